@@ -1,0 +1,110 @@
+#include "engine/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <span>
+#include <thread>
+
+namespace engine {
+
+namespace {
+// Never freed: textures may be destroyed during static destruction, after any ordinary static has gone.
+std::vector<Renderer*>& retired() {
+  static auto* renderers = new std::vector<Renderer*>;
+  return *renderers;
+}
+bool isRetired(Renderer* renderer) {
+  const auto& list = retired();
+  return std::find(list.begin(), list.end(), renderer) != list.end();
+}
+}  // namespace
+
+void retireRenderer(Renderer* renderer) {
+  if (renderer && !isRetired(renderer)) retired().push_back(renderer);
+}
+
+void reviveRenderer(Renderer* renderer) { std::erase(retired(), renderer); }
+
+Texture::Texture(TextureId id, int width, int height, Renderer* owner)
+    : id_(id), width_(width), height_(height), owner_(owner) {}
+
+Texture::~Texture() {
+  if (owner_ && id_ != 0 && !isRetired(owner_)) owner_->destroyTexture(id_);
+}
+
+TexturePtr makeTexture(Renderer& renderer, const Pixmap& pixels) {
+  if (pixels.empty()) return nullptr;
+  TextureId id = renderer.createTexture(pixels);
+  if (id == 0) return nullptr;
+  return std::make_shared<Texture>(id, pixels.width, pixels.height, &renderer);
+}
+
+static std::span<const uint8_t> asBytes(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+void TextureCache::reportMissing(const std::string& path) {
+  if (missing_.insert(path).second && platform_.reporter) platform_.reporter->missingAsset(path);
+}
+
+std::optional<std::string> TextureCache::readBytes(const std::string& path) {
+  if (!platform_.files) return std::nullopt;
+  return platform_.files->read(path);
+}
+
+TexturePtr TextureCache::store(const std::string& path, const std::optional<Pixmap>& pixels) {
+  TexturePtr texture = pixels && platform_.renderer ? makeTexture(*platform_.renderer, *pixels) : nullptr;
+  if (!texture) {
+    reportMissing(path);
+    return nullptr;
+  }
+  textures_[path] = texture;
+  return texture;
+}
+
+TexturePtr TextureCache::addImage(const std::string& path) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (missing_.count(path)) return nullptr;  // a picture that failed once is not read again every frame
+  auto bytes = readBytes(path);
+  std::optional<Pixmap> pixels;
+  if (bytes && platform_.images) pixels = platform_.images->decode(asBytes(*bytes));
+  return store(path, pixels);
+}
+
+void TextureCache::preload(const std::vector<std::string>& paths) {
+  // Files and renderer are used on this thread only; the decoder is the one part that runs in parallel.
+  std::vector<std::string> todo;
+  std::vector<std::optional<std::string>> bytes;
+  for (const auto& path : paths) {
+    if (textures_.count(path) || missing_.count(path)) continue;
+    if (std::find(todo.begin(), todo.end(), path) != todo.end()) continue;
+    todo.push_back(path);
+    bytes.push_back(readBytes(path));
+  }
+  std::vector<std::optional<Pixmap>> pixels(todo.size());
+  if (platform_.images && !todo.empty()) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < todo.size(); i = next++) {
+        if (bytes[i]) pixels[i] = platform_.images->decode(asBytes(*bytes[i]));
+      }
+    };
+    size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    workers = std::min(workers, todo.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+    for (auto& t : threads) t.join();
+  }
+  for (size_t i = 0; i < todo.size(); ++i) store(todo[i], pixels[i]);
+}
+
+void TextureCache::removeTexture(const TexturePtr& texture) {
+  if (!texture) return;
+  std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(path); }
+
+void TextureCache::removeAll() { textures_.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/transitions/transition.h"
+
+#include "engine/render.h"
+
+namespace engine {
+
+Transition::Transition(ScenePtr from, ScenePtr to, const transitions::Effect& effect, int ticks)
+    : from_(std::move(from)), to_(std::move(to)), effect_(effect), ticks_(ticks > 0 ? ticks : 1) {}
+
+Transition::~Transition() { releaseTargets(); }
+
+void Transition::releaseTargets() {
+  if (!renderer_) return;
+  if (fromTarget_) renderer_->destroyTexture(fromTarget_);
+  if (toTarget_) renderer_->destroyTexture(toTarget_);
+  fromTarget_ = toTarget_ = 0;
+}
+
+bool Transition::advance() { return ++elapsed_ >= ticks_; }
+
+void Transition::render(Renderer& renderer, int width, int height, TextureId output) {
+  if (renderer_ != &renderer || width != width_ || height != height_ || !fromTarget_ || !toTarget_) {
+    releaseTargets();
+    renderer_ = &renderer;
+    width_ = width;
+    height_ = height;
+    fromTarget_ = renderer.createTarget(width, height);
+    toTarget_ = renderer.createTarget(width, height);
+    fromPainted_ = false;
+  }
+  if (!fromPainted_) {
+    paintTree(renderer, from_.get(), width, height, fromTarget_);
+    fromPainted_ = true;
+  }
+  paintTree(renderer, to_.get(), width, height, toTarget_);
+  renderer.setTarget(output);
+  renderer.clear({0, 0, 0, 255});
+  float t = progress();
+  effect_.compose({renderer, fromTarget_, toTarget_, static_cast<float>(width), static_cast<float>(height)},
+                  t < 1.0f ? t : 1.0f);
+}
+
+}  // namespace engine
