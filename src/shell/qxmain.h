@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/node.h"
 #include "shell/qxbase.h"
@@ -334,7 +337,18 @@ class QXMain : public QXBase {
   inline static std::array<std::string, TextTable::kCapacity>& all_text_c = allTable.text;
   inline static std::array<engine::LabelPtr, TextTable::kCapacity>& all_text = allTable.label;
 
+ // The one picture of the shared set that no scene draws.
+  static constexpr const char* kAdsBannerPicture = "images/ads_banner@2x.jpg";
+  // Black bar and the three replace pictures, held in members by the shared set.
+  static constexpr const char* kSharedMemberPictures[4] = {"images/black_bar@2x.png", "replace_images/bg@2x.jpg",
+                                                           "replace_images/top_bg@2x.png",
+                                                           "replace_images/menu_bg@2x.png"};
+
  private:
+  std::vector<std::pair<int, std::string>> sharedPictureSet() const;
+  // Releases the sprites, then evicts the textures from the cache and drops them.
+  void dropPictures(std::initializer_list<engine::SpritePtr*> sprites,
+                    std::initializer_list<engine::TexturePtr*> textures);
   void sharedSetUp(bool withBlackBar);
   void sharedRelease();
   void fillTable(TextTable& table, const std::string& path, int rows);
