@@ -1,0 +1,53 @@
+#pragma once
+// A room's hint pages as data: what each page's miniature shows, in drawing order. The room base draws them on
+// the hint screen's text page; kLive asks the room for a picture of its present state (a lock's values).
+
+#include "rooms/framework/layout.h"
+
+namespace room {
+
+struct HintPicture {
+  enum Kind { kEnd, kPicture, kWall, kTopBar, kToolsBg, kPanelFrame, kLive, kMarker };
+  Kind kind = kEnd;
+  int id = 0;  // kPicture: picture id; kWall: wall; kLive: what to draw; kMarker: search-marker entry
+  Point at{145, 90};
+  float scale = 0.4f;
+};
+
+// The miniature of the screen stands at (145, 90) at 40 % scale.
+inline constexpr Point kMiniatureAt{145, 90};
+inline constexpr float kMiniatureScale = 0.4f;
+
+constexpr HintPicture wallMini(int wall) {
+  return {HintPicture::kWall, wall};
+}
+constexpr HintPicture topBarMini() {
+  return {HintPicture::kTopBar};
+}
+constexpr HintPicture pictureMini(int id) {
+  return {HintPicture::kPicture, id};
+}
+constexpr HintPicture pictureAt(int id, Point at, float scale = kMiniatureScale) {
+  return {HintPicture::kPicture, id, at, scale};
+}
+constexpr HintPicture itemViewMini() {
+  return {HintPicture::kToolsBg};
+}
+constexpr HintPicture panelFrameAt(Point at) {
+  return {HintPicture::kPanelFrame, 0, at};
+}
+constexpr HintPicture live(int what) {
+  return {HintPicture::kLive, what};
+}
+// A blinking marker at its natural size; entry picks one of the search-marker pictures.
+constexpr HintPicture marker(Point at, int entry = 0) {
+  return {HintPicture::kMarker, entry, at, 1.0f};
+}
+
+struct HintPage {
+  static constexpr int kMaxPictures = 8;
+  HintPicture pictures[kMaxPictures] = {};
+  int textY = 240;
+};
+
+}  // namespace room

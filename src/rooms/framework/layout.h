@@ -1,0 +1,71 @@
+#pragma once
+// The vocabulary of a room's layout header: rectangles, draw points, lock codes and picture files. A room's logic
+// and its painter include the same header, so a prop sits on its hotspot and a clue shows its code by
+// construction. Logical units of the 480 x 320 screen, origin top left, y down. Standard library only.
+
+namespace room {
+
+struct Point {
+  float x = 0;
+  float y = 0;
+};
+
+// Tap rectangles are inclusive on all four sides, as the game has always tested them.
+struct Rect {
+  float x1 = 0;
+  float x2 = 0;
+  float y1 = 0;
+  float y2 = 0;
+
+  constexpr bool contains(float x, float y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+  constexpr float width() const { return x2 - x1; }
+  constexpr float height() const { return y2 - y1; }
+};
+
+// Element i of a row of equal elements that touch: x from left + i * width to left + (i + 1) * width.
+constexpr Rect rowCell(float left, float width, int i, float y1, float y2) {
+  return {left + static_cast<float>(i) * width, left + static_cast<float>(i + 1) * width, y1, y2};
+}
+
+// The area below the top bar: a tap here closes an item panel or steps a view on.
+inline constexpr Rect kPlayArea{0, 480, 60, 320};
+// Where an item's big picture is shown in a panel, and its frame five units above it.
+inline constexpr Point kPanelAt{150, 60};
+// Pictures are painted at two pixels a logical unit.
+inline constexpr int kPixelsPerUnit = 2;
+
+// A picture of a room: its id (1600 up for the room's own) and its file under the asset root.
+struct PictureFile {
+  int id = 0;
+  const char* file = nullptr;
+};
+
+// Where a room's four walls and its arrow are painted.
+struct WallFiles {
+  const char* walls[4] = {};
+  const char* arrow = nullptr;
+};
+
+// An item that lies on a wall until it is picked up: its tap rectangle, where its big picture is drawn at `scale`
+// (sliding with the wall) and the overlay number of the wall's panel that shows it once taken.
+struct LyingItem {
+  int wall = 0;
+  Rect spot;
+  Point drawAt;
+  float scale = 0.1f;
+  int picture = 0;
+  int panel = 1;
+};
+
+// A lock of elements (wheels, rotating buttons, colour buttons, toggles) that each step through low..high on a tap
+// and wrap; it opens when every element shows its digit of the code. Elements are tested in order.
+struct WheelLock {
+  static constexpr int kMaxWheels = 12;
+  int count = 0;
+  Rect wheels[kMaxWheels] = {};
+  int code[kMaxWheels] = {};
+  int low = 0;
+  int high = 9;
+};
+
+}  // namespace room

@@ -1,0 +1,50 @@
+#pragma once
+// The mechanisms that rooms share, as plain functions over the values they change, so that each is written and
+// tested once. The room base wires them to taps, sounds and pictures.
+
+#include <span>
+
+#include "rooms/framework/layout.h"
+
+namespace room {
+
+// ---- inventory: the filled slots always form a prefix ----
+
+// Puts the item into the first empty slot; answers the slot, or -1 when every slot is full.
+int putInSlot(std::span<int> slots, int item);
+// Empties the first slot that holds the item and moves every later item down one slot; answers the emptied slot,
+// or -1 when the item is not held.
+int takeFromSlot(std::span<int> slots, int item);
+
+// ---- locks ----
+
+// One tap on a wheel: the next value, wrapping from high back to low.
+constexpr int stepWheel(int value, int low, int high) {
+  return value >= high ? low : value + 1;
+}
+// True when every element shows its digit of the code.
+bool showsCode(const WheelLock& lock, std::span<const int> values);
+// The index of the first element under the point, or -1.
+int wheelAt(const WheelLock& lock, float x, float y);
+
+// A press of button k (1, 2, ...) of a sequence: the sequence moves on when k is the next press, else it restarts.
+constexpr int pressInSequence(int state, int k) {
+  return state == k - 1 ? k : 0;
+}
+
+// A part that moves by step each frame towards limit (a sliding panel); answers true once it rests there.
+constexpr bool moveTowards(int& value, int step, int limit) {
+  if (step > 0 ? value < limit : value > limit) value += step;
+  if (step > 0 ? value > limit : value < limit) value = limit;
+  return value == limit;
+}
+
+// ---- score ----
+
+// 100000 less 10 points per whole second of play, never below 0.
+constexpr int scoreForTime(int milliseconds) {
+  const int score = 100000 - 10 * (milliseconds / 1000);
+  return score > 0 ? score : 0;
+}
+
+}  // namespace room

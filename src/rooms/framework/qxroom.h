@@ -1,0 +1,166 @@
+#pragma once
+// The room base: the machinery every room scene from 6 to 49 runs (screen states, walls and top bar, inventory and
+// item views, close-ups and locks, hints, pause menu, power-ups, snapshot, winning). A room derives from it, hands
+// it its tables and fills a few hooks; everything two rooms do alike is a piece here. Split over files by topic:
+// room_states.cpp, room_walls.cpp, room_items.cpp, room_closeups.cpp, room_hints.cpp, room_menu.cpp,
+// room_powerups.cpp, room_snapshot.cpp, room_win.cpp.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/node.h"
+#include "rooms/framework/hint_pages.h"
+#include "rooms/framework/layout.h"
+#include "rooms/framework/snapshot.h"
+#include "shell/qxmain.h"
+
+class QXRoom : public QXMain {
+ public:
+  static constexpr int kFirstPicture = 1600;
+  static constexpr int kSlots = 12;
+  static constexpr int kMenuPictures = 8;
+
+  // What a room hands to the base; every table outlives the room (they are the room's constants).
+  struct Params {
+    const room::WallFiles* walls = nullptr;
+    std::span<const room::PictureFile> pictures;  // the room's own, ids from 1600 without gaps
+    std::span<const int> itemPictures;            // big picture of item k at entry k - 1
+    int itemIconBase = 0;                         // icon of item k is this id + k - 1
+    std::span<const room::HintPage> hints;
+    room::SnapshotLimits limits;
+    const char* leaveLog = nullptr;  // written when the room is destroyed
+  };
+
+  explicit QXRoom(const Params& params) : params_(params) {}
+  ~QXRoom() override;
+
+  // ---- skeleton and screen states (room_states.cpp) ----
+  bool init() override;
+  void acting() override;
+  void paint() override;
+  void gameStart();
+  void game_init();
+  void changestate(int state);
+  void enterStageView();  // the state that game_stage names: wall view, item view or close-up
+
+  // ---- walls and top bar (room_walls.cpp) ----
+  bool frame_control(int current, int wanted, float x1, float x2, float y1, float y2) const;
+  bool frame_control(int current, int wanted, const room::Rect& r) const {
+    return frame_control(current, wanted, r.x1, r.x2, r.y1, r.y2);
+  }
+  void act_play();
+  void act_gameall();
+  void draw_gamebg();
+  void draw_gameall();
+  void draw_play();
+  void drawItems(const engine::SpritePtr& sprite, int x, int y);
+  void drawWords(const engine::LabelPtr& label, int x, int y, bool bar);
+
+  // ---- inventory and item views (room_items.cpp) ----
+  void add_tool(int item);
+  void delete_tool(int item);
+  void change_tools();
+  void act_tools();
+  void draw_tools();
+
+  // ---- close-ups (room_closeups.cpp) ----
+  void change_concrete(int id);
+  void act_concrete();
+  void draw_concrete();
+
+  // ---- hint screen (room_hints.cpp) ----
+  void act_hint();
+  void draw_hint();
+
+  // ---- pause menu (room_menu.cpp) ----
+  void actMainMenu();
+  void drawMainMenu();
+
+  // ---- power-ups (room_powerups.cpp) ----
+  void actToolTime();
+  void actToolSearch();
+  void drawToolTime();
+  void drawToolSearch();
+
+  // ---- snapshot (room_snapshot.cpp) ----
+  void saveGameData();
+  void loadGameData();
+
+  // ---- pictures and winning (room_win.cpp) ----
+  void loadImageStageT2d();
+  void releaseImageStageT2d();
+  void logicGameScore();
+  void winRoom();
+
+  std::array<int, kMenuPictures> menuImageId{};
+
+ protected:
+  // ---- pieces for the room's rules: each tests the pending tap, acts, and consumes it when it acts ----
+  int hintRoom() const { return gameStageNumber; }
+  int& overlay() { return stage_frame[static_cast<size_t>(currentStage)]; }
+  int& closeupState(int id) { return concrete_frame[static_cast<size_t>(id)]; }
+  int& itemView(int item) { return tool_frame[static_cast<size_t>(item)]; }
+  bool tapped(const room::Rect& r) const { return tapFlag && r.contains(touchX, touchY); }
+  void consumeTap() { all_release(); }
+  void vibrateIfOn();
+  void playButton();
+  void playHintSound();
+
+  // Wall view: the close-up opens on a tap on its spot while the wall shows no panel.
+  bool openOnTap(const room::Rect& spot, int closeup);
+  // Wall view: picks the item up from its spot (the wall then shows its panel), or else closes that panel on a
+  // tap in the play area.
+  bool pickUp(const room::LyingItem& lying, int item, int& taken);
+  // Close-up: takes the item from the spot while the close-up shows `from` (it then shows `from` + 1, the item's
+  // panel), or else returns from the panel on a tap in the play area.
+  bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken);
+  // Close-up: while `state` shows, a tap on the spot with `item` in hand. The item stays held.
+  bool useOn(int closeup, int state, const room::Rect& spot, int item) const;
+  // Close-up or item view: the lock's wheels turn on taps until it shows its code; open becomes 1 for good then.
+  // Answers true in the frame in which the lock opens.
+  bool workWheels(const room::WheelLock& lock, int* values, int& open);
+  // Item view of `viewed`: a tap in the play area with `used` in hand joins it in: `used` leaves the inventory and
+  // the viewed item's icon shows `joinedIcon` from now on.
+  bool joinInView(int viewed, int used, const char* joinedIcon, int& joined);
+
+  // Drawing by picture id, anchor left top.
+  void draw(int id, room::Point at);
+  void draw(int id, room::Point at, float scale);
+  void drawFull(int id) { draw(id, {0, 0}); }
+  void drawLying(const room::LyingItem& lying, int taken);
+  void drawWallPanel(const room::LyingItem& lying);
+  void drawItemPanel(int item);  // the item's big picture in the panel frame
+  // Advances a running search and draws its overlay and markers; views with markers call it.
+  void drawSearchMarkers(std::span<const room::Point> marks);
+
+  // ---- the room's hooks; each is empty where a room has nothing of its own ----
+  virtual void start() {}               // the room's start values, after the base's resets
+  virtual void act_stage(int wall) {}   // hotspots of the wall shown
+  virtual void draw_stage(int wall) {}  // its overlays
+  virtual void draw_stage_move() {}     // what lies on the walls and slides with them
+  virtual void act_item_views() {}      // item views, after the back button
+  virtual void draw_item_views();       // the item's panel, unless the room draws its own
+  virtual void act_closeups() {}        // close-ups, after the back button
+  virtual void draw_closeups() {}
+  virtual void restoreCloseup(int id) {}  // a close-up reopened at 1 that must show its solved state at once
+  virtual void restoreItemView(int item) {}
+  virtual void drawHintLive(int what) {}               // a hint miniature's present state (a lock's values)
+  virtual std::vector<int*> roomKeys() { return {}; }  // the room's own snapshot keys from "game39"
+
+ private:
+  void resetFramework();
+  void buildLabels();
+  void detachDrawn();
+  void selectSlotUnderTap();
+  void openSlotUnderTap();
+  void drawViewTail(int fadeKind);
+  void drawHintPage(const room::HintPage& page);
+  void buyHint();
+  void backToStageView();
+  room::Snapshot takeSnapshot();
+  void applySnapshot(const room::Snapshot& s);
+
+  Params params_;
+  bool won_ = false;
+};

@@ -1,0 +1,72 @@
+// Close-ups and locks: opening a close-up, its handler and drawing, and the lock pieces that rooms assemble.
+#include "rooms/framework/pieces.h"
+#include "rooms/framework/qxroom.h"
+
+namespace {
+constexpr room::Rect kCloseupBack{420, 480, 40, 100};
+}  // namespace
+
+void QXRoom::change_concrete(int id) {
+  for (int k = 0; k < 30; ++k) concrete_frame[k] = 0;
+  concreteNumber = id;
+  closeupState(id) = 1;
+  restoreCloseup(id);
+  changestate(stateConcrete);
+  blackConcreteAlpha = 205;
+}
+
+void QXRoom::act_concrete() {
+  time_start();
+  game_stage = 2;
+  act_gameall();
+  actToolTime();
+  actToolSearch();
+  if (flagHintLock != 1 && tapped(kCloseupBack)) {
+    changestate(statePlay);
+    blackMainAlpha = 205;
+    consumeTap();
+  }
+  act_closeups();
+}
+
+void QXRoom::draw_concrete() {
+  draw_closeups();
+  drawViewTail(1);
+}
+
+bool QXRoom::pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken) {
+  int& state = closeupState(closeup);
+  if (taken == 0 && frame_control(state, from, spot)) {
+    add_tool(item);
+    vibrateIfOn();
+    taken = 1;
+    state = from + 1;
+    consumeTap();
+    return true;
+  }
+  if (frame_control(state, from + 1, room::kPlayArea)) {
+    state = from;
+    consumeTap();
+    return true;
+  }
+  return false;
+}
+
+bool QXRoom::useOn(int closeup, int state, const room::Rect& spot, int item) const {
+  return toolSelected == item && frame_control(concrete_frame[static_cast<size_t>(closeup)], state, spot);
+}
+
+bool QXRoom::workWheels(const room::WheelLock& lock, int* values, int& open) {
+  if (open == 1) return false;  // an open lock keeps its code; its wheels take no taps
+  if (tapFlag) {
+    const int wheel = room::wheelAt(lock, touchX, touchY);
+    if (wheel >= 0) {
+      playButton();
+      values[wheel] = room::stepWheel(values[wheel], lock.low, lock.high);
+      consumeTap();
+    }
+  }
+  if (!room::showsCode(lock, std::span<const int>(values, static_cast<size_t>(lock.count)))) return false;
+  open = 1;
+  return true;
+}

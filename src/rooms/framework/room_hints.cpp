@@ -1,0 +1,170 @@
+// Hint screen: the grid of hints bought in order, the page of one hint with its miniature, the coin window.
+#include "rooms/framework/qxroom.h"
+#include "shell/scenes.h"
+
+namespace {
+
+constexpr room::Rect kBack{0, 60, 0, 60};
+constexpr room::Rect kUnlock{420, 480, 260, 320};
+constexpr room::Rect kShopIcon{400, 480, 40, 100};
+constexpr room::Rect kWindowClose{132, 162, 80, 110};
+constexpr room::Rect kWindowBody{132, 332, 80, 280};
+constexpr int kWindowOpen = 10;
+
+room::Rect cellRect(int c, int r) {
+  return {80.0f + 50 * c, 140.0f + 50 * c, 65.0f + 50 * r, 115.0f + 50 * r};
+}
+bool shopsShown() {
+  return QXMain::gameKind < 7 || QXMain::gameKind > 9;
+}
+
+}  // namespace
+
+void QXRoom::act_hint() {
+  time_start();
+  const int s = hintRoom();
+  const int count = static_cast<int>(params_.hints.size());
+  if (hintMode == 1) {
+    if (tapped(kBack)) {
+      hintMode = 0;
+      hintShow[s].fill(0);
+      consumeTap();
+    }
+    return;
+  }
+  if (shopsShown()) {
+    if (hintCoinWindow == kWindowOpen && tapped(kWindowClose)) {
+      hintCoinWindow = 0;
+      consumeTap();
+    }
+    const bool fromWindow = hintCoinWindow == kWindowOpen && tapped(kWindowBody);
+    if (fromWindow || tapped(kShopIcon)) {
+      hintCoinWindow = 0;
+      vk9FlagGameShop = 0;
+      if (auto shop = shell::makeScene("QXShop"))
+        pushSenceAnimation(shop, randomNumber(pushSenceStart, pushSenceEnd), pushSenceSecond);
+      consumeTap();
+    }
+  }
+  if (tapped(kBack)) {
+    enterStageView();
+    consumeTap();
+  }
+  if (tapped(kUnlock)) {
+    buyHint();
+    consumeTap();
+  }
+  for (int i = 0; i < 40; ++i) hintShow[s][i] = 0;
+  for (int c = 0; c < 6; ++c) {
+    for (int r = 0; r < 4; ++r) {
+      if (!tapped(cellRect(c, r))) continue;  // the first cell in this order takes a tap on an overlap
+      consumeTap();
+      const int k = 6 * r + c;
+      if (k <= count - 1 && hintUnlock[s][k] == 1) {
+        hintShow[s][k] = 1;
+        hintMode = 1;
+      }
+    }
+  }
+}
+
+// Every paid unlock opens the hint after the last one. The record is written with the purchase, so a hint that
+// has been paid for is never lost when the game ends before the room is left.
+void QXRoom::buyHint() {
+  const int s = hintRoom();
+  const int j = hintStep[s];
+  if (!shell::inRange(j + 1, kHints) || hintUnlock[s][j] != 1) return;
+  if (coinCount < spendHintCoinsNum) {
+    hintCoinWindow = 1;
+    return;
+  }
+  hintCoinWindow = 0;
+  hintUnlock[s][j + 1] = 1;
+  if (j <= static_cast<int>(params_.hints.size()) - 2) {
+    hintStep[s] = j + 1;
+    spendPoint(spendHintCoinsNum);
+    saveCoinNumber();
+    save_gamehint();
+  }
+}
+
+void QXRoom::draw_hint() {
+  for (const engine::SpritePtr& spr : {sprReplaceBg, sprReplaceTopBg, sprReplaceMenuBg, sprite(imgBackButton)})
+    drawImageColor(spr, 0, 0, colorR, colorG, colorB, leftTop);
+  drawStringSize(16, all_text[112], 240, 12, centerTop);
+  drawstring_time();
+  drawCoinCount(200, 40);
+  const int s = hintRoom();
+  const int count = static_cast<int>(params_.hints.size());
+  if (hintMode == 0) {
+    if (shopsShown()) {
+      if (++vk9ShopIconFrame > frameNum) vk9ShopIconFrame = 0;
+      drawImage(sprite(vk9ShopIconFrame <= frameNum / 2 ? imgVk9ShopIcon : imgVk9ShopIcon2), 416, 42, leftTop);
+      drawStringSize(11, all_text[114], 415, 90, leftTop);
+      if (sysLan == intJp) drawStringSize(11, all_text[115], 420, 105, leftTop);
+    }
+    if (blackBannerKind == 1) drawImage(sprBlackBar, 0, 0, leftTop);
+    drawImage(sprite(imgHintUnlock), 416, 274, leftTop);
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 6; ++c) {
+        const int k = 6 * r + c;
+        if (k >= count) continue;
+        drawImage(sprite(imgHintCoin[0] + k), 80 + 50 * c, 65 + 50 * r, leftTop);
+        if (hintUnlock[s][k] == 0) drawImage(sprite(imgHintLock[0] + k), 80 + 50 * c, 65 + 50 * r, leftTop);
+      }
+    }
+    if (hintCoinWindow >= 1 && hintCoinWindow <= 9) {
+      ++hintCoinWindow;
+    } else if (hintCoinWindow == kWindowOpen) {
+      drawImage(sprite(imgGoodReview), 120, 70, leftTop);
+      drawStringSize(12, all_text[118], 250, 190, centerTop);
+      drawStringSize(12, all_text[120], 250, 210, centerTop);
+      drawImage(sprite(imgVk9ImgAdsBanner), 132, 80, leftTop);
+    }
+    return;
+  }
+  for (int k = 0; k < count; ++k) {
+    if (hintShow[s][k] != 1) continue;
+    const room::HintPage& page = params_.hints[static_cast<size_t>(k)];
+    if (hintKind == 1) drawHintPage(page);
+    const float size = (sysLan == intJp || sysLan == intKr || sysLan == intEn) ? 11 : 12;
+    const int y = page.textY - (hintKind == 0 ? 80 : 0);
+    drawStringSize(size, levelLabel(gameStageNumber, 2 * k), 240, y, centerTop);
+    if (blackBannerKind == 1) drawImage(sprBlackBar, 0, 0, leftTop);
+    break;
+  }
+}
+
+void QXRoom::drawHintPage(const room::HintPage& page) {
+  if (++cicleAniFrame > 2 * circleAniSpeed) cicleAniFrame = 0;
+  const bool markerOn = cicleAniFrame < circleAniSpeed;
+  const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
+  for (const room::HintPicture& p : page.pictures) {
+    using K = room::HintPicture;
+    switch (p.kind) {
+      case K::kEnd:
+        return;
+      case K::kPicture:
+        draw(p.id, p.at, p.scale);
+        break;
+      case K::kWall:
+        if (shell::inRange(p.id, 4)) draw(walls[p.id], p.at, p.scale);
+        break;
+      case K::kTopBar:
+        draw(imgTopTitleBg, p.at, p.scale);
+        break;
+      case K::kToolsBg:
+        draw(imgToolsBg2, p.at, p.scale);
+        break;
+      case K::kPanelFrame:
+        draw(imgVk9ToolBg, p.at, p.scale);
+        break;
+      case K::kLive:
+        drawHintLive(p.id);
+        break;
+      case K::kMarker:
+        if (markerOn && shell::inRange(p.id, 8)) draw(imgToolSearchMark[static_cast<size_t>(p.id)], p.at);
+        break;
+    }
+  }
+}

@@ -1,0 +1,83 @@
+// Inventory and item views: the twelve slots of the top bar, the item view's handler and drawing, joining.
+#include "rooms/framework/pieces.h"
+#include "rooms/framework/qxroom.h"
+
+namespace {
+constexpr room::Rect kItemViewBack{420, 480, 40, 120};
+}  // namespace
+
+void QXRoom::add_tool(int item) {
+  if (room::putInSlot(std::span<int>(toolSlot.data(), kSlots), item) < 0) return;
+  toolSelected = toolSlot[static_cast<size_t>(toolSelectIndex)];
+}
+
+void QXRoom::delete_tool(int item) {
+  const int emptied = room::takeFromSlot(std::span<int>(toolSlot.data(), kSlots), item);
+  if (emptied < 0) return;
+  toolDeleteIndex = emptied;
+  toolSelected = toolSlot[static_cast<size_t>(toolSelectIndex)];
+}
+
+void QXRoom::change_tools() {
+  for (int k = 1; k <= 80; ++k) tool_frame[k] = 0;
+  if (toolSelected < 1 || toolSelected > 80) return;
+  tool_frame[static_cast<size_t>(toolSelected)] = 1;
+  changestate(stateTools);
+  restoreItemView(toolSelected);
+}
+
+void QXRoom::act_tools() {
+  time_start();
+  game_stage = 1;
+  act_gameall();
+  actToolTime();
+  actToolSearch();
+  if (flagHintLock != 1 && tapped(kItemViewBack)) {
+    changestate(statePlay);
+    blackMainAlpha = 205;
+    consumeTap();
+  }
+  act_item_views();
+}
+
+void QXRoom::draw_item_views() {
+  for (int item = 1; item <= static_cast<int>(params_.itemPictures.size()); ++item) {
+    if (itemView(item) == 1) drawItemPanel(item);
+  }
+}
+
+void QXRoom::drawItemPanel(int item) {
+  if (item < 1 || item > static_cast<int>(params_.itemPictures.size())) return;
+  drawItems(sprite(params_.itemPictures[static_cast<size_t>(item - 1)]), static_cast<int>(room::kPanelAt.x),
+            static_cast<int>(room::kPanelAt.y));
+}
+
+void QXRoom::draw_tools() {
+  drawImage(sprite(imgToolsBg2), 0, 0, leftTop);
+  draw_item_views();
+  drawViewTail(2);
+}
+
+// What the item view and the close-ups draw over their pictures: back button, top bar, clock, coins, power-ups.
+void QXRoom::drawViewTail(int fadeKind) {
+  if (flagHintLock != 1) drawImage(sprite(imgLangBackButton), 418, 50, leftTop);
+  draw_gameall();
+  if (flagHintLock != 1) drawImage(sprite(imgHint), 432, 0, leftTop);
+  drawstring_time();
+  drawCoinCount(200, 40);
+  drawToolTime();
+  drawToolSearch();
+  draw_hand();
+  drawScenceEffect(fadeKind);
+}
+
+bool QXRoom::joinInView(int viewed, int used, const char* joinedIcon, int& joined) {
+  if (toolSelected != used || !frame_control(itemView(viewed), 1, room::kPlayArea)) return false;
+  delete_tool(used);
+  const int icon = params_.itemIconBase + viewed - 1;
+  removeDrawImage(sprite(icon));
+  loadImageId(icon, joinedIcon);
+  joined = 1;
+  consumeTap();
+  return true;
+}

@@ -1,0 +1,72 @@
+// The room snapshot through the settings store. A stored snapshot is checked before it is used: a missing one, one
+// another room or layout wrote, or one out of range leaves the room as it starts.
+#include "rooms/framework/qxroom.h"
+
+room::Snapshot QXRoom::takeSnapshot() {
+  room::Snapshot s;
+  for (int k = 0; k < 4; ++k) s.moveX[k] = move_x[k];
+  s.gameStage = game_stage;
+  s.currentStage = currentStage;
+  s.toolSelectX = static_cast<int>(toolSelectX);
+  s.flagStageMove = flagStageMove;
+  for (int k = 0; k < 6; ++k) s.stageFrame[k] = stage_frame[k];
+  for (int k = 0; k < kSlots; ++k) s.toolSlot[k] = toolSlot[k];
+  s.touchX = static_cast<int>(touchX);
+  s.touchY = static_cast<int>(touchY);
+  s.savedSpare1 = savedSpare1;
+  s.savedSpare2 = savedSpare2;
+  s.coinGap = coinGap;
+  s.coinTime = coinTime;
+  s.hintMode = hintMode;
+  s.flagHintLock = flagHintLock;
+  s.concreteNumber = concreteNumber;
+  s.toolSelected = toolSelected;
+  s.savedSpare3 = savedSpare3;
+  s.savedPlayTime = savedPlayTime;
+  for (int k = 0; k < 81; ++k) s.toolFrame[k] = tool_frame[k], s.concreteFrame[k] = concrete_frame[k];
+  return s;
+}
+
+void QXRoom::applySnapshot(const room::Snapshot& s) {
+  for (int k = 0; k < 4; ++k) move_x[k] = s.moveX[k];
+  game_stage = s.gameStage;
+  currentStage = s.currentStage;
+  toolSelectX = static_cast<float>(s.toolSelectX);
+  flagStageMove = s.flagStageMove;
+  for (int k = 0; k < 6; ++k) stage_frame[k] = s.stageFrame[k];
+  for (int k = 0; k < kSlots; ++k) toolSlot[k] = s.toolSlot[k];
+  touchX = static_cast<float>(s.touchX);
+  touchY = static_cast<float>(s.touchY);
+  savedSpare1 = s.savedSpare1;
+  savedSpare2 = s.savedSpare2;
+  coinGap = s.coinGap;
+  coinTime = s.coinTime;
+  hintMode = s.hintMode;
+  flagHintLock = s.flagHintLock;
+  concreteNumber = s.concreteNumber;
+  savedSpare3 = s.savedSpare3;
+  savedPlayTime = s.savedPlayTime;
+  for (int k = 0; k < 81; ++k) tool_frame[k] = s.toolFrame[k], concrete_frame[k] = s.concreteFrame[k];
+  // The selection follows the cursor: the slot under it and the item it holds.
+  toolSelectIndex = room::slotAtCursor(s.toolSelectX);
+  toolSlotState.fill(0);
+  toolSelected = toolSlot[static_cast<size_t>(toolSelectIndex)];
+}
+
+void QXRoom::saveGameData() {
+  room::Snapshot s = takeSnapshot();
+  const std::vector<int*> own = roomKeys();
+  room::forEachKey(s, own, [](const std::string& key, int& value) { saveInt(value, key); });
+}
+
+void QXRoom::loadGameData() {
+  room::Snapshot s;
+  const std::vector<int*> own = roomKeys();
+  std::vector<int> ownValues(own.size());
+  std::vector<int*> into;
+  for (int& v : ownValues) into.push_back(&v);
+  room::forEachKey(s, into, [](const std::string& key, int& value) { value = loadInt(key); });
+  if (!room::fitsRoom(s, params_.limits)) return;
+  applySnapshot(s);
+  for (size_t i = 0; i < own.size(); ++i) *own[i] = ownValues[i];
+}

@@ -1,0 +1,186 @@
+// Walls, top bar and hotspots: the wall view's handler and drawing, the top bar that every view shares.
+#include "rooms/framework/qxroom.h"
+
+namespace {
+
+constexpr room::Rect kMenuButton{0, 40, 0, 40};
+constexpr room::Rect kHintButton{440, 480, 0, 40};
+constexpr int kSelectableSlots = 11;  // slot 11 lies under the hint button
+
+room::Rect slotRect(int i) {
+  return {35.0f * i + 51, 35.0f * i + 86, 0, 40};
+}
+
+// Search markers of the wall view, the same points in every room from 19 on; x < 0 marks no marker.
+constexpr room::Point kWallMarks[4][2] = {
+    {{190, 138}, {305, 207}}, {{247, 58}, {366, 138}}, {{228, 108}, {-1, -1}}, {{158, 246}, {290, 250}}};
+
+}  // namespace
+
+bool QXRoom::frame_control(int current, int wanted, float x1, float x2, float y1, float y2) const {
+  return tapFlag && current == wanted && x1 <= touchX && touchX <= x2 && y1 <= touchY && touchY <= y2;
+}
+
+void QXRoom::act_play() {
+  time_start();
+  actToolTime();
+  actToolSearch();
+  for (int* flag : {&flagReviewed, &flagShared}) {
+    if (*flag == 1 && tapped(room::kPlayArea)) {
+      *flag = 0;
+      consumeTap();
+    }
+  }
+  actInsertWindow();
+  game_stage = 0;
+  if (overlay() == 0) {
+    flagStageMove = 1;
+  } else {
+    flagStageMove = 0;
+    flagMoveLeft = flagMoveRight = 0;
+  }
+  const bool resting = move_x[0] == 0 || move_x[1] == 0 || move_x[2] == 0 || move_x[3] == 0;
+  if (resting) {
+    act_gameall();
+    act_stage(currentStage);
+  }
+  act_gamebg(3);
+}
+
+void QXRoom::act_gameall() {
+  if (tapped(kMenuButton)) {
+    if (++addAdsInsertNum >= 3 * (insertAdsFrequencyKind + 1)) {
+      addAdsInsert();
+      addAdsInsertNum = 0;
+    }
+    changestate(stateMenu);
+    consumeTap();
+  }
+  selectSlotUnderTap();
+  doubleTapFlag = 0;
+  openSlotUnderTap();
+  if (flagHintLock != 1 && tapped(kHintButton)) {
+    hintUnlock[hintRoom()][0] = 1;  // the first hint is always free
+    hintCoinWindow = 0;
+    vk9ShopIconFrame = 0;
+    changestate(stateHint);
+    consumeTap();
+  }
+}
+
+// Tested on the last tap point whether or not a tap is pending, so the item in hand follows the slot's content.
+void QXRoom::selectSlotUnderTap() {
+  for (int i = 0; i < kSelectableSlots; ++i) {
+    if (!slotRect(i).contains(touchX, touchY)) continue;
+    toolSelectX = 35.0f * i + 51;
+    toolSelectIndex = i;
+    if (tapFlag) {
+      toolSlotState[i] = 1;
+      consumeTap();
+    }
+    if (doubleTapFlag) {
+      toolSlotState[i] = 2;
+      blackToolAlpha = 205;
+      doubleTapFlag = 0;
+    }
+    for (int j = 0; j < kSlots; ++j) {
+      if (j != i) toolSlotState[j] = 0;
+    }
+    toolSelected = toolSlot[i];
+    return;
+  }
+}
+
+void QXRoom::openSlotUnderTap() {
+  for (int n = 0; n < kSlots; ++n) {
+    if (slotRect(n).contains(touchX, touchY) && toolSlotState[n] == 2 && toolSlot[n] != 0) {
+      tool_frame.fill(0);
+      change_tools();
+      return;
+    }
+  }
+}
+
+void QXRoom::draw_gamebg() {
+  const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
+  for (int w = 0; w < 4; ++w) drawImage(sprite(walls[w]), move_x[w], 0, leftTop);
+  drawImage(sprite(imgStageLeftArrow), 0, 142, leftTop);
+  drawImageFlip(sprite(imgStageRightArrow), 418, 142, 0, leftTop);
+}
+
+void QXRoom::draw_gameall() {
+  drawImage(sprite(imgTopTitleBg), 0, 0, leftTop);
+  drawImage(sprite(imgPauseButton), 0, 0, leftTop);
+  for (int i = 0; i < kSlots; ++i) {
+    const int item = toolSlot[i];
+    if (item >= 1 && item <= 80) drawImageSize(sprite(params_.itemIconBase + item - 1), 35 * i + 47, 5, 0.2f, leftTop);
+  }
+  toolCursorFrame += aniSpeed;
+  if (toolCursorFrame > 40) toolCursorFrame = 0;
+  const int cursor = toolCursorFrame <= 20 ? imgChooseFrame1 : imgChooseFrame2;
+  drawImage(sprite(cursor), static_cast<int>(toolSelectX) - 3, 5, leftTop);
+}
+
+void QXRoom::draw_play() {
+  draw_gamebg();
+  draw_stage_move();
+  draw_stage(currentStage);
+  draw_gameall();
+  if (flagHintLock != 1) drawImage(sprite(imgHint), 432, 0, leftTop);
+  drawstring_time();
+  drawCoinCount(200, 40);
+  drawToolTime();
+  drawToolSearch();
+  if (currentStage >= 0 && currentStage < 4) {
+    const auto& marks = kWallMarks[currentStage];
+    drawSearchMarkers(std::span<const room::Point>(marks, marks[1].x < 0 ? 1 : 2));
+  }
+  draw_hand();
+  drawInsertWindow();
+  drawScenceEffect(0);
+}
+
+void QXRoom::drawItems(const engine::SpritePtr& picture, int x, int y) {
+  drawImage(sprite(imgVk9ToolBg), x, y - 5, leftTop);
+  drawImage(picture, x, y, leftTop);
+}
+
+void QXRoom::drawWords(const engine::LabelPtr& label, int x, int y, bool bar) {
+  if (bar) drawImage(sprite(imgVk9WordBg), 0, y - 15, leftTop);
+  drawString(label, x, y + 5, leftTop);
+}
+
+bool QXRoom::openOnTap(const room::Rect& spot, int closeup) {
+  if (!frame_control(overlay(), 0, spot)) return false;
+  change_concrete(closeup);
+  consumeTap();
+  return true;
+}
+
+bool QXRoom::pickUp(const room::LyingItem& lying, int item, int& taken) {
+  if (taken == 0 && frame_control(overlay(), 0, lying.spot)) {
+    add_tool(item);
+    vibrateIfOn();
+    taken = 1;
+    overlay() = lying.panel;
+    consumeTap();
+    return true;
+  }
+  if (frame_control(overlay(), lying.panel, room::kPlayArea)) {
+    overlay() = 0;
+    consumeTap();
+    return true;
+  }
+  return false;
+}
+
+void QXRoom::drawLying(const room::LyingItem& lying, int taken) {
+  if (taken != 0) return;
+  const int x = static_cast<int>(lying.drawAt.x) + move_x[static_cast<size_t>(lying.wall)];
+  drawImageSize(sprite(lying.picture), x, static_cast<int>(lying.drawAt.y), lying.scale, leftTop);
+}
+
+void QXRoom::drawWallPanel(const room::LyingItem& lying) {
+  if (currentStage == lying.wall && overlay() == lying.panel)
+    drawItems(sprite(lying.picture), static_cast<int>(room::kPanelAt.x), static_cast<int>(room::kPanelAt.y));
+}

@@ -1,0 +1,78 @@
+// The room's pictures and the win: the picture table loaded into its ids, scoring, and the win sequence.
+#include "rooms/framework/pieces.h"
+#include "rooms/framework/qxroom.h"
+#include "shell/scenes.h"
+
+namespace {
+
+// The pause menu's pictures, the same files in every room, after the room's own.
+constexpr const char* kMenuFiles[QXRoom::kMenuPictures] = {
+    "replace_images/bg@2x.jpg",      "replace_images/top_bg@2x.png", "images/back_button_g5@2x.png",
+    "replace_images/menu_bg@2x.png", "images/menu_option@2x.png",    "images/menu_select@2x.png",
+    "images/menu_help@2x.png",       "images/black_bar@2x.png"};
+
+}  // namespace
+
+void QXRoom::loadImageStageT2d() {
+  const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
+  for (int w = 0; w < 4; ++w) loadImageId(walls[w], params_.walls->walls[w]);
+  loadImageId(imgStageLeftArrow, params_.walls->arrow);
+  imgT2D[static_cast<size_t>(imgStageRightArrow)] = texture(imgStageLeftArrow);
+  imgRetainT2D(imgStageRightArrow);
+  for (const room::PictureFile& p : params_.pictures) loadImageId(p.id, p.file);
+  for (int k = 0; k < kMenuPictures; ++k) loadImageId(menuImageId[k], kMenuFiles[k]);
+}
+
+void QXRoom::releaseImageStageT2d() {
+  std::vector<int> ids = {imgMain0, imgMain1, imgMain2, imgMain3, imgStageLeftArrow, imgStageRightArrow};
+  for (const room::PictureFile& p : params_.pictures) ids.push_back(p.id);
+  ids.insert(ids.end(), menuImageId.begin(), menuImageId.end());
+  for (int id : ids) {
+    if (!shell::inRange(id, kImageCount)) continue;
+    auto& spr = imgSprite[static_cast<size_t>(id)];
+    auto& tex = imgT2D[static_cast<size_t>(id)];
+    imageRelease(spr);
+    removeTexture2D(tex);
+    tex.reset();
+  }
+}
+
+void QXRoom::logicGameScore() {
+  gameScore = room::scoreForTime(time);
+}
+
+// Runs once, even where the exit is a lock whose code stays matched frame after frame.
+void QXRoom::winRoom() {
+  if (won_) return;
+  won_ = true;
+  save_data();
+  playBGM(soundWin, true);
+  winScoreCount = 0;
+  winCountDone = 0;
+  logicGameScore();
+  releaseImageStageT2d();
+  save_gamehint();
+  release_image_t2d();
+  if (auto win = shell::makeScene("QXWin"))
+    changeSenceAnimation(win, randomNumber(replaceSenceStart, replaceSenceEnd), replaceSenceSecond);
+  consumeTap();
+}
+
+void QXRoom::vibrateIfOn() {
+  if (flag_vibration == 1.0f) vibrate();
+}
+
+void QXRoom::playButton() {
+  playSE(soundButton, false);
+}
+void QXRoom::playHintSound() {
+  playSE(soundHint, false);
+}
+
+void QXRoom::draw(int id, room::Point at) {
+  drawImage(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), leftTop);
+}
+
+void QXRoom::draw(int id, room::Point at, float scale) {
+  drawImageSize(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), scale, leftTop);
+}
