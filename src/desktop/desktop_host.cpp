@@ -50,15 +50,15 @@ int languageFromLocale(const char* lcAll, const char* lcMessages, const char* la
 }
 
 bool DesktopHost::callVoid(std::string_view method) {
-  ++calls_[std::string(method)];
   if (std::find(kVoidMethods.begin(), kVoidMethods.end(), method) == kVoidMethods.end()) return false;
+  ++calls_[std::string(method)];
   engine::log("host: %.*s", static_cast<int>(method.size()), method.data());
   return true;
 }
 
 std::optional<int> DesktopHost::callInt(std::string_view method) {
-  ++calls_[std::string(method)];
   if (method != "systemLanguage") return std::nullopt;
+  ++calls_[std::string(method)];
   return language_;
 }
 

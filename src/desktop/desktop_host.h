@@ -19,7 +19,7 @@ class DesktopHost : public engine::Host {
   bool callVoid(std::string_view method) override;
   std::optional<int> callInt(std::string_view method) override;
 
-  // How often a method was asked for by name, whether or not it exists.
+  // How often a method of the host was called (unknown names and wrong signatures do not count).
   int calls(std::string_view method) const;
 
  private:

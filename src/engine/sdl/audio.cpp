@@ -19,7 +19,9 @@ bool openMixer() {
   return false;
 }
 
-int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -80,7 +82,9 @@ Mix_Chunk* SdlAudio::effect(const std::string& path) {
   return chunk;
 }
 
-void SdlAudio::preloadMusic(const std::string& path) { music(path); }
+void SdlAudio::preloadMusic(const std::string& path) {
+  music(path);
+}
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
   Mix_Music* m = music(path);
@@ -107,7 +111,9 @@ void SdlAudio::setMusicVolume(float volume) {
   if (opened_) Mix_VolumeMusic(mixVolume(volume));
 }
 
-void SdlAudio::preloadEffect(const std::string& path) { effect(path); }
+void SdlAudio::preloadEffect(const std::string& path) {
+  effect(path);
+}
 
 int SdlAudio::playEffect(const std::string& path, bool loop) {
   Mix_Chunk* chunk = effect(path);

@@ -101,7 +101,9 @@ struct Run {
   std::string utf8;
 };
 
-bool provided(TTF_Font* font, char32_t cp) { return font && TTF_GlyphIsProvided32(font, cp); }
+bool provided(TTF_Font* font, char32_t cp) {
+  return font && TTF_GlyphIsProvided32(font, cp);
+}
 
 }  // namespace
 
@@ -169,8 +171,7 @@ bool SdlFontRasterizer::hasGlyphs(std::string_view utf8, const std::string& font
   });
 }
 
-Pixmap SdlFontRasterizer::render(std::string_view utf8, const std::string& fontName, float pixelSize,
-                                 TextAlign align) {
+Pixmap SdlFontRasterizer::render(std::string_view utf8, const std::string& fontName, float pixelSize, TextAlign align) {
   int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
   std::vector<TTF_Font*> chainFonts = fonts(fontName, size);
   int primary = 0;
@@ -236,9 +237,9 @@ Pixmap SdlFontRasterizer::render(std::string_view utf8, const std::string& fontN
     for (size_t i = 0; i < pixmap.rgba.size(); i += 4) pixmap.rgba[i] = pixmap.rgba[i + 1] = pixmap.rgba[i + 2] = 255;
   }
   for (const Piece& piece : pieces) {
-    int shift = align == TextAlign::kLeft     ? 0
+    int shift = align == TextAlign::kLeft    ? 0
                 : align == TextAlign::kRight ? width - widths[piece.line]
-                                              : (width - widths[piece.line]) / 2;
+                                             : (width - widths[piece.line]) / 2;
     SDL_Surface* s = piece.surface;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {

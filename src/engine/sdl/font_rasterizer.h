@@ -43,7 +43,7 @@ class SdlFontRasterizer : public FontRasterizer {
   std::vector<TTF_Font*> fonts(const std::string& fontName, int pixelSize);
 
   Region region_ = Region::kDefault;
-  std::map<std::string, std::vector<Face>> chains_;  // font name -> faces, for the current region
+  std::map<std::string, std::vector<Face>> chains_;              // font name -> faces, for the current region
   std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;  // (file, face index, pixel size)
 };
 

@@ -7,9 +7,13 @@
 
 namespace engine::sdl {
 
-SdlImageDecoder::SdlImageDecoder() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+SdlImageDecoder::SdlImageDecoder() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
-SdlImageDecoder::~SdlImageDecoder() { IMG_Quit(); }
+SdlImageDecoder::~SdlImageDecoder() {
+  IMG_Quit();
+}
 
 std::optional<Pixmap> SdlImageDecoder::decode(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -71,7 +72,11 @@ SdlPlatform::~SdlPlatform() {
   audio_.reset();
   fonts_.reset();
   images_.reset();
-  renderer_.reset();
+  // Textures held by process-wide tables may be released after this; the renderer object stays behind, emptied,
+  // so that their release finds nothing to free. It is reachable from here, not lost.
+  renderer_->shutdown();
+  static std::vector<std::unique_ptr<SdlRenderer>>* retired = new std::vector<std::unique_ptr<SdlRenderer>>;
+  retired->push_back(std::move(renderer_));
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();

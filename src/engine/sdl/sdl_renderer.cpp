@@ -54,7 +54,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::optional<RectI> pictureSiz
   SDL_SetRenderTarget(renderer_, picture_);
 }
 
-SdlRenderer::~SdlRenderer() { shutdown(); }
+SdlRenderer::~SdlRenderer() {
+  shutdown();
+}
 
 void SdlRenderer::shutdown() {
   if (!renderer_) return;
@@ -67,7 +69,8 @@ void SdlRenderer::shutdown() {
 }
 
 TextureId SdlRenderer::createTexture(const Pixmap& pixels) {
-  if (!renderer_ || pixels.empty() || pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4) return 0;
+  if (!renderer_ || pixels.empty() || pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4)
+    return 0;
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!texture) return 0;
@@ -80,7 +83,8 @@ TextureId SdlRenderer::createTexture(const Pixmap& pixels) {
 
 TextureId SdlRenderer::createTarget(int width, int height) {
   if (!renderer_ || width <= 0 || height <= 0) return 0;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return 0;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   TextureId id = next_++;
@@ -110,7 +114,8 @@ void SdlRenderer::setTarget(TextureId target) {
 
 RectI SdlRenderer::targetSize() const {
   RectI size{0, 0, width_, height_};
-  if (SDL_Texture* texture = target_ ? find(target_) : nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &size.w, &size.h);
+  if (SDL_Texture* texture = target_ ? find(target_) : nullptr)
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.w, &size.h);
   return size;
 }
 

@@ -63,7 +63,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& dir) : file_(dir / kFileNa
   }
 }
 
-SqliteStore::~SqliteStore() { close(); }
+SqliteStore::~SqliteStore() {
+  close();
+}
 
 void SqliteStore::close() {
   sqlite3_finalize(upsert_);
@@ -75,8 +77,9 @@ void SqliteStore::close() {
 
 SqliteStore::Opened SqliteStore::open(bool readOnly) {
   readOnly_ = readOnly;
-  int rc = readOnly ? sqlite3_open_v2(immutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                    : sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = readOnly
+               ? sqlite3_open_v2(immutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+               : sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return isDamage(rc) ? Opened::kDamaged : Opened::kUnavailable;
   sqlite3_busy_timeout(db_, 200);
   Opened checked = check();
@@ -104,7 +107,9 @@ SqliteStore::Opened SqliteStore::open(bool readOnly) {
 
 // The file must be a sound database holding our one table, or nothing at all yet.
 SqliteStore::Opened SqliteStore::check() {
-  auto failed = [this](int rc) { return isDamage(rc) || isDamage(sqlite3_errcode(db_)) ? Opened::kDamaged : Opened::kUnavailable; };
+  auto failed = [this](int rc) {
+    return isDamage(rc) || isDamage(sqlite3_errcode(db_)) ? Opened::kDamaged : Opened::kUnavailable;
+  };
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return failed(rc);
@@ -153,7 +158,8 @@ bool SqliteStore::setAside() {
   std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
   if (ec) {
-    std::fprintf(stderr, "latchkey: settings store %s is damaged and cannot be set aside (%s); progress will not be kept\n",
+    std::fprintf(stderr,
+                 "latchkey: settings store %s is damaged and cannot be set aside (%s); progress will not be kept\n",
                  file_.c_str(), ec.message().c_str());
     warned_ = true;
     return false;
@@ -214,7 +220,9 @@ std::optional<int32_t> SqliteStore::getInt(std::string_view key) {
   return static_cast<int32_t>(it->second.number);
 }
 
-void SqliteStore::setInt(std::string_view key, int32_t value) { write(key, Value{false, static_cast<double>(value)}); }
+void SqliteStore::setInt(std::string_view key, int32_t value) {
+  write(key, Value{false, static_cast<double>(value)});
+}
 
 std::optional<float> SqliteStore::getFloat(std::string_view key) {
   auto it = values_.find(key);
@@ -222,6 +230,8 @@ std::optional<float> SqliteStore::getFloat(std::string_view key) {
   return static_cast<float>(it->second.number);
 }
 
-void SqliteStore::setFloat(std::string_view key, float value) { write(key, Value{true, static_cast<double>(value)}); }
+void SqliteStore::setFloat(std::string_view key, float value) {
+  write(key, Value{true, static_cast<double>(value)});
+}
 
 }  // namespace engine::sdl
