@@ -44,9 +44,13 @@ void Director::runWithScene(ScenePtr scene) {
   stack_.push_back(std::move(scene));
 }
 
-void Director::replaceScene(ScenePtr scene) { replaceScene(std::move(scene), 0, 0); }
+void Director::replaceScene(ScenePtr scene) {
+  replaceScene(std::move(scene), 0, 0);
+}
 
-void Director::pushScene(ScenePtr scene) { pushScene(std::move(scene), 0, 0); }
+void Director::pushScene(ScenePtr scene) {
+  pushScene(std::move(scene), 0, 0);
+}
 
 void Director::replaceScene(ScenePtr scene, int transitionKind, float seconds) {
   request({PendingChange::Kind::kReplace, std::move(scene), transitionKind, seconds});
@@ -56,7 +60,9 @@ void Director::pushScene(ScenePtr scene, int transitionKind, float seconds) {
   request({PendingChange::Kind::kPush, std::move(scene), transitionKind, seconds});
 }
 
-void Director::popScene() { request({PendingChange::Kind::kPop, nullptr, 0, 0}); }
+void Director::popScene() {
+  request({PendingChange::Kind::kPop, nullptr, 0, 0});
+}
 
 void Director::request(PendingChange change) {
   if (change.kind != PendingChange::Kind::kPop) {
@@ -70,11 +76,17 @@ void Director::request(PendingChange change) {
   pending_ = std::make_unique<PendingChange>(std::move(change));
 }
 
-Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+Scene* Director::runningScene() const {
+  return stack_.empty() ? nullptr : stack_.back().get();
+}
 
-int Director::transitionTicksLeft() const { return transition_ ? transition_->ticksLeft() : 0; }
+int Director::transitionTicksLeft() const {
+  return transition_ ? transition_->ticksLeft() : 0;
+}
 
-void Director::touchEnded(float x, float y) { touches_.emplace_back(x, y); }
+void Director::touchEnded(float x, float y) {
+  touches_.emplace_back(x, y);
+}
 
 std::vector<LayerPtr> Director::layersOfRunningScene() const {
   std::vector<LayerPtr> layers;

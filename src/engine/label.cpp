@@ -14,9 +14,15 @@ std::shared_ptr<Label> Label::create(const std::string& text, const std::string&
   return label;
 }
 
-void Label::setString(const std::string& text) { change(text_, text); }
-void Label::setFontSize(float pixels) { change(fontSize_, pixels); }
-void Label::setHorizontalAlignment(TextAlign align) { change(align_, align); }
+void Label::setString(const std::string& text) {
+  change(text_, text);
+}
+void Label::setFontSize(float pixels) {
+  change(fontSize_, pixels);
+}
+void Label::setHorizontalAlignment(TextAlign align) {
+  change(align_, align);
+}
 
 void Label::rasterise() const {
   dirty_ = false;

@@ -87,13 +87,12 @@ Affine Node::localTransform() const {
 
 uint64_t Node::paintOrderHash() const {
   // Follows visit(): the same nodes in the same order give the same hash.
-  auto mix = [](uint64_t h, const void* p) {
-    return (h ^ reinterpret_cast<uintptr_t>(p)) * 0x100000001b3ull;
-  };
+  auto mix = [](uint64_t h, const void* p) { return (h ^ reinterpret_cast<uintptr_t>(p)) * 0x100000001b3ull; };
   if (!visible_) return 0;
   uint64_t h = 0xcbf29ce484222325ull;
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->z_ < 0; ++i) h = mix(h, children_[i].get()) + children_[i]->paintOrderHash();
+  for (; i < children_.size() && children_[i]->z_ < 0; ++i)
+    h = mix(h, children_[i].get()) + children_[i]->paintOrderHash();
   h = mix(h, this);
   for (; i < children_.size(); ++i) h = mix(h, children_[i].get()) + children_[i]->paintOrderHash();
   return h;
@@ -139,7 +138,9 @@ Scene::Scene() {
   setContentSize(Director::instance().winSize());
 }
 
-std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
+std::shared_ptr<Scene> Scene::create() {
+  return std::make_shared<Scene>();
+}
 
 Layer* Scene::layer() const {
   for (const auto& child : children()) {

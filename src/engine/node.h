@@ -148,7 +148,7 @@ class Label : public Node {
   const std::string& fontName() const { return fontName_; }
   void setHorizontalAlignment(TextAlign align);
   TextAlign horizontalAlignment() const { return align_; }
-  Size contentSize() const override;  // the rendered text's size in pixels
+  Size contentSize() const override;                // the rendered text's size in pixels
   int rasterCount() const { return rasterCount_; }  // how often the text was rasterised
 
  protected:

@@ -8,8 +8,8 @@
 namespace engine {
 
 Affine Affine::operator*(const Affine& in) const {
-  return {a * in.a + c * in.b,          b * in.a + d * in.b,          a * in.c + c * in.d,
-          b * in.c + d * in.d,          a * in.tx + c * in.ty + tx,   b * in.tx + d * in.ty + ty};
+  return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+          b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
 }
 
 Affine Affine::rotationClockwise(float degrees) {
@@ -29,8 +29,8 @@ void RenderContext::drawQuad(TextureId texture, float width, float height, const
   struct Corner {
     float x, y, u, v;
   };
-  const Corner corners[4] = {{0, 0, u0, vBottom}, {width, 0, u1, vBottom}, {width, height, u1, vTop},
-                             {0, height, u0, vTop}};
+  const Corner corners[4] = {
+      {0, 0, u0, vBottom}, {width, 0, u1, vBottom}, {width, height, u1, vTop}, {0, height, u0, vTop}};
   Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     Vec2 p = transform.apply({corners[i].x, corners[i].y});

@@ -23,7 +23,9 @@ void retireRenderer(Renderer* renderer) {
   if (renderer && !isRetired(renderer)) retired().push_back(renderer);
 }
 
-void reviveRenderer(Renderer* renderer) { std::erase(retired(), renderer); }
+void reviveRenderer(Renderer* renderer) {
+  std::erase(retired(), renderer);
+}
 
 Texture::Texture(TextureId id, int width, int height, Renderer* owner)
     : id_(id), width_(width), height_(height), owner_(owner) {}
@@ -103,8 +105,13 @@ void TextureCache::removeTexture(const TexturePtr& texture) {
   std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
 }
 
-void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(path); }
+void TextureCache::removeTextureForKey(const std::string& path) {
+  textures_.erase(path);
+}
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+  textures_.clear();
+  missing_.clear();  // a fresh start may find what was missing
+}
 
 }  // namespace engine

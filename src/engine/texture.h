@@ -53,7 +53,7 @@ class TextureCache {
   void preload(const std::vector<std::string>& paths);
   void removeTexture(const TexturePtr& texture);
   void removeTextureForKey(const std::string& path);
-  void removeAll();
+  void removeAll();  // also forgets which pictures were missing
   size_t size() const { return textures_.size(); }
 
  private:

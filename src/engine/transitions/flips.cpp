@@ -29,7 +29,8 @@ void Flip::compose(const Canvas& canvas, float t) const {
     return Vec2{canvas.width / 2 + rx * f, canvas.height / 2 + ry * f};
   };
   Color4 light = shade(0.6f + 0.4f * std::abs(cs));
-  drawMesh(canvas, first ? canvas.from : canvas.to, map, [light](float, float) { return light; }, {}, 16, 16);
+  drawMesh(
+      canvas, first ? canvas.from : canvas.to, map, [light](float, float) { return light; }, {}, 16, 16);
 }
 
 }  // namespace engine::transitions

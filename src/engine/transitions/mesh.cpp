@@ -7,15 +7,17 @@
 
 namespace engine::transitions {
 
-float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
+float clamp01(float x) {
+  return std::clamp(x, 0.0f, 1.0f);
+}
 
 Color4 shade(float brightness, float alpha) {
   auto level = static_cast<uint8_t>(clamp01(brightness) * 255.0f + 0.5f);
   return {level, level, level, static_cast<uint8_t>(clamp01(alpha) * 255.0f + 0.5f)};
 }
 
-void drawMesh(const Canvas& canvas, TextureId picture, const Mapping& map, const Shading& tint, UvRect region,
-              int cols, int rows) {
+void drawMesh(const Canvas& canvas, TextureId picture, const Mapping& map, const Shading& tint, UvRect region, int cols,
+              int rows) {
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve(static_cast<size_t>((cols + 1) * (rows + 1)));
@@ -49,7 +51,8 @@ void drawPlaced(const Canvas& canvas, TextureId picture, float scale, float degr
     float y = v * canvas.height - cy;
     return Vec2{cx + dx + x * cs - y * sn, cy + dy + x * sn + y * cs};
   };
-  drawMesh(canvas, picture, map, [tint](float, float) { return tint; }, region);
+  drawMesh(
+      canvas, picture, map, [tint](float, float) { return tint; }, region);
 }
 
 void drawInPlace(const Canvas& canvas, TextureId picture, UvRect region, Color4 tint) {

@@ -8,8 +8,8 @@ const Effect* effectFor(int kind) {
   using Shape = RegionWipe::Shape;
   using Order = TileFade::Order;
   static const RadialWipe radialCcw{false}, radialCw{true};
-  static const RegionWipe edgesIn{Shape::kEdgesInward}, horizontal{Shape::kLeftToRight},
-      vertical{Shape::kBottomToTop}, centreOut{Shape::kCentreOutward};
+  static const RegionWipe edgesIn{Shape::kEdgesInward}, horizontal{Shape::kLeftToRight}, vertical{Shape::kBottomToTop},
+      centreOut{Shape::kCentreOutward};
   static const PageTurn pageTurn;
   static const TileFade fromBottomLeft{Order::kFromBottomLeft}, fromTopRight{Order::kFromTopRight},
       fromBottom{Order::kFromBottom}, fromTop{Order::kFromTop}, shuffled{Order::kShuffled};
@@ -23,10 +23,10 @@ const Effect* effectFor(int kind) {
   static const SpinZoom spinZoom;
   static const JumpZoom jumpZoom;
   static const std::array<const Effect*, kKinds> kinds = {
-      &radialCcw,  &radialCw,    &edgesIn,   &pageTurn,  &fromBottomLeft, &fromTopRight, &fromBottom, &fromTop,
-      &shuffled,   &fade,        &horizontal, &vertical, &centreOut,      &pushLeft,     &splitRows,  &pushRight,
-      &flipV,      &flipH,       &flipD,     &zoomFlipV, &zoomFlipH,      &zoomFlipD,    &shrinkGrow, &spinZoom,
-      &pushTop,    &pushBottom,  &moveLeft,  &moveRight, &moveBottom,     &moveTop,      &jumpZoom};
+      &radialCcw, &radialCw,   &edgesIn,    &pageTurn,  &fromBottomLeft, &fromTopRight, &fromBottom, &fromTop,
+      &shuffled,  &fade,       &horizontal, &vertical,  &centreOut,      &pushLeft,     &splitRows,  &pushRight,
+      &flipV,     &flipH,      &flipD,      &zoomFlipV, &zoomFlipH,      &zoomFlipD,    &shrinkGrow, &spinZoom,
+      &pushTop,   &pushBottom, &moveLeft,   &moveRight, &moveBottom,     &moveTop,      &jumpZoom};
   if (kind < 1 || kind > kKinds) return nullptr;
   return kinds[static_cast<size_t>(kind - 1)];
 }

@@ -57,8 +57,8 @@ void TileFade::compose(const Canvas& canvas, float t) const {
         alpha = 1 - clamp01((t - start(col, row) * (1 - kFade)) / kFade);
       }
       if (alpha <= 0) continue;
-      UvRect tile{static_cast<float>(col) / kCols, static_cast<float>(row) / kRows,
-                  static_cast<float>(col + 1) / kCols, static_cast<float>(row + 1) / kRows};
+      UvRect tile{static_cast<float>(col) / kCols, static_cast<float>(row) / kRows, static_cast<float>(col + 1) / kCols,
+                  static_cast<float>(row + 1) / kRows};
       drawInPlace(canvas, canvas.from, tile, shade(1, alpha));
     }
   }

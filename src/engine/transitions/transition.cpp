@@ -7,7 +7,9 @@ namespace engine {
 Transition::Transition(ScenePtr from, ScenePtr to, const transitions::Effect& effect, int ticks)
     : from_(std::move(from)), to_(std::move(to)), effect_(effect), ticks_(ticks > 0 ? ticks : 1) {}
 
-Transition::~Transition() { releaseTargets(); }
+Transition::~Transition() {
+  releaseTargets();
+}
 
 void Transition::releaseTargets() {
   if (!renderer_) return;
@@ -16,7 +18,9 @@ void Transition::releaseTargets() {
   fromTarget_ = toTarget_ = 0;
 }
 
-bool Transition::advance() { return ++elapsed_ >= ticks_; }
+bool Transition::advance() {
+  return ++elapsed_ >= ticks_;
+}
 
 void Transition::render(Renderer& renderer, int width, int height, TextureId output) {
   if (renderer_ != &renderer || width != width_ || height != height_ || !fromTarget_ || !toTarget_) {

@@ -26,7 +26,8 @@ void RadialWipe::compose(const Canvas& canvas, float t) const {
   for (float a : angles) {
     float dx = std::sin(a) * (clockwise_ ? 1.0f : -1.0f);
     float dy = -std::cos(a);
-    float reach = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
+    float reach =
+        std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
     float x = hw + dx * reach;
     float y = hh + dy * reach;
     vertices.push_back({x, y, x / canvas.width, y / canvas.height, {}});
