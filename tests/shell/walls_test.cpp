@@ -1,0 +1,133 @@
+// The wall slide, the tap marker, the fades and the corner buttons over the bottom bar.
+
+#include <gtest/gtest.h>
+
+#include "shell_fixture.h"
+
+namespace {
+
+class WallsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    layer = makeLayer();
+    layer->flagStageMove = 1;
+  }
+  void walls(int a, int b, int c, int d, int shown) {
+    QXMain::move_x = {a, b, c, d, 0, 0, 0};
+    layer->currentStage = shown;
+  }
+  void tap(float x, float y) {
+    layer->touchX = x;
+    layer->touchY = y;
+    layer->tapFlag = 1;
+  }
+  // Runs the slide for as many frames as it takes; answers the frame count.
+  int slide() {
+    int frames = 0;
+    do {
+      layer->act_gamebg(3);
+      ++frames;
+    } while ((layer->flagMoveLeft || layer->flagMoveRight) && frames < 100);
+    return frames;
+  }
+  std::shared_ptr<QXMain> layer;
+};
+
+TEST_F(WallsTest, SlidesSnapAndWrapAround) {
+  struct Case {
+    std::array<int, 4> before;
+    int shown;
+    float tapX;
+    std::array<int, 4> after;
+    int nowShown;
+  } cases[] = {
+      {{0, 480, 960, -480}, 0, 460, {-480, 0, 480, -480}, 1},  // right from wall 0
+      {{0, 480, 960, -480}, 0, 20, {480, 480, -480, 0}, 3},    // left from wall 0
+      {{480, 960, -480, 0}, 3, 460, {0, 480, -480, -480}, 0},  // right from wall 3
+  };
+  for (const auto& c : cases) {
+    walls(c.before[0], c.before[1], c.before[2], c.before[3], c.shown);
+    tap(c.tapX, 160);
+    EXPECT_EQ(slide(), 32);
+    EXPECT_FALSE(layer->tapFlag);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(QXMain::move_x[k], c.after[k]) << "wall " << k << " from " << c.shown;
+    EXPECT_EQ(layer->currentStage, c.nowShown);
+  }
+}
+
+TEST_F(WallsTest, TapOnAnArrowOverAnOverlayIsConsumedWithoutSlide) {
+  walls(0, 480, 960, -480, 0);
+  layer->flagStageMove = 0;
+  tap(460, 160);
+  layer->act_gamebg(3);
+  EXPECT_FALSE(layer->tapFlag);
+  EXPECT_EQ(QXMain::move_x[0], 0);
+  layer->currentStage = 9;  // no such wall: nothing moves
+  layer->flagStageMove = 1;
+  layer->act_gamebg(3);
+  EXPECT_EQ(QXMain::move_x[1], 480);
+}
+
+TEST_F(WallsTest, TapMarkerFadesOverThirtyTwoFrames) {
+  layer->load_image_t2d();
+  layer->onTouchEnded(200, 100);
+  auto hand = layer->sprite(layer->imgHand1);
+  int frames = 0;
+  while (QXBase::flagHandAlpha == 1) {
+    layer->draw_hand();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 32);
+  EXPECT_EQ(hand->opacity(), 7);
+  EXPECT_EQ(hand->parent(), layer.get());
+}
+
+TEST_F(WallsTest, CornerButtonsAskTheHostByLanguage) {
+  QXMain::setBuildKinds();
+  struct Case {
+    int lan;
+    float x;
+    const char* method;
+  } cases[] = {
+      {QXMain::intEn, 30, "showChartboostInterstitialHandler"},
+      {QXMain::intEn, 450, "showUnityAdsHandler"},
+      {QXMain::intCn, 60, "showBaiTongRecommendAdsHandler"},  // edge of the left button
+      {QXMain::intCn, 420, "showBaiTongInsertAdsHandler"},
+  };
+  for (const auto& c : cases) {
+    QXMain::sysLan = c.lan;
+    platform.host.calls.clear();
+    tap(c.x, 300);
+    layer->actWall(1);
+    EXPECT_EQ(platform.host.calls, std::vector<std::string>{c.method});
+    EXPECT_FALSE(layer->tapFlag);
+  }
+  platform.host.calls.clear();
+  tap(61, 300);
+  layer->actWall(1);
+  EXPECT_TRUE(platform.host.calls.empty());
+  EXPECT_TRUE(layer->tapFlag);
+  QXMain::gameKind = 7;
+  tap(30, 300);
+  layer->actWall(0);
+  EXPECT_TRUE(platform.host.calls.empty());
+}
+
+TEST_F(WallsTest, InterstitialProviderByKindAndLanguage) {
+  QXMain::insertAdsKind = 1;
+  QXMain::sysLan = QXMain::intCn;
+  QXMain::insertInt = 0;
+  for (int i = 0; i < 3; ++i) layer->addAdsInsert();
+  EXPECT_EQ(platform.host.calls, (std::vector<std::string>{"showAdmobAdsInsertHandler", "showBaiDuInsertAdsHandler",
+                                                           "showAdmobAdsInsertHandler"}));
+  platform.host.calls.clear();
+  QXMain::insertAdsKind = 2;
+  layer->addAdsInsert();
+  QXMain::sysLan = QXMain::intEn;
+  layer->addAdsInsert();
+  EXPECT_EQ(platform.host.calls,
+            (std::vector<std::string>{"showBaiDuInsertAdsHandler", "showAdmobAdsInsertHandler"}));
+}
+
+}  // namespace
