@@ -16,7 +16,9 @@ std::function<void(int)>& languageListener() {
 
 }  // namespace
 
-void setLanguageListener(std::function<void(int sysLan)> listener) { languageListener() = std::move(listener); }
+void setLanguageListener(std::function<void(int sysLan)> listener) {
+  languageListener() = std::move(listener);
+}
 
 void notifyLanguage(int sysLan) {
   if (languageListener()) languageListener()(sysLan);

@@ -84,7 +84,9 @@ engine::Size CsvUtil::getFileRowColNum(const std::string& path) {
   return {static_cast<float>(table.size()), columns};
 }
 
-void CsvUtil::releaseFile(const std::string& path) { cache_.erase(path); }
+void CsvUtil::releaseFile(const std::string& path) {
+  cache_.erase(path);
+}
 
 int CsvUtil::findValueInWithLine(const std::string& value, int column, const std::string& path) {
   tableOf(path);

@@ -16,7 +16,9 @@
 namespace shell {
 
 // True when i can index a table of n entries. Every index that comes from a number goes through it.
-constexpr bool inRange(int i, int n) { return i >= 0 && i < n; }
+constexpr bool inRange(int i, int n) {
+  return i >= 0 && i < n;
+}
 
 }  // namespace shell
 

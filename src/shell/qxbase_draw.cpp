@@ -11,9 +11,13 @@ namespace {
 constexpr float kCharWidthAt12 = 9.5f;  // label width estimate: picture pixels per byte at size 12
 const char* const kFont = "Arial";
 
-engine::Director& director() { return engine::Director::instance(); }
+engine::Director& director() {
+  return engine::Director::instance();
+}
 
-uint8_t channel(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+uint8_t channel(int v) {
+  return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
 
 }  // namespace
 
@@ -155,7 +159,9 @@ void QXBase::removeDrawImageBaNo(const engine::SpriteBatchPtr& batch) {
   if (batch && batch->parent() == this) removeChild(batch.get());
 }
 
-void QXBase::removeAll() { removeAllChildren(); }
+void QXBase::removeAll() {
+  removeAllChildren();
+}
 
 // ---- labels ----
 
@@ -212,7 +218,9 @@ void QXBase::drawStringSizeTemp(float size, const engine::LabelPtr& label, int x
   attachOrFront(label);
 }
 
-void QXBase::drawStringPosition(const engine::LabelPtr& label, int x, int y) { drawString(label, x, y, leftTop); }
+void QXBase::drawStringPosition(const engine::LabelPtr& label, int x, int y) {
+  drawString(label, x, y, leftTop);
+}
 
 void QXBase::removeDrawString(const engine::LabelPtr& label) {
   if (label && label->parent() == this) removeChild(label.get());
@@ -224,9 +232,13 @@ engine::TexturePtr QXBase::loadImageTexture2D(const std::string& path) {
   return director().textureCache().addImage(path);
 }
 
-engine::SpritePtr QXBase::loadImageSprite(const engine::TexturePtr& texture) { return engine::Sprite::create(texture); }
+engine::SpritePtr QXBase::loadImageSprite(const engine::TexturePtr& texture) {
+  return engine::Sprite::create(texture);
+}
 
-engine::SpritePtr QXBase::loadImage(const std::string& path) { return loadImageSprite(loadImageTexture2D(path)); }
+engine::SpritePtr QXBase::loadImage(const std::string& path) {
+  return loadImageSprite(loadImageTexture2D(path));
+}
 
 engine::SpriteBatchPtr QXBase::loadImageBaNo(const std::string& path) {
   engine::TexturePtr texture = loadImageTexture2D(path);

@@ -12,7 +12,9 @@ namespace {
 constexpr int kDoubleTapMs = 249;
 constexpr int kLastTransition = 31;
 
-bool validTransition(int kind) { return kind >= 0 && kind <= kLastTransition; }
+bool validTransition(int kind) {
+  return kind >= 0 && kind <= kLastTransition;
+}
 
 // 48-bit linear congruential generator with the classic constants and start state; answers 31 bits a draw.
 uint64_t randomState = 0x1234ABCD330EULL;
@@ -29,8 +31,12 @@ bool QXBase::init() {
   return true;
 }
 
-std::shared_ptr<QXBase> QXBase::create() { return shell::createLayer<QXBase>(); }
-engine::ScenePtr QXBase::scene() { return shell::sceneOf<QXBase>(); }
+std::shared_ptr<QXBase> QXBase::create() {
+  return shell::createLayer<QXBase>();
+}
+engine::ScenePtr QXBase::scene() {
+  return shell::sceneOf<QXBase>();
+}
 
 void QXBase::update() {
   // Once this layer has asked to be replaced, its logic has ended: nothing may run or leave twice.
@@ -77,8 +83,8 @@ int32_t QXBase::msNow() {
   engine::Clock* clock = engine::Director::instance().platform().clock;
   if (clock == nullptr) return 0;
   engine::TimeOfDay t = clock->now();
-  uint32_t ms = static_cast<uint32_t>(static_cast<uint64_t>(t.seconds) * 1000u) +
-                static_cast<uint32_t>(t.microseconds / 1000);
+  uint32_t ms =
+      static_cast<uint32_t>(static_cast<uint64_t>(t.seconds) * 1000u) + static_cast<uint32_t>(t.microseconds / 1000);
   return static_cast<int32_t>(ms);
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-const engine::Platform& platform() { return engine::Director::instance().platform(); }
+const engine::Platform& platform() {
+  return engine::Director::instance().platform();
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ void QXBase::saveInt(int value, std::string_view key) {
   if (auto* store = platform().store) store->setInt(key, value);
 }
 
-int QXBase::loadInt(std::string_view key) { return loadIntOr(key, 0); }
+int QXBase::loadInt(std::string_view key) {
+  return loadIntOr(key, 0);
+}
 
 int QXBase::loadIntOr(std::string_view key, int fallback) {
   auto* store = platform().store;
@@ -50,9 +54,13 @@ int QXBase::loadIntOr(std::string_view key, int fallback) {
   return store->getInt(key).value_or(fallback);
 }
 
-void QXBase::saveInt(int value, int key) { saveInt(value, std::to_string(key)); }
+void QXBase::saveInt(int value, int key) {
+  saveInt(value, std::to_string(key));
+}
 
-int QXBase::loadInt(int key) { return loadInt(std::to_string(key)); }
+int QXBase::loadInt(int key) {
+  return loadInt(std::to_string(key));
+}
 
 void QXBase::saveFloat(int value, std::string_view key) {
   if (auto* store = platform().store) store->setFloat(key, static_cast<float>(value));
@@ -64,9 +72,13 @@ float QXBase::loadFloat(std::string_view key) {
   return store->getFloat(key).value_or(0.0f);
 }
 
-void QXBase::saveData() { saveInt(5, "save"); }
+void QXBase::saveData() {
+  saveInt(5, "save");
+}
 
-void QXBase::loadData() { savedData = loadInt("save"); }
+void QXBase::loadData() {
+  savedData = loadInt("save");
+}
 
 void QXBase::javaStaticVoidMethod(std::string_view name) {
   if (auto* host = platform().host) host->callVoid(name);
@@ -78,4 +90,6 @@ int QXBase::javaStaticIntMethod(std::string_view name) {
   return host->callInt(name).value_or(0);
 }
 
-void QXBase::vibrate() { javaStaticVoidMethod("vibrateHandler"); }
+void QXBase::vibrate() {
+  javaStaticVoidMethod("vibrateHandler");
+}

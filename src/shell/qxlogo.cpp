@@ -14,8 +14,12 @@ constexpr int kHandOverFrame = 100;
 
 }  // namespace
 
-engine::ScenePtr QXLogo::scene() { return shell::sceneOf<QXLogo>(); }
-std::shared_ptr<QXLogo> QXLogo::create() { return shell::createLayer<QXLogo>(); }
+engine::ScenePtr QXLogo::scene() {
+  return shell::sceneOf<QXLogo>();
+}
+std::shared_ptr<QXLogo> QXLogo::create() {
+  return shell::createLayer<QXLogo>();
+}
 
 QXLogo::~QXLogo() {
   imageRelease(sprLogo);
@@ -86,4 +90,6 @@ void QXLogo::handOver() {
   changeSenceAnimation(shell::makeScene("QXTitle"), 0, 0.0f);
 }
 
-void QXLogo::paint() { drawImage(sprLogo, 0, 0, leftTop); }
+void QXLogo::paint() {
+  drawImage(sprLogo, 0, 0, leftTop);
+}

@@ -337,7 +337,7 @@ class QXMain : public QXBase {
   inline static std::array<std::string, TextTable::kCapacity>& all_text_c = allTable.text;
   inline static std::array<engine::LabelPtr, TextTable::kCapacity>& all_text = allTable.label;
 
- // The one picture of the shared set that no scene draws.
+  // The one picture of the shared set that no scene draws.
   static constexpr const char* kAdsBannerPicture = "images/ads_banner@2x.jpg";
   // Black bar and the three replace pictures, held in members by the shared set.
   static constexpr const char* kSharedMemberPictures[4] = {"images/black_bar@2x.png", "replace_images/bg@2x.jpg",

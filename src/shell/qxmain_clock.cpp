@@ -103,6 +103,10 @@ void QXMain::drawCoinCount2(int x, int y) {
 }
 
 // The balance stays within 0..INT32_MAX whatever is added or spent.
-void QXMain::addCoins(int amount) { coinCount = clampCoins(static_cast<int64_t>(coinCount) + amount); }
+void QXMain::addCoins(int amount) {
+  coinCount = clampCoins(static_cast<int64_t>(coinCount) + amount);
+}
 
-void QXMain::spendPoint(int amount) { coinCount = clampCoins(static_cast<int64_t>(coinCount) - amount); }
+void QXMain::spendPoint(int amount) {
+  coinCount = clampCoins(static_cast<int64_t>(coinCount) - amount);
+}

@@ -5,7 +5,9 @@
 
 void QXMain::appReview() {}
 void QXMain::sharesdkMessage() {}
-bool QXMain::iPadIsTrue() { return false; }
+bool QXMain::iPadIsTrue() {
+  return false;
+}
 void QXMain::systemLanguage() {}  // the language comes from the host's "systemLanguage" (the logo scene asks)
 void QXMain::showMobisageRecommendWall() {}
 void QXMain::showAdWallTapjoy() {}

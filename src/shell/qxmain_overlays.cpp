@@ -6,7 +6,9 @@ namespace {
 
 constexpr int kWallWidth = 480;
 
-bool reviewWindowsOff() { return QXMain::gameKind >= 7 && QXMain::gameKind <= 9; }
+bool reviewWindowsOff() {
+  return QXMain::gameKind >= 7 && QXMain::gameKind <= 9;
+}
 
 }  // namespace
 
@@ -81,10 +83,17 @@ void QXMain::drawScenceEffect(int kind) {
   int id = 0;
   int* alpha = nullptr;
   switch (kind) {
-    case 0: id = imgBlackMain, alpha = &blackMainAlpha; break;
-    case 1: id = imgBlackConcrete, alpha = &blackConcreteAlpha; break;
-    case 2: id = imgBlackTools, alpha = &blackToolAlpha; break;
-    default: return;
+    case 0:
+      id = imgBlackMain, alpha = &blackMainAlpha;
+      break;
+    case 1:
+      id = imgBlackConcrete, alpha = &blackConcreteAlpha;
+      break;
+    case 2:
+      id = imgBlackTools, alpha = &blackToolAlpha;
+      break;
+    default:
+      return;
   }
   engine::SpritePtr black = sprite(id);
   if (black) black->setOpacity(static_cast<uint8_t>(*alpha & 0xFF));
@@ -97,7 +106,9 @@ void QXMain::drawScenceEffect(int kind) {
 
 namespace {
 
-bool reviewWindowDue(int count) { return count == 5 * (QXMain::insertWindowsFrequencyKind + 1); }
+bool reviewWindowDue(int count) {
+  return count == 5 * (QXMain::insertWindowsFrequencyKind + 1);
+}
 
 // The close button (tested first, it lies inside the window) hides the window; a tap in the window acts.
 template <class Act>

@@ -49,7 +49,9 @@ const std::vector<Kind>& recordedKinds() {
   return kinds;
 }
 
-std::string dataKey(int n) { return "data" + std::to_string(n); }
+std::string dataKey(int n) {
+  return "data" + std::to_string(n);
+}
 
 struct Field {
   int key;
@@ -129,7 +131,9 @@ void QXMain::loadKind() {
   for (const Kind& kind : recordedKinds()) *kind.value = loadInt("kind" + std::to_string(n++));
 }
 
-void QXMain::saveCoinNumber() { saveInt(coinCount, "coin"); }
+void QXMain::saveCoinNumber() {
+  saveInt(coinCount, "coin");
+}
 
 void QXMain::loadCoinNumber() {
   static constexpr int kFirstRun[4] = {0, 500, 1000, 2000};
@@ -137,10 +141,18 @@ void QXMain::loadCoinNumber() {
   coinCount = loadIntOr("coin", kFirstRun[coinIntKind]);
 }
 
-void QXMain::saveToolTimeNumber() { saveInt(toolTimeCount, "tooltime"); }
-void QXMain::loadToolTimeNumber() { toolTimeCount = loadInt("tooltime"); }
-void QXMain::saveToolSearchNumber() { saveInt(toolSearchCount, "toolsearch"); }
-void QXMain::loadToolSearchNumber() { toolSearchCount = loadInt("toolsearch"); }
+void QXMain::saveToolTimeNumber() {
+  saveInt(toolTimeCount, "tooltime");
+}
+void QXMain::loadToolTimeNumber() {
+  toolTimeCount = loadInt("tooltime");
+}
+void QXMain::saveToolSearchNumber() {
+  saveInt(toolSearchCount, "toolsearch");
+}
+void QXMain::loadToolSearchNumber() {
+  toolSearchCount = loadInt("toolsearch");
+}
 
 namespace {
 

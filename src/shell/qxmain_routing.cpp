@@ -43,9 +43,13 @@ void QXMain::addAdmobAdsBanner() {
   javaStaticVoidMethod("addAdmobAdsBannerHandler");
 }
 
-void QXMain::hideAdmobAdsBanner() { javaStaticVoidMethod("hideAdmobAdsBannerHandler"); }
+void QXMain::hideAdmobAdsBanner() {
+  javaStaticVoidMethod("hideAdmobAdsBannerHandler");
+}
 
-void QXMain::showAdInsertChartboost() { javaStaticVoidMethod("showChartboostInterstitialHandler"); }
+void QXMain::showAdInsertChartboost() {
+  javaStaticVoidMethod("showChartboostInterstitialHandler");
+}
 
 void QXMain::drawWall(int where) {
   if (blackBannerKind == 1) drawImage(sprBlackBar, 0, 0, leftTop);
@@ -61,17 +65,32 @@ void QXMain::drawWall(int where) {
 namespace {
 
 // What a corner button does.
-enum class Act { kNothing, kConsume, kChartboost, kAdmobInsert, kUnity, kMobisageWall, kBaiduInsert, kBaiTongRec,
-                 kBaiTongInsert };
+enum class Act {
+  kNothing,
+  kConsume,
+  kChartboost,
+  kAdmobInsert,
+  kUnity,
+  kMobisageWall,
+  kBaiduInsert,
+  kBaiTongRec,
+  kBaiTongInsert
+};
 
 // One button's action in simplified Chinese, traditional Chinese and every other language.
 struct ByLanguage {
   Act cn, tw, other;
 };
 
-constexpr ByLanguage all(Act a) { return {a, a, a}; }
-constexpr ByLanguage chinese(Act inChinese, Act otherwise) { return {inChinese, inChinese, otherwise}; }
-constexpr ByLanguage simplified(Act inCn, Act otherwise) { return {inCn, otherwise, otherwise}; }
+constexpr ByLanguage all(Act a) {
+  return {a, a, a};
+}
+constexpr ByLanguage chinese(Act inChinese, Act otherwise) {
+  return {inChinese, inChinese, otherwise};
+}
+constexpr ByLanguage simplified(Act inCn, Act otherwise) {
+  return {inCn, otherwise, otherwise};
+}
 
 struct Buttons {
   ByLanguage left, right;
@@ -82,38 +101,54 @@ constexpr Act CB = Act::kChartboost, AI = Act::kAdmobInsert, UA = Act::kUnity, M
               NO = Act::kConsume;
 constexpr Buttons kButtons[19] = {
     {all(Act::kNothing), all(Act::kNothing)},
-    {chinese(MW, CB), chinese(MW, CB)},                                   // 1
-    {all(CB), all(CB)},                                                   // 2
-    {simplified(NO, CB), simplified(NO, CB)},                             // 3
-    {chinese(MW, CB), simplified(NO, CB)},                                // 4
-    {chinese(MW, CB), all(CB)},                                           // 5
-    {chinese(MW, AI), chinese(MW, AI)},                                   // 6
-    {all(AI), all(AI)},                                                   // 7
-    {simplified(NO, AI), simplified(NO, AI)},                             // 8
-    {chinese(MW, AI), simplified(NO, AI)},                                // 9
-    {chinese(MW, AI), all(AI)},                                           // 10
-    {all(CB), all(AI)},                                                   // 11
-    {chinese(MW, CB), chinese(CB, AI)},                                   // 12
-    {chinese(MW, CB), all(AI)},                                           // 13
-    {all(UA), all(UA)},                                                   // 14
-    {all(CB), all(UA)},                                                   // 15
-    {all(UA), all(AI)},                                                   // 16
-    {simplified(Act::kBaiduInsert, CB), simplified(Act::kBaiduInsert, UA)},  // 17
+    {chinese(MW, CB), chinese(MW, CB)},                                       // 1
+    {all(CB), all(CB)},                                                       // 2
+    {simplified(NO, CB), simplified(NO, CB)},                                 // 3
+    {chinese(MW, CB), simplified(NO, CB)},                                    // 4
+    {chinese(MW, CB), all(CB)},                                               // 5
+    {chinese(MW, AI), chinese(MW, AI)},                                       // 6
+    {all(AI), all(AI)},                                                       // 7
+    {simplified(NO, AI), simplified(NO, AI)},                                 // 8
+    {chinese(MW, AI), simplified(NO, AI)},                                    // 9
+    {chinese(MW, AI), all(AI)},                                               // 10
+    {all(CB), all(AI)},                                                       // 11
+    {chinese(MW, CB), chinese(CB, AI)},                                       // 12
+    {chinese(MW, CB), all(AI)},                                               // 13
+    {all(UA), all(UA)},                                                       // 14
+    {all(CB), all(UA)},                                                       // 15
+    {all(UA), all(AI)},                                                       // 16
+    {simplified(Act::kBaiduInsert, CB), simplified(Act::kBaiduInsert, UA)},   // 17
     {simplified(Act::kBaiTongRec, CB), simplified(Act::kBaiTongInsert, UA)},  // 18
 };
 
 // Runs the action; answers whether the button acted (and so consumes the tap).
 bool perform(QXMain& m, Act act) {
   switch (act) {
-    case Act::kNothing: return false;
-    case Act::kConsume: break;
-    case Act::kChartboost: m.showAdInsertChartboost(); break;
-    case Act::kAdmobInsert: QXBase::javaStaticVoidMethod("showAdmobAdsInsertHandler"); break;
-    case Act::kUnity: QXBase::javaStaticVoidMethod("showUnityAdsHandler"); break;
-    case Act::kMobisageWall: m.showMobisageRecommendWall(); break;
-    case Act::kBaiduInsert: QXBase::javaStaticVoidMethod("showBaiDuInsertAdsHandler"); break;
-    case Act::kBaiTongRec: QXBase::javaStaticVoidMethod("showBaiTongRecommendAdsHandler"); break;
-    case Act::kBaiTongInsert: QXBase::javaStaticVoidMethod("showBaiTongInsertAdsHandler"); break;
+    case Act::kNothing:
+      return false;
+    case Act::kConsume:
+      break;
+    case Act::kChartboost:
+      m.showAdInsertChartboost();
+      break;
+    case Act::kAdmobInsert:
+      QXBase::javaStaticVoidMethod("showAdmobAdsInsertHandler");
+      break;
+    case Act::kUnity:
+      QXBase::javaStaticVoidMethod("showUnityAdsHandler");
+      break;
+    case Act::kMobisageWall:
+      m.showMobisageRecommendWall();
+      break;
+    case Act::kBaiduInsert:
+      QXBase::javaStaticVoidMethod("showBaiDuInsertAdsHandler");
+      break;
+    case Act::kBaiTongRec:
+      QXBase::javaStaticVoidMethod("showBaiTongRecommendAdsHandler");
+      break;
+    case Act::kBaiTongInsert:
+      QXBase::javaStaticVoidMethod("showBaiTongInsertAdsHandler");
+      break;
   }
   return true;
 }

@@ -15,13 +15,23 @@ void numberRun(std::array<int, N>& ids, int first) {
 
 }  // namespace
 
-bool QXMain::init() { return QXBase::init(); }
+bool QXMain::init() {
+  return QXBase::init();
+}
 
-std::shared_ptr<QXMain> QXMain::create() { return shell::createLayer<QXMain>(); }
-engine::ScenePtr QXMain::scene() { return shell::sceneOf<QXMain>(); }
+std::shared_ptr<QXMain> QXMain::create() {
+  return shell::createLayer<QXMain>();
+}
+engine::ScenePtr QXMain::scene() {
+  return shell::sceneOf<QXMain>();
+}
 
-void QXMain::mainInit() { sharedSetUp(true); }
-void QXMain::mainInitLevel() { sharedSetUp(false); }
+void QXMain::mainInit() {
+  sharedSetUp(true);
+}
+void QXMain::mainInitLevel() {
+  sharedSetUp(false);
+}
 
 void QXMain::sharedSetUp(bool withBlackBar) {
   systemLanguage();
@@ -47,16 +57,29 @@ void QXMain::sharedSetUp(bool withBlackBar) {
 
   insertWindowCount = 0;
   switch (spendHintCoinsKind) {
-    case 0: spendHintCoinsNum = 20; break;
-    case 1: spendHintCoinsNum = 10; break;
-    case 2: spendHintCoinsNum = 5; break;
-    case 3: spendHintCoinsNum = 1; break;
-    default: break;
+    case 0:
+      spendHintCoinsNum = 20;
+      break;
+    case 1:
+      spendHintCoinsNum = 10;
+      break;
+    case 2:
+      spendHintCoinsNum = 5;
+      break;
+    case 3:
+      spendHintCoinsNum = 1;
+      break;
+    default:
+      break;
   }
 }
 
-void QXMain::mainRelease() { sharedRelease(); }
-void QXMain::mainReleaseLevel() { sharedRelease(); }  // the black bar is null in a room: nothing to release
+void QXMain::mainRelease() {
+  sharedRelease();
+}
+void QXMain::mainReleaseLevel() {
+  sharedRelease();
+}  // the black bar is null in a room: nothing to release
 
 void QXMain::dropPictures(std::initializer_list<engine::SpritePtr*> sprites,
                           std::initializer_list<engine::TexturePtr*> textures) {

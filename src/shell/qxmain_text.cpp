@@ -22,7 +22,9 @@ const std::string kEmptyText;
 
 }  // namespace
 
-std::string QXMain::allTextPath() { return std::string("texts/all/all_") + languageCode() + ".csv"; }
+std::string QXMain::allTextPath() {
+  return std::string("texts/all/all_") + languageCode() + ".csv";
+}
 
 std::string QXMain::levelTextPath(int room) {
   char name[64];

@@ -16,14 +16,18 @@ std::map<std::string, SceneFactory, std::less<>>& registry() {
 
 }  // namespace
 
-void registerScene(std::string_view name, SceneFactory factory) { registry()[std::string(name)] = std::move(factory); }
+void registerScene(std::string_view name, SceneFactory factory) {
+  registry()[std::string(name)] = std::move(factory);
+}
 
 void unregisterScene(std::string_view name) {
   auto it = registry().find(name);
   if (it != registry().end()) registry().erase(it);
 }
 
-bool isSceneRegistered(std::string_view name) { return registry().find(name) != registry().end(); }
+bool isSceneRegistered(std::string_view name) {
+  return registry().find(name) != registry().end();
+}
 
 engine::ScenePtr makeScene(std::string_view name) {
   auto it = registry().find(name);

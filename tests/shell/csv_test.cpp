@@ -15,12 +15,12 @@ TEST(StringUtilSplit, DivisionRulesTheAssetsRelyOn) {
     Pieces pieces;
   } cases[] = {
       {"a,b", {"a", "b"}},
-      {"a,b,", {"a", "b"}},               // a trailing separator adds no piece
-      {"", {}},                           // an empty text gives none
-      {"a,,b", {"a", ",b"}},              // an empty piece ends the division
-      {",a,b", {",a,b"}},                 // a leading separator: one piece, the whole text
+      {"a,b,", {"a", "b"}},   // a trailing separator adds no piece
+      {"", {}},               // an empty text gives none
+      {"a,,b", {"a", ",b"}},  // an empty piece ends the division
+      {",a,b", {",a,b"}},     // a leading separator: one piece, the whole text
       {"one", {"one"}},
-      {"x\r", {"x\r"}},                   // a carriage return stays in the text
+      {"x\r", {"x\r"}},  // a carriage return stays in the text
   };
   for (const auto& c : cases) EXPECT_EQ(StringUtil::sharedStrUtil()->split(c.text, ","), c.pieces) << c.text;
 }
@@ -35,11 +35,11 @@ TEST_F(CsvTest, CellBoundsFollowRowZero) {
   const std::string path = "t/bounds.csv";
   csv.loadFile(path);
   EXPECT_EQ(csv.get(1, 1, path), "d");
-  EXPECT_EQ(csv.get(1, 2, path), "");   // row 1 has the cell, but row 0 has only two
-  EXPECT_EQ(csv.get(3, 0, path), "");   // row count
+  EXPECT_EQ(csv.get(1, 2, path), "");  // row 1 has the cell, but row 0 has only two
+  EXPECT_EQ(csv.get(3, 0, path), "");  // row count
   EXPECT_EQ(csv.get(-1, 0, path), "");
   EXPECT_EQ(csv.get(0, -1, path), "");
-  EXPECT_EQ(csv.get(2, 1, path), "");   // a shorter row
+  EXPECT_EQ(csv.get(2, 1, path), "");  // a shorter row
   EXPECT_EQ(csv.getFileRowColNum(path).width, 3);
   EXPECT_EQ(csv.getFileRowColNum(path).height, 2);
   EXPECT_EQ(csv.findValueInWithLine("a", 0, path), -1);

@@ -142,3 +142,32 @@ TEST_F(DrawTest, EvictedTextureStaysWithTheSpritesThatShowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShellTest, SharedSetUpGivesEveryLayerItsFixedValues) {
+  QXMain::spendHintCoinsKind = 3;
+  auto layer = QXMain::create();
+  layer->mainInitLevel();
+  EXPECT_EQ(QXMain::spendHintCoinsNum, 1);
+  EXPECT_FALSE(layer->sprBlackBar);  // rooms have their bar from the shared set
+  QXMain::spendHintCoinsKind = 7;
+  layer->mainInit();
+  EXPECT_EQ(QXMain::spendHintCoinsNum, 1);
+  EXPECT_TRUE(layer->sprBlackBar);
+  EXPECT_EQ(layer->currentStage, 1);
+  EXPECT_EQ(layer->statePlay, 6);
+  EXPECT_EQ(layer->stateMenu, 30);
+  EXPECT_EQ(layer->imgHintCoin[0] + 23, 1445);
+  EXPECT_EQ(layer->imgHintLock[23], 1469);
+  EXPECT_EQ(layer->soundTitle, std::string("sounds/title.mp3"));
+
+  QXMain::sysLan = QXMain::intKr;
+  layer->load_image_t2d();
+  bool enBackButton = false;
+  for (const auto& r : platform.files.reads) enBackButton |= r == "images/en_back_button_g5@2x.png";
+  EXPECT_TRUE(enBackButton);
+  QXMain::spendHintCoinsKind = 0;
+}
+
+}  // namespace

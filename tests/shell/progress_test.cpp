@@ -40,7 +40,7 @@ TEST_F(ProgressTest, RecordWritesItsKeysAndRestoresThem) {
   EXPECT_EQ(platform.store.writes.size(), expected.size());
   EXPECT_EQ(platform.store.ints["data0"], 1);
   EXPECT_EQ(platform.store.ints["data17"], QXMain::stars[3]);
-  EXPECT_EQ(platform.store.ints["data43"], 1);   // select lock of page 14
+  EXPECT_EQ(platform.store.ints["data43"], 1);  // select lock of page 14
   EXPECT_EQ(platform.store.ints["data83"], QXMain::stars[14]);
 
   // A new process: only what has a key comes back.

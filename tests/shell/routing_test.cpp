@@ -34,9 +34,9 @@ TEST_F(RoutingTest, NumbersOpenTheirRooms) {
     const char* scene;
     int stageNum;  // what the opened room reads as its number
   } cases[] = {
-      {999, "QXTutorial", 999}, {5, "QXLevel0_5", 5},  {0, "QXLevel0_5", 0},  {-3, "QXLevel0_5", -3},
-      {6, "QXLevel6", 6},       {48, "QXLevel48", 48}, {49, "QXLevel49", 49}, {50, "QXLevel49", 49},
-      {1000, "QXLevel49", 49},
+      {999, "QXTutorial", 999}, {5, "QXLevel0_5", 5},  {0, "QXLevel0_5", 0},
+      {-3, "QXLevel0_5", -3},   {6, "QXLevel6", 6},    {48, "QXLevel48", 48},
+      {49, "QXLevel49", 49},    {50, "QXLevel49", 49}, {1000, "QXLevel49", 49},
   };
   for (const auto& c : cases) {
     built.clear();

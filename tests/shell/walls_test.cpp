@@ -126,8 +126,30 @@ TEST_F(WallsTest, InterstitialProviderByKindAndLanguage) {
   layer->addAdsInsert();
   QXMain::sysLan = QXMain::intEn;
   layer->addAdsInsert();
-  EXPECT_EQ(platform.host.calls,
-            (std::vector<std::string>{"showBaiDuInsertAdsHandler", "showAdmobAdsInsertHandler"}));
+  EXPECT_EQ(platform.host.calls, (std::vector<std::string>{"showBaiDuInsertAdsHandler", "showAdmobAdsInsertHandler"}));
+}
+
+TEST_F(WallsTest, BottomBarAndButtonsAndNoReviewWindowInThisBuild) {
+  QXMain::setBuildKinds();
+  layer->load_image_t2d();
+  layer->drawWall(1);
+  EXPECT_EQ(layer->children().size(), 3u);
+  EXPECT_EQ(layer->sprRecommend4->parent(), layer.get());
+  layer->removeAll();
+  QXMain::gameKind = 7;
+  layer->drawWall(0);
+  EXPECT_EQ(layer->sortedChildren(), std::vector<engine::Node*>{layer->sprBlackBar.get()});
+  layer->removeAll();
+  QXMain::gameKind = 8;
+  QXMain::reviewKind = 1;  // even with a review kind, the build's gameKind keeps the window off
+  layer->insertWindowCount = 5;
+  layer->drawInsertWindow();
+  tap(140, 90);
+  layer->actInsertWindow();
+  EXPECT_TRUE(layer->children().empty());
+  EXPECT_EQ(layer->insertWindowCount, 5);
+  EXPECT_TRUE(layer->tapFlag);
+  QXMain::reviewKind = 0;
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ int FakeAudio::playEffect(const std::string& path, bool loop) {
   return nextEffect++;
 }
 
-bool FakeLog::contains(std::string_view text) const { return count(text) > 0; }
+bool FakeLog::contains(std::string_view text) const {
+  return count(text) > 0;
+}
 
 int FakeLog::count(std::string_view text) const {
   int n = 0;
