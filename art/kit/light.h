@@ -1,0 +1,31 @@
+// Light. Plain colours are painted first; light is gathered in a coloured map (ambient, pools, sun patches) that
+// multiplies them when the picture is developed, which also adds bloom around glowing shapes, a vignette and grain.
+#pragma once
+
+#include "kit/canvas.h"
+
+namespace art {
+
+// Set the whole light map to one colour (the light of the room before any lamp).
+void ambient(Canvas& cv, Color c);
+// A soft elliptic pool of light centred on (x, y).
+void lightPool(Canvas& cv, double x, double y, double rx, double ry, Color c, double strength);
+// Light through a shape (a sun patch on the floor, a window's beam), blurred by `blur` units.
+void lightPatch(Canvas& cv, const Shape& s, Color c, double strength, double blur);
+// The shape shines by itself: the light map does not dim it and it blooms.
+void glow(Canvas& cv, const Shape& s);
+// Luminous air over the developed picture (a lamp's halo, a shaft of sunlight).
+void haze(Canvas& cv, const Shape& s, const Paint& p, double blur);
+// Dust motes caught in the light, scattered over `r`.
+void motes(Canvas& cv, Rect r, int count);
+
+struct Develop {
+  double vignette = .4;
+  double grain = 1;  // paper texture strength
+  double bloom = 1;
+};
+// Multiply by the light map, add bloom, vignette and grain, keep highlights soft, then run the deferred haze. Alpha
+// is kept, so sprites with a clear ground develop as well as opaque backgrounds.
+void develop(Canvas& cv, Develop options = {});
+
+}  // namespace art

@@ -1,0 +1,120 @@
+#include "kit/materials.h"
+
+#include <cmath>
+
+#include "kit/shadow.h"
+
+namespace art {
+
+using palette::kPlum;
+
+void woodGrain(Canvas& cv, Rect box, Color c, Grain grain) {
+  Rng& rng = cv.rng();
+  bool down = grain == Grain::Along;
+  double length = down ? box.h : box.w;
+  double breadth = down ? box.w : box.h;
+  double offset = rng.uniform(0, 99);
+  double knotU = rng.uniform(0, length);
+  double knotV = rng.uniform(0, breadth);
+  for (double v = -2; v < breadth + 2; v += rng.uniform(.8, 2.4)) {
+    bool darkLine = rng.uniform() < .7;
+    Color line = darkLine ? darken(c, .6).alpha(rng.uniform(.06, .22)) : lighten(c, .5).alpha(rng.uniform(.08, .2));
+    double width = rng.uniform(.25, .8);
+    cv.stroke(
+        [&](cairo_t* cr) {
+          for (double u = 0; u < length + 2.5; u += 2.5) {
+            double dv = v - knotV;
+            // Lines wander with noise and bend around the knot.
+            double t = v + 2 * valueNoise(offset + u / 32, v / 9) +
+                       (dv > 0 ? 2 : -2) * std::exp(-(u - knotU) * (u - knotU) / 90 - dv * dv / 30);
+            cairo_line_to(cr, box.x + (down ? t : u), box.y + (down ? u : t));
+          }
+        },
+        line, width);
+  }
+}
+
+void wood(Canvas& cv, const Shape& s, Rect grainBox, Color c, Grain grain, double bevel) {
+  shade(cv, s, c, {.bevel = bevel}, [&] { woodGrain(cv, grainBox, c, grain); });
+}
+
+void metal(Canvas& cv, const Shape& s, Color c, double bevel) {
+  shade(cv, s, c, {.bevel = bevel, .gloss = .6}, [&] {
+    Rect b = cv.deviceBounds(s);
+    Point from = cv.toUser({b.x, b.y});
+    Point to = cv.toUser({b.right(), b.bottom()});
+    cv.fill(s, Paint::linear(from, to,
+                             {{0, c},
+                              {.25, lighten(c, .45)},
+                              {.42, c},
+                              {.6, darken(c, .25)},
+                              {.78, lighten(c, .1)},
+                              {1, darken(c, .3)}}));
+  });
+}
+
+void brass(Canvas& cv, const Shape& s, double bevel) { metal(cv, s, palette::kBrass, bevel); }
+
+void stud(Canvas& cv, double x, double y, double r, Color c) {
+  softShape(cv, ellipse(x + r * .25, y + r * .5, r * 1.05), kPlum.alpha(.5), r * .3);
+  cv.fill(ellipse(x, y, r),
+          Paint::radial({x - r * .35, y - r * .4}, r * 1.5, {{0, lighten(c, .9)}, {.4, c}, {1, darken(c, .7)}}));
+}
+
+void glass(Canvas& cv, const Shape& s, Color tint, const Fn& inside) {
+  Rect b = cv.deviceBounds(s);
+  Point top = cv.toUser({b.x, b.y});
+  Point bottom = cv.toUser({b.right(), b.bottom()});
+  cv.fill(s, Paint::linear(top, bottom, {{0, lighten(tint, .4).alpha(.55)}, {1, darken(tint, .3).alpha(.7)}}));
+  if (inside) cv.clip(s, inside);
+  cv.clip(s, [&] {
+    cv.stroke(s, lighten(tint, .7).alpha(.5), 2);
+    // Two sheens across the upper left.
+    Point a = cv.toUser({b.x + b.w * .18, b.y});
+    Point c = cv.toUser({b.x + b.w * .42, b.y});
+    Point d = cv.toUser({b.x, b.y + b.h * .55});
+    cv.fill(polygon({a, c, d}), lighten(tint, .95).alpha(.22));
+  });
+  cv.stroke(s, darken(tint, .8).alpha(.8), .5);
+}
+
+void fabric(Canvas& cv, const Shape& s, Color c, double bevel) {
+  shade(cv, s, c, {.bevel = bevel}, [&] {
+    Rect b = cv.deviceBounds(s);
+    Point p0 = cv.toUser({b.x, b.y});
+    Point p1 = cv.toUser({b.right(), b.bottom()});
+    for (double y = std::min(p0.y, p1.y); y < std::max(p0.y, p1.y); y += 1.2)
+      cv.stroke(segment(std::min(p0.x, p1.x), y, std::max(p0.x, p1.x), y), kPlum.alpha(.06), .45);
+    for (double x = std::min(p0.x, p1.x); x < std::max(p0.x, p1.x); x += 1.6)
+      cv.stroke(segment(x, std::min(p0.y, p1.y), x, std::max(p0.y, p1.y)), palette::kCream.alpha(.035), .4);
+  });
+}
+
+void paper(Canvas& cv, const Shape& s, Color c) {
+  shade(cv, s, c, {.bevel = .5}, [&] {
+    Rect b = cv.deviceBounds(s);
+    Point p0 = cv.toUser({b.x, b.y});
+    Point p1 = cv.toUser({b.right(), b.bottom()});
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 120; i++) {
+      double x = rng.uniform(p0.x, p1.x);
+      double y = rng.uniform(p0.y, p1.y);
+      double a = rng.uniform(0, M_PI);
+      cv.stroke(segment(x, y, x + 2 * std::cos(a), y + 2 * std::sin(a)), darken(c, .4).alpha(.1), .3);
+    }
+  });
+}
+
+void plaster(Canvas& cv, Rect r, Color c) {
+  cv.fill(roundRect(r), c);
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 60; i++) {
+    double x = rng.uniform(r.x, r.right());
+    double y = rng.uniform(r.y, r.bottom());
+    double k = rng.uniform(6, 22);
+    Color blot = rng.uniform() < .5 ? darken(c, .2).alpha(.08) : lighten(c, .3).alpha(.08);
+    cv.fill(ellipse(x, y, k, k * .7), Paint::radial({x, y}, k, {{0, blot}, {1, blot.alpha(0)}}));
+  }
+}
+
+}  // namespace art

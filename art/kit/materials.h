@@ -1,0 +1,27 @@
+// Materials: each is the shading function with a texture that belongs to the stuff.
+#pragma once
+
+#include "kit/shading.h"
+
+namespace art {
+
+enum class Grain { Along, Across };  // Along: the grain runs down (vertical planks); Across: left to right
+
+// Wood grain lines filling `box` (with knots), drawn in the current clip.
+void woodGrain(Canvas& cv, Rect box, Color c, Grain grain);
+void wood(Canvas& cv, const Shape& s, Rect grainBox, Color c, Grain grain, double bevel = 1);
+// Polished metal: banded reflections and a glossy bevel.
+void metal(Canvas& cv, const Shape& s, Color c, double bevel = 1);
+void brass(Canvas& cv, const Shape& s, double bevel = 1);
+// A brass dome nail or stud with its own little shadow.
+void stud(Canvas& cv, double x, double y, double r, Color c = palette::kBrass);
+// Glass: a tinted body, a rim and two highlights; `Fn inside` draws what is seen through it before the sheen.
+void glass(Canvas& cv, const Shape& s, Color tint, const Fn& inside = {});
+// Cloth: a soft bevel and a fine weave.
+void fabric(Canvas& cv, const Shape& s, Color c, double bevel = 2);
+// Paper or card: nearly flat, fine fibres, a pale edge.
+void paper(Canvas& cv, const Shape& s, Color c);
+// Plaster: a flat wall with soft mottling over `r`.
+void plaster(Canvas& cv, Rect r, Color c);
+
+}  // namespace art

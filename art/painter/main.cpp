@@ -1,0 +1,168 @@
+// The painter: paints every picture of the chosen groups on all cores and writes them under the asset folder.
+//   painter --out DIR [--group NAME]...      paint groups (all when none is named)
+//   painter --sheet GROUP [--sheet-out FILE] write a contact sheet of one group with its hotspots outlined
+//   painter --list                           list groups and pictures
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/image_file.h"
+#include "painter/contact_sheet.h"
+#include "painter/groups.h"
+
+namespace {
+
+using art::Picture;
+using art::PictureGroup;
+
+struct Options {
+  std::string out = "assets";
+  std::vector<std::string> groups;
+  std::string sheet;
+  std::string sheetOut;
+  bool list = false;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; i++) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    std::string group;
+    if (a == "--out" && value(o.out)) continue;
+    if (a == "--group" && value(group)) {
+      o.groups.push_back(group);
+      continue;
+    }
+    if (a == "--sheet" && value(o.sheet)) continue;
+    if (a == "--sheet-out" && value(o.sheetOut)) continue;
+    if (a == "--list") {
+      o.list = true;
+      continue;
+    }
+    std::fprintf(stderr, "painter: unknown or incomplete option %s\n", a.c_str());
+    return false;
+  }
+  return true;
+}
+
+const PictureGroup* findGroup(const std::vector<PictureGroup>& all, const std::string& name) {
+  for (const PictureGroup& g : all)
+    if (g.name == name) return &g;
+  return nullptr;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+art::Surface paintOne(const Picture& p) {
+  art::Canvas cv(p.width, p.height, art::hashName(p.path));
+  p.paint(cv);
+  cairo_surface_flush(cv.surface());
+  return art::Surface(cairo_surface_reference(cv.surface()));
+}
+
+// Paints `pictures` on a pool of threads; `done` is called on the painting thread as each one finishes, with a lock
+// to hold while it reports.
+template <class OnDone>
+bool paintAll(const std::vector<Picture>& pictures, OnDone done) {
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex lock;
+  auto worker = [&] {
+    for (size_t i = next++; i < pictures.size(); i = next++) {
+      auto start = std::chrono::steady_clock::now();
+      try {
+        art::Surface s = paintOne(pictures[i]);
+        double ms = millisecondsSince(start);
+        done(i, std::move(s), ms, lock);
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> guard(lock);
+        std::fprintf(stderr, "painter: %s: %s\n", pictures[i].path.c_str(), e.what());
+        failed = true;
+      }
+    }
+  };
+  unsigned n = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < n; t++) threads.emplace_back(worker);
+  for (std::thread& t : threads) t.join();
+  return !failed;
+}
+
+bool paintGroup(const PictureGroup& g, const std::string& out) {
+  std::vector<Picture> pictures = g.pictures();
+  auto start = std::chrono::steady_clock::now();
+  size_t finished = 0, bytes = 0;
+  bool ok = paintAll(pictures, [&](size_t i, art::Surface s, double ms, std::mutex& lock) {
+    const Picture& p = pictures[i];
+    std::string path = out + "/" + p.path;
+    size_t size = p.isJpeg() ? art::writeJpeg(s.get(), path) : art::writePng(s.get(), path);
+    std::lock_guard<std::mutex> guard(lock);
+    bytes += size;
+    std::printf("  %s %2zu/%zu %-48s %4dx%-4d %6.0f ms %5zu KB\n", g.name.c_str(), ++finished, pictures.size(),
+                p.path.c_str(), p.width, p.height, ms, size / 1024);
+  });
+  std::printf("painted %s: %zu pictures, %zu KB, %.0f ms\n", g.name.c_str(), finished, bytes / 1024,
+              millisecondsSince(start));
+  return ok;
+}
+
+bool sheet(const PictureGroup& g, const std::string& path) {
+  std::vector<Picture> pictures = g.pictures();
+  std::vector<art::PaintedPicture> painted(pictures.size());
+  bool ok = paintAll(pictures, [&](size_t i, art::Surface s, double, std::mutex&) {
+    painted[i] = {&pictures[i], std::move(s)};
+  });
+  if (!ok) return false;
+  art::writeContactSheet(painted, "Latchkey pictures: " + g.name, path);
+  std::printf("contact sheet %s\n", path.c_str());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) return 2;
+  std::vector<PictureGroup> all = art::allGroups();
+  try {
+    if (o.list) {
+      for (const PictureGroup& g : all)
+        for (const Picture& p : g.pictures()) std::printf("%s %s %dx%d\n", g.name.c_str(), p.path.c_str(), p.width, p.height);
+      return 0;
+    }
+    if (!o.sheet.empty()) {
+      const PictureGroup* g = findGroup(all, o.sheet);
+      if (!g) {
+        std::fprintf(stderr, "painter: no group %s\n", o.sheet.c_str());
+        return 2;
+      }
+      return sheet(*g, o.sheetOut.empty() ? "sheet-" + o.sheet + ".jpg" : o.sheetOut) ? 0 : 1;
+    }
+    bool ok = true;
+    for (const PictureGroup& g : all) {
+      bool wanted = o.groups.empty();
+      for (const std::string& name : o.groups) wanted = wanted || name == g.name;
+      if (wanted) ok = paintGroup(g, o.out) && ok;
+    }
+    for (const std::string& name : o.groups)
+      if (!findGroup(all, name)) {
+        std::fprintf(stderr, "painter: no group %s\n", name.c_str());
+        ok = false;
+      }
+    return ok ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "painter: %s\n", e.what());
+    return 1;
+  }
+}

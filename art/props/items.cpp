@@ -1,0 +1,160 @@
+#include "props/items.h"
+
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+
+namespace art {
+
+using namespace palette;
+
+void key(Canvas& cv, Rect r, KeyStyle style) {
+  Color body = style == KeyStyle::Iron ? Color::hex(0x8a8494) : style == KeyStyle::Skeleton ? Color::hex(0xc8903c) : kBrass;
+  cv.fit(r, 100, 100, [&] {
+    cv.at(50, 50, -40, 1, [&] {
+      // Bow: three lobes (a clover) or a ring, then the shank and the bit.
+      Shape bow = style == KeyStyle::Skeleton
+                      ? ellipse(-30, 0, 15) + ellipse(-30, 0, 8)
+                      : ellipse(-36, -9, 10) + ellipse(-36, 9, 10) + ellipse(-46, 0, 10) + ellipse(-37, 0, 6);
+      metal(cv, bow, body, 2.2);
+      metal(cv, roundRect({-24, -4, 62, 8}, 3), body, 1.6);
+      metal(cv, svgPath("M24 3 L24 20 L30 20 L30 14 L34 14 L34 20 L40 20 L40 3Z"), body, 1.4);
+      metal(cv, roundRect({-22, -6.5, 6, 13}, 2), darken(body, .1), 1.2);
+      if (style == KeyStyle::Brass) stud(cv, -37, 0, 3.6, kBerry);
+    });
+  });
+}
+
+void coin(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 100, [&] {
+    metal(cv, ellipse(50, 50, 47), kGold, 4);
+    shade(cv, ellipse(50, 50, 36), Color::hex(0xe0a030), {.bevel = -3});
+    cv.stroke(ellipse(50, 50, 41.5), darken(kGold, .35).alpha(.6), 1.5, 2.5);
+    shade(cv, star(50, 52, 25, 11, 5), Color::hex(0xffe490), {.bevel = 2.4, .gloss = .4});
+  });
+}
+
+void hammer(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 100, [&] {
+    cv.at(49, 50, 38, .97, [&] {
+      Shape handle = svgPath("M-4.6 -46 L4.6 -46 L4.2 -5 C5 15 8 35 7 51 Q0 56 -7 51 C-8 35 -5 15 -4.2 -5Z");
+      wood(cv, handle, {-9, -46, 18, 102}, Color::hex(0xd39552), Grain::Along, 3);
+      shade(cv, svgPath("M-6.3 17 L6.3 17 C8 30 8.8 42 7.8 52 Q0 57 -7.8 52 C-8.8 42 -8 30 -6.3 17Z"), kTeal,
+            {.bevel = 3, .gloss = .15}, [&] {
+              for (double y = 20; y < 58; y += 5) {
+                cv.stroke(segment(-9, y + 2, 9, y - 2), kPlum.alpha(.45), .9);
+                cv.stroke(segment(-9, y + 3, 9, y - 1), kCream.alpha(.2), .6);
+              }
+            });
+      softShape(cv, roundRect({-4, -24, 8, 4}), kPlum.alpha(.5), 1.2);
+      metal(cv,
+            svgPath("M-21 -40 Q-13 -38 -9 -43 L8 -43 C22 -44 33 -35 37 -19 C29 -29 20 -32 12 -30 Q8 -29 7.5 -22 L-7.5 "
+                    "-22 Q-8 -31 -21 -28Z"),
+            kSteel, 2.4);
+      metal(cv, roundRect({-32, -43.5, 12, 19}, 3), kSteel, 2.4);
+      stud(cv, 0, -33, 2, kSteel);
+    });
+  });
+}
+
+void scissors(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 100, [&] {
+    cv.at(52, 47, 32, 1, [&] {
+      for (int side : {-1, 1}) {
+        cairo_save(cv.cr());
+        cairo_scale(cv.cr(), side, 1);
+        cv.at(0, 0, 17, 1, [&] {
+          Shape blade = svgPath("M-3 -52 C5 -38 8 -14 6 2 L4 18 L-3 18 L-5 0Z");
+          softShape(cv, blade, kPlum.alpha(.25), 1);
+          metal(cv, blade, kSteel, 1.5);
+          cv.stroke(svgPath("M-2.2 -46 L-1.4 -7"), kHighlight.alpha(.75), 1);
+          shade(cv,
+                svgPath("M-3.5 13 L4.5 13 L4.5 25 C10 36 5 51 -6 51 C-19 51 -22 33 -11 25 Q-4 21 -3.5 13Z") +
+                    ellipse(-6, 37.5, 6.6, 8.2),
+                Color::hex(0xe0703a), {.bevel = 2.2, .gloss = .55});
+        });
+        cairo_restore(cv.cr());
+      }
+      stud(cv, 0, 0, 3.8);
+    });
+  });
+}
+
+void potion(Canvas& cv, Rect r, Color liquid) {
+  cv.fit(r, 100, 100, [&] {
+    Shape body = svgPath(
+        "M42 18 L58 18 L58 36 C72 41 79 52 79 66 C79 84 68 95 60 95 L40 95 C32 95 21 84 21 66 C21 52 28 41 42 36Z");
+    wood(cv, svgPath("M41.5 4 Q50 2 58.5 4 L56 27 L44 27Z"), {40, 2, 20, 26}, Color::hex(0xc9955c), Grain::Along, 2);
+    glass(cv, body, Color::hex(0xbfe8e4), [&] {
+      cv.clip(ellipse(50, 66, 26, 26.5), [&] {
+        cv.fill(roundRect({20, 54, 60, 42}),
+                Paint::radial({56, 80}, 36, {{0, lighten(liquid, .5)}, {.5, liquid}, {1, darken(liquid, .5)}}));
+        cv.fill(ellipse(50, 54, 24, 3.4), lighten(liquid, .6));
+        for (int i = 0; i < 9; i++)
+          cv.stroke(ellipse(cv.rng().uniform(32, 70), cv.rng().uniform(60, 88), cv.rng().uniform(.8, 2)),
+                    kHighlight.alpha(.55), .6);
+      });
+    });
+    cv.stroke(svgPath("M28 66 C28 56 32 49 39 45"), kHighlight.alpha(.9), 3);
+    shade(cv, roundRect({38.5, 15, 23, 6}, 3), Color::hex(0xbfe4e0), {.bevel = 1.5, .gloss = .7});
+  });
+}
+
+void card(Canvas& cv, Rect r, Emblem e, const char* digits) {
+  cv.fit(r, 100, 100, [&] {
+    cv.at(50, 50, -12, 1, [&] {
+      shade(cv, roundRect({-42, -26, 85, 56}, 5), Color::hex(0xbfa884), {.bevel = 0});
+      paper(cv, roundRect({-43, -28, 85, 56}, 5), kCream);
+      cv.clip(roundRect({-43, -28, 85, 56}, 5), [&] {
+        cv.fill(roundRect({-43, -28, 32, 56}), kNavy);
+        cv.fill(roundRect({-11.6, -28, 1.4, 56}), kBrass);
+      });
+      cv.stroke(roundRect({-39.5, -24.5, 78, 49}, 2.5), kBrass, .8);
+      emblem(cv, e, {-35, -10, 19, 19});
+      if (digits && *digits) cv.fill(textShape(digits, 14, -9, 20, fonts::kStorybook, Align::Center), kNavy);
+      cv.stroke(segment(-3, 17.5, 31, 17.5), darken(kBrass, .2), .8, 1.5);
+    });
+  });
+}
+
+void magnifier(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 100, [&] {
+    cv.at(50, 50, -45, 1, [&] {
+      wood(cv, roundRect({-7, 22, 14, 42}, 6), {-7, 22, 14, 42}, Color::hex(0x8a4a2e), Grain::Along, 2.4);
+      metal(cv, roundRect({-8, 18, 16, 9}, 2), kBrass, 1.5);
+      glass(cv, ellipse(0, -14, 26), Color::hex(0xa8d8e8));
+      metal(cv, ellipse(0, -14, 31) + ellipse(0, -14, 25), kBrass, 2);
+    });
+  });
+}
+
+void hourglass(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 100, [&] {
+    Shape bulbs = svgPath("M30 16 L70 16 C70 36 54 42 54 50 C54 58 70 64 70 84 L30 84 C30 64 46 58 46 50 C46 42 30 36 30 16Z");
+    glass(cv, bulbs, Color::hex(0xcfe6ee), [&] {
+      cv.fill(svgPath("M36 30 L64 30 C60 40 52 44 50 50 C48 44 40 40 36 30Z"), Color::hex(0xe8b860));
+      cv.fill(svgPath("M32 84 C34 72 44 68 50 66 C56 68 66 72 68 84Z"), Color::hex(0xe8b860));
+      cv.stroke(segment(50, 50, 50, 68), Color::hex(0xe8b860), 1.2);
+    });
+    for (double y : {8.0, 84.0}) wood(cv, roundRect({22, y, 56, 8}, 3), {22, y, 56, 8}, Color::hex(0x9a5a34), Grain::Across, 1.6);
+    for (double x : {25.0, 71.0}) wood(cv, roundRect({x, 14, 4, 72}, 2), {x, 14, 4, 72}, Color::hex(0x9a5a34), Grain::Along, 1);
+  });
+}
+
+void bulb(Canvas& cv, Rect r, bool lit) {
+  cv.fit(r, 100, 100, [&] {
+    Shape glassShape = svgPath("M38 70 C38 58 22 52 22 34 C22 16 36 6 50 6 C64 6 78 16 78 34 C78 52 62 58 62 70Z");
+    if (lit) softShape(cv, ellipse(50, 36, 40), Color::hex(0xffe080, .55), 10);
+    shade(cv, glassShape, lit ? Color::hex(0xffdc6a) : Color::hex(0xd8d0b8), {.bevel = 4, .gloss = .6});
+    cv.stroke(svgPath("M44 68 L42 42 L47 46 L50 40 L53 46 L58 42 L56 68"), lit ? Color::hex(0xc07a28) : kIron, 2);
+    metal(cv, roundRect({37, 68, 26, 16}, 4), kSteel, 1.6);
+    for (double y : {73.0, 78.0}) cv.stroke(segment(38, y, 62, y), darken(kSteel, .5), 1.2);
+    shade(cv, roundRect({43, 84, 14, 8}, 3), kIron, {.bevel = 1});
+    if (lit) glow(cv, glassShape);
+  });
+}
+
+}  // namespace art

@@ -1,0 +1,24 @@
+// Things that can be carried. Each is designed in a 100 x 100 box and fills the square it is given; item pictures are
+// 360 x 360 with a clear ground and read at scale 0.1 to 0.3 too, so silhouettes are bold.
+#pragma once
+
+#include "kit/canvas.h"
+#include "props/symbols.h"
+
+namespace art {
+
+enum class KeyStyle { Brass, Iron, Skeleton };
+void key(Canvas& cv, Rect r, KeyStyle style = KeyStyle::Brass);
+// A gold coin with a star struck into it.
+void coin(Canvas& cv, Rect r);
+void hammer(Canvas& cv, Rect r);
+void scissors(Canvas& cv, Rect r);
+void potion(Canvas& cv, Rect r, Color liquid);
+// A ticket card with an emblem; `digits` may be empty.
+void card(Canvas& cv, Rect r, Emblem e, const char* digits);
+void magnifier(Canvas& cv, Rect r);
+void hourglass(Canvas& cv, Rect r);
+// A light bulb, lit or not.
+void bulb(Canvas& cv, Rect r, bool lit);
+
+}  // namespace art

@@ -1,0 +1,21 @@
+// Locks and their moving parts. A part that turns always shows its direction; open and closed look different.
+#pragma once
+
+#include "kit/canvas.h"
+#include "props/symbols.h"
+
+namespace art {
+
+enum class LockState { Closed, Open };
+
+void padlock(Canvas& cv, Rect r, LockState state, Color body = palette::kBrass);
+// A keyhole escutcheon filling r (taller than wide).
+void keyholePlate(Canvas& cv, Rect r);
+// One drum of a combination lock showing `digit` (0-9), with the neighbours rolling away above and below.
+void digitDrum(Canvas& cv, Rect r, int digit);
+// A drum showing an emblem instead of a digit.
+void emblemDrum(Canvas& cv, Rect r, Emblem e);
+// A round dial with numbered ticks and a pointer at `turn` (0..1 of a revolution).
+void dial(Canvas& cv, Rect r, double turn);
+
+}  // namespace art

@@ -1,0 +1,52 @@
+// An attic: the roof slopes down on both sides in rafters and boards, the gable wall is plaster between timber posts,
+// the floor is wide boards.
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+using namespace palette;
+
+void atticShell(Canvas& cv, const Theme& t) {
+  cv.fill(roundRect({0, 0, 480, 320}), darken(t.timber, .55));
+  ShellStyle boards{t, Wallpaper::Stripes, FloorKind::Planks};
+  kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { flatFloor(cv, boards, 460, 200); });
+  // The gable wall: plaster, a tie beam, posts and a king post.
+  plaster(cv, {40, 0, 400, 240}, t.wall);
+  for (double x : {40.0, 150.0, 240.0, 330.0, 440.0}) {
+    double w = x == 240 ? 14 : 10;
+    castShadow(cv, 2, 0, 2, .35, [&] {
+      wood(cv, roundRect({x - w / 2, 0, w, 240}), {x - w / 2, 0, w, 240}, t.timber, Grain::Along, 1.2);
+    });
+  }
+  castShadow(cv, 0, 3, 3, .45, [&] {
+    wood(cv, roundRect({30, 58, 420, 13}, 1), {30, 58, 420, 13}, t.timber, Grain::Across, 1.5);
+  });
+  for (double x : {90.0, 390.0}) {  // braces from the posts to the tie beam
+    double dir = x < 240 ? 1 : -1;
+    wood(cv, polygon({{x - 50 * dir, 70}, {x - 40 * dir, 70}, {x + 10 * dir, 120}, {x + 10 * dir, 132}}),
+         {x - 60, 70, 120, 62}, darken(t.timber, .1), Grain::Across, 1);
+  }
+  cv.fill(roundRect({40, 226, 400, 14}), darken(t.timber, .2));
+  shadeBelow(cv, {40, 71, 400, 16}, .3);
+  // The two roof slopes, boards with rafters, coming down to the floor at the sides.
+  cv.mirror(240, [&] {
+    Shape slope = polygon({{-10, 0}, {150, 0}, {40, 170}, {40, 240}, {-10, 262}});
+    cv.clip(slope, [&] {
+      for (double y = -40; y < 280; y += 11) {
+        Shape board = polygon({{-10, y}, {200, y - 135}, {200, y - 124}, {-10, y + 11}});
+        Color c = mix(t.floor, t.floorAlt, cv.rng().uniform());
+        shade(cv, board, darken(c, .15), {.bevel = .6});
+      }
+      for (double d : {0.0, 46.0, 92.0}) {
+        Shape rafter = polygon({{-10, 200 - d}, {140 - d * .35, -10}, {154 - d * .35, -10}, {-10, 222 - d}});
+        castShadow(cv, 2, 3, 2.5, .45, [&] { wood(cv, rafter, {-10, -10, 170, 240}, t.timber, Grain::Across, 1.6); });
+      }
+    });
+    cv.fill(slope, Paint::linear({0, 0}, {150, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.12)}}));
+    softShape(cv, segment(150, 0, 40, 170) + segment(40, 170, 40, 240), kPlum.alpha(.5), 3);
+  });
+}
+
+}  // namespace art

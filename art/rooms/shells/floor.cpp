@@ -1,0 +1,79 @@
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/symbols.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+using namespace palette;
+
+void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h) {
+  const Theme& t = style.theme;
+  Rng& rng = cv.rng();
+  cv.fill(roundRect({0, 0, w, h}), darken(t.floor, .8));
+  if (style.floor == FloorKind::Planks) {
+    for (double x = 0; x < w; x += 17.5)
+      for (double y = -rng.uniform(0, 90); y < h; y += 110) {
+        Rect plank{x + .3, y + .4, 16.9, 109.2};
+        Color c = mix(t.floor, t.floorAlt, rng.uniform());
+        cv.clip(roundRect(plank, .8), [&] {
+          cv.fill(roundRect(plank), c);
+          woodGrain(cv, plank, c, Grain::Along);
+          cv.stroke(segment(plank.x + .4, y, plank.x + .4, y + 110), lighten(c, .5).alpha(.5), .6);
+        });
+        for (double k : {4.0, 13.0}) cv.fill(ellipse(x + k, y + 4, .55, .9), darken(c, .7));
+      }
+  } else {
+    cv.at(w / 2, 0, 45, 1, [&] {
+      for (int i = -9; i < 14; i++)
+        for (int j = -9; j < 14; j++) {
+          Rect tile = Rect{i * 26.0, j * 26.0, 26, 26}.inset(.35);
+          Color c = darken((i + j) & 1 ? t.floor : t.floorAlt, rng.uniform(0, .12));
+          cv.fill(roundRect(tile, 1), c);
+          cv.stroke(roundRect(tile.inset(.8), 1), lighten(c, .4).alpha(.3), .6);
+        }
+    });
+  }
+  shadeBelow(cv, {0, 0, w, 42}, .5);
+}
+
+void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
+         bool round) {
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      Rng& rng = cv.rng();
+      if (!round) {
+        for (double y = 2; y < r.h - 1; y += 3)
+          cv.mirror(r.centerX(), [&] { cv.stroke(segment(rng.uniform(0, 2), y + rng.uniform(-1, 1), 9, y), kCream, 1.5); });
+        r.x += 7;
+        r.w -= 14;
+      }
+      auto ring = [&](double d) {
+        Rect q = r.inset(d);
+        return round ? ellipseIn(q) : roundRect(q, 1);
+      };
+      cv.fill(ring(0), darken(field, .25));
+      cv.fill(ring(3), trim);
+      cv.fill(ring(5), theme.accent);
+      cv.stroke(ring(10), trim, 3.6, .1);
+      cv.fill(ring(15), trim);
+      cv.fill(ring(17), field);
+      cv.stroke(ring(21), lighten(field, .35), 1, 3);
+      cv.at(r.centerX(), r.centerY(), 0, 1, [&] {
+        cv.fill(star(0, 0, 25, 17, 8), trim);
+        cv.fill(star(0, 0, 20, 13.5, 8), theme.accent);
+        flower(cv, 0, 0, 9, trim, field);
+        cv.mirror(0, [&] { cv.at(25, 0, 0, (r.w / 2 - 52) / 29, [&] { flourish(cv, trim.alpha(.85), 1.1); }); });
+      });
+      cv.clip(ring(0), [&] {
+        for (int i = 0; i < 2500; i++) {
+          double x = rng.uniform(0, r.right()), y = rng.uniform(0, r.h);
+          cv.stroke(segment(x, y, x + 2.5, y), i % 2 ? kPlum.alpha(.1) : kCream.alpha(.08), .9);
+        }
+      });
+    });
+  });
+}
+
+}  // namespace art

@@ -1,0 +1,65 @@
+// Arrows, back buttons and the marker that answers a tap.
+#include <string>
+
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/ui.h"
+#include "screens/shared/shared_pictures.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+
+// The screens' back button, drawn at (0, 0) and tapped in 0..60 x 0..60.
+void paintBackButton(Canvas& cv) {
+  roundButton(cv, {28, 27}, 21);
+  backGlyph(cv, {15, 14, 26, 26});
+}
+
+// The item view's back button in the player's language, drawn at (418, 50) and tapped in 420..480 x 40..120.
+void paintWordBackButton(Canvas& cv, const std::string& word, const char* font) {
+  roundButton(cv, {30, 24}, 20);
+  backGlyph(cv, {18, 12, 24, 24});
+  Rect label{6, 44, 48, 14};
+  castShadow(cv, 0, 1, 1, .5, [&] { plaque(cv, roundRect(label, 7)); });
+  Rect ink = textBounds(word, 10, font);
+  double size = ink.w > 40 ? 10 * 40 / ink.w : 10;
+  cv.fill(textShape(word, 30, label.centerY() - size * .36, size, font, Align::Center), ui::kText);
+}
+
+void paintTapMarker(Canvas& cv, double radius, double strength) {
+  softShape(cv, ellipse(10, 10, radius), Color::hex(0xffe6a0, .55 * strength), 2);
+  cv.stroke(ellipse(10, 10, radius - 1), Color::hex(0xfff2c8, .9 * strength), 1.6);
+  cv.fill(ellipse(10, 10, 2.2), Color::hex(0xfff2c8, .8 * strength));
+}
+
+}  // namespace
+
+std::vector<Picture> navigationPictures() {
+  struct Language {
+    const char* code;
+    const char* word;
+    const char* font;
+  };
+  std::vector<Picture> list = {
+      {"images/left_arrow_g5@2x.png", 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }},
+      {"images/right_arrow_g5@2x.png", 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, true); }},
+      {"images/back_button_g5@2x.png", 120, 120, paintBackButton, {{"back", spanRect(0, 60, 0, 60)}}},
+      {"images/hand1_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 8, 1); }},
+      {"images/hand2_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 6.5, .85); }},
+      {"images/hand3_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 9.2, .7); }},
+  };
+  for (Language l : {Language{"en", "Back", fonts::kInterface}, Language{"cn", "返回", fonts::kCjk},
+                     Language{"tw", "返回", fonts::kCjkTraditional}, Language{"jp", "戻る", fonts::kCjkJapanese}}) {
+    std::string word = l.word;
+    const char* font = l.font;
+    list.push_back({std::string("images/") + l.code + "_back_button_g5@2x.png", 120, 120,
+                    [word, font](Canvas& cv) { paintWordBackButton(cv, word, font); },
+                    {{"back", spanRect(2, 62, -10, 70)}}});
+  }
+  return list;
+}
+
+}  // namespace art

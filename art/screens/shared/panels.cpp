@@ -1,0 +1,117 @@
+// Item view, item panel, word bar, the review windows and the shop tiles.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/items.h"
+#include "props/ui.h"
+#include "screens/shared/shared_pictures.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+
+// The item view's background: a velvet mat on a table under a lamp. Quiet, so the item panel stands out.
+void paintItemView(Canvas& cv) {
+  ambient(cv, Color::hex(0xb0a0a8));
+  for (double y = 0; y < 320; y += 32) {
+    Rect plank{0, y, 480, 32};
+    Color c = mix(Color::hex(0x6a3e28), Color::hex(0x7e4c30), cv.rng().uniform());
+    cv.clip(roundRect(plank), [&] {
+      cv.fill(roundRect(plank), c);
+      woodGrain(cv, plank, c, Grain::Across);
+    });
+    cv.stroke(segment(0, y + .4, 480, y + .4), darken(c, .6), .8);
+  }
+  Rect mat{40, 48, 400, 262};
+  castShadow(cv, 2, 5, 5, .6, [&] {
+    fabric(cv, roundRect(mat, 14), Color::hex(0x2f6a5e), 2.5);
+    cv.stroke(roundRect(mat.inset(8), 9), kBrass.alpha(.7), 1.2, 3);
+  });
+  lightPool(cv, 240, 150, 190, 130, kLamplight, .55);
+  lightPool(cv, 240, 150, 90, 70, kLamplight, .25);
+  motes(cv, {150, 70, 180, 160}, 18);
+  develop(cv, {.vignette = .55});
+}
+
+// The frame behind an item panel: drawn at (150, 55); the 180 x 180 item lies on it at (150, 60).
+void paintItemFrame(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 180, 190}), ui::kWood);
+  woodGrain(cv, {0, 0, 180, 190}, ui::kWood, Grain::Across);
+  creamPanel(cv, {0, 0, 180, 190}, 8);
+  develop(cv, {.vignette = 0, .grain = .6});
+}
+
+// The word bar under a caption: drawn at (0, y - 15), the words at (x, y + 5).
+void paintWordBar(Canvas& cv) {
+  Rect band{0, 6, 480, 38};
+  cv.fill(roundRect(band), Paint::vertical(band, {{0, kPlum.alpha(.0)},
+                                                  {.2, kPlum.alpha(.72)},
+                                                  {.8, kPlum.alpha(.72)},
+                                                  {1, kPlum.alpha(0)}}));
+  for (double y : {band.y + 5, band.bottom() - 5}) {
+    cv.fill(roundRect({40, y - .5, 400, 1}),
+            Paint::linear({40, 0}, {440, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.8)}, {1, kBrass.alpha(0)}}));
+  }
+}
+
+// A window that the game fills with two lines of text centred on x 250 (in screen units): drawn at (120, 70).
+void paintWindow(Canvas& cv, bool withCoins) {
+  creamPanel(cv, {4, 4, 252, 212}, 14);
+  if (withCoins)
+    for (int i = 0; i < 3; i++) coin(cv, {100.0 + i * 18, 30.0 - (i % 2) * 6, 24, 24});
+  else
+    for (int i = 0; i < 5; i++) cv.fill(star(82.0 + i * 24, 44, 9, 3.8, 5), kGold);
+}
+
+// The close button of those windows, drawn at (132, 80) and tapped in 132..162 x 80..110.
+void paintCloseButton(Canvas& cv) {
+  roundButton(cv, {15, 15}, 13, Color::hex(0x8e3a34));
+  for (double a : {45.0, -45.0})
+    cv.at(15, 15, a, 1, [&] { shade(cv, roundRect({-7, -1.8, 14, 3.6}, 1.8), kCream, {.bevel = .7}); });
+}
+
+// A banner space that no scene shows: a quiet strip of brass and teal.
+void paintBanner(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 320, 50}), ui::kDeep);
+  woodGrain(cv, {0, 0, 320, 50}, ui::kWood, Grain::Across);
+  plaque(cv, roundRect({6, 6, 308, 38}, 8), ui::kFace);
+  for (int i = 0; i < 9; i++) cv.fill(star(40.0 + i * 30, 25, 4, 1.4, 4), kBrass.alpha(.5));
+  develop(cv, {.vignette = .2});
+}
+
+// A shop tile of coins (92 x 75 units); its caption is drawn under it.
+void paintCoinTile(Canvas& cv, double w, double h) {
+  creamPanel(cv, {2, 2, w - 4, h - 4}, 9);
+  double cx = w / 2, base = h * .62;
+  for (int i = 0; i < 4; i++) coin(cv, {cx - 22 + i * 9.0, base - 16 - (i % 2) * 4.0, 22, 22});
+  coin(cv, {cx - 12, base - 28, 24, 24});
+}
+
+void paintCoinPile(Canvas& cv) {
+  for (int i = 0; i < 5; i++) coin(cv, {6.0 + i * 6, 20.0 - std::abs(i - 2) * 4, 22, 22});
+}
+
+}  // namespace
+
+std::vector<Picture> panelPictures() {
+  return {
+      {"images/tools_bg2_g5@2x.jpg", 960, 640, paintItemView, {{"back", spanRect(420, 480, 40, 120)}}},
+      {"images/vk9_toolbg_g5@2x.jpg", 360, 380, paintItemFrame, {{"item", {0, 5, 180, 180}}}},
+      {"images/vk9_wordbg_g5@2x.png", 960, 100, paintWordBar},
+      {"images/goodreview_g5@2x.png", 520, 440, [](Canvas& cv) { paintWindow(cv, true); },
+       {{"close", spanRect(12, 42, 10, 40)}}},
+      {"images/review_g5@2x.png", 520, 440, [](Canvas& cv) { paintWindow(cv, false); },
+       {{"close", spanRect(12, 42, 10, 40)}}},
+      {"images/vk9_imgadsbanner_g5@2x.png", 60, 60, paintCloseButton},
+      {"images/ads_banner@2x.jpg", 640, 100, paintBanner},
+      {"images/shopicon@2x.png", 184, 150, [](Canvas& cv) { paintCoinTile(cv, 92, 75); }},
+      {"images/free_coin_bg_g5@2x.png", 180, 200, [](Canvas& cv) { paintCoinTile(cv, 90, 100); }},
+      {"images/free_coin_icon2_g5@2x.png", 100, 100, paintCoinPile},
+  };
+}
+
+}  // namespace art

@@ -1,0 +1,79 @@
+// The room's top bar and what the game draws on it.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "props/ui.h"
+#include "screens/shared/shared_pictures.h"
+#include "screens/shared/top_bar_layout.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+namespace bar = top_bar;
+
+void paintTopBar(Canvas& cv) {
+  castShadow(cv, 0, 2, 2.4, .5, [&] {
+    // The tab behind clock and coins hangs under the bar.
+    Shape tab = svgPath("M44 38 L246 38 C240 44 244 66 230 66 L60 66 C46 66 50 44 44 38Z");
+    shade(cv, tab, ui::kDeep, {.bevel = 1});
+    cv.stroke(tab, darken(kBrass, .15), 1.1);
+    cv.stroke(segment(165, 48, 165, 62), kBrass.alpha(.35), .7);
+    woodBar(cv, {0, 0, 480, 40});
+    for (int i = 0; i < bar::kSlots; i++) {
+      double x = bar::slotIconX(i);
+      if (x + 34 > bar::kHintX + 6) break;  // slot 11 lies under the hint button
+      slotWell(cv, {x + 2, bar::kSlotY + 2, 32, 32});
+    }
+  });
+}
+
+void paintPauseButton(Canvas& cv) {
+  roundButton(cv, {bar::kPauseCenterX, bar::kPauseCenterY}, 16.5);
+  for (double x : {14.0, 22.0}) shade(cv, roundRect({x, 13.5, 4.4, 13}, 1.5), kCream, {.bevel = .8});
+}
+
+void paintHintButton(Canvas& cv) {
+  double cx = bar::kHintCenterX - bar::kHintX;
+  roundButton(cv, {cx, bar::kHintCenterY}, 16.5);
+  bulb(cv, {cx - 10, 8, 20, 22}, true);
+}
+
+void paintCursor(Canvas& cv, bool bright) {
+  // The ring is centred on the icon: the picture is drawn one unit right of the icon's left edge.
+  Rect ring{bar::kIconSize / 2 - bar::kCursorOffsetX - 16.5, 1.5, 33, 33};
+  Color gold = bright ? Color::hex(0xffe27a) : Color::hex(0xe0b050);
+  softShape(cv, roundRect(ring.inset(-1.5), 7) + roundRect(ring.inset(2), 4), Color::hex(0xffd060, bright ? .95 : .5),
+            bright ? 1.8 : 1.2);
+  brassRing(cv, ring.inset(2.2), 4, 2.2, gold);
+  if (bright)
+    for (Point p : {Point{ring.x + 2, ring.y + 2}, Point{ring.right() - 2, ring.bottom() - 2}})
+      cv.fill(star(p.x, p.y, 3.2, .8, 4), kHighlight.alpha(.9));
+}
+
+void paintGameCoin(Canvas& cv) {
+  // Lower than centre, so the coin sits on the line of the count beside it.
+  softShape(cv, ellipse(9.4, 12.5, 7.6), kPlum.alpha(.5), 1);
+  coin(cv, {1.2, 3.6, 15.6, 15.6});
+}
+
+}  // namespace
+
+std::vector<Picture> topBarPictures() {
+  std::vector<Hotspot> barSpots = {{"pause", spanRect(0, 40, 0, 40)}, {"hint", spanRect(440, 480, 0, 40)}};
+  for (int i = 0; i < 11; i++)
+    barSpots.push_back({"", spanRect(bar::slotIconX(i) + 4, bar::slotIconX(i) + 39, 0, 40)});
+  return {
+      {"images/top_title_bg_g5@2x.png", 960, 132, paintTopBar, barSpots},
+      {"images/pause_button_g5@2x.png", 80, 80, paintPauseButton},
+      {"images/hint_g5@2x.png", 96, 80, paintHintButton},
+      {"images/choose_frame1_g5@2x.png", 72, 72, [](Canvas& cv) { paintCursor(cv, true); }},
+      {"images/choose_frame2_g5@2x.png", 72, 72, [](Canvas& cv) { paintCursor(cv, false); }},
+      {"images/game_coin_g5@2x.png", 36, 40, paintGameCoin},
+  };
+}
+
+}  // namespace art
