@@ -197,6 +197,17 @@ TEST_F(DirectorTest, RedrawIsNeededOnlyAfterAVisibleChange) {
   director().render();
   extra->setOpacity(10);
   EXPECT_TRUE(director().needsRedraw());
+  // A transition redraws every frame, and once more when it is over.
+  Probe b;
+  director().replaceScene(b.scene, 3, 2 / 60.0f);
+  for (int i = 0; i < 3; ++i) {
+    director().tick();
+    EXPECT_TRUE(director().needsRedraw());
+    director().render();
+  }
+  EXPECT_FALSE(director().inTransition());
+  director().tick();
+  EXPECT_FALSE(director().needsRedraw());
 }
 
 TEST_F(DirectorTest, LogWritesOneFormattedLine) {
