@@ -1,0 +1,12 @@
+// The scenes of rooms 26 to 37, registered under their class names.
+#include "rooms/26-37/level37.h"
+#include "rooms/rooms.h"
+#include "shell/scenes.h"
+
+namespace rooms {
+
+void registerRooms26to37() {
+  shell::registerScene("QXLevel37", &QXLevel37::scene);
+}
+
+}  // namespace rooms

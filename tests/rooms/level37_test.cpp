@@ -1,0 +1,141 @@
+// Room 37 on fake platform services: the rules that a walkthrough cannot see from outside, and the mended faults
+// (a bought hint is on disk at once, a bad snapshot starts the room fresh, each lock's hint shows its own lock).
+#include "rooms/26-37/level37.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/director.h"
+#include "fake_platform.h"
+
+namespace {
+
+using namespace level37;
+
+class Level37Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.install();
+    QXMain::flagChangeStageNum = 37;
+    QXMain::flagContinue = 0;
+    QXMain::coinCount = 500;
+    QXMain::spendHintCoinsNum = 20;
+    QXMain::hintKind = 1;
+    QXMain::gameKind = 8;
+    QXMain::sysLan = QXMain::intEn;
+    room = QXLevel37::create();
+    ASSERT_TRUE(room);
+  }
+  void TearDown() override { QXMain::flagContinue = 0; }
+
+  void reopen(int continued) {
+    room.reset();
+    QXMain::flagContinue = continued;
+    room = QXLevel37::create();
+  }
+
+  void tap(float x, float y) {
+    room->tapFlag = 1;
+    room->touchX = x;
+    room->touchY = y;
+    room->update();
+  }
+
+  bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
+  int stored(const char* key) const {
+    auto it = platform.store.ints.find(key);
+    return it == platform.store.ints.end() ? -1 : it->second;
+  }
+
+  fakes::FakePlatform platform;
+  std::shared_ptr<QXLevel37> room;
+};
+
+TEST_F(Level37Test, ABoughtHintIsWrittenWithItsPayment) {
+  tap(460, 20);  // hint button
+  ASSERT_EQ(room->gameState, room->stateHint);
+  tap(450, 290);  // unlock
+  EXPECT_EQ(stored("coin"), 480);
+  EXPECT_EQ(stored("13701"), 1) << "hint 1 of room 37";
+  EXPECT_EQ(stored("103700"), 1) << "room 37's last unlocked hint";
+  reopen(0);  // as after the game ended in the hint screen
+  EXPECT_EQ(room->hintUnlock[37][1], 1);
+  EXPECT_EQ(room->hintStep[37], 1);
+}
+
+TEST_F(Level37Test, TooFewCoinsOpenTheWindowAndWriteNothing) {
+  QXMain::coinCount = 19;
+  tap(460, 20);
+  tap(450, 290);
+  EXPECT_GT(room->hintCoinWindow, 0) << "the window opens";
+  EXPECT_EQ(stored("13701"), -1);
+  EXPECT_EQ(QXMain::coinCount, 19);
+}
+
+TEST_F(Level37Test, TheCabinetOpensInTheFrameItIsEnteredAfterTheFourthLock) {
+  room->r37FlagWallpaperLockOpen = room->r37FlagLightLockOpen = room->r37FlagClockLockOpen = 1;
+  tap(176, 221);  // the cabinet on wall 0
+  EXPECT_EQ(room->concrete_frame[QXLevel37::r37ConcreteCabinet], 1) << "three locks keep it shut";
+  EXPECT_TRUE(shown(kIndicatorClock));
+  EXPECT_FALSE(shown(kIndicatorWindow));
+  tap(450, 70);  // back
+  room->r37FlagWindowLockOpen = 1;
+  tap(176, 221);
+  EXPECT_EQ(room->concrete_frame[QXLevel37::r37ConcreteCabinet], 2);
+  EXPECT_TRUE(shown(kCabinetOpen));
+  EXPECT_TRUE(shown(kBigKey));
+}
+
+TEST_F(Level37Test, AnOpenLockKeepsItsCodeAndLeavesTheTapPending) {
+  tap(180, 100);  // the wallpaper lock on wall 0
+  ASSERT_EQ(room->concreteNumber, QXLevel37::r37ConcreteWallpaperLock);
+  tap(280, 180);  // right wheel: sun, moon
+  EXPECT_EQ(room->r37FlagWallpaperLockOpen, 1);
+  const size_t effects = platform.audio.calls.size();
+  tap(280, 180);
+  EXPECT_EQ(room->r37WallpaperWheel[1], kMoon);
+  EXPECT_EQ(platform.audio.calls.size(), effects) << "no button sound";
+  EXPECT_TRUE(shown(kOpenMark));
+}
+
+TEST_F(Level37Test, EachLockHintShowsItsOwnLocksSymbols) {
+  room->r37LightWheel[0] = kHeart;
+  room->r37LightWheel[1] = kStar;
+  room->hintUnlock[37][8] = 1;
+  tap(460, 20);
+  tap(210, 140);  // cell of hint 8: the light lock
+  ASSERT_EQ(room->hintShow[37][8], 1);
+  EXPECT_TRUE(shown(kLeftSymbol + kHeart));
+  EXPECT_TRUE(shown(kRightSymbol + kStar));
+  EXPECT_FALSE(shown(kLeftSymbol + kSun)) << "the wallpaper lock's symbol";
+}
+
+TEST_F(Level37Test, ASnapshotThatFitsIsRestoredWithTheSelectionUnderTheCursor) {
+  room->add_tool(QXLevel37::r37ToolBoard2);
+  room->add_tool(QXLevel37::r37ToolPhone);
+  room->toolSelectX = 51 + 35;                    // slot 1: the phone
+  room->toolSelected = QXLevel37::r37ToolBoard2;  // stale, as a store may hold it
+  room->stage_frame[0] = 1;
+  room->saveGameData();
+  reopen(1);
+  EXPECT_EQ(room->toolSlot[1], QXLevel37::r37ToolPhone);
+  EXPECT_EQ(room->toolSelectIndex, 1);
+  EXPECT_EQ(room->toolSelected, QXLevel37::r37ToolPhone);
+  EXPECT_EQ(room->stage_frame[0], 1);
+  EXPECT_EQ(room->r37FlagPhoneTaken, 0) << "room members are not part of the snapshot";
+}
+
+TEST_F(Level37Test, AForeignOrMissingSnapshotStartsTheRoomFresh) {
+  reopen(1);  // nothing stored
+  EXPECT_EQ(QXMain::move_x[1], 480);
+  EXPECT_EQ(room->gameState, room->statePlay);
+  room->add_tool(QXLevel37::r37ToolKey);
+  room->saveGameData();
+  platform.store.ints["game15"] = 40;  // an item that room 37 does not have
+  reopen(1);
+  EXPECT_EQ(room->toolSlot[0], 0);
+  EXPECT_EQ(room->currentStage, 0);
+  EXPECT_EQ(room->toolSelectX, 51.0f);
+  EXPECT_EQ(platform.store.ints["game15"], 40) << "the stored slot is left as it is";
+}
+
+}  // namespace
