@@ -345,7 +345,7 @@ class QXMain : public QXBase {
                                                            "replace_images/menu_bg@2x.png"};
 
  private:
-  std::vector<std::pair<int, std::string>> sharedPictureSet() const;
+  std::vector<std::pair<int, std::string>> sharedPictureSet();
   // Releases the sprites, then evicts the textures from the cache and drops them.
   void dropPictures(std::initializer_list<engine::SpritePtr*> sprites,
                     std::initializer_list<engine::TexturePtr*> textures);

@@ -1,6 +1,8 @@
 // Common set-up and tear-down of every scene: geometry, sound names, fixed picture ids, the shared menu pictures
 // and the shared picture set of the rooms.
 
+#include <tuple>
+
 #include "engine/director.h"
 #include "engine/log.h"
 #include "shell/qxmain.h"
@@ -8,10 +10,63 @@
 
 namespace {
 
-template <size_t N>
-void numberRun(std::array<int, N>& ids, int first) {
-  for (size_t i = 0; i < N; ++i) ids[i] = first + static_cast<int>(i);
-}
+// The shared picture set of the rooms, in load order: an id field (or a run of them) with its fixed first id and its
+// file. The hint screen relies on the coin and lock runs being consecutive.
+struct SharedPicture {
+  int* (*ids)(QXMain&);
+  int count;
+  int firstId;
+  const char* path;  // null: the back button in the player's language
+};
+
+#define FIELD(name) [](QXMain& m) { return &m.name; }, 1
+#define RUN(name) [](QXMain& m) { return m.name.data(); }, static_cast<int>(std::tuple_size_v<decltype(QXMain::name)>)
+const SharedPicture kSharedPictures[] = {
+    {FIELD(imgLangBackButton), 358, nullptr},
+    {RUN(imgHintLock), 1446, "images/hint_lock_g5@2x.png"},
+    {FIELD(imgLeftArrow), 289, "images/left_arrow_g5@2x.png"},
+    {FIELD(imgRightArrow), 290, "images/right_arrow_g5@2x.png"},
+    {FIELD(imgBackButton), 293, "images/back_button_g5@2x.png"},
+    {FIELD(imgToolsBg2No3), 291, "images/tools_bg2_g5@2x.jpg"},
+    {FIELD(imgTopTitleBg), 301, "images/top_title_bg_g5@2x.png"},
+    {FIELD(imgTopTitleBgNo2), 302, "images/top_title_bg_g5@2x.png"},
+    {FIELD(imgToolsBg2), 1360, "images/tools_bg2_g5@2x.jpg"},
+    {FIELD(imgToolsBg2No2), 1361, "images/tools_bg2_g5@2x.jpg"},
+    {FIELD(imgShopIcon), 1323, "images/shopicon@2x.png"},
+    {FIELD(imgVk9ShopIcon), 1324, "images/vk9_shopicon_g5@2x.png"},
+    {FIELD(imgVk9ShopIcon2), 1326, "images/vk9_shopicon2_g5@2x.png"},
+    {FIELD(imgVk9ToolBg), 1044, "images/vk9_toolbg_g5@2x.jpg"},
+    {FIELD(imgVk9WordBg), 1043, "images/vk9_wordbg_g5@2x.png"},
+    {FIELD(imgHand1), 361, "images/hand1_g5@2x.png"},
+    {FIELD(imgHand2), 362, "images/hand2_g5@2x.png"},
+    {FIELD(imgHand3), 363, "images/hand3_g5@2x.png"},
+    {FIELD(imgHint), 386, "images/hint_g5@2x.png"},
+    {FIELD(imgHintUnlock), 257, "images/hint_unlock_g5@2x.png"},
+    {RUN(imgHintCoin), 1422, "images/hint_coin_g5@2x.png"},
+    {FIELD(imgPauseButton), 303, "images/pause_button_g5@2x.png"},
+    {FIELD(imgChooseFrame1), 346, "images/choose_frame1_g5@2x.png"},
+    {FIELD(imgChooseFrame2), 347, "images/choose_frame2_g5@2x.png"},
+    {FIELD(imgFreeCoinBg), 1363, "images/free_coin_bg_g5@2x.png"},
+    {FIELD(imgFreeCoinIcon2), 1366, "images/free_coin_icon2_g5@2x.png"},
+    {FIELD(imgGoodReview), 1368, "images/goodreview_g5@2x.png"},
+    {FIELD(imgReview), 1391, "images/review_g5@2x.png"},
+    {FIELD(imgVk9ImgAdsBannerNo2), 1327, "images/vk9_imgadsbanner_g5@2x.png"},
+    {FIELD(imgVk9ImgAdsBanner), 1470, "images/vk9_imgadsbanner_g5@2x.png"},
+    {FIELD(imgAdsBanner), 1337, QXMain::kAdsBannerPicture},
+    {FIELD(imgToolBg), 1477, "images/tool_bg@2x.png"},
+    {FIELD(imgToolBgNo2), 1478, "images/tool_bg@2x.png"},
+    {FIELD(imgToolTime), 1479, "images/tool_time@2x.png"},
+    {FIELD(imgToolSearch), 1480, "images/tool_search@2x.png"},
+    {FIELD(imgToolNumberBg), 1481, "images/tool_number_bg@2x.png"},
+    {FIELD(imgToolNumberBgNo2), 1482, "images/tool_number_bg@2x.png"},
+    {FIELD(imgToolSearchBg), 1483, "images/tool_search_bg@2x.png"},
+    {RUN(imgToolSearchMark), 1484, "images/tool_search_mark@2x.png"},
+    {FIELD(imgBlackMain), 1492, "images/blackscreen@2x.jpg"},
+    {FIELD(imgBlackTools), 1493, "images/blackscreen@2x.jpg"},
+    {FIELD(imgBlackConcrete), 1494, "images/blackscreen@2x.jpg"},
+};
+#undef FIELD
+#undef RUN
 
 }  // namespace
 
@@ -109,56 +164,18 @@ void QXMain::initOld() {
   stateHint = 22;
   stateMenu = 30;
 
-  // Fixed ids of the shared pictures; the hint screen relies on the coin and lock runs being consecutive.
-  imgHintUnlock = 257;
-  imgLeftArrow = 289;
-  imgRightArrow = 290;
-  imgToolsBg2No3 = 291;
-  imgBackButton = 293;
-  imgTopTitleBg = 301;
-  imgTopTitleBgNo2 = 302;
+  // Fixed ids: the shared picture set (its table below) and the fields each room fills with its own pictures.
+  for (const SharedPicture& picture : kSharedPictures) {
+    int* ids = picture.ids(*this);
+    for (int i = 0; i < picture.count; ++i) ids[i] = picture.firstId + i;
+  }
   engine::log("num1= %d", 303);
-  imgPauseButton = 303;
-  imgChooseFrame1 = 346;
-  imgChooseFrame2 = 347;
-  imgLangBackButton = 358;
-  imgHand1 = 361;
-  imgHand2 = 362;
-  imgHand3 = 363;
-  imgHint = 386;
   imgMain0 = 1034;
   imgMain1 = 1035;
   imgMain2 = 1036;
   imgMain3 = 1037;
-  imgVk9WordBg = 1043;
-  imgVk9ToolBg = 1044;
   imgStageLeftArrow = 1127;
   imgStageRightArrow = 1128;
-  imgShopIcon = 1323;
-  imgVk9ShopIcon = 1324;
-  imgVk9ShopIcon2 = 1326;
-  imgVk9ImgAdsBannerNo2 = 1327;
-  imgAdsBanner = 1337;
-  imgToolsBg2 = 1360;
-  imgToolsBg2No2 = 1361;
-  imgFreeCoinBg = 1363;
-  imgFreeCoinIcon2 = 1366;
-  imgGoodReview = 1368;
-  imgReview = 1391;
-  numberRun(imgHintCoin, 1422);
-  numberRun(imgHintLock, 1446);
-  imgVk9ImgAdsBanner = 1470;
-  imgToolBg = 1477;
-  imgToolBgNo2 = 1478;
-  imgToolTime = 1479;
-  imgToolSearch = 1480;
-  imgToolNumberBg = 1481;
-  imgToolNumberBgNo2 = 1482;
-  imgToolSearchBg = 1483;
-  numberRun(imgToolSearchMark, 1484);
-  imgBlackMain = 1492;
-  imgBlackTools = 1493;
-  imgBlackConcrete = 1494;
   engine::log("final num = %d", 1495);
 
   currentStage = 1;
@@ -188,55 +205,14 @@ void QXMain::loadImageId(int id, const std::string& path) {
   imgRetainT2D(id);
 }
 
-std::vector<std::pair<int, std::string>> QXMain::sharedPictureSet() const {
+std::vector<std::pair<int, std::string>> QXMain::sharedPictureSet() {
   std::vector<std::pair<int, std::string>> set;
-  auto one = [&set](int id, const char* path) { set.emplace_back(id, path); };
-  auto run = [&set](const auto& ids, const char* path) {
-    for (int id : ids) set.emplace_back(id, path);
-  };
   const char* lang = sysLan == intCn ? "cn" : sysLan == intTw ? "tw" : sysLan == intJp ? "jp" : "en";
-  set.emplace_back(imgLangBackButton, std::string("images/") + lang + "_back_button_g5@2x.png");
-  run(imgHintLock, "images/hint_lock_g5@2x.png");
-  one(imgLeftArrow, "images/left_arrow_g5@2x.png");
-  one(imgRightArrow, "images/right_arrow_g5@2x.png");
-  one(imgBackButton, "images/back_button_g5@2x.png");
-  one(imgToolsBg2No3, "images/tools_bg2_g5@2x.jpg");
-  one(imgTopTitleBg, "images/top_title_bg_g5@2x.png");
-  one(imgTopTitleBgNo2, "images/top_title_bg_g5@2x.png");
-  one(imgToolsBg2, "images/tools_bg2_g5@2x.jpg");
-  one(imgToolsBg2No2, "images/tools_bg2_g5@2x.jpg");
-  one(imgShopIcon, "images/shopicon@2x.png");
-  one(imgVk9ShopIcon, "images/vk9_shopicon_g5@2x.png");
-  one(imgVk9ShopIcon2, "images/vk9_shopicon2_g5@2x.png");
-  one(imgVk9ToolBg, "images/vk9_toolbg_g5@2x.jpg");
-  one(imgVk9WordBg, "images/vk9_wordbg_g5@2x.png");
-  one(imgHand1, "images/hand1_g5@2x.png");
-  one(imgHand2, "images/hand2_g5@2x.png");
-  one(imgHand3, "images/hand3_g5@2x.png");
-  one(imgHint, "images/hint_g5@2x.png");
-  one(imgHintUnlock, "images/hint_unlock_g5@2x.png");
-  run(imgHintCoin, "images/hint_coin_g5@2x.png");
-  one(imgPauseButton, "images/pause_button_g5@2x.png");
-  one(imgChooseFrame1, "images/choose_frame1_g5@2x.png");
-  one(imgChooseFrame2, "images/choose_frame2_g5@2x.png");
-  one(imgFreeCoinBg, "images/free_coin_bg_g5@2x.png");
-  one(imgFreeCoinIcon2, "images/free_coin_icon2_g5@2x.png");
-  one(imgGoodReview, "images/goodreview_g5@2x.png");
-  one(imgReview, "images/review_g5@2x.png");
-  one(imgVk9ImgAdsBannerNo2, "images/vk9_imgadsbanner_g5@2x.png");
-  one(imgVk9ImgAdsBanner, "images/vk9_imgadsbanner_g5@2x.png");
-  one(imgAdsBanner, kAdsBannerPicture);
-  one(imgToolBg, "images/tool_bg@2x.png");
-  one(imgToolBgNo2, "images/tool_bg@2x.png");
-  one(imgToolTime, "images/tool_time@2x.png");
-  one(imgToolSearch, "images/tool_search@2x.png");
-  one(imgToolNumberBg, "images/tool_number_bg@2x.png");
-  one(imgToolNumberBgNo2, "images/tool_number_bg@2x.png");
-  one(imgToolSearchBg, "images/tool_search_bg@2x.png");
-  run(imgToolSearchMark, "images/tool_search_mark@2x.png");
-  one(imgBlackMain, "images/blackscreen@2x.jpg");
-  one(imgBlackTools, "images/blackscreen@2x.jpg");
-  one(imgBlackConcrete, "images/blackscreen@2x.jpg");
+  for (const SharedPicture& picture : kSharedPictures) {
+    std::string path = picture.path ? picture.path : std::string("images/") + lang + "_back_button_g5@2x.png";
+    const int* ids = picture.ids(*this);
+    for (int i = 0; i < picture.count; ++i) set.emplace_back(ids[i], path);
+  }
   return set;
 }
 
