@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/log.h"
 #include "engine/render.h"
 #include "engine/transitions/transition.h"
 
@@ -68,10 +67,8 @@ void Director::popScene() {
 void Director::request(PendingChange change) {
   if (change.kind != PendingChange::Kind::kPop) {
     if (!change.scene) return;
-    if (change.transition < 0 || change.transition > transitions::kKinds) {
-      log("transition kind %d is unknown; the scene is dropped", change.transition);
-      return;
-    }
+    // An unknown kind drops the scene silently: the caller writes the only line about it.
+    if (change.transition < 0 || change.transition > transitions::kKinds) return;
   }
   // The latest request wins; from now on the running scene is leaving and gets no touches or updates.
   pending_ = std::make_unique<PendingChange>(std::move(change));

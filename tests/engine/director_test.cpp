@@ -117,6 +117,7 @@ TEST_F(DirectorTest, UnknownTransitionKindsChangeNothing) {
     EXPECT_EQ(director().stackDepth(), 1u);
   }
   EXPECT_EQ(a.layer->updates, 2);  // nothing was pending, so the scene ran on
+  EXPECT_TRUE(logs.lines.empty());
 }
 
 TEST_F(DirectorTest, TransitionLastsItsTicksAndBlocksTouches) {
