@@ -5,6 +5,7 @@
 namespace screens {
 
 ScreenBase::~ScreenBase() {
+  sprites_.clear();  // the screen's own members, and with them its sprites, are gone by now
   releasePictures();
 }
 
