@@ -43,4 +43,15 @@ std::optional<Pixmap> SdlImageDecoder::decode(std::span<const uint8_t> bytes) {
   return pixmap;
 }
 
+bool writePng(const Pixmap& pixels, const std::string& path) {
+  if (pixels.empty() || pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
+                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
 }  // namespace engine::sdl
