@@ -25,7 +25,10 @@ class Level37Test : public ::testing::Test {
     room = QXLevel37::create();
     ASSERT_TRUE(room);
   }
-  void TearDown() override { QXMain::flagContinue = 0; }
+  void TearDown() override {
+    QXMain::flagContinue = 0;
+    QXMain::toolKind = 0;
+  }
 
   void reopen(int continued) {
     room.reset();
@@ -136,6 +139,19 @@ TEST_F(Level37Test, AForeignOrMissingSnapshotStartsTheRoomFresh) {
   EXPECT_EQ(room->currentStage, 0);
   EXPECT_EQ(room->toolSelectX, 51.0f);
   EXPECT_EQ(platform.store.ints["game15"], 40) << "the stored slot is left as it is";
+}
+
+TEST_F(Level37Test, ASearchIsPaidOnItsSecondFrameAndEndsWithTheView) {
+  QXMain::toolKind = 1;
+  QXMain::toolSearchCount = 1;
+  tap(444, 230);  // search button
+  EXPECT_EQ(QXMain::toolSearchCount, 0);
+  EXPECT_EQ(stored("toolsearch"), 0);
+  EXPECT_TRUE(shown(room->imgToolSearchBg));
+  EXPECT_TRUE(shown(room->imgToolSearchMark[1])) << "wall 0 has two markers";
+  tap(176, 221);  // a close-up ends it
+  EXPECT_EQ(room->toolSearchFrame, 0);
+  EXPECT_FALSE(shown(room->imgToolSearchBg));
 }
 
 }  // namespace

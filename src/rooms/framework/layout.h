@@ -40,11 +40,18 @@ struct PictureFile {
   const char* file = nullptr;
 };
 
-// Where a room's four walls and its arrow are painted.
+// Where a room's four walls and its arrow are painted. Most rooms mirror the left arrow for the right one; a room
+// with a right arrow of its own names it (drawn unmirrored at (428, 142)).
 struct WallFiles {
   const char* walls[4] = {};
   const char* arrow = nullptr;
+  const char* rightArrow = nullptr;
+  int startX[4] = {0, 480, 960, -480};  // the walls' offsets when the room starts: wall 0 shown
 };
+
+// Search-marker points of a view; a point with x < 0 is no marker.
+using MarkerPair = Point[2];
+inline constexpr Point kNoMarker{-1, -1};
 
 // An item that lies on a wall until it is picked up: its tap rectangle, where its big picture is drawn at `scale`
 // (sliding with the wall) and the overlay number of the wall's panel that shows it once taken.

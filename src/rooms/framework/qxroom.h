@@ -29,7 +29,8 @@ class QXRoom : public QXMain {
     int itemIconBase = 0;                         // icon of item k is this id + k - 1
     std::span<const room::HintPage> hints;
     room::SnapshotLimits limits;
-    const char* leaveLog = nullptr;  // written when the room is destroyed
+    const room::MarkerPair* wallMarks = nullptr;  // four walls' search markers; null: those of rooms 19 to 49
+    const char* leaveLog = nullptr;               // written when the room is destroyed
   };
 
   explicit QXRoom(const Params& params) : params_(params) {}
@@ -123,6 +124,8 @@ class QXRoom : public QXMain {
   // Item view of `viewed`: a tap in the play area with `used` in hand joins it in: `used` leaves the inventory and
   // the viewed item's icon shows `joinedIcon` from now on.
   bool joinInView(int viewed, int used, const char* joinedIcon, int& joined);
+  // Item view of `viewed`: a tap in the play area with `used` in hand (and made still 0) turns both into `result`.
+  bool combineInView(int viewed, int used, int result, int& made);
 
   // Drawing by picture id, anchor left top.
   void draw(int id, room::Point at);

@@ -81,3 +81,14 @@ bool QXRoom::joinInView(int viewed, int used, const char* joinedIcon, int& joine
   consumeTap();
   return true;
 }
+
+bool QXRoom::combineInView(int viewed, int used, int result, int& made) {
+  if (made != 0 || toolSelected != used || !frame_control(itemView(viewed), 1, room::kPlayArea)) return false;
+  delete_tool(viewed);
+  delete_tool(used);
+  add_tool(result);
+  vibrateIfOn();
+  made = 1;
+  consumeTap();
+  return true;
+}

@@ -57,10 +57,7 @@ void QXRoom::buildLabels() {
 }
 
 void QXRoom::resetFramework() {
-  move_x[0] = 0;
-  move_x[1] = 480;
-  move_x[2] = 960;
-  move_x[3] = -480;
+  for (int w = 0; w < 4; ++w) move_x[w] = params_.walls->startX[w];
   currentStage = 0;
   toolSelectX = 51.0f;
   flagStageMove = 0;

@@ -11,9 +11,9 @@ room::Rect slotRect(int i) {
   return {35.0f * i + 51, 35.0f * i + 86, 0, 40};
 }
 
-// Search markers of the wall view, the same points in every room from 19 on; x < 0 marks no marker.
-constexpr room::Point kWallMarks[4][2] = {
-    {{190, 138}, {305, 207}}, {{247, 58}, {366, 138}}, {{228, 108}, {-1, -1}}, {{158, 246}, {290, 250}}};
+// Search markers of the wall view, the same points in every room from 19 on.
+constexpr room::MarkerPair kWallMarks[4] = {
+    {{190, 138}, {305, 207}}, {{247, 58}, {366, 138}}, {{228, 108}, room::kNoMarker}, {{158, 246}, {290, 250}}};
 
 }  // namespace
 
@@ -105,7 +105,11 @@ void QXRoom::draw_gamebg() {
   const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
   for (int w = 0; w < 4; ++w) drawImage(sprite(walls[w]), move_x[w], 0, leftTop);
   drawImage(sprite(imgStageLeftArrow), 0, 142, leftTop);
-  drawImageFlip(sprite(imgStageRightArrow), 418, 142, 0, leftTop);
+  if (params_.walls->rightArrow) {
+    drawImage(sprite(imgStageRightArrow), 428, 142, leftTop);
+  } else {
+    drawImageFlip(sprite(imgStageRightArrow), 418, 142, 0, leftTop);
+  }
 }
 
 void QXRoom::draw_gameall() {
@@ -132,7 +136,7 @@ void QXRoom::draw_play() {
   drawToolTime();
   drawToolSearch();
   if (currentStage >= 0 && currentStage < 4) {
-    const auto& marks = kWallMarks[currentStage];
+    const auto& marks = (params_.wallMarks ? params_.wallMarks : kWallMarks)[currentStage];
     drawSearchMarkers(std::span<const room::Point>(marks, marks[1].x < 0 ? 1 : 2));
   }
   draw_hand();

@@ -17,8 +17,12 @@ void QXRoom::loadImageStageT2d() {
   const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
   for (int w = 0; w < 4; ++w) loadImageId(walls[w], params_.walls->walls[w]);
   loadImageId(imgStageLeftArrow, params_.walls->arrow);
-  imgT2D[static_cast<size_t>(imgStageRightArrow)] = texture(imgStageLeftArrow);
-  imgRetainT2D(imgStageRightArrow);
+  if (params_.walls->rightArrow) {
+    loadImageId(imgStageRightArrow, params_.walls->rightArrow);
+  } else {
+    imgT2D[static_cast<size_t>(imgStageRightArrow)] = texture(imgStageLeftArrow);
+    imgRetainT2D(imgStageRightArrow);
+  }
   for (const room::PictureFile& p : params_.pictures) loadImageId(p.id, p.file);
   for (int k = 0; k < kMenuPictures; ++k) loadImageId(menuImageId[k], kMenuFiles[k]);
 }

@@ -1,0 +1,39 @@
+// Room 37's text table in its four languages: the reader's rules (one text a line, no comma, no empty line), its 50
+// rows, and hints that fit the screen at their size by the width estimate that places the labels.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Level37Texts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level37Texts, FiftyTextsThatFitTheHintPage) {
+  const std::string lang = GetParam();
+  std::ifstream in(std::string(LATCHKEY_TEXTS_DIR) + "/level_" + lang + "/level37_" + lang + ".csv");
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  for (std::string row; std::getline(lines, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 50u);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_NE(rows[r].find_first_not_of(' '), std::string::npos) << "row " << r;
+    EXPECT_EQ(rows[r].find(','), std::string::npos) << "row " << r << ": " << rows[r];
+    const float size = lang == "en" || lang == "jp" ? 11.0f : 12.0f;
+    const float width = static_cast<float>(rows[r].size()) * 9.5f * size / 12.0f / 2.0f;
+    EXPECT_LE(width, 470.0f) << "row " << r << " is wider than the screen: " << rows[r];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Level37Texts, ::testing::Values("en", "jp", "tw", "cn"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
