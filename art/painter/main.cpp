@@ -1,6 +1,7 @@
 // The painter: paints every picture of the chosen groups on all cores and writes them under the asset folder.
 //   painter --out DIR [--group NAME]...      paint groups (all when none is named)
 //   painter --sheet GROUP [--sheet-out FILE] write a contact sheet of one group with its hotspots outlined
+//   painter --mock FILE                      write a mock wall-view frame of the shared pictures
 //   painter --list                           list groups and pictures
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "kit/image_file.h"
 #include "painter/contact_sheet.h"
 #include "painter/groups.h"
+#include "painter/mock_frame.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Options {
   std::vector<std::string> groups;
   std::string sheet;
   std::string sheetOut;
+  std::string mock;
   bool list = false;
 };
 
@@ -44,6 +47,7 @@ bool parse(int argc, char** argv, Options& o) {
     }
     if (a == "--sheet" && value(o.sheet)) continue;
     if (a == "--sheet-out" && value(o.sheetOut)) continue;
+    if (a == "--mock" && value(o.mock)) continue;
     if (a == "--list") {
       o.list = true;
       continue;
@@ -141,6 +145,7 @@ int main(int argc, char** argv) {
         for (const Picture& p : g.pictures()) std::printf("%s %s %dx%d\n", g.name.c_str(), p.path.c_str(), p.width, p.height);
       return 0;
     }
+    if (!o.mock.empty()) return art::writeMockFrame(o.mock) ? 0 : 1;
     if (!o.sheet.empty()) {
       const PictureGroup* g = findGroup(all, o.sheet);
       if (!g) {

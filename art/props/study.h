@@ -22,8 +22,10 @@ void sashWindow(Canvas& cv, Rect r, Color frame, const Fn& glass);
 void nightOutside(Canvas& cv, Rect r);
 // A panelled door with a brass knob and keyhole.
 void panelDoor(Canvas& cv, Rect r, Color leaf);
-// A desk telephone with a rotary dial; `dialCentre` paints the card at the dial's middle (a 40 x 40 box).
+// A desk telephone with a rotary dial; `dialCentre` paints the card at the dial's middle (a 32 x 32 box).
 void rotaryPhone(Canvas& cv, Rect r, Color body, const Fn& dialCentre);
+// The rectangle of a phone `width` wide whose dial is centred on `dial`.
+Rect rotaryPhoneAround(Point dial, double width);
 // A framed picture; `scene` paints inside a 100 x 100 box.
 void framedPicture(Canvas& cv, Rect r, Color frame, const Fn& scene);
 // A small side table with one leg and a round top.

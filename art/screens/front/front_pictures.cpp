@@ -1,7 +1,90 @@
+// The logo scene and the title screen's pictures.
+#include "screens/front/front_pictures.h"
+
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
 #include "painter/groups.h"
+#include "props/lock.h"
+#include "props/ui.h"
+#include "screens/front/title_layout.h"
 
 namespace art {
+namespace {
 
-std::vector<Picture> screenPictures() { return {}; }
+using namespace palette;
+
+void paintLogo(Canvas& cv) {
+  paintStorybookRoom(cv, true);
+  paintNameSign(cv, 26, 1);
+  develop(cv, {.vignette = .5});
+}
+
+// The title's room without words: the words and the buttons are layers of their own.
+void paintTitleBackground(Canvas& cv) {
+  paintStorybookRoom(cv, false);
+  develop(cv, {.vignette = .5});
+}
+
+// The name and the start button: a great brass lock plate with its key, on the start rectangle.
+void paintTitleWords(Canvas& cv) {
+  paintNameSign(cv, 10, .82);
+  Rect start = fromSpot(title_layout::kStart);
+  castShadow(cv, 2, 5, 4, .55, [&] {
+    Point c = start.center();
+    metal(cv, ellipse(c.x, c.y + 6, 46, 40), kBrass, 2.4);
+    shade(cv, ellipse(c.x, c.y + 6, 38, 32), Color::hex(0x1f5558), {.bevel = -2});
+    cv.fill(ellipse(c.x, c.y, 8), Color::hex(0xfff0b0));
+    cv.fill(polygon({{c.x - 4, c.y + 2}, {c.x + 4, c.y + 2}, {c.x + 7, c.y + 24}, {c.x - 7, c.y + 24}}),
+            Color::hex(0xfff0b0));
+    softShape(cv, ellipse(c.x, c.y + 10, 14, 18), Color::hex(0xffd070, .6), 5);
+    for (int i = 0; i < 8; i++) cv.at(c.x, c.y + 6, i * 45, 1, [&] { stud(cv, 0, -35, 2); });
+  });
+}
+
+// The continue words, shown when a room is saved; the button itself is never tapped where they stand.
+void paintContinueWords(Canvas& cv, const std::string& word, const char* font) {
+  Rect plate{190, 256, 100, 24};
+  castShadow(cv, 1, 3, 2, .5, [&] { plaque(cv, roundRect(plate, 12)); });
+  cv.fill(textShape(word, plate.centerX(), plate.y + 6, 12, font, Align::Center), ui::kText);
+}
+
+// The exit button layer, drawn last over the whole title: a small round button in the top right corner.
+void paintExitLayer(Canvas& cv) {
+  Rect exit = fromSpot(title_layout::kExit);
+  Point c = exit.center();
+  roundButton(cv, c, 15, Color::hex(0x8e3a34));
+  for (double a : {45.0, -45.0})
+    cv.at(c.x, c.y, a, 1, [&] { shade(cv, roundRect({-7.5, -1.8, 15, 3.6}, 1.8), kCream, {.bevel = .7}); });
+}
+
+}  // namespace
+
+std::vector<Picture> screenPictures() {
+  struct Language {
+    const char* code;
+    const char* word;
+    const char* font;
+  };
+  std::vector<Picture> list = {
+      {"images/logo2@2x.jpg", 960, 640, paintLogo},
+      {"replace_images/titlebg@2x.jpg", 960, 640, paintTitleBackground},
+      {"images/app_exit@2x.png", 960, 640, paintExitLayer, {{"exit", fromSpot(title_layout::kExit)}}},
+  };
+  for (Language l : {Language{"en", "Continue", fonts::kInterface}, Language{"cn", "继续", fonts::kCjk},
+                     Language{"tw", "繼續", fonts::kCjkTraditional}, Language{"jp", "つづき", fonts::kCjkJapanese}}) {
+    std::string code = l.code;
+    list.push_back({"replace_images/" + code + "_titlebg_word@2x.png", 960, 640, paintTitleWords,
+                    {{"start", fromSpot(title_layout::kStart)}}});
+    std::string word = l.word;
+    const char* font = l.font;
+    list.push_back({"replace_images/" + code + "_titlebg_word_continue@2x.png", 960, 640,
+                    [word, font](Canvas& cv) { paintContinueWords(cv, word, font); }});
+  }
+  return list;
+}
 
 }  // namespace art

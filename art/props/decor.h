@@ -1,0 +1,27 @@
+// Dressing: plants, pictures, books, shelves, windows and curtains. Dressing never looks like a code; seeded
+// variation comes from the canvas, so the same room paints the same every time.
+#pragma once
+
+#include "kit/canvas.h"
+#include "kit/theme.h"
+
+namespace art {
+
+void pottedPlant(Canvas& cv, Rect r);
+enum class FrameShape { Oval, Square };
+// A framed picture of a landscape (oval) or a sea (square).
+void framedPicture(Canvas& cv, Rect r, FrameShape shape);
+// Hills, trees and sky (or a starry night) filling r; used in pictures and seen through windows.
+void landscape(Canvas& cv, Rect r, bool night);
+// A row of book spines standing on the bottom of r.
+void books(Canvas& cv, Rect r);
+void wallShelf(Canvas& cv, const Theme& t, Rect r);
+// A window with glazing bars; `night` shows the moon.
+void window(Canvas& cv, const Theme& t, Rect r, bool night);
+void curtains(Canvas& cv, const Theme& t, Rect r);
+// A round porthole (ship's cabin).
+void porthole(Canvas& cv, Rect r, bool night);
+// A low cabinet with two doors and a round inlay.
+void cabinet(Canvas& cv, const Theme& t, Rect r);
+
+}  // namespace art

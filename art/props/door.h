@@ -1,0 +1,19 @@
+// Doors. Each is designed in its own box and fills the rectangle it is given; the rectangle is the door's hotspot.
+#pragma once
+
+#include "kit/canvas.h"
+#include "kit/theme.h"
+
+namespace art {
+
+enum class DoorStyle { Arched, Panelled };
+
+struct DoorLook {
+  DoorStyle style = DoorStyle::Arched;
+  bool porthole = true;    // a round window in the leaf
+  bool keyholeGlow = false;  // light shines through the keyhole (an open way, a title scene)
+};
+
+void door(Canvas& cv, const Theme& t, Rect r, DoorLook look = {});
+
+}  // namespace art

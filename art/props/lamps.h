@@ -1,0 +1,15 @@
+// Lamps and candles. A lamp that is on glows, blooms and adds its pool of light to the room.
+#pragma once
+
+#include "kit/canvas.h"
+#include "kit/theme.h"
+
+namespace art {
+
+void pendantLamp(Canvas& cv, Rect r);            // hangs from the top of r
+void wallSconce(Canvas& cv, Rect r);
+void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on);
+void candle(Canvas& cv, Rect r);
+void lantern(Canvas& cv, Rect r, bool on);       // a ship's lantern on a hook
+
+}  // namespace art
