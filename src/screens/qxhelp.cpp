@@ -4,6 +4,8 @@
 
 #include "shell/scene_factory.h"
 
+namespace layout = screens_layout;
+
 std::shared_ptr<QXHelp> QXHelp::create() {
   return shell::createLayer<QXHelp>();
 }
@@ -25,14 +27,14 @@ bool QXHelp::init() {
 
 void QXHelp::acting() {
   accrueWhileShown();
-  if (take(0, 60, 0, 60)) {
+  if (take(layout::kBack)) {
     pressButton();
     goBack();
     return;
   }
   if (twoPages()) {
-    if (take(0, 100, 130, 200)) turnPage(-1);
-    if (take(380, 480, 130, 200)) turnPage(+1);
+    if (take(layout::help::kLeftArrowTap)) turnPage(-1);
+    if (take(layout::help::kRightArrowTap)) turnPage(+1);
   }
   actWall(0);
 }
@@ -53,8 +55,8 @@ void QXHelp::paint() {
   const bool second = helpPage == 1 && twoPages();
   drawPageLines(first, second);
   if (twoPages()) {
-    drawImage(sprLeftArrow, 10, 150, leftTop);
-    drawImage(sprRightArrow, 430, 150, leftTop);
+    drawAt(sprLeftArrow, layout::kLeftArrow);
+    drawAt(sprRightArrow, layout::kRightArrow);
   }
   drawWall(0);
 }

@@ -5,6 +5,8 @@
 
 #include "shell/scene_factory.h"
 
+namespace layout = screens_layout;
+
 namespace {
 
 float flipped(float onOff) {
@@ -36,12 +38,12 @@ bool QXOption::init() {
 
 void QXOption::acting() {
   accrueWhileShown();
-  if (take(0, 60, 0, 60)) {
+  if (take(layout::kBack)) {
     pressButton();
     goBack();
     return;
   }
-  if (take(126, 226, 124, 224)) {
+  if (take(layout::options::kSoundTap)) {
     bgmVolume = flipped(bgmVolume);
     seVolume = flipped(seVolume);
     removeDrawImage(sprSoundOff);
@@ -49,7 +51,7 @@ void QXOption::acting() {
     setSEVolume(seVolume);
     save_data();
   }
-  if (take(258, 358, 124, 224)) {
+  if (take(layout::options::kVibrationTap)) {
     flag_vibration = flipped(flag_vibration);
     removeDrawImage(sprVibrationOff);
     if (flag_vibration == 1.0f) vibrate();
@@ -64,9 +66,9 @@ void QXOption::paint() {
   drawFull(sprMenuPanel);
   drawFull(sprBack);
   drawTitle(6);
-  drawImage(sprSound, 131, 129, leftTop);
-  drawImage(sprVibration, 263, 129, leftTop);
-  if (bgmVolume == 0.0f) drawImage(sprSoundOff, 145, 142, leftTop);
-  if (flag_vibration == 0.0f) drawImage(sprVibrationOff, 294, 142, leftTop);
+  drawAt(sprSound, layout::options::kSoundButton);
+  drawAt(sprVibration, layout::options::kVibrationButton);
+  if (bgmVolume == 0.0f) drawAt(sprSoundOff, layout::options::kSoundOffMark);
+  if (flag_vibration == 0.0f) drawAt(sprVibrationOff, layout::options::kVibrationOffMark);
   drawWall(0);
 }

@@ -11,6 +11,7 @@
 
 using screens::kNoPage;
 using screens::kPageLoop;
+namespace layout = screens_layout;
 
 std::shared_ptr<QXSelect> QXSelect::create() {
   return shell::createLayer<QXSelect>();
@@ -61,19 +62,19 @@ bool QXSelect::init() {
 }
 
 void QXSelect::acting() {
-  if (take(0, 60, 0, 60)) {
+  if (take(layout::kBack)) {
     pressButton();
     flagRecommned = 1;
     leaveFor("QXTitle");
     return;
   }
-  if (!screens::gameKindWithoutShop(gameKind) && take(400, 480, 40, 100)) {
+  if (!screens::gameKindWithoutShop(gameKind) && take(layout::select::kShop)) {
     pressButton();
     vk9FlagGameShop = 1;
     leaveFor("QXShop");
     return;
   }
-  if (shell::inRange(flagSelectPage, kPageLoop) && touchdown(100, 380, 60, 320)) {
+  if (shell::inRange(flagSelectPage, kPageLoop) && hit(layout::select::kPageBody)) {
     all_release();
     // Once a room is loading, a locked page cannot take over the choice: the cover would stay up for good.
     const bool lockedDuringLoad = flagNowLoading == 1 && !screens::pagePlayable(flagSelectPage, flagSelectLock);
@@ -84,11 +85,11 @@ void QXSelect::acting() {
   }
   actChosenPage();
   if (leaving()) return;
-  if (take(0, 100, 120, 260)) {
+  if (take(layout::select::kLeftArrowTap)) {
     pressButton();
     flagSelectPage -= 1;
   }
-  if (take(380, 480, 120, 260)) {
+  if (take(layout::select::kRightArrowTap)) {
     pressButton();
     flagSelectPage += 1;
   }
@@ -119,13 +120,13 @@ void QXSelect::paint() {
   drawFull(sprTopBar);
   drawFull(sprBack);
   const int page = flagSelectPage;
-  drawIf(page != firstPage(), sprLeftArrow, 10, 150);
-  drawIf(page != screens::kPageCount - 1, sprRightArrow, 430, 150);
+  drawIf(page != firstPage(), sprLeftArrow, layout::kLeftArrow);
+  drawIf(page != screens::kPageCount - 1, sprRightArrow, layout::kRightArrow);
   drawTitle(0);
   drawPage(page);
   drawShopIcon();
   const bool locked = page >= 2 && !screens::pagePlayable(page, flagSelectLock);
-  drawIf(locked, sprLock, 217, 131);
+  drawIf(locked, sprLock, layout::select::kLock);
   if (locked && !screens::gameKindWithoutShop(gameKind)) {
     if (sysLan == intEn || sysLan == intJp) {
       drawString(allLabel(4), 240, 230, centerTop);
@@ -137,7 +138,7 @@ void QXSelect::paint() {
     removeDrawString(allLabel(4));
     removeDrawString(allLabel(5));
   }
-  drawCoinCount(75, 40);
+  drawCoinCount(layout::select::kCoinCounter.x, layout::select::kCoinCounter.y);
   drawWall(0);
   drawIf(flagNowLoading == 1, sprLoadingCover, 0, 0);
   if (flagNowLoading == 1) drawStringSize(20, labelNowLoading, 240, 150, centerTop);
@@ -151,14 +152,13 @@ void QXSelect::drawPage(int page) {
   for (int digit = 0; digit < 10; ++digit) {
     auto i = static_cast<size_t>(digit);
     const bool tens = page >= 10;
-    drawIf(!tutorial && digit == (tens ? page / 10 : page), digitSpriteA[i], tens ? 210 : 230, 145);
-    drawIf(!tutorial && tens && digit == page % 10, digitSpriteB[i], 250, 145);
+    drawIf(!tutorial && digit == (tens ? page / 10 : page), digitSpriteA[i],
+           tens ? layout::select::kTensDigit : layout::select::kOneDigit);
+    drawIf(!tutorial && tens && digit == page % 10, digitSpriteB[i], layout::select::kUnitsDigit);
   }
-  static constexpr int kStarX[3] = {194, 228, 262};
-  static constexpr int kStarY[3] = {193, 194, 194};
   const int won = shell::inRange(page, screens::kPageCount) ? stars[static_cast<size_t>(page)] : 0;
   for (int s = 0; s < 3; ++s) {
-    drawIf(won >= 1 && won <= 3 && s < won, starSprite[static_cast<size_t>(s)], kStarX[s], kStarY[s]);
+    drawIf(won >= 1 && won <= 3 && s < won, starSprite[static_cast<size_t>(s)], layout::select::kStars[s]);
   }
 }
 
@@ -166,8 +166,8 @@ void QXSelect::drawShopIcon() {
   if (screens::gameKindWithoutShop(gameKind)) return;
   if (++shopIconFrame > frameNum) shopIconFrame = 0;
   const bool first = shopIconFrame <= frameNum / 2;
-  drawIf(first, sprShopIcon, 416, 42);
-  drawIf(!first, sprShopIcon2, 416, 42);
+  drawIf(first, sprShopIcon, layout::select::kShopIcon);
+  drawIf(!first, sprShopIcon2, layout::select::kShopIcon);
   drawStringSize(11, allLabel(2), 420, 90, leftTop);
   if (sysLan == intJp) drawStringSize(11, allLabel(3), 425, 105, leftTop);
 }

@@ -7,6 +7,8 @@
 #include "engine/log.h"
 #include "shell/scene_factory.h"
 
+namespace layout = screens_layout;
+
 std::shared_ptr<QXTitle> QXTitle::create() {
   return shell::createLayer<QXTitle>();
 }
@@ -36,16 +38,16 @@ bool QXTitle::init() {
 }
 
 void QXTitle::acting() {
-  if (take(440, 480, 0, 40)) {
+  if (take(layout::title::kExit)) {
     engine::log("app_exit");
     engine::Director::instance().end();
     return;
   }
   if (recMyAppKind == 1 && flagRecommned == 1 && flagHttpImg == 1) {
-    if (take(380, 480, 0, 100)) flagRecommned = 0;
-    if (take(0, 480, 0, 320)) flagRecommned = 0;
+    if (take(layout::title::kRecommendClose)) flagRecommned = 0;
+    if (take(layout::kWholeScreen)) flagRecommned = 0;
   }
-  if (take(176, 310, 70, 171)) {
+  if (take(layout::title::kStart)) {
     pressButton();
     game_mode = 0;
     if (tutorialKind >= 1 && tutorialKind <= 3) flagSelectPage = 0;
@@ -53,7 +55,7 @@ void QXTitle::acting() {
     leaveFor("QXSelect");
     return;
   }
-  if (game_saved == 1 && take(0, 0, 0, 0)) {
+  if (game_saved == 1 && take(layout::title::kCorner)) {
     flagContinue = 1;
     load_data();
     flagNowLoading = 1;
@@ -65,13 +67,13 @@ void QXTitle::acting() {
     enterRoom(flagChangeStageNum);
     return;
   }
-  if (take(0, 0, 0, 0)) {
+  if (take(layout::title::kCorner)) {
     flag_gameplay = 0;
     pressButton();
     leaveFor("QXOption");
     return;
   }
-  if (take(0, 0, 0, 0)) {  // help: the options test above always takes this point first
+  if (take(layout::title::kCorner)) {  // help: the options test above always takes this point first
     flag_gameplay = 0;
     pressButton();
     leaveFor("QXHelp");
@@ -85,8 +87,8 @@ void QXTitle::acting() {
     save_data();
   }
   if (gamecenterKind == 1) {
-    if (take(12, 62, 130, 190)) gameCenterShowLeaderboard();
-    if (take(429, 479, 130, 190)) gameCenterShowAchievements();
+    if (take(layout::title::kLeaderboard)) gameCenterShowLeaderboard();
+    if (take(layout::title::kAchievements)) gameCenterShowAchievements();
   }
   actWall(0);
 }
@@ -149,8 +151,8 @@ void QXTitle::paint() {
   drawFull(sprTitleWords);
   if (game_saved == 1) drawFull(sprContinueWords);
   if (gamecenterKind == 1) {
-    drawImage(sprAchievement, 12, 142, leftTop);
-    drawImage(sprLeaderboard, 429, 142, leftTop);
+    drawAt(sprAchievement, layout::title::kAchievementButton);
+    drawAt(sprLeaderboard, layout::title::kLeaderboardButton);
   }
   if (moreGameKind != 0) drawImage(sprMoreApp, moreAppRect[0], moreAppRect[2], leftTop);
   if (awardCoinKind == 1) drawImage(sprAward, awardRect[0], awardRect[2], leftTop);
@@ -160,7 +162,7 @@ void QXTitle::paint() {
   if (recMyAppKind == 1 && flagRecommned == 1) drawHttpImage(imgHttp, 40, 40, leftTop);
   drawFadeIn();
   const bool awardShown = getAwardCoinFrame >= 1 && getAwardCoinFrame <= 79;
-  drawIf(awardShown, sprAwardPopup, 120, 70);
+  drawIf(awardShown, sprAwardPopup, layout::title::kAwardPopup);
   if (awardShown) {
     drawStringSize(13, allLabel(190), 250, 150, centerTop);
     drawStringSize(13, allLabel(192), 250, 170, centerTop);

@@ -9,6 +9,8 @@
 #include "screens/pages.h"
 #include "shell/scene_factory.h"
 
+namespace layout = screens_layout;
+
 std::shared_ptr<QXWin> QXWin::create() {
   return shell::createLayer<QXWin>();
 }
@@ -61,12 +63,12 @@ void QXWin::act_win() {
     winCountDone = 1;
   }
   if (filePage >= 0) winStarsPage[static_cast<size_t>(filePage)] = starsOfScore(gameScore);
-  if (winCountDone == 0 && take(0, 480, 0, 320)) {
+  if (winCountDone == 0 && take(layout::kWholeScreen)) {
     pressButton();
     winScoreCount = gameScore;
     winCountDone = 1;
   }
-  if (winCountDone == 1 && take(0, 60, 0, 60)) {
+  if (winCountDone == 1 && take(layout::kBack)) {
     pressButton();
     fileResult();
     if (gamecenterKind == 1) awardAchievement();
@@ -108,16 +110,15 @@ void QXWin::draw_win() {
   drawString(allLabel(32), 90, 120, leftTop);
   drawString(allLabel(34), 90, 145, leftTop);
   drawString(allLabel(36), 90, 170, leftTop);
-  drawStringSizeTemp(14, labelScore, 174, 197, centerTop);
+  drawStringSizeTemp(14, labelScore, layout::win::kScore.x, layout::win::kScore.y, centerTop);
   if (winCountDone == 1) {
-    static constexpr int kStarX[3] = {106, 146, 185};
     const int shown = starsOfScore(gameScore);
-    for (int s = 0; s < shown; ++s) drawImage(starSprite[static_cast<size_t>(s)], kStarX[s], 231, leftTop);
+    for (int s = 0; s < shown; ++s) drawAt(starSprite[static_cast<size_t>(s)], layout::win::kStars[s]);
     if (gamecenterKind == 1) {
       drawStringSize(14, allLabel(38), 240, 70, centerTop);
       const int achievement = achievementOfScore(gameScore);
       if (achievement != 0 && achievementFlag(achievement) == 0) {
-        drawImage(sprAchievementPopup, 120, 80, leftTop);
+        drawAt(sprAchievementPopup, layout::win::kAchievementPopup);
         drawStringSize(14, allLabel(40), 250, 200, centerTop);
         drawStringSize(14, allLabel(42), 250, 220, centerTop);
       }

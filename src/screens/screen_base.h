@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/layout.h"
 #include "shell/qxmain.h"
 
 namespace screens {
@@ -27,6 +28,8 @@ class ScreenBase : public QXMain {
 
   // True when the pending tap lies in the rectangle (inclusive); the tap is then taken.
   bool take(float x1, float x2, float y1, float y2);
+  bool hit(const screens_layout::Spot& spot) const { return touchdown(spot.x1, spot.x2, spot.y1, spot.y2); }
+  bool take(const screens_layout::Spot& spot) { return take(spot.x1, spot.x2, spot.y1, spot.y2); }
   void pressButton() { playSE(soundButton, false); }
   // Replaces this screen by the named scene with a random transition of 1 s; a scene that is not registered
   // changes nothing. The screen's pictures are released as it leaves.
@@ -38,6 +41,10 @@ class ScreenBase : public QXMain {
 
   // Draws the picture when shown, else takes it off the screen (a node stays shown until it is detached).
   void drawIf(bool shown, const engine::SpritePtr& sprite, int x, int y);
+  void drawIf(bool shown, const engine::SpritePtr& sprite, screens_layout::Point at) {
+    drawIf(shown, sprite, at.x, at.y);
+  }
+  void drawAt(const engine::SpritePtr& sprite, screens_layout::Point at) { drawImage(sprite, at.x, at.y, leftTop); }
   // A full-screen picture at (0, 0), untinted.
   void drawFull(const engine::SpritePtr& sprite);
   // The screen's title: a row of the shared texts in the top bar.
