@@ -9,9 +9,8 @@
 namespace art {
 namespace {
 
-constexpr double kCell = 240;    // units a cell is wide
+constexpr double kSheetWidth = 960;  // units
 constexpr double kLabel = 14;    // units under each picture for its name
-constexpr int kColumns = 4;
 
 void checkerboard(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Color::hex(0x6a6470));
@@ -22,7 +21,10 @@ void checkerboard(Canvas& cv, Rect r) {
 
 }  // namespace
 
-void writeContactSheet(const std::vector<PaintedPicture>& painted, const std::string& title, const std::string& path) {
+void writeContactSheet(const std::vector<PaintedPicture>& painted, const std::string& title, const std::string& path,
+                       int columns) {
+  const int kColumns = columns;
+  const double kCell = kSheetWidth / columns;
   int rows = (static_cast<int>(painted.size()) + kColumns - 1) / kColumns;
   double cellH = kCell * 2 / 3 + kLabel;
   int width = static_cast<int>(kColumns * kCell * kPixelsPerUnit);

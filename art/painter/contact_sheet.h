@@ -15,6 +15,7 @@ struct PaintedPicture {
   Surface pixels;
 };
 
-void writeContactSheet(const std::vector<PaintedPicture>& painted, const std::string& title, const std::string& path);
+void writeContactSheet(const std::vector<PaintedPicture>& painted, const std::string& title, const std::string& path,
+                       int columns = 4);
 
 }  // namespace art

@@ -2,6 +2,7 @@
 //   painter --out DIR [--group NAME]...      paint groups (all when none is named)
 //   painter --sheet GROUP [--sheet-out FILE] write a contact sheet of one group with its hotspots outlined
 //   painter --mock FILE                      write a mock wall-view frame of the shared pictures
+//   painter --shells FILE                    write a sheet of the room shells
 //   painter --list                           list groups and pictures
 #include <atomic>
 #include <chrono>
@@ -28,6 +29,7 @@ struct Options {
   std::string sheet;
   std::string sheetOut;
   std::string mock;
+  std::string shells;
   bool list = false;
 };
 
@@ -48,6 +50,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (a == "--sheet" && value(o.sheet)) continue;
     if (a == "--sheet-out" && value(o.sheetOut)) continue;
     if (a == "--mock" && value(o.mock)) continue;
+    if (a == "--shells" && value(o.shells)) continue;
     if (a == "--list") {
       o.list = true;
       continue;
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
         for (const Picture& p : g.pictures()) std::printf("%s %s %dx%d\n", g.name.c_str(), p.path.c_str(), p.width, p.height);
       return 0;
     }
+    if (!o.shells.empty()) return art::writeShellSheet(o.shells) ? 0 : 1;
     if (!o.mock.empty()) return art::writeMockFrame(o.mock) ? 0 : 1;
     if (!o.sheet.empty()) {
       const PictureGroup* g = findGroup(all, o.sheet);

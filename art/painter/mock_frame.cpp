@@ -76,3 +76,47 @@ bool writeMockFrame(const std::string& path) {
 }
 
 }  // namespace art
+
+#include "kit/light.h"
+#include "painter/contact_sheet.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+bool writeShellSheet(const std::string& path) {
+  std::vector<Picture> shells = {
+      {"parlour", 960, 640, [](Canvas& cv) {
+         ambient(cv, themes::kParlour.ambient);
+         parlourShell(cv, {themes::kParlour, Wallpaper::Sprigs, FloorKind::Planks});
+         develop(cv);
+       }},
+      {"study", 960, 640, [](Canvas& cv) {
+         ambient(cv, themes::kStudy.ambient);
+         parlourShell(cv, {themes::kStudy, Wallpaper::Damask, FloorKind::Tiles});
+         develop(cv);
+       }},
+      {"cabin", 960, 640, [](Canvas& cv) {
+         ambient(cv, themes::kCabin.ambient);
+         cabinShell(cv, themes::kCabin);
+         lightPool(cv, 240, 150, 160, 110, palette::kLamplight, .4);
+         develop(cv);
+       }},
+      {"attic", 960, 640, [](Canvas& cv) {
+         ambient(cv, themes::kAttic.ambient);
+         atticShell(cv, themes::kAttic);
+         lightPool(cv, 240, 120, 160, 120, palette::kLamplight, .35);
+         develop(cv);
+       }},
+  };
+  std::vector<PaintedPicture> painted;
+  for (const Picture& p : shells) {
+    Canvas cv(p.width, p.height, hashName(p.path));
+    p.paint(cv);
+    cairo_surface_flush(cv.surface());
+    painted.push_back({&p, Surface(cairo_surface_reference(cv.surface()))});
+  }
+  writeContactSheet(painted, "Room shells", path, 2);
+  return true;
+}
+
+}  // namespace art

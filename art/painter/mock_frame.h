@@ -9,3 +9,10 @@ namespace art {
 bool writeMockFrame(const std::string& path);
 
 }  // namespace art
+
+namespace art {
+
+// A sheet of the room shells (parlour, study, cabin, attic) for checking them by eye.
+bool writeShellSheet(const std::string& path);
+
+}  // namespace art

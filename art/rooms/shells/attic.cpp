@@ -23,11 +23,12 @@ void atticShell(Canvas& cv, const Theme& t) {
   castShadow(cv, 0, 3, 3, .45, [&] {
     wood(cv, roundRect({30, 58, 420, 13}, 1), {30, 58, 420, 13}, t.timber, Grain::Across, 1.5);
   });
-  for (double x : {90.0, 390.0}) {  // braces from the posts to the tie beam
-    double dir = x < 240 ? 1 : -1;
-    wood(cv, polygon({{x - 50 * dir, 70}, {x - 40 * dir, 70}, {x + 10 * dir, 120}, {x + 10 * dir, 132}}),
-         {x - 60, 70, 120, 62}, darken(t.timber, .1), Grain::Across, 1);
-  }
+  cv.mirror(240, [&] {  // braces from the posts up to the tie beam
+    castShadow(cv, 1.5, 1.5, 1.5, .35, [&] {
+      wood(cv, polygon({{150, 104}, {150, 118}, {106, 71}, {120, 71}}), {100, 70, 52, 50}, darken(t.timber, .08),
+           Grain::Across, 1);
+    });
+  });
   cv.fill(roundRect({40, 226, 400, 14}), darken(t.timber, .2));
   shadeBelow(cv, {40, 71, 400, 16}, .3);
   // The two roof slopes, boards with rafters, coming down to the floor at the sides.
@@ -45,7 +46,7 @@ void atticShell(Canvas& cv, const Theme& t) {
       }
     });
     cv.fill(slope, Paint::linear({0, 0}, {150, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.12)}}));
-    softShape(cv, segment(150, 0, 40, 170) + segment(40, 170, 40, 240), kPlum.alpha(.5), 3);
+    softShape(cv, polygon({{150, 0}, {154, 0}, {44, 170}, {44, 240}, {40, 240}, {40, 170}}), kPlum.alpha(.5), 3);
   });
 }
 

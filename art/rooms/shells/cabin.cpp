@@ -40,7 +40,7 @@ void cabinShell(Canvas& cv, const Theme& t) {
       wood(cv, roundRect(board), board, c, Grain::Along, .6);
     }
     shadeBelow(cv, {30, 191, 420, 6}, .4);
-    wood(cv, roundRect({26, 184, 428, 7}, 2), {26, 184, 428, 7}, t.panel.alpha(1), Grain::Across, 1.2);
+    brass(cv, roundRect({26, 184, 428, 5}, 2.5), 1.2);
     // Ribs with rivets.
     for (double x : {60.0, 160.0, 320.0, 420.0}) {
       castShadow(cv, 3, 0, 2, .4, [&] {

@@ -1,0 +1,149 @@
+// Room 37, the writer's study. Solution: the peeled wallpaper shows sun, moon (wallpaper lock, wall 0); board 2's
+// fretwork cover laid over board 1's grid shows heart, moon (light lock, wall 1); the phone's dial card, a clock
+// face, shows star, heart (clock lock, wall 2); the lit lantern throws a window of light with star, sun (window
+// lock, wall 3). One dot marks the left wheel, two the right, on every lock and every clue. With all four open the
+// cabinet gives the key to the door.
+#include "rooms/room37/room37.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/study.h"
+#include "props/ui.h"
+
+namespace art {
+
+std::vector<Picture> room37Pictures() {
+  std::vector<Picture> all = room37::wallPictures();
+  for (auto* part : {room37::closeUpPictures, room37::itemPictures})
+    for (Picture& p : part()) all.push_back(std::move(p));
+  return all;
+}
+
+namespace room37 {
+
+using namespace level37;
+using palette::kPlum;
+
+namespace {
+
+void footstool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
+  for (double x : {r.x + 3, r.right() - 6}) shade(cv, roundRect({x, r.y + 8, 3, r.h - 8}, 1), kStudyTheme.timber);
+  fabric(cv, roundRect({r.x, r.y, r.w, r.h * .45}, 4), kStudyTheme.cloth, 2);
+}
+
+void curtain(Canvas& cv, Rect r) {
+  cv.fit(r, 24, 140, [&] {
+    fabric(cv, svgPath("M0 0 L24 0 C20 50 27 100 24 140 L0 140Z"), kStudyTheme.cloth, 2.5);
+    for (double x : {7.0, 15.0}) softShape(cv, roundRect({x, 0, 1.6, 140}), kPlum.alpha(.35), 1.2);
+  });
+}
+
+void seascape(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 100, 100}), Paint::vertical({0, 0, 100, 60}, {{0, Color::hex(0x46557e)}, {1, Color::hex(0xc79a6e)}}));
+  cv.fill(roundRect({0, 58, 100, 42}), Color::hex(0x2e4a5e));
+  shade(cv, svgPath("M38 66 L62 66 L58 72 L42 72Z"), Color::hex(0x5a3424), {.bevel = .5});
+  shade(cv, svgPath("M50 34 L50 65 L36 65Z"), Color::hex(0xe8d6b0), {.bevel = .4});
+}
+
+void wall0(Canvas& cv) {
+  studyShell(cv);
+  rug(cv, kStudyTheme, 120, 340, .24, .86, kStudyTheme.accent, kStudyTheme.motif, true);
+  bookcase(cv, {40, 70, 70, 170}, kStudyTheme.timber, 5);
+  wordLockOnWall(cv, lookOf(kWallpaperLock), spotsOf(kWallpaperLock), fromSpot(kWallpaperLockOnWall));
+  studyCabinet(cv, fromSpot(kCabinetOnWall));
+  bookPile(cv, {190, 184, 26, 12}, 3);
+  peeledStrip(cv);
+  sconce(cv, {250, 70, 16, 26});
+  panelDoor(cv, fromSpot(kDoorOnWall), Color::hex(0x7a4a30));
+}
+
+void wall1(Canvas& cv) {
+  studyShell(cv);
+  rug(cv, kStudyTheme, 140, 340, .3, .9, kStudyTheme.cloth, kStudyTheme.motif, false);
+  bookcase(cv, {40, 70, 96, 170}, kStudyTheme.timber, 5);
+  bookcase(cv, {360, 70, 84, 170}, kStudyTheme.timber, 5);
+  framedPicture(cv, {204, 84, 76, 54}, palette::kBrass, [&] { seascape(cv); });
+  writingDesk(cv, {150, 214, 192, 34}, kStudyTheme.timber);
+  bookPile(cv, {263, 191, 28, 23}, 4);
+  wordLockOnWall(cv, lookOf(kLightLock), spotsOf(kLightLock), fromSpot(kLightLockOnWall));
+  sconce(cv, {322, 96, 16, 26});
+}
+
+void wall2(Canvas& cv) {
+  studyShell(cv);
+  rug(cv, kStudyTheme, 120, 360, .25, .88, kStudyTheme.accent, kStudyTheme.motif, false);
+  bookcase(cv, {40, 76, 92, 164}, kStudyTheme.timber, 5);
+  framedPicture(cv, {162, 78, 136, 88}, palette::kBrass, [&] { seascape(cv); });
+  writingDesk(cv, {156, 200, 150, 44}, kStudyTheme.timber);
+  bookPile(cv, {170, 186, 30, 14}, 3);
+  bookcase(cv, {360, 118, 86, 122}, kStudyTheme.timber, 3);
+  wordLockOnWall(cv, lookOf(kClockLock), spotsOf(kClockLock), fromSpot(kClockLockOnWall));
+  footstool(cv, {338, 216, 50, 28});
+}
+
+void wall3(Canvas& cv) {
+  studyShell(cv);
+  rug(cv, kStudyTheme, 150, 330, .4, .9, kStudyTheme.cloth, kStudyTheme.motif, false);
+  bookcase(cv, {40, 70, 110, 170}, kStudyTheme.timber, 5);
+  sashWindow(cv, {238, 74, 116, 84}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {230, 70, 130, 92}); });
+  curtain(cv, {218, 64, 24, 140});
+  cv.flipped(296, [&] { curtain(cv, {218, 64, 24, 140}); });
+  writingDesk(cv, {200, 195, 150, 50}, kStudyTheme.timber);
+  wordLockOnWall(cv, lookOf(kWindowLock), spotsOf(kWindowLock), fromSpot(kWindowLockOnWall));
+  sideTable(cv, {414, 254, 62, 46}, kStudyTheme.timber);
+  lantern(cv, fromSpot(kLightOnWall), false);
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kStudyTheme.ambient);
+  lightPool(cv, 240, 150, 190, 120, palette::kLamplight, .34);
+  lightPool(cv, 240, 285, 170, 40, palette::kLamplight, .22);
+  // Each wall's own lamps and the pools that lift its hotspots.
+  struct Pool {
+    double x, y, rx, ry, k;
+  };
+  const std::vector<Pool> pools[] = {
+      {{258, 86, 60, 60, .4}, {180, 110, 70, 45, .2}, {312, 170, 45, 70, .2}, {400, 190, 45, 70, .18}},
+      {{330, 110, 60, 60, .35}, {220, 200, 90, 40, .3}},
+      {{405, 90, 60, 50, .3}, {360, 225, 40, 25, .25}, {230, 150, 80, 60, .15}},
+      {{296, 120, 80, 60, .22}, {410, 195, 35, 35, .25}, {445, 240, 40, 35, .25}, {290, 200, 60, 30, .2}},
+  };
+  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
+  if (wall == 3) lightPool(cv, 296, 115, 60, 50, palette::kMoonlight, .25);
+}
+
+std::vector<Picture> wallPictures() {
+  std::vector<Picture> walls;
+  const std::vector<Hotspot> spots[] = {
+      {{"wallpaper", fromSpot(kWallpaperOnWall)}, {"wallpaper lock", fromSpot(kWallpaperLockOnWall)},
+       {"cabinet", fromSpot(kCabinetOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+      {{"board 2", fromSpot(kBoard2OnWall.spot)}, {"light lock", fromSpot(kLightLockOnWall)}},
+      {{"board 1", fromSpot(kBoard1OnWall.spot)}, {"clock lock", fromSpot(kClockLockOnWall)}},
+      {{"light", fromSpot(kLightOnWall)}, {"phone", fromSpot(kPhoneOnWall.spot)},
+       {"window lock", fromSpot(kWindowLockOnWall)}},
+  };
+  for (int w = 0; w < 4; w++)
+    walls.push_back({kWalls.walls[w], 960, 640,
+                     [w](Canvas& cv) {
+                       wallScene(cv, w);
+                       wallLight(cv, w);
+                       motes(cv, {180, 90, 140, 120}, 14);
+                       develop(cv, {.vignette = .45});
+                     },
+                     spots[w]});
+  walls.push_back({kWalls.arrow, 64, 96, [](Canvas& cv) { chevron(cv, {2, 2, 28, 44}, false); }});
+  return walls;
+}
+
+}  // namespace room37
+}  // namespace art
