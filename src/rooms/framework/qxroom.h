@@ -21,6 +21,23 @@ class QXRoom : public QXMain {
   static constexpr int kSlots = 12;
   static constexpr int kMenuPictures = 8;
 
+  // Where a room departs from the standard room; every default is the standard room's. The tutorial room, which
+  // teaches the controls on a bare wall, changes them all.
+  struct Chrome {
+    // The rooms' set-up (mainInitLevel, the clock restarted, the room's texts, hint record and snapshot); false: the
+    // screens' set-up (mainInit) and none of the rest.
+    bool levelSetUp = true;
+    // A tap that no handler takes is dropped after the state's handler and at a state change; false: it stays
+    // pending until a handler takes it or the next tap replaces it, as on a screen.
+    bool tapsExpire = true;
+    bool slides = true;  // the arrows and the wall slide
+    // Hint button, clock, coins, power-ups, review windows, the interstitial count of the menu button, the black
+    // bar, the corner buttons and the banner hooks.
+    bool extras = true;
+    float firstSlotX = 51;     // slot i spans x firstSlotX + 35i .. firstSlotX + 35 (i + 1); its icon 4 units left
+    int selectableSlots = 11;  // slot 11 lies under the hint button in a standard room
+  };
+
   // What a room hands to the base; every table outlives the room (they are the room's constants).
   struct Params {
     const room::WallFiles* walls = nullptr;
@@ -31,6 +48,7 @@ class QXRoom : public QXMain {
     room::SnapshotLimits limits;
     const room::MarkerPair* wallMarks = nullptr;  // four walls' search markers; null: those of rooms 19 to 49
     const char* leaveLog = nullptr;               // written when the room is destroyed
+    Chrome chrome;
   };
 
   explicit QXRoom(const Params& params) : params_(params) {}
@@ -148,7 +166,10 @@ class QXRoom : public QXMain {
   virtual void draw_closeups() {}
   virtual void restoreCloseup(int id) {}  // a close-up reopened at 1 that must show its solved state at once
   virtual void restoreItemView(int item) {}
-  virtual void drawHintLive(int what) {}               // a hint miniature's present state (a lock's values)
+  virtual bool mayOpenItemView(int item) { return true; }  // false refuses a double tap on the item's slot
+  virtual void leftView() {}              // a back button has just returned from an item view or close-up to the wall
+  virtual void draw_over_bar() {}         // what a view draws over the top bar (a pointer at a slot), before the hand
+  virtual void drawHintLive(int what) {}  // a hint miniature's present state (a lock's values)
   virtual std::vector<int*> roomKeys() { return {}; }  // the room's own snapshot keys from "game39"
 
  private:
@@ -158,9 +179,15 @@ class QXRoom : public QXMain {
   void selectSlotUnderTap();
   void openSlotUnderTap();
   void drawViewTail(int fadeKind);
+  void runViewBar(int stage, const room::Rect& back);
+  void openToolShop(int tool);
+  void leaveFor(const char* sceneName);
   void drawHintPage(const room::HintPage& page);
   void buyHint();
   void backToStageView();
+  void backToWall();  // a back button: the wall view, faded in from black
+  void drawExtras();
+  void expireTap();
   room::Snapshot takeSnapshot();
   void applySnapshot(const room::Snapshot& s);
 

@@ -21,11 +21,7 @@ void QXRoom::act_concrete() {
   act_gameall();
   actToolTime();
   actToolSearch();
-  if (flagHintLock != 1 && tapped(kCloseupBack)) {
-    changestate(statePlay);
-    blackMainAlpha = 205;
-    consumeTap();
-  }
+  if (flagHintLock != 1 && tapped(kCloseupBack)) backToWall();
   act_closeups();
 }
 

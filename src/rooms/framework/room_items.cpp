@@ -19,6 +19,7 @@ void QXRoom::delete_tool(int item) {
 }
 
 void QXRoom::change_tools() {
+  if (!mayOpenItemView(toolSelected)) return;
   for (int k = 1; k <= 80; ++k) tool_frame[k] = 0;
   if (toolSelected < 1 || toolSelected > 80) return;
   tool_frame[static_cast<size_t>(toolSelected)] = 1;
@@ -32,12 +33,15 @@ void QXRoom::act_tools() {
   act_gameall();
   actToolTime();
   actToolSearch();
-  if (flagHintLock != 1 && tapped(kItemViewBack)) {
-    changestate(statePlay);
-    blackMainAlpha = 205;
-    consumeTap();
-  }
+  if (flagHintLock != 1 && tapped(kItemViewBack)) backToWall();
   act_item_views();
+}
+
+void QXRoom::backToWall() {
+  changestate(statePlay);
+  blackMainAlpha = 205;
+  consumeTap();
+  leftView();
 }
 
 void QXRoom::draw_item_views() {
@@ -62,13 +66,20 @@ void QXRoom::draw_tools() {
 void QXRoom::drawViewTail(int fadeKind) {
   if (flagHintLock != 1) drawImage(sprite(imgLangBackButton), 418, 50, leftTop);
   draw_gameall();
+  drawExtras();
+  draw_over_bar();
+  draw_hand();
+  drawScenceEffect(fadeKind);
+}
+
+// The hint button, clock, coins and power-ups of the views; a room without extras shows none of them.
+void QXRoom::drawExtras() {
+  if (!params_.chrome.extras) return;
   if (flagHintLock != 1) drawImage(sprite(imgHint), 432, 0, leftTop);
   drawstring_time();
   drawCoinCount(200, 40);
   drawToolTime();
   drawToolSearch();
-  draw_hand();
-  drawScenceEffect(fadeKind);
 }
 
 bool QXRoom::joinInView(int viewed, int used, const char* joinedIcon, int& joined) {

@@ -23,11 +23,7 @@ void QXRoom::actMainMenu() {
     playButton();
     flag_s_menu = 1;
     playBGM(soundTitle, true);
-    releaseImageStageT2d();
-    save_gamehint();
-    release_image_t2d();
-    if (auto select = shell::makeScene("QXSelect"))
-      changeSenceAnimation(select, randomNumber(replaceSenceStart, replaceSenceEnd), replaceSenceSecond);
+    leaveFor("QXSelect");
     consumeTap();
     return;
   }

@@ -15,7 +15,7 @@ constexpr int kSearchFrames = 100;
 
 // With none owned, either button opens the tool shop selling that power-up.
 void QXRoom::actToolTime() {
-  if (toolKind != 1 || !tapped(kTimeButton)) return;
+  if (toolKind != 1 || !params_.chrome.extras || !tapped(kTimeButton)) return;
   if (toolTimeCount > 0 && toolTimeFrame != 0) return;  // running: the tap stays pending
   playButton();
   if (toolTimeCount > 0) {
@@ -24,25 +24,28 @@ void QXRoom::actToolTime() {
     time_pause();
     toolTimeFrame = 1;
   } else {
-    flagTool = 0;
-    if (auto shop = shell::makeScene("QXTool"))
-      pushSenceAnimation(shop, randomNumber(pushSenceStart, pushSenceEnd), pushSenceSecond);
+    openToolShop(0);
   }
   consumeTap();
 }
 
 void QXRoom::actToolSearch() {
-  if (toolKind != 1 || !tapped(kSearchButton)) return;
+  if (toolKind != 1 || !params_.chrome.extras || !tapped(kSearchButton)) return;
   if (toolSearchCount > 0 && toolSearchFrame != 0) return;
   playButton();
   if (toolSearchCount > 0) {
     toolSearchFrame = 1;  // the power-up is taken once the markers have shown for a frame
   } else {
-    flagTool = 1;
-    if (auto shop = shell::makeScene("QXTool"))
-      pushSenceAnimation(shop, randomNumber(pushSenceStart, pushSenceEnd), pushSenceSecond);
+    openToolShop(1);
   }
   consumeTap();
+}
+
+// The tool shop over the room, selling the time (0) or the search (1) power-up.
+void QXRoom::openToolShop(int tool) {
+  flagTool = tool;
+  if (auto shop = shell::makeScene("QXTool"))
+    pushSenceAnimation(shop, randomNumber(pushSenceStart, pushSenceEnd), pushSenceSecond);
 }
 
 void QXRoom::drawToolTime() {

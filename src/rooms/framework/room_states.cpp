@@ -5,23 +5,34 @@
 #include "rooms/framework/qxroom.h"
 
 QXRoom::~QXRoom() {
-  mainReleaseLevel();
+  if (params_.chrome.levelSetUp) {
+    mainReleaseLevel();
+  } else {
+    mainRelease();
+  }
   if (params_.leaveLog) engine::log("%s", params_.leaveLog);
 }
 
 bool QXRoom::init() {
   if (!QXMain::init()) return false;
-  mainInitLevel();
+  const bool level = params_.chrome.levelSetUp;
+  if (level) {
+    mainInitLevel();
+  } else {
+    mainInit();
+  }
   scheduleUpdate();
   setTouchEnabled(true);
   createCoinLabels();
   toolTimeLabel = createTTF(std::to_string(toolTimeCount), centerTop);
   toolSearchLabel = createTTF(std::to_string(toolSearchCount), centerTop);
   engine::log("level init");
-  createTimeLabels();
-  wordSize = 24.0f;
-  for (int row : {162, 163, 164}) all_text[row] = createTTF(all_text_c[row], centerTop);
-  for (int row = 122; row <= 139; ++row) all_text[row] = createTTF(all_text_c[row], centerTop);
+  if (level) {
+    createTimeLabels();
+    wordSize = 24.0f;
+    for (int row : {162, 163, 164}) all_text[row] = createTTF(all_text_c[row], centerTop);
+    for (int row = 122; row <= 139; ++row) all_text[row] = createTTF(all_text_c[row], centerTop);
+  }
   const int firstMenu = kFirstPicture + static_cast<int>(params_.pictures.size());
   for (int k = 0; k < kMenuPictures; ++k) menuImageId[k] = firstMenu + k;
   gameStart();
@@ -37,12 +48,17 @@ void QXRoom::gameStart() {
   loadImageStageT2d();
   game_init();
   flag_gm = 1;
-  savedPlayTime = 0;
-  time_ready();
+  const bool level = params_.chrome.levelSetUp;
+  if (level) {
+    savedPlayTime = 0;
+    time_ready();
+  }
   playBGM(soundGame, true);
-  if (flagContinue == 1) loadGameData();
-  buildLabels();
-  load_gamehint();
+  if (level && flagContinue == 1) loadGameData();
+  if (level) {
+    buildLabels();
+    load_gamehint();
+  }
   enterStageView();
 }
 
@@ -59,7 +75,7 @@ void QXRoom::buildLabels() {
 void QXRoom::resetFramework() {
   for (int w = 0; w < 4; ++w) move_x[w] = params_.walls->startX[w];
   currentStage = 0;
-  toolSelectX = 51.0f;
+  toolSelectX = params_.chrome.firstSlotX;
   flagStageMove = 0;
   stage_frame.fill(0);
   for (int i = 0; i < kSlots; ++i) toolSlot[i] = 0;
@@ -90,7 +106,8 @@ void QXRoom::enterStageView() {
 }
 
 void QXRoom::acting() {
-  if (flagPop == 1) {
+  const bool extras = params_.chrome.extras;
+  if (extras && flagPop == 1) {
     wordSize = 24.0f;
     countString = createTTF(std::to_string(coinCount), centerTop);
     flagPop = 0;
@@ -99,28 +116,34 @@ void QXRoom::acting() {
     time_continue();
     toolTimeFrame = 0;
   }
-  if (gameKind == 0 || gameKind == 4 || gameKind == 6) actlocalAdsBanner();
-  if (gameState == statePlay || gameState == stateTools || gameState == stateConcrete) actWall(1);
+  if (extras && (gameKind == 0 || gameKind == 4 || gameKind == 6)) actlocalAdsBanner();
+  if (extras && (gameState == statePlay || gameState == stateTools || gameState == stateConcrete)) actWall(1);
   // Each test reads the state afresh: a handler that changes it lets a later one run in the same frame.
-  if (gameState == statePlay) act_play(), all_release();
-  if (gameState == stateTools) act_tools(), all_release();
-  if (gameState == stateConcrete) act_concrete(), all_release();
-  if (gameState == stateHint) act_hint(), all_release();
-  if (gameState == stateMenu) actMainMenu(), all_release();
+  if (gameState == statePlay) act_play(), expireTap();
+  if (gameState == stateTools) act_tools(), expireTap();
+  if (gameState == stateConcrete) act_concrete(), expireTap();
+  if (gameState == stateHint) act_hint(), expireTap();
+  if (gameState == stateMenu) actMainMenu(), expireTap();
+}
+
+void QXRoom::expireTap() {
+  if (params_.chrome.tapsExpire) all_release();
 }
 
 void QXRoom::paint() {
-  if (gameState == statePlay) draw_play(), drawWall(1);
-  if (gameState == stateTools) draw_tools(), drawWall(1);
-  if (gameState == stateConcrete) draw_concrete(), drawWall(1);
+  const bool extras = params_.chrome.extras;
+  if (gameState == statePlay) draw_play();
+  if (gameState == stateTools) draw_tools();
+  if (gameState == stateConcrete) draw_concrete();
+  if (extras && (gameState == statePlay || gameState == stateTools || gameState == stateConcrete)) drawWall(1);
   if (gameState == stateHint) draw_hint();
   if (gameState == stateMenu) drawMainMenu();
-  if (gameKind == 0 || gameKind == 4 || gameKind == 6) drawlocalAdsBanner();
+  if (extras && (gameKind == 0 || gameKind == 4 || gameKind == 6)) drawlocalAdsBanner();
 }
 
 void QXRoom::changestate(int state) {
   stateChangeFlag1 = stateChangeFlag2 = 1;
-  all_release();
+  expireTap();
   if (state == statePlay) {
     if (++insertWindowCount > 10 * (insertWindowsFrequencyKind + 1)) insertWindowCount = 0;
     if (++playEnterCount > 30) playEnterCount = 0;

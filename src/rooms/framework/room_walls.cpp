@@ -5,10 +5,10 @@ namespace {
 
 constexpr room::Rect kMenuButton{0, 40, 0, 40};
 constexpr room::Rect kHintButton{440, 480, 0, 40};
-constexpr int kSelectableSlots = 11;  // slot 11 lies under the hint button
+constexpr float kSlotWidth = 35;
 
-room::Rect slotRect(int i) {
-  return {35.0f * i + 51, 35.0f * i + 86, 0, 40};
+room::Rect slotRect(float firstX, int i) {
+  return {kSlotWidth * i + firstX, kSlotWidth * (i + 1) + firstX, 0, 40};
 }
 
 // Search markers of the wall view, the same points in every room from 19 on.
@@ -31,7 +31,7 @@ void QXRoom::act_play() {
       consumeTap();
     }
   }
-  actInsertWindow();
+  if (params_.chrome.extras) actInsertWindow();
   game_stage = 0;
   if (overlay() == 0) {
     flagStageMove = 1;
@@ -44,12 +44,13 @@ void QXRoom::act_play() {
     act_gameall();
     act_stage(currentStage);
   }
-  act_gamebg(3);
+  if (params_.chrome.slides) act_gamebg(3);
 }
 
 void QXRoom::act_gameall() {
+  const bool extras = params_.chrome.extras;
   if (tapped(kMenuButton)) {
-    if (++addAdsInsertNum >= 3 * (insertAdsFrequencyKind + 1)) {
+    if (extras && ++addAdsInsertNum >= 3 * (insertAdsFrequencyKind + 1)) {
       addAdsInsert();
       addAdsInsertNum = 0;
     }
@@ -59,7 +60,7 @@ void QXRoom::act_gameall() {
   selectSlotUnderTap();
   doubleTapFlag = 0;
   openSlotUnderTap();
-  if (flagHintLock != 1 && tapped(kHintButton)) {
+  if (extras && flagHintLock != 1 && tapped(kHintButton)) {
     hintUnlock[hintRoom()][0] = 1;  // the first hint is always free
     hintCoinWindow = 0;
     vk9ShopIconFrame = 0;
@@ -70,9 +71,10 @@ void QXRoom::act_gameall() {
 
 // Tested on the last tap point whether or not a tap is pending, so the item in hand follows the slot's content.
 void QXRoom::selectSlotUnderTap() {
-  for (int i = 0; i < kSelectableSlots; ++i) {
-    if (!slotRect(i).contains(touchX, touchY)) continue;
-    toolSelectX = 35.0f * i + 51;
+  const float firstX = params_.chrome.firstSlotX;
+  for (int i = 0; i < params_.chrome.selectableSlots && i < kSlots; ++i) {
+    if (!slotRect(firstX, i).contains(touchX, touchY)) continue;
+    toolSelectX = kSlotWidth * i + firstX;
     toolSelectIndex = i;
     if (tapFlag) {
       toolSlotState[i] = 1;
@@ -93,7 +95,7 @@ void QXRoom::selectSlotUnderTap() {
 
 void QXRoom::openSlotUnderTap() {
   for (int n = 0; n < kSlots; ++n) {
-    if (slotRect(n).contains(touchX, touchY) && toolSlotState[n] == 2 && toolSlot[n] != 0) {
+    if (slotRect(params_.chrome.firstSlotX, n).contains(touchX, touchY) && toolSlotState[n] == 2 && toolSlot[n] != 0) {
       tool_frame.fill(0);
       change_tools();
       return;
@@ -104,6 +106,7 @@ void QXRoom::openSlotUnderTap() {
 void QXRoom::draw_gamebg() {
   const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
   for (int w = 0; w < 4; ++w) drawImage(sprite(walls[w]), move_x[w], 0, leftTop);
+  if (!params_.chrome.slides) return;
   drawImage(sprite(imgStageLeftArrow), 0, 142, leftTop);
   if (params_.walls->rightArrow) {
     drawImage(sprite(imgStageRightArrow), 428, 142, leftTop);
@@ -117,7 +120,8 @@ void QXRoom::draw_gameall() {
   drawImage(sprite(imgPauseButton), 0, 0, leftTop);
   for (int i = 0; i < kSlots; ++i) {
     const int item = toolSlot[i];
-    if (item >= 1 && item <= 80) drawImageSize(sprite(params_.itemIconBase + item - 1), 35 * i + 47, 5, 0.2f, leftTop);
+    const int x = static_cast<int>(params_.chrome.firstSlotX + kSlotWidth * i) - 4;
+    if (item >= 1 && item <= 80) drawImageSize(sprite(params_.itemIconBase + item - 1), x, 5, 0.2f, leftTop);
   }
   toolCursorFrame += aniSpeed;
   if (toolCursorFrame > 40) toolCursorFrame = 0;
@@ -130,17 +134,14 @@ void QXRoom::draw_play() {
   draw_stage_move();
   draw_stage(currentStage);
   draw_gameall();
-  if (flagHintLock != 1) drawImage(sprite(imgHint), 432, 0, leftTop);
-  drawstring_time();
-  drawCoinCount(200, 40);
-  drawToolTime();
-  drawToolSearch();
+  drawExtras();
   if (currentStage >= 0 && currentStage < 4) {
     const auto& marks = (params_.wallMarks ? params_.wallMarks : kWallMarks)[currentStage];
     drawSearchMarkers(std::span<const room::Point>(marks, marks[1].x < 0 ? 1 : 2));
   }
+  draw_over_bar();
   draw_hand();
-  drawInsertWindow();
+  if (params_.chrome.extras) drawInsertWindow();
   drawScenceEffect(0);
 }
 

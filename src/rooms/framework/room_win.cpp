@@ -14,16 +14,20 @@ constexpr const char* kMenuFiles[QXRoom::kMenuPictures] = {
 }  // namespace
 
 void QXRoom::loadImageStageT2d() {
+  // A picture without a file (a wall that a room does not have) loads nothing, and draws nothing.
+  auto load = [this](int id, const char* file) {
+    if (file) loadImageId(id, file);
+  };
   const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
-  for (int w = 0; w < 4; ++w) loadImageId(walls[w], params_.walls->walls[w]);
-  loadImageId(imgStageLeftArrow, params_.walls->arrow);
+  for (int w = 0; w < 4; ++w) load(walls[w], params_.walls->walls[w]);
+  load(imgStageLeftArrow, params_.walls->arrow);
   if (params_.walls->rightArrow) {
-    loadImageId(imgStageRightArrow, params_.walls->rightArrow);
-  } else {
+    load(imgStageRightArrow, params_.walls->rightArrow);
+  } else if (params_.walls->arrow) {
     imgT2D[static_cast<size_t>(imgStageRightArrow)] = texture(imgStageLeftArrow);
     imgRetainT2D(imgStageRightArrow);
   }
-  for (const room::PictureFile& p : params_.pictures) loadImageId(p.id, p.file);
+  for (const room::PictureFile& p : params_.pictures) load(p.id, p.file);
   for (int k = 0; k < kMenuPictures; ++k) loadImageId(menuImageId[k], kMenuFiles[k]);
 }
 
@@ -54,12 +58,17 @@ void QXRoom::winRoom() {
   winScoreCount = 0;
   winCountDone = 0;
   logicGameScore();
+  leaveFor("QXWin");
+  consumeTap();
+}
+
+// The room's pictures and the shared ones go before the scene is replaced; the hint record is written on the way.
+void QXRoom::leaveFor(const char* sceneName) {
   releaseImageStageT2d();
   save_gamehint();
   release_image_t2d();
-  if (auto win = shell::makeScene("QXWin"))
-    changeSenceAnimation(win, randomNumber(replaceSenceStart, replaceSenceEnd), replaceSenceSecond);
-  consumeTap();
+  if (auto next = shell::makeScene(sceneName))
+    changeSenceAnimation(next, randomNumber(replaceSenceStart, replaceSenceEnd), replaceSenceSecond);
 }
 
 void QXRoom::vibrateIfOn() {
