@@ -32,3 +32,10 @@ struct PictureGroup {
 };
 
 }  // namespace art
+
+namespace art {
+
+// Paint one picture on a canvas of its own, seeded from its path, and hand back the pixels.
+Surface paintPicture(const Picture& p);
+
+}  // namespace art

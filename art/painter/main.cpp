@@ -3,6 +3,7 @@
 //   painter --sheet GROUP [--sheet-out FILE] write a contact sheet of one group with its hotspots outlined
 //   painter --mock FILE                      write a mock wall-view frame of the shared pictures
 //   painter --shells FILE                    write a sheet of the room shells
+//   painter --props FILE                     write a sheet of the props and their variants
 //   painter --list                           list groups and pictures
 #include <atomic>
 #include <chrono>
@@ -16,7 +17,7 @@
 #include "kit/image_file.h"
 #include "painter/contact_sheet.h"
 #include "painter/groups.h"
-#include "painter/mock_frame.h"
+#include "painter/previews.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Options {
   std::string sheetOut;
   std::string mock;
   std::string shells;
+  std::string props;
   bool list = false;
 };
 
@@ -51,6 +53,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (a == "--sheet-out" && value(o.sheetOut)) continue;
     if (a == "--mock" && value(o.mock)) continue;
     if (a == "--shells" && value(o.shells)) continue;
+    if (a == "--props" && value(o.props)) continue;
     if (a == "--list") {
       o.list = true;
       continue;
@@ -71,13 +74,6 @@ double millisecondsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-art::Surface paintOne(const Picture& p) {
-  art::Canvas cv(p.width, p.height, art::hashName(p.path));
-  p.paint(cv);
-  cairo_surface_flush(cv.surface());
-  return art::Surface(cairo_surface_reference(cv.surface()));
-}
-
 // Paints `pictures` on a pool of threads; `done` is called on the painting thread as each one finishes, with a lock
 // to hold while it reports.
 template <class OnDone>
@@ -89,7 +85,7 @@ bool paintAll(const std::vector<Picture>& pictures, OnDone done) {
     for (size_t i = next++; i < pictures.size(); i = next++) {
       auto start = std::chrono::steady_clock::now();
       try {
-        art::Surface s = paintOne(pictures[i]);
+        art::Surface s = art::paintPicture(pictures[i]);
         double ms = millisecondsSince(start);
         done(i, std::move(s), ms, lock);
       } catch (const std::exception& e) {
@@ -148,6 +144,7 @@ int main(int argc, char** argv) {
         for (const Picture& p : g.pictures()) std::printf("%s %s %dx%d\n", g.name.c_str(), p.path.c_str(), p.width, p.height);
       return 0;
     }
+    if (!o.props.empty()) return art::writePropSheet(o.props) ? 0 : 1;
     if (!o.shells.empty()) return art::writeShellSheet(o.shells) ? 0 : 1;
     if (!o.mock.empty()) return art::writeMockFrame(o.mock) ? 0 : 1;
     if (!o.sheet.empty()) {

@@ -1,5 +1,5 @@
-// A mock frame of the wall view: the shared pictures composed where the game draws them, over a wall, with the clock
-// and coin count written in. For looking at how the parts sit together; it is not a game picture.
+// Pictures for looking at, not for the game: a mock wall-view frame of the shared pictures composed where the game
+// draws them, a sheet of the room shells and a sheet of the props.
 #pragma once
 
 #include <string>
@@ -7,12 +7,7 @@
 namespace art {
 
 bool writeMockFrame(const std::string& path);
-
-}  // namespace art
-
-namespace art {
-
-// A sheet of the room shells (parlour, study, cabin, attic) for checking them by eye.
 bool writeShellSheet(const std::string& path);
+bool writePropSheet(const std::string& path);
 
 }  // namespace art

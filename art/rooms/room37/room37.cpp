@@ -52,7 +52,7 @@ void wall0(Canvas& cv) {
   studyShell(cv);
   rug(cv, kStudyTheme, 120, 340, .24, .86, kStudyTheme.accent, kStudyTheme.motif, true);
   bookcase(cv, {40, 70, 70, 170}, kStudyTheme.timber, 5);
-  wordLockOnWall(cv, lookOf(kWallpaperLock), spotsOf(kWallpaperLock), fromSpot(kWallpaperLockOnWall));
+  wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), fromSpot(kWallpaperLockOnWall));
   studyCabinet(cv, fromSpot(kCabinetOnWall));
   bookPile(cv, {190, 184, 26, 12}, 3);
   peeledStrip(cv);
@@ -68,7 +68,7 @@ void wall1(Canvas& cv) {
   framedPicture(cv, {204, 84, 76, 54}, palette::kBrass, [&] { seascape(cv); });
   writingDesk(cv, {150, 214, 192, 34}, kStudyTheme.timber);
   bookPile(cv, {263, 191, 28, 23}, 4);
-  wordLockOnWall(cv, lookOf(kLightLock), spotsOf(kLightLock), fromSpot(kLightLockOnWall));
+  wordLockOnWall(cv, lookOf(cv, kLightLock), spotsOf(kLightLock), fromSpot(kLightLockOnWall));
   sconce(cv, {322, 96, 16, 26});
 }
 
@@ -80,7 +80,7 @@ void wall2(Canvas& cv) {
   writingDesk(cv, {156, 200, 150, 44}, kStudyTheme.timber);
   bookPile(cv, {170, 186, 30, 14}, 3);
   bookcase(cv, {360, 118, 86, 122}, kStudyTheme.timber, 3);
-  wordLockOnWall(cv, lookOf(kClockLock), spotsOf(kClockLock), fromSpot(kClockLockOnWall));
+  wordLockOnWall(cv, lookOf(cv, kClockLock), spotsOf(kClockLock), fromSpot(kClockLockOnWall));
   footstool(cv, {338, 216, 50, 28});
 }
 
@@ -92,7 +92,7 @@ void wall3(Canvas& cv) {
   curtain(cv, {218, 64, 24, 140});
   cv.flipped(296, [&] { curtain(cv, {218, 64, 24, 140}); });
   writingDesk(cv, {200, 195, 150, 50}, kStudyTheme.timber);
-  wordLockOnWall(cv, lookOf(kWindowLock), spotsOf(kWindowLock), fromSpot(kWindowLockOnWall));
+  wordLockOnWall(cv, lookOf(cv, kWindowLock), spotsOf(kWindowLock), fromSpot(kWindowLockOnWall));
   sideTable(cv, {414, 254, 62, 46}, kStudyTheme.timber);
   lantern(cv, fromSpot(kLightOnWall), false);
 }
@@ -141,7 +141,7 @@ std::vector<Picture> wallPictures() {
                        develop(cv, {.vignette = .45});
                      },
                      spots[w]});
-  walls.push_back({kWalls.arrow, 64, 96, [](Canvas& cv) { chevron(cv, {2, 2, 28, 44}, false); }});
+  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
   return walls;
 }
 

@@ -23,7 +23,7 @@ void quillPrint(Canvas& cv, Rect r);
 // The room's architecture: walls, ceiling, parquet.
 void studyShell(Canvas& cv);
 // Every word lock's look and its close-up spots, from the layout.
-WordLockLook lookOf(const level37::WordLock& lock);
+WordLockLook lookOf(Canvas& cv, const level37::WordLock& lock);
 WordLockSpots spotsOf(const level37::WordLock& lock);
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.

@@ -1,8 +1,12 @@
 // The ground of the screens and menus: background, title bar and the panel that holds their buttons.
+#include <cmath>
+
 #include "kit/light.h"
+#include "kit/text.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "props/ui.h"
+#include "props/door.h"
 #include "rooms/shells/shells.h"
 #include "screens/shared/shared_pictures.h"
 
@@ -11,8 +15,9 @@ namespace {
 
 using namespace palette;
 
-// Where the panel lies: around the hint grid (80..390 x 65..265) and the menu buttons (134..352 x 88..239).
-constexpr Rect kPanel{62, 52, 338, 236};
+// Where the panel lies: around the hint grid (80..390 x 65..265) and the menu buttons (134..352 x 88..239), below
+// the clock and coins (y 49..61).
+constexpr Rect kPanel{62, 60, 338, 226};
 
 void paintScreenBackground(Canvas& cv) {
   ambient(cv, Color::hex(0xb8aab0));
@@ -42,6 +47,33 @@ void paintMenuPanel(Canvas& cv) {
   });
 }
 
+// The pause menu's three buttons, 60 x 60 units each: room select (a row of doors), options (a cog) and help (a
+// question mark, which reads the same in every language).
+void menuButtonGround(Canvas& cv) { roundButton(cv, {30, 30}, 27); }
+
+void paintSelectButton(Canvas& cv) {
+  menuButtonGround(cv);
+  for (int i = 0; i < 3; i++) door(cv, themes::kParlour, {13.0 + i * 12, 17, 10, 24}, {.porthole = false});
+}
+
+void paintOptionButton(Canvas& cv) {
+  menuButtonGround(cv);
+  std::vector<Point> teeth;
+  for (int i = 0; i < 32; i++) {
+    double a = i * M_PI / 16 + M_PI / 32;
+    double r = (i / 2) % 2 ? 15 : 11.5;
+    teeth.push_back({30 + r * std::cos(a), 30 + r * std::sin(a)});
+  }
+  shade(cv, polygon(teeth) + ellipse(30, 30, 5), kCream, {.bevel = 1.4});
+}
+
+void paintHelpButton(Canvas& cv) {
+  menuButtonGround(cv);
+  Shape mark = textShape("?", 30, 14, 32, fonts::kStorybook, Align::Center);
+  softShape(cv, mark, kPlum.alpha(.6), 1);
+  shade(cv, mark, kCream, {.bevel = 1.2});
+}
+
 }  // namespace
 
 std::vector<Picture> menuScreenPictures() {
@@ -52,6 +84,9 @@ std::vector<Picture> menuScreenPictures() {
        {{"select", spanRect(212, 272, 88, 148)},
         {"option", spanRect(134, 194, 179, 239)},
         {"help", spanRect(292, 352, 179, 239)}}},
+      {"images/menu_select@2x.png", 120, 120, paintSelectButton},
+      {"images/menu_option@2x.png", 120, 120, paintOptionButton},
+      {"images/menu_help@2x.png", 120, 120, paintHelpButton},
   };
 }
 

@@ -1,0 +1,186 @@
+// The study's architecture and the props that a wall and its close-up share.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "rooms/room37/room37.h"
+
+namespace art::room37 {
+
+using namespace level37;
+using namespace palette;
+
+namespace {
+
+// The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel.
+constexpr Rect kWallpaperView{272, 140, 80, 80.0 * 320 / 480};
+constexpr Color kPlaster = Color::hex(0xd8c4a0);
+
+Point onWallOf(Point closeUp) {
+  double s = kWallpaperView.w / kScreen.w;
+  return {kWallpaperView.x + closeUp.x * s, kWallpaperView.y + closeUp.y * s};
+}
+
+}  // namespace
+
+Emblem emblemOf(int symbol) {
+  constexpr Emblem kEmblems[] = {Emblem::Sun, Emblem::Moon, Emblem::Star, Emblem::Heart};
+  return kEmblems[symbol];
+}
+
+void quillPrint(Canvas& cv, Rect r) {
+  Color gold = kStudyTheme.motif.alpha(.55);
+  cv.clip(roundRect(r), [&] {
+    for (double x = r.x - 20.6; x < r.right() + 20.6; x += 20.6)
+      for (double y = r.y - 17; y < r.bottom() + 17; y += 34)
+        for (int odd = 0; odd < 2; odd++)
+          cv.at(x + odd * 10.3, y + odd * 17, odd ? -30 : 30, 1, [&] {
+            // A quill: a narrow vane with a bare shaft at its foot.
+            cv.fill(svgPath("M0 -8 C2.6 -5 2.4 1 .4 4 L-.4 4 C-2.4 1 -2.6 -5 0 -8Z"), gold);
+            cv.stroke(segment(0, -7, 0, 7.5), gold, .45);
+          });
+  });
+}
+
+void studyShell(Canvas& cv) {
+  parlourShell(cv, kStudy);
+  // Chevron parquet over the shell's floor.
+  kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] {
+    Rng& rng = cv.rng();
+    double a = 11, t = 5.6;
+    for (int col = 0; col * a < 420; col++)
+      for (double y = -a; y < 210; y += t) {
+        double x = col * a;
+        bool up = col % 2 == 0;
+        Color c = mix(kStudyTheme.floor, kStudyTheme.floorAlt, rng.uniform());
+        Shape plank = up ? polygon({{x, y + a}, {x + a, y}, {x + a, y + t}, {x, y + a + t}})
+                         : polygon({{x, y}, {x + a, y + a}, {x + a, y + a + t}, {x, y + t}});
+        cv.fill(plank, c);
+        cv.stroke(plank, darken(c, .5).alpha(.5), .35);
+      }
+    shadeBelow(cv, {0, 0, 420, 40}, .5);
+  });
+  quillPrint(cv, {34, 55, 412, 131});
+}
+
+WordLockLook lookOf(Canvas& cv, const WordLock& lock) {
+  Color walnut = Color::hex(0x5a3424);
+  if (&lock == &kWallpaperLock)
+    return {LockFrame::Plate, walnut, kStudyTheme.wall, [&cv] { quillPrint(cv, {0, 0, 480, 320}); }};
+  if (&lock == &kLightLock) return {LockFrame::LampBox, walnut, kNavy};
+  if (&lock == &kClockLock) return {LockFrame::ClockFace, Color::hex(0x7a4a2c), kNavy};
+  return {LockFrame::Window, Color::hex(0xe3d4b8), Color::hex(0x2c3f5b)};
+}
+
+WordLockSpots spotsOf(const WordLock& lock) {
+  const room::Rect& l = lock.wheels.wheels[0];
+  const room::Rect& r = lock.wheels.wheels[1];
+  constexpr double kHalf = 10;  // the symbol sprites are 20 units square
+  return {spanRect(l.x1, r.x2, l.y1, l.y2),
+          {{kLeftSymbolAt.x + kHalf, kLeftSymbolAt.y + kHalf}, {kRightSymbolAt.x + kHalf, kRightSymbolAt.y + kHalf}},
+          {kOpenMarkAt.x, kOpenMarkAt.y, 2 * kHalf, 2 * kHalf}};
+}
+
+void peeledStrip(Canvas& cv) {
+  Rect panel = fromSpot(kWallpaperOnWall).inset(2);
+  Point clue = onWallOf({kWallpaperClueAt.x, kWallpaperClueAt.y});
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    wood(cv, roundRect(panel.inset(-2.5), 1), panel, Color::hex(0x5a3424), Grain::Along, 1.2);
+    cv.fill(roundRect(panel), kStudyTheme.wall);
+    quillPrint(cv, panel);
+  });
+  // The tear: the paper has come away round the clue and hangs folded down from the tear's lower lip.
+  Shape tear = svgPath("M-20 -9 C-14 -13 -4 -10 2 -12 C9 -14 16 -10 21 -8 C23 -2 22 5 21 10 L-21 10 C-22 3 -21 -3 "
+                       "-20 -9Z");
+  cv.at(clue.x, clue.y, 0, 1, [&] {
+    shade(cv, tear, kPlaster, {.bevel = -.6}, [&] {
+      plaster(cv, {-24, -16, 48, 30}, kPlaster);
+      // Painted on the bare plaster: the wallpaper lock's two symbols, one dot and two dots under them.
+      double s = kWallpaperView.w / kScreen.w;
+      for (int i = 0; i < 2; i++) {
+        double x = (i - .5) * 60 * s;
+        emblem(cv, emblemOf(kWallpaperLock.wheels.code[i]), {x - 18 * s, -22 * s, 36 * s, 36 * s});
+        orderPips(cv, x, 26 * s, i + 1, 3.2 * s, darken(kPlaster, .6));
+      }
+    });
+    innerShadow(cv, tear, .8, .8, .6);
+    castShadow(cv, .6, 1.2, 1, .5, [&] {
+      paper(cv, svgPath("M-21 10 L21 10 C22 16 18 22 12 26 C4 30 -6 29 -13 25 C-19 21 -22 15 -21 10Z"),
+            Color::hex(0xe9dcc0));
+    });
+  });
+  for (double x : {panel.x + 6, panel.right() - 6}) stud(cv, x, panel.y + 5, 1.6);
+}
+
+void studyCabinet(Canvas& cv, Rect onto) {
+  fitCentered(cv, kScreen, onto, [&] {
+    Color timber = Color::hex(0x6e4129);
+    contactShadow(cv, 240, 312, 190, 8);
+    castShadow(cv, 4, 2, 4, .45, [&] {
+      for (double x : {58.0, 406.0}) wood(cv, roundRect({x, 290, 16, 26}, 3), {x, 290, 16, 26}, darken(timber, .2), Grain::Along);
+      wood(cv, roundRect({48, 136, 384, 158}, 3), {48, 136, 384, 158}, darken(timber, .1), Grain::Along, 2);
+      for (Rect d : {Rect{58, 146, 132, 138}, Rect{290, 146, 132, 138}}) {
+        wood(cv, roundRect(d, 3), d, timber, Grain::Along, 1.6);
+        shade(cv, roundRect(d.inset(10), 3), darken(timber, .12), {.bevel = -1.6});
+      }
+      wood(cv, roundRect({196, 146, 88, 138}, 3), {196, 146, 88, 138}, lighten(timber, .05), Grain::Along, 1.6);
+      // The key's compartment behind a small door, with its keyhole.
+      wood(cv, roundRect({202, 234, 76, 46}, 2), {202, 234, 76, 46}, timber, Grain::Across, 1.4);
+      metal(cv, roundRect({236, 244, 8, 22}, 3), kBrass, 1);
+      cv.fill(ellipse(240, 252, 1.8) + polygon({{239, 252}, {241, 252}, {242, 260}, {238, 260}}), kPlum);
+      // Four lamp sockets, each beside the emblem of its lock's clue: paper, bulb, clock, window.
+      const WordLock* locks[] = {&kWallpaperLock, &kLightLock, &kClockLock, &kWindowLock};
+      for (const WordLock* l : locks) {
+        Rect socket{l->indicatorAt.x, l->indicatorAt.y, 20, 20};
+        metal(cv, roundRect(socket.inset(-3), 4), kBrass, 1);
+        shade(cv, roundRect(socket, 3), Color::hex(0x3a2a2a), {.bevel = -1.2});
+        Rect badge{socket.x - 24, socket.y + 1, 18, 18};
+        metal(cv, ellipse(badge.centerX(), badge.centerY(), 9.5), kBrass, .8);
+        cv.at(badge.x, badge.y, 0, 1, [&] {
+          Color ink = darken(kBrass, .75);
+          if (l == &kWallpaperLock) cv.at(9, 9, 30, 1, [&] { cv.fill(svgPath("M0 -8 C2.6 -5 2.4 1 .4 4 L-.4 4 C-2.4 1 -2.6 -5 0 -8Z"), ink); cv.stroke(segment(0, -7, 0, 7), ink, .6); });
+          if (l == &kLightLock) bulb(cv, {1, 1, 16, 16}, false);
+          if (l == &kClockLock) {
+            cv.stroke(ellipse(9, 9, 6), ink, 1.2);
+            cv.stroke(svgPath("M9 5 L9 9 L12 10.5"), ink, 1.1);
+          }
+          if (l == &kWindowLock) {
+            cv.stroke(arch({4, 3, 10, 12}, 4), ink, 1.1);
+            cv.stroke(svgPath("M9 4 L9 15 M4 10 L14 10"), ink, .9);
+          }
+        });
+      }
+      wood(cv, roundRect({36, 120, 408, 18}, 3), {36, 120, 408, 18}, lighten(timber, .12), Grain::Across, 1.6);
+    });
+  });
+}
+
+void lantern(Canvas& cv, Rect r, bool lit) {
+  fitCentered(cv, {0, 0, 40, 64}, r, [&] {
+    Color tin = Color::hex(0x8a8a96);
+    contactShadow(cv, 20, 63, 14, 1.6);
+    castShadow(cv, 1, .8, 1.2, .45, [&] {
+      tube(cv, svgPath("M13 9 C13 1 27 1 27 9"), tin, 1.4);
+      metal(cv, svgPath("M20 6 L34 20 L6 20Z"), tin, .8);
+      Shape body = roundRect({8, 20, 24, 34}, 1.5);
+      metal(cv, body, tin, .8);
+      Shape glassShape = roundRect({11, 24, 18, 26}, 1);
+      shade(cv, glassShape, lit ? Color::hex(0xffd47a) : Color::hex(0x3a3440), {.bevel = -.6, .gloss = .6});
+      if (lit) {
+        cv.fill(ellipse(20, 40, 2.4, 5), Color::hex(0xfff4d0));
+        glow(cv, glassShape);
+        lightPool(cv, 20, 38, 60, 60, kWarmLight, .9);
+      }
+      for (double x : {15.0, 20.0, 25.0}) cv.stroke(segment(x, 24, x, 50), darken(tin, .4), .7);
+      // The shutter on the left: its small window is what throws the lit window onto the wall.
+      metal(cv, arch({3, 30, 6, 12}, 2.5), tin, .5);
+      cv.stroke(svgPath("M6 31 L6 42 M3.4 37 L8.6 37"), darken(tin, .5), .5);
+      metal(cv, roundRect({6, 53, 28, 8}, 2), tin, 1);
+      stud(cv, 30, 57, 1.6);  // the switch knob
+    });
+  });
+}
+
+}  // namespace art::room37
