@@ -9,11 +9,13 @@ namespace art {
 
 std::vector<Picture> sharedPictures();  // screens/shared: the pictures every room loads
 std::vector<Picture> screenPictures();  // screens/front: logo and title
+std::vector<Picture> room37Pictures();  // rooms/room37: the writer's study
 
 inline std::vector<PictureGroup> allGroups() {
   return {
       {"shared", sharedPictures},
       {"screens", screenPictures},
+      {"room37", room37Pictures},
   };
 }
 

@@ -15,6 +15,7 @@
 #include "props/lock.h"
 #include "props/seats.h"
 #include "rooms/shells/shells.h"
+#include "screens/front/front_pictures.h"
 
 namespace art {
 namespace {
@@ -45,8 +46,8 @@ bool writeMockFrame(const std::string& path) {
   std::map<std::string, Surface> pics;
   for (const PictureGroup& g : allGroups())
     for (const Picture& p : g.pictures()) pics.emplace(p.path, paintPicture(p));
-  // Four views side by side: wall view, item view, pause menu, hint screen.
-  Canvas cv(1920, 1280, 1);
+  // Six views, two a row: wall view, item view, pause menu, hint screen, title screen, logo.
+  Canvas cv(1920, 1920, 1);
   Point origin;
   // Draw a picture by its left top corner in units, scaled, as the game does.
   auto draw = [&](const std::string& name, double x, double y, double scale = 1) {
@@ -96,8 +97,12 @@ bool writeMockFrame(const std::string& path) {
     draw("replace_images/menu_bg@2x.png", 0, 0);
   };
 
-  origin = {0, 0};  // wall view
-  draw("replace_images/titlebg@2x.jpg", 0, 0);
+  origin = {0, 0};  // wall view, over the storybook parlour as a stand-in for a room's wall
+  Canvas wall(960, 640, 2);
+  paintStorybookRoom(wall, RoomCentre::Door);
+  develop(wall, {.vignette = .5});
+  pics.emplace("wall", Surface(cairo_surface_reference(wall.surface())));
+  draw("wall", 0, 0);
   topBar();
   clockAndCoins();
   draw("images/left_arrow_g5@2x.png", 0, 120);
@@ -135,6 +140,16 @@ bool writeMockFrame(const std::string& path) {
     if (k >= 3) draw("images/hint_lock_g5@2x.png", x, y);
   }
   draw("images/black_bar@2x.png", 0, 0);
+
+  origin = {0, 640};  // title screen with a saved room
+  draw("replace_images/titlebg@2x.jpg", 0, 0);
+  draw("replace_images/en_titlebg_word@2x.png", 0, 0);
+  draw("replace_images/en_titlebg_word_continue@2x.png", 0, 0);
+  bottom();
+  draw("images/app_exit@2x.png", 0, 0);
+
+  origin = {480, 640};
+  draw("images/logo2@2x.jpg", 0, 0);
   writeJpeg(cv.surface(), path, 90);
   std::printf("mock frame %s\n", path.c_str());
   return true;

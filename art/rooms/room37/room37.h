@@ -15,6 +15,8 @@ inline constexpr Theme kStudyTheme{Color::hex(0x6e2a32), Color::hex(0xd9b26a), C
                                    Color::hex(0x2f5a4a), Color::hex(0x2c4a6b), Color::hex(0x9a8790)};
 inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::Planks};
 inline constexpr Rect kScreen{0, 0, 480, 320};
+// The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel.
+inline constexpr Rect kWallpaperView{272, 140, 80, 80.0 * 320 / 480};
 
 // The game's symbol k as an emblem.
 Emblem emblemOf(int symbol);

@@ -14,8 +14,6 @@ using namespace palette;
 
 namespace {
 
-// The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel.
-constexpr Rect kWallpaperView{272, 140, 80, 80.0 * 320 / 480};
 constexpr Color kPlaster = Color::hex(0xd8c4a0);
 
 Point onWallOf(Point closeUp) {

@@ -1,13 +1,16 @@
 // The logo scene and the title screen's pictures.
 #include "screens/front/front_pictures.h"
 
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "kit/theme.h"
 #include "painter/groups.h"
+#include "props/items.h"
 #include "props/lock.h"
 #include "props/ui.h"
 #include "screens/front/title_layout.h"
@@ -18,30 +21,36 @@ namespace {
 using namespace palette;
 
 void paintLogo(Canvas& cv) {
-  paintStorybookRoom(cv, true);
+  paintStorybookRoom(cv, RoomCentre::Door);
   paintNameSign(cv, 26, 1);
   develop(cv, {.vignette = .5});
 }
 
 // The title's room without words: the words and the buttons are layers of their own.
 void paintTitleBackground(Canvas& cv) {
-  paintStorybookRoom(cv, false);
+  paintStorybookRoom(cv, RoomCentre::ClearWall);
+  lightPool(cv, 243, 125, 90, 70, kLamplight, .3);
   develop(cv, {.vignette = .5});
 }
 
-// The name and the start button: a great brass lock plate with its key, on the start rectangle.
+// The name and the start button: a great brass lock plate with a key in it, hung on the wall on the start rectangle.
 void paintTitleWords(Canvas& cv) {
   paintNameSign(cv, 10, .82);
   Rect start = fromSpot(title_layout::kStart);
-  castShadow(cv, 2, 5, 4, .55, [&] {
-    Point c = start.center();
-    metal(cv, ellipse(c.x, c.y + 6, 46, 40), kBrass, 2.4);
-    shade(cv, ellipse(c.x, c.y + 6, 38, 32), Color::hex(0x1f5558), {.bevel = -2});
-    cv.fill(ellipse(c.x, c.y, 8), Color::hex(0xfff0b0));
-    cv.fill(polygon({{c.x - 4, c.y + 2}, {c.x + 4, c.y + 2}, {c.x + 7, c.y + 24}, {c.x - 7, c.y + 24}}),
-            Color::hex(0xfff0b0));
-    softShape(cv, ellipse(c.x, c.y + 10, 14, 18), Color::hex(0xffd070, .6), 5);
-    for (int i = 0; i < 8; i++) cv.at(c.x, c.y + 6, i * 45, 1, [&] { stud(cv, 0, -35, 2); });
+  Point c{start.centerX(), start.centerY() + 4};
+  castShadow(cv, 2, 6, 5, .6, [&] {
+    wood(cv, ellipse(c.x, c.y, 62, 47), start.inset(-10), darken(themes::kParlour.timber, .1), Grain::Across, 2.4);
+    metal(cv, ellipse(c.x, c.y, 54, 40), kBrass, 2.4);
+    shade(cv, ellipse(c.x, c.y, 45, 32), Color::hex(0x1f5558), {.bevel = -2});
+    for (int i = 0; i < 12; i++) {
+      double a = i * M_PI / 6;
+      stud(cv, c.x + 49.5 * std::cos(a), c.y + 36 * std::sin(a), 1.8);
+    }
+    // The keyhole glows: the way in.
+    Shape hole = ellipse(c.x, c.y - 8, 8) + polygon({{c.x - 4, c.y - 4}, {c.x + 4, c.y - 4}, {c.x + 8, c.y + 20}, {c.x - 8, c.y + 20}});
+    softShape(cv, ellipse(c.x, c.y + 2, 16, 22), Color::hex(0xffd070, .7), 6);
+    cv.fill(hole, Paint::radial({c.x, c.y}, 24, {{0, Color::hex(0xfffbe8)}, {1, Color::hex(0xffc860)}}));
+    cv.at(c.x + 30, c.y - 2, 0, 1, [&] { key(cv, {-4, -22, 44, 44}, KeyStyle::Brass); });
   });
 }
 

@@ -15,21 +15,22 @@ namespace art {
 
 using namespace palette;
 
-void paintStorybookRoom(Canvas& cv, bool doorAjar) {
+void paintStorybookRoom(Canvas& cv, RoomCentre centre) {
   const Theme& t = themes::kParlour;
   ambient(cv, Color::hex(0xbfb0b0));
   parlourShell(cv, {t, Wallpaper::Sprigs, FloorKind::Planks});
   rug(cv, t, 130, 350, .3, .9, t.cloth, Color::hex(0xf0d6a0), true);
-  door(cv, t, {205, 100, 70, 150}, {.style = DoorStyle::Arched, .porthole = true, .keyholeGlow = doorAjar});
+  if (centre == RoomCentre::Door) door(cv, t, {205, 100, 70, 150}, {.keyholeGlow = true});
   window(cv, t, {338, 78, 84, 92}, false);
   curtains(cv, t, {324, 70, 112, 120});
   cabinet(cv, t, {56, 196, 100, 50});
   wallShelf(cv, t, {70, 112, 70, 14});
   castShadow(cv, 1.5, 1, 1.2, .35, [&] { books(cv, {74, 90, 56, 22}); });
-  framedPicture(cv, {160, 82, 34, 42}, FrameShape::Oval);
+  bool withDoor = centre == RoomCentre::Door;
+  if (withDoor) framedPicture(cv, {160, 82, 34, 42}, FrameShape::Oval);
   castShadow(cv, 1.5, 2, 1.2, .45, [&] { key(cv, {110, 180, 26, 26}); });
   pottedPlant(cv, {404, 150, 66, 108});
-  wallSconce(cv, {300, 96, 16, 26});
+  if (withDoor) wallSconce(cv, {300, 96, 16, 26});
   wallSconce(cv, {164, 138, 16, 26});
   lightPool(cv, 240, 160, 170, 120, kLamplight, .38);
   lightPool(cv, 240, 280, 150, 40, Color::hex(0xffd8a0), .3);

@@ -1,0 +1,132 @@
+// Close-ups: each paints its wall's scene again through a camera that brings the prop near, then relights it.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room37/room37.h"
+
+namespace art::room37 {
+
+using namespace level37;
+using namespace palette;
+
+namespace {
+
+// Where the lantern stands in its close-up (the switch knob's door lies on kLightSwitch).
+constexpr Rect kLanternNear{206, 58, 106, 170};
+
+Rect lanternOnWall() {
+  Rect r = fromSpot(kLightOnWall);
+  double w = r.h * 40 / 64;
+  return {r.centerX() - w / 2, r.y, w, r.h};
+}
+
+// The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
+void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject, const Fn& extra = {}) {
+  seenFrom(cv, near, onWall, [&] {
+    wallScene(cv, wall);
+    if (extra) extra();
+    wallLight(cv, wall);
+  });
+  lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, .3);
+}
+
+// Paints `f` as a flat silhouette of colour `c` (a shadow thrown by a slide).
+void silhouette(Canvas& cv, Color c, const Fn& f) {
+  Surface s = cv.paintAside(f);
+  cairo_save(cv.cr());
+  cairo_identity_matrix(cv.cr());
+  cairo_set_source_rgba(cv.cr(), c.r, c.g, c.b, c.a);
+  cairo_mask_surface(cv.cr(), s.get(), 0, 0);
+  cairo_restore(cv.cr());
+}
+
+// The lantern's corner; lit, its shutter throws a window of light on the wall with the window lock's symbols.
+void lanternCorner(Canvas& cv, bool lit) {
+  seenFrom(cv, kLanternNear, lanternOnWall(), [&] {
+    wallScene(cv, 3);
+    ambient(cv, darken(kStudyTheme.ambient, .25));
+  });
+  lantern(cv, kLanternNear, lit);
+  if (!lit) {
+    lightPool(cv, 260, 150, 220, 140, kLamplight, .15);
+    return develop(cv, {.vignette = .55});
+  }
+  Point c{kLitClueAt.x, kLitClueAt.y};
+  Shape pane = roundRect({c.x - 38, c.y - 34, 36, 66}, 3) + roundRect({c.x + 2, c.y - 34, 36, 66}, 3);
+  lightPatch(cv, pane, kWarmLight, 1.3, 1.4);
+  lightPool(cv, c.x + 40, c.y + 20, 170, 130, kWarmLight, .55);
+  cv.fill(pane, kCream.alpha(.28));
+  for (int i = 0; i < 2; i++) {
+    double x = c.x + (i ? 20 : -20);
+    silhouette(cv, kPlum.alpha(.78), [&] { emblem(cv, emblemOf(kWindowLock.wheels.code[i]), {x - 13, c.y - 22, 26, 26}); });
+    orderPips(cv, x, c.y + 18, i + 1, 2.4, kPlum);
+  }
+  haze(cv, polygon({{kLanternNear.x + 10, 150}, {kLanternNear.x + 10, 172}, {c.x + 38, c.y + 32}, {c.x + 38, c.y - 34}}),
+       Color::hex(0xffd890, .18), 4);
+  develop(cv, {.vignette = .5});
+}
+
+Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
+  return {kPictures[lock.background - kBigBoard1].file, 960, 640, [&lock, onWall, wall](Canvas& cv) {
+            WordLockSpots spots = spotsOf(lock);
+            nearWall(cv, wall, wordLockFrame(lookOf(cv, lock).frame, spots.drums), fromSpot(onWall), spots.drums.center());
+            develop(cv, {.vignette = .45});
+          },
+          {{"left wheel", fromSpot(lock.wheels.wheels[0])}, {"right wheel", fromSpot(lock.wheels.wheels[1])},
+           {"left symbol", {kLeftSymbolAt.x, kLeftSymbolAt.y, 20, 20}},
+           {"right symbol", {kRightSymbolAt.x, kRightSymbolAt.y, 20, 20}},
+           {"open mark", {kOpenMarkAt.x, kOpenMarkAt.y, 20, 20}}}};
+}
+
+const char* fileOf(int id) { return kPictures[id - kBigBoard1].file; }
+
+}  // namespace
+
+std::vector<Picture> closeUpPictures() {
+  Rect doorNear{175, 25, 180, 386};
+  return {
+      lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),
+      lockCloseUp(kLightLock, kLightLockOnWall, 1),
+      lockCloseUp(kClockLock, kClockLockOnWall, 2),
+      lockCloseUp(kWindowLock, kWindowLockOnWall, 3),
+      {fileOf(kWallpaperBg), 960, 640,
+       [](Canvas& cv) {
+         nearWall(cv, 0, kScreen, kWallpaperView, {kWallpaperClueAt.x, kWallpaperClueAt.y});
+         develop(cv, {.vignette = .45});
+       }},
+      {fileOf(kCabinetBg), 960, 640,
+       [](Canvas& cv) {
+         nearWall(cv, 0, kScreen, fromSpot(kCabinetOnWall), {240, 200});
+         develop(cv, {.vignette = .45});
+       },
+       {{"key", fromSpot(kKeyInCabinet)}}},
+      {fileOf(kCabinetOpen), 960, 640,
+       [](Canvas& cv) {
+         // The compartment's door swung open on its left hinge, an empty velvet bed behind it.
+         shade(cv, roundRect({204, 236, 72, 42}, 2), Color::hex(0x5a1e2c), {.bevel = -2.4});
+         fabric(cv, roundRect({212, 262, 56, 12}, 5), Color::hex(0x8e2f40), 1.5);
+         innerShadow(cv, roundRect({204, 236, 72, 42}, 2), 3, 3, .7);
+         wood(cv, polygon({{190, 230}, {204, 236}, {204, 278}, {190, 286}}), {186, 230, 20, 56}, Color::hex(0x6e4129),
+              Grain::Along, 1);
+         ambient(cv, kStudyTheme.ambient);
+         lightPool(cv, 240, 200, 190, 130, kLamplight, .5);
+         develop(cv, {.vignette = .45, .grain = .5});
+       }},
+      {fileOf(kIndicatorWallpaper), 40, 40,
+       [](Canvas& cv) {
+         wood(cv, roundRect({0, 0, 20, 20}), {0, 0, 20, 20}, Color::hex(0x6e4129), Grain::Along, 0);
+         openMark(cv, {0, 0, 20, 20});
+       }},
+      {fileOf(kLightBg), 960, 640, [](Canvas& cv) { lanternCorner(cv, false); }, {{"switch", fromSpot(kLightSwitch)}}},
+      {fileOf(kLightOn), 960, 640, [](Canvas& cv) { lanternCorner(cv, true); }},
+      {fileOf(kOpenMark), 40, 40, [](Canvas& cv) { openMark(cv, {0, 0, 20, 20}); }},
+      {fileOf(kDoorBg), 960, 640,
+       [doorNear](Canvas& cv) {
+         nearWall(cv, 0, doorNear, fromSpot(kDoorOnWall), {300, 170});
+         develop(cv, {.vignette = .45});
+       },
+       {{"door", fromSpot(kDoorKeyhole)}}},
+  };
+}
+
+}  // namespace art::room37

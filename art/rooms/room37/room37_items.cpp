@@ -1,0 +1,101 @@
+// The room's carried things and sprites: the two boards, the key, the phone, the wheels' symbols.
+#include <cmath>
+
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "props/study.h"
+#include "rooms/room37/room37.h"
+
+namespace art::room37 {
+
+using namespace level37;
+using namespace palette;
+
+namespace {
+
+// Both boards share one outline; board 2's two windows sit over the middle row's inner cells.
+constexpr Rect kBoard{14, 30, 152, 120};
+constexpr int kColumns = 4, kRows = 3;
+constexpr Color kBoardWood = Color::hex(0x9a6a3e);
+
+Rect cell(int col, int row) {
+  double w = (kBoard.w - 16) / kColumns, h = (kBoard.h - 16) / kRows;
+  return {kBoard.x + 8 + col * w, kBoard.y + 8 + row * h, w, h};
+}
+
+Shape windowIn(Rect c) { return arch(c.inset(4), 7); }
+
+}  // namespace
+
+void boardGrid(Canvas& cv) {
+  castShadow(cv, 2, 4, 3, .4, [&] {
+    wood(cv, roundRect(kBoard, 6), kBoard, kBoardWood, Grain::Across, 2.4);
+    // Twelve painted tiles; the two under the cover's windows (row 1, columns 1 and 2) carry the light lock's code.
+    const int tiles[kRows][kColumns] = {{kMoon, kStar, kSun, kHeart},
+                                        {kSun, kLightLock.wheels.code[0], kLightLock.wheels.code[1], kStar},
+                                        {kHeart, kSun, kStar, kMoon}};
+    for (int row = 0; row < kRows; row++)
+      for (int col = 0; col < kColumns; col++) {
+        Rect c = cell(col, row).inset(1.5);
+        shade(cv, roundRect(c, 3), kCream, {.bevel = -1});
+        emblem(cv, emblemOf(tiles[row][col]), c.inset(6));
+      }
+  });
+}
+
+void boardCover(Canvas& cv) {
+  Shape holes = windowIn(cell(1, 1)) + windowIn(cell(2, 1));
+  castShadow(cv, 2, 4, 3, .45, [&] {
+    wood(cv, roundRect(kBoard, 6) + holes, kBoard, Color::hex(0x5e3a28), Grain::Across, 2.4);
+    metal(cv, roundRect(kBoard.inset(5), 4) + roundRect(kBoard.inset(7.5), 3), kBrass, .6);
+    for (double x : {kBoard.x + 10, kBoard.right() - 10})
+      for (double y : {kBoard.y + 10, kBoard.bottom() - 10}) stud(cv, x, y, 2.6);
+    // The bulb above the windows ties the cover to the light lock; the dots under them give the order.
+    bulb(cv, {kBoard.centerX() - 16, kBoard.y + 4, 32, 32}, true);
+    for (int i = 0; i < 2; i++) {
+      Rect c = cell(1 + i, 1);
+      orderPips(cv, c.centerX(), c.bottom() + 9, i + 1, 3);
+    }
+  });
+  innerShadow(cv, holes, 1.5, 1.5, .4);
+}
+
+void phone(Canvas& cv) {
+  rotaryPhone(cv, rotaryPhoneAround({kPhoneClueAt.x, kPhoneClueAt.y}, 160), kBerry, [&] {
+    // The dial's card is a clock face (the clock lock's motif) with the clock lock's two symbols.
+    shade(cv, ellipse(16, 16, 15.5), kCream, {.bevel = -.6});
+    for (int i = 0; i < 12; i++) {
+      double a = i * M_PI / 6;
+      cv.stroke(segment(16 + 14 * std::sin(a), 16 - 14 * std::cos(a), 16 + 12.6 * std::sin(a), 16 - 12.6 * std::cos(a)),
+                kPlum, i % 3 ? .5 : 1);
+    }
+    for (int i = 0; i < 2; i++) {
+      double x = i ? 22 : 10;
+      emblem(cv, emblemOf(kClockLock.wheels.code[i]), {x - 5.5, 8, 11, 11});
+      orderPips(cv, x, 23.5, i + 1, 1);
+    }
+  });
+}
+
+std::vector<Picture> itemPictures() {
+  auto file = [](int id) { return kPictures[id - kBigBoard1].file; };
+  auto symbol = [](int s) { return [s](Canvas& cv) { emblem(cv, emblemOf(s), {1, 1, 18, 18}); }; };
+  return {
+      {file(kBigBoard1), 360, 360, [](Canvas& cv) { boardGrid(cv); }},
+      {file(kBigBoard2), 360, 360, [](Canvas& cv) { boardCover(cv); }},
+      {kJoinedBoardFile, 360, 360,
+       [](Canvas& cv) {
+         boardGrid(cv);
+         boardCover(cv);
+       }},
+      {file(kBigKey), 360, 360, [](Canvas& cv) { key(cv, {10, 10, 160, 160}); }},
+      {file(kBigPhone), 360, 360, [](Canvas& cv) { phone(cv); }},
+      {file(kLeftSymbol + kSun), 40, 40, symbol(kSun)},
+      {file(kLeftSymbol + kMoon), 40, 40, symbol(kMoon)},
+      {file(kLeftSymbol + kStar), 40, 40, symbol(kStar)},
+      {file(kLeftSymbol + kHeart), 40, 40, symbol(kHeart)},
+  };
+}
+
+}  // namespace art::room37
