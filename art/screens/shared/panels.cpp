@@ -6,6 +6,7 @@
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "props/items.h"
+#include "props/symbols.h"
 #include "props/ui.h"
 #include "screens/shared/shared_pictures.h"
 
@@ -19,17 +20,28 @@ void paintItemView(Canvas& cv) {
   ambient(cv, Color::hex(0xb0a0a8));
   for (double y = 0; y < 320; y += 32) {
     Rect plank{0, y, 480, 32};
-    Color c = mix(Color::hex(0x6a3e28), Color::hex(0x7e4c30), cv.rng().uniform());
+    Color c = mix(Color::hex(0x6a3e28), Color::hex(0x8a5434), cv.rng().uniform());
     cv.clip(roundRect(plank), [&] {
-      cv.fill(roundRect(plank), c);
-      woodGrain(cv, plank, c, Grain::Across);
+      shade(cv, roundRect(plank), c, {.bevel = .8}, [&] { woodGrain(cv, plank, c, Grain::Across); });
     });
-    cv.stroke(segment(0, y + .4, 480, y + .4), darken(c, .6), .8);
+    for (double x : {18.0, 462.0}) stud(cv, x, y + 16, 1.3, Color::hex(0x8a7060));
   }
   Rect mat{40, 48, 400, 262};
   castShadow(cv, 2, 5, 5, .6, [&] {
-    fabric(cv, roundRect(mat, 14), Color::hex(0x2f6a5e), 2.5);
+    Color felt = Color::hex(0x2f6a5e);
+    fabric(cv, roundRect(mat, 14), felt, 2.5);
+    cv.clip(roundRect(mat.inset(12), 8), [&] {
+      // A woven pattern, quiet enough that nothing laid on it competes with it.
+      for (double y = mat.y; y < mat.bottom(); y += 18)
+        for (double x = mat.x + (static_cast<int>(y / 18) % 2) * 9; x < mat.right(); x += 18)
+          cv.fill(star(x, y, 3.2, 1.1, 4), lighten(felt, .3).alpha(.12));
+    });
     cv.stroke(roundRect(mat.inset(8), 9), kBrass.alpha(.7), 1.2, 3);
+    for (int sx : {0, 1})
+      for (int sy : {0, 1}) {
+        double x = sx ? mat.right() - 20 : mat.x + 20, y = sy ? mat.bottom() - 20 : mat.y + 20;
+        cv.at(x, y, sx ? (sy ? 225 : 135) : (sy ? 315 : 45), .7, [&] { flourish(cv, kBrass.alpha(.6), 1.1); });
+      }
   });
   lightPool(cv, 240, 150, 190, 130, kLamplight, .55);
   lightPool(cv, 240, 150, 90, 70, kLamplight, .25);
