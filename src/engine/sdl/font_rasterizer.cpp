@@ -115,6 +115,7 @@ SdlFontRasterizer::SdlFontRasterizer() {
 SdlFontRasterizer::~SdlFontRasterizer() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
   TTF_Quit();
+  FcFini();
 }
 
 void SdlFontRasterizer::setLanguage(Region region) {
