@@ -214,10 +214,15 @@ void SqliteStore::commit() {
   inTransaction_ = false;
 }
 
-std::optional<int32_t> SqliteStore::getInt(std::string_view key) {
+std::optional<double> SqliteStore::read(std::string_view key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
-  return static_cast<int32_t>(it->second.number);
+  return it->second.number;
+}
+
+std::optional<int32_t> SqliteStore::getInt(std::string_view key) {
+  auto value = read(key);
+  return value ? std::optional<int32_t>(static_cast<int32_t>(*value)) : std::nullopt;
 }
 
 void SqliteStore::setInt(std::string_view key, int32_t value) {
@@ -225,9 +230,8 @@ void SqliteStore::setInt(std::string_view key, int32_t value) {
 }
 
 std::optional<float> SqliteStore::getFloat(std::string_view key) {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::nullopt;
-  return static_cast<float>(it->second.number);
+  auto value = read(key);
+  return value ? std::optional<float>(static_cast<float>(*value)) : std::nullopt;
 }
 
 void SqliteStore::setFloat(std::string_view key, float value) {

@@ -41,6 +41,7 @@ class SqliteStore : public Store {
   Opened open(bool readOnly);
   Opened check();
   bool setAside();
+  std::optional<double> read(std::string_view key) const;
   void write(std::string_view key, Value value);
   void cannotWrite(const char* what);
   void close();
