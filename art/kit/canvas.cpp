@@ -122,7 +122,9 @@ Rect Canvas::deviceBounds(const Shape& s) const {
   return {x1, y1, x2 - x1, y2 - y1};
 }
 
-Surface Canvas::paintAside(const Fn& f, cairo_format_t format) { return paintAside(width_, height_, matrix(), f, format); }
+Surface Canvas::paintAside(const Fn& f, cairo_format_t format) {
+  return paintAside(width_, height_, matrix(), f, format);
+}
 
 Surface Canvas::paintAside(int w, int h, const cairo_matrix_t& m, const Fn& f, cairo_format_t format) {
   Surface s(cairo_image_surface_create(format, w, h));

@@ -7,7 +7,9 @@ Color mix(Color from, Color to, double t) {
           from.a + (to.a - from.a) * t};
 }
 
-Color lighten(Color c, double t) { return mix(c, palette::kHighlight.alpha(c.a), t); }
+Color lighten(Color c, double t) {
+  return mix(c, palette::kHighlight.alpha(c.a), t);
+}
 
 Color darken(Color c, double t) {
   // Red and blue fall slower than green, so deep shadows turn plum instead of grey.

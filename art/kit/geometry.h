@@ -25,7 +25,9 @@ struct Rect {
 };
 
 // The game names tap rectangles as x1..x2 by y1..y2; this turns one into a Rect.
-constexpr Rect spanRect(double x1, double x2, double y1, double y2) { return {x1, y1, x2 - x1, y2 - y1}; }
+constexpr Rect spanRect(double x1, double x2, double y1, double y2) {
+  return {x1, y1, x2 - x1, y2 - y1};
+}
 
 // Layout headers hold plain structs with x1, x2, y1, y2 members; any of them converts here, so a prop is painted on
 // the very rectangle that the game tests.

@@ -10,7 +10,9 @@
 namespace art {
 namespace {
 
-size_t fileSize(const std::string& path) { return static_cast<size_t>(std::filesystem::file_size(path)); }
+size_t fileSize(const std::string& path) {
+  return static_cast<size_t>(std::filesystem::file_size(path));
+}
 
 void makeParent(const std::string& path) {
   std::filesystem::path parent = std::filesystem::path(path).parent_path();

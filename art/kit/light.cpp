@@ -38,7 +38,9 @@ void lightPatch(Canvas& cv, const Shape& s, Color c, double strength, double blu
       cv.addLight(i, j, c, static_cast<float>(strength) * f.at(i - f.x, j - f.y));
 }
 
-void glow(Canvas& cv, const Shape& s) { cv.markGlow(s, true); }
+void glow(Canvas& cv, const Shape& s) {
+  cv.markGlow(s, true);
+}
 
 void haze(Canvas& cv, const Shape& s, const Paint& p, double blur) {
   cv.later([&cv, s, p, blur] {
@@ -99,13 +101,15 @@ void develop(Canvas& cv, Develop options) {
       float y = 2.f * j / h - 1;
       float r2 = (x * x + y * y) / 2;
       float shine = glowPixels[j * glowStride + i] / 255.f;
-      float grain = static_cast<float>(1 + options.grain * (.016 * valueNoise(i / 23., j / 17.) +
-                                                             .014 * valueNoise(i / 2.5, j / 2.5) + .012 * latticeHash(i, j)));
+      float grain =
+          static_cast<float>(1 + options.grain * (.016 * valueNoise(i / 23., j / 17.) +
+                                                  .014 * valueNoise(i / 2.5, j / 2.5) + .012 * latticeHash(i, j)));
       uint32_t out = static_cast<uint32_t>(px >> 24);
       for (int c = 0; c < 3; c++) {
         float v = ((px >> (16 - 8 * c)) & 255) / 255.f / alpha;  // unpremultiply
         v *= light[3 * k + c] * (1 - shine) + shine * 1.05f;
-        if (!bloom[c].v.empty()) v += bloom[c].v[k] * .5f * static_cast<float>(options.bloom) * (1 - shine * .85f) * std::max(0.f, 1.1f - v);
+        if (!bloom[c].v.empty())
+          v += bloom[c].v[k] * .5f * static_cast<float>(options.bloom) * (1 - shine * .85f) * std::max(0.f, 1.1f - v);
         // The vignette leans to plum: green falls a little faster than red.
         float tint = c == 1 ? 1.05f : c ? 1.f : .85f;
         v *= grain * (1 - static_cast<float>(options.vignette) * r2 * std::sqrt(r2) * tint);

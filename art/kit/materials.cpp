@@ -53,7 +53,9 @@ void metal(Canvas& cv, const Shape& s, Color c, double bevel) {
   });
 }
 
-void brass(Canvas& cv, const Shape& s, double bevel) { metal(cv, s, palette::kBrass, bevel); }
+void brass(Canvas& cv, const Shape& s, double bevel) {
+  metal(cv, s, palette::kBrass, bevel);
+}
 
 void stud(Canvas& cv, double x, double y, double r, Color c) {
   softShape(cv, ellipse(x + r * .25, y + r * .5, r * 1.05), kPlum.alpha(.5), r * .3);

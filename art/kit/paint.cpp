@@ -30,9 +30,11 @@ void Paint::apply(cairo_t* cr) const {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
     return;
   }
-  cairo_pattern_t* g = kind_ == Kind::Linear ? cairo_pattern_create_linear(from_.x, from_.y, to_.x, to_.y)
-                                             : cairo_pattern_create_radial(from_.x, from_.y, 0, from_.x, from_.y, to_.x);
-  for (const ColorStop& s : stops_) cairo_pattern_add_color_stop_rgba(g, s.offset, s.color.r, s.color.g, s.color.b, s.color.a);
+  cairo_pattern_t* g = kind_ == Kind::Linear
+                           ? cairo_pattern_create_linear(from_.x, from_.y, to_.x, to_.y)
+                           : cairo_pattern_create_radial(from_.x, from_.y, 0, from_.x, from_.y, to_.x);
+  for (const ColorStop& s : stops_)
+    cairo_pattern_add_color_stop_rgba(g, s.offset, s.color.r, s.color.g, s.color.b, s.color.a);
   cairo_set_source(cr, g);
   cairo_pattern_destroy(g);
 }

@@ -29,8 +29,7 @@ void shade(Canvas& cv, const Shape& s, Color c, Finish finish, const Fn& texture
       if (!mask.v[i]) continue;
       // Slope of the blurred coverage towards the light in the upper left.
       float d = ((height.v[i + 1] - height.v[i - 1]) * .55f + (height.v[i + mask.w] - height.v[i - mask.w]) * .83f) * k;
-      float shine =
-          gloss ? gloss * (std::exp(-(d - .55f) * (d - .55f) * 55) + .5f * std::max(0.f, -d - .72f) * 3) : 0;
+      float shine = gloss ? gloss * (std::exp(-(d - .55f) * (d - .55f) * 55) + .5f * std::max(0.f, -d - .72f) * 3) : 0;
       light.v[i] *= std::max(0.f, d) * .55f + shine;
       dark.v[i] *= std::max(0.f, -d) * .55f + (1 - height.v[i]) * .15f;
     }

@@ -35,7 +35,9 @@ Shape ellipse(double cx, double cy, double rx, double ry) {
   };
 }
 
-Shape ellipseIn(Rect r) { return ellipse(r.centerX(), r.centerY(), r.w / 2, r.h / 2); }
+Shape ellipseIn(Rect r) {
+  return ellipse(r.centerX(), r.centerY(), r.w / 2, r.h / 2);
+}
 
 Shape arch(Rect r, double rise) {
   return [=](cairo_t* cr) {
@@ -103,8 +105,8 @@ Shape svgPath(std::string commands) {
           read(4);
           double x = 0, y = 0;
           cairo_get_current_point(cr, &x, &y);
-          cairo_curve_to(cr, (x + 2 * n[0]) / 3, (y + 2 * n[1]) / 3, (n[2] + 2 * n[0]) / 3, (n[3] + 2 * n[1]) / 3,
-                         n[2], n[3]);
+          cairo_curve_to(cr, (x + 2 * n[0]) / 3, (y + 2 * n[1]) / 3, (n[2] + 2 * n[0]) / 3, (n[3] + 2 * n[1]) / 3, n[2],
+                         n[3]);
           break;
         }
         default:

@@ -18,18 +18,18 @@ struct Theme {
 };
 
 namespace themes {
-inline constexpr Theme kParlour{Color::hex(0x80b39c), Color::hex(0xfdf3d4), Color::hex(0xf6e6bc), Color::hex(0xc98d50),
-                                Color::hex(0xa8683a), Color::hex(0xb0703c), Color::hex(0xc2513c), Color::hex(0x2f7478),
-                                Color::hex(0xc6b9b4)};
-inline constexpr Theme kStudy{Color::hex(0x5c4266), Color::hex(0xa88aa0), Color::hex(0x7d5238), Color::hex(0xc9bba6),
-                              Color::hex(0x4a4860), Color::hex(0x86502f), Color::hex(0x2f7a68), Color::hex(0x2c3f6b),
-                              Color::hex(0x767ca8)};
-inline constexpr Theme kCabin{Color::hex(0xb27a4a), Color::hex(0xe8c48a), Color::hex(0x3d5a6e), Color::hex(0x9c6a3e),
-                              Color::hex(0x7e5232), Color::hex(0x8a5430), Color::hex(0x2f4f72), Color::hex(0xc8a040),
-                              Color::hex(0xb4b4c0)};
-inline constexpr Theme kAttic{Color::hex(0xd8c6a4), Color::hex(0xb8a07c), Color::hex(0x9a7450), Color::hex(0xa07850),
-                              Color::hex(0x8a6440), Color::hex(0x7a5234), Color::hex(0x8f4a5c), Color::hex(0x6a8a58),
-                              Color::hex(0xb8aab0)};
+inline constexpr Theme kParlour{Color::hex(0x80b39c), Color::hex(0xfdf3d4), Color::hex(0xf6e6bc),
+                                Color::hex(0xc98d50), Color::hex(0xa8683a), Color::hex(0xb0703c),
+                                Color::hex(0xc2513c), Color::hex(0x2f7478), Color::hex(0xc6b9b4)};
+inline constexpr Theme kStudy{Color::hex(0x5c4266), Color::hex(0xa88aa0), Color::hex(0x7d5238),
+                              Color::hex(0xc9bba6), Color::hex(0x4a4860), Color::hex(0x86502f),
+                              Color::hex(0x2f7a68), Color::hex(0x2c3f6b), Color::hex(0x767ca8)};
+inline constexpr Theme kCabin{Color::hex(0xb27a4a), Color::hex(0xe8c48a), Color::hex(0x3d5a6e),
+                              Color::hex(0x9c6a3e), Color::hex(0x7e5232), Color::hex(0x8a5430),
+                              Color::hex(0x2f4f72), Color::hex(0xc8a040), Color::hex(0xb4b4c0)};
+inline constexpr Theme kAttic{Color::hex(0xd8c6a4), Color::hex(0xb8a07c), Color::hex(0x9a7450),
+                              Color::hex(0xa07850), Color::hex(0x8a6440), Color::hex(0x7a5234),
+                              Color::hex(0x8f4a5c), Color::hex(0x6a8a58), Color::hex(0xb8aab0)};
 }  // namespace themes
 
 }  // namespace art

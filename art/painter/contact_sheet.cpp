@@ -10,7 +10,7 @@ namespace art {
 namespace {
 
 constexpr double kSheetWidth = 960;  // units
-constexpr double kLabel = 14;    // units under each picture for its name
+constexpr double kLabel = 14;        // units under each picture for its name
 
 void checkerboard(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Color::hex(0x6a6470));

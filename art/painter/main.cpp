@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
   try {
     if (o.list) {
       for (const PictureGroup& g : all)
-        for (const Picture& p : g.pictures()) std::printf("%s %s %dx%d\n", g.name.c_str(), p.path.c_str(), p.width, p.height);
+        for (const Picture& p : g.pictures())
+          std::printf("%s %s %dx%d\n", g.name.c_str(), p.path.c_str(), p.width, p.height);
       return 0;
     }
     if (!o.props.empty()) return art::writePropSheet(o.props) ? 0 : 1;

@@ -79,8 +79,14 @@ bool writeMockFrame(const std::string& path) {
       const char* text;
       double x, y, size;
     };
-    for (Label l : {Label{"Time:", 60, 49, 12}, {"0", 97, 50, 11}, {":", 107, 49, 11}, {"0", 113, 50, 11},
-                    {"1", 121, 50, 11}, {":", 131, 49, 11}, {"23", 137, 50, 11}, {":", 192, 48, 12},
+    for (Label l : {Label{"Time:", 60, 49, 12},
+                    {"0", 97, 50, 11},
+                    {":", 107, 49, 11},
+                    {"0", 113, 50, 11},
+                    {"1", 121, 50, 11},
+                    {":", 131, 49, 11},
+                    {"23", 137, 50, 11},
+                    {":", 192, 48, 12},
                     {"128", 206, 49, 12}})
       write(l.text, l.x, l.y, l.size);
     draw("images/game_coin_g5@2x.png", 173, 40);
@@ -164,67 +170,101 @@ bool writeShellSheet(const std::string& path) {
                      develop(cv);
                    }};
   };
-  return writeSheet(
-      {shell("parlour", themes::kParlour.ambient,
-             [](Canvas& cv) { parlourShell(cv, {themes::kParlour, Wallpaper::Sprigs, FloorKind::Planks}); }),
-       shell("study", themes::kStudy.ambient,
-             [](Canvas& cv) { parlourShell(cv, {themes::kStudy, Wallpaper::Damask, FloorKind::Tiles}); }),
-       shell("cabin", themes::kCabin.ambient, [](Canvas& cv) { cabinShell(cv, themes::kCabin); }),
-       shell("attic", themes::kAttic.ambient, [](Canvas& cv) { atticShell(cv, themes::kAttic); })},
-      "Room shells", path, 2);
+  return writeSheet({shell("parlour", themes::kParlour.ambient,
+                           [](Canvas& cv) {
+                             parlourShell(cv, {themes::kParlour, Wallpaper::Sprigs, FloorKind::Planks});
+                           }),
+                     shell("study", themes::kStudy.ambient,
+                           [](Canvas& cv) {
+                             parlourShell(cv, {themes::kStudy, Wallpaper::Damask, FloorKind::Tiles});
+                           }),
+                     shell("cabin", themes::kCabin.ambient, [](Canvas& cv) { cabinShell(cv, themes::kCabin); }),
+                     shell("attic", themes::kAttic.ambient, [](Canvas& cv) { atticShell(cv, themes::kAttic); })},
+                    "Room shells", path, 2);
 }
 
 bool writePropSheet(const std::string& path) {
   const Theme& t = themes::kParlour;
   return writeSheet(
       {
-          propCard("door, arched", [&](Canvas& cv) { door(cv, t, {40, 10, 40, 86}); }),
-          propCard("door, panelled", [&](Canvas& cv) { door(cv, t, {40, 10, 40, 86}, {DoorStyle::Panelled, false}); }),
-          propCard("cabinet", [&](Canvas& cv) { cabinet(cv, t, {10, 40, 100, 50}); }),
-          propCard("drawers, one open", [&](Canvas& cv) { drawerChest(cv, t, {25, 20, 70, 72}, 3, 1); }),
-          propCard("armchair", [&](Canvas& cv) { armchair(cv, t, {20, 6, 80, 88}, Color::hex(0xe8ac48)); }),
-          propCard("stool", [&](Canvas& cv) { stool(cv, t, {38, 50, 44, 40}); }),
-          propCard("window, curtains", [&](Canvas& cv) {
-            window(cv, t, {34, 14, 52, 60}, false);
-            curtains(cv, t, {24, 8, 72, 80});
-          }),
-          propCard("window, night", [&](Canvas& cv) { window(cv, t, {34, 14, 52, 66}, true); }),
-          propCard("porthole", [&](Canvas& cv) { porthole(cv, {35, 20, 50, 50}, false); }),
-          propCard("lamps", [&](Canvas& cv) {
-            tableLamp(cv, t, {8, 40, 44, 44}, true);
-            wallSconce(cv, {58, 20, 16, 26});
-            candle(cv, {82, 50, 10, 30});
-            lantern(cv, {96, 20, 20, 34}, true);
-          }),
-          propCard("plant, picture, books", [&](Canvas& cv) {
-            pottedPlant(cv, {4, 24, 44, 72});
-            framedPicture(cv, {56, 10, 26, 32}, FrameShape::Oval);
-            wallShelf(cv, t, {54, 66, 60, 10});
-            books(cv, {58, 48, 52, 18});
-          }),
-          propCard("locks", [&](Canvas& cv) {
-            padlock(cv, {4, 10, 34, 34}, LockState::Closed);
-            padlock(cv, {40, 10, 34, 34}, LockState::Open);
-            keyholePlate(cv, {84, 8, 14, 34});
-            dial(cv, {6, 50, 34, 34}, .3);
-            digitDrum(cv, {48, 50, 20, 30}, 7);
-            emblemDrum(cv, {72, 50, 20, 30}, Emblem::Moon);
-          }),
-          propCard("items", [&](Canvas& cv) {
-            key(cv, {2, 4, 30, 30});
-            key(cv, {32, 4, 30, 30}, KeyStyle::Iron);
-            key(cv, {62, 4, 30, 30}, KeyStyle::Skeleton);
-            hammer(cv, {2, 40, 30, 30});
-            scissors(cv, {32, 40, 30, 30});
-            potion(cv, {62, 40, 30, 30}, Color::hex(0x2cae86));
-            card(cv, {90, 10, 30, 30}, Emblem::Moon, "214");
-            coin(cv, {92, 46, 22, 22});
-          }),
-          propCard("emblems", [&](Canvas& cv) {
-            int i = 0;
-            for (Emblem e : {Emblem::Sun, Emblem::Moon, Emblem::Star, Emblem::Leaf, Emblem::Heart, Emblem::Drop})
-              emblem(cv, e, {8.0 + (i % 3) * 38, 8.0 + (i / 3) * 38, 28, 28}), i++;
-          }),
+          propCard("door, arched",
+                   [&](Canvas& cv) {
+                     door(cv, t, {40, 10, 40, 86});
+                   }),
+          propCard("door, panelled",
+                   [&](Canvas& cv) {
+                     door(cv, t, {40, 10, 40, 86}, {DoorStyle::Panelled, false});
+                   }),
+          propCard("cabinet",
+                   [&](Canvas& cv) {
+                     cabinet(cv, t, {10, 40, 100, 50});
+                   }),
+          propCard("drawers, one open",
+                   [&](Canvas& cv) {
+                     drawerChest(cv, t, {25, 20, 70, 72}, 3, 1);
+                   }),
+          propCard("armchair",
+                   [&](Canvas& cv) {
+                     armchair(cv, t, {20, 6, 80, 88}, Color::hex(0xe8ac48));
+                   }),
+          propCard("stool",
+                   [&](Canvas& cv) {
+                     stool(cv, t, {38, 50, 44, 40});
+                   }),
+          propCard("window, curtains",
+                   [&](Canvas& cv) {
+                     window(cv, t, {34, 14, 52, 60}, false);
+                     curtains(cv, t, {24, 8, 72, 80});
+                   }),
+          propCard("window, night",
+                   [&](Canvas& cv) {
+                     window(cv, t, {34, 14, 52, 66}, true);
+                   }),
+          propCard("porthole",
+                   [&](Canvas& cv) {
+                     porthole(cv, {35, 20, 50, 50}, false);
+                   }),
+          propCard("lamps",
+                   [&](Canvas& cv) {
+                     tableLamp(cv, t, {8, 40, 44, 44}, true);
+                     wallSconce(cv, {58, 20, 16, 26});
+                     candle(cv, {82, 50, 10, 30});
+                     lantern(cv, {96, 20, 20, 34}, true);
+                   }),
+          propCard("plant, picture, books",
+                   [&](Canvas& cv) {
+                     pottedPlant(cv, {4, 24, 44, 72});
+                     framedPicture(cv, {56, 10, 26, 32}, FrameShape::Oval);
+                     wallShelf(cv, t, {54, 66, 60, 10});
+                     books(cv, {58, 48, 52, 18});
+                   }),
+          propCard("locks",
+                   [&](Canvas& cv) {
+                     padlock(cv, {4, 10, 34, 34}, LockState::Closed);
+                     padlock(cv, {40, 10, 34, 34}, LockState::Open);
+                     keyholePlate(cv, {84, 8, 14, 34});
+                     dial(cv, {6, 50, 34, 34}, .3);
+                     digitDrum(cv, {48, 50, 20, 30}, 7);
+                     emblemDrum(cv, {72, 50, 20, 30}, Emblem::Moon);
+                   }),
+          propCard("items",
+                   [&](Canvas& cv) {
+                     key(cv, {2, 4, 30, 30});
+                     key(cv, {32, 4, 30, 30}, KeyStyle::Iron);
+                     key(cv, {62, 4, 30, 30}, KeyStyle::Skeleton);
+                     hammer(cv, {2, 40, 30, 30});
+                     scissors(cv, {32, 40, 30, 30});
+                     potion(cv, {62, 40, 30, 30}, Color::hex(0x2cae86));
+                     card(cv, {90, 10, 30, 30}, Emblem::Moon, "214");
+                     coin(cv, {92, 46, 22, 22});
+                   }),
+          propCard(
+              "emblems",
+              [&](Canvas& cv) {
+                int i = 0;
+                for (Emblem e : {Emblem::Sun, Emblem::Moon, Emblem::Star, Emblem::Leaf, Emblem::Heart, Emblem::Drop})
+                  emblem(cv, e, {8.0 + (i % 3) * 38, 8.0 + (i / 3) * 38, 28, 28}), i++;
+              }),
       },
       "Props", path, 4);
 }

@@ -11,7 +11,8 @@ using namespace palette;
 
 void hinge(Canvas& cv, double y) {
   cv.at(7, y, 0, 1, [&] {
-    shade(cv, svgPath("M0 -2.6 L20 -1.4 C21 -6 26 -4 31 0 C26 4 21 6 20 1.4 L0 2.6Z"), kIron, {.bevel = .8, .gloss = .3});
+    shade(cv, svgPath("M0 -2.6 L20 -1.4 C21 -6 26 -4 31 0 C26 4 21 6 20 1.4 L0 2.6Z"), kIron,
+          {.bevel = .8, .gloss = .3});
     for (double x : {4.0, 13.0, 24.0}) stud(cv, x, 0, .9, kSteel);
   });
 }

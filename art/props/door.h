@@ -10,7 +10,7 @@ enum class DoorStyle { Arched, Panelled };
 
 struct DoorLook {
   DoorStyle style = DoorStyle::Arched;
-  bool porthole = true;    // a round window in the leaf
+  bool porthole = true;      // a round window in the leaf
   bool keyholeGlow = false;  // light shines through the keyhole (an open way, a title scene)
 };
 

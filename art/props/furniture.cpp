@@ -18,7 +18,8 @@ void spine(Canvas& cv, Rect b) {
   Color c = kSpines[cv.rng().below(7)];
   int style = cv.rng().below(3);
   shade(cv, roundRect(b, .8), c, {.bevel = 1.1}, [&] {
-    for (double y : {b.y + 2.5, b.bottom() - 3.2}) cv.fill(roundRect({b.x, y, b.w, .8}), lighten(kBrass, .2).alpha(.85));
+    for (double y : {b.y + 2.5, b.bottom() - 3.2})
+      cv.fill(roundRect({b.x, y, b.w, .8}), lighten(kBrass, .2).alpha(.85));
     if (style == 0) cv.fill(roundRect({b.x + 1, b.y + 5.5, b.w - 2, b.h * .22}, .4), darken(c, .55));
     if (style == 1) cv.fill(star(b.centerX(), b.centerY(), 1.7, .7, 4), kBrass);
     if (style == 2) cv.stroke(segment(b.centerX(), b.y + 6, b.centerX(), b.bottom() - 7), kBrass.alpha(.8), .7, 1);
@@ -38,7 +39,8 @@ void books(Canvas& cv, Rect r) {
 void wallShelf(Canvas& cv, const Theme& t, Rect r) {
   castShadow(cv, 1.5, 3, 2, .4, [&] {
     cv.mirror(r.centerX(), [&] {
-      cv.at(r.x + 7, r.y + 3, 0, 1, [&] { shade(cv, svgPath("M0 0 L4.5 0 L4.5 5 Q4 9 2.2 10 Q.5 9 0 5Z"), darken(t.timber, .2)); });
+      cv.at(r.x + 7, r.y + 3, 0, 1,
+            [&] { shade(cv, svgPath("M0 0 L4.5 0 L4.5 5 Q4 9 2.2 10 Q.5 9 0 5Z"), darken(t.timber, .2)); });
     });
     wood(cv, roundRect({r.x, r.y, r.w, 3.8}, 1.2), r, t.timber, Grain::Across);
   });
@@ -63,9 +65,12 @@ void window(Canvas& cv, const Theme& t, Rect r, bool night) {
   int n = night ? 2 : 3;
   cv.clip(pane, [&] {
     shade(cv, roundRect({g.x, g.y + g.h * .43, g.w, 2.2}), t.panel, {.bevel = .7});
-    for (int i = 1; i < n; i++) shade(cv, roundRect({g.x + g.w * i / n - 1.5, g.y - 1, 3, g.h + 2}), t.panel, {.bevel = .8});
+    for (int i = 1; i < n; i++)
+      shade(cv, roundRect({g.x + g.w * i / n - 1.5, g.y - 1, 3, g.h + 2}), t.panel, {.bevel = .8});
   });
-  castShadow(cv, 0, 3, 2, .4, [&] { shade(cv, roundRect({r.x - 5, r.bottom() - 6, r.w + 10, 6}, 1.5), lighten(t.panel, .2), {.bevel = 1.2}); });
+  castShadow(cv, 0, 3, 2, .4, [&] {
+    shade(cv, roundRect({r.x - 5, r.bottom() - 6, r.w + 10, 6}, 1.5), lighten(t.panel, .2), {.bevel = 1.2});
+  });
 }
 
 void curtains(Canvas& cv, const Theme& t, Rect r) {
@@ -76,22 +81,23 @@ void curtains(Canvas& cv, const Theme& t, Rect r) {
       cv.fit({r.x, r.y, std::min(40.0, r.w * .27), r.h}, 40, 130, [&] {
         for (int i = 5; i >= 0; i--) {
           auto edge = [](double k) {
-            return std::vector<Point>{{k * 40, 4}, {k * 39, 38}, {2 + k * 30, 66}, {4 + k * 13, 84},
+            return std::vector<Point>{{k * 40, 4},      {k * 39, 38},  {2 + k * 30, 66},          {4 + k * 13, 84},
                                       {2 + k * 19, 98}, {k * 24, 115}, {-1 + k * 26, 129 - k * 3}};
           };
           auto a = edge(i / 6.0), b = edge((i + 1.2) / 6.0);
-          fabric(cv,
-                 [&](cairo_t* cr) {
-                   auto to = [&](Point p, Point q, Point s) { cairo_curve_to(cr, p.x, p.y, q.x, q.y, s.x, s.y); };
-                   cairo_move_to(cr, a[0].x, a[0].y);
-                   to(a[1], a[2], a[3]);
-                   to(a[4], a[5], a[6]);
-                   to({a[6].x, a[6].y + 3}, {b[6].x, b[6].y + 3}, b[6]);
-                   to(b[5], b[4], b[3]);
-                   to(b[2], b[1], b[0]);
-                   cairo_close_path(cr);
-                 },
-                 darken(t.cloth, i % 2 * .13), 2.4);
+          fabric(
+              cv,
+              [&](cairo_t* cr) {
+                auto to = [&](Point p, Point q, Point s) { cairo_curve_to(cr, p.x, p.y, q.x, q.y, s.x, s.y); };
+                cairo_move_to(cr, a[0].x, a[0].y);
+                to(a[1], a[2], a[3]);
+                to(a[4], a[5], a[6]);
+                to({a[6].x, a[6].y + 3}, {b[6].x, b[6].y + 3}, b[6]);
+                to(b[5], b[4], b[3]);
+                to(b[2], b[1], b[0]);
+                cairo_close_path(cr);
+              },
+              darken(t.cloth, i % 2 * .13), 2.4);
         }
         tube(cv, svgPath("M2.5 80 Q10 87 18 84"), kBrass, 2);
       });
@@ -111,7 +117,9 @@ void porthole(Canvas& cv, Rect r, bool night) {
     Shape pane = ellipse(c.x, c.y, rad * .74);
     cv.clip(pane, [&] {
       cv.fill(pane, night ? Paint::vertical(r, {{0, Color::hex(0x1a2454)}, {1, Color::hex(0x3a5a9a)}})
-                          : Paint::vertical(r, {{0, Color::hex(0x8cc8e8)}, {.55, Color::hex(0xe8f4f0)}, {.56, Color::hex(0x3f8aa8)},
+                          : Paint::vertical(r, {{0, Color::hex(0x8cc8e8)},
+                                                {.55, Color::hex(0xe8f4f0)},
+                                                {.56, Color::hex(0x3f8aa8)},
                                                 {1, Color::hex(0x2a5a7a)}}));
       for (int i = 0; i < 6; i++) {
         double y = c.y + rad * (.1 + i * .1);
@@ -128,7 +136,9 @@ void cabinet(Canvas& cv, const Theme& t, Rect r) {
   castShadow(cv, 3, 0, 2.6, .45, [&] {
     cv.fit(r, 100, 50, [&] {
       Color c = t.timber;
-      cv.mirror(50, [&] { shade(cv, svgPath("M7 43 L16 43 C17 47 14 48 13.5 50 L9.5 50 C9 48 6 47 7 43Z"), darken(c, .25)); });
+      cv.mirror(50, [&] {
+        shade(cv, svgPath("M7 43 L16 43 C17 47 14 48 13.5 50 L9.5 50 C9 48 6 47 7 43Z"), darken(c, .25));
+      });
       wood(cv, roundRect({3, 7, 94, 36}, 1), {3, 7, 94, 36}, darken(c, .12), Grain::Along);
       cv.mirror(50, [&] {
         Rect d{6.5, 11, 29, 28};
@@ -141,7 +151,9 @@ void cabinet(Canvas& cv, const Theme& t, Rect r) {
       metal(cv, ellipse(50, 25, 10.5), kBrass);
       shade(cv, ellipse(50, 25, 8.6), darken(t.accent, .4), {.bevel = -1});
       shadeBelow(cv, {3, 8, 94, 5}, .5);
-      shade(cv, polygon({{4, 0}, {96, 0}, {100, 5}, {0, 5}}), lighten(c, .22), {.bevel = 0}, [&] { woodGrain(cv, {0, 0, 100, 5}, c, Grain::Across); });
+      shade(cv, polygon({{4, 0}, {96, 0}, {100, 5}, {0, 5}}), lighten(c, .22), {.bevel = 0}, [&] {
+        woodGrain(cv, {0, 0, 100, 5}, c, Grain::Across);
+      });
       wood(cv, roundRect({0, 4.9, 100, 3.6}, 1.5), {0, 0, 100, 9}, c, Grain::Across, .9);
     });
   });

@@ -12,7 +12,9 @@ namespace art {
 using namespace palette;
 
 void key(Canvas& cv, Rect r, KeyStyle style) {
-  Color body = style == KeyStyle::Iron ? Color::hex(0x8a8494) : style == KeyStyle::Skeleton ? Color::hex(0xc8903c) : kBrass;
+  Color body = style == KeyStyle::Iron       ? Color::hex(0x8a8494)
+               : style == KeyStyle::Skeleton ? Color::hex(0xc8903c)
+                                             : kBrass;
   cv.fit(r, 100, 100, [&] {
     cv.at(50, 50, -40, 1, [&] {
       // Bow: three lobes (a clover) or a ring, then the shank and the bit.
@@ -133,14 +135,17 @@ void magnifier(Canvas& cv, Rect r) {
 
 void hourglass(Canvas& cv, Rect r) {
   cv.fit(r, 100, 100, [&] {
-    Shape bulbs = svgPath("M30 16 L70 16 C70 36 54 42 54 50 C54 58 70 64 70 84 L30 84 C30 64 46 58 46 50 C46 42 30 36 30 16Z");
+    Shape bulbs =
+        svgPath("M30 16 L70 16 C70 36 54 42 54 50 C54 58 70 64 70 84 L30 84 C30 64 46 58 46 50 C46 42 30 36 30 16Z");
     glass(cv, bulbs, Color::hex(0xcfe6ee), [&] {
       cv.fill(svgPath("M36 30 L64 30 C60 40 52 44 50 50 C48 44 40 40 36 30Z"), Color::hex(0xe8b860));
       cv.fill(svgPath("M32 84 C34 72 44 68 50 66 C56 68 66 72 68 84Z"), Color::hex(0xe8b860));
       cv.stroke(segment(50, 50, 50, 68), Color::hex(0xe8b860), 1.2);
     });
-    for (double y : {8.0, 84.0}) wood(cv, roundRect({22, y, 56, 8}, 3), {22, y, 56, 8}, Color::hex(0x9a5a34), Grain::Across, 1.6);
-    for (double x : {25.0, 71.0}) wood(cv, roundRect({x, 14, 4, 72}, 2), {x, 14, 4, 72}, Color::hex(0x9a5a34), Grain::Along, 1);
+    for (double y : {8.0, 84.0})
+      wood(cv, roundRect({22, y, 56, 8}, 3), {22, y, 56, 8}, Color::hex(0x9a5a34), Grain::Across, 1.6);
+    for (double x : {25.0, 71.0})
+      wood(cv, roundRect({x, 14, 4, 72}, 2), {x, 14, 4, 72}, Color::hex(0x9a5a34), Grain::Along, 1);
   });
 }
 

@@ -6,10 +6,10 @@
 
 namespace art {
 
-void pendantLamp(Canvas& cv, Rect r);            // hangs from the top of r
+void pendantLamp(Canvas& cv, Rect r);  // hangs from the top of r
 void wallSconce(Canvas& cv, Rect r);
 void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on);
 void candle(Canvas& cv, Rect r);
-void lantern(Canvas& cv, Rect r, bool on);       // a ship's lantern on a hook
+void lantern(Canvas& cv, Rect r, bool on);  // a ship's lantern on a hook
 
 }  // namespace art

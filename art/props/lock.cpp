@@ -16,8 +16,9 @@ void padlock(Canvas& cv, Rect r, LockState state, Color body) {
     // The shackle lifts and swings out when open.
     double lift = state == LockState::Open ? 12 : 0;
     cv.at(state == LockState::Open ? 6 : 0, -lift, 0, 1, [&] {
-      Shape shackle = svgPath("M28 50 L28 30 C28 12 40 4 50 4 C60 4 72 12 72 30 L72 50 L62 50 L62 30 C62 20 56 14 50 "
-                              "14 C44 14 38 20 38 30 L38 50Z");
+      Shape shackle = svgPath(
+          "M28 50 L28 30 C28 12 40 4 50 4 C60 4 72 12 72 30 L72 50 L62 50 L62 30 C62 20 56 14 50 "
+          "14 C44 14 38 20 38 30 L38 50Z");
       metal(cv, shackle, kSteel, 2.2);
     });
     Shape case_ = roundRect({16, 42, 68, 52}, 10);
@@ -57,12 +58,12 @@ void digitDrum(Canvas& cv, Rect r, int digit) {
                 kNavy.alpha(.55));
       });
       cv.fill(drum, Paint::vertical({0, 0, 40, 60}, {{0, kPlum.alpha(.85)},
-                                                      {.14, kPlum.alpha(.3)},
-                                                      {.3, kHighlight.alpha(.18)},
-                                                      {.42, kHighlight.alpha(0)},
-                                                      {.66, kPlum.alpha(.08)},
-                                                      {.86, kPlum.alpha(.35)},
-                                                      {1, kPlum.alpha(.85)}}));
+                                                     {.14, kPlum.alpha(.3)},
+                                                     {.3, kHighlight.alpha(.18)},
+                                                     {.42, kHighlight.alpha(0)},
+                                                     {.66, kPlum.alpha(.08)},
+                                                     {.86, kPlum.alpha(.35)},
+                                                     {1, kPlum.alpha(.85)}}));
     });
     cv.stroke(drum, darken(kBrass, .5), 1);
   });
@@ -77,11 +78,11 @@ void emblemDrum(Canvas& cv, Rect r, Emblem e) {
       shade(cv, ellipse(20, 30, 11.5), kNavy, {.bevel = -1.5});
       emblem(cv, e, {12, 22, 16, 16});
       cv.fill(drum, Paint::vertical({0, 0, 40, 60}, {{0, kPlum.alpha(.85)},
-                                                      {.14, kPlum.alpha(.3)},
-                                                      {.3, kHighlight.alpha(.15)},
-                                                      {.42, kHighlight.alpha(0)},
-                                                      {.86, kPlum.alpha(.35)},
-                                                      {1, kPlum.alpha(.85)}}));
+                                                     {.14, kPlum.alpha(.3)},
+                                                     {.3, kHighlight.alpha(.15)},
+                                                     {.42, kHighlight.alpha(0)},
+                                                     {.86, kPlum.alpha(.35)},
+                                                     {1, kPlum.alpha(.85)}}));
     });
     cv.stroke(drum, darken(kBrass, .5), 1);
   });

@@ -18,23 +18,32 @@ void pottedPlant(Canvas& cv, Rect r) {
       struct Stem {
         double x, y, angle, length, shadow;
       };
-      for (Stem s : {Stem{33, 32, -6, 32, .3}, {22, 46, -42, 29, .35}, {46, 42, 36, 30, .3}, {18, 66, -78, 22, .3},
-                     {52, 64, 80, 22, .3}, {40, 56, 14, 28, .05}, {28, 62, -32, 26, 0}, {46, 74, 58, 23, .05},
+      for (Stem s : {Stem{33, 32, -6, 32, .3},
+                     {22, 46, -42, 29, .35},
+                     {46, 42, 36, 30, .3},
+                     {18, 66, -78, 22, .3},
+                     {52, 64, 80, 22, .3},
+                     {40, 56, 14, 28, .05},
+                     {28, 62, -32, 26, 0},
+                     {46, 74, 58, 23, .05},
                      {25, 78, -105, 20, 0}}) {
-        tube(cv,
-             [&](cairo_t* cr) {
-               cairo_move_to(cr, 35 + (s.x - 35) * .2, 87);
-               cairo_curve_to(cr, 35, 75, (s.x + 35) / 2, s.y + 5, s.x, s.y);
-             },
-             darken(kLeaf, .1), 1);
+        tube(
+            cv,
+            [&](cairo_t* cr) {
+              cairo_move_to(cr, 35 + (s.x - 35) * .2, 87);
+              cairo_curve_to(cr, 35, 75, (s.x + 35) / 2, s.y + 5, s.x, s.y);
+            },
+            darken(kLeaf, .1), 1);
         cv.at(s.x, s.y, s.angle, 1, [&] {
           softShape(cv, leaf(s.length, s.length * .5), kPlum.alpha(.3), 1.2);
-          veinedLeaf(cv, s.length, s.length * .46, darken(mix(kLeaf, Color::hex(0x8ab54e), rng.uniform(0, .6)), s.shadow));
+          veinedLeaf(cv, s.length, s.length * .46,
+                     darken(mix(kLeaf, Color::hex(0x8ab54e), rng.uniform(0, .6)), s.shadow));
         });
       }
       shade(cv, svgPath("M21 90 L49 90 C50 100 47 109 44 114 Q35 116 26 114 C23 109 20 100 21 90Z"),
             Color::hex(0xcb6f44), {.bevel = 4}, [&] {
-              cv.stroke(svgPath("M20 101 L24 98.5 L28 102.5 L32 99.5 L36 103 L40 99.5 L44 102 L50 98"), kCream.alpha(.9), 1.1);
+              cv.stroke(svgPath("M20 101 L24 98.5 L28 102.5 L32 99.5 L36 103 L40 99.5 L44 102 L50 98"),
+                        kCream.alpha(.9), 1.1);
               shadeBelow(cv, {18, 93, 34, 5}, .5);
             });
       shade(cv, svgPath("M19 86 Q35 90 51 86 L51 92 Q35 96 19 92Z"), Color::hex(0xd9804f), {.bevel = 1.3});
@@ -46,16 +55,22 @@ void landscape(Canvas& cv, Rect r, bool night) {
   cv.fit(r, 120, 100, [&] {
     Rng& rng = cv.rng();
     cv.fill(roundRect({0, 0, 120, 100}),
-            night ? Paint::vertical({0, 0, 1, 85}, {{0, Color::hex(0x141c4a)}, {.6, Color::hex(0x33509a)}, {1, Color::hex(0x7a8fd0)}})
-                  : Paint::vertical({0, 0, 1, 72}, {{0, Color::hex(0x74bfe0)}, {.6, Color::hex(0xcdeae6)}, {1, Color::hex(0xfff0c0)}}));
+            night
+                ? Paint::vertical({0, 0, 1, 85},
+                                  {{0, Color::hex(0x141c4a)}, {.6, Color::hex(0x33509a)}, {1, Color::hex(0x7a8fd0)}})
+                : Paint::vertical({0, 0, 1, 72},
+                                  {{0, Color::hex(0x74bfe0)}, {.6, Color::hex(0xcdeae6)}, {1, Color::hex(0xfff0c0)}}));
     if (night) {
       for (int i = 0; i < 50; i++) {
         double x = rng.uniform(0, 120), y = rng.uniform(0, 66), k = rng.uniform(.6, 1.9);
         cv.fill(star(x, y, k, k * .35, 4), kCream.alpha(rng.uniform(.5, 1)));
       }
     } else {
-      cv.fill(ellipse(92, 26, 44), Paint::radial({92, 26}, 44, {{0, Color::hex(0xfffdf0)}, {.18, Color::hex(0xfff8d8)},
-                                                                {.24, Color::hex(0xfff0b8, .65)}, {1, Color::hex(0xfff0b8, 0)}}));
+      cv.fill(ellipse(92, 26, 44), Paint::radial({92, 26}, 44,
+                                                 {{0, Color::hex(0xfffdf0)},
+                                                  {.18, Color::hex(0xfff8d8)},
+                                                  {.24, Color::hex(0xfff0b8, .65)},
+                                                  {1, Color::hex(0xfff0b8, 0)}}));
       for (Point p : {Point{26, 28}, Point{70, 48}})
         cv.at(p.x, p.y, 0, p.x < 50 ? 1 : .7, [&] {
           cv.fill(svgPath("M-18 4 C-20 -2 -13 -4 -10 -2 C-9 -10 3 -11 5 -4 C9 -7 14 -4 14 -1 C20 -1 21 4 18 4Z"),
@@ -69,14 +84,16 @@ void landscape(Canvas& cv, Rect r, bool night) {
       auto hill = [&](double x) { return 66 + k * 11 + 6 * std::sin(x / (17 + k * 6) + k * 2.3); };
       std::vector<Point> p{{120, 100}, {0, 100}};
       for (double x = 0; x <= 120; x += 2) p.push_back({x, hill(x)});
-      cv.fill(polygon(p), Paint::vertical({0, 58.0 + k * 11, 1, 32}, {{0, lighten(c, night ? .05 : .22)}, {1, darken(c, .12)}}));
+      cv.fill(polygon(p),
+              Paint::vertical({0, 58.0 + k * 11, 1, 32}, {{0, lighten(c, night ? .05 : .22)}, {1, darken(c, .12)}}));
       for (int i = 0; k && i < 4; i++) {
         double x = 10 + i * 31 + rng.uniform(-9, 9);
         cv.at(x, hill(x) + 2, 0, k * rng.uniform(.4, .6), [&] {
           Color tree = night ? darken(c, .2) : mix(c, Color::hex(0x2f7a58), .65);
           cv.stroke(segment(0, 0, 0, -6), darken(tree, .5), 1.4);
           for (Point q : {Point{-3.5, -7}, Point{3.5, -7.5}, Point{0, -12}})
-            cv.fill(ellipse(q.x, q.y, 5), Paint::linear({-5, -4}, {5, -15}, {{0, tree}, {1, lighten(tree, night ? .03 : .3)}}));
+            cv.fill(ellipse(q.x, q.y, 5),
+                    Paint::linear({-5, -4}, {5, -15}, {{0, tree}, {1, lighten(tree, night ? .03 : .3)}}));
         });
       }
     }

@@ -11,8 +11,9 @@ using namespace palette;
 // A turned leg, designed 8 x 40.
 void turnedLeg(Canvas& cv, double x, double y, double h, Color c) {
   cv.fit({x - 4, y, 8, h}, 8, 40, [&] {
-    shade(cv, svgPath("M1 0 L7 0 L7 5 L5.6 7 C9 11 7 17 6 24 L5.2 35 C7 36 6.4 38 5.2 40 L2.8 40 C1.6 38 1 36 2.8 35 "
-                      "L2 24 C1 17 -1 11 2.4 7 L1 5Z"),
+    shade(cv,
+          svgPath("M1 0 L7 0 L7 5 L5.6 7 C9 11 7 17 6 24 L5.2 35 C7 36 6.4 38 5.2 40 L2.8 40 C1.6 38 1 36 2.8 35 "
+                  "L2 24 C1 17 -1 11 2.4 7 L1 5Z"),
           c, {.bevel = 1.4});
   });
 }
@@ -27,7 +28,8 @@ void armchair(Canvas& cv, const Theme& t, Rect r, Color c) {
         shade(cv, svgPath("M14 96 L24 96 C25 102 20 105 19 110 L15 110 C15 105 12 102 14 96Z"), darken(t.timber, .25),
               {.bevel = 1.4});
       });
-      fabric(cv, svgPath("M17 76 C16 50 8 34 13 18 C18 4 36 0 50 0 C64 0 82 4 87 18 C92 34 84 50 83 76Z"), darken(c, .18), 3);
+      fabric(cv, svgPath("M17 76 C16 50 8 34 13 18 C18 4 36 0 50 0 C64 0 82 4 87 18 C92 34 84 50 83 76Z"),
+             darken(c, .18), 3);
       shade(cv, svgPath("M24 76 C23 50 18 36 21 22 C25 10 38 7 50 7 C62 7 75 10 79 22 C82 36 77 50 76 76Z"), c,
             {.bevel = 5}, [&] {
               // Buttoned upholstery: diamonds of creases with a stud at each crossing.
@@ -42,7 +44,8 @@ void armchair(Canvas& cv, const Theme& t, Rect r, Color c) {
               softShape(cv, roundRect({15, 66, 70, 14}), kPlum.alpha(.45), 4);
             });
       fabric(cv, roundRect({12, 82, 76, 17}, 4), darken(c, .18), 2.5);
-      fabric(cv, svgPath("M24 70 Q50 66 76 70 C83 74 84 86 78 87 Q50 89 22 87 C16 86 17 74 24 70Z"), lighten(c, .08), 4);
+      fabric(cv, svgPath("M24 70 Q50 66 76 70 C83 74 84 86 78 87 Q50 89 22 87 C16 86 17 74 24 70Z"), lighten(c, .08),
+             4);
       cv.mirror(50, [&] {
         Shape arm = svgPath("M10 98 L8 72 C-3 68 -2 52 11 51 C22 50 25 60 23 70 L22 98Z");
         softShape(cv, arm, kPlum.alpha(.5), 2);
@@ -91,7 +94,9 @@ void drawerChest(Canvas& cv, const Theme& t, Rect r, int drawers, int open) {
       });
     }
     shade(cv, polygon({{r.x + 2, r.y}, {r.right() - 2, r.y}, {r.right(), r.y + 6}, {r.x, r.y + 6}}), lighten(c, .22),
-          {.bevel = .6}, [&] { woodGrain(cv, {r.x, r.y, r.w, 6}, c, Grain::Across); });
+          {.bevel = .6}, [&] {
+            woodGrain(cv, {r.x, r.y, r.w, 6}, c, Grain::Across);
+          });
   });
 }
 

@@ -48,8 +48,9 @@ void emblem(Canvas& cv, Emblem e, Rect r) {
         cv.at(3, 18, 42, 1, [&] { veinedLeaf(cv, 22, 9, Color::hex(0x7cc05e)); });
         break;
       case Emblem::Heart:
-        shade(cv, svgPath("M10 18 C2 12 0 8 0 5.5 C0 2 3 0 5.5 0 C7.5 0 9 1.2 10 3 C11 1.2 12.5 0 14.5 0 C17 0 20 2 20 5.5 "
-                          "C20 8 18 12 10 18Z"),
+        shade(cv,
+              svgPath("M10 18 C2 12 0 8 0 5.5 C0 2 3 0 5.5 0 C7.5 0 9 1.2 10 3 C11 1.2 12.5 0 14.5 0 C17 0 20 2 20 5.5 "
+                      "C20 8 18 12 10 18Z"),
               Color::hex(0xe0505a), {.bevel = 1.4});
         break;
       case Emblem::Drop:

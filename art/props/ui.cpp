@@ -44,8 +44,9 @@ void creamPanel(Canvas& cv, Rect r, double radius) {
     metal(cv, roundRect(r.inset(5), radius * .65), kBrass, .8);
     Rect field = r.inset(7);
     Shape fieldShape = roundRect(field, radius * .5);
-    cv.fill(fieldShape, Paint::radial({field.centerX(), field.centerY() - 6}, field.w * .72,
-                                      {{0, Color::hex(0xfff6df)}, {.55, Color::hex(0xf1dcb0)}, {1, Color::hex(0xd2a971)}}));
+    cv.fill(fieldShape,
+            Paint::radial({field.centerX(), field.centerY() - 6}, field.w * .72,
+                          {{0, Color::hex(0xfff6df)}, {.55, Color::hex(0xf1dcb0)}, {1, Color::hex(0xd2a971)}}));
     cv.clip(fieldShape, [&] {
       // Soft rays from the centre, as in a storybook plate.
       for (int i = 0; i < 14; i++)

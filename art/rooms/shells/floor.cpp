@@ -45,7 +45,8 @@ void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double
       Rng& rng = cv.rng();
       if (!round) {
         for (double y = 2; y < r.h - 1; y += 3)
-          cv.mirror(r.centerX(), [&] { cv.stroke(segment(rng.uniform(0, 2), y + rng.uniform(-1, 1), 9, y), kCream, 1.5); });
+          cv.mirror(r.centerX(),
+                    [&] { cv.stroke(segment(rng.uniform(0, 2), y + rng.uniform(-1, 1), 9, y), kCream, 1.5); });
         r.x += 7;
         r.w -= 14;
       }

@@ -25,8 +25,9 @@ void parlourShell(Canvas& cv, const ShellStyle& style) {
   kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, style, 420, 200); });
   wallFace(cv, style, {34, 43, 412, 197}, {43, 186, 240});
   cv.mirror(240, [&] {
-    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197,
-             [&] { cv.at(0, -43, 0, 1, [&] { wallFace(cv, style, {0, 43, 82.4, 197}, {43, 186, 240}); }); });
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
+      cv.at(0, -43, 0, 1, [&] { wallFace(cv, style, {0, 43, 82.4, 197}, {43, 186, 240}); });
+    });
     cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
             Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.36)}, {1, kPlum.alpha(.18)}}));
     cv.fill(roundRect({34, 43, 26, 197}), Paint::linear({34, 0}, {60, 0}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));

@@ -32,7 +32,8 @@ void wallFace(Canvas& cv, const ShellStyle& style, Rect area, WallLines lines = 
 // A floor of planks or tiles painted flat into a w x h box (for FloorPlane::paint).
 void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h);
 // A rug laid on the floor between x1..x2 and depths d1..d2; round or rectangular with fringes.
-void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim, bool round);
+void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
+         bool round);
 
 void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);

@@ -42,7 +42,9 @@ void wallpaper(Canvas& cv, const ShellStyle& style, Rect area, double bottom) {
           cv.stroke(svgPath("M0 -17 C-4 -9 -20.6 -8 -20.6 0 C-20.6 8 -4 9 0 17"), m.alpha(.5), .6);
           cv.at(0, 2, 0, 1, [&] { cv.fill(leaf(11, 4), m); });
           cv.fill(roundRect({-3, 2.4, 6, 1.2}, .6), m);
-          cv.mirror(0, [&] { cv.stroke(svgPath("M1.4 2 C3 -5 9 -4 8 0 C7.4 2 5 1.4 5.4 0 M1.2 4.4 Q2 7.4 4.4 6.4"), m, 1.1); });
+          cv.mirror(0, [&] {
+            cv.stroke(svgPath("M1.4 2 C3 -5 9 -4 8 0 C7.4 2 5 1.4 5.4 0 M1.2 4.4 Q2 7.4 4.4 6.4"), m, 1.1);
+          });
           cv.at(0, 5, 180, 1, [&] { cv.fill(leaf(5, 2.2), m); });
         }
       });

@@ -47,7 +47,8 @@ void paintTitleWords(Canvas& cv) {
       stud(cv, c.x + 49.5 * std::cos(a), c.y + 36 * std::sin(a), 1.8);
     }
     // The keyhole glows: the way in.
-    Shape hole = ellipse(c.x, c.y - 8, 8) + polygon({{c.x - 4, c.y - 4}, {c.x + 4, c.y - 4}, {c.x + 8, c.y + 20}, {c.x - 8, c.y + 20}});
+    Shape hole = ellipse(c.x, c.y - 8, 8) +
+                 polygon({{c.x - 4, c.y - 4}, {c.x + 4, c.y - 4}, {c.x + 8, c.y + 20}, {c.x - 8, c.y + 20}});
     softShape(cv, ellipse(c.x, c.y + 2, 16, 22), Color::hex(0xffd070, .7), 6);
     cv.fill(hole, Paint::radial({c.x, c.y}, 24, {{0, Color::hex(0xfffbe8)}, {1, Color::hex(0xffc860)}}));
     cv.at(c.x + 30, c.y - 2, 0, 1, [&] { key(cv, {-4, -22, 44, 44}, KeyStyle::Brass); });
@@ -86,7 +87,10 @@ std::vector<Picture> screenPictures() {
   for (Language l : {Language{"en", "Continue", fonts::kInterface}, Language{"cn", "继续", fonts::kCjk},
                      Language{"tw", "繼續", fonts::kCjkTraditional}, Language{"jp", "つづき", fonts::kCjkJapanese}}) {
     std::string code = l.code;
-    list.push_back({"replace_images/" + code + "_titlebg_word@2x.png", 960, 640, paintTitleWords,
+    list.push_back({"replace_images/" + code + "_titlebg_word@2x.png",
+                    960,
+                    640,
+                    paintTitleWords,
                     {{"start", fromSpot(title_layout::kStart)}}});
     std::string word = l.word;
     const char* font = l.font;

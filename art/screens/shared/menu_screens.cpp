@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "kit/light.h"
-#include "kit/text.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
-#include "props/ui.h"
+#include "kit/text.h"
 #include "props/door.h"
+#include "props/ui.h"
 #include "rooms/shells/shells.h"
 #include "screens/shared/shared_pictures.h"
 
@@ -41,15 +41,17 @@ void paintMenuPanel(Canvas& cv) {
     wood(cv, roundRect(kPanel, 16), kPanel, lighten(ui::kWood, .08), Grain::Across, 2.2);
     metal(cv, roundRect(kPanel.inset(7), 11), kBrass, .8);
     Rect field = kPanel.inset(10);
-    cv.fill(roundRect(field, 9), Paint::radial(field.center(), field.w * .7,
-                                               {{0, Color::hex(0x3c5a58)}, {1, Color::hex(0x22323a)}}));
+    cv.fill(roundRect(field, 9),
+            Paint::radial(field.center(), field.w * .7, {{0, Color::hex(0x3c5a58)}, {1, Color::hex(0x22323a)}}));
     innerShadow(cv, roundRect(field, 9), 2, 2.5, .6);
   });
 }
 
 // The pause menu's three buttons, 60 x 60 units each: room select (a row of doors), options (a cog) and help (a
 // question mark, which reads the same in every language).
-void menuButtonGround(Canvas& cv) { roundButton(cv, {30, 30}, 27); }
+void menuButtonGround(Canvas& cv) {
+  roundButton(cv, {30, 30}, 27);
+}
 
 void paintSelectButton(Canvas& cv) {
   menuButtonGround(cv);
@@ -80,7 +82,10 @@ std::vector<Picture> menuScreenPictures() {
   return {
       {"replace_images/bg@2x.jpg", 960, 640, paintScreenBackground},
       {"replace_images/top_bg@2x.png", 960, 92, paintScreenBar},
-      {"replace_images/menu_bg@2x.png", 960, 640, paintMenuPanel,
+      {"replace_images/menu_bg@2x.png",
+       960,
+       640,
+       paintMenuPanel,
        {{"select", spanRect(212, 272, 88, 148)},
         {"option", spanRect(134, 194, 179, 239)},
         {"help", spanRect(292, 352, 179, 239)}}},

@@ -44,8 +44,14 @@ std::vector<Picture> navigationPictures() {
     const char* font;
   };
   std::vector<Picture> list = {
-      {"images/left_arrow_g5@2x.png", 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }},
-      {"images/right_arrow_g5@2x.png", 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, true); }},
+      {"images/left_arrow_g5@2x.png", 80, 160,
+       [](Canvas& cv) {
+         chevron(cv, {0, 0, 40, 80}, false);
+       }},
+      {"images/right_arrow_g5@2x.png", 80, 160,
+       [](Canvas& cv) {
+         chevron(cv, {0, 0, 40, 80}, true);
+       }},
       {"images/back_button_g5@2x.png", 120, 120, paintBackButton, {{"back", spanRect(0, 60, 0, 60)}}},
       {"images/hand1_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 8, 1); }},
       {"images/hand2_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 6.5, .85); }},
@@ -55,7 +61,9 @@ std::vector<Picture> navigationPictures() {
                      Language{"tw", "返回", fonts::kCjkTraditional}, Language{"jp", "戻る", fonts::kCjkJapanese}}) {
     std::string word = l.word;
     const char* font = l.font;
-    list.push_back({std::string("images/") + l.code + "_back_button_g5@2x.png", 120, 120,
+    list.push_back({std::string("images/") + l.code + "_back_button_g5@2x.png",
+                    120,
+                    120,
                     [word, font](Canvas& cv) { paintWordBackButton(cv, word, font); },
                     {{"back", spanRect(2, 62, -10, 70)}}});
   }

@@ -13,12 +13,15 @@ namespace {
 using namespace palette;
 
 // The fade picture: the one picture that must be truly black.
-void paintBlack(Canvas& cv) { cv.fill(roundRect({0, 0, 480, 320}), Color{0, 0, 0, 1}); }
+void paintBlack(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 320}), Color{0, 0, 0, 1});
+}
 
 // Drawn full screen at (0, 0): only a slim translucent strip along the bottom, because hotspots reach the edge.
 void paintBottomBar(Canvas& cv) {
   Rect strip{0, 306, 480, 14};
-  cv.fill(roundRect(strip), Paint::vertical(strip, {{0, kPlum.alpha(0)}, {.45, kPlum.alpha(.42)}, {1, kPlum.alpha(.55)}}));
+  cv.fill(roundRect(strip),
+          Paint::vertical(strip, {{0, kPlum.alpha(0)}, {.45, kPlum.alpha(.42)}, {1, kPlum.alpha(.55)}}));
   cv.fill(roundRect({0, 309.5, 480, .6}),
           Paint::linear({0, 0}, {480, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.45)}, {1, kBrass.alpha(0)}}));
 }
@@ -53,7 +56,10 @@ void paintBadge(Canvas& cv, int variant) {
 std::vector<Picture> overlayPictures() {
   return {
       {"images/blackscreen@2x.jpg", 960, 640, paintBlack},
-      {"images/black_bar@2x.png", 960, 640, paintBottomBar,
+      {"images/black_bar@2x.png",
+       960,
+       640,
+       paintBottomBar,
        {{"left badge", spanRect(0, 60, 260, 320)}, {"right badge", spanRect(420, 480, 260, 320)}}},
       {"images/recommend_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, 0); }},
       {"images/recommend2_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, 1); }},

@@ -21,9 +21,8 @@ void paintItemView(Canvas& cv) {
   for (double y = 0; y < 320; y += 32) {
     Rect plank{0, y, 480, 32};
     Color c = mix(Color::hex(0x6a3e28), Color::hex(0x8a5434), cv.rng().uniform());
-    cv.clip(roundRect(plank), [&] {
-      shade(cv, roundRect(plank), c, {.bevel = .8}, [&] { woodGrain(cv, plank, c, Grain::Across); });
-    });
+    cv.clip(roundRect(plank),
+            [&] { shade(cv, roundRect(plank), c, {.bevel = .8}, [&] { woodGrain(cv, plank, c, Grain::Across); }); });
     for (double x : {18.0, 462.0}) stud(cv, x, y + 16, 1.3, Color::hex(0x8a7060));
   }
   Rect mat{40, 48, 400, 262};
@@ -60,10 +59,9 @@ void paintItemFrame(Canvas& cv) {
 // The word bar under a caption: drawn at (0, y - 15), the words at (x, y + 5).
 void paintWordBar(Canvas& cv) {
   Rect band{0, 6, 480, 38};
-  cv.fill(roundRect(band), Paint::vertical(band, {{0, kPlum.alpha(.0)},
-                                                  {.2, kPlum.alpha(.72)},
-                                                  {.8, kPlum.alpha(.72)},
-                                                  {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect(band),
+          Paint::vertical(band,
+                          {{0, kPlum.alpha(.0)}, {.2, kPlum.alpha(.72)}, {.8, kPlum.alpha(.72)}, {1, kPlum.alpha(0)}}));
   for (double y : {band.y + 5, band.bottom() - 5}) {
     cv.fill(roundRect({40, y - .5, 400, 1}),
             Paint::linear({40, 0}, {440, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.8)}, {1, kBrass.alpha(0)}}));
@@ -114,9 +112,15 @@ std::vector<Picture> panelPictures() {
       {"images/tools_bg2_g5@2x.jpg", 960, 640, paintItemView, {{"back", spanRect(420, 480, 40, 120)}}},
       {"images/vk9_toolbg_g5@2x.jpg", 360, 380, paintItemFrame, {{"item", {0, 5, 180, 180}}}},
       {"images/vk9_wordbg_g5@2x.png", 960, 100, paintWordBar},
-      {"images/goodreview_g5@2x.png", 520, 440, [](Canvas& cv) { paintWindow(cv, true); },
+      {"images/goodreview_g5@2x.png",
+       520,
+       440,
+       [](Canvas& cv) { paintWindow(cv, true); },
        {{"close", spanRect(12, 42, 10, 40)}}},
-      {"images/review_g5@2x.png", 520, 440, [](Canvas& cv) { paintWindow(cv, false); },
+      {"images/review_g5@2x.png",
+       520,
+       440,
+       [](Canvas& cv) { paintWindow(cv, false); },
        {{"close", spanRect(12, 42, 10, 40)}}},
       {"images/vk9_imgadsbanner_g5@2x.png", 60, 60, paintCloseButton},
       {"images/ads_banner@2x.jpg", 640, 100, paintBanner},

@@ -20,7 +20,9 @@ void paintToolGround(Canvas& cv) {
 
 // The count badge, drawn at (35, 215); the count is written over it.
 void paintCountBadge(Canvas& cv) {
-  castShadow(cv, 0, 1, .8, .5, [&] { shade(cv, roundRect({1, 1, 20, 15}, 7.5), Color::hex(0xb0302c), {.bevel = 1.2}); });
+  castShadow(cv, 0, 1, .8, .5, [&] {
+    shade(cv, roundRect({1, 1, 20, 15}, 7.5), Color::hex(0xb0302c), {.bevel = 1.2});
+  });
   cv.stroke(roundRect({1, 1, 20, 15}, 7.5), kCream.alpha(.8), .8);
 }
 
@@ -44,8 +46,14 @@ void paintSearchVeil(Canvas& cv) {
 std::vector<Picture> powerUpPictures() {
   return {
       {"images/tool_bg@2x.png", 120, 100, paintToolGround},
-      {"images/tool_time@2x.png", 200, 200, [](Canvas& cv) { hourglass(cv, {4, 4, 92, 92}); }},
-      {"images/tool_search@2x.png", 200, 200, [](Canvas& cv) { magnifier(cv, {4, 4, 92, 92}); }},
+      {"images/tool_time@2x.png", 200, 200,
+       [](Canvas& cv) {
+         hourglass(cv, {4, 4, 92, 92});
+       }},
+      {"images/tool_search@2x.png", 200, 200,
+       [](Canvas& cv) {
+         magnifier(cv, {4, 4, 92, 92});
+       }},
       {"images/tool_number_bg@2x.png", 44, 36, paintCountBadge},
       {"images/tool_search_bg@2x.png", 960, 640, paintSearchVeil},
       {"images/tool_search_mark@2x.png", 48, 48, paintSearchMark},

@@ -64,8 +64,7 @@ void paintGameCoin(Canvas& cv) {
 
 std::vector<Picture> topBarPictures() {
   std::vector<Hotspot> barSpots = {{"pause", spanRect(0, 40, 0, 40)}, {"hint", spanRect(440, 480, 0, 40)}};
-  for (int i = 0; i < 11; i++)
-    barSpots.push_back({"", spanRect(bar::slotIconX(i) + 4, bar::slotIconX(i) + 39, 0, 40)});
+  for (int i = 0; i < 11; i++) barSpots.push_back({"", spanRect(bar::slotIconX(i) + 4, bar::slotIconX(i) + 39, 0, 40)});
   return {
       {"images/top_title_bg_g5@2x.png", 960, 132, paintTopBar, barSpots},
       {"images/pause_button_g5@2x.png", 80, 80, paintPauseButton},
