@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screens/layout.h"
+
 namespace replay {
 
 Bounds boundsOf(const engine::Affine& transform, engine::Size size) {
