@@ -29,6 +29,13 @@ Layout makeLayout(const std::string& text, const char* font) {
 
 }  // namespace
 
+std::vector<LocalWord> inEachLanguage(const Wording& w) {
+  return {{"en", w.en, fonts::kInterface},
+          {"cn", w.cn, fonts::kCjk},
+          {"tw", w.tw, fonts::kCjkTraditional},
+          {"jp", w.jp, fonts::kCjkJapanese}};
+}
+
 Rect textBounds(const std::string& text, double size, const char* font) {
   Layout layout = makeLayout(text, font);
   PangoRectangle ink, logical;

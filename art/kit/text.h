@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/canvas.h"
 
@@ -16,6 +17,23 @@ inline constexpr const char* kCjkJapanese = "Noto Sans CJK JP, Bold";
 }  // namespace fonts
 
 enum class Align { Left, Center, Right };
+
+// A word the game shows in each of its four languages. Pictures with words exist once a language, the language's
+// code in the file name.
+struct Wording {
+  const char* en;
+  const char* cn;  // simplified Chinese
+  const char* tw;  // traditional Chinese
+  const char* jp;
+};
+
+struct LocalWord {
+  const char* code;  // "en", "cn", "tw" or "jp"
+  const char* word;
+  const char* font;  // a font that has the word's glyphs
+};
+
+std::vector<LocalWord> inEachLanguage(const Wording& w);
 
 // The outline of `text` at `size` units (the em height), its left, centre or right at x and its top at y.
 Shape textShape(const std::string& text, double x, double y, double size, const char* font, Align align = Align::Left);

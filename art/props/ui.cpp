@@ -16,6 +16,13 @@ void roundButton(Canvas& cv, Point c, double radius, Color face) {
   });
 }
 
+void closeButton(Canvas& cv, Point c, double radius) {
+  roundButton(cv, c, radius, Color::hex(0x8e3a34));
+  double arm = radius * .5;
+  for (double a : {45.0, -45.0})
+    cv.at(c.x, c.y, a, 1, [&] { shade(cv, roundRect({-arm, -1.8, 2 * arm, 3.6}, 1.8), kCream, {.bevel = .7}); });
+}
+
 void woodBar(Canvas& cv, Rect r) {
   wood(cv, roundRect(r.inset(-4).moved(0, -0)), r, ui::kWood, Grain::Across, 1.5);
   shade(cv, roundRect({r.x - 4, r.bottom() - 1.5, r.w + 8, 2.6}), kBrass, {.bevel = .8});

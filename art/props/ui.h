@@ -14,6 +14,8 @@ inline constexpr Color kText = Color::hex(0xfbf0d8);  // cream lettering
 
 // A round button: brass rim, teal face; the glyph is drawn by the caller over it.
 void roundButton(Canvas& cv, Point center, double radius, Color face = ui::kFace);
+// A round red button with a cream cross, for closing a window or leaving.
+void closeButton(Canvas& cv, Point center, double radius);
 // A board of wood with a brass rail along its bottom edge.
 void woodBar(Canvas& cv, Rect r);
 // A sunk dark well for an inventory slot.

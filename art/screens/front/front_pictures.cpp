@@ -66,36 +66,26 @@ void paintContinueWords(Canvas& cv, const std::string& word, const char* font) {
 void paintExitLayer(Canvas& cv) {
   Rect exit = fromSpot(title_layout::kExit);
   Point c = exit.center();
-  roundButton(cv, c, 15, Color::hex(0x8e3a34));
-  for (double a : {45.0, -45.0})
-    cv.at(c.x, c.y, a, 1, [&] { shade(cv, roundRect({-7.5, -1.8, 15, 3.6}, 1.8), kCream, {.bevel = .7}); });
+  closeButton(cv, c, 15);
 }
 
 }  // namespace
 
 std::vector<Picture> screenPictures() {
-  struct Language {
-    const char* code;
-    const char* word;
-    const char* font;
-  };
   std::vector<Picture> list = {
       {"images/logo2@2x.jpg", 960, 640, paintLogo},
       {"replace_images/titlebg@2x.jpg", 960, 640, paintTitleBackground},
       {"images/app_exit@2x.png", 960, 640, paintExitLayer, {{"exit", fromSpot(title_layout::kExit)}}},
   };
-  for (Language l : {Language{"en", "Continue", fonts::kInterface}, Language{"cn", "继续", fonts::kCjk},
-                     Language{"tw", "繼續", fonts::kCjkTraditional}, Language{"jp", "つづき", fonts::kCjkJapanese}}) {
+  for (LocalWord l : inEachLanguage({"Continue", "继续", "繼續", "つづき"})) {
     std::string code = l.code;
     list.push_back({"replace_images/" + code + "_titlebg_word@2x.png",
                     960,
                     640,
                     paintTitleWords,
                     {{"start", fromSpot(title_layout::kStart)}}});
-    std::string word = l.word;
-    const char* font = l.font;
     list.push_back({"replace_images/" + code + "_titlebg_word_continue@2x.png", 960, 640,
-                    [word, font](Canvas& cv) { paintContinueWords(cv, word, font); }});
+                    [l](Canvas& cv) { paintContinueWords(cv, l.word, l.font); }});
   }
   return list;
 }

@@ -38,11 +38,6 @@ void paintTapMarker(Canvas& cv, double radius, double strength) {
 }  // namespace
 
 std::vector<Picture> navigationPictures() {
-  struct Language {
-    const char* code;
-    const char* word;
-    const char* font;
-  };
   std::vector<Picture> list = {
       {"images/left_arrow_g5@2x.png", 80, 160,
        [](Canvas& cv) {
@@ -57,14 +52,12 @@ std::vector<Picture> navigationPictures() {
       {"images/hand2_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 6.5, .85); }},
       {"images/hand3_g5@2x.png", 40, 40, [](Canvas& cv) { paintTapMarker(cv, 9.2, .7); }},
   };
-  for (Language l : {Language{"en", "Back", fonts::kInterface}, Language{"cn", "返回", fonts::kCjk},
-                     Language{"tw", "返回", fonts::kCjkTraditional}, Language{"jp", "戻る", fonts::kCjkJapanese}}) {
-    std::string word = l.word;
-    const char* font = l.font;
+  for (LocalWord l : inEachLanguage({"Back", "返回", "返回", "戻る"})) {
+    // The button is tapped in 420..480 x 40..120 and drawn at (418, 50): that rectangle in the picture's units.
     list.push_back({std::string("images/") + l.code + "_back_button_g5@2x.png",
                     120,
                     120,
-                    [word, font](Canvas& cv) { paintWordBackButton(cv, word, font); },
+                    [l](Canvas& cv) { paintWordBackButton(cv, l.word, l.font); },
                     {{"back", spanRect(2, 62, -10, 70)}}});
   }
   return list;

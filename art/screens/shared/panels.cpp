@@ -79,9 +79,7 @@ void paintWindow(Canvas& cv, bool withCoins) {
 
 // The close button of those windows, drawn at (132, 80) and tapped in 132..162 x 80..110.
 void paintCloseButton(Canvas& cv) {
-  roundButton(cv, {15, 15}, 13, Color::hex(0x8e3a34));
-  for (double a : {45.0, -45.0})
-    cv.at(15, 15, a, 1, [&] { shade(cv, roundRect({-7, -1.8, 14, 3.6}, 1.8), kCream, {.bevel = .7}); });
+  closeButton(cv, {15, 15}, 13);
 }
 
 // A banner space that no scene shows: a quiet strip of brass and teal.
