@@ -2,6 +2,7 @@
 #include "screens/qxoption.h"
 #include "screens/qxselect.h"
 #include "screens/qxtitle.h"
+#include "screens/qxtutorial.h"
 #include "screens/qxwin.h"
 #include "screens/screens.h"
 #include "shell/scenes.h"
@@ -14,6 +15,7 @@ void registerScreens() {
   shell::registerScene("QXWin", &QXWin::scene);
   shell::registerScene("QXOption", &QXOption::scene);
   shell::registerScene("QXHelp", &QXHelp::scene);
+  shell::registerScene("QXTutorial", &QXTutorial::scene);
 }
 
 }  // namespace screens

@@ -145,6 +145,10 @@ class QXRoom : public QXMain {
   // Item view of `viewed`: a tap in the play area with `used` in hand (and made still 0) turns both into `result`.
   bool combineInView(int viewed, int used, int result, int& made);
 
+  // Releases the room's and the shared room pictures and replaces the room by the named scene, with a random
+  // transition.
+  void leaveFor(const char* sceneName);
+
   // Drawing by picture id, anchor left top.
   void draw(int id, room::Point at);
   void draw(int id, room::Point at, float scale);
@@ -166,7 +170,9 @@ class QXRoom : public QXMain {
   virtual void draw_closeups() {}
   virtual void restoreCloseup(int id) {}  // a close-up reopened at 1 that must show its solved state at once
   virtual void restoreItemView(int item) {}
-  virtual bool mayOpenItemView(int item) { return true; }  // false refuses a double tap on the item's slot
+  // Asked as the view of the item whose slot was double-tapped is about to open: false refuses it (the view and
+  // the state stay as they are); a room may also note the opening here.
+  virtual bool opensItemView(int item) { return true; }
   virtual void leftView() {}              // a back button has just returned from an item view or close-up to the wall
   virtual void draw_over_bar() {}         // what a view draws over the top bar (a pointer at a slot), before the hand
   virtual void drawHintLive(int what) {}  // a hint miniature's present state (a lock's values)
@@ -181,7 +187,6 @@ class QXRoom : public QXMain {
   void drawViewTail(int fadeKind);
   void runViewBar(int stage, const room::Rect& back);
   void openToolShop(int tool);
-  void leaveFor(const char* sceneName);
   void drawHintPage(const room::HintPage& page);
   void buyHint();
   void backToStageView();

@@ -19,7 +19,7 @@ void QXRoom::delete_tool(int item) {
 }
 
 void QXRoom::change_tools() {
-  if (!mayOpenItemView(toolSelected)) return;
+  if (!opensItemView(toolSelected)) return;
   for (int k = 1; k <= 80; ++k) tool_frame[k] = 0;
   if (toolSelected < 1 || toolSelected > 80) return;
   tool_frame[static_cast<size_t>(toolSelected)] = 1;
