@@ -64,8 +64,8 @@ void bookcase(Canvas& cv, Rect r, Color timber, int shelves) {
       Rect row{inner.x + 1.5, inner.y + i * step + 3, inner.w - 3, step - 6};
       bookRow(cv, row);
       shadeBelow(cv, {inner.x, inner.y + i * step, inner.w, 7}, .55);
-      wood(cv, roundRect({inner.x - 1, inner.y + (i + 1) * step - 3.2, inner.w + 2, 3.4}), inner, timber,
-           Grain::Across, .8);
+      wood(cv, roundRect({inner.x - 1, inner.y + (i + 1) * step - 3.2, inner.w + 2, 3.4}), inner, timber, Grain::Across,
+           .8);
     }
     wood(cv, roundRect({r.x - 3, r.y - 2, r.w + 6, 7}, 1.5), r, lighten(timber, .08), Grain::Across, 1.2);
     wood(cv, roundRect({r.x - 1, r.bottom() - 8, r.w + 2, 8}, 1), r, darken(timber, .1), Grain::Across, 1);
@@ -104,9 +104,8 @@ void bankersLamp(Canvas& cv, Rect r, bool lit) {
       tube(cv, svgPath("M44 22 L44 33"), kBrass, .6);
       metal(cv, ellipse(44, 34.5, 1.6), kBrass, .4);
       Shape glassShape = svgPath("M4 21 C6 11 16 5 30 5 C44 5 54 11 56 21 Q30 25 4 21Z");
-      shade(cv, glassShape, lit ? Color::hex(0x4fbf78) : green, {.bevel = 1.6, .gloss = .8}, [&] {
-        cv.stroke(svgPath("M10 17 C13 11 20 8.5 28 8"), lighten(green, .7).alpha(.55), 1.4);
-      });
+      shade(cv, glassShape, lit ? Color::hex(0x4fbf78) : green, {.bevel = 1.6, .gloss = .8},
+            [&] { cv.stroke(svgPath("M10 17 C13 11 20 8.5 28 8"), lighten(green, .7).alpha(.55), 1.4); });
       Shape rim = svgPath("M3 20.5 Q30 25 57 20.5 L57 22.5 Q30 27 3 22.5Z");
       metal(cv, rim, kBrass, .4);
       if (lit) {
@@ -120,7 +119,8 @@ void bankersLamp(Canvas& cv, Rect r, bool lit) {
 }
 
 void nightOutside(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x1c2448)}, {.7, Color::hex(0x3a3f6e)}, {1, Color::hex(0x52507a)}}));
+  cv.fill(roundRect(r),
+          Paint::vertical(r, {{0, Color::hex(0x1c2448)}, {.7, Color::hex(0x3a3f6e)}, {1, Color::hex(0x52507a)}}));
   Rng& rng = cv.rng();
   double ground = r.y + r.h * .78;
   for (double x = r.x - 10; x < r.right() + 10; x += rng.uniform(8, 16)) {
@@ -138,8 +138,7 @@ void sashWindow(Canvas& cv, Rect r, Color frame, const Fn& glass) {
     innerShadow(cv, roundRect(g), 2, 2, .6);
     double bar = r.w * .035;
     shade(cv, roundRect({g.centerX() - bar / 2, g.y, bar, g.h}), frame, {.bevel = .6});
-    for (double t : {.25, .75})
-      shade(cv, roundRect({g.x, g.y + g.h * t - bar / 2, g.w, bar}), frame, {.bevel = .6});
+    for (double t : {.25, .75}) shade(cv, roundRect({g.x, g.y + g.h * t - bar / 2, g.w, bar}), frame, {.bevel = .6});
     shade(cv, roundRect({g.x - 1, g.centerY() - bar, g.w + 2, bar * 2}), frame, {.bevel = .9});
     shade(cv, roundRect({r.x - 9, r.bottom() + 3, r.w + 18, 6}, 1.2), lighten(frame, .1), {.bevel = 1.2});
     shadeBelow(cv, {r.x - 6, r.bottom() + 9, r.w + 12, 5}, .5);
@@ -175,7 +174,10 @@ void rotaryPhone(Canvas& cv, Rect r, Color body, const Fn& dialCentre) {
         [](cairo_t* c) {
           for (double t = 0; t <= 1; t += .01) {
             double y = 30 + t * 46, x = 90 + 3.2 * std::sin(t * 60) + t * 4;
-            if (t == 0) cairo_move_to(c, x, y); else cairo_line_to(c, x, y);
+            if (t == 0)
+              cairo_move_to(c, x, y);
+            else
+              cairo_line_to(c, x, y);
           }
         },
         darken(body, .35), 1.6);
@@ -194,8 +196,9 @@ void rotaryPhone(Canvas& cv, Rect r, Color body, const Fn& dialCentre) {
     cv.at(34, 30, 0, 1, dialCentre);
     // The handset rests across the cradle.
     shade(cv, roundRect({28, 19, 44, 7}, 3), darken(body, .2), {.bevel = 1});
-    shade(cv, svgPath("M10 24 C4 24 2 15 9 11 C14 8 22 10 26 14 L74 14 C78 10 86 8 91 11 C98 15 96 24 90 24 "
-                      "C84 24 80 20 74 19 L26 19 C20 20 16 24 10 24Z"),
+    shade(cv,
+          svgPath("M10 24 C4 24 2 15 9 11 C14 8 22 10 26 14 L74 14 C78 10 86 8 91 11 C98 15 96 24 90 24 "
+                  "C84 24 80 20 74 19 L26 19 C20 20 16 24 10 24Z"),
           body, {.bevel = 2.2, .gloss = .7});
   });
 }
@@ -218,7 +221,10 @@ void sideTable(Canvas& cv, Rect r, Color timber) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 2.5);
   cv.fit(r, 60, 50, [&] {
     wood(cv, svgPath("M26 10 L34 10 L33 38 L27 38Z"), {26, 10, 8, 30}, timber, Grain::Along, .8);
-    cv.mirror(30, [&] { wood(cv, svgPath("M28 36 Q18 40 10 49 L14 50 Q22 43 30 41Z"), {10, 36, 20, 14}, darken(timber, .1), Grain::Across, .7); });
+    cv.mirror(30, [&] {
+      wood(cv, svgPath("M28 36 Q18 40 10 49 L14 50 Q22 43 30 41Z"), {10, 36, 20, 14}, darken(timber, .1), Grain::Across,
+           .7);
+    });
     wood(cv, ellipse(30, 7, 29, 5), {0, 2, 60, 10}, lighten(timber, .1), Grain::Across, .9);
     wood(cv, roundRect({1, 7, 58, 4}, 2), {0, 7, 60, 4}, darken(timber, .1), Grain::Across, .6);
   });

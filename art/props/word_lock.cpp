@@ -20,10 +20,14 @@ struct Margins {
 };
 Margins marginsOf(LockFrame f) {
   switch (f) {
-    case LockFrame::Plate: return {1.05, .24, .26};
-    case LockFrame::LampBox: return {.24, .62, .28};
-    case LockFrame::ClockFace: return {0, 0, 0};  // a circle round the drums, see wordLockFrame
-    case LockFrame::Window: return {.2, .46, .3};
+    case LockFrame::Plate:
+      return {1.05, .24, .26};
+    case LockFrame::LampBox:
+      return {.24, .62, .28};
+    case LockFrame::ClockFace:
+      return {0, 0, 0};  // a circle round the drums, see wordLockFrame
+    case LockFrame::Window:
+      return {.2, .46, .3};
   }
   return {};
 }
@@ -137,17 +141,24 @@ void wordLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spots) 
   double k = d.h / 100;
   castShadow(cv, 2 * k, 4 * k, 3 * k, .5, [&] {
     switch (look.frame) {
-      case LockFrame::Plate: plateFrame(cv, look, f, k); break;
-      case LockFrame::LampBox: lampBoxFrame(cv, look, f, d, k); break;
-      case LockFrame::ClockFace: clockFrame(cv, look, f, d, k); break;
-      case LockFrame::Window: windowFrame(cv, look, f, d, k); break;
+      case LockFrame::Plate:
+        plateFrame(cv, look, f, k);
+        break;
+      case LockFrame::LampBox:
+        lampBoxFrame(cv, look, f, d, k);
+        break;
+      case LockFrame::ClockFace:
+        clockFrame(cv, look, f, d, k);
+        break;
+      case LockFrame::Window:
+        windowFrame(cv, look, f, d, k);
+        break;
     }
     castShadow(cv, .6 * k, 1.4 * k, k, .5, [&] { metal(cv, roundRect(d.inset(-3 * k), 5 * k), kBrass, 1.2 * k); });
     cv.fill(roundRect(d.inset(-.3), 2 * k), kPlum);
     for (int i = 0; i < 2; i++) drum(cv, {d.x + i * d.w / 2, d.y, d.w / 2, d.h}, spots.windows[i], look.face);
     metal(cv, roundRect({d.centerX() - 3 * k, d.y - 2 * k, 6 * k, d.h + 4 * k}, 2 * k), kBrass, .8 * k);
-    Rect pipsRow{d.x, d.bottom() + 3.5 * k, d.w, 0};
-    for (int i = 0; i < 2; i++) orderPips(cv, d.x + (i + .5) * d.w / 2, pipsRow.y + 5 * k, i + 1, 2.6 * k);
+    for (int i = 0; i < 2; i++) orderPips(cv, d.x + (i + .5) * d.w / 2, d.bottom() + 8.5 * k, i + 1, 2.6 * k);
     closedMark(cv, spots.mark);
   });
 }

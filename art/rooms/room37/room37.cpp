@@ -34,6 +34,20 @@ void footstool(Canvas& cv, Rect r) {
   fabric(cv, roundRect({r.x, r.y, r.w, r.h * .45}, 4), kStudyTheme.cloth, 2);
 }
 
+// The shell's rug with a lozenge laid over its star medallion: in this room stars and suns are code symbols.
+void studyRug(Canvas& cv, double x1, double x2, double d1, double d2, Color field, bool round) {
+  rug(cv, kStudyTheme, x1, x2, d1, d2, field, kStudyTheme.motif, round);
+  kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+    cv.at((x2 - x1) / 2, (d2 - d1) * 95, 0, 1, [&] {
+      Shape lozenge = polygon({{-38, 0}, {0, -27}, {38, 0}, {0, 27}});
+      cv.fill(lozenge, kStudyTheme.motif);
+      cv.at(0, 0, 0, .8, [&] { cv.fill(lozenge, darken(field, .2)); });
+      cv.at(0, 0, 0, .45, [&] { cv.fill(lozenge, kStudyTheme.motif); });
+      cv.at(0, 0, 0, .25, [&] { cv.fill(lozenge, field); });
+    });
+  });
+}
+
 void curtain(Canvas& cv, Rect r) {
   cv.fit(r, 24, 140, [&] {
     fabric(cv, svgPath("M0 0 L24 0 C20 50 27 100 24 140 L0 140Z"), kStudyTheme.cloth, 2.5);
@@ -42,7 +56,8 @@ void curtain(Canvas& cv, Rect r) {
 }
 
 void seascape(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 100, 100}), Paint::vertical({0, 0, 100, 60}, {{0, Color::hex(0x46557e)}, {1, Color::hex(0xc79a6e)}}));
+  cv.fill(roundRect({0, 0, 100, 100}),
+          Paint::vertical({0, 0, 100, 60}, {{0, Color::hex(0x46557e)}, {1, Color::hex(0xc79a6e)}}));
   cv.fill(roundRect({0, 58, 100, 42}), Color::hex(0x2e4a5e));
   shade(cv, svgPath("M38 66 L62 66 L58 72 L42 72Z"), Color::hex(0x5a3424), {.bevel = .5});
   shade(cv, svgPath("M50 34 L50 65 L36 65Z"), Color::hex(0xe8d6b0), {.bevel = .4});
@@ -50,7 +65,7 @@ void seascape(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   studyShell(cv);
-  rug(cv, kStudyTheme, 120, 340, .24, .86, kStudyTheme.accent, kStudyTheme.motif, true);
+  studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   bookcase(cv, {40, 70, 70, 170}, kStudyTheme.timber, 5);
   wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), fromSpot(kWallpaperLockOnWall));
   studyCabinet(cv, fromSpot(kCabinetOnWall));
@@ -62,7 +77,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   studyShell(cv);
-  rug(cv, kStudyTheme, 140, 340, .3, .9, kStudyTheme.cloth, kStudyTheme.motif, false);
+  studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
   bookcase(cv, {40, 70, 96, 170}, kStudyTheme.timber, 5);
   bookcase(cv, {360, 70, 84, 170}, kStudyTheme.timber, 5);
   framedPicture(cv, {204, 84, 76, 54}, palette::kBrass, [&] { seascape(cv); });
@@ -74,7 +89,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   studyShell(cv);
-  rug(cv, kStudyTheme, 120, 360, .25, .88, kStudyTheme.accent, kStudyTheme.motif, false);
+  studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   bookcase(cv, {40, 76, 92, 164}, kStudyTheme.timber, 5);
   framedPicture(cv, {162, 78, 136, 88}, palette::kBrass, [&] { seascape(cv); });
   writingDesk(cv, {156, 200, 150, 44}, kStudyTheme.timber);
@@ -86,14 +101,14 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   studyShell(cv);
-  rug(cv, kStudyTheme, 150, 330, .4, .9, kStudyTheme.cloth, kStudyTheme.motif, false);
+  studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
   bookcase(cv, {40, 70, 110, 170}, kStudyTheme.timber, 5);
   sashWindow(cv, {238, 74, 116, 84}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {230, 70, 130, 92}); });
   curtain(cv, {218, 64, 24, 140});
   cv.flipped(296, [&] { curtain(cv, {218, 64, 24, 140}); });
   writingDesk(cv, {200, 195, 150, 50}, kStudyTheme.timber);
   wordLockOnWall(cv, lookOf(cv, kWindowLock), spotsOf(kWindowLock), fromSpot(kWindowLockOnWall));
-  sideTable(cv, {414, 254, 62, 46}, kStudyTheme.timber);
+  sideTable(cv, kLanternTable, kStudyTheme.timber);
   lantern(cv, fromSpot(kLightOnWall), false);
 }
 
@@ -114,7 +129,7 @@ void wallLight(Canvas& cv, int wall) {
   };
   const std::vector<Pool> pools[] = {
       {{258, 86, 60, 60, .4}, {180, 110, 70, 45, .2}, {312, 170, 45, 70, .2}, {400, 190, 45, 70, .18}},
-      {{330, 110, 60, 60, .35}, {220, 200, 90, 40, .3}},
+      {{330, 110, 60, 60, .35}, {220, 200, 90, 40, .3}, {277, 186, 30, 25, .3}},
       {{405, 90, 60, 50, .3}, {360, 225, 40, 25, .25}, {230, 150, 80, 60, .15}},
       {{296, 120, 80, 60, .22}, {410, 195, 35, 35, .25}, {445, 240, 40, 35, .25}, {290, 200, 60, 30, .2}},
   };
@@ -125,11 +140,14 @@ void wallLight(Canvas& cv, int wall) {
 std::vector<Picture> wallPictures() {
   std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
-      {{"wallpaper", fromSpot(kWallpaperOnWall)}, {"wallpaper lock", fromSpot(kWallpaperLockOnWall)},
-       {"cabinet", fromSpot(kCabinetOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+      {{"wallpaper", fromSpot(kWallpaperOnWall)},
+       {"wallpaper lock", fromSpot(kWallpaperLockOnWall)},
+       {"cabinet", fromSpot(kCabinetOnWall)},
+       {"door", fromSpot(kDoorOnWall)}},
       {{"board 2", fromSpot(kBoard2OnWall.spot)}, {"light lock", fromSpot(kLightLockOnWall)}},
       {{"board 1", fromSpot(kBoard1OnWall.spot)}, {"clock lock", fromSpot(kClockLockOnWall)}},
-      {{"light", fromSpot(kLightOnWall)}, {"phone", fromSpot(kPhoneOnWall.spot)},
+      {{"light", fromSpot(kLightOnWall)},
+       {"phone", fromSpot(kPhoneOnWall.spot)},
        {"window lock", fromSpot(kWindowLockOnWall)}},
   };
   for (int w = 0; w < 4; w++)

@@ -16,10 +16,14 @@ inline constexpr Theme kStudyTheme{Color::hex(0x6e2a32), Color::hex(0xd9b26a), C
 inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::Planks};
 inline constexpr Rect kScreen{0, 0, 480, 320};
 // The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel.
+// The side table under the lantern on wall 3.
+inline constexpr Rect kLanternTable{414, 254, 62, 46};
 inline constexpr Rect kWallpaperView{272, 140, 80, 80.0 * 320 / 480};
 
 // The game's symbol k as an emblem.
 Emblem emblemOf(int symbol);
+// One quill of the paper's print, centred on the origin.
+void quill(Canvas& cv, Color c);
 // The quill print of the paper, over r (the wallpaper lock's plate carries it too).
 void quillPrint(Canvas& cv, Rect r);
 // The room's architecture: walls, ceiling, parquet.

@@ -2,6 +2,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "props/study.h"
 #include "rooms/room37/room37.h"
 
 namespace art::room37 {
@@ -42,8 +43,11 @@ void silhouette(Canvas& cv, Color c, const Fn& f) {
 
 // The lantern's corner; lit, its shutter throws a window of light on the wall with the window lock's symbols.
 void lanternCorner(Canvas& cv, bool lit) {
-  seenFrom(cv, kLanternNear, lanternOnWall(), [&] {
-    wallScene(cv, 3);
+  // Nearer, the corner would run off the wall's end, so the camera looks at a bare stretch of the same shell.
+  constexpr double kShift = -200;
+  seenFrom(cv, kLanternNear, lanternOnWall().moved(kShift, 0), [&] {
+    studyShell(cv);
+    sideTable(cv, kLanternTable.moved(kShift, 0), kStudyTheme.timber);
     ambient(cv, darken(kStudyTheme.ambient, .25));
   });
   lantern(cv, kLanternNear, lit);
@@ -52,33 +56,43 @@ void lanternCorner(Canvas& cv, bool lit) {
     return develop(cv, {.vignette = .55});
   }
   Point c{kLitClueAt.x, kLitClueAt.y};
-  Shape pane = roundRect({c.x - 38, c.y - 34, 36, 66}, 3) + roundRect({c.x + 2, c.y - 34, 36, 66}, 3);
+  Shape pane = roundRect({c.x - 46, c.y - 40, 44, 78}, 3) + roundRect({c.x + 2, c.y - 40, 44, 78}, 3);
   lightPatch(cv, pane, kWarmLight, 1.3, 1.4);
   lightPool(cv, c.x + 40, c.y + 20, 170, 130, kWarmLight, .55);
   cv.fill(pane, kCream.alpha(.28));
   for (int i = 0; i < 2; i++) {
-    double x = c.x + (i ? 20 : -20);
-    silhouette(cv, kPlum.alpha(.78), [&] { emblem(cv, emblemOf(kWindowLock.wheels.code[i]), {x - 13, c.y - 22, 26, 26}); });
-    orderPips(cv, x, c.y + 18, i + 1, 2.4, kPlum);
+    double x = c.x + (i ? 24 : -24);
+    silhouette(cv, kPlum.alpha(.8), [&] {
+      emblem(cv, emblemOf(kWindowLock.wheels.code[i]), {x - 17, c.y - 28, 34, 34});
+    });
+    orderPips(cv, x, c.y + 22, i + 1, 2.8, kPlum);
   }
-  haze(cv, polygon({{kLanternNear.x + 10, 150}, {kLanternNear.x + 10, 172}, {c.x + 38, c.y + 32}, {c.x + 38, c.y - 34}}),
+  haze(cv,
+       polygon({{kLanternNear.x + 10, 150}, {kLanternNear.x + 10, 172}, {c.x + 46, c.y + 38}, {c.x + 46, c.y - 40}}),
        Color::hex(0xffd890, .18), 4);
   develop(cv, {.vignette = .5});
 }
 
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
-  return {kPictures[lock.background - kBigBoard1].file, 960, 640, [&lock, onWall, wall](Canvas& cv) {
+  return {kPictures[lock.background - kBigBoard1].file,
+          960,
+          640,
+          [&lock, onWall, wall](Canvas& cv) {
             WordLockSpots spots = spotsOf(lock);
-            nearWall(cv, wall, wordLockFrame(lookOf(cv, lock).frame, spots.drums), fromSpot(onWall), spots.drums.center());
+            nearWall(cv, wall, wordLockFrame(lookOf(cv, lock).frame, spots.drums), fromSpot(onWall),
+                     spots.drums.center());
             develop(cv, {.vignette = .45});
           },
-          {{"left wheel", fromSpot(lock.wheels.wheels[0])}, {"right wheel", fromSpot(lock.wheels.wheels[1])},
+          {{"left wheel", fromSpot(lock.wheels.wheels[0])},
+           {"right wheel", fromSpot(lock.wheels.wheels[1])},
            {"left symbol", {kLeftSymbolAt.x, kLeftSymbolAt.y, 20, 20}},
            {"right symbol", {kRightSymbolAt.x, kRightSymbolAt.y, 20, 20}},
            {"open mark", {kOpenMarkAt.x, kOpenMarkAt.y, 20, 20}}}};
 }
 
-const char* fileOf(int id) { return kPictures[id - kBigBoard1].file; }
+const char* fileOf(int id) {
+  return kPictures[id - kBigBoard1].file;
+}
 
 }  // namespace
 
@@ -94,7 +108,9 @@ std::vector<Picture> closeUpPictures() {
          nearWall(cv, 0, kScreen, kWallpaperView, {kWallpaperClueAt.x, kWallpaperClueAt.y});
          develop(cv, {.vignette = .45});
        }},
-      {fileOf(kCabinetBg), 960, 640,
+      {fileOf(kCabinetBg),
+       960,
+       640,
        [](Canvas& cv) {
          nearWall(cv, 0, kScreen, fromSpot(kCabinetOnWall), {240, 200});
          develop(cv, {.vignette = .45});
@@ -119,8 +135,13 @@ std::vector<Picture> closeUpPictures() {
        }},
       {fileOf(kLightBg), 960, 640, [](Canvas& cv) { lanternCorner(cv, false); }, {{"switch", fromSpot(kLightSwitch)}}},
       {fileOf(kLightOn), 960, 640, [](Canvas& cv) { lanternCorner(cv, true); }},
-      {fileOf(kOpenMark), 40, 40, [](Canvas& cv) { openMark(cv, {0, 0, 20, 20}); }},
-      {fileOf(kDoorBg), 960, 640,
+      {fileOf(kOpenMark), 40, 40,
+       [](Canvas& cv) {
+         openMark(cv, {0, 0, 20, 20});
+       }},
+      {fileOf(kDoorBg),
+       960,
+       640,
        [doorNear](Canvas& cv) {
          nearWall(cv, 0, doorNear, fromSpot(kDoorOnWall), {300, 170});
          develop(cv, {.vignette = .45});

@@ -24,7 +24,9 @@ Rect cell(int col, int row) {
   return {kBoard.x + 8 + col * w, kBoard.y + 8 + row * h, w, h};
 }
 
-Shape windowIn(Rect c) { return arch(c.inset(4), 7); }
+Shape windowIn(Rect c) {
+  return arch(c.inset(4), 7);
+}
 
 }  // namespace
 
@@ -71,9 +73,9 @@ void phone(Canvas& cv) {
                 kPlum, i % 3 ? .5 : 1);
     }
     for (int i = 0; i < 2; i++) {
-      double x = i ? 22 : 10;
-      emblem(cv, emblemOf(kClockLock.wheels.code[i]), {x - 5.5, 8, 11, 11});
-      orderPips(cv, x, 23.5, i + 1, 1);
+      double x = i ? 22.5 : 9.5;
+      emblem(cv, emblemOf(kClockLock.wheels.code[i]), {x - 6.5, 7, 13, 13});
+      orderPips(cv, x, 24, i + 1, 1.4);
     }
   });
 }
@@ -89,7 +91,10 @@ std::vector<Picture> itemPictures() {
          boardGrid(cv);
          boardCover(cv);
        }},
-      {file(kBigKey), 360, 360, [](Canvas& cv) { key(cv, {10, 10, 160, 160}); }},
+      {file(kBigKey), 360, 360,
+       [](Canvas& cv) {
+         key(cv, {10, 10, 160, 160});
+       }},
       {file(kBigPhone), 360, 360, [](Canvas& cv) { phone(cv); }},
       {file(kLeftSymbol + kSun), 40, 40, symbol(kSun)},
       {file(kLeftSymbol + kMoon), 40, 40, symbol(kMoon)},

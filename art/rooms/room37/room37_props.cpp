@@ -28,17 +28,19 @@ Emblem emblemOf(int symbol) {
   return kEmblems[symbol];
 }
 
+void quill(Canvas& cv, Color c) {
+  // A narrow vane with a bare shaft at its foot, 16 units long, centred on the origin.
+  cv.fill(svgPath("M0 -8 C2.6 -5 2.4 1 .4 4 L-.4 4 C-2.4 1 -2.6 -5 0 -8Z"), c);
+  cv.stroke(segment(0, -7, 0, 7.5), c, .45);
+}
+
 void quillPrint(Canvas& cv, Rect r) {
   Color gold = kStudyTheme.motif.alpha(.55);
   cv.clip(roundRect(r), [&] {
     for (double x = r.x - 20.6; x < r.right() + 20.6; x += 20.6)
       for (double y = r.y - 17; y < r.bottom() + 17; y += 34)
         for (int odd = 0; odd < 2; odd++)
-          cv.at(x + odd * 10.3, y + odd * 17, odd ? -30 : 30, 1, [&] {
-            // A quill: a narrow vane with a bare shaft at its foot.
-            cv.fill(svgPath("M0 -8 C2.6 -5 2.4 1 .4 4 L-.4 4 C-2.4 1 -2.6 -5 0 -8Z"), gold);
-            cv.stroke(segment(0, -7, 0, 7.5), gold, .45);
-          });
+          cv.at(x + odd * 10.3, y + odd * 17, odd ? -30 : 30, 1, [&] { quill(cv, gold); });
   });
 }
 
@@ -90,17 +92,18 @@ void peeledStrip(Canvas& cv) {
     quillPrint(cv, panel);
   });
   // The tear: the paper has come away round the clue and hangs folded down from the tear's lower lip.
-  Shape tear = svgPath("M-20 -9 C-14 -13 -4 -10 2 -12 C9 -14 16 -10 21 -8 C23 -2 22 5 21 10 L-21 10 C-22 3 -21 -3 "
-                       "-20 -9Z");
+  Shape tear = svgPath(
+      "M-20 -9 C-14 -13 -4 -10 2 -12 C9 -14 16 -10 21 -8 C23 -2 22 5 21 10 L-21 10 C-22 3 -21 -3 "
+      "-20 -9Z");
   cv.at(clue.x, clue.y, 0, 1, [&] {
     shade(cv, tear, kPlaster, {.bevel = -.6}, [&] {
       plaster(cv, {-24, -16, 48, 30}, kPlaster);
       // Painted on the bare plaster: the wallpaper lock's two symbols, one dot and two dots under them.
       double s = kWallpaperView.w / kScreen.w;
       for (int i = 0; i < 2; i++) {
-        double x = (i - .5) * 60 * s;
-        emblem(cv, emblemOf(kWallpaperLock.wheels.code[i]), {x - 18 * s, -22 * s, 36 * s, 36 * s});
-        orderPips(cv, x, 26 * s, i + 1, 3.2 * s, darken(kPlaster, .6));
+        double x = (i - .5) * 84 * s;
+        emblem(cv, emblemOf(kWallpaperLock.wheels.code[i]), {x - 28 * s, -34 * s, 56 * s, 56 * s});
+        orderPips(cv, x, 36 * s, i + 1, 4 * s, darken(kPlaster, .6));
       }
     });
     innerShadow(cv, tear, .8, .8, .6);
@@ -117,7 +120,8 @@ void studyCabinet(Canvas& cv, Rect onto) {
     Color timber = Color::hex(0x6e4129);
     contactShadow(cv, 240, 312, 190, 8);
     castShadow(cv, 4, 2, 4, .45, [&] {
-      for (double x : {58.0, 406.0}) wood(cv, roundRect({x, 290, 16, 26}, 3), {x, 290, 16, 26}, darken(timber, .2), Grain::Along);
+      for (double x : {58.0, 406.0})
+        wood(cv, roundRect({x, 290, 16, 26}, 3), {x, 290, 16, 26}, darken(timber, .2), Grain::Along);
       wood(cv, roundRect({48, 136, 384, 158}, 3), {48, 136, 384, 158}, darken(timber, .1), Grain::Along, 2);
       for (Rect d : {Rect{58, 146, 132, 138}, Rect{290, 146, 132, 138}}) {
         wood(cv, roundRect(d, 3), d, timber, Grain::Along, 1.6);
@@ -138,7 +142,7 @@ void studyCabinet(Canvas& cv, Rect onto) {
         metal(cv, ellipse(badge.centerX(), badge.centerY(), 9.5), kBrass, .8);
         cv.at(badge.x, badge.y, 0, 1, [&] {
           Color ink = darken(kBrass, .75);
-          if (l == &kWallpaperLock) cv.at(9, 9, 30, 1, [&] { cv.fill(svgPath("M0 -8 C2.6 -5 2.4 1 .4 4 L-.4 4 C-2.4 1 -2.6 -5 0 -8Z"), ink); cv.stroke(segment(0, -7, 0, 7), ink, .6); });
+          if (l == &kWallpaperLock) cv.at(9, 9, 30, .9, [&] { quill(cv, ink); });
           if (l == &kLightLock) bulb(cv, {1, 1, 16, 16}, false);
           if (l == &kClockLock) {
             cv.stroke(ellipse(9, 9, 6), ink, 1.2);
