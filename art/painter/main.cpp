@@ -4,6 +4,7 @@
 //   painter --mock FILE                      write a mock wall-view frame of the shared pictures
 //   painter --shells FILE                    write a sheet of the room shells
 //   painter --props FILE                     write a sheet of the props and their variants
+//   painter ... --threads N                  paint on N threads (default: all cores)
 //   painter --list                           list groups and pictures
 #include <atomic>
 #include <chrono>
@@ -32,6 +33,7 @@ struct Options {
   std::string mock;
   std::string shells;
   std::string props;
+  unsigned threads = 0;  // 0: one a core
   bool list = false;
 };
 
@@ -54,6 +56,11 @@ bool parse(int argc, char** argv, Options& o) {
     if (a == "--mock" && value(o.mock)) continue;
     if (a == "--shells" && value(o.shells)) continue;
     if (a == "--props" && value(o.props)) continue;
+    std::string count;
+    if (a == "--threads" && value(count)) {
+      o.threads = static_cast<unsigned>(std::stoul(count));
+      continue;
+    }
     if (a == "--list") {
       o.list = true;
       continue;
@@ -77,7 +84,7 @@ double millisecondsSince(std::chrono::steady_clock::time_point t) {
 // Paints `pictures` on a pool of threads; `done` is called on the painting thread as each one finishes, with a lock
 // to hold while it reports.
 template <class OnDone>
-bool paintAll(const std::vector<Picture>& pictures, OnDone done) {
+bool paintAll(const std::vector<Picture>& pictures, unsigned threadCount, OnDone done) {
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex lock;
@@ -95,18 +102,18 @@ bool paintAll(const std::vector<Picture>& pictures, OnDone done) {
       }
     }
   };
-  unsigned n = std::max(1u, std::thread::hardware_concurrency());
+  unsigned n = threadCount ? threadCount : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < n; t++) threads.emplace_back(worker);
   for (std::thread& t : threads) t.join();
   return !failed;
 }
 
-bool paintGroup(const PictureGroup& g, const std::string& out) {
+bool paintGroup(const PictureGroup& g, const std::string& out, unsigned threads) {
   std::vector<Picture> pictures = g.pictures();
   auto start = std::chrono::steady_clock::now();
   size_t finished = 0, bytes = 0;
-  bool ok = paintAll(pictures, [&](size_t i, art::Surface s, double ms, std::mutex& lock) {
+  bool ok = paintAll(pictures, threads, [&](size_t i, art::Surface s, double ms, std::mutex& lock) {
     const Picture& p = pictures[i];
     std::string path = out + "/" + p.path;
     size_t size = p.isJpeg() ? art::writeJpeg(s.get(), path) : art::writePng(s.get(), path);
@@ -120,10 +127,10 @@ bool paintGroup(const PictureGroup& g, const std::string& out) {
   return ok;
 }
 
-bool sheet(const PictureGroup& g, const std::string& path) {
+bool sheet(const PictureGroup& g, const std::string& path, unsigned threads) {
   std::vector<Picture> pictures = g.pictures();
   std::vector<art::PaintedPicture> painted(pictures.size());
-  bool ok = paintAll(pictures, [&](size_t i, art::Surface s, double, std::mutex&) {
+  bool ok = paintAll(pictures, threads, [&](size_t i, art::Surface s, double, std::mutex&) {
     painted[i] = {&pictures[i], std::move(s)};
   });
   if (!ok) return false;
@@ -154,13 +161,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "painter: no group %s\n", o.sheet.c_str());
         return 2;
       }
-      return sheet(*g, o.sheetOut.empty() ? "sheet-" + o.sheet + ".jpg" : o.sheetOut) ? 0 : 1;
+      return sheet(*g, o.sheetOut.empty() ? "sheet-" + o.sheet + ".jpg" : o.sheetOut, o.threads) ? 0 : 1;
     }
     bool ok = true;
     for (const PictureGroup& g : all) {
       bool wanted = o.groups.empty();
       for (const std::string& name : o.groups) wanted = wanted || name == g.name;
-      if (wanted) ok = paintGroup(g, o.out) && ok;
+      if (wanted) ok = paintGroup(g, o.out, o.threads) && ok;
     }
     for (const std::string& name : o.groups)
       if (!findGroup(all, name)) {

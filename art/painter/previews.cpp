@@ -145,6 +145,10 @@ bool writeMockFrame(const std::string& path) {
     draw("images/hint_coin_g5@2x.png", x, y);
     if (k >= 3) draw("images/hint_lock_g5@2x.png", x, y);
   }
+  draw("images/goodreview_g5@2x.png", 120, 70);
+  write("You need more coins", 250, 190, 12, Align::Center);
+  write("for the next hint.", 250, 210, 12, Align::Center);
+  draw("images/vk9_imgadsbanner_g5@2x.png", 132, 80);
   draw("images/black_bar@2x.png", 0, 0);
 
   origin = {0, 640};  // title screen with a saved room

@@ -77,6 +77,17 @@ void creamPanel(Canvas& cv, Rect r, double radius) {
   });
 }
 
+void darkPanel(Canvas& cv, Rect r, double radius) {
+  castShadow(cv, 2, 6, 6, .6, [&] {
+    wood(cv, roundRect(r, radius), r, lighten(ui::kWood, .08), Grain::Across, 2.2);
+    metal(cv, roundRect(r.inset(7), radius * .7), kBrass, .8);
+    Rect field = r.inset(10);
+    cv.fill(roundRect(field, radius * .56),
+            Paint::radial(field.center(), field.w * .7, {{0, Color::hex(0x3c5a58)}, {1, Color::hex(0x22323a)}}));
+    innerShadow(cv, roundRect(field, radius * .56), 2, 2.5, .6);
+  });
+}
+
 void chevron(Canvas& cv, Rect r, bool pointsRight) {
   cv.fit(r, 40, 80, [&] {
     if (pointsRight) {

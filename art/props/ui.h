@@ -26,6 +26,9 @@ void brassRing(Canvas& cv, Rect r, double radius, double thickness, Color c = Co
 void plaque(Canvas& cv, const Shape& s, Color c = ui::kDeep);
 // A wooden board with a brass inner frame and a warm cream field (item panels, windows).
 void creamPanel(Canvas& cv, Rect r, double radius = 10);
+// A wooden board with a brass inner frame and a dark teal field: the ground for the game's cream lettering (menus,
+// windows with text).
+void darkPanel(Canvas& cv, Rect r, double radius = 16);
 // A chevron arrow pointing left (or right) that fills r.
 void chevron(Canvas& cv, Rect r, bool pointsRight);
 // A curved back arrow (a U-turn to the left) in a square.

@@ -36,16 +36,7 @@ void paintScreenBar(Canvas& cv) {
   });
 }
 
-void paintMenuPanel(Canvas& cv) {
-  castShadow(cv, 2, 6, 6, .6, [&] {
-    wood(cv, roundRect(kPanel, 16), kPanel, lighten(ui::kWood, .08), Grain::Across, 2.2);
-    metal(cv, roundRect(kPanel.inset(7), 11), kBrass, .8);
-    Rect field = kPanel.inset(10);
-    cv.fill(roundRect(field, 9),
-            Paint::radial(field.center(), field.w * .7, {{0, Color::hex(0x3c5a58)}, {1, Color::hex(0x22323a)}}));
-    innerShadow(cv, roundRect(field, 9), 2, 2.5, .6);
-  });
-}
+void paintMenuPanel(Canvas& cv) { darkPanel(cv, kPanel); }
 
 // The pause menu's three buttons, 60 x 60 units each: room select (a row of doors), options (a cog) and help (a
 // question mark, which reads the same in every language).

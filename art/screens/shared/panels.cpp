@@ -69,12 +69,17 @@ void paintWordBar(Canvas& cv) {
 }
 
 // A window that the game fills with two lines of text centred on x 250 (in screen units): drawn at (120, 70).
+// The game writes its lines in cream, so the field under them (y 70..150 here) is dark; the emblem sits above.
 void paintWindow(Canvas& cv, bool withCoins) {
-  creamPanel(cv, {4, 4, 252, 212}, 14);
-  if (withCoins)
-    for (int i = 0; i < 3; i++) coin(cv, {100.0 + i * 18, 30.0 - (i % 2) * 6, 24, 24});
-  else
-    for (int i = 0; i < 5; i++) cv.fill(star(82.0 + i * 24, 44, 9, 3.8, 5), kGold);
+  darkPanel(cv, {4, 4, 252, 212}, 16);
+  if (withCoins) {
+    for (int i = 0; i < 3; i++) coin(cv, {94.0 + i * 24, 30.0 - (i % 2) * 6, 28, 28});
+  } else {
+    for (int i = 0; i < 5; i++)
+      shade(cv, star(82.0 + i * 24, 46 - (i % 2) * 3, 9, 3.8, 5), kGold, {.bevel = 1.4, .gloss = .3});
+  }
+  cv.fill(roundRect({40, 162, 180, .8}),
+          Paint::linear({40, 0}, {220, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.7)}, {1, kBrass.alpha(0)}}));
 }
 
 // The close button of those windows, drawn at (132, 80) and tapped in 132..162 x 80..110.
@@ -91,10 +96,12 @@ void paintBanner(Canvas& cv) {
   develop(cv, {.vignette = .2});
 }
 
-// A shop tile of coins (92 x 75 units); its caption is drawn under it.
-void paintCoinTile(Canvas& cv, double w, double h) {
+// A shop tile of coins. The coin shop writes its captions under the tile; the free-coins screen writes them inside,
+// near the bottom, so that tile gets a dark band there.
+void paintCoinTile(Canvas& cv, double w, double h, bool captionBand) {
   creamPanel(cv, {2, 2, w - 4, h - 4}, 9);
-  double cx = w / 2, base = h * .62;
+  if (captionBand) cv.fill(roundRect({8, h - 17, w - 16, 14}, 6), ui::kDeep.alpha(.85));
+  double cx = w / 2, base = captionBand ? h * .56 : h * .62;
   for (int i = 0; i < 4; i++) coin(cv, {cx - 22 + i * 9.0, base - 16 - (i % 2) * 4.0, 22, 22});
   coin(cv, {cx - 12, base - 28, 24, 24});
 }
@@ -122,8 +129,8 @@ std::vector<Picture> panelPictures() {
        {{"close", spanRect(12, 42, 10, 40)}}},
       {"images/vk9_imgadsbanner_g5@2x.png", 60, 60, paintCloseButton},
       {"images/ads_banner@2x.jpg", 640, 100, paintBanner},
-      {"images/shopicon@2x.png", 184, 150, [](Canvas& cv) { paintCoinTile(cv, 92, 75); }},
-      {"images/free_coin_bg_g5@2x.png", 180, 200, [](Canvas& cv) { paintCoinTile(cv, 90, 100); }},
+      {"images/shopicon@2x.png", 184, 150, [](Canvas& cv) { paintCoinTile(cv, 92, 75, false); }},
+      {"images/free_coin_bg_g5@2x.png", 180, 200, [](Canvas& cv) { paintCoinTile(cv, 90, 100, true); }},
       {"images/free_coin_icon2_g5@2x.png", 100, 100, paintCoinPile},
   };
 }
