@@ -62,9 +62,10 @@ void lanternCorner(Canvas& cv, bool lit) {
   cv.fill(pane, kCream.alpha(.28));
   for (int i = 0; i < 2; i++) {
     double x = c.x + (i ? 24 : -24);
-    silhouette(cv, kPlum.alpha(.8), [&] {
-      emblem(cv, emblemOf(kWindowLock.wheels.code[i]), {x - 17, c.y - 28, 34, 34});
-    });
+    Emblem e = emblemOf(kWindowLock.wheels.code[i]);
+    silhouette(cv, kPlum.alpha(.8), [&] { emblem(cv, e, {x - 17, c.y - 28, 34, 34}); });
+    // The slide's sun is cut round its disc, so its shadow is a ring of rays, never a star.
+    if (e == Emblem::Sun) cv.fill(ellipse(x, c.y - 11, 8.6), Color::hex(0xffe6b0));
     orderPips(cv, x, c.y + 22, i + 1, 2.8, kPlum);
   }
   haze(cv,

@@ -49,7 +49,7 @@ void boardGrid(Canvas& cv) {
 void boardCover(Canvas& cv) {
   Shape holes = windowIn(cell(1, 1)) + windowIn(cell(2, 1));
   castShadow(cv, 2, 4, 3, .45, [&] {
-    wood(cv, roundRect(kBoard, 6) + holes, kBoard, Color::hex(0x5e3a28), Grain::Across, 2.4);
+    wood(cv, roundRect(kBoard, 6) + holes, kBoard, Color::hex(0x74462a), Grain::Across, 2.4);
     metal(cv, roundRect(kBoard.inset(5), 4) + roundRect(kBoard.inset(7.5), 3), kBrass, .6);
     for (double x : {kBoard.x + 10, kBoard.right() - 10})
       for (double y : {kBoard.y + 10, kBoard.bottom() - 10}) stud(cv, x, y, 2.6);

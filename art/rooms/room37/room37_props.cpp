@@ -107,9 +107,15 @@ void peeledStrip(Canvas& cv) {
       }
     });
     innerShadow(cv, tear, .8, .8, .6);
+    cv.stroke(tear, kCream.alpha(.8), .45);  // the torn paper's white core along the edge
     castShadow(cv, .6, 1.2, 1, .5, [&] {
-      paper(cv, svgPath("M-21 10 L21 10 C22 16 18 22 12 26 C4 30 -6 29 -13 25 C-19 21 -22 15 -21 10Z"),
-            Color::hex(0xe9dcc0));
+      Shape flap = svgPath("M-21 10 L21 10 C22 16 18 22 12 26 C4 30 -6 29 -13 25 C-19 21 -22 15 -21 10Z");
+      paper(cv, flap, Color::hex(0xe9dcc0));
+      // The flap curls towards the viewer: shaded at its fold, lit along its belly.
+      cv.fill(flap,
+              Paint::vertical(
+                  {-22, 10, 44, 20},
+                  {{0, kPlum.alpha(.35)}, {.35, kPlum.alpha(0)}, {.7, kHighlight.alpha(.25)}, {1, kPlum.alpha(.1)}}));
     });
   });
   for (double x : {panel.x + 6, panel.right() - 6}) stud(cv, x, panel.y + 5, 1.6);
