@@ -131,7 +131,7 @@ void wallLight(Canvas& cv, int wall) {
       {{258, 86, 60, 60, .4}, {180, 110, 70, 45, .2}, {312, 170, 45, 70, .2}, {400, 190, 45, 70, .18}},
       {{330, 110, 60, 60, .35}, {220, 200, 90, 40, .3}, {277, 186, 30, 25, .3}},
       {{405, 90, 60, 50, .3}, {360, 225, 40, 25, .25}, {230, 150, 80, 60, .15}},
-      {{296, 120, 80, 60, .22}, {410, 195, 35, 35, .25}, {445, 240, 40, 35, .25}, {290, 200, 60, 30, .2}},
+      {{296, 120, 80, 60, .22}, {410, 195, 35, 35, .25}, {445, 235, 45, 40, .4}, {290, 200, 60, 30, .2}},
   };
   for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
   if (wall == 3) lightPool(cv, 296, 115, 60, 50, palette::kMoonlight, .25);
@@ -151,14 +151,18 @@ std::vector<Picture> wallPictures() {
        {"window lock", fromSpot(kWindowLockOnWall)}},
   };
   for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       motes(cv, {180, 90, 140, 120}, 14);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
+    walls.push_back(
+        {kWalls.walls[w], 960, 640,
+         [w](Canvas& cv) {
+           wallScene(cv, w);
+           wallLight(cv, w);
+           // Motes float in the lamplight, clear of the night window and the dark paintings, where they would read as
+           // stars.
+           const Rect motesIn[] = {{196, 132, 70, 56}, {296, 130, 60, 70}, {180, 168, 120, 28}, {160, 170, 60, 40}};
+           motes(cv, motesIn[w], 12);
+           develop(cv, {.vignette = .45});
+         },
+         spots[w]});
   walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
   return walls;
 }
