@@ -5,6 +5,7 @@
 //   painter --shells FILE                    write a sheet of the room shells
 //   painter --props FILE                     write a sheet of the props and their variants
 //   painter ... --threads N                  paint on N threads (default: all cores)
+//   painter ... --verbose                    a line for every picture (time and size), not only the group's
 //   painter --list                           list groups and pictures
 #include <atomic>
 #include <chrono>
@@ -34,6 +35,7 @@ struct Options {
   std::string shells;
   std::string props;
   unsigned threads = 0;  // 0: one a core
+  bool verbose = false;
   bool list = false;
 };
 
@@ -59,6 +61,10 @@ bool parse(int argc, char** argv, Options& o) {
     std::string count;
     if (a == "--threads" && value(count)) {
       o.threads = static_cast<unsigned>(std::stoul(count));
+      continue;
+    }
+    if (a == "--verbose") {
+      o.verbose = true;
       continue;
     }
     if (a == "--list") {
@@ -109,21 +115,29 @@ bool paintAll(const std::vector<Picture>& pictures, unsigned threadCount, OnDone
   return !failed;
 }
 
-bool paintGroup(const PictureGroup& g, const std::string& out, unsigned threads) {
+bool paintGroup(const PictureGroup& g, const std::string& out, unsigned threads, bool verbose) {
   std::vector<Picture> pictures = g.pictures();
   auto start = std::chrono::steady_clock::now();
   size_t finished = 0, bytes = 0;
+  double slowestMs = 0;
+  std::string slowest;
   bool ok = paintAll(pictures, threads, [&](size_t i, art::Surface s, double ms, std::mutex& lock) {
     const Picture& p = pictures[i];
     std::string path = out + "/" + p.path;
     size_t size = p.isJpeg() ? art::writeJpeg(s.get(), path) : art::writePng(s.get(), path);
     std::lock_guard<std::mutex> guard(lock);
     bytes += size;
-    std::printf("  %s %2zu/%zu %-48s %4dx%-4d %6.0f ms %5zu KB\n", g.name.c_str(), ++finished, pictures.size(),
-                p.path.c_str(), p.width, p.height, ms, size / 1024);
+    ++finished;
+    if (ms > slowestMs) {
+      slowestMs = ms;
+      slowest = p.path;
+    }
+    if (verbose)
+      std::printf("  %s %2zu/%zu %-48s %4dx%-4d %6.0f ms %5zu KB\n", g.name.c_str(), finished, pictures.size(),
+                  p.path.c_str(), p.width, p.height, ms, size / 1024);
   });
-  std::printf("painted %s: %zu pictures, %zu KB, %.0f ms\n", g.name.c_str(), finished, bytes / 1024,
-              millisecondsSince(start));
+  std::printf("painted %s: %zu pictures, %zu KB, %.0f ms (slowest %s, %.0f ms)\n", g.name.c_str(), finished,
+              bytes / 1024, millisecondsSince(start), slowest.c_str(), slowestMs);
   return ok;
 }
 
@@ -167,7 +181,7 @@ int main(int argc, char** argv) {
     for (const PictureGroup& g : all) {
       bool wanted = o.groups.empty();
       for (const std::string& name : o.groups) wanted = wanted || name == g.name;
-      if (wanted) ok = paintGroup(g, o.out, o.threads) && ok;
+      if (wanted) ok = paintGroup(g, o.out, o.threads, o.verbose) && ok;
     }
     for (const std::string& name : o.groups)
       if (!findGroup(all, name)) {

@@ -24,7 +24,7 @@ void closeButton(Canvas& cv, Point c, double radius) {
 }
 
 void woodBar(Canvas& cv, Rect r) {
-  wood(cv, roundRect(r.inset(-4).moved(0, -0)), r, ui::kWood, Grain::Across, 1.5);
+  wood(cv, roundRect(r.inset(-4)), r, ui::kWood, Grain::Across, 1.5);
   shade(cv, roundRect({r.x - 4, r.bottom() - 1.5, r.w + 8, 2.6}), kBrass, {.bevel = .8});
 }
 
