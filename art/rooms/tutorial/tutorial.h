@@ -1,0 +1,31 @@
+// The tutorial room, a little attic workshop under honey-coloured rafters: sage plaster, a green door, warm lamp
+// light. The box, the bottle, the door and its keyhole stand where the lesson's pointer shows them, for each of the
+// four arrangements of the layout header.
+#pragma once
+
+#include "kit/picture.h"
+#include "kit/theme.h"
+#include "screens/tutorial_layout.h"
+
+namespace art::tutorial_room {
+
+inline constexpr Theme kAtticTheme{Color::hex(0xbdc9a0), Color::hex(0xe8dcb4), Color::hex(0xa77c4e),
+                                   Color::hex(0xc89660), Color::hex(0xab7a48), Color::hex(0x94633a),
+                                   Color::hex(0x4f7e5a), Color::hex(0xb8553c), Color::hex(0xc9b8a8)};
+
+// Where an item's picture has its foot, as a share of the picture's height (the box's base, the bottle's).
+inline constexpr double kBoxFoot = .86;
+inline constexpr double kBottleFoot = .95;
+
+// The door on the wall of arrangement k: its hit spot's ring lies on the leaf's upper half.
+Rect doorOnWall(const tutorial::Arrangement& a);
+
+// The closed box, the glass bottle and the spanner, each in a 180 x 180 box (an item picture's logical size).
+void closedBox(Canvas& cv);
+void glassBottle(Canvas& cv);
+void spanner(Canvas& cv);
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::tutorial_room
