@@ -10,12 +10,14 @@ namespace art {
 std::vector<Picture> sharedPictures();  // screens/shared: the pictures every room loads
 std::vector<Picture> screenPictures();  // screens/front: logo and title
 std::vector<Picture> room37Pictures();  // rooms/room37: the writer's study
+std::vector<Picture> tutorialPictures();  // rooms/tutorial: the tutorial's attic workshop
 
 inline std::vector<PictureGroup> allGroups() {
   return {
       {"shared", sharedPictures},
       {"screens", screenPictures},
       {"room37", room37Pictures},
+      {"tutorial", tutorialPictures},
   };
 }
 
