@@ -153,3 +153,60 @@ TEST_F(Headless, SoundsPlayWithoutADeviceAndMissingOnesAreReportedOnce) {
 }
 
 }  // namespace
+
+// Quads map their texture's corners exactly, whatever the size, mirroring or quarter turn: a full-window picture
+// of four coloured quarters lands with each quarter where its corner was sent.
+TEST_F(Headless, QuadsPlaceEveryCornerOfALargeTexture) {
+  sdl::PlatformConfig config;
+  config.assetRoot = base_ / "assets";
+  config.dataDir = base_ / "data-large";
+  config.width = 960;
+  config.height = 640;
+  config.headless = true;
+  std::string error;
+  std::unique_ptr<sdl::SdlPlatform> large = sdl::SdlPlatform::create(config, &error);
+  ASSERT_TRUE(large) << error;
+  Renderer& r = large->renderer();
+  const int w = 960, h = 640;
+  Pixmap quarters{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 255)};
+  const uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};  // TL, TR, BL, BR
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      std::copy_n(colours[(y >= h / 2) * 2 + (x >= w / 2)], 3, &quarters.rgba[(y * w + x) * 4]);
+  TextureId tex = r.createTexture(quarters);
+  ASSERT_NE(tex, 0u);
+  struct Case {
+    const char* name;
+    float corner[4][2];  // where the texture's TL, TR, BR, BL corners go
+    int expect[4];       // quarter seen near the window's TL, TR, BL, BR corners
+  };
+  const float W = w, H = h;
+  const Case cases[] = {
+      {"plain", {{0, 0}, {W, 0}, {W, H}, {0, H}}, {0, 1, 2, 3}},
+      {"mirrored", {{W, 0}, {0, 0}, {0, H}, {W, H}}, {1, 0, 3, 2}},
+      {"upside down", {{0, H}, {W, H}, {W, 0}, {0, 0}}, {2, 3, 0, 1}},
+      {"quarter turn clockwise",
+       {{W / 2 + H / 2, H / 2 - W / 2},
+        {W / 2 + H / 2, H / 2 + W / 2},
+        {W / 2 - H / 2, H / 2 + W / 2},
+        {W / 2 - H / 2, H / 2 - W / 2}},
+       {2, 0, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    r.clear({0, 0, 0, 255});
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = at(c.corner[i][0], c.corner[i][1], uv[i][0], uv[i][1], {});
+    int indices[] = {0, 1, 2, 0, 2, 3};
+    r.drawTriangles(tex, quad, indices, BlendMode::kAlpha);
+    Pixmap out = r.readPixels();
+    const int samples[4][2] = {
+        {w / 2 - 200, h / 2 - 40}, {w / 2 + 200, h / 2 - 40}, {w / 2 - 200, h / 2 + 40}, {w / 2 + 200, h / 2 + 40}};
+    for (int s = 0; s < 4; ++s) {
+      const uint8_t* p = pixel(out, samples[s][0], samples[s][1]);
+      const uint8_t* want = colours[c.expect[s]];
+      EXPECT_TRUE(p[0] == want[0] && p[1] == want[1] && p[2] == want[2]) << c.name << ", sample " << s;
+    }
+  }
+  r.destroyTexture(tex);
+}

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace engine::sdl {
@@ -20,6 +22,44 @@ SDL_BlendMode toSdl(BlendMode blend) {
       break;
   }
   return SDL_BLENDMODE_BLEND;
+}
+
+// A textured quad whose corners carry the texture's four corners and form a rectangle (any rotation, optionally
+// mirrored) is drawn as a rotated copy: exact sampling, and far faster in software than rasterising triangles.
+struct RectCopy {
+  SDL_FRect dst;
+  double angle;
+  SDL_RendererFlip flip;
+};
+
+bool near(float a, float b) {
+  return std::fabs(a - b) < 0.01f;
+}
+
+std::optional<RectCopy> asRectCopy(std::span<const Vertex> v, std::span<const int> indices) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (v.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad)) return std::nullopt;
+  const Vertex* corner[2][2] = {};  // [u][v], each 0 or 1
+  for (const Vertex& p : v) {
+    bool u0 = near(p.u, 0), u1 = near(p.u, 1), v0 = near(p.v, 0), v1 = near(p.v, 1);
+    if ((!u0 && !u1) || (!v0 && !v1)) return std::nullopt;
+    const Vertex*& slot = corner[u1 ? 1 : 0][v1 ? 1 : 0];
+    if (slot) return std::nullopt;
+    slot = &p;
+    if (p.color.r != v[0].color.r || p.color.g != v[0].color.g || p.color.b != v[0].color.b ||
+        p.color.a != v[0].color.a)
+      return std::nullopt;
+  }
+  const Vertex& o = *corner[0][0];
+  float ux = corner[1][0]->x - o.x, uy = corner[1][0]->y - o.y;
+  float vx = corner[0][1]->x - o.x, vy = corner[0][1]->y - o.y;
+  if (!near(corner[1][1]->x, o.x + ux + vx) || !near(corner[1][1]->y, o.y + uy + vy)) return std::nullopt;
+  float w = std::hypot(ux, uy), h = std::hypot(vx, vy);
+  if (w < 0.01f || h < 0.01f || std::fabs(ux * vx + uy * vy) > 0.01f * w * h) return std::nullopt;
+  float cx = o.x + (ux + vx) / 2, cy = o.y + (uy + vy) / 2;
+  bool mirrored = ux * vy - uy * vx < 0;
+  return RectCopy{
+      {cx - w / 2, cy - h / 2, w, h}, std::atan2(uy, ux) * 180.0 / M_PI, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
 }
 
 }  // namespace
@@ -142,6 +182,17 @@ void SdlRenderer::drawTriangles(TextureId texture, std::span<const Vertex> verti
     SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
+  }
+  if (sdlTexture) {
+    if (std::optional<RectCopy> copy = asRectCopy(vertices, indices)) {
+      const Color4& c = vertices[0].color;
+      SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(sdlTexture, c.a);
+      SDL_RenderCopyExF(renderer_, sdlTexture, nullptr, &copy->dst, copy->angle, nullptr, copy->flip);
+      SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(sdlTexture, 255);
+      return;
+    }
   }
   static std::vector<SDL_Vertex> scratch;  // the frame thread's only; kept to spare an allocation per draw
   scratch.resize(vertices.size());
