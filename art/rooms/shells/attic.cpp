@@ -35,14 +35,20 @@ void atticShell(Canvas& cv, const Theme& t) {
   cv.mirror(240, [&] {
     Shape slope = polygon({{-10, 0}, {150, 0}, {40, 170}, {40, 240}, {-10, 262}});
     cv.clip(slope, [&] {
-      for (double y = -40; y < 280; y += 11) {
-        Shape board = polygon({{-10, y}, {200, y - 135}, {200, y - 124}, {-10, y + 11}});
+      // Boards run along the ridge, into the room, so they meet towards the vanishing point.
+      const Point vanish{240, 140};
+      for (double y = -260; y < 300; y += 16) {
+        double y2 = y + 16;
+        Shape board = polygon({{-10, y}, vanish, {-10, y2}});
         Color c = mix(t.floor, t.floorAlt, cv.rng().uniform());
         shade(cv, board, darken(c, .15), {.bevel = .6});
       }
-      for (double d : {0.0, 46.0, 92.0}) {
-        Shape rafter = polygon({{-10, 200 - d}, {140 - d * .35, -10}, {154 - d * .35, -10}, {-10, 222 - d}});
-        castShadow(cv, 2, 3, 2.5, .45, [&] { wood(cv, rafter, {-10, -10, 170, 240}, t.timber, Grain::Across, 1.6); });
+      // Rafters run down the slope, parallel to the gable's edge; nearer ones lie further out and look thicker.
+      for (double d : {34.0, 78.0, 132.0}) {
+        double w = 7 + d * .06;
+        Point top{150 - d * 1.15, -10}, foot{40 - d * 1.45, 170 + d * .55};
+        Shape rafter = polygon({top, {top.x + w, top.y}, {foot.x + w, foot.y}, foot});
+        castShadow(cv, 3, 2, 2.5, .45, [&] { wood(cv, rafter, {-60, -10, 220, 300}, t.timber, Grain::Along, 1.6); });
       }
     });
     cv.fill(slope, Paint::linear({0, 0}, {150, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.12)}}));
