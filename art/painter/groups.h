@@ -10,6 +10,7 @@ namespace art {
 std::vector<Picture> sharedPictures();  // screens/shared: the pictures every room loads
 std::vector<Picture> screenPictures();  // screens/front: logo and title
 std::vector<Picture> room37Pictures();  // rooms/room37: the writer's study
+std::vector<Picture> menuPictures();    // screens/menus: room select, win, options and the title's extras
 std::vector<Picture> tutorialPictures();  // rooms/tutorial: the tutorial's attic workshop
 
 inline std::vector<PictureGroup> allGroups() {
@@ -17,6 +18,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"shared", sharedPictures},
       {"screens", screenPictures},
       {"room37", room37Pictures},
+      {"menus", menuPictures},
       {"tutorial", tutorialPictures},
   };
 }
