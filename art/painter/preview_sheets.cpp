@@ -4,6 +4,7 @@
 #include "kit/light.h"
 #include "painter/contact_sheet.h"
 #include "painter/previews.h"
+#include "props/animals.h"
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/items.h"

@@ -2,6 +2,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "props/animals.h"
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/items.h"
@@ -30,6 +31,7 @@ void paintStorybookRoom(Canvas& cv, RoomCentre centre) {
   if (withDoor) framedPicture(cv, {160, 82, 34, 42}, FrameShape::Oval);
   castShadow(cv, 1.5, 2, 1.2, .45, [&] { key(cv, {110, 180, 26, 26}); });
   pottedPlant(cv, {404, 150, 66, 108});
+  sleepingCat(cv, {140, 262, 56, 30}, Color::hex(0xd89050));
   if (withDoor) wallSconce(cv, {300, 96, 16, 26});
   wallSconce(cv, {164, 138, 16, 26});
   lightPool(cv, 240, 160, 170, 120, kLamplight, .38);
