@@ -49,9 +49,14 @@ void openBox(Canvas& cv) {
   contactShadow(cv, 270, 306, 170, 10);
   // The lid, open and leaning back.
   castShadow(cv, 0, 4, 5, .4, [&] {
-    Shape lid = polygon({{136, 150}, {404, 150}, {388, 74}, {152, 74}});
-    wood(cv, lid, {130, 70, 280, 84}, darken(kOak, .08), Grain::Across, 2.4);
-    shade(cv, polygon({{150, 142}, {390, 142}, {378, 84}, {162, 84}}), kVelvet, {.bevel = -2});
+    Shape lid = polygon({{132, 152}, {408, 152}, {392, 86}, {148, 86}});
+    wood(cv, lid, {130, 84, 280, 70}, darken(kOak, .08), Grain::Across, 2.4);
+    Shape lining = polygon({{150, 146}, {390, 146}, {378, 98}, {162, 98}});
+    fabric(cv, lining, darken(kVelvet, .15), -1.5);
+    innerShadow(cv, lining, 4, 4, .5);
+    // The lid's rim seen edge-on above its lining, and the hinges it turns on.
+    wood(cv, roundRect({146, 80, 248, 9}, 3), {146, 80, 248, 9}, lighten(kOak, .1), Grain::Across, 1.4);
+    for (double x : {176.0, 364.0}) brass(cv, roundRect({x - 12, 144, 24, 11}, 2), 1);
   });
   // The body: a velvet well seen from above, its front face below.
   Shape well = polygon({{128, 150}, {412, 150}, {430, 262}, {110, 262}});
