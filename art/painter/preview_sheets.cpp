@@ -135,13 +135,16 @@ bool writePropSheet(const std::string& path) {
                      card(cv, {90, 10, 30, 30}, Emblem::Moon, "214");
                      coin(cv, {92, 46, 22, 22});
                    }),
-          propCard(
-              "emblems",
-              [&](Canvas& cv) {
-                int i = 0;
-                for (Emblem e : {Emblem::Sun, Emblem::Moon, Emblem::Star, Emblem::Leaf, Emblem::Heart, Emblem::Drop})
-                  emblem(cv, e, {8.0 + (i % 3) * 38, 8.0 + (i / 3) * 38, 28, 28}), i++;
-              }),
+          propCard("cat",
+                   [&](Canvas& cv) {
+                     sleepingCat(cv, {20, 44, 80, 42}, Color::hex(0x9a94a2));
+                   }),
+          propCard("emblems",
+                   [&](Canvas& cv) {
+                     Emblem all[] = {Emblem::Sun,  Emblem::Moon,  Emblem::Star,
+                                     Emblem::Leaf, Emblem::Heart, Emblem::Drop};
+                     for (int i = 0; i < 6; i++) emblem(cv, all[i], {8.0 + (i % 3) * 38, 8.0 + (i / 3) * 38, 28, 28});
+                   }),
       },
       "Props", path, 4);
 }
