@@ -40,6 +40,16 @@ void keyholePlate(Canvas& cv, Rect r) {
   });
 }
 
+void drumCurve(Canvas& cv, const Shape& drum, Rect box) {
+  cv.fill(drum, Paint::vertical(box, {{0, kPlum.alpha(.85)},
+                                      {.14, kPlum.alpha(.3)},
+                                      {.3, kHighlight.alpha(.18)},
+                                      {.42, kHighlight.alpha(0)},
+                                      {.66, kPlum.alpha(.08)},
+                                      {.86, kPlum.alpha(.35)},
+                                      {1, kPlum.alpha(.85)}}));
+}
+
 void digitDrum(Canvas& cv, Rect r, int digit) {
   cv.fit(r, 40, 60, [&] {
     Shape drum = roundRect({1, 1, 38, 58}, 4);
@@ -57,13 +67,7 @@ void digitDrum(Canvas& cv, Rect r, int digit) {
         cv.fill(textShape(std::to_string((digit + 1) % 10), 0, 0, 22, fonts::kStorybook, Align::Center),
                 kNavy.alpha(.55));
       });
-      cv.fill(drum, Paint::vertical({0, 0, 40, 60}, {{0, kPlum.alpha(.85)},
-                                                     {.14, kPlum.alpha(.3)},
-                                                     {.3, kHighlight.alpha(.18)},
-                                                     {.42, kHighlight.alpha(0)},
-                                                     {.66, kPlum.alpha(.08)},
-                                                     {.86, kPlum.alpha(.35)},
-                                                     {1, kPlum.alpha(.85)}}));
+      drumCurve(cv, drum, {0, 0, 40, 60});
     });
     cv.stroke(drum, darken(kBrass, .5), 1);
   });
@@ -77,12 +81,7 @@ void emblemDrum(Canvas& cv, Rect r, Emblem e) {
       metal(cv, ellipse(20, 30, 14), kBrass, 1);
       shade(cv, ellipse(20, 30, 11.5), kNavy, {.bevel = -1.5});
       emblem(cv, e, {12, 22, 16, 16});
-      cv.fill(drum, Paint::vertical({0, 0, 40, 60}, {{0, kPlum.alpha(.85)},
-                                                     {.14, kPlum.alpha(.3)},
-                                                     {.3, kHighlight.alpha(.15)},
-                                                     {.42, kHighlight.alpha(0)},
-                                                     {.86, kPlum.alpha(.35)},
-                                                     {1, kPlum.alpha(.85)}}));
+      drumCurve(cv, drum, {0, 0, 40, 60});
     });
     cv.stroke(drum, darken(kBrass, .5), 1);
   });

@@ -11,6 +11,9 @@ enum class LockState { Closed, Open };
 void padlock(Canvas& cv, Rect r, LockState state, Color body = palette::kBrass);
 // A keyhole escutcheon filling r (taller than wide).
 void keyholePlate(Canvas& cv, Rect r);
+// The light on a turning drum seen from the front: dark where it curves away at the top and bottom, a sheen above
+// the middle. Lay it over what the drum shows, inside `drum` (a shape within `box`).
+void drumCurve(Canvas& cv, const Shape& drum, Rect box);
 // One drum of a combination lock showing `digit` (0-9), with the neighbours rolling away above and below.
 void digitDrum(Canvas& cv, Rect r, int digit);
 // A drum showing an emblem instead of a digit.
