@@ -68,6 +68,14 @@ void Canvas::at(double x, double y, double degrees, double scale, const Fn& f) {
   cairo_restore(cr_);
 }
 
+void Canvas::place(double x, double y, double sx, double sy, const Fn& f) {
+  cairo_save(cr_);
+  cairo_translate(cr_, x, y);
+  cairo_scale(cr_, sx, sy);
+  f();
+  cairo_restore(cr_);
+}
+
 void Canvas::fit(Rect r, double w, double h, const Fn& f) {
   cairo_save(cr_);
   cairo_translate(cr_, r.x, r.y);

@@ -47,6 +47,8 @@ class Canvas {
   void clip(const Shape& s, const Fn& f);
   // Run `f` translated to (x, y), turned by `degrees` and scaled.
   void at(double x, double y, double degrees, double scale, const Fn& f);
+  // Run `f` translated to (x, y) and scaled by sx across and sy down; a negative factor mirrors.
+  void place(double x, double y, double sx, double sy, const Fn& f);
   // Run `f` so that a design box of `w` x `h` fills `r` (stretching if the ratios differ).
   void fit(Rect r, double w, double h, const Fn& f);
   // Run `f`, then again mirrored about the vertical line at x.

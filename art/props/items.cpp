@@ -66,19 +66,18 @@ void scissors(Canvas& cv, Rect r) {
   cv.fit(r, 100, 100, [&] {
     cv.at(52, 47, 32, 1, [&] {
       for (int side : {-1, 1}) {
-        cairo_save(cv.cr());
-        cairo_scale(cv.cr(), side, 1);
-        cv.at(0, 0, 17, 1, [&] {
-          Shape blade = svgPath("M-3 -52 C5 -38 8 -14 6 2 L4 18 L-3 18 L-5 0Z");
-          softShape(cv, blade, kPlum.alpha(.25), 1);
-          metal(cv, blade, kSteel, 1.5);
-          cv.stroke(svgPath("M-2.2 -46 L-1.4 -7"), kHighlight.alpha(.75), 1);
-          shade(cv,
-                svgPath("M-3.5 13 L4.5 13 L4.5 25 C10 36 5 51 -6 51 C-19 51 -22 33 -11 25 Q-4 21 -3.5 13Z") +
-                    ellipse(-6, 37.5, 6.6, 8.2),
-                Color::hex(0xe0703a), {.bevel = 2.2, .gloss = .55});
+        cv.place(0, 0, side, 1, [&] {
+          cv.at(0, 0, 17, 1, [&] {
+            Shape blade = svgPath("M-3 -52 C5 -38 8 -14 6 2 L4 18 L-3 18 L-5 0Z");
+            softShape(cv, blade, kPlum.alpha(.25), 1);
+            metal(cv, blade, kSteel, 1.5);
+            cv.stroke(svgPath("M-2.2 -46 L-1.4 -7"), kHighlight.alpha(.75), 1);
+            shade(cv,
+                  svgPath("M-3.5 13 L4.5 13 L4.5 25 C10 36 5 51 -6 51 C-19 51 -22 33 -11 25 Q-4 21 -3.5 13Z") +
+                      ellipse(-6, 37.5, 6.6, 8.2),
+                  Color::hex(0xe0703a), {.bevel = 2.2, .gloss = .55});
+          });
         });
-        cairo_restore(cv.cr());
       }
       stud(cv, 0, 0, 3.8);
     });

@@ -57,13 +57,11 @@ void digitDrum(Canvas& cv, Rect r, int digit) {
       cv.fill(drum, kCream);
       // The digit in front, its neighbours squeezed at the top and bottom where the drum curves away.
       cv.fill(textShape(std::to_string(digit), 20, 16, 28, fonts::kStorybook, Align::Center), kNavy);
-      cv.at(20, 3, 0, 1, [&] {
-        cairo_scale(cv.cr(), 1, .35);
+      cv.place(20, 3, 1, .35, [&] {
         cv.fill(textShape(std::to_string((digit + 9) % 10), 0, -8, 22, fonts::kStorybook, Align::Center),
                 kNavy.alpha(.55));
       });
-      cv.at(20, 52, 0, 1, [&] {
-        cairo_scale(cv.cr(), 1, .35);
+      cv.place(20, 52, 1, .35, [&] {
         cv.fill(textShape(std::to_string((digit + 1) % 10), 0, 0, 22, fonts::kStorybook, Align::Center),
                 kNavy.alpha(.55));
       });

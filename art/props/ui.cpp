@@ -66,14 +66,11 @@ void creamPanel(Canvas& cv, Rect r, double radius) {
     innerShadow(cv, fieldShape, 1.5, 2, .45);
     // Brass corner pieces.
     for (int sx : {1, -1})
-      for (int sy : {1, -1}) {
-        cairo_save(cv.cr());
-        cairo_translate(cv.cr(), sx > 0 ? r.x : r.right(), sy > 0 ? r.y : r.bottom());
-        cairo_scale(cv.cr(), sx, sy);
-        metal(cv, svgPath("M0 10 Q0 0 10 0 L21 0 Q20 7 13 7.5 Q13 13 7.5 13 Q7 20 0 21Z"), kBrass, 1);
-        stud(cv, 6.6, 6.6, 1.6);
-        cairo_restore(cv.cr());
-      }
+      for (int sy : {1, -1})
+        cv.place(sx > 0 ? r.x : r.right(), sy > 0 ? r.y : r.bottom(), sx, sy, [&] {
+          metal(cv, svgPath("M0 10 Q0 0 10 0 L21 0 Q20 7 13 7.5 Q13 13 7.5 13 Q7 20 0 21Z"), kBrass, 1);
+          stud(cv, 6.6, 6.6, 1.6);
+        });
   });
 }
 
@@ -90,15 +87,13 @@ void darkPanel(Canvas& cv, Rect r, double radius) {
 
 void chevron(Canvas& cv, Rect r, bool pointsRight) {
   cv.fit(r, 40, 80, [&] {
-    if (pointsRight) {
-      cairo_translate(cv.cr(), 40, 0);
-      cairo_scale(cv.cr(), -1, 1);
-    }
-    castShadow(cv, 0, 2, 1.8, .55, [&] {
-      Shape a = svgPath("M6 40 L28 14 Q32 10 33 15 L27 40 L33 65 Q32 70 28 66Z");
-      cv.stroke(a, darken(kBrass, .75), 6);
-      cv.stroke(a, kBrass, 3.6);
-      shade(cv, a, kCream, {.bevel = 2.2});
+    cv.place(pointsRight ? 40 : 0, 0, pointsRight ? -1 : 1, 1, [&] {
+      castShadow(cv, 0, 2, 1.8, .55, [&] {
+        Shape a = svgPath("M6 40 L28 14 Q32 10 33 15 L27 40 L33 65 Q32 70 28 66Z");
+        cv.stroke(a, darken(kBrass, .75), 6);
+        cv.stroke(a, kBrass, 3.6);
+        shade(cv, a, kCream, {.bevel = 2.2});
+      });
     });
   });
 }

@@ -51,11 +51,7 @@ void paintNameSign(Canvas& cv, double y, double scale) {
       wood(cv, roundRect(board, 12), board, darken(themes::kParlour.timber, .15), Grain::Across, 2);
       metal(cv, roundRect(board.inset(5), 8), kBrass, 1);
       shade(cv, roundRect(board.inset(7.5), 6.5), Color::hex(0x1f5558), {.bevel = -1.4});
-      for (int s : {-1, 1})
-        cv.at(s * 80, 29, 0, 1, [&] {
-          cairo_scale(cv.cr(), s, .7);
-          flourish(cv, kBrass.alpha(.75), 1.1);
-        });
+      for (int s : {-1, 1}) cv.place(s * 80, 29, s, .7, [&] { flourish(cv, kBrass.alpha(.75), 1.1); });
       Shape name = textShape("Latchkey", 0, 13, 30, fonts::kStorybook, Align::Center);
       softShape(cv, name, kPlum.alpha(.8), 1.2);
       cv.stroke(name, darken(kBrass, .45), 3.2);
