@@ -17,7 +17,7 @@ namespace O = screens_layout::options;
 constexpr double kButton = 90;
 constexpr double kMark = 60;
 constexpr Point kBadge{58, 58};  // in button units
-constexpr double kBadgeRadius = 15;
+constexpr double kBadgeRadius = 17;
 
 void glyphInk(Canvas& cv, const Shape& s) {
   softShape(cv, s, kPlum.alpha(.7), 1.4);

@@ -44,7 +44,7 @@ Rect numberPlate() {
 Rect starRail() {
   Rect first = placed(L::kStars[0], kStarSize, kStarSize);
   Rect last = placed(L::kStars[2], kStarSize, kStarSize);
-  return Rect{first.x - 7, first.y - 3, last.right() - first.x + 14, kStarSize + 5};
+  return Rect{first.x - 7, first.y - 3, last.right() - first.x + 14, kStarSize + 3};
 }
 
 // The glass over the door: a sunburst of glazing bars and a warm evening sky behind it.
@@ -66,21 +66,21 @@ void fanlight(Canvas& cv, Rect r) {
   innerShadow(cv, pane, 1.5, 1.5, .5);
 }
 
-// A recessed panel of the leaf; `dark` panels are the plum of the word bars, so cream words read on them.
-void leafPanel(Canvas& cv, Rect r, bool dark) {
+// A recessed panel of the leaf.
+void leafPanel(Canvas& cv, Rect r) {
   shade(cv, roundRect(r.inset(-3), 4), darken(kLeafRed, .25), {.bevel = -1.4});
-  if (dark) {
-    cv.fill(roundRect(r, 3), Paint::vertical(r, {{0, Color::hex(0x2a1824)}, {1, Color::hex(0x3a2230)}}));
-    innerShadow(cv, roundRect(r, 3), 2, 2.5, .7);
-    cv.stroke(roundRect(r, 3), darken(kBrass, .1), 1);
-    for (int s : {-1, 1})
-      cv.at(r.centerX() + s * (r.w / 2 - 5), r.centerY(), 0, 1, [&] {
-        cairo_scale(cv.cr(), -s * .55, .55);
-        flourish(cv, kBrass.alpha(.55), 1.4);
-      });
-    return;
-  }
   shade(cv, roundRect(r, 3), kLeafRed, {.bevel = 1.4});
+}
+
+// The board nailed across the door under the stars: plum with a brass edge, wide enough for the locked page's
+// message in every language.
+void messageBoard(Canvas& cv, Rect r) {
+  castShadow(cv, .5, 2.5, 2, .6, [&] {
+    plaque(cv, roundRect(r, 5), Color::hex(0x2c1a26));
+    innerShadow(cv, roundRect(r.inset(2), 4), 1.5, 2, .6);
+    for (double sx : {r.x + 5, r.right() - 5})
+      for (double sy : {r.y + 5, r.bottom() - 5}) stud(cv, sx, sy, 1.5);
+  });
 }
 
 void hinge(Canvas& cv, double x, double y, double length) {
@@ -98,7 +98,7 @@ void pageDoor(Canvas& cv) {
   double x = axis();
   Rect casing{x - 118, body.y - 3, 236, body.h + 12};
   Rect leaf{x - 104, casing.y + 13, 208, casing.h};
-  ambient(cv, Color::hex(0xc4b4b0));
+  ambient(cv, Color::hex(0xb0a0a4));
   wallSconce(cv, {body.x - 14, 92, 16, 26});
   wallSconce(cv, {body.right() - 2, 92, 16, 26});
   castShadow(cv, 3, 5, 7, .6, [&] {
@@ -111,13 +111,20 @@ void pageDoor(Canvas& cv) {
         wood(cv, roundRect(board), board, darken(kLeafRed, cv.rng().uniform(0, .14)), Grain::Along, .7);
       }
     });
+    // The leaf is lit from above: it falls off to the sides and towards the floor.
+    cv.clip(leafShape, [&] {
+      cv.fill(
+          leafShape,
+          Paint::linear({leaf.x, 0}, {leaf.right(), 0},
+                        {{0, kPlum.alpha(.32)}, {.22, kPlum.alpha(0)}, {.78, kPlum.alpha(0)}, {1, kPlum.alpha(.38)}}));
+      cv.fill(leafShape, Paint::vertical(leaf, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(.08)}, {1, kPlum.alpha(.45)}}));
+    });
     innerShadow(cv, leafShape, 3, 3, .65);
     fanlight(cv, {x - 62, leaf.y + 12, 124, 50});
     Rect rail = starRail();
-    Rect panel{x - 104 + 20, rail.bottom() + 3, 168, 37};
-    leafPanel(cv, panel, true);
-    leafPanel(cv, {panel.x, panel.bottom() + 10, panel.w, 60}, false);
-    for (double y : {leaf.y + 78, panel.bottom() + 20}) hinge(cv, leaf.x - 4, y, 34);
+    Rect board{x - 115, rail.bottom() - 1, 230, 50};
+    leafPanel(cv, {x - 84, board.bottom() + 10, 168, 60});
+    for (double y : {leaf.y + 78, board.bottom() + 20}) hinge(cv, leaf.x - 4, y, 26);
     // The knob and its keyhole, on the free edge.
     castShadow(cv, .6, 1.5, 1, .5, [&] {
       brass(cv, roundRect({leaf.right() - 22, 172, 11, 30}, 5.5), 1.2);
@@ -128,14 +135,15 @@ void pageDoor(Canvas& cv) {
                                                                 {leaf.right() - 18, 197}}),
               kPlum);
     });
+    messageBoard(cv, board);
     castShadow(cv, 0, 2, 1.6, .5, [&] {
       wood(cv, roundRect(rail, 9), rail, darken(t.timber, .25), Grain::Across, 1.4);
       metal(cv, roundRect(rail.inset(2), 7) + roundRect(rail.inset(3.4), 6), kBrass, .4);
       for (auto p : L::kStars) starSlot(cv, placed(p, kStarSize, kStarSize));
     });
   });
-  lightPool(cv, x, 150, 150, 120, kLamplight, .35);
-  lightPool(cv, x, body.y + 40, 80, 40, Color::hex(0xfff0c8), .25);
+  lightPool(cv, x, 150, 150, 130, kLamplight, .45);
+  lightPool(cv, x, leaf.y + 60, 90, 50, Color::hex(0xfff0c8), .3);
 }
 
 void numberPlate(Canvas& cv) {
@@ -189,14 +197,21 @@ void paintNumeral(Canvas& cv, int digit) {
   softShape(cv, glyph, kPlum.alpha(.85), 1.6);
   cv.stroke(glyph, darken(kBrass, .5), 2.6);
   shade(cv, glyph, Color::hex(0xfbe3a8), {.bevel = 1.1, .gloss = .35}, [&] {
-    cv.fill(roundRect({0, top + 20, kDigitW, 20}), Color::hex(0xf2b64a, .45));
+    cv.fill(roundRect({0, top, kDigitW, 36}),
+            Paint::vertical({0, top, kDigitW, 36}, {{.3, Color::hex(0xf2b64a, 0)}, {1, Color::hex(0xe8a23a, .6)}}));
   });
   develop(cv, {.vignette = 0, .grain = .4, .bloom = 0});
 }
 
+// The padlock shuts an iron hasp that crosses the number plate.
 void paintLock(Canvas& cv) {
-  softShape(cv, ellipse(kLockW / 2, kLockH * .62, 20, 18), kPlum.alpha(.45), 4);
-  padlock(cv, {1, 2, kLockW - 2, kLockH - 4}, LockState::Closed);
+  Rect hasp{1, kLockH * .5, kLockW - 2, 12};
+  castShadow(cv, .5, 2, 1.5, .6, [&] {
+    shade(cv, roundRect(hasp, 3), kIron, {.bevel = 1, .gloss = .3});
+    for (double hx : {hasp.x + 4, hasp.right() - 4}) stud(cv, hx, hasp.centerY(), 1.6, kSteel);
+  });
+  softShape(cv, ellipse(kLockW / 2, kLockH * .62, 18, 16), kPlum.alpha(.5), 3);
+  padlock(cv, {0, 0, kLockW, kLockH}, LockState::Closed);
   develop(cv, {.vignette = 0, .grain = .4});
 }
 
@@ -217,7 +232,7 @@ std::vector<Picture> selectPictures() {
                     [d](Canvas& cv) { paintNumeral(cv, d); }});
   for (LocalWord l : inEachLanguage({"Tutorial", "教学", "教學", "チュートリアル"})) {
     std::string word = l.word;
-    const char* font = l.font;
+    const char* font = std::string(l.code) == "en" ? fonts::kStorybook : l.font;
     list.push_back({std::string("images/select_tutorial_") + l.code + "@2x.png",
                     960,
                     640,

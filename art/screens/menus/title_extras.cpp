@@ -2,6 +2,7 @@
 // player's language (more games, the daily award).
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -20,8 +21,9 @@ using namespace palette;
 
 constexpr double kBadgeW = 50, kBadgeH = 48;
 constexpr double kSignW = 130, kSignH = 50;
-// The more-games sign is drawn at x 380 and runs off the screen; it keeps to the part that can be tapped.
-constexpr double kReachable = 480 - 380;
+// The more-games sign is drawn at x 380 and runs off the screen, and the exit button covers 440..480 x 0..40: it
+// keeps to the part that can be seen and tapped.
+constexpr double kClear = 440 - 380;
 
 void badgeGround(Canvas& cv, Color face) {
   roundButton(cv, {kBadgeW / 2, kBadgeH / 2 - 1}, 21, face);
@@ -56,23 +58,37 @@ void paintLeaderboard(Canvas& cv) {
 }
 
 // A hanging sign: a wooden board with a brass rim and a teal field, the word in cream, fitted to its width.
+// `word` may hold two lines, split at a newline; each line is centred.
 void sign(Canvas& cv, Rect r, const std::string& word, const char* font, double wordLeft) {
   castShadow(cv, 1, 3, 2, .55, [&] {
     wood(cv, roundRect(r, 9), r, darken(themes::kParlour.timber, .1), Grain::Across, 1.6);
     metal(cv, roundRect(r.inset(3.5), 6.5), kBrass, .8);
     shade(cv, roundRect(r.inset(5.5), 5), Color::hex(0x1f5558), {.bevel = -1.2});
-    Rect room{wordLeft, r.y + 9, r.right() - 9 - wordLeft, r.h - 18};
-    Rect ink = textBounds(word, 14, font);
-    double size = std::min(14.0, 14 * std::min(room.w / ink.w, room.h / ink.h));
-    Rect fitted = textBounds(word, size, font);
-    Shape letters = textShape(word, room.centerX(), room.centerY() - fitted.h / 2, size, font, Align::Center);
-    softShape(cv, letters, kPlum.alpha(.8), .8);
-    shade(cv, letters, Color::hex(0xfbe8bc), {.bevel = .6});
+    std::vector<std::string> lines;
+    for (size_t at = 0, next; at <= word.size(); at = next + 1) {
+      next = std::min(word.find('\n', at), word.size());
+      lines.push_back(word.substr(at, next - at));
+    }
+    Rect room{wordLeft, r.y + 8, r.right() - 8 - wordLeft, r.h - 16};
+    double gap = 1.15, size = 14;
+    for (const std::string& line : lines) {
+      Rect ink = textBounds(line, 14, font);
+      size = std::min(size, 14 * std::min(room.w / ink.w, room.h / (lines.size() * gap * 14 * .8)));
+    }
+    double lineH = size * .8 * gap;
+    double top = room.centerY() - lineH * lines.size() / 2;
+    for (size_t i = 0; i < lines.size(); i++) {
+      Rect ink = textBounds(lines[i], size, font);
+      double y = top + i * lineH + (lineH - ink.h) / 2;
+      Shape letters = textShape(lines[i], room.centerX(), y, size, font, Align::Center);
+      softShape(cv, letters, kPlum.alpha(.8), .8);
+      shade(cv, letters, Color::hex(0xfbe8bc), {.bevel = .6});
+    }
   });
 }
 
 void paintMoreGames(Canvas& cv, const std::string& word, const char* font) {
-  Rect r{2, 5, kReachable - 5, 40};
+  Rect r{2, 5, kClear - 3, 42};
   sign(cv, r, word, font, r.x + 9);
   develop(cv, {.vignette = 0, .grain = .5});
 }
@@ -91,7 +107,7 @@ std::vector<Picture> titleExtraPictures() {
       {"images/gamecenter_achievement@2x.png", int(kBadgeW * 2), int(kBadgeH * 2), paintAchievement},
       {"images/gamecenter_leaderboard@2x.png", int(kBadgeW * 2), int(kBadgeH * 2), paintLeaderboard},
   };
-  for (LocalWord l : inEachLanguage({"More Games", "更多游戏", "更多遊戲", "ほかのゲーム"})) {
+  for (LocalWord l : inEachLanguage({"More\nGames", "更多\n游戏", "更多\n遊戲", "ほかの\nゲーム"})) {
     std::string word = l.word;
     const char* font = l.font;
     list.push_back({std::string("images/more_app_") + l.code + "@2x.png", int(kSignW * 2), int(kSignH * 2),

@@ -23,14 +23,9 @@ constexpr double kStarSize = 38;
 // Wider than the menus' panel on every side, so none of it shows around the board.
 constexpr Rect kBoard{56, 50, 368, 246};
 
-// Warm rays fanning out from behind the board onto the wall.
-void rays(Canvas& cv) {
-  Point c = kBoard.center();
-  for (int i = 0; i < 16; i++)
-    cv.at(c.x, c.y, i * 22.5 + 6, 1, [&] {
-      cv.fill(polygon({{0, 0}, {-36, -300}, {36, -300}}),
-              Paint::radial({0, 0}, 300, {{.35, Color::hex(0xffe2a0, .22)}, {1, Color::hex(0xffe2a0, 0)}}));
-    });
+// Warm light around the board, spilling onto the wall behind it.
+void halo(Canvas& cv) {
+  softShape(cv, roundRect(kBoard.inset(-4), 22), Color::hex(0xffd890, .4), 14);
 }
 
 // A round cameo on the board: an open door with daylight beyond it, the way out.
@@ -67,13 +62,19 @@ void wayOutCameo(Canvas& cv, Point c, double r) {
 
 void paintWinBoard(Canvas& cv) {
   ambient(cv, Color::hex(0xc8bab4));
-  rays(cv);
+  halo(cv);
   castShadow(cv, 2, 7, 7, .65, [&] {
     wood(cv, roundRect(kBoard, 18), kBoard, darken(themes::kParlour.timber, .12), Grain::Across, 2.6);
     metal(cv, roundRect(kBoard.inset(7), 12) + roundRect(kBoard.inset(9.5), 10), kBrass, .6);
     Rect field = kBoard.inset(11);
     cv.fill(roundRect(field, 9), Paint::radial({field.centerX() - 30, field.y + 70}, field.w * .75,
                                                {{0, Color::hex(0x2d5c5c)}, {1, Color::hex(0x1a2c34)}}));
+    // A faint woven pattern, too quiet to compete with the words.
+    cv.clip(roundRect(field, 9), [&] {
+      for (double y = field.y + 8; y < field.bottom(); y += 16)
+        for (double x = field.x + 8 + (static_cast<int>((y - field.y) / 16) % 2) * 8; x < field.right(); x += 16)
+          cv.fill(star(x, y, 2.6, .9, 4), Color::hex(0x8fc8c0, .07));
+    });
     innerShadow(cv, roundRect(field, 9), 2.5, 3, .65);
     for (double x : {kBoard.x + 5.5, kBoard.right() - 5.5})
       for (double y : {kBoard.y + 5.5, kBoard.bottom() - 5.5}) stud(cv, x, y, 2.2);
@@ -93,7 +94,10 @@ void paintWinBoard(Canvas& cv) {
       for (auto p : W::kStars) starSlot(cv, placed(p, kStarSize, kStarSize));
     });
     wayOutCameo(cv, {field.right() - 62, field.bottom() - 42}, 32);
-    cv.at(field.right() - 108, field.bottom() - 40, -28, 1, [&] { key(cv, {-15, -15, 30, 30}, KeyStyle::Brass); });
+    // The key that opened it, laid against the cameo.
+    castShadow(cv, 1, 2.5, 1.5, .6, [&] {
+      cv.at(field.right() - 106, field.bottom() - 34, -20, 1, [&] { key(cv, {-19, -19, 38, 38}, KeyStyle::Brass); });
+    });
   });
   lightPool(cv, 220, 150, 200, 120, kLamplight, .3);
   motes(cv, {70, 60, 340, 220}, 14);
