@@ -12,6 +12,7 @@ std::vector<Picture> screenPictures();  // screens/front: logo and title
 std::vector<Picture> room37Pictures();  // rooms/room37: the writer's study
 std::vector<Picture> menuPictures();    // screens/menus: room select, win, options and the title's extras
 std::vector<Picture> tutorialPictures();  // rooms/tutorial: the tutorial's attic workshop
+std::vector<Picture> room39Pictures();  // rooms/room39: the detective's office
 
 inline std::vector<PictureGroup> allGroups() {
   return {
@@ -20,6 +21,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"room37", room37Pictures},
       {"menus", menuPictures},
       {"tutorial", tutorialPictures},
+      {"room39", room39Pictures},
   };
 }
 

@@ -4,6 +4,7 @@ namespace rooms {
 
 void registerRooms() {
   registerRooms26to37();
+  registerRooms38to49();
 }
 
 }  // namespace rooms

@@ -5,6 +5,7 @@
 namespace rooms {
 
 void registerRooms26to37();
+void registerRooms38to49();
 void registerRooms();
 
 }  // namespace rooms

@@ -66,6 +66,23 @@ TEST(RoomPieces, AWrongPressRestartsASequence) {
   EXPECT_EQ(room::pressInSequence(0, 1), 1);
 }
 
+TEST(RoomPieces, AnOrderOfButtonsMovesOnOnlyOnTheNextButton) {
+  const room::Rect buttons[3] = {{0, 10, 0, 10}, {10, 20, 0, 10}, {30, 40, 0, 10}};  // 0 and 1 share x 10
+  const int code[3] = {2, 0, 1};
+  int step = 0;
+  EXPECT_FALSE(room::advanceInOrder(step, code, buttons, 5, 5)) << "out of turn";
+  EXPECT_FALSE(room::advanceInOrder(step, code, buttons, 25, 5)) << "between buttons";
+  EXPECT_EQ(step, 0);
+  EXPECT_TRUE(room::advanceInOrder(step, code, buttons, 35, 5));
+  EXPECT_FALSE(room::advanceInOrder(step, code, buttons, 35, 5)) << "again: no restart either";
+  EXPECT_EQ(step, 1);
+  EXPECT_TRUE(room::advanceInOrder(step, code, buttons, 10, 5)) << "the shared edge is the button that comes next";
+  EXPECT_TRUE(room::advanceInOrder(step, code, buttons, 10, 5));
+  EXPECT_EQ(step, 3);
+  EXPECT_FALSE(room::advanceInOrder(step, code, buttons, 35, 5)) << "done";
+  EXPECT_EQ(step, 3);
+}
+
 TEST(RoomPieces, ASlidingPartRestsAtItsLimit) {
   int panel = 0;
   int frames = 0;

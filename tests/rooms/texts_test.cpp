@@ -1,19 +1,21 @@
-// Room 37's text table in its four languages: the reader's rules (one text a line, no comma, no empty line), its 50
+// The rooms' text tables in their four languages: the reader's rules (one text a line, no comma, no empty line), its 50
 // rows, and hints that fit the screen at their size by the width estimate that places the labels.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-class Level37Texts : public ::testing::TestWithParam<const char*> {};
+class RoomTexts : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
 
-TEST_P(Level37Texts, FiftyTextsThatFitTheHintPage) {
-  const std::string lang = GetParam();
-  std::ifstream in(std::string(LATCHKEY_TEXTS_DIR) + "/level_" + lang + "/level37_" + lang + ".csv");
+TEST_P(RoomTexts, FiftyTextsThatFitTheHintPage) {
+  const std::string room = std::to_string(std::get<0>(GetParam()));
+  const std::string lang = std::get<1>(GetParam());
+  std::ifstream in(std::string(LATCHKEY_TEXTS_DIR) + "/level_" + lang + "/level" + room + "_" + lang + ".csv");
   std::stringstream bytes;
   bytes << in.rdbuf();
   const std::string text = bytes.str();
@@ -33,7 +35,10 @@ TEST_P(Level37Texts, FiftyTextsThatFitTheHintPage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Level37Texts, ::testing::Values("en", "jp", "tw", "cn"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomTexts,
+                         ::testing::Combine(::testing::Values(37, 39), ::testing::Values("en", "jp", "tw", "cn")),
+                         [](const auto& info) {
+                           return "Room" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);
+                         });
 
 }  // namespace

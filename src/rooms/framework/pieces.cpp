@@ -36,4 +36,13 @@ int wheelAt(const WheelLock& lock, float x, float y) {
   return -1;
 }
 
+bool advanceInOrder(int& step, std::span<const int> code, std::span<const Rect> buttons, float x, float y) {
+  if (step < 0 || static_cast<size_t>(step) >= code.size()) return false;
+  const int next = code[static_cast<size_t>(step)];
+  if (next < 0 || static_cast<size_t>(next) >= buttons.size() || !buttons[static_cast<size_t>(next)].contains(x, y))
+    return false;
+  ++step;
+  return true;
+}
+
 }  // namespace room

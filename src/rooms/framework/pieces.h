@@ -32,6 +32,11 @@ constexpr int pressInSequence(int state, int k) {
   return state == k - 1 ? k : 0;
 }
 
+// A press on a row of buttons that must be pressed in the order `code` (indices into `buttons`) with no restart: a
+// tap on the button that comes next moves `step` on and answers true; a tap anywhere else changes nothing. Two
+// buttons may share an edge: only the one that comes next is tested.
+bool advanceInOrder(int& step, std::span<const int> code, std::span<const Rect> buttons, float x, float y);
+
 // A part that moves by step each frame towards limit (a sliding panel); answers true once it rests there.
 constexpr bool moveTowards(int& value, int step, int limit) {
   if (step > 0 ? value < limit : value > limit) value += step;

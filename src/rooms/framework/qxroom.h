@@ -142,8 +142,10 @@ class QXRoom : public QXMain {
   // Item view of `viewed`: a tap in the play area with `used` in hand joins it in: `used` leaves the inventory and
   // the viewed item's icon shows `joinedIcon` from now on.
   bool joinInView(int viewed, int used, const char* joinedIcon, int& joined);
-  // Item view of `viewed`: a tap in the play area with `used` in hand (and made still 0) turns both into `result`.
-  bool combineInView(int viewed, int used, int result, int& made);
+  // Item view of `viewed`: a tap in the play area with `used` in hand (and made still 0) turns both into `result`;
+  // the view stays open. It vibrates unless the room makes it silent.
+  enum class Feedback { kVibrate, kSilent };
+  bool combineInView(int viewed, int used, int result, int& made, Feedback feedback = Feedback::kVibrate);
 
   // Releases the room's and the shared room pictures and replaces the room by the named scene, with a random
   // transition.

@@ -93,12 +93,12 @@ bool QXRoom::joinInView(int viewed, int used, const char* joinedIcon, int& joine
   return true;
 }
 
-bool QXRoom::combineInView(int viewed, int used, int result, int& made) {
+bool QXRoom::combineInView(int viewed, int used, int result, int& made, Feedback feedback) {
   if (made != 0 || toolSelected != used || !frame_control(itemView(viewed), 1, room::kPlayArea)) return false;
-  delete_tool(viewed);
   delete_tool(used);
+  delete_tool(viewed);
   add_tool(result);
-  vibrateIfOn();
+  if (feedback == Feedback::kVibrate) vibrateIfOn();
   made = 1;
   consumeTap();
   return true;

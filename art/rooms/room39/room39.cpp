@@ -1,0 +1,285 @@
+// Room 39, the detective's office. Solution: the box lies under the pinboard (wall 2) and the purple key in the
+// sofa (wall 1); the round-bowed key opens the round purple lock of the box: scissors. The pinboard's cards show
+// the drawer buttons' shapes with one, two and three pins: square, circle, triangle, that is right, left, middle
+// (wall 0). The drawer holds a plastic sheet with a print; cut out, the print opens the reader of the wall safe
+// (wall 3) on the square-bowed yellow key that fits the door's square escutcheon.
+#include "rooms/room39/room39.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/lamps.h"
+#include "props/study.h"
+#include "props/ui.h"
+#include "props/word_lock.h"
+
+namespace art {
+
+std::vector<Picture> room39Pictures() {
+  std::vector<Picture> all = room39::wallPictures();
+  for (auto* part : {room39::closeUpPictures, room39::itemPictures})
+    for (Picture& p : part()) all.push_back(std::move(p));
+  return all;
+}
+
+namespace room39 {
+
+using namespace level39;
+using namespace palette;
+
+namespace {
+
+constexpr ShellStyle kOffice{kOfficeTheme, Wallpaper::Stripes, FloorKind::Tiles};
+constexpr double kDado = 150;
+
+// A face of the office: green plaster with a picture rail, a tall tongue-and-groove wainscot under a cap rail.
+void officeWall(Canvas& cv, Rect area) {
+  const Theme& t = kOfficeTheme;
+  cv.clip(roundRect(area), [&] {
+    plaster(cv, {area.x, area.y, area.w, kDado - area.y}, t.wall);
+    shade(cv, roundRect({area.x - 4, 66, area.w + 8, 4}), darken(t.panel, .1), {.bevel = .8});
+    shadeBelow(cv, {area.x, 70, area.w, 5}, .25);
+    Rect wains{area.x, kDado, area.w, 240 - kDado};
+    cv.fill(roundRect(wains), t.panel);
+    for (double x = area.x; x < area.right(); x += 9) {
+      Rect board{x, kDado, 9, 90};
+      wood(cv, roundRect(board), board, mix(t.panel, t.timber, cv.rng().uniform(0, .35)), Grain::Along, .5);
+    }
+    shadeBelow(cv, {area.x, kDado + 4, area.w, 10}, .45);
+    shade(cv, roundRect({area.x - 4, kDado - 3, area.w + 8, 7}), lighten(t.panel, .12), {.bevel = 1.3});
+    shade(cv, roundRect({area.x - 4, 229, area.w + 8, 11}), darken(t.panel, .2), {.bevel = 1});
+    // The crown moulding under the ceiling and its shadow.
+    shadeBelow(cv, {area.x, area.y + 8, area.w, 14}, .4);
+    shade(cv, roundRect({area.x - 4, area.y, area.w + 8, 8}), darken(t.panel, .05), {.bevel = 1.4});
+  });
+}
+
+// A window with venetian blinds, the city's night behind the slats.
+void blindsWindow(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    shade(cv, roundRect(r.inset(-6), 2), kOfficeTheme.timber, {.bevel = 1.6});
+    Rect g = r;
+    cv.clip(roundRect(g), [&] {
+      cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x1a2046)}, {1, Color::hex(0x3d3366)}}));
+      Rng& rng = cv.rng();
+      for (double x = g.x - 4; x < g.right(); x += rng.uniform(10, 20)) {
+        double h = rng.uniform(.25, .7) * g.h;
+        Rect tower{x, g.bottom() - h, rng.uniform(9, 16), h};
+        cv.fill(roundRect(tower), Color::hex(0x141834));
+        for (double y = tower.y + 4; y < tower.bottom() - 3; y += 6)
+          for (double wx = tower.x + 2; wx < tower.right() - 2; wx += 4)
+            if (rng.uniform() < .35) cv.fill(roundRect({wx, y, 1.8, 2.4}), Color::hex(0xf0c870));
+      }
+      // A pink neon glow from below, off to the right.
+      cv.fill(ellipse(g.right() - 10, g.bottom(), g.w * .6, g.h * .5),
+              Paint::radial({g.right() - 10, g.bottom()}, g.w * .6,
+                            {{0, Color::hex(0xff5aa0, .45)}, {1, Color::hex(0xff5aa0, 0)}}));
+    });
+    // The slats, tilted half open.
+    for (double y = g.y + 2; y < g.bottom(); y += 7) {
+      shade(cv, roundRect({g.x - 2, y, g.w + 4, 3.6}, 1), Color::hex(0xd9ceb0), {.bevel = .5});
+      shadeBelow(cv, {g.x, y + 3.6, g.w, 1.6}, .35);
+    }
+    for (double x : {g.x + g.w * .25, g.x + g.w * .75}) cv.stroke(segment(x, g.y, x, g.bottom() + 10), kCream, .6);
+    shade(cv, roundRect({g.x - 4, g.y - 4, g.w + 8, 6}, 1), Color::hex(0xc9bd9e), {.bevel = .8});
+    shade(cv, roundRect({r.x - 12, r.bottom() + 5, r.w + 24, 6}, 1.2), lighten(kOfficeTheme.timber, .1));
+  });
+}
+
+// A pedestal desk: the top, the drawer front on the wall's drawer spot (buttons shown as the close-up has them)
+// and a second pedestal of plain drawers.
+void desk(Canvas& cv) {
+  const Theme& t = kOfficeTheme;
+  const Rect drawer = fromSpot(kDrawerOnWall);
+  contactShadow(cv, 250, 283, 150, 5);
+  Rect top{110, 200, 290, 10};
+  Rect pedestal{drawer.x - 6, top.bottom(), drawer.w + 12, drawer.bottom() - top.bottom() + 2};
+  Rect right{300, top.bottom(), 90, pedestal.h};
+  wood(cv, roundRect({pedestal.right(), top.bottom(), right.x - pedestal.right(), 22}), top, darken(t.timber, .35),
+       Grain::Across, .6);
+  for (Rect p : {pedestal, right}) wood(cv, roundRect(p, 1), p, t.timber, Grain::Along, 1.4);
+  for (int i = 0; i < 3; i++) {
+    Rect d{right.x + 6, right.y + 5 + i * 24, right.w - 12, 20};
+    wood(cv, roundRect(d, 1), d, lighten(t.timber, .06), Grain::Across, 1);
+    metal(cv, roundRect({d.centerX() - 7, d.centerY() - 1.5, 14, 3}, 1.5), kBrass, .6);
+  }
+  // The drawer front fitted from its close-up, so its three shaped buttons read the same on the wall.
+  wood(cv, roundRect(drawer.inset(2), 1), drawer, lighten(t.timber, .08), Grain::Across, 1.2);
+  const bool up[3] = {false, false, false};
+  fitCentered(cv, kDrawerFrontNear, drawer.inset(3), [&] { drawerFront(cv, up, ButtonParts::kBoth); });
+  shade(cv, roundRect(top, 2), lighten(t.timber, .1), {.bevel = 1.5, .gloss = .3});
+  shadeBelow(cv, {top.x, top.bottom(), top.w, 6}, .5);
+}
+
+// The pinboard: a card for each drawer button wearing its shape, pins under it counting its turn.
+void pinboard(Canvas& cv) {
+  const Rect board = fromSpot(kPinboard);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect(board, 2), board, kOfficeTheme.timber, Grain::Across, 1.5);
+    Rect cork = board.inset(5);
+    shade(cv, roundRect(cork, 1), Color::hex(0xb88a5a), {.bevel = -1});
+    Rng& rng = cv.rng();
+    cv.clip(roundRect(cork), [&] {
+      for (int i = 0; i < 500; i++)
+        cv.fill(ellipse(rng.uniform(cork.x, cork.right()), rng.uniform(cork.y, cork.bottom()), .6),
+                Color::hex(0x7a5230, .5));
+    });
+  });
+  for (const ClueCard& c : kClueCards) {
+    const Rect card = fromSpot(c.card);
+    const int order = c.button == kDrawerCode[0] ? 1 : c.button == kDrawerCode[1] ? 2 : 3;
+    castShadow(cv, 1, 2, 1.5, .4, [&] {
+      paper(cv, roundRect(card, .8), Color::hex(0xf1e6cc));
+      Rect face{card.x + 5, card.y + 5, card.w - 10, card.w - 10};
+      shade(cv, ellipse(face.centerX(), face.centerY(), face.w / 2 + 1), buttonColor(c.button), {.bevel = 1});
+      buttonShape(cv, c.button, face.center(), face.w * .62);
+    });
+    // The pins along the card's foot: one, two or three.
+    for (int i = 0; i < order; i++) {
+      double x = card.centerX() + (i - (order - 1) / 2.0) * 8;
+      double y = card.bottom() - 7;
+      softShape(cv, ellipse(x + 1.2, y + 1.6, 2.6), kPlum.alpha(.5), 1);
+      shade(cv, ellipse(x, y, 2.8), kBerry, {.bevel = .8, .gloss = .8});
+    }
+    cv.fill(ellipse(card.centerX(), card.y + 2.5, 1.8), kSteel);
+  }
+}
+
+void coatStand(Canvas& cv, double x) {
+  contactShadow(cv, x, 240, 16, 3);
+  metal(cv, roundRect({x - 2, 70, 4, 168}, 2), Color::hex(0x4a3226), 1);
+  metal(cv, ellipse(x, 238, 14, 3), Color::hex(0x4a3226), 1);
+  fabric(cv, svgPath("M" + std::to_string(x - 14) + " 86 Q" + std::to_string(x) + " 76 " + std::to_string(x + 14) +
+                     " 86 L" + std::to_string(x + 20) + " 200 L" + std::to_string(x - 18) + " 204Z"),
+         Color::hex(0xa88a5a), 2.5);
+  fabric(cv, ellipse(x, 74, 16, 4), Color::hex(0x3a3432), 1.5);
+  fabric(cv, roundRect({x - 9, 62, 18, 13}, 4), Color::hex(0x3a3432), 1.5);
+}
+
+void filingCabinet(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  metal(cv, roundRect(r, 2), Color::hex(0x6d7a68), 1.4);
+  double h = (r.h - 8) / 4;
+  for (int i = 0; i < 4; i++) {
+    Rect d{r.x + 4, r.y + 4 + i * h, r.w - 8, h - 3};
+    metal(cv, roundRect(d, 1), Color::hex(0x7f8c78), 1);
+    metal(cv, roundRect({d.centerX() - 9, d.y + 6, 18, 4}, 2), kBrass, .6);
+    cv.fill(roundRect({d.centerX() - 6, d.y + 12, 12, 6}), Color::hex(0xf1e6cc));
+  }
+}
+
+void wallSafe(Canvas& cv) {
+  const Rect onWall = fromSpot(kFingerprintLockOnWall);
+  shade(cv, roundRect(onWall.inset(-4), 3), darken(kOfficeTheme.panel, .3), {.bevel = -2});
+  fitCentered(cv, kSafeNear, onWall, [&] { safeShut(cv); });
+}
+
+void wall0(Canvas& cv) {
+  officeShell(cv);
+  blindsWindow(cv, {232, 70, 150, 104});
+  framedPicture(cv, {60, 86, 44, 56}, FrameShape::Oval);
+  desk(cv);
+  bankersLamp(cv, {150, 164, 60, 40}, true);
+  paper(cv, polygon({{254, 196}, {292, 193}, {296, 201}, {256, 203}}), kCream);
+  coatStand(cv, 420);
+}
+
+void wall1(Canvas& cv) {
+  officeShell(cv);
+  framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  pottedPlant(cv, {150, 150, 56, 92});
+  chesterfield(cv, fromSpot(kSofaOnWall));
+  sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
+  tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true);
+  wallShelf(cv, kOfficeTheme, {80, 96, 60, 40});
+}
+
+void wall2(Canvas& cv) {
+  officeShell(cv);
+  pinboard(cv);
+  filingCabinet(cv, {336, 118, 70, 122});
+  pottedPlant(cv, {344, 64, 52, 56});
+  wallSconce(cv, {264, 90, 22, 36});
+  contactShadow(cv, 274, 238, 26, 3);
+}
+
+void wall3(Canvas& cv) {
+  officeShell(cv);
+  shade(cv, roundRect(fromSpot(kDoorOnWall).inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
+  officeDoor(cv, fromSpot(kDoorOnWall));
+  wallSafe(cv);
+  framedPicture(cv, {300, 76, 64, 40}, FrameShape::Square);
+  coatStand(cv, 420);
+}
+
+}  // namespace
+
+void officeShell(Canvas& cv) {
+  const Theme& t = kOfficeTheme;
+  cv.fill(roundRect(kScreen), darken(t.panel, .4));
+  // The ceiling: dark boards and a pendant fitting.
+  cv.fill(roundRect({0, 0, 480, 44}), Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .35)}}));
+  for (double x = -40; x < 520; x += 36) cv.stroke(segment(240 + (x - 240) * 2.2, 0, x, 44), darken(t.timber, .7), .8);
+  kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, kOffice, 420, 200); });
+  officeWall(cv, {34, 43, 412, 197});
+  cv.mirror(240, [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197,
+             [&] { cv.at(0, -43, 0, 1, [&] { officeWall(cv, {0, 43, 82.4, 197}); }); });
+    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
+            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(.22)}}));
+    softShape(cv, polygon({{34, 240}, {-2, 257}, {4, 260}, {40, 241}}), kPlum.alpha(.5), 2);
+  });
+}
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kOfficeTheme.ambient);
+  lightPool(cv, 240, 150, 200, 120, kLamplight, .25);
+  struct Pool {
+    double x, y, rx, ry, k;
+  };
+  const std::vector<Pool> pools[] = {
+      {{180, 190, 90, 60, .5}, {192, 246, 60, 40, .3}},
+      {{370, 170, 70, 70, .45}, {274, 216, 70, 50, .35}},
+      {{162, 118, 80, 60, .35}, {274, 110, 40, 50, .4}, {274, 222, 40, 26, .35}},
+      {{124, 150, 70, 100, .3}, {332, 178, 50, 50, .4}},
+  };
+  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  if (wall == 0) {
+    // The blinds' cool stripes across the floor.
+    for (int i = 0; i < 6; i++) {
+      double y = 250 + i * 10;
+      lightPatch(cv, polygon({{230 + i * 4.0, y}, {400 + i * 8.0, y}, {404 + i * 8.0, y + 4}, {232 + i * 4.0, y + 4}}),
+                 kMoonlight, .35, 1.5);
+    }
+  }
+}
+
+std::vector<Picture> wallPictures() {
+  std::vector<Picture> walls;
+  const std::vector<Hotspot> spots[] = {
+      {{"drawer", fromSpot(kDrawerOnWall)}},
+      {{"sofa", fromSpot(kSofaOnWall)}},
+      {{"box", fromSpot(kBoxOnWall.spot)}, {"pinboard", fromSpot(kPinboard)}},
+      {{"door", fromSpot(kDoorOnWall)}, {"safe", fromSpot(kFingerprintLockOnWall)}},
+  };
+  for (int w = 0; w < 4; w++)
+    walls.push_back({kWalls.walls[w], 960, 640,
+                     [w](Canvas& cv) {
+                       wallScene(cv, w);
+                       wallLight(cv, w);
+                       develop(cv, {.vignette = .5});
+                     },
+                     spots[w]});
+  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+  return walls;
+}
+
+}  // namespace room39
+}  // namespace art

@@ -1,0 +1,50 @@
+// Room 39, a private detective's office after hours: bottle-green plaster over a mahogany wainscot, oxblood and
+// cream tiles, a banker's lamp and the city's neon striped through venetian blinds.
+#pragma once
+
+#include "kit/picture.h"
+#include "rooms/38-49/level39_layout.h"
+#include "rooms/shells/shells.h"
+
+namespace art::room39 {
+
+inline constexpr Theme kOfficeTheme{Color::hex(0x3d5c4a), Color::hex(0xc9b98a), Color::hex(0x5a2e22),
+                                    Color::hex(0xd8c9a6), Color::hex(0x7a2f2a), Color::hex(0x6b3a24),
+                                    Color::hex(0x7e2e26), Color::hex(0xc8a24a), Color::hex(0x8e8aa6)};
+inline constexpr Rect kScreen{0, 0, 480, 320};
+
+// The office's architecture: plaster walls, wainscot, ceiling with its moulding, tiled floor.
+void officeShell(Canvas& cv);
+// The room's light on a wall: the lamp's amber pools and the blinds' cool stripes.
+void wallLight(Canvas& cv, int wall);
+void wallScene(Canvas& cv, int wall);
+
+// The drawer's button shapes: circle, triangle, square for the left, middle and right button.
+void buttonShape(Canvas& cv, int button, Point c, double size);
+Color buttonColor(int button);
+// The drawer's three buttons as its close-up shows them (close-up coordinates); `pressed` buttons lit and sunk.
+// The close-up's background has the sockets, its overlays the domes.
+enum class ButtonParts { kSockets, kDomes, kBoth };
+void drawerFront(Canvas& cv, const bool pressed[3], ButtonParts parts);
+// The close-up area of the drawer front, fitted onto the wall's drawer.
+inline constexpr Rect kDrawerFrontNear{70, 70, 340, 140};
+// The wall safe, shut, in close-up coordinates, and the part of the close-up it spans.
+void safeShut(Canvas& cv);
+inline constexpr Rect kSafeNear{130, 60, 220, 240};
+// The whorl of the print and of the reader's pad, centred on the origin, `r` its radius.
+void whorl(Canvas& cv, double r, Color ink, double width);
+// The office door with its frosted pane and square escutcheon, filling r.
+void officeDoor(Canvas& cv, Rect r);
+// A leather sofa filling r.
+void chesterfield(Canvas& cv, Rect r);
+// Keys in a 180 x 180 box: the purple one has a round bow, the yellow one a square bow.
+void purpleKey(Canvas& cv);
+void yellowKey(Canvas& cv);
+// The box in a 180 x 180 box, shut with its round purple lock plate.
+void box(Canvas& cv);
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room39

@@ -1,0 +1,148 @@
+// Close-ups: each paints its wall's scene again through a camera that brings the prop near, then relights it; the
+// drawer's and the safe's changing parts are painted over that at full size.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/word_lock.h"
+#include "rooms/room39/room39.h"
+
+namespace art::room39 {
+
+using namespace level39;
+using namespace palette;
+
+namespace {
+
+const char* fileOf(int id) {
+  return kPictures[id - kBigBox].file;
+}
+
+// The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
+void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject) {
+  seenFrom(cv, near, onWall, [&] {
+    wallScene(cv, wall);
+    wallLight(cv, wall);
+  });
+  lightPool(cv, subject.x, subject.y, 200, 140, kLamplight, .3);
+}
+
+void nearDrawer(Canvas& cv) {
+  nearWall(cv, 0, kDrawerFrontNear, fromSpot(kDrawerOnWall).inset(3), {240, 140});
+}
+
+// The drawer pulled out: felt-lined inside, its front lowered towards the viewer, all three buttons lit.
+void drawerPulled(Canvas& cv) {
+  const Theme& t = kOfficeTheme;
+  Shape inside = polygon({{84, 84}, {396, 84}, {424, 224}, {56, 224}});
+  shade(cv, inside, darken(t.timber, .35), {.bevel = 1});
+  Shape felt = polygon({{104, 96}, {376, 96}, {398, 216}, {82, 216}});
+  fabric(cv, felt, Color::hex(0x2f5a46), -2);
+  innerShadow(cv, felt, 6, 6, .7);
+  Rect front{50, 220, 380, 96};
+  castShadow(cv, 0, 4, 5, .5, [&] {
+    wood(cv, roundRect(front, 3), front, lighten(t.timber, .08), Grain::Across, 2.5);
+    const bool lit[3] = {true, true, true};
+    fitCentered(cv, kDrawerFrontNear, front.inset(6), [&] { drawerFront(cv, lit, ButtonParts::kBoth); });
+  });
+}
+
+void drawerLight(Canvas& cv) {
+  ambient(cv, kOfficeTheme.ambient);
+  lightPool(cv, 140, 60, 260, 200, kLamplight, .55);
+  lightPool(cv, 250, 160, 200, 120, kLamplight, .3);
+}
+
+Picture drawerButtons(int presses) {
+  return {fileOf(kDrawerButtons + presses), 960, 640, [presses](Canvas& cv) {
+            bool pressed[3] = {false, false, false};
+            for (int i = 0; i < presses; i++) pressed[kDrawerCode[i]] = true;
+            drawerFront(cv, pressed, ButtonParts::kDomes);
+            drawerLight(cv);
+            develop(cv, {.vignette = .45, .grain = 0});
+          }};
+}
+
+std::vector<Hotspot> buttonSpots() {
+  return {{"left", fromSpot(kDrawerButtonRects[kLeftButton])},
+          {"middle", fromSpot(kDrawerButtonRects[kMiddleButton])},
+          {"right", fromSpot(kDrawerButtonRects[kRightButton])}};
+}
+
+void nearSafe(Canvas& cv) {
+  nearWall(cv, 3, kSafeNear, fromSpot(kFingerprintLockOnWall), {240, 170});
+}
+
+// The safe standing open: its dark inside with a shelf, the door swung out to the right.
+void safeOpen(Canvas& cv) {
+  const Rect body = kSafeNear;
+  Rect inside = body.inset(14);
+  shade(cv, roundRect(inside, 3), Color::hex(0x2a2830), {.bevel = -3});
+  innerShadow(cv, roundRect(inside, 3), 8, 8, .8);
+  Rect shelf{inside.x + 6, fromSpot(kYellowKeyInSafe).bottom() - 24, inside.w - 12, 8};
+  metal(cv, roundRect(shelf, 1), Color::hex(0x6d7a7e), 1.2);
+  shadeBelow(cv, {shelf.x, shelf.bottom(), shelf.w, 10}, .6);
+  // The reader's lamp, now green, on the door's edge.
+  Shape door = polygon({{body.right() - 2, body.y + 4}, {body.right() + 44, body.y - 14}, {body.right() + 44, body.bottom() + 14},
+                        {body.right() - 2, body.bottom() - 4}});
+  castShadow(cv, 4, 4, 6, .5, [&] { metal(cv, door, Color::hex(0x6d7a7e), 2); });
+  for (double y : {body.y + 40, body.bottom() - 40}) metal(cv, roundRect({body.right() - 6, y - 12, 10, 24}, 3), kIron, 1);
+  Shape lamp = ellipse(body.right() + 22, body.y + 24, 4.5);
+  shade(cv, lamp, Color::hex(0x5ae07a), {.bevel = 1, .gloss = .7});
+  glow(cv, lamp);
+}
+
+}  // namespace
+
+std::vector<Picture> closeUpPictures() {
+  return {
+      {fileOf(kDoorBg), 960, 640,
+       [](Canvas& cv) {
+         nearWall(cv, 3, fromSpot(kDoorLock), fromSpot(kDoorOnWall), {290, 180});
+         develop(cv, {.vignette = .5});
+       },
+       {{"door", fromSpot(kDoorLock)}}},
+      {fileOf(kDrawerBg), 960, 640,
+       [](Canvas& cv) {
+         nearDrawer(cv);
+         const bool none[3] = {false, false, false};
+         drawerFront(cv, none, ButtonParts::kSockets);
+         drawerLight(cv);
+         develop(cv, {.vignette = .45});
+       },
+       buttonSpots()},
+      {fileOf(kDrawerOpen), 960, 640,
+       [](Canvas& cv) {
+         nearDrawer(cv);
+         drawerPulled(cv);
+         drawerLight(cv);
+         develop(cv, {.vignette = .45});
+       },
+       {{"plastics", fromSpot(kPlasticsInDrawer)}}},
+      drawerButtons(0),
+      drawerButtons(1),
+      drawerButtons(2),
+      {fileOf(kFingerprintLockBg), 960, 640,
+       [](Canvas& cv) {
+         nearSafe(cv);
+         safeOpen(cv);
+         ambient(cv, kOfficeTheme.ambient);
+         lightPool(cv, 240, 170, 220, 160, kLamplight, .5);
+         develop(cv, {.vignette = .45});
+       },
+       {{"yellow key", fromSpot(kYellowKeyInSafe)}}},
+      {fileOf(kFingerprintLockClosed), 960, 640,
+       [](Canvas& cv) {
+         nearSafe(cv);
+         develop(cv, {.vignette = .45});
+       },
+       {{"reader", fromSpot(kReaderPad)}}},
+      {fileOf(kSofaBg), 960, 640,
+       [](Canvas& cv) {
+         nearWall(cv, 1, kScreen, {202, 182, 144, 96}, {250, 180});
+         develop(cv, {.vignette = .45});
+       },
+       {{"purple key", fromSpot(kPurpleKeyInSofa)}}},
+  };
+}
+
+}  // namespace art::room39

@@ -1,0 +1,57 @@
+// The room's carried things: box, scissors, the two keys, the plastic sheet with its print and the print cut out.
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "rooms/room39/room39.h"
+
+namespace art::room39 {
+
+using namespace level39;
+using namespace palette;
+
+namespace {
+
+constexpr Color kFilm = Color::hex(0xcfe6ee, .55);
+constexpr Color kInk = Color::hex(0x2a2a3a);
+
+// The print as it lies on the film, centred on c: a whorl and the cut line around it.
+void print(Canvas& cv, Point c, bool cutLine) {
+  cv.at(c.x, c.y, -8, 1, [&] { whorl(cv, 34, kInk, 2.2); });
+  if (cutLine) cv.stroke(ellipse(c.x, c.y + 3, 46, 52), kPlum.alpha(.8), 1.6, 5);
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  auto file = [](int id) { return kPictures[id - kBigBox].file; };
+  return {
+      {file(kBigBox), 360, 360, [](Canvas& cv) { box(cv); }},
+      {file(kBigFingerprint), 360, 360,
+       [](Canvas& cv) {
+         castShadow(cv, 3, 5, 4, .4, [&] {
+           Shape disc = ellipse(90, 93, 52, 58);
+           cv.fill(disc, kFilm.alpha(.8));
+           cv.stroke(disc, Color::hex(0x8aa8b4), 2);
+           print(cv, {90, 90}, false);
+           cv.stroke(svgPath("M58 58 Q70 44 92 42"), kHighlight.alpha(.8), 3);
+         });
+       }},
+      {file(kBigPlastics), 360, 360,
+       [](Canvas& cv) {
+         castShadow(cv, 3, 5, 4, .35, [&] {
+           cv.at(90, 90, 6, 1, [&] {
+             Shape sheet = roundRect({-74, -70, 148, 140}, 4);
+             cv.fill(sheet, kFilm);
+             cv.stroke(sheet, Color::hex(0x8aa8b4), 2);
+             cv.stroke(svgPath("M-62 -58 L-20 -62"), kHighlight.alpha(.8), 3);
+             print(cv, {0, 0}, true);
+           });
+         });
+       }},
+      {file(kBigPurpleKey), 360, 360, [](Canvas& cv) { purpleKey(cv); }},
+      {file(kBigScissors), 360, 360, [](Canvas& cv) { scissors(cv, {10, 10, 160, 160}); }},
+      {file(kBigYellowKey), 360, 360, [](Canvas& cv) { yellowKey(cv); }},
+  };
+}
+
+}  // namespace art::room39

@@ -1,0 +1,200 @@
+// The office's own props: the drawer's shaped buttons, the wall safe and its reader, the door, the sofa, the keys
+// and the box. Each is designed in its own box so that the wall and the close-up paint the same thing.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/ui.h"
+#include "rooms/room39/room39.h"
+
+namespace art::room39 {
+
+using namespace level39;
+using namespace palette;
+
+Color buttonColor(int button) {
+  constexpr Color kColors[3] = {Color::hex(0x2c7f86), Color::hex(0xb8332e), Color::hex(0x3a4f8f)};
+  return kColors[button];
+}
+
+void buttonShape(Canvas& cv, int button, Point c, double size) {
+  const double s = size / 2;
+  Shape shape = button == kLeftButton     ? ellipse(c.x, c.y, s)
+                : button == kMiddleButton ? polygon({{c.x, c.y - s * 1.1}, {c.x + s * 1.1, c.y + s * .8},
+                                                     {c.x - s * 1.1, c.y + s * .8}})
+                                          : roundRect({c.x - s * .9, c.y - s * .9, s * 1.8, s * 1.8}, s * .15);
+  shade(cv, shape, kCream, {.bevel = .5});
+}
+
+namespace {
+
+// One button centred on c: its brass socket and its dome; pressed, the dome sits deeper and its lamp is lit.
+void drawerButton(Canvas& cv, int button, Point c, bool pressed, ButtonParts parts) {
+  const double r = 24;
+  if (parts != ButtonParts::kDomes) {
+    metal(cv, ellipse(c.x, c.y, r + 5), kBrass, 1.6);
+    shade(cv, ellipse(c.x, c.y, r + 1), kPlum, {.bevel = -2});
+  }
+  if (parts == ButtonParts::kSockets) return;
+  const double dome = pressed ? r - 3 : r;
+  const Point at{c.x, c.y + (pressed ? 2.5 : -1.5)};
+  if (!pressed) softShape(cv, ellipse(c.x + 1.5, c.y + 3, r), kPlum.alpha(.6), 2);
+  Color face = buttonColor(button);
+  shade(cv, ellipse(at.x, at.y, dome), pressed ? lighten(face, .35) : face, {.bevel = pressed ? -1.5 : 2.5, .gloss = .6});
+  buttonShape(cv, button, at, dome * .95);
+  if (pressed) {
+    glow(cv, ellipse(at.x, at.y, dome));
+    lightPool(cv, at.x, at.y, 40, 40, lighten(face, .5), .5);
+  }
+}
+
+Point buttonCentre(int button) {
+  const room::Rect& b = kDrawerButtonRects[button];
+  return {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2};
+}
+
+}  // namespace
+
+void drawerFront(Canvas& cv, const bool pressed[3], ButtonParts parts) {
+  for (int b = 0; b < 3; b++) drawerButton(cv, b, buttonCentre(b), pressed[b], parts);
+}
+
+void whorl(Canvas& cv, double r, Color ink, double width) {
+  // Drawn in a unit of r / 10: six nested loops opening to the lower left, and the ridge under them.
+  const double u = r / 10;
+  cv.at(0, 0, 0, u, [&] {
+    for (int i = 1; i <= 6; i++) {
+      const double k = i / 6.0;
+      cv.at(0, 0, 0, k, [&] {
+        cv.stroke(svgPath("M-10 1.5 C-10 -12 10 -12.5 10 1 C10 9 -5.5 10.5 -7.5 4.5"), ink, width / u / k);
+      });
+    }
+    cv.stroke(svgPath("M-11 7 Q0 15 11 6"), ink, width / u);
+  });
+}
+
+void safeShut(Canvas& cv) {
+  const Rect body = kSafeNear;
+  castShadow(cv, 3, 5, 4, .5, [&] {
+    metal(cv, roundRect(body, 8), Color::hex(0x5c6a6e), 2.5);
+    Rect door = body.inset(12);
+    metal(cv, roundRect(door, 5), Color::hex(0x7d8c8e), 2);
+    for (double x : {door.x + 9, door.right() - 9})
+      for (double y : {door.y + 9, door.bottom() - 9}) stud(cv, x, y, 3.2, kSteel);
+    // The hinges on the left, the handle on the right.
+    for (double y : {door.y + 40, door.bottom() - 40}) metal(cv, roundRect({body.x + 4, y - 12, 10, 24}, 3), kIron, 1);
+    metal(cv, roundRect({door.right() - 26, door.centerY() - 26, 10, 52}, 4), kBrass, 1.5);
+  });
+  // The reader: a dark glass pad in a brass bezel, the whorl etched in it, its lamp red.
+  const Rect pad = fromSpot(kReaderPad);
+  metal(cv, roundRect(pad.inset(-5), 12), kBrass, 1.8);
+  shade(cv, roundRect(pad, 9), Color::hex(0x1f3038), {.bevel = -2, .gloss = .8});
+  cv.at(pad.centerX(), pad.centerY() + 4, 0, 1, [&] { whorl(cv, 30, Color::hex(0x6fd0c8).alpha(.55), 1.6); });
+  Shape lamp = ellipse(pad.centerX(), pad.y - 14, 4.5);
+  shade(cv, lamp, Color::hex(0xe04a3a), {.bevel = 1, .gloss = .7});
+  glow(cv, lamp);
+}
+
+void officeDoor(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3);
+  cv.fit(r, 70, 140, [&] {
+    Color leaf = Color::hex(0x6b3a24);
+    wood(cv, roundRect({0, 0, 70, 140}, 1), {0, 0, 70, 140}, darken(leaf, .2), Grain::Along, 2);
+    Rect inner{5, 4, 60, 134};
+    wood(cv, roundRect(inner, 1), inner, leaf, Grain::Along, 1.4);
+    // The frosted pane, lit from the corridor behind, with a dotted border etched in.
+    Rect pane{11, 10, 48, 52};
+    shade(cv, roundRect(pane.inset(-2), 1), darken(leaf, .15), {.bevel = -1});
+    cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0xe8e0c8)}, {1, Color::hex(0xc8c8b8)}}));
+    glow(cv, roundRect(pane));
+    cv.stroke(roundRect(pane.inset(4), 1), Color::hex(0xb0ac98), .8, 1.5);
+    for (double y : {pane.y + 16, pane.y + 34}) cv.stroke(segment(pane.x, y, pane.right(), y), darken(leaf, .3), 1.4);
+    // Two panels below.
+    for (double y : {72.0, 104.0}) {
+      shade(cv, roundRect({12, y, 46, 27}, 1), darken(leaf, .1), {.bevel = -1.2});
+      wood(cv, roundRect({15, y + 3, 40, 21}, .5), {15, y + 3, 40, 21}, lighten(leaf, .06), Grain::Along, .8);
+    }
+    // Knob and the square yellow escutcheon that the yellow key's bow matches.
+    metal(cv, ellipse(58, 76, 4.2), kBrass, 1.4);
+    shade(cv, roundRect({45.5, 78.5, 9, 9}, .8), Color::hex(0xf2c83a), {.bevel = 1, .gloss = .6});
+    cv.fill(ellipse(50, 81.8, 1.3), kPlum);
+    cv.fill(polygon({{49.3, 82.5}, {50.7, 82.5}, {51, 85.5}, {49, 85.5}}), kPlum);
+    for (double y : {18.0, 118.0}) metal(cv, roundRect({1.5, y, 3, 10}, 1), kBrass, .6);
+  });
+}
+
+void chesterfield(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  cv.fit(r, 110, 120, [&] {
+    Color leather = kOfficeTheme.cloth;
+    auto tufts = [&](Rect area, double step) {
+      for (double y = area.y + step / 2; y < area.bottom(); y += step)
+        for (double x = area.x + step / 2 + (static_cast<int>((y - area.y) / step) % 2) * step / 2; x < area.right();
+             x += step) {
+          cv.fill(ellipse(x, y, 1.1), darken(leather, .55));
+          cv.stroke(segment(x - 3, y - 3, x, y), darken(leather, .3).alpha(.5), .6);
+        }
+    };
+    // Back, arms, seat cushions, skirt and bun feet.
+    Rect back{8, 30, 94, 50};
+    fabric(cv, roundRect(back, 8), leather, 3);
+    cv.clip(roundRect(back, 8), [&] { tufts(back.inset(4), 9); });
+    Rect seat{10, 72, 90, 22};
+    for (int i = 0; i < 2; i++) fabric(cv, roundRect({seat.x + i * 45, seat.y, 45, seat.h}, 6), lighten(leather, .08), 3);
+    fabric(cv, roundRect({8, 92, 94, 16}, 4), darken(leather, .1), 2);
+    for (double x : {0.0, 94.0}) {
+      fabric(cv, roundRect({x, 48, 16, 58}, 7), leather, 3);
+      fabric(cv, ellipse(x + 8, 50, 9, 6), lighten(leather, .1), 2);
+    }
+    for (double x : {14.0, 96.0}) shade(cv, ellipse(x, 112, 4, 4), kOfficeTheme.timber, {.bevel = 1});
+    for (double x = 10; x < 100; x += 4) stud(cv, x, 104, .8, kBrass);
+  });
+}
+
+namespace {
+
+// A key of `c` with the bow shape given, lying diagonally across the 180 x 180 box.
+void keyWithBow(Canvas& cv, Color c, bool round) {
+  castShadow(cv, 3, 5, 4, .45, [&] {
+    cv.at(90, 90, -35, 1, [&] {
+      Shape shaft = roundRect({-8, -7, 92, 14}, 5);
+      Shape bit = svgPath("M58 4 L58 30 L66 30 L66 22 L74 22 L74 30 L82 30 L82 4Z");
+      metal(cv, shaft + bit, c, 2);
+      Shape bow = round ? ellipse(-40, 0, 36) + ellipse(-40, 0, 17)
+                        : roundRect({-76, -34, 68, 68}, 8) + roundRect({-58, -16, 32, 32}, 4);
+      metal(cv, bow, c, 3);
+      shade(cv, round ? ellipse(-40, 0, 26) + ellipse(-40, 0, 17) : roundRect({-67, -25, 50, 50}, 6) +
+                                                                          roundRect({-58, -16, 32, 32}, 4),
+            lighten(c, .15), {.bevel = -1.2, .gloss = .5});
+    });
+  });
+}
+
+}  // namespace
+
+void purpleKey(Canvas& cv) {
+  keyWithBow(cv, Color::hex(0x8a4fc0), true);
+}
+
+void yellowKey(Canvas& cv) {
+  keyWithBow(cv, Color::hex(0xf2c83a), false);
+}
+
+void box(Canvas& cv) {
+  castShadow(cv, 3, 6, 5, .5, [&] {
+    Color c = Color::hex(0x8a5432);
+    Rect front{18, 70, 144, 84};
+    wood(cv, roundRect(front, 5), front, c, Grain::Across, 2.5);
+    Shape lid = svgPath("M14 72 L26 36 L154 36 L166 72Z");
+    wood(cv, lid, {14, 36, 152, 36}, lighten(c, .12), Grain::Across, 2);
+    metal(cv, roundRect({12, 66, 156, 9}, 3), kBrass, 1.4);
+    for (double x : {26.0, 154.0}) metal(cv, roundRect({x - 6, 76, 12, 72}, 2), kBrass, 1.2);
+    // The round purple lock plate that the round-bowed purple key belongs to.
+    shade(cv, ellipse(90, 108, 19), Color::hex(0x8a4fc0), {.bevel = 2, .gloss = .6});
+    cv.fill(ellipse(90, 104, 4.5), kPlum);
+    cv.fill(polygon({{87.5, 106}, {92.5, 106}, {94, 118}, {86, 118}}), kPlum);
+  });
+}
+
+}  // namespace art::room39
