@@ -4,6 +4,15 @@
 
 namespace art {
 
+void addPerLanguage(std::vector<Picture>& list, const std::string& prefix, int width, int height, const Wording& words,
+                    WordPainter paint, std::vector<Hotspot> hotspots) {
+  for (LocalWord l : inEachLanguage(words)) {
+    std::string word = l.word;
+    const char* font = l.font;
+    list.push_back({prefix + l.code + "@2x.png", width, height, [=](Canvas& cv) { paint(cv, word, font); }, hotspots});
+  }
+}
+
 std::vector<Picture> menuPictures() {
   std::vector<Picture> all;
   for (auto part : {selectPictures, winPictures, optionPictures, titleExtraPictures}) {

@@ -2,9 +2,11 @@
 // parts from the screens' own layout header, so a plate, slot or button sits where the screen draws or taps.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kit/picture.h"
+#include "kit/text.h"
 #include "screens/layout.h"
 
 namespace art {
@@ -18,5 +20,10 @@ std::vector<Picture> titleExtraPictures();  // achievement, leaderboard, more ga
 inline Rect placed(screens_layout::Point p, double w, double h) {
   return {double(p.x), double(p.y), w, h};
 }
+
+// Adds one picture a language, named `prefix` + the language's code + "@2x.png", painted with its word and font.
+using WordPainter = void (*)(Canvas& cv, const std::string& word, const char* font);
+void addPerLanguage(std::vector<Picture>& list, const std::string& prefix, int width, int height, const Wording& words,
+                    WordPainter paint, std::vector<Hotspot> hotspots = {});
 
 }  // namespace art

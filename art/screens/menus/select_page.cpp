@@ -166,7 +166,9 @@ void paintPageFrame(Canvas& cv) {
 }
 
 // The tutorial page: the same door with a longer plate that names it.
-void paintTutorialPage(Canvas& cv, const std::string& word, const char* font) {
+void paintTutorialPage(Canvas& cv, const std::string& word, const char* languageFont) {
+  // Latin words take the door's storybook letters; the others keep their language's font.
+  const char* font = languageFont == fonts::kInterface ? fonts::kStorybook : languageFont;
   pageDoor(cv);
   Rect plate = numberPlate();
   plate = {axis() - 74, plate.y, 148, plate.h};
@@ -230,15 +232,8 @@ std::vector<Picture> selectPictures() {
   for (int d = 0; d < 10; d++)
     list.push_back({"images/n" + std::to_string(d) + "_g5@2x.png", int(kDigitW * 2), int(kDigitH * 2),
                     [d](Canvas& cv) { paintNumeral(cv, d); }});
-  for (LocalWord l : inEachLanguage({"Tutorial", "教学", "教學", "チュートリアル"})) {
-    std::string word = l.word;
-    const char* font = std::string(l.code) == "en" ? fonts::kStorybook : l.font;
-    list.push_back({std::string("images/select_tutorial_") + l.code + "@2x.png",
-                    960,
-                    640,
-                    [word, font](Canvas& cv) { paintTutorialPage(cv, word, font); },
-                    {{"page", fromSpot(L::kPageBody)}}});
-  }
+  addPerLanguage(list, "images/select_tutorial_", 960, 640, {"Tutorial", "教学", "教學", "チュートリアル"},
+                 paintTutorialPage, {{"page", fromSpot(L::kPageBody)}});
   return list;
 }
 

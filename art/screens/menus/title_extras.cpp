@@ -107,18 +107,10 @@ std::vector<Picture> titleExtraPictures() {
       {"images/gamecenter_achievement@2x.png", int(kBadgeW * 2), int(kBadgeH * 2), paintAchievement},
       {"images/gamecenter_leaderboard@2x.png", int(kBadgeW * 2), int(kBadgeH * 2), paintLeaderboard},
   };
-  for (LocalWord l : inEachLanguage({"More\nGames", "更多\n游戏", "更多\n遊戲", "ほかの\nゲーム"})) {
-    std::string word = l.word;
-    const char* font = l.font;
-    list.push_back({std::string("images/more_app_") + l.code + "@2x.png", int(kSignW * 2), int(kSignH * 2),
-                    [word, font](Canvas& cv) { paintMoreGames(cv, word, font); }});
-  }
-  for (LocalWord l : inEachLanguage({"Daily Coins", "每日奖励", "每日獎勵", "毎日ボーナス"})) {
-    std::string word = l.word;
-    const char* font = l.font;
-    list.push_back({std::string("images/daily_awards_") + l.code + "@2x.png", int(kSignW * 2), int(kSignH * 2),
-                    [word, font](Canvas& cv) { paintDailyAward(cv, word, font); }});
-  }
+  addPerLanguage(list, "images/more_app_", int(kSignW * 2), int(kSignH * 2),
+                 {"More\nGames", "更多\n游戏", "更多\n遊戲", "ほかの\nゲーム"}, paintMoreGames);
+  addPerLanguage(list, "images/daily_awards_", int(kSignW * 2), int(kSignH * 2),
+                 {"Daily Coins", "每日奖励", "每日獎勵", "毎日ボーナス"}, paintDailyAward);
   return list;
 }
 
