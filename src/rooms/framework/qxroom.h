@@ -136,6 +136,9 @@ class QXRoom : public QXMain {
   bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken);
   // Close-up: while `state` shows, a tap on the spot with `item` in hand. The item stays held.
   bool useOn(int closeup, int state, const room::Rect& spot, int item) const;
+  // Any view: a tap on the socket's spot with `item` in hand puts the item in for good: it leaves the inventory and
+  // filled becomes 1. With another item, or none, the tap stays pending.
+  bool fillSocket(const room::Rect& spot, int item, int& filled);
   // Close-up or item view: the lock's wheels turn on taps until it shows its code; open becomes 1 for good then.
   // Answers true in the frame in which the lock opens.
   bool workWheels(const room::WheelLock& lock, int* values, int& open);

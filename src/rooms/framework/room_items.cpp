@@ -103,3 +103,11 @@ bool QXRoom::combineInView(int viewed, int used, int result, int& made, Feedback
   consumeTap();
   return true;
 }
+
+bool QXRoom::fillSocket(const room::Rect& spot, int item, int& filled) {
+  if (filled != 0 || toolSelected != item || !tapped(spot)) return false;
+  filled = 1;
+  delete_tool(item);
+  consumeTap();
+  return true;
+}

@@ -1,0 +1,63 @@
+// Room 31, a games room behind a village inn: bottle-green flocked paper over a mahogany dado, terracotta and cream
+// tiles, brass, a coal fire and lamplight. Each lock prop is drawn in its close-up's coordinates, so the wall
+// shows the very prop that the close-up brings near.
+#pragma once
+
+#include <vector>
+
+#include "kit/picture.h"
+#include "rooms/26-37/level31_layout.h"
+#include "rooms/shells/shells.h"
+
+namespace art::room31 {
+
+inline constexpr Theme kInnTheme{Color::hex(0x2c5a45), Color::hex(0x6f9b6e), Color::hex(0x6a3424),
+                                 Color::hex(0xb8643e), Color::hex(0xe0cca0), Color::hex(0x5a2e1e),
+                                 Color::hex(0x8e2b2b), Color::hex(0xc8963e), Color::hex(0xb2a89c)};
+inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Tiles};
+inline constexpr Rect kScreen{0, 0, 480, 320};
+
+// Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
+inline constexpr Rect kRadioNear{112, 70, 256, 212};
+inline constexpr Rect kChestNear{104, 86, 272, 183};
+inline constexpr Rect kPayphoneNear{150, 66, 180, 234};
+// The payphone's stand below its box on wall 3.
+inline constexpr double kPayphoneFoot = 273;
+
+// The dart flights that order the colour lock: colour and pattern of flight k (0 left .. 2 right).
+void flight(Canvas& cv, int k, Rect r);
+// The card shapes of the door: 0 circle (green), 1 triangle (red), 2 square (yellow).
+Color cardColor(int k);
+void cardShape(Canvas& cv, int k, Rect r, Color c);
+
+// Props, each in its close-up coordinates (see the boxes above); `open` shows the solved state's overlay only.
+void radio(Canvas& cv);
+void radioOpen(Canvas& cv);
+void dartChest(Canvas& cv);
+void dartChestOpen(Canvas& cv);
+void payphone(Canvas& cv);
+void payphoneOpen(Canvas& cv);
+// The board centred on c with radius r, its three darts in the colour lock's sectors.
+void dartboard(Canvas& cv, Point c, double r);
+void slate(Canvas& cv, Rect r);
+void clubDoors(Canvas& cv);  // the double door of wall 2 with its slot bar, on the layout's slots
+void fireplace(Canvas& cv, Rect r);
+void earphone(Canvas& cv);     // 180 x 180 box
+void earphoneTag(Canvas& cv);  // over it
+void card(Canvas& cv, int k);  // 180 x 180 box
+
+// The rectangle into which `from` fits uniformly and centred inside `onto`.
+Rect fitted(Rect from, Rect onto);
+// The payphone's box on wall 3, above its stand; the board's box in its close-up.
+Rect payphoneBox();
+Rect dartboardNear();
+// The room's architecture.
+void innShell(Canvas& cv);
+void wallScene(Canvas& cv, int wall);
+void wallLight(Canvas& cv, int wall);
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room31
