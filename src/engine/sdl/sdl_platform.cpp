@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace engine::sdl {
@@ -32,7 +33,22 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const PlatformConfig& config, s
     return nullptr;
   };
   if (config.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto set = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+  const bool chosenDriver = set("SDL_VIDEODRIVER");
+  if (!config.headless && !chosenDriver && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    *error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+    return nullptr;
+  }
   if (SDL_Init(config.headless ? 0 : SDL_INIT_VIDEO) != 0) return fail("cannot start SDL");
+  if (!config.headless && !chosenDriver) {
+    // With no display SDL falls back to drivers that show nothing; a player would face an invisible game.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+      SDL_Quit();
+      *error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+      return nullptr;
+    }
+  }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = nullptr;
