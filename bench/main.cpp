@@ -105,7 +105,8 @@ void report(const Results& r, double floorMs, const Counts& counts) {
   auto mib = [](long kib) { return kib < 0 ? std::nullopt : std::optional<double>(static_cast<double>(kib) / 1024); };
   bench::print(bench::memoryFigure("peak resident memory over the pages' rooms", mib(r.peakKiB), 128));
   std::optional<double> growth;
-  if (r.round1KiB >= 0 && r.visitsKiB >= 0 && r.visitsMade > 0) growth = mib(r.visitsKiB - r.round1KiB);
+  if (r.round1KiB >= 0 && r.visitsKiB >= 0 && r.visitsMade > 0)
+    growth = static_cast<double>(r.visitsKiB - r.round1KiB) / 1024;  // may be below zero
   bench::print(
       bench::memoryFigure("resident growth over " + std::to_string(counts.visits) + " room visits", growth, 2));
 

@@ -100,8 +100,10 @@ uint64_t Node::paintOrderHash() const {
 
 void Node::visit(RenderContext& context, const Affine& parentTransform, float parentOpacity) {
   if (!visible_) return;
-  Affine transform = parentTransform * localTransform();
   float opacity = parentOpacity * static_cast<float>(opacity_) / 255.0f;
+  // Opacity carries down the tree, so a transparent node's whole subtree would paint nothing but blend time.
+  if (opacity <= 0) return;
+  Affine transform = parentTransform * localTransform();
   size_t i = 0;
   for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(context, transform, opacity);
   draw(context, transform, opacity);
