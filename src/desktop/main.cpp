@@ -1,5 +1,6 @@
 // The desktop game: options, the SDL platform, the host's methods, then the frame loop until the window closes.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/window_loop.h"
 #include "shell/application.h"
+#include "shell/scenes.h"
 
 namespace {
 
@@ -45,6 +47,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (options.room) {
+    shell::registerAllScenes();  // registration is by name, so doing it again later changes nothing
+    std::vector<int> rooms = shell::availableRooms();
+    if (std::find(rooms.begin(), rooms.end(), *options.room) == rooms.end()) {
+      std::string built;
+      for (int r : rooms) built += (built.empty() ? "" : " ") + std::to_string(r);
+      return failure("room " + std::to_string(*options.room) + " is not in this build (rooms: " + built + ")");
+    }
+  }
   engine::sdl::PlatformConfig config;
   config.assetRoot = executableDir() / "assets";
   if (!std::filesystem::is_directory(config.assetRoot))
