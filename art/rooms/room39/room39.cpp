@@ -205,16 +205,37 @@ void wall2(Canvas& cv) {
   contactShadow(cv, 274, 238, 26, 3);
 }
 
+// An umbrella stand with a furled umbrella and a hat on a hook above it.
+void umbrellaStand(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.5);
+  tube(cv, svgPath("M" + std::to_string(r.centerX() + 3) + " " + std::to_string(r.y - 40) + " L" +
+                   std::to_string(r.centerX() + 6) + " " + std::to_string(r.y + 10)),
+       Color::hex(0x2a2a36), 4);
+  fabric(cv, svgPath("M" + std::to_string(r.centerX() - 4) + " " + std::to_string(r.y - 34) + " L" +
+                     std::to_string(r.centerX() + 12) + " " + std::to_string(r.y + 6) + " L" +
+                     std::to_string(r.centerX() - 6) + " " + std::to_string(r.y + 6) + "Z"),
+         Color::hex(0x2a2a36), 1.5);
+  metal(cv, roundRect(r, 3), Color::hex(0x6d5a3a), 1.2);
+  for (double y = r.y + 6; y < r.bottom() - 3; y += 7) cv.stroke(segment(r.x, y, r.right(), y), kBrass.alpha(.6), .8);
+  metal(cv, roundRect({r.centerX() - 3, r.y - 96, 6, 6}, 2), kBrass, .6);
+  fabric(cv, ellipse(r.centerX(), r.y - 82, 18, 4.5), Color::hex(0x3a3432), 1.5);
+  fabric(cv, roundRect({r.centerX() - 10, r.y - 96, 20, 14}, 5), Color::hex(0x3a3432), 1.5);
+}
+
 void wall3(Canvas& cv) {
   officeShell(cv);
-  shade(cv, roundRect(fromSpot(kDoorOnWall).inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
-  officeDoor(cv, fromSpot(kDoorOnWall));
+  doorInFrame(cv);
   wallSafe(cv);
   framedPicture(cv, {300, 76, 64, 40}, FrameShape::Square);
-  coatStand(cv, 420);
+  umbrellaStand(cv, {410, 200, 24, 40});
 }
 
 }  // namespace
+
+void doorInFrame(Canvas& cv) {
+  shade(cv, roundRect(fromSpot(kDoorOnWall).inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
+  officeDoor(cv, fromSpot(kDoorOnWall));
+}
 
 void officeShell(Canvas& cv) {
   const Theme& t = kOfficeTheme;

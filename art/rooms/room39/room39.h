@@ -33,8 +33,9 @@ void safeShut(Canvas& cv);
 inline constexpr Rect kSafeNear{130, 60, 220, 240};
 // The whorl of the print and of the reader's pad, centred on the origin, `r` its radius.
 void whorl(Canvas& cv, double r, Color ink, double width);
-// The office door with its frosted pane and square escutcheon, filling r.
+// The office door with its frosted pane and square escutcheon, filling r; in its frame on wall 3's door spot.
 void officeDoor(Canvas& cv, Rect r);
+void doorInFrame(Canvas& cv);
 // A leather sofa filling r.
 void chesterfield(Canvas& cv, Rect r);
 // Keys in a 180 x 180 box: the purple one has a round bow, the yellow one a square bow.

@@ -97,7 +97,15 @@ std::vector<Picture> closeUpPictures() {
   return {
       {fileOf(kDoorBg), 960, 640,
        [](Canvas& cv) {
-         nearWall(cv, 3, fromSpot(kDoorLock), fromSpot(kDoorOnWall), {290, 180});
+         // Nearer, the door would run off the wall's end, so the camera looks at it moved along the same wall.
+         constexpr double kShift = 150;
+         seenFrom(cv, fromSpot(kDoorLock), fromSpot(kDoorOnWall).moved(kShift, 0), [&] {
+           officeShell(cv);
+           cv.at(kShift, 0, 0, 1, [&] { doorInFrame(cv); });
+           ambient(cv, kOfficeTheme.ambient);
+           lightPool(cv, 124 + kShift, 150, 90, 110, kLamplight, .4);
+         });
+         lightPool(cv, 290, 180, 200, 140, kLamplight, .3);
          develop(cv, {.vignette = .5});
        },
        {{"door", fromSpot(kDoorLock)}}},
@@ -139,6 +147,9 @@ std::vector<Picture> closeUpPictures() {
       {fileOf(kSofaBg), 960, 640,
        [](Canvas& cv) {
          nearWall(cv, 1, kScreen, {202, 182, 144, 96}, {250, 180});
+         // The gap between the seat cushions where the key has slipped, lit.
+         softShape(cv, ellipse(250, 190, 16, 10), kPlum.alpha(.55), 4);
+         lightPool(cv, 250, 186, 60, 40, kLamplight, .6);
          develop(cv, {.vignette = .45});
        },
        {{"purple key", fromSpot(kPurpleKeyInSofa)}}},

@@ -40,6 +40,11 @@ void drawerButton(Canvas& cv, int button, Point c, bool pressed, ButtonParts par
   const double dome = pressed ? r - 3 : r;
   const Point at{c.x, c.y + (pressed ? 2.5 : -1.5)};
   if (!pressed) softShape(cv, ellipse(c.x + 1.5, c.y + 3, r), kPlum.alpha(.6), 2);
+  if (pressed) {  // a lit ring around a button that has gone in
+    Shape ring = ellipse(c.x, c.y, r + 1) + ellipse(c.x, c.y, dome - .5);
+    cv.fill(ring, Color::hex(0xffd27a));
+    glow(cv, ring);
+  }
   Color face = buttonColor(button);
   shade(cv, ellipse(at.x, at.y, dome), pressed ? lighten(face, .35) : face, {.bevel = pressed ? -1.5 : 2.5, .gloss = .6});
   buttonShape(cv, button, at, dome * .95);
@@ -57,6 +62,13 @@ Point buttonCentre(int button) {
 }  // namespace
 
 void drawerFront(Canvas& cv, const bool pressed[3], ButtonParts parts) {
+  if (parts != ButtonParts::kDomes) {  // the drawer's pull, between the middle and the right button
+    const double x = (kDrawerButtonRects[kMiddleButton].x2 + kDrawerButtonRects[kRightButton].x1) / 2;
+    metal(cv, roundRect({x - 22, 132, 44, 16}, 8), kBrass, 1.2);
+    tube(cv, svgPath("M" + std::to_string(x - 16) + " 140 Q" + std::to_string(x) + " 162 " + std::to_string(x + 16) +
+                     " 140"),
+         kBrass, 3.2);
+  }
   for (int b = 0; b < 3; b++) drawerButton(cv, b, buttonCentre(b), pressed[b], parts);
 }
 
@@ -158,15 +170,16 @@ namespace {
 void keyWithBow(Canvas& cv, Color c, bool round) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(90, 90, -35, 1, [&] {
-      Shape shaft = roundRect({-8, -7, 92, 14}, 5);
-      Shape bit = svgPath("M58 4 L58 30 L66 30 L66 22 L74 22 L74 30 L82 30 L82 4Z");
-      metal(cv, shaft + bit, c, 2);
-      Shape bow = round ? ellipse(-40, 0, 36) + ellipse(-40, 0, 17)
-                        : roundRect({-76, -34, 68, 68}, 8) + roundRect({-58, -16, 32, 32}, 4);
-      metal(cv, bow, c, 3);
-      shade(cv, round ? ellipse(-40, 0, 26) + ellipse(-40, 0, 17) : roundRect({-67, -25, 50, 50}, 6) +
+      // Drawn bold, so that it still reads at a tenth of its size between the sofa's cushions.
+      Shape shaft = roundRect({-10, -10, 100, 20}, 7);
+      Shape bit = svgPath("M58 6 L58 38 L70 38 L70 26 L80 26 L80 38 L90 38 L90 6Z");
+      metal(cv, shaft + bit, c, 2.5);
+      Shape bow = round ? ellipse(-40, 0, 42) + ellipse(-40, 0, 16)
+                        : roundRect({-80, -40, 78, 80}, 9) + roundRect({-58, -16, 32, 32}, 4);
+      metal(cv, bow, c, 3.5);
+      shade(cv, round ? ellipse(-40, 0, 31) + ellipse(-40, 0, 16) : roundRect({-70, -30, 58, 60}, 6) +
                                                                           roundRect({-58, -16, 32, 32}, 4),
-            lighten(c, .15), {.bevel = -1.2, .gloss = .5});
+            lighten(c, .2), {.bevel = -1.4, .gloss = .5});
     });
   });
 }
@@ -174,7 +187,7 @@ void keyWithBow(Canvas& cv, Color c, bool round) {
 }  // namespace
 
 void purpleKey(Canvas& cv) {
-  keyWithBow(cv, Color::hex(0x8a4fc0), true);
+  keyWithBow(cv, Color::hex(0xb27ae8), true);
 }
 
 void yellowKey(Canvas& cv) {
