@@ -65,7 +65,19 @@ std::vector<Picture> closeUpPictures() {
        [](Canvas& cv) { nearWall(cv, 1, kChestNear, fitted(kChestNear, fromSpot(kColorLockOnWall))); },
        wheelSpots(kColorLock)},
       overlay(kColorLockOpen, dartChestOpen),
-      {fileOf(kPhoneLockBg), 960, 640, [](Canvas& cv) { nearWall(cv, 3, kPayphoneNear, payphoneBox()); },
+      {fileOf(kPhoneLockBg), 960, 640,
+       [](Canvas& cv) {
+         // Nearer, the phone's corner would run off the wall's end: the camera looks at a bare stretch of the same
+         // shell, and the phone is painted over it at close-up size.
+         constexpr double kShift = 150;
+         seenFrom(cv, kPayphoneNear, payphoneBox().moved(kShift, 0), [&] {
+           innShell(cv);
+           wallLight(cv, 3);
+         });
+         payphone(cv);
+         lightPool(cv, 240, 170, 220, 160, kLamplight, .45);
+         develop(cv, {.vignette = .45});
+       },
        wheelSpots(kPhoneLock)},
       overlay(kPhoneLockOpen, payphoneOpen),
       {fileOf(kDartboardBg), 960, 640,
@@ -91,7 +103,7 @@ std::vector<Picture> itemPictures() {
     items.push_back({fileOf(kLeftDigit + d), static_cast<int>(kDigitBox * 2), static_cast<int>(kDigitBox * 2),
                      [d](Canvas& cv) {
                        const std::string text = std::to_string(d);
-                       const double size = 34;
+                       const double size = 31;
                        Rect b = textBounds(text, size, fonts::kStorybook);
                        cv.fill(textShape(text, kDigitBox / 2, (kDigitBox - b.h) / 2, size, fonts::kStorybook,
                                          Align::Center),

@@ -52,12 +52,12 @@ void headphoneGlyph(Canvas& cv, Point c, double s, Color col) {
   });
 }
 
-// A handset, chalked on the slate and printed on the payphone's plate.
+// A handset, chalked on the slate and printed on the payphone's plate: ear and mouth cups on a bowed handle.
 void handsetGlyph(Canvas& cv, Point c, double s, Color col) {
-  cv.at(c.x, c.y, -20, s, [&] {
-    cv.fill(svgPath("M-10 -3 C-10 -7 -6 -7 -5 -4 L-4 -1 L4 -1 L5 -4 C6 -7 10 -7 10 -3 L10 0 C10 3 7 3 6 1 L-6 1 "
-                    "C-7 3 -10 3 -10 0Z"),
-            col);
+  cv.at(c.x, c.y, -15, s, [&] {
+    cv.stroke(svgPath("M-8 -1 C-4 -6 4 -6 8 -1"), col, 3.2);
+    cv.fill(svgPath("M-12 -3 L-5 -3 L-4 3 C-6 6 -12 6 -13 2Z"), col);
+    cv.fill(svgPath("M12 -3 L5 -3 L4 3 C6 6 12 6 13 2Z"), col);
   });
 }
 
@@ -223,7 +223,7 @@ void payphone(Canvas& cv) {
     for (int i = 0; i < 2; i++) {
       Rect k = i ? k1 : k0;
       orderPips(cv, k.centerX(), k.y - 9, i + 1, 2.2);
-      drumFace(cv, k.inset(-1));
+      drumFace(cv, k.inset(-2));
     }
     // The coin slot, the card tray (shut) and the handset on its hook.
     metal(cv, roundRect({b.right() - 46, b.y + 70, 24, 34}, 4), kSteel, 1);
@@ -296,15 +296,14 @@ void dartboard(Canvas& cv, Point c, double r) {
     for (int k = 0; k < 3; k++) {
       int sector = 0;
       while (kOrder[sector] != kColorLock.wheels.code[k]) sector++;
-      double a = -M_PI / 2 + sector * kStep, d = ring * .78;
+      double a = -M_PI / 2 + sector * kStep, d = ring * .3;
       Point tip{c.x + d * std::cos(a), c.y + d * std::sin(a)};
-      // Each dart leans up and right out of the board, its flight last.
-      cv.at(tip.x, tip.y, 0, r / 118, [&] {
-        softShape(cv, polygon({{0, 0}, {30, 14}, {34, 10}, {4, -2}}), kPlum.alpha(.5), 3);
-        cv.stroke(segment(0, 0, 10, -12), kSteel, 2);
-        shade(cv, roundRect({-3, -30, 6, 20}, 3), kBrass, {.bevel = .8, .gloss = .6});
-        cv.at(12, -14, 40, 1, [&] { shade(cv, roundRect({-2.5, -24, 5, 22}, 2.5), kBrass, {.bevel = .8, .gloss = .6}); });
-        cv.at(26, -32, 40, 1, [&] { flight(cv, k, {-11, -18, 22, 30}); });
+      // Each dart lies along its sector, tip inwards and flight outwards, so it points at its number.
+      cv.at(tip.x, tip.y, a * 180 / M_PI, r / 118, [&] {
+        softShape(cv, polygon({{0, 3}, {50, 9}, {52, 4}, {2, 1}}), kPlum.alpha(.5), 3);
+        cv.stroke(segment(0, 0, 10, 0), kSteel, 2);
+        shade(cv, roundRect({10, -3, 22, 6}, 3), kBrass, {.bevel = .8, .gloss = .6});
+        cv.at(44, 0, 90, 1, [&] { flight(cv, k, {-8, -12, 16, 24}); });
       });
     }
   });
@@ -442,7 +441,7 @@ void earphoneTag(Canvas& cv) {
 }
 
 void card(Canvas& cv, int k) {
-  Rect body{20, 44, 140, 92};
+  Rect body{6, 36, 168, 108};
   castShadow(cv, 2, 4, 3, .45, [&] {
     shade(cv, roundRect(body, 10), cardColor(k), {.bevel = 2.5, .gloss = .3});
     shade(cv, roundRect(body.inset(10), 6), lighten(cardColor(k), .7), {.bevel = -1});
