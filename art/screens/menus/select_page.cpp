@@ -1,5 +1,5 @@
 // The room-select page: a door for each room. Its number plate, star slots and lower panel lie where the screen
-// draws the digits, the stars and the locked page's message; the panel is dark, since that message is cream.
+// draws the digits, the stars and the locked page's message; the panel is dark wood, since that message is white.
 #include <algorithm>
 #include <string>
 
@@ -12,7 +12,6 @@
 #include "props/lamps.h"
 #include "props/lock.h"
 #include "props/stars.h"
-#include "props/ui.h"
 #include "screens/menus/menus_pictures.h"
 
 namespace art {
@@ -27,6 +26,8 @@ constexpr double kStarSize = 34;
 constexpr double kLockW = 46, kLockH = 50;
 
 constexpr Color kLeafRed = Color::hex(0xa8432f);
+// The lower panel's stained mahogany: dark enough under the lamplight for white words.
+constexpr Color kPanelWood = Color::hex(0x6a2e26);
 constexpr Color kPlateTeal = Color::hex(0x1f5558);
 
 // The door's axis: the middle of the three star slots.
@@ -66,21 +67,12 @@ void fanlight(Canvas& cv, Rect r) {
   innerShadow(cv, pane, 1.5, 1.5, .5);
 }
 
-// A recessed panel of the leaf.
-void leafPanel(Canvas& cv, Rect r) {
-  shade(cv, roundRect(r.inset(-3), 4), darken(kLeafRed, .25), {.bevel = -1.4});
-  shade(cv, roundRect(r, 3), kLeafRed, {.bevel = 1.4});
-}
-
-// The board nailed across the door under the stars: plum with a brass edge, wide enough for the locked page's
-// message in every language.
-void messageBoard(Canvas& cv, Rect r) {
-  castShadow(cv, .5, 2.5, 2, .6, [&] {
-    plaque(cv, roundRect(r, 5), Color::hex(0x2c1a26));
-    innerShadow(cv, roundRect(r.inset(2), 4), 1.5, 2, .6);
-    for (double sx : {r.x + 5, r.right() - 5})
-      for (double sy : {r.y + 5, r.bottom() - 5}) stud(cv, sx, sy, 1.5);
-  });
+// A recessed panel of the leaf: a sunk moulding round a field of `field` wood, raised in the middle.
+void leafPanel(Canvas& cv, Rect r, Color field) {
+  shade(cv, roundRect(r.inset(-3), 4), darken(field, .3), {.bevel = -1.4});
+  wood(cv, roundRect(r, 3), r, darken(field, .08), Grain::Across, .8);
+  shade(cv, roundRect(r.inset(6), 2), field, {.bevel = 2.2, .outline = false});
+  woodGrain(cv, r.inset(6), field, Grain::Across);
 }
 
 void hinge(Canvas& cv, double x, double y, double length) {
@@ -96,8 +88,9 @@ void pageDoor(Canvas& cv) {
   const Theme& t = themes::kParlour;
   Rect body = fromSpot(L::kPageBody);
   double x = axis();
-  Rect casing{x - 118, body.y - 3, 236, body.h + 12};
-  Rect leaf{x - 104, casing.y + 13, 208, casing.h};
+  // Wide enough that the lower panel spans the locked page's message in every language.
+  Rect casing{x - 126, body.y - 3, 252, body.h + 12};
+  Rect leaf{x - 112, casing.y + 13, 224, casing.h};
   ambient(cv, Color::hex(0xb0a0a4));
   wallSconce(cv, {body.x - 14, 92, 16, 26});
   wallSconce(cv, {body.right() - 2, 92, 16, 26});
@@ -122,9 +115,12 @@ void pageDoor(Canvas& cv) {
     innerShadow(cv, leafShape, 3, 3, .65);
     fanlight(cv, {x - 62, leaf.y + 12, 124, 50});
     Rect rail = starRail();
-    Rect board{x - 115, rail.bottom() - 1, 230, 50};
-    leafPanel(cv, {x - 84, board.bottom() + 10, 168, 60});
-    for (double y : {leaf.y + 78, board.bottom() + 20}) hinge(cv, leaf.x - 4, y, 26);
+    // The lower door: a dark panel right under the rail, in the rail's shadow, and a red one below it.
+    Rect lower{leaf.x + 6.5, rail.bottom() - 6, leaf.w - 13, 62};
+    leafPanel(cv, lower, kPanelWood);
+    shadeBelow(cv, {lower.x, rail.bottom(), lower.w, 16}, .35);
+    leafPanel(cv, {lower.x, lower.bottom() + 10, lower.w, 60}, kLeafRed);
+    for (double y : {leaf.y + 78, lower.bottom() + 5}) hinge(cv, leaf.x - 4, y, 26);
     // The knob and its keyhole, on the free edge.
     castShadow(cv, .6, 1.5, 1, .5, [&] {
       brass(cv, roundRect({leaf.right() - 22, 172, 11, 30}, 5.5), 1.2);
@@ -135,7 +131,6 @@ void pageDoor(Canvas& cv) {
                                                                 {leaf.right() - 18, 197}}),
               kPlum);
     });
-    messageBoard(cv, board);
     castShadow(cv, 0, 2, 1.6, .5, [&] {
       wood(cv, roundRect(rail, 9), rail, darken(t.timber, .25), Grain::Across, 1.4);
       metal(cv, roundRect(rail.inset(2), 7) + roundRect(rail.inset(3.4), 6), kBrass, .4);
