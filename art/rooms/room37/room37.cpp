@@ -55,12 +55,30 @@ void curtain(Canvas& cv, Rect r) {
   });
 }
 
-void seascape(Canvas& cv) {
+// The paintings are dressing: dull, low-contrast and unlike any symbol of the room's locks.
+constexpr Color kDullFrame = Color::hex(0x8a6a3c);
+
+// A pastoral in muted greens under an overcast evening: hills, a lane and one tree.
+void landscape(Canvas& cv) {
   cv.fill(roundRect({0, 0, 100, 100}),
-          Paint::vertical({0, 0, 100, 60}, {{0, Color::hex(0x46557e)}, {1, Color::hex(0xc79a6e)}}));
-  cv.fill(roundRect({0, 58, 100, 42}), Color::hex(0x2e4a5e));
-  shade(cv, svgPath("M38 66 L62 66 L58 72 L42 72Z"), Color::hex(0x5a3424), {.bevel = .5});
-  shade(cv, svgPath("M50 34 L50 65 L36 65Z"), Color::hex(0xe8d6b0), {.bevel = .4});
+          Paint::vertical({0, 0, 100, 60}, {{0, Color::hex(0x7a8286)}, {1, Color::hex(0xb09c80)}}));
+  cv.fill(svgPath("M0 62 C25 48 55 50 100 58 L100 100 L0 100Z"), Color::hex(0x6c7458));
+  cv.fill(svgPath("M0 78 C30 64 70 70 100 74 L100 100 L0 100Z"), Color::hex(0x56603f));
+  cv.fill(svgPath("M46 100 C52 88 60 80 70 72 L73 73 C66 82 62 90 62 100Z"), Color::hex(0x9a8a68));
+  cv.fill(roundRect({26, 52, 3, 16}), Color::hex(0x4a3a2c));
+  shade(cv, ellipse(27.5, 48, 11, 9), Color::hex(0x4e5a3a), {.bevel = .4});
+}
+
+// A silhouette portrait, dark on a dull oval mat.
+void portrait(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 100, 100}), Color::hex(0x5a3a34));
+  shade(cv, ellipse(50, 50, 42, 46), Color::hex(0xb8a07c), {.bevel = -.6});
+  Color shadow = Color::hex(0x3e2a2a);
+  // A lady facing left: nose, lips and chin in front, her hair in a bun at the back.
+  cv.fill(svgPath("M14 100 C16 84 26 78 38 76 C40 72 40 68 38 64 C34 62 30 60 30 56 C30 54 32 53 31 51 C29 50 30 49 "
+                  "29 47 L24 42 C26 40 28 38 28 34 C28 22 40 14 54 16 C64 17 72 24 74 32 C84 30 88 40 80 46 C76 50 72 "
+                  "48 70 52 C68 58 64 62 62 66 C64 72 72 76 84 80 C90 84 90 92 88 100Z"),
+          shadow);
 }
 
 void wall0(Canvas& cv) {
@@ -80,7 +98,7 @@ void wall1(Canvas& cv) {
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
   bookcase(cv, {40, 70, 96, 170}, kStudyTheme.timber, 5);
   bookcase(cv, {360, 70, 84, 170}, kStudyTheme.timber, 5);
-  framedPicture(cv, {204, 84, 76, 54}, palette::kBrass, [&] { seascape(cv); });
+  framedPicture(cv, {210, 88, 64, 46}, kDullFrame, [&] { landscape(cv); });
   writingDesk(cv, {150, 214, 192, 34}, kStudyTheme.timber);
   bookPile(cv, {263, 191, 28, 23}, 4);
   wordLockOnWall(cv, lookOf(cv, kLightLock), spotsOf(kLightLock), fromSpot(kLightLockOnWall));
@@ -91,7 +109,7 @@ void wall2(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   bookcase(cv, {40, 76, 92, 164}, kStudyTheme.timber, 5);
-  framedPicture(cv, {162, 78, 136, 88}, palette::kBrass, [&] { seascape(cv); });
+  framedPicture(cv, {206, 84, 52, 70}, kDullFrame, [&] { portrait(cv); });
   writingDesk(cv, {156, 200, 150, 44}, kStudyTheme.timber);
   bookPile(cv, {170, 186, 30, 14}, 3);
   bookcase(cv, {360, 118, 86, 122}, kStudyTheme.timber, 3);

@@ -1,4 +1,6 @@
 // Close-ups: each paints its wall's scene again through a camera that brings the prop near, then relights it.
+#include <algorithm>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -55,7 +57,8 @@ void lanternCorner(Canvas& cv, bool lit) {
     lightPool(cv, 260, 150, 220, 140, kLamplight, .15);
     return develop(cv, {.vignette = .55});
   }
-  Point c{kLitClueAt.x, kLitClueAt.y};
+  // The window of light falls left of the lantern, so its roof, ring and shutter stand clear of both panes.
+  Point c{std::min<double>(kLitClueAt.x, kLanternNear.x - 12 - 46), kLitClueAt.y};
   Shape pane = roundRect({c.x - 46, c.y - 40, 44, 78}, 3) + roundRect({c.x + 2, c.y - 40, 44, 78}, 3);
   lightPatch(cv, pane, kWarmLight, 1.3, 1.4);
   lightPool(cv, c.x + 40, c.y + 20, 170, 130, kWarmLight, .55);

@@ -74,8 +74,9 @@ void phone(Canvas& cv) {
     }
     for (int i = 0; i < 2; i++) {
       double x = i ? 22.5 : 9.5;
-      emblem(cv, emblemOf(kClockLock.wheels.code[i]), {x - 6.5, 7, 13, 13});
-      orderPips(cv, x, 24, i + 1, 1.4);
+      emblem(cv, emblemOf(kClockLock.wheels.code[i]), {x - 6.5, 6, 13, 13});
+      // Dark pips, as on every other clue: one under the left symbol, two under the right.
+      orderPips(cv, x, 23.2, i + 1, 1.7, kPlum);
     }
   });
 }

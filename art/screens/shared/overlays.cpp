@@ -26,27 +26,39 @@ void paintBottomBar(Canvas& cv) {
           Paint::linear({0, 0}, {480, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.45)}, {1, kBrass.alpha(0)}}));
 }
 
-// A corner badge (36 x 36 units, drawn at (10, 278) or (435, 278)): a small wooden medallion with an ornament that
-// promises nothing.
+// A corner badge (36 x 36 units, drawn at (10, 278) or (435, 278)): a small dark medallion with a plain ring
+// ornament that recedes. No point, ray, dot or count on it, so it never reads as a clue of a room.
 void paintBadge(Canvas& cv, int variant) {
-  castShadow(cv, 0, 1.5, 1.4, .5, [&] {
-    wood(cv, ellipse(18, 18, 16), {2, 2, 32, 32}, lighten(ui::kWood, .1), Grain::Across, 1.6);
-    metal(cv, ellipse(18, 18, 12.5) + ellipse(18, 18, 11), kBrass, .6);
+  constexpr Point c{18, 18};
+  Color ring = kBrass.alpha(.55);
+  castShadow(cv, 0, 1, 1.2, .4, [&] {
+    wood(cv, ellipse(c.x, c.y, 13), {5, 5, 26, 26}, darken(ui::kWood, .12), Grain::Across, 1.2);
+    cv.stroke(ellipse(c.x, c.y, 11.2), darken(kBrass, .2).alpha(.7), .9);
   });
-  cv.fill(ellipse(18, 18, 11), ui::kDeep.alpha(.55));
+  cv.fill(ellipse(c.x, c.y, 10.4), ui::kDeep.alpha(.6));
+  // A ring as a polyline round the centre, its radius waving by `wave` `turns` times: a cord or a braid.
+  auto cord = [&](double r, double wave, int turns, double phase) {
+    std::vector<Point> pts;
+    for (int i = 0; i <= 96; i++) {
+      double a = i * 2 * M_PI / 96;
+      double k = r + wave * std::sin(turns * a + phase);
+      pts.push_back({c.x + k * std::cos(a), c.y + k * std::sin(a)});
+    }
+    return polygon(pts);
+  };
   switch (variant) {
-    case 0:
-      for (int i = 0; i < 8; i++) cv.at(18, 18, i * 45, 1, [&] { cv.fill(leaf(8, 2.6), kBrass.alpha(.85)); });
-      cv.fill(ellipse(18, 18, 2), kCream);
+    case 0:  // a braided cord: two strands crossing round the ring
+      for (double phase : {0.0, M_PI}) cv.stroke(cord(5.6, .8, 14, phase), ring, .8);
       break;
-    case 1:
-      cv.at(18, 26, 0, 1, [&] { veinedLeaf(cv, 15, 5.5, Color::hex(0x7cae5e)); });
+    case 1:  // a double ring
+      cv.stroke(ellipse(c.x, c.y, 6.2), ring, .8);
+      cv.stroke(ellipse(c.x, c.y, 4.4), ring, .6);
       break;
-    case 2:
-      flower(cv, 18, 18, 8, kCream.alpha(.9), kBrass);
+    case 2:  // a twisted cord
+      cv.stroke(cord(5.6, .5, 18, 0), ring, 1.1);
       break;
-    default:
-      cv.fill(star(18, 18, 8, 3.2, 8), kBrass.alpha(.85));
+    default:  // a plain ring
+      cv.stroke(ellipse(c.x, c.y, 5.6), ring, 1.2);
       break;
   }
 }
