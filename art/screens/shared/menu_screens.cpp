@@ -16,8 +16,8 @@ namespace {
 using namespace palette;
 
 // Where the panel lies: around the hint grid (80..390 x 65..265) and the menu buttons (134..352 x 88..239), below
-// the clock and coins (y 49..61).
-constexpr Rect kPanel{62, 60, 338, 226};
+// the clock and coins (y 49..61), and wide enough for a hint's one line of text (up to 400 units, centred on 240).
+constexpr Rect kPanel{28, 60, 424, 226};
 
 void paintScreenBackground(Canvas& cv) {
   ambient(cv, Color::hex(0xb8aab0));
