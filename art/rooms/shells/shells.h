@@ -1,6 +1,7 @@
-// Room shells: the walls, floor and ceiling of a place, painted before its props. Three architectures so far, each
+// Room shells: the walls, floor and ceiling of a place, painted before its props. Four architectures so far, each
 // coloured by a Theme: a parlour (wallpaper, wainscot, beams), a ship's cabin (curved planked hull, deck, portholes
-// are props) and an attic (sloping rafters, plaster between posts, boards). Every shell keeps its floor line at y 240.
+// are props), an attic (sloping rafters, plaster between posts, boards) and a chalet (round logs, board ceiling).
+// Every shell keeps its floor line at y 240.
 #pragma once
 
 #include "kit/canvas.h"
@@ -38,5 +39,6 @@ void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double
 void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);
 void atticShell(Canvas& cv, const Theme& theme);
+void chaletShell(Canvas& cv, const Theme& theme);
 
 }  // namespace art
