@@ -67,23 +67,23 @@ void pegRail(Canvas& cv, Rect r) {
   }
   // A red coat and a striped scarf on the pegs.
   castShadow(cv, 3, 3, 3, .45, [&] {
-    fabric(cv, svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(r.y + 10) + " L" +
-                       std::to_string(r.x + 32) + " " + std::to_string(r.y + 10) + " L" + std::to_string(r.x + 40) +
-                       " " + std::to_string(r.y + 96) + " L" + std::to_string(r.x - 6) + " " +
-                       std::to_string(r.y + 96) + "Z"),
+    fabric(cv,
+           svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(r.y + 10) + " L" + std::to_string(r.x + 32) +
+                   " " + std::to_string(r.y + 10) + " L" + std::to_string(r.x + 40) + " " + std::to_string(r.y + 96) +
+                   " L" + std::to_string(r.x - 6) + " " + std::to_string(r.y + 96) + "Z"),
            kChalet.cloth, 3);
     fabric(cv, roundRect({r.right() - 26, r.y + 8, 12, 80}, 5), kChalet.accent, 2);
-    for (double y = r.y + 20; y < r.y + 84; y += 14)
-      cv.fill(roundRect({r.right() - 26, y, 12, 4}), kCream.alpha(.8));
+    for (double y = r.y + 20; y < r.y + 84; y += 14) cv.fill(roundRect({r.right() - 26, y, 12, 4}), kCream.alpha(.8));
   });
 }
 
 void skis(Canvas& cv) {
   castShadow(cv, 4, 1, 3, .4, [&] {
     for (double x : {414.0, 430.0})
-      shade(cv, svgPath("M" + std::to_string(x) + " 240 L" + std::to_string(x + 6) + " 240 L" +
-                        std::to_string(x + 10) + " 70 C" + std::to_string(x + 10) + " 62 " + std::to_string(x + 2) +
-                        " 62 " + std::to_string(x + 4) + " 72Z"),
+      shade(cv,
+            svgPath("M" + std::to_string(x) + " 240 L" + std::to_string(x + 6) + " 240 L" + std::to_string(x + 10) +
+                    " 70 C" + std::to_string(x + 10) + " 62 " + std::to_string(x + 2) + " 62 " + std::to_string(x + 4) +
+                    " 72Z"),
             Color::hex(0x2f5f8a), {.bevel = 1.2, .gloss = .3});
   });
 }
@@ -113,9 +113,10 @@ void wall1(Canvas& cv) {
   pegRail(cv, {110, 96, 110, 100});
   for (double x : {134.0, 164.0}) {  // boots
     contactShadow(cv, x + 10, 240, 14, 2);
-    shade(cv, svgPath("M" + std::to_string(x) + " 206 L" + std::to_string(x + 14) + " 206 L" +
-                      std::to_string(x + 14) + " 230 L" + std::to_string(x + 24) + " 234 L" + std::to_string(x + 24) +
-                      " 240 L" + std::to_string(x) + " 240Z"),
+    shade(cv,
+          svgPath("M" + std::to_string(x) + " 206 L" + std::to_string(x + 14) + " 206 L" + std::to_string(x + 14) +
+                  " 230 L" + std::to_string(x + 24) + " 234 L" + std::to_string(x + 24) + " 240 L" + std::to_string(x) +
+                  " 240Z"),
           Color::hex(0x4a3020), {.bevel = 1.2});
   }
   skis(cv);
@@ -141,8 +142,11 @@ void wall3(Canvas& cv) {
   wood(cv, roundRect({kWindow.x, kWindow.centerY() - 3, kWindow.w / 2, 6}), kWindow, kChalet.panel, Grain::Across, 1);
   wood(cv, roundRect({kWindow.centerX() - 3, kWindow.y, 6, kWindow.h}), kWindow, kChalet.panel, Grain::Along, 1);
   castShadow(cv, 4, 3, 3, .4, [&] {
-    wood(cv, polygon({{kWindow.right(), kWindow.y}, {kWindow.right() + 34, kWindow.y - 12},
-                      {kWindow.right() + 34, kWindow.bottom() + 10}, {kWindow.right(), kWindow.bottom()}}),
+    wood(cv,
+         polygon({{kWindow.right(), kWindow.y},
+                  {kWindow.right() + 34, kWindow.y - 12},
+                  {kWindow.right() + 34, kWindow.bottom() + 10},
+                  {kWindow.right(), kWindow.bottom()}}),
          kWindow, kChalet.panel, Grain::Along, 1.6);
   });
   windowSeat(cv, kSeat);
@@ -182,7 +186,9 @@ std::vector<Picture> wallPictures() {
       {{"number lock", fromSpot(kNumLockOnWall)}},
       {{"door", fromSpot(kDoorOnWall)}},
       {{"book", fromSpot(kBookOnWall.spot)}, {"wall lock", fromSpot(kWallLockOnWall)}},
-      {{"snow", fromSpot(kSnowOnWall)}, {"drawer", fromSpot(kDrawerOnWall)}, {"lighter", fromSpot(kLighterOnWall.spot)}},
+      {{"snow", fromSpot(kSnowOnWall)},
+       {"drawer", fromSpot(kDrawerOnWall)},
+       {"lighter", fromSpot(kLighterOnWall.spot)}},
   };
   for (int w = 0; w < 4; w++)
     walls.push_back({kWalls.walls[w], 960, 640,

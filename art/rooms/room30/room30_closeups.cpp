@@ -69,19 +69,25 @@ void snowySeat(Canvas& cv) {
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> pictures{
-      {fileOf(kDoorBg), 960, 640,
+      {fileOf(kDoorBg),
+       960,
+       640,
        [](Canvas& cv) {
          nearWall(cv, 1, {150, 10, 240, 300}, fromSpot(kDoorOnWall), {280, 150});
          develop(cv, {.vignette = .45});
        },
        {{"door", fromSpot(kDoorLatch)}}},
-      {fileOf(kDrawerBg), 960, 640,
+      {fileOf(kDrawerBg),
+       960,
+       640,
        [](Canvas& cv) {
          drawerInside(cv);
          develop(cv, {.vignette = .45});
        },
        {{"yellow key", fromSpot(kYellowKeyInDrawer)}}},
-      {fileOf(kNumLockBg), 960, 640,
+      {fileOf(kNumLockBg),
+       960,
+       640,
        [](Canvas& cv) {
          nearWall(cv, 0, kBoxNear, fromSpot(kNumLockOnWall), {240, 170});
          lockBox(cv);
@@ -94,13 +100,17 @@ std::vector<Picture> closeUpPictures() {
         {"bottom wheel", fromSpot(kNumLock.wheels[2])},
         {"purple key", fromSpot(kPurpleKeyInBox)}}},
       overlay(kNumLockOpen, lockBoxOpen),
-      {fileOf(kSnowBg), 960, 640,
+      {fileOf(kSnowBg),
+       960,
+       640,
        [](Canvas& cv) {
          snowySeat(cv);
          develop(cv, {.vignette = .45});
        },
        {{"snowman", fromSpot(kSnowmanOnSill)}}},
-      {fileOf(kWallLockBg), 960, 640,
+      {fileOf(kWallLockBg),
+       960,
+       640,
        [](Canvas& cv) {
          nearWall(cv, 2, kPlateNear, fromSpot(kWallLockOnWall), {250, 150});
          wallPlate(cv);

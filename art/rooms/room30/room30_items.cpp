@@ -21,8 +21,7 @@ void bookShut(Canvas& cv) {
     fabric(cv, roundRect({28, 24, 16, 130}, 5), darken(kBookCloth, .25), 2);
   });
   // A snowflake stamped in gold on the cover.
-  for (int i = 0; i < 3; i++)
-    cv.at(94, 88, i * 60, 1, [&] { tube(cv, segment(0, -30, 0, 30), kGold, 3.4); });
+  for (int i = 0; i < 3; i++) cv.at(94, 88, i * 60, 1, [&] { tube(cv, segment(0, -30, 0, 30), kGold, 3.4); });
   shade(cv, ellipse(94, 88, 6), kGold, {.bevel = 1});
 }
 

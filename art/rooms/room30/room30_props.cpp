@@ -21,9 +21,9 @@ std::string n(double v) {
 
 // A keyhole cut into a plate, centred on (cx, cy).
 void keyhole(Canvas& cv, double cx, double cy, double k) {
-  Shape hole = ellipse(cx, cy - 3 * k, 3.6 * k) +
-               polygon({{cx - 2 * k, cy - 1 * k}, {cx + 2 * k, cy - 1 * k}, {cx + 3 * k, cy + 8 * k},
-                        {cx - 3 * k, cy + 8 * k}});
+  Shape hole =
+      ellipse(cx, cy - 3 * k, 3.6 * k) +
+      polygon({{cx - 2 * k, cy - 1 * k}, {cx + 2 * k, cy - 1 * k}, {cx + 3 * k, cy + 8 * k}, {cx - 3 * k, cy + 8 * k}});
   cv.fill(hole, Color::hex(0x1e1018));
   innerShadow(cv, hole, 1, 1, .6);
 }
@@ -42,7 +42,8 @@ void sign(Canvas& cv, Sign s, Rect r) {
         break;
       case Sign::Pine:
         shade(cv, roundRect({18, 30, 5, 8}, 1), Color::hex(0x6a4024), {.bevel = .6});
-        shade(cv, polygon({{20.5, 3}, {33, 20}, {27, 20}, {36, 32}, {5, 32}, {14, 20}, {8, 20}}), kLeaf, {.bevel = 1.4});
+        shade(cv, polygon({{20.5, 3}, {33, 20}, {27, 20}, {36, 32}, {5, 32}, {14, 20}, {8, 20}}), kLeaf,
+              {.bevel = 1.4});
         break;
     }
   });
@@ -121,8 +122,11 @@ void lockBoxOpen(Canvas& cv) {
   fabric(cv, ellipse(kPurpleKeyInBoxAt.x + 18, kPurpleKeyInBoxAt.y + 22, 48, 28), Color::hex(0x9c3c5c), 3);
   // The front swung open on its left hinge, seen nearly edge-on.
   castShadow(cv, 3, 2, 3, .5, [&] {
-    metal(cv, polygon({{front.x - 38, front.y - 8}, {front.x, front.y}, {front.x, front.bottom()},
-                       {front.x - 38, front.bottom() + 8}}),
+    metal(cv,
+          polygon({{front.x - 38, front.y - 8},
+                   {front.x, front.y},
+                   {front.x, front.bottom()},
+                   {front.x - 38, front.bottom() + 8}}),
           Color::hex(0xc99a4a), 1.6);
   });
 }
@@ -151,9 +155,11 @@ void wallPlateOpen(Canvas& cv) {
   innerShadow(cv, roundRect(p, 10), 8, 8, .8);
   fabric(cv, roundRect({kCardInNicheAt.x - 24, kCardInNicheAt.y + 30, 84, 14}, 4), Color::hex(0x7a2e30), 1.4);
   castShadow(cv, -3, 3, 3, .5, [&] {
-    metal(cv, polygon({{p.right(), p.y}, {p.right() + 30, p.y - 10}, {p.right() + 30, p.bottom() + 10},
-                       {p.right(), p.bottom()}}),
-          Color::hex(0x5a5662), 1.6);
+    metal(
+        cv,
+        polygon(
+            {{p.right(), p.y}, {p.right() + 30, p.y - 10}, {p.right() + 30, p.bottom() + 10}, {p.right(), p.bottom()}}),
+        Color::hex(0x5a5662), 1.6);
   });
 }
 
@@ -165,17 +171,19 @@ void chaletDoor(Canvas& cv, Rect r) {
     cv.clip(leaf, [&] {
       for (int i = 0; i < 6; i++) {
         Rect plank{2 + i * 21.0, 0, 20.6, 150};
-        wood(cv, roundRect(plank), plank, mix(Color::hex(0x9a6234), Color::hex(0x83522c), (i % 3) / 2.0),
-             Grain::Along, .8);
+        wood(cv, roundRect(plank), plank, mix(Color::hex(0x9a6234), Color::hex(0x83522c), (i % 3) / 2.0), Grain::Along,
+             .8);
       }
       // The Z brace that holds the planks.
-      for (double y : {30.0, 112.0}) wood(cv, roundRect({2, y, 126, 12}), {2, y, 126, 12}, Color::hex(0x7a4a28), Grain::Across, 1.4);
+      for (double y : {30.0, 112.0})
+        wood(cv, roundRect({2, y, 126, 12}), {2, y, 126, 12}, Color::hex(0x7a4a28), Grain::Across, 1.4);
       wood(cv, polygon({{14, 112}, {26, 112}, {118, 42}, {106, 42}}), {2, 40, 126, 74}, Color::hex(0x7a4a28),
            Grain::Across, 1.4);
     });
     for (double y : {36.0, 118.0}) {
-      metal(cv, svgPath("M0 " + n(y - 3) + " L44 " + n(y - 1.5) + " L50 " + n(y) + " L44 " + n(y + 1.5) + " L0 " +
-                        n(y + 3) + "Z"),
+      metal(cv,
+            svgPath("M0 " + n(y - 3) + " L44 " + n(y - 1.5) + " L50 " + n(y) + " L44 " + n(y + 1.5) + " L0 " +
+                    n(y + 3) + "Z"),
             kIron, 1);
       for (double x : {8.0, 22.0, 36.0}) stud(cv, x, y, 1.6, kSteel);
     }
@@ -192,8 +200,12 @@ void snowOutside(Canvas& cv, Rect r) {
   cv.clip(roundRect(r), [&] {
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8fb0d6)}, {1, Color::hex(0xdbe6f0)}}));
     const double base = r.bottom() - r.h * .28;
-    shade(cv, polygon({{r.x - 10, base}, {r.x + r.w * .3, r.y + r.h * .22}, {r.x + r.w * .55, base - 10},
-                       {r.x + r.w * .8, r.y + r.h * .3}, {r.right() + 10, base}}),
+    shade(cv,
+          polygon({{r.x - 10, base},
+                   {r.x + r.w * .3, r.y + r.h * .22},
+                   {r.x + r.w * .55, base - 10},
+                   {r.x + r.w * .8, r.y + r.h * .3},
+                   {r.right() + 10, base}}),
           Color::hex(0xb8c8dc), {.bevel = .8, .outline = false});
     for (int i = 0; i < 7; i++) {
       double x = r.x + r.w * (i + .3) / 7, h = r.h * (.2 + .08 * (i % 3));

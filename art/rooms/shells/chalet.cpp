@@ -48,7 +48,9 @@ void chaletShell(Canvas& cv, const Theme& t) {
       wood(cv, roundRect(board), board, darken(t.timber, .2 + .1 * cv.rng().uniform()), Grain::Along, .5);
     }
   });
-  castShadow(cv, 0, 5, 4, .55, [&] { wood(cv, roundRect({0, 22, 480, 16}), {0, 22, 480, 16}, t.timber, Grain::Across, 1.6); });
+  castShadow(cv, 0, 5, 4, .55, [&] {
+    wood(cv, roundRect({0, 22, 480, 16}), {0, 22, 480, 16}, t.timber, Grain::Across, 1.6);
+  });
   // Skirting plank along the floor line.
   wood(cv, roundRect({0, 234, 480, 7}), {0, 234, 480, 7}, darken(t.timber, .15), Grain::Across, .8);
   contactShadow(cv, 240, 241, 260, 3);

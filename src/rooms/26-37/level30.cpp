@@ -46,8 +46,7 @@ const room::HintPage kHints[] = {
       marker({226, 151})}},
     // One marker: a second one at the screen's corner would blink on the miniature's back button.
     {{wallMini(2), topBarMini(), marker({231, 139})}},
-    {{pictureMini(kWallLockBg), topBarMini(), held(kBigGreenKey), held(kBigYellowKey, 181),
-      held(kBigPurpleKey, 195)}},
+    {{pictureMini(kWallLockBg), topBarMini(), held(kBigGreenKey), held(kBigYellowKey, 181), held(kBigPurpleKey, 195)}},
     {{pictureMini(kWallLockBg), pictureMini(kWallLockOpen), topBarMini(), pictureAt(kBigCard, {242, 147}, 0.08f),
       marker({235, 144})}},
     {{wallMini(1), topBarMini(), marker({255, 149})}},

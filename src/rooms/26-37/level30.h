@@ -11,8 +11,8 @@ class QXLevel30 : public QXRoom {
   static std::shared_ptr<QXLevel30> create() { return shell::createLayer<QXLevel30>(); }
   static engine::ScenePtr scene() { return shell::sceneOf<QXLevel30>(); }
 
-  static constexpr int itemBook = 1, itemBook2 = 2, itemCard = 3, itemGreenKey = 4, itemLighter = 5,
-                       itemPurpleKey = 6, itemSnowman = 7, itemYellowKey = 8;
+  static constexpr int itemBook = 1, itemBook2 = 2, itemCard = 3, itemGreenKey = 4, itemLighter = 5, itemPurpleKey = 6,
+                       itemSnowman = 7, itemYellowKey = 8;
   static constexpr int concreteDoor = 1, concreteNumLock = 2, concreteWallLock = 3, concreteDrawer = 4,
                        concreteSnow = 5;
 

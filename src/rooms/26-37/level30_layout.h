@@ -33,14 +33,14 @@ enum Picture : int {
   kIconPurpleKey,
   kIconSnowman,
   kIconYellowKey,
-  kDoorBg,          // 960 x 640 opaque
-  kDrawerBg,        // 960 x 640 opaque: the drawer pulled out, empty
-  kNumLockBg,       // 960 x 640 opaque: the lock box shut, wheels' windows empty
-  kNumLockOpen,     // 960 x 640 overlay: the box's lid open, an empty cushion
-  kSnowBg,          // 960 x 640 opaque: the snowy sill, no snowman
-  kWallLockBg,      // 960 x 640 opaque: the plate with three coloured keyholes
-  kWallLockOpen,    // 960 x 640 overlay: the plate swung open, an empty niche
-  kKeyInHole,       // three ids, one per keyhole: a key bow standing in its hole
+  kDoorBg,                     // 960 x 640 opaque
+  kDrawerBg,                   // 960 x 640 opaque: the drawer pulled out, empty
+  kNumLockBg,                  // 960 x 640 opaque: the lock box shut, wheels' windows empty
+  kNumLockOpen,                // 960 x 640 overlay: the box's lid open, an empty cushion
+  kSnowBg,                     // 960 x 640 opaque: the snowy sill, no snowman
+  kWallLockBg,                 // 960 x 640 opaque: the plate with three coloured keyholes
+  kWallLockOpen,               // 960 x 640 overlay: the plate swung open, an empty niche
+  kKeyInHole,                  // three ids, one per keyhole: a key bow standing in its hole
   kTopDigit = kKeyInHole + 3,  // ten ids a wheel: digits 0 to 9
   kMiddleDigit = kTopDigit + 10,
   kBottomDigit = kMiddleDigit + 10,
@@ -51,12 +51,14 @@ inline constexpr room::WallFiles kWalls{{"images/a_stage30/main_0_r30@2x.jpg", "
                                          "images/a_stage30/main_2_r30@2x.jpg", "images/a_stage30/main_3_r30@2x.jpg"},
                                         "images/a_stage30/stageleftarrow_r30@2x.png"};
 
-#define LEVEL30_DIGITS(first)                                                                              \
-  {first + 0, "images/a_stage30/n00_r30@2x.png"}, {first + 1, "images/a_stage30/n01_r30@2x.png"},         \
-      {first + 2, "images/a_stage30/n02_r30@2x.png"}, {first + 3, "images/a_stage30/n03_r30@2x.png"},     \
-      {first + 4, "images/a_stage30/n04_r30@2x.png"}, {first + 5, "images/a_stage30/n05_r30@2x.png"},     \
-      {first + 6, "images/a_stage30/n06_r30@2x.png"}, {first + 7, "images/a_stage30/n07_r30@2x.png"},     \
-      {first + 8, "images/a_stage30/n08_r30@2x.png"}, {first + 9, "images/a_stage30/n09_r30@2x.png"}
+#define LEVEL30_DIGITS(first)                                                                         \
+  {first + 0, "images/a_stage30/n00_r30@2x.png"}, {first + 1, "images/a_stage30/n01_r30@2x.png"},     \
+      {first + 2, "images/a_stage30/n02_r30@2x.png"}, {first + 3, "images/a_stage30/n03_r30@2x.png"}, \
+      {first + 4, "images/a_stage30/n04_r30@2x.png"}, {first + 5, "images/a_stage30/n05_r30@2x.png"}, \
+      {first + 6, "images/a_stage30/n06_r30@2x.png"}, {first + 7, "images/a_stage30/n07_r30@2x.png"}, \
+      {first + 8, "images/a_stage30/n08_r30@2x.png"}, {                                               \
+    first + 9, "images/a_stage30/n09_r30@2x.png"                                                      \
+  }
 
 // Every room picture in id order (the icons and the three wheels' digits load their files again).
 inline constexpr room::PictureFile kPictures[] = {

@@ -1,0 +1,105 @@
+// Room 30 on fake platform services: the rules that a walkthrough cannot see from outside, and the mended fault
+// (hint 12 blinks one marker only, never a stray one over the miniature's back button).
+#include "rooms/26-37/level30.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_platform.h"
+
+namespace {
+
+using namespace level30;
+
+class Level30Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.install();
+    QXMain::flagChangeStageNum = 30;
+    QXMain::flagContinue = 0;
+    QXMain::hintKind = 1;
+    QXMain::gameKind = 8;
+    QXMain::sysLan = QXMain::intEn;
+    room = QXLevel30::create();
+    ASSERT_TRUE(room);
+  }
+
+  void tap(float x, float y) {
+    room->tapFlag = 1;
+    room->touchX = x;
+    room->touchY = y;
+    room->update();
+  }
+  void frame() { room->update(); }
+  void openCloseup(int id) {
+    room->change_concrete(id);
+    frame();
+  }
+  bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
+
+  fakes::FakePlatform platform;
+  std::shared_ptr<QXLevel30> room;
+};
+
+TEST_F(Level30Test, HintTwelveBlinksOneMarkerOnTheWallLock) {
+  room->hintUnlock[30][12] = 1;
+  tap(460, 20);
+  tap(110, 190);  // cell of hint 12: column 0, row 2
+  ASSERT_EQ(room->hintShow[30][12], 1);
+  QXBase::cicleAniFrame = 0;  // the blink's lit phase
+  frame();
+  EXPECT_TRUE(shown(room->imgToolSearchMark[0]));
+  EXPECT_FALSE(shown(room->imgToolSearchMark[1])) << "no second marker at the screen's corner";
+}
+
+TEST_F(Level30Test, WheelsWrapAndASharedEdgeBelongsToTheUpperWheel) {
+  openCloseup(QXLevel30::concreteNumLock);
+  tap(236, 141);  // the edge between the top and the middle wheel
+  EXPECT_EQ(room->numLockDigit[0], 1);
+  EXPECT_EQ(room->numLockDigit[1], 0);
+  for (int i = 0; i < 10; ++i) tap(236, 243);
+  EXPECT_EQ(room->numLockDigit[2], 0) << "9 steps on to 0";
+  EXPECT_TRUE(shown(kBottomDigit + 0));
+}
+
+TEST_F(Level30Test, ASolvedLockOpensAgainInTheFrameItIsReopened) {
+  room->numLockDigit[0] = 2, room->numLockDigit[1] = 7, room->numLockDigit[2] = 6;
+  openCloseup(QXLevel30::concreteNumLock);
+  EXPECT_EQ(room->concrete_frame[QXLevel30::concreteNumLock], 2);
+  room->wallKeyIn[0] = room->wallKeyIn[1] = room->wallKeyIn[2] = 1;
+  openCloseup(QXLevel30::concreteWallLock);
+  EXPECT_EQ(room->concrete_frame[QXLevel30::concreteWallLock], 2);
+  EXPECT_FALSE(shown(kKeyInHole)) << "the open plate hides the keys";
+}
+
+TEST_F(Level30Test, TheLighterDoesNothingInTheSnowCloseUpAndMeltsOnlyInTheSnowmansView) {
+  room->add_tool(QXLevel30::itemLighter);
+  openCloseup(QXLevel30::concreteSnow);
+  tap(257, 215);  // with the lighter in hand the snowman is only picked up
+  EXPECT_EQ(room->flagSnowMelted, 0);
+  EXPECT_EQ(room->toolSlot[1], QXLevel30::itemSnowman);
+  room->toolSelected = QXLevel30::itemSnowman;
+  room->change_tools();
+  room->toolSelected = QXLevel30::itemLighter;
+  tap(240, 200);
+  EXPECT_EQ(room->flagSnowMelted, 1);
+  EXPECT_EQ(room->toolSlot[0], QXLevel30::itemGreenKey);
+  EXPECT_EQ(room->toolSlot[1], 0);
+  EXPECT_EQ(room->gameState, room->stateTools) << "the view stays open";
+  EXPECT_TRUE(shown(kBigGreenKey));
+  EXPECT_FALSE(shown(kBigSnowman));
+}
+
+TEST_F(Level30Test, TheBookOpensOnATapAndIsShutWhenItsViewOpensAgain) {
+  room->add_tool(QXLevel30::itemBook);
+  room->change_tools();
+  tap(240, 200);
+  EXPECT_EQ(room->tool_frame[QXLevel30::itemBook], 2);
+  EXPECT_TRUE(shown(kBigBook2));
+  tap(450, 90);  // back
+  room->change_tools();
+  frame();
+  EXPECT_EQ(room->tool_frame[QXLevel30::itemBook], 1);
+  EXPECT_TRUE(shown(kBigBook));
+}
+
+}  // namespace
