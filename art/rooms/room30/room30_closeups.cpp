@@ -56,11 +56,11 @@ void drawerInside(Canvas& cv) {
 
 void snowySeat(Canvas& cv) {
   // Nearer, the window and the seat under it; the snow blown in lies deep on the cushion.
-  seenFrom(cv, kScreen, fromSpot(kSnowOnWall).moved(0, -20).inset(-14), [&] {
+  seenFrom(cv, kScreen, {150, 120, 161, 107.3}, [&] {
     wallScene(cv, 3);
     wallLight(cv, 3);
   });
-  castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {90, 188, 320, 120}); });
+  castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {90, 232, 320, 80}); });
   lightPool(cv, 260, 220, 200, 120, kMoonlight, .25);
   lightPool(cv, 260, 230, 160, 90, kLamplight, .25);
 }
@@ -89,7 +89,8 @@ std::vector<Picture> closeUpPictures() {
        960,
        640,
        [](Canvas& cv) {
-         nearWall(cv, 0, kBoxNear, fromSpot(kNumLockOnWall), {240, 170});
+         // Nearer, the box would take the wall's end with it, so the camera looks at a bare stretch of the logs.
+         seenFrom(cv, kScreen, {120, 150, 180, 120}, [&] { chaletShell(cv, kChalet); });
          lockBox(cv);
          ambient(cv, kChalet.ambient);
          lightPool(cv, 240, 170, 220, 160, kLamplight, .55);

@@ -36,12 +36,12 @@ void bookOpen(Canvas& cv) {
   // Seven signs fit a row across the spread; the gutter stays clear.
   for (int row = 0; row < 3; row++) {
     const int count = kBookCounts[row];
-    const double y = 48 + row * 32, size = 18;
+    const double y = 52 + row * 32, size = 16, step = 17;
     for (int i = 0; i < count; i++) {
       const int perPage = (count + 1) / 2;
       const bool left = i < perPage;
       const int j = left ? i : i - perPage;
-      const double x = left ? 82 - (perPage - j) * 20 + 2 : 98 + j * 20;
+      const double x = left ? 86 - (perPage - j) * step : 96 + j * step;
       sign(cv, kWheelSigns[row], {x, y, size, size});
     }
   }
