@@ -49,9 +49,12 @@ class Session {
   Outcome run(size_t from);
   // Reports the line about to run (for a crash, the parent knows where).
   void setProgress(std::function<void(int line)> progress) { progress_ = std::move(progress); }
+  // One command, for a program that drives the game itself; a failed check throws Failure.
+  void execute(const Command& c);
+  // The running game scene; throws Failure when another scene runs.
+  ::QXMain& game();
 
  private:
-  void execute(const Command& c);
   void settingsBefore(size_t upTo);
   void launch();
   void ensureLaunched();
@@ -63,7 +66,6 @@ class Session {
   void expect(const Command& c);
   void monkey(uint64_t seed, int taps);
   engine::Vec2 slotCentre(int item);
-  ::QXMain& game();
 
   const Script& script_;
   std::filesystem::path assetRoot_;

@@ -113,6 +113,7 @@ class QXRoom : public QXMain {
   void winRoom();
 
   std::array<int, kMenuPictures> menuImageId{};
+  int hintCount() const { return static_cast<int>(params_.hints.size()); }
 
  protected:
   // ---- pieces for the room's rules: each tests the pending tap, acts, and consumes it when it acts ----
