@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "rooms/26-37/level37_layout.h"
 
@@ -64,6 +65,30 @@ TEST(RoomPieces, AWrongPressRestartsASequence) {
   s = room::pressInSequence(s, 2);
   EXPECT_EQ(s, 0);
   EXPECT_EQ(room::pressInSequence(0, 1), 1);
+}
+
+TEST(RoomPieces, ACodeOfRepeatedButtonsStartsOverOnAnyWrongPress) {
+  constexpr int kR = 1, kL = 2;
+  const int code[3] = {kR, kL, kL};
+  struct Case {
+    std::vector<int> presses;
+    int state;
+  } cases[] = {{{kR, kL, kL}, 3}, {{kR, kR}, 0},     {{kR, kL, kR}, 0},
+               {{kL}, 0},         {{kL, kR, kL}, 2}, {{kR, kL, kL, kL}, 0}};
+  for (const Case& c : cases) {
+    int s = 0;
+    for (int b : c.presses) s = room::pressInCode(s, code, b);
+    EXPECT_EQ(s, c.state) << c.presses.size() << " presses";
+  }
+}
+
+TEST(RoomPieces, APressedButtonShowsForTenDrawnFrames) {
+  int counter = 0;  // just pressed
+  int shown = 0;
+  while (room::flashFrame(counter)) ++shown;
+  EXPECT_EQ(shown, room::kFlashFrames);
+  EXPECT_EQ(counter, room::kFlashFrames);
+  EXPECT_FALSE(room::flashFrame(counter)) << "stays up";
 }
 
 TEST(RoomPieces, AnOrderOfButtonsMovesOnOnlyOnTheNextButton) {

@@ -32,6 +32,23 @@ constexpr int pressInSequence(int state, int k) {
   return state == k - 1 ? k : 0;
 }
 
+// A press of `button` on a lock whose buttons must be pressed in the order `code`: the sequence moves on when the
+// button is the next one of the code, and any other press starts it over at 0.
+constexpr int pressInCode(int state, std::span<const int> code, int button) {
+  return state >= 0 && static_cast<size_t>(state) < code.size() && code[static_cast<size_t>(state)] == button
+             ? state + 1
+             : 0;
+}
+
+// A pressed button shows for kFlashFrames frames: a press sets its counter to 0 and each frame that draws it counts
+// on; answers whether the pressed look shows this frame. At kFlashFrames the button is up again.
+inline constexpr int kFlashFrames = 10;
+constexpr bool flashFrame(int& counter) {
+  if (counter < 0 || counter >= kFlashFrames) return false;
+  ++counter;
+  return true;
+}
+
 // A press on a row of buttons that must be pressed in the order `code` (indices into `buttons`) with no restart: a
 // tap on the button that comes next moves `step` on and answers true; a tap anywhere else changes nothing. Two
 // buttons may share an edge: only the one that comes next is tested.

@@ -147,7 +147,9 @@ class QXRoom : public QXMain {
   // the viewed item's icon shows `joinedIcon` from now on.
   bool joinInView(int viewed, int used, const char* joinedIcon, int& joined);
   // Item view of `viewed`: a tap in the play area with `used` in hand (and made still 0) turns both into `result`;
-  // the view stays open. It vibrates unless the room makes it silent.
+  // the view stays open. It vibrates unless the room makes it silent. With kAnyHand the viewed item alone turns
+  // into the result, whatever the hand holds.
+  static constexpr int kAnyHand = -1;
   enum class Feedback { kVibrate, kSilent };
   bool combineInView(int viewed, int used, int result, int& made, Feedback feedback = Feedback::kVibrate);
 
@@ -159,6 +161,9 @@ class QXRoom : public QXMain {
   void draw(int id, room::Point at);
   void draw(int id, room::Point at, float scale);
   void drawFull(int id) { draw(id, {0, 0}); }
+  // Turned clockwise about its centre; the turn stays on the picture, so a later plain draw (a hint) shows it too.
+  void drawTurned(int id, room::Point at, float degrees);
+  void drawMirrored(int id, room::Point at);  // mirrored left to right
   void drawLying(const room::LyingItem& lying, int taken);
   void drawWallPanel(const room::LyingItem& lying);
   void drawItemPanel(int item);  // the item's big picture in the panel frame

@@ -94,8 +94,9 @@ bool QXRoom::joinInView(int viewed, int used, const char* joinedIcon, int& joine
 }
 
 bool QXRoom::combineInView(int viewed, int used, int result, int& made, Feedback feedback) {
-  if (made != 0 || toolSelected != used || !frame_control(itemView(viewed), 1, room::kPlayArea)) return false;
-  delete_tool(used);
+  if (made != 0 || (used != kAnyHand && toolSelected != used) || !frame_control(itemView(viewed), 1, room::kPlayArea))
+    return false;
+  if (used != kAnyHand) delete_tool(used);
   delete_tool(viewed);
   add_tool(result);
   if (feedback == Feedback::kVibrate) vibrateIfOn();

@@ -86,6 +86,14 @@ void QXRoom::draw(int id, room::Point at) {
   drawImage(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), leftTop);
 }
 
+void QXRoom::drawTurned(int id, room::Point at, float degrees) {
+  drawImageRotation(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), degrees, leftTop);
+}
+
+void QXRoom::drawMirrored(int id, room::Point at) {
+  drawImageFlip(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), 0, leftTop);
+}
+
 void QXRoom::draw(int id, room::Point at, float scale) {
   drawImageSize(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), scale, leftTop);
 }

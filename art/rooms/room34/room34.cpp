@@ -1,0 +1,223 @@
+// Room 34, the lighthouse watch room. Solution: the phone lies by the door (wall 3) and holds a card; the card
+// lights the terminal (wall 0), whose three chevrons read by their pips give right, left, left for the sea chest's
+// buttons (wall 2). The round window (wall 1) has one amber pane in each ring: outer at nine o'clock, inner at
+// three; the brass plate's rings (wall 2) turn their notches there. Each lock holds a half of the door's key.
+#include "rooms/room34/room34.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/lamps.h"
+#include "props/ui.h"
+#include "props/word_lock.h"
+
+namespace art {
+
+std::vector<Picture> room34Pictures() {
+  std::vector<Picture> all = room34::wallPictures();
+  for (auto* part : {room34::closeUpPictures, room34::itemPictures})
+    for (Picture& p : part()) all.push_back(std::move(p));
+  return all;
+}
+
+namespace room34 {
+
+using namespace level34;
+using namespace palette;
+
+namespace {
+
+constexpr ShellStyle kWatch{kWatchTheme, Wallpaper::Stripes, FloorKind::Tiles};
+constexpr double kDado = 176;
+
+// A face of the watch room: limewashed stone courses, a sea-blue painted dado with a rope moulding, a tarred skirting.
+void stoneWall(Canvas& cv, Rect area) {
+  const Theme& t = kWatchTheme;
+  cv.clip(roundRect(area), [&] {
+    cv.fill(roundRect(area), darken(t.wall, .25));
+    Rng& rng = cv.rng();
+    int row = 0;
+    for (double y = area.y; y < kDado; y += 17, row++) {
+      double x = area.x - (row % 2 ? 14 : 0) - rng.uniform(0, 10);
+      while (x < area.right()) {
+        double w = rng.uniform(26, 40);
+        Rect block{x + .8, y + .8, w - 1.6, 15.4};
+        shade(cv, roundRect(block, 3), mix(t.wall, t.motif, rng.uniform(0, .6)), {.bevel = 1.2});
+        x += w;
+      }
+    }
+    Rect dado{area.x, kDado, area.w, 240 - kDado};
+    plaster(cv, dado, t.panel);
+    tube(cv, segment(area.x, kDado, area.right(), kDado), lighten(t.accent, .1), 4.5);
+    shadeBelow(cv, {area.x, kDado + 2, area.w, 8}, .35);
+    shade(cv, roundRect({area.x - 4, 230, area.w + 8, 10}), Color::hex(0x2a2628), {.bevel = 1});
+    shadeBelow(cv, {area.x, area.y, area.w, 12}, .45);
+  });
+}
+
+// A life ring hung on the wall, centred on c.
+void lifeRing(Canvas& cv, Point c, double r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    shade(cv, ellipse(c.x, c.y, r) + ellipse(c.x, c.y, r * .55), kCream, {.bevel = 2});
+    for (int k = 0; k < 4; k++) {
+      cv.at(c.x, c.y, 45 + k * 90.0, 1, [&] {
+        shade(cv, roundRect({-r * .2, -r, r * .4, r * .45}, 1), kBerry, {.bevel = 1});
+      });
+    }
+  });
+  tube(cv,
+       svgPath("M" + std::to_string(c.x - r * .7) + " " + std::to_string(c.y) + " Q" + std::to_string(c.x) + " " +
+               std::to_string(c.y + r * 1.3) + " " + std::to_string(c.x + r * .7) + " " + std::to_string(c.y)),
+       Color::hex(0xc8a878), 1.5);
+}
+
+// A coil of rope on the floor between x and x + w, its foot on y.
+void ropeCoil(Canvas& cv, double x, double y, double w) {
+  contactShadow(cv, x + w / 2, y, w * .55, 3);
+  for (int i = 0; i < 4; i++)
+    tube(cv, ellipse(x + w / 2, y - 4 - i * 3.5, w / 2 - i * 1.5, w * .16), Color::hex(0xc8a070), 3.2);
+}
+
+// A barometer: a brass dial on a wooden back.
+void barometer(Canvas& cv, Point c, double r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect({c.x - r * .9, c.y - r * 1.3, r * 1.8, r * 3.2}, r * .8),
+         {c.x - r, c.y - r * 1.3, r * 2, r * 3.2}, kWatchTheme.timber, Grain::Along, 1.5);
+    brass(cv, ellipse(c.x, c.y, r * .8), 1.2);
+    shade(cv, ellipse(c.x, c.y, r * .64), kCream, {.bevel = -.6});
+  });
+  for (int k = -4; k <= 4; k++) {
+    cv.at(c.x, c.y, k * 25.0, 1, [&] { cv.stroke(segment(0, -r * .6, 0, -r * .5), kIron, .6); });
+  }
+  cv.at(c.x, c.y, -30, 1, [&] { cv.stroke(segment(0, r * .1, 0, -r * .5), kIron, .9); });
+  brass(cv, ellipse(c.x, c.y + r * 1.3, r * .35), .8);
+}
+
+// The low chart table the terminal stands on, its top level with the terminal's foot.
+void chartTable(Canvas& cv, Rect top) {
+  const Theme& t = kWatchTheme;
+  contactShadow(cv, top.centerX(), 246, top.w * .55, 4);
+  for (double x : {top.x + 6, top.right() - 12})
+    wood(cv, roundRect({x, top.bottom(), 6, 246 - top.bottom()}, 1), top, darken(t.timber, .15), Grain::Along, 1);
+  wood(cv, roundRect(top, 2), top, t.timber, Grain::Across, 1.5);
+  shadeBelow(cv, {top.x, top.bottom(), top.w, 5}, .5);
+}
+
+void wall0(Canvas& cv) {
+  watchShell(cv);
+  const Rect spot = fromSpot(kComputerOnWall);
+  chartTable(cv, {spot.x - 30, spot.bottom() - 4, spot.w + 60, 8});
+  fitCentered(cv, kTerminalNear, spot, [&] { terminal(cv); });
+  // Charts rolled on the table, a barometer and a shelf of log books.
+  for (int i = 0; i < 3; i++)
+    shade(cv, roundRect({spot.right() + 6 + i * 3.0, spot.bottom() - 10 - i * 4.0, 22, 5}, 2.5),
+          mix(kCream, Color::hex(0xc8b890), i * .3), {.bevel = .6});
+  barometer(cv, {110, 118}, 16);
+  wallShelf(cv, kWatchTheme, {300, 92, 80, 40});
+  lifeRing(cv, {400, 150}, 22);
+}
+
+void wall1(Canvas& cv) {
+  watchShell(cv);
+  const Rect spot = fromSpot(kWindowOnWall);
+  shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), darken(kWatchTheme.wall, .35), {.bevel = -3});
+  roundWindow(cv, spot);
+  ropeCoil(cv, 80, 244, 50);
+  wallSconce(cv, {110, 100, 22, 36});
+  wallSconce(cv, {388, 100, 22, 36});
+}
+
+void wall2(Canvas& cv) {
+  watchShell(cv);
+  const Rect plate = fromSpot(kCircleLockOnWall);
+  fitCentered(cv, kPlateNear, plate, [&] {
+    circleLockPlate(cv);
+    outerRing(cv, {245, 113}, kOuterRingSize / 2);
+    innerRing(cv, {245, 113}, kInnerRingSize / 2);
+  });
+  const Rect chestSpot = fromSpot(kDirectionLockOnWall);
+  contactShadow(cv, chestSpot.centerX(), 300, chestSpot.w * .5, 5);
+  fitCentered(cv, kChestNear, chestSpot, [&] { directionChest(cv); });
+  barometer(cv, {240, 112}, 15);
+  lifeRing(cv, {190, 170}, 16);
+}
+
+void wall3(Canvas& cv) {
+  watchShell(cv);
+  const Rect door = fromSpot(kDoorOnWall);
+  watchDoor(cv, door);
+  lifeRing(cv, {400, 130}, 22);
+  ropeCoil(cv, 380, 246, 46);
+  // An oilskin on a peg by the door.
+  fabric(cv, svgPath("M206 92 Q214 86 222 92 L232 176 Q214 184 196 176 Z"), Color::hex(0xd8a838), 2);
+  stud(cv, 214, 90, 2.5, kIron);
+}
+
+}  // namespace
+
+void watchShell(Canvas& cv) {
+  const Theme& t = kWatchTheme;
+  cv.fill(roundRect(kScreen), darken(t.panel, .4));
+  // The ceiling: tarred boards radiating from the lamp room's hatch above.
+  cv.fill(roundRect({0, 0, 480, 44}),
+          Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x241c22)}, {1, darken(t.timber, .4)}}));
+  for (double x = -40; x < 520; x += 30) cv.stroke(segment(240 + (x - 240) * 2.4, 0, x, 44), Color::hex(0x1a1418), 1);
+  kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, kWatch, 420, 200); });
+  stoneWall(cv, {34, 43, 412, 197});
+  cv.mirror(240, [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
+      cv.at(0, -43, 0, 1, [&] { stoneWall(cv, {0, 43, 82.4, 197}); });
+    });
+    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
+            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(.22)}}));
+  });
+}
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kWatchTheme.ambient);
+  lightPool(cv, 240, 150, 220, 130, kLamplight, .2);
+  struct Pool {
+    double x, y, rx, ry, k;
+  };
+  const std::vector<Pool> pools[] = {
+      {{220, 225, 80, 50, .5}, {110, 118, 40, 40, .25}},
+      {{257, 154, 90, 90, .55}, {121, 110, 50, 60, .35}, {399, 110, 50, 60, .35}},
+      {{396, 163, 60, 60, .45}, {88, 267, 70, 50, .45}},
+      {{301, 178, 60, 100, .4}, {173, 240, 40, 26, .45}},
+  };
+  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  if (wall == 1) {
+    // The sunset through the round window, thrown across the floor.
+    lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);
+  }
+}
+
+std::vector<Picture> wallPictures() {
+  std::vector<Picture> walls;
+  const std::vector<Hotspot> spots[] = {
+      {{"computer", fromSpot(kComputerOnWall)}},
+      {{"window", fromSpot(kWindowOnWall)}},
+      {{"direction lock", fromSpot(kDirectionLockOnWall)}, {"circle lock", fromSpot(kCircleLockOnWall)}},
+      {{"phone", fromSpot(kPhoneOnWall.spot)}, {"door", fromSpot(kDoorOnWall)}},
+  };
+  for (int w = 0; w < 4; w++)
+    walls.push_back({kWalls.walls[w], 960, 640,
+                     [w](Canvas& cv) {
+                       wallScene(cv, w);
+                       wallLight(cv, w);
+                       develop(cv, {.vignette = .5});
+                     },
+                     spots[w]});
+  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+  return walls;
+}
+
+}  // namespace room34
+}  // namespace art

@@ -1,0 +1,60 @@
+// Room 34, a lighthouse watch room at dusk: whitewashed stone courses over a sea-blue dado, red quarry tiles, brass
+// and iron fittings, the last of the sun through a round window and a cool sea light everywhere else.
+#pragma once
+
+#include "kit/picture.h"
+#include "rooms/26-37/level34_layout.h"
+#include "rooms/shells/shells.h"
+
+namespace art::room34 {
+
+inline constexpr Theme kWatchTheme{Color::hex(0xe6dccb), Color::hex(0xcfc2ad), Color::hex(0x2f5f7a),
+                                   Color::hex(0xa8503a), Color::hex(0x8c3f30), Color::hex(0x6a4630),
+                                   Color::hex(0x2d4c66), Color::hex(0xd99a3a), Color::hex(0x8e9cc0)};
+inline constexpr Rect kScreen{0, 0, 480, 320};
+inline constexpr Color kAmber = Color::hex(0xf0a030);
+inline constexpr Color kSeaGlass = Color::hex(0x7fb4c4);
+inline constexpr Color kScreenGreen = Color::hex(0x6fe0a0);
+
+// The room's architecture: stone walls, ceiling boards, tiled floor.
+void watchShell(Canvas& cv);
+void wallScene(Canvas& cv, int wall);
+void wallLight(Canvas& cv, int wall);
+
+// Props that a wall and its close-up share, each in its own design box fitted onto its rectangle.
+// The round window, centred in r: two rings of panes, one amber pane in each (the outer one a triangle at nine
+// o'clock, the inner one round at three), the dusk sea behind.
+void roundWindow(Canvas& cv, Rect r);
+// The circle lock's brass plate as the close-up shows it, in close-up coordinates; `rings` paints its rings at the
+// given quarter turns (the open overlay paints them solved).
+void circleLockPlate(Canvas& cv);
+void outerRing(Canvas& cv, Point c, double radius);  // notch at the top, a brass triangle
+void innerRing(Canvas& cv, Point c, double radius);  // mark at the top, a round brass stud
+// The sea chest with the direction lock, in close-up coordinates.
+void directionChest(Canvas& cv);
+// A chevron button of the lock, centred on c, pointing right (mirrored by the game for the left one).
+void chevronButton(Canvas& cv, Point c, double size, bool pressed);
+// The chevron glyph alone, pointing right, centred on the origin.
+void chevronGlyph(Canvas& cv, double size, Color c);
+// The terminal as the close-up shows it, dark screen.
+void terminal(Canvas& cv);
+inline constexpr Rect kScreenGlass{192, 100, 116, 68};  // the terminal's screen, close-up coordinates
+inline constexpr Rect kCardSlot{214, 176, 72, 8};
+// The watch room's door, filling r.
+void watchDoor(Canvas& cv, Rect r);
+// The phone, the card and the key halves in a 180 x 180 box.
+void phone(Canvas& cv);
+void keycard(Canvas& cv);
+enum class KeyPart { kBow, kBit, kWhole };
+void splitKey(Canvas& cv, KeyPart part);
+
+// Close-up areas of the wall props, fitted onto their wall rectangles.
+inline constexpr Rect kPlateNear{150, 56, 190, 230};
+inline constexpr Rect kChestNear{110, 120, 300, 200};
+inline constexpr Rect kTerminalNear{160, 76, 180, 140};
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room34

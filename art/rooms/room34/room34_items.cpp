@@ -1,0 +1,113 @@
+// The room's carried things in 180 x 180 boxes: the phone, the card it holds, the key in two halves.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room34/room34.h"
+
+namespace art::room34 {
+
+using namespace level34;
+using namespace palette;
+
+namespace {
+
+const char* fileOf(int id) {
+  return kPictures[id - kBigCard].file;
+}
+
+// The break between the halves: a zigzag across the shaft at x 100.
+std::vector<Point> breakLine(bool bowSide) {
+  std::vector<Point> pts = {{100, 60}, {94, 76}, {104, 86}, {96, 98}, {102, 120}};
+  if (bowSide) {
+    pts.push_back({-10, 120});
+    pts.push_back({-10, 60});
+  } else {
+    pts.push_back({190, 120});
+    pts.push_back({190, 60});
+  }
+  return pts;
+}
+
+void keyShape(Canvas& cv) {
+  // Bow: a ring with a lighthouse lamp's star in it; shaft to the right; the bit hangs down at the end.
+  brass(cv, ellipse(46, 90, 32) + ellipse(46, 90, 15), 2);
+  shade(cv, star(46, 90, 9, 4, 8), lighten(kBrass, .2), {.bevel = .6, .gloss = .6});
+  brass(cv, roundRect({74, 82, 94, 16}, 4), 1.5);
+  brass(cv,
+        polygon({{130, 96},
+                 {166, 96},
+                 {166, 126},
+                 {156, 126},
+                 {156, 116},
+                 {146, 116},
+                 {146, 128},
+                 {136, 128},
+                 {136, 112},
+                 {130, 112}}),
+        1.5);
+  cv.stroke(segment(78, 86, 164, 86), kHighlight.alpha(.5), 1.5);
+}
+
+}  // namespace
+
+void splitKey(Canvas& cv, KeyPart part) {
+  castShadow(cv, 3, 5, 4, .4, [&] {
+    if (part == KeyPart::kWhole) {
+      keyShape(cv);
+      cv.stroke(polygon({{100, 82}, {94, 90}, {100, 98}}), darken(kBrass, .45).alpha(.7), .8);
+      return;
+    }
+    cv.clip(polygon(breakLine(part == KeyPart::kBow)), [&] { keyShape(cv); });
+  });
+}
+
+void phone(Canvas& cv) {
+  castShadow(cv, 3, 5, 4, .45, [&] {
+    cv.at(90, 92, -12, 1, [&] {
+      // A rugged orange handset: aerial, screen, keys; the card's edge shows in its side slot.
+      metal(cv, roundRect({12, -86, 10, 30}, 4), Color::hex(0x2a2a30), 1);
+      shade(cv, roundRect({18, -62, 8, 5}, 1), Color::hex(0x3a9a9a), {.bevel = .4});
+      shade(cv, roundRect({-34, -62, 68, 140}, 14), Color::hex(0xe2642c), {.bevel = 3, .gloss = .4});
+      shade(cv, roundRect({-24, -48, 48, 36}, 5), Color::hex(0x20302e), {.bevel = -1.5});
+      cv.fill(roundRect({-20, -44, 40, 28}, 3), Color::hex(0x3e6a5a));
+      for (int r = 0; r < 4; r++)
+        for (int c = 0; c < 3; c++)
+          shade(cv, roundRect({-22 + c * 16.0, -2 + r * 14.0, 12, 9}, 3), Color::hex(0xf1e2c6), {.bevel = .8});
+      shade(cv, roundRect({30, -20, 8, 30}, 1), Color::hex(0x2f8a8a), {.bevel = .6});
+    });
+  });
+}
+
+void keycard(Canvas& cv) {
+  castShadow(cv, 3, 5, 4, .4, [&] {
+    cv.at(90, 90, -8, 1, [&] {
+      shade(cv, roundRect({-70, -44, 140, 88}, 10), Color::hex(0x2f8a8a), {.bevel = 2, .gloss = .3});
+      cv.fill(roundRect({-70, 14, 140, 12}), Color::hex(0x1f3a44));
+      brass(cv, roundRect({-54, -26, 30, 24}, 4), 1);
+      for (double y : {-18.0, -10.0}) cv.stroke(segment(-54, y, -24, y), darken(kBrass, .4), .8);
+      // A lighthouse with its beam, the keeper's mark.
+      shade(cv, polygon({{24, 8}, {44, 8}, {40, -24}, {28, -24}}), kCream, {.bevel = .8});
+      shade(cv, roundRect({26, -32, 16, 8}, 2), kAmber, {.bevel = .6});
+      cv.fill(polygon({{40, -30}, {66, -40}, {66, -20}}), kAmber.alpha(.6));
+    });
+  });
+}
+
+std::vector<Picture> itemPictures() {
+  auto item = [](const char* file, void (*paint)(Canvas&)) {
+    return Picture{file, 360, 360, [paint](Canvas& cv) {
+                     paint(cv);
+                     lightPool(cv, 60, 50, 160, 140, kLamplight, .3);
+                     develop(cv, {.vignette = 0, .grain = 0});
+                   }};
+  };
+  return {
+      item(fileOf(kBigCard), keycard),
+      item(fileOf(kBigKey1), [](Canvas& cv) { splitKey(cv, KeyPart::kBow); }),
+      item(fileOf(kBigKey2), [](Canvas& cv) { splitKey(cv, KeyPart::kBit); }),
+      item(fileOf(kBigPhone), phone),
+      item(kJoinedKeyFile, [](Canvas& cv) { splitKey(cv, KeyPart::kWhole); }),
+  };
+}
+
+}  // namespace art::room34

@@ -1,0 +1,220 @@
+// The watch room's props, each designed in its own box: the round window, the two locks, the terminal, the door.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/lock.h"
+#include "props/word_lock.h"
+#include "rooms/room34/room34.h"
+
+namespace art::room34 {
+
+using namespace level34;
+using namespace palette;
+
+namespace {
+
+constexpr Color kIronPaint = Color::hex(0x34485a);
+constexpr double kPi = 3.14159265358979;
+
+// A point at `angle` degrees clockwise from twelve o'clock.
+Point around(Point c, double r, double angle) {
+  const double a = angle * kPi / 180;
+  return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
+}
+
+Shape annulus(Point c, double r1, double r2) {
+  return ellipse(c.x, c.y, r2) + ellipse(c.x, c.y, r1);
+}
+
+}  // namespace
+
+// ---- the round window: the clue of the circle lock ----
+void roundWindow(Canvas& cv, Rect r) {
+  const Point c = r.center();
+  const double R = std::min(r.w, r.h) / 2;
+  const double outer = R * .86, mid = R * .56, inner = R * .3;
+  castShadow(cv, 2, 4, 5, .5, [&] { metal(cv, annulus(c, outer, R), kIronPaint, 2); });
+  // The dusk behind the glass: sky to sea, the sun low on the horizon.
+  cv.clip(ellipse(c.x, c.y, outer), [&] {
+    Rect sky{c.x - outer, c.y - outer, 2 * outer, 2 * outer};
+    cv.fill(roundRect(sky), Paint::vertical(sky, {{0, Color::hex(0x3b3f78)},
+                                                  {.45, Color::hex(0xc46a6a)},
+                                                  {.58, Color::hex(0xf2b070)},
+                                                  {.6, Color::hex(0x2a4a6a)},
+                                                  {1, Color::hex(0x1c3048)}}));
+    const double horizon = sky.y + sky.h * .6;
+    cv.fill(ellipse(c.x + outer * .3, horizon - 2, outer * .12), Color::hex(0xffd890));
+    glow(cv, ellipse(c.x + outer * .3, horizon - 2, outer * .12));
+    for (int i = 0; i < 14; i++) {
+      double y = horizon + 3 + i * i * .5;
+      double w = outer * (.15 + .02 * i);
+      cv.stroke(segment(c.x + outer * .3 - w, y, c.x + outer * .3 + w, y), Color::hex(0xf2b070, .5 - i * .03), .8);
+    }
+    // The glass rings: a faint sea-glass tint, the lead between the panes.
+    cv.fill(annulus(c, mid, outer), kSeaGlass.alpha(.18));
+    cv.fill(annulus(c, inner, mid), kSeaGlass.alpha(.12));
+  });
+  // The amber panes: a triangle in the outer ring at nine o'clock, a round pane in the inner ring at three.
+  const Point t = around(c, (outer + mid) / 2, 270);
+  const double ts = (outer - mid) * .42;
+  Shape tri = polygon({{t.x - ts, t.y - ts}, {t.x - ts, t.y + ts}, {t.x + ts * .9, t.y}});
+  cv.fill(tri, kAmber.alpha(.85));
+  glow(cv, tri);
+  const Point d = around(c, (mid + inner) / 2, 90);
+  Shape dot = ellipse(d.x, d.y, (mid - inner) * .3);
+  cv.fill(dot, kAmber.alpha(.85));
+  glow(cv, dot);
+  // Lead cames: the ring lines and the spokes of each ring.
+  const Color lead = Color::hex(0x2a3440);
+  for (double rr : {mid, inner}) cv.stroke(ellipse(c.x, c.y, rr), lead, R * .035);
+  for (int k = 0; k < 8; k++) {
+    Point a = around(c, mid, k * 45.0 + 22.5), b = around(c, outer, k * 45.0 + 22.5);
+    cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
+  }
+  for (int k = 0; k < 4; k++) {
+    Point a = around(c, inner, k * 90.0 + 45), b = around(c, mid, k * 90.0 + 45);
+    cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
+  }
+  cv.stroke(tri, lead, R * .025);
+  cv.stroke(dot, lead, R * .025);
+  cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
+                    std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
+                    std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
+            kHighlight.alpha(.35), R * .04);
+  // The frame's rivets and its sill.
+  for (int k = 0; k < 16; k++) {
+    Point p = around(c, (outer + R) / 2, k * 22.5);
+    stud(cv, p.x, p.y, R * .025, Color::hex(0x8a9aa8));
+  }
+}
+
+// ---- the circle lock ----
+void outerRing(Canvas& cv, Point c, double radius) {
+  const double r1 = radius * .56;
+  castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, annulus(c, r1, radius * .97), 1.6); });
+  for (int k = 0; k < 24; k++) {
+    Point a = around(c, radius * .88, k * 15.0), b = around(c, radius * .95, k * 15.0);
+    cv.stroke(segment(a.x, a.y, b.x, b.y), darken(kBrass, .4), .8);
+  }
+  // The notch: a dark triangle cut into the top, pointing in.
+  const double top = c.y - radius * .97;
+  Shape notch = polygon({{c.x - radius * .16, top}, {c.x + radius * .16, top}, {c.x, top + radius * .34}});
+  shade(cv, notch, Color::hex(0x2a2230), {.bevel = -1});
+}
+
+void innerRing(Canvas& cv, Point c, double radius) {
+  castShadow(cv, 1, 2, 2, .45, [&] { metal(cv, ellipse(c.x, c.y, radius * .95), kIronPaint, 1.6); });
+  cv.stroke(ellipse(c.x, c.y, radius * .7), darken(kIronPaint, .4), 1);
+  // The grip across, and the round brass stud at the top that marks the ring's turn.
+  shade(cv, roundRect({c.x - radius * .14, c.y - radius * .55, radius * .28, radius * 1.1}, radius * .1),
+        lighten(kIronPaint, .15), {.bevel = 1});
+  shade(cv, ellipse(c.x, c.y - radius * .76, radius * .15), kBrass, {.bevel = 1, .gloss = .8});
+}
+
+void circleLockPlate(Canvas& cv) {
+  const Rect plate = kPlateNear;
+  const Point c{245, 113};
+  castShadow(cv, 3, 5, 6, .55, [&] { brass(cv, roundRect(plate, 16), 3); });
+  shade(cv, roundRect(plate.inset(8), 12), Color::hex(0x9a6a2a), {.bevel = -2});
+  // The sockets of the rings and the four quarter marks around the outer one.
+  shade(cv, ellipse(c.x, c.y, 50), Color::hex(0x3a2a24), {.bevel = -2});
+  for (int k = 0; k < 4; k++) {
+    Point p = around(c, 55, k * 90.0);
+    shade(cv, ellipse(p.x, p.y, 2.2), kCream, {.bevel = .6});
+  }
+  // The drawer below the rings that holds the key half, shut.
+  Rect drawer = fromSpot(kKey1InLock).inset(2);
+  shade(cv, roundRect(drawer, 4), Color::hex(0x8a5a22), {.bevel = 1.5});
+  shade(cv, roundRect({drawer.centerX() - 10, drawer.y + 6, 20, 5}, 2), kBrass, {.bevel = .8, .gloss = .6});
+  for (Point p : {Point{plate.x + 12, plate.y + 12}, Point{plate.right() - 12, plate.y + 12},
+                  Point{plate.x + 12, plate.bottom() - 12}, Point{plate.right() - 12, plate.bottom() - 12}})
+    stud(cv, p.x, p.y, 4);
+}
+
+// ---- the direction lock ----
+void chevronGlyph(Canvas& cv, double size, Color c) {
+  const double s = size / 2;
+  Shape glyph =
+      polygon({{-s * .5, -s * .8}, {s * .1, -s * .8}, {s * .75, 0}, {s * .1, s * .8}, {-s * .5, s * .8}, {s * .12, 0}});
+  cv.fill(glyph, c);
+}
+
+void chevronButton(Canvas& cv, Point c, double size, bool pressed) {
+  const double h = size / 2;
+  Shape body = roundRect({c.x - h, c.y - h, size, size}, size * .22);
+  shade(cv, body, Color::hex(0x2a2a34), {.bevel = -1.5});
+  Rect cap{c.x - h * .82, c.y - h * .82 + (pressed ? 1.5 : 0), size * .82, size * .82};
+  shade(cv, roundRect(cap, size * .18), pressed ? Color::hex(0xe8b04a) : Color::hex(0xc2d0d8),
+        {.bevel = pressed ? .6 : 1.6, .gloss = .5});
+  cv.at(cap.centerX(), cap.centerY(), 0, 1, [&] { chevronGlyph(cv, size * .56, pressed ? kCream : kIronPaint); });
+  if (pressed) glow(cv, roundRect(cap, size * .18));
+}
+
+void directionChest(Canvas& cv) {
+  const Theme& t = kWatchTheme;
+  const Rect chest = kChestNear;
+  castShadow(cv, 3, 6, 6, .55, [&] {
+    wood(cv, roundRect(chest, 6), chest, t.cloth, Grain::Across, 2.5);
+    for (double x : {chest.x + 14, chest.right() - 26})
+      metal(cv, roundRect({x, chest.y, 12, chest.h}, 2), kIronPaint, 1.2);
+    metal(cv, roundRect({chest.x, chest.y + 8, chest.w, 10}, 2), kIronPaint, 1.2);
+  });
+  // The lock's panel: a brass plate with the hatch above and the two chevron buttons.
+  Rect panel{180, 140, 160, 112};
+  brass(cv, roundRect(panel, 8), 2);
+  shade(cv, roundRect(panel.inset(6), 6), Color::hex(0x5a4030), {.bevel = -1.5});
+  Rect hatch = fromSpot(kKey2InLock).inset(4);
+  shade(cv, roundRect(hatch, 4), Color::hex(0x8a6a3a), {.bevel = 1.5});
+  keyholePlate(cv, {hatch.centerX() - 6, hatch.centerY() - 9, 12, 18});
+  const double s = kButtonSize * .8;
+  chevronButton(cv, {kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2}, s, false);
+  cv.flipped(kLeftPressedAt.x + kButtonSize / 2, [&] {
+    cv.at(kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2, 0, 1,
+          [&] { chevronGlyph(cv, s * .82 * .56, kIronPaint); });
+  });
+  chevronButton(cv, {kRightPressedAt.x + kButtonSize / 2, kRightPressedAt.y + kButtonSize / 2}, s, false);
+}
+
+// ---- the terminal ----
+void terminal(Canvas& cv) {
+  const Rect body{172, 82, 156, 112};
+  castShadow(cv, 3, 6, 6, .55, [&] {
+    shade(cv, roundRect(body, 10), Color::hex(0xd8ccb0), {.bevel = 2.5});
+    shade(cv, roundRect({body.x + 20, body.bottom(), body.w - 40, 14}, 3), Color::hex(0xc4b898), {.bevel = 1.5});
+  });
+  shade(cv, roundRect(kScreenGlass.inset(-5), 8), Color::hex(0x3a3a40), {.bevel = -2});
+  cv.fill(roundRect(kScreenGlass, 6), Paint::radial(kScreenGlass.center(), kScreenGlass.w * .6,
+                                                    {{0, Color::hex(0x2a3a38)}, {1, Color::hex(0x141a1c)}}));
+  cv.stroke(svgPath("M200 108 Q240 100 290 104"), kHighlight.alpha(.25), 2);
+  // The card reader: a dark slot with a brass lip, a lamp beside it.
+  shade(cv, roundRect(kCardSlot, 2), Color::hex(0x1e1a20), {.bevel = -1});
+  cv.stroke(segment(kCardSlot.x + 2, kCardSlot.bottom() + 1, kCardSlot.right() - 2, kCardSlot.bottom() + 1), kBrass,
+            1.2);
+  for (int i = 0; i < 3; i++) shade(cv, ellipse(300 + i * 8, 181, 2.4), Color::hex(0x7a6a5a), {.bevel = .6});
+}
+
+// ---- the door ----
+void watchDoor(Canvas& cv, Rect r) {
+  const Theme& t = kWatchTheme;
+  castShadow(cv, 2, 4, 5, .5, [&] {
+    shade(cv, arch(r.inset(-r.w * .06), r.w * .4), Color::hex(0x8a8478), {.bevel = 2});
+    Shape leaf = arch(r, r.w * .4);
+    wood(cv, leaf, r, t.timber, Grain::Along, 2);
+    cv.clip(leaf, [&] {
+      for (double x = r.x + r.w / 5; x < r.right() - 1; x += r.w / 5)
+        cv.stroke(segment(x, r.y, x, r.bottom()), darken(t.timber, .4), r.w * .012);
+    });
+    for (double f : {.3, .75}) {
+      Rect band{r.x, r.y + r.h * f, r.w, r.h * .05};
+      metal(cv, roundRect(band, 1), kIronPaint, 1.2);
+      for (double x = r.x + r.w * .1; x < r.right(); x += r.w * .2) stud(cv, x, band.centerY(), r.w * .02, kSteel);
+    }
+  });
+  Rect plate{r.right() - r.w * .3, r.y + r.h * .48, r.w * .16, r.h * .16};
+  keyholePlate(cv, plate);
+  metal(cv, ellipse(plate.centerX(), plate.y - r.h * .04, r.w * .06), kIronPaint, 1.2);
+}
+
+}  // namespace art::room34
