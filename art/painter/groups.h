@@ -14,8 +14,8 @@ std::vector<Picture> room31Pictures();  // rooms/room31: the inn's games room
 std::vector<Picture> room37Pictures();  // rooms/room37: the writer's study
 std::vector<Picture> menuPictures();    // screens/menus: room select, win, options and the title's extras
 std::vector<Picture> tutorialPictures();  // rooms/tutorial: the tutorial's attic workshop
-std::vector<Picture> room39Pictures();
-std::vector<Picture> room34Pictures();  // rooms/room34: the lighthouse watch room  // rooms/room39: the detective's office
+std::vector<Picture> room39Pictures();  // rooms/room39: the detective's office
+std::vector<Picture> room34Pictures();  // rooms/room34: the lighthouse watch room
 
 inline std::vector<PictureGroup> allGroups() {
   return {
