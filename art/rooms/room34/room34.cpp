@@ -95,20 +95,21 @@ void barometer(Canvas& cv, Point c, double r) {
   brass(cv, ellipse(c.x, c.y + r * 1.3, r * .35), .8);
 }
 
-// The low chart table the terminal stands on, its top level with the terminal's foot.
-void chartTable(Canvas& cv, Rect top) {
+// The low sea chest the terminal stands on, its lid level with the terminal's foot.
+void standChest(Canvas& cv, Rect lid) {
   const Theme& t = kWatchTheme;
-  contactShadow(cv, top.centerX(), 246, top.w * .55, 4);
-  for (double x : {top.x + 6, top.right() - 12})
-    wood(cv, roundRect({x, top.bottom(), 6, 246 - top.bottom()}, 1), top, darken(t.timber, .15), Grain::Along, 1);
-  wood(cv, roundRect(top, 2), top, t.timber, Grain::Across, 1.5);
-  shadeBelow(cv, {top.x, top.bottom(), top.w, 5}, .5);
+  Rect body{lid.x + 4, lid.bottom(), lid.w - 8, 16};
+  contactShadow(cv, body.centerX(), body.bottom(), body.w * .55, 4);
+  wood(cv, roundRect(body, 2), body, darken(t.timber, .1), Grain::Across, 1.2);
+  for (double x : {body.x + 10, body.right() - 16}) metal(cv, roundRect({x, body.y, 6, body.h}, 1), kIron, .8);
+  wood(cv, roundRect(lid, 2), lid, t.timber, Grain::Across, 1.5);
+  shadeBelow(cv, {lid.x, lid.bottom(), lid.w, 4}, .5);
 }
 
 void wall0(Canvas& cv) {
   watchShell(cv);
   const Rect spot = fromSpot(kComputerOnWall);
-  chartTable(cv, {spot.x - 30, spot.bottom() - 4, spot.w + 60, 8});
+  standChest(cv, {spot.x - 30, spot.bottom() - 6, spot.w + 60, 7});
   fitCentered(cv, kTerminalNear, spot, [&] { terminal(cv); });
   // Charts rolled on the table, a barometer and a shelf of log books.
   for (int i = 0; i < 3; i++)
@@ -150,9 +151,7 @@ void wall3(Canvas& cv) {
   watchDoor(cv, door);
   lifeRing(cv, {400, 130}, 22);
   ropeCoil(cv, 380, 246, 46);
-  // An oilskin on a peg by the door.
-  fabric(cv, svgPath("M206 92 Q214 86 222 92 L232 176 Q214 184 196 176 Z"), Color::hex(0xd8a838), 2);
-  stud(cv, 214, 90, 2.5, kIron);
+  lantern(cv, {200, 96, 28, 48}, true);
 }
 
 }  // namespace
@@ -175,6 +174,11 @@ void watchShell(Canvas& cv) {
   });
 }
 
+void farBackdrop(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(kWatchTheme.floor, .5));
+  stoneWall(cv, {-480, 43, 1440, 197});
+}
+
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   walls[wall](cv);
@@ -190,7 +194,7 @@ void wallLight(Canvas& cv, int wall) {
       {{220, 225, 80, 50, .5}, {110, 118, 40, 40, .25}},
       {{257, 154, 90, 90, .55}, {121, 110, 50, 60, .35}, {399, 110, 50, 60, .35}},
       {{396, 163, 60, 60, .45}, {88, 267, 70, 50, .45}},
-      {{301, 178, 60, 100, .4}, {173, 240, 40, 26, .45}},
+      {{301, 178, 60, 100, .4}, {173, 240, 40, 26, .55}, {214, 120, 40, 40, .4}},
   };
   for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
   if (wall == 1) {

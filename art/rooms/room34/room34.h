@@ -32,8 +32,10 @@ void outerRing(Canvas& cv, Point c, double radius);  // notch at the top, a bras
 void innerRing(Canvas& cv, Point c, double radius);  // mark at the top, a round brass stud
 // The sea chest with the direction lock, in close-up coordinates.
 void directionChest(Canvas& cv);
-// A chevron button of the lock, centred on c, pointing right (mirrored by the game for the left one).
-void chevronButton(Canvas& cv, Point c, double size, bool pressed);
+// A chevron button of the lock, centred on c, pointing right or left (the game mirrors the pressed right one).
+void chevronButton(Canvas& cv, Point c, double size, bool pressed, bool right);
+// The stone wall and floor far beyond a wall's edges, under a close-up's camera.
+void farBackdrop(Canvas& cv);
 // The chevron glyph alone, pointing right, centred on the origin.
 void chevronGlyph(Canvas& cv, double size, Color c);
 // The terminal as the close-up shows it, dark screen.

@@ -28,6 +28,7 @@ const Rect kDoorNear = nearOf(fromSpot(kDoorOnWall), 240, 18, 300);
 
 void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop) {
   seenFrom(cv, near, onWall, [&] {
+    farBackdrop(cv);
     wallScene(cv, wall);
     wallLight(cv, wall);
   });
@@ -161,7 +162,7 @@ std::vector<Picture> closeUpPictures() {
     }
   }));
   all.push_back({fileOf(kRightPressed), 76, 76, [](Canvas& cv) {
-                   chevronButton(cv, {kButtonSize / 2, kButtonSize / 2}, kButtonSize * .8, true);
+                   chevronButton(cv, {kButtonSize / 2, kButtonSize / 2}, kButtonSize * .8, true, true);
                    closeLight(cv, {10, 10});
                    develop(cv, {.vignette = 0, .grain = 0});
                  }});

@@ -141,14 +141,15 @@ void chevronGlyph(Canvas& cv, double size, Color c) {
   cv.fill(glyph, c);
 }
 
-void chevronButton(Canvas& cv, Point c, double size, bool pressed) {
+void chevronButton(Canvas& cv, Point c, double size, bool pressed, bool right) {
   const double h = size / 2;
   Shape body = roundRect({c.x - h, c.y - h, size, size}, size * .22);
   shade(cv, body, Color::hex(0x2a2a34), {.bevel = -1.5});
   Rect cap{c.x - h * .82, c.y - h * .82 + (pressed ? 1.5 : 0), size * .82, size * .82};
   shade(cv, roundRect(cap, size * .18), pressed ? Color::hex(0xe8b04a) : Color::hex(0xc2d0d8),
         {.bevel = pressed ? .6 : 1.6, .gloss = .5});
-  cv.at(cap.centerX(), cap.centerY(), 0, 1, [&] { chevronGlyph(cv, size * .56, pressed ? kCream : kIronPaint); });
+  cv.place(cap.centerX(), cap.centerY(), right ? 1 : -1, 1,
+           [&] { chevronGlyph(cv, size * .56, pressed ? kCream : kIronPaint); });
   if (pressed) glow(cv, roundRect(cap, size * .18));
 }
 
@@ -167,14 +168,11 @@ void directionChest(Canvas& cv) {
   shade(cv, roundRect(panel.inset(6), 6), Color::hex(0x5a4030), {.bevel = -1.5});
   Rect hatch = fromSpot(kKey2InLock).inset(4);
   shade(cv, roundRect(hatch, 4), Color::hex(0x8a6a3a), {.bevel = 1.5});
-  keyholePlate(cv, {hatch.centerX() - 6, hatch.centerY() - 9, 12, 18});
+  for (double y : {hatch.y + 8, hatch.bottom() - 12}) metal(cv, roundRect({hatch.x - 3, y, 8, 4}, 1), kIronPaint, .6);
+  shade(cv, ellipse(hatch.right() - 10, hatch.centerY(), 4), kBrass, {.bevel = .8, .gloss = .7});
   const double s = kButtonSize * .8;
-  chevronButton(cv, {kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2}, s, false);
-  cv.flipped(kLeftPressedAt.x + kButtonSize / 2, [&] {
-    cv.at(kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2, 0, 1,
-          [&] { chevronGlyph(cv, s * .82 * .56, kIronPaint); });
-  });
-  chevronButton(cv, {kRightPressedAt.x + kButtonSize / 2, kRightPressedAt.y + kButtonSize / 2}, s, false);
+  chevronButton(cv, {kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2}, s, false, false);
+  chevronButton(cv, {kRightPressedAt.x + kButtonSize / 2, kRightPressedAt.y + kButtonSize / 2}, s, false, true);
 }
 
 // ---- the terminal ----
