@@ -141,7 +141,7 @@ void wall2(Canvas& cv) {
   const Rect chestSpot = fromSpot(kDirectionLockOnWall);
   contactShadow(cv, chestSpot.centerX(), 300, chestSpot.w * .5, 5);
   fitCentered(cv, kChestNear, chestSpot, [&] { directionChest(cv); });
-  barometer(cv, {240, 112}, 15);
+  framedPicture(cv, {212, 88, 60, 44}, FrameShape::Square);
   lifeRing(cv, {190, 170}, 16);
 }
 
@@ -164,14 +164,7 @@ void watchShell(Canvas& cv) {
           Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x241c22)}, {1, darken(t.timber, .4)}}));
   for (double x = -40; x < 520; x += 30) cv.stroke(segment(240 + (x - 240) * 2.4, 0, x, 44), Color::hex(0x1a1418), 1);
   kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, kWatch, 420, 200); });
-  stoneWall(cv, {34, 43, 412, 197});
-  cv.mirror(240, [&] {
-    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
-      cv.at(0, -43, 0, 1, [&] { stoneWall(cv, {0, 43, 82.4, 197}); });
-    });
-    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
-            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(.22)}}));
-  });
+  backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
 }
 
 void farBackdrop(Canvas& cv) {

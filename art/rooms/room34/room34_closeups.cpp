@@ -13,10 +13,6 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigCard].file;
-}
-
 // A rectangle of the aspect of `spot`, `h` high and centred on cx, from the top y.
 Rect nearOf(Rect spot, double cx, double y, double h) {
   const double w = h * spot.w / spot.h;

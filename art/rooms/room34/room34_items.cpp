@@ -11,10 +11,6 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigCard].file;
-}
-
 // The break between the halves: a zigzag across the shaft at x 100.
 std::vector<Point> breakLine(bool bowSide) {
   std::vector<Point> pts = {{100, 60}, {94, 76}, {104, 86}, {96, 98}, {102, 120}};

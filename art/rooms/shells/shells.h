@@ -4,6 +4,8 @@
 // Every shell keeps its floor line at y 240.
 #pragma once
 
+#include <functional>
+
 #include "kit/canvas.h"
 #include "kit/theme.h"
 #include "kit/warp.h"
@@ -35,6 +37,10 @@ void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h);
 // A rug laid on the floor between x1..x2 and depths d1..d2; round or rectangular with fringes.
 void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
          bool round);
+
+// A room's back wall over x 34..446 and both side walls in perspective, each painted by `face` into the area it
+// is given (wall units: y from 43 to 240), the sides shaded.
+void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face);
 
 void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);

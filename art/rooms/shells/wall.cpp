@@ -79,3 +79,18 @@ void wallFace(Canvas& cv, const ShellStyle& style, Rect area, WallLines lines) {
 }
 
 }  // namespace art
+
+namespace art {
+
+void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face) {
+  face({34, 43, 412, 197});
+  cv.mirror(240, [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
+      cv.at(0, -43, 0, 1, [&] { face({0, 43, 82.4, 197}); });
+    });
+    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
+            Paint::linear({34, 0}, {0, 0}, {{0, palette::kPlum.alpha(.4)}, {1, palette::kPlum.alpha(.22)}}));
+  });
+}
+
+}  // namespace art
