@@ -34,18 +34,9 @@ void footstool(Canvas& cv, Rect r) {
   fabric(cv, roundRect({r.x, r.y, r.w, r.h * .45}, 4), kStudyTheme.cloth, 2);
 }
 
-// The shell's rug with a lozenge laid over its star medallion: in this room stars and suns are code symbols.
+// The shell's rug in the study's colours.
 void studyRug(Canvas& cv, double x1, double x2, double d1, double d2, Color field, bool round) {
   rug(cv, kStudyTheme, x1, x2, d1, d2, field, kStudyTheme.motif, round);
-  kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
-    cv.at((x2 - x1) / 2, (d2 - d1) * 95, 0, 1, [&] {
-      Shape lozenge = polygon({{-38, 0}, {0, -27}, {38, 0}, {0, 27}});
-      cv.fill(lozenge, kStudyTheme.motif);
-      cv.at(0, 0, 0, .8, [&] { cv.fill(lozenge, darken(field, .2)); });
-      cv.at(0, 0, 0, .45, [&] { cv.fill(lozenge, kStudyTheme.motif); });
-      cv.at(0, 0, 0, .25, [&] { cv.fill(lozenge, field); });
-    });
-  });
 }
 
 void curtain(Canvas& cv, Rect r) {

@@ -62,9 +62,12 @@ void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double
       cv.fill(ring(17), field);
       cv.stroke(ring(21), lighten(field, .35), 1, 3);
       cv.at(r.centerX(), r.centerY(), 0, 1, [&] {
-        cv.fill(star(0, 0, 25, 17, 8), trim);
-        cv.fill(star(0, 0, 20, 13.5, 8), theme.accent);
-        flower(cv, 0, 0, 9, trim, field);
+        // A lozenge medallion: stars, suns and flowers are what clues are made of, so the floor keeps clear of them.
+        Shape lozenge = polygon({{-38, 0}, {0, -27}, {38, 0}, {0, 27}});
+        cv.fill(lozenge, trim);
+        cv.at(0, 0, 0, .8, [&] { cv.fill(lozenge, theme.accent); });
+        cv.at(0, 0, 0, .45, [&] { cv.fill(lozenge, trim); });
+        cv.at(0, 0, 0, .25, [&] { cv.fill(lozenge, field); });
         cv.mirror(0, [&] { cv.at(25, 0, 0, (r.w / 2 - 52) / 29, [&] { flourish(cv, trim.alpha(.85), 1.1); }); });
       });
       cv.clip(ring(0), [&] {
