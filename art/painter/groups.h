@@ -15,6 +15,7 @@ std::vector<Picture> room37Pictures();  // rooms/room37: the writer's study
 std::vector<Picture> menuPictures();    // screens/menus: room select, win, options and the title's extras
 std::vector<Picture> tutorialPictures();  // rooms/tutorial: the tutorial's attic workshop
 std::vector<Picture> room39Pictures();  // rooms/room39: the detective's office
+std::vector<Picture> shopPictures();    // screens/shops: the lose panel, the tool shop's buttons, our game's picture
 std::vector<Picture> room34Pictures();  // rooms/room34: the lighthouse watch room
 
 inline std::vector<PictureGroup> allGroups() {
@@ -27,6 +28,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"menus", menuPictures},
       {"tutorial", tutorialPictures},
       {"room39", room39Pictures},
+      {"shops", shopPictures},
       {"room34", room34Pictures},
   };
 }

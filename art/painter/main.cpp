@@ -2,6 +2,8 @@
 //   painter --out DIR [--group NAME]...      paint groups (all when none is named)
 //   painter --sheet GROUP [--sheet-out FILE] write a contact sheet of one group with its hotspots outlined
 //   painter --mock FILE                      write a mock wall-view frame of the shared pictures
+//   painter --mock-shops PREFIX              write mock frames of the lose, menu, confirm and shop screens, one a
+//                                            language (PREFIX_en.jpg ...)
 //   painter --shells FILE                    write a sheet of the room shells
 //   painter --props FILE                     write a sheet of the props and their variants
 //   painter ... --threads N                  paint on N threads (default: all cores)
@@ -20,6 +22,7 @@
 #include "painter/contact_sheet.h"
 #include "painter/groups.h"
 #include "painter/previews.h"
+#include "screens/shops/shops_pictures.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ struct Options {
   std::string sheet;
   std::string sheetOut;
   std::string mock;
+  std::string mockShops;
   std::string shells;
   std::string props;
   unsigned threads = 0;  // 0: one a core
@@ -56,6 +60,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (a == "--sheet" && value(o.sheet)) continue;
     if (a == "--sheet-out" && value(o.sheetOut)) continue;
     if (a == "--mock" && value(o.mock)) continue;
+    if (a == "--mock-shops" && value(o.mockShops)) continue;
     if (a == "--shells" && value(o.shells)) continue;
     if (a == "--props" && value(o.props)) continue;
     std::string count;
@@ -169,6 +174,7 @@ int main(int argc, char** argv) {
     if (!o.props.empty()) return art::writePropSheet(o.props) ? 0 : 1;
     if (!o.shells.empty()) return art::writeShellSheet(o.shells) ? 0 : 1;
     if (!o.mock.empty()) return art::writeMockFrame(o.mock) ? 0 : 1;
+    if (!o.mockShops.empty()) return art::writeShopMockFrames(o.mockShops) ? 0 : 1;
     if (!o.sheet.empty()) {
       const PictureGroup* g = findGroup(all, o.sheet);
       if (!g) {

@@ -64,4 +64,85 @@ inline constexpr Spot kLeftArrowTap{0, 100, 130, 200};
 inline constexpr Spot kRightArrowTap{380, 480, 130, 200};
 }  // namespace help
 
+// The lose screen: the whole screen is its button; the panel keeps a dark field under the texts (title, three lines,
+// a fourth in two languages), which reach x 390 at most.
+namespace lose {
+inline constexpr Point kTitle{90, 120};
+inline constexpr Point kLines[4] = {{90, 150}, {90, 175}, {90, 200}, {90, 225}};
+inline constexpr Spot kTextField{90, 390, 120, 240};
+}  // namespace lose
+
+// The pause menu as a screen of its own: the buttons are drawn with their top left at the rectangle's.
+namespace pause_menu {
+inline constexpr Spot kSelect{212, 272, 88, 148};
+inline constexpr Spot kOption{134, 194, 179, 239};
+inline constexpr Spot kHelp{292, 352, 179, 239};
+}  // namespace pause_menu
+
+// The confirm screen: a question and two answers written on the menus' panel.
+namespace confirm {
+inline constexpr Spot kFirstAnswer{150, 250, 144, 244};
+inline constexpr Spot kSecondAnswer{240, 340, 144, 244};
+inline constexpr Point kQuestion{250, 135};  // x is the centre
+inline constexpr Point kQuestionTwoLines[2] = {{250, 125}, {250, 145}};
+inline constexpr Point kFirstCaption{205, 194};
+inline constexpr Point kSecondCaption{295, 194};
+}  // namespace confirm
+
+// The coin shop's three tiles (the advertisement buttons lie over them) and their captions.
+namespace coin_shop {
+inline constexpr Point kTiles[3] = {{73, 110}, {196, 110}, {319, 110}};
+inline constexpr Spot kAdButtons[3] = {{73, 163, 118, 194}, {196, 286, 118, 194}, {319, 409, 118, 194}};
+inline constexpr Point kCaptions[3] = {{119, 188}, {242, 188}, {365, 188}};  // x is the centre
+}  // namespace coin_shop
+
+// The tool shop. Minus, plus and buy are drawn with their top left at the middle of their rectangles, so each
+// picture fills the rectangle's lower right quarter; the icon's x is its centre.
+namespace tool_shop {
+inline constexpr Spot kMinus{52, 152, 86, 186};
+inline constexpr Spot kPlus{273, 373, 86, 186};
+inline constexpr Spot kBuy{278, 378, 195, 255};
+inline constexpr Point kMinusButton{102, 136};
+inline constexpr Point kPlusButton{323, 136};
+inline constexpr Point kBuyButton{328, 225};
+inline constexpr Point kName{240, 95};  // x is the centre
+inline constexpr Point kTimeIcon{240, 120};
+inline constexpr Point kSearchIcon{240, 108};
+inline constexpr Point kAmountCaption{220, 235};  // x is the centre
+inline constexpr Point kAmount{305, 235};         // x is the centre
+inline constexpr Point kCoinCounter{80, 40};
+inline constexpr Point kFailedLine{110, 40};
+inline constexpr Point kWindowLines[2] = {{250, 190}, {250, 210}};  // x is the centre
+}  // namespace tool_shop
+
+// The room-unlock and advertisement-removal menus: three captions side by side over three tap rectangles.
+namespace coin_menu {
+inline constexpr Spot kButtons[3] = {{80, 200, 185, 245}, {190, 310, 185, 245}, {285, 405, 185, 245}};
+inline constexpr Point kCaptions[3] = {{140, 215}, {250, 215}, {355, 215}};  // x is the centre
+inline constexpr Point kPrice{240, 111};
+inline constexpr Point kBalanceCaption{220, 146};
+inline constexpr Point kBalance{310, 146};
+inline constexpr Point kNoCoins{240, 181};
+}  // namespace coin_menu
+
+// The free-coins screen's three tiles and the captions written on them.
+namespace free_coins {
+inline constexpr Spot kTiles[3] = {{53, 143, 117, 217}, {195, 285, 117, 217}, {337, 427, 117, 217}};
+inline constexpr Point kCaptions[3] = {{98, 207}, {240, 207}, {380, 207}};  // x is the centre
+}  // namespace free_coins
+
+// The recommended-apps screen's picture: its top edge at y 80, centred on x 240, clear of the corner pictures.
+namespace our_app {
+inline constexpr Point kPicture{240, 80};
+inline constexpr double kWidth = 380, kHeight = 220;
+}  // namespace our_app
+
+// The corner pictures of the tool shop, free-coins and recommended-apps screens (top left corners).
+namespace corners {
+inline constexpr Point kShare{10, 60};
+inline constexpr Point kBottomLeft{10, 278};
+inline constexpr Point kTopRight{435, 60};
+inline constexpr Point kBottomRight{435, 278};
+}  // namespace corners
+
 }  // namespace screens_layout
