@@ -6,7 +6,6 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
-#include "kit/theme.h"
 #include "props/symbols.h"
 #include "props/ui.h"
 #include "screens/shops/shops_pictures.h"
@@ -48,35 +47,31 @@ void alarmBell(Canvas& cv) {
 void paintLoseBoard(Canvas& cv) {
   ambient(cv, Color::hex(0xc4b0b0));
   softShape(cv, roundRect(kBoard.inset(-4), 22), Color::hex(0xff9070, .35), 14);
-  castShadow(cv, 2, 7, 7, .65, [&] {
-    wood(cv, roundRect(kBoard, 18), kBoard, darken(themes::kParlour.timber, .18), Grain::Across, 2.6);
-    metal(cv, roundRect(kBoard.inset(7), 12) + roundRect(kBoard.inset(9.5), 10), kBrass, .6);
-    Rect field = kBoard.inset(11);
-    cv.fill(roundRect(field, 9),
-            Paint::radial({field.centerX(), field.y + 20}, field.w * .8,
-                          {{0, Color::hex(0x5a2432)}, {.5, Color::hex(0x3a1a28)}, {1, Color::hex(0x24121c)}}));
-    // A quiet diamond weave, too faint to compete with the words.
-    cv.clip(roundRect(field, 9), [&] {
-      for (double y = field.y + 8; y < field.bottom(); y += 16)
-        for (double x = field.x + 8 + (static_cast<int>((y - field.y) / 16) % 2) * 8; x < field.right(); x += 16)
-          cv.fill(star(x, y, 2.4, .9, 4), Color::hex(0xe8a0a0, .06));
-    });
-    innerShadow(cv, roundRect(field, 9), 2.5, 3, .65);
-    for (double x : {kBoard.x + 5.5, kBoard.right() - 5.5})
-      for (double y : {kBoard.y + 5.5, kBoard.bottom() - 5.5}) stud(cv, x, y, 2.2);
-    // The bell over the title, in a red glow that says something went wrong.
-    Point bell{kBoard.centerX(), kTexts.y - 34};
-    softShape(cv, ellipse(bell.x, bell.y, 34, 22), kAlarm.alpha(.45), 12);
-    cv.at(bell.x, bell.y, -10, .72, [&] { cv.at(-30, -30, 0, 1, [&] { alarmBell(cv); }); });
-    // A brass rail under the texts with flourishes at its ends.
-    double railY = kTexts.bottom() + 18;
-    cv.fill(roundRect({field.x + 40, railY - .6, field.w - 80, 1.2}),
-            Paint::linear({field.x + 40, 0}, {field.right() - 40, 0},
-                          {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.85)}, {1, kBrass.alpha(0)}}));
-    stud(cv, kBoard.centerX(), railY, 2.4);
-    cv.at(field.x + 10, field.y + 12, 35, .7, [&] { flourish(cv, kBrass.alpha(.5), 1.2); });
-    cv.at(field.right() - 10, field.y + 12, 145, .7, [&] { flourish(cv, kBrass.alpha(.5), 1.2); });
+  // The menus' dark panel, its field stained plum, with a faint diamond weave too quiet to compete with the words.
+  darkPanel(cv, kBoard, 18);
+  Shape field = roundRect(kBoard.inset(10), 10);
+  cv.fill(
+      field,
+      Paint::radial({kBoard.centerX(), kBoard.y + 30}, kBoard.w * .75,
+                    {{0, Color::hex(0x5a2432, .92)}, {.5, Color::hex(0x3a1a28, .92)}, {1, Color::hex(0x24121c, .92)}}));
+  cv.clip(field, [&] {
+    for (double y = kBoard.y + 18; y < kBoard.bottom(); y += 16)
+      for (double x = kBoard.x + 18 + (static_cast<int>(y / 16) % 2) * 8; x < kBoard.right(); x += 16)
+        cv.fill(star(x, y, 2.4, .9, 4), Color::hex(0xe8a0a0, .06));
   });
+  innerShadow(cv, field, 2.5, 3, .65);
+  // The bell over the title, in a red glow that says something went wrong.
+  Point bell{kBoard.centerX(), kTexts.y - 34};
+  softShape(cv, ellipse(bell.x, bell.y, 34, 22), kAlarm.alpha(.45), 12);
+  cv.at(bell.x, bell.y, -10, .72, [&] { cv.at(-30, -30, 0, 1, [&] { alarmBell(cv); }); });
+  // A brass rail under the texts with flourishes at its ends.
+  double railY = kTexts.bottom() + 18;
+  cv.fill(roundRect({kBoard.x + 50, railY - .6, kBoard.w - 100, 1.2}),
+          Paint::linear({kBoard.x + 50, 0}, {kBoard.right() - 50, 0},
+                        {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.85)}, {1, kBrass.alpha(0)}}));
+  stud(cv, kBoard.centerX(), railY, 2.4);
+  cv.at(kBoard.x + 20, kBoard.y + 22, 35, .7, [&] { flourish(cv, kBrass.alpha(.5), 1.2); });
+  cv.at(kBoard.right() - 20, kBoard.y + 22, 145, .7, [&] { flourish(cv, kBrass.alpha(.5), 1.2); });
   lightPool(cv, kBoard.centerX(), kTexts.y - 34, 90, 50, Color::hex(0xff9a80), .35);
   lightPool(cv, kBoard.centerX(), kTexts.centerY(), 200, 120, kLamplight, .25);
   develop(cv, {.vignette = .15, .grain = .8});
