@@ -49,6 +49,15 @@ struct WallFiles {
   int startX[4] = {0, 480, 960, -480};  // the walls' offsets when the room starts: wall 0 shown
 };
 
+// Ten picture entries from `base` on: the digit files dir n00 suffix .. dir n09 suffix (a wheel's 0..9). A room
+// whose wheels show the same digits lists them once a wheel.
+#define ROOM_DIGIT_FILES(base, dir, suffix)                                                             \
+  {(base) + 0, dir "n00" suffix}, {(base) + 1, dir "n01" suffix}, {(base) + 2, dir "n02" suffix},       \
+      {(base) + 3, dir "n03" suffix}, {(base) + 4, dir "n04" suffix}, {(base) + 5, dir "n05" suffix},   \
+      {(base) + 6, dir "n06" suffix}, {(base) + 7, dir "n07" suffix}, {(base) + 8, dir "n08" suffix}, { \
+    (base) + 9, dir "n09" suffix                                                                        \
+  }
+
 // Search-marker points of a view; a point with x < 0 is no marker.
 using MarkerPair = Point[2];
 inline constexpr Point kNoMarker{-1, -1};

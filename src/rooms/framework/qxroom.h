@@ -137,6 +137,8 @@ class QXRoom : public QXMain {
   bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken);
   // Close-up: while `state` shows, a tap on the spot with `item` in hand. The item stays held.
   bool useOn(int closeup, int state, const room::Rect& spot, int item) const;
+  // Close-up: as useOn, but the item is used up: it leaves the inventory, the device vibrates and done becomes 1.
+  bool useUpOn(int closeup, int state, const room::Rect& spot, int item, int& done);
   // Any view: a tap on the socket's spot with `item` in hand puts the item in for good: it leaves the inventory and
   // filled becomes 1. With another item, or none, the tap stays pending.
   bool fillSocket(const room::Rect& spot, int item, int& filled);

@@ -52,6 +52,15 @@ bool QXRoom::useOn(int closeup, int state, const room::Rect& spot, int item) con
   return toolSelected == item && frame_control(concrete_frame[static_cast<size_t>(closeup)], state, spot);
 }
 
+bool QXRoom::useUpOn(int closeup, int state, const room::Rect& spot, int item, int& done) {
+  if (!useOn(closeup, state, spot, item)) return false;
+  delete_tool(item);
+  vibrateIfOn();
+  done = 1;
+  consumeTap();
+  return true;
+}
+
 bool QXRoom::workWheels(const room::WheelLock& lock, int* values, int& open) {
   if (open == 1) return false;  // an open lock keeps its code; its wheels take no taps
   if (tapFlag) {

@@ -1,0 +1,171 @@
+// The room's props, each drawn in its close-up's coordinates: the lock box, the planter chest with its tulip lock,
+// the flowerpot, and the wallpaper's dot lattice.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "props/symbols.h"
+#include "rooms/room26/room26.h"
+
+namespace art::room26 {
+
+using namespace level26;
+using namespace palette;
+
+namespace {
+
+constexpr Color kBoxIron = Color::hex(0x3f4a52);
+constexpr Color kChestWood = Color::hex(0x7a4e2e);
+constexpr Color kTulipRed = Color::hex(0xd8484a);
+constexpr Color kPaper = Color::hex(0xd9dcc4);
+constexpr Color kDotInk = Color::hex(0x223a5a);
+
+// The lock plate's wheel windows, over the digits the game draws (kFirstDigitAt, kSecondDigitAt).
+Rect wheelWindow(int i) {
+  const room::Point at = i == 0 ? kFirstDigitAt : kSecondDigitAt;
+  return {at.x - 3, at.y - 3, kDigitWidth + 6, kDigitHeight + 6};
+}
+
+// A 5 x 7 dot figure of each digit, a row a string, top row first.
+constexpr const char* kFigures[10][kGridRows] = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"####.", "....#", "....#", ".###.", "....#", "....#", "####."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."},
+};
+
+}  // namespace
+
+Point holeCentre(int grid, int column, int row) {
+  return {kCardOnWallpaperAt.x + kGridAt[grid].x + column * kHolePitch,
+          kCardOnWallpaperAt.y + kGridAt[grid].y + row * kHolePitch};
+}
+
+// Under a hole of the card the dot is dark exactly where the code's figure has a dot; elsewhere the lattice is dark
+// at random, about as often, so the figures vanish into it while the card is away.
+bool dotIsDark(int i, int j) {
+  const double x = i * kDotPitch, y = (j + .5) * kDotPitch;
+  for (int g = 0; g < 2; g++)
+    for (int row = 0; row < kGridRows; row++)
+      for (int col = 0; col < kGridColumns; col++) {
+        Point c = holeCentre(g, col, row);
+        if (std::abs(c.x - x) < .1 && std::abs(c.y - y) < .1) return kFigures[kNumLock.code[g]][row][col] == '#';
+      }
+  return latticeHash(i, j) > .05;
+}
+
+void tulip(Canvas& cv, double cx, double cy, double h, Color petals) {
+  cv.stroke(svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + h * .2) + " Q" + std::to_string(cx + h * .06) +
+                    " " + std::to_string(cy + h * .6) + " " + std::to_string(cx) + " " + std::to_string(cy + h)),
+            kLeaf, h * .06);
+  cv.at(cx, cy + h, -28, 1, [&] { veinedLeaf(cv, h * .55, h * .16, kLeaf); });
+  cv.at(cx, cy + h, 30, 1, [&] { veinedLeaf(cv, h * .5, h * .15, kLeaf); });
+  double w = h * .34;
+  shade(
+      cv,
+      svgPath("M" + std::to_string(cx - w / 2) + " " + std::to_string(cy - h * .1) + " L" +
+              std::to_string(cx - w * .25) + " " + std::to_string(cy - h * .02) + " L" + std::to_string(cx) + " " +
+              std::to_string(cy - h * .14) + " L" + std::to_string(cx + w * .25) + " " + std::to_string(cy - h * .02) +
+              " L" + std::to_string(cx + w / 2) + " " + std::to_string(cy - h * .1) + " Q" +
+              std::to_string(cx + w * .55) + " " + std::to_string(cy + h * .22) + " " + std::to_string(cx) + " " +
+              std::to_string(cy + h * .22) + " Q" + std::to_string(cx - w * .55) + " " + std::to_string(cy + h * .22) +
+              " " + std::to_string(cx - w / 2) + " " + std::to_string(cy - h * .1) + " Z"),
+      petals, {.bevel = h * .02});
+}
+
+void lockBox(Canvas& cv) {
+  contactShadow(cv, 240, 240, 84, 5);
+  for (double x : {176.0, 296.0}) shade(cv, roundRect({x, 222, 10, 16}, 2), darken(kBoxIron, .2));
+  castShadow(cv, 1, 3, 3, .45, [&] {
+    metal(cv, roundRect({168, 104, 144, 122}, 5), kBoxIron, 1.6);
+    metal(cv, roundRect({162, 86, 156, 26}, 5), lighten(kBoxIron, .08), 1.6);  // the lid
+    for (double x : {174.0, 306.0})
+      for (double y : {116.0, 214.0}) stud(cv, x, y, 2.6, kSteel);
+    // The hasp: a brass strap from the lid through a staple, held by a wedged pin. No keyhole anywhere.
+    brass(cv, roundRect({229, 96, 22, 46}, 4), 1.2);
+    metal(cv, roundRect({224, 126, 32, 10}, 3), kSteel, .8);
+    metal(cv, roundRect({220, 128, 40, 5}, 2), darken(kSteel, .2), .6);
+    // The tulip plate on the front.
+    brass(cv, roundRect({210, 152, 60, 62}, 8), 1.4);
+    tulip(cv, 240, 164, 40, kTulipRed);
+  });
+}
+
+void lockBoxOpen(Canvas& cv) {
+  castShadow(cv, 1, 3, 3, .4, [&] {
+    // The lid stands up behind, its underside dark; the rim of the box shows its dark inside.
+    metal(cv, polygon({{164, 96}, {316, 96}, {308, 44}, {172, 44}}), darken(kBoxIron, .35), 1.4);
+    metal(cv, roundRect({162, 96, 156, 18}, 4), kBoxIron, 1.4);
+    cv.fill(roundRect({170, 99, 140, 12}, 3), darken(kBoxIron, .75));
+    for (int i = 0; i < 24; i++) {  // straw of the nest
+      double x = 186 + i * 4.6;
+      cv.stroke(segment(x, 110, x + 8, 101), Color::hex(0xd8b860), 1.2);
+    }
+    // The broken hasp hangs loose down the front.
+    brass(cv, polygon({{232, 112}, {250, 112}, {262, 150}, {246, 154}}), 1);
+  });
+}
+
+void seedChest(Canvas& cv) {
+  contactShadow(cv, 240, 318, 200, 6);
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    wood(cv, roundRect({60, 110, 360, 210}, 4), {60, 110, 360, 210}, kChestWood, Grain::Across, 2);
+    for (double x : {72.0, 366.0})
+      wood(cv, roundRect({x, 124, 42, 184}, 3), {x, 124, 42, 184}, lighten(kChestWood, .1), Grain::Along, 1.4);
+    wood(cv, roundRect({54, 96, 372, 18}, 3), {54, 96, 372, 18}, darken(kChestWood, .1), Grain::Across, 1.6);
+    cv.fill(roundRect({60, 96, 360, 5}, 2), Color::hex(0x3a2618));  // the soil along the top
+    // The lock plate: a tulip over two wheel windows, side by side.
+    brass(cv, roundRect({168, 132, 154, 152}, 10), 1.8);
+    tulip(cv, 245, 146, 26, kTulipRed);
+    for (int i = 0; i < 2; i++) {
+      Rect w = wheelWindow(i);
+      shade(cv, roundRect(w, 4), Color::hex(0x2a1c20), {.bevel = -1.6});
+    }
+  });
+}
+
+void seedChestOpen(Canvas& cv) {
+  Rect hole{178, 176, 134, 100};
+  castShadow(cv, 1, 2, 3, .5, [&] {
+    shade(cv, roundRect(hole, 4), Color::hex(0x2a1c20), {.bevel = -2});
+    wood(cv, roundRect(hole.inset(8), 3), hole.inset(8), Color::hex(0x5a3620), Grain::Across, -1);  // the tray
+    // The little door swung out to the left on its hinge.
+    brass(cv, polygon({{178, 176}, {146, 168}, {146, 284}, {178, 276}}), 1.4);
+  });
+}
+
+void flowerpot(Canvas& cv) {
+  contactShadow(cv, 240, 318, 96, 5);
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 11; i++) {
+    double a = -75 + 150.0 * i / 10 + rng.uniform(-6, 6);
+    cv.at(240 + rng.uniform(-10, 10), 232, a, 1, [&] { veinedLeaf(cv, 96 + rng.uniform(-10, 14), 30, kLeaf); });
+  }
+  for (double x : {196.0, 288.0}) cv.at(x, 134, 0, 1, [&] { tulip(cv, 0, 0, 96, kTulipRed); });
+  shade(cv, polygon({{152, 236}, {328, 236}, {306, 318}, {174, 318}}), Color::hex(0xc06a40), {.bevel = 2});
+  shade(cv, roundRect({144, 226, 192, 16}, 4), Color::hex(0xc87850), {.bevel = 1.6});
+  cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
+}
+
+void dotLattice(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), kPaper);
+  for (double x = std::ceil(r.x / kDotPitch) * kDotPitch; x <= r.right(); x += kDotPitch)
+    for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
+      if (y < r.y) continue;
+      const int i = static_cast<int>(std::lround(x / kDotPitch)), j = static_cast<int>(std::floor(y / kDotPitch));
+      if (dotIsDark(i, j))
+        cv.fill(ellipse(x, y, 2.8), kDotInk);
+      else
+        cv.stroke(ellipse(x, y, 2.2), darken(kPaper, .25), .7);
+    }
+}
+
+}  // namespace art::room26
