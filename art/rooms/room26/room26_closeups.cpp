@@ -82,7 +82,7 @@ void numberCard(Canvas& cv) {
         card = card + ellipse(kGridAt[g].x + c * kHolePitch, kGridAt[g].y + r * kHolePitch, kHoleRadius);
   castShadow(cv, 1.5, 3, 3, .45, [&] {
     shade(cv, card, kCard, {.bevel = 1.6});
-    cv.stroke(roundRect({10, 10, 160, 160}, 7), kBrass.alpha(.8), 1.2);
+    cv.stroke(roundRect({6, 6, 168, 168}, 8), kBrass.alpha(.8), 1.2);
     // The tulip of the planter chest's lock, under the two grids.
     tulip(cv, 90, 140, 28, Color::hex(0xd8484a));
   });
