@@ -100,7 +100,8 @@ void paintBanner(Canvas& cv) {
 // near the bottom, so that tile gets a dark band there.
 void paintCoinTile(Canvas& cv, double w, double h, bool captionBand) {
   creamPanel(cv, {2, 2, w - 4, h - 4}, 9);
-  if (captionBand) cv.fill(roundRect({8, h - 17, w - 16, 14}, 6), ui::kDeep.alpha(.85));
+  // The free-coins screen writes each tile's caption across the tile's foot: the band carries the white text.
+  if (captionBand) cv.fill(roundRect({3, h - 26, w - 6, 24}, 6), ui::kDeep.alpha(.85));
   double cx = w / 2, base = captionBand ? h * .56 : h * .62;
   for (int i = 0; i < 4; i++) coin(cv, {cx - 22 + i * 9.0, base - 16 - (i % 2) * 4.0, 22, 22});
   coin(cv, {cx - 12, base - 28, 24, 24});
@@ -130,7 +131,7 @@ std::vector<Picture> panelPictures() {
       {"images/vk9_imgadsbanner_g5@2x.png", 60, 60, paintCloseButton},
       {"images/ads_banner@2x.jpg", 640, 100, paintBanner},
       {"images/shopicon@2x.png", 184, 150, [](Canvas& cv) { paintCoinTile(cv, 92, 75, false); }},
-      {"images/free_coin_bg_g5@2x.png", 180, 200, [](Canvas& cv) { paintCoinTile(cv, 90, 100, true); }},
+      {"images/free_coin_bg_g5@2x.png", 180, 220, [](Canvas& cv) { paintCoinTile(cv, 90, 110, true); }},
       {"images/free_coin_icon2_g5@2x.png", 100, 100, paintCoinPile},
   };
 }
