@@ -18,6 +18,7 @@ std::vector<Picture> tutorialPictures();  // rooms/tutorial: the tutorial's atti
 std::vector<Picture> room39Pictures();  // rooms/room39: the detective's office
 std::vector<Picture> shopPictures();    // screens/shops: the lose panel, the tool shop's buttons, our game's picture
 std::vector<Picture> room34Pictures();  // rooms/room34: the lighthouse watch room
+std::vector<Picture> room25Pictures();  // rooms/room25: the mountain hut's bunk room
 
 inline std::vector<PictureGroup> allGroups() {
   return {
@@ -32,6 +33,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"room39", room39Pictures},
       {"shops", shopPictures},
       {"room34", room34Pictures},
+      {"room25", room25Pictures},
   };
 }
 

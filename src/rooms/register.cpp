@@ -3,6 +3,7 @@
 namespace rooms {
 
 void registerRooms() {
+  registerRooms14to25();
   registerRooms26to37();
   registerRooms38to49();
 }

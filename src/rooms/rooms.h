@@ -4,6 +4,7 @@
 
 namespace rooms {
 
+void registerRooms14to25();
 void registerRooms26to37();
 void registerRooms38to49();
 void registerRooms();

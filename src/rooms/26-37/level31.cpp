@@ -94,10 +94,7 @@ void QXLevel31::act_stage(int wall) {
       const int cards[3] = {itemGreenCard, itemRedCard, itemYellowCard};
       for (int s = 0; s < 3; ++s) fillSocket(kDoorSlots[s].spot, cards[s], doorCardIn[s]);
       // The door opens in the frame the third card goes in, straight from the wall view.
-      if (doorCardIn[0] && doorCardIn[1] && doorCardIn[2] && !flagWinOnce) {
-        flagWinOnce = true;
-        winRoom();
-      }
+      winWhenAllIn(doorCardIn, flagWinOnce);
       break;
     }
     case 3:

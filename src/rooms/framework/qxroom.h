@@ -111,6 +111,8 @@ class QXRoom : public QXMain {
   void releaseImageStageT2d();
   void logicGameScore();
   void winRoom();
+  // The winning exit of a door of sockets: once every socket is filled, the room is won, once (`once` rises).
+  bool winWhenAllIn(std::span<const int> filled, bool& once);
 
   std::array<int, kMenuPictures> menuImageId{};
   int hintCount() const { return static_cast<int>(params_.hints.size()); }

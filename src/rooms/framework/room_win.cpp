@@ -62,6 +62,16 @@ void QXRoom::winRoom() {
   consumeTap();
 }
 
+bool QXRoom::winWhenAllIn(std::span<const int> filled, bool& once) {
+  if (once) return false;
+  for (int f : filled) {
+    if (f != 1) return false;
+  }
+  once = true;
+  winRoom();
+  return true;
+}
+
 // The room's pictures and the shared ones go before the scene is replaced; the hint record is written on the way.
 void QXRoom::leaveFor(const char* sceneName) {
   releaseImageStageT2d();

@@ -1,0 +1,499 @@
+// The hut's props: the strongbox, the dial box, the knob chest, the bunk, the toilet, the window and its grime, the
+// curtained cubby, the door with its star sockets and the sampler; the stars, cards and brush. Lock props are drawn
+// in their close-up's coordinates from the layout.
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/decor.h"
+#include "props/lock.h"
+#include "props/symbols.h"
+#include "props/word_lock.h"
+#include "rooms/room25/room25.h"
+
+namespace art::room25 {
+
+using namespace level25;
+using namespace palette;
+
+namespace {
+
+constexpr Color kSteelGreen = Color::hex(0x3d5a4a);
+constexpr Color kPine = Color::hex(0xb07840);
+constexpr Color kCheckDark = Color::hex(0x5a1a1e);
+constexpr Color kStarColors[3] = {Color::hex(0x3c74c8), Color::hex(0x4a9c4e), Color::hex(0xf2c030)};
+constexpr Color kKnobColors[3] = {Color::hex(0xc8302c), Color::hex(0x3e9a44), Color::hex(0x2f5fb8)};
+
+Rect box(const room::Rect& r) {
+  return fromSpot(r);
+}
+Rect square(room::Point at, double size) {
+  return {at.x, at.y, size, size};
+}
+Point centreOf(room::Point at, double size) {
+  return {at.x + size / 2, at.y + size / 2};
+}
+
+// A small curved arrow above a turning part: a tap turns it on, clockwise.
+void turnArrow(Canvas& cv, Point c, double r, Color col) {
+  cv.stroke(svgPath("M" + std::to_string(c.x - r * .8) + " " + std::to_string(c.y - r * .6) + " Q" +
+                    std::to_string(c.x) + " " + std::to_string(c.y - r * 1.25) + " " + std::to_string(c.x + r * .8) +
+                    " " + std::to_string(c.y - r * .6)),
+            col, 1.8);
+  double x = c.x + r * .8, y = c.y - r * .6;
+  cv.fill(polygon({{x + 4, y - 4}, {x + 2, y + 4}, {x - 5, y}}), col);
+}
+
+// The red check of the hut's wool: blanket, curtain.
+void check(Canvas& cv, Rect r, double cell) {
+  cv.fill(roundRect(r), kHutTheme.cloth);
+  for (double x = r.x; x < r.right(); x += cell * 2) cv.fill(roundRect({x, r.y, cell, r.h}), kCheckDark.alpha(.45));
+  for (double y = r.y; y < r.bottom(); y += cell * 2) cv.fill(roundRect({r.x, y, r.w, cell}), kCheckDark.alpha(.45));
+  for (double x = r.x + cell * 1.5; x < r.right(); x += cell * 2)
+    cv.stroke(segment(x, r.y, x, r.bottom()), kCream.alpha(.35), .7);
+}
+
+// A twisted cord round r: the border shared by the sampler and the knob panel.
+void ropeBorder(Canvas& cv, Rect r, double width) {
+  Shape ring = roundRect(r, width);
+  cv.stroke(ring, darken(kBrass, .35), width);
+  cv.stroke(ring, kBrass, width * .7);
+  double per = 2 * (r.w + r.h);
+  for (double d = 0; d < per; d += width * 1.1) {
+    Point p = d < r.w             ? Point{r.x + d, r.y}
+              : d < r.w + r.h     ? Point{r.right(), r.y + d - r.w}
+              : d < 2 * r.w + r.h ? Point{r.right() - (d - r.w - r.h), r.bottom()}
+                                  : Point{r.x, r.bottom() - (d - 2 * r.w - r.h)};
+    cv.stroke(segment(p.x - width * .35, p.y + width * .35, p.x + width * .35, p.y - width * .35), darken(kBrass, .45),
+              width * .25);
+  }
+}
+
+// A sunk round hole for a dial or knob face, with a brass ring.
+void faceHole(Canvas& cv, Point c, double r) {
+  shade(cv, ellipse(c.x, c.y, r + 4), darken(kBrass, .1), {.bevel = 1.4, .gloss = .5});
+  cv.fill(ellipse(c.x, c.y, r), darken(kHutTheme.timber, .6));
+  innerShadow(cv, ellipse(c.x, c.y, r), 1.5, 2, .6);
+}
+
+void cloud(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 20, [&] {
+    shade(cv, ellipse(6, 12, 4.5) + ellipse(10, 9, 5.5) + ellipse(14.5, 12, 4.5) + roundRect({5, 11, 10, 5.5}, 2.5),
+          Color::hex(0xd8e0ec), {.bevel = 1});
+  });
+}
+
+}  // namespace
+
+// ---- faces ----
+
+void dialFace(Canvas& cv, int face, Rect r) {
+  shade(cv, ellipseIn(r), Color::hex(0x2c3f6b), {.bevel = 1.4, .gloss = .3});
+  Rect e = r.inset(r.w * .18);
+  if (face == kMoon) emblem(cv, Emblem::Moon, e);
+  if (face == kSun) emblem(cv, Emblem::Sun, e);
+  if (face == kCloud) cloud(cv, e);
+  // The pointer at the top shows which way is up as the dial turns.
+  cv.fill(polygon({{r.centerX() - r.w * .07, r.y + r.h * .04},
+                   {r.centerX() + r.w * .07, r.y + r.h * .04},
+                   {r.centerX(), r.y + r.h * .14}}),
+          kCream);
+}
+
+void knobFace(Canvas& cv, int face, Rect r) {
+  shade(cv, ellipseIn(r), kCream, {.bevel = 1.2, .gloss = .4});
+  Rect e = r.inset(r.w * .22);
+  Color c = kKnobColors[face];
+  if (face == kRedCircle) shade(cv, ellipseIn(e), c, {.bevel = .8});
+  if (face == kGreenTriangle)
+    shade(cv, polygon({{e.centerX(), e.y}, {e.right(), e.bottom() - e.h * .08}, {e.x, e.bottom() - e.h * .08}}), c,
+          {.bevel = .8});
+  if (face == kBlueSquare) shade(cv, roundRect(e.inset(e.w * .08), 1), c, {.bevel = .8});
+}
+
+// ---- the strongbox: number lock ----
+
+void strongbox(Canvas& cv) {
+  Rect body{186, 88, 276, 192};
+  contactShadow(cv, body.centerX(), body.bottom() + 2, body.w * .55, 8);
+  castShadow(cv, 5, 5, 5, .5, [&] { metal(cv, roundRect(body, 12), kSteelGreen, 2.4); });
+  for (double x : {body.x + 12, body.right() - 12})
+    for (double y : {body.y + 12, body.bottom() - 12}) stud(cv, x, y, 3.2, Color::hex(0xc8a060));
+  for (int i = 0; i < 2; i++) {
+    Point c = centreOf(kNumLock.faceAt[i], kDigitSize);
+    Rect win{c.x - 34, c.y - 38, 68, 76};
+    shade(cv, roundRect(win.inset(-5), 8), darken(kBrass, .1), {.bevel = 1.4, .gloss = .5});
+    Shape face = roundRect(win, 6);
+    cv.fill(face, kCream);
+    drumCurve(cv, face, win);
+    // The wheel's tag: a blue triangle on the left, a red circle on the right, as the cards' pips.
+    Rect tag{c.x - 9, body.y + 4, 18, 18};
+    if (i == 0)
+      shade(cv, polygon({{tag.centerX(), tag.y}, {tag.right(), tag.bottom()}, {tag.x, tag.bottom()}}),
+            Color::hex(0x2f5fb8), {.bevel = .8});
+    else
+      shade(cv, ellipseIn(tag), Color::hex(0xc8302c), {.bevel = .8});
+    // A tap turns the wheel on: the arrow under the window points down the wheel's way.
+    double y = win.bottom() + 12;
+    cv.fill(polygon({{c.x - 8, y - 4}, {c.x + 8, y - 4}, {c.x, y + 5}}), darken(kCream, .3));
+  }
+  // The handle on the right.
+  metal(cv, roundRect({body.right() - 22, body.centerY() - 30, 10, 60}, 5), darken(kSteel, .2), 1.2);
+}
+
+void strongboxOpen(Canvas& cv) {
+  Rect inside{206, 104, 236, 160};
+  cv.fill(roundRect(inside.inset(-10), 10), kSteelGreen);
+  cv.fill(roundRect(inside, 6), darken(kSteelGreen, .7));
+  innerShadow(cv, roundRect(inside, 6), 4, 6, .7);
+  // A shelf under the star's place.
+  Rect starBox = square(kNumLock.star.drawAt, 180 * kNumLock.star.scale);
+  shade(cv, roundRect({inside.x + 4, starBox.bottom() - 12, inside.w - 8, 8}, 2), darken(kSteelGreen, .3));
+  // The door swung open to the left, seen edge on.
+  castShadow(cv, 4, 4, 4, .5, [&] {
+    metal(cv, polygon({{inside.x - 16, 86}, {inside.x - 2, 100}, {inside.x - 2, 270}, {inside.x - 16, 284}}),
+          kSteelGreen, 1.2);
+  });
+}
+
+// ---- the dial box: button lock ----
+
+void dialBox(Canvas& cv) {
+  Rect post{254, 262, 46, 170};
+  castShadow(cv, 4, 4, 4, .45, [&] { wood(cv, roundRect(post, 4), post, kHutTheme.timber, Grain::Along, 1.4); });
+  Rect body{184, 120, 186, 146};
+  castShadow(cv, 5, 5, 5, .5, [&] {
+    wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
+    wood(cv, roundRect({body.x - 6, body.y - 16, body.w + 12, 20}, 6), body, darken(kPine, .15), Grain::Across, 2);
+  });
+  for (int i = 0; i < 2; i++) {
+    Point c = centreOf(kStrLock.faceAt[i], kDialFaceSize);
+    faceHole(cv, c, kDialFaceSize / 2 + 1);
+    turnArrow(cv, {c.x, c.y - 4}, 30, darken(kBrass, .2));
+  }
+  stud(cv, body.centerX(), body.y - 6, 4);
+}
+
+void dialBoxOpen(Canvas& cv) {
+  Rect body{184, 120, 186, 146};
+  // The lid stands up behind the box.
+  wood(cv, roundRect({body.x - 6, body.y - 70, body.w + 12, 62}, 6), body, darken(kPine, .25), Grain::Across, 2);
+  Rect tray{body.x + 8, body.y + 8, body.w - 16, body.h - 16};
+  wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
+  cv.fill(roundRect(tray, 5), darken(kHutTheme.timber, .55));
+  innerShadow(cv, roundRect(tray, 5), 4, 6, .7);
+  // Straw in the tray.
+  for (int i = 0; i < 60; i++) {
+    double x = cv.rng().uniform(tray.x + 4, tray.right() - 14), y = cv.rng().uniform(tray.y + 40, tray.bottom() - 4);
+    cv.stroke(segment(x, y, x + cv.rng().uniform(6, 14), y + cv.rng().uniform(-3, 3)), Color::hex(0xd8b860, .8), 1);
+  }
+}
+
+// ---- the knob chest: colour lock ----
+
+namespace {
+constexpr Rect kKnobPanel{276, 130, 110, 80};
+constexpr Rect kChest{156, 100, 360, 118};
+}  // namespace
+
+void knobChest(Canvas& cv) {
+  contactShadow(cv, kChest.centerX(), kChest.bottom(), kChest.w * .55, 8);
+  castShadow(cv, 5, 5, 5, .5, [&] {
+    wood(cv, roundRect(kChest, 6), kChest, kHutTheme.timber, Grain::Across, 2);
+    wood(cv, roundRect({kChest.x - 4, kChest.y - 6, kChest.w + 8, 14}, 4), kChest, darken(kHutTheme.timber, .2),
+         Grain::Across, 1.6);
+  });
+  for (double x : {kChest.x + 14, kChest.right() - 14})
+    metal(cv, roundRect({x - 5, kChest.y + 8, 10, kChest.h - 16}, 2), kIron);
+  shade(cv, roundRect(kKnobPanel, 6), Color::hex(0x2c3f4b), {.bevel = -1.4});
+  ropeBorder(cv, kKnobPanel.inset(-3), 5);
+  for (int i = 0; i < 3; i++) {
+    Point c = centreOf(kColorLock.faceAt[i], kColorFaceSize);
+    faceHole(cv, c, kColorFaceSize / 2 + 1);
+    double y = c.y + 21;
+    cv.fill(polygon({{c.x - 4, y - 2}, {c.x + 4, y - 2}, {c.x, y + 3}}), kCream.alpha(.8));
+  }
+}
+
+void knobChestOpen(Canvas& cv) {
+  Rect niche = kKnobPanel.inset(4);
+  cv.fill(roundRect(kKnobPanel.inset(-6), 6), kHutTheme.timber);
+  cv.fill(roundRect(niche, 4), darken(kHutTheme.timber, .65));
+  innerShadow(cv, roundRect(niche, 4), 3, 5, .7);
+  // The panel swung open to the right, its rope border seen edge on.
+  castShadow(cv, 4, 3, 4, .5, [&] {
+    shade(cv,
+          polygon({{kKnobPanel.right() + 2, kKnobPanel.y - 4},
+                   {kKnobPanel.right() + 26, kKnobPanel.y - 14},
+                   {kKnobPanel.right() + 26, kKnobPanel.bottom() + 14},
+                   {kKnobPanel.right() + 2, kKnobPanel.bottom() + 4}}),
+          Color::hex(0x2c3f4b), {.bevel = 1});
+  });
+}
+
+// ---- the bunk ----
+
+void bunk(Canvas& cv) {
+  // Posts and rails of round logs, a straw mattress under the check blanket, a pillow at the head.
+  for (double x : {-100.0, 560.0}) {
+    castShadow(cv, 5, 4, 5, .45, [&] {
+      wood(cv, roundRect({x, 20, 44, 450}, 20), {x, 20, 44, 450}, kPine, Grain::Along, 2.4);
+    });
+  }
+  contactShadow(cv, 240, 470, 360, 12);
+  wood(cv, roundRect({-80, 80, 660, 34}, 16), {-80, 80, 660, 34}, darken(kPine, .1), Grain::Across, 2);
+  Rect blanket{-70, 132, 640, 178};
+  castShadow(cv, 0, 6, 6, .45, [&] {
+    fabric(cv, roundRect({-70, 120, 640, 40}, 18), Color::hex(0xd8c89a), 3);
+    cv.clip(roundRect(blanket, 20), [&] { check(cv, blanket, 22); });
+    cv.fill(roundRect(blanket, 20), Paint::vertical(blanket, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+  });
+  // Folds in the wool.
+  for (double x : {60.0, 190.0, 330.0, 450.0})
+    softShape(cv,
+              svgPath("M" + std::to_string(x) + " 140 Q" + std::to_string(x + 20) + " 220 " + std::to_string(x - 10) +
+                      " 300 L" + std::to_string(x - 4) + " 300 Q" + std::to_string(x + 26) + " 220 " +
+                      std::to_string(x + 6) + " 140Z"),
+              kPlum.alpha(.25), 4);
+  fabric(cv, ellipse(40, 118, 90, 34), kCream, 4);
+  castShadow(cv, 5, 5, 5, .45, [&] {
+    wood(cv, roundRect({-90, 290, 680, 50}, 24), {-90, 290, 680, 50}, kPine, Grain::Across, 2.4);
+  });
+  for (double x : {-50.0, 530.0}) logEnd(cv, x, 315, 20);
+}
+
+// ---- the toilet ----
+
+void toilet(Canvas& cv) {
+  // A high cistern with its chain, a white bowl with a pine seat, and the little shelf that holds the brush.
+  Rect tank{140, 8, 130, 58};
+  castShadow(cv, 4, 4, 4, .45, [&] { shade(cv, roundRect(tank, 8), kCream, {.bevel = 2, .gloss = .5}); });
+  metal(cv, roundRect({198, 66, 12, 110}, 3), darken(kSteel, .1), 1);
+  cv.stroke(segment(262, 66, 262, 150), darken(kIron, .1), 2, 3);
+  shade(cv, ellipse(262, 156, 6, 9), kCream, {.bevel = 1});
+  contactShadow(cv, 205, 360, 110, 14);
+  castShadow(cv, 5, 5, 5, .45, [&] {
+    shade(cv, svgPath("M150 230 L260 230 Q255 300 240 340 L248 372 L162 372 L170 340 Q155 300 150 230Z"), kCream,
+          {.bevel = 2.2, .gloss = .5});
+    shade(cv, ellipse(205, 226, 92, 30), kCream, {.bevel = 2, .gloss = .6});
+    wood(cv, ellipse(205, 220, 96, 30) + ellipse(205, 220, 62, 16), {100, 190, 210, 60}, kPine, Grain::Across, 2);
+    wood(cv, roundRect({112, 150, 186, 60}, 28), {112, 150, 186, 60}, darken(kPine, .1), Grain::Across, 2);
+  });
+  Rect shelf{300, 234, 90, 10};
+  castShadow(cv, 3, 4, 3, .45, [&] {
+    wood(cv, roundRect(shelf, 2), shelf, kHutTheme.timber, Grain::Across, 1.2);
+    wood(cv, polygon({{312, 244}, {326, 244}, {314, 284}}), shelf, darken(kHutTheme.timber, .2), Grain::Along, 1);
+    wood(cv, polygon({{364, 244}, {378, 244}, {376, 284}}), shelf, darken(kHutTheme.timber, .2), Grain::Along, 1);
+  });
+}
+
+// ---- the window ----
+
+void hutWindow(Canvas& cv) {
+  Rect frame{194, 58, 184, 146};
+  Rect pane = box(kWindowPane);
+  castShadow(cv, 4, 5, 4, .45, [&] { wood(cv, roundRect(frame, 6), frame, kHutTheme.panel, Grain::Across, 2); });
+  cv.clip(roundRect(pane, 3), [&] {
+    cv.fill(roundRect(pane),
+            Paint::vertical(pane, {{0, Color::hex(0x2c3a6a)}, {.6, Color::hex(0x6a78a8)}, {1, Color::hex(0xa8b0d0)}}));
+    // Snowy peaks at dusk.
+    cv.fill(polygon({{pane.x - 10, pane.bottom()},
+                     {pane.x + 40, pane.y + 50},
+                     {pane.x + 70, pane.y + 80},
+                     {pane.x + 110, pane.y + 36},
+                     {pane.right() + 10, pane.y + 90},
+                     {pane.right() + 10, pane.bottom()}}),
+            Color::hex(0x5a6a98));
+    cv.fill(polygon({{pane.x + 30, pane.y + 62}, {pane.x + 40, pane.y + 50}, {pane.x + 52, pane.y + 64}}), kCream);
+    cv.fill(polygon({{pane.x + 98, pane.y + 50}, {pane.x + 110, pane.y + 36}, {pane.x + 124, pane.y + 52}}), kCream);
+    cv.fill(roundRect({pane.x, pane.bottom() - 22, pane.w, 22}), Color::hex(0xdce4f0));
+  });
+  glow(cv, roundRect(pane, 3));
+  innerShadow(cv, roundRect(pane, 3), 2, 2, .5);
+  castShadow(cv, 0, 4, 3, .45, [&] {
+    wood(cv, roundRect({frame.x - 8, frame.bottom() - 8, frame.w + 16, 12}, 3), frame, lighten(kHutTheme.panel, .15),
+         Grain::Across, 1.4);
+  });
+}
+
+void windowDirt(Canvas& cv) {
+  Rect pane = box(kWindowPane);
+  cv.clip(roundRect(pane, 3), [&] {
+    cv.fill(roundRect(pane), Color::hex(0x7a6a4a, .82));
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 70; i++) {
+      double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
+      softShape(cv, ellipse(x, y, rng.uniform(6, 22), rng.uniform(4, 14)),
+                (i % 3 ? Color::hex(0x5a4a30) : Color::hex(0x9a8a68)).alpha(.5), 4);
+    }
+    for (int i = 0; i < 14; i++) {
+      double x = rng.uniform(pane.x, pane.right());
+      cv.stroke(segment(x, pane.y, x + rng.uniform(-6, 6), pane.bottom()), Color::hex(0x4a3a24, .35), 2.5);
+    }
+  });
+}
+
+void windowClue(Canvas& cv) {
+  Rect pane = box(kWindowPane);
+  // Two glass roundels hang in the pane, framed as the dials below: sun on the left, moon on the right.
+  const int faces[2] = {kSun, kMoon};
+  for (int i = 0; i < 2; i++) {
+    Point c{kWindowClueAt.x + (i ? 32 : -32), kWindowClueAt.y};
+    cv.stroke(segment(c.x, pane.y, c.x, c.y - 26), Color::hex(0xe0d8c0), 1.2);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      shade(cv, ellipse(c.x, c.y, 26), darken(kBrass, .1), {.bevel = 1.4, .gloss = .5});
+      dialFace(cv, faces[i], {c.x - 21, c.y - 21, 42, 42});
+    });
+  }
+  // The wiped glass catches the light.
+  cv.clip(roundRect(pane, 3), [&] {
+    for (double x : {pane.x + 20, pane.x + 34, pane.right() - 40})
+      cv.fill(polygon({{x, pane.y}, {x + 10, pane.y}, {x - 30, pane.bottom()}, {x - 40, pane.bottom()}}),
+              kHighlight.alpha(.16));
+  });
+}
+
+// ---- the cubby under the washstand ----
+
+void cubby(Canvas& cv, bool open) {
+  // The cubby's opening in close-up coordinates (see curtainNear): under the washstand's top.
+  Rect inside{110, 80, 240, 280};
+  if (open) {
+    cv.fill(roundRect(inside), darken(kHutTheme.timber, .55));
+    innerShadow(cv, roundRect(inside), 6, 10, .7);
+    Rect shelf{inside.x, 198, inside.w, 14};
+    wood(cv, roundRect(shelf, 2), shelf, kHutTheme.timber, Grain::Across, 1.4);
+    shadeBelow(cv, {inside.x, shelf.bottom(), inside.w, 20}, .5);
+    // A jar and a folded cloth keep the shelf company.
+    glass(cv, roundRect({150, 140, 40, 58}, 8), Color::hex(0xc8a060));
+    fabric(cv, roundRect({296, 176, 44, 22}, 4), kCream, 2);
+  }
+  tube(cv, segment(inside.x - 10, 74, inside.right() + 10, 74), kBrass, 5);
+  Rect cloth = open ? Rect{inside.x - 6, 78, 46, 290} : Rect{inside.x - 6, 78, inside.w + 12, 290};
+  for (int side = 0; side < (open ? 2 : 1); side++) {
+    Rect c = side ? Rect{inside.right() - 40, 78, 46, 290} : cloth;
+    castShadow(cv, 3, 4, 4, .45, [&] {
+      cv.clip(roundRect(c, 6), [&] { check(cv, {c.x - 20, c.y, c.w + 40, c.h}, 16); });
+      for (double x = c.x + 14; x < c.right() - 6; x += 28)
+        softShape(cv, roundRect({x, c.y, 5, c.h}), kPlum.alpha(.3), 4);
+    });
+  }
+}
+
+// ---- the door ----
+
+void starSocket(Canvas& cv, int which, Point c) {
+  Color col = kStarColors[which];
+  shade(cv, star(c.x, c.y, kStarRadius / 2 + 3, kStarRadius / 4.5 + 2, 5), darken(col, .2), {.bevel = 1.2});
+  Shape hole = star(c.x, c.y, kStarRadius / 2, kStarRadius / 4.5, 5);
+  cv.fill(hole, darken(col, .65));
+  innerShadow(cv, hole, 1.5, 2, .6);
+  // The pattern of the star that belongs here, faint in the hollow.
+  cv.clip(hole, [&] {
+    if (which == 0) cv.fill(ellipse(c.x, c.y, 4), col.alpha(.8));
+    if (which == 1)
+      for (double k = -24; k < 24; k += 7)
+        cv.stroke(segment(c.x + k, c.y + 20, c.x + k + 20, c.y - 20), col.alpha(.7), 2);
+    if (which == 2) cv.stroke(ellipse(c.x, c.y, 7), col.alpha(.9), 2);
+  });
+}
+
+void hutDoor(Canvas& cv) {
+  Rect leaf{142, -320, 264, 1100};
+  castShadow(cv, 6, 6, 6, .5, [&] {
+    cv.clip(roundRect(leaf, 10), [&] {
+      for (double x = leaf.x; x < leaf.right(); x += 44) {
+        Rect plank{x, leaf.y, 44, leaf.h};
+        wood(cv, roundRect(plank), plank, mix(kPine, darken(kPine, .2), cv.rng().uniform()), Grain::Along, 1.4);
+      }
+    });
+  });
+  // The Z brace and iron straps.
+  wood(cv, roundRect({leaf.x, 330, leaf.w, 40}, 4), leaf, darken(kPine, .2), Grain::Across, 2);
+  for (double y : {-60.0, 600.0}) metal(cv, roundRect({leaf.x - 10, y, 150, 18}, 6), kIron, 1.2);
+  // The star plate.
+  Rect plate{196, 128, 156, 84};
+  shade(cv, roundRect(plate, 12), darken(kHutTheme.panel, .1), {.bevel = 2});
+  stud(cv, plate.x + 10, plate.y + 10, 3);
+  stud(cv, plate.right() - 10, plate.y + 10, 3);
+  stud(cv, plate.x + 10, plate.bottom() - 10, 3);
+  stud(cv, plate.right() - 10, plate.bottom() - 10, 3);
+  const int which[3] = {2, 0, 1};  // yellow, blue, green from the left
+  for (int s = 0; s < 3; s++) starSocket(cv, which[s], box(kSockets[s].spot).center());
+  // The ring pull.
+  cv.stroke(ellipse(372, 272, 16), kIron, 5);
+  stud(cv, 372, 256, 5, kIron);
+}
+
+// ---- the sampler on wall 2 ----
+
+void sampler(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 3), r, kHutTheme.timber, Grain::Across, 1.4); });
+  Rect linen = r.inset(6);
+  paper(cv, roundRect(linen, 2), Color::hex(0xeadcb8));
+  cv.clip(roundRect(linen), [&] {
+    for (double x = linen.x; x < linen.right(); x += 2)
+      cv.stroke(segment(x, linen.y, x, linen.bottom()), kPlum.alpha(.05), .5);
+  });
+  ropeBorder(cv, linen.inset(3), 2.4);
+  // Red circle, green triangle, blue square, left to right: stitched, as the knobs show them.
+  const int order[3] = {kColorLock.buttons.code[0], kColorLock.buttons.code[1], kColorLock.buttons.code[2]};
+  double cell = (linen.w - 12) / 3;
+  for (int i = 0; i < 3; i++) {
+    double s = std::min(cell - 6, linen.h - 20);
+    knobFace(cv, order[i], {linen.x + 6 + cell * i + (cell - s) / 2, linen.centerY() - s / 2, s, s});
+  }
+}
+
+// ---- carried things ----
+
+void hutStar(Canvas& cv, int which) {
+  Color col = kStarColors[which];
+  castShadow(cv, 3, 4, 4, .45,
+             [&] { shade(cv, star(90, 92, kStarRadius, kStarRadius * .45, 5), col, {.bevel = 3, .gloss = .5}); });
+  Shape inner = star(90, 92, kStarRadius * .8, kStarRadius * .36, 5);
+  cv.clip(inner, [&] {
+    if (which == 0) shade(cv, ellipse(90, 92, 9), kCream, {.bevel = 1.2});
+    if (which == 1)
+      for (double k = -60; k < 60; k += 12) cv.stroke(segment(90 + k, 140, 90 + k + 40, 40), lighten(col, .6), 4);
+    if (which == 2) cv.stroke(ellipse(90, 92, 16), darken(col, .45), 5);
+  });
+}
+
+void pokerCard(Canvas& cv, int pips) {
+  Rect c{42, 18, 96, 144};
+  castShadow(cv, 3, 4, 4, .45, [&] { paper(cv, roundRect(c, 10), kCream); });
+  cv.stroke(roundRect(c.inset(6), 6), (pips == 4 ? Color::hex(0x2f5fb8) : Color::hex(0xc8302c)).alpha(.6), 1.6);
+  int cols = pips == 4 ? 2 : 3;
+  int rows = pips == 4 ? 2 : 3;
+  double cw = (c.w - 24) / cols, ch = (c.h - 30) / rows;
+  for (int j = 0; j < rows; j++)
+    for (int i = 0; i < cols; i++) {
+      Point p{c.x + 12 + cw * (i + .5), c.y + 15 + ch * (j + .5)};
+      double s = std::min(cw, ch) * .34;
+      if (pips == 4)
+        shade(cv, polygon({{p.x, p.y - s}, {p.x + s, p.y + s * .8}, {p.x - s, p.y + s * .8}}), Color::hex(0x2f5fb8),
+              {.bevel = .8});
+      else
+        shade(cv, ellipse(p.x, p.y, s * .85), Color::hex(0xc8302c), {.bevel = .8});
+    }
+}
+
+void brush(Canvas& cv) {
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    cv.at(90, 90, -20, 1, [&] {
+      wood(cv, roundRect({-80, -7, 110, 14}, 7), {-80, -7, 110, 14}, kPine, Grain::Across, 1.6);
+      shade(cv, ellipse(-78, 0, 9), kHutTheme.cloth, {.bevel = 1});
+      Shape head = roundRect({28, -26, 54, 52}, 24);
+      shade(cv, head, Color::hex(0xe0c890), {.bevel = 1.6});
+      cv.clip(head, [&] {
+        for (double y = -26; y < 28; y += 3.5) cv.stroke(segment(28, y, 84, y + 2), Color::hex(0x9a7a40, .8), 1.2);
+      });
+      metal(cv, roundRect({24, -12, 10, 24}, 3), kSteel, 1);
+    });
+  });
+}
+
+}  // namespace art::room25

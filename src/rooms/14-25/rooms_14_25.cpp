@@ -1,0 +1,12 @@
+// The scenes of rooms 14 to 25, registered under their class names.
+#include "rooms/14-25/level25.h"
+#include "rooms/rooms.h"
+#include "shell/scenes.h"
+
+namespace rooms {
+
+void registerRooms14to25() {
+  shell::registerScene("QXLevel25", &QXLevel25::scene);
+}
+
+}  // namespace rooms
