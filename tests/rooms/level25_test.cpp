@@ -1,0 +1,71 @@
+// Room 25 on fake platform services: what a walkthrough cannot see from outside. Two hint pages used to blink a
+// second marker on the back button at the screen's corner; they blink one marker only.
+#include "rooms/14-25/level25.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_platform.h"
+
+namespace {
+
+class Level25Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.install();
+    QXMain::flagChangeStageNum = 25;
+    QXMain::flagContinue = 0;
+    QXMain::hintKind = 1;
+    QXMain::gameKind = 8;
+    QXMain::sysLan = QXMain::intEn;
+    room = QXLevel25::create();
+    ASSERT_TRUE(room);
+  }
+
+  void tap(float x, float y) {
+    room->tapFlag = 1;
+    room->touchX = x;
+    room->touchY = y;
+    room->update();
+  }
+
+  // Opens hint k's page and runs a frame in which the markers blink on.
+  void showHint(int k) {
+    room->hintUnlock[25][k] = 1;
+    tap(460, 20);
+    tap(80.0f + 50 * (k % 6) + 30, 65.0f + 50 * (k / 6) + 30);
+    ASSERT_EQ(room->hintShow[25][k], 1);
+    QXBase::cicleAniFrame = 0;
+    room->update();
+  }
+
+  bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
+
+  fakes::FakePlatform platform;
+  std::shared_ptr<QXLevel25> room;
+};
+
+TEST_F(Level25Test, HintPagesBlinkTheirMarkersAndNoneInTheCorner) {
+  struct Case {
+    int hint;
+    bool second;
+  };
+  for (Case c : {Case{13, true}, Case{11, false}, Case{14, false}}) {
+    SCOPED_TRACE(c.hint);
+    showHint(c.hint);
+    EXPECT_TRUE(shown(room->imgToolSearchMark[0]));
+    EXPECT_EQ(shown(room->imgToolSearchMark[1]), c.second);
+    tap(30, 30);  // back to the grid
+    tap(30, 30);  // back to the wall
+  }
+}
+
+TEST_F(Level25Test, TheButtonLockStartsAtTwoTwoAndEachLockShowsItsOwnValuesOnItsHint) {
+  EXPECT_EQ(room->strLockButton[0], 2);
+  EXPECT_EQ(room->strLockButton[1], 2);
+  room->colorLockButton[2] = level25::kBlueSquare;
+  showHint(17);
+  EXPECT_TRUE(shown(level25::kColorFace + 6 + level25::kBlueSquare));
+  EXPECT_FALSE(shown(level25::kColorFace + 6 + level25::kRedCircle));
+}
+
+}  // namespace
