@@ -110,7 +110,7 @@ void QXLevel25::act_stage(int wall) {
 
 void QXLevel25::act_closeups() {
   pickUpInCloseup(concreteToilet, 1, kBrushInToilet.spot, itemBrush, flagBrushTaken);
-  if (closeupState(concreteWindow) == 1) fillSocket(kWindowPane, itemBrush, flagWindowClean, Feedback::kVibrate);
+  useUpOn(concreteWindow, 1, kWindowPane, itemBrush, flagWindowClean);
   pickUpInCloseup(concreteBed, 1, kCard9OnBed.spot, itemPoker9, flagPoker9Taken);
   pickUpInCloseup(concreteCurtain, 1, kCard4OnSill.spot, itemPoker4, flagPoker4Taken);
   // Number, button, colour lock: the order in which their taps are tested.
