@@ -12,6 +12,7 @@ std::vector<Picture> screenPictures();  // screens/front: logo and title
 std::vector<Picture> room26Pictures();  // rooms/room26: the glasshouse
 std::vector<Picture> room30Pictures();  // rooms/room30: the snowed-in chalet
 std::vector<Picture> room31Pictures();  // rooms/room31: the inn's games room
+std::vector<Picture> room14Pictures();  // rooms/room14: the barber's shop
 std::vector<Picture> room37Pictures();  // rooms/room37: the writer's study
 std::vector<Picture> menuPictures();    // screens/menus: room select, win, options and the title's extras
 std::vector<Picture> tutorialPictures();  // rooms/tutorial: the tutorial's attic workshop
@@ -34,6 +35,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"shops", shopPictures},
       {"room34", room34Pictures},
       {"room25", room25Pictures},
+      {"room14", room14Pictures},
   };
 }
 

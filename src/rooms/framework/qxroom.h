@@ -48,6 +48,8 @@ class QXRoom : public QXMain {
     room::SnapshotLimits limits;
     const room::MarkerPair* wallMarks = nullptr;  // four walls' search markers; null: those of rooms 19 to 49
     const char* leaveLog = nullptr;               // written when the room is destroyed
+    const char* initLog = "level init";           // written when the room's layer is set up
+    bool logsStageNumber = false;                 // the room start writes "gameStageNumber= N"
     Chrome chrome;
   };
 

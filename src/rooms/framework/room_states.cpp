@@ -26,7 +26,7 @@ bool QXRoom::init() {
   createCoinLabels();
   toolTimeLabel = createTTF(std::to_string(toolTimeCount), centerTop);
   toolSearchLabel = createTTF(std::to_string(toolSearchCount), centerTop);
-  engine::log("level init");
+  engine::log("%s", params_.initLog);
   if (level) {
     createTimeLabels();
     wordSize = 24.0f;
@@ -44,6 +44,7 @@ bool QXRoom::init() {
 
 void QXRoom::gameStart() {
   gameStageNumber = flagChangeStageNum;
+  if (params_.logsStageNumber) engine::log("gameStageNumber= %d", gameStageNumber);
   load_image_t2d();
   loadImageStageT2d();
   game_init();

@@ -1,0 +1,335 @@
+// Room 14, the barber's shop. Solution: the globe lamp in the corner of walls 1 and 2 holds the round coin. The
+// mirror (wall 3) carries the button panel's frame etched mirrored, its comb at the top right, with lit and dark
+// discs: top dark, lit, dark; bottom lit, dark, lit (wall panel, wall 0). The rack above the drawer (wall 2) hangs
+// comb, scissors, razor: the drawer's buttons 0, 1, 2. The round and the square coin fit the cabinet's round and
+// square slots (wall 3); its mug of hot water melts the key out of the ice; the key opens the door.
+#include "rooms/room14/room14.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/warp.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/door.h"
+#include "props/ui.h"
+
+namespace art {
+
+std::vector<Picture> room14Pictures() {
+  std::vector<Picture> all = room14::wallPictures();
+  for (auto* part : {room14::closeUpPictures, room14::itemPictures})
+    for (Picture& p : part()) all.push_back(std::move(p));
+  return all;
+}
+
+namespace room14 {
+
+using namespace level14;
+using namespace palette;
+
+namespace {
+
+constexpr Color kTile = Color::hex(0x8fc4b0);
+constexpr Color kGrout = Color::hex(0xe8efe0);
+constexpr Color kPlaster = Color::hex(0xf0e2c4);
+constexpr Color kWalnut = Color::hex(0x6e4128);
+constexpr Color kChrome = Color::hex(0xc8d2d8);
+constexpr Color kLeather = Color::hex(0x9c3a34);
+constexpr double kTileTop = 132;
+
+// The back wall's face over `area`: plaster, a red and cream frieze, a chrome rail, glazed tiles, a skirting.
+void barberFace(Canvas& cv, Rect area) {
+  Rng& rng = cv.rng();
+  plaster(cv, {area.x, area.y, area.w, kTileTop - area.y}, kPlaster);
+  cv.clip(roundRect({area.x, kTileTop - 12, area.w, 8}), [&] {
+    cv.fill(roundRect({area.x, kTileTop - 12, area.w, 8}), kCream);
+    for (double x = area.x - 10; x < area.right(); x += 10)
+      cv.fill(polygon({{x, kTileTop - 4}, {x + 5, kTileTop - 4}, {x + 9, kTileTop - 12}, {x + 4, kTileTop - 12}}),
+              kLeather);
+  });
+  cv.fill(roundRect({area.x, area.bottom() - 8, area.w, 8}), darken(kTile, .6));
+  for (double y = kTileTop; y < area.bottom() - 8; y += 12)
+    for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12) {
+      Rect t{x + .5, y + .5, 11, 11};
+      shade(cv, roundRect(t, 1.2), darken(kTile, rng.uniform(0, .1)), {.bevel = .8, .gloss = .5, .outline = false});
+    }
+  cv.fill(roundRect({area.x, kTileTop - 1, area.w, 2.4}), kGrout.alpha(.0));
+  metal(cv, roundRect({area.x, kTileTop - 3, area.w, 4}, 2), kChrome, 1);
+  shadeBelow(cv, {area.x, kTileTop + 1, area.w, 10}, .25);
+}
+
+}  // namespace
+
+void barberShell(Canvas& cv) {
+  const ShellStyle floor{kBarberTheme, Wallpaper::Stripes, FloorKind::Tiles};
+  cv.fill(roundRect(kScreen), darken(kWalnut, .4));
+  for (double x = 0; x < 480; x += 24) {  // a boarded ceiling running towards the viewer
+    Rect b{x, 0, 23.4, 43};
+    wood(cv, roundRect(b), b, mix(kWalnut, darken(kWalnut, .2), cv.rng().uniform()), Grain::Along, .6);
+  }
+  shadeBelow(cv, {0, 30, 480, 14}, .5);
+  kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, floor, 420, 200); });
+  barberFace(cv, {34, 43, 412, 197});
+  cv.mirror(240, [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
+      cv.at(0, -43, 0, 1, [&] { barberFace(cv, {0, 43, 82.4, 197}); });
+    });
+    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
+            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(.16)}}));
+    softShape(cv, polygon({{34, 240}, {-2, 257}, {4, 260}, {40, 241}}), kPlum.alpha(.5), 2);
+  });
+}
+
+void barberTool(Canvas& cv, int tool, Color c) {
+  switch (tool) {
+    case 0:  // a comb: a spine and a row of teeth
+      shade(cv, roundRect({-18, -10, 36, 7}, 2), c, {.bevel = .8});
+      for (int i = 0; i < 11; ++i) shade(cv, roundRect({-17 + i * 3.3, -4, 1.8, 14}, .8), c, {.bevel = .4});
+      return;
+    case 1:  // scissors: two rings and two crossed blades
+      for (double s : {-1.0, 1.0}) {
+        shade(cv, polygon({{s * 2, 0}, {s * -2.5, -19}, {s * 1.5, -19}, {s * 5, -1}}), c, {.bevel = .6});
+        cv.stroke(ellipse(s * 7, 9, 5.5), c, 3);
+      }
+      cv.fill(ellipse(0, 1, 1.8), darken(c, .4));
+      return;
+    default:  // a straight razor: a blade open on its handle
+      shade(cv, svgPath("M-18 -3 L6 -3 C10 -3 12 -1 12 2 L12 4 L-18 4Z"), c, {.bevel = .6, .gloss = .6});
+      shade(cv, svgPath("M-4 4 L18 14 L16 18 L-7 8Z"), darken(c, .3), {.bevel = .5});
+      cv.fill(ellipse(-4, 5, 1.6), lighten(c, .4));
+      return;
+  }
+}
+
+void frameComb(Canvas& cv, Color c) {
+  cv.at(15, 6, 0, .8, [&] { barberTool(cv, 0, c); });
+}
+
+// The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208.
+void buttonPanel(Canvas& cv, const bool lit[6]) {
+  const Rect frame{90, 68, 300, 192};
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
+    shade(cv, roundRect(frame.inset(14), 6), Color::hex(0x26413e), {.bevel = -3});
+  });
+  cv.at(frame.x + 12, frame.y + 1, 0, 1, [&] { frameComb(cv, kBrass); });
+  for (int i = 0; i < 6; ++i) {
+    const Rect spot = fromSpot(panelButton(i));
+    const Point c = spot.center();
+    metal(cv, ellipse(c.x, c.y, 29), kChrome, 2);
+    shade(cv, ellipse(c.x, c.y, 22), lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a3034), {.bevel = 2, .gloss = .5});
+    if (lit[i]) glow(cv, ellipse(c.x, c.y, 20));
+  }
+}
+
+void globeLamp(Canvas& cv, Rect r, bool near) {
+  cv.fit(r, 100, 100, [&] {
+    brass(cv, svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
+    brass(cv, roundRect({2, 22, 10, 24}, 3), 1);
+    brass(cv, ellipse(52, 84, 34, 8), 1.4);  // the dish that catches drips and coins
+    cv.fill(ellipse(52, 82, 28, 5), darken(kBrass, .35));
+    brass(cv, roundRect({46, 42, 12, 10}, 2), 1);
+    Shape globe = ellipse(52, 64, 22, 20);
+    shade(cv, globe, Color::hex(0xfff0c8), {.bevel = 1.2, .gloss = .4});
+    glow(cv, ellipse(52, 64, near ? 18 : 16, near ? 16 : 14));
+  });
+  lightPool(cv, r.centerX(), r.y + r.h * .64, r.w * .9, r.h * .8, kLamplight, .45);
+}
+
+void coinCabinet(Canvas& cv, Rect r) {
+  // In a 240 x 200 box: a walnut wall cabinet, two doors, a brass plate with a round and a square slot.
+  cv.fit(r, 240, 200, [&] {
+    castShadow(cv, 3, 6, 6, .45, [&] {
+      wood(cv, roundRect({4, 10, 232, 186}, 8), {4, 10, 232, 186}, kWalnut, Grain::Along, 3);
+      wood(cv, roundRect({0, 0, 240, 16}, 4), {0, 0, 240, 16}, darken(kWalnut, .1), Grain::Across, 2);
+    });
+    for (double x : {16.0, 122.0}) shade(cv, roundRect({x, 26, 102, 160}, 5), lighten(kWalnut, .08), {.bevel = 2.4});
+    // The slots sit where the game draws the coins put in them (see cabinetCloseUp's box).
+    brass(cv, roundRect({52, 66, 138, 49}, 8), 2);
+    shade(cv, ellipse(78.5, 90.5, 13), Color::hex(0x1e1418), {.bevel = -3});            // round slot
+    shade(cv, roundRect({151, 78.5, 24, 24}, 2), Color::hex(0x1e1418), {.bevel = -3});  // square slot
+    for (double x : {112.0, 128.0}) brass(cv, roundRect({x, 130, 5, 22}, 2), 1);
+  });
+}
+
+void toolRack(Canvas& cv, Rect r) {
+  cv.fit(r, 74, 60, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 0, 74, 9}, 2), {0, 0, 74, 9}, kWalnut, Grain::Across);
+    });
+    for (int i = 0; i < 3; ++i) {
+      const double x = 13 + i * 24;
+      metal(cv, roundRect({x - 1.2, 7, 2.4, 8}, 1), kChrome, .6);
+      castShadow(cv, 1.5, 3, 2, .45, [&] {
+        cv.at(x, 30, i == 0 ? 90 : 0, .55, [&] { barberTool(cv, i, i == 0 ? Color::hex(0x2e2a30) : kChrome); });
+      });
+    }
+  });
+}
+
+void drawerChest(Canvas& cv, Rect r) {
+  // In a 110 x 106 box: a chest with a button strip on top and one deep drawer.
+  cv.fit(r, 110, 106, [&] {
+    contactShadow(cv, 55, 104, 54, 4);
+    castShadow(cv, 2, 4, 4, .4, [&] {
+      wood(cv, roundRect({2, 6, 106, 96}, 4), {2, 6, 106, 96}, kWalnut, Grain::Across, 2.4);
+      wood(cv, roundRect({0, 0, 110, 10}, 3), {0, 0, 110, 10}, darken(kWalnut, .1), Grain::Across, 1.4);
+    });
+    for (int i = 0; i < 3; ++i) shade(cv, roundRect({14 + i * 30.0, 16, 22, 14}, 2), kCream, {.bevel = -1});
+    shade(cv, roundRect({8, 38, 94, 58}, 3), lighten(kWalnut, .08), {.bevel = 2});
+    metal(cv, roundRect({40, 60, 30, 6}, 3), kChrome, 1);
+  });
+}
+
+namespace {
+
+void barberChair(Canvas& cv, Rect r) {
+  cv.fit(r, 140, 120, [&] {
+    contactShadow(cv, 70, 118, 42, 5);
+    metal(cv, roundRect({60, 82, 20, 28}, 3), kChrome, 1.4);
+    metal(cv, ellipse(70, 112, 34, 6), kChrome, 1.4);
+    fabric(cv, roundRect({30, 4, 80, 62}, 14), kLeather, 3);
+    fabric(cv, roundRect({22, 56, 96, 26}, 10), kLeather, 3);
+    for (double x : {10.0, 112.0}) metal(cv, roundRect({x, 46, 18, 9}, 4), kChrome, 1);
+    metal(cv, roundRect({52, 84, 36, 5}, 2), kChrome, .8);
+  });
+}
+
+void barberPole(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 120, [&] {
+    metal(cv, roundRect({2, 0, 16, 10}, 4), kChrome, 1);
+    metal(cv, roundRect({2, 110, 16, 10}, 4), kChrome, 1);
+    cv.clip(roundRect({4, 10, 12, 100}, 5), [&] {
+      cv.fill(roundRect({4, 10, 12, 100}), kCream);
+      for (double y = -10; y < 120; y += 18)
+        cv.fill(polygon({{4, y}, {16, y + 12}, {16, y + 20}, {4, y + 8}}), kLeather);
+      cv.fill(roundRect({4, 10, 12, 100}),
+              Paint::linear({4, 0}, {16, 0}, {{0, kPlum.alpha(.3)}, {.4, kCream.alpha(.2)}, {1, kPlum.alpha(.4)}}));
+    });
+  });
+}
+
+void towelShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 40, [&] {
+    castShadow(cv, 1, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 30, 80, 6}, 1), {0, 30, 80, 6}, kWalnut, Grain::Across);
+    });
+    const Color towels[] = {kCream, Color::hex(0xd9e6dc), kCream};
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 3 - i % 2; ++k)
+        fabric(cv, roundRect({6 + i * 24.0, 22 - k * 8.0, 20, 8}, 3), towels[(i + k) % 3], 1.4);
+  });
+}
+
+void washBasin(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 110, [&] {
+    contactShadow(cv, 50, 108, 26, 4);
+    shade(cv, roundRect({42, 40, 16, 68}, 4), kCream, {.bevel = 2});
+    shade(cv, svgPath("M4 26 L96 26 C96 44 78 52 50 52 C22 52 4 44 4 26Z"), kCream, {.bevel = 2.4, .gloss = .3});
+    metal(cv, roundRect({44, 6, 12, 22}, 3), kChrome, 1);
+    metal(cv, roundRect({38, 4, 24, 6}, 3), kChrome, 1);
+  });
+}
+
+void bench(Canvas& cv, Rect r) {
+  cv.fit(r, 140, 60, [&] {
+    contactShadow(cv, 70, 58, 66, 4);
+    for (double x : {10.0, 124.0}) shade(cv, roundRect({x, 30, 6, 28}, 1), darken(kWalnut, .2));
+    fabric(cv, roundRect({0, 22, 140, 12}, 4), kLeather, 2);
+    fabric(cv, roundRect({4, 0, 132, 20}, 5), kLeather, 2);
+  });
+}
+
+void wall0(Canvas& cv) {
+  barberShell(cv);
+  // The door spans the floor up; its knob and keyhole face the wall's hotspot.
+  const Rect spot = fromSpot(kDoorOnWall);
+  door(cv, kBarberTheme, {spot.x + 10, 66, spot.w - 16, 174}, {.style = DoorStyle::Panelled, .porthole = true});
+  barberPole(cv, {140, 92, 16, 100});
+  const Rect panel = fromSpot(kWallPanelOnWall);
+  const bool dark[6] = {};
+  cv.fit(panel, 300, 192, [&] { cv.at(-90, -68, 0, 1, [&] { buttonPanel(cv, dark); }); });
+  barberChair(cv, {352, 138, 100, 106});
+}
+
+void wall1(Canvas& cv) {
+  barberShell(cv);
+  towelShelf(cv, {52, 84, 90, 44});
+  barberChair(cv, {170, 124, 130, 116});
+  washBasin(cv, {310, 130, 60, 68});
+  globeLamp(cv, {398, 60, 80, 82}, false);
+}
+
+void wall2(Canvas& cv) {
+  barberShell(cv);
+  globeLamp(cv, {24, 86, 80, 72}, false);
+  bench(cv, {140, 176, 170, 66});
+  framedPicture(cv, {180, 70, 90, 66}, FrameShape::Square);
+  toolRack(cv, fromSpot(kToolRackOnWall));
+  drawerChest(cv, fromSpot(kDrawerOnWall));
+}
+
+void wall3(Canvas& cv) {
+  barberShell(cv);
+  const Rect cab = fromSpot(kCabinetOnWall);
+  // A little table under the coin cabinet carries it to the floor.
+  contactShadow(cv, cab.centerX(), 242, 40, 4);
+  for (double x : {cab.x + 8, cab.right() - 12})
+    shade(cv, roundRect({x, cab.bottom(), 4, 240 - cab.bottom()}, 1), kWalnut);
+  wood(cv, roundRect({cab.x - 6, cab.bottom() - 2, cab.w + 12, 6}, 2), {cab.x - 6, cab.bottom() - 2, cab.w + 12, 6},
+       kWalnut, Grain::Across);
+  coinCabinet(cv, {cab.x + 6, cab.y, cab.w - 12, cab.h - 2});
+  washBasin(cv, {262, 128, 70, 80});
+  const Rect m = fromSpot(kMirrorOnWall);
+  const Rect glassR{m.x + 6, m.y + 3, 76, 78};
+  castShadow(cv, 2, 4, 5, .45, [&] { metal(cv, ellipseIn(glassR.inset(-4)), kChrome, 2); });
+  glass(cv, ellipseIn(glassR), Color::hex(0xbcd8d4));
+  towelShelf(cv, {50, 96, 80, 40});
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kBarberTheme.ambient);
+  lightPool(cv, 240, 150, 200, 120, kLamplight, .3);
+  struct Pool {
+    double x, y, rx, ry, k;
+  };
+  const std::vector<Pool> pools[] = {
+      {{263, 174, 90, 60, .35}, {80, 150, 60, 80, .25}},
+      {{430, 100, 60, 60, .4}, {235, 180, 80, 60, .2}},
+      {{64, 120, 60, 50, .4}, {415, 150, 60, 80, .3}, {415, 240, 60, 50, .25}},
+      {{440, 100, 50, 50, .35}, {178, 188, 60, 50, .35}},
+  };
+  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+}
+
+std::vector<Picture> wallPictures() {
+  std::vector<Picture> walls;
+  const std::vector<Hotspot> spots[] = {
+      {{"wall panel", fromSpot(kWallPanelOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+      {{"light", fromSpot(kLightOnWall1)}},
+      {{"light", fromSpot(kLightOnWall2)}, {"drawer", fromSpot(kDrawerOnWall)}},
+      {{"mirror", fromSpot(kMirrorOnWall)}, {"cabinet", fromSpot(kCabinetOnWall)}},
+  };
+  for (int w = 0; w < 4; w++)
+    walls.push_back({kWalls.walls[w], 960, 640,
+                     [w](Canvas& cv) {
+                       wallScene(cv, w);
+                       wallLight(cv, w);
+                       develop(cv, {.vignette = .45});
+                     },
+                     spots[w]});
+  // Drawn mirrored for the right arrow, so it is a plain symmetric chevron that reads either way.
+  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+  return walls;
+}
+
+}  // namespace room14
+}  // namespace art
