@@ -36,7 +36,7 @@ TEST_P(RoomTexts, FiftyTextsThatFitTheHintPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTexts,
-                         ::testing::Combine(::testing::Values(25, 26, 30, 31, 34, 37, 39),
+                         ::testing::Combine(::testing::Values(23, 25, 26, 30, 31, 34, 37, 39),
                                             ::testing::Values("en", "jp", "tw", "cn")),
                          [](const auto& info) {
                            return "Room" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);

@@ -74,7 +74,8 @@ struct LyingItem {
 };
 
 // A lock of elements (wheels, rotating buttons, colour buttons, toggles) that each step through low..high on a tap
-// and wrap; it opens when every element shows its digit of the code. Elements are tested in order.
+// (by `step`: a button turned a quarter at a time counts in degrees) and wrap; it opens when every element shows its
+// digit of the code. Elements are tested in order. A turn clicks unless the lock turns silently.
 struct WheelLock {
   static constexpr int kMaxWheels = 12;
   int count = 0;
@@ -82,6 +83,8 @@ struct WheelLock {
   int code[kMaxWheels] = {};
   int low = 0;
   int high = 9;
+  int step = 1;
+  bool clicks = true;
 };
 
 }  // namespace room

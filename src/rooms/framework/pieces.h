@@ -18,9 +18,9 @@ int takeFromSlot(std::span<int> slots, int item);
 
 // ---- locks ----
 
-// One tap on a wheel: the next value, wrapping from high back to low.
-constexpr int stepWheel(int value, int low, int high) {
-  return value >= high ? low : value + 1;
+// One tap on a wheel: the next value, step on, wrapping past high back to low.
+constexpr int stepWheel(int value, int low, int high, int step = 1) {
+  return value + step > high ? low : value + step;
 }
 // True when every element shows its digit of the code.
 bool showsCode(const WheelLock& lock, std::span<const int> values);

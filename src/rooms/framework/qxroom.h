@@ -149,6 +149,9 @@ class QXRoom : public QXMain {
   // Close-up or item view: the lock's wheels turn on taps until it shows its code; open becomes 1 for good then.
   // Answers true in the frame in which the lock opens.
   bool workWheels(const room::WheelLock& lock, int* values, int& open);
+  // Close-up whose state 1 is its lock, shut: the wheels turn on taps, and in every frame in which they show the
+  // code it moves on to 2, open. Answers true then.
+  bool workLockCloseup(int closeup, const room::WheelLock& lock, int* values);
   // Item view of `viewed`: a tap in the play area with `used` in hand joins it in: `used` leaves the inventory and
   // the viewed item's icon shows `joinedIcon` from now on.
   bool joinInView(int viewed, int used, const char* joinedIcon, int& joined);
@@ -163,9 +166,11 @@ class QXRoom : public QXMain {
   // transition.
   void leaveFor(const char* sceneName);
 
-  // Drawing by picture id, anchor left top.
+  // Drawing by picture id, anchor left top, unturned (a picture that a view draws turned is upright again here).
   void draw(int id, room::Point at);
   void draw(int id, room::Point at, float scale);
+  // Placed as draw() places it at scale 1, turned clockwise by degrees about its centre.
+  void drawTurned(int id, room::Point at, float degrees);
   void drawFull(int id) { draw(id, {0, 0}); }
   // Turned clockwise about its centre; the turn stays on the picture, so a later plain draw (a hint) shows it too.
   void drawTurned(int id, room::Point at, float degrees);

@@ -66,12 +66,20 @@ bool QXRoom::workWheels(const room::WheelLock& lock, int* values, int& open) {
   if (tapFlag) {
     const int wheel = room::wheelAt(lock, touchX, touchY);
     if (wheel >= 0) {
-      playButton();
-      values[wheel] = room::stepWheel(values[wheel], lock.low, lock.high);
+      if (lock.clicks) playButton();
+      values[wheel] = room::stepWheel(values[wheel], lock.low, lock.high, lock.step);
       consumeTap();
     }
   }
   if (!room::showsCode(lock, std::span<const int>(values, static_cast<size_t>(lock.count)))) return false;
   open = 1;
+  return true;
+}
+
+bool QXRoom::workLockCloseup(int closeup, const room::WheelLock& lock, int* values) {
+  int& state = closeupState(closeup);
+  int shown = 0;  // the code is tested afresh every frame, so a solved lock opens again as soon as it is reopened
+  if (state != 1 || !workWheels(lock, values, shown)) return false;
+  state = 2;
   return true;
 }

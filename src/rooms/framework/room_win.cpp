@@ -93,7 +93,7 @@ void QXRoom::playHintSound() {
 }
 
 void QXRoom::draw(int id, room::Point at) {
-  drawImage(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), leftTop);
+  draw(id, at, 1.0f);
 }
 
 void QXRoom::drawTurned(int id, room::Point at, float degrees) {
@@ -105,5 +105,11 @@ void QXRoom::drawMirrored(int id, room::Point at) {
 }
 
 void QXRoom::draw(int id, room::Point at, float scale) {
-  drawImageSize(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), scale, leftTop);
+  const engine::SpritePtr spr = sprite(id);
+  if (spr) spr->setRotation(0);
+  drawImageSize(spr, static_cast<int>(at.x), static_cast<int>(at.y), scale, leftTop);
+}
+
+void QXRoom::drawTurned(int id, room::Point at, float degrees) {
+  drawImageRotation(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), degrees, leftTop);
 }

@@ -1,0 +1,265 @@
+// Room 23, the lapidary's workshop. Solution: wall 3 holds a tray of seven cut hexagons and a string of nine beads,
+// the number box's two emblems; the mosaic shows the knob's shape pointing left in red dots and right in teal
+// stripes; the two lamps, once lit, cast the switch panel's frame with its upper and its lower row. The door's
+// sockets take the blue round, the yellow triangle and the green square stone.
+#include "rooms/room23/room23.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/warp.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/ui.h"
+#include "props/word_lock.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room23Pictures() {
+  std::vector<Picture> all = room23::wallPictures();
+  for (auto* part : {room23::closeUpPictures, room23::itemPictures})
+    for (Picture& p : part()) all.push_back(std::move(p));
+  return all;
+}
+
+namespace room23 {
+
+using namespace level23;
+using namespace palette;
+
+namespace {
+
+constexpr double kBeamBottom = 36, kPlinth = 226, kFloorLine = 240;
+
+// Sandstone ashlar: courses of blocks of seeded width, each a little warmer or cooler, between paler mortar.
+void ashlar(Canvas& cv, Rect area) {
+  Rng& rng = cv.rng();
+  const Theme& t = kMillTheme;
+  cv.fill(roundRect(area), t.motif);
+  int course = 0;
+  for (double y = area.y; y < area.bottom(); y += 21, ++course) {
+    double x = area.x - (course % 2 ? 24 : rng.uniform(0, 18));
+    while (x < area.right()) {
+      const double w = rng.uniform(34, 62);
+      Rect block{x + .8, y + .8, w - 1.6, 19.4};
+      Color c = mix(t.wall, darken(t.wall, .25), rng.uniform(0, .6));
+      if (rng.uniform() < .15) c = mix(c, Color::hex(0xd9b98c), .5);
+      shade(cv, roundRect(block, 2.2), c, {.bevel = 1.2, .outline = false}, [&] {
+        for (int i = 0; i < 14; i++)
+          cv.fill(ellipse(block.x + rng.uniform(0, block.w), block.y + rng.uniform(0, block.h), rng.uniform(.3, .9)),
+                  darken(c, .3).alpha(.35));
+      });
+      x += w;
+    }
+  }
+}
+
+void flagstones(Canvas& cv, double w, double h) {
+  Rng& rng = cv.rng();
+  cv.fill(roundRect({0, 0, w, h}), darken(kMillTheme.floor, .6));
+  for (double y = 0; y < h; y += 34) {
+    for (double x = -rng.uniform(0, 30); x < w; x += 0) {
+      const double sw = rng.uniform(40, 70);
+      Rect slab{x + 1, y + 1, sw - 2, 32};
+      shade(cv, roundRect(slab, 3), mix(kMillTheme.floor, kMillTheme.floorAlt, rng.uniform()), {.bevel = 1.5});
+      x += sw;
+    }
+  }
+  shadeBelow(cv, {0, 0, w, 40}, .5);
+}
+
+}  // namespace
+
+void millShell(Canvas& cv) {
+  const Theme& t = kMillTheme;
+  ashlar(cv, {0, kBeamBottom - 4, 480, kPlinth - kBeamBottom + 4});
+  // The ceiling's boards and the oak beam that carries them.
+  cv.fill(roundRect({0, 0, 480, 22}), darken(t.timber, .35));
+  for (double x = 0; x < 480; x += 30) cv.stroke(segment(x, 0, x, 22), darken(t.timber, .6), 1);
+  wood(cv, roundRect({-4, 18, 488, kBeamBottom - 18}), {0, 18, 480, 18}, t.timber, Grain::Across, 1.5);
+  shadeBelow(cv, {0, kBeamBottom, 480, 14}, .35);
+  // A slate plinth along the foot of the wall.
+  shade(cv, roundRect({-4, kPlinth, 488, kFloorLine - kPlinth}), kSlate, {.bevel = 1});
+  kShellFloor.paint(cv, -120, 600, 0, 1, [&] { flagstones(cv, 720, 190); });
+}
+
+namespace {
+
+// The lapidary's grinding wheel on its trestle, standing on the floor.
+void grindingWheel(Canvas& cv, Rect r) {
+  const Theme& t = kMillTheme;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  for (double k : {.12, .78}) wood(cv, roundRect({r.x + r.w * k, r.y + r.h * .45, 8, r.h * .55}, 2), r, t.timber, Grain::Along);
+  wood(cv, roundRect({r.x, r.y + r.h * .55, r.w, 10}, 2), r, t.timber, Grain::Across);
+  const double cx = r.centerX(), cy = r.y + r.h * .4, rad = r.h * .36;
+  shade(cv, ellipse(cx, cy, rad), Color::hex(0x8c8a86), {.bevel = 2}, [&] {
+    for (double k = .3; k < 1; k += .18) cv.stroke(ellipse(cx, cy, rad * k), Color::hex(0x6e6c6a).alpha(.5), .8);
+  });
+  stud(cv, cx, cy, 4, kCopper);
+}
+
+// A rack of chisels and files on a board.
+void toolRack(Canvas& cv, Rect r) {
+  wood(cv, roundRect(r, 2), r, kMillTheme.panel, Grain::Across);
+  for (int i = 0; i < 5; i++) {
+    const double x = r.x + 8 + i * (r.w - 16) / 4;
+    shade(cv, roundRect({x - 1.6, r.y + 4, 3.2, r.h * .9}, 1), kSteel, {.bevel = .6, .gloss = .5});
+    wood(cv, roundRect({x - 2.6, r.y + 2, 5.2, 10}, 2), r, Color::hex(0x8a5a34), Grain::Along, .6);
+  }
+}
+
+// A shelf of rough, uncut crystals: dressing of many sizes, never a count.
+void crystalShelf(Canvas& cv, Rect r) {
+  Rng& rng = cv.rng();
+  const Color tones[] = {Color::hex(0xc9d6e0), Color::hex(0xb49ac8), Color::hex(0xd8c8a0), Color::hex(0x9cc0b0)};
+  for (double x = r.x + 4; x < r.right() - 8;) {
+    const double w = rng.uniform(9, 18), h = rng.uniform(8, 20);
+    Color c = tones[rng.below(4)];
+    shade(cv, polygon({{x, r.bottom()}, {x + w * .2, r.bottom() - h}, {x + w * .6, r.bottom() - h * 1.1},
+                       {x + w, r.bottom() - h * .5}, {x + w, r.bottom()}}),
+          c, {.bevel = .8, .gloss = .6});
+    x += w + rng.uniform(1, 5);
+  }
+  wood(cv, roundRect({r.x, r.bottom(), r.w, 6}, 1), r, kMillTheme.timber, Grain::Across);
+  shadeBelow(cv, {r.x, r.bottom() + 6, r.w, 8}, .35);
+}
+
+// A deep mill window with a glimpse of the millrace outside.
+void millWindow(Canvas& cv, Rect r) {
+  shade(cv, roundRect(r.inset(-6), 3), darken(kMillTheme.wall, .3), {.bevel = -2});
+  cv.clip(arch(r, 14), [&] {
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x9cc4d8)}, {.6, Color::hex(0x6a9a8a)},
+                                              {1, Color::hex(0x3e6a72)}}));
+    for (int i = 0; i < 6; i++)
+      cv.stroke(segment(r.x, r.bottom() - 8 - i * 4, r.right(), r.bottom() - 6 - i * 4), kCream.alpha(.25), .8);
+  });
+  cv.stroke(arch(r, 14), darken(kMillTheme.timber, .2), 3);
+  cv.stroke(segment(r.centerX(), r.y - 14, r.centerX(), r.bottom()), darken(kMillTheme.timber, .2), 2.4);
+  cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), darken(kMillTheme.timber, .2), 2.4);
+  shade(cv, roundRect({r.x - 8, r.bottom(), r.w + 16, 6}, 1), kSlate, {.bevel = 1});
+}
+
+void workbench(Canvas& cv, Rect top) {
+  const Theme& t = kMillTheme;
+  for (double x : {top.x + 10, top.right() - 20})
+    wood(cv, roundRect({x, top.bottom(), 10, 320 - top.bottom() + 4}, 1), top, t.timber, Grain::Along);
+  castShadow(cv, 0, 3, 3, .45, [&] { shade(cv, roundRect(top, 2), kSlate, {.bevel = 1.5, .gloss = .3}); });
+}
+
+void wall0(Canvas& cv) {
+  millShell(cv);
+  grindingWheel(cv, {40, 150, 110, 90});
+  crystalShelf(cv, {28, 86, 120, 24});
+  Rect cabinet = fromSpot(kWallLockOnWall);
+  castShadow(cv, 2, 3, 3, .5, [&] { shade(cv, roundRect(cabinet, 4), Color::hex(0x4a4652), {.bevel = 2}); });
+  fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
+    switchPanel(cv);
+    for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+  });
+  Rect frame = fromSpot(kColorClueOnWall);
+  castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
+  toolRack(cv, {348, 186, 70, 34});
+}
+
+void wall1(Canvas& cv) {
+  millShell(cv);
+  workLamp(cv, fromSpot(kLamp1OnWall), false);
+  workLamp(cv, fromSpot(kLamp2OnWall), false);
+  workbench(cv, {40, 268, 400, 12});
+  Rect box = fromSpot(kColorLockOnWall);
+  Rect boxOnWall{box.x, box.y, box.w, 268 - box.y};
+  castShadow(cv, 1.5, 2, 2, .5, [&] { fitCentered(cv, kColorBoxNear, boxOnWall, [&] { colorBox(cv); colorBoxCover(cv); }); });
+  // A loupe and a few polished offcuts on the bench: dressing, no count.
+  shade(cv, ellipse(330, 262, 9, 4), kSteel, {.bevel = .6, .gloss = .8});
+  tube(cv, segment(338, 263, 352, 266), Color::hex(0x5a3a26), 3);
+  crystalShelf(cv, {380, 200, 56, 16});
+}
+
+void wall2(Canvas& cv) {
+  millShell(cv);
+  Rect door = fromSpot(kDoorOnWall);
+  fitCentered(cv, kDoorNear, {door.x - 4, door.y - 16, door.w + 8, kFloorLine - door.y + 16}, [&] { stoneDoor(cv); });
+  Rect box = fromSpot(kNumLockOnWall);
+  // The box stands on a low oak crate.
+  Rect crate{box.x + 6, 214, box.w - 12, 30};
+  contactShadow(cv, crate.centerX(), crate.bottom(), crate.w * .55, 4);
+  wood(cv, roundRect(crate, 2), crate, kMillTheme.timber, Grain::Across, 1.5);
+  cv.stroke(segment(crate.x + 3, crate.y + 15, crate.right() - 3, crate.y + 15), darken(kMillTheme.timber, .5), 1);
+  castShadow(cv, 1.5, 2, 2, .5, [&] { fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] { numberBox(cv); }); });
+  millWindow(cv, {320, 80, 80, 90});
+  grindingWheel(cv, {300, 190, 70, 54});
+}
+
+void wall3(Canvas& cv) {
+  millShell(cv);
+  // The sorting shelf: the tray of seven cut hexagons, and the string of nine beads between two pegs above.
+  const Point tray{kHexagonTrayAt.x, kHexagonTrayAt.y};
+  wood(cv, roundRect({tray.x - 70, tray.y + 16, 200, 7}, 1), {tray.x - 70, tray.y + 16, 200, 7}, kMillTheme.timber,
+       Grain::Across);
+  shadeBelow(cv, {tray.x - 70, tray.y + 23, 200, 10}, .4);
+  shade(cv, roundRect({tray.x - 30, tray.y - 4, 60, 20}, 3), Color::hex(0x6a4a34), {.bevel = -1.2});
+  const double hx[7] = {-18, -6, 6, 18, -12, 0, 12}, hy[7] = {10, 10, 10, 10, 1, 1, 1};
+  for (int i = 0; i < 7; i++) hexagonGem(cv, tray.x + hx[i], tray.y + hy[i], 5.5);
+  const Point string{kBeadStringAt.x, kBeadStringAt.y};
+  for (double x : {string.x - 44, string.x + 44}) stud(cv, x, string.y + 12, 2.6, kCopper);
+  cv.stroke(svgPath("M " + std::to_string(string.x - 44) + " " + std::to_string(string.y + 12) + " Q " +
+                    std::to_string(string.x) + " " + std::to_string(string.y + 40) + " " +
+                    std::to_string(string.x + 44) + " " + std::to_string(string.y + 12)),
+            Color::hex(0x3a2a22), 1);
+  for (int i = 0; i < 9; i++) {
+    const double u = (i + 1) / 10.0, x = string.x - 44 + 88 * u;
+    const double y = (1 - u) * (1 - u) * (string.y + 12) + 2 * u * (1 - u) * (string.y + 40) + u * u * (string.y + 12);
+    bead(cv, x, y, 4.2);
+  }
+  millWindow(cv, {50, 70, 70, 90});
+  workbench(cv, {150, 210, 230, 10});
+  grindingWheel(cv, {392, 160, 76, 80});
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kMillTheme.ambient);
+  lightPool(cv, 240, 150, 220, 130, palette::kLamplight, .3);
+  struct Pool {
+    double x, y, rx, ry, k;
+  };
+  const std::vector<Pool> pools[] = {
+      {{256, 154, 110, 90, .45}, {379, 143, 60, 40, .35}, {95, 190, 70, 60, .25}},
+      {{123, 90, 80, 60, .3}, {300, 90, 80, 60, .3}, {136, 240, 80, 50, .4}},
+      {{113, 160, 60, 90, .35}, {200, 200, 70, 60, .45}, {360, 130, 60, 60, .3}},
+      {{207, 104, 80, 50, .45}, {310, 80, 70, 40, .4}, {85, 115, 50, 50, .3}},
+  };
+  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
+  if (wall == 2) lightPool(cv, 360, 125, 60, 60, palette::kMoonlight, .15);
+}
+
+std::vector<Picture> wallPictures() {
+  std::vector<Picture> walls;
+  const std::vector<Hotspot> spots[] = {
+      {{"mosaic", fromSpot(kColorClueOnWall)}, {"switch panel", fromSpot(kWallLockOnWall)}},
+      {{"lamp 1", fromSpot(kLamp1OnWall)}, {"lamp 2", fromSpot(kLamp2OnWall)}, {"knob box", fromSpot(kColorLockOnWall)}},
+      {{"number box", fromSpot(kNumLockOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+      {},
+  };
+  for (int w = 0; w < 4; w++)
+    walls.push_back({kWalls.walls[w], 960, 640,
+                     [w](Canvas& cv) {
+                       wallScene(cv, w);
+                       wallLight(cv, w);
+                       motes(cv, {180, 90, 140, 120}, 8);
+                       develop(cv, {.vignette = .45});
+                     },
+                     spots[w]});
+  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+  return walls;
+}
+
+}  // namespace room23
+}  // namespace art

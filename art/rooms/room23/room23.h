@@ -1,0 +1,64 @@
+// Room 23, a lapidary's workshop in an old stone mill: sandstone ashlar under an oak beam, flagstones, copper lamps,
+// a slate workbench and trays of cut stones. Each lock prop is drawn in its close-up's coordinates, so the wall shows
+// the very prop that the close-up brings near.
+#pragma once
+
+#include <vector>
+
+#include "kit/picture.h"
+#include "kit/theme.h"
+#include "rooms/14-25/level23_layout.h"
+
+namespace art::room23 {
+
+// Sandstone, its mortar, oak, flagstones, copper, slate, and the cool light of a mill by the water.
+inline constexpr Theme kMillTheme{Color::hex(0xc9a77a), Color::hex(0xe3cfa8), Color::hex(0x6b4a32),
+                                  Color::hex(0x7d7a80), Color::hex(0x5f5c66), Color::hex(0x5a3a26),
+                                  Color::hex(0x2e5f6a), Color::hex(0xb4643a), Color::hex(0xa7aab8)};
+inline constexpr Color kCopper = Color::hex(0xc0703e);
+inline constexpr Color kSlate = Color::hex(0x3f4650);
+inline constexpr Color kClueRed = Color::hex(0xb8362e);
+inline constexpr Color kClueTeal = Color::hex(0x2a8a86);
+inline constexpr Color kBlue = Color::hex(0x2f63c8), kYellow = Color::hex(0xf0c233), kGreen = Color::hex(0x2f9a4e);
+
+// Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
+inline constexpr Rect kNumBoxNear{130, 74, 246, 176};
+inline constexpr Rect kColorBoxNear{150, 94, 240, 150};
+inline constexpr Rect kSwitchPanelNear{48, 56, 384, 224};
+inline constexpr Rect kMosaicNear{80, 66, 320, 200};
+inline constexpr Rect kDoorNear{160, -40, 180, 373};
+
+// A stone's shape, by item: 0 blue round, 1 green square, 2 yellow triangle; filled into r.
+void stone(Canvas& cv, int kind, Rect r);
+void socket(Canvas& cv, int kind, Rect r);  // its socket in the door
+// The knob's outline pointing up, centred on (x, y) with radius r: the motif of the colour lock and its picture.
+Shape knobShape(double x, double y, double r);
+void hexagonGem(Canvas& cv, double x, double y, double r);
+void bead(Canvas& cv, double x, double y, double r);
+
+// Props in close-up coordinates.
+void numberBox(Canvas& cv);
+void numberBoxOpen(Canvas& cv);
+void colorBox(Canvas& cv);
+void colorBoxCover(Canvas& cv);
+void knob(Canvas& cv);  // in a 44 x 44 box, pointing up
+void switchPanel(Canvas& cv);
+void switchAt(Canvas& cv, Point center, bool on);
+// The panel's frame with its two rows of four cells; `lit` (0 upper, 1 lower, -1 none) picks the row whose cells
+// are drawn, with `code` the cells that are on. Used by the panel itself and by the lamps' casts.
+Shape panelFrame(Rect r);
+void mosaic(Canvas& cv);
+void stoneDoor(Canvas& cv);
+void workLamp(Canvas& cv, Rect r, bool lit);
+void lampCast(Canvas& cv, Point center, int row);
+
+// The room's architecture and walls.
+void millShell(Canvas& cv);
+void wallScene(Canvas& cv, int wall);
+void wallLight(Canvas& cv, int wall);
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room23

@@ -1,0 +1,172 @@
+// Close-ups and sprites: each close-up is the room's stone seen near with the prop painted at close-up size; the
+// open overlays, the lit lamps, the knob, the switch, the digits and the stones.
+#include <algorithm>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/word_lock.h"
+#include "rooms/room23/room23.h"
+
+namespace art::room23 {
+
+using namespace level23;
+using namespace palette;
+
+namespace {
+
+const char* fileOf(int id) {
+  return kPictures[id - kBigBlueStone].file;
+}
+
+Rect fittedIn(Rect from, Rect onto) {
+  const double s = std::min(onto.w / from.w, onto.h / from.h);
+  return {onto.centerX() - from.w * s / 2, onto.centerY() - from.h * s / 2, from.w * s, from.h * s};
+}
+
+// The wall's stone seen so that `onWall` fills `near`, then the prop at close-up size, lit on the subject.
+void nearStone(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop) {
+  seenFrom(cv, near, onWall, [&] {
+    millShell(cv);
+    wallLight(cv, wall);
+  });
+  prop();
+  lightPool(cv, near.centerX(), near.centerY(), 220, 150, kLamplight, .4);
+  develop(cv, {.vignette = .45});
+}
+
+// An overlay painted in close-up coordinates, lit as its close-up.
+Picture overlay(int id, void (*paint)(Canvas&)) {
+  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
+            paint(cv);
+            ambient(cv, kMillTheme.ambient);
+            lightPool(cv, 240, 170, 220, 150, kLamplight, .6);
+            develop(cv, {.vignette = .45, .grain = .5});
+          }};
+}
+
+std::vector<Hotspot> lockSpots(const room::WheelLock& lock, const room::Rect& stoneSpot) {
+  std::vector<Hotspot> spots;
+  for (int i = 0; i < lock.count; i++) spots.push_back({"part", fromSpot(lock.wheels[i])});
+  spots.push_back({"stone", fromSpot(stoneSpot)});
+  return spots;
+}
+
+Rect numBoxOnWall() {
+  Rect b = fromSpot(kNumLockOnWall);
+  return fittedIn(kNumBoxNear, {b.x, b.y, b.w, 214 - b.y});
+}
+Rect colorBoxOnWall() {
+  Rect b = fromSpot(kColorLockOnWall);
+  return fittedIn(kColorBoxNear, {b.x, b.y, b.w, 268 - b.y});
+}
+Rect panelOnWall() {
+  return fittedIn(kSwitchPanelNear, fromSpot(kWallLockOnWall).inset(4));
+}
+
+// A lit lamp over wall 1: the glowing mouth of its cone, a soft beam and the frame it casts.
+void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
+  Rect r = fromSpot(spot);
+  const double cx = r.centerX();
+  Shape beam = polygon({{r.x + 16, r.bottom() - 14}, {r.right() - 16, r.bottom() - 14}, {cast.x + 60, cast.y + 40},
+                        {cast.x - 60, cast.y + 40}});
+  softShape(cv, beam, Color::hex(0xffe0a0).alpha(.22), 8);
+  Shape cone = polygon({{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14},
+                        {r.x + 14, r.bottom() - 14}});
+  shade(cv, cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
+  // Light leaks through the pierced rim.
+  for (int k = 0; k < 7; k++) {
+    const double x = r.x + 22 + k * (r.w - 44) / 6;
+    cv.fill(ellipse(x, r.bottom() - 20, 1.6), Color::hex(0xfff0c0));
+  }
+  workLamp(cv, r, true);
+  lampCast(cv, cast, row);
+  softShape(cv, ellipse(cx, r.bottom() - 10, 40, 18), Color::hex(0xffd890).alpha(.3), 10);
+}
+
+}  // namespace
+
+std::vector<Picture> closeUpPictures() {
+  return {
+      {fileOf(kColorClueBg), 960, 640,
+       [](Canvas& cv) {
+         nearStone(cv, 0, kMosaicNear, fromSpot(kColorClueOnWall), [&] {
+           castShadow(cv, 3, 5, 5, .5, [&] { mosaic(cv); });
+         });
+       }},
+      {fileOf(kColorLockBg), 960, 640,
+       [](Canvas& cv) {
+         nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv); }); });
+       },
+       lockSpots(kColorLock, kYellowStoneInLock)},
+      overlay(kColorLockCover, colorBoxCover),
+      {fileOf(kDoorBg), 960, 640,
+       [](Canvas& cv) {
+         Rect door = fromSpot(kDoorOnWall);
+         nearStone(cv, 2, kDoorNear, fittedIn(kDoorNear, {door.x - 4, door.y - 16, door.w + 8, 240 - door.y + 16}),
+                   [&] { stoneDoor(cv); });
+       },
+       {{"blue", fromSpot(kBlueSocket.spot)}, {"yellow", fromSpot(kYellowSocket.spot)},
+        {"green", fromSpot(kGreenSocket.spot)}}},
+      {fileOf(kNumLockBg), 960, 640,
+       [](Canvas& cv) {
+         nearStone(cv, 2, kNumBoxNear, numBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); }); });
+       },
+       lockSpots(kNumLock, kBlueStoneInLock)},
+      overlay(kNumLockOpen, numberBoxOpen),
+      {fileOf(kWallLockBg), 960, 640,
+       [](Canvas& cv) {
+         nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
+           switchPanel(cv);
+           for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+         });
+       },
+       lockSpots(kWallLock, kGreenStoneInLock)},
+      {fileOf(kWallLockOpen), 960, 640,
+       [](Canvas& cv) {
+         nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
+           // The panel has swung open on its left hinges: a niche in the stone, a ledge under the green stone.
+           Rect niche{150, 100, 190, 150};
+           shade(cv, roundRect(niche.inset(-6), 8), Color::hex(0x5a5f68), {.bevel = 2});
+           cv.fill(roundRect(niche, 6), Color::hex(0x2a2228));
+           innerShadow(cv, roundRect(niche, 6), 8, 8, .8);
+           Rect ledge = fromSpot(kGreenStoneInLock);
+           shade(cv, roundRect({ledge.x - 20, ledge.bottom() - 6, ledge.w + 40, 8}, 2), kSlate, {.bevel = 1});
+           shade(cv, polygon({{52, 50}, {120, 80}, {120, 250}, {52, 268}}), Color::hex(0x5a5f68),
+                 {.bevel = 2, .gloss = .3});
+           for (double y : {90.0, 230.0}) stud(cv, 62, y, 3, kSteel);
+         });
+       },
+       {{"stone", fromSpot(kGreenStoneInLock)}}},
+  };
+}
+
+std::vector<Picture> itemPictures() {
+  std::vector<Picture> items;
+  const int stones[3] = {kBigBlueStone, kBigGreenStone, kBigYellowStone};
+  for (int kind = 0; kind < 3; kind++)
+    items.push_back({fileOf(stones[kind]), 360, 360, [kind](Canvas& cv) { stone(cv, kind, {20, 20, 140, 140}); }});
+  items.push_back({fileOf(kUpperKnob), static_cast<int>(kKnobSize * 2), static_cast<int>(kKnobSize * 2),
+                   [](Canvas& cv) { knob(cv); }});
+  items.push_back({fileOf(kSwitchOn), 152, 152, [](Canvas& cv) {
+                     switchAt(cv, {38, 38}, true);
+                     develop(cv, {.vignette = 0, .grain = .3});
+                   }});
+  items.push_back({fileOf(kLamp1Lit), 960, 640,
+                   [](Canvas& cv) { litLamp(cv, kLamp1OnWall, {kLamp1CastAt.x, kLamp1CastAt.y}, 0); }});
+  items.push_back({fileOf(kLamp2Lit), 960, 640,
+                   [](Canvas& cv) { litLamp(cv, kLamp2OnWall, {kLamp2CastAt.x, kLamp2CastAt.y}, 1); }});
+  for (int d = 0; d < 10; d++)
+    items.push_back({fileOf(kLeftDigit + d), 100, 100, [d](Canvas& cv) {
+                       const std::string text = std::to_string(d);
+                       const double size = 36;
+                       Rect b = textBounds(text, size, fonts::kStorybook);
+                       cv.fill(textShape(text, 25, (50 - b.h) / 2, size, fonts::kStorybook, Align::Center),
+                               Color::hex(0x3a2418));
+                     }});
+  return items;
+}
+
+}  // namespace art::room23

@@ -1,0 +1,325 @@
+// The room's props, each in the coordinates of the close-up that shows it near.
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/lock.h"
+#include "props/word_lock.h"
+#include "rooms/room23/room23.h"
+
+namespace art::room23 {
+
+using namespace level23;
+using namespace palette;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+Color stoneColor(int kind) {
+  const Color colors[3] = {kBlue, kGreen, kYellow};
+  return colors[kind];
+}
+
+// A stone's outline filling r: a circle, a square with cut corners, a triangle pointing up.
+Shape stoneOutline(int kind, Rect r) {
+  if (kind == 0) return ellipseIn(r);
+  if (kind == 1) {
+    const double c = r.w * .18;
+    return polygon({{r.x + c, r.y}, {r.right() - c, r.y}, {r.right(), r.y + c}, {r.right(), r.bottom() - c},
+                    {r.right() - c, r.bottom()}, {r.x + c, r.bottom()}, {r.x, r.bottom() - c}, {r.x, r.y + c}});
+  }
+  return polygon({{r.centerX(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
+}
+
+}  // namespace
+
+void stone(Canvas& cv, int kind, Rect r) {
+  const Color c = stoneColor(kind);
+  Rect body = r.inset(r.w * .08);
+  if (kind == 2) body = {body.x, body.y + body.h * .04, body.w, body.h * .9};
+  softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .05)), kPlum.alpha(.5), r.w * .04);
+  shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .05, .gloss = 1}, [&] {
+    // Facets: a lighter table in the middle and darker pavilion towards the lower right.
+    Rect table = body.inset(body.w * .26);
+    if (kind == 2) table = {body.x + body.w * .3, body.y + body.h * .45, body.w * .4, body.h * .36};
+    cv.fill(stoneOutline(kind, table), lighten(c, .35).alpha(.6));
+    cv.fill(polygon({{body.centerX(), body.centerY()}, {body.right(), body.centerY()}, {body.right(), body.bottom()},
+                     {body.centerX(), body.bottom()}}),
+            darken(c, .35).alpha(.35));
+  });
+  cv.fill(ellipse(body.x + body.w * .34, body.y + body.h * (kind == 2 ? .5 : .28), body.w * .09, body.w * .05),
+          kHighlight.alpha(.9));
+}
+
+void socket(Canvas& cv, int kind, Rect r) {
+  const Color c = stoneColor(kind);
+  shade(cv, stoneOutline(kind, r.inset(-2.5)), darken(c, .15), {.bevel = 1, .gloss = .3});
+  shade(cv, stoneOutline(kind, r), darken(c, .7), {.bevel = -1.5});
+  innerShadow(cv, stoneOutline(kind, r), 1.5, 1.5, .6);
+}
+
+Shape knobShape(double x, double y, double r) {
+  std::vector<Point> pts{{x, y - r}};
+  for (int a = 28; a <= 332; a += 8) {
+    const double t = a * kPi / 180;
+    pts.push_back({x + std::sin(t) * r * .78, y - std::cos(t) * r * .78});
+  }
+  return polygon(pts);
+}
+
+void hexagonGem(Canvas& cv, double x, double y, double r) {
+  std::vector<Point> pts;
+  for (int k = 0; k < 6; k++) pts.push_back({x + r * std::cos(k * kPi / 3), y + r * std::sin(k * kPi / 3)});
+  const Color c = Color::hex(0x8a5cc0);
+  shade(cv, polygon(pts), c, {.bevel = r * .15, .gloss = .9});
+  std::vector<Point> inner;
+  for (Point p : pts) inner.push_back({x + (p.x - x) * .45, y + (p.y - y) * .45});
+  cv.fill(polygon(inner), lighten(c, .35).alpha(.7));
+}
+
+void bead(Canvas& cv, double x, double y, double r) {
+  const Color c = Color::hex(0xa8502c);
+  shade(cv, ellipse(x, y, r), c, {.bevel = r * .2, .gloss = .7});
+  cv.fill(ellipse(x - r * .35, y - r * .35, r * .22), kHighlight.alpha(.7));
+  cv.stroke(segment(x, y - r * .95, x, y - r * .6), darken(c, .6), r * .18);
+}
+
+// ---- the number box: two wheels under a hexagon and a bead ----
+
+void numberBox(Canvas& cv) {
+  const Theme& t = kMillTheme;
+  Rect body{132, 80, 242, 166};
+  wood(cv, roundRect(body, 8), body, Color::hex(0x5a3420), Grain::Across, 2);
+  for (double x : {body.x + 2, body.right() - 16})
+    for (double y : {body.y + 2, body.bottom() - 16}) brass(cv, roundRect({x, y, 14, 14}, 3), .8);
+  // Emblems over the wheels, each on a brass roundel.
+  const Rect left = fromSpot(kNumLock.wheels[0]), right = fromSpot(kNumLock.wheels[1]);
+  for (Rect w : {left, right}) brass(cv, ellipse(w.centerX(), 108, 14), 1.2);
+  hexagonGem(cv, left.centerX(), 108, 9.5);
+  bead(cv, right.centerX(), 108, 8.5);
+  // The face plate with the two drums' windows; the digits are drawn over them.
+  brass(cv, roundRect({146, 126, 214, 88}, 6), 1.5);
+  for (Rect w : {left, right}) {
+    Rect win{w.x + 10, w.y + 6, w.w - 20, w.h - 12};
+    shade(cv, roundRect(win.inset(-2), 6), darken(t.panel, .3), {.bevel = -1.5});
+    cv.fill(roundRect(win, 5), kCream);
+    drumCurve(cv, roundRect(win, 5), win);
+  }
+  closedMark(cv, {240, 220, 26, 22});
+}
+
+void numberBoxOpen(Canvas& cv) {
+  // The hatch over the bead stands open: a velvet niche under the blue stone's place.
+  Rect niche = fromSpot(kBlueStoneInLock);
+  shade(cv, roundRect(niche.inset(-4), 5), Color::hex(0x5a3420), {.bevel = 1.5});
+  cv.fill(roundRect(niche, 4), Color::hex(0x1f2a44));
+  innerShadow(cv, roundRect(niche, 4), 4, 4, .8);
+  brass(cv, roundRect({niche.x - 4, niche.y - 16, niche.w + 8, 10}, 3), 1);
+  openMark(cv, {240, 220, 26, 22});
+}
+
+// ---- the knob box: a tray under a cover and two knobs in their rings ----
+
+namespace {
+// The ring around a knob: red with cream dots (upper) or teal with cream stripes (lower), ticks at the quarters.
+void knobRing(Canvas& cv, Point c, bool upper) {
+  const double r = 27;
+  shade(cv, ellipse(c.x, c.y, r), upper ? kClueRed : kClueTeal, {.bevel = 1.2}, [&] {
+    if (upper) {
+      for (int k = 0; k < 16; k++) {
+        const double a = k * kPi / 8;
+        cv.fill(ellipse(c.x + std::cos(a) * (r - 4.5), c.y + std::sin(a) * (r - 4.5), 1.8), kCream);
+      }
+    } else {
+      for (int k = 0; k < 16; k++) {
+        const double a = k * kPi / 8;
+        cv.stroke(segment(c.x + std::cos(a) * (r - 8), c.y + std::sin(a) * (r - 8), c.x + std::cos(a) * (r - 1),
+                          c.y + std::sin(a) * (r - 1)),
+                  kCream, 2);
+      }
+    }
+  });
+  shade(cv, ellipse(c.x, c.y, r - 10), darken(kSlate, .2), {.bevel = -1});
+}
+}  // namespace
+
+void colorBox(Canvas& cv) {
+  Rect body{152, 98, 236, 144};
+  wood(cv, roundRect(body, 8), body, Color::hex(0x7a4a2c), Grain::Across, 2);
+  Rect tray = fromSpot(kYellowStoneInLock).inset(-8);
+  shade(cv, roundRect(tray, 6), Color::hex(0x2c2440), {.bevel = -2});
+  innerShadow(cv, roundRect(tray, 6), 4, 4, .7);
+  const Point upper{kUpperKnobAt.x + kKnobSize / 2, kUpperKnobAt.y + kKnobSize / 2};
+  const Point lower{kLowerKnobAt.x + kKnobSize / 2, kLowerKnobAt.y + kKnobSize / 2};
+  for (const Rect& plate : {fromSpot(kColorLock.wheels[0]).inset(3), fromSpot(kColorLock.wheels[1]).inset(3)})
+    brass(cv, roundRect(plate, 6), 1.2);
+  knobRing(cv, upper, true);
+  knobRing(cv, lower, false);
+}
+
+void colorBoxCover(Canvas& cv) {
+  Rect cover = fromSpot(kYellowStoneInLock).inset(-10);
+  castShadow(cv, 1, 2, 2, .5, [&] {
+    brass(cv, roundRect(cover, 6), 1.5);
+    for (double y = cover.y + 10; y < cover.bottom() - 6; y += 6)
+      cv.stroke(segment(cover.x + 10, y, cover.right() - 10, y), darken(kBrass, .3).alpha(.6), 1);
+    stud(cv, cover.x + 6, cover.y + 6, 2);
+    stud(cv, cover.right() - 6, cover.y + 6, 2);
+    stud(cv, cover.x + 6, cover.bottom() - 6, 2);
+    stud(cv, cover.right() - 6, cover.bottom() - 6, 2);
+  });
+}
+
+void knob(Canvas& cv) {
+  const double c = kKnobSize / 2;
+  softShape(cv, knobShape(c + 1, c + 2, 19), kPlum.alpha(.5), 1.5);
+  shade(cv, knobShape(c, c, 19), Color::hex(0x30343c), {.bevel = 1.5, .gloss = .6});
+  shade(cv, ellipse(c, c, 9), Color::hex(0x4a505a), {.bevel = 1, .gloss = .5});
+  cv.stroke(segment(c, c - 3, c, c - 16), kGold, 2.6);
+}
+
+// ---- the switch panel: two rows of four toggles in a crested iron frame ----
+
+Shape panelFrame(Rect r) {
+  const double crest = r.h * .1, k = r.w * .12;
+  auto s = [](double v) { return std::to_string(v); };
+  const double top = r.y + crest;
+  return svgPath("M " + s(r.x + 10) + " " + s(top) + " L " + s(r.centerX() - k) + " " + s(top) + " Q " +
+                 s(r.centerX()) + " " + s(r.y - crest * .6) + " " + s(r.centerX() + k) + " " + s(top) + " L " +
+                 s(r.right() - 10) + " " + s(top) + " Q " + s(r.right()) + " " + s(top) + " " + s(r.right()) + " " +
+                 s(top + 10) + " L " + s(r.right()) + " " + s(r.bottom() - 10) + " Q " + s(r.right()) + " " +
+                 s(r.bottom()) + " " + s(r.right() - 10) + " " + s(r.bottom()) + " L " + s(r.x + 10) + " " +
+                 s(r.bottom()) + " Q " + s(r.x) + " " + s(r.bottom()) + " " + s(r.x) + " " + s(r.bottom() - 10) +
+                 " L " + s(r.x) + " " + s(top + 10) + " Q " + s(r.x) + " " + s(top) + " " + s(r.x + 10) + " " +
+                 s(top) + " Z");
+}
+
+void switchPanel(Canvas& cv) {
+  Rect r{52, 50, 376, 214};
+  castShadow(cv, 2, 4, 4, .5, [&] {
+    shade(cv, panelFrame(r), Color::hex(0x5a5f68), {.bevel = 3, .gloss = .3});
+  });
+  shade(cv, panelFrame(r.inset(10)), Color::hex(0x3a3e46), {.bevel = -2});
+  brass(cv, roundRect({r.x + 14, 162, r.w - 28, 6}, 2), .8);
+  for (double x : {r.x + 8, r.right() - 8})
+    for (double y : {r.y + 30, r.bottom() - 8}) stud(cv, x, y, 2.6, kSteel);
+}
+
+void switchAt(Canvas& cv, Point c, bool on) {
+  brass(cv, ellipse(c.x, c.y, 26), 1.5);
+  shade(cv, ellipse(c.x, c.y, 20), Color::hex(0x2a2c32), {.bevel = -1.5});
+  // The lamp above the lever, lit amber when the switch is up.
+  const Shape lamp = ellipse(c.x, c.y - 12, 4.5);
+  shade(cv, lamp, on ? Color::hex(0xffc040) : Color::hex(0x4a3a2a), {.bevel = .6, .gloss = .8});
+  if (on) glow(cv, lamp);
+  const double dir = on ? -1 : 1;
+  tube(cv, segment(c.x, c.y + 2, c.x, c.y + 2 + dir * 17), kSteel, 5);
+  shade(cv, ellipse(c.x, c.y + 2 + dir * 17, 5), on ? Color::hex(0xe8e0d0) : Color::hex(0x8a8a90),
+        {.bevel = .8, .gloss = .8});
+  shade(cv, ellipse(c.x, c.y + 2, 4), kSteel, {.bevel = .6});
+}
+
+// ---- the mosaic: two bands, each with the knob's shape turned ----
+
+void mosaic(Canvas& cv) {
+  Rect r = kMosaicNear;
+  wood(cv, roundRect(r, 6), r, Color::hex(0x4a2e1e), Grain::Across, 2);
+  Rect inner = r.inset(10);
+  brass(cv, roundRect(inner.inset(-3), 3), 1);
+  Rng& rng = cv.rng();
+  cv.clip(roundRect(inner), [&] {
+    // Tesserae: a sandstone ground, then the red dotted band and the teal striped band.
+    for (double y = inner.y; y < inner.bottom(); y += 6)
+      for (double x = inner.x; x < inner.right(); x += 6) {
+        Color c = Color::hex(0xd8c29a);
+        const bool upperBand = y >= 82 && y < 144, lowerBand = y >= 166 && y < 228;
+        if (upperBand) c = ((static_cast<int>(x / 6) + static_cast<int>(y / 6)) % 5 == 0) ? kCream : kClueRed;
+        if (lowerBand) c = (static_cast<int>(x / 6) % 4 == 0) ? kCream : kClueTeal;
+        shade(cv, roundRect({x + .5, y + .5, 5, 5}, .8), mix(c, darken(c, .2), rng.uniform(0, .5)),
+              {.bevel = .4, .outline = false});
+      }
+  });
+  // The knob's shape in gold tesserae: pointing left in the red band, right in the teal one.
+  for (auto [y, degrees] : {std::pair{113.0, 270.0}, std::pair{197.0, 90.0}}) {
+    cv.at(250, y, degrees, 1, [&] {
+      shade(cv, knobShape(0, 0, 26), kGold, {.bevel = 1.2, .gloss = .4});
+      shade(cv, ellipse(0, 0, 9), darken(kSlate, .1), {.bevel = -.8});
+      cv.stroke(segment(0, -4, 0, -20), darken(kGold, .5), 2.6);
+    });
+  }
+}
+
+// ---- the door: oak planks, iron straps and a slate plaque of three sockets ----
+
+void stoneDoor(Canvas& cv) {
+  Rect r = kDoorNear;
+  const Theme& t = kMillTheme;
+  shade(cv, arch(r.inset(-10), 40), darken(t.wall, .25), {.bevel = 3});
+  cv.clip(arch(r, 36), [&] {
+    for (double x = r.x; x < r.right(); x += 30)
+      wood(cv, roundRect({x, r.y - 40, 30, r.h + 40}), {x, r.y, 30, r.h}, Color::hex(0x6a4428), Grain::Along, 1);
+    for (double y : {r.y + 90, r.y + 300})
+      shade(cv, roundRect({r.x - 4, y, r.w + 8, 14}, 2), kIron, {.bevel = 1.2});
+  });
+  Rect plaque{198, 132, 132, 56};
+  shade(cv, roundRect(plaque, 6), kSlate, {.bevel = 2, .gloss = .2});
+  cv.stroke(segment(281, plaque.y + 8, 281, plaque.bottom() - 8), darken(kSlate, .5), 1.5);
+  socket(cv, 0, fromSpot(kBlueSocket.spot).inset(1));
+  socket(cv, 2, fromSpot(kYellowSocket.spot).inset(1));
+  socket(cv, 1, fromSpot(kGreenSocket.spot).inset(2));
+  for (double x : {plaque.x + 6, plaque.right() - 6}) stud(cv, x, plaque.centerY(), 2.4, kSteel);
+  tube(cv, ellipse(250, 246, 14), kIron, 4);
+  stud(cv, 250, 230, 4, kIron);
+}
+
+// ---- the work lamps and their casts ----
+
+void workLamp(Canvas& cv, Rect r, bool lit) {
+  // A bracket from the wall and a copper cone whose rim is pierced with the switch panel's frame.
+  const double cx = r.centerX();
+  if (!lit) {
+    brass(cv, roundRect({cx - 4, r.y - 6, 8, 18}, 2), .8);
+    tube(cv, segment(cx, r.y + 6, cx, r.y + 22), Color::hex(0x3a2a22), 3);
+  }
+  Shape cone = polygon({{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14},
+                        {r.x + 14, r.bottom() - 14}});
+  if (lit) {
+    softShape(cv, ellipse(cx, r.bottom() - 12, r.w * .42, 8), Color::hex(0xffe0a0).alpha(.9), 4);
+    shade(cv, ellipse(cx, r.bottom() - 13, r.w * .36, 6), Color::hex(0xfff0c0), {.bevel = 0, .outline = false});
+    glow(cv, ellipse(cx, r.bottom() - 13, r.w * .36, 6));
+  } else {
+    shade(cv, cone, kCopper, {.bevel = 1.5, .gloss = .6});
+    shade(cv, ellipse(cx, r.bottom() - 14, r.w * .36, 6), Color::hex(0x3a2418), {.bevel = -1});
+    shade(cv, ellipse(cx, r.y + 20, 16, 4), lighten(kCopper, .2), {.bevel = .8});
+  }
+}
+
+void lampCast(Canvas& cv, Point c, int row) {
+  // The frame as the pierced rim casts it on the stone: its outline, one row of cells lit, the other in shadow.
+  Rect frame{c.x - 44, c.y - 28, 88, 56};
+  const Color light = Color::hex(0xffe6a8);
+  softShape(cv, panelFrame(frame), light.alpha(.28), 3);
+  cv.stroke(panelFrame(frame), light.alpha(.8), 1.8);
+  const double cw = 16, ch = 14, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
+  for (int rr = 0; rr < 2; rr++) {
+    const double y = frame.y + 12 + rr * (ch + 5);
+    for (int i = 0; i < 4; i++) {
+      Rect cell{x0 + i * (cw + gap), y, cw, ch};
+      if (rr != row) {
+        cv.fill(roundRect(cell, 2), kPlum.alpha(.55));
+        continue;
+      }
+      if (kWallLock.code[rr * 4 + i]) {
+        cv.fill(roundRect(cell, 2), Color::hex(0xfff0c0));
+        glow(cv, roundRect(cell, 2));
+      } else {
+        cv.stroke(roundRect(cell, 2), light.alpha(.9), 1.4);
+      }
+    }
+  }
+}
+
+}  // namespace art::room23
