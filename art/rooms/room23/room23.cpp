@@ -90,7 +90,8 @@ namespace {
 void grindingWheel(Canvas& cv, Rect r) {
   const Theme& t = kMillTheme;
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
-  for (double k : {.12, .78}) wood(cv, roundRect({r.x + r.w * k, r.y + r.h * .45, 8, r.h * .55}, 2), r, t.timber, Grain::Along);
+  for (double k : {.12, .78})
+    wood(cv, roundRect({r.x + r.w * k, r.y + r.h * .45, 8, r.h * .55}, 2), r, t.timber, Grain::Along);
   wood(cv, roundRect({r.x, r.y + r.h * .55, r.w, 10}, 2), r, t.timber, Grain::Across);
   const double cx = r.centerX(), cy = r.y + r.h * .4, rad = r.h * .36;
   shade(cv, ellipse(cx, cy, rad), Color::hex(0x8c8a86), {.bevel = 2}, [&] {
@@ -116,8 +117,12 @@ void crystalShelf(Canvas& cv, Rect r) {
   for (double x = r.x + 4; x < r.right() - 8;) {
     const double w = rng.uniform(9, 18), h = rng.uniform(8, 20);
     Color c = tones[rng.below(4)];
-    shade(cv, polygon({{x, r.bottom()}, {x + w * .2, r.bottom() - h}, {x + w * .6, r.bottom() - h * 1.1},
-                       {x + w, r.bottom() - h * .5}, {x + w, r.bottom()}}),
+    shade(cv,
+          polygon({{x, r.bottom()},
+                   {x + w * .2, r.bottom() - h},
+                   {x + w * .6, r.bottom() - h * 1.1},
+                   {x + w, r.bottom() - h * .5},
+                   {x + w, r.bottom()}}),
           c, {.bevel = .8, .gloss = .6});
     x += w + rng.uniform(1, 5);
   }
@@ -129,8 +134,8 @@ void crystalShelf(Canvas& cv, Rect r) {
 void millWindow(Canvas& cv, Rect r) {
   shade(cv, roundRect(r.inset(-6), 3), darken(kMillTheme.wall, .3), {.bevel = -2});
   cv.clip(arch(r, 14), [&] {
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x9cc4d8)}, {.6, Color::hex(0x6a9a8a)},
-                                              {1, Color::hex(0x3e6a72)}}));
+    cv.fill(roundRect(r),
+            Paint::vertical(r, {{0, Color::hex(0x9cc4d8)}, {.6, Color::hex(0x6a9a8a)}, {1, Color::hex(0x3e6a72)}}));
     for (int i = 0; i < 6; i++)
       cv.stroke(segment(r.x, r.bottom() - 8 - i * 4, r.right(), r.bottom() - 6 - i * 4), kCream.alpha(.25), .8);
   });
@@ -169,7 +174,12 @@ void wall1(Canvas& cv) {
   workbench(cv, {40, 268, 400, 12});
   Rect box = fromSpot(kColorLockOnWall);
   Rect boxOnWall{box.x, box.y, box.w, 268 - box.y};
-  castShadow(cv, 1.5, 2, 2, .5, [&] { fitCentered(cv, kColorBoxNear, boxOnWall, [&] { colorBox(cv); colorBoxCover(cv); }); });
+  castShadow(cv, 1.5, 2, 2, .5, [&] {
+    fitCentered(cv, kColorBoxNear, boxOnWall, [&] {
+      colorBox(cv);
+      colorBoxCover(cv);
+    });
+  });
   // A loupe and a few polished offcuts on the bench: dressing, no count.
   shade(cv, ellipse(330, 262, 9, 4), kSteel, {.bevel = .6, .gloss = .8});
   tube(cv, segment(338, 263, 352, 266), Color::hex(0x5a3a26), 3);
@@ -186,7 +196,9 @@ void wall2(Canvas& cv) {
   contactShadow(cv, crate.centerX(), crate.bottom(), crate.w * .55, 4);
   wood(cv, roundRect(crate, 2), crate, kMillTheme.timber, Grain::Across, 1.5);
   cv.stroke(segment(crate.x + 3, crate.y + 15, crate.right() - 3, crate.y + 15), darken(kMillTheme.timber, .5), 1);
-  castShadow(cv, 1.5, 2, 2, .5, [&] { fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] { numberBox(cv); }); });
+  castShadow(cv, 1.5, 2, 2, .5, [&] {
+    fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] { numberBox(cv); });
+  });
   millWindow(cv, {320, 80, 80, 90});
   grindingWheel(cv, {300, 190, 70, 54});
 }
@@ -244,7 +256,9 @@ std::vector<Picture> wallPictures() {
   std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"mosaic", fromSpot(kColorClueOnWall)}, {"switch panel", fromSpot(kWallLockOnWall)}},
-      {{"lamp 1", fromSpot(kLamp1OnWall)}, {"lamp 2", fromSpot(kLamp2OnWall)}, {"knob box", fromSpot(kColorLockOnWall)}},
+      {{"lamp 1", fromSpot(kLamp1OnWall)},
+       {"lamp 2", fromSpot(kLamp2OnWall)},
+       {"knob box", fromSpot(kColorLockOnWall)}},
       {{"number box", fromSpot(kNumLockOnWall)}, {"door", fromSpot(kDoorOnWall)}},
       {},
   };

@@ -70,11 +70,13 @@ Rect panelOnWall() {
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   Rect r = fromSpot(spot);
   const double cx = r.centerX();
-  Shape beam = polygon({{r.x + 16, r.bottom() - 14}, {r.right() - 16, r.bottom() - 14}, {cast.x + 60, cast.y + 40},
+  Shape beam = polygon({{r.x + 16, r.bottom() - 14},
+                        {r.right() - 16, r.bottom() - 14},
+                        {cast.x + 60, cast.y + 40},
                         {cast.x - 60, cast.y + 40}});
   softShape(cv, beam, Color::hex(0xffe0a0).alpha(.22), 8);
-  Shape cone = polygon({{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14},
-                        {r.x + 14, r.bottom() - 14}});
+  Shape cone = polygon(
+      {{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14}, {r.x + 14, r.bottom() - 14}});
   shade(cv, cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
   for (int k = 0; k < 7; k++) {
@@ -92,9 +94,8 @@ std::vector<Picture> closeUpPictures() {
   return {
       {fileOf(kColorClueBg), 960, 640,
        [](Canvas& cv) {
-         nearStone(cv, 0, kMosaicNear, fromSpot(kColorClueOnWall), [&] {
-           castShadow(cv, 3, 5, 5, .5, [&] { mosaic(cv); });
-         });
+         nearStone(cv, 0, kMosaicNear, fromSpot(kColorClueOnWall),
+                   [&] { castShadow(cv, 3, 5, 5, .5, [&] { mosaic(cv); }); });
        }},
       {fileOf(kColorLockBg), 960, 640,
        [](Canvas& cv) {
@@ -102,13 +103,16 @@ std::vector<Picture> closeUpPictures() {
        },
        lockSpots(kColorLock, kYellowStoneInLock)},
       overlay(kColorLockCover, colorBoxCover),
-      {fileOf(kDoorBg), 960, 640,
+      {fileOf(kDoorBg),
+       960,
+       640,
        [](Canvas& cv) {
          Rect door = fromSpot(kDoorOnWall);
          nearStone(cv, 2, kDoorNear, fittedIn(kDoorNear, {door.x - 4, door.y - 16, door.w + 8, 240 - door.y + 16}),
                    [&] { stoneDoor(cv); });
        },
-       {{"blue", fromSpot(kBlueSocket.spot)}, {"yellow", fromSpot(kYellowSocket.spot)},
+       {{"blue", fromSpot(kBlueSocket.spot)},
+        {"yellow", fromSpot(kYellowSocket.spot)},
         {"green", fromSpot(kGreenSocket.spot)}}},
       {fileOf(kNumLockBg), 960, 640,
        [](Canvas& cv) {
@@ -124,7 +128,9 @@ std::vector<Picture> closeUpPictures() {
          });
        },
        lockSpots(kWallLock, kGreenStoneInLock)},
-      {fileOf(kWallLockOpen), 960, 640,
+      {fileOf(kWallLockOpen),
+       960,
+       640,
        [](Canvas& cv) {
          nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
            // The panel has swung open on its left hinges: a niche in the stone, a ledge under the green stone.
@@ -154,10 +160,12 @@ std::vector<Picture> itemPictures() {
                      switchAt(cv, {38, 38}, true);
                      develop(cv, {.vignette = 0, .grain = .3});
                    }});
-  items.push_back({fileOf(kLamp1Lit), 960, 640,
-                   [](Canvas& cv) { litLamp(cv, kLamp1OnWall, {kLamp1CastAt.x, kLamp1CastAt.y}, 0); }});
-  items.push_back({fileOf(kLamp2Lit), 960, 640,
-                   [](Canvas& cv) { litLamp(cv, kLamp2OnWall, {kLamp2CastAt.x, kLamp2CastAt.y}, 1); }});
+  items.push_back({fileOf(kLamp1Lit), 960, 640, [](Canvas& cv) {
+                     litLamp(cv, kLamp1OnWall, {kLamp1CastAt.x, kLamp1CastAt.y}, 0);
+                   }});
+  items.push_back({fileOf(kLamp2Lit), 960, 640, [](Canvas& cv) {
+                     litLamp(cv, kLamp2OnWall, {kLamp2CastAt.x, kLamp2CastAt.y}, 1);
+                   }});
   for (int d = 0; d < 10; d++)
     items.push_back({fileOf(kLeftDigit + d), 100, 100, [d](Canvas& cv) {
                        const std::string text = std::to_string(d);

@@ -28,8 +28,14 @@ Shape stoneOutline(int kind, Rect r) {
   if (kind == 0) return ellipseIn(r);
   if (kind == 1) {
     const double c = r.w * .18;
-    return polygon({{r.x + c, r.y}, {r.right() - c, r.y}, {r.right(), r.y + c}, {r.right(), r.bottom() - c},
-                    {r.right() - c, r.bottom()}, {r.x + c, r.bottom()}, {r.x, r.bottom() - c}, {r.x, r.y + c}});
+    return polygon({{r.x + c, r.y},
+                    {r.right() - c, r.y},
+                    {r.right(), r.y + c},
+                    {r.right(), r.bottom() - c},
+                    {r.right() - c, r.bottom()},
+                    {r.x + c, r.bottom()},
+                    {r.x, r.bottom() - c},
+                    {r.x, r.y + c}});
   }
   return polygon({{r.centerX(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
 }
@@ -46,7 +52,9 @@ void stone(Canvas& cv, int kind, Rect r) {
     Rect table = body.inset(body.w * .26);
     if (kind == 2) table = {body.x + body.w * .3, body.y + body.h * .45, body.w * .4, body.h * .36};
     cv.fill(stoneOutline(kind, table), lighten(c, .35).alpha(.6));
-    cv.fill(polygon({{body.centerX(), body.centerY()}, {body.right(), body.centerY()}, {body.right(), body.bottom()},
+    cv.fill(polygon({{body.centerX(), body.centerY()},
+                     {body.right(), body.centerY()},
+                     {body.right(), body.bottom()},
                      {body.centerX(), body.bottom()}}),
             darken(c, .35).alpha(.35));
   });
@@ -193,15 +201,13 @@ Shape panelFrame(Rect r) {
                  s(top + 10) + " L " + s(r.right()) + " " + s(r.bottom() - 10) + " Q " + s(r.right()) + " " +
                  s(r.bottom()) + " " + s(r.right() - 10) + " " + s(r.bottom()) + " L " + s(r.x + 10) + " " +
                  s(r.bottom()) + " Q " + s(r.x) + " " + s(r.bottom()) + " " + s(r.x) + " " + s(r.bottom() - 10) +
-                 " L " + s(r.x) + " " + s(top + 10) + " Q " + s(r.x) + " " + s(top) + " " + s(r.x + 10) + " " +
-                 s(top) + " Z");
+                 " L " + s(r.x) + " " + s(top + 10) + " Q " + s(r.x) + " " + s(top) + " " + s(r.x + 10) + " " + s(top) +
+                 " Z");
 }
 
 void switchPanel(Canvas& cv) {
   Rect r{52, 50, 376, 214};
-  castShadow(cv, 2, 4, 4, .5, [&] {
-    shade(cv, panelFrame(r), Color::hex(0x5a5f68), {.bevel = 3, .gloss = .3});
-  });
+  castShadow(cv, 2, 4, 4, .5, [&] { shade(cv, panelFrame(r), Color::hex(0x5a5f68), {.bevel = 3, .gloss = .3}); });
   shade(cv, panelFrame(r.inset(10)), Color::hex(0x3a3e46), {.bevel = -2});
   brass(cv, roundRect({r.x + 14, 162, r.w - 28, 6}, 2), .8);
   for (double x : {r.x + 8, r.right() - 8})
@@ -261,8 +267,7 @@ void stoneDoor(Canvas& cv) {
   cv.clip(arch(r, 36), [&] {
     for (double x = r.x; x < r.right(); x += 30)
       wood(cv, roundRect({x, r.y - 40, 30, r.h + 40}), {x, r.y, 30, r.h}, Color::hex(0x6a4428), Grain::Along, 1);
-    for (double y : {r.y + 90, r.y + 300})
-      shade(cv, roundRect({r.x - 4, y, r.w + 8, 14}, 2), kIron, {.bevel = 1.2});
+    for (double y : {r.y + 90, r.y + 300}) shade(cv, roundRect({r.x - 4, y, r.w + 8, 14}, 2), kIron, {.bevel = 1.2});
   });
   Rect plaque{198, 132, 132, 56};
   shade(cv, roundRect(plaque, 6), kSlate, {.bevel = 2, .gloss = .2});
@@ -284,8 +289,8 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
     brass(cv, roundRect({cx - 4, r.y - 6, 8, 18}, 2), .8);
     tube(cv, segment(cx, r.y + 6, cx, r.y + 22), Color::hex(0x3a2a22), 3);
   }
-  Shape cone = polygon({{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14},
-                        {r.x + 14, r.bottom() - 14}});
+  Shape cone = polygon(
+      {{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14}, {r.x + 14, r.bottom() - 14}});
   if (lit) {
     softShape(cv, ellipse(cx, r.bottom() - 12, r.w * .42, 8), Color::hex(0xffe0a0).alpha(.9), 4);
     shade(cv, ellipse(cx, r.bottom() - 13, r.w * .36, 6), Color::hex(0xfff0c0), {.bevel = 0, .outline = false});

@@ -177,7 +177,7 @@ void QXLevel23::drawHintLive(int what) {
     draw(kLeftDigit + numLockDigit[0], kHintLeftDigitAt, room::kMiniatureScale);
     draw(kRightDigit + numLockDigit[1], kHintRightDigitAt, room::kMiniatureScale);
   } else if (what == kLiveKnobs) {
-    draw(kUpperKnob, kHintUpperKnobAt, room::kMiniatureScale);
-    draw(kLowerKnob, kHintLowerKnobAt, room::kMiniatureScale);
+    drawUnturned(kUpperKnob, kHintUpperKnobAt, room::kMiniatureScale);
+    drawUnturned(kLowerKnob, kHintLowerKnobAt, room::kMiniatureScale);
   }
 }

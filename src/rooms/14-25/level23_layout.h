@@ -33,16 +33,16 @@ enum Picture : int {
   kColorLockCover,  // 960 x 640 overlay: the tray's closed cover
   kUpperKnob,       // the knob, pointing up; drawn turned by its angle about its centre
   kLowerKnob,
-  kDoorBg,         // 960 x 640 opaque: the door near, three empty sockets
-  kNumLockBg,      // 960 x 640 opaque: the wheels' windows empty
-  kNumLockOpen,    // overlay: the lid up, an empty niche under the blue stone's place
-  kWallLockBg,     // 960 x 640 opaque: eight switches down
-  kWallLockOpen,   // 960 x 640 opaque: the panel swung open, an empty niche under the green stone's place
-  kSwitchOn,       // eight ids: a switch up, one per switch, upper row left to right then lower row
+  kDoorBg,                    // 960 x 640 opaque: the door near, three empty sockets
+  kNumLockBg,                 // 960 x 640 opaque: the wheels' windows empty
+  kNumLockOpen,               // overlay: the lid up, an empty niche under the blue stone's place
+  kWallLockBg,                // 960 x 640 opaque: eight switches down
+  kWallLockOpen,              // 960 x 640 opaque: the panel swung open, an empty niche under the green stone's place
+  kSwitchOn,                  // eight ids: a switch up, one per switch, upper row left to right then lower row
   kLamp1Lit = kSwitchOn + 8,  // 960 x 640 overlays of wall 1: the left lamp lit with its cast frame
   kLamp2Lit,
-  kLeftDigit,                       // ten ids: digits 0..9 of the left wheel
-  kRightDigit = kLeftDigit + 10,    // the same files for the right wheel
+  kLeftDigit,                     // ten ids: digits 0..9 of the left wheel
+  kRightDigit = kLeftDigit + 10,  // the same files for the right wheel
   kPictureEnd = kRightDigit + 10
 };
 
@@ -50,12 +50,14 @@ inline constexpr room::WallFiles kWalls{{"images/a_stage23/main_0_r23@2x.jpg", "
                                          "images/a_stage23/main_2_r23@2x.jpg", "images/a_stage23/main_3_r23@2x.jpg"},
                                         "images/a_stage23/stageleftarrow_r23@2x.png"};
 
-#define LEVEL23_DIGITS(base)                                                                       \
-  {base + 0, "images/a_stage23/n00_r23@2x.png"}, {base + 1, "images/a_stage23/n01_r23@2x.png"},    \
+#define LEVEL23_DIGITS(base)                                                                        \
+  {base + 0, "images/a_stage23/n00_r23@2x.png"}, {base + 1, "images/a_stage23/n01_r23@2x.png"},     \
       {base + 2, "images/a_stage23/n02_r23@2x.png"}, {base + 3, "images/a_stage23/n03_r23@2x.png"}, \
       {base + 4, "images/a_stage23/n04_r23@2x.png"}, {base + 5, "images/a_stage23/n05_r23@2x.png"}, \
       {base + 6, "images/a_stage23/n06_r23@2x.png"}, {base + 7, "images/a_stage23/n07_r23@2x.png"}, \
-      {base + 8, "images/a_stage23/n08_r23@2x.png"}, {base + 9, "images/a_stage23/n09_r23@2x.png"}
+      {base + 8, "images/a_stage23/n08_r23@2x.png"}, {                                              \
+    base + 9, "images/a_stage23/n09_r23@2x.png"                                                     \
+  }
 #define LEVEL23_SWITCH(k) \
   { kSwitchOn + k, "images/a_stage23/concrete_wall_lock_button_r23@2x.png" }
 
@@ -124,7 +126,7 @@ inline constexpr Rect kBlueStoneInLock{300, 360, 85, 125};
 inline constexpr Point kBlueStoneInLockAt{313, 88};
 
 // Colour lock: two knobs turned a quarter at a time, silently; they share y 167 and 168 (the upper one takes them).
-inline constexpr room::WheelLock kColorLock{2, {{259, 378, 105, 168}, {259, 378, 167, 230}}, {270, 90}, 0, 270, 90,
+inline constexpr room::WheelLock kColorLock{2,    {{259, 378, 105, 168}, {259, 378, 167, 230}}, {270, 90}, 0, 270, 90,
                                             false};
 inline constexpr Point kUpperKnobAt{313, 118};
 inline constexpr Point kLowerKnobAt{312, 188};
@@ -136,13 +138,13 @@ inline constexpr Point kYellowStoneInLockAt{172, 128};
 constexpr Rect switchCell(int i, float y1) {
   return {73.0f + 92.0f * static_cast<float>(i), 133.0f + 92.0f * static_cast<float>(i), y1, y1 + 60};
 }
-inline constexpr room::WheelLock kWallLock{8,
-                                           {switchCell(0, 86), switchCell(1, 86), switchCell(2, 86), switchCell(3, 86),
-                                            switchCell(0, 182), switchCell(1, 182), switchCell(2, 182),
-                                            switchCell(3, 182)},
-                                           {0, 0, 1, 0, 1, 0, 0, 0},
-                                           0,
-                                           1};
+inline constexpr room::WheelLock kWallLock{
+    8,
+    {switchCell(0, 86), switchCell(1, 86), switchCell(2, 86), switchCell(3, 86), switchCell(0, 182), switchCell(1, 182),
+     switchCell(2, 182), switchCell(3, 182)},
+    {0, 0, 1, 0, 1, 0, 0, 0},
+    0,
+    1};
 inline constexpr Point kSwitchOnAt[8] = {{65, 78},  {157, 78},  {252, 78},  {344, 78},
                                          {65, 174}, {157, 174}, {252, 174}, {344, 174}};
 inline constexpr Rect kGreenStoneInLock{218, 268, 172, 222};

@@ -166,14 +166,14 @@ class QXRoom : public QXMain {
   // transition.
   void leaveFor(const char* sceneName);
 
-  // Drawing by picture id, anchor left top, unturned (a picture that a view draws turned is upright again here).
+  // Drawing by picture id, anchor left top.
   void draw(int id, room::Point at);
   void draw(int id, room::Point at, float scale);
-  // Placed as draw() places it at scale 1, turned clockwise by degrees about its centre.
-  void drawTurned(int id, room::Point at, float degrees);
   void drawFull(int id) { draw(id, {0, 0}); }
   // Turned clockwise about its centre; the turn stays on the picture, so a later plain draw (a hint) shows it too.
   void drawTurned(int id, room::Point at, float degrees);
+  // Upright whatever turn the picture was last drawn with (a hint that shows a part as it starts).
+  void drawUnturned(int id, room::Point at, float scale);
   void drawMirrored(int id, room::Point at);  // mirrored left to right
   void drawLying(const room::LyingItem& lying, int taken);
   void drawWallPanel(const room::LyingItem& lying);

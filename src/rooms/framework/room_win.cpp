@@ -93,7 +93,7 @@ void QXRoom::playHintSound() {
 }
 
 void QXRoom::draw(int id, room::Point at) {
-  draw(id, at, 1.0f);
+  drawImage(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), leftTop);
 }
 
 void QXRoom::drawTurned(int id, room::Point at, float degrees) {
@@ -105,11 +105,10 @@ void QXRoom::drawMirrored(int id, room::Point at) {
 }
 
 void QXRoom::draw(int id, room::Point at, float scale) {
-  const engine::SpritePtr spr = sprite(id);
-  if (spr) spr->setRotation(0);
-  drawImageSize(spr, static_cast<int>(at.x), static_cast<int>(at.y), scale, leftTop);
+  drawImageSize(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), scale, leftTop);
 }
 
-void QXRoom::drawTurned(int id, room::Point at, float degrees) {
-  drawImageRotation(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), degrees, leftTop);
+void QXRoom::drawUnturned(int id, room::Point at, float scale) {
+  if (const engine::SpritePtr spr = sprite(id)) spr->setRotation(0);
+  draw(id, at, scale);
 }
