@@ -130,9 +130,14 @@ void globeLamp(Canvas& cv, Rect r, bool near) {
     brass(cv, ellipse(52, 84, 34, 8), 1.4);  // the dish that catches drips and coins
     cv.fill(ellipse(52, 82, 28, 5), darken(kBrass, .35));
     brass(cv, roundRect({46, 42, 12, 10}, 2), 1);
+    // A frosted globe lit from inside: warm white at its heart, amber at its rim.
     Shape globe = ellipse(52, 64, 22, 20);
-    shade(cv, globe, Color::hex(0xfff0c8), {.bevel = 1.2, .gloss = .4});
+    cv.fill(globe, Paint::radial({50, 62}, 22,
+                                 {{0, Color::hex(0xfffbe8)}, {.55, Color::hex(0xffe2a0)}, {1, Color::hex(0xe8a850)}}));
+    cv.stroke(globe, Color::hex(0xb87838).alpha(.7), 1);
     glow(cv, ellipse(52, 64, near ? 18 : 16, near ? 16 : 14));
+    haze(cv, ellipse(52, 64, 34, 32),
+         Paint::radial({52, 64}, 34, {{0, Color::hex(0xffe0a0, .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
   });
   lightPool(cv, r.centerX(), r.y + r.h * .64, r.w * .9, r.h * .8, kLamplight, .45);
 }
@@ -154,7 +159,7 @@ void coinCabinet(Canvas& cv, Rect r) {
 }
 
 void toolRack(Canvas& cv, Rect r) {
-  cv.fit(r, 74, 60, [&] {
+  cv.fit(r, 80, 54, [&] {
     castShadow(cv, 1.5, 3, 3, .4, [&] {
       wood(cv, roundRect({0, 0, 74, 9}, 2), {0, 0, 74, 9}, kWalnut, Grain::Across);
     });
@@ -162,7 +167,7 @@ void toolRack(Canvas& cv, Rect r) {
       const double x = 13 + i * 24;
       metal(cv, roundRect({x - 1.2, 7, 2.4, 8}, 1), kChrome, .6);
       castShadow(cv, 1.5, 3, 2, .45, [&] {
-        cv.at(x, 30, i == 0 ? 90 : 0, .55, [&] { barberTool(cv, i, i == 0 ? Color::hex(0x2e2a30) : kChrome); });
+        cv.at(x, 32, i == 0 ? 90 : 0, .62, [&] { barberTool(cv, i, i == 0 ? Color::hex(0x2e2a30) : kChrome); });
       });
     }
   });

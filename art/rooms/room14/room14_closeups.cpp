@@ -78,10 +78,13 @@ void panelCloseUp(Canvas& cv) {
 void panelOpen(Canvas& cv) {
   const Rect frame{90, 68, 300, 192};
   cv.fill(roundRect(frame, 10), Color::hex(0x2c4a4c));
-  shade(cv, roundRect(frame.inset(10), 6), Color::hex(0xbfe0e4), {.bevel = -6});
-  lightPool(cv, 240, 180, 140, 90, Color::hex(0xd8f4ff), .4);
+  const Rect niche = frame.inset(10);
+  shade(cv, roundRect(niche, 6), Color::hex(0x7fb4c4), {.bevel = -6});
+  cv.fill(roundRect(niche, 6),
+          Paint::radial({240, 190}, 170, {{0, Color::hex(0xe8f8ff, .7)}, {1, Color::hex(0x2c5a6a, .6)}}));
+  innerShadow(cv, roundRect(niche, 6), 6, 10, .6);
   metal(cv, roundRect({200, 204, 140, 8}, 3), kChrome, 1.4);
-  for (int i = 0; i < 9; ++i) cv.fill(ellipse(120 + i * 30, 90 + (i % 3) * 40, 4 + i % 2 * 2), kCream.alpha(.35));
+  softShape(cv, roundRect({214, 196, 60, 8}, 4), kCream.alpha(.5), 3);  // frost on the shelf
   // The opened face, narrow in perspective past the hinge.
   wood(cv, polygon({{390, 68}, {430, 50}, {430, 280}, {390, 260}}), {390, 50, 40, 230}, kWalnut, Grain::Along, 3);
   develop(cv, {.vignette = 0, .grain = .5});

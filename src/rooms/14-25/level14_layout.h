@@ -102,8 +102,9 @@ inline constexpr Rect kLightOnWall2{25, 114, 91, 154};       // wall 2: the same
 inline constexpr Rect kDrawerOnWall{360, 470, 185, 291};     // wall 2
 inline constexpr Rect kMirrorOnWall{395, 485, 60, 143};      // wall 3
 inline constexpr Rect kCabinetOnWall{133, 223, 158, 218};    // wall 3
-// The rack of barber's tools above the drawer on wall 2, the drawer's clue (a painted prop, not a hotspot).
-inline constexpr Rect kToolRackOnWall{378, 452, 100, 160};
+// The rack of barber's tools above the drawer on wall 2, the drawer's clue (a painted prop, not a hotspot); it
+// stays left of the right arrow.
+inline constexpr Rect kToolRackOnWall{336, 416, 96, 150};
 
 // ---- the light ----
 inline constexpr Rect kCoinInLight{225, 325, 225, 325};
