@@ -21,6 +21,7 @@ std::vector<Picture> room39Pictures();  // rooms/room39: the detective's office
 std::vector<Picture> shopPictures();    // screens/shops: the lose panel, the tool shop's buttons, our game's picture
 std::vector<Picture> room34Pictures();  // rooms/room34: the lighthouse watch room
 std::vector<Picture> room25Pictures();  // rooms/room25: the mountain hut's bunk room
+std::vector<Picture> room12Pictures();  // rooms/room12: the lapidary's cottage
 
 inline std::vector<PictureGroup> allGroups() {
   return {
@@ -38,6 +39,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"room34", room34Pictures},
       {"room25", room25Pictures},
       {"room14", room14Pictures},
+      {"room12", room12Pictures},
   };
 }
 

@@ -198,6 +198,9 @@ class QXRoom : public QXMain {
   virtual void leftView() {}              // a back button has just returned from an item view or close-up to the wall
   virtual void draw_over_bar() {}         // what a view draws over the top bar (a pointer at a slot), before the hand
   virtual void drawHintLive(int what) {}  // a hint miniature's present state (a lock's values)
+  // The search markers of a wall; by default those of Params::wallMarks. A room with more than two on a wall
+  // lists its own.
+  virtual std::span<const room::Point> wallSearchMarks(int wall);
   virtual std::vector<int*> roomKeys() { return {}; }  // the room's own snapshot keys from "game39"
 
  private:

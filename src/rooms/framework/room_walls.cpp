@@ -135,14 +135,16 @@ void QXRoom::draw_play() {
   draw_stage(currentStage);
   draw_gameall();
   drawExtras();
-  if (currentStage >= 0 && currentStage < 4) {
-    const auto& marks = (params_.wallMarks ? params_.wallMarks : kWallMarks)[currentStage];
-    drawSearchMarkers(std::span<const room::Point>(marks, marks[1].x < 0 ? 1 : 2));
-  }
+  if (currentStage >= 0 && currentStage < 4) drawSearchMarkers(wallSearchMarks(currentStage));
   draw_over_bar();
   draw_hand();
   if (params_.chrome.extras) drawInsertWindow();
   drawScenceEffect(0);
+}
+
+std::span<const room::Point> QXRoom::wallSearchMarks(int wall) {
+  const auto& marks = (params_.wallMarks ? params_.wallMarks : kWallMarks)[wall];
+  return {marks, marks[1].x < 0 ? 1u : 2u};
 }
 
 void QXRoom::drawItems(const engine::SpritePtr& picture, int x, int y) {

@@ -1,0 +1,332 @@
+// The room's close-ups and carried things: the clock's face, the drawer shut and open, the box's lid and its open
+// bed, the door, the four stone pieces, the book, the ball, the key and the scissors, and the drawer's digits.
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/door.h"
+#include "props/items.h"
+#include "props/lock.h"
+#include "props/word_lock.h"
+#include "rooms/room12/room12.h"
+
+namespace art::room12 {
+
+using namespace level12;
+using namespace palette;
+
+namespace {
+
+constexpr Rect kScreen{0, 0, 480, 320};
+constexpr double kPi = 3.14159265358979;
+
+const char* fileOf(int id) {
+  return kPictures[static_cast<size_t>(id - kBigBall)].file;
+}
+
+Shape pieceShape(Piece p, Point c, double r) {
+  switch (p) {
+    case Piece::kUp:
+      return polygon({{c.x, c.y - r}, {c.x + r * .95, c.y + r * .75}, {c.x - r * .95, c.y + r * .75}});
+    case Piece::kDown:
+      return roundRect({c.x - r * .78, c.y - r * .78, r * 1.56, r * 1.56}, r * .12);
+    case Piece::kLeft:
+      return ellipse(c.x, c.y, r * .88);
+    case Piece::kRight:
+      return star(c.x, c.y, r, r * .5, 5);
+  }
+  return ellipse(c.x, c.y, r);
+}
+
+Color pieceColor(Piece p) {
+  constexpr Color colors[] = {Color::hex(0xc0603a), Color::hex(0x4f7fa8), Color::hex(0x5f9a58), Color::hex(0xd8a640)};
+  return colors[static_cast<int>(p)];
+}
+
+// Each piece's pattern, so that shape and marking tell it without its colour.
+void piecePattern(Canvas& cv, Piece p, Point c, double r) {
+  const Color ink = darken(pieceColor(p), .45).alpha(.7);
+  const double w = r * .07;
+  switch (p) {
+    case Piece::kUp:
+      for (int i = -2; i <= 2; i++)
+        for (int j = -1; j <= 2; j++)
+          if (std::abs(i) <= j + 1) cv.fill(ellipse(c.x + i * r * .25, c.y + j * r * .25, r * .06), ink);
+      break;
+    case Piece::kDown:
+      for (int i = -2; i <= 2; i++)
+        cv.stroke(segment(c.x - r * .6, c.y + i * r * .27, c.x + r * .6, c.y + i * r * .27), ink, w);
+      break;
+    case Piece::kLeft:
+      for (double k : {.25, .5, .72}) cv.stroke(ellipse(c.x, c.y, r * k), ink, w);
+      break;
+    case Piece::kRight:
+      cv.fill(ellipse(c.x, c.y, r * .16), ink);
+      break;
+  }
+}
+
+void hands(Canvas& cv, Point c, double r, double hourTurn, double minuteTurn, Color ink) {
+  for (auto [turn, len, width] : {std::tuple{hourTurn, .52, .07}, std::tuple{minuteTurn, .8, .045}}) {
+    const double a = turn * 2 * kPi;
+    tube(cv, segment(c.x, c.y, c.x + std::sin(a) * r * len, c.y - std::cos(a) * r * len), ink, r * width);
+  }
+  shade(cv, ellipse(c.x, c.y, r * .07), kBrass, {.bevel = .6, .gloss = .6});
+}
+
+void sandstoneGround(Canvas& cv) {
+  cv.fill(roundRect(kScreen),
+          Paint::vertical(kScreen, {{0, kCottageTheme.motif}, {1, darken(kCottageTheme.wall, .3)}}));
+  Rng& rng = cv.rng();
+  for (double y = 0; y < 320; y += 40)
+    for (double x = -rng.uniform(0, 40); x < 480; x += rng.uniform(60, 90))
+      cv.stroke(roundRect({x, y, 80, 40}, 4), darken(kCottageTheme.wall, .4).alpha(.5), 1.5);
+}
+
+void closeupLight(Canvas& cv, Point subject) {
+  ambient(cv, kCottageTheme.ambient);
+  lightPool(cv, subject.x, subject.y, 220, 150, kWarmLight, .45);
+  lightPatch(cv, polygon({{380, 0}, {480, 0}, {480, 320}, {300, 320}}), kSun, .2, 20);
+}
+
+Picture view(int id, Point subject, std::function<void(Canvas&)> paint) {
+  return {fileOf(id), 960, 640, [subject, paint](Canvas& cv) {
+            paint(cv);
+            closeupLight(cv, subject);
+            develop(cv, {.vignette = .4});
+          }};
+}
+
+Picture item(int id, std::function<void(Canvas&)> paint) {
+  return {fileOf(id), 360, 360, [paint](Canvas& cv) {
+            castShadow(cv, 3, 5, 4, .4, [&] { paint(cv); });
+            ambient(cv, Color::hex(0xf4ead8));
+            develop(cv, {.vignette = 0, .grain = .5});
+          }};
+}
+
+// The drawer's front, filling the close-up.
+void drawerFront(Canvas& cv) {
+  const Theme& t = kCottageTheme;
+  sandstoneGround(cv);
+  Rect front{40, 80, 400, 230};
+  wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
+  lockPlate(cv);
+}
+
+void book(Canvas& cv) {
+  Rect cover{22, 48, 136, 104};
+  paper(cv, roundRect({cover.x + 6, cover.y + 8, cover.w - 4, cover.h - 6}, 3), Color::hex(0xf1e4c4));
+  for (double y = cover.y + 12; y < cover.bottom(); y += 4)
+    cv.stroke(segment(cover.right() - 2, y, cover.right() + 2, y), darken(kCream, .3), .6);
+  shade(cv, roundRect(cover, 5), Color::hex(0x7a2e24), {.bevel = 2.5});
+  shade(cv, roundRect({cover.x, cover.y, 16, cover.h}, 4), Color::hex(0x5e2018), {.bevel = 1.5});
+  cv.stroke(roundRect(cover.inset(12), 3), kBrass.alpha(.8), 2);
+  shade(cv, ellipse(cover.centerX() + 6, cover.centerY(), 14), kBrass, {.bevel = 1, .gloss = .6});
+}
+
+// The book open: two pages, a niche cut through them where the top piece lies.
+void bookOpen(Canvas& cv) {
+  const Point niche{kStoneInBookAt.x - room::kPanelAt.x + kStoneInBookScale * pieceCentre(kHollowUp).x,
+                    kStoneInBookAt.y - room::kPanelAt.y + kStoneInBookScale * pieceCentre(kHollowUp).y};
+  shade(cv, roundRect({8, 30, 164, 124}, 5), Color::hex(0x7a2e24), {.bevel = 2});
+  for (double x : {16.0, 92.0}) paper(cv, roundRect({x, 36, 72, 112}, 2), Color::hex(0xf4e8cc));
+  cv.fill(roundRect({80, 36, 20, 112}),
+          Paint::linear({80, 0}, {100, 0}, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
+  for (double y = 50; y < 140; y += 8)
+    for (double x : {24.0, 100.0})
+      if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16))
+        cv.stroke(segment(x, y, x + 56, y), darken(kCream, .45), 1);
+  pieceHollow(cv, Piece::kUp, niche, kPieceRadius * kStoneInBookScale * 1.3, Color::hex(0xe4d4b0));
+}
+
+void ball(Canvas& cv) {
+  const Point c{90, 92};
+  const double r = 64;
+  const Color patches[] = {Color::hex(0x3f6e5a), Color::hex(0xd8b25a), Color::hex(0x8a3b2f)};
+  shade(cv, ellipse(c.x, c.y, r), patches[0], {.bevel = 3});
+  cv.clip(ellipse(c.x, c.y, r), [&] {
+    for (int i = 0; i < 6; i++) {
+      const double a = i * kPi / 3;
+      Shape lobe = ellipse(c.x + std::cos(a) * r * .7, c.y + std::sin(a) * r * .7, r * .48);
+      fabric(cv, lobe, patches[1 + i % 2], 2);
+      cv.stroke(ellipse(c.x + std::cos(a) * r * .7, c.y + std::sin(a) * r * .7, r * .42), kCream.alpha(.8), 1.2, 3);
+    }
+  });
+  cv.fill(ellipse(c.x, c.y, r),
+          Paint::radial({c.x - 22, c.y - 24}, r * 1.3,
+                        {{0, kHighlight.alpha(.3)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+}
+
+}  // namespace
+
+void stonePiece(Canvas& cv, Piece p, Point c, double r) {
+  const Shape s = pieceShape(p, c, r);
+  shade(cv, s, pieceColor(p), {.bevel = r * .09, .gloss = .4});
+  cv.clip(s, [&] { piecePattern(cv, p, c, r); });
+}
+
+void pieceHollow(Canvas& cv, Piece p, Point c, double r, Color wood) {
+  const Shape s = pieceShape(p, c, r * 1.04);
+  shade(cv, s, darken(wood, .5), {.bevel = -r * .1});
+  innerShadow(cv, s, r * .08, r * .1, .7);
+}
+
+void clockFace(Canvas& cv, Point c, double r) {
+  shade(cv, ellipse(c.x, c.y, r * 1.08), kBrass, {.bevel = r * .04, .gloss = .6});
+  shade(cv, ellipse(c.x, c.y, r), Color::hex(0xf6ecd4), {.bevel = -r * .02});
+  for (int h = 1; h <= 12; h++) {
+    const double a = h * kPi / 6;
+    const double size = r * .17, inner = r * .1;
+    cv.fill(textShape(std::to_string(h), c.x + std::sin(a) * r * .8, c.y - std::cos(a) * r * .8 - size * .55, size,
+                      fonts::kStorybook, Align::Center),
+            Color::hex(0x2b2030));
+    // The afternoon ring inside: the same hour after noon.
+    cv.fill(textShape(std::to_string(h + 12), c.x + std::sin(a) * r * .56, c.y - std::cos(a) * r * .56 - inner * .55,
+                      inner, fonts::kStorybook, Align::Center),
+            Color::hex(0x8a3b2f));
+  }
+  for (int m = 0; m < 60; m++) {
+    const double a = m * kPi / 30, k = m % 5 == 0 ? .9 : .94;
+    cv.stroke(segment(c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k, c.x + std::sin(a) * r * .98,
+                      c.y - std::cos(a) * r * .98),
+              Color::hex(0x2b2030), m % 5 == 0 ? r * .02 : r * .01);
+  }
+  const double minute = kClockMinute / 60.0;
+  hands(cv, c, r, (kClockHour % 12 + minute) / 12, minute, Color::hex(0x2b2030));
+}
+
+// The day window in the clock's arch: the sun stands high over the hills (at night it would show the moon).
+void dayWindow(Canvas& cv, Point c, double r) {
+  Shape arc = svgPath("M" + std::to_string(c.x - r) + " " + std::to_string(c.y) + " A" + std::to_string(r) + " " +
+                      std::to_string(r) + " 0 0 1 " + std::to_string(c.x + r) + " " + std::to_string(c.y) + "Z");
+  shade(cv, arc, Color::hex(0x6aa8d8), {.bevel = -r * .05});
+  cv.clip(arc, [&] {
+    cv.fill(ellipse(c.x + r * .15, c.y - r * .62, r * .2), kSun);
+    cv.fill(ellipse(c.x - r * .5, c.y + r * .1, r * .5, r * .3), Color::hex(0x6f9a50));
+    cv.fill(ellipse(c.x + r * .5, c.y + r * .12, r * .55, r * .28), Color::hex(0x7fa85a));
+  });
+  cv.stroke(arc, kBrass, r * .05);
+}
+
+void longcaseClock(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    Rect hood{r.x, r.y, r.w, r.w * .95};
+    Rect trunk{r.x + r.w * .14, hood.bottom(), r.w * .72, r.h * .5};
+    Rect base{r.x + 2, trunk.bottom(), r.w - 4, r.bottom() - trunk.bottom()};
+    for (Rect p : {trunk, base, hood}) wood(cv, roundRect(p, 2), p, t.timber, Grain::Along, 1.4);
+    const Point face{hood.centerX(), hood.y + hood.h * .58};
+    dayWindow(cv, {face.x, face.y - r.w * .26}, r.w * .3);
+    clockFace(cv, face, r.w * .34);
+    Rect pane{trunk.centerX() - 9, trunk.y + 8, 18, trunk.h - 20};
+    glass(cv, roundRect(pane, 8), Color::hex(0x3a2a22));
+    shade(cv, ellipse(pane.centerX(), pane.bottom() - 10, 6), kBrass, {.gloss = .7});
+  });
+}
+
+void lockPlate(Canvas& cv) {
+  const Rect plate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26, 70 + 76};
+  brass(cv, roundRect(plate, 10), 2.5);
+  // The engraved clock hands over the wheels: this lock asks for a time.
+  const Point c{plate.centerX(), plate.y + 28};
+  cv.stroke(ellipse(c.x, c.y, 18), darken(kBrass, .45), 2.5);
+  hands(cv, c, 18, .3, .05, darken(kBrass, .5));
+  Rect windows{kDigitAt.x - 2, kDigitAt.y - 2, 4 * kDigitStep + 4, 74};
+  shade(cv, roundRect(windows, 4), Color::hex(0x2b1a16), {.bevel = -2});
+  // The colon between the hours and the minutes, shown in the gap between the second and third wheel.
+  for (double y : {kDigitAt.y + 24, kDigitAt.y + 46})
+    shade(cv, ellipse(kDigitAt.x + 2 * kDigitStep, y, 3), kCream, {.bevel = .6});
+  Rect keyhole{plate.centerX() - 8, windows.bottom() + 12, 16, 26};
+  keyholePlate(cv, keyhole);
+}
+
+void boxLid(Canvas& cv, Rect lid) {
+  const Theme& t = kCottageTheme;
+  wood(cv, roundRect(lid, 10), lid, lighten(t.timber, .12), Grain::Across, 4);
+  cv.stroke(roundRect(lid.inset(12), 6), kBrass.alpha(.8), 3);
+  for (auto [h, p] : {std::pair{&kHollowUp, Piece::kUp}, std::pair{&kHollowDown, Piece::kDown},
+                      std::pair{&kHollowLeft, Piece::kLeft}, std::pair{&kHollowRight, Piece::kRight}}) {
+    const Point c{(h->spot.x1 + h->spot.x2) / 2, (h->spot.y1 + h->spot.y2) / 2};
+    pieceHollow(cv, p, c, kPieceRadius, lighten(t.timber, .12));
+  }
+}
+
+constexpr Rect kLid{96, 66, 306, 204};
+
+void box(Canvas& cv) {
+  Rect side{14, 118, 152, 40};
+  wood(cv, roundRect(side, 6), side, darken(kCottageTheme.timber, .1), Grain::Across, 2);
+  fitCentered(cv, kLid, {14, 22, 152, 100}, [&] { boxLid(cv, kLid); });
+  metal(cv, roundRect({80, 130, 20, 14}, 3), kBrass, 1);
+}
+
+std::vector<Picture> viewPictures() {
+  std::vector<Picture> all;
+  const Piece pieces[] = {Piece::kLeft, Piece::kRight, Piece::kUp, Piece::kDown};
+  const Hollow* hollows[] = {&kHollowLeft, &kHollowRight, &kHollowUp, &kHollowDown};
+  for (int i = 0; i < 4; i++) {
+    all.push_back(item(kBigStoneLeft + i, [p = pieces[i], h = hollows[i]](Canvas& cv) {
+      const room::Point c = pieceCentre(*h);
+      stonePiece(cv, p, {c.x, c.y}, kPieceRadius);
+    }));
+  }
+  all.push_back(item(kBigBall, ball));
+  all.push_back(item(kBigBook, book));
+  all.push_back(item(kBigBook2, bookOpen));
+  all.push_back(item(kBigBox, box));
+  all.push_back(item(kBigKey, [](Canvas& cv) { key(cv, {14, 14, 152, 152}, KeyStyle::Brass); }));
+  all.push_back(item(kBigScissors, [](Canvas& cv) { scissors(cv, {10, 10, 160, 160}); }));
+
+  all.push_back(view(kClockBg, {240, 200}, [](Canvas& cv) {
+    sandstoneGround(cv);
+    Rect hood{120, 40, 240, 300};
+    wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
+    dayWindow(cv, {240, 118}, 50);
+    clockFace(cv, {240, 214}, 92);
+  }));
+  all.push_back(view(kDoorBg, {240, 170}, [](Canvas& cv) {
+    sandstoneGround(cv);
+    door(cv, kCottageTheme, {140, 30, 200, 290}, {.style = DoorStyle::Arched, .porthole = false});
+  }));
+  all.push_back(view(kDrawerBg, {250, 200}, drawerFront));
+  all.push_back(view(kDrawerOpenBg, {270, 235}, [](Canvas& cv) {
+    const Theme& t = kCottageTheme;
+    sandstoneGround(cv);
+    Shape inside = polygon({{70, 120}, {410, 120}, {450, 300}, {30, 300}});
+    shade(cv, inside, darken(t.timber, .35), {.bevel = 2});
+    Shape felt = polygon({{92, 136}, {388, 136}, {424, 290}, {56, 290}});
+    fabric(cv, felt, t.cloth, -2);
+    innerShadow(cv, felt, 6, 6, .6);
+    const room::Point c = pieceCentre(kHollowRight);
+    pieceHollow(cv, Piece::kRight,
+                {kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y},
+                kPieceRadius * kStoneInDrawerScale * 1.2, t.cloth);
+  }));
+  all.push_back(view(kBoxBg, {250, 170}, [](Canvas& cv) {
+    sandstoneGround(cv);
+    boxLid(cv, kLid);
+  }));
+  all.push_back(view(kBoxOpenBg, {266, 200}, [](Canvas& cv) {
+    const Theme& t = kCottageTheme;
+    sandstoneGround(cv);
+    Rect raised{kLid.x, 70, kLid.w, 60};
+    wood(cv, roundRect(raised, 8), raised, darken(t.timber, .05), Grain::Across, 3);
+    Rect bed{kLid.x, 130, kLid.w, 150};
+    wood(cv, roundRect(bed, 8), bed, lighten(t.timber, .1), Grain::Across, 4);
+    fabric(cv, roundRect(bed.inset(14), 6), Color::hex(0x7a2e3a), -2);
+    innerShadow(cv, roundRect({kKeyInBoxAt.x + 6, kKeyInBoxAt.y + 6, 60, 60}, 10), 3, 4, .6);
+  }));
+  for (int d = 0; d < 10; d++)
+    all.push_back({kDigitFiles[d], 70, 140, [d](Canvas& cv) {
+                     digitDrum(cv, {3, 1, 29, 68}, d);
+                     develop(cv, {.vignette = 0, .grain = .4});
+                   }});
+  return all;
+}
+
+}  // namespace art::room12
