@@ -70,7 +70,7 @@ void piecePattern(Canvas& cv, Piece p, Point c, double r) {
 }
 
 void hands(Canvas& cv, Point c, double r, double hourTurn, double minuteTurn, Color ink) {
-  for (auto [turn, len, width] : {std::tuple{hourTurn, .52, .07}, std::tuple{minuteTurn, .8, .045}}) {
+  for (auto [turn, len, width] : {std::tuple{hourTurn, .42, .07}, std::tuple{minuteTurn, .8, .045}}) {
     const double a = turn * 2 * kPi;
     tube(cv, segment(c.x, c.y, c.x + std::sin(a) * r * len, c.y - std::cos(a) * r * len), ink, r * width);
   }
@@ -201,27 +201,27 @@ void clockFace(Canvas& cv, Point c, double r) {
 
 // The day window in the clock's arch: the sun stands high over the hills (at night it would show the moon).
 void dayWindow(Canvas& cv, Point c, double r) {
-  Shape arc = svgPath("M" + std::to_string(c.x - r) + " " + std::to_string(c.y) + " A" + std::to_string(r) + " " +
-                      std::to_string(r) + " 0 0 1 " + std::to_string(c.x + r) + " " + std::to_string(c.y) + "Z");
-  shade(cv, arc, Color::hex(0x6aa8d8), {.bevel = -r * .05});
-  cv.clip(arc, [&] {
+  const Rect upper{c.x - r, c.y - r, 2 * r, r};
+  cv.clip(roundRect(upper), [&] {
+    shade(cv, ellipse(c.x, c.y, r), Color::hex(0x6aa8d8), {.bevel = -r * .05});
     cv.fill(ellipse(c.x + r * .15, c.y - r * .62, r * .2), kSun);
     cv.fill(ellipse(c.x - r * .5, c.y + r * .1, r * .5, r * .3), Color::hex(0x6f9a50));
     cv.fill(ellipse(c.x + r * .5, c.y + r * .12, r * .55, r * .28), Color::hex(0x7fa85a));
+    cv.stroke(ellipse(c.x, c.y, r), kBrass, r * .08);
   });
-  cv.stroke(arc, kBrass, r * .05);
+  cv.stroke(segment(c.x - r, c.y, c.x + r, c.y), kBrass, r * .06);
 }
 
 void longcaseClock(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   castShadow(cv, 2, 3, 3, .45, [&] {
-    Rect hood{r.x, r.y, r.w, r.w * .95};
+    Rect hood{r.x, r.y, r.w, r.w * 1.25};
     Rect trunk{r.x + r.w * .14, hood.bottom(), r.w * .72, r.h * .5};
     Rect base{r.x + 2, trunk.bottom(), r.w - 4, r.bottom() - trunk.bottom()};
     for (Rect p : {trunk, base, hood}) wood(cv, roundRect(p, 2), p, t.timber, Grain::Along, 1.4);
-    const Point face{hood.centerX(), hood.y + hood.h * .58};
-    dayWindow(cv, {face.x, face.y - r.w * .26}, r.w * .3);
+    const Point face{hood.centerX(), hood.y + hood.h * .64};
+    dayWindow(cv, {face.x, face.y - r.w * .34}, r.w * .3);
     clockFace(cv, face, r.w * .34);
     Rect pane{trunk.centerX() - 9, trunk.y + 8, 18, trunk.h - 20};
     glass(cv, roundRect(pane, 8), Color::hex(0x3a2a22));
@@ -286,8 +286,8 @@ std::vector<Picture> viewPictures() {
     sandstoneGround(cv);
     Rect hood{120, 40, 240, 300};
     wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
-    dayWindow(cv, {240, 118}, 50);
-    clockFace(cv, {240, 214}, 92);
+    dayWindow(cv, {240, 140}, 62);
+    clockFace(cv, {240, 232}, 80);
   }));
   all.push_back(view(kDoorBg, {240, 170}, [](Canvas& cv) {
     sandstoneGround(cv);
