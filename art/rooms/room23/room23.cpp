@@ -145,6 +145,23 @@ void millWindow(Canvas& cv, Rect r) {
   shade(cv, roundRect({r.x - 8, r.bottom(), r.w + 16, 6}, 1), kSlate, {.bevel = 1});
 }
 
+// Sacks of polishing sand slumped against the wall.
+void sacks(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  const Rect bags[2] = {{r.x, r.y + r.h * .25, r.w * .6, r.h * .75}, {r.x + r.w * .42, r.y, r.w * .58, r.h}};
+  for (const Rect& b : bags) {
+    fabric(cv,
+           svgPath("M " + std::to_string(b.x + b.w * .2) + " " + std::to_string(b.y) + " Q " +
+                   std::to_string(b.x - b.w * .1) + " " + std::to_string(b.bottom()) + " " +
+                   std::to_string(b.x + b.w * .1) + " " + std::to_string(b.bottom()) + " L " +
+                   std::to_string(b.right() - b.w * .1) + " " + std::to_string(b.bottom()) + " Q " +
+                   std::to_string(b.right() + b.w * .1) + " " + std::to_string(b.bottom()) + " " +
+                   std::to_string(b.right() - b.w * .2) + " " + std::to_string(b.y) + " Z"),
+           Color::hex(0xc8b088));
+    tube(cv, segment(b.x + b.w * .25, b.y + 6, b.right() - b.w * .25, b.y + 6), Color::hex(0x7a5a3a), 2);
+  }
+}
+
 void workbench(Canvas& cv, Rect top) {
   const Theme& t = kMillTheme;
   for (double x : {top.x + 10, top.right() - 20})
@@ -200,7 +217,7 @@ void wall2(Canvas& cv) {
     fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] { numberBox(cv); });
   });
   millWindow(cv, {320, 80, 80, 90});
-  grindingWheel(cv, {300, 190, 70, 54});
+  sacks(cv, {310, 190, 80, 52});
 }
 
 void wall3(Canvas& cv) {
@@ -226,7 +243,8 @@ void wall3(Canvas& cv) {
   }
   millWindow(cv, {50, 70, 70, 90});
   workbench(cv, {150, 210, 230, 10});
-  grindingWheel(cv, {392, 160, 76, 80});
+  toolRack(cv, {396, 120, 64, 34});
+  sacks(cv, {392, 186, 70, 56});
 }
 
 }  // namespace

@@ -23,21 +23,30 @@ Color stoneColor(int kind) {
   return colors[kind];
 }
 
-// A stone's outline filling r: a circle, a square with cut corners, a triangle pointing up.
-Shape stoneOutline(int kind, Rect r) {
-  if (kind == 0) return ellipseIn(r);
-  if (kind == 1) {
+// A stone's outline filling r, as corner points: a circle (sixteen), a square with cut corners, a triangle.
+std::vector<Point> stonePoints(int kind, Rect r) {
+  std::vector<Point> pts;
+  if (kind == 0) {
+    for (int k = 0; k < 16; k++)
+      pts.push_back({r.centerX() + r.w / 2 * std::cos(k * kPi / 8), r.centerY() + r.h / 2 * std::sin(k * kPi / 8)});
+  } else if (kind == 1) {
     const double c = r.w * .18;
-    return polygon({{r.x + c, r.y},
-                    {r.right() - c, r.y},
-                    {r.right(), r.y + c},
-                    {r.right(), r.bottom() - c},
-                    {r.right() - c, r.bottom()},
-                    {r.x + c, r.bottom()},
-                    {r.x, r.bottom() - c},
-                    {r.x, r.y + c}});
+    pts = {{r.x + c, r.y},
+           {r.right() - c, r.y},
+           {r.right(), r.y + c},
+           {r.right(), r.bottom() - c},
+           {r.right() - c, r.bottom()},
+           {r.x + c, r.bottom()},
+           {r.x, r.bottom() - c},
+           {r.x, r.y + c}};
+  } else {
+    pts = {{r.centerX(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
   }
-  return polygon({{r.centerX(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
+  return pts;
+}
+
+Shape stoneOutline(int kind, Rect r) {
+  return kind == 0 ? ellipseIn(r) : polygon(stonePoints(kind, r));
 }
 
 }  // namespace
@@ -47,19 +56,23 @@ void stone(Canvas& cv, int kind, Rect r) {
   Rect body = r.inset(r.w * .08);
   if (kind == 2) body = {body.x, body.y + body.h * .04, body.w, body.h * .9};
   softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .05)), kPlum.alpha(.5), r.w * .04);
-  shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .05, .gloss = 1}, [&] {
-    // Facets: a lighter table in the middle and darker pavilion towards the lower right.
-    Rect table = body.inset(body.w * .26);
-    if (kind == 2) table = {body.x + body.w * .3, body.y + body.h * .45, body.w * .4, body.h * .36};
-    cv.fill(stoneOutline(kind, table), lighten(c, .35).alpha(.6));
-    cv.fill(polygon({{body.centerX(), body.centerY()},
-                     {body.right(), body.centerY()},
-                     {body.right(), body.bottom()},
-                     {body.centerX(), body.bottom()}}),
-            darken(c, .35).alpha(.35));
-  });
-  cv.fill(ellipse(body.x + body.w * .34, body.y + body.h * (kind == 2 ? .5 : .28), body.w * .09, body.w * .05),
-          kHighlight.alpha(.9));
+  shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .03, .gloss = 1});
+  // Facets between the rim and the table, each lit by how it faces the light from the upper left.
+  const std::vector<Point> rim = stonePoints(kind, body);
+  Point mid{0, 0};
+  for (Point p : rim) mid = {mid.x + p.x / rim.size(), mid.y + p.y / rim.size()};
+  std::vector<Point> table;
+  for (Point p : rim) table.push_back({mid.x + (p.x - mid.x) * .5, mid.y + (p.y - mid.y) * .5});
+  for (size_t i = 0; i < rim.size(); i++) {
+    const size_t j = (i + 1) % rim.size();
+    const double nx = (rim[i].x + rim[j].x) / 2 - mid.x, ny = (rim[i].y + rim[j].y) / 2 - mid.y;
+    const double facing = -(nx + ny) / std::hypot(nx, ny) / std::sqrt(2.0);
+    const Color f = facing > 0 ? lighten(c, .45 * facing) : darken(c, -.4 * facing);
+    cv.fill(polygon({rim[i], rim[j], table[j], table[i]}), f.alpha(.85));
+  }
+  cv.fill(polygon(table), lighten(c, .2).alpha(.9));
+  cv.stroke(polygon(table), lighten(c, .6).alpha(.6), r.w * .008);
+  cv.fill(ellipse(mid.x - body.w * .16, mid.y - body.h * .16, body.w * .07, body.w * .04), kHighlight.alpha(.9));
 }
 
 void socket(Canvas& cv, int kind, Rect r) {
@@ -71,9 +84,9 @@ void socket(Canvas& cv, int kind, Rect r) {
 
 Shape knobShape(double x, double y, double r) {
   std::vector<Point> pts{{x, y - r}};
-  for (int a = 28; a <= 332; a += 8) {
+  for (int a = 40; a <= 320; a += 8) {
     const double t = a * kPi / 180;
-    pts.push_back({x + std::sin(t) * r * .78, y - std::cos(t) * r * .78});
+    pts.push_back({x + std::sin(t) * r * .72, y - std::cos(t) * r * .72});
   }
   return polygon(pts);
 }
@@ -163,7 +176,7 @@ void colorBox(Canvas& cv) {
   const Point upper{kUpperKnobAt.x + kKnobSize / 2, kUpperKnobAt.y + kKnobSize / 2};
   const Point lower{kLowerKnobAt.x + kKnobSize / 2, kLowerKnobAt.y + kKnobSize / 2};
   for (const Rect& plate : {fromSpot(kColorLock.wheels[0]).inset(3), fromSpot(kColorLock.wheels[1]).inset(3)})
-    brass(cv, roundRect(plate, 6), 1.2);
+    shade(cv, roundRect(plate, 6), Color::hex(0xa8884e), {.bevel = 1.2, .gloss = .4});
   knobRing(cv, upper, true);
   knobRing(cv, lower, false);
 }
@@ -185,8 +198,10 @@ void knob(Canvas& cv) {
   const double c = kKnobSize / 2;
   softShape(cv, knobShape(c + 1, c + 2, 19), kPlum.alpha(.5), 1.5);
   shade(cv, knobShape(c, c, 19), Color::hex(0x30343c), {.bevel = 1.5, .gloss = .6});
-  shade(cv, ellipse(c, c, 9), Color::hex(0x4a505a), {.bevel = 1, .gloss = .5});
-  cv.stroke(segment(c, c - 3, c, c - 16), kGold, 2.6);
+  shade(cv, ellipse(c, c, 8), Color::hex(0x4a505a), {.bevel = 1, .gloss = .5});
+  // The pointer's tip in gold, so the knob's turn reads at a glance.
+  shade(cv, polygon({{c, c - 19}, {c - 6.5, c - 10}, {c + 6.5, c - 10}}), kGold, {.bevel = .6, .gloss = .6});
+  cv.stroke(segment(c, c - 4, c, c - 12), kGold, 2.2);
 }
 
 // ---- the switch panel: two rows of four toggles in a crested iron frame ----
@@ -218,7 +233,7 @@ void switchAt(Canvas& cv, Point c, bool on) {
   brass(cv, ellipse(c.x, c.y, 26), 1.5);
   shade(cv, ellipse(c.x, c.y, 20), Color::hex(0x2a2c32), {.bevel = -1.5});
   // The lamp above the lever, lit amber when the switch is up.
-  const Shape lamp = ellipse(c.x, c.y - 12, 4.5);
+  const Shape lamp = ellipse(c.x + 12, c.y - 11, 4);
   shade(cv, lamp, on ? Color::hex(0xffc040) : Color::hex(0x4a3a2a), {.bevel = .6, .gloss = .8});
   if (on) glow(cv, lamp);
   const double dir = on ? -1 : 1;
