@@ -224,21 +224,23 @@ void wall3(Canvas& cv) {
   millShell(cv);
   // The sorting shelf: the tray of seven cut hexagons, and the string of nine beads between two pegs above.
   const Point tray{kHexagonTrayAt.x, kHexagonTrayAt.y};
-  wood(cv, roundRect({tray.x - 70, tray.y + 16, 200, 7}, 1), {tray.x - 70, tray.y + 16, 200, 7}, kMillTheme.timber,
+  wood(cv, roundRect({tray.x - 80, tray.y + 10, 200, 7}, 1), {tray.x - 80, tray.y + 10, 200, 7}, kMillTheme.timber,
        Grain::Across);
-  shadeBelow(cv, {tray.x - 70, tray.y + 23, 200, 10}, .4);
-  shade(cv, roundRect({tray.x - 30, tray.y - 4, 60, 20}, 3), Color::hex(0x6a4a34), {.bevel = -1.2});
-  const double hx[7] = {-18, -6, 6, 18, -12, 0, 12}, hy[7] = {10, 10, 10, 10, 1, 1, 1};
+  shadeBelow(cv, {tray.x - 80, tray.y + 17, 200, 10}, .4);
+  shade(cv, roundRect({tray.x - 30, tray.y - 10, 60, 20}, 3), Color::hex(0x6a4a34), {.bevel = -1.2});
+  const double hx[7] = {-18, -6, 6, 18, -12, 0, 12}, hy[7] = {4, 4, 4, 4, -5, -5, -5};
   for (int i = 0; i < 7; i++) hexagonGem(cv, tray.x + hx[i], tray.y + hy[i], 5.5);
   const Point string{kBeadStringAt.x, kBeadStringAt.y};
-  for (double x : {string.x - 44, string.x + 44}) stud(cv, x, string.y + 12, 2.6, kCopper);
-  cv.stroke(svgPath("M " + std::to_string(string.x - 44) + " " + std::to_string(string.y + 12) + " Q " +
-                    std::to_string(string.x) + " " + std::to_string(string.y + 40) + " " +
-                    std::to_string(string.x + 44) + " " + std::to_string(string.y + 12)),
+  // Pegs above the centre's line, the string sagging through it: a quadratic from peg to peg.
+  const double pegY = string.y - 10, sagY = string.y + 18;
+  for (double x : {string.x - 44, string.x + 44}) stud(cv, x, pegY, 2.6, kCopper);
+  auto num = [](double v) { return std::to_string(v); };
+  cv.stroke(svgPath("M " + num(string.x - 44) + " " + num(pegY) + " Q " + num(string.x) + " " + num(sagY) + " " +
+                    num(string.x + 44) + " " + num(pegY)),
             Color::hex(0x3a2a22), 1);
   for (int i = 0; i < 9; i++) {
     const double u = (i + 1) / 10.0, x = string.x - 44 + 88 * u;
-    const double y = (1 - u) * (1 - u) * (string.y + 12) + 2 * u * (1 - u) * (string.y + 40) + u * u * (string.y + 12);
+    const double y = (1 - u) * (1 - u) * pegY + 2 * u * (1 - u) * sagY + u * u * pegY;
     bead(cv, x, y, 4.2);
   }
   millWindow(cv, {50, 70, 70, 90});

@@ -25,7 +25,7 @@ inline constexpr Color kBlue = Color::hex(0x2f63c8), kYellow = Color::hex(0xf0c2
 inline constexpr Rect kNumBoxNear{130, 74, 246, 176};
 inline constexpr Rect kColorBoxNear{150, 94, 240, 150};
 inline constexpr Rect kSwitchPanelNear{48, 56, 384, 224};
-inline constexpr Rect kMosaicNear{80, 66, 320, 200};
+inline constexpr Rect kMosaicNear{110, 96, 320, 200};
 inline constexpr Rect kDoorNear{160, -40, 180, 373};
 
 // A stone's shape, by item: 0 blue round, 1 green square, 2 yellow triangle; filled into r.

@@ -256,7 +256,8 @@ void mosaic(Canvas& cv) {
     for (double y = inner.y; y < inner.bottom(); y += 6)
       for (double x = inner.x; x < inner.right(); x += 6) {
         Color c = Color::hex(0xd8c29a);
-        const bool upperBand = y >= 82 && y < 144, lowerBand = y >= 166 && y < 228;
+        const bool upperBand = std::abs(y + 3 - kMosaicUpperAt.y) < 31,
+                   lowerBand = std::abs(y + 3 - kMosaicLowerAt.y) < 31;
         if (upperBand) c = ((static_cast<int>(x / 6) + static_cast<int>(y / 6)) % 5 == 0) ? kCream : kClueRed;
         if (lowerBand) c = (static_cast<int>(x / 6) % 4 == 0) ? kCream : kClueTeal;
         shade(cv, roundRect({x + .5, y + .5, 5, 5}, .8), mix(c, darken(c, .2), rng.uniform(0, .5)),
@@ -264,8 +265,8 @@ void mosaic(Canvas& cv) {
       }
   });
   // The knob's shape in gold tesserae: pointing left in the red band, right in the teal one.
-  for (auto [y, degrees] : {std::pair{113.0, 270.0}, std::pair{197.0, 90.0}}) {
-    cv.at(250, y, degrees, 1, [&] {
+  for (auto [at, degrees] : {std::pair{kMosaicUpperAt, 270.0}, std::pair{kMosaicLowerAt, 90.0}}) {
+    cv.at(at.x, at.y, degrees, 1, [&] {
       shade(cv, knobShape(0, 0, 26), kGold, {.bevel = 1.2, .gloss = .4});
       shade(cv, ellipse(0, 0, 9), darken(kSlate, .1), {.bevel = -.8});
       cv.stroke(segment(0, -4, 0, -20), darken(kGold, .5), 2.6);

@@ -107,9 +107,13 @@ inline constexpr Rect kNumLockOnWall{150, 250, 154, 254};    // wall 2
 inline constexpr Rect kDoorOnWall{78, 148, 95, 215};         // wall 2
 inline constexpr Point kLitAt{0, 0};                         // the lit lamps, at wall 1's offset
 
-// Wall 3's clue for the number lock: the tray of hexagons (left) and the string of beads (right).
-inline constexpr Point kHexagonTrayAt{207, 102};
-inline constexpr Point kBeadStringAt{310, 67};
+// Wall 3's clue for the number lock, centred under the hint's two markers: the tray of hexagons (left) and the
+// string of beads (right).
+inline constexpr Point kHexagonTrayAt{237, 132};
+inline constexpr Point kBeadStringAt{340, 97};
+// The colour picture's two bands, centred under its hint's markers: the knob's shape in each.
+inline constexpr Point kMosaicUpperAt{280, 142};
+inline constexpr Point kMosaicLowerAt{280, 226};
 // Where each lamp casts the switch frame on wall 1 (the frame's middle).
 inline constexpr Point kLamp1CastAt{123, 160};
 inline constexpr Point kLamp2CastAt{300, 160};
