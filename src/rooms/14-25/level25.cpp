@@ -116,10 +116,7 @@ void QXLevel25::act_closeups() {
   // Number, button, colour lock: the order in which their taps are tested.
   for (int k : {1, 0, 2}) {
     Lock l = locks()[static_cast<size_t>(k)];
-    int& state = closeupState(l.closeup);
-    // The code is tested every frame, so a solved lock opens again as soon as its close-up is reopened.
-    int shown = 0;
-    if (state == 1 && workWheels(l.layout.buttons, l.values, shown)) state = 2;
+    workLockCloseup(l.closeup, l.layout.buttons, l.values);
     pickUpInCloseup(l.closeup, 2, l.layout.star.spot, l.star, l.taken);
   }
   if (closeupState(concreteDoor) != 1) return;

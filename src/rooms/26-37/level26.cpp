@@ -112,14 +112,8 @@ void QXLevel26::act_closeups() {
   } else {
     pickUpInCloseup(concreteLockBox, 2, kBallInBox, itemBall, flagBallTaken);
   }
-  int& lock = closeupState(concreteNumLock);
-  if (lock == 1) {
-    // The code is tested every frame, so the solved lock opens again as soon as its close-up is reopened.
-    int shown = 0;
-    if (workWheels(kNumLock, numLockDigit, shown)) lock = 2;
-  } else {
-    pickUpInCloseup(concreteNumLock, 2, kScissorsInLock, itemScissors, flagScissorsTaken);
-  }
+  workLockCloseup(concreteNumLock, kNumLock, numLockDigit);
+  pickUpInCloseup(concreteNumLock, 2, kScissorsInLock, itemScissors, flagScissorsTaken);
   if (useOn(concreteDoor, 1, kDoorKeyhole, itemBlueKey)) winRoom();
 }
 

@@ -131,9 +131,7 @@ void QXLevel30::act_closeups() {
   pickUpInCloseup(concreteSnow, 1, kSnowmanOnSill, itemSnowman, flagSnowmanTaken);
 
   // Both locks test their condition every frame, so a solved lock opens again as soon as it is reopened.
-  int& numLock = closeupState(concreteNumLock);
-  int shown = 0;
-  if (numLock == 1 && workWheels(kNumLock, numLockDigit, shown)) numLock = 2;
+  workLockCloseup(concreteNumLock, kNumLock, numLockDigit);
   pickUpInCloseup(concreteNumLock, 2, kPurpleKeyInBox, itemPurpleKey, flagPurpleKeyTaken);
 
   int& wallLock = closeupState(concreteWallLock);

@@ -123,10 +123,7 @@ void QXLevel31::draw_item_views() {
 
 void QXLevel31::act_closeups() {
   for (Lock l : locks()) {
-    int& state = closeupState(l.closeup);
-    // The code is tested every frame, so a solved lock opens again as soon as its close-up is reopened.
-    int shown = 0;
-    if (state == 1 && workWheels(l.layout.wheels, l.values, shown)) state = 2;
+    workLockCloseup(l.closeup, l.layout.wheels, l.values);
     pickUpInCloseup(l.closeup, 2, l.layout.cardSpot, l.card, l.taken);
   }
 }
