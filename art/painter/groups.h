@@ -22,6 +22,7 @@ std::vector<Picture> shopPictures();    // screens/shops: the lose panel, the to
 std::vector<Picture> room34Pictures();  // rooms/room34: the lighthouse watch room
 std::vector<Picture> room25Pictures();  // rooms/room25: the mountain hut's bunk room
 std::vector<Picture> room12Pictures();  // rooms/room12: the lapidary's cottage
+std::vector<Picture> room16Pictures();  // rooms/room16: the toymaker's shop
 
 inline std::vector<PictureGroup> allGroups() {
   return {
@@ -40,6 +41,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"room25", room25Pictures},
       {"room14", room14Pictures},
       {"room12", room12Pictures},
+      {"room16", room16Pictures},
   };
 }
 

@@ -45,7 +45,7 @@ constexpr HintPicture marker(Point at, int entry = 0) {
 }
 
 struct HintPage {
-  static constexpr int kMaxPictures = 10;
+  static constexpr int kMaxPictures = 12;
   HintPicture pictures[kMaxPictures] = {};
   int textY = 240;
 };

@@ -1,0 +1,70 @@
+// The room's carried things, each in a 180 x 180 box on a clear ground. The triangles stand where the box's view
+// draws them over its sockets, so a placed piece fills its hollow.
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "rooms/room16/room16.h"
+
+namespace art::room16 {
+
+using namespace level16;
+using namespace palette;
+
+namespace {
+
+const char* fileOf(int id) {
+  return kPictures[id - kBigBox].file;
+}
+
+Picture piecePicture(int id, Piece p) {
+  return {fileOf(id), 360, 360, [p](Canvas& cv) {
+            PieceLook look = pieceLook(p);
+            trianglePiece(cv, p, look.socket.moved(-look.drawAt.x, -look.drawAt.y).inset(3));
+          }};
+}
+
+// A drawer handle: a brass bow between two round posts, lying across the lower middle of the box.
+void handle(Canvas& cv) {
+  castShadow(cv, 2, 4, 3, .45, [&] {
+    tube(cv, svgPath("M50 118 Q90 160 130 118"), kBrass, 11);
+    for (double x : {50.0, 130.0}) {
+      brass(cv, ellipse(x, 118, 13), 2);
+      cv.fill(ellipse(x, 118, 4), darken(kBrass, .6));
+    }
+  });
+}
+
+void screwdriver(Canvas& cv) {
+  castShadow(cv, 3, 4, 3, .45, [&] {
+    cv.at(90, 90, -40, 1, [&] {
+      metal(cv, roundRect({-6, -5, 86, 10}, 3), kSteel, 1.2);
+      shade(cv, polygon({{78, -5}, {90, -2}, {90, 2}, {78, 5}}), darken(kSteel, .3));
+      shade(cv, roundRect({-80, -15, 78, 30}, 14), kBerry, {.bevel = 3, .gloss = .5}, [&] {
+        for (double y : {-8.0, 0.0, 8.0}) cv.fill(roundRect({-74, y - 1.5, 66, 3}, 1.5), darken(kBerry, .3));
+      });
+      metal(cv, roundRect({-8, -11, 10, 22}, 2), kBrass, 1);
+    });
+  });
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  return {
+      {fileOf(kBigBox), 360, 360,
+       [](Canvas& cv) {
+         toyBox(cv, {10, 20, 160, 140});
+       }},
+      piecePicture(kBigGreen, kGreenPiece),
+      {fileOf(kBigHandle), 360, 360, [](Canvas& cv) { handle(cv); }},
+      {fileOf(kBigKey), 360, 360,
+       [](Canvas& cv) {
+         key(cv, {10, 10, 160, 160});
+       }},
+      piecePicture(kBigRed, kRedPiece),
+      {fileOf(kBigScrewdriver), 360, 360, [](Canvas& cv) { screwdriver(cv); }},
+      piecePicture(kBigYellow, kYellowPiece),
+  };
+}
+
+}  // namespace art::room16

@@ -1,0 +1,322 @@
+// The shop's own props: the three triangles and their sockets, the handle-less drawer, the game board, the school
+// desk, the shuttered window, the toolbox, the toy box and the toys that dress the shelves.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/word_lock.h"
+#include "rooms/room16/room16.h"
+
+namespace art::room16 {
+
+using namespace level16;
+using namespace palette;
+
+PieceLook pieceLook(Piece p) {
+  switch (p) {
+    case kGreenPiece:
+      return {Color::hex(0x4f9a4c), fromSpot(kGreenSocket), {kGreenInBoxAt.x, kGreenInBoxAt.y}, true};
+    case kYellowPiece:
+      return {Color::hex(0xf0c23a), fromSpot(kYellowSocket), {kYellowInBoxAt.x, kYellowInBoxAt.y}, false};
+    case kRedPiece:
+      break;
+  }
+  return {Color::hex(0xc8402f), fromSpot(kRedSocket), {kRedInBoxAt.x, kRedInBoxAt.y}, false};
+}
+
+Emblem symbolOf(int state) {
+  const Emblem symbols[kSymbols] = {Emblem::Sun, Emblem::Moon, Emblem::Star};
+  return symbols[state];
+}
+
+namespace {
+
+Shape triangleIn(Rect r, bool down) {
+  if (down) return polygon({{r.x, r.y}, {r.right(), r.y}, {r.centerX(), r.bottom()}});
+  return polygon({{r.centerX(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
+}
+
+// The centre of the triangle's inscribed area, where its inlay sits.
+Point inlayCentre(Rect r, bool down) {
+  return {r.centerX(), down ? r.y + r.h * .36 : r.y + r.h * .64};
+}
+
+// The inlay of a piece in colour c: a leaf, three dots or a zigzag, about `size` units across.
+void inlay(Canvas& cv, Piece p, Point at, double size, Color c, bool sunk) {
+  Finish f{.bevel = sunk ? -.8 : .8};
+  switch (p) {
+    case kGreenPiece:
+      cv.at(at.x - size * .1, at.y + size * .35, 35, size / 40, [&] {
+        shade(cv, leaf(34, 14), c, f);
+        cv.stroke(segment(0, 0, 0, -30), darken(c, .4), 1.4);
+      });
+      return;
+    case kYellowPiece:
+      for (int i = 0; i < 3; i++) {
+        double a = i * 2 * M_PI / 3 - M_PI / 2;
+        shade(cv, ellipse(at.x + std::cos(a) * size * .26, at.y + std::sin(a) * size * .26, size * .11), c, f);
+      }
+      return;
+    case kRedPiece: {
+      std::string path = "M" + std::to_string(at.x - size * .42) + " " + std::to_string(at.y + size * .08);
+      for (int i = 1; i <= 6; i++)
+        path += " L" + std::to_string(at.x - size * .42 + i * size * .14) + " " +
+                std::to_string(at.y + (i % 2 ? -size * .12 : size * .08));
+      cv.stroke(svgPath(path), darken(c, .35), size * .1);
+      cv.stroke(svgPath(path), c, size * .06);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void trianglePiece(Canvas& cv, Piece p, Rect r) {
+  PieceLook look = pieceLook(p);
+  Shape s = triangleIn(r, look.pointsDown);
+  castShadow(cv, 2, 3, 2.5, .45, [&] {
+    shade(cv, s, look.color, {.bevel = std::max(1.5, r.w * .05), .gloss = .35});
+    inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, lighten(look.color, .55), false);
+  });
+}
+
+void triangleSocket(Canvas& cv, Piece p, Rect r) {
+  PieceLook look = pieceLook(p);
+  Shape s = triangleIn(r.inset(-2), look.pointsDown);
+  cv.stroke(s, darken(look.color, .2), 3.2);
+  shade(cv, s, darken(kToyTheme.timber, .55), {.bevel = -2});
+  innerShadow(cv, s, 2.5, 2.5, .55);
+  inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, darken(look.color, .25), true);
+}
+
+void block(Canvas& cv, Rect r, Color c, int pattern) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 1.5);
+  shade(cv, roundRect(r, r.w * .12), c, {.bevel = 1.2});
+  Rect face = r.inset(r.w * .2);
+  Color ink = lighten(c, .6);
+  switch (pattern % 3) {
+    case 0:
+      shade(cv, ellipse(face.centerX(), face.centerY(), face.w * .4), ink, {.bevel = .5});
+      break;
+    case 1:
+      shade(cv, roundRect(face.inset(face.w * .1), 1), ink, {.bevel = .5});
+      break;
+    default:
+      shade(cv,
+            polygon({{face.centerX(), face.y},
+                     {face.right(), face.centerY()},
+                     {face.centerX(), face.bottom()},
+                     {face.x, face.centerY()}}),
+            ink, {.bevel = .5});
+  }
+}
+
+void ball(Canvas& cv, double cx, double cy, double radius, Color a, Color b) {
+  contactShadow(cv, cx, cy + radius, radius * 1.1, radius * .25);
+  Shape body = ellipse(cx, cy, radius);
+  shade(cv, body, a, {.bevel = radius * .2, .gloss = .5}, [&] {
+    cv.fill(roundRect({cx - radius, cy - radius * .25, radius * 2, radius * .5}), b);
+  });
+}
+
+void spinningTop(Canvas& cv, Rect r, Color c) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .3, 1.2);
+  cv.fit(r, 30, 36, [&] {
+    shade(cv, roundRect({13.5, 0, 3, 8}, 1.5), kToyTheme.timber);
+    shade(cv, svgPath("M2 14 C2 9 28 9 28 14 C28 20 18 30 15 36 C12 30 2 20 2 14Z"), c, {.bevel = 1.4, .gloss = .3},
+          [&] {
+            cv.fill(roundRect({0, 15, 30, 4}), lighten(c, .5));
+          });
+  });
+}
+
+void toyCabinet(Canvas& cv, Rect body, Rect drawer) {
+  const Color c = kToyTheme.panel;
+  contactShadow(cv, body.centerX(), body.bottom(), body.w * .55, 3);
+  castShadow(cv, 3, 1, 2.5, .45, [&] {
+    for (double x : {body.x + 3, body.right() - 9})
+      shade(cv, roundRect({x, body.bottom() - 5, 6, 5}, 1), darken(c, .4));
+    Rect box{body.x, body.y + 5, body.w, body.h - 10};
+    wood(cv, roundRect(box, 1.5), box, darken(c, .1), Grain::Along);
+    shade(cv, roundRect({body.x - 3, body.y, body.w + 6, 6}, 1.5), lighten(c, .2), {.bevel = .8});
+    // Two upper drawers with knobs, and the wide bottom one whose handle is missing: two dark holes.
+    double top = box.y + 4, h = (drawer.y - 3 - top) / 2;
+    for (int i = 0; i < 2; i++) {
+      Rect d{drawer.x, top + i * h, drawer.w, h - 3};
+      wood(cv, roundRect(d, 1), d, c, Grain::Across, .9);
+      stud(cv, d.centerX(), d.centerY(), std::max(1.4, d.h * .16), kBerry);
+    }
+    drawerFront(cv, drawer, false);
+  });
+}
+
+Point gameButtonCentre(int k) {
+  // Each lit picture is drawn at its point; the button sits where its picture and its tap rectangle overlap.
+  const Point centres[3] = {{276, 175}, {280, 225}, {390, 150}};
+  return centres[k];
+}
+
+void placePips(Canvas& cv, double x, double y, int count) {
+  orderPips(cv, x, y, count, 2.2, Color::hex(0xf3d27a));
+}
+
+void gameButton(Canvas& cv, int k, Point c, bool lit) {
+  metal(cv, ellipse(c.x, c.y, 15), kBrass, 1.2);
+  Shape dome = ellipse(c.x, c.y, 12);
+  if (!lit) {
+    shade(cv, dome, Color::hex(0x3a3548), {.bevel = 1.4, .gloss = .5});
+  } else {
+    shade(cv, dome, Color::hex(0xfff0c0), {.bevel = 1.4, .gloss = .6});
+    glow(cv, dome);
+    emblem(cv, symbolOf(gameButtonSymbol(k)), {c.x - 9, c.y - 9, 18, 18});
+  }
+  placePips(cv, c.x, c.y + 18.5, k + 1);
+}
+
+void gamePanel(Canvas& cv) {
+  const Rect r = kBoardNear;
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect(r, 12), r, kToyTheme.timber, Grain::Across, 3);
+    Rect face = r.inset(10);
+    shade(cv, roundRect(face, 8), kToyTheme.cloth, {.bevel = -1.5});
+    for (double x : {r.x + 6, r.right() - 6})
+      for (double y : {r.y + 6, r.bottom() - 6}) stud(cv, x, y, 2.4);
+    // Painted stars and circles along the border are dressing: none is a window symbol.
+    for (int i = 0; i < 7; i++) stud(cv, face.x + 14 + i * 28, face.bottom() - 8, 1.6, kToyTheme.accent);
+    for (int k = 0; k < 3; k++) gameButton(cv, k, gameButtonCentre(k), false);
+  });
+}
+
+void windowTile(Canvas& cv, Rect r, int state) {
+  castShadow(cv, 1, 2, 1.5, .4, [&] {
+    shade(cv, roundRect(r, 4), Color::hex(0x33405e), {.bevel = 1.4});
+    shade(cv, roundRect(r.inset(3), 3), Color::hex(0xf4e4c0), {.bevel = -1});
+    double s = r.w - 6;
+    emblem(cv, symbolOf(state), {r.centerX() - s / 2, r.centerY() - s / 2, s, s});
+    // An arrow notch at the foot: the tile turns on to the next symbol.
+    cv.fill(
+        polygon({{r.centerX() - 3, r.bottom() - 5}, {r.centerX() + 3, r.bottom() - 5}, {r.centerX(), r.bottom() - 2}}),
+        Color::hex(0x33405e));
+  });
+}
+
+void drawerFront(Canvas& cv, Rect d, bool handle) {
+  const Color c = kToyTheme.panel;
+  wood(cv, roundRect(d, d.h * .03), d, c, Grain::Across, d.h * .025);
+  shade(cv, roundRect(d.inset(d.h * .08), d.h * .02), c, {.bevel = -d.h * .015});
+  const double y = d.y + d.h * .42;
+  for (double dx : {-.16, .16}) {
+    Shape hole = ellipse(d.centerX() + dx * d.w, y, d.h * .055);
+    cv.fill(hole, darken(c, .9));
+    innerShadow(cv, hole, .3, .3, .6);
+  }
+  if (!handle) return;
+  castShadow(cv, 0, d.h * .03, d.h * .02, .5, [&] {
+    for (double dx : {-.16, .16}) brass(cv, ellipse(d.centerX() + dx * d.w, y, d.h * .075), 1);
+    tube(cv,
+         svgPath("M" + std::to_string(d.centerX() - .16 * d.w) + " " + std::to_string(y) + " Q" +
+                 std::to_string(d.centerX()) + " " + std::to_string(y + d.h * .22) + " " +
+                 std::to_string(d.centerX() + .16 * d.w) + " " + std::to_string(y)),
+         kBrass, d.h * .07);
+  });
+}
+
+void schoolDesk(Canvas& cv, Rect r) {
+  // Designed in a 250 x 200 box: a slanted lid over a box on four splayed legs.
+  cv.fit(r, 250, 200, [&] {
+    contactShadow(cv, 125, 196, 120, 6);
+    castShadow(cv, 3, 2, 3, .45, [&] {
+      for (double x : {20.0, 220.0})
+        shade(cv, polygon({{x, 95}, {x + 10, 95}, {x + 14, 196}, {x - 4, 196}}), darken(kToyTheme.timber, .2));
+      Rect box{10, 70, 230, 50};
+      wood(cv, roundRect(box, 2), box, kToyTheme.timber, Grain::Across, 1.2);
+      Rect lid{5, 15, 240, 60};
+      wood(cv, roundRect(lid, 4), lid, lighten(kToyTheme.timber, .15), Grain::Across, 1.6);
+      shade(cv, roundRect({5, 66, 240, 9}, 3), darken(kToyTheme.timber, .05), {.bevel = .8});
+    });
+  });
+}
+
+void shutteredWindow(Canvas& cv, Rect r, bool open) {
+  // Designed in a 220 x 220 box: the window under a lintel, its sill and the plate of three buttons below it.
+  cv.fit(r, 220, 220, [&] {
+    Rect frame{20, 10, 180, 110};
+    wood(cv, roundRect(frame.inset(-6), 3), frame.inset(-6), kToyTheme.panel, Grain::Along, 1.4);
+    Rect pane = frame.inset(4);
+    if (open) {
+      cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0x8fb6d8)}, {.7, Color::hex(0xf4c58a)}}));
+      cv.fill(ellipse(60, 110, 70, 22), Color::hex(0x6f9a5a));
+      cv.fill(ellipse(160, 112, 60, 18), Color::hex(0x5c8a4e));
+      glow(cv, roundRect(pane));
+      cv.stroke(segment(110, pane.y, 110, pane.bottom()), kCream, 3);
+      // The shutters swung back against the wall.
+      for (int side = 0; side < 2; side++) {
+        double x = side ? frame.right() + 2 : frame.x - 26;
+        Rect leafBox{x, frame.y + 2, 24, frame.h - 4};
+        wood(cv, roundRect(leafBox, 1.5), leafBox, kToyTheme.cloth, Grain::Along, 1);
+        for (double y = leafBox.y + 8; y < leafBox.bottom() - 4; y += 9)
+          shade(cv, roundRect({leafBox.x + 3, y, 18, 4}, 1), darken(kToyTheme.cloth, .2), {.bevel = .5});
+      }
+    } else {
+      for (int side = 0; side < 2; side++) {
+        Rect leafBox{pane.x + side * pane.w / 2, pane.y, pane.w / 2, pane.h};
+        wood(cv, roundRect(leafBox, 1), leafBox, kToyTheme.cloth, Grain::Along, 1.2);
+        for (double y = leafBox.y + 8; y < leafBox.bottom() - 6; y += 10)
+          shade(cv, roundRect({leafBox.x + 6, y, leafBox.w - 12, 5}, 1.5), darken(kToyTheme.cloth, .2), {.bevel = .6});
+      }
+      stud(cv, 104, 66, 3);
+      stud(cv, 116, 66, 3);
+    }
+    shade(cv, roundRect({8, 120, 204, 10}, 2), lighten(kToyTheme.panel, .2), {.bevel = 1});
+    Rect plate{44, 132, 132, 84};
+    wood(cv, roundRect(plate, 5), plate, darken(kToyTheme.timber, .1), Grain::Across, 1.2);
+    shade(cv, roundRect(plate.inset(5), 3), darken(kToyTheme.timber, .45), {.bevel = -1});
+  });
+}
+
+void toolbox(Canvas& cv, Rect r) {
+  // Designed in a 300 x 150 box: an open wooden toolbox with a carrying bar, a tray with a hammer and pliers.
+  cv.fit(r, 300, 150, [&] {
+    contactShadow(cv, 150, 146, 150, 6);
+    castShadow(cv, 3, 2, 3, .45, [&] {
+      Rect back{10, 30, 280, 60};
+      wood(cv, roundRect(back, 3), back, darken(kToyTheme.cloth, .1), Grain::Across, 1.4);
+      for (double x : {30.0, 262.0})
+        wood(cv, roundRect({x, 0, 8, 60}, 2), {x, 0, 8, 60}, kToyTheme.timber, Grain::Along);
+      tube(cv, segment(34, 6, 266, 6), kToyTheme.timber, 7);
+      Rect inside{18, 50, 264, 50};
+      shade(cv, roundRect(inside, 2), darken(kToyTheme.timber, .6), {.bevel = -1.6});
+      // A hammer and pliers lie on the left; the right half of the tray is left clear.
+      cv.at(60, 74, -8, 1, [&] {
+        shade(cv, roundRect({0, -3, 70, 6}, 3), Color::hex(0xd9a25c), {.bevel = .8});
+        metal(cv, roundRect({62, -10, 14, 20}, 2), kSteel, .8);
+      });
+      Rect front{6, 88, 288, 58};
+      wood(cv, roundRect(front, 3), front, kToyTheme.cloth, Grain::Across, 1.6);
+      for (double x : {30.0, 270.0}) stud(cv, x, 117, 3);
+    });
+  });
+}
+
+void toyBox(Canvas& cv, Rect r) {
+  // Designed in a 160 x 140 box: a painted chest, a triangle of three triangles on its lid.
+  cv.fit(r, 160, 140, [&] {
+    contactShadow(cv, 80, 136, 78, 5);
+    castShadow(cv, 3, 3, 3, .45, [&] {
+      Rect body{8, 46, 144, 90};
+      wood(cv, roundRect(body, 5), body, kToyTheme.cloth, Grain::Across, 2);
+      shade(cv, svgPath("M4 50 L4 34 C4 14 156 14 156 34 L156 50Z"), lighten(kToyTheme.cloth, .15), {.bevel = 2});
+      for (double x : {20.0, 140.0}) metal(cv, roundRect({x - 5, 24, 10, 110}, 2), kBrass, .8);
+      metal(cv, roundRect({68, 54, 24, 28}, 4), kBrass, 1);
+      cv.fill(ellipse(80, 64, 3), kPlum);
+      for (int i = 0; i < 3; i++) {
+        Piece p = static_cast<Piece>(i);
+        Rect t = i == 0 ? Rect{68, 92, 24, 18} : Rect{i == 1 ? 50.0 : 86.0, 110, 24, 18};
+        shade(cv, triangleIn(t, pieceLook(p).pointsDown), pieceLook(p).color, {.bevel = .8});
+      }
+    });
+  });
+}
+
+}  // namespace art::room16
