@@ -23,6 +23,7 @@ std::vector<Picture> room34Pictures();  // rooms/room34: the lighthouse watch ro
 std::vector<Picture> room25Pictures();  // rooms/room25: the mountain hut's bunk room
 std::vector<Picture> room12Pictures();  // rooms/room12: the lapidary's cottage
 std::vector<Picture> room16Pictures();  // rooms/room16: the toymaker's shop
+std::vector<Picture> room08Pictures();  // rooms/room08: the narrowboat cabin
 
 inline std::vector<PictureGroup> allGroups() {
   return {
@@ -42,6 +43,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"room14", room14Pictures},
       {"room12", room12Pictures},
       {"room16", room16Pictures},
+      {"room08", room08Pictures},
   };
 }
 

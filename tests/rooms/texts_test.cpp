@@ -1,5 +1,5 @@
 // The rooms' text tables in their four languages: the reader's rules (one text a line, no comma, no empty line), the
-// row count of the room's number, and hints that fit the screen at their size by the width estimate that places the
+// rows the room's number asks for, and hints that fit the screen at their size by the width estimate that places the
 // labels.
 #include <gtest/gtest.h>
 
@@ -9,17 +9,16 @@
 #include <tuple>
 #include <vector>
 
+#include "shell/qxmain.h"
+
 namespace {
 
 // 36 rows for rooms 6 to 8, 22 for room 9, 30 for rooms 10 to 20, 50 from room 21 on.
-size_t rowsOf(int room) {
-  return room <= 8 ? 36u : room == 9 ? 22u : room <= 20 ? 30u : 50u;
-}
-
 class RoomTexts : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
 
-TEST_P(RoomTexts, TextsThatFitTheHintPage) {
-  const std::string room = std::to_string(std::get<0>(GetParam()));
+TEST_P(RoomTexts, AllRowsThatFitTheHintPage) {
+  const int number = std::get<0>(GetParam());
+  const std::string room = (number < 10 ? "0" : "") + std::to_string(number);
   const std::string lang = std::get<1>(GetParam());
   std::ifstream in(std::string(LATCHKEY_TEXTS_DIR) + "/level_" + lang + "/level" + room + "_" + lang + ".csv");
   std::stringstream bytes;
@@ -31,7 +30,7 @@ TEST_P(RoomTexts, TextsThatFitTheHintPage) {
   std::vector<std::string> rows;
   std::istringstream lines(text);
   for (std::string row; std::getline(lines, row);) rows.push_back(row);
-  ASSERT_EQ(rows.size(), rowsOf(std::get<0>(GetParam())));
+  ASSERT_EQ(rows.size(), static_cast<size_t>(QXMain::levelTextRows(number)));
   for (size_t r = 0; r < rows.size(); ++r) {
     EXPECT_NE(rows[r].find_first_not_of(' '), std::string::npos) << "row " << r;
     EXPECT_EQ(rows[r].find(','), std::string::npos) << "row " << r << ": " << rows[r];
@@ -42,7 +41,7 @@ TEST_P(RoomTexts, TextsThatFitTheHintPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTexts,
-                         ::testing::Combine(::testing::Values(12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39),
+                         ::testing::Combine(::testing::Values(8, 12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39),
                                             ::testing::Values("en", "jp", "tw", "cn")),
                          [](const auto& info) {
                            return "Room" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);

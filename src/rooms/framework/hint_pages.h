@@ -9,7 +9,9 @@ namespace room {
 struct HintPicture {
   enum Kind { kEnd, kPicture, kWall, kTopBar, kToolsBg, kPanelFrame, kLive, kMarker };
   Kind kind = kEnd;
-  int id = 0;  // kPicture: picture id; kWall: wall; kLive: what to draw; kMarker: search-marker entry
+  // kPicture: picture id; kWall: wall; kLive: what to draw; kMarker: search-marker entry; kTopBar, kToolsBg: which
+  // copy of the shared picture (0 or 1), so that a page can show two of them side by side.
+  int id = 0;
   Point at{145, 90};
   float scale = 0.4f;
 };
@@ -21,8 +23,14 @@ inline constexpr float kMiniatureScale = 0.4f;
 constexpr HintPicture wallMini(int wall) {
   return {HintPicture::kWall, wall};
 }
+constexpr HintPicture wallAt(int wall, Point at, float scale) {
+  return {HintPicture::kWall, wall, at, scale};
+}
 constexpr HintPicture topBarMini() {
   return {HintPicture::kTopBar};
+}
+constexpr HintPicture topBarAt(Point at, float scale, int copy = 0) {
+  return {HintPicture::kTopBar, copy, at, scale};
 }
 constexpr HintPicture pictureMini(int id) {
   return {HintPicture::kPicture, id};
@@ -32,6 +40,9 @@ constexpr HintPicture pictureAt(int id, Point at, float scale = kMiniatureScale)
 }
 constexpr HintPicture itemViewMini() {
   return {HintPicture::kToolsBg};
+}
+constexpr HintPicture itemViewAt(Point at, float scale, int copy = 0) {
+  return {HintPicture::kToolsBg, copy, at, scale};
 }
 constexpr HintPicture panelFrameAt(Point at) {
   return {HintPicture::kPanelFrame, 0, at};

@@ -49,6 +49,7 @@ class QXRoom : public QXMain {
     const room::MarkerPair* wallMarks = nullptr;  // four walls' search markers; null: those of rooms 19 to 49
     const char* leaveLog = nullptr;               // written when the room is destroyed
     const char* initLog = "level init";           // written when the room's layer is set up
+    const char* initLog2 = nullptr;               // written once the power-up counters are reset, if any
     bool logsStageNumber = false;                 // the room start writes "gameStageNumber= N"
     Chrome chrome;
   };
@@ -161,6 +162,15 @@ class QXRoom : public QXMain {
   static constexpr int kAnyHand = -1;
   enum class Feedback { kVibrate, kSilent };
   bool combineInView(int viewed, int used, int result, int& made, Feedback feedback = Feedback::kVibrate);
+
+  // Any view: a slot that takes one of `items` and gives it back. A tap on the empty slot puts the item in hand in
+  // (held becomes its place in `items` + 1, the item leaves the inventory) and is consumed even with no such item in
+  // hand; a tap on the filled slot returns its item to the inventory and empties it.
+  bool putOrTakeBack(const room::Rect& spot, std::span<const int> items, int& held);
+  // Item view of `container` at `state`: a tap on the spot takes `item` out of it (once: taken becomes 1). The item is
+  // added before the container leaves the inventory, so the slots never run short between the two.
+  bool takeOutOf(int container, int state, const room::Rect& spot, int item, int& taken,
+                 Feedback feedback = Feedback::kVibrate);
 
   // Releases the room's and the shared room pictures and replaces the room by the named scene, with a random
   // transition.

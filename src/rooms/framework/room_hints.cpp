@@ -151,10 +151,10 @@ void QXRoom::drawHintPage(const room::HintPage& page) {
         if (shell::inRange(p.id, 4)) draw(walls[p.id], p.at, p.scale);
         break;
       case K::kTopBar:
-        draw(imgTopTitleBg, p.at, p.scale);
+        draw(p.id == 1 ? imgTopTitleBgNo2 : imgTopTitleBg, p.at, p.scale);
         break;
       case K::kToolsBg:
-        draw(imgToolsBg2, p.at, p.scale);
+        draw(p.id == 1 ? imgToolsBg2No2 : imgToolsBg2, p.at, p.scale);
         break;
       case K::kPanelFrame:
         draw(imgVk9ToolBg, p.at, p.scale);

@@ -112,3 +112,30 @@ bool QXRoom::fillSocket(const room::Rect& spot, int item, int& filled) {
   consumeTap();
   return true;
 }
+
+bool QXRoom::putOrTakeBack(const room::Rect& spot, std::span<const int> items, int& held) {
+  if (!tapped(spot)) return false;
+  if (held == 0) {
+    for (size_t k = 0; k < items.size(); ++k) {
+      if (items[k] != toolSelected || toolSelected == 0) continue;
+      held = static_cast<int>(k) + 1;
+      delete_tool(items[k]);
+      break;
+    }
+  } else if (held >= 1 && held <= static_cast<int>(items.size())) {
+    add_tool(items[static_cast<size_t>(held - 1)]);
+    held = 0;
+  }
+  consumeTap();
+  return true;
+}
+
+bool QXRoom::takeOutOf(int container, int state, const room::Rect& spot, int item, int& taken, Feedback feedback) {
+  if (taken != 0 || !frame_control(itemView(container), state, spot)) return false;
+  taken = 1;
+  add_tool(item);
+  if (feedback == Feedback::kVibrate) vibrateIfOn();
+  delete_tool(container);
+  consumeTap();
+  return true;
+}

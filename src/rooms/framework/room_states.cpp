@@ -38,6 +38,7 @@ bool QXRoom::init() {
   gameStart();
   toolTimeFrame = 0;
   toolSearchFrame = 0;
+  if (params_.initLog2) engine::log("%s", params_.initLog2);
   blackMainAlpha = blackToolAlpha = blackConcreteAlpha = 0;
   return true;
 }

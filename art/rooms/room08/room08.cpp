@@ -1,0 +1,305 @@
+// Room 8, the narrowboat cabin. Solution: the box (wall 0) has three outlines, triangle, square and circle, for the
+// red triangle in the stove (wall 2), the blue square in the desk (wall 3) and the yellow circle in the sofa (wall
+// 1); it opens on a flashlight. The battery lights it; the hammer breaks the bottle for a paper with two arched
+// windows of broken strokes, the windows of the lock's plate (wall 3). The light adds the missing strokes: 2, 7.
+#include "rooms/room08/room08.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/door.h"
+#include "props/lamps.h"
+#include "props/ui.h"
+
+namespace art {
+
+std::vector<Picture> room08Pictures() {
+  std::vector<Picture> all = room08::wallPictures();
+  for (auto* part : {room08::closeUpPictures, room08::itemPictures})
+    for (Picture& p : part()) all.push_back(std::move(p));
+  return all;
+}
+
+namespace room08 {
+
+using namespace level08;
+using namespace palette;
+
+BlockShape shapeOf(int block) {
+  return block == 1 ? BlockShape::Triangle : block == 2 ? BlockShape::Square : BlockShape::Circle;
+}
+
+Color colorOf(int block) {
+  return block == 1 ? Color::hex(0xc23a2e) : block == 2 ? Color::hex(0x2f5fa8) : Color::hex(0xe8b832);
+}
+
+Shape blockShape(BlockShape s, Point c, double size) {
+  const double h = size / 2;
+  switch (s) {
+    case BlockShape::Triangle:
+      return polygon({{c.x, c.y - h}, {c.x + h * 1.05, c.y + h * .8}, {c.x - h * 1.05, c.y + h * .8}});
+    case BlockShape::Square:
+      return roundRect({c.x - h * .85, c.y - h * .85, h * 1.7, h * 1.7}, size * .06);
+    case BlockShape::Circle:
+      break;
+  }
+  return ellipse(c.x, c.y, h * .95);
+}
+
+Shape lockWindow(Point c, double w, double h) {
+  return arch({c.x - w / 2, c.y - h / 2 + w * .3, w, h - w * .3}, w * .3);
+}
+
+unsigned segmentsOf(int digit) {
+  static constexpr unsigned kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+  return kSegments[digit % 10];
+}
+
+// Strokes with rounded ends, slightly slanted, like a sign-writer's numerals.
+void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink) {
+  const double w = h * .52, t = h * .13, x0 = c.x - w / 2, x1 = c.x + w / 2, y0 = c.y - h / 2, ym = c.y,
+               y1 = c.y + h / 2;
+  const double lines[7][4] = {{x0, y0, x1, y0}, {x1, y0, x1, ym}, {x1, ym, x1, y1}, {x0, y1, x1, y1},
+                              {x0, ym, x0, y1}, {x0, y0, x0, ym}, {x0, ym, x1, ym}};
+  cv.at(c.x, c.y, 0, 1, [&] {
+    cv.place(0, 0, 1, 1, [&] {
+      for (int k = 0; k < 7; ++k) {
+        if (!(segments & (1u << k))) continue;
+        const double* l = lines[k];
+        const double sx = -0.12 * (l[1] - c.y), ex = -0.12 * (l[3] - c.y);
+        tube(cv, segment(l[0] - c.x + sx, l[1] - c.y, l[2] - c.x + ex, l[3] - c.y), ink, t);
+      }
+    });
+  });
+}
+
+Point lockWindowCentre(Rect plate, int window) {
+  return {plate.x + plate.w * (window == 0 ? .3 : .7), plate.centerY()};
+}
+
+void lockPlate(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect(r.inset(-6), 3), r.inset(-6), darken(kBoatTheme.timber, .1), Grain::Along, 1.4);
+    brass(cv, roundRect(r, 4), 1.4);
+    for (int i = 0; i < 2; ++i)
+      shade(cv, lockWindow(lockWindowCentre(r, i), r.w * .3, r.h * .55), Color::hex(0x2a2230), {.bevel = -1.2});
+    const double d = r.w * .06;
+    for (Point p : {Point{r.x + d, r.y + d}, Point{r.right() - d, r.y + d}, Point{r.x + d, r.bottom() - d},
+                    Point{r.right() - d, r.bottom() - d}})
+      stud(cv, p.x, p.y, d * .35);
+  });
+}
+
+namespace {
+
+const Theme& t = kBoatTheme;
+
+// A red panel with a cream border and a painted rose: the boat's dressing, never a code.
+void rosePanel(Canvas& cv, Rect r) {
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, roundRect(r, 3), t.panel, {.bevel = 1.2});
+    cv.stroke(roundRect(r.inset(4), 2), t.motif, 1.6);
+  });
+  const Point c = r.center();
+  for (int i = 0; i < 5; ++i) {
+    cv.at(c.x, c.y, i * 72.0, 1, [&] { shade(cv, ellipse(0, -5, 4.5, 6), Color::hex(0xe86a5c), {.bevel = .6}); });
+  }
+  shade(cv, ellipse(c.x, c.y, 3.5), Color::hex(0xf2c14e), {.bevel = .5});
+  for (double side : {-1.0, 1.0}) {
+    cv.at(c.x + side * 12, c.y + 3, side * 70, 1, [&] { shade(cv, leaf(10, 4), kLeaf, {.bevel = .4}); });
+  }
+}
+
+void boatPorthole(Canvas& cv, Point c, double r) {
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    brass(cv, ellipse(c.x, c.y, r), 1.6);
+    cv.clip(ellipse(c.x, c.y, r * .78), [&] {
+      cv.fill(ellipse(c.x, c.y, r), Paint::vertical({c.x - r, c.y - r, 2 * r, 2 * r}, {{0, Color::hex(0x4a4a7a)},
+                                                                                       {.6, Color::hex(0xc88a70)},
+                                                                                       {.62, Color::hex(0x3a5a4a)},
+                                                                                       {1, Color::hex(0x2a3a34)}}));
+      cv.stroke(segment(c.x - r, c.y - r * .3, c.x + r, c.y - r * .6), kHighlight.alpha(.3), 2);
+    });
+    for (int i = 0; i < 8; ++i) {
+      cv.at(c.x, c.y, i * 45.0, 1, [&] { stud(cv, 0, -r * .89, r * .06, Color::hex(0xf0c868)); });
+    }
+  });
+}
+
+// A shelf board on brackets: its top edge at `top`, from x to x + w.
+void shelf(Canvas& cv, double x, double top, double w) {
+  shadeBelow(cv, {x, top + 4, w, 8}, .45);
+  wood(cv, roundRect({x, top, w, 4.5}, 1), {x, top, w, 4.5}, lighten(t.timber, .1), Grain::Across, .8);
+  for (double bx : {x + 6, x + w - 10}) {
+    wood(cv, polygon({{bx, top + 4}, {bx + 4, top + 4}, {bx + 4, top + 14}}), {bx, top, 4, 14}, t.timber, Grain::Along,
+         .5);
+  }
+  brass(cv, roundRect({x - 1, top - 3, w + 2, 1.6}, .8), .4);
+}
+
+void jugs(Canvas& cv, double x, double base) {
+  shade(cv,
+        svgPath("M" + std::to_string(x) + " " + std::to_string(base) + " C" + std::to_string(x - 3) + " " +
+                std::to_string(base - 12) + " " + std::to_string(x + 3) + " " + std::to_string(base - 16) + " " +
+                std::to_string(x + 6) + " " + std::to_string(base - 20) + " L" + std::to_string(x + 12) + " " +
+                std::to_string(base - 20) + " C" + std::to_string(x + 15) + " " + std::to_string(base - 16) + " " +
+                std::to_string(x + 21) + " " + std::to_string(base - 12) + " " + std::to_string(x + 18) + " " +
+                std::to_string(base) + "Z"),
+        Color::hex(0x5b7b8c), {.bevel = .8, .gloss = .4});
+}
+
+// The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.
+void wall0(Canvas& cv) {
+  cabinShell(cv, t);
+  boatPorthole(cv, {110, 92}, 20);
+  boatPorthole(cv, {330, 92}, 20);
+  rosePanel(cv, {250, 150, 60, 40});
+  shelf(cv, 165, kBottleOnWall.drawAt.y + 27, 80);  // the bottle is 27 units tall at its scale
+  jugs(cv, 222, kBottleOnWall.drawAt.y + 27);
+  shelf(cv, 70, kBatteryOnWall.drawAt.y + 18, 80);
+  jugs(cv, 126, kBatteryOnWall.drawAt.y + 18);
+  // A stool at the right, its top under the box.
+  const double top = kBoxOnWall.drawAt.y + 34;
+  contactShadow(cv, 412, 258, 26, 3);
+  for (double lx : {392.0, 428.0})
+    wood(cv, roundRect({lx, top + 4, 5, 258 - top - 4}, 1), {lx, top, 5, 60}, t.timber, Grain::Along, .6);
+  wood(cv, roundRect({384, top, 56, 7}, 2), {384, top, 56, 7}, lighten(t.timber, .15), Grain::Across, 1.2);
+  shade(cv, roundRect({60, 200, 140, 40}, 2), t.panel, {.bevel = 1});  // a low cupboard under the galley
+  for (double dx : {0.0, 70.0}) cv.stroke(roundRect({66 + dx, 206, 58, 28}, 2), t.motif, 1.2);
+}
+
+// The cabin's bench sofa: red cushions on a wooden base, the spot on its seat.
+void wall1(Canvas& cv) {
+  cabinShell(cv, t);
+  boatPorthole(cv, {170, 96}, 18);
+  boatPorthole(cv, {330, 96}, 18);
+  for (double x : {72.0, 376.0}) rosePanel(cv, {x, 150, 40, 52});
+  const Rect seat = fromSpot(kSofaOnWall);
+  contactShadow(cv, 250, 262, 110, 5);
+  wood(cv, roundRect({140, 222, 220, 38}, 2), {140, 222, 220, 38}, t.timber, Grain::Across, 1.2);
+  for (double x = 150; x < 350; x += 50) cv.stroke(roundRect({x, 228, 40, 26}, 2), t.motif.alpha(.8), 1);
+  fabric(cv, roundRect({142, 146, 216, 56}, 10), darken(t.cloth, .1), 3);  // back cushions
+  for (double x : {150.0, 250.0}) fabric(cv, roundRect({x, 196, 100, 30}, 8), t.cloth, 3);
+  for (double x : {170.0, 230.0, 270.0, 330.0}) stud(cv, x, 170, 1.6, t.accent);
+  (void)seat;
+}
+
+// The iron stove on its tiled hearth, flue up through the roof; the hammer lies on the hearth.
+void stove(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  Rect hearth{r.x - 14, r.bottom() - 8, r.w + 130, 10};
+  shade(cv, roundRect(hearth, 1), Color::hex(0x8a4a3a), {.bevel = .8});
+  for (double x = hearth.x; x < hearth.right(); x += 12)
+    cv.stroke(segment(x, hearth.y, x, hearth.bottom()), kPlum.alpha(.3), .6);
+  tube(cv, segment(r.centerX(), r.y - 100, r.centerX(), r.y), Color::hex(0x3a3440), 12);
+  metal(cv, roundRect({r.centerX() - 9, r.y - 60, 18, 5}, 1), kBrass, .6);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    metal(cv, roundRect({r.x, r.y, r.w, r.h - 8}, 4), kIron, 1.6);
+    metal(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, 8}, 2), darken(kIron, .1), 1);
+    Rect door{r.x + 14, r.y + 14, r.w - 28, r.h - 40};
+    shade(cv, roundRect(door, 3), darken(kIron, .2), {.bevel = -1});
+    cv.clip(roundRect(door.inset(5), 2), [&] {
+      cv.fill(roundRect(door),
+              Paint::radial(door.center(), door.w * .6, {{0, Color::hex(0xffb050)}, {1, Color::hex(0x8a2a18)}}));
+    });
+    glow(cv, roundRect(door.inset(5), 2));
+    for (double x = door.x + 8; x < door.right() - 4; x += 8)
+      cv.stroke(segment(x, door.y + 3, x, door.bottom() - 3), kIron, 2);
+    brass(cv, roundRect({door.right() - 6, door.centerY() - 3, 10, 5}, 2), .5);
+    for (double x : {r.x + 6, r.right() - 12}) metal(cv, roundRect({x, r.bottom() - 10, 6, 6}, 1), kIron, .6);
+  });
+}
+
+void wall2(Canvas& cv) {
+  cabinShell(cv, t);
+  const Rect spot = fromSpot(kStoveOnWall);
+  stove(cv, {spot.x + 10, spot.y - 30, spot.w - 20, spot.h - 30});
+  boatPorthole(cv, {300, 96}, 18);
+  rosePanel(cv, {240, 150, 56, 40});
+  // A coal scuttle and a kettle shelf for dressing.
+  shelf(cv, 330, 140, 90);
+  jugs(cv, 350, 140);
+  shade(cv, svgPath("M360 240 L372 204 L408 204 L416 240Z"), Color::hex(0x4a5a4a), {.bevel = 1, .gloss = .3});
+}
+
+// The fold-down desk: a flap on a cupboard with pigeonholes above.
+void desk(Canvas& cv, Rect spot) {
+  contactShadow(cv, spot.centerX(), 246, spot.w * .55, 4);
+  Rect body{spot.x + 4, spot.y + 40, spot.w - 20, 206 - spot.y - 40};
+  wood(cv, roundRect(body, 2), body, t.timber, Grain::Along, 1.2);
+  Rect holes{spot.x + 8, spot.y + 4, spot.w - 28, 36};
+  wood(cv, roundRect(holes, 2), holes, darken(t.timber, .15), Grain::Along, 1);
+  for (int i = 0; i < 3; ++i)
+    shade(cv, roundRect({holes.x + 4 + i * (holes.w - 8) / 3, holes.y + 4, (holes.w - 8) / 3 - 3, 26}, 1),
+          darken(t.timber, .5), {.bevel = -.8});
+  wood(cv, roundRect({spot.x, spot.y + 40, spot.w - 12, 7}, 1), {spot.x, spot.y + 40, spot.w, 7},
+       lighten(t.timber, .15), Grain::Across, 1);
+  for (double y : {body.y + 16, body.y + 34}) brass(cv, roundRect({body.centerX() - 6, y, 12, 3}, 1.5), .5);
+  for (double x : {body.x + 4, body.right() - 8})
+    wood(cv, roundRect({x, body.bottom(), 4, 246 - body.bottom()}, 1), {x, body.bottom(), 4, 40}, t.timber,
+         Grain::Along, .5);
+}
+
+void wall3(Canvas& cv) {
+  cabinShell(cv, t);
+  boatPorthole(cv, {90, 100}, 18);
+  desk(cv, fromSpot(kDeskOnWall));
+  const Rect lock = fromSpot(kLockOnWall);
+  lockPlate(cv, {lock.x + 24, lock.y + 26, lock.w - 40, lock.h - 50});
+  const Rect d = fromSpot(kDoorOnWall);
+  Rect leaf{d.x + 2, 64, d.w - 4, 176};
+  shade(cv, roundRect(leaf.inset(-5), 2), darken(t.timber, .25), {.bevel = 1.5});
+  door(cv, t, leaf, {.style = DoorStyle::Panelled, .porthole = true});
+  for (int i = 0; i < 3; ++i)
+    wood(cv, roundRect({d.x - 4, 240.0 + i * 12, d.w + 8, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),
+         Grain::Across, .8);
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  lightPool(cv, 240, 140, 230, 120, kLamplight, .25);
+  struct Pool {
+    double x, y, rx, ry, k;
+  };
+  const std::vector<Pool> pools[] = {
+      {{150, 170, 110, 70, .45}, {412, 210, 50, 50, .45}},
+      {{250, 210, 120, 60, .45}},
+      {{100, 200, 90, 80, .55}, {190, 240, 60, 30, .4}},
+      {{190, 180, 70, 70, .4}, {275, 150, 60, 60, .45}, {403, 160, 50, 70, .3}},
+  };
+  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+}
+
+std::vector<Picture> wallPictures() {
+  std::vector<Picture> walls;
+  const std::vector<Hotspot> spots[] = {
+      {{"battery", fromSpot(kBatteryOnWall.spot)},
+       {"bottle", fromSpot(kBottleOnWall.spot)},
+       {"box", fromSpot(kBoxOnWall.spot)}},
+      {{"sofa", fromSpot(kSofaOnWall)}},
+      {{"stove", fromSpot(kStoveOnWall)}, {"hammer", fromSpot(kHammerOnWall.spot)}},
+      {{"desk", fromSpot(kDeskOnWall)}, {"lock", fromSpot(kLockOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+  };
+  for (int w = 0; w < 4; w++)
+    walls.push_back({kWalls.walls[w], 960, 640,
+                     [w](Canvas& cv) {
+                       wallScene(cv, w);
+                       wallLight(cv, w);
+                       develop(cv, {.vignette = .5});
+                     },
+                     spots[w]});
+  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+  return walls;
+}
+
+}  // namespace room08
+}  // namespace art

@@ -1,0 +1,41 @@
+// Room 8, a narrowboat's cabin at dusk: a planked hull painted bottle green, red and cream panels with painted
+// roses, brass portholes, a squat iron stove. The walls' props are painted once and seen again, nearer, by the
+// close-ups.
+#pragma once
+
+#include "kit/picture.h"
+#include "rooms/6-13/level08_layout.h"
+#include "rooms/shells/shells.h"
+
+namespace art::room08 {
+
+inline constexpr Theme kBoatTheme{Color::hex(0x3f6a4e), Color::hex(0xf0dfb0), Color::hex(0x9c3328),
+                                  Color::hex(0x8a5e3a), Color::hex(0x6e4a2e), Color::hex(0x6a3e24),
+                                  Color::hex(0xa8402f), Color::hex(0xd9a63c), Color::hex(0xa0a0b8)};
+inline constexpr Rect kScreen{0, 0, 480, 320};
+
+// The blocks' shapes and colours: block 1 a red triangle, block 2 a blue square, block 3 a yellow circle.
+enum class BlockShape { Triangle, Square, Circle };
+BlockShape shapeOf(int block);  // block 1..3
+Color colorOf(int block);
+// The shape's outline or body centred on c with the given size (the box's tray and the blocks share it).
+Shape blockShape(BlockShape s, Point c, double size);
+
+// One of the two arched windows of the lock's plate; the paper's clue has the same two windows.
+Shape lockWindow(Point centre, double w, double h);
+// The lock's plate filling r, its windows empty: brass, four studs, windows at 30 % and 70 % of its width.
+void lockPlate(Canvas& cv, Rect r);
+Point lockWindowCentre(Rect plate, int window);
+// A digit in the room's segmented style, centred on c, `h` high; `segments` picks which of the seven strokes show
+// (bit 0 top, 1 upper right, 2 lower right, 3 bottom, 4 lower left, 5 upper left, 6 middle).
+void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink);
+unsigned segmentsOf(int digit);
+
+void wallScene(Canvas& cv, int wall);
+void wallLight(Canvas& cv, int wall);
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room08

@@ -1,0 +1,149 @@
+// The room's carried things, each in a 180 x 180 box: battery, the three blocks, bottle, box, flashlight and its
+// light, hammer, key, the paper and the strokes that the light adds to it.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "rooms/room08/room08.h"
+
+namespace art::room08 {
+
+using namespace level08;
+using namespace palette;
+
+namespace {
+
+const char* fileOf(int id) {
+  return kPictures[id - kIconBattery].file;
+}
+
+// The paper's two windows, in the big-picture box, and the strokes each shows.
+constexpr unsigned kPaperStrokes[2] = {0x49, 0x01};  // top, middle and bottom; top only
+Point windowCentre(int i) {
+  return {kPaperWindows[i].x, kPaperWindows[i].y};
+}
+Shape paperWindow(int i) {
+  return lockWindow(windowCentre(i), kPaperDigitHeight * .8, kPaperDigitHeight * 1.25);
+}
+unsigned lightStrokes(int i) {
+  return segmentsOf(kLock.code[i]) & ~kPaperStrokes[i];
+}
+
+void battery(Canvas& cv) {
+  castShadow(cv, 3, 5, 4, .4, [&] {
+    cv.at(90, 90, -20, 1, [&] {
+      metal(cv, roundRect({-62, -26, 112, 52}, 8), Color::hex(0x2c2a34), 1.6);
+      metal(cv, roundRect({-20, -26, 70, 52}, 6), Color::hex(0xd8402e), 1.4);
+      metal(cv, roundRect({50, -12, 14, 24}, 3), kBrass, 1);
+      cv.stroke(segment(-56, -18, 40, -18), kHighlight.alpha(.5), 3);
+      // A plus sign by the cap: the end that goes in first.
+      tube(cv, segment(28, -8, 28, 8), kCream, 4);
+      tube(cv, segment(20, 0, 36, 0), kCream, 4);
+    });
+  });
+}
+
+void block(Canvas& cv, int b) {
+  castShadow(cv, 3, 5, 4, .45, [&] {
+    shade(cv, blockShape(shapeOf(b), {90, 90}, 118), colorOf(b), {.bevel = 4, .gloss = .3});
+    shade(cv, blockShape(shapeOf(b), {90, 92}, 60), lighten(colorOf(b), .15), {.bevel = -2});
+  });
+}
+
+void bottle(Canvas& cv) {
+  castShadow(cv, 3, 5, 4, .4, [&] {
+    cv.at(90, 92, 25, 1, [&] {
+      Shape body = svgPath(
+          "M-26 -20 C-26 -40 -12 -44 -10 -58 L-10 -74 L10 -74 L10 -58 C12 -44 26 -40 26 -20 L26 64 "
+          "C26 74 -26 74 -26 64Z");
+      glass(cv, body, Color::hex(0x3f8a5a, .75), [&] {
+        // A rolled paper inside, tied with a red thread.
+        paper(cv, roundRect({-12, -20, 24, 70}, 10), kCream);
+        cv.stroke(segment(-12, 14, 12, 14), kBerry, 2.5);
+      });
+      wood(cv, roundRect({-9, -86, 18, 16}, 3), {-9, -86, 18, 16}, Color::hex(0xb07a48), Grain::Across, 1);
+    });
+  });
+}
+
+void box(Canvas& cv) {
+  castShadow(cv, 3, 6, 5, .45, [&] {
+    Rect body{22, 70, 136, 80};
+    wood(cv, roundRect(body, 4), body, kBoatTheme.timber, Grain::Across, 2);
+    Rect lid{16, 42, 148, 34};
+    wood(cv, roundRect(lid, 5), lid, lighten(kBoatTheme.timber, .12), Grain::Across, 2);
+    // The lid's inlay: the three shapes the tray inside waits for.
+    for (int b = 1; b <= 3; ++b)
+      shade(cv, blockShape(shapeOf(b), {52.0 + (b - 1) * 38, 59}, 20), kCream, {.bevel = -.8});
+    brass(cv, roundRect({80, 70, 20, 22}, 3), 1);
+    for (double x : {30.0, 150.0}) brass(cv, roundRect({x - 6, 76, 12, 70}, 2), .6);
+  });
+}
+
+// The torch points to the upper right; its light (a separate picture) spreads from the lens under it.
+constexpr Point kLens{142, 50};
+
+void flashlight(Canvas& cv) {
+  castShadow(cv, 3, 5, 4, .4, [&] {
+    cv.at(kLens.x, kLens.y, 45, 1, [&] {
+      metal(cv, roundRect({-130, -14, 100, 28}, 6), Color::hex(0x2f5f8a), 1.6);
+      for (double x = -120; x < -40; x += 10) cv.stroke(segment(x, -12, x, 12), darken(Color::hex(0x2f5f8a), .4), 1.5);
+      metal(cv, polygon({{-32, -16}, {0, -24}, {0, 24}, {-32, 16}}), kSteel, 1.4);
+      metal(cv, roundRect({-4, -26, 8, 52}, 3), kBrass, 1);
+      metal(cv, roundRect({-96, -20, 16, 8}, 2), kBerry, .8);
+    });
+  });
+}
+
+void flashlightLight(Canvas& cv) {
+  Shape beam = polygon({{kLens.x - 8, kLens.y + 8}, {kLens.x + 8, kLens.y - 8}, {178, 2}, {178, 100}});
+  softShape(cv, beam, Color::hex(0xfff0b0, .45), 8);
+  softShape(cv, ellipse(kLens.x + 4, kLens.y - 4, 12), Color::hex(0xfff6d0, .9), 4);
+}
+
+void paperSheet(Canvas& cv) {
+  castShadow(cv, 3, 5, 4, .35, [&] {
+    Shape sheet = svgPath("M14 30 L166 24 L170 150 L150 156 L132 150 L110 158 L20 154Z");
+    paper(cv, sheet, Color::hex(0xeadcb8));
+    for (int i = 0; i < 2; ++i) {
+      cv.stroke(paperWindow(i), Color::hex(0x7a5a3a), 3);
+      segmentDigit(cv, windowCentre(i), kPaperDigitHeight, kPaperStrokes[i], Color::hex(0x3a2a34));
+    }
+    // Water stains from the bottle.
+    softShape(cv, ellipse(140, 40, 18, 8), Color::hex(0xa08060, .25), 4);
+  });
+}
+
+// Only the strokes that the paper lacks, in the light's pale ink.
+void lightDigits(Canvas& cv) {
+  for (int i = 0; i < 2; ++i) {
+    softShape(cv, paperWindow(i), Color::hex(0xfff2b0, .35), 6);
+    segmentDigit(cv, windowCentre(i), kPaperDigitHeight, lightStrokes(i), Color::hex(0x2f7ab0));
+  }
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  std::vector<Picture> all = {
+      {fileOf(kIconBattery), 360, 360, [](Canvas& cv) { battery(cv); }},
+      {fileOf(kIconBottle), 360, 360, [](Canvas& cv) { bottle(cv); }},
+      {fileOf(kIconBox), 360, 360, [](Canvas& cv) { box(cv); }},
+      {fileOf(kIconFlashlight), 360, 360, [](Canvas& cv) { flashlight(cv); }},
+      {fileOf(kIconHammer), 360, 360,
+       [](Canvas& cv) {
+         hammer(cv, {10, 10, 160, 160});
+       }},
+      {fileOf(kIconKey), 360, 360,
+       [](Canvas& cv) {
+         key(cv, {10, 10, 160, 160}, KeyStyle::Brass);
+       }},
+      {fileOf(kIconPaper), 360, 360, [](Canvas& cv) { paperSheet(cv); }},
+      {fileOf(kFlashlightLight), 360, 360, [](Canvas& cv) { flashlightLight(cv); }},
+      {fileOf(kNumber), 360, 360, [](Canvas& cv) { lightDigits(cv); }},
+  };
+  for (int b = 1; b <= 3; ++b) all.push_back({fileOf(kIconBattery + b), 360, 360, [b](Canvas& cv) { block(cv, b); }});
+  return all;
+}
+
+}  // namespace art::room08

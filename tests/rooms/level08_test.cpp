@@ -1,0 +1,157 @@
+// Room 8 on fake platform services: the rules that a walkthrough cannot see from outside (the wheels' shared edge,
+// the lock and the box that show solved at once, the flashlight taking the box's slot, the lit paper) and the room's
+// own keys.
+#include "rooms/6-13/level08.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/director.h"
+#include "fake_platform.h"
+
+namespace {
+
+using namespace level08;
+using L = QXLevel8;
+
+class Level08Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.install();
+    QXMain::flagChangeStageNum = 8;
+    QXMain::flagContinue = 0;
+    QXMain::gameKind = 8;
+    QXMain::sysLan = QXMain::intEn;
+    room = L::create();
+    ASSERT_TRUE(room);
+  }
+  void TearDown() override { QXMain::flagContinue = 0; }
+
+  void tap(float x, float y) {
+    room->tapFlag = 1;
+    room->touchX = x;
+    room->touchY = y;
+    room->update();
+  }
+  void frame() { room->update(); }
+  void openCloseup(int id) {
+    room->change_concrete(id);
+    frame();
+  }
+  // Opens the item's view as a double tap on its slot does.
+  void openView(int item) {
+    room->toolSelected = item;
+    room->change_tools();
+    frame();
+  }
+  void hold(int item) { room->toolSelected = item; }
+  std::vector<int> items() const {
+    std::vector<int> held;
+    for (int i : room->toolSlot)
+      if (i) held.push_back(i);
+    return held;
+  }
+
+  fakes::FakePlatform platform;
+  std::shared_ptr<L> room;
+};
+
+TEST_F(Level08Test, TheWheelsShareAnEdgeWrapAndOpenWhicheverIsSetLast) {
+  openCloseup(L::concreteLock);
+  tap(236, 200);
+  EXPECT_EQ(room->lockDigit[0], 1) << "the shared edge belongs to the first wheel";
+  EXPECT_EQ(room->lockDigit[1], 0);
+  for (int k = 0; k < 7; ++k) tap(300, 200);
+  EXPECT_EQ(room->concrete_frame[L::concreteLock], 1) << "1, 7 is not the code";
+  for (int k = 0; k < 10; ++k) tap(300, 200);
+  EXPECT_EQ(room->lockDigit[1], 7) << "ten taps bring a wheel round to its digit";
+  tap(180, 200);
+  EXPECT_EQ(room->concrete_frame[L::concreteLock], 2) << "opens in the frame the first wheel shows 2";
+  tap(300, 200);
+  EXPECT_EQ(room->lockDigit[1], 7) << "the open lock's wheels take no taps";
+  // Entered again, the solved lock shows open at once; the key stays out of its panel.
+  room->change_concrete(L::concreteDoor);
+  openCloseup(L::concreteLock);
+  EXPECT_EQ(room->concrete_frame[L::concreteLock], 2);
+  tap(270, 215);
+  EXPECT_EQ(items(), (std::vector<int>{L::itemKey}));
+  EXPECT_EQ(room->concrete_frame[L::concreteLock], 2);
+}
+
+TEST_F(Level08Test, TheBoxTakesBlocksBackAndOpensOnlyOnTheirOwnOutlines) {
+  for (int b : {L::itemBox, L::itemBlock1, L::itemBlock2, L::itemBlock3}) room->add_tool(b);
+  openView(L::itemBox);
+  tap(240, 200);
+  ASSERT_EQ(room->tool_frame[L::itemBox], 2);
+  tap(290, 131);  // an empty slot with the box itself in hand: consumed, nothing put
+  EXPECT_EQ(room->boxSlotA, 0);
+  hold(L::itemBlock3);
+  tap(290, 131);
+  EXPECT_EQ(room->boxSlotA, 3);
+  EXPECT_EQ(items(), (std::vector<int>{L::itemBox, L::itemBlock1, L::itemBlock2}));
+  tap(290, 131);
+  EXPECT_EQ(room->boxSlotA, 0) << "a tap on a filled slot takes its block back";
+  EXPECT_EQ(items(), (std::vector<int>{L::itemBox, L::itemBlock1, L::itemBlock2, L::itemBlock3}));
+  hold(L::itemBlock3);
+  tap(376, 228);
+  hold(L::itemBlock2);
+  tap(110, 228);
+  EXPECT_EQ(room->tool_frame[L::itemBox], 2);
+  hold(L::itemBlock1);
+  tap(290, 131);
+  EXPECT_EQ(room->tool_frame[L::itemBox], 3) << "opens with the last block, whatever the order";
+  // Opened again, the solved box shows open at once.
+  openView(L::itemBox);
+  EXPECT_EQ(room->tool_frame[L::itemBox], 3);
+  tap(290, 225);
+  EXPECT_EQ(items(), (std::vector<int>{L::itemFlashlight})) << "the flashlight takes the box's place";
+  EXPECT_EQ(room->tool_frame[L::itemBox], 3) << "the emptied box's view stays open";
+  tap(290, 225);
+  EXPECT_EQ(items(), (std::vector<int>{L::itemFlashlight}));
+}
+
+TEST_F(Level08Test, ThePaperShowsTheNumberOnlyUnderTheLoadedFlashlight) {
+  for (int i : {L::itemBattery, L::itemFlashlight, L::itemBottle, L::itemHammer}) room->add_tool(i);
+  openView(L::itemBottle);
+  tap(240, 200);
+  EXPECT_EQ(room->flagBottleBroken, 0) << "no hammer in hand";
+  hold(L::itemHammer);
+  tap(240, 200);
+  EXPECT_EQ(items(), (std::vector<int>{L::itemBattery, L::itemFlashlight, L::itemPaper}));
+  openView(L::itemPaper);
+  hold(L::itemFlashlight);
+  tap(240, 200);
+  EXPECT_EQ(room->flagPaperLit, 0) << "an empty flashlight shows nothing";
+  openView(L::itemFlashlight);
+  hold(L::itemBattery);
+  tap(240, 200);
+  EXPECT_EQ(room->flagFlashlightLoaded, 1);
+  openView(L::itemPaper);
+  hold(L::itemFlashlight);
+  tap(240, 200);
+  EXPECT_EQ(room->flagPaperLit, 1);
+  EXPECT_EQ(items(), (std::vector<int>{L::itemPaper}));
+}
+
+TEST_F(Level08Test, TheRoomsKeysRunFromGame39ToGame71InMemberOrder) {
+  room->flagBlock2Taken = 1;
+  room->boxSlotB = 3;
+  room->lockDigit[1] = 6;
+  room->add_tool(L::itemBattery);
+  room->saveGameData();
+  const auto& ints = platform.store.ints;
+  EXPECT_EQ(ints.at("game39"), 1) << "the battery's id";
+  EXPECT_EQ(ints.at("game48"), 10) << "the paper's id";
+  EXPECT_EQ(ints.at("game51"), 1) << "block 2's taken flag";
+  EXPECT_EQ(ints.at("game63"), 4) << "the stove's close-up id";
+  EXPECT_EQ(ints.at("game66"), 3) << "slot B";
+  EXPECT_EQ(ints.at("game71"), 6) << "the second wheel";
+  EXPECT_EQ(ints.count("game72"), 0u);
+  room.reset();
+  QXMain::flagContinue = 1;
+  room = L::create();
+  EXPECT_EQ(room->flagBlock2Taken, 1);
+  EXPECT_EQ(room->boxSlotB, 3);
+  EXPECT_EQ(room->lockDigit[1], 6);
+}
+
+}  // namespace
