@@ -107,15 +107,20 @@ void woodStove(Canvas& cv, Rect r) {
             darken(kIron, .1), 1.8);
 }
 
+// The jug on the washstand, standing right of the basin.
+Shape pitcher(Rect r) {
+  double x = r.centerX() + r.w * .3, y = r.y;
+  auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(y + dy); };
+  return svgPath("M" + at(0, -26) + " L" + at(12, -26) + " L" + at(10, -2) + " L" + at(2, -2) + "Z");
+}
+
 void washstand(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect({r.x - 6, r.y, r.w + 12, 8}, 2), r, lighten(kHutTheme.timber, .1), Grain::Across, 1.2);
   });
   shade(cv, ellipse(r.centerX(), r.y - 4, r.w * .3, 7), kCream, {.bevel = 1.2, .gloss = .6});
   cv.fill(ellipse(r.centerX(), r.y - 6, r.w * .22, 3.5), Color::hex(0x9ab8c8));
-  shade(cv,
-        svgPath("M" + std::to_string(r.centerX() + r.w * .3) + " " + std::to_string(r.y - 26) + " l10 0 l-2 20 l-6 0Z"),
-        Color::hex(0x2f5f7a), {.bevel = .8, .gloss = .5});
+  shade(cv, pitcher(r), Color::hex(0x2f5f7a), {.bevel = .8, .gloss = .5});
   // A small mirror above.
   Rect m{r.centerX() - 20, r.y - 84, 40, 50};
   castShadow(cv, 2, 3, 2, .4, [&] { wood(cv, ellipseIn(m), m, kHutTheme.timber, Grain::Along, 1.4); });
@@ -127,24 +132,27 @@ void coatPegs(Canvas& cv, Rect r) {
   for (int i = 0; i < 3; i++) stud(cv, r.x + 10 + i * (r.w - 20) / 2, r.y + 3.5, 2.4, darken(kHutTheme.timber, .3));
   // A wool coat and a knitted hat on the pegs.
   castShadow(cv, 2, 3, 3, .45, [&] {
-    fabric(cv, svgPath("M" + std::to_string(r.x + 6) + " " + std::to_string(r.y + 4) + " l10 -2 l8 2 l10 70 l-36 0Z"),
+    double x = r.x + 10, y = r.y + 3;
+    auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(y + dy); };
+    fabric(cv,
+           svgPath("M" + at(-4, 0) + " L" + at(4, 0) + " L" + at(16, 12) + " L" + at(20, 70) + " L" + at(-20, 70) +
+                   " L" + at(-16, 12) + "Z"),
            Color::hex(0x2f5f7a), 2.4);
+    cv.stroke(segment(x, y + 4, x, y + 68), kPlum.alpha(.3), 1.2);
+    for (double k : {20.0, 36.0, 52.0}) cv.fill(ellipse(x + 3, y + k, 1.6), kCream);
     fabric(cv, ellipse(r.right() - 12, r.y + 14, 11, 10), kHutTheme.cloth, 2);
     cv.fill(ellipse(r.right() - 12, r.y + 2, 4), kCream);
   });
 }
 
-void skis(Canvas& cv, Rect r) {
-  castShadow(cv, 3, 2, 3, .45, [&] {
-    for (int i = 0; i < 2; i++) {
-      double x = r.x + i * 10;
-      wood(cv,
-           svgPath("M" + std::to_string(x) + " " + std::to_string(r.bottom()) + " L" + std::to_string(x + 6) + " " +
-                   std::to_string(r.bottom()) + " L" + std::to_string(x + r.w - 6) + " " + std::to_string(r.y + 8) +
-                   " Q" + std::to_string(x + r.w - 2) + " " + std::to_string(r.y) + " " + std::to_string(x + r.w - 10) +
-                   " " + std::to_string(r.y + 4) + "Z"),
-           r, i ? Color::hex(0xb8362e) : Color::hex(0xa02a24), Grain::Along, .8);
-    }
+// Split firewood stacked log-ends out in a low crib.
+void woodpile(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  castShadow(cv, 3, 3, 3, .45, [&] {
+    for (int row = 0; row < 5; row++)
+      for (double x = r.x + 9 + (row % 2) * 8; x < r.right() - 8; x += 16) logEnd(cv, x, r.bottom() - 9 - row * 15, 8);
+    for (double x : {r.x, r.right() - 5})
+      wood(cv, roundRect({x, r.y, 5, r.h}, 2), r, kHutTheme.timber, Grain::Along, .8);
   });
 }
 
@@ -162,6 +170,12 @@ void wall1(Canvas& cv) {
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBox);
+  Rect door = fromSpot(kDoorOnWall);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    wood(cv, roundRect({door.x - 7, door.y - 8, door.w + 14, door.h + 8}, 2), door, darken(kHutTheme.timber, .15),
+         Grain::Along, 1.6);
+  });
+  cv.fill(roundRect(door), darken(kHutTheme.timber, .6));
   onWall(cv, doorNear(), hutDoor);
   coatPegs(cv, {60, 96, 80, 80});
 }
@@ -179,7 +193,8 @@ void wall3(Canvas& cv) {
   hutShell(cv);
   washstand(cv, {276, 170, 76, 70});
   onWall(cv, curtainNear(), [](Canvas& c) { cubby(c, false); });
-  skis(cv, {90, 60, 50, 182});
+  woodpile(cv, {70, 166, 80, 76});
+  framedPicture(cv, {84, 96, 52, 40}, FrameShape::Oval);
   window(cv, kHutTheme, {160, 84, 80, 70}, true);
   curtains(cv, kHutTheme, {150, 76, 100, 86});
   coatPegs(cv, {378, 96, 70, 80});

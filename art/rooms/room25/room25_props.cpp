@@ -52,7 +52,7 @@ void check(Canvas& cv, Rect r, double cell) {
   for (double x = r.x; x < r.right(); x += cell * 2) cv.fill(roundRect({x, r.y, cell, r.h}), kCheckDark.alpha(.45));
   for (double y = r.y; y < r.bottom(); y += cell * 2) cv.fill(roundRect({r.x, y, r.w, cell}), kCheckDark.alpha(.45));
   for (double x = r.x + cell * 1.5; x < r.right(); x += cell * 2)
-    cv.stroke(segment(x, r.y, x, r.bottom()), kCream.alpha(.35), .7);
+    cv.stroke(segment(x, r.y, x, r.bottom()), kCream.alpha(.15), .7);
 }
 
 // A twisted cord round r: the border shared by the sampler and the knob panel.
@@ -80,7 +80,9 @@ void faceHole(Canvas& cv, Point c, double r) {
 
 void cloud(Canvas& cv, Rect r) {
   cv.fit(r, 20, 20, [&] {
-    shade(cv, ellipse(6, 12, 4.5) + ellipse(10, 9, 5.5) + ellipse(14.5, 12, 4.5) + roundRect({5, 11, 10, 5.5}, 2.5),
+    shade(cv,
+          svgPath("M4 15.5 C0.5 15.5 0.5 10 4.5 10 C4.5 5.5 10 4.5 11.5 8 C13 5 17.5 6.5 16.5 10.5 C20 10.5 20 15.5 16 "
+                  "15.5 Z"),
           Color::hex(0xd8e0ec), {.bevel = 1});
   });
 }
@@ -236,28 +238,33 @@ void knobChestOpen(Canvas& cv) {
 // ---- the bunk ----
 
 void bunk(Canvas& cv) {
-  // Posts and rails of round logs, a straw mattress under the check blanket, a pillow at the head.
+  // Posts and rails of round logs, a straw mattress under the check blanket, a turned-down sheet and a pillow.
   for (double x : {-100.0, 560.0}) {
     castShadow(cv, 5, 4, 5, .45, [&] {
       wood(cv, roundRect({x, 20, 44, 450}, 20), {x, 20, 44, 450}, kPine, Grain::Along, 2.4);
     });
+    logEnd(cv, x + 22, 40, 18);
   }
   contactShadow(cv, 240, 470, 360, 12);
   wood(cv, roundRect({-80, 80, 660, 34}, 16), {-80, 80, 660, 34}, darken(kPine, .1), Grain::Across, 2);
-  Rect blanket{-70, 132, 640, 178};
+  Rect blanket{-70, 140, 640, 170};
   castShadow(cv, 0, 6, 6, .45, [&] {
-    fabric(cv, roundRect({-70, 120, 640, 40}, 18), Color::hex(0xd8c89a), 3);
+    fabric(cv, roundRect({-70, 116, 640, 44}, 18), Color::hex(0xd8c89a), 3);
     cv.clip(roundRect(blanket, 20), [&] { check(cv, blanket, 22); });
     cv.fill(roundRect(blanket, 20), Paint::vertical(blanket, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
   });
-  // Folds in the wool.
-  for (double x : {60.0, 190.0, 330.0, 450.0})
+  // The sheet turned down over the blanket's head end, a fold of wool across its foot.
+  castShadow(cv, 0, 4, 4, .4, [&] { fabric(cv, roundRect({-70, 140, 250, 40}, 14), kCream, 3); });
+  for (double x : {230.0, 360.0, 470.0})
     softShape(cv,
-              svgPath("M" + std::to_string(x) + " 140 Q" + std::to_string(x + 20) + " 220 " + std::to_string(x - 10) +
+              svgPath("M" + std::to_string(x) + " 150 Q" + std::to_string(x + 20) + " 220 " + std::to_string(x - 10) +
                       " 300 L" + std::to_string(x - 4) + " 300 Q" + std::to_string(x + 26) + " 220 " +
-                      std::to_string(x + 6) + " 140Z"),
+                      std::to_string(x + 6) + " 150Z"),
               kPlum.alpha(.25), 4);
-  fabric(cv, ellipse(40, 118, 90, 34), kCream, 4);
+  castShadow(cv, 4, 5, 5, .45, [&] {
+    fabric(cv, roundRect({-40, 70, 200, 80}, 36), kCream, 4);
+    cv.stroke(svgPath("M-20 112 Q60 100 140 112"), kPlum.alpha(.2), 2);
+  });
   castShadow(cv, 5, 5, 5, .45, [&] {
     wood(cv, roundRect({-90, 290, 680, 50}, 24), {-90, 290, 680, 50}, kPine, Grain::Across, 2.4);
   });
@@ -267,25 +274,26 @@ void bunk(Canvas& cv) {
 // ---- the toilet ----
 
 void toilet(Canvas& cv) {
-  // A high cistern with its chain, a white bowl with a pine seat, and the little shelf that holds the brush.
-  Rect tank{140, 8, 130, 58};
+  // A cistern with its chain, a white bowl with a pine seat and lid, and the little shelf that holds the brush.
+  Rect tank{138, 74, 134, 50};
   castShadow(cv, 4, 4, 4, .45, [&] { shade(cv, roundRect(tank, 8), kCream, {.bevel = 2, .gloss = .5}); });
-  metal(cv, roundRect({198, 66, 12, 110}, 3), darken(kSteel, .1), 1);
-  cv.stroke(segment(262, 66, 262, 150), darken(kIron, .1), 2, 3);
-  shade(cv, ellipse(262, 156, 6, 9), kCream, {.bevel = 1});
-  contactShadow(cv, 205, 360, 110, 14);
+  metal(cv, roundRect({198, 124, 12, 40}, 3), darken(kSteel, .1), 1);
+  cv.stroke(segment(262, 124, 262, 176), darken(kIron, .1), 2, 3);
+  shade(cv, ellipse(262, 182, 6, 9), kCream, {.bevel = 1});
+  contactShadow(cv, 205, 372, 110, 14);
   castShadow(cv, 5, 5, 5, .45, [&] {
+    wood(cv, roundRect({128, 132, 154, 104}, 50), {128, 132, 154, 104}, darken(kPine, .1), Grain::Along, 2);
     shade(cv, svgPath("M150 230 L260 230 Q255 300 240 340 L248 372 L162 372 L170 340 Q155 300 150 230Z"), kCream,
           {.bevel = 2.2, .gloss = .5});
-    shade(cv, ellipse(205, 226, 92, 30), kCream, {.bevel = 2, .gloss = .6});
-    wood(cv, ellipse(205, 220, 96, 30) + ellipse(205, 220, 62, 16), {100, 190, 210, 60}, kPine, Grain::Across, 2);
-    wood(cv, roundRect({112, 150, 186, 60}, 28), {112, 150, 186, 60}, darken(kPine, .1), Grain::Across, 2);
+    shade(cv, ellipse(205, 228, 92, 28), kCream, {.bevel = 2, .gloss = .6});
+    wood(cv, ellipse(205, 224, 96, 28) + ellipse(205, 224, 62, 15), {100, 196, 210, 60}, kPine, Grain::Across, 2);
   });
-  Rect shelf{300, 234, 90, 10};
+  Rect shelf{304, 214, 86, 9};
   castShadow(cv, 3, 4, 3, .45, [&] {
     wood(cv, roundRect(shelf, 2), shelf, kHutTheme.timber, Grain::Across, 1.2);
-    wood(cv, polygon({{312, 244}, {326, 244}, {314, 284}}), shelf, darken(kHutTheme.timber, .2), Grain::Along, 1);
-    wood(cv, polygon({{364, 244}, {378, 244}, {376, 284}}), shelf, darken(kHutTheme.timber, .2), Grain::Along, 1);
+    for (double x : {316.0, 372.0})
+      wood(cv, polygon({{x - 6, shelf.bottom()}, {x + 6, shelf.bottom()}, {x, shelf.bottom() + 36}}), shelf,
+           darken(kHutTheme.timber, .2), Grain::Along, 1);
   });
 }
 
