@@ -190,6 +190,11 @@ void orderPips(Canvas& cv, double cx, double y, int count, double r, Color c) {
   for (int i = 0; i < count; i++) stud(cv, cx + (i - (count - 1) / 2.0) * r * 3, y, r, c);
 }
 
+Rect fitted(Rect from, Rect onto) {
+  double s = std::min(onto.w / from.w, onto.h / from.h);
+  return {onto.centerX() - from.w * s / 2, onto.centerY() - from.h * s / 2, from.w * s, from.h * s};
+}
+
 void fitCentered(Canvas& cv, Rect from, Rect onto, const Fn& f) {
   double s = std::min(onto.w / from.w, onto.h / from.h);
   cv.at(onto.centerX() - s * from.centerX(), onto.centerY() - s * from.centerY(), 0, s, f);

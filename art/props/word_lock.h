@@ -39,6 +39,8 @@ void closedMark(Canvas& cv, Rect r);
 // One dot for the first drum, two for the second: how every clue of the room tells left from right.
 void orderPips(Canvas& cv, double cx, double y, int count, double r, Color c = palette::kBrass);
 
+// The rectangle into which `from` fits uniformly and centred inside `onto`: where fitCentered puts it.
+Rect fitted(Rect from, Rect onto);
 // Camera: run `f` drawn in the coordinates of `from` so that it appears fitted (uniformly, centred) into `onto`.
 void fitCentered(Canvas& cv, Rect from, Rect onto, const Fn& f);
 // The inverse camera: run `f` drawn in the coordinates of `onto`, as it appears from inside `from`'s close-up.

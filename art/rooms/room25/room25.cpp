@@ -1,7 +1,7 @@
-// Room 25, the mountain hut. Solution: the brush (toilet, wall 1) scrubs the window (wall 1), whose roundels show
-// sun then moon for the dial box; the cards on the bunk (wall 0) and in the cubby (wall 3) count four blue triangles
-// and nine red circles for the strongbox's triangle and circle wheels; the sampler on wall 2 orders the knobs red
-// circle, green triangle, blue square. The door takes yellow, blue and green stars.
+// Room 25, the night train's sleeper. Solution: the brush (toilet, wall 1) scrubs the window (wall 1), whose roundels
+// show sun then moon for the dial box; the cards on the bunk (wall 0) and in the cubby (wall 3) count four blue
+// triangles and nine red circles for the strongbox's triangle and circle wheels; the sampler on wall 2 orders the knobs
+// red circle, green triangle, blue square. The door takes yellow, blue and green stars.
 #include "rooms/room25/room25.h"
 
 #include <string>
@@ -33,42 +33,64 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kChinking = Color::hex(0xe6d6b0);
-
-// Round logs stacked across `area`, pale chinking between them, each log a little different.
-void logWall(Canvas& cv, Rect area, double h) {
-  cv.fill(roundRect(area), kChinking);
-  for (double y = area.y - cv.rng().uniform(0, h * .5); y < area.bottom(); y += h) {
-    Rect log{area.x - 4, y + 1.2, area.w + 8, h - 2.4};
-    Color c = mix(kHutTheme.wall, darken(kHutTheme.wall, .22), cv.rng().uniform());
-    shade(cv, roundRect(log, log.h / 2), c, {.bevel = 2.2}, [&] { woodGrain(cv, log, c, Grain::Across); });
-    cv.fill(roundRect({log.x, log.y + log.h * .62, log.w, log.h * .38}, log.h * .19), kPlum.alpha(.16));
-    shadeBelow(cv, {area.x, y + h, area.w, 3}, .25);
-  }
+// A wall face of the compartment: book-matched veneer panels between brass beads, a dado rail and a darker lower
+// panel, a brass rail under the ceiling.
+void veneerFace(Canvas& cv, Rect area) {
+  const Theme& t = kTrainTheme;
+  cv.clip(roundRect(area), [&] {
+    cv.fill(roundRect(area), darken(t.wall, .3));
+    for (double x = area.x - 20; x < area.right(); x += 58) {
+      Rect p{x + 2, area.y + 14, 54, 186 - area.y - 18};
+      Color c = mix(t.wall, lighten(t.wall, .12), cv.rng().uniform());
+      wood(cv, roundRect(p, 2), p, c, Grain::Along, .8);
+      Rect q{x + 2, 192, 54, 240 - 196};
+      wood(cv, roundRect(q, 2), q, darken(c, .2), Grain::Across, -.8);
+      metal(cv, roundRect({x, area.y + 10, 2.4, 240 - area.y - 10}), t.accent, .4);
+    }
+    shadeBelow(cv, {area.x, area.y + 12, area.w, 18}, .35);
+    brass(cv, roundRect({area.x - 4, area.y + 6, area.w + 8, 5}, 2.5), 1);
+    wood(cv, roundRect({area.x - 4, 184, area.w + 8, 8}, 2), area, darken(t.timber, .1), Grain::Across, 1.2);
+    shadeBelow(cv, {area.x, 192, area.w, 6}, .35);
+    shade(cv, roundRect({area.x - 4, 232, area.w + 8, 8}), darken(t.timber, .2), {.bevel = 1});
+  });
 }
 
-void snowshoes(Canvas& cv, Rect r) {
-  for (int i = 0; i < 2; i++) {
-    cv.at(r.x + r.w * (.32 + .36 * i), r.centerY(), i ? 14 : -14, r.h / 100, [&] {
-      castShadow(cv, 2, 3, 2, .45, [&] {
-        Shape frame = ellipse(0, 0, 17, 46);
-        cv.stroke(frame, darken(kHutTheme.timber, .1), 4.5);
-        cv.clip(frame, [&] {
-          for (double k = -50; k < 50; k += 6) {
-            cv.stroke(segment(-20, k, 20, k + 14), kCream.alpha(.75), .8);
-            cv.stroke(segment(-20, k + 14, 20, k), kCream.alpha(.75), .8);
-          }
-        });
-        cv.stroke(frame, lighten(kHutTheme.timber, .3), 1.2);
-        shade(cv, roundRect({-9, -6, 18, 9}, 3), kHutTheme.cloth, {.bevel = .8});
-      });
-    });
+// The carpet of the corridor coaches: a deep red field with a gold lattice, painted flat.
+void carpet(Canvas& cv, double w, double h) {
+  cv.fill(roundRect({0, 0, w, h}), Color::hex(0x6a2430));
+  for (double x = -40; x < w + 40; x += 34)
+    for (double y = -20; y < h + 20; y += 34) {
+      cv.stroke(polygon({{x, y - 12}, {x + 12, y}, {x, y + 12}, {x - 12, y}}), Color::hex(0xc8963e, .55), 1.4);
+      cv.fill(ellipse(x + 17, y + 17, 2.2), Color::hex(0xc8963e, .5));
+    }
+  for (int i = 0; i < 1500; i++) {
+    double x = cv.rng().uniform(0, w), y = cv.rng().uniform(0, h);
+    cv.stroke(segment(x, y, x + 2, y), i % 2 ? kPlum.alpha(.12) : kCream.alpha(.06), .8);
   }
+  shadeBelow(cv, {0, 0, w, 40}, .5);
+}
+
+// Suitcases on the brass luggage rack under the ceiling.
+void luggageRack(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 4, 3, .45, [&] {
+    const Color cases[2] = {Color::hex(0x8a5a30), Color::hex(0x2f4a6a)};
+    double x = r.x + 10;
+    for (int i = 0; i < 2; i++) {
+      double w = i ? r.w * .34 : r.w * .44;
+      Rect c{x, r.bottom() - 30 + i * 6.0, w, 30 - i * 6.0};
+      shade(cv, roundRect(c, 4), cases[i], {.bevel = 1.2});
+      for (double k : {.25, .75}) cv.fill(roundRect({c.x + c.w * k - 2, c.y, 4, c.h}), darken(cases[i], .35));
+      shade(cv, roundRect({c.centerX() - 7, c.y - 4, 14, 5}, 2), darken(cases[i], .3), {.bevel = .6});
+      x += w + 8;
+    }
+    for (double y : {r.bottom(), r.bottom() + 6}) tube(cv, segment(r.x, y, r.right(), y), kBrass, 2.4);
+    for (double x2 : {r.x + 4, r.right() - 4}) tube(cv, segment(x2, r.bottom() + 6, x2, r.bottom() + 20), kBrass, 2);
+  });
 }
 
 void shelfWithMugs(Canvas& cv, Rect r) {
   castShadow(cv, 1, 3, 2, .45, [&] {
-    wood(cv, roundRect({r.x, r.bottom() - 6, r.w, 6}, 1.5), r, kHutTheme.timber, Grain::Across, 1);
+    wood(cv, roundRect({r.x, r.bottom() - 6, r.w, 6}, 1.5), r, kTrainTheme.timber, Grain::Across, 1);
   });
   const Color mugs[3] = {Color::hex(0x2f5f7a), kCream, Color::hex(0xb8362e)};
   for (int i = 0; i < 3; i++) {
@@ -82,29 +104,53 @@ void shelfWithMugs(Canvas& cv, Rect r) {
   }
 }
 
-void woodStove(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
-  // The pipe rises to the ceiling beam.
-  metal(cv, roundRect({r.centerX() - 7, 20, 14, r.y - 18}, 2), darken(kIron, .1), 1);
-  castShadow(cv, 3, 3, 3, .5, [&] {
-    metal(cv, roundRect({r.x, r.y, r.w, r.h - 10}, 6), kIron, 1.6);
-    for (double x : {r.x + 6, r.right() - 12}) metal(cv, roundRect({x, r.bottom() - 12, 6, 12}, 1), darken(kIron, .2));
+// The folding table under the wide window, a lamp with a green shade and two glasses of tea in holders.
+void windowTable(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    wood(cv, roundRect({r.x, r.y, r.w, 8}, 3), r, kTrainTheme.timber, Grain::Across, 1.4);
+    wood(cv,
+         polygon({{r.centerX() - 6, r.y + 8},
+                  {r.centerX() + 6, r.y + 8},
+                  {r.centerX() + 3, r.bottom()},
+                  {r.centerX() - 3, r.bottom()}}),
+         r, darken(kTrainTheme.timber, .2), Grain::Along, 1);
   });
-  Rect door{r.x + 12, r.y + 18, r.w - 24, r.h - 46};
-  cv.fill(roundRect(door, 4), darken(kIron, .4));
-  Shape fire = roundRect(door.inset(5), 3);
-  cv.fill(fire,
-          Paint::vertical(door, {{0, Color::hex(0xffd060)}, {.6, Color::hex(0xf07820)}, {1, Color::hex(0xa02a10)}}));
-  glow(cv, fire);
-  for (int i = 1; i < 4; i++)
-    metal(cv, roundRect({door.x + door.w * i / 4 - 1.2, door.y + 2, 2.4, door.h - 4}), darken(kIron, .25), .5);
-  lightPool(cv, door.centerX(), door.bottom() + 20, 70, 40, kWarmLight, .6);
-  // A kettle on top.
-  shade(cv, ellipse(r.centerX() + 18, r.y - 9, 13, 10), Color::hex(0x2f5f7a), {.bevel = 1.2, .gloss = .6});
-  cv.stroke(svgPath("M" + std::to_string(r.centerX() + 8) + " " + std::to_string(r.y - 16) + " Q" +
-                    std::to_string(r.centerX() + 18) + " " + std::to_string(r.y - 30) + " " +
-                    std::to_string(r.centerX() + 28) + " " + std::to_string(r.y - 16)),
-            darken(kIron, .1), 1.8);
+  brass(cv, roundRect({r.x + 10, r.y - 30, 4, 30}, 2));
+  Shape shade1 =
+      svgPath("M" + std::to_string(r.x + 2) + " " + std::to_string(r.y - 28) + " L" + std::to_string(r.x + 22) + " " +
+              std::to_string(r.y - 28) + " L" + std::to_string(r.x + 18) + " " + std::to_string(r.y - 42) + " L" +
+              std::to_string(r.x + 6) + " " + std::to_string(r.y - 42) + "Z");
+  shade(cv, shade1, Color::hex(0x3e8a5a), {.bevel = 1, .gloss = .4});
+  glow(cv, ellipse(r.x + 12, r.y - 27, 8, 2));
+  for (double x : {r.centerX() + 4, r.centerX() + 22}) {
+    glass(cv, roundRect({x, r.y - 18, 11, 16}, 2), Color::hex(0xc87a30));
+    metal(cv, roundRect({x - 1, r.y - 9, 13, 8}, 2), kBrass, .8);
+  }
+}
+
+// A wide window of the corridor side: hills and a moon running past in the night.
+void nightWindow(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { shade(cv, roundRect(r, 10), kBrass, {.bevel = 1.6, .gloss = .5}); });
+  Rect g = r.inset(5);
+  cv.clip(roundRect(g, 7), [&] { landscape(cv, {g.x, g.y, g.w, g.h}, true); });
+  glow(cv, roundRect(g, 7));
+  innerShadow(cv, roundRect(g, 7), 1.5, 2, .5);
+}
+
+// Two suitcases standing on the floor, one on the other.
+void suitcases(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  castShadow(cv, 3, 3, 3, .45, [&] {
+    Rect a{r.x, r.bottom() - r.h * .55, r.w, r.h * .55};
+    Rect b{r.x + r.w * .1, r.y + r.h * .1, r.w * .8, r.h * .35};
+    for (Rect c : {a, b}) {
+      Color col = c.w == r.w ? Color::hex(0x8a5a30) : Color::hex(0x6a2a2a);
+      shade(cv, roundRect(c, 5), col, {.bevel = 1.4});
+      for (double k : {.2, .8}) cv.fill(roundRect({c.x + c.w * k - 2, c.y, 4, c.h}), darken(col, .35));
+      for (double k : {.2, .8}) stud(cv, c.x + c.w * k, c.y + 4, 1.6);
+    }
+    shade(cv, roundRect({b.centerX() - 8, b.y - 5, 16, 6}, 2), darken(Color::hex(0x6a2a2a), .3), {.bevel = .6});
+  });
 }
 
 // The jug on the washstand, standing right of the basin.
@@ -116,20 +162,22 @@ Shape pitcher(Rect r) {
 
 void washstand(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
-    wood(cv, roundRect({r.x - 6, r.y, r.w + 12, 8}, 2), r, lighten(kHutTheme.timber, .1), Grain::Across, 1.2);
+    wood(cv, roundRect({r.x - 6, r.y, r.w + 12, 8}, 2), r, lighten(kTrainTheme.timber, .1), Grain::Across, 1.2);
   });
   shade(cv, ellipse(r.centerX(), r.y - 4, r.w * .3, 7), kCream, {.bevel = 1.2, .gloss = .6});
   cv.fill(ellipse(r.centerX(), r.y - 6, r.w * .22, 3.5), Color::hex(0x9ab8c8));
   shade(cv, pitcher(r), Color::hex(0x2f5f7a), {.bevel = .8, .gloss = .5});
   // A small mirror above.
   Rect m{r.centerX() - 20, r.y - 84, 40, 50};
-  castShadow(cv, 2, 3, 2, .4, [&] { wood(cv, ellipseIn(m), m, kHutTheme.timber, Grain::Along, 1.4); });
+  castShadow(cv, 2, 3, 2, .4, [&] { wood(cv, ellipseIn(m), m, kTrainTheme.timber, Grain::Along, 1.4); });
   glass(cv, ellipseIn(m.inset(4)), Color::hex(0xa8c0d0));
 }
 
 void coatPegs(Canvas& cv, Rect r) {
-  castShadow(cv, 1, 3, 2, .45, [&] { wood(cv, roundRect({r.x, r.y, r.w, 7}, 2), r, kHutTheme.timber, Grain::Across); });
-  for (int i = 0; i < 3; i++) stud(cv, r.x + 10 + i * (r.w - 20) / 2, r.y + 3.5, 2.4, darken(kHutTheme.timber, .3));
+  castShadow(cv, 1, 3, 2, .45, [&] {
+    wood(cv, roundRect({r.x, r.y, r.w, 7}, 2), r, kTrainTheme.timber, Grain::Across);
+  });
+  for (int i = 0; i < 3; i++) stud(cv, r.x + 10 + i * (r.w - 20) / 2, r.y + 3.5, 2.4, darken(kTrainTheme.timber, .3));
   // A wool coat and a knitted hat on the pegs.
   castShadow(cv, 2, 3, 3, .45, [&] {
     double x = r.x + 10, y = r.y + 3;
@@ -140,97 +188,72 @@ void coatPegs(Canvas& cv, Rect r) {
            Color::hex(0x2f5f7a), 2.4);
     cv.stroke(segment(x, y + 4, x, y + 68), kPlum.alpha(.3), 1.2);
     for (double k : {20.0, 36.0, 52.0}) cv.fill(ellipse(x + 3, y + k, 1.6), kCream);
-    fabric(cv, ellipse(r.right() - 12, r.y + 14, 11, 10), kHutTheme.cloth, 2);
+    fabric(cv, ellipse(r.right() - 12, r.y + 14, 11, 10), kTrainTheme.cloth, 2);
     cv.fill(ellipse(r.right() - 12, r.y + 2, 4), kCream);
   });
 }
 
-// Split firewood stacked log-ends out in a low crib.
-void woodpile(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
-  castShadow(cv, 3, 3, 3, .45, [&] {
-    for (int row = 0; row < 5; row++)
-      for (double x = r.x + 9 + (row % 2) * 8; x < r.right() - 8; x += 16) logEnd(cv, x, r.bottom() - 9 - row * 15, 8);
-    for (double x : {r.x, r.right() - 5})
-      wood(cv, roundRect({x, r.y, 5, r.h}, 2), r, kHutTheme.timber, Grain::Along, .8);
-  });
-}
-
 void wall0(Canvas& cv) {
-  hutShell(cv);
-  snowshoes(cv, {74, 84, 84, 104});
+  trainShell(cv);
+  luggageRack(cv, {60, 72, 130, 34});
   shelfWithMugs(cv, {380, 104, 68, 26});
   framedPicture(cv, {386, 142, 56, 40}, FrameShape::Square);
   onWall(cv, bunkNear(), bunk);
 }
 
 void wall1(Canvas& cv) {
-  hutShell(cv);
+  trainShell(cv);
   onWall(cv, windowNear(), hutWindow);
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBox);
   Rect door = fromSpot(kDoorOnWall);
   castShadow(cv, 2, 2, 3, .45, [&] {
-    wood(cv, roundRect({door.x - 7, door.y - 8, door.w + 14, door.h + 8}, 2), door, darken(kHutTheme.timber, .15),
+    wood(cv, roundRect({door.x - 7, door.y - 8, door.w + 14, door.h + 8}, 2), door, darken(kTrainTheme.timber, .15),
          Grain::Along, 1.6);
   });
-  cv.fill(roundRect(door), darken(kHutTheme.timber, .6));
+  cv.fill(roundRect(door), darken(kTrainTheme.timber, .6));
   onWall(cv, doorNear(), hutDoor);
   coatPegs(cv, {60, 96, 80, 80});
 }
 
 void wall2(Canvas& cv) {
-  hutShell(cv);
-  woodStove(cv, {214, 150, 74, 96});
+  trainShell(cv);
+  nightWindow(cv, {200, 74, 104, 86});
+  windowTable(cv, {206, 190, 92, 50});
   sampler(cv, fromSpot(kSamplerOnWall));
   onWall(cv, strongboxNear(), strongbox);
   onWall(cv, knobChestNear(), knobChest);
-  shelfWithMugs(cv, {60, 110, 70, 26});
+  luggageRack(cv, {50, 72, 120, 34});
 }
 
 void wall3(Canvas& cv) {
-  hutShell(cv);
+  trainShell(cv);
   washstand(cv, {276, 170, 76, 70});
   onWall(cv, curtainNear(), [](Canvas& c) { cubby(c, false); });
-  woodpile(cv, {70, 166, 80, 76});
+  suitcases(cv, {80, 176, 64, 66});
   framedPicture(cv, {84, 96, 52, 40}, FrameShape::Oval);
-  window(cv, kHutTheme, {160, 84, 80, 70}, true);
-  curtains(cv, kHutTheme, {150, 76, 100, 86});
+  window(cv, kTrainTheme, {160, 84, 80, 70}, true);
+  curtains(cv, kTrainTheme, {150, 76, 100, 86});
   coatPegs(cv, {378, 96, 70, 80});
 }
 
 }  // namespace
 
-void logEnd(Canvas& cv, double cx, double cy, double r) {
-  shade(cv, ellipse(cx, cy, r), lighten(kHutTheme.wall, .15), {.bevel = 1.2});
-  for (double k : {.75, .5, .25}) cv.stroke(ellipse(cx, cy, r * k), darken(kHutTheme.wall, .25).alpha(.6), .6);
-  cv.fill(ellipse(cx, cy, r * .12), darken(kHutTheme.wall, .4));
-}
-
 void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&)) {
   fitCentered(cv, n.near, n.onWall, [&] { prop(cv); });
 }
 
-void hutShell(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 480, 320}), darken(kHutTheme.timber, .6));
-  ShellStyle boards{kHutTheme, Wallpaper::Stripes, FloorKind::Planks};
-  kShellFloor.paint(cv, 20, 460, -.01, 1.01, [&] { flatFloor(cv, boards, 440, 200); });
-  cv.clip(roundRect({30, 30, 420, 210}), [&] { logWall(cv, {30, 30, 420, 210}, 19); });
-  shadeBelow(cv, {30, 236, 420, 6}, .0);
-  // The side walls run towards the corners; their log ends show in the corner posts.
-  cv.mirror(240, [&] {
-    warpInto(cv, {30, 30}, {-4, 6}, {-4, 264}, {30, 240}, 60, 210, [&] { logWall(cv, {0, 0, 60, 210}, 19); });
-    cv.fill(polygon({{30, 30}, {-4, 6}, {-4, 264}, {30, 240}}),
-            Paint::linear({30, 0}, {0, 0}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(.2)}}));
-    for (double y = 40; y < 236; y += 19) logEnd(cv, 31, y, 7);
-  });
-  // Two squared beams under the ceiling boards.
-  wood(cv, roundRect({-10, 0, 500, 30}), {-10, 0, 500, 30}, darken(kHutTheme.timber, .25), Grain::Across, 1);
-  castShadow(cv, 0, 4, 3, .5, [&] {
-    wood(cv, roundRect({-10, 18, 500, 16}, 2), {-10, 18, 500, 16}, kHutTheme.timber, Grain::Across, 1.6);
-  });
-  shadeBelow(cv, {30, 34, 420, 20}, .35);
+void trainShell(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 320}), darken(kTrainTheme.timber, .6));
+  kShellFloor.paint(cv, 20, 460, -.01, 1.01, [&] { carpet(cv, 440, 200); });
+  backAndSideWalls(cv, [&](Rect area) { veneerFace(cv, area); });
+  // The coach's curved ceiling, cream, with its brass-trimmed edge.
+  Rect ceil{-10, -4, 500, 50};
+  cv.fill(svgPath("M-10 -4 L490 -4 L490 30 Q240 60 -10 30Z"),
+          Paint::vertical(ceil, {{0, darken(kCream, .35)}, {1, darken(kCream, .1)}}));
+  tube(cv, svgPath("M-10 30 Q240 60 490 30"), kBrass, 2.4);
+  shadeBelow(cv, {30, 44, 420, 16}, .3);
   pendantLamp(cv, {226, 30, 28, 50});
 }
 
@@ -240,7 +263,7 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kHutTheme.ambient);
+  ambient(cv, kTrainTheme.ambient);
   lightPool(cv, 240, 140, 230, 130, kLamplight, .35);
   struct Pool {
     double x, y, rx, ry, k;

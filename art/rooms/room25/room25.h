@@ -1,6 +1,6 @@
-// Room 25, a mountain hut's bunk room: walls of honey pine logs with pale chinking, a plank floor, a wood stove,
-// red-check wool, a lantern's warm light against the blue of snow at dusk. Each prop is drawn in its close-up's
-// coordinates, so the wall shows the very prop that the close-up brings near.
+// Room 25, a sleeper compartment of a night train: mahogany veneer between brass beads, a red lattice carpet, a
+// curved cream ceiling and luggage racks, navy striped wool, lamplight against the blue of the night outside. Each prop
+// is drawn in its close-up's coordinates, so the wall shows the very prop that the close-up brings near.
 #pragma once
 
 #include <vector>
@@ -11,9 +11,9 @@
 
 namespace art::room25 {
 
-inline constexpr Theme kHutTheme{Color::hex(0xc48a52), Color::hex(0xe6d6b0), Color::hex(0x5e3424),
-                                 Color::hex(0x9a6236), Color::hex(0x7a4a2a), Color::hex(0x6a3c24),
-                                 Color::hex(0xb8362e), Color::hex(0x2f5f7a), Color::hex(0x9a9cc0)};
+inline constexpr Theme kTrainTheme{Color::hex(0x8a4a2c), Color::hex(0xe6d6b0), Color::hex(0x4e2a1e),
+                                   Color::hex(0x6a2430), Color::hex(0x8a3a3a), Color::hex(0x5a2e1e),
+                                   Color::hex(0x2f4a7a), Color::hex(0xe0a943), Color::hex(0x8c90b8)};
 
 // A close-up: the design box of its prop in close-up coordinates and the wall box that the prop fills on its wall.
 struct Near {
@@ -55,12 +55,10 @@ void windowClue(Canvas& cv);
 void cubby(Canvas& cv, bool open);
 void hutDoor(Canvas& cv);
 void sampler(Canvas& cv, Rect r);  // on wall 2, in wall coordinates
-// The saw-cut end of a log: rings round a darker heart.
-void logEnd(Canvas& cv, double cx, double cy, double r);
 
 // The prop of `n` fitted onto its wall.
 void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&));
-void hutShell(Canvas& cv);
+void trainShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 

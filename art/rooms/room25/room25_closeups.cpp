@@ -20,12 +20,6 @@ const char* fileOf(int id) {
   return kPictures[id - kBigBlueStar].file;
 }
 
-// The rectangle into which `from` fits uniformly and centred inside `onto`.
-Rect fitted(Rect from, Rect onto) {
-  double s = std::min(onto.w / from.w, onto.h / from.h);
-  return {onto.centerX() - from.w * s / 2, onto.centerY() - from.h * s / 2, from.w * s, from.h * s};
-}
-
 Near near(int wall, Rect design, Rect spot) {
   return {wall, design, fitted(design, spot)};
 }
@@ -50,7 +44,7 @@ Picture closeUp(int id, const Near& n, std::vector<Hotspot> spots, void (*more)(
 Picture overlay(int id, void (*paint)(Canvas&)) {
   return {fileOf(id), 960, 640, [paint](Canvas& cv) {
             paint(cv);
-            ambient(cv, kHutTheme.ambient);
+            ambient(cv, kTrainTheme.ambient);
             lightPool(cv, 260, 180, 220, 150, kLamplight, .7);
             develop(cv, {.vignette = 0, .grain = .5});
           }};
@@ -122,7 +116,7 @@ std::vector<Picture> closeUpPictures() {
        [](Canvas& cv) {
          const Near n = windowNear();
          seenFrom(cv, n.near, n.onWall, [&] {
-           hutShell(cv);
+           trainShell(cv);
            wallLight(cv, 1);
          });
          hutWindow(cv);

@@ -21,8 +21,8 @@ using namespace palette;
 namespace {
 
 constexpr Color kSteelGreen = Color::hex(0x3d5a4a);
-constexpr Color kPine = Color::hex(0xb07840);
-constexpr Color kCheckDark = Color::hex(0x5a1a1e);
+constexpr Color kPine = Color::hex(0xa0603a);  // the polished teak of the fittings
+constexpr Color kStripe = Color::hex(0xd8b870);
 constexpr Color kStarColors[3] = {Color::hex(0x3c74c8), Color::hex(0x4a9c4e), Color::hex(0xf2c030)};
 constexpr Color kKnobColors[3] = {Color::hex(0xc8302c), Color::hex(0x3e9a44), Color::hex(0x2f5fb8)};
 
@@ -46,13 +46,14 @@ void turnArrow(Canvas& cv, Point c, double r, Color col) {
   cv.fill(polygon({{x + 4, y - 4}, {x + 2, y + 4}, {x - 5, y}}), col);
 }
 
-// The red check of the hut's wool: blanket, curtain.
+// The navy wool of the railway, with a gold stripe: blanket, curtain.
 void check(Canvas& cv, Rect r, double cell) {
-  cv.fill(roundRect(r), kHutTheme.cloth);
-  for (double x = r.x; x < r.right(); x += cell * 2) cv.fill(roundRect({x, r.y, cell, r.h}), kCheckDark.alpha(.45));
-  for (double y = r.y; y < r.bottom(); y += cell * 2) cv.fill(roundRect({r.x, y, r.w, cell}), kCheckDark.alpha(.45));
-  for (double x = r.x + cell * 1.5; x < r.right(); x += cell * 2)
-    cv.stroke(segment(x, r.y, x, r.bottom()), kCream.alpha(.15), .7);
+  cv.fill(roundRect(r), kTrainTheme.cloth);
+  for (double y = r.y + cell; y < r.bottom(); y += cell * 3) {
+    cv.fill(roundRect({r.x, y, r.w, cell * .35}), kStripe.alpha(.8));
+    cv.fill(roundRect({r.x, y + cell * .6, r.w, cell * .15}), kStripe.alpha(.6));
+  }
+  for (double x = r.x; x < r.right(); x += 3) cv.stroke(segment(x, r.y, x, r.bottom()), kPlum.alpha(.06), .6);
 }
 
 // A twisted cord round r: the border shared by the sampler and the knob panel.
@@ -74,7 +75,7 @@ void ropeBorder(Canvas& cv, Rect r, double width) {
 // A sunk round hole for a dial or knob face, with a brass ring.
 void faceHole(Canvas& cv, Point c, double r) {
   shade(cv, ellipse(c.x, c.y, r + 4), darken(kBrass, .1), {.bevel = 1.4, .gloss = .5});
-  cv.fill(ellipse(c.x, c.y, r), darken(kHutTheme.timber, .6));
+  cv.fill(ellipse(c.x, c.y, r), darken(kTrainTheme.timber, .6));
   innerShadow(cv, ellipse(c.x, c.y, r), 1.5, 2, .6);
 }
 
@@ -164,7 +165,7 @@ void strongboxOpen(Canvas& cv) {
 
 void dialBox(Canvas& cv) {
   Rect post{254, 262, 46, 170};
-  castShadow(cv, 4, 4, 4, .45, [&] { wood(cv, roundRect(post, 4), post, kHutTheme.timber, Grain::Along, 1.4); });
+  castShadow(cv, 4, 4, 4, .45, [&] { wood(cv, roundRect(post, 4), post, kTrainTheme.timber, Grain::Along, 1.4); });
   Rect body{184, 120, 186, 146};
   castShadow(cv, 5, 5, 5, .5, [&] {
     wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
@@ -184,7 +185,7 @@ void dialBoxOpen(Canvas& cv) {
   wood(cv, roundRect({body.x - 6, body.y - 70, body.w + 12, 62}, 6), body, darken(kPine, .25), Grain::Across, 2);
   Rect tray{body.x + 8, body.y + 8, body.w - 16, body.h - 16};
   wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
-  cv.fill(roundRect(tray, 5), darken(kHutTheme.timber, .55));
+  cv.fill(roundRect(tray, 5), darken(kTrainTheme.timber, .55));
   innerShadow(cv, roundRect(tray, 5), 4, 6, .7);
   // Straw in the tray.
   for (int i = 0; i < 60; i++) {
@@ -203,8 +204,8 @@ constexpr Rect kChest{156, 100, 360, 118};
 void knobChest(Canvas& cv) {
   contactShadow(cv, kChest.centerX(), kChest.bottom(), kChest.w * .55, 8);
   castShadow(cv, 5, 5, 5, .5, [&] {
-    wood(cv, roundRect(kChest, 6), kChest, kHutTheme.timber, Grain::Across, 2);
-    wood(cv, roundRect({kChest.x - 4, kChest.y - 6, kChest.w + 8, 14}, 4), kChest, darken(kHutTheme.timber, .2),
+    wood(cv, roundRect(kChest, 6), kChest, kTrainTheme.timber, Grain::Across, 2);
+    wood(cv, roundRect({kChest.x - 4, kChest.y - 6, kChest.w + 8, 14}, 4), kChest, darken(kTrainTheme.timber, .2),
          Grain::Across, 1.6);
   });
   for (double x : {kChest.x + 14, kChest.right() - 14})
@@ -221,8 +222,8 @@ void knobChest(Canvas& cv) {
 
 void knobChestOpen(Canvas& cv) {
   Rect niche = kKnobPanel.inset(4);
-  cv.fill(roundRect(kKnobPanel.inset(-6), 6), kHutTheme.timber);
-  cv.fill(roundRect(niche, 4), darken(kHutTheme.timber, .65));
+  cv.fill(roundRect(kKnobPanel.inset(-6), 6), kTrainTheme.timber);
+  cv.fill(roundRect(niche, 4), darken(kTrainTheme.timber, .65));
   innerShadow(cv, roundRect(niche, 4), 3, 5, .7);
   // The panel swung open to the right, its rope border seen edge on.
   castShadow(cv, 4, 3, 4, .5, [&] {
@@ -238,15 +239,15 @@ void knobChestOpen(Canvas& cv) {
 // ---- the bunk ----
 
 void bunk(Canvas& cv) {
-  // Posts and rails of round logs, a straw mattress under the check blanket, a turned-down sheet and a pillow.
+  // Teak posts with brass caps and rails, a mattress under the striped blanket, a turned-down sheet and a pillow.
   for (double x : {-100.0, 560.0}) {
     castShadow(cv, 5, 4, 5, .45, [&] {
-      wood(cv, roundRect({x, 20, 44, 450}, 20), {x, 20, 44, 450}, kPine, Grain::Along, 2.4);
+      wood(cv, roundRect({x, 20, 44, 450}, 6), {x, 20, 44, 450}, kPine, Grain::Along, 2.4);
     });
-    logEnd(cv, x + 22, 40, 18);
+    brass(cv, roundRect({x - 4, 14, 52, 16}, 6), 1.4);
   }
   contactShadow(cv, 240, 470, 360, 12);
-  wood(cv, roundRect({-80, 80, 660, 34}, 16), {-80, 80, 660, 34}, darken(kPine, .1), Grain::Across, 2);
+  wood(cv, roundRect({-80, 80, 660, 34}, 6), {-80, 80, 660, 34}, darken(kPine, .1), Grain::Across, 2);
   Rect blanket{-70, 140, 640, 170};
   castShadow(cv, 0, 6, 6, .45, [&] {
     fabric(cv, roundRect({-70, 116, 640, 44}, 18), Color::hex(0xd8c89a), 3);
@@ -266,9 +267,9 @@ void bunk(Canvas& cv) {
     cv.stroke(svgPath("M-20 112 Q60 100 140 112"), kPlum.alpha(.2), 2);
   });
   castShadow(cv, 5, 5, 5, .45, [&] {
-    wood(cv, roundRect({-90, 290, 680, 50}, 24), {-90, 290, 680, 50}, kPine, Grain::Across, 2.4);
+    wood(cv, roundRect({-90, 290, 680, 50}, 8), {-90, 290, 680, 50}, kPine, Grain::Across, 2.4);
   });
-  for (double x : {-50.0, 530.0}) logEnd(cv, x, 315, 20);
+  brass(cv, roundRect({-90, 286, 680, 8}, 4), 1.2);
 }
 
 // ---- the toilet ----
@@ -290,10 +291,10 @@ void toilet(Canvas& cv) {
   });
   Rect shelf{304, 214, 86, 9};
   castShadow(cv, 3, 4, 3, .45, [&] {
-    wood(cv, roundRect(shelf, 2), shelf, kHutTheme.timber, Grain::Across, 1.2);
+    wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.2);
     for (double x : {316.0, 372.0})
       wood(cv, polygon({{x - 6, shelf.bottom()}, {x + 6, shelf.bottom()}, {x, shelf.bottom() + 36}}), shelf,
-           darken(kHutTheme.timber, .2), Grain::Along, 1);
+           darken(kTrainTheme.timber, .2), Grain::Along, 1);
   });
 }
 
@@ -302,7 +303,7 @@ void toilet(Canvas& cv) {
 void hutWindow(Canvas& cv) {
   Rect frame{194, 58, 184, 146};
   Rect pane = box(kWindowPane);
-  castShadow(cv, 4, 5, 4, .45, [&] { wood(cv, roundRect(frame, 6), frame, kHutTheme.panel, Grain::Across, 2); });
+  castShadow(cv, 4, 5, 4, .45, [&] { wood(cv, roundRect(frame, 6), frame, kTrainTheme.panel, Grain::Across, 2); });
   cv.clip(roundRect(pane, 3), [&] {
     cv.fill(roundRect(pane),
             Paint::vertical(pane, {{0, Color::hex(0x2c3a6a)}, {.6, Color::hex(0x6a78a8)}, {1, Color::hex(0xa8b0d0)}}));
@@ -321,7 +322,7 @@ void hutWindow(Canvas& cv) {
   glow(cv, roundRect(pane, 3));
   innerShadow(cv, roundRect(pane, 3), 2, 2, .5);
   castShadow(cv, 0, 4, 3, .45, [&] {
-    wood(cv, roundRect({frame.x - 8, frame.bottom() - 8, frame.w + 16, 12}, 3), frame, lighten(kHutTheme.panel, .15),
+    wood(cv, roundRect({frame.x - 8, frame.bottom() - 8, frame.w + 16, 12}, 3), frame, lighten(kTrainTheme.panel, .15),
          Grain::Across, 1.4);
   });
 }
@@ -369,10 +370,10 @@ void cubby(Canvas& cv, bool open) {
   // The cubby's opening in close-up coordinates (see curtainNear): under the washstand's top.
   Rect inside{110, 80, 240, 280};
   if (open) {
-    cv.fill(roundRect(inside), darken(kHutTheme.timber, .55));
+    cv.fill(roundRect(inside), darken(kTrainTheme.timber, .55));
     innerShadow(cv, roundRect(inside), 6, 10, .7);
     Rect shelf{inside.x, 198, inside.w, 14};
-    wood(cv, roundRect(shelf, 2), shelf, kHutTheme.timber, Grain::Across, 1.4);
+    wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.4);
     shadeBelow(cv, {inside.x, shelf.bottom(), inside.w, 20}, .5);
     // A jar and a folded cloth keep the shelf company.
     glass(cv, roundRect({150, 140, 40, 58}, 8), Color::hex(0xc8a060));
@@ -410,35 +411,31 @@ void starSocket(Canvas& cv, int which, Point c) {
 
 void hutDoor(Canvas& cv) {
   Rect leaf{142, -320, 264, 1100};
-  castShadow(cv, 6, 6, 6, .5, [&] {
-    cv.clip(roundRect(leaf, 10), [&] {
-      for (double x = leaf.x; x < leaf.right(); x += 44) {
-        Rect plank{x, leaf.y, 44, leaf.h};
-        wood(cv, roundRect(plank), plank, mix(kPine, darken(kPine, .2), cv.rng().uniform()), Grain::Along, 1.4);
-      }
-    });
-  });
-  // The Z brace and iron straps.
-  wood(cv, roundRect({leaf.x, 330, leaf.w, 40}, 4), leaf, darken(kPine, .2), Grain::Across, 2);
-  for (double y : {-60.0, 600.0}) metal(cv, roundRect({leaf.x - 10, y, 150, 18}, 6), kIron, 1.2);
+  castShadow(cv, 6, 6, 6, .5,
+             [&] { wood(cv, roundRect(leaf, 10), leaf, darken(kTrainTheme.wall, .05), Grain::Along, 1.6); });
+  // Two sunk panels, a brass kick plate and hinges.
+  for (Rect p : {Rect{168, -280, 212, 380}, Rect{168, 250, 212, 420}})
+    wood(cv, roundRect(p, 6), p, lighten(kTrainTheme.wall, .08), Grain::Along, -1.6);
+  brass(cv, roundRect({leaf.x, 680, leaf.w, 90}, 2), 1.4);
+  for (double y : {-200.0, 560.0}) brass(cv, roundRect({leaf.x - 6, y, 14, 60}, 3), 1);
   // The star plate.
   Rect plate{196, 128, 156, 84};
-  shade(cv, roundRect(plate, 12), darken(kHutTheme.panel, .1), {.bevel = 2});
+  shade(cv, roundRect(plate, 12), darken(kTrainTheme.panel, .1), {.bevel = 2});
   stud(cv, plate.x + 10, plate.y + 10, 3);
   stud(cv, plate.right() - 10, plate.y + 10, 3);
   stud(cv, plate.x + 10, plate.bottom() - 10, 3);
   stud(cv, plate.right() - 10, plate.bottom() - 10, 3);
   const int which[3] = {2, 0, 1};  // yellow, blue, green from the left
   for (int s = 0; s < 3; s++) starSocket(cv, which[s], box(kSockets[s].spot).center());
-  // The ring pull.
-  cv.stroke(ellipse(372, 272, 16), kIron, 5);
-  stud(cv, 372, 256, 5, kIron);
+  // The handle.
+  brass(cv, roundRect({360, 236, 16, 60}, 6), 1.4);
+  stud(cv, 368, 224, 5);
 }
 
 // ---- the sampler on wall 2 ----
 
 void sampler(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 3), r, kHutTheme.timber, Grain::Across, 1.4); });
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 3), r, kTrainTheme.timber, Grain::Across, 1.4); });
   Rect linen = r.inset(6);
   paper(cv, roundRect(linen, 2), Color::hex(0xeadcb8));
   cv.clip(roundRect(linen), [&] {
@@ -493,7 +490,7 @@ void brush(Canvas& cv) {
   castShadow(cv, 3, 4, 4, .45, [&] {
     cv.at(90, 90, -20, 1, [&] {
       wood(cv, roundRect({-80, -7, 110, 14}, 7), {-80, -7, 110, 14}, kPine, Grain::Across, 1.6);
-      shade(cv, ellipse(-78, 0, 9), kHutTheme.cloth, {.bevel = 1});
+      shade(cv, ellipse(-78, 0, 9), kTrainTheme.cloth, {.bevel = 1});
       Shape head = roundRect({28, -26, 54, 52}, 24);
       shade(cv, head, Color::hex(0xe0c890), {.bevel = 1.6});
       cv.clip(head, [&] {

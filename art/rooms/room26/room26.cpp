@@ -145,11 +145,6 @@ void wall3(Canvas& cv) {
 
 }  // namespace
 
-Rect fitted(Rect from, Rect onto) {
-  double s = std::min(onto.w / from.w, onto.h / from.h);
-  return {onto.centerX() - from.w * s / 2, onto.centerY() - from.h * s / 2, from.w * s, from.h * s};
-}
-
 void glasshouseShell(Canvas& cv, int wall) {
   cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x3c3f6e));
   kFloor.paint(cv, -60, 540, -.01, 1.01, [&] { flatFloor(cv, kGlasshouse, 600, 240); });

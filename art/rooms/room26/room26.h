@@ -24,7 +24,6 @@ inline constexpr Rect kLockBoxNear{160, 60, 160, 180};
 inline constexpr Rect kChestNear{60, 96, 360, 224};
 inline constexpr Rect kPotNear{140, 120, 200, 200};
 
-Rect fitted(Rect from, Rect onto);
 void glasshouseShell(Canvas& cv, int wall);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

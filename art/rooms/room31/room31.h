@@ -46,8 +46,6 @@ void earphone(Canvas& cv);     // 180 x 180 box
 void earphoneTag(Canvas& cv);  // over it
 void card(Canvas& cv, int k);  // 180 x 180 box
 
-// The rectangle into which `from` fits uniformly and centred inside `onto`.
-Rect fitted(Rect from, Rect onto);
 // The payphone's box on wall 3, above its stand; the board's box in its close-up.
 Rect payphoneBox();
 Rect dartboardNear();

@@ -75,11 +75,6 @@ void dots(Canvas& cv, Rect w, int n, Color c) {
 
 }  // namespace
 
-Rect fitted(Rect from, Rect onto) {
-  double s = std::min(onto.w / from.w, onto.h / from.h);
-  return {onto.centerX() - from.w * s / 2, onto.centerY() - from.h * s / 2, from.w * s, from.h * s};
-}
-
 Color cardColor(int k) {
   constexpr Color kCards[3] = {Color::hex(0x3f8f4e), Color::hex(0xc0363a), Color::hex(0xe8b832)};
   return kCards[k];

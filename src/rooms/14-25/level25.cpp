@@ -1,9 +1,9 @@
 // Room 25. Solution: take the brush beside the toilet (wall 1) and scrub the window's pane (wall 1): the glass shows
 // sun then moon in two round frames, the faces of the dial box under the window: set sun, moon for the blue star.
-// The card on the bed (wall 0) has nine red circle pips, the card on the curtain's sill (wall 3) four blue triangle
-// pips; the strongbox (wall 2) tags its left wheel with a blue triangle and its right with a red circle: 4, 9 gives
-// the green star. The sampler above the knob panel (wall 2) shows red circle, green triangle, blue square: set the
-// knobs so for the yellow star. The door (wall 1) takes yellow left, blue middle, green right; the third one wins.
+// The card on the bed (wall 0) has nine red circle pips, the card behind the washstand's curtain (wall 3) four blue
+// triangle pips; the strongbox (wall 2) tags its left wheel with a blue triangle and its right with a red circle: 4, 9
+// gives the green star. The sampler above the knob panel (wall 2) shows red circle, green triangle, blue square: set
+// the knobs so for the yellow star. The door (wall 1) takes yellow left, blue middle, green right; the third one wins.
 #include "rooms/14-25/level25.h"
 
 #include <algorithm>
@@ -127,22 +127,18 @@ void QXLevel25::act_closeups() {
 }
 
 void QXLevel25::draw_closeups() {
-  const auto lying = [this](const LyingInCloseup& at, int item, int state, int taken) {
-    if (state == 1 && !taken) draw(kItemPictures[item - 1], at.drawAt, at.scale);
-    if (state == 2) drawItemPanel(item);
-  };
   switch (concreteNumber) {
     case concreteToilet:
       drawFull(kToiletBg);
-      lying(kBrushInToilet, itemBrush, closeupState(concreteToilet), flagBrushTaken);
+      drawPickUpInCloseup(concreteToilet, 1, itemBrush, flagBrushTaken, kBrushInToilet.drawAt, kBrushInToilet.scale);
       return;
     case concreteBed:
       drawFull(kBedBg);
-      lying(kCard9OnBed, itemPoker9, closeupState(concreteBed), flagPoker9Taken);
+      drawPickUpInCloseup(concreteBed, 1, itemPoker9, flagPoker9Taken, kCard9OnBed.drawAt, kCard9OnBed.scale);
       return;
     case concreteCurtain:
       drawFull(kCurtainBg);
-      lying(kCard4OnSill, itemPoker4, closeupState(concreteCurtain), flagPoker4Taken);
+      drawPickUpInCloseup(concreteCurtain, 1, itemPoker4, flagPoker4Taken, kCard4OnSill.drawAt, kCard4OnSill.scale);
       return;
     case concreteWindow:
       drawFull(kWindowBg);
@@ -161,12 +157,10 @@ void QXLevel25::draw_closeups() {
   }
   for (Lock l : locks()) {
     if (l.closeup != concreteNumber) continue;
-    const int state = closeupState(l.closeup);
     drawFull(l.background);
-    if (state == 1) drawFaces(l, l.layout.faceAt, 1.0f);
-    if (state >= 2) drawFull(l.opened);
-    if (state == 2 && !l.taken) draw(kItemPictures[l.star - 1], l.layout.star.drawAt, l.layout.star.scale);
-    if (state == 3) drawItemPanel(l.star);
+    if (closeupState(l.closeup) == 1) drawFaces(l, l.layout.faceAt, 1.0f);
+    if (closeupState(l.closeup) >= 2) drawFull(l.opened);
+    drawPickUpInCloseup(l.closeup, 2, l.star, l.taken, l.layout.star.drawAt, l.layout.star.scale);
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Room 25, the mountain hut's bunk room: three locks give three stars, and the door takes them in its sockets.
+// Room 25, a sleeper compartment of a night train: three locks give three stars, and the door takes them in its sockets.
 
 #include <array>
 

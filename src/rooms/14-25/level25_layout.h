@@ -2,7 +2,7 @@
 // Room 25's layout: every picture, rectangle, draw point and code of the room, shared by its logic (level25.cpp)
 // and its painter. Logical units (480 x 320, y down); pictures are painted at two pixels a unit.
 //
-// A mountain hut's bunk room. Three locks, each tied to its clue by a motif; a value v shows face v + 1:
+// A night train's sleeper compartment. Three locks, each tied to its clue by a motif; a value v shows face v + 1:
 //   button lock (wall 1, two round weather dials: face 1 moon, face 2 sun, face 3 cloud) <- behind the window's
 //     dirty pane, once brushed: the same two round frames in the glass, sun left and moon right: 1, 0.
 //   number lock (wall 2, left wheel tagged by a blue triangle, right wheel by a red circle) <- the two cards: the

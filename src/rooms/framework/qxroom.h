@@ -140,6 +140,9 @@ class QXRoom : public QXMain {
   // Close-up: takes the item from the spot while the close-up shows `from` (it then shows `from` + 1, the item's
   // panel), or else returns from the panel on a tap in the play area.
   bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken);
+  // What pickUpInCloseup shows: the item's big picture lying at `at` while the close-up shows `from` and the item is
+  // not taken, its panel while it shows `from` + 1.
+  void drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale);
   // Close-up: while `state` shows, a tap on the spot with `item` in hand. The item stays held.
   bool useOn(int closeup, int state, const room::Rect& spot, int item) const;
   // Close-up: as useOn, but the item is used up: it leaves the inventory, the device vibrates and done becomes 1.

@@ -48,6 +48,13 @@ bool QXRoom::pickUpInCloseup(int closeup, int from, const room::Rect& spot, int 
   return false;
 }
 
+void QXRoom::drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale) {
+  if (!shell::inRange(item - 1, static_cast<int>(params_.itemPictures.size()))) return;
+  const int state = closeupState(closeup);
+  if (state == from && taken == 0) draw(params_.itemPictures[static_cast<size_t>(item - 1)], at, scale);
+  if (state == from + 1) drawItemPanel(item);
+}
+
 bool QXRoom::useOn(int closeup, int state, const room::Rect& spot, int item) const {
   return toolSelected == item && frame_control(concrete_frame[static_cast<size_t>(closeup)], state, spot);
 }
