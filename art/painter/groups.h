@@ -9,7 +9,7 @@ namespace art {
 
 std::vector<Picture> sharedPictures();  // screens/shared: the pictures every room loads
 std::vector<Picture> screenPictures();  // screens/front: logo and title
-std::vector<Picture> room23Pictures();  // rooms/room23: the lapidary's workshop in a mill
+std::vector<Picture> room23Pictures();  // rooms/room23: the watermill's workshop
 std::vector<Picture> room26Pictures();  // rooms/room26: the glasshouse
 std::vector<Picture> room30Pictures();  // rooms/room30: the snowed-in chalet
 std::vector<Picture> room31Pictures();  // rooms/room31: the inn's games room

@@ -1,4 +1,4 @@
-// Room 23, the lapidary's workshop. Solution: wall 3 holds a tray of seven cut hexagons and a string of nine beads,
+// Room 23, the watermill's workshop. Solution: wall 3 holds a tray of seven cut hexagons and a string of nine beads,
 // the number box's two emblems; the mosaic shows the knob's shape pointing left in red dots and right in teal
 // stripes; the two lamps, once lit, cast the switch panel's frame with its upper and its lower row. The door's
 // sockets take the blue round, the yellow triangle and the green square stone.
@@ -32,38 +32,42 @@ namespace {
 
 constexpr double kBeamBottom = 36, kPlinth = 226, kFloorLine = 240;
 
-// Sandstone ashlar: courses of blocks of seeded width, each a little warmer or cooler, between paler mortar.
-void ashlar(Canvas& cv, Rect area) {
+// Weathered boards standing between oak posts: each board a little greener or greyer, its grain running down.
+void boardWall(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
   const Theme& t = kMillTheme;
-  cv.fill(roundRect(area), t.motif);
-  int course = 0;
-  for (double y = area.y; y < area.bottom(); y += 21, ++course) {
-    double x = area.x - (course % 2 ? 24 : rng.uniform(0, 18));
-    while (x < area.right()) {
-      const double w = rng.uniform(34, 62);
-      Rect block{x + .8, y + .8, w - 1.6, 19.4};
-      Color c = mix(t.wall, darken(t.wall, .25), rng.uniform(0, .6));
-      if (rng.uniform() < .15) c = mix(c, Color::hex(0xd9b98c), .5);
-      shade(cv, roundRect(block, 2.2), c, {.bevel = 1.2, .outline = false}, [&] {
-        for (int i = 0; i < 14; i++)
-          cv.fill(ellipse(block.x + rng.uniform(0, block.w), block.y + rng.uniform(0, block.h), rng.uniform(.3, .9)),
-                  darken(c, .3).alpha(.35));
-      });
-      x += w;
-    }
+  for (double x = area.x; x < area.right(); x += 22) {
+    Rect board{x + .4, area.y, 21.2, area.h};
+    const Color c = mix(t.wall, t.motif, rng.uniform(0, .7));
+    cv.clip(roundRect(board), [&] {
+      cv.fill(roundRect(board), c);
+      woodGrain(cv, board, c, Grain::Along);
+    });
+    cv.stroke(segment(x + .4, area.y, x + .4, area.bottom()), darken(c, .55), 1.1);
+    for (double y : {area.y + 14, area.bottom() - 14}) cv.fill(ellipse(x + 11, y, .9), darken(c, .6));
   }
+  // Posts and a rail of oak frame the boards into bays.
+  for (double x : {-6.0, 236.0, 470.0})
+    wood(cv, roundRect({x, area.y, 16, area.h}, 1), {x, area.y, 16, area.h}, t.timber, Grain::Along, 1.5);
+  wood(cv, roundRect({-4, 196, 488, 9}, 1), {0, 196, 480, 9}, t.timber, Grain::Across, 1.2);
+  shadeBelow(cv, {0, 205, 480, 8}, .3);
 }
 
-void flagstones(Canvas& cv, double w, double h) {
+// Wide floor planks, pale with flour dust along their seams.
+void dustyPlanks(Canvas& cv, double w, double h) {
   Rng& rng = cv.rng();
   cv.fill(roundRect({0, 0, w, h}), darken(kMillTheme.floor, .6));
-  for (double y = 0; y < h; y += 34) {
-    for (double x = -rng.uniform(0, 30); x < w; x += 0) {
-      const double sw = rng.uniform(40, 70);
-      Rect slab{x + 1, y + 1, sw - 2, 32};
-      shade(cv, roundRect(slab, 3), mix(kMillTheme.floor, kMillTheme.floorAlt, rng.uniform()), {.bevel = 1.5});
-      x += sw;
+  for (double y = 0; y < h; y += 24) {
+    for (double x = -rng.uniform(0, 120); x < w;) {
+      const double len = rng.uniform(120, 220);
+      Rect plank{x + .5, y + .5, len - 1, 23};
+      const Color c = mix(kMillTheme.floor, kMillTheme.floorAlt, rng.uniform());
+      cv.clip(roundRect(plank, 1), [&] {
+        cv.fill(roundRect(plank), c);
+        woodGrain(cv, plank, c, Grain::Across);
+      });
+      cv.stroke(segment(plank.x, plank.bottom(), plank.right(), plank.bottom()), kCream.alpha(.25), 1.2);
+      x += len;
     }
   }
   shadeBelow(cv, {0, 0, w, 40}, .5);
@@ -73,20 +77,21 @@ void flagstones(Canvas& cv, double w, double h) {
 
 void millShell(Canvas& cv) {
   const Theme& t = kMillTheme;
-  ashlar(cv, {0, kBeamBottom - 4, 480, kPlinth - kBeamBottom + 4});
+  boardWall(cv, {0, kBeamBottom - 4, 480, kPlinth - kBeamBottom + 4});
   // The ceiling's boards and the oak beam that carries them.
   cv.fill(roundRect({0, 0, 480, 22}), darken(t.timber, .35));
   for (double x = 0; x < 480; x += 30) cv.stroke(segment(x, 0, x, 22), darken(t.timber, .6), 1);
   wood(cv, roundRect({-4, 18, 488, kBeamBottom - 18}), {0, 18, 480, 18}, t.timber, Grain::Across, 1.5);
   shadeBelow(cv, {0, kBeamBottom, 480, 14}, .35);
-  // A slate plinth along the foot of the wall.
-  shade(cv, roundRect({-4, kPlinth, 488, kFloorLine - kPlinth}), kSlate, {.bevel = 1});
-  kShellFloor.paint(cv, -120, 600, 0, 1, [&] { flagstones(cv, 720, 190); });
+  // A sill beam along the foot of the wall.
+  wood(cv, roundRect({-4, kPlinth, 488, kFloorLine - kPlinth}), {0, kPlinth, 480, 14}, darken(t.timber, .2),
+       Grain::Across, 1);
+  kShellFloor.paint(cv, -120, 600, 0, 1, [&] { dustyPlanks(cv, 720, 190); });
 }
 
 namespace {
 
-// The lapidary's grinding wheel on its trestle, standing on the floor.
+// A small millstone on its trestle, standing on the floor.
 void grindingWheel(Canvas& cv, Rect r) {
   const Theme& t = kMillTheme;
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);

@@ -1,6 +1,6 @@
-// Room 23, a lapidary's workshop in an old stone mill: sandstone ashlar under an oak beam, flagstones, copper lamps,
-// a slate workbench and trays of cut stones. Each lock prop is drawn in its close-up's coordinates, so the wall shows
-// the very prop that the close-up brings near.
+// Room 23, the workshop loft of a watermill: weathered sage boards between oak posts, dusty floor planks, copper
+// lamps, a slate workbench and the cool light off the millrace. Each lock prop is drawn in its close-up's coordinates,
+// so the wall shows the very prop that the close-up brings near.
 #pragma once
 
 #include <vector>
@@ -11,9 +11,9 @@
 
 namespace art::room23 {
 
-// Sandstone, its mortar, oak, flagstones, copper, slate, and the cool light of a mill by the water.
-inline constexpr Theme kMillTheme{Color::hex(0xc9a77a), Color::hex(0xe3cfa8), Color::hex(0x6b4a32),
-                                  Color::hex(0x7d7a80), Color::hex(0x5f5c66), Color::hex(0x5a3a26),
+// Sage boards, their greyer neighbours, oak, floor planks, copper, slate, and the cool light of a mill by the water.
+inline constexpr Theme kMillTheme{Color::hex(0x8a9a82), Color::hex(0x9aa8a0), Color::hex(0x6b4a32),
+                                  Color::hex(0xa88c68), Color::hex(0x8e7656), Color::hex(0x5a3a26),
                                   Color::hex(0x2e5f6a), Color::hex(0xb4643a), Color::hex(0xa7aab8)};
 inline constexpr Color kCopper = Color::hex(0xc0703e);
 inline constexpr Color kSlate = Color::hex(0x3f4650);

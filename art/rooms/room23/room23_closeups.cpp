@@ -99,7 +99,11 @@ std::vector<Picture> closeUpPictures() {
        }},
       {fileOf(kColorLockBg), 960, 640,
        [](Canvas& cv) {
-         nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv); }); });
+         nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] {
+           // The box stands on the slate workbench, as on its wall.
+           shade(cv, roundRect({-10, kColorBoxNear.bottom() - 2, 500, 40}, 4), kSlate, {.bevel = 2, .gloss = .3});
+           castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv); });
+         });
        },
        lockSpots(kColorLock, kYellowStoneInLock)},
       overlay(kColorLockCover, colorBoxCover),

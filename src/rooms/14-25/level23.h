@@ -1,5 +1,5 @@
 #pragma once
-// Room 23, the lapidary's workshop: three locks give three stones, and the door takes them in its sockets.
+// Room 23, the watermill's workshop: three locks give three stones, and the door takes them in its sockets.
 
 #include "rooms/14-25/level23_layout.h"
 #include "rooms/framework/qxroom.h"
