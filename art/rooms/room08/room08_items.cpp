@@ -85,7 +85,7 @@ constexpr Point kLens{142, 50};
 
 void flashlight(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .4, [&] {
-    cv.at(kLens.x, kLens.y, 45, 1, [&] {
+    cv.at(kLens.x, kLens.y, -45, 1, [&] {
       metal(cv, roundRect({-130, -14, 100, 28}, 6), Color::hex(0x2f5f8a), 1.6);
       for (double x = -120; x < -40; x += 10) cv.stroke(segment(x, -12, x, 12), darken(Color::hex(0x2f5f8a), .4), 1.5);
       metal(cv, polygon({{-32, -16}, {0, -24}, {0, 24}, {-32, 16}}), kSteel, 1.4);
