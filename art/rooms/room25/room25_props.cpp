@@ -289,7 +289,7 @@ void toilet(Canvas& cv) {
     shade(cv, ellipse(205, 228, 92, 28), kCream, {.bevel = 2, .gloss = .6});
     wood(cv, ellipse(205, 224, 96, 28) + ellipse(205, 224, 62, 15), {100, 196, 210, 60}, kPine, Grain::Across, 2);
   });
-  Rect shelf{304, 214, 86, 9};
+  Rect shelf{304, 209, 86, 9};
   castShadow(cv, 3, 4, 3, .45, [&] {
     wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.2);
     for (double x : {316.0, 372.0})
@@ -488,7 +488,7 @@ void pokerCard(Canvas& cv, int pips) {
 
 void brush(Canvas& cv) {
   castShadow(cv, 3, 4, 4, .45, [&] {
-    cv.at(90, 90, -20, 1, [&] {
+    cv.at(90, 96, -12, 1, [&] {
       wood(cv, roundRect({-80, -7, 110, 14}, 7), {-80, -7, 110, 14}, kPine, Grain::Across, 1.6);
       shade(cv, ellipse(-78, 0, 9), kTrainTheme.cloth, {.bevel = 1});
       Shape head = roundRect({28, -26, 54, 52}, 24);
