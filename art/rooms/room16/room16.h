@@ -61,7 +61,7 @@ inline constexpr Rect kBoardNear{232, 108, 196, 162};
 inline constexpr Rect kToolboxPaint{300, 225, 120, 60};
 inline constexpr Rect kToolboxNear{140, 140, 300, 150};
 inline constexpr Rect kDoorPaint{196, 82, 60, 158};
-inline constexpr Rect kDoorNear{186, -12, 150, 396};
+inline constexpr Rect kDoorNear{191, 20, 112, 295};
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);

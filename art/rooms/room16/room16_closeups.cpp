@@ -131,7 +131,12 @@ std::vector<Picture> gamePictures() {
                                960,
                                640,
                                [](Canvas& cv) {
-                                 nearWall(cv, 2, kBoardNear, fromSpot(kGameOnWall));
+                                 // Nearer, the board's corner would run off the wall's end: the camera looks at a bare
+                                 // stretch of the shell.
+                                 seenFrom(cv, kBoardNear, fromSpot(kGameOnWall).moved(70, 0), [&] {
+                                   parlourShell(cv, kToyShop);
+                                   wallLight(cv, 2);
+                                 });
                                  gamePanel(cv);
                                  nearLight(cv, kBoardNear.center(), false);
                                },
@@ -211,10 +216,10 @@ std::vector<Picture> boxPictures() {
          ambient(cv, kToyTheme.ambient);
          boxInside(cv);
          // The filled tray has sprung up against the lid at the back; the velvet well under it held the key.
-         Rect lifted{90, 30, 300, 110};
+         Rect lifted{90, 70, 300, 84};
          castShadow(cv, 0, 6, 5, .5, [&] {
            wood(cv, roundRect(lifted, 6), lifted, Color::hex(0xd8b27a), Grain::Across, 2);
-           cv.at(240, 85, 0, .42, [&] {
+           cv.at(240, 112, 0, .34, [&] {
              for (int p = 0; p < 3; p++) {
                Piece piece = static_cast<Piece>(p);
                PieceLook look = pieceLook(piece);

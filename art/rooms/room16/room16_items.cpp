@@ -36,13 +36,14 @@ void handle(Canvas& cv) {
 
 void screwdriver(Canvas& cv) {
   castShadow(cv, 3, 4, 3, .45, [&] {
+    // A chunky handle and a short thick blade, so that it reads at a fifth of its size.
     cv.at(90, 90, -40, 1, [&] {
-      metal(cv, roundRect({-6, -5, 86, 10}, 3), kSteel, 1.2);
-      shade(cv, polygon({{78, -5}, {90, -2}, {90, 2}, {78, 5}}), darken(kSteel, .3));
-      shade(cv, roundRect({-80, -15, 78, 30}, 14), kBerry, {.bevel = 3, .gloss = .5}, [&] {
-        for (double y : {-8.0, 0.0, 8.0}) cv.fill(roundRect({-74, y - 1.5, 66, 3}, 1.5), darken(kBerry, .3));
+      metal(cv, roundRect({-6, -8, 92, 16}, 4), kSteel, 1.6);
+      shade(cv, polygon({{82, -8}, {98, -3}, {98, 3}, {82, 8}}), darken(kSteel, .3));
+      shade(cv, roundRect({-92, -24, 92, 48}, 22), kBerry, {.bevel = 4, .gloss = .5}, [&] {
+        for (double y : {-12.0, 0.0, 12.0}) cv.fill(roundRect({-84, y - 2.5, 76, 5}, 2.5), darken(kBerry, .3));
       });
-      metal(cv, roundRect({-8, -11, 10, 22}, 2), kBrass, 1);
+      metal(cv, roundRect({-10, -16, 14, 32}, 3), kBrass, 1.2);
     });
   });
 }

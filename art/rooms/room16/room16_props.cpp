@@ -158,7 +158,7 @@ Point gameButtonCentre(int k) {
 }
 
 void placePips(Canvas& cv, double x, double y, int count) {
-  orderPips(cv, x, y, count, 2.2, Color::hex(0xf3d27a));
+  orderPips(cv, x, y, count, 3, Color::hex(0xf3d27a));
 }
 
 void gameButton(Canvas& cv, int k, Point c, bool lit) {
@@ -241,7 +241,7 @@ void schoolDesk(Canvas& cv, Rect r) {
 void shutteredWindow(Canvas& cv, Rect r, bool open) {
   // Designed in a 220 x 220 box: the window under a lintel, its sill and the plate of three buttons below it.
   cv.fit(r, 220, 220, [&] {
-    Rect frame{20, 10, 180, 110};
+    Rect frame{24, 44, 172, 76};
     wood(cv, roundRect(frame.inset(-6), 3), frame.inset(-6), kToyTheme.panel, Grain::Along, 1.4);
     Rect pane = frame.inset(4);
     if (open) {
@@ -265,13 +265,14 @@ void shutteredWindow(Canvas& cv, Rect r, bool open) {
         for (double y = leafBox.y + 8; y < leafBox.bottom() - 6; y += 10)
           shade(cv, roundRect({leafBox.x + 6, y, leafBox.w - 12, 5}, 1.5), darken(kToyTheme.cloth, .2), {.bevel = .6});
       }
-      stud(cv, 104, 66, 3);
-      stud(cv, 116, 66, 3);
+      stud(cv, 104, 82, 3);
+      stud(cv, 116, 82, 3);
     }
     shade(cv, roundRect({8, 120, 204, 10}, 2), lighten(kToyTheme.panel, .2), {.bevel = 1});
+    // The plate of the three turning tiles hangs under the sill, in the window's own paint.
     Rect plate{44, 132, 132, 84};
-    wood(cv, roundRect(plate, 5), plate, darken(kToyTheme.timber, .1), Grain::Across, 1.2);
-    shade(cv, roundRect(plate.inset(5), 3), darken(kToyTheme.timber, .45), {.bevel = -1});
+    wood(cv, roundRect(plate, 5), plate, darken(kToyTheme.panel, .25), Grain::Across, 1.2);
+    shade(cv, roundRect(plate.inset(5), 3), darken(kToyTheme.panel, .6), {.bevel = -1});
   });
 }
 
