@@ -2,43 +2,21 @@
 // window's shared button edges, the reopened drawer, desk and window, and the box's view after the key is out.
 #include "rooms/14-25/level16.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
-#include "fake_platform.h"
+#include "room_fixture.h"
 
 namespace {
 
 using namespace level16;
 
-class Level16Test : public ::testing::Test {
+class Level16Test : public RoomFixture<QXLevel16, 16> {
  protected:
-  void SetUp() override {
-    platform.install();
-    QXMain::flagChangeStageNum = 16;
-    QXMain::flagContinue = 0;
-    QXMain::gameKind = 8;
-    QXMain::sysLan = QXMain::intEn;
-    room = QXLevel16::create();
-    ASSERT_TRUE(room);
-  }
-
-  void tap(float x, float y) {
-    room->tapFlag = 1;
-    room->touchX = x;
-    room->touchY = y;
-    room->update();
-  }
-  void frame() { room->update(); }
   void hold(int item) {
     if (std::find(room->toolSlot.begin(), room->toolSlot.end(), item) == room->toolSlot.end()) room->add_tool(item);
     room->toolSelected = item;
   }
   int state(int closeup) const { return room->concrete_frame[static_cast<size_t>(closeup)]; }
-
-  fakes::FakePlatform platform;
-  std::shared_ptr<QXLevel16> room;
 };
 
 TEST_F(Level16Test, TheRoomKeysFollowTheMembersFromGame39ToGame71) {
@@ -53,9 +31,9 @@ TEST_F(Level16Test, TheRoomKeysFollowTheMembersFromGame39ToGame71) {
     const char* key;
     int value;
   };
-  for (Key k : {Key{"game39", 1}, Key{"game45", 7}, Key{"game48", 1}, Key{"game53", 1}, Key{"game59", 7},
-                Key{"game60", 0}, Key{"game61", 1}, Key{"game64", 1}, Key{"game66", 2}, Key{"game70", 1},
-                Key{"game71", 1}, Key{"game72", 0}}) {
+  for (Key k :
+       {Key{"game39", 1}, Key{"game45", 7}, Key{"game48", 1}, Key{"game53", 1}, Key{"game59", 7}, Key{"game60", 0},
+        Key{"game61", 1}, Key{"game64", 1}, Key{"game66", 2}, Key{"game70", 1}, Key{"game71", 1}, Key{"game72", 0}}) {
     SCOPED_TRACE(k.key);
     EXPECT_EQ(QXBase::loadInt(k.key), k.value);
   }

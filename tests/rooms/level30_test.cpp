@@ -2,42 +2,18 @@
 // (hint 12 blinks one marker only, never a stray one over the miniature's back button).
 #include "rooms/26-37/level30.h"
 
-#include <gtest/gtest.h>
-
-#include "fake_platform.h"
+#include "room_fixture.h"
 
 namespace {
 
 using namespace level30;
 
-class Level30Test : public ::testing::Test {
+class Level30Test : public RoomFixture<QXLevel30, 30> {
  protected:
-  void SetUp() override {
-    platform.install();
-    QXMain::flagChangeStageNum = 30;
-    QXMain::flagContinue = 0;
-    QXMain::hintKind = 1;
-    QXMain::gameKind = 8;
-    QXMain::sysLan = QXMain::intEn;
-    room = QXLevel30::create();
-    ASSERT_TRUE(room);
-  }
-
-  void tap(float x, float y) {
-    room->tapFlag = 1;
-    room->touchX = x;
-    room->touchY = y;
-    room->update();
-  }
-  void frame() { room->update(); }
   void openCloseup(int id) {
     room->change_concrete(id);
     frame();
   }
-  bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
-
-  fakes::FakePlatform platform;
-  std::shared_ptr<QXLevel30> room;
 };
 
 TEST_F(Level30Test, HintTwelveBlinksOneMarkerOnTheWallLock) {

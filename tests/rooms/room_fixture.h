@@ -1,0 +1,37 @@
+#pragma once
+// A room scene on fake platform services, opened by number as the select screen opens it, with taps and frames.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fake_platform.h"
+#include "shell/qxmain.h"
+
+template <class Room, int kRoom>
+class RoomFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.install();
+    QXMain::flagChangeStageNum = kRoom;
+    QXMain::flagContinue = 0;
+    QXMain::hintKind = 1;
+    QXMain::gameKind = 8;
+    QXMain::sysLan = QXMain::intEn;
+    room = Room::create();
+    ASSERT_TRUE(room);
+  }
+  void TearDown() override { QXMain::flagContinue = 0; }
+
+  void tap(float x, float y) {
+    room->tapFlag = 1;
+    room->touchX = x;
+    room->touchY = y;
+    room->update();
+  }
+  void frame() { room->update(); }
+  bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
+
+  fakes::FakePlatform platform;
+  std::shared_ptr<Room> room;
+};
