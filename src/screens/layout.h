@@ -113,6 +113,11 @@ inline constexpr Point kAmount{305, 235};         // x is the centre
 inline constexpr Point kCoinCounter{80, 40};
 inline constexpr Point kFailedLine{110, 40};
 inline constexpr Point kWindowLines[2] = {{250, 190}, {250, 210}};  // x is the centre
+// The not-enough-coins window: its picture, its close button (inside it, tested first) and the window's body.
+inline constexpr Point kWindow{120, 70};
+inline constexpr Point kWindowCloseButton{132, 80};
+inline constexpr Spot kWindowClose{132, 162, 80, 110};
+inline constexpr Spot kWindowBody{132, 332, 80, 280};
 }  // namespace tool_shop
 
 // The room-unlock and advertisement-removal menus: three captions side by side over three tap rectangles.
@@ -133,12 +138,15 @@ inline constexpr Point kCaptions[3] = {{98, 207}, {240, 207}, {380, 207}};  // x
 
 // The recommended-apps screen's picture: its top edge at y 80, centred on x 240, clear of the corner pictures.
 namespace our_app {
+inline constexpr Spot kBody{0, 480, 60, 320};  // below the top bar: taken, with no effect
 inline constexpr Point kPicture{240, 80};
 inline constexpr double kWidth = 380, kHeight = 220;
 }  // namespace our_app
 
 // The corner pictures of the tool shop, free-coins and recommended-apps screens (top left corners).
 namespace corners {
+inline constexpr Spot kShareTap{0, 60, 60, 120};
+inline constexpr Spot kRecommendTaps[3] = {{0, 60, 260, 320}, {420, 480, 60, 120}, {420, 480, 260, 320}};
 inline constexpr Point kShare{10, 60};
 inline constexpr Point kBottomLeft{10, 278};
 inline constexpr Point kTopRight{435, 60};

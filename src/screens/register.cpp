@@ -1,8 +1,16 @@
+#include "screens/qxconcretemenu.h"
+#include "screens/qxdeladsmenu.h"
+#include "screens/qxfreeshop.h"
 #include "screens/qxhelp.h"
+#include "screens/qxmainmenu.h"
 #include "screens/qxoption.h"
+#include "screens/qxourapp.h"
 #include "screens/qxselect.h"
+#include "screens/qxshop.h"
 #include "screens/qxtitle.h"
+#include "screens/qxtool.h"
 #include "screens/qxtutorial.h"
+#include "screens/qxunlemenu.h"
 #include "screens/qxwin.h"
 #include "screens/screens.h"
 #include "shell/scenes.h"
@@ -16,6 +24,14 @@ void registerScreens() {
   shell::registerScene("QXOption", &QXOption::scene);
   shell::registerScene("QXHelp", &QXHelp::scene);
   shell::registerScene("QXTutorial", &QXTutorial::scene);
+  shell::registerScene("QXMainMenu", &QXMainMenu::scene);
+  shell::registerScene("QXConcreteMenu", &QXConcreteMenu::scene);
+  shell::registerScene("QXShop", &QXShop::scene);
+  shell::registerScene("QXTool", &QXTool::scene);
+  shell::registerScene("QXUnleMenu", &QXUnleMenu::scene);
+  shell::registerScene("QXDelAdsMenu", &QXDelAdsMenu::scene);
+  shell::registerScene("QXFreeShop", &QXFreeShop::scene);
+  shell::registerScene("QXOurApp", &QXOurApp::scene);
 }
 
 }  // namespace screens

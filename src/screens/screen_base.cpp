@@ -63,11 +63,20 @@ void ScreenBase::enterRoom(int room) {
 
 void ScreenBase::goBack() {
   if (flag_gameplay == 1) {
-    popSenceAnimation();
-    releasePictures();
+    popBack();
   } else {
     leaveFor("QXTitle");
   }
+}
+
+void ScreenBase::popBack() {
+  popSenceAnimation();
+  releasePictures();
+}
+
+void ScreenBase::pushScreen(std::string_view sceneName) {
+  if (auto scene = shell::makeScene(sceneName))
+    pushSenceAnimation(std::move(scene), randomNumber(pushSenceStart, pushSenceEnd), pushSenceSecond);
 }
 
 void ScreenBase::drawIf(bool shown, const engine::SpritePtr& sprite, int x, int y) {

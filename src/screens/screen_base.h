@@ -38,6 +38,10 @@ class ScreenBase : public QXMain {
   void enterRoom(int room);
   // Back to the room beneath when opened from a room's menu, else to the title.
   void goBack();
+  // Uncovers the scene beneath; the screen's pictures are released.
+  void popBack();
+  // Pushes the named scene over this screen with a random transition of the push range.
+  void pushScreen(std::string_view sceneName);
 
   // Draws the picture when shown, else takes it off the screen (a node stays shown until it is detached).
   void drawIf(bool shown, const engine::SpritePtr& sprite, int x, int y);

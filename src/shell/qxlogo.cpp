@@ -72,7 +72,7 @@ void QXLogo::handOver() {
     if (logoFrameCount == kHandOverFrame) engine::log("the title screen is not built yet: staying on the logo");
     return;
   }
-  if (gameKind == 0 || gameKind == 4 || gameKind == 6 || gameKind == 8) {
+  if (flagJfqDelAds != 1 && (gameKind == 0 || gameKind == 4 || gameKind == 6 || gameKind == 8)) {
     if (adsBannerKind == 0) {
       addAdmobAdsBanner();
     } else if (adsBannerKind == 1) {

@@ -16,7 +16,9 @@ void QXMain::changeGameLevel(int level) {
   changeSenceAnimation(std::move(next), 0, 0.5f);
 }
 
+// Once advertisements are bought away (flagJfqDelAds), no interstitial is asked for unasked.
 void QXMain::addAdsInsert() {
+  if (flagJfqDelAds == 1) return;
   switch (insertAdsKind) {
     case 0:
       engine::log("addAdmobAdsInsert");
@@ -39,6 +41,7 @@ void QXMain::addAdsInsert() {
 }
 
 void QXMain::addAdmobAdsBanner() {
+  if (flagJfqDelAds == 1) return;
   engine::log("addAdmobAdsBanner");
   javaStaticVoidMethod("addAdmobAdsBannerHandler");
 }
