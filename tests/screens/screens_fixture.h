@@ -38,6 +38,7 @@ class ScreensTest : public ::testing::Test {
     QXMain::flag_vibration = 0.0f;
     QXMain::bgmVolume = QXMain::seVolume = 1.0f;
     QXMain::coinCount = 500;
+    QXBase::lastTapTimeMs = 0;  // each test's clock starts anew: an old tap must not pair with its first
     QXMain::flagAchievement1 = QXMain::flagAchievement2 = QXMain::flagAchievement3 = 0;
     screens::registerScreens();
     for (const char* name : {"QXLevel37", "QXLevel39", "QXLevel31", "QXTutorial", "QXShop", "QXUnleMenu", "QXBelow"}) {
