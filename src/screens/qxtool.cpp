@@ -31,11 +31,9 @@ bool QXTool::init() {
   picture(sprShopIcon2, "images/vk9_shopicon2_g5@2x.png");
   picture(sprWindow, "images/goodreview_g5@2x.png");
   picture(sprWindowClose, "images/vk9_imgadsbanner_g5@2x.png");
-  picture(sprCoin, "images/game_coin_g5@2x.png");
   picture(sprBuy, "images/buy@2x.png");
   buyCount = 1;
-  maohaoLabel = createTTF(":", leftTop);
-  countString = createTTF(std::to_string(coinCount), leftTop);
+  createCoinLabels();
   buyCountLabel = createTTF(std::to_string(buyCount), centerTop);
   hintCoinWindow = 0;
   flagBought = 0;
@@ -98,10 +96,7 @@ void QXTool::buy() {
 }
 
 void QXTool::drawCoinCount(int x, int y) {
-  if (countString) countString->setString(std::to_string(coinCount));
-  drawImage(sprCoin, x - 27, y, leftTop);
-  drawStringSize(12, maohaoLabel, x - 8, y + 1, leftTop);
-  drawStringSize(12, countString, x + 6, y + 2, leftTop);
+  drawCoinCount2(x, y);
 }
 
 void QXTool::paint() {

@@ -21,8 +21,8 @@ class QXTool : public screens::CornerScreen {
   void drawCoinCount(int x, int y);
 
   engine::SpritePtr sprBg, sprTopBar, sprMenuPanel, sprBack, sprMinus, sprPlus, sprToolTime, sprToolSearch;
-  engine::SpritePtr sprShopIcon, sprShopIcon2, sprWindow, sprWindowClose, sprCoin, sprBuy;
-  engine::LabelPtr maohaoLabel, buyCountLabel;
+  engine::SpritePtr sprShopIcon, sprShopIcon2, sprWindow, sprWindowClose, sprBuy;
+  engine::LabelPtr buyCountLabel;
   int buyCount = 1;
   int flagBought = 0;
 
