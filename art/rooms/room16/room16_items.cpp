@@ -23,13 +23,14 @@ Picture piecePicture(int id, Piece p) {
           }};
 }
 
-// A drawer handle: a brass bow between two round posts, lying across the lower middle of the box.
+// A drawer handle: a thick brass bow between two round posts, in the lower middle of the box (the wall draws it at
+// half size on the floor).
 void handle(Canvas& cv) {
   castShadow(cv, 2, 4, 3, .45, [&] {
-    tube(cv, svgPath("M50 118 Q90 160 130 118"), kBrass, 11);
-    for (double x : {50.0, 130.0}) {
-      brass(cv, ellipse(x, 118, 13), 2);
-      cv.fill(ellipse(x, 118, 4), darken(kBrass, .6));
+    tube(cv, svgPath("M38 112 Q90 176 142 112"), kBrass, 16);
+    for (double x : {38.0, 142.0}) {
+      brass(cv, ellipse(x, 112, 17), 2.4);
+      cv.fill(ellipse(x, 112, 5), darken(kBrass, .6));
     }
   });
 }
