@@ -40,6 +40,8 @@ class ScreensTest : public ::testing::Test {
     QXMain::coinCount = 500;
     QXBase::lastTapTimeMs = 0;  // each test's clock starts anew: an old tap must not pair with its first
     QXMain::flagAchievement1 = QXMain::flagAchievement2 = QXMain::flagAchievement3 = 0;
+    QXMain::vk9FlagGameShop = QXMain::flagFreeCoinShop = QXMain::flag_s_menu = QXMain::game_stage = 0;
+    QXMain::flagJfqDelAds = QXMain::toolTimeCount = QXMain::toolSearchCount = 0;
     screens::registerScreens();
     for (const char* name : {"QXLevel37", "QXLevel39", "QXLevel31", "QXTutorial", "QXShop", "QXUnleMenu", "QXBelow"}) {
       shell::registerScene(name, [this, name] {

@@ -23,12 +23,6 @@ class ShopsTest : public ScreensTest {
   void SetUp() override {
     ScreensTest::SetUp();
     QXMain::gameKind = 0;  // a configuration that sells
-    QXMain::vk9FlagGameShop = 0;
-    QXMain::flagJfqDelAds = 0;
-    QXMain::flagFreeCoinShop = 0;
-    QXMain::flag_s_menu = 0;
-    QXMain::game_stage = 0;
-    QXMain::toolTimeCount = QXMain::toolSearchCount = 0;
     shell::registerScene("QXShop", &QXShop::scene);
     shell::registerScene("QXUnleMenu", &QXUnleMenu::scene);
     for (auto& label : QXMain::allTable.label) label = engine::Label::create("row", "Arial", 24);
@@ -50,6 +44,18 @@ class ShopsTest : public ScreensTest {
   bool landedOn() {
     frames(61);
     return running<Screen>() != nullptr;
+  }
+  // The back button of the named screen, opened as the first scene, leads to Screen.
+  template <class Screen>
+  bool backLandsOn(const char* name) {
+    start(name);
+    tap(30, 30);
+    const bool landed = landedOn<Screen>();
+    if (landed) {
+      EXPECT_EQ(running<Screen>()->tapFlag, 0);  // the tap is taken, also where nothing else happens
+    }
+    director().end();
+    return landed;
   }
 };
 
@@ -98,28 +104,13 @@ TEST_F(ShopsTest, BackLeadsWhereTheOpenerSaid) {
   director().end();
 
   QXMain::vk9FlagGameShop = 1;
-  start("QXShop");
-  tap(30, 30);
-  EXPECT_TRUE(landedOn<QXSelect>());
-  director().end();
-
+  EXPECT_TRUE(backLandsOn<QXSelect>("QXShop"));
   QXMain::vk9FlagGameShop = 2;
-  start("QXShop");
-  tap(30, 30);
-  EXPECT_TRUE(landedOn<QXUnleMenu>());
-  director().end();
-
+  EXPECT_TRUE(backLandsOn<QXUnleMenu>("QXShop"));
   QXMain::vk9FlagGameShop = 3;  // from the ad-removal menu: back there, not trapped
-  start("QXShop");
-  tap(30, 30);
-  EXPECT_TRUE(landedOn<QXDelAdsMenu>());
-  director().end();
-
+  EXPECT_TRUE(backLandsOn<QXDelAdsMenu>("QXShop"));
   QXMain::vk9FlagGameShop = 4;
-  start("QXShop");
-  tap(30, 30);
-  EXPECT_TRUE(landedOn<QXShop>());
-  EXPECT_EQ(running<QXShop>()->tapFlag, 0);  // taken all the same
+  EXPECT_TRUE(backLandsOn<QXShop>("QXShop"));
 }
 
 // ---- tool shop ----
@@ -276,22 +267,11 @@ TEST_F(ShopsTest, TooFewCoinsShowTheLineFor30Frames) {
 
 TEST_F(ShopsTest, FreeCoinsBackFollowsItsFlagAndNeverTraps) {
   QXMain::flagFreeCoinShop = 0;
-  start("QXFreeShop");
-  tap(30, 30);
-  EXPECT_TRUE(landedOn<QXTitle>());
-  director().end();
-
+  EXPECT_TRUE(backLandsOn<QXTitle>("QXFreeShop"));
   QXMain::flagFreeCoinShop = 9;
-  start("QXFreeShop");
-  tap(30, 30);
-  EXPECT_TRUE(landedOn<QXShop>());
-  director().end();
-
+  EXPECT_TRUE(backLandsOn<QXShop>("QXFreeShop"));
   QXMain::flagFreeCoinShop = 4;
-  start("QXFreeShop");
-  tap(30, 30);
-  EXPECT_TRUE(landedOn<QXFreeShop>());
-  EXPECT_EQ(running<QXFreeShop>()->tapFlag, 0);
+  EXPECT_TRUE(backLandsOn<QXFreeShop>("QXFreeShop"));
 }
 
 TEST_F(ShopsTest, FreeCoinTilesOnlyPlayTheSoundEvenWhenHidden) {

@@ -10,6 +10,8 @@ namespace {
 constexpr room::Rect kTimeButton{5, 65, 208, 258};
 constexpr room::Rect kSearchButton{414, 474, 208, 258};
 constexpr int kSearchFrames = 100;
+// The count's top edge: a label is placed by its top, so the number sits inside the bubble drawn at y 215.
+constexpr int kCountTop = 218;
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void QXRoom::drawToolTime() {
   drawImageSize(sprite(imgToolTime), 18, 220, 0.3f, leftTop);
   drawImage(sprite(imgToolNumberBg), 35, 215, leftTop);
   if (toolTimeLabel) toolTimeLabel->setString(std::to_string(toolTimeCount));
-  drawStringSize(10, toolTimeLabel, 46, 208, centerTop);
+  drawStringSize(10, toolTimeLabel, 46, kCountTop, centerTop);
 }
 
 void QXRoom::drawToolSearch() {
@@ -63,7 +65,7 @@ void QXRoom::drawToolSearch() {
   drawImageSize(sprite(imgToolSearch), 426, 216, 0.3f, leftTop);
   drawImage(sprite(imgToolNumberBgNo2), 445, 215, leftTop);
   if (toolSearchLabel) toolSearchLabel->setString(std::to_string(toolSearchCount));
-  drawStringSize(10, toolSearchLabel, 456, 208, centerTop);
+  drawStringSize(10, toolSearchLabel, 456, kCountTop, centerTop);
 }
 
 void QXRoom::drawSearchMarkers(std::span<const room::Point> marks) {
