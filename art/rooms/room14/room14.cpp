@@ -17,10 +17,7 @@
 namespace art {
 
 std::vector<Picture> room14Pictures() {
-  std::vector<Picture> all = room14::wallPictures();
-  for (auto* part : {room14::closeUpPictures, room14::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room14::wallPictures, room14::closeUpPictures, room14::itemPictures});
 }
 
 namespace room14 {
@@ -303,37 +300,25 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kBarberTheme.ambient);
   lightPool(cv, 240, 150, 200, 120, kLamplight, .3);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{263, 174, 90, 60, .35}, {80, 150, 60, 80, .25}},
       {{430, 100, 60, 60, .4}, {235, 180, 80, 60, .2}},
       {{64, 120, 60, 50, .4}, {415, 150, 60, 80, .3}, {415, 240, 60, 50, .25}},
       {{440, 100, 50, 50, .35}, {178, 188, 60, 50, .35}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  lightPools(cv, pools[wall], kLamplight);
 }
 
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"wall panel", fromSpot(kWallPanelOnWall)}, {"door", fromSpot(kDoorOnWall)}},
       {{"light", fromSpot(kLightOnWall1)}},
       {{"light", fromSpot(kLightOnWall2)}, {"drawer", fromSpot(kDrawerOnWall)}},
       {{"mirror", fromSpot(kMirrorOnWall)}, {"cabinet", fromSpot(kCabinetOnWall)}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
-  // Drawn mirrored for the right arrow, so it is a plain symmetric chevron that reads either way.
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room14

@@ -4,6 +4,7 @@
 
 #include "kit/picture.h"
 #include "rooms/14-25/level14_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room14 {
@@ -11,7 +12,6 @@ namespace art::room14 {
 inline constexpr Theme kBarberTheme{Color::hex(0x8fc4b0), Color::hex(0xb8423a), Color::hex(0xf1e6cc),
                                     Color::hex(0xede2c8), Color::hex(0x3a3440), Color::hex(0x6e4128),
                                     Color::hex(0x9c3a34), Color::hex(0x2f6f6a), Color::hex(0xc2c0b8)};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 
 // The shop's architecture: tiled walls, a banded frieze, a boarded ceiling, the chequered floor.
 void barberShell(Canvas& cv);
@@ -31,6 +31,8 @@ void coinCabinet(Canvas& cv, Rect r);  // the cabinet of wall 3, front with the 
 void toolRack(Canvas& cv, Rect r);     // comb, scissors, razor on three hooks
 void drawerChest(Canvas& cv, Rect r);  // the chest of wall 2 whose top strip carries the three buttons
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -16,10 +16,7 @@
 namespace art {
 
 std::vector<Picture> room26Pictures() {
-  std::vector<Picture> all = room26::wallPictures();
-  for (auto* part : {room26::closeUpPictures, room26::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room26::wallPictures, room26::closeUpPictures, room26::itemPictures});
 }
 
 namespace room26 {
@@ -166,20 +163,26 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kGlasshouseTheme.ambient);
   lightPool(cv, 240, 80, 260, 90, Color::hex(0xe0a070), .25);  // the last of the sunset through the glass
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{240, 200, 120, 60, .5}, {393, 200, 60, 60, .4}, {119, 165, 60, 80, .35}},
       {{175, 240, 70, 50, .45}, {335, 150, 90, 50, .3}},
       {{260, 205, 120, 80, .5}},
       {{100, 140, 80, 80, .45}, {290, 180, 110, 50, .3}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  lightPools(cv, pools[wall], kLamplight);
 }
 
+namespace {
+
+void motesInLight(Canvas& cv, int) {
+  motes(cv, {160, 80, 160, 100}, 8);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"hammer", fromSpot(kHammerOnWall.spot)},
        {"lock box", fromSpot(kLockBoxOnWall)},
@@ -188,17 +191,7 @@ std::vector<Picture> wallPictures() {
       {{"number lock", fromSpot(kNumLockOnWall)}},
       {{"wallpaper", fromSpot(kWallpaperOnWall)}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       motes(cv, {160, 80, 160, 100}, 8);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room26

@@ -8,6 +8,7 @@
 #include "kit/picture.h"
 #include "kit/warp.h"
 #include "rooms/26-37/level26_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room26 {
@@ -44,6 +45,8 @@ void ball(Canvas& cv);
 void blueKey(Canvas& cv);
 void numberCard(Canvas& cv);
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -21,10 +21,7 @@ const char* fileOf(int id) {
 }
 
 void nearWall(Canvas& cv, int wall, Rect near, Rect onWall) {
-  seenFrom(cv, near, onWall, [&] {
-    wallScene(cv, wall);
-    wallLight(cv, wall);
-  });
+  wallSeenNear(cv, kRoom, wall, near, onWall);
   lightPool(cv, near.centerX(), near.centerY(), 200, 140, kLamplight, .3);
   develop(cv, {.vignette = .45});
 }

@@ -18,10 +18,7 @@
 namespace art {
 
 std::vector<Picture> room30Pictures() {
-  std::vector<Picture> all = room30::wallPictures();
-  for (auto* part : {room30::closeUpPictures, room30::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room30::wallPictures, room30::closeUpPictures, room30::itemPictures});
 }
 
 namespace room30 {
@@ -166,22 +163,20 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kChalet.ambient);
   lightPool(cv, 240, 150, 200, 120, kLamplight, .3);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{247, 180, 110, 80, .5}, {63, 228, 60, 60, .35}, {80, 90, 50, 40, .2}},
       {{315, 170, 90, 90, .35}, {70, 95, 50, 50, .35}, {165, 150, 60, 60, .2}},
       {{249, 146, 80, 60, .35}, {251, 254, 50, 35, .3}, {410, 90, 50, 50, .3}},
       {{200, 200, 90, 60, .3}, {129, 230, 40, 30, .35}, {390, 95, 50, 50, .3}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  lightPools(cv, pools[wall], kLamplight);
   if (wall == 3) lightPool(cv, kWindow.centerX(), kWindow.centerY() + 40, 110, 110, kMoonlight, .3);
   if (wall == 0) lightPool(cv, 247, 190, 70, 50, kWarmLight, .5);  // the stove's fire
 }
 
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"number lock", fromSpot(kNumLockOnWall)}},
       {{"door", fromSpot(kDoorOnWall)}},
@@ -190,16 +185,7 @@ std::vector<Picture> wallPictures() {
        {"drawer", fromSpot(kDrawerOnWall)},
        {"lighter", fromSpot(kLighterOnWall.spot)}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room30

@@ -4,6 +4,7 @@
 
 #include "kit/picture.h"
 #include "rooms/26-37/level30_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room30 {
@@ -11,7 +12,6 @@ namespace art::room30 {
 inline constexpr Theme kChalet{Color::hex(0xc48a4c), Color::hex(0xe6d2b0), Color::hex(0x7a4a2a),
                                Color::hex(0xa9733f), Color::hex(0x8c5a30), Color::hex(0x8a5630),
                                Color::hex(0xb33a34), Color::hex(0x2f5f8a), Color::hex(0xc4b6b4)};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 inline constexpr Color kSnow = Color::hex(0xeef2f6);
 inline constexpr Color kGreen = Color::hex(0x4f9a4a), kYellow = Color::hex(0xf0c232), kPurple = Color::hex(0x8a4aa8);
 
@@ -48,6 +48,8 @@ void snowDrift(Canvas& cv, Rect r);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

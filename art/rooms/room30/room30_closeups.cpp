@@ -20,10 +20,7 @@ const char* fileOf(int id) {
 
 // The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
 void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject) {
-  seenFrom(cv, near, onWall, [&] {
-    wallScene(cv, wall);
-    wallLight(cv, wall);
-  });
+  wallSeenNear(cv, kRoom, wall, near, onWall);
   lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, .3);
 }
 
@@ -56,10 +53,7 @@ void drawerInside(Canvas& cv) {
 
 void snowySeat(Canvas& cv) {
   // Nearer, the window and the seat under it; the snow blown in lies deep on the cushion.
-  seenFrom(cv, kScreen, {150, 120, 161, 107.3}, [&] {
-    wallScene(cv, 3);
-    wallLight(cv, 3);
-  });
+  wallSeenNear(cv, kRoom, 3, kScreen, {150, 120, 161, 107.3});
   castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {90, 232, 320, 80}); });
   lightPool(cv, 260, 220, 200, 120, kMoonlight, .25);
   lightPool(cv, 260, 230, 160, 90, kLamplight, .25);

@@ -18,10 +18,7 @@
 namespace art {
 
 std::vector<Picture> room31Pictures() {
-  std::vector<Picture> all = room31::wallPictures();
-  for (auto* part : {room31::closeUpPictures, room31::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room31::wallPictures, room31::closeUpPictures, room31::itemPictures});
 }
 
 namespace room31 {
@@ -104,22 +101,28 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kInnTheme.ambient);
   lightPool(cv, 240, 150, 200, 120, palette::kLamplight, .3);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{240, 210, 110, 70, .55}, {85, 170, 60, 60, .35}, {332, 110, 40, 40, .3}, {270, 255, 50, 25, .3}},
       {{251, 116, 70, 60, .45}, {366, 113, 50, 45, .3}, {160, 220, 80, 60, .3}, {326, 228, 100, 60, .3}},
       {{220, 150, 110, 110, .3}, {220, 203, 100, 30, .35}, {101, 180, 40, 40, .3}, {379, 180, 40, 40, .3}},
       {{55, 223, 50, 60, .4}, {270, 120, 80, 60, .25}, {270, 220, 90, 40, .2}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
+  lightPools(cv, pools[wall], palette::kLamplight);
   if (wall == 0) lightPool(cv, 240, 230, 140, 70, palette::kWarmLight, .4);
   if (wall == 3) lightPool(cv, 270, 115, 60, 50, palette::kMoonlight, .2);
 }
 
+namespace {
+
+void motesInLight(Canvas& cv, int) {
+  motes(cv, {180, 90, 140, 120}, 10);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   std::vector<Hotspot> door;
   for (int s = 0; s < 3; s++) door.push_back({"slot", fromSpot(kDoorSlots[s].spot)});
   const std::vector<Hotspot> spots[] = {
@@ -131,17 +134,7 @@ std::vector<Picture> wallPictures() {
       door,
       {{"payphone", fromSpot(kPhoneLockOnWall)}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       motes(cv, {180, 90, 140, 120}, 10);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room31

@@ -7,6 +7,7 @@
 
 #include "kit/picture.h"
 #include "rooms/26-37/level31_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room31 {
@@ -15,7 +16,6 @@ inline constexpr Theme kInnTheme{Color::hex(0x2c5a45), Color::hex(0x6f9b6e), Col
                                  Color::hex(0xb8643e), Color::hex(0xe0cca0), Color::hex(0x5a2e1e),
                                  Color::hex(0x8e2b2b), Color::hex(0xc8963e), Color::hex(0xb2a89c)};
 inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Tiles};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
 inline constexpr Rect kRadioNear{112, 70, 256, 212};
@@ -54,6 +54,8 @@ void innShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -22,10 +22,7 @@ const char* fileOf(int id) {
 
 // The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
 void nearWall(Canvas& cv, int wall, Rect near, Rect onWall) {
-  seenFrom(cv, near, onWall, [&] {
-    wallScene(cv, wall);
-    wallLight(cv, wall);
-  });
+  wallSeenNear(cv, kRoom, wall, near, onWall);
   lightPool(cv, near.centerX(), near.centerY(), 200, 140, kLamplight, .3);
   develop(cv, {.vignette = .45});
 }

@@ -16,10 +16,7 @@
 namespace art {
 
 std::vector<Picture> room34Pictures() {
-  std::vector<Picture> all = room34::wallPictures();
-  for (auto* part : {room34::closeUpPictures, room34::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room34::wallPictures, room34::closeUpPictures, room34::itemPictures});
 }
 
 namespace room34 {
@@ -180,40 +177,29 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kWatchTheme.ambient);
   lightPool(cv, 240, 150, 220, 130, kLamplight, .2);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{220, 225, 80, 50, .5}, {110, 118, 40, 40, .25}},
       {{257, 154, 90, 90, .55}, {121, 110, 50, 60, .35}, {399, 110, 50, 60, .35}},
       {{396, 163, 60, 60, .45}, {88, 267, 70, 50, .45}},
       {{301, 178, 60, 100, .4}, {173, 240, 40, 26, .55}, {214, 120, 40, 40, .4}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  lightPools(cv, pools[wall], kLamplight);
   if (wall == 1) {
     // The sunset through the round window, thrown across the floor.
     lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);
   }
 }
 
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = farBackdrop};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"computer", fromSpot(kComputerOnWall)}},
       {{"window", fromSpot(kWindowOnWall)}},
       {{"direction lock", fromSpot(kDirectionLockOnWall)}, {"circle lock", fromSpot(kCircleLockOnWall)}},
       {{"phone", fromSpot(kPhoneOnWall.spot)}, {"door", fromSpot(kDoorOnWall)}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .5});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room34

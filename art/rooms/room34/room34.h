@@ -4,6 +4,7 @@
 
 #include "kit/picture.h"
 #include "rooms/26-37/level34_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room34 {
@@ -11,7 +12,6 @@ namespace art::room34 {
 inline constexpr Theme kWatchTheme{Color::hex(0xe6dccb), Color::hex(0xcfc2ad), Color::hex(0x2f5f7a),
                                    Color::hex(0xa8503a), Color::hex(0x8c3f30), Color::hex(0x6a4630),
                                    Color::hex(0x2d4c66), Color::hex(0xd99a3a), Color::hex(0x8e9cc0)};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 inline constexpr const char* fileOf(int id) {
   return level34::kPictures[id - level34::kBigCard].file;
 }
@@ -58,6 +58,8 @@ inline constexpr Rect kPlateNear{150, 56, 190, 230};
 inline constexpr Rect kChestNear{110, 120, 300, 200};
 inline constexpr Rect kTerminalNear{160, 76, 180, 140};
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

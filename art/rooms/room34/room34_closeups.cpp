@@ -23,11 +23,7 @@ const Rect kWindowNear = nearOf(fromSpot(kWindowOnWall), 235, 72, 240);
 const Rect kDoorNear = nearOf(fromSpot(kDoorOnWall), 240, 18, 300);
 
 void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop) {
-  seenFrom(cv, near, onWall, [&] {
-    farBackdrop(cv);
-    wallScene(cv, wall);
-    wallLight(cv, wall);
-  });
+  wallSeenNear(cv, kRoom, wall, near, onWall);
   // The wall's light was already in the far picture: the prop is painted again and lit on its own.
   prop();
 }

@@ -15,10 +15,7 @@
 namespace art {
 
 std::vector<Picture> room37Pictures() {
-  std::vector<Picture> all = room37::wallPictures();
-  for (auto* part : {room37::closeUpPictures, room37::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room37::wallPictures, room37::closeUpPictures, room37::itemPictures});
 }
 
 namespace room37 {
@@ -133,21 +130,29 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, 240, 150, 190, 120, palette::kLamplight, .34);
   lightPool(cv, 240, 285, 170, 40, palette::kLamplight, .22);
   // Each wall's own lamps and the pools that lift its hotspots.
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{258, 86, 60, 60, .4}, {180, 110, 70, 45, .2}, {312, 170, 45, 70, .2}, {400, 190, 45, 70, .18}},
       {{330, 110, 60, 60, .35}, {220, 200, 90, 40, .3}, {277, 186, 30, 25, .3}},
       {{405, 90, 60, 50, .3}, {360, 225, 40, 25, .25}, {230, 150, 80, 60, .15}},
       {{296, 120, 80, 60, .22}, {410, 195, 35, 35, .25}, {445, 235, 45, 40, .4}, {290, 200, 60, 30, .2}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
+  lightPools(cv, pools[wall], palette::kLamplight);
   if (wall == 3) lightPool(cv, 296, 115, 60, 50, palette::kMoonlight, .25);
 }
 
+namespace {
+
+// Motes float in the lamplight, clear of the night window and the dark paintings, where they would read as stars.
+void motesInLight(Canvas& cv, int wall) {
+  const Rect motesIn[] = {{196, 132, 70, 56}, {296, 130, 60, 70}, {180, 168, 120, 28}, {160, 170, 60, 40}};
+  motes(cv, motesIn[wall], 12);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"wallpaper", fromSpot(kWallpaperOnWall)},
        {"wallpaper lock", fromSpot(kWallpaperLockOnWall)},
@@ -159,21 +164,7 @@ std::vector<Picture> wallPictures() {
        {"phone", fromSpot(kPhoneOnWall.spot)},
        {"window lock", fromSpot(kWindowLockOnWall)}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back(
-        {kWalls.walls[w], 960, 640,
-         [w](Canvas& cv) {
-           wallScene(cv, w);
-           wallLight(cv, w);
-           // Motes float in the lamplight, clear of the night window and the dark paintings, where they would read as
-           // stars.
-           const Rect motesIn[] = {{196, 132, 70, 56}, {296, 130, 60, 70}, {180, 168, 120, 28}, {160, 170, 60, 40}};
-           motes(cv, motesIn[w], 12);
-           develop(cv, {.vignette = .45});
-         },
-         spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room37

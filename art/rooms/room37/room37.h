@@ -6,6 +6,7 @@
 #include "props/symbols.h"
 #include "props/word_lock.h"
 #include "rooms/26-37/level37_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room37 {
@@ -14,7 +15,6 @@ inline constexpr Theme kStudyTheme{Color::hex(0x6e2a32), Color::hex(0xd9b26a), C
                                    Color::hex(0xba844c), Color::hex(0x93613a), Color::hex(0x6b3f28),
                                    Color::hex(0x2f5a4a), Color::hex(0x2c4a6b), Color::hex(0x9a8790)};
 inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::Planks};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 // The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel.
 // The side table under the lantern on wall 3.
 inline constexpr Rect kLanternTable{414, 254, 62, 46};
@@ -44,6 +44,8 @@ void boardGrid(Canvas& cv);   // board 1, in a 180 x 180 big-picture box
 void boardCover(Canvas& cv);  // board 2, laid over board 1
 void phone(Canvas& cv);       // in a 180 x 180 box
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -25,11 +25,7 @@ Rect lanternOnWall() {
 
 // The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
 void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject, const Fn& extra = {}) {
-  seenFrom(cv, near, onWall, [&] {
-    wallScene(cv, wall);
-    if (extra) extra();
-    wallLight(cv, wall);
-  });
+  wallSeenNear(cv, kRoom, wall, near, onWall, extra);
   lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, .3);
 }
 

@@ -18,10 +18,7 @@
 namespace art {
 
 std::vector<Picture> room39Pictures() {
-  std::vector<Picture> all = room39::wallPictures();
-  for (auto* part : {room39::closeUpPictures, room39::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room39::wallPictures, room39::closeUpPictures, room39::itemPictures});
 }
 
 namespace room39 {
@@ -262,16 +259,13 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kOfficeTheme.ambient);
   lightPool(cv, 240, 150, 200, 120, kLamplight, .25);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{180, 190, 90, 60, .5}, {192, 246, 60, 40, .3}},
       {{370, 170, 70, 70, .45}, {274, 216, 70, 50, .35}},
       {{162, 118, 80, 60, .35}, {274, 110, 40, 50, .4}, {274, 222, 40, 26, .35}},
       {{124, 150, 70, 100, .3}, {332, 178, 50, 50, .4}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  lightPools(cv, pools[wall], kLamplight);
   if (wall == 0) {
     // The blinds' cool stripes across the floor.
     for (int i = 0; i < 6; i++) {
@@ -282,24 +276,16 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"drawer", fromSpot(kDrawerOnWall)}},
       {{"sofa", fromSpot(kSofaOnWall)}},
       {{"box", fromSpot(kBoxOnWall.spot)}, {"pinboard", fromSpot(kPinboard)}},
       {{"door", fromSpot(kDoorOnWall)}, {"safe", fromSpot(kFingerprintLockOnWall)}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .5});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room39

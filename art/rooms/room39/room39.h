@@ -4,6 +4,7 @@
 
 #include "kit/picture.h"
 #include "rooms/38-49/level39_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room39 {
@@ -11,7 +12,6 @@ namespace art::room39 {
 inline constexpr Theme kOfficeTheme{Color::hex(0x3d5c4a), Color::hex(0xc9b98a), Color::hex(0x5a2e22),
                                     Color::hex(0xd8c9a6), Color::hex(0x7a2f2a), Color::hex(0x6b3a24),
                                     Color::hex(0x7e2e26), Color::hex(0xc8a24a), Color::hex(0x8e8aa6)};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 
 // The office's architecture: plaster walls, wainscot, ceiling with its moulding, tiled floor.
 void officeShell(Canvas& cv);
@@ -44,6 +44,8 @@ void yellowKey(Canvas& cv);
 // The box in a 180 x 180 box, shut with its round purple lock plate.
 void box(Canvas& cv);
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

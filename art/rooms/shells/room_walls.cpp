@@ -1,0 +1,44 @@
+#include "rooms/shells/room_walls.h"
+
+#include "kit/light.h"
+#include "props/ui.h"
+#include "props/word_lock.h"
+
+namespace art {
+
+std::vector<Picture> roomWallPictures(const RoomWalls& room, const std::vector<Hotspot> (&spots)[4]) {
+  std::vector<Picture> walls;
+  for (int w = 0; w < 4; w++)
+    walls.push_back({room.files.walls[w], 960, 640,
+                     [room, w](Canvas& cv) {
+                       room.scene(cv, w);
+                       room.light(cv, w);
+                       if (room.air) room.air(cv, w);
+                       develop(cv, {.vignette = room.vignette});
+                     },
+                     spots[w]});
+  walls.push_back({room.files.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+  return walls;
+}
+
+void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra) {
+  seenFrom(cv, near, onWall, [&] {
+    if (room.beyond) room.beyond(cv);
+    room.scene(cv, wall);
+    if (extra) extra();
+    room.light(cv, wall);
+  });
+}
+
+void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c) {
+  for (const LightPool& p : pools) lightPool(cv, p.x, p.y, p.rx, p.ry, c, p.k);
+}
+
+std::vector<Picture> roomPictures(std::initializer_list<std::vector<Picture> (*)()> parts) {
+  std::vector<Picture> all;
+  for (auto* part : parts)
+    for (Picture& p : part()) all.push_back(std::move(p));
+  return all;
+}
+
+}  // namespace art

@@ -1,0 +1,46 @@
+// What every room painter paints alike: its four wall pictures and the arrow, its lamps' pools of light, and the
+// camera of a close-up that shows a wall again nearer. A room names its wall painters once in a RoomWalls.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "kit/canvas.h"
+#include "kit/picture.h"
+#include "rooms/framework/layout.h"
+
+namespace art {
+
+// The screen in logical units: the area of a wall or close-up picture.
+inline constexpr Rect kScreen{0, 0, 480, 320};
+
+// A room's walls: where they go, the scene of a wall without its light and its light (a close-up paints the wall
+// again through them), the vignette they are developed with, what floats in their light (motes) and what a close-up
+// sees past the wall's ends, if anything.
+struct RoomWalls {
+  const room::WallFiles& files;
+  void (*scene)(Canvas& cv, int wall);
+  void (*light)(Canvas& cv, int wall);
+  double vignette = .45;
+  void (*air)(Canvas& cv, int wall) = nullptr;
+  void (*beyond)(Canvas& cv) = nullptr;
+};
+
+// The four wall pictures (960 x 640, with each wall's hotspots) and the left arrow, a plain symmetric chevron that
+// the game mirrors for the right one.
+std::vector<Picture> roomWallPictures(const RoomWalls& room, const std::vector<Hotspot> (&spots)[4]);
+
+// The wall `wall` seen so that `onWall` fills `near`, lit by its own lamps; `extra` is painted over its scene
+// before the light.
+void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra = {});
+
+// A pool of a lamp's light: its centre, its radii and its strength.
+struct LightPool {
+  double x, y, rx, ry, k;
+};
+void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c);
+
+// A room's pictures: its walls, its close-ups and its items, in that order.
+std::vector<Picture> roomPictures(std::initializer_list<std::vector<Picture> (*)()> parts);
+
+}  // namespace art
