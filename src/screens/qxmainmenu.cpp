@@ -4,6 +4,7 @@
 #include "screens/qxmainmenu.h"
 
 #include "engine/log.h"
+#include "rooms/framework/pause_menu.h"
 #include "shell/scene_factory.h"
 
 namespace layout = screens_layout;
@@ -75,13 +76,5 @@ void QXMainMenu::paint() {
 }
 
 void QXMainMenu::draw_b_menu() {
-  drawFull(sprBg);
-  drawFull(sprTopBar);
-  drawFull(sprBack);
-  drawTitle(52);
-  drawFull(sprMenuPanel);
-  drawAt(sprSelect, {menu::kSelect.x1, menu::kSelect.y1});
-  drawAt(sprOption, {menu::kOption.x1, menu::kOption.y1});
-  drawAt(sprHelp, {menu::kHelp.x1, menu::kHelp.y1});
-  drawWall(0);
+  room::drawPauseMenu(*this, {sprBg, sprTopBar, sprBack, sprMenuPanel, sprSelect, sprOption, sprHelp});
 }

@@ -1,13 +1,14 @@
 // In-room pause menu: back to the view the player came from, room select, options and help.
+#include "rooms/framework/pause_menu.h"
 #include "rooms/framework/qxroom.h"
 #include "shell/scenes.h"
 
 namespace {
 
-constexpr room::Rect kBack{0, 60, 0, 60};
-constexpr room::Rect kSelect{212, 272, 88, 148};
-constexpr room::Rect kOption{134, 194, 179, 239};
-constexpr room::Rect kHelp{292, 352, 179, 239};
+constexpr room::Rect kBack = room::rectOf(screens_layout::kBack);
+constexpr room::Rect kSelect = room::rectOf(screens_layout::pause_menu::kSelect);
+constexpr room::Rect kOption = room::rectOf(screens_layout::pause_menu::kOption);
+constexpr room::Rect kHelp = room::rectOf(screens_layout::pause_menu::kHelp);
 
 enum MenuPicture { kBackground, kTopBar, kBackButton, kPanel, kOptionButton, kSelectButton, kHelpButton };
 
@@ -42,12 +43,7 @@ void QXRoom::actMainMenu() {
 }
 
 void QXRoom::drawMainMenu() {
-  for (int k : {kBackground, kTopBar, kBackButton})
-    drawImageColor(sprite(menuImageId[k]), 0, 0, colorR, colorG, colorB, leftTop);
-  drawStringSize(16, all_text[52], 240, 12, centerTop);
-  drawImageColor(sprite(menuImageId[kPanel]), 0, 0, colorR, colorG, colorB, leftTop);
-  drawImage(sprite(menuImageId[kSelectButton]), 212, 88, leftTop);
-  drawImage(sprite(menuImageId[kOptionButton]), 134, 179, leftTop);
-  drawImage(sprite(menuImageId[kHelpButton]), 292, 179, leftTop);
-  drawWall(0);
+  auto picture = [this](int k) { return sprite(menuImageId[k]); };
+  room::drawPauseMenu(*this, {picture(kBackground), picture(kTopBar), picture(kBackButton), picture(kPanel),
+                              picture(kSelectButton), picture(kOptionButton), picture(kHelpButton)});
 }
