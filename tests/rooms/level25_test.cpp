@@ -4,44 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include "room_fixture.h"
 
 namespace {
 
-class Level25Test : public ::testing::Test {
+class Level25Test : public RoomFixture<QXLevel25, 25> {
  protected:
-  void SetUp() override {
-    platform.install();
-    QXMain::flagChangeStageNum = 25;
-    QXMain::flagContinue = 0;
-    QXMain::hintKind = 1;
-    QXMain::gameKind = 8;
-    QXMain::sysLan = QXMain::intEn;
-    room = QXLevel25::create();
-    ASSERT_TRUE(room);
-  }
-
-  void tap(float x, float y) {
-    room->tapFlag = 1;
-    room->touchX = x;
-    room->touchY = y;
-    room->update();
-  }
-
-  // Opens hint k's page and runs a frame in which the markers blink on.
+  // Opens hint k's page from the wall view and runs a frame in which its markers blink on.
   void showHint(int k) {
     room->hintUnlock[25][k] = 1;
     tap(460, 20);
     tap(80.0f + 50 * (k % 6) + 30, 65.0f + 50 * (k / 6) + 30);
     ASSERT_EQ(room->hintShow[25][k], 1);
     QXBase::cicleAniFrame = 0;
-    room->update();
+    frame();
   }
-
-  bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
-
-  fakes::FakePlatform platform;
-  std::shared_ptr<QXLevel25> room;
 };
 
 TEST_F(Level25Test, HintPagesBlinkTheirMarkersAndNoneInTheCorner) {

@@ -278,7 +278,6 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
       {{"mosaic", fromSpot(kColorClueOnWall)}, {"switch panel", fromSpot(kWallLockOnWall)}},
       {{"lamp 1", fromSpot(kLamp1OnWall)},
@@ -287,17 +286,7 @@ std::vector<Picture> wallPictures() {
       {{"number box", fromSpot(kNumLockOnWall)}, {"door", fromSpot(kDoorOnWall)}},
       {},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       motes(cv, {180, 90, 140, 120}, 8);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kWalls, wallScene, wallLight, spots);
 }
 
 }  // namespace room23

@@ -296,18 +296,7 @@ std::vector<Picture> wallPictures() {
        {"sampler", fromSpot(kSamplerOnWall)}},
       {{"cubby", fromSpot(kCurtainOnWall)}},
   };
-  std::vector<Picture> walls;
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       motes(cv, {180, 90, 140, 120}, 8);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kWalls, wallScene, wallLight, spots);
 }
 
 }  // namespace room25
