@@ -1,6 +1,5 @@
 // Close-ups and sprites: each close-up is the room's stone seen near with the prop painted at close-up size; the
 // open overlays, the lit lamps, the knob, the switch, the digits and the stones.
-#include <algorithm>
 #include <string>
 
 #include "kit/light.h"
@@ -19,11 +18,6 @@ namespace {
 
 const char* fileOf(int id) {
   return kPictures[id - kBigBlueStone].file;
-}
-
-Rect fittedIn(Rect from, Rect onto) {
-  const double s = std::min(onto.w / from.w, onto.h / from.h);
-  return {onto.centerX() - from.w * s / 2, onto.centerY() - from.h * s / 2, from.w * s, from.h * s};
 }
 
 // The wall's stone seen so that `onWall` fills `near`, then the prop at close-up size, lit on the subject.
@@ -56,14 +50,14 @@ std::vector<Hotspot> lockSpots(const room::WheelLock& lock, const room::Rect& st
 
 Rect numBoxOnWall() {
   Rect b = fromSpot(kNumLockOnWall);
-  return fittedIn(kNumBoxNear, {b.x, b.y, b.w, 214 - b.y});
+  return fitted(kNumBoxNear, {b.x, b.y, b.w, 214 - b.y});
 }
 Rect colorBoxOnWall() {
   Rect b = fromSpot(kColorLockOnWall);
-  return fittedIn(kColorBoxNear, {b.x, b.y, b.w, 268 - b.y});
+  return fitted(kColorBoxNear, {b.x, b.y, b.w, 268 - b.y});
 }
 Rect panelOnWall() {
-  return fittedIn(kSwitchPanelNear, fromSpot(kWallLockOnWall).inset(4));
+  return fitted(kSwitchPanelNear, fromSpot(kWallLockOnWall).inset(4));
 }
 
 // A lit lamp over wall 1: the glowing mouth of its cone, a soft beam and the frame it casts.
@@ -112,7 +106,7 @@ std::vector<Picture> closeUpPictures() {
        640,
        [](Canvas& cv) {
          Rect door = fromSpot(kDoorOnWall);
-         nearStone(cv, 2, kDoorNear, fittedIn(kDoorNear, {door.x - 4, door.y - 16, door.w + 8, 240 - door.y + 16}),
+         nearStone(cv, 2, kDoorNear, fitted(kDoorNear, {door.x - 4, door.y - 16, door.w + 8, 240 - door.y + 16}),
                    [&] { stoneDoor(cv); });
        },
        {{"blue", fromSpot(kBlueSocket.spot)},
