@@ -12,15 +12,13 @@
 #include "props/decor.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art {
 
 std::vector<Picture> room23Pictures() {
-  std::vector<Picture> all = room23::wallPictures();
-  for (auto* part : {room23::closeUpPictures, room23::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room23::wallPictures, room23::closeUpPictures, room23::itemPictures});
 }
 
 namespace room23 {
@@ -264,18 +262,25 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kMillTheme.ambient);
   lightPool(cv, 240, 150, 220, 130, palette::kLamplight, .3);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{256, 154, 110, 90, .45}, {379, 143, 60, 40, .35}, {95, 190, 70, 60, .25}},
       {{123, 90, 80, 60, .3}, {300, 90, 80, 60, .3}, {136, 240, 80, 50, .4}},
       {{113, 160, 60, 90, .35}, {200, 200, 70, 60, .45}, {360, 130, 60, 60, .3}},
       {{207, 104, 80, 50, .45}, {310, 80, 70, 40, .4}, {85, 115, 50, 50, .3}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
+  lightPools(cv, pools[wall], palette::kLamplight);
   if (wall == 2) lightPool(cv, 360, 125, 60, 60, palette::kMoonlight, .15);
 }
+
+namespace {
+
+void motesInLight(Canvas& cv, int) {
+  motes(cv, {180, 90, 140, 120}, 8);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
@@ -286,7 +291,7 @@ std::vector<Picture> wallPictures() {
       {{"number box", fromSpot(kNumLockOnWall)}, {"door", fromSpot(kDoorOnWall)}},
       {},
   };
-  return roomWallPictures(kWalls, wallScene, wallLight, spots);
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room23

@@ -8,6 +8,7 @@
 #include "kit/picture.h"
 #include "kit/theme.h"
 #include "rooms/14-25/level23_layout.h"
+#include "rooms/shells/room_walls.h"
 
 namespace art::room23 {
 
@@ -56,6 +57,7 @@ void lampCast(Canvas& cv, Point center, int row);
 void millShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+extern const RoomWalls kRoom;
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
