@@ -116,7 +116,10 @@ class QXMain : public QXBase {
   void createCoinLabels();
 
   // ---- wall slide and overlays (qxmain_overlays.cpp) ----
-  void act_gamebg(int lastWall);
+  // The slide over walls 0..lastWall, a ring: the wall shown rests at `rest`, its neighbours one pitch away. Queued,
+  // a right slide waits until a running left slide has arrived.
+  static constexpr int kWallPitch = 480;
+  void act_gamebg(int lastWall, int rest = 0, int pitch = kWallPitch, bool queued = false);
   void draw_hand();
   void drawScenceEffect(int kind);
   void drawInsertWindow();
@@ -199,6 +202,7 @@ class QXMain : public QXBase {
   int imgVk9ImgAdsBannerNo2 = 0, imgVk9ImgAdsBanner = 0, imgAdsBanner = 0;
   // Fields that each room fills with its own pictures.
   int imgMain0 = 0, imgMain1 = 0, imgMain2 = 0, imgMain3 = 0, imgStageLeftArrow = 0, imgStageRightArrow = 0;
+  int imgMain4 = 0;  // the fifth wall of the rooms that have five
   int savedSpare3 = 0;
   int recordSpare1 = 0;
 

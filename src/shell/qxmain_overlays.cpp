@@ -4,15 +4,13 @@
 
 namespace {
 
-constexpr int kWallWidth = 480;
-
 bool reviewWindowsOff() {
   return QXMain::gameKind >= 7 && QXMain::gameKind <= 9;
 }
 
 }  // namespace
 
-void QXMain::act_gamebg(int lastWall) {
+void QXMain::act_gamebg(int lastWall, int rest, int pitch, bool queued) {
   if (touchdown(0, 40, 130, 190)) {
     flagMoveLeft = 1;
     toolSearchFrame = 0;
@@ -35,27 +33,27 @@ void QXMain::act_gamebg(int lastWall) {
     if (c >= 0 && c <= n) {
       wall(coming) += step;
       wall(c) += step;
-      if (wall(coming) >= 0) {
-        wall(coming) = 0;
-        wall(c) = kWallWidth;
-        wall(coming == 0 ? n : coming - 1) = -kWallWidth;
+      if (wall(coming) >= rest) {
+        wall(coming) = rest;
+        wall(c) = rest + pitch;
+        wall(coming == 0 ? n : coming - 1) = rest - pitch;
         currentStage = coming;
         flagMoveLeft = 0;
         all_release();
       }
     }
   }
-  // Right: the wall on the right comes in; right of wall n is wall 0.
-  if (flagMoveRight && flagStageMove == 1) {
+  // Right: the wall on the right comes in; right of wall n is wall 0. Queued, it waits for a left slide to arrive.
+  if (flagMoveRight && flagStageMove == 1 && !(queued && flagMoveLeft)) {
     int c = currentStage;
     int coming = c == n ? 0 : c + 1;
     if (c >= 0 && c <= n) {
       wall(c) -= step;
       wall(coming) -= step;
-      if (wall(coming) <= 0) {
-        wall(c) = -kWallWidth;
-        wall(coming) = 0;
-        wall(coming == n ? 0 : coming + 1) = kWallWidth;
+      if (wall(coming) <= rest) {
+        wall(c) = rest - pitch;
+        wall(coming) = rest;
+        wall(coming == n ? 0 : coming + 1) = rest + pitch;
         currentStage = coming;
         flagMoveRight = 0;
         all_release();

@@ -174,6 +174,7 @@ void QXMain::initOld() {
   imgMain1 = 1035;
   imgMain2 = 1036;
   imgMain3 = 1037;
+  imgMain4 = 1038;
   imgStageLeftArrow = 1127;
   imgStageRightArrow = 1128;
   engine::log("final num = %d", 1495);

@@ -56,6 +56,36 @@ TEST_F(WallsTest, SlidesSnapAndWrapAround) {
   }
 }
 
+// Five walls resting at -10 with a pitch of 500: 34 frames a slide, the ring closes over wall 4.
+TEST_F(WallsTest, FiveWallsRestOffTheEdgeAndQueuedSlidesWaitTheirTurn) {
+  auto run = [&](int rest, int pitch, bool queued) {
+    int frames = 0;
+    do {
+      layer->act_gamebg(4, rest, pitch, queued);
+      ++frames;
+    } while ((layer->flagMoveLeft || layer->flagMoveRight) && frames < 200);
+    return frames;
+  };
+  QXMain::move_x = {-10, 490, 1000, 1000, -510, 0, 0};
+  layer->currentStage = 0;
+  tap(20, 160);
+  EXPECT_EQ(run(-10, 500, false), 34);
+  EXPECT_EQ(layer->currentStage, 4);
+  EXPECT_EQ(QXMain::move_x[4], -10);
+  EXPECT_EQ(QXMain::move_x[0], 490);
+  EXPECT_EQ(QXMain::move_x[3], -510);
+
+  // Both arrows at once, queued: the left slide arrives first (32 frames), the right one starts in that frame.
+  QXMain::move_x = {0, 480, 960, 960, -480, 0, 0};
+  layer->currentStage = 0;
+  layer->flagMoveLeft = layer->flagMoveRight = 1;
+  EXPECT_EQ(run(0, 480, true), 63);
+  EXPECT_EQ(layer->currentStage, 0);
+  EXPECT_EQ(QXMain::move_x[0], 0);
+  EXPECT_EQ(QXMain::move_x[1], 480);
+  EXPECT_EQ(QXMain::move_x[4], -480);
+}
+
 TEST_F(WallsTest, TapOnAnArrowOverAnOverlayIsConsumedWithoutSlide) {
   walls(0, 480, 960, -480, 0);
   layer->flagStageMove = 0;

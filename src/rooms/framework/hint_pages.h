@@ -7,10 +7,11 @@
 namespace room {
 
 struct HintPicture {
-  enum Kind { kEnd, kPicture, kWall, kTopBar, kToolsBg, kPanelFrame, kLive, kMarker };
+  enum Kind { kEnd, kPicture, kWall, kTopBar, kToolsBg, kPanelFrame, kLive, kMarker, kText };
   Kind kind = kEnd;
   // kPicture: picture id; kWall: wall; kLive: what to draw; kMarker: search-marker entry; kTopBar, kToolsBg: which
-  // copy of the shared picture (0 or 1), so that a page can show two of them side by side.
+  // copy of the shared picture (0 or 1), so that a page can show two of them side by side; kText: row of the room's
+  // texts, drawn black and centred at `at` in size `scale` (a page of a book inside the miniature)
   int id = 0;
   Point at{145, 90};
   float scale = 0.4f;
@@ -55,10 +56,15 @@ constexpr HintPicture marker(Point at, int entry = 0) {
   return {HintPicture::kMarker, entry, at, 1.0f};
 }
 
+constexpr HintPicture textAt(int row, Point at, float size) {
+  return {HintPicture::kText, row, at, size};
+}
+
 struct HintPage {
-  static constexpr int kMaxPictures = 12;
+  static constexpr int kMaxPictures = 16;
   HintPicture pictures[kMaxPictures] = {};
   int textY = 240;
+  int textRow = -1;  // the row of the room's texts below the miniature; -1: row 2k for hint k
 };
 
 }  // namespace room

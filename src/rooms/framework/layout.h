@@ -3,6 +3,8 @@
 // and its painter include the same header, so a prop sits on its hotspot and a clue shows its code by
 // construction. Logical units of the 480 x 320 screen, origin top left, y down. Standard library only.
 
+#include <span>
+
 namespace room {
 
 struct Point {
@@ -40,13 +42,18 @@ struct PictureFile {
   const char* file = nullptr;
 };
 
-// Where a room's four walls and its arrow are painted. Most rooms mirror the left arrow for the right one; a room
-// with a right arrow of its own names it (drawn unmirrored at (428, 142)).
+// Where a room's walls and its arrow are painted. Most rooms mirror the left arrow for the right one; a room
+// with a right arrow of its own names it (drawn unmirrored at (428, 142)). Most rooms have four walls that rest at
+// x 0 a screen's width apart; the opening rooms have five, and one of them rests at -10 with a pitch of 500.
 struct WallFiles {
-  const char* walls[4] = {};
+  static constexpr int kMaxWalls = 5;
+  const char* walls[kMaxWalls] = {};
   const char* arrow = nullptr;
   const char* rightArrow = nullptr;
-  int startX[4] = {0, 480, 960, -480};  // the walls' offsets when the room starts: wall 0 shown
+  int startX[kMaxWalls] = {0, 480, 960, -480, 0};  // the walls' offsets when the room starts: wall 0 shown
+  int count = 4;
+  int rest = 0;     // the offset of the wall shown
+  int pitch = 480;  // a neighbour lies this far left or right of it
 };
 
 // Ten picture entries from `base` on: the digit files dir n00 suffix .. dir n09 suffix (a wheel's 0..9). A room
@@ -60,6 +67,7 @@ struct WallFiles {
 
 // Search-marker points of a view; a point with x < 0 is no marker.
 using MarkerPair = Point[2];
+using MarkerList = std::span<const Point>;  // a wall's markers, as many as it has
 inline constexpr Point kNoMarker{-1, -1};
 
 // An item that lies on a wall until it is picked up: its tap rectangle, where its big picture is drawn at `scale`

@@ -36,6 +36,14 @@ class QXRoom : public QXMain {
     bool extras = true;
     float firstSlotX = 51;     // slot i spans x firstSlotX + 35i .. firstSlotX + 35 (i + 1); its icon 4 units left
     int selectableSlots = 11;  // slot 11 lies under the hint button in a standard room
+    // An icon is drawn at this scale, this far from its slot's left edge (the opening rooms' icons are files of
+    // their own, drawn as they are).
+    float iconScale = 0.2f;
+    room::Point iconOffset{-4, 5};
+    // The arrows take a tap before the top bar and the wall (a slide that starts skips them); queued, a right slide
+    // waits until a running left slide has arrived.
+    bool arrowsFirst = false;
+    bool queuedSlides = false;
   };
 
   // What a room hands to the base; every table outlives the room (they are the room's constants).
@@ -51,6 +59,7 @@ class QXRoom : public QXMain {
     const char* initLog = "level init";           // written when the room's layer is set up
     const char* initLog2 = nullptr;               // written once the power-up counters are reset, if any
     bool logsStageNumber = false;                 // the room start writes "gameStageNumber= N"
+    bool winSavesProgress = true;                 // the win writes the global progress first
     Chrome chrome;
   };
 
@@ -116,6 +125,8 @@ class QXRoom : public QXMain {
   void winRoom();
   // The winning exit of a door of sockets: once every socket is filled, the room is won, once (`once` rises).
   bool winWhenAllIn(std::span<const int> filled, bool& once);
+  // The losing exit: the alarm, the progress and the room in progress are written, and the lose screen follows.
+  void loseRoom();
 
   std::array<int, kMenuPictures> menuImageId{};
   int hintCount() const { return static_cast<int>(params_.hints.size()); }
@@ -215,6 +226,14 @@ class QXRoom : public QXMain {
   // lists its own.
   virtual std::span<const room::Point> wallSearchMarks(int wall);
   virtual std::vector<int*> roomKeys() { return {}; }  // the room's own snapshot keys from "game39"
+  // The snapshot's keys in stored order with what each holds: the framework's fields in `s`, the room's own
+  // members directly; by default the layout of rooms 6 to 49 with roomKeys() from "game39".
+  virtual void walkSnapshot(room::Snapshot& s, const room::KeyVisitor& visit);
+  // Asked after a stored snapshot was read into the room's members: false puts the start values back.
+  virtual bool snapshotFits() const { return true; }
+  // The hint button takes taps (and shows) unless the hints are locked.
+  virtual bool hintButtonLive() const { return flagHintLock != 1; }
+  int wallPicture(int wall) const;  // the picture id of wall 0..4
 
  private:
   void resetFramework();

@@ -129,7 +129,7 @@ void QXRoom::draw_hint() {
     if (hintKind == 1) drawHintPage(page);
     const float size = (sysLan == intJp || sysLan == intKr || sysLan == intEn) ? 11 : 12;
     const int y = page.textY - (hintKind == 0 ? 80 : 0);
-    drawStringSize(size, levelLabel(gameStageNumber, 2 * k), 240, y, centerTop);
+    drawStringSize(size, levelLabel(gameStageNumber, page.textRow >= 0 ? page.textRow : 2 * k), 240, y, centerTop);
     if (blackBannerKind == 1) drawImage(sprBlackBar, 0, 0, leftTop);
     break;
   }
@@ -138,7 +138,6 @@ void QXRoom::draw_hint() {
 void QXRoom::drawHintPage(const room::HintPage& page) {
   if (++cicleAniFrame > 2 * circleAniSpeed) cicleAniFrame = 0;
   const bool markerOn = cicleAniFrame < circleAniSpeed;
-  const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
   for (const room::HintPicture& p : page.pictures) {
     using K = room::HintPicture;
     switch (p.kind) {
@@ -148,7 +147,11 @@ void QXRoom::drawHintPage(const room::HintPage& page) {
         draw(p.id, p.at, p.scale);
         break;
       case K::kWall:
-        if (shell::inRange(p.id, 4)) draw(walls[p.id], p.at, p.scale);
+        draw(wallPicture(p.id), p.at, p.scale);
+        break;
+      case K::kText:
+        drawStringSizeColor(p.scale, levelLabel(gameStageNumber, p.id), static_cast<int>(p.at.x),
+                            static_cast<int>(p.at.y), centerTop, 0, 0, 0);
         break;
       case K::kTopBar:
         draw(p.id == 1 ? imgTopTitleBgNo2 : imgTopTitleBg, p.at, p.scale);

@@ -75,7 +75,7 @@ void QXRoom::drawViewTail(int fadeKind) {
 // The hint button, clock, coins and power-ups of the views; a room without extras shows none of them.
 void QXRoom::drawExtras() {
   if (!params_.chrome.extras) return;
-  if (flagHintLock != 1) drawImage(sprite(imgHint), 432, 0, leftTop);
+  if (hintButtonLive()) drawImage(sprite(imgHint), 432, 0, leftTop);
   drawstring_time();
   drawCoinCount(200, 40);
   drawToolTime();

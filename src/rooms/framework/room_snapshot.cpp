@@ -1,10 +1,12 @@
 // The room snapshot through the settings store. A stored snapshot is checked before it is used: a missing one, one
 // another room or layout wrote, or one out of range leaves the room as it starts.
+#include <algorithm>
+
 #include "rooms/framework/qxroom.h"
 
 room::Snapshot QXRoom::takeSnapshot() {
   room::Snapshot s;
-  for (int k = 0; k < 4; ++k) s.moveX[k] = move_x[k];
+  for (size_t k = 0; k < s.moveX.size(); ++k) s.moveX[k] = move_x[k];
   s.gameStage = game_stage;
   s.currentStage = currentStage;
   s.toolSelectX = static_cast<int>(toolSelectX);
@@ -28,7 +30,7 @@ room::Snapshot QXRoom::takeSnapshot() {
 }
 
 void QXRoom::applySnapshot(const room::Snapshot& s) {
-  for (int k = 0; k < 4; ++k) move_x[k] = s.moveX[k];
+  for (size_t k = 0; k < s.moveX.size(); ++k) move_x[k] = s.moveX[k];
   game_stage = s.gameStage;
   currentStage = s.currentStage;
   toolSelectX = static_cast<float>(s.toolSelectX);
@@ -47,26 +49,34 @@ void QXRoom::applySnapshot(const room::Snapshot& s) {
   savedSpare3 = s.savedSpare3;
   savedPlayTime = s.savedPlayTime;
   for (int k = 0; k < 81; ++k) tool_frame[k] = s.toolFrame[k], concrete_frame[k] = s.concreteFrame[k];
-  // The selection follows the cursor: the slot under it and the item it holds.
-  toolSelectIndex = room::slotAtCursor(s.toolSelectX);
+  // The selection follows the cursor: the slot under it and the item it holds (slot 0 while it is off screen).
+  toolSelectIndex = std::max(0, room::slotAtCursor(s.toolSelectX));
   toolSlotState.fill(0);
   toolSelected = toolSlot[static_cast<size_t>(toolSelectIndex)];
 }
 
-void QXRoom::saveGameData() {
-  room::Snapshot s = takeSnapshot();
+void QXRoom::walkSnapshot(room::Snapshot& s, const room::KeyVisitor& visit) {
   const std::vector<int*> own = roomKeys();
-  room::forEachKey(s, own, [](const std::string& key, int& value) { saveInt(value, key); });
+  room::forEachKey(s, own, visit);
 }
 
+void QXRoom::saveGameData() {
+  room::Snapshot s = takeSnapshot();
+  walkSnapshot(s, [](const std::string& key, int& value) { saveInt(value, key); });
+}
+
+// The stored values go straight into the room's members; what they held is kept, and put back when the snapshot
+// does not fit. Fields that a layout does not store keep their start values.
 void QXRoom::loadGameData() {
-  room::Snapshot s;
-  const std::vector<int*> own = roomKeys();
-  std::vector<int> ownValues(own.size());
-  std::vector<int*> into;
-  for (int& v : ownValues) into.push_back(&v);
-  room::forEachKey(s, into, [](const std::string& key, int& value) { value = loadInt(key); });
-  if (!room::fitsRoom(s, params_.limits)) return;
-  applySnapshot(s);
-  for (size_t i = 0; i < own.size(); ++i) *own[i] = ownValues[i];
+  room::Snapshot s = takeSnapshot();
+  std::vector<int*> fields;
+  walkSnapshot(s, [&](const std::string&, int& value) { fields.push_back(&value); });
+  std::vector<int> before;
+  for (int* f : fields) before.push_back(*f);
+  walkSnapshot(s, [](const std::string& key, int& value) { value = loadInt(key); });
+  if (room::fitsRoom(s, params_.limits) && snapshotFits()) {
+    applySnapshot(s);
+    return;
+  }
+  for (size_t i = fields.size(); i-- > 0;) *fields[i] = before[i];
 }

@@ -75,7 +75,7 @@ void QXRoom::buildLabels() {
 }
 
 void QXRoom::resetFramework() {
-  for (int w = 0; w < 4; ++w) move_x[w] = params_.walls->startX[w];
+  for (int w = 0; w < params_.walls->count; ++w) move_x[w] = params_.walls->startX[w];
   currentStage = 0;
   toolSelectX = params_.chrome.firstSlotX;
   flagStageMove = 0;

@@ -1,4 +1,6 @@
 // Walls, top bar and hotspots: the wall view's handler and drawing, the top bar that every view shares.
+#include <algorithm>
+
 #include "rooms/framework/qxroom.h"
 
 namespace {
@@ -39,12 +41,21 @@ void QXRoom::act_play() {
     flagStageMove = 0;
     flagMoveLeft = flagMoveRight = 0;
   }
-  const bool resting = move_x[0] == 0 || move_x[1] == 0 || move_x[2] == 0 || move_x[3] == 0;
-  if (resting) {
+  const room::WallFiles& w = *params_.walls;
+  const bool slides = params_.chrome.slides;
+  auto slide = [&] { act_gamebg(w.count - 1, w.rest, w.pitch, params_.chrome.queuedSlides); };
+  if (slides && params_.chrome.arrowsFirst) slide();
+  // No wall rests while a slide runs: the top bar and the hotspots wait for it to arrive.
+  if (std::any_of(move_x.begin(), move_x.begin() + w.count, [&](int x) { return x == w.rest; })) {
     act_gameall();
     act_stage(currentStage);
   }
-  if (params_.chrome.slides) act_gamebg(3);
+  if (slides && !params_.chrome.arrowsFirst) slide();
+}
+
+int QXRoom::wallPicture(int wall) const {
+  const int walls[room::WallFiles::kMaxWalls] = {imgMain0, imgMain1, imgMain2, imgMain3, imgMain4};
+  return shell::inRange(wall, params_.walls->count) ? walls[wall] : -1;
 }
 
 void QXRoom::act_gameall() {
@@ -60,7 +71,7 @@ void QXRoom::act_gameall() {
   selectSlotUnderTap();
   doubleTapFlag = 0;
   openSlotUnderTap();
-  if (extras && flagHintLock != 1 && tapped(kHintButton)) {
+  if (extras && hintButtonLive() && tapped(kHintButton)) {
     hintUnlock[hintRoom()][0] = 1;  // the first hint is always free
     hintCoinWindow = 0;
     vk9ShopIconFrame = 0;
@@ -104,8 +115,7 @@ void QXRoom::openSlotUnderTap() {
 }
 
 void QXRoom::draw_gamebg() {
-  const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
-  for (int w = 0; w < 4; ++w) drawImage(sprite(walls[w]), move_x[w], 0, leftTop);
+  for (int w = 0; w < params_.walls->count; ++w) drawImage(sprite(wallPicture(w)), move_x[w], 0, leftTop);
   if (!params_.chrome.slides) return;
   drawImage(sprite(imgStageLeftArrow), 0, 142, leftTop);
   if (params_.walls->rightArrow) {
@@ -120,8 +130,9 @@ void QXRoom::draw_gameall() {
   drawImage(sprite(imgPauseButton), 0, 0, leftTop);
   for (int i = 0; i < kSlots; ++i) {
     const int item = toolSlot[i];
-    const int x = static_cast<int>(params_.chrome.firstSlotX + kSlotWidth * i) - 4;
-    if (item >= 1 && item <= 80) drawImageSize(sprite(params_.itemIconBase + item - 1), x, 5, 0.2f, leftTop);
+    const room::Point at{params_.chrome.firstSlotX + kSlotWidth * i + params_.chrome.iconOffset.x,
+                         params_.chrome.iconOffset.y};
+    if (item >= 1 && item <= 80) draw(params_.itemIconBase + item - 1, at, params_.chrome.iconScale);
   }
   toolCursorFrame += aniSpeed;
   if (toolCursorFrame > 40) toolCursorFrame = 0;
@@ -135,7 +146,7 @@ void QXRoom::draw_play() {
   draw_stage(currentStage);
   draw_gameall();
   drawExtras();
-  if (currentStage >= 0 && currentStage < 4) drawSearchMarkers(wallSearchMarks(currentStage));
+  if (shell::inRange(currentStage, params_.walls->count)) drawSearchMarkers(wallSearchMarks(currentStage));
   draw_over_bar();
   draw_hand();
   if (params_.chrome.extras) drawInsertWindow();
@@ -143,6 +154,7 @@ void QXRoom::draw_play() {
 }
 
 std::span<const room::Point> QXRoom::wallSearchMarks(int wall) {
+  if (wall >= 4) return {};  // a room of five walls names its own
   const auto& marks = (params_.wallMarks ? params_.wallMarks : kWallMarks)[wall];
   return {marks, marks[1].x < 0 ? 1u : 2u};
 }

@@ -18,8 +18,7 @@ void QXRoom::loadImageStageT2d() {
   auto load = [this](int id, const char* file) {
     if (file) loadImageId(id, file);
   };
-  const int walls[4] = {imgMain0, imgMain1, imgMain2, imgMain3};
-  for (int w = 0; w < 4; ++w) load(walls[w], params_.walls->walls[w]);
+  for (int w = 0; w < params_.walls->count; ++w) load(wallPicture(w), params_.walls->walls[w]);
   load(imgStageLeftArrow, params_.walls->arrow);
   if (params_.walls->rightArrow) {
     load(imgStageRightArrow, params_.walls->rightArrow);
@@ -32,7 +31,8 @@ void QXRoom::loadImageStageT2d() {
 }
 
 void QXRoom::releaseImageStageT2d() {
-  std::vector<int> ids = {imgMain0, imgMain1, imgMain2, imgMain3, imgStageLeftArrow, imgStageRightArrow};
+  std::vector<int> ids = {imgStageLeftArrow, imgStageRightArrow};
+  for (int w = 0; w < params_.walls->count; ++w) ids.push_back(wallPicture(w));
   for (const room::PictureFile& p : params_.pictures) ids.push_back(p.id);
   ids.insert(ids.end(), menuImageId.begin(), menuImageId.end());
   for (int id : ids) {
@@ -53,12 +53,23 @@ void QXRoom::logicGameScore() {
 void QXRoom::winRoom() {
   if (won_) return;
   won_ = true;
-  save_data();
+  if (params_.winSavesProgress) save_data();
   playBGM(soundWin, true);
   winScoreCount = 0;
   winCountDone = 0;
   logicGameScore();
   leaveFor("QXWin");
+  consumeTap();
+}
+
+// Once, as the win: the alarm plays over the lose screen, which returns to the title; the room in progress is kept.
+void QXRoom::loseRoom() {
+  if (won_) return;
+  won_ = true;
+  playBGM(soundAlarm, true);
+  save_data();
+  saveGameData();
+  leaveFor("QXLose");
   consumeTap();
 }
 

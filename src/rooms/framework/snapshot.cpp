@@ -6,17 +6,20 @@ namespace room {
 namespace {
 
 constexpr int kSlots = 11;  // slot 11 lies under the hint button and is never selected
-constexpr int kWallStep = 480;
 constexpr int kMaxPlayTimeMs = 36000000;
 
 bool within(int v, int low, int high) {
   return low <= v && v <= high;
 }
 
-bool wallsAtRest(const Snapshot& s, int walls) {
-  if (!within(s.currentStage, 0, walls - 1) || s.moveX[s.currentStage] != 0) return false;
-  return std::all_of(s.moveX.begin(), s.moveX.end(), [&](int x) {
-    return x % kWallStep == 0 && within(x, -kWallStep * (walls - 1), kWallStep * (walls - 1));
+// Every wall lies on the slide's grid around the rest offset (or where it was parked at the start), the one shown
+// at rest.
+bool wallsAtRest(const Snapshot& s, const SnapshotLimits& l) {
+  const int walls = std::min(l.walls, static_cast<int>(s.moveX.size()));
+  if (!within(s.currentStage, 0, walls - 1) || s.moveX[static_cast<size_t>(s.currentStage)] != l.rest) return false;
+  return std::all_of(s.moveX.begin(), s.moveX.begin() + walls, [&](int x) {
+    const int d = x - l.rest;
+    return (l.parkedX != 0 && x == l.parkedX) || (d % l.pitch == 0 && within(d, -l.pitch * (walls - 1), l.pitch * (walls - 1)));
   });
 }
 
@@ -46,7 +49,7 @@ bool viewsFit(const std::array<int, 81>& frames, int first, int last, int views)
 
 }  // namespace
 
-void forEachKey(Snapshot& s, std::span<int* const> roomKeys, const std::function<void(const std::string&, int&)>& f) {
+void forEachKey(Snapshot& s, std::span<int* const> roomKeys, const KeyVisitor& f) {
   int* const framework[] = {&s.moveX[0],       &s.moveX[1],      &s.moveX[2],      &s.moveX[3],      &s.gameStage,
                             &s.currentStage,   &s.toolSelectX,   &s.flagStageMove, &s.stageFrame[0], &s.stageFrame[1],
                             &s.stageFrame[2],  &s.stageFrame[3], &s.stageFrame[4], &s.stageFrame[5], &s.toolSlot[0],
@@ -72,8 +75,10 @@ int slotAtCursor(int toolSelectX) {
 }
 
 bool fitsRoom(const Snapshot& s, const SnapshotLimits& limits) {
-  if (!wallsAtRest(s, limits.walls) || !inventoryFits(s, limits.items)) return false;
-  if (slotAtCursor(s.toolSelectX) < 0 || !within(s.touchX, 0, 480) || !within(s.touchY, 0, 320)) return false;
+  if (!wallsAtRest(s, limits) || !inventoryFits(s, limits.items)) return false;
+  const bool cursorOnSlot = slotAtCursor(s.toolSelectX) >= 0;
+  if (!cursorOnSlot && s.toolSelectX != limits.cursorStartX) return false;
+  if (!within(s.touchX, 0, 480) || !within(s.touchY, 0, 320)) return false;
   if (!within(s.flagStageMove, 0, 1) || !within(s.hintMode, 0, 1) || !within(s.flagHintLock, 0, 1)) return false;
   if (!within(s.savedPlayTime, 0, kMaxPlayTimeMs) || s.coinGap < 0 || s.coinTime < 0) return false;
   for (int w = 0; w < static_cast<int>(s.stageFrame.size()); ++w) {
@@ -86,7 +91,8 @@ bool fitsRoom(const Snapshot& s, const SnapshotLimits& limits) {
     case 0:
       return true;
     case 1: {  // the item view shows the item under the cursor, which must be held and open
-      const int item = s.toolSlot[slotAtCursor(s.toolSelectX)];
+      if (!cursorOnSlot) return false;
+      const int item = s.toolSlot[static_cast<size_t>(slotAtCursor(s.toolSelectX))];
       return item != 0 && s.toolFrame[item] >= 1;
     }
     case 2:

@@ -11,7 +11,7 @@
 namespace room {
 
 struct Snapshot {
-  std::array<int, 4> moveX{};
+  std::array<int, 5> moveX{};
   int gameStage = 0;
   int currentStage = 0;
   int toolSelectX = 0;
@@ -41,11 +41,17 @@ struct SnapshotLimits {
   int closeups = 0;  // close-up ids 0..closeups-1
   int overlays = 1;  // a wall's overlay 0..overlays
   int views = 9;     // an item view's or close-up's state 0..views
+  int rest = 0;      // the shown wall's offset, and the pitch from wall to wall
+  int pitch = 480;
+  int parkedX = 0;   // an offset off that grid that a wall keeps from the start until it is first shown
+  int cursorStartX = 51;  // the cursor's start: over no slot in a room whose cursor starts off screen
 };
+
+using KeyVisitor = std::function<void(const std::string&, int&)>;
 
 // Visits every key of the layout in stored order with the member it holds; the writer and the reader both walk
 // this one list, so they agree key by key. roomKeys are the room's own values, stored from "game39".
-void forEachKey(Snapshot& s, std::span<int* const> roomKeys, const std::function<void(const std::string&, int&)>& f);
+void forEachKey(Snapshot& s, std::span<int* const> roomKeys, const KeyVisitor& f);
 
 // True when the snapshot can belong to this room: a missing slot (every key 0), one written by a room of another
 // layout or values out of range fail, and the room then starts fresh.
