@@ -3,6 +3,7 @@
 namespace rooms {
 
 void registerRooms() {
+  registerRooms0to5();
   registerRooms6to13();
   registerRooms14to25();
   registerRooms26to37();

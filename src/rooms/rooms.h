@@ -4,6 +4,7 @@
 
 namespace rooms {
 
+void registerRooms0to5();
 void registerRooms6to13();
 void registerRooms14to25();
 void registerRooms26to37();

@@ -2,6 +2,7 @@
 
 #include "shell/scenes.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/log.h"
@@ -14,7 +15,17 @@ std::map<std::string, SceneFactory, std::less<>>& registry() {
   return factories;
 }
 
+// The rooms that a class of several rooms holds so far, by class name.
+std::map<std::string, std::vector<int>, std::less<>>& heldRooms() {
+  static std::map<std::string, std::vector<int>, std::less<>> rooms;
+  return rooms;
+}
+
 }  // namespace
+
+void registerSceneRooms(std::string_view name, std::vector<int> rooms) {
+  heldRooms()[std::string(name)] = std::move(rooms);
+}
 
 void registerScene(std::string_view name, SceneFactory factory) {
   registry()[std::string(name)] = std::move(factory);
@@ -54,7 +65,10 @@ std::string roomSceneName(int level) {
 std::vector<int> availableRooms() {
   std::vector<int> rooms;
   for (int room = 0; room <= 49; ++room) {
-    if (isSceneRegistered(roomSceneName(room))) rooms.push_back(room);
+    const std::string name = roomSceneName(room);
+    auto held = heldRooms().find(name);
+    const bool holds = held == heldRooms().end() || std::count(held->second.begin(), held->second.end(), room) > 0;
+    if (isSceneRegistered(name) && holds) rooms.push_back(room);
   }
   if (isSceneRegistered(roomSceneName(999))) rooms.push_back(999);
   return rooms;

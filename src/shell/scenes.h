@@ -21,6 +21,9 @@ using SceneFactory = std::function<engine::ScenePtr()>;
 // Registers (or replaces) the factory of a scene class.
 void registerScene(std::string_view name, SceneFactory factory);
 void unregisterScene(std::string_view name);
+// A class that plays several rooms (the opening rooms' class) names the rooms it holds; a class that names none
+// holds every room routed to it.
+void registerSceneRooms(std::string_view name, std::vector<int> rooms);
 bool isSceneRegistered(std::string_view name);
 // A new scene of the class, or null (with a log line) when the class is not registered.
 engine::ScenePtr makeScene(std::string_view name);

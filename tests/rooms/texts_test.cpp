@@ -13,7 +13,7 @@
 
 namespace {
 
-// 36 rows for rooms 6 to 8, 22 for room 9, 30 for rooms 10 to 20, 50 from room 21 on.
+// 62 rows for room 2, 36 for rooms 6 to 8, 22 for room 9, 30 for rooms 10 to 20, 50 from room 21 on.
 class RoomTexts : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
 
 TEST_P(RoomTexts, AllRowsThatFitTheHintPage) {
@@ -41,7 +41,7 @@ TEST_P(RoomTexts, AllRowsThatFitTheHintPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTexts,
-                         ::testing::Combine(::testing::Values(8, 12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39),
+                         ::testing::Combine(::testing::Values(2, 8, 12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39),
                                             ::testing::Values("en", "jp", "tw", "cn")),
                          [](const auto& info) {
                            return "Room" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);

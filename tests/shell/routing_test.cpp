@@ -61,6 +61,10 @@ TEST_F(RoutingTest, RoomNotBuiltYetKeepsTheCurrentScene) {
 TEST_F(RoutingTest, AvailableRoomsComeFromTheRegistry) {
   std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 48, 49, 999};
   EXPECT_EQ(shell::availableRooms(), expected);
+  shell::registerSceneRooms("QXLevel0_5", {2, 4});  // a class of several rooms that holds only some of them
+  expected = {2, 4, 6, 48, 49, 999};
+  EXPECT_EQ(shell::availableRooms(), expected);
+  shell::registerSceneRooms("QXLevel0_5", {0, 1, 2, 3, 4, 5});
 }
 
 TEST_F(RoutingTest, LaunchRunsTheLogoAndPoppingTheLastSceneOpensTheTitle) {

@@ -1,0 +1,114 @@
+#pragma once
+// The opening rooms' scene: one scene class that plays any of the rooms 0 to 5, the one that flagChangeStageNum
+// names as it is created. It runs on the room base like every room; what the opening rooms share (five walls or
+// four, arrows before the top bar, icons drawn as they are, the hint button's rule) is set here by group, and each
+// room's own content is an OpeningRoom in a file of its own, to which the scene hands its hooks.
+
+#include <memory>
+#include <vector>
+
+#include "rooms/0-5/opening_layout.h"
+#include "rooms/framework/qxroom.h"
+#include "shell/scene_factory.h"
+
+class QXLevel0_5;
+
+// One opening room's content: its start values, wall and view rules, drawing and snapshot layout. The scene `s`
+// lends it the room base's pieces.
+class OpeningRoom {
+ public:
+  explicit OpeningRoom(QXLevel0_5& scene) : s(scene) {}
+  virtual ~OpeningRoom() = default;
+  virtual void start() {}
+  virtual void act_stage(int wall) {}
+  virtual void draw_stage(int wall) {}
+  virtual void draw_stage_move() {}
+  virtual void act_item_views() {}
+  virtual void draw_item_views();
+  virtual void act_closeups() {}
+  virtual void draw_closeups() {}
+  virtual void restoreCloseup(int id) {}
+  virtual void restoreItemView(int item) {}
+  virtual bool opensItemView(int item);
+  virtual void drawHintLive(int what) {}
+  virtual bool hintButtonLive() const;
+  virtual void walkSnapshot(room::Snapshot& snapshot, const room::KeyVisitor& visit) = 0;
+  virtual bool snapshotFits() const { return true; }
+
+ protected:
+  QXLevel0_5& s;
+};
+
+class QXLevel0_5 : public QXRoom {
+ public:
+  QXLevel0_5();
+  static std::shared_ptr<QXLevel0_5> create() { return shell::createLayer<QXLevel0_5>(); }
+  static engine::ScenePtr scene() { return shell::sceneOf<QXLevel0_5>(); }
+  bool init() override;
+  void acting() override;
+  void paint() override;
+
+  // Which opening room this scene plays; null for a number outside 0..5 (or a room not built yet).
+  OpeningRoom* room() { return room_.get(); }
+
+  // Members that several opening rooms share, each with its own meaning there.
+  int lockDigitsA[4] = {}, lockDigitsB[4] = {};
+  int socketFull[4] = {};
+
+  // The base's pieces, lent to the rooms.
+  using QXRoom::closeupState;
+  using QXRoom::consumeTap;
+  using QXRoom::draw;
+  using QXRoom::drawFull;
+  using QXRoom::drawItemPanel;
+  using QXRoom::drawSearchMarkers;
+  using QXRoom::openOnTap;
+  using QXRoom::itemView;
+  using QXRoom::overlay;
+  using QXRoom::tapped;
+  using QXRoom::vibrateIfOn;
+  using QXRoom::workWheels;
+  void drawStandardItemViews() { QXRoom::draw_item_views(); }
+  // A tap strictly inside the rectangle (every bound exclusive), as some of the opening rooms' spots test it.
+  bool tappedInside(const room::Rect& r) const {
+    return tapFlag && r.x1 < touchX && touchX < r.x2 && r.y1 < touchY && touchY < r.y2;
+  }
+  void drawText(int row, room::Point at, bool bar);  // a row of the room's texts, over the words bar
+  // Wall view: picks the item up from its spot (the wall then shows its panel), or else closes that panel on a tap
+  // in the play area.
+  bool pickUp(const opening::Lying& lying, int item, int& taken);
+  void drawLying(const opening::Lying& lying, int taken);  // where it lies, sliding with its wall
+  void drawPanel(const opening::Lying& lying);             // its panel, while the wall shows it
+  // The view's panel: the frame five units above the picture.
+  void drawInPanel(int picture, room::Point at);
+
+  // A group's frame for one room: walls, arrows, icons, hint button. Rooms fill in their tables.
+  static QXRoom::Params groupParams(int room, const room::WallFiles& walls);
+
+ private:
+  void start() override;
+  void act_stage(int wall) override { room_->act_stage(wall); }
+  void draw_stage(int wall) override { room_->draw_stage(wall); }
+  void draw_stage_move() override { room_->draw_stage_move(); }
+  void act_item_views() override { room_->act_item_views(); }
+  void draw_item_views() override { room_->draw_item_views(); }
+  void act_closeups() override { room_->act_closeups(); }
+  void draw_closeups() override { room_->draw_closeups(); }
+  void restoreCloseup(int id) override { room_->restoreCloseup(id); }
+  void restoreItemView(int item) override { room_->restoreItemView(item); }
+  bool opensItemView(int item) override { return room_->opensItemView(item); }
+  void drawHintLive(int what) override { room_->drawHintLive(what); }
+  bool hintButtonLive() const override { return room_->hintButtonLive(); }
+  void walkSnapshot(room::Snapshot& snapshot, const room::KeyVisitor& visit) override {
+    room_->walkSnapshot(snapshot, visit);
+  }
+  bool snapshotFits() const override { return room_->snapshotFits(); }
+
+  std::unique_ptr<OpeningRoom> room_;
+};
+
+// Each opening room's file gives its frame and its content.
+namespace opening {
+QXRoom::Params room2Params();
+std::unique_ptr<OpeningRoom> makeRoom2(QXLevel0_5& scene);
+}  // namespace opening
