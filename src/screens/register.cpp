@@ -2,6 +2,7 @@
 #include "screens/qxdeladsmenu.h"
 #include "screens/qxfreeshop.h"
 #include "screens/qxhelp.h"
+#include "screens/qxlose.h"
 #include "screens/qxmainmenu.h"
 #include "screens/qxoption.h"
 #include "screens/qxourapp.h"
@@ -21,6 +22,7 @@ void registerScreens() {
   shell::registerScene("QXTitle", &QXTitle::scene);
   shell::registerScene("QXSelect", &QXSelect::scene);
   shell::registerScene("QXWin", &QXWin::scene);
+  shell::registerScene("QXLose", &QXLose::scene);
   shell::registerScene("QXOption", &QXOption::scene);
   shell::registerScene("QXHelp", &QXHelp::scene);
   shell::registerScene("QXTutorial", &QXTutorial::scene);

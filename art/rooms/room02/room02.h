@@ -1,0 +1,37 @@
+// Room 2, a city loft at night: bare brick, steel-framed windows over the lit city, grey tiles, teal and mustard
+// furniture. Items and shapes are painted once in a 100 x 100 box and drawn at every size the room needs.
+#pragma once
+
+#include <vector>
+
+#include "kit/picture.h"
+#include "rooms/0-5/level02_layout.h"
+
+namespace art::room02 {
+
+// The room's shapes and items, each into a 100 x 100 box.
+void triangle(Canvas& cv);
+void rectangle(Canvas& cv);
+void xShape(Canvas& cv);
+void circle(Canvas& cv);
+void heartPiece(Canvas& cv);  // piece bt
+void moonPiece(Canvas& cv);   // piece rt
+void starPiece(Canvas& cv);   // piece tt
+void dropPiece(Canvas& cv);   // piece lt
+void book(Canvas& cv);
+void closedBox(Canvas& cv);
+void redKey(Canvas& cv);
+void knife(Canvas& cv);
+void battery(Canvas& cv, bool green);
+void controller(Canvas& cv);
+void cdPlayer(Canvas& cv);
+void cd(Canvas& cv);
+
+// The four hollows of the box and the cross of the bed's sockets, as the close-ups and the magazine show them.
+void hollow(Canvas& cv, const Shape& s);
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> viewPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room02

@@ -1,0 +1,221 @@
+// Room 2's items and shapes. Every item has a silhouette of its own and a colour with it; the four pieces are a
+// heart, a moon, a star and a drop, the four shapes a triangle, a rectangle, an X and a circle.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "rooms/room02/room02.h"
+
+namespace art::room02 {
+
+using namespace level02;
+
+namespace {
+constexpr Color kMustard = Color::hex(0xd9a23a);
+constexpr Color kTealWood = Color::hex(0x3f8a86);
+constexpr Color kRose = Color::hex(0xc8505a);
+constexpr Color kSky = Color::hex(0x5a86c8);
+constexpr Color kLeafGreen = Color::hex(0x6a9a4a);
+}  // namespace
+
+void triangle(Canvas& cv) {
+  wood(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), {0, 0, 100, 100}, kMustard, Grain::Across, 3);
+}
+void rectangle(Canvas& cv) {
+  wood(cv, roundRect({8, 22, 84, 56}, 4), {0, 0, 100, 100}, kTealWood, Grain::Across, 3);
+}
+void xShape(Canvas& cv) {
+  cv.at(50, 50, 45, 1, [&] {
+    wood(cv, roundRect({-44, -11, 88, 22}, 4) + roundRect({-11, -44, 22, 88}, 4), {-50, -50, 100, 100}, kRose,
+         Grain::Along, 3);
+  });
+}
+void circle(Canvas& cv) {
+  wood(cv, ellipse(50, 50, 42), {0, 0, 100, 100}, kSky, Grain::Across, 3);
+  shade(cv, ellipse(50, 50, 12), darken(kSky, .25), {.bevel = -2});
+}
+
+Shape heartShape() {
+  return svgPath("M50 92 C20 70 4 52 8 30 C12 10 38 6 50 26 C62 6 88 10 92 30 C96 52 80 70 50 92Z");
+}
+Shape moonShape() {
+  return svgPath("M62 6 C30 10 10 32 12 56 C14 80 36 96 62 94 C40 84 30 68 30 50 C30 30 42 14 62 6Z");
+}
+Shape starShape() {
+  return star(50, 52, 46, 20, 5);
+}
+Shape dropShape() {
+  return svgPath("M50 4 C62 30 86 48 86 66 C86 84 70 96 50 96 C30 96 14 84 14 66 C14 48 38 30 50 4Z");
+}
+
+void heartPiece(Canvas& cv) {
+  shade(cv, heartShape(), kRose, {.bevel = 3, .gloss = .4});
+}
+void moonPiece(Canvas& cv) {
+  shade(cv, moonShape(), kMustard, {.bevel = 3, .gloss = .4});
+}
+void starPiece(Canvas& cv) {
+  shade(cv, starShape(), kLeafGreen, {.bevel = 3, .gloss = .4});
+}
+void dropPiece(Canvas& cv) {
+  shade(cv, dropShape(), kSky, {.bevel = 3, .gloss = .4});
+}
+
+void hollow(Canvas& cv, const Shape& s) {
+  cv.fill(s, palette::kPlum.alpha(.55));
+  innerShadow(cv, s, 3, 4, .6);
+}
+
+void book(Canvas& cv) {
+  contactShadow(cv, 50, 88, 40, 5);
+  shade(cv, roundRect({12, 14, 76, 72}, 4), Color::hex(0x7a3a5a), {.bevel = 2});
+  cv.fill(roundRect({82, 18, 5, 64}, 1), palette::kCream);
+  shade(cv, roundRect({12, 14, 10, 72}, 3), darken(Color::hex(0x7a3a5a), .3));
+  // A two-row grid on the cover: the book belongs to the lock of two rows.
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) shade(cv, roundRect({34 + 12.0 * c, 34 + 16.0 * r, 9, 12}, 2), kMustard, {.bevel = 1});
+}
+
+void closedBox(Canvas& cv) {
+  contactShadow(cv, 50, 86, 44, 6);
+  wood(cv, roundRect({8, 38, 84, 46}, 4), {0, 0, 100, 100}, kTealWood, Grain::Across, 2);
+  wood(cv, roundRect({5, 26, 90, 16}, 4), {0, 0, 100, 100}, lighten(kTealWood, .1), Grain::Across, 2);
+  // Four small outlines on the lid: heart, moon, star, drop.
+  const Shape marks[4] = {heartShape(), moonShape(), starShape(), dropShape()};
+  for (int k = 0; k < 4; ++k) cv.fit({20.0 + 16 * k, 52, 12, 12}, 100, 100, [&] { hollow(cv, marks[k]); });
+}
+
+void redKey(Canvas& cv) {
+  const Color red = Color::hex(0xc03a34);
+  shade(cv, ellipse(28, 50, 20) , red, {.bevel = 2, .gloss = .5});
+  cv.fill(ellipse(28, 50, 8), palette::kPlum.alpha(.8));
+  shade(cv, roundRect({44, 45, 48, 10}, 3), red, {.bevel = 2, .gloss = .5});
+  shade(cv, roundRect({76, 55, 7, 14}, 1) + roundRect({64, 55, 6, 10}, 1), red, {.bevel = 1.5});
+}
+
+void knife(Canvas& cv) {
+  cv.at(50, 50, -30, 1, [&] {
+    metal(cv, svgPath("M-46 -6 L18 -6 L18 6 L-40 6 C-46 4 -48 0 -46 -6Z"), palette::kSteel, 2);
+    wood(cv, roundRect({16, -9, 32, 18}, 6), {16, -9, 32, 18}, Color::hex(0x6a3a24), Grain::Across, 2);
+  });
+}
+
+void battery(Canvas& cv, bool green) {
+  const Color body = green ? kLeafGreen : Color::hex(0x8a8a96);
+  cv.at(50, 50, -20, 1, [&] {
+    shade(cv, roundRect({-36, -16, 66, 32}, 6), body, {.bevel = 2, .gloss = .5});
+    metal(cv, roundRect({30, -7, 8, 14}, 2), palette::kSteel, 1);
+    cv.fill(roundRect({-22, -3, 14, 6}), palette::kCream);
+    cv.fill(roundRect({-18, -7, 6, 14}), palette::kCream);
+  });
+}
+
+void controller(Canvas& cv) {
+  cv.at(50, 50, -25, 1, [&] {
+    shade(cv, roundRect({-18, -44, 36, 88}, 12), Color::hex(0x3a3848), {.bevel = 2, .gloss = .3});
+    shade(cv, ellipse(0, -28, 6), kRose, {.bevel = 1});
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 2; ++c) shade(cv, ellipse(-7 + 14.0 * c, -8 + 14.0 * r, 4.5), palette::kSteel, {.bevel = 1});
+  });
+}
+
+void cdPlayer(Canvas& cv) {
+  contactShadow(cv, 50, 86, 44, 6);
+  shade(cv, roundRect({8, 24, 84, 60}, 10), Color::hex(0xd0c8bc), {.bevel = 3, .gloss = .4});
+  shade(cv, ellipse(46, 54, 22), Color::hex(0x7a7890), {.bevel = -2});
+  shade(cv, ellipse(46, 54, 6), palette::kSteel, {.bevel = 1});
+  shade(cv, roundRect({76, 34, 9, 9}, 2), Color::hex(0x5a5868), {.bevel = 1});
+}
+
+void cd(Canvas& cv) {
+  cv.fill(ellipse(50, 50, 44), Paint::linear({10, 10}, {90, 90},
+                                             {{0, Color::hex(0xd8e4f0)}, {.35, Color::hex(0xf0c8e8)},
+                                              {.6, Color::hex(0xc8f0e0)}, {1, Color::hex(0xa8b8d8)}}));
+  cv.stroke(ellipse(50, 50, 44), palette::kPlum.alpha(.5), 1.5);
+  cv.fill(ellipse(50, 50, 8), palette::kPlum.alpha(.7));
+}
+
+namespace {
+
+Picture sprite(const char* path, double w, double h, std::function<void(Canvas&)> paint) {
+  return {path, static_cast<int>(w * 2), static_cast<int>(h * 2), [paint](Canvas& cv) {
+            paint(cv);
+            develop(cv, {.vignette = 0, .grain = .4, .bloom = .3});
+          }};
+}
+// An item painted into the top-left w x h units of its picture.
+Picture item(const char* path, double w, double h, void (*f)(Canvas&)) {
+  return sprite(path, w, h, [=](Canvas& cv) { cv.fit({0, 0, w, h}, 100, 100, [&] { f(cv); }); });
+}
+void greenBattery(Canvas& cv) {
+  battery(cv, true);
+}
+void greyBattery(Canvas& cv) {
+  battery(cv, false);
+}
+// A shape centred where the bed's sockets hold it: (105, 104) of its 180-unit picture.
+Picture socketShape(const char* path, void (*f)(Canvas&)) {
+  return sprite(path, 180, 180, [=](Canvas& cv) { cv.fit({45, 44, 120, 120}, 100, 100, [&] { f(cv); }); });
+}
+// A piece painted on its hollow in the box's view, relative to where the piece is drawn.
+Picture piece(const char* path, room::Point drawAt, const room::Rect& hollowRect, void (*f)(Canvas&)) {
+  const Rect h = fromSpot(hollowRect);
+  const double w = std::max(h.right() - drawAt.x, 40.0) + 4, ht = std::max(h.bottom() - drawAt.y, 40.0) + 4;
+  return sprite(path, w, ht, [=](Canvas& cv) {
+    cv.fit({h.x - drawAt.x + 4, h.y - drawAt.y + 4, h.w - 8, h.h - 8}, 100, 100, [&] { f(cv); });
+  });
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  using F = void (*)(Canvas&);
+  struct One {
+    Picture (*make)(const char*, double, double, F);
+  };
+  std::vector<Picture> out;
+  const auto file = [](int id) {
+    for (const room::PictureFile& p : kPictures)
+      if (p.id == id) return p.file;
+    return static_cast<const char*>(nullptr);
+  };
+  // Icons: about 30 units, drawn as they are in the top bar.
+  const std::pair<int, F> icons[] = {
+      {kIconBook, book},           {kIconPieceRt, moonPiece},     {kIconPieceLt, dropPiece},
+      {kIconPieceBt, heartPiece},  {kIconPieceTt, starPiece},     {kIconBox, closedBox},
+      {kIconRedKey, redKey},       {kIconCircle, circle},         {kIconRectangle, rectangle},
+      {kIconTriangle, triangle},   {kIconKnife, knife},           {kIconXObject, xShape},
+      {kIconBattery, greyBattery}, {kIconController, controller}, {kIconBattery2, greenBattery},
+      {kIconCdPlayer, cdPlayer},   {kIconCd, cd}};
+  for (auto [id, f] : icons) out.push_back(item(file(id), 30, 30, f));
+  // Big pictures in the panel: 180 units.
+  const std::pair<int, F> bigs[] = {{kBigBook, book},         {kBigBox1, closedBox},       {kBigRedKey, redKey},
+                                    {kBigKnife, knife},       {kBigBattery, greyBattery}, {kBigController, controller},
+                                    {kBigBattery2, greenBattery}, {kBigCdPlayer, cdPlayer}, {kBigCd, cd},
+                                    {kBigRt2, moonPiece},     {kBigLt2, dropPiece},        {kBigBt2, heartPiece}};
+  for (auto [id, f] : bigs) out.push_back(item(file(id), 180, 180, f));
+  out.push_back(socketShape(file(kBigTriangle), triangle));
+  out.push_back(socketShape(file(kBigCircle), circle));
+  out.push_back(socketShape(file(kBigRectangle), rectangle));
+  out.push_back(socketShape(file(kBigXObject), xShape));
+  out.push_back(piece(file(kBigBt), kBoxPieceAt[0], kBoxHollows[0], heartPiece));
+  out.push_back(piece(file(kBigRt), kBoxPieceAt[1], kBoxHollows[1], moonPiece));
+  out.push_back(piece(file(kBigTt), kBoxPieceAt[2], kBoxHollows[2], starPiece));
+  out.push_back(piece(file(kBigLt), kBoxPieceAt[3], kBoxHollows[3], dropPiece));
+  // Things lying where they are found, at the size of their spots.
+  out.push_back(item(file(kSmallBox2), 48, 48, closedBox));
+  out.push_back(item(file(kConcreteBook), 36, 36, book));
+  out.push_back(item(file(kConcreteCircle), 20, 20, circle));
+  out.push_back(item(file(kConcreteDownHeart), 20, 20, heartPiece));
+  out.push_back(item(file(kConcreteController), 22, 22, controller));
+  out.push_back(item(file(kConcreteUpTriangle), 20, 20, triangle));
+  out.push_back(item(file(kConcreteBattery), 20, 20, greyBattery));
+  out.push_back(item(file(kSmallCdPlayer2), 50, 50, cdPlayer));
+  out.push_back(item(file(kBigTt2), 30, 30, starPiece));
+  out.push_back(item(file(kRtBg), 50, 50, moonPiece));
+  out.push_back(item(file(kBigKnife2), 50, 50, knife));
+  out.push_back(item(file(kBigXObject2), 50, 50, xShape));
+  return out;
+}
+
+}  // namespace art::room02
