@@ -156,6 +156,7 @@ class Room2 : public OpeningRoom {
   }
   void walkSnapshot(room::Snapshot& snap, const room::KeyVisitor& visit) override;
   bool snapshotFits() const override;
+  std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
   bool holding(int item) const { return s.toolSelected == item; }
@@ -701,7 +702,6 @@ QXRoom::Params room2Params() {
   p.itemPictures = kItemPictures;
   p.itemIconBase = kIconBook;
   p.hints = kHints;
-  p.wallMarkLists = kWallMarks;
   p.limits.items = kItems;
   p.limits.closeups = 5;
   p.limits.overlays = 6;

@@ -32,6 +32,7 @@ class OpeningRoom {
   virtual bool opensItemView(int item);
   virtual void drawHintLive(int what) {}
   virtual bool hintButtonLive() const;
+  virtual std::span<const room::Point> wallSearchMarks(int wall) { return {}; }
   virtual void walkSnapshot(room::Snapshot& snapshot, const room::KeyVisitor& visit) = 0;
   virtual bool snapshotFits() const { return true; }
 
@@ -99,6 +100,7 @@ class QXLevel0_5 : public QXRoom {
   bool opensItemView(int item) override { return room_->opensItemView(item); }
   void drawHintLive(int what) override { room_->drawHintLive(what); }
   bool hintButtonLive() const override { return room_->hintButtonLive(); }
+  std::span<const room::Point> wallSearchMarks(int wall) override { return room_->wallSearchMarks(wall); }
   void walkSnapshot(room::Snapshot& snapshot, const room::KeyVisitor& visit) override {
     room_->walkSnapshot(snapshot, visit);
   }
