@@ -71,12 +71,14 @@ void tileFloor(Canvas& cv, double x1, double x2) {
 void cityWindow(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, kNight}, {1, Color::hex(0x4a4a78)}}));
   Rng& rng = cv.rng();
-  for (double x = r.x; x < r.right(); x += rng.uniform(10, 18)) {
-    const double h = rng.uniform(r.h * .25, r.h * .7), w = rng.uniform(8, 14);
-    cv.fill(roundRect({x, r.bottom() - h, w, h}), Color::hex(0x2a3050));
-    for (double y = r.bottom() - h + 3; y < r.bottom() - 3; y += 5)
-      if (rng.uniform() < .4) cv.fill(roundRect({x + 2, y, 2, 2}), Color::hex(0xf0c870));
-  }
+  cv.clip(roundRect(r), [&] {
+    for (double x = r.x; x < r.right(); x += rng.uniform(10, 18)) {
+      const double h = rng.uniform(r.h * .25, r.h * .7), w = rng.uniform(8, 14);
+      cv.fill(roundRect({x, r.bottom() - h, w, h}), Color::hex(0x2a3050));
+      for (double y = r.bottom() - h + 3; y < r.bottom() - 3; y += 5)
+        if (rng.uniform() < .4) cv.fill(roundRect({x + 2, y, 2, 2}), Color::hex(0xf0c870));
+    }
+  });
   for (double x = r.x; x <= r.right() + .1; x += r.w / 3) shade(cv, roundRect({x - 2, r.y, 4, r.h}), kSteelBlue);
   for (double y = r.y; y <= r.bottom() + .1; y += r.h / 2) shade(cv, roundRect({r.x - 2, y - 2, r.w + 4, 4}), kSteelBlue);
 }
@@ -180,7 +182,7 @@ void wall3(Canvas& cv) {
 void wall4(Canvas& cv) {
   shell(cv);
   // The shelf that holds the drop piece.
-  wood(cv, roundRect({140, 124, 74, 6}, 1), {140, 124, 74, 6}, kOak, Grain::Across, 1);
+  wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
   // The alarm panel: a blue lamp and a disc slot with a disc's outline beside it.
   castShadow(cv, 3, 4, 4, .35, [&] { metal(cv, roundRect({272, 66, 96, 72}, 6), Color::hex(0xd8dce0), 2); });
   shade(cv, ellipse(301, 103, 13), Color::hex(0x2a3a6a), {.bevel = -1.5});
