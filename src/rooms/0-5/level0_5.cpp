@@ -70,21 +70,8 @@ void QXLevel0_5::drawText(int row, room::Point at, bool bar) {
 }
 
 bool QXLevel0_5::pickUp(const opening::Lying& lying, int item, int& taken) {
-  const bool onSpot = lying.strict ? tappedInside(lying.spot) : tapped(lying.spot);
-  if (taken == 0 && overlay() == 0 && onSpot) {
-    add_tool(item);
-    vibrateIfOn();
-    taken = 1;
-    overlay() = lying.panel;
-    consumeTap();
-    return true;
-  }
-  if (frame_control(overlay(), lying.panel, room::kPlayArea)) {
-    overlay() = 0;
-    consumeTap();
-    return true;
-  }
-  return false;
+  const bool onSpot = overlay() == 0 && (lying.strict ? tappedInside(lying.spot) : tapped(lying.spot));
+  return pickUpWhen(onSpot, lying.panel, item, taken);
 }
 
 void QXLevel0_5::drawLying(const opening::Lying& lying, int taken) {

@@ -148,6 +148,8 @@ class QXRoom : public QXMain {
   // Wall view: picks the item up from its spot (the wall then shows its panel), or else closes that panel on a
   // tap in the play area.
   bool pickUp(const room::LyingItem& lying, int item, int& taken);
+  // As pickUp, for a spot that the room tests its own way (onSpot: the wall shows no panel and the tap is on it).
+  bool pickUpWhen(bool onSpot, int panel, int item, int& taken);
   // Close-up: takes the item from the spot while the close-up shows `from` (it then shows `from` + 1, the item's
   // panel), or else returns from the panel on a tap in the play area.
   bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken);

@@ -177,15 +177,19 @@ bool QXRoom::openOnTap(const room::Rect& spot, int closeup) {
 }
 
 bool QXRoom::pickUp(const room::LyingItem& lying, int item, int& taken) {
-  if (taken == 0 && frame_control(overlay(), 0, lying.spot)) {
+  return pickUpWhen(frame_control(overlay(), 0, lying.spot), lying.panel, item, taken);
+}
+
+bool QXRoom::pickUpWhen(bool onSpot, int panel, int item, int& taken) {
+  if (taken == 0 && onSpot) {
     add_tool(item);
     vibrateIfOn();
     taken = 1;
-    overlay() = lying.panel;
+    overlay() = panel;
     consumeTap();
     return true;
   }
-  if (frame_control(overlay(), lying.panel, room::kPlayArea)) {
+  if (frame_control(overlay(), panel, room::kPlayArea)) {
     overlay() = 0;
     consumeTap();
     return true;
