@@ -1,9 +1,12 @@
-// Room 12, the lapidary's cottage. Solution: the book (wall 0) opens on the top piece, the scissors (wall 2) split
+// Room 12, the clockmaker's cottage workshop. Solution: the book (wall 0) opens on the top piece, the scissors (wall 2) split
 // the ball (wall 3) on the bottom piece, the left piece lies on its shelf (wall 1). The longcase clock shows ten to
 // two with the sun high in its day window and the afternoon hours on its inner ring: 13:50 opens the drawer's lock,
 // whose plate wears a colon and a clock's hands, on the right piece. Each piece fits its own hollow of the box's lid;
 // the box gives the key of the door.
 #include "rooms/room12/room12.h"
+
+#include <cmath>
+#include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -34,160 +37,246 @@ using namespace palette;
 namespace {
 
 constexpr double kFloorLine = 240;
-constexpr double kCeiling = 30;
+constexpr double kCeiling = 34;
+constexpr double kPost = 11;  // a half-timber post's width
+constexpr double kMidRail = 150;
 
-// Coursed sandstone: rows of blocks of seeded widths, each a little warmer or paler, mortar in between.
-void sandstone(Canvas& cv, Rect area) {
+// Terracotta hexagon tiles with pale grout, painted flat for the floor plane.
+void hexTiles(Canvas& cv, double w, double h) {
   const Theme& t = kCottageTheme;
   Rng& rng = cv.rng();
-  cv.fill(roundRect(area), darken(t.wall, .35));
+  cv.fill(roundRect({0, 0, w, h}), Color::hex(0xd9c8b0));
+  const double r = 13, dx = r * 1.732, dy = r * 1.5;
   int row = 0;
-  for (double y = area.y; y < area.bottom(); y += 19, ++row) {
-    for (double x = area.x - (row & 1 ? 14 : 0) - rng.uniform(0, 10); x < area.right();) {
-      const double w = rng.uniform(26, 46);
-      Rect b{x + .8, y + .8, w - 1.6, 17.4};
-      const Color c = mix(t.wall, t.motif, rng.uniform(0, .45));
-      shade(cv, roundRect(b, 2.2), darken(c, rng.uniform(0, .12)), {.bevel = 1.2});
-      for (int k = 0; k < 5; k++)
-        cv.fill(ellipse(rng.uniform(b.x, b.right()), rng.uniform(b.y, b.bottom()), rng.uniform(.4, 1.2)),
-                darken(c, .25).alpha(.35));
-      x += w;
+  for (double y = -r; y < h + r; y += dy, ++row)
+    for (double x = (row & 1 ? dx / 2 : 0) - dx; x < w + dx; x += dx) {
+      std::vector<Point> hex;
+      for (int k = 0; k < 6; k++) {
+        const double a = (60 * k + 30) * 3.14159265 / 180;
+        hex.push_back({x + std::cos(a) * (r - 1.2), y + std::sin(a) * (r - 1.2)});
+      }
+      shade(cv, polygon(hex), mix(t.floor, t.floorAlt, rng.uniform(0, .7)), {.bevel = .9});
     }
+  shadeBelow(cv, {0, 0, w, 30}, .5);
+}
+
+// The low ceiling: limewash between dark joists, and the wall plate under it.
+void joists(Canvas& cv) {
+  const Theme& t = kCottageTheme;
+  cv.fill(roundRect({0, 0, 480, kCeiling}), lighten(t.wall, .2));
+  for (double x = 14; x < 480; x += 58) {
+    Rect j{x, 0, 16, kCeiling};
+    wood(cv, polygon({{x + 2, 0}, {x + 14, 0}, {x + 16, kCeiling}, {x, kCeiling}}), j, t.panel, Grain::Along, 1);
+    shadeBelow(cv, {x + 16, 0, 6, kCeiling}, .25);
   }
+  Rect plate{-4, kCeiling - 2, 488, 12};
+  wood(cv, roundRect(plate, 1), plate, t.panel, Grain::Across, 1.4);
+  shadeBelow(cv, {0, plate.bottom(), 480, 10}, .45);
 }
 
-// Irregular slate flags painted flat for the floor plane.
-void slateFlags(Canvas& cv, double w, double h) {
-  const Theme& t = kCottageTheme;
-  Rng& rng = cv.rng();
-  cv.fill(roundRect({0, 0, w, h}), darken(t.floor, .7));
-  for (double y = 0; y < h; y += 34)
-    for (double x = -rng.uniform(0, 30); x < w; x += 48) {
-      Rect f{x + 1, y + 1, rng.uniform(40, 46), 32};
-      shade(cv, roundRect(f, 3), mix(t.floor, t.floorAlt, rng.uniform()), {.bevel = .8});
-    }
-  shadeBelow(cv, {0, 0, w, 36}, .5);
+// A brass wheel with crossed spokes and fine teeth, centred on c.
+void gear(Canvas& cv, Point c, double r, int teeth, Color metalColor) {
+  std::vector<Point> rim;
+  for (int k = 0; k < teeth * 4; k++) {
+    const double a = k * 3.14159265 / (teeth * 2), rr = (k % 4 < 2) ? r : r * .86;
+    rim.push_back({c.x + std::cos(a) * rr, c.y + std::sin(a) * rr});
+  }
+  const Shape wheel = polygon(rim);
+  shade(cv, wheel, metalColor, {.bevel = r * .06, .gloss = .7});
+  const double hole = r * .62;
+  for (int k = 0; k < 4; k++) {
+    const double a = k * 3.14159265 / 2 + .4;
+    std::vector<Point> cut;
+    for (double u = .14; u < 1.57 - .14; u += .12) cut.push_back({c.x + std::cos(a + u) * hole, c.y + std::sin(a + u) * hole});
+    for (double u = 1.57 - .3; u > .3; u -= .2)
+      cut.push_back({c.x + std::cos(a + u) * r * .24, c.y + std::sin(a + u) * r * .24});
+    shade(cv, polygon(cut), darken(kCottageTheme.wall, .35), {.bevel = -r * .04});
+  }
+  shade(cv, ellipse(c.x, c.y, r * .14), darken(metalColor, .2), {.bevel = r * .04, .gloss = .6});
 }
 
-// An oak beam across the wall's top and its shadow.
-void beams(Canvas& cv) {
+// A walnut board on the plaster with the wheels of a movement hung on pegs: parts only, no dial, no hands.
+void wheelBoard(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
-  cv.fill(roundRect({0, 0, 480, kCeiling}), darken(t.panel, .45));
-  for (double x = 20; x < 480; x += 70)
-    wood(cv, roundRect({x, 0, 22, kCeiling}), {x, 0, 22, kCeiling}, t.panel, Grain::Along, 1);
-  Rect beam{-4, kCeiling - 2, 488, 14};
-  wood(cv, roundRect(beam, 1), beam, t.panel, Grain::Across, 1.6);
-  shadeBelow(cv, {0, beam.bottom(), 480, 10}, .45);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, roundRect(r, 3), r, lighten(t.panel, .18), Grain::Across, 1.4);
+    gear(cv, {r.x + r.w * .3, r.y + r.h * .42}, r.h * .3, 16, kBrass);
+    gear(cv, {r.x + r.w * .66, r.y + r.h * .36}, r.h * .2, 11, Color::hex(0xc98f45));
+    gear(cv, {r.x + r.w * .72, r.y + r.h * .74}, r.h * .14, 9, Color::hex(0xd8b46a));
+  });
 }
 
-// A window deep in the stone, the summer afternoon outside: sky, hills and the sun high to the right.
-void deepWindow(Canvas& cv, Rect r) {
+// A leaded casement deep in the wall: diamond panes over a noon sky, the sun high in the top corner.
+void leadedWindow(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
-  shade(cv, roundRect(r.inset(-7), 3), darken(t.wall, .15), {.bevel = -2});
+  shade(cv, roundRect(r.inset(-6), 2), darken(t.wall, .18), {.bevel = -2});
   cv.clip(roundRect(r), [&] {
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7fb6d8)}, {1, Color::hex(0xe8e0b8)}}));
-    cv.fill(ellipse(r.right() - r.w * .25, r.y + r.h * .22, r.w * .12), kSun);
-    cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom()) + " Q" + std::to_string(r.centerX()) +
-                    " " + std::to_string(r.y + r.h * .55) + " " + std::to_string(r.right()) + " " +
-                    std::to_string(r.y + r.h * .7) + " L" + std::to_string(r.right()) + " " +
-                    std::to_string(r.bottom()) + "Z"),
-            Color::hex(0x7fa05a));
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x6fa8d8)}, {1, Color::hex(0xdfe8d0)}}));
+    cv.fill(ellipse(r.x + r.w * .72, r.y + r.h * .12, r.w * .11), kSun);
+    haze(cv, ellipse(r.x + r.w * .72, r.y + r.h * .12, r.w * .22), Paint(kSun.alpha(.5)), 6);
+    cv.fill(ellipse(r.x + r.w * .25, r.bottom() + r.h * .05, r.w * .7, r.h * .32), Color::hex(0x8ab060));
+    cv.fill(ellipse(r.x + r.w * .85, r.bottom() + r.h * .1, r.w * .6, r.h * .3), Color::hex(0x6f9a50));
+    const Color lead = darken(t.panel, .2).alpha(.85);
+    for (double k = -r.h; k < r.w + r.h; k += 12) {
+      cv.stroke(segment(r.x + k, r.y, r.x + k - r.h * .8, r.bottom()), lead, .8);
+      cv.stroke(segment(r.x + k, r.y, r.x + k + r.h * .8, r.bottom()), lead, .8);
+    }
   });
   glow(cv, roundRect(r));
-  for (double x : {r.centerX()}) wood(cv, roundRect({x - 2, r.y, 4, r.h}), r, t.panel, Grain::Along, .6);
-  wood(cv, roundRect({r.x, r.centerY() - 2, r.w, 4}), r, t.panel, Grain::Across, .6);
-  shade(cv, roundRect({r.x - 10, r.bottom() + 4, r.w + 20, 7}, 1.5), lighten(t.wall, .1), {.bevel = 1.2});
+  wood(cv, roundRect({r.centerX() - 2.5, r.y, 5, r.h}), r, t.panel, Grain::Along, .8);
+  cv.stroke(roundRect(r), t.panel, 3);
+  Rect sill{r.x - 9, r.bottom() + 3, r.w + 18, 6};
+  wood(cv, roundRect(sill, 1.2), sill, lighten(t.panel, .25), Grain::Across, 1.2);
+  shadeBelow(cv, {sill.x, sill.bottom(), sill.w, 6}, .4);
 }
 
-// A heavy oak table, its top at y, between x1 and x2.
-void oakTable(Canvas& cv, double x1, double x2, double y) {
+// A heavy walnut bench, its top at y, between x1 and x2.
+void bench(Canvas& cv, double x1, double x2, double y) {
   const Theme& t = kCottageTheme;
   contactShadow(cv, (x1 + x2) / 2, kFloorLine + 6, (x2 - x1) * .55, 4);
   for (double x : {x1 + 6, x2 - 14})
     wood(cv, roundRect({x, y, 8, kFloorLine + 4 - y}), {x, y, 8, 80}, t.timber, Grain::Along, 1.2);
-  Rect apron{x1 + 4, y + 6, x2 - x1 - 8, 12};
+  shade(cv, roundRect({x1 + 10, kFloorLine - 10, x2 - x1 - 20, 3}), darken(t.timber, .2));
+  Rect apron{x1 + 4, y + 6, x2 - x1 - 8, 11};
   wood(cv, roundRect(apron), apron, darken(t.timber, .15), Grain::Across, 1);
   Rect top{x1, y, x2 - x1, 7};
-  wood(cv, roundRect(top, 1.5), top, lighten(t.timber, .08), Grain::Across, 1.5);
+  wood(cv, roundRect(top, 1.5), top, lighten(t.timber, .1), Grain::Across, 1.5);
   shadeBelow(cv, {apron.x, apron.bottom(), apron.w, 5}, .45);
-}
-
-// Crystal clusters on a shelf: pointed, nothing like the four rounded pieces.
-void crystals(Canvas& cv, double x, double y, Color c) {
-  for (int i = 0; i < 4; i++) {
-    const double cx = x + i * 5 - 7, h = 10 + (i % 2) * 6;
-    shade(cv, polygon({{cx - 2.5, y}, {cx, y - h}, {cx + 2.5, y}}), lighten(c, .1 * i), {.bevel = .6, .gloss = .8});
-  }
 }
 
 void shelf(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
-  wood(cv, roundRect(r, 1), r, t.timber, Grain::Across, 1.2);
+  wood(cv, roundRect(r, 1), r, lighten(t.panel, .2), Grain::Across, 1.2);
   shadeBelow(cv, {r.x + 2, r.bottom(), r.w - 4, 6}, .45);
   for (double x : {r.x + 6, r.right() - 10})
-    shade(cv, polygon({{x, r.bottom()}, {x + 4, r.bottom()}, {x + 4, r.bottom() + 10}}), t.timber);
+    shade(cv, polygon({{x, r.bottom()}, {x + 4, r.bottom()}, {x + 4, r.bottom() + 9}}), lighten(t.panel, .2));
+}
+
+// A glass dome on a turned base with a bare movement inside (wheels only, no face).
+void bellJar(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 2);
+  Rect base{r.x, r.bottom() - 6, r.w, 6};
+  wood(cv, roundRect(base, 2), base, t.panel, Grain::Across, 1);
+  gear(cv, {r.centerX() - r.w * .1, r.bottom() - r.h * .38}, r.w * .26, 12, kBrass);
+  gear(cv, {r.centerX() + r.w * .2, r.bottom() - r.h * .22}, r.w * .15, 9, Color::hex(0xc98f45));
+  const Shape dome = arch({r.x + 2, r.y, r.w - 4, r.h - 6}, r.w * .45);
+  cv.fill(dome, Color::hex(0xe8f0f4).alpha(.18));
+  cv.stroke(dome, lighten(t.wall, .5).alpha(.6), .8);
+  cv.fill(ellipse(r.x + r.w * .3, r.y + r.h * .3, r.w * .06, r.h * .18), kHighlight.alpha(.5));
+}
+
+// Tools of the trade on a rail: screwdrivers and tweezers hanging, their tips down.
+void toolRail(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  Rect rail{r.x, r.y, r.w, 5};
+  castShadow(cv, 1.5, 2, 2, .35, [&] {
+    wood(cv, roundRect(rail, 1), rail, lighten(t.panel, .2), Grain::Across, 1);
+    const Color handles[] = {t.cloth, t.accent, Color::hex(0x3f6a78)};
+    int i = 0;
+    for (double x = r.x + 7; x < r.right() - 4; x += 9, ++i) {
+      if (i % 3 == 2) {
+        tube(cv, svgPath("M" + std::to_string(x - 1.5) + " " + std::to_string(r.y + 4) + " L" + std::to_string(x - .3) +
+                             " " + std::to_string(r.bottom()) + " M" + std::to_string(x + 1.5) + " " +
+                             std::to_string(r.y + 4) + " L" + std::to_string(x + .3) + " " + std::to_string(r.bottom())),
+             Color::hex(0xb8bcc4), .9);
+        continue;
+      }
+      const double len = r.h * (i % 2 ? .8 : 1);
+      tube(cv, segment(x, r.y + 4, x, r.y + len), Color::hex(0xb8bcc4), 1);
+      shade(cv, roundRect({x - 2, r.y + 3, 4, len * .4}, 1.6), handles[i % 3], {.bevel = .6, .gloss = .5});
+    }
+  });
 }
 
 void wall0(Canvas& cv) {
-  cottageShell(cv);
-  deepWindow(cv, {300, 70, 80, 96});
-  shelf(cv, {60, 110, 80, 6});
-  crystals(cv, 84, 110, Color::hex(0x9a7ac8));
-  crystals(cv, 118, 110, Color::hex(0xd8e4ec));
-  // The reading bench that the book lies on.
-  oakTable(cv, 150, 270, 249);
-  pottedPlant(cv, {400, 168, 44, 74});
-  books(cv, {64, 86, 70, 24});
+  cottageShell(cv, {18, 150, 286, 394, 462}, {18});
+  leadedWindow(cv, {302, 70, 78, 94});
+  wheelBoard(cv, {50, 78, 86, 58});
+  toolRail(cv, {176, 88, 84, 30});
+  // The low work bench that the book lies on, a swing lamp clamped to its end.
+  bench(cv, 150, 270, 249);
+  pottedPlant(cv, {404, 168, 44, 74});
 }
 
 void wall1(Canvas& cv) {
-  cottageShell(cv);
+  cottageShell(cv, {18, 130, 197, 444});
   longcaseClock(cv, fromSpot(kClockOnWall));
   door(cv, kCottageTheme, fromSpot(kDoorOnWall), {.style = DoorStyle::Arched, .porthole = false});
-  oakTable(cv, 236, 364, 229);
-  // The little chest whose top drawer carries the lock, and the shelf above it where the left piece lies.
+  // The table where the box stands, a pale linen cloth under the box so that it reads.
+  bench(cv, 236, 364, 229);
+  const Rect boxSpot = fromSpot(kBoxOnWall.spot);
+  fabric(cv, roundRect({boxSpot.x + 4, 226.5, 36, 4}, 1.5), Color::hex(0xf2e6cc), .6);
+  // The little chest whose top drawer carries the lock.
   const Rect drawer = fromSpot(kDrawerOnWall);
   Rect chest{drawer.x - 8, drawer.y - 8, drawer.w + 16, kFloorLine + 4 - drawer.y + 8};
   contactShadow(cv, chest.centerX(), chest.bottom(), chest.w * .6, 3);
   wood(cv, roundRect(chest, 1.5), chest, kCottageTheme.timber, Grain::Along, 1.4);
   wood(cv, roundRect(drawer, 1), drawer, lighten(kCottageTheme.timber, .1), Grain::Across, 1.2);
   fitCentered(cv, {170, 120, 160, 150}, drawer.inset(3), [&] { lockPlate(cv); });
-  const Rect stone = fromSpot(kStoneLeftOnWall.spot);
-  shelf(cv, {stone.x + 4, 183, stone.w - 8, 5});
-  fabric(cv, ellipse(stone.centerX() - 4, 182, 13, 3), kCottageTheme.cloth, 1);
+  // Above the chest a pale niche in the plaster with a shelf and a saucer: the left piece lies there.
+  const Rect niche{391, 150, 32, 33};
+  shade(cv, arch(niche, 12), Color::hex(0xf1ead8), {.bevel = -1.6});
+  innerShadow(cv, arch(niche, 12), 1.5, 2, .4);
+  shelf(cv, {niche.x - 3, 180, niche.w + 6, 4});
+  shade(cv, ellipse(406.6, 179.6, 7, 1.6), Color::hex(0xfaf4e6), {.bevel = .4});
 }
 
 void wall2(Canvas& cv) {
-  cottageShell(cv);
-  deepWindow(cv, {150, 66, 110, 100});
-  // The lapidary's bench with its grinding wheel; the scissors lie at its right end.
-  oakTable(cv, 300, 476, 221);
-  shade(cv, ellipse(340, 196, 24), Color::hex(0x8a8e94), {.bevel = 2});
-  shade(cv, ellipse(340, 196, 6), kIron, {.bevel = 1});
-  metal(cv, roundRect({318, 214, 44, 7}, 2), kIron, 1);
-  crystals(cv, 372, 221, Color::hex(0x6ab09a));
-  shelf(cv, {40, 120, 70, 6});
-  crystals(cv, 62, 120, Color::hex(0xe0a0b0));
+  cottageShell(cv, {18, 140, 272, 466}, {140});
+  leadedWindow(cv, {160, 70, 96, 96});
+  // The clockmaker's bench: a bell jar, a swing lamp; the scissors lie at its right end.
+  bench(cv, 300, 476, 221);
+  bellJar(cv, {318, 178, 36, 43});
+  tableLamp(cv, kCottageTheme, {356, 186, 34, 35}, true);
+  wheelBoard(cv, {300, 84, 76, 52});
+  shelf(cv, {40, 120, 76, 5});
+  bellJar(cv, {62, 92, 26, 28});
   stool(cv, kCottageTheme, {60, 196, 40, 46});
 }
 
 void wall3(Canvas& cv) {
-  cottageShell(cv);
-  bookcase(cv, {40, 64, 110, 178}, kCottageTheme.timber, 4);
+  cottageShell(cv, {18, 186, 296, 462}, {296});
+  bookcase(cv, {40, 70, 110, 172}, kCottageTheme.timber, 3);
   // The ball lies on a footstool's cushion.
   stool(cv, kCottageTheme, {222, 205, 44, 37});
   fabric(cv, roundRect({220, 202, 48, 8}, 4), kCottageTheme.cloth, 1.5);
-  framedPicture(cv, {300, 80, 70, 52}, kCottageTheme.panel, [&] { landscape(cv, {0, 0, 100, 100}, false); });
-  armchair(cv, kCottageTheme, {330, 150, 100, 92}, kCottageTheme.cloth);
+  gear(cv, {344, 104}, 26, 20, kBrass);
+  armchair(cv, kCottageTheme, {330, 150, 100, 92}, kCottageTheme.accent);
 }
 
 }  // namespace
 
-void cottageShell(Canvas& cv) {
-  sandstone(cv, {0, kCeiling, 480, kFloorLine - kCeiling});
-  kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { slateFlags(cv, 460, 200); });
-  shade(cv, roundRect({-4, kFloorLine - 6, 488, 8}), darken(kCottageTheme.wall, .3), {.bevel = 1});
-  beams(cv);
+void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces) {
+  const Theme& t = kCottageTheme;
+  plaster(cv, {0, kCeiling, 480, kFloorLine - kCeiling}, t.wall);
+    kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
+  // The mid rail between the posts, and the braces climbing to it.
+  Rect rail{-4, kMidRail - 4, 488, 8};
+  wood(cv, roundRect(rail), rail, t.panel, Grain::Across, 1);
+  shadeBelow(cv, {0, rail.bottom(), 480, 5}, .2);
+  for (double x : braces) {
+    const double x0 = x + kPost / 2, y0 = kFloorLine - 9, x1 = x0 + 46, y1 = kMidRail + 4;
+    const double len = std::hypot(x1 - x0, y1 - y0), nx = (y0 - y1) / len * 4.5, ny = (x1 - x0) / len * 4.5;
+    const Shape b = polygon({{x0 - nx, y0 - ny}, {x1 - nx, y1 - ny}, {x1 + nx, y1 + ny}, {x0 + nx, y0 + ny}});
+    wood(cv, b, {x, kMidRail, 60, 90}, t.panel, Grain::Along, 1);
+  }
+  for (double x : posts) {
+    Rect p{x - kPost / 2, kCeiling, kPost, kFloorLine - kCeiling};
+    wood(cv, roundRect(p), p, t.panel, Grain::Along, 1.2);
+    shadeBelow(cv, {p.right(), p.y, 5, p.h}, .18);
+  }
+  Rect sill{-4, kFloorLine - 9, 488, 10};
+  wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.2);
+  joists(cv);
+}
+
+void plasterGround(Canvas& cv, double post) {
+  const Theme& t = kCottageTheme;
+  plaster(cv, {0, 0, 480, 320}, lighten(t.wall, .05));
+  Rect p{post - 12, 0, 24, 320};
+  wood(cv, roundRect(p), p, t.panel, Grain::Along, 2);
+  shadeBelow(cv, {p.right(), 0, 10, 320}, .2);
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -197,16 +286,16 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kCottageTheme.ambient);
-  lightPool(cv, 240, 170, 220, 120, kLamplight, .2);
-  // The afternoon sun through the windows of walls 0 and 2, in slanting patches on stone and floor.
-  if (wall == 0) lightPatch(cv, polygon({{300, 170}, {380, 170}, {330, 300}, {230, 300}}), kSun, .35, 8);
-  if (wall == 2) lightPatch(cv, polygon({{150, 170}, {260, 170}, {230, 300}, {100, 300}}), kSun, .35, 8);
+  lightPool(cv, 240, 150, 240, 120, kLamplight, .22);
+  // The sun stands high: it falls steeply through the leaded windows of walls 0 and 2, short patches on the tiles.
+  if (wall == 0) lightPatch(cv, polygon({{302, 168}, {380, 168}, {372, 262}, {290, 262}}), kSun, .4, 6);
+  if (wall == 2) lightPatch(cv, polygon({{160, 168}, {256, 168}, {246, 266}, {146, 266}}), kSun, .4, 6);
   struct Pool {
     double x, y, rx, ry, k;
   };
   const std::vector<Pool> pools[] = {
       {{196, 232, 50, 36, .5}},
-      {{300, 226, 50, 30, .45}, {410, 180, 28, 22, .55}, {85, 170, 45, 80, .3}, {392, 240, 28, 30, .35}},
+      {{272, 222, 34, 22, .6}, {407, 170, 22, 20, .7}, {85, 170, 45, 80, .3}, {392, 240, 28, 30, .35}},
       {{400, 216, 40, 26, .55}},
       {{244, 200, 40, 30, .55}},
   };

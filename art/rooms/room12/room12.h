@@ -1,6 +1,9 @@
-// Room 12, a lapidary's cottage on a summer afternoon: coursed honey sandstone under oak beams, slate flags, moss
-// green cloth, and the sun slanting in low and gold through deep-set windows.
+// Room 12, a clockmaker's cottage workshop at two in the afternoon: Suffolk-pink limewash between dark walnut
+// half-timbers, a low joisted ceiling, terracotta hexagon tiles, mustard paint, brass wheels on the walls, and the
+// high noon sun falling steeply through leaded windows.
 #pragma once
+
+#include <initializer_list>
 
 #include "kit/picture.h"
 #include "rooms/6-13/level12_layout.h"
@@ -8,13 +11,16 @@
 
 namespace art::room12 {
 
-inline constexpr Theme kCottageTheme{Color::hex(0xc9a06a), Color::hex(0xe6c994), Color::hex(0x6b4a2e),
-                                     Color::hex(0x5f6b74), Color::hex(0x4b5660), Color::hex(0x7a5232),
-                                     Color::hex(0x3f6e5a), Color::hex(0x8a3b2f), Color::hex(0xd0bea2)};
-inline constexpr Color kSun = Color::hex(0xffd27a);
+inline constexpr Theme kCottageTheme{Color::hex(0xd49a8c), Color::hex(0xf0cfc2), Color::hex(0x3e281e),
+                                     Color::hex(0xc0683e), Color::hex(0xa24e30), Color::hex(0x6e4630),
+                                     Color::hex(0xc99a34), Color::hex(0x2f6470), Color::hex(0xd0c2c0)};
+inline constexpr Color kSun = Color::hex(0xffcf70);
 
-// The cottage around a wall: sandstone face, beams and slate floor.
-void cottageShell(Canvas& cv);
+// The workshop around a wall: limewash between walnut posts (at the wall's own x), joists and hexagon tiles.
+// `braces` lists the posts (by x) from whose foot a brace climbs to the right to the mid rail.
+void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces = {});
+// Limewashed plaster filling a close-up's ground, with one timber post at x.
+void plasterGround(Canvas& cv, double post);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
@@ -27,7 +33,7 @@ void pieceHollow(Canvas& cv, Piece p, Point c, double r, Color wood);
 inline constexpr double kPieceRadius = 34;
 
 // The longcase clock's face near, filling the close-up; and the whole clock filling r (on the wall).
-void clockFace(Canvas& cv, Point c, double r);
+void clockFace(Canvas& cv, Point c, double r, bool numerals = true);
 void longcaseClock(Canvas& cv, Rect r);
 // The drawer's lock plate: four wheel windows at the layout's digit points, the colon and the engraved hands.
 void lockPlate(Canvas& cv);

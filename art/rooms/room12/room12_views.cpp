@@ -77,19 +77,11 @@ void hands(Canvas& cv, Point c, double r, double hourTurn, double minuteTurn, Co
   shade(cv, ellipse(c.x, c.y, r * .07), kBrass, {.bevel = .6, .gloss = .6});
 }
 
-void sandstoneGround(Canvas& cv) {
-  cv.fill(roundRect(kScreen),
-          Paint::vertical(kScreen, {{0, kCottageTheme.motif}, {1, darken(kCottageTheme.wall, .3)}}));
-  Rng& rng = cv.rng();
-  for (double y = 0; y < 320; y += 40)
-    for (double x = -rng.uniform(0, 40); x < 480; x += rng.uniform(60, 90))
-      cv.stroke(roundRect({x, y, 80, 40}, 4), darken(kCottageTheme.wall, .4).alpha(.5), 1.5);
-}
-
 void closeupLight(Canvas& cv, Point subject) {
   ambient(cv, kCottageTheme.ambient);
-  lightPool(cv, subject.x, subject.y, 220, 150, kWarmLight, .45);
-  lightPatch(cv, polygon({{380, 0}, {480, 0}, {480, 320}, {300, 320}}), kSun, .2, 20);
+  lightPool(cv, subject.x, subject.y, 240, 170, kWarmLight, .55);
+  // The high sun from the window, falling steeply from the upper right.
+  lightPatch(cv, polygon({{400, 0}, {480, 0}, {480, 320}, {360, 320}}), kSun, .25, 20);
 }
 
 Picture view(int id, Point subject, std::function<void(Canvas&)> paint) {
@@ -111,7 +103,7 @@ Picture item(int id, std::function<void(Canvas&)> paint) {
 // The drawer's front, filling the close-up.
 void drawerFront(Canvas& cv) {
   const Theme& t = kCottageTheme;
-  sandstoneGround(cv);
+  plasterGround(cv, 456);
   Rect front{40, 80, 400, 230};
   wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
   lockPlate(cv);
@@ -146,7 +138,7 @@ void bookOpen(Canvas& cv) {
 void ball(Canvas& cv) {
   const Point c{90, 92};
   const double r = 64;
-  const Color patches[] = {Color::hex(0x3f6e5a), Color::hex(0xd8b25a), Color::hex(0x8a3b2f)};
+  const Color patches[] = {Color::hex(0x2f6470), Color::hex(0xd8b25a), Color::hex(0x8a3b2f)};
   shade(cv, ellipse(c.x, c.y, r), patches[0], {.bevel = 3});
   cv.clip(ellipse(c.x, c.y, r), [&] {
     for (int i = 0; i < 6; i++) {
@@ -155,6 +147,9 @@ void ball(Canvas& cv) {
       fabric(cv, lobe, patches[1 + i % 2], 2);
       cv.stroke(ellipse(c.x + std::cos(a) * r * .7, c.y + std::sin(a) * r * .7, r * .42), kCream.alpha(.8), 1.2, 3);
     }
+    // The crown patch, so that it reads as a ball and not a ring.
+    fabric(cv, ellipse(c.x, c.y, r * .34), patches[1], 2);
+    cv.stroke(ellipse(c.x, c.y, r * .29), kCream.alpha(.8), 1.2, 3);
   });
   cv.fill(ellipse(c.x, c.y, r),
           Paint::radial({c.x - 22, c.y - 24}, r * 1.3,
@@ -175,28 +170,38 @@ void pieceHollow(Canvas& cv, Piece p, Point c, double r, Color wood) {
   innerShadow(cv, s, r * .08, r * .1, .7);
 }
 
-void clockFace(Canvas& cv, Point c, double r) {
+void clockFace(Canvas& cv, Point c, double r, bool numerals) {
+  const Color ink = Color::hex(0x2b2030), red = Color::hex(0x9a3a30);
   shade(cv, ellipse(c.x, c.y, r * 1.08), kBrass, {.bevel = r * .04, .gloss = .6});
   shade(cv, ellipse(c.x, c.y, r), Color::hex(0xf6ecd4), {.bevel = -r * .02});
+  // The afternoon ring: a rose band inside the hours, each after-noon hour under its morning one.
+  cv.fill(ellipse(c.x, c.y, r * .66) + ellipse(c.x, c.y, r * .46), Paint(Color::hex(0xe9c4b4)));
+  cv.fill(ellipse(c.x, c.y, r * .46), Color::hex(0xf6ecd4));
+  cv.stroke(ellipse(c.x, c.y, r * .66), red.alpha(.6), r * .012);
   for (int h = 1; h <= 12; h++) {
-    const double a = h * kPi / 6;
-    const double size = r * .17, inner = r * .1;
-    cv.fill(textShape(std::to_string(h), c.x + std::sin(a) * r * .8, c.y - std::cos(a) * r * .8 - size * .55, size,
-                      fonts::kStorybook, Align::Center),
-            Color::hex(0x2b2030));
-    // The afternoon ring inside: the same hour after noon.
-    cv.fill(textShape(std::to_string(h + 12), c.x + std::sin(a) * r * .56, c.y - std::cos(a) * r * .56 - inner * .55,
-                      inner, fonts::kStorybook, Align::Center),
-            Color::hex(0x8a3b2f));
+    const double a = h * kPi / 6, sn = std::sin(a), cs = std::cos(a);
+    if (numerals) {
+      const double size = r * .16, inner = r * .1;
+      cv.fill(textShape(std::to_string(h), c.x + sn * r * .78, c.y - cs * r * .78 - size * .55, size,
+                        fonts::kStorybook, Align::Center),
+              ink);
+      cv.fill(textShape(std::to_string(h + 12), c.x + sn * r * .56, c.y - cs * r * .56 - inner * .55, inner,
+                        fonts::kStorybook, Align::Center),
+              red);
+    } else {
+      cv.stroke(segment(c.x + sn * r * .74, c.y - cs * r * .74, c.x + sn * r * .84, c.y - cs * r * .84), ink,
+                r * .06);
+    }
   }
   for (int m = 0; m < 60; m++) {
+    if (!numerals && m % 5) continue;
     const double a = m * kPi / 30, k = m % 5 == 0 ? .9 : .94;
     cv.stroke(segment(c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k, c.x + std::sin(a) * r * .98,
                       c.y - std::cos(a) * r * .98),
-              Color::hex(0x2b2030), m % 5 == 0 ? r * .02 : r * .01);
+              ink, m % 5 == 0 ? r * .02 : r * .01);
   }
   const double minute = kClockMinute / 60.0;
-  hands(cv, c, r, (kClockHour % 12 + minute) / 12, minute, Color::hex(0x2b2030));
+  hands(cv, c, r, (kClockHour % 12 + minute) / 12, minute, ink);
 }
 
 // The day window in the clock's arch: the sun stands high over the hills (at night it would show the moon).
@@ -222,7 +227,7 @@ void longcaseClock(Canvas& cv, Rect r) {
     for (Rect p : {trunk, base, hood}) wood(cv, roundRect(p, 2), p, t.timber, Grain::Along, 1.4);
     const Point face{hood.centerX(), hood.y + hood.h * .64};
     dayWindow(cv, {face.x, face.y - r.w * .34}, r.w * .3);
-    clockFace(cv, face, r.w * .34);
+    clockFace(cv, face, r.w * .34, false);
     Rect pane{trunk.centerX() - 9, trunk.y + 8, 18, trunk.h - 20};
     glass(cv, roundRect(pane, 8), Color::hex(0x3a2a22));
     shade(cv, ellipse(pane.centerX(), pane.bottom() - 10, 6), kBrass, {.gloss = .7});
@@ -283,37 +288,39 @@ std::vector<Picture> viewPictures() {
   all.push_back(item(kBigScissors, [](Canvas& cv) { scissors(cv, {10, 10, 160, 160}); }));
 
   all.push_back(view(kClockBg, {240, 200}, [](Canvas& cv) {
-    sandstoneGround(cv);
-    Rect hood{120, 40, 240, 300};
+    plasterGround(cv, 420);
+    Rect hood{124, 44, 232, 300};
     wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
-    dayWindow(cv, {240, 140}, 62);
-    clockFace(cv, {240, 232}, 80);
+    for (double x : {134.0, 334.0}) wood(cv, roundRect({x, 60, 12, 280}, 5), {x, 60, 12, 280}, lighten(kCottageTheme.timber, .12), Grain::Along, 2);
+    dayWindow(cv, {240, 144}, 58);
+    clockFace(cv, {240, 232}, 78);
   }));
   all.push_back(view(kDoorBg, {240, 170}, [](Canvas& cv) {
-    sandstoneGround(cv);
+    plasterGround(cv, 126);
+    wood(cv, roundRect({342, 0, 24, 320}), {342, 0, 24, 320}, kCottageTheme.panel, Grain::Along, 2);
     door(cv, kCottageTheme, {140, 30, 200, 290}, {.style = DoorStyle::Arched, .porthole = false});
   }));
   all.push_back(view(kDrawerBg, {250, 200}, drawerFront));
   all.push_back(view(kDrawerOpenBg, {270, 235}, [](Canvas& cv) {
     const Theme& t = kCottageTheme;
-    sandstoneGround(cv);
+    plasterGround(cv, 40);
     Shape inside = polygon({{70, 120}, {410, 120}, {450, 300}, {30, 300}});
     shade(cv, inside, darken(t.timber, .35), {.bevel = 2});
     Shape felt = polygon({{92, 136}, {388, 136}, {424, 290}, {56, 290}});
-    fabric(cv, felt, t.cloth, -2);
+    fabric(cv, felt, t.accent, -2);
     innerShadow(cv, felt, 6, 6, .6);
     const room::Point c = pieceCentre(kHollowRight);
     pieceHollow(cv, Piece::kRight,
                 {kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y},
-                kPieceRadius * kStoneInDrawerScale * 1.2, t.cloth);
+                kPieceRadius * kStoneInDrawerScale * 1.2, t.accent);
   }));
   all.push_back(view(kBoxBg, {250, 170}, [](Canvas& cv) {
-    sandstoneGround(cv);
+    plasterGround(cv, 50);
     boxLid(cv, kLid);
   }));
   all.push_back(view(kBoxOpenBg, {266, 200}, [](Canvas& cv) {
     const Theme& t = kCottageTheme;
-    sandstoneGround(cv);
+    plasterGround(cv, 50);
     Rect raised{kLid.x, 70, kLid.w, 60};
     wood(cv, roundRect(raised, 8), raised, darken(t.timber, .05), Grain::Across, 3);
     Rect bed{kLid.x, 130, kLid.w, 150};
