@@ -1,6 +1,6 @@
-// Room 12, the clockmaker's cottage workshop. Solution: the book (wall 0) opens on the top piece, the scissors (wall 2) split
-// the ball (wall 3) on the bottom piece, the left piece lies on its shelf (wall 1). The longcase clock shows ten to
-// two with the sun high in its day window and the afternoon hours on its inner ring: 13:50 opens the drawer's lock,
+// Room 12, the clockmaker's cottage workshop. Solution: the book (wall 0) opens on the top piece, the scissors (wall 2)
+// split the ball (wall 3) on the bottom piece, the left piece lies on its shelf (wall 1). The longcase clock shows ten
+// to two with the sun high in its day window and the afternoon hours on its inner ring: 13:50 opens the drawer's lock,
 // whose plate wears a colon and a clock's hands, on the right piece. Each piece fits its own hollow of the box's lid;
 // the box gives the key of the door.
 #include "rooms/room12/room12.h"
@@ -45,7 +45,7 @@ constexpr double kMidRail = 150;
 void hexTiles(Canvas& cv, double w, double h) {
   const Theme& t = kCottageTheme;
   Rng& rng = cv.rng();
-  cv.fill(roundRect({0, 0, w, h}), Color::hex(0xd9c8b0));
+  cv.fill(roundRect({0, 0, w, h}), Color::hex(0xb8a088));
   const double r = 13, dx = r * 1.732, dy = r * 1.5;
   int row = 0;
   for (double y = -r; y < h + r; y += dy, ++row)
@@ -74,6 +74,25 @@ void joists(Canvas& cv) {
   shadeBelow(cv, {0, plate.bottom(), 480, 10}, .45);
 }
 
+// A braided rag rug, oval rings of mustard, teal, plum and cream laid flat on the tiles.
+void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
+  const Theme& t = kCottageTheme;
+  castShadow(cv, 0, 1.4, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const double w = x2 - x1, h = (d2 - d1) * 190;
+      // Close tones, braided: a soft weave rather than rings to count.
+      const Color rings[] = {mix(t.accent, t.floorAlt, .5), mix(t.cloth, t.floorAlt, .45), mix(t.accent, kCream, .3)};
+      Rng& rng = cv.rng();
+      for (double k = 1; k > .1; k -= .06) {
+        const Color c = rings[rng.below(3)];
+        fabric(cv, ellipse(w / 2, h / 2, w / 2 * k, h / 2 * k), c, .5);
+        cv.stroke(ellipse(w / 2, h / 2, w / 2 * k - 1.2, h / 2 * k - 1.2), darken(c, .25).alpha(.5), .7, 1.4);
+      }
+      cv.stroke(ellipse(w / 2, h / 2, w / 2 - .8, h / 2 - .8), darken(t.floorAlt, .3), 1.2);
+    });
+  });
+}
+
 // A brass wheel with crossed spokes and fine teeth, centred on c.
 void gear(Canvas& cv, Point c, double r, int teeth, Color metalColor) {
   std::vector<Point> rim;
@@ -87,7 +106,8 @@ void gear(Canvas& cv, Point c, double r, int teeth, Color metalColor) {
   for (int k = 0; k < 4; k++) {
     const double a = k * 3.14159265 / 2 + .4;
     std::vector<Point> cut;
-    for (double u = .14; u < 1.57 - .14; u += .12) cut.push_back({c.x + std::cos(a + u) * hole, c.y + std::sin(a + u) * hole});
+    for (double u = .14; u < 1.57 - .14; u += .12)
+      cut.push_back({c.x + std::cos(a + u) * hole, c.y + std::sin(a + u) * hole});
     for (double u = 1.57 - .3; u > .3; u -= .2)
       cut.push_back({c.x + std::cos(a + u) * r * .24, c.y + std::sin(a + u) * r * .24});
     shade(cv, polygon(cut), darken(kCottageTheme.wall, .35), {.bevel = -r * .04});
@@ -176,9 +196,10 @@ void toolRail(Canvas& cv, Rect r) {
     int i = 0;
     for (double x = r.x + 7; x < r.right() - 4; x += 9, ++i) {
       if (i % 3 == 2) {
-        tube(cv, svgPath("M" + std::to_string(x - 1.5) + " " + std::to_string(r.y + 4) + " L" + std::to_string(x - .3) +
-                             " " + std::to_string(r.bottom()) + " M" + std::to_string(x + 1.5) + " " +
-                             std::to_string(r.y + 4) + " L" + std::to_string(x + .3) + " " + std::to_string(r.bottom())),
+        tube(cv,
+             svgPath("M" + std::to_string(x - 1.5) + " " + std::to_string(r.y + 4) + " L" + std::to_string(x - .3) +
+                     " " + std::to_string(r.bottom()) + " M" + std::to_string(x + 1.5) + " " + std::to_string(r.y + 4) +
+                     " L" + std::to_string(x + .3) + " " + std::to_string(r.bottom())),
              Color::hex(0xb8bcc4), .9);
         continue;
       }
@@ -223,7 +244,8 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  cottageShell(cv, {18, 140, 272, 466}, {140});
+  cottageShell(cv, {18, 140, 272, 466});
+  ragRug(cv, 60, 250, .12, .62);
   leadedWindow(cv, {160, 70, 96, 96});
   // The clockmaker's bench: a bell jar, a swing lamp; the scissors lie at its right end.
   bench(cv, 300, 476, 221);
@@ -237,6 +259,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   cottageShell(cv, {18, 186, 296, 462}, {296});
+  ragRug(cv, 170, 420, .1, .7);
   bookcase(cv, {40, 70, 110, 172}, kCottageTheme.timber, 3);
   // The ball lies on a footstool's cushion.
   stool(cv, kCottageTheme, {222, 205, 44, 37});
@@ -250,7 +273,7 @@ void wall3(Canvas& cv) {
 void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces) {
   const Theme& t = kCottageTheme;
   plaster(cv, {0, kCeiling, 480, kFloorLine - kCeiling}, t.wall);
-    kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
+  kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
   // The mid rail between the posts, and the braces climbing to it.
   Rect rail{-4, kMidRail - 4, 488, 8};
   wood(cv, roundRect(rail), rail, t.panel, Grain::Across, 1);

@@ -12,7 +12,7 @@
 namespace art::room12 {
 
 inline constexpr Theme kCottageTheme{Color::hex(0xd49a8c), Color::hex(0xf0cfc2), Color::hex(0x3e281e),
-                                     Color::hex(0xc0683e), Color::hex(0xa24e30), Color::hex(0x6e4630),
+                                     Color::hex(0xb8694a), Color::hex(0x9a5238), Color::hex(0x6e4630),
                                      Color::hex(0xc99a34), Color::hex(0x2f6470), Color::hex(0xd0c2c0)};
 inline constexpr Color kSun = Color::hex(0xffcf70);
 

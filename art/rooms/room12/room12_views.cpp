@@ -182,15 +182,14 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
     const double a = h * kPi / 6, sn = std::sin(a), cs = std::cos(a);
     if (numerals) {
       const double size = r * .16, inner = r * .1;
-      cv.fill(textShape(std::to_string(h), c.x + sn * r * .78, c.y - cs * r * .78 - size * .55, size,
-                        fonts::kStorybook, Align::Center),
+      cv.fill(textShape(std::to_string(h), c.x + sn * r * .78, c.y - cs * r * .78 - size * .55, size, fonts::kStorybook,
+                        Align::Center),
               ink);
       cv.fill(textShape(std::to_string(h + 12), c.x + sn * r * .56, c.y - cs * r * .56 - inner * .55, inner,
                         fonts::kStorybook, Align::Center),
               red);
     } else {
-      cv.stroke(segment(c.x + sn * r * .74, c.y - cs * r * .74, c.x + sn * r * .84, c.y - cs * r * .84), ink,
-                r * .06);
+      cv.stroke(segment(c.x + sn * r * .74, c.y - cs * r * .74, c.x + sn * r * .84, c.y - cs * r * .84), ink, r * .06);
     }
   }
   for (int m = 0; m < 60; m++) {
@@ -224,7 +223,12 @@ void longcaseClock(Canvas& cv, Rect r) {
     Rect hood{r.x, r.y, r.w, r.w * 1.25};
     Rect trunk{r.x + r.w * .14, hood.bottom(), r.w * .72, r.h * .5};
     Rect base{r.x + 2, trunk.bottom(), r.w - 4, r.bottom() - trunk.bottom()};
-    for (Rect p : {trunk, base, hood}) wood(cv, roundRect(p, 2), p, t.timber, Grain::Along, 1.4);
+    for (Rect p : {trunk, base}) wood(cv, roundRect(p, 2), p, t.timber, Grain::Along, 1.4);
+    // The hood's arched bonnet with a brass finial, and a moulding under it.
+    wood(cv, arch({hood.x, hood.y + 6, hood.w, hood.h - 6}, r.w * .2), hood, t.timber, Grain::Along, 1.4);
+    shade(cv, ellipse(hood.centerX(), hood.y + 5, 3.2), kBrass, {.bevel = .6, .gloss = .7});
+    Rect moulding{hood.x - 2, hood.bottom() - 3, hood.w + 4, 4};
+    wood(cv, roundRect(moulding, 1), moulding, darken(t.timber, .15), Grain::Across, 1);
     const Point face{hood.centerX(), hood.y + hood.h * .64};
     dayWindow(cv, {face.x, face.y - r.w * .34}, r.w * .3);
     clockFace(cv, face, r.w * .34, false);
@@ -287,13 +291,14 @@ std::vector<Picture> viewPictures() {
   all.push_back(item(kBigKey, [](Canvas& cv) { key(cv, {14, 14, 152, 152}, KeyStyle::Brass); }));
   all.push_back(item(kBigScissors, [](Canvas& cv) { scissors(cv, {10, 10, 160, 160}); }));
 
-  all.push_back(view(kClockBg, {240, 200}, [](Canvas& cv) {
+  all.push_back(view(kClockBg, {240, 190}, [](Canvas& cv) {
     plasterGround(cv, 420);
     Rect hood{124, 44, 232, 300};
     wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
-    for (double x : {134.0, 334.0}) wood(cv, roundRect({x, 60, 12, 280}, 5), {x, 60, 12, 280}, lighten(kCottageTheme.timber, .12), Grain::Along, 2);
-    dayWindow(cv, {240, 144}, 58);
-    clockFace(cv, {240, 232}, 78);
+    for (double x : {134.0, 334.0})
+      wood(cv, roundRect({x, 60, 12, 280}, 5), {x, 60, 12, 280}, lighten(kCottageTheme.timber, .12), Grain::Along, 2);
+    dayWindow(cv, {240, 138}, 58);
+    clockFace(cv, {240, 226}, 78);
   }));
   all.push_back(view(kDoorBg, {240, 170}, [](Canvas& cv) {
     plasterGround(cv, 126);
