@@ -41,23 +41,19 @@ const room::HintPage kHints[] = {
     {{pictureMini(kDoorBg), topBarMini(), pictureAt(kBigKey, kHintIconAt, kHintIconScale), marker({160, 87})}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconCoin;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 5, .closeups = 7, .overlays = 0, .views = 3};
-  p.wallMarks = kWallMarks;
-  p.initLog = "level8 init1";
-  p.logsStageNumber = true;
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconCoin,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 5, .closeups = 7, .overlays = 0, .views = 3},
+                             .wallMarks = kWallMarks,
+                             .initLog = "level8 init1",
+                             .logsStageNumber = true};
 
 }  // namespace
 
-QXLevel14::QXLevel14() : QXRoom(params()) {}
+QXLevel14::QXLevel14() : QXRoom(kParams) {}
 
 void QXLevel14::start() {
   r14ItemCoin = kCoin, r14ItemCoin2 = kCoin2, r14ItemCup = kCup, r14ItemIce = kIce, r14ItemKey = kKey;

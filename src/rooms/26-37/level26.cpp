@@ -40,20 +40,16 @@ const room::HintPage kHints[] = {
       marker({160, 88}, 1)}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconBall;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 5, .closeups = 6, .overlays = 1, .views = 3};
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconBall,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 5, .closeups = 6, .overlays = 1, .views = 3}};
 
 }  // namespace
 
-QXLevel26::QXLevel26() : QXRoom(params()) {}
+QXLevel26::QXLevel26() : QXRoom(kParams) {}
 
 void QXLevel26::start() {
   flagBallTaken = flagBlueKeyTaken = flagHammerTaken = flagNumberCardTaken = flagScissorsTaken = 0;

@@ -53,21 +53,17 @@ const room::HintPage kHints[] = {
     {{pictureMini(kDoorBg), topBarMini(), held(kBigCard), marker({160, 88})}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconBook;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 8, .closeups = 6, .overlays = 1, .views = 3};
-  p.leaveLog = "~QXLevel30";
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconBook,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 8, .closeups = 6, .overlays = 1, .views = 3},
+                             .leaveLog = "~QXLevel30"};
 
 }  // namespace
 
-QXLevel30::QXLevel30() : QXRoom(params()) {}
+QXLevel30::QXLevel30() : QXRoom(kParams) {}
 
 void QXLevel30::start() {
   flagBookTaken = flagBook2Taken = flagCardTaken = flagGreenKeyTaken = flagLighterTaken = flagPurpleKeyTaken =

@@ -48,21 +48,17 @@ const room::HintPage kHints[] = {
 
 constexpr int kDigitSets[3] = {kLeftDigit, kMiddleDigit, kRightDigit};
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconEarphone;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 5, .closeups = 5, .overlays = 1, .views = 3};
-  p.leaveLog = "~QXLevel31";
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconEarphone,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 5, .closeups = 5, .overlays = 1, .views = 3},
+                             .leaveLog = "~QXLevel31"};
 
 }  // namespace
 
-QXLevel31::QXLevel31() : QXRoom(params()) {}
+QXLevel31::QXLevel31() : QXRoom(kParams) {}
 
 std::array<QXLevel31::Lock, 3> QXLevel31::locks() {
   return {Lock{kNumLock, concreteNumLock, numLockDigit, itemGreenCard, flagGreenCardTaken, kNumLockBg, kNumLockOpen},

@@ -44,21 +44,17 @@ const room::HintPage kHints[] = {
       marker({160, 88})}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconCard;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 4, .closeups = 6, .overlays = 1, .views = 3};
-  p.leaveLog = "~QXLevel34";
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconCard,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 4, .closeups = 6, .overlays = 1, .views = 3},
+                             .leaveLog = "~QXLevel34"};
 
 }  // namespace
 
-QXLevel34::QXLevel34() : QXRoom(params()) {}
+QXLevel34::QXLevel34() : QXRoom(kParams) {}
 
 void QXLevel34::start() {
   r34FlagCardTaken = r34FlagKey1Taken = r34FlagKey2Taken = r34FlagPhoneTaken = 0;

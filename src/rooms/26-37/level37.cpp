@@ -48,21 +48,17 @@ const room::HintPage kHints[] = {
       marker({160, 88}, 1)}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconBoard1;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 4, .closeups = 8, .overlays = 1, .views = 3};
-  p.leaveLog = "~QXLevel37";
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconBoard1,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 4, .closeups = 8, .overlays = 1, .views = 3},
+                             .leaveLog = "~QXLevel37"};
 
 }  // namespace
 
-QXLevel37::QXLevel37() : QXRoom(params()) {}
+QXLevel37::QXLevel37() : QXRoom(kParams) {}
 
 std::array<QXLevel37::Lock, 4> QXLevel37::locks() {
   return {Lock{kWallpaperLock, r37ConcreteWallpaperLock, r37WallpaperWheel, r37FlagWallpaperLockOpen},

@@ -52,21 +52,17 @@ const room::HintPage kHints[] = {
     {{pictureMini(kDoorBg), topBarMini(), held(kBigYellowKey), marker({247, 155}), marker({160, 88}, 1)}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconBox;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 6, .closeups = 5, .overlays = 1, .views = 5};
-  p.leaveLog = "~QXLevel39";
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconBox,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 6, .closeups = 5, .overlays = 1, .views = 5},
+                             .leaveLog = "~QXLevel39"};
 
 }  // namespace
 
-QXLevel39::QXLevel39() : QXRoom(params()) {}
+QXLevel39::QXLevel39() : QXRoom(kParams) {}
 
 void QXLevel39::start() {
   r39FlagBoxTaken = r39FlagFingerprintTaken = r39FlagPlasticsTaken = r39FlagPurpleKeyTaken = 0;

@@ -60,7 +60,7 @@ class QXRoom : public QXMain {
     const char* initLog2 = nullptr;               // written once the power-up counters are reset, if any
     bool logsStageNumber = false;                 // the room start writes "gameStageNumber= N"
     bool winSavesProgress = true;                 // the win writes the global progress first
-    Chrome chrome;
+    Chrome chrome = {};
   };
 
   explicit QXRoom(const Params& params) : params_(params) {}
