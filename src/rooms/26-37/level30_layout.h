@@ -51,15 +51,6 @@ inline constexpr room::WallFiles kWalls{{"images/a_stage30/main_0_r30@2x.jpg", "
                                          "images/a_stage30/main_2_r30@2x.jpg", "images/a_stage30/main_3_r30@2x.jpg"},
                                         "images/a_stage30/stageleftarrow_r30@2x.png"};
 
-#define LEVEL30_DIGITS(first)                                                                         \
-  {first + 0, "images/a_stage30/n00_r30@2x.png"}, {first + 1, "images/a_stage30/n01_r30@2x.png"},     \
-      {first + 2, "images/a_stage30/n02_r30@2x.png"}, {first + 3, "images/a_stage30/n03_r30@2x.png"}, \
-      {first + 4, "images/a_stage30/n04_r30@2x.png"}, {first + 5, "images/a_stage30/n05_r30@2x.png"}, \
-      {first + 6, "images/a_stage30/n06_r30@2x.png"}, {first + 7, "images/a_stage30/n07_r30@2x.png"}, \
-      {first + 8, "images/a_stage30/n08_r30@2x.png"}, {                                               \
-    first + 9, "images/a_stage30/n09_r30@2x.png"                                                      \
-  }
-
 // Every room picture in id order (the icons and the three wheels' digits load their files again).
 inline constexpr room::PictureFile kPictures[] = {
     {kBigBook, "images/a_stage30/big_book_r30@2x.png"},
@@ -88,11 +79,10 @@ inline constexpr room::PictureFile kPictures[] = {
     {kKeyInHole + 0, "images/a_stage30/concrete_walllock_button_r30@2x.png"},
     {kKeyInHole + 1, "images/a_stage30/concrete_walllock_button_r30@2x.png"},
     {kKeyInHole + 2, "images/a_stage30/concrete_walllock_button_r30@2x.png"},
-    LEVEL30_DIGITS(kTopDigit),
-    LEVEL30_DIGITS(kMiddleDigit),
-    LEVEL30_DIGITS(kBottomDigit),
+    ROOM_DIGIT_FILES(kTopDigit, "images/a_stage30/", "_r30@2x.png"),
+    ROOM_DIGIT_FILES(kMiddleDigit, "images/a_stage30/", "_r30@2x.png"),
+    ROOM_DIGIT_FILES(kBottomDigit, "images/a_stage30/", "_r30@2x.png"),
 };
-#undef LEVEL30_DIGITS
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigBook, "ids run without gaps");
 
 // ---- wall spots ----

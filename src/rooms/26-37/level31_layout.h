@@ -49,13 +49,6 @@ inline constexpr room::WallFiles kWalls{{"images/a_stage31/main_0_r31@2x.jpg", "
                                          "images/a_stage31/main_2_r31@2x.jpg", "images/a_stage31/main_3_r31@2x.jpg"},
                                         "images/a_stage31/stageleftarrow_r31@2x.png"};
 
-#define LEVEL31_DIGITS(base)                                                                       \
-  {base + 0, "images/a_stage31/n00_r31@2x.png"}, {base + 1, "images/a_stage31/n01_r31@2x.png"},    \
-      {base + 2, "images/a_stage31/n02_r31@2x.png"}, {base + 3, "images/a_stage31/n03_r31@2x.png"}, \
-      {base + 4, "images/a_stage31/n04_r31@2x.png"}, {base + 5, "images/a_stage31/n05_r31@2x.png"}, \
-      {base + 6, "images/a_stage31/n06_r31@2x.png"}, {base + 7, "images/a_stage31/n07_r31@2x.png"}, \
-      {base + 8, "images/a_stage31/n08_r31@2x.png"}, {base + 9, "images/a_stage31/n09_r31@2x.png"}
-
 // Every room picture in id order (the item files twice, the slot picture thrice, the digits once a position).
 inline constexpr room::PictureFile kPictures[] = {
     {kBigEarphone, "images/a_stage31/big_earphone_r31@2x.png"},
@@ -78,11 +71,10 @@ inline constexpr room::PictureFile kPictures[] = {
     {kCardInSlot + 0, "images/a_stage31/main_door_button_r31@2x.png"},
     {kCardInSlot + 1, "images/a_stage31/main_door_button_r31@2x.png"},
     {kCardInSlot + 2, "images/a_stage31/main_door_button_r31@2x.png"},
-    LEVEL31_DIGITS(kLeftDigit),
-    LEVEL31_DIGITS(kMiddleDigit),
-    LEVEL31_DIGITS(kRightDigit),
+    ROOM_DIGIT_FILES(kLeftDigit, "images/a_stage31/", "_r31@2x.png"),
+    ROOM_DIGIT_FILES(kMiddleDigit, "images/a_stage31/", "_r31@2x.png"),
+    ROOM_DIGIT_FILES(kRightDigit, "images/a_stage31/", "_r31@2x.png"),
 };
-#undef LEVEL31_DIGITS
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigEarphone, "ids run without gaps");
 
 // A digit picture is 50 x 50 units with its glyph centred, at most this wide and tall (the phone's keys are small).
