@@ -2,55 +2,24 @@
 // (a bought hint is on disk at once, a bad snapshot starts the room fresh, each lock's hint shows its own lock).
 #include "rooms/26-37/level37.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/director.h"
-#include "fake_platform.h"
+#include "room_fixture.h"
 
 namespace {
 
 using namespace level37;
 
-class Level37Test : public ::testing::Test {
+// Hints are bought from a purse of 500 coins at 20 a hint.
+class Level37Test : public RoomFixture<QXLevel37, 37> {
  protected:
   void SetUp() override {
-    platform.install();
-    QXMain::flagChangeStageNum = 37;
-    QXMain::flagContinue = 0;
     QXMain::coinCount = 500;
     QXMain::spendHintCoinsNum = 20;
-    QXMain::hintKind = 1;
-    QXMain::gameKind = 8;
-    QXMain::sysLan = QXMain::intEn;
-    room = QXLevel37::create();
-    ASSERT_TRUE(room);
+    RoomFixture::SetUp();
   }
   void TearDown() override {
-    QXMain::flagContinue = 0;
+    RoomFixture::TearDown();
     QXMain::toolKind = 0;
   }
-
-  void reopen(int continued) {
-    room.reset();
-    QXMain::flagContinue = continued;
-    room = QXLevel37::create();
-  }
-
-  void tap(float x, float y) {
-    room->tapFlag = 1;
-    room->touchX = x;
-    room->touchY = y;
-    room->update();
-  }
-
-  bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
-  int stored(const char* key) const {
-    auto it = platform.store.ints.find(key);
-    return it == platform.store.ints.end() ? -1 : it->second;
-  }
-
-  fakes::FakePlatform platform;
-  std::shared_ptr<QXLevel37> room;
 };
 
 TEST_F(Level37Test, ABoughtHintIsWrittenWithItsPayment) {

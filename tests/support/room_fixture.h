@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "fake_platform.h"
 #include "shell/qxmain.h"
@@ -23,6 +24,13 @@ class RoomFixture : public ::testing::Test {
   }
   void TearDown() override { QXMain::flagContinue = 0; }
 
+  // The room created again, as a continued game (1) or afresh (0).
+  void reopen(int continued) {
+    room.reset();
+    QXMain::flagContinue = continued;
+    room = Room::create();
+  }
+
   void tap(float x, float y) {
     room->tapFlag = 1;
     room->touchX = x;
@@ -31,6 +39,11 @@ class RoomFixture : public ::testing::Test {
   }
   void frame() { room->update(); }
   bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
+  // An int the room wrote to the store, -1 if none.
+  int stored(const std::string& key) const {
+    auto it = platform.store.ints.find(key);
+    return it == platform.store.ints.end() ? -1 : it->second;
+  }
 
   fakes::FakePlatform platform;
   std::shared_ptr<Room> room;
