@@ -1,7 +1,7 @@
 // Room 34, the lighthouse watch room. Solution: the phone lies by the door (wall 3) and holds a card; the card
-// lights the terminal (wall 0), whose three chevrons read by their pips give right, left, left for the sea chest's
-// buttons (wall 2). The round window (wall 1) has one amber pane in each ring: outer at nine o'clock, inner at
-// three; the brass plate's rings (wall 2) turn their notches there. Each lock holds a half of the door's key.
+// lights the terminal (wall 0), whose three chevrons in a row, read left to right, give right, left, left for the
+// sea chest's buttons (wall 2). The round window (wall 1) has one amber pane in each ring: outer at nine o'clock,
+// inner at three; the brass plate's rings (wall 2) turn their notches there. Each lock holds a half of the door's key.
 #include "rooms/room34/room34.h"
 
 #include "kit/light.h"

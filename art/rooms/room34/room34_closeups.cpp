@@ -3,7 +3,6 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
-#include "props/word_lock.h"
 #include "rooms/room34/room34.h"
 
 namespace art::room34 {
@@ -51,22 +50,27 @@ void plateBackground(Canvas& cv) {
   nearWall(cv, 2, kPlateNear, fromSpot(kCircleLockOnWall), [&] { circleLockPlate(cv); });
 }
 
-// The three chevrons of the lit screen: chevron i (in pressing order) wears i + 1 pips and the direction of the
-// code; they stand out of order across the screen so that only the pips give the order.
+// The lit screen: the code's chevrons in a row in pressing order, left to right, each in a box of the lock buttons'
+// rounded-square shape, the boxes joined by a line and underlined by an arrow running the way they are read.
 void litScreen(Canvas& cv) {
   const Rect g = kScreenGlass;
   cv.clip(roundRect(g, 6), [&] {
     cv.fill(roundRect(g), Paint::radial(g.center(), g.w * .7, {{0, Color::hex(0x1f5a40)}, {1, Color::hex(0x0e2a22)}}));
     for (double y = g.y + 1; y < g.bottom(); y += 2.5) cv.stroke(segment(g.x, y, g.right(), y), kPlum.alpha(.2), .6);
-    const int column[3] = {1, 0, 2};  // screen column of each press
-    const double rise[3] = {-4, 3, -1};
-    for (int i = 0; i < 3; i++) {
-      const double cx = g.x + g.w * (column[i] + .5) / 3;
-      const double cy = g.y + g.h * .42 + rise[i];
-      cv.stroke(roundRect({cx - 13, cy - 13, 26, 26}, 5), kScreenGreen, 1.4);
+    constexpr int kPresses = sizeof(kDirectionCode) / sizeof(kDirectionCode[0]);
+    const double box = 26, cy = g.y + g.h * .4;
+    auto centreX = [&](int i) { return g.x + g.w * (i + .5) / kPresses; };
+    for (int i = 0; i + 1 < kPresses; i++)
+      cv.stroke(segment(centreX(i) + box / 2, cy, centreX(i + 1) - box / 2, cy), kScreenGreen, 1.4);
+    for (int i = 0; i < kPresses; i++) {
+      const double cx = centreX(i);
+      cv.stroke(roundRect({cx - box / 2, cy - box / 2, box, box}, 5), kScreenGreen, 1.4);
       cv.place(cx, cy, kDirectionCode[i] == kRight ? 1 : -1, 1, [&] { chevronGlyph(cv, 16, kScreenGreen); });
-      orderPips(cv, cx, cy + 19, i + 1, 2.2, kScreenGreen);
     }
+    const double y = cy + box / 2 + 8, x1 = centreX(0) - box / 2, x2 = centreX(kPresses - 1) + box / 2;
+    const Color dim = kScreenGreen.alpha(.6);
+    cv.stroke(segment(x1, y, x2 - 4, y), dim, 1.2);
+    cv.fill(polygon({{x2, y}, {x2 - 6, y - 3.5}, {x2 - 6, y + 3.5}}), dim);
   });
   glow(cv, roundRect(g, 6));
 }

@@ -44,13 +44,18 @@ void roundWindow(Canvas& cv, Rect r) {
                                                   {.58, Color::hex(0xf2b070)},
                                                   {.6, Color::hex(0x2a4a6a)},
                                                   {1, Color::hex(0x1c3048)}}));
-    const double horizon = sky.y + sky.h * .6;
-    cv.fill(ellipse(c.x + outer * .3, horizon - 2, outer * .12), Color::hex(0xffd890));
-    glow(cv, ellipse(c.x + outer * .3, horizon - 2, outer * .12));
-    for (int i = 0; i < 14; i++) {
+    // The sun: half set on the horizon at the very middle, clear of both rings' panes, rose and veiled by cloud so
+    // it never reads as one of the round amber panes.
+    const double horizon = sky.y + sky.h * .6, sr = inner * .55;
+    cv.clip(roundRect({c.x - sr - 1, horizon - sr - 1, 2 * sr + 2, sr + 1}), [&] {
+      cv.fill(ellipse(c.x, horizon, sr), Color::hex(0xffe6dc, .95));
+    });
+    const double veil = horizon - sr * .45;
+    cv.stroke(segment(c.x - sr * 1.7, veil, c.x + sr * 1.3, veil), Color::hex(0x8a5a82, .7), sr * .16);
+    for (int i = 0; i < 10; i++) {
       double y = horizon + 3 + i * i * .5;
-      double w = outer * (.15 + .02 * i);
-      cv.stroke(segment(c.x + outer * .3 - w, y, c.x + outer * .3 + w, y), Color::hex(0xf2b070, .5 - i * .03), .8);
+      double w = sr * (.8 + .08 * i);
+      cv.stroke(segment(c.x - w, y, c.x + w, y), Color::hex(0xffe6dc, .35 - i * .03), .8);
     }
     // The glass rings: a faint sea-glass tint, the lead between the panes.
     cv.fill(annulus(c, mid, outer), kSeaGlass.alpha(.18));

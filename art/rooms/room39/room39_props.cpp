@@ -62,12 +62,11 @@ Point buttonCentre(int button) {
 }  // namespace
 
 void drawerFront(Canvas& cv, const bool pressed[3], ButtonParts parts) {
-  if (parts != ButtonParts::kDomes) {  // the drawer's pull, between the middle and the right button
-    const double x = (kDrawerButtonRects[kMiddleButton].x2 + kDrawerButtonRects[kRightButton].x1) / 2;
-    metal(cv, roundRect({x - 22, 132, 44, 16}, 8), kBrass, 1.2);
-    tube(cv, svgPath("M" + std::to_string(x - 16) + " 140 Q" + std::to_string(x) + " 162 " + std::to_string(x + 16) +
-                     " 140"),
-         kBrass, 3.2);
+  if (parts != ButtonParts::kDomes) {
+    // The drawer's pull: a wide bar on two roses low on the front's middle, under the buttons' row and unlike them.
+    const double x = kDrawerFrontNear.centerX(), y = kDrawerFrontNear.bottom() - 20;
+    for (double dx : {-38.0, 38.0}) metal(cv, roundRect({x + dx - 6, y - 6, 12, 12}, 3), kBrass, 1);
+    castShadow(cv, 0, 3, 2, .5, [&] { tube(cv, segment(x - 38, y + 2, x + 38, y + 2), kBrass, 4.5); });
   }
   for (int b = 0; b < 3; b++) drawerButton(cv, b, buttonCentre(b), pressed[b], parts);
 }
@@ -115,12 +114,11 @@ void officeDoor(Canvas& cv, Rect r) {
     wood(cv, roundRect({0, 0, 70, 140}, 1), {0, 0, 70, 140}, darken(leaf, .2), Grain::Along, 2);
     Rect inner{5, 4, 60, 134};
     wood(cv, roundRect(inner, 1), inner, leaf, Grain::Along, 1.4);
-    // The frosted pane, lit from the corridor behind, with a dotted border etched in.
+    // The frosted pane, plain, lit from the corridor behind.
     Rect pane{11, 10, 48, 52};
     shade(cv, roundRect(pane.inset(-2), 1), darken(leaf, .15), {.bevel = -1});
     cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0xe8e0c8)}, {1, Color::hex(0xc8c8b8)}}));
     glow(cv, roundRect(pane));
-    cv.stroke(roundRect(pane.inset(4), 1), Color::hex(0xb0ac98), .8, 1.5);
     for (double y : {pane.y + 16, pane.y + 34}) cv.stroke(segment(pane.x, y, pane.right(), y), darken(leaf, .3), 1.4);
     // Two panels below.
     for (double y : {72.0, 104.0}) {
