@@ -47,9 +47,8 @@ void roundWindow(Canvas& cv, Rect r) {
     // The sun: half set on the horizon at the very middle, clear of both rings' panes, rose and veiled by cloud so
     // it never reads as one of the round amber panes.
     const double horizon = sky.y + sky.h * .6, sr = inner * .55;
-    cv.clip(roundRect({c.x - sr - 1, horizon - sr - 1, 2 * sr + 2, sr + 1}), [&] {
-      cv.fill(ellipse(c.x, horizon, sr), Color::hex(0xffe6dc, .95));
-    });
+    cv.clip(roundRect({c.x - sr - 1, horizon - sr - 1, 2 * sr + 2, sr + 1}),
+            [&] { cv.fill(ellipse(c.x, horizon, sr), Color::hex(0xffe6dc, .95)); });
     const double veil = horizon - sr * .45;
     cv.stroke(segment(c.x - sr * 1.7, veil, c.x + sr * 1.3, veil), Color::hex(0x8a5a82, .7), sr * .16);
     for (int i = 0; i < 10; i++) {
