@@ -44,8 +44,8 @@ void roundWindow(Canvas& cv, Rect r) {
                                                   {.58, Color::hex(0xf2b070)},
                                                   {.6, Color::hex(0x2a4a6a)},
                                                   {1, Color::hex(0x1c3048)}}));
-    // The sun: half set on the horizon at the very middle, clear of both rings' panes, flat-bottomed and veiled by cloud so
-    // it never reads as one of the round amber panes.
+    // The sun: half set on the horizon at the very middle, clear of both rings' panes, flat-bottomed and veiled by
+    // cloud so it never reads as one of the round amber panes.
     const double horizon = sky.y + sky.h * .6, sr = inner * .55;
     cv.clip(roundRect({c.x - sr - 1, horizon - sr - 1, 2 * sr + 2, sr + 1}),
             [&] { cv.fill(ellipse(c.x, horizon, sr), Color::hex(0xffe6dc, .95)); });
