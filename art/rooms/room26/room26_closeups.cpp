@@ -27,12 +27,7 @@ void nearWall(Canvas& cv, int wall, Rect near, Rect onWall) {
 }
 
 Picture overlay(int id, void (*paint)(Canvas&)) {
-  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
-            paint(cv);
-            ambient(cv, kGlasshouseTheme.ambient);
-            lightPool(cv, 240, 170, 200, 140, kLamplight, .5);
-            develop(cv, {.vignette = .45, .grain = .5});
-          }};
+  return litOverlay(fileOf(id), paint, {.ambient = kGlasshouseTheme.ambient});
 }
 
 Picture item(int id, void (*paint)(Canvas&)) {

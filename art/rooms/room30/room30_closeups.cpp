@@ -26,12 +26,7 @@ void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject) {
 
 // An overlay with a clear ground, lit like the close-up under it.
 Picture overlay(int id, void (*paint)(Canvas&)) {
-  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
-            paint(cv);
-            ambient(cv, kChalet.ambient);
-            lightPool(cv, 240, 170, 200, 140, kLamplight, .5);
-            develop(cv, {.vignette = 0, .grain = .5});
-          }};
+  return litOverlay(fileOf(id), paint, {.ambient = kChalet.ambient, .vignette = 0});
 }
 
 void drawerInside(Canvas& cv) {

@@ -29,12 +29,7 @@ void nearWall(Canvas& cv, int wall, Rect near, Rect onWall) {
 
 // An overlay of the open lock, lit as its close-up.
 Picture overlay(int id, void (*paint)(Canvas&)) {
-  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
-            paint(cv);
-            ambient(cv, kInnTheme.ambient);
-            lightPool(cv, 240, 180, 200, 140, kLamplight, .5);
-            develop(cv, {.vignette = .45, .grain = .5});
-          }};
+  return litOverlay(fileOf(id), paint, {.ambient = kInnTheme.ambient, .pool = {240, 180}});
 }
 
 std::vector<Hotspot> wheelSpots(const CardLock& lock) {

@@ -34,6 +34,15 @@ void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c) {
   for (const LightPool& p : pools) lightPool(cv, p.x, p.y, p.rx, p.ry, c, p.k);
 }
 
+Picture litOverlay(const char* file, void (*paint)(Canvas& cv), OverlayLight light) {
+  return {file, 960, 640, [paint, light](Canvas& cv) {
+            paint(cv);
+            ambient(cv, light.ambient);
+            lightPool(cv, light.pool.x, light.pool.y, 200, 140, palette::kLamplight, .5);
+            develop(cv, {.vignette = light.vignette, .grain = .5});
+          }};
+}
+
 std::vector<Picture> roomPictures(std::initializer_list<std::vector<Picture> (*)()> parts) {
   std::vector<Picture> all;
   for (auto* part : parts)

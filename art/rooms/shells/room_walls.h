@@ -40,6 +40,15 @@ struct LightPool {
 };
 void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c);
 
+// How an overlay of a close-up (an open lock, a lit part) on a clear ground is lit to match the close-up under it:
+// the room's ambient, a lamp's pool on `pool`, light grain and `vignette`.
+struct OverlayLight {
+  Color ambient;
+  Point pool{240, 170};
+  double vignette = .45;
+};
+Picture litOverlay(const char* file, void (*paint)(Canvas& cv), OverlayLight light);
+
 // A room's pictures: its walls, its close-ups and its items, in that order.
 std::vector<Picture> roomPictures(std::initializer_list<std::vector<Picture> (*)()> parts);
 
