@@ -9,7 +9,7 @@
 //        its notch sits where the window's pane is: outer 3 turns, inner 1.
 //   direction lock (wall 2, a left and a right chevron button)
 //     <- the computer (wall 0), lit only once the card is in its reader: three chevrons of the buttons' shape,
-//        scattered, each under one, two or three pips; read by the pips: right, left, left.
+//        in a row joined by a line, in the order they are pressed: right, left, left.
 
 #include "rooms/framework/layout.h"
 
