@@ -139,8 +139,7 @@ void QXLevel14::draw_closeups() {
   switch (concreteNumber) {
     case kLight:
       drawFull(kLightBg);
-      if (state == 1 && !r14CoinTaken) draw(kBigCoin, kCoinInLightAt, kLyingScale);
-      if (state == 2) drawItemPanel(kCoin);
+      drawPickUpInCloseup(kLight, 1, kCoin, r14CoinTaken, kCoinInLightAt, kLyingScale);
       if (state == 1) drawSearchMarkers(std::span<const Point>(&kLightMark, 1));
       return;
     case kWall:
@@ -190,7 +189,6 @@ void QXLevel14::drawOpened(int closeup, int background, int opened, int item, in
   const int state = closeupState(closeup);
   drawFull(background);
   drawFull(opened);
-  if (state == 2 && !taken) draw(kItemPictures[item - 1], at, scale);
-  if (state == 3) drawItemPanel(item);
+  drawPickUpInCloseup(closeup, 2, item, taken, at, scale);
   if (state == 2) drawSearchMarkers(std::span<const Point>(&mark, 1));
 }

@@ -118,8 +118,7 @@ void QXLevel26::draw_closeups() {
   switch (concreteNumber) {
     case concreteFlowerpot:
       drawFull(kFlowerpotBg);
-      if (state == 1 && !flagNumberCardTaken) draw(kBigNumberCard, kCardInPotAt, kCardInPotScale);
-      if (state == 2) drawItemPanel(itemNumberCard);
+      drawPickUpInCloseup(concreteFlowerpot, 1, itemNumberCard, flagNumberCardTaken, kCardInPotAt, kCardInPotScale);
       return;
     case concreteWallpaper:
       drawFull(kWallpaperBg);
@@ -128,8 +127,7 @@ void QXLevel26::draw_closeups() {
     case concreteLockBox:
       drawFull(kLockBoxBg);
       if (state >= 2) drawFull(kLockBoxOpen);
-      if (state == 2 && !flagBallTaken) draw(kBigBall, kBallInBoxAt, kBallInBoxScale);
-      if (state == 3) drawItemPanel(itemBall);
+      drawPickUpInCloseup(concreteLockBox, 2, itemBall, flagBallTaken, kBallInBoxAt, kBallInBoxScale);
       return;
     case concreteNumLock:
       drawFull(kNumLockBg);
@@ -139,8 +137,7 @@ void QXLevel26::draw_closeups() {
         return;
       }
       drawFull(kNumLockOpen);
-      if (state == 2 && !flagScissorsTaken) draw(kBigScissors, kScissorsInLockAt, kScissorsInLockScale);
-      if (state == 3) drawItemPanel(itemScissors);
+      drawPickUpInCloseup(concreteNumLock, 2, itemScissors, flagScissorsTaken, kScissorsInLockAt, kScissorsInLockScale);
       return;
     case concreteDoor:
       drawFull(kDoorBg);

@@ -146,20 +146,17 @@ void QXLevel30::draw_closeups() {
   switch (concreteNumber) {
     case concreteDrawer:
       drawFull(kDrawerBg);
-      if (state == 1 && !flagYellowKeyTaken) draw(kBigYellowKey, kYellowKeyInDrawerAt, kSmallItemScale);
-      if (state == 2) drawItemPanel(itemYellowKey);
+      drawPickUpInCloseup(concreteDrawer, 1, itemYellowKey, flagYellowKeyTaken, kYellowKeyInDrawerAt, kSmallItemScale);
       break;
     case concreteSnow:
       drawFull(kSnowBg);
-      if (state == 1 && !flagSnowmanTaken) draw(kBigSnowman, kSnowmanOnSillAt, kSnowmanScale);
-      if (state == 2) drawItemPanel(itemSnowman);
+      drawPickUpInCloseup(concreteSnow, 1, itemSnowman, flagSnowmanTaken, kSnowmanOnSillAt, kSnowmanScale);
       break;
     case concreteNumLock:
       drawFull(kNumLockBg);
       if (state == 1) drawDigits(kDigitAt, 1.0f);
       if (state >= 2) drawFull(kNumLockOpen);
-      if (state == 2 && !flagPurpleKeyTaken) draw(kBigPurpleKey, kPurpleKeyInBoxAt, kSmallItemScale);
-      if (state == 3) drawItemPanel(itemPurpleKey);
+      drawPickUpInCloseup(concreteNumLock, 2, itemPurpleKey, flagPurpleKeyTaken, kPurpleKeyInBoxAt, kSmallItemScale);
       break;
     case concreteWallLock:
       drawFull(kWallLockBg);
@@ -169,8 +166,7 @@ void QXLevel30::draw_closeups() {
         }
       }
       if (state >= 2) drawFull(kWallLockOpen);
-      if (state == 2 && !flagCardTaken) draw(kBigCard, kCardInNicheAt, kSmallItemScale);
-      if (state == 3) drawItemPanel(itemCard);
+      drawPickUpInCloseup(concreteWallLock, 2, itemCard, flagCardTaken, kCardInNicheAt, kSmallItemScale);
       break;
     case concreteDoor:
       drawFull(kDoorBg);

@@ -135,8 +135,7 @@ void QXLevel31::draw_closeups() {
     drawFull(l.background);
     if (state == 1) drawDigits(l, l.layout.digitAt, 1.0f);
     if (state >= 2) drawFull(l.opened);
-    if (state == 2 && !l.taken) draw(kItemPictures[l.card - 1], l.layout.cardAt, kCardScale);
-    if (state == 3) drawItemPanel(l.card);
+    drawPickUpInCloseup(l.closeup, 2, l.card, l.taken, l.layout.cardAt, kCardScale);
   }
 }
 

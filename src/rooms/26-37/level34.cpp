@@ -184,8 +184,7 @@ void QXLevel34::drawDirectionLock(int state) {
     return;
   }
   drawFull(kDirectionLockOpen);
-  if (state == 2 && !r34FlagKey2Taken) draw(kBigKey2, kKey2InLockAt, kKeyInLockScale);
-  if (state == 3) drawItemPanel(r34ToolKey2);
+  drawPickUpInCloseup(r34ConcreteDirectionLock, 2, r34ToolKey2, r34FlagKey2Taken, kKey2InLockAt, kKeyInLockScale);
 }
 
 void QXLevel34::drawCircleLock(int state) {
@@ -196,6 +195,5 @@ void QXLevel34::drawCircleLock(int state) {
     return;
   }
   drawFull(kCircleLockOpen);
-  if (state == 2 && !r34FlagKey1Taken) draw(kBigKey1, kKey1InLockAt, kKeyInLockScale);
-  if (state == 3) drawItemPanel(r34ToolKey1);
+  drawPickUpInCloseup(r34ConcreteCircleLock, 2, r34ToolKey1, r34FlagKey1Taken, kKey1InLockAt, kKeyInLockScale);
 }

@@ -165,8 +165,7 @@ void QXLevel37::drawCabinet(int state) {
   for (Lock l : locks()) {
     if (l.open) draw(l.layout.indicator, l.layout.indicatorAt);
   }
-  if (state == 2 && !r37FlagKeyTaken) draw(kBigKey, kKeyInCabinetAt, kKeyInCabinetScale);
-  if (state == 3) drawItemPanel(r37ToolKey);
+  drawPickUpInCloseup(r37ConcreteCabinet, 2, r37ToolKey, r37FlagKeyTaken, kKeyInCabinetAt, kKeyInCabinetScale);
 }
 
 // A lock's hint page shows that lock's present symbols over its miniature.
