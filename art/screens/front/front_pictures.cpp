@@ -100,11 +100,12 @@ void paintTitleWords(Canvas& cv, const LocalWord& start) {
   cv.fill(word, ui::kText);
 }
 
-// The continue words, shown when a room is saved; the button itself is never tapped where they stand.
-void paintContinueWords(Canvas& cv, const std::string& word, const char* font) {
-  Rect plate{190, 256, 100, 24};
-  castShadow(cv, 1, 3, 2, .5, [&] { plaque(cv, roundRect(plate, 12)); });
-  cv.fill(textShape(word, plate.centerX(), plate.y + 6, 12, font, Align::Center), ui::kText);
+// Shown over the title while a room is saved. The title takes its continue tap only at the point (0, 0), so this
+// layer draws no button: a red bookmark ribbon hangs from the sign, as a book marks the page it was left at.
+void paintSavedMark(Canvas& cv) {
+  Shape ribbon = polygon({{305, 46}, {316, 46}, {316, 88}, {310.5, 82}, {305, 88}});
+  castShadow(cv, 1, 2, 2, .45, [&] { shade(cv, ribbon, Color::hex(0xb8323a), {.bevel = 1.0}); });
+  metal(cv, ellipse(310.5, 47, 3.5), kBrass, 1.0);
 }
 
 // The exit button layer, drawn last over the whole title: a small round button in the top right corner.
@@ -123,17 +124,15 @@ std::vector<Picture> screenPictures() {
       {"images/app_exit@2x.png", 960, 640, paintExitLayer, {{"exit", fromSpot(title_layout::kExit)}}},
   };
   std::vector<LocalWord> starts = inEachLanguage({"Start", "开始", "開始", "スタート"});
-  std::vector<LocalWord> continues = inEachLanguage({"Continue", "继续", "繼續", "つづき"});
   for (size_t i = 0; i < starts.size(); i++) {
-    LocalWord l = continues[i], start = starts[i];
-    std::string code = l.code;
+    LocalWord start = starts[i];
+    std::string code = start.code;
     list.push_back({"replace_images/" + code + "_titlebg_word@2x.png",
                     960,
                     640,
                     [start](Canvas& cv) { paintTitleWords(cv, start); },
                     {{"start", fromSpot(title_layout::kStart)}}});
-    list.push_back({"replace_images/" + code + "_titlebg_word_continue@2x.png", 960, 640,
-                    [l](Canvas& cv) { paintContinueWords(cv, l.word, l.font); }});
+    list.push_back({"replace_images/" + code + "_titlebg_word_continue@2x.png", 960, 640, paintSavedMark});
   }
   return list;
 }
