@@ -20,10 +20,7 @@
 namespace art {
 
 std::vector<Picture> room25Pictures() {
-  std::vector<Picture> all = room25::wallPictures();
-  for (auto* part : {room25::closeUpPictures, room25::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room25::wallPictures, room25::closeUpPictures, room25::itemPictures});
 }
 
 namespace room25 {
@@ -284,6 +281,16 @@ void wallLight(Canvas& cv, int wall) {
   for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, p.c, p.k);
 }
 
+namespace {
+
+void motesInLight(Canvas& cv, int) {
+  motes(cv, {180, 90, 140, 120}, 8);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
       {{"bunk", fromSpot(kBedOnWall)}},
@@ -296,7 +303,7 @@ std::vector<Picture> wallPictures() {
        {"sampler", fromSpot(kSamplerOnWall)}},
       {{"cubby", fromSpot(kCurtainOnWall)}},
   };
-  return roomWallPictures(kWalls, wallScene, wallLight, spots);
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room25

@@ -8,6 +8,7 @@
 #include "kit/picture.h"
 #include "kit/theme.h"
 #include "rooms/14-25/level25_layout.h"
+#include "rooms/shells/room_walls.h"
 
 namespace art::room25 {
 
@@ -62,6 +63,8 @@ void trainShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

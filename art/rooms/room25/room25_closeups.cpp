@@ -29,10 +29,7 @@ Near near(int wall, Rect design, Rect spot) {
 Picture closeUp(int id, const Near& n, std::vector<Hotspot> spots, void (*more)(Canvas&) = nullptr) {
   return {fileOf(id), 960, 640,
           [n, more](Canvas& cv) {
-            seenFrom(cv, n.near, n.onWall, [&] {
-              wallScene(cv, n.wall);
-              wallLight(cv, n.wall);
-            });
+            wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall);
             if (more) more(cv);
             lightPool(cv, 260, 180, 220, 150, kLamplight, .35);
             develop(cv, {.vignette = .45});

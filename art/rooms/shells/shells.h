@@ -5,14 +5,10 @@
 #pragma once
 
 #include <functional>
-#include <span>
-#include <vector>
 
 #include "kit/canvas.h"
-#include "kit/picture.h"
 #include "kit/theme.h"
 #include "kit/warp.h"
-#include "rooms/framework/layout.h"
 
 namespace art {
 
@@ -45,11 +41,6 @@ void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double
 // A room's back wall over x 34..446 and both side walls in perspective, each painted by `face` into the area it
 // is given (wall units: y from 43 to 240), the sides shaded.
 void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face);
-
-// A room's four wall pictures (each its scene under its light, with motes in the lamp's light, developed; wall w's
-// tap rectangles outlined on contact sheets) and its left arrow.
-std::vector<Picture> roomWallPictures(const room::WallFiles& files, void (*scene)(Canvas&, int),
-                                      void (*light)(Canvas&, int), std::span<const std::vector<Hotspot>> spots);
 
 void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);
