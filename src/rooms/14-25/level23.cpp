@@ -51,20 +51,16 @@ const room::HintPage kHints[] = {
       marker({160, 88}), marker({188, 88}, 1), marker({216, 88}, 2)}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconBlueStone;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 3, .closeups = 6, .overlays = 0, .views = 3};
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconBlueStone,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 3, .closeups = 6, .overlays = 0, .views = 3}};
 
 }  // namespace
 
-QXLevel23::QXLevel23() : QXRoom(params()) {}
+QXLevel23::QXLevel23() : QXRoom(kParams) {}
 
 void QXLevel23::start() {
   flagBlueStoneTaken = flagGreenStoneTaken = flagYellowStoneTaken = 0;

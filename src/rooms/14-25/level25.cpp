@@ -54,20 +54,16 @@ const room::HintPage kHints[] = {
       marker({188, 88}, 1), marker({216, 88}, 2)}},
 };
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconBlueStar;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = 6, .closeups = 9, .overlays = 0, .views = 3};
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconBlueStar,
+                             .hints = kHints,
+                             .limits = {.walls = 4, .items = 6, .closeups = 9, .overlays = 0, .views = 3}};
 
 }  // namespace
 
-QXLevel25::QXLevel25() : QXRoom(params()) {}
+QXLevel25::QXLevel25() : QXRoom(kParams) {}
 
 std::array<QXLevel25::Lock, 3> QXLevel25::locks() {
   return {Lock{kStrLock, concreteStrLock, strLockButton, itemBlueStar, flagBlueStarTaken, kStrLockBg, kStrLockOpen,
