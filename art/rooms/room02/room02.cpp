@@ -98,8 +98,11 @@ void bed(Canvas& cv) {
   });
   fabric(cv, roundRect({104, 176, 222, 30}, 10), Color::hex(0xe8dcc8), 3);
   fabric(cv, svgPath("M150 180 C200 170 260 172 326 182 L326 206 L150 206Z"), kTeal, 3);
-  fabric(cv, roundRect({108, 166, 44, 20}, 9), palette::kCream, 3);
-  // A shelf in the headboard where the rectangle lies.
+  fabric(cv, roundRect({150, 170, 30, 16}, 7), palette::kCream, 3);
+  // A lit niche in the headboard where the rectangle lies: pale ground, dark rim, so the small teal block reads.
+  const Rect niche{120, 172, 19, 12};
+  shade(cv, roundRect(niche.inset(-2), 3), darken(kOak, .35), {.bevel = 1});
+  shade(cv, roundRect(niche, 2), Color::hex(0xf4e6c4), {.bevel = -1});
   wood(cv, roundRect({100, 182, 70, 6}, 1), {100, 182, 70, 6}, darken(kOak, .1), Grain::Across, 1);
   // The skirt under the bed: the bed bottom's cloth.
   fabric(cv, roundRect(fromSpot(kBedBottomOnWall), 3), darken(kTeal, .15), 2);
@@ -181,15 +184,28 @@ void wall3(Canvas& cv) {
 
 void wall4(Canvas& cv) {
   shell(cv);
-  // The shelf that holds the drop piece.
+  // The little lit display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
+  const Rect box{154, 88, 18, 17};
+  castShadow(cv, 2, 3, 3, .35, [&] { wood(cv, roundRect(box.inset(-3), 3), box.inset(-3), darken(kOak, .3), Grain::Across, 1); });
+  shade(cv, roundRect(box, 2), Color::hex(0xf4e6c4), {.bevel = -1});
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
   // The alarm panel: a blue lamp and a disc slot with a disc's outline beside it.
   castShadow(cv, 3, 4, 4, .35, [&] { metal(cv, roundRect({272, 66, 96, 72}, 6), Color::hex(0xd8dce0), 2); });
   shade(cv, ellipse(301, 103, 13), Color::hex(0x2a3a6a), {.bevel = -1.5});
   shade(cv, roundRect(fromSpot(kAlarmSpot).inset(4), 3), Color::hex(0x3a3a44), {.bevel = -1.5});
   cv.fill(roundRect({334, 82, 4, 40}, 1), palette::kPlum.alpha(.9));
-  cv.stroke(ellipse(352, 130, 6), Color::hex(0x5a6a7a), 1);
-  cv.fill(ellipse(352, 130, 1.5), Color::hex(0x5a6a7a));
+  // A disc's outline beside the slot, large enough to read: the CD goes in here.
+  cv.stroke(ellipse(352, 128, 8), Color::hex(0x2a3a6a), 1.5);
+  cv.fill(ellipse(352, 128, 2), Color::hex(0x2a3a6a));
+  // The alarm bell on top, its wire running on towards the bed's wall and the way out: the warning before the exit.
+  tube(cv, svgPath("M368 100 L400 100 M400 120 L500 120"), Color::hex(0x3a3a44), 1.5);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    shade(cv, svgPath("M386 118 C386 96 392 86 400 86 C408 86 414 96 414 118Z"), Color::hex(0xc03a34),
+          {.bevel = 2, .gloss = .5});
+  });
+  brass(cv, ellipse(400, 120, 3.5));
+  for (const char* wave : {"M380 92 C375 98 375 108 380 114", "M420 92 C425 98 425 108 420 114"})
+    cv.stroke(svgPath(wave), Color::hex(0xc03a34).alpha(.7), 1.5);
   // A power box and its cable lower down, and a window.
   metal(cv, roundRect({330, 170, 50, 60}, 3), Color::hex(0x8a9aa8), 2);
   tube(cv, segment(355, 230, 355, 240), Color::hex(0x3a3a44), 3);
@@ -204,11 +220,11 @@ void wallLight(Canvas& cv, int wall) {
     double x, y, rx, ry, k;
   };
   const std::vector<Pool> pools[5] = {
-      {{230, 220, 90, 40, .35}, {338, 205, 40, 35, .3}, {140, 170, 40, 30, .3}, {395, 290, 45, 30, .3}},
+      {{230, 220, 90, 40, .35}, {338, 205, 40, 35, .3}, {129, 178, 24, 18, .6}, {395, 290, 45, 30, .3}},
       {{380, 215, 40, 30, .35}, {178, 230, 40, 25, .3}},
       {{248, 157, 40, 60, .3}, {337, 144, 40, 40, .35}},
       {{168, 206, 30, 20, .3}, {254, 220, 40, 30, .3}, {224, 258, 30, 20, .35}},
-      {{176, 102, 40, 40, .35}, {320, 100, 70, 50, .35}},
+      {{163, 96, 30, 26, .6}, {320, 100, 70, 50, .35}},
   };
   for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
 }
