@@ -271,7 +271,8 @@ void socketPanel(Canvas& cv) {
     const double cx = s.at.x + 105, cy = s.at.y + 104;
     cv.stroke(segment(cx, cy, 255, 184), palette::kPlum.alpha(.35), 6);
   }
-  for (const Socket& s : kSockets) slotWell(cv, {s.at.x + 48, s.at.y + 47, 114, 114}, 14);
+  // Round wells about each shape's centre, apart from one another: any shape sits in any of them.
+  for (const Socket& s : kSockets) shade(cv, ellipse(s.at.x + 105, s.at.y + 104, 56), Color::hex(0x3a2a30), {.bevel = -3});
 }
 
 void magazine(Canvas& cv) {
@@ -306,7 +307,7 @@ void boxInside(Canvas& cv, bool withHollows) {
 }
 
 void digitPicture(Canvas& cv, int d) {
-  cv.fill(textShape(std::to_string(d), 25, 40, 34, "Serif Bold", Align::Center), Color::hex(0x2a2030));
+  cv.fill(textShape(std::to_string(d), 25, 25 - 34 * .55, 34, "Serif Bold", Align::Center), Color::hex(0x2a2030));
 }
 
 }  // namespace
