@@ -10,6 +10,7 @@ namespace art {
 std::vector<Picture> sharedPictures();  // screens/shared: the pictures every room loads
 std::vector<Picture> screenPictures();  // screens/front: logo and title
 std::vector<Picture> room02Pictures();  // rooms/room02: the city loft with the alarm
+std::vector<Picture> room04Pictures();  // rooms/room04: the film buff's den
 std::vector<Picture> room23Pictures();  // rooms/room23: the watermill's workshop
 std::vector<Picture> room26Pictures();  // rooms/room26: the glasshouse
 std::vector<Picture> room30Pictures();  // rooms/room30: the snowed-in chalet
@@ -31,6 +32,7 @@ inline std::vector<PictureGroup> allGroups() {
       {"shared", sharedPictures},
       {"screens", screenPictures},
       {"room02", room02Pictures},
+      {"room04", room04Pictures},
       {"room23", room23Pictures},
       {"room26", room26Pictures},
       {"room30", room30Pictures},

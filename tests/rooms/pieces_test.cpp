@@ -55,6 +55,8 @@ TEST(RoomPieces, WheelsWrapToTheirLowestValue) {
   EXPECT_EQ(room::stepWheel(2, 0, 3), 3);
   EXPECT_EQ(room::stepWheel(180, 0, 270, 90), 270);  // a knob turned a quarter at a time, in degrees
   EXPECT_EQ(room::stepWheel(270, 0, 270, 90), 0);
+  EXPECT_EQ(room::stepWheel(0, 0, 9, -1), 9);  // a wheel turned down wraps past 0 to 9
+  EXPECT_EQ(room::stepWheel(5, 0, 9, -1), 4);
   const room::WheelLock& lock = level37::kLightLock.wheels;
   EXPECT_TRUE(room::showsCode(lock, std::array<int, 2>{level37::kHeart, level37::kMoon}));
   EXPECT_FALSE(room::showsCode(lock, std::array<int, 2>{level37::kMoon, level37::kHeart}));

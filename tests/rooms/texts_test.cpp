@@ -41,7 +41,7 @@ TEST_P(RoomTexts, AllRowsThatFitTheHintPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTexts,
-                         ::testing::Combine(::testing::Values(2, 8, 12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39),
+                         ::testing::Combine(::testing::Values(2, 4, 8, 12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39),
                                             ::testing::Values("en", "jp", "tw", "cn")),
                          [](const auto& info) {
                            return "Room" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);

@@ -30,9 +30,9 @@ constexpr int kSmallCabinetView = 1, kCabinetView = 2, kBedBottomView = 3, kMaga
 // The bed bottom's states.
 constexpr int kShut = 1, kLockShown = 5, kSocketsShown = 8, kSolved = 9, kExitShown = 10;
 
-constexpr int kItemPictures[kItems] = {kBigBook,  kBigRt,      kBigLt,    kBigBt,         kBigTt,       kBigBox1,
-                                       kBigRedKey, kBigCircle, kBigRectangle, kBigTriangle, kBigKnife, kBigXObject,
-                                       kBigBattery, kBigController, kBigBattery2, kBigCdPlayer, kBigCd};
+constexpr int kItemPictures[kItems] = {kBigBook,    kBigRt,         kBigLt,        kBigBt,       kBigTt,    kBigBox1,
+                                       kBigRedKey,  kBigCircle,     kBigRectangle, kBigTriangle, kBigKnife, kBigXObject,
+                                       kBigBattery, kBigController, kBigBattery2,  kBigCdPlayer, kBigCd};
 
 constexpr float kSide = 0.3f;
 constexpr float kIcon = 0.08f;
@@ -66,8 +66,8 @@ const room::HintPage kHints[] = {
     page({wallMini(0), pictureAt(kConcreteBook, {229, 173}), topBarMini(), marker({218, 165})}, 2),
     page({wallMini(1), pictureAt(kConcreteCircle, {216, 180}), topBarMini(), marker({205, 172})}, 3),
     page({wallMini(1), pictureAt(kConcreteDownHeart, {296, 174}), topBarMini(), marker({285, 165})}, 4),
-    page({wallAt(2, {95, 110}, kSide), pictureAt(kSmallCabinet, {245, 110}, kSide), pictureAt(kBigTt2, {312, 182}, kSide),
-          marker({154, 145}), marker({301, 175}, 1)},
+    page({wallAt(2, {95, 110}, kSide), pictureAt(kSmallCabinet, {245, 110}, kSide),
+          pictureAt(kBigTt2, {312, 182}, kSide), marker({154, 145}), marker({301, 175}, 1)},
          5),
     page({wallMini(3), pictureAt(kSmallCdPlayer2, {241, 172}), topBarMini(), marker({231, 164})}, 6),
     page({wallMini(3), pictureAt(kConcreteController, {211, 172}), topBarMini(), marker({198, 163})}, 7),
@@ -145,9 +145,6 @@ class Room2 : public OpeningRoom {
   void draw_closeups() override;
   void restoreCloseup(int id) override;
   void restoreItemView(int item) override;
-  // While the hints are locked (the exit view) the held item is chosen but its view, which has no way back, stays
-  // shut.
-  bool opensItemView(int) override { return s.flagHintLock != 1; }
   void drawHintLive(int) override;
   // The hint button rests only while the exit view is the view shown.
   bool hintButtonLive() const override {
@@ -183,12 +180,13 @@ class Room2 : public OpeningRoom {
 void Room2::start() {
   for (int k = 0; k < kItems; ++k) r2ItemIds[k] = k + 1;
   for (int k = 0; k < 4; ++k) r2ViewIds[k] = k + 1;
-  for (int* f : {&r2BookTaken, &r2PieceRtTaken, &r2PieceLtTaken, &r2PieceBtTaken, &r2PieceTtTaken, &r2BoxTaken,
-                 &r2RedKeyTaken, &r2CircleTaken, &r2RectangleTaken, &r2TriangleTaken, &r2KnifeTaken, &r2XObjectTaken,
-                 &r2BatteryTaken, &r2ControllerTaken, &r2Battery2Taken, &r2CdPlayerTaken, &r2CdTaken, &r2BoxBtPlaced,
-                 &r2BoxRtPlaced, &r2BoxTtPlaced, &r2BoxLtPlaced, &r2CdPlayerPower, &r2AlarmOff, &r2AlarmOffCopy,
-                 &r2KeyBoxEmptied, &r2TrianglePlace, &r2RectanglePlace, &r2XObjectPlace, &r2CirclePlace, &savedSpare4,
-                 &savedSpare5})
+  for (int* f :
+       {&r2BookTaken,     &r2PieceRtTaken,    &r2PieceLtTaken,   &r2PieceBtTaken,  &r2PieceTtTaken, &r2BoxTaken,
+        &r2RedKeyTaken,   &r2CircleTaken,     &r2RectangleTaken, &r2TriangleTaken, &r2KnifeTaken,   &r2XObjectTaken,
+        &r2BatteryTaken,  &r2ControllerTaken, &r2Battery2Taken,  &r2CdPlayerTaken, &r2CdTaken,      &r2BoxBtPlaced,
+        &r2BoxRtPlaced,   &r2BoxTtPlaced,     &r2BoxLtPlaced,    &r2CdPlayerPower, &r2AlarmOff,     &r2AlarmOffCopy,
+        &r2KeyBoxEmptied, &r2TrianglePlace,   &r2RectanglePlace, &r2XObjectPlace,  &r2CirclePlace,  &savedSpare4,
+        &savedSpare5})
     *f = 0;
   r2CabinetLocked = r2BedBottomLocked = 1;
   for (int i = 0; i < 4; ++i) s.lockDigitsA[i] = s.lockDigitsB[i] = s.socketFull[i] = 0;
@@ -338,38 +336,13 @@ void Room2::actBedBottom() {
 
 // Any shape fits any socket; each socket's own shape is tried first.
 void Room2::actSockets() {
-  struct Shape {
-    int item;
-    int& place;
-  };
-  Shape triangle{kTriangle, r2TrianglePlace}, rectangle{kRectangle, r2RectanglePlace}, xObject{kXObject, r2XObjectPlace},
-      circle{kCircle, r2CirclePlace};
-  Shape* order[4][4] = {{&triangle, &circle, &rectangle, &xObject},
-                        {&rectangle, &triangle, &circle, &xObject},
-                        {&xObject, &triangle, &rectangle, &circle},
-                        {&circle, &triangle, &rectangle, &xObject}};
-  const int socketFullIndex[4] = {0, 1, 3, 2};  // socketFull is top, left, right, bottom
-  for (int k = 0; k < 4; ++k) {
-    const Socket& socket = kSockets[k];
-    int& full = s.socketFull[socketFullIndex[k]];
-    for (Shape* shape : order[k]) {
-      if (full == 0 && holding(shape->item) && s.tapped(socket.spot)) {
-        full = 1;
-        shape->place = shape == order[k][0] ? kOwnPlace : socket.code;
-        s.delete_tool(shape->item);
-        s.consumeTap();
-      }
-    }
-    for (Shape* shape : order[k]) {
-      const int here = shape == order[k][0] ? kOwnPlace : socket.code;
-      if (shape->place == here && s.tapped(socket.spot)) {
-        full = 0;
-        shape->place = 0;
-        s.add_tool(shape->item);
-        s.consumeTap();
-      }
-    }
-  }
+  using Seated = QXLevel0_5::Seated;
+  const Seated triangle{kTriangle, &r2TrianglePlace}, rectangle{kRectangle, &r2RectanglePlace},
+      xObject{kXObject, &r2XObjectPlace}, circle{kCircle, &r2CirclePlace};
+  s.workSockets(kSockets, {{{triangle, circle, rectangle, xObject},
+                            {rectangle, triangle, circle, xObject},
+                            {xObject, triangle, rectangle, circle},
+                            {circle, triangle, rectangle, xObject}}});
 }
 
 void Room2::draw_closeups() {
@@ -398,17 +371,12 @@ void Room2::draw_closeups() {
         for (int i = 0; i < 8; ++i) s.draw(kDigit + 10 * i + digit(i), kDigitAt[i]);
       } else if (state == kSocketsShown || state == kSolved) {
         s.drawFull(kBedBottom3);
-        const std::pair<int, int> shapes[4] = {
-            {kBigTriangle, r2TrianglePlace}, {kBigCircle, r2CirclePlace}, {kBigRectangle, r2RectanglePlace},
-            {kBigXObject, r2XObjectPlace}};
+        const std::pair<int, int> shapes[4] = {{kBigTriangle, r2TrianglePlace},
+                                               {kBigCircle, r2CirclePlace},
+                                               {kBigRectangle, r2RectanglePlace},
+                                               {kBigXObject, r2XObjectPlace}};
         const int own[4] = {0, 3, 1, 2};  // each shape's own socket: top, right, left, bottom
-        for (int i = 0; i < 4; ++i) {
-          const int place = shapes[i].second;
-          for (int k = 0; k < 4; ++k) {
-            if ((place == kOwnPlace && k == own[i]) || (place != kOwnPlace && place == kSockets[k].code))
-              s.draw(shapes[i].first, kSockets[k].at);
-          }
-        }
+        for (int i = 0; i < 4; ++i) s.drawSeated(kSockets, shapes[i].first, shapes[i].second, own[i]);
         if (state == kSocketsShown) drawViewMarks({{120, 160}, {230, 81}, {229, 229}, {336, 160}});
       } else if (state == kExitShown) {
         s.drawFull(s.imgToolsBg2);
@@ -647,10 +615,11 @@ void Room2::walkSnapshot(room::Snapshot& snap, const room::KeyVisitor& visit) {
   for (int i = 0; i < 6; ++i) put(snap.concreteFrame[static_cast<size_t>(i)]);
   for (int& d : s.lockDigitsA) put(d);
   for (int& d : s.lockDigitsB) put(d);
-  for (int* f : {&r2BoxLtPlaced, &r2BoxTtPlaced, &r2BoxRtPlaced, &r2BoxBtPlaced, &r2BookTaken, &r2PieceRtTaken,
-                 &r2PieceBtTaken, &r2PieceLtTaken, &r2PieceTtTaken, &r2BoxTaken, &r2RedKeyTaken, &r2CircleTaken,
-                 &r2RectangleTaken, &r2TriangleTaken, &r2KnifeTaken, &r2XObjectTaken, &r2BatteryTaken,
-                 &r2ControllerTaken, &r2Battery2Taken, &r2CdPlayerTaken, &r2CdTaken})
+  for (int* f :
+       {&r2BoxLtPlaced,    &r2BoxTtPlaced,   &r2BoxRtPlaced,  &r2BoxBtPlaced,  &r2BookTaken,    &r2PieceRtTaken,
+        &r2PieceBtTaken,   &r2PieceLtTaken,  &r2PieceTtTaken, &r2BoxTaken,     &r2RedKeyTaken,  &r2CircleTaken,
+        &r2RectangleTaken, &r2TriangleTaken, &r2KnifeTaken,   &r2XObjectTaken, &r2BatteryTaken, &r2ControllerTaken,
+        &r2Battery2Taken,  &r2CdPlayerTaken, &r2CdTaken})
     put(*f);
   for (int& id : r2ItemIds) put(id);
   for (int& id : r2ViewIds) put(id);
@@ -679,11 +648,12 @@ bool Room2::snapshotFits() const {
     if (r2ViewIds[k] != k + 1 || !within(s.socketFull[k], 0, 1)) return false;
     if (!within(s.lockDigitsA[k], 0, 9) || !within(s.lockDigitsB[k], 0, 9)) return false;
   }
-  for (int f : {r2BookTaken, r2PieceRtTaken, r2PieceLtTaken, r2PieceBtTaken, r2PieceTtTaken, r2BoxTaken,
-                r2RedKeyTaken, r2CircleTaken, r2RectangleTaken, r2TriangleTaken, r2KnifeTaken, r2XObjectTaken,
-                r2BatteryTaken, r2ControllerTaken, r2Battery2Taken, r2CdPlayerTaken, r2CdTaken, r2CabinetLocked,
-                r2BedBottomLocked, r2BoxBtPlaced, r2BoxRtPlaced, r2BoxTtPlaced, r2BoxLtPlaced, r2AlarmOff,
-                r2AlarmOffCopy, r2KeyBoxEmptied}) {
+  for (int f :
+       {r2BookTaken,       r2PieceRtTaken,    r2PieceLtTaken,   r2PieceBtTaken,  r2PieceTtTaken, r2BoxTaken,
+        r2RedKeyTaken,     r2CircleTaken,     r2RectangleTaken, r2TriangleTaken, r2KnifeTaken,   r2XObjectTaken,
+        r2BatteryTaken,    r2ControllerTaken, r2Battery2Taken,  r2CdPlayerTaken, r2CdTaken,      r2CabinetLocked,
+        r2BedBottomLocked, r2BoxBtPlaced,     r2BoxRtPlaced,    r2BoxTtPlaced,   r2BoxLtPlaced,  r2AlarmOff,
+        r2AlarmOffCopy,    r2KeyBoxEmptied}) {
     if (!within(f, 0, 1)) return false;
   }
   for (int place : {r2TrianglePlace, r2RectanglePlace, r2XObjectPlace, r2CirclePlace}) {

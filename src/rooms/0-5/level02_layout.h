@@ -57,8 +57,8 @@ enum Picture : int {
   kBigBattery2,
   kBigCdPlayer,
   kBigCd,
-  kBigBookBg,  // the open book's two pages (350 x 350 units of the panel)
-  kRtBg,       // piece rt lying on page 2
+  kBigBookBg,     // the open book's two pages (350 x 350 units of the panel)
+  kRtBg,          // piece rt lying on page 2
   kSmallCabinet,  // 960 x 640 opaque close-ups
   kBigRt2,
   kBigLt2,
@@ -179,23 +179,23 @@ inline constexpr Point kPanel{150, 60};
 inline constexpr Point kPanelSmall{200, 100};  // the pieces are small: their panel shows them further in
 inline constexpr Lying kBookOnWall{0, {202, 252, 203, 253}, true, {212, 209}, 1, kConcreteBook, 2, kBigBook, kPanel};
 inline constexpr Lying kBoxOnWall{0, {313, 363, 183, 233}, false, {313, 183}, 1, kSmallBox2, 4, kBigBox1, kPanel};
-inline constexpr Lying kRectangleOnWall{0, {107, 167, 140, 200}, false, {134, 173}, 0.05f, kBigRectangle, 6,
-                                        kBigRectangle, kPanel};
-inline constexpr Lying kPieceBtOnWall{1, {359, 399, 191, 231}, false, {379, 211}, 1, kConcreteDownHeart, 2, kBigBt,
-                                      kPanelSmall};
-inline constexpr Lying kCircleOnWall{1, {158, 198, 205, 245}, false, {178, 225}, 1, kConcreteCircle, 4, kBigCircle,
-                                     kPanel};
-inline constexpr Lying kTriangleOnWall{3, {203, 243, 235, 275}, false, {223, 255}, 1, kConcreteUpTriangle, 2,
-                                       kBigTriangle, kPanel};
-inline constexpr Lying kControllerOnWall{3, {147, 187, 185, 225}, false, {167, 203}, 1, kConcreteController, 4,
-                                         kBigController, kPanel};
-inline constexpr Lying kCdPlayerOnWall{3, {240, 290, 206, 256}, false, {240, 206}, 1, kSmallCdPlayer2, 6,
-                                       kBigCdPlayer, kPanel};
+inline constexpr Lying kRectangleOnWall{0, {107, 167, 140, 200}, false, {134, 173}, 0.05f, kBigRectangle,
+                                        6, kBigRectangle,        kPanel};
+inline constexpr Lying kPieceBtOnWall{1,      {359, 399, 191, 231}, false, {379, 211}, 1, kConcreteDownHeart, 2,
+                                      kBigBt, kPanelSmall};
+inline constexpr Lying kCircleOnWall{1, {158, 198, 205, 245}, false, {178, 225}, 1, kConcreteCircle,
+                                     4, kBigCircle,           kPanel};
+inline constexpr Lying kTriangleOnWall{3, {203, 243, 235, 275}, false, {223, 255}, 1, kConcreteUpTriangle,
+                                       2, kBigTriangle,         kPanel};
+inline constexpr Lying kControllerOnWall{3, {147, 187, 185, 225}, false, {167, 203}, 1, kConcreteController,
+                                         4, kBigController,       kPanel};
+inline constexpr Lying kCdPlayerOnWall{3, {240, 290, 206, 256}, false, {240, 206}, 1, kSmallCdPlayer2,
+                                       6, kBigCdPlayer,         kPanel};
 inline constexpr Lying kPieceLtOnWall{4, {151, 201, 77, 127}, false, {168, 92}, 0.1f, kBigLt, 2, kBigLt, kPanelSmall};
 
 // ---- wall spots ----
-inline constexpr Rect kBedBottomOnWall{115, 235, 236, 296};  // wall 0
-inline constexpr Rect kMagazineOnWall{361, 431, 210, 320};   // wall 0
+inline constexpr Rect kBedBottomOnWall{115, 235, 236, 296};     // wall 0
+inline constexpr Rect kMagazineOnWall{361, 431, 210, 320};      // wall 0
 inline constexpr Rect kSmallCabinetOnWall{222, 272, 107, 207};  // wall 2
 inline constexpr Rect kCabinetLockOnWall{312, 362, 119, 169};   // wall 2: strict with the key, inclusive once open
 inline constexpr Rect kAlarmSpot{321, 351, 77, 127};            // wall 4: the disc slot under the light
@@ -217,25 +217,26 @@ inline constexpr Point kExitAt{154, 76};
 
 // The bed-bottom lock: eight digit buttons, two rows of four; the book's page gives both rows.
 inline constexpr float kDigitColumns[4] = {63, 169, 275, 381};
-inline constexpr room::WheelLock kBedLock{
-    8,
-    {room::Rect{63, 113, 68, 118}, {169, 219, 68, 118}, {275, 325, 68, 118}, {381, 431, 68, 118},
-     {63, 113, 219, 269}, {169, 219, 219, 269}, {275, 325, 219, 269}, {381, 431, 219, 269}},
-    {1, 9, 7, 0, 0, 5, 0, 1}};
+inline constexpr room::WheelLock kBedLock{8,
+                                          {room::Rect{63, 113, 68, 118},
+                                           {169, 219, 68, 118},
+                                           {275, 325, 68, 118},
+                                           {381, 431, 68, 118},
+                                           {63, 113, 219, 269},
+                                           {169, 219, 219, 269},
+                                           {275, 325, 219, 269},
+                                           {381, 431, 219, 269}},
+                                          {1, 9, 7, 0, 0, 5, 0, 1}};
 inline constexpr Point kDigitAt[8] = {{63, 68},  {167, 68},  {271, 68},  {375, 68},
                                       {63, 219}, {167, 219}, {271, 219}, {375, 219}};
 
 // The shape sockets: tap rectangle and where the shape sits; top, left, bottom, right.
-struct Socket {
-  Rect spot;
-  Point at;
-  int code;  // a shape's place while it sits here and this is not its own socket
-};
+using opening::kOwnPlace;
+using opening::Socket;
 inline constexpr Socket kSockets[4] = {{{180, 330, 34, 184}, {150, 5}, 1},
                                        {{75, 225, 115, 265}, {45, 86}, 3},
                                        {{181, 331, 183, 333}, {151, 154}, 4},
                                        {{285, 435, 115, 265}, {255, 86}, 5}};
-inline constexpr int kOwnPlace = 2;  // a shape in its own socket
 
 // ---- item views ----
 inline constexpr Rect kViewArea{150, 330, 60, 240};
@@ -249,8 +250,8 @@ inline constexpr float kPageRowsSize = 10;
 inline constexpr Point kPageArrowLeft{10, 150};
 inline constexpr Point kPageArrowRight{430, 150};
 // The box's hollows (with the piece each takes) and where the piece then sits: top, left, bottom, right.
-inline constexpr Rect kBoxHollows[4] = {{203, 293, 76, 141}, {130, 200, 133, 233}, {195, 295, 221, 291},
-                                        {291, 361, 135, 235}};
+inline constexpr Rect kBoxHollows[4] = {
+    {203, 293, 76, 141}, {130, 200, 133, 233}, {195, 295, 221, 291}, {291, 361, 135, 235}};
 inline constexpr Point kBoxPieceAt[4] = {{203, 76}, {130, 133}, {203, 185}, {267, 133}};
 inline constexpr Rect kKeyInBox{127, 237, 130, 230};
 inline constexpr Point kKeyInBoxAt{166, 160};

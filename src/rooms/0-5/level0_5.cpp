@@ -13,7 +13,8 @@ struct Entry {
 
 // The rooms built so far, by number.
 const Entry* entryOf(int room) {
-  static const Entry kRooms[6] = {{}, {}, {&opening::room2Params, &opening::makeRoom2}, {}, {}, {}};
+  static const Entry kRooms[6] = {
+      {}, {}, {&opening::room2Params, &opening::makeRoom2}, {}, {&opening::room4Params, &opening::makeRoom4}, {}};
   if (room < 0 || room > 5 || !kRooms[room].params) return nullptr;
   return &kRooms[room];
 }
@@ -89,12 +90,48 @@ void QXLevel0_5::drawInPanel(int picture, room::Point at) {
   draw(picture, at);
 }
 
+void QXLevel0_5::workSockets(std::span<const opening::Socket, 4> sockets,
+                             const std::array<std::array<Seated, 4>, 4>& order) {
+  constexpr int kFullIndex[4] = {0, 1, 3, 2};
+  for (size_t k = 0; k < 4; ++k) {
+    const opening::Socket& socket = sockets[k];
+    int& full = socketFull[static_cast<size_t>(kFullIndex[k])];
+    auto here = [&](size_t i) { return i == 0 ? opening::kOwnPlace : socket.code; };
+    for (size_t i = 0; i < 4; ++i) {
+      if (full == 0 && toolSelected == order[k][i].item && tapped(socket.spot)) {
+        full = 1;
+        *order[k][i].place = here(i);
+        delete_tool(order[k][i].item);
+        consumeTap();
+      }
+    }
+    for (size_t i = 0; i < 4; ++i) {
+      if (*order[k][i].place == here(i) && tapped(socket.spot)) {
+        full = 0;
+        *order[k][i].place = 0;
+        add_tool(order[k][i].item);
+        consumeTap();
+      }
+    }
+  }
+}
+
+void QXLevel0_5::drawSeated(std::span<const opening::Socket, 4> sockets, int picture, int place, int own) {
+  for (size_t k = 0; k < 4; ++k) {
+    if ((place == opening::kOwnPlace && k == static_cast<size_t>(own)) ||
+        (place != opening::kOwnPlace && place == sockets[k].code))
+      draw(picture, sockets[k].at);
+  }
+}
+
 void OpeningRoom::draw_item_views() {
   s.drawStandardItemViews();
 }
 
+// While the hints are locked (an ending that cannot be left) the held item is chosen, but its view, which would
+// have no way back, stays shut.
 bool OpeningRoom::opensItemView(int) {
-  return true;
+  return s.flagHintLock != 1;
 }
 
 bool OpeningRoom::hintButtonLive() const {

@@ -4,7 +4,9 @@
 // four, arrows before the top bar, icons drawn as they are, the hint button's rule) is set here by group, and each
 // room's own content is an OpeningRoom in a file of its own, to which the scene hands its hooks.
 
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "rooms/0-5/opening_layout.h"
@@ -63,9 +65,11 @@ class QXLevel0_5 : public QXRoom {
   using QXRoom::drawFull;
   using QXRoom::drawItemPanel;
   using QXRoom::drawSearchMarkers;
-  using QXRoom::openOnTap;
   using QXRoom::itemView;
+  using QXRoom::openOnTap;
   using QXRoom::overlay;
+  using QXRoom::playButton;
+  using QXRoom::playHintSound;
   using QXRoom::tapped;
   using QXRoom::vibrateIfOn;
   using QXRoom::workWheels;
@@ -82,6 +86,16 @@ class QXLevel0_5 : public QXRoom {
   void drawPanel(const opening::Lying& lying);             // its panel, while the wall shows it
   // The view's panel: the frame five units above the picture.
   void drawInPanel(int picture, room::Point at);
+  // Four sockets that take any of their items, a wrong one too, and give it back on a tap, without a sound. The
+  // sockets run top, left, bottom, right (socketFull holds them top, left, right, bottom); order[k] lists what
+  // socket k takes, its own item first, each with its place (kOwnPlace in its own socket, another's code, 0 out).
+  struct Seated {
+    int item;
+    int* place;
+  };
+  void workSockets(std::span<const opening::Socket, 4> sockets, const std::array<std::array<Seated, 4>, 4>& order);
+  // An item where it sits: `own` is the index of its own socket.
+  void drawSeated(std::span<const opening::Socket, 4> sockets, int picture, int place, int own);
 
   // A group's frame for one room: walls, arrows, icons, hint button. Rooms fill in their tables.
   static QXRoom::Params groupParams(int room, const room::WallFiles& walls);
@@ -113,4 +127,6 @@ class QXLevel0_5 : public QXRoom {
 namespace opening {
 QXRoom::Params room2Params();
 std::unique_ptr<OpeningRoom> makeRoom2(QXLevel0_5& scene);
+QXRoom::Params room4Params();
+std::unique_ptr<OpeningRoom> makeRoom4(QXLevel0_5& scene);
 }  // namespace opening

@@ -7,7 +7,7 @@ namespace rooms {
 
 void registerRooms0to5() {
   shell::registerScene("QXLevel0_5", &QXLevel0_5::scene);
-  shell::registerSceneRooms("QXLevel0_5", {2});
+  shell::registerSceneRooms("QXLevel0_5", {2, 4});
 }
 
 }  // namespace rooms

@@ -65,6 +65,8 @@ struct HintPage {
   HintPicture pictures[kMaxPictures] = {};
   int textY = 240;
   int textRow = -1;  // the row of the room's texts below the miniature; -1: row 2k for hint k
+  // A language (QXMain::sysLan) in which the text takes two rows: the row and the next, 10 units above and below.
+  int twoRowsIn = -1;
 };
 
 }  // namespace room

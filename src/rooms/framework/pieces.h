@@ -18,8 +18,10 @@ int takeFromSlot(std::span<int> slots, int item);
 
 // ---- locks ----
 
-// One tap on a wheel: the next value, step on, wrapping past high back to low.
+// One tap on a wheel: the next value, step on, wrapping past high back to low (a wheel turned down, step below 0,
+// wraps past low to high).
 constexpr int stepWheel(int value, int low, int high, int step = 1) {
+  if (step < 0) return value + step < low ? high : value + step;
   return value + step > high ? low : value + step;
 }
 // True when every element shows its digit of the code.

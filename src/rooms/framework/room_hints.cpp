@@ -129,7 +129,13 @@ void QXRoom::draw_hint() {
     if (hintKind == 1) drawHintPage(page);
     const float size = (sysLan == intJp || sysLan == intKr || sysLan == intEn) ? 11 : 12;
     const int y = page.textY - (hintKind == 0 ? 80 : 0);
-    drawStringSize(size, levelLabel(gameStageNumber, page.textRow >= 0 ? page.textRow : 2 * k), 240, y, centerTop);
+    const int row = page.textRow >= 0 ? page.textRow : 2 * k;
+    if (page.twoRowsIn >= 0 && sysLan == page.twoRowsIn) {
+      drawStringSize(size, levelLabel(gameStageNumber, row), 240, y - 10, centerTop);
+      drawStringSize(size, levelLabel(gameStageNumber, row + 1), 240, y + 10, centerTop);
+    } else {
+      drawStringSize(size, levelLabel(gameStageNumber, row), 240, y, centerTop);
+    }
     if (blackBannerKind == 1) drawImage(sprBlackBar, 0, 0, leftTop);
     break;
   }

@@ -1,0 +1,246 @@
+// Room 4's carried things: their big pictures, icons and the pictures of them where they lie.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "rooms/room04/room04.h"
+
+namespace art::room04 {
+
+using namespace level04;
+
+const char* fileOf(int id) {
+  for (const room::PictureFile& p : kPictures)
+    if (p.id == id) return p.file;
+  return nullptr;
+}
+
+Picture sprite(int id, double w, double h, std::function<void(Canvas&)> paint) {
+  return {fileOf(id), static_cast<int>(w * 2), static_cast<int>(h * 2), [paint](Canvas& cv) {
+            paint(cv);
+            develop(cv, {.vignette = 0, .grain = .3, .bloom = .5});
+          }};
+}
+
+Shape keyMark(int mark) {
+  switch (mark) {
+    case 0:
+      return ellipse(50, 50, 40);
+    case 1:
+      return polygon({{50, 8}, {94, 88}, {6, 88}});
+    case 2:
+      return roundRect({12, 12, 76, 76}, 4);
+    default:
+      return polygon({{50, 4}, {96, 50}, {50, 96}, {4, 50}});
+  }
+}
+
+// A pencil centred on the origin, lying along x.
+void pencilBody(Canvas& cv) {
+  shade(cv, roundRect({-40, -7, 66, 14}, 2), kMustard, {.bevel = 1.5});
+  for (double y : {-2.5, 2.5}) cv.stroke(segment(-38, y, 24, y), darken(kMustard, .25), .8);
+  shade(cv, polygon({{26, -7}, {44, 0}, {26, 7}}), Color::hex(0xe8c8a0));
+  cv.fill(polygon({{38, -2.4}, {45, 0}, {38, 2.4}}), kIronKey);
+  metal(cv, roundRect({-46, -7.5, 8, 15}, 1), palette::kSteel, 1);
+  shade(cv, roundRect({-54, -7, 9, 14}, 3), Color::hex(0xe88a9a));
+}
+
+void pencil(Canvas& cv) {
+  cv.at(50, 50, -30, 1, [&] { pencilBody(cv); });
+}
+
+void book(Canvas& cv, bool open) {
+  if (!open) {
+    castShadow(cv, 2, 3, 3, .3, [&] {
+      shade(cv, roundRect({14, 10, 72, 82}, 3), Color::hex(0xf0e6d0));
+      shade(cv, roundRect({10, 8, 72, 82}, 3), kRust, {.bevel = 2});
+    });
+    shade(cv, roundRect({10, 8, 10, 82}, 2), darken(kRust, .25));
+    // A film reel stamped on the cover.
+    cv.stroke(ellipse(50, 46, 20), kMustard, 3);
+    for (int k = 0; k < 6; ++k) {
+      const double a = k * 3.14159 / 3;
+      cv.fill(ellipse(50 + 11 * std::cos(a), 46 + 11 * std::sin(a), 4), kMustard);
+    }
+    cv.fill(ellipse(50, 46, 3), kMustard);
+    return;
+  }
+  castShadow(cv, 2, 3, 3, .3, [&] {
+    shade(cv, roundRect({4, 14, 92, 72}, 3), kRust, {.bevel = 2});
+    paper(cv, roundRect({8, 16, 42, 66}, 2), kCreamPaper);
+    paper(cv, roundRect({50, 16, 42, 66}, 2), kCreamPaper);
+  });
+  cv.stroke(segment(50, 16, 50, 82), palette::kPlum.alpha(.35), 1.2);
+  // Five little frames of film on each page, as notes of a film night.
+  for (int k = 0; k < 5; ++k) {
+    const double y = 22 + k * 11.5;
+    cv.fill(roundRect({12, y, 10, 8}, 1), kCocoa.alpha(.7));
+    for (double x = 25; x < 46; x += 4) cv.stroke(segment(x, y + 4, x + 2.5, y + 4), palette::kPlum.alpha(.35), 1);
+    cv.fill(roundRect({54, y, 10, 8}, 1), kCocoa.alpha(.7));
+    for (double x = 67; x < 88; x += 4) cv.stroke(segment(x, y + 4, x + 2.5, y + 4), palette::kPlum.alpha(.35), 1);
+  }
+}
+
+void bottle(Canvas& cv) {
+  glass(cv,
+        svgPath("M40 8 L60 8 L60 26 C78 34 80 44 80 56 L80 88 C80 94 76 96 70 96 L30 96 C24 96 20 94 20 88 L20 56 "
+                "C20 44 22 34 40 26Z"),
+        Color::hex(0x4a8a5a), [&] {
+          // The red key rattling inside, seen through the glass.
+          cv.at(50, 70, 30, .5, [&] { redKey(cv); });
+        });
+  shade(cv, roundRect({38, 2, 24, 10}, 2), kTeak);
+}
+
+void knife(Canvas& cv) {
+  cv.at(50, 50, -35, 1, [&] {
+    metal(cv, svgPath("M-6 -6 L40 -6 C46 -4 48 0 48 2 L-6 6Z"), palette::kSteel, 1.4);
+    wood(cv, roundRect({-46, -8, 40, 16}, 5), {-46, -8, 40, 16}, kCocoa, Grain::Across, 2);
+    for (double x : {-36.0, -18.0}) stud(cv, x, 0, 2.2, palette::kBrass);
+  });
+}
+
+void mouse(Canvas& cv, int step) {
+  castShadow(cv, 2, 3, 3, .3, [&] {
+    shade(cv, svgPath("M50 10 C76 10 84 34 84 56 C84 80 70 94 50 94 C30 94 16 80 16 56 C16 34 24 10 50 10Z"),
+          step == 2 ? Color::hex(0x8a8478) : Color::hex(0xd8d0c0), {.bevel = 2.5, .gloss = .3});
+  });
+  if (step == 0) {
+    cv.stroke(segment(50, 12, 50, 42), palette::kPlum.alpha(.5), 1.5);
+    shade(cv, roundRect({46, 20, 8, 14}, 4), Color::hex(0x8a8478));
+    tube(cv, svgPath("M50 10 C50 0 60 -4 70 2"), kCocoa, 3);
+  } else if (step == 1) {
+    // The shell lifted off, a seam of screws showing.
+    cv.stroke(svgPath("M18 50 C30 44 70 44 82 50"), palette::kPlum.alpha(.6), 2);
+    for (double x : {34.0, 66.0}) stud(cv, x, 60, 3, palette::kSteel);
+  } else {
+    shade(cv, roundRect({30, 30, 40, 50}, 10), kCocoa, {.bevel = -3});
+  }
+}
+
+void computerBag(Canvas& cv, bool unzipped) {
+  castShadow(cv, 2, 4, 4, .3, [&] { fabric(cv, roundRect({8, 30, 84, 60}, 8), Color::hex(0x3a4a5a), 3); });
+  tube(cv, svgPath("M30 32 C30 10 70 10 70 32"), kCocoa, 5);
+  if (!unzipped) {
+    cv.stroke(segment(12, 40, 88, 40), palette::kSteel, 2, 2);
+    metal(cv, roundRect({70, 36, 8, 10}, 2), palette::kSteel, 1);
+    return;
+  }
+  // Open: a lining stitched shut over something flat.
+  shade(cv, roundRect({14, 38, 72, 46}, 6), Color::hex(0xc04a3a), {.bevel = -2});
+  cv.stroke(roundRect({22, 48, 56, 28}, 3), palette::kCream, 1.4, 3);
+}
+
+void redKey(Canvas& cv) {
+  cv.at(50, 50, -35, 1, [&] {
+    metal(cv, ellipse(-28, 0, 18) + ellipse(-28, 0, 8), palette::kBerry, 2.2);
+    metal(cv, roundRect({-12, -5, 56, 10}, 3), palette::kBerry, 1.6);
+    metal(cv, svgPath("M26 3 L26 20 L32 20 L32 13 L37 13 L37 20 L44 20 L44 3Z"), palette::kBerry, 1.4);
+  });
+}
+
+void blackKey(Canvas& cv, int mark) {
+  metal(cv, ellipse(26, 50, 22), kIronKey, 2.4);
+  cv.fit({12, 36, 28, 28}, 100, 100, [&] { shade(cv, keyMark(mark), palette::kCream, {.bevel = 1.5}); });
+  metal(cv, roundRect({46, 45, 46, 10}, 3), kIronKey, 1.6);
+  metal(cv, svgPath("M76 53 L76 70 L82 70 L82 63 L86 63 L86 70 L92 70 L92 53Z"), kIronKey, 1.4);
+}
+
+void paperFolded(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, polygon({{14, 20}, {86, 14}, {90, 82}, {18, 88}}), kCreamPaper); });
+  cv.stroke(segment(16, 54, 88, 48), palette::kPlum.alpha(.3), 1.2);
+  // The card's corner peeks out of the fold.
+  shade(cv, roundRect({60, 58, 24, 16}, 2), kOrange);
+}
+
+void paperOpen(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect({6, 10, 88, 80}, 1), kCreamPaper); });
+  for (double x : {35.0, 65.0}) cv.stroke(segment(x, 10, x, 90), palette::kPlum.alpha(.18), 1);
+  cv.stroke(segment(6, 50, 94, 50), palette::kPlum.alpha(.18), 1);
+  // Two faint pressed frames: something was written on the sheet that lay over this one.
+  cv.stroke(roundRect({20, 24, 60, 22}, 2), palette::kPlum.alpha(.08), 1);
+  cv.stroke(roundRect({20, 54, 60, 22}, 2), palette::kPlum.alpha(.08), 1);
+}
+
+void card(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .3, [&] { shade(cv, roundRect({8, 26, 84, 52}, 5), kOrange, {.bevel = 1.5, .gloss = .3}); });
+  metal(cv, roundRect({16, 36, 18, 14}, 2), palette::kGold, 1);
+  cv.fill(roundRect({8, 62, 84, 6}), kCocoa.alpha(.8));
+}
+
+std::vector<Picture> itemPictures() {
+  std::vector<Picture> v;
+  struct Item {
+    int icon, big;
+    std::function<void(Canvas&)> paint;
+  };
+  const Item items[] = {
+      {kIconPencil, kBigPencil, pencil},
+      {kIconBook, kBigBook, [](Canvas& cv) { book(cv, false); }},
+      {kIconBottle, kBigBottle, bottle},
+      {kIconKnife, kBigKnife, knife},
+      {kIconScissors, kBigScissors,
+       [](Canvas& cv) {
+         scissors(cv, {4, 4, 92, 92});
+       }},
+      {kIconMouse, kBigMouse, [](Canvas& cv) { mouse(cv, 0); }},
+      {kIconComputerBag, kBigComputerBag, [](Canvas& cv) { computerBag(cv, false); }},
+      {kIconRedKey, kBigRedKey, redKey},
+      {kIconBlackKey1, kBigBlackKey1, [](Canvas& cv) { blackKey(cv, 0); }},
+      {kIconBlackKey2, kBigBlackKey2, [](Canvas& cv) { blackKey(cv, 1); }},
+      {kIconBlackKey3, kBigBlackKey3, [](Canvas& cv) { blackKey(cv, 2); }},
+      {kIconBlackKey4, kBigBlackKey4, [](Canvas& cv) { blackKey(cv, 3); }},
+      {kIconPaper, kBigPaper, paperFolded},
+      {kIconCard, kBigCard, card},
+  };
+  for (const Item& it : items) {
+    v.push_back(sprite(it.icon, 30, 30, [p = it.paint](Canvas& cv) {
+      cv.fit({1, 1, 28, 28}, 100, 100, [&] { p(cv); });
+    }));
+    v.push_back(sprite(it.big, 180, 180, [p = it.paint](Canvas& cv) {
+      cv.fit({10, 10, 160, 160}, 100, 100, [&] { p(cv); });
+    }));
+  }
+  auto big = [&](int id, std::function<void(Canvas&)> p) {
+    v.push_back(sprite(id, 180, 180, [p](Canvas& cv) { cv.fit({10, 10, 160, 160}, 100, 100, [&] { p(cv); }); }));
+  };
+  big(kBigMouse2, [](Canvas& cv) { mouse(cv, 1); });
+  big(kBigMouse3, [](Canvas& cv) { mouse(cv, 2); });
+  big(kBigComputerBag2, [](Canvas& cv) { computerBag(cv, true); });
+  big(kBigBook2, [](Canvas& cv) { book(cv, true); });
+  big(kBigPaper2, paperOpen);
+  // Each black key standing in a keyhole, bow up, its mark facing out.
+  const int inHole[4] = {kKeyInHole1, kKeyInHole2, kKeyInHole3, kKeyInHole4};
+  for (int k = 0; k < 4; ++k)
+    v.push_back(sprite(inHole[k], kKeyInHoleSize.x, kKeyInHoleSize.y, [k](Canvas& cv) {
+      cv.at(13, 35, 90, .7, [&] { cv.at(-50, -50, 0, 1, [&] { blackKey(cv, k); }); });
+    }));
+  // The things where they lie, in their drawn sizes: each paints a band 100 wide and as high as its shape asks.
+  auto flat = [&](int id, room::Point size, std::function<void(Canvas&, double)> p) {
+    v.push_back(sprite(id, size.x, size.y, [size, p](Canvas& cv) {
+      contactShadow(cv, size.x / 2, size.y - 1.5, size.x * .42, 2);
+      const double band = 100 * size.y / size.x;
+      cv.fit({0, 0, size.x, size.y}, 100, band, [&] { p(cv, band); });
+    }));
+  };
+  flat(kPencilOnBed, kPencilSize, [](Canvas& cv, double h) { cv.at(52, h / 2, -4, .95, [&] { pencilBody(cv); }); });
+  flat(kScissorsOnBed, kScissorsSize, [](Canvas& cv, double) { scissors(cv, {20, -6, 60, 56}); });
+  flat(kBottleOnBed, kBottleSize,
+       [](Canvas& cv, double h) { cv.at(50, h / 2, 90, .66, [&] { cv.at(-50, -50, 0, 1, [&] { bottle(cv); }); }); });
+  flat(kBookOnFloor, kBookSize, [](Canvas& cv, double) {
+    shade(cv, roundRect({6, 22, 88, 12}, 2), Color::hex(0xf0e6d0));
+    shade(cv, polygon({{12, 4}, {90, 4}, {96, 26}, {4, 26}}), kRust, {.bevel = 1.5});
+    cv.stroke(ellipse(50, 15, 14, 7), kMustard, 2.4);
+  });
+  flat(kMouseOnDesk, kMouseSize,
+       [](Canvas& cv, double h) { cv.at(50, h / 2, 90, .6, [&] { cv.at(-50, -50, 0, 1, [&] { mouse(cv, 0); }); }); });
+  flat(kBagOnFloor, kBagSize, [](Canvas& cv, double) { cv.place(0, -12, 1, .7, [&] { computerBag(cv, false); }); });
+  return v;
+}
+
+}  // namespace art::room04

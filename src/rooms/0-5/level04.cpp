@@ -1,0 +1,605 @@
+// Room 4. Solution: take the pencil, scissors and bottle (bed wall), the book and, in the gilt cabinet, the knife
+// (sofa wall), the mouse and the computer bag (computer wall). Cut the bottle with the scissors: the red key, which
+// opens the back room (door wall): the paper. Unfold it: the card; rub it with the pencil: the wall lock's rows
+// 0 6 0 3 and 3 2 8 2. The trunk (television wall) opens on the calendar's year 2 0 1 2: black key 1; the DVD player
+// on the book's notes, play, speed, pause, back, stop: black key 3. The mouse opens twice on black key 4, the bag
+// cut with the knife gives black key 2. The card in the reader slides the wall lock out; its rows set, each key goes
+// into the keyhole of its bow's shape (circle top, triangle left, square bottom, diamond right); the wall opens.
+#include <algorithm>
+
+#include "rooms/0-5/kq_state.h"
+#include "rooms/0-5/level04_layout.h"
+#include "rooms/0-5/level0_5.h"
+#include "rooms/framework/pieces.h"
+
+using namespace level04;
+using room::HintPicture;
+using room::live;
+using room::marker;
+using room::pictureAt;
+using room::pictureMini;
+using room::topBarMini;
+using room::wallMini;
+
+namespace {
+
+constexpr int kPencil = 23, kBook = 24, kBottle = 25, kKnife = 26, kScissors = 27, kMouse = 28, kBag = 29, kRedKey = 30,
+              kBlackKey1 = 31, kBlackKey2 = 32, kBlackKey3 = 33, kBlackKey4 = 34, kPaper = 35, kCard = 36;
+constexpr int kFirstItem = kPencil, kLastItem = kCard;
+constexpr int kCabinetView = 8, kBackroomView = 9, kWallLockView = 10, kTrunkView = 11, kDvdView = 12;
+// The wall lock's states: its digits, its keyholes, all keys home, the wall open.
+constexpr int kDigits = 2, kKeyholesShown = 5, kKeysHome = 6, kOpened = 7;
+// The door wall's blank pause after the card went in.
+constexpr int kCardPause = 3;
+
+// Big pictures by item id (entry k - 1); the ids below 23 are other rooms'.
+constexpr int kItemPictures[kLastItem] = {0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          kBigPencil,
+                                          kBigBook,
+                                          kBigBottle,
+                                          kBigKnife,
+                                          kBigScissors,
+                                          kBigMouse,
+                                          kBigComputerBag,
+                                          kBigRedKey,
+                                          kBigBlackKey1,
+                                          kBigBlackKey2,
+                                          kBigBlackKey3,
+                                          kBigBlackKey4,
+                                          kBigPaper,
+                                          kBigCard};
+
+constexpr float kSide = 0.3f;
+constexpr float kIcon = 0.08f;
+constexpr Point kIconAt{167, 92};
+
+constexpr room::HintPage page(std::initializer_list<HintPicture> pictures, int twoRowsIn = -1) {
+  room::HintPage p;
+  int i = 0;
+  for (const HintPicture& picture : pictures) p.pictures[i++] = picture;
+  p.twoRowsIn = twoRowsIn;
+  return p;
+}
+constexpr HintPicture panelAt(Point at, float scale = 0.4f) {
+  return {HintPicture::kPanelFrame, 0, at, scale};
+}
+constexpr HintPicture held(int picture) {
+  return pictureAt(picture, kIconAt, kIcon);
+}
+constexpr int kLiveWallLock = 0, kLiveTrunk = 1;
+
+const room::HintPage kHints[] = {
+    page({wallMini(0), pictureAt(kPencilOnBed, {253, 174}), topBarMini(), marker({245, 166})}),
+    page({wallMini(0), pictureAt(kScissorsOnBed, {273, 182}), topBarMini(), marker({260, 172})}),
+    page({wallMini(0), pictureAt(kBottleOnBed, {248, 191}), topBarMini(), marker({236, 180})}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigBottle, {205, 114}), topBarMini(),
+          held(kBigScissors), marker({160, 88}), marker({228, 142}, 1)}),
+    page({wallMini(2), topBarMini(), held(kBigRedKey), marker({160, 88}), marker({250, 145}, 1)}),
+    page({pictureMini(kDoorBackroom),
+          pictureAt(kBigPaper, {145 + kPaperAt.x * 0.4f, 90 + kPaperAt.y * 0.4f}, kPaperScale * 0.4f), topBarMini(),
+          marker({201, 179})}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigPaper, {205, 114}), marker({225, 140})}),
+    page({wallMini(2), topBarMini(), held(kBigCard), marker({160, 88}), marker({230, 124}, 1)}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigPaper2, {205, 114}), topBarMini(), held(kBigPencil),
+          marker({160, 88}), marker({225, 141}, 1)}),
+    page({pictureMini(kWallLock), live(kLiveWallLock)}),
+    page({pictureMini(kTrunk), live(kLiveTrunk)}, QXMain::intJp),
+    page({pictureMini(kTrunk2), pictureAt(kKeyInTrunk, {196, 144}), marker({190, 138})}),
+    page({wallMini(4), topBarMini(), pictureAt(kBagOnFloor, {230, 186}), marker({224, 179})}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigComputerBag, {205, 114}), marker({218, 149})}),
+    page({room::wallAt(1, {95, 110}, kSide), pictureAt(kGoldCabinet, {245, 110}, kSide),
+          pictureAt(kBigKnife, {317, 155}, 0.12f), marker({130, 170}), marker({313, 155}, 1)}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigComputerBag2, {205, 114}), topBarMini(),
+          held(kBigKnife), marker({160, 88}), marker({228, 145}, 1)}),
+    page({wallMini(1), topBarMini(), pictureAt(kBookOnFloor, {169, 166}), marker({164, 158})}),
+    page({room::itemViewAt({95, 110}, kSide), panelAt({140, 126}, kSide), pictureAt(kBigBook2, {140, 128}, kSide),
+          pictureAt(kDvdPlayer, {245, 110}, kSide), marker({150, 144}), marker({300, 163}, 1)},
+         QXMain::intEn),
+    page({pictureMini(kDvdPlayer2), topBarMini(), pictureAt(kKeyInDvd, {203, 186}), marker({195, 180})}),
+    page({wallMini(4), topBarMini(), pictureAt(kMouseOnDesk, {182, 170}), marker({172, 162})}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigMouse3, {205, 114}),
+          pictureAt(kKeyInMouse, {237, 154}), marker({231, 149})},
+         QXMain::intJp),
+    page({room::wallAt(2, {95, 110}, kSide), pictureAt(kWallLockOut, {129, 133}, kSide),
+          pictureAt(kWallLock2, {245, 110}, kSide), marker({132, 135}), marker({304, 149}, 1)},
+         QXMain::intEn),
+    page({pictureMini(kWallLock3), marker({225, 141})}),
+};
+static_assert(std::size(kHints) == 23);
+
+// The locks' digits on hints 9 and 10, as the locks show them now.
+constexpr Point kHintWallLockAt[8] = {{178, 120}, {215, 120}, {253, 120}, {290, 120},
+                                      {178, 175}, {215, 175}, {253, 175}, {290, 175}};
+constexpr Point kHintTrunkAt[4] = {{194, 140}, {222, 140}, {250, 140}, {278, 140}};
+
+// Search markers of the walls (the views' are in their drawing).
+constexpr Point kMarks0[] = {{265, 206}, {315, 220}, {249, 246}};
+constexpr Point kMarks1[] = {{72, 187}, {160, 219}};
+constexpr Point kMarks2[] = {{232, 102}, {274, 160}};
+constexpr Point kMarks3[] = {{124, 221}, {267, 221}};
+constexpr Point kMarks4[] = {{90, 199}, {212, 244}};
+constexpr room::MarkerList kWallMarks[] = {kMarks0, kMarks1, kMarks2, kMarks3, kMarks4};
+
+class Room4 : public OpeningRoom {
+ public:
+  using OpeningRoom::OpeningRoom;
+
+  opening::KqState st;
+
+  void start() override;
+  void act_stage(int wall) override;
+  void draw_stage(int wall) override;
+  void draw_stage_move() override;
+  void act_item_views() override;
+  void draw_item_views() override;
+  void act_closeups() override;
+  void draw_closeups() override;
+  void restoreCloseup(int id) override;
+  void restoreItemView(int item) override;
+  void drawHintLive(int what) override;
+  void walkSnapshot(room::Snapshot& snap, const room::KeyVisitor& visit) override {
+    opening::walkKqSnapshot(st, s, snap, visit);
+  }
+  bool snapshotFits() const override;
+  std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
+
+ private:
+  bool holding(int item) const { return s.toolSelected == item; }
+  // A tap on the spot while the view shows `from`: it then shows `to`.
+  bool step(int& state, int from, const room::Rect& spot, int to);
+  void pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState);
+  void actTrunk();
+  void actDvd();
+  void actWallLock();
+  void actMouse();
+  void actBag();
+  void actPaper();
+  bool trunkOpen() const { return room::showsCode(kTrunkUp, st.r4TrunkDigit); }
+  bool wallLockSet() const { return room::showsCode(kWallLockCode, st.r4WallLockDigit); }
+  bool keysHome() const {
+    return std::all_of(std::begin(st.r4KeyPlace), std::end(st.r4KeyPlace),
+                       [](int p) { return p == opening::kOwnPlace; });
+  }
+  void drawViewMarks(std::initializer_list<Point> marks) {
+    s.drawSearchMarkers(std::span<const Point>(marks.begin(), marks.size()));
+  }
+};
+
+void Room4::start() {
+  st = opening::KqState{};
+  for (int i = 0; i < 4; ++i) s.lockDigitsA[i] = s.lockDigitsB[i] = s.socketFull[i] = 0;
+}
+
+bool Room4::step(int& state, int from, const room::Rect& spot, int to) {
+  if (!s.frame_control(state, from, spot)) return false;
+  state = to;
+  s.consumeTap();
+  return true;
+}
+
+void Room4::act_stage(int wall) {
+  switch (wall) {
+    case 0:
+      s.pickUp(kPencilOnWall, kPencil, st.r4PencilTaken);
+      s.pickUp(kScissorsOnWall, kScissors, st.r4ScissorsTaken);
+      s.pickUp(kBottleOnWall, kBottle, st.r4BottleTaken);
+      break;
+    case 1:
+      s.pickUp(kBookOnWall, kBook, st.r4BookTaken);
+      s.openOnTap(kCabinetOnWall, kCabinetView);
+      break;
+    case 2:
+      if (s.overlay() == 0 && st.r4BackroomReady == 1 && holding(kRedKey) && s.tappedInside(kBackroomDoor)) {
+        s.playHintSound();
+        s.change_concrete(kBackroomView);
+        s.consumeTap();
+      }
+      if (st.r4CardInserted == 0 && holding(kCard) && s.frame_control(s.overlay(), 0, kCardSlot)) {
+        s.playHintSound();
+        s.delete_tool(kCard);
+        st.r4CardInserted = 1;
+        s.overlay() = kCardPause;
+        s.consumeTap();
+      }
+      if (st.r4CardInserted > 0) s.openOnTap(kWallLockOnWall, kWallLockView);
+      step(s.overlay(), kCardPause, room::kPlayArea, 0);
+      break;
+    case 3:
+      s.openOnTap(kTrunkOnWall, kTrunkView);
+      if (s.frame_control(s.overlay(), 0, kDvdOnWall)) {
+        // Entering the player darkens its lights and starts an unfinished order again.
+        std::fill(std::begin(st.r4DvdLight), std::end(st.r4DvdLight), room::kFlashFrames);
+        if (st.r4DvdProgress != 5) st.r4DvdProgress = 0;
+        s.change_concrete(kDvdView);
+        s.consumeTap();
+      }
+      break;
+    case 4:
+      s.pickUp(kMouseOnWall, kMouse, st.r4MouseTaken);
+      s.pickUp(kBagOnWall, kBag, st.r4ComputerBagTaken);
+      break;
+  }
+}
+
+void Room4::draw_stage(int) {
+  for (const Lying* l : {&kPencilOnWall, &kScissorsOnWall, &kBottleOnWall, &kBookOnWall, &kMouseOnWall, &kBagOnWall})
+    s.drawPanel(*l);
+}
+
+// Room 4 has no blinking light on the television wall: it draws none.
+void Room4::draw_stage_move() {
+  s.drawLying(kPencilOnWall, st.r4PencilTaken);
+  s.drawLying(kScissorsOnWall, st.r4ScissorsTaken);
+  s.drawLying(kBottleOnWall, st.r4BottleTaken);
+  s.drawLying(kBookOnWall, st.r4BookTaken);
+  if (st.r4CardInserted > 0)
+    s.draw(kWallLockOut, {kWallLockOutAt.x + static_cast<float>(QXMain::move_x[2]), kWallLockOutAt.y});
+  s.drawLying(kMouseOnWall, st.r4MouseTaken);
+  s.drawLying(kBagOnWall, st.r4ComputerBagTaken);
+}
+
+void Room4::pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState) {
+  int& state = s.closeupState(closeup);
+  if (taken == 0 && s.frame_control(state, 1, spot)) {
+    s.add_tool(item);
+    if (item == kPaper) s.delete_tool(kRedKey);  // the key stays in the back room's door
+    s.vibrateIfOn();
+    taken = 1;
+    state = panelState;
+    s.consumeTap();
+  }
+  step(state, panelState, room::kPlayArea, 1);
+}
+
+void Room4::act_closeups() {
+  switch (s.concreteNumber) {
+    case kCabinetView:
+      pickInCloseup(kCabinetView, kKnifeSpot, kKnife, st.r4KnifeTaken, 2);
+      break;
+    case kBackroomView:
+      pickInCloseup(kBackroomView, kPaperSpot, kPaper, st.r4PaperTaken, 3);
+      break;
+    case kWallLockView:
+      actWallLock();
+      break;
+    case kTrunkView:
+      actTrunk();
+      break;
+    case kDvdView:
+      actDvd();
+      break;
+  }
+}
+
+void Room4::actTrunk() {
+  int& state = s.closeupState(kTrunkView);
+  if (state == 1) {
+    int shown = 0;  // the digits are read afresh every frame
+    s.workWheels(kTrunkDown, st.r4TrunkDigit, shown);
+    s.workWheels(kTrunkUp, st.r4TrunkDigit, shown);
+    if (trunkOpen()) {
+      s.playHintSound();
+      state = 3;
+    }
+  }
+  if (st.r4BlackKey1Taken == 0 && s.frame_control(state, 3, kKeyInTrunkSpot)) {
+    s.add_tool(kBlackKey1);
+    s.vibrateIfOn();
+    st.r4BlackKey1Taken = 1;
+    state = 4;
+    s.consumeTap();
+  }
+  step(state, 4, room::kPlayArea, 3);
+}
+
+void Room4::actDvd() {
+  int& state = s.closeupState(kDvdView);
+  if (state == 1) {
+    for (int b = 0; b < 5; ++b) {
+      if (!s.tapped(kDvdButtons[b])) continue;
+      st.r4DvdLight[b] = 0;
+      s.playButton();
+      s.consumeTap();
+      st.r4DvdProgress = room::pressInCode(st.r4DvdProgress, kDvdOrder, b);
+    }
+    if (st.r4DvdProgress == 5) {
+      s.playHintSound();
+      state = 3;
+    }
+  }
+  if (st.r4BlackKey3Taken == 0 && s.frame_control(state, 3, room::kPlayArea)) {
+    s.add_tool(kBlackKey3);
+    s.vibrateIfOn();
+    st.r4BlackKey3Taken = 1;
+    state = 4;
+    s.consumeTap();
+  }
+  step(state, 4, room::kPlayArea, 3);
+}
+
+void Room4::actWallLock() {
+  int& state = s.closeupState(kWallLockView);
+  if (state == 1) state = kDigits;
+  if (state == kDigits) {
+    int shown = 0;
+    s.workWheels(kWallLockCode, st.r4WallLockDigit, shown);
+    if (wallLockSet()) {
+      s.playHintSound();
+      state = kKeyholesShown;
+    }
+  }
+  if (state == kKeyholesShown) {
+    using Seated = QXLevel0_5::Seated;
+    int* place = st.r4KeyPlace;
+    const Seated k1{kBlackKey1, &place[0]}, k2{kBlackKey2, &place[1]}, k3{kBlackKey3, &place[2]},
+        k4{kBlackKey4, &place[3]};
+    s.workSockets(kKeyholes, {{{k1, k4, k2, k3}, {k2, k1, k4, k3}, {k3, k1, k2, k4}, {k4, k1, k2, k3}}});
+    if (keysHome()) state = kKeysHome;
+  }
+  if (s.frame_control(state, kKeysHome, room::kPlayArea)) {
+    s.flagHintLock = 1;
+    state = kOpened;
+    s.playHintSound();
+    s.consumeTap();
+  }
+  if (s.frame_control(state, kOpened, room::kPlayArea)) s.winRoom();
+}
+
+void Room4::draw_closeups() {
+  const int state = s.closeupState(s.concreteNumber);
+  switch (s.concreteNumber) {
+    case kCabinetView:
+      s.drawFull(kGoldCabinet);
+      if (state == 1 && st.r4KnifeTaken == 0) s.draw(kBigKnife, kKnifeAt, kKnifeScale);
+      if (state == 2) s.drawInPanel(kBigKnife, kPanel);
+      if (state == 1) drawViewMarks({{130, 173}});
+      break;
+    case kBackroomView:
+      // The paper lies on the shelf until it is taken; the room behind stays as it was.
+      s.drawFull(kDoorBackroom);
+      if (st.r4PaperTaken == 0) s.draw(kBigPaper, kPaperAt, kPaperScale);
+      if (state == 3) s.drawInPanel(kBigPaper, kPanel);
+      if (state == 1) drawViewMarks({{163, 232}});
+      break;
+    case kTrunkView:
+      if (state == 1) {
+        s.drawFull(kTrunk);
+        for (int i = 0; i < 4; ++i) s.draw(kDigit + 10 * i + st.r4TrunkDigit[i], kTrunkDigitAt[i]);
+        drawViewMarks({{135, 142}, {205, 142}, {274, 142}, {344, 142}});
+      } else {
+        s.drawFull(kTrunk2);
+        if (st.r4BlackKey1Taken == 0) s.draw(kKeyInTrunk, kKeyInTrunkAt);
+        if (state == 4) s.drawInPanel(kBigBlackKey1, kPanel);
+        if (state == 3) drawViewMarks({{129, 135}});
+      }
+      break;
+    case kDvdView:
+      if (state == 1) {
+        s.drawFull(kDvdPlayer);
+        const int lights[5] = {kDvdBackLight, kDvdPlayLight, kDvdPauseLight, kDvdStopLight, kDvdSpeedLight};
+        for (int b = 0; b < 5; ++b) {
+          if (room::flashFrame(st.r4DvdLight[b])) s.draw(lights[b], kDvdLightAt[b]);
+        }
+        drawViewMarks({{184, 212}});
+      } else {
+        s.drawFull(kDvdPlayer2);
+        if (st.r4BlackKey3Taken == 0) s.draw(kKeyInDvd, kKeyInDvdAt);
+        if (state == 4) s.drawInPanel(kBigBlackKey3, kPanel);
+      }
+      break;
+    case kWallLockView:
+      if (state <= kDigits) {
+        s.drawFull(kWallLock);
+        for (int i = 0; i < 8; ++i) s.draw(kDigit + 10 * i + st.r4WallLockDigit[i], kWallLockDigitAt[i]);
+      } else if (state == kKeyholesShown || state == kKeysHome) {
+        s.drawFull(kWallLock2);
+        const int keys[4] = {kKeyInHole1, kKeyInHole2, kKeyInHole3, kKeyInHole4};
+        const int own[4] = {0, 1, 2, 3};  // keys 1 to 4 belong top, left, bottom, right
+        for (int k = 0; k < 4; ++k) s.drawSeated(kKeyholes, keys[k], st.r4KeyPlace[k], own[k]);
+        if (state == kKeyholesShown) drawViewMarks({{230, 90}, {230, 225}, {124, 155}, {342, 155}});
+      } else if (state == kOpened) {
+        s.drawFull(kWallLock3);
+        s.drawText(kExitRow, kExitTextAt, true);
+      }
+      break;
+  }
+}
+
+void Room4::restoreCloseup(int id) {
+  int& state = s.closeupState(id);
+  if (id == kTrunkView && trunkOpen()) state = 3;
+  if (id == kDvdView && st.r4DvdProgress == 5) state = 3;
+  if (id == kWallLockView && wallLockSet()) state = kKeyholesShown;
+}
+
+void Room4::restoreItemView(int item) {
+  if (item != kPaper) return;
+  if (st.r4CardTaken == 1) s.itemView(kPaper) = 4;
+  if (st.r4CardTaken == 1 && st.r4HintNumberShown == 1) s.itemView(kPaper) = 5;
+}
+
+void Room4::act_item_views() {
+  step(s.itemView(kBook), 1, kViewArea, 2);
+  if (st.r4RedKeyTaken == 0 && holding(kScissors) && s.itemView(kBottle) == 1 && s.tappedInside(kViewArea)) {
+    s.itemView(kBottle) = 3;
+    s.delete_tool(kScissors);
+    s.delete_tool(kBottle);
+    s.add_tool(kRedKey);
+    s.vibrateIfOn();
+    st.r4RedKeyTaken = 1;
+    s.consumeTap();
+  }
+  actMouse();
+  actBag();
+  actPaper();
+}
+
+void Room4::actMouse() {
+  int& state = s.itemView(kMouse);
+  step(state, 1, kViewArea, 2) || step(state, 2, kViewArea, 3);
+  if (st.r4BlackKey4Taken == 0 && state == 3 && s.tappedInside(kViewArea)) {
+    s.delete_tool(kMouse);  // the view stays open on the key
+    s.add_tool(kBlackKey4);
+    s.vibrateIfOn();
+    st.r4BlackKey4Taken = 1;
+    state = 4;
+    s.consumeTap();
+  }
+}
+
+void Room4::actBag() {
+  int& state = s.itemView(kBag);
+  step(state, 1, kViewArea, 2);
+  if (holding(kKnife) && state == 2 && s.tappedInside(kViewArea)) {
+    state = 4;
+    s.delete_tool(kBag);
+    s.delete_tool(kKnife);
+    s.add_tool(kBlackKey2);
+    s.vibrateIfOn();
+    s.consumeTap();
+  }
+}
+
+void Room4::actPaper() {
+  int& state = s.itemView(kPaper);
+  step(state, 1, kViewArea, 2);
+  if (st.r4CardTaken == 0 && state == 2 && s.tappedInside(kViewArea)) {
+    s.add_tool(kCard);
+    s.vibrateIfOn();
+    st.r4CardTaken = 1;
+    state = 3;
+    s.consumeTap();
+  }
+  step(state, 3, kViewArea, 4);
+  if (st.r4HintNumberShown == 0 && holding(kPencil) && state == 4 && s.tappedInside(kViewArea)) {
+    s.delete_tool(kPencil);
+    st.r4HintNumberShown = 1;
+    state = 5;
+    s.consumeTap();
+  }
+}
+
+void Room4::draw_item_views() {
+  s.drawFull(s.imgToolsBg2);
+  for (int item = kFirstItem; item <= kLastItem; ++item) {
+    const int state = s.itemView(item);
+    if (state == 0) continue;
+    switch (item) {
+      case kBook:
+        s.drawInPanel(state == 1 ? kBigBook : kBigBook2, kPanel);
+        if (state == 2) {
+          s.draw(s.imgVk9WordBg, kWordsBarAt);
+          if (QXMain::sysLan == QXMain::intEn) {
+            for (int r = 0; r < 3; ++r)
+              s.drawStringSize(kBookRowsEnSize, s.levelLabel(4, kBookRows[r]), static_cast<int>(kBookRowsEnAt[r].x),
+                               static_cast<int>(kBookRowsEnAt[r].y), s.leftTop);
+          } else {
+            for (int r = 0; r < 2; ++r) s.drawText(kBookRows[r], kBookRowsAt[r], false);
+          }
+        }
+        break;
+      case kBottle:
+        s.drawInPanel(state == 1 ? kBigBottle : kBigRedKey, kPanel);
+        if (state == 1) drawViewMarks({{226, 140}});
+        break;
+      case kMouse:
+        if (state <= 3) s.drawInPanel(state == 1 ? kBigMouse : state == 2 ? kBigMouse2 : kBigMouse3, kPanel);
+        if (state == 3 && st.r4BlackKey4Taken == 0) s.draw(kKeyInMouse, kKeyInMouseAt);
+        if (state == 4) s.drawInPanel(kBigBlackKey4, kPanel);
+        if (state <= 2) drawViewMarks({{226, 140}});
+        if (state == 3) drawViewMarks({{241, 170}});
+        break;
+      case kBag:
+        if (state <= 2) s.drawInPanel(state == 1 ? kBigComputerBag : kBigComputerBag2, kPanel);
+        if (state == 4) s.drawInPanel(kBigBlackKey2, kPanel);
+        if (state <= 2) drawViewMarks({{226, 140}});
+        break;
+      case kPaper:
+        s.drawInPanel(state == 1 ? kBigPaper : state == 3 ? kBigCard : kBigPaper2, kPanel);
+        if (state == 5) s.draw(kHintNumber, kHintNumberAt);
+        if (state == 1 || state == 4) drawViewMarks({{226, 140}});
+        break;
+      default:
+        if (state == 1) s.drawInPanel(kItemPictures[item - 1], kPanel);
+        break;
+    }
+  }
+}
+
+void Room4::drawHintLive(int what) {
+  if (what == kLiveWallLock) {
+    for (int i = 0; i < 8; ++i) s.draw(kDigit + 10 * i + st.r4WallLockDigit[i], kHintWallLockAt[i], 0.4f);
+  } else {
+    for (int i = 0; i < 4; ++i) s.draw(kDigit + 10 * i + st.r4TrunkDigit[i], kHintTrunkAt[i], 0.4f);
+  }
+}
+
+// A stored room that fits: its ids numbered as the rooms number them and every value of room 4 in its range.
+bool Room4::snapshotFits() const {
+  auto within = [](int v, int low, int high) { return low <= v && v <= high; };
+  if (!st.idsFit()) return false;
+  for (int f :
+       {st.r4PencilTaken, st.r4BookTaken, st.r4BottleTaken, st.r4KnifeTaken, st.r4ScissorsTaken, st.r4MouseTaken,
+        st.r4ComputerBagTaken, st.r4RedKeyTaken, st.r4BlackKey1Taken, st.r4BlackKey2Taken, st.r4BlackKey3Taken,
+        st.r4BlackKey4Taken, st.r4PaperTaken, st.r4CardTaken, st.r4CardInserted, st.r4HintNumberShown}) {
+    if (!within(f, 0, 1)) return false;
+  }
+  if (st.r4BackroomReady != 1 || !within(st.r4DvdProgress, 0, 5)) return false;
+  for (int l : st.r4DvdLight) {
+    if (!within(l, 0, room::kFlashFrames)) return false;
+  }
+  for (int d : st.r4TrunkDigit) {
+    if (!within(d, 0, 9)) return false;
+  }
+  for (int d : st.r4WallLockDigit) {
+    if (!within(d, 0, 9)) return false;
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (!within(st.r4KeyPlace[k], 0, 5) || !within(s.socketFull[k], 0, 1)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace opening {
+
+QXRoom::Params room4Params() {
+  QXRoom::Params p = QXLevel0_5::groupParams(4, kWalls);
+  p.pictures = kPictures;
+  p.itemPictures = kItemPictures;
+  p.itemIconBase = kIconPencil - (kFirstItem - 1);
+  p.hints = kHints;
+  p.limits.items = kLastItem;
+  p.limits.closeups = kDvdView + 1;
+  p.limits.overlays = 6;
+  p.limits.views = 7;
+  return p;
+}
+
+std::unique_ptr<OpeningRoom> makeRoom4(QXLevel0_5& scene) {
+  return std::make_unique<Room4>(scene);
+}
+
+}  // namespace opening
