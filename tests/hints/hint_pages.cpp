@@ -9,14 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "rooms/framework/qxroom.h"
 #include "shell/scenes.h"
+#include "tests/replay/fresh_games.h"
 #include "tests/replay/process.h"
 #include "tests/replay/session.h"
 
@@ -55,40 +54,9 @@ std::vector<replay::Command> boughtHints(int room, int count) {
   return out;
 }
 
-using GameWork = std::function<void(replay::Session&, int fd)>;
-using Records = std::vector<std::string>;
-
-// Runs each piece of work side by side, each in a child on a fresh store of its own. Work writes its records;
-// "F message" when a check fails. Answers each one's records, with an "F" record of its own for a child that
-// ended without "D".
-std::vector<Records> inFreshGames(const std::vector<GameWork>& works) {
-  std::vector<std::optional<replay::FreshStore>> stores;
-  std::vector<std::function<void(int)>> children;
-  stores.reserve(works.size());  // the children hold on to their stores
-  for (const GameWork& work : works) {
-    const auto& store = stores.emplace_back(replay::FreshStore::make());
-    children.push_back([&work, &store](int fd) {
-      if (!store) return replay::writeRecord(fd, "F expected a fresh store folder, got none");
-      replay::Script none;
-      replay::Session session(none, replay::assetRoot(), store->path());
-      try {
-        work(session, fd);
-        replay::writeRecord(fd, "D");
-      } catch (const replay::Failure& f) {
-        replay::writeRecord(fd, "F " + f.message);
-      }
-    });
-  }
-  std::vector<Records> all;
-  for (const replay::ChildEnd& end : replay::inChildren(children)) {
-    Records& records = all.emplace_back();
-    std::istringstream lines(end.report);
-    for (std::string line; std::getline(lines, line);) records.push_back(line);
-    if (records.empty() || (records.back() != "D" && records.back()[0] != 'F'))
-      records.push_back("F expected the game to run on, got " + replay::howItEnded(end.status));
-  }
-  return all;
-}
+using replay::GameWork;
+using replay::inFreshGames;
+using replay::Records;
 
 QXRoom& roomShown(replay::Session& session) {
   auto* room = dynamic_cast<QXRoom*>(&session.game());
