@@ -3,6 +3,7 @@
 // carry the same shape; the DVD player's buttons show their symbols, and the book's notes name the presses.
 #include "rooms/room04/room04.h"
 
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -54,9 +55,11 @@ void shell(Canvas& cv) {
   shade(cv, roundRect({0, kFloorY - 6, 480, 7}), kCocoa, {.bevel = 1});
 }
 
-// An amber globe lamp hanging from the ceiling.
+// An amber globe lamp on the wall.
 void globeLamp(Canvas& cv, double x, double y) {
-  cv.stroke(segment(x, 0, x, y - 14), kCocoa, 1.5);
+  y += 62;  // on a teak arm, clear of the top bar
+  wood(cv, roundRect({x - 4, y - 30, 8, 16}, 2), {x - 4, y - 30, 8, 16}, kTeak, Grain::Along, 1);
+  metal(cv, roundRect({x - 10, y - 32, 20, 5}, 2), palette::kBrass, 1);
   shade(cv, ellipse(x, y, 16), kOrange, {.bevel = 2, .gloss = .5});
   cv.fill(ellipse(x, y + 4, 8, 5), palette::kHighlight.alpha(.8));
   glow(cv, ellipse(x, y, 12));
@@ -137,7 +140,11 @@ void wall2(Canvas& cv) {
   // A film-reel stand on the right.
   for (double y : {120.0, 170.0, 220.0}) {
     metal(cv, ellipse(410, y, 22), Color::hex(0x9aa0a8), 2);
-    cv.fill(ellipse(410, y, 6), palette::kPlum.alpha(.7));
+    for (int k = 0; k < 3; ++k) {
+      const double a = k * 2.0944 + y;
+      cv.fill(ellipse(410 + 12 * std::cos(a), y + 12 * std::sin(a), 5.5), Color::hex(0x3a3a44));
+    }
+    cv.fill(ellipse(410, y, 4), palette::kPlum.alpha(.7));
   }
 }
 
@@ -176,7 +183,7 @@ void calendar(Canvas& cv) {
   for (int k = 0; k < 4; ++k) {
     const Rect w{r.x + 10 + k * 21.5, r.y + 9, 18, 20};
     cv.fill(roundRect(w, 2), palette::kCream);
-    cv.fill(textShape(std::to_string(kCalendarYear[k]), w.centerX(), w.y + 16, 16, fonts::kStorybook, Align::Center),
+    cv.fill(textShape(std::to_string(kCalendarYear[k]), w.centerX(), w.y + 2, 15, fonts::kStorybook, Align::Center),
             palette::kNavy);
   }
   for (int row = 0; row < 4; ++row)
@@ -205,7 +212,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, Color::hex(0xa08868));
   lightPool(cv, 240, 150, 240, 150, palette::kLamplight, .35);
   const double lampX[5] = {290, 130, 390, 120, 250};
-  lightPool(cv, lampX[wall], 80, 120, 90, palette::kWarmLight, .45);
+  lightPool(cv, lampX[wall], 110, 120, 90, palette::kWarmLight, .45);
   struct Pool {
     double x, y, rx, ry, k;
   };
@@ -414,14 +421,14 @@ std::vector<Picture> viewPictures() {
   // The rubbing: the pencil's grey brings up the pressed digits in the wall lock's frame of two rows of four.
   v.push_back(sprite(kHintNumber, kHintNumberSize.x, kHintNumberSize.y, [](Canvas& cv) {
     Rng& rng = cv.rng();
-    for (int k = 0; k < 700; ++k) {
-      const double x = rng.uniform(2, kHintNumberSize.x - 2), y = rng.uniform(2, kHintNumberSize.y - 2);
-      cv.stroke(segment(x, y, x + 3, y - 1.5), Color::hex(0x5a5a60).alpha(.35), .8);
+    for (int k = 0; k < 1600; ++k) {
+      const double x = rng.uniform(2, kHintNumberSize.x - 5), y = rng.uniform(3, kHintNumberSize.y - 2);
+      cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42), .9);
     }
     for (int row = 0; row < 2; ++row) {
       cv.stroke(roundRect({4, 4 + row * 30.0, kHintNumberSize.x - 8, 26}, 5), kCreamPaper, 1.4);
       for (int k = 0; k < 4; ++k)
-        cv.fill(textShape(std::to_string(kPaperMarks[row * 4 + k]), 18 + k * 23.5, 24 + row * 30.0, 20,
+        cv.fill(textShape(std::to_string(kPaperMarks[row * 4 + k]), 17 + k * 24.0, 5 + row * 30.0, 19,
                           fonts::kStorybook, Align::Center),
                 kCreamPaper);
     }

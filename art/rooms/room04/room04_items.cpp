@@ -163,8 +163,8 @@ void paperOpen(Canvas& cv) {
   for (double x : {35.0, 65.0}) cv.stroke(segment(x, 10, x, 90), palette::kPlum.alpha(.18), 1);
   cv.stroke(segment(6, 50, 94, 50), palette::kPlum.alpha(.18), 1);
   // Two faint pressed frames: something was written on the sheet that lay over this one.
-  cv.stroke(roundRect({20, 24, 60, 22}, 2), palette::kPlum.alpha(.08), 1);
-  cv.stroke(roundRect({20, 54, 60, 22}, 2), palette::kPlum.alpha(.08), 1);
+  // Where the rubbing comes up (its picture lies over the lower half): two rows of four, the wall lock's frame.
+  for (double y : {52.0, 71.0}) cv.stroke(roundRect({19.5, y, 61, 16}, 3), palette::kPlum.alpha(.1), .8);
 }
 
 void card(Canvas& cv) {
@@ -214,11 +214,15 @@ std::vector<Picture> itemPictures() {
   big(kBigComputerBag2, [](Canvas& cv) { computerBag(cv, true); });
   big(kBigBook2, [](Canvas& cv) { book(cv, true); });
   big(kBigPaper2, paperOpen);
-  // Each black key standing in a keyhole, bow up, its mark facing out.
+  // Each black key standing in a keyhole: bow up with its mark upright, the shank down into the hole.
   const int inHole[4] = {kKeyInHole1, kKeyInHole2, kKeyInHole3, kKeyInHole4};
   for (int k = 0; k < 4; ++k)
     v.push_back(sprite(inHole[k], kKeyInHoleSize.x, kKeyInHoleSize.y, [k](Canvas& cv) {
-      cv.at(13, 35, 90, .7, [&] { cv.at(-50, -50, 0, 1, [&] { blackKey(cv, k); }); });
+      const double cx = kKeyInHoleSize.x / 2;
+      metal(cv, roundRect({cx - 3, 22, 6, 40}, 2), kIronKey, 1.4);
+      metal(cv, ellipse(cx, 13, 12), kIronKey, 2);
+      cv.fit({cx - 7, 6, 14, 14}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = 1.5}); });
+      metal(cv, roundRect({cx - 6, 58, 12, 6}, 1), darken(kIronKey, .1), 1);
     }));
   // The things where they lie, in their drawn sizes: each paints a band 100 wide and as high as its shape asks.
   auto flat = [&](int id, room::Point size, std::function<void(Canvas&, double)> p) {
@@ -230,8 +234,14 @@ std::vector<Picture> itemPictures() {
   };
   flat(kPencilOnBed, kPencilSize, [](Canvas& cv, double h) { cv.at(52, h / 2, -4, .95, [&] { pencilBody(cv); }); });
   flat(kScissorsOnBed, kScissorsSize, [](Canvas& cv, double) { scissors(cv, {20, -6, 60, 56}); });
-  flat(kBottleOnBed, kBottleSize,
-       [](Canvas& cv, double h) { cv.at(50, h / 2, 90, .66, [&] { cv.at(-50, -50, 0, 1, [&] { bottle(cv); }); }); });
+  flat(kBottleOnBed, kBottleSize, [](Canvas& cv, double) {
+    glass(cv,
+          svgPath("M6 14 C6 4 14 2 26 2 L58 2 C68 2 72 8 78 12 L90 12 L90 26 L78 26 C72 30 68 36 58 36 L26 36 C14 36 6 "
+                  "34 6 24Z"),
+          Color::hex(0x4a8a5a));
+    shade(cv, roundRect({88, 10, 10, 18}, 2), kTeak);
+    cv.fill(roundRect({20, 8, 40, 5}, 2), palette::kHighlight.alpha(.5));
+  });
   flat(kBookOnFloor, kBookSize, [](Canvas& cv, double) {
     shade(cv, roundRect({6, 22, 88, 12}, 2), Color::hex(0xf0e6d0));
     shade(cv, polygon({{12, 4}, {90, 4}, {96, 26}, {4, 26}}), kRust, {.bevel = 1.5});
