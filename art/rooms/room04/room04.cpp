@@ -307,7 +307,11 @@ std::vector<Picture> viewPictures() {
     metal(cv, roundRect(kScreen), palette::kGold, 0);
     cv.fill(roundRect({70, 50, 340, 250}, 4), Color::hex(0x5a1e22));
     fabric(cv, roundRect({80, 60, 320, 230}, 3), Color::hex(0x7a2a30), 2);
-    wood(cv, roundRect({70, 236, 340, 12}, 1), {70, 236, 340, 12}, kCocoa, Grain::Across, 2);
+    // The knife rests on the middle shelf; a film tin and a folded cloth below.
+    wood(cv, roundRect({70, 210, 340, 12}, 1), {70, 210, 340, 12}, kCocoa, Grain::Across, 2);
+    shadeBelow(cv, {70, 222, 340, 10}, .35);
+    metal(cv, ellipse(140, 266, 34, 12), Color::hex(0x9aa0a8), 2);
+    fabric(cv, roundRect({300, 250, 80, 30}, 5), kMustard, 2);
   }));
   v.push_back(view(kDoorBackroom, [](Canvas& cv) {
     // A dim store of film cans through the open door; the shelf at the foot holds what lies there.
@@ -389,13 +393,25 @@ std::vector<Picture> viewPictures() {
   v.push_back(view(kWallLock, wallLockPanel));
   v.push_back(view(kWallLock2, keyholesPanel));
   v.push_back(view(kWallLock3, [](Canvas& cv) {
+    // The wall swung open: a lit corridor runs away to a far door, its lamps in a row.
     wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
-    cv.fill(roundRect({90, 20, 300, 300}, 4),
-            Paint::vertical({0, 20, 10, 300}, {{0, Color::hex(0xfff0c8)}, {1, Color::hex(0xd8a860)}}));
-    for (double x : {140.0, 240.0, 340.0}) cv.fill(ellipse(x, 40, 14, 6), palette::kHighlight);
-    cv.fill(polygon({{90, 320}, {390, 320}, {300, 200}, {180, 200}}), kRust.alpha(.8));
-    metal(cv, roundRect({60, 20, 34, 300}, 4), Color::hex(0x9aa0a8), 2);
-    glow(cv, roundRect({120, 30, 240, 160}, 8));
+    const Rect gap{96, 70, 288, 250};
+    cv.fill(roundRect(gap), Color::hex(0xf6e2b0));
+    cv.fill(polygon({{gap.x, gap.y}, {200, 150}, {200, 250}, {gap.x, gap.bottom()}}), Color::hex(0xd8a860));
+    cv.fill(polygon({{gap.right(), gap.y}, {280, 150}, {280, 250}, {gap.right(), gap.bottom()}}), Color::hex(0xc89450));
+    cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {280, 150}, {200, 150}}), Color::hex(0xfff0d0));
+    cv.fill(polygon({{gap.x, gap.bottom()}, {200, 250}, {280, 250}, {gap.right(), gap.bottom()}}), kRust);
+    wood(cv, roundRect({214, 170, 52, 80}, 2), {214, 170, 52, 80}, kTeak, Grain::Along, 1);
+    stud(cv, 256, 212, 2.5, palette::kBrass);
+    for (double t : {.2, .5, .8}) {
+      const double x = 240, y = gap.y + (150 - gap.y) * t + 4;
+      cv.fill(ellipse(x, y, 24 * (1 - t) + 6, 4 * (1 - t) + 2), palette::kHighlight);
+      glow(cv, ellipse(x, y, 10));
+    }
+    // The panel of the wall lock swung aside on the left.
+    metal(cv,
+          polygon({{gap.x, gap.y}, {gap.x - 40, gap.y + 20}, {gap.x - 40, gap.bottom() - 10}, {gap.x, gap.bottom()}}),
+          Color::hex(0x9aa0a8), 2);
   }));
   v.push_back(sprite(kWallLockOut, kWallLockOutSize.x, kWallLockOutSize.y, [](Canvas& cv) {
     metal(cv, roundRect({0, 0, kWallLockOutSize.x, kWallLockOutSize.y}, 5), Color::hex(0x9aa0a8), 2);
