@@ -3,7 +3,7 @@
 // while a good one comes back key by key).
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include "room_fixture.h"
 #include "rooms/0-5/level0_5.h"
 
 namespace {
@@ -11,31 +11,17 @@ namespace {
 constexpr int kWallLock = 10, kDvd = 12;
 constexpr int kPencil = 23;
 
-class Level04Test : public ::testing::Test {
+class Level04Test : public RoomFixture<QXLevel0_5, 4> {
  protected:
   void SetUp() override {
-    platform.install();
-    QXMain::flagChangeStageNum = 4;
-    QXMain::flagContinue = 0;
     QXMain::coinCount = 500;
     QXMain::spendHintCoinsNum = 20;
-    QXMain::sysLan = QXMain::intEn;
-    room = QXLevel0_5::create();
-    ASSERT_TRUE(room);
+    RoomFixture::SetUp();
   }
-  void TearDown() override { QXMain::flagContinue = 0; }
-
-  void reopen(int continued) {
-    room.reset();
-    QXMain::flagContinue = continued;
-    room = QXLevel0_5::create();
-  }
-  void tap(float x, float y, bool twice = false) {
-    room->tapFlag = 1;
-    room->doubleTapFlag = twice ? 1 : 0;
-    room->touchX = x;
-    room->touchY = y;
-    room->update();
+  void doubleTap(float x, float y) {
+    room->doubleTapFlag = 1;
+    tap(x, y);
+    room->doubleTapFlag = 0;
   }
   // The wall lock opened on its last step: the wall stands open and the hints are locked.
   void showOpenWall() {
@@ -43,13 +29,6 @@ class Level04Test : public ::testing::Test {
     room->concrete_frame[kWallLock] = 7;
     room->flagHintLock = 1;
   }
-  int stored(const std::string& key) const {
-    auto it = platform.store.ints.find(key);
-    return it == platform.store.ints.end() ? -1 : it->second;
-  }
-
-  fakes::FakePlatform platform;
-  std::shared_ptr<QXLevel0_5> room;
 };
 
 TEST_F(Level04Test, FiveWallsAtRestTwentyThreeHintsAndTheItemsNumberedFrom23) {
@@ -65,7 +44,7 @@ TEST_F(Level04Test, InTheEndingADoubleTapSelectsTheItemButOpensNoView) {
   room->add_tool(kPencil);
   showOpenWall();
   tap(60, 20);
-  tap(60, 20, true);
+  doubleTap(60, 20);
   EXPECT_EQ(room->gameState, room->stateConcrete);
   EXPECT_EQ(room->toolSelected, kPencil);
   EXPECT_EQ(room->concrete_frame[kWallLock], 7);

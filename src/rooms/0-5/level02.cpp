@@ -157,7 +157,6 @@ class Room2 : public OpeningRoom {
 
  private:
   bool holding(int item) const { return s.toolSelected == item; }
-  bool pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState);
   void actBedBottom();
   void actSockets();
   bool shapesHome() const {
@@ -255,32 +254,14 @@ void Room2::draw_stage_move() {
   s.drawLying(kPieceLtOnWall, r2PieceLtTaken);
 }
 
-bool Room2::pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState) {
-  int& state = s.closeupState(closeup);
-  if (taken == 0 && s.frame_control(state, 1, spot)) {
-    s.add_tool(item);
-    s.vibrateIfOn();
-    taken = 1;
-    state = panelState;
-    s.consumeTap();
-    return true;
-  }
-  if (s.frame_control(state, panelState, room::kPlayArea)) {
-    state = 1;
-    s.consumeTap();
-    return true;
-  }
-  return false;
-}
-
 void Room2::act_closeups() {
   switch (s.concreteNumber) {
     case kSmallCabinetView:
-      pickInCloseup(kSmallCabinetView, kPieceTtInCabinet, kPieceTt, r2PieceTtTaken, 3);
+      s.pickInCloseup(kSmallCabinetView, kPieceTtInCabinet, kPieceTt, r2PieceTtTaken, 3);
       break;
     case kCabinetView:
-      pickInCloseup(kCabinetView, kKnifeInCabinet, kKnife, r2KnifeTaken, 3);
-      pickInCloseup(kCabinetView, kXObjectInCabinet, kXObject, r2XObjectTaken, 5);
+      s.pickInCloseup(kCabinetView, kKnifeInCabinet, kKnife, r2KnifeTaken, 3);
+      s.pickInCloseup(kCabinetView, kXObjectInCabinet, kXObject, r2XObjectTaken, 5);
       break;
     case kBedBottomView:
       actBedBottom();

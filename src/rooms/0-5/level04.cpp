@@ -6,6 +6,7 @@
 // cut with the knife gives black key 2. The card in the reader slides the wall lock out; its rows set, each key goes
 // into the keyhole of its bow's shape (circle top, triangle left, square bottom, diamond right); the wall opens.
 #include <algorithm>
+#include <array>
 
 #include "rooms/0-5/kq_state.h"
 #include "rooms/0-5/level04_layout.h"
@@ -32,43 +33,13 @@ constexpr int kDigits = 2, kKeyholesShown = 5, kKeysHome = 6, kOpened = 7;
 // The door wall's blank pause after the card went in.
 constexpr int kCardPause = 3;
 
-// Big pictures by item id (entry k - 1); the ids below 23 are other rooms'.
-constexpr int kItemPictures[kLastItem] = {0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          kBigPencil,
-                                          kBigBook,
-                                          kBigBottle,
-                                          kBigKnife,
-                                          kBigScissors,
-                                          kBigMouse,
-                                          kBigComputerBag,
-                                          kBigRedKey,
-                                          kBigBlackKey1,
-                                          kBigBlackKey2,
-                                          kBigBlackKey3,
-                                          kBigBlackKey4,
-                                          kBigPaper,
-                                          kBigCard};
+// Big pictures by item id (entry k - 1), painted in item order; the ids below 23 are other rooms'.
+constexpr auto kItemPictures = [] {
+  std::array<int, kLastItem> pictures{};
+  for (int k = kFirstItem; k <= kLastItem; ++k) pictures[static_cast<size_t>(k - 1)] = kBigPencil + (k - kFirstItem);
+  return pictures;
+}();
+static_assert(kItemPictures[kCard - 1] == kBigCard);
 
 constexpr float kSide = 0.3f;
 constexpr float kIcon = 0.08f;
@@ -168,7 +139,6 @@ class Room4 : public OpeningRoom {
   bool holding(int item) const { return s.toolSelected == item; }
   // A tap on the spot while the view shows `from`: it then shows `to`.
   bool step(int& state, int from, const room::Rect& spot, int to);
-  void pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState);
   void actTrunk();
   void actDvd();
   void actWallLock();
@@ -259,26 +229,14 @@ void Room4::draw_stage_move() {
   s.drawLying(kBagOnWall, st.r4ComputerBagTaken);
 }
 
-void Room4::pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState) {
-  int& state = s.closeupState(closeup);
-  if (taken == 0 && s.frame_control(state, 1, spot)) {
-    s.add_tool(item);
-    if (item == kPaper) s.delete_tool(kRedKey);  // the key stays in the back room's door
-    s.vibrateIfOn();
-    taken = 1;
-    state = panelState;
-    s.consumeTap();
-  }
-  step(state, panelState, room::kPlayArea, 1);
-}
-
 void Room4::act_closeups() {
   switch (s.concreteNumber) {
     case kCabinetView:
-      pickInCloseup(kCabinetView, kKnifeSpot, kKnife, st.r4KnifeTaken, 2);
+      s.pickInCloseup(kCabinetView, kKnifeSpot, kKnife, st.r4KnifeTaken, 2);
       break;
     case kBackroomView:
-      pickInCloseup(kBackroomView, kPaperSpot, kPaper, st.r4PaperTaken, 3);
+      // The red key stays in the back room's door.
+      if (s.pickInCloseup(kBackroomView, kPaperSpot, kPaper, st.r4PaperTaken, 3)) s.delete_tool(kRedKey);
       break;
     case kWallLockView:
       actWallLock();

@@ -90,6 +90,23 @@ void QXLevel0_5::drawInPanel(int picture, room::Point at) {
   draw(picture, at);
 }
 
+bool QXLevel0_5::pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState) {
+  int& state = closeupState(closeup);
+  if (taken == 0 && frame_control(state, 1, spot)) {
+    add_tool(item);
+    vibrateIfOn();
+    taken = 1;
+    state = panelState;
+    consumeTap();
+    return true;
+  }
+  if (frame_control(state, panelState, room::kPlayArea)) {
+    state = 1;
+    consumeTap();
+  }
+  return false;
+}
+
 void QXLevel0_5::workSockets(std::span<const opening::Socket, 4> sockets,
                              const std::array<std::array<Seated, 4>, 4>& order) {
   constexpr int kFullIndex[4] = {0, 1, 3, 2};

@@ -86,6 +86,9 @@ class QXLevel0_5 : public QXRoom {
   void drawPanel(const opening::Lying& lying);             // its panel, while the wall shows it
   // The view's panel: the frame five units above the picture.
   void drawInPanel(int picture, room::Point at);
+  // Close-up: takes the item from its spot while the close-up shows 1 (it then shows the item's panel, `panelState`),
+  // or else returns from the panel on a tap in the play area. Answers true when it took the item.
+  bool pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState);
   // Four sockets that take any of their items, a wrong one too, and give it back on a tap, without a sound. The
   // sockets run top, left, bottom, right (socketFull holds them top, left, right, bottom); order[k] lists what
   // socket k takes, its own item first, each with its place (kOwnPlace in its own socket, another's code, 0 out).
