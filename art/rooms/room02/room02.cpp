@@ -62,7 +62,8 @@ void brickWall(Canvas& cv, Rect r) {
 void tileFloor(Canvas& cv, double x1, double x2) {
   cv.fill(polygon({{x1, 240}, {x2, 240}, {x2, 320}, {x1, 320}}),
           Paint::vertical({0, 240, 10, 80}, {{0, darken(kTile, .15)}, {1, lighten(kTile, .1)}}));
-  for (double x = -400; x < 900; x += 40) cv.stroke(segment(240 + (x - 240) * .55, 240, x, 320), palette::kPlum.alpha(.25), .8);
+  for (double x = -400; x < 900; x += 40)
+    cv.stroke(segment(240 + (x - 240) * .55, 240, x, 320), palette::kPlum.alpha(.25), .8);
   for (double y : {250.0, 263.0, 280.0, 300.0}) cv.stroke(segment(x1, y, x2, y), palette::kPlum.alpha(.22), .8);
   shade(cv, roundRect({x1, 232, x2 - x1, 9}), kSteelBlue, {.bevel = 1});
 }
@@ -80,7 +81,8 @@ void cityWindow(Canvas& cv, Rect r) {
     }
   });
   for (double x = r.x; x <= r.right() + .1; x += r.w / 3) shade(cv, roundRect({x - 2, r.y, 4, r.h}), kSteelBlue);
-  for (double y = r.y; y <= r.bottom() + .1; y += r.h / 2) shade(cv, roundRect({r.x - 2, y - 2, r.w + 4, 4}), kSteelBlue);
+  for (double y = r.y; y <= r.bottom() + .1; y += r.h / 2)
+    shade(cv, roundRect({r.x - 2, y - 2, r.w + 4, 4}), kSteelBlue);
 }
 
 void shell(Canvas& cv) {
@@ -176,8 +178,8 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({130, 196, 250, 44}, 3), {130, 196, 250, 44}, kTeal, Grain::Across, 2);
     metal(cv, roundRect({176, 80, 150, 96}, 4), Color::hex(0x2a2a34), 2);
   });
-  cv.fill(roundRect({184, 88, 134, 80}, 2), Paint::linear({184, 88}, {318, 168},
-                                                         {{0, Color::hex(0x3a4a6a)}, {1, Color::hex(0x1a2030)}}));
+  cv.fill(roundRect({184, 88, 134, 80}, 2),
+          Paint::linear({184, 88}, {318, 168}, {{0, Color::hex(0x3a4a6a)}, {1, Color::hex(0x1a2030)}}));
   metal(cv, roundRect({236, 176, 30, 20}, 2), Color::hex(0x2a2a34), 1);
   cityWindow(cv, {30, 60, 80, 120});
 }
@@ -186,7 +188,8 @@ void wall4(Canvas& cv) {
   shell(cv);
   // The little lit display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
   const Rect box{154, 88, 18, 17};
-  castShadow(cv, 2, 3, 3, .35, [&] { wood(cv, roundRect(box.inset(-3), 3), box.inset(-3), darken(kOak, .3), Grain::Across, 1); });
+  castShadow(cv, 2, 3, 3, .35,
+             [&] { wood(cv, roundRect(box.inset(-3), 3), box.inset(-3), darken(kOak, .3), Grain::Across, 1); });
   shade(cv, roundRect(box, 2), Color::hex(0xf4e6c4), {.bevel = -1});
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
   // The alarm panel: a blue lamp and a disc slot with a disc's outline beside it.
@@ -272,7 +275,8 @@ void socketPanel(Canvas& cv) {
     cv.stroke(segment(cx, cy, 255, 184), palette::kPlum.alpha(.35), 6);
   }
   // Round wells about each shape's centre, apart from one another: any shape sits in any of them.
-  for (const Socket& s : kSockets) shade(cv, ellipse(s.at.x + 105, s.at.y + 104, 56), Color::hex(0x3a2a30), {.bevel = -3});
+  for (const Socket& s : kSockets)
+    shade(cv, ellipse(s.at.x + 105, s.at.y + 104, 56), Color::hex(0x3a2a30), {.bevel = -3});
 }
 
 void magazine(Canvas& cv) {
@@ -324,14 +328,11 @@ std::vector<Picture> wallPictures() {
                        });
                        develop(cv, {.vignette = .4});
                      }});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) {
-                     chevron(cv, {0, 0, 40, 80}, false);
-                     cv.fill(roundRect({4, 4, 32, 72}, 8), Color::hex(0x4a9a5a).alpha(.35));
-                   }});
-  walls.push_back({kWalls.rightArrow, 80, 160, [](Canvas& cv) {
-                     chevron(cv, {0, 0, 40, 80}, true);
-                     cv.fill(roundRect({4, 4, 32, 72}, 8), Color::hex(0x4a9a5a).alpha(.35));
-                   }});
+  // The walls' own arrows are the same plain chevrons as every other room's, on a clear ground.
+  for (bool right : {false, true})
+    walls.push_back({right ? kWalls.rightArrow : kWalls.arrow, 80, 160, [right](Canvas& cv) {
+                       chevron(cv, {0, 0, 40, 80}, right);
+                     }});
   return walls;
 }
 
@@ -340,7 +341,8 @@ std::vector<Picture> viewPictures() {
   v.push_back(view(kSmallCabinet, [](Canvas& cv) {
     wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kTeal, .25), Grain::Along, 0);
     cv.fill(roundRect({140, 30, 200, 280}, 4), Color::hex(0x3a2a30));
-    for (double y : {130.0, 273.0}) wood(cv, roundRect({140, y, 200, 10}, 1), {140, y, 200, 10}, kOak, Grain::Across, 2);
+    for (double y : {130.0, 273.0})
+      wood(cv, roundRect({140, y, 200, 10}, 1), {140, y, 200, 10}, kOak, Grain::Across, 2);
     closeLight(cv);
   }));
   v.push_back(view(kBigCabinet, [](Canvas& cv) {
@@ -386,7 +388,8 @@ std::vector<Picture> viewPictures() {
     for (double y = 24; y < 60; y += 8) cv.stroke(segment(12, y, 76, y), palette::kPlum.alpha(.15), 1);
   }));
   v.push_back(sprite(kGameExit, 172, 146, [](Canvas& cv) {
-    cv.fill(roundRect({10, 10, 152, 126}, 6), Paint::vertical({0, 10, 10, 126}, {{0, kNight}, {1, Color::hex(0x5a4a7a)}}));
+    cv.fill(roundRect({10, 10, 152, 126}, 6),
+            Paint::vertical({0, 10, 10, 126}, {{0, kNight}, {1, Color::hex(0x5a4a7a)}}));
     for (int k = 0; k < 14; ++k) cv.fill(ellipse(20 + k * 10.5, 24 + (k * 37) % 50, 1.2), palette::kCream);
     tube(cv, segment(60, 136, 60, 40), palette::kSteel, 3);
     tube(cv, segment(110, 136, 110, 40), palette::kSteel, 3);
@@ -397,7 +400,9 @@ std::vector<Picture> viewPictures() {
     cv.fill(ellipse(6, 6, 5), Color::hex(0x6ae08a));
     glow(cv, ellipse(6, 6, 5));
   }));
-  v.push_back(sprite(kPowerOff, 20, 20, [](Canvas& cv) { shade(cv, roundRect({3, 3, 14, 14}, 3), Color::hex(0xc03a34)); }));
+  v.push_back(sprite(kPowerOff, 20, 20, [](Canvas& cv) {
+    shade(cv, roundRect({3, 3, 14, 14}, 3), Color::hex(0xc03a34));
+  }));
   v.push_back(sprite(kAlarmLight, 30, 30, [](Canvas& cv) {
     cv.fill(ellipse(15, 15, 13), Color::hex(0x60a0ff).alpha(.5));
     cv.fill(ellipse(15, 15, 8), Color::hex(0xa0d0ff));

@@ -127,9 +127,12 @@ void wall2(Canvas& cv) {
   metal(cv, roundRect({d.x + 6, d.centerY() - 12, 12, 26}, 3), palette::kBerry, 1.5);
   cv.fill(ellipse(d.x + 12, d.centerY() - 4, 2.5), palette::kPlum);
   cv.fill(roundRect({d.x + 11, d.centerY() - 3, 2, 8}), palette::kPlum);
-  // The hidden panel's seam: where the wall lock slides out.
-  cv.stroke(roundRect({kWallLockOutAt.x, kWallLockOutAt.y, kWallLockOutSize.x, kWallLockOutSize.y}, 4),
-            palette::kPlum.alpha(.4), 1.2);
+  // The shut steel hatch the wall lock slides out of, once the card is in; the lock's picture covers it exactly.
+  const Rect hatch{kWallLockOutAt.x, kWallLockOutAt.y, kWallLockOutSize.x, kWallLockOutSize.y};
+  castShadow(cv, 1, 2, 2, .3, [&] { metal(cv, roundRect(hatch, 5), Color::hex(0x6a707a), 2); });
+  innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .45);
+  for (double x : {hatch.x + 10, hatch.right() - 10})
+    for (double y : {hatch.y + 10, hatch.bottom() - 10}) stud(cv, x, y, 2, Color::hex(0x9aa0a8));
   const Rect reader{228, 84, 38, 62};
   castShadow(cv, 2, 3, 3, .3, [&] { metal(cv, roundRect(reader, 4), Color::hex(0x3a3a44), 2); });
   cv.fill(roundRect({reader.x + 8, reader.y + 14, 22, 4}, 1), palette::kPlum);
@@ -290,14 +293,11 @@ std::vector<Picture> wallPictures() {
                        wallLight(cv, w);
                        develop(cv, {.vignette = .4});
                      }});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) {
-                     chevron(cv, {0, 0, 40, 80}, false);
-                     cv.fill(roundRect({4, 4, 32, 72}, 8), kOrange.alpha(.35));
-                   }});
-  walls.push_back({kWalls.rightArrow, 80, 160, [](Canvas& cv) {
-                     chevron(cv, {0, 0, 40, 80}, true);
-                     cv.fill(roundRect({4, 4, 32, 72}, 8), kOrange.alpha(.35));
-                   }});
+  // The walls' own arrows are the same plain chevrons as every other room's, on a clear ground.
+  for (bool right : {false, true})
+    walls.push_back({right ? kWalls.rightArrow : kWalls.arrow, 80, 160, [right](Canvas& cv) {
+                       chevron(cv, {0, 0, 40, 80}, right);
+                     }});
   return walls;
 }
 
