@@ -277,7 +277,7 @@ void shutteredWindow(Canvas& cv, Rect r, bool open) {
 }
 
 void toolbox(Canvas& cv, Rect r) {
-  // Designed in a 300 x 150 box: an open wooden toolbox with a carrying bar, a tray with a hammer and pliers.
+  // Designed in a 300 x 150 box: an open wooden toolbox with a carrying bar, its tray strewn with shavings.
   cv.fit(r, 300, 150, [&] {
     contactShadow(cv, 150, 146, 150, 6);
     castShadow(cv, 3, 2, 3, .45, [&] {
@@ -288,11 +288,19 @@ void toolbox(Canvas& cv, Rect r) {
       tube(cv, segment(34, 6, 266, 6), kToyTheme.timber, 7);
       Rect inside{18, 50, 264, 50};
       shade(cv, roundRect(inside, 2), darken(kToyTheme.timber, .6), {.bevel = -1.6});
-      // A hammer and pliers lie on the left; the right half of the tray is left clear.
-      cv.at(60, 74, -8, 1, [&] {
-        shade(cv, roundRect({0, -3, 70, 6}, 3), Color::hex(0xd9a25c), {.bevel = .8});
-        metal(cv, roundRect({62, -10, 14, 20}, 2), kSteel, .8);
-      });
+      // Only wood shavings in the tray, curled and piled at random: nothing here to take but the screwdriver.
+      // Seeded alike on the wall and in the close-up, so both show the same pile.
+      Rng rng(16);
+      for (int i = 0; i < 90; i++) {
+        double x = 40 + (rng.uniform() + rng.uniform()) * 55, y = rng.uniform(60, 94), r = rng.uniform(3, 5.5);
+        Color c = mix(Color::hex(0xf0d09a), Color::hex(0xc8955a), rng.uniform());
+        cv.at(x, y, rng.uniform(0, 360), 1, [&] {
+          const std::string a = std::to_string(r), b = std::to_string(r * 1.3), h = std::to_string(r * .45);
+          cv.stroke(svgPath("M" + a + " 0 C" + a + " " + b + " -" + a + " " + b + " -" + a + " 0 C-" + a + " -" + h +
+                            " 0 -" + h + " 0 0"),
+                    c, 2.4);
+        });
+      }
       Rect front{6, 88, 288, 58};
       wood(cv, roundRect(front, 3), front, kToyTheme.cloth, Grain::Across, 1.6);
       for (double x : {30.0, 270.0}) stud(cv, x, 117, 3);
@@ -309,8 +317,8 @@ void toyBox(Canvas& cv, Rect r) {
       wood(cv, roundRect(body, 5), body, kToyTheme.cloth, Grain::Across, 2);
       shade(cv, svgPath("M4 50 L4 34 C4 14 156 14 156 34 L156 50Z"), lighten(kToyTheme.cloth, .15), {.bevel = 2});
       for (double x : {20.0, 140.0}) metal(cv, roundRect({x - 5, 24, 10, 110}, 2), kBrass, .8);
-      metal(cv, roundRect({68, 54, 24, 28}, 4), kBrass, 1);
-      cv.fill(ellipse(80, 64, 3), kPlum);
+      // A brass lip under the lid's edge to lift it by: the box has no lock.
+      brass(cv, svgPath("M66 48 L94 48 L94 54 C94 62 86 66 80 66 C74 66 66 62 66 54Z"), 1);
       for (int i = 0; i < 3; i++) {
         Piece p = static_cast<Piece>(i);
         Rect t = i == 0 ? Rect{68, 92, 24, 18} : Rect{i == 1 ? 50.0 : 86.0, 110, 24, 18};
