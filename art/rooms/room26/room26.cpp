@@ -82,6 +82,23 @@ void floorPlant(Canvas& cv, double cx, double foot, double size, bool fern) {
   shade(cv, roundRect({pot.x - 2, pot.y - 2, pot.w + 4, 6}, 1.5), Color::hex(0xc87850));
 }
 
+// A tray sown thick: a mat of sprouts of every height and lean, too crowded to count.
+void seedTray(Canvas& cv, Rect tray, int seed) {
+  Rng rng(260 + seed);
+  for (int k = 0; k < 46; k++) {
+    const double x = tray.x + rng.uniform(1, tray.w - 1), h = rng.uniform(3, 11), lean = rng.uniform(-35, 35);
+    const Color c = mix(kLeaf, Color::hex(0x9cc46a), rng.uniform());
+    cv.at(x, tray.y + 2, lean, 1, [&] {
+      cv.stroke(svgPath("M0 0 Q" + std::to_string(rng.uniform(-2, 2)) + " " + std::to_string(-h / 2) + " 0 " +
+                        std::to_string(-h)),
+                darken(c, .15), .8);
+      for (double side : {-1.0, 1.0}) cv.at(0, -h, side * rng.uniform(35, 70), 1, [&] { cv.fill(leaf(3.6, 1.8), c); });
+    });
+  }
+  shade(cv, roundRect(tray, 1.5), Color::hex(0xb8613c));
+  cv.fill(roundRect({tray.x + 1, tray.y, tray.w - 2, 2}, 1), Color::hex(0x3a2618));  // the soil's edge
+}
+
 void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
   Rect door = fromSpot(kDoorOnWall);
@@ -98,16 +115,12 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   glasshouseShell(cv, 1);
   fitCentered(cv, kPotNear, fitted(kPotNear, fromSpot(kFlowerpotOnWall)), [&] { flowerpot(cv); });
-  // A slatted potting bench under the glass with trays of seedlings.
+  // A slatted potting bench under the glass with trays sown thick with seedlings.
   Rect bench{250, 150, 170, 8};
   for (double x : {bench.x + 8, bench.right() - 12})
     shade(cv, roundRect({x, bench.y, 5, kFloor.wallY + 14 - bench.y}), kGlasshouseTheme.timber);
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
-  for (int i = 0; i < 3; i++) {
-    Rect tray{bench.x + 10 + i * 54, bench.y - 12, 44, 12};
-    shade(cv, roundRect(tray, 1.5), Color::hex(0xb8613c));
-    for (int k = 0; k < 5; k++) cv.at(tray.x + 5 + k * 8.5, tray.y + 1, 0, 1, [&] { veinedLeaf(cv, 9, 4, kLeaf); });
-  }
+  for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   floorPlant(cv, 80, 250, 80, true);
   floorPlant(cv, 440, 300, 76, false);
 }
