@@ -1,8 +1,10 @@
 // Room 8, the narrowboat cabin. Solution: the box (wall 0) has three outlines, triangle, square and circle, for the
-// red triangle in the stove (wall 2), the blue square in the desk (wall 3) and the yellow circle in the sofa (wall
+// red triangle in the stove (wall 2), the blue square in the desk (wall 3) and the green circle in the sofa (wall
 // 1); it opens on a flashlight. The battery lights it; the hammer breaks the bottle for a paper with two arched
 // windows of broken strokes, the windows of the lock's plate (wall 3). The light adds the missing strokes: 2, 7.
 #include "rooms/room08/room08.h"
+
+#include <algorithm>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -32,7 +34,8 @@ BlockShape shapeOf(int block) {
 }
 
 Color colorOf(int block) {
-  return block == 1 ? Color::hex(0xc23a2e) : block == 2 ? Color::hex(0x2f5fa8) : Color::hex(0xe8b832);
+  // No gold: a round block in gold would pass for a coin.
+  return block == 1 ? Color::hex(0xc23a2e) : block == 2 ? Color::hex(0x2f5fa8) : Color::hex(0x4f9a3c);
 }
 
 Shape blockShape(BlockShape s, Point c, double size) {
@@ -96,20 +99,17 @@ namespace {
 
 const Theme& t = kBoatTheme;
 
-// A red panel with a cream border and a painted rose: the boat's dressing, never a code.
-void rosePanel(Canvas& cv, Rect r) {
-  castShadow(cv, 1, 2, 2, .35, [&] {
-    shade(cv, roundRect(r, 3), t.panel, {.bevel = 1.2});
-    cv.stroke(roundRect(r.inset(4), 2), t.motif, 1.6);
-  });
+// A rose painted straight onto the planks in the boat's folk style, flat and faded: decoration, not a panel that
+// opens, and never a code.
+void paintedRose(Canvas& cv, Rect r) {
   const Point c = r.center();
-  for (int i = 0; i < 5; ++i) {
-    cv.at(c.x, c.y, i * 72.0, 1, [&] { shade(cv, ellipse(0, -5, 4.5, 6), Color::hex(0xe86a5c), {.bevel = .6}); });
-  }
-  shade(cv, ellipse(c.x, c.y, 3.5), Color::hex(0xf2c14e), {.bevel = .5});
-  for (double side : {-1.0, 1.0}) {
-    cv.at(c.x + side * 12, c.y + 3, side * 70, 1, [&] { shade(cv, leaf(10, 4), kLeaf, {.bevel = .4}); });
-  }
+  const double s = std::min(r.w, r.h) / 40;
+  const Color petal = mix(Color::hex(0xd86a5c), t.wall, .35), leafGreen = mix(kLeaf, t.wall, .4);
+  cv.at(c.x, c.y, 0, s, [&] {
+    for (double side : {-1.0, 1.0}) cv.at(side * 11, 2, side * 70, 1, [&] { cv.fill(leaf(12, 5), leafGreen); });
+    for (int i = 0; i < 5; ++i) cv.at(0, 0, i * 72.0, 1, [&] { cv.fill(ellipse(0, -5, 4.5, 6), petal); });
+    cv.fill(ellipse(0, 0, 3.2), mix(Color::hex(0xf2c14e), t.wall, .35));
+  });
 }
 
 void boatPorthole(Canvas& cv, Point c, double r) {
@@ -139,35 +139,21 @@ void shelf(Canvas& cv, double x, double top, double w) {
   brass(cv, roundRect({x - 1, top - 3, w + 2, 1.6}, .8), .4);
 }
 
-void jugs(Canvas& cv, double x, double base) {
-  shade(cv,
-        svgPath("M" + std::to_string(x) + " " + std::to_string(base) + " C" + std::to_string(x - 3) + " " +
-                std::to_string(base - 12) + " " + std::to_string(x + 3) + " " + std::to_string(base - 16) + " " +
-                std::to_string(x + 6) + " " + std::to_string(base - 20) + " L" + std::to_string(x + 12) + " " +
-                std::to_string(base - 20) + " C" + std::to_string(x + 15) + " " + std::to_string(base - 16) + " " +
-                std::to_string(x + 21) + " " + std::to_string(base - 12) + " " + std::to_string(x + 18) + " " +
-                std::to_string(base) + "Z"),
-        Color::hex(0x5b7b8c), {.bevel = .8, .gloss = .4});
-}
-
 // The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.
 void wall0(Canvas& cv) {
   cabinShell(cv, t);
   boatPorthole(cv, {110, 92}, 20);
   boatPorthole(cv, {330, 92}, 20);
-  rosePanel(cv, {250, 150, 60, 40});
+  paintedRose(cv, {250, 150, 60, 40});
+  // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
   shelf(cv, 165, kBottleOnWall.drawAt.y + 27, 80);  // the bottle is 27 units tall at its scale
-  jugs(cv, 222, kBottleOnWall.drawAt.y + 27);
   shelf(cv, 70, kBatteryOnWall.drawAt.y + 18, 80);
-  jugs(cv, 126, kBatteryOnWall.drawAt.y + 18);
   // A stool at the right, its top under the box.
   const double top = kBoxOnWall.drawAt.y + 34;
   contactShadow(cv, 412, 258, 26, 3);
   for (double lx : {392.0, 428.0})
     wood(cv, roundRect({lx, top + 4, 5, 258 - top - 4}, 1), {lx, top, 5, 60}, t.timber, Grain::Along, .6);
   wood(cv, roundRect({384, top, 56, 7}, 2), {384, top, 56, 7}, lighten(t.timber, .15), Grain::Across, 1.2);
-  shade(cv, roundRect({60, 200, 140, 40}, 2), t.panel, {.bevel = 1});  // a low cupboard under the galley
-  for (double dx : {0.0, 70.0}) cv.stroke(roundRect({66 + dx, 206, 58, 28}, 2), t.motif, 1.2);
 }
 
 // The cabin's bench sofa: red cushions on a wooden base, the spot on its seat.
@@ -175,7 +161,7 @@ void wall1(Canvas& cv) {
   cabinShell(cv, t);
   boatPorthole(cv, {170, 96}, 18);
   boatPorthole(cv, {330, 96}, 18);
-  for (double x : {72.0, 376.0}) rosePanel(cv, {x, 150, 40, 52});
+  for (double x : {72.0, 376.0}) paintedRose(cv, {x, 140, 40, 40});
   const Rect seat = fromSpot(kSofaOnWall);
   contactShadow(cv, 250, 262, 110, 5);
   wood(cv, roundRect({140, 222, 220, 38}, 2), {140, 222, 220, 38}, t.timber, Grain::Across, 1.2);
@@ -217,10 +203,15 @@ void wall2(Canvas& cv) {
   const Rect spot = fromSpot(kStoveOnWall);
   stove(cv, {spot.x + 10, spot.y - 30, spot.w - 20, spot.h - 30});
   boatPorthole(cv, {300, 96}, 18);
-  rosePanel(cv, {240, 150, 56, 40});
-  // A coal scuttle and a kettle shelf for dressing.
-  shelf(cv, 330, 140, 90);
-  jugs(cv, 350, 140);
+  paintedRose(cv, {240, 150, 56, 40});
+  // The stove's coal scuttle, heaped so that it plainly holds coal and nothing else.
+  contactShadow(cv, 388, 240, 30, 3);
+  Rng rng(8);
+  for (int i = 0; i < 45; ++i) {
+    const double x = rng.uniform(370, 406), u = (x - 388) / 20, y = rng.uniform(205 - 10 * (1 - u * u), 206);
+    shade(cv, ellipse(x, y, rng.uniform(2.5, 4.5), rng.uniform(2, 3.2)), Color::hex(0x2e2a32),
+          {.bevel = .6, .gloss = .4});
+  }
   shade(cv, svgPath("M360 240 L372 204 L408 204 L416 240Z"), Color::hex(0x4a5a4a), {.bevel = 1, .gloss = .3});
 }
 

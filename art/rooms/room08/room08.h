@@ -14,7 +14,7 @@ inline constexpr Theme kBoatTheme{Color::hex(0x3f6a4e), Color::hex(0xf0dfb0), Co
                                   Color::hex(0xa8402f), Color::hex(0xd9a63c), Color::hex(0xa0a0b8)};
 inline constexpr Rect kScreen{0, 0, 480, 320};
 
-// The blocks' shapes and colours: block 1 a red triangle, block 2 a blue square, block 3 a yellow circle.
+// The blocks' shapes and colours: block 1 a red triangle, block 2 a blue square, block 3 a green circle.
 enum class BlockShape { Triangle, Square, Circle };
 BlockShape shapeOf(int block);  // block 1..3
 Color colorOf(int block);

@@ -5,7 +5,7 @@
 // The narrowboat cabin. Clues and the motifs that tie them to their locks:
 //   the box's three slots <- outlines in the box's tray: a triangle (slot A), a square (slot B) and a circle
 //     (slot C), the shapes and colours of the three blocks (block 1 a red triangle, block 2 a blue square,
-//     block 3 a yellow circle)
+//     block 3 a green circle)
 //   the two-wheel lock (wall 3, a brass plate with two windows) <- the paper from the bottle shows two framed
 //     windows of the same shape with broken strokes; the flashlight's light lays the missing strokes over them,
 //     and only the two together read 2, 7 (the code of kLock)
