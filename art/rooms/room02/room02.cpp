@@ -3,6 +3,7 @@
 // the bed's sockets; the alarm panel's slot bears a disc's outline, and its blue light blinks until the CD is in.
 #include "rooms/room02/room02.h"
 
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -11,6 +12,7 @@
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "painter/groups.h"
+#include "props/decor.h"
 #include "props/ui.h"
 
 namespace art {
@@ -43,19 +45,45 @@ const char* fileOf(int id) {
   return nullptr;
 }
 
-// Bare brick in running bond, each brick a little different.
-void brickWall(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), kMortar);
+// Brick in running bond, each brick a little different; the sofa side has its brick painted over.
+void brickWall(Canvas& cv, Rect r, Color brick, Color mortar) {
+  cv.fill(roundRect(r), mortar);
   Rng& rng = cv.rng();
   const double bw = 24, bh = 10;
   for (int row = 0; row * bh < r.h; ++row) {
     const double off = row % 2 ? bw / 2 : 0;
     for (double x = r.x - off; x < r.right(); x += bw) {
-      const Color c = mix(kBrick, rng.uniform() < .5 ? Color::hex(0x8a4434) : Color::hex(0xb86a50), rng.uniform(0, .5));
+      const Color c = mix(brick, rng.uniform() < .5 ? darken(brick, .18) : lighten(brick, .08), rng.uniform(0, .5));
       cv.fill(roundRect({x + 1, r.y + row * bh + 1, bw - 2, bh - 2}, 1.2), c);
     }
   }
   cv.fill(roundRect(r), Paint::vertical(r, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
+}
+
+// Upright boards painted sage, as a hall is lined.
+void boards(Canvas& cv, Rect r) {
+  for (double x = r.x; x < r.right(); x += 26)
+    wood(cv, roundRect({x, r.y, 26, r.h}), {x, r.y, 26, r.h}, Color::hex(0x9aae94), Grain::Along, 1);
+  wood(cv, roundRect({r.x, 196, r.w, 8}), {r.x, 196, r.w, 8}, Color::hex(0x7a9074), Grain::Across, 1);
+}
+
+// Raw concrete cast in panels, with the round marks of the formwork ties.
+void concrete(Canvas& cv, Rect r) {
+  plaster(cv, r, Color::hex(0xa8a49c));
+  for (double x = r.x; x < r.right(); x += 125) cv.stroke(segment(x, r.y, x, r.bottom()), palette::kPlum.alpha(.18), 1);
+  for (double y = 62; y < r.bottom(); y += 62) cv.stroke(segment(r.x, y, r.right(), y), palette::kPlum.alpha(.18), 1);
+  for (double x = r.x + 30; x < r.right(); x += 62.5)
+    for (double y = 92; y < r.bottom(); y += 62) shade(cv, ellipse(x, y, 2.4), Color::hex(0x8a867e), {.bevel = -.8});
+}
+
+// Ochre plaster over a dado of green glazed tiles: the entry side by the power.
+void entryWall(Canvas& cv, Rect r) {
+  plaster(cv, r, Color::hex(0xc9a062));
+  const Color tile = Color::hex(0x3f6a58);
+  for (double x = r.x; x < r.right(); x += 16)
+    for (double y = 168; y < 240; y += 12)
+      shade(cv, roundRect({x + .5, y + .5, 15, 11}, 1), tile, {.bevel = .8, .gloss = .4});
+  wood(cv, roundRect({r.x, 164, r.w, 6}, 1), {r.x, 164, r.w, 6}, darken(kOak, .2), Grain::Across, 1);
 }
 
 // Grey tiles in perspective from the skirting at y 240 down to the screen's foot.
@@ -68,7 +96,7 @@ void tileFloor(Canvas& cv, double x1, double x2) {
   shade(cv, roundRect({x1, 232, x2 - x1, 9}), kSteelBlue, {.bevel = 1});
 }
 
-// A steel-framed window over the lit city.
+// A steel-framed window over the city at night.
 void cityWindow(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, kNight}, {1, Color::hex(0x4a4a78)}}));
   Rng& rng = cv.rng();
@@ -77,7 +105,7 @@ void cityWindow(Canvas& cv, Rect r) {
       const double h = rng.uniform(r.h * .25, r.h * .7), w = rng.uniform(8, 14);
       cv.fill(roundRect({x, r.bottom() - h, w, h}), Color::hex(0x2a3050));
       for (double y = r.bottom() - h + 3; y < r.bottom() - 3; y += 5)
-        if (rng.uniform() < .4) cv.fill(roundRect({x + 2, y, 2, 2}), Color::hex(0xf0c870));
+        if (rng.uniform() < .3) cv.fill(roundRect({x + 2, y, 2, 2}), Color::hex(0xb89a68));
     }
   });
   for (double x = r.x; x <= r.right() + .1; x += r.w / 3) shade(cv, roundRect({x - 2, r.y, 4, r.h}), kSteelBlue);
@@ -85,12 +113,24 @@ void cityWindow(Canvas& cv, Rect r) {
     shade(cv, roundRect({r.x - 2, y - 2, r.w + 4, 4}), kSteelBlue);
 }
 
-void shell(Canvas& cv) {
-  brickWall(cv, {-20, 0, 520, 240});
-  // A steel beam under the ceiling and a pipe along the wall.
+// The one flat: the same steel beam under the ceiling and the same floor on every side; the surface between differs.
+void shell(Canvas& cv, void (*surface)(Canvas&, Rect)) {
+  surface(cv, {-20, 0, 520, 240});
   metal(cv, roundRect({-20, 0, 520, 34}), kSteelBlue, 2);
-  tube(cv, segment(-20, 44, 500, 44), Color::hex(0x7a8a98), 4);
   tileFloor(cv, -20, 500);
+}
+void redBrick(Canvas& cv, Rect r) {
+  brickWall(cv, r, kBrick, kMortar);
+}
+void paintedBrick(Canvas& cv, Rect r) {
+  brickWall(cv, r, Color::hex(0xe4ddd0), Color::hex(0xcfc6b6));
+}
+
+void rug(Canvas& cv, Rect r, Color ground, Color border) {
+  cv.fill(roundRect(r.moved(2, 3), 4), palette::kPlum.alpha(.25));
+  fabric(cv, roundRect(r, 4), border, 1);
+  fabric(cv, roundRect(r.inset(5), 3), ground, 1);
+  cv.stroke(roundRect(r.inset(9), 2), border.alpha(.7), 1.5);
 }
 
 void bed(Canvas& cv) {
@@ -101,7 +141,7 @@ void bed(Canvas& cv) {
   fabric(cv, roundRect({104, 176, 222, 30}, 10), Color::hex(0xe8dcc8), 3);
   fabric(cv, svgPath("M150 180 C200 170 260 172 326 182 L326 206 L150 206Z"), kTeal, 3);
   fabric(cv, roundRect({150, 170, 30, 16}, 7), palette::kCream, 3);
-  // A lit niche in the headboard where the rectangle lies: pale ground, dark rim, so the small teal block reads.
+  // A pale niche in the headboard's shelf where the rectangle lies, dark rim round it, so the small teal block reads.
   const Rect niche{120, 172, 19, 12};
   shade(cv, roundRect(niche.inset(-2), 3), darken(kOak, .35), {.bevel = 1});
   shade(cv, roundRect(niche, 2), Color::hex(0xf4e6c4), {.bevel = -1});
@@ -126,9 +166,12 @@ void magazineOnFloor(Canvas& cv) {
   cv.stroke(segment(r.x + 14, r.y + 26, r.right() - 14, r.y + 26), palette::kPlum.alpha(.4), 1);
 }
 
+// Wall 0, the bed: red brick, the big window over the city, a print over the bed and the pipe of the heating.
 void wall0(Canvas& cv) {
-  shell(cv);
+  shell(cv, redBrick);
+  tube(cv, segment(-20, 44, 500, 44), Color::hex(0x7a8a98), 4);
   cityWindow(cv, {330, 56, 120, 100});
+  castShadow(cv, 3, 4, 4, .35, [&] { framedPicture(cv, {180, 78, 90, 62}, FrameShape::Square); });
   bed(cv);
   bedsideTable(cv);
   magazineOnFloor(cv);
@@ -144,19 +187,31 @@ void sofa(Canvas& cv) {
   fabric(cv, roundRect({150, 160, 60, 36}, 10), kTeal, 3);
 }
 
+// Wall 1, the sofa: the brick painted pale, a poster of plain colour fields, a plant and a striped rug.
 void wall1(Canvas& cv) {
-  shell(cv);
-  // A poster of plain colour fields over the sofa: no shape of the room's locks.
+  shell(cv, paintedBrick);
   castShadow(cv, 3, 4, 4, .3, [&] { shade(cv, roundRect({200, 60, 140, 80}, 2), palette::kCream); });
   cv.fill(roundRect({210, 70, 60, 60}), Color::hex(0x5a86a8));
   cv.fill(roundRect({274, 70, 56, 28}), Color::hex(0xd8b070));
   cv.fill(roundRect({274, 102, 56, 28}), Color::hex(0x8aa87a));
+  pottedPlant(cv, {32, 112, 70, 130});
+  rug(cv, {120, 250, 300, 48}, Color::hex(0xb04a44), Color::hex(0xe8d8b8));
   sofa(cv);
 }
 
+// An iron radiator of upright fins on two feet.
+void radiator(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    for (double x = r.x; x + 7 <= r.right(); x += 8) metal(cv, roundRect({x, r.y, 7, r.h}, 3), Color::hex(0xe0dcd4), 1);
+    metal(cv, roundRect({r.x - 2, r.y + 6, r.w + 2, 4}, 2), Color::hex(0xc8c4bc), 1);
+    metal(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 2, 4}, 2), Color::hex(0xc8c4bc), 1);
+  });
+}
+
+// Wall 2, the cabinet: sage boards of the hall, the coat stand, a radiator, the small cupboard and the tall wardrobe
+// with its red lock.
 void wall2(Canvas& cv) {
-  shell(cv);
-  // The small cupboard hangs on the wall; the tall cabinet stands right with its red lock.
+  shell(cv, boards);
   castShadow(cv, 3, 5, 5, .35, [&] {
     wood(cv, roundRect(fromSpot(kSmallCabinetOnWall), 3), fromSpot(kSmallCabinetOnWall), kTeal, Grain::Along, 2);
     wood(cv, roundRect({300, 80, 150, 160}, 4), {300, 80, 150, 160}, kOak, Grain::Along, 3);
@@ -167,13 +222,25 @@ void wall2(Canvas& cv) {
   metal(cv, roundRect(fromSpot(kCabinetLockOnWall).inset(8), 6), Color::hex(0xc03a34), 2);
   cv.fill(roundRect({334, 136, 6, 14}, 2), palette::kPlum.alpha(.8));
   for (double x : {306.0, 436.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
-  // A coat stand on the left.
-  tube(cv, segment(90, 90, 90, 238), darken(kOak, .2), 4);
-  fabric(cv, svgPath("M80 96 C70 130 72 170 80 200 L100 200 C106 170 108 130 98 96Z"), Color::hex(0x7a3a5a), 3);
+  radiator(cv, {128, 196, 72, 40});
+  // The coat stand with a coat and a hat.
+  contactShadow(cv, 62, 240, 22, 3);
+  tube(cv, segment(62, 74, 62, 238), darken(kOak, .2), 4);
+  tube(cv, svgPath("M48 238 L62 226 L76 238"), darken(kOak, .2), 3);
+  fabric(cv, svgPath("M52 84 C40 120 42 170 48 206 L76 206 C82 170 84 120 72 84Z"), Color::hex(0x7a3a5a), 3);
+  fabric(cv, svgPath("M46 78 C46 64 78 64 78 78 L86 80 L38 80Z"), Color::hex(0x3a3848), 2);
 }
 
+// A speaker on its stand.
+void speaker(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, Color::hex(0x3a2a26), Grain::Along, 2); });
+  shade(cv, ellipse(r.centerX(), r.y + r.h * .3, r.w * .3), Color::hex(0x2a2a30), {.bevel = -1.5});
+  shade(cv, ellipse(r.centerX(), r.y + r.h * .7, r.w * .38), Color::hex(0x2a2a30), {.bevel = -1.5});
+}
+
+// Wall 3, the tv: raw concrete, the television over its teal bench, two speakers and the small window.
 void wall3(Canvas& cv) {
-  shell(cv);
+  shell(cv, concrete);
   castShadow(cv, 3, 5, 6, .35, [&] {
     wood(cv, roundRect({130, 196, 250, 44}, 3), {130, 196, 250, 44}, kTeal, Grain::Across, 2);
     metal(cv, roundRect({176, 80, 150, 96}, 4), Color::hex(0x2a2a34), 2);
@@ -181,38 +248,83 @@ void wall3(Canvas& cv) {
   cv.fill(roundRect({184, 88, 134, 80}, 2),
           Paint::linear({184, 88}, {318, 168}, {{0, Color::hex(0x3a4a6a)}, {1, Color::hex(0x1a2030)}}));
   metal(cv, roundRect({236, 176, 30, 20}, 2), Color::hex(0x2a2a34), 1);
+  for (double x : {396.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 132.0, 34, x > 300 ? 88.0 : 62.0});
   cityWindow(cv, {30, 60, 80, 120});
+  rug(cv, {140, 244, 240, 58}, Color::hex(0x2e3c5a), Color::hex(0x9a8a7a));
 }
 
+// The alarm, as the wall shows it with the alarm silent: a dark blue lamp, the disc slot beside it and the bell at
+// rest. The blinking picture lights the lamp and sets the bell ringing over this.
+const Point kAlarmOverlay{kAlarmLightAt.x + kWalls.rest, kAlarmLightAt.y};
+const Point kLamp{kAlarmOverlay.x + 15, kAlarmOverlay.y + 15};
+const Point kBell{kAlarmOverlay.x + 118, kAlarmOverlay.y + 10};
+constexpr double kLampR = 12;
+
+void alarmPanel(Canvas& cv) {
+  castShadow(cv, 3, 4, 4, .35, [&] { metal(cv, roundRect({262, 68, 100, 70}, 6), Color::hex(0xd8dce0), 2); });
+  // The lamp: chrome bezel round dark blue glass.
+  metal(cv, ellipse(kLamp.x, kLamp.y, kLampR + 4), palette::kSteel, 1.5);
+  shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x1e2a4a), {.bevel = -1.5, .gloss = .6});
+  // The disc slot: a dark face with a slit and a disc drawn under it, so the CD goes in here.
+  const Rect face = fromSpot(kAlarmSpot).inset(4);
+  shade(cv, roundRect(face, 3), Color::hex(0x3a3a44), {.bevel = -1.5});
+  cv.fill(roundRect({face.x + 3, face.y + 6, face.w - 6, 3}, 1), palette::kPlum.alpha(.95));
+  const Point disc{face.centerX(), face.y + 28};
+  cv.stroke(ellipse(disc.x, disc.y, 8), palette::kSteel, 1.5);
+  cv.fill(ellipse(disc.x, disc.y, 2), palette::kSteel);
+  // The bell on the right, its wire running on towards the bed's wall and the way out.
+  tube(cv, svgPath("M362 100 L" + std::to_string(kBell.x - 14) + " 100"), Color::hex(0x3a3a44), 1.5);
+  tube(cv, segment(kBell.x, kBell.y, kBell.x, kBell.y - 6) + segment(kBell.x, kBell.y - 6, 500, kBell.y - 6),
+       Color::hex(0x3a3a44), 1.5);
+  cv.at(kBell.x, kBell.y, 0, 1, [&] {
+    castShadow(cv, 2, 3, 3, .35, [&] {
+      shade(cv, svgPath("M-14 30 C-14 8 -8 0 0 0 C8 0 14 8 14 30Z"), Color::hex(0xc03a34), {.bevel = 2, .gloss = .5});
+    });
+    brass(cv, ellipse(0, 33, 3.5));
+  });
+}
+
+// The blinking picture: the lamp lit blue with its glare, the bell's strikes.
+void alarmRinging(Canvas& cv) {
+  cv.at(-kAlarmOverlay.x, -kAlarmOverlay.y, 0, 1, [&] {
+    cv.fill(ellipse(kLamp.x, kLamp.y, kLampR + 3),
+            Paint::radial({kLamp.x, kLamp.y}, kLampR + 3,
+                          {{0, Color::hex(0x9ad0ff)}, {.6, Color::hex(0x4a90f0)}, {1, Color::hex(0x4a90f0).alpha(0)}}));
+    shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x6ab4ff), {.bevel = 1, .gloss = .8});
+    glow(cv, ellipse(kLamp.x, kLamp.y, kLampR));
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * M_PI / 4, r1 = kLampR + 4, r2 = kLampR + 9;
+      cv.stroke(segment(kLamp.x + r1 * cos(a), kLamp.y + r1 * sin(a), kLamp.x + r2 * cos(a), kLamp.y + r2 * sin(a)),
+                Color::hex(0x6ab4ff), 2);
+    }
+    const Color strike = Color::hex(0xc03a34);
+    for (int side : {-1, 1})
+      for (int k = 0; k < 3; ++k) {
+        const double x = kBell.x + side * (19 + 6 * k), y = kBell.y + 16, h = 8 + 4 * k;
+        cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y - h) + " Q" + std::to_string(x + side * 4) +
+                          " " + std::to_string(y) + " " + std::to_string(x) + " " + std::to_string(y + h)),
+                  strike, 2);
+      }
+  });
+}
+
+// Wall 4, the power: ochre plaster over green tiles, the window with a radiator under it, the little shelf that
+// holds the drop piece, the alarm and the power box.
 void wall4(Canvas& cv) {
-  shell(cv);
-  // The little lit display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
+  shell(cv, entryWall);
+  cityWindow(cv, {40, 60, 80, 96});
+  radiator(cv, {44, 186, 72, 48});
+  // The little display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
   const Rect box{154, 88, 18, 17};
   castShadow(cv, 2, 3, 3, .35,
              [&] { wood(cv, roundRect(box.inset(-3), 3), box.inset(-3), darken(kOak, .3), Grain::Across, 1); });
   shade(cv, roundRect(box, 2), Color::hex(0xf4e6c4), {.bevel = -1});
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
-  // The alarm panel: a blue lamp and a disc slot with a disc's outline beside it.
-  castShadow(cv, 3, 4, 4, .35, [&] { metal(cv, roundRect({272, 66, 96, 72}, 6), Color::hex(0xd8dce0), 2); });
-  shade(cv, ellipse(301, 103, 13), Color::hex(0x2a3a6a), {.bevel = -1.5});
-  shade(cv, roundRect(fromSpot(kAlarmSpot).inset(4), 3), Color::hex(0x3a3a44), {.bevel = -1.5});
-  cv.fill(roundRect({334, 82, 4, 40}, 1), palette::kPlum.alpha(.9));
-  // A disc's outline beside the slot, large enough to read: the CD goes in here.
-  cv.stroke(ellipse(352, 128, 8), Color::hex(0x2a3a6a), 1.5);
-  cv.fill(ellipse(352, 128, 2), Color::hex(0x2a3a6a));
-  // The alarm bell on top, its wire running on towards the bed's wall and the way out: the warning before the exit.
-  tube(cv, svgPath("M368 100 L400 100 M400 120 L500 120"), Color::hex(0x3a3a44), 1.5);
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    shade(cv, svgPath("M386 118 C386 96 392 86 400 86 C408 86 414 96 414 118Z"), Color::hex(0xc03a34),
-          {.bevel = 2, .gloss = .5});
-  });
-  brass(cv, ellipse(400, 120, 3.5));
-  for (const char* wave : {"M380 92 C375 98 375 108 380 114", "M420 92 C425 98 425 108 420 114"})
-    cv.stroke(svgPath(wave), Color::hex(0xc03a34).alpha(.7), 1.5);
-  // A power box and its cable lower down, and a window.
-  metal(cv, roundRect({330, 170, 50, 60}, 3), Color::hex(0x8a9aa8), 2);
-  tube(cv, segment(355, 230, 355, 240), Color::hex(0x3a3a44), 3);
-  cityWindow(cv, {40, 60, 80, 110});
+  alarmPanel(cv);
+  // The power box and its cable lower down.
+  metal(cv, roundRect({330, 176, 50, 56}, 3), Color::hex(0x8a9aa8), 2);
+  tube(cv, segment(355, 232, 355, 240), Color::hex(0x3a3a44), 3);
+  tube(cv, segment(312, 138, 312, 240), Color::hex(0x7a8a98), 3);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -223,11 +335,11 @@ void wallLight(Canvas& cv, int wall) {
     double x, y, rx, ry, k;
   };
   const std::vector<Pool> pools[5] = {
-      {{230, 220, 90, 40, .35}, {338, 205, 40, 35, .3}, {129, 178, 24, 18, .6}, {395, 290, 45, 30, .3}},
+      {{230, 220, 90, 40, .35}, {338, 205, 40, 35, .3}, {129, 178, 24, 18, .3}, {395, 290, 45, 30, .3}},
       {{380, 215, 40, 30, .35}, {178, 230, 40, 25, .3}},
       {{248, 157, 40, 60, .3}, {337, 144, 40, 40, .35}},
       {{168, 206, 30, 20, .3}, {254, 220, 40, 30, .3}, {224, 258, 30, 20, .35}},
-      {{163, 96, 30, 26, .6}, {320, 100, 70, 50, .35}},
+      {{163, 96, 30, 26, .3}, {320, 100, 70, 50, .35}},
   };
   for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
 }
@@ -293,20 +405,18 @@ void magazine(Canvas& cv) {
   cv.fit({c.x + 60, c.y - 22, 44, 44}, 100, 100, [&] { circle(cv); });
 }
 
+// The box's inside: a pale birch tray in the teal box, so the four dark hollows stand out.
 void boxInside(Canvas& cv, bool withHollows) {
   wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kTeal, .2), Grain::Across, 0);
-  wood(cv, roundRect({100, 50, 290, 260}, 10), {100, 50, 290, 260}, kTeal, Grain::Across, 4);
-  cv.fill(roundRect({118, 66, 254, 228}, 6), Color::hex(0x7a2a3a));
+  castShadow(cv, 4, 6, 8, .4, [&] {
+    wood(cv, roundRect({100, 50, 290, 260}, 10), {100, 50, 290, 260}, kTeal, Grain::Across, 4);
+  });
+  wood(cv, roundRect({116, 64, 258, 232}, 6), {116, 64, 258, 232}, Color::hex(0xe6d2a8), Grain::Across, -2);
+  innerShadow(cv, roundRect({116, 64, 258, 232}, 6), 3, 6, .5);
   if (!withHollows) return;
-  const Shape outlines[4] = {svgPath("M50 92 C20 70 4 52 8 30 C12 10 38 6 50 26 C62 6 88 10 92 30 C96 52 80 70 50 92Z"),
-                             svgPath("M62 6 C30 10 10 32 12 56 C14 80 36 96 62 94 C40 84 30 68 30 50 C30 30 42 14 62 "
-                                     "6Z"),
-                             star(50, 52, 46, 20, 5),
-                             svgPath("M50 4 C62 30 86 48 86 66 C86 84 70 96 50 96 C30 96 14 84 14 66 C14 48 38 30 50 "
-                                     "4Z")};
   for (int k = 0; k < 4; ++k) {
     const Rect h = fromSpot(kBoxHollows[k]);
-    cv.fit(h.inset(4), 100, 100, [&] { hollow(cv, outlines[k]); });
+    cv.fit(h.inset(4), 100, 100, [&] { hollow(cv, pieceShape(k), pieceColor(k)); });
   }
 }
 
@@ -403,11 +513,7 @@ std::vector<Picture> viewPictures() {
   v.push_back(sprite(kPowerOff, 20, 20, [](Canvas& cv) {
     shade(cv, roundRect({3, 3, 14, 14}, 3), Color::hex(0xc03a34));
   }));
-  v.push_back(sprite(kAlarmLight, 30, 30, [](Canvas& cv) {
-    cv.fill(ellipse(15, 15, 13), Color::hex(0x60a0ff).alpha(.5));
-    cv.fill(ellipse(15, 15, 8), Color::hex(0xa0d0ff));
-    glow(cv, ellipse(15, 15, 10));
-  }));
+  v.push_back(sprite(kAlarmLight, kBell.x + 40 - kAlarmOverlay.x, 54, alarmRinging));
   for (int d = 0; d < 10; ++d) {
     // Every position loads the same ten files; one picture each.
     v.push_back(sprite(kDigit + d, 50, 50, [d](Canvas& cv) { digitPicture(cv, d); }));

@@ -28,7 +28,10 @@ void cdPlayer(Canvas& cv);
 void cd(Canvas& cv);
 
 // The four hollows of the box and the cross of the bed's sockets, as the close-ups and the magazine show them.
-void hollow(Canvas& cv, const Shape& s);
+void hollow(Canvas& cv, const Shape& s, Color rim);
+// The four pieces in the order of the box's hollows (top, left, bottom, right): heart, moon, star, drop.
+Shape pieceShape(int k);
+Color pieceColor(int k);
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> viewPictures();

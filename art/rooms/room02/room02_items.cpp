@@ -1,5 +1,7 @@
 // Room 2's items and shapes. Every item has a silhouette of its own and a colour with it; the four pieces are a
 // heart, a moon, a star and a drop, the four shapes a triangle, a rectangle, an X and a circle.
+#include <algorithm>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shading.h"
@@ -48,6 +50,14 @@ Shape dropShape() {
   return svgPath("M50 4 C62 30 86 48 86 66 C86 84 70 96 50 96 C30 96 14 84 14 66 C14 48 38 30 50 4Z");
 }
 
+Color pieceColor(int k) {
+  const Color colors[4] = {kRose, kMustard, kLeafGreen, kSky};
+  return colors[k];
+}
+Shape pieceShape(int k) {
+  return k == 0 ? heartShape() : k == 1 ? moonShape() : k == 2 ? starShape() : dropShape();
+}
+
 void heartPiece(Canvas& cv) {
   shade(cv, heartShape(), kRose, {.bevel = 3, .gloss = .4});
 }
@@ -61,9 +71,13 @@ void dropPiece(Canvas& cv) {
   shade(cv, dropShape(), kSky, {.bevel = 3, .gloss = .4});
 }
 
-void hollow(Canvas& cv, const Shape& s) {
-  cv.fill(s, palette::kPlum.alpha(.55));
-  innerShadow(cv, s, 3, 4, .6);
+// A deep cut in the box's pale tray: dark inside, a lit lower rim, and the piece's own colour traced round the edge,
+// so each hollow reads at a glance as the outline of its piece.
+void hollow(Canvas& cv, const Shape& s, Color rim) {
+  cv.stroke(s, lighten(palette::kCream, .2).alpha(.9), 5);
+  cv.fill(s, Color::hex(0x3a2030));
+  innerShadow(cv, s, 4, 5, .85);
+  cv.stroke(s, rim, 2.2);
 }
 
 void book(Canvas& cv) {
@@ -81,13 +95,14 @@ void closedBox(Canvas& cv) {
   wood(cv, roundRect({8, 38, 84, 46}, 4), {0, 0, 100, 100}, kTealWood, Grain::Across, 2);
   wood(cv, roundRect({5, 26, 90, 16}, 4), {0, 0, 100, 100}, lighten(kTealWood, .1), Grain::Across, 2);
   // Four small outlines on the lid: heart, moon, star, drop.
-  const Shape marks[4] = {heartShape(), moonShape(), starShape(), dropShape()};
-  for (int k = 0; k < 4; ++k) cv.fit({20.0 + 16 * k, 52, 12, 12}, 100, 100, [&] { hollow(cv, marks[k]); });
+  const Shape marks[4] = {pieceShape(0), pieceShape(1), pieceShape(2), pieceShape(3)};
+  for (int k = 0; k < 4; ++k)
+    cv.fit({20.0 + 16 * k, 52, 12, 12}, 100, 100, [&] { hollow(cv, marks[k], pieceColor(k)); });
 }
 
 void redKey(Canvas& cv) {
   const Color red = Color::hex(0xc03a34);
-  shade(cv, ellipse(28, 50, 20) , red, {.bevel = 2, .gloss = .5});
+  shade(cv, ellipse(28, 50, 20), red, {.bevel = 2, .gloss = .5});
   cv.fill(ellipse(28, 50, 8), palette::kPlum.alpha(.8));
   shade(cv, roundRect({44, 45, 48, 10}, 3), red, {.bevel = 2, .gloss = .5});
   shade(cv, roundRect({76, 55, 7, 14}, 1) + roundRect({64, 55, 6, 10}, 1), red, {.bevel = 1.5});
@@ -129,8 +144,10 @@ void cdPlayer(Canvas& cv) {
 
 void cd(Canvas& cv) {
   cv.fill(ellipse(50, 50, 44), Paint::linear({10, 10}, {90, 90},
-                                             {{0, Color::hex(0xd8e4f0)}, {.35, Color::hex(0xf0c8e8)},
-                                              {.6, Color::hex(0xc8f0e0)}, {1, Color::hex(0xa8b8d8)}}));
+                                             {{0, Color::hex(0xd8e4f0)},
+                                              {.35, Color::hex(0xf0c8e8)},
+                                              {.6, Color::hex(0xc8f0e0)},
+                                              {1, Color::hex(0xa8b8d8)}}));
   cv.stroke(ellipse(50, 50, 44), palette::kPlum.alpha(.5), 1.5);
   cv.fill(ellipse(50, 50, 8), palette::kPlum.alpha(.7));
 }
@@ -152,6 +169,16 @@ void greenBattery(Canvas& cv) {
 }
 void greyBattery(Canvas& cv) {
   battery(cv, false);
+}
+// An item lying on a wall: the game draws it at its point plus the wall's rest offset, so the item is painted into
+// its picture far enough right to sit in the middle of its tap area.
+Picture lying(const Lying& l, double w, double h, void (*f)(Canvas&)) {
+  const double drawnX = l.drawAt.x + kWalls.rest;
+  const double dx = std::max(0.0, (l.spot.x1 + l.spot.x2) / 2 - drawnX - w / 2);
+  const char* path = nullptr;
+  for (const room::PictureFile& p : kPictures)
+    if (p.id == l.picture) path = p.file;
+  return sprite(path, w + dx, h, [=](Canvas& cv) { cv.fit({dx, 0, w, h}, 100, 100, [&] { f(cv); }); });
 }
 // A shape centred where the bed's sockets hold it: (105, 104) of its 180-unit picture.
 Picture socketShape(const char* path, void (*f)(Canvas&)) {
@@ -180,19 +207,37 @@ std::vector<Picture> itemPictures() {
     return static_cast<const char*>(nullptr);
   };
   // Icons: about 30 units, drawn as they are in the top bar.
-  const std::pair<int, F> icons[] = {
-      {kIconBook, book},           {kIconPieceRt, moonPiece},     {kIconPieceLt, dropPiece},
-      {kIconPieceBt, heartPiece},  {kIconPieceTt, starPiece},     {kIconBox, closedBox},
-      {kIconRedKey, redKey},       {kIconCircle, circle},         {kIconRectangle, rectangle},
-      {kIconTriangle, triangle},   {kIconKnife, knife},           {kIconXObject, xShape},
-      {kIconBattery, greyBattery}, {kIconController, controller}, {kIconBattery2, greenBattery},
-      {kIconCdPlayer, cdPlayer},   {kIconCd, cd}};
+  const std::pair<int, F> icons[] = {{kIconBook, book},
+                                     {kIconPieceRt, moonPiece},
+                                     {kIconPieceLt, dropPiece},
+                                     {kIconPieceBt, heartPiece},
+                                     {kIconPieceTt, starPiece},
+                                     {kIconBox, closedBox},
+                                     {kIconRedKey, redKey},
+                                     {kIconCircle, circle},
+                                     {kIconRectangle, rectangle},
+                                     {kIconTriangle, triangle},
+                                     {kIconKnife, knife},
+                                     {kIconXObject, xShape},
+                                     {kIconBattery, greyBattery},
+                                     {kIconController, controller},
+                                     {kIconBattery2, greenBattery},
+                                     {kIconCdPlayer, cdPlayer},
+                                     {kIconCd, cd}};
   for (auto [id, f] : icons) out.push_back(item(file(id), 30, 30, f));
   // Big pictures in the panel: 180 units.
-  const std::pair<int, F> bigs[] = {{kBigBook, book},         {kBigBox1, closedBox},       {kBigRedKey, redKey},
-                                    {kBigKnife, knife},       {kBigBattery, greyBattery}, {kBigController, controller},
-                                    {kBigBattery2, greenBattery}, {kBigCdPlayer, cdPlayer}, {kBigCd, cd},
-                                    {kBigRt2, moonPiece},     {kBigLt2, dropPiece},        {kBigBt2, heartPiece}};
+  const std::pair<int, F> bigs[] = {{kBigBook, book},
+                                    {kBigBox1, closedBox},
+                                    {kBigRedKey, redKey},
+                                    {kBigKnife, knife},
+                                    {kBigBattery, greyBattery},
+                                    {kBigController, controller},
+                                    {kBigBattery2, greenBattery},
+                                    {kBigCdPlayer, cdPlayer},
+                                    {kBigCd, cd},
+                                    {kBigRt2, moonPiece},
+                                    {kBigLt2, dropPiece},
+                                    {kBigBt2, heartPiece}};
   for (auto [id, f] : bigs) out.push_back(item(file(id), 180, 180, f));
   out.push_back(socketShape(file(kBigTriangle), triangle));
   out.push_back(socketShape(file(kBigCircle), circle));
@@ -203,14 +248,14 @@ std::vector<Picture> itemPictures() {
   out.push_back(piece(file(kBigTt), kBoxPieceAt[2], kBoxHollows[2], starPiece));
   out.push_back(piece(file(kBigLt), kBoxPieceAt[3], kBoxHollows[3], dropPiece));
   // Things lying where they are found, at the size of their spots.
-  out.push_back(item(file(kSmallBox2), 48, 48, closedBox));
-  out.push_back(item(file(kConcreteBook), 36, 36, book));
-  out.push_back(item(file(kConcreteCircle), 20, 20, circle));
-  out.push_back(item(file(kConcreteDownHeart), 20, 20, heartPiece));
-  out.push_back(item(file(kConcreteController), 22, 22, controller));
-  out.push_back(item(file(kConcreteUpTriangle), 20, 20, triangle));
+  out.push_back(lying(kBoxOnWall, 48, 48, closedBox));
+  out.push_back(lying(kBookOnWall, 36, 36, book));
+  out.push_back(lying(kCircleOnWall, 20, 20, circle));
+  out.push_back(lying(kPieceBtOnWall, 20, 20, heartPiece));
+  out.push_back(lying(kControllerOnWall, 22, 22, controller));
+  out.push_back(lying(kTriangleOnWall, 20, 20, triangle));
   out.push_back(item(file(kConcreteBattery), 20, 20, greyBattery));
-  out.push_back(item(file(kSmallCdPlayer2), 50, 50, cdPlayer));
+  out.push_back(lying(kCdPlayerOnWall, 50, 50, cdPlayer));
   out.push_back(item(file(kBigTt2), 30, 30, starPiece));
   out.push_back(item(file(kRtBg), 50, 50, moonPiece));
   out.push_back(item(file(kBigKnife2), 50, 50, knife));

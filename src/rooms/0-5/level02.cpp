@@ -2,7 +2,7 @@
 // controller and CD player (wall 3), piece lt (wall 4). The book's page 2 holds piece rt; the small cabinet (wall 2)
 // piece tt. In the box's view each piece goes into the hollow of its outline: bt top, rt left, tt bottom, lt right;
 // the box opens on the red key, which opens the cabinet (wall 2): knife and x object. The controller gives
-// battery2, which powers the CD player: it gives the CD, and the CD in the slot under the blinking light (wall 4)
+// battery2, which powers the CD player: it gives the CD, and the CD in the slot beside the blinking blue lamp (wall 4)
 // stops the alarm. The knife opens the bed bottom (wall 0): the book's page 1 gives its rows 1 9 7 0 and 0 5 0 1;
 // the magazine (wall 0) shows where the shapes go: triangle top, rectangle left, x bottom, circle right. Then the
 // door: with the alarm still on the room is lost.

@@ -9,7 +9,7 @@
 //   the box's four sockets <- each piece's outline matches one hollow of the open box (big_box2);
 //   the bed bottom's four shape sockets <- the magazine's cover shows triangle top, rectangle left, x bottom,
 //     circle right around the same cross;
-//   the alarm <- wall 4 shows a disc slot under the blinking light: the CD goes in there before the door.
+//   the alarm <- wall 4 shows a disc slot beside the blinking blue lamp: the CD goes in there before the door.
 
 #include "rooms/0-5/opening_layout.h"
 
@@ -198,7 +198,7 @@ inline constexpr Rect kBedBottomOnWall{115, 235, 236, 296};     // wall 0
 inline constexpr Rect kMagazineOnWall{361, 431, 210, 320};      // wall 0
 inline constexpr Rect kSmallCabinetOnWall{222, 272, 107, 207};  // wall 2
 inline constexpr Rect kCabinetLockOnWall{312, 362, 119, 169};   // wall 2: strict with the key, inclusive once open
-inline constexpr Rect kAlarmSpot{321, 351, 77, 127};            // wall 4: the disc slot under the light
+inline constexpr Rect kAlarmSpot{321, 351, 77, 127};            // wall 4: the disc slot beside the lamp
 inline constexpr Point kAlarmLightAt{286, 88};
 
 // ---- close-ups ----
