@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/lock.h"
 #include "props/ui.h"
@@ -32,32 +34,50 @@ using namespace level04;
 namespace {
 
 constexpr double kFloorY = 240;
+// The wall arrows sit over x 10..60 and 420..470 from y 130 down; dressing keeps inside these columns.
+constexpr double kClearLeft = 64, kClearRight = 416;
 
-// Olive and mustard stripes over a teak wainscot, a rust shag carpet below.
+// Olive and mustard stripes over a teak wainscot with a chair rail, a rust shag carpet below with a round rug.
 void shell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, kFloorY}), kOlive);
   for (double x = 0; x < 480; x += 32) {
     cv.fill(roundRect({x + 4, 0, 10, kFloorY}), darken(kMustard, .05).alpha(.55));
     cv.fill(roundRect({x + 16, 0, 3, kFloorY}), kOrange.alpha(.45));
+    cv.fill(roundRect({x + 22, 0, 1.5, kFloorY}), kCreamPaper.alpha(.25));
   }
   cv.fill(roundRect({0, 0, 480, kFloorY}),
-          Paint::vertical({0, 0, 10, kFloorY}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+          Paint::vertical({0, 0, 10, kFloorY}, {{0, palette::kPlum.alpha(.45)}, {.4, palette::kPlum.alpha(0)}}));
+  // A teak cornice under the ceiling.
+  wood(cv, roundRect({0, 54, 480, 12}), {0, 54, 480, 12}, darken(kTeak, .2), Grain::Across, 1.5);
+  shadeBelow(cv, {0, 66, 480, 10}, .3);
   wood(cv, roundRect({0, 150, 480, 90}), {0, 150, 480, 90}, kTeak, Grain::Along, 1);
-  for (double x = 0; x < 480; x += 40) cv.stroke(segment(x, 152, x, 238), palette::kPlum.alpha(.35), 1.2);
-  wood(cv, roundRect({0, 146, 480, 7}, 1), {0, 146, 480, 7}, darken(kTeak, .15), Grain::Across, 1);
+  for (double x = 0; x < 480; x += 40) {
+    cv.stroke(segment(x, 152, x, 238), palette::kPlum.alpha(.35), 1.2);
+    cv.stroke(segment(x + 1.5, 152, x + 1.5, 238), palette::kHighlight.alpha(.12), 1);
+  }
+  wood(cv, roundRect({0, 144, 480, 8}, 1), {0, 144, 480, 8}, darken(kTeak, .15), Grain::Across, 1.2);
+  shadeBelow(cv, {0, 152, 480, 6}, .35);
   cv.fill(roundRect({0, kFloorY, 480, 80}),
-          Paint::vertical({0, kFloorY, 10, 80}, {{0, darken(kRust, .35)}, {1, kRust}}));
+          Paint::vertical({0, kFloorY, 10, 80}, {{0, darken(kRust, .4)}, {1, lighten(kRust, .05)}}));
   Rng& rng = cv.rng();
-  for (int k = 0; k < 900; ++k) {
+  for (int k = 0; k < 1400; ++k) {
     const double x = rng.uniform(0, 480), y = rng.uniform(kFloorY, 320);
     cv.stroke(segment(x, y, x + rng.uniform(-1.5, 1.5), y - 2.5), lighten(kRust, rng.uniform(0, .25)).alpha(.5), .8);
   }
+  // A round shag rug of three rings, laid into the floor.
+  FloorPlane{}.paint(cv, 150, 330, .25, .85, [&] {
+    const Rect r{0, 0, 180, 114};
+    castShadow(cv, 0, 2, 3, .3, [&] { fabric(cv, ellipseIn(r), kMustard, 2); });
+    fabric(cv, ellipseIn(r.inset(14)), kOrange, 1.5);
+    fabric(cv, ellipseIn(r.inset(30)), darken(kOlive, .05), 1.5);
+    for (double t : {7.0, 22.0}) cv.stroke(ellipseIn(r.inset(t)), kCocoa.alpha(.3), 1.2, 3);
+  });
   shade(cv, roundRect({0, kFloorY - 6, 480, 7}), kCocoa, {.bevel = 1});
 }
 
-// An amber globe lamp on the wall.
+// An amber globe lamp on a teak arm, clear of the top bar.
 void globeLamp(Canvas& cv, double x, double y) {
-  y += 62;  // on a teak arm, clear of the top bar
+  y += 62;
   wood(cv, roundRect({x - 4, y - 30, 8, 16}, 2), {x - 4, y - 30, 8, 16}, kTeak, Grain::Along, 1);
   metal(cv, roundRect({x - 10, y - 32, 20, 5}, 2), palette::kBrass, 1);
   shade(cv, ellipse(x, y, 16), kOrange, {.bevel = 2, .gloss = .5});
@@ -65,51 +85,128 @@ void globeLamp(Canvas& cv, double x, double y) {
   glow(cv, ellipse(x, y, 12));
 }
 
+// A lava lamp standing on `base` (its foot's centre), orange blobs rising in its tapered glass.
+void lavaLamp(Canvas& cv, double x, double base) {
+  metal(cv, polygon({{x - 9, base}, {x + 9, base}, {x + 5, base - 14}, {x - 5, base - 14}}), palette::kSteel, 1);
+  Shape glassBody = polygon({{x - 5, base - 14}, {x + 5, base - 14}, {x + 8, base - 40}, {x - 8, base - 40}});
+  shade(cv, glassBody, Color::hex(0xe85a8a), {.bevel = 1, .gloss = .6});
+  for (const auto& [dx, dy, r] : {std::tuple{-1.0, 20.0, 3.5}, {2.0, 29.0, 2.6}, {-2.0, 35.0, 2.2}})
+    cv.fill(ellipse(x + dx, base - dy, r, r * 1.3), kOrange);
+  glow(cv, glassBody);
+  metal(cv, polygon({{x - 8, base - 40}, {x + 8, base - 40}, {x + 3, base - 48}, {x - 3, base - 48}}), palette::kSteel,
+        1);
+}
+
+// A film poster in a thin frame: a dark ground with a sun setting behind hills, or a film camera.
+void poster(Canvas& cv, Rect r, bool camera = false) {
+  castShadow(cv, 2, 3, 3, .35, [&] { metal(cv, roundRect(r.inset(-2), 1), palette::kBrass, 1); });
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x2a2a3a)}, {1, Color::hex(0x4a2a3a)}}));
+  const double cx = r.centerX(), cy = r.y + r.h * .42;
+  if (camera) {
+    shade(cv, roundRect({cx - r.w * .28, cy - r.h * .06, r.w * .42, r.h * .22}, 2), kMustard, {.bevel = 1});
+    for (double dx : {-.14, .08}) shade(cv, ellipse(cx + r.w * dx, cy - r.h * .14, r.w * .11), kMustard, {.bevel = 1});
+    shade(cv, polygon({{cx + r.w * .14, cy}, {cx + r.w * .3, cy - r.h * .06}, {cx + r.w * .3, cy + r.h * .2},
+                       {cx + r.w * .14, cy + r.h * .14}}),
+          kOrange, {.bevel = 1});
+  } else {
+    cv.fill(ellipse(cx, cy, r.w * .3), Paint::vertical({0, cy - r.w * .3, 1, r.w * .6}, {{0, kMustard}, {1, kOrange}}));
+    cv.fill(polygon({{r.x, cy + r.h * .12}, {cx - r.w * .1, cy - r.h * .02}, {r.right(), cy + r.h * .16},
+                     {r.right(), cy + r.h * .3}, {r.x, cy + r.h * .3}}),
+            Color::hex(0x2a1a2a));
+  }
+  cv.fill(roundRect({r.x + 6, r.bottom() - r.h * .2, r.w - 12, 3}), kMustard);
+  cv.fill(roundRect({r.x + 10, r.bottom() - r.h * .12, r.w - 20, 2}), kMustard.alpha(.6));
+}
+
+// The trunk's emblem, a brass ring around an eight-pointed star: it marks the trunk and the calendar that opens it.
+void trunkEmblem(Canvas& cv, double cx, double cy, double r) {
+  metal(cv, ellipse(cx, cy, r), palette::kBrass, r * .12);
+  cv.fill(ellipse(cx, cy, r * .78), darken(kRust, .35));
+  shade(cv, star(cx, cy, r * .66, r * .26, 8), palette::kBrass, {.bevel = r * .06});
+}
+
+// The trunk seen from the front in `t`: rust planks, a domed lid, brass straps and corners, the emblem on the lid
+// under a brass plate of four windows (`windows` receives them).
+void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
+  const double lid = t.h * .3;
+  castShadow(cv, t.w * .03, t.h * .05, t.w * .06, .4, [&] {
+    wood(cv, roundRect({t.x, t.y + lid * .6, t.w, t.h - lid * .6}, t.w * .04), t, kRust, Grain::Across, t.w * .02);
+    wood(cv, roundRect({t.x - t.w * .02, t.y, t.w * 1.04, lid}, t.w * .1), t, darken(kRust, .12), Grain::Across,
+         t.w * .02);
+  });
+  cv.stroke(segment(t.x, t.y + lid, t.right(), t.y + lid), palette::kPlum.alpha(.5), t.w * .012);
+  for (double fx : {.12, .82}) metal(cv, roundRect({t.x + t.w * fx, t.y, t.w * .06, t.h}, 1), palette::kBrass, 1);
+  for (double fx : {0.0, 1.0})
+    for (double fy : {0.0, 1.0})
+      metal(cv, roundRect({t.x + fx * t.w * .88, t.y + lid * .6 + fy * (t.h - lid * .6 - t.w * .12), t.w * .12, t.w * .12},
+                          2),
+            palette::kBrass, 1);
+  trunkEmblem(cv, t.centerX(), t.y + t.h * .78, t.h * .1);
+  const Rect plate{t.x + t.w * .15, t.y + lid + t.h * .06, t.w * .7, t.h * .26};
+  metal(cv, roundRect(plate, plate.h * .2), palette::kBrass, plate.h * .08);
+  const double ww = plate.w * .19, gap = (plate.w - 4 * ww) / 5;
+  for (int k = 0; k < 4; ++k) {
+    windows[k] = {plate.x + gap + k * (ww + gap), plate.y + plate.h * .14, ww, plate.h * .72};
+    shade(cv, roundRect(windows[k].inset(-plate.h * .05), 1), palette::kPlum, {.bevel = -.6});
+  }
+}
+
 void bed(Canvas& cv) {
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({168, 120, 20, 130}, 4), {168, 120, 20, 130}, kCocoa, Grain::Along, 2);
-    wood(cv, roundRect({180, 236, 250, 14}, 2), {180, 236, 250, 14}, kCocoa, Grain::Across, 2);
-    fabric(cv, roundRect({184, 192, 244, 46}, 8), kOrange, 3);
+    wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kCocoa, Grain::Across, 2);
+    fabric(cv, roundRect({184, 192, 220, 46}, 8), kOrange, 3);
   });
-  // A chequered bedspread; pillows by the headboard.
-  for (double x = 196; x < 420; x += 24) cv.fill(roundRect({x, 196, 12, 38}), darken(kOrange, .12).alpha(.6));
+  // A chequered bedspread with a fringe; a pillow by the headboard.
+  for (double x = 196; x < 396; x += 24) cv.fill(roundRect({x, 196, 12, 38}), darken(kOrange, .12).alpha(.6));
+  for (double x = 188; x < 402; x += 3) cv.stroke(segment(x, 236, x, 240), darken(kOrange, .2), 1);
   fabric(cv, roundRect({190, 178, 50, 22}, 9), kCreamPaper, 3);
-  for (double x : {178.0, 420.0}) wood(cv, roundRect({x, 248, 8, 14}, 1), {x, 248, 8, 14}, kCocoa, Grain::Along, 1);
-  // A round rug in front, where the bottle lies.
-  cv.fill(ellipse(270, 268, 70, 12), kMustard.alpha(.8));
-  cv.stroke(ellipse(270, 268, 60, 9), kCocoa.alpha(.4), 1.5);
+  for (double x : {178.0, 396.0}) wood(cv, roundRect({x, 248, 8, 14}, 1), {x, 248, 8, 14}, kCocoa, Grain::Along, 1);
 }
 
-void poster(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), Color::hex(0x2a2a3a)); });
-  cv.fill(ellipse(r.centerX(), r.y + r.h * .42, r.w * .3), kOrange);
-  cv.fill(roundRect({r.x + 6, r.bottom() - 18, r.w - 12, 3}), kMustard);
-  cv.fill(roundRect({r.x + 10, r.bottom() - 11, r.w - 20, 2}), kMustard.alpha(.6));
+void nightstand(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    wood(cv, roundRect(r, 2), r, kTeak, Grain::Across, 2);
+    wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kTeak, .1), Grain::Across, 1.5);
+  });
+  shade(cv, roundRect({r.x + 5, r.y + 6, r.w - 10, r.h * .35}, 2), kTeak, {.bevel = -1});
+  stud(cv, r.centerX(), r.y + 6 + r.h * .17, 2, palette::kBrass);
 }
 
 void wall0(Canvas& cv) {
   shell(cv);
-  poster(cv, {40, 60, 80, 110});
-  poster(cv, {370, 66, 64, 80});
+  poster(cv, {80, 76, 66, 62});
+  poster(cv, {330, 76, 62, 56}, true);
   bed(cv);
-  // A bedside stand with a lamp.
-  wood(cv, roundRect({438, 196, 38, 44}, 2), {438, 196, 38, 44}, kTeak, Grain::Across, 2);
-  shade(cv, polygon({{446, 160}, {468, 160}, {474, 190}, {440, 190}}), kMustard, {.bevel = 1.5});
+  nightstand(cv, {100, 200, 58, 40});
+  lavaLamp(cv, 129, 196);
   globeLamp(cv, 290, 44);
+}
+
+// A macrame plant hanger with a trailing fern.
+void hangingPlant(Canvas& cv, double x, double y) {
+  for (double dx : {-10.0, 0.0, 10.0}) tube(cv, segment(x, y, x + dx, y + 44), Color::hex(0xe8d6a8), 1.4);
+  shade(cv, polygon({{x - 14, y + 44}, {x + 14, y + 44}, {x + 10, y + 60}, {x - 10, y + 60}}),
+        kRust, {.bevel = 1.2});
+  for (int k = 0; k < 7; ++k)
+    cv.at(x - 12 + k * 4, y + 46, 120 + k * 20, 1, [&] { shade(cv, leaf(18 + (k % 3) * 6, 5), Color::hex(0x5a8a3a)); });
 }
 
 void wall1(Canvas& cv) {
   shell(cv);
-  poster(cv, {250, 60, 120, 80});
+  poster(cv, {256, 76, 104, 60});
+  hangingPlant(cv, 196, 66);
   // A side table with the book, the gilt cabinet under the sofa's arm, the sofa.
-  wood(cv, roundRect({56, 214, 78, 8}, 2), {56, 214, 78, 8}, kTeak, Grain::Across, 2);
-  for (double x : {62.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kCocoa, Grain::Along, 1);
+  wood(cv, roundRect({66, 214, 68, 8}, 2), {66, 214, 68, 8}, kTeak, Grain::Across, 2);
+  for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kCocoa, Grain::Along, 1);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    fabric(cv, roundRect({212, 150, 230, 62}, 14), kOlive, 4);
-    fabric(cv, roundRect({204, 196, 246, 38}, 12), lighten(kOlive, .1), 4);
-    fabric(cv, roundRect({420, 170, 32, 66}, 12), darken(kOlive, .1), 3);
+    fabric(cv, roundRect({216, 150, 190, 62}, 14), kOlive, 4);
+    fabric(cv, roundRect({206, 196, 206, 38}, 12), lighten(kOlive, .1), 4);
+    fabric(cv, roundRect({198, 170, 26, 66}, 12), darken(kOlive, .1), 3);
+    fabric(cv, roundRect({390, 170, 26, 66}, 12), darken(kOlive, .1), 3);
   });
-  for (double x = 230; x < 430; x += 18) cv.stroke(segment(x, 156, x, 206), palette::kPlum.alpha(.2), 1.5);
+  for (double x = 234; x < 392; x += 18) cv.stroke(segment(x, 156, x, 206), palette::kPlum.alpha(.2), 1.5);
+  for (double x : {250.0, 340.0}) fabric(cv, roundRect({x, 170, 44, 30}, 10), kMustard, 2);
   const Rect c = fromSpot(kCabinetOnWall);
   castShadow(cv, 2, 3, 3, .3, [&] { metal(cv, roundRect(c, 3), palette::kGold, 2); });
   shade(cv, roundRect(c.inset(5), 2), darken(palette::kGold, .15), {.bevel = -1});
@@ -119,7 +216,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  // The back-room door with a red key's plate; beside it the card reader and the seam of a hidden panel.
+  // The back-room door with a red key's plate; beside it the card reader and the hatch of the wall lock.
   const Rect d = fromSpot(kBackroomDoor);
   castShadow(cv, 3, 4, 5, .35, [&] { wood(cv, roundRect(d.inset(-4), 2), d.inset(-4), kCocoa, Grain::Along, 2); });
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 2);
@@ -139,20 +236,22 @@ void wall2(Canvas& cv) {
   // An orange card's outline over the slot shows what goes in.
   cv.stroke(roundRect({reader.x + 8, reader.y + 26, 22, 14}, 2), kOrange, 1.4);
   cv.fill(ellipse(reader.centerX(), reader.bottom() - 9, 3), Color::hex(0x6ae08a));
-  globeLamp(cv, 390, 48);
-  // A film-reel stand on the right.
-  for (double y : {120.0, 170.0, 220.0}) {
-    metal(cv, ellipse(410, y, 22), Color::hex(0x9aa0a8), 2);
+  globeLamp(cv, 380, 44);
+  // A stand of film reels between the door and the arrow.
+  wood(cv, roundRect({376, 136, 8, 104}, 2), {376, 136, 8, 104}, kCocoa, Grain::Along, 1);
+  for (double y : {150.0, 186.0, 222.0}) {
+    castShadow(cv, 2, 2, 2, .3, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0x9aa0a8), 2); });
     for (int k = 0; k < 3; ++k) {
       const double a = k * 2.0944 + y;
-      cv.fill(ellipse(410 + 12 * std::cos(a), y + 12 * std::sin(a), 5.5), Color::hex(0x3a3a44));
+      cv.fill(ellipse(380 + 9 * std::cos(a), y + 9 * std::sin(a), 4.5), Color::hex(0x3a3a44));
     }
-    cv.fill(ellipse(410, y, 4), palette::kPlum.alpha(.7));
+    cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
   }
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
+  poster(cv, {150, 78, 64, 50}, true);
   // The wood-cased television on its stand, the DVD player under it; the trunk on the left.
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
@@ -160,38 +259,36 @@ void wall3(Canvas& cv) {
   });
   cv.fill(roundRect({246, 110, 104, 84}, 14),
           Paint::linear({246, 110}, {350, 194}, {{0, Color::hex(0x4a5a5a)}, {1, Color::hex(0x1a2222)}}));
+  cv.fill(ellipse(270, 130, 18, 10), palette::kHighlight.alpha(.12));
   for (double y : {130.0, 150.0, 170.0}) stud(cv, 366, y, 4, palette::kSteel);
+  tube(cv, svgPath("M290 100 L272 70 M300 100 L322 72"), palette::kSteel, 1.5);
   const Rect dvd = fromSpot(kDvdOnWall);
   metal(cv, roundRect(dvd, 2), Color::hex(0x2a2a30), 1.5);
   for (int k = 0; k < 5; ++k) cv.fill(ellipse(dvd.x + 10 + k * 10, dvd.bottom() - 7, 2.2), Color::hex(0x8a8a94));
   cv.fill(roundRect({dvd.x + 6, dvd.y + 6, 36, 4}, 1), palette::kPlum);
+  // The trunk with its dial plate: four windows, their digits unreadable at this distance.
   const Rect t = fromSpot(kTrunkOnWall);
-  castShadow(cv, 3, 5, 5, .35, [&] {
-    wood(cv, roundRect({t.x, t.y + 20, t.w, t.h - 20}, 4), t, kRust, Grain::Across, 2);
-    wood(cv, roundRect({t.x - 2, t.y + 8, t.w + 4, 22}, 8), t, darken(kRust, .1), Grain::Across, 2);
-  });
-  for (double x : {t.x + 10, t.right() - 14}) metal(cv, roundRect({x, t.y + 8, 4, t.h - 10}, 1), palette::kBrass, 1);
-  // Its dial lock: four brass windows, their digits hidden at this distance.
-  metal(cv, roundRect({t.centerX() - 22, t.y + 38, 44, 14}, 2), palette::kBrass, 1);
-  for (int k = 0; k < 4; ++k) cv.fill(roundRect({t.centerX() - 19 + k * 10, t.y + 41, 8, 8}, 1), kCreamPaper);
+  Rect windows[4];
+  trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
+  for (const Rect& w : windows) cv.fill(roundRect(w, 1), kCreamPaper);
   globeLamp(cv, 120, 46);
 }
 
+// The calendar: a picture of the trunk, its emblem and its plate, with the year in the plate's four windows on the
+// drums the trunk's dials turn; the month's days below.
 void calendar(Canvas& cv) {
   const Rect r = fromSpot(kCalendarOnWall);
-  cv.stroke(segment(r.centerX(), r.y - 8, r.centerX(), r.y), kCocoa, 1.2);
+  cv.stroke(segment(r.centerX(), r.y - 6, r.centerX(), r.y + 2), kCocoa, 1.2);
+  stud(cv, r.centerX(), r.y - 6, 2, palette::kBrass);
   castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), kCreamPaper); });
-  // The year in four brass windows, as the trunk's dials show their digits.
-  metal(cv, roundRect({r.x + 6, r.y + 6, r.w - 12, 26}, 3), palette::kBrass, 1.2);
-  for (int k = 0; k < 4; ++k) {
-    const Rect w{r.x + 10 + k * 21.5, r.y + 9, 18, 20};
-    cv.fill(roundRect(w, 2), palette::kCream);
-    cv.fill(textShape(std::to_string(kCalendarYear[k]), w.centerX(), w.y + 2, 15, fonts::kStorybook, Align::Center),
-            palette::kNavy);
-  }
-  for (int row = 0; row < 4; ++row)
+  metal(cv, roundRect({r.x + 4, r.y + 2, r.w - 8, 4}, 2), palette::kSteel, .8);
+  Rect windows[4];
+  trunkFront(cv, {r.x + 8, r.y + 9, r.w - 16, 56}, windows);
+  for (int k = 0; k < 4; ++k) digitDrum(cv, windows[k], kCalendarYear[k]);
+  for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 7; ++col)
-      cv.fill(roundRect({r.x + 10 + col * 12, r.y + 40 + row * 11, 8, 7}, 1), kCocoa.alpha(.25));
+      cv.fill(roundRect({r.x + 9 + col * 12.4, r.y + 70 + row * 6.5, 8, 4}, 1),
+              (col == 6 ? kRust : kCocoa).alpha(.3));
 }
 
 void wall4(Canvas& cv) {
@@ -205,16 +302,24 @@ void wall4(Canvas& cv) {
   });
   cv.fill(roundRect({148, 138, 50, 40}, 4), Color::hex(0x2a4a3a));
   for (double y = 144; y < 174; y += 6) cv.fill(roundRect({152, y, 24, 2}), Color::hex(0x6ae08a).alpha(.7));
+  glow(cv, roundRect({148, 138, 50, 40}, 4));
   shade(cv, roundRect({160, 190, 28, 24}, 2), Color::hex(0xc8c0a8));
   shade(cv, roundRect({140, 206, 60, 8}, 2), Color::hex(0xb8b09a));
   globeLamp(cv, 250, 44);
-  poster(cv, {30, 66, 60, 74});
+  poster(cv, {78, 78, 52, 64});
+  // A crate of records under the calendar.
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    for (int k = 0; k < 7; ++k)
+      shade(cv, roundRect({326 + k * 9.0, 190 + (k % 2) * 3.0, 10, 30}, 1), k % 2 ? kCreamPaper : kMustard, {.bevel = .8});
+    wood(cv, roundRect({320, 206, 76, 34}, 2), {320, 206, 76, 34}, kTeak, Grain::Across, 2);
+  });
+  for (double y : {214.0, 226.0}) cv.stroke(segment(322, y, 394, y), palette::kPlum.alpha(.3), 1);
 }
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, Color::hex(0xa08868));
   lightPool(cv, 240, 150, 240, 150, palette::kLamplight, .35);
-  const double lampX[5] = {290, 130, 390, 120, 250};
+  const double lampX[5] = {290, 130, 380, 120, 250};
   lightPool(cv, lampX[wall], 110, 120, 90, palette::kWarmLight, .45);
   struct Pool {
     double x, y, rx, ry, k;
@@ -230,8 +335,23 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 void closeLight(Canvas& cv) {
-  ambient(cv, Color::hex(0xb09878));
-  lightPool(cv, 240, 150, 270, 190, palette::kLamplight, .45);
+  ambient(cv, Color::hex(0xa89070));
+  lightPool(cv, 200, 110, 300, 200, palette::kLamplight, .5);
+  lightPool(cv, 240, 180, 160, 120, palette::kWarmLight, .25);
+}
+
+// The den's wall seen near: broad olive and mustard stripes above a teak wainscot from `railY` down.
+void nearWall(Canvas& cv, double railY) {
+  cv.fill(roundRect(kScreen), kOlive);
+  for (double x = -8; x < 480; x += 64) {
+    cv.fill(roundRect({x + 8, 0, 20, railY}), darken(kMustard, .05).alpha(.55));
+    cv.fill(roundRect({x + 32, 0, 6, railY}), kOrange.alpha(.45));
+    cv.fill(roundRect({x + 44, 0, 3, railY}), kCreamPaper.alpha(.25));
+  }
+  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kTeak, Grain::Along, 1);
+  for (double x = 0; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.35), 2);
+  wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kTeak, .15), Grain::Across, 2);
+  shadeBelow(cv, {0, railY + 6, 480, 10}, .35);
 }
 
 Picture view(int id, std::function<void(Canvas&)> paint) {
@@ -251,9 +371,24 @@ void fourByTwoFrame(Canvas& cv, const room::Point (&at)[8], Color band, double p
   }
 }
 
+// The wall lock's steel face, slid out of the wall on its rails: brushed, riveted, set deep in the wall.
+void steelFace(Canvas& cv) {
+  nearWall(cv, 300);
+  innerShadow(cv, roundRect({30, 10, 420, 310}, 14), 4, 6, .6);
+  castShadow(cv, 3, 6, 8, .5, [&] { metal(cv, roundRect({40, 20, 400, 296}, 12), Color::hex(0x9aa0a8), 3); });
+  Rng& rng = cv.rng();
+  cv.clip(roundRect({44, 24, 392, 288}, 10), [&] {
+    for (int k = 0; k < 260; ++k) {
+      const double y = rng.uniform(24, 312), x = rng.uniform(40, 400);
+      cv.stroke(segment(x, y, x + rng.uniform(20, 60), y), palette::kHighlight.alpha(.08), .8);
+    }
+  });
+  for (double x : {54.0, 426.0})
+    for (double y : {34.0, 302.0}) stud(cv, x, y, 4, Color::hex(0xc0c6cc));
+}
+
 void wallLockPanel(Canvas& cv) {
-  wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
-  metal(cv, roundRect({40, 20, 400, 296}, 12), Color::hex(0x9aa0a8), 3);
+  steelFace(cv);
   fourByTwoFrame(cv, kWallLockDigitAt, Color::hex(0x4a4e58), 8);
   for (const room::Rect& w : kWallLockCode.wheels) {
     const Rect r = fromSpot(w);
@@ -266,8 +401,7 @@ void wallLockPanel(Canvas& cv) {
 }
 
 void keyholesPanel(Canvas& cv) {
-  wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
-  metal(cv, roundRect({40, 20, 400, 296}, 12), Color::hex(0x9aa0a8), 3);
+  steelFace(cv);
   for (int k = 0; k < 4; ++k) {
     const opening::Socket& h = kKeyholes[k];
     const double cx = h.at.x + kKeyInHoleSize.x / 2, cy = h.at.y + kKeyInHoleSize.y * .6;
@@ -304,38 +438,105 @@ std::vector<Picture> wallPictures() {
 std::vector<Picture> viewPictures() {
   std::vector<Picture> v;
   v.push_back(view(kGoldCabinet, [](Canvas& cv) {
-    metal(cv, roundRect(kScreen), palette::kGold, 0);
-    cv.fill(roundRect({70, 50, 340, 250}, 4), Color::hex(0x5a1e22));
-    fabric(cv, roundRect({80, 60, 320, 230}, 3), Color::hex(0x7a2a30), 2);
-    // The knife rests on the middle shelf; a film tin and a folded cloth below.
-    wood(cv, roundRect({70, 210, 340, 12}, 1), {70, 210, 340, 12}, kCocoa, Grain::Across, 2);
-    shadeBelow(cv, {70, 222, 340, 10}, .35);
-    metal(cv, ellipse(140, 266, 34, 12), Color::hex(0x9aa0a8), 2);
-    fabric(cv, roundRect({300, 250, 80, 30}, 5), kMustard, 2);
+    // The gilt cabinet opened under the sofa's arm: its door swung out on the right, a velvet inside, the knife on
+    // the middle shelf, a film tin and a folded cloth below.
+    nearWall(cv, 30);
+    fabric(cv, roundRect({0, 0, 480, 26}), darken(kOlive, .1), 3);
+    castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, roundRect({40, 34, 360, 282}, 8), palette::kGold, 3); });
+    for (const Rect& m : {Rect{48, 42, 344, 266}, Rect{56, 50, 328, 250}})
+      cv.stroke(roundRect(m, 6), darken(palette::kGold, .3), 1.4);
+    cv.fill(roundRect({66, 58, 308, 236}, 4), Color::hex(0x4a161a));
+    fabric(cv, roundRect({70, 62, 300, 228}, 3), Color::hex(0x7a2a30), 2);
+    innerShadow(cv, roundRect({70, 62, 300, 228}, 3), 6, 10, .6);
+    for (double x = 90; x < 370; x += 24) cv.stroke(segment(x, 64, x, 288), palette::kPlum.alpha(.12), 3);
+    wood(cv, roundRect({66, 208, 308, 14}, 1), {66, 208, 308, 14}, kCocoa, Grain::Across, 2);
+    cv.stroke(segment(68, 209, 372, 209), palette::kHighlight.alpha(.35), 1);
+    shadeBelow(cv, {70, 222, 300, 16}, .45);
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      metal(cv, ellipse(130, 270, 40, 14), Color::hex(0x9aa0a8), 2);
+      metal(cv, ellipse(130, 264, 40, 14), Color::hex(0xb4bac2), 2);
+    });
+    for (int k = 0; k < 3; ++k) {
+      const double ang = k * 2.0944 + .4;
+      cv.fill(ellipse(130 + 20 * std::cos(ang), 264 + 7 * std::sin(ang), 7, 2.5), Color::hex(0x6a707a));
+    }
+    castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, roundRect({270, 252, 90, 34}, 6), kMustard, 2.5); });
+    cv.stroke(segment(274, 268, 356, 266), darken(kMustard, .3), 1.2);
+    // The door, swung open towards the viewer, its gilt panel in perspective.
+    castShadow(cv, 4, 4, 8, .5, [&] {
+      metal(cv, polygon({{400, 40}, {470, 14}, {470, 318}, {400, 310}}), palette::kGold, 2.5);
+    });
+    cv.stroke(polygon({{410, 56}, {460, 38}, {460, 296}, {410, 292}}), darken(palette::kGold, .3), 1.4);
+    stud(cv, 452, 170, 4, palette::kBrass);
   }));
   v.push_back(view(kDoorBackroom, [](Canvas& cv) {
-    // A dim store of film cans through the open door; the shelf at the foot holds what lies there.
-    cv.fill(roundRect(kScreen), Color::hex(0x2a2420));
-    for (double y : {90.0, 170.0}) {
-      wood(cv, roundRect({60, y, 360, 8}, 1), {60, y, 360, 8}, kTeak, Grain::Across, 2);
-      for (double x = 80; x < 400; x += 46) {
-        metal(cv, roundRect({x, y - 34, 40, 34}, 3), Color::hex(0x8a8e96), 1.5);
-        cv.fill(roundRect({x + 6, y - 22, 28, 8}, 1), kOrange.alpha(.7));
-      }
+    // Through the open door: the back room's store of film cans and a projector under a bare bulb; a low shelf by
+    // the door holds what lies there. The red key stays in the door's lock on the left.
+    cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0x3a2e26)}, {1, Color::hex(0x1e1814)}}));
+    cv.fill(roundRect({40, 250, 400, 70}), Color::hex(0x2e221c));
+    for (double y : {100.0, 180.0}) {
+      wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
+      shadeBelow(cv, {70, y + 9, 340, 10}, .5);
     }
-    wood(cv, roundRect({110, 290, 130, 10}, 1), {110, 290, 130, 10}, kTeak, Grain::Across, 2);
-    wood(cv, roundRect({0, 0, 36, 320}), {0, 0, 36, 320}, kTeak, Grain::Along, 2);
-    wood(cv, roundRect({444, 0, 36, 320}), {444, 0, 36, 320}, kTeak, Grain::Along, 2);
+    // Upper shelf: a projector and two reels; middle: stacks of film cans with labels.
+    castShadow(cv, 3, 3, 4, .5, [&] {
+      metal(cv, roundRect({100, 64, 70, 36}, 5), Color::hex(0x5a5e66), 2);
+      metal(cv, roundRect({170, 74, 18, 14}, 2), Color::hex(0x3a3e46), 1.5);
+      for (double x : {116.0, 150.0}) metal(cv, ellipse(x, 52, 16), Color::hex(0x9aa0a8), 2);
+    });
+    cv.fill(ellipse(186, 81, 4), palette::kHighlight.alpha(.7));
+    for (double x = 230; x < 400; x += 40)
+      castShadow(cv, 2, 2, 3, .4, [&] {
+        metal(cv, roundRect({x, 70, 34, 30}, 3), Color::hex(0x8a8e96), 1.5);
+        cv.fill(roundRect({x + 5, 80, 24, 8}, 1), kOrange.alpha(.8));
+      });
+    for (double x = 86; x < 400; x += 52)
+      for (int h = 0; h < 3; ++h)
+        castShadow(cv, 2, 2, 3, .4, [&] {
+          metal(cv, ellipse(x + 20, 176 - h * 11, 22, 6), Color::hex(0x8a8e96 + h * 0x080808), 1.5);
+          cv.fill(ellipse(x + 20, 176 - h * 11, 8, 2), kOrange.alpha(.6));
+        });
+    // The bare bulb on its flex.
+    cv.stroke(segment(300, 0, 300, 30), palette::kPlum, 1.5);
+    metal(cv, roundRect({295, 28, 10, 8}, 1), palette::kBrass, 1);
+    shade(cv, ellipse(300, 44, 9, 11), palette::kHighlight, {.bevel = 1, .gloss = .8});
+    glow(cv, ellipse(300, 44, 8, 10));
+    // The low shelf where the paper lies.
+    castShadow(cv, 2, 4, 5, .5, [&] {
+      wood(cv, roundRect({116, 288, 124, 10}, 1), {116, 288, 124, 10}, kTeak, Grain::Across, 2);
+      for (double x : {124.0, 226.0}) wood(cv, roundRect({x, 298, 6, 22}), {x, 298, 6, 22}, kCocoa, Grain::Along, 1);
+    });
+    // The door frame, and the door open inwards on the left with the red key in its lock.
+    for (double x : {0.0, 444.0}) wood(cv, roundRect({x, 0, 36, 320}), {x, 0, 36, 320}, kTeak, Grain::Along, 2);
+    innerShadow(cv, roundRect({36, 0, 408, 320}), 0, 10, .5);
+    castShadow(cv, 6, 2, 10, .55, [&] {
+      wood(cv, polygon({{36, 0}, {92, 18}, {92, 302}, {36, 320}}), {36, 0, 56, 320}, darken(kTeak, .1), Grain::Along, 2);
+    });
+    metal(cv, polygon({{76, 150}, {88, 152}, {88, 184}, {76, 184}}), palette::kBerry, 1.2);
+    cv.at(82, 168, 90, .22, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
   }));
   auto dvdBody = [](Canvas& cv, bool open) {
-    wood(cv, roundRect(kScreen), kScreen, kCocoa, Grain::Across, 0);
-    metal(cv, roundRect({30, 120, 420, 180}, 8), Color::hex(0x2a2a30), 3);
+    // The player on the television's teak stand, the set's wooden foot above it.
+    nearWall(cv, 40);
+    wood(cv, roundRect({0, 0, 480, 34}, 0), {0, 0, 480, 34}, kTeak, Grain::Across, 3);
+    shadeBelow(cv, {0, 34, 480, 14}, .45);
+    wood(cv, roundRect({0, 300, 480, 20}), {0, 300, 480, 20}, kCocoa, Grain::Across, 2);
+    cv.fill(roundRect({0, 40, 480, 260}), darken(kCocoa, .25));
+    castShadow(cv, 3, 8, 10, .55, [&] { metal(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0x2a2a30), 3); });
+    cv.stroke(segment(36, 114, 444, 114), palette::kHighlight.alpha(.3), 1.2);
+    for (double x : {60.0, 420.0}) shade(cv, roundRect({x - 12, 298, 24, 6}, 2), Color::hex(0x1a1a20));
+    for (double x = 340; x < 430; x += 8) cv.stroke(segment(x, 132, x, 162), palette::kPlum, 2.5);
     if (open) {
-      shade(cv, roundRect({120, 226, 240, 54}, 4), Color::hex(0x1a1a20), {.bevel = -2});
-      cv.fill(ellipse(240, 254, 40, 10), Color::hex(0x3a3a44));
+      // The tray slid out, its round well empty but for what lies in it.
+      castShadow(cv, 2, 6, 8, .5, [&] {
+        metal(cv, polygon({{110, 220}, {370, 220}, {390, 298}, {90, 298}}), Color::hex(0x3a3a44), 2);
+      });
+      shade(cv, ellipse(240, 262, 110, 28), Color::hex(0x1a1a20), {.bevel = -2});
+      shade(cv, roundRect({120, 200, 240, 22}, 3), Color::hex(0x101014), {.bevel = -2});
       return;
     }
     shade(cv, roundRect({60, 140, 260, 20}, 3), palette::kPlum, {.bevel = -1.5});
+    shade(cv, roundRect({120, 190, 240, 10}, 2), Color::hex(0x101014), {.bevel = -1});
     // The five buttons with their symbols: back, play, pause, stop, speed.
     for (int b = 0; b < 5; ++b) {
       const Rect r = fromSpot(kDvdButtons[b]);
@@ -369,15 +570,33 @@ std::vector<Picture> viewPictures() {
   v.push_back(view(kDvdPlayer, [dvdBody](Canvas& cv) { dvdBody(cv, false); }));
   v.push_back(view(kDvdPlayer2, [dvdBody](Canvas& cv) { dvdBody(cv, true); }));
   auto trunkBody = [](Canvas& cv, bool open) {
-    cv.fill(roundRect(kScreen), darken(kRust, .4));
+    // The trunk on the shag carpet before the wainscot, its emblem on the lid as on the calendar's picture.
+    nearWall(cv, 40);
+    cv.fill(roundRect({0, 290, 480, 30}), darken(kRust, .3));
     if (open) {
-      wood(cv, roundRect({40, 20, 400, 80}, 8), {40, 20, 400, 80}, darken(kRust, .1), Grain::Across, 3);
-      fabric(cv, roundRect({50, 100, 380, 200}, 4), Color::hex(0x3a4a3a), 2);
-      shade(cv, roundRect({110, 124, 160, 72}, 6), darken(Color::hex(0x3a4a3a), .2), {.bevel = -2});
+      // The lid thrown back against the wall, a quilted green lining and a recess that holds the key.
+      castShadow(cv, 3, 6, 10, .5, [&] {
+        wood(cv, roundRect({36, 10, 408, 84}, 12), {36, 10, 408, 84}, darken(kRust, .12), Grain::Across, 3);
+        wood(cv, roundRect({30, 96, 420, 212}, 10), {30, 96, 420, 212}, kRust, Grain::Across, 3);
+      });
+      fabric(cv, roundRect({50, 22, 380, 62}, 6), Color::hex(0x3a4a3a), 2);
+      fabric(cv, roundRect({50, 104, 380, 190}, 4), Color::hex(0x3a4a3a), 2);
+      for (double x = 50; x < 430; x += 38) cv.stroke(segment(x, 106, x, 292), palette::kPlum.alpha(.3), 1.2, 3);
+      innerShadow(cv, roundRect({50, 104, 380, 190}, 4), 6, 10, .55);
+      shade(cv, roundRect({110, 124, 160, 72}, 6), darken(Color::hex(0x3a4a3a), .25), {.bevel = -2});
+      trunkEmblem(cv, 340, 160, 26);
+      for (double x : {36.0, 428.0}) metal(cv, roundRect({x, 96, 16, 212}, 2), palette::kBrass, 1.5);
       return;
     }
-    wood(cv, roundRect({30, 30, 420, 280}, 10), {30, 30, 420, 280}, kRust, Grain::Across, 3);
+    castShadow(cv, 4, 8, 10, .5, [&] {
+      wood(cv, roundRect({30, 30, 420, 280}, 10), {30, 30, 420, 280}, kRust, Grain::Across, 3);
+    });
+    wood(cv, roundRect({26, 30, 428, 40}, 14), {26, 30, 428, 40}, darken(kRust, .12), Grain::Across, 3);
+    cv.stroke(segment(30, 70, 450, 70), palette::kPlum.alpha(.5), 2);
     for (double x : {60.0, 410.0}) metal(cv, roundRect({x, 30, 12, 280}, 2), palette::kBrass, 1.5);
+    for (double x : {30.0, 420.0})
+      for (double y : {30.0, 280.0}) metal(cv, roundRect({x, y, 30, 30}, 4), palette::kBrass, 1.5);
+    trunkEmblem(cv, 240, 264, 24);
     metal(cv, roundRect({100, 116, 304, 72}, 8), palette::kBrass, 2);
     // Arrows above and below each window: down above, up below.
     for (int i = 0; i < 4; ++i) {
@@ -387,6 +606,9 @@ std::vector<Picture> viewPictures() {
       shade(cv, roundRect({kTrunkDigitAt[i].x - 3, kTrunkDigitAt[i].y - 3, kDigitW + 6, kDigitH + 6}, 4),
             palette::kPlum, {.bevel = -1.5});
     }
+    // Leather handles at the sides.
+    for (const char* handle : {"M84 250 Q92 270 100 250", "M380 250 Q388 270 396 250"})
+      tube(cv, svgPath(handle), kCocoa, 5);
   };
   v.push_back(view(kTrunk, [trunkBody](Canvas& cv) { trunkBody(cv, false); }));
   v.push_back(view(kTrunk2, [trunkBody](Canvas& cv) { trunkBody(cv, true); }));

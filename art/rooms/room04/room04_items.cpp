@@ -86,15 +86,48 @@ void book(Canvas& cv, bool open) {
   }
 }
 
+// Twine laced criss-cross between two rows of eyelets from y0 to y1, knotted at the top: a thing bound shut
+// that scissors cut free.
+void lacing(Canvas& cv, double xl, double xr, double y0, double y1, int crosses) {
+  const Color twine = Color::hex(0xe8d6a8);
+  const double step = (y1 - y0) / crosses;
+  for (int k = 0; k < crosses; ++k) {
+    const double a = y0 + k * step, b = a + step;
+    tube(cv, segment(xl, b, xr, a), twine, 2.2);
+    tube(cv, segment(xr, b, xl, a), twine, 2.2);
+  }
+  for (int k = 0; k <= crosses; ++k)
+    for (double x : {xl, xr}) stud(cv, x, y0 + k * step, 1.6, palette::kBrass);
+  const double cx = (xl + xr) / 2;
+  cv.at(cx, y0, 0, 1, [&] {
+    for (const char* tail : {"M0 0 C8 -2 14 2 18 -4", "M0 0 C8 2 12 8 18 8"}) tube(cv, svgPath(tail), twine, 2);
+  });
+  stud(cv, cx, y0, 2.4, twine);
+}
+
+// A woven straw jacket filling `s` over `box`: horizontal wraps with a darker seam between them.
+void straw(Canvas& cv, const Shape& s, Rect box) {
+  const Color c = Color::hex(0xd8b060);
+  shade(cv, s, c, {.bevel = 1.6}, [&] {
+    for (double y = box.y + 2; y < box.bottom(); y += 4.5)
+      cv.stroke(segment(box.x, y, box.right(), y), darken(c, .3).alpha(.6), 1);
+    for (double x = box.x + 3; x < box.right(); x += 7)
+      for (double y = box.y + 2; y < box.bottom(); y += 9)
+        cv.stroke(segment(x, y, x, y + 4.5), lighten(c, .3).alpha(.5), 1.4);
+  });
+}
+
+// A green bottle in a straw jacket laced shut with twine; the red key is bound under the lacing.
 void bottle(Canvas& cv) {
   glass(cv,
         svgPath("M40 8 L60 8 L60 26 C78 34 80 44 80 56 L80 88 C80 94 76 96 70 96 L30 96 C24 96 20 94 20 88 L20 56 "
                 "C20 44 22 34 40 26Z"),
-        Color::hex(0x4a8a5a), [&] {
-          // The red key rattling inside, seen through the glass.
-          cv.at(50, 70, 30, .5, [&] { redKey(cv); });
-        });
+        Color::hex(0x4a8a5a));
   shade(cv, roundRect({38, 2, 24, 10}, 2), kTeak);
+  straw(cv, svgPath("M22 48 C30 42 70 42 78 48 L80 88 C80 94 76 97 70 97 L30 97 C24 97 20 94 20 88Z"),
+        {18, 42, 64, 56});
+  cv.at(50, 68, 125, .56, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
+  lacing(cv, 36, 64, 62, 94, 3);
 }
 
 void knife(Canvas& cv) {
@@ -131,9 +164,18 @@ void computerBag(Canvas& cv, bool unzipped) {
     metal(cv, roundRect({70, 36, 8, 10}, 2), palette::kSteel, 1);
     return;
   }
-  // Open: a lining stitched shut over something flat.
-  shade(cv, roundRect({14, 38, 72, 46}, 6), Color::hex(0xc04a3a), {.bevel = -2});
-  cv.stroke(roundRect({22, 48, 56, 28}, 3), palette::kCream, 1.4, 3);
+  // Open: an inner pocket sealed with broad parcel tape, the shape of a key pressing through it; a job for a knife.
+  shade(cv, roundRect({14, 38, 72, 46}, 6), Color::hex(0x22303c), {.bevel = -2});
+  fabric(cv, roundRect({22, 44, 56, 36}, 3), Color::hex(0x5a6a7a), 1.5);
+  cv.stroke(roundRect({24, 46, 52, 32}, 2), palette::kCream.alpha(.5), .8, 2);
+  cv.stroke(svgPath("M34 62 C34 56 42 56 42 62 C42 68 34 68 34 62Z M42 62 L66 62 L66 68"), palette::kPlum.alpha(.35),
+            1.6);
+  const Color tape = Color::hex(0xc8945a);
+  for (const Shape& t : {polygon({{18, 50}, {82, 66}, {82, 74}, {18, 58}}), polygon({{18, 66}, {82, 50}, {82, 58}, {18, 74}}),
+                         roundRect({46, 40, 10, 44})}) {
+    shade(cv, t, tape, {.bevel = .6, .gloss = .5});
+  }
+  for (double x : {18.0, 82.0}) cv.stroke(segment(x, 50, x, 74), darken(tape, .3), .8, 1.5);
 }
 
 void redKey(Canvas& cv) {
@@ -240,7 +282,10 @@ std::vector<Picture> itemPictures() {
                   "34 6 24Z"),
           Color::hex(0x4a8a5a));
     shade(cv, roundRect({88, 10, 10, 18}, 2), kTeak);
-    cv.fill(roundRect({20, 8, 40, 5}, 2), palette::kHighlight.alpha(.5));
+    // Its straw jacket, the red key bound under the twine.
+    straw(cv, roundRect({6, 2, 52, 34}, 10), {6, 2, 52, 34});
+    cv.at(32, 19, 0, .42, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
+    for (double x : {18.0, 32.0, 46.0}) tube(cv, segment(x - 5, 2, x + 5, 36), Color::hex(0xe8d6a8), 2.4);
   });
   flat(kBookOnFloor, kBookSize, [](Canvas& cv, double) {
     shade(cv, roundRect({6, 22, 88, 12}, 2), Color::hex(0xf0e6d0));
