@@ -30,6 +30,8 @@ namespace {
 
 constexpr Rect kWindow{146, 58, 124, 142};  // wall 3, above the seat
 constexpr Rect kSeat{144, 204, 128, 64};
+// The lock box stands in the lower right of its spot, clear of the left arrow.
+constexpr Rect kBoxOnWall{44, 198, 68, 80};
 
 void stove(Canvas& cv) {
   castShadow(cv, 5, 2, 4, .5, [&] {
@@ -48,8 +50,9 @@ void stove(Canvas& cv) {
 
 void woodpile(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  // Four logs a row: the pile stays clear of the right arrow.
   for (int row = 0; row < 4; row++)
-    for (int i = 0; i < 5 - (row % 2); i++) {
+    for (int i = 0; i < 4 - (row % 2); i++) {
       double cx = r.x + 10 + i * 20 + (row % 2) * 10, cy = r.bottom() - 9 - row * 17;
       shade(cv, ellipse(cx, cy, 9.6, 8.6), Color::hex(0xd9b080), {.bevel = 1.2});
       cv.stroke(ellipse(cx, cy, 5, 4.4), Color::hex(0xa87a4a), .7);
@@ -94,10 +97,10 @@ void wall0(Canvas& cv) {
   rugAt(cv, 150, 340, .35, .85);
   shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
   stove(cv);
-  woodpile(cv, {340, 172, 96, 68});
+  woodpile(cv, {322, 172, 96, 68});
   wallShelf(cv, kChalet, {40, 96, 96, 12});
   for (int i = 0; i < 3; i++) shade(cv, roundRect({52.0 + i * 26, 80, 16, 16}, 4), kChalet.accent, {.bevel = 1});
-  fitCentered(cv, kBoxNear, fromSpot(kNumLockOnWall), [&] { lockBox(cv); });
+  fitCentered(cv, kBoxNear, kBoxOnWall, [&] { lockBox(cv); });
 }
 
 void wall1(Canvas& cv) {
@@ -130,7 +133,20 @@ void wall2(Canvas& cv) {
   wallSconce(cv, {400, 70, 20, 30});
 }
 
-void wall3(Canvas& cv) {
+// Under the drift on the seat a snowman lies buried: its hat and carrot nose break the snow.
+void snowmanInDrift(Canvas& cv) {
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    cv.at(205, 178, -14, 1, [&] {
+      shade(cv, roundRect({-6, -11, 12, 11}, 1.5), Color::hex(0x3a2a36), {.bevel = .8});
+      shade(cv, roundRect({-10, -1.5, 20, 3.5}, 1.5), Color::hex(0x3a2a36), {.bevel = .6});
+      cv.fill(roundRect({-6, -4, 12, 2.2}), kChalet.cloth);
+    });
+  });
+  shade(cv, polygon({{214, 187}, {226, 189.5}, {214, 191}}), Color::hex(0xe87a2a), {.bevel = .5});
+  cv.fill(ellipse(209, 186, 1.3), Color::hex(0x2a1e26));
+}
+
+void wall3Plain(Canvas& cv) {
   chaletShell(cv, kChalet);
   rugAt(cv, 120, 330, .45, .95);
   // The window, its right casement blown open; snow lies on the seat under it.
@@ -151,6 +167,17 @@ void wall3(Canvas& cv) {
   stool(cv, kChalet, {98, 226, 50, 40});
   pottedPlant(cv, {330, 170, 44, 70});
   wallSconce(cv, {380, 80, 20, 30});
+}
+
+void wall3(Canvas& cv) {
+  wall3Plain(cv);
+  snowmanInDrift(cv);
+}
+
+// The sill's close-up draws the snowman as the piece to take, so the wall it sees nearer keeps the drift plain.
+void nearScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3Plain};
+  walls[wall](cv);
 }
 
 }  // namespace
@@ -175,6 +202,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
+const RoomWalls kRoomSnowmanApart{.files = kWalls, .scene = nearScene, .light = wallLight};
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {

@@ -50,6 +50,8 @@ void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
+// The same walls with the snowman's hat and nose left out of the drift, for the close-up that shows it whole.
+extern const RoomWalls kRoomSnowmanApart;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

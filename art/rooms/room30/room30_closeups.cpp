@@ -31,24 +31,22 @@ Picture overlay(int id, void (*paint)(Canvas&)) {
 
 void drawerInside(Canvas& cv) {
   nearWall(cv, 3, {40, 140, 400, 180}, fromSpot(kDrawerOnWall), {240, 200});
-  // The drawer pulled out towards the viewer: its box seen from above, a folded scarf at the back left.
+  // The drawer pulled out towards the viewer: its box seen from above, lined with felt, nothing in it but the key.
   const Shape box = polygon({{90, 130}, {390, 130}, {430, 300}, {50, 300}});
   castShadow(cv, 0, 6, 6, .5, [&] { wood(cv, box, {50, 130, 380, 170}, kChalet.timber, Grain::Across, 2.4); });
   const Shape inside = polygon({{104, 140}, {376, 140}, {404, 262}, {76, 262}});
-  wood(cv, inside, {76, 140, 328, 122}, darken(kChalet.timber, .25), Grain::Across, -2);
+  fabric(cv, inside, darken(kChalet.accent, .35), 1.2);
   innerShadow(cv, inside, 10, 8, .6);
   wood(cv, polygon({{50, 262}, {430, 262}, {430, 300}, {50, 300}}), {50, 262, 380, 38}, kChalet.timber, Grain::Across,
        2);
   metal(cv, ellipse(240, 281, 9), kBrass, 2);
-  castShadow(cv, 3, 4, 4, .45, [&] {
-    fabric(cv, roundRect({118, 160, 110, 60}, 12), kChalet.cloth, 3);
-    for (double x = 130; x < 228; x += 18) cv.fill(roundRect({x, 160, 6, 60}), kCream.alpha(.55));
-  });
+  lightPool(cv, fromSpot(kYellowKeyInDrawer).centerX(), fromSpot(kYellowKeyInDrawer).centerY(), 70, 50, kLamplight,
+            .35);
 }
 
 void snowySeat(Canvas& cv) {
   // Nearer, the window and the seat under it; the snow blown in lies deep on the cushion.
-  wallSeenNear(cv, kRoom, 3, kScreen, {150, 120, 161, 107.3});
+  wallSeenNear(cv, kRoomSnowmanApart, 3, kScreen, {150, 120, 161, 107.3});
   castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {90, 232, 320, 80}); });
   lightPool(cv, 260, 220, 200, 120, kMoonlight, .25);
   lightPool(cv, 260, 230, 160, 90, kLamplight, .25);

@@ -110,7 +110,7 @@ std::vector<Picture> itemPictures() {
   const int keys[3] = {kBigGreenKey, kBigYellowKey, kBigPurpleKey};
   for (int k = 0; k < 3; k++)
     items.push_back({kPictures[keys[k] - kBigBook].file, 360, 360, [k](Canvas& cv) {
-                       colouredKey(cv, {10, 10, 160, 160}, kHoleBows[k], kHoleColors[k]);
+                       colouredKey(cv, {2, 2, 176, 176}, kHoleBows[k], kHoleColors[k]);
                        develop(cv, {.vignette = 0, .grain = .4});
                      }});
   return items;

@@ -71,13 +71,14 @@ Shape bowShape(Bow b, double cx, double cy, double r) {
 }
 
 void colouredKey(Canvas& cv, Rect r, Bow b, Color c) {
+  // Laid nearly flat and corner to corner, a key lying in a drawer reads at its true size from across the room.
   cv.fit(r, 100, 100, [&] {
     castShadow(cv, 2, 3, 2.5, .4, [&] {
-      cv.at(54, 50, -40, 1, [&] {
-        metal(cv, roundRect({-22, -4.5, 62, 9}, 3), c, 1.6);
-        metal(cv, svgPath("M26 3 L26 21 L32 21 L32 14 L36 14 L36 21 L41 21 L41 3Z"), c, 1.4);
-        cv.at(-36, 0, 40, 1, [&] { metal(cv, bowShape(b, 0, 0, 19), c, 2.2); });
-        metal(cv, roundRect({-21, -7, 6, 14}, 2), darken(c, .15), 1.2);
+      cv.at(51, 50, -30, 1, [&] {
+        metal(cv, roundRect({-22, -5.5, 62, 11}, 3.5), c, 1.6);
+        metal(cv, svgPath("M26 4 L26 21 L32 21 L32 14 L36 14 L36 21 L41 21 L41 4Z"), c, 1.4);
+        cv.at(-36, 0, 30, 1, [&] { metal(cv, bowShape(b, 0, 0, 19), c, 2.2); });
+        metal(cv, roundRect({-21, -8, 6, 16}, 2), darken(c, .15), 1.2);
       });
     });
   });

@@ -146,7 +146,8 @@ void QXLevel30::draw_closeups() {
   switch (concreteNumber) {
     case concreteDrawer:
       drawFull(kDrawerBg);
-      drawPickUpInCloseup(concreteDrawer, 1, itemYellowKey, flagYellowKeyTaken, kYellowKeyInDrawerAt, kSmallItemScale);
+      drawPickUpInCloseup(concreteDrawer, 1, itemYellowKey, flagYellowKeyTaken, kYellowKeyInDrawerAt,
+                          kKeyInCloseupScale);
       break;
     case concreteSnow:
       drawFull(kSnowBg);
@@ -156,7 +157,7 @@ void QXLevel30::draw_closeups() {
       drawFull(kNumLockBg);
       if (state == 1) drawDigits(kDigitAt, 1.0f);
       if (state >= 2) drawFull(kNumLockOpen);
-      drawPickUpInCloseup(concreteNumLock, 2, itemPurpleKey, flagPurpleKeyTaken, kPurpleKeyInBoxAt, kSmallItemScale);
+      drawPickUpInCloseup(concreteNumLock, 2, itemPurpleKey, flagPurpleKeyTaken, kPurpleKeyInBoxAt, kKeyInCloseupScale);
       break;
     case concreteWallLock:
       drawFull(kWallLockBg);
