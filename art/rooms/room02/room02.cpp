@@ -464,8 +464,14 @@ std::vector<Picture> viewPictures() {
   v.push_back(view(kBedBottom, [](Canvas& cv) {
     fabric(cv, roundRect({-10, -10, 500, 340}), darken(kTeal, .15), 0);
     for (double x = 10; x < 480; x += 24) cv.stroke(segment(x, 0, x + 4, 320), palette::kPlum.alpha(.2), 1.5);
+    // The bed's oak rail over the skirt and the floor tiles under its hem, as on the wall.
+    castShadow(cv, 0, 5, 6, .45, [&] {
+      wood(cv, roundRect({-10, 52, 500, 34}), {-10, 52, 500, 34}, kOak, Grain::Across, 2);
+    });
+    cv.fill(roundRect({-10, 302, 500, 30}), darken(kTile, .1));
+    cv.fill(roundRect({-10, 298, 500, 6}), palette::kPlum.alpha(.35));
     // The seam where a blade can open the cloth.
-    cv.stroke(segment(255, 70, 255, 310), palette::kCream.alpha(.6), 2, 6);
+    cv.stroke(segment(255, 96, 255, 294), palette::kCream.alpha(.6), 2, 6);
     closeLight(cv);
   }));
   v.push_back(view(kBedBottom2, [](Canvas& cv) {
