@@ -61,7 +61,8 @@ void wall2(Canvas& cv) {
   innShell(cv);
   rug(cv, kInnTheme, 130, 310, .04, .6, Color::hex(0x2f5a45), kInnTheme.accent, false);
   clubDoors(cv);
-  for (double x : {60.0, 366.0}) framedPicture(cv, {x, 84, 56, 70}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  for (double x : {60.0, 366.0})
+    framedPicture(cv, {x, 84, 56, 70}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, true); });
   stool(cv, kInnTheme, {352, 196, 44, 46});
   wallSconce(cv, {94, 168, 14, 26});
   wallSconce(cv, {372, 168, 14, 26});
@@ -86,7 +87,7 @@ void wall3(Canvas& cv) {
 
 Rect payphoneBox() {
   Rect spot = fromSpot(kPhoneLockOnWall);
-  return fitted(kPayphoneNear, {spot.x, spot.y, spot.w, kPayphoneFoot - 22 - spot.y});
+  return fitted(kPayphoneNear, {kPayphoneLeft, spot.y, spot.right() - kPayphoneLeft, kPayphoneFoot - 22 - spot.y});
 }
 
 void innShell(Canvas& cv) {

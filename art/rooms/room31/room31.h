@@ -20,7 +20,10 @@ inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Tiles}
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
 inline constexpr Rect kRadioNear{112, 70, 256, 212};
 inline constexpr Rect kChestNear{104, 86, 272, 183};
-inline constexpr Rect kPayphoneNear{150, 66, 180, 234};
+// The payphone is slim, so that on wall 3 it stands clear of the left arrow at the height of its spot.
+inline constexpr Rect kPayphoneNear{176, 66, 140, 234};
+// Left edge of the payphone on wall 3: right of the left arrow.
+inline constexpr double kPayphoneLeft = 39;
 // The payphone's stand below its box on wall 3.
 inline constexpr double kPayphoneFoot = 273;
 

@@ -89,19 +89,19 @@ void cardShape(Canvas& cv, int k, Rect r, Color c) {
 
 void flight(Canvas& cv, int k, Rect r) {
   // A kite-shaped flight; its pattern tells it apart without its colour: stripes, dots, a chevron.
-  Shape kite = polygon({{r.centerX(), r.y}, {r.right(), r.y + r.h * .42}, {r.centerX(), r.bottom()},
-                        {r.x, r.y + r.h * .42}});
+  Shape kite =
+      polygon({{r.centerX(), r.y}, {r.right(), r.y + r.h * .42}, {r.centerX(), r.bottom()}, {r.x, r.y + r.h * .42}});
   shade(cv, kite, kFlights[k], {.bevel = r.w * .04});
   cv.clip(kite, [&] {
     Color ink = lighten(kFlights[k], .75);
     if (k == 0)
-      for (double y = r.y + r.h * .2; y < r.bottom(); y += r.h * .2)
-        cv.fill(roundRect({r.x, y, r.w, r.h * .07}), ink);
+      for (double y = r.y + r.h * .2; y < r.bottom(); y += r.h * .2) cv.fill(roundRect({r.x, y, r.w, r.h * .07}), ink);
     if (k == 1)
       for (double y : {.3, .55, .78})
         for (double x : {.35, .65}) cv.fill(ellipse(r.x + r.w * x, r.y + r.h * y, r.w * .08), ink);
     if (k == 2)
-      cv.stroke(polygon({{r.x + r.w * .2, r.y + r.h * .62}, {r.centerX(), r.y + r.h * .38},
+      cv.stroke(polygon({{r.x + r.w * .2, r.y + r.h * .62},
+                         {r.centerX(), r.y + r.h * .38},
                          {r.right() - r.w * .2, r.y + r.h * .62}}),
                 ink, r.w * .12);
   });
@@ -113,7 +113,8 @@ void flight(Canvas& cv, int k, Rect r) {
 void radio(Canvas& cv) {
   const Rect b = kRadioNear;
   contactShadow(cv, b.centerX(), b.bottom() - 1, b.w * .42, 5);
-  for (double x : {b.x + 18, b.right() - 30}) shade(cv, roundRect({x, b.bottom() - 40, 12, 40}, 3), darken(kWalnut, .3));
+  for (double x : {b.x + 18, b.right() - 30})
+    shade(cv, roundRect({x, b.bottom() - 40, 12, 40}, 3), darken(kWalnut, .3));
   castShadow(cv, 3, 5, 6, .45, [&] {
     Rect body{b.x, b.y, b.w, b.h - 34};
     Shape cabinet = arch(body, 34);
@@ -121,8 +122,8 @@ void radio(Canvas& cv) {
     // Grille cloth behind fretwork, with the earphone badge.
     Rect grille{b.x + 30, b.y + 12, b.w - 60, 30};
     shade(cv, arch(grille, 12), Color::hex(0xc8a878), {.bevel = -1.5}, [&] {
-      for (double x = grille.x; x < grille.right(); x += 3) cv.stroke(segment(x, grille.y - 12, x, grille.bottom()),
-                                                                    Color::hex(0x9a7a50).alpha(.5), .6);
+      for (double x = grille.x; x < grille.right(); x += 3)
+        cv.stroke(segment(x, grille.y - 12, x, grille.bottom()), Color::hex(0x9a7a50).alpha(.5), .6);
     });
     for (double x = grille.x + 22; x < grille.right() - 10; x += 22)
       if (std::abs(x - b.centerX()) > 20) shade(cv, roundRect({x - 3, grille.y - 2, 6, 34}, 3), kWalnut, {.bevel = .8});
@@ -157,8 +158,11 @@ void radioOpen(Canvas& cv) {
   innerShadow(cv, roundRect(box.inset(8), 5), 4, 4, .7);
   double shelf = kNumLock.cardAt.y + 20;
   wood(cv, roundRect({box.x + 8, shelf, box.w - 16, 7}), {box.x, shelf, box.w, 7}, kWalnut, Grain::Across, 1);
-  wood(cv, polygon({{box.x, box.bottom()}, {box.right(), box.bottom()}, {box.right() + 10, box.bottom() + 26},
-                    {box.x - 10, box.bottom() + 26}}),
+  wood(cv,
+       polygon({{box.x, box.bottom()},
+                {box.right(), box.bottom()},
+                {box.right() + 10, box.bottom() + 26},
+                {box.x - 10, box.bottom() + 26}}),
        {box.x - 10, box.bottom(), box.w + 20, 26}, darken(kBakelite, .1), Grain::Across, 1);
 }
 
@@ -167,7 +171,8 @@ void radioOpen(Canvas& cv) {
 void dartChest(Canvas& cv) {
   const Rect b = kChestNear;
   contactShadow(cv, b.centerX(), b.bottom() - 1, b.w * .45, 5);
-  for (double x : {b.x + 10, b.right() - 28}) shade(cv, roundRect({x, b.bottom() - 16, 18, 16}, 4), darken(kWalnut, .35));
+  for (double x : {b.x + 10, b.right() - 28})
+    shade(cv, roundRect({x, b.bottom() - 16, 18, 16}, 4), darken(kWalnut, .35));
   castShadow(cv, 3, 5, 6, .45, [&] {
     Rect body{b.x, b.y + 12, b.w, b.h - 28};
     wood(cv, roundRect(body, 6), body, darken(kInnTheme.cloth, .25), Grain::Across, 3);
@@ -220,9 +225,7 @@ void payphone(Canvas& cv) {
       orderPips(cv, k.centerX(), k.y - 9, i + 1, 2.2);
       drumFace(cv, k.inset(-2));
     }
-    // The coin slot, the card tray (shut) and the handset on its hook.
-    metal(cv, roundRect({b.right() - 46, b.y + 70, 24, 34}, 4), kSteel, 1);
-    cv.fill(roundRect({b.right() - 36, b.y + 76, 4, 22}, 2), kPlum);
+    // The card tray (shut) and the handset on its hook.
     Rect tray = rectOf(kPhoneLock.cardSpot);
     metal(cv, roundRect(tray, 5), kSteel, 1.4);
     cv.fill(roundRect({tray.x + 8, tray.y + 8, tray.w - 16, 4}, 2), kPlum);
@@ -231,8 +234,9 @@ void payphone(Canvas& cv) {
               darken(kSteel, .5), 1.6);
     metal(cv, roundRect({b.x + 10, b.y + 60, 12, 18}, 3), kSteel, 1);
     cv.at(b.x + 24, b.y + 70, 0, 1, [&] {
-      shade(cv, svgPath("M-8 0 C-14 0 -16 8 -12 14 L-8 18 L-8 132 L-12 136 C-16 142 -14 150 -8 150 L6 150 "
-                        "C10 150 12 146 10 140 L2 128 L2 22 L10 10 C12 4 10 0 6 0Z"),
+      shade(cv,
+            svgPath("M-8 0 C-14 0 -16 8 -12 14 L-8 18 L-8 132 L-12 136 C-16 142 -14 150 -8 150 L6 150 "
+                    "C10 150 12 146 10 140 L2 128 L2 22 L10 10 C12 4 10 0 6 0Z"),
             kBakelite, {.bevel = 2, .gloss = .6});
       tube(cv, svgPath("M-2 150 C-6 170 10 178 20 170 C30 160 40 180 56 176"), kBakelite, 2.4);
     });
@@ -243,8 +247,11 @@ void payphoneOpen(Canvas& cv) {
   Rect tray = rectOf(kPhoneLock.cardSpot);
   shade(cv, roundRect(tray.inset(2), 4), Color::hex(0x1e2430), {.bevel = -2.5});
   innerShadow(cv, roundRect(tray.inset(2), 4), 4, 4, .8);
-  metal(cv, polygon({{tray.x - 2, tray.bottom() - 2}, {tray.right() + 2, tray.bottom() - 2},
-                     {tray.right() + 8, tray.bottom() + 12}, {tray.x - 8, tray.bottom() + 12}}),
+  metal(cv,
+        polygon({{tray.x - 2, tray.bottom() - 2},
+                 {tray.right() + 2, tray.bottom() - 2},
+                 {tray.right() + 8, tray.bottom() + 12},
+                 {tray.x - 8, tray.bottom() + 12}}),
         kSteel, 1);
 }
 
@@ -274,8 +281,8 @@ void dartboard(Canvas& cv, Point c, double r) {
       cv.fill(wedge(i, ring * .93, ring), band);
       double a = -M_PI / 2 + i * kStep;
       double tr = r * .89;
-      cv.fill(textShape(std::to_string(kOrder[i]), c.x + tr * std::cos(a), c.y + tr * std::sin(a) - r * .065,
-                        r * .13, fonts::kStorybook, Align::Center),
+      cv.fill(textShape(std::to_string(kOrder[i]), c.x + tr * std::cos(a), c.y + tr * std::sin(a) - r * .065, r * .13,
+                        fonts::kStorybook, Align::Center),
               kCream);
     }
     for (int i = 0; i < 20; i++) {
@@ -287,18 +294,18 @@ void dartboard(Canvas& cv, Point c, double r) {
     for (double k : {.58, .64, .93, 1.0}) cv.stroke(ellipse(c.x, c.y, ring * k), kSteel, r * .008);
     cv.fill(ellipse(c.x, c.y, ring * .1), Color::hex(0x3f7a4a));
     cv.fill(ellipse(c.x, c.y, ring * .045), Color::hex(0xb8363a));
-    // The three darts of the colour lock, in the single beds of their sectors.
+    // The three darts of the colour lock, short and stuck in the outer single bed of their sectors: tip at the
+    // treble ring, flight just inside the double ring, both within the sector that points at its number.
     for (int k = 0; k < 3; k++) {
       int sector = 0;
       while (kOrder[sector] != kColorLock.wheels.code[k]) sector++;
-      double a = -M_PI / 2 + sector * kStep, d = ring * .3;
+      double a = -M_PI / 2 + sector * kStep, d = ring * .62;
       Point tip{c.x + d * std::cos(a), c.y + d * std::sin(a)};
-      // Each dart lies along its sector, tip inwards and flight outwards, so it points at its number.
       cv.at(tip.x, tip.y, a * 180 / M_PI, r / 118, [&] {
-        softShape(cv, polygon({{0, 3}, {50, 9}, {52, 4}, {2, 1}}), kPlum.alpha(.5), 3);
-        cv.stroke(segment(0, 0, 10, 0), kSteel, 2);
-        shade(cv, roundRect({10, -3, 22, 6}, 3), kBrass, {.bevel = .8, .gloss = .6});
-        cv.at(44, 0, 90, 1, [&] { flight(cv, k, {-8, -12, 16, 24}); });
+        softShape(cv, polygon({{0, 2}, {24, 7}, {26, 3}, {1, 1}}), kPlum.alpha(.5), 2);
+        cv.stroke(segment(0, 0, 4, 0), kSteel, 1.6);
+        shade(cv, roundRect({4, -2.4, 9, 4.8}, 2.4), kBrass, {.bevel = .6, .gloss = .6});
+        cv.at(18, 0, 90, 1, [&] { flight(cv, k, {-7, -9, 14, 18}); });
       });
     }
   });
@@ -310,8 +317,8 @@ void slate(Canvas& cv, Rect r) {
     Rect s = r.inset(5);
     shade(cv, roundRect(s, 2), Color::hex(0x33383c), {.bevel = -1}, [&] {
       for (int i = 0; i < 8; i++)
-        softShape(cv, ellipse(s.x + cv.rng().uniform(0, s.w), s.y + cv.rng().uniform(0, s.h), 8, 3),
-                  kChalk.alpha(.07), 3);
+        softShape(cv, ellipse(s.x + cv.rng().uniform(0, s.w), s.y + cv.rng().uniform(0, s.h), 8, 3), kChalk.alpha(.07),
+                  3);
     });
     handsetGlyph(cv, {s.x + 14, s.y + 10}, .75, kChalk);
     // Two rows of tallies, the first behind one pip and the second behind two: the phone's two keys.
@@ -382,8 +389,8 @@ void fireplace(Canvas& cv, Rect r) {
   wood(cv, roundRect({r.x - 14, r.y, r.w + 28, 16}, 3), {r.x - 14, r.y, r.w + 28, 16}, kWalnut, Grain::Across, 2);
   shade(cv, arch(opening, 16), Color::hex(0x2a1418), {.bevel = -2});
   // Coals and flames: they shine by themselves.
-  Shape flames = svgPath("M" + std::to_string(opening.x + 10) + " " + std::to_string(opening.bottom() - 6) +
-                         " C" + std::to_string(opening.x + 14) + " " + std::to_string(opening.bottom() - 30) + " " +
+  Shape flames = svgPath("M" + std::to_string(opening.x + 10) + " " + std::to_string(opening.bottom() - 6) + " C" +
+                         std::to_string(opening.x + 14) + " " + std::to_string(opening.bottom() - 30) + " " +
                          std::to_string(opening.centerX() - 6) + " " + std::to_string(opening.bottom() - 22) + " " +
                          std::to_string(opening.centerX()) + " " + std::to_string(opening.bottom() - 44) + " C" +
                          std::to_string(opening.centerX() + 8) + " " + std::to_string(opening.bottom() - 24) + " " +
@@ -420,8 +427,7 @@ void earphoneTag(Canvas& cv) {
   // A luggage tag tied to the cord: three arched windows like the radio's, counted out in dots.
   Point c = {kTagDotsAt.x, kTagDotsAt.y};
   Rect tag{c.x - 58, c.y - 24, 116, 50};
-  cv.stroke(svgPath("M" + std::to_string(tag.x + 6) + " " + std::to_string(tag.centerY()) +
-                    " C20 120 30 128 44 128"),
+  cv.stroke(svgPath("M" + std::to_string(tag.x + 6) + " " + std::to_string(tag.centerY()) + " C20 120 30 128 44 128"),
             kCream, 1.2);
   castShadow(cv, 2, 3, 2, .45, [&] {
     paper(cv, roundRect(tag, 6), Color::hex(0xf0dcb0));
