@@ -157,10 +157,15 @@ void bed(Canvas& cv) {
     wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kCocoa, Grain::Across, 2);
     fabric(cv, roundRect({184, 192, 220, 46}, 8), kOrange, 3);
   });
-  // A chequered bedspread with a fringe; a pillow by the headboard.
-  for (double x = 196; x < 396; x += 24) cv.fill(roundRect({x, 196, 12, 38}), darken(kOrange, .12).alpha(.6));
+  // A chequered bedspread with a fringe, a folded mustard blanket at the foot, a pillow by the headboard.
+  for (double x = 196; x < 396; x += 24) cv.fill(roundRect({x, 194, 12, 42}), darken(kOrange, .18).alpha(.7));
+  for (double y : {206.0, 222.0}) cv.fill(roundRect({186, y, 216, 6}), darken(kOrange, .1).alpha(.5));
   for (double x = 188; x < 402; x += 3) cv.stroke(segment(x, 236, x, 240), darken(kOrange, .2), 1);
-  fabric(cv, roundRect({190, 178, 50, 22}, 9), kCreamPaper, 3);
+  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({362, 188, 40, 48}, 6), kMustard, 2.5); });
+  for (double y : {198.0, 222.0}) cv.fill(roundRect({362, y, 40, 4}), kRust.alpha(.7));
+  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({190, 176, 54, 24}, 10), kCreamPaper, 3); });
+  cv.stroke(svgPath("M200 188 C212 184 224 184 236 188"), palette::kPlum.alpha(.2), 1.2);
+  shade(cv, roundRect({171, 126, 14, 100}, 3), darken(kCocoa, .1), {.bevel = -1});
   for (double x : {178.0, 396.0}) wood(cv, roundRect({x, 248, 8, 14}, 1), {x, 248, 8, 14}, kCocoa, Grain::Along, 1);
 }
 
@@ -340,6 +345,13 @@ void closeLight(Canvas& cv) {
   lightPool(cv, 240, 180, 160, 120, palette::kWarmLight, .25);
 }
 
+// The back room under its bare bulb: brighter below the bulb and on the low shelf by the door.
+void backroomLight(Canvas& cv) {
+  ambient(cv, Color::hex(0x9a8670));
+  lightPool(cv, 300, 110, 220, 160, palette::kLamplight, .6);
+  lightPool(cv, 180, 270, 110, 60, palette::kWarmLight, .45);
+}
+
 // The den's wall seen near: broad olive and mustard stripes above a teak wainscot from `railY` down.
 void nearWall(Canvas& cv, double railY) {
   cv.fill(roundRect(kScreen), kOlive);
@@ -354,10 +366,10 @@ void nearWall(Canvas& cv, double railY) {
   shadeBelow(cv, {0, railY + 6, 480, 10}, .35);
 }
 
-Picture view(int id, std::function<void(Canvas&)> paint) {
-  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
+Picture view(int id, std::function<void(Canvas&)> paint, void (*light)(Canvas&) = closeLight) {
+  return {fileOf(id), 960, 640, [paint, light](Canvas& cv) {
             paint(cv);
-            closeLight(cv);
+            light(cv);
             develop(cv, {.vignette = .35});
           }};
 }
@@ -474,37 +486,37 @@ std::vector<Picture> viewPictures() {
     // the door holds what lies there. The red key stays in the door's lock on the left.
     cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0x3a2e26)}, {1, Color::hex(0x1e1814)}}));
     cv.fill(roundRect({40, 250, 400, 70}), Color::hex(0x2e221c));
-    for (double y : {100.0, 180.0}) {
+    for (double y : {128.0, 206.0}) {
       wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
       shadeBelow(cv, {70, y + 9, 340, 10}, .5);
     }
     // Upper shelf: a projector and two reels; middle: stacks of film cans with labels.
     castShadow(cv, 3, 3, 4, .5, [&] {
-      metal(cv, roundRect({100, 64, 70, 36}, 5), Color::hex(0x5a5e66), 2);
-      metal(cv, roundRect({170, 74, 18, 14}, 2), Color::hex(0x3a3e46), 1.5);
-      for (double x : {116.0, 150.0}) metal(cv, ellipse(x, 52, 16), Color::hex(0x9aa0a8), 2);
+      metal(cv, roundRect({100, 92, 70, 36}, 5), Color::hex(0x5a5e66), 2);
+      metal(cv, roundRect({170, 102, 18, 14}, 2), Color::hex(0x3a3e46), 1.5);
+      for (double x : {116.0, 150.0}) metal(cv, ellipse(x, 80, 16), Color::hex(0x9aa0a8), 2);
     });
-    cv.fill(ellipse(186, 81, 4), palette::kHighlight.alpha(.7));
+    cv.fill(ellipse(186, 109, 4), palette::kHighlight.alpha(.7));
     for (double x = 230; x < 400; x += 40)
       castShadow(cv, 2, 2, 3, .4, [&] {
-        metal(cv, roundRect({x, 70, 34, 30}, 3), Color::hex(0x8a8e96), 1.5);
-        cv.fill(roundRect({x + 5, 80, 24, 8}, 1), kOrange.alpha(.8));
+        metal(cv, roundRect({x, 98, 34, 30}, 3), Color::hex(0x8a8e96), 1.5);
+        cv.fill(roundRect({x + 5, 108, 24, 8}, 1), kOrange.alpha(.8));
       });
     for (double x = 86; x < 400; x += 52)
       for (int h = 0; h < 3; ++h)
         castShadow(cv, 2, 2, 3, .4, [&] {
-          metal(cv, ellipse(x + 20, 176 - h * 11, 22, 6), Color::hex(0x8a8e96 + h * 0x080808), 1.5);
-          cv.fill(ellipse(x + 20, 176 - h * 11, 8, 2), kOrange.alpha(.6));
+          metal(cv, ellipse(x + 20, 202 - h * 11, 22, 6), Color::hex(0x8a8e96 + h * 0x080808), 1.5);
+          cv.fill(ellipse(x + 20, 202 - h * 11, 8, 2), kOrange.alpha(.6));
         });
     // The bare bulb on its flex.
-    cv.stroke(segment(300, 0, 300, 30), palette::kPlum, 1.5);
-    metal(cv, roundRect({295, 28, 10, 8}, 1), palette::kBrass, 1);
-    shade(cv, ellipse(300, 44, 9, 11), palette::kHighlight, {.bevel = 1, .gloss = .8});
-    glow(cv, ellipse(300, 44, 8, 10));
+    cv.stroke(segment(300, 0, 300, 56), palette::kPlum, 1.5);
+    metal(cv, roundRect({295, 54, 10, 8}, 1), palette::kBrass, 1);
+    shade(cv, ellipse(300, 70, 9, 11), palette::kHighlight, {.bevel = 1, .gloss = .8});
+    glow(cv, ellipse(300, 70, 8, 10));
     // The low shelf where the paper lies.
     castShadow(cv, 2, 4, 5, .5, [&] {
-      wood(cv, roundRect({116, 288, 124, 10}, 1), {116, 288, 124, 10}, kTeak, Grain::Across, 2);
-      for (double x : {124.0, 226.0}) wood(cv, roundRect({x, 298, 6, 22}), {x, 298, 6, 22}, kCocoa, Grain::Along, 1);
+      wood(cv, roundRect({116, 280, 124, 10}, 1), {116, 280, 124, 10}, kTeak, Grain::Across, 2);
+      for (double x : {124.0, 226.0}) wood(cv, roundRect({x, 290, 6, 30}), {x, 290, 6, 30}, kCocoa, Grain::Along, 1);
     });
     // The door frame, and the door open inwards on the left with the red key in its lock.
     for (double x : {0.0, 444.0}) wood(cv, roundRect({x, 0, 36, 320}), {x, 0, 36, 320}, kTeak, Grain::Along, 2);
@@ -512,9 +524,9 @@ std::vector<Picture> viewPictures() {
     castShadow(cv, 6, 2, 10, .55, [&] {
       wood(cv, polygon({{36, 0}, {92, 18}, {92, 302}, {36, 320}}), {36, 0, 56, 320}, darken(kTeak, .1), Grain::Along, 2);
     });
-    metal(cv, polygon({{76, 150}, {88, 152}, {88, 184}, {76, 184}}), palette::kBerry, 1.2);
-    cv.at(82, 168, 90, .22, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
-  }));
+    metal(cv, polygon({{68, 140}, {88, 144}, {88, 200}, {68, 200}}), palette::kBrass, 1.2);
+    cv.at(78, 164, 125, .34, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
+  }, backroomLight));
   auto dvdBody = [](Canvas& cv, bool open) {
     // The player on the television's teak stand, the set's wooden foot above it.
     nearWall(cv, 40);
