@@ -528,16 +528,19 @@ std::vector<Picture> viewPictures() {
     cv.at(78, 164, 125, .34, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
   }, backroomLight));
   auto dvdBody = [](Canvas& cv, bool open) {
-    // The player on the television's teak stand, the set's wooden foot above it.
-    nearWall(cv, 40);
-    wood(cv, roundRect({0, 0, 480, 34}, 0), {0, 0, 480, 34}, kTeak, Grain::Across, 3);
-    shadeBelow(cv, {0, 34, 480, 14}, .45);
-    wood(cv, roundRect({0, 300, 480, 20}), {0, 300, 480, 20}, kCocoa, Grain::Across, 2);
-    cv.fill(roundRect({0, 40, 480, 260}), darken(kCocoa, .25));
-    castShadow(cv, 3, 8, 10, .55, [&] { metal(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0x2a2a30), 3); });
-    cv.stroke(segment(36, 114, 444, 114), palette::kHighlight.alpha(.3), 1.2);
+    // The player on the shelf of the television's teak stand: the stand's top above, its sides and its dark back.
+    wood(cv, roundRect(kScreen), kScreen, darken(kCocoa, .2), Grain::Across, 0);
+    innerShadow(cv, roundRect({24, 40, 432, 262}), 8, 14, .6);
+    wood(cv, roundRect({0, 0, 480, 40}), {0, 0, 480, 40}, kTeak, Grain::Across, 3);
+    shadeBelow(cv, {0, 40, 480, 18}, .5);
+    for (double x : {0.0, 456.0}) wood(cv, roundRect({x, 36, 24, 284}), {x, 36, 24, 284}, kTeak, Grain::Along, 2);
+    wood(cv, roundRect({0, 300, 480, 20}), {0, 300, 480, 20}, kTeak, Grain::Across, 2);
+    castShadow(cv, 3, 8, 10, .55, [&] {
+      shade(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0x2e2e36), {.bevel = 3, .gloss = .35});
+    });
+    metal(cv, roundRect({30, 114, 420, 6}, 2), palette::kSteel, 1);
     for (double x : {60.0, 420.0}) shade(cv, roundRect({x - 12, 298, 24, 6}, 2), Color::hex(0x1a1a20));
-    for (double x = 340; x < 430; x += 8) cv.stroke(segment(x, 132, x, 162), palette::kPlum, 2.5);
+    for (double x = 340; x < 430; x += 8) cv.stroke(segment(x, 134, x, 162), palette::kPlum, 2.5);
     if (open) {
       // The tray slid out, its round well empty but for what lies in it.
       castShadow(cv, 2, 6, 8, .5, [&] {
@@ -547,7 +550,9 @@ std::vector<Picture> viewPictures() {
       shade(cv, roundRect({120, 200, 240, 22}, 3), Color::hex(0x101014), {.bevel = -2});
       return;
     }
-    shade(cv, roundRect({60, 140, 260, 20}, 3), palette::kPlum, {.bevel = -1.5});
+    // A dark display window and the disc slot.
+    shade(cv, roundRect({60, 138, 260, 24}, 3), Color::hex(0x14242a), {.bevel = -1.5});
+    cv.fill(roundRect({66, 142, 248, 6}, 2), Color::hex(0x4a8a8a).alpha(.25));
     shade(cv, roundRect({120, 190, 240, 10}, 2), Color::hex(0x101014), {.bevel = -1});
     // The five buttons with their symbols: back, play, pause, stop, speed.
     for (int b = 0; b < 5; ++b) {
