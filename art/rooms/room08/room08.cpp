@@ -99,19 +99,6 @@ namespace {
 
 const Theme& t = kBoatTheme;
 
-// A rose painted straight onto the planks in the boat's folk style, flat and faded: decoration, not a panel that
-// opens, and never a code.
-void paintedRose(Canvas& cv, Rect r) {
-  const Point c = r.center();
-  const double s = std::min(r.w, r.h) / 40;
-  const Color petal = mix(Color::hex(0xd86a5c), t.wall, .35), leafGreen = mix(kLeaf, t.wall, .4);
-  cv.at(c.x, c.y, 0, s, [&] {
-    for (double side : {-1.0, 1.0}) cv.at(side * 11, 2, side * 70, 1, [&] { cv.fill(leaf(12, 5), leafGreen); });
-    for (int i = 0; i < 5; ++i) cv.at(0, 0, i * 72.0, 1, [&] { cv.fill(ellipse(0, -5, 4.5, 6), petal); });
-    cv.fill(ellipse(0, 0, 3.2), mix(Color::hex(0xf2c14e), t.wall, .35));
-  });
-}
-
 void boatPorthole(Canvas& cv, Point c, double r) {
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     brass(cv, ellipse(c.x, c.y, r), 1.6);
@@ -128,6 +115,12 @@ void boatPorthole(Canvas& cv, Point c, double r) {
   });
 }
 
+// Every porthole of the cabin wears its lace.
+void dressedPorthole(Canvas& cv, Point c, double r) {
+  boatPorthole(cv, c, r);
+  laceCurtain(cv, c, r);
+}
+
 // A shelf board on brackets: its top edge at `top`, from x to x + w.
 void shelf(Canvas& cv, double x, double top, double w) {
   shadeBelow(cv, {x, top + 4, w, 8}, .45);
@@ -142,9 +135,11 @@ void shelf(Canvas& cv, double x, double top, double w) {
 // The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.
 void wall0(Canvas& cv) {
   cabinShell(cv, t);
-  boatPorthole(cv, {110, 92}, 20);
-  boatPorthole(cv, {330, 92}, 20);
-  paintedRose(cv, {250, 150, 60, 40});
+  dressedPorthole(cv, {110, 92}, 20);
+  dressedPorthole(cv, {330, 92}, 20);
+  canalPainting(cv, {252, 118, 50, 56});
+  brassLamp(cv, {414, 100}, 44, -1);
+  rug(cv, t, 130, 350, .3, .78, Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), false);
   // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
   shelf(cv, 165, kBottleOnWall.drawAt.y + 27, 80);  // the bottle is 27 units tall at its scale
   shelf(cv, 70, kBatteryOnWall.drawAt.y + 18, 80);
@@ -159,17 +154,18 @@ void wall0(Canvas& cv) {
 // The cabin's bench sofa: red cushions on a wooden base, the spot on its seat.
 void wall1(Canvas& cv) {
   cabinShell(cv, t);
-  boatPorthole(cv, {170, 96}, 18);
-  boatPorthole(cv, {330, 96}, 18);
-  for (double x : {72.0, 376.0}) paintedRose(cv, {x, 140, 40, 40});
-  const Rect seat = fromSpot(kSofaOnWall);
+  dressedPorthole(cv, {170, 96}, 18);
+  dressedPorthole(cv, {330, 96}, 18);
+  canalPainting(cv, {222, 70, 56, 62});
+  brassLamp(cv, {66, 104}, 44, 1);
+  ropeCoil(cv, {392, 112}, 46);
+  rug(cv, t, 130, 370, .3, .8, Color::hex(0x8a3a34), Color::hex(0xe8c87a), false);
   contactShadow(cv, 250, 262, 110, 5);
-  wood(cv, roundRect({140, 222, 220, 38}, 2), {140, 222, 220, 38}, t.timber, Grain::Across, 1.2);
-  for (double x = 150; x < 350; x += 50) cv.stroke(roundRect({x, 228, 40, 26}, 2), t.motif.alpha(.8), 1);
-  fabric(cv, roundRect({142, 146, 216, 56}, 10), darken(t.cloth, .1), 3);  // back cushions
+  tongueAndGroove(cv, {140, 222, 220, 38}, t.timber);                      // the sofa's base: plain boards
+  fabric(cv, roundRect({142, 146, 216, 56}, 10), darken(t.cloth, .1), 3);  // the back cushion, buttoned all along
+  for (double x = 156; x < 350; x += 12) stud(cv, x, 166, 1.1, darken(t.accent, .2));
   for (double x : {150.0, 250.0}) fabric(cv, roundRect({x, 196, 100, 30}, 8), t.cloth, 3);
-  for (double x : {170.0, 230.0, 270.0, 330.0}) stud(cv, x, 170, 1.6, t.accent);
-  (void)seat;
+  knittedBlanket(cv, {318, 140, 36, 62});
 }
 
 // The iron stove on its tiled hearth, flue up through the roof; the hammer lies on the hearth.
@@ -184,6 +180,9 @@ void stove(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
     metal(cv, roundRect({r.x, r.y, r.w, r.h - 8}, 4), kIron, 1.6);
     metal(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, 8}, 2), darken(kIron, .1), 1);
+    // The brass rail round the top, where tea towels dry.
+    for (double x : {r.x - 2, r.right() + 2}) tube(cv, segment(x, r.y - 4, x, r.y - 11), darken(kBrass, .15), 1.6);
+    tube(cv, segment(r.x - 4, r.y - 11, r.right() + 4, r.y - 11), kBrass, 2);
     Rect door{r.x + 14, r.y + 14, r.w - 28, r.h - 40};
     shade(cv, roundRect(door, 3), darken(kIron, .2), {.bevel = -1});
     cv.clip(roundRect(door.inset(5), 2), [&] {
@@ -202,8 +201,9 @@ void wall2(Canvas& cv) {
   cabinShell(cv, t);
   const Rect spot = fromSpot(kStoveOnWall);
   stove(cv, {spot.x + 10, spot.y - 30, spot.w - 20, spot.h - 30});
-  boatPorthole(cv, {300, 96}, 18);
-  paintedRose(cv, {240, 150, 56, 40});
+  dressedPorthole(cv, {300, 96}, 18);
+  canalPainting(cv, {186, 84, 70, 62});
+  brassLamp(cv, {414, 104}, 44, -1);
   // The stove's coal scuttle, heaped so that it plainly holds coal and nothing else.
   contactShadow(cv, 388, 240, 30, 3);
   Rng rng(8);
@@ -235,7 +235,10 @@ void desk(Canvas& cv, Rect spot) {
 
 void wall3(Canvas& cv) {
   cabinShell(cv, t);
-  boatPorthole(cv, {90, 100}, 18);
+  dressedPorthole(cv, {90, 100}, 18);
+  ropeCoil(cv, {92, 132}, 40);
+  brassLamp(cv, {316, 96}, 44, -1);
+  rug(cv, t, 110, 300, .35, .8, Color::hex(0x4a6a3a), Color::hex(0xf0dfb0), false);
   desk(cv, fromSpot(kDeskOnWall));
   const Rect lock = fromSpot(kLockOnWall);
   lockPlate(cv, {lock.x + 24, lock.y + 26, lock.w - 40, lock.h - 50});

@@ -1,5 +1,5 @@
-// Room 8, a narrowboat's cabin at dusk: a planked hull painted bottle green, red and cream panels with painted
-// roses, brass portholes, a squat iron stove. The walls' props are painted once and seen again, nearer, by the
+// Room 8, a narrowboat's cabin at dusk: a planked hull painted bottle green, lace at the brass portholes, a painted
+// panel, brass oil lamps, a squat iron stove. The walls' props are painted once and seen again, nearer, by the
 // close-ups.
 #pragma once
 
@@ -30,6 +30,14 @@ Point lockWindowCentre(Rect plate, int window);
 // (bit 0 top, 1 upper right, 2 lower right, 3 bottom, 4 lower left, 5 upper left, 6 middle).
 void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink);
 unsigned segmentsOf(int digit);
+
+// The cabin's dressing, each one of a kind on its wall.
+void laceCurtain(Canvas& cv, Point porthole, double radius);         // a valance and two tied drops round a porthole
+void canalPainting(Canvas& cv, Rect r);                              // painted flat on the planks
+void brassLamp(Canvas& cv, Point bracket, double size, int facing);  // facing +1: the lamp hangs right of the bracket
+void ropeCoil(Canvas& cv, Point hook, double size);
+void knittedBlanket(Canvas& cv, Rect r);
+void tongueAndGroove(Canvas& cv, Rect r, Color c);  // plain boarding, no panel that could open
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

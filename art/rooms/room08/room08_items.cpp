@@ -31,7 +31,7 @@ unsigned lightStrokes(int i) {
 
 void battery(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .4, [&] {
-    cv.at(90, 90, -20, 1, [&] {
+    cv.at(88, 92, -20, 1.25, [&] {  // as large as its box allows: it lies small on the wall
       metal(cv, roundRect({-62, -26, 112, 52}, 8), Color::hex(0x2c2a34), 1.6);
       metal(cv, roundRect({-20, -26, 70, 52}, 6), Color::hex(0xd8402e), 1.4);
       metal(cv, roundRect({50, -12, 14, 24}, 3), kBrass, 1);
