@@ -125,10 +125,34 @@ void wall1(Canvas& cv) {
   floorPlant(cv, 440, 300, 76, false);
 }
 
+// A low bed of mixed small flowers along the chest's top: daisies, forget-me-nots and buttercups scattered by
+// chance among the leaves, no tulip among them and no kind standing alone or in a few.
+void mixedBed(Canvas& cv, Rect r) {
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 46; i++) {
+    const double x = rng.uniform(r.x, r.right()), a = rng.uniform(-70, 70);
+    cv.at(x, r.bottom(), a, 1, [&] { veinedLeaf(cv, rng.uniform(8, 14), rng.uniform(3, 4.5), kLeaf); });
+  }
+  for (int i = 0; i < 60; i++) {
+    const double x = rng.uniform(r.x + 2, r.right() - 2), y = rng.uniform(r.y, r.bottom() - 5);
+    const double k = rng.uniform();
+    if (k < .4) {
+      for (int p = 0; p < 8; p++)
+        cv.at(x, y, p * 45.0, 1, [&] { cv.fill(ellipse(0, -1.6, .7, 1.4), Color::hex(0xf6f0e0)); });
+      cv.fill(ellipse(x, y, .9), Color::hex(0xf0c040));
+    } else if (k < .75) {
+      for (int p = 0; p < 5; p++) cv.at(x, y, p * 72.0, 1, [&] { cv.fill(ellipse(0, -1, .9), Color::hex(0x6a8ad8)); });
+      cv.fill(ellipse(x, y, .5), Color::hex(0xf6e070));
+    } else {
+      shade(cv, ellipse(x, y, 1.6), Color::hex(0xf2c83a), {.bevel = .3, .gloss = .5});
+    }
+  }
+}
+
 void wall2(Canvas& cv) {
   glasshouseShell(cv, 2);
   fitCentered(cv, kChestNear, fitted(kChestNear, fromSpot(kNumLockOnWall)), [&] { seedChest(cv); });
-  for (double x : {200.0, 320.0}) cv.at(x, 150, 0, .55, [&] { tulip(cv, 0, 0, 40, Color::hex(0xd8484a)); });
+  mixedBed(cv, {184, 140, 152, 17});
   floorPlant(cv, 80, 262, 76, false);
   floorPlant(cv, 410, 236, 60, true);
   pendantLamp(cv, {228, 0, 64, 64});
