@@ -24,9 +24,10 @@ constexpr Point inPanel(tutorial::Point p) {
 
 void clasp(Canvas& cv, double cx, double y, double scale) {
   cv.at(cx, y, 0, scale, [&] {
+    // A plain hasp: the strap from the lid hooks over a catch on the front, no hole in it.
     brass(cv, roundRect({-6, 0, 12, 15}, 3), 1.4);
-    cv.fill(ellipse(0, 9, 2.2), kPlum);
     stud(cv, 0, 3.5, 1.6);
+    metal(cv, roundRect({-4.5, 9, 9, 3.5}, 1.6), darken(kBrass, .2), .6);
   });
 }
 
