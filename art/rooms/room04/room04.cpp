@@ -213,9 +213,16 @@ void wall1(Canvas& cv) {
   for (double x = 234; x < 392; x += 18) cv.stroke(segment(x, 156, x, 206), palette::kPlum.alpha(.2), 1.5);
   for (double x : {250.0, 340.0}) fabric(cv, roundRect({x, 170, 44, 30}, 10), kMustard, 2);
   const Rect c = fromSpot(kCabinetOnWall);
-  castShadow(cv, 2, 3, 3, .3, [&] { metal(cv, roundRect(c, 3), palette::kGold, 2); });
-  shade(cv, roundRect(c.inset(5), 2), darken(palette::kGold, .15), {.bevel = -1});
-  stud(cv, c.right() - 10, c.centerY(), 2.5, palette::kBrass);
+  // The gilt cabinet on its little feet: a moulded door with scrolls in its corners and a knob.
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    metal(cv, roundRect({c.x, c.y, c.w, c.h - 4}, 3), palette::kGold, 2);
+    for (double x : {c.x + 3, c.right() - 9}) metal(cv, roundRect({x, c.bottom() - 5, 6, 5}, 1), palette::kBrass, 1);
+  });
+  shade(cv, roundRect({c.x + 5, c.y + 4, c.w - 10, c.h - 12}, 2), darken(palette::kGold, .15), {.bevel = -1});
+  for (double x : {c.x + 9, c.right() - 9})
+    for (double y : {c.y + 8, c.bottom() - 12}) cv.stroke(ellipse(x, y, 2.4), darken(palette::kGold, .4), .9);
+  stud(cv, c.right() - 12, c.centerY() - 2, 2.5, palette::kBrass);
+  for (double x : {206.0, 404.0}) wood(cv, roundRect({x, 232, 6, 8}, 1), {x, 232, 6, 8}, kCocoa, Grain::Along, 1);
   globeLamp(cv, 130, 50);
 }
 
@@ -623,9 +630,11 @@ std::vector<Picture> viewPictures() {
       shade(cv, roundRect({kTrunkDigitAt[i].x - 3, kTrunkDigitAt[i].y - 3, kDigitW + 6, kDigitH + 6}, 4),
             palette::kPlum, {.bevel = -1.5});
     }
-    // Leather handles at the sides.
-    for (const char* handle : {"M84 250 Q92 270 100 250", "M380 250 Q388 270 396 250"})
-      tube(cv, svgPath(handle), kCocoa, 5);
+    // Leather carrying straps at the sides, held by brass loops.
+    for (double x : {80.0, 364.0}) {
+      castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 244, 36, 10}, 4), kCocoa, {.bevel = 1.2}); });
+      for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), palette::kBrass, 1);
+    }
   };
   v.push_back(view(kTrunk, [trunkBody](Canvas& cv) { trunkBody(cv, false); }));
   v.push_back(view(kTrunk2, [trunkBody](Canvas& cv) { trunkBody(cv, true); }));
