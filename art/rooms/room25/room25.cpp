@@ -30,6 +30,8 @@ using namespace palette;
 
 namespace {
 
+constexpr Color kLeather = Color::hex(0x5a3420);
+
 // A wall face of the compartment: book-matched veneer panels between brass beads, a dado rail and a darker lower
 // panel, a brass rail under the ceiling.
 void veneerFace(Canvas& cv, Rect area) {
@@ -67,18 +69,38 @@ void carpet(Canvas& cv, double w, double h) {
   shadeBelow(cv, {0, 0, w, 40}, .5);
 }
 
-// Suitcases on the brass luggage rack under the ceiling.
-void luggageRack(Canvas& cv, Rect r) {
+// The brass luggage rack under the ceiling, with two suitcases or with a rolled rug and a wicker basket.
+enum class RackLoad { Suitcases, RugAndBasket };
+void luggageRack(Canvas& cv, Rect r, RackLoad load) {
   castShadow(cv, 2, 4, 3, .45, [&] {
-    const Color cases[2] = {Color::hex(0x8a5a30), Color::hex(0x2f4a6a)};
-    double x = r.x + 10;
-    for (int i = 0; i < 2; i++) {
-      double w = i ? r.w * .34 : r.w * .44;
-      Rect c{x, r.bottom() - 30 + i * 6.0, w, 30 - i * 6.0};
-      shade(cv, roundRect(c, 4), cases[i], {.bevel = 1.2});
-      for (double k : {.25, .75}) cv.fill(roundRect({c.x + c.w * k - 2, c.y, 4, c.h}), darken(cases[i], .35));
-      shade(cv, roundRect({c.centerX() - 7, c.y - 4, 14, 5}, 2), darken(cases[i], .3), {.bevel = .6});
-      x += w + 8;
+    if (load == RackLoad::Suitcases) {
+      const Color cases[2] = {Color::hex(0x8a5a30), Color::hex(0x2f4a6a)};
+      double x = r.x + 10;
+      for (int i = 0; i < 2; i++) {
+        double w = i ? r.w * .34 : r.w * .44;
+        Rect c{x, r.bottom() - 30 + i * 6.0, w, 30 - i * 6.0};
+        shade(cv, roundRect(c, 4), cases[i], {.bevel = 1.2});
+        for (double k : {.25, .75}) cv.fill(roundRect({c.x + c.w * k - 2, c.y, 4, c.h}), darken(cases[i], .35));
+        shade(cv, roundRect({c.centerX() - 7, c.y - 4, 14, 5}, 2), darken(cases[i], .3), {.bevel = .6});
+        x += w + 8;
+      }
+    } else {
+      // A travelling rug rolled and strapped, seen end on its length, and a lidded wicker basket.
+      Rect roll{r.x + 8, r.bottom() - 18, r.w * .5, 18};
+      fabric(cv, roundRect(roll, 9), Color::hex(0x3a6a4a), 2);
+      for (double k = roll.x + 6; k < roll.right() - 4; k += 8)
+        cv.fill(roundRect({k, roll.y, 2.4, roll.h}), Color::hex(0xc8963e, .55));
+      for (double k : {.3, .7}) shade(cv, roundRect({roll.x + roll.w * k - 2, roll.y - 1, 4, roll.h + 2}, 1), kLeather);
+      Rect basket{roll.right() + 8, r.bottom() - 26, r.w * .34, 26};
+      const Shape weave = roundRect(basket, 4);
+      shade(cv, weave, Color::hex(0xc8a060), {.bevel = 1});
+      cv.clip(weave, [&] {
+        for (double y = basket.y + 3; y < basket.bottom(); y += 4)
+          cv.stroke(segment(basket.x, y, basket.right(), y), Color::hex(0x8a6a34, .7), 1);
+        for (double x = basket.x + 4; x < basket.right(); x += 6)
+          cv.stroke(segment(x, basket.y, x, basket.bottom()), Color::hex(0x8a6a34, .45), .8);
+      });
+      shade(cv, roundRect({basket.x - 2, basket.y - 3, basket.w + 4, 6}, 3), Color::hex(0xa8844a), {.bevel = .8});
     }
     for (double y : {r.bottom(), r.bottom() + 6}) tube(cv, segment(r.x, y, r.right(), y), kBrass, 2.4);
     for (double x2 : {r.x + 4, r.right() - 4}) tube(cv, segment(x2, r.bottom() + 6, x2, r.bottom() + 20), kBrass, 2);
@@ -89,15 +111,17 @@ void shelfWithMugs(Canvas& cv, Rect r) {
   castShadow(cv, 1, 3, 2, .45, [&] {
     wood(cv, roundRect({r.x, r.bottom() - 6, r.w, 6}, 1.5), r, kTrainTheme.timber, Grain::Across, 1);
   });
-  const Color mugs[3] = {Color::hex(0x2f5f7a), kCream, Color::hex(0xb8362e)};
+  // One set of the coach's cream enamel mugs.
+  const Color mug = kCream;
   for (int i = 0; i < 3; i++) {
     double x = r.x + 8 + i * (r.w - 16) / 3;
-    shade(cv, roundRect({x, r.bottom() - 20, 13, 14}, 3), mugs[i], {.bevel = 1, .gloss = .4});
+    shade(cv, roundRect({x, r.bottom() - 20, 13, 14}, 3), mug, {.bevel = 1, .gloss = .4});
+    cv.fill(roundRect({x, r.bottom() - 20, 13, 1.6}, .8), darken(mug, .45));
     cv.stroke(
         svgPath("M" + std::to_string(x + 13) + " " + std::to_string(r.bottom() - 17) + " C" + std::to_string(x + 19) +
                 " " + std::to_string(r.bottom() - 17) + " " + std::to_string(x + 19) + " " +
                 std::to_string(r.bottom() - 9) + " " + std::to_string(x + 13) + " " + std::to_string(r.bottom() - 9)),
-        darken(mugs[i], .2), 1.6);
+        darken(mug, .2), 1.6);
   }
 }
 
@@ -134,19 +158,29 @@ void nightWindow(Canvas& cv, Rect r) {
   innerShadow(cv, roundRect(g, 7), 1.5, 2, .5);
 }
 
-// Two suitcases standing on the floor, one on the other.
-void suitcases(Canvas& cv, Rect r) {
+// A canvas trunk on the floor, strapped in leather with brass corners, and a striped hatbox on it.
+void trunkAndHatbox(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
   castShadow(cv, 3, 3, 3, .45, [&] {
-    Rect a{r.x, r.bottom() - r.h * .55, r.w, r.h * .55};
-    Rect b{r.x + r.w * .1, r.y + r.h * .1, r.w * .8, r.h * .35};
-    for (Rect c : {a, b}) {
-      Color col = c.w == r.w ? Color::hex(0x8a5a30) : Color::hex(0x6a2a2a);
-      shade(cv, roundRect(c, 5), col, {.bevel = 1.4});
-      for (double k : {.2, .8}) cv.fill(roundRect({c.x + c.w * k - 2, c.y, 4, c.h}), darken(col, .35));
-      for (double k : {.2, .8}) stud(cv, c.x + c.w * k, c.y + 4, 1.6);
-    }
-    shade(cv, roundRect({b.centerX() - 8, b.y - 5, 16, 6}, 2), darken(Color::hex(0x6a2a2a), .3), {.bevel = .6});
+    const Color canvasGreen = Color::hex(0x56603e);
+    Rect trunk{r.x, r.bottom() - r.h * .5, r.w, r.h * .5};
+    shade(cv, roundRect(trunk, 3), canvasGreen, {.bevel = 1.4});
+    shade(cv, roundRect({trunk.x, trunk.y, trunk.w, 5}, 2), darken(canvasGreen, .25), {.bevel = .6});
+    for (double k : {.3, .7}) shade(cv, roundRect({trunk.x + trunk.w * k - 2.5, trunk.y, 5, trunk.h}, 1), kLeather);
+    for (double x : {trunk.x, trunk.right() - 6})
+      for (double y : {trunk.y, trunk.bottom() - 6}) brass(cv, roundRect({x, y, 6, 6}, 1.5), .6);
+    // The hatbox: a drum seen a little from above, its lid and stripes.
+    Rect box{r.x + r.w * .16, r.y + r.h * .12, r.w * .6, r.h * .36};
+    Shape drum = roundRect({box.x, box.y + 4, box.w, box.h - 4}, 3);
+    shade(cv, drum, kCream, {.bevel = 1});
+    cv.clip(drum, [&] {
+      for (double x = box.x + 2; x < box.right(); x += 7) cv.fill(roundRect({x, box.y, 3, box.h}), kTrainTheme.accent);
+    });
+    shade(cv, ellipse(box.centerX(), box.y + 4, box.w / 2 + 1, 4.5), darken(kCream, .1), {.bevel = .8});
+    cv.stroke(svgPath("M" + std::to_string(box.centerX() - 6) + " " + std::to_string(box.y + 2) + " Q" +
+                      std::to_string(box.centerX()) + " " + std::to_string(box.y - 8) + " " +
+                      std::to_string(box.centerX() + 6) + " " + std::to_string(box.y + 2)),
+              kLeather, 1.4);
   });
 }
 
@@ -170,11 +204,35 @@ void washstand(Canvas& cv, Rect r) {
   glass(cv, ellipseIn(m.inset(4)), Color::hex(0xa8c0d0));
 }
 
-void coatPegs(Canvas& cv, Rect r) {
+void pegRail(Canvas& cv, Rect r) {
   castShadow(cv, 1, 3, 2, .45, [&] {
     wood(cv, roundRect({r.x, r.y, r.w, 7}, 2), r, kTrainTheme.timber, Grain::Across);
   });
   for (int i = 0; i < 3; i++) stud(cv, r.x + 10 + i * (r.w - 20) / 2, r.y + 3.5, 2.4, darken(kTrainTheme.timber, .3));
+}
+
+// By the washstand: a striped hand towel and a drawstring sponge bag.
+void towelPegs(Canvas& cv, Rect r) {
+  pegRail(cv, r);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    Rect towel{r.x + 2, r.y + 3, 24, 44};
+    Shape t = roundRect(towel, 2);
+    fabric(cv, t, kCream, 1.6);
+    cv.clip(t, [&] {
+      for (double y : {towel.y + 30, towel.y + 35}) cv.fill(roundRect({towel.x, y, towel.w, 2.4}), kTrainTheme.cloth);
+    });
+    const double bx = r.right() - 12;
+    cv.stroke(segment(bx - 3, r.y + 4, bx, r.y + 14), kLeather, 1);
+    fabric(cv,
+           svgPath("M" + std::to_string(bx - 8) + " " + std::to_string(r.y + 14) + " L" + std::to_string(bx + 8) + " " +
+                   std::to_string(r.y + 14) + " L" + std::to_string(bx + 11) + " " + std::to_string(r.y + 34) + " L" +
+                   std::to_string(bx - 11) + " " + std::to_string(r.y + 34) + "Z"),
+           Color::hex(0x8a3a3a), 1.6);
+  });
+}
+
+void coatPegs(Canvas& cv, Rect r) {
+  pegRail(cv, r);
   // A wool coat and a knitted hat on the pegs.
   castShadow(cv, 2, 3, 3, .45, [&] {
     double x = r.x + 10, y = r.y + 3;
@@ -192,7 +250,7 @@ void coatPegs(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   trainShell(cv);
-  luggageRack(cv, {60, 72, 130, 34});
+  luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {380, 104, 68, 26});
   framedPicture(cv, {386, 142, 56, 40}, FrameShape::Square);
   onWall(cv, bunkNear(), bunk);
@@ -200,7 +258,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   trainShell(cv);
-  onWall(cv, windowNear(), hutWindow);
+  onWall(cv, windowNear(), sleeperWindow);
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBox);
@@ -210,7 +268,7 @@ void wall1(Canvas& cv) {
          Grain::Along, 1.6);
   });
   cv.fill(roundRect(door), darken(kTrainTheme.timber, .6));
-  onWall(cv, doorNear(), hutDoor);
+  onWall(cv, doorNear(), compartmentDoor);
   coatPegs(cv, {60, 96, 80, 80});
 }
 
@@ -221,18 +279,18 @@ void wall2(Canvas& cv) {
   sampler(cv, fromSpot(kSamplerOnWall));
   onWall(cv, strongboxNear(), strongbox);
   onWall(cv, knobChestNear(), knobChest);
-  luggageRack(cv, {50, 72, 120, 34});
+  luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
 }
 
 void wall3(Canvas& cv) {
   trainShell(cv);
   washstand(cv, {276, 170, 76, 70});
   onWall(cv, curtainNear(), [](Canvas& c) { cubby(c, false); });
-  suitcases(cv, {80, 176, 64, 66});
+  trunkAndHatbox(cv, {76, 176, 72, 66});
   framedPicture(cv, {84, 96, 52, 40}, FrameShape::Oval);
   window(cv, kTrainTheme, {160, 84, 80, 70}, true);
   curtains(cv, kTrainTheme, {150, 76, 100, 86});
-  coatPegs(cv, {378, 96, 70, 80});
+  towelPegs(cv, {378, 96, 70, 80});
 }
 
 }  // namespace

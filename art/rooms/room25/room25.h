@@ -36,7 +36,7 @@ Near doorNear();       // wall 1
 void dialFace(Canvas& cv, int face, Rect r);
 void knobFace(Canvas& cv, int face, Rect r);
 // The stars: 0 blue (dot), 1 green (stripes), 2 yellow (ring), each centred in a 180-unit box.
-void hutStar(Canvas& cv, int which);
+void starPiece(Canvas& cv, int which);
 void starSocket(Canvas& cv, int which, Point c);  // the door's socket for that star
 void pokerCard(Canvas& cv, int pips);             // 4: blue triangles, 9: red circles; 180-unit box
 void brush(Canvas& cv);                           // 180-unit box
@@ -50,11 +50,11 @@ void knobChest(Canvas& cv);
 void knobChestOpen(Canvas& cv);
 void bunk(Canvas& cv);
 void toilet(Canvas& cv);
-void hutWindow(Canvas& cv);
+void sleeperWindow(Canvas& cv);
 void windowDirt(Canvas& cv);
 void windowClue(Canvas& cv);
 void cubby(Canvas& cv, bool open);
-void hutDoor(Canvas& cv);
+void compartmentDoor(Canvas& cv);
 void sampler(Canvas& cv, Rect r);  // on wall 2, in wall coordinates
 
 // The prop of `n` fitted onto its wall.

@@ -116,7 +116,7 @@ std::vector<Picture> closeUpPictures() {
            trainShell(cv);
            wallLight(cv, 1);
          });
-         hutWindow(cv);
+         sleeperWindow(cv);
          lightPool(cv, 286, 131, 160, 110, kMoonlight, .35);
          lightPool(cv, 260, 240, 220, 120, kLamplight, .35);
          develop(cv, {.vignette = .45});
@@ -132,7 +132,7 @@ std::vector<Picture> itemPictures() {
   std::vector<Picture> items;
   for (int k = 0; k < 6; k++) {
     const int id = kBigBlueStar + k;
-    if (k < 3) items.push_back(sprite(id, 180, [k](Canvas& cv) { hutStar(cv, k); }));
+    if (k < 3) items.push_back(sprite(id, 180, [k](Canvas& cv) { starPiece(cv, k); }));
     if (k == 3) items.push_back(sprite(id, 180, [](Canvas& cv) { pokerCard(cv, 4); }));
     if (k == 4) items.push_back(sprite(id, 180, [](Canvas& cv) { pokerCard(cv, 9); }));
     if (k == 5) items.push_back(sprite(id, 180, [](Canvas& cv) { brush(cv); }));

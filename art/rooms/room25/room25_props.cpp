@@ -1,5 +1,5 @@
-// The hut's props: the strongbox, the dial box, the knob chest, the bunk, the toilet, the window and its grime, the
-// curtained cubby, the door with its star sockets and the sampler; the stars, cards and brush. Lock props are drawn
+// The compartment's props: the strongbox, the dial box, the knob chest, the bunk, the toilet, the window and its grime,
+// the curtained cubby, the door with its star sockets and the sampler; the stars, cards and brush. Lock props are drawn
 // in their close-up's coordinates from the layout.
 #include <cmath>
 #include <string>
@@ -300,23 +300,21 @@ void toilet(Canvas& cv) {
 
 // ---- the window ----
 
-void hutWindow(Canvas& cv) {
+void sleeperWindow(Canvas& cv) {
   Rect frame{194, 58, 184, 146};
   Rect pane = box(kWindowPane);
   castShadow(cv, 4, 5, 4, .45, [&] { wood(cv, roundRect(frame, 6), frame, kTrainTheme.panel, Grain::Across, 2); });
   cv.clip(roundRect(pane, 3), [&] {
     cv.fill(roundRect(pane),
             Paint::vertical(pane, {{0, Color::hex(0x2c3a6a)}, {.6, Color::hex(0x6a78a8)}, {1, Color::hex(0xa8b0d0)}}));
-    // Snowy peaks at dusk.
-    cv.fill(polygon({{pane.x - 10, pane.bottom()},
-                     {pane.x + 40, pane.y + 50},
-                     {pane.x + 70, pane.y + 80},
-                     {pane.x + 110, pane.y + 36},
-                     {pane.right() + 10, pane.y + 90},
-                     {pane.right() + 10, pane.bottom()}}),
+    // Low rolling fields at dusk, soft and round, running past the train.
+    auto at = [&](double dx, double dy) { return std::to_string(pane.x + dx) + " " + std::to_string(pane.y + dy); };
+    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 74) + " C" + at(20, 58) + " " + at(50, 60) + " " + at(74, 72) +
+                    " C" + at(100, 84) + " " + at(124, 62) + " " + at(170, 70) + " L" + at(170, 130) + "Z"),
             Color::hex(0x5a6a98));
-    cv.fill(polygon({{pane.x + 30, pane.y + 62}, {pane.x + 40, pane.y + 50}, {pane.x + 52, pane.y + 64}}), kCream);
-    cv.fill(polygon({{pane.x + 98, pane.y + 50}, {pane.x + 110, pane.y + 36}, {pane.x + 124, pane.y + 52}}), kCream);
+    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 90) + " C" + at(30, 80) + " " + at(60, 94) + " " + at(96, 88) +
+                    " C" + at(126, 82) + " " + at(150, 90) + " " + at(170, 86) + " L" + at(170, 130) + "Z"),
+            Color::hex(0x46557e));
     cv.fill(roundRect({pane.x, pane.bottom() - 22, pane.w, 22}), Color::hex(0xdce4f0));
   });
   glow(cv, roundRect(pane, 3));
@@ -394,22 +392,29 @@ void cubby(Canvas& cv, bool open) {
 // ---- the door ----
 
 void starSocket(Canvas& cv, int which, Point c) {
+  // An empty socket is a dark star-shaped hollow; its rim carries the colour and the mark of the star that fits it,
+  // so a placed star covers the hollow and leaves the rim around it.
   Color col = kStarColors[which];
-  shade(cv, star(c.x, c.y, kStarRadius / 2 + 3, kStarRadius / 4.5 + 2, 5), darken(col, .2), {.bevel = 1.2});
-  Shape hole = star(c.x, c.y, kStarRadius / 2, kStarRadius / 4.5, 5);
-  cv.fill(hole, darken(col, .65));
-  innerShadow(cv, hole, 1.5, 2, .6);
-  // The pattern of the star that belongs here, faint in the hollow.
-  cv.clip(hole, [&] {
-    if (which == 0) cv.fill(ellipse(c.x, c.y, 4), col.alpha(.8));
+  const double r = kStarRadius / 2, notch = r * .45;
+  Shape rim = star(c.x, c.y, r + 6, notch + 4.5, 5);
+  shade(cv, rim, col, {.bevel = 1.2, .gloss = .3});
+  cv.clip(rim, [&] {
+    for (int i = 0; i < 5; i++) {
+      const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+      const Point tip{c.x + (r + 2.5) * std::cos(a), c.y + (r + 2.5) * std::sin(a)};
+      if (which == 0) cv.fill(ellipse(tip.x, tip.y, 1.7), kCream);
+      if (which == 2) cv.stroke(ellipse(tip.x, tip.y, 1.8), darken(col, .45), 1.1);
+    }
     if (which == 1)
-      for (double k = -24; k < 24; k += 7)
-        cv.stroke(segment(c.x + k, c.y + 20, c.x + k + 20, c.y - 20), col.alpha(.7), 2);
-    if (which == 2) cv.stroke(ellipse(c.x, c.y, 7), col.alpha(.9), 2);
+      for (double k = -40; k < 40; k += 6)
+        cv.stroke(segment(c.x + k, c.y + 30, c.x + k + 24, c.y - 30), lighten(col, .6), 1.6);
   });
+  Shape hole = star(c.x, c.y, r + .5, notch + .3, 5);
+  cv.fill(hole, Color::hex(0x160c0e));
+  innerShadow(cv, hole, 2.5, 3, .85);
 }
 
-void hutDoor(Canvas& cv) {
+void compartmentDoor(Canvas& cv) {
   Rect leaf{142, -320, 264, 1100};
   castShadow(cv, 6, 6, 6, .5,
              [&] { wood(cv, roundRect(leaf, 10), leaf, darken(kTrainTheme.wall, .05), Grain::Along, 1.6); });
@@ -454,7 +459,7 @@ void sampler(Canvas& cv, Rect r) {
 
 // ---- carried things ----
 
-void hutStar(Canvas& cv, int which) {
+void starPiece(Canvas& cv, int which) {
   Color col = kStarColors[which];
   castShadow(cv, 3, 4, 4, .45,
              [&] { shade(cv, star(90, 92, kStarRadius, kStarRadius * .45, 5), col, {.bevel = 3, .gloss = .5}); });
@@ -463,7 +468,7 @@ void hutStar(Canvas& cv, int which) {
     if (which == 0) shade(cv, ellipse(90, 92, 9), kCream, {.bevel = 1.2});
     if (which == 1)
       for (double k = -60; k < 60; k += 12) cv.stroke(segment(90 + k, 140, 90 + k + 40, 40), lighten(col, .6), 4);
-    if (which == 2) cv.stroke(ellipse(90, 92, 16), darken(col, .45), 5);
+    if (which == 2) cv.stroke(ellipse(90, 92, 10.5), darken(col, .45), 5);
   });
 }
 

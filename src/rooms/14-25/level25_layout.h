@@ -3,8 +3,9 @@
 // and its painter. Logical units (480 x 320, y down); pictures are painted at two pixels a unit.
 //
 // A night train's sleeper compartment. Three locks, each tied to its clue by a motif; a value v shows face v + 1:
-//   button lock (wall 1, two round weather dials: face 1 moon, face 2 sun, face 3 cloud) <- behind the window's
-//     dirty pane, once brushed: the same two round frames in the glass, sun left and moon right: 1, 0.
+//   button lock (wall 1, two round weather dials: face 1 moon, face 2 sun, face 3 cloud; both start on cloud) <-
+//     behind the window's dirty pane, once brushed: the same two round frames in the glass, sun left and moon
+//     right: 1, 0.
 //   number lock (wall 2, left wheel tagged by a blue triangle, right wheel by a red circle) <- the two cards: the
 //     curtain's card has four blue triangle pips, the bed's card nine red circle pips: 4, 9.
 //   colour lock (wall 2, three knobs in a rope-bordered panel: face 1 red circle, face 2 green triangle, face 3
