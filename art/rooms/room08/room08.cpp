@@ -126,10 +126,15 @@ void shelf(Canvas& cv, double x, double top, double w) {
   shadeBelow(cv, {x, top + 4, w, 8}, .45);
   wood(cv, roundRect({x, top, w, 4.5}, 1), {x, top, w, 4.5}, lighten(t.timber, .1), Grain::Across, .8);
   for (double bx : {x + 6, x + w - 10}) {
-    wood(cv, polygon({{bx, top + 4}, {bx + 4, top + 4}, {bx + 4, top + 14}}), {bx, top, 4, 14}, t.timber, Grain::Along,
-         .5);
+    // A curved knee, not a plain wedge.
+    const std::string a = std::to_string(bx), b = std::to_string(bx + 4), y0 = std::to_string(top + 4);
+    wood(cv,
+         svgPath("M" + a + " " + y0 + " L" + b + " " + y0 + " L" + b + " " + std::to_string(top + 14) + " Q" + b + " " +
+                 std::to_string(top + 6) + " " + a + " " + y0 + "Z"),
+         {bx, top, 4, 14}, t.timber, Grain::Along, .5);
   }
   brass(cv, roundRect({x - 1, top - 3, w + 2, 1.6}, .8), .4);
+  laceEdging(cv, x + 1, top + 4.5, w - 2);
 }
 
 // The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.

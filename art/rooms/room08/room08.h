@@ -33,6 +33,7 @@ unsigned segmentsOf(int digit);
 
 // The cabin's dressing, each one of a kind on its wall.
 void laceCurtain(Canvas& cv, Point porthole, double radius);         // a valance and two tied drops round a porthole
+void laceEdging(Canvas& cv, double x, double y, double w);           // a shelf's scalloped lace, hanging from y
 void canalPainting(Canvas& cv, Rect r);                              // painted flat on the planks
 void brassLamp(Canvas& cv, Point bracket, double size, int facing);  // facing +1: the lamp hangs right of the bracket
 void ropeCoil(Canvas& cv, Point hook, double size);

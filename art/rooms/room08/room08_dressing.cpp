@@ -67,6 +67,19 @@ void laceCurtain(Canvas& cv, Point c, double r) {
   });
 }
 
+void laceEdging(Canvas& cv, double x, double y, double w) {
+  const double depth = 4.5, step = 3.2;
+  std::string path =
+      "M" + std::to_string(x) + " " + std::to_string(y) + " L" + std::to_string(x + w) + " " + std::to_string(y);
+  for (double xa = x + w; xa > x + .1; xa -= step) {
+    const double xb = std::max(x, xa - step);
+    path += " Q" + std::to_string((xa + xb) / 2) + " " + std::to_string(y + depth + 2) + " " + std::to_string(xb) +
+            " " + std::to_string(y + depth);
+  }
+  path += "Z";
+  castShadow(cv, .6, 1.2, 1, .3, [&] { lace(cv, svgPath(path), {x, y, w, depth + 2}); });
+}
+
 // A panel of the boat's folk painting, laid straight on the planks (no frame, no edge that could lift): a dusk
 // river between poplars in a scrolled cartouche, one big rose with its leaves at its foot.
 void canalPainting(Canvas& cv, Rect r) {
