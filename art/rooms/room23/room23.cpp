@@ -89,20 +89,6 @@ void millShell(Canvas& cv) {
 
 namespace {
 
-// A small millstone on its trestle, standing on the floor.
-void grindingWheel(Canvas& cv, Rect r) {
-  const Theme& t = kMillTheme;
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
-  for (double k : {.12, .78})
-    wood(cv, roundRect({r.x + r.w * k, r.y + r.h * .45, 8, r.h * .55}, 2), r, t.timber, Grain::Along);
-  wood(cv, roundRect({r.x, r.y + r.h * .55, r.w, 10}, 2), r, t.timber, Grain::Across);
-  const double cx = r.centerX(), cy = r.y + r.h * .4, rad = r.h * .36;
-  shade(cv, ellipse(cx, cy, rad), Color::hex(0x8c8a86), {.bevel = 2}, [&] {
-    for (double k = .3; k < 1; k += .18) cv.stroke(ellipse(cx, cy, rad * k), Color::hex(0x6e6c6a).alpha(.5), .8);
-  });
-  stud(cv, cx, cy, 4, kCopper);
-}
-
 // A rack of chisels and files on a board.
 void toolRack(Canvas& cv, Rect r) {
   wood(cv, roundRect(r, 2), r, kMillTheme.panel, Grain::Across);
@@ -113,24 +99,21 @@ void toolRack(Canvas& cv, Rect r) {
   }
 }
 
-// A shelf of rough, uncut crystals: dressing of many sizes, never a count.
-void crystalShelf(Canvas& cv, Rect r) {
-  Rng& rng = cv.rng();
-  const Color tones[] = {Color::hex(0xc9d6e0), Color::hex(0xb49ac8), Color::hex(0xd8c8a0), Color::hex(0x9cc0b0)};
-  for (double x = r.x + 4; x < r.right() - 8;) {
-    const double w = rng.uniform(9, 18), h = rng.uniform(8, 20);
-    Color c = tones[rng.below(4)];
-    shade(cv,
-          polygon({{x, r.bottom()},
-                   {x + w * .2, r.bottom() - h},
-                   {x + w * .6, r.bottom() - h * 1.1},
-                   {x + w, r.bottom() - h * .5},
-                   {x + w, r.bottom()}}),
-          c, {.bevel = .8, .gloss = .6});
-    x += w + rng.uniform(1, 5);
-  }
-  wood(cv, roundRect({r.x, r.bottom(), r.w, 6}, 1), r, kMillTheme.timber, Grain::Across);
-  shadeBelow(cv, {r.x, r.bottom() + 6, r.w, 8}, .35);
+// A hooped oak barrel of grain standing on the floor, a scoop's handle over its rim: one plain piece of dressing.
+void grainBarrel(Canvas& cv, Rect r) {
+  const Theme& t = kMillTheme;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  const double bulge = r.w * .08;
+  auto n = [](double v) { return std::to_string(v); };
+  const Shape body = svgPath("M " + n(r.x + bulge) + " " + n(r.y) + " Q " + n(r.x - bulge) + " " + n(r.centerY()) +
+                             " " + n(r.x + bulge) + " " + n(r.bottom()) + " L " + n(r.right() - bulge) + " " +
+                             n(r.bottom()) + " Q " + n(r.right() + bulge) + " " + n(r.centerY()) + " " +
+                             n(r.right() - bulge) + " " + n(r.y) + " Z");
+  wood(cv, body, r, darken(t.timber, .1), Grain::Along, 1.5);
+  for (double k : {.18, .82})
+    tube(cv, segment(r.x + bulge * .4, r.y + r.h * k, r.right() - bulge * .4, r.y + r.h * k), kIron, 2.6);
+  shade(cv, ellipse(r.centerX(), r.y, r.w / 2 - bulge, 5), Color::hex(0xe0d0a8), {.bevel = -1});
+  tube(cv, segment(r.centerX() + 4, r.y - 1, r.right() - 2, r.y - 16), Color::hex(0x8a5a34), 3);
 }
 
 // A deep mill window with a glimpse of the millrace outside.
@@ -174,8 +157,7 @@ void workbench(Canvas& cv, Rect top) {
 
 void wall0(Canvas& cv) {
   millShell(cv);
-  grindingWheel(cv, {40, 150, 110, 90});
-  crystalShelf(cv, {28, 86, 120, 24});
+  grainBarrel(cv, {62, 172, 62, 68});
   Rect cabinet = fromSpot(kWallLockOnWall);
   castShadow(cv, 2, 3, 3, .5, [&] { shade(cv, roundRect(cabinet, 4), Color::hex(0x4a4652), {.bevel = 2}); });
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
@@ -198,12 +180,10 @@ void wall1(Canvas& cv) {
     fitCentered(cv, kColorBoxNear, boxOnWall, [&] {
       colorBox(cv);
       colorBoxCover(cv);
+      // The knobs stand in their rings as the box is found, pointing up.
+      for (const room::Point& at : {kUpperKnobAt, kLowerKnobAt}) cv.at(at.x, at.y, 0, 1, [&] { knob(cv); });
     });
   });
-  // A loupe and a few polished offcuts on the bench: dressing, no count.
-  shade(cv, ellipse(330, 262, 9, 4), kSteel, {.bevel = .6, .gloss = .8});
-  tube(cv, segment(338, 263, 352, 266), Color::hex(0x5a3a26), 3);
-  crystalShelf(cv, {380, 200, 56, 16});
 }
 
 void wall2(Canvas& cv) {
@@ -236,8 +216,14 @@ void wall3(Canvas& cv) {
   const Point string{kBeadStringAt.x, kBeadStringAt.y};
   // Pegs above the centre's line, the string sagging through it: a quadratic from peg to peg.
   const double pegY = string.y - 10, sagY = string.y + 18;
-  for (double x : {string.x - 44, string.x + 44}) stud(cv, x, pegY, 2.6, kCopper);
   auto num = [](double v) { return std::to_string(v); };
+  // Each end of the cord hangs from an iron hook screwed into a board: flat, angular, plainly not a bead.
+  for (double x : {string.x - 44, string.x + 44}) {
+    shade(cv, roundRect({x - 2, pegY - 11, 4, 8}, .6), kIron, {.bevel = .5});
+    cv.stroke(svgPath("M " + num(x) + " " + num(pegY - 4) + " L " + num(x) + " " + num(pegY + 1) + " Q " + num(x) +
+                          " " + num(pegY + 3) + " " + num(x + (x < string.x ? 3 : -3)) + " " + num(pegY + 1)),
+              kIron, 1.4);
+  }
   cv.stroke(svgPath("M " + num(string.x - 44) + " " + num(pegY) + " Q " + num(string.x) + " " + num(sagY) + " " +
                     num(string.x + 44) + " " + num(pegY)),
             Color::hex(0x3a2a22), 1);
@@ -248,8 +234,6 @@ void wall3(Canvas& cv) {
   }
   millWindow(cv, {50, 70, 70, 90});
   workbench(cv, {150, 210, 230, 10});
-  toolRack(cv, {396, 120, 64, 34});
-  sacks(cv, {392, 186, 70, 56});
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ inline constexpr Rect kDoorNear{160, -40, 180, 373};
 
 // A stone's shape, by item: 0 blue round, 1 green square, 2 yellow triangle; filled into r.
 void stone(Canvas& cv, int kind, Rect r);
+inline constexpr Rect kStoneInPicture{20, 20, 140, 140};  // where the stone's picture holds it
+// Where a stone drawn at `at` (its picture's corner, at kStoneScale) lies, in close-up units.
+Rect stoneBox(room::Point at);
 void socket(Canvas& cv, int kind, Rect r);  // its socket in the door
 // The knob's outline pointing up, centred on (x, y) with radius r: the motif of the colour lock and its picture.
 Shape knobShape(double x, double y, double r);

@@ -151,7 +151,7 @@ std::vector<Picture> itemPictures() {
   std::vector<Picture> items;
   const int stones[3] = {kBigBlueStone, kBigGreenStone, kBigYellowStone};
   for (int kind = 0; kind < 3; kind++)
-    items.push_back({fileOf(stones[kind]), 360, 360, [kind](Canvas& cv) { stone(cv, kind, {20, 20, 140, 140}); }});
+    items.push_back({fileOf(stones[kind]), 360, 360, [kind](Canvas& cv) { stone(cv, kind, kStoneInPicture); }});
   items.push_back({fileOf(kUpperKnob), static_cast<int>(kKnobSize * 2), static_cast<int>(kKnobSize * 2),
                    [](Canvas& cv) { knob(cv); }});
   items.push_back({fileOf(kSwitchOn), 152, 152, [](Canvas& cv) {

@@ -51,10 +51,20 @@ Shape stoneOutline(int kind, Rect r) {
 
 }  // namespace
 
-void stone(Canvas& cv, int kind, Rect r) {
-  const Color c = stoneColor(kind);
+Rect stoneBox(room::Point at) {
+  const double k = kStoneScale;
+  return {at.x + kStoneInPicture.x * k, at.y + kStoneInPicture.y * k, kStoneInPicture.w * k, kStoneInPicture.h * k};
+}
+
+Rect stoneBody(int kind, Rect r) {
   Rect body = r.inset(r.w * .08);
   if (kind == 2) body = {body.x, body.y + body.h * .04, body.w, body.h * .9};
+  return body;
+}
+
+void stone(Canvas& cv, int kind, Rect r) {
+  const Color c = stoneColor(kind);
+  const Rect body = stoneBody(kind, r);
   softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .05)), kPlum.alpha(.5), r.w * .04);
   shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .03, .gloss = 1});
   // Facets between the rim and the table, each lit by how it faces the light from the upper left.
@@ -76,10 +86,12 @@ void stone(Canvas& cv, int kind, Rect r) {
 }
 
 void socket(Canvas& cv, int kind, Rect r) {
+  // The hollow is the stone's own body outline, with a rim in the stone's own colour.
   const Color c = stoneColor(kind);
-  shade(cv, stoneOutline(kind, r.inset(-2.5)), darken(c, .15), {.bevel = 1, .gloss = .3});
-  shade(cv, stoneOutline(kind, r), darken(c, .7), {.bevel = -1.5});
-  innerShadow(cv, stoneOutline(kind, r), 1.5, 1.5, .6);
+  const Rect body = stoneBody(kind, r);
+  shade(cv, stoneOutline(kind, body.inset(-3)), c, {.bevel = 1, .gloss = .5});
+  shade(cv, stoneOutline(kind, body), darken(c, .28), {.bevel = -1.5});
+  innerShadow(cv, stoneOutline(kind, body), 1.5, 1.5, .6);
 }
 
 Shape knobShape(double x, double y, double r) {
@@ -182,15 +194,17 @@ void colorBox(Canvas& cv) {
 }
 
 void colorBoxCover(Canvas& cv) {
+  // A hinged oak lid over the tray: two hinges along its top, a brass lip at its foot to lift it by.
   Rect cover = fromSpot(kYellowStoneInLock).inset(-10);
   castShadow(cv, 1, 2, 2, .5, [&] {
-    brass(cv, roundRect(cover, 6), 1.5);
-    for (double y = cover.y + 10; y < cover.bottom() - 6; y += 6)
-      cv.stroke(segment(cover.x + 10, y, cover.right() - 10, y), darken(kBrass, .3).alpha(.6), 1);
-    stud(cv, cover.x + 6, cover.y + 6, 2);
-    stud(cv, cover.right() - 6, cover.y + 6, 2);
-    stud(cv, cover.x + 6, cover.bottom() - 6, 2);
-    stud(cv, cover.right() - 6, cover.bottom() - 6, 2);
+    wood(cv, roundRect(cover, 6), cover, Color::hex(0x9a6a3e), Grain::Across, 1.8);
+    shade(cv, roundRect(cover.inset(7), 4), Color::hex(0x8a5c34), {.bevel = -1});
+    for (double x : {cover.x + cover.w * .22, cover.right() - cover.w * .22 - 16}) {
+      brass(cv, roundRect({x, cover.y - 3, 16, 9}, 2), .8);
+      stud(cv, x + 4, cover.y + 1.5, 1.4);
+      stud(cv, x + 12, cover.y + 1.5, 1.4);
+    }
+    brass(cv, roundRect({cover.centerX() - 9, cover.bottom() - 5, 18, 8}, 3), 1);
   });
 }
 
@@ -288,9 +302,10 @@ void stoneDoor(Canvas& cv) {
   Rect plaque{198, 132, 132, 56};
   shade(cv, roundRect(plaque, 6), kSlate, {.bevel = 2, .gloss = .2});
   cv.stroke(segment(281, plaque.y + 8, 281, plaque.bottom() - 8), darken(kSlate, .5), 1.5);
-  socket(cv, 0, fromSpot(kBlueSocket.spot).inset(1));
-  socket(cv, 2, fromSpot(kYellowSocket.spot).inset(1));
-  socket(cv, 1, fromSpot(kGreenSocket.spot).inset(2));
+  // Each hollow sits exactly where its stone is drawn, so a set stone fills it.
+  for (auto [kind, at] : {std::pair{0, kBlueSocket.stoneAt}, std::pair{2, kYellowSocket.stoneAt},
+                          std::pair{1, kGreenSocket.stoneAt}})
+    socket(cv, kind, stoneBox(at));
   for (double x : {plaque.x + 6, plaque.right() - 6}) stud(cv, x, plaque.centerY(), 2.4, kSteel);
   tube(cv, ellipse(250, 246, 14), kIron, 4);
   stud(cv, 250, 230, 4, kIron);
