@@ -51,12 +51,15 @@ void door(Canvas& cv, const Theme& t, Rect r, DoorLook look) {
       castShadow(cv, .5, 1.2, .8, .45, [&] {
         for (double y : {58.0, 114.0}) hinge(cv, y);
         brass(cv, roundRect({50, 73, 9, 24}, 4.5));
-        cv.fill(ellipse(54.5, 89, 1.6), look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);
-        cv.fill(polygon({{54, 89}, {55, 89}, {55.9, 94}, {53.1, 94}}), look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);
+        if (look.knobKeyhole) {
+          cv.fill(ellipse(54.5, 89, 1.6), look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);
+          cv.fill(polygon({{54, 89}, {55, 89}, {55.9, 94}, {53.1, 94}}),
+                  look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);
+        }
         stud(cv, 54.5, 79.5, 4);
         if (look.porthole) metal(cv, ellipse(35, 33, 14), kBrass, 1.3);
       });
-      if (look.keyholeGlow) {
+      if (look.keyholeGlow && look.knobKeyhole) {
         Shape hole = ellipse(54.5, 89, 1.6) + polygon({{54, 89}, {55, 89}, {55.9, 94}, {53.1, 94}});
         glow(cv, hole);
         haze(cv, ellipse(54.5, 91, 9), Color::hex(0xffd070, .55), 4);

@@ -12,6 +12,7 @@ struct DoorLook {
   DoorStyle style = DoorStyle::Arched;
   bool porthole = true;      // a round window in the leaf
   bool keyholeGlow = false;  // light shines through the keyhole (an open way, a title scene)
+  bool knobKeyhole = true;   // a keyhole under the knob (off where the lock sits on a plate of its own)
 };
 
 void door(Canvas& cv, const Theme& t, Rect r, DoorLook look = {});

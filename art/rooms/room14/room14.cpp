@@ -12,6 +12,7 @@
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/door.h"
+#include "props/lock.h"
 #include "props/ui.h"
 
 namespace art {
@@ -110,7 +111,8 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
     wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
     shade(cv, roundRect(frame.inset(14), 6), Color::hex(0x26413e), {.bevel = -3});
   });
-  cv.at(frame.x + 12, frame.y + 1, 0, 1, [&] { frameComb(cv, kBrass); });
+  // The comb runs down the frame's left side near its top, clear of the screen's top bar.
+  cv.at(frame.x + 16, frame.y + 22, 90, 1, [&] { frameComb(cv, kBrass); });
   for (int i = 0; i < 6; ++i) {
     const Rect spot = fromSpot(panelButton(i));
     const Point c = spot.center();
@@ -125,7 +127,7 @@ void globeLamp(Canvas& cv, Rect r, bool near) {
     brass(cv, svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
     brass(cv, roundRect({2, 22, 10, 24}, 3), 1);
     brass(cv, ellipse(52, 84, 34, 8), 1.4);  // the dish that catches drips and coins
-    cv.fill(ellipse(52, 82, 28, 5), darken(kBrass, .35));
+    cv.fill(ellipse(52, 82, 28, 5), Color::hex(0x3a2418));  // its dark enamelled bowl, so a coin in it shows
     brass(cv, roundRect({46, 42, 12, 10}, 2), 1);
     // A frosted globe lit from inside: warm white at its heart, amber at its rim.
     Shape globe = ellipse(52, 64, 22, 20);
@@ -171,17 +173,30 @@ void toolRack(Canvas& cv, Rect r) {
 }
 
 void drawerChest(Canvas& cv, Rect r) {
-  // In a 110 x 106 box: a chest with a button strip on top and one deep drawer.
-  cv.fit(r, 110, 106, [&] {
-    contactShadow(cv, 55, 104, 54, 4);
+  // In a 64 x 106 box: a narrow chest with a strip of three button windows on top and one deep drawer.
+  cv.fit(r, 64, 106, [&] {
+    contactShadow(cv, 32, 104, 32, 4);
     castShadow(cv, 2, 4, 4, .4, [&] {
-      wood(cv, roundRect({2, 6, 106, 96}, 4), {2, 6, 106, 96}, kWalnut, Grain::Across, 2.4);
-      wood(cv, roundRect({0, 0, 110, 10}, 3), {0, 0, 110, 10}, darken(kWalnut, .1), Grain::Across, 1.4);
+      wood(cv, roundRect({2, 6, 60, 96}, 4), {2, 6, 60, 96}, kWalnut, Grain::Across, 2.4);
+      wood(cv, roundRect({0, 0, 64, 10}, 3), {0, 0, 64, 10}, darken(kWalnut, .1), Grain::Across, 1.4);
     });
-    for (int i = 0; i < 3; ++i) shade(cv, roundRect({14 + i * 30.0, 16, 22, 14}, 2), kCream, {.bevel = -1});
-    shade(cv, roundRect({8, 38, 94, 58}, 3), lighten(kWalnut, .08), {.bevel = 2});
-    metal(cv, roundRect({40, 60, 30, 6}, 3), kChrome, 1);
+    for (int i = 0; i < 3; ++i) shade(cv, roundRect({8 + i * 17.0, 16, 14, 12}, 2), kCream, {.bevel = -1});
+    shade(cv, roundRect({7, 36, 50, 60}, 3), lighten(kWalnut, .08), {.bevel = 2});
+    metal(cv, roundRect({22, 60, 20, 6}, 3), kChrome, 1);
   });
+}
+
+namespace {
+
+}  // namespace
+
+void shopDoor(Canvas& cv, Rect r, bool porthole) {
+  door(cv, kBarberTheme, r, {.style = DoorStyle::Panelled, .porthole = porthole, .knobKeyhole = false});
+  // The keyhole plate, placed in the door's own units from where the close-up shows it.
+  const Rect hole = fromSpot(kDoorKeyhole);
+  const double u = (hole.centerX() - kDoorNearBox.x) / kDoorNearBox.w, v = (hole.centerY() - kDoorNearBox.y) / kDoorNearBox.h;
+  const double w = 36 * r.w / kDoorNearBox.w, h = 60 * r.h / kDoorNearBox.h;
+  keyholePlate(cv, {r.x + u * r.w - w / 2, r.y + v * r.h - h / 2, w, h});
 }
 
 namespace {
@@ -212,15 +227,28 @@ void barberPole(Canvas& cv, Rect r) {
   });
 }
 
-void towelShelf(Canvas& cv, Rect r) {
+// One striped towel hung over a chrome rail, its ends falling unevenly.
+void towelRail(Canvas& cv, Rect r) {
   cv.fit(r, 80, 40, [&] {
-    castShadow(cv, 1, 3, 3, .4, [&] {
-      wood(cv, roundRect({0, 30, 80, 6}, 1), {0, 30, 80, 6}, kWalnut, Grain::Across);
+    for (double x : {4.0, 74.0}) metal(cv, roundRect({x, 2, 3, 8}, 1), kChrome, .6);
+    const Shape towel = svgPath("M14 4 L66 4 L68 36 C56 39 46 33 40 38 C32 34 22 39 12 33Z");
+    castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, towel, kCream, 1.4); });
+    cv.clip(towel, [&] {
+      for (double y : {24.0, 29.0}) cv.fill(roundRect({10, y, 60, 2.4}), Color::hex(0x7fb0a0));
     });
-    const Color towels[] = {kCream, Color::hex(0xd9e6dc), kCream};
-    for (int i = 0; i < 3; ++i)
-      for (int k = 0; k < 3 - i % 2; ++k)
-        fabric(cv, roundRect({6 + i * 24.0, 22 - k * 8.0, 20, 8}, 3), towels[(i + k) % 3], 1.4);
+    metal(cv, roundRect({2, 3, 76, 3.4}, 1.7), kChrome, .8);
+  });
+}
+
+// A barber's cape on a wall hook: one long striped drape.
+void capeOnHook(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 100, [&] {
+    metal(cv, roundRect({17, 0, 6, 6}, 2), kChrome, .6);
+    const Shape cape = svgPath("M20 5 C12 8 4 30 3 96 C14 99 28 99 37 96 C36 30 28 8 20 5Z");
+    castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, cape, Color::hex(0xd9e2dc), 1.6); });
+    cv.clip(cape, [&] {
+      for (double x = -40; x < 60; x += 9) cv.stroke(segment(x, 100, x + 40, 0), Color::hex(0xb8c8c0), 2.2);
+    });
   });
 }
 
@@ -243,21 +271,35 @@ void bench(Canvas& cv, Rect r) {
   });
 }
 
+// A chrome coat stand with a bowler hat on its top hook.
+void coatStand(Canvas& cv, Rect r) {
+  cv.fit(r, 44, 146, [&] {
+    contactShadow(cv, 22, 144, 18, 3);
+    metal(cv, ellipse(22, 142, 16, 4), kChrome, 1);
+    metal(cv, roundRect({20.5, 14, 3, 128}, 1.5), kChrome, 1);
+    for (double s : {-1.0, 1.0}) cv.stroke(svgPath(s < 0 ? "M21 20 C14 20 10 16 9 12" : "M23 20 C30 20 34 16 35 12"),
+                                           kChrome, 2);
+    shade(cv, ellipse(22, 12, 15, 3.5), Color::hex(0x2e2a30), {.bevel = .8});
+    shade(cv, svgPath("M12 12 C12 0 32 0 32 12Z"), Color::hex(0x2e2a30), {.bevel = 1, .gloss = .4});
+    cv.fill(roundRect({12.5, 8.5, 19, 2.4}), kLeather);
+  });
+}
+
 void wall0(Canvas& cv) {
   barberShell(cv);
   // The door spans the floor up; its knob and keyhole face the wall's hotspot.
   const Rect spot = fromSpot(kDoorOnWall);
-  door(cv, kBarberTheme, {spot.x + 10, 66, spot.w - 16, 174}, {.style = DoorStyle::Panelled, .porthole = true});
+  shopDoor(cv, {spot.x + 10, 66, spot.w - 16, 174}, true);
   barberPole(cv, {140, 92, 16, 100});
   const Rect panel = fromSpot(kWallPanelOnWall);
   const bool dark[6] = {};
   cv.fit(panel, 300, 192, [&] { cv.at(-90, -68, 0, 1, [&] { buttonPanel(cv, dark); }); });
-  barberChair(cv, {352, 138, 100, 106});
+  coatStand(cv, {360, 96, 44, 146});
 }
 
 void wall1(Canvas& cv) {
   barberShell(cv);
-  towelShelf(cv, {52, 84, 90, 44});
+  towelRail(cv, {60, 88, 80, 40});
   barberChair(cv, {170, 124, 130, 116});
   washBasin(cv, {310, 130, 60, 68});
   globeLamp(cv, {398, 60, 80, 82}, false);
@@ -269,7 +311,9 @@ void wall2(Canvas& cv) {
   bench(cv, {140, 176, 170, 66});
   framedPicture(cv, {180, 70, 90, 66}, FrameShape::Square);
   toolRack(cv, fromSpot(kToolRackOnWall));
-  drawerChest(cv, fromSpot(kDrawerOnWall));
+  // The chest fills the left of its spot, so the right arrow leaves its windows clear.
+  const Rect chest = fromSpot(kDrawerOnWall);
+  drawerChest(cv, {chest.x, chest.y, 60, chest.h});
 }
 
 void wall3(Canvas& cv) {
@@ -287,7 +331,7 @@ void wall3(Canvas& cv) {
   const Rect glassR{m.x + 6, m.y + 3, 76, 78};
   castShadow(cv, 2, 4, 5, .45, [&] { metal(cv, ellipseIn(glassR.inset(-4)), kChrome, 2); });
   glass(cv, ellipseIn(glassR), Color::hex(0xbcd8d4));
-  towelShelf(cv, {50, 96, 80, 40});
+  capeOnHook(cv, {74, 100, 34, 96});
 }
 
 }  // namespace

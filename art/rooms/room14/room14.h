@@ -27,6 +27,10 @@ void frameComb(Canvas& cv, Color c);
 // smaller. lit[i] lights button i (the mirror's etching uses it).
 void buttonPanel(Canvas& cv, const bool lit[6]);
 void globeLamp(Canvas& cv, Rect r, bool near);
+// The shop door in `r` with its lock on a keyhole plate left of the knob: the plate lies where the door close-up's
+// keyhole hotspot shows it, so the wall and the close-up agree.
+void shopDoor(Canvas& cv, Rect r, bool porthole);
+inline constexpr Rect kDoorNearBox{58, 10, 300, 330};  // the door's box in its close-up
 void coinCabinet(Canvas& cv, Rect r);  // the cabinet of wall 3, front with the round and the square slot
 void toolRack(Canvas& cv, Rect r);     // comb, scissors, razor on three hooks
 void drawerChest(Canvas& cv, Rect r);  // the chest of wall 2 whose top strip carries the three buttons

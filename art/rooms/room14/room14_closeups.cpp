@@ -53,7 +53,7 @@ void mirrorCloseUp(Canvas& cv) {
   const Color frost = kCream.alpha(.85);
   cv.flipped(e.centerX(), [&] {
     cv.stroke(roundRect(e, 8), frost, 2.4);
-    cv.at(e.x + 6, e.y - 5, 0, .8, [&] { frameComb(cv, frost); });
+    cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, frost); });
     for (int i = 0; i < 6; ++i) {
       const double cx = e.x + e.w * (1 + 2 * (i % 3)) / 6, cy = e.y + e.h * (i < 3 ? .3 : .72);
       if (kPanelLock.code[i] == 1) {
@@ -78,11 +78,16 @@ void panelCloseUp(Canvas& cv) {
 void panelOpen(Canvas& cv) {
   const Rect frame{90, 68, 300, 192};
   cv.fill(roundRect(frame, 10), Color::hex(0x2c4a4c));
+  // A deep cold niche, dark so the ice on its shelf shows plainly, lit from above onto the ice.
   const Rect niche = frame.inset(10);
-  shade(cv, roundRect(niche, 6), Color::hex(0x7fb4c4), {.bevel = -6});
+  shade(cv, roundRect(niche, 6), Color::hex(0x16303c), {.bevel = -6});
   cv.fill(roundRect(niche, 6),
-          Paint::radial({240, 190}, 170, {{0, Color::hex(0xe8f8ff, .7)}, {1, Color::hex(0x2c5a6a, .6)}}));
+          Paint::radial({240, 196}, 150, {{0, Color::hex(0x3e7890, .8)}, {1, Color::hex(0x0c1a22, .7)}}));
   innerShadow(cv, roundRect(niche, 6), 6, 10, .6);
+  // The ice's picture is 180 units a side, drawn at the lying scale from its corner.
+  const double half = 90 * kLyingScale;
+  const Point ice{kIceInPanelAt.x + half, kIceInPanelAt.y + half};
+  haze(cv, ellipse(ice.x, ice.y + 4, 34, 22), Color::hex(0xd8f4ff, .45), 5);
   metal(cv, roundRect({200, 204, 140, 8}, 3), kChrome, 1.4);
   softShape(cv, roundRect({214, 196, 60, 8}, 4), kCream.alpha(.5), 3);  // frost on the shelf
   // The opened face, narrow in perspective past the hinge.
@@ -149,8 +154,7 @@ void cabinetOpen(Canvas& cv) {
 void doorCloseUp(Canvas& cv) {
   nearTiles(cv, {178, 190});
   const Rect hole = fromSpot(kDoorKeyhole);
-  door(cv, kBarberTheme, {hole.centerX() - 120, 10, 300, 330}, {.style = DoorStyle::Panelled, .porthole = false});
-  keyholePlate(cv, {hole.centerX() - 18, hole.centerY() - 30, 36, 60});
+  shopDoor(cv, kDoorNearBox, false);
   lightPool(cv, hole.centerX(), hole.centerY(), 90, 90, kLamplight, .4);
   develop(cv, {.vignette = .45});
 }

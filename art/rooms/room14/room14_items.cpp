@@ -18,7 +18,7 @@ namespace {
 constexpr Rect kBox{0, 0, 180, 180};
 
 void roundCoin(Canvas& cv) {
-  castShadow(cv, 3, 5, 5, .45, [&] { coin(cv, kBox.inset(20)); });
+  castShadow(cv, 3, 5, 5, .45, [&] { coin(cv, kBox.inset(8)); });
 }
 
 // The square coin: silver with clipped corners and a round hole, so it fits the square slot only.
@@ -49,14 +49,32 @@ void keyIn(Canvas& cv) {
   cv.at(90, 90, -30, 1, [&] { cv.at(-90, -90, 0, 1, [&] { key(cv, kBox.inset(18), KeyStyle::Brass); }); });
 }
 
-// A block of ice with the key frozen inside; the key shows through the frosted sides.
+// A block of ice with the key frozen inside: a blue-edged cube filling its box, the key dark gold through clear ice,
+// so both read even when the block lies small on a shelf.
 void iceBlock(Canvas& cv) {
-  const Shape block = roundRect(kBox.inset(16), 16);
-  castShadow(cv, 3, 6, 6, .35, [&] { cv.fill(block, Color::hex(0xcfe8f4, .9)); });
-  cv.clip(block, [&] { keyIn(cv); });
-  glass(cv, block, Color::hex(0xcfeeff, .55));
-  for (int i = 0; i < 7; ++i)
-    cv.stroke(segment(30 + i * 18, 24 + (i % 3) * 6, 48 + i * 14, 60 + (i % 2) * 20), kCream.alpha(.5), 1.6);
+  const Rect cube = kBox.inset(6);
+  const Shape block = roundRect(cube, 14);
+  castShadow(cv, 3, 6, 6, .4, [&] { cv.fill(block, Color::hex(0xb8e2f6, .95)); });
+  cv.clip(block, [&] {
+    cv.fill(block, Paint::vertical(cube, {{0, Color::hex(0xe8f8ff, .6)}, {1, Color::hex(0x7ab8d8, .6)}}));
+    // A stout key, its bow, shank and bit broad enough to read when the block lies small.
+    cv.at(90, 90, -30, 1, [&] {
+      const Color gold = Color::hex(0xc8902c), edge = Color::hex(0x5a3a12);
+      const Shape shank = roundRect({-20, -8, 78, 16}, 4) + roundRect({36, 8, 12, 22}, 2) +
+                          roundRect({52, 8, 8, 16}, 2);
+      for (const Shape& part : {ellipse(-42, 0, 26), shank}) {
+        shade(cv, part, gold, {.bevel = 2, .gloss = .7});
+        cv.stroke(part, edge, 3);
+      }
+      cv.fill(ellipse(-42, 0, 11), Color::hex(0xa8d4ec));
+      cv.stroke(ellipse(-42, 0, 11), edge, 3);
+    });
+  });
+  glass(cv, block, Color::hex(0xcfeeff, .3));
+  cv.stroke(block, Color::hex(0x2e6e98), 7);
+  cv.stroke(roundRect(cube.inset(9), 8), kCream.alpha(.75), 3);
+  for (int i = 0; i < 4; ++i)
+    cv.stroke(segment(26 + i * 30, 22 + (i % 2) * 8, 40 + i * 26, 48 + (i % 2) * 14), kCream.alpha(.6), 2);
 }
 
 Picture item(int id, void (*paint)(Canvas&)) {
