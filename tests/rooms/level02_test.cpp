@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
+#include "room_fixture.h"
+#include "rooms/0-5/level02_layout.h"
 #include "rooms/0-5/level0_5.h"
 
 namespace {
@@ -74,6 +76,16 @@ TEST_F(Level02Test, WhileTheHintsAreLockedADoubleTapSelectsButOpensNoItemView) {
   room->flagHintLock = 0;
   tap(60, 20, true);
   EXPECT_EQ(room->gameState, room->stateTools);
+}
+
+TEST_F(Level02Test, AnItemViewShowsItsPictureOverTheBackingFromItsFirstFrame) {
+  room->add_tool(1);  // the book
+  tap(60, 20);
+  tap(60, 20, true);
+  ASSERT_EQ(room->gameState, room->stateTools);
+  const long backing = paintedAt(*room, room->sprite(room->imgToolsBg2));
+  ASSERT_GE(backing, 0);
+  EXPECT_GT(paintedAt(*room, room->sprite(level02::kBigBook)), backing);
 }
 
 TEST_F(Level02Test, TheHintButtonRestsOnlyWhileTheExitViewIsShown) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "room_fixture.h"
+#include "rooms/0-5/level04_layout.h"
 #include "rooms/0-5/level0_5.h"
 
 namespace {
@@ -48,6 +49,17 @@ TEST_F(Level04Test, InTheEndingADoubleTapSelectsTheItemButOpensNoView) {
   EXPECT_EQ(room->gameState, room->stateConcrete);
   EXPECT_EQ(room->toolSelected, kPencil);
   EXPECT_EQ(room->concrete_frame[kWallLock], 7);
+}
+
+TEST_F(Level04Test, AnItemViewShowsItsPictureOverTheBackingFromItsFirstFrame) {
+  room->add_tool(kPencil);
+  tap(60, 20);
+  doubleTap(60, 20);
+  ASSERT_EQ(room->gameState, room->stateTools);
+  const long backing = paintedAt(*room, room->sprite(room->imgToolsBg2));
+  ASSERT_GE(backing, 0);
+  EXPECT_GT(paintedAt(*room, room->sprite(level04::kBigPencil)), backing);
+  EXPECT_GT(paintedAt(*room, room->sprite(room->imgTopTitleBg)), backing);
 }
 
 TEST_F(Level04Test, TheWinKeepsPaidHintsAndTheProgress) {

@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "fake_platform.h"
 #include "shell/qxmain.h"
+
+// Where a picture stands in the layer's painting order (-1: not drawn), so a test can say what lies over what.
+inline long paintedAt(const engine::Node& layer, const engine::SpritePtr& sprite) {
+  const auto& painted = layer.children();
+  auto it = std::find(painted.begin(), painted.end(), sprite);
+  return it == painted.end() ? -1 : static_cast<long>(it - painted.begin());
+}
 
 template <class Room, int kRoom>
 class RoomFixture : public ::testing::Test {

@@ -506,8 +506,8 @@ void Room2::actCdPlayer() {
   }
 }
 
+// The view's backing is drawn by the framework under this; drawing it again here would lift it over the panel.
 void Room2::draw_item_views() {
-  s.drawFull(s.imgToolsBg2);
   for (int item = 1; item <= kItems; ++item) {
     const int state = s.itemView(item);
     if (state == 0) continue;

@@ -458,8 +458,8 @@ void Room4::actPaper() {
   }
 }
 
+// The view's backing is drawn by the framework under this; drawing it again here would lift it over the panel.
 void Room4::draw_item_views() {
-  s.drawFull(s.imgToolsBg2);
   for (int item = kFirstItem; item <= kLastItem; ++item) {
     const int state = s.itemView(item);
     if (state == 0) continue;
