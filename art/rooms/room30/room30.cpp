@@ -79,7 +79,7 @@ void pegRail(Canvas& cv, Rect r) {
 
 void skis(Canvas& cv) {
   castShadow(cv, 4, 1, 3, .4, [&] {
-    for (double x : {414.0, 430.0})
+    for (double x : {388.0, 403.0})
       shade(cv,
             svgPath("M" + std::to_string(x) + " 240 L" + std::to_string(x + 6) + " 240 L" + std::to_string(x + 10) +
                     " 70 C" + std::to_string(x + 10) + " 62 " + std::to_string(x + 2) + " 62 " + std::to_string(x + 4) +
@@ -128,7 +128,7 @@ void wall2(Canvas& cv) {
   rugAt(cv, 150, 340, .2, .95);
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
-  armchair(cv, kChalet, {344, 150, 100, 100}, kChalet.accent);
+  armchair(cv, kChalet, {320, 160, 90, 90}, kChalet.accent);
   fitCentered(cv, kPlateNear, fromSpot(kWallLockOnWall), [&] { wallPlate(cv); });
   wallSconce(cv, {400, 70, 20, 30});
 }

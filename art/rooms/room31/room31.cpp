@@ -33,7 +33,7 @@ void wall0(Canvas& cv) {
   rug(cv, kInnTheme, 150, 350, .05, .8, kInnTheme.cloth, kInnTheme.accent, false);
   fireplace(cv, {170, 112, 140, 128});
   framedPicture(cv, {206, 62, 68, 44}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, false); });
-  armchair(cv, kInnTheme, {336, 160, 90, 82}, Color::hex(0x2f6a5a));
+  armchair(cv, kInnTheme, {330, 162, 86, 80}, Color::hex(0x2f6a5a));
   sideTable(cv, {60, 196, 50, 46}, kInnTheme.timber);
   tableLamp(cv, kInnTheme, {66, 150, 38, 48}, true);
   pottedPlant(cv, {118, 176, 40, 66});
@@ -80,7 +80,7 @@ void wall3(Canvas& cv) {
   curtains(cv, kInnTheme, {196, 62, 148, 120});
   writingDesk(cv, {190, 200, 160, 42}, kInnTheme.timber);
   bookPile(cv, {300, 186, 30, 14}, 3);
-  armchair(cv, kInnTheme, {366, 168, 80, 74}, Color::hex(0x8e2b2b));
+  armchair(cv, kInnTheme, {344, 170, 74, 70}, Color::hex(0x8e2b2b));
 }
 
 }  // namespace
