@@ -93,39 +93,6 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   });
 }
 
-// A brass wheel with crossed spokes and fine teeth, centred on c.
-void gear(Canvas& cv, Point c, double r, int teeth, Color metalColor) {
-  std::vector<Point> rim;
-  for (int k = 0; k < teeth * 4; k++) {
-    const double a = k * 3.14159265 / (teeth * 2), rr = (k % 4 < 2) ? r : r * .86;
-    rim.push_back({c.x + std::cos(a) * rr, c.y + std::sin(a) * rr});
-  }
-  const Shape wheel = polygon(rim);
-  shade(cv, wheel, metalColor, {.bevel = r * .06, .gloss = .7});
-  const double hole = r * .62;
-  for (int k = 0; k < 4; k++) {
-    const double a = k * 3.14159265 / 2 + .4;
-    std::vector<Point> cut;
-    for (double u = .14; u < 1.57 - .14; u += .12)
-      cut.push_back({c.x + std::cos(a + u) * hole, c.y + std::sin(a + u) * hole});
-    for (double u = 1.57 - .3; u > .3; u -= .2)
-      cut.push_back({c.x + std::cos(a + u) * r * .24, c.y + std::sin(a + u) * r * .24});
-    shade(cv, polygon(cut), darken(kCottageTheme.wall, .35), {.bevel = -r * .04});
-  }
-  shade(cv, ellipse(c.x, c.y, r * .14), darken(metalColor, .2), {.bevel = r * .04, .gloss = .6});
-}
-
-// A walnut board on the plaster with the wheels of a movement hung on pegs: parts only, no dial, no hands.
-void wheelBoard(Canvas& cv, Rect r) {
-  const Theme& t = kCottageTheme;
-  castShadow(cv, 2, 3, 3, .4, [&] {
-    wood(cv, roundRect(r, 3), r, lighten(t.panel, .18), Grain::Across, 1.4);
-    gear(cv, {r.x + r.w * .3, r.y + r.h * .42}, r.h * .3, 16, kBrass);
-    gear(cv, {r.x + r.w * .66, r.y + r.h * .36}, r.h * .2, 11, Color::hex(0xc98f45));
-    gear(cv, {r.x + r.w * .72, r.y + r.h * .74}, r.h * .14, 9, Color::hex(0xd8b46a));
-  });
-}
-
 // A leaded casement deep in the wall: diamond panes over a noon sky, the sun high in the top corner.
 void leadedWindow(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
@@ -172,49 +139,17 @@ void shelf(Canvas& cv, Rect r) {
     shade(cv, polygon({{x, r.bottom()}, {x + 4, r.bottom()}, {x + 4, r.bottom() + 9}}), lighten(t.panel, .2));
 }
 
-// A glass dome on a turned base with a bare movement inside (wheels only, no face).
-void bellJar(Canvas& cv, Rect r) {
-  const Theme& t = kCottageTheme;
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 2);
-  Rect base{r.x, r.bottom() - 6, r.w, 6};
-  wood(cv, roundRect(base, 2), base, t.panel, Grain::Across, 1);
-  gear(cv, {r.centerX() - r.w * .1, r.bottom() - r.h * .38}, r.w * .26, 12, kBrass);
-  gear(cv, {r.centerX() + r.w * .2, r.bottom() - r.h * .22}, r.w * .15, 9, Color::hex(0xc98f45));
-  const Shape dome = arch({r.x + 2, r.y, r.w - 4, r.h - 6}, r.w * .45);
-  cv.fill(dome, Color::hex(0xe8f0f4).alpha(.18));
-  cv.stroke(dome, lighten(t.wall, .5).alpha(.6), .8);
-  cv.fill(ellipse(r.x + r.w * .3, r.y + r.h * .3, r.w * .06, r.h * .18), kHighlight.alpha(.5));
-}
-
-// Tools of the trade on a rail: screwdrivers and tweezers hanging, their tips down.
-void toolRail(Canvas& cv, Rect r) {
-  const Theme& t = kCottageTheme;
-  Rect rail{r.x, r.y, r.w, 5};
-  castShadow(cv, 1.5, 2, 2, .35, [&] {
-    wood(cv, roundRect(rail, 1), rail, lighten(t.panel, .2), Grain::Across, 1);
-    const Color handles[] = {t.cloth, t.accent, Color::hex(0x3f6a78)};
-    int i = 0;
-    for (double x = r.x + 7; x < r.right() - 4; x += 9, ++i) {
-      if (i % 3 == 2) {
-        tube(cv,
-             svgPath("M" + std::to_string(x - 1.5) + " " + std::to_string(r.y + 4) + " L" + std::to_string(x - .3) +
-                     " " + std::to_string(r.bottom()) + " M" + std::to_string(x + 1.5) + " " + std::to_string(r.y + 4) +
-                     " L" + std::to_string(x + .3) + " " + std::to_string(r.bottom())),
-             Color::hex(0xb8bcc4), .9);
-        continue;
-      }
-      const double len = r.h * (i % 2 ? .8 : 1);
-      tube(cv, segment(x, r.y + 4, x, r.y + len), Color::hex(0xb8bcc4), 1);
-      shade(cv, roundRect({x - 2, r.y + 3, 4, len * .4}, 1.6), handles[i % 3], {.bevel = .6, .gloss = .5});
-    }
+// A bare board of dark baize leaning on the wall at the back of a bench, so that small steel before it shows.
+void baizeBoard(Canvas& cv, Rect r) {
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    wood(cv, roundRect(r, 2), r, kCottageTheme.panel, Grain::Across, 1);
+    fabric(cv, roundRect(r.inset(1.5), 1.5), Color::hex(0x3a5e40), -.6);
   });
 }
 
 void wall0(Canvas& cv) {
   cottageShell(cv, {18, 150, 286, 394, 462}, {18});
   leadedWindow(cv, {302, 70, 78, 94});
-  wheelBoard(cv, {50, 78, 86, 58});
-  toolRail(cv, {176, 88, 84, 30});
   // The low work bench that the book lies on, a swing lamp clamped to its end.
   bench(cv, 150, 270, 249);
   pottedPlant(cv, {404, 168, 44, 74});
@@ -227,20 +162,23 @@ void wall1(Canvas& cv) {
   // The table where the box stands, a pale linen cloth under the box so that it reads.
   bench(cv, 236, 364, 229);
   const Rect boxSpot = fromSpot(kBoxOnWall.spot);
-  fabric(cv, roundRect({boxSpot.x + 4, 226.5, 36, 4}, 1.5), Color::hex(0xf2e6cc), .6);
+  fabric(cv, roundRect({boxSpot.x + 2, 226, 40, 5}, 1.5), Color::hex(0xf2e6cc), .6);
   // The little chest whose top drawer carries the lock.
   const Rect drawer = fromSpot(kDrawerOnWall);
   Rect chest{drawer.x - 8, drawer.y - 8, drawer.w + 16, kFloorLine + 4 - drawer.y + 8};
   contactShadow(cv, chest.centerX(), chest.bottom(), chest.w * .6, 3);
   wood(cv, roundRect(chest, 1.5), chest, kCottageTheme.timber, Grain::Along, 1.4);
   wood(cv, roundRect(drawer, 1), drawer, lighten(kCottageTheme.timber, .1), Grain::Across, 1.2);
-  fitCentered(cv, {170, 120, 160, 150}, drawer.inset(3), [&] { lockPlate(cv); });
+  fitCentered(cv, {170, 120, 160, 150}, drawer.inset(3), [&] {
+    lockPlate(cv);
+    lockWheels(cv);
+  });
   // Above the chest a pale niche in the plaster with a shelf and a saucer: the left piece lies there.
   const Rect niche{391, 150, 32, 33};
-  shade(cv, arch(niche, 12), Color::hex(0xf1ead8), {.bevel = -1.6});
+  shade(cv, arch(niche, 12), Color::hex(0x4a3430), {.bevel = -1.6});
   innerShadow(cv, arch(niche, 12), 1.5, 2, .4);
   shelf(cv, {niche.x - 3, 180, niche.w + 6, 4});
-  shade(cv, ellipse(406.6, 179.6, 7, 1.6), Color::hex(0xfaf4e6), {.bevel = .4});
+  shade(cv, ellipse(406.6, 179.6, 10, 2.2), Color::hex(0xfaf4e6), {.bevel = .4});
 }
 
 void wall2(Canvas& cv) {
@@ -249,22 +187,18 @@ void wall2(Canvas& cv) {
   leadedWindow(cv, {160, 70, 96, 96});
   // The clockmaker's bench: a bell jar, a swing lamp; the scissors lie at its right end.
   bench(cv, 300, 476, 221);
-  bellJar(cv, {318, 178, 36, 43});
-  tableLamp(cv, kCottageTheme, {356, 186, 34, 35}, true);
-  wheelBoard(cv, {300, 84, 76, 52});
-  shelf(cv, {40, 120, 76, 5});
-  bellJar(cv, {62, 92, 26, 28});
+  tableLamp(cv, kCottageTheme, {330, 186, 34, 35}, true);
+  baizeBoard(cv, {kScissorsOnWall.drawAt.x - 9, 190, 32, 31});
   stool(cv, kCottageTheme, {60, 196, 40, 46});
 }
 
 void wall3(Canvas& cv) {
   cottageShell(cv, {18, 186, 296, 462}, {296});
   ragRug(cv, 170, 420, .1, .7);
-  bookcase(cv, {40, 70, 110, 172}, kCottageTheme.timber, 3);
+  leadedWindow(cv, {60, 74, 78, 94});
   // The ball lies on a footstool's cushion.
   stool(cv, kCottageTheme, {222, 205, 44, 37});
   fabric(cv, roundRect({220, 202, 48, 8}, 4), kCottageTheme.cloth, 1.5);
-  gear(cv, {344, 104}, 26, 20, kBrass);
   armchair(cv, kCottageTheme, {330, 150, 100, 92}, kCottageTheme.accent);
 }
 

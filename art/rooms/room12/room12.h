@@ -37,6 +37,7 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals = true);
 void longcaseClock(Canvas& cv, Rect r);
 // The drawer's lock plate: four wheel windows at the layout's digit points, the colon and the engraved hands.
 void lockPlate(Canvas& cv);
+void lockWheels(Canvas& cv);  // the plate's four wheels, drawn over it on the wall
 // The box in a 180 x 180 box, its lid carved with the four hollows.
 void box(Canvas& cv);
 void boxLid(Canvas& cv, Rect r);

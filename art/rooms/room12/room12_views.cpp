@@ -12,6 +12,7 @@
 #include "props/lock.h"
 #include "props/word_lock.h"
 #include "rooms/room12/room12.h"
+#include "screens/shared/shared_pictures.h"
 
 namespace art::room12 {
 
@@ -69,11 +70,23 @@ void piecePattern(Canvas& cv, Piece p, Point c, double r) {
   }
 }
 
-void hands(Canvas& cv, Point c, double r, double hourTurn, double minuteTurn, Color ink) {
-  for (auto [turn, len, width] : {std::tuple{hourTurn, .42, .07}, std::tuple{minuteTurn, .8, .045}}) {
+// The clock's hands. The hour hand is short and red like the afternoon ring it reads on, and stops inside that ring;
+// the slim minute hand reaches the minute track.
+void hands(Canvas& cv, Point c, double r, double hourTurn, double minuteTurn, Color ink, Color hourInk) {
+  auto at = [&](double turn, double k) {
     const double a = turn * 2 * kPi;
-    tube(cv, segment(c.x, c.y, c.x + std::sin(a) * r * len, c.y - std::cos(a) * r * len), ink, r * width);
-  }
+    return Point{c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k};
+  };
+  auto line = [&](double turn, double k1, double k2, Color col, double w) {
+    const Point p = at(turn, k1), q = at(turn, k2);
+    tube(cv, segment(p.x, p.y, q.x, q.y), col, r * w);
+  };
+  line(minuteTurn, 0, .86, ink, .028);
+  const Point tip = at(minuteTurn, .94), l = at(minuteTurn - .01, .85), rr = at(minuteTurn + .01, .85);
+  cv.fill(polygon({tip, l, rr}), ink);
+  line(hourTurn, 0, .3, hourInk, .05);
+  const Point htip = at(hourTurn, .4), hl = at(hourTurn - .03, .28), hr = at(hourTurn + .03, .28);
+  shade(cv, polygon({htip, hl, hr}), hourInk, {.bevel = r * .005});
   shade(cv, ellipse(c.x, c.y, r * .07), kBrass, {.bevel = .6, .gloss = .6});
 }
 
@@ -165,7 +178,9 @@ void stonePiece(Canvas& cv, Piece p, Point c, double r) {
 }
 
 void pieceHollow(Canvas& cv, Piece p, Point c, double r, Color wood) {
+  // The hollow's rim is inlaid in its piece's colour: shape and colour both tell which piece it takes.
   const Shape s = pieceShape(p, c, r * 1.04);
+  shade(cv, pieceShape(p, c, r * 1.16), pieceColor(p), {.bevel = r * .04, .gloss = .3});
   shade(cv, s, darken(wood, .5), {.bevel = -r * .1});
   innerShadow(cv, s, r * .08, r * .1, .7);
 }
@@ -178,19 +193,10 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
   cv.fill(ellipse(c.x, c.y, r * .66) + ellipse(c.x, c.y, r * .46), Paint(Color::hex(0xe9c4b4)));
   cv.fill(ellipse(c.x, c.y, r * .46), Color::hex(0xf6ecd4));
   cv.stroke(ellipse(c.x, c.y, r * .66), red.alpha(.6), r * .012);
-  for (int h = 1; h <= 12; h++) {
+  // Without numerals (seen from afar) the hours are bold strokes; the numbers are drawn over the hands below.
+  for (int h = 1; !numerals && h <= 12; h++) {
     const double a = h * kPi / 6, sn = std::sin(a), cs = std::cos(a);
-    if (numerals) {
-      const double size = r * .16, inner = r * .1;
-      cv.fill(textShape(std::to_string(h), c.x + sn * r * .78, c.y - cs * r * .78 - size * .55, size, fonts::kStorybook,
-                        Align::Center),
-              ink);
-      cv.fill(textShape(std::to_string(h + 12), c.x + sn * r * .56, c.y - cs * r * .56 - inner * .55, inner,
-                        fonts::kStorybook, Align::Center),
-              red);
-    } else {
-      cv.stroke(segment(c.x + sn * r * .74, c.y - cs * r * .74, c.x + sn * r * .84, c.y - cs * r * .84), ink, r * .06);
-    }
+    cv.stroke(segment(c.x + sn * r * .74, c.y - cs * r * .74, c.x + sn * r * .84, c.y - cs * r * .84), ink, r * .06);
   }
   for (int m = 0; m < 60; m++) {
     if (!numerals && m % 5) continue;
@@ -200,7 +206,19 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
               ink, m % 5 == 0 ? r * .02 : r * .01);
   }
   const double minute = kClockMinute / 60.0;
-  hands(cv, c, r, (kClockHour % 12 + minute) / 12, minute, ink);
+  hands(cv, c, r, (kClockHour % 12 + minute) / 12, minute, ink, red);
+  // The numbers sit on raised chapter rings over the hands' path, so none is ever hidden.
+  for (int h = 1; numerals && h <= 12; h++) {
+    const double a = h * kPi / 6;
+    for (auto [text, k, size, ground, col] :
+         {std::tuple{std::to_string(h), .78, r * .16, Color::hex(0xf6ecd4), ink},
+          std::tuple{std::to_string(h + 12), .56, r * .1, Color::hex(0xe9c4b4), red}}) {
+      const Shape label = textShape(text, c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k - size * .55, size,
+                                    fonts::kStorybook, Align::Center);
+      cv.stroke(label, ground, r * .018);
+      cv.fill(label, col);
+    }
+  }
 }
 
 // The day window in the clock's arch: the sun stands high over the hills (at night it would show the moon).
@@ -242,9 +260,14 @@ void lockPlate(Canvas& cv) {
   const Rect plate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26, 70 + 76};
   brass(cv, roundRect(plate, 10), 2.5);
   // The engraved clock hands over the wheels: this lock asks for a time.
+  // A bare engraved dial, its twelve marks and no hands: the lock asks for a time but shows none.
   const Point c{plate.centerX(), plate.y + 28};
   cv.stroke(ellipse(c.x, c.y, 18), darken(kBrass, .45), 2.5);
-  hands(cv, c, 18, .3, .05, darken(kBrass, .5));
+  for (int h = 0; h < 12; h++) {
+    const double a = h * kPi / 6;
+    cv.stroke(segment(c.x + std::sin(a) * 12, c.y - std::cos(a) * 12, c.x + std::sin(a) * 15.5, c.y - std::cos(a) * 15.5),
+              darken(kBrass, .5), 1.6);
+  }
   Rect windows{kDigitAt.x - 2, kDigitAt.y - 2, 4 * kDigitStep + 4, 74};
   shade(cv, roundRect(windows, 4), Color::hex(0x2b1a16), {.bevel = -2});
   // The colon between the hours and the minutes, shown in the gap between the second and third wheel.
@@ -252,6 +275,14 @@ void lockPlate(Canvas& cv) {
     shade(cv, ellipse(kDigitAt.x + 2 * kDigitStep, y, 3), kCream, {.bevel = .6});
   Rect keyhole{plate.centerX() - 8, windows.bottom() + 12, 16, 26};
   keyholePlate(cv, keyhole);
+}
+
+void lockWheels(Canvas& cv) {
+  for (int i = 0; i < 4; i++) {
+    const Rect win{kDigitAt.x + kDigitStep * i + 3, kDigitAt.y + 1, 29, 68};
+    shade(cv, roundRect(win, 3), kCream, {.bevel = -1});
+    cv.fill(roundRect(win, 3), Paint::vertical(win, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+  }
 }
 
 void boxLid(Canvas& cv, Rect lid) {
@@ -319,10 +350,12 @@ std::vector<Picture> viewPictures() {
                 {kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y},
                 kPieceRadius * kStoneInDrawerScale * 1.2, t.accent);
   }));
-  all.push_back(view(kBoxBg, {250, 170}, [](Canvas& cv) {
-    plasterGround(cv, 50);
-    boxLid(cv, kLid);
-  }));
+  all.push_back({fileOf(kBoxBg), 960, 640, [](Canvas& cv) {
+                   itemViewGround(cv);
+                   castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
+                   lightPool(cv, 250, 170, 190, 130, kLamplight, .3);
+                   develop(cv, {.vignette = .55});
+                 }});
   all.push_back(view(kBoxOpenBg, {266, 200}, [](Canvas& cv) {
     const Theme& t = kCottageTheme;
     plasterGround(cv, 50);

@@ -11,12 +11,10 @@
 #include "screens/shared/shared_pictures.h"
 
 namespace art {
-namespace {
 
 using namespace palette;
 
-// The item view's background: a velvet mat on a table under a lamp. Quiet, so the item panel stands out.
-void paintItemView(Canvas& cv) {
+void itemViewGround(Canvas& cv) {
   ambient(cv, Color::hex(0xb0a0a8));
   for (double y = 0; y < 320; y += 32) {
     Rect plank{0, y, 480, 32};
@@ -45,6 +43,12 @@ void paintItemView(Canvas& cv) {
   lightPool(cv, 240, 150, 190, 130, kLamplight, .55);
   lightPool(cv, 240, 150, 90, 70, kLamplight, .25);
   motes(cv, {150, 70, 180, 160}, 18);
+}
+
+namespace {
+
+void paintItemView(Canvas& cv) {
+  itemViewGround(cv);
   develop(cv, {.vignette = .55});
 }
 

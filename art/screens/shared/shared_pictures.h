@@ -15,4 +15,8 @@ std::vector<Picture> powerUpPictures();     // time and search power-ups
 std::vector<Picture> overlayPictures();     // fades, bottom bar, corner badges
 std::vector<Picture> menuScreenPictures();  // background, bar and panel of the screens and menus
 
+// The item view's background before developing: a velvet mat on a table under a lamp, quiet so that what lies on it
+// stands out. A room whose item opens on a view of its own lays it on the same mat.
+void itemViewGround(Canvas& cv);
+
 }  // namespace art
