@@ -194,17 +194,13 @@ void colorBox(Canvas& cv) {
 }
 
 void colorBoxCover(Canvas& cv) {
-  // A hinged oak lid over the tray: two hinges along its top, a brass lip at its foot to lift it by.
+  // A sliding oak lid over the tray: it runs in brass rails along its top and foot, a finger notch at its side.
   Rect cover = fromSpot(kYellowStoneInLock).inset(-10);
   castShadow(cv, 1, 2, 2, .5, [&] {
     wood(cv, roundRect(cover, 6), cover, Color::hex(0x9a6a3e), Grain::Across, 1.8);
     shade(cv, roundRect(cover.inset(7), 4), Color::hex(0x8a5c34), {.bevel = -1});
-    for (double x : {cover.x + cover.w * .22, cover.right() - cover.w * .22 - 16}) {
-      brass(cv, roundRect({x, cover.y - 3, 16, 9}, 2), .8);
-      stud(cv, x + 4, cover.y + 1.5, 1.4);
-      stud(cv, x + 12, cover.y + 1.5, 1.4);
-    }
-    brass(cv, roundRect({cover.centerX() - 9, cover.bottom() - 5, 18, 8}, 3), 1);
+    for (double y : {cover.y - 3, cover.bottom() - 4}) brass(cv, roundRect({cover.x - 4, y, cover.w + 8, 7}, 2), .8);
+    shade(cv, ellipse(cover.right() - 12, cover.centerY(), 5, 9), Color::hex(0x5a3a22), {.bevel = -1});
   });
 }
 
