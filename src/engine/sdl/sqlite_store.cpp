@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace engine::sdl {
 
@@ -222,7 +224,11 @@ std::optional<double> SqliteStore::read(std::string_view key) const {
 
 std::optional<int32_t> SqliteStore::getInt(std::string_view key) {
   auto value = read(key);
-  return value ? std::optional<int32_t>(static_cast<int32_t>(*value)) : std::nullopt;
+  if (!value) return std::nullopt;
+  // The file may hold any number; one beyond an int reads as the nearest end, not as whatever the cast makes of it.
+  constexpr double kLow = std::numeric_limits<int32_t>::min();
+  constexpr double kHigh = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(*value, kLow, kHigh));
 }
 
 void SqliteStore::setInt(std::string_view key, int32_t value) {

@@ -29,7 +29,8 @@ void runWindowLoop(SdlPlatform& platform, Director& director, const WindowLoopHo
     int dw = 0;
     int dh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(platform.renderer().sdl(), &dw, &dh);
+    // Not the renderer's output size: between frames that is the picture's, whatever size the window has now.
+    SDL_GetWindowSizeInPixels(window, &dw, &dh);
     Renderer& r = platform.renderer();
     if (auto p = windowToPicture(windowX, windowY, ww, wh, dw, dh, r.outputWidth(), r.outputHeight()))
       director.touchEnded(p->x, p->y);

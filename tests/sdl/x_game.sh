@@ -1,0 +1,122 @@
+# Sourced by the window tests: runs the desktop game on a private X server and plays it with the mouse. Points are
+# in the picture's 480x320 units; the picture is letterboxed into whatever size the window has, so every click is
+# placed from the window's current size. The caller sets GAME (the game binary) and PROBE (x_probe).
+# Everything lives in one temporary folder, HOME and the XDG folders included: no user's saves are touched.
+
+set -euo pipefail
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/latchkey-window.XXXXXX")"
+STEP="${STEP:-0.8}"  # seconds after a click: longer than a wall's slide and the double-tap interval
+xvfb=""
+game=""
+wid=""
+
+cleanup() {
+  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' TERM INT  # a test runner's time limit still cleans up
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$WORK/game.err" ]; then tail -n 40 "$WORK/game.err" | sed 's/^/  game: /' >&2; fi
+  exit 1
+}
+
+start_x() {
+  for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+  Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.err" &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+# start_game [OPTION...]: the game in a 960x640 window, found by its title. The binary may be a copy beside its own
+# asset folder.
+start_game() {
+  mkdir -p "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/cache"
+  HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
+    SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en "$@" 2>"$WORK/game.err" &
+  game=$!
+  wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Latchkey$' | head -n 1)" || true
+  [ -n "$wid" ] || fail "no game window appeared"
+  sleep 2  # the logo hands over to the title
+  alive
+}
+
+store_file() { echo "$WORK/data/latchkey/store.db"; }
+
+alive() {
+  kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+}
+
+# Ends the game as the window system would (SDL turns SIGTERM into a quit) and wants a clean exit.
+stop_game() {
+  alive
+  kill -TERM "$game"
+  for _ in $(seq 300); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game" 2>/dev/null && fail "the game did not end when asked"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || fail "the game exited with status $status"
+  if grep -qE "runtime error|AddressSanitizer|LeakSanitizer" "$WORK/game.err"; then fail "a sanitizer reported"; fi
+}
+
+resize() {
+  timeout 10 xdotool windowsize --sync "$wid" "$1" "$2" || fail "the window was not resized"
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ] || fail "the window is ${WIDTH}x$HEIGHT, not $1x$2"
+}
+
+# at X Y: the window pixel of picture point (X, Y), through the letterbox of the window's size.
+at() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+    s = w / 960 < h / 640 ? w / 960 : h / 640
+    aw = int(960 * s + 0.5); ah = int(640 * s + 0.5)
+    printf "%d %d\n", int((w - aw) / 2) + x * aw / 480, int((h - ah) / 2) + y * ah / 320 }'
+}
+
+click_pixel() {
+  alive
+  timeout 10 xdotool mousemove --window "$wid" "$1" "$2" click 1 || fail "cannot click"
+  sleep "$STEP"
+}
+
+click() {
+  local px py
+  read -r px py <<<"$(at "$1" "$2")"
+  click_pixel "$px" "$py"
+}
+
+# slot N: the window rectangle "X Y W H" of the middle of inventory slot N (slots are 35 units apart), inside the
+# selection frame, which pulses.
+slot() {
+  local x1 y1 x2 y2
+  read -r x1 y1 <<<"$(at $((35 * $1 + 62)) 13)"
+  read -r x2 y2 <<<"$(at $((35 * $1 + 75)) 27)"
+  echo "$x1 $y1 $((x2 - x1)) $((y2 - y1))"
+}
+
+# remember NAME X Y W H / changed NAME X Y W H: a rectangle's pixels, and how much of it (in percent) changed since.
+remember() {
+  local name="$1"
+  shift
+  "$PROBE" grab "$wid" "$@" >"$WORK/$name.rgb" || fail "cannot read the window"
+}
+changed() {
+  local name="$1"
+  shift
+  "$PROBE" changed "$WORK/$name.rgb" "$wid" "$@" || fail "cannot read the window"
+}
