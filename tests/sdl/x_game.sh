@@ -11,6 +11,7 @@ game=""
 wid=""
 
 cleanup() {
+  set +e  # a process already gone must not keep the others alive
   [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
@@ -27,7 +28,7 @@ fail() {
 
 start_x() {
   for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
-  Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.err" &
+  Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>"$WORK/xvfb.err" &
   xvfb=$!
   for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
@@ -35,6 +36,7 @@ start_x() {
   done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
   export DISPLAY=":$(head -n 1 "$WORK/display")"
+  if [ -n "${SDL_RENDER_DRIVER:-}" ]; then echo "note: the window is drawn by SDL's $SDL_RENDER_DRIVER renderer"; fi
 }
 
 # start_game [OPTION...]: the game in a 960x640 window, found by its title. The binary may be a copy beside its own
@@ -42,7 +44,7 @@ start_x() {
 start_game() {
   mkdir -p "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/cache"
   HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
-    SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en "$@" 2>"$WORK/game.err" &
+    SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en "$@" >/dev/null 2>"$WORK/game.err" &
   game=$!
   wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Latchkey$' | head -n 1)" || true
   [ -n "$wid" ] || fail "no game window appeared"
@@ -96,6 +98,7 @@ click_pixel() {
 
 click() {
   local px py
+  alive
   read -r px py <<<"$(at "$1" "$2")"
   click_pixel "$px" "$py"
 }

@@ -73,7 +73,8 @@ void QXRoom::act_hint() {
 void QXRoom::buyHint() {
   const int s = hintRoom();
   const int j = hintStep[s];
-  if (!shell::inRange(j + 1, kHints) || hintUnlock[s][j] != 1) return;
+  // j and j + 1 both within the record; a damaged store can hold any step, -1 and the largest int included.
+  if (!shell::inRange(j, kHints - 1) || hintUnlock[s][j] != 1) return;
   if (coinCount < spendHintCoinsNum) {
     hintCoinWindow = 1;
     return;
