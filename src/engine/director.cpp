@@ -19,9 +19,7 @@ struct Director::Painted {
   const Scene* scene = nullptr;
   bool transition = false;  // a transition frame, which the next picture never equals
   Size size;
-  uint64_t revision = 0;
-  uint64_t orderRevision = 0;
-  uint64_t orderHash = 0;
+  PaintStamp stamp;
 };
 
 Director& Director::instance() {
@@ -180,8 +178,7 @@ void Director::render() {
   paint(0);
   platform_.renderer->present();
   Scene* scene = runningScene();
-  painted_ = std::make_unique<Painted>(Painted{scene, transition_ != nullptr, winSize_, Node::revision(),
-                                               Node::orderRevision(), scene ? scene->paintOrderHash() : 0});
+  painted_ = std::make_unique<Painted>(Painted{scene, transition_ != nullptr, winSize_, PaintStamp::of(scene)});
 }
 
 Pixmap Director::capture() {
@@ -202,9 +199,7 @@ Pixmap Director::capture() {
 bool Director::needsRedraw() const {
   if (!painted_ || painted_->transition || transition_ || pending_) return true;
   const Scene* scene = runningScene();
-  if (scene != painted_->scene || winSize_ != painted_->size || Node::revision() != painted_->revision) return true;
-  if (Node::orderRevision() == painted_->orderRevision) return false;
-  return scene && scene->paintOrderHash() != painted_->orderHash;
+  return scene != painted_->scene || winSize_ != painted_->size || painted_->stamp.changed(scene);
 }
 
 void Director::end() {

@@ -85,6 +85,16 @@ Affine Node::localTransform() const {
          Affine::scaling(scaleX_, scaleY_) * Affine::translation(-anchor_.x * size.width, -anchor_.y * size.height);
 }
 
+PaintStamp PaintStamp::of(const Node* root) {
+  return {Node::revision(), Node::orderRevision(), root ? root->paintOrderHash() : 0};
+}
+
+bool PaintStamp::changed(const Node* root) const {
+  if (Node::revision() != revision) return true;
+  if (Node::orderRevision() == orderRevision) return false;
+  return root && root->paintOrderHash() != orderHash;
+}
+
 uint64_t Node::paintOrderHash() const {
   // Follows visit(): the same nodes in the same order give the same hash.
   auto mix = [](uint64_t h, const void* p) { return (h ^ reinterpret_cast<uintptr_t>(p)) * 0x100000001b3ull; };

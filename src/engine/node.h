@@ -103,6 +103,15 @@ class Node : public std::enable_shared_from_this<Node> {
 
 using NodePtr = std::shared_ptr<Node>;
 
+// Taken right after a tree was painted: tells whether a later paint of the same tree could look different.
+struct PaintStamp {
+  uint64_t revision = 0;
+  uint64_t orderRevision = 0;
+  uint64_t orderHash = 0;
+  static PaintStamp of(const Node* root);
+  bool changed(const Node* root) const;
+};
+
 class Sprite : public Node {
  public:
   static std::shared_ptr<Sprite> create(TexturePtr texture);  // nullptr texture gives nullptr

@@ -1,7 +1,8 @@
 #include "engine/texture.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -74,30 +75,65 @@ TexturePtr TextureCache::addImage(const std::string& path) {
 }
 
 void TextureCache::preload(const std::vector<std::string>& paths) {
-  // Files and renderer are used on this thread only; the decoder is the one part that runs in parallel.
+  // Files and renderer are used on this thread only; the decoder is the one part that runs in parallel. Each
+  // picture goes to the renderer as soon as it is decoded, and the workers stay only a few pictures ahead, so that
+  // a long list never holds all its pixels at once.
   std::vector<std::string> todo;
-  std::vector<std::optional<std::string>> bytes;
   for (const auto& path : paths) {
     if (textures_.count(path) || missing_.count(path)) continue;
     if (std::find(todo.begin(), todo.end(), path) != todo.end()) continue;
     todo.push_back(path);
-    bytes.push_back(readBytes(path));
   }
+  if (todo.empty()) return;
+  std::vector<std::optional<std::string>> bytes;
+  bytes.reserve(todo.size());
+  for (const auto& path : todo) bytes.push_back(readBytes(path));
+  if (!platform_.images) {
+    for (const auto& path : todo) store(path, std::nullopt);
+    return;
+  }
+  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), todo.size());
+  const size_t ahead = 2 * workers;  // decoded pictures waiting for the renderer, at most
   std::vector<std::optional<Pixmap>> pixels(todo.size());
-  if (platform_.images && !todo.empty()) {
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-      for (size_t i = next++; i < todo.size(); i = next++) {
-        if (bytes[i]) pixels[i] = platform_.images->decode(asBytes(*bytes[i]));
-      }
-    };
-    size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-    workers = std::min(workers, todo.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < workers; ++i) threads.emplace_back(work);
-    for (auto& t : threads) t.join();
+  std::vector<bool> done(todo.size(), false);
+  std::mutex mutex;
+  std::condition_variable changed;
+  size_t next = 0;    // the next picture a worker takes
+  size_t stored = 0;  // pictures handed to the renderer, in order
+  auto work = [&] {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] { return next >= todo.size() || next < stored + ahead; });
+      if (next >= todo.size()) return;
+      size_t i = next++;
+      lock.unlock();
+      std::optional<Pixmap> decoded;
+      if (bytes[i]) decoded = platform_.images->decode(asBytes(*bytes[i]));
+      bytes[i].reset();
+      lock.lock();
+      pixels[i] = std::move(decoded);
+      done[i] = true;
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+  for (size_t i = 0; i < todo.size(); ++i) {
+    std::optional<Pixmap> picture;
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return done[i]; });
+      picture = std::move(pixels[i]);
+    }
+    store(todo[i], picture);
+    picture.reset();
+    {
+      std::lock_guard lock(mutex);
+      stored = i + 1;
+    }
+    changed.notify_all();
   }
-  for (size_t i = 0; i < todo.size(); ++i) store(todo[i], pixels[i]);
+  for (auto& t : threads) t.join();
 }
 
 void TextureCache::removeTexture(const TexturePtr& texture) {

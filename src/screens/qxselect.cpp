@@ -4,6 +4,7 @@
 #include "screens/qxselect.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "screens/pages.h"
@@ -22,25 +23,26 @@ engine::ScenePtr QXSelect::scene() {
 
 bool QXSelect::init() {
   if (!initScreen()) return false;
-  picture(sprBg, "replace_images/bg@2x.jpg");
-  picture(sprPageFrame, "images/select_bg_g5@2x.png");
-  picture(sprTopBar, "replace_images/top_bg@2x.png");
-  picture(sprBack, "images/back_button_g5@2x.png");
-  picture(sprRightArrow, "images/right_arrow_g5@2x.png");
-  picture(sprLeftArrow, "images/left_arrow_g5@2x.png");
+  std::vector<PictureOf> list = {{&sprBg, "replace_images/bg@2x.jpg"},
+                                 {&sprPageFrame, "images/select_bg_g5@2x.png"},
+                                 {&sprTopBar, "replace_images/top_bg@2x.png"},
+                                 {&sprBack, "images/back_button_g5@2x.png"},
+                                 {&sprRightArrow, "images/right_arrow_g5@2x.png"},
+                                 {&sprLeftArrow, "images/left_arrow_g5@2x.png"}};
   for (int digit = 0; digit < 10; ++digit) {
     auto i = static_cast<size_t>(digit);
     digitIndex[i] = digit;
     const std::string path = "images/n" + std::to_string(digit) + "_g5@2x.png";
-    picture(digitSpriteA[i], path);
-    picture(digitSpriteB[i], path);
+    list.push_back({&digitSpriteA[i], path});
+    list.push_back({&digitSpriteB[i], path});
   }
-  for (auto& star : starSprite) picture(star, "images/select_star_g5@2x.png");
-  picture(sprShopIcon, "images/vk9_shopicon_g5@2x.png");
-  picture(sprShopIcon2, "images/vk9_shopicon2_g5@2x.png");
-  picture(sprLock, "images/select_lock_g5@2x.png");
-  picture(sprLoadingCover, "images/blackscreen@2x.jpg");
-  picture(sprTutorialPage, languagePicture("images/select_tutorial_xx@2x.png"));
+  for (auto& star : starSprite) list.push_back({&star, "images/select_star_g5@2x.png"});
+  list.push_back({&sprShopIcon, "images/vk9_shopicon_g5@2x.png"});
+  list.push_back({&sprShopIcon2, "images/vk9_shopicon2_g5@2x.png"});
+  list.push_back({&sprLock, "images/select_lock_g5@2x.png"});
+  list.push_back({&sprLoadingCover, "images/blackscreen@2x.jpg"});
+  list.push_back({&sprTutorialPage, languagePicture("images/select_tutorial_xx@2x.png")});
+  pictures(list);
 
   flagStageNumber = kNoPage;
   flagNowLoading = 0;

@@ -1,5 +1,6 @@
 #include "screens/screen_base.h"
 
+#include "engine/director.h"
 #include "shell/scenes.h"
 
 namespace screens {
@@ -20,6 +21,13 @@ void ScreenBase::picture(engine::SpritePtr& member, const std::string& path) {
   imageRetain(member, loadImageSprite(texture));
   sprites_.push_back(&member);
   if (texture) textures_.push_back(std::move(texture));
+}
+
+void ScreenBase::pictures(const std::vector<PictureOf>& list) {
+  std::vector<std::string> files;
+  for (const PictureOf& p : list) files.push_back(p.path);
+  engine::Director::instance().textureCache().preload(files);
+  for (const PictureOf& p : list) picture(*p.member, p.path);
 }
 
 std::string ScreenBase::languagePicture(std::string_view pattern) {

@@ -21,6 +21,12 @@ class ScreenBase : public QXMain {
 
   // Loads a picture of this screen into the member and keeps its texture; releasePictures() resets the member.
   void picture(engine::SpritePtr& member, const std::string& path);
+  struct PictureOf {
+    engine::SpritePtr* member;
+    std::string path;
+  };
+  // The same for a list, in its order, with the files decoded on several threads first.
+  void pictures(const std::vector<PictureOf>& list);
   // "xx" in the name becomes the language's code ("en", "cn", "jp", "tw"); empty for any other language.
   static std::string languagePicture(std::string_view pattern);
   // Releases the screen's pictures and the shared menu pictures; runs once (at the exit or at destruction).

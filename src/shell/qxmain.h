@@ -41,7 +41,8 @@ class QXMain : public QXBase {
   void mainRelease();
   void mainReleaseLevel();
   void initOld();
-  void load_image_t2d();
+  // The shared picture set; `more` (a room's own pictures) is decoded together with it.
+  void load_image_t2d(const std::vector<std::string>& more = {});
   void release_image_t2d();
   // Sprite id = a new sprite of texture id; an id outside the tables does nothing.
   void imgRetainT2D(int id);

@@ -99,16 +99,24 @@ void QXMain::sharedSetUp(bool withBlackBar) {
   soundHint = "sounds/hint.wav";
   initOld();
 
-  auto load = [this](engine::TexturePtr& tex, engine::SpritePtr& spr, const char* path) {
-    tex = loadImageTexture2D(path);
-    imageRetain(spr, loadImageSprite(tex));
+  struct Picture {
+    engine::TexturePtr* tex;
+    engine::SpritePtr* spr;
+    const char* path;
   };
-  load(texRecommend2, sprRecommend2, "images/recommend2_g5@2x.png");
-  load(texRecommend, sprRecommend, "images/recommend_g5@2x.png");
-  load(texRecommend3, sprRecommend3, "images/recommend3_g5@2x.png");
-  load(texRecommend4, sprRecommend4, "images/recommend4_g5@2x.png");
-  if (withBlackBar) load(texBlackBar, sprBlackBar, "images/black_bar@2x.png");
-  load(texGameCoin, sprGameCoin, "images/game_coin_g5@2x.png");
+  std::vector<Picture> pictures = {{&texRecommend2, &sprRecommend2, "images/recommend2_g5@2x.png"},
+                                   {&texRecommend, &sprRecommend, "images/recommend_g5@2x.png"},
+                                   {&texRecommend3, &sprRecommend3, "images/recommend3_g5@2x.png"},
+                                   {&texRecommend4, &sprRecommend4, "images/recommend4_g5@2x.png"}};
+  if (withBlackBar) pictures.push_back({&texBlackBar, &sprBlackBar, "images/black_bar@2x.png"});
+  pictures.push_back({&texGameCoin, &sprGameCoin, "images/game_coin_g5@2x.png"});
+  std::vector<std::string> paths;
+  for (const Picture& p : pictures) paths.emplace_back(p.path);
+  engine::Director::instance().textureCache().preload(paths);  // decoded on several threads
+  for (const Picture& p : pictures) {
+    *p.tex = loadImageTexture2D(p.path);
+    imageRetain(*p.spr, loadImageSprite(*p.tex));
+  }
 
   insertWindowCount = 0;
   switch (spendHintCoinsKind) {
@@ -217,11 +225,12 @@ std::vector<std::pair<int, std::string>> QXMain::sharedPictureSet() {
   return set;
 }
 
-void QXMain::load_image_t2d() {
+void QXMain::load_image_t2d(const std::vector<std::string>& more) {
   auto set = sharedPictureSet();
   std::vector<std::string> paths;
   for (const auto& entry : set) paths.push_back(entry.second);
   for (const char* path : kSharedMemberPictures) paths.emplace_back(path);
+  paths.insert(paths.end(), more.begin(), more.end());
   engine::Director::instance().textureCache().preload(paths);
 
   for (const auto& [id, path] : set) loadImageId(id, path);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "scenes.h"
 
@@ -166,6 +168,27 @@ TEST_F(DirectorTest, TheOldScenesLastPictureStaysUnderTheTransition) {
   EXPECT_EQ(pixel(middle, 10, 30), (Color4{0, 0, 255, 255}));
   EXPECT_EQ(pixel(middle, kWidth - 10, 30), (Color4{255, 0, 0, 255}));
   EXPECT_EQ(a.layer->updates, 0);
+}
+
+TEST_F(DirectorTest, TheNewScenesPictureFollowsItsChangesDuringTheTransition) {
+  Probe a(texture(4, 4, {{255, 0, 0, 255}})), b(texture(4, 4, {{0, 0, 255, 255}}));
+  director().runWithScene(a.scene);
+  director().replaceScene(b.scene, 11, 1.0f);  // the horizontal wipe: the new scene on the left
+  director().tick();
+  auto paintsOfNew = [&] {
+    return std::count_if(renderer.calls.begin(), renderer.calls.end(),
+                         [&](const auto& call) { return call.texture == b.sprite->texture()->id(); });
+  };
+  for (int i = 0; i < 30; ++i) {
+    director().tick();
+    director().render();
+  }
+  EXPECT_EQ(paintsOfNew(), 1);  // still, it is painted once for the whole transition
+  EXPECT_EQ(pixel(director().capture(), 10, 30), (Color4{0, 0, 255, 255}));
+  b.sprite->setColor({0, 0, 0});  // as a running scene's label or clock would change
+  director().tick();
+  EXPECT_EQ(pixel(director().capture(), 10, 30), (Color4{0, 0, 0, 255}));
+  EXPECT_EQ(paintsOfNew(), 2);
 }
 
 TEST_F(DirectorTest, AChangeDuringATransitionEndsIt) {

@@ -81,7 +81,7 @@ void FakeRenderer::drawTriangles(TextureId texture, std::span<const Vertex> vert
           float out = blend == BlendMode::kAdd ? d[k] + src[k] * alpha : src[k] * alpha + d[k] * (1 - alpha);
           d[k] = static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, out) + 0.5f));
         }
-        d[3] = static_cast<uint8_t>(std::min(255.0f, src[3] + d[3] * (1 - alpha)));
+        d[3] = static_cast<uint8_t>(std::min(255.0f, src[3] + d[3] * (1 - alpha) + 0.5f));
       }
     }
   }

@@ -1,6 +1,9 @@
 #include "engine/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -50,6 +53,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const PlatformConfig& config, s
     }
   }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform);
+#ifdef __GLIBC__
+  // Picture buffers come from the system and go back to it when freed; else every decoding thread's heap would
+  // keep the most it ever held.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = nullptr;
   std::optional<RectI> picture;

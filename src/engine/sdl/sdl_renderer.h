@@ -50,8 +50,19 @@ class SdlRenderer : public Renderer {
   size_t textureCount() const { return textures_.size(); }
 
  private:
+  // What is known of a picture's pixels when it was made (nothing for a target, which is drawn into later).
+  struct Stored {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;            // every pixel's alpha is 255
+    std::optional<Color4> uniform;  // every pixel is this colour
+    RectI visible{0, 0, 0, 0};      // the smallest rectangle holding every pixel whose alpha is not 0
+    bool cropped = false;           // visible is less than the whole picture
+  };
   SDL_Texture* find(TextureId id) const;
+  const Stored* stored(TextureId id) const;
   RectI targetSize() const;
+  // A copy of a texture's part that needs no triangles; true when it was drawn.
+  bool copyRect(const Stored& texture, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 
   SDL_Renderer* renderer_;
   SDL_Texture* picture_ = nullptr;  // the window's game picture, or null when painting straight to the output
@@ -59,7 +70,7 @@ class SdlRenderer : public Renderer {
   int height_ = 0;
   TextureId next_ = 1;
   TextureId target_ = 0;
-  std::unordered_map<TextureId, SDL_Texture*> textures_;
+  std::unordered_map<TextureId, Stored> textures_;
 };
 
 }  // namespace engine::sdl

@@ -17,16 +17,18 @@ Color4 shade(float brightness, float alpha) {
 }
 
 void drawMesh(const Canvas& canvas, TextureId picture, const Mapping& map, const Shading& tint, UvRect region, int cols,
-              int rows) {
+              int rows, BlendMode opaqueBlend) {
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve(static_cast<size_t>((cols + 1) * (rows + 1)));
+  bool opaque = true;
   for (int r = 0; r <= rows; ++r) {
     float v = region.v0 + (region.v1 - region.v0) * static_cast<float>(r) / static_cast<float>(rows);
     for (int c = 0; c <= cols; ++c) {
       float u = region.u0 + (region.u1 - region.u0) * static_cast<float>(c) / static_cast<float>(cols);
       Vec2 p = map(u, v);
       vertices.push_back({p.x, p.y, u, v, tint ? tint(u, v) : Color4{}});
+      opaque = opaque && vertices.back().color.a == 255;
     }
   }
   for (int r = 0; r < rows; ++r) {
@@ -36,7 +38,7 @@ void drawMesh(const Canvas& canvas, TextureId picture, const Mapping& map, const
       indices.insert(indices.end(), {i, i + 1, j + 1, i, j + 1, j});
     }
   }
-  canvas.renderer.drawTriangles(picture, vertices, indices, BlendMode::kAlpha);
+  canvas.renderer.drawTriangles(picture, vertices, indices, opaque ? opaqueBlend : BlendMode::kAlpha);
 }
 
 void drawPlaced(const Canvas& canvas, TextureId picture, float scale, float degrees, float dx, float dy, Color4 tint,
@@ -51,8 +53,11 @@ void drawPlaced(const Canvas& canvas, TextureId picture, float scale, float degr
     float y = v * canvas.height - cy;
     return Vec2{cx + dx + x * cs - y * sn, cy + dy + x * sn + y * cs};
   };
+  // Scaled or turned copies keep blending, and with it the sampling they have always had.
+  bool asIs = scale == 1 && degrees == 0;
   drawMesh(
-      canvas, picture, map, [tint](float, float) { return tint; }, region);
+      canvas, picture, map, [tint](float, float) { return tint; }, region, 1, 1,
+      asIs ? BlendMode::kNone : BlendMode::kAlpha);
 }
 
 void drawInPlace(const Canvas& canvas, TextureId picture, UvRect region, Color4 tint) {

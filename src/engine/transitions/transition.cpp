@@ -30,13 +30,17 @@ void Transition::render(Renderer& renderer, int width, int height, TextureId out
     height_ = height;
     fromTarget_ = renderer.createTarget(width, height);
     toTarget_ = renderer.createTarget(width, height);
-    fromPainted_ = false;
+    fromPainted_ = toPainted_ = false;
   }
   if (!fromPainted_) {
     paintTree(renderer, from_.get(), width, height, fromTarget_);
     fromPainted_ = true;
   }
-  paintTree(renderer, to_.get(), width, height, toTarget_);
+  if (!toPainted_ || toStamp_.changed(to_.get())) {
+    paintTree(renderer, to_.get(), width, height, toTarget_);
+    toStamp_ = PaintStamp::of(to_.get());
+    toPainted_ = true;
+  }
   renderer.setTarget(output);
   renderer.clear({0, 0, 0, 255});
   float t = progress();

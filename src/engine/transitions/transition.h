@@ -42,7 +42,7 @@ class Transition {
   bool advance();
   int ticksLeft() const { return ticks_ - elapsed_; }
   float progress() const { return static_cast<float>(elapsed_) / static_cast<float>(ticks_); }
-  // The old scene is painted once, as it was when it was left; the new one every frame.
+  // The old scene is painted once, as it was when it was left; the new one again only when it changed.
   void render(Renderer& renderer, int width, int height, TextureId output);
 
  private:
@@ -59,6 +59,8 @@ class Transition {
   int width_ = 0;
   int height_ = 0;
   bool fromPainted_ = false;
+  bool toPainted_ = false;
+  PaintStamp toStamp_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/node.h"
@@ -120,6 +121,7 @@ class QXRoom : public QXMain {
 
   // ---- pictures and winning (room_win.cpp) ----
   void loadImageStageT2d();
+  std::vector<std::string> stagePictureFiles() const;  // the files loadImageStageT2d reads
   void releaseImageStageT2d();
   void logicGameScore();
   void winRoom();

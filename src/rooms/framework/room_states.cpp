@@ -46,7 +46,7 @@ bool QXRoom::init() {
 void QXRoom::gameStart() {
   gameStageNumber = flagChangeStageNum;
   if (params_.logsStageNumber) engine::log("gameStageNumber= %d", gameStageNumber);
-  load_image_t2d();
+  load_image_t2d(stagePictureFiles());  // decoded on several threads together with the shared set
   loadImageStageT2d();
   game_init();
   flag_gm = 1;

@@ -1,4 +1,8 @@
 // The room's pictures and the win: the picture table loaded into its ids, scoring, and the win sequence.
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "rooms/framework/pieces.h"
 #include "rooms/framework/qxroom.h"
 #include "shell/scenes.h"
@@ -12,6 +16,21 @@ constexpr const char* kMenuFiles[QXRoom::kMenuPictures] = {
     "images/menu_help@2x.png",       "images/black_bar@2x.png"};
 
 }  // namespace
+
+std::vector<std::string> QXRoom::stagePictureFiles() const {
+  std::vector<std::string> files;
+  for (int w = 0; w < params_.walls->count; ++w) {
+    if (params_.walls->walls[w]) files.emplace_back(params_.walls->walls[w]);
+  }
+  for (const char* arrow : {params_.walls->arrow, params_.walls->rightArrow}) {
+    if (arrow) files.emplace_back(arrow);
+  }
+  for (const room::PictureFile& p : params_.pictures) {
+    if (p.file) files.emplace_back(p.file);
+  }
+  files.insert(files.end(), std::begin(kMenuFiles), std::end(kMenuFiles));
+  return files;
+}
 
 void QXRoom::loadImageStageT2d() {
   // A picture without a file (a wall that a room does not have) loads nothing, and draws nothing.

@@ -1,0 +1,156 @@
+// The renderer's short cuts for rectangular copies (a fill for one colour, a plain copy for an opaque picture, only
+// the visible part of a mostly empty one) give the pixels of a plain blended copy by SDL itself.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/sdl/sdl_platform.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 48, kH = 32;
+
+Pixmap gradient(int w, int h, uint8_t alpha) {
+  Pixmap p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  for (int i = 0; i < w * h; ++i) {
+    uint8_t* px = &p.rgba[static_cast<size_t>(i) * 4];
+    px[0] = static_cast<uint8_t>(i * 7), px[1] = static_cast<uint8_t>(i * 3 + 40),
+    px[2] = static_cast<uint8_t>(200 - i);
+    px[3] = alpha;
+  }
+  return p;
+}
+
+Pixmap filled(int w, int h, Color4 c) {
+  Pixmap p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  for (size_t i = 0; i < p.rgba.size(); i += 4)
+    p.rgba[i] = c.r, p.rgba[i + 1] = c.g, p.rgba[i + 2] = c.b, p.rgba[i + 3] = c.a;
+  return p;
+}
+
+// Transparent but for a w x h block at (x, y) of the gradient, half transparent.
+Pixmap island(int x, int y, int w, int h) {
+  Pixmap p = filled(kW, kH, {0, 0, 0, 0});
+  Pixmap g = gradient(w, h, 140);
+  for (int r = 0; r < h; ++r)
+    std::copy_n(&g.rgba[static_cast<size_t>(r * w * 4)], w * 4, &p.rgba[static_cast<size_t>(((y + r) * kW + x) * 4)]);
+  return p;
+}
+
+class Copies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() / ("copy_test_" + std::to_string(getpid()));
+    sdl::PlatformConfig config;
+    config.assetRoot = base_;
+    config.dataDir = base_ / "data";
+    config.width = kW;
+    config.height = kH;
+    config.headless = true;
+    std::string error;
+    platform_ = sdl::SdlPlatform::create(config, &error);
+    ASSERT_TRUE(platform_) << error;
+    backdrop_ = renderer().createTexture(gradient(kW, kH, 255));
+  }
+  void TearDown() override {
+    platform_.reset();
+    fs::remove_all(base_);
+  }
+  sdl::SdlRenderer& renderer() { return platform_->renderer(); }
+
+  // The part (u0, v0)..(u1, v1) of the picture onto the rectangle at (x, y), w x h, tinted, over the backdrop.
+  Pixmap ours(const Pixmap& picture, float x, float y, float w, float h, Color4 tint, float u0 = 0, float v0 = 0,
+              float u1 = 1, float v1 = 1) {
+    TextureId id = renderer().createTexture(picture);
+    renderer().setTarget(0);
+    renderer().clear({0, 0, 0, 255});
+    drawWhole(backdrop_);
+    Vertex v[4] = {
+        {x, y, u0, v0, tint}, {x + w, y, u1, v0, tint}, {x + w, y + h, u1, v1, tint}, {x, y + h, u0, v1, tint}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    renderer().drawTriangles(id, v, kQuad, BlendMode::kAlpha);
+    renderer().destroyTexture(id);
+    return renderer().readPixels();
+  }
+  // The same through SDL's own blended copy of the picture as it comes.
+  Pixmap reference(const Pixmap& picture, float x, float y, float w, float h, Color4 tint, SDL_Rect src) {
+    SDL_Renderer* sdl = renderer().sdl();
+    SDL_Texture* t =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+    SDL_UpdateTexture(t, nullptr, picture.rgba.data(), picture.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    renderer().setTarget(0);
+    renderer().clear({0, 0, 0, 255});
+    drawWhole(backdrop_);
+    SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(sdl, t, &src, &dst);
+    Pixmap out = renderer().readPixels();
+    SDL_DestroyTexture(t);
+    return out;
+  }
+  void drawWhole(TextureId id) {
+    Vertex v[4] = {{0, 0, 0, 0, {}}, {kW, 0, 1, 0, {}}, {kW, kH, 1, 1, {}}, {0, kH, 0, 1, {}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    renderer().drawTriangles(id, v, kQuad, BlendMode::kAlpha);
+  }
+
+  fs::path base_;
+  std::unique_ptr<sdl::SdlPlatform> platform_;
+  TextureId backdrop_ = 0;
+};
+
+int largestDifference(const Pixmap& a, const Pixmap& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+  return a.rgba.size() == b.rgba.size() ? most : 999;
+}
+
+TEST_F(Copies, ShortCutsGiveThePixelsOfABlendedCopy) {
+  struct Case {
+    const char* what;
+    Pixmap picture;
+    float x, y, w, h;
+    Color4 tint;
+    float u0, v0, u1, v1;
+  };
+  const Case cases[] = {
+      {"a black cover at 100", filled(kW, kH, {0, 0, 0, 255}), 0, 0, kW, kH, {255, 255, 255, 100}, 0, 0, 1, 1},
+      {"a tinted one-colour picture, stretched",
+       filled(4, 4, {200, 120, 40, 255}),
+       5,
+       3,
+       30,
+       20,
+       {128, 255, 64, 180},
+       0,
+       0,
+       1,
+       1},
+      {"an opaque picture at its size", gradient(20, 10, 255), 7, 9, 20, 10, {}, 0, 0, 1, 1},
+      {"an opaque picture, tinted", gradient(20, 10, 255), 7, 9, 20, 10, {90, 200, 255, 255}, 0, 0, 1, 1},
+      {"an opaque picture, faded", gradient(20, 10, 255), 7, 9, 20, 10, {255, 255, 255, 77}, 0, 0, 1, 1},
+      {"a mostly empty picture", island(30, 5, 9, 6), 0, 0, kW, kH, {}, 0, 0, 1, 1},
+      {"a mostly empty picture, moved and faded", island(30, 5, 9, 6), -6, 4, kW, kH, {255, 255, 255, 150}, 0, 0, 1, 1},
+      {"part of a mostly empty picture", island(30, 5, 9, 6), 10, 0, 24, 16, {}, 0.5f, 0.25f, 1, 0.75f},
+      {"a mostly empty picture, stretched", island(30, 5, 9, 6), 0, 0, 96, 64, {}, 0, 0, 1, 1},
+      {"an empty picture", filled(kW, kH, {0, 0, 0, 0}), 0, 0, kW, kH, {}, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SDL_Rect src{static_cast<int>(c.u0 * c.picture.width), static_cast<int>(c.v0 * c.picture.height),
+                 static_cast<int>((c.u1 - c.u0) * c.picture.width), static_cast<int>((c.v1 - c.v0) * c.picture.height)};
+    Pixmap expected = reference(c.picture, c.x, c.y, c.w, c.h, c.tint, src);
+    Pixmap got = ours(c.picture, c.x, c.y, c.w, c.h, c.tint, c.u0, c.v0, c.u1, c.v1);
+    // SDL rounds per-pixel blending a little differently for the two pixel orders.
+    EXPECT_LE(largestDifference(got, expected), 2) << c.what;
+  }
+}
+
+}  // namespace
