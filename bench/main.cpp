@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,11 +31,12 @@ struct Counts {
 struct Results {
   bench::RoomSamples wall;
   std::vector<double> transitions;
+  std::vector<double> builds;  // of those, the frames that built the room select
   std::vector<bench::Opening> openings;
   long peakKiB = -1;
-  long round1KiB = -1;
-  long visitsKiB = -1;
+  std::vector<double> visitKiB;  // resident memory after each visit
   int visitsMade = 0;
+  size_t lap = 1;  // visits in one round of the rooms
 };
 
 fs::path assetRoot() {
@@ -60,16 +62,16 @@ void run(bench::Driver& driver, const std::vector<int>& rooms, const Counts& cou
     if (!bench::leaveRoom(driver, nullptr)) std::printf("note: room %d was not left for the room select\n", room);
   }
   r.peakKiB = bench::statusKiB("VmHWM");
-  r.round1KiB = bench::statusKiB("VmRSS");
 
+  r.lap = std::max<size_t>(rooms.size(), 1);
   for (int v = 0; v < counts.visits && !rooms.empty(); ++v) {
     int room = rooms[static_cast<size_t>(v) % rooms.size()];
     if (!bench::openRoom(driver, room, nullptr)) break;
     bench::idle(driver, 10);
     if (!bench::leaveRoom(driver, nullptr)) break;
     ++r.visitsMade;
+    r.visitKiB.push_back(static_cast<double>(bench::statusKiB("VmRSS")));
   }
-  r.visitsKiB = bench::statusKiB("VmRSS");
 
   // The pause menu's way out draws its effect from this range; one kind at a time.
   const int start = QXMain::replaceSenceStart;
@@ -78,7 +80,7 @@ void run(bench::Driver& driver, const std::vector<int>& rooms, const Counts& cou
     QXMain::replaceSenceStart = QXMain::replaceSenceEnd = kind;
     if (!bench::openRoom(driver, rooms[static_cast<size_t>(kind) % rooms.size()], nullptr)) break;
     bench::idle(driver, 10);
-    if (!bench::leaveRoom(driver, &r.transitions)) break;
+    if (!bench::leaveRoom(driver, &r.transitions, &r.builds)) break;
   }
   QXMain::replaceSenceStart = start;
   QXMain::replaceSenceEnd = end;
@@ -104,15 +106,31 @@ void report(const Results& r, double floorMs, const Counts& counts) {
 
   auto mib = [](long kib) { return kib < 0 ? std::nullopt : std::optional<double>(static_cast<double>(kib) / 1024); };
   bench::print(bench::memoryFigure("peak resident memory over the pages' rooms", mib(r.peakKiB), 128));
+  // Resident memory wanders with each room's own pictures; the median of a round of visits to every room is steady,
+  // so growth is the last round's median over the first round's.
   std::optional<double> growth;
-  if (r.round1KiB >= 0 && r.visitsKiB >= 0 && r.visitsMade > 0)
-    growth = static_cast<double>(r.visitsKiB - r.round1KiB) / 1024;  // may be below zero
-  bench::print(
-      bench::memoryFigure("resident growth over " + std::to_string(counts.visits) + " room visits", growth, 2));
+  const size_t lap = std::min(r.lap, r.visitKiB.size());
+  if (lap > 0 && std::find(r.visitKiB.begin(), r.visitKiB.end(), -1.0) == r.visitKiB.end()) {
+    std::vector<double> first(r.visitKiB.begin(), r.visitKiB.begin() + static_cast<long>(lap));
+    std::vector<double> last(r.visitKiB.end() - static_cast<long>(lap), r.visitKiB.end());
+    growth = (bench::percentile(last, 50) - bench::percentile(first, 50)) / 1024;  // may be below zero
+  }
+  bench::print(bench::memoryFigure(
+      "resident growth over " + std::to_string(counts.visits) + " visits (round medians)", growth, 2));
 
   for (const bench::Opening& o : r.openings)
     std::printf("  room %d opened in %.1f ms; it read %d pictures, %d of which decode one after another in %.1f ms\n",
                 o.room, o.ms, o.pictures, o.decoded, o.serialDecodeMs);
+  if (!r.builds.empty() && floorMs > 0) {
+    // The frame that builds the room select decodes its pictures; the frames after it only draw.
+    std::vector<double> drawing = r.transitions;
+    for (double b : r.builds) drawing.erase(std::find(drawing.begin(), drawing.end(), b));
+    std::printf(
+        "  transitions: the %zu frames that build the room select take %.1f ms at most (%.2f F); the 99th "
+        "percentile of the %zu frames after them is %.2f F\n",
+        r.builds.size(), bench::percentile(r.builds, 100), bench::percentile(r.builds, 100) / floorMs, drawing.size(),
+        bench::percentile(drawing, 99) / floorMs);
+  }
   std::printf("  frames: %zu still, %zu slide, %zu fade, %zu transition; %d of %d visits made\n", r.wall.still.size(),
               r.wall.slide.size(), r.wall.fade.size(), r.transitions.size(), r.visitsMade, counts.visits);
 }

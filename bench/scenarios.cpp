@@ -96,16 +96,21 @@ void playWall(Driver& driver, int stillFrames, int slides, RoomSamples& samples)
   driver.runUntil([] { return QXMain::blackMainAlpha == 0; }, kFadeFrames, &samples.fade);
 }
 
-bool leaveRoom(Driver& driver, std::vector<double>* transitionFrames) {
+bool leaveRoom(Driver& driver, std::vector<double>* transitionFrames, std::vector<double>* buildFrames) {
   driver.tap(kMenuButton[0], kMenuButton[1]);
   idle(driver, 3);
   driver.tap(kMenuSelect[0], kMenuSelect[1]);
   engine::Director& director = engine::Director::instance();
+  bool started = false;
   for (int i = 0; i < kSceneFrames; ++i) {
     bool moving = director.inTransition();
     double ms = driver.frame();
     moving = moving || director.inTransition();
-    if (moving && transitionFrames) transitionFrames->push_back(ms);
+    if (moving && transitionFrames) {
+      if (buildFrames && !started) buildFrames->push_back(ms);
+      transitionFrames->push_back(ms);
+    }
+    started = started || moving;
     if (driver.sceneClass() == "QXSelect" && driver.settled()) return true;
   }
   return false;

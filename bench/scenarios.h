@@ -34,8 +34,9 @@ bool enterSelect(Driver& driver);
 bool openRoom(Driver& driver, int room, Opening* opening);
 // Wall view: still frames, wall slides to the right and a fade from black.
 void playWall(Driver& driver, int stillFrames, int slides, RoomSamples& samples);
-// Pause menu, then its room-select button; the frames of the transition go to transitionFrames when given.
-bool leaveRoom(Driver& driver, std::vector<double>* transitionFrames);
+// Pause menu, then its room-select button; the frames of the transition go to transitionFrames when given, the
+// first of them (the one that builds the room select) also to buildFrames.
+bool leaveRoom(Driver& driver, std::vector<double>* transitionFrames, std::vector<double>* buildFrames = nullptr);
 // Runs frames with nothing touched.
 void idle(Driver& driver, int frames);
 

@@ -153,4 +153,17 @@ TEST_F(Copies, ShortCutsGiveThePixelsOfABlendedCopy) {
   }
 }
 
+TEST_F(Copies, TrianglesAtThePicturesEdgeAreDrawn) {
+  // A fan from the centre to the border, whose edge coordinates rounding leaves a hair outside 0..1.
+  TextureId red = renderer().createTexture(filled(4, 4, {220, 20, 20, 255}));
+  renderer().setTarget(0);
+  renderer().clear({0, 0, 0, 255});
+  Vertex v[3] = {{kW / 2.0f, kH / 2.0f, 0.5f, 0.5f, {}}, {0, 0, -1e-7f, 0, {}}, {0, kH, 0, 1.0000001f, {}}};
+  static constexpr int kFan[3] = {0, 1, 2};
+  renderer().drawTriangles(red, v, kFan, BlendMode::kAlpha);
+  Pixmap out = renderer().readPixels();
+  const uint8_t* px = &out.rgba[static_cast<size_t>((kH / 2 * kW + 4) * 4)];
+  EXPECT_EQ(px[0], 220);
+}
+
 }  // namespace

@@ -22,10 +22,10 @@ float clamp01(float x);
 // White scaled by brightness, with an alpha; both 0..1.
 Color4 shade(float brightness, float alpha = 1);
 // The region as a grid of cols x rows cells whose corners are placed by the mapping. Both pictures are opaque, so
-// a mesh whose tint is opaque everywhere is drawn with opaqueBlend: no blending gives the same pixels for far fewer
-// operations.
+// a single cell at the picture's own scale and upright, opaque everywhere (copyAsIs), is copied without blending: the
+// same pixels for far fewer operations.
 void drawMesh(const Canvas& canvas, TextureId picture, const Mapping& map, const Shading& tint, UvRect region = {},
-              int cols = 1, int rows = 1, BlendMode opaqueBlend = BlendMode::kNone);
+              int cols = 1, int rows = 1, bool copyAsIs = false);
 // The region where it lies in the full picture.
 void drawInPlace(const Canvas& canvas, TextureId picture, UvRect region = {}, Color4 tint = {});
 // The region of the picture scaled about the picture's centre, turned (degrees, clockwise on screen) and moved by

@@ -17,7 +17,7 @@ Color4 shade(float brightness, float alpha) {
 }
 
 void drawMesh(const Canvas& canvas, TextureId picture, const Mapping& map, const Shading& tint, UvRect region, int cols,
-              int rows, BlendMode opaqueBlend) {
+              int rows, bool copyAsIs) {
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve(static_cast<size_t>((cols + 1) * (rows + 1)));
@@ -38,7 +38,7 @@ void drawMesh(const Canvas& canvas, TextureId picture, const Mapping& map, const
       indices.insert(indices.end(), {i, i + 1, j + 1, i, j + 1, j});
     }
   }
-  canvas.renderer.drawTriangles(picture, vertices, indices, opaque ? opaqueBlend : BlendMode::kAlpha);
+  canvas.renderer.drawTriangles(picture, vertices, indices, copyAsIs && opaque ? BlendMode::kNone : BlendMode::kAlpha);
 }
 
 void drawPlaced(const Canvas& canvas, TextureId picture, float scale, float degrees, float dx, float dy, Color4 tint,
@@ -54,10 +54,8 @@ void drawPlaced(const Canvas& canvas, TextureId picture, float scale, float degr
     return Vec2{cx + dx + x * cs - y * sn, cy + dy + x * sn + y * cs};
   };
   // Scaled or turned copies keep blending, and with it the sampling they have always had.
-  bool asIs = scale == 1 && degrees == 0;
   drawMesh(
-      canvas, picture, map, [tint](float, float) { return tint; }, region, 1, 1,
-      asIs ? BlendMode::kNone : BlendMode::kAlpha);
+      canvas, picture, map, [tint](float, float) { return tint; }, region, 1, 1, scale == 1 && degrees == 0);
 }
 
 void drawInPlace(const Canvas& canvas, TextureId picture, UvRect region, Color4 tint) {

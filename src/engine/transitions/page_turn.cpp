@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -29,7 +30,16 @@ void PageTurn::compose(const Canvas& canvas, float t) const {
     if (d <= kPi * radius) return shade(0.95f - 0.45f * d / (kPi * radius));
     return shade(0.5f);
   };
-  drawMesh(canvas, canvas.from, map, light, {}, 48, 8);
+  // Row by row: the cells still lying flat are a plain copy, the mesh bends only the rest.
+  constexpr int kCols = 48, kRows = 8;
+  for (int row = 0; row < kRows; ++row) {
+    float v0 = static_cast<float>(row) / kRows, v1 = static_cast<float>(row + 1) / kRows;
+    float flatUntil = base - lean * (v1 - 0.5f);  // the fold's nearest point to the left edge within the row
+    int flat = std::clamp(static_cast<int>(std::floor(flatUntil / w * kCols)), 0, kCols);
+    float u = static_cast<float>(flat) / kCols;
+    if (flat > 0) drawInPlace(canvas, canvas.from, {0, v0, u, v1});
+    if (flat < kCols) drawMesh(canvas, canvas.from, map, light, {u, v0, 1, v1}, kCols - flat, 1);
+  }
 }
 
 }  // namespace engine::transitions

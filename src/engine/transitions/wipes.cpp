@@ -34,7 +34,7 @@ void RadialWipe::compose(const Canvas& canvas, float t) const {
   }
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  canvas.renderer.drawTriangles(canvas.to, vertices, indices, BlendMode::kNone);  // an opaque picture
+  canvas.renderer.drawTriangles(canvas.to, vertices, indices, BlendMode::kAlpha);
 }
 
 void RegionWipe::compose(const Canvas& canvas, float t) const {
