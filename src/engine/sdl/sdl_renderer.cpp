@@ -348,7 +348,9 @@ void SdlRenderer::drawTriangles(TextureId texture, std::span<const Vertex> verti
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
     // SDL refuses the whole draw for a coordinate outside 0..1, as rounding leaves at a picture's edge.
-    scratch[i] = SDL_Vertex{{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+    scratch[i] = SDL_Vertex{{v.x, v.y},
+                            {v.color.r, v.color.g, v.color.b, v.color.a},
+                            {std::clamp(v.u, 0.0f, 1.0f), std::clamp(v.v, 0.0f, 1.0f)}};
   }
   SDL_RenderGeometry(renderer_, entry ? entry->texture : nullptr, scratch.data(), static_cast<int>(scratch.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
