@@ -58,10 +58,10 @@ halve() {
 # The room list, room 37's walls, a pick-up, the hints and a bought one, the pause menu, then time passing.
 play_from_title() {
   click 200 100  # start
-  sleep 1
+  wait_for_screens 3
   click 440 200  # page 1
   click 240 200  # its room
-  sleep 2
+  wait_for_screens 4
   play_in_room
 }
 play_in_room() {
@@ -76,7 +76,8 @@ play_in_room() {
   click 20 20  # pause
   click 240 160
   click 20 20
-  sleep 3
+  sleep 3  # time passing: the clock, coins and the hint timer run
+  settle
 }
 
 # expect_logged PATTERN: the game said, at least once, that it could not load a matching file.
@@ -100,7 +101,7 @@ case "$CASE" in
     fill_store "${values[$CASE]}" continue
     start_game
     click 0 0  # continue the saved room
-    sleep 2
+    wait_for_screens 3
     play_in_room
     stop_game
     ;;

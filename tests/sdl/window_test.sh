@@ -28,10 +28,10 @@ remember_slot() {
 start_x
 start_game
 click 200 100  # title: start
-sleep 1
+wait_for_screens 3
 click 440 200  # room list: from the tutorial page to page 1
 click 240 200  # open its room
-sleep 2
+wait_for_screens 4
 
 click 460 160  # to wall 1
 remember_slot 0
@@ -47,7 +47,7 @@ click 460 160  # to wall 2
 remember_slot 1
 read -r px py <<<"$(at 361 213)"
 read -r left _ <<<"$(at 0 0)"
-click_pixel $((left / 2)) "$py"  # on the bar, level with the board
+click_pixel $((left / 2)) "$py" none  # on the bar, level with the board
 expect_slot 1 0 2 "a click on the bar beside the picture filled the second slot"
 click 361 213  # the board
 expect_slot 1 30 100 "the board on wall 2 was not picked up in the resized window"

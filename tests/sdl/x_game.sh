@@ -2,10 +2,12 @@
 # in the picture's 480x320 units; the picture is letterboxed into whatever size the window has, so every click is
 # placed from the window's current size. The caller sets GAME (the game binary) and PROBE (x_probe).
 # Everything lives in one temporary folder, HOME and the XDG folders included: no user's saves are touched.
+# Nothing waits a fixed time for the game: a click waits for the picture to hold still, then for the game's log to
+# show the touch taken, so a slow machine (or a sanitized build) only makes the test slower.
 
 set -euo pipefail
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/latchkey-window.XXXXXX")"
-STEP="${STEP:-0.8}"  # seconds after a click: longer than a wall's slide and the double-tap interval
+GAP=0.6  # seconds at least between two clicks, beyond the game's double-tap interval
 xvfb=""
 game=""
 wid=""
@@ -39,17 +41,49 @@ start_x() {
   if [ -n "${SDL_RENDER_DRIVER:-}" ]; then echo "note: the window is drawn by SDL's $SDL_RENDER_DRIVER renderer"; fi
 }
 
-# start_game [OPTION...]: the game in a 960x640 window, found by its title. The binary may be a copy beside its own
-# asset folder.
+# start_game [OPTION...]: the game in a 960x640 window, found by its title, with its log on; returns once the title
+# screen has come and holds still. The binary may be a copy beside its own asset folder.
 start_game() {
   mkdir -p "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/cache"
   HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
-    SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en "$@" >/dev/null 2>"$WORK/game.err" &
+    SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en --verbose "$@" >/dev/null 2>"$WORK/game.err" &
   game=$!
   wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Latchkey$' | head -n 1)" || true
   [ -n "$wid" ] || fail "no game window appeared"
-  sleep 2  # the logo hands over to the title
-  alive
+  wait_for_screens 2  # the logo, then the title
+}
+
+# How many of the game's screens have been set up since it started (each logs this line), and how many touches
+# it has taken.
+screens() { grep -c "^final num = " "$WORK/game.err" || true; }
+touches() { grep -cE "^(isDoubleTouch|touch)\.\.\.$" "$WORK/game.err" || true; }
+
+# wait_for_screens N: until the Nth screen has been set up and the picture holds still.
+wait_for_screens() {
+  for _ in $(seq 300); do
+    alive
+    [ "$(screens)" -ge "$1" ] && break
+    sleep 0.1
+  done
+  [ "$(screens)" -ge "$1" ] || fail "screen $1 did not come ($(screens) so far)"
+  settle
+}
+
+# Until two looks at the picture below the top bar, a moment apart, find it the same (the bar shows the time).
+settle() {
+  local rect a b c d
+  for _ in $(seq 100); do
+    alive
+    read -r a b <<<"$(at 0 56)"
+    read -r c d <<<"$(at 480 320)"
+    rect="$a $b $((c - a)) $((d - b))"
+    # shellcheck disable=SC2086
+    remember still $rect
+    sleep 0.3
+    # shellcheck disable=SC2086
+    [ "$(changed still $rect)" -eq 0 ] && return
+  done
+  fail "the picture does not hold still"
 }
 
 store_file() { echo "$WORK/data/latchkey/store.db"; }
@@ -76,7 +110,6 @@ stop_game() {
 
 resize() {
   timeout 10 xdotool windowsize --sync "$wid" "$1" "$2" || fail "the window was not resized"
-  sleep 1
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ] || fail "the window is ${WIDTH}x$HEIGHT, not $1x$2"
 }
@@ -90,12 +123,27 @@ at() {
     printf "%d %d\n", int((w - aw) / 2) + x * aw / 480, int((h - ah) / 2) + y * ah / 320 }'
 }
 
+# click_pixel X Y [none]: a click at a window pixel once the picture holds still; waits until the game has taken
+# it as one touch, or with "none" makes sure that it takes none.
 click_pixel() {
-  alive
+  settle
+  local before
+  before="$(touches)"
   timeout 10 xdotool mousemove --window "$wid" "$1" "$2" click 1 || fail "cannot click"
-  sleep "$STEP"
+  sleep "$GAP"
+  if [ "${3:-}" = none ]; then
+    [ "$(touches)" -eq "$before" ] || fail "a click at pixel $1,$2 was taken as a touch"
+    return
+  fi
+  for _ in $(seq 100); do
+    alive
+    [ "$(touches)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(touches)" -eq $((before + 1)) ] || fail "a click at pixel $1,$2 made $(($(touches) - before)) touches, not one"
 }
 
+# click X Y: a click at picture point (X, Y).
 click() {
   local px py
   alive
