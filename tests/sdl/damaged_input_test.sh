@@ -127,7 +127,9 @@ case "$CASE" in
     ;;
   text-garbage)
     copy_game
-    noise="$(find "$WORK/game/assets" -name "*.png" -size +20k | sort | head -n 1)"
+    noise="$(find "$WORK/game/assets" -name "*.png" -size +20k | sort)"
+    noise="${noise%%$'\n'*}"  # the first picture by name: the same noise every run
+    [ -n "$noise" ] || fail "no picture to take noise from"
     while IFS= read -r -d '' file; do
       cp "$noise" "$file"
     done < <(find "$WORK/game/assets" -type f -name "*.csv" -print0)
