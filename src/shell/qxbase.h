@@ -165,7 +165,7 @@ class QXBase : public engine::Layer {
  private:
   bool scaleSprite(engine::Sprite* sprite, float factorX, float factorY);
   void placeSprite(engine::Sprite* sprite, int x, int y, int anchor);
-  void placeLabel(engine::Label* label, int x, int y, int anchor, float charWidth);
+  void placeLabel(engine::Label* label, int x, int y, int anchor);
   void drawSized(const engine::SpritePtr& sprite, int x, int y, int anchor, float factor);
 
   bool leaving_ = false;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kCharWidthAt12 = 9.5f;  // label width estimate: picture pixels per byte at size 12
 const char* const kFont = "Arial";
 
 engine::Director& director() {
@@ -165,12 +164,15 @@ void QXBase::removeAll() {
 
 // ---- labels ----
 
-void QXBase::placeLabel(engine::Label* label, int x, int y, int anchor, float charWidth) {
+void QXBase::placeLabel(engine::Label* label, int x, int y, int anchor) {
   float py = winHeight - static_cast<float>(y) * unitY - wordSize * 0.5f * scaleY;
   if (anchor == leftTop) {
-    float half = static_cast<float>(getCharLength(label->string())) * charWidth * scaleX * 0.5f;
-    label->setPosition(static_cast<float>(x) * unitX + half, py);
+    // Text starts at its point: centring on an estimated width put long lines left of it, some off the screen.
+    label->setAnchorPoint({0, 0.5f});
+    label->setHorizontalAlignment(engine::TextAlign::kLeft);
+    label->setPosition(static_cast<float>(x) * unitX, py);
   } else if (anchor == centerTop) {
+    label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(static_cast<float>(x) * unitX, py);
   }
 }
@@ -178,7 +180,7 @@ void QXBase::placeLabel(engine::Label* label, int x, int y, int anchor, float ch
 void QXBase::drawString(const engine::LabelPtr& label, int x, int y, int anchor) {
   wordSize = 24;
   if (!label) return;
-  placeLabel(label.get(), x, y, anchor, kCharWidthAt12);
+  placeLabel(label.get(), x, y, anchor);
   attachOrFront(label);
 }
 
@@ -186,7 +188,7 @@ void QXBase::drawStringSize(float size, const engine::LabelPtr& label, int x, in
   wordSize = size * 24 / 12;
   if (!label) return;
   label->setFontSize(wordSize * scaleX);
-  placeLabel(label.get(), x, y, anchor, size * kCharWidthAt12 / 12);
+  placeLabel(label.get(), x, y, anchor);
   attachOrFront(label);
 }
 

@@ -88,16 +88,20 @@ TEST_F(DrawTest, MirroringIsOnlyEverTurnedOn) {
   EXPECT_FLOAT_EQ(s->rotation(), 90);
 }
 
-TEST_F(DrawTest, LabelWidthIsEstimatedFromItsBytes) {
+// A left-aligned text starts at its point whatever its length (centring it on an estimated width put long lines
+// left of the point); the same label drawn centred afterwards centres on its point again.
+TEST_F(DrawTest, LeftAlignedTextStartsAtItsPointAndCentredTextCentresOnIt) {
   auto layer = makeLayer();
-  auto label = engine::Label::create("0123456789", "Arial", 10);
+  auto label = engine::Label::create("The faster you escape the more stars you get.", "Arial", 10);
   layer->drawStringSize(12, label, 100, 30, QXBase::leftTop);
   EXPECT_FLOAT_EQ(label->fontSize(), 24);
   EXPECT_FLOAT_EQ(QXBase::wordSize, 24);
-  EXPECT_FLOAT_EQ(label->position().x, 247.5f);
+  EXPECT_FLOAT_EQ(label->position().x, 200);
+  EXPECT_FLOAT_EQ(label->anchorPoint().x, 0);
   EXPECT_FLOAT_EQ(label->position().y, 640 - 60 - 12);
   layer->drawString(label, 100, 30, QXBase::centerTop);
   EXPECT_FLOAT_EQ(label->position().x, 200);
+  EXPECT_FLOAT_EQ(label->anchorPoint().x, 0.5f);
 }
 
 TEST_F(DrawTest, CounterLabelsGrowRightFromTheirLeftEdge) {
