@@ -146,8 +146,7 @@ void QXLevel30::draw_closeups() {
   switch (concreteNumber) {
     case concreteDrawer:
       drawFull(kDrawerBg);
-      drawPickUpInCloseup(concreteDrawer, 1, itemYellowKey, flagYellowKeyTaken, kYellowKeyInDrawerAt,
-                          kKeyInCloseupScale);
+      drawPickUpInCloseup(concreteDrawer, 1, itemYellowKey, flagYellowKeyTaken, kYellowKeyInDrawerAt, kSmallItemScale);
       break;
     case concreteSnow:
       drawFull(kSnowBg);
@@ -157,7 +156,7 @@ void QXLevel30::draw_closeups() {
       drawFull(kNumLockBg);
       if (state == 1) drawDigits(kDigitAt, 1.0f);
       if (state >= 2) drawFull(kNumLockOpen);
-      drawPickUpInCloseup(concreteNumLock, 2, itemPurpleKey, flagPurpleKeyTaken, kPurpleKeyInBoxAt, kKeyInCloseupScale);
+      drawPickUpInCloseup(concreteNumLock, 2, itemPurpleKey, flagPurpleKeyTaken, kPurpleKeyInBoxAt, kSmallItemScale);
       break;
     case concreteWallLock:
       drawFull(kWallLockBg);

@@ -100,9 +100,7 @@ inline constexpr Point kYellowKeyInDrawerAt{297, 177};
 inline constexpr Rect kSnowmanOnSill{217, 297, 180, 250};
 inline constexpr Point kSnowmanOnSillAt{224, 179};
 inline constexpr float kSnowmanScale = 0.4f;
-inline constexpr float kSmallItemScale = 0.2f;  // the card where it lies in a close-up
-// Keys lie in a close-up as large as their spots allow, so that they read at a glance.
-inline constexpr float kKeyInCloseupScale = 0.27f;
+inline constexpr float kSmallItemScale = 0.2f;  // the card and the keys where they lie in a close-up
 
 // The number lock: wheel i (top, middle, bottom) spans y 73 + 68i .. 141 + 68i; the shared edges belong to the
 // upper wheel, which is tested first.
