@@ -32,6 +32,7 @@ struct Results {
   bench::RoomSamples wall;
   std::vector<double> transitions;
   std::vector<double> builds;  // of those, the frames that built the room select
+  std::vector<std::vector<double>> byKind;  // the transition frames of each kind, 1 to 10
   std::vector<bench::Opening> openings;
   long peakKiB = -1;
   std::vector<double> visitKiB;  // resident memory after each visit
@@ -80,7 +81,10 @@ void run(bench::Driver& driver, const std::vector<int>& rooms, const Counts& cou
     QXMain::replaceSenceStart = QXMain::replaceSenceEnd = kind;
     if (!bench::openRoom(driver, rooms[static_cast<size_t>(kind) % rooms.size()], nullptr)) break;
     bench::idle(driver, 10);
-    if (!bench::leaveRoom(driver, &r.transitions, &r.builds)) break;
+    std::vector<double> frames;
+    if (!bench::leaveRoom(driver, &frames, &r.builds)) break;
+    r.transitions.insert(r.transitions.end(), frames.begin(), frames.end());
+    r.byKind.push_back(std::move(frames));
   }
   QXMain::replaceSenceStart = start;
   QXMain::replaceSenceEnd = end;
@@ -130,6 +134,13 @@ void report(const Results& r, double floorMs, const Counts& counts) {
         "percentile of the %zu frames after them is %.2f F\n",
         r.builds.size(), bench::percentile(r.builds, 100), bench::percentile(r.builds, 100) / floorMs, drawing.size(),
         bench::percentile(drawing, 99) / floorMs);
+  }
+  if (floorMs > 0) {
+    std::printf("  transitions by kind, 99th percentile and longest frame in F:");
+    for (size_t k = 0; k < r.byKind.size(); ++k)
+      std::printf(" %zu: %.2f/%.2f", k + 1, bench::percentile(r.byKind[k], 99) / floorMs,
+                  bench::percentile(r.byKind[k], 100) / floorMs);
+    std::printf("\n");
   }
   std::printf("  frames: %zu still, %zu slide, %zu fade, %zu transition; %d of %d visits made\n", r.wall.still.size(),
               r.wall.slide.size(), r.wall.fade.size(), r.transitions.size(), r.visitsMade, counts.visits);

@@ -155,6 +155,7 @@ bool Director::applyPendingChange() {
 void Director::tick() {
   if (!animating_) return;
   ++frames_;
+  if (platform_.renderer) platform_.renderer->catchUp();
   deliverTouches();
   runUpdates();
   // A transition that starts now shows its first frame before it advances.

@@ -39,6 +39,8 @@ class Renderer {
                              BlendMode blend) = 0;
   virtual Pixmap readPixels() = 0;  // the current target
   virtual void present() = 0;
+  // Called once a frame before its logic: a renderer that puts off freeing textures catches up here.
+  virtual void catchUp() {}
   virtual int outputWidth() const = 0;  // pixels of the window's drawing surface
   virtual int outputHeight() const = 0;
 };

@@ -67,6 +67,11 @@ TexturePtr TextureCache::store(const std::string& path, const std::optional<Pixm
 
 TexturePtr TextureCache::addImage(const std::string& path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (auto it = aside_.find(path); it != aside_.end()) {
+    TexturePtr texture = std::move(it->second);
+    aside_.erase(it);
+    return textures_[path] = std::move(texture);
+  }
   if (missing_.count(path)) return nullptr;  // a picture that failed once is not read again every frame
   auto bytes = readBytes(path);
   std::optional<Pixmap> pixels;
@@ -80,7 +85,7 @@ void TextureCache::preload(const std::vector<std::string>& paths) {
   // a long list never holds all its pixels at once.
   std::vector<std::string> todo;
   for (const auto& path : paths) {
-    if (textures_.count(path) || missing_.count(path)) continue;
+    if (textures_.count(path) || aside_.count(path) || missing_.count(path)) continue;
     if (std::find(todo.begin(), todo.end(), path) != todo.end()) continue;
     todo.push_back(path);
   }
@@ -138,15 +143,35 @@ void TextureCache::preload(const std::vector<std::string>& paths) {
 
 void TextureCache::removeTexture(const TexturePtr& texture) {
   if (!texture) return;
-  std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second == texture) {
+      putAside(it->first, it->second);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
-  textures_.erase(path);
+  auto it = textures_.find(path);
+  if (it == textures_.end()) return;
+  putAside(it->first, it->second);
+  textures_.erase(it);
+}
+
+void TextureCache::putAside(const std::string& path, const TexturePtr& texture) {
+  if (kept_.count(path)) aside_[path] = texture;
+}
+
+void TextureCache::keep(const std::vector<std::string>& paths) {
+  kept_.insert(paths.begin(), paths.end());
 }
 
 void TextureCache::removeAll() {
   textures_.clear();
+  aside_.clear();
+  kept_.clear();
   missing_.clear();  // a fresh start may find what was missing
 }
 

@@ -53,17 +53,25 @@ class TextureCache {
   void preload(const std::vector<std::string>& paths);
   void removeTexture(const TexturePtr& texture);
   void removeTextureForKey(const std::string& path);
-  void removeAll();  // also forgets which pictures were missing
+  void removeAll();  // also forgets which pictures were missing and which are kept
   size_t size() const { return textures_.size(); }
+
+  // Pictures the game comes back to after every room (the room select, the set every screen shares): removing one
+  // only puts its texture aside, and the next load takes it up again instead of decoding the file anew.
+  void keep(const std::vector<std::string>& paths);
+  size_t asideCount() const { return aside_.size(); }
 
  private:
   std::optional<std::string> readBytes(const std::string& path);
   TexturePtr store(const std::string& path, const std::optional<Pixmap>& pixels);
   void reportMissing(const std::string& path);
+  void putAside(const std::string& path, const TexturePtr& texture);
 
   Platform platform_;
   std::unordered_map<std::string, TexturePtr> textures_;
   std::unordered_set<std::string> missing_;  // paths already reported, so each is reported once
+  std::unordered_set<std::string> kept_;
+  std::unordered_map<std::string, TexturePtr> aside_;  // kept pictures removed since their last load
 };
 
 }  // namespace engine

@@ -112,7 +112,9 @@ void QXMain::sharedSetUp(bool withBlackBar) {
   pictures.push_back({&texGameCoin, &sprGameCoin, "images/game_coin_g5@2x.png"});
   std::vector<std::string> paths;
   for (const Picture& p : pictures) paths.emplace_back(p.path);
-  engine::Director::instance().textureCache().preload(paths);  // decoded on several threads
+  engine::TextureCache& cache = engine::Director::instance().textureCache();
+  cache.keep(paths);     // every screen sets these up again
+  cache.preload(paths);  // decoded on several threads
   for (const Picture& p : pictures) {
     *p.tex = loadImageTexture2D(p.path);
     imageRetain(*p.spr, loadImageSprite(*p.tex));
@@ -230,8 +232,10 @@ void QXMain::load_image_t2d(const std::vector<std::string>& more) {
   std::vector<std::string> paths;
   for (const auto& entry : set) paths.push_back(entry.second);
   for (const char* path : kSharedMemberPictures) paths.emplace_back(path);
+  engine::TextureCache& cache = engine::Director::instance().textureCache();
+  cache.keep(paths);  // shared by every room
   paths.insert(paths.end(), more.begin(), more.end());
-  engine::Director::instance().textureCache().preload(paths);
+  cache.preload(paths);
 
   for (const auto& [id, path] : set) loadImageId(id, path);
   struct Member {

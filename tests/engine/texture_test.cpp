@@ -68,5 +68,32 @@ TEST_F(TextureCacheTest, PreloadDecodesOnWorkersAndCreatesTexturesOnTheCallingTh
   EXPECT_EQ(cache().addImage("images/c.png")->width(), 3);
 }
 
+TEST_F(TextureCacheTest, KeptPicturesComeBackWithoutDecodingAgain) {
+  cache().keep({"images/a.png", "images/b.png"});
+  TexturePtr a = cache().addImage("images/a.png");
+  TexturePtr c = cache().addImage("images/c.png");
+  cache().preload({"images/b.png"});
+  ASSERT_EQ(decoder.decodes, 3);
+  TextureId aId = a->id();
+  cache().removeTexture(a);
+  cache().removeTextureForKey("images/b.png");
+  cache().removeTexture(c);
+  a.reset();
+  EXPECT_EQ(cache().size(), 0u);
+  EXPECT_EQ(cache().asideCount(), 2u);
+  EXPECT_TRUE(renderer.alive(aId));  // put aside, not destroyed
+  cache().preload({"images/a.png", "images/b.png", "images/c.png"});
+  EXPECT_EQ(decoder.decodes, 4);  // only c, which was not kept
+  EXPECT_EQ(cache().addImage("images/a.png")->id(), aId);
+  EXPECT_EQ(cache().asideCount(), 1u);  // b stays aside until it is loaded
+  EXPECT_EQ(cache().size(), 2u);
+  // A fresh start forgets them, and what is kept.
+  cache().removeAll();
+  EXPECT_FALSE(renderer.alive(aId));
+  cache().addImage("images/a.png");
+  cache().removeTextureForKey("images/a.png");
+  EXPECT_EQ(cache().asideCount(), 0u);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -167,3 +167,26 @@ TEST_F(Copies, TrianglesAtThePicturesEdgeAreDrawn) {
 }
 
 }  // namespace
+
+// A texture let go of is gone for drawing at once, but freed only at the next frames' start, a bounded amount each.
+TEST_F(Copies, TexturesLetGoOfAreFreedAFewEachFrame) {
+  std::vector<TextureId> ids;
+  for (int i = 0; i < 3; ++i) ids.push_back(renderer().createTexture(filled(1024, 1024, {9, 9, 9, 255})));  // 4 MiB
+  for (int i = 0; i < 5; ++i) ids.push_back(renderer().createTexture(filled(8, 8, {9, 9, 9, 255})));
+  const size_t before = renderer().textureCount();
+  for (TextureId id : ids) renderer().destroyTexture(id);
+  EXPECT_EQ(renderer().textureCount(), before - ids.size());
+  EXPECT_EQ(renderer().lettingGo(), ids.size());
+  renderer().setTarget(0);
+  renderer().clear({0, 0, 0, 255});
+  drawWhole(ids[0]);  // draws nothing
+  EXPECT_EQ(renderer().readPixels().rgba[0], 0);
+  renderer().catchUp();
+  EXPECT_EQ(renderer().lettingGo(), 6u);  // two large ones reach the frame's share
+  renderer().catchUp();
+  EXPECT_EQ(renderer().lettingGo(), 0u);
+  renderer().catchUp();
+  // One left at the end is freed with the renderer (the sanitizer build would report it otherwise).
+  renderer().destroyTexture(renderer().createTexture(filled(8, 8, {9, 9, 9, 255})));
+  EXPECT_EQ(renderer().lettingGo(), 1u);
+}

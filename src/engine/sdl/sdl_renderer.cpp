@@ -137,6 +137,8 @@ void SdlRenderer::shutdown() {
   if (!renderer_) return;
   for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
+  for (SDL_Texture* texture : letGo_) SDL_DestroyTexture(texture);
+  letGo_.clear();
   if (picture_) SDL_DestroyTexture(picture_);
   picture_ = nullptr;
   SDL_DestroyRenderer(renderer_);
@@ -242,8 +244,21 @@ void SdlRenderer::destroyTexture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   if (target_ == id) setTarget(0);
-  SDL_DestroyTexture(it->second.texture);
+  letGo_.push_back(it->second.texture);
   textures_.erase(it);
+}
+
+void SdlRenderer::catchUp() {
+  size_t freed = 0;
+  size_t count = 0;
+  while (count < letGo_.size() && (count == 0 || freed < kFreedPerFrame)) {
+    SDL_Texture* texture = letGo_[count++];
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    freed += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    SDL_DestroyTexture(texture);
+  }
+  letGo_.erase(letGo_.begin(), letGo_.begin() + static_cast<long>(count));
 }
 
 const SdlRenderer::Stored* SdlRenderer::stored(TextureId id) const {

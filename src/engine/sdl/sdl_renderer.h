@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform.h"
 
@@ -41,6 +42,8 @@ class SdlRenderer : public Renderer {
                      BlendMode blend) override;
   Pixmap readPixels() override;
   void present() override;
+  // Frees textures let go of in earlier frames, at most kFreedPerFrame bytes of them (and at least one).
+  void catchUp() override;
   int outputWidth() const override { return width_; }
   int outputHeight() const override { return height_; }
 
@@ -48,6 +51,7 @@ class SdlRenderer : public Renderer {
   // Frees every SDL resource now; textures that outlive the renderer are then released as no-ops.
   void shutdown();
   size_t textureCount() const { return textures_.size(); }
+  size_t lettingGo() const { return letGo_.size(); }  // let go of and not yet freed
 
  private:
   // What is known of a picture's pixels when it was made (nothing for a target, which is drawn into later).
@@ -71,6 +75,10 @@ class SdlRenderer : public Renderer {
   TextureId next_ = 1;
   TextureId target_ = 0;
   std::unordered_map<TextureId, Stored> textures_;
+  // Textures let go of and not yet freed: a screen that lets go of all its pictures at once would otherwise hold up
+  // the frame it leaves in by the time it takes to free them.
+  std::vector<SDL_Texture*> letGo_;
+  static constexpr size_t kFreedPerFrame = 8u << 20;
 };
 
 }  // namespace engine::sdl
