@@ -31,7 +31,7 @@ struct Counts {
 struct Results {
   bench::RoomSamples wall;
   std::vector<double> transitions;
-  std::vector<double> builds;  // of those, the frames that built the room select
+  std::vector<double> builds;               // of those, the frames that built the room select
   std::vector<std::vector<double>> byKind;  // the transition frames of each kind, 1 to 10
   std::vector<bench::Opening> openings;
   long peakKiB = -1;
@@ -119,8 +119,8 @@ void report(const Results& r, double floorMs, const Counts& counts) {
     std::vector<double> last(r.visitKiB.end() - static_cast<long>(lap), r.visitKiB.end());
     growth = (bench::percentile(last, 50) - bench::percentile(first, 50)) / 1024;  // may be below zero
   }
-  bench::print(bench::memoryFigure(
-      "resident growth over " + std::to_string(counts.visits) + " visits (round medians)", growth, 2));
+  bench::print(bench::memoryFigure("resident growth over " + std::to_string(counts.visits) + " visits (round medians)",
+                                   growth, 2));
 
   for (const bench::Opening& o : r.openings)
     std::printf("  room %d opened in %.1f ms; it read %d pictures, %d of which decode one after another in %.1f ms\n",

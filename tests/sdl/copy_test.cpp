@@ -1,5 +1,6 @@
 // The renderer's short cuts for rectangular copies (a fill for one colour, a plain copy for an opaque picture, only
-// the visible part of a mostly empty one) give the pixels of a plain blended copy by SDL itself.
+// the visible part of a mostly empty one) give the pixels of a plain blended copy by SDL itself; the page turn, made
+// of such copies, leaves no seam.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/sdl/sdl_platform.h"
+#include "engine/transitions/transition.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -189,4 +191,51 @@ TEST_F(Copies, TexturesLetGoOfAreFreedAFewEachFrame) {
   // One left at the end is freed with the renderer (the sanitizer build would report it otherwise).
   renderer().destroyTexture(renderer().createTexture(filled(8, 8, {9, 9, 9, 255})));
   EXPECT_EQ(renderer().lettingGo(), 1u);
+}
+
+// The old picture (red rising with the column) turns away over the new one (blue). Every row is the page from the
+// left and the new picture from some point on, with nothing between: a gap would show blue or black inside the
+// page. What is seen of the back is the page mirrored: red falls to the right.
+TEST_F(Copies, ThePageTurnLeavesNoSeamAndShowsItsBackMirrored) {
+  constexpr int kPw = 240, kPh = 160;
+  Pixmap old{kPw, kPh, std::vector<uint8_t>(static_cast<size_t>(kPw) * kPh * 4)};
+  for (int y = 0; y < kPh; ++y) {
+    for (int x = 0; x < kPw; ++x) {
+      uint8_t* p = &old.rgba[static_cast<size_t>(y * kPw + x) * 4];
+      p[0] = static_cast<uint8_t>(40 + x * 215 / (kPw - 1)), p[1] = 120, p[2] = 0, p[3] = 255;
+    }
+  }
+  TextureId from = renderer().createTexture(old), to = renderer().createTexture(filled(kPw, kPh, {0, 0, 255, 255}));
+  TextureId out = renderer().createTarget(kPw, kPh);
+  const transitions::Effect* turn = transitions::effectFor(4);
+  ASSERT_NE(turn, nullptr);
+  transitions::Spare spare;
+  int backRows = 0;
+  for (int step = 0; step < 60; ++step) {
+    const float t = static_cast<float>(step) / 60;
+    transitions::Canvas canvas{renderer(), from, to, kPw, kPh, &spare};
+    turn->prepare(canvas, t);
+    renderer().setTarget(out);
+    renderer().clear({0, 0, 0, 255});
+    turn->compose(canvas, t);
+    Pixmap frame = renderer().readPixels();
+    for (int y = 0; y < kPh; ++y) {
+      auto at = [&](int x) { return &frame.rgba[static_cast<size_t>(y * kPw + x) * 4]; };
+      auto isNew = [&](int x) { return at(x)[0] == 0 && at(x)[2] == 255; };
+      int x = 0;
+      while (x < kPw && !isNew(x)) {
+        ASSERT_GT(at(x)[0] + at(x)[1], 0) << "nothing drawn at " << x << "," << y << " at t " << t;
+        ++x;
+      }
+      for (int rest = x; rest < kPw; ++rest)
+        ASSERT_TRUE(isNew(rest)) << "a seam at " << rest << "," << y << " at t " << t;
+      if (step != 30 || y != kPh / 2) continue;
+      // Halfway the back lies between a sixth of the width and the fold, a little left of the middle.
+      for (int b = kPw / 4; b < kPw * 2 / 5; ++b) EXPECT_GE(at(b)[0] + 1, at(b + 1)[0]) << "at " << b;
+      backRows += at(kPw / 4)[0] > at(kPw * 2 / 5)[0] + 10 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(backRows, 1);
+  EXPECT_EQ(spare.done, kPw);  // the whole page has been seen from the back by the end
+  if (spare.picture) renderer().destroyTexture(spare.picture);
 }

@@ -55,8 +55,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const PlatformConfig& config, s
   std::unique_ptr<SdlPlatform> p(new SdlPlatform);
 #ifdef __GLIBC__
   // Picture buffers come from the system and go back to it when freed; else every decoding thread's heap would
-  // keep the most it ever held.
+  // keep the most it ever held. One heap for all threads: with a heap per decoding thread, the small blocks of
+  // room after room spread over more and more pages (resident memory crept up by some 10 KiB a visit).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 1);
 #endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = nullptr;

@@ -1,6 +1,9 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -35,12 +38,13 @@ struct RectCopy {
   SDL_RendererFlip flip;
 };
 
-bool near(float a, float b) {
-  return std::fabs(a - b) < 0.01f;
+// Positions in pixels; texture coordinates are compared in texels of their side (scale), so narrow parts count.
+bool near(float a, float b, float scale = 1) {
+  return std::fabs(a - b) * scale < 0.01f;
 }
 
 // The two triangles must cover the quad: they share one diagonal and use all four corners.
-bool coversQuad(std::span<const Vertex> v, std::span<const int> indices) {
+bool coversQuad(std::span<const Vertex> v, std::span<const int> indices, float texW, float texH) {
   if (v.size() != 4 || indices.size() != 6) return false;
   int uses[4] = {};
   for (int i : indices) {
@@ -56,17 +60,18 @@ bool coversQuad(std::span<const Vertex> v, std::span<const int> indices) {
   if (n != 2) return false;
   const Vertex& a = v[static_cast<size_t>(shared[0])];
   const Vertex& b = v[static_cast<size_t>(shared[1])];
-  return !near(a.u, b.u) && !near(a.v, b.v);
+  return !near(a.u, b.u, texW) && !near(a.v, b.v, texH);
 }
 
 std::optional<RectCopy> asRectCopy(std::span<const Vertex> v, std::span<const int> indices, int texW, int texH) {
-  if (!coversQuad(v, indices)) return std::nullopt;
+  const auto tw = static_cast<float>(texW), th = static_cast<float>(texH);
+  if (!coversQuad(v, indices, tw, th)) return std::nullopt;
   float uLow = std::min({v[0].u, v[1].u, v[2].u, v[3].u}), uHigh = std::max({v[0].u, v[1].u, v[2].u, v[3].u});
   float vLow = std::min({v[0].v, v[1].v, v[2].v, v[3].v}), vHigh = std::max({v[0].v, v[1].v, v[2].v, v[3].v});
   if (uLow < -0.001f || vLow < -0.001f || uHigh > 1.001f || vHigh > 1.001f) return std::nullopt;  // no wrapping
   const Vertex* corner[2][2] = {};  // [u][v], each low or high
   for (const Vertex& p : v) {
-    bool u0 = near(p.u, uLow), u1 = near(p.u, uHigh), v0 = near(p.v, vLow), v1 = near(p.v, vHigh);
+    bool u0 = near(p.u, uLow, tw), u1 = near(p.u, uHigh, tw), v0 = near(p.v, vLow, th), v1 = near(p.v, vHigh, th);
     if ((!u0 && !u1) || (!v0 && !v1)) return std::nullopt;
     const Vertex*& slot = corner[u1 ? 1 : 0][v1 ? 1 : 0];
     if (slot) return std::nullopt;
@@ -259,6 +264,11 @@ void SdlRenderer::catchUp() {
     SDL_DestroyTexture(texture);
   }
   letGo_.erase(letGo_.begin(), letGo_.begin() + static_cast<long>(count));
+#ifdef __GLIBC__
+  // The last of a batch (a screen's pictures): the small ones' memory lies scattered through the heap, and only a
+  // trim hands the pages between live blocks back.
+  if (count > 0 && letGo_.empty()) malloc_trim(0);
+#endif
 }
 
 const SdlRenderer::Stored* SdlRenderer::stored(TextureId id) const {

@@ -54,9 +54,11 @@ class RegionWipe : public Effect {
   Shape shape_;
 };
 
-// 4: the old page curls away from the right edge, showing its shaded back, and uncovers the new one.
+// 4: the old page curls away from the right edge, showing its shaded back, and uncovers the new one. What is seen
+// from the back is copied from a mirrored old picture in the spare, made a few columns a frame as the fold moves.
 class PageTurn : public Effect {
  public:
+  void prepare(const Canvas& canvas, float t) const override;
   void compose(const Canvas& canvas, float t) const override;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/transitions/transition.h"
 
+#include <algorithm>
+
 #include "engine/render.h"
 
 namespace engine {
@@ -15,7 +17,9 @@ void Transition::releaseTargets() {
   if (!renderer_) return;
   if (fromTarget_) renderer_->destroyTexture(fromTarget_);
   if (toTarget_) renderer_->destroyTexture(toTarget_);
+  if (spare_.picture) renderer_->destroyTexture(spare_.picture);
   fromTarget_ = toTarget_ = 0;
+  spare_ = {};
 }
 
 bool Transition::advance() {
@@ -41,11 +45,13 @@ void Transition::render(Renderer& renderer, int width, int height, TextureId out
     toStamp_ = PaintStamp::of(to_.get());
     toPainted_ = true;
   }
+  float t = std::min(progress(), 1.0f);
+  transitions::Canvas canvas{renderer, fromTarget_, toTarget_, static_cast<float>(width), static_cast<float>(height),
+                             &spare_};
+  effect_.prepare(canvas, t);
   renderer.setTarget(output);
   renderer.clear({0, 0, 0, 255});
-  float t = progress();
-  effect_.compose({renderer, fromTarget_, toTarget_, static_cast<float>(width), static_cast<float>(height)},
-                  t < 1.0f ? t : 1.0f);
+  effect_.compose(canvas, t);
 }
 
 }  // namespace engine

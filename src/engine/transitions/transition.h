@@ -10,6 +10,13 @@ namespace transitions {
 
 inline constexpr int kKinds = 31;  // kinds 1..31; 0 is the immediate change
 
+// A picture the size of the others that an effect may make once and build on from frame to frame; the transition
+// destroys it at its end.
+struct Spare {
+  TextureId picture = 0;
+  int done = 0;  // how much of it the effect has made, in the effect's own measure
+};
+
 // The two pictures of a transition, each the full picture size, and where they are composed.
 struct Canvas {
   Renderer& renderer;
@@ -17,11 +24,14 @@ struct Canvas {
   TextureId to;    // the new scene's picture
   float width;
   float height;
+  Spare* spare = nullptr;
 };
 
 class Effect {
  public:
   virtual ~Effect() = default;
+  // Runs before compose, before the output is made the target: where an effect draws into its spare picture.
+  virtual void prepare(const Canvas& canvas, float t) const {}
   // Paints the picture at progress 0 <= t < 1 into the current target, which is cleared to black.
   virtual void compose(const Canvas& canvas, float t) const = 0;
 };
@@ -61,6 +71,7 @@ class Transition {
   bool fromPainted_ = false;
   bool toPainted_ = false;
   PaintStamp toStamp_;
+  transitions::Spare spare_;
 };
 
 }  // namespace engine
