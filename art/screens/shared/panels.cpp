@@ -60,12 +60,13 @@ void paintItemFrame(Canvas& cv) {
   develop(cv, {.vignette = 0, .grain = .6});
 }
 
-// The word bar under a caption: drawn at (0, y - 15), the words at (x, y + 5).
+// The word bar under a caption: drawn at (0, y - 15), the words at (x, y + 5) and a second line 20 below; in room 4
+// three rows of small English text 12, 26 and 40 units down.
 void paintWordBar(Canvas& cv) {
-  Rect band{0, 6, 480, 38};
+  Rect band{0, 4, 480, 56};
   cv.fill(roundRect(band),
           Paint::vertical(band,
-                          {{0, kPlum.alpha(.0)}, {.2, kPlum.alpha(.72)}, {.8, kPlum.alpha(.72)}, {1, kPlum.alpha(0)}}));
+                          {{0, kPlum.alpha(.0)}, {.12, kPlum.alpha(.72)}, {.88, kPlum.alpha(.72)}, {1, kPlum.alpha(0)}}));
   for (double y : {band.y + 5, band.bottom() - 5}) {
     cv.fill(roundRect({40, y - .5, 400, 1}),
             Paint::linear({40, 0}, {440, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.8)}, {1, kBrass.alpha(0)}}));
@@ -121,7 +122,7 @@ std::vector<Picture> panelPictures() {
   return {
       {"images/tools_bg2_g5@2x.jpg", 960, 640, paintItemView, {{"back", spanRect(420, 480, 40, 120)}}},
       {"images/vk9_toolbg_g5@2x.jpg", 360, 380, paintItemFrame, {{"item", {0, 5, 180, 180}}}},
-      {"images/vk9_wordbg_g5@2x.png", 960, 100, paintWordBar},
+      {"images/vk9_wordbg_g5@2x.png", 960, 128, paintWordBar},
       {"images/goodreview_g5@2x.png",
        520,
        440,
