@@ -5,6 +5,7 @@
 #include <mutex>
 #include <span>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -161,11 +162,18 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 }
 
 void TextureCache::putAside(const std::string& path, const TexturePtr& texture) {
-  if (kept_.count(path)) aside_[path] = texture;
+  if (isKept(path)) aside_[path] = texture;
 }
 
-void TextureCache::keep(const std::vector<std::string>& paths) {
-  kept_.insert(paths.begin(), paths.end());
+bool TextureCache::isKept(const std::string& path) const {
+  return std::any_of(kept_.begin(), kept_.end(), [&](const auto& list) { return list.second.count(path) > 0; });
+}
+
+void TextureCache::keep(const std::string& list, const std::vector<std::string>& paths) {
+  std::unordered_set<std::string> before = std::exchange(kept_[list], {paths.begin(), paths.end()});
+  for (const std::string& path : before) {
+    if (!isKept(path)) aside_.erase(path);
+  }
 }
 
 void TextureCache::removeAll() {

@@ -57,8 +57,10 @@ class TextureCache {
   size_t size() const { return textures_.size(); }
 
   // Pictures the game comes back to after every room (the room select, the set every screen shares): removing one
-  // only puts its texture aside, and the next load takes it up again instead of decoding the file anew.
-  void keep(const std::vector<std::string>& paths);
+  // only puts its texture aside, and the next load takes it up again instead of decoding the file anew. Each caller
+  // names its list; a new list under that name replaces the old one (another language's pictures, say), and what no
+  // list keeps any more is let go.
+  void keep(const std::string& list, const std::vector<std::string>& paths);
   size_t asideCount() const { return aside_.size(); }
 
  private:
@@ -70,7 +72,8 @@ class TextureCache {
   Platform platform_;
   std::unordered_map<std::string, TexturePtr> textures_;
   std::unordered_set<std::string> missing_;  // paths already reported, so each is reported once
-  std::unordered_set<std::string> kept_;
+  bool isKept(const std::string& path) const;
+  std::unordered_map<std::string, std::unordered_set<std::string>> kept_;  // list name -> paths
   std::unordered_map<std::string, TexturePtr> aside_;  // kept pictures removed since their last load
 };
 

@@ -42,7 +42,7 @@ bool QXSelect::init() {
   list.push_back({&sprLock, "images/select_lock_g5@2x.png"});
   list.push_back({&sprLoadingCover, "images/blackscreen@2x.jpg"});
   list.push_back({&sprTutorialPage, languagePicture("images/select_tutorial_xx@2x.png")});
-  pictures(list, true);  // the select comes back after every room
+  pictures(list, "room select");  // it comes back after every room
 
   flagStageNumber = kNoPage;
   flagNowLoading = 0;

@@ -23,10 +23,10 @@ void ScreenBase::picture(engine::SpritePtr& member, const std::string& path) {
   if (texture) textures_.push_back(std::move(texture));
 }
 
-void ScreenBase::pictures(const std::vector<PictureOf>& list, bool kept) {
+void ScreenBase::pictures(const std::vector<PictureOf>& list, const char* keptAs) {
   std::vector<std::string> files;
   for (const PictureOf& p : list) files.push_back(p.path);
-  if (kept) engine::Director::instance().textureCache().keep(files);
+  if (keptAs) engine::Director::instance().textureCache().keep(keptAs, files);
   engine::Director::instance().textureCache().preload(files);
   for (const PictureOf& p : list) picture(*p.member, p.path);
 }

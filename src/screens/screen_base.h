@@ -25,9 +25,9 @@ class ScreenBase : public QXMain {
     engine::SpritePtr* member;
     std::string path;
   };
-  // The same for a list, in its order, with the files decoded on several threads first. Kept pictures stay decoded
-  // after the screen releases them (see TextureCache::keep).
-  void pictures(const std::vector<PictureOf>& list, bool kept = false);
+  // The same for a list, in its order, with the files decoded on several threads first. With a name, the list's
+  // pictures stay decoded after the screen releases them (see TextureCache::keep).
+  void pictures(const std::vector<PictureOf>& list, const char* keptAs = nullptr);
   // "xx" in the name becomes the language's code ("en", "cn", "jp", "tw"); empty for any other language.
   static std::string languagePicture(std::string_view pattern);
   // Releases the screen's pictures and the shared menu pictures; runs once (at the exit or at destruction).

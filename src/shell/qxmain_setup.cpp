@@ -113,7 +113,8 @@ void QXMain::sharedSetUp(bool withBlackBar) {
   std::vector<std::string> paths;
   for (const Picture& p : pictures) paths.emplace_back(p.path);
   engine::TextureCache& cache = engine::Director::instance().textureCache();
-  cache.keep(paths);     // every screen sets these up again
+  // Every screen sets these up again; a room's list lacks the black bar, which stays kept by the screens' list.
+  cache.keep(withBlackBar ? "screen set-up" : "room's screen set-up", paths);
   cache.preload(paths);  // decoded on several threads
   for (const Picture& p : pictures) {
     *p.tex = loadImageTexture2D(p.path);
@@ -233,7 +234,7 @@ void QXMain::load_image_t2d(const std::vector<std::string>& more) {
   for (const auto& entry : set) paths.push_back(entry.second);
   for (const char* path : kSharedMemberPictures) paths.emplace_back(path);
   engine::TextureCache& cache = engine::Director::instance().textureCache();
-  cache.keep(paths);  // shared by every room
+  cache.keep("room set-up", paths);  // shared by every room
   paths.insert(paths.end(), more.begin(), more.end());
   cache.preload(paths);
 

@@ -69,7 +69,7 @@ TEST_F(TextureCacheTest, PreloadDecodesOnWorkersAndCreatesTexturesOnTheCallingTh
 }
 
 TEST_F(TextureCacheTest, KeptPicturesComeBackWithoutDecodingAgain) {
-  cache().keep({"images/a.png", "images/b.png"});
+  cache().keep("list", {"images/a.png", "images/b.png"});
   TexturePtr a = cache().addImage("images/a.png");
   TexturePtr c = cache().addImage("images/c.png");
   cache().preload({"images/b.png"});
@@ -87,6 +87,20 @@ TEST_F(TextureCacheTest, KeptPicturesComeBackWithoutDecodingAgain) {
   EXPECT_EQ(cache().addImage("images/a.png")->id(), aId);
   EXPECT_EQ(cache().asideCount(), 1u);  // b stays aside until it is loaded
   EXPECT_EQ(cache().size(), 2u);
+  c = cache().addImage("images/c.png");
+  // A new list under the same name lets go of what it no longer holds, unless another list keeps it.
+  cache().keep("other", {"images/c.png"});
+  cache().removeTextureForKey("images/a.png");
+  cache().removeTextureForKey("images/c.png");
+  EXPECT_EQ(cache().asideCount(), 3u);
+  cache().keep("list", {"images/a.png", "images/c.png"});
+  EXPECT_EQ(cache().asideCount(), 2u);  // b is gone; c stays, on both lists now
+  cache().keep("list", {});
+  EXPECT_EQ(cache().asideCount(), 1u);
+  EXPECT_EQ(cache().addImage("images/c.png"), c);
+  EXPECT_EQ(decoder.decodes, 4);
+  cache().addImage("images/a.png");
+  EXPECT_EQ(decoder.decodes, 5);  // no longer kept, so decoded again
   // A fresh start forgets them, and what is kept.
   cache().removeAll();
   EXPECT_FALSE(renderer.alive(aId));
