@@ -98,6 +98,13 @@ void chevron(Canvas& cv, Rect r, bool pointsRight) {
   });
 }
 
+void addWallArrows(std::vector<Picture>& out, const std::string& left, const std::string& right) {
+  for (bool pointsRight : {false, true})
+    out.push_back({pointsRight ? right : left, 80, 160, [pointsRight](Canvas& cv) {
+                     chevron(cv, {0, 0, 40, 80}, pointsRight);
+                   }});
+}
+
 void backGlyph(Canvas& cv, Rect r, Color c) {
   cv.fit(r, 40, 40, [&] {
     Shape arc = svgPath("M14 13 L25 13 C32 13 36 18 36 24 C36 30 32 35 25 35 L12 35");

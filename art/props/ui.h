@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/canvas.h"
+#include "kit/picture.h"
 
 namespace art {
 
@@ -31,6 +32,9 @@ void creamPanel(Canvas& cv, Rect r, double radius = 10);
 void darkPanel(Canvas& cv, Rect r, double radius = 16);
 // A chevron arrow pointing left (or right) that fills r.
 void chevron(Canvas& cv, Rect r, bool pointsRight);
+// A room's own left and right wall arrows (80 x 160 pixels each): the same plain chevrons as every other room's, on
+// a clear ground.
+void addWallArrows(std::vector<Picture>& out, const std::string& left, const std::string& right);
 // A curved back arrow (a U-turn to the left) in a square.
 void backGlyph(Canvas& cv, Rect r, Color c = ui::kText);
 

@@ -446,11 +446,7 @@ std::vector<Picture> wallPictures() {
                        wallLight(cv, w);
                        develop(cv, {.vignette = .4});
                      }});
-  // The walls' own arrows are the same plain chevrons as every other room's, on a clear ground.
-  for (bool right : {false, true})
-    walls.push_back({right ? kWalls.rightArrow : kWalls.arrow, 80, 160, [right](Canvas& cv) {
-                       chevron(cv, {0, 0, 40, 80}, right);
-                     }});
+  addWallArrows(walls, kWalls.arrow, kWalls.rightArrow);
   return walls;
 }
 
