@@ -241,3 +241,10 @@ void QXTutorial::showCue(const std::optional<Cue>& cue) {
 void QXTutorial::draw_over_bar() {
   showCue(dueCue());
 }
+
+std::vector<int> QXTutorial::itemsLying() const {
+  return notTaken({{itemBottle, flagBottleTaken},
+                   {itemBox, flagBoxTaken},
+                   {itemKey, flagKeyTaken},
+                   {itemSpanner, flagSpannerTaken}});
+}

@@ -34,6 +34,7 @@ class QXTutorial : public QXRoom {
   };
 
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;

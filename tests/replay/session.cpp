@@ -6,9 +6,11 @@
 #include "engine/director.h"
 #include "engine/render.h"
 #include "engine/sdl/image_decoder.h"
+#include "rooms/framework/qxroom.h"
 #include "shell/qxmain.h"
 #include "shell/scenes.h"
 #include "tests/replay/geometry.h"
+#include "tests/replay/room_rules.h"
 
 namespace replay {
 
@@ -17,6 +19,7 @@ namespace {
 constexpr int kTapFrames = 40;
 constexpr int kDoubleGap = 6;
 constexpr int kLaunchFrames = 1000;  // the logo hands over at its hundredth frame
+constexpr size_t kTouchesReported = 5;
 
 [[noreturn]] void fail(const std::string& expected, const std::string& got) {
   throw Failure{"expected " + expected + ", got " + got};
@@ -129,9 +132,28 @@ void Session::ensureLaunched() {
 void Session::frame() {
   clock_.advanceFrame();
   engine::Director::instance().tick();
+  ++frameCount_;
   platform_->store().commit();
   checkLabels();
   reporter_.throwIfAny();
+  checkRoomRules();
+}
+
+// A room's bar and items after the frame; a broken rule names the frame and the touches that led to it.
+void Session::checkRoomRules() {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  auto* room = scene ? dynamic_cast<const QXRoom*>(scene->layer()) : nullptr;
+  if (!room) return;
+  std::optional<std::string> broken = brokenRoomRule(*room);
+  if (!broken) return;
+  std::string taps;
+  for (const Touch& t : lastTouches_) {
+    char one[64];
+    std::snprintf(one, sizeof one, " (%.0f, %.0f) in frame %ld", t.x, t.y, t.frame);
+    taps += (taps.empty() ? "" : ",") + std::string(one);
+  }
+  throw Failure{*broken + " in frame " + std::to_string(frameCount_) + " after touches" +
+                (taps.empty() ? " none" : taps)};
 }
 
 void Session::frames(int count) {
@@ -144,6 +166,8 @@ void Session::touch(float x, float y) {
   engine::Director& director = engine::Director::instance();
   engine::Size win = director.winSize();
   director.touchEnded(x * win.width / kLogicalWidth, y * win.height / kLogicalHeight);
+  lastTouches_.push_back({frameCount_ + 1, x, y});
+  if (lastTouches_.size() > kTouchesReported) lastTouches_.pop_front();
 }
 
 void Session::tapAt(float x, float y, bool twice) {

@@ -2,6 +2,7 @@
 // One process's share of a script: the game on a headless platform with a virtual clock, driven by the script's
 // commands from a given one up to its end or the next restart.
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +64,7 @@ class Session {
   void touch(float x, float y);
   void tapAt(float x, float y, bool twice);
   void checkLabels();
+  void checkRoomRules();
   void expect(const Command& c);
   void monkey(uint64_t seed, int taps);
   engine::Vec2 slotCentre(int item);
@@ -71,6 +73,13 @@ class Session {
   std::filesystem::path assetRoot_;
   std::filesystem::path storeDir_;
   std::function<void(int)> progress_;
+  // Frames run since launch, and the last few touches with the frame each came in, for a broken rule's report.
+  struct Touch {
+    long frame;
+    float x, y;
+  };
+  long frameCount_ = 0;
+  std::deque<Touch> lastTouches_;
   int language_ = 0;
   int width_ = 960;
   int height_ = 640;

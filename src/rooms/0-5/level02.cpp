@@ -136,6 +136,7 @@ class Room2 : public OpeningRoom {
   int savedSpare4 = 0, savedSpare5 = 0;
 
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;
@@ -641,6 +642,26 @@ bool Room2::snapshotFits() const {
     if (!within(place, 0, 5)) return false;
   }
   return within(r2CdPlayerPower, 0, 2) && QXMain::game_mode == 1;
+}
+
+// The first battery is never found here (its flag only travels with the snapshot).
+std::vector<int> Room2::itemsLying() const {
+  return s.notTaken({{kBook, r2BookTaken},
+                     {kPieceRt, r2PieceRtTaken},
+                     {kPieceLt, r2PieceLtTaken},
+                     {kPieceBt, r2PieceBtTaken},
+                     {kPieceTt, r2PieceTtTaken},
+                     {kBox, r2BoxTaken},
+                     {kRedKey, r2RedKeyTaken},
+                     {kCircle, r2CircleTaken},
+                     {kRectangle, r2RectangleTaken},
+                     {kTriangle, r2TriangleTaken},
+                     {kKnife, r2KnifeTaken},
+                     {kXObject, r2XObjectTaken},
+                     {kController, r2ControllerTaken},
+                     {kBattery2, r2Battery2Taken},
+                     {kCdPlayer, r2CdPlayerTaken},
+                     {kCd, r2CdTaken}});
 }
 
 }  // namespace

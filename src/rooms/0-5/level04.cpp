@@ -119,6 +119,7 @@ class Room4 : public OpeningRoom {
   opening::KqState st;
 
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;
@@ -537,6 +538,23 @@ bool Room4::snapshotFits() const {
     if (!within(st.r4KeyPlace[k], 0, 5) || !within(s.socketFull[k], 0, 1)) return false;
   }
   return true;
+}
+
+// The second black key is cut from the bag with no flag of its own.
+std::vector<int> Room4::itemsLying() const {
+  return s.notTaken({{kPencil, st.r4PencilTaken},
+                     {kBook, st.r4BookTaken},
+                     {kBottle, st.r4BottleTaken},
+                     {kKnife, st.r4KnifeTaken},
+                     {kScissors, st.r4ScissorsTaken},
+                     {kMouse, st.r4MouseTaken},
+                     {kBag, st.r4ComputerBagTaken},
+                     {kRedKey, st.r4RedKeyTaken},
+                     {kBlackKey1, st.r4BlackKey1Taken},
+                     {kBlackKey3, st.r4BlackKey3Taken},
+                     {kBlackKey4, st.r4BlackKey4Taken},
+                     {kPaper, st.r4PaperTaken},
+                     {kCard, st.r4CardTaken}});
 }
 
 }  // namespace

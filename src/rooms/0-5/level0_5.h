@@ -37,6 +37,7 @@ class OpeningRoom {
   virtual std::span<const room::Point> wallSearchMarks(int wall) { return {}; }
   virtual void walkSnapshot(room::Snapshot& snapshot, const room::KeyVisitor& visit) = 0;
   virtual bool snapshotFits() const { return true; }
+  virtual std::vector<int> itemsLying() const { return {}; }
 
  protected:
   QXLevel0_5& s;
@@ -66,6 +67,7 @@ class QXLevel0_5 : public QXRoom {
   using QXRoom::drawItemPanel;
   using QXRoom::drawSearchMarkers;
   using QXRoom::itemView;
+  using QXRoom::notTaken;
   using QXRoom::openOnTap;
   using QXRoom::overlay;
   using QXRoom::playButton;
@@ -122,6 +124,7 @@ class QXLevel0_5 : public QXRoom {
     room_->walkSnapshot(snapshot, visit);
   }
   bool snapshotFits() const override { return room_->snapshotFits(); }
+  std::vector<int> itemsLying() const override { return room_ ? room_->itemsLying() : std::vector<int>{}; }
 
   std::unique_ptr<OpeningRoom> room_;
 };

@@ -192,3 +192,8 @@ void QXLevel14::drawOpened(int closeup, int background, int opened, int item, in
   drawPickUpInCloseup(closeup, 2, item, taken, at, scale);
   if (state == 2) drawSearchMarkers(std::span<const Point>(&mark, 1));
 }
+
+// The key is made from the ice, never found.
+std::vector<int> QXLevel14::itemsLying() const {
+  return notTaken({{kCoin, r14CoinTaken}, {kCoin2, r14Coin2Taken}, {kCup, r14CupTaken}, {kIce, r14IceTaken}});
+}

@@ -27,6 +27,7 @@ class QXLevel14 : public QXRoom {
 
  private:
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void act_item_views() override;
   void draw_item_views() override;

@@ -304,3 +304,10 @@ void QXLevel16::draw_closeups() {
       return;
   }
 }
+
+std::vector<int> QXLevel16::itemsLying() const {
+  std::vector<int> items;
+  for (int item = kBox; item < kItemEnd; ++item)
+    if (r16ItemTaken[static_cast<size_t>(item - 1)] == 0) items.push_back(item);
+  return items;
+}

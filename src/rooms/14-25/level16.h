@@ -27,6 +27,7 @@ class QXLevel16 : public QXRoom {
   int& taken(int item) { return r16ItemTaken[static_cast<size_t>(item - 1)]; }
 
   void start() override;
+  std::vector<int> itemsLying() const override;
   std::vector<int*> roomKeys() override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;

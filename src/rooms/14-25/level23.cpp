@@ -177,3 +177,9 @@ void QXLevel23::drawHintLive(int what) {
     drawUnturned(kLowerKnob, kHintLowerKnobAt, room::kMiniatureScale);
   }
 }
+
+std::vector<int> QXLevel23::itemsLying() const {
+  return notTaken({{itemBlueStone, flagBlueStoneTaken},
+                   {itemGreenStone, flagGreenStoneTaken},
+                   {itemYellowStone, flagYellowStoneTaken}});
+}

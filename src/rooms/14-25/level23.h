@@ -25,6 +25,7 @@ class QXLevel23 : public QXRoom {
 
  private:
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage_move() override;
   void act_closeups() override;

@@ -173,3 +173,12 @@ void QXLevel25::drawHintLive(int lock) {
   const Lock l = locks()[static_cast<size_t>(lock)];
   drawFaces(l, l.layout.hintFaceAt, room::kMiniatureScale);
 }
+
+std::vector<int> QXLevel25::itemsLying() const {
+  return notTaken({{itemBlueStar, flagBlueStarTaken},
+                   {itemGreenStar, flagGreenStarTaken},
+                   {itemYellowStar, flagYellowStarTaken},
+                   {itemPoker4, flagPoker4Taken},
+                   {itemPoker9, flagPoker9Taken},
+                   {itemBrush, flagBrushTaken}});
+}

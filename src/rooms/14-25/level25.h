@@ -1,5 +1,6 @@
 #pragma once
-// Room 25, a sleeper compartment of a night train: three locks give three stars, and the door takes them in its sockets.
+// Room 25, a sleeper compartment of a night train: three locks give three stars, and the door takes them in its
+// sockets.
 
 #include <array>
 
@@ -40,6 +41,7 @@ class QXLevel25 : public QXRoom {
   std::array<Lock, 3> locks();  // button, number, colour: the order of the hints' live pictures
 
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void act_closeups() override;
   void draw_closeups() override;

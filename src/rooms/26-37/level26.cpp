@@ -144,3 +144,11 @@ void QXLevel26::draw_closeups() {
       return;
   }
 }
+
+// The blue key is cut from the ball, never found.
+std::vector<int> QXLevel26::itemsLying() const {
+  return notTaken({{itemBall, flagBallTaken},
+                   {itemHammer, flagHammerTaken},
+                   {itemNumberCard, flagNumberCardTaken},
+                   {itemScissors, flagScissorsTaken}});
+}

@@ -23,6 +23,7 @@ class QXLevel26 : public QXRoom {
 
  private:
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;

@@ -183,3 +183,13 @@ void QXLevel30::drawDigits(const room::Point* at, float scale) {
 void QXLevel30::drawHintLive(int what) {
   if (what == 0) drawDigits(kHintDigitAt, room::kMiniatureScale);
 }
+
+// The second book is only the book's open page, and the green key melts out of the snowman: neither is found.
+std::vector<int> QXLevel30::itemsLying() const {
+  return notTaken({{itemBook, flagBookTaken},
+                   {itemCard, flagCardTaken},
+                   {itemLighter, flagLighterTaken},
+                   {itemPurpleKey, flagPurpleKeyTaken},
+                   {itemSnowman, flagSnowmanTaken},
+                   {itemYellowKey, flagYellowKeyTaken}});
+}

@@ -35,8 +35,8 @@ const room::HintPage kHints[] = {
     {{pictureMini(kDartboardBg), topBarMini()}},
     {{wallMini(1), topBarMini(), marker({253, 177})}},
     {{pictureMini(kColorLockBg), live(1), topBarMini()}},
-    {{pictureMini(kColorLockBg), pictureMini(kColorLockOpen), pictureAt(kBigRedCard, {239, 168}, 0.04f),
-      topBarMini(), marker({228, 160})}},
+    {{pictureMini(kColorLockBg), pictureMini(kColorLockOpen), pictureAt(kBigRedCard, {239, 168}, 0.04f), topBarMini(),
+      marker({228, 160})}},
     {{wallMini(1), topBarMini()}},
     {{wallMini(3), topBarMini(), marker({155, 165})}},
     {{pictureMini(kPhoneLockBg), live(2), topBarMini(), marker({231, 133})}},
@@ -61,11 +61,11 @@ const QXRoom::Params kParams{.walls = &kWalls,
 QXLevel31::QXLevel31() : QXRoom(kParams) {}
 
 std::array<QXLevel31::Lock, 3> QXLevel31::locks() {
-  return {Lock{kNumLock, concreteNumLock, numLockDigit, itemGreenCard, flagGreenCardTaken, kNumLockBg, kNumLockOpen},
-          Lock{kColorLock, concreteColorLock, colorLockButton, itemRedCard, flagRedCardTaken, kColorLockBg,
-               kColorLockOpen},
-          Lock{kPhoneLock, concretePhoneLock, phoneLockDigit, itemYellowCard, flagYellowCardTaken, kPhoneLockBg,
-               kPhoneLockOpen}};
+  return {
+      Lock{kNumLock, concreteNumLock, numLockDigit, itemGreenCard, flagGreenCardTaken, kNumLockBg, kNumLockOpen},
+      Lock{kColorLock, concreteColorLock, colorLockButton, itemRedCard, flagRedCardTaken, kColorLockBg, kColorLockOpen},
+      Lock{kPhoneLock, concretePhoneLock, phoneLockDigit, itemYellowCard, flagYellowCardTaken, kPhoneLockBg,
+           kPhoneLockOpen}};
 }
 
 void QXLevel31::start() {
@@ -107,7 +107,8 @@ void QXLevel31::draw_stage_move() {
   drawLying(kEarphoneOnWall, flagEarphoneTaken);
   if (flagWinOnce) return;
   for (int s = 0; s < 3; ++s) {
-    if (doorCardIn[s]) draw(kCardInSlot + s, {kDoorSlots[s].cardAt.x + static_cast<float>(move_x[2]), kDoorSlots[s].cardAt.y});
+    if (doorCardIn[s])
+      draw(kCardInSlot + s, {kDoorSlots[s].cardAt.x + static_cast<float>(move_x[2]), kDoorSlots[s].cardAt.y});
   }
 }
 
@@ -148,4 +149,11 @@ void QXLevel31::drawHintLive(int lock) {
   if (!shell::inRange(lock, 3)) return;
   const Lock l = locks()[static_cast<size_t>(lock)];
   drawDigits(l, l.layout.hintDigitAt, room::kMiniatureScale);
+}
+
+std::vector<int> QXLevel31::itemsLying() const {
+  return notTaken({{itemEarphone, flagEarphoneTaken},
+                   {itemGreenCard, flagGreenCardTaken},
+                   {itemRedCard, flagRedCardTaken},
+                   {itemYellowCard, flagYellowCardTaken}});
 }

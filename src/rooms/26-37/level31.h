@@ -36,6 +36,7 @@ class QXLevel31 : public QXRoom {
   std::array<Lock, 3> locks();  // number, colour, phone: the order of the hints' live pictures
 
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;

@@ -197,3 +197,9 @@ void QXLevel34::drawCircleLock(int state) {
   drawFull(kCircleLockOpen);
   drawPickUpInCloseup(r34ConcreteCircleLock, 2, r34ToolKey1, r34FlagKey1Taken, kKey1InLockAt, kKeyInLockScale);
 }
+
+// The card comes out of the phone in its view, not from a spot.
+std::vector<int> QXLevel34::itemsLying() const {
+  return notTaken(
+      {{r34ToolKey1, r34FlagKey1Taken}, {r34ToolKey2, r34FlagKey2Taken}, {r34ToolPhone, r34FlagPhoneTaken}});
+}

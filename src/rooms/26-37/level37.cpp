@@ -175,3 +175,10 @@ void QXLevel37::drawHintLive(int lock) {
   draw(kLeftSymbol + l.wheels[0], kHintLeftSymbolAt, room::kMiniatureScale);
   draw(kRightSymbol + l.wheels[1], kHintRightSymbolAt, room::kMiniatureScale);
 }
+
+std::vector<int> QXLevel37::itemsLying() const {
+  return notTaken({{r37ToolBoard1, r37FlagBoard1Taken},
+                   {r37ToolBoard2, r37FlagBoard2Taken},
+                   {r37ToolKey, r37FlagKeyTaken},
+                   {r37ToolPhone, r37FlagPhoneTaken}});
+}

@@ -34,6 +34,7 @@ class QXLevel37 : public QXRoom {
   std::array<Lock, 4> locks();  // wallpaper, light, clock, window: the order of the cabinet and the hints
 
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;

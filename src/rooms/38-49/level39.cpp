@@ -41,8 +41,8 @@ const room::HintPage kHints[] = {
     {{wallMini(0), topBarMini(), marker({206, 179})}},
     {{pictureMini(kDrawerBg), pictureMini(kDrawerButtons), topBarMini()}},
     {{pictureMini(kDrawerBg), pictureMini(kDrawerOpen), topBarMini(), pictureAt(kBigPlastics, {228, 136}, 0.2f)}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), itemViewOf(kBigPlastics), topBarMini(),
-      held(kBigScissors), marker({160, 88})}},
+    {{room::itemViewMini(), room::panelFrameAt({205, 112}), itemViewOf(kBigPlastics), topBarMini(), held(kBigScissors),
+      marker({160, 88})}},
     {{room::itemViewMini(), room::panelFrameAt({205, 112}), itemViewOf(kBigFingerprint), topBarMini()}},
     {{wallMini(3), topBarMini(), marker({266, 152})}},
     {{pictureMini(kFingerprintLockBg), pictureMini(kFingerprintLockClosed), topBarMini(), held(kBigFingerprint),
@@ -170,4 +170,12 @@ void QXLevel39::drawDrawer(int state) {
   drawFull(kDrawerOpen);
   if (state == kDrawerOpenState + 1) return drawItemPanel(r39ToolPlastics);
   if (!r39FlagPlasticsTaken) draw(kBigPlastics, kPlasticsInDrawerAt, kPlasticsInDrawerScale);
+}
+
+// The scissors come out of the box and the fingerprint is cut from the plastics: neither is found.
+std::vector<int> QXLevel39::itemsLying() const {
+  return notTaken({{r39ToolBox, r39FlagBoxTaken},
+                   {r39ToolPlastics, r39FlagPlasticsTaken},
+                   {r39ToolPurpleKey, r39FlagPurpleKeyTaken},
+                   {r39ToolYellowKey, r39FlagYellowKeyTaken}});
 }

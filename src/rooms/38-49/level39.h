@@ -13,8 +13,7 @@ class QXLevel39 : public QXRoom {
 
   static constexpr int r39ToolBox = 1, r39ToolFingerprint = 2, r39ToolPlastics = 3, r39ToolPurpleKey = 4,
                        r39ToolScissors = 5, r39ToolYellowKey = 6;
-  static constexpr int r39ConcreteDoor = 1, r39ConcreteDrawer = 2, r39ConcreteFingerprintLock = 3,
-                       r39ConcreteSofa = 4;
+  static constexpr int r39ConcreteDoor = 1, r39ConcreteDrawer = 2, r39ConcreteFingerprintLock = 3, r39ConcreteSofa = 4;
 
   int r39FlagBoxTaken = 0, r39FlagFingerprintTaken = 0, r39FlagPlasticsTaken = 0, r39FlagPurpleKeyTaken = 0,
       r39FlagScissorsTaken = 0, r39FlagYellowKeyTaken = 0;
@@ -25,6 +24,7 @@ class QXLevel39 : public QXRoom {
 
  private:
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;

@@ -293,3 +293,16 @@ void QXLevel8::drawHintLive(int) {
   draw(kFirstWheelDigit + lockDigit[0], kHintFirstDigitAt, room::kMiniatureScale);
   draw(kSecondWheelDigit + lockDigit[1], kHintSecondDigitAt, room::kMiniatureScale);
 }
+
+// The paper is never found here (its flag only travels with the snapshot).
+std::vector<int> QXLevel8::itemsLying() const {
+  return notTaken({{itemBattery, flagBatteryTaken},
+                   {itemBlock1, flagBlock1Taken},
+                   {itemBlock2, flagBlock2Taken},
+                   {itemBlock3, flagBlock3Taken},
+                   {itemBottle, flagBottleTaken},
+                   {itemBox, flagBoxTaken},
+                   {itemFlashlight, flagFlashlightTaken},
+                   {itemHammer, flagHammerTaken},
+                   {itemKey, flagKeyTaken}});
+}

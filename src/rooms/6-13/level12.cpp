@@ -272,3 +272,15 @@ std::vector<int*> QXLevel12::roomKeys() {
   for (int* slot : {&flagBoxSlotUp, &flagBoxSlotDown, &flagBoxSlotLeft, &flagBoxSlotRight}) keys.push_back(slot);
   return keys;
 }
+
+std::vector<int> QXLevel12::itemsLying() const {
+  return notTaken({{itemBall, flagBallTaken},
+                   {itemBook, flagBookTaken},
+                   {itemBox, flagBoxTaken},
+                   {itemKey, flagKeyTaken},
+                   {itemScissors, flagScissorsTaken},
+                   {itemStoneLeft, flagStoneLeftTaken},
+                   {itemStoneRight, flagStoneRightTaken},
+                   {itemStoneUp, flagStoneUpTaken},
+                   {itemStoneDown, flagStoneDownTaken}});
+}

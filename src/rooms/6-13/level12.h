@@ -26,6 +26,7 @@ class QXLevel12 : public QXRoom {
 
  private:
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;

@@ -5,6 +5,7 @@
 // room_states.cpp, room_walls.cpp, room_items.cpp, room_closeups.cpp, room_hints.cpp, room_menu.cpp,
 // room_powerups.cpp, room_snapshot.cpp, room_win.cpp.
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -96,6 +97,12 @@ class QXRoom : public QXMain {
   void act_tools();
   void draw_tools();
 
+  // ---- what the bar and the room hold (room_items.cpp) ----
+  // The items that still lie where the room keeps them (on a wall, in a close-up, inside another item) because
+  // they are not taken yet: none of them may stand in the bar. Each room names its own.
+  virtual std::vector<int> itemsLying() const { return {}; }
+  std::span<const int> barSlots() const { return {toolSlot.data(), kSlots}; }
+
   // ---- close-ups (room_closeups.cpp) ----
   void change_concrete(int id);
   void act_concrete();
@@ -134,6 +141,14 @@ class QXRoom : public QXMain {
   int hintCount() const { return static_cast<int>(params_.hints.size()); }
 
  protected:
+  // An item and its taken flag, for itemsLying.
+  struct TakenFlag {
+    int item;
+    int taken;
+  };
+  // The items of the list whose flag is still 0.
+  static std::vector<int> notTaken(std::initializer_list<TakenFlag> flags);
+
   // ---- pieces for the room's rules: each tests the pending tap, acts, and consumes it when it acts ----
   int hintRoom() const { return gameStageNumber; }
   int& overlay() { return stage_frame[static_cast<size_t>(currentStage)]; }

@@ -18,6 +18,13 @@ void QXRoom::delete_tool(int item) {
   toolSelected = toolSlot[static_cast<size_t>(toolSelectIndex)];
 }
 
+std::vector<int> QXRoom::notTaken(std::initializer_list<TakenFlag> flags) {
+  std::vector<int> items;
+  for (const TakenFlag& f : flags)
+    if (f.taken == 0) items.push_back(f.item);
+  return items;
+}
+
 void QXRoom::change_tools() {
   if (!opensItemView(toolSelected)) return;
   for (int k = 1; k <= 80; ++k) tool_frame[k] = 0;
