@@ -1,6 +1,7 @@
 // Random taps on every room and every screen the build registers, on the replay session's checks: a crash, a
-// picture, sound or font that cannot load, or a label that cannot be drawn fails the case with its seed. The
-// rooms and screens are read from the scene registry, so one that lands is covered without a word here.
+// picture, sound or font that cannot load, a label that cannot be drawn, or a room whose bar or items break the
+// rules every room keeps (checked after every frame) fails the case with its seed. The rooms and screens are read
+// from the scene registry, so one that lands is covered without a word here.
 //
 // Each case is a fresh game in a process of its own that opens its room or screen and plays a seeded monkey; the
 // seeds are fixed, so a failure comes back the same on every run. A second pass switches on the game's variants

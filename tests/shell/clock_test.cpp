@@ -111,6 +111,19 @@ TEST_F(ClockTest, MissedSecondLosesOnlyItsOwnCoin) {
   EXPECT_EQ(QXMain::coinCount, 4);
 }
 
+TEST_F(ClockTest, AGapPaysOneCoinOnItsReturnAndTheNextOnTheNextMultiple) {
+  struct Case {
+    int64_t ms;
+    int coins;
+  } cases[] = {{5'000, 1}, {6'000, 1}, {17'000, 2}, {17'016, 2}, {19'999, 2}, {20'000, 3}, {24'999, 3}, {25'000, 4}};
+  startRoom();
+  for (const auto& c : cases) {
+    frameAt(c.ms);
+    EXPECT_EQ(QXMain::coinCount, c.coins) << c.ms;
+  }
+  EXPECT_EQ(platform.store.ints["coin"], 4);
+}
+
 TEST_F(ClockTest, NoCoinsBeforeARoomHasStartedTheClock) {
   QXMain::coinGap = 1;
   for (int64_t ms : {0, 5'000, 10'000, 400'000}) {
