@@ -66,21 +66,6 @@ class QXMain : public QXBase {
   static const std::string& levelText(int room, int row);
   static engine::LabelPtr levelLabel(int room, int row);
   static TextTable* levelTable(int room);  // null outside 0..49
-  // Thin entry points under the names the logo's script uses.
-  void loadTextLevel02() { loadTextLevel(2); }
-  void loadTextLevel04() { loadTextLevel(4); }
-  void loadTextLevel08() { loadTextLevel(8); }
-  void loadTextLevel12() { loadTextLevel(12); }
-  void loadTextLevel14() { loadTextLevel(14); }
-  void loadTextLevel16() { loadTextLevel(16); }
-  void loadTextLevel23() { loadTextLevel(23); }
-  void loadTextLevel25() { loadTextLevel(25); }
-  void loadTextLevel26() { loadTextLevel(26); }
-  void loadTextLevel30() { loadTextLevel(30); }
-  void loadTextLevel31() { loadTextLevel(31); }
-  void loadTextLevel34() { loadTextLevel(34); }
-  void loadTextLevel37() { loadTextLevel(37); }
-  void loadTextLevel39() { loadTextLevel(39); }
 
   // ---- persistence (qxmain_progress.cpp) ----
   void save_data();
@@ -182,7 +167,6 @@ class QXMain : public QXBase {
 
   std::array<engine::SpritePtr, kImageCount> imgSprite;
   std::array<engine::TexturePtr, kImageCount> imgT2D;
-  std::array<engine::SpriteBatchPtr, kImageCount> imgBaNo;
 
   const char* soundTitle = nullptr;
   const char* soundGame = nullptr;
@@ -208,12 +192,7 @@ class QXMain : public QXBase {
   int recordSpare1 = 0;
 
   // Room framework state.
-  int loopIndex = 0, loopIndex2 = 0, loopIndex3 = 0;
-  uint8_t stateChangeFlag1 = 0;
-  int itemIconPage = 0;
   int currentStage = 0;
-  uint8_t stateChangeFlag2 = 0;
-  int toolDeleteIndex = 0;
   std::array<int, 6> stage_frame{};
   float toolSelectX = 0;
   int toolSelectIndex = 0;
@@ -225,7 +204,6 @@ class QXMain : public QXBase {
   std::array<int, 81> concrete_frame{};
   int concreteNumber = 0;
   int toolCursorFrame = 0;
-  float sceneExitMark = 0;
   int savedSpare1 = 0, savedSpare2 = 0;
   int hintMode = 0, hintCoinWindow = 0, winCountDone = 0, flagHintLock = 0;
 
@@ -239,12 +217,10 @@ class QXMain : public QXBase {
   int moveSpeed = 0;
   int aniSpeed = 0;
   int noCoinFrame = 0;
-  float savedSpareFloat1 = 0, savedSpareFloat2 = 0;
   int recordSpare2 = 0;
   int imgFreeCoinBg = 0, imgFreeCoinIcon2 = 0, imgGoodReview = 0, imgReview = 0;
 
   int insertWindowCount = 0;
-  int playEnterCount = 0, playEnterClear1 = 0, playEnterClear2 = 0, playEnterClear3 = 0;
 
   uint8_t flagMoveLeft = 0, flagMoveRight = 0;
   std::array<engine::LabelPtr, 8> timeLabel;  // hours, minutes, seconds, ":", "0", ":", "0", "Time:"
@@ -294,8 +270,8 @@ class QXMain : public QXBase {
   // Room selection and navigation.
   inline static int flagSelectPage = 0, flagStageNumber = 0, flagChangeStageNum = 0, gameStageNumber = 0;
   inline static int flagContinue = 0, game_saved = 0, game_stage = 0, game_mode = 0, flag_gameplay = 0;
-  inline static int flag_s_menu = 0, helpPage = 0, flag_gm = 0, stage_move_y = 0, ready_y = 0;
-  inline static int vk9FlagGameShop = 0, flagTool = 0, flagFreeCoinShop = 0, flagIapPassword = 0;
+  inline static int flag_s_menu = 0, helpPage = 0, flag_gm = 0;
+  inline static int vk9FlagGameShop = 0, flagTool = 0, flagFreeCoinShop = 0;
   inline static int flagRecommned = 0;
   inline static engine::SpritePtr imgHttp;
 
@@ -313,13 +289,13 @@ class QXMain : public QXBase {
   inline static engine::LabelPtr countString, maohaoString;
 
   // Clock (milliseconds). clockStarted: a room has started the clock in this process.
-  inline static int time = 0, time1 = 0, time2 = 0, time_dis = 0;
+  inline static int time = 0, time1 = 0, time_dis = 0;
   inline static bool clockStarted = false;
 
   // Effects and animation.
   inline static int blackMainAlpha = 0, blackToolAlpha = 0, blackConcreteAlpha = 0, AlphaNum = 2;
   inline static int flagBlackAlpha = 0, getAwardCoinFrame = 0, frameNum = 40, vk9ShopIconFrame = 0;
-  inline static int aniNum = 0, aniNumEnd = 20, loadFrame = 0, loadFrameMax = 0, flagPop = 0, flagShared = 0;
+  inline static int flagPop = 0, flagShared = 0;
   inline static int flagReviewed = 0;
 
   // Advertisements.
@@ -331,10 +307,6 @@ class QXMain : public QXBase {
 
   // Walls.
   inline static std::array<int, 7> move_x{};
-
-  // Opening rooms' photo frames.
-  inline static std::array<int, 9> vk9ContentPhotoFrame1{}, vk9ContentPhotoFrame2{}, vk9ContentPhotoFrame3{},
-      vk9ContentPhotoFrame4{};
 
   // Text tables: the shared one (220 rows) and one per room.
   inline static TextTable allTable;

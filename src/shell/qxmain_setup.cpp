@@ -164,8 +164,6 @@ void QXMain::sharedRelease() {
 void QXMain::initOld() {
   moveSpeed = 1;
   aniSpeed = 1;
-  loadFrameMax = 20;
-  loadFrame = 20;
   coinTimes = 1;
   flag_gm = 0;
 

@@ -14,7 +14,6 @@ void QXRoom::add_tool(int item) {
 void QXRoom::delete_tool(int item) {
   const int emptied = room::takeFromSlot(std::span<int>(toolSlot.data(), kSlots), item);
   if (emptied < 0) return;
-  toolDeleteIndex = emptied;
   toolSelected = toolSlot[static_cast<size_t>(toolSelectIndex)];
 }
 

@@ -32,7 +32,6 @@ void QXRoom::actMainMenu() {
   if (option || tapped(kHelp)) {
     playButton();
     flag_gameplay = 1;
-    stage_move_y = 0;
     if (option) flag_gm = 1;
     if (!option) helpPage = 0;
     if (auto screen = shell::makeScene(option ? "QXOption" : "QXHelp"))

@@ -91,7 +91,6 @@ void QXRoom::resetFramework() {
   coinTime = 0;
   hintMode = 0;
   flagHintLock = 0;
-  savedSpareFloat1 = savedSpareFloat2 = 1.0f;
   concreteNumber = 0;
   toolSelected = 0;
 }
@@ -144,12 +143,9 @@ void QXRoom::paint() {
 }
 
 void QXRoom::changestate(int state) {
-  stateChangeFlag1 = stateChangeFlag2 = 1;
   expireTap();
   if (state == statePlay) {
     if (++insertWindowCount > 10 * (insertWindowsFrequencyKind + 1)) insertWindowCount = 0;
-    if (++playEnterCount > 30) playEnterCount = 0;
-    playEnterClear1 = playEnterClear2 = playEnterClear3 = 0;
   }
   detachDrawn();
   toolSearchFrame = 0;
