@@ -1,14 +1,21 @@
 #pragma once
-// The room scenes register their factories under their class names ("QXLevel37"), one function a range of rooms;
-// registerRooms() calls every range that this build holds. Room routing then finds a room by its number.
+// Each room registers its scene class once, in its own source file, under its class name:
+//   const rooms::Registration kRegistration{"QXLevel37", &QXLevel37::scene};
+// A class that plays several rooms names the rooms it holds so far ({2, 4}). registerRooms() hands every room of
+// the build to the scene registry, where room routing finds a room by its number.
+
+#include <string_view>
+#include <vector>
+
+#include "shell/scenes.h"
 
 namespace rooms {
 
-void registerRooms0to5();
-void registerRooms6to13();
-void registerRooms14to25();
-void registerRooms26to37();
-void registerRooms38to49();
+class Registration {
+ public:
+  Registration(std::string_view name, shell::SceneFactory factory, std::vector<int> heldRooms = {});
+};
+
 void registerRooms();
 
 }  // namespace rooms

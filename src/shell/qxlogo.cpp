@@ -62,7 +62,9 @@ void QXLogo::acting() {
   ++logoFrameCount;
   if (logoFrameCount == kTextFrame) {
     loadTextAll();
-    for (int room : {2, 4, 8, 12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39}) loadTextLevel(room);
+    // Every room of the build, as registered before the game launched.
+    for (int room : shell::availableRooms())
+      if (room != kTutorialRoom) loadTextLevel(room);
   }
   if (logoFrameCount >= kHandOverFrame) handOver();
 }

@@ -9,12 +9,22 @@
 #include <tuple>
 #include <vector>
 
+#include "rooms/rooms.h"
 #include "shell/qxmain.h"
+#include "shell/scenes.h"
 
 namespace {
 
 // 62 rows for room 2, 36 for rooms 6 to 8, 22 for room 9, 30 for rooms 10 to 20, 50 from room 21 on.
 class RoomTexts : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+// Every room of the build, as room routing finds them.
+std::vector<int> builtRooms() {
+  rooms::registerRooms();
+  std::vector<int> built = shell::availableRooms();
+  std::erase(built, QXMain::kTutorialRoom);
+  return built;
+}
 
 TEST_P(RoomTexts, AllRowsThatFitTheHintPage) {
   const int number = std::get<0>(GetParam());
@@ -40,11 +50,8 @@ TEST_P(RoomTexts, AllRowsThatFitTheHintPage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomTexts,
-                         ::testing::Combine(::testing::Values(2, 4, 8, 12, 14, 16, 23, 25, 26, 30, 31, 34, 37, 39),
-                                            ::testing::Values("en", "jp", "tw", "cn")),
-                         [](const auto& info) {
-                           return "Room" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RoomTexts, ::testing::Combine(::testing::ValuesIn(builtRooms()), ::testing::Values("en", "jp", "tw", "cn")),
+    [](const auto& info) { return "Room" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param); });
 
 }  // namespace

@@ -21,6 +21,7 @@ class LogoTest : public ShellTest {
   }
   void TearDown() override {
     shell::unregisterScene("QXTitle");
+    shell::unregisterScene("QXLevel39");
     shell::setLanguageListener(nullptr);
   }
   int reads(const std::string& path) const {
@@ -72,6 +73,7 @@ TEST_F(LogoTest, FirstRunSetsTheConfigurationAndReadsTheStore) {
 
 TEST_F(LogoTest, FrameScriptLoadsTextsOnceAndHandsOverOnFrameHundred) {
   platform.host.intAnswers["systemLanguage"] = 0;
+  shell::registerScene("QXLevel39", [] { return engine::Scene::create(); });
   director().runWithScene(QXLogo::scene());
   for (int frame = 1; frame <= 3; ++frame) director().tick();
   EXPECT_EQ(reads("texts/all/all_en.csv"), 0);

@@ -3,6 +3,7 @@
 #include "rooms/0-5/level0_5.h"
 
 #include "engine/log.h"
+#include "rooms/rooms.h"
 
 namespace {
 
@@ -154,3 +155,5 @@ bool OpeningRoom::opensItemView(int) {
 bool OpeningRoom::hintButtonLive() const {
   return s.flagHintLock != 1;
 }
+
+const rooms::Registration kRegistration{"QXLevel0_5", &QXLevel0_5::scene, {2, 4}};

@@ -5,6 +5,7 @@
 // shaving mug; hold it and tap the ice's view to melt out the key, which opens the door (wall 0).
 #include "rooms/14-25/level14.h"
 
+#include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level14;
@@ -197,3 +198,5 @@ void QXLevel14::drawOpened(int closeup, int background, int opened, int item, in
 std::vector<int> QXLevel14::itemsLying() const {
   return notTaken({{kCoin, r14CoinTaken}, {kCoin2, r14Coin2Taken}, {kCup, r14CupTaken}, {kIce, r14IceTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel14", &QXLevel14::scene};

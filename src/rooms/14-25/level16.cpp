@@ -5,6 +5,8 @@
 // tap it open and put each triangle in the socket of its colour and inlay: the key. Hold it and tap the door (wall 3).
 #include "rooms/14-25/level16.h"
 
+#include "rooms/rooms.h"
+
 using namespace level16;
 using room::marker;
 using room::pictureAt;
@@ -311,3 +313,5 @@ std::vector<int> QXLevel16::itemsLying() const {
     if (r16ItemTaken[static_cast<size_t>(item - 1)] == 0) items.push_back(item);
   return items;
 }
+
+const rooms::Registration kRegistration{"QXLevel16", &QXLevel16::scene};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level23;
@@ -183,3 +184,5 @@ std::vector<int> QXLevel23::itemsLying() const {
                    {itemGreenStone, flagGreenStoneTaken},
                    {itemYellowStone, flagYellowStoneTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel23", &QXLevel23::scene};

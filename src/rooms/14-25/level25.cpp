@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level25;
@@ -182,3 +183,5 @@ std::vector<int> QXLevel25::itemsLying() const {
                    {itemPoker9, flagPoker9Taken},
                    {itemBrush, flagBrushTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel25", &QXLevel25::scene};

@@ -4,6 +4,8 @@
 // ball's view, hold the scissors and cut it: a blue key. Hold the key and tap the door.
 #include "rooms/26-37/level26.h"
 
+#include "rooms/rooms.h"
+
 using namespace level26;
 using room::marker;
 using room::pictureAt;
@@ -152,3 +154,5 @@ std::vector<int> QXLevel26::itemsLying() const {
                    {itemNumberCard, flagNumberCardTaken},
                    {itemScissors, flagScissorsTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel26", &QXLevel26::scene};

@@ -5,6 +5,8 @@
 // left; take the card, hold it and tap the door (wall 1).
 #include "rooms/26-37/level30.h"
 
+#include "rooms/rooms.h"
+
 using namespace level30;
 using room::itemViewMini;
 using room::live;
@@ -193,3 +195,5 @@ std::vector<int> QXLevel30::itemsLying() const {
                    {itemSnowman, flagSnowmanTaken},
                    {itemYellowKey, flagYellowKeyTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel30", &QXLevel30::scene};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level31;
@@ -157,3 +158,5 @@ std::vector<int> QXLevel31::itemsLying() const {
                    {itemRedCard, flagRedCardTaken},
                    {itemYellowCard, flagYellowCardTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel31", &QXLevel31::scene};

@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "rooms/framework/pieces.h"
+#include "rooms/rooms.h"
 
 using namespace level34;
 using room::marker;
@@ -203,3 +204,5 @@ std::vector<int> QXLevel34::itemsLying() const {
   return notTaken(
       {{r34ToolKey1, r34FlagKey1Taken}, {r34ToolKey2, r34FlagKey2Taken}, {r34ToolPhone, r34FlagPhoneTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel34", &QXLevel34::scene};

@@ -5,6 +5,7 @@
 // and tap the door.
 #include "rooms/26-37/level37.h"
 
+#include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level37;
@@ -182,3 +183,5 @@ std::vector<int> QXLevel37::itemsLying() const {
                    {r37ToolKey, r37FlagKeyTaken},
                    {r37ToolPhone, r37FlagPhoneTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel37", &QXLevel37::scene};

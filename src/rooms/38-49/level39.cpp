@@ -6,6 +6,7 @@
 #include "rooms/38-49/level39.h"
 
 #include "rooms/framework/pieces.h"
+#include "rooms/rooms.h"
 
 using namespace level39;
 using room::marker;
@@ -179,3 +180,5 @@ std::vector<int> QXLevel39::itemsLying() const {
                    {r39ToolPurpleKey, r39FlagPurpleKeyTaken},
                    {r39ToolYellowKey, r39FlagYellowKeyTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel39", &QXLevel39::scene};

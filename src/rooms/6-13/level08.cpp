@@ -6,6 +6,8 @@
 // Set the lock (wall 3) to 2, 7, take the key and hold it on the door.
 #include "rooms/6-13/level08.h"
 
+#include "rooms/rooms.h"
+
 using namespace level08;
 using room::live;
 using room::marker;
@@ -306,3 +308,5 @@ std::vector<int> QXLevel8::itemsLying() const {
                    {itemHammer, flagHammerTaken},
                    {itemKey, flagKeyTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel8", &QXLevel8::scene};

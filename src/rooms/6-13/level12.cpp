@@ -5,6 +5,8 @@
 // the box's lid: the box opens on the key. Hold the key and tap the door.
 #include "rooms/6-13/level12.h"
 
+#include "rooms/rooms.h"
+
 using namespace level12;
 using room::live;
 using room::marker;
@@ -284,3 +286,5 @@ std::vector<int> QXLevel12::itemsLying() const {
                    {itemStoneUp, flagStoneUpTaken},
                    {itemStoneDown, flagStoneDownTaken}});
 }
+
+const rooms::Registration kRegistration{"QXLevel12", &QXLevel12::scene};
