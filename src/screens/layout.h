@@ -2,17 +2,18 @@
 // Where the front-end screens take taps and draw, in the game's units (x1..x2 by y1..y2, inclusive; points are
 // top-left corners). The screens test and draw these, and the painter fits each picture to them.
 
+#include "rooms/framework/pause_menu_layout.h"
+
 namespace screens_layout {
 
-struct Spot {
-  int x1, x2, y1, y2;
-};
+// The pause menu is drawn by the rooms' framework, which owns its spots; the screens' spots are of the same kind.
+using Spot = pause_menu_layout::Spot;
 struct Point {
   int x, y;
 };
 
 // Shared by every screen.
-inline constexpr Spot kBack{0, 60, 0, 60};
+using pause_menu_layout::kBack;
 inline constexpr Spot kWholeScreen{0, 480, 0, 320};
 inline constexpr Point kLeftArrow{10, 150};
 inline constexpr Point kRightArrow{430, 150};
@@ -73,11 +74,7 @@ inline constexpr Spot kTextField{90, 390, 120, 240};
 }  // namespace lose
 
 // The pause menu as a screen of its own: the buttons are drawn with their top left at the rectangle's.
-namespace pause_menu {
-inline constexpr Spot kSelect{212, 272, 88, 148};
-inline constexpr Spot kOption{134, 194, 179, 239};
-inline constexpr Spot kHelp{292, 352, 179, 239};
-}  // namespace pause_menu
+namespace pause_menu = pause_menu_layout;
 
 // The confirm screen: a question and two answers written on the menus' panel.
 namespace confirm {

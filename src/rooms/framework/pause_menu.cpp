@@ -5,7 +5,7 @@
 namespace room {
 
 void drawPauseMenu(QXMain& m, const PauseMenuPictures& p) {
-  namespace menu = screens_layout::pause_menu;
+  namespace menu = pause_menu_layout;
   for (const engine::SpritePtr& full : {p.background, p.topBar, p.backButton}) {
     m.drawImageColor(full, 0, 0, QXBase::colorR, QXBase::colorG, QXBase::colorB, QXBase::leftTop);
   }

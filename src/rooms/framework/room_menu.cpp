@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr room::Rect kBack = room::rectOf(screens_layout::kBack);
-constexpr room::Rect kSelect = room::rectOf(screens_layout::pause_menu::kSelect);
-constexpr room::Rect kOption = room::rectOf(screens_layout::pause_menu::kOption);
-constexpr room::Rect kHelp = room::rectOf(screens_layout::pause_menu::kHelp);
+constexpr room::Rect kBack = room::rectOf(pause_menu_layout::kBack);
+constexpr room::Rect kSelect = room::rectOf(pause_menu_layout::kSelect);
+constexpr room::Rect kOption = room::rectOf(pause_menu_layout::kOption);
+constexpr room::Rect kHelp = room::rectOf(pause_menu_layout::kHelp);
 
 enum MenuPicture { kBackground, kTopBar, kBackButton, kPanel, kOptionButton, kSelectButton, kHelpButton };
 
