@@ -114,8 +114,9 @@ class QXRoom : public QXMain {
 
   // ---- what the bar and the room hold (room_items.cpp) ----
   // The items that still lie where the room keeps them (on a wall, in a close-up, inside another item) because
-  // they are not taken yet: none of them may stand in the bar. Each room names its own.
-  virtual std::vector<int> itemsLying() const { return {}; }
+  // they are not taken yet: none of them may stand in the bar. By default the items of the room's tables; a room
+  // that keeps items elsewhere names its own.
+  virtual std::vector<int> itemsLying() const;
   std::span<const int> barSlots() const { return {toolSlot.data(), kSlots}; }
 
   // ---- close-ups (room_closeups.cpp) ----

@@ -33,3 +33,14 @@ void QXRoom::drawCloseupTables() {
     if (c.closeup == concreteNumber) drawPickUpInCloseup(c.closeup, c.state, c.item, taken(c.item), c.drawAt, c.scale);
   }
 }
+
+std::vector<int> QXRoom::itemsLying() const {
+  std::vector<int> items;
+  for (const room::LyingItem& lying : params_.lying) {
+    if (taken_[static_cast<size_t>(lying.item)] == 0) items.push_back(lying.item);
+  }
+  for (const room::CloseupItem& c : params_.closeupItems) {
+    if (taken_[static_cast<size_t>(c.item)] == 0) items.push_back(c.item);
+  }
+  return items;
+}
