@@ -79,6 +79,7 @@ class QXRoom : public QXMain {
   ~QXRoom() override;
 
   const Params& roomParams() const { return params_; }
+  room::SnapshotLimits snapshotLimits() const;  // Params::limits with the counts they leave to the room
   // Whether the item has been picked up: the base's flag of item 1..80, which the tables set. A room's own
   // snapshot keys may hold these flags.
   int& taken(int item) { return taken_[static_cast<size_t>(item)]; }
@@ -291,7 +292,6 @@ class QXRoom : public QXMain {
   void expireTap();
   room::Snapshot takeSnapshot();
   void applySnapshot(const room::Snapshot& s);
-  room::SnapshotLimits snapshotLimits() const;
 
   // ---- the tables (room_tables.cpp) ----
   void actWallTables(int wall);

@@ -43,7 +43,7 @@ struct SnapshotLimits {
   int views = 9;     // an item view's or close-up's state 0..views
   int rest = 0;      // the shown wall's offset, and the pitch from wall to wall
   int pitch = 480;
-  int parkedX = 0;        // an offset off that grid that a wall keeps from the start until it is first shown
+  int parkedX = 0;   // an offset off that grid that a wall keeps from the start until it is first shown
   int cursorStartX = 51;  // the cursor's start: over no slot in a room whose cursor starts off screen
 };
 
