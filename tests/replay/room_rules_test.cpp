@@ -37,10 +37,10 @@ class RoomRulesTest : public RoomFixture<QXLevel37, 37> {};
 
 TEST_F(RoomRulesTest, TheRoomAnswersFromItsTakenFlags) {
   EXPECT_EQ(replay::brokenRoomRule(*room), std::nullopt);
-  room->add_tool(QXLevel37::r37ToolPhone);  // in the bar while it still lies on its wall
+  room->add_tool(level37::kPhone);  // in the bar while it still lies on its wall
   EXPECT_EQ(replay::brokenRoomRule(*room).value_or(""),
             "expected no item both lying in the room and in the bar, got item 4 in slot 0 and not taken");
-  room->r37FlagPhoneTaken = 1;
+  room->taken(level37::kPhone) = 1;
   EXPECT_EQ(replay::brokenRoomRule(*room), std::nullopt);
 }
 

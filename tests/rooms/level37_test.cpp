@@ -44,34 +44,34 @@ TEST_F(Level37Test, TooFewCoinsOpenTheWindowAndWriteNothing) {
 }
 
 TEST_F(Level37Test, TheCabinetOpensInTheFrameItIsEnteredAfterTheFourthLock) {
-  room->r37FlagWallpaperLockOpen = room->r37FlagLightLockOpen = room->r37FlagClockLockOpen = 1;
+  room->st.wallpaperLockOpen = room->st.lightLockOpen = room->st.clockLockOpen = 1;
   tap(176, 221);  // the cabinet on wall 0
-  EXPECT_EQ(room->concrete_frame[QXLevel37::r37ConcreteCabinet], 1) << "three locks keep it shut";
+  EXPECT_EQ(room->concrete_frame[kCabinetView], 1) << "three locks keep it shut";
   EXPECT_TRUE(shown(kIndicatorClock));
   EXPECT_FALSE(shown(kIndicatorWindow));
   tap(450, 70);  // back
-  room->r37FlagWindowLockOpen = 1;
+  room->st.windowLockOpen = 1;
   tap(176, 221);
-  EXPECT_EQ(room->concrete_frame[QXLevel37::r37ConcreteCabinet], 2);
+  EXPECT_EQ(room->concrete_frame[kCabinetView], 2);
   EXPECT_TRUE(shown(kCabinetOpen));
   EXPECT_TRUE(shown(kBigKey));
 }
 
 TEST_F(Level37Test, AnOpenLockKeepsItsCodeAndLeavesTheTapPending) {
   tap(180, 100);  // the wallpaper lock on wall 0
-  ASSERT_EQ(room->concreteNumber, QXLevel37::r37ConcreteWallpaperLock);
+  ASSERT_EQ(room->concreteNumber, kWallpaperLockView);
   tap(280, 180);  // right wheel: sun, moon
-  EXPECT_EQ(room->r37FlagWallpaperLockOpen, 1);
+  EXPECT_EQ(room->st.wallpaperLockOpen, 1);
   const size_t effects = platform.audio.calls.size();
   tap(280, 180);
-  EXPECT_EQ(room->r37WallpaperWheel[1], kMoon);
+  EXPECT_EQ(room->st.wallpaperWheel[1], kMoon);
   EXPECT_EQ(platform.audio.calls.size(), effects) << "no button sound";
   EXPECT_TRUE(shown(kOpenMark));
 }
 
 TEST_F(Level37Test, EachLockHintShowsItsOwnLocksSymbols) {
-  room->r37LightWheel[0] = kHeart;
-  room->r37LightWheel[1] = kStar;
+  room->st.lightWheel[0] = kHeart;
+  room->st.lightWheel[1] = kStar;
   room->hintUnlock[37][8] = 1;
   tap(460, 20);
   tap(210, 140);  // cell of hint 8: the light lock
@@ -82,25 +82,25 @@ TEST_F(Level37Test, EachLockHintShowsItsOwnLocksSymbols) {
 }
 
 TEST_F(Level37Test, ASnapshotThatFitsIsRestoredWithTheSelectionUnderTheCursor) {
-  room->add_tool(QXLevel37::r37ToolBoard2);
-  room->add_tool(QXLevel37::r37ToolPhone);
-  room->toolSelectX = 51 + 35;                    // slot 1: the phone
-  room->toolSelected = QXLevel37::r37ToolBoard2;  // stale, as a store may hold it
+  room->add_tool(kBoard2);
+  room->add_tool(kPhone);
+  room->toolSelectX = 51 + 35;   // slot 1: the phone
+  room->toolSelected = kBoard2;  // stale, as a store may hold it
   room->stage_frame[0] = 1;
   room->saveGameData();
   reopen(1);
-  EXPECT_EQ(room->toolSlot[1], QXLevel37::r37ToolPhone);
+  EXPECT_EQ(room->toolSlot[1], kPhone);
   EXPECT_EQ(room->toolSelectIndex, 1);
-  EXPECT_EQ(room->toolSelected, QXLevel37::r37ToolPhone);
+  EXPECT_EQ(room->toolSelected, kPhone);
   EXPECT_EQ(room->stage_frame[0], 1);
-  EXPECT_EQ(room->r37FlagPhoneTaken, 0) << "room members are not part of the snapshot";
+  EXPECT_EQ(room->taken(kPhone), 0) << "room members are not part of the snapshot";
 }
 
 TEST_F(Level37Test, AForeignOrMissingSnapshotStartsTheRoomFresh) {
   reopen(1);  // nothing stored
   EXPECT_EQ(QXMain::move_x[1], 480);
   EXPECT_EQ(room->gameState, room->statePlay);
-  room->add_tool(QXLevel37::r37ToolKey);
+  room->add_tool(kKey);
   room->saveGameData();
   platform.store.ints["game15"] = 40;  // an item that room 37 does not have
   reopen(1);

@@ -152,19 +152,13 @@ void motesInLight(Canvas& cv, int wall) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
 
+// What the contact sheets call the close-ups and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {"door",       "cabinet",        "light",       "clock lock",
+                                                    "light lock", "wallpaper lock", "window lock", "wallpaper"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"board 1", "board 2", "key", "phone"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"wallpaper", fromSpot(kWallpaperOnWall)},
-       {"wallpaper lock", fromSpot(kWallpaperLockOnWall)},
-       {"cabinet", fromSpot(kCabinetOnWall)},
-       {"door", fromSpot(kDoorOnWall)}},
-      {{"board 2", fromSpot(kBoard2OnWall.spot)}, {"light lock", fromSpot(kLightLockOnWall)}},
-      {{"board 1", fromSpot(kBoard1OnWall.spot)}, {"clock lock", fromSpot(kClockLockOnWall)}},
-      {{"light", fromSpot(kLightOnWall)},
-       {"phone", fromSpot(kPhoneOnWall.spot)},
-       {"window lock", fromSpot(kWindowLockOnWall)}},
-  };
-  return roomWallPictures(kRoom, spots);
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
 }
 
 }  // namespace room37

@@ -6,7 +6,7 @@
 
 namespace art {
 
-std::vector<Picture> roomWallPictures(const RoomWalls& room, const std::vector<Hotspot> (&spots)[4]) {
+std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std::vector<Hotspot>, 4> spots) {
   std::vector<Picture> walls;
   for (int w = 0; w < 4; w++)
     walls.push_back({room.files.walls[w], 960, 640,
@@ -19,6 +19,32 @@ std::vector<Picture> roomWallPictures(const RoomWalls& room, const std::vector<H
                      spots[w]});
   walls.push_back({room.files.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
   return walls;
+}
+
+namespace {
+
+std::string nameOf(std::span<const char* const> names, int i, const std::string& otherwise) {
+  if (i >= 0 && i < static_cast<int>(names.size()) && names[static_cast<size_t>(i)])
+    return names[static_cast<size_t>(i)];
+  return otherwise;
+}
+
+}  // namespace
+
+std::array<std::vector<Hotspot>, 4> tableHotspots(std::span<const room::Opens> opens,
+                                                  std::span<const room::LyingItem> lying, SpotNames names) {
+  std::array<std::vector<Hotspot>, 4> spots;
+  for (const room::LyingItem& l : lying) {
+    if (l.wall >= 0 && l.wall < 4)
+      spots[static_cast<size_t>(l.wall)].push_back(
+          {nameOf(names.items, l.item - 1, "item " + std::to_string(l.item)), fromSpot(l.spot)});
+  }
+  for (const room::Opens& o : opens) {
+    if (o.wall >= 0 && o.wall < 4)
+      spots[static_cast<size_t>(o.wall)].push_back(
+          {nameOf(names.closeups, o.closeup, "close-up " + std::to_string(o.closeup)), fromSpot(o.spot)});
+  }
+  return spots;
 }
 
 void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra) {

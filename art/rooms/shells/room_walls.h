@@ -2,7 +2,10 @@
 // camera of a close-up that shows a wall again nearer. A room names its wall painters once in a RoomWalls.
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "kit/canvas.h"
@@ -28,7 +31,17 @@ struct RoomWalls {
 
 // The four wall pictures (960 x 640, with each wall's hotspots) and the left arrow, a plain symmetric chevron that
 // the game mirrors for the right one.
-std::vector<Picture> roomWallPictures(const RoomWalls& room, const std::vector<Hotspot> (&spots)[4]);
+std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std::vector<Hotspot>, 4> spots);
+
+// The contact sheets' names of a room's close-ups (by id) and items (by id - 1).
+struct SpotNames {
+  std::span<const char* const> closeups;
+  std::span<const char* const> items;
+};
+// The wall spots of the room's tables, wall by wall, in the order the game tests them: the lying items' spots,
+// then the spots that open close-ups, each named after what it gives.
+std::array<std::vector<Hotspot>, 4> tableHotspots(std::span<const room::Opens> opens,
+                                                  std::span<const room::LyingItem> lying, SpotNames names);
 
 // The wall `wall` seen so that `onWall` fills `near`, lit by its own lamps; `extra` is painted over its scene
 // before the light.

@@ -9,9 +9,12 @@
 #include "shell/scenes.h"
 
 using namespace level37;
+using room::heldMini;
 using room::live;
+using room::lyingMini;
 using room::marker;
-using room::pictureAt;
+using room::miniAt;
+using room::panelMini;
 using room::pictureMini;
 using room::topBarMini;
 using room::wallMini;
@@ -26,14 +29,13 @@ const room::HintPage kHints[] = {
     {{pictureMini(kWallpaperBg), topBarMini(), marker({225, 166})}},
     {{wallMini(0), topBarMini(), marker({203, 116})}},
     {{pictureMini(kWallpaperLockBg), live(0), topBarMini()}},
-    {{wallMini(1), pictureAt(kBigBoard2, {252, 160}, 0.04f), topBarMini(), marker({244, 152})}},
-    {{wallMini(2), pictureAt(kBigBoard1, {286, 170}, 0.04f), topBarMini(), marker({275, 163})}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), pictureAt(kBigBoard1, {205, 114}), topBarMini(),
-      pictureAt(kBigBoard2, {167, 92}, 0.08f), marker({160, 88})}},
+    {{wallMini(1), lyingMini(kBoard2OnWall), topBarMini(), marker({244, 152})}},
+    {{wallMini(2), lyingMini(kBoard1OnWall), topBarMini(), marker({275, 163})}},
+    {{room::itemViewMini(), panelMini(kBoard1), topBarMini(), heldMini(kBoard2, 0), marker({160, 88})}},
     {{wallMini(1), topBarMini(), marker({211, 149})}},
     {{pictureMini(kLightLockBg), live(1), topBarMini()}},
-    {{wallMini(3), topBarMini(), pictureAt(kBigPhone, {258, 162}, 0.04f), marker({248, 155})}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), pictureAt(kBigPhone, {205, 114}), topBarMini()}},
+    {{wallMini(3), topBarMini(), lyingMini(kPhoneOnWall), marker({248, 155})}},
+    {{room::itemViewMini(), panelMini(kPhone), topBarMini()}},
     {{wallMini(2), topBarMini(), marker({296, 108})}},
     {{pictureMini(kClockLockBg), live(2), topBarMini()}},
     {{wallMini(3), topBarMini(), marker({311, 166})}},
@@ -42,11 +44,10 @@ const room::HintPage kHints[] = {
     {{pictureMini(kWindowLockBg), live(3), topBarMini()}},
     {{wallMini(0), topBarMini(), marker({201, 171})}},
     {{pictureMini(kCabinetBg), topBarMini()}},
-    {{pictureMini(kCabinetBg), pictureMini(kCabinetOpen), topBarMini(), pictureAt(kBigKey, {233, 186}, 0.08f),
-      marker({225, 180})}},
+    {{pictureMini(kCabinetBg), pictureMini(kCabinetOpen), topBarMini(),
+      pictureMini(kBigKey, miniAt(kKeyInCabinetAt, kKeyInCabinetScale)), marker({225, 180})}},
     {{wallMini(0), topBarMini(), marker({293, 149})}},
-    {{pictureMini(kDoorBg), topBarMini(), pictureAt(kBigKey, {167, 92}, 0.08f), marker({245, 154}),
-      marker({160, 88}, 1)}},
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kKey, 0), marker({245, 154}), marker({160, 88}, 1)}},
 };
 
 const QXRoom::Params kParams{.walls = &kWalls,
@@ -54,101 +55,59 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconBoard1,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 4, .closeups = 8, .overlays = 1, .views = 3},
-                             .leaveLog = "~QXLevel37"};
+                             .opens = kOpens,
+                             .lying = kLying,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3},
+                             .logsLeave = true};
 
 }  // namespace
 
-QXLevel37::QXLevel37() : QXRoom(kParams) {}
+QXLevel37::QXLevel37() : RoomScene(kParams) {}
 
 std::array<QXLevel37::Lock, 4> QXLevel37::locks() {
-  return {Lock{kWallpaperLock, r37ConcreteWallpaperLock, r37WallpaperWheel, r37FlagWallpaperLockOpen},
-          Lock{kLightLock, r37ConcreteLightLock, r37LightWheel, r37FlagLightLockOpen},
-          Lock{kClockLock, r37ConcreteClockLock, r37ClockWheel, r37FlagClockLockOpen},
-          Lock{kWindowLock, r37ConcreteWindowLock, r37WindowWheel, r37FlagWindowLockOpen}};
-}
-
-// Board 1's icon comes from its own file again on every visit (the loader has just made it so).
-void QXLevel37::start() {
-  r37FlagBoard1Taken = r37FlagBoard2Taken = r37FlagKeyTaken = r37FlagPhoneTaken = 0;
-  r37FlagLightOn = r37FlagBoardsJoined = 0;
-  for (Lock l : locks()) l.open = 0, l.wheels[0] = l.wheels[1] = 0;
-}
-
-void QXLevel37::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      openOnTap(kWallpaperOnWall, r37ConcreteWallpaper);
-      openOnTap(kWallpaperLockOnWall, r37ConcreteWallpaperLock);
-      openOnTap(kCabinetOnWall, r37ConcreteCabinet);
-      openOnTap(kDoorOnWall, r37ConcreteDoor);
-      break;
-    case 1:
-      pickUp(kBoard2OnWall, r37ToolBoard2, r37FlagBoard2Taken);
-      openOnTap(kLightLockOnWall, r37ConcreteLightLock);
-      break;
-    case 2:
-      pickUp(kBoard1OnWall, r37ToolBoard1, r37FlagBoard1Taken);
-      openOnTap(kClockLockOnWall, r37ConcreteClockLock);
-      break;
-    case 3:
-      openOnTap(kLightOnWall, r37ConcreteLight);
-      pickUp(kPhoneOnWall, r37ToolPhone, r37FlagPhoneTaken);
-      openOnTap(kWindowLockOnWall, r37ConcreteWindowLock);
-      break;
-  }
-}
-
-void QXLevel37::draw_stage(int wall) {
-  for (const room::LyingItem* lying : {&kBoard2OnWall, &kBoard1OnWall, &kPhoneOnWall}) drawWallPanel(*lying);
-}
-
-void QXLevel37::draw_stage_move() {
-  drawLying(kBoard2OnWall, r37FlagBoard2Taken);
-  drawLying(kBoard1OnWall, r37FlagBoard1Taken);
-  drawLying(kPhoneOnWall, r37FlagPhoneTaken);
+  return {Lock{kWallpaperLock, kWallpaperLockView, st.wallpaperWheel, st.wallpaperLockOpen},
+          Lock{kLightLock, kLightLockView, st.lightWheel, st.lightLockOpen},
+          Lock{kClockLock, kClockLockView, st.clockWheel, st.clockLockOpen},
+          Lock{kWindowLock, kWindowLockView, st.windowWheel, st.windowLockOpen}};
 }
 
 void QXLevel37::act_item_views() {
-  joinInView(r37ToolBoard1, r37ToolBoard2, kJoinedBoardFile, r37FlagBoardsJoined);
+  joinInView(kBoard1, kBoard2, kJoinedBoardFile, st.boardsJoined);
 }
 
 void QXLevel37::draw_item_views() {
   QXRoom::draw_item_views();
-  if (itemView(r37ToolBoard1) == 1 && r37FlagBoardsJoined) draw(kBigBoard2, kBoard2OverBoard1At);
+  if (itemView(kBoard1) == 1 && st.boardsJoined) draw(kBigBoard2, kBoard2OverBoard1At);
 }
 
 void QXLevel37::act_closeups() {
-  if (frame_control(closeupState(r37ConcreteLight), 1, kLightSwitch)) {
-    r37FlagLightOn = 1;
+  if (frame_control(closeupState(kLightView), 1, kLightSwitch)) {
+    st.lightOn = 1;
     consumeTap();
   }
   for (Lock l : locks()) {
     if (closeupState(l.closeup) == 1) workWheels(l.layout.wheels, l.wheels, l.open);
   }
-  int& cabinet = closeupState(r37ConcreteCabinet);
-  if (cabinet == 1) {
-    if (r37FlagWallpaperLockOpen && r37FlagLightLockOpen && r37FlagClockLockOpen && r37FlagWindowLockOpen) cabinet = 2;
-  } else {
-    pickUpInCloseup(r37ConcreteCabinet, 2, kKeyInCabinet, r37ToolKey, r37FlagKeyTaken);
-  }
-  if (useOn(r37ConcreteDoor, 1, kDoorKeyhole, r37ToolKey)) winRoom();
+  int& cabinet = closeupState(kCabinetView);
+  if (cabinet == 1 && st.wallpaperLockOpen && st.lightLockOpen && st.clockLockOpen && st.windowLockOpen) cabinet = 2;
+  if (useOn(kDoorView, 1, kDoorKeyhole, kKey)) winRoom();
 }
 
 void QXLevel37::draw_closeups() {
   switch (concreteNumber) {
-    case r37ConcreteWallpaper:
+    case kWallpaperView:
       drawFull(kWallpaperBg);
       return;
-    case r37ConcreteLight:
+    case kLightView:
       drawFull(kLightBg);
-      if (r37FlagLightOn) drawFull(kLightOn);
+      if (st.lightOn) drawFull(kLightOn);
       return;
-    case r37ConcreteDoor:
+    case kDoorView:
       drawFull(kDoorBg);
       return;
-    case r37ConcreteCabinet:
-      drawCabinet(closeupState(r37ConcreteCabinet));
+    case kCabinetView:
+      drawCabinet(closeupState(kCabinetView));
       return;
   }
   for (Lock l : locks()) {
@@ -160,13 +119,13 @@ void QXLevel37::draw_closeups() {
   }
 }
 
+// The key on its shelf and its panel are the table's, drawn over this.
 void QXLevel37::drawCabinet(int state) {
   drawFull(kCabinetBg);
   if (state >= 2) drawFull(kCabinetOpen);
   for (Lock l : locks()) {
     if (l.open) draw(l.layout.indicator, l.layout.indicatorAt);
   }
-  drawPickUpInCloseup(r37ConcreteCabinet, 2, r37ToolKey, r37FlagKeyTaken, kKeyInCabinetAt, kKeyInCabinetScale);
 }
 
 // A lock's hint page shows that lock's present symbols over its miniature.
@@ -175,13 +134,6 @@ void QXLevel37::drawHintLive(int lock) {
   const Lock l = locks()[static_cast<size_t>(lock)];
   draw(kLeftSymbol + l.wheels[0], kHintLeftSymbolAt, room::kMiniatureScale);
   draw(kRightSymbol + l.wheels[1], kHintRightSymbolAt, room::kMiniatureScale);
-}
-
-std::vector<int> QXLevel37::itemsLying() const {
-  return notTaken({{r37ToolBoard1, r37FlagBoard1Taken},
-                   {r37ToolBoard2, r37FlagBoard2Taken},
-                   {r37ToolKey, r37FlagKeyTaken},
-                   {r37ToolPhone, r37FlagPhoneTaken}});
 }
 
 const rooms::Registration kRegistration{"QXLevel37", &QXLevel37::scene};

@@ -19,6 +19,22 @@ using room::LyingItem;
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kBoard1 = 1, kBoard2, kKey, kPhone, kItemEnd };
+
+// ---- close-ups: the numbers the walls open ----
+enum Closeup : int {
+  kDoorView,
+  kCabinetView,
+  kLightView,
+  kClockLockView,
+  kLightLockView,
+  kWallpaperLockView,
+  kWindowLockView,
+  kWallpaperView,
+  kCloseupEnd
+};
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigBoard1 = 1600,  // 360 x 360, clear ground; board 1 alone
@@ -96,23 +112,45 @@ static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigBoar
 inline constexpr const char* kJoinedBoardFile = "images/a_stage37/big_board1_fixed_r37@2x.png";
 
 // ---- wall spots ----
-inline constexpr Rect kWallpaperOnWall{272, 352, 72, 222};      // wall 0
-inline constexpr Rect kWallpaperLockOnWall{120, 240, 77, 127};  // wall 0
-inline constexpr Rect kCabinetOnWall{126, 226, 196, 246};       // wall 0
-inline constexpr Rect kDoorOnWall{365, 435, 105, 255};          // wall 0
-inline constexpr LyingItem kBoard2OnWall{1, {257, 297, 166, 206}, {268, 176}, 0.1f, kBigBoard2};
-inline constexpr Rect kLightLockOnWall{180, 230, 156, 216};  // wall 1
-inline constexpr LyingItem kBoard1OnWall{2, {341, 381, 193, 233}, {354, 201}, 0.1f, kBigBoard1};
-inline constexpr Rect kClockLockOnWall{375, 435, 55, 105};  // wall 2
-inline constexpr Rect kLightOnWall{420, 470, 210, 260};     // wall 3, the corner lamp
-inline constexpr LyingItem kPhoneOnWall{3, {264, 319, 169, 209}, {283, 181}, 0.1f, kBigPhone};
-inline constexpr Rect kWindowLockOnWall{391, 431, 171, 211};  // wall 3
+inline constexpr Rect kWallpaperOnWall{272, 352, 72, 222};
+inline constexpr Rect kWallpaperLockOnWall{120, 240, 77, 127};
+inline constexpr Rect kCabinetOnWall{126, 226, 196, 246};
+inline constexpr Rect kDoorOnWall{365, 435, 105, 255};
+inline constexpr Rect kLightLockOnWall{180, 230, 156, 216};
+inline constexpr Rect kClockLockOnWall{375, 435, 55, 105};
+inline constexpr Rect kLightOnWall{420, 470, 210, 260};  // the corner lamp
+inline constexpr Rect kWindowLockOnWall{391, 431, 171, 211};
+inline constexpr LyingItem kBoard2OnWall{
+    .wall = 1, .spot = {257, 297, 166, 206}, .drawAt = {268, 176}, .item = kBoard2};
+inline constexpr LyingItem kBoard1OnWall{
+    .wall = 2, .spot = {341, 381, 193, 233}, .drawAt = {354, 201}, .item = kBoard1};
+inline constexpr LyingItem kPhoneOnWall{.wall = 3, .spot = {264, 319, 169, 209}, .drawAt = {283, 181}, .item = kPhone};
+
+// Which spot opens which close-up, and what lies where; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kWallpaperOnWall, .closeup = kWallpaperView},
+    {.wall = 0, .spot = kWallpaperLockOnWall, .closeup = kWallpaperLockView},
+    {.wall = 0, .spot = kCabinetOnWall, .closeup = kCabinetView},
+    {.wall = 0, .spot = kDoorOnWall, .closeup = kDoorView},
+    {.wall = 1, .spot = kLightLockOnWall, .closeup = kLightLockView},
+    {.wall = 2, .spot = kClockLockOnWall, .closeup = kClockLockView},
+    {.wall = 3, .spot = kLightOnWall, .closeup = kLightView},
+    {.wall = 3, .spot = kWindowLockOnWall, .closeup = kWindowLockView},
+};
+inline constexpr LyingItem kLying[] = {kBoard2OnWall, kBoard1OnWall, kPhoneOnWall};
 
 // ---- close-ups ----
 inline constexpr Rect kLightSwitch{224, 294, 168, 218};
 inline constexpr Rect kKeyInCabinet{205, 265, 238, 278};
 inline constexpr Point kKeyInCabinetAt{220, 241};
 inline constexpr float kKeyInCabinetScale = 0.2f;
+// The key waits on the shelf of the open cabinet (state 2).
+inline constexpr room::CloseupItem kInCloseups[] = {{.closeup = kCabinetView,
+                                                     .state = 2,
+                                                     .spot = kKeyInCabinet,
+                                                     .drawAt = kKeyInCabinetAt,
+                                                     .scale = kKeyInCabinetScale,
+                                                     .item = kKey}};
 inline constexpr Rect kDoorKeyhole{175, 355, 25, 325};
 inline constexpr Point kBoard2OverBoard1At{150, 60};  // board 2 over board 1 in board 1's view
 inline constexpr Point kBoard1FrameAt{150, 55};

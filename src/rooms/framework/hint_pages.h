@@ -7,9 +7,11 @@
 namespace room {
 
 struct HintPicture {
-  enum Kind { kEnd, kPicture, kWall, kTopBar, kToolsBg, kPanelFrame, kLive, kMarker, kText };
+  enum Kind { kEnd, kPicture, kWall, kTopBar, kToolsBg, kPanelFrame, kLive, kMarker, kText, kItem, kItemPanel };
   Kind kind = kEnd;
-  // kPicture: picture id; kWall: wall; kLive: what to draw; kMarker: search-marker entry; kTopBar, kToolsBg: which
+  // kPicture: picture id; kItem: an item (1..80), drawn as its big picture, or else a picture id; kItemPanel: an
+  // item whose big picture stands in the panel frame at `at`; kWall: wall; kLive: what to draw; kMarker:
+  // search-marker entry; kTopBar, kToolsBg: which
   // copy of the shared picture (0 or 1), so that a page can show two of them side by side; kText: row of the room's
   // texts, drawn black and centred at `at` in size `scale` (a page of a book inside the miniature)
   int id = 0;
@@ -20,6 +22,23 @@ struct HintPicture {
 // The miniature of the screen stands at (145, 90) at 40 % scale.
 inline constexpr Point kMiniatureAt{145, 90};
 inline constexpr float kMiniatureScale = 0.4f;
+
+// A point of the screen and a scale drawn there, as the miniature shows them.
+struct MiniPlace {
+  Point at;
+  float scale = kMiniatureScale;
+};
+constexpr MiniPlace miniAt(Point p, float scale = 1) {
+  return {{kMiniatureAt.x + kMiniatureScale * p.x, kMiniatureAt.y + kMiniatureScale * p.y}, kMiniatureScale * scale};
+}
+
+// The panel in the miniature: an item's big picture at (205, 114).
+inline constexpr Point kMiniPanelAt = miniAt(kPanelAt).at;
+// An item held in the first slot of the miniature's bar, as the hints have always shown it: at (167, 92), 8 screen
+// units right of where the bar draws the icon (x 47); the slots follow 35 units apart, icons at a fifth.
+inline constexpr Point kMiniSlotAt{167, 92};
+inline constexpr float kMiniSlotPitch = 35 * kMiniatureScale;
+inline constexpr float kMiniIconScale = 0.2f * kMiniatureScale;
 
 constexpr HintPicture wallMini(int wall) {
   return {HintPicture::kWall, wall};
@@ -36,8 +55,28 @@ constexpr HintPicture topBarAt(Point at, float scale, int copy = 0) {
 constexpr HintPicture pictureMini(int id) {
   return {HintPicture::kPicture, id};
 }
+// A picture where the screen shows it (miniAt of its draw point and scale).
+constexpr HintPicture pictureMini(int id, MiniPlace place) {
+  return {HintPicture::kPicture, id, place.at, place.scale};
+}
 constexpr HintPicture pictureAt(int id, Point at, float scale = kMiniatureScale) {
   return {HintPicture::kPicture, id, at, scale};
+}
+// An item where it lies on its wall (with the wall's miniature at rest).
+constexpr HintPicture lyingMini(const LyingItem& lying) {
+  const MiniPlace place = miniAt(lying.drawAt, lying.scale);
+  return {HintPicture::kItem, lying.picture != 0 ? lying.picture : lying.item, place.at, place.scale};
+}
+// An item (or a picture, its icon) held in slot `slot` of the miniature's bar.
+constexpr HintPicture heldMini(int itemOrPicture, int slot) {
+  return {HintPicture::kItem,
+          itemOrPicture,
+          {kMiniSlotAt.x + kMiniSlotPitch * static_cast<float>(slot), kMiniSlotAt.y},
+          kMiniIconScale};
+}
+// An item's big picture in its panel frame, as a wall, a close-up or the item view shows it.
+constexpr HintPicture panelMini(int item) {
+  return {HintPicture::kItemPanel, item, kMiniPanelAt};
 }
 constexpr HintPicture itemViewMini() {
   return {HintPicture::kToolsBg};

@@ -70,8 +70,16 @@ using MarkerPair = Point[2];
 using MarkerList = std::span<const Point>;  // a wall's markers, as many as it has
 inline constexpr Point kNoMarker{-1, -1};
 
-// An item that lies on a wall until it is picked up: its tap rectangle, where its big picture is drawn at `scale`
-// (sliding with the wall) and the overlay number of the wall's panel that shows it once taken.
+// A wall spot that opens a close-up on a tap while the wall shows no panel.
+struct Opens {
+  int wall = 0;
+  Rect spot;
+  int closeup = 0;
+};
+
+// An item that lies on a wall until it is picked up: its tap rectangle, where its picture is drawn at `scale`
+// (sliding with the wall) and the overlay number of the wall's panel that shows it once taken. The picture is the
+// item's big picture unless the room names another. Item 0 is a spot that the room runs itself.
 struct LyingItem {
   int wall = 0;
   Rect spot;
@@ -79,6 +87,18 @@ struct LyingItem {
   float scale = 0.1f;
   int picture = 0;
   int panel = 1;
+  int item = 0;
+};
+
+// An item that waits inside a close-up: while the close-up shows `state`, a tap on the spot takes it and the
+// close-up shows state + 1, the item's panel. Its big picture lies at `drawAt` until then.
+struct CloseupItem {
+  int closeup = 0;
+  int state = 1;
+  Rect spot;
+  Point drawAt;
+  float scale = 0.2f;
+  int item = 0;
 };
 
 // A lock of elements (wheels, rotating buttons, colour buttons, toggles) that each step through low..high on a tap

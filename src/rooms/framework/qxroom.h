@@ -3,8 +3,10 @@
 // item views, close-ups and locks, hints, pause menu, power-ups, snapshot, winning). A room derives from it, hands
 // it its tables and fills a few hooks; everything two rooms do alike is a piece here. Split over files by topic:
 // room_states.cpp, room_walls.cpp, room_items.cpp, room_closeups.cpp, room_hints.cpp, room_menu.cpp,
-// room_powerups.cpp, room_snapshot.cpp, room_win.cpp.
+// room_powerups.cpp, room_snapshot.cpp, room_win.cpp, room_tables.cpp. A room class derives through RoomScene
+// (room_scene.h), which adds its factories and its own start values.
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -55,9 +57,16 @@ class QXRoom : public QXMain {
     std::span<const int> itemPictures;            // big picture of item k at entry k - 1
     int itemIconBase = 0;                         // icon of item k is this id + k - 1
     std::span<const room::HintPage> hints;
+    // The room's spots as data, which the base runs on the wall or close-up shown (room_tables.cpp): the spots that
+    // open close-ups, the items that lie on walls and the items that wait in close-ups. Each item has one entry.
+    std::span<const room::Opens> opens = {};
+    std::span<const room::LyingItem> lying = {};
+    std::span<const room::CloseupItem> closeupItems = {};
+    // What a stored snapshot is checked against. The wall count is always the room's; items 0: one a big picture.
     room::SnapshotLimits limits;
     const room::MarkerPair* wallMarks = nullptr;  // four walls' search markers; null: those of rooms 19 to 49
     const char* leaveLog = nullptr;               // written when the room is destroyed
+    bool logsLeave = false;                       // "~QXLevelNN" is written then, NN the room's class number
     const char* initLog = "level init";           // written when the room's layer is set up
     const char* initLog2 = nullptr;               // written once the power-up counters are reset, if any
     bool logsStageNumber = false;                 // the room start writes "gameStageNumber= N"
@@ -65,8 +74,15 @@ class QXRoom : public QXMain {
     Chrome chrome = {};
   };
 
-  explicit QXRoom(const Params& params) : params_(params) {}
+  // `number`: the room's class number (RoomScene gives it), -1 for a class that plays no one room.
+  explicit QXRoom(const Params& params, int number = -1) : params_(params), number_(number) {}
   ~QXRoom() override;
+
+  const Params& roomParams() const { return params_; }
+  room::SnapshotLimits snapshotLimits() const;  // Params::limits with the counts they leave to the room
+  // Whether the item has been picked up: the base's flag of item 1..80, which the tables set. A room's own
+  // snapshot keys may hold these flags.
+  int& taken(int item) { return taken_[static_cast<size_t>(item)]; }
 
   // ---- skeleton and screen states (room_states.cpp) ----
   bool init() override;
@@ -99,8 +115,9 @@ class QXRoom : public QXMain {
 
   // ---- what the bar and the room hold (room_items.cpp) ----
   // The items that still lie where the room keeps them (on a wall, in a close-up, inside another item) because
-  // they are not taken yet: none of them may stand in the bar. Each room names its own.
-  virtual std::vector<int> itemsLying() const { return {}; }
+  // they are not taken yet: none of them may stand in the bar. By default the items of the room's tables; a room
+  // that keeps items elsewhere names its own.
+  virtual std::vector<int> itemsLying() const;
   std::span<const int> barSlots() const { return {toolSlot.data(), kSlots}; }
 
   // ---- close-ups (room_closeups.cpp) ----
@@ -220,12 +237,15 @@ class QXRoom : public QXMain {
   void drawMirrored(int id, room::Point at);  // mirrored left to right
   void drawLying(const room::LyingItem& lying, int taken);
   void drawWallPanel(const room::LyingItem& lying);
-  void drawItemPanel(int item);  // the item's big picture in the panel frame
+  int lyingPicture(const room::LyingItem& lying) const;  // its own picture, else the item's big picture
+  int bigPictureOr(int id) const;                        // item 1..n's big picture, or else the picture id
+  void drawItemPanel(int item);                          // the item's big picture in the panel frame
   // Advances a running search and draws its overlay and markers; views with markers call it.
   void drawSearchMarkers(std::span<const room::Point> marks);
 
   // ---- the room's hooks; each is empty where a room has nothing of its own ----
-  virtual void start() {}               // the room's start values, after the base's resets
+  virtual void resetState() {}          // the room's own values back to their initialisers (RoomScene)
+  virtual void start() {}               // what else the room sets at its start, after the base's resets
   virtual void act_stage(int wall) {}   // hotspots of the wall shown
   virtual void draw_stage(int wall) {}  // its overlays
   virtual void draw_stage_move() {}     // what lies on the walls and slides with them
@@ -264,6 +284,7 @@ class QXRoom : public QXMain {
   void runViewBar(int stage, const room::Rect& back);
   void openToolShop(int tool);
   void drawHintPage(const room::HintPage& page);
+
   void buyHint();
   void backToStageView();
   void backToWall();  // a back button: the wall view, faded in from black
@@ -272,6 +293,15 @@ class QXRoom : public QXMain {
   room::Snapshot takeSnapshot();
   void applySnapshot(const room::Snapshot& s);
 
+  // ---- the tables (room_tables.cpp) ----
+  void actWallTables(int wall);
+  void drawLyingTables();
+  void drawWallPanelTables();
+  void actCloseupTables();
+  void drawCloseupTables();
+
   Params params_;
+  int number_ = -1;
+  std::array<int, 81> taken_{};
   bool won_ = false;
 };

@@ -22,11 +22,13 @@ void QXRoom::act_concrete() {
   actToolTime();
   actToolSearch();
   if (flagHintLock != 1 && tapped(kCloseupBack)) backToWall();
+  actCloseupTables();
   act_closeups();
 }
 
 void QXRoom::draw_concrete() {
   draw_closeups();
+  drawCloseupTables();
   drawViewTail(1);
 }
 

@@ -142,6 +142,11 @@ void QXRoom::draw_hint() {
   }
 }
 
+int QXRoom::bigPictureOr(int id) const {
+  const int items = static_cast<int>(params_.itemPictures.size());
+  return shell::inRange(id - 1, items) ? params_.itemPictures[static_cast<size_t>(id - 1)] : id;
+}
+
 void QXRoom::drawHintPage(const room::HintPage& page) {
   if (++cicleAniFrame > 2 * circleAniSpeed) cicleAniFrame = 0;
   const bool markerOn = cicleAniFrame < circleAniSpeed;
@@ -168,6 +173,13 @@ void QXRoom::drawHintPage(const room::HintPage& page) {
         break;
       case K::kPanelFrame:
         draw(imgVk9ToolBg, p.at, p.scale);
+        break;
+      case K::kItem:
+        draw(bigPictureOr(p.id), p.at, p.scale);
+        break;
+      case K::kItemPanel:  // as drawItems: the frame five units above the picture
+        draw(imgVk9ToolBg, {p.at.x, p.at.y - 5 * p.scale}, p.scale);
+        draw(bigPictureOr(p.id), p.at, p.scale);
         break;
       case K::kLive:
         drawHintLive(p.id);

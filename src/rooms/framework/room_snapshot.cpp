@@ -60,6 +60,13 @@ void QXRoom::walkSnapshot(room::Snapshot& s, const room::KeyVisitor& visit) {
   room::forEachKey(s, own, visit);
 }
 
+room::SnapshotLimits QXRoom::snapshotLimits() const {
+  room::SnapshotLimits limits = params_.limits;
+  limits.walls = params_.walls->count;
+  if (limits.items == 0) limits.items = static_cast<int>(params_.itemPictures.size());
+  return limits;
+}
+
 void QXRoom::saveGameData() {
   room::Snapshot s = takeSnapshot();
   walkSnapshot(s, [](const std::string& key, int& value) { saveInt(value, key); });
@@ -74,7 +81,7 @@ void QXRoom::loadGameData() {
   std::vector<int> before;
   for (int* f : fields) before.push_back(*f);
   walkSnapshot(s, [](const std::string& key, int& value) { value = loadInt(key); });
-  if (room::fitsRoom(s, params_.limits) && snapshotFits()) {
+  if (room::fitsRoom(s, snapshotLimits()) && snapshotFits()) {
     applySnapshot(s);
     return;
   }

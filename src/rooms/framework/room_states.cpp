@@ -11,6 +11,7 @@ QXRoom::~QXRoom() {
     mainRelease();
   }
   if (params_.leaveLog) engine::log("%s", params_.leaveLog);
+  if (params_.logsLeave) engine::log("~QXLevel%d", number_);
 }
 
 bool QXRoom::init() {
@@ -93,10 +94,12 @@ void QXRoom::resetFramework() {
   flagHintLock = 0;
   concreteNumber = 0;
   toolSelected = 0;
+  taken_.fill(0);
 }
 
 void QXRoom::game_init() {
   resetFramework();
+  resetState();
   start();
 }
 

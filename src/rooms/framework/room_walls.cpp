@@ -48,6 +48,7 @@ void QXRoom::act_play() {
   // No wall rests while a slide runs: the top bar and the hotspots wait for it to arrive.
   if (std::any_of(move_x.begin(), move_x.begin() + w.count, [&](int x) { return x == w.rest; })) {
     act_gameall();
+    actWallTables(currentStage);
     act_stage(currentStage);
   }
   if (slides && !params_.chrome.arrowsFirst) slide();
@@ -143,7 +144,9 @@ void QXRoom::draw_gameall() {
 void QXRoom::draw_play() {
   draw_gamebg();
   draw_stage_move();
+  drawLyingTables();
   draw_stage(currentStage);
+  drawWallPanelTables();
   draw_gameall();
   drawExtras();
   if (shell::inRange(currentStage, params_.walls->count)) drawSearchMarkers(wallSearchMarks(currentStage));
@@ -200,10 +203,14 @@ bool QXRoom::pickUpWhen(bool onSpot, int panel, int item, int& taken) {
 void QXRoom::drawLying(const room::LyingItem& lying, int taken) {
   if (taken != 0) return;
   const int x = static_cast<int>(lying.drawAt.x) + move_x[static_cast<size_t>(lying.wall)];
-  drawImageSize(sprite(lying.picture), x, static_cast<int>(lying.drawAt.y), lying.scale, leftTop);
+  drawImageSize(sprite(lyingPicture(lying)), x, static_cast<int>(lying.drawAt.y), lying.scale, leftTop);
 }
 
 void QXRoom::drawWallPanel(const room::LyingItem& lying) {
   if (currentStage == lying.wall && overlay() == lying.panel)
-    drawItems(sprite(lying.picture), static_cast<int>(room::kPanelAt.x), static_cast<int>(room::kPanelAt.y));
+    drawItems(sprite(lyingPicture(lying)), static_cast<int>(room::kPanelAt.x), static_cast<int>(room::kPanelAt.y));
+}
+
+int QXRoom::lyingPicture(const room::LyingItem& lying) const {
+  return lying.picture != 0 ? lying.picture : bigPictureOr(lying.item);
 }

@@ -1,0 +1,46 @@
+// The tables: what a room's layout says about its spots, run by the base. On the wall shown the table's pick-ups
+// are tested first, then its close-up spots, then the room's own act_stage; in a close-up its items wait before
+// the room's act_closeups. A tap that one of them takes is gone for those after it, so the order is the priority.
+// What lies on the walls is drawn over the room's draw_stage_move, the panels over its draw_stage, and an item in a
+// close-up over its draw_closeups.
+#include "rooms/framework/qxroom.h"
+
+void QXRoom::actWallTables(int wall) {
+  for (const room::LyingItem& lying : params_.lying) {
+    if (lying.wall == wall) pickUp(lying, lying.item, taken(lying.item));
+  }
+  for (const room::Opens& opens : params_.opens) {
+    if (opens.wall == wall) openOnTap(opens.spot, opens.closeup);
+  }
+}
+
+void QXRoom::drawLyingTables() {
+  for (const room::LyingItem& lying : params_.lying) drawLying(lying, taken(lying.item));
+}
+
+void QXRoom::drawWallPanelTables() {
+  for (const room::LyingItem& lying : params_.lying) drawWallPanel(lying);
+}
+
+void QXRoom::actCloseupTables() {
+  for (const room::CloseupItem& c : params_.closeupItems) {
+    if (c.closeup == concreteNumber) pickUpInCloseup(c.closeup, c.state, c.spot, c.item, taken(c.item));
+  }
+}
+
+void QXRoom::drawCloseupTables() {
+  for (const room::CloseupItem& c : params_.closeupItems) {
+    if (c.closeup == concreteNumber) drawPickUpInCloseup(c.closeup, c.state, c.item, taken(c.item), c.drawAt, c.scale);
+  }
+}
+
+std::vector<int> QXRoom::itemsLying() const {
+  std::vector<int> items;
+  for (const room::LyingItem& lying : params_.lying) {
+    if (taken_[static_cast<size_t>(lying.item)] == 0) items.push_back(lying.item);
+  }
+  for (const room::CloseupItem& c : params_.closeupItems) {
+    if (taken_[static_cast<size_t>(c.item)] == 0) items.push_back(c.item);
+  }
+  return items;
+}
