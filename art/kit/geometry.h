@@ -1,6 +1,8 @@
 // Points and rectangles in logical units (the screen is 480 x 320; pictures are painted at 2 pixels a unit).
 #pragma once
 
+#include "rooms/framework/layout.h"
+
 namespace art {
 
 struct Point {
@@ -13,6 +15,13 @@ struct Rect {
   double y = 0;
   double w = 0;
   double h = 0;
+
+  constexpr Rect() = default;
+  constexpr Rect(double left, double top, double width, double height) : x(left), y(top), w(width), h(height) {}
+  // A layout's tap rectangle (x1..x2 by y1..y2) converts as it is, so a prop is painted on the very rectangle that
+  // the game tests.
+  constexpr Rect(const room::Rect& r)
+      : Rect(r.x1, r.y1, static_cast<double>(r.x2) - r.x1, static_cast<double>(r.y2) - r.y1) {}
 
   constexpr double right() const { return x + w; }
   constexpr double bottom() const { return y + h; }

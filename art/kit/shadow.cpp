@@ -73,4 +73,13 @@ void shadeBelow(Canvas& cv, Rect r, double alpha) {
           Paint::vertical(r, {{0, kPlum.alpha(alpha)}, {.4, kPlum.alpha(alpha * .35)}, {1, kPlum.alpha(0)}}));
 }
 
+void silhouette(Canvas& cv, Color c, const Fn& f) {
+  Surface s = cv.paintAside(f);
+  cairo_save(cv.cr());
+  cairo_identity_matrix(cv.cr());
+  cairo_set_source_rgba(cv.cr(), c.r, c.g, c.b, c.a);
+  cairo_mask_surface(cv.cr(), s.get(), 0, 0);
+  cairo_restore(cv.cr());
+}
+
 }  // namespace art

@@ -14,6 +14,8 @@ void innerShadow(Canvas& cv, const Shape& s, double dy, double blur, double alph
 void castShadow(Canvas& cv, double dx, double dy, double blur, double alpha, const Fn& f);
 // The dark patch where a prop touches the floor.
 void contactShadow(Canvas& cv, double cx, double y, double rx, double ry);
+// Paint `f` as a flat silhouette of colour `c`.
+void silhouette(Canvas& cv, Color c, const Fn& f);
 // A band that darkens downwards from the top of `r`: the shade under a rail, shelf or table top.
 void shadeBelow(Canvas& cv, Rect r, double alpha);
 

@@ -116,6 +116,15 @@ Shape svgPath(std::string commands) {
   };
 }
 
+Shape ringSector(Point c, double r1, double r2, double a1, double a2) {
+  return [=](cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, r2, a1, a2);
+    cairo_arc_negative(cr, c.x, c.y, r1, a2, a1);
+    cairo_close_path(cr);
+  };
+}
+
 Shape star(double cx, double cy, double outer, double inner, int points) {
   std::vector<Point> p;
   for (int i = 0; i < 2 * points; i++) {

@@ -23,6 +23,8 @@ Shape polygon(std::vector<Point> points);
 Shape segment(double x1, double y1, double x2, double y2);
 // A path in absolute SVG commands M, L, C, Q and Z, separated by spaces.
 Shape svgPath(std::string commands);
+// The part of the ring between radii r1 < r2 about c from angle a1 to a2 (radians, clockwise on screen).
+Shape ringSector(Point c, double r1, double r2, double a1, double a2);
 Shape star(double cx, double cy, double outer, double inner, int points);
 // A leaf of length `length` growing up from the origin.
 Shape leaf(double length, double width);

@@ -18,10 +18,7 @@
 namespace art {
 
 std::vector<Picture> room02Pictures() {
-  std::vector<Picture> all = room02::wallPictures();
-  for (auto* part : {room02::viewPictures, room02::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room02::wallPictures, room02::viewPictures, room02::itemPictures});
 }
 
 namespace room02 {
@@ -38,12 +35,6 @@ constexpr Color kMustard = Color::hex(0xd29a36);
 constexpr Color kTile = Color::hex(0x8e8c8a);
 constexpr Color kOak = Color::hex(0xa87448);
 constexpr Color kNight = Color::hex(0x1e2a4a);
-
-const char* fileOf(int id) {
-  for (const room::PictureFile& p : kPictures)
-    if (p.id == id) return p.file;
-  return nullptr;
-}
 
 // Brick in running bond, each brick a little different; the sofa side has its brick painted over.
 void brickWall(Canvas& cv, Rect r, Color brick, Color mortar) {
@@ -147,7 +138,7 @@ void bed(Canvas& cv) {
   shade(cv, roundRect(niche, 2), Color::hex(0xf4e6c4), {.bevel = -1});
   wood(cv, roundRect({100, 182, 70, 6}, 1), {100, 182, 70, 6}, darken(kOak, .1), Grain::Across, 1);
   // The skirt under the bed: the bed bottom's cloth.
-  fabric(cv, roundRect(fromSpot(kBedBottomOnWall), 3), darken(kTeal, .15), 2);
+  fabric(cv, roundRect(kBedBottomOnWall, 3), darken(kTeal, .15), 2);
   for (double x = 125; x < 235; x += 12) cv.stroke(segment(x, 240, x + 2, 294), palette::kPlum.alpha(.25), 1);
 }
 
@@ -213,13 +204,13 @@ void radiator(Canvas& cv, Rect r) {
 void wall2(Canvas& cv) {
   shell(cv, boards);
   castShadow(cv, 3, 5, 5, .35, [&] {
-    wood(cv, roundRect(fromSpot(kSmallCabinetOnWall), 3), fromSpot(kSmallCabinetOnWall), kTeal, Grain::Along, 2);
+    wood(cv, roundRect(kSmallCabinetOnWall, 3), kSmallCabinetOnWall, kTeal, Grain::Along, 2);
     wood(cv, roundRect({300, 80, 150, 160}, 4), {300, 80, 150, 160}, kOak, Grain::Along, 3);
   });
   shade(cv, roundRect({226, 111, 42, 92}, 2), lighten(kTeal, .08), {.bevel = -1});
   brass(cv, ellipse(262, 158, 3));
   cv.stroke(segment(375, 86, 375, 236), palette::kPlum.alpha(.5), 1.5);
-  metal(cv, roundRect(fromSpot(kCabinetLockOnWall).inset(8), 6), Color::hex(0xc03a34), 2);
+  metal(cv, roundRect(Rect(kCabinetLockOnWall).inset(8), 6), Color::hex(0xc03a34), 2);
   cv.fill(roundRect({334, 136, 6, 14}, 2), palette::kPlum.alpha(.8));
   for (double x : {306.0, 436.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   radiator(cv, {128, 196, 72, 40});
@@ -266,7 +257,7 @@ void alarmPanel(Canvas& cv) {
   metal(cv, ellipse(kLamp.x, kLamp.y, kLampR + 4), palette::kSteel, 1.5);
   shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x1e2a4a), {.bevel = -1.5, .gloss = .6});
   // The disc slot: a dark face with a slit and a disc drawn under it, so the CD goes in here.
-  const Rect face = fromSpot(kAlarmSpot).inset(4);
+  const Rect face = Rect(kAlarmSpot).inset(4);
   shade(cv, roundRect(face, 3), Color::hex(0x3a3a44), {.bevel = -1.5});
   cv.fill(roundRect({face.x + 3, face.y + 6, face.w - 6, 3}, 1), palette::kPlum.alpha(.95));
   const Point disc{face.centerX(), face.y + 28};
@@ -331,18 +322,22 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, Color::hex(0x8a8ab0));
   lightPool(cv, 250, 150, 220, 140, palette::kLamplight, .35);
   lightPool(cv, 250, 290, 200, 40, palette::kLamplight, .2);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[5] = {
+  const std::vector<LightPool> pools[5] = {
       {{230, 220, 90, 40, .35}, {338, 205, 40, 35, .3}, {129, 178, 24, 18, .3}, {395, 290, 45, 30, .3}},
       {{380, 215, 40, 30, .35}, {178, 230, 40, 25, .3}},
       {{248, 157, 40, 60, .3}, {337, 144, 40, 40, .35}},
       {{168, 206, 30, 20, .3}, {254, 220, 40, 30, .3}, {224, 258, 30, 20, .35}},
       {{163, 96, 30, 26, .3}, {320, 100, 70, 50, .35}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
+  lightPools(cv, pools[wall], palette::kLamplight);
 }
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3, wall4};
+  walls[wall](cv);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .4};
 
 // A close-up's frame: a panel of the loft's steel with its own light.
 void closeLight(Canvas& cv) {
@@ -350,19 +345,8 @@ void closeLight(Canvas& cv) {
   lightPool(cv, 240, 160, 260, 180, palette::kLamplight, .4);
 }
 
-Picture view(int id, std::function<void(Canvas&)> paint) {
-  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
-            paint(cv);
-            develop(cv, {.vignette = .35});
-          }};
-}
-
-Picture sprite(int id, double w, double h, std::function<void(Canvas&)> paint) {
-  return {fileOf(id), static_cast<int>(w * 2), static_cast<int>(h * 2), [paint](Canvas& cv) {
-            paint(cv);
-            develop(cv, {.vignette = 0, .grain = .3, .bloom = .5});
-          }};
-}
+const Finishing kViewLight{.develop = {.vignette = .35}};
+const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 
 // The lock's two rows of four windows; the book's page has the same two bands.
 void digitBand(Canvas& cv, Rect r) {
@@ -373,7 +357,7 @@ void lockPanel(Canvas& cv) {
   wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kOak, .1), Grain::Across, 0);
   metal(cv, roundRect({36, 44, 420, 250}, 10), Color::hex(0xb8c0c8), 3);
   for (double y : {60.0, 211.0}) digitBand(cv, {52, y, 390, 66});
-  for (const room::Rect& w : kBedLock.wheels) shade(cv, roundRect(fromSpot(w), 6), palette::kCream, {.bevel = -1.5});
+  for (const room::Rect& w : kBedLock.wheels) shade(cv, roundRect(w, 6), palette::kCream, {.bevel = -1.5});
   for (double y : {128.0, 180.0})
     for (double x : {120.0, 360.0}) stud(cv, x, y, 4);
 }
@@ -415,7 +399,7 @@ void boxInside(Canvas& cv, bool withHollows) {
   innerShadow(cv, roundRect({116, 64, 258, 232}, 6), 3, 6, .5);
   if (!withHollows) return;
   for (int k = 0; k < 4; ++k) {
-    const Rect h = fromSpot(kBoxHollows[k]);
+    const Rect h = kBoxHollows[k];
     cv.fit(h.inset(4), 100, 100, [&] { hollow(cv, pieceShape(k), pieceColor(k)); });
   }
 }
@@ -427,98 +411,124 @@ void digitPicture(Canvas& cv, int d) {
 }  // namespace
 
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
-  void (*const scenes[5])(Canvas&) = {wall0, wall1, wall2, wall3, wall4};
-  for (int w = 0; w < 5; ++w)
-    walls.push_back({kWalls.walls[w], 1000, 640, [w, scenes](Canvas& cv) {
-                       // The wall rests at x -10: screen x lies 10 units into the picture.
-                       cv.at(10, 0, 0, 1, [&] {
-                         scenes[w](cv);
-                         wallLight(cv, w);
-                       });
-                       develop(cv, {.vignette = .4});
-                     }});
-  addWallArrows(walls, kWalls.arrow, kWalls.rightArrow);
-  return walls;
+  return roomWallPictures(kRoom, {});
 }
 
 std::vector<Picture> viewPictures() {
   std::vector<Picture> v;
-  v.push_back(view(kSmallCabinet, [](Canvas& cv) {
-    wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kTeal, .25), Grain::Along, 0);
-    cv.fill(roundRect({140, 30, 200, 280}, 4), Color::hex(0x3a2a30));
-    for (double y : {130.0, 273.0})
-      wood(cv, roundRect({140, y, 200, 10}, 1), {140, y, 200, 10}, kOak, Grain::Across, 2);
-    closeLight(cv);
-  }));
-  v.push_back(view(kBigCabinet, [](Canvas& cv) {
-    wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kOak, Grain::Along, 0);
-    cv.fill(roundRect({60, 40, 360, 270}, 4), Color::hex(0x3a2a26));
-    for (double y : {168.0, 237.0}) wood(cv, roundRect({60, y, 360, 10}, 1), {60, y, 360, 10}, kOak, Grain::Across, 2);
-    closeLight(cv);
-  }));
-  v.push_back(view(kBedBottom, [](Canvas& cv) {
-    fabric(cv, roundRect({-10, -10, 500, 340}), darken(kTeal, .15), 0);
-    for (double x = 10; x < 480; x += 24) cv.stroke(segment(x, 0, x + 4, 320), palette::kPlum.alpha(.2), 1.5);
-    // The bed's oak rail over the skirt and the floor tiles under its hem, as on the wall.
-    castShadow(cv, 0, 5, 6, .45, [&] {
-      wood(cv, roundRect({-10, 52, 500, 34}), {-10, 52, 500, 34}, kOak, Grain::Across, 2);
-    });
-    cv.fill(roundRect({-10, 302, 500, 30}), darken(kTile, .1));
-    cv.fill(roundRect({-10, 298, 500, 6}), palette::kPlum.alpha(.35));
-    // The seam where a blade can open the cloth.
-    cv.stroke(segment(255, 96, 255, 294), palette::kCream.alpha(.6), 2, 6);
-    closeLight(cv);
-  }));
-  v.push_back(view(kBedBottom2, [](Canvas& cv) {
-    lockPanel(cv);
-    closeLight(cv);
-  }));
-  v.push_back(view(kBedBottom3, [](Canvas& cv) {
-    socketPanel(cv);
-    closeLight(cv);
-  }));
-  v.push_back(view(kGameMagazine, [](Canvas& cv) {
-    magazine(cv);
-    closeLight(cv);
-  }));
-  v.push_back(view(kBigBox2, [](Canvas& cv) {
-    boxInside(cv, true);
-    closeLight(cv);
-  }));
-  v.push_back(view(kBigBox3, [](Canvas& cv) {
-    boxInside(cv, false);
-    shade(cv, roundRect({150, 150, 70, 56}, 6), darken(Color::hex(0x7a2a3a), .2), {.bevel = -2});
-    closeLight(cv);
-  }));
+  v.push_back(closeUp(
+      kPictures, kSmallCabinet,
+      [](Canvas& cv) {
+        wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kTeal, .25), Grain::Along, 0);
+        cv.fill(roundRect({140, 30, 200, 280}, 4), Color::hex(0x3a2a30));
+        for (double y : {130.0, 273.0})
+          wood(cv, roundRect({140, y, 200, 10}, 1), {140, y, 200, 10}, kOak, Grain::Across, 2);
+        closeLight(cv);
+      },
+      kViewLight));
+  v.push_back(closeUp(
+      kPictures, kBigCabinet,
+      [](Canvas& cv) {
+        wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kOak, Grain::Along, 0);
+        cv.fill(roundRect({60, 40, 360, 270}, 4), Color::hex(0x3a2a26));
+        for (double y : {168.0, 237.0})
+          wood(cv, roundRect({60, y, 360, 10}, 1), {60, y, 360, 10}, kOak, Grain::Across, 2);
+        closeLight(cv);
+      },
+      kViewLight));
+  v.push_back(closeUp(
+      kPictures, kBedBottom,
+      [](Canvas& cv) {
+        fabric(cv, roundRect({-10, -10, 500, 340}), darken(kTeal, .15), 0);
+        for (double x = 10; x < 480; x += 24) cv.stroke(segment(x, 0, x + 4, 320), palette::kPlum.alpha(.2), 1.5);
+        // The bed's oak rail over the skirt and the floor tiles under its hem, as on the wall.
+        castShadow(cv, 0, 5, 6, .45, [&] {
+          wood(cv, roundRect({-10, 52, 500, 34}), {-10, 52, 500, 34}, kOak, Grain::Across, 2);
+        });
+        cv.fill(roundRect({-10, 302, 500, 30}), darken(kTile, .1));
+        cv.fill(roundRect({-10, 298, 500, 6}), palette::kPlum.alpha(.35));
+        // The seam where a blade can open the cloth.
+        cv.stroke(segment(255, 96, 255, 294), palette::kCream.alpha(.6), 2, 6);
+        closeLight(cv);
+      },
+      kViewLight));
+  v.push_back(closeUp(
+      kPictures, kBedBottom2,
+      [](Canvas& cv) {
+        lockPanel(cv);
+        closeLight(cv);
+      },
+      kViewLight));
+  v.push_back(closeUp(
+      kPictures, kBedBottom3,
+      [](Canvas& cv) {
+        socketPanel(cv);
+        closeLight(cv);
+      },
+      kViewLight));
+  v.push_back(closeUp(
+      kPictures, kGameMagazine,
+      [](Canvas& cv) {
+        magazine(cv);
+        closeLight(cv);
+      },
+      kViewLight));
+  v.push_back(closeUp(
+      kPictures, kBigBox2,
+      [](Canvas& cv) {
+        boxInside(cv, true);
+        closeLight(cv);
+      },
+      kViewLight));
+  v.push_back(closeUp(
+      kPictures, kBigBox3,
+      [](Canvas& cv) {
+        boxInside(cv, false);
+        shade(cv, roundRect({150, 150, 70, 56}, 6), darken(Color::hex(0x7a2a3a), .2), {.bevel = -2});
+        closeLight(cv);
+      },
+      kViewLight));
   // The open book: the left page plain, the right one with the lock's two bands where its rows are written.
-  v.push_back(sprite(kBigBookBg, 175, 180, [](Canvas& cv) {
-    paper(cv, roundRect({2, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
-    paper(cv, roundRect({86, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
-    cv.stroke(segment(86, 6, 86, 172), palette::kPlum.alpha(.4), 1.5);
-    for (double y : {72.0, 88.0}) cv.fill(roundRect({88, y, 60, 15}, 4), Color::hex(0x2f4a5a).alpha(.25));
-    for (double y = 24; y < 60; y += 8) cv.stroke(segment(12, y, 76, y), palette::kPlum.alpha(.15), 1);
-  }));
-  v.push_back(sprite(kGameExit, 172, 146, [](Canvas& cv) {
-    cv.fill(roundRect({10, 10, 152, 126}, 6),
-            Paint::vertical({0, 10, 10, 126}, {{0, kNight}, {1, Color::hex(0x5a4a7a)}}));
-    for (int k = 0; k < 14; ++k) cv.fill(ellipse(20 + k * 10.5, 24 + (k * 37) % 50, 1.2), palette::kCream);
-    tube(cv, segment(60, 136, 60, 40), palette::kSteel, 3);
-    tube(cv, segment(110, 136, 110, 40), palette::kSteel, 3);
-    for (double y = 50; y < 136; y += 16) tube(cv, segment(60, y, 110, y), palette::kSteel, 2.5);
-    metal(cv, roundRect({4, 4, 164, 12}, 3), kSteelBlue, 2);
-  }));
-  v.push_back(sprite(kCdSwitchOn, 12, 12, [](Canvas& cv) {
-    cv.fill(ellipse(6, 6, 5), Color::hex(0x6ae08a));
-    glow(cv, ellipse(6, 6, 5));
-  }));
-  v.push_back(sprite(kPowerOff, 20, 20, [](Canvas& cv) {
-    shade(cv, roundRect({3, 3, 14, 14}, 3), Color::hex(0xc03a34));
-  }));
-  v.push_back(sprite(kAlarmLight, kBell.x + 40 - kAlarmOverlay.x, 54, alarmRinging));
+  v.push_back(sprite(
+      kPictures, kBigBookBg, 175, 180,
+      [](Canvas& cv) {
+        paper(cv, roundRect({2, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
+        paper(cv, roundRect({86, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
+        cv.stroke(segment(86, 6, 86, 172), palette::kPlum.alpha(.4), 1.5);
+        for (double y : {72.0, 88.0}) cv.fill(roundRect({88, y, 60, 15}, 4), Color::hex(0x2f4a5a).alpha(.25));
+        for (double y = 24; y < 60; y += 8) cv.stroke(segment(12, y, 76, y), palette::kPlum.alpha(.15), 1);
+      },
+      kSpriteLight));
+  v.push_back(sprite(
+      kPictures, kGameExit, 172, 146,
+      [](Canvas& cv) {
+        cv.fill(roundRect({10, 10, 152, 126}, 6),
+                Paint::vertical({0, 10, 10, 126}, {{0, kNight}, {1, Color::hex(0x5a4a7a)}}));
+        for (int k = 0; k < 14; ++k) cv.fill(ellipse(20 + k * 10.5, 24 + (k * 37) % 50, 1.2), palette::kCream);
+        tube(cv, segment(60, 136, 60, 40), palette::kSteel, 3);
+        tube(cv, segment(110, 136, 110, 40), palette::kSteel, 3);
+        for (double y = 50; y < 136; y += 16) tube(cv, segment(60, y, 110, y), palette::kSteel, 2.5);
+        metal(cv, roundRect({4, 4, 164, 12}, 3), kSteelBlue, 2);
+      },
+      kSpriteLight));
+  v.push_back(sprite(
+      kPictures, kCdSwitchOn, 12, 12,
+      [](Canvas& cv) {
+        cv.fill(ellipse(6, 6, 5), Color::hex(0x6ae08a));
+        glow(cv, ellipse(6, 6, 5));
+      },
+      kSpriteLight));
+  v.push_back(sprite(
+      kPictures, kPowerOff, 20, 20,
+      [](Canvas& cv) {
+        shade(cv, roundRect({3, 3, 14, 14}, 3), Color::hex(0xc03a34));
+      },
+      kSpriteLight));
+  v.push_back(sprite(kPictures, kAlarmLight, kBell.x + 40 - kAlarmOverlay.x, 54, alarmRinging, kSpriteLight));
   for (int d = 0; d < 10; ++d) {
     // Every position loads the same ten files; one picture each.
-    v.push_back(sprite(kDigit + d, 50, 50, [d](Canvas& cv) { digitPicture(cv, d); }));
+    v.push_back(sprite(
+        kPictures, kDigit + d, 50, 50, [d](Canvas& cv) { digitPicture(cv, d); }, kSpriteLight));
   }
   return v;
 }

@@ -6,6 +6,7 @@
 
 #include "kit/picture.h"
 #include "rooms/0-5/level02_layout.h"
+#include "rooms/shells/room_walls.h"
 
 namespace art::room02 {
 

@@ -154,15 +154,15 @@ void cd(Canvas& cv) {
 
 namespace {
 
-Picture sprite(const char* path, double w, double h, std::function<void(Canvas&)> paint) {
-  return {path, static_cast<int>(w * 2), static_cast<int>(h * 2), [paint](Canvas& cv) {
-            paint(cv);
-            develop(cv, {.vignette = 0, .grain = .4, .bloom = .3});
-          }};
-}
+const Finishing kItemLight{.develop = {.vignette = 0, .grain = .4, .bloom = .3}};
 // An item painted into the top-left w x h units of its picture.
-Picture item(const char* path, double w, double h, void (*f)(Canvas&)) {
-  return sprite(path, w, h, [=](Canvas& cv) { cv.fit({0, 0, w, h}, 100, 100, [&] { f(cv); }); });
+Picture itemIn(int id, double w, double h, void (*f)(Canvas&)) {
+  return sprite(
+      kPictures, id, w, h,
+      [=](Canvas& cv) {
+        cv.fit({0, 0, w, h}, 100, 100, [&] { f(cv); });
+      },
+      kItemLight);
 }
 void greenBattery(Canvas& cv) {
   battery(cv, true);
@@ -175,37 +175,39 @@ void greyBattery(Canvas& cv) {
 Picture lying(const Lying& l, double w, double h, void (*f)(Canvas&)) {
   const double drawnX = l.drawAt.x + kWalls.rest;
   const double dx = std::max(0.0, (l.spot.x1 + l.spot.x2) / 2 - drawnX - w / 2);
-  const char* path = nullptr;
-  for (const room::PictureFile& p : kPictures)
-    if (p.id == l.picture) path = p.file;
-  return sprite(path, w + dx, h, [=](Canvas& cv) { cv.fit({dx, 0, w, h}, 100, 100, [&] { f(cv); }); });
+  return sprite(
+      kPictures, l.picture, w + dx, h,
+      [=](Canvas& cv) {
+        cv.fit({dx, 0, w, h}, 100, 100, [&] { f(cv); });
+      },
+      kItemLight);
 }
 // A shape centred where the bed's sockets hold it: (105, 104) of its 180-unit picture.
-Picture socketShape(const char* path, void (*f)(Canvas&)) {
-  return sprite(path, 180, 180, [=](Canvas& cv) { cv.fit({45, 44, 120, 120}, 100, 100, [&] { f(cv); }); });
+Picture socketShape(int id, void (*f)(Canvas&)) {
+  return item(
+      kPictures, id,
+      [=](Canvas& cv) {
+        cv.fit({45, 44, 120, 120}, 100, 100, [&] { f(cv); });
+      },
+      kItemLight);
 }
 // A piece painted on its hollow in the box's view, relative to where the piece is drawn.
-Picture piece(const char* path, room::Point drawAt, const room::Rect& hollowRect, void (*f)(Canvas&)) {
-  const Rect h = fromSpot(hollowRect);
+Picture piece(int id, room::Point drawAt, const room::Rect& hollowRect, void (*f)(Canvas&)) {
+  const Rect h = hollowRect;
   const double w = std::max(h.right() - drawAt.x, 40.0) + 4, ht = std::max(h.bottom() - drawAt.y, 40.0) + 4;
-  return sprite(path, w, ht, [=](Canvas& cv) {
-    cv.fit({h.x - drawAt.x + 4, h.y - drawAt.y + 4, h.w - 8, h.h - 8}, 100, 100, [&] { f(cv); });
-  });
+  return sprite(
+      kPictures, id, w, ht,
+      [=](Canvas& cv) {
+        cv.fit({h.x - drawAt.x + 4, h.y - drawAt.y + 4, h.w - 8, h.h - 8}, 100, 100, [&] { f(cv); });
+      },
+      kItemLight);
 }
 
 }  // namespace
 
 std::vector<Picture> itemPictures() {
   using F = void (*)(Canvas&);
-  struct One {
-    Picture (*make)(const char*, double, double, F);
-  };
   std::vector<Picture> out;
-  const auto file = [](int id) {
-    for (const room::PictureFile& p : kPictures)
-      if (p.id == id) return p.file;
-    return static_cast<const char*>(nullptr);
-  };
   // Icons: about 30 units, drawn as they are in the top bar.
   const std::pair<int, F> icons[] = {{kIconBook, book},
                                      {kIconPieceRt, moonPiece},
@@ -224,7 +226,7 @@ std::vector<Picture> itemPictures() {
                                      {kIconBattery2, greenBattery},
                                      {kIconCdPlayer, cdPlayer},
                                      {kIconCd, cd}};
-  for (auto [id, f] : icons) out.push_back(item(file(id), 30, 30, f));
+  for (auto [id, f] : icons) out.push_back(itemIn(id, 30, 30, f));
   // Big pictures in the panel: 180 units.
   const std::pair<int, F> bigs[] = {{kBigBook, book},
                                     {kBigBox1, closedBox},
@@ -238,15 +240,15 @@ std::vector<Picture> itemPictures() {
                                     {kBigRt2, moonPiece},
                                     {kBigLt2, dropPiece},
                                     {kBigBt2, heartPiece}};
-  for (auto [id, f] : bigs) out.push_back(item(file(id), 180, 180, f));
-  out.push_back(socketShape(file(kBigTriangle), triangle));
-  out.push_back(socketShape(file(kBigCircle), circle));
-  out.push_back(socketShape(file(kBigRectangle), rectangle));
-  out.push_back(socketShape(file(kBigXObject), xShape));
-  out.push_back(piece(file(kBigBt), kBoxPieceAt[0], kBoxHollows[0], heartPiece));
-  out.push_back(piece(file(kBigRt), kBoxPieceAt[1], kBoxHollows[1], moonPiece));
-  out.push_back(piece(file(kBigTt), kBoxPieceAt[2], kBoxHollows[2], starPiece));
-  out.push_back(piece(file(kBigLt), kBoxPieceAt[3], kBoxHollows[3], dropPiece));
+  for (auto [id, f] : bigs) out.push_back(itemIn(id, 180, 180, f));
+  out.push_back(socketShape(kBigTriangle, triangle));
+  out.push_back(socketShape(kBigCircle, circle));
+  out.push_back(socketShape(kBigRectangle, rectangle));
+  out.push_back(socketShape(kBigXObject, xShape));
+  out.push_back(piece(kBigBt, kBoxPieceAt[0], kBoxHollows[0], heartPiece));
+  out.push_back(piece(kBigRt, kBoxPieceAt[1], kBoxHollows[1], moonPiece));
+  out.push_back(piece(kBigTt, kBoxPieceAt[2], kBoxHollows[2], starPiece));
+  out.push_back(piece(kBigLt, kBoxPieceAt[3], kBoxHollows[3], dropPiece));
   // Things lying where they are found, at the size of their spots.
   out.push_back(lying(kBoxOnWall, 48, 48, closedBox));
   out.push_back(lying(kBookOnWall, 36, 36, book));
@@ -254,12 +256,12 @@ std::vector<Picture> itemPictures() {
   out.push_back(lying(kPieceBtOnWall, 20, 20, heartPiece));
   out.push_back(lying(kControllerOnWall, 22, 22, controller));
   out.push_back(lying(kTriangleOnWall, 20, 20, triangle));
-  out.push_back(item(file(kConcreteBattery), 20, 20, greyBattery));
+  out.push_back(itemIn(kConcreteBattery, 20, 20, greyBattery));
   out.push_back(lying(kCdPlayerOnWall, 50, 50, cdPlayer));
-  out.push_back(item(file(kBigTt2), 30, 30, starPiece));
-  out.push_back(item(file(kRtBg), 50, 50, moonPiece));
-  out.push_back(item(file(kBigKnife2), 50, 50, knife));
-  out.push_back(item(file(kBigXObject2), 50, 50, xShape));
+  out.push_back(itemIn(kBigTt2, 30, 30, starPiece));
+  out.push_back(itemIn(kRtBg, 50, 50, moonPiece));
+  out.push_back(itemIn(kBigKnife2, 50, 50, knife));
+  out.push_back(itemIn(kBigXObject2, 50, 50, xShape));
   return out;
 }
 

@@ -21,10 +21,7 @@
 namespace art {
 
 std::vector<Picture> room04Pictures() {
-  std::vector<Picture> all = room04::wallPictures();
-  for (auto* part : {room04::viewPictures, room04::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room04::wallPictures, room04::viewPictures, room04::itemPictures});
 }
 
 namespace room04 {
@@ -212,7 +209,7 @@ void wall1(Canvas& cv) {
   });
   for (double x = 234; x < 392; x += 18) cv.stroke(segment(x, 156, x, 206), palette::kPlum.alpha(.2), 1.5);
   for (double x : {250.0, 340.0}) fabric(cv, roundRect({x, 170, 44, 30}, 10), kMustard, 2);
-  const Rect c = fromSpot(kCabinetOnWall);
+  const Rect c = kCabinetOnWall;
   // The gilt cabinet on its little feet: a moulded door with scrolls in its corners and a knob.
   castShadow(cv, 2, 3, 3, .35, [&] {
     metal(cv, roundRect({c.x, c.y, c.w, c.h - 4}, 3), palette::kGold, 2);
@@ -229,7 +226,7 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   shell(cv);
   // The back-room door with a red key's plate; beside it the card reader and the hatch of the wall lock.
-  const Rect d = fromSpot(kBackroomDoor);
+  const Rect d = kBackroomDoor;
   castShadow(cv, 3, 4, 5, .35, [&] { wood(cv, roundRect(d.inset(-4), 2), d.inset(-4), kCocoa, Grain::Along, 2); });
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 2);
   for (double y : {d.y + 10, d.y + 86}) shade(cv, roundRect({d.x + 8, y, d.w - 16, 60}, 2), kTeak, {.bevel = -1.2});
@@ -274,12 +271,12 @@ void wall3(Canvas& cv) {
   cv.fill(ellipse(270, 130, 18, 10), palette::kHighlight.alpha(.12));
   for (double y : {130.0, 150.0, 170.0}) stud(cv, 366, y, 4, palette::kSteel);
   tube(cv, svgPath("M290 100 L272 70 M300 100 L322 72"), palette::kSteel, 1.5);
-  const Rect dvd = fromSpot(kDvdOnWall);
+  const Rect dvd = kDvdOnWall;
   metal(cv, roundRect(dvd, 2), Color::hex(0x2a2a30), 1.5);
   for (int k = 0; k < 5; ++k) cv.fill(ellipse(dvd.x + 10 + k * 10, dvd.bottom() - 7, 2.2), Color::hex(0x8a8a94));
   cv.fill(roundRect({dvd.x + 6, dvd.y + 6, 36, 4}, 1), palette::kPlum);
   // The trunk with its dial plate: four windows, their digits unreadable at this distance.
-  const Rect t = fromSpot(kTrunkOnWall);
+  const Rect t = kTrunkOnWall;
   Rect windows[4];
   trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
   for (const Rect& w : windows) cv.fill(roundRect(w, 1), kCreamPaper);
@@ -289,7 +286,7 @@ void wall3(Canvas& cv) {
 // The calendar: a picture of the trunk, its emblem and its plate, with the year in the plate's four windows on the
 // drums the trunk's dials turn; the month's days below.
 void calendar(Canvas& cv) {
-  const Rect r = fromSpot(kCalendarOnWall);
+  const Rect r = kCalendarOnWall;
   cv.stroke(segment(r.centerX(), r.y - 6, r.centerX(), r.y + 2), kCocoa, 1.2);
   stud(cv, r.centerX(), r.y - 6, 2, palette::kBrass);
   castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), kCreamPaper); });
@@ -333,18 +330,22 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, 240, 150, 240, 150, palette::kLamplight, .35);
   const double lampX[5] = {290, 130, 380, 120, 250};
   lightPool(cv, lampX[wall], 110, 120, 90, palette::kWarmLight, .45);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[5] = {
+  const std::vector<LightPool> pools[5] = {
       {{286, 212, 40, 22, .35}, {335, 230, 30, 20, .3}, {270, 258, 36, 16, .35}},
       {{95, 200, 40, 25, .35}, {178, 228, 36, 22, .35}},
       {{305, 178, 40, 80, .3}, {244, 114, 30, 40, .35}},
       {{159, 224, 40, 48, .35}, {292, 234, 36, 20, .35}},
       {{120, 200, 36, 24, .35}, {238, 246, 34, 22, .35}, {350, 115, 50, 45, .3}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, palette::kLamplight, p.k);
+  lightPools(cv, pools[wall], palette::kLamplight);
 }
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3, wall4};
+  walls[wall](cv);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .4};
 
 void closeLight(Canvas& cv) {
   ambient(cv, Color::hex(0xa89070));
@@ -360,7 +361,7 @@ void backroomLight(Canvas& cv) {
 }
 
 // The den's wall seen near: broad olive and mustard stripes above a teak wainscot from `railY` down.
-void nearWall(Canvas& cv, double railY) {
+void stripesNear(Canvas& cv, double railY) {
   cv.fill(roundRect(kScreen), kOlive);
   for (double x = -8; x < 480; x += 64) {
     cv.fill(roundRect({x + 8, 0, 20, railY}), darken(kMustard, .05).alpha(.55));
@@ -373,12 +374,9 @@ void nearWall(Canvas& cv, double railY) {
   shadeBelow(cv, {0, railY + 6, 480, 10}, .35);
 }
 
-Picture view(int id, std::function<void(Canvas&)> paint, void (*light)(Canvas&) = closeLight) {
-  return {fileOf(id), 960, 640, [paint, light](Canvas& cv) {
-            paint(cv);
-            light(cv);
-            develop(cv, {.vignette = .35});
-          }};
+// A close-up in the light `light` (the den's, or the back room's).
+Finishing litBy(void (*light)(Canvas&)) {
+  return {.light = light, .develop = {.vignette = .35}};
 }
 
 // The frame of two rows of four that the wall lock and the rubbing share: a rounded steel band for each row.
@@ -392,7 +390,7 @@ void fourByTwoFrame(Canvas& cv, const room::Point (&at)[8], Color band, double p
 
 // The wall lock's steel face, slid out of the wall on its rails: brushed, riveted, set deep in the wall.
 void steelFace(Canvas& cv) {
-  nearWall(cv, 300);
+  stripesNear(cv, 300);
   innerShadow(cv, roundRect({30, 10, 420, 310}, 14), 4, 6, .6);
   castShadow(cv, 3, 6, 8, .5, [&] { metal(cv, roundRect({40, 20, 400, 296}, 12), Color::hex(0x9aa0a8), 3); });
   Rng& rng = cv.rng();
@@ -410,7 +408,7 @@ void wallLockPanel(Canvas& cv) {
   steelFace(cv);
   fourByTwoFrame(cv, kWallLockDigitAt, Color::hex(0x4a4e58), 8);
   for (const room::Rect& w : kWallLockCode.wheels) {
-    const Rect r = fromSpot(w);
+    const Rect r = w;
     // Each cell's arrow under its window: a tap turns it up.
     cv.fill(
         polygon(
@@ -438,98 +436,97 @@ void digitPicture(Canvas& cv, int d) {
 }  // namespace
 
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
-  void (*const scenes[5])(Canvas&) = {wall0, wall1, wall2, wall3, wall4};
-  for (int w = 0; w < 5; ++w)
-    walls.push_back({kWalls.walls[w], 960, 640, [w, scenes](Canvas& cv) {
-                       scenes[w](cv);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .4});
-                     }});
-  addWallArrows(walls, kWalls.arrow, kWalls.rightArrow);
-  return walls;
+  return roomWallPictures(kRoom, {});
 }
 
 std::vector<Picture> viewPictures() {
   std::vector<Picture> v;
-  v.push_back(view(kGoldCabinet, [](Canvas& cv) {
-    // The gilt cabinet opened under the sofa's arm: its door swung out on the right, a velvet inside, the knife on
-    // the middle shelf, a film tin and a folded cloth below.
-    nearWall(cv, 30);
-    fabric(cv, roundRect({0, 0, 480, 26}), darken(kOlive, .1), 3);
-    castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, roundRect({40, 34, 360, 282}, 8), palette::kGold, 3); });
-    for (const Rect& m : {Rect{48, 42, 344, 266}, Rect{56, 50, 328, 250}})
-      cv.stroke(roundRect(m, 6), darken(palette::kGold, .3), 1.4);
-    cv.fill(roundRect({66, 58, 308, 236}, 4), Color::hex(0x4a161a));
-    fabric(cv, roundRect({70, 62, 300, 228}, 3), Color::hex(0x7a2a30), 2);
-    innerShadow(cv, roundRect({70, 62, 300, 228}, 3), 6, 10, .6);
-    for (double x = 90; x < 370; x += 24) cv.stroke(segment(x, 64, x, 288), palette::kPlum.alpha(.12), 3);
-    wood(cv, roundRect({66, 208, 308, 14}, 1), {66, 208, 308, 14}, kCocoa, Grain::Across, 2);
-    cv.stroke(segment(68, 209, 372, 209), palette::kHighlight.alpha(.35), 1);
-    shadeBelow(cv, {70, 222, 300, 16}, .45);
-    castShadow(cv, 2, 3, 4, .4, [&] {
-      metal(cv, ellipse(130, 270, 40, 14), Color::hex(0x9aa0a8), 2);
-      metal(cv, ellipse(130, 264, 40, 14), Color::hex(0xb4bac2), 2);
-    });
-    for (int k = 0; k < 3; ++k) {
-      const double ang = k * 2.0944 + .4;
-      cv.fill(ellipse(130 + 20 * std::cos(ang), 264 + 7 * std::sin(ang), 7, 2.5), Color::hex(0x6a707a));
-    }
-    castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, roundRect({270, 252, 90, 34}, 6), kMustard, 2.5); });
-    cv.stroke(segment(274, 268, 356, 266), darken(kMustard, .3), 1.2);
-    // The door, swung open towards the viewer, its gilt panel in perspective.
-    castShadow(cv, 4, 4, 8, .5, [&] {
-      metal(cv, polygon({{400, 40}, {470, 14}, {470, 318}, {400, 310}}), palette::kGold, 2.5);
-    });
-    cv.stroke(polygon({{410, 56}, {460, 38}, {460, 296}, {410, 292}}), darken(palette::kGold, .3), 1.4);
-    stud(cv, 452, 170, 4, palette::kBrass);
-  }));
-  v.push_back(view(kDoorBackroom, [](Canvas& cv) {
-    // Through the open door: the back room's store of film cans and a projector under a bare bulb; a low shelf by
-    // the door holds what lies there. The red key stays in the door's lock on the left.
-    cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0x3a2e26)}, {1, Color::hex(0x1e1814)}}));
-    cv.fill(roundRect({40, 250, 400, 70}), Color::hex(0x2e221c));
-    for (double y : {128.0, 206.0}) {
-      wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
-      shadeBelow(cv, {70, y + 9, 340, 10}, .5);
-    }
-    // Upper shelf: a projector and two reels; middle: stacks of film cans with labels.
-    castShadow(cv, 3, 3, 4, .5, [&] {
-      metal(cv, roundRect({100, 92, 70, 36}, 5), Color::hex(0x5a5e66), 2);
-      metal(cv, roundRect({170, 102, 18, 14}, 2), Color::hex(0x3a3e46), 1.5);
-      for (double x : {116.0, 150.0}) metal(cv, ellipse(x, 80, 16), Color::hex(0x9aa0a8), 2);
-    });
-    cv.fill(ellipse(186, 109, 4), palette::kHighlight.alpha(.7));
-    for (double x = 230; x < 400; x += 40)
-      castShadow(cv, 2, 2, 3, .4, [&] {
-        metal(cv, roundRect({x, 98, 34, 30}, 3), Color::hex(0x8a8e96), 1.5);
-        cv.fill(roundRect({x + 5, 108, 24, 8}, 1), kOrange.alpha(.8));
-      });
-    for (double x = 86; x < 400; x += 52)
-      for (int h = 0; h < 3; ++h)
-        castShadow(cv, 2, 2, 3, .4, [&] {
-          metal(cv, ellipse(x + 20, 202 - h * 11, 22, 6), Color::hex(0x8a8e96 + h * 0x080808), 1.5);
-          cv.fill(ellipse(x + 20, 202 - h * 11, 8, 2), kOrange.alpha(.6));
+  v.push_back(closeUp(
+      kPictures, kGoldCabinet,
+      [](Canvas& cv) {
+        // The gilt cabinet opened under the sofa's arm: its door swung out on the right, a velvet inside, the knife on
+        // the middle shelf, a film tin and a folded cloth below.
+        stripesNear(cv, 30);
+        fabric(cv, roundRect({0, 0, 480, 26}), darken(kOlive, .1), 3);
+        castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, roundRect({40, 34, 360, 282}, 8), palette::kGold, 3); });
+        for (const Rect& m : {Rect{48, 42, 344, 266}, Rect{56, 50, 328, 250}})
+          cv.stroke(roundRect(m, 6), darken(palette::kGold, .3), 1.4);
+        cv.fill(roundRect({66, 58, 308, 236}, 4), Color::hex(0x4a161a));
+        fabric(cv, roundRect({70, 62, 300, 228}, 3), Color::hex(0x7a2a30), 2);
+        innerShadow(cv, roundRect({70, 62, 300, 228}, 3), 6, 10, .6);
+        for (double x = 90; x < 370; x += 24) cv.stroke(segment(x, 64, x, 288), palette::kPlum.alpha(.12), 3);
+        wood(cv, roundRect({66, 208, 308, 14}, 1), {66, 208, 308, 14}, kCocoa, Grain::Across, 2);
+        cv.stroke(segment(68, 209, 372, 209), palette::kHighlight.alpha(.35), 1);
+        shadeBelow(cv, {70, 222, 300, 16}, .45);
+        castShadow(cv, 2, 3, 4, .4, [&] {
+          metal(cv, ellipse(130, 270, 40, 14), Color::hex(0x9aa0a8), 2);
+          metal(cv, ellipse(130, 264, 40, 14), Color::hex(0xb4bac2), 2);
         });
-    // The bare bulb on its flex.
-    cv.stroke(segment(300, 0, 300, 56), palette::kPlum, 1.5);
-    metal(cv, roundRect({295, 54, 10, 8}, 1), palette::kBrass, 1);
-    shade(cv, ellipse(300, 70, 9, 11), palette::kHighlight, {.bevel = 1, .gloss = .8});
-    glow(cv, ellipse(300, 70, 8, 10));
-    // The low shelf where the paper lies.
-    castShadow(cv, 2, 4, 5, .5, [&] {
-      wood(cv, roundRect({116, 280, 124, 10}, 1), {116, 280, 124, 10}, kTeak, Grain::Across, 2);
-      for (double x : {124.0, 226.0}) wood(cv, roundRect({x, 290, 6, 30}), {x, 290, 6, 30}, kCocoa, Grain::Along, 1);
-    });
-    // The door frame, and the door open inwards on the left with the red key in its lock.
-    for (double x : {0.0, 444.0}) wood(cv, roundRect({x, 0, 36, 320}), {x, 0, 36, 320}, kTeak, Grain::Along, 2);
-    innerShadow(cv, roundRect({36, 0, 408, 320}), 0, 10, .5);
-    castShadow(cv, 6, 2, 10, .55, [&] {
-      wood(cv, polygon({{36, 0}, {92, 18}, {92, 302}, {36, 320}}), {36, 0, 56, 320}, darken(kTeak, .1), Grain::Along, 2);
-    });
-    metal(cv, polygon({{68, 140}, {88, 144}, {88, 200}, {68, 200}}), palette::kBrass, 1.2);
-    cv.at(78, 164, 125, .34, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
-  }, backroomLight));
+        for (int k = 0; k < 3; ++k) {
+          const double ang = k * 2.0944 + .4;
+          cv.fill(ellipse(130 + 20 * std::cos(ang), 264 + 7 * std::sin(ang), 7, 2.5), Color::hex(0x6a707a));
+        }
+        castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, roundRect({270, 252, 90, 34}, 6), kMustard, 2.5); });
+        cv.stroke(segment(274, 268, 356, 266), darken(kMustard, .3), 1.2);
+        // The door, swung open towards the viewer, its gilt panel in perspective.
+        castShadow(cv, 4, 4, 8, .5, [&] {
+          metal(cv, polygon({{400, 40}, {470, 14}, {470, 318}, {400, 310}}), palette::kGold, 2.5);
+        });
+        cv.stroke(polygon({{410, 56}, {460, 38}, {460, 296}, {410, 292}}), darken(palette::kGold, .3), 1.4);
+        stud(cv, 452, 170, 4, palette::kBrass);
+      },
+      litBy(closeLight)));
+  v.push_back(closeUp(
+      kPictures, kDoorBackroom,
+      [](Canvas& cv) {
+        // Through the open door: the back room's store of film cans and a projector under a bare bulb; a low shelf by
+        // the door holds what lies there. The red key stays in the door's lock on the left.
+        cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0x3a2e26)}, {1, Color::hex(0x1e1814)}}));
+        cv.fill(roundRect({40, 250, 400, 70}), Color::hex(0x2e221c));
+        for (double y : {128.0, 206.0}) {
+          wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
+          shadeBelow(cv, {70, y + 9, 340, 10}, .5);
+        }
+        // Upper shelf: a projector and two reels; middle: stacks of film cans with labels.
+        castShadow(cv, 3, 3, 4, .5, [&] {
+          metal(cv, roundRect({100, 92, 70, 36}, 5), Color::hex(0x5a5e66), 2);
+          metal(cv, roundRect({170, 102, 18, 14}, 2), Color::hex(0x3a3e46), 1.5);
+          for (double x : {116.0, 150.0}) metal(cv, ellipse(x, 80, 16), Color::hex(0x9aa0a8), 2);
+        });
+        cv.fill(ellipse(186, 109, 4), palette::kHighlight.alpha(.7));
+        for (double x = 230; x < 400; x += 40)
+          castShadow(cv, 2, 2, 3, .4, [&] {
+            metal(cv, roundRect({x, 98, 34, 30}, 3), Color::hex(0x8a8e96), 1.5);
+            cv.fill(roundRect({x + 5, 108, 24, 8}, 1), kOrange.alpha(.8));
+          });
+        for (double x = 86; x < 400; x += 52)
+          for (int h = 0; h < 3; ++h)
+            castShadow(cv, 2, 2, 3, .4, [&] {
+              metal(cv, ellipse(x + 20, 202 - h * 11, 22, 6), Color::hex(0x8a8e96 + h * 0x080808), 1.5);
+              cv.fill(ellipse(x + 20, 202 - h * 11, 8, 2), kOrange.alpha(.6));
+            });
+        // The bare bulb on its flex.
+        cv.stroke(segment(300, 0, 300, 56), palette::kPlum, 1.5);
+        metal(cv, roundRect({295, 54, 10, 8}, 1), palette::kBrass, 1);
+        shade(cv, ellipse(300, 70, 9, 11), palette::kHighlight, {.bevel = 1, .gloss = .8});
+        glow(cv, ellipse(300, 70, 8, 10));
+        // The low shelf where the paper lies.
+        castShadow(cv, 2, 4, 5, .5, [&] {
+          wood(cv, roundRect({116, 280, 124, 10}, 1), {116, 280, 124, 10}, kTeak, Grain::Across, 2);
+          for (double x : {124.0, 226.0})
+            wood(cv, roundRect({x, 290, 6, 30}), {x, 290, 6, 30}, kCocoa, Grain::Along, 1);
+        });
+        // The door frame, and the door open inwards on the left with the red key in its lock.
+        for (double x : {0.0, 444.0}) wood(cv, roundRect({x, 0, 36, 320}), {x, 0, 36, 320}, kTeak, Grain::Along, 2);
+        innerShadow(cv, roundRect({36, 0, 408, 320}), 0, 10, .5);
+        castShadow(cv, 6, 2, 10, .55, [&] {
+          wood(cv, polygon({{36, 0}, {92, 18}, {92, 302}, {36, 320}}), {36, 0, 56, 320}, darken(kTeak, .1),
+               Grain::Along, 2);
+        });
+        metal(cv, polygon({{68, 140}, {88, 144}, {88, 200}, {68, 200}}), palette::kBrass, 1.2);
+        cv.at(78, 164, 125, .34, [&] { cv.at(-50, -50, 0, 1, [&] { redKey(cv); }); });
+      },
+      litBy(backroomLight)));
   auto dvdBody = [](Canvas& cv, bool open) {
     // The player on the shelf of the television's teak stand: the stand's top above, its sides and its dark back.
     wood(cv, roundRect(kScreen), kScreen, darken(kCocoa, .2), Grain::Across, 0);
@@ -559,7 +556,7 @@ std::vector<Picture> viewPictures() {
     shade(cv, roundRect({120, 190, 240, 10}, 2), Color::hex(0x101014), {.bevel = -1});
     // The five buttons with their symbols: back, play, pause, stop, speed.
     for (int b = 0; b < 5; ++b) {
-      const Rect r = fromSpot(kDvdButtons[b]);
+      const Rect r = kDvdButtons[b];
       shade(cv, roundRect(r.inset(4), 6), Color::hex(0x4a4a54), {.bevel = 2});
       const double cx = r.centerX(), cy = r.y + 40;
       const Color ink = palette::kCream;
@@ -587,11 +584,13 @@ std::vector<Picture> viewPictures() {
       cv.fill(roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), Color::hex(0x1a1a1a));
     }
   };
-  v.push_back(view(kDvdPlayer, [dvdBody](Canvas& cv) { dvdBody(cv, false); }));
-  v.push_back(view(kDvdPlayer2, [dvdBody](Canvas& cv) { dvdBody(cv, true); }));
+  v.push_back(closeUp(
+      kPictures, kDvdPlayer, [dvdBody](Canvas& cv) { dvdBody(cv, false); }, litBy(closeLight)));
+  v.push_back(closeUp(
+      kPictures, kDvdPlayer2, [dvdBody](Canvas& cv) { dvdBody(cv, true); }, litBy(closeLight)));
   auto trunkBody = [](Canvas& cv, bool open) {
     // The trunk on the shag carpet before the wainscot, its emblem on the lid as on the calendar's picture.
-    nearWall(cv, 40);
+    stripesNear(cv, 40);
     cv.fill(roundRect({0, 290, 480, 30}), darken(kRust, .3));
     if (open) {
       // The lid thrown back against the wall, a quilted green lining and a recess that holds the key.
@@ -632,69 +631,96 @@ std::vector<Picture> viewPictures() {
       for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), palette::kBrass, 1);
     }
   };
-  v.push_back(view(kTrunk, [trunkBody](Canvas& cv) { trunkBody(cv, false); }));
-  v.push_back(view(kTrunk2, [trunkBody](Canvas& cv) { trunkBody(cv, true); }));
-  v.push_back(view(kWallLock, wallLockPanel));
-  v.push_back(view(kWallLock2, keyholesPanel));
-  v.push_back(view(kWallLock3, [](Canvas& cv) {
-    // The wall swung open: a lit corridor runs away to a far door, its lamps in a row.
-    wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
-    const Rect gap{96, 70, 288, 250};
-    cv.fill(roundRect(gap), Color::hex(0xf6e2b0));
-    cv.fill(polygon({{gap.x, gap.y}, {200, 150}, {200, 250}, {gap.x, gap.bottom()}}), Color::hex(0xd8a860));
-    cv.fill(polygon({{gap.right(), gap.y}, {280, 150}, {280, 250}, {gap.right(), gap.bottom()}}), Color::hex(0xc89450));
-    cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {280, 150}, {200, 150}}), Color::hex(0xfff0d0));
-    cv.fill(polygon({{gap.x, gap.bottom()}, {200, 250}, {280, 250}, {gap.right(), gap.bottom()}}), kRust);
-    wood(cv, roundRect({214, 170, 52, 80}, 2), {214, 170, 52, 80}, kTeak, Grain::Along, 1);
-    stud(cv, 256, 212, 2.5, palette::kBrass);
-    for (double t : {.2, .5, .8}) {
-      const double x = 240, y = gap.y + (150 - gap.y) * t + 4;
-      cv.fill(ellipse(x, y, 24 * (1 - t) + 6, 4 * (1 - t) + 2), palette::kHighlight);
-      glow(cv, ellipse(x, y, 10));
-    }
-    // The panel of the wall lock swung aside on the left.
-    metal(cv,
-          polygon({{gap.x, gap.y}, {gap.x - 40, gap.y + 20}, {gap.x - 40, gap.bottom() - 10}, {gap.x, gap.bottom()}}),
-          Color::hex(0x9aa0a8), 2);
-  }));
-  v.push_back(sprite(kWallLockOut, kWallLockOutSize.x, kWallLockOutSize.y, [](Canvas& cv) {
-    metal(cv, roundRect({0, 0, kWallLockOutSize.x, kWallLockOutSize.y}, 5), Color::hex(0x9aa0a8), 2);
-    for (int row = 0; row < 2; ++row)
-      shade(cv, roundRect({14, 14 + row * 34.0, 112, 26}, 5), Color::hex(0x4a4e58), {.bevel = -1});
-    for (int k = 0; k < 8; ++k) cv.fill(roundRect({20 + (k % 4) * 26.0, 18 + (k / 4) * 34.0, 20, 18}, 2), kCreamPaper);
-  }));
+  v.push_back(closeUp(
+      kPictures, kTrunk, [trunkBody](Canvas& cv) { trunkBody(cv, false); }, litBy(closeLight)));
+  v.push_back(closeUp(
+      kPictures, kTrunk2, [trunkBody](Canvas& cv) { trunkBody(cv, true); }, litBy(closeLight)));
+  v.push_back(closeUp(kPictures, kWallLock, wallLockPanel, litBy(closeLight)));
+  v.push_back(closeUp(kPictures, kWallLock2, keyholesPanel, litBy(closeLight)));
+  v.push_back(closeUp(
+      kPictures, kWallLock3,
+      [](Canvas& cv) {
+        // The wall swung open: a lit corridor runs away to a far door, its lamps in a row.
+        wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
+        const Rect gap{96, 70, 288, 250};
+        cv.fill(roundRect(gap), Color::hex(0xf6e2b0));
+        cv.fill(polygon({{gap.x, gap.y}, {200, 150}, {200, 250}, {gap.x, gap.bottom()}}), Color::hex(0xd8a860));
+        cv.fill(polygon({{gap.right(), gap.y}, {280, 150}, {280, 250}, {gap.right(), gap.bottom()}}),
+                Color::hex(0xc89450));
+        cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {280, 150}, {200, 150}}), Color::hex(0xfff0d0));
+        cv.fill(polygon({{gap.x, gap.bottom()}, {200, 250}, {280, 250}, {gap.right(), gap.bottom()}}), kRust);
+        wood(cv, roundRect({214, 170, 52, 80}, 2), {214, 170, 52, 80}, kTeak, Grain::Along, 1);
+        stud(cv, 256, 212, 2.5, palette::kBrass);
+        for (double t : {.2, .5, .8}) {
+          const double x = 240, y = gap.y + (150 - gap.y) * t + 4;
+          cv.fill(ellipse(x, y, 24 * (1 - t) + 6, 4 * (1 - t) + 2), palette::kHighlight);
+          glow(cv, ellipse(x, y, 10));
+        }
+        // The panel of the wall lock swung aside on the left.
+        metal(
+            cv,
+            polygon({{gap.x, gap.y}, {gap.x - 40, gap.y + 20}, {gap.x - 40, gap.bottom() - 10}, {gap.x, gap.bottom()}}),
+            Color::hex(0x9aa0a8), 2);
+      },
+      litBy(closeLight)));
+  v.push_back(sprite(
+      kPictures, kWallLockOut, kWallLockOutSize.x, kWallLockOutSize.y,
+      [](Canvas& cv) {
+        metal(cv, roundRect({0, 0, kWallLockOutSize.x, kWallLockOutSize.y}, 5), Color::hex(0x9aa0a8), 2);
+        for (int row = 0; row < 2; ++row)
+          shade(cv, roundRect({14, 14 + row * 34.0, 112, 26}, 5), Color::hex(0x4a4e58), {.bevel = -1});
+        for (int k = 0; k < 8; ++k)
+          cv.fill(roundRect({20 + (k % 4) * 26.0, 18 + (k / 4) * 34.0, 20, 18}, 2), kCreamPaper);
+      },
+      kSpriteLight));
   const int lights[5] = {kDvdBackLight, kDvdPlayLight, kDvdPauseLight, kDvdStopLight, kDvdSpeedLight};
   for (int id : lights)
-    v.push_back(sprite(id, 22, 6, [](Canvas& cv) {
-      cv.fill(roundRect({0, 0, 22, 6}, 2), Color::hex(0x6ae08a));
-      glow(cv, roundRect({0, 0, 22, 6}, 2));
-    }));
-  v.push_back(sprite(kKeyInMouse, 40, 30, [](Canvas& cv) {
-    cv.fit({0, 0, 40, 30}, 100, 100, [&] { blackKey(cv, 3); });
-  }));
-  v.push_back(sprite(kKeyInDvd, 90, 30, [](Canvas& cv) {
-    cv.fit({0, 0, 90, 30}, 100, 100, [&] { blackKey(cv, 2); });
-  }));
-  v.push_back(sprite(kKeyInTrunk, 110, 44, [](Canvas& cv) {
-    cv.fit({0, 0, 110, 44}, 100, 100, [&] { blackKey(cv, 0); });
-  }));
+    v.push_back(sprite(
+        kPictures, id, 22, 6,
+        [](Canvas& cv) {
+          cv.fill(roundRect({0, 0, 22, 6}, 2), Color::hex(0x6ae08a));
+          glow(cv, roundRect({0, 0, 22, 6}, 2));
+        },
+        kSpriteLight));
+  v.push_back(sprite(
+      kPictures, kKeyInMouse, 40, 30,
+      [](Canvas& cv) {
+        cv.fit({0, 0, 40, 30}, 100, 100, [&] { blackKey(cv, 3); });
+      },
+      kSpriteLight));
+  v.push_back(sprite(
+      kPictures, kKeyInDvd, 90, 30,
+      [](Canvas& cv) {
+        cv.fit({0, 0, 90, 30}, 100, 100, [&] { blackKey(cv, 2); });
+      },
+      kSpriteLight));
+  v.push_back(sprite(
+      kPictures, kKeyInTrunk, 110, 44,
+      [](Canvas& cv) {
+        cv.fit({0, 0, 110, 44}, 100, 100, [&] { blackKey(cv, 0); });
+      },
+      kSpriteLight));
   // The rubbing: the pencil's grey brings up the pressed digits in the wall lock's frame of two rows of four.
-  v.push_back(sprite(kHintNumber, kHintNumberSize.x, kHintNumberSize.y, [](Canvas& cv) {
-    Rng& rng = cv.rng();
-    for (int k = 0; k < 1600; ++k) {
-      const double x = rng.uniform(2, kHintNumberSize.x - 5), y = rng.uniform(3, kHintNumberSize.y - 2);
-      cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42), .9);
-    }
-    for (int row = 0; row < 2; ++row) {
-      cv.stroke(roundRect({4, 4 + row * 30.0, kHintNumberSize.x - 8, 26}, 5), kCreamPaper, 1.4);
-      for (int k = 0; k < 4; ++k)
-        cv.fill(textShape(std::to_string(kPaperMarks[row * 4 + k]), 17 + k * 24.0, 5 + row * 30.0, 19,
-                          fonts::kStorybook, Align::Center),
-                kCreamPaper);
-    }
-  }));
+  v.push_back(sprite(
+      kPictures, kHintNumber, kHintNumberSize.x, kHintNumberSize.y,
+      [](Canvas& cv) {
+        Rng& rng = cv.rng();
+        for (int k = 0; k < 1600; ++k) {
+          const double x = rng.uniform(2, kHintNumberSize.x - 5), y = rng.uniform(3, kHintNumberSize.y - 2);
+          cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42), .9);
+        }
+        for (int row = 0; row < 2; ++row) {
+          cv.stroke(roundRect({4, 4 + row * 30.0, kHintNumberSize.x - 8, 26}, 5), kCreamPaper, 1.4);
+          for (int k = 0; k < 4; ++k)
+            cv.fill(textShape(std::to_string(kPaperMarks[row * 4 + k]), 17 + k * 24.0, 5 + row * 30.0, 19,
+                              fonts::kStorybook, Align::Center),
+                    kCreamPaper);
+        }
+      },
+      kSpriteLight));
   for (int d = 0; d < 10; ++d)
-    v.push_back(sprite(kDigit + d, kDigitW, kDigitH, [d](Canvas& cv) { digitPicture(cv, d); }));
+    v.push_back(sprite(
+        kPictures, kDigit + d, kDigitW, kDigitH, [d](Canvas& cv) { digitPicture(cv, d); }, kSpriteLight));
   return v;
 }
 

@@ -8,6 +8,7 @@
 
 #include "kit/picture.h"
 #include "rooms/0-5/level04_layout.h"
+#include "rooms/shells/room_walls.h"
 
 namespace art::room04 {
 
@@ -37,9 +38,8 @@ void paperFolded(Canvas& cv);
 void paperOpen(Canvas& cv);
 void card(Canvas& cv);
 
-const char* fileOf(int id);
-// A picture of w x h units, drawn by `paint` in those units.
-Picture sprite(int id, double w, double h, std::function<void(Canvas&)> paint);
+// How a sprite (a picture of w x h units, drawn in those units) is developed.
+inline const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> viewPictures();

@@ -14,19 +14,6 @@ namespace art::room04 {
 
 using namespace level04;
 
-const char* fileOf(int id) {
-  for (const room::PictureFile& p : kPictures)
-    if (p.id == id) return p.file;
-  return nullptr;
-}
-
-Picture sprite(int id, double w, double h, std::function<void(Canvas&)> paint) {
-  return {fileOf(id), static_cast<int>(w * 2), static_cast<int>(h * 2), [paint](Canvas& cv) {
-            paint(cv);
-            develop(cv, {.vignette = 0, .grain = .3, .bloom = .5});
-          }};
-}
-
 Shape keyMark(int mark) {
   switch (mark) {
     case 0:
@@ -241,15 +228,26 @@ std::vector<Picture> itemPictures() {
       {kIconCard, kBigCard, card},
   };
   for (const Item& it : items) {
-    v.push_back(sprite(it.icon, 30, 30, [p = it.paint](Canvas& cv) {
-      cv.fit({1, 1, 28, 28}, 100, 100, [&] { p(cv); });
-    }));
-    v.push_back(sprite(it.big, 180, 180, [p = it.paint](Canvas& cv) {
-      cv.fit({10, 10, 160, 160}, 100, 100, [&] { p(cv); });
-    }));
+    v.push_back(sprite(
+        kPictures, it.icon, 30, 30,
+        [p = it.paint](Canvas& cv) {
+          cv.fit({1, 1, 28, 28}, 100, 100, [&] { p(cv); });
+        },
+        kSpriteLight));
+    v.push_back(sprite(
+        kPictures, it.big, 180, 180,
+        [p = it.paint](Canvas& cv) {
+          cv.fit({10, 10, 160, 160}, 100, 100, [&] { p(cv); });
+        },
+        kSpriteLight));
   }
   auto big = [&](int id, std::function<void(Canvas&)> p) {
-    v.push_back(sprite(id, 180, 180, [p](Canvas& cv) { cv.fit({10, 10, 160, 160}, 100, 100, [&] { p(cv); }); }));
+    v.push_back(sprite(
+        kPictures, id, 180, 180,
+        [p](Canvas& cv) {
+          cv.fit({10, 10, 160, 160}, 100, 100, [&] { p(cv); });
+        },
+        kSpriteLight));
   };
   big(kBigMouse2, [](Canvas& cv) { mouse(cv, 1); });
   big(kBigMouse3, [](Canvas& cv) { mouse(cv, 2); });
@@ -259,20 +257,26 @@ std::vector<Picture> itemPictures() {
   // Each black key standing in a keyhole: bow up with its mark upright, the shank down into the hole.
   const int inHole[4] = {kKeyInHole1, kKeyInHole2, kKeyInHole3, kKeyInHole4};
   for (int k = 0; k < 4; ++k)
-    v.push_back(sprite(inHole[k], kKeyInHoleSize.x, kKeyInHoleSize.y, [k](Canvas& cv) {
-      const double cx = kKeyInHoleSize.x / 2;
-      metal(cv, roundRect({cx - 3, 22, 6, 40}, 2), kIronKey, 1.4);
-      metal(cv, ellipse(cx, 13, 12), kIronKey, 2);
-      cv.fit({cx - 7, 6, 14, 14}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = 1.5}); });
-      metal(cv, roundRect({cx - 6, 58, 12, 6}, 1), darken(kIronKey, .1), 1);
-    }));
+    v.push_back(sprite(
+        kPictures, inHole[k], kKeyInHoleSize.x, kKeyInHoleSize.y,
+        [k](Canvas& cv) {
+          const double cx = kKeyInHoleSize.x / 2;
+          metal(cv, roundRect({cx - 3, 22, 6, 40}, 2), kIronKey, 1.4);
+          metal(cv, ellipse(cx, 13, 12), kIronKey, 2);
+          cv.fit({cx - 7, 6, 14, 14}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = 1.5}); });
+          metal(cv, roundRect({cx - 6, 58, 12, 6}, 1), darken(kIronKey, .1), 1);
+        },
+        kSpriteLight));
   // The things where they lie, in their drawn sizes: each paints a band 100 wide and as high as its shape asks.
   auto flat = [&](int id, room::Point size, std::function<void(Canvas&, double)> p) {
-    v.push_back(sprite(id, size.x, size.y, [size, p](Canvas& cv) {
-      contactShadow(cv, size.x / 2, size.y - 1.5, size.x * .42, 2);
-      const double band = 100 * size.y / size.x;
-      cv.fit({0, 0, size.x, size.y}, 100, band, [&] { p(cv, band); });
-    }));
+    v.push_back(sprite(
+        kPictures, id, size.x, size.y,
+        [size, p](Canvas& cv) {
+          contactShadow(cv, size.x / 2, size.y - 1.5, size.x * .42, 2);
+          const double band = 100 * size.y / size.x;
+          cv.fit({0, 0, size.x, size.y}, 100, band, [&] { p(cv, band); });
+        },
+        kSpriteLight));
   };
   flat(kPencilOnBed, kPencilSize, [](Canvas& cv, double h) { cv.at(52, h / 2, -4, .95, [&] { pencilBody(cv); }); });
   flat(kScissorsOnBed, kScissorsSize, [](Canvas& cv, double) { scissors(cv, {20, -6, 60, 56}); });

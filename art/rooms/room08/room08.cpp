@@ -18,10 +18,7 @@
 namespace art {
 
 std::vector<Picture> room08Pictures() {
-  std::vector<Picture> all = room08::wallPictures();
-  for (auto* part : {room08::closeUpPictures, room08::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room08::wallPictures, room08::closeUpPictures, room08::itemPictures});
 }
 
 namespace room08 {
@@ -204,7 +201,7 @@ void stove(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   cabinShell(cv, t);
-  const Rect spot = fromSpot(kStoveOnWall);
+  const Rect spot = kStoveOnWall;
   stove(cv, {spot.x + 10, spot.y - 30, spot.w - 20, spot.h - 30});
   dressedPorthole(cv, {300, 96}, 18);
   canalPainting(cv, {186, 84, 70, 62});
@@ -244,10 +241,10 @@ void wall3(Canvas& cv) {
   ropeCoil(cv, {92, 132}, 40);
   brassLamp(cv, {316, 96}, 44, -1);
   rug(cv, t, 110, 300, .35, .8, Color::hex(0x4a6a3a), Color::hex(0xf0dfb0), false);
-  desk(cv, fromSpot(kDeskOnWall));
-  const Rect lock = fromSpot(kLockOnWall);
+  desk(cv, kDeskOnWall);
+  const Rect lock = kLockOnWall;
   lockPlate(cv, {lock.x + 24, lock.y + 26, lock.w - 40, lock.h - 50});
-  const Rect d = fromSpot(kDoorOnWall);
+  const Rect d = kDoorOnWall;
   Rect leaf{d.x + 2, 64, d.w - 4, 176};
   shade(cv, roundRect(leaf.inset(-5), 2), darken(t.timber, .25), {.bevel = 1.5});
   door(cv, t, leaf, {.style = DoorStyle::Panelled, .porthole = true});
@@ -266,38 +263,26 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   lightPool(cv, 240, 140, 230, 120, kLamplight, .25);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{150, 170, 110, 70, .45}, {412, 210, 50, 50, .45}},
       {{250, 210, 120, 60, .45}},
       {{100, 200, 90, 80, .55}, {190, 240, 60, 30, .4}},
       {{190, 180, 70, 70, .4}, {275, 150, 60, 60, .45}, {403, 160, 50, 70, .3}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  lightPools(cv, pools[wall], kLamplight);
 }
 
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .subject = {220, 150, .35}};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
-      {{"battery", fromSpot(kBatteryOnWall.spot)},
-       {"bottle", fromSpot(kBottleOnWall.spot)},
-       {"box", fromSpot(kBoxOnWall.spot)}},
-      {{"sofa", fromSpot(kSofaOnWall)}},
-      {{"stove", fromSpot(kStoveOnWall)}, {"hammer", fromSpot(kHammerOnWall.spot)}},
-      {{"desk", fromSpot(kDeskOnWall)}, {"lock", fromSpot(kLockOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+      {{"battery", kBatteryOnWall.spot}, {"bottle", kBottleOnWall.spot}, {"box", kBoxOnWall.spot}},
+      {{"sofa", kSofaOnWall}},
+      {{"stove", kStoveOnWall}, {"hammer", kHammerOnWall.spot}},
+      {{"desk", kDeskOnWall}, {"lock", kLockOnWall}, {"door", kDoorOnWall}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .5});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room08

@@ -5,6 +5,7 @@
 
 #include "kit/picture.h"
 #include "rooms/6-13/level08_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room08 {
@@ -12,7 +13,6 @@ namespace art::room08 {
 inline constexpr Theme kBoatTheme{Color::hex(0x3f6a4e), Color::hex(0xf0dfb0), Color::hex(0x9c3328),
                                   Color::hex(0x8a5e3a), Color::hex(0x6e4a2e), Color::hex(0x6a3e24),
                                   Color::hex(0xa8402f), Color::hex(0xd9a63c), Color::hex(0xa0a0b8)};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 
 // The blocks' shapes and colours: block 1 a red triangle, block 2 a blue square, block 3 a green circle.
 enum class BlockShape { Triangle, Square, Circle };
@@ -43,6 +43,8 @@ void tongueAndGroove(Canvas& cv, Rect r, Color c);  // plain boarding, no panel 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

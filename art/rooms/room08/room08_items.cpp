@@ -13,10 +13,6 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kIconBattery].file;
-}
-
 // The paper's two windows, in the big-picture box, and the strokes each shows.
 constexpr unsigned kPaperStrokes[2] = {0x49, 0x01};  // top, middle and bottom; top only
 Point windowCentre(int i) {
@@ -129,23 +125,24 @@ void lightDigits(Canvas& cv) {
 
 std::vector<Picture> itemPictures() {
   std::vector<Picture> all = {
-      {fileOf(kIconBattery), 360, 360, [](Canvas& cv) { battery(cv); }},
-      {fileOf(kIconBottle), 360, 360, [](Canvas& cv) { bottle(cv); }},
-      {fileOf(kIconBox), 360, 360, [](Canvas& cv) { box(cv); }},
-      {fileOf(kIconFlashlight), 360, 360, [](Canvas& cv) { flashlight(cv); }},
-      {fileOf(kIconHammer), 360, 360,
+      {fileOf(kPictures, kIconBattery), 360, 360, [](Canvas& cv) { battery(cv); }},
+      {fileOf(kPictures, kIconBottle), 360, 360, [](Canvas& cv) { bottle(cv); }},
+      {fileOf(kPictures, kIconBox), 360, 360, [](Canvas& cv) { box(cv); }},
+      {fileOf(kPictures, kIconFlashlight), 360, 360, [](Canvas& cv) { flashlight(cv); }},
+      {fileOf(kPictures, kIconHammer), 360, 360,
        [](Canvas& cv) {
          hammer(cv, {10, 10, 160, 160});
        }},
-      {fileOf(kIconKey), 360, 360,
+      {fileOf(kPictures, kIconKey), 360, 360,
        [](Canvas& cv) {
          key(cv, {10, 10, 160, 160}, KeyStyle::Brass);
        }},
-      {fileOf(kIconPaper), 360, 360, [](Canvas& cv) { paperSheet(cv); }},
-      {fileOf(kFlashlightLight), 360, 360, [](Canvas& cv) { flashlightLight(cv); }},
-      {fileOf(kNumber), 360, 360, [](Canvas& cv) { lightDigits(cv); }},
+      {fileOf(kPictures, kIconPaper), 360, 360, [](Canvas& cv) { paperSheet(cv); }},
+      {fileOf(kPictures, kFlashlightLight), 360, 360, [](Canvas& cv) { flashlightLight(cv); }},
+      {fileOf(kPictures, kNumber), 360, 360, [](Canvas& cv) { lightDigits(cv); }},
   };
-  for (int b = 1; b <= 3; ++b) all.push_back({fileOf(kIconBattery + b), 360, 360, [b](Canvas& cv) { block(cv, b); }});
+  for (int b = 1; b <= 3; ++b)
+    all.push_back({fileOf(kPictures, kIconBattery + b), 360, 360, [b](Canvas& cv) { block(cv, b); }});
   return all;
 }
 

@@ -24,9 +24,7 @@
 namespace art {
 
 std::vector<Picture> room12Pictures() {
-  std::vector<Picture> all = room12::wallPictures();
-  for (Picture& p : room12::viewPictures()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room12::wallPictures, room12::viewPictures});
 }
 
 namespace room12 {
@@ -157,14 +155,14 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   cottageShell(cv, {18, 130, 197, 444});
-  longcaseClock(cv, fromSpot(kClockOnWall));
-  door(cv, kCottageTheme, fromSpot(kDoorOnWall), {.style = DoorStyle::Arched, .porthole = false});
+  longcaseClock(cv, kClockOnWall);
+  door(cv, kCottageTheme, kDoorOnWall, {.style = DoorStyle::Arched, .porthole = false});
   // The table where the box stands, a pale linen cloth under the box so that it reads.
   bench(cv, 236, 364, 229);
-  const Rect boxSpot = fromSpot(kBoxOnWall.spot);
+  const Rect boxSpot = kBoxOnWall.spot;
   fabric(cv, roundRect({boxSpot.x + 2, 226, 40, 5}, 1.5), Color::hex(0xf2e6cc), .6);
   // The little chest whose top drawer carries the lock.
-  const Rect drawer = fromSpot(kDrawerOnWall);
+  const Rect drawer = kDrawerOnWall;
   Rect chest{drawer.x - 8, drawer.y - 8, drawer.w + 16, kFloorLine + 4 - drawer.y + 8};
   contactShadow(cv, chest.centerX(), chest.bottom(), chest.w * .6, 3);
   wood(cv, roundRect(chest, 1.5), chest, kCottageTheme.timber, Grain::Along, 1.4);
@@ -247,40 +245,29 @@ void wallLight(Canvas& cv, int wall) {
   // The sun stands high: it falls steeply through the leaded windows of walls 0 and 2, short patches on the tiles.
   if (wall == 0) lightPatch(cv, polygon({{302, 168}, {380, 168}, {372, 262}, {290, 262}}), kSun, .4, 6);
   if (wall == 2) lightPatch(cv, polygon({{160, 168}, {256, 168}, {246, 266}, {146, 266}}), kSun, .4, 6);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{196, 232, 50, 36, .5}},
       {{272, 222, 34, 22, .6}, {407, 170, 22, 20, .7}, {85, 170, 45, 80, .3}, {392, 240, 28, 30, .35}},
       {{400, 216, 40, 26, .55}},
       {{244, 200, 40, 30, .55}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kWarmLight, p.k);
+  lightPools(cv, pools[wall], kWarmLight);
 }
 
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
-      {{"book", fromSpot(kBookOnWall.spot)}},
-      {{"box", fromSpot(kBoxOnWall.spot)},
-       {"left piece", fromSpot(kStoneLeftOnWall.spot)},
-       {"clock", fromSpot(kClockOnWall)},
-       {"drawer", fromSpot(kDrawerOnWall)},
-       {"door", fromSpot(kDoorOnWall)}},
-      {{"scissors", fromSpot(kScissorsOnWall.spot)}},
-      {{"ball", fromSpot(kBallOnWall.spot)}},
+      {{"book", kBookOnWall.spot}},
+      {{"box", kBoxOnWall.spot},
+       {"left piece", kStoneLeftOnWall.spot},
+       {"clock", kClockOnWall},
+       {"drawer", kDrawerOnWall},
+       {"door", kDoorOnWall}},
+      {{"scissors", kScissorsOnWall.spot}},
+      {{"ball", kBallOnWall.spot}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .45});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room12

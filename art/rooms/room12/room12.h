@@ -7,6 +7,7 @@
 
 #include "kit/picture.h"
 #include "rooms/6-13/level12_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room12 {
@@ -23,6 +24,8 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
 void plasterGround(Canvas& cv, double post);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+// The walls as the kit paints them.
+extern const RoomWalls kRoom;
 
 // The four stone pieces, each a shape with a pattern of its own, centred on c with radius r.
 enum class Piece { kUp, kDown, kLeft, kRight };

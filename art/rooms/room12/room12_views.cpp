@@ -21,12 +21,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Rect kScreen{0, 0, 480, 320};
 constexpr double kPi = 3.14159265358979;
-
-const char* fileOf(int id) {
-  return kPictures[static_cast<size_t>(id - kBigBall)].file;
-}
 
 Shape pieceShape(Piece p, Point c, double r) {
   switch (p) {
@@ -97,20 +92,16 @@ void closeupLight(Canvas& cv, Point subject) {
   lightPatch(cv, polygon({{400, 0}, {480, 0}, {480, 320}, {360, 320}}), kSun, .25, 20);
 }
 
-Picture view(int id, Point subject, std::function<void(Canvas&)> paint) {
-  return {fileOf(id), 960, 640, [subject, paint](Canvas& cv) {
-            paint(cv);
-            closeupLight(cv, subject);
-            develop(cv, {.vignette = .4});
-          }};
+// A view lit on its subject.
+Finishing litOn(Point subject) {
+  return {.light = [subject](Canvas& cv) { closeupLight(cv, subject); }, .develop = {.vignette = .4}};
 }
 
-Picture item(int id, std::function<void(Canvas&)> paint) {
-  return {fileOf(id), 360, 360, [paint](Canvas& cv) {
-            castShadow(cv, 3, 5, 4, .4, [&] { paint(cv); });
-            ambient(cv, Color::hex(0xf4ead8));
-            develop(cv, {.vignette = 0, .grain = .5});
-          }};
+// The items stand over their shadows in the item view's light.
+const Finishing kItemLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xf4ead8)); },
+                           .develop = {.vignette = 0, .grain = .5}};
+std::function<void(Canvas&)> shadowed(std::function<void(Canvas&)> paint) {
+  return [paint](Canvas& cv) { castShadow(cv, 3, 5, 4, .4, [&] { paint(cv); }); };
 }
 
 // The drawer's front, filling the close-up.
@@ -310,62 +301,82 @@ std::vector<Picture> viewPictures() {
   const Piece pieces[] = {Piece::kLeft, Piece::kRight, Piece::kUp, Piece::kDown};
   const Hollow* hollows[] = {&kHollowLeft, &kHollowRight, &kHollowUp, &kHollowDown};
   for (int i = 0; i < 4; i++) {
-    all.push_back(item(kBigStoneLeft + i, [p = pieces[i], h = hollows[i]](Canvas& cv) {
-      const room::Point c = pieceCentre(*h);
-      stonePiece(cv, p, {c.x, c.y}, kPieceRadius);
-    }));
+    all.push_back(item(kPictures, kBigStoneLeft + i, shadowed([p = pieces[i], h = hollows[i]](Canvas& cv) {
+                         const room::Point c = pieceCentre(*h);
+                         stonePiece(cv, p, {c.x, c.y}, kPieceRadius);
+                       }),
+                       kItemLight));
   }
-  all.push_back(item(kBigBall, ball));
-  all.push_back(item(kBigBook, book));
-  all.push_back(item(kBigBook2, bookOpen));
-  all.push_back(item(kBigBox, box));
-  all.push_back(item(kBigKey, [](Canvas& cv) { key(cv, {14, 14, 152, 152}, KeyStyle::Brass); }));
-  all.push_back(item(kBigScissors, [](Canvas& cv) { scissors(cv, {10, 10, 160, 160}); }));
+  all.push_back(item(kPictures, kBigBall, shadowed(ball), kItemLight));
+  all.push_back(item(kPictures, kBigBook, shadowed(book), kItemLight));
+  all.push_back(item(kPictures, kBigBook2, shadowed(bookOpen), kItemLight));
+  all.push_back(item(kPictures, kBigBox, shadowed(box), kItemLight));
+  all.push_back(item(kPictures, kBigKey, shadowed([](Canvas& cv) {
+                       key(cv, {14, 14, 152, 152}, KeyStyle::Brass);
+                     }),
+                     kItemLight));
+  all.push_back(item(kPictures, kBigScissors, shadowed([](Canvas& cv) {
+                       scissors(cv, {10, 10, 160, 160});
+                     }),
+                     kItemLight));
 
-  all.push_back(view(kClockBg, {240, 190}, [](Canvas& cv) {
-    plasterGround(cv, 420);
-    Rect hood{124, 44, 232, 300};
-    wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
-    for (double x : {134.0, 334.0})
-      wood(cv, roundRect({x, 60, 12, 280}, 5), {x, 60, 12, 280}, lighten(kCottageTheme.timber, .12), Grain::Along, 2);
-    dayWindow(cv, {240, 138}, 58);
-    clockFace(cv, {240, 226}, 78);
+  all.push_back(closeUp(
+      kPictures, kClockBg,
+      [](Canvas& cv) {
+        plasterGround(cv, 420);
+        Rect hood{124, 44, 232, 300};
+        wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
+        for (double x : {134.0, 334.0})
+          wood(cv, roundRect({x, 60, 12, 280}, 5), {x, 60, 12, 280}, lighten(kCottageTheme.timber, .12), Grain::Along,
+               2);
+        dayWindow(cv, {240, 138}, 58);
+        clockFace(cv, {240, 226}, 78);
+      },
+      litOn({240, 190})));
+  all.push_back(closeUp(
+      kPictures, kDoorBg,
+      [](Canvas& cv) {
+        plasterGround(cv, 126);
+        wood(cv, roundRect({342, 0, 24, 320}), {342, 0, 24, 320}, kCottageTheme.panel, Grain::Along, 2);
+        door(cv, kCottageTheme, {140, 30, 200, 290}, {.style = DoorStyle::Arched, .porthole = false});
+      },
+      litOn({240, 170})));
+  all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
+  all.push_back(closeUp(
+      kPictures, kDrawerOpenBg,
+      [](Canvas& cv) {
+        const Theme& t = kCottageTheme;
+        plasterGround(cv, 40);
+        Shape inside = polygon({{70, 120}, {410, 120}, {450, 300}, {30, 300}});
+        shade(cv, inside, darken(t.timber, .35), {.bevel = 2});
+        Shape felt = polygon({{92, 136}, {388, 136}, {424, 290}, {56, 290}});
+        fabric(cv, felt, t.accent, -2);
+        innerShadow(cv, felt, 6, 6, .6);
+        const room::Point c = pieceCentre(kHollowRight);
+        pieceHollow(cv, Piece::kRight,
+                    {kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y},
+                    kPieceRadius * kStoneInDrawerScale * 1.2, t.accent);
+      },
+      litOn({270, 235})));
+  all.push_back(closeUp(kPictures, kBoxBg, [](Canvas& cv) {
+    itemViewGround(cv);
+    castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
+    lightPool(cv, 250, 170, 190, 130, kLamplight, .3);
+    develop(cv, {.vignette = .55});
   }));
-  all.push_back(view(kDoorBg, {240, 170}, [](Canvas& cv) {
-    plasterGround(cv, 126);
-    wood(cv, roundRect({342, 0, 24, 320}), {342, 0, 24, 320}, kCottageTheme.panel, Grain::Along, 2);
-    door(cv, kCottageTheme, {140, 30, 200, 290}, {.style = DoorStyle::Arched, .porthole = false});
-  }));
-  all.push_back(view(kDrawerBg, {250, 200}, drawerFront));
-  all.push_back(view(kDrawerOpenBg, {270, 235}, [](Canvas& cv) {
-    const Theme& t = kCottageTheme;
-    plasterGround(cv, 40);
-    Shape inside = polygon({{70, 120}, {410, 120}, {450, 300}, {30, 300}});
-    shade(cv, inside, darken(t.timber, .35), {.bevel = 2});
-    Shape felt = polygon({{92, 136}, {388, 136}, {424, 290}, {56, 290}});
-    fabric(cv, felt, t.accent, -2);
-    innerShadow(cv, felt, 6, 6, .6);
-    const room::Point c = pieceCentre(kHollowRight);
-    pieceHollow(cv, Piece::kRight,
-                {kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y},
-                kPieceRadius * kStoneInDrawerScale * 1.2, t.accent);
-  }));
-  all.push_back({fileOf(kBoxBg), 960, 640, [](Canvas& cv) {
-                   itemViewGround(cv);
-                   castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
-                   lightPool(cv, 250, 170, 190, 130, kLamplight, .3);
-                   develop(cv, {.vignette = .55});
-                 }});
-  all.push_back(view(kBoxOpenBg, {266, 200}, [](Canvas& cv) {
-    const Theme& t = kCottageTheme;
-    plasterGround(cv, 50);
-    Rect raised{kLid.x, 70, kLid.w, 60};
-    wood(cv, roundRect(raised, 8), raised, darken(t.timber, .05), Grain::Across, 3);
-    Rect bed{kLid.x, 130, kLid.w, 150};
-    wood(cv, roundRect(bed, 8), bed, lighten(t.timber, .1), Grain::Across, 4);
-    fabric(cv, roundRect(bed.inset(14), 6), Color::hex(0x7a2e3a), -2);
-    innerShadow(cv, roundRect({kKeyInBoxAt.x + 6, kKeyInBoxAt.y + 6, 60, 60}, 10), 3, 4, .6);
-  }));
+  all.push_back(closeUp(
+      kPictures, kBoxOpenBg,
+      [](Canvas& cv) {
+        const Theme& t = kCottageTheme;
+        plasterGround(cv, 50);
+        Rect raised{kLid.x, 70, kLid.w, 60};
+        wood(cv, roundRect(raised, 8), raised, darken(t.timber, .05), Grain::Across, 3);
+        Rect bed{kLid.x, 130, kLid.w, 150};
+        wood(cv, roundRect(bed, 8), bed, lighten(t.timber, .1), Grain::Across, 4);
+        fabric(cv, roundRect(bed.inset(14), 6), Color::hex(0x7a2e3a), -2);
+        innerShadow(cv, roundRect({kKeyInBoxAt.x + 6, kKeyInBoxAt.y + 6, 60, 60}, 10), 3, 4, .6);
+      },
+      litOn({266, 200})));
   for (int d = 0; d < 10; d++)
     all.push_back({kDigitFiles[d], 70, 140, [d](Canvas& cv) {
                      digitDrum(cv, {3, 1, 29, 68}, d);

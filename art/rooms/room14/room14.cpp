@@ -114,7 +114,7 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
   // The comb runs down the frame's left side near its top, clear of the screen's top bar.
   cv.at(frame.x + 16, frame.y + 22, 90, 1, [&] { frameComb(cv, kBrass); });
   for (int i = 0; i < 6; ++i) {
-    const Rect spot = fromSpot(panelButton(i));
+    const Rect spot = panelButton(i);
     const Point c = spot.center();
     metal(cv, ellipse(c.x, c.y, 29), kChrome, 2);
     shade(cv, ellipse(c.x, c.y, 22), lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a3034), {.bevel = 2, .gloss = .5});
@@ -193,8 +193,9 @@ namespace {
 void shopDoor(Canvas& cv, Rect r, bool porthole) {
   door(cv, kBarberTheme, r, {.style = DoorStyle::Panelled, .porthole = porthole, .knobKeyhole = false});
   // The keyhole plate, placed in the door's own units from where the close-up shows it.
-  const Rect hole = fromSpot(kDoorKeyhole);
-  const double u = (hole.centerX() - kDoorNearBox.x) / kDoorNearBox.w, v = (hole.centerY() - kDoorNearBox.y) / kDoorNearBox.h;
+  const Rect hole = kDoorKeyhole;
+  const double u = (hole.centerX() - kDoorNearBox.x) / kDoorNearBox.w,
+               v = (hole.centerY() - kDoorNearBox.y) / kDoorNearBox.h;
   const double w = 36 * r.w / kDoorNearBox.w, h = 60 * r.h / kDoorNearBox.h;
   keyholePlate(cv, {r.x + u * r.w - w / 2, r.y + v * r.h - h / 2, w, h});
 }
@@ -288,10 +289,10 @@ void coatStand(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   barberShell(cv);
   // The door spans the floor up; its knob and keyhole face the wall's hotspot.
-  const Rect spot = fromSpot(kDoorOnWall);
+  const Rect spot = kDoorOnWall;
   shopDoor(cv, {spot.x + 10, 66, spot.w - 16, 174}, true);
   barberPole(cv, {140, 92, 16, 100});
-  const Rect panel = fromSpot(kWallPanelOnWall);
+  const Rect panel = kWallPanelOnWall;
   const bool dark[6] = {};
   cv.fit(panel, 300, 192, [&] { cv.at(-90, -68, 0, 1, [&] { buttonPanel(cv, dark); }); });
   coatStand(cv, {360, 96, 44, 146});
@@ -310,15 +311,15 @@ void wall2(Canvas& cv) {
   globeLamp(cv, {24, 86, 80, 72}, false);
   bench(cv, {140, 176, 170, 66});
   framedPicture(cv, {180, 70, 90, 66}, FrameShape::Square);
-  toolRack(cv, fromSpot(kToolRackOnWall));
+  toolRack(cv, kToolRackOnWall);
   // The chest fills the left of its spot, so the right arrow leaves its windows clear.
-  const Rect chest = fromSpot(kDrawerOnWall);
+  const Rect chest = kDrawerOnWall;
   drawerChest(cv, {chest.x, chest.y, 60, chest.h});
 }
 
 void wall3(Canvas& cv) {
   barberShell(cv);
-  const Rect cab = fromSpot(kCabinetOnWall);
+  const Rect cab = kCabinetOnWall;
   // A little table under the coin cabinet carries it to the floor.
   contactShadow(cv, cab.centerX(), 242, 40, 4);
   for (double x : {cab.x + 8, cab.right() - 12})
@@ -327,7 +328,7 @@ void wall3(Canvas& cv) {
        kWalnut, Grain::Across);
   coinCabinet(cv, {cab.x + 6, cab.y, cab.w - 12, cab.h - 2});
   washBasin(cv, {262, 128, 70, 80});
-  const Rect m = fromSpot(kMirrorOnWall);
+  const Rect m = kMirrorOnWall;
   const Rect glassR{m.x + 6, m.y + 3, 76, 78};
   castShadow(cv, 2, 4, 5, .45, [&] { metal(cv, ellipseIn(glassR.inset(-4)), kChrome, 2); });
   glass(cv, ellipseIn(glassR), Color::hex(0xbcd8d4));
@@ -357,10 +358,10 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
-      {{"wall panel", fromSpot(kWallPanelOnWall)}, {"door", fromSpot(kDoorOnWall)}},
-      {{"light", fromSpot(kLightOnWall1)}},
-      {{"light", fromSpot(kLightOnWall2)}, {"drawer", fromSpot(kDrawerOnWall)}},
-      {{"mirror", fromSpot(kMirrorOnWall)}, {"cabinet", fromSpot(kCabinetOnWall)}},
+      {{"wall panel", kWallPanelOnWall}, {"door", kDoorOnWall}},
+      {{"light", kLightOnWall1}},
+      {{"light", kLightOnWall2}, {"drawer", kDrawerOnWall}},
+      {{"mirror", kMirrorOnWall}, {"cabinet", kCabinetOnWall}},
   };
   return roomWallPictures(kRoom, spots);
 }

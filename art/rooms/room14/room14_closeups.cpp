@@ -29,10 +29,6 @@ void nearTiles(Canvas& cv, Point subject) {
   lightPool(cv, subject.x, subject.y, 220, 150, kLamplight, .45);
 }
 
-Picture opaque(const char* path, std::function<void(Canvas&)> paint, std::vector<Hotspot> spots = {}) {
-  return {path, 960, 640, std::move(paint), std::move(spots)};
-}
-
 void lightCloseUp(Canvas& cv) {
   nearTiles(cv, {250, 170});
   globeLamp(cv, {130, 20, 240, 270}, true);
@@ -49,7 +45,7 @@ void mirrorCloseUp(Canvas& cv) {
     // The reflection: the shop behind the viewer, dim and soft.
     cv.fill(ellipseIn(glassR), Paint::vertical(glassR, {{0, Color::hex(0x9cc4bc)}, {1, Color::hex(0x5e8a82)}}));
   });
-  const Rect e = fromSpot(kMirrorEtching);
+  const Rect e = kMirrorEtching;
   const Color frost = kCream.alpha(.85);
   cv.flipped(e.centerX(), [&] {
     cv.stroke(roundRect(e, 8), frost, 2.4);
@@ -153,40 +149,34 @@ void cabinetOpen(Canvas& cv) {
 
 void doorCloseUp(Canvas& cv) {
   nearTiles(cv, {178, 190});
-  const Rect hole = fromSpot(kDoorKeyhole);
+  const Rect hole = kDoorKeyhole;
   shopDoor(cv, kDoorNearBox, false);
   lightPool(cv, hole.centerX(), hole.centerY(), 90, 90, kLamplight, .4);
   develop(cv, {.vignette = .45});
-}
-
-Picture sprite(const char* path, int w, int h, std::function<void(Canvas&)> paint) {
-  return {path, w, h, std::move(paint)};
 }
 
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> out;
-  auto file = [](int id) { return kPictures[id - kBigCoin].file; };
-  out.push_back(opaque(file(kLightBg), lightCloseUp, {{"coin", fromSpot(kCoinInLight)}}));
-  out.push_back(opaque(file(kMirrorBg), mirrorCloseUp, {{"etching", fromSpot(kMirrorEtching)}}));
+  out.push_back(closeUp(kPictures, kLightBg, lightCloseUp, {{"coin", kCoinInLight}}));
+  out.push_back(closeUp(kPictures, kMirrorBg, mirrorCloseUp, {{"etching", kMirrorEtching}}));
   std::vector<Hotspot> buttons;
-  for (const room::Rect& b : kPanelLock.wheels) buttons.push_back({"button", fromSpot(b)});
+  for (const room::Rect& b : kPanelLock.wheels) buttons.push_back({"button", b});
   buttons.resize(6);
-  out.push_back(opaque(file(kWallBg), panelCloseUp, buttons));
-  out.push_back(opaque(file(kWallOpen), panelOpen, {{"ice", fromSpot(kIceInPanel)}}));
-  out.push_back(sprite(kWallPressedFile, 172, 160, pressedButton));
-  out.push_back(opaque(file(kDrawerBg), drawerCloseUp,
-                       {{"button 1", fromSpot(kDrawerLock.wheels[0])},
-                        {"button 2", fromSpot(kDrawerLock.wheels[1])},
-                        {"button 3", fromSpot(kDrawerLock.wheels[2])}}));
-  out.push_back(opaque(file(kDrawerOpen), drawerOpen, {{"coin", fromSpot(kCoin2InDrawer)}}));
+  out.push_back(closeUp(kPictures, kWallBg, panelCloseUp, buttons));
+  out.push_back(closeUp(kPictures, kWallOpen, panelOpen, {{"ice", kIceInPanel}}));
+  out.push_back({fileOf(kPictures, kWallPressed), 172, 160, pressedButton});
+  out.push_back(closeUp(
+      kPictures, kDrawerBg, drawerCloseUp,
+      {{"button 1", kDrawerLock.wheels[0]}, {"button 2", kDrawerLock.wheels[1]}, {"button 3", kDrawerLock.wheels[2]}}));
+  out.push_back(closeUp(kPictures, kDrawerOpen, drawerOpen, {{"coin", kCoin2InDrawer}}));
   for (int v = 0; v < 3; ++v)
-    out.push_back(sprite(kDrawerButtonFiles[v], 80, 56, [v](Canvas& cv) { drawerButton(cv, v); }));
-  out.push_back(opaque(file(kCabinetBg), cabinetCloseUp,
-                       {{"round slot", fromSpot(kRoundSlot)}, {"square slot", fromSpot(kSquareSlot)}}));
-  out.push_back(opaque(file(kCabinetOpen), cabinetOpen, {{"mug", fromSpot(kCupInCabinet)}}));
-  out.push_back(opaque(file(kDoorBg), doorCloseUp, {{"keyhole", fromSpot(kDoorKeyhole)}}));
+    out.push_back({fileOf(kPictures, kDrawerButton + v), 80, 56, [v](Canvas& cv) { drawerButton(cv, v); }});
+  out.push_back(
+      closeUp(kPictures, kCabinetBg, cabinetCloseUp, {{"round slot", kRoundSlot}, {"square slot", kSquareSlot}}));
+  out.push_back(closeUp(kPictures, kCabinetOpen, cabinetOpen, {{"mug", kCupInCabinet}}));
+  out.push_back(closeUp(kPictures, kDoorBg, doorCloseUp, {{"keyhole", kDoorKeyhole}}));
   return out;
 }
 

@@ -77,18 +77,14 @@ void iceBlock(Canvas& cv) {
     cv.stroke(segment(26 + i * 30, 22 + (i % 2) * 8, 40 + i * 26, 48 + (i % 2) * 14), kCream.alpha(.6), 2);
 }
 
-Picture item(int id, void (*paint)(Canvas&)) {
-  return {kPictures[id - kBigCoin].file, 360, 360, [paint](Canvas& cv) {
-            paint(cv);
-            develop(cv, {.vignette = 0, .grain = .4});
-          }};
-}
+const Finishing kItemLight{.develop = {.vignette = 0, .grain = .4}};
 
 }  // namespace
 
 std::vector<Picture> itemPictures() {
-  return {item(kBigCoin, roundCoin), item(kBigCoin2, squareCoin), item(kBigCup, mug), item(kBigIce, iceBlock),
-          item(kBigKey, keyIn)};
+  return {item(kPictures, kBigCoin, roundCoin, kItemLight), item(kPictures, kBigCoin2, squareCoin, kItemLight),
+          item(kPictures, kBigCup, mug, kItemLight), item(kPictures, kBigIce, iceBlock, kItemLight),
+          item(kPictures, kBigKey, keyIn, kItemLight)};
 }
 
 }  // namespace art::room14

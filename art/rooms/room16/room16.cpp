@@ -19,10 +19,7 @@
 namespace art {
 
 std::vector<Picture> room16Pictures() {
-  std::vector<Picture> all = room16::wallPictures();
-  for (auto* part : {room16::closeUpPictures, room16::itemPictures})
-    for (Picture& p : part()) all.push_back(std::move(p));
-  return all;
+  return roomPictures({room16::wallPictures, room16::closeUpPictures, room16::itemPictures});
 }
 
 namespace room16 {
@@ -100,7 +97,7 @@ void wall0(Canvas& cv) {
   rug(cv, kToyTheme, 110, 360, .3, .85, kToyTheme.cloth, kToyTheme.motif, false);
   toyShelf(cv, 56, 112, 100, 0);
   toyShelf(cv, 300, 100, 110, 3);
-  toyCabinet(cv, kCabinetBody, fromSpot(kDrawerOnWall));
+  toyCabinet(cv, kCabinetBody, kDrawerOnWall);
   spinningTop(cv, {204, 106, 16, 20}, kToyColors[1]);
   block(cv, {232, 112, 14, 14}, kToyColors[3], 2);
   pendantLamp(cv, {225, 43, 30, 46});
@@ -124,7 +121,7 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   parlourShell(cv, kToyShop);
   rug(cv, kToyTheme, 150, 380, .35, .85, kToyTheme.cloth, kToyTheme.motif, false);
-  fitCentered(cv, kBoardNear, fromSpot(kGameOnWall), [&] { gamePanel(cv); });
+  fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, {0, 0, 220, 220}, kWindowPaint, [&] { shutteredWindow(cv, {0, 0, 220, 220}, false); });
   toyShelf(cv, 318, 120, 110, 2);
@@ -156,38 +153,27 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, kToyTheme.ambient);
   lightPool(cv, 240, 140, 200, 120, kLamplight, .32);
   lightPool(cv, 240, 280, 180, 40, kLamplight, .2);
-  struct Pool {
-    double x, y, rx, ry, k;
-  };
   // Each wall's lamps and the pools that lift its hotspots.
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{240, 90, 70, 60, .4}, {225, 216, 50, 30, .3}, {290, 270, 50, 30, .3}},
       {{118, 140, 50, 50, .35}, {285, 270, 60, 30, .35}},
       {{90, 174, 45, 45, .3}, {143, 220, 40, 30, .3}, {250, 110, 60, 50, .3}},
       {{276, 120, 50, 50, .35}, {226, 160, 40, 80, .2}, {360, 255, 70, 35, .3}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, kLamplight, p.k);
+  lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) lightPool(cv, 250, 110, 50, 40, Color::hex(0xffb070), .25);
 }
 
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
+
 std::vector<Picture> wallPictures() {
-  std::vector<Picture> walls;
   const std::vector<Hotspot> spots[] = {
-      {{"drawer", fromSpot(kDrawerOnWall)}, {"box", fromSpot(kBoxOnWall.spot)}},
-      {{"handle", fromSpot(kHandleOnWall.spot)}},
-      {{"desk", fromSpot(kDeskOnWall)}, {"game", fromSpot(kGameOnWall)}, {"window", fromSpot(kWindowOnWall)}},
-      {{"toolbox", fromSpot(kToolboxOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+      {{"drawer", kDrawerOnWall}, {"box", kBoxOnWall.spot}},
+      {{"handle", kHandleOnWall.spot}},
+      {{"desk", kDeskOnWall}, {"game", kGameOnWall}, {"window", kWindowOnWall}},
+      {{"toolbox", kToolboxOnWall}, {"door", kDoorOnWall}},
   };
-  for (int w = 0; w < 4; w++)
-    walls.push_back({kWalls.walls[w], 960, 640,
-                     [w](Canvas& cv) {
-                       wallScene(cv, w);
-                       wallLight(cv, w);
-                       develop(cv, {.vignette = .42});
-                     },
-                     spots[w]});
-  walls.push_back({kWalls.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
-  return walls;
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room16

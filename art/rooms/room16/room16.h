@@ -5,6 +5,7 @@
 #include "kit/picture.h"
 #include "props/symbols.h"
 #include "rooms/14-25/level16_layout.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
 namespace art::room16 {
@@ -13,7 +14,6 @@ inline constexpr Theme kToyTheme{Color::hex(0xe6c46e), Color::hex(0xd77a5a), Col
                                  Color::hex(0xc48e54), Color::hex(0xa06c3c), Color::hex(0x96462e),
                                  Color::hex(0x3f5f9c), Color::hex(0xc0443a), Color::hex(0xc8b6a4)};
 inline constexpr ShellStyle kToyShop{kToyTheme, Wallpaper::Sprigs, FloorKind::Planks};
-inline constexpr Rect kScreen{0, 0, 480, 320};
 
 // The three triangles: green with a leaf inlay, yellow with dots, red with a zigzag; each has its socket in the box.
 enum Piece { kGreenPiece, kYellowPiece, kRedPiece };
@@ -66,6 +66,8 @@ inline constexpr Rect kDoorNear{191, 20, 112, 295};
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+// The walls as the kit paints them and a close-up shows them nearer.
+extern const RoomWalls kRoom;
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();

@@ -14,14 +14,6 @@ using namespace palette;
 
 namespace {
 
-// The wall `wall` seen so that `onWall` fills `near`, lit by its lamps.
-void nearWall(Canvas& cv, int wall, Rect near, Rect onWall) {
-  seenFrom(cv, near, onWall, [&] {
-    wallScene(cv, wall);
-    wallLight(cv, wall);
-  });
-}
-
 // The light of a close-up's subject, then the developing; overlays use the same so that they match.
 void nearLight(Canvas& cv, Point subject, bool overlay) {
   if (overlay) ambient(cv, kToyTheme.ambient), lightPool(cv, 240, 140, 200, 120, kLamplight, .32);
@@ -50,28 +42,24 @@ std::vector<Picture> drawerPictures() {
   const Rect face = kDrawerNear;
   const Point subject{285, 170};
   return {
-      {kPictures[kDrawerBg - kBigBox].file,
-       960,
-       640,
-       [=](Canvas& cv) {
-         nearWall(cv, 0, face, fromSpot(kDrawerOnWall));
-         drawerFront(cv, face, false);
-         nearLight(cv, subject, false);
-       },
-       {{"handle holes", fromSpot(kHandleHoles)}}},
-      {kPictures[kDrawerOpen - kBigBox].file,
-       960,
-       640,
-       [=](Canvas& cv) {
-         // Pulled out: the tray's inside where the face stood, the face lower and nearer, its handle fitted.
-         Rect inside{face.x + 8, face.y - 4, face.w - 16, 130};
-         wood(cv, roundRect(inside.inset(-6), 4), inside.inset(-6), kToyTheme.panel, Grain::Across, 1.5);
-         shade(cv, roundRect(inside, 3), darken(kToyTheme.panel, .55), {.bevel = -2});
-         innerShadow(cv, roundRect(inside, 3), 8, 8, .55);
-         drawerFront(cv, {face.x - 14, 218, face.w + 28, 140}, true);
-         nearLight(cv, subject, true);
-       },
-       {{"red triangle", fromSpot(kRedSpot)}}},
+      closeUp(kPictures, kDrawerBg,
+              [=](Canvas& cv) {
+                wallSeenNear(cv, kRoom, 0, face, kDrawerOnWall);
+                drawerFront(cv, face, false);
+                nearLight(cv, subject, false);
+              },
+              {{"handle holes", kHandleHoles}}),
+      closeUp(kPictures, kDrawerOpen,
+              [=](Canvas& cv) {
+                // Pulled out: the tray's inside where the face stood, the face lower and nearer, its handle fitted.
+                Rect inside{face.x + 8, face.y - 4, face.w - 16, 130};
+                wood(cv, roundRect(inside.inset(-6), 4), inside.inset(-6), kToyTheme.panel, Grain::Across, 1.5);
+                shade(cv, roundRect(inside, 3), darken(kToyTheme.panel, .55), {.bevel = -2});
+                innerShadow(cv, roundRect(inside, 3), 8, 8, .55);
+                drawerFront(cv, {face.x - 14, 218, face.w + 28, 140}, true);
+                nearLight(cv, subject, true);
+              },
+              {{"red triangle", kRedSpot}}),
   };
 }
 
@@ -82,20 +70,18 @@ std::vector<Picture> deskPictures() {
   };
   const Point screws[2] = {{kLeftScrewAt.x + 15, kLeftScrewAt.y + 15}, {kRightScrewAt.x + 15, kRightScrewAt.y + 15}};
   return {
-      {kPictures[kDeskBg - kBigBox].file,
-       960,
-       640,
-       [=](Canvas& cv) {
-         nearWall(cv, 2, kDeskNear, kDeskPaint);
-         schoolDesk(cv, kDeskNear);
-         for (Point p : screws) {
-           cv.fill(ellipse(p.x, p.y, 6), darken(kToyTheme.timber, .85));
-           innerShadow(cv, ellipse(p.x, p.y, 6), 1, 1, .6);
-         }
-         nearLight(cv, {240, 180}, false);
-       },
-       {{"left screw", fromSpot(kLeftScrewSpot)}, {"right screw", fromSpot(kRightScrewSpot)}}},
-      {kPictures[kScrewLeft - kBigBox].file, 60, 60,
+      closeUp(kPictures, kDeskBg,
+              [=](Canvas& cv) {
+                wallSeenNear(cv, kRoom, 2, kDeskNear, kDeskPaint);
+                schoolDesk(cv, kDeskNear);
+                for (Point p : screws) {
+                  cv.fill(ellipse(p.x, p.y, 6), darken(kToyTheme.timber, .85));
+                  innerShadow(cv, ellipse(p.x, p.y, 6), 1, 1, .6);
+                }
+                nearLight(cv, {240, 180}, false);
+              },
+              {{"left screw", kLeftScrewSpot}, {"right screw", kRightScrewSpot}}),
+      {fileOf(kPictures, kScrewLeft), 60, 60,
        [](Canvas& cv) {
          castShadow(cv, 1, 1.5, 1.2, .5, [&] {
            metal(cv, ellipse(15, 15, 11), kSteel, 1.6);
@@ -103,48 +89,43 @@ std::vector<Picture> deskPictures() {
            cv.stroke(segment(15, 8, 15, 22), darken(kSteel, .7), 2.4);
          });
        }},
-      {kPictures[kDeskOpen - kBigBox].file,
-       960,
-       640,
-       [=](Canvas& cv) {
-         // The lid stands raised on its back hinge; the well under it holds what the desk kept.
-         Rect lid = toNear({5, 15, 240, 60});
-         Rect well{lid.x + 8, lid.y + 4, lid.w - 16, 92};
-         shade(cv, roundRect(well, 3), darken(kToyTheme.timber, .6), {.bevel = -2.5});
-         innerShadow(cv, roundRect(well, 3), 8, 8, .6);
-         castShadow(cv, 0, 3, 3, .45, [&] {
-           Shape raised = polygon({{lid.x, lid.y + 4},
-                                   {lid.right(), lid.y + 4},
-                                   {lid.right() - 16, lid.y - 62},
-                                   {lid.x + 16, lid.y - 62}});
-           wood(cv, raised, {lid.x, lid.y - 62, lid.w, 66}, darken(kToyTheme.timber, .1), Grain::Across, 1.6);
-           for (Point p : screws) cv.fill(ellipse(p.x, lid.y - 20, 5), darken(kToyTheme.timber, .7));
-         });
-         nearLight(cv, {240, 180}, true);
-       },
-       {{"green triangle", fromSpot(kGreenSpot)}}},
+      closeUp(kPictures, kDeskOpen,
+              [=](Canvas& cv) {
+                // The lid stands raised on its back hinge; the well under it holds what the desk kept.
+                Rect lid = toNear({5, 15, 240, 60});
+                Rect well{lid.x + 8, lid.y + 4, lid.w - 16, 92};
+                shade(cv, roundRect(well, 3), darken(kToyTheme.timber, .6), {.bevel = -2.5});
+                innerShadow(cv, roundRect(well, 3), 8, 8, .6);
+                castShadow(cv, 0, 3, 3, .45, [&] {
+                  Shape raised = polygon({{lid.x, lid.y + 4},
+                                          {lid.right(), lid.y + 4},
+                                          {lid.right() - 16, lid.y - 62},
+                                          {lid.x + 16, lid.y - 62}});
+                  wood(cv, raised, {lid.x, lid.y - 62, lid.w, 66}, darken(kToyTheme.timber, .1), Grain::Across, 1.6);
+                  for (Point p : screws) cv.fill(ellipse(p.x, lid.y - 20, 5), darken(kToyTheme.timber, .7));
+                });
+                nearLight(cv, {240, 180}, true);
+              },
+              {{"green triangle", kGreenSpot}}),
   };
 }
 
 std::vector<Picture> gamePictures() {
-  std::vector<Picture> all = {{kPictures[kGameBg - kBigBox].file,
-                               960,
-                               640,
-                               [](Canvas& cv) {
-                                 // Nearer, the board's corner would run off the wall's end: the camera looks at a bare
-                                 // stretch of the shell.
-                                 seenFrom(cv, kBoardNear, fromSpot(kGameOnWall).moved(70, 0), [&] {
-                                   parlourShell(cv, kToyShop);
-                                   wallLight(cv, 2);
-                                 });
-                                 gamePanel(cv);
-                                 nearLight(cv, kBoardNear.center(), false);
-                               },
-                               {{"button 1", fromSpot(kGameButtonSpot[0])},
-                                {"button 2", fromSpot(kGameButtonSpot[1])},
-                                {"button 3", fromSpot(kGameButtonSpot[2])}}}};
+  std::vector<Picture> all = {
+      closeUp(kPictures, kGameBg,
+              [](Canvas& cv) {
+                // Nearer, the board's corner would run off the wall's end: the camera looks at a bare
+                // stretch of the shell.
+                seenFrom(cv, kBoardNear, Rect(kGameOnWall).moved(70, 0), [&] {
+                  parlourShell(cv, kToyShop);
+                  wallLight(cv, 2);
+                });
+                gamePanel(cv);
+                nearLight(cv, kBoardNear.center(), false);
+              },
+              {{"button 1", kGameButtonSpot[0]}, {"button 2", kGameButtonSpot[1]}, {"button 3", kGameButtonSpot[2]}})};
   for (int k = 0; k < 3; k++) {
-    all.push_back({kPictures[kGameButton1 + k - kBigBox].file, 80, 100, [k](Canvas& cv) {
+    all.push_back({fileOf(kPictures, kGameButton1 + k), 80, 100, [k](Canvas& cv) {
                      const Point c = gameButtonCentre(k);
                      cv.at(-kGameButtonAt[k].x, -kGameButtonAt[k].y, 0, 1, [&] { gameButton(cv, k, c, true); });
                    }});
@@ -159,33 +140,29 @@ std::vector<Picture> windowPictures() {
     for (int b = 0; b < 3; b++) placePips(cv, kWindowButtonAt[b].x + kTileW / 2, 140, b + 1);
   };
   std::vector<Picture> all = {
-      {kPictures[kWindowBg - kBigBox].file,
-       960,
-       640,
-       [=](Canvas& cv) {
-         nearWall(cv, 2, kWindowNear, kWindowPaint);
-         shutteredWindow(cv, kWindowNear, false);
-         pipsAbove(cv);
-         nearLight(cv, {250, 150}, false);
-       },
-       {{"button 1", fromSpot(kWindowLock.wheels[0])},
-        {"button 2", fromSpot(kWindowLock.wheels[1])},
-        {"button 3", fromSpot(kWindowLock.wheels[2])}}},
-      {kPictures[kWindowOpen - kBigBox].file,
-       960,
-       640,
-       [=](Canvas& cv) {
-         // Open: the shutters back, the row standing at its code, a flap under it let down.
-         shutteredWindow(cv, kWindowNear, true);
-         pipsAbove(cv);
-         for (int b = 0; b < 3; b++)
-           windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, kWindowLock.code[b]);
-         Rect niche{238, 195, 38, 24};
-         shade(cv, roundRect(niche, 3), darken(kToyTheme.timber, .7), {.bevel = -1.5});
-         innerShadow(cv, roundRect(niche, 3), 3, 3, .6);
-         nearLight(cv, {250, 150}, true);
-       },
-       {{"yellow triangle", fromSpot(kYellowSpot)}}},
+      closeUp(kPictures, kWindowBg,
+              [=](Canvas& cv) {
+                wallSeenNear(cv, kRoom, 2, kWindowNear, kWindowPaint);
+                shutteredWindow(cv, kWindowNear, false);
+                pipsAbove(cv);
+                nearLight(cv, {250, 150}, false);
+              },
+              {{"button 1", kWindowLock.wheels[0]},
+               {"button 2", kWindowLock.wheels[1]},
+               {"button 3", kWindowLock.wheels[2]}}),
+      closeUp(kPictures, kWindowOpen,
+              [=](Canvas& cv) {
+                // Open: the shutters back, the row standing at its code, a flap under it let down.
+                shutteredWindow(cv, kWindowNear, true);
+                pipsAbove(cv);
+                for (int b = 0; b < 3; b++)
+                  windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, kWindowLock.code[b]);
+                Rect niche{238, 195, 38, 24};
+                shade(cv, roundRect(niche, 3), darken(kToyTheme.timber, .7), {.bevel = -1.5});
+                innerShadow(cv, roundRect(niche, 3), 3, 3, .6);
+                nearLight(cv, {250, 150}, true);
+              },
+              {{"yellow triangle", kYellowSpot}}),
   };
   for (int s = 0; s < kSymbols; s++)
     all.push_back({kWindowButtonFiles[s], 52, 80, [s](Canvas& cv) { windowTile(cv, {0, 0, kTileW, kTileH}, s); }});
@@ -194,47 +171,43 @@ std::vector<Picture> windowPictures() {
 
 std::vector<Picture> boxPictures() {
   return {
-      {kPictures[kBoxBg - kBigBox].file,
-       960,
-       640,
-       [](Canvas& cv) {
-         ambient(cv, kToyTheme.ambient);
-         boxInside(cv);
-         for (int p = 0; p < 3; p++) {
-           Piece piece = static_cast<Piece>(p);
-           PieceLook look = pieceLook(piece);
-           triangleSocket(cv, piece, pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y));
-         }
-         lightPool(cv, 240, 170, 220, 150, kLamplight, .4);
-         develop(cv, {.vignette = .4});
-       },
-       {{"green", fromSpot(kGreenSocket)}, {"yellow", fromSpot(kYellowSocket)}, {"red", fromSpot(kRedSocket)}}},
-      {kPictures[kBoxKeyBg - kBigBox].file,
-       960,
-       640,
-       [](Canvas& cv) {
-         ambient(cv, kToyTheme.ambient);
-         boxInside(cv);
-         // The filled tray has sprung up against the lid at the back; the velvet well under it held the key.
-         Rect lifted{90, 70, 300, 84};
-         castShadow(cv, 0, 6, 5, .5, [&] {
-           wood(cv, roundRect(lifted, 6), lifted, Color::hex(0xd8b27a), Grain::Across, 2);
-           cv.at(240, 112, 0, .34, [&] {
-             for (int p = 0; p < 3; p++) {
-               Piece piece = static_cast<Piece>(p);
-               PieceLook look = pieceLook(piece);
-               Rect r = pieceInPicture(piece).moved(look.drawAt.x - 240, look.drawAt.y - 178);
-               trianglePiece(cv, piece, r);
-             }
-           });
-         });
-         Rect well{150, 160, 180, 110};
-         fabric(cv, roundRect(well, 14), Color::hex(0x7a2c3e), -3);
-         innerShadow(cv, roundRect(well, 14), 5, 5, .5);
-         lightPool(cv, 240, 200, 200, 130, kLamplight, .4);
-         develop(cv, {.vignette = .4});
-       },
-       {{"key", fromSpot(kKeySpot)}}},
+      closeUp(kPictures, kBoxBg,
+              [](Canvas& cv) {
+                ambient(cv, kToyTheme.ambient);
+                boxInside(cv);
+                for (int p = 0; p < 3; p++) {
+                  Piece piece = static_cast<Piece>(p);
+                  PieceLook look = pieceLook(piece);
+                  triangleSocket(cv, piece, pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y));
+                }
+                lightPool(cv, 240, 170, 220, 150, kLamplight, .4);
+                develop(cv, {.vignette = .4});
+              },
+              {{"green", kGreenSocket}, {"yellow", kYellowSocket}, {"red", kRedSocket}}),
+      closeUp(kPictures, kBoxKeyBg,
+              [](Canvas& cv) {
+                ambient(cv, kToyTheme.ambient);
+                boxInside(cv);
+                // The filled tray has sprung up against the lid at the back; the velvet well under it held the key.
+                Rect lifted{90, 70, 300, 84};
+                castShadow(cv, 0, 6, 5, .5, [&] {
+                  wood(cv, roundRect(lifted, 6), lifted, Color::hex(0xd8b27a), Grain::Across, 2);
+                  cv.at(240, 112, 0, .34, [&] {
+                    for (int p = 0; p < 3; p++) {
+                      Piece piece = static_cast<Piece>(p);
+                      PieceLook look = pieceLook(piece);
+                      Rect r = pieceInPicture(piece).moved(look.drawAt.x - 240, look.drawAt.y - 178);
+                      trianglePiece(cv, piece, r);
+                    }
+                  });
+                });
+                Rect well{150, 160, 180, 110};
+                fabric(cv, roundRect(well, 14), Color::hex(0x7a2c3e), -3);
+                innerShadow(cv, roundRect(well, 14), 5, 5, .5);
+                lightPool(cv, 240, 200, 200, 130, kLamplight, .4);
+                develop(cv, {.vignette = .4});
+              },
+              {{"key", kKeySpot}}),
   };
 }
 
@@ -242,24 +215,20 @@ std::vector<Picture> boxPictures() {
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> all = {
-      {kPictures[kToolboxBg - kBigBox].file,
-       960,
-       640,
-       [](Canvas& cv) {
-         nearWall(cv, 3, kToolboxNear, kToolboxPaint);
-         toolbox(cv, kToolboxNear);
-         nearLight(cv, {300, 200}, false);
-       },
-       {{"screwdriver", fromSpot(kScrewdriverSpot)}}},
-      {kPictures[kDoorBg - kBigBox].file,
-       960,
-       640,
-       [](Canvas& cv) {
-         nearWall(cv, 3, kDoorNear, kDoorPaint);
-         door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
-         nearLight(cv, {270, 170}, false);
-       },
-       {{"lock", fromSpot(kDoorLock)}}},
+      closeUp(kPictures, kToolboxBg,
+              [](Canvas& cv) {
+                wallSeenNear(cv, kRoom, 3, kToolboxNear, kToolboxPaint);
+                toolbox(cv, kToolboxNear);
+                nearLight(cv, {300, 200}, false);
+              },
+              {{"screwdriver", kScrewdriverSpot}}),
+      closeUp(kPictures, kDoorBg,
+              [](Canvas& cv) {
+                wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorPaint);
+                door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
+                nearLight(cv, {270, 170}, false);
+              },
+              {{"lock", kDoorLock}}),
   };
   for (auto* part : {drawerPictures, deskPictures, gamePictures, windowPictures, boxPictures})
     for (Picture& p : part()) all.push_back(std::move(p));

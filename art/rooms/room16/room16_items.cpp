@@ -12,12 +12,8 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigBox].file;
-}
-
 Picture piecePicture(int id, Piece p) {
-  return {fileOf(id), 360, 360, [p](Canvas& cv) {
+  return {fileOf(kPictures, id), 360, 360, [p](Canvas& cv) {
             PieceLook look = pieceLook(p);
             trianglePiece(cv, p, look.socket.moved(-look.drawAt.x, -look.drawAt.y).inset(3));
           }};
@@ -53,18 +49,18 @@ void screwdriver(Canvas& cv) {
 
 std::vector<Picture> itemPictures() {
   return {
-      {fileOf(kBigBox), 360, 360,
+      {fileOf(kPictures, kBigBox), 360, 360,
        [](Canvas& cv) {
          toyBox(cv, {10, 20, 160, 140});
        }},
       piecePicture(kBigGreen, kGreenPiece),
-      {fileOf(kBigHandle), 360, 360, [](Canvas& cv) { handle(cv); }},
-      {fileOf(kBigKey), 360, 360,
+      {fileOf(kPictures, kBigHandle), 360, 360, [](Canvas& cv) { handle(cv); }},
+      {fileOf(kPictures, kBigKey), 360, 360,
        [](Canvas& cv) {
          key(cv, {10, 10, 160, 160});
        }},
       piecePicture(kBigRed, kRedPiece),
-      {fileOf(kBigScrewdriver), 360, 360, [](Canvas& cv) { screwdriver(cv); }},
+      {fileOf(kPictures, kBigScrewdriver), 360, 360, [](Canvas& cv) { screwdriver(cv); }},
       piecePicture(kBigYellow, kYellowPiece),
   };
 }

@@ -16,13 +16,13 @@ using namespace palette;
 PieceLook pieceLook(Piece p) {
   switch (p) {
     case kGreenPiece:
-      return {Color::hex(0x4f9a4c), fromSpot(kGreenSocket), {kGreenInBoxAt.x, kGreenInBoxAt.y}, true};
+      return {Color::hex(0x4f9a4c), kGreenSocket, {kGreenInBoxAt.x, kGreenInBoxAt.y}, true};
     case kYellowPiece:
-      return {Color::hex(0xf0c23a), fromSpot(kYellowSocket), {kYellowInBoxAt.x, kYellowInBoxAt.y}, false};
+      return {Color::hex(0xf0c23a), kYellowSocket, {kYellowInBoxAt.x, kYellowInBoxAt.y}, false};
     case kRedPiece:
       break;
   }
-  return {Color::hex(0xc8402f), fromSpot(kRedSocket), {kRedInBoxAt.x, kRedInBoxAt.y}, false};
+  return {Color::hex(0xc8402f), kRedSocket, {kRedInBoxAt.x, kRedInBoxAt.y}, false};
 }
 
 Emblem symbolOf(int state) {

@@ -158,23 +158,23 @@ void workbench(Canvas& cv, Rect top) {
 void wall0(Canvas& cv) {
   millShell(cv);
   grainBarrel(cv, {62, 172, 62, 68});
-  Rect cabinet = fromSpot(kWallLockOnWall);
+  Rect cabinet = kWallLockOnWall;
   castShadow(cv, 2, 3, 3, .5, [&] { shade(cv, roundRect(cabinet, 4), Color::hex(0x4a4652), {.bevel = 2}); });
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
     switchPanel(cv);
     for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
   });
-  Rect frame = fromSpot(kColorClueOnWall);
+  Rect frame = kColorClueOnWall;
   castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
   toolRack(cv, {348, 186, 70, 34});
 }
 
 void wall1(Canvas& cv) {
   millShell(cv);
-  workLamp(cv, fromSpot(kLamp1OnWall), false);
-  workLamp(cv, fromSpot(kLamp2OnWall), false);
+  workLamp(cv, kLamp1OnWall, false);
+  workLamp(cv, kLamp2OnWall, false);
   workbench(cv, {40, 268, 400, 12});
-  Rect box = fromSpot(kColorLockOnWall);
+  Rect box = kColorLockOnWall;
   Rect boxOnWall{box.x, box.y, box.w, 268 - box.y};
   castShadow(cv, 1.5, 2, 2, .5, [&] {
     fitCentered(cv, kColorBoxNear, boxOnWall, [&] {
@@ -188,9 +188,9 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   millShell(cv);
-  Rect door = fromSpot(kDoorOnWall);
+  Rect door = kDoorOnWall;
   fitCentered(cv, kDoorNear, {door.x - 4, door.y - 16, door.w + 8, kFloorLine - door.y + 16}, [&] { stoneDoor(cv); });
-  Rect box = fromSpot(kNumLockOnWall);
+  Rect box = kNumLockOnWall;
   // The box stands on a low oak crate.
   Rect crate{box.x + 6, 214, box.w - 12, 30};
   contactShadow(cv, crate.centerX(), crate.bottom(), crate.w * .55, 4);
@@ -268,11 +268,9 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
-      {{"mosaic", fromSpot(kColorClueOnWall)}, {"switch panel", fromSpot(kWallLockOnWall)}},
-      {{"lamp 1", fromSpot(kLamp1OnWall)},
-       {"lamp 2", fromSpot(kLamp2OnWall)},
-       {"knob box", fromSpot(kColorLockOnWall)}},
-      {{"number box", fromSpot(kNumLockOnWall)}, {"door", fromSpot(kDoorOnWall)}},
+      {{"mosaic", kColorClueOnWall}, {"switch panel", kWallLockOnWall}},
+      {{"lamp 1", kLamp1OnWall}, {"lamp 2", kLamp2OnWall}, {"knob box", kColorLockOnWall}},
+      {{"number box", kNumLockOnWall}, {"door", kDoorOnWall}},
       {},
   };
   return roomWallPictures(kRoom, spots);

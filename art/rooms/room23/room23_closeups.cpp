@@ -16,10 +16,6 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigBlueStone].file;
-}
-
 // The wall's stone seen so that `onWall` fills `near`, then the prop at close-up size, lit on the subject.
 void nearStone(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop) {
   seenFrom(cv, near, onWall, [&] {
@@ -32,37 +28,35 @@ void nearStone(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop) {
 }
 
 // An overlay painted in close-up coordinates, lit as its close-up.
-Picture overlay(int id, void (*paint)(Canvas&)) {
-  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
-            paint(cv);
-            ambient(cv, kMillTheme.ambient);
-            lightPool(cv, 240, 170, 220, 150, kLamplight, .6);
-            develop(cv, {.vignette = .45, .grain = .5});
-          }};
-}
+const Finishing kOverlayLight{.light =
+                                  [](Canvas& cv) {
+                                    ambient(cv, kMillTheme.ambient);
+                                    lightPool(cv, 240, 170, 220, 150, kLamplight, .6);
+                                  },
+                              .develop = {.vignette = .45, .grain = .5}};
 
 std::vector<Hotspot> lockSpots(const room::WheelLock& lock, const room::Rect& stoneSpot) {
   std::vector<Hotspot> spots;
-  for (int i = 0; i < lock.count; i++) spots.push_back({"part", fromSpot(lock.wheels[i])});
-  spots.push_back({"stone", fromSpot(stoneSpot)});
+  for (int i = 0; i < lock.count; i++) spots.push_back({"part", lock.wheels[i]});
+  spots.push_back({"stone", stoneSpot});
   return spots;
 }
 
 Rect numBoxOnWall() {
-  Rect b = fromSpot(kNumLockOnWall);
+  Rect b = kNumLockOnWall;
   return fitted(kNumBoxNear, {b.x, b.y, b.w, 214 - b.y});
 }
 Rect colorBoxOnWall() {
-  Rect b = fromSpot(kColorLockOnWall);
+  Rect b = kColorLockOnWall;
   return fitted(kColorBoxNear, {b.x, b.y, b.w, 268 - b.y});
 }
 Rect panelOnWall() {
-  return fitted(kSwitchPanelNear, fromSpot(kWallLockOnWall).inset(4));
+  return fitted(kSwitchPanelNear, Rect(kWallLockOnWall).inset(4));
 }
 
 // A lit lamp over wall 1: the glowing mouth of its cone, a soft beam and the frame it casts.
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
-  Rect r = fromSpot(spot);
+  Rect r = spot;
   const double cx = r.centerX();
   Shape beam = polygon({{r.x + 16, r.bottom() - 14},
                         {r.right() - 16, r.bottom() - 14},
@@ -86,64 +80,61 @@ void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
 
 std::vector<Picture> closeUpPictures() {
   return {
-      {fileOf(kColorClueBg), 960, 640,
-       [](Canvas& cv) {
-         nearStone(cv, 0, kMosaicNear, fromSpot(kColorClueOnWall),
-                   [&] { castShadow(cv, 3, 5, 5, .5, [&] { mosaic(cv); }); });
-       }},
-      {fileOf(kColorLockBg), 960, 640,
-       [](Canvas& cv) {
-         nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] {
-           // The box stands on the slate workbench, as on its wall.
-           shade(cv, roundRect({-10, kColorBoxNear.bottom() - 2, 500, 40}, 4), kSlate, {.bevel = 2, .gloss = .3});
-           castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv); });
-         });
-       },
-       lockSpots(kColorLock, kYellowStoneInLock)},
-      overlay(kColorLockCover, colorBoxCover),
-      {fileOf(kDoorBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         Rect door = fromSpot(kDoorOnWall);
-         nearStone(cv, 2, kDoorNear, fitted(kDoorNear, {door.x - 4, door.y - 16, door.w + 8, 240 - door.y + 16}),
-                   [&] { stoneDoor(cv); });
-       },
-       {{"blue", fromSpot(kBlueSocket.spot)},
-        {"yellow", fromSpot(kYellowSocket.spot)},
-        {"green", fromSpot(kGreenSocket.spot)}}},
-      {fileOf(kNumLockBg), 960, 640,
-       [](Canvas& cv) {
-         nearStone(cv, 2, kNumBoxNear, numBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); }); });
-       },
-       lockSpots(kNumLock, kBlueStoneInLock)},
-      overlay(kNumLockOpen, numberBoxOpen),
-      {fileOf(kWallLockBg), 960, 640,
-       [](Canvas& cv) {
-         nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
-           switchPanel(cv);
-           for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
-         });
-       },
-       lockSpots(kWallLock, kGreenStoneInLock)},
-      {fileOf(kWallLockOpen),
-       960,
-       640,
-       [](Canvas& cv) {
-         nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
-           // The panel has swung open on its left hinges: a niche in the stone, a ledge under the green stone.
-           Rect niche{150, 100, 190, 150};
-           shade(cv, roundRect(niche.inset(-6), 8), Color::hex(0x5a5f68), {.bevel = 2});
-           cv.fill(roundRect(niche, 6), Color::hex(0x2a2228));
-           innerShadow(cv, roundRect(niche, 6), 8, 8, .8);
-           Rect ledge = fromSpot(kGreenStoneInLock);
-           shade(cv, roundRect({ledge.x - 20, ledge.bottom() - 6, ledge.w + 40, 8}, 2), kSlate, {.bevel = 1});
-           shade(cv, polygon({{52, 50}, {120, 80}, {120, 250}, {52, 268}}), Color::hex(0x5a5f68),
-                 {.bevel = 2, .gloss = .3});
-           for (double y : {90.0, 230.0}) stud(cv, 62, y, 3, kSteel);
-         });
-       },
-       {{"stone", fromSpot(kGreenStoneInLock)}}},
+      closeUp(kPictures, kColorClueBg,
+              [](Canvas& cv) {
+                nearStone(cv, 0, kMosaicNear, kColorClueOnWall,
+                          [&] { castShadow(cv, 3, 5, 5, .5, [&] { mosaic(cv); }); });
+              }),
+      closeUp(
+          kPictures, kColorLockBg,
+          [](Canvas& cv) {
+            nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] {
+              // The box stands on the slate workbench, as on its wall.
+              shade(cv, roundRect({-10, kColorBoxNear.bottom() - 2, 500, 40}, 4), kSlate, {.bevel = 2, .gloss = .3});
+              castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv); });
+            });
+          },
+          lockSpots(kColorLock, kYellowStoneInLock)),
+      overlay(kPictures, kColorLockCover, colorBoxCover, kOverlayLight),
+      closeUp(kPictures, kDoorBg,
+              [](Canvas& cv) {
+                Rect door = kDoorOnWall;
+                nearStone(cv, 2, kDoorNear, fitted(kDoorNear, {door.x - 4, door.y - 16, door.w + 8, 240 - door.y + 16}),
+                          [&] { stoneDoor(cv); });
+              },
+              {{"blue", kBlueSocket.spot}, {"yellow", kYellowSocket.spot}, {"green", kGreenSocket.spot}}),
+      closeUp(
+          kPictures, kNumLockBg,
+          [](Canvas& cv) {
+            nearStone(cv, 2, kNumBoxNear, numBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); }); });
+          },
+          lockSpots(kNumLock, kBlueStoneInLock)),
+      overlay(kPictures, kNumLockOpen, numberBoxOpen, kOverlayLight),
+      closeUp(
+          kPictures, kWallLockBg,
+          [](Canvas& cv) {
+            nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
+              switchPanel(cv);
+              for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+            });
+          },
+          lockSpots(kWallLock, kGreenStoneInLock)),
+      closeUp(kPictures, kWallLockOpen,
+              [](Canvas& cv) {
+                nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
+                  // The panel has swung open on its left hinges: a niche in the stone, a ledge under the green stone.
+                  Rect niche{150, 100, 190, 150};
+                  shade(cv, roundRect(niche.inset(-6), 8), Color::hex(0x5a5f68), {.bevel = 2});
+                  cv.fill(roundRect(niche, 6), Color::hex(0x2a2228));
+                  innerShadow(cv, roundRect(niche, 6), 8, 8, .8);
+                  Rect ledge = kGreenStoneInLock;
+                  shade(cv, roundRect({ledge.x - 20, ledge.bottom() - 6, ledge.w + 40, 8}, 2), kSlate, {.bevel = 1});
+                  shade(cv, polygon({{52, 50}, {120, 80}, {120, 250}, {52, 268}}), Color::hex(0x5a5f68),
+                        {.bevel = 2, .gloss = .3});
+                  for (double y : {90.0, 230.0}) stud(cv, 62, y, 3, kSteel);
+                });
+              },
+              {{"stone", kGreenStoneInLock}}),
   };
 }
 
@@ -151,21 +142,22 @@ std::vector<Picture> itemPictures() {
   std::vector<Picture> items;
   const int stones[3] = {kBigBlueStone, kBigGreenStone, kBigYellowStone};
   for (int kind = 0; kind < 3; kind++)
-    items.push_back({fileOf(stones[kind]), 360, 360, [kind](Canvas& cv) { stone(cv, kind, kStoneInPicture); }});
-  items.push_back({fileOf(kUpperKnob), static_cast<int>(kKnobSize * 2), static_cast<int>(kKnobSize * 2),
+    items.push_back(
+        {fileOf(kPictures, stones[kind]), 360, 360, [kind](Canvas& cv) { stone(cv, kind, kStoneInPicture); }});
+  items.push_back({fileOf(kPictures, kUpperKnob), static_cast<int>(kKnobSize * 2), static_cast<int>(kKnobSize * 2),
                    [](Canvas& cv) { knob(cv); }});
-  items.push_back({fileOf(kSwitchOn), 152, 152, [](Canvas& cv) {
+  items.push_back({fileOf(kPictures, kSwitchOn), 152, 152, [](Canvas& cv) {
                      switchAt(cv, {38, 38}, true);
                      develop(cv, {.vignette = 0, .grain = .3});
                    }});
-  items.push_back({fileOf(kLamp1Lit), 960, 640, [](Canvas& cv) {
-                     litLamp(cv, kLamp1OnWall, {kLamp1CastAt.x, kLamp1CastAt.y}, 0);
-                   }});
-  items.push_back({fileOf(kLamp2Lit), 960, 640, [](Canvas& cv) {
-                     litLamp(cv, kLamp2OnWall, {kLamp2CastAt.x, kLamp2CastAt.y}, 1);
-                   }});
+  items.push_back(closeUp(kPictures, kLamp1Lit, [](Canvas& cv) {
+    litLamp(cv, kLamp1OnWall, {kLamp1CastAt.x, kLamp1CastAt.y}, 0);
+  }));
+  items.push_back(closeUp(kPictures, kLamp2Lit, [](Canvas& cv) {
+    litLamp(cv, kLamp2OnWall, {kLamp2CastAt.x, kLamp2CastAt.y}, 1);
+  }));
   for (int d = 0; d < 10; d++)
-    items.push_back({fileOf(kLeftDigit + d), 100, 100, [d](Canvas& cv) {
+    items.push_back({fileOf(kPictures, kLeftDigit + d), 100, 100, [d](Canvas& cv) {
                        const std::string text = std::to_string(d);
                        const double size = 36;
                        Rect b = textBounds(text, size, fonts::kStorybook);

@@ -129,7 +129,7 @@ void numberBox(Canvas& cv) {
   for (double x : {body.x + 2, body.right() - 16})
     for (double y : {body.y + 2, body.bottom() - 16}) brass(cv, roundRect({x, y, 14, 14}, 3), .8);
   // Emblems over the wheels, each on a brass roundel.
-  const Rect left = fromSpot(kNumLock.wheels[0]), right = fromSpot(kNumLock.wheels[1]);
+  const Rect left = kNumLock.wheels[0], right = kNumLock.wheels[1];
   for (Rect w : {left, right}) brass(cv, ellipse(w.centerX(), 108, 14), 1.2);
   hexagonGem(cv, left.centerX(), 108, 9.5);
   bead(cv, right.centerX(), 108, 8.5);
@@ -146,7 +146,7 @@ void numberBox(Canvas& cv) {
 
 void numberBoxOpen(Canvas& cv) {
   // The hatch over the bead stands open: a velvet niche under the blue stone's place.
-  Rect niche = fromSpot(kBlueStoneInLock);
+  Rect niche = kBlueStoneInLock;
   shade(cv, roundRect(niche.inset(-4), 5), Color::hex(0x5a3420), {.bevel = 1.5});
   cv.fill(roundRect(niche, 4), Color::hex(0x1f2a44));
   innerShadow(cv, roundRect(niche, 4), 4, 4, .8);
@@ -182,12 +182,12 @@ void knobRing(Canvas& cv, Point c, bool upper) {
 void colorBox(Canvas& cv) {
   Rect body{152, 98, 236, 144};
   wood(cv, roundRect(body, 8), body, Color::hex(0x7a4a2c), Grain::Across, 2);
-  Rect tray = fromSpot(kYellowStoneInLock).inset(-8);
+  Rect tray = Rect(kYellowStoneInLock).inset(-8);
   shade(cv, roundRect(tray, 6), Color::hex(0x2c2440), {.bevel = -2});
   innerShadow(cv, roundRect(tray, 6), 4, 4, .7);
   const Point upper{kUpperKnobAt.x + kKnobSize / 2, kUpperKnobAt.y + kKnobSize / 2};
   const Point lower{kLowerKnobAt.x + kKnobSize / 2, kLowerKnobAt.y + kKnobSize / 2};
-  for (const Rect& plate : {fromSpot(kColorLock.wheels[0]).inset(3), fromSpot(kColorLock.wheels[1]).inset(3)})
+  for (const Rect& plate : {Rect(kColorLock.wheels[0]).inset(3), Rect(kColorLock.wheels[1]).inset(3)})
     shade(cv, roundRect(plate, 6), Color::hex(0xa8884e), {.bevel = 1.2, .gloss = .4});
   knobRing(cv, upper, true);
   knobRing(cv, lower, false);
@@ -195,7 +195,7 @@ void colorBox(Canvas& cv) {
 
 void colorBoxCover(Canvas& cv) {
   // A sliding oak lid over the tray: it runs in brass rails along its top and foot, a finger notch at its side.
-  Rect cover = fromSpot(kYellowStoneInLock).inset(-10);
+  Rect cover = Rect(kYellowStoneInLock).inset(-10);
   castShadow(cv, 1, 2, 2, .5, [&] {
     wood(cv, roundRect(cover, 6), cover, Color::hex(0x9a6a3e), Grain::Across, 1.8);
     shade(cv, roundRect(cover.inset(7), 4), Color::hex(0x8a5c34), {.bevel = -1});

@@ -262,7 +262,7 @@ void wall1(Canvas& cv) {
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBox);
-  Rect door = fromSpot(kDoorOnWall);
+  Rect door = kDoorOnWall;
   castShadow(cv, 2, 2, 3, .45, [&] {
     wood(cv, roundRect({door.x - 7, door.y - 8, door.w + 14, door.h + 8}, 2), door, darken(kTrainTheme.timber, .15),
          Grain::Along, 1.6);
@@ -276,7 +276,7 @@ void wall2(Canvas& cv) {
   trainShell(cv);
   nightWindow(cv, {200, 74, 104, 86});
   windowTable(cv, {206, 190, 92, 50});
-  sampler(cv, fromSpot(kSamplerOnWall));
+  sampler(cv, kSamplerOnWall);
   onWall(cv, strongboxNear(), strongbox);
   onWall(cv, knobChestNear(), knobChest);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
@@ -320,11 +320,7 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kTrainTheme.ambient);
   lightPool(cv, 240, 140, 230, 130, kLamplight, .35);
-  struct Pool {
-    double x, y, rx, ry, k;
-    Color c;
-  };
-  const std::vector<Pool> pools[] = {
+  const std::vector<LightPool> pools[] = {
       {{292, 225, 110, 60, .55, kLamplight}, {116, 136, 60, 60, .3, kLamplight}, {414, 140, 50, 50, .3, kLamplight}},
       {{208, 115, 60, 50, .45, kMoonlight},
        {266, 225, 60, 40, .45, kLamplight},
@@ -336,7 +332,7 @@ void wallLight(Canvas& cv, int wall) {
        {250, 200, 80, 60, .3, kWarmLight}},
       {{314, 205, 70, 60, .5, kLamplight}, {200, 120, 60, 50, .3, kMoonlight}, {412, 140, 50, 60, .3, kLamplight}},
   };
-  for (const Pool& p : pools[wall]) lightPool(cv, p.x, p.y, p.rx, p.ry, p.c, p.k);
+  lightPools(cv, pools[wall], kLamplight);
 }
 
 namespace {
@@ -351,15 +347,10 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
-      {{"bunk", fromSpot(kBedOnWall)}},
-      {{"toilet", fromSpot(kToiletOnWall)},
-       {"window", fromSpot(kWindowOnWall)},
-       {"dial box", fromSpot(kStrLockOnWall)},
-       {"door", fromSpot(kDoorOnWall)}},
-      {{"strongbox", fromSpot(kNumLockOnWall)},
-       {"knob chest", fromSpot(kColorLockOnWall)},
-       {"sampler", fromSpot(kSamplerOnWall)}},
-      {{"cubby", fromSpot(kCurtainOnWall)}},
+      {{"bunk", kBedOnWall}},
+      {{"toilet", kToiletOnWall}, {"window", kWindowOnWall}, {"dial box", kStrLockOnWall}, {"door", kDoorOnWall}},
+      {{"strongbox", kNumLockOnWall}, {"knob chest", kColorLockOnWall}, {"sampler", kSamplerOnWall}},
+      {{"cubby", kCurtainOnWall}},
   };
   return roomWallPictures(kRoom, spots);
 }

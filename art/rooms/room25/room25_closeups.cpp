@@ -16,63 +16,52 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigBlueStar].file;
-}
-
 Near near(int wall, Rect design, Rect spot) {
   return {wall, design, fitted(design, spot)};
 }
 
 // The wall seen so that the prop fills its close-up, lit by the wall's lamps and a pool on the subject; `more`
 // paints what the close-up adds in its own coordinates.
-Picture closeUp(int id, const Near& n, std::vector<Hotspot> spots, void (*more)(Canvas&) = nullptr) {
-  return {fileOf(id), 960, 640,
-          [n, more](Canvas& cv) {
-            wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall);
-            if (more) more(cv);
-            lightPool(cv, 260, 180, 220, 150, kLamplight, .35);
-            develop(cv, {.vignette = .45});
-          },
-          std::move(spots)};
+Picture nearView(int id, const Near& n, std::vector<Hotspot> spots, void (*more)(Canvas&) = nullptr) {
+  return closeUp(
+      kPictures, id,
+      [n, more](Canvas& cv) {
+        wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall);
+        if (more) more(cv);
+        lightPool(cv, 260, 180, 220, 150, kLamplight, .35);
+      },
+      {.develop = {.vignette = .45}}, std::move(spots));
 }
 
 // An overlay of a close-up, lit as its close-up.
-Picture overlay(int id, void (*paint)(Canvas&)) {
-  return {fileOf(id), 960, 640, [paint](Canvas& cv) {
-            paint(cv);
-            ambient(cv, kTrainTheme.ambient);
-            lightPool(cv, 260, 180, 220, 150, kLamplight, .7);
-            develop(cv, {.vignette = 0, .grain = .5});
-          }};
-}
+const Finishing kOverlayLight{.light =
+                                  [](Canvas& cv) {
+                                    ambient(cv, kTrainTheme.ambient);
+                                    lightPool(cv, 260, 180, 220, 150, kLamplight, .7);
+                                  },
+                              .develop = {.vignette = 0, .grain = .5}};
 
 std::vector<Hotspot> lockSpots(const StarLock& lock) {
   std::vector<Hotspot> spots;
-  for (int i = 0; i < lock.buttons.count; i++) spots.push_back({"button", fromSpot(lock.buttons.wheels[i])});
-  spots.push_back({"star", fromSpot(lock.star.spot)});
+  for (int i = 0; i < lock.buttons.count; i++) spots.push_back({"button", lock.buttons.wheels[i]});
+  spots.push_back({"star", lock.star.spot});
   return spots;
 }
 
-Picture sprite(int id, double size, std::function<void(Canvas&)> paint) {
-  const int px = static_cast<int>(size * 2);
-  return {fileOf(id), px, px, [paint](Canvas& cv) {
-            paint(cv);
-            ambient(cv, Color::hex(0xfff0dc));
-            develop(cv, {.vignette = 0, .grain = .3, .bloom = 0});
-          }};
-}
+// The carried things, the faces and the digits, in the light of the item view.
+const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xfff0dc)); },
+                             .develop = {.vignette = 0, .grain = .3, .bloom = 0}};
 
 }  // namespace
 
 Near strongboxNear() {
-  return near(2, {180, 80, 290, 207}, fromSpot(kNumLockOnWall));
+  return near(2, {180, 80, 290, 207}, kNumLockOnWall);
 }
 Near dialBoxNear() {
-  return near(1, {176, 90, 200, 325}, fromSpot(kStrLockOnWall));
+  return near(1, {176, 90, 200, 325}, kStrLockOnWall);
 }
 Near knobChestNear() {
-  return near(2, {150, 96, 360, 120}, fromSpot(kColorLockOnWall));
+  return near(2, {150, 96, 360, 120}, kColorLockOnWall);
 }
 Near bunkNear() {
   return near(0, {-120, -40, 720, 480}, {180, 140, 216, 144});
@@ -81,49 +70,44 @@ Near toiletNear() {
   return near(1, {0, 0, 480, 320}, {220, 178, 96, 64});
 }
 Near windowNear() {
-  return near(1, {190, 55, 192, 152}, fromSpot(kWindowOnWall));
+  return near(1, {190, 55, 192, 152}, kWindowOnWall);
 }
 Near curtainNear() {
   return near(3, {0, 0, 480, 320}, {264, 160, 105, 70});
 }
 Near doorNear() {
-  return near(1, {134, -330, 280, 1120}, fromSpot(kDoorOnWall));
+  return near(1, {134, -330, 280, 1120}, kDoorOnWall);
 }
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> all = {
-      closeUp(kBedBg, bunkNear(), {{"card 9", fromSpot(kCard9OnBed.spot)}}),
-      closeUp(kColorLockBg, knobChestNear(), lockSpots(kColorLock)),
-      overlay(kColorLockOpen, knobChestOpen),
-      closeUp(kCurtainBg, curtainNear(), {{"card 4", fromSpot(kCard4OnSill.spot)}},
-              [](Canvas& cv) { cubby(cv, true); }),
-      closeUp(kDoorBg, doorNear(),
-              {{"yellow", fromSpot(kSockets[0].spot)},
-               {"blue", fromSpot(kSockets[1].spot)},
-               {"green", fromSpot(kSockets[2].spot)}}),
-      closeUp(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
-      overlay(kNumLockOpen, strongboxOpen),
-      closeUp(kStrLockBg, dialBoxNear(), lockSpots(kStrLock)),
-      overlay(kStrLockOpen, dialBoxOpen),
-      closeUp(kToiletBg, toiletNear(), {{"brush", fromSpot(kBrushInToilet.spot)}}),
+      nearView(kBedBg, bunkNear(), {{"card 9", kCard9OnBed.spot}}),
+      nearView(kColorLockBg, knobChestNear(), lockSpots(kColorLock)),
+      overlay(kPictures, kColorLockOpen, knobChestOpen, kOverlayLight),
+      nearView(kCurtainBg, curtainNear(), {{"card 4", kCard4OnSill.spot}}, [](Canvas& cv) { cubby(cv, true); }),
+      nearView(kDoorBg, doorNear(),
+               {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
+      nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
+      overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
+      nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock)),
+      overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),
+      nearView(kToiletBg, toiletNear(), {{"brush", kBrushInToilet.spot}}),
       // The window's background shows the pane dim and bare; the grime and the clue are overlays.
-      {fileOf(kWindowBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         const Near n = windowNear();
-         seenFrom(cv, n.near, n.onWall, [&] {
-           trainShell(cv);
-           wallLight(cv, 1);
-         });
-         sleeperWindow(cv);
-         lightPool(cv, 286, 131, 160, 110, kMoonlight, .35);
-         lightPool(cv, 260, 240, 220, 120, kLamplight, .35);
-         develop(cv, {.vignette = .45});
-       },
-       {{"pane", fromSpot(kWindowPane)}}},
-      overlay(kWindowDirt, windowDirt),
-      overlay(kWindowClean, windowClue),
+      closeUp(kPictures, kWindowBg,
+              [](Canvas& cv) {
+                const Near n = windowNear();
+                seenFrom(cv, n.near, n.onWall, [&] {
+                  trainShell(cv);
+                  wallLight(cv, 1);
+                });
+                sleeperWindow(cv);
+                lightPool(cv, 286, 131, 160, 110, kMoonlight, .35);
+                lightPool(cv, 260, 240, 220, 120, kLamplight, .35);
+                develop(cv, {.vignette = .45});
+              },
+              {{"pane", kWindowPane}}),
+      overlay(kPictures, kWindowDirt, windowDirt, kOverlayLight),
+      overlay(kPictures, kWindowClean, windowClue, kOverlayLight),
   };
   return all;
 }
@@ -132,26 +116,44 @@ std::vector<Picture> itemPictures() {
   std::vector<Picture> items;
   for (int k = 0; k < 6; k++) {
     const int id = kBigBlueStar + k;
-    if (k < 3) items.push_back(sprite(id, 180, [k](Canvas& cv) { starPiece(cv, k); }));
-    if (k == 3) items.push_back(sprite(id, 180, [](Canvas& cv) { pokerCard(cv, 4); }));
-    if (k == 4) items.push_back(sprite(id, 180, [](Canvas& cv) { pokerCard(cv, 9); }));
-    if (k == 5) items.push_back(sprite(id, 180, [](Canvas& cv) { brush(cv); }));
+    if (k < 3)
+      items.push_back(item(
+          kPictures, id, [k](Canvas& cv) { starPiece(cv, k); }, kSpriteLight));
+    if (k == 3)
+      items.push_back(item(
+          kPictures, id, [](Canvas& cv) { pokerCard(cv, 4); }, kSpriteLight));
+    if (k == 4)
+      items.push_back(item(
+          kPictures, id, [](Canvas& cv) { pokerCard(cv, 9); }, kSpriteLight));
+    if (k == 5)
+      items.push_back(item(
+          kPictures, id, [](Canvas& cv) { brush(cv); }, kSpriteLight));
   }
   for (int f = 0; f < 3; f++) {
-    items.push_back(sprite(kColorFace + f, kColorFaceSize, [f](Canvas& cv) {
-      knobFace(cv, f, Rect{0, 0, kColorFaceSize, kColorFaceSize}.inset(1));
-    }));
-    items.push_back(sprite(kDialFace + f, kDialFaceSize, [f](Canvas& cv) {
-      dialFace(cv, f, Rect{0, 0, kDialFaceSize, kDialFaceSize}.inset(1));
-    }));
+    items.push_back(sprite(
+        kPictures, kColorFace + f, kColorFaceSize, kColorFaceSize,
+        [f](Canvas& cv) {
+          knobFace(cv, f, Rect{0, 0, kColorFaceSize, kColorFaceSize}.inset(1));
+        },
+        kSpriteLight));
+    items.push_back(sprite(
+        kPictures, kDialFace + f, kDialFaceSize, kDialFaceSize,
+        [f](Canvas& cv) {
+          dialFace(cv, f, Rect{0, 0, kDialFaceSize, kDialFaceSize}.inset(1));
+        },
+        kSpriteLight));
   }
   for (int d = 0; d < 10; d++)
-    items.push_back(sprite(kLeftDigit + d, kDigitSize, [d](Canvas& cv) {
-      const std::string text = std::to_string(d);
-      const double size = 34;
-      Rect b = textBounds(text, size, fonts::kStorybook);
-      cv.fill(textShape(text, kDigitSize / 2, (kDigitSize - b.h) / 2, size, fonts::kStorybook, Align::Center), kNavy);
-    }));
+    items.push_back(sprite(
+        kPictures, kLeftDigit + d, kDigitSize, kDigitSize,
+        [d](Canvas& cv) {
+          const std::string text = std::to_string(d);
+          const double size = 34;
+          Rect b = textBounds(text, size, fonts::kStorybook);
+          cv.fill(textShape(text, kDigitSize / 2, (kDigitSize - b.h) / 2, size, fonts::kStorybook, Align::Center),
+                  kNavy);
+        },
+        kSpriteLight));
   return items;
 }
 

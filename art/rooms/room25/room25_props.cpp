@@ -27,7 +27,7 @@ constexpr Color kStarColors[3] = {Color::hex(0x3c74c8), Color::hex(0x4a9c4e), Co
 constexpr Color kKnobColors[3] = {Color::hex(0xc8302c), Color::hex(0x3e9a44), Color::hex(0x2f5fb8)};
 
 Rect box(const room::Rect& r) {
-  return fromSpot(r);
+  return r;
 }
 Rect square(room::Point at, double size) {
   return {at.x, at.y, size, size};

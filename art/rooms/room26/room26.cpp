@@ -101,12 +101,12 @@ void seedTray(Canvas& cv, Rect tray, int seed) {
 
 void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
-  Rect door = fromSpot(kDoorOnWall);
+  Rect door = kDoorOnWall;
   // The garden door: its leaf down to the floor line, a stone step below it inside the hotspot.
   art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y}, {.style = DoorStyle::Panelled});
   shade(cv, roundRect({door.x - 6, kFloor.wallY, door.w + 12, 9}, 2), Color::hex(0xc9bca4));
   shade(cv, roundRect({door.x - 12, kFloor.wallY + 9, door.w + 24, 10}, 2), Color::hex(0xb8ab94));
-  fitCentered(cv, kLockBoxNear, fitted(kLockBoxNear, fromSpot(kLockBoxOnWall)), [&] { lockBox(cv); });
+  fitCentered(cv, kLockBoxNear, fitted(kLockBoxNear, kLockBoxOnWall), [&] { lockBox(cv); });
   floorPlant(cv, 300, 222, 56, true);
   floorPlant(cv, 40, 300, 70, false);
   pendantLamp(cv, {208, 0, 64, 70});
@@ -114,7 +114,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   glasshouseShell(cv, 1);
-  fitCentered(cv, kPotNear, fitted(kPotNear, fromSpot(kFlowerpotOnWall)), [&] { flowerpot(cv); });
+  fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
   // A slatted potting bench under the glass with trays sown thick with seedlings.
   Rect bench{250, 150, 170, 8};
   for (double x : {bench.x + 8, bench.right() - 12})
@@ -151,7 +151,7 @@ void mixedBed(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   glasshouseShell(cv, 2);
-  fitCentered(cv, kChestNear, fitted(kChestNear, fromSpot(kNumLockOnWall)), [&] { seedChest(cv); });
+  fitCentered(cv, kChestNear, fitted(kChestNear, kNumLockOnWall), [&] { seedChest(cv); });
   mixedBed(cv, {184, 140, 152, 17});
   floorPlant(cv, 80, 262, 76, false);
   floorPlant(cv, 410, 236, 60, true);
@@ -161,7 +161,7 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   glasshouseShell(cv, 3);
   // The old house's wall: a framed panel of its wallpaper kept when the glasshouse was built.
-  Rect panel = fromSpot(kWallpaperOnWall);
+  Rect panel = kWallpaperOnWall;
   castShadow(cv, 2, 3, 3, .4, [&] {
     wood(cv, roundRect(panel.inset(-5), 2), panel.inset(-5), Color::hex(0x6a4028), Grain::Across, 1.6);
     cv.clip(roundRect(panel), [&] { cv.fit(panel, 400, 484, [&] { dotLattice(cv, {0, 0, 400, 484}); }); });
@@ -221,12 +221,10 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
-      {{"hammer", fromSpot(kHammerOnWall.spot)},
-       {"lock box", fromSpot(kLockBoxOnWall)},
-       {"door", fromSpot(kDoorOnWall)}},
-      {{"flowerpot", fromSpot(kFlowerpotOnWall)}},
-      {{"number lock", fromSpot(kNumLockOnWall)}},
-      {{"wallpaper", fromSpot(kWallpaperOnWall)}},
+      {{"hammer", kHammerOnWall.spot}, {"lock box", kLockBoxOnWall}, {"door", kDoorOnWall}},
+      {{"flowerpot", kFlowerpotOnWall}},
+      {{"number lock", kNumLockOnWall}},
+      {{"wallpaper", kWallpaperOnWall}},
   };
   return roomWallPictures(kRoom, spots);
 }

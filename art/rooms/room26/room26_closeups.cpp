@@ -16,26 +16,10 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigBall].file;
-}
-
-void nearWall(Canvas& cv, int wall, Rect near, Rect onWall) {
-  wallSeenNear(cv, kRoom, wall, near, onWall);
-  lightPool(cv, near.centerX(), near.centerY(), 200, 140, kLamplight, .3);
-  develop(cv, {.vignette = .45});
-}
-
-Picture overlay(int id, void (*paint)(Canvas&)) {
-  return litOverlay(fileOf(id), paint, {.ambient = kGlasshouseTheme.ambient});
-}
-
-Picture item(int id, void (*paint)(Canvas&)) {
-  return {fileOf(id), 360, 360, [paint](Canvas& cv) {
-            paint(cv);
-            develop(cv, {.vignette = 0, .grain = .3});
-          }};
-}
+// A close-up of a wall seen nearer, with a pool on its subject, is developed as the walls are.
+const Finishing kNearLight{.develop = {.vignette = .45}};
+const Finishing kOverlayLight = overlayLight(kGlasshouseTheme.ambient);
+const Finishing kItemLight{.develop = {.vignette = 0, .grain = .3}};
 
 constexpr Rect kDoorLeaf{79, 90, 80, 110};  // the leaf on wall 0, above its step
 
@@ -81,71 +65,63 @@ void numberCard(Canvas& cv) {
 }
 
 std::vector<Picture> closeUpPictures() {
-  const Rect box = fitted(kLockBoxNear, fromSpot(kLockBoxOnWall));
-  const Rect chest = fitted(kChestNear, fromSpot(kNumLockOnWall));
-  const Rect pot = fitted(kPotNear, fromSpot(kFlowerpotOnWall));
+  const Rect box = fitted(kLockBoxNear, kLockBoxOnWall);
+  const Rect chest = fitted(kChestNear, kNumLockOnWall);
+  const Rect pot = fitted(kPotNear, kFlowerpotOnWall);
   const Rect doorNear = fitted(kDoorLeaf, {150, 20, 240, 280});
   return {
-      {fileOf(kLockBoxBg),
-       960,
-       640,
-       [box](Canvas& cv) { nearWall(cv, 0, kLockBoxNear, box); },
-       {{"lid", fromSpot(kLockBoxLid)}, {"ball", fromSpot(kBallInBox)}}},
-      overlay(kLockBoxOpen, lockBoxOpen),
-      {fileOf(kNumLockBg),
-       960,
-       640,
-       [chest](Canvas& cv) { nearWall(cv, 2, kChestNear, chest); },
-       {{"wheel", fromSpot(kNumLock.wheels[0])},
-        {"wheel", fromSpot(kNumLock.wheels[1])},
-        {"scissors", fromSpot(kScissorsInLock)}}},
-      overlay(kNumLockOpen, seedChestOpen),
-      {fileOf(kFlowerpotBg),
-       960,
-       640,
-       [pot](Canvas& cv) { nearWall(cv, 1, kPotNear, pot); },
-       {{"card", fromSpot(kCardInPot)}}},
-      {fileOf(kDoorBg),
-       960,
-       640,
-       [doorNear](Canvas& cv) { nearWall(cv, 0, doorNear, kDoorLeaf); },
-       {{"door", fromSpot(kDoorKeyhole)}}},
-      {fileOf(kWallpaperBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x6a4028));
-         wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, Color::hex(0x6a4028), Grain::Along, 0);
-         dotLattice(cv, {20, 0, 440, 320});
-         innerShadow(cv, roundRect({20, -10, 440, 340}), 2, 6, .5);
-         ambient(cv, kGlasshouseTheme.ambient);
-         lightPool(cv, 240, 160, 240, 180, kLamplight, .45);
-         develop(cv, {.vignette = .35, .grain = .5});
-       },
-       {{"card", fromSpot(kCardPlace)}}},
+      closeUp(kPictures, kLockBoxBg,
+              [box](Canvas& cv) { nearWall(cv, kRoom, 0, kLockBoxNear, box, kLockBoxNear.center()); }, kNearLight,
+              {{"lid", kLockBoxLid}, {"ball", kBallInBox}}),
+      overlay(kPictures, kLockBoxOpen, lockBoxOpen, kOverlayLight),
+      closeUp(kPictures, kNumLockBg,
+              [chest](Canvas& cv) { nearWall(cv, kRoom, 2, kChestNear, chest, kChestNear.center()); }, kNearLight,
+              {{"wheel", kNumLock.wheels[0]}, {"wheel", kNumLock.wheels[1]}, {"scissors", kScissorsInLock}}),
+      overlay(kPictures, kNumLockOpen, seedChestOpen, kOverlayLight),
+      closeUp(kPictures, kFlowerpotBg, [pot](Canvas& cv) { nearWall(cv, kRoom, 1, kPotNear, pot, kPotNear.center()); },
+              kNearLight, {{"card", kCardInPot}}),
+      closeUp(kPictures, kDoorBg,
+              [doorNear](Canvas& cv) { nearWall(cv, kRoom, 0, doorNear, kDoorLeaf, doorNear.center()); }, kNearLight,
+              {{"door", kDoorKeyhole}}),
+      closeUp(kPictures, kWallpaperBg,
+              [](Canvas& cv) {
+                cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x6a4028));
+                wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, Color::hex(0x6a4028), Grain::Along, 0);
+                dotLattice(cv, {20, 0, 440, 320});
+                innerShadow(cv, roundRect({20, -10, 440, 340}), 2, 6, .5);
+                ambient(cv, kGlasshouseTheme.ambient);
+                lightPool(cv, 240, 160, 240, 180, kLamplight, .45);
+                develop(cv, {.vignette = .35, .grain = .5});
+              },
+              {{"card", kCardPlace}}),
   };
 }
 
 std::vector<Picture> itemPictures() {
   std::vector<Picture> items = {
-      item(kBigBall, ball),
-      item(kBigBlueKey, blueKey),
-      item(kBigHammer,
-           [](Canvas& cv) {
-             hammer(cv, {10, 10, 160, 160});
-           }),
-      item(kBigNumberCard, numberCard),
-      item(kBigScissors,
-           [](Canvas& cv) {
-             scissors(cv, {10, 10, 160, 160});
-           }),
+      item(kPictures, kBigBall, ball, kItemLight),
+      item(kPictures, kBigBlueKey, blueKey, kItemLight),
+      item(
+          kPictures, kBigHammer,
+          [](Canvas& cv) {
+            hammer(cv, {10, 10, 160, 160});
+          },
+          kItemLight),
+      item(kPictures, kBigNumberCard, numberCard, kItemLight),
+      item(
+          kPictures, kBigScissors,
+          [](Canvas& cv) {
+            scissors(cv, {10, 10, 160, 160});
+          },
+          kItemLight),
   };
   for (int d = 0; d < 10; d++)
-    items.push_back({fileOf(kFirstDigit + d), static_cast<int>(kDigitWidth * 2), static_cast<int>(kDigitHeight * 2),
-                     [d](Canvas& cv) {
-                       digitDrum(cv, {0, 0, kDigitWidth, kDigitHeight}, d);
-                       develop(cv, {.vignette = 0, .grain = .3});
-                     }});
+    items.push_back(sprite(
+        kPictures, kFirstDigit + d, kDigitWidth, kDigitHeight,
+        [d](Canvas& cv) {
+          digitDrum(cv, {0, 0, kDigitWidth, kDigitHeight}, d);
+        },
+        kItemLight));
   return items;
 }
 

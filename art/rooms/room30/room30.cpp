@@ -106,7 +106,7 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   chaletShell(cv, kChalet);
   rugAt(cv, 230, 400, .35, .9);
-  const Rect door = fromSpot(kDoorOnWall);
+  const Rect door = kDoorOnWall;
   chaletDoor(cv, {door.x, door.y, door.w, 150});
   shade(cv, roundRect({door.x - 10, 244, door.w + 20, door.bottom() - 244}, 3), Color::hex(0x8a8890),
         {.bevel = 1.6});  // the stone step before the door
@@ -129,7 +129,7 @@ void wall2(Canvas& cv) {
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
   armchair(cv, kChalet, {320, 160, 90, 90}, kChalet.accent);
-  fitCentered(cv, kPlateNear, fromSpot(kWallLockOnWall), [&] { wallPlate(cv); });
+  fitCentered(cv, kPlateNear, kWallLockOnWall, [&] { wallPlate(cv); });
   wallSconce(cv, {400, 70, 20, 30});
 }
 
@@ -163,7 +163,7 @@ void wall3Plain(Canvas& cv) {
          kWindow, kChalet.panel, Grain::Along, 1.6);
   });
   windowSeat(cv, kSeat);
-  snowDrift(cv, {fromSpot(kSnowOnWall).x - 4, 176, 90, 32});
+  snowDrift(cv, {Rect(kSnowOnWall).x - 4, 176, 90, 32});
   stool(cv, kChalet, {98, 226, 50, 40});
   pottedPlant(cv, {330, 170, 44, 70});
   wallSconce(cv, {380, 80, 20, 30});
@@ -201,17 +201,15 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 0) lightPool(cv, 247, 190, 70, 50, kWarmLight, .5);  // the stove's fire
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .subject = {190, 130, .3}};
 const RoomWalls kRoomSnowmanApart{.files = kWalls, .scene = nearScene, .light = wallLight};
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
-      {{"number lock", fromSpot(kNumLockOnWall)}},
-      {{"door", fromSpot(kDoorOnWall)}},
-      {{"book", fromSpot(kBookOnWall.spot)}, {"wall lock", fromSpot(kWallLockOnWall)}},
-      {{"snow", fromSpot(kSnowOnWall)},
-       {"drawer", fromSpot(kDrawerOnWall)},
-       {"lighter", fromSpot(kLighterOnWall.spot)}},
+      {{"number lock", kNumLockOnWall}},
+      {{"door", kDoorOnWall}},
+      {{"book", kBookOnWall.spot}, {"wall lock", kWallLockOnWall}},
+      {{"snow", kSnowOnWall}, {"drawer", kDrawerOnWall}, {"lighter", kLighterOnWall.spot}},
   };
   return roomWallPictures(kRoom, spots);
 }

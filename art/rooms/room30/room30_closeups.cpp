@@ -14,23 +14,11 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigBook].file;
-}
-
-// The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
-void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject) {
-  wallSeenNear(cv, kRoom, wall, near, onWall);
-  lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, .3);
-}
-
 // An overlay with a clear ground, lit like the close-up under it.
-Picture overlay(int id, void (*paint)(Canvas&)) {
-  return litOverlay(fileOf(id), paint, {.ambient = kChalet.ambient, .vignette = 0});
-}
+const Finishing kOverlayLight = overlayLight(kChalet.ambient, {240, 170}, 0);
 
 void drawerInside(Canvas& cv) {
-  nearWall(cv, 3, {40, 140, 400, 180}, fromSpot(kDrawerOnWall), {240, 200});
+  nearWall(cv, kRoom, 3, {40, 140, 400, 180}, kDrawerOnWall, {240, 200});
   // The drawer pulled out towards the viewer: its box seen from above, lined with felt, nothing in it but the key.
   const Shape box = polygon({{90, 130}, {390, 130}, {430, 300}, {50, 300}});
   castShadow(cv, 0, 6, 6, .5, [&] { wood(cv, box, {50, 130, 380, 170}, kChalet.timber, Grain::Across, 2.4); });
@@ -40,8 +28,7 @@ void drawerInside(Canvas& cv) {
   wood(cv, polygon({{50, 262}, {430, 262}, {430, 300}, {50, 300}}), {50, 262, 380, 38}, kChalet.timber, Grain::Across,
        2);
   metal(cv, ellipse(240, 281, 9), kBrass, 2);
-  lightPool(cv, fromSpot(kYellowKeyInDrawer).centerX(), fromSpot(kYellowKeyInDrawer).centerY(), 70, 50, kLamplight,
-            .35);
+  lightPool(cv, Rect(kYellowKeyInDrawer).centerX(), Rect(kYellowKeyInDrawer).centerY(), 70, 50, kLamplight, .35);
 }
 
 void snowySeat(Canvas& cv) {
@@ -56,62 +43,52 @@ void snowySeat(Canvas& cv) {
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> pictures{
-      {fileOf(kDoorBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         nearWall(cv, 1, {150, 10, 240, 300}, fromSpot(kDoorOnWall), {280, 150});
-         develop(cv, {.vignette = .45});
-       },
-       {{"door", fromSpot(kDoorLatch)}}},
-      {fileOf(kDrawerBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         drawerInside(cv);
-         develop(cv, {.vignette = .45});
-       },
-       {{"yellow key", fromSpot(kYellowKeyInDrawer)}}},
-      {fileOf(kNumLockBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         // Nearer, the box would take the wall's end with it, so the camera looks at a bare stretch of the logs.
-         seenFrom(cv, kScreen, {120, 150, 180, 120}, [&] { chaletShell(cv, kChalet); });
-         lockBox(cv);
-         ambient(cv, kChalet.ambient);
-         lightPool(cv, 240, 170, 220, 160, kLamplight, .55);
-         develop(cv, {.vignette = .45});
-       },
-       {{"top wheel", fromSpot(kNumLock.wheels[0])},
-        {"middle wheel", fromSpot(kNumLock.wheels[1])},
-        {"bottom wheel", fromSpot(kNumLock.wheels[2])},
-        {"purple key", fromSpot(kPurpleKeyInBox)}}},
-      overlay(kNumLockOpen, lockBoxOpen),
-      {fileOf(kSnowBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         snowySeat(cv);
-         develop(cv, {.vignette = .45});
-       },
-       {{"snowman", fromSpot(kSnowmanOnSill)}}},
-      {fileOf(kWallLockBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         nearWall(cv, 2, kPlateNear, fromSpot(kWallLockOnWall), {250, 150});
-         wallPlate(cv);
-         ambient(cv, kChalet.ambient);
-         lightPool(cv, 250, 150, 220, 150, kLamplight, .55);
-         develop(cv, {.vignette = .45});
-       },
-       {{"green hole", fromSpot(kKeyholes[0].spot)},
-        {"yellow hole", fromSpot(kKeyholes[1].spot)},
-        {"purple hole", fromSpot(kKeyholes[2].spot)},
-        {"card", fromSpot(kCardInNiche)}}},
-      overlay(kWallLockOpen, wallPlateOpen),
-      {fileOf(kKeyInHole), 20, 64,
+      closeUp(kPictures, kDoorBg,
+              [](Canvas& cv) {
+                nearWall(cv, kRoom, 1, {150, 10, 240, 300}, kDoorOnWall, {280, 150});
+                develop(cv, {.vignette = .45});
+              },
+              {{"door", kDoorLatch}}),
+      closeUp(kPictures, kDrawerBg,
+              [](Canvas& cv) {
+                drawerInside(cv);
+                develop(cv, {.vignette = .45});
+              },
+              {{"yellow key", kYellowKeyInDrawer}}),
+      closeUp(kPictures, kNumLockBg,
+              [](Canvas& cv) {
+                // Nearer, the box would take the wall's end with it, so the camera looks at a bare stretch of the logs.
+                seenFrom(cv, kScreen, {120, 150, 180, 120}, [&] { chaletShell(cv, kChalet); });
+                lockBox(cv);
+                ambient(cv, kChalet.ambient);
+                lightPool(cv, 240, 170, 220, 160, kLamplight, .55);
+                develop(cv, {.vignette = .45});
+              },
+              {{"top wheel", kNumLock.wheels[0]},
+               {"middle wheel", kNumLock.wheels[1]},
+               {"bottom wheel", kNumLock.wheels[2]},
+               {"purple key", kPurpleKeyInBox}}),
+      overlay(kPictures, kNumLockOpen, lockBoxOpen, kOverlayLight),
+      closeUp(kPictures, kSnowBg,
+              [](Canvas& cv) {
+                snowySeat(cv);
+                develop(cv, {.vignette = .45});
+              },
+              {{"snowman", kSnowmanOnSill}}),
+      closeUp(kPictures, kWallLockBg,
+              [](Canvas& cv) {
+                nearWall(cv, kRoom, 2, kPlateNear, kWallLockOnWall, {250, 150});
+                wallPlate(cv);
+                ambient(cv, kChalet.ambient);
+                lightPool(cv, 250, 150, 220, 150, kLamplight, .55);
+                develop(cv, {.vignette = .45});
+              },
+              {{"green hole", kKeyholes[0].spot},
+               {"yellow hole", kKeyholes[1].spot},
+               {"purple hole", kKeyholes[2].spot},
+               {"card", kCardInNiche}}),
+      overlay(kPictures, kWallLockOpen, wallPlateOpen, kOverlayLight),
+      {fileOf(kPictures, kKeyInHole), 20, 64,
        [](Canvas& cv) {
          // A key turned in its hole, seen end on: the bow upright above the hole.
          metal(cv, roundRect({1, 0, 8, 24}, 3), kBrass, 1.2);
@@ -120,7 +97,9 @@ std::vector<Picture> closeUpPictures() {
        }},
   };
   for (int d = 0; d <= 9; d++)
-    pictures.push_back({fileOf(kTopDigit + d), 96, 112, [d](Canvas& cv) { digitDrum(cv, {0, 0, 48, 56}, d); }});
+    pictures.push_back({fileOf(kPictures, kTopDigit + d), 96, 112, [d](Canvas& cv) {
+                          digitDrum(cv, {0, 0, 48, 56}, d);
+                        }});
   return pictures;
 }
 

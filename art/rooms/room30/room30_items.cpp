@@ -96,12 +96,8 @@ void snowman(Canvas& cv) {
 
 std::vector<Picture> itemPictures() {
   std::vector<Picture> items;
-  auto add = [&](int id, void (*paint)(Canvas&)) {
-    items.push_back({kPictures[id - kBigBook].file, 360, 360, [paint](Canvas& cv) {
-                       paint(cv);
-                       develop(cv, {.vignette = 0, .grain = .4});
-                     }});
-  };
+  const Finishing finish{.develop = {.vignette = 0, .grain = .4}};
+  auto add = [&](int id, void (*paint)(Canvas&)) { items.push_back(item(kPictures, id, paint, finish)); };
   add(kBigBook, bookShut);
   add(kBigBook2, bookOpen);
   add(kBigCard, skiPass);
@@ -109,10 +105,12 @@ std::vector<Picture> itemPictures() {
   add(kBigSnowman, snowman);
   const int keys[3] = {kBigGreenKey, kBigYellowKey, kBigPurpleKey};
   for (int k = 0; k < 3; k++)
-    items.push_back({kPictures[keys[k] - kBigBook].file, 360, 360, [k](Canvas& cv) {
-                       colouredKey(cv, {2, 2, 176, 176}, kHoleBows[k], kHoleColors[k]);
-                       develop(cv, {.vignette = 0, .grain = .4});
-                     }});
+    items.push_back(item(
+        kPictures, keys[k],
+        [k](Canvas& cv) {
+          colouredKey(cv, {2, 2, 176, 176}, kHoleBows[k], kHoleColors[k]);
+        },
+        finish));
   return items;
 }
 

@@ -141,7 +141,7 @@ void wallPlate(Canvas& cv) {
   for (double x : {p.x + 12, p.right() - 12})
     for (double y : {p.y + 12, p.bottom() - 12}) stud(cv, x, y, 3.2, kSteel);
   for (int k = 0; k < 3; k++) {
-    const Rect h = fromSpot(kKeyholes[k].spot);
+    const Rect h = kKeyholes[k].spot;
     castShadow(cv, 1.5, 2, 1.5, .45, [&] {
       shade(cv, bowShape(kHoleBows[k], h.centerX(), h.centerY(), 27), kHoleColors[k], {.bevel = 2, .gloss = .3});
     });
@@ -238,7 +238,7 @@ void windowSeat(Canvas& cv, Rect r) {
     for (double x = r.x + 6; x < r.right(); x += 12)
       cv.stroke(segment(x, r.y + 2, x, r.y + 14), darken(kChalet.cloth, .3).alpha(.5), 1.2);
   });
-  const Rect d = fromSpot(kDrawerOnWall).inset(3);
+  const Rect d = Rect(kDrawerOnWall).inset(3);
   shade(cv, roundRect(d, 3), lighten(kChalet.timber, .08), {.bevel = 1.6});
   cv.clip(roundRect(d, 3), [&] { woodGrain(cv, d, kChalet.timber, Grain::Across); });
   metal(cv, ellipse(d.centerX(), d.centerY(), 4.5), kBrass, 1.4);

@@ -43,17 +43,17 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   innShell(cv);
   // A cork backing round the board catches the darts that miss.
-  Rect board = fromSpot(kDartboardOnWall);
+  Rect board = kDartboardOnWall;
   shade(cv, roundRect(board.inset(-2), 6), Color::hex(0xb08a5a), {.bevel = 1.5}, [&] {
     for (int i = 0; i < 160; i++)
       cv.fill(ellipse(board.x + cv.rng().uniform(0, board.w), board.y + cv.rng().uniform(0, board.h), .6),
               Color::hex(0x7a5a3a).alpha(.5));
   });
   dartboard(cv, board.center(), board.h / 2 - 2);
-  slate(cv, fromSpot(kSlateOnWall));
+  slate(cv, kSlateOnWall);
   pottedPlant(cv, {40, 170, 42, 72});
-  fitCentered(cv, kRadioNear, fromSpot(kNumLockOnWall), [&] { radio(cv); });
-  fitCentered(cv, kChestNear, fromSpot(kColorLockOnWall), [&] { dartChest(cv); });
+  fitCentered(cv, kRadioNear, kNumLockOnWall, [&] { radio(cv); });
+  fitCentered(cv, kChestNear, kColorLockOnWall, [&] { dartChest(cv); });
   wallSconce(cv, {120, 86, 16, 28});
 }
 
@@ -86,7 +86,7 @@ void wall3(Canvas& cv) {
 }  // namespace
 
 Rect payphoneBox() {
-  Rect spot = fromSpot(kPhoneLockOnWall);
+  Rect spot = kPhoneLockOnWall;
   return fitted(kPayphoneNear, {kPayphoneLeft, spot.y, spot.right() - kPayphoneLeft, kPayphoneFoot - 22 - spot.y});
 }
 
@@ -125,15 +125,15 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 std::vector<Picture> wallPictures() {
   std::vector<Hotspot> door;
-  for (int s = 0; s < 3; s++) door.push_back({"slot", fromSpot(kDoorSlots[s].spot)});
+  for (int s = 0; s < 3; s++) door.push_back({"slot", kDoorSlots[s].spot});
   const std::vector<Hotspot> spots[] = {
-      {{"earphone", fromSpot(kEarphoneOnWall.spot)}},
-      {{"dartboard", fromSpot(kDartboardOnWall)},
-       {"radio", fromSpot(kNumLockOnWall)},
-       {"chest", fromSpot(kColorLockOnWall)},
-       {"slate", fromSpot(kSlateOnWall)}},
+      {{"earphone", kEarphoneOnWall.spot}},
+      {{"dartboard", kDartboardOnWall},
+       {"radio", kNumLockOnWall},
+       {"chest", kColorLockOnWall},
+       {"slate", kSlateOnWall}},
       door,
-      {{"payphone", fromSpot(kPhoneLockOnWall)}},
+      {{"payphone", kPhoneLockOnWall}},
   };
   return roomWallPictures(kRoom, spots);
 }

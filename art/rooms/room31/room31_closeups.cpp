@@ -16,76 +16,77 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigEarphone].file;
-}
-
-// The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
-void nearWall(Canvas& cv, int wall, Rect near, Rect onWall) {
-  wallSeenNear(cv, kRoom, wall, near, onWall);
-  lightPool(cv, near.centerX(), near.centerY(), 200, 140, kLamplight, .3);
-  develop(cv, {.vignette = .45});
-}
-
+// A lock's close-up, its wall seen nearer with a pool on the lock, is developed as the walls are.
+const Finishing kNearLight{.develop = {.vignette = .45}};
 // An overlay of the open lock, lit as its close-up.
-Picture overlay(int id, void (*paint)(Canvas&)) {
-  return litOverlay(fileOf(id), paint, {.ambient = kInnTheme.ambient, .pool = {240, 180}});
-}
+const Finishing kOverlayLight = overlayLight(kInnTheme.ambient, {240, 180});
 
 std::vector<Hotspot> wheelSpots(const CardLock& lock) {
   std::vector<Hotspot> spots;
-  for (int i = 0; i < lock.wheels.count; i++) spots.push_back({"wheel", fromSpot(lock.wheels.wheels[i])});
-  spots.push_back({"card", fromSpot(lock.cardSpot)});
+  for (int i = 0; i < lock.wheels.count; i++) spots.push_back({"wheel", lock.wheels.wheels[i]});
+  spots.push_back({"card", lock.cardSpot});
   return spots;
 }
 
 }  // namespace
 
 Rect dartboardNear() {
-  Rect onWall = fromSpot(kDartboardOnWall);
+  Rect onWall = kDartboardOnWall;
   double s = kDartboardRadius / (onWall.h / 2 - 2);
   return {kDartboardAt.x - onWall.w * s / 2, kDartboardAt.y - onWall.h * s / 2, onWall.w * s, onWall.h * s};
 }
 
 std::vector<Picture> closeUpPictures() {
   return {
-      {fileOf(kNumLockBg), 960, 640,
-       [](Canvas& cv) { nearWall(cv, 1, kRadioNear, fitted(kRadioNear, fromSpot(kNumLockOnWall))); },
-       wheelSpots(kNumLock)},
-      overlay(kNumLockOpen, radioOpen),
-      {fileOf(kColorLockBg), 960, 640,
-       [](Canvas& cv) { nearWall(cv, 1, kChestNear, fitted(kChestNear, fromSpot(kColorLockOnWall))); },
-       wheelSpots(kColorLock)},
-      overlay(kColorLockOpen, dartChestOpen),
-      {fileOf(kPhoneLockBg), 960, 640,
-       [](Canvas& cv) {
-         // Nearer, the phone's corner would run off the wall's end: the camera looks at a bare stretch of the same
-         // shell, and the phone is painted over it at close-up size.
-         constexpr double kShift = 150;
-         seenFrom(cv, kPayphoneNear, payphoneBox().moved(kShift, 0), [&] {
-           innShell(cv);
-           wallLight(cv, 3);
-         });
-         payphone(cv);
-         lightPool(cv, 240, 170, 220, 160, kLamplight, .45);
-         develop(cv, {.vignette = .45});
-       },
-       wheelSpots(kPhoneLock)},
-      overlay(kPhoneLockOpen, payphoneOpen),
-      {fileOf(kDartboardBg), 960, 640,
-       [](Canvas& cv) { nearWall(cv, 1, dartboardNear(), fromSpot(kDartboardOnWall)); }},
+      closeUp(
+          kPictures, kNumLockBg,
+          [](Canvas& cv) {
+            nearWall(cv, kRoom, 1, kRadioNear, fitted(kRadioNear, kNumLockOnWall), kRadioNear.center());
+          },
+          kNearLight, wheelSpots(kNumLock)),
+      overlay(kPictures, kNumLockOpen, radioOpen, kOverlayLight),
+      closeUp(
+          kPictures, kColorLockBg,
+          [](Canvas& cv) {
+            nearWall(cv, kRoom, 1, kChestNear, fitted(kChestNear, kColorLockOnWall), kChestNear.center());
+          },
+          kNearLight, wheelSpots(kColorLock)),
+      overlay(kPictures, kColorLockOpen, dartChestOpen, kOverlayLight),
+      closeUp(
+          kPictures, kPhoneLockBg,
+          [](Canvas& cv) {
+            // Nearer, the phone's corner would run off the wall's end: the camera looks at a bare stretch of the same
+            // shell, and the phone is painted over it at close-up size.
+            constexpr double kShift = 150;
+            seenFrom(cv, kPayphoneNear, payphoneBox().moved(kShift, 0), [&] {
+              innShell(cv);
+              wallLight(cv, 3);
+            });
+            payphone(cv);
+            lightPool(cv, 240, 170, 220, 160, kLamplight, .45);
+            develop(cv, {.vignette = .45});
+          },
+          wheelSpots(kPhoneLock)),
+      overlay(kPictures, kPhoneLockOpen, payphoneOpen, kOverlayLight),
+      closeUp(
+          kPictures, kDartboardBg,
+          [](Canvas& cv) {
+            const Rect near = dartboardNear();
+            nearWall(cv, kRoom, 1, near, kDartboardOnWall, near.center());
+          },
+          kNearLight),
   };
 }
 
 std::vector<Picture> itemPictures() {
   std::vector<Picture> items = {
-      {fileOf(kBigEarphone), 360, 360, [](Canvas& cv) { earphone(cv); }},
-      {fileOf(kBigEarphoneTag), 360, 360, [](Canvas& cv) { earphoneTag(cv); }},
-      {fileOf(kBigGreenCard), 360, 360, [](Canvas& cv) { card(cv, 0); }},
-      {fileOf(kBigRedCard), 360, 360, [](Canvas& cv) { card(cv, 1); }},
-      {fileOf(kBigYellowCard), 360, 360, [](Canvas& cv) { card(cv, 2); }},
+      {fileOf(kPictures, kBigEarphone), 360, 360, [](Canvas& cv) { earphone(cv); }},
+      {fileOf(kPictures, kBigEarphoneTag), 360, 360, [](Canvas& cv) { earphoneTag(cv); }},
+      {fileOf(kPictures, kBigGreenCard), 360, 360, [](Canvas& cv) { card(cv, 0); }},
+      {fileOf(kPictures, kBigRedCard), 360, 360, [](Canvas& cv) { card(cv, 1); }},
+      {fileOf(kPictures, kBigYellowCard), 360, 360, [](Canvas& cv) { card(cv, 2); }},
       // The end of a card standing in a door slot: plain cream, since one picture serves all three slots.
-      {fileOf(kCardInSlot), static_cast<int>(kCardInSlotWidth * 2), static_cast<int>(kCardInSlotHeight * 2),
+      {fileOf(kPictures, kCardInSlot), static_cast<int>(kCardInSlotWidth * 2), static_cast<int>(kCardInSlotHeight * 2),
        [](Canvas& cv) {
          shade(cv, roundRect({.5, .5, kCardInSlotWidth - 1, kCardInSlotHeight + 2}, 1.5), kCream, {.bevel = .6});
          cv.fill(roundRect({1.5, 2, kCardInSlotWidth - 3, 1.2}), kBrass);
@@ -93,7 +94,8 @@ std::vector<Picture> itemPictures() {
   };
   for (int d = 0; d < 10; d++)
     items.push_back(
-        {fileOf(kLeftDigit + d), static_cast<int>(kDigitBox * 2), static_cast<int>(kDigitBox * 2), [d](Canvas& cv) {
+        {fileOf(kPictures, kLeftDigit + d), static_cast<int>(kDigitBox * 2), static_cast<int>(kDigitBox * 2),
+         [d](Canvas& cv) {
            const std::string text = std::to_string(d);
            const double size = 31;
            Rect b = textBounds(text, size, fonts::kStorybook);

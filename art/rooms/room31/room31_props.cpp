@@ -25,7 +25,7 @@ constexpr Color kChalk = Color::hex(0xeae4d4);
 constexpr Color kFlights[3] = {Color::hex(0x3c64b4), Color::hex(0xe07a2a), Color::hex(0x8a4a9c)};
 
 Rect rectOf(const room::Rect& r) {
-  return fromSpot(r);
+  return r;
 }
 
 // A cream face under a digit sprite: a drum on the radio, a button on the chest, a key on the phone.
@@ -265,12 +265,7 @@ void dartboard(Canvas& cv, Point c, double r) {
     shade(cv, ellipse(c.x, c.y, r), Color::hex(0x2a1e22), {.bevel = r * .03});
     auto wedge = [&](int i, double r1, double r2) {
       double a1 = -M_PI / 2 + (i - .5) * kStep, a2 = a1 + kStep;
-      return [=](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, c.x, c.y, r2, a1, a2);
-        cairo_arc_negative(cr, c.x, c.y, r1, a2, a1);
-        cairo_close_path(cr);
-      };
+      return ringSector(c, r1, r2, a1, a2);
     };
     const double ring = r * .78;
     for (int i = 0; i < 20; i++) {

@@ -105,7 +105,7 @@ void standChest(Canvas& cv, Rect lid) {
 
 void wall0(Canvas& cv) {
   watchShell(cv);
-  const Rect spot = fromSpot(kComputerOnWall);
+  const Rect spot = kComputerOnWall;
   standChest(cv, {spot.x - 30, spot.bottom() - 6, spot.w + 60, 7});
   fitCentered(cv, kTerminalNear, spot, [&] { terminal(cv); });
   // Charts rolled on the table, a barometer and a shelf of log books.
@@ -119,7 +119,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   watchShell(cv);
-  const Rect spot = fromSpot(kWindowOnWall);
+  const Rect spot = kWindowOnWall;
   shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), darken(kWatchTheme.wall, .35), {.bevel = -3});
   roundWindow(cv, spot);
   ropeCoil(cv, 80, 244, 50);
@@ -129,13 +129,13 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   watchShell(cv);
-  const Rect plate = fromSpot(kCircleLockOnWall);
+  const Rect plate = kCircleLockOnWall;
   fitCentered(cv, kPlateNear, plate, [&] {
     circleLockPlate(cv);
     outerRing(cv, {245, 113}, kOuterRingSize / 2);
     innerRing(cv, {245, 113}, kInnerRingSize / 2);
   });
-  const Rect chestSpot = fromSpot(kDirectionLockOnWall);
+  const Rect chestSpot = kDirectionLockOnWall;
   contactShadow(cv, chestSpot.centerX(), 300, chestSpot.w * .5, 5);
   fitCentered(cv, kChestNear, chestSpot, [&] { directionChest(cv); });
   framedPicture(cv, {212, 88, 60, 44}, FrameShape::Square);
@@ -144,7 +144,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   watchShell(cv);
-  const Rect door = fromSpot(kDoorOnWall);
+  const Rect door = kDoorOnWall;
   watchDoor(cv, door);
   lifeRing(cv, {400, 130}, 22);
   ropeCoil(cv, 380, 246, 46);
@@ -194,10 +194,10 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
-      {{"computer", fromSpot(kComputerOnWall)}},
-      {{"window", fromSpot(kWindowOnWall)}},
-      {{"direction lock", fromSpot(kDirectionLockOnWall)}, {"circle lock", fromSpot(kCircleLockOnWall)}},
-      {{"phone", fromSpot(kPhoneOnWall.spot)}, {"door", fromSpot(kDoorOnWall)}},
+      {{"computer", kComputerOnWall}},
+      {{"window", kWindowOnWall}},
+      {{"direction lock", kDirectionLockOnWall}, {"circle lock", kCircleLockOnWall}},
+      {{"phone", kPhoneOnWall.spot}, {"door", kDoorOnWall}},
   };
   return roomWallPictures(kRoom, spots);
 }

@@ -12,9 +12,6 @@ namespace art::room34 {
 inline constexpr Theme kWatchTheme{Color::hex(0xe6dccb), Color::hex(0xcfc2ad), Color::hex(0x2f5f7a),
                                    Color::hex(0xa8503a), Color::hex(0x8c3f30), Color::hex(0x6a4630),
                                    Color::hex(0x2d4c66), Color::hex(0xd99a3a), Color::hex(0x8e9cc0)};
-inline constexpr const char* fileOf(int id) {
-  return level34::kPictures[id - level34::kBigCard].file;
-}
 inline constexpr Color kAmber = Color::hex(0xf0a030);
 inline constexpr Color kSeaGlass = Color::hex(0x7fb4c4);
 inline constexpr Color kScreenGreen = Color::hex(0x6fe0a0);

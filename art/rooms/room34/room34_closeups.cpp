@@ -18,14 +18,8 @@ Rect nearOf(Rect spot, double cx, double y, double h) {
   return {cx - w / 2, y, w, h};
 }
 
-const Rect kWindowNear = nearOf(fromSpot(kWindowOnWall), 235, 72, 240);
-const Rect kDoorNear = nearOf(fromSpot(kDoorOnWall), 240, 18, 300);
-
-void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop) {
-  wallSeenNear(cv, kRoom, wall, near, onWall);
-  // The wall's light was already in the far picture: the prop is painted again and lit on its own.
-  prop();
-}
+const Rect kWindowNear = nearOf(kWindowOnWall, 235, 72, 240);
+const Rect kDoorNear = nearOf(kDoorOnWall, 240, 18, 300);
 
 void closeLight(Canvas& cv, Point subject, Color c = kLamplight) {
   ambient(cv, kWatchTheme.ambient);
@@ -33,21 +27,14 @@ void closeLight(Canvas& cv, Point subject, Color c = kLamplight) {
   lightPool(cv, 120, 70, 260, 200, kLamplight, .2);
 }
 
-Picture full(int id, std::function<void(Canvas&)> paint, std::vector<Hotspot> spots = {}) {
-  return {fileOf(id), 960, 640, std::move(paint), std::move(spots)};
-}
-
-// An overlay lit as its close-up is, with no grain of its own.
-Picture overlay(int id, Point subject, std::function<void(Canvas&)> paint) {
-  return {fileOf(id), 960, 640, [paint = std::move(paint), subject](Canvas& cv) {
-            paint(cv);
-            closeLight(cv, subject);
-            develop(cv, {.vignette = 0, .grain = 0});
-          }};
+// An overlay or a part lit as its close-up is, on `subject`, with no grain of its own.
+Finishing litAt(Point subject) {
+  return {.light = [subject](Canvas& cv) { closeLight(cv, subject); }, .develop = {.vignette = 0, .grain = 0}};
 }
 
 void plateBackground(Canvas& cv) {
-  nearWall(cv, 2, kPlateNear, fromSpot(kCircleLockOnWall), [&] { circleLockPlate(cv); });
+  wallSeenNear(cv, kRoom, 2, kPlateNear, kCircleLockOnWall);
+  circleLockPlate(cv);
 }
 
 // The lit screen: the code's chevrons in a row in pressing order, left to right, each in a box of the lock buttons'
@@ -79,96 +66,109 @@ void litScreen(Canvas& cv) {
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> all;
-  all.push_back(full(kWindowBg, [](Canvas& cv) {
-    nearWall(cv, 1, kWindowNear, fromSpot(kWindowOnWall), [&] { roundWindow(cv, kWindowNear); });
+  all.push_back(closeUp(kPictures, kWindowBg, [](Canvas& cv) {
+    wallSeenNear(cv, kRoom, 1, kWindowNear, kWindowOnWall);
+    roundWindow(cv, kWindowNear);
     closeLight(cv, kWindowNear.center(), kWarmLight);
     develop(cv, {.vignette = .5});
   }));
-  all.push_back(full(kCircleLockBg,
-                     [](Canvas& cv) {
-                       plateBackground(cv);
-                       closeLight(cv, {245, 150});
-                       develop(cv, {.vignette = .5});
-                     },
-                     {{"inner ring", fromSpot(kInnerRingSpot)},
-                      {"outer ring", fromSpot(kOuterRingSpot)},
-                      {"key half", fromSpot(kKey1InLock)}}));
+  all.push_back(closeUp(kPictures, kCircleLockBg,
+                        [](Canvas& cv) {
+                          plateBackground(cv);
+                          closeLight(cv, {245, 150});
+                          develop(cv, {.vignette = .5});
+                        },
+                        {{"inner ring", kInnerRingSpot}, {"outer ring", kOuterRingSpot}, {"key half", kKey1InLock}}));
   // Open: both notches where the window's panes are, the drawer pulled out on its empty niche.
-  all.push_back(overlay(kCircleLockOpen, {245, 150}, [](Canvas& cv) {
-    const Point c{245, 113};
-    cv.at(c.x, c.y, kQuarterTurn * kCircleLock.code[kOuter], 1, [&] { outerRing(cv, {0, 0}, kOuterRingSize / 2); });
-    cv.at(c.x, c.y, kQuarterTurn * kCircleLock.code[kInner], 1, [&] { innerRing(cv, {0, 0}, kInnerRingSize / 2); });
-    Rect niche = fromSpot(kKey1InLock).inset(2);
-    shade(cv, roundRect(niche, 4), Color::hex(0x2a1e1c), {.bevel = -2.5});
-    innerShadow(cv, roundRect(niche, 4), 5, 5, .7);
-    Rect front{niche.x - 4, niche.bottom() - 2, niche.w + 8, 14};
-    castShadow(cv, 0, 3, 3, .5, [&] { shade(cv, roundRect(front, 3), Color::hex(0x8a5a22), {.bevel = 1.5}); });
-  }));
-  all.push_back({fileOf(kOuterRing), 188, 188, [](Canvas& cv) {
-                   outerRing(cv, {kOuterRingSize / 2, kOuterRingSize / 2}, kOuterRingSize / 2 - 1);
-                   closeLight(cv, {30, 30});
-                   develop(cv, {.vignette = 0, .grain = 0});
-                 }});
-  all.push_back({fileOf(kInnerRing), 100, 100, [](Canvas& cv) {
-                   innerRing(cv, {kInnerRingSize / 2, kInnerRingSize / 2}, kInnerRingSize / 2 - 1);
-                   closeLight(cv, {15, 15});
-                   develop(cv, {.vignette = 0, .grain = 0});
-                 }});
-  all.push_back(full(kComputerBg,
-                     [](Canvas& cv) {
-                       nearWall(cv, 0, kTerminalNear, fromSpot(kComputerOnWall), [&] { terminal(cv); });
-                       closeLight(cv, {250, 140});
-                       develop(cv, {.vignette = .5});
-                     },
-                     {{"reader", fromSpot(kCardReader)}}));
-  all.push_back(overlay(kComputerOn, {250, 140}, [](Canvas& cv) {
-    litScreen(cv);
-    // The card sits in the reader, its lamp lit.
-    shade(cv, roundRect({kCardSlot.x + 6, kCardSlot.y - 2, kCardSlot.w - 12, 6}, 1), Color::hex(0x2f8a8a),
-          {.bevel = .6});
-    shade(cv, ellipse(300, 181, 2.4), kScreenGreen, {.bevel = .4});
-    glow(cv, ellipse(300, 181, 2.4));
-  }));
-  all.push_back(
-      full(kDirectionLockBg,
-           [](Canvas& cv) {
-             nearWall(cv, 2, kChestNear, fromSpot(kDirectionLockOnWall), [&] { directionChest(cv); });
-             closeLight(cv, {260, 200});
-             develop(cv, {.vignette = .5});
-           },
-           {{"left", fromSpot(kLeftButton)}, {"right", fromSpot(kRightButton)}, {"key half", fromSpot(kKey2InLock)}}));
-  all.push_back(overlay(kDirectionLockOpen, {260, 200}, [](Canvas& cv) {
-    Rect hatch = fromSpot(kKey2InLock).inset(4);
-    shade(cv, roundRect(hatch, 4), Color::hex(0x241a18), {.bevel = -2.5});
-    innerShadow(cv, roundRect(hatch, 4), 5, 5, .7);
-    // The hatch swung open to the left on its hinges.
-    castShadow(cv, -2, 3, 3, .5, [&] {
-      shade(cv,
-            polygon({{hatch.x, hatch.y},
-                     {hatch.x - 16, hatch.y + 6},
-                     {hatch.x - 16, hatch.bottom() - 6},
-                     {hatch.x, hatch.bottom()}}),
-            Color::hex(0x8a6a3a), {.bevel = 1});
-    });
-    // Both buttons lit: the lock is solved.
-    for (Point c : {Point{kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2},
-                    Point{kRightPressedAt.x + kButtonSize / 2, kRightPressedAt.y + kButtonSize / 2}}) {
-      cv.fill(ellipse(c.x, c.y, kButtonSize * .45), kScreenGreen.alpha(.35));
-      glow(cv, ellipse(c.x, c.y, kButtonSize * .45));
-    }
-  }));
-  all.push_back({fileOf(kRightPressed), 76, 76, [](Canvas& cv) {
-                   chevronButton(cv, {kButtonSize / 2, kButtonSize / 2}, kButtonSize * .8, true, true);
-                   closeLight(cv, {10, 10});
-                   develop(cv, {.vignette = 0, .grain = 0});
-                 }});
-  all.push_back(full(kDoorBg,
-                     [](Canvas& cv) {
-                       nearWall(cv, 3, kDoorNear, fromSpot(kDoorOnWall), [&] { watchDoor(cv, kDoorNear); });
-                       closeLight(cv, {260, 170});
-                       develop(cv, {.vignette = .5});
-                     },
-                     {{"door", fromSpot(kDoorLock)}}));
+  all.push_back(overlay(
+      kPictures, kCircleLockOpen,
+      [](Canvas& cv) {
+        const Point c{245, 113};
+        cv.at(c.x, c.y, kQuarterTurn * kCircleLock.code[kOuter], 1, [&] { outerRing(cv, {0, 0}, kOuterRingSize / 2); });
+        cv.at(c.x, c.y, kQuarterTurn * kCircleLock.code[kInner], 1, [&] { innerRing(cv, {0, 0}, kInnerRingSize / 2); });
+        Rect niche = Rect(kKey1InLock).inset(2);
+        shade(cv, roundRect(niche, 4), Color::hex(0x2a1e1c), {.bevel = -2.5});
+        innerShadow(cv, roundRect(niche, 4), 5, 5, .7);
+        Rect front{niche.x - 4, niche.bottom() - 2, niche.w + 8, 14};
+        castShadow(cv, 0, 3, 3, .5, [&] { shade(cv, roundRect(front, 3), Color::hex(0x8a5a22), {.bevel = 1.5}); });
+      },
+      litAt({245, 150})));
+  all.push_back(sprite(
+      kPictures, kOuterRing, 94, 94,
+      [](Canvas& cv) {
+        outerRing(cv, {kOuterRingSize / 2, kOuterRingSize / 2}, kOuterRingSize / 2 - 1);
+      },
+      litAt({30, 30})));
+  all.push_back(sprite(
+      kPictures, kInnerRing, 50, 50,
+      [](Canvas& cv) {
+        innerRing(cv, {kInnerRingSize / 2, kInnerRingSize / 2}, kInnerRingSize / 2 - 1);
+      },
+      litAt({15, 15})));
+  all.push_back(closeUp(kPictures, kComputerBg,
+                        [](Canvas& cv) {
+                          wallSeenNear(cv, kRoom, 0, kTerminalNear, kComputerOnWall);
+                          terminal(cv);
+                          closeLight(cv, {250, 140});
+                          develop(cv, {.vignette = .5});
+                        },
+                        {{"reader", kCardReader}}));
+  all.push_back(overlay(
+      kPictures, kComputerOn,
+      [](Canvas& cv) {
+        litScreen(cv);
+        // The card sits in the reader, its lamp lit.
+        shade(cv, roundRect({kCardSlot.x + 6, kCardSlot.y - 2, kCardSlot.w - 12, 6}, 1), Color::hex(0x2f8a8a),
+              {.bevel = .6});
+        shade(cv, ellipse(300, 181, 2.4), kScreenGreen, {.bevel = .4});
+        glow(cv, ellipse(300, 181, 2.4));
+      },
+      litAt({250, 140})));
+  all.push_back(closeUp(kPictures, kDirectionLockBg,
+                        [](Canvas& cv) {
+                          wallSeenNear(cv, kRoom, 2, kChestNear, kDirectionLockOnWall);
+                          directionChest(cv);
+                          closeLight(cv, {260, 200});
+                          develop(cv, {.vignette = .5});
+                        },
+                        {{"left", kLeftButton}, {"right", kRightButton}, {"key half", kKey2InLock}}));
+  all.push_back(overlay(
+      kPictures, kDirectionLockOpen,
+      [](Canvas& cv) {
+        Rect hatch = Rect(kKey2InLock).inset(4);
+        shade(cv, roundRect(hatch, 4), Color::hex(0x241a18), {.bevel = -2.5});
+        innerShadow(cv, roundRect(hatch, 4), 5, 5, .7);
+        // The hatch swung open to the left on its hinges.
+        castShadow(cv, -2, 3, 3, .5, [&] {
+          shade(cv,
+                polygon({{hatch.x, hatch.y},
+                         {hatch.x - 16, hatch.y + 6},
+                         {hatch.x - 16, hatch.bottom() - 6},
+                         {hatch.x, hatch.bottom()}}),
+                Color::hex(0x8a6a3a), {.bevel = 1});
+        });
+        // Both buttons lit: the lock is solved.
+        for (Point c : {Point{kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2},
+                        Point{kRightPressedAt.x + kButtonSize / 2, kRightPressedAt.y + kButtonSize / 2}}) {
+          cv.fill(ellipse(c.x, c.y, kButtonSize * .45), kScreenGreen.alpha(.35));
+          glow(cv, ellipse(c.x, c.y, kButtonSize * .45));
+        }
+      },
+      litAt({260, 200})));
+  all.push_back(sprite(
+      kPictures, kRightPressed, 38, 38,
+      [](Canvas& cv) {
+        chevronButton(cv, {kButtonSize / 2, kButtonSize / 2}, kButtonSize * .8, true, true);
+      },
+      litAt({10, 10})));
+  all.push_back(closeUp(kPictures, kDoorBg,
+                        [](Canvas& cv) {
+                          wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorOnWall);
+                          watchDoor(cv, kDoorNear);
+                          closeLight(cv, {260, 170});
+                          develop(cv, {.vignette = .5});
+                        },
+                        {{"door", kDoorLock}}));
   return all;
 }
 

@@ -90,19 +90,17 @@ void keycard(Canvas& cv) {
 }
 
 std::vector<Picture> itemPictures() {
-  auto item = [](const char* file, void (*paint)(Canvas&)) {
-    return Picture{file, 360, 360, [paint](Canvas& cv) {
-                     paint(cv);
-                     lightPool(cv, 60, 50, 160, 140, kLamplight, .3);
-                     develop(cv, {.vignette = 0, .grain = 0});
-                   }};
-  };
+  const Finishing light{.light = [](Canvas& cv) { lightPool(cv, 60, 50, 160, 140, kLamplight, .3); },
+                        .develop = {.vignette = 0, .grain = 0}};
   return {
-      item(fileOf(kBigCard), keycard),
-      item(fileOf(kBigKey1), [](Canvas& cv) { splitKey(cv, KeyPart::kBow); }),
-      item(fileOf(kBigKey2), [](Canvas& cv) { splitKey(cv, KeyPart::kBit); }),
-      item(fileOf(kBigPhone), phone),
-      item(kJoinedKeyFile, [](Canvas& cv) { splitKey(cv, KeyPart::kWhole); }),
+      item(kPictures, kBigCard, keycard, light),
+      item(
+          kPictures, kBigKey1, [](Canvas& cv) { splitKey(cv, KeyPart::kBow); }, light),
+      item(
+          kPictures, kBigKey2, [](Canvas& cv) { splitKey(cv, KeyPart::kBit); }, light),
+      item(kPictures, kBigPhone, phone, light),
+      item(
+          kJoinedKeyFile, [](Canvas& cv) { splitKey(cv, KeyPart::kWhole); }, light),
   };
 }
 

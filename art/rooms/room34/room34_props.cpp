@@ -129,7 +129,7 @@ void circleLockPlate(Canvas& cv) {
     shade(cv, ellipse(p.x, p.y, 2.2), kCream, {.bevel = .6});
   }
   // The drawer below the rings that holds the key half, shut.
-  Rect drawer = fromSpot(kKey1InLock).inset(2);
+  Rect drawer = Rect(kKey1InLock).inset(2);
   shade(cv, roundRect(drawer, 4), Color::hex(0x8a5a22), {.bevel = 1.5});
   shade(cv, roundRect({drawer.centerX() - 10, drawer.y + 6, 20, 5}, 2), kBrass, {.bevel = .8, .gloss = .6});
   for (Point p : {Point{plate.x + 12, plate.y + 12}, Point{plate.right() - 12, plate.y + 12},
@@ -170,7 +170,7 @@ void directionChest(Canvas& cv) {
   Rect panel{180, 140, 160, 112};
   brass(cv, roundRect(panel, 8), 2);
   shade(cv, roundRect(panel.inset(6), 6), Color::hex(0x5a4030), {.bevel = -1.5});
-  Rect hatch = fromSpot(kKey2InLock).inset(4);
+  Rect hatch = Rect(kKey2InLock).inset(4);
   shade(cv, roundRect(hatch, 4), Color::hex(0x8a6a3a), {.bevel = 1.5});
   for (double y : {hatch.y + 8, hatch.bottom() - 12}) metal(cv, roundRect({hatch.x - 3, y, 8, 4}, 1), kIronPaint, .6);
   shade(cv, ellipse(hatch.right() - 10, hatch.centerY(), 4), kBrass, {.bevel = .8, .gloss = .7});

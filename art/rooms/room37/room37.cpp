@@ -73,12 +73,12 @@ void wall0(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   bookcase(cv, {40, 70, 70, 170}, kStudyTheme.timber, 5);
-  wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), fromSpot(kWallpaperLockOnWall));
-  studyCabinet(cv, fromSpot(kCabinetOnWall));
+  wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), kWallpaperLockOnWall);
+  studyCabinet(cv, kCabinetOnWall);
   bookPile(cv, {190, 184, 26, 12}, 3);
   peeledStrip(cv);
   sconce(cv, {250, 70, 16, 26});
-  panelDoor(cv, fromSpot(kDoorOnWall), Color::hex(0x7a4a30));
+  panelDoor(cv, kDoorOnWall, Color::hex(0x7a4a30));
 }
 
 void wall1(Canvas& cv) {
@@ -89,7 +89,7 @@ void wall1(Canvas& cv) {
   framedPicture(cv, {210, 88, 64, 46}, kDullFrame, [&] { landscape(cv); });
   writingDesk(cv, {150, 214, 192, 34}, kStudyTheme.timber);
   bookPile(cv, {263, 191, 28, 23}, 4);
-  wordLockOnWall(cv, lookOf(cv, kLightLock), spotsOf(kLightLock), fromSpot(kLightLockOnWall));
+  wordLockOnWall(cv, lookOf(cv, kLightLock), spotsOf(kLightLock), kLightLockOnWall);
   sconce(cv, {322, 96, 16, 26});
 }
 
@@ -101,7 +101,7 @@ void wall2(Canvas& cv) {
   writingDesk(cv, {156, 200, 150, 44}, kStudyTheme.timber);
   bookPile(cv, {170, 186, 30, 14}, 3);
   bookcase(cv, {360, 118, 86, 122}, kStudyTheme.timber, 3);
-  wordLockOnWall(cv, lookOf(cv, kClockLock), spotsOf(kClockLock), fromSpot(kClockLockOnWall));
+  wordLockOnWall(cv, lookOf(cv, kClockLock), spotsOf(kClockLock), kClockLockOnWall);
   footstool(cv, {338, 216, 50, 28});
 }
 
@@ -113,9 +113,9 @@ void wall3(Canvas& cv) {
   curtain(cv, {218, 64, 24, 140});
   cv.flipped(296, [&] { curtain(cv, {218, 64, 24, 140}); });
   writingDesk(cv, {200, 195, 150, 50}, kStudyTheme.timber);
-  wordLockOnWall(cv, lookOf(cv, kWindowLock), spotsOf(kWindowLock), fromSpot(kWindowLockOnWall));
+  wordLockOnWall(cv, lookOf(cv, kWindowLock), spotsOf(kWindowLock), kWindowLockOnWall);
   sideTable(cv, kLanternTable, kStudyTheme.timber);
-  lantern(cv, fromSpot(kLightOnWall), false);
+  lantern(cv, kLightOnWall, false);
 }
 
 }  // namespace
@@ -150,7 +150,8 @@ void motesInLight(Canvas& cv, int wall) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .subject = {190, 130, .3}};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"door",       "cabinet",        "light",       "clock lock",

@@ -18,25 +18,9 @@ namespace {
 constexpr Rect kLanternNear{206, 58, 106, 170};
 
 Rect lanternOnWall() {
-  Rect r = fromSpot(kLightOnWall);
+  Rect r = kLightOnWall;
   double w = r.h * 40 / 64;
   return {r.centerX() - w / 2, r.y, w, r.h};
-}
-
-// The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
-void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject, const Fn& extra = {}) {
-  wallSeenNear(cv, kRoom, wall, near, onWall, extra);
-  lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, .3);
-}
-
-// Paints `f` as a flat silhouette of colour `c` (a shadow thrown by a slide).
-void silhouette(Canvas& cv, Color c, const Fn& f) {
-  Surface s = cv.paintAside(f);
-  cairo_save(cv.cr());
-  cairo_identity_matrix(cv.cr());
-  cairo_set_source_rgba(cv.cr(), c.r, c.g, c.b, c.a);
-  cairo_mask_surface(cv.cr(), s.get(), 0, 0);
-  cairo_restore(cv.cr());
 }
 
 // The lantern's corner; lit, its shutter throws a window of light on the wall with the window lock's symbols.
@@ -62,6 +46,7 @@ void lanternCorner(Canvas& cv, bool lit) {
   for (int i = 0; i < 2; i++) {
     double x = c.x + (i ? 24 : -24);
     Emblem e = emblemOf(kWindowLock.wheels.code[i]);
+    // A shadow thrown by the slide.
     silhouette(cv, kPlum.alpha(.8), [&] { emblem(cv, e, {x - 17, c.y - 28, 34, 34}); });
     // The slide's sun is cut round its disc, so its shadow is a ring of rays, never a star.
     if (e == Emblem::Sun) cv.fill(ellipse(x, c.y - 11, 8.6), Color::hex(0xffe6b0));
@@ -74,24 +59,18 @@ void lanternCorner(Canvas& cv, bool lit) {
 }
 
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
-  return {kPictures[lock.background - kBigBoard1].file,
-          960,
-          640,
-          [&lock, onWall, wall](Canvas& cv) {
-            WordLockSpots spots = spotsOf(lock);
-            nearWall(cv, wall, wordLockFrame(lookOf(cv, lock).frame, spots.drums), fromSpot(onWall),
-                     spots.drums.center());
-            develop(cv, {.vignette = .45});
-          },
-          {{"left wheel", fromSpot(lock.wheels.wheels[0])},
-           {"right wheel", fromSpot(lock.wheels.wheels[1])},
-           {"left symbol", {kLeftSymbolAt.x, kLeftSymbolAt.y, 20, 20}},
-           {"right symbol", {kRightSymbolAt.x, kRightSymbolAt.y, 20, 20}},
-           {"open mark", {kOpenMarkAt.x, kOpenMarkAt.y, 20, 20}}}};
-}
-
-const char* fileOf(int id) {
-  return kPictures[id - kBigBoard1].file;
+  return closeUp(kPictures, lock.background,
+                 [&lock, onWall, wall](Canvas& cv) {
+                   WordLockSpots spots = spotsOf(lock);
+                   nearWall(cv, kRoom, wall, wordLockFrame(lookOf(cv, lock).frame, spots.drums), onWall,
+                            spots.drums.center());
+                   develop(cv, {.vignette = .45});
+                 },
+                 {{"left wheel", lock.wheels.wheels[0]},
+                  {"right wheel", lock.wheels.wheels[1]},
+                  {"left symbol", {kLeftSymbolAt.x, kLeftSymbolAt.y, 20, 20}},
+                  {"right symbol", {kRightSymbolAt.x, kRightSymbolAt.y, 20, 20}},
+                  {"open mark", {kOpenMarkAt.x, kOpenMarkAt.y, 20, 20}}});
 }
 
 }  // namespace
@@ -103,50 +82,46 @@ std::vector<Picture> closeUpPictures() {
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
       lockCloseUp(kClockLock, kClockLockOnWall, 2),
       lockCloseUp(kWindowLock, kWindowLockOnWall, 3),
-      {fileOf(kWallpaperBg), 960, 640,
-       [](Canvas& cv) {
-         nearWall(cv, 0, kScreen, kWallpaperView, {kWallpaperClueAt.x, kWallpaperClueAt.y});
-         develop(cv, {.vignette = .45});
-       }},
-      {fileOf(kCabinetBg),
-       960,
-       640,
-       [](Canvas& cv) {
-         nearWall(cv, 0, kScreen, fromSpot(kCabinetOnWall), {240, 200});
-         develop(cv, {.vignette = .45});
-       },
-       {{"key", fromSpot(kKeyInCabinet)}}},
-      {fileOf(kCabinetOpen), 960, 640,
-       [](Canvas& cv) {
-         // The compartment's door swung open on its left hinge, an empty velvet bed behind it.
-         shade(cv, roundRect({204, 236, 72, 42}, 2), Color::hex(0x5a1e2c), {.bevel = -2.4});
-         fabric(cv, roundRect({212, 262, 56, 12}, 5), Color::hex(0x8e2f40), 1.5);
-         innerShadow(cv, roundRect({204, 236, 72, 42}, 2), 3, 3, .7);
-         wood(cv, polygon({{190, 230}, {204, 236}, {204, 278}, {190, 286}}), {186, 230, 20, 56}, Color::hex(0x6e4129),
-              Grain::Along, 1);
-         ambient(cv, kStudyTheme.ambient);
-         lightPool(cv, 240, 200, 190, 130, kLamplight, .5);
-         develop(cv, {.vignette = .45, .grain = .5});
-       }},
-      {fileOf(kIndicatorWallpaper), 40, 40,
+      closeUp(kPictures, kWallpaperBg,
+              [](Canvas& cv) {
+                nearWall(cv, kRoom, 0, kScreen, kWallpaperView, {kWallpaperClueAt.x, kWallpaperClueAt.y});
+                develop(cv, {.vignette = .45});
+              }),
+      closeUp(kPictures, kCabinetBg,
+              [](Canvas& cv) {
+                nearWall(cv, kRoom, 0, kScreen, kCabinetOnWall, {240, 200});
+                develop(cv, {.vignette = .45});
+              },
+              {{"key", kKeyInCabinet}}),
+      closeUp(kPictures, kCabinetOpen,
+              [](Canvas& cv) {
+                // The compartment's door swung open on its left hinge, an empty velvet bed behind it.
+                shade(cv, roundRect({204, 236, 72, 42}, 2), Color::hex(0x5a1e2c), {.bevel = -2.4});
+                fabric(cv, roundRect({212, 262, 56, 12}, 5), Color::hex(0x8e2f40), 1.5);
+                innerShadow(cv, roundRect({204, 236, 72, 42}, 2), 3, 3, .7);
+                wood(cv, polygon({{190, 230}, {204, 236}, {204, 278}, {190, 286}}), {186, 230, 20, 56},
+                     Color::hex(0x6e4129), Grain::Along, 1);
+                ambient(cv, kStudyTheme.ambient);
+                lightPool(cv, 240, 200, 190, 130, kLamplight, .5);
+                develop(cv, {.vignette = .45, .grain = .5});
+              }),
+      {fileOf(kPictures, kIndicatorWallpaper), 40, 40,
        [](Canvas& cv) {
          wood(cv, roundRect({0, 0, 20, 20}), {0, 0, 20, 20}, Color::hex(0x6e4129), Grain::Along, 0);
          openMark(cv, {0, 0, 20, 20});
        }},
-      {fileOf(kLightBg), 960, 640, [](Canvas& cv) { lanternCorner(cv, false); }, {{"switch", fromSpot(kLightSwitch)}}},
-      {fileOf(kLightOn), 960, 640, [](Canvas& cv) { lanternCorner(cv, true); }},
-      {fileOf(kOpenMark), 40, 40,
+      closeUp(kPictures, kLightBg, [](Canvas& cv) { lanternCorner(cv, false); }, {{"switch", kLightSwitch}}),
+      closeUp(kPictures, kLightOn, [](Canvas& cv) { lanternCorner(cv, true); }),
+      {fileOf(kPictures, kOpenMark), 40, 40,
        [](Canvas& cv) {
          openMark(cv, {0, 0, 20, 20});
        }},
-      {fileOf(kDoorBg),
-       960,
-       640,
-       [doorNear](Canvas& cv) {
-         nearWall(cv, 0, doorNear, fromSpot(kDoorOnWall), {300, 170});
-         develop(cv, {.vignette = .45});
-       },
-       {{"door", fromSpot(kDoorKeyhole)}}},
+      closeUp(kPictures, kDoorBg,
+              [doorNear](Canvas& cv) {
+                nearWall(cv, kRoom, 0, doorNear, kDoorOnWall, {300, 170});
+                develop(cv, {.vignette = .45});
+              },
+              {{"door", kDoorKeyhole}}),
   };
 }
 

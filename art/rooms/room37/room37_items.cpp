@@ -82,25 +82,24 @@ void phone(Canvas& cv) {
 }
 
 std::vector<Picture> itemPictures() {
-  auto file = [](int id) { return kPictures[id - kBigBoard1].file; };
   auto symbol = [](int s) { return [s](Canvas& cv) { emblem(cv, emblemOf(s), {1, 1, 18, 18}); }; };
   return {
-      {file(kBigBoard1), 360, 360, [](Canvas& cv) { boardGrid(cv); }},
-      {file(kBigBoard2), 360, 360, [](Canvas& cv) { boardCover(cv); }},
+      {fileOf(kPictures, kBigBoard1), 360, 360, [](Canvas& cv) { boardGrid(cv); }},
+      {fileOf(kPictures, kBigBoard2), 360, 360, [](Canvas& cv) { boardCover(cv); }},
       {kJoinedBoardFile, 360, 360,
        [](Canvas& cv) {
          boardGrid(cv);
          boardCover(cv);
        }},
-      {file(kBigKey), 360, 360,
+      {fileOf(kPictures, kBigKey), 360, 360,
        [](Canvas& cv) {
          key(cv, {10, 10, 160, 160});
        }},
-      {file(kBigPhone), 360, 360, [](Canvas& cv) { phone(cv); }},
-      {file(kLeftSymbol + kSun), 40, 40, symbol(kSun)},
-      {file(kLeftSymbol + kMoon), 40, 40, symbol(kMoon)},
-      {file(kLeftSymbol + kStar), 40, 40, symbol(kStar)},
-      {file(kLeftSymbol + kHeart), 40, 40, symbol(kHeart)},
+      {fileOf(kPictures, kBigPhone), 360, 360, [](Canvas& cv) { phone(cv); }},
+      {fileOf(kPictures, kLeftSymbol + kSun), 40, 40, symbol(kSun)},
+      {fileOf(kPictures, kLeftSymbol + kMoon), 40, 40, symbol(kMoon)},
+      {fileOf(kPictures, kLeftSymbol + kStar), 40, 40, symbol(kStar)},
+      {fileOf(kPictures, kLeftSymbol + kHeart), 40, 40, symbol(kHeart)},
   };
 }
 

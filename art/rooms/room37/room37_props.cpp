@@ -84,7 +84,7 @@ WordLockSpots spotsOf(const WordLock& lock) {
 }
 
 void peeledStrip(Canvas& cv) {
-  Rect panel = fromSpot(kWallpaperOnWall).inset(2);
+  Rect panel = Rect(kWallpaperOnWall).inset(2);
   Point clue = onWallOf({kWallpaperClueAt.x, kWallpaperClueAt.y});
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     wood(cv, roundRect(panel.inset(-2.5), 1), panel, Color::hex(0x5a3424), Grain::Along, 1.2);

@@ -89,7 +89,7 @@ void blindsWindow(Canvas& cv, Rect r) {
 // and a second pedestal of plain drawers.
 void desk(Canvas& cv) {
   const Theme& t = kOfficeTheme;
-  const Rect drawer = fromSpot(kDrawerOnWall);
+  const Rect drawer = kDrawerOnWall;
   contactShadow(cv, 250, 283, 150, 5);
   Rect top{110, 200, 290, 10};
   Rect pedestal{drawer.x - 6, top.bottom(), drawer.w + 12, drawer.bottom() - top.bottom() + 2};
@@ -112,7 +112,7 @@ void desk(Canvas& cv) {
 
 // The pinboard: a card for each drawer button wearing its shape, pins under it counting its turn.
 void pinboard(Canvas& cv) {
-  const Rect board = fromSpot(kPinboard);
+  const Rect board = kPinboard;
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect(board, 2), board, kOfficeTheme.timber, Grain::Across, 1.5);
     Rect cork = board.inset(5);
@@ -125,7 +125,7 @@ void pinboard(Canvas& cv) {
     });
   });
   for (const ClueCard& c : kClueCards) {
-    const Rect card = fromSpot(c.card);
+    const Rect card = c.card;
     const int order = c.button == kDrawerCode[0] ? 1 : c.button == kDrawerCode[1] ? 2 : 3;
     castShadow(cv, 1, 2, 1.5, .4, [&] {
       paper(cv, roundRect(card, .8), Color::hex(0xf1e6cc));
@@ -168,7 +168,7 @@ void filingCabinet(Canvas& cv, Rect r) {
 }
 
 void wallSafe(Canvas& cv) {
-  const Rect onWall = fromSpot(kFingerprintLockOnWall);
+  const Rect onWall = kFingerprintLockOnWall;
   shade(cv, roundRect(onWall.inset(-4), 3), darken(kOfficeTheme.panel, .3), {.bevel = -2});
   fitCentered(cv, kSafeNear, onWall, [&] { safeShut(cv); });
 }
@@ -187,7 +187,7 @@ void wall1(Canvas& cv) {
   officeShell(cv);
   framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
   pottedPlant(cv, {150, 150, 56, 92});
-  chesterfield(cv, fromSpot(kSofaOnWall));
+  chesterfield(cv, kSofaOnWall);
   sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
   tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true);
   wallShelf(cv, kOfficeTheme, {80, 96, 60, 40});
@@ -230,8 +230,8 @@ void wall3(Canvas& cv) {
 }  // namespace
 
 void doorInFrame(Canvas& cv) {
-  shade(cv, roundRect(fromSpot(kDoorOnWall).inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
-  officeDoor(cv, fromSpot(kDoorOnWall));
+  shade(cv, roundRect(Rect(kDoorOnWall).inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
+  officeDoor(cv, kDoorOnWall);
 }
 
 void officeShell(Canvas& cv) {
@@ -280,10 +280,10 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 std::vector<Picture> wallPictures() {
   const std::vector<Hotspot> spots[] = {
-      {{"drawer", fromSpot(kDrawerOnWall)}},
-      {{"sofa", fromSpot(kSofaOnWall)}},
-      {{"box", fromSpot(kBoxOnWall.spot)}, {"pinboard", fromSpot(kPinboard)}},
-      {{"door", fromSpot(kDoorOnWall)}, {"safe", fromSpot(kFingerprintLockOnWall)}},
+      {{"drawer", kDrawerOnWall}},
+      {{"sofa", kSofaOnWall}},
+      {{"box", kBoxOnWall.spot}, {"pinboard", kPinboard}},
+      {{"door", kDoorOnWall}, {"safe", kFingerprintLockOnWall}},
   };
   return roomWallPictures(kRoom, spots);
 }

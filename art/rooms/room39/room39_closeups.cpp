@@ -13,18 +13,8 @@ using namespace palette;
 
 namespace {
 
-const char* fileOf(int id) {
-  return kPictures[id - kBigBox].file;
-}
-
-// The wall `wall` seen so that `onWall` fills `near`, lit by its lamps and a pool on the subject.
-void nearWall(Canvas& cv, int wall, Rect near, Rect onWall, Point subject) {
-  wallSeenNear(cv, kRoom, wall, near, onWall);
-  lightPool(cv, subject.x, subject.y, 200, 140, kLamplight, .3);
-}
-
 void nearDrawer(Canvas& cv) {
-  nearWall(cv, 0, kDrawerFrontNear, fromSpot(kDrawerOnWall).inset(3), {240, 140});
+  nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
 }
 
 // The drawer pulled out: felt-lined inside, its front lowered towards the viewer, all three buttons lit.
@@ -50,23 +40,23 @@ void drawerLight(Canvas& cv) {
 }
 
 Picture drawerButtons(int presses) {
-  return {fileOf(kDrawerButtons + presses), 960, 640, [presses](Canvas& cv) {
-            bool pressed[3] = {false, false, false};
-            for (int i = 0; i < presses; i++) pressed[kDrawerCode[i]] = true;
-            drawerFront(cv, pressed, ButtonParts::kDomes);
-            drawerLight(cv);
-            develop(cv, {.vignette = .45, .grain = 0});
-          }};
+  return closeUp(kPictures, kDrawerButtons + presses, [presses](Canvas& cv) {
+    bool pressed[3] = {false, false, false};
+    for (int i = 0; i < presses; i++) pressed[kDrawerCode[i]] = true;
+    drawerFront(cv, pressed, ButtonParts::kDomes);
+    drawerLight(cv);
+    develop(cv, {.vignette = .45, .grain = 0});
+  });
 }
 
 std::vector<Hotspot> buttonSpots() {
-  return {{"left", fromSpot(kDrawerButtonRects[kLeftButton])},
-          {"middle", fromSpot(kDrawerButtonRects[kMiddleButton])},
-          {"right", fromSpot(kDrawerButtonRects[kRightButton])}};
+  return {{"left", kDrawerButtonRects[kLeftButton]},
+          {"middle", kDrawerButtonRects[kMiddleButton]},
+          {"right", kDrawerButtonRects[kRightButton]}};
 }
 
 void nearSafe(Canvas& cv) {
-  nearWall(cv, 3, kSafeNear, fromSpot(kFingerprintLockOnWall), {240, 170});
+  nearWall(cv, kRoom, 3, kSafeNear, kFingerprintLockOnWall, {240, 170});
 }
 
 // The safe standing open: its dark inside with a shelf, the door swung out to the right.
@@ -75,7 +65,7 @@ void safeOpen(Canvas& cv) {
   Rect inside = body.inset(14);
   shade(cv, roundRect(inside, 3), Color::hex(0x2a2830), {.bevel = -3});
   innerShadow(cv, roundRect(inside, 3), 8, 8, .8);
-  Rect shelf{inside.x + 6, fromSpot(kYellowKeyInSafe).bottom() - 24, inside.w - 12, 8};
+  Rect shelf{inside.x + 6, Rect(kYellowKeyInSafe).bottom() - 24, inside.w - 12, 8};
   metal(cv, roundRect(shelf, 1), Color::hex(0x6d7a7e), 1.2);
   shadeBelow(cv, {shelf.x, shelf.bottom(), shelf.w, 10}, .6);
   // The reader's lamp, now green, on the door's edge.
@@ -92,64 +82,65 @@ void safeOpen(Canvas& cv) {
 
 std::vector<Picture> closeUpPictures() {
   return {
-      {fileOf(kDoorBg), 960, 640,
-       [](Canvas& cv) {
-         // Nearer, the door would run off the wall's end, so the camera looks at it moved along the same wall.
-         constexpr double kShift = 150;
-         seenFrom(cv, fromSpot(kDoorLock), fromSpot(kDoorOnWall).moved(kShift, 0), [&] {
-           officeShell(cv);
-           cv.at(kShift, 0, 0, 1, [&] { doorInFrame(cv); });
-           ambient(cv, kOfficeTheme.ambient);
-           lightPool(cv, 124 + kShift, 150, 90, 110, kLamplight, .4);
-         });
-         lightPool(cv, 290, 180, 200, 140, kLamplight, .3);
-         develop(cv, {.vignette = .5});
-       },
-       {{"door", fromSpot(kDoorLock)}}},
-      {fileOf(kDrawerBg), 960, 640,
-       [](Canvas& cv) {
-         nearDrawer(cv);
-         const bool none[3] = {false, false, false};
-         drawerFront(cv, none, ButtonParts::kSockets);
-         drawerLight(cv);
-         develop(cv, {.vignette = .45});
-       },
-       buttonSpots()},
-      {fileOf(kDrawerOpen), 960, 640,
-       [](Canvas& cv) {
-         nearDrawer(cv);
-         drawerPulled(cv);
-         drawerLight(cv);
-         develop(cv, {.vignette = .45});
-       },
-       {{"plastics", fromSpot(kPlasticsInDrawer)}}},
+      closeUp(kPictures, kDoorBg,
+              [](Canvas& cv) {
+                // Nearer, the door would run off the wall's end, so the camera looks at it moved along the same wall.
+                constexpr double kShift = 150;
+                seenFrom(cv, kDoorLock, Rect(kDoorOnWall).moved(kShift, 0), [&] {
+                  officeShell(cv);
+                  cv.at(kShift, 0, 0, 1, [&] { doorInFrame(cv); });
+                  ambient(cv, kOfficeTheme.ambient);
+                  lightPool(cv, 124 + kShift, 150, 90, 110, kLamplight, .4);
+                });
+                lightPool(cv, 290, 180, 200, 140, kLamplight, .3);
+                develop(cv, {.vignette = .5});
+              },
+              {{"door", kDoorLock}}),
+      closeUp(
+          kPictures, kDrawerBg,
+          [](Canvas& cv) {
+            nearDrawer(cv);
+            const bool none[3] = {false, false, false};
+            drawerFront(cv, none, ButtonParts::kSockets);
+            drawerLight(cv);
+            develop(cv, {.vignette = .45});
+          },
+          buttonSpots()),
+      closeUp(kPictures, kDrawerOpen,
+              [](Canvas& cv) {
+                nearDrawer(cv);
+                drawerPulled(cv);
+                drawerLight(cv);
+                develop(cv, {.vignette = .45});
+              },
+              {{"plastics", kPlasticsInDrawer}}),
       drawerButtons(0),
       drawerButtons(1),
       drawerButtons(2),
-      {fileOf(kFingerprintLockBg), 960, 640,
-       [](Canvas& cv) {
-         nearSafe(cv);
-         safeOpen(cv);
-         ambient(cv, kOfficeTheme.ambient);
-         lightPool(cv, 240, 170, 220, 160, kLamplight, .5);
-         develop(cv, {.vignette = .45});
-       },
-       {{"yellow key", fromSpot(kYellowKeyInSafe)}}},
-      {fileOf(kFingerprintLockClosed), 960, 640,
-       [](Canvas& cv) {
-         nearSafe(cv);
-         develop(cv, {.vignette = .45});
-       },
-       {{"reader", fromSpot(kReaderPad)}}},
-      {fileOf(kSofaBg), 960, 640,
-       [](Canvas& cv) {
-         nearWall(cv, 1, kScreen, {202, 182, 144, 96}, {250, 180});
-         // The gap between the seat cushions where the key has slipped, lit.
-         softShape(cv, ellipse(250, 190, 16, 10), kPlum.alpha(.55), 4);
-         lightPool(cv, 250, 186, 60, 40, kLamplight, .6);
-         develop(cv, {.vignette = .45});
-       },
-       {{"purple key", fromSpot(kPurpleKeyInSofa)}}},
+      closeUp(kPictures, kFingerprintLockBg,
+              [](Canvas& cv) {
+                nearSafe(cv);
+                safeOpen(cv);
+                ambient(cv, kOfficeTheme.ambient);
+                lightPool(cv, 240, 170, 220, 160, kLamplight, .5);
+                develop(cv, {.vignette = .45});
+              },
+              {{"yellow key", kYellowKeyInSafe}}),
+      closeUp(kPictures, kFingerprintLockClosed,
+              [](Canvas& cv) {
+                nearSafe(cv);
+                develop(cv, {.vignette = .45});
+              },
+              {{"reader", kReaderPad}}),
+      closeUp(kPictures, kSofaBg,
+              [](Canvas& cv) {
+                nearWall(cv, kRoom, 1, kScreen, {202, 182, 144, 96}, {250, 180});
+                // The gap between the seat cushions where the key has slipped, lit.
+                softShape(cv, ellipse(250, 190, 16, 10), kPlum.alpha(.55), 4);
+                lightPool(cv, 250, 186, 60, 40, kLamplight, .6);
+                develop(cv, {.vignette = .45});
+              },
+              {{"purple key", kPurpleKeyInSofa}}),
   };
 }
 

@@ -23,10 +23,9 @@ void print(Canvas& cv, Point c, bool cutLine) {
 }  // namespace
 
 std::vector<Picture> itemPictures() {
-  auto file = [](int id) { return kPictures[id - kBigBox].file; };
   return {
-      {file(kBigBox), 360, 360, [](Canvas& cv) { box(cv); }},
-      {file(kBigFingerprint), 360, 360,
+      {fileOf(kPictures, kBigBox), 360, 360, [](Canvas& cv) { box(cv); }},
+      {fileOf(kPictures, kBigFingerprint), 360, 360,
        [](Canvas& cv) {
          castShadow(cv, 3, 5, 4, .4, [&] {
            Shape disc = ellipse(90, 93, 52, 58);
@@ -36,7 +35,7 @@ std::vector<Picture> itemPictures() {
            cv.stroke(svgPath("M58 58 Q70 44 92 42"), kHighlight.alpha(.8), 3);
          });
        }},
-      {file(kBigPlastics), 360, 360,
+      {fileOf(kPictures, kBigPlastics), 360, 360,
        [](Canvas& cv) {
          castShadow(cv, 3, 5, 4, .35, [&] {
            cv.at(90, 90, 6, 1, [&] {
@@ -48,9 +47,12 @@ std::vector<Picture> itemPictures() {
            });
          });
        }},
-      {file(kBigPurpleKey), 360, 360, [](Canvas& cv) { purpleKey(cv); }},
-      {file(kBigScissors), 360, 360, [](Canvas& cv) { scissors(cv, {10, 10, 160, 160}); }},
-      {file(kBigYellowKey), 360, 360, [](Canvas& cv) { yellowKey(cv); }},
+      {fileOf(kPictures, kBigPurpleKey), 360, 360, [](Canvas& cv) { purpleKey(cv); }},
+      {fileOf(kPictures, kBigScissors), 360, 360,
+       [](Canvas& cv) {
+         scissors(cv, {10, 10, 160, 160});
+       }},
+      {fileOf(kPictures, kBigYellowKey), 360, 360, [](Canvas& cv) { yellowKey(cv); }},
   };
 }
 

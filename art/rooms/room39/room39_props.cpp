@@ -98,7 +98,7 @@ void safeShut(Canvas& cv) {
     metal(cv, roundRect({door.right() - 26, door.centerY() - 26, 10, 52}, 4), kBrass, 1.5);
   });
   // The reader: a dark glass pad in a brass bezel, the whorl etched in it, its lamp red.
-  const Rect pad = fromSpot(kReaderPad);
+  const Rect pad = kReaderPad;
   metal(cv, roundRect(pad.inset(-5), 12), kBrass, 1.8);
   shade(cv, roundRect(pad, 9), Color::hex(0x1f3038), {.bevel = -2, .gloss = .8});
   cv.at(pad.centerX(), pad.centerY() + 4, 0, 1, [&] { whorl(cv, 30, Color::hex(0x6fd0c8).alpha(.55), 1.6); });

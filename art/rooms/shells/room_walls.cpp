@@ -1,23 +1,33 @@
 #include "rooms/shells/room_walls.h"
 
-#include "kit/light.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
 
 namespace art {
 
-std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std::vector<Hotspot>, 4> spots) {
+std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std::vector<Hotspot>> spots) {
   std::vector<Picture> walls;
-  for (int w = 0; w < 4; w++)
-    walls.push_back({room.files.walls[w], 960, 640,
-                     [room, w](Canvas& cv) {
-                       room.scene(cv, w);
-                       room.light(cv, w);
-                       if (room.air) room.air(cv, w);
-                       develop(cv, {.vignette = room.vignette});
+  const room::WallFiles& files = room.files;
+  for (int w = 0; w < files.count; w++) {
+    auto paint = [room, w](Canvas& cv) {
+      room.scene(cv, w);
+      room.light(cv, w);
+      if (room.air) room.air(cv, w);
+    };
+    walls.push_back({files.walls[w], files.pitch * room::kPixelsPerUnit, 640,
+                     [paint, rest = files.rest, vignette = room.vignette](Canvas& cv) {
+                       if (rest == 0)
+                         paint(cv);
+                       else
+                         cv.at(-rest, 0, 0, 1, [&] { paint(cv); });
+                       develop(cv, {.vignette = vignette});
                      },
-                     spots[w]});
-  walls.push_back({room.files.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+                     static_cast<size_t>(w) < spots.size() ? spots[w] : std::vector<Hotspot>{}});
+  }
+  if (files.rightArrow)
+    addWallArrows(walls, files.arrow, files.rightArrow);
+  else
+    walls.push_back({files.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
   return walls;
 }
 
@@ -31,18 +41,19 @@ std::string nameOf(std::span<const char* const> names, int i, const std::string&
 
 }  // namespace
 
-std::array<std::vector<Hotspot>, 4> tableHotspots(std::span<const room::Opens> opens,
-                                                  std::span<const room::LyingItem> lying, SpotNames names) {
-  std::array<std::vector<Hotspot>, 4> spots;
+std::vector<std::vector<Hotspot>> tableHotspots(std::span<const room::Opens> opens,
+                                                std::span<const room::LyingItem> lying, SpotNames names) {
+  constexpr int kWalls = room::WallFiles::kMaxWalls;
+  std::vector<std::vector<Hotspot>> spots(kWalls);
   for (const room::LyingItem& l : lying) {
-    if (l.wall >= 0 && l.wall < 4)
+    if (l.wall >= 0 && l.wall < kWalls)
       spots[static_cast<size_t>(l.wall)].push_back(
-          {nameOf(names.items, l.item - 1, "item " + std::to_string(l.item)), fromSpot(l.spot)});
+          {nameOf(names.items, l.item - 1, "item " + std::to_string(l.item)), l.spot});
   }
   for (const room::Opens& o : opens) {
-    if (o.wall >= 0 && o.wall < 4)
+    if (o.wall >= 0 && o.wall < kWalls)
       spots[static_cast<size_t>(o.wall)].push_back(
-          {nameOf(names.closeups, o.closeup, "close-up " + std::to_string(o.closeup)), fromSpot(o.spot)});
+          {nameOf(names.closeups, o.closeup, "close-up " + std::to_string(o.closeup)), o.spot});
   }
   return spots;
 }
@@ -56,17 +67,67 @@ void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect o
   });
 }
 
-void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c) {
-  for (const LightPool& p : pools) lightPool(cv, p.x, p.y, p.rx, p.ry, c, p.k);
+void nearWall(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, Point subject, const Fn& extra) {
+  wallSeenNear(cv, room, wall, near, onWall, extra);
+  lightPool(cv, subject.x, subject.y, room.subject.rx, room.subject.ry, palette::kLamplight, room.subject.k);
 }
 
-Picture litOverlay(const char* file, void (*paint)(Canvas& cv), OverlayLight light) {
-  return {file, 960, 640, [paint, light](Canvas& cv) {
+void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c) {
+  for (const LightPool& p : pools) lightPool(cv, p.x, p.y, p.rx, p.ry, p.c.value_or(c), p.k);
+}
+
+Finishing overlayLight(Color ambientLight, Point pool, double vignette) {
+  return {[ambientLight, pool](Canvas& cv) {
+            ambient(cv, ambientLight);
+            lightPool(cv, pool.x, pool.y, 200, 140, palette::kLamplight, .5);
+          },
+          {.vignette = vignette, .grain = .5}};
+}
+
+namespace {
+
+Picture finished(const char* file, int width, int height, std::function<void(Canvas&)> paint, const Finishing& finish,
+                 std::vector<Hotspot> spots = {}) {
+  return {file, width, height,
+          [paint = std::move(paint), finish](Canvas& cv) {
             paint(cv);
-            ambient(cv, light.ambient);
-            lightPool(cv, light.pool.x, light.pool.y, 200, 140, palette::kLamplight, .5);
-            develop(cv, {.vignette = light.vignette, .grain = .5});
-          }};
+            if (finish.light) finish.light(cv);
+            develop(cv, finish.develop);
+          },
+          std::move(spots)};
+}
+
+}  // namespace
+
+Picture closeUp(PictureTable pictures, int id, std::function<void(Canvas&)> paint, std::vector<Hotspot> spots) {
+  return {fileOf(pictures, id), 960, 640, std::move(paint), std::move(spots)};
+}
+
+Picture closeUp(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish,
+                std::vector<Hotspot> spots) {
+  return finished(fileOf(pictures, id), 960, 640, std::move(paint), finish, std::move(spots));
+}
+
+Picture overlay(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish) {
+  return finished(fileOf(pictures, id), 960, 640, std::move(paint), finish);
+}
+
+Picture sprite(PictureTable pictures, int id, double w, double h, std::function<void(Canvas&)> paint,
+               const Finishing& finish) {
+  return sprite(fileOf(pictures, id), w, h, std::move(paint), finish);
+}
+
+Picture sprite(const char* file, double w, double h, std::function<void(Canvas&)> paint, const Finishing& finish) {
+  return finished(file, static_cast<int>(w * room::kPixelsPerUnit), static_cast<int>(h * room::kPixelsPerUnit),
+                  std::move(paint), finish);
+}
+
+Picture item(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish) {
+  return item(fileOf(pictures, id), std::move(paint), finish);
+}
+
+Picture item(const char* file, std::function<void(Canvas&)> paint, const Finishing& finish) {
+  return sprite(file, 180, 180, std::move(paint), finish);
 }
 
 std::vector<Picture> roomPictures(std::initializer_list<std::vector<Picture> (*)()> parts) {

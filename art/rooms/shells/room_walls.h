@@ -1,15 +1,19 @@
-// What every room painter paints alike: its four wall pictures and the arrow, its lamps' pools of light, and the
-// camera of a close-up that shows a wall again nearer. A room names its wall painters once in a RoomWalls.
+// What every room painter paints alike: its wall pictures and the arrows, its lamps' pools of light, the camera of a
+// close-up that shows a wall again nearer, and its close-ups, overlays and item pictures by picture id. A room names
+// its wall painters once in a RoomWalls.
 #pragma once
 
-#include <array>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "kit/canvas.h"
+#include "kit/light.h"
 #include "kit/picture.h"
+#include "kit/picture_table.h"
 #include "rooms/framework/layout.h"
 
 namespace art {
@@ -17,9 +21,16 @@ namespace art {
 // The screen in logical units: the area of a wall or close-up picture.
 inline constexpr Rect kScreen{0, 0, 480, 320};
 
+// The pool of lamplight that a close-up of a wall seen nearer throws on its subject: its radii and strength.
+struct SubjectPool {
+  double rx = 200;
+  double ry = 140;
+  double k = .3;
+};
+
 // A room's walls: where they go, the scene of a wall without its light and its light (a close-up paints the wall
-// again through them), the vignette they are developed with, what floats in their light (motes) and what a close-up
-// sees past the wall's ends, if anything.
+// again through them), the vignette they are developed with, what floats in their light (motes), what a close-up
+// sees past the wall's ends, if anything, and the pool on a close-up's subject (see nearWall).
 struct RoomWalls {
   const room::WallFiles& files;
   void (*scene)(Canvas& cv, int wall);
@@ -27,40 +38,62 @@ struct RoomWalls {
   double vignette = .45;
   void (*air)(Canvas& cv, int wall) = nullptr;
   void (*beyond)(Canvas& cv) = nullptr;
+  SubjectPool subject = {};
 };
 
-// The four wall pictures (960 x 640, with each wall's hotspots) and the left arrow, a plain symmetric chevron that
-// the game mirrors for the right one.
-std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std::vector<Hotspot>, 4> spots);
+// The wall pictures (a wall's pitch wide and 640 high, each with its hotspots; a room with a wall resting left of 0
+// paints it shifted so that the screen shows it where the game draws it) and the arrows: the left one, a plain
+// symmetric chevron that the game mirrors for the right one, unless the room names a right arrow of its own. A wall
+// past the end of `spots` has none.
+std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std::vector<Hotspot>> spots);
 
 // The contact sheets' names of a room's close-ups (by id) and items (by id - 1).
 struct SpotNames {
   std::span<const char* const> closeups;
   std::span<const char* const> items;
 };
-// The wall spots of the room's tables, wall by wall, in the order the game tests them: the lying items' spots,
-// then the spots that open close-ups, each named after what it gives.
-std::array<std::vector<Hotspot>, 4> tableHotspots(std::span<const room::Opens> opens,
-                                                  std::span<const room::LyingItem> lying, SpotNames names);
+// The wall spots of the room's tables, wall by wall (as many walls as a room can have), in the order the game tests
+// them: the lying items' spots, then the spots that open close-ups, each named after what it gives.
+std::vector<std::vector<Hotspot>> tableHotspots(std::span<const room::Opens> opens,
+                                                std::span<const room::LyingItem> lying, SpotNames names);
 
 // The wall `wall` seen so that `onWall` fills `near`, lit by its own lamps; `extra` is painted over its scene
 // before the light.
 void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra = {});
+// The same, with the room's pool of lamplight on the close-up's subject.
+void nearWall(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, Point subject, const Fn& extra = {});
 
-// A pool of a lamp's light: its centre, its radii and its strength.
+// A pool of a lamp's light: its centre, its radii, its strength and its colour if it has one of its own (else the
+// colour given to lightPools).
 struct LightPool {
   double x, y, rx, ry, k;
+  std::optional<Color> c = {};
 };
 void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c);
 
+// What follows a picture's own paint: the light it is seen in, if any, then its developing.
+struct Finishing {
+  std::function<void(Canvas&)> light = {};
+  Develop develop = {};
+};
 // How an overlay of a close-up (an open lock, a lit part) on a clear ground is lit to match the close-up under it:
 // the room's ambient, a lamp's pool on `pool`, light grain and `vignette`.
-struct OverlayLight {
-  Color ambient;
-  Point pool{240, 170};
-  double vignette = .45;
-};
-Picture litOverlay(const char* file, void (*paint)(Canvas& cv), OverlayLight light);
+Finishing overlayLight(Color ambient, Point pool = {240, 170}, double vignette = .45);
+
+// A close-up of picture `id`: 960 x 640, opaque, painted by `paint` alone or then finished, with its hotspots.
+Picture closeUp(PictureTable pictures, int id, std::function<void(Canvas&)> paint, std::vector<Hotspot> spots = {});
+Picture closeUp(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish,
+                std::vector<Hotspot> spots = {});
+// An overlay of a close-up: 960 x 640 on a clear ground, painted by `paint` and finished as its close-up.
+Picture overlay(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish);
+// A picture of `w` x `h` units on a clear ground, painted by `paint` and finished; by id, or by file for one the
+// room's table does not list (an item joined from two).
+Picture sprite(PictureTable pictures, int id, double w, double h, std::function<void(Canvas&)> paint,
+               const Finishing& finish);
+Picture sprite(const char* file, double w, double h, std::function<void(Canvas&)> paint, const Finishing& finish);
+// An item's big picture: a sprite of 180 x 180 units.
+Picture item(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish);
+Picture item(const char* file, std::function<void(Canvas&)> paint, const Finishing& finish);
 
 // A room's pictures: its walls, its close-ups and its items, in that order.
 std::vector<Picture> roomPictures(std::initializer_list<std::vector<Picture> (*)()> parts);

@@ -159,7 +159,7 @@ std::vector<Picture> itemPictures() {
       item(tutorial::kSpannerFile, spanner),
       item(tutorial::kKeyFile, [](Canvas& cv) { key(cv, kItemBox.inset(14), KeyStyle::Skeleton); }),
   };
-  items.push_back({tutorial::kOpenBoxFile, 960, 640, openBox, {{"spanner", fromSpot(tutorial::kSpannerInBox)}}});
+  items.push_back({tutorial::kOpenBoxFile, 960, 640, openBox, {{"spanner", tutorial::kSpannerInBox}}});
   return items;
 }
 

@@ -145,14 +145,14 @@ std::vector<Picture> wallPictures() {
                         960,
                         640,
                         [k](Canvas& cv) { wall(cv, k); },
-                        {{"box", fromSpot(tutorial::smallArea(a.box))},
-                         {"bottle", fromSpot(tutorial::smallArea(a.bottle))},
-                         {"door", fromSpot(tutorial::largeArea(a.door))}}});
+                        {{"box", tutorial::smallArea(a.box)},
+                         {"bottle", tutorial::smallArea(a.bottle)},
+                         {"door", tutorial::largeArea(a.door)}}});
     pictures.push_back({tutorial::kDoorFiles[k],
                         960,
                         640,
                         [k](Canvas& cv) { doorNear(cv, k); },
-                        {{"keyhole", fromSpot(tutorial::largeArea(a.keyhole))}}});
+                        {{"keyhole", tutorial::largeArea(a.keyhole)}}});
   }
   return pictures;
 }
