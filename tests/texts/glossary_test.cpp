@@ -1,0 +1,199 @@
+// Holds every text table, the shared one and the rooms', to the style and glossary of docs/texts.md: no row may use
+// a form its language's glossary rules out, and a Japanese or Chinese row keeps half-width spaces for codes alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Term {
+  std::string name;
+  std::vector<std::string> use;       // the term's own forms
+  std::vector<std::string> ruledOut;  // the forms no row may use for it
+};
+using Glossary = std::map<std::string, std::vector<Term>>;  // by language code
+
+std::string trim(const std::string& s) {
+  const size_t begin = s.find_first_not_of(' ');
+  if (begin == std::string::npos) return {};
+  return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+// A cell's forms, divided by " / "; "-" stands for none.
+std::vector<std::string> forms(const std::string& cell) {
+  std::vector<std::string> out;
+  if (trim(cell) == "-") return out;
+  size_t from = 0;
+  for (size_t at; (at = cell.find(" / ", from)) != std::string::npos; from = at + 3)
+    out.push_back(trim(cell.substr(from, at - from)));
+  out.push_back(trim(cell.substr(from)));
+  return out;
+}
+
+// The tables under "# Style and glossary": a "### Language (code)" heading, then rows of term, use, not.
+Glossary parseGlossary(std::istream& doc) {
+  Glossary glossary;
+  bool inGlossary = false;
+  std::string lang;
+  for (std::string line; std::getline(doc, line);) {
+    if (line.rfind("# ", 0) == 0) inGlossary = line == "# Style and glossary";
+    if (!inGlossary) continue;
+    if (line.rfind("### ", 0) == 0) {
+      const size_t open = line.rfind('('), close = line.rfind(')');
+      lang = open != std::string::npos && close > open ? line.substr(open + 1, close - open - 1) : "";
+      continue;
+    }
+    if (lang.empty() || line.rfind("| ", 0) != 0) continue;
+    std::vector<std::string> cells;
+    for (size_t from = 1, at; (at = line.find(" |", from)) != std::string::npos; from = at + 2)
+      cells.push_back(trim(line.substr(from, at - from)));
+    if (cells.size() != 3 || cells[0] == "Term") continue;
+    glossary[lang].push_back({cells[0], forms(cells[1]), forms(cells[2])});
+  }
+  return glossary;
+}
+
+const Glossary& glossary() {
+  static const Glossary parsed = [] {
+    std::ifstream doc(LATCHKEY_TEXTS_DOC);
+    return parseGlossary(doc);
+  }();
+  return parsed;
+}
+
+bool latinOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::string lowered(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+// Where form stands in text: anywhere, or (words) only with no Latin letter or digit right before or after it.
+size_t findForm(const std::string& text, const std::string& form, bool words) {
+  for (size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 1)) {
+    if (!words) return at;
+    const bool before = at > 0 && latinOrDigit(text[at - 1]);
+    const bool after = at + form.size() < text.size() && latinOrDigit(text[at + form.size()]);
+    if (!before && !after) return at;
+  }
+  return std::string::npos;
+}
+
+// The ruled-out form the text uses for the term once the term's own forms are taken out of it; empty if none.
+// English matches whole words in any case; Japanese and Chinese have no word boundaries to match on.
+std::string ruledOutForm(const std::string& row, const Term& term, bool english) {
+  std::string text = english ? lowered(row) : row;
+  std::vector<std::string> own = term.use;
+  // Longest first, so that ましょう。 goes before a shorter form could split it.
+  std::sort(own.begin(), own.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& form : own) {
+    const std::string f = english ? lowered(form) : form;
+    // A divider stands where the form was, so that its neighbours do not join into a ruled-out form.
+    for (size_t at; (at = findForm(text, f, english)) != std::string::npos;) text.replace(at, f.size(), " | ");
+  }
+  for (const std::string& form : term.ruledOut) {
+    if (findForm(text, english ? lowered(form) : form, english) != std::string::npos) return form;
+  }
+  return {};
+}
+
+std::vector<std::string> readRows(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  return rows;
+}
+
+// The shared table and every room table of a language.
+std::vector<fs::path> tables(const std::string& lang) {
+  const fs::path root(LATCHKEY_TEXTS_DIR);
+  std::vector<fs::path> paths{root / "all" / ("all_" + lang + ".csv")};
+  for (const fs::directory_entry& file : fs::directory_iterator(root / ("level_" + lang))) paths.push_back(file.path());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+TEST(Glossary, NamesEveryTermInEachLanguage) {
+  for (const char* lang : {"en", "jp", "tw", "cn"}) {
+    ASSERT_TRUE(glossary().count(lang)) << "no glossary table for " << lang;
+    const std::vector<Term>& terms = glossary().at(lang);
+    for (const char* name : {"inventory bar", "tap twice", "lock", "kinds of lock", "safe", "keyhole",
+                             "wheel (of a lock)", "note", "room title", "back", "hint"}) {
+      const auto term = std::find_if(terms.begin(), terms.end(), [&](const Term& t) { return t.name == name; });
+      ASSERT_NE(term, terms.end()) << lang << " has no term " << name;
+      EXPECT_FALSE(term->use.empty()) << lang << " " << name;
+    }
+  }
+}
+
+TEST(Glossary, MatchesWholeWordsInEnglishAndAnywhereInJapaneseAndChinese) {
+  const Term bar{"inventory bar", {"top bar"}, {"bar"}};
+  const Term cnBar{"inventory bar", {"物品栏"}, {"道具栏", "栏"}};
+  const Term ending{"sentence ending", {"ます。", "ましょう。"}, {"う。", "る。"}};
+  struct Case {
+    const char* text;
+    const Term* term;
+    bool english;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"Tap it in the top bar twice.", &bar, true, ""}, {"Tap it in the Top Bar twice.", &bar, true, ""},
+      {"Tap it in the bar twice.", &bar, true, "bar"},  {"Leave the barber's shop.", &bar, true, ""},
+      {"在物品栏点两下盒子。", &cnBar, false, ""},      {"在道具栏点两下盒子。", &cnBar, false, "道具栏"},
+      {"在栏里点两下盒子。", &cnBar, false, "栏"},      {"箱を拾いましょう。", &ending, false, ""},
+      {"箱を拾おう。", &ending, false, "う。"},         {"箱があります。鍵もある。", &ending, false, "る。"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ruledOutForm(c.text, *c.term, c.english), c.found) << c.text;
+}
+
+class TextTables : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TextTables, UseNoFormTheGlossaryRulesOut) {
+  const std::string lang = GetParam();
+  ASSERT_TRUE(glossary().count(lang));
+  int rowsRead = 0;
+  for (const fs::path& path : tables(lang)) {
+    const std::vector<std::string> rows = readRows(path);
+    for (size_t r = 0; r < rows.size(); ++r, ++rowsRead) {
+      for (const Term& term : glossary().at(lang)) {
+        const std::string found = ruledOutForm(rows[r], term, lang == "en");
+        EXPECT_EQ(found, "") << path.filename().string() << " row " << r << " uses " << found << " for " << term.name
+                             << ": " << rows[r];
+      }
+    }
+  }
+  EXPECT_GT(rowsRead, 220);
+}
+
+TEST_P(TextTables, KeepHalfWidthSpacesForCodes) {
+  const std::string lang = GetParam();
+  if (lang == "en") GTEST_SKIP() << "English divides its words by spaces";
+  for (const fs::path& path : tables(lang)) {
+    const std::vector<std::string> rows = readRows(path);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const std::string& row = rows[r];
+      for (size_t at = row.find(' '); at != std::string::npos; at = row.find(' ', at + 1)) {
+        const bool betweenLatin =
+            at > 0 && at + 1 < row.size() && latinOrDigit(row[at - 1]) && latinOrDigit(row[at + 1]);
+        EXPECT_TRUE(betweenLatin) << path.filename().string() << " row " << r << " divides with a space: " << row;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextTables, ::testing::Values("en", "jp", "tw", "cn"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
