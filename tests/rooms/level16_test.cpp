@@ -20,12 +20,12 @@ class Level16Test : public RoomFixture<QXLevel16, 16> {
 };
 
 TEST_F(Level16Test, TheRoomKeysFollowTheMembersFromGame39ToGame71) {
-  room->r16ItemTaken[kHandle - 1] = 1;
-  room->r16ScrewRightOut = 1;
-  room->r16GameButtonLit[2] = 1;
-  room->r16WindowButton[1] = 2;
-  room->r16SocketYellow = 1;
-  room->r16HandleFitted = 1;
+  room->taken(kHandle) = 1;
+  room->st.screwRightOut = 1;
+  room->st.gameButtonLit[2] = 1;
+  room->st.windowButton[1] = 2;
+  room->st.socketYellow = 1;
+  room->st.handleFitted = 1;
   room->saveGameData();
   struct Key {
     const char* key;
@@ -39,31 +39,31 @@ TEST_F(Level16Test, TheRoomKeysFollowTheMembersFromGame39ToGame71) {
   }
   QXMain::flagContinue = 1;
   auto again = QXLevel16::create();
-  EXPECT_EQ(again->r16WindowButton[1], 2);
-  EXPECT_EQ(again->r16HandleFitted, 1);
-  EXPECT_EQ(again->r16ItemTaken[kHandle - 1], 1);
+  EXPECT_EQ(again->st.windowButton[1], 2);
+  EXPECT_EQ(again->st.handleFitted, 1);
+  EXPECT_EQ(again->taken(kHandle), 1);
 }
 
 TEST_F(Level16Test, AWindowButtonCyclesAndASharedEdgeCountsForTheLeftButton) {
-  room->change_concrete(kWindow);
+  room->change_concrete(kWindowView);
   tap(241, 150);  // the edge of buttons 0 and 1
-  EXPECT_EQ(room->r16WindowButton[0], 1);
-  EXPECT_EQ(room->r16WindowButton[1], 0);
+  EXPECT_EQ(room->st.windowButton[0], 1);
+  EXPECT_EQ(room->st.windowButton[1], 0);
   for (int k = 0; k < 3; ++k) tap(260, 150);
-  EXPECT_EQ(room->r16WindowButton[1], 0);  // 1, 2, then round to 0
-  EXPECT_EQ(state(kWindow), 1);
+  EXPECT_EQ(room->st.windowButton[1], 0);  // 1, 2, then round to 0
+  EXPECT_EQ(state(kWindowView), 1);
   tap(290, 150);
   tap(290, 150);
-  EXPECT_EQ(state(kWindow), 2);  // moon, sun, star
+  EXPECT_EQ(state(kWindowView), 2);  // moon, sun, star
 }
 
 TEST_F(Level16Test, TheDrawerReopensOpenAtOnceTheDeskAndWindowFromTheNextFrame) {
-  room->r16HandleFitted = 1;
-  room->r16ScrewLeftOut = room->r16ScrewRightOut = 1;
-  room->r16WindowButton = {kMoon, kSun, kStar};
-  room->change_concrete(kDrawer);
-  EXPECT_EQ(state(kDrawer), 2);
-  for (int closeup : {kDesk, kWindow}) {
+  room->st.handleFitted = 1;
+  room->st.screwLeftOut = room->st.screwRightOut = 1;
+  room->st.windowButton = {kMoon, kSun, kStar};
+  room->change_concrete(kDrawerView);
+  EXPECT_EQ(state(kDrawerView), 2);
+  for (int closeup : {kDeskView, kWindowView}) {
     room->change_concrete(closeup);
     EXPECT_EQ(state(closeup), 1);
     frame();
@@ -78,7 +78,7 @@ TEST_F(Level16Test, ASocketRefusesAnotherColourAndTheBoxViewOutlivesTheBox) {
   ASSERT_EQ(room->tool_frame[kBox], 2);
   hold(kRed);
   tap(247, 138);  // the green socket
-  EXPECT_EQ(room->r16SocketGreen, 0);
+  EXPECT_EQ(room->st.socketGreen, 0);
   EXPECT_EQ(room->toolSelected, kRed);
   for (auto [item, at] : {std::pair{kRed, Point{311, 218}}, {kGreen, {247, 138}}, {kYellow, {180, 218}}}) {
     hold(item);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "room_fixture.h"
+#include "rooms/14-25/level16.h"
 #include "rooms/26-37/level37_layout.h"
 #include "rooms/framework/qxroom.h"
 #include "rooms/rooms.h"
@@ -120,6 +122,19 @@ TEST(RoomTablesTest, ABrokenEntryIsFound) {
     p.lying = c.lying;
     EXPECT_EQ(tableFaults(p, limits).size(), 1u) << c.what << joined(tableFaults(p, limits));
   }
+}
+
+// A close-up's item that the tables draw stays under the search the room marks it with.
+class CloseupItemTest : public RoomFixture<QXLevel16, 16> {};
+
+TEST_F(CloseupItemTest, TheItemLiesUnderTheSearchThatMarksIt) {
+  room->change_concrete(level16::kToolboxView);
+  room->toolSearchFrame = 1;
+  frame();
+  const long item = paintedAt(*room, room->sprite(level16::kBigScrewdriver));
+  ASSERT_GE(item, 0);
+  EXPECT_GT(paintedAt(*room, room->sprite(room->imgToolSearchBg)), item);
+  EXPECT_GT(paintedAt(*room, room->sprite(room->imgToolSearchMark[0])), item);
 }
 
 }  // namespace

@@ -356,14 +356,12 @@ void wallLight(Canvas& cv, int wall) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
 
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  "cabinet", "door",      "drawer",
+                                                    "mirror", "light",   "wall panel"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"wall panel", kWallPanelOnWall}, {"door", kDoorOnWall}},
-      {{"light", kLightOnWall1}},
-      {{"light", kLightOnWall2}, {"drawer", kDrawerOnWall}},
-      {{"mirror", kMirrorOnWall}, {"cabinet", kCabinetOnWall}},
-  };
-  return roomWallPictures(kRoom, spots);
+  // No item lies on a wall here.
+  return roomWallPictures(kRoom, tableHotspots(kOpens, {}, {kCloseupNames, {}}));
 }
 
 }  // namespace room14

@@ -166,14 +166,12 @@ void wallLight(Canvas& cv, int wall) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
 
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  nullptr, "desk",   "door",
+                                                    "drawer", "game",  "window", "toolbox"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"box", "green", "handle", "key", "red", "screwdriver", "yellow"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"drawer", kDrawerOnWall}, {"box", kBoxOnWall.spot}},
-      {{"handle", kHandleOnWall.spot}},
-      {{"desk", kDeskOnWall}, {"game", kGameOnWall}, {"window", kWindowOnWall}},
-      {{"toolbox", kToolboxOnWall}, {"door", kDoorOnWall}},
-  };
-  return roomWallPictures(kRoom, spots);
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
 }
 
 }  // namespace room16

@@ -9,7 +9,10 @@
 #include "shell/scenes.h"
 
 using namespace level14;
+using room::heldMini;
 using room::marker;
+using room::miniAt;
+using room::panelMini;
 using room::pictureAt;
 using room::pictureMini;
 using room::topBarMini;
@@ -18,28 +21,27 @@ using room::wallMini;
 namespace {
 
 constexpr int kItemPictures[] = {kBigCoin, kBigCoin2, kBigCup, kBigIce, kBigKey};
-constexpr float kHintItemScale = 0.04f;
-constexpr float kHintIconScale = 0.08f;
 constexpr float kHintSideScale = 0.3f;
-constexpr Point kHintIconAt{167, 92};
 
 // Hint k shows text row 2k.
 const room::HintPage kHints[] = {
     {{pictureAt(kMirrorBg, {95, 110}, kHintSideScale), pictureAt(kWallBg, {245, 110}, kHintSideScale),
       marker({153, 137}), marker({302, 146}, 1)}},
-    {{pictureMini(kWallBg), pictureMini(kWallOpen), pictureAt(kBigIce, {237, 165}, kHintItemScale), topBarMini(),
-      marker({226, 158})}},
-    {{pictureMini(kLightBg), pictureAt(kBigCoin, {239, 186}, kHintItemScale), topBarMini(), marker({228, 178})}},
+    {{pictureMini(kWallBg), pictureMini(kWallOpen), pictureMini(kBigIce, miniAt(kIceInPanelAt, kLyingScale)),
+      topBarMini(), marker({226, 158})}},
+    {{pictureMini(kLightBg), pictureMini(kBigCoin, miniAt(kCoinInLightAt, kLyingScale)), topBarMini(),
+      marker({228, 178})}},
     {{wallMini(2), topBarMini(), marker({299, 127}), marker({305, 150}, 1)}},
-    {{pictureMini(kDrawerBg), pictureMini(kDrawerOpen), pictureAt(kBigCoin2, {241, 165}, kHintItemScale), topBarMini(),
-      marker({230, 156})}},
-    {{pictureMini(kCabinetBg), pictureAt(kBigCoin, {219, 150}, kHintItemScale),
-      pictureAt(kBigCoin2, {256, 150}, kHintItemScale), topBarMini(), marker({208, 143}), marker({245, 143}, 1)}},
-    {{pictureMini(kCabinetBg), pictureMini(kCabinetOpen), pictureAt(kBigCup, {235, 168}, kHintIconScale), topBarMini(),
-      marker({228, 164})}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), pictureAt(kBigIce, {205, 114}), topBarMini(),
-      pictureAt(kBigCup, kHintIconAt, kHintIconScale), marker({160, 87}), marker({228, 141}, 1)}},
-    {{pictureMini(kDoorBg), topBarMini(), pictureAt(kBigKey, kHintIconAt, kHintIconScale), marker({160, 87})}},
+    {{pictureMini(kDrawerBg), pictureMini(kDrawerOpen), pictureMini(kBigCoin2, miniAt(kCoin2InDrawerAt, kLyingScale)),
+      topBarMini(), marker({230, 156})}},
+    {{pictureMini(kCabinetBg), pictureMini(kBigCoin, miniAt(kCoinInSlotAt, kLyingScale)),
+      pictureMini(kBigCoin2, miniAt(kCoin2InSlotAt, kLyingScale)), topBarMini(), marker({208, 143}),
+      marker({245, 143}, 1)}},
+    {{pictureMini(kCabinetBg), pictureMini(kCabinetOpen), pictureMini(kBigCup, miniAt(kCupInCabinetAt, kCupScale)),
+      topBarMini(), marker({228, 164})}},
+    {{room::itemViewMini(), panelMini(kIce), topBarMini(), heldMini(kCup, 0), marker({160, 87}),
+      marker({228, 141}, 1)}},
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kKey, 0), marker({160, 87})}},
 };
 
 const QXRoom::Params kParams{.walls = &kWalls,
@@ -47,156 +49,129 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconCoin,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 5, .closeups = 7, .overlays = 0, .views = 3},
+                             .opens = kOpens,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 0, .views = 3},
                              .wallMarks = kWallMarks,
                              .initLog = "level8 init1",
                              .logsStageNumber = true};
 
 }  // namespace
 
-QXLevel14::QXLevel14() : QXRoom(kParams) {}
+QXLevel14::QXLevel14() : RoomScene(kParams) {}
 
-void QXLevel14::start() {
-  r14ItemCoin = kCoin, r14ItemCoin2 = kCoin2, r14ItemCup = kCup, r14ItemIce = kIce, r14ItemKey = kKey;
-  r14CoinTaken = r14Coin2Taken = r14CupTaken = r14IceTaken = r14KeyMade = 0;
-  r14ViewCabinet = kCabinet, r14ViewDoor = kDoor, r14ViewDrawer = kDrawer, r14ViewMirror = kMirror;
-  r14ViewLight = kLight, r14ViewWall = kWall;
-  for (int& b : r14WallButton) b = 0;
-  for (int& b : r14DrawerButton) b = 0;
-  r14CoinInserted = r14Coin2Inserted = 0;
-}
-
+// The taken flags are the base's, stored where the room has always stored them.
 std::vector<int*> QXLevel14::roomKeys() {
-  std::vector<int*> keys = {&r14ItemCoin,   &r14ItemCoin2,  &r14ItemCup,   &r14ItemIce, &r14ItemKey,     &r14CoinTaken,
-                            &r14Coin2Taken, &r14CupTaken,   &r14IceTaken,  &r14KeyMade, &r14ViewCabinet, &r14ViewDoor,
-                            &r14ViewDrawer, &r14ViewMirror, &r14ViewLight, &r14ViewWall};
-  for (int& b : r14WallButton) keys.push_back(&b);
-  for (int& b : r14DrawerButton) keys.push_back(&b);
-  keys.push_back(&r14CoinInserted);
-  keys.push_back(&r14Coin2Inserted);
+  std::vector<int*> keys;
+  for (int& id : st.itemId) keys.push_back(&id);
+  for (int item : {kCoin, kCoin2, kCup, kIce}) keys.push_back(&taken(item));
+  keys.push_back(&st.keyMade);
+  for (int& id : st.viewId) keys.push_back(&id);
+  for (int& b : st.wallButton) keys.push_back(&b);
+  for (int& b : st.drawerButton) keys.push_back(&b);
+  keys.push_back(&st.coinInserted);
+  keys.push_back(&st.coin2Inserted);
   return keys;
 }
 
-void QXLevel14::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      if (!openOnTap(kWallPanelOnWall, kWall)) openOnTap(kDoorOnWall, kDoor);
-      break;
-    case 1:
-      openOnTap(kLightOnWall1, kLight);
-      break;
-    case 2:
-      if (!openOnTap(kLightOnWall2, kLight)) openOnTap(kDrawerOnWall, kDrawer);
-      break;
-    case 3:
-      if (!openOnTap(kMirrorOnWall, kMirror)) openOnTap(kCabinetOnWall, kCabinet);
-      break;
-  }
-}
-
 void QXLevel14::act_item_views() {
-  combineInView(kIce, kCup, kKey, r14KeyMade);
+  combineInView(kIce, kCup, kKey, st.keyMade);
 }
 
 // The ice's view stays open once the key is made, and then shows the key over the ice's frame.
 void QXLevel14::draw_item_views() {
   QXRoom::draw_item_views();
-  if (itemView(kIce) == 1 && r14KeyMade) drawItemPanel(kKey);
+  if (itemView(kIce) == 1 && st.keyMade) drawItemPanel(kKey);
 }
 
+// The items in the lamp, the panel, the drawer and the cabinet are the tables'.
 void QXLevel14::act_closeups() {
-  pickUpInCloseup(kLight, 1, kCoinInLight, kCoin, r14CoinTaken);
-  actLock(kWall, kPanelLock, r14WallButton, kIceInPanel, kIce, r14IceTaken);
-  actLock(kDrawer, kDrawerLock, r14DrawerButton, kCoin2InDrawer, kCoin2, r14Coin2Taken);
+  actLock(kWallView, kPanelLock, st.wallButton);
+  actLock(kDrawerView, kDrawerLock, st.drawerButton);
   actCabinet();
-  if (useOn(kDoor, 1, kDoorKeyhole, kKey)) winRoom();
+  if (useOn(kDoorView, 1, kDoorKeyhole, kKey)) winRoom();
 }
 
-void QXLevel14::actLock(int closeup, const room::WheelLock& lock, int* values, const room::Rect& spot, int item,
-                        int& taken) {
+void QXLevel14::actLock(int closeup, const room::WheelLock& lock, int* values) {
   int& state = closeupState(closeup);
-  if (state == 1) {
-    // The lock keeps no open flag: a reopened lock whose buttons still show the code opens again at once.
-    int open = 0;
-    if (workWheels(lock, values, open)) state = 2;
-    return;
-  }
-  pickUpInCloseup(closeup, 2, spot, item, taken);
+  if (state != 1) return;
+  // The lock keeps no open flag: a reopened lock whose buttons still show the code opens again at once.
+  int open = 0;
+  if (workWheels(lock, values, open)) state = 2;
 }
 
 void QXLevel14::actCabinet() {
-  int& state = closeupState(kCabinet);
-  if (state == 1) {
-    fillSocket(kRoundSlot, kCoin, r14CoinInserted);
-    fillSocket(kSquareSlot, kCoin2, r14Coin2Inserted);
-    if (r14CoinInserted && r14Coin2Inserted) state = 2;
-    return;
-  }
-  pickUpInCloseup(kCabinet, 2, kCupInCabinet, kCup, r14CupTaken);
+  int& state = closeupState(kCabinetView);
+  if (state != 1) return;
+  fillSocket(kRoundSlot, kCoin, st.coinInserted);
+  fillSocket(kSquareSlot, kCoin2, st.coin2Inserted);
+  if (st.coinInserted && st.coin2Inserted) state = 2;
 }
 
+// A solved lock stands open with its item, which the tables draw.
 void QXLevel14::draw_closeups() {
   const int state = closeupState(concreteNumber);
   switch (concreteNumber) {
-    case kLight:
+    case kLightView:
       drawFull(kLightBg);
-      drawPickUpInCloseup(kLight, 1, kCoin, r14CoinTaken, kCoinInLightAt, kLyingScale);
-      if (state == 1) drawSearchMarkers(std::span<const Point>(&kLightMark, 1));
       return;
-    case kWall:
+    case kWallView:
+      drawFull(kWallBg);
       if (state == 1) {
-        drawFull(kWallBg);
         for (int i = 0; i < 6; ++i) {
-          if (r14WallButton[i] == 1) draw(kWallPressed + i, kPanelPressedAt[i]);
+          if (st.wallButton[i] == 1) draw(kWallPressed + i, kPanelPressedAt[i]);
         }
         return;
       }
-      drawOpened(kWall, kWallBg, kWallOpen, kIce, r14IceTaken, kIceInPanelAt, kLyingScale, kPanelMark);
+      drawFull(kWallOpen);
       return;
-    case kDrawer:
+    case kDrawerView:
+      drawFull(kDrawerBg);
       if (state == 1) {
-        drawFull(kDrawerBg);
         for (int i = 0; i < 3; ++i) {
-          const int v = r14DrawerButton[i];
+          const int v = st.drawerButton[i];
           if (v >= 0 && v <= 2) draw(kDrawerButton + 3 * i + v, kDrawerButtonAt[i]);
         }
         return;
       }
-      drawOpened(kDrawer, kDrawerBg, kDrawerOpen, kCoin2, r14Coin2Taken, kCoin2InDrawerAt, kLyingScale, kDrawerMark);
+      drawFull(kDrawerOpen);
       return;
-    case kCabinet:
+    case kCabinetView:
+      drawFull(kCabinetBg);
       if (state == 1) {
-        drawFull(kCabinetBg);
-        if (r14CoinInserted) draw(kBigCoin, kCoinInSlotAt, kLyingScale);
-        if (r14Coin2Inserted) draw(kBigCoin2, kCoin2InSlotAt, kLyingScale);
+        if (st.coinInserted) draw(kBigCoin, kCoinInSlotAt, kLyingScale);
+        if (st.coin2Inserted) draw(kBigCoin2, kCoin2InSlotAt, kLyingScale);
         return;
       }
-      drawOpened(kCabinet, kCabinetBg, kCabinetOpen, kCup, r14CupTaken, kCupInCabinetAt, kCupScale, kCabinetMark);
+      drawFull(kCabinetOpen);
       return;
-    case kDoor:
+    case kDoorView:
       drawFull(kDoorBg);
-      drawSearchMarkers(std::span<const Point>(&kDoorMark, 1));
       return;
-    case kMirror:
+    case kMirrorView:
       drawFull(kMirrorBg);
-      drawSearchMarkers(std::span<const Point>(&kMirrorMark, 1));
       return;
   }
 }
 
-// A solved lock stands open: its item lies there until taken (state 2), its panel shows once taken (state 3).
-void QXLevel14::drawOpened(int closeup, int background, int opened, int item, int taken, Point at, float scale,
-                           Point mark) {
+// Each close-up marks its item while it lies there; the door and the mirror mark their clue at all times.
+std::span<const room::Point> QXLevel14::closeupSearchMarks(int closeup) {
   const int state = closeupState(closeup);
-  drawFull(background);
-  drawFull(opened);
-  drawPickUpInCloseup(closeup, 2, item, taken, at, scale);
-  if (state == 2) drawSearchMarkers(std::span<const Point>(&mark, 1));
-}
-
-// The key is made from the ice, never found.
-std::vector<int> QXLevel14::itemsLying() const {
-  return notTaken({{kCoin, r14CoinTaken}, {kCoin2, r14Coin2Taken}, {kCup, r14CupTaken}, {kIce, r14IceTaken}});
+  switch (closeup) {
+    case kLightView:
+      return state == 1 ? std::span(&kLightMark, 1) : std::span<const Point>{};
+    case kWallView:
+      return state == 2 ? std::span(&kPanelMark, 1) : std::span<const Point>{};
+    case kDrawerView:
+      return state == 2 ? std::span(&kDrawerMark, 1) : std::span<const Point>{};
+    case kCabinetView:
+      return state == 2 ? std::span(&kCabinetMark, 1) : std::span<const Point>{};
+    case kDoorView:
+      return {&kDoorMark, 1};
+    case kMirrorView:
+      return {&kMirrorMark, 1};
+  }
+  return {};
 }
 
 const rooms::Registration kRegistration{"QXLevel14", &QXLevel14::scene};

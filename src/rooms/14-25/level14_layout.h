@@ -19,6 +19,12 @@ namespace level14 {
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kCoin = 1, kCoin2, kCup, kIce, kKey, kItemEnd };
+
+// ---- close-ups: the numbers the walls open (0 is never opened) ----
+enum Closeup : int { kCabinetView = 1, kDoorView, kDrawerView, kMirrorView, kLightView, kWallView, kCloseupEnd };
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigCoin = 1600,  // 360 x 360, clear ground: the round coin
@@ -94,17 +100,29 @@ inline constexpr room::PictureFile kPictures[] = {
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigCoin, "ids run without gaps");
 static_assert(kPictureEnd - kBigCoin == 34, "the room has 34 pictures; the pause menu's follow them");
 
-// ---- wall spots, in the order each wall tests them ----
-inline constexpr Rect kWallPanelOnWall{188, 338, 124, 224};  // wall 0
-inline constexpr Rect kDoorOnWall{30, 130, 95, 195};         // wall 0
-inline constexpr Rect kLightOnWall1{383, 479, 61, 145};      // wall 1: the corner lamp, seen from its left
-inline constexpr Rect kLightOnWall2{25, 114, 91, 154};       // wall 2: the same lamp from its right
-inline constexpr Rect kDrawerOnWall{360, 470, 185, 291};     // wall 2
-inline constexpr Rect kMirrorOnWall{395, 485, 60, 143};      // wall 3
-inline constexpr Rect kCabinetOnWall{133, 223, 158, 218};    // wall 3
+// ---- wall spots ----
+inline constexpr Rect kWallPanelOnWall{188, 338, 124, 224};
+inline constexpr Rect kDoorOnWall{30, 130, 95, 195};
+inline constexpr Rect kLightOnWall1{383, 479, 61, 145};  // the corner lamp, seen from its left
+inline constexpr Rect kLightOnWall2{25, 114, 91, 154};   // the same lamp from its right
+inline constexpr Rect kDrawerOnWall{360, 470, 185, 291};
+inline constexpr Rect kMirrorOnWall{395, 485, 60, 143};
+inline constexpr Rect kCabinetOnWall{133, 223, 158, 218};
 // The rack of barber's tools above the drawer on wall 2, the drawer's clue (a painted prop, not a hotspot); it
 // stays left of the right arrow.
 inline constexpr Rect kToolRackOnWall{336, 416, 96, 150};
+
+// Which spot opens which close-up, in the order each wall tests them; the room base runs them. No item lies on a
+// wall: each waits in a close-up (kInCloseups below).
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kWallPanelOnWall, .closeup = kWallView},
+    {.wall = 0, .spot = kDoorOnWall, .closeup = kDoorView},
+    {.wall = 1, .spot = kLightOnWall1, .closeup = kLightView},
+    {.wall = 2, .spot = kLightOnWall2, .closeup = kLightView},
+    {.wall = 2, .spot = kDrawerOnWall, .closeup = kDrawerView},
+    {.wall = 3, .spot = kMirrorOnWall, .closeup = kMirrorView},
+    {.wall = 3, .spot = kCabinetOnWall, .closeup = kCabinetView},
+};
 
 // ---- the light ----
 inline constexpr Rect kCoinInLight{225, 325, 225, 325};
@@ -145,6 +163,35 @@ inline constexpr Point kCoin2InSlotAt{278, 151};
 inline constexpr Rect kCupInCabinet{215, 315, 185, 285};
 inline constexpr Point kCupInCabinetAt{226, 195};
 inline constexpr float kCupScale = 0.2f;
+
+// The coin waits in the lamp (state 1); the ice, the square coin and the mug wait behind the panel, the drawer and
+// the cabinet once they stand open (state 2). Taken, the close-up shows the item's panel.
+inline constexpr room::CloseupItem kInCloseups[] = {
+    {.closeup = kLightView,
+     .state = 1,
+     .spot = kCoinInLight,
+     .drawAt = kCoinInLightAt,
+     .scale = kLyingScale,
+     .item = kCoin},
+    {.closeup = kWallView,
+     .state = 2,
+     .spot = kIceInPanel,
+     .drawAt = kIceInPanelAt,
+     .scale = kLyingScale,
+     .item = kIce},
+    {.closeup = kDrawerView,
+     .state = 2,
+     .spot = kCoin2InDrawer,
+     .drawAt = kCoin2InDrawerAt,
+     .scale = kLyingScale,
+     .item = kCoin2},
+    {.closeup = kCabinetView,
+     .state = 2,
+     .spot = kCupInCabinet,
+     .drawAt = kCupInCabinetAt,
+     .scale = kCupScale,
+     .item = kCup},
+};
 
 // ---- the door ----
 inline constexpr Rect kDoorKeyhole{128, 228, 140, 240};

@@ -8,7 +8,10 @@
 #include "rooms/rooms.h"
 
 using namespace level16;
+using room::heldMini;
+using room::lyingMini;
 using room::marker;
+using room::miniAt;
 using room::pictureAt;
 using room::pictureMini;
 using room::topBarMini;
@@ -17,109 +20,69 @@ using room::wallMini;
 namespace {
 
 constexpr int kItemPictures[] = {kBigBox, kBigGreen, kBigHandle, kBigKey, kBigRed, kBigScrewdriver, kBigYellow};
-constexpr Point kHintHandAt{167, 92};  // the first slot of the miniature's bar
-constexpr float kHintIconScale = 0.08f;
-
-constexpr room::HintPicture inHand(int id, Point at = kHintHandAt) {
-  return pictureAt(id, at, kHintIconScale);
-}
 
 // Hint k shows text row 2k.
 const room::HintPage kHints[] = {
-    {{wallMini(1), pictureAt(kBigHandle, {232, 170}, 0.2f), topBarMini(), marker({236, 176})}},
-    {{pictureMini(kToolboxBg), inHand(kBigScrewdriver, {275, 166}), topBarMini(), marker({268, 160})}},
-    {{pictureMini(kDrawerBg), topBarMini(), inHand(kBigHandle), marker({160, 87}), marker({237, 134}, 1)}},
-    {{pictureMini(kDrawerBg), pictureMini(kDrawerOpen), topBarMini(), pictureAt(kBigRed, {243, 151}, 0.12f),
+    {{wallMini(1), lyingMini(kHandleOnWall), topBarMini(), marker({236, 176})}},
+    {{pictureMini(kToolboxBg), pictureMini(kBigScrewdriver, miniAt(kScrewdriverAt, kScrewdriverScale)), topBarMini(),
+      marker({268, 160})}},
+    {{pictureMini(kDrawerBg), topBarMini(), heldMini(kHandle, 0), marker({160, 87}), marker({237, 134}, 1)}},
+    {{pictureMini(kDrawerBg), pictureMini(kDrawerOpen), topBarMini(), pictureMini(kBigRed, miniAt(kRedAt, kRedScale)),
       marker({239, 151})}},
-    {{pictureMini(kDeskBg), topBarMini(), pictureAt(kScrewLeft, {222, 152}), pictureAt(kScrewRight, {274, 152}),
-      inHand(kBigScrewdriver), marker({160, 87}), marker({212, 146}, 1), marker({265, 146}, 2)}},
-    {{pictureMini(kDeskBg), pictureMini(kDeskOpen), topBarMini(), inHand(kBigGreen, {243, 161}), marker({235, 157})}},
-    {{pictureMini(kGameBg), topBarMini(), pictureAt(kGameButton1, {250, 150}), pictureAt(kGameButton2, {247, 170}),
-      pictureAt(kGameButton3, {293, 141}), marker({240, 168}), marker({244, 146}, 1), marker({286, 138}, 2)}},
-    {{pictureMini(kWindowBg), topBarMini(), pictureAt(windowButtonPicture(0, 0), {231, 150}),
-      pictureAt(windowButtonPicture(1, 0), {246, 150}), pictureAt(windowButtonPicture(2, 0), {261, 150}),
-      marker({233, 145})}},
-    {{pictureMini(kWindowBg), pictureMini(kWindowOpen), topBarMini(), inHand(kBigYellow, {241, 165}),
-      marker({233, 161})}},
-    {{wallMini(0), inHand(kBigBox, {247, 186}), topBarMini(), marker({240, 181})}},
-    {{pictureMini(kBoxBg), topBarMini(), inHand(kBigGreen), inHand(kBigYellow, {195, 92}), inHand(kBigRed, {223, 92}),
+    {{pictureMini(kDeskBg), topBarMini(), pictureMini(kScrewLeft, miniAt(kLeftScrewAt)),
+      pictureMini(kScrewRight, miniAt(kRightScrewAt)), heldMini(kScrewdriver, 0), marker({160, 87}),
+      marker({212, 146}, 1), marker({265, 146}, 2)}},
+    {{pictureMini(kDeskBg), pictureMini(kDeskOpen), topBarMini(), pictureMini(kBigGreen, miniAt(kGreenAt, kGreenScale)),
+      marker({235, 157})}},
+    {{pictureMini(kGameBg), topBarMini(), pictureMini(kGameButton1, miniAt(kGameButtonAt[0])),
+      pictureMini(kGameButton2, miniAt(kGameButtonAt[1])), pictureMini(kGameButton3, miniAt(kGameButtonAt[2])),
+      marker({240, 168}), marker({244, 146}, 1), marker({286, 138}, 2)}},
+    {{pictureMini(kWindowBg), topBarMini(), pictureMini(windowButtonPicture(0, 0), miniAt(kWindowButtonAt[0])),
+      pictureMini(windowButtonPicture(1, 0), miniAt(kWindowButtonAt[1])),
+      pictureMini(windowButtonPicture(2, 0), miniAt(kWindowButtonAt[2])), marker({233, 145})}},
+    {{pictureMini(kWindowBg), pictureMini(kWindowOpen), topBarMini(),
+      pictureMini(kBigYellow, miniAt(kYellowAt, kYellowScale)), marker({233, 161})}},
+    {{wallMini(0), lyingMini(kBoxOnWall), topBarMini(), marker({240, 181})}},
+    {{pictureMini(kBoxBg), topBarMini(), heldMini(kGreen, 0), heldMini(kYellow, 2), heldMini(kRed, 4),
       marker({231, 131}), marker({203, 170}, 1), marker({256, 170}, 2), marker({158, 89}, 3), marker({188, 89}, 4),
       marker({216, 89}, 5)}},
-    {{pictureMini(kBoxKeyBg), pictureAt(kBigKey, {237, 156}, 0.16f), topBarMini(), marker({237, 158})}},
-    {{pictureMini(kDoorBg), topBarMini(), inHand(kBigKey), marker({160, 87})}},
+    {{pictureMini(kBoxKeyBg), pictureMini(kBigKey, miniAt(kKeyAt, kKeyScale)), topBarMini(), marker({237, 158})}},
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kKey, 0), marker({160, 87})}},
 };
 static_assert(sizeof(kHints) / sizeof(kHints[0]) == 13, "the room has 13 hints");
 
-QXRoom::Params params() {
-  QXRoom::Params p;
-  p.walls = &kWalls;
-  p.pictures = kPictures;
-  p.itemPictures = kItemPictures;
-  p.itemIconBase = kIconBox;
-  p.hints = kHints;
-  p.limits = {.walls = 4, .items = kItems, .closeups = kCloseupEnd, .overlays = 1, .views = 4};
-  p.initLog = "level8 init1";
-  p.logsStageNumber = true;
-  return p;
-}
+const QXRoom::Params kParams{.walls = &kWalls,
+                             .pictures = kPictures,
+                             .itemPictures = kItemPictures,
+                             .itemIconBase = kIconBox,
+                             .hints = kHints,
+                             .opens = kOpens,
+                             .lying = kLying,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 4},
+                             .initLog = "level8 init1",
+                             .logsStageNumber = true};
 
 // The box's item view: 1 its panel, 2 open with the sockets, 3 the key inside, 4 the key's panel.
 enum BoxView : int { kBoxPanel = 1, kBoxSockets, kBoxKey, kBoxKeyPanel };
 
 }  // namespace
 
-QXLevel16::QXLevel16() : QXRoom(params()) {}
+QXLevel16::QXLevel16() : RoomScene(kParams) {}
 
-void QXLevel16::start() {
-  for (int i = 0; i < kItems; ++i) r16ItemId[static_cast<size_t>(i)] = i + 1;
-  r16ItemTaken.fill(0);
-  for (int i = 0; i < 7; ++i) r16ViewId[static_cast<size_t>(i)] = i + 1;
-  r16ScrewLeftOut = r16ScrewRightOut = 0;
-  r16GameButtonLit.fill(0);
-  r16WindowButton.fill(0);
-  r16SocketRed = r16SocketGreen = r16SocketYellow = 0;
-  r16HandleFitted = 0;
-}
-
+// The taken flags are the base's, stored where the room has always stored them (by item id, from "game46").
 std::vector<int*> QXLevel16::roomKeys() {
   std::vector<int*> keys;
-  for (auto* words : {&r16ItemId, &r16ItemTaken, &r16ViewId}) {
+  for (int& id : st.itemId) keys.push_back(&id);
+  for (int item = kBox; item < kItemEnd; ++item) keys.push_back(&taken(item));
+  for (int& id : st.viewId) keys.push_back(&id);
+  keys.push_back(&st.screwLeftOut);
+  keys.push_back(&st.screwRightOut);
+  for (auto* words : {&st.gameButtonLit, &st.windowButton}) {
     for (int& w : *words) keys.push_back(&w);
   }
-  keys.push_back(&r16ScrewLeftOut);
-  keys.push_back(&r16ScrewRightOut);
-  for (auto* words : {&r16GameButtonLit, &r16WindowButton}) {
-    for (int& w : *words) keys.push_back(&w);
-  }
-  for (int* w : {&r16SocketRed, &r16SocketGreen, &r16SocketYellow, &r16HandleFitted}) keys.push_back(w);
+  for (int* w : {&st.socketRed, &st.socketGreen, &st.socketYellow, &st.handleFitted}) keys.push_back(w);
   return keys;
-}
-
-void QXLevel16::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      if (!openOnTap(kDrawerOnWall, kDrawer)) pickUp(kBoxOnWall, kBox, taken(kBox));
-      break;
-    case 1:
-      pickUp(kHandleOnWall, kHandle, taken(kHandle));
-      break;
-    case 2:
-      if (!openOnTap(kDeskOnWall, kDesk) && !openOnTap(kGameOnWall, kGame)) openOnTap(kWindowOnWall, kWindow);
-      break;
-    case 3:
-      if (!openOnTap(kToolboxOnWall, kToolbox)) openOnTap(kDoorOnWall, kDoor);
-      break;
-  }
-}
-
-void QXLevel16::draw_stage(int wall) {
-  if (wall == 0) drawWallPanel(kBoxOnWall);
-  if (wall == 1) drawWallPanel(kHandleOnWall);
-}
-
-void QXLevel16::draw_stage_move() {
-  drawLying(kBoxOnWall, taken(kBox));
-  drawLying(kHandleOnWall, taken(kHandle));
 }
 
 std::span<const room::Point> QXLevel16::wallSearchMarks(int wall) {
@@ -141,6 +104,7 @@ void QXLevel16::act_item_views() {
   actBox();
 }
 
+// The key waits inside the box's view, which no table holds: it is taken there, and the box leaves the bar.
 void QXLevel16::actBox() {
   int& view = itemView(kBox);
   if (frame_control(view, kBoxPanel, room::kPlayArea)) {
@@ -148,10 +112,10 @@ void QXLevel16::actBox() {
     consumeTap();
   }
   if (view == kBoxSockets) {
-    fillSocket(kGreenSocket, kGreen, r16SocketGreen);
-    fillSocket(kYellowSocket, kYellow, r16SocketYellow);
-    fillSocket(kRedSocket, kRed, r16SocketRed);
-    if (r16SocketGreen && r16SocketYellow && r16SocketRed) view = kBoxKey;
+    fillSocket(kGreenSocket, kGreen, st.socketGreen);
+    fillSocket(kYellowSocket, kYellow, st.socketYellow);
+    fillSocket(kRedSocket, kRed, st.socketRed);
+    if (st.socketGreen && st.socketYellow && st.socketRed) view = kBoxKey;
   }
   if (taken(kKey) == 0 && frame_control(view, kBoxKey, kKeySpot)) {
     add_tool(kKey);
@@ -175,63 +139,66 @@ void QXLevel16::draw_item_views() {
 void QXLevel16::drawBox(int state) {
   if (state == kBoxSockets) {
     drawFull(kBoxBg);
-    if (r16SocketGreen) draw(kBigGreen, kGreenInBoxAt);
-    if (r16SocketYellow) draw(kBigYellow, kYellowInBoxAt);
-    if (r16SocketRed) draw(kBigRed, kRedInBoxAt);
+    if (st.socketGreen) draw(kBigGreen, kGreenInBoxAt);
+    if (st.socketYellow) draw(kBigYellow, kYellowInBoxAt);
+    if (st.socketRed) draw(kBigRed, kRedInBoxAt);
   }
   if (state == kBoxKey || state == kBoxKeyPanel) drawFull(kBoxKeyBg);
   if (state == kBoxKey && !taken(kKey)) draw(kBigKey, kKeyAt, kKeyScale);
   if (state == kBoxKeyPanel) drawItemPanel(kKey);
 }
 
+// The tables' items, and the key while it waits in the box.
+std::vector<int> QXLevel16::itemsLying() const {
+  std::vector<int> items = QXRoom::itemsLying();
+  if (taken(kKey) == 0) items.push_back(kKey);
+  return items;
+}
+
 // ---- close-ups ----
 
 // The drawer keeps its fitted handle: it reopens pulled out.
 void QXLevel16::restoreCloseup(int id) {
-  if (id == kDrawer && closeupState(kDrawer) == 1 && r16HandleFitted == 1) closeupState(kDrawer) = 2;
+  if (id == kDrawerView && closeupState(kDrawerView) == 1 && st.handleFitted == 1) closeupState(kDrawerView) = 2;
 }
 
+// The screwdriver and the triangles are the tables'.
 void QXLevel16::act_closeups() {
-  pickUpInCloseup(kToolbox, 1, kScrewdriverSpot, kScrewdriver, taken(kScrewdriver));
   actDrawer();
   actDesk();
   actGame();
   actWindow();
-  if (useOn(kDoor, 1, kDoorLock, kKey)) winRoom();
+  if (useOn(kDoorView, 1, kDoorLock, kKey)) winRoom();
 }
 
 void QXLevel16::actDrawer() {
-  if (useOn(kDrawer, 1, kHandleHoles, kHandle)) {
+  if (useOn(kDrawerView, 1, kHandleHoles, kHandle)) {
     delete_tool(kHandle);
-    r16HandleFitted = 1;
-    closeupState(kDrawer) = 2;
+    st.handleFitted = 1;
+    closeupState(kDrawerView) = 2;
     consumeTap();
   }
-  pickUpInCloseup(kDrawer, 2, kRedSpot, kRed, taken(kRed));
 }
 
 void QXLevel16::actDesk() {
-  int& state = closeupState(kDesk);
-  if (state == 1) {
-    for (auto [spot, out] : {std::pair{&kLeftScrewSpot, &r16ScrewLeftOut}, {&kRightScrewSpot, &r16ScrewRightOut}}) {
-      if (useOn(kDesk, 1, *spot, kScrewdriver)) {
-        playButton();
-        *out = 1;
-        consumeTap();
-      }
+  int& state = closeupState(kDeskView);
+  if (state != 1) return;
+  for (auto [spot, out] : {std::pair{&kLeftScrewSpot, &st.screwLeftOut}, {&kRightScrewSpot, &st.screwRightOut}}) {
+    if (useOn(kDeskView, 1, *spot, kScrewdriver)) {
+      playButton();
+      *out = 1;
+      consumeTap();
     }
-    if (r16ScrewLeftOut && r16ScrewRightOut) state = 2;
-    return;
   }
-  pickUpInCloseup(kDesk, 2, kGreenSpot, kGreen, taken(kGreen));
+  if (st.screwLeftOut && st.screwRightOut) state = 2;
 }
 
 void QXLevel16::actGame() {
-  if (closeupState(kGame) != 1 || !tapFlag) return;
-  for (size_t k = 0; k < r16GameButtonLit.size(); ++k) {
-    if (r16GameButtonLit[k] == 0 && tapped(kGameButtonSpot[k])) {
+  if (closeupState(kGameView) != 1 || !tapFlag) return;
+  for (size_t k = 0; k < st.gameButtonLit.size(); ++k) {
+    if (st.gameButtonLit[k] == 0 && tapped(kGameButtonSpot[k])) {
       playButton();
-      r16GameButtonLit[k] = 1;
+      st.gameButtonLit[k] = 1;
       consumeTap();
       return;
     }
@@ -240,78 +207,72 @@ void QXLevel16::actGame() {
 
 // The window keeps no open flag: state 1 opens again as soon as the buttons show the code.
 void QXLevel16::actWindow() {
-  int& state = closeupState(kWindow);
-  if (state == 1) {
-    int open = 0;
-    if (workWheels(kWindowLock, r16WindowButton.data(), open)) state = 2;
-    return;
-  }
-  pickUpInCloseup(kWindow, 2, kYellowSpot, kYellow, taken(kYellow));
+  int& state = closeupState(kWindowView);
+  if (state != 1) return;
+  int open = 0;
+  if (workWheels(kWindowLock, st.windowButton.data(), open)) state = 2;
 }
 
 void QXLevel16::draw_closeups() {
   const int state = closeupState(concreteNumber);
   switch (concreteNumber) {
-    case kToolbox:
+    case kToolboxView:
       drawFull(kToolboxBg);
-      if (state == 1 && !taken(kScrewdriver)) draw(kBigScrewdriver, kScrewdriverAt, kScrewdriverScale);
-      if (state == 2) drawItemPanel(kScrewdriver);
-      if (state == 1) drawSearchMarkers(kToolboxMarks);
       return;
-    case kDrawer:
+    case kDrawerView:
       drawFull(kDrawerBg);
       if (state >= 2) drawFull(kDrawerOpen);
-      if (state == 2 && !taken(kRed)) draw(kBigRed, kRedAt, kRedScale);
-      if (state == 3) drawItemPanel(kRed);
-      if (state == 1) drawSearchMarkers(kDrawerShutMarks);
-      if (state == 2) drawSearchMarkers(kDrawerOpenMarks);
       return;
-    case kDesk:
+    case kDeskView:
       drawFull(kDeskBg);
       if (state == 1) {
-        if (!r16ScrewLeftOut) draw(kScrewLeft, kLeftScrewAt);
-        if (!r16ScrewRightOut) draw(kScrewRight, kRightScrewAt);
-        drawSearchMarkers(kDeskShutMarks);
+        if (!st.screwLeftOut) draw(kScrewLeft, kLeftScrewAt);
+        if (!st.screwRightOut) draw(kScrewRight, kRightScrewAt);
         return;
       }
       drawFull(kDeskOpen);
-      if (state == 2 && !taken(kGreen)) draw(kBigGreen, kGreenAt, kGreenScale);
-      if (state == 3) drawItemPanel(kGreen);
-      if (state == 2) drawSearchMarkers(kDeskOpenMarks);
       return;
-    case kGame: {
+    case kGameView: {
       drawFull(kGameBg);
       const int lit[3] = {kGameButton1, kGameButton2, kGameButton3};
       for (size_t k = 0; k < 3; ++k) {
-        if (r16GameButtonLit[k]) draw(lit[k], kGameButtonAt[k]);
+        if (st.gameButtonLit[k]) draw(lit[k], kGameButtonAt[k]);
       }
-      drawSearchMarkers(kGameMarks);
       return;
     }
-    case kWindow:
+    case kWindowView:
       drawFull(kWindowBg);
       if (state == 1) {
         for (int b = 0; b < 3; ++b)
-          draw(windowButtonPicture(b, r16WindowButton[static_cast<size_t>(b)]), kWindowButtonAt[b]);
+          draw(windowButtonPicture(b, st.windowButton[static_cast<size_t>(b)]), kWindowButtonAt[b]);
         return;
       }
       drawFull(kWindowOpen);
-      if (state == 2 && !taken(kYellow)) draw(kBigYellow, kYellowAt, kYellowScale);
-      if (state == 3) drawItemPanel(kYellow);
-      if (state == 2) drawSearchMarkers(kWindowOpenMarks);
       return;
-    case kDoor:
+    case kDoorView:
       drawFull(kDoorBg);
-      drawSearchMarkers(kDoorMarks);
       return;
   }
 }
 
-std::vector<int> QXLevel16::itemsLying() const {
-  std::vector<int> items;
-  for (int item = kBox; item < kItemEnd; ++item)
-    if (r16ItemTaken[static_cast<size_t>(item - 1)] == 0) items.push_back(item);
-  return items;
+// A close-up marks its item while it lies there, the drawer its holes and the desk its screws while shut.
+std::span<const room::Point> QXLevel16::closeupSearchMarks(int closeup) {
+  const int state = closeupState(closeup);
+  switch (closeup) {
+    case kToolboxView:
+      return state == 1 ? kToolboxMarks : std::span<const Point>{};
+    case kDrawerView:
+      return state == 1 ? kDrawerShutMarks : state == 2 ? kDrawerOpenMarks : std::span<const Point>{};
+    case kDeskView:
+      return state == 1 ? kDeskShutMarks : state == 2 ? kDeskOpenMarks : std::span<const Point>{};
+    case kGameView:
+      return kGameMarks;
+    case kWindowView:
+      return state == 2 ? kWindowOpenMarks : std::span<const Point>{};
+    case kDoorView:
+      return kDoorMarks;
+  }
+  return {};
 }
 
 const rooms::Registration kRegistration{"QXLevel16", &QXLevel16::scene};

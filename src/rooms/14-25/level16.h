@@ -4,40 +4,39 @@
 #include <array>
 
 #include "rooms/14-25/level16_layout.h"
-#include "rooms/framework/qxroom.h"
-#include "shell/scene_factory.h"
+#include "rooms/framework/room_scene.h"
 
-class QXLevel16 : public QXRoom {
+namespace level16 {
+
+// The room's own values at its start, in the order of its snapshot keys ("game39".."game71") around the base's
+// taken flags.
+struct State {
+  // The ids as the snapshot stores them; the rules use the layout's ids, so a stored id cannot point elsewhere.
+  std::array<int, kItemEnd - 1> itemId = {kBox, kGreen, kHandle, kKey, kRed, kScrewdriver, kYellow};
+  std::array<int, 7> viewId = {1, 2, 3, 4, 5, 6, 7};
+  int screwLeftOut = 0, screwRightOut = 0;
+  std::array<int, 3> gameButtonLit{};
+  std::array<int, 3> windowButton{};
+  int socketRed = 0, socketGreen = 0, socketYellow = 0;
+  int handleFitted = 0;
+};
+
+}  // namespace level16
+
+class QXLevel16 : public RoomScene<QXLevel16, 16, level16::State> {
  public:
   QXLevel16();
-  static std::shared_ptr<QXLevel16> create() { return shell::createLayer<QXLevel16>(); }
-  static engine::ScenePtr scene() { return shell::sceneOf<QXLevel16>(); }
-
-  // The room's words in the order of its snapshot keys ("game39".."game71").
-  std::array<int, level16::kItems> r16ItemId{};
-  std::array<int, level16::kItems> r16ItemTaken{};  // by item id - 1
-  std::array<int, 7> r16ViewId{};
-  int r16ScrewLeftOut = 0, r16ScrewRightOut = 0;
-  std::array<int, 3> r16GameButtonLit{};
-  std::array<int, 3> r16WindowButton{};
-  int r16SocketRed = 0, r16SocketGreen = 0, r16SocketYellow = 0;
-  int r16HandleFitted = 0;
 
  private:
-  int& taken(int item) { return r16ItemTaken[static_cast<size_t>(item - 1)]; }
-
-  void start() override;
   std::vector<int> itemsLying() const override;
   std::vector<int*> roomKeys() override;
-  void act_stage(int wall) override;
-  void draw_stage(int wall) override;
-  void draw_stage_move() override;
   void act_item_views() override;
   void draw_item_views() override;
   void act_closeups() override;
   void draw_closeups() override;
   void restoreCloseup(int id) override;
   std::span<const room::Point> wallSearchMarks(int wall) override;
+  std::span<const room::Point> closeupSearchMarks(int closeup) override;
 
   void actBox();
   void actDesk();

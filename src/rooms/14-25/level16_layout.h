@@ -18,10 +18,9 @@ using room::Rect;
 
 // ---- items: ids as they go into the inventory ----
 enum Item : int { kBox = 1, kGreen, kHandle, kKey, kRed, kScrewdriver, kYellow, kItemEnd };
-inline constexpr int kItems = kItemEnd - 1;
 
 // ---- close-ups: the numbers the walls open (1 is never opened) ----
-enum Closeup : int { kDesk = 2, kDoor, kDrawer, kGame, kWindow, kToolbox, kCloseupEnd };
+enum Closeup : int { kDeskView = 2, kDoorView, kDrawerView, kGameView, kWindowView, kToolboxView, kCloseupEnd };
 
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
@@ -129,14 +128,28 @@ constexpr int windowButtonPicture(int button, int state) {
 }
 
 // ---- wall spots ----
-inline constexpr Rect kDrawerOnWall{195, 255, 196, 236};  // wall 0
-inline constexpr LyingItem kBoxOnWall{0, {250, 350, 240, 340}, {257, 242}, 0.2f, kBigBox};
-inline constexpr LyingItem kHandleOnWall{1, {235, 335, 225, 325}, {218, 201}, 0.5f, kBigHandle};
-inline constexpr Rect kDeskOnWall{118, 168, 192, 242};     // wall 2
-inline constexpr Rect kGameOnWall{60, 120, 139, 209};      // wall 2
-inline constexpr Rect kWindowOnWall{210, 290, 70, 150};    // wall 2
-inline constexpr Rect kToolboxOnWall{300, 420, 225, 285};  // wall 3
-inline constexpr Rect kDoorOnWall{196, 256, 82, 232};      // wall 3
+inline constexpr Rect kDrawerOnWall{195, 255, 196, 236};
+inline constexpr LyingItem kBoxOnWall{
+    .wall = 0, .spot = {250, 350, 240, 340}, .drawAt = {257, 242}, .scale = 0.2f, .item = kBox};
+inline constexpr LyingItem kHandleOnWall{
+    .wall = 1, .spot = {235, 335, 225, 325}, .drawAt = {218, 201}, .scale = 0.5f, .item = kHandle};
+inline constexpr Rect kDeskOnWall{118, 168, 192, 242};
+inline constexpr Rect kGameOnWall{60, 120, 139, 209};
+inline constexpr Rect kWindowOnWall{210, 290, 70, 150};
+inline constexpr Rect kToolboxOnWall{300, 420, 225, 285};
+inline constexpr Rect kDoorOnWall{196, 256, 82, 232};
+
+// Which spot opens which close-up, and what lies where; the room base runs them. The box lies below the drawer's
+// spot and clear of it, so the box's pick-up may come first.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kDrawerOnWall, .closeup = kDrawerView},
+    {.wall = 2, .spot = kDeskOnWall, .closeup = kDeskView},
+    {.wall = 2, .spot = kGameOnWall, .closeup = kGameView},
+    {.wall = 2, .spot = kWindowOnWall, .closeup = kWindowView},
+    {.wall = 3, .spot = kToolboxOnWall, .closeup = kToolboxView},
+    {.wall = 3, .spot = kDoorOnWall, .closeup = kDoorView},
+};
+inline constexpr LyingItem kLying[] = {kBoxOnWall, kHandleOnWall};
 
 // ---- close-up 7: the toolbox ----
 inline constexpr Rect kScrewdriverSpot{315, 415, 180, 280};
@@ -173,6 +186,25 @@ inline constexpr Point kWindowButtonAt[3] = {{215, 150}, {253, 150}, {291, 150}}
 inline constexpr Rect kYellowSpot{230, 330, 180, 280};
 inline constexpr Point kYellowAt{240, 188};
 inline constexpr float kYellowScale = 0.2f;
+
+// The screwdriver waits in the toolbox (state 1); the red, green and yellow triangles in the drawer, the desk and
+// the window once they stand open (state 2). Taken, the close-up shows the item's panel.
+inline constexpr room::CloseupItem kInCloseups[] = {
+    {.closeup = kToolboxView,
+     .state = 1,
+     .spot = kScrewdriverSpot,
+     .drawAt = kScrewdriverAt,
+     .scale = kScrewdriverScale,
+     .item = kScrewdriver},
+    {.closeup = kDrawerView, .state = 2, .spot = kRedSpot, .drawAt = kRedAt, .scale = kRedScale, .item = kRed},
+    {.closeup = kDeskView, .state = 2, .spot = kGreenSpot, .drawAt = kGreenAt, .scale = kGreenScale, .item = kGreen},
+    {.closeup = kWindowView,
+     .state = 2,
+     .spot = kYellowSpot,
+     .drawAt = kYellowAt,
+     .scale = kYellowScale,
+     .item = kYellow},
+};
 
 // Clue button k shows the symbol that window button k must show, with k + 1 pips.
 constexpr int gameButtonSymbol(int k) {

@@ -83,6 +83,7 @@ class QXRoom : public QXMain {
   // Whether the item has been picked up: the base's flag of item 1..80, which the tables set. A room's own
   // snapshot keys may hold these flags.
   int& taken(int item) { return taken_[static_cast<size_t>(item)]; }
+  int taken(int item) const { return taken_[static_cast<size_t>(item)]; }
 
   // ---- skeleton and screen states (room_states.cpp) ----
   bool init() override;
@@ -264,6 +265,9 @@ class QXRoom : public QXMain {
   // The search markers of a wall; by default those of Params::wallMarks. A room with more than two on a wall
   // lists its own.
   virtual std::span<const room::Point> wallSearchMarks(int wall);
+  // The search markers of the close-up shown at its present state, drawn over its table items; none: the close-up
+  // runs no search.
+  virtual std::span<const room::Point> closeupSearchMarks(int closeup) { return {}; }
   virtual std::vector<int*> roomKeys() { return {}; }  // the room's own snapshot keys from "game39"
   // The snapshot's keys in stored order with what each holds: the framework's fields in `s`, the room's own
   // members directly; by default the layout of rooms 6 to 49 with roomKeys() from "game39".

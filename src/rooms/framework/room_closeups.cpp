@@ -29,6 +29,8 @@ void QXRoom::act_concrete() {
 void QXRoom::draw_concrete() {
   draw_closeups();
   drawCloseupTables();
+  if (const std::span<const room::Point> marks = closeupSearchMarks(concreteNumber); !marks.empty())
+    drawSearchMarkers(marks);
   drawViewTail(1);
 }
 

@@ -2,7 +2,7 @@
 // are tested first, then its close-up spots, then the room's own act_stage; in a close-up its items wait before
 // the room's act_closeups. A tap that one of them takes is gone for those after it, so the order is the priority.
 // What lies on the walls is drawn over the room's draw_stage_move, the panels over its draw_stage, and an item in a
-// close-up over its draw_closeups.
+// close-up over its draw_closeups, under the close-up's search markers (closeupSearchMarks).
 #include "rooms/framework/qxroom.h"
 
 void QXRoom::actWallTables(int wall) {
