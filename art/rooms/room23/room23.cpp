@@ -266,13 +266,13 @@ void motesInLight(Canvas& cv, int) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
 
+// What the contact sheets call the close-ups (close-up 0 is never opened).
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "mosaic",     "knob box",
+                                                    "door",  "number box", "switch panel"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"mosaic", kColorClueOnWall}, {"switch panel", kWallLockOnWall}},
-      {{"lamp 1", kLamp1OnWall}, {"lamp 2", kLamp2OnWall}, {"knob box", kColorLockOnWall}},
-      {{"number box", kNumLockOnWall}, {"door", kDoorOnWall}},
-      {},
-  };
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, {}, {kCloseupNames, {}});
+  spots[1].insert(spots[1].end(), {{"lamp 1", kLamp1OnWall}, {"lamp 2", kLamp2OnWall}});  // the room's own rule
   return roomWallPictures(kRoom, spots);
 }
 

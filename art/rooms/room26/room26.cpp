@@ -219,14 +219,13 @@ void motesInLight(Canvas& cv, int) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
 
+// What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,    "number lock", "door",
+                                                    "lock box", "flowerpot",   "wallpaper"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"ball", "blue key", "hammer", "number card", "scissors"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"hammer", kHammerOnWall.spot}, {"lock box", kLockBoxOnWall}, {"door", kDoorOnWall}},
-      {{"flowerpot", kFlowerpotOnWall}},
-      {{"number lock", kNumLockOnWall}},
-      {{"wallpaper", kWallpaperOnWall}},
-  };
-  return roomWallPictures(kRoom, spots);
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
 }
 
 }  // namespace room26

@@ -278,13 +278,14 @@ void wallLight(Canvas& cv, int wall) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
 
+// What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "drawer", "safe", "sofa"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"box",        "fingerprint", "plastics",
+                                                  "purple key", "scissors",    "yellow key"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"drawer", kDrawerOnWall}},
-      {{"sofa", kSofaOnWall}},
-      {{"box", kBoxOnWall.spot}, {"pinboard", kPinboard}},
-      {{"door", kDoorOnWall}, {"safe", kFingerprintLockOnWall}},
-  };
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[2].push_back({"pinboard", kPinboard});  // the drawer's clue, which takes no tap
   return roomWallPictures(kRoom, spots);
 }
 

@@ -6,15 +6,14 @@
 // gives the green stone. The door (wall 2) takes blue left, yellow middle and green right; the third stone wins.
 #include "rooms/14-25/level23.h"
 
-#include <algorithm>
-
 #include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level23;
+using room::heldMini;
 using room::live;
 using room::marker;
-using room::pictureAt;
+using room::miniAt;
 using room::pictureMini;
 using room::topBarMini;
 using room::wallMini;
@@ -24,7 +23,6 @@ namespace {
 constexpr int kItemPictures[] = {kBigBlueStone, kBigGreenStone, kBigYellowStone};
 
 constexpr int kLiveDigits = 0, kLiveKnobs = 1;
-constexpr float kMiniStone = kHintStoneScale;
 
 // Hint k shows text row 2k.
 const room::HintPage kHints[] = {
@@ -35,20 +33,20 @@ const room::HintPage kHints[] = {
       marker({250, 104}, 1)}},
     {{wallMini(2), topBarMini(), marker({211, 158})}},
     {{pictureMini(kNumLockBg), topBarMini(), live(kLiveDigits), marker({211, 146}), marker({251, 146}, 1)}},
-    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), pictureAt(kBigBlueStone, {270, 125}, kMiniStone),
-      marker({263, 121})}},
+    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen),
+      pictureMini(kBigBlueStone, miniAt(kBlueStoneInLockAt, kStoneScale)), marker({263, 121})}},
     {{wallMini(1), topBarMini(), marker({180, 179})}},
     {{pictureMini(kColorLockBg), pictureMini(kColorLockCover), live(kLiveKnobs), topBarMini(), marker({255, 133}),
       marker({255, 160}, 1)}},
-    {{pictureMini(kColorLockBg), live(kLiveKnobs), pictureAt(kBigYellowStone, {213, 141}, kMiniStone), topBarMini(),
-      marker({206, 137})}},
+    {{pictureMini(kColorLockBg), live(kLiveKnobs),
+      pictureMini(kBigYellowStone, miniAt(kYellowStoneInLockAt, kStoneScale)), topBarMini(), marker({206, 137})}},
     {{wallMini(0), topBarMini(), marker({237, 142})}},
     {{pictureMini(kWallLockBg), topBarMini()}},
-    {{pictureMini(kWallLockBg), pictureMini(kWallLockOpen), pictureAt(kBigGreenStone, {235, 161}, kMiniStone),
-      marker({227, 157})}},
+    {{pictureMini(kWallLockBg), pictureMini(kWallLockOpen),
+      pictureMini(kBigGreenStone, miniAt(kGreenStoneInLockAt, kStoneScale)), marker({227, 157})}},
     {{wallMini(2), topBarMini(), marker({175, 142})}},
-    {{pictureMini(kDoorBg), topBarMini(), pictureAt(kBigBlueStone, {167, 92}, kMiniStone),
-      pictureAt(kBigYellowStone, {195, 92}, kMiniStone), pictureAt(kBigGreenStone, {223, 92}, kMiniStone),
+    // The door's page shows the three stones held two slots apart, in the order of the sockets.
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kBlueStone, 0), heldMini(kYellowStone, 2), heldMini(kGreenStone, 4),
       marker({160, 88}), marker({188, 88}, 1), marker({216, 88}, 2)}},
 };
 
@@ -57,21 +55,13 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconBlueStone,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 3, .closeups = 6, .overlays = 0, .views = 3}};
+                             .opens = kOpens,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 0, .views = 3}};
 
 }  // namespace
 
-QXLevel23::QXLevel23() : QXRoom(kParams) {}
-
-void QXLevel23::start() {
-  flagBlueStoneTaken = flagGreenStoneTaken = flagYellowStoneTaken = 0;
-  flagLight1On = flagLight2On = 0;
-  std::fill_n(numLockDigit, 2, 0);
-  std::fill_n(colorLockAngle, 2, 0);
-  std::fill_n(wallLockSwitch, 8, 0);
-  std::fill_n(doorStoneIn, 3, 0);
-  flagWinOnce = false;
-}
+QXLevel23::QXLevel23() : RoomScene(kParams) {}
 
 void QXLevel23::act_stage(int wall) {
   // A lamp only ever switches on; a tap on a lit one is taken and changes nothing.
@@ -80,109 +70,83 @@ void QXLevel23::act_stage(int wall) {
     on = 1;
     consumeTap();
   };
-  switch (wall) {
-    case 0:
-      openOnTap(kColorClueOnWall, concreteColorClue);
-      openOnTap(kWallLockOnWall, concreteWallLock);
-      break;
-    case 1:
-      lamp(kLamp1OnWall, flagLight1On);
-      lamp(kLamp2OnWall, flagLight2On);
-      openOnTap(kColorLockOnWall, concreteColorLock);
-      break;
-    case 2:
-      openOnTap(kNumLockOnWall, concreteNumLock);
-      openOnTap(kDoorOnWall, concreteDoor);
-      break;
+  // The colour lock's spot, which the table tests first, lies below both lamps.
+  if (wall == 1) {
+    lamp(kLamp1OnWall, st.light1On);
+    lamp(kLamp2OnWall, st.light2On);
   }
 }
 
 // The lit lamps slide with wall 1.
 void QXLevel23::draw_stage_move() {
   const room::Point at{kLitAt.x + static_cast<float>(move_x[1]), kLitAt.y};
-  if (flagLight1On) draw(kLamp1Lit, at);
-  if (flagLight2On) draw(kLamp2Lit, at);
+  if (st.light1On) draw(kLamp1Lit, at);
+  if (st.light2On) draw(kLamp2Lit, at);
 }
 
+// Each lock opens on its stone, which the table hands out.
 void QXLevel23::act_closeups() {
-  workLockCloseup(concreteNumLock, kNumLock, numLockDigit);
-  pickUpInCloseup(concreteNumLock, 2, kBlueStoneInLock, itemBlueStone, flagBlueStoneTaken);
-  workLockCloseup(concreteColorLock, kColorLock, colorLockAngle);
-  pickUpInCloseup(concreteColorLock, 2, kYellowStoneInLock, itemYellowStone, flagYellowStoneTaken);
-  workLockCloseup(concreteWallLock, kWallLock, wallLockSwitch);
-  pickUpInCloseup(concreteWallLock, 2, kGreenStoneInLock, itemGreenStone, flagGreenStoneTaken);
+  workLockCloseup(kNumLockView, kNumLock, st.numLockDigit);
+  workLockCloseup(kColorLockView, kColorLock, st.colorLockAngle);
+  workLockCloseup(kWallLockView, kWallLock, st.wallLockSwitch);
 
-  if (closeupState(concreteDoor) != 1) return;
-  fillSocket(kBlueSocket.spot, itemBlueStone, doorStoneIn[0]);
-  fillSocket(kYellowSocket.spot, itemYellowStone, doorStoneIn[2]);
-  fillSocket(kGreenSocket.spot, itemGreenStone, doorStoneIn[1]);
-  winWhenAllIn(doorStoneIn, flagWinOnce);
+  if (closeupState(kDoorView) != 1) return;
+  fillSocket(kBlueSocket.spot, kBlueStone, st.doorStoneIn[0]);
+  fillSocket(kYellowSocket.spot, kYellowStone, st.doorStoneIn[2]);
+  fillSocket(kGreenSocket.spot, kGreenStone, st.doorStoneIn[1]);
+  winWhenAllIn(st.doorStoneIn, st.winOnce);
 }
 
 void QXLevel23::draw_closeups() {
   const int state = closeupState(concreteNumber);
   switch (concreteNumber) {
-    case concreteColorClue:
+    case kColorClueView:
       drawFull(kColorClueBg);
       break;
-    case concreteNumLock:
+    case kNumLockView:
       drawFull(kNumLockBg);
       if (state == 1) {
-        draw(kLeftDigit + numLockDigit[0], kLeftDigitAt);
-        draw(kRightDigit + numLockDigit[1], kRightDigitAt);
+        draw(kLeftDigit + st.numLockDigit[0], kLeftDigitAt);
+        draw(kRightDigit + st.numLockDigit[1], kRightDigitAt);
       } else {
         drawFull(kNumLockOpen);
-        drawOpenLock(state, itemBlueStone, flagBlueStoneTaken, kBlueStoneInLockAt);
       }
       break;
-    case concreteColorLock:
+    case kColorLockView:
       drawFull(kColorLockBg);
       if (state == 1) drawFull(kColorLockCover);
-      drawTurned(kUpperKnob, kUpperKnobAt, static_cast<float>(colorLockAngle[0]));
-      drawTurned(kLowerKnob, kLowerKnobAt, static_cast<float>(colorLockAngle[1]));
-      if (state != 1) drawOpenLock(state, itemYellowStone, flagYellowStoneTaken, kYellowStoneInLockAt);
+      drawTurned(kUpperKnob, kUpperKnobAt, static_cast<float>(st.colorLockAngle[0]));
+      drawTurned(kLowerKnob, kLowerKnobAt, static_cast<float>(st.colorLockAngle[1]));
       break;
-    case concreteWallLock:
+    case kWallLockView:
       drawFull(kWallLockBg);
       if (state == 1) {
         for (int k = 0; k < 8; ++k) {
-          if (wallLockSwitch[k]) draw(kSwitchOn + k, kSwitchOnAt[k]);
+          if (st.wallLockSwitch[k]) draw(kSwitchOn + k, kSwitchOnAt[k]);
         }
       } else {
         drawFull(kWallLockOpen);
-        drawOpenLock(state, itemGreenStone, flagGreenStoneTaken, kGreenStoneInLockAt);
       }
       break;
-    case concreteDoor:
+    case kDoorView:
       drawFull(kDoorBg);
-      if (flagWinOnce) break;
-      if (doorStoneIn[0]) draw(kBigBlueStone, kBlueSocket.stoneAt, kStoneScale);
-      if (doorStoneIn[2]) draw(kBigYellowStone, kYellowSocket.stoneAt, kStoneScale);
-      if (doorStoneIn[1]) draw(kBigGreenStone, kGreenSocket.stoneAt, kStoneScale);
+      if (st.winOnce) break;
+      if (st.doorStoneIn[0]) draw(kBigBlueStone, kBlueSocket.stoneAt, kStoneScale);
+      if (st.doorStoneIn[2]) draw(kBigYellowStone, kYellowSocket.stoneAt, kStoneScale);
+      if (st.doorStoneIn[1]) draw(kBigGreenStone, kGreenSocket.stoneAt, kStoneScale);
       break;
   }
-}
-
-void QXLevel23::drawOpenLock(int state, int item, int taken, room::Point stoneAt) {
-  if (state == 2 && !taken) draw(kItemPictures[item - 1], stoneAt, kStoneScale);
-  if (state == 3) drawItemPanel(item);
 }
 
 // The number lock's page shows its present wheels; the colour lock's pages show the knobs upright, as they start.
 void QXLevel23::drawHintLive(int what) {
   if (what == kLiveDigits) {
-    draw(kLeftDigit + numLockDigit[0], kHintLeftDigitAt, room::kMiniatureScale);
-    draw(kRightDigit + numLockDigit[1], kHintRightDigitAt, room::kMiniatureScale);
+    draw(kLeftDigit + st.numLockDigit[0], kHintLeftDigitAt, room::kMiniatureScale);
+    draw(kRightDigit + st.numLockDigit[1], kHintRightDigitAt, room::kMiniatureScale);
   } else if (what == kLiveKnobs) {
     drawUnturned(kUpperKnob, kHintUpperKnobAt, room::kMiniatureScale);
     drawUnturned(kLowerKnob, kHintLowerKnobAt, room::kMiniatureScale);
   }
-}
-
-std::vector<int> QXLevel23::itemsLying() const {
-  return notTaken({{itemBlueStone, flagBlueStoneTaken},
-                   {itemGreenStone, flagGreenStoneTaken},
-                   {itemYellowStone, flagYellowStoneTaken}});
 }
 
 const rooms::Registration kRegistration{"QXLevel23", &QXLevel23::scene};

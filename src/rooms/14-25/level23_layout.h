@@ -20,6 +20,12 @@ namespace level23 {
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kBlueStone = 1, kGreenStone, kYellowStone, kItemEnd };
+
+// ---- close-ups: the numbers the walls open (0 is never opened) ----
+enum Closeup : int { kColorClueView = 1, kColorLockView, kDoorView, kNumLockView, kWallLockView, kCloseupEnd };
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigBlueStone = 1600,  // 360 x 360, clear ground
@@ -107,6 +113,15 @@ inline constexpr Rect kNumLockOnWall{150, 250, 154, 254};    // wall 2
 inline constexpr Rect kDoorOnWall{78, 148, 95, 215};         // wall 2
 inline constexpr Point kLitAt{0, 0};                         // the lit lamps, at wall 1's offset
 
+// Which spot opens which close-up; the room base runs them. The lamps are the room's own.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kColorClueOnWall, .closeup = kColorClueView},
+    {.wall = 0, .spot = kWallLockOnWall, .closeup = kWallLockView},
+    {.wall = 1, .spot = kColorLockOnWall, .closeup = kColorLockView},
+    {.wall = 2, .spot = kNumLockOnWall, .closeup = kNumLockView},
+    {.wall = 2, .spot = kDoorOnWall, .closeup = kDoorView},
+};
+
 // Wall 3's clue for the number lock, centred under the hint's two markers: the tray of hexagons (left) and the
 // string of beads (right).
 inline constexpr Point kHexagonTrayAt{237, 132};
@@ -154,6 +169,28 @@ inline constexpr Point kSwitchOnAt[8] = {{65, 78},  {157, 78},  {252, 78},  {344
 inline constexpr Rect kGreenStoneInLock{218, 268, 172, 222};
 inline constexpr Point kGreenStoneInLockAt{226, 179};
 
+// Each lock, once open (state 2), holds its stone; the room base runs them.
+inline constexpr room::CloseupItem kInCloseups[] = {
+    {.closeup = kNumLockView,
+     .state = 2,
+     .spot = kBlueStoneInLock,
+     .drawAt = kBlueStoneInLockAt,
+     .scale = kStoneScale,
+     .item = kBlueStone},
+    {.closeup = kColorLockView,
+     .state = 2,
+     .spot = kYellowStoneInLock,
+     .drawAt = kYellowStoneInLockAt,
+     .scale = kStoneScale,
+     .item = kYellowStone},
+    {.closeup = kWallLockView,
+     .state = 2,
+     .spot = kGreenStoneInLock,
+     .drawAt = kGreenStoneInLockAt,
+     .scale = kStoneScale,
+     .item = kGreenStone},
+};
+
 // Door: its sockets in test order, left (blue), middle (yellow), right (green), and where each stone sits.
 struct Socket {
   Rect spot;
@@ -163,11 +200,10 @@ inline constexpr Socket kBlueSocket{{208, 233, 145, 175}, {202, 141}};
 inline constexpr Socket kYellowSocket{{243, 268, 145, 175}, {237, 141}};
 inline constexpr Socket kGreenSocket{{293, 318, 145, 175}, {286, 141}};
 
-// ---- hint pages: where their lock parts and stones stand in the miniatures ----
+// ---- hint pages: where their lock parts stand in the miniatures ----
 inline constexpr Point kHintLeftDigitAt{215, 148};
 inline constexpr Point kHintRightDigitAt{255, 148};
 inline constexpr Point kHintUpperKnobAt{270, 137};
 inline constexpr Point kHintLowerKnobAt{269, 165};
-inline constexpr float kHintStoneScale = 0.08f;
 
 }  // namespace level23

@@ -7,7 +7,11 @@
 #include "rooms/rooms.h"
 
 using namespace level26;
+using room::heldMini;
+using room::lyingMini;
 using room::marker;
+using room::miniAt;
+using room::panelMini;
 using room::pictureAt;
 using room::pictureMini;
 using room::topBarMini;
@@ -19,27 +23,29 @@ constexpr int kItemPictures[] = {kBigBall, kBigBlueKey, kBigHammer, kBigNumberCa
 
 // Hint k shows text row 2k, in solution order.
 const room::HintPage kHints[] = {
-    {{wallMini(0), topBarMini(), pictureAt(kBigHammer, {235, 162}, 0.06f), marker({226, 156})}},
+    {{wallMini(0), topBarMini(), lyingMini(kHammerOnWall), marker({226, 156})}},
     {{wallMini(0), topBarMini(), marker({288, 154})}},
-    {{pictureMini(kLockBoxBg), topBarMini(), pictureAt(kBigHammer, {167, 92}, 0.08f), marker({160, 88}),
-      marker({226, 128}, 1)}},
-    {{pictureMini(kLockBoxBg), pictureMini(kLockBoxOpen), topBarMini(), pictureAt(kBigBall, {233, 133}, 0.08f),
-      marker({225, 130})}},
+    {{pictureMini(kLockBoxBg), topBarMini(), heldMini(kHammer, 0), marker({160, 88}), marker({226, 128}, 1)}},
+    {{pictureMini(kLockBoxBg), pictureMini(kLockBoxOpen), topBarMini(),
+      pictureMini(kBigBall, miniAt(kBallInBoxAt, kBallInBoxScale)), marker({225, 130})}},
     {{wallMini(1), topBarMini(), marker({203, 178})}},
-    {{pictureMini(kFlowerpotBg), pictureAt(kBigNumberCard, {230, 155}, 0.16f), topBarMini(), marker({230, 156})}},
+    {{pictureMini(kFlowerpotBg), pictureMini(kBigNumberCard, miniAt(kCardInPotAt, kCardInPotScale)), topBarMini(),
+      marker({230, 156})}},
     {{wallMini(3), topBarMini(), marker({171, 134})}},
-    {{pictureMini(kWallpaperBg), pictureAt(kBigNumberCard, {209, 119}), topBarMini(), marker({230, 142})}},
+    {{pictureMini(kWallpaperBg), pictureMini(kBigNumberCard, miniAt(kCardOnWallpaperAt)), topBarMini(),
+      marker({230, 142})}},
     {{wallMini(2), topBarMini(), marker({233, 180})}},
-    {{pictureMini(kNumLockBg), pictureAt(kFirstDigit, {219, 168}), pictureAt(kSecondDigit, {245, 168}), topBarMini(),
-      marker({228, 167})}},
-    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), topBarMini(), pictureAt(kBigScissors, {236, 174}, 0.08f),
-      marker({231, 170})}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), pictureAt(kBigBall, {205, 114}), topBarMini(),
-      pictureAt(kBigScissors, {167, 92}, 0.08f), marker({160, 88}), marker({228, 138}, 1)}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), topBarMini(), pictureAt(kBigBlueKey, {205, 114})}},
+    {{pictureMini(kNumLockBg), pictureMini(kFirstDigit, miniAt(kFirstDigitAt)),
+      pictureMini(kSecondDigit, miniAt(kSecondDigitAt)), topBarMini(), marker({228, 167})}},
+    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), topBarMini(),
+      pictureMini(kBigScissors, miniAt(kScissorsInLockAt, kScissorsInLockScale)), marker({231, 170})}},
+    {{room::itemViewMini(), panelMini(kBall), topBarMini(), heldMini(kScissors, 0), marker({160, 88}),
+      marker({228, 138}, 1)}},
+    // The key stands over the top bar and its frame under it (the bar reaches below the frame's top edge).
+    {{room::itemViewMini(), room::panelFrameAt({room::kMiniPanelAt.x, room::kMiniPanelAt.y - 2}), topBarMini(),
+      pictureAt(kBigBlueKey, room::kMiniPanelAt)}},
     {{wallMini(0), topBarMini(), marker({177, 143})}},
-    {{pictureMini(kDoorBg), topBarMini(), pictureAt(kBigBlueKey, {167, 92}, 0.08f), marker({235, 149}),
-      marker({160, 88}, 1)}},
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kBlueKey, 0), marker({235, 149}), marker({160, 88}, 1)}},
 };
 
 const QXRoom::Params kParams{.walls = &kWalls,
@@ -47,112 +53,65 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconBall,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 5, .closeups = 6, .overlays = 1, .views = 3}};
+                             .opens = kOpens,
+                             .lying = kLying,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3}};
 
 }  // namespace
 
-QXLevel26::QXLevel26() : QXRoom(kParams) {}
-
-void QXLevel26::start() {
-  flagBallTaken = flagBlueKeyTaken = flagHammerTaken = flagNumberCardTaken = flagScissorsTaken = 0;
-  flagCardOnWallpaper = flagLockBoxOpen = 0;
-  numLockDigit[0] = numLockDigit[1] = 0;
-  flagBallCut = 0;
-}
-
-void QXLevel26::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      pickUp(kHammerOnWall, itemHammer, flagHammerTaken);
-      openOnTap(kLockBoxOnWall, concreteLockBox);
-      openOnTap(kDoorOnWall, concreteDoor);
-      break;
-    case 1:
-      openOnTap(kFlowerpotOnWall, concreteFlowerpot);
-      break;
-    case 2:
-      openOnTap(kNumLockOnWall, concreteNumLock);
-      break;
-    case 3:
-      openOnTap(kWallpaperOnWall, concreteWallpaper);
-      break;
-  }
-}
-
-void QXLevel26::draw_stage(int wall) {
-  drawWallPanel(kHammerOnWall);
-}
-
-void QXLevel26::draw_stage_move() {
-  drawLying(kHammerOnWall, flagHammerTaken);
-}
+QXLevel26::QXLevel26() : RoomScene(kParams) {}
 
 // The ball's view stays open once cut, and shows the key over it.
 void QXLevel26::act_item_views() {
-  combineInView(itemBall, itemScissors, itemBlueKey, flagBallCut, Feedback::kSilent);
+  combineInView(kBall, kScissors, kBlueKey, st.ballCut, Feedback::kSilent);
 }
 
 void QXLevel26::draw_item_views() {
   QXRoom::draw_item_views();
-  if (itemView(itemBall) == 1 && flagBallCut) drawItemPanel(itemBlueKey);
+  if (itemView(kBall) == 1 && st.ballCut) drawItemPanel(kBlueKey);
 }
 
 // The lock box, once opened with the hammer, reopens open.
 void QXLevel26::restoreCloseup(int id) {
-  if (id == concreteLockBox && flagLockBoxOpen) closeupState(id) = 2;
+  if (id == kLockBoxView && st.lockBoxOpen) closeupState(id) = 2;
 }
 
+// The card, the ball and the scissors are the table's; the ball waits in the box until the hammer opens it.
 void QXLevel26::act_closeups() {
-  pickUpInCloseup(concreteFlowerpot, 1, kCardInPot, itemNumberCard, flagNumberCardTaken);
-  useUpOn(concreteWallpaper, 1, kCardPlace, itemNumberCard, flagCardOnWallpaper);
-  if (useUpOn(concreteLockBox, 1, kLockBoxLid, itemHammer, flagLockBoxOpen)) {
-    closeupState(concreteLockBox) = 2;
-  } else {
-    pickUpInCloseup(concreteLockBox, 2, kBallInBox, itemBall, flagBallTaken);
-  }
-  workLockCloseup(concreteNumLock, kNumLock, numLockDigit);
-  pickUpInCloseup(concreteNumLock, 2, kScissorsInLock, itemScissors, flagScissorsTaken);
-  if (useOn(concreteDoor, 1, kDoorKeyhole, itemBlueKey)) winRoom();
+  useUpOn(kWallpaperView, 1, kCardPlace, kNumberCard, st.cardOnWallpaper);
+  if (useUpOn(kLockBoxView, 1, kLockBoxLid, kHammer, st.lockBoxOpen)) closeupState(kLockBoxView) = 2;
+  workLockCloseup(kNumLockView, kNumLock, st.numLockDigit);
+  if (useOn(kDoorView, 1, kDoorKeyhole, kBlueKey)) winRoom();
 }
 
 void QXLevel26::draw_closeups() {
   const int state = closeupState(concreteNumber);
   switch (concreteNumber) {
-    case concreteFlowerpot:
+    case kFlowerpotView:
       drawFull(kFlowerpotBg);
-      drawPickUpInCloseup(concreteFlowerpot, 1, itemNumberCard, flagNumberCardTaken, kCardInPotAt, kCardInPotScale);
       return;
-    case concreteWallpaper:
+    case kWallpaperView:
       drawFull(kWallpaperBg);
-      if (flagCardOnWallpaper) draw(kBigNumberCard, kCardOnWallpaperAt);
+      if (st.cardOnWallpaper) draw(kBigNumberCard, kCardOnWallpaperAt);
       return;
-    case concreteLockBox:
+    case kLockBoxView:
       drawFull(kLockBoxBg);
       if (state >= 2) drawFull(kLockBoxOpen);
-      drawPickUpInCloseup(concreteLockBox, 2, itemBall, flagBallTaken, kBallInBoxAt, kBallInBoxScale);
       return;
-    case concreteNumLock:
+    case kNumLockView:
       drawFull(kNumLockBg);
       if (state == 1) {
-        draw(kFirstDigit + numLockDigit[0], kFirstDigitAt);
-        draw(kSecondDigit + numLockDigit[1], kSecondDigitAt);
+        draw(kFirstDigit + st.numLockDigit[0], kFirstDigitAt);
+        draw(kSecondDigit + st.numLockDigit[1], kSecondDigitAt);
         return;
       }
       drawFull(kNumLockOpen);
-      drawPickUpInCloseup(concreteNumLock, 2, itemScissors, flagScissorsTaken, kScissorsInLockAt, kScissorsInLockScale);
       return;
-    case concreteDoor:
+    case kDoorView:
       drawFull(kDoorBg);
       return;
   }
-}
-
-// The blue key is cut from the ball, never found.
-std::vector<int> QXLevel26::itemsLying() const {
-  return notTaken({{itemBall, flagBallTaken},
-                   {itemHammer, flagHammerTaken},
-                   {itemNumberCard, flagNumberCardTaken},
-                   {itemScissors, flagScissorsTaken}});
 }
 
 const rooms::Registration kRegistration{"QXLevel26", &QXLevel26::scene};

@@ -16,6 +16,12 @@ using room::LyingItem;
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kBall = 1, kBlueKey, kHammer, kNumberCard, kScissors, kItemEnd };
+
+// ---- close-ups: the numbers the walls open (0 is never opened) ----
+enum Closeup : int { kNumLockView = 1, kDoorView, kLockBoxView, kFlowerpotView, kWallpaperView, kCloseupEnd };
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigBall = 1600,  // 360 x 360, clear ground
@@ -72,12 +78,23 @@ static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigBall
 inline constexpr float kDigitWidth = 52, kDigitHeight = 60;
 
 // ---- wall spots ----
-inline constexpr LyingItem kHammerOnWall{0, {214, 264, 175, 215}, {225, 180}, 0.15f, kBigHammer};
+inline constexpr LyingItem kHammerOnWall{
+    .wall = 0, .spot = {214, 264, 175, 215}, .drawAt = {225, 180}, .scale = 0.15f, .item = kHammer};
 inline constexpr Rect kLockBoxOnWall{353, 433, 156, 246};    // wall 0
 inline constexpr Rect kDoorOnWall{79, 159, 90, 240};         // wall 0
 inline constexpr Rect kFlowerpotOnWall{150, 200, 220, 270};  // wall 1
 inline constexpr Rect kNumLockOnWall{175, 345, 150, 260};    // wall 2
 inline constexpr Rect kWallpaperOnWall{53, 148, 83, 198};    // wall 3
+
+// Which spot opens which close-up, and what lies where; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kLockBoxOnWall, .closeup = kLockBoxView},
+    {.wall = 0, .spot = kDoorOnWall, .closeup = kDoorView},
+    {.wall = 1, .spot = kFlowerpotOnWall, .closeup = kFlowerpotView},
+    {.wall = 2, .spot = kNumLockOnWall, .closeup = kNumLockView},
+    {.wall = 3, .spot = kWallpaperOnWall, .closeup = kWallpaperView},
+};
+inline constexpr LyingItem kLying[] = {kHammerOnWall};
 
 // ---- close-ups ----
 inline constexpr Rect kCardInPot{222, 272, 178, 218};
@@ -100,6 +117,29 @@ inline constexpr Point kSecondDigitAt{252, 195};
 inline constexpr Rect kScissorsInLock{221, 291, 208, 258};
 inline constexpr Point kScissorsInLockAt{229, 212};
 inline constexpr float kScissorsInLockScale = 0.2f;
+
+// The card waits in the pot, the ball in the box once the hammer opened it (state 2), the scissors in the open lock
+// (state 2); the room base runs them.
+inline constexpr room::CloseupItem kInCloseups[] = {
+    {.closeup = kFlowerpotView,
+     .state = 1,
+     .spot = kCardInPot,
+     .drawAt = kCardInPotAt,
+     .scale = kCardInPotScale,
+     .item = kNumberCard},
+    {.closeup = kLockBoxView,
+     .state = 2,
+     .spot = kBallInBox,
+     .drawAt = kBallInBoxAt,
+     .scale = kBallInBoxScale,
+     .item = kBall},
+    {.closeup = kNumLockView,
+     .state = 2,
+     .spot = kScissorsInLock,
+     .drawAt = kScissorsInLockAt,
+     .scale = kScissorsInLockScale,
+     .item = kScissors},
+};
 
 inline constexpr Rect kDoorKeyhole{192, 362, 25, 285};
 

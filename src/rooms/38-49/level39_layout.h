@@ -16,6 +16,12 @@ using room::LyingItem;
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kBox = 1, kFingerprint, kPlastics, kPurpleKey, kScissors, kYellowKey, kItemEnd };
+
+// ---- close-ups: the numbers the walls open (0 is never opened) ----
+enum Closeup : int { kDoorView = 1, kDrawerView, kFingerprintLockView, kSofaView, kCloseupEnd };
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigBox = 1600,  // 360 x 360, clear ground
@@ -30,10 +36,10 @@ enum Picture : int {
   kIconPurpleKey,
   kIconScissors,
   kIconYellowKey,
-  kDoorBg,             // 960 x 640 opaque
-  kDrawerBg,           // 960 x 640 opaque: the desk's drawer front, buttons' sockets empty
-  kDrawerOpen,         // 960 x 640 overlay: the drawer pulled out, every button lit
-  kDrawerButtons,      // three overlays: 0, 1 and 2 buttons pressed in order (right, then right and left)
+  kDoorBg,         // 960 x 640 opaque
+  kDrawerBg,       // 960 x 640 opaque: the desk's drawer front, buttons' sockets empty
+  kDrawerOpen,     // 960 x 640 overlay: the drawer pulled out, every button lit
+  kDrawerButtons,  // three overlays: 0, 1 and 2 buttons pressed in order (right, then right and left)
   kFingerprintLockBg = kDrawerButtons + 3,  // 960 x 640 opaque: the wall safe standing open, its shelf empty
   kFingerprintLockClosed,                   // 960 x 640 overlay: its door shut, the reader dark
   kSofaBg,
@@ -72,9 +78,19 @@ static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigBox,
 // ---- wall spots, in the order each wall tests them ----
 inline constexpr Rect kDrawerOnWall{138, 246, 211, 281};  // wall 0
 inline constexpr Rect kSofaOnWall{221, 327, 158, 276};    // wall 1
-inline constexpr LyingItem kBoxOnWall{2, {231, 314, 181, 256}, {256, 201}, 0.2f, kBigBox};
-inline constexpr Rect kDoorOnWall{70, 177, 50, 250};              // wall 3
+inline constexpr LyingItem kBoxOnWall{
+    .wall = 2, .spot = {231, 314, 181, 256}, .drawAt = {256, 201}, .scale = 0.2f, .item = kBox};
+inline constexpr Rect kDoorOnWall{70, 177, 50, 250};               // wall 3
 inline constexpr Rect kFingerprintLockOnWall{292, 373, 130, 227};  // wall 3
+
+// Which spot opens which close-up, and what lies where; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kDrawerOnWall, .closeup = kDrawerView},
+    {.wall = 1, .spot = kSofaOnWall, .closeup = kSofaView},
+    {.wall = 3, .spot = kDoorOnWall, .closeup = kDoorView},
+    {.wall = 3, .spot = kFingerprintLockOnWall, .closeup = kFingerprintLockView},
+};
+inline constexpr LyingItem kLying[] = {kBoxOnWall};
 
 // ---- the sofa ----
 inline constexpr Rect kPurpleKeyInSofa{211, 287, 150, 216};
@@ -82,6 +98,8 @@ inline constexpr Point kPurpleKeyInSofaAt{241, 176};
 inline constexpr float kPurpleKeyInSofaScale = 0.1f;
 
 // ---- the drawer: its buttons left to right, and the order that opens it ----
+// Its states: 1 to 3 wait for press 1 to 3 of the code, 4 stands open, 5 shows the plastics' panel.
+inline constexpr int kDrawerOpenState = 4;
 enum DrawerButton : int { kLeftButton, kMiddleButton, kRightButton };
 // The left and middle buttons share x 174; the press the drawer waits for decides which one a tap there is.
 inline constexpr Rect kDrawerButtonRects[3] = {{105, 174, 100, 180}, {174, 243, 100, 180}, {314, 383, 100, 180}};
@@ -90,11 +108,35 @@ inline constexpr Rect kPlasticsInDrawer{185, 323, 119, 214};
 inline constexpr Point kPlasticsInDrawerAt{209, 116};
 inline constexpr float kPlasticsInDrawerScale = 0.5f;
 
-// ---- the fingerprint lock ----
+// ---- the fingerprint lock: 1 shut, 2 open, 3 the yellow key's panel ----
+inline constexpr int kSafeShut = 1, kSafeOpen = 2;
 inline constexpr Rect kReaderPad{198, 302, 130, 219};
 inline constexpr Rect kYellowKeyInSafe{192, 297, 142, 237};
 inline constexpr Point kYellowKeyInSafeAt{228, 174};
 inline constexpr float kYellowKeyInSafeScale = 0.2f;
+
+// The purple key waits in the sofa, the plastics in the open drawer and the yellow key in the open safe; the room
+// base runs them.
+inline constexpr room::CloseupItem kInCloseups[] = {
+    {.closeup = kSofaView,
+     .state = 1,
+     .spot = kPurpleKeyInSofa,
+     .drawAt = kPurpleKeyInSofaAt,
+     .scale = kPurpleKeyInSofaScale,
+     .item = kPurpleKey},
+    {.closeup = kDrawerView,
+     .state = kDrawerOpenState,
+     .spot = kPlasticsInDrawer,
+     .drawAt = kPlasticsInDrawerAt,
+     .scale = kPlasticsInDrawerScale,
+     .item = kPlastics},
+    {.closeup = kFingerprintLockView,
+     .state = kSafeOpen,
+     .spot = kYellowKeyInSafe,
+     .drawAt = kYellowKeyInSafeAt,
+     .scale = kYellowKeyInSafeScale,
+     .item = kYellowKey},
+};
 
 // ---- the door ----
 inline constexpr Rect kDoorLock{174, 332, 10, 320};
