@@ -83,6 +83,7 @@ class QXRoom : public QXMain {
   // Whether the item has been picked up: the base's flag of item 1..80, which the tables set. A room's own
   // snapshot keys may hold these flags.
   int& taken(int item) { return taken_[static_cast<size_t>(item)]; }
+  int taken(int item) const { return taken_[static_cast<size_t>(item)]; }
 
   // ---- skeleton and screen states (room_states.cpp) ----
   bool init() override;
