@@ -56,87 +56,87 @@ class Level08Test : public ::testing::Test {
 };
 
 TEST_F(Level08Test, TheWheelsShareAnEdgeWrapAndOpenWhicheverIsSetLast) {
-  openCloseup(L::concreteLock);
+  openCloseup(kLockView);
   tap(236, 200);
-  EXPECT_EQ(room->lockDigit[0], 1) << "the shared edge belongs to the first wheel";
-  EXPECT_EQ(room->lockDigit[1], 0);
+  EXPECT_EQ(room->st.lockDigit[0], 1) << "the shared edge belongs to the first wheel";
+  EXPECT_EQ(room->st.lockDigit[1], 0);
   for (int k = 0; k < 7; ++k) tap(300, 200);
-  EXPECT_EQ(room->concrete_frame[L::concreteLock], 1) << "1, 7 is not the code";
+  EXPECT_EQ(room->concrete_frame[kLockView], 1) << "1, 7 is not the code";
   for (int k = 0; k < 10; ++k) tap(300, 200);
-  EXPECT_EQ(room->lockDigit[1], 7) << "ten taps bring a wheel round to its digit";
+  EXPECT_EQ(room->st.lockDigit[1], 7) << "ten taps bring a wheel round to its digit";
   tap(180, 200);
-  EXPECT_EQ(room->concrete_frame[L::concreteLock], 2) << "opens in the frame the first wheel shows 2";
+  EXPECT_EQ(room->concrete_frame[kLockView], 2) << "opens in the frame the first wheel shows 2";
   tap(300, 200);
-  EXPECT_EQ(room->lockDigit[1], 7) << "the open lock's wheels take no taps";
+  EXPECT_EQ(room->st.lockDigit[1], 7) << "the open lock's wheels take no taps";
   // Entered again, the solved lock shows open at once; the key stays out of its panel.
-  room->change_concrete(L::concreteDoor);
-  openCloseup(L::concreteLock);
-  EXPECT_EQ(room->concrete_frame[L::concreteLock], 2);
+  room->change_concrete(kDoorView);
+  openCloseup(kLockView);
+  EXPECT_EQ(room->concrete_frame[kLockView], 2);
   tap(270, 215);
-  EXPECT_EQ(items(), (std::vector<int>{L::itemKey}));
-  EXPECT_EQ(room->concrete_frame[L::concreteLock], 2);
+  EXPECT_EQ(items(), (std::vector<int>{kKey}));
+  EXPECT_EQ(room->concrete_frame[kLockView], 2);
 }
 
 TEST_F(Level08Test, TheBoxTakesBlocksBackAndOpensOnlyOnTheirOwnOutlines) {
-  for (int b : {L::itemBox, L::itemBlock1, L::itemBlock2, L::itemBlock3}) room->add_tool(b);
-  openView(L::itemBox);
+  for (int b : {kBox, kBlock1, kBlock2, kBlock3}) room->add_tool(b);
+  openView(kBox);
   tap(240, 200);
-  ASSERT_EQ(room->tool_frame[L::itemBox], 2);
+  ASSERT_EQ(room->tool_frame[kBox], 2);
   tap(290, 131);  // an empty slot with the box itself in hand: consumed, nothing put
-  EXPECT_EQ(room->boxSlotA, 0);
-  hold(L::itemBlock3);
+  EXPECT_EQ(room->st.boxSlotA, 0);
+  hold(kBlock3);
   tap(290, 131);
-  EXPECT_EQ(room->boxSlotA, 3);
-  EXPECT_EQ(items(), (std::vector<int>{L::itemBox, L::itemBlock1, L::itemBlock2}));
+  EXPECT_EQ(room->st.boxSlotA, 3);
+  EXPECT_EQ(items(), (std::vector<int>{kBox, kBlock1, kBlock2}));
   tap(290, 131);
-  EXPECT_EQ(room->boxSlotA, 0) << "a tap on a filled slot takes its block back";
-  EXPECT_EQ(items(), (std::vector<int>{L::itemBox, L::itemBlock1, L::itemBlock2, L::itemBlock3}));
-  hold(L::itemBlock3);
+  EXPECT_EQ(room->st.boxSlotA, 0) << "a tap on a filled slot takes its block back";
+  EXPECT_EQ(items(), (std::vector<int>{kBox, kBlock1, kBlock2, kBlock3}));
+  hold(kBlock3);
   tap(376, 228);
-  hold(L::itemBlock2);
+  hold(kBlock2);
   tap(110, 228);
-  EXPECT_EQ(room->tool_frame[L::itemBox], 2);
-  hold(L::itemBlock1);
+  EXPECT_EQ(room->tool_frame[kBox], 2);
+  hold(kBlock1);
   tap(290, 131);
-  EXPECT_EQ(room->tool_frame[L::itemBox], 3) << "opens with the last block, whatever the order";
+  EXPECT_EQ(room->tool_frame[kBox], 3) << "opens with the last block, whatever the order";
   // Opened again, the solved box shows open at once.
-  openView(L::itemBox);
-  EXPECT_EQ(room->tool_frame[L::itemBox], 3);
+  openView(kBox);
+  EXPECT_EQ(room->tool_frame[kBox], 3);
   tap(290, 225);
-  EXPECT_EQ(items(), (std::vector<int>{L::itemFlashlight})) << "the flashlight takes the box's place";
-  EXPECT_EQ(room->tool_frame[L::itemBox], 3) << "the emptied box's view stays open";
+  EXPECT_EQ(items(), (std::vector<int>{kFlashlight})) << "the flashlight takes the box's place";
+  EXPECT_EQ(room->tool_frame[kBox], 3) << "the emptied box's view stays open";
   tap(290, 225);
-  EXPECT_EQ(items(), (std::vector<int>{L::itemFlashlight}));
+  EXPECT_EQ(items(), (std::vector<int>{kFlashlight}));
 }
 
 TEST_F(Level08Test, ThePaperShowsTheNumberOnlyUnderTheLoadedFlashlight) {
-  for (int i : {L::itemBattery, L::itemFlashlight, L::itemBottle, L::itemHammer}) room->add_tool(i);
-  openView(L::itemBottle);
+  for (int i : {kBattery, kFlashlight, kBottle, kHammer}) room->add_tool(i);
+  openView(kBottle);
   tap(240, 200);
-  EXPECT_EQ(room->flagBottleBroken, 0) << "no hammer in hand";
-  hold(L::itemHammer);
+  EXPECT_EQ(room->st.flagBottleBroken, 0) << "no hammer in hand";
+  hold(kHammer);
   tap(240, 200);
-  EXPECT_EQ(items(), (std::vector<int>{L::itemBattery, L::itemFlashlight, L::itemPaper}));
-  openView(L::itemPaper);
-  hold(L::itemFlashlight);
+  EXPECT_EQ(items(), (std::vector<int>{kBattery, kFlashlight, kPaper}));
+  openView(kPaper);
+  hold(kFlashlight);
   tap(240, 200);
-  EXPECT_EQ(room->flagPaperLit, 0) << "an empty flashlight shows nothing";
-  openView(L::itemFlashlight);
-  hold(L::itemBattery);
+  EXPECT_EQ(room->st.flagPaperLit, 0) << "an empty flashlight shows nothing";
+  openView(kFlashlight);
+  hold(kBattery);
   tap(240, 200);
-  EXPECT_EQ(room->flagFlashlightLoaded, 1);
-  openView(L::itemPaper);
-  hold(L::itemFlashlight);
+  EXPECT_EQ(room->st.flagFlashlightLoaded, 1);
+  openView(kPaper);
+  hold(kFlashlight);
   tap(240, 200);
-  EXPECT_EQ(room->flagPaperLit, 1);
-  EXPECT_EQ(items(), (std::vector<int>{L::itemPaper}));
+  EXPECT_EQ(room->st.flagPaperLit, 1);
+  EXPECT_EQ(items(), (std::vector<int>{kPaper}));
 }
 
 TEST_F(Level08Test, TheRoomsKeysRunFromGame39ToGame71InMemberOrder) {
-  room->flagBlock2Taken = 1;
-  room->boxSlotB = 3;
-  room->lockDigit[1] = 6;
-  room->add_tool(L::itemBattery);
+  room->taken(kBlock2) = 1;
+  room->st.boxSlotB = 3;
+  room->st.lockDigit[1] = 6;
+  room->add_tool(kBattery);
   room->saveGameData();
   const auto& ints = platform.store.ints;
   EXPECT_EQ(ints.at("game39"), 1) << "the battery's id";
@@ -149,9 +149,9 @@ TEST_F(Level08Test, TheRoomsKeysRunFromGame39ToGame71InMemberOrder) {
   room.reset();
   QXMain::flagContinue = 1;
   room = L::create();
-  EXPECT_EQ(room->flagBlock2Taken, 1);
-  EXPECT_EQ(room->boxSlotB, 3);
-  EXPECT_EQ(room->lockDigit[1], 6);
+  EXPECT_EQ(room->taken(kBlock2), 1);
+  EXPECT_EQ(room->st.boxSlotB, 3);
+  EXPECT_EQ(room->st.lockDigit[1], 6);
 }
 
 }  // namespace

@@ -60,16 +60,16 @@ TEST_F(Level12Test, HintNineShowsTheBoxWhereItLiesOnWallOne) {
 }
 
 TEST_F(Level12Test, DrawerShutAtTheStartOpensAtOnceWhenReopenedOnItsCode) {
-  room->change_concrete(QXLevel12::concreteDrawer);
+  room->change_concrete(kDrawerView);
   frame();
-  EXPECT_EQ(room->concrete_frame[QXLevel12::concreteDrawer], 1) << "0 0 0 0 is not the code";
-  room->drawerDigit[0] = 1, room->drawerDigit[1] = 3, room->drawerDigit[2] = 5, room->drawerDigit[3] = 0;
-  room->change_concrete(QXLevel12::concreteDrawer);
+  EXPECT_EQ(room->concrete_frame[kDrawerView], 1) << "0 0 0 0 is not the code";
+  room->st.drawerDigit[0] = 1, room->st.drawerDigit[1] = 3, room->st.drawerDigit[2] = 5, room->st.drawerDigit[3] = 0;
+  room->change_concrete(kDrawerView);
   frame();
-  EXPECT_EQ(room->concrete_frame[QXLevel12::concreteDrawer], 2);
+  EXPECT_EQ(room->concrete_frame[kDrawerView], 2);
   tap(300, 280);
-  EXPECT_EQ(room->flagStoneRightTaken, 1);
-  EXPECT_EQ(room->concrete_frame[QXLevel12::concreteDrawer], 3);
+  EXPECT_EQ(room->taken(kStoneRight), 1);
+  EXPECT_EQ(room->concrete_frame[kDrawerView], 3);
 }
 
 }  // namespace

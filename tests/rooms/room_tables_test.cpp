@@ -11,6 +11,7 @@
 #include "room_fixture.h"
 #include "rooms/14-25/level16.h"
 #include "rooms/26-37/level37_layout.h"
+#include "rooms/6-13/level08.h"
 #include "rooms/framework/qxroom.h"
 #include "rooms/rooms.h"
 #include "shell/scenes.h"
@@ -135,6 +136,24 @@ TEST_F(CloseupItemTest, TheItemLiesUnderTheSearchThatMarksIt) {
   ASSERT_GE(item, 0);
   EXPECT_GT(paintedAt(*room, room->sprite(room->imgToolSearchBg)), item);
   EXPECT_GT(paintedAt(*room, room->sprite(room->imgToolSearchMark[0])), item);
+}
+
+// Room 8's sofa, whose block waits with a search marker: the marker lies over the block while it waits, and the
+// block's panel shows none (a view that draws no marker does not move a running search on).
+class CloseupItemMarkTest : public RoomFixture<QXLevel8, 8> {};
+
+TEST_F(CloseupItemMarkTest, ASearchMarksTheWaitingItemOverItsPicture) {
+  room->change_concrete(level08::kSofaView);
+  room->toolSearchFrame = 1;
+  frame();
+  const long block = paintedAt(*room, room->sprite(level08::kPanelBlock3));
+  ASSERT_GE(block, 0);
+  EXPECT_GT(paintedAt(*room, room->sprite(room->imgToolSearchMark[0])), block);
+  tap(371, 204);
+  ASSERT_EQ(room->taken(level08::kBlock3), 1);
+  const int searchFrame = room->toolSearchFrame;
+  frame();
+  EXPECT_EQ(room->toolSearchFrame, searchFrame) << "the panel draws no marker, so the search stands still";
 }
 
 }  // namespace

@@ -275,14 +275,13 @@ void wallLight(Canvas& cv, int wall) {
 const RoomWalls kRoom{
     .files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .subject = {220, 150, .35}};
 
+// What the contact sheets call the close-ups and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {"desk", "door", "lock", "sofa", "stove"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"battery", "block 1",    "block 2", "block 3", "bottle",
+                                                  "box",     "flashlight", "hammer",  "key",     "paper"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"battery", kBatteryOnWall.spot}, {"bottle", kBottleOnWall.spot}, {"box", kBoxOnWall.spot}},
-      {{"sofa", kSofaOnWall}},
-      {{"stove", kStoveOnWall}, {"hammer", kHammerOnWall.spot}},
-      {{"desk", kDeskOnWall}, {"lock", kLockOnWall}, {"door", kDoorOnWall}},
-  };
-  return roomWallPictures(kRoom, spots);
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
 }
 
 }  // namespace room08

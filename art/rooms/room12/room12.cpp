@@ -256,18 +256,13 @@ void wallLight(Canvas& cv, int wall) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
 
+// What the contact sheets call the close-ups and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, nullptr, "door", "drawer", "clock"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"ball",       "book",        "box",       "key",         "scissors",
+                                                  "left piece", "right piece", "top piece", "bottom piece"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"book", kBookOnWall.spot}},
-      {{"box", kBoxOnWall.spot},
-       {"left piece", kStoneLeftOnWall.spot},
-       {"clock", kClockOnWall},
-       {"drawer", kDrawerOnWall},
-       {"door", kDoorOnWall}},
-      {{"scissors", kScissorsOnWall.spot}},
-      {{"ball", kBallOnWall.spot}},
-  };
-  return roomWallPictures(kRoom, spots);
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
 }
 
 }  // namespace room12

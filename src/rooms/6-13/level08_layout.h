@@ -14,9 +14,28 @@
 
 namespace level08 {
 
+using room::CloseupItem;
 using room::LyingItem;
 using room::Point;
 using room::Rect;
+
+// ---- items: ids as they go into the inventory ----
+enum Item : int {
+  kBattery = 1,
+  kBlock1,
+  kBlock2,
+  kBlock3,
+  kBottle,
+  kBox,
+  kFlashlight,
+  kHammer,
+  kKey,
+  kPaper,
+  kItemEnd
+};
+
+// ---- close-ups: the numbers the walls open ----
+enum Closeup : int { kDeskView, kDoorView, kLockView, kSofaView, kStoveView, kCloseupEnd };
 
 // ---- pictures: the room's own ids, from 1600 in load order ----
 enum Picture : int {
@@ -123,19 +142,46 @@ static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kIconBat
 static_assert(kPictureEnd == 1659, "the pause menu's eight pictures follow at 1659");
 
 // ---- wall 0: the battery and the bottle overlap; the battery is tested first ----
-inline constexpr LyingItem kBatteryOnWall{0, {75, 215, 151, 291}, {95, 171}, 0.1f, kLyingBattery, 1};
-inline constexpr LyingItem kBottleOnWall{0, {165, 305, 95, 235}, {185, 115}, 0.15f, kLyingBottle, 2};
+inline constexpr LyingItem kBatteryOnWall{
+    .wall = 0, .spot = {75, 215, 151, 291}, .drawAt = {95, 171}, .picture = kLyingBattery, .item = kBattery};
+inline constexpr LyingItem kBottleOnWall{.wall = 0,
+                                         .spot = {165, 305, 95, 235},
+                                         .drawAt = {185, 115},
+                                         .scale = 0.15f,
+                                         .picture = kLyingBottle,
+                                         .panel = 2,
+                                         .item = kBottle};
 // Runs past the screen's edge to 494 and over the right arrow; hotspots are tested before the arrows.
-inline constexpr LyingItem kBoxOnWall{0, {394, 494, 185, 285}, {394, 185}, 0.2f, kLyingBox, 3};
+inline constexpr LyingItem kBoxOnWall{.wall = 0,
+                                      .spot = {394, 494, 185, 285},
+                                      .drawAt = {394, 185},
+                                      .scale = 0.2f,
+                                      .picture = kLyingBox,
+                                      .panel = 3,
+                                      .item = kBox};
 // ---- wall 1 ----
 inline constexpr Rect kSofaOnWall{200, 300, 209, 309};
 // ---- wall 2 ----
 inline constexpr Rect kStoveOnWall{50, 150, 190, 290};
-inline constexpr LyingItem kHammerOnWall{2, {160, 260, 208, 308}, {160, 208}, 0.2f, kLyingHammer, 1};
-// ---- wall 3 ----
+inline constexpr LyingItem kHammerOnWall{.wall = 2,
+                                         .spot = {160, 260, 208, 308},
+                                         .drawAt = {160, 208},
+                                         .scale = 0.2f,
+                                         .picture = kLyingHammer,
+                                         .item = kHammer};
+// ---- wall 3: the desk and the lock overlap; the desk is tested first ----
 inline constexpr Rect kDeskOnWall{142, 242, 132, 232};
 inline constexpr Rect kLockOnWall{225, 325, 105, 205};
 inline constexpr Rect kDoorOnWall{363, 443, 117, 217};
+
+// Which spot opens which close-up, and what lies where; the room base runs them. The walls show the lying copies
+// of the item files, and their panels too.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 1, .spot = kSofaOnWall, .closeup = kSofaView}, {.wall = 2, .spot = kStoveOnWall, .closeup = kStoveView},
+    {.wall = 3, .spot = kDeskOnWall, .closeup = kDeskView}, {.wall = 3, .spot = kLockOnWall, .closeup = kLockView},
+    {.wall = 3, .spot = kDoorOnWall, .closeup = kDoorView},
+};
+inline constexpr LyingItem kLying[] = {kBatteryOnWall, kBottleOnWall, kBoxOnWall, kHammerOnWall};
 
 // Search markers of the walls.
 inline constexpr Point kWall0Marks[] = {{183, 120}, {400, 191}, {87, 167}};
@@ -143,18 +189,22 @@ inline constexpr Point kWall1Marks[] = {{208, 218}};
 inline constexpr Point kWall2Marks[] = {{60, 236}, {160, 215}};
 inline constexpr Point kWall3Marks[] = {{152, 132}, {232, 107}, {390, 125}};
 
-// ---- close-ups: where a block lies until taken, its spot and its search marker ----
-struct CloseupItem {
-  Rect spot;
-  Point drawAt;
-  int picture = 0;
-  Point mark;
-};
-inline constexpr float kCloseupItemScale = 0.2f;
-inline constexpr CloseupItem kBlock3InSofa{{331, 411, 164, 244}, {351, 184}, kLyingBlock3, {354, 190}};
-inline constexpr CloseupItem kBlock1InStove{{259, 339, 176, 256}, {279, 196}, kLyingBlock1, {282, 201}};
-inline constexpr CloseupItem kBlock2InDesk{{183, 263, 78, 158}, {203, 98}, kLyingBlock2, {204, 106}};
-inline constexpr CloseupItem kKeyInLock{{230, 310, 175, 255}, {240, 185}, kLyingKey, {245, 191}};
+// ---- close-ups: where a block lies until taken (at the default scale, 0.2), its spot and its search marker ----
+inline constexpr CloseupItem kBlock3InSofa{
+    .closeup = kSofaView, .spot = {331, 411, 164, 244}, .drawAt = {351, 184}, .item = kBlock3, .mark = {354, 190}};
+inline constexpr CloseupItem kBlock1InStove{
+    .closeup = kStoveView, .spot = {259, 339, 176, 256}, .drawAt = {279, 196}, .item = kBlock1, .mark = {282, 201}};
+inline constexpr CloseupItem kBlock2InDesk{
+    .closeup = kDeskView, .spot = {183, 263, 78, 158}, .drawAt = {203, 98}, .item = kBlock2, .mark = {204, 106}};
+inline constexpr CloseupItem kInCloseups[] = {kBlock3InSofa, kBlock1InStove, kBlock2InDesk};
+// The key lies in the open lock (state 2), drawn as its lying copy. The room takes it itself: the lock stays open
+// and shows no panel.
+inline constexpr CloseupItem kKeyInLock{.closeup = kLockView,
+                                        .state = 2,
+                                        .spot = {230, 310, 175, 255},
+                                        .drawAt = {240, 185},
+                                        .item = kKey,
+                                        .mark = {245, 191}};
 
 // ---- the lock: two number wheels side by side; they share the edge x = 236, where the first wins ----
 inline constexpr room::WheelLock kLock{2, {{133, 236, 140, 245}, {236, 339, 140, 245}}, {2, 7}, 0, 9};

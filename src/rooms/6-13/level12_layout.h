@@ -19,6 +19,12 @@ using room::LyingItem;
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kBall = 1, kBook, kBox, kKey, kScissors, kStoneLeft, kStoneRight, kStoneUp, kStoneDown, kItemEnd };
+
+// ---- close-ups: the numbers the walls open. No spot opens 1; its id is stored all the same ----
+enum Closeup : int { kSpareView = 1, kDoorView, kDrawerView, kClockView, kCloseupEnd };
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigBall = 1600,  // 360 x 360, clear ground: a patchwork ball
@@ -87,15 +93,26 @@ inline constexpr auto kPictures = [] {
   return all;
 }();
 
-// ---- wall spots, in the order the walls test them ----
-inline constexpr LyingItem kBookOnWall{0, {160, 260, 210, 310}, {178, 213}, 0.2f, kBigBook, 1};
-inline constexpr LyingItem kBoxOnWall{1, {250, 350, 200, 300}, {262, 211}, 0.1f, kBigBox, 1};
-inline constexpr LyingItem kStoneLeftOnWall{1, {385, 435, 155, 205}, {397, 169}, 0.1f, kBigStoneLeft, 2};
+// ---- wall spots ----
+inline constexpr LyingItem kBookOnWall{
+    .wall = 0, .spot = {160, 260, 210, 310}, .drawAt = {178, 213}, .scale = 0.2f, .item = kBook};
+inline constexpr LyingItem kBoxOnWall{.wall = 1, .spot = {250, 350, 200, 300}, .drawAt = {262, 211}, .item = kBox};
+inline constexpr LyingItem kStoneLeftOnWall{
+    .wall = 1, .spot = {385, 435, 155, 205}, .drawAt = {397, 169}, .panel = 2, .item = kStoneLeft};
 inline constexpr Rect kClockOnWall{50, 120, 119, 279};
 inline constexpr Rect kDrawerOnWall{372, 412, 212, 272};
 inline constexpr Rect kDoorOnWall{136, 191, 107, 227};
-inline constexpr LyingItem kScissorsOnWall{2, {380, 480, 200, 300}, {393, 208}, 0.07f, kBigScissors, 1};
-inline constexpr LyingItem kBallOnWall{3, {225, 325, 180, 280}, {235, 187}, 0.1f, kBigBall, 1};
+inline constexpr LyingItem kScissorsOnWall{
+    .wall = 2, .spot = {380, 480, 200, 300}, .drawAt = {393, 208}, .scale = 0.07f, .item = kScissors};
+inline constexpr LyingItem kBallOnWall{.wall = 3, .spot = {225, 325, 180, 280}, .drawAt = {235, 187}, .item = kBall};
+
+// Which spot opens which close-up, and what lies where; the room base runs them. No two spots of a wall overlap.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 1, .spot = kClockOnWall, .closeup = kClockView},
+    {.wall = 1, .spot = kDrawerOnWall, .closeup = kDrawerView},
+    {.wall = 1, .spot = kDoorOnWall, .closeup = kDoorView},
+};
+inline constexpr LyingItem kLying[] = {kBookOnWall, kStoneLeftOnWall, kBoxOnWall, kScissorsOnWall, kBallOnWall};
 
 // ---- item views ----
 inline constexpr Point kFrameAt{150, 55};  // the panel frame over the item view's ground
@@ -129,9 +146,16 @@ inline constexpr room::WheelLock kDrawerLock{4,
                                              {kClockHour / 10, kClockHour % 10, kClockMinute / 10, kClockMinute % 10}};
 inline constexpr Point kDigitAt{183, 176};  // wheel i's digit at x + 35 i
 inline constexpr float kDigitStep = 35;
-inline constexpr Rect kStoneInDrawer{240, 340, 200, 300};
 inline constexpr Point kStoneInDrawerAt{250, 220};
 inline constexpr float kStoneInDrawerScale = 0.2f;
+// The right piece waits in the open drawer (state 2).
+inline constexpr room::CloseupItem kInCloseups[] = {{.closeup = kDrawerView,
+                                                     .state = 2,
+                                                     .spot = {240, 340, 200, 300},
+                                                     .drawAt = kStoneInDrawerAt,
+                                                     .scale = kStoneInDrawerScale,
+                                                     .item = kStoneRight,
+                                                     .mark = {253, 223}}};
 
 // ---- search markers ----
 inline constexpr Point kWall0Marks[] = {{188, 219}};
@@ -142,10 +166,5 @@ inline constexpr Point kBookMarks[] = {{198, 117}};
 inline constexpr Point kBallMarks[] = {{240, 160}};
 inline constexpr Point kBoxMarks[] = {{231, 108}, {138, 153}, {231, 209}, {334, 153}};
 inline constexpr Point kCloseupMarks[] = {{215, 145}};  // clock and door
-inline constexpr Point kDrawerMarks[] = {{253, 223}};
-
-// Where hint 7 shows the drawer's present digits over its miniature: wheel i at x + 14 i.
-inline constexpr Point kHintDigitAt{218, 160};
-inline constexpr float kHintDigitStep = 14;
 
 }  // namespace level12

@@ -28,8 +28,23 @@ struct MiniPlace {
   Point at;
   float scale = kMiniatureScale;
 };
+// In a miniature of the screen at `mini` drawn at `miniScale` (a page of two miniatures side by side).
+constexpr MiniPlace miniAt(Point p, float scale, Point mini, float miniScale) {
+  return {{mini.x + miniScale * p.x, mini.y + miniScale * p.y}, miniScale * scale};
+}
+// In the page's one miniature.
 constexpr MiniPlace miniAt(Point p, float scale = 1) {
-  return {{kMiniatureAt.x + kMiniatureScale * p.x, kMiniatureAt.y + kMiniatureScale * p.y}, kMiniatureScale * scale};
+  return miniAt(p, scale, kMiniatureAt, kMiniatureScale);
+}
+// A page of two miniatures side by side shows them at 30 %, the left one at (95, 110), the right one at (245, 110).
+inline constexpr Point kLeftMiniAt{95, 110};
+inline constexpr Point kRightMiniAt{245, 110};
+inline constexpr float kSideMiniScale = 0.3f;
+constexpr MiniPlace leftMiniAt(Point p, float scale = 1) {
+  return miniAt(p, scale, kLeftMiniAt, kSideMiniScale);
+}
+constexpr MiniPlace rightMiniAt(Point p, float scale = 1) {
+  return miniAt(p, scale, kRightMiniAt, kSideMiniScale);
 }
 
 // The panel in the miniature: an item's big picture at (205, 114).

@@ -91,7 +91,8 @@ struct LyingItem {
 };
 
 // An item that waits inside a close-up: while the close-up shows `state`, a tap on the spot takes it and the
-// close-up shows state + 1, the item's panel. Its big picture lies at `drawAt` until then.
+// close-up shows state + 1, the item's panel. Its big picture lies at `drawAt` until then. A search shows `mark`
+// over its place while the close-up shows `state`, taken or not.
 struct CloseupItem {
   int closeup = 0;
   int state = 1;
@@ -99,6 +100,7 @@ struct CloseupItem {
   Point drawAt;
   float scale = 0.2f;
   int item = 0;
+  Point mark = kNoMarker;
 };
 
 // A lock of elements (wheels, rotating buttons, colour buttons, toggles) that each step through low..high on a tap

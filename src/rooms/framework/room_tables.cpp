@@ -2,7 +2,7 @@
 // are tested first, then its close-up spots, then the room's own act_stage; in a close-up its items wait before
 // the room's act_closeups. A tap that one of them takes is gone for those after it, so the order is the priority.
 // What lies on the walls is drawn over the room's draw_stage_move, the panels over its draw_stage, and an item in a
-// close-up over its draw_closeups, under the close-up's search markers (closeupSearchMarks).
+// close-up (with its search marker) over its draw_closeups, under the close-up's search markers (closeupSearchMarks).
 #include "rooms/framework/qxroom.h"
 
 void QXRoom::actWallTables(int wall) {
@@ -30,7 +30,10 @@ void QXRoom::actCloseupTables() {
 
 void QXRoom::drawCloseupTables() {
   for (const room::CloseupItem& c : params_.closeupItems) {
-    if (c.closeup == concreteNumber) drawPickUpInCloseup(c.closeup, c.state, c.item, taken(c.item), c.drawAt, c.scale);
+    if (c.closeup != concreteNumber) continue;
+    drawPickUpInCloseup(c.closeup, c.state, c.item, taken(c.item), c.drawAt, c.scale);
+    // Over the item: a search marks its place. Only a close-up that calls it advances a running search.
+    if (c.mark.x >= 0 && closeupState(c.closeup) == c.state) drawSearchMarkers({&c.mark, 1});
   }
 }
 
