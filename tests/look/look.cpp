@@ -28,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RoomWalls fromLayout(const char* name, const room::WallFiles& w) {
-  return {name, std::span<const char* const>(w.walls, static_cast<size_t>(w.count)), w.arrow, w.rightArrow};
+RoomWalls fromLayout(const char* name, const char* group, const room::WallFiles& w) {
+  return {name, group, std::span<const char* const>(w.walls, static_cast<size_t>(w.count)), w.arrow, w.rightArrow};
 }
 
 }  // namespace
@@ -39,14 +39,14 @@ std::vector<RoomWalls> rooms() {
   static constexpr const char* kTutorialWalls[] = {tutorial::kWallFiles[1], tutorial::kWallFiles[2],
                                                    tutorial::kWallFiles[3], tutorial::kWallFiles[4]};
   return {
-      fromLayout("room 2", level02::kWalls),  fromLayout("room 4", level04::kWalls),
-      fromLayout("room 8", level08::kWalls),  fromLayout("room 12", level12::kWalls),
-      fromLayout("room 14", level14::kWalls), fromLayout("room 16", level16::kWalls),
-      fromLayout("room 23", level23::kWalls), fromLayout("room 25", level25::kWalls),
-      fromLayout("room 26", level26::kWalls), fromLayout("room 30", level30::kWalls),
-      fromLayout("room 31", level31::kWalls), fromLayout("room 34", level34::kWalls),
-      fromLayout("room 37", level37::kWalls), fromLayout("room 39", level39::kWalls),
-      {"tutorial", kTutorialWalls},
+      fromLayout("room 2", "room02", level02::kWalls),  fromLayout("room 4", "room04", level04::kWalls),
+      fromLayout("room 8", "room08", level08::kWalls),  fromLayout("room 12", "room12", level12::kWalls),
+      fromLayout("room 14", "room14", level14::kWalls), fromLayout("room 16", "room16", level16::kWalls),
+      fromLayout("room 23", "room23", level23::kWalls), fromLayout("room 25", "room25", level25::kWalls),
+      fromLayout("room 26", "room26", level26::kWalls), fromLayout("room 30", "room30", level30::kWalls),
+      fromLayout("room 31", "room31", level31::kWalls), fromLayout("room 34", "room34", level34::kWalls),
+      fromLayout("room 37", "room37", level37::kWalls), fromLayout("room 39", "room39", level39::kWalls),
+      {"tutorial", "tutorial", kTutorialWalls},
   };
 }
 
@@ -73,6 +73,22 @@ std::vector<std::string> closeups(const RoomWalls& room) {
     if (p && p->width == 960 && p->height == 640) found.push_back(file);
   }
   std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<Drawn> drawnProps(const RoomWalls& room) {
+  std::vector<Drawn> found;
+  std::ifstream in(fs::path(LATCHKEY_RECORDS_DIR) / (std::string(room.group) + ".txt"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Drawn d;
+    std::string depth, box;
+    if (!std::getline(fields, d.picture, '\t') || !std::getline(fields, d.model, '\t') ||
+        !std::getline(fields, depth, '\t') || !std::getline(fields, box))
+      continue;
+    std::istringstream(box) >> d.x >> d.y >> d.w >> d.h;
+    if (depth == "0") found.push_back(d);
+  }
   return found;
 }
 

@@ -16,6 +16,7 @@ namespace look {
 // A room's walls as the game draws them, and its arrows.
 struct RoomWalls {
   const char* name;
+  const char* group;                   // the painter's group of its pictures
   std::span<const char* const> walls;  // files under the asset folder
   const char* leftArrow = nullptr;
   const char* rightArrow = nullptr;  // null: the left arrow is drawn mirrored
@@ -29,6 +30,14 @@ std::string folderOf(const RoomWalls& room);
 
 // A picture of the asset folder read back as RGBA, or nothing when it is missing or damaged.
 std::optional<engine::Pixmap> readPicture(const std::string& file);
+
+// Where the painter drew props on a picture, from its records: kit props by model, a room's own fitted designs as
+// "fitted"; only those drawn outside another prop.
+struct Drawn {
+  std::string picture, model;
+  double x, y, w, h;  // units
+};
+std::vector<Drawn> drawnProps(const RoomWalls& room);
 
 // The full-screen opaque pictures of a room's folder that are not its walls: its close-ups.
 std::vector<std::string> closeups(const RoomWalls& room);
