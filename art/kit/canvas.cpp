@@ -76,12 +76,23 @@ void Canvas::place(double x, double y, double sx, double sy, const Fn& f) {
   cairo_restore(cr_);
 }
 
+void Canvas::record(const char* model, Rect r) {
+  Rect px = deviceBounds(roundRect(r));
+  drawn_.push_back({model,
+                    {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit, px.w / kPixelsPerUnit, px.h / kPixelsPerUnit},
+                    propDepth_});
+}
+
 void Canvas::fit(Rect r, double w, double h, const Fn& f) {
+  // A fitted design outside any prop is a room's own prop; inside one it is a part of it.
+  if (propDepth_ == 0) record("", r);
+  ++propDepth_;
   cairo_save(cr_);
   cairo_translate(cr_, r.x, r.y);
   cairo_scale(cr_, r.w / w, r.h / h);
   f();
   cairo_restore(cr_);
+  --propDepth_;
 }
 
 void Canvas::mirror(double x, const Fn& f) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kit/color.h"
@@ -17,6 +18,14 @@
 namespace art {
 
 using Fn = std::function<void()>;
+
+// Where a prop was drawn on a picture, for the look's checks: the model it was painted from ("" for a design fitted
+// by a room's own painter) and its box in the picture's units. A prop drawn inside another is recorded one level in.
+struct DrawnProp {
+  std::string model;
+  Rect box;
+  int depth = 0;
+};
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -51,6 +60,7 @@ class Canvas {
   void place(double x, double y, double sx, double sy, const Fn& f);
   // Run `f` so that a design box of `w` x `h` fills `r` (stretching if the ratios differ).
   void fit(Rect r, double w, double h, const Fn& f);
+  const std::vector<DrawnProp>& drawnProps() const { return drawn_; }
   // Run `f`, then again mirrored about the vertical line at x.
   void mirror(double x, const Fn& f);
   // Run `f` mirrored about the vertical line at x (only the mirrored copy).
@@ -93,6 +103,25 @@ class Canvas {
   cairo_t* glowCr_ = nullptr;
   bool glowUsed_ = false;
   std::vector<Fn> afterDevelop_;
+  std::vector<DrawnProp> drawn_;
+  int propDepth_ = 0;
+  void record(const char* model, Rect r);
+  friend class DrawnHere;
+};
+
+// Records, for as long as it lives, that the prop `model` is being drawn on `r`; nothing is drawn differently.
+class DrawnHere {
+ public:
+  DrawnHere(Canvas& cv, const char* model, Rect r) : cv_(cv) {
+    cv.record(model, r);
+    ++cv.propDepth_;
+  }
+  ~DrawnHere() { --cv_.propDepth_; }
+  DrawnHere(const DrawnHere&) = delete;
+  DrawnHere& operator=(const DrawnHere&) = delete;
+
+ private:
+  Canvas& cv_;
 };
 
 }  // namespace art

@@ -35,7 +35,8 @@ struct PictureGroup {
 
 namespace art {
 
-// Paint one picture on a canvas of its own, seeded from its path, and hand back the pixels.
-Surface paintPicture(const Picture& p);
+// Paint one picture on a canvas of its own, seeded from its path, and hand back the pixels; `drawn`, when given,
+// receives where its props were drawn.
+Surface paintPicture(const Picture& p, std::vector<DrawnProp>* drawn = nullptr);
 
 }  // namespace art

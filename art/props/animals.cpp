@@ -10,6 +10,7 @@ namespace art {
 using namespace palette;
 
 void sleepingCat(Canvas& cv, Rect r, Color fur) {
+  const DrawnHere drawn(cv, "sleeping cat", r);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .46, r.h * .1);
   cv.fit(r, 60, 32, [&] {
     // Body, with darker stripes across the back.

@@ -38,6 +38,7 @@ void leafBoards(Canvas& cv, const Theme& t, Rect leafBox, DoorStyle style) {
 }  // namespace
 
 void door(Canvas& cv, const Theme& t, Rect r, DoorLook look) {
+  const DrawnHere drawn(cv, "door", r);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
   castShadow(cv, 2, 1, 2.2, .4, [&] {
     cv.fit(r, 70, 150, [&] {

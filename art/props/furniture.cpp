@@ -28,6 +28,7 @@ void spine(Canvas& cv, Rect b) {
 }  // namespace
 
 void books(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "books", r);
   double x = r.x;
   while (x < r.right() - 8) {
     double w = cv.rng().uniform(3.8, 6.8), h = r.h * cv.rng().uniform(.72, 1);
@@ -37,6 +38,7 @@ void books(Canvas& cv, Rect r) {
 }
 
 void wallShelf(Canvas& cv, const Theme& t, Rect r) {
+  const DrawnHere drawn(cv, "wall shelf", r);
   castShadow(cv, 1.5, 3, 2, .4, [&] {
     cv.mirror(r.centerX(), [&] {
       cv.at(r.x + 7, r.y + 3, 0, 1,
@@ -47,6 +49,7 @@ void wallShelf(Canvas& cv, const Theme& t, Rect r) {
 }
 
 void window(Canvas& cv, const Theme& t, Rect r, bool night) {
+  const DrawnHere drawn(cv, "window", r);
   double rise = night ? r.w / 2 : 22;
   Rect g = r.inset(6);
   Shape pane = arch(g, rise - 5);
@@ -74,6 +77,7 @@ void window(Canvas& cv, const Theme& t, Rect r, bool night) {
 }
 
 void curtains(Canvas& cv, const Theme& t, Rect r) {
+  const DrawnHere drawn(cv, "curtains", r);
   castShadow(cv, 2, 2, 2.4, .4, [&] {
     tube(cv, segment(r.x - 3, r.y + 2, r.right() + 3, r.y + 2), kBrass, 2.2);
     cv.mirror(r.centerX(), [&] {
@@ -106,6 +110,7 @@ void curtains(Canvas& cv, const Theme& t, Rect r) {
 }
 
 void porthole(Canvas& cv, Rect r, bool night) {
+  const DrawnHere drawn(cv, "porthole", r);
   castShadow(cv, 1, 2, 2, .45, [&] {
     Point c = r.center();
     double rad = std::min(r.w, r.h) / 2;
@@ -132,6 +137,7 @@ void porthole(Canvas& cv, Rect r, bool night) {
 }
 
 void cabinet(Canvas& cv, const Theme& t, Rect r) {
+  const DrawnHere drawn(cv, "cabinet", r);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .52, 5);
   castShadow(cv, 3, 0, 2.6, .45, [&] {
     cv.fit(r, 100, 50, [&] {

@@ -12,6 +12,7 @@ namespace art {
 using namespace palette;
 
 void key(Canvas& cv, Rect r, KeyStyle style) {
+  const DrawnHere drawn(cv, "key", r);
   Color body = style == KeyStyle::Iron       ? Color::hex(0x8a8494)
                : style == KeyStyle::Skeleton ? Color::hex(0xc8903c)
                                              : kBrass;
@@ -31,6 +32,7 @@ void key(Canvas& cv, Rect r, KeyStyle style) {
 }
 
 void coin(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "coin", r);
   cv.fit(r, 100, 100, [&] {
     metal(cv, ellipse(50, 50, 47), kGold, 4);
     shade(cv, ellipse(50, 50, 36), Color::hex(0xe0a030), {.bevel = -3});
@@ -40,6 +42,7 @@ void coin(Canvas& cv, Rect r) {
 }
 
 void hammer(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "hammer", r);
   cv.fit(r, 100, 100, [&] {
     cv.at(49, 50, 38, .97, [&] {
       Shape handle = svgPath("M-4.6 -46 L4.6 -46 L4.2 -5 C5 15 8 35 7 51 Q0 56 -7 51 C-8 35 -5 15 -4.2 -5Z");
@@ -63,6 +66,7 @@ void hammer(Canvas& cv, Rect r) {
 }
 
 void scissors(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "scissors", r);
   cv.fit(r, 100, 100, [&] {
     cv.at(52, 47, 32, 1, [&] {
       for (int side : {-1, 1}) {
@@ -85,6 +89,7 @@ void scissors(Canvas& cv, Rect r) {
 }
 
 void potion(Canvas& cv, Rect r, Color liquid) {
+  const DrawnHere drawn(cv, "potion", r);
   cv.fit(r, 100, 100, [&] {
     Shape body = svgPath(
         "M42 18 L58 18 L58 36 C72 41 79 52 79 66 C79 84 68 95 60 95 L40 95 C32 95 21 84 21 66 C21 52 28 41 42 36Z");
@@ -105,6 +110,7 @@ void potion(Canvas& cv, Rect r, Color liquid) {
 }
 
 void card(Canvas& cv, Rect r, Emblem e, const char* digits) {
+  const DrawnHere drawn(cv, "card", r);
   cv.fit(r, 100, 100, [&] {
     cv.at(50, 50, -12, 1, [&] {
       shade(cv, roundRect({-42, -26, 85, 56}, 5), Color::hex(0xbfa884), {.bevel = 0});
@@ -122,6 +128,7 @@ void card(Canvas& cv, Rect r, Emblem e, const char* digits) {
 }
 
 void magnifier(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "magnifier", r);
   cv.fit(r, 100, 100, [&] {
     cv.at(50, 50, -45, 1, [&] {
       wood(cv, roundRect({-7, 22, 14, 42}, 6), {-7, 22, 14, 42}, Color::hex(0x8a4a2e), Grain::Along, 2.4);
@@ -133,6 +140,7 @@ void magnifier(Canvas& cv, Rect r) {
 }
 
 void hourglass(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "hourglass", r);
   cv.fit(r, 100, 100, [&] {
     Shape bulbs =
         svgPath("M30 16 L70 16 C70 36 54 42 54 50 C54 58 70 64 70 84 L30 84 C30 64 46 58 46 50 C46 42 30 36 30 16Z");
@@ -149,6 +157,7 @@ void hourglass(Canvas& cv, Rect r) {
 }
 
 void bulb(Canvas& cv, Rect r, bool lit) {
+  const DrawnHere drawn(cv, "bulb", r);
   cv.fit(r, 100, 100, [&] {
     Shape glassShape = svgPath("M38 70 C38 58 22 52 22 34 C22 16 36 6 50 6 C64 6 78 16 78 34 C78 52 62 58 62 70Z");
     if (lit) softShape(cv, ellipse(50, 36, 40), Color::hex(0xffe080, .55), 10);

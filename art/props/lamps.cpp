@@ -11,6 +11,7 @@ namespace art {
 using namespace palette;
 
 void pendantLamp(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "pendant lamp", r);
   cv.fit(r, 44, 60, [&] {
     tube(cv, segment(22, 0, 22, 38), kIron, .9);
     brass(cv, svgPath("M15 0 L29 0 Q28 5 22 5 Q16 5 15 0Z"));
@@ -36,6 +37,7 @@ void pendantLamp(Canvas& cv, Rect r) {
 }
 
 void wallSconce(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "wall sconce", r);
   castShadow(cv, 1.5, 3, 2, .3, [&] {
     cv.fit(r, 20, 32, [&] {
       metal(cv, ellipse(10, 25, 4, 6.5), kBrass);
@@ -54,6 +56,7 @@ void wallSconce(Canvas& cv, Rect r) {
 }
 
 void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on) {
+  const DrawnHere drawn(cv, "table lamp", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .2, 1.6);
   castShadow(cv, 2, 1, 2, .25, [&] {
     cv.fit(r, 50, 50, [&] {
@@ -79,6 +82,7 @@ void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on) {
 }
 
 void candle(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "candle", r);
   cv.fit(r, 12, 36, [&] {
     metal(cv, ellipse(6, 33, 6, 2.6), kBrass, 1);
     shade(cv, roundRect({3, 12, 6, 21}, 1.5), Color::hex(0xf4ead4), {.bevel = 1.2});
@@ -92,6 +96,7 @@ void candle(Canvas& cv, Rect r) {
 }
 
 void lantern(Canvas& cv, Rect r, bool on) {
+  const DrawnHere drawn(cv, "lantern", r);
   castShadow(cv, 2, 3, 2, .35, [&] {
     cv.fit(r, 30, 50, [&] {
       tube(cv, svgPath("M9 8 Q15 -2 21 8"), kIron, 1.2);

@@ -12,6 +12,7 @@ namespace art {
 using namespace palette;
 
 void padlock(Canvas& cv, Rect r, LockState state, Color body) {
+  const DrawnHere drawn(cv, "padlock", r);
   cv.fit(r, 100, 100, [&] {
     // The shackle lifts and swings out when open.
     double lift = state == LockState::Open ? 12 : 0;
@@ -32,6 +33,7 @@ void padlock(Canvas& cv, Rect r, LockState state, Color body) {
 }
 
 void keyholePlate(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "keyhole plate", r);
   cv.fit(r, 20, 48, [&] {
     brass(cv, roundRect({1, 1, 18, 46}, 9), 1.4);
     stud(cv, 10, 8.5, 2.4);
@@ -51,6 +53,7 @@ void drumCurve(Canvas& cv, const Shape& drum, Rect box) {
 }
 
 void digitDrum(Canvas& cv, Rect r, int digit) {
+  const DrawnHere drawn(cv, "digit drum", r);
   cv.fit(r, 40, 60, [&] {
     Shape drum = roundRect({1, 1, 38, 58}, 4);
     cv.clip(drum, [&] {
@@ -72,6 +75,7 @@ void digitDrum(Canvas& cv, Rect r, int digit) {
 }
 
 void emblemDrum(Canvas& cv, Rect r, Emblem e) {
+  const DrawnHere drawn(cv, "emblem drum", r);
   cv.fit(r, 40, 60, [&] {
     Shape drum = roundRect({1, 1, 38, 58}, 4);
     cv.clip(drum, [&] {
@@ -86,6 +90,7 @@ void emblemDrum(Canvas& cv, Rect r, Emblem e) {
 }
 
 void dial(Canvas& cv, Rect r, double turn) {
+  const DrawnHere drawn(cv, "dial", r);
   cv.fit(r, 100, 100, [&] {
     castShadow(cv, 1, 3, 2, .45, [&] {
       metal(cv, ellipse(50, 50, 48), kBrass, 3);

@@ -10,6 +10,7 @@ namespace art {
 using namespace palette;
 
 void pottedPlant(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "potted plant", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .22, 3);
   castShadow(cv, 4, 1, 2.6, .3, [&] {
     cv.fit(r, 70, 115, [&] {
@@ -52,6 +53,7 @@ void pottedPlant(Canvas& cv, Rect r) {
 }
 
 void landscape(Canvas& cv, Rect r, bool night) {
+  const DrawnHere drawn(cv, "landscape", r);
   cv.fit(r, 120, 100, [&] {
     Rng& rng = cv.rng();
     cv.fill(roundRect({0, 0, 120, 100}),
@@ -101,6 +103,7 @@ void landscape(Canvas& cv, Rect r, bool night) {
 }
 
 void framedPicture(Canvas& cv, Rect r, FrameShape shape) {
+  const DrawnHere drawn(cv, "framed picture", r);
   bool oval = shape == FrameShape::Oval;
   auto ring = [&](double d) {
     Rect q = r.inset(d);

@@ -21,6 +21,7 @@ void turnedLeg(Canvas& cv, double x, double y, double h, Color c) {
 }  // namespace
 
 void armchair(Canvas& cv, const Theme& t, Rect r, Color c) {
+  const DrawnHere drawn(cv, "armchair", r);
   contactShadow(cv, r.centerX(), r.bottom() - 5, r.w * .48, 8);
   castShadow(cv, 3, 0, 3, .35, [&] {
     cv.fit(r, 100, 110, [&] {
@@ -57,6 +58,7 @@ void armchair(Canvas& cv, const Theme& t, Rect r, Color c) {
 }
 
 void stool(Canvas& cv, const Theme& t, Rect r) {
+  const DrawnHere drawn(cv, "stool", r);
   contactShadow(cv, r.centerX(), r.bottom() - 3, r.w * .42, 4);
   turnedLeg(cv, r.centerX(), r.y + 8, r.h - 15, darken(t.timber, .5));
   cv.mirror(r.centerX(), [&] {
@@ -67,6 +69,7 @@ void stool(Canvas& cv, const Theme& t, Rect r) {
 }
 
 void drawerChest(Canvas& cv, const Theme& t, Rect r, int drawers, int open) {
+  const DrawnHere drawn(cv, "drawer chest", r);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .52, 4);
   castShadow(cv, 3, 0, 2.6, .45, [&] {
     Color c = t.timber;

@@ -30,6 +30,7 @@ Shape starOutline(double grow) {
 }  // namespace
 
 void goldStar(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "gold star", r);
   cv.fit(r, 100, 100, [&] {
     softShape(cv, ellipse(kMid.x, kMid.y, 40), Color::hex(0xffd870, .45), 8);
     castShadow(cv, 1, 3, 2.5, .55, [&] {
@@ -47,6 +48,7 @@ void goldStar(Canvas& cv, Rect r) {
 }
 
 void starSlot(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "star slot", r);
   cv.fit(r, 100, 100, [&] {
     cv.stroke(starOutline(2.5), lighten(kBrass, .2).alpha(.9), 3);
     shade(cv, starOutline(0), Color::hex(0x3a2530), {.bevel = -2.2});

@@ -42,6 +42,7 @@ void bookRow(Canvas& cv, Rect r) {
 }
 
 void bookPile(Canvas& cv, Rect r, int count) {
+  const DrawnHere drawn(cv, "book pile", r);
   Rng& rng = cv.rng();
   double h = r.h / count;
   for (int i = 0; i < count; i++) {
@@ -54,6 +55,7 @@ void bookPile(Canvas& cv, Rect r, int count) {
 }
 
 void bookcase(Canvas& cv, Rect r, Color timber, int shelves) {
+  const DrawnHere drawn(cv, "bookcase", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   castShadow(cv, 3, 1, 2.5, .45, [&] {
     wood(cv, roundRect(r, 1), r, timber, Grain::Along, 1.4);
@@ -73,6 +75,7 @@ void bookcase(Canvas& cv, Rect r, Color timber, int shelves) {
 }
 
 void writingDesk(Canvas& cv, Rect r, Color timber) {
+  const DrawnHere drawn(cv, "writing desk", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   castShadow(cv, 3, 1, 2.4, .45, [&] {
     cv.fit(r, 120, 50, [&] {
@@ -95,6 +98,7 @@ void writingDesk(Canvas& cv, Rect r, Color timber) {
 }
 
 void bankersLamp(Canvas& cv, Rect r, bool lit) {
+  const DrawnHere drawn(cv, "bankers lamp", r);
   cv.fit(r, 60, 50, [&] {
     Color green = Color::hex(0x2f7d4e);
     castShadow(cv, 1.5, 1, 1.5, .45, [&] {
@@ -131,6 +135,7 @@ void nightOutside(Canvas& cv, Rect r) {
 }
 
 void sashWindow(Canvas& cv, Rect r, Color frame, const Fn& glass) {
+  const DrawnHere drawn(cv, "sash window", r);
   castShadow(cv, 2, 2, 2, .4, [&] {
     shade(cv, roundRect(r.inset(-4), 1.5), frame, {.bevel = 1.4});
     Rect g = r.inset(2);
@@ -146,6 +151,7 @@ void sashWindow(Canvas& cv, Rect r, Color frame, const Fn& glass) {
 }
 
 void panelDoor(Canvas& cv, Rect r, Color leaf) {
+  const DrawnHere drawn(cv, "panel door", r);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
   cv.fit(r, 70, 150, [&] {
     wood(cv, roundRect({0, 0, 70, 146}, 1), {0, 0, 70, 146}, darken(leaf, .25), Grain::Along, 1.6);
@@ -168,6 +174,7 @@ void panelDoor(Canvas& cv, Rect r, Color leaf) {
 }
 
 void rotaryPhone(Canvas& cv, Rect r, Color body, const Fn& dialCentre) {
+  const DrawnHere drawn(cv, "rotary phone", r);
   cv.fit(r, 100, 84, [&] {
     // The cord coils from the handset down the side.
     cv.stroke(
@@ -209,6 +216,7 @@ Rect rotaryPhoneAround(Point dial, double width) {
 }
 
 void framedPicture(Canvas& cv, Rect r, Color frame, const Fn& scene) {
+  const DrawnHere drawn(cv, "framed picture", r);
   castShadow(cv, 1.5, 2.5, 2, .45, [&] {
     metal(cv, roundRect(r, 1), frame, 1.4);
     Rect in = r.inset(std::min(r.w, r.h) * .1);
@@ -218,6 +226,7 @@ void framedPicture(Canvas& cv, Rect r, Color frame, const Fn& scene) {
 }
 
 void sideTable(Canvas& cv, Rect r, Color timber) {
+  const DrawnHere drawn(cv, "side table", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 2.5);
   cv.fit(r, 60, 50, [&] {
     wood(cv, svgPath("M26 10 L34 10 L33 38 L27 38Z"), {26, 10, 8, 30}, timber, Grain::Along, .8);
@@ -231,6 +240,7 @@ void sideTable(Canvas& cv, Rect r, Color timber) {
 }
 
 void sconce(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "sconce", r);
   castShadow(cv, 1.5, 3, 2, .3, [&] {
     cv.fit(r, 20, 32, [&] {
       metal(cv, ellipse(10, 24, 4, 6.5), kBrass, .8);

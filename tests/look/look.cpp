@@ -1,0 +1,128 @@
+#include "tests/look/look.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/sdl/image_decoder.h"
+#include "rooms/0-5/level02_layout.h"
+#include "rooms/0-5/level04_layout.h"
+#include "rooms/14-25/level14_layout.h"
+#include "rooms/14-25/level16_layout.h"
+#include "rooms/14-25/level23_layout.h"
+#include "rooms/14-25/level25_layout.h"
+#include "rooms/26-37/level26_layout.h"
+#include "rooms/26-37/level30_layout.h"
+#include "rooms/26-37/level31_layout.h"
+#include "rooms/26-37/level34_layout.h"
+#include "rooms/26-37/level37_layout.h"
+#include "rooms/38-49/level39_layout.h"
+#include "rooms/6-13/level08_layout.h"
+#include "rooms/6-13/level12_layout.h"
+#include "screens/tutorial_layout.h"
+
+namespace look {
+namespace {
+
+namespace fs = std::filesystem;
+
+RoomWalls fromLayout(const char* name, const char* group, const room::WallFiles& w) {
+  return {name, group, std::span<const char* const>(w.walls, static_cast<size_t>(w.count)), w.arrow, w.rightArrow};
+}
+
+}  // namespace
+
+std::vector<RoomWalls> rooms() {
+  // The tutorial shows one wall of each kind, with no arrows.
+  static constexpr const char* kTutorialWalls[] = {tutorial::kWallFiles[1], tutorial::kWallFiles[2],
+                                                   tutorial::kWallFiles[3], tutorial::kWallFiles[4]};
+  return {
+      fromLayout("room 2", "room02", level02::kWalls),  fromLayout("room 4", "room04", level04::kWalls),
+      fromLayout("room 8", "room08", level08::kWalls),  fromLayout("room 12", "room12", level12::kWalls),
+      fromLayout("room 14", "room14", level14::kWalls), fromLayout("room 16", "room16", level16::kWalls),
+      fromLayout("room 23", "room23", level23::kWalls), fromLayout("room 25", "room25", level25::kWalls),
+      fromLayout("room 26", "room26", level26::kWalls), fromLayout("room 30", "room30", level30::kWalls),
+      fromLayout("room 31", "room31", level31::kWalls), fromLayout("room 34", "room34", level34::kWalls),
+      fromLayout("room 37", "room37", level37::kWalls), fromLayout("room 39", "room39", level39::kWalls),
+      {"tutorial", "tutorial", kTutorialWalls},
+  };
+}
+
+std::string folderOf(const RoomWalls& room) {
+  return fs::path(room.walls.front()).parent_path().string();
+}
+
+std::optional<engine::Pixmap> readPicture(const std::string& file) {
+  static engine::sdl::SdlImageDecoder decoder;
+  std::ifstream in(fs::path(LATCHKEY_ASSETS_DIR) / file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decoder.decode(bytes);
+}
+
+std::vector<std::string> closeups(const RoomWalls& room) {
+  std::vector<std::string> found;
+  const fs::path root(LATCHKEY_ASSETS_DIR);
+  for (const fs::directory_entry& e : fs::directory_iterator(root / folderOf(room))) {
+    if (e.path().extension() != ".jpg") continue;
+    std::string file = fs::relative(e.path(), root).string();
+    if (std::find(room.walls.begin(), room.walls.end(), file) != room.walls.end()) continue;
+    std::optional<engine::Pixmap> p = readPicture(file);
+    if (p && p->width == 960 && p->height == 640) found.push_back(file);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<Drawn> drawnProps(const RoomWalls& room) {
+  std::vector<Drawn> found;
+  std::ifstream in(fs::path(LATCHKEY_RECORDS_DIR) / (std::string(room.group) + ".txt"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Drawn d;
+    std::string depth, box;
+    if (!std::getline(fields, d.picture, '\t') || !std::getline(fields, d.model, '\t') ||
+        !std::getline(fields, depth, '\t') || !std::getline(fields, box))
+      continue;
+    std::istringstream(box) >> d.x >> d.y >> d.w >> d.h;
+    if (depth == "0") found.push_back(d);
+  }
+  return found;
+}
+
+KnownFailures::KnownFailures(const std::string& list)
+    : KnownFailures(list, [&] {
+        std::ifstream in(fs::path(LATCHKEY_KNOWN_DIR) / list);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+      }()) {}
+
+KnownFailures::KnownFailures(const std::string& name, const std::string& text) : list_(name) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string subject, measure;
+    if (words >> subject >> measure) entries_[subject + " " + measure] = false;
+  }
+}
+
+std::string KnownFailures::check(const std::string& subject, const std::string& measure, double value, bool passes) {
+  std::ostringstream entry;
+  entry << subject << " " << measure << " " << value;
+  auto known = entries_.find(subject + " " + measure);
+  if (known == entries_.end()) return passes ? "" : "fails and is not on " + list_ + ": " + entry.str();
+  known->second = true;
+  return passes ? "passes now: take it off " + list_ + ": " + entry.str() : "";
+}
+
+std::vector<std::string> KnownFailures::unmeasured() const {
+  std::vector<std::string> stale;
+  for (const auto& [entry, measured] : entries_)
+    if (!measured) stale.push_back(entry + " is on " + list_ + " but was not measured");
+  return stale;
+}
+
+}  // namespace look

@@ -1,0 +1,83 @@
+// Value and colour of every painted wall and close-up. The area below the top bar, shrunk to 24 x 12, must have a
+// mean luminance of 95 to 135 and a mean HSL saturation of 28 to 45 % on a wall (the target wall: 117 and 37 %),
+// and no close-up may be darker than 80. Prints each room's figures, the before and after of a repaint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "tests/look/look.h"
+
+namespace {
+
+constexpr int kTopBar = 132;  // pixels: the top bar and its tab reach y 66
+constexpr int kCellsX = 24, kCellsY = 12;
+constexpr double kWallLuminance[] = {95, 135};
+constexpr double kWallSaturation[] = {28, 45};  // %
+constexpr double kCloseupLuminance = 80;
+
+struct Tone {
+  double luminance = 0;   // 0..255, Rec. 601 weights
+  double saturation = 0;  // %, HSL
+};
+
+double hslSaturation(double r, double g, double b) {
+  double hi = std::max({r, g, b}), lo = std::min({r, g, b}), l = (hi + lo) / 2;
+  return hi > lo ? 100 * (hi - lo) / (1 - std::abs(2 * l - 1)) : 0;
+}
+
+// Below the top bar: the grey averaged into 24 x 12 cells and their mean, and the mean saturation of the pixels (a
+// cell's average would grey out a patterned wall). On the target wall: 117 and 37 %.
+Tone measure(const engine::Pixmap& p) {
+  double grey[kCellsY][kCellsX] = {};
+  int counts[kCellsY][kCellsX] = {};
+  Tone t;
+  for (int y = kTopBar; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+      double r = px[0] / 255.0, g = px[1] / 255.0, b = px[2] / 255.0;
+      int cy = (y - kTopBar) * kCellsY / (p.height - kTopBar), cx = x * kCellsX / p.width;
+      grey[cy][cx] += 255 * (.299 * r + .587 * g + .114 * b);
+      ++counts[cy][cx];
+      t.saturation += hslSaturation(r, g, b);
+    }
+  for (int cy = 0; cy < kCellsY; ++cy)
+    for (int cx = 0; cx < kCellsX; ++cx) t.luminance += grey[cy][cx] / counts[cy][cx];
+  t.luminance /= kCellsX * kCellsY;
+  t.saturation /= static_cast<double>(p.width) * (p.height - kTopBar);
+  return t;
+}
+
+TEST(LookValue, WallsAndCloseupsStandInTheTargetsRange) {
+  look::KnownFailures known("value.txt");
+  int measured = 0;
+  for (const look::RoomWalls& room : look::rooms()) {
+    auto judge = [&](const std::string& file, bool wall) {
+      std::optional<engine::Pixmap> p = look::readPicture(file);
+      ASSERT_TRUE(p) << file << " is missing or cannot be read";
+      Tone t = measure(*p);
+      std::printf("%-8s %-6s %-52s luminance %5.1f  saturation %4.1f %%\n", room.name, wall ? "wall" : "close",
+                  file.c_str(), t.luminance, t.saturation);
+      ++measured;
+      if (wall) {
+        bool lit = kWallLuminance[0] <= t.luminance && t.luminance <= kWallLuminance[1];
+        bool coloured = kWallSaturation[0] <= t.saturation && t.saturation <= kWallSaturation[1];
+        std::string a = known.check(file, "luminance", t.luminance, lit);
+        std::string b = known.check(file, "saturation", t.saturation, coloured);
+        EXPECT_TRUE(a.empty()) << room.name << ": " << a;
+        EXPECT_TRUE(b.empty()) << room.name << ": " << b;
+      } else {
+        std::string a = known.check(file, "luminance", t.luminance, t.luminance >= kCloseupLuminance);
+        EXPECT_TRUE(a.empty()) << room.name << ": " << a;
+      }
+    };
+    for (const char* wall : room.walls) judge(wall, true);
+    for (const std::string& closeup : look::closeups(room)) judge(closeup, false);
+  }
+  for (const std::string& stale : known.unmeasured()) ADD_FAILURE() << stale;
+  EXPECT_GT(measured, 0);
+}
+
+}  // namespace
