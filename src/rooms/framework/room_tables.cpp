@@ -2,7 +2,7 @@
 // are tested first, then its close-up spots, then the room's own act_stage; in a close-up its items wait before
 // the room's act_closeups. A tap that one of them takes is gone for those after it, so the order is the priority.
 // What lies on the walls is drawn over the room's draw_stage_move, the panels over its draw_stage, and an item in a
-// close-up over its draw_closeups.
+// close-up over its draw_closeups (and under its draw_closeup_marks).
 #include "rooms/framework/qxroom.h"
 
 void QXRoom::actWallTables(int wall) {
@@ -24,13 +24,13 @@ void QXRoom::drawWallPanelTables() {
 
 void QXRoom::actCloseupTables() {
   for (const room::CloseupItem& c : params_.closeupItems) {
-    if (c.closeup == concreteNumber) pickUpInCloseup(c.closeup, c.state, c.spot, c.item, taken(c.item));
+    if (c.closeup == concreteNumber) pickUpInCloseup(c.closeup, c.state, c.spot, c.item, taken(c.item), c.panelState);
   }
 }
 
 void QXRoom::drawCloseupTables() {
   for (const room::CloseupItem& c : params_.closeupItems) {
-    if (c.closeup == concreteNumber) drawPickUpInCloseup(c.closeup, c.state, c.item, taken(c.item), c.drawAt, c.scale);
+    if (c.closeup == concreteNumber) drawPickUpInCloseup(c, taken(c.item));
   }
 }
 
