@@ -49,8 +49,8 @@ void walkKqSnapshot(KqState& st, QXLevel0_5& s, room::Snapshot& snap, const room
   putAll({&snap.currentStage, &snap.toolSelectX, &snap.flagStageMove});
   for (int& f : snap.stageFrame) put(f);
   for (int& f : snap.toolSlot) put(f);
-  for (int& d : s.lockDigitsA) put(d);
-  for (int& d : s.lockDigitsB) put(d);
+  for (int& d : s.st.lockDigitsA) put(d);
+  for (int& d : s.st.lockDigitsB) put(d);
   putAll({&snap.gameStage, &snap.touchX, &snap.touchY, &snap.savedSpare1, &snap.savedSpare2});
   putAll({&st.r3SocketTaken,       &st.r3BlueKeyTaken,      &st.r3GreenBoxTaken,     &st.r3Item7Taken,
           &st.r3UpTriangleTaken,   &st.r3DownTriangleTaken, &st.r3LeftTriangleTaken, &st.r3RightTriangleTaken,
@@ -83,7 +83,7 @@ void walkKqSnapshot(KqState& st, QXLevel0_5& s, room::Snapshot& snap, const room
           &st.r3CdPower, &st.r4DvdProgress});
   for (int& d : st.r4TrunkDigit) put(d);
   for (int& d : st.r4WallLockDigit) put(d);
-  for (int& f : s.socketFull) put(f);
+  for (int& f : s.st.socketFull) put(f);
   for (int& p : st.r4KeyPlace) put(p);
   put(st.r4HintNumberShown);
   key = 203;  // game202 is not used

@@ -119,7 +119,7 @@ class Room4 : public OpeningRoom {
   opening::KqState st;
 
   void start() override;
-  std::vector<int> itemsLying() const override;
+  std::vector<int> itemsLyingElsewhere() const override;
   void act_stage(int wall) override;
   void draw_stage(int wall) override;
   void draw_stage_move() override;
@@ -159,7 +159,7 @@ class Room4 : public OpeningRoom {
 
 void Room4::start() {
   st = opening::KqState{};
-  for (int i = 0; i < 4; ++i) s.lockDigitsA[i] = s.lockDigitsB[i] = s.socketFull[i] = 0;
+  for (int i = 0; i < 4; ++i) s.st.lockDigitsA[i] = s.st.lockDigitsB[i] = s.st.socketFull[i] = 0;
 }
 
 bool Room4::step(int& state, int from, const room::Rect& spot, int to) {
@@ -535,13 +535,13 @@ bool Room4::snapshotFits() const {
     if (!within(d, 0, 9)) return false;
   }
   for (int k = 0; k < 4; ++k) {
-    if (!within(st.r4KeyPlace[k], 0, 5) || !within(s.socketFull[k], 0, 1)) return false;
+    if (!within(st.r4KeyPlace[k], 0, 5) || !within(s.st.socketFull[k], 0, 1)) return false;
   }
   return true;
 }
 
 // The second black key is cut from the bag with no flag of its own.
-std::vector<int> Room4::itemsLying() const {
+std::vector<int> Room4::itemsLyingElsewhere() const {
   return s.notTaken({{kPencil, st.r4PencilTaken},
                      {kBook, st.r4BookTaken},
                      {kBottle, st.r4BottleTaken},
