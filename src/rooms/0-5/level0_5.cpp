@@ -78,38 +78,6 @@ void QXLevel0_5::drawText(int row, room::Point at, bool bar) {
   drawString(levelLabel(gameStageNumber, row), static_cast<int>(at.x), static_cast<int>(at.y), leftTop);
 }
 
-bool QXLevel0_5::pickUp(const opening::Lying& lying, int item, int& taken) {
-  const bool onSpot = overlay() == 0 && (lying.strict ? tappedInside(lying.spot) : tapped(lying.spot));
-  return pickUpWhen(onSpot, lying.panel, item, taken);
-}
-
-void QXLevel0_5::drawLying(const opening::Lying& lying, int taken) {
-  if (taken != 0) return;
-  draw(lying.picture, {lying.drawAt.x + static_cast<float>(move_x[static_cast<size_t>(lying.wall)]), lying.drawAt.y},
-       lying.scale);
-}
-
-void QXLevel0_5::drawPanel(const opening::Lying& lying) {
-  if (currentStage == lying.wall && overlay() == lying.panel) drawInPanel(lying.panelPicture, lying.panelAt);
-}
-
-bool QXLevel0_5::pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState) {
-  int& state = closeupState(closeup);
-  if (taken == 0 && frame_control(state, 1, spot)) {
-    add_tool(item);
-    vibrateIfOn();
-    taken = 1;
-    state = panelState;
-    consumeTap();
-    return true;
-  }
-  if (frame_control(state, panelState, room::kPlayArea)) {
-    state = 1;
-    consumeTap();
-  }
-  return false;
-}
-
 void QXLevel0_5::workSockets(std::span<const opening::Socket, 4> sockets,
                              const std::array<std::array<Seated, 4>, 4>& order) {
   constexpr int kFullIndex[4] = {0, 1, 3, 2};

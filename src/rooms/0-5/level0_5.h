@@ -97,14 +97,6 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   // A tap strictly inside the rectangle (every bound exclusive), as some of the opening rooms' spots test it.
   bool tappedInside(const room::Rect& r) const { return tapFlag && r.containsInside(touchX, touchY); }
   void drawText(int row, room::Point at, bool bar);  // a row of the room's texts, over the words bar
-  // Wall view: picks the item up from its spot (the wall then shows its panel), or else closes that panel on a tap
-  // in the play area.
-  bool pickUp(const opening::Lying& lying, int item, int& taken);
-  void drawLying(const opening::Lying& lying, int taken);  // where it lies, sliding with its wall
-  void drawPanel(const opening::Lying& lying);             // its panel, while the wall shows it
-  // Close-up: takes the item from its spot while the close-up shows 1 (it then shows the item's panel, `panelState`),
-  // or else returns from the panel on a tap in the play area. Answers true when it took the item.
-  bool pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState);
   // Four sockets that take any of their items, a wrong one too, and give it back on a tap, without a sound. The
   // sockets run top, left, bottom, right (socketFull holds them top, left, right, bottom); order[k] lists what
   // socket k takes, its own item first, each with its place (kOwnPlace in its own socket, another's code, 0 out).
