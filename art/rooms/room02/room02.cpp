@@ -410,8 +410,17 @@ void digitPicture(Canvas& cv, int d) {
 
 }  // namespace
 
+// What the contact sheets call the close-ups (by id) and the items (by id - 1).
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "small cabinet", "cabinet", "bed bottom", "magazine"};
+constexpr const char* kItemNames[kItemEnd - 1] = {
+    "book",     "piece rt", "piece lt", "piece bt", "piece tt",   "box",      "red key",   "circle", "rectangle",
+    "triangle", "knife",    "x object", "battery",  "controller", "battery2", "CD player", "CD"};
+
 std::vector<Picture> wallPictures() {
-  return roomWallPictures(kRoom, {});
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[2].push_back({"cabinet lock", kCabinetLockOnWall});  // opens once the red key has unlocked it
+  spots[4].push_back({"disc slot", kAlarmSpot});
+  return roomWallPictures(kRoom, spots);
 }
 
 std::vector<Picture> viewPictures() {

@@ -172,7 +172,7 @@ void greyBattery(Canvas& cv) {
 }
 // An item lying on a wall: the game draws it at its point plus the wall's rest offset, so the item is painted into
 // its picture far enough right to sit in the middle of its tap area.
-Picture lying(const Lying& l, double w, double h, void (*f)(Canvas&)) {
+Picture lying(const LyingItem& l, double w, double h, void (*f)(Canvas&)) {
   const double drawnX = l.drawAt.x + kWalls.rest;
   const double dx = std::max(0.0, (l.spot.x1 + l.spot.x2) / 2 - drawnX - w / 2);
   return sprite(

@@ -435,8 +435,23 @@ void digitPicture(Canvas& cv, int d) {
 
 }  // namespace
 
+// What the contact sheets call the close-ups (by id; those below 8 are other rooms') and the items (by id - 1).
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,     nullptr, nullptr,     nullptr,   nullptr,
+                                                    nullptr,     nullptr, nullptr,     "cabinet", "back room",
+                                                    "wall lock", "trunk", "DVD player"};
+constexpr const char* kItemNames[kItemEnd - 1] = {
+    nullptr, nullptr, nullptr,   nullptr,       nullptr,       nullptr,       nullptr,       nullptr, nullptr,
+    nullptr, nullptr, nullptr,   nullptr,       nullptr,       nullptr,       nullptr,       nullptr, nullptr,
+    nullptr, nullptr, nullptr,   nullptr,       "pencil",      "book",        "bottle",      "knife", "scissors",
+    "mouse", "bag",   "red key", "black key 1", "black key 2", "black key 3", "black key 4", "paper", "card"};
+
 std::vector<Picture> wallPictures() {
-  return roomWallPictures(kRoom, {});
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  // The room's own rules: the door with the red key, the card reader, the wall lock once slid out, the DVD player.
+  spots[2].insert(spots[2].end(),
+                  {{"back room", kBackroomDoor}, {"card slot", kCardSlot}, {"wall lock", kWallLockOnWall}});
+  spots[3].push_back({"DVD player", kDvdOnWall});
+  return roomWallPictures(kRoom, spots);
 }
 
 std::vector<Picture> viewPictures() {

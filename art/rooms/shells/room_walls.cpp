@@ -9,6 +9,9 @@ std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std
   std::vector<Picture> walls;
   const room::WallFiles& files = room.files;
   for (int w = 0; w < files.count; w++) {
+    // The spots are where the game tests a tap on the screen; the picture shows the screen's x at x - rest.
+    std::vector<Hotspot> wallSpots = static_cast<size_t>(w) < spots.size() ? spots[w] : std::vector<Hotspot>{};
+    for (Hotspot& spot : wallSpots) spot.rect.x -= files.rest;
     auto paint = [room, w](Canvas& cv) {
       room.scene(cv, w);
       room.light(cv, w);
@@ -22,7 +25,7 @@ std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std
                          cv.at(-rest, 0, 0, 1, [&] { paint(cv); });
                        develop(cv, {.vignette = vignette});
                      },
-                     static_cast<size_t>(w) < spots.size() ? spots[w] : std::vector<Hotspot>{}});
+                     std::move(wallSpots)});
   }
   if (files.rightArrow)
     addWallArrows(walls, files.arrow, files.rightArrow);

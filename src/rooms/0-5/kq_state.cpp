@@ -49,8 +49,8 @@ void walkKqSnapshot(KqState& st, QXLevel0_5& s, room::Snapshot& snap, const room
   putAll({&snap.currentStage, &snap.toolSelectX, &snap.flagStageMove});
   for (int& f : snap.stageFrame) put(f);
   for (int& f : snap.toolSlot) put(f);
-  for (int& d : s.lockDigitsA) put(d);
-  for (int& d : s.lockDigitsB) put(d);
+  for (int& d : s.st.lockDigitsA) put(d);
+  for (int& d : s.st.lockDigitsB) put(d);
   putAll({&snap.gameStage, &snap.touchX, &snap.touchY, &snap.savedSpare1, &snap.savedSpare2});
   putAll({&st.r3SocketTaken,       &st.r3BlueKeyTaken,      &st.r3GreenBoxTaken,     &st.r3Item7Taken,
           &st.r3UpTriangleTaken,   &st.r3DownTriangleTaken, &st.r3LeftTriangleTaken, &st.r3RightTriangleTaken,
@@ -58,10 +58,8 @@ void walkKqSnapshot(KqState& st, QXLevel0_5& s, room::Snapshot& snap, const room
           &st.r3GoldBoxTaken,      &st.r3CdPlayerTaken,     &st.r3CopperBoxTaken,    &st.r3CopperKeyTaken,
           &st.r3GoldBoxTaken,      &st.r3GoldKeyTaken,      &st.r3SilverKeyTaken,    &st.r3GoldCoinTaken,
           &st.r3SilverCoinTaken,   &st.r3CopperCoinTaken});
-  putAll({&st.r4PencilTaken, &st.r4BookTaken, &st.r4BottleTaken, &st.r4KnifeTaken, &st.r4ScissorsTaken,
-          &st.r4MouseTaken, &st.r4ComputerBagTaken, &st.r4RedKeyTaken, &st.r4BlackKey1Taken, &st.r4BlackKey2Taken,
-          &st.r4BlackKey3Taken, &st.r4BlackKey4Taken, &st.r4PaperTaken, &st.r4CardTaken, &st.r5WalletTaken,
-          &st.r5PaperClipTaken, &st.r5CardBoxTaken, &st.r5PurpleKeyTaken});
+  for (int item = kR4FirstItem; item < kR4FirstItem + 14; ++item) put(s.taken(item));  // room 4's, pencil .. card
+  putAll({&st.r5WalletTaken, &st.r5PaperClipTaken, &st.r5CardBoxTaken, &st.r5PurpleKeyTaken});
   visit("game", st.r5BlueCardTaken);  // the one key without a number, between game78 and game79
   putAll({&st.r5YellowCardTaken, &st.r5RedCardTaken, &st.r5GreenCardTaken, &st.r5SocketTaken, &snap.toolSelected});
   for (int i = 0; i < 14; ++i) put(st.r3Items[i]);  // game84..game97
@@ -83,7 +81,7 @@ void walkKqSnapshot(KqState& st, QXLevel0_5& s, room::Snapshot& snap, const room
           &st.r3CdPower, &st.r4DvdProgress});
   for (int& d : st.r4TrunkDigit) put(d);
   for (int& d : st.r4WallLockDigit) put(d);
-  for (int& f : s.socketFull) put(f);
+  for (int& f : s.st.socketFull) put(f);
   for (int& p : st.r4KeyPlace) put(p);
   put(st.r4HintNumberShown);
   key = 203;  // game202 is not used

@@ -23,10 +23,7 @@ struct KqState {
   int r3GoldCoinPlaced = 0, r3SilverCoinPlaced = 0, r3CopperCoinPlaced = 0;
   int r3LeftTrianglePlaced = 0, r3RightTrianglePlaced = 0, r3UpTrianglePlaced = 0, r3DownTrianglePlaced = 0;
   int r3Spare = 0, r3CdPower = 0;
-  // Room 4.
-  int r4PencilTaken = 0, r4BookTaken = 0, r4BottleTaken = 0, r4KnifeTaken = 0, r4ScissorsTaken = 0;
-  int r4MouseTaken = 0, r4ComputerBagTaken = 0, r4RedKeyTaken = 0, r4BlackKey1Taken = 0, r4BlackKey2Taken = 0;
-  int r4BlackKey3Taken = 0, r4BlackKey4Taken = 0, r4PaperTaken = 0, r4CardTaken = 0;
+  // Room 4 (what it has taken are the base's flags of items 23 to 36).
   int r4Items[14] = {};  // pencil .. card: ids 23 to 36
   int r4Views[5] = {};   // cabinet, back room, wall lock, trunk, DVD player: 8 to 12
   int r4BackroomReady = 1, r4CardInserted = 0;

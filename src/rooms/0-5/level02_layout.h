@@ -15,8 +15,34 @@
 
 namespace level02 {
 
+using room::LyingItem;
 using room::Point;
 using room::Rect;
+
+// ---- items: ids as they go into the inventory ----
+enum Item : int {
+  kBook = 1,
+  kPieceRt,
+  kPieceLt,
+  kPieceBt,
+  kPieceTt,
+  kBox,
+  kRedKey,
+  kCircle,
+  kRectangle,
+  kTriangle,
+  kKnife,
+  kXObject,
+  kBattery,
+  kController,
+  kBattery2,
+  kCdPlayer,
+  kCd,
+  kItemEnd
+};
+
+// ---- close-ups: the numbers the walls open (0 is never opened) ----
+enum Closeup : int { kSmallCabinetView = 1, kCabinetView, kBedBottomView, kMagazineView, kCloseupEnd };
 
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
@@ -173,25 +199,70 @@ inline constexpr room::PictureFile kPictures[] = {
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kIconBook, "ids run without gaps");
 
-// ---- items lying on the walls ----
-using opening::Lying;
-inline constexpr Point kPanel{150, 60};
+// ---- items lying on the walls: the wall shows its own picture of each, the panel the item's big one ----
 inline constexpr Point kPanelSmall{200, 100};  // the pieces are small: their panel shows them further in
-inline constexpr Lying kBookOnWall{0, {202, 252, 203, 253}, true, {212, 209}, 1, kConcreteBook, 2, kBigBook, kPanel};
-inline constexpr Lying kBoxOnWall{0, {313, 363, 183, 233}, false, {313, 183}, 1, kSmallBox2, 4, kBigBox1, kPanel};
-inline constexpr Lying kRectangleOnWall{0, {107, 167, 140, 200}, false, {134, 173}, 0.05f, kBigRectangle,
-                                        6, kBigRectangle,        kPanel};
-inline constexpr Lying kPieceBtOnWall{1,      {359, 399, 191, 231}, false, {379, 211}, 1, kConcreteDownHeart, 2,
-                                      kBigBt, kPanelSmall};
-inline constexpr Lying kCircleOnWall{1, {158, 198, 205, 245}, false, {178, 225}, 1, kConcreteCircle,
-                                     4, kBigCircle,           kPanel};
-inline constexpr Lying kTriangleOnWall{3, {203, 243, 235, 275}, false, {223, 255}, 1, kConcreteUpTriangle,
-                                       2, kBigTriangle,         kPanel};
-inline constexpr Lying kControllerOnWall{3, {147, 187, 185, 225}, false, {167, 203}, 1, kConcreteController,
-                                         4, kBigController,       kPanel};
-inline constexpr Lying kCdPlayerOnWall{3, {240, 290, 206, 256}, false, {240, 206}, 1, kSmallCdPlayer2,
-                                       6, kBigCdPlayer,         kPanel};
-inline constexpr Lying kPieceLtOnWall{4, {151, 201, 77, 127}, false, {168, 92}, 0.1f, kBigLt, 2, kBigLt, kPanelSmall};
+inline constexpr LyingItem kBookOnWall{.wall = 0,
+                                       .spot = {202, 252, 203, 253},
+                                       .drawAt = {212, 209},
+                                       .scale = 1,
+                                       .picture = kConcreteBook,
+                                       .panel = 2,
+                                       .item = kBook,
+                                       .strict = true,
+                                       .panelPicture = kBigBook};
+inline constexpr LyingItem kBoxOnWall{.wall = 0,
+                                      .spot = {313, 363, 183, 233},
+                                      .drawAt = {313, 183},
+                                      .scale = 1,
+                                      .picture = kSmallBox2,
+                                      .panel = 4,
+                                      .item = kBox,
+                                      .panelPicture = kBigBox1};
+inline constexpr LyingItem kRectangleOnWall{
+    .wall = 0, .spot = {107, 167, 140, 200}, .drawAt = {134, 173}, .scale = 0.05f, .panel = 6, .item = kRectangle};
+inline constexpr LyingItem kPieceBtOnWall{.wall = 1,
+                                          .spot = {359, 399, 191, 231},
+                                          .drawAt = {379, 211},
+                                          .scale = 1,
+                                          .picture = kConcreteDownHeart,
+                                          .panel = 2,
+                                          .item = kPieceBt,
+                                          .panelPicture = kBigBt,
+                                          .panelAt = kPanelSmall};
+inline constexpr LyingItem kCircleOnWall{.wall = 1,
+                                         .spot = {158, 198, 205, 245},
+                                         .drawAt = {178, 225},
+                                         .scale = 1,
+                                         .picture = kConcreteCircle,
+                                         .panel = 4,
+                                         .item = kCircle,
+                                         .panelPicture = kBigCircle};
+inline constexpr LyingItem kTriangleOnWall{.wall = 3,
+                                           .spot = {203, 243, 235, 275},
+                                           .drawAt = {223, 255},
+                                           .scale = 1,
+                                           .picture = kConcreteUpTriangle,
+                                           .panel = 2,
+                                           .item = kTriangle,
+                                           .panelPicture = kBigTriangle};
+inline constexpr LyingItem kControllerOnWall{.wall = 3,
+                                             .spot = {147, 187, 185, 225},
+                                             .drawAt = {167, 203},
+                                             .scale = 1,
+                                             .picture = kConcreteController,
+                                             .panel = 4,
+                                             .item = kController,
+                                             .panelPicture = kBigController};
+inline constexpr LyingItem kCdPlayerOnWall{.wall = 3,
+                                           .spot = {240, 290, 206, 256},
+                                           .drawAt = {240, 206},
+                                           .scale = 1,
+                                           .picture = kSmallCdPlayer2,
+                                           .panel = 6,
+                                           .item = kCdPlayer,
+                                           .panelPicture = kBigCdPlayer};
+inline constexpr LyingItem kPieceLtOnWall{
+    .wall = 4, .spot = {151, 201, 77, 127}, .drawAt = {168, 92}, .panel = 2, .item = kPieceLt, .panelAt = kPanelSmall};
 
 // ---- wall spots ----
 inline constexpr Rect kBedBottomOnWall{115, 235, 236, 296};     // wall 0
@@ -201,9 +272,29 @@ inline constexpr Rect kCabinetLockOnWall{312, 362, 119, 169};   // wall 2: stric
 inline constexpr Rect kAlarmSpot{321, 351, 77, 127};            // wall 4: the disc slot beside the lamp
 inline constexpr Point kAlarmLightAt{286, 88};
 
+// Which spot opens which close-up, and what lies where; the room base runs them. The triangle's spot overlaps the
+// CD player's and is tested first.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kBedBottomOnWall, .closeup = kBedBottomView},
+    {.wall = 0, .spot = kMagazineOnWall, .closeup = kMagazineView},
+    {.wall = 2, .spot = kSmallCabinetOnWall, .closeup = kSmallCabinetView},
+};
+inline constexpr LyingItem kLying[] = {kBookOnWall,       kBoxOnWall,      kRectangleOnWall,
+                                       kPieceBtOnWall,    kCircleOnWall,   kTriangleOnWall,
+                                       kControllerOnWall, kCdPlayerOnWall, kPieceLtOnWall};
+
 // ---- close-ups ----
 inline constexpr Rect kPieceTtInCabinet{225, 255, 243, 273};
 inline constexpr Point kPieceTtAt{225, 243};
+// Piece tt waits in the small cabinet; its panel is the cabinet's state 3.
+inline constexpr room::CloseupItem kInCloseups[] = {{.closeup = kSmallCabinetView,
+                                                     .spot = kPieceTtInCabinet,
+                                                     .drawAt = kPieceTtAt,
+                                                     .scale = 1,
+                                                     .item = kPieceTt,
+                                                     .picture = kBigTt2,
+                                                     .panelState = 3,
+                                                     .panelAt = kPanelSmall}};
 inline constexpr Rect kKnifeInCabinet{310, 360, 187, 237};
 inline constexpr Point kKnifeAt{310, 187};
 inline constexpr Rect kXObjectInCabinet{137, 187, 120, 170};

@@ -14,9 +14,13 @@
 #include "rooms/framework/pieces.h"
 
 using namespace level04;
+using room::heldMini;
 using room::HintPicture;
 using room::live;
+using room::lyingMini;
 using room::marker;
+using room::miniAt;
+using room::panelMini;
 using room::pictureAt;
 using room::pictureMini;
 using room::topBarMini;
@@ -24,10 +28,7 @@ using room::wallMini;
 
 namespace {
 
-constexpr int kPencil = 23, kBook = 24, kBottle = 25, kKnife = 26, kScissors = 27, kMouse = 28, kBag = 29, kRedKey = 30,
-              kBlackKey1 = 31, kBlackKey2 = 32, kBlackKey3 = 33, kBlackKey4 = 34, kPaper = 35, kCard = 36;
-constexpr int kFirstItem = kPencil, kLastItem = kCard;
-constexpr int kCabinetView = 8, kBackroomView = 9, kWallLockView = 10, kTrunkView = 11, kDvdView = 12;
+constexpr int kFirstItem = kPencil, kLastItem = kItemEnd - 1;
 // The wall lock's states: its digits, its keyholes, all keys home, the wall open.
 constexpr int kDigits = 2, kKeyholesShown = 5, kKeysHome = 6, kOpened = 7;
 // The door wall's blank pause after the card went in.
@@ -42,8 +43,6 @@ constexpr auto kItemPictures = [] {
 static_assert(kItemPictures[kCard - 1] == kBigCard);
 
 constexpr float kSide = 0.3f;
-constexpr float kIcon = 0.08f;
-constexpr Point kIconAt{167, 92};
 
 constexpr room::HintPage page(std::initializer_list<HintPicture> pictures, int twoRowsIn = -1) {
   room::HintPage p;
@@ -52,45 +51,41 @@ constexpr room::HintPage page(std::initializer_list<HintPicture> pictures, int t
   p.twoRowsIn = twoRowsIn;
   return p;
 }
-constexpr HintPicture panelAt(Point at, float scale = 0.4f) {
+constexpr HintPicture panelAt(Point at, float scale = room::kMiniatureScale) {
   return {HintPicture::kPanelFrame, 0, at, scale};
-}
-constexpr HintPicture held(int picture) {
-  return pictureAt(picture, kIconAt, kIcon);
 }
 constexpr int kLiveWallLock = 0, kLiveTrunk = 1;
 
 const room::HintPage kHints[] = {
-    page({wallMini(0), pictureAt(kPencilOnBed, {253, 174}), topBarMini(), marker({245, 166})}),
-    page({wallMini(0), pictureAt(kScissorsOnBed, {273, 182}), topBarMini(), marker({260, 172})}),
-    page({wallMini(0), pictureAt(kBottleOnBed, {248, 191}), topBarMini(), marker({236, 180})}),
-    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigBottle, {205, 114}), topBarMini(),
-          held(kBigScissors), marker({160, 88}), marker({228, 142}, 1)}),
-    page({wallMini(2), topBarMini(), held(kBigRedKey), marker({160, 88}), marker({250, 145}, 1)}),
-    page({pictureMini(kDoorBackroom),
-          pictureAt(kBigPaper, {145 + kPaperAt.x * 0.4f, 90 + kPaperAt.y * 0.4f}, kPaperScale * 0.4f), topBarMini(),
+    page({wallMini(0), lyingMini(kPencilOnWall), topBarMini(), marker({245, 166})}),
+    page({wallMini(0), lyingMini(kScissorsOnWall), topBarMini(), marker({260, 172})}),
+    page({wallMini(0), lyingMini(kBottleOnWall), topBarMini(), marker({236, 180})}),
+    page({room::itemViewMini(), panelMini(kBottle), topBarMini(), heldMini(kScissors, 0), marker({160, 88}),
+          marker({228, 142}, 1)}),
+    page({wallMini(2), topBarMini(), heldMini(kRedKey, 0), marker({160, 88}), marker({250, 145}, 1)}),
+    page({pictureMini(kDoorBackroom), pictureMini(kBigPaper, miniAt(kPaperAt, kPaperScale)), topBarMini(),
           marker({201, 179})}),
-    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigPaper, {205, 114}), marker({225, 140})}),
-    page({wallMini(2), topBarMini(), held(kBigCard), marker({160, 88}), marker({230, 124}, 1)}),
-    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigPaper2, {205, 114}), topBarMini(), held(kBigPencil),
-          marker({160, 88}), marker({225, 141}, 1)}),
+    page({room::itemViewMini(), panelMini(kPaper), marker({225, 140})}),
+    page({wallMini(2), topBarMini(), heldMini(kCard, 0), marker({160, 88}), marker({230, 124}, 1)}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigPaper2, room::kMiniPanelAt), topBarMini(),
+          heldMini(kPencil, 0), marker({160, 88}), marker({225, 141}, 1)}),
     page({pictureMini(kWallLock), live(kLiveWallLock)}),
     page({pictureMini(kTrunk), live(kLiveTrunk)}, QXMain::intJp),
-    page({pictureMini(kTrunk2), pictureAt(kKeyInTrunk, {196, 144}), marker({190, 138})}),
-    page({wallMini(4), topBarMini(), pictureAt(kBagOnFloor, {230, 186}), marker({224, 179})}),
-    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigComputerBag, {205, 114}), marker({218, 149})}),
+    page({pictureMini(kTrunk2), pictureMini(kKeyInTrunk, miniAt(kKeyInTrunkAt)), marker({190, 138})}),
+    page({wallMini(4), topBarMini(), lyingMini(kBagOnWall), marker({224, 179})}),
+    page({room::itemViewMini(), panelMini(kBag), marker({218, 149})}),
     page({room::wallAt(1, {95, 110}, kSide), pictureAt(kGoldCabinet, {245, 110}, kSide),
           pictureAt(kBigKnife, {317, 155}, 0.12f), marker({130, 170}), marker({313, 155}, 1)}),
-    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigComputerBag2, {205, 114}), topBarMini(),
-          held(kBigKnife), marker({160, 88}), marker({228, 145}, 1)}),
-    page({wallMini(1), topBarMini(), pictureAt(kBookOnFloor, {169, 166}), marker({164, 158})}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigComputerBag2, room::kMiniPanelAt), topBarMini(),
+          heldMini(kKnife, 0), marker({160, 88}), marker({228, 145}, 1)}),
+    page({wallMini(1), topBarMini(), lyingMini(kBookOnWall), marker({164, 158})}),
     page({room::itemViewAt({95, 110}, kSide), panelAt({140, 126}, kSide), pictureAt(kBigBook2, {140, 128}, kSide),
           pictureAt(kDvdPlayer, {245, 110}, kSide), marker({150, 144}), marker({300, 163}, 1)},
          QXMain::intEn),
-    page({pictureMini(kDvdPlayer2), topBarMini(), pictureAt(kKeyInDvd, {203, 186}), marker({195, 180})}),
-    page({wallMini(4), topBarMini(), pictureAt(kMouseOnDesk, {182, 170}), marker({172, 162})}),
-    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigMouse3, {205, 114}),
-          pictureAt(kKeyInMouse, {237, 154}), marker({231, 149})},
+    page({pictureMini(kDvdPlayer2), topBarMini(), pictureMini(kKeyInDvd, miniAt(kKeyInDvdAt)), marker({195, 180})}),
+    page({wallMini(4), topBarMini(), lyingMini(kMouseOnWall), marker({172, 162})}),
+    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigMouse3, room::kMiniPanelAt),
+          pictureMini(kKeyInMouse, miniAt(kKeyInMouseAt)), marker({231, 149})},
          QXMain::intJp),
     page({room::wallAt(2, {95, 110}, kSide), pictureAt(kWallLockOut, {129, 133}, kSide),
           pictureAt(kWallLock2, {245, 110}, kSide), marker({132, 135}), marker({304, 149}, 1)},
@@ -112,21 +107,18 @@ constexpr Point kMarks3[] = {{124, 221}, {267, 221}};
 constexpr Point kMarks4[] = {{90, 199}, {212, 244}};
 constexpr room::MarkerList kWallMarks[] = {kMarks0, kMarks1, kMarks2, kMarks3, kMarks4};
 
-class Room4 : public OpeningRoom {
+class Room4 : public OpeningRoomOf<opening::KqState> {
  public:
-  using OpeningRoom::OpeningRoom;
+  using OpeningRoomOf::OpeningRoomOf;
 
-  opening::KqState st;
-
-  void start() override;
-  std::vector<int> itemsLying() const override;
+  std::vector<int> itemsLyingElsewhere() const override;
   void act_stage(int wall) override;
-  void draw_stage(int wall) override;
   void draw_stage_move() override;
   void act_item_views() override;
   void draw_item_views() override;
   void act_closeups() override;
   void draw_closeups() override;
+  void draw_closeup_marks() override;
   void restoreCloseup(int id) override;
   void restoreItemView(int item) override;
   void drawHintLive(int what) override;
@@ -138,6 +130,8 @@ class Room4 : public OpeningRoom {
 
  private:
   bool holding(int item) const { return s.toolSelected == item; }
+  int& taken(int item) { return s.taken(item); }
+  int taken(int item) const { return s.taken(item); }
   // A tap on the spot while the view shows `from`: it then shows `to`.
   bool step(int& state, int from, const room::Rect& spot, int to);
   void actTrunk();
@@ -157,11 +151,6 @@ class Room4 : public OpeningRoom {
   }
 };
 
-void Room4::start() {
-  st = opening::KqState{};
-  for (int i = 0; i < 4; ++i) s.lockDigitsA[i] = s.lockDigitsB[i] = s.socketFull[i] = 0;
-}
-
 bool Room4::step(int& state, int from, const room::Rect& spot, int to) {
   if (!s.frame_control(state, from, spot)) return false;
   state = to;
@@ -171,15 +160,6 @@ bool Room4::step(int& state, int from, const room::Rect& spot, int to) {
 
 void Room4::act_stage(int wall) {
   switch (wall) {
-    case 0:
-      s.pickUp(kPencilOnWall, kPencil, st.r4PencilTaken);
-      s.pickUp(kScissorsOnWall, kScissors, st.r4ScissorsTaken);
-      s.pickUp(kBottleOnWall, kBottle, st.r4BottleTaken);
-      break;
-    case 1:
-      s.pickUp(kBookOnWall, kBook, st.r4BookTaken);
-      s.openOnTap(kCabinetOnWall, kCabinetView);
-      break;
     case 2:
       if (s.overlay() == 0 && st.r4BackroomReady == 1 && holding(kRedKey) && s.tappedInside(kBackroomDoor)) {
         s.playHintSound();
@@ -197,7 +177,6 @@ void Room4::act_stage(int wall) {
       step(s.overlay(), kCardPause, room::kPlayArea, 0);
       break;
     case 3:
-      s.openOnTap(kTrunkOnWall, kTrunkView);
       if (s.frame_control(s.overlay(), 0, kDvdOnWall)) {
         // Entering the player darkens its lights and starts an unfinished order again.
         std::fill(std::begin(st.r4DvdLight), std::end(st.r4DvdLight), room::kFlashFrames);
@@ -206,39 +185,25 @@ void Room4::act_stage(int wall) {
         s.consumeTap();
       }
       break;
-    case 4:
-      s.pickUp(kMouseOnWall, kMouse, st.r4MouseTaken);
-      s.pickUp(kBagOnWall, kBag, st.r4ComputerBagTaken);
-      break;
   }
 }
 
-void Room4::draw_stage(int) {
-  for (const Lying* l : {&kPencilOnWall, &kScissorsOnWall, &kBottleOnWall, &kBookOnWall, &kMouseOnWall, &kBagOnWall})
-    s.drawPanel(*l);
-}
-
-// Room 4 has no blinking light on the television wall: it draws none.
+// Room 4 has no blinking light on the television wall: it draws none. The lying items are the table's, drawn over
+// this (the slid-out wall lock never shares the screen with them).
 void Room4::draw_stage_move() {
-  s.drawLying(kPencilOnWall, st.r4PencilTaken);
-  s.drawLying(kScissorsOnWall, st.r4ScissorsTaken);
-  s.drawLying(kBottleOnWall, st.r4BottleTaken);
-  s.drawLying(kBookOnWall, st.r4BookTaken);
   if (st.r4CardInserted > 0)
     s.draw(kWallLockOut, {kWallLockOutAt.x + static_cast<float>(QXMain::move_x[2]), kWallLockOutAt.y});
-  s.drawLying(kMouseOnWall, st.r4MouseTaken);
-  s.drawLying(kBagOnWall, st.r4ComputerBagTaken);
 }
 
 void Room4::act_closeups() {
   switch (s.concreteNumber) {
-    case kCabinetView:
-      s.pickInCloseup(kCabinetView, kKnifeSpot, kKnife, st.r4KnifeTaken, 2);
+    case kBackroomView: {
+      // Not the table's: taking the paper leaves the red key in the back room's door.
+      const int had = taken(kPaper);
+      s.pickUpInCloseup(kBackroomView, 1, kPaperSpot, kPaper, taken(kPaper), 3);
+      if (!had && taken(kPaper)) s.delete_tool(kRedKey);
       break;
-    case kBackroomView:
-      // The red key stays in the back room's door.
-      if (s.pickInCloseup(kBackroomView, kPaperSpot, kPaper, st.r4PaperTaken, 3)) s.delete_tool(kRedKey);
-      break;
+    }
     case kWallLockView:
       actWallLock();
       break;
@@ -262,14 +227,6 @@ void Room4::actTrunk() {
       state = 3;
     }
   }
-  if (st.r4BlackKey1Taken == 0 && s.frame_control(state, 3, kKeyInTrunkSpot)) {
-    s.add_tool(kBlackKey1);
-    s.vibrateIfOn();
-    st.r4BlackKey1Taken = 1;
-    state = 4;
-    s.consumeTap();
-  }
-  step(state, 4, room::kPlayArea, 3);
 }
 
 void Room4::actDvd() {
@@ -287,14 +244,6 @@ void Room4::actDvd() {
       state = 3;
     }
   }
-  if (st.r4BlackKey3Taken == 0 && s.frame_control(state, 3, room::kPlayArea)) {
-    s.add_tool(kBlackKey3);
-    s.vibrateIfOn();
-    st.r4BlackKey3Taken = 1;
-    state = 4;
-    s.consumeTap();
-  }
-  step(state, 4, room::kPlayArea, 3);
 }
 
 void Room4::actWallLock() {
@@ -330,27 +279,19 @@ void Room4::draw_closeups() {
   switch (s.concreteNumber) {
     case kCabinetView:
       s.drawFull(kGoldCabinet);
-      if (state == 1 && st.r4KnifeTaken == 0) s.draw(kBigKnife, kKnifeAt, kKnifeScale);
-      if (state == 2) s.drawInPanel(kBigKnife, kPanel);
-      if (state == 1) drawViewMarks({{130, 173}});
       break;
     case kBackroomView:
       // The paper lies on the shelf until it is taken; the room behind stays as it was.
       s.drawFull(kDoorBackroom);
-      if (st.r4PaperTaken == 0) s.draw(kBigPaper, kPaperAt, kPaperScale);
-      if (state == 3) s.drawInPanel(kBigPaper, kPanel);
-      if (state == 1) drawViewMarks({{163, 232}});
+      if (taken(kPaper) == 0) s.draw(kBigPaper, kPaperAt, kPaperScale);
+      if (state == 3) s.drawInPanel(kBigPaper);
       break;
     case kTrunkView:
       if (state == 1) {
         s.drawFull(kTrunk);
         for (int i = 0; i < 4; ++i) s.draw(kDigit + 10 * i + st.r4TrunkDigit[i], kTrunkDigitAt[i]);
-        drawViewMarks({{135, 142}, {205, 142}, {274, 142}, {344, 142}});
       } else {
         s.drawFull(kTrunk2);
-        if (st.r4BlackKey1Taken == 0) s.draw(kKeyInTrunk, kKeyInTrunkAt);
-        if (state == 4) s.drawInPanel(kBigBlackKey1, kPanel);
-        if (state == 3) drawViewMarks({{129, 135}});
       }
       break;
     case kDvdView:
@@ -360,11 +301,8 @@ void Room4::draw_closeups() {
         for (int b = 0; b < 5; ++b) {
           if (room::flashFrame(st.r4DvdLight[b])) s.draw(lights[b], kDvdLightAt[b]);
         }
-        drawViewMarks({{184, 212}});
       } else {
         s.drawFull(kDvdPlayer2);
-        if (st.r4BlackKey3Taken == 0) s.draw(kKeyInDvd, kKeyInDvdAt);
-        if (state == 4) s.drawInPanel(kBigBlackKey3, kPanel);
       }
       break;
     case kWallLockView:
@@ -376,11 +314,33 @@ void Room4::draw_closeups() {
         const int keys[4] = {kKeyInHole1, kKeyInHole2, kKeyInHole3, kKeyInHole4};
         const int own[4] = {0, 1, 2, 3};  // keys 1 to 4 belong top, left, bottom, right
         for (int k = 0; k < 4; ++k) s.drawSeated(kKeyholes, keys[k], st.r4KeyPlace[k], own[k]);
-        if (state == kKeyholesShown) drawViewMarks({{230, 90}, {230, 225}, {124, 155}, {342, 155}});
       } else if (state == kOpened) {
         s.drawFull(kWallLock3);
         s.drawText(kExitRow, kExitTextAt, true);
       }
+      break;
+  }
+}
+
+// Over the knife and the trunk's key, which the table draws.
+void Room4::draw_closeup_marks() {
+  const int state = s.closeupState(s.concreteNumber);
+  switch (s.concreteNumber) {
+    case kCabinetView:
+      if (state == 1) drawViewMarks({{130, 173}});
+      break;
+    case kBackroomView:
+      if (state == 1) drawViewMarks({{163, 232}});
+      break;
+    case kTrunkView:
+      if (state == 1) drawViewMarks({{135, 142}, {205, 142}, {274, 142}, {344, 142}});
+      if (state == 3) drawViewMarks({kKeyInTrunkAt});
+      break;
+    case kDvdView:
+      if (state == 1) drawViewMarks({{184, 212}});
+      break;
+    case kWallLockView:
+      if (state == kKeyholesShown) drawViewMarks({{230, 90}, {230, 225}, {124, 155}, {342, 155}});
       break;
   }
 }
@@ -394,19 +354,19 @@ void Room4::restoreCloseup(int id) {
 
 void Room4::restoreItemView(int item) {
   if (item != kPaper) return;
-  if (st.r4CardTaken == 1) s.itemView(kPaper) = 4;
-  if (st.r4CardTaken == 1 && st.r4HintNumberShown == 1) s.itemView(kPaper) = 5;
+  if (taken(kCard) == 1) s.itemView(kPaper) = 4;
+  if (taken(kCard) == 1 && st.r4HintNumberShown == 1) s.itemView(kPaper) = 5;
 }
 
 void Room4::act_item_views() {
   step(s.itemView(kBook), 1, kViewArea, 2);
-  if (st.r4RedKeyTaken == 0 && holding(kScissors) && s.itemView(kBottle) == 1 && s.tappedInside(kViewArea)) {
+  if (taken(kRedKey) == 0 && holding(kScissors) && s.itemView(kBottle) == 1 && s.tappedInside(kViewArea)) {
     s.itemView(kBottle) = 3;
     s.delete_tool(kScissors);
     s.delete_tool(kBottle);
     s.add_tool(kRedKey);
     s.vibrateIfOn();
-    st.r4RedKeyTaken = 1;
+    taken(kRedKey) = 1;
     s.consumeTap();
   }
   actMouse();
@@ -417,11 +377,11 @@ void Room4::act_item_views() {
 void Room4::actMouse() {
   int& state = s.itemView(kMouse);
   step(state, 1, kViewArea, 2) || step(state, 2, kViewArea, 3);
-  if (st.r4BlackKey4Taken == 0 && state == 3 && s.tappedInside(kViewArea)) {
+  if (taken(kBlackKey4) == 0 && state == 3 && s.tappedInside(kViewArea)) {
     s.delete_tool(kMouse);  // the view stays open on the key
     s.add_tool(kBlackKey4);
     s.vibrateIfOn();
-    st.r4BlackKey4Taken = 1;
+    taken(kBlackKey4) = 1;
     state = 4;
     s.consumeTap();
   }
@@ -443,10 +403,10 @@ void Room4::actBag() {
 void Room4::actPaper() {
   int& state = s.itemView(kPaper);
   step(state, 1, kViewArea, 2);
-  if (st.r4CardTaken == 0 && state == 2 && s.tappedInside(kViewArea)) {
+  if (taken(kCard) == 0 && state == 2 && s.tappedInside(kViewArea)) {
     s.add_tool(kCard);
     s.vibrateIfOn();
-    st.r4CardTaken = 1;
+    taken(kCard) = 1;
     state = 3;
     s.consumeTap();
   }
@@ -466,7 +426,7 @@ void Room4::draw_item_views() {
     if (state == 0) continue;
     switch (item) {
       case kBook:
-        s.drawInPanel(state == 1 ? kBigBook : kBigBook2, kPanel);
+        s.drawInPanel(state == 1 ? kBigBook : kBigBook2);
         if (state == 2) {
           s.draw(s.imgVk9WordBg, kWordsBarAt);
           if (QXMain::sysLan == QXMain::intEn) {
@@ -479,28 +439,28 @@ void Room4::draw_item_views() {
         }
         break;
       case kBottle:
-        s.drawInPanel(state == 1 ? kBigBottle : kBigRedKey, kPanel);
+        s.drawInPanel(state == 1 ? kBigBottle : kBigRedKey);
         if (state == 1) drawViewMarks({{226, 140}});
         break;
       case kMouse:
-        if (state <= 3) s.drawInPanel(state == 1 ? kBigMouse : state == 2 ? kBigMouse2 : kBigMouse3, kPanel);
-        if (state == 3 && st.r4BlackKey4Taken == 0) s.draw(kKeyInMouse, kKeyInMouseAt);
-        if (state == 4) s.drawInPanel(kBigBlackKey4, kPanel);
+        if (state <= 3) s.drawInPanel(state == 1 ? kBigMouse : state == 2 ? kBigMouse2 : kBigMouse3);
+        if (state == 3 && taken(kBlackKey4) == 0) s.draw(kKeyInMouse, kKeyInMouseAt);
+        if (state == 4) s.drawInPanel(kBigBlackKey4);
         if (state <= 2) drawViewMarks({{226, 140}});
         if (state == 3) drawViewMarks({{241, 170}});
         break;
       case kBag:
-        if (state <= 2) s.drawInPanel(state == 1 ? kBigComputerBag : kBigComputerBag2, kPanel);
-        if (state == 4) s.drawInPanel(kBigBlackKey2, kPanel);
+        if (state <= 2) s.drawInPanel(state == 1 ? kBigComputerBag : kBigComputerBag2);
+        if (state == 4) s.drawInPanel(kBigBlackKey2);
         if (state <= 2) drawViewMarks({{226, 140}});
         break;
       case kPaper:
-        s.drawInPanel(state == 1 ? kBigPaper : state == 3 ? kBigCard : kBigPaper2, kPanel);
+        s.drawInPanel(state == 1 ? kBigPaper : state == 3 ? kBigCard : kBigPaper2);
         if (state == 5) s.draw(kHintNumber, kHintNumberAt);
         if (state == 1 || state == 4) drawViewMarks({{226, 140}});
         break;
       default:
-        if (state == 1) s.drawInPanel(kItemPictures[item - 1], kPanel);
+        if (state == 1) s.drawInPanel(kItemPictures[item - 1]);
         break;
     }
   }
@@ -518,10 +478,10 @@ void Room4::drawHintLive(int what) {
 bool Room4::snapshotFits() const {
   auto within = [](int v, int low, int high) { return low <= v && v <= high; };
   if (!st.idsFit()) return false;
-  for (int f :
-       {st.r4PencilTaken, st.r4BookTaken, st.r4BottleTaken, st.r4KnifeTaken, st.r4ScissorsTaken, st.r4MouseTaken,
-        st.r4ComputerBagTaken, st.r4RedKeyTaken, st.r4BlackKey1Taken, st.r4BlackKey2Taken, st.r4BlackKey3Taken,
-        st.r4BlackKey4Taken, st.r4PaperTaken, st.r4CardTaken, st.r4CardInserted, st.r4HintNumberShown}) {
+  for (int item = kFirstItem; item <= kLastItem; ++item) {
+    if (!within(taken(item), 0, 1)) return false;
+  }
+  for (int f : {st.r4CardInserted, st.r4HintNumberShown}) {
     if (!within(f, 0, 1)) return false;
   }
   if (st.r4BackroomReady != 1 || !within(st.r4DvdProgress, 0, 5)) return false;
@@ -535,26 +495,16 @@ bool Room4::snapshotFits() const {
     if (!within(d, 0, 9)) return false;
   }
   for (int k = 0; k < 4; ++k) {
-    if (!within(st.r4KeyPlace[k], 0, 5) || !within(s.socketFull[k], 0, 1)) return false;
+    if (!within(st.r4KeyPlace[k], 0, 5) || !within(s.st.socketFull[k], 0, 1)) return false;
   }
   return true;
 }
 
-// The second black key is cut from the bag with no flag of its own.
-std::vector<int> Room4::itemsLying() const {
-  return s.notTaken({{kPencil, st.r4PencilTaken},
-                     {kBook, st.r4BookTaken},
-                     {kBottle, st.r4BottleTaken},
-                     {kKnife, st.r4KnifeTaken},
-                     {kScissors, st.r4ScissorsTaken},
-                     {kMouse, st.r4MouseTaken},
-                     {kBag, st.r4ComputerBagTaken},
-                     {kRedKey, st.r4RedKeyTaken},
-                     {kBlackKey1, st.r4BlackKey1Taken},
-                     {kBlackKey3, st.r4BlackKey3Taken},
-                     {kBlackKey4, st.r4BlackKey4Taken},
-                     {kPaper, st.r4PaperTaken},
-                     {kCard, st.r4CardTaken}});
+// What the tables do not see: the red key in the bottle, black key 4 in the mouse, the paper in the back room and the
+// card in the paper. The second black key is cut from the bag with no flag of its own.
+std::vector<int> Room4::itemsLyingElsewhere() const {
+  return s.notTaken(
+      {{kRedKey, taken(kRedKey)}, {kBlackKey4, taken(kBlackKey4)}, {kPaper, taken(kPaper)}, {kCard, taken(kCard)}});
 }
 
 }  // namespace
@@ -567,8 +517,10 @@ QXRoom::Params room4Params() {
   p.itemPictures = kItemPictures;
   p.itemIconBase = kIconPencil - (kFirstItem - 1);
   p.hints = kHints;
-  p.limits.items = kLastItem;
-  p.limits.closeups = kDvdView + 1;
+  p.opens = kOpens;
+  p.lying = kLying;
+  p.closeupItems = kInCloseups;
+  p.limits.closeups = kCloseupEnd;
   p.limits.overlays = 6;
   p.limits.views = 7;
   return p;

@@ -15,8 +15,31 @@
 
 namespace level04 {
 
+using room::LyingItem;
 using room::Point;
 using room::Rect;
+
+// ---- items: ids as they go into the inventory (the ids below 23 are other opening rooms') ----
+enum Item : int {
+  kPencil = 23,
+  kBook,
+  kBottle,
+  kKnife,
+  kScissors,
+  kMouse,
+  kBag,
+  kRedKey,
+  kBlackKey1,
+  kBlackKey2,
+  kBlackKey3,
+  kBlackKey4,
+  kPaper,
+  kCard,
+  kItemEnd
+};
+
+// ---- close-ups: the numbers the walls open (those below 8 are other opening rooms') ----
+enum Closeup : int { kCabinetView = 8, kBackroomView, kWallLockView, kTrunkView, kDvdView, kCloseupEnd };
 
 // ---- pictures: the room's own ids, from 1600 in load order ----
 enum Picture : int {
@@ -176,19 +199,55 @@ static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kIconPen
 // A digit picture's size: it fits a trunk window and a wall-lock cell alike.
 inline constexpr float kDigitW = 42, kDigitH = 52;
 
-// ---- items lying on the walls ----
-using opening::Lying;
-inline constexpr Point kPanel{150, 60};
-inline constexpr Lying kPencilOnWall{0, {266, 307, 194, 229}, false, {265, 210}, 1, kPencilOnBed,
-                                     2, kBigPencil,           kPanel};
-inline constexpr Lying kScissorsOnWall{0, {313, 357, 213, 247}, false, {317, 230}, 1, kScissorsOnBed,
-                                       4, kBigScissors,         kPanel};
-inline constexpr Lying kBottleOnWall{0, {238, 288, 244, 269}, false, {258, 253}, 1, kBottleOnBed,
-                                     6, kBigBottle,           kPanel};
-inline constexpr Lying kBookOnWall{1, {60, 130, 165, 217}, false, {61, 192}, 1, kBookOnFloor, 2, kBigBook, kPanel};
-inline constexpr Lying kMouseOnWall{4, {98, 142, 180, 219}, false, {93, 202}, 1, kMouseOnDesk, 2, kBigMouse, kPanel};
-inline constexpr Lying kBagOnWall{4, {216, 261, 221, 262}, false, {214, 242}, 1, kBagOnFloor,
-                                  4, kBigComputerBag,      kPanel};
+// ---- items lying on the walls: the wall shows its own picture of each, the panel the item's big one ----
+inline constexpr LyingItem kPencilOnWall{.wall = 0,
+                                         .spot = {266, 307, 194, 229},
+                                         .drawAt = {265, 210},
+                                         .scale = 1,
+                                         .picture = kPencilOnBed,
+                                         .panel = 2,
+                                         .item = kPencil,
+                                         .panelPicture = kBigPencil};
+inline constexpr LyingItem kScissorsOnWall{.wall = 0,
+                                           .spot = {313, 357, 213, 247},
+                                           .drawAt = {317, 230},
+                                           .scale = 1,
+                                           .picture = kScissorsOnBed,
+                                           .panel = 4,
+                                           .item = kScissors,
+                                           .panelPicture = kBigScissors};
+inline constexpr LyingItem kBottleOnWall{.wall = 0,
+                                         .spot = {238, 288, 244, 269},
+                                         .drawAt = {258, 253},
+                                         .scale = 1,
+                                         .picture = kBottleOnBed,
+                                         .panel = 6,
+                                         .item = kBottle,
+                                         .panelPicture = kBigBottle};
+inline constexpr LyingItem kBookOnWall{.wall = 1,
+                                       .spot = {60, 130, 165, 217},
+                                       .drawAt = {61, 192},
+                                       .scale = 1,
+                                       .picture = kBookOnFloor,
+                                       .panel = 2,
+                                       .item = kBook,
+                                       .panelPicture = kBigBook};
+inline constexpr LyingItem kMouseOnWall{.wall = 4,
+                                        .spot = {98, 142, 180, 219},
+                                        .drawAt = {93, 202},
+                                        .scale = 1,
+                                        .picture = kMouseOnDesk,
+                                        .panel = 2,
+                                        .item = kMouse,
+                                        .panelPicture = kBigMouse};
+inline constexpr LyingItem kBagOnWall{.wall = 4,
+                                      .spot = {216, 261, 221, 262},
+                                      .drawAt = {214, 242},
+                                      .scale = 1,
+                                      .picture = kBagOnFloor,
+                                      .panel = 4,
+                                      .item = kBag,
+                                      .panelPicture = kBigComputerBag};
 // What each lying picture measures (its painter's canvas), in units.
 inline constexpr Point kPencilSize{40, 12}, kScissorsSize{36, 16}, kBottleSize{24, 16}, kBookSize{62, 24},
     kMouseSize{34, 18}, kBagSize{48, 24};
@@ -204,6 +263,14 @@ inline constexpr Rect kTrunkOnWall{122, 196, 177, 272};    // wall 3
 inline constexpr Rect kDvdOnWall{261, 323, 220, 248};      // wall 3
 inline constexpr Rect kCalendarOnWall{300, 400, 70, 160};  // wall 4: the calendar whose year opens the trunk
 inline constexpr int kCalendarYear[4] = {2, 0, 1, 2};
+
+// Which spot opens which close-up, and what lies where; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 1, .spot = kCabinetOnWall, .closeup = kCabinetView},
+    {.wall = 3, .spot = kTrunkOnWall, .closeup = kTrunkView},
+};
+inline constexpr LyingItem kLying[] = {kPencilOnWall, kScissorsOnWall, kBottleOnWall,
+                                       kBookOnWall,   kMouseOnWall,    kBagOnWall};
 
 // ---- close-ups ----
 inline constexpr Rect kKnifeSpot{194, 305, 140, 256};
@@ -230,6 +297,26 @@ inline constexpr Rect kDvdButtons[5] = {
 inline constexpr Point kDvdLightAt[5] = {{82, 242}, {156, 241}, {223, 242}, {290, 241}, {366, 240}};
 inline constexpr int kDvdOrder[5] = {kPlay, kSpeed, kPause, kBack, kStop};
 inline constexpr Point kKeyInDvdAt{145, 242};
+
+// What waits in the close-ups: the knife in the gilt cabinet, black key 1 in the open trunk (state 3) and black
+// key 3 in the open DVD tray (state 3, anywhere on it). The paper in the back room is the room's own rule.
+inline constexpr room::CloseupItem kInCloseups[] = {
+    {.closeup = kCabinetView, .spot = kKnifeSpot, .drawAt = kKnifeAt, .scale = kKnifeScale, .item = kKnife},
+    {.closeup = kTrunkView,
+     .state = 3,
+     .spot = kKeyInTrunkSpot,
+     .drawAt = kKeyInTrunkAt,
+     .scale = 1,
+     .item = kBlackKey1,
+     .picture = kKeyInTrunk},
+    {.closeup = kDvdView,
+     .state = 3,
+     .spot = room::kPlayArea,
+     .drawAt = kKeyInDvdAt,
+     .scale = 1,
+     .item = kBlackKey3,
+     .picture = kKeyInDvd},
+};
 
 // The wall lock: eight digits, two rows of four, each turned up by a tap in its cell.
 inline constexpr room::WheelLock kWallLockCode{8,

@@ -27,7 +27,7 @@ QXRoom::Params paramsOf(int room) {
 
 }  // namespace
 
-QXLevel0_5::QXLevel0_5() : QXRoom(paramsOf(flagChangeStageNum)) {
+QXLevel0_5::QXLevel0_5() : RoomScene(paramsOf(flagChangeStageNum)) {
   if (const Entry* e = entryOf(flagChangeStageNum)) room_ = e->make(*this);
 }
 
@@ -41,7 +41,6 @@ QXRoom::Params QXLevel0_5::groupParams(int room, const room::WallFiles& walls) {
   p.chrome.iconOffset = {-3, 6};
   p.chrome.arrowsFirst = room >= 2;
   p.chrome.queuedSlides = room >= 3;
-  p.limits.walls = walls.count;
   p.limits.rest = walls.rest;
   p.limits.pitch = walls.pitch;
   return p;
@@ -62,7 +61,15 @@ void QXLevel0_5::paint() {
 }
 
 void QXLevel0_5::start() {
+  room_->resetState();
   room_->start();
+}
+
+std::vector<int> QXLevel0_5::itemsLying() const {
+  if (!room_) return {};
+  std::vector<int> items = QXRoom::itemsLying();
+  for (int item : room_->itemsLyingElsewhere()) items.push_back(item);
+  return items;
 }
 
 // The words bar stands ten units above the row.
@@ -71,49 +78,12 @@ void QXLevel0_5::drawText(int row, room::Point at, bool bar) {
   drawString(levelLabel(gameStageNumber, row), static_cast<int>(at.x), static_cast<int>(at.y), leftTop);
 }
 
-bool QXLevel0_5::pickUp(const opening::Lying& lying, int item, int& taken) {
-  const bool onSpot = overlay() == 0 && (lying.strict ? tappedInside(lying.spot) : tapped(lying.spot));
-  return pickUpWhen(onSpot, lying.panel, item, taken);
-}
-
-void QXLevel0_5::drawLying(const opening::Lying& lying, int taken) {
-  if (taken != 0) return;
-  draw(lying.picture, {lying.drawAt.x + static_cast<float>(move_x[static_cast<size_t>(lying.wall)]), lying.drawAt.y},
-       lying.scale);
-}
-
-void QXLevel0_5::drawPanel(const opening::Lying& lying) {
-  if (currentStage == lying.wall && overlay() == lying.panel) drawInPanel(lying.panelPicture, lying.panelAt);
-}
-
-void QXLevel0_5::drawInPanel(int picture, room::Point at) {
-  draw(imgVk9ToolBg, {150, 55});
-  draw(picture, at);
-}
-
-bool QXLevel0_5::pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState) {
-  int& state = closeupState(closeup);
-  if (taken == 0 && frame_control(state, 1, spot)) {
-    add_tool(item);
-    vibrateIfOn();
-    taken = 1;
-    state = panelState;
-    consumeTap();
-    return true;
-  }
-  if (frame_control(state, panelState, room::kPlayArea)) {
-    state = 1;
-    consumeTap();
-  }
-  return false;
-}
-
 void QXLevel0_5::workSockets(std::span<const opening::Socket, 4> sockets,
                              const std::array<std::array<Seated, 4>, 4>& order) {
   constexpr int kFullIndex[4] = {0, 1, 3, 2};
   for (size_t k = 0; k < 4; ++k) {
     const opening::Socket& socket = sockets[k];
-    int& full = socketFull[static_cast<size_t>(kFullIndex[k])];
+    int& full = st.socketFull[static_cast<size_t>(kFullIndex[k])];
     auto here = [&](size_t i) { return i == 0 ? opening::kOwnPlace : socket.code; };
     for (size_t i = 0; i < 4; ++i) {
       if (full == 0 && toolSelected == order[k][i].item && tapped(socket.spot)) {

@@ -10,10 +10,17 @@
 #include <vector>
 
 #include "rooms/0-5/opening_layout.h"
-#include "rooms/framework/qxroom.h"
-#include "shell/scene_factory.h"
+#include "rooms/framework/room_scene.h"
 
 class QXLevel0_5;
+
+namespace opening {
+// What several opening rooms keep in the scene, each with its own meaning there; every start puts it back.
+struct Shared {
+  int lockDigitsA[4] = {}, lockDigitsB[4] = {};
+  int socketFull[4] = {};
+};
+}  // namespace opening
 
 // One opening room's content: its start values, wall and view rules, drawing and snapshot layout. The scene `s`
 // lends it the room base's pieces.
@@ -21,6 +28,7 @@ class OpeningRoom {
  public:
   explicit OpeningRoom(QXLevel0_5& scene) : s(scene) {}
   virtual ~OpeningRoom() = default;
+  virtual void resetState() {}  // the room's own values back to their initialisers (OpeningRoomOf)
   virtual void start() {}
   virtual void act_stage(int wall) {}
   virtual void draw_stage(int wall) {}
@@ -29,6 +37,7 @@ class OpeningRoom {
   virtual void draw_item_views();
   virtual void act_closeups() {}
   virtual void draw_closeups() {}
+  virtual void draw_closeup_marks() {}
   virtual void restoreCloseup(int id) {}
   virtual void restoreItemView(int item) {}
   virtual bool opensItemView(int item);
@@ -37,17 +46,27 @@ class OpeningRoom {
   virtual std::span<const room::Point> wallSearchMarks(int wall) { return {}; }
   virtual void walkSnapshot(room::Snapshot& snapshot, const room::KeyVisitor& visit) = 0;
   virtual bool snapshotFits() const { return true; }
-  virtual std::vector<int> itemsLying() const { return {}; }
+  // What still lies where the room's tables do not see it (the base adds what they hold).
+  virtual std::vector<int> itemsLyingElsewhere() const { return {}; }
 
  protected:
   QXLevel0_5& s;
 };
 
-class QXLevel0_5 : public QXRoom {
+// An opening room whose own values are a struct of start values: every start of the room puts them back.
+template <class State>
+class OpeningRoomOf : public OpeningRoom {
+ public:
+  using OpeningRoom::OpeningRoom;
+  State st;
+
+ private:
+  void resetState() final { st = State{}; }
+};
+
+class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
  public:
   QXLevel0_5();
-  static std::shared_ptr<QXLevel0_5> create() { return shell::createLayer<QXLevel0_5>(); }
-  static engine::ScenePtr scene() { return shell::sceneOf<QXLevel0_5>(); }
   bool init() override;
   void acting() override;
   void paint() override;
@@ -55,21 +74,20 @@ class QXLevel0_5 : public QXRoom {
   // Which opening room this scene plays; null for a number outside 0..5 (or a room not built yet).
   OpeningRoom* room() { return room_.get(); }
 
-  // Members that several opening rooms share, each with its own meaning there.
-  int lockDigitsA[4] = {}, lockDigitsB[4] = {};
-  int socketFull[4] = {};
-
   // The base's pieces, lent to the rooms.
   using QXRoom::closeupState;
   using QXRoom::consumeTap;
   using QXRoom::draw;
   using QXRoom::drawFull;
+  using QXRoom::drawInPanel;
   using QXRoom::drawItemPanel;
+  using QXRoom::drawLying;
   using QXRoom::drawSearchMarkers;
   using QXRoom::itemView;
   using QXRoom::notTaken;
   using QXRoom::openOnTap;
   using QXRoom::overlay;
+  using QXRoom::pickUpInCloseup;
   using QXRoom::playButton;
   using QXRoom::playHintSound;
   using QXRoom::tapped;
@@ -77,20 +95,8 @@ class QXLevel0_5 : public QXRoom {
   using QXRoom::workWheels;
   void drawStandardItemViews() { QXRoom::draw_item_views(); }
   // A tap strictly inside the rectangle (every bound exclusive), as some of the opening rooms' spots test it.
-  bool tappedInside(const room::Rect& r) const {
-    return tapFlag && r.x1 < touchX && touchX < r.x2 && r.y1 < touchY && touchY < r.y2;
-  }
+  bool tappedInside(const room::Rect& r) const { return tapFlag && r.containsInside(touchX, touchY); }
   void drawText(int row, room::Point at, bool bar);  // a row of the room's texts, over the words bar
-  // Wall view: picks the item up from its spot (the wall then shows its panel), or else closes that panel on a tap
-  // in the play area.
-  bool pickUp(const opening::Lying& lying, int item, int& taken);
-  void drawLying(const opening::Lying& lying, int taken);  // where it lies, sliding with its wall
-  void drawPanel(const opening::Lying& lying);             // its panel, while the wall shows it
-  // The view's panel: the frame five units above the picture.
-  void drawInPanel(int picture, room::Point at);
-  // Close-up: takes the item from its spot while the close-up shows 1 (it then shows the item's panel, `panelState`),
-  // or else returns from the panel on a tap in the play area. Answers true when it took the item.
-  bool pickInCloseup(int closeup, const room::Rect& spot, int item, int& taken, int panelState);
   // Four sockets that take any of their items, a wrong one too, and give it back on a tap, without a sound. The
   // sockets run top, left, bottom, right (socketFull holds them top, left, right, bottom); order[k] lists what
   // socket k takes, its own item first, each with its place (kOwnPlace in its own socket, another's code, 0 out).
@@ -107,6 +113,7 @@ class QXLevel0_5 : public QXRoom {
 
  private:
   void start() override;
+  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override { room_->act_stage(wall); }
   void draw_stage(int wall) override { room_->draw_stage(wall); }
   void draw_stage_move() override { room_->draw_stage_move(); }
@@ -114,6 +121,7 @@ class QXLevel0_5 : public QXRoom {
   void draw_item_views() override { room_->draw_item_views(); }
   void act_closeups() override { room_->act_closeups(); }
   void draw_closeups() override { room_->draw_closeups(); }
+  void draw_closeup_marks() override { room_->draw_closeup_marks(); }
   void restoreCloseup(int id) override { room_->restoreCloseup(id); }
   void restoreItemView(int item) override { room_->restoreItemView(item); }
   bool opensItemView(int item) override { return room_->opensItemView(item); }
@@ -124,7 +132,6 @@ class QXLevel0_5 : public QXRoom {
     room_->walkSnapshot(snapshot, visit);
   }
   bool snapshotFits() const override { return room_->snapshotFits(); }
-  std::vector<int> itemsLying() const override { return room_ ? room_->itemsLying() : std::vector<int>{}; }
 
   std::unique_ptr<OpeningRoom> room_;
 };

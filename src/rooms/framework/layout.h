@@ -20,6 +20,8 @@ struct Rect {
   float y2 = 0;
 
   constexpr bool contains(float x, float y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+  // Strictly inside, every bound exclusive, as some of the opening rooms' spots test a tap.
+  constexpr bool containsInside(float x, float y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
   constexpr float width() const { return x2 - x1; }
   constexpr float height() const { return y2 - y1; }
 };
@@ -79,7 +81,9 @@ struct Opens {
 
 // An item that lies on a wall until it is picked up: its tap rectangle, where its picture is drawn at `scale`
 // (sliding with the wall) and the overlay number of the wall's panel that shows it once taken. The picture is the
-// item's big picture unless the room names another. Item 0 is a spot that the room runs itself.
+// item's big picture unless the room names another. Item 0 is a spot that the room runs itself. The panel shows the
+// lying picture at kPanelAt unless the room names its own `panelPicture` or `panelAt` (the frame stays where it
+// stands); a `strict` spot takes a tap only strictly inside it.
 struct LyingItem {
   int wall = 0;
   Rect spot;
@@ -88,11 +92,15 @@ struct LyingItem {
   int picture = 0;
   int panel = 1;
   int item = 0;
+  bool strict = false;
+  int panelPicture = 0;
+  Point panelAt = kPanelAt;
 };
 
 // An item that waits inside a close-up: while the close-up shows `state`, a tap on the spot takes it and the
-// close-up shows state + 1, the item's panel. Its big picture lies at `drawAt` until then. A search shows `mark`
-// over its place while the close-up shows `state`, taken or not.
+// close-up shows state + 1, the item's panel (or `panelState`, where the room names one). Its big picture (or
+// `picture`) lies at `drawAt` until then; the panel shows the big picture at `panelAt`. A search shows `mark` over
+// its place while the close-up shows `state`, taken or not.
 struct CloseupItem {
   int closeup = 0;
   int state = 1;
@@ -100,6 +108,9 @@ struct CloseupItem {
   Point drawAt;
   float scale = 0.2f;
   int item = 0;
+  int picture = 0;
+  int panelState = 0;
+  Point panelAt = kPanelAt;
   Point mark = kNoMarker;
 };
 

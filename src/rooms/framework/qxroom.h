@@ -185,12 +185,13 @@ class QXRoom : public QXMain {
   bool pickUp(const room::LyingItem& lying, int item, int& taken);
   // As pickUp, for a spot that the room tests its own way (onSpot: the wall shows no panel and the tap is on it).
   bool pickUpWhen(bool onSpot, int panel, int item, int& taken);
-  // Close-up: takes the item from the spot while the close-up shows `from` (it then shows `from` + 1, the item's
-  // panel), or else returns from the panel on a tap in the play area.
-  bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken);
+  // Close-up: takes the item from the spot while the close-up shows `from` (it then shows `panel`, the item's panel;
+  // 0: `from` + 1), or else returns from the panel on a tap in the play area.
+  bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken, int panel = 0);
   // What pickUpInCloseup shows: the item's big picture lying at `at` while the close-up shows `from` and the item is
   // not taken, its panel while it shows `from` + 1.
   void drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale);
+  void drawPickUpInCloseup(const room::CloseupItem& c, int taken);  // the same for a table's entry
   // Close-up: while `state` shows, a tap on the spot with `item` in hand. The item stays held.
   bool useOn(int closeup, int state, const room::Rect& spot, int item) const;
   // Close-up: as useOn, but the item is used up: it leaves the inventory, the device vibrates and done becomes 1.
@@ -241,6 +242,9 @@ class QXRoom : public QXMain {
   int lyingPicture(const room::LyingItem& lying) const;  // its own picture, else the item's big picture
   int bigPictureOr(int id) const;                        // item 1..n's big picture, or else the picture id
   void drawItemPanel(int item);                          // the item's big picture in the panel frame
+  // A picture in the panel frame, which stands where it always does (at kPanelAt less five units) wherever the
+  // picture goes.
+  void drawInPanel(int picture, room::Point at = room::kPanelAt);
   // Advances a running search and draws its overlay and markers; views with markers call it.
   void drawSearchMarkers(std::span<const room::Point> marks);
 
@@ -254,6 +258,7 @@ class QXRoom : public QXMain {
   virtual void draw_item_views();       // the item's panel, unless the room draws its own
   virtual void act_closeups() {}        // close-ups, after the back button
   virtual void draw_closeups() {}
+  virtual void draw_closeup_marks() {}    // a close-up's search markers, over the items its table draws
   virtual void restoreCloseup(int id) {}  // a close-up reopened at 1 that must show its solved state at once
   virtual void restoreItemView(int item) {}
   // Asked as the view of the item whose slot was double-tapped is about to open: false refuses it (the view and

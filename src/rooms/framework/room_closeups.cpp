@@ -31,20 +31,22 @@ void QXRoom::draw_concrete() {
   drawCloseupTables();
   if (const std::span<const room::Point> marks = closeupSearchMarks(concreteNumber); !marks.empty())
     drawSearchMarkers(marks);
+  draw_closeup_marks();
   drawViewTail(1);
 }
 
-bool QXRoom::pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken) {
+bool QXRoom::pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken, int panel) {
   int& state = closeupState(closeup);
+  if (panel == 0) panel = from + 1;
   if (taken == 0 && frame_control(state, from, spot)) {
     add_tool(item);
     vibrateIfOn();
     taken = 1;
-    state = from + 1;
+    state = panel;
     consumeTap();
     return true;
   }
-  if (frame_control(state, from + 1, room::kPlayArea)) {
+  if (frame_control(state, panel, room::kPlayArea)) {
     state = from;
     consumeTap();
     return true;
@@ -53,10 +55,21 @@ bool QXRoom::pickUpInCloseup(int closeup, int from, const room::Rect& spot, int 
 }
 
 void QXRoom::drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale) {
-  if (!shell::inRange(item - 1, static_cast<int>(params_.itemPictures.size()))) return;
-  const int state = closeupState(closeup);
-  if (state == from && taken == 0) draw(params_.itemPictures[static_cast<size_t>(item - 1)], at, scale);
-  if (state == from + 1) drawItemPanel(item);
+  room::CloseupItem c;
+  c.closeup = closeup;
+  c.state = from;
+  c.drawAt = at;
+  c.scale = scale;
+  c.item = item;
+  drawPickUpInCloseup(c, taken);
+}
+
+void QXRoom::drawPickUpInCloseup(const room::CloseupItem& c, int taken) {
+  if (!shell::inRange(c.item - 1, static_cast<int>(params_.itemPictures.size()))) return;
+  const int big = params_.itemPictures[static_cast<size_t>(c.item - 1)];
+  const int state = closeupState(c.closeup);
+  if (state == c.state && taken == 0) draw(c.picture != 0 ? c.picture : big, c.drawAt, c.scale);
+  if (state == (c.panelState != 0 ? c.panelState : c.state + 1)) drawInPanel(big, c.panelAt);
 }
 
 bool QXRoom::useOn(int closeup, int state, const room::Rect& spot, int item) const {

@@ -62,6 +62,11 @@ void QXRoom::drawItemPanel(int item) {
             static_cast<int>(room::kPanelAt.y));
 }
 
+void QXRoom::drawInPanel(int picture, room::Point at) {
+  draw(imgVk9ToolBg, {room::kPanelAt.x, room::kPanelAt.y - 5});
+  draw(picture, at);
+}
+
 void QXRoom::draw_tools() {
   drawImage(sprite(imgToolsBg2), 0, 0, leftTop);
   draw_item_views();

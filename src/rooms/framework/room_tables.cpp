@@ -2,7 +2,8 @@
 // are tested first, then its close-up spots, then the room's own act_stage; in a close-up its items wait before
 // the room's act_closeups. A tap that one of them takes is gone for those after it, so the order is the priority.
 // What lies on the walls is drawn over the room's draw_stage_move, the panels over its draw_stage, and an item in a
-// close-up (with its search marker) over its draw_closeups, under the close-up's search markers (closeupSearchMarks).
+// close-up (with its search marker) over its draw_closeups, under the close-up's search markers (closeupSearchMarks,
+// draw_closeup_marks).
 #include "rooms/framework/qxroom.h"
 
 void QXRoom::actWallTables(int wall) {
@@ -24,14 +25,14 @@ void QXRoom::drawWallPanelTables() {
 
 void QXRoom::actCloseupTables() {
   for (const room::CloseupItem& c : params_.closeupItems) {
-    if (c.closeup == concreteNumber) pickUpInCloseup(c.closeup, c.state, c.spot, c.item, taken(c.item));
+    if (c.closeup == concreteNumber) pickUpInCloseup(c.closeup, c.state, c.spot, c.item, taken(c.item), c.panelState);
   }
 }
 
 void QXRoom::drawCloseupTables() {
   for (const room::CloseupItem& c : params_.closeupItems) {
     if (c.closeup != concreteNumber) continue;
-    drawPickUpInCloseup(c.closeup, c.state, c.item, taken(c.item), c.drawAt, c.scale);
+    drawPickUpInCloseup(c, taken(c.item));
     // Over the item: a search marks its place. Only a close-up that calls it advances a running search.
     if (c.mark.x >= 0 && closeupState(c.closeup) == c.state) drawSearchMarkers({&c.mark, 1});
   }

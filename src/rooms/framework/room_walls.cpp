@@ -180,7 +180,9 @@ bool QXRoom::openOnTap(const room::Rect& spot, int closeup) {
 }
 
 bool QXRoom::pickUp(const room::LyingItem& lying, int item, int& taken) {
-  return pickUpWhen(frame_control(overlay(), 0, lying.spot), lying.panel, item, taken);
+  const bool onSpot = lying.strict ? overlay() == 0 && tapFlag && lying.spot.containsInside(touchX, touchY)
+                                   : frame_control(overlay(), 0, lying.spot);
+  return pickUpWhen(onSpot, lying.panel, item, taken);
 }
 
 bool QXRoom::pickUpWhen(bool onSpot, int panel, int item, int& taken) {
@@ -208,7 +210,7 @@ void QXRoom::drawLying(const room::LyingItem& lying, int taken) {
 
 void QXRoom::drawWallPanel(const room::LyingItem& lying) {
   if (currentStage == lying.wall && overlay() == lying.panel)
-    drawItems(sprite(lyingPicture(lying)), static_cast<int>(room::kPanelAt.x), static_cast<int>(room::kPanelAt.y));
+    drawInPanel(lying.panelPicture != 0 ? lying.panelPicture : lyingPicture(lying), lying.panelAt);
 }
 
 int QXRoom::lyingPicture(const room::LyingItem& lying) const {
