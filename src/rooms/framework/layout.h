@@ -92,7 +92,9 @@ struct LyingItem {
 
 // An item that waits inside a close-up: while the close-up shows `state`, a tap on the spot takes it and the
 // close-up shows state + 1, the item's panel. Its big picture lies at `drawAt` until then. A search shows `mark`
-// over its place while the close-up shows `state`, taken or not.
+// over its place while the close-up shows `state`, taken or not. An item behind a lock of the room's own is
+// tested `afterRules`, after the room's act_closeups: a lock that opens as its close-up is reopened gives the
+// item to a tap of that same frame.
 struct CloseupItem {
   int closeup = 0;
   int state = 1;
@@ -101,6 +103,7 @@ struct CloseupItem {
   float scale = 0.2f;
   int item = 0;
   Point mark = kNoMarker;
+  bool afterRules = false;
 };
 
 // A lock of elements (wheels, rotating buttons, colour buttons, toggles) that each step through low..high on a tap
