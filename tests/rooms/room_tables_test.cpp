@@ -12,6 +12,7 @@
 #include "room_fixture.h"
 #include "rooms/14-25/level16.h"
 #include "rooms/14-25/level25.h"
+#include "rooms/26-37/level30.h"
 #include "rooms/26-37/level37_layout.h"
 #include "rooms/6-13/level08.h"
 #include "rooms/framework/qxroom.h"
@@ -170,6 +171,18 @@ TEST_F(AfterRulesTest, AnItemBehindTheRoomsLockIsTakenInTheFrameTheLockOpens) {
   tap(330, 206);  // under the knobs' row, on the star
   EXPECT_EQ(room->taken(kYellowStar), 1);
   EXPECT_EQ(room->concrete_frame[kColorLockView], 3) << "the star's panel shows";
+}
+
+class LyingAfterSpotsTest : public RoomFixture<QXLevel30, 30> {};
+
+// Room 30's lighter lies under the edges of the sill's and the drawer's spots, which have always taken a tap there
+// first; the tables test their pick-ups before their spots, so the room runs the lighter after them.
+TEST_F(LyingAfterSpotsTest, TheSillTakesATapOnTheLightersEdgeFirst) {
+  QXMain::move_x = {480, 960, -960, 0, 0};  // wall 3 at rest
+  room->currentStage = 3;
+  tap(162, 200);  // on the sill's spot and the lighter's
+  EXPECT_EQ(room->concreteNumber, level30::kSnowView);
+  EXPECT_EQ(room->taken(level30::kLighter), 0);
 }
 
 }  // namespace
