@@ -37,9 +37,9 @@ TEST_F(Level25Test, HintPagesBlinkTheirMarkersAndNoneInTheCorner) {
 }
 
 TEST_F(Level25Test, TheButtonLockStartsAtTwoTwoAndEachLockShowsItsOwnValuesOnItsHint) {
-  EXPECT_EQ(room->strLockButton[0], 2);
-  EXPECT_EQ(room->strLockButton[1], 2);
-  room->colorLockButton[2] = level25::kBlueSquare;
+  EXPECT_EQ(room->st.strLockButton[0], 2);
+  EXPECT_EQ(room->st.strLockButton[1], 2);
+  room->st.colorLockButton[2] = level25::kBlueSquare;
   showHint(17);
   EXPECT_TRUE(shown(level25::kColorFace + 6 + level25::kBlueSquare));
   EXPECT_FALSE(shown(level25::kColorFace + 6 + level25::kRedCircle));

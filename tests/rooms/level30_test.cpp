@@ -28,37 +28,37 @@ TEST_F(Level30Test, HintTwelveBlinksOneMarkerOnTheWallLock) {
 }
 
 TEST_F(Level30Test, WheelsWrapAndASharedEdgeBelongsToTheUpperWheel) {
-  openCloseup(QXLevel30::concreteNumLock);
+  openCloseup(kNumLockView);
   tap(236, 141);  // the edge between the top and the middle wheel
-  EXPECT_EQ(room->numLockDigit[0], 1);
-  EXPECT_EQ(room->numLockDigit[1], 0);
+  EXPECT_EQ(room->st.numLockDigit[0], 1);
+  EXPECT_EQ(room->st.numLockDigit[1], 0);
   for (int i = 0; i < 10; ++i) tap(236, 243);
-  EXPECT_EQ(room->numLockDigit[2], 0) << "9 steps on to 0";
+  EXPECT_EQ(room->st.numLockDigit[2], 0) << "9 steps on to 0";
   EXPECT_TRUE(shown(kBottomDigit + 0));
 }
 
 TEST_F(Level30Test, ASolvedLockOpensAgainInTheFrameItIsReopened) {
-  room->numLockDigit[0] = 2, room->numLockDigit[1] = 7, room->numLockDigit[2] = 6;
-  openCloseup(QXLevel30::concreteNumLock);
-  EXPECT_EQ(room->concrete_frame[QXLevel30::concreteNumLock], 2);
-  room->wallKeyIn[0] = room->wallKeyIn[1] = room->wallKeyIn[2] = 1;
-  openCloseup(QXLevel30::concreteWallLock);
-  EXPECT_EQ(room->concrete_frame[QXLevel30::concreteWallLock], 2);
+  room->st.numLockDigit[0] = 2, room->st.numLockDigit[1] = 7, room->st.numLockDigit[2] = 6;
+  openCloseup(kNumLockView);
+  EXPECT_EQ(room->concrete_frame[kNumLockView], 2);
+  room->st.wallKeyIn[0] = room->st.wallKeyIn[1] = room->st.wallKeyIn[2] = 1;
+  openCloseup(kWallLockView);
+  EXPECT_EQ(room->concrete_frame[kWallLockView], 2);
   EXPECT_FALSE(shown(kKeyInHole)) << "the open plate hides the keys";
 }
 
 TEST_F(Level30Test, TheLighterDoesNothingInTheSnowCloseUpAndMeltsOnlyInTheSnowmansView) {
-  room->add_tool(QXLevel30::itemLighter);
-  openCloseup(QXLevel30::concreteSnow);
+  room->add_tool(kLighter);
+  openCloseup(kSnowView);
   tap(257, 215);  // with the lighter in hand the snowman is only picked up
-  EXPECT_EQ(room->flagSnowMelted, 0);
-  EXPECT_EQ(room->toolSlot[1], QXLevel30::itemSnowman);
-  room->toolSelected = QXLevel30::itemSnowman;
+  EXPECT_EQ(room->st.snowMelted, 0);
+  EXPECT_EQ(room->toolSlot[1], kSnowman);
+  room->toolSelected = kSnowman;
   room->change_tools();
-  room->toolSelected = QXLevel30::itemLighter;
+  room->toolSelected = kLighter;
   tap(240, 200);
-  EXPECT_EQ(room->flagSnowMelted, 1);
-  EXPECT_EQ(room->toolSlot[0], QXLevel30::itemGreenKey);
+  EXPECT_EQ(room->st.snowMelted, 1);
+  EXPECT_EQ(room->toolSlot[0], kGreenKey);
   EXPECT_EQ(room->toolSlot[1], 0);
   EXPECT_EQ(room->gameState, room->stateTools) << "the view stays open";
   EXPECT_TRUE(shown(kBigGreenKey));
@@ -66,15 +66,15 @@ TEST_F(Level30Test, TheLighterDoesNothingInTheSnowCloseUpAndMeltsOnlyInTheSnowma
 }
 
 TEST_F(Level30Test, TheBookOpensOnATapAndIsShutWhenItsViewOpensAgain) {
-  room->add_tool(QXLevel30::itemBook);
+  room->add_tool(kBook);
   room->change_tools();
   tap(240, 200);
-  EXPECT_EQ(room->tool_frame[QXLevel30::itemBook], 2);
+  EXPECT_EQ(room->tool_frame[kBook], 2);
   EXPECT_TRUE(shown(kBigBook2));
   tap(450, 90);  // back
   room->change_tools();
   frame();
-  EXPECT_EQ(room->tool_frame[QXLevel30::itemBook], 1);
+  EXPECT_EQ(room->tool_frame[kBook], 1);
   EXPECT_TRUE(shown(kBigBook));
 }
 

@@ -3,6 +3,7 @@
 // that would show together fail here instead of doing nothing in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "fake_platform.h"
 #include "room_fixture.h"
 #include "rooms/14-25/level16.h"
+#include "rooms/14-25/level25.h"
+#include "rooms/26-37/level30.h"
 #include "rooms/26-37/level37_layout.h"
 #include "rooms/6-13/level08.h"
 #include "rooms/framework/qxroom.h"
@@ -154,6 +157,32 @@ TEST_F(CloseupItemMarkTest, ASearchMarksTheWaitingItemOverItsPicture) {
   const int searchFrame = room->toolSearchFrame;
   frame();
   EXPECT_EQ(room->toolSearchFrame, searchFrame) << "the panel draws no marker, so the search stands still";
+}
+
+class AfterRulesTest : public RoomFixture<QXLevel25, 25> {};
+
+// Room 25's yellow star waits behind the colour lock, which the room opens in its act_closeups: solved and reopened,
+// the lock opens in its first frame, and a tap of that frame on the star below the knobs takes it at once. Tested
+// before the room's rules, the tap would find the lock shut and be dropped.
+TEST_F(AfterRulesTest, AnItemBehindTheRoomsLockIsTakenInTheFrameTheLockOpens) {
+  using namespace level25;
+  std::copy_n(kColorLock.buttons.code, kColorLock.buttons.count, room->st.colorLockButton);
+  room->change_concrete(kColorLockView);
+  tap(330, 206);  // under the knobs' row, on the star
+  EXPECT_EQ(room->taken(kYellowStar), 1);
+  EXPECT_EQ(room->concrete_frame[kColorLockView], 3) << "the star's panel shows";
+}
+
+class LyingAfterSpotsTest : public RoomFixture<QXLevel30, 30> {};
+
+// Room 30's lighter lies under the edges of the sill's and the drawer's spots, which have always taken a tap there
+// first; the tables test their pick-ups before their spots, so the room runs the lighter after them.
+TEST_F(LyingAfterSpotsTest, TheSillTakesATapOnTheLightersEdgeFirst) {
+  QXMain::move_x = {480, 960, -960, 0, 0};  // wall 3 at rest
+  room->currentStage = 3;
+  tap(162, 200);  // on the sill's spot and the lighter's
+  EXPECT_EQ(room->concreteNumber, level30::kSnowView);
+  EXPECT_EQ(room->taken(level30::kLighter), 0);
 }
 
 }  // namespace

@@ -345,13 +345,15 @@ void motesInLight(Canvas& cv, int) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
 
+// What the contact sheets call the close-ups (no close-up is 0) and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,      "strongbox", "door",   "dial box", "bunk",
+                                                    "knob chest", "toilet",    "window", "cubby"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"blue star", "green star", "yellow star",
+                                                  "card 4",    "card 9",     "brush"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"bunk", kBedOnWall}},
-      {{"toilet", kToiletOnWall}, {"window", kWindowOnWall}, {"dial box", kStrLockOnWall}, {"door", kDoorOnWall}},
-      {{"strongbox", kNumLockOnWall}, {"knob chest", kColorLockOnWall}, {"sampler", kSamplerOnWall}},
-      {{"cubby", kCurtainOnWall}},
-  };
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, {}, {kCloseupNames, kItemNames});
+  spots[2].push_back({"sampler", kSamplerOnWall});  // the colour lock's clue, which opens nothing
   return roomWallPictures(kRoom, spots);
 }
 

@@ -204,13 +204,14 @@ void wallLight(Canvas& cv, int wall) {
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .subject = {190, 130, .3}};
 const RoomWalls kRoomSnowmanApart{.files = kWalls, .scene = nearScene, .light = wallLight};
 
+// What the contact sheets call the close-ups (no close-up is 0) and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "number lock", "wall lock", "drawer", "snow"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"book",    "open book",  "card",    "green key",
+                                                  "lighter", "purple key", "snowman", "yellow key"};
+
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"number lock", kNumLockOnWall}},
-      {{"door", kDoorOnWall}},
-      {{"book", kBookOnWall.spot}, {"wall lock", kWallLockOnWall}},
-      {{"snow", kSnowOnWall}, {"drawer", kDrawerOnWall}, {"lighter", kLighterOnWall.spot}},
-  };
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[kLighterOnWall.wall].push_back({kItemNames[kLighter - 1], kLighterOnWall.spot});  // the room runs it itself
   return roomWallPictures(kRoom, spots);
 }
 

@@ -28,7 +28,8 @@ void drawerInside(Canvas& cv) {
   wood(cv, polygon({{50, 262}, {430, 262}, {430, 300}, {50, 300}}), {50, 262, 380, 38}, kChalet.timber, Grain::Across,
        2);
   metal(cv, ellipse(240, 281, 9), kBrass, 2);
-  lightPool(cv, Rect(kYellowKeyInDrawer).centerX(), Rect(kYellowKeyInDrawer).centerY(), 70, 50, kLamplight, .35);
+  lightPool(cv, Rect(kYellowKeyInDrawer.spot).centerX(), Rect(kYellowKeyInDrawer.spot).centerY(), 70, 50, kLamplight,
+            .35);
 }
 
 void snowySeat(Canvas& cv) {
@@ -54,7 +55,7 @@ std::vector<Picture> closeUpPictures() {
                 drawerInside(cv);
                 develop(cv, {.vignette = .45});
               },
-              {{"yellow key", kYellowKeyInDrawer}}),
+              {{"yellow key", kYellowKeyInDrawer.spot}}),
       closeUp(kPictures, kNumLockBg,
               [](Canvas& cv) {
                 // Nearer, the box would take the wall's end with it, so the camera looks at a bare stretch of the logs.
@@ -67,14 +68,14 @@ std::vector<Picture> closeUpPictures() {
               {{"top wheel", kNumLock.wheels[0]},
                {"middle wheel", kNumLock.wheels[1]},
                {"bottom wheel", kNumLock.wheels[2]},
-               {"purple key", kPurpleKeyInBox}}),
+               {"purple key", kPurpleKeyInBox.spot}}),
       overlay(kPictures, kNumLockOpen, lockBoxOpen, kOverlayLight),
       closeUp(kPictures, kSnowBg,
               [](Canvas& cv) {
                 snowySeat(cv);
                 develop(cv, {.vignette = .45});
               },
-              {{"snowman", kSnowmanOnSill}}),
+              {{"snowman", kSnowmanOnSill.spot}}),
       closeUp(kPictures, kWallLockBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 2, kPlateNear, kWallLockOnWall, {250, 150});
@@ -86,7 +87,7 @@ std::vector<Picture> closeUpPictures() {
               {{"green hole", kKeyholes[0].spot},
                {"yellow hole", kKeyholes[1].spot},
                {"purple hole", kKeyholes[2].spot},
-               {"card", kCardInNiche}}),
+               {"card", kCardInNiche.spot}}),
       overlay(kPictures, kWallLockOpen, wallPlateOpen, kOverlayLight),
       {fileOf(kPictures, kKeyInHole), 20, 64,
        [](Canvas& cv) {

@@ -120,7 +120,7 @@ void lockBoxOpen(Canvas& cv) {
   const Rect front{kBoxNear.x + 16, kBoxNear.y + 10, kBoxNear.w - 32, kBoxNear.h - 20};
   fabric(cv, roundRect(front, 8), Color::hex(0x5a2440), 2);
   innerShadow(cv, roundRect(front, 8), 6, 6, .75);
-  fabric(cv, ellipse(kPurpleKeyInBoxAt.x + 18, kPurpleKeyInBoxAt.y + 22, 48, 28), Color::hex(0x9c3c5c), 3);
+  fabric(cv, ellipse(kPurpleKeyInBox.drawAt.x + 18, kPurpleKeyInBox.drawAt.y + 22, 48, 28), Color::hex(0x9c3c5c), 3);
   // The front swung open on its left hinge, seen nearly edge-on.
   castShadow(cv, 3, 2, 3, .5, [&] {
     metal(cv,
@@ -154,7 +154,7 @@ void wallPlateOpen(Canvas& cv) {
   const Rect p = kPlateNear;
   wood(cv, roundRect(p, 10), p, Color::hex(0x4a2c1a), Grain::Along, -2);
   innerShadow(cv, roundRect(p, 10), 8, 8, .8);
-  fabric(cv, roundRect({kCardInNicheAt.x - 24, kCardInNicheAt.y + 30, 84, 14}, 4), Color::hex(0x7a2e30), 1.4);
+  fabric(cv, roundRect({kCardInNiche.drawAt.x - 24, kCardInNiche.drawAt.y + 30, 84, 14}, 4), Color::hex(0x7a2e30), 1.4);
   castShadow(cv, -3, 3, 3, .5, [&] {
     metal(
         cv,

@@ -6,15 +6,14 @@
 // the knobs so for the yellow star. The door (wall 1) takes yellow left, blue middle, green right; the third one wins.
 #include "rooms/14-25/level25.h"
 
-#include <algorithm>
-
 #include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level25;
+using room::heldMini;
 using room::live;
+using room::lyingMini;
 using room::marker;
-using room::pictureAt;
 using room::pictureMini;
 using room::topBarMini;
 using room::wallMini;
@@ -26,33 +25,30 @@ constexpr int kItemPictures[] = {kBigBlueStar, kBigGreenStar, kBigYellowStar, kB
 // Hint k shows text row 2k. Live pictures name a lock in the order of locks().
 const room::HintPage kHints[] = {
     {{wallMini(1), topBarMini(), marker({240, 172})}},
-    {{pictureMini(kToiletBg), topBarMini(), pictureAt(kBigBrush, {271, 158}, 0.12f), marker({268, 157})}},
+    {{pictureMini(kToiletBg), topBarMini(), lyingMini(kBrushInToilet), marker({268, 157})}},
     {{wallMini(1), topBarMini(), marker({214, 125})}},
-    {{pictureMini(kWindowBg), pictureMini(kWindowDirt), topBarMini(), pictureAt(kBigBrush, {167, 92}, 0.08f),
-      marker({160, 88}), marker({246, 133}, 1)}},
+    {{pictureMini(kWindowBg), pictureMini(kWindowDirt), topBarMini(), heldMini(kBrush, 0), marker({160, 88}),
+      marker({246, 133}, 1)}},
     {{pictureMini(kWindowBg), pictureMini(kWindowClean), topBarMini(), marker({246, 133})}},
     {{wallMini(1), topBarMini(), marker({254, 164})}},
     {{pictureMini(kStrLockBg), live(0), topBarMini(), marker({225, 158}), marker({256, 158}, 1)}},
-    {{pictureMini(kStrLockBg), pictureMini(kStrLockOpen), pictureAt(kBigBlueStar, {243, 168}, 0.12f), topBarMini(),
-      marker({239, 167})}},
+    {{pictureMini(kStrLockBg), pictureMini(kStrLockOpen), lyingMini(kStrLock.star), topBarMini(), marker({239, 167})}},
     {{wallMini(0), topBarMini(), marker({239, 178})}},
-    {{pictureMini(kBedBg), pictureAt(kBigCard9, {228, 171}, 0.08f), topBarMini(), marker({221, 167})}},
+    {{pictureMini(kBedBg), lyingMini(kCard9OnBed), topBarMini(), marker({221, 167})}},
     {{wallMini(3), topBarMini(), marker({259, 164})}},
     // Hints 11 and 14 show one marker each: a second one would blink on the back button at the screen's corner.
-    {{pictureMini(kCurtainBg), pictureAt(kBigCard4, {242, 154}, 0.08f), topBarMini(), marker({235, 150})}},
+    {{pictureMini(kCurtainBg), lyingMini(kCard4OnSill), topBarMini(), marker({235, 150})}},
     {{wallMini(2), topBarMini(), marker({199, 175})}},
     {{pictureMini(kNumLockBg), live(1), topBarMini(), marker({236, 150}), marker({280, 150}, 1)}},
-    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), pictureAt(kBigGreenStar, {265, 156}, 0.12f), topBarMini(),
-      marker({261, 156})}},
+    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), lyingMini(kNumLock.star), topBarMini(), marker({261, 156})}},
     {{wallMini(2), topBarMini(), marker({277, 104})}},
     {{wallMini(2), topBarMini(), marker({291, 165})}},
     {{pictureMini(kColorLockBg), live(2), topBarMini(), marker({263, 148})}},
-    {{pictureMini(kColorLockBg), pictureMini(kColorLockOpen), pictureAt(kBigYellowStar, {265, 152}, 0.12f),
-      topBarMini(), marker({262, 152})}},
+    {{pictureMini(kColorLockBg), pictureMini(kColorLockOpen), lyingMini(kColorLock.star), topBarMini(),
+      marker({262, 152})}},
     {{wallMini(1), topBarMini(), marker({300, 145})}},
-    {{pictureMini(kDoorBg), topBarMini(), pictureAt(kBigYellowStar, {167, 92}, 0.08f),
-      pictureAt(kBigBlueStar, {195, 92}, 0.08f), pictureAt(kBigGreenStar, {223, 92}, 0.08f), marker({160, 88}),
-      marker({188, 88}, 1), marker({216, 88}, 2)}},
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kYellowStar, 0), heldMini(kBlueStar, 2), heldMini(kGreenStar, 4),
+      marker({160, 88}), marker({188, 88}, 1), marker({216, 88}, 2)}},
 };
 
 const QXRoom::Params kParams{.walls = &kWalls,
@@ -60,92 +56,55 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconBlueStar,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 6, .closeups = 9, .overlays = 0, .views = 3}};
+                             .opens = kOpens,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 0, .views = 3}};
 
 }  // namespace
 
-QXLevel25::QXLevel25() : QXRoom(kParams) {}
+QXLevel25::QXLevel25() : RoomScene(kParams) {}
 
 std::array<QXLevel25::Lock, 3> QXLevel25::locks() {
-  return {Lock{kStrLock, concreteStrLock, strLockButton, itemBlueStar, flagBlueStarTaken, kStrLockBg, kStrLockOpen,
-               kDialFace},
-          Lock{kNumLock, concreteNumLock, numLockDigit, itemGreenStar, flagGreenStarTaken, kNumLockBg, kNumLockOpen,
-               kLeftDigit},
-          Lock{kColorLock, concreteColorLock, colorLockButton, itemYellowStar, flagYellowStarTaken, kColorLockBg,
-               kColorLockOpen, kColorFace}};
-}
-
-void QXLevel25::start() {
-  flagBlueStarTaken = flagGreenStarTaken = flagYellowStarTaken = 0;
-  flagPoker4Taken = flagPoker9Taken = flagBrushTaken = 0;
-  flagWindowClean = 0;
-  for (Lock l : locks()) std::copy_n(l.layout.start, l.layout.buttons.count, l.values);
-  std::fill_n(doorStarIn, 3, 0);
-  flagWinOnce = false;
-}
-
-void QXLevel25::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      openOnTap(kBedOnWall, concreteBed);
-      break;
-    case 1:
-      openOnTap(kToiletOnWall, concreteToilet);
-      openOnTap(kWindowOnWall, concreteWindow);
-      openOnTap(kStrLockOnWall, concreteStrLock);
-      openOnTap(kDoorOnWall, concreteDoor);
-      break;
-    case 2:
-      openOnTap(kNumLockOnWall, concreteNumLock);
-      openOnTap(kColorLockOnWall, concreteColorLock);
-      break;
-    case 3:
-      openOnTap(kCurtainOnWall, concreteCurtain);
-      break;
-  }
+  return {Lock{kStrLock, st.strLockButton, kStrLockBg, kStrLockOpen, kDialFace},
+          Lock{kNumLock, st.numLockDigit, kNumLockBg, kNumLockOpen, kLeftDigit},
+          Lock{kColorLock, st.colorLockButton, kColorLockBg, kColorLockOpen, kColorFace}};
 }
 
 void QXLevel25::act_closeups() {
-  pickUpInCloseup(concreteToilet, 1, kBrushInToilet.spot, itemBrush, flagBrushTaken);
-  useUpOn(concreteWindow, 1, kWindowPane, itemBrush, flagWindowClean);
-  pickUpInCloseup(concreteBed, 1, kCard9OnBed.spot, itemPoker9, flagPoker9Taken);
-  pickUpInCloseup(concreteCurtain, 1, kCard4OnSill.spot, itemPoker4, flagPoker4Taken);
+  useUpOn(kWindowView, 1, kWindowPane, kBrush, st.windowClean);
   // Number, button, colour lock: the order in which their taps are tested.
   for (int k : {1, 0, 2}) {
-    Lock l = locks()[static_cast<size_t>(k)];
-    workLockCloseup(l.closeup, l.layout.buttons, l.values);
-    pickUpInCloseup(l.closeup, 2, l.layout.star.spot, l.star, l.taken);
+    const Lock l = locks()[static_cast<size_t>(k)];
+    workLockCloseup(l.closeup(), l.layout.buttons, l.values);
   }
-  if (closeupState(concreteDoor) != 1) return;
-  fillSocket(kSockets[0].spot, itemYellowStar, doorStarIn[2]);
-  fillSocket(kSockets[1].spot, itemBlueStar, doorStarIn[0]);
-  fillSocket(kSockets[2].spot, itemGreenStar, doorStarIn[1]);
-  winWhenAllIn(doorStarIn, flagWinOnce);
+  if (closeupState(kDoorView) != 1) return;
+  fillSocket(kSockets[0].spot, kYellowStar, st.doorStarIn[2]);
+  fillSocket(kSockets[1].spot, kBlueStar, st.doorStarIn[0]);
+  fillSocket(kSockets[2].spot, kGreenStar, st.doorStarIn[1]);
+  winWhenAllIn(st.doorStarIn, st.winOnce);
 }
 
+// The items lying in the close-ups and their panels are the tables', drawn over this.
 void QXLevel25::draw_closeups() {
   switch (concreteNumber) {
-    case concreteToilet:
+    case kToiletView:
       drawFull(kToiletBg);
-      drawPickUpInCloseup(concreteToilet, 1, itemBrush, flagBrushTaken, kBrushInToilet.drawAt, kBrushInToilet.scale);
       return;
-    case concreteBed:
+    case kBedView:
       drawFull(kBedBg);
-      drawPickUpInCloseup(concreteBed, 1, itemPoker9, flagPoker9Taken, kCard9OnBed.drawAt, kCard9OnBed.scale);
       return;
-    case concreteCurtain:
+    case kCurtainView:
       drawFull(kCurtainBg);
-      drawPickUpInCloseup(concreteCurtain, 1, itemPoker4, flagPoker4Taken, kCard4OnSill.drawAt, kCard4OnSill.scale);
       return;
-    case concreteWindow:
+    case kWindowView:
       drawFull(kWindowBg);
-      drawFull(flagWindowClean ? kWindowClean : kWindowDirt);
+      drawFull(st.windowClean ? kWindowClean : kWindowDirt);
       return;
-    case concreteDoor: {
+    case kDoorView: {
       drawFull(kDoorBg);
-      if (flagWinOnce) return;
-      const int stars[3] = {itemYellowStar, itemBlueStar, itemGreenStar};
-      const int in[3] = {doorStarIn[2], doorStarIn[0], doorStarIn[1]};
+      if (st.winOnce) return;
+      const int stars[3] = {kYellowStar, kBlueStar, kGreenStar};
+      const int in[3] = {st.doorStarIn[2], st.doorStarIn[0], st.doorStarIn[1]};
       for (int s = 0; s < 3; ++s) {
         if (in[s]) draw(kItemPictures[stars[s] - 1], kSockets[s].starAt, kStarInSocketScale);
       }
@@ -153,11 +112,10 @@ void QXLevel25::draw_closeups() {
     }
   }
   for (Lock l : locks()) {
-    if (l.closeup != concreteNumber) continue;
+    if (l.closeup() != concreteNumber) continue;
     drawFull(l.background);
-    if (closeupState(l.closeup) == 1) drawFaces(l, l.layout.faceAt, 1.0f);
-    if (closeupState(l.closeup) >= 2) drawFull(l.opened);
-    drawPickUpInCloseup(l.closeup, 2, l.star, l.taken, l.layout.star.drawAt, l.layout.star.scale);
+    if (closeupState(l.closeup()) == 1) drawFaces(l, l.layout.faceAt, 1.0f);
+    if (closeupState(l.closeup()) >= 2) drawFull(l.opened);
   }
 }
 
@@ -173,15 +131,6 @@ void QXLevel25::drawHintLive(int lock) {
   if (!shell::inRange(lock, 3)) return;
   const Lock l = locks()[static_cast<size_t>(lock)];
   drawFaces(l, l.layout.hintFaceAt, room::kMiniatureScale);
-}
-
-std::vector<int> QXLevel25::itemsLying() const {
-  return notTaken({{itemBlueStar, flagBlueStarTaken},
-                   {itemGreenStar, flagGreenStarTaken},
-                   {itemYellowStar, flagYellowStarTaken},
-                   {itemPoker4, flagPoker4Taken},
-                   {itemPoker9, flagPoker9Taken},
-                   {itemBrush, flagBrushTaken}});
 }
 
 const rooms::Registration kRegistration{"QXLevel25", &QXLevel25::scene};

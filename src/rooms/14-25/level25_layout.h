@@ -17,8 +17,25 @@
 
 namespace level25 {
 
+using room::CloseupItem;
 using room::Point;
 using room::Rect;
+
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kBlueStar = 1, kGreenStar, kYellowStar, kCard4, kCard9, kBrush, kItemEnd };
+
+// ---- close-ups: the numbers the walls open (none is 0) ----
+enum Closeup : int {
+  kNumLockView = 1,
+  kDoorView,
+  kStrLockView,
+  kBedView,
+  kColorLockView,
+  kToiletView,
+  kWindowView,
+  kCurtainView,
+  kCloseupEnd
+};
 
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
@@ -116,26 +133,36 @@ static_assert(kPictureEnd == 1660, "sixty room pictures, then the menu's");
 inline constexpr float kDialFaceSize = 40, kColorFaceSize = 24, kDigitSize = 50;
 
 // ---- wall spots ----
-inline constexpr Rect kBedOnWall{238, 348, 208, 263};        // wall 0
-inline constexpr Rect kToiletOnWall{246, 286, 200, 250};     // wall 1
-inline constexpr Rect kWindowOnWall{178, 238, 90, 140};      // wall 1
-inline constexpr Rect kStrLockOnWall{290, 330, 180, 245};    // wall 1
-inline constexpr Rect kDoorOnWall{388, 433, 91, 271};        // wall 1
-inline constexpr Rect kNumLockOnWall{134, 204, 215, 265};    // wall 2
-inline constexpr Rect kColorLockOnWall{305, 425, 201, 241};  // wall 2
-inline constexpr Rect kCurtainOnWall{289, 339, 181, 241};    // wall 3
+inline constexpr Rect kBedOnWall{238, 348, 208, 263};
+inline constexpr Rect kToiletOnWall{246, 286, 200, 250};
+inline constexpr Rect kWindowOnWall{178, 238, 90, 140};
+inline constexpr Rect kStrLockOnWall{290, 330, 180, 245};
+inline constexpr Rect kDoorOnWall{388, 433, 91, 271};
+inline constexpr Rect kNumLockOnWall{134, 204, 215, 265};
+inline constexpr Rect kColorLockOnWall{305, 425, 201, 241};
+inline constexpr Rect kCurtainOnWall{289, 339, 181, 241};
 // The colour lock's clue: the sampler on wall 2 above its lock (not a hotspot).
 inline constexpr Rect kSamplerOnWall{318, 406, 40, 100};
 
-// ---- close-ups: items lying in them, their tap rectangles and where they are drawn ----
-struct LyingInCloseup {
-  Rect spot;
-  Point drawAt;
-  float scale;
+// Which spot opens which close-up; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kBedOnWall, .closeup = kBedView},
+    {.wall = 1, .spot = kToiletOnWall, .closeup = kToiletView},
+    {.wall = 1, .spot = kWindowOnWall, .closeup = kWindowView},
+    {.wall = 1, .spot = kStrLockOnWall, .closeup = kStrLockView},
+    {.wall = 1, .spot = kDoorOnWall, .closeup = kDoorView},
+    {.wall = 2, .spot = kNumLockOnWall, .closeup = kNumLockView},
+    {.wall = 2, .spot = kColorLockOnWall, .closeup = kColorLockView},
+    {.wall = 3, .spot = kCurtainOnWall, .closeup = kCurtainView},
 };
-inline constexpr LyingInCloseup kBrushInToilet{{315, 375, 178, 238}, {315, 172}, 0.3f};
-inline constexpr LyingInCloseup kCard9OnBed{{206, 256, 197, 247}, {209, 204}, 0.2f};
-inline constexpr LyingInCloseup kCard4OnSill{{243, 293, 153, 203}, {244, 162}, 0.2f};
+
+// ---- close-ups: the items lying in them, their tap rectangles and where they are drawn ----
+inline constexpr CloseupItem kBrushInToilet{
+    .closeup = kToiletView, .spot = {315, 375, 178, 238}, .drawAt = {315, 172}, .scale = 0.3f, .item = kBrush};
+inline constexpr CloseupItem kCard9OnBed{
+    .closeup = kBedView, .spot = {206, 256, 197, 247}, .drawAt = {209, 204}, .item = kCard9};
+inline constexpr CloseupItem kCard4OnSill{
+    .closeup = kCurtainView, .spot = {243, 293, 153, 203}, .drawAt = {244, 162}, .item = kCard4};
 inline constexpr Rect kWindowPane{206, 366, 71, 191};  // the brush cleans it
 
 // ---- the locks: each element steps through its faces on a tap and wraps ----
@@ -144,7 +171,7 @@ struct StarLock {
   int start[3];         // the buttons' values when the room starts
   Point faceAt[3];      // each button's face picture, left top
   Point hintFaceAt[3];  // the same on the hint page's miniature, at the miniature's scale
-  LyingInCloseup star;  // where the star lies once the lock is open
+  CloseupItem star;     // the star that lies in the close-up once the lock is open (state 2)
 };
 
 inline constexpr StarLock kNumLock{
@@ -152,13 +179,25 @@ inline constexpr StarLock kNumLock{
     {0, 0},
     {{241, 153}, {349, 153}},
     {{241, 151}, {284, 151}},
-    {{301, 361, 169, 219}, {301, 165}, 0.3f}};
+    {.closeup = kNumLockView,
+     .state = 2,
+     .spot = {301, 361, 169, 219},
+     .drawAt = {301, 165},
+     .scale = 0.3f,
+     .item = kGreenStar,
+     .afterRules = true}};
 inline constexpr StarLock kStrLock{
     {2, {room::rowCell(193, 83, 0, 148, 252), room::rowCell(193, 83, 1, 148, 252)}, {kSun, kMoon}, 0, 2},
     {2, 2},
     {{226, 188}, {305, 188}},
     {{235, 165}, {267, 165}},
-    {{246, 306, 195, 250}, {247, 195}, 0.3f}};
+    {.closeup = kStrLockView,
+     .state = 2,
+     .spot = {246, 306, 195, 250},
+     .drawAt = {247, 195},
+     .scale = 0.3f,
+     .item = kBlueStar,
+     .afterRules = true}};
 inline constexpr StarLock kColorLock{
     {3,
      {room::rowCell(286, 30, 0, 141, 202), room::rowCell(286, 30, 1, 141, 202), room::rowCell(286, 30, 2, 141, 202)},
@@ -168,7 +207,18 @@ inline constexpr StarLock kColorLock{
     {0, 0, 0},
     {{293, 163}, {323, 163}, {354, 163}},
     {{262, 155}, {274, 155}, {286, 155}},
-    {{306, 356, 160, 210}, {302, 156}, 0.3f}};
+    {.closeup = kColorLockView,
+     .state = 2,
+     .spot = {306, 356, 160, 210},
+     .drawAt = {302, 156},
+     .scale = 0.3f,
+     .item = kYellowStar,
+     .afterRules = true}};
+
+// What waits in the close-ups; the room base runs it. The stars wait behind the room's locks, which open in the
+// frame a solved lock is reopened: a tap of that frame on a star still takes it.
+inline constexpr CloseupItem kInCloseups[] = {kBrushInToilet, kCard9OnBed,   kCard4OnSill,
+                                              kNumLock.star,  kStrLock.star, kColorLock.star};
 
 // ---- the door: three star sockets, yellow (left), blue (middle), green (right), and where a placed star shows ----
 struct Socket {

@@ -8,11 +8,12 @@
 #include "rooms/rooms.h"
 
 using namespace level30;
+using room::heldMini;
 using room::itemViewMini;
 using room::live;
+using room::lyingMini;
 using room::marker;
-using room::panelFrameAt;
-using room::pictureAt;
+using room::panelMini;
 using room::pictureMini;
 using room::topBarMini;
 using room::wallMini;
@@ -22,37 +23,28 @@ namespace {
 constexpr int kItemPictures[] = {kBigBook,    kBigBook2,     kBigCard,    kBigGreenKey,
                                  kBigLighter, kBigPurpleKey, kBigSnowman, kBigYellowKey};
 
-// An item in the miniature of an item view's panel, and an item held in the miniature's top bar.
-constexpr room::HintPicture inPanel(int id) {
-  return pictureAt(id, {205, 114});
-}
-constexpr room::HintPicture held(int id, float x = 167) {
-  return pictureAt(id, {x, 92}, 0.08f);
-}
-
 // Hint k shows text row 2k; live(0) is the number lock's present digits.
 const room::HintPage kHints[] = {
     {{wallMini(3), topBarMini(), marker({213, 180})}},
-    {{pictureMini(kDrawerBg), pictureAt(kBigYellowKey, {263, 160}, 0.08f), topBarMini(), marker({256, 157})}},
+    {{pictureMini(kDrawerBg), lyingMini(kYellowKeyInDrawer), topBarMini(), marker({256, 157})}},
     {{wallMini(3), topBarMini(), marker({213, 165})}},
-    {{pictureMini(kSnowBg), pictureAt(kBigSnowman, {234, 161}, 0.16f), topBarMini(), marker({233, 163})}},
-    {{wallMini(3), topBarMini(), pictureAt(kBigLighter, {193, 174}, 0.04f), marker({181, 168})}},
-    {{itemViewMini(), panelFrameAt({205, 112}), inPanel(kBigSnowman), topBarMini(), held(kBigLighter),
-      marker({160, 88})}},
-    {{itemViewMini(), panelFrameAt({205, 112}), inPanel(kBigGreenKey), topBarMini()}},
-    {{wallMini(2), topBarMini(), pictureAt(kBigBook, {237, 184}, 0.08f), marker({230, 180})}},
-    {{itemViewMini(), panelFrameAt({205, 112}), inPanel(kBigBook2), topBarMini()}},
+    {{pictureMini(kSnowBg), lyingMini(kSnowmanOnSill), topBarMini(), marker({233, 163})}},
+    {{wallMini(3), topBarMini(), lyingMini(kLighterOnWall), marker({181, 168})}},
+    {{itemViewMini(), panelMini(kSnowman), topBarMini(), heldMini(kLighter, 0), marker({160, 88})}},
+    {{itemViewMini(), panelMini(kGreenKey), topBarMini()}},
+    {{wallMini(2), topBarMini(), lyingMini(kBookOnWall), marker({230, 180})}},
+    {{itemViewMini(), panelMini(kBook2), topBarMini()}},
     {{wallMini(0), topBarMini(), marker({153, 181})}},
     {{pictureMini(kNumLockBg), live(0), topBarMini()}},
-    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), topBarMini(), pictureAt(kBigPurpleKey, {234, 156}, 0.08f),
+    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), topBarMini(), lyingMini(kPurpleKeyInBox),
       marker({226, 151})}},
     // One marker: a second one at the screen's corner would blink on the miniature's back button.
     {{wallMini(2), topBarMini(), marker({231, 139})}},
-    {{pictureMini(kWallLockBg), topBarMini(), held(kBigGreenKey), held(kBigYellowKey, 181), held(kBigPurpleKey, 195)}},
-    {{pictureMini(kWallLockBg), pictureMini(kWallLockOpen), topBarMini(), pictureAt(kBigCard, {242, 147}, 0.08f),
-      marker({235, 144})}},
+    {{pictureMini(kWallLockBg), topBarMini(), heldMini(kGreenKey, 0), heldMini(kYellowKey, 1),
+      heldMini(kPurpleKey, 2)}},
+    {{pictureMini(kWallLockBg), pictureMini(kWallLockOpen), topBarMini(), lyingMini(kCardInNiche), marker({235, 144})}},
     {{wallMini(1), topBarMini(), marker({255, 149})}},
-    {{pictureMini(kDoorBg), topBarMini(), held(kBigCard), marker({160, 88})}},
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kCard, 0), marker({160, 88})}},
 };
 
 const QXRoom::Params kParams{.walls = &kWalls,
@@ -60,54 +52,33 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconBook,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 8, .closeups = 6, .overlays = 1, .views = 3},
-                             .leaveLog = "~QXLevel30"};
+                             .opens = kOpens,
+                             .lying = kLying,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3},
+                             .logsLeave = true};
 
 }  // namespace
 
-QXLevel30::QXLevel30() : QXRoom(kParams) {}
+QXLevel30::QXLevel30() : RoomScene(kParams) {}
 
-void QXLevel30::start() {
-  flagBookTaken = flagBook2Taken = flagCardTaken = flagGreenKeyTaken = flagLighterTaken = flagPurpleKeyTaken =
-      flagSnowmanTaken = flagYellowKeyTaken = 0;
-  flagSnowMelted = 0;
-  for (int i = 0; i < 3; ++i) numLockDigit[i] = wallKeyIn[i] = 0;
-}
-
+// The lighter, after the tables' spots: see kLighterOnWall.
 void QXLevel30::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      openOnTap(kNumLockOnWall, concreteNumLock);
-      break;
-    case 1:
-      openOnTap(kDoorOnWall, concreteDoor);
-      break;
-    case 2:
-      pickUp(kBookOnWall, itemBook, flagBookTaken);
-      openOnTap(kWallLockOnWall, concreteWallLock);
-      break;
-    case 3:
-      openOnTap(kSnowOnWall, concreteSnow);
-      openOnTap(kDrawerOnWall, concreteDrawer);
-      pickUp(kLighterOnWall, itemLighter, flagLighterTaken);
-      break;
-  }
+  if (wall == kLighterOnWall.wall) pickUp(kLighterOnWall, kLighter, taken(kLighter));
 }
 
 void QXLevel30::draw_stage(int wall) {
-  if (wall == 2) drawWallPanel(kBookOnWall);
-  if (wall == 3) drawWallPanel(kLighterOnWall);
+  if (wall == kLighterOnWall.wall) drawWallPanel(kLighterOnWall);
 }
 
 void QXLevel30::draw_stage_move() {
-  drawLying(kLighterOnWall, flagLighterTaken);
-  drawLying(kBookOnWall, flagBookTaken);
+  drawLying(kLighterOnWall, taken(kLighter));
 }
 
 void QXLevel30::act_item_views() {
   // The snowman's view stays open after the melt and shows the key that was frozen inside.
-  combineInView(itemSnowman, itemLighter, itemGreenKey, flagSnowMelted);
-  int& book = itemView(itemBook);
+  combineInView(kSnowman, kLighter, kGreenKey, st.snowMelted);
+  int& book = itemView(kBook);
   if (frame_control(book, 1, room::kPlayArea)) {
     book = 2;
     consumeTap();
@@ -115,62 +86,52 @@ void QXLevel30::act_item_views() {
 }
 
 void QXLevel30::draw_item_views() {
-  if (itemView(itemBook) == 2) {
-    drawItemPanel(itemBook2);
-  } else if (itemView(itemSnowman) == 1 && flagSnowMelted) {
-    drawItemPanel(itemGreenKey);
+  if (itemView(kBook) == 2) {
+    drawItemPanel(kBook2);
+  } else if (itemView(kSnowman) == 1 && st.snowMelted) {
+    drawItemPanel(kGreenKey);
   } else {
     QXRoom::draw_item_views();
   }
 }
 
 void QXLevel30::act_closeups() {
-  pickUpInCloseup(concreteDrawer, 1, kYellowKeyInDrawer, itemYellowKey, flagYellowKeyTaken);
-  pickUpInCloseup(concreteSnow, 1, kSnowmanOnSill, itemSnowman, flagSnowmanTaken);
-
   // Both locks test their condition every frame, so a solved lock opens again as soon as it is reopened.
-  workLockCloseup(concreteNumLock, kNumLock, numLockDigit);
-  pickUpInCloseup(concreteNumLock, 2, kPurpleKeyInBox, itemPurpleKey, flagPurpleKeyTaken);
-
-  int& wallLock = closeupState(concreteWallLock);
+  workLockCloseup(kNumLockView, kNumLock, st.numLockDigit);
+  int& wallLock = closeupState(kWallLockView);
   if (wallLock == 1) {
-    const int keys[3] = {itemGreenKey, itemYellowKey, itemPurpleKey};
-    for (int k = 0; k < 3; ++k) fillSocket(kKeyholes[k].spot, keys[k], wallKeyIn[k]);
-    if (wallKeyIn[0] && wallKeyIn[1] && wallKeyIn[2]) wallLock = 2;
+    const int keys[3] = {kGreenKey, kYellowKey, kPurpleKey};
+    for (int k = 0; k < 3; ++k) fillSocket(kKeyholes[k].spot, keys[k], st.wallKeyIn[k]);
+    if (st.wallKeyIn[0] && st.wallKeyIn[1] && st.wallKeyIn[2]) wallLock = 2;
   }
-  pickUpInCloseup(concreteWallLock, 2, kCardInNiche, itemCard, flagCardTaken);
-
-  if (useOn(concreteDoor, 1, kDoorLatch, itemCard)) winRoom();
+  if (useOn(kDoorView, 1, kDoorLatch, kCard)) winRoom();
 }
 
+// The items lying in the close-ups and their panels are the tables', drawn over this.
 void QXLevel30::draw_closeups() {
   const int state = closeupState(concreteNumber);
   switch (concreteNumber) {
-    case concreteDrawer:
+    case kDrawerView:
       drawFull(kDrawerBg);
-      drawPickUpInCloseup(concreteDrawer, 1, itemYellowKey, flagYellowKeyTaken, kYellowKeyInDrawerAt, kSmallItemScale);
       break;
-    case concreteSnow:
+    case kSnowView:
       drawFull(kSnowBg);
-      drawPickUpInCloseup(concreteSnow, 1, itemSnowman, flagSnowmanTaken, kSnowmanOnSillAt, kSnowmanScale);
       break;
-    case concreteNumLock:
+    case kNumLockView:
       drawFull(kNumLockBg);
       if (state == 1) drawDigits(kDigitAt, 1.0f);
       if (state >= 2) drawFull(kNumLockOpen);
-      drawPickUpInCloseup(concreteNumLock, 2, itemPurpleKey, flagPurpleKeyTaken, kPurpleKeyInBoxAt, kSmallItemScale);
       break;
-    case concreteWallLock:
+    case kWallLockView:
       drawFull(kWallLockBg);
       if (state == 1) {
         for (int k = 0; k < 3; ++k) {
-          if (wallKeyIn[k]) draw(kKeyInHole + k, kKeyholes[k].keyAt);
+          if (st.wallKeyIn[k]) draw(kKeyInHole + k, kKeyholes[k].keyAt);
         }
       }
       if (state >= 2) drawFull(kWallLockOpen);
-      drawPickUpInCloseup(concreteWallLock, 2, itemCard, flagCardTaken, kCardInNicheAt, kSmallItemScale);
       break;
-    case concreteDoor:
+    case kDoorView:
       drawFull(kDoorBg);
       break;
   }
@@ -178,7 +139,7 @@ void QXLevel30::draw_closeups() {
 
 void QXLevel30::drawDigits(const room::Point* at, float scale) {
   const int first[3] = {kTopDigit, kMiddleDigit, kBottomDigit};
-  for (int i = 0; i < 3; ++i) draw(first[i] + numLockDigit[i], at[i], scale);
+  for (int i = 0; i < 3; ++i) draw(first[i] + st.numLockDigit[i], at[i], scale);
 }
 
 // The number lock's hint page shows its present digits, not its code.
@@ -186,14 +147,12 @@ void QXLevel30::drawHintLive(int what) {
   if (what == 0) drawDigits(kHintDigitAt, room::kMiniatureScale);
 }
 
-// The second book is only the book's open page, and the green key melts out of the snowman: neither is found.
+// The tables' items and the lighter, which the room runs itself. The second book is only the book's open page, and
+// the green key melts out of the snowman: neither is found.
 std::vector<int> QXLevel30::itemsLying() const {
-  return notTaken({{itemBook, flagBookTaken},
-                   {itemCard, flagCardTaken},
-                   {itemLighter, flagLighterTaken},
-                   {itemPurpleKey, flagPurpleKeyTaken},
-                   {itemSnowman, flagSnowmanTaken},
-                   {itemYellowKey, flagYellowKeyTaken}});
+  std::vector<int> items = QXRoom::itemsLying();
+  if (taken(kLighter) == 0) items.push_back(kLighter);
+  return items;
 }
 
 const rooms::Registration kRegistration{"QXLevel30", &QXLevel30::scene};

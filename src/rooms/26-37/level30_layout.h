@@ -11,9 +11,16 @@
 
 namespace level30 {
 
+using room::CloseupItem;
 using room::LyingItem;
 using room::Point;
 using room::Rect;
+
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kBook = 1, kBook2, kCard, kGreenKey, kLighter, kPurpleKey, kSnowman, kYellowKey, kItemEnd };
+
+// ---- close-ups: the numbers the walls open (none is 0) ----
+enum Closeup : int { kDoorView = 1, kNumLockView, kWallLockView, kDrawerView, kSnowView, kCloseupEnd };
 
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
@@ -86,29 +93,46 @@ inline constexpr room::PictureFile kPictures[] = {
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigBook, "ids run without gaps");
 
 // ---- wall spots ----
-inline constexpr Rect kNumLockOnWall{13, 113, 178, 278};  // wall 0
-inline constexpr Rect kDoorOnWall{250, 380, 95, 265};     // wall 1
-inline constexpr LyingItem kBookOnWall{2, {216, 286, 226, 286}, {230, 236}, 0.2f, kBigBook};
-inline constexpr Rect kWallLockOnWall{189, 309, 106, 186};  // wall 2
-inline constexpr Rect kSnowOnWall{161, 241, 171, 228};      // wall 3, the snowy sill
-inline constexpr Rect kDrawerOnWall{158, 258, 228, 268};    // wall 3, under the sill
-inline constexpr LyingItem kLighterOnWall{3, {94, 164, 194, 244}, {121, 212}, 0.1f, kBigLighter};
+inline constexpr Rect kNumLockOnWall{13, 113, 178, 278};
+inline constexpr Rect kDoorOnWall{250, 380, 95, 265};
+inline constexpr Rect kWallLockOnWall{189, 309, 106, 186};
+inline constexpr Rect kSnowOnWall{161, 241, 171, 228};    // the snowy sill
+inline constexpr Rect kDrawerOnWall{158, 258, 228, 268};  // under the sill
+inline constexpr LyingItem kBookOnWall{
+    .wall = 2, .spot = {216, 286, 226, 286}, .drawAt = {230, 236}, .scale = 0.2f, .item = kBook};
+// The lighter's spot reaches under the sill's and the drawer's, which take a tap there first: the room runs it
+// after the tables, and it stays out of them.
+inline constexpr LyingItem kLighterOnWall{
+    .wall = 3, .spot = {94, 164, 194, 244}, .drawAt = {121, 212}, .item = kLighter};
+
+// Which spot opens which close-up, and what lies where; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kNumLockOnWall, .closeup = kNumLockView},
+    {.wall = 1, .spot = kDoorOnWall, .closeup = kDoorView},
+    {.wall = 2, .spot = kWallLockOnWall, .closeup = kWallLockView},
+    {.wall = 3, .spot = kSnowOnWall, .closeup = kSnowView},
+    {.wall = 3, .spot = kDrawerOnWall, .closeup = kDrawerView},
+};
+inline constexpr LyingItem kLying[] = {kBookOnWall};
 
 // ---- close-ups ----
-inline constexpr Rect kYellowKeyInDrawer{285, 345, 171, 221};
-inline constexpr Point kYellowKeyInDrawerAt{297, 177};
-inline constexpr Rect kSnowmanOnSill{217, 297, 180, 250};
-inline constexpr Point kSnowmanOnSillAt{224, 179};
-inline constexpr float kSnowmanScale = 0.4f;
-inline constexpr float kSmallItemScale = 0.2f;  // the card and the keys where they lie in a close-up
+// The card and the keys lie in their close-ups at a fifth, the snowman at two fifths.
+inline constexpr CloseupItem kYellowKeyInDrawer{
+    .closeup = kDrawerView, .spot = {285, 345, 171, 221}, .drawAt = {297, 177}, .item = kYellowKey};
+inline constexpr CloseupItem kSnowmanOnSill{
+    .closeup = kSnowView, .spot = {217, 297, 180, 250}, .drawAt = {224, 179}, .scale = 0.4f, .item = kSnowman};
 
 // The number lock: wheel i (top, middle, bottom) spans y 73 + 68i .. 141 + 68i; the shared edges belong to the
 // upper wheel, which is tested first.
 inline constexpr room::WheelLock kNumLock{
     3, {{168, 304, 73, 141}, {168, 304, 141, 209}, {168, 304, 209, 277}}, {2, 7, 6}, 0, 9};
 inline constexpr Point kDigitAt[3] = {{213, 80}, {213, 151}, {213, 218}};
-inline constexpr Rect kPurpleKeyInBox{213, 273, 160, 210};
-inline constexpr Point kPurpleKeyInBoxAt{224, 167};
+inline constexpr CloseupItem kPurpleKeyInBox{.closeup = kNumLockView,
+                                             .state = 2,
+                                             .spot = {213, 273, 160, 210},
+                                             .drawAt = {224, 167},
+                                             .item = kPurpleKey,
+                                             .afterRules = true};
 
 // The wall lock's keyholes, left to right green, yellow, purple, and where a key stands in each.
 struct Keyhole {
@@ -117,8 +141,16 @@ struct Keyhole {
 };
 inline constexpr Keyhole kKeyholes[3] = {
     {{169, 209, 135, 175}, {185, 140}}, {{232, 272, 135, 175}, {250, 140}}, {{298, 338, 135, 175}, {314, 140}}};
-inline constexpr Rect kCardInNiche{235, 285, 140, 190};
-inline constexpr Point kCardInNicheAt{244, 143};
+inline constexpr CloseupItem kCardInNiche{.closeup = kWallLockView,
+                                          .state = 2,
+                                          .spot = {235, 285, 140, 190},
+                                          .drawAt = {244, 143},
+                                          .item = kCard,
+                                          .afterRules = true};
+
+// What waits in the close-ups; the room base runs it. The purple key and the card wait behind the room's locks,
+// which open in the frame a solved lock is reopened: a tap of that frame on the item still takes it.
+inline constexpr CloseupItem kInCloseups[] = {kYellowKeyInDrawer, kSnowmanOnSill, kPurpleKeyInBox, kCardInNiche};
 
 inline constexpr Rect kDoorLatch{130, 430, 30, 230};
 

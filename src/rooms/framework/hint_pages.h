@@ -82,6 +82,11 @@ constexpr HintPicture lyingMini(const LyingItem& lying) {
   const MiniPlace place = miniAt(lying.drawAt, lying.scale);
   return {HintPicture::kItem, lying.picture != 0 ? lying.picture : lying.item, place.at, place.scale};
 }
+// An item where it waits in its close-up (with the close-up's picture under it).
+constexpr HintPicture lyingMini(const CloseupItem& c) {
+  const MiniPlace place = miniAt(c.drawAt, c.scale);
+  return {HintPicture::kItem, c.item, place.at, place.scale};
+}
 // An item (or a picture, its icon) held in slot `slot` of the miniature's bar.
 constexpr HintPicture heldMini(int itemOrPicture, int slot) {
   return {HintPicture::kItem,

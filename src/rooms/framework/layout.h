@@ -101,6 +101,8 @@ struct LyingItem {
 // close-up shows state + 1, the item's panel (or `panelState`, where the room names one). Its big picture (or
 // `picture`) lies at `drawAt` until then; the panel shows the big picture at `panelAt`. A search shows `mark` over
 // its place while the close-up shows `state`, taken or not.
+// An item behind a lock of the room's own is tested `afterRules`, after the room's act_closeups: a lock that opens
+// as its close-up is reopened gives the item to a tap of that same frame.
 struct CloseupItem {
   int closeup = 0;
   int state = 1;
@@ -112,6 +114,7 @@ struct CloseupItem {
   int panelState = 0;
   Point panelAt = kPanelAt;
   Point mark = kNoMarker;
+  bool afterRules = false;
 };
 
 // A lock of elements (wheels, rotating buttons, colour buttons, toggles) that each step through low..high on a tap

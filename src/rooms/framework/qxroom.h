@@ -306,7 +306,7 @@ class QXRoom : public QXMain {
   void actWallTables(int wall);
   void drawLyingTables();
   void drawWallPanelTables();
-  void actCloseupTables();
+  void actCloseupTables(bool afterRules);  // the close-up items tested before or after the room's act_closeups
   void drawCloseupTables();
 
   Params params_;

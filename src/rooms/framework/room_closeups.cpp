@@ -22,8 +22,9 @@ void QXRoom::act_concrete() {
   actToolTime();
   actToolSearch();
   if (flagHintLock != 1 && tapped(kCloseupBack)) backToWall();
-  actCloseupTables();
+  actCloseupTables(false);
   act_closeups();
+  actCloseupTables(true);
 }
 
 void QXRoom::draw_concrete() {

@@ -1,8 +1,9 @@
 // The tables: what a room's layout says about its spots, run by the base. On the wall shown the table's pick-ups
 // are tested first, then its close-up spots, then the room's own act_stage; in a close-up its items wait before
-// the room's act_closeups. A tap that one of them takes is gone for those after it, so the order is the priority.
-// What lies on the walls is drawn over the room's draw_stage_move, the panels over its draw_stage, and an item in a
-// close-up (with its search marker) over its draw_closeups, under the close-up's search markers (closeupSearchMarks,
+// the room's act_closeups, and those behind the room's locks after it. A tap that one of them takes is gone for
+// those after it, so the order is the priority. What lies on the walls is drawn over the room's draw_stage_move,
+// the panels over its draw_stage, and an item in a close-up (with its search marker) over its draw_closeups,
+// under the close-up's search markers (closeupSearchMarks,
 // draw_closeup_marks).
 #include "rooms/framework/qxroom.h"
 
@@ -23,9 +24,10 @@ void QXRoom::drawWallPanelTables() {
   for (const room::LyingItem& lying : params_.lying) drawWallPanel(lying);
 }
 
-void QXRoom::actCloseupTables() {
+void QXRoom::actCloseupTables(bool afterRules) {
   for (const room::CloseupItem& c : params_.closeupItems) {
-    if (c.closeup == concreteNumber) pickUpInCloseup(c.closeup, c.state, c.spot, c.item, taken(c.item), c.panelState);
+    if (c.closeup == concreteNumber && c.afterRules == afterRules)
+      pickUpInCloseup(c.closeup, c.state, c.spot, c.item, taken(c.item), c.panelState);
   }
 }
 
