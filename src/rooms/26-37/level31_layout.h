@@ -147,25 +147,14 @@ inline constexpr CardLock kPhoneLock{{2, {{226, 251, 121, 146}, {256, 281, 121, 
                                      {{229, 134}, {241, 134}}};
 
 // Each lock's card waits in its open close-up (state 2).
+constexpr room::CloseupItem cardIn(int closeup, const CardLock& lock, int card) {
+  return {
+      .closeup = closeup, .state = 2, .spot = lock.cardSpot, .drawAt = lock.cardAt, .scale = kCardScale, .item = card};
+}
 inline constexpr room::CloseupItem kInCloseups[] = {
-    {.closeup = kNumLockView,
-     .state = 2,
-     .spot = kNumLock.cardSpot,
-     .drawAt = kNumLock.cardAt,
-     .scale = kCardScale,
-     .item = kGreenCard},
-    {.closeup = kColorLockView,
-     .state = 2,
-     .spot = kColorLock.cardSpot,
-     .drawAt = kColorLock.cardAt,
-     .scale = kCardScale,
-     .item = kRedCard},
-    {.closeup = kPhoneLockView,
-     .state = 2,
-     .spot = kPhoneLock.cardSpot,
-     .drawAt = kPhoneLock.cardAt,
-     .scale = kCardScale,
-     .item = kYellowCard},
+    cardIn(kNumLockView, kNumLock, kGreenCard),
+    cardIn(kColorLockView, kColorLock, kRedCard),
+    cardIn(kPhoneLockView, kPhoneLock, kYellowCard),
 };
 
 // ---- where the clues stand (for the painter; the codes above are what they show) ----
