@@ -123,18 +123,15 @@ void motesInLight(Canvas& cv, int) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
 
+// What the contact sheets call the close-ups and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "chest", "dartboard", "radio", "payphone"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"earphone", nullptr, "green card", "red card", "yellow card"};
+
+// The slate and the door's slots are no table's: the slate opens nothing and the room runs the slots itself.
 std::vector<Picture> wallPictures() {
-  std::vector<Hotspot> door;
-  for (int s = 0; s < 3; s++) door.push_back({"slot", kDoorSlots[s].spot});
-  const std::vector<Hotspot> spots[] = {
-      {{"earphone", kEarphoneOnWall.spot}},
-      {{"dartboard", kDartboardOnWall},
-       {"radio", kNumLockOnWall},
-       {"chest", kColorLockOnWall},
-       {"slate", kSlateOnWall}},
-      door,
-      {{"payphone", kPhoneLockOnWall}},
-  };
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[1].push_back({"slate", kSlateOnWall});
+  for (int s = 0; s < 3; s++) spots[2].push_back({"slot", kDoorSlots[s].spot});
   return roomWallPictures(kRoom, spots);
 }
 

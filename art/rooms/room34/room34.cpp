@@ -192,13 +192,15 @@ void wallLight(Canvas& cv, int wall) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = farBackdrop};
 
+// What the contact sheets call the close-ups and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,          "circle lock", "computer",
+                                                    "direction lock", "door",        "window"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"card", "key half 1", "key half 2", "phone"};
+
+// The direction lock's spot is the room's own (opening it also clears its buttons); it stays first on its wall.
 std::vector<Picture> wallPictures() {
-  const std::vector<Hotspot> spots[] = {
-      {{"computer", kComputerOnWall}},
-      {{"window", kWindowOnWall}},
-      {{"direction lock", kDirectionLockOnWall}, {"circle lock", kCircleLockOnWall}},
-      {{"phone", kPhoneOnWall.spot}, {"door", kDoorOnWall}},
-  };
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[2].insert(spots[2].begin(), {"direction lock", kDirectionLockOnWall});
   return roomWallPictures(kRoom, spots);
 }
 

@@ -5,15 +5,16 @@
 // card in opens it.
 #include "rooms/26-37/level31.h"
 
-#include <algorithm>
-
 #include "rooms/rooms.h"
 #include "shell/scenes.h"
 
 using namespace level31;
+using room::heldMini;
 using room::live;
+using room::lyingMini;
 using room::marker;
-using room::pictureAt;
+using room::miniAt;
+using room::panelMini;
 using room::pictureMini;
 using room::topBarMini;
 using room::wallMini;
@@ -25,26 +26,24 @@ constexpr int kItemPictures[] = {kBigEarphone, kBigEarphoneTag, kBigGreenCard, k
 
 // Hint k shows text row 2k. Live pictures name a lock in the order of locks().
 const room::HintPage kHints[] = {
-    {{wallMini(0), topBarMini(), pictureAt(kBigEarphone, {246, 184}, 0.08f), marker({239, 180})}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), pictureAt(kBigEarphone, {205, 114}),
-      pictureAt(kBigEarphoneTag, {205, 114}), topBarMini()}},
+    {{wallMini(0), topBarMini(), lyingMini(kEarphoneOnWall), marker({239, 180})}},
+    {{room::itemViewMini(), panelMini(kEarphone), pictureMini(kBigEarphoneTag, miniAt(room::kPanelAt)), topBarMini()}},
     {{wallMini(1), topBarMini(), marker({193, 166})}},
     {{pictureMini(kNumLockBg), live(0), topBarMini()}},
-    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen), pictureAt(kBigGreenCard, {244, 154}, 0.04f), topBarMini(),
-      marker({233, 145})}},
+    {{pictureMini(kNumLockBg), pictureMini(kNumLockOpen),
+      pictureMini(kBigGreenCard, miniAt(kNumLock.cardAt, kCardScale)), topBarMini(), marker({233, 145})}},
     {{wallMini(1), topBarMini(), marker({231, 125})}},
     {{pictureMini(kDartboardBg), topBarMini()}},
     {{wallMini(1), topBarMini(), marker({253, 177})}},
     {{pictureMini(kColorLockBg), live(1), topBarMini()}},
-    {{pictureMini(kColorLockBg), pictureMini(kColorLockOpen), pictureAt(kBigRedCard, {239, 168}, 0.04f), topBarMini(),
-      marker({228, 160})}},
+    {{pictureMini(kColorLockBg), pictureMini(kColorLockOpen),
+      pictureMini(kBigRedCard, miniAt(kColorLock.cardAt, kCardScale)), topBarMini(), marker({228, 160})}},
     {{wallMini(1), topBarMini()}},
     {{wallMini(3), topBarMini(), marker({155, 165})}},
     {{pictureMini(kPhoneLockBg), live(2), topBarMini(), marker({231, 133})}},
-    {{pictureMini(kPhoneLockBg), pictureMini(kPhoneLockOpen), pictureAt(kBigYellowCard, {244, 187}, 0.04f),
-      topBarMini(), marker({233, 179})}},
-    {{wallMini(2), topBarMini(), pictureAt(kBigGreenCard, {167, 92}, 0.08f), pictureAt(kBigRedCard, {181, 92}, 0.08f),
-      pictureAt(kBigYellowCard, {195, 92}, 0.08f)}},
+    {{pictureMini(kPhoneLockBg), pictureMini(kPhoneLockOpen),
+      pictureMini(kBigYellowCard, miniAt(kPhoneLock.cardAt, kCardScale)), topBarMini(), marker({233, 179})}},
+    {{wallMini(2), topBarMini(), heldMini(kGreenCard, 0), heldMini(kRedCard, 1), heldMini(kYellowCard, 2)}},
 };
 
 constexpr int kDigitSets[3] = {kLeftDigit, kMiddleDigit, kRightDigit};
@@ -54,61 +53,36 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconEarphone,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 5, .closeups = 5, .overlays = 1, .views = 3},
-                             .leaveLog = "~QXLevel31"};
+                             .opens = kOpens,
+                             .lying = kLying,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3},
+                             .logsLeave = true};
 
 }  // namespace
 
-QXLevel31::QXLevel31() : QXRoom(kParams) {}
+QXLevel31::QXLevel31() : RoomScene(kParams) {}
 
 std::array<QXLevel31::Lock, 3> QXLevel31::locks() {
-  return {
-      Lock{kNumLock, concreteNumLock, numLockDigit, itemGreenCard, flagGreenCardTaken, kNumLockBg, kNumLockOpen},
-      Lock{kColorLock, concreteColorLock, colorLockButton, itemRedCard, flagRedCardTaken, kColorLockBg, kColorLockOpen},
-      Lock{kPhoneLock, concretePhoneLock, phoneLockDigit, itemYellowCard, flagYellowCardTaken, kPhoneLockBg,
-           kPhoneLockOpen}};
+  return {Lock{kNumLock, kNumLockView, st.numLockDigit, kNumLockBg, kNumLockOpen},
+          Lock{kColorLock, kColorLockView, st.colorLockButton, kColorLockBg, kColorLockOpen},
+          Lock{kPhoneLock, kPhoneLockView, st.phoneLockDigit, kPhoneLockBg, kPhoneLockOpen}};
 }
 
-void QXLevel31::start() {
-  flagEarphoneTaken = flagGreenCardTaken = flagRedCardTaken = flagYellowCardTaken = 0;
-  for (Lock l : locks()) std::fill_n(l.values, l.layout.wheels.count, 0);
-  std::fill_n(doorCardIn, 3, 0);
-  flagWinOnce = false;
-}
-
+// The door's slots (wall 2), the room's own: no table spot lies on that wall.
 void QXLevel31::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      pickUp(kEarphoneOnWall, itemEarphone, flagEarphoneTaken);
-      break;
-    case 1:
-      openOnTap(kDartboardOnWall, concreteDartboard);
-      openOnTap(kNumLockOnWall, concreteNumLock);
-      openOnTap(kColorLockOnWall, concreteColorLock);
-      break;
-    case 2: {
-      if (overlay() != 0) break;
-      const int cards[3] = {itemGreenCard, itemRedCard, itemYellowCard};
-      for (int s = 0; s < 3; ++s) fillSocket(kDoorSlots[s].spot, cards[s], doorCardIn[s]);
-      // The door opens in the frame the third card goes in, straight from the wall view.
-      winWhenAllIn(doorCardIn, flagWinOnce);
-      break;
-    }
-    case 3:
-      openOnTap(kPhoneLockOnWall, concretePhoneLock);
-      break;
-  }
+  if (wall != 2 || overlay() != 0) return;
+  const int cards[3] = {kGreenCard, kRedCard, kYellowCard};
+  for (int s = 0; s < 3; ++s) fillSocket(kDoorSlots[s].spot, cards[s], st.doorCardIn[s]);
+  // The door opens in the frame the third card goes in, straight from the wall view.
+  winWhenAllIn(st.doorCardIn, st.wonOnce);
 }
 
-void QXLevel31::draw_stage(int wall) {
-  if (wall == 0) drawWallPanel(kEarphoneOnWall);
-}
-
+// The earphone lying on wall 0 is the table's, drawn over this; it never shares the screen with the door's wall.
 void QXLevel31::draw_stage_move() {
-  drawLying(kEarphoneOnWall, flagEarphoneTaken);
-  if (flagWinOnce) return;
+  if (st.wonOnce) return;
   for (int s = 0; s < 3; ++s) {
-    if (doorCardIn[s])
+    if (st.doorCardIn[s])
       draw(kCardInSlot + s, {kDoorSlots[s].cardAt.x + static_cast<float>(move_x[2]), kDoorSlots[s].cardAt.y});
   }
 }
@@ -116,18 +90,16 @@ void QXLevel31::draw_stage_move() {
 // The earphone's view lays its tag over it.
 void QXLevel31::draw_item_views() {
   QXRoom::draw_item_views();
-  if (itemView(itemEarphone) == 1) draw(kBigEarphoneTag, room::kPanelAt);
+  if (itemView(kEarphone) == 1) draw(kBigEarphoneTag, room::kPanelAt);
 }
 
+// The cards in the open locks are the table's, tested before this; a lock works only while it is shut (state 1).
 void QXLevel31::act_closeups() {
-  for (Lock l : locks()) {
-    workLockCloseup(l.closeup, l.layout.wheels, l.values);
-    pickUpInCloseup(l.closeup, 2, l.layout.cardSpot, l.card, l.taken);
-  }
+  for (Lock l : locks()) workLockCloseup(l.closeup, l.layout.wheels, l.values);
 }
 
 void QXLevel31::draw_closeups() {
-  if (concreteNumber == concreteDartboard) {
+  if (concreteNumber == kDartboardView) {
     drawFull(kDartboardBg);
     return;
   }
@@ -137,7 +109,6 @@ void QXLevel31::draw_closeups() {
     drawFull(l.background);
     if (state == 1) drawDigits(l, l.layout.digitAt, 1.0f);
     if (state >= 2) drawFull(l.opened);
-    drawPickUpInCloseup(l.closeup, 2, l.card, l.taken, l.layout.cardAt, kCardScale);
   }
 }
 
@@ -150,13 +121,6 @@ void QXLevel31::drawHintLive(int lock) {
   if (!shell::inRange(lock, 3)) return;
   const Lock l = locks()[static_cast<size_t>(lock)];
   drawDigits(l, l.layout.hintDigitAt, room::kMiniatureScale);
-}
-
-std::vector<int> QXLevel31::itemsLying() const {
-  return notTaken({{itemEarphone, flagEarphoneTaken},
-                   {itemGreenCard, flagGreenCardTaken},
-                   {itemRedCard, flagRedCardTaken},
-                   {itemYellowCard, flagYellowCardTaken}});
 }
 
 const rooms::Registration kRegistration{"QXLevel31", &QXLevel31::scene};

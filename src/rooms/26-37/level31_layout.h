@@ -19,6 +19,13 @@ using room::LyingItem;
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory; no item has id 2 (its picture ids stay unused, so that every icon
+// is the base + id - 1) ----
+enum Item : int { kEarphone = 1, kGreenCard = 3, kRedCard, kYellowCard, kItemEnd };
+
+// ---- close-ups: the numbers the walls open ----
+enum Closeup : int { kColorLockView = 1, kDartboardView, kNumLockView, kPhoneLockView, kCloseupEnd };
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigEarphone = 1600,  // 360 x 360, clear ground
@@ -31,14 +38,14 @@ enum Picture : int {
   kIconGreenCard,
   kIconRedCard,
   kIconYellowCard,
-  kColorLockBg,    // 960 x 640 opaque: buttons' faces empty
-  kColorLockOpen,  // 960 x 640 overlay: the lid up, an empty tray under the red card's place
-  kDartboardBg,    // 960 x 640 opaque: the board near, three darts in it
-  kNumLockBg,      // 960 x 640 opaque: wheels' windows empty
-  kNumLockOpen,    // overlay: the strongbox open, an empty shelf under the green card's place
-  kPhoneLockBg,    // 960 x 640 opaque: the payphone near, its two keys empty
-  kPhoneLockOpen,  // overlay: the card tray open
-  kCardInSlot,     // three ids: the end of a card standing in a door slot (one picture for every slot)
+  kColorLockBg,                     // 960 x 640 opaque: buttons' faces empty
+  kColorLockOpen,                   // 960 x 640 overlay: the lid up, an empty tray under the red card's place
+  kDartboardBg,                     // 960 x 640 opaque: the board near, three darts in it
+  kNumLockBg,                       // 960 x 640 opaque: wheels' windows empty
+  kNumLockOpen,                     // overlay: the strongbox open, an empty shelf under the green card's place
+  kPhoneLockBg,                     // 960 x 640 opaque: the payphone near, its two keys empty
+  kPhoneLockOpen,                   // overlay: the card tray open
+  kCardInSlot,                      // three ids: the end of a card standing in a door slot (one picture for every slot)
   kLeftDigit = kCardInSlot + 3,     // ten ids: digits 0..9 of the left wheel or button
   kMiddleDigit = kLeftDigit + 10,   // the middle one, and the phone's right key
   kRightDigit = kMiddleDigit + 10,  // the right one
@@ -81,12 +88,22 @@ static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigEarp
 inline constexpr float kDigitBox = 50, kDigitGlyphWidth = 24, kDigitGlyphHeight = 30;
 
 // ---- wall spots ----
-inline constexpr LyingItem kEarphoneOnWall{0, {238, 308, 226, 286}, {253, 237}, 0.2f, kBigEarphone};
-inline constexpr Rect kDartboardOnWall{196, 307, 68, 164};  // wall 1
-inline constexpr Rect kNumLockOnWall{88, 231, 170, 273};    // wall 1
-inline constexpr Rect kColorLockOnWall{235, 418, 166, 289}; // wall 1
-inline constexpr Rect kSlateOnWall{322, 410, 76, 150};      // wall 1: the phone's clue (not a hotspot)
-inline constexpr Rect kPhoneLockOnWall{25, 85, 173, 273};   // wall 3
+inline constexpr LyingItem kEarphoneOnWall{
+    .wall = 0, .spot = {238, 308, 226, 286}, .drawAt = {253, 237}, .scale = 0.2f, .item = kEarphone};
+inline constexpr Rect kDartboardOnWall{196, 307, 68, 164};
+inline constexpr Rect kNumLockOnWall{88, 231, 170, 273};
+inline constexpr Rect kColorLockOnWall{235, 418, 166, 289};
+inline constexpr Rect kSlateOnWall{322, 410, 76, 150};  // wall 1: the phone's clue (not a hotspot)
+inline constexpr Rect kPhoneLockOnWall{25, 85, 173, 273};
+
+// Which spot opens which close-up, and what lies where; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 1, .spot = kDartboardOnWall, .closeup = kDartboardView},
+    {.wall = 1, .spot = kNumLockOnWall, .closeup = kNumLockView},
+    {.wall = 1, .spot = kColorLockOnWall, .closeup = kColorLockView},
+    {.wall = 3, .spot = kPhoneLockOnWall, .closeup = kPhoneLockView},
+};
+inline constexpr LyingItem kLying[] = {kEarphoneOnWall};
 
 // Wall 2: the door's three slots, green (left), red (middle), yellow (right), and where a card shows in each.
 struct Slot {
@@ -107,31 +124,42 @@ struct CardLock {
 };
 inline constexpr float kCardScale = 0.1f;
 
-inline constexpr CardLock kNumLock{{3,
-                                    {room::rowCell(161, 63, 0, 118, 202), room::rowCell(161, 63, 1, 118, 202),
-                                     room::rowCell(161, 63, 2, 118, 202)},
-                                    {2, 8, 8}},
-                                   {{167, 135}, {229, 135}, {293, 135}},
-                                   {235, 295, 150, 200},
-                                   {248, 160},
-                                   {{211, 144}, {236, 144}, {262, 144}}};
-inline constexpr CardLock kColorLock{{3,
-                                      {room::rowCell(141, 66, 0, 151, 234), room::rowCell(141, 66, 1, 151, 234),
-                                       room::rowCell(141, 66, 2, 151, 234)},
-                                      {7, 5, 2}},
-                                     {{149, 168}, {215, 168}, {280, 168}},
-                                     {216, 276, 185, 235},
-                                     {235, 195},
-                                     {{204, 157}, {231, 157}, {257, 157}}};
+inline constexpr CardLock kNumLock{
+    {3,
+     {room::rowCell(161, 63, 0, 118, 202), room::rowCell(161, 63, 1, 118, 202), room::rowCell(161, 63, 2, 118, 202)},
+     {2, 8, 8}},
+    {{167, 135}, {229, 135}, {293, 135}},
+    {235, 295, 150, 200},
+    {248, 160},
+    {{211, 144}, {236, 144}, {262, 144}}};
+inline constexpr CardLock kColorLock{
+    {3,
+     {room::rowCell(141, 66, 0, 151, 234), room::rowCell(141, 66, 1, 151, 234), room::rowCell(141, 66, 2, 151, 234)},
+     {7, 5, 2}},
+    {{149, 168}, {215, 168}, {280, 168}},
+    {216, 276, 185, 235},
+    {235, 195},
+    {{204, 157}, {231, 157}, {257, 157}}};
 inline constexpr CardLock kPhoneLock{{2, {{226, 251, 121, 146}, {256, 281, 121, 146}}, {7, 6}},
                                      {{212, 110}, {242, 110}},
                                      {233, 283, 238, 278},
                                      {248, 244},
                                      {{229, 134}, {241, 134}}};
 
+// Each lock's card waits in its open close-up (state 2).
+constexpr room::CloseupItem cardIn(int closeup, const CardLock& lock, int card) {
+  return {
+      .closeup = closeup, .state = 2, .spot = lock.cardSpot, .drawAt = lock.cardAt, .scale = kCardScale, .item = card};
+}
+inline constexpr room::CloseupItem kInCloseups[] = {
+    cardIn(kNumLockView, kNumLock, kGreenCard),
+    cardIn(kColorLockView, kColorLock, kRedCard),
+    cardIn(kPhoneLockView, kPhoneLock, kYellowCard),
+};
+
 // ---- where the clues stand (for the painter; the codes above are what they show) ----
-inline constexpr Point kTagDotsAt{90, 128};      // middle of the tag's three windows, big-picture units (180 x 180)
-inline constexpr Point kDartboardAt{240, 185};   // the board's centre in its close-up
-inline constexpr float kDartboardRadius = 118;   // to the outer edge of the number ring
+inline constexpr Point kTagDotsAt{90, 128};     // middle of the tag's three windows, big-picture units (180 x 180)
+inline constexpr Point kDartboardAt{240, 185};  // the board's centre in its close-up
+inline constexpr float kDartboardRadius = 118;  // to the outer edge of the number ring
 
 }  // namespace level31

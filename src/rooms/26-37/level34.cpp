@@ -11,8 +11,11 @@
 #include "rooms/rooms.h"
 
 using namespace level34;
+using room::heldMini;
+using room::lyingMini;
 using room::marker;
-using room::pictureAt;
+using room::miniAt;
+using room::panelMini;
 using room::pictureMini;
 using room::topBarMini;
 using room::wallMini;
@@ -26,23 +29,22 @@ constexpr int kItemPictures[] = {kBigCard, kBigKey1, kBigKey2, kBigPhone};
 const room::HintPage kHints[] = {
     {{wallMini(1), topBarMini(), marker({232, 149})}},
     {{pictureMini(kWindowBg), topBarMini()}},
-    {{wallMini(3), topBarMini(), pictureAt(kBigPhone, {210, 179}, 0.04f), marker({200, 170})}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), pictureAt(kBigPhone, {205, 114}), topBarMini(),
-      marker({225, 138})}},
+    {{wallMini(3), topBarMini(), lyingMini(kPhoneOnWall), marker({200, 170})}},
+    {{room::itemViewMini(), panelMini(kPhone), topBarMini(), marker({225, 138})}},
     {{wallMini(0), topBarMini(), marker({220, 175})}},
-    {{pictureMini(kComputerBg), pictureMini(kComputerOn), topBarMini(), pictureAt(kBigCard, {167, 92}, 0.08f)}},
+    {{pictureMini(kComputerBg), pictureMini(kComputerOn), topBarMini(), heldMini(kCard, 0)}},
     {{wallMini(2), topBarMini(), marker({162, 189})}},
     {{pictureMini(kDirectionLockBg), topBarMini()}},
-    {{pictureMini(kDirectionLockBg), pictureMini(kDirectionLockOpen), pictureAt(kBigKey2, {242, 154}, 0.08f),
-      topBarMini()}},
+    {{pictureMini(kDirectionLockBg), pictureMini(kDirectionLockOpen),
+      pictureMini(kBigKey2, miniAt(kKey2InLockAt, kKeyInLockScale)), topBarMini()}},
     {{wallMini(2), topBarMini(), marker({292, 144})}},
-    {{pictureMini(kCircleLockBg), pictureAt(kOuterRing, {224, 116}), pictureAt(kInnerRing, {233, 125}), topBarMini()}},
-    {{pictureMini(kCircleLockBg), pictureMini(kCircleLockOpen), pictureAt(kBigKey1, {237, 181}, 0.08f), topBarMini()}},
-    {{room::itemViewMini(), room::panelFrameAt({205, 112}), pictureAt(kBigKey1, {205, 114}), topBarMini(),
-      pictureAt(kBigKey2, {167, 92}, 0.08f), marker({160, 88})}},
+    {{pictureMini(kCircleLockBg), pictureMini(kOuterRing, miniAt(kOuterRingAt)),
+      pictureMini(kInnerRing, miniAt(kInnerRingAt)), topBarMini()}},
+    {{pictureMini(kCircleLockBg), pictureMini(kCircleLockOpen),
+      pictureMini(kBigKey1, miniAt(kKey1InLockAt, kKeyInLockScale)), topBarMini()}},
+    {{room::itemViewMini(), panelMini(kKey1), topBarMini(), heldMini(kKey2, 0), marker({160, 88})}},
     {{wallMini(3), topBarMini(), marker({250, 153})}},
-    {{pictureMini(kDoorBg), topBarMini(), pictureAt(kBigKey1, {167, 92}, 0.08f), pictureAt(kBigKey2, {167, 92}, 0.08f),
-      marker({160, 88})}},
+    {{pictureMini(kDoorBg), topBarMini(), heldMini(kKey1, 0), heldMini(kKey2, 0), marker({160, 88})}},
 };
 
 const QXRoom::Params kParams{.walls = &kWalls,
@@ -50,159 +52,119 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .itemPictures = kItemPictures,
                              .itemIconBase = kIconCard,
                              .hints = kHints,
-                             .limits = {.walls = 4, .items = 4, .closeups = 6, .overlays = 1, .views = 3},
-                             .leaveLog = "~QXLevel34"};
+                             .opens = kOpens,
+                             .lying = kLying,
+                             .closeupItems = kInCloseups,
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3},
+                             .logsLeave = true};
 
 }  // namespace
 
-QXLevel34::QXLevel34() : QXRoom(kParams) {}
+QXLevel34::QXLevel34() : RoomScene(kParams) {}
 
-void QXLevel34::start() {
-  r34FlagCardTaken = r34FlagKey1Taken = r34FlagKey2Taken = r34FlagPhoneTaken = 0;
-  r34FlagComputerOn = 0;
-  r34DLLeftFlash = r34DLRightFlash = 0;
-  r34FlagDLButtonSequence = 0;
-  r34CLOuter = r34CLInner = 0;
-  r34FlagKeyJoined = 0;
-}
-
+// No button looks pressed on entry to the direction lock, so its spot is the room's, not the table's. The circle
+// lock's spot, which the table now tests before it, lies apart from it.
 void QXLevel34::act_stage(int wall) {
-  switch (wall) {
-    case 0:
-      openOnTap(kComputerOnWall, r34ConcreteComputer);
-      break;
-    case 1:
-      openOnTap(kWindowOnWall, r34ConcreteWindow);
-      break;
-    case 2:
-      // No button looks pressed on entry.
-      if (openOnTap(kDirectionLockOnWall, r34ConcreteDirectionLock))
-        r34DLLeftFlash = r34DLRightFlash = room::kFlashFrames;
-      openOnTap(kCircleLockOnWall, r34ConcreteCircleLock);
-      break;
-    case 3:
-      pickUp(kPhoneOnWall, r34ToolPhone, r34FlagPhoneTaken);
-      openOnTap(kDoorOnWall, r34ConcreteDoor);
-      break;
-  }
-}
-
-void QXLevel34::draw_stage(int wall) {
-  drawWallPanel(kPhoneOnWall);
-}
-
-void QXLevel34::draw_stage_move() {
-  drawLying(kPhoneOnWall, r34FlagPhoneTaken);
+  if (wall == 2 && openOnTap(kDirectionLockOnWall, kDirectionLockView))
+    st.leftFlash = st.rightFlash = room::kFlashFrames;
 }
 
 // The phone gives its card whatever is in hand; the halves join silently.
 void QXLevel34::act_item_views() {
-  combineInView(r34ToolPhone, kAnyHand, r34ToolCard, r34FlagCardTaken);
-  joinInView(r34ToolKey1, r34ToolKey2, kJoinedKeyFile, r34FlagKeyJoined);
+  combineInView(kPhone, kAnyHand, kCard, st.cardOut);
+  joinInView(kKey1, kKey2, kJoinedKeyFile, st.keyJoined);
 }
 
 // The phone's view stays open once the phone has gone and shows the card come out over it.
 void QXLevel34::draw_item_views() {
   QXRoom::draw_item_views();
-  if (itemView(r34ToolPhone) == 1 && r34FlagCardTaken) drawItemPanel(r34ToolCard);
-  if (itemView(r34ToolKey1) == 1 && r34FlagKeyJoined) draw(kBigKey2, kKey2OverKey1At);
+  if (itemView(kPhone) == 1 && st.cardOut) drawItemPanel(kCard);
+  if (itemView(kKey1) == 1 && st.keyJoined) draw(kBigKey2, kKey2OverKey1At);
 }
 
 void QXLevel34::act_closeups() {
-  if (useOn(r34ConcreteComputer, 1, kCardReader, r34ToolCard)) {
-    delete_tool(r34ToolCard);
-    r34FlagComputerOn = 1;
+  if (useOn(kComputerView, 1, kCardReader, kCard)) {
+    delete_tool(kCard);
+    st.computerOn = 1;
     consumeTap();
   }
   actDirectionLock();
   actCircleLock();
-  if (r34FlagKeyJoined && useOn(r34ConcreteDoor, 1, kDoorLock, r34ToolKey1)) winRoom();
+  if (st.keyJoined && useOn(kDoorView, 1, kDoorLock, kKey1)) winRoom();
 }
 
-// The rings keep their turns; a solved lock opens again, with its chime, every time it is entered.
+// The rings keep their turns; a solved lock opens again, with its chime, every time it is entered. The key half
+// in the open lock is the table's.
 void QXLevel34::actCircleLock() {
-  int& state = closeupState(r34ConcreteCircleLock);
-  if (state == 1) {
-    int shows = 0;
-    if (workWheels(kCircleLock, r34CLRing, shows)) {
-      playHintSound();
-      state = 2;
-    }
-    return;
+  int& state = closeupState(kCircleLockView);
+  int shows = 0;
+  if (state == 1 && workWheels(kCircleLock, st.ring, shows)) {
+    playHintSound();
+    state = 2;
   }
-  pickUpInCloseup(r34ConcreteCircleLock, 2, kKey1InLock, r34ToolKey1, r34FlagKey1Taken);
 }
 
-// The sequence survives leaving; a solved lock opens again at once, silently.
+// The sequence survives leaving; a solved lock opens again at once, silently. The key half in the open lock is
+// the table's.
 void QXLevel34::actDirectionLock() {
-  int& state = closeupState(r34ConcreteDirectionLock);
-  if (state == 1) {
-    const struct {
-      const room::Rect& spot;
-      int button;
-      int& flash;
-    } buttons[] = {{kRightButton, kRight, r34DLRightFlash}, {kLeftButton, kLeft, r34DLLeftFlash}};
-    for (const auto& b : buttons) {
-      if (!tapped(b.spot)) continue;
-      r34FlagDLButtonSequence = room::pressInCode(r34FlagDLButtonSequence, kDirectionCode, b.button);
-      b.flash = 0;
-      playButton();
-      consumeTap();
-    }
-    engine::log("r34FlagDLButtonSequence = %d", r34FlagDLButtonSequence);
-    if (r34FlagDLButtonSequence == static_cast<int>(std::size(kDirectionCode))) state = 2;
-    return;
+  int& state = closeupState(kDirectionLockView);
+  if (state != 1) return;
+  const struct {
+    const room::Rect& spot;
+    int button;
+    int& flash;
+  } buttons[] = {{kRightButton, kRight, st.rightFlash}, {kLeftButton, kLeft, st.leftFlash}};
+  for (const auto& b : buttons) {
+    if (!tapped(b.spot)) continue;
+    st.buttonSequence = room::pressInCode(st.buttonSequence, kDirectionCode, b.button);
+    b.flash = 0;
+    playButton();
+    consumeTap();
   }
-  pickUpInCloseup(r34ConcreteDirectionLock, 2, kKey2InLock, r34ToolKey2, r34FlagKey2Taken);
+  engine::log("r34FlagDLButtonSequence = %d", st.buttonSequence);
+  if (st.buttonSequence == static_cast<int>(std::size(kDirectionCode))) state = 2;
 }
 
 void QXLevel34::draw_closeups() {
   switch (concreteNumber) {
-    case r34ConcreteWindow:
+    case kWindowView:
       drawFull(kWindowBg);
       return;
-    case r34ConcreteComputer:
+    case kComputerView:
       drawFull(kComputerBg);
-      if (r34FlagComputerOn) drawFull(kComputerOn);
+      if (st.computerOn) drawFull(kComputerOn);
       return;
-    case r34ConcreteDirectionLock:
-      drawDirectionLock(closeupState(r34ConcreteDirectionLock));
+    case kDirectionLockView:
+      drawDirectionLock(closeupState(kDirectionLockView));
       return;
-    case r34ConcreteCircleLock:
-      drawCircleLock(closeupState(r34ConcreteCircleLock));
+    case kCircleLockView:
+      drawCircleLock(closeupState(kCircleLockView));
       return;
-    case r34ConcreteDoor:
+    case kDoorView:
       drawFull(kDoorBg);
       return;
   }
 }
 
+// The key half on its ledge and its panel are the table's, drawn over the open lock.
 void QXLevel34::drawDirectionLock(int state) {
   drawFull(kDirectionLockBg);
   if (state == 1) {
-    if (room::flashFrame(r34DLLeftFlash)) drawMirrored(kLeftPressed, kLeftPressedAt);
-    if (room::flashFrame(r34DLRightFlash)) draw(kRightPressed, kRightPressedAt);
+    if (room::flashFrame(st.leftFlash)) drawMirrored(kLeftPressed, kLeftPressedAt);
+    if (room::flashFrame(st.rightFlash)) draw(kRightPressed, kRightPressedAt);
     return;
   }
   drawFull(kDirectionLockOpen);
-  drawPickUpInCloseup(r34ConcreteDirectionLock, 2, r34ToolKey2, r34FlagKey2Taken, kKey2InLockAt, kKeyInLockScale);
 }
 
 void QXLevel34::drawCircleLock(int state) {
   drawFull(kCircleLockBg);
   if (state == 1) {
-    drawTurned(kOuterRing, kOuterRingAt, static_cast<float>(kQuarterTurn * r34CLOuter));
-    drawTurned(kInnerRing, kInnerRingAt, static_cast<float>(kQuarterTurn * r34CLInner));
+    drawTurned(kOuterRing, kOuterRingAt, static_cast<float>(kQuarterTurn * st.ring[kOuter]));
+    drawTurned(kInnerRing, kInnerRingAt, static_cast<float>(kQuarterTurn * st.ring[kInner]));
     return;
   }
   drawFull(kCircleLockOpen);
-  drawPickUpInCloseup(r34ConcreteCircleLock, 2, r34ToolKey1, r34FlagKey1Taken, kKey1InLockAt, kKeyInLockScale);
-}
-
-// The card comes out of the phone in its view, not from a spot.
-std::vector<int> QXLevel34::itemsLying() const {
-  return notTaken(
-      {{r34ToolKey1, r34FlagKey1Taken}, {r34ToolKey2, r34FlagKey2Taken}, {r34ToolPhone, r34FlagPhoneTaken}});
 }
 
 const rooms::Registration kRegistration{"QXLevel34", &QXLevel34::scene};

@@ -2,34 +2,28 @@
 // Room 34, circle and direction locks: the room that select page 4 opens.
 
 #include "rooms/26-37/level34_layout.h"
-#include "rooms/framework/qxroom.h"
-#include "shell/scene_factory.h"
+#include "rooms/framework/room_scene.h"
 
-class QXLevel34 : public QXRoom {
+namespace level34 {
+
+// The room's own values at its start.
+struct State {
+  int cardOut = 0;  // the card has come out of the phone
+  int computerOn = 0;
+  int leftFlash = 0, rightFlash = 0;  // frames a pressed button has shown; at kFlashFrames it is up
+  int buttonSequence = 0;
+  int ring[2] = {};  // quarter turns of the inner and the outer ring (kInner, kOuter), 0..3
+  int keyJoined = 0;
+};
+
+}  // namespace level34
+
+class QXLevel34 : public RoomScene<QXLevel34, 34, level34::State> {
  public:
   QXLevel34();
-  static std::shared_ptr<QXLevel34> create() { return shell::createLayer<QXLevel34>(); }
-  static engine::ScenePtr scene() { return shell::sceneOf<QXLevel34>(); }
-
-  static constexpr int r34ToolCard = 1, r34ToolKey1 = 2, r34ToolKey2 = 3, r34ToolPhone = 4;
-  static constexpr int r34ConcreteCircleLock = 1, r34ConcreteComputer = 2, r34ConcreteDirectionLock = 3,
-                       r34ConcreteDoor = 4, r34ConcreteWindow = 5;
-
-  int r34FlagCardTaken = 0, r34FlagKey1Taken = 0, r34FlagKey2Taken = 0, r34FlagPhoneTaken = 0;
-  int r34FlagComputerOn = 0;
-  int r34DLLeftFlash = 0, r34DLRightFlash = 0;  // frames a pressed button has shown; at kFlashFrames it is up
-  int r34FlagDLButtonSequence = 0;
-  int r34CLRing[2] = {};  // quarter turns of the inner and the outer ring, 0..3
-  int& r34CLInner = r34CLRing[level34::kInner];
-  int& r34CLOuter = r34CLRing[level34::kOuter];
-  int r34FlagKeyJoined = 0;
 
  private:
-  void start() override;
-  std::vector<int> itemsLying() const override;
   void act_stage(int wall) override;
-  void draw_stage(int wall) override;
-  void draw_stage_move() override;
   void act_item_views() override;
   void draw_item_views() override;
   void act_closeups() override;

@@ -19,6 +19,12 @@ using room::LyingItem;
 using room::Point;
 using room::Rect;
 
+// ---- items: ids as they go into the inventory ----
+enum Item : int { kCard = 1, kKey1, kKey2, kPhone, kItemEnd };
+
+// ---- close-ups: the numbers the walls open ----
+enum Closeup : int { kCircleLockView = 1, kComputerView, kDirectionLockView, kDoorView, kWindowView, kCloseupEnd };
+
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigCard = 1600,  // 360 x 360, clear ground
@@ -76,12 +82,21 @@ static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigCard
 inline constexpr const char* kJoinedKeyFile = "images/a_stage34/big_key1_fixed_r34@2x.png";
 
 // ---- wall spots ----
-inline constexpr Rect kComputerOnWall{180, 260, 205, 265};      // wall 0
-inline constexpr Rect kWindowOnWall{194, 321, 89, 219};         // wall 1
-inline constexpr Rect kDirectionLockOnWall{38, 138, 217, 317};  // wall 2
-inline constexpr Rect kCircleLockOnWall{356, 436, 118, 208};    // wall 2
-inline constexpr LyingItem kPhoneOnWall{3, {148, 198, 215, 255}, {163, 224}, 0.1f, kBigPhone};
-inline constexpr Rect kDoorOnWall{261, 341, 88, 268};  // wall 3
+inline constexpr Rect kComputerOnWall{180, 260, 205, 265};
+inline constexpr Rect kWindowOnWall{194, 321, 89, 219};
+inline constexpr Rect kDirectionLockOnWall{38, 138, 217, 317};  // wall 2, run by the room: its entry clears the buttons
+inline constexpr Rect kCircleLockOnWall{356, 436, 118, 208};
+inline constexpr LyingItem kPhoneOnWall{.wall = 3, .spot = {148, 198, 215, 255}, .drawAt = {163, 224}, .item = kPhone};
+inline constexpr Rect kDoorOnWall{261, 341, 88, 268};
+
+// Which spot opens which close-up, and what lies where; the room base runs them.
+inline constexpr room::Opens kOpens[] = {
+    {.wall = 0, .spot = kComputerOnWall, .closeup = kComputerView},
+    {.wall = 1, .spot = kWindowOnWall, .closeup = kWindowView},
+    {.wall = 2, .spot = kCircleLockOnWall, .closeup = kCircleLockView},
+    {.wall = 3, .spot = kDoorOnWall, .closeup = kDoorView},
+};
+inline constexpr LyingItem kLying[] = {kPhoneOnWall};
 
 // ---- circle lock: the inner ring lies inside the outer one and is tested first ----
 inline constexpr int kQuarterTurn = 90;  // degrees clockwise a step
@@ -107,6 +122,22 @@ inline constexpr double kButtonSize = 38;
 inline constexpr Rect kKey2InLock{229, 289, 155, 205};
 inline constexpr Point kKey2InLockAt{243, 162};
 inline constexpr float kKeyInLockScale = 0.2f;
+
+// Each lock, once open (state 2), holds a half of the key.
+inline constexpr room::CloseupItem kInCloseups[] = {
+    {.closeup = kCircleLockView,
+     .state = 2,
+     .spot = kKey1InLock,
+     .drawAt = kKey1InLockAt,
+     .scale = kKeyInLockScale,
+     .item = kKey1},
+    {.closeup = kDirectionLockView,
+     .state = 2,
+     .spot = kKey2InLock,
+     .drawAt = kKey2InLockAt,
+     .scale = kKeyInLockScale,
+     .item = kKey2},
+};
 
 // ---- computer and door ----
 inline constexpr Rect kCardReader{179, 319, 98, 188};  // the screen and its reader beneath
