@@ -52,6 +52,13 @@ std::vector<std::string> tableFaults(const QXRoom::Params& p, const room::Snapsh
     if (!within(c.state, 1, limits.views - 1)) fault("a close-up item waits at state " + std::to_string(c.state), i);
     ++placesOf[c.item];
   }
+  for (int i = 0; i < static_cast<int>(p.viewMarks.size()); ++i) {
+    const room::ViewMarks& m = p.viewMarks[static_cast<size_t>(i)];
+    if (!within(m.closeup, 0, limits.closeups - 1)) fault("close-up " + std::to_string(m.closeup) + " shows marks", i);
+    if (m.state != room::kAnyState && !within(m.state, 1, limits.views - 1))
+      fault("a close-up shows marks at state " + std::to_string(m.state), i);
+    if (m.marks.empty()) fault("an entry of marks shows none", i);
+  }
   for (const auto& [item, places] : placesOf) {
     if (places > 1)
       faults.push_back("item " + std::to_string(item) + " stands in " + std::to_string(places) + " places");

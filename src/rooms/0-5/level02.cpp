@@ -28,8 +28,6 @@ using room::wallMini;
 namespace {
 
 constexpr int kItems = kItemEnd - 1;
-// The bed bottom's states.
-constexpr int kShut = 1, kLockShown = 5, kSocketsShown = 8, kSolved = 9, kExitShown = 10;
 
 constexpr int kItemPictures[kItems] = {kBigBook,    kBigRt,         kBigLt,        kBigBt,       kBigTt,    kBigBox1,
                                        kBigRedKey,  kBigCircle,     kBigRectangle, kBigTriangle, kBigKnife, kBigXObject,
@@ -131,7 +129,6 @@ class Room2 : public OpeningRoomOf<State> {
   void draw_item_views() override;
   void act_closeups() override;
   void draw_closeups() override;
-  void draw_closeup_marks() override;
   void restoreCloseup(int id) override;
   void restoreItemView(int item) override;
   void drawHintLive(int) override;
@@ -309,26 +306,6 @@ void Room2::draw_closeups() {
     case kMagazineView:
       s.drawFull(kGameMagazine);
       if (state == 2) s.drawText(kMagazineRow, kWordsAt, true);
-      break;
-  }
-}
-
-// Over the small cabinet's piece, which its table draws.
-void Room2::draw_closeup_marks() {
-  const int state = s.closeupState(s.concreteNumber);
-  switch (s.concreteNumber) {
-    case kSmallCabinetView:
-      if (state == 1) drawViewMarks({kPieceTtAt});
-      break;
-    case kCabinetView:
-      if (state == 1) drawViewMarks({{325, 202}, {152, 133}});
-      break;
-    case kBedBottomView:
-      if (state == kShut) drawViewMarks({{229, 145}});
-      if (state == kSocketsShown) drawViewMarks({{120, 160}, {230, 81}, {229, 229}, {336, 160}});
-      break;
-    case kMagazineView:
-      drawViewMarks({{259, 174}});
       break;
   }
 }
@@ -633,6 +610,7 @@ QXRoom::Params room2Params() {
   p.opens = kOpens;
   p.lying = kLying;
   p.closeupItems = kInCloseups;
+  p.viewMarks = kViewMarks;
   p.limits.closeups = kCloseupEnd;
   p.limits.overlays = 6;
   p.limits.views = 10;

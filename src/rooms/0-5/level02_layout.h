@@ -354,4 +354,19 @@ inline constexpr int kPageRows[2] = {48, 50};
 inline constexpr int kExitRow = 58;
 inline constexpr int kMagazineRow = 60;
 
+// The bed bottom's states.
+inline constexpr int kShut = 1, kLockShown = 5, kSocketsShown = 8, kSolved = 9, kExitShown = 10;
+
+// ---- search markers of the close-ups, drawn over the items their table draws ----
+inline constexpr Point kSmallCabinetMarks[] = {kPieceTtAt};
+inline constexpr Point kCabinetMarks[] = {{325, 202}, {152, 133}};
+inline constexpr Point kBedBottomShutMarks[] = {{229, 145}};
+inline constexpr Point kBedBottomSocketMarks[] = {{120, 160}, {230, 81}, {229, 229}, {336, 160}};
+inline constexpr Point kMagazineMarks[] = {{259, 174}};
+inline constexpr room::ViewMarks kViewMarks[] = {{kSmallCabinetView, 1, kSmallCabinetMarks},
+                                                 {kCabinetView, 1, kCabinetMarks},
+                                                 {kBedBottomView, kShut, kBedBottomShutMarks},
+                                                 {kBedBottomView, kSocketsShown, kBedBottomSocketMarks},
+                                                 {kMagazineView, room::kAnyState, kMagazineMarks}};
+
 }  // namespace level02

@@ -29,8 +29,6 @@ using room::wallMini;
 namespace {
 
 constexpr int kFirstItem = kPencil, kLastItem = kItemEnd - 1;
-// The wall lock's states: its digits, its keyholes, all keys home, the wall open.
-constexpr int kDigits = 2, kKeyholesShown = 5, kKeysHome = 6, kOpened = 7;
 // The door wall's blank pause after the card went in.
 constexpr int kCardPause = 3;
 
@@ -118,7 +116,6 @@ class Room4 : public OpeningRoomOf<opening::KqState> {
   void draw_item_views() override;
   void act_closeups() override;
   void draw_closeups() override;
-  void draw_closeup_marks() override;
   void restoreCloseup(int id) override;
   void restoreItemView(int item) override;
   void drawHintLive(int what) override;
@@ -322,29 +319,6 @@ void Room4::draw_closeups() {
   }
 }
 
-// Over the knife and the trunk's key, which the table draws.
-void Room4::draw_closeup_marks() {
-  const int state = s.closeupState(s.concreteNumber);
-  switch (s.concreteNumber) {
-    case kCabinetView:
-      if (state == 1) drawViewMarks({{130, 173}});
-      break;
-    case kBackroomView:
-      if (state == 1) drawViewMarks({{163, 232}});
-      break;
-    case kTrunkView:
-      if (state == 1) drawViewMarks({{135, 142}, {205, 142}, {274, 142}, {344, 142}});
-      if (state == 3) drawViewMarks({kKeyInTrunkAt});
-      break;
-    case kDvdView:
-      if (state == 1) drawViewMarks({{184, 212}});
-      break;
-    case kWallLockView:
-      if (state == kKeyholesShown) drawViewMarks({{230, 90}, {230, 225}, {124, 155}, {342, 155}});
-      break;
-  }
-}
-
 void Room4::restoreCloseup(int id) {
   int& state = s.closeupState(id);
   if (id == kTrunkView && trunkOpen()) state = 3;
@@ -520,6 +494,7 @@ QXRoom::Params room4Params() {
   p.opens = kOpens;
   p.lying = kLying;
   p.closeupItems = kInCloseups;
+  p.viewMarks = kViewMarks;
   p.limits.closeups = kCloseupEnd;
   p.limits.overlays = 6;
   p.limits.views = 7;

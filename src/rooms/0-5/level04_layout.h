@@ -354,4 +354,19 @@ inline constexpr Point kBookRowsEnAt[3] = {{20, 232}, {20, 246}, {20, 260}};
 inline constexpr float kBookRowsEnSize = 10;
 inline constexpr Point kExitTextAt{20, 235};
 
+// The wall lock's states: its digits, its keyholes, all keys home, the wall open.
+inline constexpr int kDigits = 2, kKeyholesShown = 5, kKeysHome = 6, kOpened = 7;
+
+// ---- search markers of the close-ups, drawn over the items their table draws ----
+inline constexpr Point kCabinetMarks[] = {{130, 173}};
+inline constexpr Point kBackroomMarks[] = {{163, 232}};
+inline constexpr Point kTrunkShutMarks[] = {{135, 142}, {205, 142}, {274, 142}, {344, 142}};
+inline constexpr Point kTrunkKeyMarks[] = {kKeyInTrunkAt};
+inline constexpr Point kDvdMarks[] = {{184, 212}};
+inline constexpr Point kWallLockKeyholeMarks[] = {{230, 90}, {230, 225}, {124, 155}, {342, 155}};
+inline constexpr room::ViewMarks kViewMarks[] = {
+    {kCabinetView, 1, kCabinetMarks}, {kBackroomView, 1, kBackroomMarks},
+    {kTrunkView, 1, kTrunkShutMarks}, {kTrunkView, 3, kTrunkKeyMarks},
+    {kDvdView, 1, kDvdMarks},         {kWallLockView, kKeyholesShown, kWallLockKeyholeMarks}};
+
 }  // namespace level04

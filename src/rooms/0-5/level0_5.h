@@ -37,7 +37,6 @@ class OpeningRoom {
   virtual void draw_item_views();
   virtual void act_closeups() {}
   virtual void draw_closeups() {}
-  virtual void draw_closeup_marks() {}
   virtual void restoreCloseup(int id) {}
   virtual void restoreItemView(int item) {}
   virtual bool opensItemView(int item);
@@ -121,7 +120,6 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   void draw_item_views() override { room_->draw_item_views(); }
   void act_closeups() override { room_->act_closeups(); }
   void draw_closeups() override { room_->draw_closeups(); }
-  void draw_closeup_marks() override { room_->draw_closeup_marks(); }
   void restoreCloseup(int id) override { room_->restoreCloseup(id); }
   void restoreItemView(int item) override { room_->restoreItemView(item); }
   bool opensItemView(int item) override { return room_->opensItemView(item); }

@@ -51,6 +51,7 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .hints = kHints,
                              .opens = kOpens,
                              .closeupItems = kInCloseups,
+                             .viewMarks = kViewMarks,
                              .limits = {.closeups = kCloseupEnd, .overlays = 0, .views = 3},
                              .wallMarks = kWallMarks,
                              .initLog = "level8 init1",
@@ -152,26 +153,6 @@ void QXLevel14::draw_closeups() {
       drawFull(kMirrorBg);
       return;
   }
-}
-
-// Each close-up marks its item while it lies there; the door and the mirror mark their clue at all times.
-std::span<const room::Point> QXLevel14::closeupSearchMarks(int closeup) {
-  const int state = closeupState(closeup);
-  switch (closeup) {
-    case kLightView:
-      return state == 1 ? std::span(&kLightMark, 1) : std::span<const Point>{};
-    case kWallView:
-      return state == 2 ? std::span(&kPanelMark, 1) : std::span<const Point>{};
-    case kDrawerView:
-      return state == 2 ? std::span(&kDrawerMark, 1) : std::span<const Point>{};
-    case kCabinetView:
-      return state == 2 ? std::span(&kCabinetMark, 1) : std::span<const Point>{};
-    case kDoorView:
-      return {&kDoorMark, 1};
-    case kMirrorView:
-      return {&kMirrorMark, 1};
-  }
-  return {};
 }
 
 const rooms::Registration kRegistration{"QXLevel14", &QXLevel14::scene};

@@ -28,7 +28,6 @@ class QXLevel14 : public RoomScene<QXLevel14, 14, level14::State> {
   void draw_item_views() override;
   void act_closeups() override;
   void draw_closeups() override;
-  std::span<const room::Point> closeupSearchMarks(int closeup) override;
   std::vector<int*> roomKeys() override;
 
   // A lock of the panel or the drawer: in state 1 its buttons step on taps until they show the code, then it stands

@@ -202,11 +202,18 @@ inline constexpr Rect kMirrorEtching{170, 300, 100, 190};
 // ---- search markers ----
 inline constexpr room::MarkerPair kWallMarks[4] = {
     {{41, 178}, {249, 160}}, {{426, 113}, room::kNoMarker}, {{418, 169}, {408, 117}}, {{425, 98}, {166, 176}}};
-inline constexpr Point kMirrorMark{226, 115};
-inline constexpr Point kLightMark{230, 235};
-inline constexpr Point kPanelMark{228, 185};
-inline constexpr Point kDrawerMark{238, 185};
-inline constexpr Point kCabinetMark{227, 197};
-inline constexpr Point kDoorMark{203, 203};
+inline constexpr Point kMirrorMark[] = {{226, 115}};
+inline constexpr Point kLightMark[] = {{230, 235}};
+inline constexpr Point kPanelMark[] = {{228, 185}};
+inline constexpr Point kDrawerMark[] = {{238, 185}};
+inline constexpr Point kCabinetMark[] = {{227, 197}};
+inline constexpr Point kDoorMark[] = {{203, 203}};
+// Each close-up marks its item while it lies there; the door and the mirror mark their clue at all times.
+inline constexpr room::ViewMarks kViewMarks[] = {{kLightView, 1, kLightMark},
+                                                 {kWallView, 2, kPanelMark},
+                                                 {kDrawerView, 2, kDrawerMark},
+                                                 {kCabinetView, 2, kCabinetMark},
+                                                 {kDoorView, room::kAnyState, kDoorMark},
+                                                 {kMirrorView, room::kAnyState, kMirrorMark}};
 
 }  // namespace level14

@@ -59,6 +59,7 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .opens = kOpens,
                              .lying = kLying,
                              .closeupItems = kInCloseups,
+                             .viewMarks = kViewMarks,
                              .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 4},
                              .initLog = "level8 init1",
                              .logsStageNumber = true};
@@ -253,26 +254,6 @@ void QXLevel16::draw_closeups() {
       drawFull(kDoorBg);
       return;
   }
-}
-
-// A close-up marks its item while it lies there, the drawer its holes and the desk its screws while shut.
-std::span<const room::Point> QXLevel16::closeupSearchMarks(int closeup) {
-  const int state = closeupState(closeup);
-  switch (closeup) {
-    case kToolboxView:
-      return state == 1 ? kToolboxMarks : std::span<const Point>{};
-    case kDrawerView:
-      return state == 1 ? kDrawerShutMarks : state == 2 ? kDrawerOpenMarks : std::span<const Point>{};
-    case kDeskView:
-      return state == 1 ? kDeskShutMarks : state == 2 ? kDeskOpenMarks : std::span<const Point>{};
-    case kGameView:
-      return kGameMarks;
-    case kWindowView:
-      return state == 2 ? kWindowOpenMarks : std::span<const Point>{};
-    case kDoorView:
-      return kDoorMarks;
-  }
-  return {};
 }
 
 const rooms::Registration kRegistration{"QXLevel16", &QXLevel16::scene};

@@ -36,7 +36,6 @@ class QXLevel16 : public RoomScene<QXLevel16, 16, level16::State> {
   void draw_closeups() override;
   void restoreCloseup(int id) override;
   std::span<const room::Point> wallSearchMarks(int wall) override;
-  std::span<const room::Point> closeupSearchMarks(int closeup) override;
 
   void actBox();
   void actDesk();

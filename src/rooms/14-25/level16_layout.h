@@ -238,5 +238,10 @@ inline constexpr Point kDeskOpenMarks[] = {{250, 187}};
 inline constexpr Point kGameMarks[] = {{271, 156}, {263, 208}, {380, 135}};
 inline constexpr Point kWindowOpenMarks[] = {{245, 195}};
 inline constexpr Point kDoorMarks[] = {{263, 168}};
+inline constexpr room::ViewMarks kViewMarks[] = {
+    {kToolboxView, 1, kToolboxMarks},   {kDrawerView, 1, kDrawerShutMarks},
+    {kDrawerView, 2, kDrawerOpenMarks}, {kDeskView, 1, kDeskShutMarks},
+    {kDeskView, 2, kDeskOpenMarks},     {kGameView, room::kAnyState, kGameMarks},
+    {kWindowView, 2, kWindowOpenMarks}, {kDoorView, room::kAnyState, kDoorMarks}};
 
 }  // namespace level16

@@ -83,6 +83,7 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .opens = kOpens,
                              .lying = kLying,
                              .closeupItems = kInCloseups,
+                             .viewMarks = kViewMarks,
                              .limits = {.closeups = kCloseupEnd, .overlays = 3, .views = 3},
                              .initLog = "level8 init1",
                              .initLog2 = "level8 init2",
@@ -220,7 +221,7 @@ void QXLevel8::draw_closeups() {
       } else if (state == 2) {
         drawFull(kLockOpenBg);
         if (taken(kKey) == 0) draw(kLyingKey, kKeyInLock.drawAt, kKeyInLock.scale);
-        drawSearchMarkers(std::span<const room::Point>(&kKeyInLock.mark, 1));
+        drawSearchMarkers(std::span<const room::Point>(&kKeyInLockMark, 1));
       }
       return;
     case kDoorView:

@@ -189,22 +189,25 @@ inline constexpr Point kWall1Marks[] = {{208, 218}};
 inline constexpr Point kWall2Marks[] = {{60, 236}, {160, 215}};
 inline constexpr Point kWall3Marks[] = {{152, 132}, {232, 107}, {390, 125}};
 
-// ---- close-ups: where a block lies until taken (at the default scale, 0.2), its spot and its search marker ----
+// ---- close-ups: where a block lies until taken (at the default scale, 0.2) and its spot; its search marker ----
 inline constexpr CloseupItem kBlock3InSofa{
-    .closeup = kSofaView, .spot = {331, 411, 164, 244}, .drawAt = {351, 184}, .item = kBlock3, .mark = {354, 190}};
+    .closeup = kSofaView, .spot = {331, 411, 164, 244}, .drawAt = {351, 184}, .item = kBlock3};
 inline constexpr CloseupItem kBlock1InStove{
-    .closeup = kStoveView, .spot = {259, 339, 176, 256}, .drawAt = {279, 196}, .item = kBlock1, .mark = {282, 201}};
+    .closeup = kStoveView, .spot = {259, 339, 176, 256}, .drawAt = {279, 196}, .item = kBlock1};
 inline constexpr CloseupItem kBlock2InDesk{
-    .closeup = kDeskView, .spot = {183, 263, 78, 158}, .drawAt = {203, 98}, .item = kBlock2, .mark = {204, 106}};
+    .closeup = kDeskView, .spot = {183, 263, 78, 158}, .drawAt = {203, 98}, .item = kBlock2};
 inline constexpr CloseupItem kInCloseups[] = {kBlock3InSofa, kBlock1InStove, kBlock2InDesk};
+inline constexpr Point kBlock3Mark[] = {{354, 190}};
+inline constexpr Point kBlock1Mark[] = {{282, 201}};
+inline constexpr Point kBlock2Mark[] = {{204, 106}};
+// A search marks each block while it waits, taken or not.
+inline constexpr room::ViewMarks kViewMarks[] = {
+    {kSofaView, 1, kBlock3Mark}, {kStoveView, 1, kBlock1Mark}, {kDeskView, 1, kBlock2Mark}};
 // The key lies in the open lock (state 2), drawn as its lying copy. The room takes it itself: the lock stays open
 // and shows no panel.
-inline constexpr CloseupItem kKeyInLock{.closeup = kLockView,
-                                        .state = 2,
-                                        .spot = {230, 310, 175, 255},
-                                        .drawAt = {240, 185},
-                                        .item = kKey,
-                                        .mark = {245, 191}};
+inline constexpr CloseupItem kKeyInLock{
+    .closeup = kLockView, .state = 2, .spot = {230, 310, 175, 255}, .drawAt = {240, 185}, .item = kKey};
+inline constexpr Point kKeyInLockMark{245, 191};
 
 // ---- the lock: two number wheels side by side; they share the edge x = 236, where the first wins ----
 inline constexpr room::WheelLock kLock{2, {{133, 236, 140, 245}, {236, 339, 140, 245}}, {2, 7}, 0, 9};

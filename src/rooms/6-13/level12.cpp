@@ -62,6 +62,7 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .opens = kOpens,
                              .lying = kLying,
                              .closeupItems = kInCloseups,
+                             .viewMarks = kViewMarks,
                              .limits = {.closeups = kCloseupEnd, .overlays = 2, .views = 4},
                              .initLog = "level8 init1",
                              .logsStageNumber = true};

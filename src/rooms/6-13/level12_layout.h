@@ -154,8 +154,10 @@ inline constexpr room::CloseupItem kInCloseups[] = {{.closeup = kDrawerView,
                                                      .spot = {240, 340, 200, 300},
                                                      .drawAt = kStoneInDrawerAt,
                                                      .scale = kStoneInDrawerScale,
-                                                     .item = kStoneRight,
-                                                     .mark = {253, 223}}};
+                                                     .item = kStoneRight}};
+// A search marks the piece while the drawer stands open, taken or not.
+inline constexpr Point kStoneInDrawerMark[] = {{253, 223}};
+inline constexpr room::ViewMarks kViewMarks[] = {{kDrawerView, 2, kStoneInDrawerMark}};
 
 // ---- search markers ----
 inline constexpr Point kWall0Marks[] = {{188, 219}};

@@ -99,8 +99,7 @@ struct LyingItem {
 
 // An item that waits inside a close-up: while the close-up shows `state`, a tap on the spot takes it and the
 // close-up shows state + 1, the item's panel (or `panelState`, where the room names one). Its big picture (or
-// `picture`) lies at `drawAt` until then; the panel shows the big picture at `panelAt`. A search shows `mark` over
-// its place while the close-up shows `state`, taken or not.
+// `picture`) lies at `drawAt` until then; the panel shows the big picture at `panelAt`.
 // An item behind a lock of the room's own is tested `afterRules`, after the room's act_closeups: a lock that opens
 // as its close-up is reopened gives the item to a tap of that same frame.
 struct CloseupItem {
@@ -113,8 +112,17 @@ struct CloseupItem {
   int picture = 0;
   int panelState = 0;
   Point panelAt = kPanelAt;
-  Point mark = kNoMarker;
   bool afterRules = false;
+};
+
+// The search markers of a close-up while it shows `state` (kAnyState: whatever it shows), drawn over the items
+// its table draws. A close-up that draws them runs a search on: one that shows none leaves a running search as it
+// is.
+inline constexpr int kAnyState = -1;
+struct ViewMarks {
+  int closeup = 0;
+  int state = kAnyState;
+  std::span<const Point> marks;
 };
 
 // A lock of elements (wheels, rotating buttons, colour buttons, toggles) that each step through low..high on a tap

@@ -62,6 +62,7 @@ class QXRoom : public QXMain {
     std::span<const room::Opens> opens = {};
     std::span<const room::LyingItem> lying = {};
     std::span<const room::CloseupItem> closeupItems = {};
+    std::span<const room::ViewMarks> viewMarks = {};  // a close-up's search markers, by state
     // What a stored snapshot is checked against. The wall count is always the room's; items 0: one a big picture.
     room::SnapshotLimits limits;
     const room::MarkerPair* wallMarks = nullptr;  // four walls' search markers; null: those of rooms 19 to 49
@@ -258,7 +259,6 @@ class QXRoom : public QXMain {
   virtual void draw_item_views();       // the item's panel, unless the room draws its own
   virtual void act_closeups() {}        // close-ups, after the back button
   virtual void draw_closeups() {}
-  virtual void draw_closeup_marks() {}    // a close-up's search markers, over the items its table draws
   virtual void restoreCloseup(int id) {}  // a close-up reopened at 1 that must show its solved state at once
   virtual void restoreItemView(int item) {}
   // Asked as the view of the item whose slot was double-tapped is about to open: false refuses it (the view and
@@ -270,9 +270,6 @@ class QXRoom : public QXMain {
   // The search markers of a wall; by default those of Params::wallMarks. A room with more than two on a wall
   // lists its own.
   virtual std::span<const room::Point> wallSearchMarks(int wall);
-  // The search markers of the close-up shown at its present state, drawn over its table items; none: the close-up
-  // runs no search.
-  virtual std::span<const room::Point> closeupSearchMarks(int closeup) { return {}; }
   virtual std::vector<int*> roomKeys() { return {}; }  // the room's own snapshot keys from "game39"
   // The snapshot's keys in stored order with what each holds: the framework's fields in `s`, the room's own
   // members directly; by default the layout of rooms 6 to 49 with roomKeys() from "game39".
@@ -308,6 +305,7 @@ class QXRoom : public QXMain {
   void drawWallPanelTables();
   void actCloseupTables(bool afterRules);  // the close-up items tested before or after the room's act_closeups
   void drawCloseupTables();
+  void drawViewMarks();
 
   Params params_;
   int number_ = -1;

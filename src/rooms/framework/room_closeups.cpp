@@ -30,9 +30,7 @@ void QXRoom::act_concrete() {
 void QXRoom::draw_concrete() {
   draw_closeups();
   drawCloseupTables();
-  if (const std::span<const room::Point> marks = closeupSearchMarks(concreteNumber); !marks.empty())
-    drawSearchMarkers(marks);
-  draw_closeup_marks();
+  drawViewMarks();
   drawViewTail(1);
 }
 

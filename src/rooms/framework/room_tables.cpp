@@ -2,9 +2,10 @@
 // are tested first, then its close-up spots, then the room's own act_stage; in a close-up its items wait before
 // the room's act_closeups, and those behind the room's locks after it. A tap that one of them takes is gone for
 // those after it, so the order is the priority. What lies on the walls is drawn over the room's draw_stage_move,
-// the panels over its draw_stage, and an item in a close-up (with its search marker) over its draw_closeups,
-// under the close-up's search markers (closeupSearchMarks,
-// draw_closeup_marks).
+// the panels over its draw_stage, and an item in a close-up over its draw_closeups, under the close-up's search
+// markers (viewMarks).
+#include <vector>
+
 #include "rooms/framework/qxroom.h"
 
 void QXRoom::actWallTables(int wall) {
@@ -33,11 +34,18 @@ void QXRoom::actCloseupTables(bool afterRules) {
 
 void QXRoom::drawCloseupTables() {
   for (const room::CloseupItem& c : params_.closeupItems) {
-    if (c.closeup != concreteNumber) continue;
-    drawPickUpInCloseup(c, taken(c.item));
-    // Over the item: a search marks its place. Only a close-up that calls it advances a running search.
-    if (c.mark.x >= 0 && closeupState(c.closeup) == c.state) drawSearchMarkers({&c.mark, 1});
+    if (c.closeup == concreteNumber) drawPickUpInCloseup(c, taken(c.item));
   }
+}
+
+// The markers of every entry that the close-up's present state shows, in one call: each call runs a search on.
+void QXRoom::drawViewMarks() {
+  std::vector<room::Point> marks;
+  for (const room::ViewMarks& m : params_.viewMarks) {
+    if (m.closeup == concreteNumber && (m.state == room::kAnyState || m.state == closeupState(m.closeup)))
+      marks.insert(marks.end(), m.marks.begin(), m.marks.end());
+  }
+  if (!marks.empty()) drawSearchMarkers(marks);
 }
 
 std::vector<int> QXRoom::itemsLying() const {
