@@ -61,7 +61,7 @@ const room::HintPage kHints[] = {
     page({wallMini(3), lyingMini(kControllerOnWall), topBarMini(), marker({198, 163})}, 7),
     page({wallMini(3), lyingMini(kTriangleOnWall), topBarMini(), marker({222, 183})}, 8),
     page({wallMini(4), lyingMini(kPieceLtOnWall), topBarMini(), marker({199, 117})}, 9),
-    page({room::itemViewMini(), panelAt({205, 112}), pictureAt(kBigBookBg, room::kMiniPanelAt),
+    page({room::itemViewMini(), panelAt(room::kMiniPanelFrameAt), pictureAt(kBigBookBg, room::kMiniPanelAt),
           pictureMini(kRtBg, miniAt(kPieceRtOnPageAt)), marker({239, 139})},
          10),
     page({pictureMini(kBigBox3), pictureMini(kBigRedKey, miniAt(kKeyInBoxAt, kKeyInBoxScale)), marker({203, 149})}, 11),

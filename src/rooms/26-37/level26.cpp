@@ -42,7 +42,7 @@ const room::HintPage kHints[] = {
     {{room::itemViewMini(), panelMini(kBall), topBarMini(), heldMini(kScissors, 0), marker({160, 88}),
       marker({228, 138}, 1)}},
     // The key stands over the top bar and its frame under it (the bar reaches below the frame's top edge).
-    {{room::itemViewMini(), room::panelFrameAt({room::kMiniPanelAt.x, room::kMiniPanelAt.y - 2}), topBarMini(),
+    {{room::itemViewMini(), room::panelFrameAt(room::kMiniPanelFrameAt), topBarMini(),
       pictureAt(kBigBlueKey, room::kMiniPanelAt)}},
     {{wallMini(0), topBarMini(), marker({177, 143})}},
     {{pictureMini(kDoorBg), topBarMini(), heldMini(kBlueKey, 0), marker({235, 149}), marker({160, 88}, 1)}},

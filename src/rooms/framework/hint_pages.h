@@ -49,6 +49,8 @@ constexpr MiniPlace rightMiniAt(Point p, float scale = 1) {
 
 // The panel in the miniature: an item's big picture at (205, 114).
 inline constexpr Point kMiniPanelAt = miniAt(kPanelAt).at;
+// Its frame, five screen units above it: (205, 112).
+inline constexpr Point kMiniPanelFrameAt = miniAt({kPanelAt.x, kPanelAt.y - 5}).at;
 // An item held in the first slot of the miniature's bar, as the hints have always shown it: at (167, 92), 8 screen
 // units right of where the bar draws the icon (x 47); the slots follow 35 units apart, icons at a fifth.
 inline constexpr Point kMiniSlotAt{167, 92};
