@@ -14,7 +14,7 @@ using namespace palette;
 namespace {
 
 // The door seen near: its head below the top bar, inside the spot that takes the key.
-constexpr Rect kDoorNear{192, 80, 120, 240};
+constexpr Rect kDoorNear{180, 78, 144, 288};
 
 void nearDrawer(Canvas& cv) {
   nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
