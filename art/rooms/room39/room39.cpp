@@ -144,27 +144,71 @@ void pinboard(Canvas& cv) {
   }
 }
 
-void coatStand(Canvas& cv, double x) {
-  contactShadow(cv, x, 240, 16, 3);
-  metal(cv, roundRect({x - 2, 70, 4, 168}, 2), Color::hex(0x4a3226), 1);
-  metal(cv, ellipse(x, 238, 14, 3), Color::hex(0x4a3226), 1);
-  fabric(cv, svgPath("M" + std::to_string(x - 14) + " 86 Q" + std::to_string(x) + " 76 " + std::to_string(x + 14) +
-                     " 86 L" + std::to_string(x + 20) + " 200 L" + std::to_string(x - 18) + " 204Z"),
-         Color::hex(0xa88a5a), 2.5);
-  fabric(cv, ellipse(x, 74, 16, 4), Color::hex(0x3a3432), 1.5);
-  fabric(cv, roundRect({x - 9, 62, 18, 13}, 4), Color::hex(0x3a3432), 1.5);
+// A fedora whose crown's top is at `top`, the brim below it.
+void fedora(Canvas& cv, Point top) {
+  const Color felt = Color::hex(0x4a4442);
+  cv.at(top.x, top.y, 0, 1, [&] {
+    fabric(cv, ellipse(0, 12, 17, 4.5), felt, 1.5);
+    fabric(cv, svgPath("M-9 12 Q-10 0 0 2 Q10 0 9 12Z"), felt, 1.5);
+    cv.fill(roundRect({-9, 8, 18, 3}), Color::hex(0x7a2f2a));
+  });
 }
 
-void filingCabinet(Canvas& cv, Rect r) {
+void coatStand(Canvas& cv, double x) {
+  contactShadow(cv, x, 240, 16, 3);
+  metal(cv, roundRect({x - 2, 84, 4, 154}, 2), Color::hex(0x5a3c2a), 1);
+  metal(cv, ellipse(x, 238, 14, 3), Color::hex(0x5a3c2a), 1);
+  fabric(cv,
+         svgPath("M" + std::to_string(x - 14) + " 98 Q" + std::to_string(x) + " 88 " + std::to_string(x + 14) +
+                 " 98 L" + std::to_string(x + 20) + " 204 L" + std::to_string(x - 18) + " 208Z"),
+         Color::hex(0xb89862), 2.5);
+  fedora(cv, {x, 86});
+}
+
+// A street map of the city taped to the plaster: blocks, avenues and the river, nothing marked on it.
+void cityMap(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 2.5, 2, .35, [&] {
+    cv.fit(r, 100, 62, [&] {
+      paper(cv, roundRect({0, 0, 100, 62}, .8), Color::hex(0xeee2c4));
+      Rng& rng = cv.rng();
+      for (double y = 4; y < 58; y += rng.uniform(7, 11))
+        for (double x = 4; x < 96; x += rng.uniform(8, 14))
+          cv.fill(roundRect({x, y, rng.uniform(4, 8), rng.uniform(3, 6)}, .6), Color::hex(0xd6c49a, .8));
+      cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x6f9fbf), 4);
+      cv.stroke(svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64"), Color::hex(0xf8f0dc), 1.6);
+      for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
+    });
+  });
+}
+
+// A cut-glass decanter of whisky and a tumbler, standing on a shelf along the foot of r.
+void decanter(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 1.5, 1.5, .35, [&] {
+    cv.fit(r, 40, 26, [&] {
+      glass(cv, svgPath("M8 26 L6 12 Q6 8 10 7 L11 3 L15 3 L16 7 Q20 8 20 12 L18 26Z"), Color::hex(0xc88a3a, .75));
+      shade(cv, ellipse(13, 2.5, 3.2, 2.2), Color::hex(0xe8e0d0), {.bevel = .6});
+      glass(cv, roundRect({26, 16, 10, 10}, 1.5), Color::hex(0xd89a4a, .55));
+      cv.stroke(segment(9, 13, 9, 23), kHighlight.alpha(.7), 1.2);
+    });
+  });
+}
+
+// A water cooler: the blue bottle upturned on a cream stand, its tap and the paper cups' tube at its side.
+void waterCooler(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
-  metal(cv, roundRect(r, 2), Color::hex(0x6d7a68), 1.4);
-  double h = (r.h - 8) / 4;
-  for (int i = 0; i < 4; i++) {
-    Rect d{r.x + 4, r.y + 4 + i * h, r.w - 8, h - 3};
-    metal(cv, roundRect(d, 1), Color::hex(0x7f8c78), 1);
-    metal(cv, roundRect({d.centerX() - 9, d.y + 6, 18, 4}, 2), kBrass, .6);
-    cv.fill(roundRect({d.centerX() - 6, d.y + 12, 12, 6}), Color::hex(0xf1e6cc));
-  }
+  cv.fit(r, 60, 140, [&] {
+    Rect stand{6, 58, 48, 82};
+    shade(cv, roundRect(stand, 4), Color::hex(0xe4dcc6), {.bevel = 1.4});
+    shade(cv, roundRect({10, 66, 40, 30}, 2), Color::hex(0xcfc4a8), {.bevel = -1});
+    metal(cv, roundRect({27, 74, 6, 10}, 2), kSteel, .8);
+    metal(cv, roundRect({16, 100, 28, 4}, 1), kSteel, .6);
+    shade(cv, roundRect({4, 54, 52, 8}, 3), Color::hex(0xd8cfb6), {.bevel = 1});
+    Shape bottle = svgPath("M22 56 L22 50 Q8 46 8 34 L8 10 Q8 2 30 2 Q52 2 52 10 L52 34 Q52 46 38 50 L38 56Z");
+    glass(cv, bottle, Color::hex(0x6fb4e0, .7));
+    cv.stroke(svgPath("M14 12 L14 36"), kHighlight.alpha(.7), 2.5);
+    for (double y : {18.0, 30.0}) cv.stroke(segment(9, y, 51, y), Color::hex(0x4f8fbf, .6), 1);
+    metal(cv, roundRect({54, 70, 6, 30}, 3), kSteel, .8);
+  });
 }
 
 void wallSafe(Canvas& cv) {
@@ -176,79 +220,85 @@ void wallSafe(Canvas& cv) {
 void wall0(Canvas& cv) {
   officeShell(cv);
   blindsWindow(cv, {232, 70, 150, 104});
-  framedPicture(cv, {60, 86, 44, 56}, FrameShape::Oval);
+  cityMap(cv, {110, 84, 100, 62});
   desk(cv);
   bankersLamp(cv, {150, 164, 60, 40}, true);
   paper(cv, polygon({{254, 196}, {292, 193}, {296, 201}, {256, 203}}), kCream);
-  coatStand(cv, 420);
+  coatStand(cv, 72);
 }
 
 void wall1(Canvas& cv) {
   officeShell(cv);
   framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
-  pottedPlant(cv, {150, 150, 56, 92});
-  chesterfield(cv, kSofaOnWall);
-  sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
-  tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true);
-  wallShelf(cv, kOfficeTheme, {80, 96, 60, 40});
+  pottedPlant(cv, {128, 160, 52, 82});
+  wallShelf(cv, kOfficeTheme, {70, 96, 60, 40});
+  decanter(cv, {82, 70, 40, 26});
+  sofaCorner(cv);
 }
 
 void wall2(Canvas& cv) {
   officeShell(cv);
   pinboard(cv);
-  filingCabinet(cv, {336, 118, 70, 122});
-  pottedPlant(cv, {344, 64, 52, 56});
+  waterCooler(cv, {344, 100, 60, 140});
   wallSconce(cv, {264, 90, 22, 36});
   contactShadow(cv, 274, 238, 26, 3);
 }
 
-// An umbrella stand with a furled umbrella and a hat on a hook above it.
+// An umbrella stand with a furled umbrella, and a hat hung on a brass hook above it.
 void umbrellaStand(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.5);
-  tube(cv, svgPath("M" + std::to_string(r.centerX() + 3) + " " + std::to_string(r.y - 40) + " L" +
-                   std::to_string(r.centerX() + 6) + " " + std::to_string(r.y + 10)),
+  const double x = r.centerX();
+  contactShadow(cv, x, r.bottom(), r.w * .6, 2.5);
+  auto num = [](double v) { return std::to_string(v); };
+  tube(cv, svgPath("M" + num(x + 3) + " " + num(r.y - 40) + " L" + num(x + 6) + " " + num(r.y + 10)),
        Color::hex(0x2a2a36), 4);
-  fabric(cv, svgPath("M" + std::to_string(r.centerX() - 4) + " " + std::to_string(r.y - 34) + " L" +
-                     std::to_string(r.centerX() + 12) + " " + std::to_string(r.y + 6) + " L" +
-                     std::to_string(r.centerX() - 6) + " " + std::to_string(r.y + 6) + "Z"),
-         Color::hex(0x2a2a36), 1.5);
-  metal(cv, roundRect(r, 3), Color::hex(0x6d5a3a), 1.2);
+  fabric(cv,
+         svgPath("M" + num(x - 4) + " " + num(r.y - 34) + " L" + num(x + 12) + " " + num(r.y + 6) + " L" + num(x - 6) +
+                 " " + num(r.y + 6) + "Z"),
+         Color::hex(0x2a3a5a), 1.5);
+  metal(cv, roundRect(r, 3), Color::hex(0x8a6e44), 1.2);
   for (double y = r.y + 6; y < r.bottom() - 3; y += 7) cv.stroke(segment(r.x, y, r.right(), y), kBrass.alpha(.6), .8);
-  metal(cv, roundRect({r.centerX() - 3, r.y - 96, 6, 6}, 2), kBrass, .6);
-  fabric(cv, ellipse(r.centerX(), r.y - 82, 18, 4.5), Color::hex(0x3a3432), 1.5);
-  fabric(cv, roundRect({r.centerX() - 10, r.y - 96, 20, 14}, 5), Color::hex(0x3a3432), 1.5);
+  // The hook: a plate screwed to the plaster and its arm, the hat's crown resting on it.
+  metal(cv, ellipse(x, r.y - 95, 4), kBrass, .8);
+  castShadow(cv, 2, 4, 2.5, .45, [&] { cv.at(x, r.y - 93, -8, 1, [&] { fedora(cv, {0, 0}); }); });
 }
 
 void wall3(Canvas& cv) {
   officeShell(cv);
   doorInFrame(cv);
   wallSafe(cv);
-  framedPicture(cv, {300, 76, 64, 40}, FrameShape::Square);
-  umbrellaStand(cv, {410, 200, 24, 40});
+  umbrellaStand(cv, {214, 202, 22, 38});
 }
 
 }  // namespace
 
 void doorInFrame(Canvas& cv) {
-  shade(cv, roundRect(Rect(kDoorOnWall).inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
-  officeDoor(cv, kDoorOnWall);
+  shade(cv, roundRect(kDoorSeen.inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
+  officeDoor(cv, kDoorSeen);
 }
 
 void officeShell(Canvas& cv) {
   const Theme& t = kOfficeTheme;
   cv.fill(roundRect(kScreen), darken(t.panel, .4));
   // The ceiling: dark boards and a pendant fitting.
-  cv.fill(roundRect({0, 0, 480, 44}), Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .35)}}));
+  cv.fill(roundRect({0, 0, 480, 44}),
+          Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .35)}}));
   for (double x = -40; x < 520; x += 36) cv.stroke(segment(240 + (x - 240) * 2.2, 0, x, 44), darken(t.timber, .7), .8);
   kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, kOffice, 420, 200); });
   officeWall(cv, {34, 43, 412, 197});
   cv.mirror(240, [&] {
-    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197,
-             [&] { cv.at(0, -43, 0, 1, [&] { officeWall(cv, {0, 43, 82.4, 197}); }); });
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
+      cv.at(0, -43, 0, 1, [&] { officeWall(cv, {0, 43, 82.4, 197}); });
+    });
     cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
             Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(.22)}}));
     softShape(cv, polygon({{34, 240}, {-2, 257}, {4, 260}, {40, 241}}), kPlum.alpha(.5), 2);
   });
+}
+
+void sofaCorner(Canvas& cv) {
+  chesterfield(cv, kSofaOnWall);
+  sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
+  tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true);
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -260,10 +310,10 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, kOfficeTheme.ambient);
   lightPool(cv, 240, 150, 200, 120, kLamplight, .25);
   const std::vector<LightPool> pools[] = {
-      {{180, 190, 90, 60, .5}, {192, 246, 60, 40, .3}},
-      {{370, 170, 70, 70, .45}, {274, 216, 70, 50, .35}},
+      {{180, 190, 90, 60, .5}, {192, 246, 60, 40, .3}, {307, 124, 110, 70, .2, kMoonlight}},
+      {{370, 170, 70, 70, .45}, {370, 250, 60, 24, .35}, {274, 216, 70, 50, .35}},
       {{162, 118, 80, 60, .35}, {274, 110, 40, 50, .4}, {274, 222, 40, 26, .35}},
-      {{124, 150, 70, 100, .3}, {332, 178, 50, 50, .4}},
+      {{124, 124, 80, 80, .35}, {124, 254, 70, 22, .4}, {332, 178, 50, 50, .4}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 0) {

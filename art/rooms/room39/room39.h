@@ -9,9 +9,9 @@
 
 namespace art::room39 {
 
-inline constexpr Theme kOfficeTheme{Color::hex(0x3d5c4a), Color::hex(0xc9b98a), Color::hex(0x5a2e22),
-                                    Color::hex(0xd8c9a6), Color::hex(0x7a2f2a), Color::hex(0x6b3a24),
-                                    Color::hex(0x7e2e26), Color::hex(0xc8a24a), Color::hex(0x8e8aa6)};
+inline constexpr Theme kOfficeTheme{Color::hex(0x74a486), Color::hex(0xd8caa0), Color::hex(0x9a5c3a),
+                                    Color::hex(0xeadcb8), Color::hex(0xa4463a), Color::hex(0x8e5634),
+                                    Color::hex(0xa8402f), Color::hex(0xc8a24a), Color::hex(0xd0c4ba)};
 
 // The office's architecture: plaster walls, wainscot, ceiling with its moulding, tiled floor.
 void officeShell(Canvas& cv);
@@ -36,8 +36,12 @@ void whorl(Canvas& cv, double r, Color ink, double width);
 // The office door with its frosted pane and square escutcheon, filling r; in its frame on wall 3's door spot.
 void officeDoor(Canvas& cv, Rect r);
 void doorInFrame(Canvas& cv);
+// Where the door stands inside its wall spot: its head clear of the top bar that covers the spot's top.
+inline constexpr Rect kDoorSeen{80, 74, 88, 176};
 // A leather sofa filling r.
 void chesterfield(Canvas& cv, Rect r);
+// Wall 1's sofa with the side table and its lamp beside it, as the wall and the sofa's close-up show them.
+void sofaCorner(Canvas& cv);
 // Keys in a 180 x 180 box: the purple one has a round bow, the yellow one a square bow.
 void purpleKey(Canvas& cv);
 void yellowKey(Canvas& cv);

@@ -13,6 +13,9 @@ using namespace palette;
 
 namespace {
 
+// The door seen near: its head below the top bar, inside the spot that takes the key.
+constexpr Rect kDoorNear{180, 78, 144, 288};
+
 void nearDrawer(Canvas& cv) {
   nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
 }
@@ -63,16 +66,19 @@ void nearSafe(Canvas& cv) {
 void safeOpen(Canvas& cv) {
   const Rect body = kSafeNear;
   Rect inside = body.inset(14);
-  shade(cv, roundRect(inside, 3), Color::hex(0x2a2830), {.bevel = -3});
-  innerShadow(cv, roundRect(inside, 3), 8, 8, .8);
+  shade(cv, roundRect(inside, 3), Color::hex(0x6a6470), {.bevel = -3});
+  innerShadow(cv, roundRect(inside, 3), 8, 8, .6);
   Rect shelf{inside.x + 6, Rect(kYellowKeyInSafe).bottom() - 24, inside.w - 12, 8};
   metal(cv, roundRect(shelf, 1), Color::hex(0x6d7a7e), 1.2);
   shadeBelow(cv, {shelf.x, shelf.bottom(), shelf.w, 10}, .6);
   // The reader's lamp, now green, on the door's edge.
-  Shape door = polygon({{body.right() - 2, body.y + 4}, {body.right() + 44, body.y - 14}, {body.right() + 44, body.bottom() + 14},
+  Shape door = polygon({{body.right() - 2, body.y + 4},
+                        {body.right() + 44, body.y - 14},
+                        {body.right() + 44, body.bottom() + 14},
                         {body.right() - 2, body.bottom() - 4}});
   castShadow(cv, 4, 4, 6, .5, [&] { metal(cv, door, Color::hex(0x6d7a7e), 2); });
-  for (double y : {body.y + 40, body.bottom() - 40}) metal(cv, roundRect({body.right() - 6, y - 12, 10, 24}, 3), kIron, 1);
+  for (double y : {body.y + 40, body.bottom() - 40})
+    metal(cv, roundRect({body.right() - 6, y - 12, 10, 24}, 3), kIron, 1);
   Shape lamp = ellipse(body.right() + 22, body.y + 24, 4.5);
   shade(cv, lamp, Color::hex(0x5ae07a), {.bevel = 1, .gloss = .7});
   glow(cv, lamp);
@@ -86,7 +92,7 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 // Nearer, the door would run off the wall's end, so the camera looks at it moved along the same wall.
                 constexpr double kShift = 150;
-                seenFrom(cv, kDoorLock, Rect(kDoorOnWall).moved(kShift, 0), [&] {
+                seenFrom(cv, kDoorNear, kDoorSeen.moved(kShift, 0), [&] {
                   officeShell(cv);
                   cv.at(kShift, 0, 0, 1, [&] { doorInFrame(cv); });
                   ambient(cv, kOfficeTheme.ambient);
@@ -134,7 +140,13 @@ std::vector<Picture> closeUpPictures() {
               {{"reader", kReaderPad}}),
       closeUp(kPictures, kSofaBg,
               [](Canvas& cv) {
-                nearWall(cv, kRoom, 1, kScreen, {202, 182, 144, 96}, {250, 180});
+                // The sofa and its lamp alone, near enough to fill the view and with the back clear of the bar.
+                seenFrom(cv, kScreen, {104, 110, 330, 220}, [&] {
+                  officeShell(cv);
+                  sofaCorner(cv);
+                  wallLight(cv, 1);
+                });
+                lightPool(cv, 250, 180, 200, 140, kLamplight, .3);
                 // The gap between the seat cushions where the key has slipped, lit.
                 softShape(cv, ellipse(250, 190, 16, 10), kPlum.alpha(.55), 4);
                 lightPool(cv, 250, 186, 60, 40, kLamplight, .6);

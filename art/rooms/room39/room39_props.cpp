@@ -20,10 +20,10 @@ Color buttonColor(int button) {
 
 void buttonShape(Canvas& cv, int button, Point c, double size) {
   const double s = size / 2;
-  Shape shape = button == kLeftButton     ? ellipse(c.x, c.y, s)
-                : button == kMiddleButton ? polygon({{c.x, c.y - s * 1.1}, {c.x + s * 1.1, c.y + s * .8},
-                                                     {c.x - s * 1.1, c.y + s * .8}})
-                                          : roundRect({c.x - s * .9, c.y - s * .9, s * 1.8, s * 1.8}, s * .15);
+  Shape shape = button == kLeftButton ? ellipse(c.x, c.y, s)
+                : button == kMiddleButton
+                    ? polygon({{c.x, c.y - s * 1.1}, {c.x + s * 1.1, c.y + s * .8}, {c.x - s * 1.1, c.y + s * .8}})
+                    : roundRect({c.x - s * .9, c.y - s * .9, s * 1.8, s * 1.8}, s * .15);
   shade(cv, shape, kCream, {.bevel = .5});
 }
 
@@ -46,7 +46,8 @@ void drawerButton(Canvas& cv, int button, Point c, bool pressed, ButtonParts par
     glow(cv, ring);
   }
   Color face = buttonColor(button);
-  shade(cv, ellipse(at.x, at.y, dome), pressed ? lighten(face, .35) : face, {.bevel = pressed ? -1.5 : 2.5, .gloss = .6});
+  shade(cv, ellipse(at.x, at.y, dome), pressed ? lighten(face, .35) : face,
+        {.bevel = pressed ? -1.5 : 2.5, .gloss = .6});
   buttonShape(cv, button, at, dome * .95);
   if (pressed) {
     glow(cv, ellipse(at.x, at.y, dome));
@@ -151,7 +152,8 @@ void chesterfield(Canvas& cv, Rect r) {
     fabric(cv, roundRect(back, 8), leather, 3);
     cv.clip(roundRect(back, 8), [&] { tufts(back.inset(4), 9); });
     Rect seat{10, 72, 90, 22};
-    for (int i = 0; i < 2; i++) fabric(cv, roundRect({seat.x + i * 45, seat.y, 45, seat.h}, 6), lighten(leather, .08), 3);
+    for (int i = 0; i < 2; i++)
+      fabric(cv, roundRect({seat.x + i * 45, seat.y, 45, seat.h}, 6), lighten(leather, .08), 3);
     fabric(cv, roundRect({8, 92, 94, 16}, 4), darken(leather, .1), 2);
     for (double x : {0.0, 94.0}) {
       fabric(cv, roundRect({x, 48, 16, 58}, 7), leather, 3);
@@ -175,8 +177,9 @@ void keyWithBow(Canvas& cv, Color c, bool round) {
       Shape bow = round ? ellipse(-40, 0, 42) + ellipse(-40, 0, 16)
                         : roundRect({-80, -40, 78, 80}, 9) + roundRect({-58, -16, 32, 32}, 4);
       metal(cv, bow, c, 3.5);
-      shade(cv, round ? ellipse(-40, 0, 31) + ellipse(-40, 0, 16) : roundRect({-70, -30, 58, 60}, 6) +
-                                                                          roundRect({-58, -16, 32, 32}, 4),
+      shade(cv,
+            round ? ellipse(-40, 0, 31) + ellipse(-40, 0, 16)
+                  : roundRect({-70, -30, 58, 60}, 6) + roundRect({-58, -16, 32, 32}, 4),
             lighten(c, .2), {.bevel = -1.4, .gloss = .5});
     });
   });
