@@ -28,8 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RoomWalls fromLayout(const char* name, const char* group, const room::WallFiles& w) {
-  return {name, group, std::span<const char* const>(w.walls, static_cast<size_t>(w.count)), w.arrow, w.rightArrow};
+// A room dark by its story passes its layout's &levelNN::kDarkByStory.
+RoomWalls fromLayout(const char* name, const char* group, const room::WallFiles& w,
+                     const room::DarkByStory* dark = nullptr) {
+  return {name,    group,        std::span<const char* const>(w.walls, static_cast<size_t>(w.count)),
+          w.arrow, w.rightArrow, dark};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/types.h"
+#include "rooms/framework/layout.h"
 
 namespace look {
 
@@ -19,7 +20,8 @@ struct RoomWalls {
   const char* group;                   // the painter's group of its pictures
   std::span<const char* const> walls;  // files under the asset folder
   const char* leftArrow = nullptr;
-  const char* rightArrow = nullptr;  // null: the left arrow is drawn mirrored
+  const char* rightArrow = nullptr;         // null: the left arrow is drawn mirrored
+  const room::DarkByStory* dark = nullptr;  // the layout's reason its walls may be darker
 };
 
 // Every room with painted walls, and the tutorial.
