@@ -142,8 +142,25 @@ bool writeRecords(const std::string& path, const std::vector<Picture>& pictures,
   }
   for (size_t i = 0; i < pictures.size(); i++)
     for (const art::DrawnProp& d : drawn[i])
-      std::fprintf(f, "%s\t%s\t%d\t%.1f %.1f %.1f %.1f\n", pictures[i].path.c_str(),
-                   d.model.empty() ? "fitted" : d.model.c_str(), d.depth, d.box.x, d.box.y, d.box.w, d.box.h);
+      if (d.matchSet.empty())
+        std::fprintf(f, "%s\t%s\t%d\t%.1f %.1f %.1f %.1f\n", pictures[i].path.c_str(),
+                     d.model.empty() ? "fitted" : d.model.c_str(), d.depth, d.box.x, d.box.y, d.box.w, d.box.h);
+  return std::fclose(f) == 0;
+}
+
+// Beside them, GROUP.matches.txt: one line a member of a colour match, picture, set, member, role and box in units.
+bool writeMatches(const std::string& path, const std::vector<Picture>& pictures,
+                  const std::vector<std::vector<art::DrawnProp>>& drawn) {
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) {
+    std::fprintf(stderr, "painter: cannot write %s\n", path.c_str());
+    return false;
+  }
+  for (size_t i = 0; i < pictures.size(); i++)
+    for (const art::DrawnProp& d : drawn[i])
+      if (!d.matchSet.empty())
+        std::fprintf(f, "%s\t%s\t%s\t%s\t%.1f %.1f %.1f %.1f\n", pictures[i].path.c_str(), d.matchSet.c_str(),
+                     d.model.c_str(), d.role.c_str(), d.box.x, d.box.y, d.box.w, d.box.h);
   return std::fclose(f) == 0;
 }
 
@@ -173,7 +190,9 @@ bool paintGroup(const PictureGroup& g, const std::string& out, const std::string
                       p.path.c_str(), p.width, p.height, ms, size / 1024);
       },
       &drawn);
-  if (ok && !records.empty()) ok = writeRecords(records + "/" + g.name + ".txt", pictures, drawn);
+  if (ok && !records.empty())
+    ok = writeRecords(records + "/" + g.name + ".txt", pictures, drawn) &&
+         writeMatches(records + "/" + g.name + ".matches.txt", pictures, drawn);
   std::printf("painted %s: %zu pictures, %zu KB, %.0f ms (slowest %s, %.0f ms)\n", g.name.c_str(), finished,
               bytes / 1024, millisecondsSince(start), slowest.c_str(), slowestMs);
   return ok;

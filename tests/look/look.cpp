@@ -95,6 +95,22 @@ std::vector<Drawn> drawnProps(const RoomWalls& room) {
   return found;
 }
 
+std::vector<Matched> colourMatches(const RoomWalls& room) {
+  std::vector<Matched> found;
+  std::ifstream in(fs::path(LATCHKEY_RECORDS_DIR) / (std::string(room.group) + ".matches.txt"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Matched m;
+    std::string box;
+    if (std::getline(fields, m.picture, '\t') && std::getline(fields, m.set, '\t') &&
+        std::getline(fields, m.member, '\t') && std::getline(fields, m.role, '\t') && std::getline(fields, box)) {
+      std::istringstream(box) >> m.x >> m.y >> m.w >> m.h;
+      found.push_back(m);
+    }
+  }
+  return found;
+}
+
 KnownFailures::KnownFailures(const std::string& list)
     : KnownFailures(list, [&] {
         std::ifstream in(fs::path(LATCHKEY_KNOWN_DIR) / list);

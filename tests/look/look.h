@@ -41,6 +41,14 @@ struct Drawn {
 };
 std::vector<Drawn> drawnProps(const RoomWalls& room);
 
+// The members of the colour matches the painter drew on a room's pictures, from its records: a socket or keyhole
+// and the item or clue that fits it, each under its set and its own name.
+struct Matched {
+  std::string picture, set, member, role;
+  double x, y, w, h;  // units
+};
+std::vector<Matched> colourMatches(const RoomWalls& room);
+
 // The full-screen opaque pictures of a room's folder that are not its walls: its close-ups.
 std::vector<std::string> closeups(const RoomWalls& room);
 
