@@ -80,7 +80,18 @@ void Canvas::record(const char* model, Rect r) {
   Rect px = deviceBounds(roundRect(r));
   drawn_.push_back({model,
                     {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit, px.w / kPixelsPerUnit, px.h / kPixelsPerUnit},
-                    propDepth_});
+                    propDepth_,
+                    {},
+                    {}});
+}
+
+void Canvas::recordMatch(const char* set, const char* member, const char* role, Rect r) {
+  Rect px = deviceBounds(roundRect(r));
+  drawn_.push_back({member,
+                    {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit, px.w / kPixelsPerUnit, px.h / kPixelsPerUnit},
+                    propDepth_,
+                    set,
+                    role});
 }
 
 void Canvas::fit(Rect r, double w, double h, const Fn& f) {

@@ -21,10 +21,13 @@ using Fn = std::function<void()>;
 
 // Where a prop was drawn on a picture, for the look's checks: the model it was painted from ("" for a design fitted
 // by a room's own painter) and its box in the picture's units. A prop drawn inside another is recorded one level in.
+// A member of a colour match is recorded the same way with its set named: a socket or keyhole, or the item or clue
+// that fits it (`role`), with the member's name in `model`.
 struct DrawnProp {
   std::string model;
   Rect box;
   int depth = 0;
+  std::string matchSet, role;  // empty for a prop
 };
 
 struct SurfaceDeleter {
@@ -61,6 +64,9 @@ class Canvas {
   // Run `f` so that a design box of `w` x `h` fills `r` (stretching if the ratios differ).
   void fit(Rect r, double w, double h, const Fn& f);
   const std::vector<DrawnProp>& drawnProps() const { return drawn_; }
+  // Records that member `member` of the colour match `set` is drawn on `r` as its `role` ("socket" or "item"), so
+  // that the look's checks can tell the set's members apart in grey; nothing is drawn.
+  void recordMatch(const char* set, const char* member, const char* role, Rect r);
   // Run `f`, then again mirrored about the vertical line at x.
   void mirror(double x, const Fn& f);
   // Run `f` mirrored about the vertical line at x (only the mirrored copy).

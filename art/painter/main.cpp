@@ -132,19 +132,31 @@ bool paintAll(const std::vector<Picture>& pictures, unsigned threadCount, OnDone
   return !failed;
 }
 
-// One line a drawn prop: picture, model ("fitted" for a room's own design), depth and box in units, tab-separated.
-bool writeRecords(const std::string& path, const std::vector<Picture>& pictures,
+// GROUP.txt, one line a drawn prop: picture, model ("fitted" for a room's own design), depth and box in units,
+// tab-separated; beside it GROUP.matches.txt, one line a member of a colour match: picture, set, member, role, box.
+bool writeRecords(const std::string& records, const std::string& group, const std::vector<Picture>& pictures,
                   const std::vector<std::vector<art::DrawnProp>>& drawn) {
-  FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) {
-    std::fprintf(stderr, "painter: cannot write %s\n", path.c_str());
-    return false;
+  bool ok = true;
+  for (bool matches : {false, true}) {
+    const std::string path = records + "/" + group + (matches ? ".matches.txt" : ".txt");
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+      std::fprintf(stderr, "painter: cannot write %s\n", path.c_str());
+      return false;
+    }
+    for (size_t i = 0; i < pictures.size(); i++)
+      for (const art::DrawnProp& d : drawn[i]) {
+        const art::Rect& b = d.box;
+        if (matches && !d.matchSet.empty())
+          std::fprintf(f, "%s\t%s\t%s\t%s\t%.1f %.1f %.1f %.1f\n", pictures[i].path.c_str(), d.matchSet.c_str(),
+                       d.model.c_str(), d.role.c_str(), b.x, b.y, b.w, b.h);
+        if (!matches && d.matchSet.empty())
+          std::fprintf(f, "%s\t%s\t%d\t%.1f %.1f %.1f %.1f\n", pictures[i].path.c_str(),
+                       d.model.empty() ? "fitted" : d.model.c_str(), d.depth, b.x, b.y, b.w, b.h);
+      }
+    ok = std::fclose(f) == 0 && ok;
   }
-  for (size_t i = 0; i < pictures.size(); i++)
-    for (const art::DrawnProp& d : drawn[i])
-      std::fprintf(f, "%s\t%s\t%d\t%.1f %.1f %.1f %.1f\n", pictures[i].path.c_str(),
-                   d.model.empty() ? "fitted" : d.model.c_str(), d.depth, d.box.x, d.box.y, d.box.w, d.box.h);
-  return std::fclose(f) == 0;
+  return ok;
 }
 
 bool paintGroup(const PictureGroup& g, const std::string& out, const std::string& records, unsigned threads,
@@ -173,7 +185,7 @@ bool paintGroup(const PictureGroup& g, const std::string& out, const std::string
                       p.path.c_str(), p.width, p.height, ms, size / 1024);
       },
       &drawn);
-  if (ok && !records.empty()) ok = writeRecords(records + "/" + g.name + ".txt", pictures, drawn);
+  if (ok && !records.empty()) ok = writeRecords(records, g.name, pictures, drawn);
   std::printf("painted %s: %zu pictures, %zu KB, %.0f ms (slowest %s, %.0f ms)\n", g.name.c_str(), finished,
               bytes / 1024, millisecondsSince(start), slowest.c_str(), slowestMs);
   return ok;

@@ -110,6 +110,7 @@ void QXWin::draw_win() {
   drawString(allLabel(32), 90, 120, leftTop);
   drawString(allLabel(34), 90, 145, leftTop);
   drawString(allLabel(36), 90, 170, leftTop);
+  for (int row : {30, 32, 34, 36}) standsOn(allLabel(row), text_panels::kWinField);
   drawStringSizeTemp(14, labelScore, layout::win::kScore.x, layout::win::kScore.y, centerTop);
   if (winCountDone == 1) {
     const int shown = starsOfScore(gameScore);

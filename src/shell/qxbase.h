@@ -6,12 +6,14 @@
 // painted for 960 x 640 and scaled to the window by (scaleX, scaleY).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/node.h"
 #include "engine/texture.h"
+#include "shell/text_panels_layout.h"
 
 namespace shell {
 
@@ -63,6 +65,10 @@ class QXBase : public engine::Layer {
   void drawStringSizeTemp(float size, const engine::LabelPtr& label, int x, int y, int anchor);
   void drawStringPosition(const engine::LabelPtr& label, int x, int y);
   void removeDrawString(const engine::LabelPtr& label);
+  // The panel a label was last drawn on, recorded after drawing it there; drawing it again without one clears it.
+  // The replay tool fails a label that crosses its panel.
+  void standsOn(const engine::LabelPtr& label, const text_panels::Panel& panel);
+  const text_panels::Panel* panelOf(const engine::Label& label) const;
 
   // ---- loading and ownership ----
   engine::TexturePtr loadImageTexture2D(const std::string& path);
@@ -169,4 +175,5 @@ class QXBase : public engine::Layer {
   void drawSized(const engine::SpritePtr& sprite, int x, int y, int anchor, float factor);
 
   bool leaving_ = false;
+  std::map<const engine::Label*, text_panels::Panel> labelPanels_;
 };

@@ -165,6 +165,7 @@ void QXBase::removeAll() {
 // ---- labels ----
 
 void QXBase::placeLabel(engine::Label* label, int x, int y, int anchor) {
+  labelPanels_.erase(label);
   float py = winHeight - static_cast<float>(y) * unitY - wordSize * 0.5f * scaleY;
   if (anchor == leftTop) {
     // Text starts at its point: centring on an estimated width put long lines left of it, some off the screen.
@@ -207,6 +208,7 @@ void QXBase::drawStringSizeTemp(float size, const engine::LabelPtr& label, int x
   wordSize = size * 24 / 12;
   if (!label) return;
   label->setFontSize(wordSize * scaleX);
+  labelPanels_.erase(label.get());
   float px = static_cast<float>(x) * unitX;
   float py = winHeight - static_cast<float>(y) * unitY - wordSize * 0.5f * scaleY;
   if (anchor == leftTop) {
@@ -222,6 +224,15 @@ void QXBase::drawStringSizeTemp(float size, const engine::LabelPtr& label, int x
 
 void QXBase::drawStringPosition(const engine::LabelPtr& label, int x, int y) {
   drawString(label, x, y, leftTop);
+}
+
+void QXBase::standsOn(const engine::LabelPtr& label, const text_panels::Panel& panel) {
+  if (label) labelPanels_.insert_or_assign(label.get(), panel);
+}
+
+const text_panels::Panel* QXBase::panelOf(const engine::Label& label) const {
+  auto found = labelPanels_.find(&label);
+  return found == labelPanels_.end() ? nullptr : &found->second;
 }
 
 void QXBase::removeDrawString(const engine::LabelPtr& label) {

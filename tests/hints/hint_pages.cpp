@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "rooms/framework/qxroom.h"
 #include "shell/scenes.h"
 #include "tests/replay/fresh_games.h"
+#include "tests/replay/panels.h"
 #include "tests/replay/process.h"
 #include "tests/replay/session.h"
 
@@ -76,7 +78,8 @@ std::variant<int, std::string> hintCount(int room) {
 
 struct Pages {
   int opened = 0;
-  std::string failure;  // empty: every page opened and painted cleanly
+  std::string failure;              // empty: every page opened and painted cleanly
+  std::set<std::string> crossings;  // the known crossings of a row over the hint panel it showed
 };
 
 // Opens the hint screen of the room and each of its pages in turn, in each language.
@@ -99,12 +102,16 @@ std::vector<Pages> openPages(int room, int count) {
         session.execute(tap(kBackX, kBackY));
         if (shown.hintMode != 0) fail("the hint grid after the back button", "a hint page");
       }
+      for (const std::string& known : session.knownCrossingsSeen()) replay::writeRecord(fd, "K " + known);
     });
   }
   std::vector<Pages> all;
   for (const Records& records : inFreshGames(works)) {
     Pages& pages = all.emplace_back();
-    for (const std::string& r : records) pages.opened += r == "P" ? 1 : 0;
+    for (const std::string& r : records) {
+      pages.opened += r == "P" ? 1 : 0;
+      if (r.rfind("K ", 0) == 0) pages.crossings.insert(r.substr(2));
+    }
     if (records.back()[0] == 'F') pages.failure = records.back().substr(2);
   }
   return all;
@@ -124,6 +131,7 @@ int main() {
 
   int passed = 0;
   int failed = 0;
+  std::set<std::string> crossingsSeen;
   for (int room : rooms) {
     auto counted = hintCount(room);
     if (auto* error = std::get_if<std::string>(&counted)) {
@@ -142,6 +150,7 @@ int main() {
     for (size_t l = 0; l < inLanguages.size(); ++l) {
       const Pages& pages = inLanguages[l];
       const char* language = kLanguages[l];
+      crossingsSeen.insert(pages.crossings.begin(), pages.crossings.end());
       opened += " " + std::string(language) + " " + std::to_string(pages.opened) + "/" + std::to_string(count);
       if (pages.failure.empty()) {
         ++passed;
@@ -151,6 +160,12 @@ int main() {
       std::printf("room %d %s hint %d: %s\n", room, language, pages.opened + 1, pages.failure.c_str());
     }
     std::printf("room %d: pages opened%s\n", room, opened.c_str());
+  }
+  // Every page was shown in every language, so a known crossing of the hint panel that none showed is gone.
+  for (const std::string& known : replay::knownCrossings()) {
+    if (known.find(" hint-panel ") == std::string::npos || crossingsSeen.count(known)) continue;
+    std::printf("a row no longer crosses the hint panel: take it off text_panels.txt: %s\n", known.c_str());
+    ++failed;
   }
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 && passed > 0 ? 0 : 1;

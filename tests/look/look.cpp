@@ -28,8 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RoomWalls fromLayout(const char* name, const char* group, const room::WallFiles& w) {
-  return {name, group, std::span<const char* const>(w.walls, static_cast<size_t>(w.count)), w.arrow, w.rightArrow};
+// A room dark by its story passes its layout's &levelNN::kDarkByStory.
+RoomWalls fromLayout(const char* name, const char* group, const room::WallFiles& w,
+                     const room::DarkByStory* dark = nullptr) {
+  return {name,    group,        std::span<const char* const>(w.walls, static_cast<size_t>(w.count)),
+          w.arrow, w.rightArrow, dark};
 }
 
 }  // namespace
@@ -88,6 +91,22 @@ std::vector<Drawn> drawnProps(const RoomWalls& room) {
       continue;
     std::istringstream(box) >> d.x >> d.y >> d.w >> d.h;
     if (depth == "0") found.push_back(d);
+  }
+  return found;
+}
+
+std::vector<Matched> colourMatches(const RoomWalls& room) {
+  std::vector<Matched> found;
+  std::ifstream in(fs::path(LATCHKEY_RECORDS_DIR) / (std::string(room.group) + ".matches.txt"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Matched m;
+    std::string box;
+    if (std::getline(fields, m.picture, '\t') && std::getline(fields, m.set, '\t') &&
+        std::getline(fields, m.member, '\t') && std::getline(fields, m.role, '\t') && std::getline(fields, box)) {
+      std::istringstream(box) >> m.x >> m.y >> m.w >> m.h;
+      found.push_back(m);
+    }
   }
   return found;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/types.h"
+#include "rooms/framework/layout.h"
 
 namespace look {
 
@@ -19,7 +20,8 @@ struct RoomWalls {
   const char* group;                   // the painter's group of its pictures
   std::span<const char* const> walls;  // files under the asset folder
   const char* leftArrow = nullptr;
-  const char* rightArrow = nullptr;  // null: the left arrow is drawn mirrored
+  const char* rightArrow = nullptr;         // null: the left arrow is drawn mirrored
+  const room::DarkByStory* dark = nullptr;  // the layout's reason its walls may be darker
 };
 
 // Every room with painted walls, and the tutorial.
@@ -38,6 +40,14 @@ struct Drawn {
   double x, y, w, h;  // units
 };
 std::vector<Drawn> drawnProps(const RoomWalls& room);
+
+// The members of the colour matches the painter drew on a room's pictures, from its records: a socket or keyhole
+// and the item or clue that fits it, each under its set and its own name.
+struct Matched {
+  std::string picture, set, member, role;
+  double x, y, w, h;  // units
+};
+std::vector<Matched> colourMatches(const RoomWalls& room);
 
 // The full-screen opaque pictures of a room's folder that are not its walls: its close-ups.
 std::vector<std::string> closeups(const RoomWalls& room);

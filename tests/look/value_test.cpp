@@ -1,6 +1,8 @@
 // Value and colour of every painted wall and close-up. The area below the top bar, shrunk to 24 x 12, must have a
 // mean luminance of 95 to 135 and a mean HSL saturation of 28 to 45 % on a wall (the target wall: 117 and 37 %),
-// and no close-up may be darker than 80. Prints each room's figures, the before and after of a repaint.
+// and no close-up may be darker than 80; a room whose layout says its place is dark by its story may go down to 80.
+// Prints each room's figures, the before and after of a repaint.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +52,29 @@ Tone measure(const engine::Pixmap& p) {
   return t;
 }
 
+// A wall's lowest mean luminance: the look's, or the darker one its layout gives with a reason.
+double lowestWallLuminance(const room::DarkByStory* dark) {
+  if (!dark) return kWallLuminance[0];
+  EXPECT_TRUE(dark->why && *dark->why) << "a room dark by its story says why";
+  EXPECT_GE(dark->lowest, room::DarkByStory::kDarkest) << "no story is darker than 80";
+  return std::max(dark->lowest, room::DarkByStory::kDarkest);
+}
+
+TEST(LookValue, ARoomDarkByItsStoryMayGoDownTo80) {
+  constexpr room::DarkByStory kCellar{.lowest = 80, .why = "a cellar lit by one candle"};
+  constexpr room::DarkByStory kTooDark{.lowest = 60, .why = "a cave"};
+  constexpr room::DarkByStory kNoReason{.lowest = 85};
+  EXPECT_EQ(lowestWallLuminance(nullptr), 95);
+  EXPECT_EQ(lowestWallLuminance(&kCellar), 80);
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(&failures);
+    EXPECT_EQ(lowestWallLuminance(&kTooDark), 80);  // held at 80, and the layout is told
+    EXPECT_EQ(lowestWallLuminance(&kNoReason), 85);
+  }
+  EXPECT_EQ(failures.size(), 2);
+}
+
 TEST(LookValue, WallsAndCloseupsStandInTheTargetsRange) {
   look::KnownFailures known("value.txt");
   int measured = 0;
@@ -62,7 +87,7 @@ TEST(LookValue, WallsAndCloseupsStandInTheTargetsRange) {
                   file.c_str(), t.luminance, t.saturation);
       ++measured;
       if (wall) {
-        bool lit = kWallLuminance[0] <= t.luminance && t.luminance <= kWallLuminance[1];
+        bool lit = lowestWallLuminance(room.dark) <= t.luminance && t.luminance <= kWallLuminance[1];
         bool coloured = kWallSaturation[0] <= t.saturation && t.saturation <= kWallSaturation[1];
         std::string a = known.check(file, "luminance", t.luminance, lit);
         std::string b = known.check(file, "saturation", t.saturation, coloured);

@@ -10,6 +10,7 @@
 #include "shell/qxmain.h"
 #include "shell/scenes.h"
 #include "tests/replay/geometry.h"
+#include "tests/replay/panels.h"
 #include "tests/replay/room_rules.h"
 
 namespace replay {
@@ -179,7 +180,14 @@ void Session::tapAt(float x, float y, bool twice) {
   frames(kTapFrames);
 }
 
-// Every label that is attached and shown must have text, glyphs for all of it and lie inside the window.
+std::string Session::languageName() const {
+  for (const char* name : {"en", "jp", "tw", "cn"})
+    if (languageAnswer(name) == language_) return name;
+  return std::to_string(language_);
+}
+
+// Every label that is attached and shown must have text, glyphs for all of it and lie inside the window, and inside
+// the panel it was drawn on unless that crossing is known.
 void Session::checkLabels() {
   engine::Scene* scene = engine::Director::instance().runningScene();
   if (!scene) return;
@@ -196,6 +204,19 @@ void Session::checkLabels() {
                std::to_string(static_cast<int>(win.height)) + " window",
            std::string("it") + where);
     }
+    auto* layer = dynamic_cast<const QXBase*>(label.parent());
+    const text_panels::Panel* panel = layer ? layer->panelOf(label) : nullptr;
+    if (!panel) return;
+    const float out = unitsOutside(b, *panel, win.width, win.height);
+    if (out == 0) return;
+    const std::string known = crossing(languageName(), panel->name, label.string());
+    if (knownCrossings().count(known)) {
+      knownCrossingsSeen_.insert(known);
+      return;
+    }
+    char by[32];
+    std::snprintf(by, sizeof by, " by %.1f units", out);
+    fail("label " + inQuotes(label.string()) + " inside the " + panel->name, std::string("it crosses it") + by);
   });
 }
 

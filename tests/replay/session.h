@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class Session {
   void execute(const Command& c);
   // The running game scene; throws Failure when another scene runs.
   ::QXMain& game();
+  // The known crossings of a label over its panel that this session saw.
+  const std::set<std::string>& knownCrossingsSeen() const { return knownCrossingsSeen_; }
 
  private:
   void settingsBefore(size_t upTo);
@@ -64,6 +67,7 @@ class Session {
   void touch(float x, float y);
   void tapAt(float x, float y, bool twice);
   void checkLabels();
+  std::string languageName() const;
   void checkRoomRules();
   void expect(const Command& c);
   void monkey(uint64_t seed, int taps);
@@ -81,6 +85,7 @@ class Session {
   long frameCount_ = 0;
   std::deque<Touch> lastTouches_;
   int language_ = 0;
+  std::set<std::string> knownCrossingsSeen_;
   int width_ = 960;
   int height_ = 640;
   engine::sdl::FrameClock clock_;

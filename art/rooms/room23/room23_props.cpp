@@ -62,7 +62,10 @@ Rect stoneBody(int kind, Rect r) {
   return body;
 }
 
+constexpr const char* kStoneNames[3] = {"blue", "green", "yellow"};  // the colour matches' records
+
 void stone(Canvas& cv, int kind, Rect r) {
+  cv.recordMatch("door stones", kStoneNames[kind], "item", r);
   const Color c = stoneColor(kind);
   const Rect body = stoneBody(kind, r);
   softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .05)), kPlum.alpha(.5), r.w * .04);
@@ -89,6 +92,7 @@ void socket(Canvas& cv, int kind, Rect r) {
   // The hollow is the stone's own body outline, with a rim in the stone's own colour.
   const Color c = stoneColor(kind);
   const Rect body = stoneBody(kind, r);
+  cv.recordMatch("door stones", kStoneNames[kind], "socket", r);
   shade(cv, stoneOutline(kind, body.inset(-3)), c, {.bevel = 1, .gloss = .5});
   shade(cv, stoneOutline(kind, body), darken(c, .28), {.bevel = -1.5});
   innerShadow(cv, stoneOutline(kind, body), 1.5, 1.5, .6);
@@ -299,8 +303,8 @@ void stoneDoor(Canvas& cv) {
   shade(cv, roundRect(plaque, 6), kSlate, {.bevel = 2, .gloss = .2});
   cv.stroke(segment(281, plaque.y + 8, 281, plaque.bottom() - 8), darken(kSlate, .5), 1.5);
   // Each hollow sits exactly where its stone is drawn, so a set stone fills it.
-  for (auto [kind, at] : {std::pair{0, kBlueSocket.stoneAt}, std::pair{2, kYellowSocket.stoneAt},
-                          std::pair{1, kGreenSocket.stoneAt}})
+  for (auto [kind, at] :
+       {std::pair{0, kBlueSocket.stoneAt}, std::pair{2, kYellowSocket.stoneAt}, std::pair{1, kGreenSocket.stoneAt}})
     socket(cv, kind, stoneBox(at));
   for (double x : {plaque.x + 6, plaque.right() - 6}) stud(cv, x, plaque.centerY(), 2.4, kSteel);
   tube(cv, ellipse(250, 246, 14), kIron, 4);

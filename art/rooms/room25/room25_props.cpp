@@ -24,6 +24,7 @@ constexpr Color kSteelGreen = Color::hex(0x3d5a4a);
 constexpr Color kPine = Color::hex(0xa0603a);  // the polished teak of the fittings
 constexpr Color kStripe = Color::hex(0xd8b870);
 constexpr Color kStarColors[3] = {Color::hex(0x3c74c8), Color::hex(0x4a9c4e), Color::hex(0xf2c030)};
+constexpr const char* kStarNames[3] = {"blue", "green", "yellow"};  // the colour matches' records
 constexpr Color kKnobColors[3] = {Color::hex(0xc8302c), Color::hex(0x3e9a44), Color::hex(0x2f5fb8)};
 
 Rect box(const room::Rect& r) {
@@ -397,6 +398,7 @@ void starSocket(Canvas& cv, int which, Point c) {
   Color col = kStarColors[which];
   const double r = kStarRadius / 2, notch = r * .45;
   Shape rim = star(c.x, c.y, r + 6, notch + 4.5, 5);
+  cv.recordMatch("door stars", kStarNames[which], "socket", {c.x - r - 6, c.y - r - 6, 2 * (r + 6), 2 * (r + 6)});
   shade(cv, rim, col, {.bevel = 1.2, .gloss = .3});
   cv.clip(rim, [&] {
     for (int i = 0; i < 5; i++) {
@@ -461,6 +463,8 @@ void sampler(Canvas& cv, Rect r) {
 
 void starPiece(Canvas& cv, int which) {
   Color col = kStarColors[which];
+  cv.recordMatch("door stars", kStarNames[which], "item",
+                 {90 - kStarRadius, 92 - kStarRadius, 2 * kStarRadius, 2 * kStarRadius});
   castShadow(cv, 3, 4, 4, .45,
              [&] { shade(cv, star(90, 92, kStarRadius, kStarRadius * .45, 5), col, {.bevel = 3, .gloss = .5}); });
   Shape inner = star(90, 92, kStarRadius * .8, kStarRadius * .36, 5);

@@ -12,6 +12,7 @@
 #include "props/symbols.h"
 #include "props/ui.h"
 #include "screens/menus/menus_pictures.h"
+#include "shell/text_panels_layout.h"
 
 namespace art {
 namespace {
@@ -21,7 +22,10 @@ namespace W = screens_layout::win;
 
 constexpr double kStarSize = 38;
 // Wider than the menus' panel on every side, so none of it shows around the board.
-constexpr Rect kBoard{56, 50, 368, 246};
+constexpr text_panels::Panel kField = text_panels::kWinField;
+constexpr double kRing = text_panels::kWinFrame;
+constexpr Rect kBoard{kField.x1 - kRing, kField.y1 - kRing, kField.x2 - kField.x1 + 2 * kRing,
+                      kField.y2 - kField.y1 + 2 * kRing};
 
 // Warm light around the board, spilling onto the wall behind it.
 void halo(Canvas& cv) {
@@ -66,7 +70,7 @@ void paintWinBoard(Canvas& cv) {
   castShadow(cv, 2, 7, 7, .65, [&] {
     wood(cv, roundRect(kBoard, 18), kBoard, darken(themes::kParlour.timber, .12), Grain::Across, 2.6);
     metal(cv, roundRect(kBoard.inset(7), 12) + roundRect(kBoard.inset(9.5), 10), kBrass, .6);
-    Rect field = kBoard.inset(11);
+    Rect field = kBoard.inset(kRing);
     cv.fill(roundRect(field, 9), Paint::radial({field.centerX() - 30, field.y + 70}, field.w * .75,
                                                {{0, Color::hex(0x2d5c5c)}, {1, Color::hex(0x1a2c34)}}));
     // A faint woven pattern, too quiet to compete with the words.

@@ -9,6 +9,7 @@
 #include "props/ui.h"
 #include "rooms/shells/shells.h"
 #include "screens/shared/shared_pictures.h"
+#include "shell/text_panels_layout.h"
 
 namespace art {
 namespace {
@@ -16,8 +17,11 @@ namespace {
 using namespace palette;
 
 // Where the panel lies: around the hint grid (80..390 x 65..265) and the menu buttons (134..352 x 88..239), below
-// the clock and coins (y 49..61), and wide enough for a hint's one line of text (up to 400 units, centred on 240).
-constexpr Rect kPanel{28, 60, 424, 226};
+// the clock and coins (y 49..61), and wide enough for a hint's one line of text: its field is the hint panel's.
+constexpr text_panels::Panel kField = text_panels::kHintField;
+constexpr double kFrame = text_panels::kFrame;
+constexpr Rect kPanel{kField.x1 - kFrame, kField.y1 - kFrame, kField.x2 - kField.x1 + 2 * kFrame,
+                      kField.y2 - kField.y1 + 2 * kFrame};
 
 void paintScreenBackground(Canvas& cv) {
   ambient(cv, Color::hex(0xb8aab0));
@@ -36,7 +40,9 @@ void paintScreenBar(Canvas& cv) {
   });
 }
 
-void paintMenuPanel(Canvas& cv) { darkPanel(cv, kPanel); }
+void paintMenuPanel(Canvas& cv) {
+  darkPanel(cv, kPanel);
+}
 
 // The pause menu's three buttons, 60 x 60 units each: room select (a row of doors), options (a cog) and help (a
 // question mark, which reads the same in every language).

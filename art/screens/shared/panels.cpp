@@ -9,6 +9,7 @@
 #include "props/symbols.h"
 #include "props/ui.h"
 #include "screens/shared/shared_pictures.h"
+#include "shell/text_panels_layout.h"
 
 namespace art {
 
@@ -63,10 +64,11 @@ void paintItemFrame(Canvas& cv) {
 // The word bar under a caption: drawn at (0, y - 15), the words at (x, y + 5) and a second line 20 below; in room 4
 // three rows of small English text 12, 26 and 40 units down.
 void paintWordBar(Canvas& cv) {
-  Rect band{0, 4, 480, 56};
+  constexpr text_panels::Panel b = text_panels::kWordBand;
+  Rect band{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1};
   cv.fill(roundRect(band),
-          Paint::vertical(band,
-                          {{0, kPlum.alpha(.0)}, {.12, kPlum.alpha(.72)}, {.88, kPlum.alpha(.72)}, {1, kPlum.alpha(0)}}));
+          Paint::vertical(
+              band, {{0, kPlum.alpha(.0)}, {.12, kPlum.alpha(.72)}, {.88, kPlum.alpha(.72)}, {1, kPlum.alpha(0)}}));
   for (double y : {band.y + 5, band.bottom() - 5}) {
     cv.fill(roundRect({40, y - .5, 400, 1}),
             Paint::linear({40, 0}, {440, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.8)}, {1, kBrass.alpha(0)}}));
@@ -76,7 +78,11 @@ void paintWordBar(Canvas& cv) {
 // A window that the game fills with two lines of text centred on x 250 (in screen units): drawn at (120, 70).
 // The game writes its lines in cream, so the field under them (y 70..150 here) is dark; the emblem sits above.
 void paintWindow(Canvas& cv, bool withCoins) {
-  darkPanel(cv, {4, 4, 252, 212}, 16);
+  using namespace text_panels;
+  constexpr Panel field = kWindowField.movedBy(-kWindowX, -kWindowY);
+  darkPanel(cv,
+            {field.x1 - kFrame, field.y1 - kFrame, field.x2 - field.x1 + 2 * kFrame, field.y2 - field.y1 + 2 * kFrame},
+            16);
   if (withCoins) {
     for (int i = 0; i < 3; i++) coin(cv, {94.0 + i * 24, 30.0 - (i % 2) * 6, 28, 28});
   } else {

@@ -38,6 +38,15 @@ inline constexpr Point kPanelAt{150, 60};
 // Pictures are painted at two pixels a logical unit.
 inline constexpr int kPixelsPerUnit = 2;
 
+// A room whose place is dark by its story (a cellar, a night) may paint its walls down to this mean luminance, below
+// the look's usual floor, where its layout header names it with its reason:
+//   inline constexpr room::DarkByStory kDarkByStory{.lowest = 80, .why = "a cellar lit by one candle"};
+struct DarkByStory {
+  static constexpr double kDarkest = 80;  // no story goes below this
+  double lowest = kDarkest;
+  const char* why = nullptr;
+};
+
 // A picture of a room: its id (1600 up for the room's own) and its file under the asset root.
 struct PictureFile {
   int id = 0;

@@ -120,6 +120,7 @@ void QXRoom::draw_hint() {
       drawImage(sprite(imgGoodReview), 120, 70, leftTop);
       drawStringSize(12, all_text[118], 250, 190, centerTop);
       drawStringSize(12, all_text[120], 250, 210, centerTop);
+      for (int row : {118, 120}) standsOn(all_text[static_cast<size_t>(row)], text_panels::kWindowField);
       drawImage(sprite(imgVk9ImgAdsBanner), 132, 80, leftTop);
     }
     return;
@@ -134,9 +135,11 @@ void QXRoom::draw_hint() {
     if (page.twoRowsIn >= 0 && sysLan == page.twoRowsIn) {
       drawStringSize(size, levelLabel(gameStageNumber, row), 240, y - 10, centerTop);
       drawStringSize(size, levelLabel(gameStageNumber, row + 1), 240, y + 10, centerTop);
+      standsOn(levelLabel(gameStageNumber, row + 1), text_panels::kHintField);
     } else {
       drawStringSize(size, levelLabel(gameStageNumber, row), 240, y, centerTop);
     }
+    standsOn(levelLabel(gameStageNumber, row), text_panels::kHintField);
     if (blackBannerKind == 1) drawImage(sprBlackBar, 0, 0, leftTop);
     break;
   }

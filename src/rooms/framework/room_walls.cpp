@@ -170,6 +170,7 @@ void QXRoom::drawItems(const engine::SpritePtr& picture, int x, int y) {
 void QXRoom::drawWords(const engine::LabelPtr& label, int x, int y, bool bar) {
   if (bar) drawImage(sprite(imgVk9WordBg), 0, y - 15, leftTop);
   drawString(label, x, y + 5, leftTop);
+  if (bar) standsOn(label, text_panels::kWordBand.movedBy(0, static_cast<float>(y - 15)));
 }
 
 bool QXRoom::openOnTap(const room::Rect& spot, int closeup) {

@@ -1,0 +1,30 @@
+#pragma once
+// The panels that labels stand on, in the game's units (x1..x2 by y1..y2, y down): the painted field a row of text
+// is written on, inside the panel's frame. The game records each label's panel where it draws it and the replay
+// tool fails a label that crosses it; the painter paints the panels on the same edges.
+// Standard library only, so that the painter can include it.
+
+namespace text_panels {
+
+struct Panel {
+  const char* name;
+  float x1, x2, y1, y2;
+  constexpr Panel movedBy(float dx, float dy) const { return {name, x1 + dx, x2 + dx, y1 + dy, y2 + dy}; }
+};
+
+// The menus' panel behind the hint grid and a hint's rows: its dark field, 10 units inside the wooden frame.
+inline constexpr float kFrame = 10;
+inline constexpr Panel kHintField{"hint panel", 38, 442, 70, 276};
+
+// The coin windows drawn at (120, 70) (not enough coins, review): their dark field.
+inline constexpr float kWindowX = 120, kWindowY = 70;
+inline constexpr Panel kWindowField{"coin window", 134, 366, 84, 276};
+
+// The word bar, drawn with its top at y - 15 under words at y + 5: its translucent band, relative to the picture.
+inline constexpr Panel kWordBand{"word bar", 0, 480, 4, 60};
+
+// The win board's field inside its brass ring.
+inline constexpr float kWinFrame = 11;
+inline constexpr Panel kWinField{"win board", 67, 413, 61, 285};
+
+}  // namespace text_panels
