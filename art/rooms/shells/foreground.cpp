@@ -104,9 +104,14 @@ void foreground(Canvas& cv, const Theme& t, Foreground kind, Side side) {
         break;
     }
   };
-  if (side == Side::Left) paint();
-  if (side == Side::Right) cv.flipped(240, paint);
-  if (side == Side::Both) cv.mirror(240, paint);
+  // Their soft edges spread a little: the clip keeps even those off the top bar and the arrows.
+  Shape clear = roundRect({-10, -10, 500, 340}) + roundRect({-10, -10, 500, 76}) + roundRect({-10, 142, 62, 36}) +
+                roundRect({428, 142, 62, 36});
+  cv.clip(clear, [&] {
+    if (side == Side::Left) paint();
+    if (side == Side::Right) cv.flipped(240, paint);
+    if (side == Side::Both) cv.mirror(240, paint);
+  });
 }
 
 }  // namespace art
