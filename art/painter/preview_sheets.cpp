@@ -1,5 +1,6 @@
 // Sheets of the room shells and the props, for checking them by eye.
 #include <cstdio>
+#include <optional>
 
 #include "kit/light.h"
 #include "painter/contact_sheet.h"
@@ -36,6 +37,38 @@ Picture propCard(const std::string& name, std::function<void(Canvas&)> paintProp
           }};
 }
 
+// A new place as a room would light it: its ambient, its one key light, a silhouette if it has one.
+struct LitPlace {
+  const Theme& theme;
+  void (*paint)(Canvas& cv);
+  KeyLight key;
+};
+constexpr LitPlace kConservatoryLit{
+    themes::kConservatory, [](Canvas& cv) { conservatoryShell(cv); }, {KeySource::Window, {240, 90}}};
+constexpr LitPlace kCarriageLit{
+    themes::kCarriage, [](Canvas& cv) { carriageShell(cv); }, {KeySource::Lamp, {173, 120}}};
+constexpr LitPlace kBayLit{themes::kMorningRoom, [](Canvas& cv) { bayShell(cv); }, {KeySource::Window, {240, 140}}};
+constexpr LitPlace kCellarLit{themes::kCellar, [](Canvas& cv) { vaultShell(cv); }, {KeySource::Lamp, {240, 150}}};
+
+Picture place(const std::string& name, const LitPlace& lit, std::optional<Foreground> silhouette = {}) {
+  return Picture{name, 960, 640, [&lit, silhouette](Canvas& cv) {
+                   ambient(cv, lit.theme.ambient);
+                   lit.paint(cv);
+                   if (silhouette) foreground(cv, lit.theme, *silhouette, Side::Both);
+                   keyLight(cv, lit.key);
+                   develop(cv);
+                 }};
+}
+
+// A silhouette on both sides of a whole wall shrunk into a card, the arrows' band and the top bar marked.
+void silhouetteCard(Canvas& cv, Foreground kind) {
+  cv.at(0, 10, 0, .25, [&] {
+    foreground(cv, themes::kParlour, kind, Side::Both);
+    for (double x : {0.0, 428.0}) cv.stroke(roundRect({x, 142, 52, 36}), Color::hex(0x30c8e0), 2);
+    cv.stroke(roundRect({0, 0, 480, 66}), Color::hex(0x30c8e0), 2);
+  });
+}
+
 }  // namespace
 
 bool writeShellSheet(const std::string& path) {
@@ -56,7 +89,14 @@ bool writeShellSheet(const std::string& path) {
                              parlourShell(cv, {themes::kStudy, Wallpaper::Damask, FloorKind::Tiles});
                            }),
                      shell("cabin", themes::kCabin.ambient, [](Canvas& cv) { cabinShell(cv, themes::kCabin); }),
-                     shell("attic", themes::kAttic.ambient, [](Canvas& cv) { atticShell(cv, themes::kAttic); })},
+                     shell("attic", themes::kAttic.ambient, [](Canvas& cv) { atticShell(cv, themes::kAttic); }),
+                     place("conservatory, terracotta, daylight through the roof", kConservatoryLit),
+                     place("carriage, rush matting, a lamp between the windows", kCarriageLit),
+                     place("morning room, herringbone, the bay's windows", kBayLit),
+                     place("cellar, flagstones, a lamp in the middle arch", kCellarLit),
+                     place("conservatory with leaves", kConservatoryLit, Foreground::Leaves),
+                     place("morning room with a curtain's edge", kBayLit, Foreground::CurtainEdge),
+                     place("cellar with a beam", kCellarLit, Foreground::Beam)},
                     "Room shells", path, 2);
 }
 
@@ -139,6 +179,9 @@ bool writePropSheet(const std::string& path) {
                    [&](Canvas& cv) {
                      sleepingCat(cv, {20, 44, 80, 42}, Color::hex(0x9a94a2));
                    }),
+          propCard("foreground: beam", [](Canvas& cv) { silhouetteCard(cv, Foreground::Beam); }),
+          propCard("foreground: curtain's edge", [](Canvas& cv) { silhouetteCard(cv, Foreground::CurtainEdge); }),
+          propCard("foreground: leaves", [](Canvas& cv) { silhouetteCard(cv, Foreground::Leaves); }),
           propCard("emblems",
                    [&](Canvas& cv) {
                      Emblem all[] = {Emblem::Sun,  Emblem::Moon,  Emblem::Star,

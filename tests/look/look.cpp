@@ -1,6 +1,7 @@
 #include "tests/look/look.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,14 @@ namespace look {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kTopBar = 132;  // pixels: the top bar and its tab reach y 66
+constexpr int kCellsX = 24, kCellsY = 12;
+
+double hslSaturation(double r, double g, double b) {
+  double hi = std::max({r, g, b}), lo = std::min({r, g, b}), l = (hi + lo) / 2;
+  return hi > lo ? 100 * (hi - lo) / (1 - std::abs(2 * l - 1)) : 0;
+}
 
 // A room dark by its story passes its layout's &levelNN::kDarkByStory.
 RoomWalls fromLayout(const char* name, const char* group, const room::WallFiles& w,
@@ -142,6 +151,26 @@ std::vector<std::string> KnownFailures::unmeasured() const {
   for (const auto& [entry, measured] : entries_)
     if (!measured) stale.push_back(entry + " is on " + list_ + " but was not measured");
   return stale;
+}
+
+Tone tone(const engine::Pixmap& p) {
+  double grey[kCellsY][kCellsX] = {};
+  int counts[kCellsY][kCellsX] = {};
+  Tone t;
+  for (int y = kTopBar; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+      double r = px[0] / 255.0, g = px[1] / 255.0, b = px[2] / 255.0;
+      int cy = (y - kTopBar) * kCellsY / (p.height - kTopBar), cx = x * kCellsX / p.width;
+      grey[cy][cx] += 255 * (.299 * r + .587 * g + .114 * b);
+      ++counts[cy][cx];
+      t.saturation += hslSaturation(r, g, b);
+    }
+  for (int cy = 0; cy < kCellsY; ++cy)
+    for (int cx = 0; cx < kCellsX; ++cx) t.luminance += grey[cy][cx] / counts[cy][cx];
+  t.luminance /= kCellsX * kCellsY;
+  t.saturation /= static_cast<double>(p.width) * (p.height - kTopBar);
+  return t;
 }
 
 }  // namespace look

@@ -33,6 +33,16 @@ std::string folderOf(const RoomWalls& room);
 // A picture of the asset folder read back as RGBA, or nothing when it is missing or damaged.
 std::optional<engine::Pixmap> readPicture(const std::string& file);
 
+// The value of a picture below the top bar: the grey averaged into 24 x 12 cells and their mean, and the mean
+// saturation of the pixels (a cell's average would grey out a patterned wall). On the target wall: 117 and 37 %.
+inline constexpr double kWallLuminance[] = {95, 135};
+inline constexpr double kWallSaturation[] = {28, 45};  // %
+struct Tone {
+  double luminance = 0;   // 0..255, Rec. 601 weights
+  double saturation = 0;  // %, HSL
+};
+Tone tone(const engine::Pixmap& p);
+
 // Where the painter drew props on a picture, from its records: kit props by model, a room's own fitted designs as
 // "fitted"; only those drawn outside another prop.
 struct Drawn {

@@ -14,43 +14,9 @@
 
 namespace {
 
-constexpr int kTopBar = 132;  // pixels: the top bar and its tab reach y 66
-constexpr int kCellsX = 24, kCellsY = 12;
-constexpr double kWallLuminance[] = {95, 135};
-constexpr double kWallSaturation[] = {28, 45};  // %
+using look::kWallLuminance;
+using look::kWallSaturation;
 constexpr double kCloseupLuminance = 80;
-
-struct Tone {
-  double luminance = 0;   // 0..255, Rec. 601 weights
-  double saturation = 0;  // %, HSL
-};
-
-double hslSaturation(double r, double g, double b) {
-  double hi = std::max({r, g, b}), lo = std::min({r, g, b}), l = (hi + lo) / 2;
-  return hi > lo ? 100 * (hi - lo) / (1 - std::abs(2 * l - 1)) : 0;
-}
-
-// Below the top bar: the grey averaged into 24 x 12 cells and their mean, and the mean saturation of the pixels (a
-// cell's average would grey out a patterned wall). On the target wall: 117 and 37 %.
-Tone measure(const engine::Pixmap& p) {
-  double grey[kCellsY][kCellsX] = {};
-  int counts[kCellsY][kCellsX] = {};
-  Tone t;
-  for (int y = kTopBar; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
-      double r = px[0] / 255.0, g = px[1] / 255.0, b = px[2] / 255.0;
-      int cy = (y - kTopBar) * kCellsY / (p.height - kTopBar), cx = x * kCellsX / p.width;
-      grey[cy][cx] += 255 * (.299 * r + .587 * g + .114 * b);
-      ++counts[cy][cx];
-      t.saturation += hslSaturation(r, g, b);
-    }
-  for (int cy = 0; cy < kCellsY; ++cy)
-    for (int cx = 0; cx < kCellsX; ++cx) t.luminance += grey[cy][cx] / counts[cy][cx];
-  t.luminance /= kCellsX * kCellsY;
-  t.saturation /= static_cast<double>(p.width) * (p.height - kTopBar);
-  return t;
-}
 
 // A wall's lowest mean luminance: the look's, or the darker one its layout gives with a reason.
 double lowestWallLuminance(const room::DarkByStory* dark) {
@@ -82,7 +48,7 @@ TEST(LookValue, WallsAndCloseupsStandInTheTargetsRange) {
     auto judge = [&](const std::string& file, bool wall) {
       std::optional<engine::Pixmap> p = look::readPicture(file);
       ASSERT_TRUE(p) << file << " is missing or cannot be read";
-      Tone t = measure(*p);
+      look::Tone t = look::tone(*p);
       std::printf("%-8s %-6s %-52s luminance %5.1f  saturation %4.1f %%\n", room.name, wall ? "wall" : "close",
                   file.c_str(), t.luminance, t.saturation);
       ++measured;

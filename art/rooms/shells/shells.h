@@ -1,9 +1,12 @@
-// Room shells: the walls, floor and ceiling of a place, painted before its props. Four architectures so far, each
-// coloured by a Theme: a parlour (wallpaper, wainscot, beams), a ship's cabin (curved planked hull, deck, portholes
-// are props), an attic (sloping rafters, plaster between posts, boards) and a chalet (round logs, board ceiling).
-// Every shell keeps its floor line at y 240.
+// Room shells: the walls, floor and ceiling of a place, painted before its props, each coloured by a Theme: a
+// parlour (wallpaper, wainscot, beams), a ship's cabin (curved planked hull, deck, portholes are props), an attic
+// (sloping rafters, plaster between posts, boards), a chalet (round logs, board ceiling), a conservatory (a sloped
+// glass roof), a railway carriage (a curved ceiling, windows, luggage racks), a morning room whose back wall opens
+// into a bay, and a stone cellar under a barrel vault. Every shell keeps its floor line at y 240 and the band under
+// the top bar (y < 66) calm.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "kit/canvas.h"
@@ -46,5 +49,70 @@ void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);
 void atticShell(Canvas& cv, const Theme& theme);
 void chaletShell(Canvas& cv, const Theme& theme);
+
+// Quiet floors: none is a checkerboard and none shows a motif that could pass for a clue. A floor is wholly made by
+// its kind, its theme and its seed: give every room its own seed (hashName of the room) and no two rooms look alike,
+// while the walls of one room stand on the same floor. New rooms take their floor from here; FloorKind::Tiles is the
+// checkerboard that older rooms keep.
+enum class QuietFloor { Herringbone, WideBoards, Flagstones, Terracotta, RushMatting, WornStone };
+struct FloorStyle {
+  QuietFloor kind = QuietFloor::WideBoards;
+  uint32_t seed = 1;
+};
+// The floor painted flat into a w x h box (depth runs down; y 0 meets the wall).
+void quietFloor(Canvas& cv, const Theme& theme, FloorStyle floor, double w, double h);
+// The floor laid in perspective on kShellFloor between x1 and x2 along the wall line.
+void layFloor(Canvas& cv, const Theme& theme, FloorStyle floor, double x1 = -30, double x2 = 510);
+
+struct ConservatoryStyle {
+  Theme theme = themes::kConservatory;
+  FloorStyle floor = {QuietFloor::Terracotta};
+};
+// Glazed walls over a brick dwarf wall with a sill that props can stand on, the garden beyond; the glass roof slopes
+// up over the viewer in bars that run into the room.
+void conservatoryShell(Canvas& cv, const ConservatoryStyle& style = {});
+
+struct CarriageStyle {
+  Theme theme = themes::kCarriage;
+  FloorStyle floor = {QuietFloor::RushMatting};
+};
+// Seen across the aisle: three windows on the country going by, a brass luggage rack over them, panelled mahogany
+// below, and end partitions whose tops follow the curve of the roof.
+void carriageShell(Canvas& cv, const CarriageStyle& style = {});
+
+struct BayStyle {
+  Theme theme = themes::kMorningRoom;
+  Wallpaper paper = Wallpaper::Stripes;
+  FloorStyle floor = {QuietFloor::Herringbone};
+};
+// The bay's opening on the back wall, 160..320 by 70..240; its floor rises to y 224 at the back of the bay.
+inline constexpr Rect kBayOpening{160, 70, 160, 170};
+// A papered room whose back wall opens in the middle into a bay of three tall windows.
+void bayShell(Canvas& cv, const BayStyle& style = {});
+
+struct VaultStyle {
+  Theme theme = themes::kCellar;
+  FloorStyle floor = {QuietFloor::Flagstones};
+};
+// A barrel vault of dressed stone: ring stones and two ribs running over the viewer, the back wall a lunette with a
+// blind arcade of three arches, their sills at y 200.
+void vaultShell(Canvas& cv, const VaultStyle& style = {});
+
+// One key light a wall: a window's daylight, a lamp or a fire at `at` on the wall lights a pool on the wall around it
+// and one on the floor before it, with a wide soft fall-off into the room. Call it after ambient, before develop.
+enum class KeySource { Window, Lamp, Fire };
+struct KeyLight {
+  KeySource source;
+  Point at;
+  double strength = 1;
+};
+void keyLight(Canvas& cv, const KeyLight& key);
+
+// Silhouettes near the viewer that frame a wall's upper corners, dark and a little soft: a beam overhead, the swag of
+// a curtain, hanging leaves (with fronds rising from the lower corner). They keep clear of the top bar and of the
+// arrows at the sides' middle (0..52 and 428..480 by 142..178).
+enum class Foreground { Beam, CurtainEdge, Leaves };
+enum class Side { Left, Right, Both };
+void foreground(Canvas& cv, const Theme& theme, Foreground kind, Side side = Side::Left);
 
 }  // namespace art

@@ -1,0 +1,117 @@
+// A cellar under a barrel vault: the tunnel's walls and vault are one run of ring stones that comes towards the
+// viewer around the back wall, crossed by two ribs; the back wall is a lunette of ashlar with a blind arcade.
+#include <cmath>
+#include <vector>
+
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/shells/shell_parts.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+
+constexpr Point kVanish{240, 140};
+constexpr double kSpring = 125;  // where the vault springs from the walls at the back
+constexpr double kCrownRise = 82;
+
+// The back wall's outline, `u` running from 0 at the foot of the left wall, up, over the vault and down to 1 at the
+// foot of the right wall; and the same outline nearer the viewer, `k` times as far from the vanishing point.
+Point profile(double u, double k) {
+  const double wall = 240 - kSpring, arc = M_PI * 150, total = 2 * wall + arc;
+  double d = u * total;
+  Point p;
+  if (d < wall) {
+    p = {34, 240 - d};
+  } else if (d > wall + arc) {
+    p = {446, kSpring + (d - wall - arc)};
+  } else {
+    double a = M_PI * (d - wall) / arc;
+    p = {240 - 206 * std::cos(a), kSpring - kCrownRise * std::sin(a)};
+  }
+  return {kVanish.x + (p.x - kVanish.x) * k, kVanish.y + (p.y - kVanish.y) * k};
+}
+
+// The band of the outline between u1 and u2 and between k1 and k2, as a polygon.
+Shape band(double u1, double u2, double k1, double k2) {
+  std::vector<Point> pts;
+  int steps = std::max(2, static_cast<int>((u2 - u1) * 80));
+  for (int i = 0; i <= steps; i++) pts.push_back(profile(u1 + (u2 - u1) * i / steps, k1));
+  for (int i = steps; i >= 0; i--) pts.push_back(profile(u1 + (u2 - u1) * i / steps, k2));
+  return polygon(pts);
+}
+
+Shape outline(double k) {
+  std::vector<Point> pts;
+  for (int i = 0; i <= 120; i++) pts.push_back(profile(i / 120.0, k));
+  return polygon(pts);
+}
+
+// Ring stones from k1 to k2 in courses along the tunnel, every other course set half a stone round.
+void tunnel(Canvas& cv, const Theme& t, double k1, double k2) {
+  Rng& rng = cv.rng();
+  const double rings[] = {1, 1.14, 1.3, 1.5, 1.74, 2.04, 2.4, 2.85, 3.4};
+  for (int r = 0; r + 1 < 9; r++) {
+    if (rings[r] >= k2 || rings[r + 1] <= k1) continue;
+    double step = 1.0 / 26, start = r % 2 ? -step / 2 : 0;
+    for (double u = start; u < 1; u += step) {
+      double u1 = std::max(0.0, u), u2 = std::min(1.0, u + step);
+      Color c = mix(t.wall, rng.uniform() < .5 ? lighten(t.wall, .12) : darken(t.wall, .16), rng.uniform());
+      shade(cv, band(u1 + .002, u2 - .002, rings[r] + .008, rings[r + 1] - .008), c, {.bevel = 1.2});
+    }
+  }
+}
+
+// A rib: a band of dressed stone standing proud of the vault at k, its shadow falling back along the vault.
+void rib(Canvas& cv, const Theme& t, double k, double depth) {
+  softShape(cv, band(0, 1, k - depth * .8, k), kPlum.alpha(.5), 5);
+  shade(cv, band(0, 1, k, k + depth), lighten(t.panel, .02), {.bevel = 2});
+  for (double u = 0; u < 1; u += 1.0 / 30) {
+    Point a = profile(u, k), b = profile(u, k + depth);
+    cv.stroke(segment(a.x, a.y, b.x, b.y), darken(t.panel, .35).alpha(.6), .7);
+  }
+}
+
+void backWall(Canvas& cv, const Theme& t) {
+  cv.clip(outline(1), [&] {
+    masonry(cv, {30, 30, 420, 212}, t.wall, darken(t.motif, .2), 14, 34, 1.1);
+    // A blind arcade: three round-headed recesses on piers, sills at y 200.
+    for (double x : {76.0, 196.0, 316.0}) {
+      Rect r{x, 112, 88, 88};
+      Shape recess = arch(r, 44);
+      castShadow(cv, 0, 2, 3, .4, [&] {  // the dressed surround, its voussoirs round the head
+        shade(cv, arch({x - 11, 101, 110, 99}, 55) + recess, t.panel, {.bevel = 1.4});
+      });
+      for (double a = 0; a <= M_PI + .01; a += M_PI / 9) {
+        double cx = r.centerX(), cy = r.y + 44;
+        cv.stroke(segment(cx - 44 * std::cos(a), cy - 44 * std::sin(a), cx - 55 * std::cos(a), cy - 55 * std::sin(a)),
+                  darken(t.panel, .4), 1);
+      }
+      cv.fill(recess, darken(t.wall, .3));
+      cv.clip(recess, [&] { plaster(cv, r, darken(t.wall, .25)); });
+      innerShadow(cv, recess, 6, 6, .6);
+      shade(cv, roundRect({x - 6, 200, 100, 6}), t.panel, {.bevel = 1.2});
+    }
+    shadeBelow(cv, {30, 206, 420, 10}, .3);
+  });
+}
+
+}  // namespace
+
+void vaultShell(Canvas& cv, const VaultStyle& style) {
+  const Theme& t = style.theme;
+  cv.fill(roundRect({0, 0, 480, 320}), darken(t.wall, .5));
+  layFloor(cv, t, style.floor);
+  tunnel(cv, t, 1, 3.4);
+  backWall(cv, t);
+  rib(cv, t, 1, .06);
+  rib(cv, t, 1.74, .1);
+  // The tunnel darkens towards the viewer, out of the lamp's reach.
+  cv.fill(roundRect({0, 0, 480, 320}),
+          Paint::radial({240, 150}, 330, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  contactShadow(cv, 240, 241, 230, 3);
+}
+
+}  // namespace art
