@@ -18,6 +18,8 @@ inline constexpr Theme kStudyTheme{Color::hex(0xb4877b), Color::hex(0xead6a8), C
 // stand out from the rose paper round them and match each other.
 inline constexpr Color kCreamPaper = Color::hex(0xe6d6b6);
 inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::Planks};
+// The cabinet's wood, which its open door and its lamps' sockets share.
+inline constexpr Color kCabinetTimber = Color::hex(0x8a5634);
 // The low crate under the lantern on wall 3, clear of the corner badge.
 inline constexpr Rect kLanternCrate{418, 258, 52, 19};
 // The lantern inside its spot, clear of the right arrow above it.

@@ -100,15 +100,15 @@ std::vector<Picture> closeUpPictures() {
                 shade(cv, roundRect({204, 236, 72, 42}, 2), Color::hex(0x5a1e2c), {.bevel = -2.4});
                 fabric(cv, roundRect({212, 262, 56, 12}, 5), Color::hex(0x8e2f40), 1.5);
                 innerShadow(cv, roundRect({204, 236, 72, 42}, 2), 3, 3, .7);
-                wood(cv, polygon({{190, 230}, {204, 236}, {204, 278}, {190, 286}}), {186, 230, 20, 56},
-                     Color::hex(0x6e4129), Grain::Along, 1);
+                wood(cv, polygon({{190, 230}, {204, 236}, {204, 278}, {190, 286}}), {186, 230, 20, 56}, kCabinetTimber,
+                     Grain::Along, 1);
                 ambient(cv, kStudyTheme.ambient);
                 lightPool(cv, 240, 200, 190, 130, kLamplight, .5);
                 develop(cv, {.vignette = .45, .grain = .5});
               }),
       {fileOf(kPictures, kIndicatorWallpaper), 40, 40,
        [](Canvas& cv) {
-         wood(cv, roundRect({0, 0, 20, 20}), {0, 0, 20, 20}, Color::hex(0x6e4129), Grain::Along, 0);
+         wood(cv, roundRect({0, 0, 20, 20}), {0, 0, 20, 20}, kCabinetTimber, Grain::Along, 0);
          openMark(cv, {0, 0, 20, 20});
        }},
       closeUp(kPictures, kLightBg, [](Canvas& cv) { lanternCorner(cv, false); }, {{"switch", kLightSwitch}}),

@@ -131,7 +131,7 @@ void peeledStrip(Canvas& cv) {
 
 void studyCabinet(Canvas& cv, Rect onto) {
   fitCentered(cv, kScreen, onto, [&] {
-    Color timber = Color::hex(0x8a5634);
+    Color timber = kCabinetTimber;
     contactShadow(cv, 240, 312, 190, 8);
     castShadow(cv, 4, 2, 4, .45, [&] {
       for (double x : {58.0, 406.0})
