@@ -76,7 +76,8 @@ void lampBoxFrame(Canvas& cv, const WordLockLook& look, Rect f, Rect drums, doub
   Rect box{f.x, drums.y - 16 * k, f.w, f.bottom() - drums.y + 16 * k};
   // A brass lamp holder and its bulb crown the box: the motif of the board that solves it.
   metal(cv, roundRect({f.centerX() - 14 * k, box.y - 12 * k, 28 * k, 13 * k}, 3 * k), kBrass, k);
-  bulb(cv, {f.centerX() - 26 * k, f.y - 2 * k, 52 * k, 52 * k}, false);
+  // The bulb sits low in its holder, its glass clear of the frame's top edge (the top bar covers a close-up's top).
+  bulb(cv, {f.centerX() - 22 * k, f.y + 12 * k, 44 * k, 44 * k}, false);
   wood(cv, roundRect(box, 8 * k), box, look.body, Grain::Along, 2 * k);
   metal(cv, roundRect(box.inset(5 * k), 6 * k), kBrass, .8 * k);
   shade(cv, roundRect(box.inset(8 * k), 5 * k), look.face, {.bevel = -1.2 * k});

@@ -9,6 +9,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/lamps.h"
 #include "props/study.h"
 #include "props/ui.h"
 
@@ -21,7 +22,7 @@ std::vector<Picture> room37Pictures() {
 namespace room37 {
 
 using namespace level37;
-using palette::kPlum;
+using namespace palette;
 
 namespace {
 
@@ -43,25 +44,168 @@ void curtain(Canvas& cv, Rect r) {
   });
 }
 
-// The paintings are dressing: dull, low-contrast and unlike any symbol of the room's locks.
+// The frames of the dressing are dull brass, unlike the locks' bright brass.
 constexpr Color kDullFrame = Color::hex(0x8a6a3c);
 
-// A pastoral in muted greens under an overcast evening: hills, a lane and one tree.
-void landscape(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 100, 100}),
-          Paint::vertical({0, 0, 100, 60}, {{0, Color::hex(0x7a8286)}, {1, Color::hex(0xb09c80)}}));
-  cv.fill(svgPath("M0 62 C25 48 55 50 100 58 L100 100 L0 100Z"), Color::hex(0x6c7458));
-  cv.fill(svgPath("M0 78 C30 64 70 70 100 74 L100 100 L0 100Z"), Color::hex(0x56603f));
-  cv.fill(svgPath("M46 100 C52 88 60 80 70 72 L73 73 C66 82 62 90 62 100Z"), Color::hex(0x9a8a68));
-  cv.fill(roundRect({26, 52, 3, 16}), Color::hex(0x4a3a2c));
-  shade(cv, ellipse(27.5, 48, 11, 9), Color::hex(0x4e5a3a), {.bevel = .4});
+// The study's own furniture and dressing, each designed in its box. None repeats on another wall, and none carries a
+// symbol, a digit or a row of alike things.
+
+// A terrestrial globe on a turned stand: seas and two vague continents, no marks.
+void floorGlobe(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 2.5);
+  cv.fit(r, 50, 70, [&] {
+    Color timber = kStudyTheme.timber;
+    castShadow(cv, 2, 1.5, 2, .4, [&] {
+      wood(cv, svgPath("M23 40 L27 40 L28 62 L22 62Z"), {22, 40, 6, 22}, timber, Grain::Along, .8);
+      cv.mirror(25, [&] {
+        wood(cv, svgPath("M24 60 Q14 63 8 70 L12 70 Q18 65 26 63Z"), {8, 60, 18, 10}, timber, Grain::Across, .6);
+      });
+      metal(cv, svgPath("M6 22 A19 19 0 0 0 44 22 L42 22 A17 17 0 0 1 8 22Z"), kBrass, .6);
+      Shape ball = ellipse(25, 20, 16);
+      shade(cv, ball, Color::hex(0x6f9cae), {.bevel = 2.4, .gloss = .5}, [&] {
+        Color land = Color::hex(0xc8b27a);
+        cv.fill(svgPath("M12 12 C16 8 22 9 24 13 C25 17 20 19 21 24 C22 28 17 30 14 27 C11 23 9 16 12 12Z"), land);
+        cv.fill(svgPath("M29 9 C34 8 38 12 37 16 C36 20 32 19 31 23 C30 27 33 30 30 32 C27 30 27 24 26 20 C25 15 26 "
+                        "10 29 9Z"),
+                land);
+      });
+      stud(cv, 25, 3.5, 1.6);
+    });
+  });
 }
 
-// A silhouette portrait, dark on a dull oval mat.
+// A reading stand, a little table with a galleried top, on which the light lock stands.
+void readingStand(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 3);
+  cv.fit(r, 74, 32, [&] {
+    Color timber = kStudyTheme.timber;
+    castShadow(cv, 2, 1, 2, .4, [&] {
+      for (double x : {8.0, 62.0})
+        cv.at(x, 0, 0, 1, [&] {
+          wood(cv, svgPath("M0 0 L4 0 L3.4 24 Q4 28 3 32 L1 32 Q0 28 .6 24Z"), {0, 0, 4, 32}, darken(timber, .15),
+               Grain::Along, .6);
+        });
+      wood(cv, roundRect({4, 3, 66, 8}, 1), {4, 3, 66, 8}, timber, Grain::Across, .8);
+      metal(cv, roundRect({33, 6, 8, 2}, 1), kBrass, .4);
+      wood(cv, roundRect({0, 0, 74, 3.4}, 1.2), {0, 0, 74, 4}, lighten(timber, .12), Grain::Across, .8);
+    });
+  });
+}
+
+// A low blanket chest with iron corners: board 2 waits on the books on its lid.
+void lowChest(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 84, 35, [&] {
+    Color c = Color::hex(0x8e5a36);
+    castShadow(cv, 2.5, 1, 2.4, .45, [&] {
+      for (double x : {4.0, 74.0})
+        wood(cv, roundRect({x, 29, 6, 6}, 1.5), {x, 29, 6, 6}, darken(c, .3), Grain::Along, .4);
+      wood(cv, roundRect({1, 4, 82, 26}, 1.5), {1, 4, 82, 26}, c, Grain::Across, 1);
+      shade(cv, roundRect({8, 10, 68, 15}, 1.5), darken(c, .1), {.bevel = -.8});
+      for (double x : {1.0, 77.0}) metal(cv, roundRect({x, 4, 6, 26}, 1), kIron, .5);
+      wood(cv, roundRect({0, 0, 84, 5}, 1.5), {0, 0, 84, 5}, lighten(c, .12), Grain::Across, .8);
+    });
+  });
+}
+
+// An oval looking glass in a gilt frame, catching a blur of the lamplit room.
+void ovalMirror(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 64, [&] {
+    castShadow(cv, 1.5, 2.5, 2, .4, [&] {
+      metal(cv, ellipse(25, 32, 24, 31), kDullFrame, 1.2);
+      Shape glassShape = ellipse(25, 32, 19.5, 26.5);
+      cv.fill(glassShape,
+              Paint::vertical({0, 6, 50, 54},
+                              {{0, Color::hex(0xd8c2a8)}, {.55, Color::hex(0xb89480)}, {1, Color::hex(0x8a6a58)}}));
+      cv.fill(svgPath("M12 18 C16 12 22 9 28 8 L24 12 C19 14 16 17 14 22Z"), kHighlight.alpha(.5));
+      innerShadow(cv, glassShape, 1.2, 1.2, .5);
+    });
+  });
+}
+
+// A three-leaf folding screen in the study's green cloth.
+void foldingScreen(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 80, 130, [&] {
+    Color timber = kStudyTheme.timber;
+    castShadow(cv, 3, 1, 3, .4, [&] {
+      const double xs[] = {0, 27, 53};
+      const double tops[] = {6, 0, 6};
+      for (int i = 0; i < 3; i++) {
+        Rect leaf{xs[i], tops[i], 27, 126 - tops[i]};
+        wood(cv, roundRect(leaf, 1.5), leaf, timber, Grain::Along, .8);
+        Rect cloth = leaf.inset(3.5);
+        fabric(cv, roundRect(cloth, 1), i == 1 ? lighten(kStudyTheme.cloth, .08) : kStudyTheme.cloth, 1.4);
+        if (i != 1) cv.fill(roundRect(cloth), kPlum.alpha(.12));  // the side leaves turn away from the light
+        for (double x : {leaf.x + 6, leaf.right() - 6})
+          wood(cv, roundRect({x - 1.5, 124, 3, 6}, 1), {x - 1.5, 124, 3, 6}, darken(timber, .2), Grain::Along, .3);
+      }
+    });
+  });
+}
+
+// A round drum table on a pedestal, the candle on it.
+void drumTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  cv.fit(r, 100, 46, [&] {
+    Color timber = kStudyTheme.timber;
+    castShadow(cv, 2, 1, 2.2, .45, [&] {
+      wood(cv, svgPath("M44 16 L56 16 L54 38 L46 38Z"), {44, 16, 12, 22}, darken(timber, .1), Grain::Along, .7);
+      cv.mirror(50, [&] {
+        wood(cv, svgPath("M47 36 Q34 38 24 46 L30 46 Q38 41 50 40Z"), {24, 36, 26, 10}, darken(timber, .2),
+             Grain::Across, .6);
+      });
+      wood(cv, roundRect({6, 4, 88, 12}, 2), {6, 4, 88, 12}, timber, Grain::Across, .9);
+      metal(cv, roundRect({46, 8, 8, 2.4}, 1), kBrass, .4);
+      wood(cv, ellipse(50, 4, 48, 4.4), {2, 0, 96, 9}, lighten(timber, .12), Grain::Across, .9);
+    });
+  });
+}
+
+// A glass oil lamp: brass font, a tall chimney, a warm flame. Lit, it is wall 3's lamp.
+void oilLamp(Canvas& cv, Rect r) {
+  cv.fit(r, 24, 40, [&] {
+    castShadow(cv, 1, .8, 1.2, .4, [&] {
+      metal(cv, ellipse(12, 38, 9, 2), kBrass, .6);
+      metal(cv, svgPath("M10 36 L14 36 L13 30 L11 30Z"), kBrass, .5);
+      metal(cv, ellipse(12, 26, 8, 5), kBrass, 1);
+      metal(cv, roundRect({8.5, 19, 7, 3}, 1), kBrass, .5);
+      Shape chimney = svgPath("M9.5 19 C6 16 6.5 11 10 8 L10 1 L14 1 L14 8 C17.5 11 18 16 14.5 19Z");
+      shade(cv, chimney, Color::hex(0xffe8b8), {.bevel = .6, .gloss = .6});
+      Shape flame = ellipse(12, 14, 1.8, 3.6);
+      cv.fill(flame, Color::hex(0xfff4d0));
+      glow(cv, chimney);
+      lightPool(cv, 12, 14, 70, 60, kWarmLight, .5);
+      haze(cv, ellipse(12, 13, 10), Color::hex(0xffc060, .35), 6);
+    });
+  });
+}
+
+// A wing chair in the study's green cloth, seen from the front.
+void wingChair(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .48, 3.5);
+  cv.fit(r, 80, 72, [&] {
+    Color cloth = kStudyTheme.cloth;
+    castShadow(cv, 3, 1, 3, .45, [&] {
+      for (double x : {10.0, 66.0})
+        wood(cv, roundRect({x, 62, 4, 10}, 1.4), {x, 62, 4, 10}, kStudyTheme.timber, Grain::Along, .4);
+      fabric(cv, svgPath("M14 4 C14 0 66 0 66 4 L68 44 L12 44Z"), cloth, 2.2);
+      cv.mirror(40, [&] {
+        fabric(cv, svgPath("M2 14 C2 8 14 6 16 12 L16 50 L4 50 C2 40 2 24 2 14Z"), darken(cloth, .08), 2);
+      });
+      fabric(cv, roundRect({10, 42, 60, 12}, 4), lighten(cloth, .06), 2);
+      fabric(cv, roundRect({4, 50, 72, 14}, 3), darken(cloth, .05), 2);
+      cv.mirror(40, [&] { fabric(cv, roundRect({0, 36, 14, 26}, 5), cloth, 2); });
+    });
+  });
+}
+
+// The painting is dressing: dull, low-contrast and unlike any symbol of the room's locks. A silhouette portrait, dark
+// on a dull oval mat.
 void portrait(Canvas& cv) {
   cv.fill(roundRect({0, 0, 100, 100}), Color::hex(0x5a3a34));
-  shade(cv, ellipse(50, 50, 42, 46), Color::hex(0xb8a07c), {.bevel = -.6});
-  Color shadow = Color::hex(0x3e2a2a);
+  shade(cv, ellipse(50, 50, 42, 46), Color::hex(0xc8b08c), {.bevel = -.6});
+  Color shadow = Color::hex(0x4e3432);
   // A lady facing left: nose, lips and chin in front, her hair in a bun at the back.
   cv.fill(svgPath("M14 100 C16 84 26 78 38 76 C40 72 40 68 38 64 C34 62 30 60 30 56 C30 54 32 53 31 51 C29 50 30 49 "
                   "29 47 L24 42 C26 40 28 38 28 34 C28 22 40 14 54 16 C64 17 72 24 74 32 C84 30 88 40 80 46 C76 50 72 "
@@ -69,53 +213,58 @@ void portrait(Canvas& cv) {
           shadow);
 }
 
+// Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
+// cream colourway.
 void wall0(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
-  bookcase(cv, {40, 70, 70, 170}, kStudyTheme.timber, 5);
+  floorGlobe(cv, {46, 172, 50, 70});
+  sconce(cv, {94, 78, 18, 28});
   wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), kWallpaperLockOnWall);
   studyCabinet(cv, kCabinetOnWall);
-  bookPile(cv, {190, 184, 26, 12}, 3);
   peeledStrip(cv);
-  sconce(cv, {250, 70, 16, 26});
-  panelDoor(cv, kDoorOnWall, Color::hex(0x7a4a30));
+  panelDoor(cv, kDoorPainted, Color::hex(0x8e5a38));
 }
 
+// Wall 1: the reading corner. The banker's lamp on the chest is its lamp.
 void wall1(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
-  bookcase(cv, {40, 70, 96, 170}, kStudyTheme.timber, 5);
-  bookcase(cv, {360, 70, 84, 170}, kStudyTheme.timber, 5);
-  framedPicture(cv, {210, 88, 64, 46}, kDullFrame, [&] { landscape(cv); });
-  writingDesk(cv, {150, 214, 192, 34}, kStudyTheme.timber);
+  bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5);
+  ovalMirror(cv, {344, 82, 46, 60});
+  readingStand(cv, {168, 216, 74, 32});
+  lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
+  bankersLamp(cv, {304, 184, 40, 30}, true);
   wordLockOnWall(cv, lookOf(cv, kLightLock), spotsOf(kLightLock), kLightLockOnWall);
-  sconce(cv, {322, 96, 16, 26});
 }
 
+// Wall 2: the clock lock high on the right; the candle on the drum table is its lamp.
 void wall2(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
-  bookcase(cv, {40, 76, 92, 164}, kStudyTheme.timber, 5);
-  framedPicture(cv, {206, 84, 52, 70}, kDullFrame, [&] { portrait(cv); });
-  writingDesk(cv, {156, 200, 150, 44}, kStudyTheme.timber);
-  bookPile(cv, {170, 186, 30, 14}, 3);
-  bookcase(cv, {360, 118, 86, 122}, kStudyTheme.timber, 3);
+  foldingScreen(cv, {46, 112, 80, 130});
+  framedPicture(cv, {196, 80, 54, 70}, kDullFrame, [&] { portrait(cv); });
+  drumTable(cv, {170, 198, 110, 46});
+  candle(cv, {219, 160, 12, 40});
   wordLockOnWall(cv, lookOf(cv, kClockLock), spotsOf(kClockLock), kClockLockOnWall);
   footstool(cv, {338, 216, 50, 28});
 }
 
+// Wall 3: the night window over the desk; the oil lamp on the desk is its lamp, the lantern in the corner stays dark
+// until it is switched on.
 void wall3(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
-  bookcase(cv, {40, 70, 110, 170}, kStudyTheme.timber, 5);
-  sashWindow(cv, {238, 74, 116, 84}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {230, 70, 130, 92}); });
-  curtain(cv, {218, 64, 24, 140});
-  cv.flipped(296, [&] { curtain(cv, {218, 64, 24, 140}); });
-  writingDesk(cv, {200, 195, 150, 50}, kStudyTheme.timber);
+  wingChair(cv, {52, 170, 84, 74});
+  sashWindow(cv, {222, 76, 108, 84}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {214, 72, 124, 92}); });
+  curtain(cv, {202, 70, 24, 134});
+  cv.flipped(276, [&] { curtain(cv, {202, 70, 24, 134}); });
+  writingDesk(cv, {196, 195, 160, 50}, kStudyTheme.timber);
+  oilLamp(cv, {214, 158, 22, 38});
   wordLockOnWall(cv, lookOf(cv, kWindowLock), spotsOf(kWindowLock), kWindowLockOnWall);
-  sideTable(cv, kLanternTable, kStudyTheme.timber);
-  lantern(cv, kLightOnWall, false);
+  lanternCrate(cv, kLanternCrate);
+  room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }
 
 }  // namespace
@@ -127,31 +276,42 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyTheme.ambient);
-  lightPool(cv, 240, 150, 190, 120, palette::kLamplight, .34);
-  lightPool(cv, 240, 285, 170, 40, palette::kLamplight, .22);
-  // Each wall's own lamps and the pools that lift its hotspots.
+  lightPool(cv, 240, 150, 200, 130, palette::kLamplight, .16);
+  lightPool(cv, 240, 285, 190, 50, palette::kLamplight, .14);
+  // Each wall's lamp lights the paper and the floor round it; smaller pools lift the hotspots.
   const std::vector<LightPool> pools[] = {
-      {{258, 86, 60, 60, .4}, {180, 110, 70, 45, .2}, {312, 170, 45, 70, .2}, {400, 190, 45, 70, .18}},
-      {{330, 110, 60, 60, .35}, {220, 200, 90, 40, .3}, {277, 186, 30, 25, .3}},
-      {{405, 90, 60, 50, .3}, {360, 225, 40, 25, .25}, {230, 150, 80, 60, .15}},
-      {{296, 120, 80, 60, .22}, {410, 195, 35, 35, .25}, {445, 235, 45, 40, .4}, {290, 200, 60, 30, .2}},
+      {{103, 96, 90, 80, .35},
+       {90, 250, 80, 30, .2},
+       {180, 102, 80, 40, .1},
+       {392, 180, 45, 80, .2},
+       {176, 222, 60, 30, .15}},
+      {{324, 196, 100, 80, .5}, {320, 262, 90, 30, .3}, {205, 186, 50, 50, .25}, {277, 186, 30, 25, .3}},
+      {{225, 166, 100, 90, .45}, {225, 255, 100, 30, .25}, {405, 80, 50, 40, .3}, {361, 218, 35, 25, .25}},
+      {{225, 172, 100, 80, .4},
+       {230, 250, 90, 30, .2},
+       {411, 191, 35, 35, .25},
+       {445, 237, 40, 40, .3},
+       {291, 189, 40, 25, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
-  if (wall == 3) lightPool(cv, 296, 115, 60, 50, palette::kMoonlight, .25);
+  if (wall == 3) {  // the moon through the window, on the sill and the desk below it
+    lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
+    lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);
+  }
 }
 
 namespace {
 
 // Motes float in the lamplight, clear of the night window and the dark paintings, where they would read as stars.
 void motesInLight(Canvas& cv, int wall) {
-  const Rect motesIn[] = {{196, 132, 70, 56}, {296, 130, 60, 70}, {180, 168, 120, 28}, {160, 170, 60, 40}};
+  const Rect motesIn[] = {{110, 120, 70, 50}, {290, 140, 70, 40}, {160, 120, 50, 40}, {150, 150, 50, 40}};
   motes(cv, motesIn[wall], 12);
 }
 
 }  // namespace
 
 const RoomWalls kRoom{
-    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .subject = {190, 130, .3}};
+    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .subject = {190, 130, .12}};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"door",       "cabinet",        "light",       "clock lock",

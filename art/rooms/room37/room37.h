@@ -1,5 +1,5 @@
-// Room 37, a writer's study at night: oxblood paper printed with gold quills, walnut wainscot, chevron parquet,
-// lamplight. The walls' scenes are painted once and seen again, nearer, by the close-ups.
+// Room 37, a writer's study in the evening: rose paper printed with gold quills, walnut wainscot, honey chevron
+// parquet, one lamp a wall. The walls' scenes are painted once and seen again, nearer, by the close-ups.
 #pragma once
 
 #include "kit/picture.h"
@@ -11,21 +11,30 @@
 
 namespace art::room37 {
 
-inline constexpr Theme kStudyTheme{Color::hex(0x6e2a32), Color::hex(0xd9b26a), Color::hex(0x5e3a28),
-                                   Color::hex(0xba844c), Color::hex(0x93613a), Color::hex(0x6b3f28),
-                                   Color::hex(0x2f5a4a), Color::hex(0x2c4a6b), Color::hex(0x9a8790)};
+inline constexpr Theme kStudyTheme{Color::hex(0xb4877b), Color::hex(0xead6a8), Color::hex(0x8a6248),
+                                   Color::hex(0xbc9268), Color::hex(0x9a7250), Color::hex(0x7a5034),
+                                   Color::hex(0x4a7a6a), Color::hex(0x3e5a82), Color::hex(0xdcd6d2)};
+// The cream colourway of the paper: the framed panel that tears on wall 0 and the wallpaper lock's plate, so both
+// stand out from the rose paper round them and match each other.
+inline constexpr Color kCreamPaper = Color::hex(0xe6d6b6);
 inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::Planks};
+// The cabinet's wood, which its open door and its lamps' sockets share.
+inline constexpr Color kCabinetTimber = Color::hex(0x8a5634);
+// The low crate under the lantern on wall 3, clear of the corner badge.
+inline constexpr Rect kLanternCrate{418, 258, 52, 19};
+// The lantern inside its spot, clear of the right arrow above it.
+inline constexpr Rect kLanternOnWall{420, 214, 50, 46};
+// The door as painted: the left of its spot, clear of the right arrow.
+inline constexpr Rect kDoorPainted{365, 105, 55, 150};
 // The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel.
-// The side table under the lantern on wall 3.
-inline constexpr Rect kLanternTable{414, 254, 62, 46};
 inline constexpr Rect kWallpaperView{272, 140, 80, 80.0 * 320 / 480};
 
 // The game's symbol k as an emblem.
 Emblem emblemOf(int symbol);
 // One quill of the paper's print, centred on the origin.
 void quill(Canvas& cv, Color c);
-// The quill print of the paper, over r (the wallpaper lock's plate carries it too).
-void quillPrint(Canvas& cv, Rect r);
+// The quill print of the paper, over r, in `ink` (the wallpaper lock's plate carries it too).
+void quillPrint(Canvas& cv, Rect r, Color ink);
 // The room's architecture: walls, ceiling, parquet.
 void studyShell(Canvas& cv);
 // Every word lock's look and its close-up spots, from the layout.
@@ -40,9 +49,10 @@ void wallLight(Canvas& cv, int wall);
 void peeledStrip(Canvas& cv);  // on kWallpaperOnWall: sun and moon on the plaster behind the curl
 void studyCabinet(Canvas& cv, Rect onto);
 void lantern(Canvas& cv, Rect r, bool lit);
-void boardGrid(Canvas& cv);   // board 1, in a 180 x 180 big-picture box
-void boardCover(Canvas& cv);  // board 2, laid over board 1
-void phone(Canvas& cv);       // in a 180 x 180 box
+void lanternCrate(Canvas& cv, Rect r);  // the low crate the lantern stands on
+void boardGrid(Canvas& cv);             // board 1, in a 180 x 180 big-picture box
+void boardCover(Canvas& cv);            // board 2, laid over board 1
+void phone(Canvas& cv);                 // in a 180 x 180 box
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;

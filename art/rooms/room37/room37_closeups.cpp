@@ -15,12 +15,10 @@ using namespace palette;
 namespace {
 
 // Where the lantern stands in its close-up (the switch knob's door lies on kLightSwitch).
-constexpr Rect kLanternNear{206, 58, 106, 170};
+constexpr Rect kLanternNear{210, 62, 106, 170};
 
 Rect lanternOnWall() {
-  Rect r = kLightOnWall;
-  double w = r.h * 40 / 64;
-  return {r.centerX() - w / 2, r.y, w, r.h};
+  return fitted({0, 0, 40, 64}, kLanternOnWall);
 }
 
 // The lantern's corner; lit, its shutter throws a window of light on the wall with the window lock's symbols.
@@ -29,12 +27,14 @@ void lanternCorner(Canvas& cv, bool lit) {
   constexpr double kShift = -200;
   seenFrom(cv, kLanternNear, lanternOnWall().moved(kShift, 0), [&] {
     studyShell(cv);
-    sideTable(cv, kLanternTable.moved(kShift, 0), kStudyTheme.timber);
-    ambient(cv, darken(kStudyTheme.ambient, .25));
+    lanternCrate(cv, kLanternCrate.moved(kShift, 0));
+    // The corner away from the lamps: a little dimmer than the room, never dark.
+    ambient(cv, darken(kStudyTheme.ambient, .1));
   });
   lantern(cv, kLanternNear, lit);
   if (!lit) {
-    lightPool(cv, 260, 150, 220, 140, kLamplight, .15);
+    lightPool(cv, 260, 150, 220, 140, kLamplight, .25);
+    lightPool(cv, 263, 208, 40, 30, kLamplight, .35);  // the switch knob catches the room's light
     return develop(cv, {.vignette = .55});
   }
   // The window of light falls left of the lantern, so its roof, ring and shutter stand clear of both panes.
@@ -76,7 +76,8 @@ Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
-  Rect doorNear{175, 25, 180, 386};
+  // The door fills the close-up's height under the top bar; its keyhole lies in the keyhole's spot.
+  Rect doorNear{265 - kDoorPainted.w * 386 / 150 / 2, 68, kDoorPainted.w * 386 / 150, 386};
   return {
       lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
@@ -99,15 +100,15 @@ std::vector<Picture> closeUpPictures() {
                 shade(cv, roundRect({204, 236, 72, 42}, 2), Color::hex(0x5a1e2c), {.bevel = -2.4});
                 fabric(cv, roundRect({212, 262, 56, 12}, 5), Color::hex(0x8e2f40), 1.5);
                 innerShadow(cv, roundRect({204, 236, 72, 42}, 2), 3, 3, .7);
-                wood(cv, polygon({{190, 230}, {204, 236}, {204, 278}, {190, 286}}), {186, 230, 20, 56},
-                     Color::hex(0x6e4129), Grain::Along, 1);
+                wood(cv, polygon({{190, 230}, {204, 236}, {204, 278}, {190, 286}}), {186, 230, 20, 56}, kCabinetTimber,
+                     Grain::Along, 1);
                 ambient(cv, kStudyTheme.ambient);
                 lightPool(cv, 240, 200, 190, 130, kLamplight, .5);
                 develop(cv, {.vignette = .45, .grain = .5});
               }),
       {fileOf(kPictures, kIndicatorWallpaper), 40, 40,
        [](Canvas& cv) {
-         wood(cv, roundRect({0, 0, 20, 20}), {0, 0, 20, 20}, Color::hex(0x6e4129), Grain::Along, 0);
+         wood(cv, roundRect({0, 0, 20, 20}), {0, 0, 20, 20}, kCabinetTimber, Grain::Along, 0);
          openMark(cv, {0, 0, 20, 20});
        }},
       closeUp(kPictures, kLightBg, [](Canvas& cv) { lanternCorner(cv, false); }, {{"switch", kLightSwitch}}),
@@ -118,7 +119,7 @@ std::vector<Picture> closeUpPictures() {
        }},
       closeUp(kPictures, kDoorBg,
               [doorNear](Canvas& cv) {
-                nearWall(cv, kRoom, 0, doorNear, kDoorOnWall, {300, 170});
+                nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {300, 170});
                 develop(cv, {.vignette = .45});
               },
               {{"door", kDoorKeyhole}}),

@@ -64,14 +64,19 @@ void boardCover(Canvas& cv) {
 }
 
 void phone(Canvas& cv) {
-  rotaryPhone(cv, rotaryPhoneAround({kPhoneClueAt.x, kPhoneClueAt.y}, 160), kBerry, [&] {
-    // The dial's card is a clock face (the clock lock's motif) with the clock lock's two symbols.
-    shade(cv, ellipse(16, 16, 15.5), kCream, {.bevel = -.6});
+  // Walnut like the clock lock's case, and its dial's card is that clock's face: a brass ring, the cream face, the
+  // hands at ten past ten, with the clock lock's two symbols.
+  rotaryPhone(cv, rotaryPhoneAround({kPhoneClueAt.x, kPhoneClueAt.y}, 160), Color::hex(0x8a5230), [&] {
+    metal(cv, ellipse(16, 16, 16.4), kBrass, .6);
+    shade(cv, ellipse(16, 16, 15.2), kCream, {.bevel = -.6});
     for (int i = 0; i < 12; i++) {
       double a = i * M_PI / 6;
       cv.stroke(segment(16 + 14 * std::sin(a), 16 - 14 * std::cos(a), 16 + 12.6 * std::sin(a), 16 - 12.6 * std::cos(a)),
                 kPlum, i % 3 ? .5 : 1);
     }
+    cv.at(16, 5.4, -60, .3, [&] { shade(cv, svgPath("M-2 2 L0 -22 L2 2Z"), kPlum, {.bevel = .4}); });
+    cv.at(16, 5.4, 62, .3, [&] { shade(cv, svgPath("M-1.5 2 L0 -30 L1.5 2Z"), kPlum, {.bevel = .4}); });
+    stud(cv, 16, 5.4, .9);
     for (int i = 0; i < 2; i++) {
       double x = i ? 22.5 : 9.5;
       emblem(cv, emblemOf(kClockLock.wheels.code[i]), {x - 6.5, 6, 13, 13});

@@ -14,7 +14,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kPlaster = Color::hex(0xd8c4a0);
+constexpr Color kPlaster = Color::hex(0xb89c78);  // darker than the cream paper, so the tear shows
 
 Point onWallOf(Point closeUp) {
   double s = kWallpaperView.w / kScreen.w;
@@ -34,13 +34,12 @@ void quill(Canvas& cv, Color c) {
   cv.stroke(segment(0, -7, 0, 7.5), c, .45);
 }
 
-void quillPrint(Canvas& cv, Rect r) {
-  Color gold = kStudyTheme.motif.alpha(.55);
+void quillPrint(Canvas& cv, Rect r, Color ink) {
   cv.clip(roundRect(r), [&] {
     for (double x = r.x - 20.6; x < r.right() + 20.6; x += 20.6)
       for (double y = r.y - 17; y < r.bottom() + 17; y += 34)
         for (int odd = 0; odd < 2; odd++)
-          cv.at(x + odd * 10.3, y + odd * 17, odd ? -30 : 30, 1, [&] { quill(cv, gold); });
+          cv.at(x + odd * 10.3, y + odd * 17, odd ? -30 : 30, 1, [&] { quill(cv, ink); });
   });
 }
 
@@ -62,13 +61,22 @@ void studyShell(Canvas& cv) {
       }
     shadeBelow(cv, {0, 0, 420, 40}, .5);
   });
-  quillPrint(cv, {34, 55, 412, 131});
+  quillPrint(cv, {34, 55, 412, 131}, kStudyTheme.motif.alpha(.5));
 }
+
+namespace {
+
+// The quills of the cream colourway: rose on cream.
+void creamPrint(Canvas& cv, Rect r) {
+  quillPrint(cv, r, darken(kStudyTheme.wall, .1).alpha(.7));
+}
+
+}  // namespace
 
 WordLockLook lookOf(Canvas& cv, const WordLock& lock) {
   Color walnut = Color::hex(0x5a3424);
   if (&lock == &kWallpaperLock)
-    return {LockFrame::Plate, walnut, kStudyTheme.wall, [&cv] { quillPrint(cv, {0, 0, 480, 320}); }};
+    return {LockFrame::Plate, walnut, kCreamPaper, [&cv] { creamPrint(cv, {0, 0, 480, 320}); }};
   if (&lock == &kLightLock) return {LockFrame::LampBox, walnut, kNavy};
   if (&lock == &kClockLock) return {LockFrame::ClockFace, Color::hex(0x7a4a2c), kNavy};
   return {LockFrame::Window, Color::hex(0xe3d4b8), Color::hex(0x2c3f5b)};
@@ -88,8 +96,8 @@ void peeledStrip(Canvas& cv) {
   Point clue = onWallOf({kWallpaperClueAt.x, kWallpaperClueAt.y});
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     wood(cv, roundRect(panel.inset(-2.5), 1), panel, Color::hex(0x5a3424), Grain::Along, 1.2);
-    cv.fill(roundRect(panel), kStudyTheme.wall);
-    quillPrint(cv, panel);
+    cv.fill(roundRect(panel), kCreamPaper);
+    creamPrint(cv, panel);
   });
   // The tear: the paper has come away round the clue and hangs folded down from the tear's lower lip.
   Shape tear = svgPath(
@@ -123,7 +131,7 @@ void peeledStrip(Canvas& cv) {
 
 void studyCabinet(Canvas& cv, Rect onto) {
   fitCentered(cv, kScreen, onto, [&] {
-    Color timber = Color::hex(0x6e4129);
+    Color timber = kCabinetTimber;
     contactShadow(cv, 240, 312, 190, 8);
     castShadow(cv, 4, 2, 4, .45, [&] {
       for (double x : {58.0, 406.0})
@@ -149,7 +157,12 @@ void studyCabinet(Canvas& cv, Rect onto) {
         cv.at(badge.x, badge.y, 0, 1, [&] {
           Color ink = darken(kBrass, .75);
           if (l == &kWallpaperLock) cv.at(9, 9, 30, .9, [&] { quill(cv, ink); });
-          if (l == &kLightLock) bulb(cv, {1, 1, 16, 16}, false);
+          if (l == &kLightLock) {  // a bulb drawn in ink, like its neighbours
+            cv.stroke(svgPath("M6.6 11 C4.6 9.4 4 8 4 6.6 C4 3.8 6.2 2 9 2 C11.8 2 14 3.8 14 6.6 C14 8 13.4 9.4 "
+                              "11.4 11 Z"),
+                      ink, 1.1);
+            cv.stroke(svgPath("M6.8 12.6 L11.2 12.6 M7.2 14.4 L10.8 14.4 M8 16 L10 16"), ink, 1);
+          }
           if (l == &kClockLock) {
             cv.stroke(ellipse(9, 9, 6), ink, 1.2);
             cv.stroke(svgPath("M9 5 L9 9 L12 10.5"), ink, 1.1);
@@ -185,8 +198,26 @@ void lantern(Canvas& cv, Rect r, bool lit) {
       // The shutter on the left: its small window is what throws the lit window onto the wall.
       metal(cv, arch({3, 30, 6, 12}, 2.5), tin, .5);
       cv.stroke(svgPath("M6 31 L6 42 M3.4 37 L8.6 37"), darken(tin, .5), .5);
-      metal(cv, roundRect({6, 53, 28, 8}, 2), tin, 1);
-      stud(cv, 30, 57, 1.6);  // the switch knob
+      metal(cv, roundRect({5, 52, 30, 10}, 2), tin, 1);
+      // The switch: a brass wing knob on the base's front, large enough to find from across the room.
+      castShadow(cv, .4, .8, .6, .5, [&] {
+        metal(cv, ellipse(20, 56.5, 4.6), kBrass, 1);
+        metal(cv, roundRect({19, 51.8, 2, 9.4}, 1), lighten(kBrass, .2), .6);
+      });
+    });
+  });
+}
+
+void lanternCrate(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 2);
+  cv.fit(r, 52, 19, [&] {
+    Color c = Color::hex(0x9a6a3e);
+    castShadow(cv, 1, 1, 1.5, .4, [&] {
+      wood(cv, roundRect({0, 0, 52, 19}, 1), {0, 0, 52, 19}, c, Grain::Across, 1);
+      for (double y : {6.3, 12.6}) cv.stroke(segment(1, y, 51, y), darken(c, .45).alpha(.7), .5);
+      for (double x : {1.0, 47.0})
+        wood(cv, roundRect({x, 0, 4, 19}, .6), {x, 0, 4, 19}, darken(c, .12), Grain::Along, .6);
+      wood(cv, roundRect({-1, -1.5, 54, 3}, 1), {0, -2, 54, 3}, lighten(c, .12), Grain::Across, .6);
     });
   });
 }
