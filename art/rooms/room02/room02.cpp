@@ -188,7 +188,7 @@ void magazineOnFloor(Canvas& cv) {
 void wall0(Canvas& cv) {
   shell(cv, redBrick);
   tube(cv, segment(-20, 44, 500, 44), Color::hex(0x8a9aa8), 4);
-  cityWindow(cv, {322, 72, 104, 84});
+  cityWindow(cv, {318, 72, 100, 80});
   castShadow(cv, 3, 4, 4, .35, [&] { cv.fit({200, 80, 50, 64}, 62, 80, [&] { leafPrint(cv); }); });
   bed(cv);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
@@ -375,7 +375,7 @@ void wallLight(Canvas& cv, int wall) {
     double floorX;
     Rect window;  // none: w 0
   };
-  const Key keys[5] = {{{150, 150}, 180, {322, 72, 104, 84}},
+  const Key keys[5] = {{{150, 150}, 180, {318, 72, 100, 80}},
                        {{320, 130}, 300, {}},
                        {{196, 132}, 200, {}},
                        {{340, 168}, 300, {46, 72, 70, 104}},
