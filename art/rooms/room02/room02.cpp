@@ -14,6 +14,7 @@
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/ui.h"
+#include "rooms/shells/shells.h"
 
 namespace art {
 
@@ -27,14 +28,16 @@ using namespace level02;
 
 namespace {
 
-constexpr Color kBrick = Color::hex(0xa85a44);
-constexpr Color kMortar = Color::hex(0xc8b49a);
+constexpr Color kBrick = Color::hex(0xbc6a4c);
+constexpr Color kMortar = Color::hex(0xe2ccaa);
 constexpr Color kSteelBlue = Color::hex(0x3a4a5a);
 constexpr Color kTeal = Color::hex(0x2f6f6c);
+constexpr Color kSkirt = Color::hex(0x3c8a84);  // the bed's skirt, on the wall and close up
 constexpr Color kMustard = Color::hex(0xd29a36);
-constexpr Color kTile = Color::hex(0x8e8c8a);
-constexpr Color kOak = Color::hex(0xa87448);
-constexpr Color kNight = Color::hex(0x1e2a4a);
+constexpr Color kOak = Color::hex(0xb57a48);
+constexpr Color kBoard = Color::hex(0xc09068);
+constexpr Color kBoardAlt = Color::hex(0x9a6c4a);
+constexpr Color kNight = Color::hex(0x24325a);
 
 // Brick in running bond, each brick a little different; the sofa side has its brick painted over.
 void brickWall(Canvas& cv, Rect r, Color brick, Color mortar) {
@@ -44,84 +47,105 @@ void brickWall(Canvas& cv, Rect r, Color brick, Color mortar) {
   for (int row = 0; row * bh < r.h; ++row) {
     const double off = row % 2 ? bw / 2 : 0;
     for (double x = r.x - off; x < r.right(); x += bw) {
-      const Color c = mix(brick, rng.uniform() < .5 ? darken(brick, .18) : lighten(brick, .08), rng.uniform(0, .5));
+      const Color c = mix(brick, rng.uniform() < .5 ? darken(brick, .14) : lighten(brick, .1), rng.uniform(0, .5));
       cv.fill(roundRect({x + 1, r.y + row * bh + 1, bw - 2, bh - 2}, 1.2), c);
     }
   }
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, palette::kPlum.alpha(.2)}, {.5, palette::kPlum.alpha(0)}}));
 }
 
-// Upright boards painted sage, as a hall is lined.
+// Upright boards painted blush, as the hall is lined, under a dado rail.
 void boards(Canvas& cv, Rect r) {
   for (double x = r.x; x < r.right(); x += 26)
-    wood(cv, roundRect({x, r.y, 26, r.h}), {x, r.y, 26, r.h}, Color::hex(0x9aae94), Grain::Along, 1);
-  wood(cv, roundRect({r.x, 196, r.w, 8}), {r.x, 196, r.w, 8}, Color::hex(0x7a9074), Grain::Across, 1);
+    wood(cv, roundRect({x, r.y, 26, r.h}), {x, r.y, 26, r.h}, Color::hex(0xd8b4a2), Grain::Along, 1);
+  wood(cv, roundRect({r.x, 196, r.w, 8}), {r.x, 196, r.w, 8}, Color::hex(0xb8765e), Grain::Across, 1);
 }
 
-// Raw concrete cast in panels, with the round marks of the formwork ties.
+// Smooth cast concrete, warm grey, in panels with the round marks of the formwork ties.
 void concrete(Canvas& cv, Rect r) {
-  plaster(cv, r, Color::hex(0xa8a49c));
-  for (double x = r.x; x < r.right(); x += 125) cv.stroke(segment(x, r.y, x, r.bottom()), palette::kPlum.alpha(.18), 1);
-  for (double y = 62; y < r.bottom(); y += 62) cv.stroke(segment(r.x, y, r.right(), y), palette::kPlum.alpha(.18), 1);
+  plaster(cv, r, Color::hex(0xd4c2a8));
+  for (double x = r.x; x < r.right(); x += 125) cv.stroke(segment(x, r.y, x, r.bottom()), palette::kPlum.alpha(.14), 1);
+  for (double y = 62; y < r.bottom(); y += 62) cv.stroke(segment(r.x, y, r.right(), y), palette::kPlum.alpha(.14), 1);
   for (double x = r.x + 30; x < r.right(); x += 62.5)
-    for (double y = 92; y < r.bottom(); y += 62) shade(cv, ellipse(x, y, 2.4), Color::hex(0x8a867e), {.bevel = -.8});
+    for (double y = 92; y < r.bottom(); y += 62) shade(cv, ellipse(x, y, 2.4), Color::hex(0xa8987e), {.bevel = -.8});
 }
 
 // Ochre plaster over a dado of green glazed tiles: the entry side by the power.
 void entryWall(Canvas& cv, Rect r) {
-  plaster(cv, r, Color::hex(0xc9a062));
-  const Color tile = Color::hex(0x3f6a58);
+  plaster(cv, r, Color::hex(0xe2b46a));
+  const Color tile = Color::hex(0x4f9a7a);
+  Rng& rng = cv.rng();
   for (double x = r.x; x < r.right(); x += 16)
     for (double y = 168; y < 240; y += 12)
-      shade(cv, roundRect({x + .5, y + .5, 15, 11}, 1), tile, {.bevel = .8, .gloss = .4});
+      shade(cv, roundRect({x + .5, y + .5, 15, 11}, 1), mix(tile, lighten(tile, .2), rng.uniform(0, .6)),
+            {.bevel = .8, .gloss = .5});
   wood(cv, roundRect({r.x, 164, r.w, 6}, 1), {r.x, 164, r.w, 6}, darken(kOak, .2), Grain::Across, 1);
 }
 
-// Grey tiles in perspective from the skirting at y 240 down to the screen's foot.
-void tileFloor(Canvas& cv, double x1, double x2) {
-  cv.fill(polygon({{x1, 240}, {x2, 240}, {x2, 320}, {x1, 320}}),
-          Paint::vertical({0, 240, 10, 80}, {{0, darken(kTile, .15)}, {1, lighten(kTile, .1)}}));
-  for (double x = -400; x < 900; x += 40)
-    cv.stroke(segment(240 + (x - 240) * .55, 240, x, 320), palette::kPlum.alpha(.25), .8);
-  for (double y : {250.0, 263.0, 280.0, 300.0}) cv.stroke(segment(x1, y, x2, y), palette::kPlum.alpha(.22), .8);
-  shade(cv, roundRect({x1, 232, x2 - x1, 9}), kSteelBlue, {.bevel = 1});
+// Wide honey-coloured boards, painted flat and laid into perspective.
+void flatBoards(Canvas& cv, double w, double h) {
+  Rng& rng = cv.rng();
+  cv.fill(roundRect({0, 0, w, h}), darken(kBoardAlt, .5));
+  for (double x = 0; x < w; x += 26)
+    for (double y = -rng.uniform(0, 140); y < h; y += 150) {
+      const Rect plank{x + .4, y + .5, 25.2, 149};
+      const Color c = mix(kBoard, kBoardAlt, rng.uniform());
+      cv.clip(roundRect(plank, 1), [&] {
+        cv.fill(roundRect(plank), c);
+        woodGrain(cv, plank, c, Grain::Along);
+        cv.stroke(segment(plank.x + .5, plank.y, plank.x + .5, plank.bottom()), lighten(c, .4).alpha(.5), .6);
+      });
+    }
+  shadeBelow(cv, {0, 0, w, 36}, .45);
 }
 
-// A steel-framed window over the city at night.
+// A steel-framed window over the city at night, a moon over the roofs.
 void cityWindow(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, kNight}, {1, Color::hex(0x4a4a78)}}));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, kNight}, {1, Color::hex(0x6a5a8a)}}));
   Rng& rng = cv.rng();
   cv.clip(roundRect(r), [&] {
+    cv.fill(ellipse(r.x + r.w * .7, r.y + r.h * .2, 6), Color::hex(0xfff0c8));
+    glow(cv, ellipse(r.x + r.w * .7, r.y + r.h * .2, 6));
     for (double x = r.x; x < r.right(); x += rng.uniform(10, 18)) {
-      const double h = rng.uniform(r.h * .25, r.h * .7), w = rng.uniform(8, 14);
-      cv.fill(roundRect({x, r.bottom() - h, w, h}), Color::hex(0x2a3050));
+      const double h = rng.uniform(r.h * .25, r.h * .6), w = rng.uniform(8, 14);
+      cv.fill(roundRect({x, r.bottom() - h, w, h}), Color::hex(0x32385a));
       for (double y = r.bottom() - h + 3; y < r.bottom() - 3; y += 5)
-        if (rng.uniform() < .3) cv.fill(roundRect({x + 2, y, 2, 2}), Color::hex(0xb89a68));
+        if (rng.uniform() < .35) {
+          cv.fill(roundRect({x + 2, y, 2, 2}), Color::hex(0xffd890));
+          glow(cv, roundRect({x + 2, y, 2, 2}));
+        }
     }
   });
   for (double x = r.x; x <= r.right() + .1; x += r.w / 3) shade(cv, roundRect({x - 2, r.y, 4, r.h}), kSteelBlue);
   for (double y = r.y; y <= r.bottom() + .1; y += r.h / 2)
     shade(cv, roundRect({r.x - 2, y - 2, r.w + 4, 4}), kSteelBlue);
+  shade(cv, roundRect({r.x - 6, r.bottom() + 1, r.w + 12, 5}, 1), Color::hex(0xd8d0c4), {.bevel = 1});
 }
 
-// The one flat: the same steel beam under the ceiling and the same floor on every side; the surface between differs.
+// The one flat: the same steel beam under the ceiling and the same boards on every side; the surface between differs.
 void shell(Canvas& cv, void (*surface)(Canvas&, Rect)) {
   surface(cv, {-20, 0, 520, 240});
   metal(cv, roundRect({-20, 0, 520, 34}), kSteelBlue, 2);
-  tileFloor(cv, -20, 500);
+  kShellFloor.paint(cv, -20, 500, -.01, 1.01, [&] { flatBoards(cv, 520, 200); });
+  wood(cv, roundRect({-20, 231, 520, 10}), {-20, 231, 520, 10}, darken(kOak, .3), Grain::Across, 1);
 }
 void redBrick(Canvas& cv, Rect r) {
   brickWall(cv, r, kBrick, kMortar);
 }
 void paintedBrick(Canvas& cv, Rect r) {
-  brickWall(cv, r, Color::hex(0xe4ddd0), Color::hex(0xcfc6b6));
+  brickWall(cv, r, Color::hex(0xece2d4), Color::hex(0xdccbb6));
 }
 
-void rug(Canvas& cv, Rect r, Color ground, Color border) {
-  cv.fill(roundRect(r.moved(2, 3), 4), palette::kPlum.alpha(.25));
-  fabric(cv, roundRect(r, 4), border, 1);
-  fabric(cv, roundRect(r.inset(5), 3), ground, 1);
-  cv.stroke(roundRect(r.inset(9), 2), border.alpha(.7), 1.5);
+// A flat-woven rug laid on the boards between depths d1 and d2: a ground, a border and a band inside it.
+void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, Color border) {
+  castShadow(cv, 0, 1.5, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      fabric(cv, roundRect(r, 3), border, 1);
+      fabric(cv, roundRect(r.inset(8), 2), ground, 1);
+      cv.stroke(roundRect(r.inset(14), 2), border.alpha(.8), 2.5);
+    });
+  });
 }
 
 void bed(Canvas& cv) {
@@ -129,17 +153,19 @@ void bed(Canvas& cv) {
     wood(cv, roundRect({84, 120, 24, 120}, 4), {84, 120, 24, 120}, kOak, Grain::Along, 2);
     wood(cv, roundRect({100, 200, 230, 36}, 3), {100, 200, 230, 36}, kOak, Grain::Across, 2);
   });
-  fabric(cv, roundRect({104, 176, 222, 30}, 10), Color::hex(0xe8dcc8), 3);
-  fabric(cv, svgPath("M150 180 C200 170 260 172 326 182 L326 206 L150 206Z"), kTeal, 3);
+  fabric(cv, roundRect({104, 176, 222, 30}, 10), Color::hex(0xf2e4cc), 3);
+  fabric(cv, svgPath("M150 180 C200 170 260 172 326 182 L326 206 L150 206Z"), Color::hex(0x3a8a86), 3);
+  for (double x = 168; x < 320; x += 20) cv.stroke(segment(x, 182, x + 4, 204), palette::kCream.alpha(.35), 1.5);
   fabric(cv, roundRect({150, 170, 30, 16}, 7), palette::kCream, 3);
   // A pale niche in the headboard's shelf where the rectangle lies, dark rim round it, so the small teal block reads.
   const Rect niche{120, 172, 19, 12};
   shade(cv, roundRect(niche.inset(-2), 3), darken(kOak, .35), {.bevel = 1});
   shade(cv, roundRect(niche, 2), Color::hex(0xf4e6c4), {.bevel = -1});
   wood(cv, roundRect({100, 182, 70, 6}, 1), {100, 182, 70, 6}, darken(kOak, .1), Grain::Across, 1);
-  // The skirt under the bed: the bed bottom's cloth.
-  fabric(cv, roundRect(kBedBottomOnWall, 3), darken(kTeal, .15), 2);
-  for (double x = 125; x < 235; x += 12) cv.stroke(segment(x, 240, x + 2, 294), palette::kPlum.alpha(.25), 1);
+  // The skirt under the bed: the bed bottom's cloth, pleated.
+  fabric(cv, roundRect(kBedBottomOnWall, 3), kSkirt, 2);
+  for (double x = 125; x < 235; x += 12) cv.stroke(segment(x, 240, x + 2, 294), palette::kPlum.alpha(.22), 1);
+  cv.stroke(segment(175, 240, 175, 294), palette::kCream.alpha(.45), 1.2, 3);
 }
 
 void bedsideTable(Canvas& cv) {
@@ -150,20 +176,22 @@ void bedsideTable(Canvas& cv) {
 }
 
 void magazineOnFloor(Canvas& cv) {
-  const Rect r{368, 276, 58, 38};
-  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), Color::hex(0xf0e0c8)); });
-  cv.fill(roundRect({r.x + 4, r.y + 4, r.w - 8, 10}, 1), Color::hex(0xc04a3a));
-  cv.stroke(segment(r.centerX(), r.y + 16, r.centerX(), r.bottom() - 3), palette::kPlum.alpha(.4), 1);
-  cv.stroke(segment(r.x + 14, r.y + 26, r.right() - 14, r.y + 26), palette::kPlum.alpha(.4), 1);
+  const Rect r{364, 276, 54, 36};
+  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), Color::hex(0xf6e6cc)); });
+  cv.fill(roundRect({r.x + 4, r.y + 4, r.w - 8, 9}, 1), Color::hex(0xc84a3a));
+  cv.stroke(segment(r.centerX(), r.y + 16, r.centerX(), r.bottom() - 3), palette::kPlum.alpha(.45), 1.2);
+  cv.stroke(segment(r.x + 14, r.y + 25, r.right() - 14, r.y + 25), palette::kPlum.alpha(.45), 1.2);
 }
 
-// Wall 0, the bed: red brick, the big window over the city, a print over the bed and the pipe of the heating.
+// Wall 0, the bed: red brick, the big window over the city, a leaf print over the bed, the pipe of the heating and
+// the swing lamp over the pillow.
 void wall0(Canvas& cv) {
   shell(cv, redBrick);
-  tube(cv, segment(-20, 44, 500, 44), Color::hex(0x7a8a98), 4);
-  cityWindow(cv, {330, 56, 120, 100});
-  castShadow(cv, 3, 4, 4, .35, [&] { framedPicture(cv, {180, 78, 90, 62}, FrameShape::Square); });
+  tube(cv, segment(-20, 44, 500, 44), Color::hex(0x8a9aa8), 4);
+  cityWindow(cv, {318, 72, 100, 80});
+  castShadow(cv, 3, 4, 4, .35, [&] { cv.fit({200, 80, 50, 64}, 62, 80, [&] { leafPrint(cv); }); });
   bed(cv);
+  castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
   bedsideTable(cv);
   magazineOnFloor(cv);
 }
@@ -176,72 +204,78 @@ void sofa(Canvas& cv) {
     for (double x : {130.0, 410.0}) wood(cv, roundRect({x, 230, 6, 12}, 1), {x, 230, 6, 12}, kOak, Grain::Along, 1);
   });
   fabric(cv, roundRect({150, 160, 60, 36}, 10), kTeal, 3);
+  fabric(cv, roundRect({214, 164, 48, 30}, 10), Color::hex(0xc8504a), 3);
 }
 
-// Wall 1, the sofa: the brick painted pale, a poster of plain colour fields, a plant and a striped rug.
+// Wall 1, the sofa: the brick painted cream, a print of colour fields, the fig tree, the arc lamp and a rug.
 void wall1(Canvas& cv) {
   shell(cv, paintedBrick);
-  castShadow(cv, 3, 4, 4, .3, [&] { shade(cv, roundRect({200, 60, 140, 80}, 2), palette::kCream); });
-  cv.fill(roundRect({210, 70, 60, 60}), Color::hex(0x5a86a8));
-  cv.fill(roundRect({274, 70, 56, 28}), Color::hex(0xd8b070));
-  cv.fill(roundRect({274, 102, 56, 28}), Color::hex(0x8aa87a));
-  pottedPlant(cv, {32, 112, 70, 130});
-  rug(cv, {120, 250, 300, 48}, Color::hex(0xb04a44), Color::hex(0xe8d8b8));
+  castShadow(cv, 3, 4, 4, .3, [&] { shade(cv, roundRect({150, 66, 130, 76}, 2), palette::kCream); });
+  cv.fill(roundRect({158, 74, 56, 60}), Color::hex(0x4f86b0));
+  cv.fill(roundRect({218, 74, 54, 28}), Color::hex(0xe0a850));
+  cv.fill(roundRect({218, 106, 54, 28}), Color::hex(0x7aa86a));
+  castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({46, 110, 66, 130}, 70, 130, [&] { figTree(cv); }); });
+  rug(cv, 120, 420, .12, .72, Color::hex(0xa8483e), Color::hex(0xe4d4b4));
+  castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({300, 72, 100, 150}, 100, 172, [&] { arcLamp(cv); }); });
   sofa(cv);
 }
 
 // An iron radiator of upright fins on two feet.
 void radiator(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .35, [&] {
-    for (double x = r.x; x + 7 <= r.right(); x += 8) metal(cv, roundRect({x, r.y, 7, r.h}, 3), Color::hex(0xe0dcd4), 1);
-    metal(cv, roundRect({r.x - 2, r.y + 6, r.w + 2, 4}, 2), Color::hex(0xc8c4bc), 1);
-    metal(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 2, 4}, 2), Color::hex(0xc8c4bc), 1);
+    for (double x = r.x; x + 7 <= r.right(); x += 8) metal(cv, roundRect({x, r.y, 7, r.h}, 3), Color::hex(0xece4d8), 1);
+    metal(cv, roundRect({r.x - 2, r.y + 6, r.w + 2, 4}, 2), Color::hex(0xd4ccc0), 1);
+    metal(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 2, 4}, 2), Color::hex(0xd4ccc0), 1);
   });
 }
 
-// Wall 2, the cabinet: sage boards of the hall, the coat stand, a radiator, the small cupboard and the tall wardrobe
-// with its red lock.
+// Wall 2, the cabinet: blush boards of the hall, the coat stand, a radiator, the cage lamp, the small cupboard and
+// the tall wardrobe with its red lock.
 void wall2(Canvas& cv) {
   shell(cv, boards);
   castShadow(cv, 3, 5, 5, .35, [&] {
-    wood(cv, roundRect(kSmallCabinetOnWall, 3), kSmallCabinetOnWall, kTeal, Grain::Along, 2);
+    wood(cv, roundRect(kSmallCabinetOnWall, 3), kSmallCabinetOnWall, Color::hex(0x3a8682), Grain::Along, 2);
     wood(cv, roundRect({300, 80, 150, 160}, 4), {300, 80, 150, 160}, kOak, Grain::Along, 3);
   });
-  shade(cv, roundRect({226, 111, 42, 92}, 2), lighten(kTeal, .08), {.bevel = -1});
+  shade(cv, roundRect({226, 111, 42, 92}, 2), Color::hex(0x4a9a94), {.bevel = -1});
   brass(cv, ellipse(262, 158, 3));
   cv.stroke(segment(375, 86, 375, 236), palette::kPlum.alpha(.5), 1.5);
-  metal(cv, roundRect(Rect(kCabinetLockOnWall).inset(8), 6), Color::hex(0xc03a34), 2);
+  metal(cv, roundRect(Rect(kCabinetLockOnWall).inset(8), 6), Color::hex(0xc83a34), 2);
   cv.fill(roundRect({334, 136, 6, 14}, 2), palette::kPlum.alpha(.8));
   for (double x : {306.0, 436.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   radiator(cv, {128, 196, 72, 40});
+  castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
   // The coat stand with a coat and a hat.
-  contactShadow(cv, 62, 240, 22, 3);
-  tube(cv, segment(62, 74, 62, 238), darken(kOak, .2), 4);
-  tube(cv, svgPath("M48 238 L62 226 L76 238"), darken(kOak, .2), 3);
-  fabric(cv, svgPath("M52 84 C40 120 42 170 48 206 L76 206 C82 170 84 120 72 84Z"), Color::hex(0x7a3a5a), 3);
-  fabric(cv, svgPath("M46 78 C46 64 78 64 78 78 L86 80 L38 80Z"), Color::hex(0x3a3848), 2);
+  contactShadow(cv, 66, 240, 22, 3);
+  tube(cv, segment(66, 74, 66, 238), darken(kOak, .2), 4);
+  tube(cv, svgPath("M52 238 L66 226 L80 238"), darken(kOak, .2), 3);
+  fabric(cv, svgPath("M56 84 C44 120 46 170 52 206 L80 206 C86 170 88 120 76 84Z"), Color::hex(0x8a3e62), 3);
+  fabric(cv, svgPath("M50 78 C50 64 82 64 82 78 L90 80 L42 80Z"), Color::hex(0x3a3848), 2);
 }
 
 // A speaker on its stand.
 void speaker(Canvas& cv, Rect r) {
-  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, Color::hex(0x3a2a26), Grain::Along, 2); });
-  shade(cv, ellipse(r.centerX(), r.y + r.h * .3, r.w * .3), Color::hex(0x2a2a30), {.bevel = -1.5});
-  shade(cv, ellipse(r.centerX(), r.y + r.h * .7, r.w * .38), Color::hex(0x2a2a30), {.bevel = -1.5});
+  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, Color::hex(0x7a4a30), Grain::Along, 2); });
+  shade(cv, ellipse(r.centerX(), r.y + r.h * .3, r.w * .26), Color::hex(0x3a3034), {.bevel = -1.5});
+  shade(cv, ellipse(r.centerX(), r.y + r.h * .7, r.w * .34), Color::hex(0x3a3034), {.bevel = -1.5});
 }
 
-// Wall 3, the tv: raw concrete, the television over its teal bench, two speakers and the small window.
+// Wall 3, the tv: cast concrete, the television over its teal bench with the jar lamp, two speakers and the small
+// window.
 void wall3(Canvas& cv) {
   shell(cv, concrete);
+  rug(cv, 130, 390, .05, .8, Color::hex(0x2f6a78), Color::hex(0xe8c890));
   castShadow(cv, 3, 5, 6, .35, [&] {
-    wood(cv, roundRect({130, 196, 250, 44}, 3), {130, 196, 250, 44}, kTeal, Grain::Across, 2);
-    metal(cv, roundRect({176, 80, 150, 96}, 4), Color::hex(0x2a2a34), 2);
+    wood(cv, roundRect({130, 196, 250, 44}, 3), {130, 196, 250, 44}, Color::hex(0x3a8682), Grain::Across, 2);
+    metal(cv, roundRect({186, 86, 130, 84}, 4), Color::hex(0x34343e), 2);
   });
-  cv.fill(roundRect({184, 88, 134, 80}, 2),
-          Paint::linear({184, 88}, {318, 168}, {{0, Color::hex(0x3a4a6a)}, {1, Color::hex(0x1a2030)}}));
-  metal(cv, roundRect({236, 176, 30, 20}, 2), Color::hex(0x2a2a34), 1);
-  for (double x : {396.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 132.0, 34, x > 300 ? 88.0 : 62.0});
-  cityWindow(cv, {30, 60, 80, 120});
-  rug(cv, {140, 244, 240, 58}, Color::hex(0x2e3c5a), Color::hex(0x9a8a7a));
+  cv.fill(roundRect({192, 92, 118, 72}, 2),
+          Paint::linear({192, 92}, {310, 164}, {{0, Color::hex(0x4a6a8a)}, {1, Color::hex(0x24304a)}}));
+  cv.fill(polygon({{200, 92}, {236, 92}, {212, 164}, {192, 164}, {192, 110}}), palette::kCream.alpha(.12));
+  metal(cv, roundRect({240, 170, 22, 26}, 2), Color::hex(0x34343e), 1);
+  for (double x : {388.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 134.0, 30, x > 300 ? 84.0 : 60.0});
+  cityWindow(cv, {46, 72, 70, 104});
+  castShadow(cv, 2, 3, 3, .3, [&] { cv.fit({336, 142, 36, 54}, 40, 56, [&] { jarLamp(cv); }); });
 }
 
 // The alarm, as the wall shows it with the alarm silent: a dark blue lamp, the disc slot beside it and the bell at
@@ -252,24 +286,36 @@ const Point kBell{kAlarmOverlay.x + 118, kAlarmOverlay.y + 10};
 constexpr double kLampR = 12;
 
 void alarmPanel(Canvas& cv) {
-  castShadow(cv, 3, 4, 4, .35, [&] { metal(cv, roundRect({262, 68, 100, 70}, 6), Color::hex(0xd8dce0), 2); });
+  castShadow(cv, 3, 4, 4, .35, [&] { metal(cv, roundRect({262, 68, 100, 70}, 6), Color::hex(0xe4e4e4), 2); });
   // The lamp: chrome bezel round dark blue glass.
   metal(cv, ellipse(kLamp.x, kLamp.y, kLampR + 4), palette::kSteel, 1.5);
-  shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x1e2a4a), {.bevel = -1.5, .gloss = .6});
-  // The disc slot: a dark face with a slit and a disc drawn under it, so the CD goes in here.
-  const Rect face = Rect(kAlarmSpot).inset(4);
-  shade(cv, roundRect(face, 3), Color::hex(0x3a3a44), {.bevel = -1.5});
-  cv.fill(roundRect({face.x + 3, face.y + 6, face.w - 6, 3}, 1), palette::kPlum.alpha(.95));
-  const Point disc{face.centerX(), face.y + 28};
-  cv.stroke(ellipse(disc.x, disc.y, 8), palette::kSteel, 1.5);
-  cv.fill(ellipse(disc.x, disc.y, 2), palette::kSteel);
+  shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x24346a), {.bevel = -1.5, .gloss = .6});
+  // The disc slot: a chrome strip with the slit of a slot-loading drive, and printed under it the disc itself, the
+  // CD's rainbow sheen round its hole, with an arrow up into the slit. No cone, no grille: it is no speaker.
+  const Rect face = kAlarmSpot;
+  const Rect strip{face.x - 2, face.y + 6, face.w + 4, 10};
+  metal(cv, roundRect(strip, 3), Color::hex(0xa8b0bc), 1.2);
+  cv.fill(roundRect({strip.x + 3, strip.y + 3.5, strip.w - 6, 3}, 1.2), palette::kPlum);
+  cv.fill(roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}), palette::kCream.alpha(.6));
+  const Point disc{face.centerX(), face.y + 34};
+  cv.fill(ellipse(disc.x, disc.y, 10), Paint::linear({disc.x - 10, disc.y - 10}, {disc.x + 10, disc.y + 10},
+                                                     {{0, Color::hex(0xc8d8ec)},
+                                                      {.35, Color::hex(0xecb8e0)},
+                                                      {.6, Color::hex(0xb8ecd4)},
+                                                      {1, Color::hex(0x98acd4)}}));
+  cv.stroke(ellipse(disc.x, disc.y, 10), Color::hex(0x3a3a48), 1.2);
+  cv.stroke(ellipse(disc.x, disc.y, 2.6), Color::hex(0x3a3a48), 1);
+  cv.stroke(svgPath("M" + std::to_string(disc.x - 4) + " " + std::to_string(face.y + 23) + " L" +
+                    std::to_string(disc.x) + " " + std::to_string(face.y + 19) + " L" + std::to_string(disc.x + 4) +
+                    " " + std::to_string(face.y + 23)),
+            Color::hex(0x3a3a48), 1.6);
   // The bell on the right, its wire running on towards the bed's wall and the way out.
   tube(cv, svgPath("M362 100 L" + std::to_string(kBell.x - 14) + " 100"), Color::hex(0x3a3a44), 1.5);
   tube(cv, segment(kBell.x, kBell.y, kBell.x, kBell.y - 6) + segment(kBell.x, kBell.y - 6, 500, kBell.y - 6),
        Color::hex(0x3a3a44), 1.5);
   cv.at(kBell.x, kBell.y, 0, 1, [&] {
     castShadow(cv, 2, 3, 3, .35, [&] {
-      shade(cv, svgPath("M-14 30 C-14 8 -8 0 0 0 C8 0 14 8 14 30Z"), Color::hex(0xc03a34), {.bevel = 2, .gloss = .5});
+      shade(cv, svgPath("M-14 30 C-14 8 -8 0 0 0 C8 0 14 8 14 30Z"), Color::hex(0xc83a34), {.bevel = 2, .gloss = .5});
     });
     brass(cv, ellipse(0, 33, 3.5));
   });
@@ -300,34 +346,54 @@ void alarmRinging(Canvas& cv) {
 }
 
 // Wall 4, the power: ochre plaster over green tiles, the window with a radiator under it, the little shelf that
-// holds the drop piece, the alarm and the power box.
+// holds the drop piece, the barn lamp, the alarm and the power box.
 void wall4(Canvas& cv) {
   shell(cv, entryWall);
-  cityWindow(cv, {40, 60, 80, 96});
-  radiator(cv, {44, 186, 72, 48});
+  cityWindow(cv, {46, 72, 72, 88});
+  radiator(cv, {46, 186, 72, 48});
   // The little display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
   const Rect box{154, 88, 18, 17};
   castShadow(cv, 2, 3, 3, .35,
              [&] { wood(cv, roundRect(box.inset(-3), 3), box.inset(-3), darken(kOak, .3), Grain::Across, 1); });
   shade(cv, roundRect(box, 2), Color::hex(0xf4e6c4), {.bevel = -1});
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
+  castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({206, 70, 44, 44}, 40, 40, [&] { barnLamp(cv); }); });
   alarmPanel(cv);
   // The power box and its cable lower down.
-  metal(cv, roundRect({330, 176, 50, 56}, 3), Color::hex(0x8a9aa8), 2);
+  metal(cv, roundRect({330, 176, 50, 56}, 3), Color::hex(0xa4b0bc), 2);
+  shade(cv, roundRect({348, 186, 14, 8}, 1), Color::hex(0xc83a34), {.bevel = 1});
   tube(cv, segment(355, 232, 355, 240), Color::hex(0x3a3a44), 3);
-  tube(cv, segment(312, 138, 312, 240), Color::hex(0x7a8a98), 3);
+  tube(cv, segment(312, 138, 312, 240), Color::hex(0x8a9aa8), 3);
 }
 
+// One key lamp a wall, its pool on the wall and on the boards below; the night windows a cool pool of their own;
+// small pools on what can be tapped.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, Color::hex(0x8a8ab0));
-  lightPool(cv, 250, 150, 220, 140, palette::kLamplight, .35);
-  lightPool(cv, 250, 290, 200, 40, palette::kLamplight, .2);
+  ambient(cv, Color::hex(0xa49ea2));
+  struct Key {
+    Point lamp;
+    double floorX;
+    Rect window;  // none: w 0
+  };
+  const Key keys[5] = {{{150, 150}, 180, {318, 72, 100, 80}},
+                       {{320, 130}, 300, {}},
+                       {{196, 132}, 200, {}},
+                       {{340, 168}, 300, {46, 72, 70, 104}},
+                       {{244, 118}, 250, {46, 72, 72, 88}}};
+  const Key& k = keys[wall];
+  lightPool(cv, k.lamp.x, k.lamp.y, 150, 100, palette::kLamplight, .55);
+  lightPool(cv, k.floorX, 272, 150, 34, palette::kLamplight, .3);
+  lightPool(cv, 240, 170, 300, 160, palette::kLamplight, .12);
+  if (k.window.w > 0) {
+    lightPool(cv, k.window.centerX(), k.window.centerY(), k.window.w * .7, k.window.h * .7, palette::kMoonlight, .12);
+    lightPool(cv, k.window.centerX(), 258, k.window.w * .6, 20, palette::kMoonlight, .1);
+  }
   const std::vector<LightPool> pools[5] = {
-      {{230, 220, 90, 40, .35}, {338, 205, 40, 35, .3}, {129, 178, 24, 18, .3}, {395, 290, 45, 30, .3}},
-      {{380, 215, 40, 30, .35}, {178, 230, 40, 25, .3}},
-      {{248, 157, 40, 60, .3}, {337, 144, 40, 40, .35}},
-      {{168, 206, 30, 20, .3}, {254, 220, 40, 30, .3}, {224, 258, 30, 20, .35}},
-      {{163, 96, 30, 26, .3}, {320, 100, 70, 50, .35}},
+      {{230, 220, 90, 40, .25}, {338, 205, 40, 35, .25}, {129, 178, 24, 18, .25}, {395, 290, 45, 30, .25}},
+      {{380, 215, 40, 30, .25}, {178, 230, 40, 25, .3}},
+      {{248, 157, 40, 60, .2}, {337, 144, 40, 40, .3}},
+      {{168, 206, 30, 20, .25}, {254, 220, 40, 30, .25}, {224, 258, 30, 20, .3}},
+      {{163, 96, 30, 26, .25}, {320, 100, 70, 50, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -341,8 +407,26 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 // A close-up's frame: a panel of the loft's steel with its own light.
 void closeLight(Canvas& cv) {
-  ambient(cv, Color::hex(0x9a96b4));
-  lightPool(cv, 240, 160, 260, 180, palette::kLamplight, .4);
+  ambient(cv, Color::hex(0xb4a2a6));
+  lightPool(cv, 240, 160, 260, 180, palette::kLamplight, .45);
+}
+
+// The cloth of the bed's skirt, pleated, as the wall shows it; behind the lock and the sockets it frames their panel.
+void skirtCloth(Canvas& cv) {
+  fabric(cv, roundRect({-10, -10, 500, 340}), kSkirt, 0);
+  for (double x = 10; x < 480; x += 24) cv.stroke(segment(x, 0, x + 4, 320), palette::kPlum.alpha(.18), 1.5);
+}
+
+// A cupboard's inside seen through its open frame: pale wood, shadowed under its top, with shelves across it.
+void cupboardInside(Canvas& cv, Rect r, Color inside, std::initializer_list<double> shelves) {
+  castShadow(cv, 0, 0, 6, .5, [&] { cv.fill(roundRect(r.inset(-2), 4), palette::kPlum.alpha(.6)); });
+  wood(cv, roundRect(r, 4), r, inside, Grain::Across, -1.5);
+  innerShadow(cv, roundRect(r, 4), 6, 12, .55);
+  for (double y : shelves) {
+    castShadow(cv, 0, 3, 3, .35, [&] {
+      wood(cv, roundRect({r.x, y, r.w, 10}, 1), {r.x, y, r.w, 10}, kOak, Grain::Across, 2);
+    });
+  }
 }
 
 const Finishing kViewLight{.develop = {.vignette = .35}};
@@ -354,8 +438,11 @@ void digitBand(Canvas& cv, Rect r) {
 }
 
 void lockPanel(Canvas& cv) {
-  wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kOak, .1), Grain::Across, 0);
-  metal(cv, roundRect({36, 44, 420, 250}, 10), Color::hex(0xb8c0c8), 3);
+  skirtCloth(cv);
+  castShadow(cv, 0, 6, 8, .45, [&] {
+    wood(cv, roundRect({26, 34, 440, 270}, 12), {26, 34, 440, 270}, kOak, Grain::Across, 3);
+  });
+  metal(cv, roundRect({36, 44, 420, 250}, 10), Color::hex(0xd0ccc4), 3);
   for (double y : {60.0, 211.0}) digitBand(cv, {52, y, 390, 66});
   for (const room::Rect& w : kBedLock.wheels) shade(cv, roundRect(w, 6), palette::kCream, {.bevel = -1.5});
   for (double y : {128.0, 180.0})
@@ -363,8 +450,11 @@ void lockPanel(Canvas& cv) {
 }
 
 void socketPanel(Canvas& cv) {
-  wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kOak, .1), Grain::Across, 0);
-  metal(cv, roundRect({40, 20, 400, 300}, 12), Color::hex(0xb8c0c8), 3);
+  skirtCloth(cv);
+  castShadow(cv, 0, 6, 8, .45, [&] {
+    wood(cv, roundRect({30, 10, 420, 320}, 14), {30, 10, 420, 320}, kOak, Grain::Across, 3);
+  });
+  metal(cv, roundRect({40, 20, 400, 300}, 12), Color::hex(0xd0ccc4), 3);
   // A cross of grooves joins the four sockets; each socket is the same round-cornered well.
   for (const Socket& s : kSockets) {
     const double cx = s.at.x + 105, cy = s.at.y + 104;
@@ -428,33 +518,31 @@ std::vector<Picture> viewPictures() {
   v.push_back(closeUp(
       kPictures, kSmallCabinet,
       [](Canvas& cv) {
-        wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, darken(kTeal, .25), Grain::Along, 0);
-        cv.fill(roundRect({140, 30, 200, 280}, 4), Color::hex(0x3a2a30));
-        for (double y : {130.0, 273.0})
-          wood(cv, roundRect({140, y, 200, 10}, 1), {140, y, 200, 10}, kOak, Grain::Across, 2);
+        wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, Color::hex(0x3a8682), Grain::Along, 0);
+        cupboardInside(cv, {140, 30, 200, 280}, Color::hex(0xdcb07c), {130.0, 273.0});
+        brass(cv, ellipse(372, 176, 6));
         closeLight(cv);
+        lightPool(cv, 240, 200, 120, 110, palette::kLamplight, .3);
       },
       kViewLight));
   v.push_back(closeUp(
       kPictures, kBigCabinet,
       [](Canvas& cv) {
         wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kOak, Grain::Along, 0);
-        cv.fill(roundRect({60, 40, 360, 270}, 4), Color::hex(0x3a2a26));
-        for (double y : {168.0, 237.0})
-          wood(cv, roundRect({60, y, 360, 10}, 1), {60, y, 360, 10}, kOak, Grain::Across, 2);
+        cupboardInside(cv, {60, 40, 360, 270}, Color::hex(0xd8b084), {168.0, 237.0});
         closeLight(cv);
+        lightPool(cv, 240, 180, 180, 120, palette::kLamplight, .25);
       },
       kViewLight));
   v.push_back(closeUp(
       kPictures, kBedBottom,
       [](Canvas& cv) {
-        fabric(cv, roundRect({-10, -10, 500, 340}), darken(kTeal, .15), 0);
-        for (double x = 10; x < 480; x += 24) cv.stroke(segment(x, 0, x + 4, 320), palette::kPlum.alpha(.2), 1.5);
-        // The bed's oak rail over the skirt and the floor tiles under its hem, as on the wall.
+        skirtCloth(cv);
+        // The bed's oak rail over the skirt and the boards under its hem, as on the wall.
         castShadow(cv, 0, 5, 6, .45, [&] {
           wood(cv, roundRect({-10, 52, 500, 34}), {-10, 52, 500, 34}, kOak, Grain::Across, 2);
         });
-        cv.fill(roundRect({-10, 302, 500, 30}), darken(kTile, .1));
+        wood(cv, roundRect({-10, 302, 500, 30}), {-10, 302, 500, 30}, kBoard, Grain::Across, 0);
         cv.fill(roundRect({-10, 298, 500, 6}), palette::kPlum.alpha(.35));
         // The seam where a blade can open the cloth.
         cv.stroke(segment(255, 96, 255, 294), palette::kCream.alpha(.6), 2, 6);
@@ -504,7 +592,13 @@ std::vector<Picture> viewPictures() {
         paper(cv, roundRect({2, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
         paper(cv, roundRect({86, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
         cv.stroke(segment(86, 6, 86, 172), palette::kPlum.alpha(.4), 1.5);
-        for (double y : {72.0, 88.0}) cv.fill(roundRect({88, y, 60, 15}, 4), Color::hex(0x2f4a5a).alpha(.25));
+        // Beside the rows a small print of the lock they open: a plate of two rows of four windows. No empty box
+        // waits for them, so the other spread shows nothing missing.
+        shade(cv, roundRect({89, 78, 13, 22}, 2), Color::hex(0xb8b4ac), {.bevel = .6});
+        for (int r = 0; r < 2; ++r) {
+          cv.fill(roundRect({90, 80 + 10.0 * r, 11, 8}, 1.5), Color::hex(0x2f4a5a));
+          for (int c = 0; c < 4; ++c) cv.fill(roundRect({91 + 2.5 * c, 81.5 + 10.0 * r, 1.8, 5}, .4), palette::kCream);
+        }
         for (double y = 24; y < 60; y += 8) cv.stroke(segment(12, y, 76, y), palette::kPlum.alpha(.15), 1);
       },
       kSpriteLight));

@@ -28,6 +28,15 @@ void controller(Canvas& cv);
 void cdPlayer(Canvas& cv);
 void cd(Canvas& cv);
 
+// The loft's own furnishings, each into its own box (see room02_props.cpp).
+void swingLamp(Canvas& cv);  // 60 x 50
+void arcLamp(Canvas& cv);    // 100 x 172
+void cageLamp(Canvas& cv);   // 40 x 40
+void barnLamp(Canvas& cv);   // 40 x 40
+void jarLamp(Canvas& cv);    // 40 x 56
+void figTree(Canvas& cv);    // 70 x 130
+void leafPrint(Canvas& cv);  // 62 x 80
+
 // The four hollows of the box and the cross of the bed's sockets, as the close-ups and the magazine show them.
 void hollow(Canvas& cv, const Shape& s, Color rim);
 // The four pieces in the order of the box's hollows (top, left, bottom, right): heart, moon, star, drop.

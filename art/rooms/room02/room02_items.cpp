@@ -134,12 +134,30 @@ void controller(Canvas& cv) {
   });
 }
 
+// A portable disc player lying flat: a round body, the disc seen through its smoked lid with a rainbow sheen, a
+// display and buttons on its rim and the earphones' cord; no lens, no viewfinder. The socket at (70, 62) is where
+// its power light shows once the battery is in.
 void cdPlayer(Canvas& cv) {
-  contactShadow(cv, 50, 86, 44, 6);
-  shade(cv, roundRect({8, 24, 84, 60}, 10), Color::hex(0xd0c8bc), {.bevel = 3, .gloss = .4});
-  shade(cv, ellipse(46, 54, 22), Color::hex(0x7a7890), {.bevel = -2});
-  shade(cv, ellipse(46, 54, 6), palette::kSteel, {.bevel = 1});
-  shade(cv, roundRect({76, 34, 9, 9}, 2), Color::hex(0x5a5868), {.bevel = 1});
+  contactShadow(cv, 48, 88, 42, 6);
+  tube(cv, svgPath("M10 62 C0 70 2 84 12 86 C20 88 18 78 26 80 C32 82 30 92 38 94"), Color::hex(0x3a3440), 1.6);
+  shade(cv, ellipse(10, 60, 3.5), Color::hex(0x3a3440), {.bevel = 1});
+  shade(cv, ellipse(48, 52, 40, 36), Color::hex(0xc8ccd4), {.bevel = 3, .gloss = .5});
+  shade(cv, ellipse(42, 50, 27), Color::hex(0x4a4a5a), {.bevel = -1.5});
+  cv.fill(ellipse(42, 50, 24), Paint::linear({20, 28}, {64, 72},
+                                             {{0, Color::hex(0xd8e4f0)},
+                                              {.3, Color::hex(0xf0c0e0)},
+                                              {.55, Color::hex(0xc0f0d8)},
+                                              {.8, Color::hex(0xf0e0a8)},
+                                              {1, Color::hex(0xa8b8d8)}}));
+  cv.stroke(ellipse(42, 50, 24), palette::kCream.alpha(.8), 1);
+  cv.stroke(ellipse(42, 50, 14), palette::kPlum.alpha(.12), 1);
+  shade(cv, ellipse(42, 50, 6), Color::hex(0xd8dce4), {.bevel = 1});
+  cv.fill(ellipse(42, 50, 2.5), Color::hex(0x4a4a5a));
+  // The smoked lid's sheen over the disc.
+  cv.fill(svgPath("M24 36 C30 28 40 25 50 26 C40 30 32 36 28 46Z"), palette::kCream.alpha(.35));
+  cv.fill(roundRect({66, 40, 14, 8}, 1.5), Color::hex(0x8aa89a));
+  shade(cv, ellipse(70.5, 61.7, 3.2), Color::hex(0x2a3a30), {.bevel = -1});
+  for (double x : {70.0, 79.0}) shade(cv, roundRect({x - 3, 70, 7, 4}, 2), Color::hex(0x5a5a6a), {.bevel = 1});
 }
 
 void cd(Canvas& cv) {
@@ -155,6 +173,19 @@ void cd(Canvas& cv) {
 namespace {
 
 const Finishing kItemLight{.develop = {.vignette = 0, .grain = .4, .bloom = .3}};
+// An icon in the top bar: the item over a soft shadow of its own, so that a thin item hides the empty slot's mark.
+Picture icon(int id, void (*f)(Canvas&)) {
+  return sprite(
+      kPictures, id, 30, 30,
+      [=](Canvas& cv) {
+        cv.fill(ellipse(15, 16, 11),
+                Paint::radial(
+                    {15, 16}, 11,
+                    {{0, palette::kPlum.alpha(.75)}, {.6, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(0)}}));
+        cv.fit({0, 0, 30, 30}, 100, 100, [&] { f(cv); });
+      },
+      kItemLight);
+}
 // An item painted into the top-left w x h units of its picture.
 Picture itemIn(int id, double w, double h, void (*f)(Canvas&)) {
   return sprite(
@@ -226,7 +257,7 @@ std::vector<Picture> itemPictures() {
                                      {kIconBattery2, greenBattery},
                                      {kIconCdPlayer, cdPlayer},
                                      {kIconCd, cd}};
-  for (auto [id, f] : icons) out.push_back(itemIn(id, 30, 30, f));
+  for (auto [id, f] : icons) out.push_back(icon(id, f));
   // Big pictures in the panel: 180 units.
   const std::pair<int, F> bigs[] = {{kBigBook, book},
                                     {kBigBox1, closedBox},
