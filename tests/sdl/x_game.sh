@@ -72,7 +72,7 @@ wait_for_screens() {
 # Until two looks at the picture below the top bar, a moment apart, find it the same (the bar shows the time).
 settle() {
   local rect a b c d
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     alive
     read -r a b <<<"$(at 0 56)"
     read -r c d <<<"$(at 480 320)"
@@ -135,7 +135,8 @@ click_pixel() {
     [ "$(touches)" -eq "$before" ] || fail "a click at pixel $1,$2 was taken as a touch"
     return
   fi
-  for _ in $(seq 100); do
+  # A loaded machine can take seconds over a frame: the limit only guards against a game that never answers.
+  for _ in $(seq 300); do
     alive
     [ "$(touches)" -gt "$before" ] && break
     sleep 0.1
