@@ -1,5 +1,6 @@
 // Holds every text table, the shared one and the rooms', to the style and glossary of docs/texts.md: no row may use
-// a form its language's glossary rules out, and a Japanese or Chinese row keeps half-width spaces for codes alone.
+// a form its language's glossary rules out, a Japanese or Chinese row keeps half-width spaces for codes alone, and
+// no Japanese phrase chains more than two の.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,14 +82,48 @@ std::string lowered(std::string s) {
 }
 
 // Where form stands in text: anywhere, or (words) only with no Latin letter or digit right before or after it.
-size_t findForm(const std::string& text, const std::string& form, bool words) {
-  for (size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 1)) {
+size_t findPlain(const std::string& text, const std::string& form, bool words, size_t from = 0) {
+  for (size_t at = text.find(form, from); at != std::string::npos; at = text.find(form, at + 1)) {
     if (!words) return at;
     const bool before = at > 0 && latinOrDigit(text[at - 1]);
     const bool after = at + form.size() < text.size() && latinOrDigit(text[at + form.size()]);
     if (!before && !after) return at;
   }
   return std::string::npos;
+}
+
+// As findPlain; a form "head ... tail" (tap ... with) stands where its tail follows its head in the same sentence
+// and clause: "tap it to unlock it with coins" has a purpose in between, not an item used.
+size_t findForm(const std::string& text, const std::string& form, bool words) {
+  const size_t gap = form.find(" ... ");
+  if (gap == std::string::npos) return findPlain(text, form, words);
+  const std::string head = form.substr(0, gap), tail = form.substr(gap + 5);
+  for (size_t at = findPlain(text, head, words); at != std::string::npos; at = findPlain(text, head, words, at + 1)) {
+    const size_t end = std::min(text.find_first_of(".:;!?", at), text.find(" to ", at));
+    const size_t found = findPlain(text, tail, words, at + head.size());
+    if (found != std::string::npos && (end == std::string::npos || found < end)) return at;
+  }
+  return std::string::npos;
+}
+
+// The most の one phrase of a Japanese row chains, counted between punctuation and the particles that end a phrase.
+int longestNoChain(const std::string& row) {
+  static const std::vector<std::string> breaks{"、", "。", "：", "！", "？", "を", "が", "は", "に", "で", "へ"};
+  int longest = 0, chain = 0;
+  for (size_t at = 0; at < row.size();) {
+    const auto brk = std::find_if(breaks.begin(), breaks.end(),
+                                  [&](const std::string& b) { return row.compare(at, b.size(), b) == 0; });
+    if (brk != breaks.end()) {
+      chain = 0;
+      at += brk->size();
+    } else if (row.compare(at, 3, "の") == 0) {
+      longest = std::max(longest, ++chain);
+      at += 3;
+    } else {
+      ++at;
+    }
+  }
+  return longest;
 }
 
 // The ruled-out form the text uses for the term once the term's own forms are taken out of it; empty if none.
@@ -141,7 +176,8 @@ TEST(Glossary, NamesEveryTermInEachLanguage) {
 TEST(Glossary, MatchesWholeWordsInEnglishAndAnywhereInJapaneseAndChinese) {
   const Term bar{"inventory bar", {"top bar"}, {"bar"}};
   const Term cnBar{"inventory bar", {"物品栏"}, {"道具栏", "栏"}};
-  const Term ending{"sentence ending", {"ます。", "ましょう。"}, {"う。", "る。"}};
+  const Term ending{"sentence ending", {"ます。", "ましょう。"}, {"う。", "る。", "。"}};
+  const Term use{"use an item", {"hold"}, {"tap ... with"}};
   struct Case {
     const char* text;
     const Term* term;
@@ -154,8 +190,20 @@ TEST(Glossary, MatchesWholeWordsInEnglishAndAnywhereInJapaneseAndChinese) {
       {"在物品栏点两下盒子。", &cnBar, false, ""},      {"在道具栏点两下盒子。", &cnBar, false, "道具栏"},
       {"在栏里点两下盒子。", &cnBar, false, "栏"},      {"箱を拾いましょう。", &ending, false, ""},
       {"箱を拾おう。", &ending, false, "う。"},         {"箱があります。鍵もある。", &ending, false, "る。"},
+      {"ソファの壁へ。", &ending, false, "。"},          {"時計は1時50分。", &ending, false, "。"},
+      {"Tap the bottle with the spanner.", &use, true, "tap ... with"},
+      {"Tap the bag. Take the key with a triangle.", &use, true, ""},
+      {"Hold the spanner and tap the bottle.", &use, true, ""},
+      {"Tap it to unlock it with coins.", &use, true, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ruledOutForm(c.text, *c.term, c.english), c.found) << c.text;
+}
+
+TEST(Glossary, CountsTheNoOfOnePhrase) {
+  EXPECT_EQ(longestNoChain("ドアの壁の引き出しの上の棚に、かけらがあります。"), 4);
+  EXPECT_EQ(longestNoChain("ドアの壁にある引き出しの上の棚に、かけらがあります。"), 2);
+  EXPECT_EQ(longestNoChain("ソファの左ひじ掛け横の金色の戸棚にナイフがあります。"), 3);
+  EXPECT_EQ(longestNoChain("拾いましょう。"), 0);
 }
 
 class TextTables : public ::testing::TestWithParam<const char*> {};
@@ -175,6 +223,16 @@ TEST_P(TextTables, UseNoFormTheGlossaryRulesOut) {
     }
   }
   EXPECT_GT(rowsRead, 220);
+}
+
+TEST_P(TextTables, ChainNoMoreThanTwoNoInJapanese) {
+  const std::string lang = GetParam();
+  if (lang != "jp") GTEST_SKIP() << "the rule is Japanese";
+  for (const fs::path& path : tables(lang)) {
+    const std::vector<std::string> rows = readRows(path);
+    for (size_t r = 0; r < rows.size(); ++r)
+      EXPECT_LE(longestNoChain(rows[r]), 2) << path.filename().string() << " row " << r << ": " << rows[r];
+  }
 }
 
 TEST_P(TextTables, KeepHalfWidthSpacesForCodes) {
