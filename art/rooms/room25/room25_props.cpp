@@ -21,7 +21,8 @@ using namespace palette;
 namespace {
 
 constexpr Color kSteelGreen = Color::hex(0x3d5a4a);
-constexpr Color kPine = Color::hex(0xa0603a);  // the polished teak of the fittings
+constexpr Color kPine = Color::hex(0xa0603a);          // the polished teak of the fittings
+constexpr Color kDoorMahogany = Color::hex(0x9a5434);  // darker than the veneer, so the door stands out
 constexpr Color kStripe = Color::hex(0xd8b870);
 constexpr Color kStarColors[3] = {Color::hex(0x3c74c8), Color::hex(0x4a9c4e), Color::hex(0xf2c030)};
 constexpr const char* kStarNames[3] = {"blue", "green", "yellow"};  // the colour matches' records
@@ -445,11 +446,10 @@ void starSocket(Canvas& cv, int which, Point c) {
 
 void compartmentDoor(Canvas& cv) {
   const Rect leaf = kDoorLeaf;
-  castShadow(cv, 6, 6, 6, .5,
-             [&] { wood(cv, roundRect(leaf, 10), leaf, darken(kTrainTheme.wall, .05), Grain::Along, 1.6); });
+  castShadow(cv, 6, 6, 6, .5, [&] { wood(cv, roundRect(leaf, 10), leaf, kDoorMahogany, Grain::Along, 1.6); });
   // Two sunk panels, a brass kick plate and hinges.
   for (Rect p : {Rect{168, -280, 212, 380}, Rect{168, 250, 212, 420}})
-    wood(cv, roundRect(p, 6), p, lighten(kTrainTheme.wall, .08), Grain::Along, -1.6);
+    wood(cv, roundRect(p, 6), p, lighten(kDoorMahogany, .08), Grain::Along, -1.6);
   brass(cv, roundRect({leaf.x, 680, leaf.w, 90}, 2), 1.4);
   for (double y : {-200.0, 560.0}) brass(cv, roundRect({leaf.x - 6, y, 14, 60}, 3), 1);
   // The star plate.
