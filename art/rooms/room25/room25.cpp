@@ -54,19 +54,25 @@ void veneerFace(Canvas& cv, Rect area) {
   });
 }
 
-// The carpet of the corridor coaches: a deep red field with a gold lattice, painted flat.
-void carpet(Canvas& cv, double w, double h) {
-  cv.fill(roundRect({0, 0, w, h}), Color::hex(0x6a2430));
-  for (double x = -40; x < w + 40; x += 34)
-    for (double y = -20; y < h + 20; y += 34) {
-      cv.stroke(polygon({{x, y - 12}, {x + 12, y}, {x, y + 12}, {x - 12, y}}), Color::hex(0xc8963e, .55), 1.4);
-      cv.fill(ellipse(x + 17, y + 17, 2.2), Color::hex(0xc8963e, .5));
-    }
-  for (int i = 0; i < 1500; i++) {
-    double x = cv.rng().uniform(0, w), y = cv.rng().uniform(0, h);
-    cv.stroke(segment(x, y, x + 2, y), i % 2 ? kPlum.alpha(.12) : kCream.alpha(.06), .8);
-  }
-  shadeBelow(cv, {0, 0, w, 40}, .5);
+// A reading lamp of the compartment on its wall bracket: a brass rose and arm, a frosted tulip shade lit from
+// within. `at` is the middle of the shade's mouth, where the wall's key light stands.
+void readingLamp(Canvas& cv, Point at) {
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    brass(cv, ellipse(at.x, at.y - 20, 4.5, 5.5), 1);
+    tube(cv,
+         svgPath("M" + std::to_string(at.x) + " " + std::to_string(at.y - 18) + " Q" + std::to_string(at.x + 8) + " " +
+                 std::to_string(at.y - 14) + " " + std::to_string(at.x + 1) + " " + std::to_string(at.y - 9)),
+         kBrass, 1.6);
+    Shape tulip =
+        svgPath("M" + std::to_string(at.x - 9) + " " + std::to_string(at.y) + " C" + std::to_string(at.x - 9) + " " +
+                std::to_string(at.y - 8) + " " + std::to_string(at.x - 4) + " " + std::to_string(at.y - 11) + " " +
+                std::to_string(at.x) + " " + std::to_string(at.y - 11) + " C" + std::to_string(at.x + 4) + " " +
+                std::to_string(at.y - 11) + " " + std::to_string(at.x + 9) + " " + std::to_string(at.y - 8) + " " +
+                std::to_string(at.x + 9) + " " + std::to_string(at.y) + "Z");
+    shade(cv, tulip, Color::hex(0xfff2d0), {.bevel = .8, .gloss = .6});
+    glow(cv, tulip);
+  });
+  glow(cv, ellipse(at.x, at.y, 7, 2));
 }
 
 // The brass luggage rack under the ceiling, with two suitcases or with a rolled rug and a wicker basket.
@@ -248,12 +254,15 @@ void coatPegs(Canvas& cv, Rect r) {
   });
 }
 
+// Where each wall's key light stands: the reading lamps on walls 0, 1 and 3, the table lamp's shade on wall 2.
+constexpr Point kLamps[4] = {{236, 122}, {338, 104}, {218, 160}, {364, 92}};
+
 void wall0(Canvas& cv) {
   trainShell(cv);
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
-  shelfWithMugs(cv, {380, 104, 68, 26});
-  framedPicture(cv, {386, 142, 56, 40}, FrameShape::Square);
+  shelfWithMugs(cv, {372, 104, 68, 26});
   onWall(cv, bunkNear(), bunk);
+  readingLamp(cv, kLamps[0]);
 }
 
 void wall1(Canvas& cv) {
@@ -261,14 +270,16 @@ void wall1(Canvas& cv) {
   onWall(cv, windowNear(), sleeperWindow);
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
-  onWall(cv, dialBoxNear(), dialBox);
-  Rect door = kDoorOnWall;
+  onWall(cv, dialBoxNear(), dialBoxAsSet);
+  // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
+  const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
   castShadow(cv, 2, 2, 3, .45, [&] {
-    wood(cv, roundRect({door.x - 7, door.y - 8, door.w + 14, door.h + 8}, 2), door, darken(kTrainTheme.timber, .15),
+    wood(cv, roundRect({leaf.x - 3, leaf.y - 6, leaf.w + 5, leaf.h + 4}, 2), leaf, darken(kTrainTheme.timber, .15),
          Grain::Along, 1.6);
   });
-  cv.fill(roundRect(door), darken(kTrainTheme.timber, .6));
+  cv.fill(roundRect(leaf.inset(1)), darken(kTrainTheme.timber, .6));
   onWall(cv, doorNear(), compartmentDoor);
+  readingLamp(cv, kLamps[1]);
   coatPegs(cv, {60, 96, 80, 80});
 }
 
@@ -278,7 +289,7 @@ void wall2(Canvas& cv) {
   windowTable(cv, {206, 190, 92, 50});
   sampler(cv, kSamplerOnWall);
   onWall(cv, strongboxNear(), strongbox);
-  onWall(cv, knobChestNear(), knobChest);
+  onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
 }
 
@@ -291,6 +302,7 @@ void wall3(Canvas& cv) {
   window(cv, kTrainTheme, {160, 84, 80, 70}, true);
   curtains(cv, kTrainTheme, {150, 76, 100, 86});
   towelPegs(cv, {378, 96, 70, 80});
+  readingLamp(cv, kLamps[3]);
 }
 
 }  // namespace
@@ -301,7 +313,7 @@ void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&)) {
 
 void trainShell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 320}), darken(kTrainTheme.timber, .6));
-  kShellFloor.paint(cv, 20, 460, -.01, 1.01, [&] { carpet(cv, 440, 200); });
+  layFloor(cv, kTrainTheme, {QuietFloor::RushMatting, hashName("room25")});
   backAndSideWalls(cv, [&](Rect area) { veneerFace(cv, area); });
   // The coach's curved ceiling, cream, with its brass-trimmed edge.
   Rect ceil{-10, -4, 500, 50};
@@ -309,7 +321,6 @@ void trainShell(Canvas& cv) {
           Paint::vertical(ceil, {{0, darken(kCream, .35)}, {1, darken(kCream, .1)}}));
   tube(cv, svgPath("M-10 30 Q240 60 490 30"), kBrass, 2.4);
   shadeBelow(cv, {30, 44, 420, 16}, .3);
-  pendantLamp(cv, {226, 30, 28, 50});
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -319,18 +330,16 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kTrainTheme.ambient);
-  lightPool(cv, 240, 140, 230, 130, kLamplight, .35);
+  keyLight(cv, {KeySource::Lamp, kLamps[wall]});
+  // What can be tapped stands out: a soft pool on each lock and container, the night's blue on the windows.
   const std::vector<LightPool> pools[] = {
-      {{292, 225, 110, 60, .55, kLamplight}, {116, 136, 60, 60, .3, kLamplight}, {414, 140, 50, 50, .3, kLamplight}},
-      {{208, 115, 60, 50, .45, kMoonlight},
-       {266, 225, 60, 40, .45, kLamplight},
-       {310, 212, 40, 40, .4, kLamplight},
-       {410, 180, 50, 100, .4, kLamplight}},
-      {{169, 240, 60, 40, .5, kLamplight},
-       {362, 96, 60, 45, .45, kLamplight},
-       {365, 222, 80, 40, .5, kLamplight},
-       {250, 200, 80, 60, .3, kWarmLight}},
-      {{314, 205, 70, 60, .5, kLamplight}, {200, 120, 60, 50, .3, kMoonlight}, {412, 140, 50, 60, .3, kLamplight}},
+      {{292, 225, 110, 60, .35, kLamplight}},
+      {{208, 115, 50, 40, .35, kMoonlight},
+       {266, 225, 50, 36, .3, kLamplight},
+       {310, 212, 40, 40, .3, kLamplight},
+       {410, 180, 40, 90, .3, kLamplight}},
+      {{169, 240, 60, 40, .35, kLamplight}, {362, 96, 56, 40, .3, kLamplight}, {365, 222, 70, 36, .35, kLamplight}},
+      {{314, 205, 60, 50, .35, kLamplight}, {200, 120, 50, 40, .3, kMoonlight}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

@@ -1,6 +1,6 @@
-// Room 25, a sleeper compartment of a night train: mahogany veneer between brass beads, a red lattice carpet, a
-// curved cream ceiling and luggage racks, navy striped wool, lamplight against the blue of the night outside. Each prop
-// is drawn in its close-up's coordinates, so the wall shows the very prop that the close-up brings near.
+// Room 25, a sleeper compartment of a night train: honey teak veneer between brass beads, coconut matting underfoot, a
+// curved cream ceiling and luggage racks, navy striped wool, a reading lamp on every wall against the night outside.
+// Each prop is drawn in its close-up's coordinates, so the wall shows the very prop that the close-up brings near.
 #pragma once
 
 #include <vector>
@@ -12,9 +12,9 @@
 
 namespace art::room25 {
 
-inline constexpr Theme kTrainTheme{Color::hex(0x8a4a2c), Color::hex(0xe6d6b0), Color::hex(0x4e2a1e),
-                                   Color::hex(0x6a2430), Color::hex(0x8a3a3a), Color::hex(0x5a2e1e),
-                                   Color::hex(0x2f4a7a), Color::hex(0xe0a943), Color::hex(0x8c90b8)};
+inline constexpr Theme kTrainTheme{Color::hex(0xbc9068), Color::hex(0xf0e2c0), Color::hex(0x7a4a2e),
+                                   Color::hex(0xb89468), Color::hex(0x9a7650), Color::hex(0x8a5a3c),
+                                   Color::hex(0x34548a), Color::hex(0xe0a943), Color::hex(0xc8bcbc)};
 
 // A close-up: the design box of its prop in close-up coordinates and the wall box that the prop fills on its wall.
 struct Near {
@@ -30,6 +30,9 @@ Near toiletNear();     // wall 1
 Near windowNear();     // wall 1
 Near curtainNear();    // wall 3
 Near doorNear();       // wall 1
+// The door's leaf in its close-up's coordinates, and where a Near puts a box of them on its wall.
+inline constexpr Rect kDoorLeaf{142, -320, 264, 1100};
+Rect onWallOf(const Near& n, Rect r);
 
 // The faces of the locks' buttons, each filling r: a dial's moon, sun or cloud; a knob's red circle, green
 // triangle or blue square. The window's roundels and the sampler repeat them.
@@ -45,8 +48,12 @@ void brush(Canvas& cv);                           // 180-unit box
 void strongbox(Canvas& cv);
 void strongboxOpen(Canvas& cv);
 void dialBox(Canvas& cv);
+void dialBoxAsSet(Canvas& cv);  // with the dials' faces as the room starts: the wall's view
+void dialHoles(Canvas& cv);     // the empty holes that the close-up's dial faces stand in
 void dialBoxOpen(Canvas& cv);
 void knobChest(Canvas& cv);
+void knobChestAsSet(Canvas& cv);
+void knobHoles(Canvas& cv);
 void knobChestOpen(Canvas& cv);
 void bunk(Canvas& cv);
 void toilet(Canvas& cv);

@@ -75,21 +75,28 @@ Near windowNear() {
 Near curtainNear() {
   return near(3, {0, 0, 480, 320}, {264, 160, 105, 70});
 }
+// The design box reaches further right than the leaf, so that on the wall the leaf and its star plate stand left of
+// the right arrow while the close-up keeps the sockets where the game tests them.
 Near doorNear() {
-  return near(1, {134, -330, 280, 1120}, kDoorOnWall);
+  return near(1, {165, -330, 290, 1120}, kDoorOnWall);
+}
+
+Rect onWallOf(const Near& n, Rect r) {
+  const double s = n.onWall.w / n.near.w;
+  return {n.onWall.x + (r.x - n.near.x) * s, n.onWall.y + (r.y - n.near.y) * s, r.w * s, r.h * s};
 }
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> all = {
       nearView(kBedBg, bunkNear(), {{"card 9", kCard9OnBed.spot}}),
-      nearView(kColorLockBg, knobChestNear(), lockSpots(kColorLock)),
+      nearView(kColorLockBg, knobChestNear(), lockSpots(kColorLock), knobHoles),
       overlay(kPictures, kColorLockOpen, knobChestOpen, kOverlayLight),
       nearView(kCurtainBg, curtainNear(), {{"card 4", kCard4OnSill.spot}}, [](Canvas& cv) { cubby(cv, true); }),
       nearView(kDoorBg, doorNear(),
                {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
       nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
-      nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock)),
+      nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialHoles),
       overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),
       nearView(kToiletBg, toiletNear(), {{"brush", kBrushInToilet.spot}}),
       // The window's background shows the pane dim and bare; the grime and the clue are overlays.

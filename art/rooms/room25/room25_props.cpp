@@ -21,7 +21,8 @@ using namespace palette;
 namespace {
 
 constexpr Color kSteelGreen = Color::hex(0x3d5a4a);
-constexpr Color kPine = Color::hex(0xa0603a);  // the polished teak of the fittings
+constexpr Color kPine = Color::hex(0xa0603a);          // the polished teak of the fittings
+constexpr Color kDoorMahogany = Color::hex(0x9a5434);  // darker than the veneer, so the door stands out
 constexpr Color kStripe = Color::hex(0xd8b870);
 constexpr Color kStarColors[3] = {Color::hex(0x3c74c8), Color::hex(0x4a9c4e), Color::hex(0xf2c030)};
 constexpr const char* kStarNames[3] = {"blue", "green", "yellow"};  // the colour matches' records
@@ -180,6 +181,15 @@ void dialBox(Canvas& cv) {
   stud(cv, body.centerX(), body.y - 6, 4);
 }
 
+void dialBoxAsSet(Canvas& cv) {
+  dialBox(cv);
+  for (int i = 0; i < 2; i++) dialFace(cv, kStrLock.start[i], square(kStrLock.faceAt[i], kDialFaceSize).inset(1));
+}
+
+void dialHoles(Canvas& cv) {
+  for (int i = 0; i < 2; i++) faceHole(cv, centreOf(kStrLock.faceAt[i], kDialFaceSize), kDialFaceSize / 2 + 1);
+}
+
 void dialBoxOpen(Canvas& cv) {
   Rect body{184, 120, 186, 146};
   // The lid stands up behind the box.
@@ -219,6 +229,15 @@ void knobChest(Canvas& cv) {
     double y = c.y + 21;
     cv.fill(polygon({{c.x - 4, y - 2}, {c.x + 4, y - 2}, {c.x, y + 3}}), kCream.alpha(.8));
   }
+}
+
+void knobChestAsSet(Canvas& cv) {
+  knobChest(cv);
+  for (int i = 0; i < 3; i++) knobFace(cv, kColorLock.start[i], square(kColorLock.faceAt[i], kColorFaceSize).inset(1));
+}
+
+void knobHoles(Canvas& cv) {
+  for (int i = 0; i < 3; i++) faceHole(cv, centreOf(kColorLock.faceAt[i], kColorFaceSize), kColorFaceSize / 2 + 1);
 }
 
 void knobChestOpen(Canvas& cv) {
@@ -400,29 +419,37 @@ void starSocket(Canvas& cv, int which, Point c) {
   Shape rim = star(c.x, c.y, r + 6, notch + 4.5, 5);
   cv.recordMatch("door stars", kStarNames[which], "socket", {c.x - r - 6, c.y - r - 6, 2 * (r + 6), 2 * (r + 6)});
   shade(cv, rim, col, {.bevel = 1.2, .gloss = .3});
+  // Each rim and its hollow carry the mark of their star boldly, so that in grey the three sockets read apart: a
+  // dark ring, pale dots, pale stripes.
   cv.clip(rim, [&] {
-    for (int i = 0; i < 5; i++) {
-      const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-      const Point tip{c.x + (r + 2.5) * std::cos(a), c.y + (r + 2.5) * std::sin(a)};
-      if (which == 0) cv.fill(ellipse(tip.x, tip.y, 1.7), kCream);
-      if (which == 2) cv.stroke(ellipse(tip.x, tip.y, 1.8), darken(col, .45), 1.1);
-    }
+    if (which == 0)
+      for (int i = 0; i < 5; i++) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+        cv.fill(ellipse(c.x + (r + 1.5) * std::cos(a), c.y + (r + 1.5) * std::sin(a), 3.6), kCream);
+      }
     if (which == 1)
-      for (double k = -40; k < 40; k += 6)
-        cv.stroke(segment(c.x + k, c.y + 30, c.x + k + 24, c.y - 30), lighten(col, .6), 1.6);
+      for (double k = -40; k < 40; k += 7)
+        cv.stroke(segment(c.x + k, c.y + 30, c.x + k + 24, c.y - 30), lighten(col, .75), 2.6);
+    if (which == 2) cv.stroke(ellipse(c.x, c.y, r - 1), darken(col, .55), 3.2);
   });
   Shape hole = star(c.x, c.y, r + .5, notch + .3, 5);
   cv.fill(hole, Color::hex(0x160c0e));
   innerShadow(cv, hole, 2.5, 3, .85);
+  const Color mark = lighten(col, .4).alpha(.85);
+  if (which == 0) cv.fill(ellipse(c.x, c.y, 6.5), mark);
+  if (which == 1)
+    cv.clip(hole, [&] {
+      for (double k = -24; k < 24; k += 6) cv.stroke(segment(c.x + k, c.y + 14, c.x + k + 10, c.y - 14), mark, 2.4);
+    });
+  if (which == 2) cv.clip(hole, [&] { cv.stroke(ellipse(c.x, c.y, 11), mark, 3.4); });
 }
 
 void compartmentDoor(Canvas& cv) {
-  Rect leaf{142, -320, 264, 1100};
-  castShadow(cv, 6, 6, 6, .5,
-             [&] { wood(cv, roundRect(leaf, 10), leaf, darken(kTrainTheme.wall, .05), Grain::Along, 1.6); });
+  const Rect leaf = kDoorLeaf;
+  castShadow(cv, 6, 6, 6, .5, [&] { wood(cv, roundRect(leaf, 10), leaf, kDoorMahogany, Grain::Along, 1.6); });
   // Two sunk panels, a brass kick plate and hinges.
   for (Rect p : {Rect{168, -280, 212, 380}, Rect{168, 250, 212, 420}})
-    wood(cv, roundRect(p, 6), p, lighten(kTrainTheme.wall, .08), Grain::Along, -1.6);
+    wood(cv, roundRect(p, 6), p, lighten(kDoorMahogany, .08), Grain::Along, -1.6);
   brass(cv, roundRect({leaf.x, 680, leaf.w, 90}, 2), 1.4);
   for (double y : {-200.0, 560.0}) brass(cv, roundRect({leaf.x - 6, y, 14, 60}, 3), 1);
   // The star plate.
@@ -467,12 +494,17 @@ void starPiece(Canvas& cv, int which) {
                  {90 - kStarRadius, 92 - kStarRadius, 2 * kStarRadius, 2 * kStarRadius});
   castShadow(cv, 3, 4, 4, .45,
              [&] { shade(cv, star(90, 92, kStarRadius, kStarRadius * .45, 5), col, {.bevel = 3, .gloss = .5}); });
-  Shape inner = star(90, 92, kStarRadius * .8, kStarRadius * .36, 5);
+  Shape inner = star(90, 92, kStarRadius * .86, kStarRadius * .39, 5);
   cv.clip(inner, [&] {
-    if (which == 0) shade(cv, ellipse(90, 92, 9), kCream, {.bevel = 1.2});
+    // The marks are bold, so that in grey the stars read apart as their sockets do: a pale dot, pale stripes, a dark
+    // ring.
+    if (which == 0) shade(cv, ellipse(90, 92, 17), kCream, {.bevel = 1.2});
     if (which == 1)
-      for (double k = -60; k < 60; k += 12) cv.stroke(segment(90 + k, 140, 90 + k + 40, 40), lighten(col, .6), 4);
-    if (which == 2) cv.stroke(ellipse(90, 92, 10.5), darken(col, .45), 5);
+      for (double k = -80; k < 80; k += 15) cv.stroke(segment(90 + k, 140, 90 + k + 40, 40), lighten(col, .8), 7.5);
+    if (which == 2) {
+      cv.stroke(ellipse(90, 92, 20), darken(col, .65), 8);
+      cv.fill(ellipse(90, 92, 5), darken(col, .65));
+    }
   });
 }
 
