@@ -260,7 +260,7 @@ void wall1(Canvas& cv) {
   roundWindow(cv, spot);
   telescope(cv, 70, 164, 112);
   ropeCoil(cv, 80, 244, 50);
-  oilskin(cv, {390, 96, 36, 70});
+  oilskin(cv, {390, 122, 36, 70});
 }
 
 void wall2(Canvas& cv) {
