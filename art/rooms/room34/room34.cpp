@@ -26,31 +26,31 @@ using namespace palette;
 
 namespace {
 
-constexpr ShellStyle kWatch{kWatchTheme, Wallpaper::Stripes, FloorKind::Tiles};
+const FloorStyle kQuarryTiles{QuietFloor::Terracotta, hashName("room34")};
 constexpr double kDado = 176;
 
-// A face of the watch room: limewashed stone courses, a sea-blue painted dado with a rope moulding, a tarred skirting.
+// A face of the watch room: limewashed stone courses, a sea-green painted dado with a rope moulding, a tarred skirting.
 void stoneWall(Canvas& cv, Rect area) {
   const Theme& t = kWatchTheme;
   cv.clip(roundRect(area), [&] {
-    cv.fill(roundRect(area), darken(t.wall, .25));
+    cv.fill(roundRect(area), darken(t.wall, .16));
     Rng& rng = cv.rng();
     int row = 0;
     for (double y = area.y; y < kDado; y += 17, row++) {
       double x = area.x - (row % 2 ? 14 : 0) - rng.uniform(0, 10);
       while (x < area.right()) {
-        double w = rng.uniform(26, 40);
-        Rect block{x + .8, y + .8, w - 1.6, 15.4};
-        shade(cv, roundRect(block, 3), mix(t.wall, t.motif, rng.uniform(0, .6)), {.bevel = 1.2});
+        double w = rng.uniform(28, 44);
+        Rect block{x + .7, y + .7, w - 1.4, 15.6};
+        shade(cv, roundRect(block, 4), mix(t.wall, t.motif, rng.uniform(0, .55)), {.bevel = .7});
         x += w;
       }
     }
     Rect dado{area.x, kDado, area.w, 240 - kDado};
     plaster(cv, dado, t.panel);
     tube(cv, segment(area.x, kDado, area.right(), kDado), lighten(t.accent, .1), 4.5);
-    shadeBelow(cv, {area.x, kDado + 2, area.w, 8}, .35);
-    shade(cv, roundRect({area.x - 4, 230, area.w + 8, 10}), Color::hex(0x2a2628), {.bevel = 1});
-    shadeBelow(cv, {area.x, area.y, area.w, 12}, .45);
+    shadeBelow(cv, {area.x, kDado + 2, area.w, 8}, .3);
+    shade(cv, roundRect({area.x - 4, 230, area.w + 8, 10}), Color::hex(0x4a3430), {.bevel = 1});
+    shadeBelow(cv, {area.x, area.y, area.w, 12}, .4);
   });
 }
 
@@ -97,40 +97,176 @@ void standChest(Canvas& cv, Rect lid) {
   const Theme& t = kWatchTheme;
   Rect body{lid.x + 4, lid.bottom(), lid.w - 8, 16};
   contactShadow(cv, body.centerX(), body.bottom(), body.w * .55, 4);
-  wood(cv, roundRect(body, 2), body, darken(t.timber, .1), Grain::Across, 1.2);
+  wood(cv, roundRect(body, 2), body, t.timber, Grain::Across, 1.2);
   for (double x : {body.x + 10, body.right() - 16}) metal(cv, roundRect({x, body.y, 6, body.h}, 1), kIron, .8);
-  wood(cv, roundRect(lid, 2), lid, t.timber, Grain::Across, 1.5);
+  wood(cv, roundRect(lid, 2), lid, lighten(t.timber, .1), Grain::Across, 1.5);
   shadeBelow(cv, {lid.x, lid.bottom(), lid.w, 4}, .5);
+}
+
+// The keeper's paraffin lamp, lit: a brass font on a foot, a glass chimney with its flame; it stands on `foot`.
+void paraffinLamp(Canvas& cv, Point foot, double h) {
+  const double s = h / 46;
+  castShadow(cv, 2, 2, 2, .35, [&] {
+    cv.at(foot.x, foot.y, 0, s, [&] {
+      brass(cv, ellipse(0, -2, 9, 2.6), .8);
+      brass(cv, svgPath("M-3 -3 L3 -3 L4 -10 L-4 -10Z"), .6);
+      brass(cv, ellipse(0, -15, 10, 6.5), 1.2);
+      metal(cv, roundRect({-5, -22, 10, 3}, 1), darken(kBrass, .25), .5);
+      Shape chimney = svgPath("M-4 -22 C-7 -27 -7 -31 -3 -34 L-2.5 -44 L2.5 -44 L3 -34 C7 -31 7 -27 4 -22Z");
+      glass(cv, chimney, Color::hex(0xfff0c8),
+            [&] { cv.fill(svgPath("M0 -35 C2 -31 2.4 -28 0 -25 C-2.4 -28 -2 -31 0 -35Z"), Color::hex(0xfff6d8)); });
+      glow(cv, chimney);
+      haze(cv, ellipse(0, -30, 10, 12), Color::hex(0xffc870, .4), 6);
+    });
+  });
+}
+
+// A brass telescope resting on two pegs, eyepiece at the left.
+void telescope(Canvas& cv, double x1, double x2, double y) {
+  for (double px : {x1 + (x2 - x1) * .25, x1 + (x2 - x1) * .7}) {
+    wood(cv, roundRect({px - 2.5, y - 1, 5, 11}, 1.5), {px - 3, y - 1, 6, 11}, kWatchTheme.timber, Grain::Along, .6);
+  }
+  castShadow(cv, 1.5, 3, 2, .4, [&] {
+    const double l = x2 - x1;
+    brass(cv, polygon({{x1, y - 3}, {x1 + l * .35, y - 4}, {x1 + l * .35, y + 4}, {x1, y + 3}}), .8);
+    brass(cv,
+          polygon({{x1 + l * .35, y - 4.5}, {x1 + l * .7, y - 5.5}, {x1 + l * .7, y + 5.5}, {x1 + l * .35, y + 4.5}}),
+          .9);
+    wood(cv, roundRect({x1 + l * .7, y - 6.5, l * .3, 13}, 2), {x1 + l * .7, y - 7, l * .3, 14},
+         darken(kWatchTheme.timber, .15), Grain::Across, 1);
+    metal(cv, roundRect({x2 - 2, y - 7, 3, 14}, 1), darken(kBrass, .2), .6);
+    for (double f : {.35, .7}) cv.stroke(segment(x1 + l * f, y - 5.5, x1 + l * f, y + 5.5), darken(kBrass, .45), .8);
+  });
+}
+
+// The keeper's oilskin coat and sou'wester hung on a peg at the top of r.
+void oilskin(Canvas& cv, Rect r) {
+  const Color yellow = Color::hex(0xe8b43a);
+  castShadow(cv, 2, 4, 4, .4, [&] {
+    cv.at(r.x, r.y, 0, r.w / 48, [&] {
+      Shape coat = svgPath("M24 10 C16 10 10 14 8 22 L2 86 C10 92 38 92 46 86 L40 22 C38 14 32 10 24 10Z");
+      fabric(cv, coat, yellow, 2);
+      cv.stroke(segment(24, 14, 24, 88), darken(yellow, .35), 1);
+      for (double y : {34.0, 50.0, 66.0}) shade(cv, ellipse(27, y, 1.6), darken(yellow, .5), {.bevel = .3});
+      Shape hat = svgPath("M10 14 C10 2 38 2 38 14 L44 16 C40 20 8 20 4 16Z");
+      fabric(cv, hat, lighten(yellow, .05), 1.5);
+      shade(cv, ellipse(24, 4, 2.5), darken(kWatchTheme.timber, .1), {.bevel = .5});
+    });
+  });
+}
+
+// The pot-bellied iron stove that warms the watch room: legs on the floor at `foot`, a fire door of grill bars
+// glowing with the fire, a kettle on the top plate and the flue up to the ceiling.
+void stove(Canvas& cv, double cx, double foot) {
+  const Color iron = Color::hex(0x3a3438);
+  contactShadow(cv, cx, foot, 34, 4);
+  metal(cv, roundRect({cx - 5, 44, 10, foot - 112}), darken(iron, .05), .8);
+  metal(cv, roundRect({cx - 7, 120, 14, 5}, 1.5), iron, .6);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    for (double lx : {cx - 22, cx + 18}) metal(cv, roundRect({lx, foot - 12, 5, 12}, 1.5), iron, .6);
+    metal(cv, roundRect({cx - 28, foot - 16, 56, 6}, 2), iron, .8);
+    metal(cv,
+          svgPath("M" + std::to_string(cx - 24) + " " + std::to_string(foot - 16) + " C" + std::to_string(cx - 34) +
+                  " " + std::to_string(foot - 40) + " " + std::to_string(cx - 30) + " " + std::to_string(foot - 62) +
+                  " " + std::to_string(cx - 22) + " " + std::to_string(foot - 70) + " L" + std::to_string(cx + 22) +
+                  " " + std::to_string(foot - 70) + " C" + std::to_string(cx + 30) + " " + std::to_string(foot - 62) +
+                  " " + std::to_string(cx + 34) + " " + std::to_string(foot - 40) + " " + std::to_string(cx + 24) +
+                  " " + std::to_string(foot - 16) + "Z"),
+          iron, 2);
+    metal(cv, roundRect({cx - 26, foot - 76, 52, 7}, 2), lighten(iron, .1), 1);
+    // The kettle, copper, steaming faintly.
+    const double ky = foot - 76;
+    shade(cv,
+          svgPath("M" + std::to_string(cx + 2) + " " + std::to_string(ky) + " C" + std::to_string(cx) + " " +
+                  std::to_string(ky - 14) + " " + std::to_string(cx + 24) + " " + std::to_string(ky - 14) + " " +
+                  std::to_string(cx + 22) + " " + std::to_string(ky) + "Z"),
+          Color::hex(0xc8643a), {.bevel = 1.2, .gloss = .6});
+    tube(cv,
+         svgPath("M" + std::to_string(cx + 5) + " " + std::to_string(ky - 9) + " Q" + std::to_string(cx + 12) + " " +
+                 std::to_string(ky - 20) + " " + std::to_string(cx + 19) + " " + std::to_string(ky - 9)),
+         darken(kBrass, .2), 1.4);
+  });
+  // The fire door: bars over the glow, never round, so it reads as no pane of the window.
+  Rect door{cx - 13, foot - 54, 26, 22};
+  shade(cv, roundRect(door.inset(-2), 3), darken(iron, .2), {.bevel = 1});
+  cv.fill(roundRect(door, 2),
+          Paint::vertical(door, {{0, Color::hex(0xffd070)}, {.6, Color::hex(0xf08a30)}, {1, Color::hex(0xb0401c)}}));
+  glow(cv, roundRect(door, 2));
+  for (double x = door.x + 4; x < door.right() - 1; x += 4.5)
+    cv.stroke(segment(x, door.y, x, door.bottom()), darken(iron, .2), 1.6);
+  haze(cv, ellipse(cx, foot - 43, 26, 18), Color::hex(0xff9a40, .3), 10);
+}
+
+// A red fire bucket standing on the floor at `foot`, its rope handle up.
+void fireBucket(Canvas& cv, double cx, double foot, double h) {
+  contactShadow(cv, cx, foot, h * .6, 3);
+  const double top = foot - h;
+  tube(cv,
+       svgPath("M" + std::to_string(cx - h * .42) + " " + std::to_string(top) + " Q" + std::to_string(cx) + " " +
+               std::to_string(top - h * .6) + " " + std::to_string(cx + h * .42) + " " + std::to_string(top)),
+       Color::hex(0xc8a070), 1.6);
+  shade(cv, polygon({{cx - h * .45, top}, {cx + h * .45, top}, {cx + h * .34, foot}, {cx - h * .34, foot}}),
+        Color::hex(0xc23a2e), {.bevel = 1.4, .gloss = .3});
+  brass(cv, roundRect({cx - h * .47, top - 1, h * .94, 3}, 1), .5);
+  brass(cv, roundRect({cx - h * .37, foot - h * .3, h * .74, 2}, 1), .4);
+}
+
+// A sea chart pinned on the wall: the coast and its soundings in lines only, no figures.
+void seaChart(Canvas& cv, Rect r) {
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    paper(cv, roundRect(r, 1), Color::hex(0xf0e0b8));
+    cv.clip(roundRect(r.inset(3)), [&] {
+      cv.fill(roundRect(r), Color::hex(0x9cc8c8, .45));
+      Shape land =
+          svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y) + " L" + std::to_string(r.right()) + " " +
+                  std::to_string(r.y) + " L" + std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .2) + " C" +
+                  std::to_string(r.x + r.w * .6) + " " + std::to_string(r.y + r.h * .5) + " " +
+                  std::to_string(r.x + r.w * .45) + " " + std::to_string(r.y + r.h * .15) + " " + std::to_string(r.x) +
+                  " " + std::to_string(r.y + r.h * .55) + "Z");
+      cv.fill(land, Color::hex(0xe8c890));
+      cv.stroke(land, Color::hex(0x6a7a5a, .8), .8);
+      for (int i = 1; i <= 2; i++)
+        cv.stroke(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + r.h * (.55 + i * .15)) + " C" +
+                          std::to_string(r.x + r.w * .45) + " " + std::to_string(r.y + r.h * (.3 + i * .15)) + " " +
+                          std::to_string(r.x + r.w * .6) + " " + std::to_string(r.y + r.h * (.6 + i * .15)) + " " +
+                          std::to_string(r.right()) + " " + std::to_string(r.y + r.h * (.3 + i * .15))),
+                  Color::hex(0x4a7a8a, .5), .6);
+    });
+  });
+  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 3}}) stud(cv, p.x, p.y, 1.4, kBerry);
 }
 
 void wall0(Canvas& cv) {
   watchShell(cv);
   const Rect spot = kComputerOnWall;
-  standChest(cv, {spot.x - 30, spot.bottom() - 6, spot.w + 60, 7});
+  standChest(cv, {spot.x - 34, spot.bottom() - 6, spot.w + 68, 7});
   fitCentered(cv, kTerminalNear, spot, [&] { terminal(cv); });
-  // Charts rolled on the table, a barometer and a shelf of log books.
+  // Charts rolled on the chest, the lamp that lights the terminal, a barometer and the log books on their shelf.
   for (int i = 0; i < 3; i++)
     shade(cv, roundRect({spot.right() + 6 + i * 3.0, spot.bottom() - 10 - i * 4.0, 22, 5}, 2.5),
           mix(kCream, Color::hex(0xc8b890), i * .3), {.bevel = .6});
-  barometer(cv, {110, 118}, 16);
+  paraffinLamp(cv, {163, spot.bottom() - 6}, 46);
+  barometer(cv, {104, 118}, 16);
+  books(cv, {306, 70, 60, 22});
   wallShelf(cv, kWatchTheme, {300, 92, 80, 40});
-  lifeRing(cv, {400, 150}, 22);
+  seaChart(cv, {376, 104, 40, 50});
 }
 
 void wall1(Canvas& cv) {
   watchShell(cv);
   const Rect spot = kWindowOnWall;
-  shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), darken(kWatchTheme.wall, .35), {.bevel = -3});
+  shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), mix(kWatchTheme.wall, kWatchTheme.motif, .5),
+        {.bevel = -3});
   roundWindow(cv, spot);
+  telescope(cv, 70, 164, 112);
   ropeCoil(cv, 80, 244, 50);
-  wallSconce(cv, {110, 100, 22, 36});
-  wallSconce(cv, {388, 100, 22, 36});
+  oilskin(cv, {390, 122, 36, 70});
 }
 
 void wall2(Canvas& cv) {
   watchShell(cv);
-  const Rect plate = kCircleLockOnWall;
-  fitCentered(cv, kPlateNear, plate, [&] {
+  stove(cv, 236, 244);
+  fitCentered(cv, kPlateNear, kPlateOnWall, [&] {
     circleLockPlate(cv);
     outerRing(cv, {245, 113}, kOuterRingSize / 2);
     innerRing(cv, {245, 113}, kInnerRingSize / 2);
@@ -138,17 +274,15 @@ void wall2(Canvas& cv) {
   const Rect chestSpot = kDirectionLockOnWall;
   contactShadow(cv, chestSpot.centerX(), 300, chestSpot.w * .5, 5);
   fitCentered(cv, kChestNear, chestSpot, [&] { directionChest(cv); });
-  framedPicture(cv, {212, 88, 60, 44}, FrameShape::Square);
-  lifeRing(cv, {190, 170}, 16);
 }
 
 void wall3(Canvas& cv) {
   watchShell(cv);
   const Rect door = kDoorOnWall;
   watchDoor(cv, door);
-  lifeRing(cv, {400, 130}, 22);
-  ropeCoil(cv, 380, 246, 46);
-  lantern(cv, {200, 96, 28, 48}, true);
+  lifeRing(cv, {378, 142}, 20);
+  fireBucket(cv, 398, 250, 22);
+  lantern(cv, kDoorLantern, true);
 }
 
 }  // namespace
@@ -158,9 +292,9 @@ void watchShell(Canvas& cv) {
   cv.fill(roundRect(kScreen), darken(t.panel, .4));
   // The ceiling: tarred boards radiating from the lamp room's hatch above.
   cv.fill(roundRect({0, 0, 480, 44}),
-          Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x241c22)}, {1, darken(t.timber, .4)}}));
-  for (double x = -40; x < 520; x += 30) cv.stroke(segment(240 + (x - 240) * 2.4, 0, x, 44), Color::hex(0x1a1418), 1);
-  kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, kWatch, 420, 200); });
+          Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0x3a2a26)}, {1, darken(t.timber, .25)}}));
+  for (double x = -40; x < 520; x += 30) cv.stroke(segment(240 + (x - 240) * 2.4, 0, x, 44), Color::hex(0x2a1e1c), 1);
+  layFloor(cv, t, kQuarryTiles);
   backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
 }
 
@@ -174,14 +308,22 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
+// One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kWatchTheme.ambient);
-  lightPool(cv, 240, 150, 220, 130, kLamplight, .2);
+  lightPool(cv, 240, 150, 240, 140, kLamplight, .14);
+  const KeyLight keys[] = {
+      {KeySource::Lamp, {163, 226}, 1.7},
+      {KeySource::Window, Rect(kWindowOnWall).center(), 1.4},
+      {KeySource::Fire, {236, 200}, 1.6},
+      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 1.7},
+  };
+  keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{220, 225, 80, 50, .5}, {110, 118, 40, 40, .25}},
-      {{257, 154, 90, 90, .55}, {121, 110, 50, 60, .35}, {399, 110, 50, 60, .35}},
-      {{396, 163, 60, 60, .45}, {88, 267, 70, 50, .45}},
-      {{301, 178, 60, 100, .4}, {173, 240, 40, 26, .55}, {214, 120, 40, 40, .4}},
+      {{220, 225, 70, 45, .25}},
+      {},
+      {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
+      {{301, 178, 60, 100, .25}, {173, 240, 40, 26, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 1) {

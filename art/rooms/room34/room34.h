@@ -1,5 +1,6 @@
-// Room 34, a lighthouse watch room at dusk: whitewashed stone courses over a sea-blue dado, red quarry tiles, brass
-// and iron fittings, the last of the sun through a round window and a cool sea light everywhere else.
+// Room 34, a lighthouse watch room at dusk: warm limewashed stone courses over a sea-green dado, terracotta quarry
+// tiles, brass and iron fittings; the last of the sun through the round window, a paraffin lamp, the stove's fire and
+// a lantern by the door, one to a wall.
 #pragma once
 
 #include "kit/picture.h"
@@ -9,14 +10,14 @@
 
 namespace art::room34 {
 
-inline constexpr Theme kWatchTheme{Color::hex(0xe6dccb), Color::hex(0xcfc2ad), Color::hex(0x2f5f7a),
-                                   Color::hex(0xa8503a), Color::hex(0x8c3f30), Color::hex(0x6a4630),
-                                   Color::hex(0x2d4c66), Color::hex(0xd99a3a), Color::hex(0x8e9cc0)};
+inline constexpr Theme kWatchTheme{Color::hex(0xecd6b0), Color::hex(0xdcae88), Color::hex(0x62928c),
+                                   Color::hex(0xb87e64), Color::hex(0x9a6250), Color::hex(0x7a4a2e),
+                                   Color::hex(0x4a7c9c), Color::hex(0xd99a3a), Color::hex(0x827a88)};
 inline constexpr Color kAmber = Color::hex(0xf0a030);
 inline constexpr Color kSeaGlass = Color::hex(0x7fb4c4);
 inline constexpr Color kScreenGreen = Color::hex(0x6fe0a0);
 
-// The room's architecture: stone walls, ceiling boards, tiled floor.
+// The room's architecture: stone walls, ceiling boards, a quarry-tiled floor.
 void watchShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
@@ -42,7 +43,9 @@ void chevronGlyph(Canvas& cv, double size, Color c);
 void terminal(Canvas& cv);
 inline constexpr Rect kScreenGlass{192, 100, 116, 68};  // the terminal's screen, close-up coordinates
 inline constexpr Rect kCardSlot{214, 176, 72, 8};
-// The watch room's door, filling r.
+// The watch room's door, filling r, and the lantern that lights it, hung low enough that the door's close-up shows
+// it clear of the top bar.
+inline constexpr Rect kDoorLantern{192, 118, 34, 56};
 void watchDoor(Canvas& cv, Rect r);
 // The phone, the card and the key halves in a 180 x 180 box.
 void phone(Canvas& cv);
@@ -52,6 +55,8 @@ void splitKey(Canvas& cv, KeyPart part);
 
 // Close-up areas of the wall props, fitted onto their wall rectangles.
 inline constexpr Rect kPlateNear{150, 56, 190, 230};
+// The plate on the wall lies inside its spot with its right edge clear of the right arrow.
+inline constexpr Rect kPlateOnWall{352, 120, 68, 84};
 inline constexpr Rect kChestNear{110, 120, 300, 200};
 inline constexpr Rect kTerminalNear{160, 76, 180, 140};
 

@@ -22,7 +22,7 @@ const Rect kWindowNear = nearOf(kWindowOnWall, 235, 72, 240);
 const Rect kDoorNear = nearOf(kDoorOnWall, 240, 18, 300);
 
 void closeLight(Canvas& cv, Point subject, Color c = kLamplight) {
-  ambient(cv, kWatchTheme.ambient);
+  ambient(cv, lighten(kWatchTheme.ambient, .25));
   lightPool(cv, subject.x, subject.y, 220, 160, c, .5);
   lightPool(cv, 120, 70, 260, 200, kLamplight, .2);
 }
@@ -33,7 +33,7 @@ Finishing litAt(Point subject) {
 }
 
 void plateBackground(Canvas& cv) {
-  wallSeenNear(cv, kRoom, 2, kPlateNear, kCircleLockOnWall);
+  wallSeenNear(cv, kRoom, 2, kPlateNear, kPlateOnWall);
   circleLockPlate(cv);
 }
 

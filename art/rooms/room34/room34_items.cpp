@@ -69,7 +69,16 @@ void phone(Canvas& cv) {
       for (int r = 0; r < 4; r++)
         for (int c = 0; c < 3; c++)
           shade(cv, roundRect({-22 + c * 16.0, -2 + r * 14.0, 12, 9}, 3), Color::hex(0xf1e2c6), {.bevel = .8});
-      shade(cv, roundRect({30, -20, 8, 30}, 1), Color::hex(0x2f8a8a), {.bevel = .6});
+      // The card stands out of the slot in the side far enough to be seen, its dark stripe and amber mark showing,
+      // and the eject button below it carries an arrow pointing out.
+      cv.clip(roundRect({33, -40, 40, 60}), [&] {
+        shade(cv, roundRect({12, -32, 44, 40}, 4), Color::hex(0x2f9a9a), {.bevel = 1, .gloss = .4});
+        cv.fill(roundRect({33, -6, 23, 6}), Color::hex(0x1f3a44));
+        shade(cv, roundRect({42, -27, 8, 6}, 1.5), kAmber, {.bevel = .5});
+      });
+      shade(cv, roundRect({31, -34, 4, 44}, 1.5), Color::hex(0x20202a), {.bevel = -.6});
+      shade(cv, roundRect({31, 18, 6, 14}, 2), Color::hex(0x2a2a30), {.bevel = .8});
+      cv.fill(polygon({{33, 21}, {36.5, 25}, {33, 29}}), kCream);
     });
   });
 }
