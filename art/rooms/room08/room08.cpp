@@ -13,7 +13,6 @@
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/lamps.h"
-#include "props/lock.h"
 #include "props/ui.h"
 
 namespace art {
@@ -90,6 +89,20 @@ void lockPlate(Canvas& cv, Rect r) {
     for (Point p : {Point{r.x + d, r.y + d}, Point{r.right() - d, r.y + d}, Point{r.x + d, r.bottom() - d},
                     Point{r.right() - d, r.bottom() - d}})
       stud(cv, p.x, p.y, d * .35);
+  });
+}
+
+void doorPlate(Canvas& cv, Rect r) {
+  const double u = r.w / 24;
+  castShadow(cv, u, 1.5 * u, 1.5 * u, .45, [&] {
+    brass(cv, roundRect(r, r.w * .45), 1.2);
+    shade(cv, roundRect(r.inset(2.5 * u), r.w * .35), lighten(kBrass, .1), {.bevel = -.6});
+    for (double y : {r.y + 4 * u, r.bottom() - 4 * u}) stud(cv, r.centerX(), y, 1.4 * u);
+    const double cx = r.centerX(), cy = r.centerY() - 2 * u;
+    cv.fill(
+        ellipse(cx, cy, 3 * u) +
+            polygon({{cx - 1.6 * u, cy}, {cx + 1.6 * u, cy}, {cx + 2.6 * u, cy + 10 * u}, {cx - 2.6 * u, cy + 10 * u}}),
+        Color::hex(0x2a1e26));
   });
 }
 
@@ -253,7 +266,7 @@ void wall3(Canvas& cv) {
   const Rect d = kDoorLeaf;
   shade(cv, roundRect(d.inset(-3), 2), darken(t.timber, .25), {.bevel = 1.5});
   door(cv, t, d, {.style = DoorStyle::Panelled, .porthole = true, .knobKeyhole = false});
-  keyholePlate(cv, kDoorPlateOnWall);
+  doorPlate(cv, kDoorPlateOnWall);
   for (int i = 0; i < 3; ++i)
     wood(cv, roundRect({d.x - 4, 240.0 + i * 12, d.w + 8 + 2 * i, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),
          Grain::Across, .8);

@@ -53,6 +53,9 @@ inline constexpr Rect kDoorPlateOnWall{kDoorNear.x + kDoorPlateNear.x * kDoorNea
                                        kDoorNear.y + kDoorPlateNear.y* kDoorNear.w / 480,
                                        kDoorPlateNear.w* kDoorNear.w / 480, kDoorPlateNear.h* kDoorNear.w / 480};
 
+// The door's brass escutcheon filling r: a scalloped plate with a keyhole, on the wall and in the close-up alike.
+void doorPlate(Canvas& cv, Rect r);
+
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 

@@ -68,7 +68,7 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kDoorBg,
       [](Canvas& cv) {
         nearWall(cv, kRoom, 3, kScreen, kDoorNear, Rect(kKeyhole).center());
-        keyholePlate(cv, kDoorPlateNear);
+        doorPlate(cv, kDoorPlateNear);
       },
       kCloseUpLight));
   all.push_back(closeUp(
