@@ -1,7 +1,7 @@
 // Room 8, the narrowboat cabin. Solution: the box (wall 0) has three outlines, triangle, square and circle, for the
 // red triangle in the stove (wall 2), the blue square in the desk (wall 3) and the green circle in the sofa (wall
 // 1); it opens on a flashlight. The battery lights it; the hammer breaks the bottle for a paper with two arched
-// windows of broken strokes, the windows of the lock's plate (wall 3). The light adds the missing strokes: 2, 7.
+// blank windows, the windows of the lock's plate (wall 3). Only the light brings out their digits: 2, 7.
 #include "rooms/room08/room08.h"
 
 #include <algorithm>
@@ -92,9 +92,25 @@ void lockPlate(Canvas& cv, Rect r) {
   });
 }
 
+void doorPlate(Canvas& cv, Rect r) {
+  const double u = r.w / 24;
+  castShadow(cv, u, 1.5 * u, 1.5 * u, .45, [&] {
+    brass(cv, roundRect(r, r.w * .45), 1.2);
+    shade(cv, roundRect(r.inset(2.5 * u), r.w * .35), lighten(kBrass, .1), {.bevel = -.6});
+    for (double y : {r.y + 4 * u, r.bottom() - 4 * u}) stud(cv, r.centerX(), y, 1.4 * u);
+    const double cx = r.centerX(), cy = r.centerY() - 2 * u;
+    cv.fill(
+        ellipse(cx, cy, 3 * u) +
+            polygon({{cx - 1.6 * u, cy}, {cx + 1.6 * u, cy}, {cx + 2.6 * u, cy + 10 * u}, {cx - 2.6 * u, cy + 10 * u}}),
+        Color::hex(0x2a1e26));
+  });
+}
+
 namespace {
 
 const Theme& t = kBoatTheme;
+// The dusk outside the portholes: a rosy sky over the towpath.
+constexpr Color kDusk = Color::hex(0xf4c8a8);
 
 void boatPorthole(Canvas& cv, Point c, double r) {
   castShadow(cv, 1.5, 2, 2, .4, [&] {
@@ -139,7 +155,7 @@ void wall0(Canvas& cv) {
   cabinShell(cv, t);
   dressedPorthole(cv, {110, 92}, 20);
   dressedPorthole(cv, {330, 92}, 20);
-  canalPainting(cv, {252, 118, 50, 56});
+  herbBunch(cv, {276, 116}, 40);
   brassLamp(cv, {414, 100}, 44, -1);
   rug(cv, t, 130, 350, .3, .78, Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), false);
   // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
@@ -158,7 +174,7 @@ void wall1(Canvas& cv) {
   cabinShell(cv, t);
   dressedPorthole(cv, {170, 96}, 18);
   dressedPorthole(cv, {330, 96}, 18);
-  canalPainting(cv, {222, 70, 56, 62});
+  canalPainting(cv, {224, 70, 52, 56});  // the cabin's one painting: it hangs on this wall alone
   brassLamp(cv, {66, 104}, 44, 1);
   ropeCoil(cv, {392, 112}, 46);
   rug(cv, t, 130, 370, .3, .8, Color::hex(0x8a3a34), Color::hex(0xe8c87a), false);
@@ -167,7 +183,7 @@ void wall1(Canvas& cv) {
   fabric(cv, roundRect({142, 146, 216, 56}, 10), darken(t.cloth, .1), 3);  // the back cushion, buttoned all along
   for (double x = 156; x < 350; x += 12) stud(cv, x, 166, 1.1, darken(t.accent, .2));
   for (double x : {150.0, 250.0}) fabric(cv, roundRect({x, 196, 100, 30}, 8), t.cloth, 3);
-  knittedBlanket(cv, {318, 140, 36, 62});
+  knittedBlanket(cv, {156, 140, 34, 62});  // at the sofa's left end, clear of the close-up's back button
 }
 
 // The iron stove on its tiled hearth, flue up through the roof; the hammer lies on the hearth.
@@ -202,9 +218,10 @@ void stove(Canvas& cv, Rect r) {
 void wall2(Canvas& cv) {
   cabinShell(cv, t);
   const Rect spot = kStoveOnWall;
-  stove(cv, {spot.x + 10, spot.y - 30, spot.w - 20, spot.h - 30});
+  // Squat and low, so that its close-up sees it whole under the top bar.
+  stove(cv, {spot.x + 20, spot.y - 22, spot.w - 20, spot.h - 36});
   dressedPorthole(cv, {300, 96}, 18);
-  canalPainting(cv, {186, 84, 70, 62});
+  hangingPan(cv, {232, 96}, 52);
   brassLamp(cv, {414, 104}, 44, -1);
   // The stove's coal scuttle, heaped so that it plainly holds coal and nothing else.
   contactShadow(cv, 388, 240, 30, 3);
@@ -217,21 +234,22 @@ void wall2(Canvas& cv) {
   shade(cv, svgPath("M360 240 L372 204 L408 204 L416 240Z"), Color::hex(0x4a5a4a), {.bevel = 1, .gloss = .3});
 }
 
-// The fold-down desk: a flap on a cupboard with pigeonholes above.
-void desk(Canvas& cv, Rect spot) {
-  contactShadow(cv, spot.centerX(), 246, spot.w * .55, 4);
-  Rect body{spot.x + 4, spot.y + 40, spot.w - 20, 206 - spot.y - 40};
-  wood(cv, roundRect(body, 2), body, t.timber, Grain::Along, 1.2);
-  Rect holes{spot.x + 8, spot.y + 4, spot.w - 28, 36};
-  wood(cv, roundRect(holes, 2), holes, darken(t.timber, .15), Grain::Along, 1);
+// The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole;
+// block 2 waits in the middle pigeonhole.
+void desk(Canvas& cv) {
+  constexpr double cx = 192, floor = 244;
+  contactShadow(cv, cx, floor, 44, 4);
+  Rect holes{cx - 36, 129, 72, 32};
+  wood(cv, roundRect(holes, 2), holes, darken(t.timber, .1), Grain::Along, 1);
+  const double hx[] = {holes.x + 4, holes.x + 24, holes.x + 50}, hw[] = {18, 24, 18};
   for (int i = 0; i < 3; ++i)
-    shade(cv, roundRect({holes.x + 4 + i * (holes.w - 8) / 3, holes.y + 4, (holes.w - 8) / 3 - 3, 26}, 1),
-          darken(t.timber, .5), {.bevel = -.8});
-  wood(cv, roundRect({spot.x, spot.y + 40, spot.w - 12, 7}, 1), {spot.x, spot.y + 40, spot.w, 7},
-       lighten(t.timber, .15), Grain::Across, 1);
-  for (double y : {body.y + 16, body.y + 34}) brass(cv, roundRect({body.centerX() - 6, y, 12, 3}, 1.5), .5);
+    shade(cv, roundRect({hx[i], holes.y + 3, hw[i], 26}, 1), darken(t.timber, .45), {.bevel = -.8});
+  Rect body{cx - 38, 167, 76, 39};
+  wood(cv, roundRect(body, 2), body, t.timber, Grain::Along, 1.2);
+  wood(cv, roundRect({cx - 44, 161, 88, 6}, 1), {cx - 44, 161, 88, 6}, lighten(t.timber, .15), Grain::Across, 1);
+  for (double y : {body.y + 12, body.y + 28}) brass(cv, roundRect({cx - 6, y, 12, 3}, 1.5), .5);
   for (double x : {body.x + 4, body.right() - 8})
-    wood(cv, roundRect({x, body.bottom(), 4, 246 - body.bottom()}, 1), {x, body.bottom(), 4, 40}, t.timber,
+    wood(cv, roundRect({x, body.bottom(), 4, floor - body.bottom()}, 1), {x, body.bottom(), 4, 40}, t.timber,
          Grain::Along, .5);
 }
 
@@ -241,15 +259,16 @@ void wall3(Canvas& cv) {
   ropeCoil(cv, {92, 132}, 40);
   brassLamp(cv, {316, 96}, 44, -1);
   rug(cv, t, 110, 300, .35, .8, Color::hex(0x4a6a3a), Color::hex(0xf0dfb0), false);
-  desk(cv, kDeskOnWall);
+  desk(cv);
   const Rect lock = kLockOnWall;
   lockPlate(cv, {lock.x + 24, lock.y + 26, lock.w - 40, lock.h - 50});
-  const Rect d = kDoorOnWall;
-  Rect leaf{d.x + 2, 64, d.w - 4, 176};
-  shade(cv, roundRect(leaf.inset(-5), 2), darken(t.timber, .25), {.bevel = 1.5});
-  door(cv, t, leaf, {.style = DoorStyle::Panelled, .porthole = true});
+  // The door stands clear of the right arrow; its keyhole sits on the plate its close-up shows.
+  const Rect d = kDoorLeaf;
+  shade(cv, roundRect(d.inset(-3), 2), darken(t.timber, .25), {.bevel = 1.5});
+  door(cv, t, d, {.style = DoorStyle::Panelled, .porthole = true, .knobKeyhole = false});
+  doorPlate(cv, kDoorPlateOnWall);
   for (int i = 0; i < 3; ++i)
-    wood(cv, roundRect({d.x - 4, 240.0 + i * 12, d.w + 8, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),
+    wood(cv, roundRect({d.x - 4, 240.0 + i * 12, d.w + 8 + 2 * i, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),
          Grain::Across, .8);
 }
 
@@ -260,14 +279,26 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
+// One key light a wall, from the source that wall shows: a brass lamp, or on wall 2 the stove's fire. Every
+// porthole lets in a little dusk on the planks round it and on the deck below it, and what can be tapped stands in
+// a pool of its own.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
-  lightPool(cv, 240, 140, 230, 120, kLamplight, .25);
+  const KeyLight keys[] = {{KeySource::Lamp, {410, 104}},
+                           {KeySource::Lamp, {70, 108}},
+                           {KeySource::Fire, {110, 194}, 1.1},
+                           {KeySource::Lamp, {312, 100}}};
+  keyLight(cv, keys[wall]);
+  const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{90, 100}}};
+  for (Point p : portholes[wall]) {
+    lightPool(cv, p.x, p.y, 44, 40, kDusk, .22);
+    lightPool(cv, p.x, 256, 50, 16, kDusk, .16);
+  }
   const std::vector<LightPool> pools[] = {
-      {{150, 170, 110, 70, .45}, {412, 210, 50, 50, .45}},
-      {{250, 210, 120, 60, .45}},
-      {{100, 200, 90, 80, .55}, {190, 240, 60, 30, .4}},
-      {{190, 180, 70, 70, .4}, {275, 150, 60, 60, .45}, {403, 160, 50, 70, .3}},
+      {{150, 170, 110, 70, .3}, {412, 210, 50, 50, .35}},
+      {{250, 210, 120, 60, .35}},
+      {{210, 240, 60, 30, .3}},
+      {{192, 170, 60, 60, .3}, {279, 156, 50, 50, .35}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

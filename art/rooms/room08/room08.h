@@ -10,9 +10,10 @@
 
 namespace art::room08 {
 
-inline constexpr Theme kBoatTheme{Color::hex(0x3f6a4e), Color::hex(0xf0dfb0), Color::hex(0x9c3328),
-                                  Color::hex(0x8a5e3a), Color::hex(0x6e4a2e), Color::hex(0x6a3e24),
-                                  Color::hex(0xa8402f), Color::hex(0xd9a63c), Color::hex(0xa0a0b8)};
+// Sage-green planks and honey timber under lamplight: a cabin at dusk, warm and legible, not a dark hold.
+inline constexpr Theme kBoatTheme{Color::hex(0x6aa07c), Color::hex(0xf0dfb0), Color::hex(0x9c3328),
+                                  Color::hex(0xb88450), Color::hex(0x9a6a40), Color::hex(0xa06a3c),
+                                  Color::hex(0xb84a36), Color::hex(0xd9a63c), Color::hex(0xd0c8cc)};
 
 // The blocks' shapes and colours: block 1 a red triangle, block 2 a blue square, block 3 a green circle.
 enum class BlockShape { Triangle, Square, Circle };
@@ -38,7 +39,22 @@ void canalPainting(Canvas& cv, Rect r);                              // painted 
 void brassLamp(Canvas& cv, Point bracket, double size, int facing);  // facing +1: the lamp hangs right of the bracket
 void ropeCoil(Canvas& cv, Point hook, double size);
 void knittedBlanket(Canvas& cv, Rect r);
-void tongueAndGroove(Canvas& cv, Rect r, Color c);  // plain boarding, no panel that could open
+void tongueAndGroove(Canvas& cv, Rect r, Color c);     // plain boarding, no panel that could open
+void herbBunch(Canvas& cv, Point peg, double size);    // dried herbs hung head down from a peg, one bunch
+void hangingPan(Canvas& cv, Point hook, double size);  // a copper saucepan on a hook by the stove
+
+// The wall door, clear of the right arrow, and its close-up: the region of wall 3 that the close-up shows, so that
+// the door stands whole below the top bar, and the keyhole plate there, centred on the key's spot. The wall door
+// wears the same plate, smaller, where the close-up finds it.
+inline constexpr Rect kDoorLeaf{360, 104, 62, 133};
+inline constexpr Rect kDoorNear{213.6, 65.2, 264, 176};
+inline constexpr Rect kDoorPlateNear{342, 192, 24, 44};
+inline constexpr Rect kDoorPlateOnWall{kDoorNear.x + kDoorPlateNear.x * kDoorNear.w / 480,
+                                       kDoorNear.y + kDoorPlateNear.y* kDoorNear.w / 480,
+                                       kDoorPlateNear.w* kDoorNear.w / 480, kDoorPlateNear.h* kDoorNear.w / 480};
+
+// The door's brass escutcheon filling r: a scalloped plate with a keyhole, on the wall and in the close-up alike.
+void doorPlate(Canvas& cv, Rect r);
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

@@ -15,12 +15,12 @@ using namespace palette;
 
 namespace {
 
-// The regions of the walls that the close-ups show: each puts the resting place of its item under it.
-constexpr Rect kSofaNear{150, 106, 200, 133.3};
-constexpr Rect kStoveNear{40, 147, 200, 133.3};
-constexpr Rect kDeskNear{129.5, 132.5, 120, 80};
+// The regions of the walls that the close-ups show: each puts the resting place of its item under it, and the
+// stove and the desk stand whole and near the middle, their tops below the top bar.
+constexpr Rect kSofaNear{150, 112, 200, 133.3};
+constexpr Rect kStoveNear{2, 126, 216, 144};         // the block on the hearth at the stove's right foot
+constexpr Rect kDeskNear{88.8, 96.4, 220.8, 147.2};  // the block in the middle pigeonhole
 constexpr Rect kLockNear{205, 95, 150, 100};
-constexpr Rect kDoorNear{345, 60, 120, 80};
 // The lock's plate in its close-up: its windows centred on the two wheels' digits.
 constexpr Rect kPlateNear{110, 120, 250, 164};
 
@@ -40,6 +40,18 @@ void openLock(Canvas& cv) {
   });
 }
 
+// The box's tray seen from above on the cabin's table: the wooden rim round its felt.
+constexpr Rect kTray{30, 60, 420, 250};
+constexpr Color kTrayFelt = Color::hex(0x4a8a68);
+void boxFrame(Canvas& cv) {
+  wood(cv, roundRect(kScreen), kScreen, darken(kBoatTheme.timber, .15), Grain::Across, 3);
+  castShadow(cv, 3, 5, 6, .45, [&] { wood(cv, roundRect(kTray, 10), kTray, kBoatTheme.timber, Grain::Across, 4); });
+}
+void boxLight(Canvas& cv, Point pool) {
+  ambient(cv, kBoatTheme.ambient);
+  lightPool(cv, pool.x, pool.y, 260, 180, kLamplight, .45);
+}
+
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
@@ -55,9 +67,8 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kDoorBg,
       [](Canvas& cv) {
-        nearWall(cv, kRoom, 3, kScreen, kDoorNear, {354, 214});
-        const Rect hole = kKeyhole;
-        keyholePlate(cv, {hole.centerX() - 16, hole.centerY() - 30, 32, 60});
+        nearWall(cv, kRoom, 3, kScreen, kDoorNear, Rect(kKeyhole).center());
+        doorPlate(cv, kDoorPlateNear);
       },
       kCloseUpLight));
   all.push_back(closeUp(
@@ -79,33 +90,27 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kBoxSlotsBg,
       [slots](Canvas& cv) {
-        cv.fill(roundRect(kScreen), darken(kBoatTheme.timber, .5));
-        Rect tray{30, 60, 420, 250};
-        wood(cv, roundRect(tray, 10), tray, kBoatTheme.timber, Grain::Across, 4);
-        fabric(cv, roundRect(tray.inset(14), 6), Color::hex(0x2f5a46), -2);
+        boxFrame(cv);
+        fabric(cv, roundRect(kTray.inset(14), 6), kTrayFelt, -2);
         for (int b = 1; b <= 3; ++b) {
           const Point c{slots[b - 1]->blockAt.x + 45, slots[b - 1]->blockAt.y + 45};
-          shade(cv, blockShape(shapeOf(b), c, 62), darken(Color::hex(0x2f5a46), .45), {.bevel = -2.5});
-          cv.stroke(blockShape(shapeOf(b), c, 62), kCream.alpha(.75), 2);
+          shade(cv, blockShape(shapeOf(b), c, 62), darken(kTrayFelt, .5), {.bevel = -2.5});
+          cv.stroke(blockShape(shapeOf(b), c, 62), kCream.alpha(.85), 2);
         }
-        ambient(cv, kBoatTheme.ambient);
-        lightPool(cv, 240, 180, 260, 180, kLamplight, .5);
+        boxLight(cv, {240, 180});
       },
       kCloseUpLight));
   all.push_back(closeUp(
       kPictures, kBoxOpenBg,
       [](Canvas& cv) {
-        cv.fill(roundRect(kScreen), darken(kBoatTheme.timber, .5));
-        Rect tray{30, 60, 420, 250};
-        wood(cv, roundRect(tray, 10), tray, kBoatTheme.timber, Grain::Across, 4);
-        fabric(cv, roundRect(tray.inset(14), 6), Color::hex(0x7a2a2a), -2);
+        boxFrame(cv);
+        fabric(cv, roundRect(kTray.inset(14), 6), Color::hex(0xa84a42), -2);
         // The bed where the flashlight lies, under the three blocks, now pressed down and level.
         const Rect bed = kFlashlightInBox;
-        shade(cv, roundRect(bed.inset(-6), 8), Color::hex(0x5a1e22), {.bevel = -2});
+        shade(cv, roundRect(bed.inset(-6), 8), Color::hex(0x7a3034), {.bevel = -2});
         for (int b = 1; b <= 3; ++b)
           shade(cv, blockShape(shapeOf(b), {120.0 + (b - 1) * 120, 110}, 40), colorOf(b), {.bevel = 1.5});
-        ambient(cv, kBoatTheme.ambient);
-        lightPool(cv, 280, 220, 220, 140, kLamplight, .55);
+        boxLight(cv, {280, 220});
       },
       kCloseUpLight));
   // The wheels' digits: a cream drum with the digit in the room's segmented strokes.

@@ -246,4 +246,43 @@ void tongueAndGroove(Canvas& cv, Rect r, Color c) {
   shadeBelow(cv, {r.x, r.y + 3, r.w, 3}, .3);
 }
 
+void herbBunch(Canvas& cv, Point peg, double size) {
+  const double s = size / 40;
+  cv.at(peg.x, peg.y, 0, s, [&] {
+    castShadow(cv, 1.5, 2.5, 2, .4, [&] {
+      // Many thin stems fanning down from the tie, too many to count, their leaves a dusty sage.
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 26; ++i) {
+        const double a = rng.uniform(-.42, .42), len = rng.uniform(24, 34);
+        const double ex = std::sin(a) * len, ey = 6 + std::cos(a) * len;
+        cv.stroke(segment(0, 6, ex, ey), Color::hex(0x7a6a3a), .7);
+        cv.fill(ellipse(ex, ey, rng.uniform(2, 3.2), rng.uniform(3, 4.5)),
+                mix(Color::hex(0x8aa06a), Color::hex(0xb8a86a), rng.uniform()).alpha(.95));
+        cv.fill(ellipse(ex * .75, 6 + (ey - 6) * .75, 1.8, 2.6), Color::hex(0x9a7ab0).alpha(.8));
+      }
+      // The twine round the stems and the wooden peg it hangs from.
+      shade(cv, roundRect({-3.5, 3, 7, 5}, 2), Color::hex(0xc89a5a), {.bevel = .6});
+      tube(cv, segment(0, -3, 0, 4), Color::hex(0xc89a5a), 1.2);
+      wood(cv, roundRect({-2.5, -6, 5, 5}, 2), {-2.5, -6, 5, 5}, Color::hex(0x9a6a40), Grain::Across, .6);
+    });
+  });
+}
+
+void hangingPan(Canvas& cv, Point hook, double size) {
+  const double s = size / 50;
+  const Color copper = Color::hex(0xc8703e);
+  cv.at(hook.x, hook.y, 0, s, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      // The iron hook, the long handle hanging from it and the pan's round belly below, its base towards us.
+      metal(cv, roundRect({-3, -6, 6, 6}, 2), kIron, .8);
+      tube(cv, svgPath("M0 -2 L0 2 Q0 5 -3 4"), darken(kIron, .1), 2);
+      metal(cv, roundRect({-2.5, 2, 5, 24}, 2), darken(copper, .25), 1);
+      stud(cv, 0, 5, 1.1, kBrass);
+      metal(cv, ellipse(0, 40, 17), copper, 1.6);
+      cv.stroke(ellipse(0, 40, 12.5), darken(copper, .3).alpha(.5), .8);
+      cv.stroke(ellipse(0, 40, 16.5), lighten(copper, .35).alpha(.6), 1);
+    });
+  });
+}
+
 }  // namespace art::room08

@@ -13,16 +13,23 @@ using namespace palette;
 
 namespace {
 
-// The paper's two windows, in the big-picture box, and the strokes each shows.
-constexpr unsigned kPaperStrokes[2] = {0x49, 0x01};  // top, middle and bottom; top only
+// The paper's two windows, in the big-picture box. Unlit they are blank: nothing in them can be read or guessed,
+// only a sheen of hidden ink shows; the light shows the whole digit in each.
 Point windowCentre(int i) {
   return {kPaperWindows[i].x, kPaperWindows[i].y};
 }
 Shape paperWindow(int i) {
   return lockWindow(windowCentre(i), kPaperDigitHeight * .8, kPaperDigitHeight * 1.25);
 }
-unsigned lightStrokes(int i) {
-  return segmentsOf(kLock.code[i]) & ~kPaperStrokes[i];
+
+// A small torch printed in the paper's corner, its rays on the windows: the paper asks to be lit.
+void torchSign(Canvas& cv, Point at) {
+  const Color ink = Color::hex(0x5a4a3a);
+  cv.at(at.x, at.y, -12, 1, [&] {
+    shade(cv, roundRect({-16, -4, 20, 8}, 2), Color::hex(0x2f5f8a), {.bevel = .6});
+    shade(cv, polygon({{4, -5}, {11, -8}, {11, 8}, {4, 5}}), Color::hex(0x9aa0a8), {.bevel = .6});
+    for (double a : {-22.0, 0.0, 22.0}) cv.at(14, 0, a, 1, [&] { tube(cv, segment(2, 0, 13, 0), ink.alpha(.8), 1.6); });
+  });
 }
 
 void battery(Canvas& cv) {
@@ -105,19 +112,26 @@ void paperSheet(Canvas& cv) {
     Shape sheet = svgPath("M14 30 L166 24 L170 150 L150 156 L132 150 L110 158 L20 154Z");
     paper(cv, sheet, Color::hex(0xeadcb8));
     for (int i = 0; i < 2; ++i) {
+      // A faint sheen across each blank window, as of ink that wants light to show.
+      cv.clip(paperWindow(i), [&] {
+        const Point c = windowCentre(i);
+        softShape(cv, polygon({{c.x - 30, c.y + 10}, {c.x + 10, c.y - 40}, {c.x + 22, c.y - 30}, {c.x - 18, c.y + 22}}),
+                  Color::hex(0xfff8e0, .55), 6);
+        softShape(cv, ellipse(c.x, c.y, 18, 28), Color::hex(0xc8b890, .25), 8);
+      });
       cv.stroke(paperWindow(i), Color::hex(0x7a5a3a), 3);
-      segmentDigit(cv, windowCentre(i), kPaperDigitHeight, kPaperStrokes[i], Color::hex(0x3a2a34));
     }
+    torchSign(cv, {38, 36});
     // Water stains from the bottle.
     softShape(cv, ellipse(140, 40, 18, 8), Color::hex(0xa08060, .25), 4);
   });
 }
 
-// Only the strokes that the paper lacks, in the light's pale ink.
+// The digits that the light brings out in the blank windows, in the light's blue ink.
 void lightDigits(Canvas& cv) {
   for (int i = 0; i < 2; ++i) {
     softShape(cv, paperWindow(i), Color::hex(0xfff2b0, .35), 6);
-    segmentDigit(cv, windowCentre(i), kPaperDigitHeight, lightStrokes(i), Color::hex(0x2f7ab0));
+    segmentDigit(cv, windowCentre(i), kPaperDigitHeight, segmentsOf(kLock.code[i]), Color::hex(0x2f7ab0));
   }
 }
 
