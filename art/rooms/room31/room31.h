@@ -12,7 +12,7 @@
 
 namespace art::room31 {
 
-inline constexpr Theme kInnTheme{Color::hex(0x5f9a7a), Color::hex(0x8cbf92), Color::hex(0x8e5e44),
+inline constexpr Theme kInnTheme{Color::hex(0x5f9a7a), Color::hex(0x8cbf92), Color::hex(0x82604c),
                                  Color::hex(0xb08c64), Color::hex(0x8e6c48), Color::hex(0x7a4428),
                                  Color::hex(0xa83a34), Color::hex(0xd0a048), Color::hex(0xd6cab8)};
 // The shell's wallpaper and wainscot; its floor is the room's own wide boards (innShell).

@@ -442,13 +442,14 @@ namespace {
 
 // A tongue of flame rising from `base` between x0 and x1 to a tip `h` above, leaning by `lean`.
 Shape flameTongue(double x0, double x1, double base, double h, double lean) {
+  // Each side bulges out low and draws in high, so the tongue is a teardrop drawn up to its point.
   double w = x1 - x0, tip = (x0 + x1) / 2 + lean;
   return svgPath(pathOf({{x0, base},
-                         {x0, base - h * .55},
-                         {tip - w * .2, base - h * .7},
+                         {x0 - w * .18, base - h * .38},
+                         {tip - w * .12, base - h * .62},
                          {tip, base - h},
-                         {tip + w * .25, base - h * .62},
-                         {x1, base - h * .45},
+                         {tip + w * .2, base - h * .6},
+                         {x1 + w * .2, base - h * .34},
                          {x1, base}}));
 }
 
@@ -458,22 +459,24 @@ void fireInGrate(Canvas& cv, Rect o) {
   const double base = o.bottom() - 10;
   cv.fill(arch(o.inset(2), 14),
           Paint::radial({o.centerX(), base}, o.w * .7, {{0, Color::hex(0xa0401c, .9)}, {1, Color::hex(0x2a1418, 0)}}));
+  // Each layer is redder at its tips than at its root.
   struct Layer {
-    Color c;
+    Color tips, root;
     double h;
   };
-  const Layer layers[] = {{Color::hex(0xe0562a), 1}, {Color::hex(0xf8a23a), .72}, {Color::hex(0xffe6a0), .42}};
-  const double xs[] = {.18, .34, .5, .66, .82};
-  const double tall[] = {.55, .8, 1, .75, .5};
-  const double lean[] = {-3, 2, -1, 3, 4};
-  for (const Layer& l : layers) {
+  const Layer layers[] = {{Color::hex(0xd2462a), Color::hex(0xf08a30), 1},
+                          {Color::hex(0xf49a34), Color::hex(0xffc858), .7},
+                          {Color::hex(0xffe29a), Color::hex(0xfff6dc), .4}};
+  const double xs[] = {.2, .36, .52, .68, .82};
+  const double tall[] = {.6, .85, 1, .7, .5};
+  const double lean[] = {-4, 3, -2, 4, 5};
+  for (const Layer& l : layers)
     for (int i = 0; i < 5; i++) {
-      double cx = o.x + o.w * xs[i], w = o.w * (.2 + .1 * l.h);
-      Shape t = flameTongue(cx - w / 2, cx + w / 2, base, (o.h - 30) * tall[i] * l.h, lean[i] * l.h);
-      cv.fill(t, l.c);
+      double cx = o.x + o.w * xs[i], w = o.w * (.24 + .08 * l.h), h = (o.h - 30) * tall[i] * l.h;
+      Shape t = flameTongue(cx - w / 2, cx + w / 2, base, h, lean[i] * l.h);
+      cv.fill(t, Paint::vertical({cx - w, base - h, 2 * w, h}, {{0, l.tips}, {1, l.root}}));
       glow(cv, t);
     }
-  }
   haze(cv, ellipse(o.centerX(), base - o.h * .3, o.w * .45, o.h * .35), Color::hex(0xffa040, .35), 8);
   // Two logs crossed on the grate, their cut ends showing rings.
   for (int side = 0; side < 2; side++) {
@@ -503,7 +506,7 @@ void fireplace(Canvas& cv, Rect r) {
   shade(cv, roundRect({r.x - 10, r.bottom() - 6, r.w + 20, 8}, 2), Color::hex(0x8a7a6a));
   // Brick surround under a mahogany mantel.
   Rect brick{r.x, r.y + 14, r.w, r.h - 20};
-  shade(cv, roundRect(brick, 2), Color::hex(0xa04a34), {.bevel = 1.5}, [&] {
+  shade(cv, roundRect(brick, 2), Color::hex(0x9a5240), {.bevel = 1.5}, [&] {
     for (double y = brick.y; y < brick.bottom(); y += 7)
       for (double x = brick.x + (static_cast<int>((y - brick.y) / 7) % 2) * 7; x < brick.right(); x += 14)
         cv.stroke(roundRect({x, y, 14, 7}), Color::hex(0x6a2a20).alpha(.6), .6);
