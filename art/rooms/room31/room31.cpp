@@ -6,6 +6,7 @@
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/decor.h"
@@ -24,50 +25,142 @@ std::vector<Picture> room31Pictures() {
 namespace room31 {
 
 using namespace level31;
-using palette::kPlum;
+using namespace palette;
 
 namespace {
 
+// The games room's own dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row
+// of alike things.
+
+// A gas lamp on a brass bracket, its tulip glass lit: wall 2's lamp.
+void gasLamp(Canvas& cv, Rect r) {
+  cv.fit(r, 24, 40, [&] {
+    castShadow(cv, 1.5, 2.5, 2, .35, [&] {
+      metal(cv, ellipse(4, 26, 3.5, 6), kBrass, .8);
+      metal(cv, svgPath("M4 24 C10 24 12 20 13 16 L15 16 C14 22 11 27 4 28Z"), kBrass, .6);
+      metal(cv, roundRect({9, 13, 10, 4}, 1.5), kBrass, .6);
+      Shape tulip = svgPath("M6 13 C4 6 8 1 9 0 L19 0 C20 1 24 6 22 13Z");
+      shade(cv, tulip, Color::hex(0xffe4a8), {.bevel = 0}, [&] {
+        cv.fill(tulip,
+                Paint::radial({14, 8}, 10,
+                              {{0, Color::hex(0xfffaf0)}, {.55, Color::hex(0xffe6a6)}, {1, Color::hex(0xf0b060)}}));
+      });
+      glow(cv, tulip);
+      haze(cv, ellipse(14, 7, 11), Color::hex(0xffc868, .45), 7);
+    });
+  });
+}
+
+// An arched pub mirror in a gilt frame, holding a warm blur of the room.
+void pubMirror(Canvas& cv, Rect r) {
+  cv.fit(r, 56, 76, [&] {
+    castShadow(cv, 1.5, 2.5, 2, .4, [&] {
+      metal(cv, arch({0, 0, 56, 76}, 18), Color::hex(0xb48a44), 1.2);
+      Shape face = arch({5, 5, 46, 66}, 15);
+      cv.fill(face,
+              Paint::vertical({5, 5, 46, 66},
+                              {{0, Color::hex(0xd8d0b0)}, {.5, Color::hex(0xa8b49a)}, {1, Color::hex(0x7a6a50)}}));
+      cv.fill(svgPath("M12 30 C14 18 22 10 32 8 L28 14 C22 17 17 23 15 34Z"), palette::kHighlight.alpha(.45));
+      innerShadow(cv, face, 1.2, 1.2, .5);
+    });
+  });
+}
+
+// A small ale barrel on its cradle, hoops of iron.
+void aleBarrel(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
+  cv.fit(r, 44, 40, [&] {
+    castShadow(cv, 2, 1, 2, .4, [&] {
+      wood(cv, svgPath("M4 40 L10 28 L34 28 L40 40Z"), {4, 28, 36, 12}, darken(kInnTheme.timber, .15), Grain::Across,
+           .6);
+      Shape body = svgPath("M6 4 C2 12 2 24 6 32 L38 32 C42 24 42 12 38 4Z");
+      wood(cv, body, {2, 4, 40, 28}, Color::hex(0xa8703e), Grain::Along, 1.2);
+      for (double x : {11.0, 33.0}) metal(cv, roundRect({x - 1.5, 4, 3, 28}, 1), kIron, .5);
+      shade(cv, ellipse(22, 18, 4), darken(kInnTheme.timber, .2), {.bevel = -.6});
+      metal(cv, roundRect({20.5, 16, 3, 4}, 1), kBrass, .4);
+    });
+  });
+}
+
+// A copper-bound umbrella stand with one furled umbrella and a walking stick.
+void umbrellaStand(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
+  cv.fit(r, 30, 70, [&] {
+    castShadow(cv, 2, 1, 2, .4, [&] {
+      tube(cv, svgPath("M10 40 L8 4 C8 0 13 0 13 3"), Color::hex(0x6a4026), 2.4);
+      shade(cv, svgPath("M18 44 L16 14 L21 6 L24 14 L22 44Z"), Color::hex(0x2f4f6a), {.bevel = .8});
+      tube(cv, svgPath("M21 6 L21 1 C21 -2 25 -2 25 1"), Color::hex(0x6a4026), 1.6);
+      Shape pot = svgPath("M3 36 L27 36 L25 70 L5 70Z");
+      metal(cv, pot, Color::hex(0xc07a48), 1);
+      for (double y : {40.0, 64.0}) metal(cv, roundRect({3.5, y, 23, 3}, 1), darken(kBrass, .1), .4);
+    });
+  });
+}
+
+// A high-backed oak settle with a red squab cushion, seen from the front.
+void settle(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .48, 3.5);
+  cv.fit(r, 74, 72, [&] {
+    Color oak = Color::hex(0x8e5630);
+    castShadow(cv, 3, 1, 3, .45, [&] {
+      Rect back{6, 0, 62, 46};
+      wood(cv, roundRect(back, 2), back, oak, Grain::Along, 1);
+      for (Rect p : {Rect{12, 6, 23, 34}, Rect{39, 6, 23, 34}}) {
+        shade(cv, roundRect(p, 1), darken(oak, .18), {.bevel = -.8});
+        wood(cv, roundRect(p.inset(2.5), 1), p, lighten(oak, .06), Grain::Along, .6);
+      }
+      fabric(cv, roundRect({4, 44, 66, 10}, 3), kInnTheme.cloth, 1.6);
+      wood(cv, roundRect({2, 52, 70, 6}, 1.5), {2, 52, 70, 6}, lighten(oak, .08), Grain::Across, .8);
+      for (double x : {0.0, 66.0}) {
+        wood(cv, roundRect({x, 26, 8, 46}, 1.5), {x, 26, 8, 46}, darken(oak, .1), Grain::Along, .8);
+        wood(cv, roundRect({x - 1, 24, 10, 5}, 2), {x - 1, 24, 10, 5}, lighten(oak, .1), Grain::Across, .5);
+      }
+    });
+  });
+}
+
+// Wall 0: the fire wall. The fire is its light; the table lamp lights its corner.
 void wall0(Canvas& cv) {
   innShell(cv);
-  rug(cv, kInnTheme, 150, 350, .05, .8, kInnTheme.cloth, kInnTheme.accent, false);
+  rug(cv, kInnTheme, 150, 350, .05, .8, Color::hex(0x8e4a3e), Color::hex(0xc8a474), false);
   fireplace(cv, {170, 112, 140, 128});
-  framedPicture(cv, {206, 62, 68, 44}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, false); });
-  armchair(cv, kInnTheme, {330, 162, 86, 80}, Color::hex(0x2f6a5a));
+  framedPicture(cv, {208, 70, 64, 38}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, false); });
+  armchair(cv, kInnTheme, {330, 162, 86, 80}, Color::hex(0x3a7a66));
   sideTable(cv, {60, 196, 50, 46}, kInnTheme.timber);
   tableLamp(cv, kInnTheme, {66, 150, 38, 48}, true);
   pottedPlant(cv, {118, 176, 40, 66});
-  wallSconce(cv, {324, 92, 16, 28});
 }
 
+// Wall 1: the darts wall, lit by the sconce over the radio.
 void wall1(Canvas& cv) {
   innShell(cv);
   // A cork backing round the board catches the darts that miss.
   Rect board = kDartboardOnWall;
-  shade(cv, roundRect(board.inset(-2), 6), Color::hex(0xb08a5a), {.bevel = 1.5}, [&] {
+  shade(cv, roundRect(board.inset(-2), 6), Color::hex(0xc49a64), {.bevel = 1.5}, [&] {
     for (int i = 0; i < 160; i++)
       cv.fill(ellipse(board.x + cv.rng().uniform(0, board.w), board.y + cv.rng().uniform(0, board.h), .6),
               Color::hex(0x7a5a3a).alpha(.5));
   });
   dartboard(cv, board.center(), board.h / 2 - 2);
   slate(cv, kSlateOnWall);
-  pottedPlant(cv, {40, 170, 42, 72});
+  umbrellaStand(cv, {56, 172, 30, 70});
   fitCentered(cv, kRadioNear, kNumLockOnWall, [&] { radio(cv); });
   fitCentered(cv, kChestNear, kColorLockOnWall, [&] { dartChest(cv); });
   wallSconce(cv, {120, 86, 16, 28});
 }
 
+// Wall 2: the club doors, the gas lamp beside them.
 void wall2(Canvas& cv) {
   innShell(cv);
-  rug(cv, kInnTheme, 130, 310, .04, .6, Color::hex(0x2f5a45), kInnTheme.accent, false);
+  rug(cv, kInnTheme, 130, 310, .04, .6, Color::hex(0x3e6454), Color::hex(0xc0a476), false);
   clubDoors(cv);
-  for (double x : {60.0, 366.0})
-    framedPicture(cv, {x, 84, 56, 70}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  gasLamp(cv, {72, 118, 24, 40});
+  aleBarrel(cv, {58, 200, 44, 40});
+  pubMirror(cv, {358, 82, 54, 74});
   stool(cv, kInnTheme, {352, 196, 44, 46});
-  wallSconce(cv, {94, 168, 14, 26});
-  wallSconce(cv, {372, 168, 14, 26});
 }
 
+// Wall 3: the payphone and the night window; the desk lamp is its light.
 void wall3(Canvas& cv) {
   innShell(cv);
   Rect box = payphoneBox();
@@ -76,11 +169,12 @@ void wall3(Canvas& cv) {
         darken(palette::kIron, .1));
   shade(cv, roundRect({box.centerX() - 14, kPayphoneFoot - 4, 28, 5}, 2), palette::kIron);
   fitCentered(cv, kPayphoneNear, box, [&] { payphone(cv); });
-  sashWindow(cv, {210, 70, 120, 92}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {200, 64, 140, 104}); });
-  curtains(cv, kInnTheme, {196, 62, 148, 120});
+  sashWindow(cv, {210, 72, 120, 90}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {200, 66, 140, 104}); });
+  curtains(cv, kInnTheme, {196, 68, 148, 114});
   writingDesk(cv, {190, 200, 160, 42}, kInnTheme.timber);
   bookPile(cv, {300, 186, 30, 14}, 3);
-  armchair(cv, kInnTheme, {344, 170, 74, 70}, Color::hex(0x8e2b2b));
+  bankersLamp(cv, {246, 170, 44, 32}, true);
+  settle(cv, {346, 168, 74, 72});
 }
 
 }  // namespace
@@ -90,8 +184,13 @@ Rect payphoneBox() {
   return fitted(kPayphoneNear, {kPayphoneLeft, spot.y, spot.right() - kPayphoneLeft, kPayphoneFoot - 22 - spot.y});
 }
 
+FloorStyle innFloor() {
+  return {QuietFloor::WideBoards, hashName("room31")};
+}
+
 void innShell(Canvas& cv) {
   parlourShell(cv, kInn);
+  layFloor(cv, kInnTheme, innFloor());
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -99,21 +198,33 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
+// One key light a wall (the fire, the sconce, the gas lamp, the desk lamp); smaller pools lift what can be tapped
+// and the lesser lamps light their own surroundings.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kInnTheme.ambient);
-  lightPool(cv, 240, 150, 200, 120, palette::kLamplight, .3);
+  const KeyLight keys[] = {{KeySource::Fire, {240, 200}},
+                           {KeySource::Lamp, {128, 100}},
+                           {KeySource::Lamp, {84, 138}},
+                           {KeySource::Lamp, {270, 176}}};
+  keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{240, 210, 110, 70, .55}, {85, 170, 60, 60, .35}, {332, 110, 40, 40, .3}, {270, 255, 50, 25, .3}},
-      {{251, 116, 70, 60, .45}, {366, 113, 50, 45, .3}, {160, 220, 80, 60, .3}, {326, 228, 100, 60, .3}},
-      {{220, 150, 110, 110, .3}, {220, 203, 100, 30, .35}, {101, 180, 40, 40, .3}, {379, 180, 40, 40, .3}},
-      {{55, 223, 50, 60, .4}, {270, 120, 80, 60, .25}, {270, 220, 90, 40, .2}},
+      {{85, 168, 50, 46, .3}, {85, 236, 50, 18, .2}, {270, 255, 50, 25, .25}},
+      {{251, 116, 70, 60, .3}, {366, 113, 50, 45, .25}, {160, 220, 80, 50, .25}, {326, 228, 100, 50, .25}},
+      {{220, 203, 110, 30, .3}, {220, 130, 90, 60, .15}},
+      {{55, 223, 50, 60, .35}, {270, 225, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
-  if (wall == 0) lightPool(cv, 240, 230, 140, 70, palette::kWarmLight, .4);
-  if (wall == 3) lightPool(cv, 270, 115, 60, 50, palette::kMoonlight, .2);
+  if (wall == 3) lightPool(cv, 270, 115, 60, 50, palette::kMoonlight, .15);
 }
 
 namespace {
+
+// What a close-up sees past a wall's ends: the same paper, wainscot and boards running on.
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(kInnTheme.panel, .3));
+  layFloor(cv, kInnTheme, innFloor(), -480, 960);
+  wallFace(cv, kInn, {-480, 43, 1440, 197}, {43, 186, 240});
+}
 
 void motesInLight(Canvas& cv, int) {
   motes(cv, {180, 90, 140, 120}, 10);
@@ -121,7 +232,8 @@ void motesInLight(Canvas& cv, int) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .beyond = beyondTheWalls};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "chest", "dartboard", "radio", "payphone"};

@@ -1,5 +1,5 @@
-// Room 31, a games room behind a village inn: bottle-green flocked paper over a mahogany dado, terracotta and cream
-// tiles, brass, a coal fire and lamplight. Each lock prop is drawn in its close-up's coordinates, so the wall
+// Room 31, a games room behind a village inn: sage-green flocked paper over a mahogany dado, wide oak boards, brass,
+// a log fire and lamplight. Each lock prop is drawn in its close-up's coordinates, so the wall
 // shows the very prop that the close-up brings near.
 #pragma once
 
@@ -12,10 +12,11 @@
 
 namespace art::room31 {
 
-inline constexpr Theme kInnTheme{Color::hex(0x2c5a45), Color::hex(0x6f9b6e), Color::hex(0x6a3424),
-                                 Color::hex(0xb8643e), Color::hex(0xe0cca0), Color::hex(0x5a2e1e),
-                                 Color::hex(0x8e2b2b), Color::hex(0xc8963e), Color::hex(0xb2a89c)};
-inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Tiles};
+inline constexpr Theme kInnTheme{Color::hex(0x5f9a7a), Color::hex(0x8cbf92), Color::hex(0x82604c),
+                                 Color::hex(0xb08c64), Color::hex(0x8e6c48), Color::hex(0x7a4428),
+                                 Color::hex(0xa83a34), Color::hex(0xd0a048), Color::hex(0xd6cab8)};
+// The shell's wallpaper and wainscot; its floor is the room's own wide boards (innShell).
+inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Planks};
 
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
 inline constexpr Rect kRadioNear{112, 70, 256, 212};
@@ -52,7 +53,8 @@ void card(Canvas& cv, int k);  // 180 x 180 box
 // The payphone's box on wall 3, above its stand; the board's box in its close-up.
 Rect payphoneBox();
 Rect dartboardNear();
-// The room's architecture.
+// The room's architecture: its own wide boards under the shell's paper and wainscot.
+FloorStyle innFloor();
 void innShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

@@ -1,6 +1,7 @@
 // The games room's props: the radio, the dart chest, the payphone, the dartboard and its slate, the club doors, the
 // fire, the earphone and the cards. Lock props are drawn in their close-up's coordinates from the layout.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "kit/light.h"
@@ -23,14 +24,19 @@ constexpr Color kBakelite = Color::hex(0x3a2a2e);
 constexpr Color kPhoneBody = Color::hex(0x2f4f6a);
 constexpr Color kChalk = Color::hex(0xeae4d4);
 constexpr Color kFlights[3] = {Color::hex(0x3c64b4), Color::hex(0xe07a2a), Color::hex(0x8a4a9c)};
+// The colour matches' members, for the look's grey check: the cards and the door's slots, the chest's flights and the
+// darts in the board.
+constexpr const char* kCardNames[3] = {"green", "red", "yellow"};
+constexpr const char* kFlightNames[3] = {"blue", "orange", "purple"};
 
 Rect rectOf(const room::Rect& r) {
   return r;
 }
 
-// A cream face under a digit sprite: a drum on the radio, a button on the chest, a key on the phone.
-void drumFace(Canvas& cv, Rect r) {
-  shade(cv, roundRect(r.inset(-3), 6), darken(kBrass, .15), {.bevel = 1.2, .gloss = .4});
+// A cream face under a digit sprite: a drum on the radio, a button on the chest, a key on the phone; `rim` is the
+// brass round it (the phone's keys stand close, so theirs is slim).
+void drumFace(Canvas& cv, Rect r, double rim = 3) {
+  shade(cv, roundRect(r.inset(-rim), 6), darken(kBrass, .15), {.bevel = 1.2, .gloss = .4});
   Shape face = roundRect(r, 5);
   cv.fill(face, kCream);
   cv.fill(face, Paint::vertical(r, {{0, kPlum.alpha(.7)},
@@ -82,28 +88,56 @@ Color cardColor(int k) {
 
 void cardShape(Canvas& cv, int k, Rect r, Color c) {
   Finish f{.bevel = .6 * r.w / 20};
-  if (k == 0) shade(cv, ellipseIn(r), c, f);
+  // A ring, a triangle standing on its base, a square with sharp corners: the three tell apart in grey too.
+  if (k == 0) {
+    const double rr = r.w * .46;
+    shade(cv, ellipse(r.centerX(), r.centerY(), rr), c, f);
+    shade(cv, ellipse(r.centerX(), r.centerY(), rr * .5), darken(c, .55), {.bevel = -f.bevel});
+  }
   if (k == 1) shade(cv, polygon({{r.centerX(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}), c, f);
-  if (k == 2) shade(cv, roundRect(r.inset(r.w * .06), r.w * .08), c, f);
+  if (k == 2) shade(cv, roundRect(r.inset(r.w * .02), r.w * .03), c, f);
 }
 
+namespace {
+
+// Two cubic curves from p[0] through p[3] back to p[6].
+std::string pathOf(const Point (&p)[7]) {
+  char d[256];
+  std::snprintf(d, sizeof d, "M%.2f %.2f C%.2f %.2f %.2f %.2f %.2f %.2f C%.2f %.2f %.2f %.2f %.2f %.2fZ", p[0].x,
+                p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, p[4].x, p[4].y, p[5].x, p[5].y, p[6].x, p[6].y);
+  return d;
+}
+
+}  // namespace
+
 void flight(Canvas& cv, int k, Rect r) {
-  // A kite-shaped flight; its pattern tells it apart without its colour: stripes, dots, a chevron.
-  Shape kite =
-      polygon({{r.centerX(), r.y}, {r.right(), r.y + r.h * .42}, {r.centerX(), r.bottom()}, {r.x, r.y + r.h * .42}});
+  // Its cut and its pattern tell a flight apart without its colour: a kite with stripes, a round pear with dots, a
+  // slim kite with chevrons.
+  const double cx = r.centerX(), half = r.w * (k == 2 ? .34 : .5);
+  Shape kite = k == 1
+                   ? svgPath(pathOf({{cx, r.y},
+                                     {r.right() + r.w * .1, r.y + r.h * .45},
+                                     {r.right() - r.w * .05, r.bottom()},
+                                     {cx, r.bottom()},
+                                     {r.x + r.w * .05, r.bottom()},
+                                     {r.x - r.w * .1, r.y + r.h * .45},
+                                     {cx, r.y}}))
+                   : polygon({{cx, r.y}, {cx + half, r.y + r.h * .42}, {cx, r.bottom()}, {cx - half, r.y + r.h * .42}});
   shade(cv, kite, kFlights[k], {.bevel = r.w * .04});
   cv.clip(kite, [&] {
     Color ink = lighten(kFlights[k], .75);
     if (k == 0)
-      for (double y = r.y + r.h * .2; y < r.bottom(); y += r.h * .2) cv.fill(roundRect({r.x, y, r.w, r.h * .07}), ink);
+      for (double y = r.y + r.h * .16; y < r.bottom(); y += r.h * .22)
+        cv.fill(roundRect({r.x, y, r.w, r.h * .11}), ink);
     if (k == 1)
       for (double y : {.3, .55, .78})
-        for (double x : {.35, .65}) cv.fill(ellipse(r.x + r.w * x, r.y + r.h * y, r.w * .08), ink);
+        for (double x : {.33, .67}) cv.fill(ellipse(r.x + r.w * x, r.y + r.h * y, r.w * .11), ink);
     if (k == 2)
-      cv.stroke(polygon({{r.x + r.w * .2, r.y + r.h * .62},
-                         {r.centerX(), r.y + r.h * .38},
-                         {r.right() - r.w * .2, r.y + r.h * .62}}),
-                ink, r.w * .12);
+      for (double dy : {0.0, .26})
+        cv.stroke(polygon({{r.x + r.w * .12, r.y + r.h * (.5 + dy)},
+                           {r.centerX(), r.y + r.h * (.26 + dy)},
+                           {r.right() - r.w * .12, r.y + r.h * (.5 + dy)}}),
+                  ink, r.w * .12);
   });
   cv.stroke(segment(r.centerX(), r.y + r.h * .1, r.centerX(), r.bottom()), darken(kFlights[k], .5), r.w * .04);
 }
@@ -186,6 +220,7 @@ void dartChest(Canvas& cv) {
       metal(cv, ellipse(c.x, c.y, 22), kBrass, 1.2);
       cv.fill(ellipse(c.x, c.y, 19), kCream);
       flight(cv, i, {c.x - 12, c.y - 16, 24, 32});
+      cv.recordMatch("dart flights", kFlightNames[i], "socket", {c.x - 12, c.y - 16, 24, 32});
       drumFace(cv, cell.inset(9));
     }
   });
@@ -198,14 +233,48 @@ void dartChestOpen(Canvas& cv) {
   shade(cv, roundRect(tray, 6), Color::hex(0x3a1c18), {.bevel = -2.5});
   fabric(cv, roundRect(tray.inset(7), 5), Color::hex(0x2f5a45), 1.2);
   innerShadow(cv, roundRect(tray.inset(7), 5), 4, 4, .7);
-  // Three velvet troughs where the darts lie; the card rests in the middle one.
-  for (int i = 0; i < 3; i++) {
-    Rect cell = rectOf(kColorLock.wheels.wheels[i]).inset(14);
-    softShape(cv, roundRect({cell.x, cell.bottom() - 14, cell.w, 8}, 4), kPlum.alpha(.45), 2);
-  }
+  // A felt pocket sewn on the lining, the card standing in it: its lip catches the light.
+  const Point card = {kColorLock.cardAt.x, kColorLock.cardAt.y};
+  Rect pocket{card.x - 8, card.y + 14, 34, 12};
+  fabric(cv, roundRect(pocket, 3), Color::hex(0x264a38), 1);
+  cv.fill(roundRect({pocket.x + 1, pocket.y, pocket.w - 2, 1.4}, .7), lighten(Color::hex(0x2f5a45), .35));
 }
 
 // ---- the payphone: the phone lock ----
+
+namespace {
+
+// A cup of the handset seen face on: a bakelite rim round a perforated disc, so that it reads as a receiver.
+void handsetCup(Canvas& cv, Point c, double r) {
+  shade(cv, ellipse(c.x, c.y, r), kBakelite, {.bevel = 1.6, .gloss = .6});
+  shade(cv, ellipse(c.x, c.y, r * .68), darken(kBakelite, .25), {.bevel = -.8});
+  for (int i = 0; i < 6; i++) {
+    double a = i * M_PI / 3;
+    cv.fill(ellipse(c.x + r * .38 * std::cos(a), c.y + r * .38 * std::sin(a), r * .09), kPlum);
+  }
+  cv.fill(ellipse(c.x, c.y, r * .09), kPlum);
+}
+
+// The handset hung on its steel fork at the phone's side: ear cup up, mouth cup down, a bowed grip between and a
+// coiled cord running to the body.
+void phoneHandset(Canvas& cv, Point at) {
+  cv.at(at.x, at.y, 0, 1, [&] {
+    metal(cv, roundRect({0, 0, 10, 30}, 3), kSteel, 1);
+    metal(cv, svgPath("M2 6 L26 2 L27 8 L3 12Z"), kSteel, 1);
+    // The coils of the cord, loop by loop, from the mouth cup down and back into the body.
+    for (int i = 0; i < 20; i++) {
+      double t = i / 19.0;
+      double x = 20 + 34 * t + 10 * std::sin(t * M_PI), y = 168 + 20 * std::sin(t * M_PI * .9) - 8 * t;
+      cv.stroke(ellipse(x, y, 3.4, 5), darken(kBakelite, .1), 1.6);
+    }
+    Shape grip = svgPath("M12 22 C6 60 6 110 12 150 L24 150 C19 110 19 60 26 22Z");
+    shade(cv, grip, kBakelite, {.bevel = 1.8, .gloss = .6});
+    handsetCup(cv, {20, 20}, 14);
+    handsetCup(cv, {18, 154}, 12.5);
+  });
+}
+
+}  // namespace
 
 void payphone(Canvas& cv) {
   const Rect b = kPayphoneNear;
@@ -223,7 +292,8 @@ void payphone(Canvas& cv) {
     for (int i = 0; i < 2; i++) {
       Rect k = i ? k1 : k0;
       orderPips(cv, k.centerX(), k.y - 9, i + 1, 2.2);
-      drumFace(cv, k.inset(-2));
+      // Each key's face holds its whole digit and its rim stays off its neighbour's.
+      drumFace(cv, {k.x + .5, k.y - 1, k.w - 1, k.h + 2}, 1.8);
     }
     // The card tray (shut) and the handset on its hook.
     Rect tray = rectOf(kPhoneLock.cardSpot);
@@ -232,14 +302,7 @@ void payphone(Canvas& cv) {
     cv.stroke(svgPath("M" + std::to_string(tray.centerX() - 8) + " " + std::to_string(tray.bottom() - 10) + " L" +
                       std::to_string(tray.centerX() + 8) + " " + std::to_string(tray.bottom() - 10)),
               darken(kSteel, .5), 1.6);
-    metal(cv, roundRect({b.x + 10, b.y + 60, 12, 18}, 3), kSteel, 1);
-    cv.at(b.x + 24, b.y + 70, 0, 1, [&] {
-      shade(cv,
-            svgPath("M-8 0 C-14 0 -16 8 -12 14 L-8 18 L-8 132 L-12 136 C-16 142 -14 150 -8 150 L6 150 "
-                    "C10 150 12 146 10 140 L2 128 L2 22 L10 10 C12 4 10 0 6 0Z"),
-            kBakelite, {.bevel = 2, .gloss = .6});
-      tube(cv, svgPath("M-2 150 C-6 170 10 178 20 170 C30 160 40 180 56 176"), kBakelite, 2.4);
-    });
+    phoneHandset(cv, {b.x + 6, b.y + 56});
   });
 }
 
@@ -300,7 +363,10 @@ void dartboard(Canvas& cv, Point c, double r) {
         softShape(cv, polygon({{0, 2}, {24, 7}, {26, 3}, {1, 1}}), kPlum.alpha(.5), 2);
         cv.stroke(segment(0, 0, 4, 0), kSteel, 1.6);
         shade(cv, roundRect({4, -2.4, 9, 4.8}, 2.4), kBrass, {.bevel = .6, .gloss = .6});
-        cv.at(18, 0, 90, 1, [&] { flight(cv, k, {-7, -9, 14, 18}); });
+        cv.at(18, 0, 90, 1, [&] {
+          flight(cv, k, {-7, -9, 14, 18});
+          cv.recordMatch("dart flights", kFlightNames[k], "item", {-7, -9, 14, 18});
+        });
       });
     }
   });
@@ -340,19 +406,20 @@ void slate(Canvas& cv, Rect r) {
 // ---- wall 2: the club doors and their slot bar ----
 
 void clubDoors(Canvas& cv) {
-  const Rect frame{118, 58, 204, 182};
+  // The frame's head stays below the bar's tab.
+  const Rect frame{118, 76, 204, 164};
   shade(cv, roundRect(frame.inset(-8), 3), darken(kInnTheme.panel, .1), {.bevel = 2});
   cv.fill(roundRect(frame), kPlum);
   for (int side = 0; side < 2; side++) {
     Rect leaf{frame.x + side * frame.w / 2 + 2, frame.y + 2, frame.w / 2 - 4, frame.h - 2};
-    wood(cv, roundRect(leaf, 1), leaf, Color::hex(0x5e2a1c), Grain::Along, 1.6);
-    for (Rect p : {Rect{leaf.x + 12, leaf.y + 14, leaf.w - 24, 70}, Rect{leaf.x + 12, leaf.y + 138, leaf.w - 24, 30}}) {
-      shade(cv, roundRect(p, 1), Color::hex(0x4e2216), {.bevel = -1.2});
-      wood(cv, roundRect(p.inset(4), 1), p, Color::hex(0x6a3222), Grain::Along, 1);
-    }
-    // Frosted glass in the upper panels.
-    Rect pane{leaf.x + 20, leaf.y + 22, leaf.w - 40, 54};
-    glass(cv, arch(pane, 14), Color::hex(0xe8d8a8, .85));
+    wood(cv, roundRect(leaf, 1), leaf, Color::hex(0x7e3c26), Grain::Along, 1.6);
+    Rect p{leaf.x + 12, leaf.y + 12, leaf.w - 24, 66};
+    shade(cv, roundRect(p, 1), Color::hex(0x5e2a1c), {.bevel = -1.2});
+    wood(cv, roundRect(p.inset(4), 1), p, Color::hex(0x8a4428), Grain::Along, 1);
+    // Frosted glass in the upper panels, the passage lit behind it.
+    Rect pane{leaf.x + 20, leaf.y + 20, leaf.w - 40, 50};
+    glass(cv, arch(pane, 14), Color::hex(0xf4e2b0, .92));
+    metal(cv, roundRect({side ? leaf.x + 6 : leaf.right() - 10, leaf.y + 96, 4, 14}, 2), kBrass, .6);
   }
   // The slot bar: a brass band across both leaves, one plate a card.
   Rect bar{frame.x + 8, kDoorSlots[0].spot.y1 - 10, frame.w - 16, kDoorSlots[0].spot.height() + 20};
@@ -361,7 +428,8 @@ void clubDoors(Canvas& cv) {
     Rect plate = rectOf(kDoorSlots[s].spot);
     shade(cv, roundRect(plate, 4), darken(kBrass, .35), {.bevel = -1.2});
     shade(cv, roundRect(plate.inset(3), 3), cardColor(s), {.bevel = .8});
-    cardShape(cv, s, {plate.centerX() - 6, plate.y + 4, 12, 12}, lighten(cardColor(s), .55));
+    cv.recordMatch("door cards", kCardNames[s], "socket", plate);
+    cardShape(cv, s, {plate.centerX() - 9.5, plate.y + 1.5, 19, 19}, lighten(cardColor(s), .75));
     // The slit the card stands in.
     double x = kDoorSlots[s].cardAt.x, y = kDoorSlots[s].cardAt.y + kCardInSlotHeight - 2;
     cv.fill(roundRect({x - 3, y, kCardInSlotWidth + 6, 4}, 2), kPlum);
@@ -370,34 +438,82 @@ void clubDoors(Canvas& cv) {
 
 // ---- wall 0: the fire ----
 
+namespace {
+
+// A tongue of flame rising from `base` between x0 and x1 to a tip `h` above, leaning by `lean`.
+Shape flameTongue(double x0, double x1, double base, double h, double lean) {
+  // Each side bulges out low and draws in high, so the tongue is a teardrop drawn up to its point.
+  double w = x1 - x0, tip = (x0 + x1) / 2 + lean;
+  return svgPath(pathOf({{x0, base},
+                         {x0 - w * .18, base - h * .38},
+                         {tip - w * .12, base - h * .62},
+                         {tip, base - h},
+                         {tip + w * .2, base - h * .6},
+                         {x1 + w * .2, base - h * .34},
+                         {x1, base}}));
+}
+
+// Logs on an iron grate in the opening, the fire licking up from them in three layers (deep orange, gold, cream),
+// embers glowing below: it shines by itself and lights the firebox.
+void fireInGrate(Canvas& cv, Rect o) {
+  const double base = o.bottom() - 10;
+  cv.fill(arch(o.inset(2), 14),
+          Paint::radial({o.centerX(), base}, o.w * .7, {{0, Color::hex(0xa0401c, .9)}, {1, Color::hex(0x2a1418, 0)}}));
+  // Each layer is redder at its tips than at its root.
+  struct Layer {
+    Color tips, root;
+    double h;
+  };
+  const Layer layers[] = {{Color::hex(0xd2462a), Color::hex(0xf08a30), 1},
+                          {Color::hex(0xf49a34), Color::hex(0xffc858), .7},
+                          {Color::hex(0xffe29a), Color::hex(0xfff6dc), .4}};
+  const double xs[] = {.2, .36, .52, .68, .82};
+  const double tall[] = {.6, .85, 1, .7, .5};
+  const double lean[] = {-4, 3, -2, 4, 5};
+  for (const Layer& l : layers)
+    for (int i = 0; i < 5; i++) {
+      double cx = o.x + o.w * xs[i], w = o.w * (.24 + .08 * l.h), h = (o.h - 30) * tall[i] * l.h;
+      Shape t = flameTongue(cx - w / 2, cx + w / 2, base, h, lean[i] * l.h);
+      cv.fill(t, Paint::vertical({cx - w, base - h, 2 * w, h}, {{0, l.tips}, {1, l.root}}));
+      glow(cv, t);
+    }
+  haze(cv, ellipse(o.centerX(), base - o.h * .3, o.w * .45, o.h * .35), Color::hex(0xffa040, .35), 8);
+  // Two logs crossed on the grate, their cut ends showing rings.
+  for (int side = 0; side < 2; side++) {
+    cv.at(o.centerX(), base + 1, side ? -8 : 8, 1, [&] {
+      Rect log{-o.w * .36, -4, o.w * .72, 8};
+      wood(cv, roundRect(log, 4), log, Color::hex(0x5a3420), Grain::Across, 1);
+      double ex = side ? log.x + 3 : log.right() - 3;
+      shade(cv, ellipse(ex, 0, 3, 4), Color::hex(0xc89a6a), {.bevel = .4});
+      cv.stroke(ellipse(ex, 0, 1.6, 2.2), Color::hex(0x8a6040), .5);
+    });
+  }
+  for (int i = 0; i < 9; i++) {
+    Shape ember = ellipse(o.x + 8 + i * (o.w - 16) / 8, base + 6 + (i % 2), 2.6, 1.8);
+    cv.fill(ember, i % 3 ? Color::hex(0xff8a3a) : Color::hex(0xffd070));
+    glow(cv, ember);
+  }
+  for (double x = o.x + 8; x <= o.right() - 8; x += (o.w - 16) / 5)
+    metal(cv, roundRect({x - 1, base + 2, 2, 9}, 1), kIron, .4);
+  metal(cv, roundRect({o.x + 4, base + 9, o.w - 8, 3}, 1.5), kIron, .5);
+}
+
+}  // namespace
+
 void fireplace(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
   Rect opening{r.x + r.w * .22, r.y + r.h * .38, r.w * .56, r.h * .62};
   shade(cv, roundRect({r.x - 10, r.bottom() - 6, r.w + 20, 8}, 2), Color::hex(0x8a7a6a));
   // Brick surround under a mahogany mantel.
   Rect brick{r.x, r.y + 14, r.w, r.h - 20};
-  shade(cv, roundRect(brick, 2), Color::hex(0xa04a34), {.bevel = 1.5}, [&] {
+  shade(cv, roundRect(brick, 2), Color::hex(0x9a5240), {.bevel = 1.5}, [&] {
     for (double y = brick.y; y < brick.bottom(); y += 7)
       for (double x = brick.x + (static_cast<int>((y - brick.y) / 7) % 2) * 7; x < brick.right(); x += 14)
         cv.stroke(roundRect({x, y, 14, 7}), Color::hex(0x6a2a20).alpha(.6), .6);
   });
   wood(cv, roundRect({r.x - 14, r.y, r.w + 28, 16}, 3), {r.x - 14, r.y, r.w + 28, 16}, kWalnut, Grain::Across, 2);
   shade(cv, arch(opening, 16), Color::hex(0x2a1418), {.bevel = -2});
-  // Coals and flames: they shine by themselves.
-  Shape flames = svgPath("M" + std::to_string(opening.x + 10) + " " + std::to_string(opening.bottom() - 6) + " C" +
-                         std::to_string(opening.x + 14) + " " + std::to_string(opening.bottom() - 30) + " " +
-                         std::to_string(opening.centerX() - 6) + " " + std::to_string(opening.bottom() - 22) + " " +
-                         std::to_string(opening.centerX()) + " " + std::to_string(opening.bottom() - 44) + " C" +
-                         std::to_string(opening.centerX() + 8) + " " + std::to_string(opening.bottom() - 24) + " " +
-                         std::to_string(opening.right() - 14) + " " + std::to_string(opening.bottom() - 32) + " " +
-                         std::to_string(opening.right() - 10) + " " + std::to_string(opening.bottom() - 6) + "Z");
-  cv.fill(flames, Paint::vertical({opening.x, opening.bottom() - 44, opening.w, 40},
-                                  {{0, Color::hex(0xffe8a0)}, {.6, Color::hex(0xf08a30)}, {1, Color::hex(0xc03a20)}}));
-  glow(cv, flames);
-  for (int i = 0; i < 7; i++)
-    shade(cv, ellipse(opening.x + 10 + i * (opening.w - 20) / 6, opening.bottom() - 5, 5, 3.5), Color::hex(0x3a2020),
-          {.bevel = .5});
-  metal(cv, roundRect({opening.x + 4, opening.bottom() - 3, opening.w - 8, 3}, 1.5), kIron, .5);
+  fireInGrate(cv, opening);
 }
 
 // ---- carried things ----
@@ -440,10 +556,12 @@ void card(Canvas& cv, int k) {
   Rect body{6, 36, 168, 108};
   castShadow(cv, 2, 4, 3, .45, [&] {
     shade(cv, roundRect(body, 10), cardColor(k), {.bevel = 2.5, .gloss = .3});
-    shade(cv, roundRect(body.inset(10), 6), lighten(cardColor(k), .7), {.bevel = -1});
-    cardShape(cv, k, {body.centerX() - 28, body.centerY() - 28, 56, 56}, cardColor(k));
+    // A cream shape large on the card's own colour: in grey the shape is all that sets the cards apart.
+    cv.stroke(roundRect(body.inset(7), 6), lighten(cardColor(k), .45), 2);
+    cardShape(cv, k, {body.centerX() - 44, body.centerY() - 44, 88, 88}, lighten(cardColor(k), .8));
     metal(cv, roundRect({body.x + 14, body.y + 12, 22, 16}, 3), kGold, 1);
   });
+  cv.recordMatch("door cards", kCardNames[k], "item", body);
 }
 
 }  // namespace art::room31
