@@ -4,16 +4,17 @@
 // the keys' colours and bow shapes, green leaf, yellow sun, purple grapes; it gives the ski pass for the door.
 #include "rooms/room30/room30.h"
 
+#include <algorithm>
+#include <string>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/decor.h"
-#include "props/lamps.h"
-#include "props/seats.h"
-#include "props/study.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
+#include "rooms/shells/shells.h"
 
 namespace art {
 
@@ -32,6 +33,34 @@ constexpr Rect kWindow{146, 58, 124, 142};  // wall 3, above the seat
 constexpr Rect kSeat{144, 204, 128, 64};
 // The lock box stands in the lower right of its spot, clear of the left arrow.
 constexpr Rect kBoxOnWall{44, 198, 68, 80};
+// Where each wall's one key light burns: the stove's fire, the lantern by the door, the oil lamp, the window.
+constexpr Rect kLanternOnWall{220, 90, 26, 44};
+constexpr Rect kOilLampOnWall{384, 72, 30, 58};
+constexpr Point kKeyLights[4] = {{247, 178}, {233, 118}, {399, 100}, {208, 130}};
+
+std::string pt(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// The fieldstone chimney breast behind the stove: grey stones of many sizes in pale mortar, lit from the fire.
+void chimneyBreast(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 0, 5, .4, [&] { cv.fill(roundRect(r, 3), Color::hex(0x9a928c)); });
+  cv.clip(roundRect(r, 3), [&] {
+    Rng& rng = cv.rng();
+    int row = 0;
+    for (double y = r.y + 2; y < r.bottom(); row++) {
+      double h = rng.uniform(12, 17);
+      for (double x = r.x - rng.uniform(0, 14); x < r.right();) {
+        double w = rng.uniform(18, 32);
+        Color c = mix(Color::hex(0x7e7a7c), Color::hex(0xa49a90), rng.uniform());
+        shade(cv, roundRect({x + 1.6, y + 1.4, w - 3.2, h - 2.8}, 6), c, {.bevel = 1.4});
+        x += w;
+      }
+      y += h;
+    }
+  });
+  shadeBelow(cv, {r.x, r.y, r.w, 10}, .35);
+}
 
 void stove(Canvas& cv) {
   castShadow(cv, 5, 2, 4, .5, [&] {
@@ -40,120 +69,315 @@ void stove(Canvas& cv) {
     metal(cv, roundRect({184, 104, 126, 12}, 4), Color::hex(0x4a4250), 1.6);
     for (double x : {196.0, 286.0}) metal(cv, roundRect({x, 228, 12, 14}, 2), Color::hex(0x2e2832), 1);
   });
+  // A copper kettle on the hot plate.
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    shade(cv, svgPath("M276 104 C272 86 300 84 298 104Z"), Color::hex(0xc06a3a), {.bevel = 1.2, .gloss = .6});
+    tube(cv, svgPath("M279 94 Q287 80 295 94"), Color::hex(0x6a4a3a), 1.6);
+  });
   Shape fire = arch({214, 146, 66, 58}, 12);
   shade(cv, fire, Color::hex(0x2a1410), {.bevel = -2});
-  cv.fill(svgPath("M222 204 C226 186 236 190 240 170 C246 184 250 178 256 164 C262 184 272 186 272 204Z"),
-          Color::hex(0xffa040));
-  glow(cv, svgPath("M228 204 C232 192 240 194 244 180 C250 190 256 186 262 176 C264 190 268 194 266 204Z"));
+  // Logs in the grate, their ends glowing, under layered tongues of flame.
+  for (double x : {224.0, 246.0}) shade(cv, roundRect({x, 192, 26, 9}, 4), Color::hex(0x5a3420), {.bevel = .8});
+  cv.fill(svgPath("M220 200 C222 184 232 186 236 166 C244 180 248 176 254 158 C262 178 272 182 274 200Z"),
+          Paint::vertical({220, 158, 54, 42},
+                          {{0, Color::hex(0xffd070)}, {.7, Color::hex(0xf08a30)}, {1, Color::hex(0xc84a20)}}));
+  glow(cv, svgPath("M228 200 C232 190 240 192 244 178 C250 188 256 184 262 174 C264 188 268 192 266 200Z"));
+  haze(cv, ellipse(247, 182, 40, 26), Color::hex(0xff9a40, .35), 10);
   for (int i = 0; i < 4; i++) cv.stroke(segment(216 + i * 21, 146, 216 + i * 21, 204), Color::hex(0x4a4250), 2.4);
 }
 
 void woodpile(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
-  // Four logs a row: the pile stays clear of the right arrow.
+  // Four logs a row: the pile stays clear of the right arrow. Each log end its own size and tone.
+  Rng& rng = cv.rng();
   for (int row = 0; row < 4; row++)
     for (int i = 0; i < 4 - (row % 2); i++) {
-      double cx = r.x + 10 + i * 20 + (row % 2) * 10, cy = r.bottom() - 9 - row * 17;
-      shade(cv, ellipse(cx, cy, 9.6, 8.6), Color::hex(0xd9b080), {.bevel = 1.2});
-      cv.stroke(ellipse(cx, cy, 5, 4.4), Color::hex(0xa87a4a), .7);
+      double cx = r.x + 10 + i * 20 + (row % 2) * 10 + rng.uniform(-1.5, 1.5), cy = r.bottom() - 9 - row * 17;
+      double rr = rng.uniform(8.4, 9.8);
+      Color c = mix(Color::hex(0xd8b888), Color::hex(0xb89060), rng.uniform());
+      shade(cv, ellipse(cx, cy, rr + 1.4, rr + .6), Color::hex(0x5a4030), {.bevel = .8});
+      shade(cv, ellipse(cx, cy, rr, rr - .8), c, {.bevel = 1});
+      cv.stroke(ellipse(cx, cy, rr * .55, rr * .48), darken(c, .25), .6);
+      cv.fill(ellipse(cx + .5, cy, .9), darken(c, .4));
     }
 }
 
-void pegRail(Canvas& cv, Rect r) {
-  wood(cv, roundRect({r.x, r.y, r.w, 8}, 2), r, kChalet.timber, Grain::Across, 1.2);
-  for (int i = 0; i < 3; i++) {
-    double x = r.x + 18 + i * (r.w - 36) / 2;
-    wood(cv, roundRect({x - 3, r.y + 2, 6, 10}, 3), r, darken(kChalet.timber, .2), Grain::Along, .8);
-  }
-  // A red coat and a striped scarf on the pegs.
-  castShadow(cv, 3, 3, 3, .45, [&] {
-    fabric(cv,
-           svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(r.y + 10) + " L" + std::to_string(r.x + 32) +
-                   " " + std::to_string(r.y + 10) + " L" + std::to_string(r.x + 40) + " " + std::to_string(r.y + 96) +
-                   " L" + std::to_string(r.x - 6) + " " + std::to_string(r.y + 96) + "Z"),
-           kChalet.cloth, 3);
-    fabric(cv, roundRect({r.right() - 26, r.y + 8, 12, 80}, 5), kChalet.accent, 2);
-    for (double y = r.y + 20; y < r.y + 84; y += 14) cv.fill(roundRect({r.right() - 26, y, 12, 4}), kCream.alpha(.8));
+// A cowbell on its broad embroidered strap, hung from a peg as a keepsake of the summer pasture.
+void cowbell(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 90, [&] {
+    wood(cv, roundRect({17, 0, 6, 8}, 2.5), {17, 0, 6, 8}, kChalet.timber, Grain::Along, .8);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      Shape strap =
+          svgPath("M17 6 C4 20 4 46 12 60 L18 58 C12 44 12 22 20 10 C28 22 28 44 22 58 L28 60 C36 46 36 20 23 6Z");
+      fabric(cv, strap, Color::hex(0x2a2a3a), 1.2);
+      cv.clip(strap, [&] {
+        for (double y = 14; y < 60; y += 7) cv.stroke(segment(0, y, 40, y + 2), kCream.alpha(.55), 1.1);
+      });
+      metal(cv, svgPath("M9 58 L31 58 C33 70 36 80 38 88 L2 88 C4 80 7 70 9 58Z"), Color::hex(0xc09a56), 1.6);
+      metal(cv, roundRect({2, 85, 36, 4}, 2), darken(Color::hex(0xc09a56), .2), .8);
+    });
+    shade(cv, ellipse(20, 90, 4, 2.4), Color::hex(0x4a3a30), {.bevel = .4});
   });
 }
 
-void skis(Canvas& cv) {
-  castShadow(cv, 4, 1, 3, .4, [&] {
-    for (double x : {388.0, 403.0})
-      shade(cv,
-            svgPath("M" + std::to_string(x) + " 240 L" + std::to_string(x + 6) + " 240 L" + std::to_string(x + 10) +
-                    " 70 C" + std::to_string(x + 10) + " 62 " + std::to_string(x + 2) + " 62 " + std::to_string(x + 4) +
-                    " 72Z"),
-            Color::hex(0x2f5f8a), {.bevel = 1.2, .gloss = .3});
-  });
-}
-
-void rugAt(Canvas& cv, double x1, double x2, double d1, double d2) {
-  rug(cv, kChalet, x1, x2, d1, d2, kChalet.cloth, kCream, false);
-}
-
-void wall0(Canvas& cv) {
-  chaletShell(cv, kChalet);
-  rugAt(cv, 150, 340, .35, .85);
-  shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
-  stove(cv);
-  woodpile(cv, {322, 172, 96, 68});
-  wallShelf(cv, kChalet, {40, 96, 96, 12});
-  for (int i = 0; i < 3; i++) shade(cv, roundRect({52.0 + i * 26, 80, 16, 16}, 4), kChalet.accent, {.bevel = 1});
-  fitCentered(cv, kBoxNear, kBoxOnWall, [&] { lockBox(cv); });
-}
-
-void wall1(Canvas& cv) {
-  chaletShell(cv, kChalet);
-  rugAt(cv, 230, 400, .35, .9);
-  const Rect door = kDoorOnWall;
-  chaletDoor(cv, {door.x, door.y, door.w, 150});
-  shade(cv, roundRect({door.x - 10, 244, door.w + 20, door.bottom() - 244}, 3), Color::hex(0x8a8890),
-        {.bevel = 1.6});  // the stone step before the door
-  pegRail(cv, {110, 96, 110, 100});
-  for (double x : {134.0, 164.0}) {  // boots
-    contactShadow(cv, x + 10, 240, 14, 2);
-    shade(cv,
-          svgPath("M" + std::to_string(x) + " 206 L" + std::to_string(x + 14) + " 206 L" + std::to_string(x + 14) +
-                  " 230 L" + std::to_string(x + 24) + " 234 L" + std::to_string(x + 24) + " 240 L" + std::to_string(x) +
-                  " 240Z"),
-          Color::hex(0x4a3020), {.bevel = 1.2});
-  }
-  skis(cv);
-  wallSconce(cv, {60, 80, 20, 30});
-}
-
-void wall2(Canvas& cv) {
-  chaletShell(cv, kChalet);
-  rugAt(cv, 150, 340, .2, .95);
-  wallShelf(cv, kChalet, {40, 120, 96, 12});
-  books(cv, {44, 88, 88, 32});
-  armchair(cv, kChalet, {320, 160, 90, 90}, kChalet.accent);
-  fitCentered(cv, kPlateNear, kWallLockOnWall, [&] { wallPlate(cv); });
-  wallSconce(cv, {400, 70, 20, 30});
-}
-
-// Under the drift on the seat a snowman lies buried: its hat and carrot nose break the snow.
-void snowmanInDrift(Canvas& cv) {
-  castShadow(cv, 2, 2, 2, .4, [&] {
-    cv.at(205, 178, -14, 1, [&] {
-      shade(cv, roundRect({-6, -11, 12, 11}, 1.5), Color::hex(0x3a2a36), {.bevel = .8});
-      shade(cv, roundRect({-10, -1.5, 20, 3.5}, 1.5), Color::hex(0x3a2a36), {.bevel = .6});
-      cv.fill(roundRect({-6, -4, 12, 2.2}), kChalet.cloth);
+// A sheepskin laid on the boards before the hearth.
+void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
+  castShadow(cv, 0, 1.4, 1.4, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const double w = x2 - x1, h = (d2 - d1) * 190;
+      Shape hide = svgPath("M" + pt(w * .08, h * .25) + " C" + pt(w * .2, -h * .05) + " " + pt(w * .8, -h * .05) + " " +
+                           pt(w * .92, h * .25) + " C" + pt(w * 1.02, h * .5) + " " + pt(w * .98, h * .8) + " " +
+                           pt(w * .86, h * .95) + " C" + pt(w * .6, h * 1.05) + " " + pt(w * .4, h * 1.05) + " " +
+                           pt(w * .14, h * .95) + " C" + pt(w * .02, h * .8) + " " + pt(-w * .02, h * .5) + " " +
+                           pt(w * .08, h * .25) + "Z");
+      cv.fill(hide, Color::hex(0xe8e0d0));
+      cv.clip(hide, [&] {
+        Rng& rng = cv.rng();
+        for (int i = 0; i < 260; i++) {
+          double x = rng.uniform(0, w), y = rng.uniform(0, h);
+          cv.fill(ellipse(x, y, rng.uniform(2, 4), rng.uniform(1.4, 2.6)),
+                  (i % 3 ? Color::hex(0xf4eee2) : Color::hex(0xcfc4b2)).alpha(.8));
+        }
+      });
+      softShape(cv, hide, kPlum.alpha(.08), 2);
     });
   });
-  shade(cv, polygon({{214, 187}, {226, 189.5}, {214, 191}}), Color::hex(0xe87a2a), {.bevel = .5});
-  cv.fill(ellipse(209, 186, 1.3), Color::hex(0x2a1e26));
 }
 
-void wall3Plain(Canvas& cv) {
-  chaletShell(cv, kChalet);
-  rugAt(cv, 120, 330, .45, .95);
-  // The window, its right casement blown open; snow lies on the seat under it.
+// A coir doormat before the door, its border woven darker.
+void doormat(Canvas& cv, double x1, double x2, double d1, double d2) {
+  castShadow(cv, 0, 1.2, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      cv.fill(roundRect(r, 2), Color::hex(0x8a6a44));
+      cv.fill(roundRect(r.inset(5), 1), Color::hex(0xb08c5a));
+      Rng& rng = cv.rng();
+      for (double y = 6; y < r.h - 5; y += 2.2)
+        cv.stroke(segment(5, y, r.w - 5, y + rng.uniform(-.3, .3)), Color::hex(0x8a6a44, .35), .6);
+    });
+  });
+}
+
+// A striped rag rug woven of old wool, its warp ends at both short sides.
+void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
+  const Color stripes[] = {Color::hex(0x8a5a50), Color::hex(0xb8ac98), Color::hex(0x6a7a88), Color::hex(0xa89c8a),
+                           Color::hex(0x7a7a64)};
+  castShadow(cv, 0, 1.4, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      Rect r{6, 0, x2 - x1 - 12, (d2 - d1) * 190};
+      Rng& rng = cv.rng();
+      for (double x = 0; x < 6; x += 1.6) {
+        cv.stroke(segment(x, 2 + x, x, r.h - 2), kCream.alpha(.8), .8);
+        cv.stroke(segment(r.right() + 6 - x, 2 + x, r.right() + 6 - x, r.h - 2), kCream.alpha(.8), .8);
+      }
+      int k = 0;
+      for (double x = r.x; x < r.right(); k++) {
+        double w = std::min(rng.uniform(3, 9), r.right() - x);
+        Color c = stripes[rng.uniform() < .5 ? k % 5 : (k + 2) % 5];
+        cv.fill(roundRect({x, 0, w, r.h}), c);
+        for (double y = 1; y < r.h; y += 2.5)
+          cv.stroke(segment(x, y, x + w, y + rng.uniform(-.4, .4)), darken(c, .2).alpha(.5), .5);
+        x += w;
+      }
+    });
+  });
+}
+
+// The peg rail by the door: a red wool coat with sleeves and horn buttons, a knitted scarf with fringes and a bobble
+// hat, each on its own peg.
+void pegRail(Canvas& cv, Rect r) {
+  wood(cv, roundRect({r.x, r.y, r.w, 8}, 2), r, kChalet.timber, Grain::Across, 1.2);
+  const double pegs[3] = {r.x + 20, r.x + r.w * .58, r.right() - 16};
+  for (double x : pegs)
+    wood(cv, roundRect({x - 3, r.y + 2, 6, 10}, 3), r, darken(kChalet.timber, .2), Grain::Along, .8);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    cv.at(pegs[0], r.y + 8, 0, 1, [&] {
+      Shape coat = svgPath("M-6 0 L6 0 L20 12 L24 84 L-24 84 L-20 12Z");
+      Shape sleeves = svgPath("M-19 12 L-27 70 L-20 72 L-13 24Z M19 12 L27 70 L20 72 L13 24Z");
+      fabric(cv, coat, kChalet.cloth, 2.4);
+      fabric(cv, sleeves, darken(kChalet.cloth, .12), 1.6);
+      fabric(cv, svgPath("M-7 0 L0 22 L7 0 L12 4 L0 30 L-12 4Z"), darken(kChalet.cloth, .28), 1.2);  // the collar
+      cv.stroke(segment(0, 22, 0, 84), darken(kChalet.cloth, .4), 1);
+      for (double y : {34.0, 48.0, 62.0})
+        wood(cv, roundRect({2, y, 7, 3}, 1.5), {2, y, 7, 3}, kCream, Grain::Across, .5);
+      for (double x : {-27.0, 20.0}) fabric(cv, roundRect({x, 68, 7, 4}, 1.5), kCream, .8);  // cuffs
+    });
+    cv.at(pegs[1], r.y + 8, 0, 1, [&] {
+      const Color wool = kChalet.accent;
+      for (double side : {-1.0, 1.0}) {
+        Shape end = roundRect({side < 0 ? -11.0 : 1.0, 2, 10, side < 0 ? 74.0 : 60.0}, 4);
+        fabric(cv, end, side < 0 ? wool : darken(wool, .12), 1.6);
+        cv.clip(end, [&] {
+          for (double y = 14; y < 76; y += 12) cv.fill(roundRect({-12, y, 24, 4}), kCream.alpha(.85));
+        });
+        double foot = side < 0 ? 76 : 62;
+        for (double x = 1; x < 10; x += 2)
+          cv.stroke(segment((side < 0 ? -11 : 1) + x, foot, (side < 0 ? -11 : 1) + x, foot + 6), kCream, .9);
+      }
+      fabric(cv, ellipse(0, 4, 8, 4), darken(wool, .2), 1);
+    });
+    cv.at(pegs[2], r.y + 6, 0, 1, [&] {
+      Shape hat = svgPath("M-12 22 C-13 6 13 6 12 22Z");
+      fabric(cv, hat, Color::hex(0xd8ccb4), 1.6);
+      cv.clip(hat, [&] { cv.fill(roundRect({-14, 12, 28, 4}), kChalet.cloth); });
+      fabric(cv, roundRect({-13, 20, 26, 7}, 3), darken(kChalet.cloth, .1), 1.2);
+      fabric(cv, ellipse(0, 4, 5.5), kCream, 1.4);
+    });
+  });
+}
+
+// Lace-up mountain boots with thick soles and a turned-down wool cuff, standing side by side.
+void boots(Canvas& cv, double x, double foot) {
+  for (double bx : {x, x + 28}) {
+    contactShadow(cv, bx + 12, foot, 15, 2);
+    castShadow(cv, 2, 1, 2, .4, [&] {
+      Shape boot = svgPath("M" + pt(bx + 2, foot - 34) + " L" + pt(bx + 16, foot - 34) + " L" + pt(bx + 16, foot - 12) +
+                           " C" + pt(bx + 24, foot - 11) + " " + pt(bx + 28, foot - 8) + " " + pt(bx + 28, foot - 4) +
+                           " L" + pt(bx + 1, foot - 4) + "Z");
+      shade(cv, boot, Color::hex(0x6a4428), {.bevel = 1.4, .gloss = .3});
+      shade(cv, roundRect({bx, foot - 5, 29, 5}, 1.5), Color::hex(0x2e2228), {.bevel = .6});
+      fabric(cv, roundRect({bx + 1, foot - 38, 16, 7}, 2), Color::hex(0xd8ccb4), 1);
+      for (double y = foot - 28; y < foot - 12; y += 5)
+        cv.stroke(segment(bx + 10, y, bx + 16, y + 2), Color::hex(0xe8d8b0), .8);
+    });
+  }
+}
+
+// Wooden skis with bent tips and a pair of poles, leant in the corner by the door.
+void skis(Canvas& cv) {
+  castShadow(cv, 4, 1, 3, .4, [&] {
+    for (double x : {388.0, 402.0}) {
+      shade(cv,
+            svgPath("M" + pt(x, 240) + " L" + pt(x + 7, 240) + " L" + pt(x + 10, 84) + " C" + pt(x + 10, 74) + " " +
+                    pt(x + 2, 72) + " " + pt(x + 3, 84) + "Z"),
+            Color::hex(0x9a5c34), {.bevel = 1.2, .gloss = .3});
+      cv.stroke(segment(x + 3.5, 236, x + 6, 92), Color::hex(0x2f5f8a), 1.6);
+      metal(cv, roundRect({x - .5, 176, 10, 7}, 1.5), kIron, .6);  // the binding
+    }
+    for (double x : {380.0, 414.0}) {
+      metal(cv, roundRect({x, 100, 2.4, 140}, 1), kSteel, .5);
+      shade(cv, roundRect({x - 1.6, 98, 5.6, 14}, 2), Color::hex(0x2a2a3a), {.bevel = .5});
+      shade(cv, ellipse(x + 1.2, 226, 6, 1.8), Color::hex(0x5a4a3a), {.bevel = .4});
+    }
+  });
+}
+
+// A storm lantern on a wrought bracket: a tin cap and fount, a glass globe and its flame.
+void stormLantern(Canvas& cv, Rect r) {
+  cv.fit(r, 26, 44, [&] {
+    metal(cv, svgPath("M2 2 L16 2 L16 5 L5 5Z"), kIron, .6);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      metal(cv, roundRect({11, 4, 3, 6}, 1), kIron, .5);
+      metal(cv, svgPath("M5 14 C5 8 21 8 21 14Z"), Color::hex(0xb04030), 1.2);
+      Shape globe = svgPath("M7 15 C2 22 2 30 7 34 L19 34 C24 30 24 22 19 15Z");
+      glass(cv, globe, Color::hex(0xfff0c8),
+            [&] { cv.fill(svgPath("M13 19 C15.5 23 15.5 27 13 30 C10.5 27 10.5 23 13 19Z"), Color::hex(0xfff6d8)); });
+      glow(cv, globe);
+      for (double x : {6.0, 20.0}) metal(cv, roundRect({x - .8, 14, 1.6, 21}, .6), kIron, .3);
+      metal(cv, roundRect({4, 34, 18, 8}, 3), Color::hex(0xb04030), 1.2);
+    });
+    haze(cv, ellipse(13, 25, 16, 16), Color::hex(0xffc870, .45), 8);
+  });
+}
+
+// An oil lamp on a wall bracket with a tin reflector behind its chimney.
+void oilLamp(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 58, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      metal(cv, svgPath("M5 6 C5 0 25 0 25 6 L25 38 C25 43 5 43 5 38Z"), Color::hex(0x8a8690), 1.4);  // reflector
+      wood(cv, roundRect({9, 50, 12, 6}, 2), {9, 50, 12, 6}, kChalet.timber, Grain::Across, .8);
+      metal(cv, svgPath("M15 56 L15 48 L12 44 L18 44Z"), kIron, .5);
+      brass(cv, ellipse(15, 40, 8, 5), 1.2);
+      Shape chimney = svgPath("M12 35 C9 31 9 27 12.5 24 L13 12 L17 12 L17.5 24 C21 27 21 31 18 35Z");
+      glass(cv, chimney, Color::hex(0xfff0c8),
+            [&] { cv.fill(svgPath("M15 23 C17 26 17.4 29 15 32 C12.6 29 13 26 15 23Z"), Color::hex(0xfff6d8)); });
+      glow(cv, chimney);
+    });
+    haze(cv, ellipse(15, 28, 16, 18), Color::hex(0xffc870, .45), 8);
+  });
+}
+
+// A high-backed chalet chair, its back board cut through with a heart.
+void chaletChair(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  cv.fit(r, 56, 98, [&] {
+    castShadow(cv, 3, 2, 3, .45, [&] {
+      const Color c = lighten(kChalet.timber, .08);
+      for (double x : {8.0, 44.0})
+        wood(cv, polygon({{x, 58}, {x + 5, 58}, {x + 7, 98}, {x + 1, 98}}), r, c, Grain::Along, .8);
+      Shape back = svgPath("M10 60 L6 8 C6 0 50 0 50 8 L46 60Z");
+      cv.clip(back, [&] { wood(cv, back, {4, 0, 48, 60}, c, Grain::Along, 1.4); });
+      Shape heart = svgPath("M28 34 C20 27 18 20 23 17 C26 15 28 18 28 20 C28 18 30 15 33 17 C38 20 36 27 28 34Z");
+      shade(cv, heart, Color::hex(0x5a3a26), {.bevel = -1});
+      wood(cv, roundRect({2, 56, 52, 8}, 2), {2, 56, 52, 8}, darken(c, .08), Grain::Across, 1.2);
+    });
+  });
+}
+
+// A painted blanket chest: blue panels in a pine frame, iron corner straps.
+void blanketChest(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  cv.fit(r, 86, 34, [&] {
+    castShadow(cv, 3, 2, 4, .45, [&] {
+      wood(cv, roundRect({2, 6, 82, 28}, 2), {2, 6, 82, 28}, kChalet.timber, Grain::Across, 1.4);
+      wood(cv, roundRect({0, 0, 86, 7}, 2), {0, 0, 86, 7}, lighten(kChalet.timber, .1), Grain::Across, 1.2);
+      for (double x : {7.0, 46.0}) {
+        shade(cv, roundRect({x, 11, 33, 18}, 3), Color::hex(0x8a3a30), {.bevel = -.8});
+        cv.stroke(roundRect({x + 3, 14, 27, 12}, 2), kCream.alpha(.6), .7);
+      }
+      for (double x : {2.0, 78.0}) metal(cv, roundRect({x, 6, 6, 28}, 1), kIron, .6);
+    });
+  });
+}
+
+// Snowshoes hung crossed on a nail: ash frames laced with gut.
+void snowshoes(Canvas& cv, Rect r) {
+  cv.fit(r, 56, 110, [&] {
+    stud(cv, 28, 4, 2, kIron);
+    castShadow(cv, 3, 4, 3, .4, [&] {
+      for (double turn : {-14.0, 14.0}) {
+        cv.at(28, 6, turn, 1, [&] {
+          Shape frame = svgPath("M0 2 C-18 12 -20 52 -9 76 L-2 100 L2 100 L9 76 C20 52 18 12 0 2Z");
+          Shape net = svgPath("M0 8 C-13 16 -15 50 -7 72 L0 90 L7 72 C15 50 13 16 0 8Z");
+          wood(cv, frame, {-20, 0, 40, 100}, Color::hex(0xb08a5c), Grain::Along, 1.2);
+          cv.fill(net, Color::hex(0x5a3a26, .85));
+          cv.clip(net, [&] {
+            for (double d = -40; d < 110; d += 5) {
+              cv.stroke(segment(-20, d, 20, d + 22), Color::hex(0xe0cca0), .7);
+              cv.stroke(segment(-20, d + 22, 20, d), Color::hex(0xe0cca0), .7);
+            }
+          });
+          fabric(cv, roundRect({-9, 40, 18, 6}, 2), Color::hex(0x6a4a30), .8);
+        });
+      }
+    });
+  });
+}
+
+// A chopping block by the window seat, the axe's scars in its end grain.
+void choppingBlock(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  cv.fit(r, 50, 40, [&] {
+    castShadow(cv, 3, 2, 3, .45, [&] {
+      shade(cv, svgPath("M4 6 L46 6 L47 36 C40 40 10 40 3 36Z"), Color::hex(0x6a4a32), {.bevel = 1.2});
+      cv.clip(svgPath("M4 6 L46 6 L47 36 C40 40 10 40 3 36Z"), [&] {
+        for (double x = 7; x < 46; x += 5) cv.stroke(segment(x, 8, x + 1, 38), Color::hex(0x3e2a1e, .6), .8);
+      });
+      shade(cv, ellipse(25, 6, 21, 5.5), Color::hex(0xd0b080), {.bevel = .8});
+      for (double k : {.4, .7}) cv.stroke(ellipse(25, 6, 21 * k, 5.5 * k), Color::hex(0xa88a5c), .5);
+      cv.stroke(segment(14, 4, 22, 8), Color::hex(0x7a5a3a), .6);
+    });
+  });
+}
+
+// The wall 3 window: a deep log reveal, the snowfield and pines outside, the right casement blown open, red wool
+// curtains tied back.
+void snowWindow(Canvas& cv) {
   wood(cv, roundRect(kWindow.inset(-8), 4), kWindow.inset(-8), kChalet.panel, Grain::Along, 2);
   snowOutside(cv, kWindow);
   wood(cv, roundRect({kWindow.x, kWindow.centerY() - 3, kWindow.w / 2, 6}), kWindow, kChalet.panel, Grain::Across, 1);
   wood(cv, roundRect({kWindow.centerX() - 3, kWindow.y, 6, kWindow.h}), kWindow, kChalet.panel, Grain::Along, 1);
+  glass(cv, roundRect({kWindow.x, kWindow.y, kWindow.w / 2 - 3, kWindow.h}), Color::hex(0xdce8f4, .12));
   castShadow(cv, 4, 3, 3, .4, [&] {
     wood(cv,
          polygon({{kWindow.right(), kWindow.y},
@@ -162,21 +386,93 @@ void wall3Plain(Canvas& cv) {
                   {kWindow.right(), kWindow.bottom()}}),
          kWindow, kChalet.panel, Grain::Along, 1.6);
   });
+  // Snow blown onto the frame's foot.
+  cv.fill(svgPath("M" + pt(kWindow.x - 6, kWindow.bottom() + 2) + " C" + pt(kWindow.x + 30, kWindow.bottom() - 8) +
+                  " " + pt(kWindow.right() - 40, kWindow.bottom() - 6) + " " +
+                  pt(kWindow.right() + 6, kWindow.bottom() + 2) + "Z"),
+          Paint::vertical({kWindow.x, kWindow.bottom() - 8, kWindow.w, 10}, {{0, kSnow}, {1, Color::hex(0xb8c8dc)}}));
+  // A curtain tied back at the left of the reveal.
+  castShadow(cv, 3, 2, 4, .4, [&] {
+    Shape curtain = svgPath("M" + pt(kWindow.x - 16, kWindow.y - 14) + " L" + pt(kWindow.x + 10, kWindow.y - 14) +
+                            " C" + pt(kWindow.x + 6, kWindow.y + 40) + " " + pt(kWindow.x - 4, kWindow.y + 70) + " " +
+                            pt(kWindow.x + 4, kWindow.y + 104) + " L" + pt(kWindow.x - 16, kWindow.y + 112) + "Z");
+    fabric(cv, curtain, kChalet.cloth, 2.4);
+    cv.clip(curtain, [&] {
+      for (double x = kWindow.x - 14; x < kWindow.x + 10; x += 6)
+        cv.stroke(segment(x, kWindow.y - 14, x - 2, kWindow.y + 112), darken(kChalet.cloth, .3).alpha(.5), 1.4);
+    });
+    tube(cv, segment(kWindow.x - 18, kWindow.y + 66, kWindow.x + 2, kWindow.y + 70), Color::hex(0xd8b060), 2);
+  });
+  wood(cv, roundRect({kWindow.x - 22, kWindow.y - 18, kWindow.w + 70, 6}, 3), kWindow, kChalet.panel, Grain::Across, 1);
+}
+
+void wall0(Canvas& cv) {
+  chaletShell(cv, kChaletStyle);
+  chimneyBreast(cv, {164, 38, 166, 202});
+  sheepskin(cv, 176, 318, .3, .8);
+  shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
+  stove(cv);
+  woodpile(cv, {330, 172, 86, 68});
+  cowbell(cv, {66, 74, 34, 84});
+  fitCentered(cv, kBoxNear, kBoxOnWall, [&] { lockBox(cv); });
+}
+
+void wall1(Canvas& cv) {
+  chaletShell(cv, kChaletStyle);
+  const Rect door = kDoorOnWall;
+  doormat(cv, door.x - 6, door.right() + 6, .36, .7);
+  chaletDoor(cv, {door.x, door.y, door.w, 150});
+  shade(cv, roundRect({door.x - 10, 244, door.w + 20, door.bottom() - 244}, 3), Color::hex(0x8a8890),
+        {.bevel = 1.6});  // the stone step before the door
+  pegRail(cv, {96, 96, 104, 100});
+  boots(cv, 120, 242);
+  skis(cv);
+  wood(cv, roundRect({206, 88, 24, 4}, 1.5), {206, 88, 24, 4}, kIron, Grain::Across, .5);  // the lantern's bracket
+  stormLantern(cv, kLanternOnWall);
+}
+
+void wall2Room(Canvas& cv) {
+  chaletShell(cv, kChaletStyle);
+  rug(cv, kChalet, 150, 340, .2, .95, kChalet.cloth, kCream, false);
+  wallShelf(cv, kChalet, {40, 120, 96, 12});
+  books(cv, {44, 88, 88, 32});
+  chaletChair(cv, {50, 148, 56, 98});
+  blanketChest(cv, {376, 214, 86, 34});
+  oilLamp(cv, kOilLampOnWall);
+}
+
+void wall2(Canvas& cv) {
+  wall2Room(cv);
+  fitCentered(cv, kPlateNear, kWallLockOnWall, [&] { wallPlate(cv); });
+}
+
+void wall3Seat(Canvas& cv) {
+  chaletShell(cv, kChaletStyle);
+  ragRug(cv, 120, 330, .5, .95);
+  snowWindow(cv);
   windowSeat(cv, kSeat);
-  snowDrift(cv, {Rect(kSnowOnWall).x - 4, 176, 90, 32});
-  stool(cv, kChalet, {98, 226, 50, 40});
-  pottedPlant(cv, {330, 170, 44, 70});
-  wallSconce(cv, {380, 80, 20, 30});
+}
+
+void wall3Dressing(Canvas& cv) {
+  choppingBlock(cv, {98, 226, 50, 40});
+  snowshoes(cv, {338, 84, 58, 112});
 }
 
 void wall3(Canvas& cv) {
-  wall3Plain(cv);
-  snowmanInDrift(cv);
+  wall3Seat(cv);
+  snowDrift(cv, {Rect(kSnowOnWall).x - 4, 176, 90, 32});
+  wall3Dressing(cv);
 }
 
-// The sill's close-up draws the snowman as the piece to take, so the wall it sees nearer keeps the drift plain.
+// The close-ups of the seat paint its snow themselves, nearer, and the lock plate's its plate: the walls they see
+// leave them out.
+void wall3Bare(Canvas& cv) {
+  wall3Seat(cv);
+  wall3Dressing(cv);
+}
+
 void nearScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3Plain};
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2Room, wall3Bare};
   walls[wall](cv);
 }
 
@@ -187,22 +483,29 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
+// One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kChalet.ambient);
-  lightPool(cv, 240, 150, 200, 120, kLamplight, .3);
+  lightPool(cv, 240, 150, 240, 140, kLamplight, .06);
+  const KeySource sources[4] = {KeySource::Fire, KeySource::Lamp, KeySource::Lamp, KeySource::Window};
+  const double strength[4] = {1.1, 1.1, 1.1, .8};
+  keyLight(cv, {sources[wall], kKeyLights[wall], strength[wall]});
   const std::vector<LightPool> pools[] = {
-      {{247, 180, 110, 80, .5}, {63, 228, 60, 60, .35}, {80, 90, 50, 40, .2}},
-      {{315, 170, 90, 90, .35}, {70, 95, 50, 50, .35}, {165, 150, 60, 60, .2}},
-      {{249, 146, 80, 60, .35}, {251, 254, 50, 35, .3}, {410, 90, 50, 50, .3}},
-      {{200, 200, 90, 60, .3}, {129, 230, 40, 30, .35}, {390, 95, 50, 50, .3}},
+      {{78, 238, 56, 50, .3}},
+      {{330, 170, 60, 60, .25}},
+      {{249, 146, 80, 56, .3}, {251, 254, 50, 32, .25}},
+      {{200, 214, 70, 40, .25}, {129, 230, 40, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  if (wall == 3) lightPool(cv, kWindow.centerX(), kWindow.centerY() + 40, 110, 110, kMoonlight, .3);
-  if (wall == 0) lightPool(cv, 247, 190, 70, 50, kWarmLight, .5);  // the stove's fire
+  if (wall == 3) {
+    // The snow light falls cool through the window onto the seat and the boards.
+    lightPool(cv, kWindow.centerX(), kWindow.centerY(), 100, 90, kMoonlight, .18);
+    lightPatch(cv, ellipse(214, 286, 90, 18), Color::hex(0xdce8ff), .25, 10);
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .subject = {190, 130, .3}};
-const RoomWalls kRoomSnowmanApart{.files = kWalls, .scene = nearScene, .light = wallLight};
+const RoomWalls kRoomNear{.files = kWalls, .scene = nearScene, .light = wallLight, .subject = {190, 130, .3}};
 
 // What the contact sheets call the close-ups (no close-up is 0) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "number lock", "wall lock", "drawer", "snow"};

@@ -1,4 +1,5 @@
-// Room 30, a snowed-in mountain chalet: honey logs, a black iron stove, red wool, blue snow light at the window.
+// Room 30, a snowed-in mountain chalet: weathered pine logs, a fieldstone hearth with a black iron stove, red wool,
+// blue snow light at the window.
 // Each prop is painted once in its own box: the wall fits it to its hotspot, the close-up shows it nearer.
 #pragma once
 
@@ -9,9 +10,11 @@
 
 namespace art::room30 {
 
-inline constexpr Theme kChalet{Color::hex(0xc48a4c), Color::hex(0xe6d2b0), Color::hex(0x7a4a2a),
-                               Color::hex(0xa9733f), Color::hex(0x8c5a30), Color::hex(0x8a5630),
-                               Color::hex(0xb33a34), Color::hex(0x2f5f8a), Color::hex(0xc4b6b4)};
+inline constexpr Theme kChalet{Color::hex(0xb29070), Color::hex(0xe2d6bf), Color::hex(0x74523a),
+                               Color::hex(0xa88660), Color::hex(0x927052), Color::hex(0x8a6040),
+                               Color::hex(0xb33a34), Color::hex(0x2f5f8a), Color::hex(0xbcb6bc)};
+// Every wall stands on the room's own boards.
+inline const ChaletStyle kChaletStyle{kChalet, {QuietFloor::WideBoards, hashName("room30")}};
 inline constexpr Color kSnow = Color::hex(0xeef2f6);
 inline constexpr Color kGreen = Color::hex(0x4f9a4a), kYellow = Color::hex(0xf0c232), kPurple = Color::hex(0x8a4aa8);
 
@@ -50,8 +53,9 @@ void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
-// The same walls with the snowman's hat and nose left out of the drift, for the close-up that shows it whole.
-extern const RoomWalls kRoomSnowmanApart;
+// The walls as a close-up sees them nearer: the window seat bare and the lock plate left out, for the close-ups
+// that paint them themselves.
+extern const RoomWalls kRoomNear;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

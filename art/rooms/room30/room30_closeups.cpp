@@ -18,7 +18,7 @@ namespace {
 const Finishing kOverlayLight = overlayLight(kChalet.ambient, {240, 170}, 0);
 
 void drawerInside(Canvas& cv) {
-  nearWall(cv, kRoom, 3, {40, 140, 400, 180}, kDrawerOnWall, {240, 200});
+  nearWall(cv, kRoomNear, 3, {40, 140, 400, 180}, kDrawerOnWall, {240, 200});
   // The drawer pulled out towards the viewer: its box seen from above, lined with felt, nothing in it but the key.
   const Shape box = polygon({{90, 130}, {390, 130}, {430, 300}, {50, 300}});
   castShadow(cv, 0, 6, 6, .5, [&] { wood(cv, box, {50, 130, 380, 170}, kChalet.timber, Grain::Across, 2.4); });
@@ -34,10 +34,11 @@ void drawerInside(Canvas& cv) {
 
 void snowySeat(Canvas& cv) {
   // Nearer, the window and the seat under it; the snow blown in lies deep on the cushion.
-  wallSeenNear(cv, kRoomSnowmanApart, 3, kScreen, {150, 120, 161, 107.3});
+  wallSeenNear(cv, kRoomNear, 3, kScreen, {150, 120, 161, 107.3});
+  castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {30, 196, 290, 70}); });
   castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {90, 232, 320, 80}); });
-  lightPool(cv, 260, 220, 200, 120, kMoonlight, .25);
-  lightPool(cv, 260, 230, 160, 90, kLamplight, .25);
+  // Only a little lamplight from the room behind: the snow is lit by the day outside and stands out by its shading.
+  lightPool(cv, 260, 230, 120, 70, kLamplight, .15);
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> pictures{
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                nearWall(cv, kRoom, 1, {150, 10, 240, 300}, kDoorOnWall, {280, 150});
+                // The door stands whole below the top bar.
+                nearWall(cv, kRoom, 1, {187, 76, 186.6, 244}, kDoorOnWall, {280, 190});
                 develop(cv, {.vignette = .45});
               },
               {{"door", kDoorLatch}}),
@@ -59,7 +61,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kNumLockBg,
               [](Canvas& cv) {
                 // Nearer, the box would take the wall's end with it, so the camera looks at a bare stretch of the logs.
-                seenFrom(cv, kScreen, {120, 150, 180, 120}, [&] { chaletShell(cv, kChalet); });
+                seenFrom(cv, kScreen, {120, 150, 180, 120}, [&] { chaletShell(cv, kChaletStyle); });
                 lockBox(cv);
                 ambient(cv, kChalet.ambient);
                 lightPool(cv, 240, 170, 220, 160, kLamplight, .55);
@@ -78,7 +80,7 @@ std::vector<Picture> closeUpPictures() {
               {{"snowman", kSnowmanOnSill.spot}}),
       closeUp(kPictures, kWallLockBg,
               [](Canvas& cv) {
-                nearWall(cv, kRoom, 2, kPlateNear, kWallLockOnWall, {250, 150});
+                nearWall(cv, kRoomNear, 2, kPlateNear, kWallLockOnWall, {250, 150});
                 wallPlate(cv);
                 ambient(cv, kChalet.ambient);
                 lightPool(cv, 250, 150, 220, 150, kLamplight, .55);

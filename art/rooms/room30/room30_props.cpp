@@ -15,6 +15,8 @@ using namespace palette;
 
 namespace {
 
+constexpr const char* kBowNames[3] = {"leaf", "sun", "grapes"};  // the colour matches' records
+
 std::string n(double v) {
   return std::to_string(v);
 }
@@ -51,12 +53,15 @@ void sign(Canvas& cv, Sign s, Rect r) {
 
 Shape bowShape(Bow b, double cx, double cy, double r) {
   switch (b) {
-    case Bow::Leaf:
-      return svgPath("M" + n(cx) + " " + n(cy - r) + " C" + n(cx + r) + " " + n(cy - r * .3) + " " + n(cx + r * .7) +
-                     " " + n(cy + r * .75) + " " + n(cx) + " " + n(cy + r) + " C" + n(cx - r * .7) + " " +
-                     n(cy + r * .75) + " " + n(cx - r) + " " + n(cy - r * .3) + " " + n(cx) + " " + n(cy - r) + "Z");
+    case Bow::Leaf: {
+      // A slim leaf, pointed at both ends: in grey it reads as no round bow.
+      const double w = r * .62;
+      return svgPath("M" + n(cx) + " " + n(cy - r) + " C" + n(cx + w) + " " + n(cy - r * .4) + " " + n(cx + w * .8) +
+                     " " + n(cy + r * .6) + " " + n(cx) + " " + n(cy + r) + " C" + n(cx - w * .8) + " " +
+                     n(cy + r * .6) + " " + n(cx - w) + " " + n(cy - r * .4) + " " + n(cx) + " " + n(cy - r) + "Z");
+    }
     case Bow::Sun:
-      return star(cx, cy, r, r * .74, 12);
+      return star(cx, cy, r, r * .58, 9);  // deep rays: in grey the sun stays no round blob
     case Bow::Grapes: {
       // Berries that touch but never overlap, so the even-odd union leaves no holes: rows of three, two, one.
       const double g = r * .34;
@@ -71,6 +76,9 @@ Shape bowShape(Bow b, double cx, double cy, double r) {
 }
 
 void colouredKey(Canvas& cv, Rect r, Bow b, Color c) {
+  // The bow, which tells the keys apart, lies in the lower left of the key's box.
+  const double s = r.w / 100;
+  cv.recordMatch("wall lock", kBowNames[static_cast<int>(b)], "item", {r.x, r.y + 48 * s, 40 * s, 40 * s});
   // Laid nearly flat and corner to corner, a key lying in a drawer reads at its true size from across the room.
   cv.fit(r, 100, 100, [&] {
     castShadow(cv, 2, 3, 2.5, .4, [&] {
@@ -142,6 +150,8 @@ void wallPlate(Canvas& cv) {
     for (double y : {p.y + 12, p.bottom() - 12}) stud(cv, x, y, 3.2, kSteel);
   for (int k = 0; k < 3; k++) {
     const Rect h = kKeyholes[k].spot;
+    cv.recordMatch("wall lock", kBowNames[static_cast<int>(kHoleBows[k])], "socket",
+                   {h.centerX() - 30, h.centerY() - 30, 60, 60});
     castShadow(cv, 1.5, 2, 1.5, .45, [&] {
       shade(cv, bowShape(kHoleBows[k], h.centerX(), h.centerY(), 27), kHoleColors[k], {.bevel = 2, .gloss = .3});
     });
@@ -199,25 +209,63 @@ void chaletDoor(Canvas& cv, Rect r) {
 
 void snowOutside(Canvas& cv, Rect r) {
   cv.clip(roundRect(r), [&] {
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8fb0d6)}, {1, Color::hex(0xdbe6f0)}}));
-    const double base = r.bottom() - r.h * .28;
-    shade(cv,
-          polygon({{r.x - 10, base},
-                   {r.x + r.w * .3, r.y + r.h * .22},
-                   {r.x + r.w * .55, base - 10},
-                   {r.x + r.w * .8, r.y + r.h * .3},
-                   {r.right() + 10, base}}),
-          Color::hex(0xb8c8dc), {.bevel = .8, .outline = false});
-    for (int i = 0; i < 7; i++) {
-      double x = r.x + r.w * (i + .3) / 7, h = r.h * (.2 + .08 * (i % 3));
-      shade(cv, polygon({{x, base - h}, {x + 9, base + 4}, {x - 9, base + 4}}), Color::hex(0x3f6a58),
+    cv.fill(roundRect(r),
+            Paint::vertical(r, {{0, Color::hex(0x7e9cc4)}, {.6, Color::hex(0xc8d6e6)}, {1, Color::hex(0xe4ecf2)}}));
+    const double base = r.bottom() - r.h * .3;
+    // Far peaks, their snow lit from the left and shadowed blue on the right.
+    const Point peaks[] = {{r.x + r.w * .25, r.y + r.h * .2}, {r.x + r.w * .72, r.y + r.h * .28}};
+    for (Point p : peaks) {
+      const double w = r.w * .42;
+      shade(cv, polygon({{p.x - w, base}, {p.x, p.y}, {p.x + w, base}}), Color::hex(0x9aaec8),
             {.bevel = .6, .outline = false});
-      cv.fill(polygon({{x, base - h}, {x + 3.5, base - h * .6}, {x - 3.5, base - h * .6}}), kSnow);
+      cv.fill(polygon({{p.x, p.y}, {p.x + w, base}, {p.x + w * .1, base}}), Color::hex(0x7e92b0, .6));
+      cv.fill(polygon({{p.x - w * .3, p.y + (base - p.y) * .3},
+                       {p.x, p.y},
+                       {p.x + w * .28, p.y + (base - p.y) * .3},
+                       {p.x + w * .1, p.y + (base - p.y) * .24},
+                       {p.x - w * .1, p.y + (base - p.y) * .34}}),
+              Color::hex(0xf4f7fa));
     }
-    cv.fill(roundRect({r.x, base + 2, r.w, r.bottom() - base}), kSnow);
-    for (int i = 0; i < 40; i++)
-      cv.fill(ellipse(r.x + cv.rng().uniform() * r.w, r.y + cv.rng().uniform() * r.h, .8 + cv.rng().uniform()),
-              kSnow.alpha(.85));
+    // A row of pines at the edge of the field, snow on their tiers.
+    for (int i = 0; i < 8; i++) {
+      double x = r.x + r.w * (i + .2 + .3 * ((i * 7) % 3) / 3.0) / 8, h = r.h * (.16 + .07 * ((i * 5) % 3));
+      Color c = mix(Color::hex(0x35604e), Color::hex(0x4a7460), (i % 3) / 2.0);
+      for (int tier = 0; tier < 3; tier++) {
+        double top = base - h + tier * h * .3, wd = 4 + tier * 3.2;
+        shade(cv, polygon({{x, top}, {x + wd, top + h * .42}, {x - wd, top + h * .42}}), c,
+              {.bevel = .5, .outline = false});
+        cv.fill(polygon({{x, top}, {x + wd * .5, top + h * .2}, {x - wd * .7, top + h * .24}}), kSnow.alpha(.9));
+      }
+    }
+    // The snowfield: drifts in long swells, pale where the daylight catches them and blue in their hollows, with the
+    // pines' shadows lying across it.
+    const Rect field{r.x, base, r.w, r.bottom() - base};
+    cv.fill(roundRect(field.inset(-1)), Paint::vertical(field, {{0, Color::hex(0xc4d2e4)}, {1, Color::hex(0xeef2f6)}}));
+    for (int i = 0; i < 8; i++) {
+      double x = r.x + r.w * (i + .2 + .3 * ((i * 7) % 3) / 3.0) / 8;
+      cv.fill(
+          polygon({{x - 6, base + 1}, {x + 6, base + 1}, {x + 22, base + field.h * .3}, {x + 8, base + field.h * .3}}),
+          Color::hex(0x8ea4c4, .45));
+    }
+    for (int k = 0; k < 3; k++) {
+      double y = base + field.h * (.3 + .26 * k), amp = 2 + k * 1.2;
+      std::string crest = "M" + n(r.x - 4) + " " + n(y) + " C" + n(r.x + r.w * .3) + " " + n(y - amp * 2) + " " +
+                          n(r.x + r.w * .6) + " " + n(y + amp) + " " + n(r.right() + 4) + " " + n(y - amp);
+      softShape(cv,
+                svgPath(crest + " L" + n(r.right() + 4) + " " + n(y + 5 + k * 2) + " L" + n(r.x - 4) + " " +
+                        n(y + 5 + k * 2) + "Z"),
+                Color::hex(0x8ea4c8, .6), 2);
+      cv.stroke(svgPath(crest), Color::hex(0xffffff, .9), .9);
+    }
+    // A line of footprints across the field, a little track to the wood.
+    for (int i = 0; i < 7; i++)
+      cv.fill(ellipse(r.x + r.w * (.12 + i * .1), base + field.h * (.82 - i * .07) + (i % 2) * 2, 1.6, .8),
+              Color::hex(0x8aa0c0, .7));
+    for (int i = 0; i < 46; i++) {
+      double d = cv.rng().uniform();
+      cv.fill(ellipse(r.x + cv.rng().uniform() * r.w, r.y + cv.rng().uniform() * r.h, .5 + 1.2 * d),
+              Color::hex(0xffffff, .5 + .4 * d));
+    }
   });
 }
 
@@ -225,8 +273,19 @@ void snowDrift(Canvas& cv, Rect r) {
   cv.fit(r, 100, 50, [&] {
     Shape heap = svgPath("M0 50 C4 30 18 24 30 26 C36 8 62 4 70 20 C84 16 98 30 100 50Z");
     softShape(cv, heap, Color::hex(0x6a7ea0).alpha(.4), 3);
-    cv.fill(heap, Paint::vertical({0, 4, 100, 46}, {{0, Color::hex(0xfbfcff)}, {1, Color::hex(0xc6d2e4)}}));
-    softShape(cv, svgPath("M30 28 C40 18 56 16 66 26 C56 22 42 24 30 30Z"), Color::hex(0xffffff).alpha(.6), 2);
+    cv.fill(heap, Paint::vertical({0, 4, 100, 46},
+                                  {{0, Color::hex(0xf6f8fc)}, {.6, Color::hex(0xd4deea)}, {1, Color::hex(0xa8b8d0)}}));
+    // The shadowed flank away from the window, and the crest that the light catches.
+    cv.clip(heap, [&] {
+      softShape(cv, svgPath("M64 50 C70 30 84 22 100 40 L100 50Z"), Color::hex(0x8a9cc0, .5), 4);
+      softShape(cv, svgPath("M0 50 C10 40 20 40 28 44 C20 46 10 48 0 50Z"), Color::hex(0x8a9cc0, .4), 3);
+    });
+    softShape(cv, svgPath("M30 28 C40 18 56 16 66 26 C56 22 42 24 30 30Z"), Color::hex(0xffffff).alpha(.7), 2);
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 18; i++) {
+      double x = rng.uniform(14, 90), y = rng.uniform(22, 46);
+      cv.fill(ellipse(x, y, rng.uniform(.4, .9)), Color::hex(0xffffff, .9));
+    }
   });
 }
 

@@ -1,5 +1,5 @@
 // A mountain chalet: walls of round logs laid one on another with notched corners, a ceiling of boards under a
-// ridge beam, and a floor of wide planks.
+// ridge beam, and one of the quiet floors.
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "rooms/shells/shells.h"
@@ -28,10 +28,10 @@ void logCourses(Canvas& cv, const Theme& t, Rect area, double height) {
 
 }  // namespace
 
-void chaletShell(Canvas& cv, const Theme& t) {
+void chaletShell(Canvas& cv, const ChaletStyle& style) {
+  const Theme& t = style.theme;
   cv.fill(roundRect({0, 0, 480, 320}), darken(t.timber, .5));
-  ShellStyle planks{t, Wallpaper::Stripes, FloorKind::Planks};
-  kShellFloor.paint(cv, -30, 510, -.01, 1.01, [&] { flatFloor(cv, planks, 540, 200); });
+  layFloor(cv, t, style.floor);
   logCourses(cv, t, {0, 34, 480, 206}, 17.2);
   shadeBelow(cv, {0, 34, 480, 26}, .45);
   // Notched corner posts where the side walls meet the back wall, log ends showing their rings.

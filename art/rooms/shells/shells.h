@@ -48,7 +48,6 @@ void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face);
 void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);
 void atticShell(Canvas& cv, const Theme& theme);
-void chaletShell(Canvas& cv, const Theme& theme);
 
 // Quiet floors: none is a checkerboard and none shows a motif that could pass for a clue. A floor is wholly made by
 // its kind, its theme and its seed: give every room its own seed (hashName of the room) and no two rooms look alike,
@@ -63,6 +62,13 @@ struct FloorStyle {
 void quietFloor(Canvas& cv, const Theme& theme, FloorStyle floor, double w, double h);
 // The floor laid in perspective on kShellFloor between x1 and x2 along the wall line.
 void layFloor(Canvas& cv, const Theme& theme, FloorStyle floor, double x1 = -30, double x2 = 510);
+
+struct ChaletStyle {
+  Theme theme;
+  FloorStyle floor = {QuietFloor::WideBoards};
+};
+// Round logs laid one on another with notched corners, a ceiling of boards under a ridge beam, a quiet floor.
+void chaletShell(Canvas& cv, const ChaletStyle& style);
 
 struct ConservatoryStyle {
   Theme theme = themes::kConservatory;
