@@ -280,17 +280,19 @@ void stormLantern(Canvas& cv, Rect r) {
   });
 }
 
-// An oil lamp on a wall bracket with a tin reflector behind its chimney.
+// An oil lamp on a wall bracket: a round tin reflector behind a brass font and its glass chimney.
 void oilLamp(Canvas& cv, Rect r) {
   cv.fit(r, 30, 58, [&] {
     castShadow(cv, 2, 3, 3, .4, [&] {
-      metal(cv, svgPath("M5 6 C5 0 25 0 25 6 L25 38 C25 43 5 43 5 38Z"), Color::hex(0x8a8690), 1.4);  // reflector
-      wood(cv, roundRect({9, 50, 12, 6}, 2), {9, 50, 12, 6}, kChalet.timber, Grain::Across, .8);
-      metal(cv, svgPath("M15 56 L15 48 L12 44 L18 44Z"), kIron, .5);
-      brass(cv, ellipse(15, 40, 8, 5), 1.2);
-      Shape chimney = svgPath("M12 35 C9 31 9 27 12.5 24 L13 12 L17 12 L17.5 24 C21 27 21 31 18 35Z");
-      glass(cv, chimney, Color::hex(0xfff0c8),
-            [&] { cv.fill(svgPath("M15 23 C17 26 17.4 29 15 32 C12.6 29 13 26 15 23Z"), Color::hex(0xfff6d8)); });
+      metal(cv, ellipse(15, 22, 13), Color::hex(0x6a6670), 1.6);
+      shade(cv, ellipse(15, 22, 9.5), Color::hex(0xd8d0c4), {.bevel = -1});
+      wood(cv, roundRect({8, 50, 14, 6}, 2), {8, 50, 14, 6}, kChalet.timber, Grain::Across, .8);
+      metal(cv, svgPath("M15 50 L15 44 L12 40 L18 40Z"), kIron, .5);
+      brass(cv, ellipse(15, 38, 8, 5), 1.2);
+      Shape chimney = svgPath("M12.5 34 C10.5 31 10.5 28 13 26 L13.5 16 L16.5 16 L17 26 C19.5 28 19.5 31 17.5 34Z");
+      glass(cv, chimney, Color::hex(0xfff0c8), [&] {
+        cv.fill(svgPath("M15 25 C16.6 27.5 16.8 30 15 32 C13.2 30 13.4 27.5 15 25Z"), Color::hex(0xfff6d8));
+      });
       glow(cv, chimney);
     });
     haze(cv, ellipse(15, 28, 16, 18), Color::hex(0xffc870, .45), 8);

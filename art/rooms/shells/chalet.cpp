@@ -14,7 +14,7 @@ void logCourses(Canvas& cv, const Theme& t, Rect area, double height) {
   for (double y = area.y; y < area.bottom(); y += height) {
     Rect log{area.x, y, area.w, height};
     Color c = mix(t.wall, darken(t.wall, .18), cv.rng().uniform());
-    cv.fill(roundRect(log), Paint::vertical(log, {{0, lighten(c, .18)}, {.35, c}, {1, darken(c, .38)}}));
+    cv.fill(roundRect(log), Paint::vertical(log, {{0, lighten(c, .2)}, {.35, c}, {1, darken(c, .5)}}));
     cv.clip(roundRect(log), [&] { woodGrain(cv, log.inset(2), c, Grain::Across); });
     for (int k = 0; k < 3; k++) {
       double x = area.x + cv.rng().uniform() * area.w, len = 20 + cv.rng().uniform() * 50;
