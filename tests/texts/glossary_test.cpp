@@ -1,6 +1,6 @@
 // Holds every text table, the shared one and the rooms', to the style and glossary of docs/texts.md: no row may use
-// a form its language's glossary rules out, a Japanese or Chinese row keeps half-width spaces for codes alone, and
-// no Japanese phrase chains more than two の.
+// a form its language's glossary rules out, a Japanese or Chinese row keeps half-width spaces for codes alone, no
+// Japanese phrase chains more than two の, and a Japanese row leaves no sentence unfinished.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +126,38 @@ int longestNoChain(const std::string& row) {
   return longest;
 }
 
+size_t characters(const std::string& s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The piece of a Japanese row that is no whole sentence; empty if none. After the row's last 。 only a code or an
+// order that a colon brings may follow, and what stands before a colon is a polite clause or a caption of at most
+// five characters (スコア：, 暗号：8と2). A row with neither 。 nor ： is a label and is not read here.
+std::string fragmentIn(const std::string& row) {
+  static const std::vector<std::string> polite{"ます", "です", "ましょう", "ください", "ました", "ません"};
+  const size_t lastStop = row.rfind("。");
+  if (lastStop != std::string::npos) {
+    const std::string tail = row.substr(lastStop + 3);
+    if (!tail.empty() && tail.find("：") == std::string::npos) return tail;
+  }
+  for (size_t colon = row.find("："); colon != std::string::npos; colon = row.find("：", colon + 3)) {
+    size_t from = 0;
+    for (const char* stop : {"。", "、"}) {
+      const size_t at = row.rfind(stop, colon);
+      if (at != std::string::npos && at < colon) from = std::max(from, at + 3);
+    }
+    const std::string clause = row.substr(from, colon - from);
+    const bool isPolite =
+        std::any_of(polite.begin(), polite.end(), [&](const std::string& p) { return endsWith(clause, p); });
+    if (!isPolite && characters(clause) > 5) return clause + "：";
+  }
+  return {};
+}
+
 // The ruled-out form the text uses for the term once the term's own forms are taken out of it; empty if none.
 // English matches whole words in any case; Japanese and Chinese have no word boundaries to match on.
 std::string ruledOutForm(const std::string& row, const Term& term, bool english) {
@@ -185,12 +217,18 @@ TEST(Glossary, MatchesWholeWordsInEnglishAndAnywhereInJapaneseAndChinese) {
     const char* found;
   };
   const Case cases[] = {
-      {"Tap it in the top bar twice.", &bar, true, ""}, {"Tap it in the Top Bar twice.", &bar, true, ""},
-      {"Tap it in the bar twice.", &bar, true, "bar"},  {"Leave the barber's shop.", &bar, true, ""},
-      {"在物品栏点两下盒子。", &cnBar, false, ""},      {"在道具栏点两下盒子。", &cnBar, false, "道具栏"},
-      {"在栏里点两下盒子。", &cnBar, false, "栏"},      {"箱を拾いましょう。", &ending, false, ""},
-      {"箱を拾おう。", &ending, false, "う。"},         {"箱があります。鍵もある。", &ending, false, "る。"},
-      {"ソファの壁へ。", &ending, false, "。"},          {"時計は1時50分。", &ending, false, "。"},
+      {"Tap it in the top bar twice.", &bar, true, ""},
+      {"Tap it in the Top Bar twice.", &bar, true, ""},
+      {"Tap it in the bar twice.", &bar, true, "bar"},
+      {"Leave the barber's shop.", &bar, true, ""},
+      {"在物品栏点两下盒子。", &cnBar, false, ""},
+      {"在道具栏点两下盒子。", &cnBar, false, "道具栏"},
+      {"在栏里点两下盒子。", &cnBar, false, "栏"},
+      {"箱を拾いましょう。", &ending, false, ""},
+      {"箱を拾おう。", &ending, false, "う。"},
+      {"箱があります。鍵もある。", &ending, false, "る。"},
+      {"ソファの壁へ。", &ending, false, "。"},
+      {"時計は1時50分。", &ending, false, "。"},
       {"Tap the bottle with the spanner.", &use, true, "tap ... with"},
       {"Tap the bag. Take the key with a triangle.", &use, true, ""},
       {"Hold the spanner and tap the bottle.", &use, true, ""},
@@ -204,6 +242,55 @@ TEST(Glossary, CountsTheNoOfOnePhrase) {
   EXPECT_EQ(longestNoChain("ドアの壁にある引き出しの上の棚に、かけらがあります。"), 2);
   EXPECT_EQ(longestNoChain("ソファの左ひじ掛け横の金色の戸棚にナイフがあります。"), 3);
   EXPECT_EQ(longestNoChain("拾いましょう。"), 0);
+}
+
+TEST(Glossary, FindsJapaneseFragments) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"箱があります。拾いましょう。", ""},
+      {"箱があります。拾いましょう", "拾いましょう"},
+      {"箱があります。左の鍵", "左の鍵"},
+      {"左ランプの下の箱：上のつまみは赤い点です。", "左ランプの下の箱："},
+      {"ボタンを押します：再生、早送り、停止", ""},
+      {"跡は同じ形です。上の段を0603にしてください。", ""},
+      {"スコア：", ""},
+      {"映画の夜：まず映画を始めます。", ""},
+      {"ハサミ", ""},
+  };
+  for (const auto& [row, fragment] : cases) EXPECT_EQ(fragmentIn(row), fragment) << row;
+}
+
+// The forms the style sections rule out stand in the Not columns, so that the tables below catch them.
+TEST(Glossary, RulesOutWhatTheStyleForbids) {
+  struct Case {
+    const char* lang;
+    const char* row;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"en", "The safe stands right of the door.", "right of"},
+      {"en", "The safe stands to the right of the door.", ""},
+      {"en", "Tap the box open.", "tap the box open"},
+      {"en", "Tap the bottle with the spanner.", "tap ... with"},
+      {"jp", "ソファの壁に移動しましょう。", "の壁"},
+      {"jp", "ソファがある壁に移動しましょう。", ""},
+      {"jp", "方向錠をタップしてください。", "錠"},
+      {"jp", "丸の印の黒い鍵1を取りましょう。", "鍵1"},
+      {"jp", "上の列を合わせてください。", "の列"},
+      {"tw", "點擊盒子。", "點擊"},
+      {"tw", "床尾有一塊木塊。撿起來。", "。撿起來"},
+      {"tw", "由左到右是藍色、黃色。", "由左到右"},
+      {"cn", "床尾有一块木块。捡起来。", "。捡起来"},
+      {"cn", "打开保险柜。", ""},
+      {"cn", "拿起扳手。", "拿起"},
+  };
+  for (const Case& c : cases) {
+    std::string found;
+    for (const Term& term : glossary().at(c.lang)) {
+      found = ruledOutForm(c.row, term, std::string(c.lang) == "en");
+      if (!found.empty()) break;
+    }
+    EXPECT_EQ(found, c.found) << c.lang << ": " << c.row;
+  }
 }
 
 class TextTables : public ::testing::TestWithParam<const char*> {};
@@ -232,6 +319,19 @@ TEST_P(TextTables, ChainNoMoreThanTwoNoInJapanese) {
     const std::vector<std::string> rows = readRows(path);
     for (size_t r = 0; r < rows.size(); ++r)
       EXPECT_LE(longestNoChain(rows[r]), 2) << path.filename().string() << " row " << r << ": " << rows[r];
+  }
+}
+
+TEST_P(TextTables, CloseEverySentenceInJapanese) {
+  const std::string lang = GetParam();
+  if (lang != "jp") GTEST_SKIP() << "the rule is Japanese";
+  for (const fs::path& path : tables(lang)) {
+    const std::vector<std::string> rows = readRows(path);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const std::string fragment = fragmentIn(rows[r]);
+      EXPECT_TRUE(fragment.empty()) << path.filename().string() << " row " << r << " leaves unfinished \"" << fragment
+                                    << "\": " << rows[r];
+    }
   }
 }
 
