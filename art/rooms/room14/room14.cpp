@@ -187,17 +187,22 @@ void coatStand(Canvas& cv, Rect r) {
 }
 
 // An opal globe hung on its cord from the ceiling over wall 0's panel: the wall's lamp.
+// Amber glass lit from inside: warm white at `heart`, amber at its rim; `core` shines and a halo hangs round it.
+void litGlass(Canvas& cv, const Shape& glass, Point heart, double r, const Shape& core) {
+  cv.fill(glass,
+          Paint::radial(heart, r, {{0, Color::hex(0xffecc0)}, {.58, Color::hex(0xf4bc6c)}, {1, Color::hex(0xd0823c)}}));
+  cv.stroke(glass, Color::hex(0xac7034).alpha(.7), .7);
+  glow(cv, core);
+  haze(cv, ellipse(heart.x, heart.y, r * 1.5),
+       Paint::radial(heart, r * 1.5, {{0, Color::hex(0xffdc98, .4)}, {1, Color::hex(0xffdc98, 0)}}), 5);
+}
+
+// An opal globe hung on its cord from the ceiling over wall 0's panel: the wall's lamp.
 void pendantGlobe(Canvas& cv, Rect r) {
   cv.stroke(segment(r.centerX(), 43, r.centerX(), r.y + 2), Color::hex(0x3a2a24), 1);
   cv.fit(r, 40, 46, [&] {
     metal(cv, svgPath("M14 0 L26 0 L28 8 L12 8Z"), kChrome, .8);
-    const Shape globe = ellipse(20, 26, 17, 18);
-    cv.fill(globe, Paint::radial({17, 22}, 20,
-                                 {{0, Color::hex(0xffefc4)}, {.55, Color::hex(0xf8c878)}, {1, Color::hex(0xd88a40)}}));
-    cv.stroke(globe, Color::hex(0xb07838).alpha(.7), .8);
-    glow(cv, ellipse(19, 24, 9, 10));
-    haze(cv, ellipse(20, 26, 30),
-         Paint::radial({20, 26}, 30, {{0, Color::hex(0xffe0a0, .4)}, {1, Color::hex(0xffe0a0, 0)}}), 5);
+    litGlass(cv, ellipse(20, 26, 17, 18), {17, 22}, 20, ellipse(19, 24, 9, 10));
   });
 }
 
@@ -206,13 +211,7 @@ void tulipSconce(Canvas& cv, Rect r) {
   cv.fit(r, 26, 40, [&] {
     metal(cv, roundRect({9, 22, 8, 16}, 3), kChrome, .8);
     metal(cv, svgPath("M13 24 C13 18 12 14 13 10 L14 10 C15 14 15 18 14 24Z"), kChrome, .5);
-    const Shape tulip = svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z");
-    cv.fill(tulip, Paint::radial({13, 6}, 11,
-                                 {{0, Color::hex(0xffe8b8)}, {.6, Color::hex(0xf0b060)}, {1, Color::hex(0xc87838)}}));
-    cv.stroke(tulip, Color::hex(0xa86a30).alpha(.7), .6);
-    glow(cv, ellipse(13, 5, 5, 4));
-    haze(cv, ellipse(13, 6, 16),
-         Paint::radial({13, 6}, 16, {{0, Color::hex(0xffd890, .4)}, {1, Color::hex(0xffd890, 0)}}), 5);
+    litGlass(cv, svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z"), {13, 6}, 11, ellipse(13, 5, 5, 4));
   });
 }
 
