@@ -5,15 +5,14 @@
 // square slots (wall 3); its mug of hot water melts the key out of the ice; the key opens the door.
 #include "rooms/room14/room14.h"
 
+#include <string>
+
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "kit/warp.h"
 #include "painter/groups.h"
-#include "props/decor.h"
-#include "props/door.h"
-#include "props/lock.h"
-#include "props/ui.h"
 
 namespace art {
 
@@ -28,15 +27,13 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kTile = Color::hex(0x8fc4b0);
-constexpr Color kGrout = Color::hex(0xe8efe0);
-constexpr Color kPlaster = Color::hex(0xf0e2c4);
-constexpr Color kWalnut = Color::hex(0x6e4128);
-constexpr Color kChrome = Color::hex(0xc8d2d8);
-constexpr Color kLeather = Color::hex(0x9c3a34);
+constexpr Color kPlaster = Color::hex(0xdcc0a0);
+constexpr Color kBorderTile = Color::hex(0x2f7a6e);
 constexpr double kTileTop = 132;
+const FloorStyle kOakFloor{QuietFloor::Herringbone, hashName("room14")};
 
-// The back wall's face over `area`: plaster, a red and cream frieze, a chrome rail, glazed tiles, a skirting.
+// The back wall's face over `area`: plaster, a red and cream band, a chrome rail, a row of deep green border tiles
+// over the mint field, a skirting.
 void barberFace(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
   plaster(cv, {area.x, area.y, area.w, kTileTop - area.y}, kPlaster);
@@ -46,171 +43,42 @@ void barberFace(Canvas& cv, Rect area) {
       cv.fill(polygon({{x, kTileTop - 4}, {x + 5, kTileTop - 4}, {x + 9, kTileTop - 12}, {x + 4, kTileTop - 12}}),
               kLeather);
   });
-  cv.fill(roundRect({area.x, area.bottom() - 8, area.w, 8}), darken(kTile, .6));
-  for (double y = kTileTop; y < area.bottom() - 8; y += 12)
-    for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12) {
-      Rect t{x + .5, y + .5, 11, 11};
-      shade(cv, roundRect(t, 1.2), darken(kTile, rng.uniform(0, .1)), {.bevel = .8, .gloss = .5, .outline = false});
-    }
-  cv.fill(roundRect({area.x, kTileTop - 1, area.w, 2.4}), kGrout.alpha(.0));
+  const double bottom = area.bottom() - 8;
+  cv.fill(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), Color::hex(0xdfe6d4));
+  for (double x = area.x; x < area.right(); x += 12)
+    shade(cv, roundRect({x + .5, kTileTop + .5, 11, 7}, 1), darken(kBorderTile, rng.uniform(0, .08)),
+          {.bevel = .7, .gloss = .5, .outline = false});
+  for (double y = kTileTop + 8; y < bottom; y += 12)
+    for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12)
+      shade(cv, roundRect({x + .5, y + .5, 11, 11}, 1.2), darken(kBarberTheme.wall, rng.uniform(0, .09)),
+            {.bevel = .8, .gloss = .5, .outline = false});
+  wood(cv, roundRect({area.x, bottom, area.w, 8}), {area.x, bottom, area.w, 8}, kWalnut, Grain::Across, .8);
   metal(cv, roundRect({area.x, kTileTop - 3, area.w, 4}, 2), kChrome, 1);
   shadeBelow(cv, {area.x, kTileTop + 1, area.w, 10}, .25);
+}
+
+void ceiling(Canvas& cv, double x1, double x2) {
+  for (double x = x1; x < x2; x += 24) {  // a boarded ceiling running towards the viewer
+    Rect b{x, 0, 23.4, 43};
+    wood(cv, roundRect(b), b, mix(kWalnut, darken(kWalnut, .2), cv.rng().uniform()), Grain::Along, .6);
+  }
+  shadeBelow(cv, {x1, 30, x2 - x1, 14}, .5);
 }
 
 }  // namespace
 
 void barberShell(Canvas& cv) {
-  const ShellStyle floor{kBarberTheme, Wallpaper::Stripes, FloorKind::Tiles};
   cv.fill(roundRect(kScreen), darken(kWalnut, .4));
-  for (double x = 0; x < 480; x += 24) {  // a boarded ceiling running towards the viewer
-    Rect b{x, 0, 23.4, 43};
-    wood(cv, roundRect(b), b, mix(kWalnut, darken(kWalnut, .2), cv.rng().uniform()), Grain::Along, .6);
-  }
-  shadeBelow(cv, {0, 30, 480, 14}, .5);
-  kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, floor, 420, 200); });
+  ceiling(cv, 0, 480);
+  layFloor(cv, kBarberTheme, kOakFloor);
   barberFace(cv, {34, 43, 412, 197});
   cv.mirror(240, [&] {
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
       cv.at(0, -43, 0, 1, [&] { barberFace(cv, {0, 43, 82.4, 197}); });
     });
     cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
-            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(.16)}}));
+            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(.14)}}));
     softShape(cv, polygon({{34, 240}, {-2, 257}, {4, 260}, {40, 241}}), kPlum.alpha(.5), 2);
-  });
-}
-
-void barberTool(Canvas& cv, int tool, Color c) {
-  switch (tool) {
-    case 0:  // a comb: a spine and a row of teeth
-      shade(cv, roundRect({-18, -10, 36, 7}, 2), c, {.bevel = .8});
-      for (int i = 0; i < 11; ++i) shade(cv, roundRect({-17 + i * 3.3, -4, 1.8, 14}, .8), c, {.bevel = .4});
-      return;
-    case 1:  // scissors: two rings and two crossed blades
-      for (double s : {-1.0, 1.0}) {
-        shade(cv, polygon({{s * 2, 0}, {s * -2.5, -19}, {s * 1.5, -19}, {s * 5, -1}}), c, {.bevel = .6});
-        cv.stroke(ellipse(s * 7, 9, 5.5), c, 3);
-      }
-      cv.fill(ellipse(0, 1, 1.8), darken(c, .4));
-      return;
-    default:  // a straight razor: a blade open on its handle
-      shade(cv, svgPath("M-18 -3 L6 -3 C10 -3 12 -1 12 2 L12 4 L-18 4Z"), c, {.bevel = .6, .gloss = .6});
-      shade(cv, svgPath("M-4 4 L18 14 L16 18 L-7 8Z"), darken(c, .3), {.bevel = .5});
-      cv.fill(ellipse(-4, 5, 1.6), lighten(c, .4));
-      return;
-  }
-}
-
-void frameComb(Canvas& cv, Color c) {
-  cv.at(15, 6, 0, .8, [&] { barberTool(cv, 0, c); });
-}
-
-// The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208.
-void buttonPanel(Canvas& cv, const bool lit[6]) {
-  const Rect frame{90, 68, 300, 192};
-  castShadow(cv, 3, 5, 6, .45, [&] {
-    wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
-    shade(cv, roundRect(frame.inset(14), 6), Color::hex(0x26413e), {.bevel = -3});
-  });
-  // The comb runs down the frame's left side near its top, clear of the screen's top bar.
-  cv.at(frame.x + 16, frame.y + 22, 90, 1, [&] { frameComb(cv, kBrass); });
-  for (int i = 0; i < 6; ++i) {
-    const Rect spot = panelButton(i);
-    const Point c = spot.center();
-    metal(cv, ellipse(c.x, c.y, 29), kChrome, 2);
-    shade(cv, ellipse(c.x, c.y, 22), lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a3034), {.bevel = 2, .gloss = .5});
-    if (lit[i]) glow(cv, ellipse(c.x, c.y, 20));
-  }
-}
-
-void globeLamp(Canvas& cv, Rect r, bool near) {
-  cv.fit(r, 100, 100, [&] {
-    brass(cv, svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
-    brass(cv, roundRect({2, 22, 10, 24}, 3), 1);
-    brass(cv, ellipse(52, 84, 34, 8), 1.4);  // the dish that catches drips and coins
-    cv.fill(ellipse(52, 82, 28, 5), Color::hex(0x3a2418));  // its dark enamelled bowl, so a coin in it shows
-    brass(cv, roundRect({46, 42, 12, 10}, 2), 1);
-    // A frosted globe lit from inside: warm white at its heart, amber at its rim.
-    Shape globe = ellipse(52, 64, 22, 20);
-    cv.fill(globe, Paint::radial({50, 62}, 22,
-                                 {{0, Color::hex(0xfffbe8)}, {.55, Color::hex(0xffe2a0)}, {1, Color::hex(0xe8a850)}}));
-    cv.stroke(globe, Color::hex(0xb87838).alpha(.7), 1);
-    glow(cv, ellipse(52, 64, near ? 18 : 16, near ? 16 : 14));
-    haze(cv, ellipse(52, 64, 34, 32),
-         Paint::radial({52, 64}, 34, {{0, Color::hex(0xffe0a0, .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
-  });
-  lightPool(cv, r.centerX(), r.y + r.h * .64, r.w * .9, r.h * .8, kLamplight, .45);
-}
-
-void coinCabinet(Canvas& cv, Rect r) {
-  // In a 240 x 200 box: a walnut wall cabinet, two doors, a brass plate with a round and a square slot.
-  cv.fit(r, 240, 200, [&] {
-    castShadow(cv, 3, 6, 6, .45, [&] {
-      wood(cv, roundRect({4, 10, 232, 186}, 8), {4, 10, 232, 186}, kWalnut, Grain::Along, 3);
-      wood(cv, roundRect({0, 0, 240, 16}, 4), {0, 0, 240, 16}, darken(kWalnut, .1), Grain::Across, 2);
-    });
-    for (double x : {16.0, 122.0}) shade(cv, roundRect({x, 26, 102, 160}, 5), lighten(kWalnut, .08), {.bevel = 2.4});
-    // The slots sit where the game draws the coins put in them (see cabinetCloseUp's box).
-    brass(cv, roundRect({52, 66, 138, 49}, 8), 2);
-    shade(cv, ellipse(78.5, 90.5, 13), Color::hex(0x1e1418), {.bevel = -3});            // round slot
-    shade(cv, roundRect({151, 78.5, 24, 24}, 2), Color::hex(0x1e1418), {.bevel = -3});  // square slot
-    for (double x : {112.0, 128.0}) brass(cv, roundRect({x, 130, 5, 22}, 2), 1);
-  });
-}
-
-void toolRack(Canvas& cv, Rect r) {
-  cv.fit(r, 80, 54, [&] {
-    castShadow(cv, 1.5, 3, 3, .4, [&] {
-      wood(cv, roundRect({0, 0, 74, 9}, 2), {0, 0, 74, 9}, kWalnut, Grain::Across);
-    });
-    for (int i = 0; i < 3; ++i) {
-      const double x = 13 + i * 24;
-      metal(cv, roundRect({x - 1.2, 7, 2.4, 8}, 1), kChrome, .6);
-      castShadow(cv, 1.5, 3, 2, .45, [&] {
-        cv.at(x, 32, i == 0 ? 90 : 0, .62, [&] { barberTool(cv, i, i == 0 ? Color::hex(0x2e2a30) : kChrome); });
-      });
-    }
-  });
-}
-
-void drawerChest(Canvas& cv, Rect r) {
-  // In a 64 x 106 box: a narrow chest with a strip of three button windows on top and one deep drawer.
-  cv.fit(r, 64, 106, [&] {
-    contactShadow(cv, 32, 104, 32, 4);
-    castShadow(cv, 2, 4, 4, .4, [&] {
-      wood(cv, roundRect({2, 6, 60, 96}, 4), {2, 6, 60, 96}, kWalnut, Grain::Across, 2.4);
-      wood(cv, roundRect({0, 0, 64, 10}, 3), {0, 0, 64, 10}, darken(kWalnut, .1), Grain::Across, 1.4);
-    });
-    for (int i = 0; i < 3; ++i) shade(cv, roundRect({8 + i * 17.0, 16, 14, 12}, 2), kCream, {.bevel = -1});
-    shade(cv, roundRect({7, 36, 50, 60}, 3), lighten(kWalnut, .08), {.bevel = 2});
-    metal(cv, roundRect({22, 60, 20, 6}, 3), kChrome, 1);
-  });
-}
-
-namespace {
-
-}  // namespace
-
-void shopDoor(Canvas& cv, Rect r, bool porthole) {
-  door(cv, kBarberTheme, r, {.style = DoorStyle::Panelled, .porthole = porthole, .knobKeyhole = false});
-  // The keyhole plate, placed in the door's own units from where the close-up shows it.
-  const Rect hole = kDoorKeyhole;
-  const double u = (hole.centerX() - kDoorNearBox.x) / kDoorNearBox.w,
-               v = (hole.centerY() - kDoorNearBox.y) / kDoorNearBox.h;
-  const double w = 36 * r.w / kDoorNearBox.w, h = 60 * r.h / kDoorNearBox.h;
-  keyholePlate(cv, {r.x + u * r.w - w / 2, r.y + v * r.h - h / 2, w, h});
-}
-
-namespace {
-
-void barberChair(Canvas& cv, Rect r) {
-  cv.fit(r, 140, 120, [&] {
-    contactShadow(cv, 70, 118, 42, 5);
-    metal(cv, roundRect({60, 82, 20, 28}, 3), kChrome, 1.4);
-    metal(cv, ellipse(70, 112, 34, 6), kChrome, 1.4);
-    fabric(cv, roundRect({30, 4, 80, 62}, 14), kLeather, 3);
-    fabric(cv, roundRect({22, 56, 96, 26}, 10), kLeather, 3);
-    for (double x : {10.0, 112.0}) metal(cv, roundRect({x, 46, 18, 9}, 4), kChrome, 1);
-    metal(cv, roundRect({52, 84, 36, 5}, 2), kChrome, .8);
   });
 }
 
@@ -228,27 +96,59 @@ void barberPole(Canvas& cv, Rect r) {
   });
 }
 
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(kWalnut, .4));
+  ceiling(cv, -480, 960);
+  layFloor(cv, kBarberTheme, kOakFloor, -480, 960);
+  barberFace(cv, {-480, 43, 1440, 197});
+}
+
+void nearFace(Canvas& cv, int wall, Point onWall, double zoom) {
+  cv.at(240 - onWall.x * zoom, 160 - onWall.y * zoom, 0, zoom, [&] {
+    beyondTheWalls(cv);
+    wallLight(cv, wall);
+  });
+}
+
+namespace {
+
+// The shop's dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row of alike
+// things, and no comb, scissors or razor lies about but the rack's.
+
+void barberChair(Canvas& cv, Rect r) {
+  cv.fit(r, 140, 120, [&] {
+    contactShadow(cv, 70, 118, 42, 5);
+    metal(cv, roundRect({60, 82, 20, 28}, 3), kChrome, 1.4);
+    metal(cv, ellipse(70, 112, 34, 6), kChrome, 1.4);
+    fabric(cv, roundRect({30, 4, 80, 62}, 14), kLeather, 3);
+    for (double x : {44.0, 70.0, 96.0}) cv.fill(ellipse(x, 30, 1.6), darken(kLeather, .35));  // buttoned back
+    fabric(cv, roundRect({22, 56, 96, 26}, 10), kLeather, 3);
+    for (double x : {10.0, 112.0}) metal(cv, roundRect({x, 46, 18, 9}, 4), kChrome, 1);
+    metal(cv, roundRect({52, 84, 36, 5}, 2), kChrome, .8);
+    metal(cv, roundRect({58, 104, 30, 4}, 2), kChrome, .6);  // the footrest
+  });
+}
+
 // One striped towel hung over a chrome rail, its ends falling unevenly.
 void towelRail(Canvas& cv, Rect r) {
   cv.fit(r, 80, 40, [&] {
     for (double x : {4.0, 74.0}) metal(cv, roundRect({x, 2, 3, 8}, 1), kChrome, .6);
     const Shape towel = svgPath("M14 4 L66 4 L68 36 C56 39 46 33 40 38 C32 34 22 39 12 33Z");
     castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, towel, kCream, 1.4); });
-    cv.clip(towel, [&] {
-      for (double y : {24.0, 29.0}) cv.fill(roundRect({10, y, 60, 2.4}), Color::hex(0x7fb0a0));
-    });
+    cv.clip(towel, [&] { cv.fill(roundRect({10, 25, 60, 4}), kBorderTile); });
     metal(cv, roundRect({2, 3, 76, 3.4}, 1.7), kChrome, .8);
   });
 }
 
-// A barber's cape on a wall hook: one long striped drape.
+// A barber's cape on a wall hook: one long drape with a soft sheen.
 void capeOnHook(Canvas& cv, Rect r) {
   cv.fit(r, 40, 100, [&] {
     metal(cv, roundRect({17, 0, 6, 6}, 2), kChrome, .6);
     const Shape cape = svgPath("M20 5 C12 8 4 30 3 96 C14 99 28 99 37 96 C36 30 28 8 20 5Z");
-    castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, cape, Color::hex(0xd9e2dc), 1.6); });
+    castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, cape, Color::hex(0x3f7f9a), 1.6); });
     cv.clip(cape, [&] {
-      for (double x = -40; x < 60; x += 9) cv.stroke(segment(x, 100, x + 40, 0), Color::hex(0xb8c8c0), 2.2);
+      cv.stroke(svgPath("M14 16 C10 40 10 70 12 96"), Color::hex(0x2c5a70).alpha(.6), 2);
+      cv.stroke(svgPath("M26 16 C30 40 30 70 28 96"), Color::hex(0x6aa8c0).alpha(.5), 1.6);
     });
   });
 }
@@ -278,39 +178,132 @@ void coatStand(Canvas& cv, Rect r) {
     contactShadow(cv, 22, 144, 18, 3);
     metal(cv, ellipse(22, 142, 16, 4), kChrome, 1);
     metal(cv, roundRect({20.5, 14, 3, 128}, 1.5), kChrome, 1);
-    for (double s : {-1.0, 1.0}) cv.stroke(svgPath(s < 0 ? "M21 20 C14 20 10 16 9 12" : "M23 20 C30 20 34 16 35 12"),
-                                           kChrome, 2);
+    for (double s : {-1.0, 1.0})
+      cv.stroke(svgPath(s < 0 ? "M21 20 C14 20 10 16 9 12" : "M23 20 C30 20 34 16 35 12"), kChrome, 2);
     shade(cv, ellipse(22, 12, 15, 3.5), Color::hex(0x2e2a30), {.bevel = .8});
     shade(cv, svgPath("M12 12 C12 0 32 0 32 12Z"), Color::hex(0x2e2a30), {.bevel = 1, .gloss = .4});
     cv.fill(roundRect({12.5, 8.5, 19, 2.4}), kLeather);
   });
 }
 
+// An opal globe hung on its cord from the ceiling over wall 0's panel: the wall's lamp.
+// Amber glass lit from inside: warm white at `heart`, amber at its rim; `core` shines and a halo hangs round it.
+void litGlass(Canvas& cv, const Shape& glass, Point heart, double r, const Shape& core) {
+  cv.fill(glass,
+          Paint::radial(heart, r, {{0, Color::hex(0xffecc0)}, {.58, Color::hex(0xf4bc6c)}, {1, Color::hex(0xd0823c)}}));
+  cv.stroke(glass, Color::hex(0xac7034).alpha(.7), .7);
+  glow(cv, core);
+  haze(cv, ellipse(heart.x, heart.y, r * 1.5),
+       Paint::radial(heart, r * 1.5, {{0, Color::hex(0xffdc98, .4)}, {1, Color::hex(0xffdc98, 0)}}), 5);
+}
+
+// An opal globe hung on its cord from the ceiling over wall 0's panel: the wall's lamp.
+void pendantGlobe(Canvas& cv, Rect r) {
+  cv.stroke(segment(r.centerX(), 43, r.centerX(), r.y + 2), Color::hex(0x3a2a24), 1);
+  cv.fit(r, 40, 46, [&] {
+    metal(cv, svgPath("M14 0 L26 0 L28 8 L12 8Z"), kChrome, .8);
+    litGlass(cv, ellipse(20, 26, 17, 18), {17, 22}, 20, ellipse(19, 24, 9, 10));
+  });
+}
+
+// A chrome bracket with a tulip of amber glass beside wall 3's mirror: the wall's lamp.
+void tulipSconce(Canvas& cv, Rect r) {
+  cv.fit(r, 26, 40, [&] {
+    metal(cv, roundRect({9, 22, 8, 16}, 3), kChrome, .8);
+    metal(cv, svgPath("M13 24 C13 18 12 14 13 10 L14 10 C15 14 15 18 14 24Z"), kChrome, .5);
+    litGlass(cv, svgPath("M4 12 C2 6 6 1 8 0 L18 0 C20 1 24 6 22 12Z"), {13, 6}, 11, ellipse(13, 5, 5, 4));
+  });
+}
+
+// An oval silhouette portrait of a gentleman with a fine moustache, the shop's pride.
+void silhouettePortrait(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 62, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      wood(cv, ellipse(25, 31, 25, 31), {0, 0, 50, 62}, kWalnut, Grain::Along, 1.4);
+    });
+    metal(cv, ellipse(25, 31, 21, 27), kBrass, .8);
+    shade(cv, ellipse(25, 31, 18.5, 24.5), Color::hex(0xf2e2c0), {.bevel = -1});
+    cv.fill(svgPath("M22 12 C30 11 34 17 33 22 L36 28 L33 29 C34 31 33 33 31 33 C31 35 30 37 27 37 L27 41 "
+                    "C33 43 38 47 40 52 C32 56 18 56 11 52 C13 46 17 43 20 41 C16 36 14 30 15 23 C16 16 18 13 22 12Z"),
+            Color::hex(0x2e2030));
+    cv.fill(svgPath("M30 31 C33 31 36 32 37 34 C34 33 32 33 30 33Z"), Color::hex(0x2e2030));
+  });
+}
+
+// A glass shelf on chrome brackets with a tall amber bottle of tonic, a round tin and a shaving brush.
+void tonicShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 52, [&] {
+    castShadow(cv, 1.5, 3, 3, .35, [&] {
+      glass(cv, roundRect({2, 36, 66, 4}, 1.5), Color::hex(0xbfe0d8));
+      for (double x : {10.0, 56.0})
+        metal(cv,
+              svgPath("M" + std::to_string(x) + " 40 L" + std::to_string(x + 4) + " 40 L" + std::to_string(x + 4) +
+                      " 50 Z"),
+              kChrome, .5);
+      // The bottle: amber glass, a chrome pourer.
+      const Shape bottle = svgPath("M16 36 L16 16 C16 12 20 11 20 8 L20 4 L24 4 L24 8 C24 11 28 12 28 16 L28 36Z");
+      glass(cv, bottle, Color::hex(0xc8782c), [&] { cv.fill(bottle, Color::hex(0xb86a24, .85)); });
+      metal(cv, roundRect({19.5, 0, 5, 5}, 1), kChrome, .5);
+      cv.fill(roundRect({17, 20, 10, 9}, 1), kCream.alpha(.9));
+      // A round tin of pomade and a shaving brush in its stand.
+      metal(cv, roundRect({34, 28, 14, 8}, 2), Color::hex(0x3f7f9a), .6);
+      metal(cv, ellipse(41, 28, 7, 2), lighten(Color::hex(0x3f7f9a), .2), .4);
+      metal(cv, roundRect({54, 26, 8, 10}, 2), kChrome, .6);
+      shade(cv, svgPath("M52 26 C50 18 53 12 58 12 C63 12 66 18 64 26Z"), Color::hex(0xd8c8a8), {.bevel = .8});
+    });
+  });
+}
+
+// A fern in a brass pot on the floor.
+void fernPot(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 50, [&] {
+    contactShadow(cv, 20, 49, 14, 2.5);
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 9; ++i) {
+      const double a = -80 + i * 20 + rng.uniform(-6, 6);
+      cv.at(20, 28, a, 1, [&] { shade(cv, leaf(rng.uniform(18, 24), 5), Color::hex(0x4f8a42), {.bevel = .6}); });
+    }
+    brass(cv, svgPath("M8 28 L32 28 L29 49 L11 49Z"), 1);
+    brass(cv, roundRect({6, 26, 28, 4}, 1.5), .6);
+  });
+}
+
+// A round walnut side table with a folded newspaper on it, for the waiting customer.
+void sideTable(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 52, [&] {
+    contactShadow(cv, 25, 51, 16, 2.5);
+    wood(cv, roundRect({23, 12, 4, 38}, 1.5), {23, 12, 4, 38}, kWalnut, Grain::Along, .6);
+    wood(cv, roundRect({12, 46, 26, 4}, 1.5), {12, 46, 26, 4}, kWalnut, Grain::Across, .6);
+    wood(cv, ellipse(25, 12, 24, 5), {1, 7, 48, 10}, lighten(kWalnut, .1), Grain::Across, 1);
+    paper(cv, svgPath("M10 9 L34 6 L40 10 L16 14Z"), Color::hex(0xe8dcc4));
+    cv.stroke(segment(14, 11, 34, 8.5), Color::hex(0x9a8a78).alpha(.6), .5);
+  });
+}
+
 void wall0(Canvas& cv) {
   barberShell(cv);
-  // The door spans the floor up; its knob and keyhole face the wall's hotspot.
-  const Rect spot = kDoorOnWall;
-  shopDoor(cv, {spot.x + 10, 66, spot.w - 16, 174}, true);
-  barberPole(cv, {140, 92, 16, 100});
-  const Rect panel = kWallPanelOnWall;
+  shopDoor(cv, kDoorOnWallPainted);
+  barberPole(cv, kPoleOnWall);
   const bool dark[6] = {};
-  cv.fit(panel, 300, 192, [&] { cv.at(-90, -68, 0, 1, [&] { buttonPanel(cv, dark); }); });
+  cv.fit(kWallPanelOnWall, 300, 192, [&] { cv.at(-90, -68, 0, 1, [&] { buttonPanel(cv, dark); }); });
+  pendantGlobe(cv, {249, 74, 28, 32});
   coatStand(cv, {360, 96, 44, 146});
 }
 
 void wall1(Canvas& cv) {
   barberShell(cv);
   towelRail(cv, {60, 88, 80, 40});
+  sideTable(cv, {84, 190, 50, 52});
   barberChair(cv, {170, 124, 130, 116});
   washBasin(cv, {310, 130, 60, 68});
-  globeLamp(cv, {398, 60, 80, 82}, false);
+  globeLamp(cv, {400, 62, 76, 78}, true, false);
 }
 
 void wall2(Canvas& cv) {
   barberShell(cv);
-  globeLamp(cv, {24, 86, 80, 72}, false);
+  globeLamp(cv, {42, 78, 70, 62}, false, false);
   bench(cv, {140, 176, 170, 66});
-  framedPicture(cv, {180, 70, 90, 66}, FrameShape::Square);
+  silhouettePortrait(cv, {204, 76, 44, 56});
   toolRack(cv, kToolRackOnWall);
   // The chest fills the left of its spot, so the right arrow leaves its windows clear.
   const Rect chest = kDrawerOnWall;
@@ -326,12 +319,16 @@ void wall3(Canvas& cv) {
     shade(cv, roundRect({x, cab.bottom(), 4, 240 - cab.bottom()}, 1), kWalnut);
   wood(cv, roundRect({cab.x - 6, cab.bottom() - 2, cab.w + 12, 6}, 2), {cab.x - 6, cab.bottom() - 2, cab.w + 12, 6},
        kWalnut, Grain::Across);
-  coinCabinet(cv, {cab.x + 6, cab.y, cab.w - 12, cab.h - 2});
-  washBasin(cv, {262, 128, 70, 80});
+  coinCabinet(cv, {cab.x + 6, cab.y - 2, cab.w - 12, 62});
+  tonicShelf(cv, {262, 112, 70, 52});
+  fernPot(cv, {278, 190, 42, 52});
+  tulipSconce(cv, {354, 72, 28, 42});
   const Rect m = kMirrorOnWall;
   const Rect glassR{m.x + 6, m.y + 3, 76, 78};
   castShadow(cv, 2, 4, 5, .45, [&] { metal(cv, ellipseIn(glassR.inset(-4)), kChrome, 2); });
-  glass(cv, ellipseIn(glassR), Color::hex(0xbcd8d4));
+  glass(cv, ellipseIn(glassR), Color::hex(0xbcd8d4), [&] {
+    cv.fill(ellipseIn(glassR), Paint::vertical(glassR, {{0, Color::hex(0xc8b89a)}, {1, Color::hex(0x7a8a78)}}));
+  });
   capeOnHook(cv, {74, 100, 34, 96});
 }
 
@@ -342,19 +339,25 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
+// One key light a wall (the pendant globe, the corner lamp seen from either side, the tulip sconce); smaller pools
+// lift what can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kBarberTheme.ambient);
-  lightPool(cv, 240, 150, 200, 120, kLamplight, .3);
+  const KeyLight keys[] = {{KeySource::Lamp, {263, 98}},
+                           {KeySource::Lamp, {436, 98}},
+                           {KeySource::Lamp, {80, 108}},
+                           {KeySource::Lamp, {369, 84}}};
+  keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{263, 174, 90, 60, .35}, {80, 150, 60, 80, .25}},
-      {{430, 100, 60, 60, .4}, {235, 180, 80, 60, .2}},
-      {{64, 120, 60, 50, .4}, {415, 150, 60, 80, .3}, {415, 240, 60, 50, .25}},
-      {{440, 100, 50, 50, .35}, {178, 188, 60, 50, .35}},
+      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}},
+      {{235, 180, 80, 60, .2}},
+      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}},
+      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .beyond = beyondTheWalls};
 
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  "cabinet", "door",      "drawer",
                                                     "mirror", "light",   "wall panel"};

@@ -1,5 +1,5 @@
-// Room 14, a barber's shop after closing: mint glazed tiles under cream plaster with a red and white band,
-// chequered floor, chrome and walnut fittings, warm globe lamps. The close-ups show the same fittings nearer.
+// Room 14, a barber's shop after closing: mint glazed tiles under apricot plaster with a red and cream band, an oak
+// herringbone floor, chrome and walnut fittings, one warm lamp a wall. The close-ups show the same fittings nearer.
 #pragma once
 
 #include "kit/picture.h"
@@ -9,12 +9,20 @@
 
 namespace art::room14 {
 
-inline constexpr Theme kBarberTheme{Color::hex(0x8fc4b0), Color::hex(0xb8423a), Color::hex(0xf1e6cc),
-                                    Color::hex(0xede2c8), Color::hex(0x3a3440), Color::hex(0x6e4128),
-                                    Color::hex(0x9c3a34), Color::hex(0x2f6f6a), Color::hex(0xc2c0b8)};
+inline constexpr Theme kBarberTheme{Color::hex(0x7cc0a6), Color::hex(0xb8423a), Color::hex(0xf1e6cc),
+                                    Color::hex(0xa8805c), Color::hex(0x7c5a3e), Color::hex(0x6e4128),
+                                    Color::hex(0x9c3a34), Color::hex(0x2f6f6a), Color::hex(0xc2bcb0)};
+inline constexpr Color kWalnut = Color::hex(0x7a4a2c);
+inline constexpr Color kChrome = Color::hex(0xc8d2d8);
+inline constexpr Color kLeather = Color::hex(0x9c3a34);
+inline constexpr Color kDoorPaint = Color::hex(0x2f6f6a);
 
-// The shop's architecture: tiled walls, a banded frieze, a boarded ceiling, the chequered floor.
+// The shop's architecture: tiled walls under plaster and a banded frieze, a boarded ceiling, the oak floor.
 void barberShell(Canvas& cv);
+// The same plaster, tiles and floor run on flat past the walls' ends, for a camera that sees a wall nearer.
+void beyondTheWalls(Canvas& cv);
+// A close-up's ground: the wall `wall` seen flat and nearer, `zoom` times, centred on `onWall`, lit by its lamps.
+void nearFace(Canvas& cv, int wall, Point onWall, double zoom);
 // Wall scenes without their light, and their light, so a close-up can paint a wall again nearer.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
@@ -26,13 +34,20 @@ void frameComb(Canvas& cv, Color c);
 // The button panel of wall 0 in the close-up's coordinates (480 x 320), all buttons dark; on wall 0 it is seen
 // smaller. lit[i] lights button i (the mirror's etching uses it).
 void buttonPanel(Canvas& cv, const bool lit[6]);
-void globeLamp(Canvas& cv, Rect r, bool near);
-// The shop door in `r` with its lock on a keyhole plate left of the knob: the plate lies where the door close-up's
-// keyhole hotspot shows it, so the wall and the close-up agree.
-void shopDoor(Canvas& cv, Rect r, bool porthole);
-inline constexpr Rect kDoorNearBox{58, 10, 300, 330};  // the door's box in its close-up
-void coinCabinet(Canvas& cv, Rect r);  // the cabinet of wall 3, front with the round and the square slot
-void toolRack(Canvas& cv, Rect r);     // comb, scissors, razor on three hooks
+// The globe lamp in the corner of walls 1 and 2, its bracket on the side `bracketRight` names; `near` for the
+// close-up, where its dish (under the coin's draw point) is seen large.
+void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near);
+// The glazed shop door in `r` (a 100 x 210 design), its blind drawn, its lock on a brass backplate under the knob.
+void shopDoor(Canvas& cv, Rect r);
+// The wall-0 door's box, and where its keyhole stands in the door's own units.
+inline constexpr Rect kDoorOnWallPainted{40, 66, 84, 174};
+inline constexpr Point kDoorKeyholeInDesign{80, 112};
+// The striped barber's pole beside the door on wall 0, which the door's close-up sees too.
+void barberPole(Canvas& cv, Rect r);
+inline constexpr Rect kPoleOnWall{140, 92, 16, 100};
+void coinCabinet(Canvas& cv, Rect r);  // wall 3's cabinet (a 240 x 196 design): the round and the square slot
+inline constexpr Rect kCabinetNearBox{110, 66, 260, 212.33};  // the cabinet's box in its close-up
+void toolRack(Canvas& cv, Rect r);                            // comb, scissors, razor on three hooks
 void drawerChest(Canvas& cv, Rect r);  // the chest of wall 2 whose top strip carries the three buttons
 
 // The walls as the kit paints them and a close-up shows them nearer.

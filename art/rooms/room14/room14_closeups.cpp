@@ -13,40 +13,31 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kWalnut = Color::hex(0x6e4128);
-constexpr Color kChrome = Color::hex(0xc8d2d8);
-constexpr Color kDeepTile = Color::hex(0x6fa896);
-
-// The tiled wall behind a fitting, its tiles twice as large as on the wall view.
-void nearTiles(Canvas& cv, Point subject) {
-  Rng& rng = cv.rng();
-  cv.fill(roundRect(kScreen), Color::hex(0xe8efe0));
-  for (double y = 0; y < 320; y += 24)
-    for (double x = (static_cast<int>(y / 24) % 2) * -12; x < 480; x += 24)
-      shade(cv, roundRect({x + 1, y + 1, 22, 22}, 2), darken(kBarberTheme.wall, rng.uniform(0, .1)),
-            {.bevel = 1.4, .gloss = .5, .outline = false});
-  ambient(cv, kBarberTheme.ambient);
-  lightPool(cv, subject.x, subject.y, 220, 150, kLamplight, .45);
-}
-
+// The light close-up sees the corner lamp from wall 2, its dish large under the coin's draw point.
 void lightCloseUp(Canvas& cv) {
-  nearTiles(cv, {250, 170});
-  globeLamp(cv, {130, 20, 240, 270}, true);
-  develop(cv, {.vignette = .5});
+  nearFace(cv, 2, {77, 118}, 2.4);
+  cv.fill(roundRect(kScreen), kPlum.alpha(.22));  // the lamp's near glare would wash the tiles out
+  globeLamp(cv, {135, 72, 210, 210}, false, true);
+  lightPool(cv, 244, 252, 50, 24, kLamplight, .35);  // the dish's bowl, where the coin lies, is lit
 }
 
-// Etched in the glass: the panel's frame seen mirrored (its comb at the top right) with its lit and dark discs.
+// Etched in the glass: the panel's frame seen mirrored (its comb at the top right) with its lit and dark discs. The
+// glass holds a dim warm blur of the shop behind the viewer, so the frosted etching stands out on it.
 void mirrorCloseUp(Canvas& cv) {
-  cv.fill(roundRect(kScreen), darken(kBarberTheme.wall, .3));
-  nearTiles(cv, {240, 160});
-  const Rect glassR{70, 64, 340, 250};
+  nearFace(cv, 3, {440, 104}, 3.4);
+  const Rect glassR{70, 70, 340, 244};
   castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-12)), kChrome, 4); });
-  glass(cv, ellipseIn(glassR), Color::hex(0xa9cdc8), [&] {
-    // The reflection: the shop behind the viewer, dim and soft.
-    cv.fill(ellipseIn(glassR), Paint::vertical(glassR, {{0, Color::hex(0x9cc4bc)}, {1, Color::hex(0x5e8a82)}}));
+  glass(cv, ellipseIn(glassR), Color::hex(0xa9c8c0), [&] {
+    cv.fill(
+        ellipseIn(glassR),
+        Paint::vertical(glassR, {{0, Color::hex(0x9a8a70)}, {.55, Color::hex(0x6e7e70)}, {1, Color::hex(0x4e6a64)}}));
+    softShape(cv, roundRect({96, 150, 60, 150}, 8), Color::hex(0x2f6f6a, .6), 14);     // the door behind the viewer
+    softShape(cv, ellipse(352, 120, 26), Color::hex(0xffd898, .55), 16);               // the sconce's glow
+    softShape(cv, roundRect({250, 230, 120, 60}, 10), Color::hex(0x9c3a34, .45), 16);  // the chair's back
   });
   const Rect e = kMirrorEtching;
-  const Color frost = kCream.alpha(.85);
+  const Color frost = kCream.alpha(.9);
+  softShape(cv, roundRect(e.inset(-10), 12), kPlum.alpha(.25), 10);
   cv.flipped(e.centerX(), [&] {
     cv.stroke(roundRect(e, 8), frost, 2.4);
     cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, frost); });
@@ -60,14 +51,12 @@ void mirrorCloseUp(Canvas& cv) {
       }
     }
   });
-  develop(cv, {.vignette = .5});
 }
 
 void panelCloseUp(Canvas& cv) {
-  nearTiles(cv, {240, 160});
+  nearFace(cv, 0, {263, 174}, 1.9);
   const bool dark[6] = {};
   buttonPanel(cv, dark);
-  develop(cv, {.vignette = .45});
 }
 
 // The panel swung open on its right hinge: a frosty niche with a glass shelf where the ice lies.
@@ -87,7 +76,7 @@ void panelOpen(Canvas& cv) {
   metal(cv, roundRect({200, 204, 140, 8}, 3), kChrome, 1.4);
   softShape(cv, roundRect({214, 196, 60, 8}, 4), kCream.alpha(.5), 3);  // frost on the shelf
   // The opened face, narrow in perspective past the hinge.
-  wood(cv, polygon({{390, 68}, {430, 50}, {430, 280}, {390, 260}}), {390, 50, 40, 230}, kWalnut, Grain::Along, 3);
+  wood(cv, polygon({{390, 72}, {426, 66}, {426, 272}, {390, 258}}), {390, 66, 36, 206}, kWalnut, Grain::Along, 3);
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
@@ -100,15 +89,15 @@ void pressedButton(Canvas& cv) {
 
 // The chest's front near: the button strip with three wells on top, the drawer below.
 void drawerCloseUp(Canvas& cv) {
-  nearTiles(cv, {240, 160});
+  nearFace(cv, 2, {390, 200}, 3);
   castShadow(cv, 4, 8, 10, .5, [&] {
-    wood(cv, roundRect({50, 60, 380, 280}, 10), {50, 60, 380, 280}, kWalnut, Grain::Across, 4);
+    wood(cv, roundRect({50, 70, 380, 270}, 10), {50, 70, 380, 270}, lighten(kWalnut, .12), Grain::Across, 4);
   });
   for (const room::Point& at : kDrawerButtonAt)
     shade(cv, roundRect({at.x - 4, at.y - 4, 48, 36}, 5), Color::hex(0x2a1c1c), {.bevel = -3});
-  shade(cv, roundRect({70, 150, 340, 160}, 6), lighten(kWalnut, .08), {.bevel = 4});
+  shade(cv, roundRect({70, 150, 340, 160}, 6), lighten(kWalnut, .2), {.bevel = 4});
   metal(cv, roundRect({200, 214, 80, 14}, 7), kChrome, 2);
-  develop(cv, {.vignette = .45});
+  lightPool(cv, 240, 130, 200, 110, kLamplight, .3);
 }
 
 void drawerOpen(Canvas& cv) {
@@ -123,14 +112,13 @@ void drawerOpen(Canvas& cv) {
 void drawerButton(Canvas& cv, int tool) {
   metal(cv, roundRect({0, 0, 40, 28}, 4), kChrome, 1.4);
   shade(cv, roundRect({3, 3, 34, 22}, 3), kCream, {.bevel = 1, .gloss = .4});
-  cv.at(20, 14, tool == 0 ? 0 : (tool == 1 ? 90 : 0), .5, [&] { barberTool(cv, tool, Color::hex(0x2e2a30)); });
+  cv.at(20, 14, tool == 1 ? 90 : 0, .6, [&] { barberTool(cv, tool, Color::hex(0x2e2a30)); });
   develop(cv, {.vignette = 0, .grain = .3});
 }
 
 void cabinetCloseUp(Canvas& cv) {
-  nearTiles(cv, {240, 160});
-  coinCabinet(cv, {110, 62, 260, 216.7});
-  develop(cv, {.vignette = .45});
+  nearFace(cv, 3, {178, 182}, 2.6);
+  coinCabinet(cv, kCabinetNearBox);
 }
 
 // Both doors swung open: a lit shelf inside on which the mug stands.
@@ -147,36 +135,45 @@ void cabinetOpen(Canvas& cv) {
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
+// The door seen nearer from where wall 0 shows it, its top at the top bar's edge and its keyhole on the keyhole's
+// spot: the camera follows from those two points.
 void doorCloseUp(Canvas& cv) {
-  nearTiles(cv, {178, 190});
-  const Rect hole = kDoorKeyhole;
-  shopDoor(cv, kDoorNearBox, false);
-  lightPool(cv, hole.centerX(), hole.centerY(), 90, 90, kLamplight, .4);
-  develop(cv, {.vignette = .45});
+  const Rect door = kDoorOnWallPainted, hole = kDoorKeyhole;
+  const double holeY = door.y + kDoorKeyholeInDesign.y * door.h / 210,
+               holeX = door.x + kDoorKeyholeInDesign.x * door.w / 100;
+  const double zoom = (hole.centerY() - door.y) / (holeY - door.y);
+  cv.at(hole.centerX() - holeX * zoom, hole.centerY() - holeY * zoom, 0, zoom, [&] {
+    beyondTheWalls(cv);
+    barberShell(cv);
+    shopDoor(cv, door);
+    barberPole(cv, kPoleOnWall);
+    wallLight(cv, 0);
+  });
+  lightPool(cv, hole.centerX(), hole.centerY(), 90, 90, kLamplight, .35);
 }
 
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
+  const Finishing seen{.develop = {.vignette = .45}};
   std::vector<Picture> out;
-  out.push_back(closeUp(kPictures, kLightBg, lightCloseUp, {{"coin", kCoinInLight}}));
-  out.push_back(closeUp(kPictures, kMirrorBg, mirrorCloseUp, {{"etching", kMirrorEtching}}));
+  out.push_back(closeUp(kPictures, kLightBg, lightCloseUp, seen, {{"coin", kCoinInLight}}));
+  out.push_back(closeUp(kPictures, kMirrorBg, mirrorCloseUp, seen, {{"etching", kMirrorEtching}}));
   std::vector<Hotspot> buttons;
   for (const room::Rect& b : kPanelLock.wheels) buttons.push_back({"button", b});
-  buttons.resize(6);
-  out.push_back(closeUp(kPictures, kWallBg, panelCloseUp, buttons));
+  out.push_back(closeUp(kPictures, kWallBg, panelCloseUp, seen, buttons));
   out.push_back(closeUp(kPictures, kWallOpen, panelOpen, {{"ice", kIceInPanel}}));
   out.push_back({fileOf(kPictures, kWallPressed), 172, 160, pressedButton});
   out.push_back(closeUp(
-      kPictures, kDrawerBg, drawerCloseUp,
+      kPictures, kDrawerBg, drawerCloseUp, seen,
       {{"button 1", kDrawerLock.wheels[0]}, {"button 2", kDrawerLock.wheels[1]}, {"button 3", kDrawerLock.wheels[2]}}));
   out.push_back(closeUp(kPictures, kDrawerOpen, drawerOpen, {{"coin", kCoin2InDrawer}}));
   for (int v = 0; v < 3; ++v)
     out.push_back({fileOf(kPictures, kDrawerButton + v), 80, 56, [v](Canvas& cv) { drawerButton(cv, v); }});
   out.push_back(
-      closeUp(kPictures, kCabinetBg, cabinetCloseUp, {{"round slot", kRoundSlot}, {"square slot", kSquareSlot}}));
+      closeUp(kPictures, kCabinetBg, cabinetCloseUp, seen, {{"round slot", kRoundSlot}, {"square slot", kSquareSlot}}));
   out.push_back(closeUp(kPictures, kCabinetOpen, cabinetOpen, {{"mug", kCupInCabinet}}));
-  out.push_back(closeUp(kPictures, kDoorBg, doorCloseUp, {{"keyhole", kDoorKeyhole}}));
+  out.push_back(closeUp(kPictures, kDoorBg, doorCloseUp, seen, {{"keyhole", kDoorKeyhole}}));
   return out;
 }
 

@@ -17,8 +17,17 @@ namespace {
 
 constexpr Rect kBox{0, 0, 180, 180};
 
+// The round coin: broad and bold, a dark rim round a gold face and one large star, so that it still reads as a coin
+// with a star where it lies in the lamp's dish at a tenth of its size.
 void roundCoin(Canvas& cv) {
-  castShadow(cv, 3, 5, 5, .45, [&] { coin(cv, kBox.inset(8)); });
+  castShadow(cv, 3, 5, 5, .45, [&] {
+    cv.fill(ellipse(90, 90, 86), Color::hex(0x6a4012));
+    metal(cv, ellipse(90, 90, 78), kGold, 5);
+    shade(cv, ellipse(90, 90, 60), Color::hex(0xe6a832), {.bevel = -4});
+    shade(cv, star(90, 94, 50, 21, 5), Color::hex(0xfff0b0), {.bevel = 4, .gloss = .5});
+    cv.stroke(star(90, 94, 50, 21, 5), Color::hex(0x8a5a14), 3);
+  });
+  cv.recordMatch("cabinet slots", "round", "item", kBox.inset(4));
 }
 
 // The square coin: silver with clipped corners and a round hole, so it fits the square slot only.
@@ -29,6 +38,7 @@ void squareCoin(Canvas& cv) {
     cv.stroke(roundRect(kBox.inset(34), 14), darken(kSteel, .4).alpha(.6), 2, 3);
     shade(cv, ellipse(90, 90, 16), Color::hex(0x3a3440), {.bevel = -2});
   });
+  cv.recordMatch("cabinet slots", "square", "item", kBox.inset(24));
 }
 
 // A porcelain shaving mug with a red band, full of hot water that steams.
@@ -60,8 +70,8 @@ void iceBlock(Canvas& cv) {
     // A stout key, its bow, shank and bit broad enough to read when the block lies small.
     cv.at(90, 90, -30, 1, [&] {
       const Color gold = Color::hex(0xc8902c), edge = Color::hex(0x5a3a12);
-      const Shape shank = roundRect({-20, -8, 78, 16}, 4) + roundRect({36, 8, 12, 22}, 2) +
-                          roundRect({52, 8, 8, 16}, 2);
+      const Shape shank =
+          roundRect({-20, -8, 78, 16}, 4) + roundRect({36, 8, 12, 22}, 2) + roundRect({52, 8, 8, 16}, 2);
       for (const Shape& part : {ellipse(-42, 0, 26), shank}) {
         shade(cv, part, gold, {.bevel = 2, .gloss = .7});
         cv.stroke(part, edge, 3);

@@ -1,0 +1,183 @@
+// The shop's fittings that a wall and its close-up share: the tools, the button panel, the corner lamp, the door,
+// the coin cabinet, the tool rack and the drawer chest. Each is designed in its own box and fitted to its place.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room14/room14.h"
+
+namespace art::room14 {
+
+using namespace level14;
+using namespace palette;
+
+void barberTool(Canvas& cv, int tool, Color c) {
+  switch (tool) {
+    case 0: {  // a barber's comb: seven stout teeth and a solid rounded tail, so it never reads as a row of bars
+      shade(cv, svgPath("M-19 -11 L7 -11 C14 -11 20 -8 20 -4 C20 0 14 2 7 2 L7 -5 L-19 -5Z"), c,
+            {.bevel = .9, .gloss = .4});
+      for (int i = 0; i < 7; ++i) {
+        const double x = -18.5 + i * 3.7, len = i == 0 ? 10 : 13;
+        shade(cv, roundRect({x, -6, 2.5, len}, 1.2), c, {.bevel = .4});
+      }
+      return;
+    }
+    case 1:  // scissors: two rings and two crossed blades
+      for (double s : {-1.0, 1.0}) {
+        shade(cv, polygon({{s * 2, 0}, {s * -2.5, -19}, {s * 1.5, -19}, {s * 5, -1}}), c, {.bevel = .6});
+        cv.stroke(ellipse(s * 7, 9, 5.5), c, 3);
+      }
+      cv.fill(ellipse(0, 1, 1.8), darken(c, .4));
+      return;
+    default:  // a straight razor: a blade open on its handle
+      shade(cv, svgPath("M-18 -3 L6 -3 C10 -3 12 -1 12 2 L12 4 L-18 4Z"), c, {.bevel = .6, .gloss = .6});
+      shade(cv, svgPath("M-4 4 L18 14 L16 18 L-7 8Z"), darken(c, .3), {.bevel = .5});
+      cv.fill(ellipse(-4, 5, 1.6), lighten(c, .4));
+      return;
+  }
+}
+
+void frameComb(Canvas& cv, Color c) {
+  cv.at(15, 6, 0, .75, [&] { barberTool(cv, 0, c); });
+}
+
+// The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208.
+void buttonPanel(Canvas& cv, const bool lit[6]) {
+  const Rect frame{90, 68, 300, 192};
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
+    shade(cv, roundRect(frame.inset(14), 6), Color::hex(0x24504a), {.bevel = -3});
+  });
+  // The comb runs down the frame's left side near its top, clear of the screen's top bar.
+  cv.at(frame.x + 16, frame.y + 22, 90, 1, [&] { frameComb(cv, kBrass); });
+  for (int i = 0; i < 6; ++i) {
+    const Rect spot = panelButton(i);
+    const Point c = spot.center();
+    metal(cv, ellipse(c.x, c.y, 29), kChrome, 2);
+    shade(cv, ellipse(c.x, c.y, 22), lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a3034), {.bevel = 2, .gloss = .5});
+    if (lit[i]) glow(cv, ellipse(c.x, c.y, 20));
+  }
+}
+
+void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near) {
+  auto lamp = [&] {
+    brass(cv, svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
+    brass(cv, roundRect({2, 22, 10, 24}, 3), 1);
+    // A small dish under the globe that catches what falls in, its bowl dark so a coin in it shows.
+    brass(cv, svgPath("M29 85 C33 94 71 94 75 85 Z"), 1.2);
+    brass(cv, ellipse(52, 85, 23, 6), 1.4);
+    cv.fill(ellipse(52, 84.5, 18, 4.2), Color::hex(0x2e1c14));
+    brass(cv, roundRect({49.5, 76, 5, 9}, 1.5), .6);  // the stem that holds the dish
+    brass(cv, roundRect({46, 42, 12, 10}, 2), 1);
+    // A frosted globe lit from inside: warm white at its heart, amber at its rim.
+    const Shape globe = ellipse(52, 62, 20, 18);
+    cv.fill(globe, Paint::radial({49, 58}, 22,
+                                 {{0, Color::hex(0xfff6dc)}, {.5, Color::hex(0xffdc98)}, {1, Color::hex(0xe09a48)}}));
+    cv.stroke(globe, Color::hex(0xa86a30).alpha(.8), 1);
+    cv.fill(svgPath("M40 52 C44 46 50 44 56 45 C50 47 45 50 43 56Z"), kHighlight.alpha(.6));
+    glow(cv, ellipse(52, 62, near ? 12 : 15, near ? 11 : 13));
+    haze(cv, ellipse(52, 62, 30, 28),
+         Paint::radial({52, 62}, 30, {{0, Color::hex(0xffe0a0, near ? .22 : .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
+  };
+  cv.fit(r, 100, 100, [&] {
+    if (bracketRight)
+      cv.flipped(50, lamp);
+    else
+      lamp();
+  });
+}
+
+void shopDoor(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 210, [&] {
+    contactShadow(cv, 50, 209, 52, 3);
+    wood(cv, roundRect({0, 0, 100, 212}, 3), {0, 0, 100, 212}, darken(kWalnut, .1), Grain::Along, 2);
+    cv.fill(roundRect({7, 7, 86, 205}, 1), Color::hex(0x2a1a16));
+    const Rect leaf{9, 9, 82, 203};
+    shade(cv, roundRect(leaf, 1.5), kDoorPaint, {.bevel = 2});
+    // The glazed upper half, its cream blind drawn for the night; below the blind the street shows dark, one lamp
+    // out there a warm blur.
+    const Rect pane{18, 18, 64, 78};
+    shade(cv, roundRect(pane.inset(-3), 2), darken(kDoorPaint, .15), {.bevel = -1.5});
+    glass(cv, roundRect(pane, 1.5), Color::hex(0x2a3a5c), [&] {
+      cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0x24304e)}, {1, Color::hex(0x3a4a6a)}}));
+      softShape(cv, ellipse(30, 88, 8, 5), Color::hex(0xffc870, .7), 4);
+    });
+    const Rect blind{18, 18, 64, 56};
+    fabric(cv, roundRect(blind), Color::hex(0xeedcb8), 1.2);
+    for (double y = 28; y < 74; y += 11) cv.stroke(segment(19, y, 81, y), Color::hex(0xc8b08a).alpha(.5), .6);
+    metal(cv, roundRect({17, 72, 66, 3.4}, 1.5), kBrass, .6);
+    cv.stroke(segment(50, 75, 50, 80), Color::hex(0x8a6a40), .8);
+    cv.stroke(ellipse(50, 82, 2.2), kBrass, 1);
+    // The raised lower panel and the brass kick plate.
+    shade(cv, roundRect({18, 130, 64, 58}, 2), lighten(kDoorPaint, .08), {.bevel = 2.2});
+    metal(cv, roundRect({12, 194, 76, 12}, 1), kBrass, 1);
+    for (double y : {30.0, 168.0}) metal(cv, roundRect({7.5, y, 4, 16}, 1), kIron, .6);
+    // The lock: a brass backplate under the knob, its keyhole where kDoorKeyholeInDesign says.
+    const Point k = kDoorKeyholeInDesign;
+    castShadow(cv, 1, 1.5, 1.5, .4, [&] { brass(cv, roundRect({k.x - 8.5, k.y - 30, 17, 46}, 8.5), 1); });
+    shade(cv, ellipse(k.x, k.y - 19, 7), kBrass, {.bevel = 1.6, .gloss = .7});
+    cv.fill(ellipse(k.x, k.y - 1, 3.2), kPlum);
+    cv.fill(polygon({{k.x - 1.5, k.y - 1}, {k.x + 1.5, k.y - 1}, {k.x + 2.8, k.y + 8}, {k.x - 2.8, k.y + 8}}), kPlum);
+  });
+}
+
+void coinCabinet(Canvas& cv, Rect r) {
+  // A walnut wall cabinet, two doors, a brass plate with a round and a square slot where the game draws the coins
+  // put in them (see kCabinetNearBox).
+  cv.fit(r, 240, 196, [&] {
+    castShadow(cv, 3, 6, 6, .45, [&] {
+      wood(cv, roundRect({4, 6, 232, 188}, 8), {4, 6, 232, 188}, kWalnut, Grain::Along, 3);
+      wood(cv, roundRect({0, 0, 240, 13}, 4), {0, 0, 240, 13}, darken(kWalnut, .1), Grain::Across, 2);
+    });
+    for (double x : {16.0, 122.0}) shade(cv, roundRect({x, 22, 102, 160}, 5), lighten(kWalnut, .1), {.bevel = 2.4});
+    brass(cv, roundRect({52, 62, 138, 49}, 8), 2);
+    const Rect round{65.5, 73.5, 26, 26}, square{151, 74.5, 24, 24};
+    // Each slot is ringed in its own shape, a round collar or a square bezel with a rivet at each corner, so the
+    // two tell apart by shape in any light.
+    const Color ink = Color::hex(0x5a3a14);
+    cv.stroke(ellipseIn(round.inset(-5)), ink, 2.4);
+    cv.stroke(roundRect(square.inset(-6), 1), ink, 2.4);
+    for (double dx : {-3.0, square.w + 3})
+      for (double dy : {-3.0, square.h + 3}) cv.fill(ellipse(square.x + dx, square.y + dy, 1.8), ink);
+    shade(cv, ellipseIn(round), Color::hex(0x1e1418), {.bevel = -3});
+    shade(cv, roundRect(square, 2), Color::hex(0x1e1418), {.bevel = -3});
+    cv.recordMatch("cabinet slots", "round", "socket", round.inset(-8));
+    cv.recordMatch("cabinet slots", "square", "socket", square.inset(-8));
+    for (double x : {112.0, 128.0}) brass(cv, roundRect({x, 126, 5, 22}, 2), 1);
+  });
+}
+
+void toolRack(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 54, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 0, 74, 9}, 2), {0, 0, 74, 9}, kWalnut, Grain::Across);
+    });
+    for (int i = 0; i < 3; ++i) {
+      const double x = 13 + i * 24;
+      metal(cv, roundRect({x - 1.2, 7, 2.4, 8}, 1), kChrome, .6);
+      castShadow(cv, 1.5, 3, 2, .45, [&] {
+        cv.at(x, 32, i == 0 ? 90 : 0, .62, [&] { barberTool(cv, i, i == 0 ? Color::hex(0x3a2a2a) : kChrome); });
+      });
+    }
+  });
+}
+
+void drawerChest(Canvas& cv, Rect r) {
+  // In a 64 x 106 box: a narrow chest with a strip of three button windows on top, each showing the comb its
+  // button starts at, and one deep drawer.
+  cv.fit(r, 64, 106, [&] {
+    contactShadow(cv, 32, 104, 32, 4);
+    castShadow(cv, 2, 4, 4, .4, [&] {
+      wood(cv, roundRect({2, 6, 60, 96}, 4), {2, 6, 60, 96}, kWalnut, Grain::Across, 2.4);
+      wood(cv, roundRect({0, 0, 64, 10}, 3), {0, 0, 64, 10}, darken(kWalnut, .1), Grain::Across, 1.4);
+    });
+    for (int i = 0; i < 3; ++i) {
+      metal(cv, roundRect({7 + i * 17.0, 15, 16, 14}, 2), kChrome, .6);
+      shade(cv, roundRect({8.5 + i * 17.0, 16.5, 13, 11}, 1.5), kCream, {.bevel = -.6});
+      cv.at(15 + i * 17.0, 22.5, 0, .27, [&] { barberTool(cv, 0, Color::hex(0x2e2a30)); });
+    }
+    shade(cv, roundRect({7, 36, 50, 60}, 3), lighten(kWalnut, .1), {.bevel = 2});
+    metal(cv, roundRect({22, 60, 20, 6}, 3), kChrome, 1);
+  });
+}
+
+}  // namespace art::room14
