@@ -4,6 +4,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "props/door.h"
+#include "props/study.h"
 #include "props/word_lock.h"
 #include "rooms/room16/room16.h"
 
@@ -44,7 +45,7 @@ std::vector<Picture> drawerPictures() {
   return {
       closeUp(kPictures, kDrawerBg,
               [=](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 0, face, kDrawerOnWall);
+                shopSeenNear(cv, 0, face, kDrawerOnWall, [&] { toyCabinet(cv, kCabinetBody, kDrawerOnWall); });
                 drawerFront(cv, face, false);
                 nearLight(cv, subject, false);
               },
@@ -72,7 +73,7 @@ std::vector<Picture> deskPictures() {
   return {
       closeUp(kPictures, kDeskBg,
               [=](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 2, kDeskNear, kDeskPaint);
+                shopSeenNear(cv, 2, kDeskNear, kDeskPaint);
                 schoolDesk(cv, kDeskNear);
                 for (Point p : screws) {
                   cv.fill(ellipse(p.x, p.y, 6), darken(kToyTheme.timber, .85));
@@ -114,12 +115,7 @@ std::vector<Picture> gamePictures() {
   std::vector<Picture> all = {
       closeUp(kPictures, kGameBg,
               [](Canvas& cv) {
-                // Nearer, the board's corner would run off the wall's end: the camera looks at a bare
-                // stretch of the shell.
-                seenFrom(cv, kBoardNear, Rect(kGameOnWall).moved(70, 0), [&] {
-                  parlourShell(cv, kToyShop);
-                  wallLight(cv, 2);
-                });
+                shopSeenNear(cv, 2, kBoardNear, fitted(kBoardNear, kGameOnWall));
                 gamePanel(cv);
                 nearLight(cv, kBoardNear.center(), false);
               },
@@ -133,18 +129,12 @@ std::vector<Picture> gamePictures() {
   return all;
 }
 
-constexpr double kTileW = 26, kTileH = 40;
-
 std::vector<Picture> windowPictures() {
-  auto pipsAbove = [](Canvas& cv) {
-    for (int b = 0; b < 3; b++) placePips(cv, kWindowButtonAt[b].x + kTileW / 2, 140, b + 1);
-  };
   std::vector<Picture> all = {
       closeUp(kPictures, kWindowBg,
               [=](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 2, kWindowNear, kWindowPaint);
-                shutteredWindow(cv, kWindowNear, false);
-                pipsAbove(cv);
+                shopSeenNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
+                shutteredWindow(cv, false);
                 nearLight(cv, {250, 150}, false);
               },
               {{"button 1", kWindowLock.wheels[0]},
@@ -153,10 +143,7 @@ std::vector<Picture> windowPictures() {
       closeUp(kPictures, kWindowOpen,
               [=](Canvas& cv) {
                 // Open: the shutters back, the row standing at its code, a flap under it let down.
-                shutteredWindow(cv, kWindowNear, true);
-                pipsAbove(cv);
-                for (int b = 0; b < 3; b++)
-                  windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, kWindowLock.code[b]);
+                shutteredWindow(cv, true, std::span(kWindowLock.code, kWindowLock.count));
                 Rect niche{238, 195, 38, 24};
                 shade(cv, roundRect(niche, 3), darken(kToyTheme.timber, .7), {.bevel = -1.5});
                 innerShadow(cv, roundRect(niche, 3), 3, 3, .6);
@@ -217,14 +204,14 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> all = {
       closeUp(kPictures, kToolboxBg,
               [](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 3, kToolboxNear, kToolboxPaint);
+                shopSeenNear(cv, 3, kToolboxNear, kToolboxPaint);
                 toolbox(cv, kToolboxNear);
                 nearLight(cv, {300, 200}, false);
               },
               {{"screwdriver", kScrewdriverSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorPaint);
+                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconce(cv, kDoorSconce); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
                 nearLight(cv, {270, 170}, false);
               },
