@@ -113,7 +113,7 @@ void wall1(Canvas& cv) {
   teddyBear(cv, {162, 146, 34, 38});
   spinningTop(cv, {296, 164, 16, 20}, kToyColors[5]);
   marionette(cv, {222, 70, 44, 84});
-  lantern(cv, {98, 96, 24, 40}, true);
+  lantern(cv, {96, 90, 28, 48}, true);
   wallShelf(cv, kToyTheme, {332, 122, 74, 8});
   ball(cv, 352, 113, 9, kToyColors[1], kCream);
   brushJar(cv, {376, 96, 20, 26});
@@ -153,11 +153,15 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, kToyTheme.ambient);
   // One key light a wall: the oil lamp on the cabinet, the lantern over the bench, the dusk through the window,
   // the sconce by the door. Smaller pools lift the hotspots.
-  const KeyLight keys[] = {{KeySource::Lamp, {241, 104}, 1.3},
-                           {KeySource::Lamp, {110, 118}, 1.3},
-                           {KeySource::Window, {250, 100}, 1.2},
-                           {KeySource::Lamp, {277, 118}, 1.3}};
+  const KeyLight keys[] = {{KeySource::Lamp, {241, 104}, 1.6},
+                           {KeySource::Lamp, {110, 120}, 1.6},
+                           {KeySource::Window, {250, 100}, 1.5},
+                           {KeySource::Lamp, {279, 118}, 1.6}};
   keyLight(cv, keys[wall]);
+  // The source's halo on the paper round it, so that the lamp reads as what lights the wall.
+  const Point c = keys[wall].at;
+  haze(cv, ellipse(c.x, c.y, wall == 2 ? 60 : 34, wall == 2 ? 34 : 30), Color::hex(0xffb060, wall == 2 ? .2 : .4),
+       wall == 2 ? 14 : 12);
   const std::vector<LightPool> pools[] = {
       {{225, 216, 50, 30, .2}, {280, 265, 50, 25, .2}, {110, 200, 50, 50, .15}},
       {{285, 270, 60, 30, .25}, {244, 112, 40, 50, .15}},

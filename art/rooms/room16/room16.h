@@ -15,7 +15,7 @@ namespace art::room16 {
 
 inline constexpr Theme kToyTheme{Color::hex(0x6c8ac8), Color::hex(0xf2dcae), Color::hex(0xa8764c),
                                  Color::hex(0xc0824a), Color::hex(0x9a5e36), Color::hex(0x96462e),
-                                 Color::hex(0x3f5f9c), Color::hex(0xc0443a), Color::hex(0xb4a498)};
+                                 Color::hex(0x3f5f9c), Color::hex(0xc0443a), Color::hex(0xa49890)};
 inline constexpr ShellStyle kToyShop{kToyTheme, Wallpaper::Sprigs, FloorKind::Planks};
 // The painted duck-egg of the maker's cabinet and window, and the shop's own floor.
 inline constexpr Color kDuckEgg = Color::hex(0x7fa6a8);
@@ -78,7 +78,7 @@ inline constexpr Rect kToolboxPaint{300, 225, 120, 60};
 inline constexpr Rect kToolboxNear{140, 140, 300, 150};
 inline constexpr Rect kDoorPaint{196, 82, 60, 158};
 inline constexpr Rect kDoorNear{202, 68, 96, 252};
-inline constexpr Rect kDoorSconce{268, 104, 18, 32};  // the key light of wall 3, beside the door
+inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);

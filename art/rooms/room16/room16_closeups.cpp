@@ -15,10 +15,11 @@ using namespace palette;
 
 namespace {
 
-// The light of a close-up's subject, then the developing; overlays use the same so that they match.
-void nearLight(Canvas& cv, Point subject, bool overlay) {
+// The light of a close-up's subject, then the developing; overlays use the same so that they match. A subject
+// that stands in its wall's key light, seen near, takes less of a pool of its own.
+void nearLight(Canvas& cv, Point subject, bool overlay, double k = .3) {
   if (overlay) ambient(cv, kToyTheme.ambient), lightPool(cv, 240, 140, 200, 120, kLamplight, .32);
-  lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, .3);
+  lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, k);
   develop(cv, {.vignette = overlay ? 0 : .45});
 }
 
@@ -117,7 +118,7 @@ std::vector<Picture> gamePictures() {
               [](Canvas& cv) {
                 shopSeenNear(cv, 2, kBoardNear, fitted(kBoardNear, kGameOnWall));
                 gamePanel(cv);
-                nearLight(cv, kBoardNear.center(), false);
+                nearLight(cv, kBoardNear.center(), false, .2);
               },
               {{"button 1", kGameButtonSpot[0]}, {"button 2", kGameButtonSpot[1]}, {"button 3", kGameButtonSpot[2]}})};
   for (int k = 0; k < 3; k++) {
@@ -135,7 +136,7 @@ std::vector<Picture> windowPictures() {
               [=](Canvas& cv) {
                 shopSeenNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
                 shutteredWindow(cv, false);
-                nearLight(cv, {250, 150}, false);
+                nearLight(cv, {250, 150}, false, .05);
               },
               {{"button 1", kWindowLock.wheels[0]},
                {"button 2", kWindowLock.wheels[1]},
@@ -147,7 +148,7 @@ std::vector<Picture> windowPictures() {
                 Rect niche{238, 195, 38, 24};
                 shade(cv, roundRect(niche, 3), darken(kToyTheme.timber, .7), {.bevel = -1.5});
                 innerShadow(cv, roundRect(niche, 3), 3, 3, .6);
-                nearLight(cv, {250, 150}, true);
+                nearLight(cv, {250, 150}, true, .05);
               },
               {{"yellow triangle", kYellowSpot}}),
   };
@@ -213,7 +214,7 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconce(cv, kDoorSconce); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
-                nearLight(cv, {270, 170}, false);
+                nearLight(cv, {250, 190}, false, .15);
               },
               {{"lock", kDoorLock}}),
   };

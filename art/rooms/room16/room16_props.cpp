@@ -55,16 +55,16 @@ void inlay(Canvas& cv, Piece p, Point at, double size, Color c, bool sunk) {
     case kYellowPiece:
       for (int i = 0; i < 3; i++) {
         double a = i * 2 * M_PI / 3 - M_PI / 2;
-        shade(cv, ellipse(at.x + std::cos(a) * size * .26, at.y + std::sin(a) * size * .26, size * .11), c, f);
+        shade(cv, ellipse(at.x + std::cos(a) * size * .32, at.y + std::sin(a) * size * .32, size * .2), c, f);
       }
       return;
     case kRedPiece: {
-      std::string path = "M" + std::to_string(at.x - size * .42) + " " + std::to_string(at.y + size * .08);
+      std::string path = "M" + std::to_string(at.x - size * .48) + " " + std::to_string(at.y + size * .12);
       for (int i = 1; i <= 6; i++)
-        path += " L" + std::to_string(at.x - size * .42 + i * size * .14) + " " +
-                std::to_string(at.y + (i % 2 ? -size * .12 : size * .08));
-      cv.stroke(svgPath(path), darken(c, .35), size * .1);
-      cv.stroke(svgPath(path), c, size * .06);
+        path += " L" + std::to_string(at.x - size * .48 + i * size * .16) + " " +
+                std::to_string(at.y + (i % 2 ? -size * .16 : size * .12));
+      cv.stroke(svgPath(path), darken(c, .35), size * .26);
+      cv.stroke(svgPath(path), c, size * .18);
       return;
     }
   }
@@ -72,22 +72,29 @@ void inlay(Canvas& cv, Piece p, Point at, double size, Color c, bool sunk) {
 
 }  // namespace
 
+// Each triangle matches its socket by colour and by its inlay, which the grey check reads.
+constexpr const char* kPieceNames[] = {"green", "yellow", "red"};
+
 void trianglePiece(Canvas& cv, Piece p, Rect r) {
   PieceLook look = pieceLook(p);
+  cv.recordMatch("box triangles", kPieceNames[p], "item", r);
   Shape s = triangleIn(r, look.pointsDown);
   castShadow(cv, 2, 3, 2.5, .45, [&] {
     shade(cv, s, look.color, {.bevel = std::max(1.5, r.w * .05), .gloss = .35});
-    inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, lighten(look.color, .55), false);
+    // Light on the dark pieces and dark on the yellow one, so that every inlay shows in grey.
+    Color ink = p == kYellowPiece ? darken(look.color, .45) : lighten(look.color, .55);
+    inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, ink, false);
   });
 }
 
 void triangleSocket(Canvas& cv, Piece p, Rect r) {
   PieceLook look = pieceLook(p);
+  cv.recordMatch("box triangles", kPieceNames[p], "socket", r);
   Shape s = triangleIn(r.inset(-2), look.pointsDown);
   cv.stroke(s, darken(look.color, .2), 3.2);
   shade(cv, s, darken(kToyTheme.timber, .55), {.bevel = -2});
   innerShadow(cv, s, 2.5, 2.5, .55);
-  inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, darken(look.color, .25), true);
+  inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, look.color, true);
 }
 
 void ball(Canvas& cv, double cx, double cy, double radius, Color a, Color b) {
@@ -251,8 +258,10 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
   const double mid = pane.centerX();
   if (open) {
     cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0x7f8fba)}, {.75, Color::hex(0xf4b884)}}));
-    cv.fill(ellipse(pane.x + 40, pane.bottom() + 6, 70, 18), Color::hex(0x5e7a58));
-    cv.fill(ellipse(pane.right() - 40, pane.bottom() + 8, 60, 16), Color::hex(0x4e6a4c));
+    cv.clip(roundRect(pane), [&] {
+      cv.fill(ellipse(pane.x + 40, pane.bottom() + 6, 70, 18), Color::hex(0x5e7a58));
+      cv.fill(ellipse(pane.right() - 40, pane.bottom() + 8, 60, 16), Color::hex(0x4e6a4c));
+    });
     glow(cv, roundRect(pane));
     cv.stroke(segment(mid, pane.y, mid, pane.bottom()), kCream, 3);
     // The shutters swung back against the wall.
