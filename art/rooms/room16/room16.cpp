@@ -7,6 +7,7 @@
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/decor.h"
@@ -31,33 +32,6 @@ namespace {
 
 constexpr Color kToyColors[] = {Color::hex(0xc8402f), Color::hex(0x3f6fb0), Color::hex(0xf0c23a),
                                 Color::hex(0x4f9a4c), Color::hex(0xe07a3a), Color::hex(0x8a5aa8)};
-
-// A shelf of toys: blocks, a ball and a top standing on a board at y.
-void toyShelf(Canvas& cv, double x, double y, double w, int seed) {
-  wallShelf(cv, kToyTheme, {x, y, w, 8});
-  double cx = x + 6;
-  for (int i = 0; cx < x + w - 14; i++) {
-    Color c = kToyColors[(seed + i) % 6];
-    switch ((seed + i) % 4) {
-      case 0:
-        block(cv, {cx, y - 12, 12, 12}, c, i);
-        block(cv, {cx + 3, y - 23, 10, 10}, kToyColors[(seed + i + 2) % 6], i + 1);
-        cx += 16;
-        break;
-      case 1:
-        ball(cv, cx + 7, y - 7, 7, c, kCream);
-        cx += 17;
-        break;
-      case 2:
-        spinningTop(cv, {cx, y - 17, 13, 17}, c);
-        cx += 16;
-        break;
-      default:
-        block(cv, {cx, y - 14, 14, 14}, c, i + 2);
-        cx += 18;
-    }
-  }
-}
 
 // A wooden rocking horse, facing left, on its rockers; fills r.
 void rockingHorse(Canvas& cv, Rect r) {
@@ -86,82 +60,124 @@ void kite(Canvas& cv, Rect r) {
         cv.fill(polygon({{20, 0}, {38, 18}, {20, 18}}), kToyTheme.accent);
         cv.fill(polygon({{20, 18}, {2, 18}, {20, 44}}), kToyTheme.accent);
       });
-      cv.stroke(svgPath("M20 44 C16 52 26 58 20 66"), kCream, 1.2);
-      for (double y : {52.0, 62.0}) shade(cv, polygon({{16, y}, {24, y - 3}, {24, y + 3}}), kBerry, {.bevel = .4});
+      cv.stroke(svgPath("M20 44 C14 50 26 56 18 62 C12 66 20 70 16 70"), kCream, 1.2);
+      shade(cv, svgPath("M18 54 C12 52 10 56 12 58 C15 58 17 56 18 54Z"), kBerry, {.bevel = .4});
     });
   });
 }
 
-void wall0(Canvas& cv) {
+// A stoneware jar of the maker's paintbrushes; fills r.
+void brushJar(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 26, [&] {
+    contactShadow(cv, 10, 25.5, 8, 1.2);
+    const double tips[][2] = {{4, 1}, {9, -1}, {14, 2}, {17, 5}};
+    for (const auto& t : tips) {
+      cv.stroke(segment(10, 16, t[0], t[1] + 3), Color::hex(0xb07a4a), 1.4);
+      shade(cv, ellipse(t[0], t[1] + 2, 1.3, 2.4), Color::hex(0x5a4a44), {.bevel = .3});
+    }
+    shade(cv, svgPath("M3 12 C3 10 17 10 17 12 L16 24 C16 26 4 26 4 24Z"), Color::hex(0x9aa4a0), {.bevel = .8});
+    cv.stroke(segment(4, 16, 16, 16), Color::hex(0x5f7a84), 1.2);
+  });
+}
+
+// The back wall and floor of the shop with the rug of `wall`: what every view of that wall stands in.
+void shopWalls(Canvas& cv, int wall) {
   parlourShell(cv, kToyShop);
-  rug(cv, kToyTheme, 110, 360, .3, .85, kToyTheme.cloth, kToyTheme.motif, false);
-  toyShelf(cv, 56, 112, 100, 0);
-  toyShelf(cv, 300, 100, 110, 3);
+  layFloor(cv, kToyTheme, shopFloor());
+  const Color field = Color::hex(0x8a5a4a), trim = Color::hex(0xd8c49a);
+  switch (wall) {
+    case 0:
+      rug(cv, kToyTheme, 120, 360, .1, .8, Color::hex(0x4a6a80), trim, false);
+      break;
+    case 1:
+      rug(cv, kToyTheme, 140, 340, .3, .9, field, trim, true);
+      break;
+    case 2:
+      rug(cv, kToyTheme, 170, 390, .2, .8, Color::hex(0x5a7a5e), trim, false);
+      break;
+    default:
+      rug(cv, kToyTheme, 110, 300, .2, .85, field, trim, true);
+  }
+}
+
+void wall0(Canvas& cv) {
+  kite(cv, {84, 72, 30, 52});
+  dollsHouse(cv, {64, 140, 92, 100});
   toyCabinet(cv, kCabinetBody, kDrawerOnWall);
-  spinningTop(cv, {204, 106, 16, 20}, kToyColors[1]);
-  block(cv, {232, 112, 14, 14}, kToyColors[3], 2);
-  pendantLamp(cv, {225, 43, 30, 46});
-  rockingHorse(cv, {340, 170, 90, 72});
+  oilLamp(cv, {230, 88, 22, 38});
+  rockingHorse(cv, {318, 172, 85, 68});
 }
 
 void wall1(Canvas& cv) {
-  parlourShell(cv, kToyShop);
-  rug(cv, kToyTheme, 130, 350, .35, .9, kToyTheme.accent, kToyTheme.motif, true);
   writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
-  toyShelf(cv, 60, 104, 90, 1);
-  toyShelf(cv, 330, 118, 90, 4);
-  framedPicture(cv, {205, 84, 70, 52}, FrameShape::Square);
-  block(cv, {170, 168, 14, 14}, kToyColors[0], 0);
-  block(cv, {186, 168, 14, 14}, kToyColors[2], 1);
-  spinningTop(cv, {292, 162, 16, 20}, kToyColors[5]);
-  ball(cv, 410, 228, 11, kToyColors[1], kCream);
-  wallSconce(cv, {110, 130, 16, 26});
+  teddyBear(cv, {162, 146, 34, 38});
+  spinningTop(cv, {296, 164, 16, 20}, kToyColors[5]);
+  marionette(cv, {222, 70, 44, 84});
+  lantern(cv, {96, 90, 28, 48}, true);
+  wallShelf(cv, kToyTheme, {332, 122, 74, 8});
+  ball(cv, 352, 113, 9, kToyColors[1], kCream);
+  brushJar(cv, {376, 96, 20, 26});
 }
 
+// The window's tiles as the room starts, all on the sun: the wall shows its lock as its close-up opens.
+constexpr int kStartTiles[] = {kSun, kSun, kSun};
+
 void wall2(Canvas& cv) {
-  parlourShell(cv, kToyShop);
-  rug(cv, kToyTheme, 150, 380, .35, .85, kToyTheme.cloth, kToyTheme.motif, false);
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
   schoolDesk(cv, kDeskPaint);
-  fitCentered(cv, {0, 0, 220, 220}, kWindowPaint, [&] { shutteredWindow(cv, {0, 0, 220, 220}, false); });
-  toyShelf(cv, 318, 120, 110, 2);
-  kite(cv, {390, 150, 28, 50});
-  pottedPlant(cv, {300, 190, 30, 50});
+  fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
+  nutcracker(cv, {340, 146, 30, 94});
+  ball(cv, 392, 231, 9, kToyColors[4], kCream);
 }
 
 void wall3(Canvas& cv) {
-  parlourShell(cv, kToyShop);
-  rug(cv, kToyTheme, 120, 330, .4, .9, kToyTheme.accent, kToyTheme.motif, true);
   door(cv, kToyTheme, kDoorPaint, {.style = DoorStyle::Arched, .porthole = false});
   toolbox(cv, kToolboxPaint);
-  toyShelf(cv, 60, 120, 110, 5);
-  kite(cv, {300, 70, 34, 60});
-  wallSconce(cv, {268, 110, 16, 26});
-  block(cv, {70, 226, 14, 14}, kToyColors[4], 1);
-  block(cv, {86, 226, 14, 14}, kToyColors[1], 2);
-  block(cv, {78, 212, 14, 14}, kToyColors[3], 0);
+  puppetTheatre(cv, {66, 112, 100, 128});
+  sconce(cv, kDoorSconce);
 }
 
 }  // namespace
 
+FloorStyle shopFloor() {
+  return {QuietFloor::WideBoards, hashName("room16")};
+}
+
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  shopWalls(cv, wall);
   walls[wall](cv);
 }
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kToyTheme.ambient);
-  lightPool(cv, 240, 140, 200, 120, kLamplight, .32);
-  lightPool(cv, 240, 280, 180, 40, kLamplight, .2);
-  // Each wall's lamps and the pools that lift its hotspots.
+  // One key light a wall: the oil lamp on the cabinet, the lantern over the bench, the dusk through the window,
+  // the sconce by the door. Smaller pools lift the hotspots.
+  const KeyLight keys[] = {{KeySource::Lamp, {241, 104}, 1.6},
+                           {KeySource::Lamp, {110, 120}, 1.6},
+                           {KeySource::Window, {250, 100}, 1.5},
+                           {KeySource::Lamp, {279, 118}, 1.6}};
+  keyLight(cv, keys[wall]);
+  // The source's halo on the paper round it, so that the lamp reads as what lights the wall.
+  const Point c = keys[wall].at;
+  haze(cv, ellipse(c.x, c.y, wall == 2 ? 60 : 34, wall == 2 ? 34 : 30), Color::hex(0xffb060, wall == 2 ? .2 : .4),
+       wall == 2 ? 14 : 12);
   const std::vector<LightPool> pools[] = {
-      {{240, 90, 70, 60, .4}, {225, 216, 50, 30, .3}, {290, 270, 50, 30, .3}},
-      {{118, 140, 50, 50, .35}, {285, 270, 60, 30, .35}},
-      {{90, 174, 45, 45, .3}, {143, 220, 40, 30, .3}, {250, 110, 60, 50, .3}},
-      {{276, 120, 50, 50, .35}, {226, 160, 40, 80, .2}, {360, 255, 70, 35, .3}},
+      {{225, 216, 50, 30, .2}, {280, 265, 50, 25, .2}, {110, 200, 50, 50, .15}},
+      {{285, 270, 60, 30, .25}, {244, 112, 40, 50, .15}},
+      {{90, 174, 45, 45, .25}, {143, 220, 40, 30, .25}, {355, 200, 40, 50, .15}},
+      {{226, 160, 40, 80, .15}, {360, 255, 70, 35, .25}, {116, 180, 55, 60, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  if (wall == 2) lightPool(cv, 250, 110, 50, 40, Color::hex(0xffb070), .25);
+  if (wall == 2) lightPool(cv, 250, 100, 50, 30, Color::hex(0xffb070), .25);  // the sunset in the glass
+}
+
+void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props) {
+  seenFrom(cv, near, onWall, [&] {
+    shopWalls(cv, wall);
+    if (props) props();
+    wallLight(cv, wall);
+  });
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};

@@ -1,6 +1,9 @@
-// Room 16, a toymaker's shop at dusk: butter-yellow paper sprigged in coral over a duck-egg wainscot, honey planks,
-// shelves of painted toys. The walls' props are painted once and seen again, nearer, by the close-ups.
+// Room 16, a toymaker's shop at dusk: cornflower paper sprigged in cream over an oak wainscot, wide honey boards,
+// and the toys the maker keeps about him, each a single piece: a doll's house, a rocking horse, a marionette, a
+// nutcracker, a puppet theatre. The walls' props are painted once and seen again, nearer, by the close-ups.
 #pragma once
+
+#include <span>
 
 #include "kit/picture.h"
 #include "props/symbols.h"
@@ -10,10 +13,13 @@
 
 namespace art::room16 {
 
-inline constexpr Theme kToyTheme{Color::hex(0xe6c46e), Color::hex(0xd77a5a), Color::hex(0x6f9fa6),
-                                 Color::hex(0xc48e54), Color::hex(0xa06c3c), Color::hex(0x96462e),
-                                 Color::hex(0x3f5f9c), Color::hex(0xc0443a), Color::hex(0xc8b6a4)};
+inline constexpr Theme kToyTheme{Color::hex(0x6c8ac8), Color::hex(0xf2dcae), Color::hex(0xa8764c),
+                                 Color::hex(0xc0824a), Color::hex(0x9a5e36), Color::hex(0x96462e),
+                                 Color::hex(0x3f5f9c), Color::hex(0xc0443a), Color::hex(0xa49890)};
 inline constexpr ShellStyle kToyShop{kToyTheme, Wallpaper::Sprigs, FloorKind::Planks};
+// The painted duck-egg of the maker's cabinet and window, and the shop's own floor.
+inline constexpr Color kDuckEgg = Color::hex(0x7fa6a8);
+FloorStyle shopFloor();
 
 // The three triangles: green with a leaf inlay, yellow with dots, red with a zigzag; each has its socket in the box.
 enum Piece { kGreenPiece, kYellowPiece, kRedPiece };
@@ -33,7 +39,8 @@ Emblem symbolOf(int state);
 // Props that a wall and its close-up share; each fills the rectangle it is given.
 void toyCabinet(Canvas& cv, Rect body, Rect drawer);     // with the drawer that has no handle, two holes
 void drawerFront(Canvas& cv, Rect drawer, bool handle);  // two holes, or the handle fitted to them
-void gamePanel(Canvas& cv);  // the board with three dark buttons and their pips, in its close-up's units (kBoardNear)
+// The board hung on its cord with three dark buttons and their pips, in its close-up's units (kBoardNear).
+void gamePanel(Canvas& cv);
 // Clue button k of the board: its centre in the close-up, and how it looks lit (its symbol) or dark.
 Point gameButtonCentre(int k);
 void gameButton(Canvas& cv, int k, Point centre, bool lit);
@@ -42,13 +49,22 @@ void windowTile(Canvas& cv, Rect r, int state);
 // The pips that give a place in a row (1, 2, 3), centred on x at y.
 void placePips(Canvas& cv, double x, double y, int count);
 void schoolDesk(Canvas& cv, Rect r);  // the small lidded desk, its lid screwed shut
-void shutteredWindow(Canvas& cv, Rect r, bool open);
+// The window over its plate of three tiles, in its close-up's units (kWindowNear): shut, its tiles showing the
+// symbol they start on (as the wall shows it), or open without tiles (the game draws them).
+void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles = {});
+// The tiles' size in the window's close-up, each drawn at its kWindowButtonAt.
+inline constexpr double kTileW = 26, kTileH = 40;
 void toolbox(Canvas& cv, Rect r);
 void toyBox(Canvas& cv, Rect r);  // the box as it lies shut: a chest with a triangle on its lid
-// Dressing: painted blocks, a ball, a spinning top.
-void block(Canvas& cv, Rect r, Color c, int pattern);
+// Dressing, one of each and none carrying a symbol or a row of alike things; each fills r.
 void ball(Canvas& cv, double cx, double cy, double radius, Color a, Color b);
 void spinningTop(Canvas& cv, Rect r, Color c);
+void oilLamp(Canvas& cv, Rect r);
+void dollsHouse(Canvas& cv, Rect r);
+void teddyBear(Canvas& cv, Rect r);
+void marionette(Canvas& cv, Rect r);
+void nutcracker(Canvas& cv, Rect r);
+void puppetTheatre(Canvas& cv, Rect r);
 
 // Where each prop stands on its wall and how large its close-up shows it.
 inline constexpr Rect kCabinetBody{183, 126, 84, 114};
@@ -56,16 +72,20 @@ inline constexpr Rect kDrawerNear{150, 100, 270, 180};
 inline constexpr Rect kDeskPaint{116, 200, 55, 44};
 inline constexpr Rect kDeskNear{100, 110, 280, 224};
 inline constexpr Rect kWindowPaint{210, 70, 80, 80};
-inline constexpr Rect kWindowNear{137, 8, 230, 230};
-inline constexpr Rect kBoardNear{232, 108, 196, 162};
+inline constexpr Rect kWindowNear{166, 68, 200, 158};  // clear of the top bar, its tiles where the game draws them
+inline constexpr Rect kBoardNear{150, 70, 270, 204};   // the cord's nail at the top, clear of the back button
 inline constexpr Rect kToolboxPaint{300, 225, 120, 60};
 inline constexpr Rect kToolboxNear{140, 140, 300, 150};
 inline constexpr Rect kDoorPaint{196, 82, 60, 158};
-inline constexpr Rect kDoorNear{191, 20, 112, 295};
+inline constexpr Rect kDoorNear{202, 68, 96, 252};
+inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+// A close-up's ground: the shop's walls and floor of `wall` (no dressing) seen so that `onWall` fills `near`,
+// with `props` painted on them before the wall's light.
+void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props = {});
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
 

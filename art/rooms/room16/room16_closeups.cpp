@@ -4,6 +4,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "props/door.h"
+#include "props/study.h"
 #include "props/word_lock.h"
 #include "rooms/room16/room16.h"
 
@@ -14,10 +15,11 @@ using namespace palette;
 
 namespace {
 
-// The light of a close-up's subject, then the developing; overlays use the same so that they match.
-void nearLight(Canvas& cv, Point subject, bool overlay) {
+// The light of a close-up's subject, then the developing; overlays use the same so that they match. A subject
+// that stands in its wall's key light, seen near, takes less of a pool of its own.
+void nearLight(Canvas& cv, Point subject, bool overlay, double k = .3) {
   if (overlay) ambient(cv, kToyTheme.ambient), lightPool(cv, 240, 140, 200, 120, kLamplight, .32);
-  lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, .3);
+  lightPool(cv, subject.x, subject.y, 190, 130, kLamplight, k);
   develop(cv, {.vignette = overlay ? 0 : .45});
 }
 
@@ -44,7 +46,7 @@ std::vector<Picture> drawerPictures() {
   return {
       closeUp(kPictures, kDrawerBg,
               [=](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 0, face, kDrawerOnWall);
+                shopSeenNear(cv, 0, face, kDrawerOnWall, [&] { toyCabinet(cv, kCabinetBody, kDrawerOnWall); });
                 drawerFront(cv, face, false);
                 nearLight(cv, subject, false);
               },
@@ -72,7 +74,7 @@ std::vector<Picture> deskPictures() {
   return {
       closeUp(kPictures, kDeskBg,
               [=](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 2, kDeskNear, kDeskPaint);
+                shopSeenNear(cv, 2, kDeskNear, kDeskPaint);
                 schoolDesk(cv, kDeskNear);
                 for (Point p : screws) {
                   cv.fill(ellipse(p.x, p.y, 6), darken(kToyTheme.timber, .85));
@@ -114,14 +116,9 @@ std::vector<Picture> gamePictures() {
   std::vector<Picture> all = {
       closeUp(kPictures, kGameBg,
               [](Canvas& cv) {
-                // Nearer, the board's corner would run off the wall's end: the camera looks at a bare
-                // stretch of the shell.
-                seenFrom(cv, kBoardNear, Rect(kGameOnWall).moved(70, 0), [&] {
-                  parlourShell(cv, kToyShop);
-                  wallLight(cv, 2);
-                });
+                shopSeenNear(cv, 2, kBoardNear, fitted(kBoardNear, kGameOnWall));
                 gamePanel(cv);
-                nearLight(cv, kBoardNear.center(), false);
+                nearLight(cv, kBoardNear.center(), false, .2);
               },
               {{"button 1", kGameButtonSpot[0]}, {"button 2", kGameButtonSpot[1]}, {"button 3", kGameButtonSpot[2]}})};
   for (int k = 0; k < 3; k++) {
@@ -133,19 +130,13 @@ std::vector<Picture> gamePictures() {
   return all;
 }
 
-constexpr double kTileW = 26, kTileH = 40;
-
 std::vector<Picture> windowPictures() {
-  auto pipsAbove = [](Canvas& cv) {
-    for (int b = 0; b < 3; b++) placePips(cv, kWindowButtonAt[b].x + kTileW / 2, 140, b + 1);
-  };
   std::vector<Picture> all = {
       closeUp(kPictures, kWindowBg,
               [=](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 2, kWindowNear, kWindowPaint);
-                shutteredWindow(cv, kWindowNear, false);
-                pipsAbove(cv);
-                nearLight(cv, {250, 150}, false);
+                shopSeenNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
+                shutteredWindow(cv, false);
+                nearLight(cv, {250, 150}, false, .05);
               },
               {{"button 1", kWindowLock.wheels[0]},
                {"button 2", kWindowLock.wheels[1]},
@@ -153,14 +144,11 @@ std::vector<Picture> windowPictures() {
       closeUp(kPictures, kWindowOpen,
               [=](Canvas& cv) {
                 // Open: the shutters back, the row standing at its code, a flap under it let down.
-                shutteredWindow(cv, kWindowNear, true);
-                pipsAbove(cv);
-                for (int b = 0; b < 3; b++)
-                  windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, kWindowLock.code[b]);
+                shutteredWindow(cv, true, std::span(kWindowLock.code, kWindowLock.count));
                 Rect niche{238, 195, 38, 24};
                 shade(cv, roundRect(niche, 3), darken(kToyTheme.timber, .7), {.bevel = -1.5});
                 innerShadow(cv, roundRect(niche, 3), 3, 3, .6);
-                nearLight(cv, {250, 150}, true);
+                nearLight(cv, {250, 150}, true, .05);
               },
               {{"yellow triangle", kYellowSpot}}),
   };
@@ -217,16 +205,16 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> all = {
       closeUp(kPictures, kToolboxBg,
               [](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 3, kToolboxNear, kToolboxPaint);
+                shopSeenNear(cv, 3, kToolboxNear, kToolboxPaint);
                 toolbox(cv, kToolboxNear);
                 nearLight(cv, {300, 200}, false);
               },
               {{"screwdriver", kScrewdriverSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorPaint);
+                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconce(cv, kDoorSconce); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
-                nearLight(cv, {270, 170}, false);
+                nearLight(cv, {250, 190}, false, .15);
               },
               {{"lock", kDoorLock}}),
   };

@@ -1,5 +1,5 @@
 // The shop's own props: the three triangles and their sockets, the handle-less drawer, the game board, the school
-// desk, the shuttered window, the toolbox, the toy box and the toys that dress the shelves.
+// desk, the shuttered window, the toolbox and the toy box. The dressing is in room16_dressing.cpp.
 #include <cmath>
 
 #include "kit/light.h"
@@ -55,16 +55,16 @@ void inlay(Canvas& cv, Piece p, Point at, double size, Color c, bool sunk) {
     case kYellowPiece:
       for (int i = 0; i < 3; i++) {
         double a = i * 2 * M_PI / 3 - M_PI / 2;
-        shade(cv, ellipse(at.x + std::cos(a) * size * .26, at.y + std::sin(a) * size * .26, size * .11), c, f);
+        shade(cv, ellipse(at.x + std::cos(a) * size * .32, at.y + std::sin(a) * size * .32, size * .2), c, f);
       }
       return;
     case kRedPiece: {
-      std::string path = "M" + std::to_string(at.x - size * .42) + " " + std::to_string(at.y + size * .08);
+      std::string path = "M" + std::to_string(at.x - size * .48) + " " + std::to_string(at.y + size * .12);
       for (int i = 1; i <= 6; i++)
-        path += " L" + std::to_string(at.x - size * .42 + i * size * .14) + " " +
-                std::to_string(at.y + (i % 2 ? -size * .12 : size * .08));
-      cv.stroke(svgPath(path), darken(c, .35), size * .1);
-      cv.stroke(svgPath(path), c, size * .06);
+        path += " L" + std::to_string(at.x - size * .48 + i * size * .16) + " " +
+                std::to_string(at.y + (i % 2 ? -size * .16 : size * .12));
+      cv.stroke(svgPath(path), darken(c, .35), size * .26);
+      cv.stroke(svgPath(path), c, size * .18);
       return;
     }
   }
@@ -72,44 +72,29 @@ void inlay(Canvas& cv, Piece p, Point at, double size, Color c, bool sunk) {
 
 }  // namespace
 
+// Each triangle matches its socket by colour and by its inlay, which the grey check reads.
+constexpr const char* kPieceNames[] = {"green", "yellow", "red"};
+
 void trianglePiece(Canvas& cv, Piece p, Rect r) {
   PieceLook look = pieceLook(p);
+  cv.recordMatch("box triangles", kPieceNames[p], "item", r);
   Shape s = triangleIn(r, look.pointsDown);
   castShadow(cv, 2, 3, 2.5, .45, [&] {
     shade(cv, s, look.color, {.bevel = std::max(1.5, r.w * .05), .gloss = .35});
-    inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, lighten(look.color, .55), false);
+    // Light on the dark pieces and dark on the yellow one, so that every inlay shows in grey.
+    Color ink = p == kYellowPiece ? darken(look.color, .45) : lighten(look.color, .55);
+    inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, ink, false);
   });
 }
 
 void triangleSocket(Canvas& cv, Piece p, Rect r) {
   PieceLook look = pieceLook(p);
+  cv.recordMatch("box triangles", kPieceNames[p], "socket", r);
   Shape s = triangleIn(r.inset(-2), look.pointsDown);
   cv.stroke(s, darken(look.color, .2), 3.2);
   shade(cv, s, darken(kToyTheme.timber, .55), {.bevel = -2});
   innerShadow(cv, s, 2.5, 2.5, .55);
-  inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, darken(look.color, .25), true);
-}
-
-void block(Canvas& cv, Rect r, Color c, int pattern) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 1.5);
-  shade(cv, roundRect(r, r.w * .12), c, {.bevel = 1.2});
-  Rect face = r.inset(r.w * .2);
-  Color ink = lighten(c, .6);
-  switch (pattern % 3) {
-    case 0:
-      shade(cv, ellipse(face.centerX(), face.centerY(), face.w * .4), ink, {.bevel = .5});
-      break;
-    case 1:
-      shade(cv, roundRect(face.inset(face.w * .1), 1), ink, {.bevel = .5});
-      break;
-    default:
-      shade(cv,
-            polygon({{face.centerX(), face.y},
-                     {face.right(), face.centerY()},
-                     {face.centerX(), face.bottom()},
-                     {face.x, face.centerY()}}),
-            ink, {.bevel = .5});
-  }
+  inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, look.color, true);
 }
 
 void ball(Canvas& cv, double cx, double cy, double radius, Color a, Color b) {
@@ -132,7 +117,7 @@ void spinningTop(Canvas& cv, Rect r, Color c) {
 }
 
 void toyCabinet(Canvas& cv, Rect body, Rect drawer) {
-  const Color c = kToyTheme.panel;
+  const Color c = kDuckEgg;
   contactShadow(cv, body.centerX(), body.bottom(), body.w * .55, 3);
   castShadow(cv, 3, 1, 2.5, .45, [&] {
     for (double x : {body.x + 3, body.right() - 9})
@@ -175,15 +160,41 @@ void gameButton(Canvas& cv, int k, Point c, bool lit) {
 }
 
 void gamePanel(Canvas& cv) {
-  const Rect r = kBoardNear;
+  // The board fills kBoardNear below the cord it hangs by; its left end holds a painted balloon over hills, a
+  // picture and no sign, and the three buttons stand on the right where the game lights them.
+  const Rect r{kBoardNear.x, kBoardNear.y + 26, kBoardNear.w, kBoardNear.h - 26};
+  const double nail = r.centerX();
+  cv.stroke(
+      svgPath("M" + std::to_string(r.x + 40) + " " + std::to_string(r.y + 4) + " L" + std::to_string(nail) + " " +
+              std::to_string(kBoardNear.y + 6) + " L" + std::to_string(r.right() - 40) + " " + std::to_string(r.y + 4)),
+      Color::hex(0x6a4a3a), 2.2);
+  stud(cv, nail, kBoardNear.y + 6, 3.2);
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect(r, 12), r, kToyTheme.timber, Grain::Across, 3);
     Rect face = r.inset(10);
     shade(cv, roundRect(face, 8), kToyTheme.cloth, {.bevel = -1.5});
     for (double x : {r.x + 6, r.right() - 6})
       for (double y : {r.y + 6, r.bottom() - 6}) stud(cv, x, y, 2.4);
-    // Painted stars and circles along the border are dressing: none is a window symbol.
-    for (int i = 0; i < 7; i++) stud(cv, face.x + 14 + i * 28, face.bottom() - 8, 1.6, kToyTheme.accent);
+    Rect scene{face.x + 10, face.y + 12, 82, face.h - 24};
+    Shape oval = roundRect(scene, 30);
+    cv.fill(oval, Paint::vertical(scene, {{0, Color::hex(0x8fb0cc)}, {.75, Color::hex(0xf0d8b0)}}));
+    cv.clip(oval, [&] {
+      cv.fill(ellipse(scene.x + 20, scene.bottom(), 50, 26), Color::hex(0x7a9a5e));
+      cv.fill(ellipse(scene.right() - 10, scene.bottom() + 4, 50, 22), Color::hex(0x5f8a50));
+      Point b{scene.centerX() + 2, scene.y + 44};
+      for (double dx : {-8.0, 8.0}) cv.stroke(segment(b.x + dx, b.y + 12, b.x + dx * .4, b.y + 30), kCream, 1);
+      shade(cv,
+            svgPath("M" + std::to_string(b.x) + " " + std::to_string(b.y + 20) + " C" + std::to_string(b.x - 24) + " " +
+                    std::to_string(b.y) + " " + std::to_string(b.x - 22) + " " + std::to_string(b.y - 28) + " " +
+                    std::to_string(b.x) + " " + std::to_string(b.y - 28) + " C" + std::to_string(b.x + 22) + " " +
+                    std::to_string(b.y - 28) + " " + std::to_string(b.x + 24) + " " + std::to_string(b.y) + " " +
+                    std::to_string(b.x) + " " + std::to_string(b.y + 20) + "Z"),
+            Color::hex(0xd8845a), {.bevel = 1.4, .gloss = .4}, [&] {
+              cv.fill(roundRect({b.x - 6, b.y - 30, 12, 52}), Color::hex(0xf0e0c0));
+            });
+      shade(cv, roundRect({b.x - 5, b.y + 30, 10, 8}, 1.5), kToyTheme.timber, {.bevel = .6});
+    });
+    cv.stroke(oval, Color::hex(0xd8b878), 2.4);
     for (int k = 0; k < 3; k++) gameButton(cv, k, gameButtonCentre(k), false);
   });
 }
@@ -202,7 +213,7 @@ void windowTile(Canvas& cv, Rect r, int state) {
 }
 
 void drawerFront(Canvas& cv, Rect d, bool handle) {
-  const Color c = kToyTheme.panel;
+  const Color c = kDuckEgg;
   wood(cv, roundRect(d, d.h * .03), d, c, Grain::Across, d.h * .025);
   shade(cv, roundRect(d.inset(d.h * .08), d.h * .02), c, {.bevel = -d.h * .015});
   const double y = d.y + d.h * .42;
@@ -238,42 +249,45 @@ void schoolDesk(Canvas& cv, Rect r) {
   });
 }
 
-void shutteredWindow(Canvas& cv, Rect r, bool open) {
-  // Designed in a 220 x 220 box: the window under a lintel, its sill and the plate of three buttons below it.
-  cv.fit(r, 220, 220, [&] {
-    Rect frame{24, 44, 172, 76};
-    wood(cv, roundRect(frame.inset(-6), 3), frame.inset(-6), kToyTheme.panel, Grain::Along, 1.4);
-    Rect pane = frame.inset(4);
-    if (open) {
-      cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0x8fb6d8)}, {.7, Color::hex(0xf4c58a)}}));
-      cv.fill(ellipse(60, 110, 70, 22), Color::hex(0x6f9a5a));
-      cv.fill(ellipse(160, 112, 60, 18), Color::hex(0x5c8a4e));
-      glow(cv, roundRect(pane));
-      cv.stroke(segment(110, pane.y, 110, pane.bottom()), kCream, 3);
-      // The shutters swung back against the wall.
-      for (int side = 0; side < 2; side++) {
-        double x = side ? frame.right() + 2 : frame.x - 26;
-        Rect leafBox{x, frame.y + 2, 24, frame.h - 4};
-        wood(cv, roundRect(leafBox, 1.5), leafBox, kToyTheme.cloth, Grain::Along, 1);
-        for (double y = leafBox.y + 8; y < leafBox.bottom() - 4; y += 9)
-          shade(cv, roundRect({leafBox.x + 3, y, 18, 4}, 1), darken(kToyTheme.cloth, .2), {.bevel = .5});
-      }
-    } else {
-      for (int side = 0; side < 2; side++) {
-        Rect leafBox{pane.x + side * pane.w / 2, pane.y, pane.w / 2, pane.h};
-        wood(cv, roundRect(leafBox, 1), leafBox, kToyTheme.cloth, Grain::Along, 1.2);
-        for (double y = leafBox.y + 8; y < leafBox.bottom() - 6; y += 10)
-          shade(cv, roundRect({leafBox.x + 6, y, leafBox.w - 12, 5}, 1.5), darken(kToyTheme.cloth, .2), {.bevel = .6});
-      }
-      stud(cv, 104, 82, 3);
-      stud(cv, 116, 82, 3);
+void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
+  // In the close-up's units: the window under its frame, its sill, and the plate of the three turning tiles below,
+  // in the window's own paint.
+  const Rect frame{182, 76, 168, 48};
+  wood(cv, roundRect(frame.inset(-6), 3), frame.inset(-6), kDuckEgg, Grain::Along, 1.4);
+  const Rect pane = frame.inset(4);
+  const double mid = pane.centerX();
+  if (open) {
+    cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0x7f8fba)}, {.75, Color::hex(0xf4b884)}}));
+    cv.clip(roundRect(pane), [&] {
+      cv.fill(ellipse(pane.x + 40, pane.bottom() + 6, 70, 18), Color::hex(0x5e7a58));
+      cv.fill(ellipse(pane.right() - 40, pane.bottom() + 8, 60, 16), Color::hex(0x4e6a4c));
+    });
+    glow(cv, roundRect(pane));
+    cv.stroke(segment(mid, pane.y, mid, pane.bottom()), kCream, 3);
+    // The shutters swung back against the wall.
+    for (double x : {frame.x - 30, frame.right() + 6}) {
+      Rect leafBox{x, frame.y - 2, 24, frame.h + 4};
+      wood(cv, roundRect(leafBox, 1.5), leafBox, kToyTheme.cloth, Grain::Along, 1);
+      for (double y = leafBox.y + 6; y < leafBox.bottom() - 4; y += 8)
+        shade(cv, roundRect({leafBox.x + 3, y, 18, 4}, 1), darken(kToyTheme.cloth, .2), {.bevel = .5});
     }
-    shade(cv, roundRect({8, 120, 204, 10}, 2), lighten(kToyTheme.panel, .2), {.bevel = 1});
-    // The plate of the three turning tiles hangs under the sill, in the window's own paint.
-    Rect plate{44, 132, 132, 84};
-    wood(cv, roundRect(plate, 5), plate, darken(kToyTheme.panel, .25), Grain::Across, 1.2);
-    shade(cv, roundRect(plate.inset(5), 3), darken(kToyTheme.panel, .6), {.bevel = -1});
-  });
+  } else {
+    for (int side = 0; side < 2; side++) {
+      Rect leafBox{pane.x + side * pane.w / 2, pane.y, pane.w / 2, pane.h};
+      wood(cv, roundRect(leafBox, 1), leafBox, kToyTheme.cloth, Grain::Along, 1.2);
+      for (double y = leafBox.y + 5; y < leafBox.bottom() - 5; y += 8)
+        shade(cv, roundRect({leafBox.x + 6, y, leafBox.w - 12, 4}, 1.5), darken(kToyTheme.cloth, .2), {.bevel = .6});
+    }
+    stud(cv, mid - 5, pane.centerY(), 2.6);
+    stud(cv, mid + 5, pane.centerY(), 2.6);
+  }
+  shade(cv, roundRect({170, 127, 192, 8}, 2), lighten(kDuckEgg, .2), {.bevel = 1});
+  const Rect plate{198, 134, 136, 92};
+  wood(cv, roundRect(plate, 5), plate, darken(kDuckEgg, .25), Grain::Across, 1.2);
+  shade(cv, roundRect(plate.inset(5), 3), darken(kDuckEgg, .6), {.bevel = -1});
+  for (int b = 0; b < 3; b++) placePips(cv, kWindowButtonAt[b].x + kTileW / 2, 141, b + 1);
+  for (size_t b = 0; b < tiles.size(); b++)
+    windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, tiles[b]);
 }
 
 void toolbox(Canvas& cv, Rect r) {
