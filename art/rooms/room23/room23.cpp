@@ -84,14 +84,18 @@ void millShell(Canvas& cv) {
 
 namespace {
 
-// A rack of chisels and files on a board.
+// A rack of the millwright's tools on a board, each of its own length and handle: plainly not a row to count.
 void toolRack(Canvas& cv, Rect r) {
+  const Color handles[] = {Color::hex(0xa8602e), Color::hex(0xc89a5a), Color::hex(0x7a3e24)};
   castShadow(cv, 1, 2, 2, .45, [&] {
     wood(cv, roundRect(r, 2), r, kMillTheme.panel, Grain::Across);
-    for (int i = 0; i < 5; i++) {
-      const double x = r.x + 8 + i * (r.w - 16) / 4;
-      shade(cv, roundRect({x - 1.6, r.y + 4, 3.2, r.h * .9}, 1), kSteel, {.bevel = .6, .gloss = .5});
-      wood(cv, roundRect({x - 2.6, r.y + 2, 5.2, 10}, 2), r, Color::hex(0xa8602e), Grain::Along, .6);
+    Rng& rng = cv.rng();
+    double x = r.x + 7;
+    for (int i = 0; x < r.right() - 6; i++) {
+      const double blade = r.h * rng.uniform(.45, .95), w = rng.uniform(2.2, 4.4);
+      shade(cv, roundRect({x - w / 2, r.y + 8, w, blade}, 1), kSteel, {.bevel = .6, .gloss = .5});
+      wood(cv, roundRect({x - 2.8, r.y + 1, 5.6, rng.uniform(8, 13)}, 2), r, handles[i % 3], Grain::Along, .6);
+      x += rng.uniform(9, 15);
     }
   });
 }
@@ -154,7 +158,7 @@ void millWindow(Canvas& cv, Rect r, Casement kind) {
   });
   glow(cv, roundRect({r.x + 2, r.y + 2, r.w - 4, r.h * .45}));
   cv.stroke(opening, frame, 3);
-  cv.stroke(segment(r.centerX(), r.y - (kind == Casement::Arched ? 14 : 0), r.centerX(), r.bottom()), frame, 2.4);
+  cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), frame, 2.4);
   cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), frame, 2.4);
   shade(cv, roundRect({r.x - 8, r.bottom(), r.w + 16, 6}, 1), kSlate, {.bevel = 1});
 }
@@ -266,11 +270,16 @@ void pail(Canvas& cv, Rect r) {
             kIron, 1.4);
 }
 
-void workbench(Canvas& cv, Rect top) {
+// The slate-topped bench: its top seen a little from above, `depth` deep, then its front edge at `top`.
+void workbench(Canvas& cv, Rect top, double depth) {
   const Theme& t = kMillTheme;
   for (double x : {top.x + 10, top.right() - 20})
     wood(cv, roundRect({x, top.bottom(), 10, 320 - top.bottom() + 4}, 1), top, t.timber, Grain::Along);
-  castShadow(cv, 0, 3, 3, .45, [&] { shade(cv, roundRect(top, 2), kSlate, {.bevel = 1.5, .gloss = .3}); });
+  castShadow(cv, 0, 3, 3, .45, [&] {
+    cv.fill(polygon({{top.x + 8, top.y - depth}, {top.right() - 8, top.y - depth}, {top.right(), top.y}, {top.x, top.y}}),
+            Paint::vertical({top.x, top.y - depth, top.w, depth}, {{0, darken(kSlate, .1)}, {1, lighten(kSlate, .12)}}));
+    shade(cv, roundRect(top, 2), kSlate, {.bevel = 1.5, .gloss = .3});
+  });
 }
 
 void wall0(Canvas& cv) {
@@ -289,11 +298,11 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   millShell(cv);
-  smallWindow(cv, {380, 78, 40, 48});
+  smallWindow(cv, {366, 80, 40, 48});
   apron(cv, {382, 150, 34, 62});
   workLamp(cv, kLamp1OnWall, false);
   workLamp(cv, kLamp2OnWall, false);
-  workbench(cv, {40, 268, 400, 12});
+  workbench(cv, {40, 268, 400, 12}, 14);
   Rect box = kColorLockOnWall;
   Rect boxOnWall{box.x, box.y, box.w, 268 - box.y};
   castShadow(cv, 1.5, 2, 2, .5, [&] {
@@ -361,7 +370,7 @@ void wall3(Canvas& cv) {
   millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
   pail(cv, {78, 208, 30, 32});
   millstone(cv, {392, 214}, 24);
-  workbench(cv, {150, 210, 210, 10});
+  workbench(cv, {150, 210, 210, 10}, 8);
 }
 
 }  // namespace
@@ -375,7 +384,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, kMillTheme.ambient);
   // One key light a wall: the stove's fire, then the windows on the millrace.
   const KeyLight keys[] = {{KeySource::Fire, {92, 196}},
-                           {KeySource::Window, {400, 102}},
+                           {KeySource::Window, {386, 104}},
                            {KeySource::Window, {360, 125}},
                            {KeySource::Window, {98, 111}}};
   keyLight(cv, keys[wall]);
