@@ -108,8 +108,9 @@ void stove(Canvas& cv, Rect r) {
   auto n = [](double v) { return std::to_string(v); };
   // The flue: up from the top, then back into a thimble in the limewash.
   const double fx = r.centerX(), top = r.y + 14;
-  tube(cv, svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(r.y - 50) + " Q " + n(fx) + " " +
-                   n(r.y - 62) + " " + n(fx + 12) + " " + n(r.y - 62) + " L " + n(fx + 30) + " " + n(r.y - 62)),
+  tube(cv,
+       svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(r.y - 50) + " Q " + n(fx) + " " + n(r.y - 62) +
+               " " + n(fx + 12) + " " + n(r.y - 62) + " L " + n(fx + 30) + " " + n(r.y - 62)),
        iron, 9);
   shade(cv, ellipse(fx + 32, r.y - 62, 4, 8), darken(kMillTheme.wall, .45), {.bevel = -1});
   castShadow(cv, 2, 3, 3, .5, [&] {
@@ -145,14 +146,14 @@ void millWindow(Canvas& cv, Rect r, Casement kind) {
       });
     }
   const Shape opening = kind == Casement::Arched ? arch(r, 14) : roundRect(r, 2);
-  shade(cv, kind == Casement::Arched ? arch(r.inset(-6), 16) : roundRect(r.inset(-6), 3),
-        darken(kMillTheme.wall, .25), {.bevel = -2});
+  shade(cv, kind == Casement::Arched ? arch(r.inset(-6), 16) : roundRect(r.inset(-6), 3), darken(kMillTheme.wall, .25),
+        {.bevel = -2});
   cv.clip(opening, [&] {
     cv.fill(roundRect({r.x, r.y - 20, r.w, r.h + 20}), Paint::vertical(r, {{0, Color::hex(0xb8dcec)},
-                                                                            {.5, Color::hex(0xd8e8d0)},
-                                                                            {.62, Color::hex(0x6a9a5a)},
-                                                                            {.72, Color::hex(0x4a8a90)},
-                                                                            {1, Color::hex(0x2e6a78)}}));
+                                                                           {.5, Color::hex(0xd8e8d0)},
+                                                                           {.62, Color::hex(0x6a9a5a)},
+                                                                           {.72, Color::hex(0x4a8a90)},
+                                                                           {1, Color::hex(0x2e6a78)}}));
     for (int i = 0; i < 6; i++)
       cv.stroke(segment(r.x, r.bottom() - 6 - i * 4, r.right(), r.bottom() - 5 - i * 4), kCream.alpha(.3), .8);
   });
@@ -167,8 +168,8 @@ void millWindow(Canvas& cv, Rect r, Casement kind) {
 void smallWindow(Canvas& cv, Rect r) {
   shade(cv, roundRect(r.inset(-5), 2), darken(kMillTheme.wall, .25), {.bevel = -2});
   cv.clip(roundRect(r), [&] {
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xb8dcec)}, {.7, Color::hex(0xd0e4d4)},
-                                              {1, Color::hex(0x7aa86a)}}));
+    cv.fill(roundRect(r),
+            Paint::vertical(r, {{0, Color::hex(0xb8dcec)}, {.7, Color::hex(0xd0e4d4)}, {1, Color::hex(0x7aa86a)}}));
   });
   glow(cv, roundRect(r.inset(2)));
   const Color frame = darken(kMillTheme.timber, .15);
@@ -218,19 +219,21 @@ void millstone(Canvas& cv, Point c, double r) {
 void apron(Canvas& cv, Rect r) {
   const Color leather = Color::hex(0x9a5a30);
   shade(cv, roundRect({r.centerX() - 2, r.y - 2, 4, 6}, 1), kIron, {.bevel = .6});
-  tube(cv, svgPath("M " + std::to_string(r.x + r.w * .3) + " " + std::to_string(r.y + 14) + " L " +
-                   std::to_string(r.centerX()) + " " + std::to_string(r.y + 1) + " L " +
-                   std::to_string(r.right() - r.w * .3) + " " + std::to_string(r.y + 14)),
+  tube(cv,
+       svgPath("M " + std::to_string(r.x + r.w * .3) + " " + std::to_string(r.y + 14) + " L " +
+               std::to_string(r.centerX()) + " " + std::to_string(r.y + 1) + " L " +
+               std::to_string(r.right() - r.w * .3) + " " + std::to_string(r.y + 14)),
        darken(leather, .3), 1.6);
   castShadow(cv, 1.5, 2.5, 3, .45, [&] {
-    const Shape body = svgPath(
-        "M " + std::to_string(r.x + r.w * .28) + " " + std::to_string(r.y + 12) + " L " +
-        std::to_string(r.right() - r.w * .28) + " " + std::to_string(r.y + 12) + " Q " +
-        std::to_string(r.right() - r.w * .22) + " " + std::to_string(r.y + r.h * .36) + " " +
-        std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .4) + " L " + std::to_string(r.right() - 2) +
-        " " + std::to_string(r.bottom()) + " L " + std::to_string(r.x + 2) + " " + std::to_string(r.bottom()) + " L " +
-        std::to_string(r.x) + " " + std::to_string(r.y + r.h * .4) + " Q " + std::to_string(r.x + r.w * .22) + " " +
-        std::to_string(r.y + r.h * .36) + " " + std::to_string(r.x + r.w * .28) + " " + std::to_string(r.y + 12) + " Z");
+    const Shape body =
+        svgPath("M " + std::to_string(r.x + r.w * .28) + " " + std::to_string(r.y + 12) + " L " +
+                std::to_string(r.right() - r.w * .28) + " " + std::to_string(r.y + 12) + " Q " +
+                std::to_string(r.right() - r.w * .22) + " " + std::to_string(r.y + r.h * .36) + " " +
+                std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .4) + " L " +
+                std::to_string(r.right() - 2) + " " + std::to_string(r.bottom()) + " L " + std::to_string(r.x + 2) +
+                " " + std::to_string(r.bottom()) + " L " + std::to_string(r.x) + " " + std::to_string(r.y + r.h * .4) +
+                " Q " + std::to_string(r.x + r.w * .22) + " " + std::to_string(r.y + r.h * .36) + " " +
+                std::to_string(r.x + r.w * .28) + " " + std::to_string(r.y + 12) + " Z");
     shade(cv, body, leather, {.bevel = 1.4, .gloss = .25});
     shade(cv, roundRect({r.x + r.w * .25, r.y + r.h * .55, r.w * .5, r.h * .22}, 2), darken(leather, .15),
           {.bevel = -.8});
@@ -244,9 +247,8 @@ void broom(Canvas& cv, Rect r) {
   castShadow(cv, 2, 2, 3, .45, [&] {
     tube(cv, segment(r.x + r.w * .3, r.y, r.centerX() + 2, r.bottom() - r.h * .3), Color::hex(0xc8a070), 3.4);
     const double top = r.bottom() - r.h * .34;
-    shade(cv,
-          polygon({{r.centerX() - 3, top}, {r.centerX() + 5, top}, {r.right(), r.bottom()}, {r.x, r.bottom()}}), twigs,
-          {.bevel = 1});
+    shade(cv, polygon({{r.centerX() - 3, top}, {r.centerX() + 5, top}, {r.right(), r.bottom()}, {r.x, r.bottom()}}),
+          twigs, {.bevel = 1});
     for (int i = 0; i < 7; i++) {
       const double u = (i + .5) / 7;
       cv.stroke(segment(r.centerX() + 1, top + 4, r.x + r.w * u, r.bottom() - 1), darken(twigs, .35).alpha(.7), .7);
@@ -276,8 +278,9 @@ void workbench(Canvas& cv, Rect top, double depth) {
   for (double x : {top.x + 10, top.right() - 20})
     wood(cv, roundRect({x, top.bottom(), 10, 320 - top.bottom() + 4}, 1), top, t.timber, Grain::Along);
   castShadow(cv, 0, 3, 3, .45, [&] {
-    cv.fill(polygon({{top.x + 8, top.y - depth}, {top.right() - 8, top.y - depth}, {top.right(), top.y}, {top.x, top.y}}),
-            Paint::vertical({top.x, top.y - depth, top.w, depth}, {{0, darken(kSlate, .1)}, {1, lighten(kSlate, .12)}}));
+    cv.fill(
+        polygon({{top.x + 8, top.y - depth}, {top.right() - 8, top.y - depth}, {top.right(), top.y}, {top.x, top.y}}),
+        Paint::vertical({top.x, top.y - depth, top.w, depth}, {{0, darken(kSlate, .1)}, {1, lighten(kSlate, .12)}}));
     shade(cv, roundRect(top, 2), kSlate, {.bevel = 1.5, .gloss = .3});
   });
 }
@@ -356,7 +359,7 @@ void wall3(Canvas& cv) {
   for (double x : {string.x - 44, string.x + 44}) {
     shade(cv, roundRect({x - 2, pegY - 11, 4, 8}, .6), kIron, {.bevel = .5});
     cv.stroke(svgPath("M " + num(x) + " " + num(pegY - 4) + " L " + num(x) + " " + num(pegY + 1) + " Q " + num(x) +
-                          " " + num(pegY + 3) + " " + num(x + (x < string.x ? 3 : -3)) + " " + num(pegY + 1)),
+                      " " + num(pegY + 3) + " " + num(x + (x < string.x ? 3 : -3)) + " " + num(pegY + 1)),
               kIron, 1.4);
   }
   cv.stroke(svgPath("M " + num(string.x - 44) + " " + num(pegY) + " Q " + num(string.x) + " " + num(sagY) + " " +

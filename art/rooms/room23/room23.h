@@ -1,6 +1,6 @@
 // Room 23, the workshop loft of a watermill: ochre limewash between oak studs over a dado of painted teal boards,
-// wide floorboards, copper lamps, a slate workbench, an iron stove and the daylight off the millrace. Each lock prop is drawn in its close-up's coordinates,
-// so the wall shows the very prop that the close-up brings near.
+// wide floorboards, copper lamps, a slate workbench, an iron stove and the daylight off the millrace. Each lock prop
+// is drawn in its close-up's coordinates, so the wall shows the very prop that the close-up brings near.
 #pragma once
 
 #include <vector>
@@ -43,7 +43,7 @@ void bead(Canvas& cv, double x, double y, double r);
 
 // Props in close-up coordinates.
 void numberBox(Canvas& cv);
-void numberBoxOpen(Canvas& cv);  // the wheels at the code and the hatch open
+void numberBoxOpen(Canvas& cv);             // the wheels at the code and the hatch open
 inline constexpr double kEmblemInset = 28;  // an emblem's middle, from its wheel's left edge
 // A wheel's digit in its 50 x 50 picture, drawn at the wheel's digit point.
 void wheelDigit(Canvas& cv, int d);

@@ -58,10 +58,8 @@ Rect panelOnWall() {
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   Rect r = spot;
   const LampShape lamp = lampShape(r);
-  Shape beam = polygon({{r.x + 16, lamp.mouth},
-                        {r.right() - 16, lamp.mouth},
-                        {cast.x + 60, cast.y + 40},
-                        {cast.x - 60, cast.y + 40}});
+  Shape beam = polygon(
+      {{r.x + 16, lamp.mouth}, {r.right() - 16, lamp.mouth}, {cast.x + 60, cast.y + 40}, {cast.x - 60, cast.y + 40}});
   softShape(cv, beam, Color::hex(0xffe0a0).alpha(.22), 8);
   shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
