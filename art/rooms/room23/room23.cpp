@@ -4,6 +4,9 @@
 // sockets take the blue round, the yellow triangle and the green square stone.
 #include "rooms/room23/room23.h"
 
+#include <cmath>
+#include <string>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -28,136 +31,263 @@ using namespace palette;
 
 namespace {
 
-constexpr double kBeamBottom = 36, kPlinth = 226, kFloorLine = 240;
+constexpr double kBeamBottom = 36, kDadoRail = 158, kPlinth = 226, kFloorLine = 240;
+const FloorStyle kMillFloor{QuietFloor::WideBoards, hashName("room23")};
 
-// Weathered boards standing between oak posts: each board a little greener or greyer, its grain running down.
-void boardWall(Canvas& cv, Rect area) {
+// Ochre limewash between oak studs, a mid rail, and below it a dado of painted boards, each a little bluer or greener
+// and worn pale along its edges.
+void millFace(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
   const Theme& t = kMillTheme;
-  for (double x = area.x; x < area.right(); x += 22) {
-    Rect board{x + .4, area.y, 21.2, area.h};
-    const Color c = mix(t.wall, t.motif, rng.uniform(0, .7));
+  plaster(cv, {area.x, area.y, area.w, kDadoRail - area.y}, t.wall);
+  for (int i = 0; i < 26; i++) {  // the limewash laid on in broad, uneven strokes
+    const double x = rng.uniform(area.x, area.right()), y = rng.uniform(area.y, kDadoRail);
+    const Color c = rng.uniform() < .5 ? lighten(t.wall, .25) : darken(t.wall, .12);
+    cv.fill(ellipse(x, y, rng.uniform(18, 40), rng.uniform(6, 12)),
+            Paint::radial({x, y}, 40, {{0, c.alpha(.3)}, {1, c.alpha(0)}}));
+  }
+  for (double x = area.x; x < area.right(); x += 24) {
+    Rect board{x + .4, kDadoRail, 23.2, kPlinth - kDadoRail};
+    const Color c = mix(t.motif, mix(t.motif, t.cloth, .7), rng.uniform(0, .6));
     cv.clip(roundRect(board), [&] {
       cv.fill(roundRect(board), c);
       woodGrain(cv, board, c, Grain::Along);
+      cv.stroke(roundRect(board.inset(1)), lighten(c, .35).alpha(.3), 1.4);
     });
-    cv.stroke(segment(x + .4, area.y, x + .4, area.bottom()), darken(c, .55), 1.1);
-    for (double y : {area.y + 14, area.bottom() - 14}) cv.fill(ellipse(x + 11, y, .9), darken(c, .6));
+    cv.stroke(segment(x + .4, kDadoRail, x + .4, kPlinth), darken(c, .55), 1.1);
   }
-  // Posts and a rail of oak frame the boards into bays.
+  // The oak frame: studs into the beam, the rail over the boards.
   for (double x : {-6.0, 236.0, 470.0})
-    wood(cv, roundRect({x, area.y, 16, area.h}, 1), {x, area.y, 16, area.h}, t.timber, Grain::Along, 1.5);
-  wood(cv, roundRect({-4, 196, 488, 9}, 1), {0, 196, 480, 9}, t.timber, Grain::Across, 1.2);
-  shadeBelow(cv, {0, 205, 480, 8}, .3);
-}
-
-// Wide floor planks, pale with flour dust along their seams.
-void dustyPlanks(Canvas& cv, double w, double h) {
-  Rng& rng = cv.rng();
-  cv.fill(roundRect({0, 0, w, h}), darken(kMillTheme.floor, .6));
-  for (double y = 0; y < h; y += 24) {
-    for (double x = -rng.uniform(0, 120); x < w;) {
-      const double len = rng.uniform(120, 220);
-      Rect plank{x + .5, y + .5, len - 1, 23};
-      const Color c = mix(kMillTheme.floor, kMillTheme.floorAlt, rng.uniform());
-      cv.clip(roundRect(plank, 1), [&] {
-        cv.fill(roundRect(plank), c);
-        woodGrain(cv, plank, c, Grain::Across);
-      });
-      cv.stroke(segment(plank.x, plank.bottom(), plank.right(), plank.bottom()), kCream.alpha(.25), 1.2);
-      x += len;
-    }
-  }
-  shadeBelow(cv, {0, 0, w, 40}, .5);
+    wood(cv, roundRect({x, area.y, 16, kDadoRail - area.y}, 1), {x, area.y, 16, kDadoRail - area.y}, t.timber,
+         Grain::Along, 1.5);
+  wood(cv, roundRect({-4, kDadoRail - 4, 488, 9}, 1), {0, kDadoRail - 4, 480, 9}, t.timber, Grain::Across, 1.2);
+  shadeBelow(cv, {0, kDadoRail + 5, 480, 8}, .3);
 }
 
 }  // namespace
 
 void millShell(Canvas& cv) {
   const Theme& t = kMillTheme;
-  boardWall(cv, {0, kBeamBottom - 4, 480, kPlinth - kBeamBottom + 4});
+  millFace(cv, {0, kBeamBottom - 4, 480, kPlinth - kBeamBottom + 4});
   // The ceiling's boards and the oak beam that carries them.
   cv.fill(roundRect({0, 0, 480, 22}), darken(t.timber, .35));
   for (double x = 0; x < 480; x += 30) cv.stroke(segment(x, 0, x, 22), darken(t.timber, .6), 1);
   wood(cv, roundRect({-4, 18, 488, kBeamBottom - 18}), {0, 18, 480, 18}, t.timber, Grain::Across, 1.5);
   shadeBelow(cv, {0, kBeamBottom, 480, 14}, .35);
   // A sill beam along the foot of the wall.
-  wood(cv, roundRect({-4, kPlinth, 488, kFloorLine - kPlinth}), {0, kPlinth, 480, 14}, darken(t.timber, .2),
+  wood(cv, roundRect({-4, kPlinth, 488, kFloorLine - kPlinth}), {0, kPlinth, 480, 14}, darken(t.timber, .1),
        Grain::Across, 1);
-  kShellFloor.paint(cv, -120, 600, 0, 1, [&] { dustyPlanks(cv, 720, 190); });
+  layFloor(cv, t, kMillFloor);
+  // Flour dust drifted against the sill.
+  softShape(cv, roundRect({-10, kFloorLine - 1, 500, 6}, 3), kCream.alpha(.22), 4);
 }
 
 namespace {
 
-// A rack of chisels and files on a board.
+// A rack of the millwright's tools on a board, each of its own length and handle: plainly not a row to count.
 void toolRack(Canvas& cv, Rect r) {
-  wood(cv, roundRect(r, 2), r, kMillTheme.panel, Grain::Across);
-  for (int i = 0; i < 5; i++) {
-    const double x = r.x + 8 + i * (r.w - 16) / 4;
-    shade(cv, roundRect({x - 1.6, r.y + 4, 3.2, r.h * .9}, 1), kSteel, {.bevel = .6, .gloss = .5});
-    wood(cv, roundRect({x - 2.6, r.y + 2, 5.2, 10}, 2), r, Color::hex(0x8a5a34), Grain::Along, .6);
-  }
-}
-
-// A hooped oak barrel of grain standing on the floor, a scoop's handle over its rim: one plain piece of dressing.
-void grainBarrel(Canvas& cv, Rect r) {
-  const Theme& t = kMillTheme;
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
-  const double bulge = r.w * .08;
-  auto n = [](double v) { return std::to_string(v); };
-  const Shape body = svgPath("M " + n(r.x + bulge) + " " + n(r.y) + " Q " + n(r.x - bulge) + " " + n(r.centerY()) +
-                             " " + n(r.x + bulge) + " " + n(r.bottom()) + " L " + n(r.right() - bulge) + " " +
-                             n(r.bottom()) + " Q " + n(r.right() + bulge) + " " + n(r.centerY()) + " " +
-                             n(r.right() - bulge) + " " + n(r.y) + " Z");
-  wood(cv, body, r, darken(t.timber, .1), Grain::Along, 1.5);
-  for (double k : {.18, .82})
-    tube(cv, segment(r.x + bulge * .4, r.y + r.h * k, r.right() - bulge * .4, r.y + r.h * k), kIron, 2.6);
-  shade(cv, ellipse(r.centerX(), r.y, r.w / 2 - bulge, 5), Color::hex(0xe0d0a8), {.bevel = -1});
-  tube(cv, segment(r.centerX() + 4, r.y - 1, r.right() - 2, r.y - 16), Color::hex(0x8a5a34), 3);
-}
-
-// A deep mill window with a glimpse of the millrace outside.
-void millWindow(Canvas& cv, Rect r) {
-  shade(cv, roundRect(r.inset(-6), 3), darken(kMillTheme.wall, .3), {.bevel = -2});
-  cv.clip(arch(r, 14), [&] {
-    cv.fill(roundRect(r),
-            Paint::vertical(r, {{0, Color::hex(0x9cc4d8)}, {.6, Color::hex(0x6a9a8a)}, {1, Color::hex(0x3e6a72)}}));
-    for (int i = 0; i < 6; i++)
-      cv.stroke(segment(r.x, r.bottom() - 8 - i * 4, r.right(), r.bottom() - 6 - i * 4), kCream.alpha(.25), .8);
+  const Color handles[] = {Color::hex(0xa8602e), Color::hex(0xc89a5a), Color::hex(0x7a3e24)};
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    wood(cv, roundRect(r, 2), r, kMillTheme.panel, Grain::Across);
+    Rng& rng = cv.rng();
+    double x = r.x + 7;
+    for (int i = 0; x < r.right() - 6; i++) {
+      const double blade = r.h * rng.uniform(.45, .95), w = rng.uniform(2.2, 4.4);
+      shade(cv, roundRect({x - w / 2, r.y + 8, w, blade}, 1), kSteel, {.bevel = .6, .gloss = .5});
+      wood(cv, roundRect({x - 2.8, r.y + 1, 5.6, rng.uniform(8, 13)}, 2), r, handles[i % 3], Grain::Along, .6);
+      x += rng.uniform(9, 15);
+    }
   });
-  cv.stroke(arch(r, 14), darken(kMillTheme.timber, .2), 3);
-  cv.stroke(segment(r.centerX(), r.y - 14, r.centerX(), r.bottom()), darken(kMillTheme.timber, .2), 2.4);
-  cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), darken(kMillTheme.timber, .2), 2.4);
+}
+
+// The iron stove that warms the workshop: a pot belly on three feet, its door's grille glowing, and a flue that
+// elbows into the wall.
+void stove(Canvas& cv, Rect r) {
+  const Color iron = Color::hex(0x3a3438);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  auto n = [](double v) { return std::to_string(v); };
+  // The flue: up from the top, then back into a thimble in the limewash.
+  const double fx = r.centerX(), top = r.y + 14;
+  tube(cv,
+       svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(r.y - 50) + " Q " + n(fx) + " " + n(r.y - 62) +
+               " " + n(fx + 12) + " " + n(r.y - 62) + " L " + n(fx + 30) + " " + n(r.y - 62)),
+       iron, 9);
+  shade(cv, ellipse(fx + 32, r.y - 62, 4, 8), darken(kMillTheme.wall, .45), {.bevel = -1});
+  castShadow(cv, 2, 3, 3, .5, [&] {
+    for (double x : {r.x + 8, r.centerX(), r.right() - 8})
+      shade(cv, roundRect({x - 3, r.bottom() - 12, 6, 12}, 2), iron, {.bevel = .8});
+    shade(cv, roundRect({r.x + 6, top, r.w - 12, 10}, 3), iron, {.bevel = 1.2, .gloss = .4});
+    const Shape belly = ellipse(r.centerX(), r.y + r.h * .55, r.w / 2, r.h * .36);
+    shade(cv, belly, iron, {.bevel = 2, .gloss = .6});
+    shade(cv, roundRect({r.x + 2, r.bottom() - 20, r.w - 4, 8}, 2), iron, {.bevel = 1.2});
+  });
+  // The door with its grille: the fire shows through the slots.
+  const Rect door{r.centerX() - 14, r.y + r.h * .42, 28, 22};
+  shade(cv, roundRect(door.inset(-3), 4), Color::hex(0x4a4248), {.bevel = 1});
+  cv.fill(roundRect(door, 3), Color::hex(0x2a1a18));
+  for (int i = 0; i < 4; i++) {
+    const Shape slot = roundRect({door.x + 3 + i * 6.5, door.y + 4, 3.4, door.h - 8}, 1.5);
+    cv.fill(slot, Paint::vertical(door, {{0, Color::hex(0xffd070)}, {1, Color::hex(0xe8602a)}}));
+    glow(cv, slot);
+  }
+  stud(cv, door.right() + 5, door.centerY(), 2, kBrass);
+}
+
+// A deep mill window on the millrace; arched or square with its shutters folded back.
+enum class Casement { Arched, Shuttered };
+void millWindow(Canvas& cv, Rect r, Casement kind) {
+  const Color frame = darken(kMillTheme.timber, .15);
+  if (kind == Casement::Shuttered)
+    for (double x : {r.x - 22, r.right() + 4}) {
+      Rect leaf{x, r.y, 18, r.h};
+      castShadow(cv, 1.5, 2, 2, .45, [&] {
+        wood(cv, roundRect(leaf, 1.5), leaf, mix(kMillTheme.motif, kMillTheme.cloth, .3), Grain::Along, 1);
+        for (double y : {leaf.y + 10, leaf.bottom() - 10}) shade(cv, roundRect({leaf.x, y - 1.5, leaf.w, 3}), kIron);
+      });
+    }
+  const Shape opening = kind == Casement::Arched ? arch(r, 14) : roundRect(r, 2);
+  shade(cv, kind == Casement::Arched ? arch(r.inset(-6), 16) : roundRect(r.inset(-6), 3), darken(kMillTheme.wall, .25),
+        {.bevel = -2});
+  cv.clip(opening, [&] {
+    cv.fill(roundRect({r.x, r.y - 20, r.w, r.h + 20}), Paint::vertical(r, {{0, Color::hex(0xb8dcec)},
+                                                                           {.5, Color::hex(0xd8e8d0)},
+                                                                           {.62, Color::hex(0x6a9a5a)},
+                                                                           {.72, Color::hex(0x4a8a90)},
+                                                                           {1, Color::hex(0x2e6a78)}}));
+    for (int i = 0; i < 6; i++)
+      cv.stroke(segment(r.x, r.bottom() - 6 - i * 4, r.right(), r.bottom() - 5 - i * 4), kCream.alpha(.3), .8);
+  });
+  glow(cv, roundRect({r.x + 2, r.y + 2, r.w - 4, r.h * .45}));
+  cv.stroke(opening, frame, 3);
+  cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), frame, 2.4);
+  cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), frame, 2.4);
   shade(cv, roundRect({r.x - 8, r.bottom(), r.w + 16, 6}, 1), kSlate, {.bevel = 1});
+}
+
+// A small square window high on the wall, a single cross of glazing bars.
+void smallWindow(Canvas& cv, Rect r) {
+  shade(cv, roundRect(r.inset(-5), 2), darken(kMillTheme.wall, .25), {.bevel = -2});
+  cv.clip(roundRect(r), [&] {
+    cv.fill(roundRect(r),
+            Paint::vertical(r, {{0, Color::hex(0xb8dcec)}, {.7, Color::hex(0xd0e4d4)}, {1, Color::hex(0x7aa86a)}}));
+  });
+  glow(cv, roundRect(r.inset(2)));
+  const Color frame = darken(kMillTheme.timber, .15);
+  cv.stroke(roundRect(r), frame, 3);
+  cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), frame, 2);
+  cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), frame, 2);
+  shade(cv, roundRect({r.x - 6, r.bottom(), r.w + 12, 5}, 1), kSlate, {.bevel = 1});
 }
 
 // Sacks of polishing sand slumped against the wall.
 void sacks(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
   const Rect bags[2] = {{r.x, r.y + r.h * .25, r.w * .6, r.h * .75}, {r.x + r.w * .42, r.y, r.w * .58, r.h}};
-  for (const Rect& b : bags) {
-    fabric(cv,
-           svgPath("M " + std::to_string(b.x + b.w * .2) + " " + std::to_string(b.y) + " Q " +
-                   std::to_string(b.x - b.w * .1) + " " + std::to_string(b.bottom()) + " " +
-                   std::to_string(b.x + b.w * .1) + " " + std::to_string(b.bottom()) + " L " +
-                   std::to_string(b.right() - b.w * .1) + " " + std::to_string(b.bottom()) + " Q " +
-                   std::to_string(b.right() + b.w * .1) + " " + std::to_string(b.bottom()) + " " +
-                   std::to_string(b.right() - b.w * .2) + " " + std::to_string(b.y) + " Z"),
-           Color::hex(0xc8b088));
-    tube(cv, segment(b.x + b.w * .25, b.y + 6, b.right() - b.w * .25, b.y + 6), Color::hex(0x7a5a3a), 2);
+  const Color cloth[2] = {Color::hex(0xd4b27a), Color::hex(0xc89c62)};
+  for (int i = 0; i < 2; i++) {
+    const Rect& b = bags[i];
+    castShadow(cv, 1.5, 1, 3, .4, [&] {
+      fabric(cv,
+             svgPath("M " + std::to_string(b.x + b.w * .2) + " " + std::to_string(b.y) + " Q " +
+                     std::to_string(b.x - b.w * .1) + " " + std::to_string(b.bottom()) + " " +
+                     std::to_string(b.x + b.w * .1) + " " + std::to_string(b.bottom()) + " L " +
+                     std::to_string(b.right() - b.w * .1) + " " + std::to_string(b.bottom()) + " Q " +
+                     std::to_string(b.right() + b.w * .1) + " " + std::to_string(b.bottom()) + " " +
+                     std::to_string(b.right() - b.w * .2) + " " + std::to_string(b.y) + " Z"),
+             cloth[i]);
+    });
+    tube(cv, segment(b.x + b.w * .25, b.y + 6, b.right() - b.w * .25, b.y + 6), Color::hex(0x7a4a2a), 2);
   }
 }
 
-void workbench(Canvas& cv, Rect top) {
+// A worn millstone leaning on the wall, its dressing of furrows in quarters.
+void millstone(Canvas& cv, Point c, double r) {
+  contactShadow(cv, c.x, c.y + r, r * .8, 4);
+  castShadow(cv, 3, 2, 4, .5, [&] {
+    shade(cv, ellipse(c.x, c.y, r, r), Color::hex(0xb0a494), {.bevel = 2.5});
+    for (int q = 0; q < 8; q++) {
+      const double a = q * 3.14159265 / 4;
+      cv.stroke(segment(c.x + std::cos(a) * r * .28, c.y + std::sin(a) * r * .28, c.x + std::cos(a + .5) * r * .92,
+                        c.y + std::sin(a + .5) * r * .92),
+                Color::hex(0x7a6e62, .7), 1.4);
+    }
+    shade(cv, ellipse(c.x, c.y, r * .22, r * .22), Color::hex(0x5a4e46), {.bevel = -1.2});
+  });
+}
+
+// A miller's leather apron hung by its neck strap from a peg.
+void apron(Canvas& cv, Rect r) {
+  const Color leather = Color::hex(0x9a5a30);
+  shade(cv, roundRect({r.centerX() - 2, r.y - 2, 4, 6}, 1), kIron, {.bevel = .6});
+  tube(cv,
+       svgPath("M " + std::to_string(r.x + r.w * .3) + " " + std::to_string(r.y + 14) + " L " +
+               std::to_string(r.centerX()) + " " + std::to_string(r.y + 1) + " L " +
+               std::to_string(r.right() - r.w * .3) + " " + std::to_string(r.y + 14)),
+       darken(leather, .3), 1.6);
+  castShadow(cv, 1.5, 2.5, 3, .45, [&] {
+    const Shape body =
+        svgPath("M " + std::to_string(r.x + r.w * .28) + " " + std::to_string(r.y + 12) + " L " +
+                std::to_string(r.right() - r.w * .28) + " " + std::to_string(r.y + 12) + " Q " +
+                std::to_string(r.right() - r.w * .22) + " " + std::to_string(r.y + r.h * .36) + " " +
+                std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .4) + " L " +
+                std::to_string(r.right() - 2) + " " + std::to_string(r.bottom()) + " L " + std::to_string(r.x + 2) +
+                " " + std::to_string(r.bottom()) + " L " + std::to_string(r.x) + " " + std::to_string(r.y + r.h * .4) +
+                " Q " + std::to_string(r.x + r.w * .22) + " " + std::to_string(r.y + r.h * .36) + " " +
+                std::to_string(r.x + r.w * .28) + " " + std::to_string(r.y + 12) + " Z");
+    shade(cv, body, leather, {.bevel = 1.4, .gloss = .25});
+    shade(cv, roundRect({r.x + r.w * .25, r.y + r.h * .55, r.w * .5, r.h * .22}, 2), darken(leather, .15),
+          {.bevel = -.8});
+  });
+}
+
+// A besom broom leaning in the corner: a birch twig head bound to an ash handle.
+void broom(Canvas& cv, Rect r) {
+  const Color twigs = Color::hex(0xb08a50);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    tube(cv, segment(r.x + r.w * .3, r.y, r.centerX() + 2, r.bottom() - r.h * .3), Color::hex(0xc8a070), 3.4);
+    const double top = r.bottom() - r.h * .34;
+    shade(cv, polygon({{r.centerX() - 3, top}, {r.centerX() + 5, top}, {r.right(), r.bottom()}, {r.x, r.bottom()}}),
+          twigs, {.bevel = 1});
+    for (int i = 0; i < 7; i++) {
+      const double u = (i + .5) / 7;
+      cv.stroke(segment(r.centerX() + 1, top + 4, r.x + r.w * u, r.bottom() - 1), darken(twigs, .35).alpha(.7), .7);
+    }
+    tube(cv, segment(r.centerX() - 4, top + 5, r.centerX() + 7, top + 5), Color::hex(0x7a4a2a), 2);
+  });
+}
+
+// An oak pail with two iron hoops.
+void pail(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  const double taper = r.w * .1;
+  wood(cv, polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - taper, r.bottom()}, {r.x + taper, r.bottom()}}), r,
+       kMillTheme.panel, Grain::Along, 1.2);
+  for (double k : {.25, .78})
+    tube(cv, segment(r.x + taper * k, r.y + r.h * k, r.right() - taper * k, r.y + r.h * k), kIron, 2);
+  shade(cv, ellipse(r.centerX(), r.y, r.w / 2, 3.5), darken(kMillTheme.panel, .45), {.bevel = -1});
+  cv.stroke(svgPath("M " + std::to_string(r.x + 2) + " " + std::to_string(r.y + 2) + " Q " +
+                    std::to_string(r.centerX()) + " " + std::to_string(r.y - r.h * .7) + " " +
+                    std::to_string(r.right() - 2) + " " + std::to_string(r.y + 2)),
+            kIron, 1.4);
+}
+
+// The slate-topped bench: its top seen a little from above, `depth` deep, then its front edge at `top`.
+void workbench(Canvas& cv, Rect top, double depth) {
   const Theme& t = kMillTheme;
   for (double x : {top.x + 10, top.right() - 20})
     wood(cv, roundRect({x, top.bottom(), 10, 320 - top.bottom() + 4}, 1), top, t.timber, Grain::Along);
-  castShadow(cv, 0, 3, 3, .45, [&] { shade(cv, roundRect(top, 2), kSlate, {.bevel = 1.5, .gloss = .3}); });
+  castShadow(cv, 0, 3, 3, .45, [&] {
+    cv.fill(
+        polygon({{top.x + 8, top.y - depth}, {top.right() - 8, top.y - depth}, {top.right(), top.y}, {top.x, top.y}}),
+        Paint::vertical({top.x, top.y - depth, top.w, depth}, {{0, darken(kSlate, .1)}, {1, lighten(kSlate, .12)}}));
+    shade(cv, roundRect(top, 2), kSlate, {.bevel = 1.5, .gloss = .3});
+  });
 }
 
 void wall0(Canvas& cv) {
   millShell(cv);
-  grainBarrel(cv, {62, 172, 62, 68});
+  stove(cv, {62, 168, 60, 72});
   Rect cabinet = kWallLockOnWall;
   castShadow(cv, 2, 3, 3, .5, [&] { shade(cv, roundRect(cabinet, 4), Color::hex(0x4a4652), {.bevel = 2}); });
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
@@ -166,14 +296,16 @@ void wall0(Canvas& cv) {
   });
   Rect frame = kColorClueOnWall;
   castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
-  toolRack(cv, {348, 186, 70, 34});
+  toolRack(cv, {346, 184, 64, 32});
 }
 
 void wall1(Canvas& cv) {
   millShell(cv);
+  smallWindow(cv, {366, 80, 40, 48});
+  apron(cv, {382, 150, 34, 62});
   workLamp(cv, kLamp1OnWall, false);
   workLamp(cv, kLamp2OnWall, false);
-  workbench(cv, {40, 268, 400, 12});
+  workbench(cv, {40, 268, 400, 12}, 14);
   Rect box = kColorLockOnWall;
   Rect boxOnWall{box.x, box.y, box.w, 268 - box.y};
   castShadow(cv, 1.5, 2, 2, .5, [&] {
@@ -194,12 +326,17 @@ void wall2(Canvas& cv) {
   // The box stands on a low oak crate.
   Rect crate{box.x + 6, 214, box.w - 12, 30};
   contactShadow(cv, crate.centerX(), crate.bottom(), crate.w * .55, 4);
-  wood(cv, roundRect(crate, 2), crate, kMillTheme.timber, Grain::Across, 1.5);
-  cv.stroke(segment(crate.x + 3, crate.y + 15, crate.right() - 3, crate.y + 15), darken(kMillTheme.timber, .5), 1);
+  wood(cv, roundRect(crate, 2), crate, kMillTheme.panel, Grain::Across, 1.5);
+  cv.stroke(segment(crate.x + 3, crate.y + 15, crate.right() - 3, crate.y + 15), darken(kMillTheme.panel, .5), 1);
   castShadow(cv, 1.5, 2, 2, .5, [&] {
-    fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] { numberBox(cv); });
+    fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] {
+      numberBox(cv);
+      // The wheels as the box is found, both at 0.
+      for (room::Point at : {kLeftDigitAt, kRightDigitAt}) cv.at(at.x, at.y, 0, 1, [&] { wheelDigit(cv, 0); });
+    });
   });
-  millWindow(cv, {320, 80, 80, 90});
+  broom(cv, {44, 112, 28, 128});
+  millWindow(cv, {320, 80, 80, 90}, Casement::Arched);
   sacks(cv, {310, 190, 80, 52});
 }
 
@@ -207,9 +344,10 @@ void wall3(Canvas& cv) {
   millShell(cv);
   // The sorting shelf: the tray of seven cut hexagons, and the string of nine beads between two pegs above.
   const Point tray{kHexagonTrayAt.x, kHexagonTrayAt.y};
-  wood(cv, roundRect({tray.x - 80, tray.y + 10, 200, 7}, 1), {tray.x - 80, tray.y + 10, 200, 7}, kMillTheme.timber,
-       Grain::Across);
-  shadeBelow(cv, {tray.x - 80, tray.y + 17, 200, 10}, .4);
+  castShadow(cv, 1, 3, 2, .45, [&] {
+    wood(cv, roundRect({tray.x - 80, tray.y + 10, 200, 7}, 1), {tray.x - 80, tray.y + 10, 200, 7}, kMillTheme.timber,
+         Grain::Across);
+  });
   shade(cv, roundRect({tray.x - 30, tray.y - 10, 60, 20}, 3), Color::hex(0x6a4a34), {.bevel = -1.2});
   const double hx[7] = {-18, -6, 6, 18, -12, 0, 12}, hy[7] = {4, 4, 4, 4, -5, -5, -5};
   for (int i = 0; i < 7; i++) hexagonGem(cv, tray.x + hx[i], tray.y + hy[i], 5.5);
@@ -221,7 +359,7 @@ void wall3(Canvas& cv) {
   for (double x : {string.x - 44, string.x + 44}) {
     shade(cv, roundRect({x - 2, pegY - 11, 4, 8}, .6), kIron, {.bevel = .5});
     cv.stroke(svgPath("M " + num(x) + " " + num(pegY - 4) + " L " + num(x) + " " + num(pegY + 1) + " Q " + num(x) +
-                          " " + num(pegY + 3) + " " + num(x + (x < string.x ? 3 : -3)) + " " + num(pegY + 1)),
+                      " " + num(pegY + 3) + " " + num(x + (x < string.x ? 3 : -3)) + " " + num(pegY + 1)),
               kIron, 1.4);
   }
   cv.stroke(svgPath("M " + num(string.x - 44) + " " + num(pegY) + " Q " + num(string.x) + " " + num(sagY) + " " +
@@ -232,8 +370,10 @@ void wall3(Canvas& cv) {
     const double y = (1 - u) * (1 - u) * pegY + 2 * u * (1 - u) * sagY + u * u * pegY;
     bead(cv, x, y, 4.2);
   }
-  millWindow(cv, {50, 70, 70, 90});
-  workbench(cv, {150, 210, 230, 10});
+  millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
+  pail(cv, {78, 208, 30, 32});
+  millstone(cv, {392, 214}, 24);
+  workbench(cv, {150, 210, 210, 10}, 8);
 }
 
 }  // namespace
@@ -245,15 +385,20 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kMillTheme.ambient);
-  lightPool(cv, 240, 150, 220, 130, palette::kLamplight, .3);
+  // One key light a wall: the stove's fire, then the windows on the millrace.
+  const KeyLight keys[] = {{KeySource::Fire, {92, 196}},
+                           {KeySource::Window, {386, 104}},
+                           {KeySource::Window, {360, 125}},
+                           {KeySource::Window, {98, 111}}};
+  keyLight(cv, keys[wall]);
+  // What can be tapped or read stands in a little lamplight of its own.
   const std::vector<LightPool> pools[] = {
-      {{256, 154, 110, 90, .45}, {379, 143, 60, 40, .35}, {95, 190, 70, 60, .25}},
-      {{123, 90, 80, 60, .3}, {300, 90, 80, 60, .3}, {136, 240, 80, 50, .4}},
-      {{113, 160, 60, 90, .35}, {200, 200, 70, 60, .45}, {360, 130, 60, 60, .3}},
-      {{207, 104, 80, 50, .45}, {310, 80, 70, 40, .4}, {85, 115, 50, 50, .3}},
+      {{256, 154, 110, 90, .3}, {379, 143, 60, 40, .3}},
+      {{123, 90, 80, 60, .2}, {300, 90, 80, 60, .2}, {136, 240, 80, 50, .3}},
+      {{113, 160, 60, 90, .25}, {200, 200, 70, 60, .3}},
+      {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
-  if (wall == 2) lightPool(cv, 360, 125, 60, 60, palette::kMoonlight, .15);
 }
 
 namespace {

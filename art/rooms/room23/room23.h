@@ -1,6 +1,6 @@
-// Room 23, the workshop loft of a watermill: weathered sage boards between oak posts, dusty floor planks, copper
-// lamps, a slate workbench and the cool light off the millrace. Each lock prop is drawn in its close-up's coordinates,
-// so the wall shows the very prop that the close-up brings near.
+// Room 23, the workshop loft of a watermill: ochre limewash between oak studs over a dado of painted teal boards,
+// wide floorboards, copper lamps, a slate workbench, an iron stove and the daylight off the millrace. Each lock prop
+// is drawn in its close-up's coordinates, so the wall shows the very prop that the close-up brings near.
 #pragma once
 
 #include <vector>
@@ -12,10 +12,11 @@
 
 namespace art::room23 {
 
-// Sage boards, their greyer neighbours, oak, floor planks, copper, slate, and the cool light of a mill by the water.
-inline constexpr Theme kMillTheme{Color::hex(0x8a9a82), Color::hex(0x9aa8a0), Color::hex(0x6b4a32),
-                                  Color::hex(0xa88c68), Color::hex(0x8e7656), Color::hex(0x5a3a26),
-                                  Color::hex(0x2e5f6a), Color::hex(0xb4643a), Color::hex(0xa7aab8)};
+// Ochre limewash, the dado's teal boards, oak, honey floorboards, copper, slate, and the cool light of a mill by the
+// water that the key lights warm.
+inline constexpr Theme kMillTheme{Color::hex(0xd2b07e), Color::hex(0x4a8478), Color::hex(0x8a5a3a),
+                                  Color::hex(0xb88c60), Color::hex(0x9a7050), Color::hex(0x7a4a2c),
+                                  Color::hex(0x2e5f6a), Color::hex(0xb4643a), Color::hex(0xbab4b8)};
 inline constexpr Color kCopper = Color::hex(0xc0703e);
 inline constexpr Color kSlate = Color::hex(0x3f4650);
 inline constexpr Color kClueRed = Color::hex(0xb8362e);
@@ -42,7 +43,10 @@ void bead(Canvas& cv, double x, double y, double r);
 
 // Props in close-up coordinates.
 void numberBox(Canvas& cv);
-void numberBoxOpen(Canvas& cv);
+void numberBoxOpen(Canvas& cv);             // the wheels at the code and the hatch open
+inline constexpr double kEmblemInset = 28;  // an emblem's middle, from its wheel's left edge
+// A wheel's digit in its 50 x 50 picture, drawn at the wheel's digit point.
+void wheelDigit(Canvas& cv, int d);
 void colorBox(Canvas& cv);
 void colorBoxCover(Canvas& cv);
 void knob(Canvas& cv);  // in a 44 x 44 box, pointing up
@@ -53,6 +57,12 @@ void switchAt(Canvas& cv, Point center, bool on);
 Shape panelFrame(Rect r);
 void mosaic(Canvas& cv);
 void stoneDoor(Canvas& cv);
+// A work lamp in its spot: the cone, where it stands and its mouth, the same lit or unlit.
+struct LampShape {
+  Shape cone;
+  double cx, top, mouth, mouthRx;
+};
+LampShape lampShape(Rect r);
 void workLamp(Canvas& cv, Rect r, bool lit);
 void lampCast(Canvas& cv, Point center, int row);
 

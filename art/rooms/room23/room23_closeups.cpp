@@ -57,23 +57,19 @@ Rect panelOnWall() {
 // A lit lamp over wall 1: the glowing mouth of its cone, a soft beam and the frame it casts.
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   Rect r = spot;
-  const double cx = r.centerX();
-  Shape beam = polygon({{r.x + 16, r.bottom() - 14},
-                        {r.right() - 16, r.bottom() - 14},
-                        {cast.x + 60, cast.y + 40},
-                        {cast.x - 60, cast.y + 40}});
+  const LampShape lamp = lampShape(r);
+  Shape beam = polygon(
+      {{r.x + 16, lamp.mouth}, {r.right() - 16, lamp.mouth}, {cast.x + 60, cast.y + 40}, {cast.x - 60, cast.y + 40}});
   softShape(cv, beam, Color::hex(0xffe0a0).alpha(.22), 8);
-  Shape cone = polygon(
-      {{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14}, {r.x + 14, r.bottom() - 14}});
-  shade(cv, cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
+  shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
   for (int k = 0; k < 7; k++) {
-    const double x = r.x + 22 + k * (r.w - 44) / 6;
-    cv.fill(ellipse(x, r.bottom() - 20, 1.6), Color::hex(0xfff0c0));
+    const double x = r.x + 24 + k * (r.w - 48) / 6;
+    cv.fill(ellipse(x, lamp.mouth - 5, 1.5), Color::hex(0xfff0c0));
   }
   workLamp(cv, r, true);
   lampCast(cv, cast, row);
-  softShape(cv, ellipse(cx, r.bottom() - 10, 40, 18), Color::hex(0xffd890).alpha(.3), 10);
+  softShape(cv, ellipse(lamp.cx, lamp.mouth + 3, 40, 18), Color::hex(0xffd890).alpha(.3), 10);
 }
 
 }  // namespace
@@ -157,13 +153,7 @@ std::vector<Picture> itemPictures() {
     litLamp(cv, kLamp2OnWall, {kLamp2CastAt.x, kLamp2CastAt.y}, 1);
   }));
   for (int d = 0; d < 10; d++)
-    items.push_back({fileOf(kPictures, kLeftDigit + d), 100, 100, [d](Canvas& cv) {
-                       const std::string text = std::to_string(d);
-                       const double size = 36;
-                       Rect b = textBounds(text, size, fonts::kStorybook);
-                       cv.fill(textShape(text, 25, (50 - b.h) / 2, size, fonts::kStorybook, Align::Center),
-                               Color::hex(0x3a2418));
-                     }});
+    items.push_back({fileOf(kPictures, kLeftDigit + d), 100, 100, [d](Canvas& cv) { wheelDigit(cv, d); }});
   return items;
 }
 

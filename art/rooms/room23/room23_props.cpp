@@ -5,6 +5,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
 #include "props/lock.h"
 #include "props/word_lock.h"
 #include "rooms/room23/room23.h"
@@ -30,7 +31,7 @@ std::vector<Point> stonePoints(int kind, Rect r) {
     for (int k = 0; k < 16; k++)
       pts.push_back({r.centerX() + r.w / 2 * std::cos(k * kPi / 8), r.centerY() + r.h / 2 * std::sin(k * kPi / 8)});
   } else if (kind == 1) {
-    const double c = r.w * .18;
+    const double c = r.w * .12;
     pts = {{r.x + c, r.y},
            {r.right() - c, r.y},
            {r.right(), r.y + c},
@@ -70,21 +71,38 @@ void stone(Canvas& cv, int kind, Rect r) {
   const Rect body = stoneBody(kind, r);
   softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .05)), kPlum.alpha(.5), r.w * .04);
   shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .03, .gloss = 1});
-  // Facets between the rim and the table, each lit by how it faces the light from the upper left.
   const std::vector<Point> rim = stonePoints(kind, body);
   Point mid{0, 0};
   for (Point p : rim) mid = {mid.x + p.x / rim.size(), mid.y + p.y / rim.size()};
-  std::vector<Point> table;
-  for (Point p : rim) table.push_back({mid.x + (p.x - mid.x) * .5, mid.y + (p.y - mid.y) * .5});
-  for (size_t i = 0; i < rim.size(); i++) {
-    const size_t j = (i + 1) % rim.size();
-    const double nx = (rim[i].x + rim[j].x) / 2 - mid.x, ny = (rim[i].y + rim[j].y) / 2 - mid.y;
-    const double facing = -(nx + ny) / std::hypot(nx, ny) / std::sqrt(2.0);
-    const Color f = facing > 0 ? lighten(c, .45 * facing) : darken(c, -.4 * facing);
-    cv.fill(polygon({rim[i], rim[j], table[j], table[i]}), f.alpha(.85));
+  if (kind == 0) {
+    // The round stone is cut brilliant: a star of wedges, light and dark in turn, about a small table.
+    for (size_t i = 0; i < rim.size(); i++) {
+      const size_t j = (i + 1) % rim.size();
+      cv.fill(polygon({mid, rim[i], rim[j]}), ((i / 2) % 2 ? darken(c, .35) : lighten(c, .25)).alpha(.9));
+    }
+    shade(cv, ellipse(mid.x, mid.y, body.w * .16, body.h * .16), lighten(c, .25), {.bevel = body.w * .01});
+  } else {
+    // The others are step cut: facets between the rim and the table, each lit by how it faces the light from the
+    // upper left; the square's wide table is ribbed in steps along its length.
+    const double inner = kind == 1 ? .62 : .5;
+    std::vector<Point> table;
+    for (Point p : rim) table.push_back({mid.x + (p.x - mid.x) * inner, mid.y + (p.y - mid.y) * inner});
+    for (size_t i = 0; i < rim.size(); i++) {
+      const size_t j = (i + 1) % rim.size();
+      const double nx = (rim[i].x + rim[j].x) / 2 - mid.x, ny = (rim[i].y + rim[j].y) / 2 - mid.y;
+      const double facing = -(nx + ny) / std::hypot(nx, ny) / std::sqrt(2.0);
+      const Color f = facing > 0 ? lighten(c, .45 * facing) : darken(c, -.4 * facing);
+      cv.fill(polygon({rim[i], rim[j], table[j], table[i]}), f.alpha(.85));
+    }
+    cv.fill(polygon(table), lighten(c, .2).alpha(.9));
+    if (kind == 1)
+      cv.clip(polygon(table), [&] {
+        const double step = body.h * inner / 7;
+        for (int k = 0; k < 7; k += 2)
+          cv.fill(roundRect({body.x, mid.y - body.h * inner / 2 + k * step, body.w, step}), darken(c, .45).alpha(.9));
+      });
+    cv.stroke(polygon(table), lighten(c, .6).alpha(.6), r.w * .008);
   }
-  cv.fill(polygon(table), lighten(c, .2).alpha(.9));
-  cv.stroke(polygon(table), lighten(c, .6).alpha(.6), r.w * .008);
   cv.fill(ellipse(mid.x - body.w * .16, mid.y - body.h * .16, body.w * .07, body.w * .04), kHighlight.alpha(.9));
 }
 
@@ -132,11 +150,11 @@ void numberBox(Canvas& cv) {
   wood(cv, roundRect(body, 8), body, Color::hex(0x5a3420), Grain::Across, 2);
   for (double x : {body.x + 2, body.right() - 16})
     for (double y : {body.y + 2, body.bottom() - 16}) brass(cv, roundRect({x, y, 14, 14}, 3), .8);
-  // Emblems over the wheels, each on a brass roundel.
+  // Emblems over the wheels, each on a brass roundel at the wheel's left, clear of the hatch at the right.
   const Rect left = kNumLock.wheels[0], right = kNumLock.wheels[1];
-  for (Rect w : {left, right}) brass(cv, ellipse(w.centerX(), 108, 14), 1.2);
-  hexagonGem(cv, left.centerX(), 108, 9.5);
-  bead(cv, right.centerX(), 108, 8.5);
+  for (Rect w : {left, right}) brass(cv, ellipse(w.x + kEmblemInset, 106, 13), 1.2);
+  hexagonGem(cv, left.x + kEmblemInset, 106, 9);
+  bead(cv, right.x + kEmblemInset, 106, 8);
   // The face plate with the two drums' windows; the digits are drawn over them.
   brass(cv, roundRect({146, 126, 214, 88}, 6), 1.5);
   for (Rect w : {left, right}) {
@@ -145,11 +163,29 @@ void numberBox(Canvas& cv) {
     cv.fill(roundRect(win, 5), kCream);
     drumCurve(cv, roundRect(win, 5), win);
   }
+  // The hatch over the stone's niche, shut: hinged at its top, a finger pull at its foot.
+  Rect hatch = Rect(kBlueStoneInLock).inset(-2);
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+    wood(cv, roundRect(hatch, 4), hatch, Color::hex(0x7a4a2c), Grain::Across, 1.4);
+    shade(cv, roundRect(hatch.inset(6), 3), Color::hex(0x6a3e24), {.bevel = -.8});
+  });
+  brass(cv, roundRect({hatch.x + 6, hatch.y - 2, hatch.w - 12, 5}, 2), .8);
+  shade(cv, roundRect({hatch.centerX() - 8, hatch.bottom() - 7, 16, 4}, 2), Color::hex(0x3a2216), {.bevel = -.6});
   closedMark(cv, {240, 220, 26, 22});
 }
 
+void wheelDigit(Canvas& cv, int d) {
+  const std::string text = std::to_string(d);
+  const double size = 36;
+  Rect b = textBounds(text, size, fonts::kStorybook);
+  cv.fill(textShape(text, 25, (50 - b.h) / 2, size, fonts::kStorybook, Align::Center), Color::hex(0x3a2418));
+}
+
 void numberBoxOpen(Canvas& cv) {
-  // The hatch over the bead stands open: a velvet niche under the blue stone's place.
+  // The wheels stay at the code that opened the box.
+  cv.at(kLeftDigitAt.x, kLeftDigitAt.y, 0, 1, [&] { wheelDigit(cv, kNumLock.code[0]); });
+  cv.at(kRightDigitAt.x, kRightDigitAt.y, 0, 1, [&] { wheelDigit(cv, kNumLock.code[1]); });
+  // The hatch stands open: a velvet niche under the blue stone's place.
   Rect niche = kBlueStoneInLock;
   shade(cv, roundRect(niche.inset(-4), 5), Color::hex(0x5a3420), {.bevel = 1.5});
   cv.fill(roundRect(niche, 4), Color::hex(0x1f2a44));
@@ -313,23 +349,29 @@ void stoneDoor(Canvas& cv) {
 
 // ---- the work lamps and their casts ----
 
+LampShape lampShape(Rect r) {
+  const double cx = r.centerX(), top = r.y + 37, mouth = r.bottom() - 11;
+  return {polygon({{cx - 14, top}, {cx + 14, top}, {r.right() - 14, mouth}, {r.x + 14, mouth}}), cx, top, mouth,
+          r.w / 2 - 15};
+}
+
 void workLamp(Canvas& cv, Rect r, bool lit) {
-  // A bracket from the wall and a copper cone whose rim is pierced with the switch panel's frame.
-  const double cx = r.centerX();
+  // A copper cone on a short stem from a brass rose, all below the top bar; its rim is pierced with the switch
+  // panel's frame.
+  const LampShape lamp = lampShape(r);
+  const double cx = lamp.cx;
   if (!lit) {
-    brass(cv, roundRect({cx - 4, r.y - 6, 8, 18}, 2), .8);
-    tube(cv, segment(cx, r.y + 6, cx, r.y + 22), Color::hex(0x3a2a22), 3);
-  }
-  Shape cone = polygon(
-      {{cx - 16, r.y + 20}, {cx + 16, r.y + 20}, {r.right() - 14, r.bottom() - 14}, {r.x + 14, r.bottom() - 14}});
-  if (lit) {
-    softShape(cv, ellipse(cx, r.bottom() - 12, r.w * .42, 8), Color::hex(0xffe0a0).alpha(.9), 4);
-    shade(cv, ellipse(cx, r.bottom() - 13, r.w * .36, 6), Color::hex(0xfff0c0), {.bevel = 0, .outline = false});
-    glow(cv, ellipse(cx, r.bottom() - 13, r.w * .36, 6));
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      brass(cv, ellipse(cx, lamp.top - 9, 6, 4.5), .8);
+      tube(cv, segment(cx, lamp.top - 6, cx, lamp.top + 1), Color::hex(0x3a2a22), 3);
+      shade(cv, lamp.cone, kCopper, {.bevel = 1.5, .gloss = .6});
+    });
+    shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), Color::hex(0x3a2418), {.bevel = -1});
+    shade(cv, ellipse(cx, lamp.top, 14, 3.5), lighten(kCopper, .2), {.bevel = .8});
   } else {
-    shade(cv, cone, kCopper, {.bevel = 1.5, .gloss = .6});
-    shade(cv, ellipse(cx, r.bottom() - 14, r.w * .36, 6), Color::hex(0x3a2418), {.bevel = -1});
-    shade(cv, ellipse(cx, r.y + 20, 16, 4), lighten(kCopper, .2), {.bevel = .8});
+    softShape(cv, ellipse(cx, lamp.mouth + 1, lamp.mouthRx + 6, 8), Color::hex(0xffe0a0).alpha(.9), 4);
+    shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), Color::hex(0xfff0c0), {.bevel = 0, .outline = false});
+    glow(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6));
   }
 }
 
