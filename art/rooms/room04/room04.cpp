@@ -43,6 +43,8 @@ constexpr Theme kDen{Color::hex(0xa4a672), Color::hex(0xeadcb2), Color::hex(0xa8
                      Color::hex(0xb8643c), Color::hex(0x7a8048), Color::hex(0xc8b8a4)};
 constexpr Color kSage = Color::hex(0xa4a672), kStripeCream = Color::hex(0xeadcb2), kHoney = Color::hex(0xa8825a);
 constexpr double kRailY = 146;
+// The trunk's quilted lining, light enough that the black key shows in its recess.
+constexpr Color kLining = Color::hex(0xc8b07a);
 
 // One wall face into `area`: broad sage and cream stripes with a mustard pinstripe, a teak chair rail, boarded teak
 // below it and a skirting on the floor line.
@@ -544,16 +546,16 @@ void backroomLight(Canvas& cv) {
 
 // The den's wall seen near: broad olive and mustard stripes above a teak wainscot from `railY` down.
 void stripesNear(Canvas& cv, double railY) {
-  cv.fill(roundRect(kScreen), kOlive);
-  for (double x = -8; x < 480; x += 64) {
-    cv.fill(roundRect({x + 8, 0, 20, railY}), darken(kMustard, .05).alpha(.55));
-    cv.fill(roundRect({x + 32, 0, 6, railY}), kOrange.alpha(.45));
-    cv.fill(roundRect({x + 44, 0, 3, railY}), kCreamPaper.alpha(.25));
+  cv.fill(roundRect(kScreen), kSage);
+  for (double x = -12; x < 480; x += 72) {
+    cv.fill(roundRect({x, 0, 32, railY}), kStripeCream.alpha(.85));
+    cv.fill(roundRect({x + 40, 0, 5, railY}), darken(kMustard, .05).alpha(.55));
+    cv.fill(roundRect({x + 50, 0, 2.4, railY}), kStripeCream.alpha(.5));
   }
-  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kTeak, Grain::Along, 1);
-  for (double x = 0; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.35), 2);
-  wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kTeak, .15), Grain::Across, 2);
-  shadeBelow(cv, {0, railY + 6, 480, 10}, .35);
+  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kHoney, Grain::Along, 1);
+  for (double x = 40; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.25), 2);
+  wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kHoney, .12), Grain::Across, 2);
+  shadeBelow(cv, {0, railY + 6, 480, 10}, .3);
 }
 
 // A close-up in the light `light` (the den's, or the back room's).
@@ -678,8 +680,9 @@ std::vector<Picture> viewPictures() {
       [](Canvas& cv) {
         // Through the open door: the back room's store of film cans and a projector under a bare bulb; a low shelf by
         // the door holds what lies there. The red key stays in the door's lock on the left.
-        cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0x3a2e26)}, {1, Color::hex(0x1e1814)}}));
-        cv.fill(roundRect({40, 250, 400, 70}), Color::hex(0x2e221c));
+        cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0xc8b498)}, {1, Color::hex(0x9a8468)}}));
+        cv.fill(roundRect({40, 250, 400, 70}),
+                Paint::vertical({40, 250, 400, 70}, {{0, Color::hex(0x8a7058)}, {1, Color::hex(0xa88a68)}}));
         for (double y : {128.0, 206.0}) {
           wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
           shadeBelow(cv, {70, y + 9, 340, 10}, .5);
@@ -726,24 +729,22 @@ std::vector<Picture> viewPictures() {
       litBy(backroomLight)));
   auto dvdBody = [](Canvas& cv, bool open) {
     // The player on the shelf of the television's teak stand: the stand's top above, its sides and its dark back.
-    wood(cv, roundRect(kScreen), kScreen, darken(kCocoa, .2), Grain::Across, 0);
+    wood(cv, roundRect(kScreen), kScreen, darken(kHoney, .25), Grain::Across, 0);
     innerShadow(cv, roundRect({24, 40, 432, 262}), 8, 14, .6);
     wood(cv, roundRect({0, 0, 480, 40}), {0, 0, 480, 40}, kTeak, Grain::Across, 3);
     shadeBelow(cv, {0, 40, 480, 18}, .5);
     for (double x : {0.0, 456.0}) wood(cv, roundRect({x, 36, 24, 284}), {x, 36, 24, 284}, kTeak, Grain::Along, 2);
     wood(cv, roundRect({0, 300, 480, 20}), {0, 300, 480, 20}, kTeak, Grain::Across, 2);
-    castShadow(cv, 3, 8, 10, .55, [&] {
-      shade(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0x2e2e36), {.bevel = 3, .gloss = .35});
-    });
+    castShadow(cv, 3, 8, 10, .55, [&] { metal(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0xb4b8c0), 3); });
     metal(cv, roundRect({30, 114, 420, 6}, 2), palette::kSteel, 1);
     for (double x : {60.0, 420.0}) shade(cv, roundRect({x - 12, 298, 24, 6}, 2), Color::hex(0x1a1a20));
     for (double x = 340; x < 430; x += 8) cv.stroke(segment(x, 134, x, 162), palette::kPlum, 2.5);
     if (open) {
       // The tray slid out, its round well empty but for what lies in it.
       castShadow(cv, 2, 6, 8, .5, [&] {
-        metal(cv, polygon({{110, 220}, {370, 220}, {390, 298}, {90, 298}}), Color::hex(0x3a3a44), 2);
+        metal(cv, polygon({{110, 220}, {370, 220}, {390, 298}, {90, 298}}), Color::hex(0x9aa0a8), 2);
       });
-      shade(cv, ellipse(240, 262, 110, 28), Color::hex(0x1a1a20), {.bevel = -2});
+      shade(cv, ellipse(240, 262, 110, 28), Color::hex(0x6a6e78), {.bevel = -2});
       shade(cv, roundRect({120, 200, 240, 22}, 3), Color::hex(0x101014), {.bevel = -2});
       return;
     }
@@ -795,11 +796,11 @@ std::vector<Picture> viewPictures() {
         wood(cv, roundRect({36, 10, 408, 84}, 12), {36, 10, 408, 84}, darken(kRust, .12), Grain::Across, 3);
         wood(cv, roundRect({30, 96, 420, 212}, 10), {30, 96, 420, 212}, kRust, Grain::Across, 3);
       });
-      fabric(cv, roundRect({50, 22, 380, 62}, 6), Color::hex(0x3a4a3a), 2);
-      fabric(cv, roundRect({50, 104, 380, 190}, 4), Color::hex(0x3a4a3a), 2);
+      fabric(cv, roundRect({50, 22, 380, 62}, 6), kLining, 2);
+      fabric(cv, roundRect({50, 104, 380, 190}, 4), kLining, 2);
       for (double x = 50; x < 430; x += 38) cv.stroke(segment(x, 106, x, 292), palette::kPlum.alpha(.3), 1.2, 3);
       innerShadow(cv, roundRect({50, 104, 380, 190}, 4), 6, 10, .55);
-      shade(cv, roundRect({110, 124, 160, 72}, 6), darken(Color::hex(0x3a4a3a), .25), {.bevel = -2});
+      shade(cv, roundRect({110, 124, 160, 72}, 6), darken(kLining, .2), {.bevel = -2});
       trunkEmblem(cv, 340, 160, 26);
       for (double x : {36.0, 428.0}) metal(cv, roundRect({x, 96, 16, 212}, 2), palette::kBrass, 1.5);
       return;
