@@ -4,11 +4,13 @@
 #include "rooms/room04/room04.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
@@ -17,6 +19,7 @@
 #include "props/lock.h"
 #include "props/ui.h"
 #include "rooms/shells/room_walls.h"
+#include "rooms/shells/shells.h"
 
 namespace art {
 
@@ -34,47 +37,130 @@ constexpr double kFloorY = 240;
 // The wall arrows sit over x 10..60 and 420..470 from y 130 down; dressing keeps inside these columns.
 constexpr double kClearLeft = 64, kClearRight = 416;
 
-// Olive and mustard stripes over a teak wainscot with a chair rail, a rust shag carpet below with a round rug.
-void shell(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 480, kFloorY}), kOlive);
-  for (double x = 0; x < 480; x += 32) {
-    cv.fill(roundRect({x + 4, 0, 10, kFloorY}), darken(kMustard, .05).alpha(.55));
-    cv.fill(roundRect({x + 16, 0, 3, kFloorY}), kOrange.alpha(.45));
-    cv.fill(roundRect({x + 22, 0, 1.5, kFloorY}), kCreamPaper.alpha(.25));
+// The den in daylight and lamplight: sage and cream striped paper, honey teak boards, an oak parquet.
+constexpr Theme kDen{Color::hex(0xa4a672), Color::hex(0xeadcb2), Color::hex(0xa8825a),
+                     Color::hex(0xb89a74), Color::hex(0xa88a66), Color::hex(0x9a6236),
+                     Color::hex(0xb8643c), Color::hex(0x7a8048), Color::hex(0xc8b8a4)};
+constexpr Color kSage = Color::hex(0xa4a672), kStripeCream = Color::hex(0xeadcb2), kHoney = Color::hex(0xa8825a);
+constexpr double kRailY = 146;
+// The trunk's quilted lining, light enough that the black key shows in its recess.
+constexpr Color kLining = Color::hex(0xc8b07a);
+
+// One wall face into `area`: broad sage and cream stripes with a mustard pinstripe, a teak chair rail, boarded teak
+// below it and a skirting on the floor line.
+void denFace(Canvas& cv, Rect area) {
+  const double top = area.y, right = area.right();
+  cv.fill(roundRect({area.x, top, area.w, kRailY - top}), kSage);
+  for (double x = area.x - 6; x < right; x += 36) {
+    cv.fill(roundRect({x, top, 16, kRailY - top}), kStripeCream.alpha(.85));
+    cv.fill(roundRect({x + 20, top, 2.5, kRailY - top}), darken(kMustard, .05).alpha(.55));
+    cv.fill(roundRect({x + 25, top, 1.2, kRailY - top}), kStripeCream.alpha(.5));
   }
-  cv.fill(roundRect({0, 0, 480, kFloorY}),
-          Paint::vertical({0, 0, 10, kFloorY}, {{0, palette::kPlum.alpha(.45)}, {.4, palette::kPlum.alpha(0)}}));
-  // A teak cornice under the ceiling.
-  wood(cv, roundRect({0, 54, 480, 12}), {0, 54, 480, 12}, darken(kTeak, .2), Grain::Across, 1.5);
-  shadeBelow(cv, {0, 66, 480, 10}, .3);
-  wood(cv, roundRect({0, 150, 480, 90}), {0, 150, 480, 90}, kTeak, Grain::Along, 1);
-  for (double x = 0; x < 480; x += 40) {
-    cv.stroke(segment(x, 152, x, 238), palette::kPlum.alpha(.35), 1.2);
-    cv.stroke(segment(x + 1.5, 152, x + 1.5, 238), palette::kHighlight.alpha(.12), 1);
+  cv.fill(
+      roundRect({area.x, top, area.w, kRailY - top}),
+      Paint::vertical({0, top, 10, kRailY - top}, {{0, palette::kPlum.alpha(.16)}, {.35, palette::kPlum.alpha(0)}}));
+  wood(cv, roundRect({area.x, top, area.w, 6}), {area.x, top, area.w, 6}, darken(kHoney, .1), Grain::Across, 1);
+  shadeBelow(cv, {area.x, top + 6, area.w, 6}, .2);
+  wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kHoney,
+       Grain::Along, 1);
+  for (double x = area.x + 20; x < right; x += 40) {
+    cv.stroke(segment(x, kRailY + 6, x, kFloorY - 6), palette::kPlum.alpha(.25), 1);
+    cv.stroke(segment(x + 1.2, kRailY + 6, x + 1.2, kFloorY - 6), palette::kHighlight.alpha(.14), .8);
   }
-  wood(cv, roundRect({0, 144, 480, 8}, 1), {0, 144, 480, 8}, darken(kTeak, .15), Grain::Across, 1.2);
-  shadeBelow(cv, {0, 152, 480, 6}, .35);
-  cv.fill(roundRect({0, kFloorY, 480, 80}),
-          Paint::vertical({0, kFloorY, 10, 80}, {{0, darken(kRust, .4)}, {1, lighten(kRust, .05)}}));
-  Rng& rng = cv.rng();
-  for (int k = 0; k < 1400; ++k) {
-    const double x = rng.uniform(0, 480), y = rng.uniform(kFloorY, 320);
-    cv.stroke(segment(x, y, x + rng.uniform(-1.5, 1.5), y - 2.5), lighten(kRust, rng.uniform(0, .25)).alpha(.5), .8);
-  }
-  // A round shag rug of three rings, laid into the floor.
-  FloorPlane{}.paint(cv, 150, 330, .25, .85, [&] {
-    const Rect r{0, 0, 180, 114};
-    castShadow(cv, 0, 2, 3, .3, [&] { fabric(cv, ellipseIn(r), kMustard, 2); });
-    fabric(cv, ellipseIn(r.inset(14)), kOrange, 1.5);
-    fabric(cv, ellipseIn(r.inset(30)), darken(kOlive, .05), 1.5);
-    for (double t : {7.0, 22.0}) cv.stroke(ellipseIn(r.inset(t)), kCocoa.alpha(.3), 1.2, 3);
-  });
-  shade(cv, roundRect({0, kFloorY - 6, 480, 7}), kCocoa, {.bevel = 1});
+  wood(cv, roundRect({area.x, kRailY - 4, area.w, 7}, 1), {area.x, kRailY - 4, area.w, 7}, darken(kHoney, .12),
+       Grain::Across, 1);
+  cv.stroke(segment(area.x, kRailY - 3.4, right, kRailY - 3.4), palette::kHighlight.alpha(.3), .8);
+  shadeBelow(cv, {area.x, kRailY + 3, area.w, 6}, .25);
+  shade(cv, roundRect({area.x, kFloorY - 7, area.w, 7}), darken(kHoney, .3), {.bevel = .8});
 }
 
-// An amber globe lamp on a teak arm, clear of the top bar.
+// The den's shell: a plaster ceiling, the back wall and both side walls in perspective, the room's own parquet.
+void shell(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c8a8));
+  layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
+  backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
+}
+
+// A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
+void layRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::function<void(Rect)>& paint) {
+  castShadow(cv, 0, 1.6, 1.5, .4, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] { paint({0, 0, x2 - x1, (d2 - d1) * 190}); });
+  });
+}
+
+// A long shag rug with fringed ends: a rust field in a mustard border.
+void shagRug(Canvas& cv, Rect r) {
+  Rng& rng = cv.rng();
+  for (double x = 2; x < r.w - 2; x += 3)
+    for (double y : {0.0, r.h - 6}) cv.stroke(segment(x, y, x + rng.uniform(-1, 1), y + 6), kCreamPaper, 1.2);
+  const Rect f{0, 5, r.w, r.h - 10};
+  fabric(cv, roundRect(f, 3), kMustard, 2);
+  fabric(cv, roundRect(f.inset(8), 2), lighten(kRust, .1), 2);
+  for (int k = 0; k < 900; ++k) {
+    const double x = rng.uniform(f.x + 9, f.right() - 9), y = rng.uniform(f.y + 9, f.bottom() - 9);
+    cv.stroke(segment(x, y, x + rng.uniform(-1, 1), y - 2), lighten(kRust, rng.uniform(.1, .3)).alpha(.45), .8);
+  }
+}
+
+// A round rug of plain rings, cream, olive and orange.
+void ringRug(Canvas& cv, Rect r) {
+  fabric(cv, ellipseIn(r), kCreamPaper, 2);
+  fabric(cv, ellipseIn(r.inset(r.h * .12)), kOlive, 1.5);
+  fabric(cv, ellipseIn(r.inset(r.h * .24)), lighten(kOrange, .1), 1.5);
+  fabric(cv, ellipseIn(r.inset(r.h * .36)), kCreamPaper, 1.5);
+  for (double t : {.06, .3}) cv.stroke(ellipseIn(r.inset(r.h * t)), kCocoa.alpha(.25), 1, 3);
+}
+
+// A coir mat before a door: bristles in a plain border.
+void coirMat(Canvas& cv, Rect r) {
+  fabric(cv, roundRect(r, 2), Color::hex(0x9a6e40), 2);
+  fabric(cv, roundRect(r.inset(5), 1), Color::hex(0xc89a60), 2);
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 400; ++k) {
+    const double x = rng.uniform(r.x + 6, r.right() - 6), y = rng.uniform(r.y + 6, r.bottom() - 6);
+    cv.stroke(segment(x, y, x + 1.5, y + 1), darken(Color::hex(0xc89a60), .2).alpha(.4), .7);
+  }
+}
+
+// A woven runner in broad bands of rust, cream and olive, its warp ends tasselled.
+void runner(Canvas& cv, Rect r) {
+  for (double x = 2; x < r.w - 2; x += 3) {
+    cv.stroke(segment(x, 0, x, 5), kCreamPaper, 1);
+    cv.stroke(segment(x, r.h - 5, x, r.h), kCreamPaper, 1);
+  }
+  const Rect f{0, 4, r.w, r.h - 8};
+  fabric(cv, roundRect(f, 1), kCreamPaper, 1.5);
+  const Color bands[] = {kRust, kOlive, kMustard, kOlive, kRust};
+  for (int k = 0; k < 5; ++k)
+    cv.fill(roundRect({f.x + 6 + k * (f.w - 12) / 5.0 + 3, f.y + 4, (f.w - 12) / 5.0 - 6, f.h - 8}, 1),
+            bands[k].alpha(.8));
+}
+
+// The bed wall's lamp: a lava lamp standing on `base` (its foot's centre), orange blobs rising in its glass.
+void lavaLamp(Canvas& cv, double x, double base) {
+  metal(cv, polygon({{x - 9, base}, {x + 9, base}, {x + 5, base - 14}, {x - 5, base - 14}}), palette::kSteel, 1);
+  Shape glassBody = polygon({{x - 5, base - 14}, {x + 5, base - 14}, {x + 8, base - 40}, {x - 8, base - 40}});
+  shade(cv, glassBody, Color::hex(0xf08a6a), {.bevel = 1, .gloss = .6});
+  for (const auto& [dx, dy, r] : {std::tuple{-1.0, 20.0, 3.5}, {2.0, 29.0, 2.6}, {-2.0, 35.0, 2.2}})
+    cv.fill(ellipse(x + dx, base - dy, r, r * 1.3), kMustard);
+  glow(cv, glassBody);
+  metal(cv, polygon({{x - 8, base - 40}, {x + 8, base - 40}, {x + 3, base - 48}, {x - 3, base - 48}}), palette::kSteel,
+        1);
+}
+
+// The sofa wall's lamp: an arc lamp whose foot stands behind the sofa's end, its dome hanging over the middle seat
+// at (300, 106). Painted before the sofa, which hides its foot.
+void arcLamp(Canvas& cv) {
+  tube(cv, svgPath("M404 236 C404 70 336 62 300 92"), palette::kSteel, 2.2);
+  cv.at(300, 106, 0, 1, [&] {
+    shade(cv, svgPath("M-20 6 C-20 -18 20 -18 20 6 Z"), kOrange, {.bevel = 1.5, .gloss = .5});
+    cv.fill(ellipse(0, 6, 16, 3.5), palette::kHighlight.alpha(.9));
+    glow(cv, ellipse(0, 7, 14, 4));
+  });
+}
+
+// The door wall's lamp: an amber globe on a teak arm, clear of the top bar; (x, y) is the globe's centre.
 void globeLamp(Canvas& cv, double x, double y) {
-  y += 62;
   wood(cv, roundRect({x - 4, y - 30, 8, 16}, 2), {x - 4, y - 30, 8, 16}, kTeak, Grain::Along, 1);
   metal(cv, roundRect({x - 10, y - 32, 20, 5}, 2), palette::kBrass, 1);
   shade(cv, ellipse(x, y, 16), kOrange, {.bevel = 2, .gloss = .5});
@@ -82,37 +168,86 @@ void globeLamp(Canvas& cv, double x, double y) {
   glow(cv, ellipse(x, y, 12));
 }
 
-// A lava lamp standing on `base` (its foot's centre), orange blobs rising in its tapered glass.
-void lavaLamp(Canvas& cv, double x, double base) {
-  metal(cv, polygon({{x - 9, base}, {x + 9, base}, {x + 5, base - 14}, {x - 5, base - 14}}), palette::kSteel, 1);
-  Shape glassBody = polygon({{x - 5, base - 14}, {x + 5, base - 14}, {x + 8, base - 40}, {x - 8, base - 40}});
-  shade(cv, glassBody, Color::hex(0xe85a8a), {.bevel = 1, .gloss = .6});
-  for (const auto& [dx, dy, r] : {std::tuple{-1.0, 20.0, 3.5}, {2.0, 29.0, 2.6}, {-2.0, 35.0, 2.2}})
-    cv.fill(ellipse(x + dx, base - dy, r, r * 1.3), kOrange);
-  glow(cv, glassBody);
-  metal(cv, polygon({{x - 8, base - 40}, {x + 8, base - 40}, {x + 3, base - 48}, {x - 3, base - 48}}), palette::kSteel,
-        1);
+// The television wall's lamp: a tall floor lamp with a tulip shade; (x, y) is the shade's mouth.
+void tulipLamp(Canvas& cv, double x, double y) {
+  castShadow(cv, 2, 2, 3, .3, [&] {
+    tube(cv, segment(x, y, x, 236), palette::kBrass, 2);
+    metal(cv, ellipse(x, 236, 13, 4), palette::kBrass, 1);
+  });
+  cv.at(x, y, 0, 1, [&] {
+    shade(cv, svgPath("M-15 0 C-14 -26 14 -26 15 0 Z"), kCreamPaper, {.bevel = 1.2, .gloss = .3});
+    cv.fill(ellipse(0, 0, 14, 3), palette::kHighlight);
+    glow(cv, ellipse(0, -8, 12, 10));
+  });
 }
 
-// A film poster in a thin frame: a dark ground with a sun setting behind hills, or a film camera.
+// A window of the computer wall in a teak frame: a late afternoon over rooftops, orange curtains drawn back.
+void denWindow(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] { wood(cv, roundRect(r.inset(-5), 6), r.inset(-5), kTeak, Grain::Along, 1.5); });
+  cv.clip(roundRect(r, 4), [&] {
+    cv.fill(roundRect(r),
+            Paint::vertical(r, {{0, Color::hex(0x9cc4d8)}, {.7, Color::hex(0xf4dcb0)}, {1, Color::hex(0xf0c890)}}));
+    cv.fill(polygon({{r.x, r.bottom() - 16},
+                     {r.x + 14, r.bottom() - 24},
+                     {r.x + 24, r.bottom() - 24},
+                     {r.x + 30, r.bottom() - 30},
+                     {r.x + 44, r.bottom() - 30},
+                     {r.right(), r.bottom() - 20},
+                     {r.right(), r.bottom()},
+                     {r.x, r.bottom()}}),
+            Color::hex(0x8a7a84));
+  });
+  for (double x : {r.centerX()})
+    wood(cv, roundRect({x - 2, r.y, 4, r.h}), {x - 2, r.y, 4, r.h}, kTeak, Grain::Along, 1);
+  wood(cv, roundRect({r.x, r.centerY() - 2, r.w, 4}), {r.x, r.centerY() - 2, r.w, 4}, kTeak, Grain::Across, 1);
+  wood(cv, roundRect({r.x - 9, r.bottom() + 3, r.w + 18, 6}, 1), r, darken(kTeak, .05), Grain::Across, 1);
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? r.x - 14 : r.right() + 2;
+    castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({x, r.y - 10, 12, r.h + 22}, 4), kOrange, 2.5); });
+  }
+  tube(cv, segment(r.x - 18, r.y - 10, r.right() + 18, r.y - 10), palette::kBrass, 2);
+}
+
+// A film poster in a thin frame: a sun setting behind hills, or a film camera, on a dusky ground.
 void poster(Canvas& cv, Rect r, bool camera = false) {
   castShadow(cv, 2, 3, 3, .35, [&] { metal(cv, roundRect(r.inset(-2), 1), palette::kBrass, 1); });
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x2a2a3a)}, {1, Color::hex(0x4a2a3a)}}));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x3a4660)}, {1, Color::hex(0x7a4a54)}}));
   const double cx = r.centerX(), cy = r.y + r.h * .42;
   if (camera) {
     shade(cv, roundRect({cx - r.w * .28, cy - r.h * .06, r.w * .42, r.h * .22}, 2), kMustard, {.bevel = 1});
     for (double dx : {-.14, .08}) shade(cv, ellipse(cx + r.w * dx, cy - r.h * .14, r.w * .11), kMustard, {.bevel = 1});
-    shade(cv, polygon({{cx + r.w * .14, cy}, {cx + r.w * .3, cy - r.h * .06}, {cx + r.w * .3, cy + r.h * .2},
-                       {cx + r.w * .14, cy + r.h * .14}}),
+    shade(cv,
+          polygon({{cx + r.w * .14, cy},
+                   {cx + r.w * .3, cy - r.h * .06},
+                   {cx + r.w * .3, cy + r.h * .2},
+                   {cx + r.w * .14, cy + r.h * .14}}),
           kOrange, {.bevel = 1});
   } else {
     cv.fill(ellipse(cx, cy, r.w * .3), Paint::vertical({0, cy - r.w * .3, 1, r.w * .6}, {{0, kMustard}, {1, kOrange}}));
-    cv.fill(polygon({{r.x, cy + r.h * .12}, {cx - r.w * .1, cy - r.h * .02}, {r.right(), cy + r.h * .16},
-                     {r.right(), cy + r.h * .3}, {r.x, cy + r.h * .3}}),
-            Color::hex(0x2a1a2a));
+    cv.fill(polygon({{r.x, cy + r.h * .12},
+                     {cx - r.w * .1, cy - r.h * .02},
+                     {r.right(), cy + r.h * .16},
+                     {r.right(), cy + r.h * .3},
+                     {r.x, cy + r.h * .3}}),
+            Color::hex(0x4a2a3a));
   }
   cv.fill(roundRect({r.x + 6, r.bottom() - r.h * .2, r.w - 12, 3}), kMustard);
   cv.fill(roundRect({r.x + 10, r.bottom() - r.h * .12, r.w - 20, 2}), kMustard.alpha(.6));
+}
+
+// A macrame wall hanging on a dowel: cords drawn in to two knots, then falling to a fringe.
+void macrame(Canvas& cv, double x, double y, double w, double h) {
+  const Color cord = Color::hex(0xeee0bc);
+  const double cx = x + w / 2;
+  wood(cv, roundRect({x - 4, y, w + 8, 4}, 2), {x - 4, y, w + 8, 4}, kTeak, Grain::Across, 1);
+  castShadow(cv, 1.5, 2, 2, .3, [&] {
+    for (int k = 0; k <= 8; ++k) {
+      const double top = x + k * w / 8, waist = cx + (top - cx) * .35;
+      tube(cv, segment(top, y + 4, waist, y + h * .55), cord, 1.3);
+      tube(cv, segment(waist, y + h * .55, cx + (top - cx) * .5, y + h), cord, 1.1);
+    }
+    for (double t : {.3, .55}) shade(cv, ellipse(cx, y + h * t, 4.5), cord, {.bevel = .8});
+  });
 }
 
 // The trunk's emblem, a brass ring around an eight-pointed star: it marks the trunk and the calendar that opens it.
@@ -121,7 +256,6 @@ void trunkEmblem(Canvas& cv, double cx, double cy, double r) {
   cv.fill(ellipse(cx, cy, r * .78), darken(kRust, .35));
   shade(cv, star(cx, cy, r * .66, r * .26, 8), palette::kBrass, {.bevel = r * .06});
 }
-
 // The trunk seen from the front in `t`: rust planks, a domed lid, brass straps and corners, the emblem on the lid
 // under a brass plate of four windows (`windows` receives them).
 void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
@@ -135,8 +269,9 @@ void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
   for (double fx : {.12, .82}) metal(cv, roundRect({t.x + t.w * fx, t.y, t.w * .06, t.h}, 1), palette::kBrass, 1);
   for (double fx : {0.0, 1.0})
     for (double fy : {0.0, 1.0})
-      metal(cv, roundRect({t.x + fx * t.w * .88, t.y + lid * .6 + fy * (t.h - lid * .6 - t.w * .12), t.w * .12, t.w * .12},
-                          2),
+      metal(cv,
+            roundRect({t.x + fx * t.w * .88, t.y + lid * .6 + fy * (t.h - lid * .6 - t.w * .12), t.w * .12, t.w * .12},
+                      2),
             palette::kBrass, 1);
   trunkEmblem(cv, t.centerX(), t.y + t.h * .78, t.h * .1);
   const Rect plate{t.x + t.w * .15, t.y + lid + t.h * .06, t.w * .7, t.h * .26};
@@ -149,65 +284,70 @@ void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
 }
 
 void bed(Canvas& cv) {
+  const Color spread = Color::hex(0x8a9058);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({168, 120, 20, 130}, 4), {168, 120, 20, 130}, kCocoa, Grain::Along, 2);
-    wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kCocoa, Grain::Across, 2);
-    fabric(cv, roundRect({184, 192, 220, 46}, 8), kOrange, 3);
+    wood(cv, roundRect({168, 120, 20, 130}, 4), {168, 120, 20, 130}, kTeak, Grain::Along, 2);
+    wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kTeak, Grain::Across, 2);
+    fabric(cv, roundRect({184, 192, 220, 46}, 8), spread, 3);
   });
-  // A chequered bedspread with a fringe, a folded mustard blanket at the foot, a pillow by the headboard.
-  for (double x = 196; x < 396; x += 24) cv.fill(roundRect({x, 194, 12, 42}), darken(kOrange, .18).alpha(.7));
-  for (double y : {206.0, 222.0}) cv.fill(roundRect({186, y, 216, 6}), darken(kOrange, .1).alpha(.5));
-  for (double x = 188; x < 402; x += 3) cv.stroke(segment(x, 236, x, 240), darken(kOrange, .2), 1);
-  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({362, 188, 40, 48}, 6), kMustard, 2.5); });
-  for (double y : {198.0, 222.0}) cv.fill(roundRect({362, y, 40, 4}), kRust.alpha(.7));
+  // A checked olive bedspread with a fringe, a folded rust blanket at the foot, a pillow by the headboard.
+  for (double x = 196; x < 396; x += 24) cv.fill(roundRect({x, 194, 12, 42}), kCreamPaper.alpha(.22));
+  for (double y : {206.0, 222.0}) cv.fill(roundRect({186, y, 216, 6}), kCreamPaper.alpha(.18));
+  for (double x = 188; x < 402; x += 3) cv.stroke(segment(x, 236, x, 240), darken(spread, .25), 1);
+  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({362, 188, 40, 48}, 6), kRust, 2.5); });
+  for (double y : {198.0, 222.0}) cv.fill(roundRect({362, y, 40, 4}), kMustard.alpha(.7));
   castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({190, 176, 54, 24}, 10), kCreamPaper, 3); });
   cv.stroke(svgPath("M200 188 C212 184 224 184 236 188"), palette::kPlum.alpha(.2), 1.2);
-  shade(cv, roundRect({171, 126, 14, 100}, 3), darken(kCocoa, .1), {.bevel = -1});
+  shade(cv, roundRect({171, 126, 14, 100}, 3), darken(kTeak, .1), {.bevel = -1});
   for (double x : {178.0, 396.0}) wood(cv, roundRect({x, 248, 8, 14}, 1), {x, 248, 8, 14}, kCocoa, Grain::Along, 1);
 }
 
 void nightstand(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 4, .35, [&] {
-    wood(cv, roundRect(r, 2), r, kTeak, Grain::Across, 2);
-    wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kTeak, .1), Grain::Across, 1.5);
+    wood(cv, roundRect(r, 2), r, kHoney, Grain::Across, 2);
+    wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kHoney, .1), Grain::Across, 1.5);
   });
-  shade(cv, roundRect({r.x + 5, r.y + 6, r.w - 10, r.h * .35}, 2), kTeak, {.bevel = -1});
+  shade(cv, roundRect({r.x + 5, r.y + 6, r.w - 10, r.h * .35}, 2), kHoney, {.bevel = -1});
   stud(cv, r.centerX(), r.y + 6 + r.h * .17, 2, palette::kBrass);
 }
 
 void wall0(Canvas& cv) {
   shell(cv);
-  poster(cv, {80, 76, 66, 62});
-  poster(cv, {330, 76, 62, 56}, true);
+  layRug(cv, 196, 420, .1, .62, [&](Rect r) { shagRug(cv, r); });
+  poster(cv, {84, 76, 62, 60});
+  macrame(cv, 318, 74, 52, 66);
   bed(cv);
   nightstand(cv, {100, 200, 58, 40});
   lavaLamp(cv, 129, 196);
-  globeLamp(cv, 290, 44);
 }
 
 // A macrame plant hanger with a trailing fern.
 void hangingPlant(Canvas& cv, double x, double y) {
   for (double dx : {-10.0, 0.0, 10.0}) tube(cv, segment(x, y, x + dx, y + 44), Color::hex(0xe8d6a8), 1.4);
-  shade(cv, polygon({{x - 14, y + 44}, {x + 14, y + 44}, {x + 10, y + 60}, {x - 10, y + 60}}),
-        kRust, {.bevel = 1.2});
+  shade(cv, polygon({{x - 14, y + 44}, {x + 14, y + 44}, {x + 10, y + 60}, {x - 10, y + 60}}), kRust, {.bevel = 1.2});
   for (int k = 0; k < 7; ++k)
     cv.at(x - 12 + k * 4, y + 46, 120 + k * 20, 1, [&] { shade(cv, leaf(18 + (k % 3) * 6, 5), Color::hex(0x5a8a3a)); });
 }
 
 void wall1(Canvas& cv) {
   shell(cv);
-  poster(cv, {256, 76, 104, 60});
+  layRug(cv, 214, 400, .2, .72, [&](Rect r) { ringRug(cv, r); });
+  poster(cv, {76, 80, 54, 62}, true);
   hangingPlant(cv, 196, 66);
+  arcLamp(cv);
   // A side table with the book, the gilt cabinet under the sofa's arm, the sofa.
-  wood(cv, roundRect({66, 214, 68, 8}, 2), {66, 214, 68, 8}, kTeak, Grain::Across, 2);
-  for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kCocoa, Grain::Along, 1);
-  castShadow(cv, 4, 6, 6, .35, [&] {
-    fabric(cv, roundRect({216, 150, 190, 62}, 14), kOlive, 4);
-    fabric(cv, roundRect({206, 196, 206, 38}, 12), lighten(kOlive, .1), 4);
-    fabric(cv, roundRect({198, 170, 26, 66}, 12), darken(kOlive, .1), 3);
-    fabric(cv, roundRect({390, 170, 26, 66}, 12), darken(kOlive, .1), 3);
+  castShadow(cv, 2, 3, 3, .3, [&] {
+    wood(cv, roundRect({66, 214, 68, 8}, 2), {66, 214, 68, 8}, kHoney, Grain::Across, 2);
+    for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kTeak, Grain::Along, 1);
   });
-  for (double x = 234; x < 392; x += 18) cv.stroke(segment(x, 156, x, 206), palette::kPlum.alpha(.2), 1.5);
+  const Color cord = Color::hex(0x7e8a50);
+  castShadow(cv, 4, 6, 6, .35, [&] {
+    fabric(cv, roundRect({216, 150, 190, 62}, 14), cord, 4);
+    fabric(cv, roundRect({206, 196, 206, 38}, 12), lighten(cord, .1), 4);
+    fabric(cv, roundRect({198, 170, 26, 66}, 12), darken(cord, .08), 3);
+    fabric(cv, roundRect({390, 170, 26, 66}, 12), darken(cord, .08), 3);
+  });
+  for (double x = 234; x < 392; x += 18) cv.stroke(segment(x, 156, x, 206), palette::kPlum.alpha(.16), 1.5);
   for (double x : {250.0, 340.0}) fabric(cv, roundRect({x, 170, 44, 30}, 10), kMustard, 2);
   const Rect c = kCabinetOnWall;
   // The gilt cabinet on its little feet: a moulded door with scrolls in its corners and a knob.
@@ -220,71 +360,96 @@ void wall1(Canvas& cv) {
     for (double y : {c.y + 8, c.bottom() - 12}) cv.stroke(ellipse(x, y, 2.4), darken(palette::kGold, .4), .9);
   stud(cv, c.right() - 12, c.centerY() - 2, 2.5, palette::kBrass);
   for (double x : {206.0, 404.0}) wood(cv, roundRect({x, 232, 6, 8}, 1), {x, 232, 6, 8}, kCocoa, Grain::Along, 1);
-  globeLamp(cv, 130, 50);
 }
 
 void wall2(Canvas& cv) {
   shell(cv);
-  // The back-room door with a red key's plate; beside it the card reader and the hatch of the wall lock.
+  // The back-room door with a red key's plate, a coir mat before it; beside it the card reader and the hatch of the
+  // wall lock.
   const Rect d = kBackroomDoor;
-  castShadow(cv, 3, 4, 5, .35, [&] { wood(cv, roundRect(d.inset(-4), 2), d.inset(-4), kCocoa, Grain::Along, 2); });
-  wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 2);
-  for (double y : {d.y + 10, d.y + 86}) shade(cv, roundRect({d.x + 8, y, d.w - 16, 60}, 2), kTeak, {.bevel = -1.2});
+  layRug(cv, 258, 352, .2, .46, [&](Rect r) { coirMat(cv, r); });
+  castShadow(cv, 3, 4, 5, .35, [&] { wood(cv, roundRect(d.inset(-3), 2), d.inset(-3), kTeak, Grain::Along, 2); });
+  wood(cv, roundRect(d, 1), d, kHoney, Grain::Along, 2);
+  for (double y : {d.y + 10, d.y + 86}) shade(cv, roundRect({d.x + 8, y, d.w - 16, 60}, 2), kHoney, {.bevel = -1.2});
   metal(cv, roundRect({d.x + 6, d.centerY() - 12, 12, 26}, 3), palette::kBerry, 1.5);
   cv.fill(ellipse(d.x + 12, d.centerY() - 4, 2.5), palette::kPlum);
   cv.fill(roundRect({d.x + 11, d.centerY() - 3, 2, 8}), palette::kPlum);
   // The shut steel hatch the wall lock slides out of, once the card is in; the lock's picture covers it exactly.
   const Rect hatch{kWallLockOutAt.x, kWallLockOutAt.y, kWallLockOutSize.x, kWallLockOutSize.y};
-  castShadow(cv, 1, 2, 2, .3, [&] { metal(cv, roundRect(hatch, 5), Color::hex(0x6a707a), 2); });
-  innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .45);
+  castShadow(cv, 1, 2, 2, .3, [&] { metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2); });
+  innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
   for (double x : {hatch.x + 10, hatch.right() - 10})
-    for (double y : {hatch.y + 10, hatch.bottom() - 10}) stud(cv, x, y, 2, Color::hex(0x9aa0a8));
-  const Rect reader{228, 84, 38, 62};
-  castShadow(cv, 2, 3, 3, .3, [&] { metal(cv, roundRect(reader, 4), Color::hex(0x3a3a44), 2); });
-  cv.fill(roundRect({reader.x + 8, reader.y + 14, 22, 4}, 1), palette::kPlum);
-  // An orange card's outline over the slot shows what goes in.
-  cv.stroke(roundRect({reader.x + 8, reader.y + 26, 22, 14}, 2), kOrange, 1.4);
-  cv.fill(ellipse(reader.centerX(), reader.bottom() - 9, 3), Color::hex(0x6ae08a));
-  globeLamp(cv, 380, 44);
+    for (double y : {hatch.y + 10, hatch.bottom() - 10}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
+  // The card reader in the strip between the hatch and the door, where the slid-out lock leaves it in view: a slot
+  // at its top, an orange card's outline standing in it, and its green light.
+  const Rect reader{256.5, 80, 14, 66};
+  castShadow(cv, 2, 3, 3, .3, [&] { metal(cv, roundRect(reader, 3), Color::hex(0x3a3a44), 1.5); });
+  cv.fill(roundRect({reader.x + 3, reader.y + 8, 8, 2.5}, 1), palette::kPlum);
+  cv.stroke(roundRect({reader.x + 3, reader.y + 14, 8, 24}, 1.5), kOrange, 1.4);
+  cv.fill(ellipse(reader.centerX(), reader.bottom() - 8, 2.6), Color::hex(0x6ae08a));
+  glow(cv, ellipse(reader.centerX(), reader.bottom() - 8, 2.6));
+  globeLamp(cv, 380, 106);
   // A stand of film reels between the door and the arrow.
-  wood(cv, roundRect({376, 136, 8, 104}, 2), {376, 136, 8, 104}, kCocoa, Grain::Along, 1);
+  wood(cv, roundRect({376, 136, 8, 104}, 2), {376, 136, 8, 104}, kTeak, Grain::Along, 1);
   for (double y : {150.0, 186.0, 222.0}) {
-    castShadow(cv, 2, 2, 2, .3, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0x9aa0a8), 2); });
+    castShadow(cv, 2, 2, 2, .3, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0xaab0b8), 2); });
     for (int k = 0; k < 3; ++k) {
       const double a = k * 2.0944 + y;
-      cv.fill(ellipse(380 + 9 * std::cos(a), y + 9 * std::sin(a), 4.5), Color::hex(0x3a3a44));
+      cv.fill(ellipse(380 + 9 * std::cos(a), y + 9 * std::sin(a), 4.5), Color::hex(0x4a4a54));
     }
     cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
   }
 }
 
+// A film clapperboard hung on a nail: a slate under a striped clapper, blank lines for the take.
+void clapperboard(Canvas& cv, Rect r) {
+  cv.stroke(segment(r.centerX(), r.y - 6, r.x + 8, r.y + 2), kCocoa, 1);
+  cv.stroke(segment(r.centerX(), r.y - 6, r.right() - 8, r.y + 2), kCocoa, 1);
+  stud(cv, r.centerX(), r.y - 6, 1.8, palette::kBrass);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    shade(cv, roundRect({r.x, r.y + 10, r.w, r.h - 10}, 2), Color::hex(0x3a3a44), {.bevel = 1});
+    cv.at(r.x, r.y + 9, -10, 1, [&] {
+      shade(cv, roundRect({0, -8, r.w, 8}, 1), Color::hex(0x3a3a44), {.bevel = .8});
+      cv.clip(roundRect({0, -8, r.w, 8}, 1), [&] {
+        for (double x = -4; x < r.w; x += 10)
+          cv.fill(polygon({{x, 0}, {x + 5, 0}, {x + 10, -8}, {x + 5, -8}}), kCreamPaper);
+      });
+    });
+  });
+  for (double y : {r.y + 22, r.y + 32, r.y + 42})
+    if (y < r.bottom() - 4) cv.stroke(segment(r.x + 5, y, r.right() - 5, y), kCreamPaper.alpha(.6), .8);
+}
+
 void wall3(Canvas& cv) {
   shell(cv);
-  poster(cv, {150, 78, 64, 50}, true);
+  layRug(cv, 226, 404, .32, .76, [&](Rect r) { runner(cv, r); });
+  clapperboard(cv, {150, 92, 54, 46});
+  tulipLamp(cv, 94, 112);
   // The wood-cased television on its stand, the DVD player under it; the trunk on the left.
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
-    wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kCocoa, Grain::Across, 2);
+    wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kHoney, Grain::Across, 2);
   });
   cv.fill(roundRect({246, 110, 104, 84}, 14),
-          Paint::linear({246, 110}, {350, 194}, {{0, Color::hex(0x4a5a5a)}, {1, Color::hex(0x1a2222)}}));
-  cv.fill(ellipse(270, 130, 18, 10), palette::kHighlight.alpha(.12));
+          Paint::linear({246, 110}, {350, 194}, {{0, Color::hex(0x6a7a7a)}, {1, Color::hex(0x2a3434)}}));
+  cv.fill(ellipse(270, 130, 18, 10), palette::kHighlight.alpha(.16));
   for (double y : {130.0, 150.0, 170.0}) stud(cv, 366, y, 4, palette::kSteel);
   tube(cv, svgPath("M290 100 L272 70 M300 100 L322 72"), palette::kSteel, 1.5);
+  // The DVD player as its close-up shows it: a silver case, a dark display and a row of five buttons.
   const Rect dvd = kDvdOnWall;
-  metal(cv, roundRect(dvd, 2), Color::hex(0x2a2a30), 1.5);
-  for (int k = 0; k < 5; ++k) cv.fill(ellipse(dvd.x + 10 + k * 10, dvd.bottom() - 7, 2.2), Color::hex(0x8a8a94));
-  cv.fill(roundRect({dvd.x + 6, dvd.y + 6, 36, 4}, 1), palette::kPlum);
+  metal(cv, roundRect(dvd, 2), Color::hex(0xb4b8c0), 1.5);
+  shade(cv, roundRect({dvd.x + 5, dvd.y + 5, 40, 6}, 1), Color::hex(0x14242a), {.bevel = -.5});
+  for (int k = 0; k < 5; ++k)
+    shade(cv, roundRect({dvd.x + 6 + k * 10.4, dvd.bottom() - 12, 8, 8}, 1.5), Color::hex(0x4a4a54), {.bevel = .6});
   // The trunk with its dial plate: four windows, their digits unreadable at this distance.
   const Rect t = kTrunkOnWall;
   Rect windows[4];
   trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
   for (const Rect& w : windows) cv.fill(roundRect(w, 1), kCreamPaper);
-  globeLamp(cv, 120, 46);
 }
 
-// The calendar: a picture of the trunk, its emblem and its plate, with the year in the plate's four windows on the
-// drums the trunk's dials turn; the month's days below.
+// The calendar: a picture of the trunk, its emblem and its plate, with the year printed in the plate's four windows
+// as the trunk's dials show their digits; the month's days below.
 void calendar(Canvas& cv) {
   const Rect r = kCalendarOnWall;
   cv.stroke(segment(r.centerX(), r.y - 6, r.centerX(), r.y + 2), kCocoa, 1.2);
@@ -293,20 +458,35 @@ void calendar(Canvas& cv) {
   metal(cv, roundRect({r.x + 4, r.y + 2, r.w - 8, 4}, 2), palette::kSteel, .8);
   Rect windows[4];
   trunkFront(cv, {r.x + 8, r.y + 9, r.w - 16, 56}, windows);
-  for (int k = 0; k < 4; ++k) digitDrum(cv, windows[k], kCalendarYear[k]);
+  for (int k = 0; k < 4; ++k) {
+    const Rect w = windows[k];
+    cv.fill(roundRect(w, 1), kCreamPaper);
+    cv.fill(textShape(std::to_string(kCalendarYear[k]), w.centerX(), w.y + w.h * .02, w.h * 1.05, fonts::kStorybook,
+                      Align::Center),
+            Color::hex(0x23305a));
+  }
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 7; ++col)
-      cv.fill(roundRect({r.x + 9 + col * 12.4, r.y + 70 + row * 6.5, 8, 4}, 1),
-              (col == 6 ? kRust : kCocoa).alpha(.3));
+      cv.fill(roundRect({r.x + 9 + col * 12.4, r.y + 70 + row * 6.5, 8, 4}, 1), (col == 6 ? kRust : kCocoa).alpha(.3));
+}
+
+// A floor-standing hi-fi speaker: a teak cabinet with a woven grille over its cones.
+void speaker(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, kTeak, Grain::Along, 1.5); });
+  const Rect g = r.inset(5);
+  fabric(cv, roundRect(g, 2), Color::hex(0x8a7a66), 1.5);
+  for (double y : {g.y + g.h * .28, g.y + g.h * .7})
+    cv.stroke(ellipse(g.centerX(), y, g.w * .36), darken(Color::hex(0x8a7a66), .2).alpha(.5), 1.2);
 }
 
 void wall4(Canvas& cv) {
   shell(cv);
+  denWindow(cv, {80, 82, 52, 64});
   calendar(cv);
   // The desk and its computer; the bag rests on the floor beside it.
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({70, 214, 140, 10}, 2), {70, 214, 140, 10}, kTeak, Grain::Across, 2);
-    for (double x : {76.0, 196.0}) wood(cv, roundRect({x, 222, 8, 30}, 1), {x, 222, 8, 30}, kCocoa, Grain::Along, 1);
+    wood(cv, roundRect({70, 214, 140, 10}, 2), {70, 214, 140, 10}, kHoney, Grain::Across, 2);
+    for (double x : {76.0, 196.0}) wood(cv, roundRect({x, 222, 8, 30}, 1), {x, 222, 8, 30}, kTeak, Grain::Along, 1);
     shade(cv, roundRect({140, 130, 66, 60}, 6), Color::hex(0xd8d0b8), {.bevel = 2});
   });
   cv.fill(roundRect({148, 138, 50, 40}, 4), Color::hex(0x2a4a3a));
@@ -314,28 +494,32 @@ void wall4(Canvas& cv) {
   glow(cv, roundRect({148, 138, 50, 40}, 4));
   shade(cv, roundRect({160, 190, 28, 24}, 2), Color::hex(0xc8c0a8));
   shade(cv, roundRect({140, 206, 60, 8}, 2), Color::hex(0xb8b09a));
-  globeLamp(cv, 250, 44);
-  poster(cv, {78, 78, 52, 64});
+  speaker(cv, {226, 150, 40, 88});
   // A crate of records under the calendar.
   castShadow(cv, 3, 4, 4, .35, [&] {
     for (int k = 0; k < 7; ++k)
-      shade(cv, roundRect({326 + k * 9.0, 190 + (k % 2) * 3.0, 10, 30}, 1), k % 2 ? kCreamPaper : kMustard, {.bevel = .8});
-    wood(cv, roundRect({320, 206, 76, 34}, 2), {320, 206, 76, 34}, kTeak, Grain::Across, 2);
+      shade(cv, roundRect({326 + k * 9.0, 190 + (k % 2) * 3.0, 10, 30}, 1), k % 2 ? kCreamPaper : kMustard,
+            {.bevel = .8});
+    wood(cv, roundRect({320, 206, 76, 34}, 2), {320, 206, 76, 34}, kHoney, Grain::Across, 2);
   });
   for (double y : {214.0, 226.0}) cv.stroke(segment(322, y, 394, y), palette::kPlum.alpha(.3), 1);
 }
 
+// One key light a wall from the lamp or window it shows, and softer pools on what can be tapped.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, Color::hex(0xa08868));
-  lightPool(cv, 240, 150, 240, 150, palette::kLamplight, .35);
-  const double lampX[5] = {290, 130, 380, 120, 250};
-  lightPool(cv, lampX[wall], 110, 120, 90, palette::kWarmLight, .45);
+  ambient(cv, kDen.ambient);
+  const KeyLight keys[5] = {{KeySource::Lamp, {129, 168}},
+                            {KeySource::Lamp, {300, 114}},
+                            {KeySource::Lamp, {380, 110}},
+                            {KeySource::Lamp, {94, 108}, .9},
+                            {KeySource::Window, {106, 114}}};
+  keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
-      {{286, 212, 40, 22, .35}, {335, 230, 30, 20, .3}, {270, 258, 36, 16, .35}},
-      {{95, 200, 40, 25, .35}, {178, 228, 36, 22, .35}},
-      {{305, 178, 40, 80, .3}, {244, 114, 30, 40, .35}},
-      {{159, 224, 40, 48, .35}, {292, 234, 36, 20, .35}},
-      {{120, 200, 36, 24, .35}, {238, 246, 34, 22, .35}, {350, 115, 50, 45, .3}},
+      {{286, 212, 40, 22, .25}, {335, 230, 30, 20, .2}, {262, 258, 36, 16, .25}},
+      {{95, 200, 40, 25, .25}, {178, 228, 36, 22, .25}},
+      {{305, 178, 40, 80, .2}, {244, 114, 30, 40, .25}},
+      {{159, 224, 40, 48, .25}, {292, 234, 36, 20, .25}},
+      {{120, 200, 36, 24, .2}, {238, 246, 34, 22, .25}, {350, 115, 50, 45, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -362,16 +546,16 @@ void backroomLight(Canvas& cv) {
 
 // The den's wall seen near: broad olive and mustard stripes above a teak wainscot from `railY` down.
 void stripesNear(Canvas& cv, double railY) {
-  cv.fill(roundRect(kScreen), kOlive);
-  for (double x = -8; x < 480; x += 64) {
-    cv.fill(roundRect({x + 8, 0, 20, railY}), darken(kMustard, .05).alpha(.55));
-    cv.fill(roundRect({x + 32, 0, 6, railY}), kOrange.alpha(.45));
-    cv.fill(roundRect({x + 44, 0, 3, railY}), kCreamPaper.alpha(.25));
+  cv.fill(roundRect(kScreen), kSage);
+  for (double x = -12; x < 480; x += 72) {
+    cv.fill(roundRect({x, 0, 32, railY}), kStripeCream.alpha(.85));
+    cv.fill(roundRect({x + 40, 0, 5, railY}), darken(kMustard, .05).alpha(.55));
+    cv.fill(roundRect({x + 50, 0, 2.4, railY}), kStripeCream.alpha(.5));
   }
-  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kTeak, Grain::Along, 1);
-  for (double x = 0; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.35), 2);
-  wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kTeak, .15), Grain::Across, 2);
-  shadeBelow(cv, {0, railY + 6, 480, 10}, .35);
+  wood(cv, roundRect({0, railY, 480, 320 - railY}), {0, railY, 480, 320 - railY}, kHoney, Grain::Along, 1);
+  for (double x = 40; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.25), 2);
+  wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kHoney, .12), Grain::Across, 2);
+  shadeBelow(cv, {0, railY + 6, 480, 10}, .3);
 }
 
 // A close-up in the light `light` (the den's, or the back room's).
@@ -496,8 +680,9 @@ std::vector<Picture> viewPictures() {
       [](Canvas& cv) {
         // Through the open door: the back room's store of film cans and a projector under a bare bulb; a low shelf by
         // the door holds what lies there. The red key stays in the door's lock on the left.
-        cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0x3a2e26)}, {1, Color::hex(0x1e1814)}}));
-        cv.fill(roundRect({40, 250, 400, 70}), Color::hex(0x2e221c));
+        cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0xc8b498)}, {1, Color::hex(0x9a8468)}}));
+        cv.fill(roundRect({40, 250, 400, 70}),
+                Paint::vertical({40, 250, 400, 70}, {{0, Color::hex(0x8a7058)}, {1, Color::hex(0xa88a68)}}));
         for (double y : {128.0, 206.0}) {
           wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
           shadeBelow(cv, {70, y + 9, 340, 10}, .5);
@@ -544,24 +729,22 @@ std::vector<Picture> viewPictures() {
       litBy(backroomLight)));
   auto dvdBody = [](Canvas& cv, bool open) {
     // The player on the shelf of the television's teak stand: the stand's top above, its sides and its dark back.
-    wood(cv, roundRect(kScreen), kScreen, darken(kCocoa, .2), Grain::Across, 0);
+    wood(cv, roundRect(kScreen), kScreen, darken(kHoney, .25), Grain::Across, 0);
     innerShadow(cv, roundRect({24, 40, 432, 262}), 8, 14, .6);
     wood(cv, roundRect({0, 0, 480, 40}), {0, 0, 480, 40}, kTeak, Grain::Across, 3);
     shadeBelow(cv, {0, 40, 480, 18}, .5);
     for (double x : {0.0, 456.0}) wood(cv, roundRect({x, 36, 24, 284}), {x, 36, 24, 284}, kTeak, Grain::Along, 2);
     wood(cv, roundRect({0, 300, 480, 20}), {0, 300, 480, 20}, kTeak, Grain::Across, 2);
-    castShadow(cv, 3, 8, 10, .55, [&] {
-      shade(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0x2e2e36), {.bevel = 3, .gloss = .35});
-    });
+    castShadow(cv, 3, 8, 10, .55, [&] { metal(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0xb4b8c0), 3); });
     metal(cv, roundRect({30, 114, 420, 6}, 2), palette::kSteel, 1);
     for (double x : {60.0, 420.0}) shade(cv, roundRect({x - 12, 298, 24, 6}, 2), Color::hex(0x1a1a20));
     for (double x = 340; x < 430; x += 8) cv.stroke(segment(x, 134, x, 162), palette::kPlum, 2.5);
     if (open) {
       // The tray slid out, its round well empty but for what lies in it.
       castShadow(cv, 2, 6, 8, .5, [&] {
-        metal(cv, polygon({{110, 220}, {370, 220}, {390, 298}, {90, 298}}), Color::hex(0x3a3a44), 2);
+        metal(cv, polygon({{110, 220}, {370, 220}, {390, 298}, {90, 298}}), Color::hex(0x9aa0a8), 2);
       });
-      shade(cv, ellipse(240, 262, 110, 28), Color::hex(0x1a1a20), {.bevel = -2});
+      shade(cv, ellipse(240, 262, 110, 28), Color::hex(0x6a6e78), {.bevel = -2});
       shade(cv, roundRect({120, 200, 240, 22}, 3), Color::hex(0x101014), {.bevel = -2});
       return;
     }
@@ -613,11 +796,11 @@ std::vector<Picture> viewPictures() {
         wood(cv, roundRect({36, 10, 408, 84}, 12), {36, 10, 408, 84}, darken(kRust, .12), Grain::Across, 3);
         wood(cv, roundRect({30, 96, 420, 212}, 10), {30, 96, 420, 212}, kRust, Grain::Across, 3);
       });
-      fabric(cv, roundRect({50, 22, 380, 62}, 6), Color::hex(0x3a4a3a), 2);
-      fabric(cv, roundRect({50, 104, 380, 190}, 4), Color::hex(0x3a4a3a), 2);
+      fabric(cv, roundRect({50, 22, 380, 62}, 6), kLining, 2);
+      fabric(cv, roundRect({50, 104, 380, 190}, 4), kLining, 2);
       for (double x = 50; x < 430; x += 38) cv.stroke(segment(x, 106, x, 292), palette::kPlum.alpha(.3), 1.2, 3);
       innerShadow(cv, roundRect({50, 104, 380, 190}, 4), 6, 10, .55);
-      shade(cv, roundRect({110, 124, 160, 72}, 6), darken(Color::hex(0x3a4a3a), .25), {.bevel = -2});
+      shade(cv, roundRect({110, 124, 160, 72}, 6), darken(kLining, .2), {.bevel = -2});
       trunkEmblem(cv, 340, 160, 26);
       for (double x : {36.0, 428.0}) metal(cv, roundRect({x, 96, 16, 212}, 2), palette::kBrass, 1.5);
       return;

@@ -1,6 +1,6 @@
-// Room 4, a seventies film buff's den: olive and mustard striped paper over teak panelling, a rust shag carpet,
-// amber globe lamps, a wood-cased television and a back room of film reels. Items are painted once in a 100 x 100
-// box and drawn at every size the room needs.
+// Room 4, a seventies film buff's den: sage and cream striped paper over honey teak boards, an oak parquet with a
+// different rug and lamp on each wall, a wood-cased television and a back room of film reels. Items are painted once
+// in a 100 x 100 box and drawn at every size the room needs.
 #pragma once
 
 #include <functional>

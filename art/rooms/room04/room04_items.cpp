@@ -158,8 +158,8 @@ void computerBag(Canvas& cv, bool unzipped) {
   cv.stroke(svgPath("M34 62 C34 56 42 56 42 62 C42 68 34 68 34 62Z M42 62 L66 62 L66 68"), palette::kPlum.alpha(.35),
             1.6);
   const Color tape = Color::hex(0xc8945a);
-  for (const Shape& t : {polygon({{18, 50}, {82, 66}, {82, 74}, {18, 58}}), polygon({{18, 66}, {82, 50}, {82, 58}, {18, 74}}),
-                         roundRect({46, 40, 10, 44})}) {
+  for (const Shape& t : {polygon({{18, 50}, {82, 66}, {82, 74}, {18, 58}}),
+                         polygon({{18, 66}, {82, 50}, {82, 58}, {18, 74}}), roundRect({46, 40, 10, 44})}) {
     shade(cv, t, tape, {.bevel = .6, .gloss = .5});
   }
   for (double x : {18.0, 82.0}) cv.stroke(segment(x, 50, x, 74), darken(tape, .3), .8, 1.5);
@@ -252,7 +252,8 @@ std::vector<Picture> itemPictures() {
   big(kBigMouse2, [](Canvas& cv) { mouse(cv, 1); });
   big(kBigMouse3, [](Canvas& cv) { mouse(cv, 2); });
   big(kBigComputerBag2, [](Canvas& cv) { computerBag(cv, true); });
-  big(kBigBook2, [](Canvas& cv) { book(cv, true); });
+  // Raised in its box so that the caption band under the item panel leaves the pages' foot in view.
+  big(kBigBook2, [](Canvas& cv) { cv.at(0, -10, 0, 1, [&] { book(cv, true); }); });
   big(kBigPaper2, paperOpen);
   // Each black key standing in a keyhole: bow up with its mark upright, the shank down into the hole.
   const int inHole[4] = {kKeyInHole1, kKeyInHole2, kKeyInHole3, kKeyInHole4};
