@@ -5,6 +5,7 @@
 // the box gives the key of the door.
 #include "rooms/room12/room12.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -187,7 +188,7 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  cottageShell(cv, {18, 140, 272, 466}, {18});
+  cottageShell(cv, {18, 140, 272, 466});
   ragRug(cv, 60, 250, .12, .62);
   leadedWindow(cv, {160, 70, 96, 96});
   // The clockmaker's bench under the rack of his small tools: a lamp; the scissors lie at its right end.
@@ -196,6 +197,8 @@ void wall2(Canvas& cv) {
   tableLamp(cv, kCottageTheme, {330, 186, 34, 35}, true);
   baizeBoard(cv, {kScissorsOnWall.drawAt.x - 9, 190, 32, 31});
   logBasket(cv, {56, 204, 50, 36});
+  // A ceiling beam near the viewer frames the bare corner over the basket.
+  foreground(cv, kCottageTheme, Foreground::Beam, Side::Left);
 }
 
 void wall3(Canvas& cv) {
@@ -237,9 +240,18 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   joists(cv);
 }
 
-void plasterGround(Canvas& cv, double post) {
+void plasterGround(Canvas& cv, double post, double rail) {
   const Theme& t = kCottageTheme;
   plaster(cv, {0, 0, 480, 320}, lighten(t.wall, .05));
+  if (rail < 320) {
+    const double top = std::max(0.0, rail);
+    plaster(cv, {0, top, 480, 320 - top}, kOchreWash);
+  }
+  if (rail > 0 && rail < 320) {
+    Rect r{-4, rail - 12, 488, 24};
+    wood(cv, roundRect(r), r, t.panel, Grain::Across, 2);
+    shadeBelow(cv, {0, r.bottom(), 480, 12}, .2);
+  }
   Rect p{post - 12, 0, 24, 320};
   wood(cv, roundRect(p), p, t.panel, Grain::Along, 2);
   shadeBelow(cv, {p.right(), 0, 10, 320}, .2);

@@ -20,8 +20,9 @@ inline constexpr Color kSun = Color::hex(0xffcf70);
 // The workshop around a wall: limewash between walnut posts (at the wall's own x), joists and hexagon tiles.
 // `braces` lists the posts (by x) from whose foot a brace climbs to the right to the mid rail.
 void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces = {});
-// Limewashed plaster filling a close-up's ground, with one timber post at x.
-void plasterGround(Canvas& cv, double post);
+// Limewashed plaster filling a close-up's ground, with one timber post at x and the mid rail centred at y `rail`:
+// pink above it, ochre below (a rail above the picture leaves it all ochre).
+void plasterGround(Canvas& cv, double post, double rail);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 // The walls as the kit paints them.

@@ -107,7 +107,7 @@ std::function<void(Canvas&)> shadowed(std::function<void(Canvas&)> paint) {
 // The drawer's front, filling the close-up.
 void drawerFront(Canvas& cv) {
   const Theme& t = kCottageTheme;
-  plasterGround(cv, 456);
+  plasterGround(cv, 456, -100);  // the chest stands below the rail
   Rect front{40, 80, 400, 230};
   wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
   lockPlate(cv);
@@ -325,7 +325,7 @@ std::vector<Picture> viewPictures() {
   all.push_back(closeUp(
       kPictures, kClockBg,
       [](Canvas& cv) {
-        plasterGround(cv, 420);
+        plasterGround(cv, 420, 144);  // the rail behind the hood, as on the wall
         Rect hood{124, 44, 232, 300};
         wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
         for (double x : {134.0, 334.0})
@@ -347,7 +347,7 @@ std::vector<Picture> viewPictures() {
       kPictures, kDrawerOpenBg,
       [](Canvas& cv) {
         const Theme& t = kCottageTheme;
-        plasterGround(cv, 40);
+        plasterGround(cv, 40, -100);
         Shape inside = polygon({{70, 120}, {410, 120}, {450, 300}, {30, 300}});
         shade(cv, inside, darken(t.timber, .35), {.bevel = 2});
         Shape felt = polygon({{92, 136}, {388, 136}, {424, 290}, {56, 290}});
