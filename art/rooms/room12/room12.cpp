@@ -5,6 +5,7 @@
 // the box gives the key of the door.
 #include "rooms/room12/room12.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,12 +39,14 @@ constexpr double kFloorLine = 240;
 constexpr double kCeiling = 34;
 constexpr double kPost = 11;  // a half-timber post's width
 constexpr double kMidRail = 150;
+constexpr Rect kWall1Lamp{286, 48, 28, 80};
+constexpr Color kOchreWash = Color::hex(0xc8ac80);
 
 // Terracotta hexagon tiles with pale grout, painted flat for the floor plane.
 void hexTiles(Canvas& cv, double w, double h) {
   const Theme& t = kCottageTheme;
   Rng& rng = cv.rng();
-  cv.fill(roundRect({0, 0, w, h}), Color::hex(0xb8a088));
+  cv.fill(roundRect({0, 0, w, h}), Color::hex(0x9a7a66));
   const double r = 13, dx = r * 1.732, dy = r * 1.5;
   int row = 0;
   for (double y = -r; y < h + r; y += dy, ++row)
@@ -53,7 +56,7 @@ void hexTiles(Canvas& cv, double w, double h) {
         const double a = (60 * k + 30) * 3.14159265 / 180;
         hex.push_back({x + std::cos(a) * (r - 1.2), y + std::sin(a) * (r - 1.2)});
       }
-      shade(cv, polygon(hex), mix(t.floor, t.floorAlt, rng.uniform(0, .7)), {.bevel = .9});
+      shade(cv, polygon(hex), mix(t.floor, t.floorAlt, rng.uniform(0, .6)), {.bevel = .6});
     }
   shadeBelow(cv, {0, 0, w, 30}, .5);
 }
@@ -148,17 +151,22 @@ void baizeBoard(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   cottageShell(cv, {18, 150, 286, 394, 462}, {18});
   leadedWindow(cv, {302, 70, 78, 94});
-  // The low work bench that the book lies on, a swing lamp clamped to its end.
+  geranium(cv, {348, 135, 30, 33});
+  leatherApron(cv, {60, 68, 38, 76});
+  warmingPan(cv, {205, 68, 30, 76});
+  // The low work bench that the book lies on.
   bench(cv, 150, 270, 249);
-  pottedPlant(cv, {404, 168, 44, 74});
+  broom(cv, {396, 104, 22, 138});
 }
 
 void wall1(Canvas& cv) {
   cottageShell(cv, {18, 130, 197, 444});
   longcaseClock(cv, kClockOnWall);
   door(cv, kCottageTheme, kDoorOnWall, {.style = DoorStyle::Arched, .porthole = false});
-  // The table where the box stands, a pale linen cloth under the box so that it reads.
+  brassWheel(cv, {352, 70, 40, 40});
+  // The table where the box stands, a pale linen cloth under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
+  hangingLamp(cv, kWall1Lamp);
   const Rect boxSpot = kBoxOnWall.spot;
   fabric(cv, roundRect({boxSpot.x + 2, 226, 40, 5}, 1.5), Color::hex(0xf2e6cc), .6);
   // The little chest whose top drawer carries the lock.
@@ -183,21 +191,25 @@ void wall2(Canvas& cv) {
   cottageShell(cv, {18, 140, 272, 466});
   ragRug(cv, 60, 250, .12, .62);
   leadedWindow(cv, {160, 70, 96, 96});
-  // The clockmaker's bench: a bell jar, a swing lamp; the scissors lie at its right end.
+  // The clockmaker's bench under the rack of his small tools: a lamp; the scissors lie at its right end.
+  toolRack(cv, {300, 96, 110, 48});
   bench(cv, 300, 476, 221);
   tableLamp(cv, kCottageTheme, {330, 186, 34, 35}, true);
   baizeBoard(cv, {kScissorsOnWall.drawAt.x - 9, 190, 32, 31});
-  stool(cv, kCottageTheme, {60, 196, 40, 46});
+  logBasket(cv, {56, 204, 50, 36});
+  // A ceiling beam near the viewer frames the bare corner over the basket.
+  foreground(cv, kCottageTheme, Foreground::Beam, Side::Left);
 }
 
 void wall3(Canvas& cv) {
   cottageShell(cv, {18, 186, 296, 462}, {296});
   ragRug(cv, 170, 420, .1, .7);
   leadedWindow(cv, {60, 74, 78, 94});
+  teaShelf(cv, {330, 84, 80, 46});
   // The ball lies on a footstool's cushion.
   stool(cv, kCottageTheme, {222, 205, 44, 37});
   fabric(cv, roundRect({220, 202, 48, 8}, 4), kCottageTheme.cloth, 1.5);
-  armchair(cv, kCottageTheme, {330, 150, 100, 92}, kCottageTheme.accent);
+  armchair(cv, kCottageTheme, {300, 152, 96, 90}, kCottageTheme.accent);
 }
 
 }  // namespace
@@ -205,6 +217,8 @@ void wall3(Canvas& cv) {
 void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces) {
   const Theme& t = kCottageTheme;
   plaster(cv, {0, kCeiling, 480, kFloorLine - kCeiling}, t.wall);
+  // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
+  plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
   kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
   // The mid rail between the posts, and the braces climbing to it.
   Rect rail{-4, kMidRail - 4, 488, 8};
@@ -226,9 +240,18 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   joists(cv);
 }
 
-void plasterGround(Canvas& cv, double post) {
+void plasterGround(Canvas& cv, double post, double rail) {
   const Theme& t = kCottageTheme;
   plaster(cv, {0, 0, 480, 320}, lighten(t.wall, .05));
+  if (rail < 320) {
+    const double top = std::max(0.0, rail);
+    plaster(cv, {0, top, 480, 320 - top}, kOchreWash);
+  }
+  if (rail > 0 && rail < 320) {
+    Rect r{-4, rail - 12, 488, 24};
+    wood(cv, roundRect(r), r, t.panel, Grain::Across, 2);
+    shadeBelow(cv, {0, r.bottom(), 480, 12}, .2);
+  }
   Rect p{post - 12, 0, 24, 320};
   wood(cv, roundRect(p), p, t.panel, Grain::Along, 2);
   shadeBelow(cv, {p.right(), 0, 10, 320}, .2);
@@ -241,14 +264,21 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kCottageTheme.ambient);
-  lightPool(cv, 240, 150, 240, 120, kLamplight, .22);
-  // The sun stands high: it falls steeply through the leaded windows of walls 0 and 2, short patches on the tiles.
+  // One key light a wall: the leaded window where the wall has one, else the lamp over the box's table.
+  const KeyLight keys[] = {{KeySource::Window, {341, 117}, .7},
+                           {KeySource::Lamp, {kWall1Lamp.centerX(), kWall1Lamp.bottom() - 28}, .7},
+                           {KeySource::Window, {208, 118}, .7},
+                           {KeySource::Window, {99, 121}, .7}};
+  keyLight(cv, keys[wall]);
+  // The sun stands high: it falls steeply through the leaded windows, short patches on the tiles.
   if (wall == 0) lightPatch(cv, polygon({{302, 168}, {380, 168}, {372, 262}, {290, 262}}), kSun, .4, 6);
   if (wall == 2) lightPatch(cv, polygon({{160, 168}, {256, 168}, {246, 266}, {146, 266}}), kSun, .4, 6);
+  if (wall == 3) lightPatch(cv, polygon({{60, 172}, {138, 172}, {146, 262}, {64, 262}}), kSun, .3, 6);
+  // What can be taken or opened stands in a pool of its own; the bench lamp of wall 2 lights its end of the bench.
   const std::vector<LightPool> pools[] = {
       {{196, 232, 50, 36, .5}},
       {{272, 222, 34, 22, .6}, {407, 170, 22, 20, .7}, {85, 170, 45, 80, .3}, {392, 240, 28, 30, .35}},
-      {{400, 216, 40, 26, .55}},
+      {{347, 200, 60, 36, .45, kLamplight}, {400, 216, 40, 26, .55}},
       {{244, 200, 40, 30, .55}},
   };
   lightPools(cv, pools[wall], kWarmLight);

@@ -12,16 +12,17 @@
 
 namespace art::room12 {
 
-inline constexpr Theme kCottageTheme{Color::hex(0xd49a8c), Color::hex(0xf0cfc2), Color::hex(0x3e281e),
-                                     Color::hex(0xb8694a), Color::hex(0x9a5238), Color::hex(0x6e4630),
+inline constexpr Theme kCottageTheme{Color::hex(0xc9a29a), Color::hex(0xf0cfc2), Color::hex(0x3e281e),
+                                     Color::hex(0xb07058), Color::hex(0x985a44), Color::hex(0x6e4630),
                                      Color::hex(0xc99a34), Color::hex(0x2f6470), Color::hex(0xd0c2c0)};
 inline constexpr Color kSun = Color::hex(0xffcf70);
 
 // The workshop around a wall: limewash between walnut posts (at the wall's own x), joists and hexagon tiles.
 // `braces` lists the posts (by x) from whose foot a brace climbs to the right to the mid rail.
 void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initializer_list<double> braces = {});
-// Limewashed plaster filling a close-up's ground, with one timber post at x.
-void plasterGround(Canvas& cv, double post);
+// Limewashed plaster filling a close-up's ground, with one timber post at x and the mid rail centred at y `rail`:
+// pink above it, ochre below (a rail above the picture leaves it all ochre).
+void plasterGround(Canvas& cv, double post, double rail);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 // The walls as the kit paints them.
@@ -44,6 +45,17 @@ void lockWheels(Canvas& cv);  // the plate's four wheels, drawn over it on the w
 // The box in a 180 x 180 box, its lid carved with the four hollows.
 void box(Canvas& cv);
 void boxLid(Canvas& cv, Rect r);
+
+// The workshop's dressing, each a design of the room's own fitted to r.
+void leatherApron(Canvas& cv, Rect r);
+void warmingPan(Canvas& cv, Rect r);
+void geranium(Canvas& cv, Rect r);
+void broom(Canvas& cv, Rect r);
+void hangingLamp(Canvas& cv, Rect r);  // an oil lamp on a chain, its chimney lit
+void brassWheel(Canvas& cv, Rect r);
+void toolRack(Canvas& cv, Rect r);
+void logBasket(Canvas& cv, Rect r);
+void teaShelf(Canvas& cv, Rect r);
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> viewPictures();

@@ -107,7 +107,7 @@ std::function<void(Canvas&)> shadowed(std::function<void(Canvas&)> paint) {
 // The drawer's front, filling the close-up.
 void drawerFront(Canvas& cv) {
   const Theme& t = kCottageTheme;
-  plasterGround(cv, 456);
+  plasterGround(cv, 456, -100);  // the chest stands below the rail
   Rect front{40, 80, 400, 230};
   wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
   lockPlate(cv);
@@ -256,8 +256,9 @@ void lockPlate(Canvas& cv) {
   cv.stroke(ellipse(c.x, c.y, 18), darken(kBrass, .45), 2.5);
   for (int h = 0; h < 12; h++) {
     const double a = h * kPi / 6;
-    cv.stroke(segment(c.x + std::sin(a) * 12, c.y - std::cos(a) * 12, c.x + std::sin(a) * 15.5, c.y - std::cos(a) * 15.5),
-              darken(kBrass, .5), 1.6);
+    cv.stroke(
+        segment(c.x + std::sin(a) * 12, c.y - std::cos(a) * 12, c.x + std::sin(a) * 15.5, c.y - std::cos(a) * 15.5),
+        darken(kBrass, .5), 1.6);
   }
   Rect windows{kDigitAt.x - 2, kDigitAt.y - 2, 4 * kDigitStep + 4, 74};
   shade(cv, roundRect(windows, 4), Color::hex(0x2b1a16), {.bevel = -2});
@@ -272,7 +273,8 @@ void lockWheels(Canvas& cv) {
   for (int i = 0; i < 4; i++) {
     const Rect win{kDigitAt.x + kDigitStep * i + 3, kDigitAt.y + 1, 29, 68};
     shade(cv, roundRect(win, 3), kCream, {.bevel = -1});
-    cv.fill(roundRect(win, 3), Paint::vertical(win, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+    cv.fill(roundRect(win, 3),
+            Paint::vertical(win, {{0, kPlum.alpha(.45)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
   }
 }
 
@@ -323,7 +325,7 @@ std::vector<Picture> viewPictures() {
   all.push_back(closeUp(
       kPictures, kClockBg,
       [](Canvas& cv) {
-        plasterGround(cv, 420);
+        plasterGround(cv, 420, 144);  // the rail behind the hood, as on the wall
         Rect hood{124, 44, 232, 300};
         wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
         for (double x : {134.0, 334.0})
@@ -333,20 +335,19 @@ std::vector<Picture> viewPictures() {
         clockFace(cv, {240, 226}, 78);
       },
       litOn({240, 190})));
-  all.push_back(closeUp(
-      kPictures, kDoorBg,
-      [](Canvas& cv) {
-        plasterGround(cv, 126);
-        wood(cv, roundRect({342, 0, 24, 320}), {342, 0, 24, 320}, kCottageTheme.panel, Grain::Along, 2);
-        door(cv, kCottageTheme, {140, 30, 200, 290}, {.style = DoorStyle::Arched, .porthole = false});
-      },
-      litOn({240, 170})));
+  // The door is wall 1 seen nearer, its arch below the top bar: the clock's trunk at the left edge.
+  all.push_back(closeUp(kPictures, kDoorBg, [](Canvas& cv) {
+    const Rect onWall = kDoorOnWall;
+    const double h = 250, w = onWall.w * h / onWall.h;
+    nearWall(cv, kRoom, 1, {240 - w / 2, 68, w, h}, onWall, {240, 190});
+    develop(cv, {.vignette = .4});
+  }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
   all.push_back(closeUp(
       kPictures, kDrawerOpenBg,
       [](Canvas& cv) {
         const Theme& t = kCottageTheme;
-        plasterGround(cv, 40);
+        plasterGround(cv, 40, -100);
         Shape inside = polygon({{70, 120}, {410, 120}, {450, 300}, {30, 300}});
         shade(cv, inside, darken(t.timber, .35), {.bevel = 2});
         Shape felt = polygon({{92, 136}, {388, 136}, {424, 290}, {56, 290}});
@@ -361,22 +362,27 @@ std::vector<Picture> viewPictures() {
   all.push_back(closeUp(kPictures, kBoxBg, [](Canvas& cv) {
     itemViewGround(cv);
     castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
-    lightPool(cv, 250, 170, 190, 130, kLamplight, .3);
+    lightPool(cv, 250, 170, 200, 140, kLamplight, .45);
     develop(cv, {.vignette = .55});
   }));
-  all.push_back(closeUp(
-      kPictures, kBoxOpenBg,
-      [](Canvas& cv) {
-        const Theme& t = kCottageTheme;
-        plasterGround(cv, 50);
-        Rect raised{kLid.x, 70, kLid.w, 60};
-        wood(cv, roundRect(raised, 8), raised, darken(t.timber, .05), Grain::Across, 3);
-        Rect bed{kLid.x, 130, kLid.w, 150};
-        wood(cv, roundRect(bed, 8), bed, lighten(t.timber, .1), Grain::Across, 4);
-        fabric(cv, roundRect(bed.inset(14), 6), Color::hex(0x7a2e3a), -2);
-        innerShadow(cv, roundRect({kKeyInBoxAt.x + 6, kKeyInBoxAt.y + 6, 60, 60}, 10), 3, 4, .6);
-      },
-      litOn({266, 200})));
+  // The box opened stands where its lid lay, on the item view's mat: the lid raised behind, a velvet bed for the key.
+  all.push_back(closeUp(kPictures, kBoxOpenBg, [](Canvas& cv) {
+    const Theme& t = kCottageTheme;
+    itemViewGround(cv);
+    castShadow(cv, 2, 5, 5, .5, [&] {
+      Rect raised{kLid.x, 70, kLid.w, 60};
+      wood(cv, roundRect(raised, 8), raised, darken(t.timber, .05), Grain::Across, 3);
+      cv.stroke(roundRect(raised.inset(10), 5), kBrass.alpha(.6), 2);
+      Rect bed{kLid.x, 130, kLid.w, 150};
+      wood(cv, roundRect(bed, 8), bed, lighten(t.timber, .1), Grain::Across, 4);
+    });
+    Rect bed{kLid.x, 130, kLid.w, 150};
+    shadeBelow(cv, {bed.x + 8, bed.y, bed.w - 16, 10}, .5);
+    fabric(cv, roundRect(bed.inset(14), 6), Color::hex(0x963c4c), -2);
+    innerShadow(cv, roundRect({kKeyInBoxAt.x + 6, kKeyInBoxAt.y + 6, 60, 60}, 10), 3, 4, .6);
+    lightPool(cv, 250, 190, 200, 140, kLamplight, .5);
+    develop(cv, {.vignette = .55});
+  }));
   for (int d = 0; d < 10; d++)
     all.push_back({kDigitFiles[d], 70, 140, [d](Canvas& cv) {
                      digitDrum(cv, {3, 1, 29, 68}, d);

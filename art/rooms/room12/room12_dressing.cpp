@@ -1,0 +1,200 @@
+// The workshop's own dressing: what a clockmaker's cottage hangs on its limewash and stands on its tiles. Each is a
+// single thing of its kind in the room, so nothing reads as a row to count, and none shows a hand or a figure.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room12/room12.h"
+
+namespace art::room12 {
+
+using namespace palette;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr Color kCopper = Color::hex(0xc06a3c);
+constexpr Color kLeather = Color::hex(0x7a4a2a);
+constexpr Color kTerracotta = Color::hex(0xb8603c);
+
+// A forged nail with its head catching the light, where a thing hangs.
+void nail(Canvas& cv, double x, double y) {
+  shade(cv, ellipse(x, y, 2.2), kIron, {.bevel = .5, .gloss = .5});
+}
+
+}  // namespace
+
+void leatherApron(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 80, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      cv.stroke(svgPath("M 10 14 Q 20 2 30 14"), darken(kLeather, .3), 1.6);
+      const Shape bib = svgPath("M 12 14 L 28 14 L 30 34 Q 38 36 38 44 L 36 78 Q 20 81 4 78 L 2 44 Q 2 36 10 34 Z");
+      shade(cv, bib, kLeather, {.bevel = 1.4},
+            [&] { cv.stroke(svgPath("M 10 54 L 30 54 L 29 68 L 11 68 Z"), darken(kLeather, .35), 1); });
+      // The ties hang loose from the waist.
+      cv.stroke(svgPath("M 3 42 Q -2 52 2 62"), darken(kLeather, .2), 1.4);
+      cv.stroke(svgPath("M 37 42 Q 42 52 38 60"), darken(kLeather, .2), 1.4);
+    });
+    nail(cv, 20, 4);
+  });
+}
+
+void warmingPan(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 100, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      Rect handle{17, 6, 6, 58};
+      wood(cv, roundRect(handle, 3), handle, Color::hex(0x5a3420), Grain::Along, .8);
+      shade(cv, roundRect({16, 62, 8, 6}, 2), kBrass, {.bevel = .5, .gloss = .5});
+      shade(cv, ellipse(20, 82, 18, 17), kCopper, {.bevel = 1.6, .gloss = .7});
+      cv.stroke(ellipse(20, 82, 13, 12), darken(kCopper, .3).alpha(.7), 1);
+      // The lid's pierced rosette: a ring of holes round a boss, too many and too small to read as a count.
+      for (int i = 0; i < 14; i++) {
+        const double a = i * kPi / 7;
+        cv.fill(ellipse(20 + std::cos(a) * 8, 82 + std::sin(a) * 8, .7), darken(kCopper, .5));
+      }
+      shade(cv, ellipse(20, 82, 3), lighten(kCopper, .2), {.bevel = .5, .gloss = .6});
+    });
+    nail(cv, 20, 5);
+  });
+}
+
+void geranium(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 44, [&] {
+    contactShadow(cv, 20, 43, 12, 2);
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 7; i++) {
+      const double a = -kPi / 2 + (i - 3) * .42;
+      const Point c{20 + std::cos(a) * 12, 22 + std::sin(a) * 9};
+      shade(cv, ellipse(c.x, c.y, 6.5, 5.2), mix(kLeaf, Color::hex(0x7aa850), rng.uniform(0, .5)), {.bevel = .6});
+    }
+    for (auto [x, y] : {std::pair{12.0, 8.0}, std::pair{25.0, 5.0}, std::pair{31.0, 14.0}}) {
+      for (int k = 0; k < 6; k++)
+        shade(cv, ellipse(x + rng.uniform(-3, 3), y + rng.uniform(-3, 3), 2.6), mix(kBerry, Color::hex(0xe0584a), .4),
+              {.bevel = .4});
+    }
+    shade(cv, polygon({{9, 27}, {31, 27}, {28, 43}, {12, 43}}), kTerracotta, {.bevel = 1});
+    shade(cv, roundRect({7, 25, 26, 5}, 1.5), lighten(kTerracotta, .1), {.bevel = .6});
+  });
+}
+
+void broom(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 140, [&] {
+    castShadow(cv, 3, 2, 3, .4, [&] {
+      tube(cv, segment(7, 2, 15, 104), Color::hex(0xb08050), 3.2);
+      const Shape head = svgPath("M 11 100 L 21 100 L 29 138 Q 16 141 3 138 Z");
+      shade(cv, head, Color::hex(0xc8a060), {.bevel = .8}, [&] {
+        for (double x = 5; x < 28; x += 2.4)
+          cv.stroke(segment(14 + (x - 16) * .3, 102, x, 139), Color::hex(0x8a6a38), .5);
+      });
+      cv.stroke(segment(10, 108, 22, 108), Color::hex(0x6a3a24), 1.6);
+    });
+    contactShadow(cv, 16, 139, 14, 2);
+  });
+}
+
+void hangingLamp(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 80, [&] {
+    for (double y = 0; y < 26; y += 4) cv.stroke(ellipse(15, y + 2, 1.3, 2.2), darken(kBrass, .35), .9);
+    // The smoke bell over the chimney, the lit chimney, and the brass font below it.
+    shade(cv, svgPath("M 15 26 Q 24 28 25 34 L 5 34 Q 6 28 15 26 Z"), darken(kBrass, .1), {.bevel = .6, .gloss = .6});
+    const Shape chimney = svgPath("M 11 38 L 19 38 Q 27 50 21 62 L 9 62 Q 3 50 11 38 Z");
+    cv.fill(chimney, Paint::radial({15, 52}, 12,
+                                   {{0, Color::hex(0xfff6d8)}, {.6, Color::hex(0xffe2a0)}, {1, Color::hex(0xf0c070)}}));
+    cv.stroke(chimney, Color::hex(0xd8a050).alpha(.8), .8);
+    cv.fill(svgPath("M 15 45 Q 19 52 15 57 Q 11 52 15 45 Z"), Color::hex(0xffc040));
+    glow(cv, chimney);
+    shade(cv, svgPath("M 5 62 L 25 62 Q 28 72 15 79 Q 2 72 5 62 Z"), kBrass, {.bevel = 1, .gloss = .7});
+    shade(cv, roundRect({4, 60, 22, 4}, 2), darken(kBrass, .15), {.bevel = .5});
+  });
+}
+
+void brassWheel(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 60, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      const Point c{30, 30};
+      std::vector<Point> rim;
+      const int teeth = 36;
+      for (int i = 0; i < teeth * 2; i++) {
+        const double a = i * kPi / teeth, k = i % 2 ? 26 : 29;
+        rim.push_back({c.x + std::cos(a) * k, c.y + std::sin(a) * k});
+      }
+      const Shape wheel = polygon(rim);
+      shade(cv, wheel, darken(kBrass, .25), {.bevel = 1.2, .gloss = .3});
+      // Crossings cut out of the web: the wall shows through in four curved windows.
+      for (int i = 0; i < 4; i++) {
+        const double a = (i + .5) * kPi / 2;
+        shade(cv, ringSector(c, 8, 21, a - .55, a + .55), darken(kCottageTheme.wall, .1), {.bevel = -.8});
+      }
+      shade(cv, ellipse(c.x, c.y, 5), darken(kBrass, .35), {.bevel = .8, .gloss = .3});
+    });
+  });
+}
+
+void toolRack(Canvas& cv, Rect r) {
+  cv.fit(r, 110, 50, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      Rect board{0, 0, 110, 12};
+      wood(cv, roundRect(board, 2), board, kCottageTheme.timber, Grain::Across, 1);
+      // Each hook holds a different tool: pliers, a file, tweezers, a screwdriver and a pair of callipers.
+      for (double x : {12.0, 34.0, 55.0, 76.0, 97.0}) shade(cv, ellipse(x, 7, 1.6), kBrass, {.bevel = .4});
+      const Color steel = kSteel, grip = Color::hex(0x8a3b2f);
+      tube(cv, segment(9, 10, 11, 32), steel, 2.2);
+      tube(cv, segment(15, 10, 13, 32), steel, 2.2);
+      tube(cv, segment(11, 32, 8, 48), grip, 3.2);
+      tube(cv, segment(13, 32, 17, 48), grip, 3.2);
+      shade(cv, roundRect({32, 10, 4, 30}, 1), darken(steel, .1), {.bevel = .4}, [&] {
+        for (double y = 12; y < 40; y += 2) cv.stroke(segment(32, y, 36, y + 1), darken(steel, .35), .4);
+      });
+      wood(cv, roundRect({31, 38, 6, 12}, 2), {31, 38, 6, 12}, Color::hex(0xb08050), Grain::Along, .6);
+      tube(cv, svgPath("M 55 9 L 52 36 M 55 9 L 58 36"), steel, 1.4);
+      tube(cv, segment(76, 10, 76, 30), steel, 1.8);
+      wood(cv, roundRect({73, 28, 6, 18}, 2.5), {73, 28, 6, 18}, Color::hex(0xd8a640), Grain::Along, .6);
+      tube(cv, svgPath("M 97 9 Q 90 26 94 44 M 97 9 Q 104 26 100 44"), kBrass, 1.6);
+    });
+  });
+}
+
+void logBasket(Canvas& cv, Rect r) {
+  cv.fit(r, 56, 40, [&] {
+    contactShadow(cv, 28, 39, 26, 3);
+    const Color bark = Color::hex(0x7a5a3a), cut = Color::hex(0xd8b07a);
+    for (auto [x, y, rr] : {std::tuple{14.0, 12.0, 6.0}, std::tuple{27.0, 9.0, 6.5}, std::tuple{40.0, 13.0, 5.5},
+                            std::tuple{21.0, 4.0, 5.0}, std::tuple{34.0, 3.0, 5.2}}) {
+      shade(cv, roundRect({x - 12, y - rr, 20, 2 * rr}, rr), bark, {.bevel = .6});
+      shade(cv, ellipse(x + 8, y, rr * .7, rr), cut, {.bevel = .5});
+      cv.stroke(ellipse(x + 8, y, rr * .35, rr * .5), darken(cut, .25), .5);
+    }
+    const Shape body = svgPath("M 2 14 L 54 14 L 49 39 L 7 39 Z");
+    const Color wicker = Color::hex(0xc89858);
+    shade(cv, body, wicker, {.bevel = 1}, [&] {
+      for (double y = 17; y < 39; y += 4) cv.stroke(segment(0, y, 56, y), darken(wicker, .3), .7);
+      for (double x = 4; x < 56; x += 5) cv.stroke(segment(x, 14, x + (28 - x) * .1, 39), darken(wicker, .2), .5);
+    });
+    shade(cv, roundRect({0, 12, 56, 5}, 2.5), lighten(wicker, .1), {.bevel = .6});
+  });
+}
+
+void teaShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 46, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      // A brown-glazed teapot and a blue-banded jug: one of each, unlike each other.
+      const Color glaze = Color::hex(0x6a3424);
+      shade(cv, ellipse(24, 26, 14, 11), glaze, {.bevel = 1.2, .gloss = .8});
+      shade(cv, svgPath("M 36 24 Q 46 20 48 12 L 45 12 Q 42 20 35 20 Z"), glaze, {.bevel = .6, .gloss = .6});
+      cv.stroke(svgPath("M 11 20 Q 2 24 11 32"), glaze, 2.2);
+      shade(cv, ellipse(24, 15, 7, 2.4), lighten(glaze, .1), {.bevel = .5});
+      shade(cv, ellipse(24, 12, 2, 1.6), lighten(glaze, .15), {.bevel = .4, .gloss = .6});
+      const Shape jug = svgPath("M 56 10 L 72 10 L 71 14 Q 75 24 72 37 L 56 37 Q 53 24 57 14 Z");
+      shade(cv, jug, Color::hex(0xf2ead8), {.bevel = 1, .gloss = .5}, [&] {
+        cv.fill(roundRect({50, 22, 30, 5}), Color::hex(0x3e6a9a));
+      });
+      cv.stroke(svgPath("M 72 16 Q 80 22 72 30"), Color::hex(0xe4dac4), 2);
+      Rect board{0, 37, 80, 5};
+      wood(cv, roundRect(board, 1), board, lighten(kCottageTheme.panel, .2), Grain::Across, 1);
+    });
+    shadeBelow(cv, {2, 42, 76, 4}, .4);
+  });
+}
+
+}  // namespace art::room12
