@@ -39,6 +39,7 @@ void CoinMenu::paint() {
   drawFull(sprTopBar);
   drawFull(sprMenuPanel);
   drawStringSize(12, coinLabel, menu::kBalance.x, menu::kBalance.y, leftTop);
+  standsOn(coinLabel, text_panels::kMenuField);
   drawTexts();
 }
 

@@ -72,4 +72,5 @@ void QXConcreteMenu::draw_s_menu() {
   }
   drawStringSize(size, allLabel(64), confirm::kFirstCaption.x, confirm::kFirstCaption.y, centerTop);
   drawStringSize(size, allLabel(66), confirm::kSecondCaption.x, confirm::kSecondCaption.y, centerTop);
+  for (int row : {62, 63, 64, 66}) standsOn(allLabel(row), text_panels::kMenuField);
 }

@@ -57,4 +57,5 @@ void QXDelAdsMenu::drawTexts() {
     if (twoLines) drawStringSize(12, allLabel(row + 1), menu::kCaptions[i].x, menu::kCaptions[i].y + 15, centerTop);
   }
   drawStringSize(12, allLabel(98), menu::kCaptions[2].x, menu::kCaptions[2].y, centerTop);
+  for (int row : {88, 89, 90, 92, 94, 95, 96, 97, 98}) standsOn(allLabel(row), text_panels::kMenuField);
 }

@@ -81,6 +81,7 @@ void QXFreeShop::paint() {
   drawFull(sprTopBar);
   drawFull(sprBack);
   drawStringSize(16, titleLabel, 240, 12, centerTop);
+  standsOn(titleLabel, text_panels::kTitleField);
   const bool tiles = freeOfferwallKind == 0;
   for (size_t i = 0; i < sprTile.size(); ++i) {
     drawIf(tiles, sprTile[i], free_coins::kTiles[i].x1, free_coins::kTiles[i].y1);

@@ -69,6 +69,7 @@ void QXHelp::drawPageLines(bool firstShown, bool secondShown) {
     drawTitle(8);
     for (int line = 0; line < (fiveLines ? 5 : 4); ++line) {
       drawString(allLabel(kRows[line]), 240, (fiveLines ? 120 : 130) + 20 * line, centerTop);
+      standsOn(allLabel(kRows[line]), text_panels::kMenuField);
     }
   } else {
     removeDrawString(allLabel(8));
@@ -77,6 +78,7 @@ void QXHelp::drawPageLines(bool firstShown, bool secondShown) {
   if (secondShown) {
     drawTitle(200);
     drawString(allLabel(202), 240, 150, centerTop);
+    standsOn(allLabel(202), text_panels::kMenuField);
   } else {
     removeDrawString(allLabel(200));
     removeDrawString(allLabel(202));

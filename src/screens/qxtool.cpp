@@ -116,6 +116,8 @@ void QXTool::paint() {
   drawStringSize(12, allLabel(156), tool::kAmountCaption.x, tool::kAmountCaption.y, centerTop);
   if (buyCountLabel) buyCountLabel->setString(std::to_string(buyCount));
   drawStringSize(12, buyCountLabel, tool::kAmount.x, tool::kAmount.y, centerTop);
+  for (const engine::LabelPtr& label : {allLabel(152), allLabel(154), allLabel(156), buyCountLabel})
+    standsOn(label, text_panels::kMenuField);
   drawAt(sprBuy, tool::kBuyButton);
   drawCoinCount(tool::kCoinCounter.x, tool::kCoinCounter.y);
   drawShopIcon();
@@ -149,6 +151,7 @@ void QXTool::drawMessages() {
     if (row == first || row == first + 2) {
       const layout::Point at = tool::kWindowLines[row == first ? 0 : 1];
       drawStringSize(12, allLabel(row), at.x, at.y, centerTop);
+      standsOn(allLabel(row), text_panels::kWindowField);
     } else {
       removeDrawString(allLabel(row));
     }

@@ -55,4 +55,5 @@ void QXUnleMenu::drawTexts() {
   for (int i = 0; i < 3; ++i) {
     drawStringSize(12, allLabel(captions[i]), menu::kCaptions[i].x, menu::kCaptions[i].y, centerTop);
   }
+  for (int row : {100, 102, priceRow, 106, 108, 110}) standsOn(allLabel(row), text_panels::kMenuField);
 }

@@ -102,6 +102,7 @@ void ScreenBase::drawFull(const engine::SpritePtr& sprite) {
 
 void ScreenBase::drawTitle(int row) {
   drawStringSize(16, allLabel(row), 240, 12, centerTop);
+  standsOn(allLabel(row), text_panels::kTitleField);
 }
 
 void ScreenBase::rebuildCaptionLabels() {

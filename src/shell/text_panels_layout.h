@@ -16,6 +16,13 @@ struct Panel {
 inline constexpr float kFrame = 10;
 inline constexpr Panel kHintField{"hint panel", 38, 442, 70, 276};
 
+// The screens' title bar: a title written centred at (240, 12) stands in its sunk moulding, between the back button
+// and the corner where the shop or close button stands.
+inline constexpr Panel kTitleField{"title bar", 70, 410, 3, 34};
+
+// The menus' panel where a screen writes on it (help, confirm, the coin and tool menus): the hint panel's field.
+inline constexpr Panel kMenuField{"menu panel", kHintField.x1, kHintField.x2, kHintField.y1, kHintField.y2};
+
 // The coin windows drawn at (120, 70) (not enough coins, review): their dark field.
 inline constexpr float kWindowX = 120, kWindowY = 70;
 inline constexpr Panel kWindowField{"coin window", 134, 366, 84, 276};

@@ -9,15 +9,20 @@ namespace art {
 using namespace palette;
 
 void atticShell(Canvas& cv, const Theme& t) {
+  atticShell(cv, t, kShellFloor);
+}
+
+void atticShell(Canvas& cv, const Theme& t, const FloorPlane& floor) {
+  const double f = floor.wallY;
   cv.fill(roundRect({0, 0, 480, 320}), darken(t.timber, .55));
   ShellStyle boards{t, Wallpaper::Stripes, FloorKind::Planks};
-  kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { flatFloor(cv, boards, 460, 200); });
+  floor.paint(cv, 10, 470, -.01, 1.01, [&] { flatFloor(cv, boards, 460, 200); });
   // The gable wall: plaster, a tie beam, posts and a king post.
-  plaster(cv, {40, 0, 400, 240}, t.wall);
+  plaster(cv, {40, 0, 400, f}, t.wall);
   for (double x : {40.0, 150.0, 240.0, 330.0, 440.0}) {
     double w = x == 240 ? 14 : 10;
     castShadow(cv, 2, 0, 2, .35, [&] {
-      wood(cv, roundRect({x - w / 2, 0, w, 240}), {x - w / 2, 0, w, 240}, t.timber, Grain::Along, 1.2);
+      wood(cv, roundRect({x - w / 2, 0, w, f}), {x - w / 2, 0, w, f}, t.timber, Grain::Along, 1.2);
     });
   }
   castShadow(cv, 0, 3, 3, .45, [&] {
@@ -29,11 +34,11 @@ void atticShell(Canvas& cv, const Theme& t) {
            Grain::Across, 1);
     });
   });
-  cv.fill(roundRect({40, 226, 400, 14}), darken(t.timber, .2));
+  cv.fill(roundRect({40, f - 14, 400, 14}), darken(t.timber, .2));
   shadeBelow(cv, {40, 71, 400, 16}, .3);
   // The two roof slopes, boards with rafters, coming down to the floor at the sides.
   cv.mirror(240, [&] {
-    Shape slope = polygon({{-10, 0}, {150, 0}, {40, 170}, {40, 240}, {-10, 262}});
+    Shape slope = polygon({{-10, 0}, {150, 0}, {40, 170}, {40, f}, {-10, f + 22}});
     cv.clip(slope, [&] {
       // Boards run along the ridge, into the room, so they meet towards the vanishing point.
       const Point vanish{240, 140};
@@ -52,7 +57,7 @@ void atticShell(Canvas& cv, const Theme& t) {
       }
     });
     cv.fill(slope, Paint::linear({0, 0}, {150, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.12)}}));
-    softShape(cv, polygon({{150, 0}, {154, 0}, {44, 170}, {44, 240}, {40, 240}, {40, 170}}), kPlum.alpha(.5), 3);
+    softShape(cv, polygon({{150, 0}, {154, 0}, {44, 170}, {44, f}, {40, f}, {40, 170}}), kPlum.alpha(.5), 3);
   });
 }
 

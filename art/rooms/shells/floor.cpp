@@ -38,9 +38,9 @@ void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h) {
 }
 
 void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
-         bool round) {
+         bool round, const FloorPlane& floor) {
   castShadow(cv, 0, 1.6, 1, .5, [&] {
-    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+    floor.paint(cv, x1, x2, d1, d2, [&] {
       Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
       Rng& rng = cv.rng();
       if (!round) {

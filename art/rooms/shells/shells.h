@@ -39,7 +39,7 @@ void wallFace(Canvas& cv, const ShellStyle& style, Rect area, WallLines lines = 
 void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h);
 // A rug laid on the floor between x1..x2 and depths d1..d2; round or rectangular with fringes.
 void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
-         bool round);
+         bool round, const FloorPlane& floor = kShellFloor);
 
 // A room's back wall over x 34..446 and both side walls in perspective, each painted by `face` into the area it
 // is given (wall units: y from 43 to 240), the sides shaded.
@@ -48,6 +48,8 @@ void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face);
 void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);
 void atticShell(Canvas& cv, const Theme& theme);
+// The same attic standing on `floor`, whose wall line is where the gable wall meets the boards.
+void atticShell(Canvas& cv, const Theme& theme, const FloorPlane& floor);
 
 // Quiet floors: none is a checkerboard and none shows a motif that could pass for a clue. A floor is wholly made by
 // its kind, its theme and its seed: give every room its own seed (hashName of the room) and no two rooms look alike,

@@ -16,6 +16,7 @@ namespace {
 constexpr Color kOak = Color::hex(0xb47a44);
 constexpr Color kVelvet = Color::hex(0x8e2f3c);
 constexpr Rect kItemBox{0, 0, 180, 180};
+constexpr double kSpannerSize = .8;  // the spanner's length against its 100-unit design box
 
 // A screen point of the item view in the 180-unit box of a big picture shown at the panel.
 constexpr Point inPanel(tutorial::Point p) {
@@ -68,7 +69,7 @@ void openBox(Canvas& cv) {
   // The spanner's bed: a pressed hollow under the place the game draws it.
   const auto at = tutorial::kSpannerInBoxAt;
   const double size = 180 * tutorial::kSpannerInBoxScale;
-  cv.at(at.x + size / 2, at.y + size / 2, -45, 1, [&] {
+  cv.at(at.x + size / 2, at.y + size / 2, -45, kSpannerSize, [&] {
     softShape(cv, roundRect({-31, -8, 62, 16}, 8), darken(kVelvet, .5).alpha(.7), 3);
   });
   Rect front{110, 262, 320, 44};
@@ -131,7 +132,8 @@ void glassBottle(Canvas& cv) {
 
 void spanner(Canvas& cv) {
   cv.fit(kItemBox, 100, 100, [&] {
-    cv.at(50, 50, -45, 1, [&] {
+    // Small enough that, drawn as an icon, it keeps inside the ring of its slot.
+    cv.at(50, 50, -45, kSpannerSize, [&] {
       castShadow(cv, 1.5, 2.5, 2.5, .35, [&] {
         Shape handle = roundRect({-30, -5.5, 60, 11}, 5.5);
         Shape jaw = svgPath("M24 -9 C28 -19 44 -22 54 -13 L47 -6 L37 -6 L37 6 L47 6 L54 13 C44 22 28 19 24 9Z");

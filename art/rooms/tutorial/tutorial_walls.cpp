@@ -8,9 +8,9 @@
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/decor.h"
-#include "props/door.h"
 #include "props/lamps.h"
 #include "props/seats.h"
+#include "props/study.h"
 #include "rooms/shells/shells.h"
 #include "rooms/tutorial/tutorial.h"
 
@@ -29,78 +29,89 @@ using tutorial::Arrangement;
 
 namespace {
 
-constexpr double kFloorLine = 240;
 constexpr double kItemUnits = 180;  // an item picture's logical size at scale 1
+// The boards of the tutorial's attic, whose wall line stands above the caption band.
+constexpr FloorPlane kFloor{.wallY = kFloorLine};
 
-// The stand under a lying item whose foot is at `foot`, as wide as the item and a little more.
-void standUnder(Canvas& cv, double x, double width, double foot) {
+// The stand under a lying item whose foot is at `foot`, as wide as the item and a little more: on a high foot a
+// ledge (the wall's shelf on the first wall, the tutorial's own ledges on the others), lower a chest or a stool,
+// and on the boards only its shadow.
+void standUnder(Canvas& cv, int k, double x, double width, double foot, int ledgeVariant) {
   const Theme& t = kAtticTheme;
   if (foot < 175) {
-    wallShelf(cv, t, {x - 5, foot - .5, width + 10, 12});
-  } else if (foot < 210) {
+    if (k == 1) {
+      wallShelf(cv, t, {x - 5, foot - .5, width + 10, 12});
+    } else {
+      const double w = width + 14;
+      ledge(cv, {x - 7, foot - .5, w, w * 18 / 60}, ledgeVariant);
+    }
+  } else if (foot < 198) {
     drawerChest(cv, t, {x - 8, foot - 1, width + 16, kFloorLine + 4 - foot}, 2);
-  } else if (foot < 234) {
+  } else if (foot < kFloorLine - 2) {
     stool(cv, t, {x - 7, foot - 5, width + 14, kFloorLine + 5 - foot});
   } else {
     contactShadow(cv, x + width / 2, foot, width * .45, 3);  // on the boards themselves
   }
 }
 
-// Dressing for each arrangement, kept clear of the box, the bottle and the door.
-struct Dressing {
-  Rect plant;
-  Rect lamp;
-  Rect window;
-  Rect picture;
-  Rect bookShelf;  // books standing on a shelf at the bottom edge
-  double rugX1, rugX2;
-};
-constexpr Dressing kDressing[tutorial::kKinds + 1] = {
-    {{60, 160, 44, 82}, {228, 34, 30, 40}, {300, 84, 52, 52}, {70, 92, 46, 38}, {388, 100, 62, 22}, 150, 330},
-    {{60, 160, 44, 82}, {228, 34, 30, 40}, {300, 84, 52, 52}, {70, 92, 46, 38}, {388, 100, 62, 22}, 150, 330},
-    {{40, 160, 44, 82}, {226, 34, 30, 40}, {186, 84, 44, 44}, {300, 92, 46, 38}, {56, 100, 66, 22}, 130, 350},
-    {{420, 156, 46, 86}, {226, 34, 30, 40}, {250, 84, 52, 52}, {130, 92, 46, 38}, {330, 118, 70, 22}, 110, 330},
-    {{380, 156, 46, 86}, {370, 34, 30, 40}, {60, 84, 48, 48}, {326, 96, 40, 34}, {402, 108, 60, 22}, 120, 360},
-};
-
-void bookShelf(Canvas& cv, Rect r) {
-  books(cv, r.inset(3).moved(0, 3));
-  wallShelf(cv, kAtticTheme, {r.x, r.bottom(), r.w, 12});
+// Each lesson's wall is a view of its own: its own door, its own light and its own dressing, kept clear of the box,
+// the bottle, the door and the pointer's rings, and below the top bar. Returns where the wall's key light stands.
+KeyLight dressing(Canvas& cv, int k) {
+  const Theme& t = kAtticTheme;
+  switch (k) {
+    case 1:  // a lamp from the tie beam over a chest, a plant and an oval picture
+      pottedPlant(cv, {60, 134, 46, 84});
+      framedPicture(cv, {92, 92, 40, 34}, FrameShape::Oval);
+      pendantLamp(cv, {262, 71, 30, 40});
+      return {KeySource::Lamp, {277, 112}, .9};
+    case 2:  // daylight through an arched window between curtains, books by the wall, an armchair
+      window(cv, t, {196, 86, 52, 52}, false);
+      curtains(cv, t, {188, 80, 68, 74});
+      bookPile(cv, {62, 194, 44, 22}, 4);
+      armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
+      return {KeySource::Window, {222, 112}, .75};
+    case 3:  // a lantern on the tie beam, a bookcase against the gable
+      lantern(cv, {186, 71, 24, 40}, true);
+      bookcase(cv, {262, 116, 64, 102}, darken(t.timber, .05), 4);
+      return {KeySource::Lamp, {198, 104}, .9};
+    default:  // a sash window, a candle on a side table
+      sashWindow(cv, {58, 84, 50, 66}, t.panel, [&] { landscape(cv, {58, 84, 50, 66}, false); });
+      sideTable(cv, {382, 178, 40, 40}, t.timber);
+      candle(cv, {396, 156, 12, 24});
+      return {KeySource::Window, {83, 117}, .9};
+  }
 }
 
 void wall(Canvas& cv, int k) {
   const Arrangement& a = tutorial::kArrangements[k];
-  const Dressing& d = kDressing[k];
-  atticShell(cv, kAtticTheme);
-  rug(cv, kAtticTheme, d.rugX1, d.rugX2, .3, .85, kAtticTheme.accent, kAtticTheme.motif, true);
-  window(cv, kAtticTheme, d.window, false);
-  pendantLamp(cv, d.lamp);
-  pottedPlant(cv, d.plant);
-  framedPicture(cv, d.picture, FrameShape::Oval);
-  bookShelf(cv, d.bookShelf);
+  const Theme& t = kAtticTheme;
+  atticShell(cv, t, kFloor);
+  rug(cv, t, k % 2 ? 150 : 120, k % 2 ? 330 : 360, .3, .85, t.accent, t.motif, k % 2 == 1, kFloor);
+  const KeyLight key = dressing(cv, k);
   const double box = kItemUnits * tutorial::kBoxScale, bottle = kItemUnits * tutorial::kBottleScale;
-  standUnder(cv, a.boxAt.x, box, a.boxAt.y + box * kBoxFoot);
-  standUnder(cv, a.bottleAt.x, bottle, a.bottleAt.y + bottle * kBottleFoot);
-  door(cv, kAtticTheme, doorOnWall(a), {.style = DoorStyle::Panelled, .porthole = false});
+  standUnder(cv, k, a.boxAt.x, box, a.boxAt.y + box * kBoxFoot, 0);
+  standUnder(cv, k, a.bottleAt.x, bottle, a.bottleAt.y + bottle * kBottleFoot, 1);
+  const Rect door = doorOnWall(a);
+  atticDoor(cv, door, k - 1);
 
-  ambient(cv, kAtticTheme.ambient);
-  lightPool(cv, d.lamp.centerX(), d.lamp.bottom() + 40, 150, 110, kLamplight, .32);
-  lightPool(cv, d.window.centerX(), d.window.centerY() + 60, 60, 90, kWarmLight, .2);
+  ambient(cv, t.ambient);
+  keyLight(cv, key);
+  if (k == 4) lightPool(cv, 402, 160, 40, 36, kLamplight, .3);  // the candle's own small pool
   // What the lesson asks for stands in light of its own.
-  lightPool(cv, a.boxAt.x + box / 2, a.boxAt.y + box / 2, 40, 30, kLamplight, .35);
-  lightPool(cv, a.bottleAt.x + bottle / 2, a.bottleAt.y + bottle / 2, 40, 34, kLamplight, .35);
-  Rect door = doorOnWall(a);
-  lightPool(cv, door.centerX(), door.centerY(), door.w, door.h * .6, kWarmLight, .25);
-  motes(cv, {d.lamp.x - 60, 90, 150, 110}, 12);
+  lightPool(cv, a.boxAt.x + box / 2, a.boxAt.y + box / 2, 40, 30, kLamplight, .3);
+  lightPool(cv, a.bottleAt.x + bottle / 2, a.bottleAt.y + bottle / 2, 40, 34, kLamplight, .3);
+  lightPool(cv, door.centerX(), door.centerY(), door.w, door.h * .6, kWarmLight, .2);
+  motes(cv, {key.at.x - 70, 80, 150, 110}, 12);
   develop(cv, {.vignette = .45});
 }
 
 // The door near: the same leaf, so large that its keyhole sits under the keyhole's spot.
 void doorNear(Canvas& cv, int k) {
   const auto keyhole = tutorial::kArrangements[k].keyhole;
-  constexpr double kScale = 2.3;                      // the door's 70 x 150 design box, enlarged
-  constexpr double kKeyholeX = 54.5, kKeyholeY = 91;  // the keyhole in that box
+  constexpr double kKeyholeX = 54.5, kKeyholeY = 91;  // the keyhole in the door's 70 x 150 design box
   const Point mark{keyhole.x + 12, keyhole.y + 12};   // the middle of the pointer's ring
+  // As near as the door can come with its head still below the top bar and its tab.
+  const double kScale = std::min(1.7, (mark.y - 70) / kKeyholeY);
   const Rect leaf{mark.x - kKeyholeX * kScale, mark.y - kKeyholeY * kScale, 70 * kScale, 150 * kScale};
   cv.fill(roundRect({0, 0, 480, 320}), darken(kAtticTheme.timber, .4));
   plaster(cv, {0, 0, 480, 320}, kAtticTheme.wall);
@@ -122,7 +133,7 @@ void doorNear(Canvas& cv, int k) {
                    std::to_string(side - 12) + " 262 L" + std::to_string(side - 30) + " 262Z"),
            kAtticTheme.accent, 1.5);
   });
-  door(cv, kAtticTheme, leaf, {.style = DoorStyle::Panelled, .porthole = false});
+  atticDoor(cv, leaf, k - 1);
   ambient(cv, kAtticTheme.ambient);
   lightPool(cv, leaf.centerX(), leaf.y + leaf.h * .4, 200, 170, kLamplight, .3);
   lightPool(cv, mark.x, mark.y, 50, 50, kLamplight, .45);

@@ -16,8 +16,10 @@ namespace O = screens_layout::options;
 
 constexpr double kButton = 90;
 constexpr double kMark = 60;
-constexpr Point kBadge{58, 58};  // in button units
-constexpr double kBadgeRadius = 17;
+// In button units: low on the glyph's right, where both marks' pictures (60 x 60 units, drawn 14 and 31 units
+// right of their buttons) hold the whole badge and its shadow.
+constexpr Point kBadge{56, 55};
+constexpr double kBadgeRadius = 15;
 
 void glyphInk(Canvas& cv, const Shape& s) {
   softShape(cv, s, kPlum.alpha(.7), 1.4);

@@ -12,20 +12,26 @@ namespace {
 
 using namespace palette;
 
-// A hint cell, 50 x 50: a bulb medallion. The game draws the same picture for every cell.
+// A hint cell, 50 x 50, drawn at (80 + 50c, 65 + 50r): a bulb medallion. The game draws the same picture for every
+// cell; the tile stands in the picture's lower right, so the six columns and four rows sit on the middle of the
+// menus' panel (the grid's pictures alone lie 10 units left of it).
+constexpr Rect kCellTile{10, 10, 40, 40};
+
 void paintHintCell(Canvas& cv) {
-  castShadow(cv, 0, 2, 1.6, .5, [&] {
-    wood(cv, roundRect({3, 3, 44, 44}, 9), {3, 3, 44, 44}, lighten(ui::kWood, .1), Grain::Across, 1.6);
-    metal(cv, roundRect({6.5, 6.5, 37, 37}, 7), kBrass, .8);
-    shade(cv, roundRect({8.5, 8.5, 33, 33}, 6), ui::kFace, {.bevel = 2.5, .gloss = .15});
+  const Rect t = kCellTile;
+  castShadow(cv, 0, 1.6, 1.4, .5, [&] {
+    wood(cv, roundRect(t, 8.5), t, lighten(ui::kWood, .1), Grain::Across, 1.6);
+    metal(cv, roundRect(t.inset(3.3), 6.5), kBrass, .8);
+    shade(cv, roundRect(t.inset(5.2), 5.5), ui::kFace, {.bevel = 2.5, .gloss = .15});
   });
-  bulb(cv, {14, 12, 22, 24}, true);
+  bulb(cv, {t.x + 10, t.y + 8.5, 21, 23}, true);
 }
 
 // Drawn over a cell that is still locked: the cell dims and a padlock hangs on it.
 void paintHintLock(Canvas& cv) {
-  cv.fill(roundRect({3, 3, 44, 44}, 9), kPlum.alpha(.55));
-  padlock(cv, {13, 11, 26, 28}, LockState::Closed, Color::hex(0xc8c0b8));
+  const Rect t = kCellTile;
+  cv.fill(roundRect(t, 8.5), kPlum.alpha(.55));
+  padlock(cv, {t.x + 8, t.y + 7, 25, 27}, LockState::Closed, Color::hex(0xc8c0b8));
 }
 
 // Unlock the next hint: an open padlock on a coin, tapped in 420..480 x 260..320, drawn at (416, 274).

@@ -26,41 +26,22 @@ void paintBottomBar(Canvas& cv) {
           Paint::linear({0, 0}, {480, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.45)}, {1, kBrass.alpha(0)}}));
 }
 
-// A corner badge (36 x 36 units, drawn at (10, 278) or (435, 278)): a small dark medallion with a plain ring
-// ornament that recedes. No point, ray, dot or count on it, so it never reads as a clue of a room.
-void paintBadge(Canvas& cv, int variant) {
+// A corner badge (36 x 36 units, drawn at (10, 278) or (435, 278)): a small round button that says what it does
+// by its glyph alone, the same in every language. The recommendation badges open more games: a puzzle piece; the
+// share badge sends the game on: an arrow rising out of a tray. Both keep to a 13-unit disc, as small as a button
+// over a room's corner can be.
+void paintBadge(Canvas& cv, bool share) {
   constexpr Point c{18, 18};
-  Color ring = kBrass.alpha(.55);
-  castShadow(cv, 0, 1, 1.2, .4, [&] {
-    wood(cv, ellipse(c.x, c.y, 13), {5, 5, 26, 26}, darken(ui::kWood, .12), Grain::Across, 1.2);
-    cv.stroke(ellipse(c.x, c.y, 11.2), darken(kBrass, .2).alpha(.7), .9);
-  });
-  cv.fill(ellipse(c.x, c.y, 10.4), ui::kDeep.alpha(.6));
-  // A ring as a polyline round the centre, its radius waving by `wave` `turns` times: a cord or a braid.
-  auto cord = [&](double r, double wave, int turns, double phase) {
-    std::vector<Point> pts;
-    for (int i = 0; i <= 96; i++) {
-      double a = i * 2 * M_PI / 96;
-      double k = r + wave * std::sin(turns * a + phase);
-      pts.push_back({c.x + k * std::cos(a), c.y + k * std::sin(a)});
-    }
-    return polygon(pts);
-  };
-  switch (variant) {
-    case 0:  // a braided cord: two strands crossing round the ring
-      for (double phase : {0.0, M_PI}) cv.stroke(cord(5.6, .8, 14, phase), ring, .8);
-      break;
-    case 1:  // a double ring
-      cv.stroke(ellipse(c.x, c.y, 6.2), ring, .8);
-      cv.stroke(ellipse(c.x, c.y, 4.4), ring, .6);
-      break;
-    case 2:  // a twisted cord
-      cv.stroke(cord(5.6, .5, 18, 0), ring, 1.1);
-      break;
-    default:  // a plain ring
-      cv.stroke(ellipse(c.x, c.y, 5.6), ring, 1.2);
-      break;
-  }
+  roundButton(cv, c, 13, darken(ui::kFace, .1));
+  Shape glyph = share
+                    ? svgPath(
+                          "M11 19 L11 25 L25 25 L25 19 L23 19 L23 23 L13 23 L13 19Z "
+                          "M17 21 L19 21 L19 14 L22 14 L18 9 L14 14 L17 14Z")
+                    : svgPath(
+                          "M11 14 L15 14 C14 11 15 9.5 17.5 9.5 C20 9.5 21 11 20 14 L24 14 L24 18 C27 17 28.5 18 28.5 "
+                          "20 C28.5 22 27 23 24 22 L24 26 L11 26 L11 22 C14 23 15 21.5 15 20 C15 18.5 14 17 11 18Z");
+  cv.at(0, .6, 0, 1, [&] { softShape(cv, glyph, kPlum.alpha(.6), .8); });
+  shade(cv, glyph, ui::kText, {.bevel = .6});
 }
 
 }  // namespace
@@ -73,10 +54,10 @@ std::vector<Picture> overlayPictures() {
        640,
        paintBottomBar,
        {{"left badge", spanRect(0, 60, 260, 320)}, {"right badge", spanRect(420, 480, 260, 320)}}},
-      {"images/recommend_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, 0); }},
-      {"images/recommend2_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, 1); }},
-      {"images/recommend3_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, 2); }},
-      {"images/recommend4_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, 3); }},
+      {"images/recommend_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, false); }},
+      {"images/recommend2_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, true); }},
+      {"images/recommend3_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, false); }},
+      {"images/recommend4_g5@2x.png", 72, 72, [](Canvas& cv) { paintBadge(cv, false); }},
   };
 }
 

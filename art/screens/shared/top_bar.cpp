@@ -17,11 +17,12 @@ namespace bar = top_bar;
 
 void paintTopBar(Canvas& cv) {
   castShadow(cv, 0, 2, 2.4, .5, [&] {
-    // The tab behind clock and coins hangs under the bar.
-    Shape tab = svgPath("M44 38 L246 38 C240 44 244 66 230 66 L60 66 C46 66 50 44 44 38Z");
-    shade(cv, tab, ui::kDeep, {.bevel = 1});
-    cv.stroke(tab, darken(kBrass, .15), 1.1);
-    cv.stroke(segment(165, 48, 165, 62), kBrass.alpha(.35), .7);
+    // Under the bar's middle its board runs on down to y 66, a lip of the same wood edged in brass: clock and coins
+    // are written on it, and where a screen writes neither (the tutorial) it reads as the bar's shape, not as an
+    // empty label.
+    Shape tab = svgPath("M44 36 L246 36 C240 44 244 66 230 66 L60 66 C46 66 50 44 44 36Z");
+    wood(cv, tab, {44, 36, 202, 30}, darken(ui::kWood, .1), Grain::Across, 1.2);
+    cv.stroke(tab, darken(kBrass, .1), 1.1);
     woodBar(cv, {0, 0, 480, 40});
     for (int i = 0; i < bar::kSlots; i++) {
       double x = bar::slotIconX(i);

@@ -10,6 +10,7 @@ void drawPauseMenu(QXMain& m, const PauseMenuPictures& p) {
     m.drawImageColor(full, 0, 0, QXBase::colorR, QXBase::colorG, QXBase::colorB, QXBase::leftTop);
   }
   m.drawStringSize(16, QXMain::allLabel(52), 240, 12, QXBase::centerTop);
+  m.standsOn(QXMain::allLabel(52), text_panels::kTitleField);
   m.drawImageColor(p.panel, 0, 0, QXBase::colorR, QXBase::colorG, QXBase::colorB, QXBase::leftTop);
   m.drawImage(p.select, menu::kSelect.x1, menu::kSelect.y1, QXBase::leftTop);
   m.drawImage(p.option, menu::kOption.x1, menu::kOption.y1, QXBase::leftTop);

@@ -93,6 +93,7 @@ void QXRoom::draw_hint() {
   for (const engine::SpritePtr& spr : {sprReplaceBg, sprReplaceTopBg, sprReplaceMenuBg, sprite(imgBackButton)})
     drawImageColor(spr, 0, 0, colorR, colorG, colorB, leftTop);
   drawStringSize(16, all_text[112], 240, 12, centerTop);
+  standsOn(all_text[112], text_panels::kTitleField);
   drawstring_time();
   drawCoinCount(200, 40);
   const int s = hintRoom();

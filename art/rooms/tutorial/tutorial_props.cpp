@@ -1,0 +1,136 @@
+// The tutorial's own doors and ledges. Each lesson's wall has a door of its own build and colour, and the shelves
+// that hold the box and the bottle differ from wall to wall, so no two lessons read as copies of one view.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/tutorial/tutorial.h"
+
+namespace art::tutorial_room {
+
+using namespace palette;
+
+namespace {
+
+struct DoorBuild {
+  Color leaf;
+  int kind;  // 0 boards with ledges and a brace, 1 four panels, 2 boards under a round head, 3 glazed above
+};
+constexpr DoorBuild kDoors[] = {
+    {Color::hex(0x4f7e5a), 0},
+    {Color::hex(0x3f6f8c), 1},
+    {Color::hex(0xa4553a), 2},
+    {Color::hex(0x7a8a4a), 3},
+};
+
+void strapHinge(Canvas& cv, double y) {
+  shade(cv,
+        svgPath("M7 " + std::to_string(y - 2.4) + " L36 " + std::to_string(y - 1.2) + " L38 " + std::to_string(y) +
+                " L36 " + std::to_string(y + 1.2) + " L7 " + std::to_string(y + 2.4) + "Z"),
+        kIron, {.bevel = .8, .gloss = .3});
+  for (double x : {11.0, 20.0, 30.0}) stud(cv, x, y, .9, kSteel);
+}
+
+void boards(Canvas& cv, Rect leaf, Color c, int count) {
+  for (int i = 0; i < count; i++) {
+    Rect board{leaf.x + i * leaf.w / count, leaf.y, leaf.w / count, leaf.h};
+    wood(cv, roundRect(board), board, darken(c, cv.rng().uniform(0, .12)), Grain::Along, .7);
+  }
+}
+
+void sunkPanel(Canvas& cv, Rect p, Color c) {
+  shade(cv, roundRect(p, 1.5), darken(c, .12), {.bevel = -1.2});
+  shade(cv, roundRect(p.inset(3), 1), c, {.bevel = 1});
+}
+
+}  // namespace
+
+void atticDoor(Canvas& cv, Rect r, int variant) {
+  const DoorBuild& b = kDoors[variant % 4];
+  const Theme& t = kAtticTheme;
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  castShadow(cv, 2, 1, 2.2, .4, [&] {
+    cv.fit(r, 70, 150, [&] {
+      const bool round = b.kind == 2;
+      Rect frame{0, 0, 70, 137};
+      Shape frameShape = round ? arch(frame, 33) : roundRect(frame, 1);
+      wood(cv, frameShape, frame, darken(t.timber, .1), Grain::Along, 1.6);
+      Rect leafBox{7, 7, 56, 130};
+      Shape leafShape = round ? arch(leafBox, 27) : roundRect(leafBox, .5);
+      shade(cv, leafShape, b.leaf, {.bevel = 0}, [&] {
+        switch (b.kind) {
+          case 0:  // boards held by two ledges and a brace between them
+            boards(cv, leafBox, b.leaf, 6);
+            for (double y : {30.0, 112.0})
+              wood(cv, roundRect({8, y, 54, 9}, 1), {8, y, 54, 9}, lighten(b.leaf, .08), Grain::Across, 1);
+            wood(cv, polygon({{10, 110}, {18, 110}, {60, 41}, {52, 41}}), {10, 40, 52, 72}, lighten(b.leaf, .05),
+                 Grain::Along, .9);
+            break;
+          case 1:  // four sunk panels, the lower pair taller
+            wood(cv, roundRect(leafBox), leafBox, b.leaf, Grain::Along, .7);
+            for (double x : {12.0, 37.0}) {
+              sunkPanel(cv, {x, 14, 21, 44}, b.leaf);
+              sunkPanel(cv, {x, 68, 21, 62}, b.leaf);
+            }
+            break;
+          case 2:  // boards under a round head, a wicket of iron studs
+            boards(cv, leafBox, b.leaf, 5);
+            for (double y : {40.0, 100.0})
+              for (double x = 13; x < 60; x += 11) stud(cv, x, y, 1.1, kIron);
+            break;
+          default:  // six small panes over two panels
+            wood(cv, roundRect(leafBox), leafBox, b.leaf, Grain::Along, .7);
+            glass(cv, roundRect({13, 14, 44, 38}, 1), Color::hex(0xd8ecef), [&] {
+              cv.fill(roundRect({13, 34, 44, 18}), Color::hex(0xa9cf98, .7));
+            });
+            for (double x : {27.7, 42.3}) shade(cv, roundRect({x - .9, 14, 1.8, 38}), b.leaf, {.bevel = .5});
+            shade(cv, roundRect({13, 32.1, 44, 1.8}), b.leaf, {.bevel = .5});
+            for (double x : {12.0, 37.0}) sunkPanel(cv, {x, 62, 21, 66}, b.leaf);
+            break;
+        }
+      });
+      castShadow(cv, .5, 1.2, .8, .45, [&] {
+        if (b.kind == 0 || b.kind == 2) {
+          for (double y : {34.5, 116.5}) strapHinge(cv, y);
+        } else {
+          for (double y : {20.0, 118.0}) metal(cv, roundRect({6, y, 4, 11}, 1.2), kIron, .6);
+        }
+        // The lock plate: a knob above the keyhole, which stands where the close-up's keyhole spot is.
+        brass(cv, roundRect({50, 73, 9, 24}, 4.5));
+        cv.fill(ellipse(54.5, 89, 1.6), kPlum);
+        cv.fill(polygon({{54, 89}, {55, 89}, {55.9, 94}, {53.1, 94}}), kPlum);
+        stud(cv, 54.5, 79.5, 4);
+      });
+      innerShadow(cv, leafShape, 2.5, 2, .65);
+      // Light under the door, and the worn step before it.
+      cv.fill(roundRect({8, 134.6, 54, 1.6}), Color::hex(0xffe6a0));
+      glow(cv, roundRect({8, 134.6, 54, 1.6}));
+      shade(cv, polygon({{2, 136.2}, {68, 136.2}, {70, 144}, {0, 144}}), Color::hex(0xd9c8ae), {.bevel = .6});
+      shade(cv, roundRect({0, 143, 70, 7}, 1.5), Color::hex(0xa8957f));
+      lightPool(cv, 35, 139, 28, 5, kWarmLight, .4);
+    });
+  });
+}
+
+void ledge(Canvas& cv, Rect r, int variant) {
+  const Theme& t = kAtticTheme;
+  castShadow(cv, 1.5, 3, 2.2, .4, [&] {
+    cv.fit(r, 60, 18, [&] {
+      if (variant == 0) {  // a plank on two iron brackets
+        for (double x : {10.0, 46.0})
+          tube(cv,
+               svgPath("M" + std::to_string(x) + " 5 L" + std::to_string(x) + " 17 L" + std::to_string(x + 4) + " 5"),
+               kIron, 1.3);
+        wood(cv, roundRect({0, 0, 60, 5}, 1), {0, 0, 60, 5}, lighten(t.timber, .08), Grain::Across, 1);
+      } else {  // a thick board on two carved corbels
+        for (double x : {8.0, 44.0})
+          wood(cv,
+               svgPath("M" + std::to_string(x) + " 6 L" + std::to_string(x + 8) + " 6 L" + std::to_string(x + 8) +
+                       " 9 Q" + std::to_string(x + 8) + " 18 " + std::to_string(x + 2) + " 17 Z"),
+               {x, 6, 8, 12}, darken(t.timber, .05), Grain::Along, 1);
+        wood(cv, roundRect({0, 0, 60, 6.5}, 1.5), {0, 0, 60, 6.5}, darken(t.timber, .1), Grain::Across, 1.2);
+      }
+    });
+  });
+}
+
+}  // namespace art::tutorial_room
