@@ -62,6 +62,15 @@ bool dotIsDark(int i, int j) {
   return latticeHash(i, j) > .05;
 }
 
+void cardPlaceMark(Canvas& cv) {
+  // The card's edge (4 units inside its picture) moved out to the nearest gaps between dots.
+  const Rect mark{kCardOnWallpaperAt.x + 2, kCardOnWallpaperAt.y + 6, 176, 168};
+  cv.stroke(roundRect(mark, 3), Color::hex(0x7a4a30).alpha(.8), 1.5, 5);
+  for (Point c : {Point{mark.x, mark.y}, Point{mark.right(), mark.y}, Point{mark.x, mark.bottom()},
+                  Point{mark.right(), mark.bottom()}})
+    stud(cv, c.x, c.y, 3.4, kBrass);
+}
+
 void tulip(Canvas& cv, double cx, double cy, double h, Color petals) {
   cv.stroke(svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + h * .2) + " Q" + std::to_string(cx + h * .06) +
                     " " + std::to_string(cy + h * .6) + " " + std::to_string(cx) + " " + std::to_string(cy + h)),
