@@ -269,16 +269,8 @@ void duckboard(Canvas& cv, double x1, double x2, double d1, double d2) {
   kFloor.paint(cv, x1, x2, d1, d2, [&] {
     const double w = x2 - x1, h = (d2 - d1) * 190;
     for (double x : {w * .1, w * .5, w * .9}) shade(cv, roundRect({x - 3, 0, 6, h}), Color::hex(0x5a3c24));
-    for (double y = 1; y < h - 4; y += 8)
-      wood(cv, roundRect({0, y, w, 6}, 1), {0, y, w, 6}, Color::hex(0x9a6e44), Grain::Across, .8);
-  });
-}
-
-// A coir mat before the garden door.
-void doorMat(Canvas& cv) {
-  kFloor.paint(cv, 70, 168, .22, .4, [&] {
-    shade(cv, roundRect({0, 0, 98, 34.2}, 3), Color::hex(0xa8824e), {.bevel = 1});
-    for (double x = 6; x < 94; x += 3) cv.stroke(segment(x, 4, x, 30.2), Color::hex(0x8a6a3e).alpha(.5), .8);
+    for (double y = 1; y < h - 6; y += 10)
+      wood(cv, roundRect({0, y, w, 8}, 1), {0, y, w, 8}, Color::hex(0x9a6e44), Grain::Across, .8);
   });
 }
 
@@ -298,6 +290,7 @@ void vine(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
+  duckboard(cv, 86, 152, .16, .62);  // the walk in from the garden door
   Rect door = kDoorOnWall;
   // The garden door: its leaf down to the floor line, a stone step below it inside the hotspot.
   art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y}, {.style = DoorStyle::Panelled});
@@ -311,11 +304,11 @@ void wall0(Canvas& cv) {
     wood(cv, polygon({{214, 118}, {256, 118}, {250, 128}, {220, 128}}), {214, 118, 42, 10}, Color::hex(0xb08850),
          Grain::Across, .8);
     cv.stroke(svgPath("M218 119 Q235 100 252 119"), Color::hex(0x8a6a40), 2);
-    for (int i = 0; i < 14; i++)  // moss heaped in it for lining pots
-      cv.fill(ellipse(222 + i * 2, 118 - 2 * std::sin(i * .5), 3, 2.2),
-              mix(kLeaf, Color::hex(0x9aae5a), (i % 3) / 2.0));
+    Rng moss(2650);
+    for (int i = 0; i < 90; i++)  // moss heaped in it for lining pots
+      cv.fill(ellipse(219 + moss.uniform(0, 32), 119 - moss.uniform(0, 4) * std::sin(moss.uniform(0, 3.1)), 1.3),
+              mix(kLeaf, Color::hex(0x9aae5a), moss.uniform()));
   });
-  doorMat(cv);
 }
 
 void wall1(Canvas& cv) {

@@ -110,8 +110,9 @@ void lockBox(Canvas& cv) {
 
 void lockBoxOpen(Canvas& cv) {
   castShadow(cv, 1, 3, 3, .4, [&] {
-    // The lid stands up behind, its underside dark; the rim of the box shows its dark inside.
-    metal(cv, polygon({{164, 96}, {316, 96}, {308, 44}, {172, 44}}), darken(kBoxIron, .35), 1.4);
+    // The lid tipped back (its top edge clear of the bar), its underside dark; the rim of the box shows its dark
+    // inside.
+    metal(cv, polygon({{164, 96}, {316, 96}, {306, 68}, {174, 68}}), darken(kBoxIron, .35), 1.4);
     metal(cv, roundRect({162, 96, 156, 18}, 4), kBoxIron, 1.4);
     cv.fill(roundRect({170, 99, 140, 12}, 3), darken(kBoxIron, .75));
     for (int i = 0; i < 24; i++) {  // straw of the nest
