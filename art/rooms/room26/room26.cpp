@@ -3,8 +3,12 @@
 // chest's tulip lock opens at 8 2 and holds scissors; the ball cut open gives the blue key for the garden door.
 #include "rooms/room26/room26.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/decor.h"
@@ -12,6 +16,7 @@
 #include "props/lamps.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
+#include "rooms/shells/shell_parts.h"
 
 namespace art {
 
@@ -26,60 +31,216 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kIronWhite = Color::hex(0xe6eee0);
-constexpr Color kBrick = Color::hex(0x9a4a32);
+constexpr Color kIronWhite = Color::hex(0xeef0e4);
+constexpr Color kBrick = Color::hex(0xa85a3c);
 constexpr double kSill = 132;  // top of the brick knee wall
+// York stone paving, sandy and grey, the room's own by its seed.
+constexpr Theme kPavingTheme{kGlasshouseTheme.wall,  kGlasshouseTheme.motif,  kGlasshouseTheme.panel,
+                             Color::hex(0xb89a76),   Color::hex(0x928c7c),    kGlasshouseTheme.timber,
+                             kGlasshouseTheme.cloth, kGlasshouseTheme.accent, kGlasshouseTheme.ambient};
+const FloorStyle kPaving{QuietFloor::Flagstones, hashName("room26")};
 
-// Dusk behind the glass: a violet to amber sky over dark shrubs.
+// Dusk behind the glass: a lilac sky going to apricot at the hills, a far tree line and the garden's dark shrubs,
+// each wall's own by its seed.
 void garden(Canvas& cv, Rect r, int wall) {
-  cv.fill(roundRect(r),
-          Paint::vertical(r, {{0, Color::hex(0x3c3f6e)}, {.6, Color::hex(0x8a6a8a)}, {1, Color::hex(0xe0a070)}}));
-  Rng& rng = cv.rng();
-  for (double x = r.x - 10; x < r.right() + 10; x += 14) {
-    double h = 18 + 14 * rng.uniform();
-    cv.fill(ellipse(x, r.bottom() - 4, 14, h), Color::hex(0x23402e));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7a72a8)},
+                                            {.35, Color::hex(0xc898b0)},
+                                            {.62, Color::hex(0xf2b888)},
+                                            {1, Color::hex(0xf8d898)}}));
+  Rng rng(2610 + wall);
+  const double far = r.y + r.h * .6, near = r.y + r.h * .78;
+  std::vector<Point> hills{{r.right() + 20, r.bottom()}, {r.x - 20, r.bottom()}};
+  for (double x = r.x - 20; x <= r.right() + 22; x += 4)
+    hills.push_back({x, far - 6 * std::sin(x / 37 + wall) - 3 * std::sin(x / 11)});
+  if (wall == 1) {  // the sun going down behind the hills, the key light of this wall
+    glow(cv, ellipse(330, far - 9, 11));
+    cv.fill(ellipse(330, far - 9, 11), Color::hex(0xfff0c0));
   }
-  for (int i = 0; i < 3 + wall; i++)
-    cv.fill(ellipse(r.x + rng.uniform(0, r.w), r.y + rng.uniform(4, r.h * .4), .8), kCream.alpha(.8));
+  cv.fill(polygon(hills), Color::hex(0xa08aa0));
+  for (double x = r.x - 10; x < r.right() + 10; x += rng.uniform(12, 22)) {  // the tree line, rounded crowns
+    const double s = rng.uniform(8, 15);
+    cv.fill(ellipse(x, near - s * .4, s, s * .9), Color::hex(0x6a7a7a));
+  }
+  for (double x = r.x - 10; x < r.right() + 10; x += 14) {  // the garden's shrubs near the glass
+    const double h = 16 + 12 * rng.uniform();
+    cv.fill(ellipse(x, r.bottom() - 2, 15, h), mix(Color::hex(0x3c5a4a), Color::hex(0x4e6a50), rng.uniform()));
+  }
 }
 
 void glazing(Canvas& cv, Rect r, int wall) {
   garden(cv, r, wall);
-  glass(cv, roundRect(r), Color::hex(0xc8e0e0).alpha(.12));
-  for (double x = r.x; x <= r.right() + .1; x += r.w / 6) shade(cv, roundRect({x - 2, r.y, 4, r.h}), kIronWhite);
-  shade(cv, roundRect({r.x, r.y + r.h * .62, r.w, 3}), kIronWhite);
+  // A sheen slanting across each pane.
+  const double pane = 480.0 / 6;
+  for (double x = r.x; x < r.right(); x += pane)
+    cv.fill(polygon({{x + 14, r.bottom()}, {x + 30, r.bottom()}, {x + 56, r.y}, {x + 40, r.y}}), kCream.alpha(.1));
+  for (double x = std::floor(r.x / pane) * pane; x <= r.right() + .1; x += pane)
+    shade(cv, roundRect({x - 2, r.y, 4, r.h}), kIronWhite, {.bevel = .8});
+  shade(cv, roundRect({r.x, r.y + r.h * .62, r.w, 3}), kIronWhite, {.bevel = .6});
   // Curved roof ribs spring from the top of the bars.
-  for (double x = r.x; x <= r.right() + .1; x += r.w / 6)
+  for (double x = std::floor(r.x / pane) * pane; x <= r.right() + .1; x += pane)
     cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(r.y) + " Q" +
                       std::to_string(240 + (x - 240) * 1.2) + " 0 " + std::to_string(240 + (x - 240) * 1.6) + " -20"),
               kIronWhite, 3);
   shade(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, 6}), kIronWhite);
 }
 
+// Old soft brick, its mortar pale, under a stone coping.
 void brickWall(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), darken(kBrick, .35));
-  Rng& rng = cv.rng();
-  for (int row = 0; row * 8 < r.h; row++)
-    for (double x = r.x - (row % 2) * 9; x < r.right(); x += 18) {
-      Color c = mix(kBrick, Color::hex(0xb8613c), rng.uniform());
-      shade(cv, roundRect({x + .6, r.y + row * 8 + .6, 16.8, 6.8}, 1), c, {.bevel = .5});
-    }
-  shade(cv, roundRect({r.x, r.y - 5, r.w, 6}, 1), Color::hex(0xd8ccb4), {.bevel = 1});  // stone coping
+  masonry(cv, r, kBrick, Color::hex(0xd8c4a4), 8, 18, .5);
+  shade(cv, roundRect({r.x, r.y - 5, r.w, 6}, 1), Color::hex(0xe0d4bc), {.bevel = 1});  // stone coping
+  shadeBelow(cv, {r.x, r.y + 1, r.w, 8}, .3);
 }
 
-// A plant in a terracotta pot standing on the floor at (cx, foot).
-void floorPlant(Canvas& cv, double cx, double foot, double size, bool fern) {
-  contactShadow(cv, cx, foot, size * .5, 3);
-  Rect pot{cx - size * .35, foot - size * .45, size * .7, size * .45};
-  Rng& rng = cv.rng();
-  for (int i = 0; i < (fern ? 9 : 6); i++) {
-    double a = -80 + 160.0 * i / (fern ? 8 : 5) + rng.uniform(-8, 8);
-    cv.at(cx, pot.y + 2, a, 1, [&] { veinedLeaf(cv, size * (fern ? .95 : .75), size * (fern ? .16 : .3), kLeaf); });
+// The old house's wall: limewash over brick, the courses showing where it has worn thin.
+void limewashWall(Canvas& cv, Rect r) {
+  masonry(cv, r, Color::hex(0xb87a58), Color::hex(0xd8c8a8), 8, 18, .4);
+  plaster(cv, r, Color::hex(0xc8b08c).alpha(.8));
+  Rng rng(2630);
+  for (int i = 0; i < 7; i++) {  // worn patches where the brick shows
+    const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y + 20, r.bottom() - 20);
+    cv.fill(ellipse(x, y, rng.uniform(14, 26), rng.uniform(6, 10)),
+            Paint::radial({x, y}, 24, {{0, Color::hex(0xc08868).alpha(.35)}, {1, Color::hex(0xc08868).alpha(0)}}));
   }
-  shade(cv,
-        polygon({{pot.x, pot.y}, {pot.right(), pot.y}, {pot.right() - size * .08, foot}, {pot.x + size * .08, foot}}),
-        Color::hex(0xc06a40));
-  shade(cv, roundRect({pot.x - 2, pot.y - 2, pot.w + 4, 6}, 1.5), Color::hex(0xc87850));
+}
+
+// The plants of the glasshouse, each kind once: none repeats on another wall.
+enum class Plant { Agave, Aspidistra, Fern, Palm, BayTree, Ivy, Succulents };
+enum class Pot { Terracotta, Glazed, Tub };
+
+void pot(Canvas& cv, Pot kind, Rect r) {
+  switch (kind) {
+    case Pot::Terracotta:
+      shade(cv,
+            polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .12, r.bottom()}, {r.x + r.w * .12, r.bottom()}}),
+            Color::hex(0xc06a40));
+      shade(cv, roundRect({r.x - 2, r.y - 2, r.w + 4, 6}, 1.5), Color::hex(0xc87850));
+      break;
+    case Pot::Glazed:
+      shade(cv, roundRect(r, r.w * .3), Color::hex(0x3f7f86), {.bevel = 1.2, .gloss = .6});
+      shade(cv, roundRect({r.x - 1, r.y - 1, r.w + 2, 5}, 2), Color::hex(0x4f929a), {.gloss = .5});
+      break;
+    case Pot::Tub:
+      wood(cv, roundRect(r, 2), r, Color::hex(0x8a5a34), Grain::Along, 1.2);
+      for (double y : {r.y + r.h * .2, r.bottom() - r.h * .22})
+        metal(cv, roundRect({r.x - 1, y, r.w + 2, 3}, 1), kIron, .5);
+      break;
+  }
+}
+
+// A plant in its pot standing at (cx, foot), `size` tall or so.
+void plant(Canvas& cv, Plant kind, Pot potKind, double cx, double foot, double size, int seed) {
+  Rng rng(2620 + seed);
+  contactShadow(cv, cx, foot, size * .45, 3);
+  const double potH = kind == Plant::BayTree ? size * .3 : size * .4;
+  const Rect potBox{cx - size * .3, foot - potH, size * .6, potH};
+  const double top = potBox.y + 2;
+  switch (kind) {
+    case Plant::Agave:  // stiff pointed blades fanning out
+      for (int i = 0; i < 9; i++)
+        cv.at(cx, top, -78 + 156.0 * i / 8 + rng.uniform(-6, 6), 1,
+              [&] { veinedLeaf(cv, size * rng.uniform(.8, 1), size * .13, Color::hex(0x6a9a7a)); });
+      break;
+    case Plant::Aspidistra:  // broad dark leaves on short stalks
+      for (int i = 0; i < 7; i++)
+        cv.at(cx + rng.uniform(-4, 4), top, -60 + 120.0 * i / 6 + rng.uniform(-8, 8), 1,
+              [&] { veinedLeaf(cv, size * rng.uniform(.7, .85), size * .28, Color::hex(0x3f7a44)); });
+      break;
+    case Plant::Fern:  // arching fronds of small leaflets
+      for (int f = 0; f < 8; f++) {
+        const double a = -80 + 160.0 * f / 7 + rng.uniform(-5, 5), len = size * rng.uniform(.6, .8);
+        cv.at(cx, top, a, 1, [&] {
+          for (int k = 1; k < 12; k++) {
+            const double t = k / 12.0, y = -len * t, bend = len * .35 * t * t * (a < 0 ? -1 : 1);
+            for (double side : {-1.0, 1.0})
+              cv.at(bend, y, side * 62, 1,
+                    [&] { cv.fill(leaf(size * .11 * (1 - t * .6), size * .035), Color::hex(0x5c9a48)); });
+          }
+        });
+      }
+      break;
+    case Plant::Palm: {  // a slender trunk, arching fronds whose leaflets hang from their ribs
+      const double ty = top - size * .4;
+      shade(cv, roundRect({cx - size * .025, ty, size * .05, top - ty}, 1), Color::hex(0x8a7a48), {.bevel = .4});
+      for (int f = 0; f < 7; f++) {
+        const double a = -160 + 140.0 * f / 6 + rng.uniform(-6, 6), len = size * rng.uniform(.45, .6);
+        const double ax = std::cos(a * std::numbers::pi / 180), ay = std::sin(a * std::numbers::pi / 180);
+        // The rib rises and bows down again under its own weight.
+        auto rib = [&](double t) { return Point{cx + ax * len * t, ty + ay * len * t + len * .8 * t * t}; };
+        for (int k = 1; k <= 16; k++) {
+          const double t = k / 16.0;
+          const Point p = rib(t);
+          for (double side : {-1.0, 1.0})
+            cv.at(p.x, p.y, 180 + side * 35, 1,
+                  [&] { cv.fill(leaf(size * .17 * (1 - t * .55), size * .028), Color::hex(0x4a8a4e)); });
+        }
+        std::vector<Point> line;
+        for (int k = 0; k <= 16; k++) line.push_back(rib(k / 16.0));
+        std::string d = "M" + std::to_string(line[0].x) + " " + std::to_string(line[0].y);
+        for (size_t k = 1; k < line.size(); k++)
+          d += " L" + std::to_string(line[k].x) + " " + std::to_string(line[k].y);
+        cv.stroke(svgPath(d), Color::hex(0x3e6e3a), size * .012);
+      }
+      break;
+    }
+    case Plant::BayTree: {  // clipped round, on a straight stem
+      const double crownY = potBox.y - size * .5, r = size * .28;
+      cv.stroke(segment(cx, potBox.y, cx, crownY), Color::hex(0x6a4a2e), size * .04);
+      shade(cv, ellipse(cx, crownY, r, r * .95), Color::hex(0x3e6a3a), {.bevel = 2});
+      for (int i = 0; i < 60; i++) {
+        const double a = rng.uniform(0, 2 * std::numbers::pi), d = r * std::sqrt(rng.uniform()) * .92;
+        cv.at(cx + std::cos(a) * d, crownY + std::sin(a) * d, rng.uniform(0, 360), 1, [&] {
+          cv.fill(leaf(size * .07, size * .03), mix(Color::hex(0x4e7e44), Color::hex(0x6e9a58), rng.uniform()));
+        });
+      }
+      break;
+    }
+    case Plant::Ivy:  // trailing strands down over the pot's rim
+      for (int s = 0; s < 6; s++) {
+        const double sx = potBox.x + potBox.w * (s + .5) / 6, len = size * rng.uniform(.5, .9);
+        for (double t = 0; t < 1; t += .1)
+          cv.at(sx + std::sin(t * 6 + s) * 4, top + len * t, rng.uniform(-60, 60), 1,
+                [&] { veinedLeaf(cv, size * .1, size * .07, Color::hex(0x4a7e3e)); });
+      }
+      for (int i = 0; i < 6; i++)
+        cv.at(cx + rng.uniform(-size * .25, size * .25), top, rng.uniform(-50, 50), 1,
+              [&] { veinedLeaf(cv, size * .14, size * .1, Color::hex(0x558a44)); });
+      break;
+    case Plant::Succulents:  // a bowl of grey-green rosettes
+      for (int i = 0; i < 5; i++) {
+        const double x = potBox.x + potBox.w * rng.uniform(.15, .85), y = top - rng.uniform(0, size * .08);
+        for (int p = 0; p < 8; p++)
+          cv.at(x, y, p * 45.0 + rng.uniform(-10, 10), 1,
+                [&] { veinedLeaf(cv, size * .12, size * .06, Color::hex(0x8aa890)); });
+      }
+      break;
+  }
+  pot(cv, potKind, potBox);
+}
+
+// The wall lamps of the glasshouse, lit: a brass carriage lamp on a bracket and an oil lamp hung from a hook.
+void carriageLamp(Canvas& cv, Rect r) {
+  metal(cv, roundRect({r.x, r.y + r.h * .45, r.w * .5, 3}, 1), kIron, .5);  // the bracket from the wall
+  const Rect body{r.x + r.w * .3, r.y + r.h * .2, r.w * .7, r.h * .6};
+  glow(cv, roundRect(body.inset(2), 2));
+  cv.fill(roundRect(body.inset(2), 2),
+          Paint::radial(body.center(), body.w, {{0, Color::hex(0xfff2c0)}, {1, Color::hex(0xf0b860)}}));
+  cv.fill(ellipse(body.centerX(), body.centerY() + 3, 2, 4), Color::hex(0xfff8e0));  // the flame
+  cv.stroke(roundRect(body, 2), kIron, 1.6);
+  cv.stroke(segment(body.centerX(), body.y, body.centerX(), body.bottom()), kIron, .8);
+  metal(cv, polygon({{body.x - 3, body.y + 1}, {body.right() + 3, body.y + 1}, {body.centerX(), r.y}}), kIron, .8);
+  metal(cv, roundRect({body.x + 1, body.bottom(), body.w - 2, 4}, 1), kIron, .6);
+  brass(cv, ellipse(body.centerX(), r.y, 2), .5);
+}
+
+void hangingLamp(Canvas& cv, Rect r) {
+  metal(cv, roundRect({r.centerX() - 10, r.y, 12, 3}, 1), kIron, .5);  // the hook on the glazing bar
+  for (double y = r.y + 3; y < r.y + r.h * .35; y += 4) cv.stroke(ellipse(r.centerX(), y + 2, 1.2, 2), kIron, .8);
+  const Rect globe{r.x + r.w * .15, r.y + r.h * .38, r.w * .7, r.h * .45};
+  glow(cv, ellipseIn(globe));
+  cv.fill(ellipseIn(globe),
+          Paint::radial(globe.center(), globe.w * .6, {{0, Color::hex(0xfff6d0)}, {1, Color::hex(0xf4c070)}}));
+  brass(cv, roundRect({globe.x + globe.w * .2, globe.y - 4, globe.w * .6, 6}, 2), .8);
+  brass(cv, roundRect({globe.x + globe.w * .1, globe.bottom() - 3, globe.w * .8, 8}, 3), 1);
 }
 
 // A tray sown thick: a mat of sprouts of every height and lean, too crowded to count.
@@ -99,30 +260,69 @@ void seedTray(Canvas& cv, Rect tray, int seed) {
   cv.fill(roundRect({tray.x + 1, tray.y, tray.w - 2, 2}, 1), Color::hex(0x3a2618));  // the soil's edge
 }
 
+constexpr Rect kDoorLamp{166, 96, 20, 34};     // wall 0, right of the garden door
+constexpr Rect kChestLamp{318, 68, 30, 54};    // wall 2, over the chest's right end
+constexpr Rect kPanelSconce{164, 80, 16, 28};  // wall 3, beside the wallpaper panel
+
+// Slatted boards laid on the paving between x1 and x2 along the wall, from depth d1 to d2, to keep feet off the wet.
+void duckboard(Canvas& cv, double x1, double x2, double d1, double d2) {
+  kFloor.paint(cv, x1, x2, d1, d2, [&] {
+    const double w = x2 - x1, h = (d2 - d1) * 190;
+    for (double x : {w * .1, w * .5, w * .9}) shade(cv, roundRect({x - 3, 0, 6, h}), Color::hex(0x5a3c24));
+    for (double y = 1; y < h - 6; y += 10)
+      wood(cv, roundRect({0, y, w, 8}, 1), {0, y, w, 8}, Color::hex(0x9a6e44), Grain::Across, .8);
+  });
+}
+
+// A vine trained along wires on the old wall, its leaves too many and too alike to count.
+void vine(Canvas& cv) {
+  Rng rng(2640);
+  cv.stroke(svgPath("M486 66 Q440 92 380 84 Q300 76 220 88"), Color::hex(0x6a4a30), 3);
+  for (int i = 0; i < 70; i++) {
+    const double t = rng.uniform();
+    const double x = 486 - 266 * t + rng.uniform(-6, 6), y = 84 + rng.uniform(-8, 12);
+    cv.at(x, y, rng.uniform(0, 360), 1, [&] {
+      veinedLeaf(cv, rng.uniform(8, 12), rng.uniform(5, 7),
+                 mix(Color::hex(0x4e7e40), Color::hex(0x7aa050), rng.uniform()));
+    });
+  }
+}
+
 void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
+  duckboard(cv, 86, 152, .16, .62);  // the walk in from the garden door
   Rect door = kDoorOnWall;
   // The garden door: its leaf down to the floor line, a stone step below it inside the hotspot.
   art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y}, {.style = DoorStyle::Panelled});
-  shade(cv, roundRect({door.x - 6, kFloor.wallY, door.w + 12, 9}, 2), Color::hex(0xc9bca4));
-  shade(cv, roundRect({door.x - 12, kFloor.wallY + 9, door.w + 24, 10}, 2), Color::hex(0xb8ab94));
+  shade(cv, roundRect({door.x - 6, kFloor.wallY, door.w + 12, 9}, 2), Color::hex(0xd6cab0));
+  shade(cv, roundRect({door.x - 12, kFloor.wallY + 9, door.w + 24, 10}, 2), Color::hex(0xc4b69c));
+  carriageLamp(cv, kDoorLamp);
   fitCentered(cv, kLockBoxNear, fitted(kLockBoxNear, kLockBoxOnWall), [&] { lockBox(cv); });
-  floorPlant(cv, 300, 222, 56, true);
-  floorPlant(cv, 40, 300, 70, false);
-  pendantLamp(cv, {208, 0, 64, 70});
+  plant(cv, Plant::Fern, Pot::Terracotta, 308, 224, 52, 0);
+  // On the coping: a trug of moss for lining pots.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    wood(cv, polygon({{214, 118}, {256, 118}, {250, 128}, {220, 128}}), {214, 118, 42, 10}, Color::hex(0xb08850),
+         Grain::Across, .8);
+    cv.stroke(svgPath("M218 119 Q235 100 252 119"), Color::hex(0x8a6a40), 2);
+    Rng moss(2650);
+    for (int i = 0; i < 90; i++)  // moss heaped in it for lining pots
+      cv.fill(ellipse(219 + moss.uniform(0, 32), 119 - moss.uniform(0, 4) * std::sin(moss.uniform(0, 3.1)), 1.3),
+              mix(kLeaf, Color::hex(0x9aae5a), moss.uniform()));
+  });
 }
 
 void wall1(Canvas& cv) {
   glasshouseShell(cv, 1);
-  fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
   // A slatted potting bench under the glass with trays sown thick with seedlings.
   Rect bench{250, 150, 170, 8};
   for (double x : {bench.x + 8, bench.right() - 12})
     shade(cv, roundRect({x, bench.y, 5, kFloor.wallY + 14 - bench.y}), kGlasshouseTheme.timber);
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
-  floorPlant(cv, 80, 250, 80, true);
-  floorPlant(cv, 440, 300, 76, false);
+  duckboard(cv, 240, 430, .02, .22);
+  plant(cv, Plant::Aspidistra, Pot::Glazed, 88, 250, 74, 2);
+  fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
+  plant(cv, Plant::BayTree, Pot::Tub, 372, 296, 96, 3);
 }
 
 // A low bed of mixed small flowers along the chest's top: daisies, forget-me-nots and buttercups scattered by
@@ -131,10 +331,10 @@ void mixedBed(Canvas& cv, Rect r) {
   Rng& rng = cv.rng();
   for (int i = 0; i < 46; i++) {
     const double x = rng.uniform(r.x, r.right()), a = rng.uniform(-70, 70);
-    cv.at(x, r.bottom(), a, 1, [&] { veinedLeaf(cv, rng.uniform(8, 14), rng.uniform(3, 4.5), kLeaf); });
+    cv.at(x, r.bottom(), a, 1, [&] { veinedLeaf(cv, rng.uniform(6, 11), rng.uniform(3, 4.5), kLeaf); });
   }
   for (int i = 0; i < 60; i++) {
-    const double x = rng.uniform(r.x + 2, r.right() - 2), y = rng.uniform(r.y, r.bottom() - 5);
+    const double x = rng.uniform(r.x + 2, r.right() - 2), y = rng.uniform(r.y + 3, r.bottom() - 4);
     const double k = rng.uniform();
     if (k < .4) {
       for (int p = 0; p < 8; p++)
@@ -151,11 +351,14 @@ void mixedBed(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   glasshouseShell(cv, 2);
+  hangingLamp(cv, kChestLamp);
+  plant(cv, Plant::Ivy, Pot::Glazed, 410, 127, 34, 5);
   fitCentered(cv, kChestNear, fitted(kChestNear, kNumLockOnWall), [&] { seedChest(cv); });
   mixedBed(cv, {184, 140, 152, 17});
-  floorPlant(cv, 80, 262, 76, false);
-  floorPlant(cv, 410, 236, 60, true);
-  pendantLamp(cv, {228, 0, 64, 64});
+  plant(cv, Plant::Agave, Pot::Terracotta, 96, 262, 70, 4);
+  // A stack of clay pots nested one in another by the chest.
+  for (int i = 0; i < 3; i++) pot(cv, Pot::Terracotta, {372.0 + i * 1.5, 214.0 - i * 7, 30.0 - i * 3, 16});
+  contactShadow(cv, 387, 231, 18, 2);
 }
 
 void wall3(Canvas& cv) {
@@ -163,33 +366,46 @@ void wall3(Canvas& cv) {
   // The old house's wall: a framed panel of its wallpaper kept when the glasshouse was built.
   Rect panel = kWallpaperOnWall;
   castShadow(cv, 2, 3, 3, .4, [&] {
-    wood(cv, roundRect(panel.inset(-5), 2), panel.inset(-5), Color::hex(0x6a4028), Grain::Across, 1.6);
-    cv.clip(roundRect(panel), [&] { cv.fit(panel, 400, 484, [&] { dotLattice(cv, {0, 0, 400, 484}); }); });
+    wood(cv, roundRect(panel.inset(-5), 2), panel.inset(-5), Color::hex(0x7a4a2c), Grain::Across, 1.6);
+    cv.clip(roundRect(panel), [&] {
+      cv.fit(panel, 400, 484, [&] {
+        dotLattice(cv, {0, 0, 400, 484});
+        cardPlaceMark(cv);
+      });
+    });
     innerShadow(cv, roundRect(panel), 1.5, 3, .5);
   });
-  Rect bench{190, 176, 200, 10};
+  wallSconce(cv, kPanelSconce);
+  Rect bench{200, 176, 190, 10};
   for (double x : {bench.x + 10, bench.right() - 16})
     shade(cv, roundRect({x, bench.y, 6, kFloor.wallY + 16 - bench.y}), kIron);
   wood(cv, roundRect(bench, 2), bench, Color::hex(0x9a6a40), Grain::Across);
-  floorPlant(cv, 250, 176, 44, false);
-  floorPlant(cv, 330, 176, 40, true);
-  wallSconce(cv, {96, 42, 16, 28});
-  floorPlant(cv, 430, 300, 80, true);
+  vine(cv);
+  plant(cv, Plant::Succulents, Pot::Terracotta, 252, 176, 44, 6);
+  // A watering can beside the bowl.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    metal(cv, roundRect({312, 150, 34, 26}, 4), Color::hex(0x6a8a8a), 1);
+    metal(cv, polygon({{344, 162}, {348, 158}, {372, 138}, {375, 142}, {350, 170}}), Color::hex(0x6a8a8a), .6);
+    cv.stroke(svgPath("M316 152 Q329 128 342 152"), Color::hex(0x5a7a7a), 3);
+  });
+  plant(cv, Plant::Palm, Pot::Tub, 336, 316, 96, 1);
 }
 
 }  // namespace
 
 void glasshouseShell(Canvas& cv, int wall) {
-  cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x3c3f6e));
-  kFloor.paint(cv, -60, 540, -.01, 1.01, [&] { flatFloor(cv, kGlasshouse, 600, 240); });
+  // Wider than the screen, so that a close-up seen from nearer finds the wall past its ends.
+  const double x1 = -240, x2 = 720;
+  cv.fill(roundRect({x1, -200, x2 - x1, 600}), Color::hex(0x6a6a90));
+  kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { quietFloor(cv, kPavingTheme, kPaving, x2 - x1 + 120, 194); });
   if (wall == 3) {
-    brickWall(cv, {0, 20, 480, kFloor.wallY - 20});
-    shade(cv, roundRect({0, 14, 480, 8}), kIronWhite);
+    limewashWall(cv, {x1, 20, x2 - x1, kFloor.wallY - 20});
+    shade(cv, roundRect({x1, 14, x2 - x1, 8}), kIronWhite);
   } else {
-    glazing(cv, {0, 26, 480, kSill - 26}, wall);
-    brickWall(cv, {0, kSill, 480, kFloor.wallY - kSill});
+    glazing(cv, {x1, 26, x2 - x1, kSill - 26}, wall);
+    brickWall(cv, {x1, kSill, x2 - x1, kFloor.wallY - kSill});
   }
-  softShape(cv, roundRect({0, kFloor.wallY - 2, 480, 6}), kPlum.alpha(.45), 3);
+  softShape(cv, roundRect({x1, kFloor.wallY - 2, x2 - x1, 6}), kPlum.alpha(.45), 3);
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -197,14 +413,23 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
+// One key light a wall from the source it shows: the door's lamp, the low sun through the glass, the hung oil lamp,
+// the sconce by the panel; and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kGlasshouseTheme.ambient);
-  lightPool(cv, 240, 80, 260, 90, Color::hex(0xe0a070), .25);  // the last of the sunset through the glass
+  lightPool(cv, 240, 80, 280, 90, Color::hex(0xf0b080), .2);  // the last of the sunset through the glass
+  const KeyLight keys[] = {
+      {KeySource::Lamp, kDoorLamp.center(), 1.3},
+      {KeySource::Window, {330, 104}, 1.2},
+      {KeySource::Lamp, {Rect(kChestLamp).centerX(), Rect(kChestLamp).y + 40}, 1.3},
+      {KeySource::Lamp, kPanelSconce.center(), 1.0},
+  };
+  keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{240, 200, 120, 60, .5}, {393, 200, 60, 60, .4}, {119, 165, 60, 80, .35}},
-      {{175, 240, 70, 50, .45}, {335, 150, 90, 50, .3}},
-      {{260, 205, 120, 80, .5}},
-      {{100, 140, 80, 80, .45}, {290, 180, 110, 50, .3}},
+      {{393, 200, 60, 60, .3}},
+      {{175, 240, 60, 40, .3}},
+      {{260, 205, 110, 70, .3}},
+      {{100, 140, 70, 70, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

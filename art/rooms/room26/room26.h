@@ -15,7 +15,7 @@ namespace art::room26 {
 
 inline constexpr Theme kGlasshouseTheme{Color::hex(0x9a4a32), Color::hex(0xe8dcc0), Color::hex(0xe6eee0),
                                         Color::hex(0xb8613c), Color::hex(0xe4d2aa), Color::hex(0x7a4e2e),
-                                        Color::hex(0x2f6a7a), Color::hex(0xc8963e), Color::hex(0xa8bcb8)};
+                                        Color::hex(0x2f6a7a), Color::hex(0xc8963e), Color::hex(0xb4a8ae)};
 inline constexpr ShellStyle kGlasshouse{kGlasshouseTheme, Wallpaper::Sprigs, FloorKind::Tiles};
 // The back wall meets the floor higher than in a parlour: things lie on the floor at the wall's foot.
 inline constexpr FloorPlane kFloor{200, 320, 110};
@@ -37,7 +37,10 @@ void flowerpot(Canvas& cv);
 void tulip(Canvas& cv, double cx, double cy, double h, Color petals);
 // The dot lattice of the wallpaper panel over `r` (close-up units), its dots on kDotPitch.
 void dotLattice(Canvas& cv, Rect r);
-bool dotIsDark(int i, int j);  // the dot at (i, j + 1/2) lattice pitches
+bool dotIsDark(int i, int j);
+// Where the card is to lie on the lattice: a faint pencilled outline of its size, pinned at its corners, its lines
+// between the rows of dots so that it hides none of them.
+void cardPlaceMark(Canvas& cv);  // the dot at (i, j + 1/2) lattice pitches
 // Where hole (column, row) of the card's grid 0 (left) or 1 (right) falls on the wallpaper, in close-up units.
 Point holeCentre(int grid, int column, int row);
 

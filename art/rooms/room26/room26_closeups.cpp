@@ -68,7 +68,7 @@ std::vector<Picture> closeUpPictures() {
   const Rect box = fitted(kLockBoxNear, kLockBoxOnWall);
   const Rect chest = fitted(kChestNear, kNumLockOnWall);
   const Rect pot = fitted(kPotNear, kFlowerpotOnWall);
-  const Rect doorNear = fitted(kDoorLeaf, {150, 20, 240, 280});
+  const Rect doorNear = fitted(kDoorLeaf, {180, 68, 180, 232});  // the leaf's top clear of the bar
   return {
       closeUp(kPictures, kLockBoxBg,
               [box](Canvas& cv) { nearWall(cv, kRoom, 0, kLockBoxNear, box, kLockBoxNear.center()); }, kNearLight,
@@ -88,6 +88,7 @@ std::vector<Picture> closeUpPictures() {
                 cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x6a4028));
                 wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, Color::hex(0x6a4028), Grain::Along, 0);
                 dotLattice(cv, {20, 0, 440, 320});
+                cardPlaceMark(cv);
                 innerShadow(cv, roundRect({20, -10, 440, 340}), 2, 6, .5);
                 ambient(cv, kGlasshouseTheme.ambient);
                 lightPool(cv, 240, 160, 240, 180, kLamplight, .45);

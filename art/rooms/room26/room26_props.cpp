@@ -62,6 +62,15 @@ bool dotIsDark(int i, int j) {
   return latticeHash(i, j) > .05;
 }
 
+void cardPlaceMark(Canvas& cv) {
+  // The card's edge (4 units inside its picture) moved out to the nearest gaps between dots.
+  const Rect mark{kCardOnWallpaperAt.x + 2, kCardOnWallpaperAt.y + 6, 176, 168};
+  cv.stroke(roundRect(mark, 3), Color::hex(0x7a4a30).alpha(.8), 1.5, 5);
+  for (Point c : {Point{mark.x, mark.y}, Point{mark.right(), mark.y}, Point{mark.x, mark.bottom()},
+                  Point{mark.right(), mark.bottom()}})
+    stud(cv, c.x, c.y, 3.4, kBrass);
+}
+
 void tulip(Canvas& cv, double cx, double cy, double h, Color petals) {
   cv.stroke(svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + h * .2) + " Q" + std::to_string(cx + h * .06) +
                     " " + std::to_string(cy + h * .6) + " " + std::to_string(cx) + " " + std::to_string(cy + h)),
@@ -101,8 +110,9 @@ void lockBox(Canvas& cv) {
 
 void lockBoxOpen(Canvas& cv) {
   castShadow(cv, 1, 3, 3, .4, [&] {
-    // The lid stands up behind, its underside dark; the rim of the box shows its dark inside.
-    metal(cv, polygon({{164, 96}, {316, 96}, {308, 44}, {172, 44}}), darken(kBoxIron, .35), 1.4);
+    // The lid tipped back (its top edge clear of the bar), its underside dark; the rim of the box shows its dark
+    // inside.
+    metal(cv, polygon({{164, 96}, {316, 96}, {306, 68}, {174, 68}}), darken(kBoxIron, .35), 1.4);
     metal(cv, roundRect({162, 96, 156, 18}, 4), kBoxIron, 1.4);
     cv.fill(roundRect({170, 99, 140, 12}, 3), darken(kBoxIron, .75));
     for (int i = 0; i < 24; i++) {  // straw of the nest
