@@ -224,7 +224,8 @@ void stove(Canvas& cv, Rect r) {
   const Point hearth[] = {{r.x - 12, back}, {r.right() + 30, back}, {r.right() + 36, front}, {r.x - 18, front}};
   softShape(cv, polygon({hearth[0], hearth[1], {hearth[2].x + 1, front + 4}, {hearth[3].x + 1, front + 4}}),
             kPlum.alpha(.5), 2);
-  // Quarry tiles in perspective, each fired a little differently; the seams fan out towards the viewer.
+  // Slate tiles in perspective, each a little different, so the red block stands out on them; the seams fan out towards
+  // the viewer.
   const double rows[] = {back, back + 11, back + 24, front};
   auto edge = [&](double y, double k) {
     const double u = (y - back) / (front - back);
@@ -236,9 +237,9 @@ void stove(Canvas& cv, Rect r) {
     for (int i = 0; i < 7; ++i) {
       const double k0 = i / 7.0, k1 = (i + 1) / 7.0;
       shade(cv, polygon({edge(rows[j], k0), edge(rows[j], k1), edge(rows[j + 1], k1), edge(rows[j + 1], k0)}),
-            mix(Color::hex(0x8a4a3a), Color::hex(0x6e3a32), rng.uniform()), {.bevel = .5});
+            mix(Color::hex(0x66666e), Color::hex(0x4e4e58), rng.uniform()), {.bevel = .5});
     }
-  shade(cv, polygon({hearth[3], hearth[2], {hearth[2].x, front + 3}, {hearth[3].x, front + 3}}), Color::hex(0x6a3a30),
+  shade(cv, polygon({hearth[3], hearth[2], {hearth[2].x, front + 3}, {hearth[3].x, front + 3}}), Color::hex(0x403e48),
         {.bevel = .4});  // the slab's front edge
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .6, 4);
   tube(cv, segment(r.centerX(), 24, r.centerX(), r.y), Color::hex(0x3a3440), 12);  // up through the deck beams
