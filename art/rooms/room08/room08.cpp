@@ -10,6 +10,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/animals.h"
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/lamps.h"
@@ -128,6 +129,36 @@ void boatPorthole(Canvas& cv, Point c, double r) {
   });
 }
 
+// The cabin's shell, lived in rather than drawn, under the props: paint worn unevenly on the planks, the deck darker
+// where it meets the wainscot and towards the hull's sides, the boards paler down the middle where feet go. All of it
+// soft, with no edge that could be counted or tapped.
+void cabin(Canvas& cv, int wall) {
+  cabinShell(cv, t);
+  Rng rng(800 + wall);
+  cv.clip(roundRect({30, 34, 420, 150}), [&] {
+    for (int i = 0; i < 60; ++i) {
+      const double x = rng.uniform(34, 446), y = rng.uniform(44, 182);
+      const Color c = i % 3 ? kPlum.alpha(rng.uniform(.08, .16)) : kCream.alpha(rng.uniform(.08, .14));
+      softShape(cv, ellipse(x, y, rng.uniform(10, 34), rng.uniform(2.5, 6)), c, 4);
+    }
+    // The upper planks sit in the deck's shadow; the lower ones catch the lamplight.
+    cv.fill(
+        roundRect({30, 34, 420, 150}),
+        Paint::vertical({30, 34, 420, 150}, {{0, kPlum.alpha(.22)}, {.45, kPlum.alpha(0)}, {1, kCream.alpha(.05)}}));
+  });
+  // Scuffs along the wainscot, where boots and bags knock it.
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.uniform(40, 440), y = rng.uniform(222, 236);
+    softShape(cv, ellipse(x, y, rng.uniform(6, 16), rng.uniform(1.5, 3)), kPlum.alpha(.12), 2);
+  }
+  softShape(cv, roundRect({30, 238, 420, 8}), kPlum.alpha(.4), 4);
+  cv.mirror(240, [&] {
+    softShape(cv, polygon({{0, 240}, {70, 240}, {40, 320}, {0, 320}}), kPlum.alpha(.22), 18);
+    softShape(cv, roundRect({30, 30, 16, 210}), kPlum.alpha(.16), 8);
+  });
+  lightPatch(cv, ellipse(240, 292, 130, 20), kCream, .07, 14);
+}
+
 // Every porthole of the cabin wears its lace.
 void dressedPorthole(Canvas& cv, Point c, double r) {
   boatPorthole(cv, c, r);
@@ -152,10 +183,10 @@ void shelf(Canvas& cv, double x, double top, double w) {
 
 // The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.
 void wall0(Canvas& cv) {
-  cabinShell(cv, t);
+  cabin(cv, 0);
   dressedPorthole(cv, {110, 92}, 20);
   dressedPorthole(cv, {330, 92}, 20);
-  herbBunch(cv, {276, 116}, 40);
+  broom(cv, {300, 247}, 84);
   brassLamp(cv, {414, 100}, 44, -1);
   rug(cv, t, 130, 350, .3, .78, Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), false);
   // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
@@ -171,10 +202,10 @@ void wall0(Canvas& cv) {
 
 // The cabin's bench sofa: red cushions on a wooden base, the spot on its seat.
 void wall1(Canvas& cv) {
-  cabinShell(cv, t);
+  cabin(cv, 1);
   dressedPorthole(cv, {170, 96}, 18);
   dressedPorthole(cv, {330, 96}, 18);
-  canalPainting(cv, {224, 70, 52, 56});  // the cabin's one painting: it hangs on this wall alone
+  riverPicture(cv, {228, 76, 44, 34});  // the cabin's one picture: it hangs on this wall alone
   brassLamp(cv, {66, 104}, 44, 1);
   ropeCoil(cv, {392, 112}, 46);
   rug(cv, t, 130, 370, .3, .8, Color::hex(0x8a3a34), Color::hex(0xe8c87a), false);
@@ -186,14 +217,32 @@ void wall1(Canvas& cv) {
   knittedBlanket(cv, {156, 140, 34, 62});  // at the sofa's left end, clear of the close-up's back button
 }
 
-// The iron stove on its tiled hearth, flue up through the roof; the hammer lies on the hearth.
+// The iron stove standing out from the wall on a tiled hearth slab, flue up through the roof. The slab runs on to
+// the stove's right, where block 1 waits.
 void stove(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
-  Rect hearth{r.x - 14, r.bottom() - 8, r.w + 130, 10};
-  shade(cv, roundRect(hearth, 1), Color::hex(0x8a4a3a), {.bevel = .8});
-  for (double x = hearth.x; x < hearth.right(); x += 12)
-    cv.stroke(segment(x, hearth.y, x, hearth.bottom()), kPlum.alpha(.3), .6);
-  tube(cv, segment(r.centerX(), r.y - 100, r.centerX(), r.y), Color::hex(0x3a3440), 12);
+  const double back = 244, front = r.bottom() + 10;
+  const Point hearth[] = {{r.x - 12, back}, {r.right() + 30, back}, {r.right() + 36, front}, {r.x - 18, front}};
+  softShape(cv, polygon({hearth[0], hearth[1], {hearth[2].x + 1, front + 4}, {hearth[3].x + 1, front + 4}}),
+            kPlum.alpha(.5), 2);
+  // Slate tiles in perspective, each a little different, so the red block stands out on them; the seams fan out towards
+  // the viewer.
+  const double rows[] = {back, back + 11, back + 24, front};
+  auto edge = [&](double y, double k) {
+    const double u = (y - back) / (front - back);
+    const double x0 = hearth[0].x + u * (hearth[3].x - hearth[0].x), x1 = hearth[1].x + u * (hearth[2].x - hearth[1].x);
+    return Point{x0 + k * (x1 - x0), y};
+  };
+  Rng& rng = cv.rng();
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 7; ++i) {
+      const double k0 = i / 7.0, k1 = (i + 1) / 7.0;
+      shade(cv, polygon({edge(rows[j], k0), edge(rows[j], k1), edge(rows[j + 1], k1), edge(rows[j + 1], k0)}),
+            mix(Color::hex(0x66666e), Color::hex(0x4e4e58), rng.uniform()), {.bevel = .5});
+    }
+  shade(cv, polygon({hearth[3], hearth[2], {hearth[2].x, front + 3}, {hearth[3].x, front + 3}}), Color::hex(0x403e48),
+        {.bevel = .4});  // the slab's front edge
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .6, 4);
+  tube(cv, segment(r.centerX(), 24, r.centerX(), r.y), Color::hex(0x3a3440), 12);  // up through the deck beams
   metal(cv, roundRect({r.centerX() - 9, r.y - 60, 18, 5}, 1), kBrass, .6);
   castShadow(cv, 2, 3, 3, .45, [&] {
     metal(cv, roundRect({r.x, r.y, r.w, r.h - 8}, 4), kIron, 1.6);
@@ -216,10 +265,11 @@ void stove(Canvas& cv, Rect r) {
 }
 
 void wall2(Canvas& cv) {
-  cabinShell(cv, t);
+  cabin(cv, 2);
+  // The stove stands on its spot, forward of the wainscot, so a tap anywhere on it opens it; squat enough that its
+  // close-up sees it whole under the top bar.
   const Rect spot = kStoveOnWall;
-  // Squat and low, so that its close-up sees it whole under the top bar.
-  stove(cv, {spot.x + 20, spot.y - 22, spot.w - 20, spot.h - 36});
+  stove(cv, {spot.x + 6, spot.y + 10, spot.w - 14, spot.h - 28});
   dressedPorthole(cv, {300, 96}, 18);
   hangingPan(cv, {232, 96}, 52);
   brassLamp(cv, {414, 104}, 44, -1);
@@ -232,6 +282,9 @@ void wall2(Canvas& cv) {
           {.bevel = .6, .gloss = .4});
   }
   shade(cv, svgPath("M360 240 L372 204 L408 204 L416 240Z"), Color::hex(0x4a5a4a), {.bevel = 1, .gloss = .3});
+  // The boat's cat, asleep on a rag rug in the stove's warmth, clear of the hammer and of every spot.
+  rug(cv, t, 262, 350, .06, .42, Color::hex(0x5a4a5e), Color::hex(0xb89a6a), true);
+  sleepingCat(cv, {276, 228, 58, 30}, Color::hex(0xd89a5a));
 }
 
 // The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole;
@@ -254,21 +307,20 @@ void desk(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  cabinShell(cv, t);
+  cabin(cv, 3);
   dressedPorthole(cv, {90, 100}, 18);
   ropeCoil(cv, {92, 132}, 40);
   brassLamp(cv, {316, 96}, 44, -1);
   rug(cv, t, 110, 300, .35, .8, Color::hex(0x4a6a3a), Color::hex(0xf0dfb0), false);
   desk(cv);
-  const Rect lock = kLockOnWall;
-  lockPlate(cv, {lock.x + 24, lock.y + 26, lock.w - 40, lock.h - 50});
+  lockPlate(cv, kLockPlateOnWall);
   // The door stands clear of the right arrow; its keyhole sits on the plate its close-up shows.
   const Rect d = kDoorLeaf;
   shade(cv, roundRect(d.inset(-3), 2), darken(t.timber, .25), {.bevel = 1.5});
   door(cv, t, d, {.style = DoorStyle::Panelled, .porthole = true, .knobKeyhole = false});
   doorPlate(cv, kDoorPlateOnWall);
   for (int i = 0; i < 3; ++i)
-    wood(cv, roundRect({d.x - 4, 240.0 + i * 12, d.w + 8 + 2 * i, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),
+    wood(cv, roundRect({d.x - 3 - i, 240.0 + i * 12, d.w + 6 + 2 * i, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),
          Grain::Across, .8);
 }
 
@@ -286,13 +338,17 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const KeyLight keys[] = {{KeySource::Lamp, {410, 104}},
                            {KeySource::Lamp, {70, 108}},
-                           {KeySource::Fire, {110, 194}, 1.1},
+                           {KeySource::Fire, {99, 228}, 1.1},
                            {KeySource::Lamp, {312, 100}}};
   keyLight(cv, keys[wall]);
+  // Each wall's brass lamp warms the planks round it and the deck below it.
+  const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {312, 100}};
+  lightPool(cv, lamps[wall].x, lamps[wall].y + 16, 100, 80, kWarmLight, .22);
+  lightPool(cv, lamps[wall].x, 262, 90, 24, kWarmLight, .28);
   const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{90, 100}}};
   for (Point p : portholes[wall]) {
-    lightPool(cv, p.x, p.y, 44, 40, kDusk, .22);
-    lightPool(cv, p.x, 256, 50, 16, kDusk, .16);
+    lightPool(cv, p.x, p.y, 44, 40, kDusk, .26);
+    lightPool(cv, p.x + 14, 262, 60, 18, kDusk, .24);
   }
   const std::vector<LightPool> pools[] = {
       {{150, 170, 110, 70, .3}, {412, 210, 50, 50, .35}},

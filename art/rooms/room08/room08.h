@@ -35,23 +35,27 @@ unsigned segmentsOf(int digit);
 // The cabin's dressing, each one of a kind on its wall.
 void laceCurtain(Canvas& cv, Point porthole, double radius);         // a valance and two tied drops round a porthole
 void laceEdging(Canvas& cv, double x, double y, double w);           // a shelf's scalloped lace, hanging from y
-void canalPainting(Canvas& cv, Rect r);                              // painted flat on the planks
+void riverPicture(Canvas& cv, Rect r);                               // a quiet dusk river in a plain frame
 void brassLamp(Canvas& cv, Point bracket, double size, int facing);  // facing +1: the lamp hangs right of the bracket
 void ropeCoil(Canvas& cv, Point hook, double size);
 void knittedBlanket(Canvas& cv, Rect r);
 void tongueAndGroove(Canvas& cv, Rect r, Color c);     // plain boarding, no panel that could open
-void herbBunch(Canvas& cv, Point peg, double size);    // dried herbs hung head down from a peg, one bunch
+void broom(Canvas& cv, Point foot, double height);     // a besom leaning on the wainscot, its head on the deck
 void hangingPan(Canvas& cv, Point hook, double size);  // a copper saucepan on a hook by the stove
 
-// The wall door, clear of the right arrow, and its close-up: the region of wall 3 that the close-up shows, so that
-// the door stands whole below the top bar, and the keyhole plate there, centred on the key's spot. The wall door
-// wears the same plate, smaller, where the close-up finds it.
-inline constexpr Rect kDoorLeaf{360, 104, 62, 133};
-inline constexpr Rect kDoorNear{213.6, 65.2, 264, 176};
+// The wall door and its close-up: the region of wall 3 that the close-up shows, so that the door stands whole below
+// the top bar, and the keyhole plate there, centred on the key's spot. The wall door wears the same plate, smaller,
+// where the close-up finds it. The door's spot runs on under the right arrow; the door itself, frame and steps,
+// ends short of it on its spot, with bare planks between, so the arrow reads as the arrow.
+inline constexpr Rect kDoorLeaf{366, 112, 42, 126};
+inline constexpr Rect kDoorNear{187.8, 50.1, 282.4, 188.27};
 inline constexpr Rect kDoorPlateNear{342, 192, 24, 44};
 inline constexpr Rect kDoorPlateOnWall{kDoorNear.x + kDoorPlateNear.x * kDoorNear.w / 480,
                                        kDoorNear.y + kDoorPlateNear.y* kDoorNear.w / 480,
                                        kDoorPlateNear.w* kDoorNear.w / 480, kDoorPlateNear.h* kDoorNear.w / 480};
+
+// The lock's plate on wall 3, inside its spot.
+inline constexpr Rect kLockPlateOnWall{level08::kLockOnWall.x1 + 24, level08::kLockOnWall.y1 + 26, 60, 50};
 
 // The door's brass escutcheon filling r: a scalloped plate with a keyhole, on the wall and in the close-up alike.
 void doorPlate(Canvas& cv, Rect r);

@@ -18,8 +18,8 @@ namespace {
 // The regions of the walls that the close-ups show: each puts the resting place of its item under it, and the
 // stove and the desk stand whole and near the middle, their tops below the top bar.
 constexpr Rect kSofaNear{150, 112, 200, 133.3};
-constexpr Rect kStoveNear{2, 126, 216, 144};         // the block on the hearth at the stove's right foot
-constexpr Rect kDeskNear{88.8, 96.4, 220.8, 147.2};  // the block in the middle pigeonhole
+constexpr Rect kStoveNear{21.1, 154.8, 218.2, 145.5};  // the block on the hearth slab at the stove's right side
+constexpr Rect kDeskNear{88.8, 96.4, 220.8, 147.2};    // the block in the middle pigeonhole
 constexpr Rect kLockNear{205, 95, 150, 100};
 // The lock's plate in its close-up: its windows centred on the two wheels' digits.
 constexpr Rect kPlateNear{110, 120, 250, 164};
@@ -29,14 +29,47 @@ const Finishing kCloseUpLight{.develop = {.vignette = .55}};
 
 // The open lock: the plate swung aside on its hinge, a recess behind it with a hook; the key lies on its sill.
 void openLock(Canvas& cv) {
-  const Rect r = kPlateNear;
-  Rect recess = r.inset(14);
-  shade(cv, roundRect(recess, 3), Color::hex(0x3a2a2a), {.bevel = -3});
+  // The recess is where the plate sat in its frame, as the close-up sees the wall's plate.
+  const double k = 480 / kLockNear.w;
+  const Rect recess{(kLockPlateOnWall.x - kLockNear.x) * k, (kLockPlateOnWall.y - kLockNear.y) * k,
+                    kLockPlateOnWall.w * k, kLockPlateOnWall.h * k};
+  wood(cv, roundRect(recess, 3), recess, Color::hex(0x3a2622), Grain::Along, -3);  // its boarded back, in shadow
   innerShadow(cv, roundRect(recess, 3), 10, 10, .8);
   wood(cv, roundRect({recess.x, kKeyInLock.drawAt.y + 34, recess.w, 8}, 1), {recess.x, 0, recess.w, 8},
        lighten(kBoatTheme.timber, .1), Grain::Across, 1);
-  cv.fit({r.x - r.w * .28, r.y - 6, r.w * .3, r.h + 12}, 30, 100, [&] {
-    shade(cv, polygon({{0, 10}, {30, 0}, {30, 100}, {0, 90}}), kBrass, {.bevel = 1.2, .gloss = .5});
+  // The plate swung out towards us on its hinges: we see its back, foreshortened, its free edge nearer and taller
+  // than the hinged one, the thickness of the brass along that edge and the wheels' housings standing off it.
+  cv.fit({recess.x + 3 - 72, recess.y - 14, 72, 192}, 72, 192, [&] {
+    const Shape back = polygon({{6, 2}, {70, 14}, {70, 178}, {6, 190}});
+    castShadow(cv, 6, 5, 6, .5, [&] {
+      metal(cv, polygon({{0, 0}, {6, 2}, {6, 190}, {0, 192}}), darken(kBrass, .25), .6);  // the plate's edge
+      metal(cv, back, darken(kBrass, .22), 1.6);
+      // The unpolished back: brushed across, duller away from the lamp.
+      cv.clip(back, [&] {
+        Rng& rng = cv.rng();
+        for (int i = 0; i < 70; ++i) {
+          const double y = rng.uniform(0, 192);
+          cv.stroke(segment(6, y, 70, y + (y - 96) * .08), (i % 2 ? kCream : kPlum).alpha(.07), .8);
+        }
+        cv.fill(back, Paint::linear({6, 0}, {70, 0}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+      });
+      shade(cv, polygon({{14, 16}, {62, 25}, {62, 167}, {14, 176}}), darken(kBrass, .2), {.bevel = -1});
+      // The housings of the two wheels, each a drum on its axle, where the windows are on the face.
+      for (double y : {60.0, 132.0}) {
+        const Shape drum = roundRect({24, y - 20, 30, 40}, 6);
+        softShape(cv, roundRect({28, y - 16, 30, 40}, 6), kPlum.alpha(.45), 3);
+        metal(cv, drum, darken(kBrass, .05), 1.4);
+        for (double k = 0; k < 1; k += .125)
+          cv.stroke(segment(26, y - 17 + k * 36, 52, y - 17 + k * 36), darken(kBrass, .45).alpha(.5), .6);
+        stud(cv, 39, y, 3.2, lighten(kBrass, .1));
+      }
+      for (Point p : {Point{12, 10}, Point{64, 20}, Point{12, 182}, Point{64, 172}}) stud(cv, p.x, p.y, 2.2);
+    });
+    // Three hinge knuckles joining the plate to its frame.
+    for (double y : {30.0, 96.0, 162.0}) {
+      metal(cv, roundRect({66, y - 12, 9, 24}, 4), darken(kBrass, .15), 1);
+      cv.stroke(segment(66, y, 75, y), darken(kBrass, .55), .8);
+    }
   });
 }
 

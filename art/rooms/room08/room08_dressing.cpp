@@ -1,5 +1,6 @@
-// The cabin's dressing: lace at the portholes, a painted panel, brass oil lamps, a coil of mooring line, a knitted
-// blanket and plain boarding. None of it opens or can be counted: every repeat runs past ten or is one of a kind.
+// The cabin's dressing: lace at the portholes, a small river picture, brass oil lamps, a coil of mooring line, a
+// knitted blanket, a broom and plain boarding. None of it opens or can be counted: every repeat runs past ten or is one
+// of a kind.
 #include <cmath>
 
 #include "kit/light.h"
@@ -80,81 +81,51 @@ void laceEdging(Canvas& cv, double x, double y, double w) {
   castShadow(cv, .6, 1.2, 1, .3, [&] { lace(cv, svgPath(path), {x, y, w, depth + 2}); });
 }
 
-// A panel of the boat's folk painting, laid straight on the planks (no frame, no edge that could lift): a dusk
-// river between poplars in a scrolled cartouche, one big rose with its leaves at its foot.
-void canalPainting(Canvas& cv, Rect r) {
-  const Color ground = mix(Color::hex(0x1f2a3a), kBoatTheme.wall, .25);
-  const double cut = std::min(r.w, r.h) * .16;
-  // The cartouche: corners cut in as quarter hollows, the folk painter's shape.
-  auto cartouche = [&](Rect b, double k) {
-    const double q = k;
-    return svgPath("M" + std::to_string(b.x + q) + " " + std::to_string(b.y) + " L" + std::to_string(b.right() - q) +
-                   " " + std::to_string(b.y) + " Q" + std::to_string(b.right() - q) + " " + std::to_string(b.y + q) +
-                   " " + std::to_string(b.right()) + " " + std::to_string(b.y + q) + " L" + std::to_string(b.right()) +
-                   " " + std::to_string(b.bottom() - q) + " Q" + std::to_string(b.right() - q) + " " +
-                   std::to_string(b.bottom() - q) + " " + std::to_string(b.right() - q) + " " +
-                   std::to_string(b.bottom()) + " L" + std::to_string(b.x + q) + " " + std::to_string(b.bottom()) +
-                   " Q" + std::to_string(b.x + q) + " " + std::to_string(b.bottom() - q) + " " + std::to_string(b.x) +
-                   " " + std::to_string(b.bottom() - q) + " L" + std::to_string(b.x) + " " + std::to_string(b.y + q) +
-                   " Q" + std::to_string(b.x + q) + " " + std::to_string(b.y + q) + " " + std::to_string(b.x + q) +
-                   " " + std::to_string(b.y) + "Z");
-  };
-  cv.fill(cartouche(r, cut), ground.alpha(.92));
-  const Rect scene = r.inset(3.5);
-  cv.clip(cartouche(scene, cut * .8), [&] {
-    cv.fill(roundRect(scene), Paint::vertical(scene, {{0, Color::hex(0x4a5a8a)},
-                                                      {.45, Color::hex(0xe09a6a)},
-                                                      {.6, Color::hex(0xf2d08a)},
-                                                      {1, Color::hex(0x3a6a4a)}}));
-    const double hz = scene.y + scene.h * .58;
-    // Far hills, then the water catching the sky, then the near banks.
-    cv.fill(svgPath("M" + std::to_string(scene.x) + " " + std::to_string(hz) + " Q" +
-                    std::to_string(scene.x + scene.w * .3) + " " + std::to_string(hz - scene.h * .16) + " " +
-                    std::to_string(scene.x + scene.w * .55) + " " + std::to_string(hz - scene.h * .04) + " Q" +
-                    std::to_string(scene.x + scene.w * .8) + " " + std::to_string(hz - scene.h * .12) + " " +
-                    std::to_string(scene.right()) + " " + std::to_string(hz) + " L" + std::to_string(scene.right()) +
-                    " " + std::to_string(scene.bottom()) + " L" + std::to_string(scene.x) + " " +
-                    std::to_string(scene.bottom()) + "Z"),
-            Color::hex(0x55705a));
-    cv.fill(svgPath("M" + std::to_string(scene.centerX() - scene.w * .08) + " " + std::to_string(hz) + " L" +
-                    std::to_string(scene.centerX() + scene.w * .08) + " " + std::to_string(hz) + " L" +
-                    std::to_string(scene.centerX() + scene.w * .45) + " " + std::to_string(scene.bottom()) + " L" +
-                    std::to_string(scene.centerX() - scene.w * .35) + " " + std::to_string(scene.bottom()) + "Z"),
-            Color::hex(0x9ab8c8));
-    for (double k = .1; k < 1; k += .09)
-      cv.stroke(segment(scene.centerX() - scene.w * k * .3, hz + scene.h * k * .4, scene.centerX() + scene.w * k * .3,
-                        hz + scene.h * k * .4),
-                kCream.alpha(.35), .5);
-    // A single poplar on the left bank, tall and thin.
-    const double px = scene.x + scene.w * .2;
-    cv.fill(ellipse(px, hz - scene.h * .16, scene.w * .06, scene.h * .22), Color::hex(0x2e4a36));
-    cv.stroke(segment(px, hz - scene.h * .02, px, hz + scene.h * .04), Color::hex(0x3a2a20), .8);
+// A small picture of the river at dusk in a plain moulded frame on a cord: the view the portholes show, painted
+// soft and low in colour so that it sits back on the planks as the cabin's keepsake and nothing more.
+void riverPicture(Canvas& cv, Rect r) {
+  const Color frame = darken(kBoatTheme.timber, .15);
+  // The cord to its nail, above the frame.
+  for (double side : {-1.0, 1.0})
+    cv.stroke(segment(r.centerX(), r.y - 9, r.centerX() + side * r.w * .32, r.y + 1), darken(kBrass, .45), .7);
+  stud(cv, r.centerX(), r.y - 9, 1.3, darken(kBrass, .1));
+  castShadow(cv, 1.5, 2.5, 2, .45, [&] {
+    wood(cv, roundRect(r, 1.5), r, frame, Grain::Across, 1.2);
+    shade(cv, roundRect(r.inset(2.2), 1), lighten(frame, .25), {.bevel = -.6});
+    const Rect scene = r.inset(4);
+    cv.clip(roundRect(scene), [&] {
+      cv.fill(roundRect(scene), Paint::vertical(scene, {{0, Color::hex(0x6a6a8a)},
+                                                        {.5, Color::hex(0xd0a080)},
+                                                        {.62, Color::hex(0xe0c090)},
+                                                        {1, Color::hex(0x4a6a52)}}));
+      const double hz = scene.y + scene.h * .58;
+      cv.fill(svgPath("M" + std::to_string(scene.x) + " " + std::to_string(hz) + " Q" +
+                      std::to_string(scene.x + scene.w * .3) + " " + std::to_string(hz - scene.h * .14) + " " +
+                      std::to_string(scene.x + scene.w * .55) + " " + std::to_string(hz - scene.h * .04) + " Q" +
+                      std::to_string(scene.x + scene.w * .8) + " " + std::to_string(hz - scene.h * .1) + " " +
+                      std::to_string(scene.right()) + " " + std::to_string(hz) + " L" + std::to_string(scene.right()) +
+                      " " + std::to_string(scene.bottom()) + " L" + std::to_string(scene.x) + " " +
+                      std::to_string(scene.bottom()) + "Z"),
+              Color::hex(0x5a7260));
+      // The river winding away between its banks, the sky on the water.
+      cv.fill(svgPath("M" + std::to_string(scene.centerX() - scene.w * .05) + " " + std::to_string(hz) + " L" +
+                      std::to_string(scene.centerX() + scene.w * .05) + " " + std::to_string(hz) + " L" +
+                      std::to_string(scene.centerX() + scene.w * .4) + " " + std::to_string(scene.bottom()) + " L" +
+                      std::to_string(scene.centerX() - scene.w * .3) + " " + std::to_string(scene.bottom()) + "Z"),
+              Color::hex(0xa8b8b8));
+      // A line of trees along the far bank, soft and uneven.
+      Rng& rng = cv.rng();
+      for (double x = scene.x; x < scene.right(); x += scene.w / 14)
+        cv.fill(ellipse(x + rng.uniform(-1, 1), hz - scene.h * .03, scene.w * .05, scene.h * rng.uniform(.04, .08)),
+                Color::hex(0x465e4a).alpha(.8));
+      // Brush texture over the whole.
+      for (int i = 0; i < 120; ++i) {
+        const double x = rng.uniform(scene.x, scene.right()), y = rng.uniform(scene.y, scene.bottom());
+        cv.stroke(segment(x, y, x + 2.5, y + .3), (i % 2 ? kCream : kPlum).alpha(.08), .7);
+      }
+    });
+    innerShadow(cv, roundRect(scene), 1.2, 1, .55);
   });
-  // The painted border: a cream line and a run of dots, too many to count.
-  cv.stroke(cartouche(r.inset(1.6), cut * .9), Color::hex(0xe8c87a).alpha(.9), .9);
-  // One big rose with its leaves, overlapping the foot of the cartouche.
-  const Point rc{r.centerX() + r.w * .18, r.bottom() - r.h * .08};
-  const double s = r.w / 52;
-  cv.at(rc.x, rc.y, 0, s, [&] {
-    for (double a : {-150.0, -110.0, -30.0, 10.0, 60.0, 120.0, 170.0})
-      cv.at(0, 0, a, 1, [&] {
-        cv.fill(leaf(15, 5.5), Color::hex(0x3f7a44));
-        cv.stroke(segment(1, 0, 13, 0), Color::hex(0x9acb7a).alpha(.7), .5);
-      });
-    cv.fill(ellipse(0, 0, 9, 8), Color::hex(0xb8323a));
-    cv.fill(ellipse(0, -1.5, 6.5, 5.5), Color::hex(0xd8505a));
-    // Petal strokes painted in one sweep each, as a brush lays them.
-    for (double k = 0; k < 1; k += .125) {
-      const double a = k * 2 * M_PI;
-      cv.stroke(svgPath("M" + std::to_string(std::cos(a) * 7) + " " + std::to_string(std::sin(a) * 6) + " Q" +
-                        std::to_string(std::cos(a + .5) * 8.5) + " " + std::to_string(std::sin(a + .5) * 7.5) + " " +
-                        std::to_string(std::cos(a + 1) * 6) + " " + std::to_string(std::sin(a + 1) * 5)),
-                Color::hex(0xf2a0a0).alpha(.8), .8);
-    }
-    cv.fill(ellipse(0, -2, 2.6, 2), Color::hex(0x8a1e2a));
-  });
-  // Painted flat: a faint sheen and nothing more.
-  lightPatch(cv, cartouche(r, cut), kCream, .08, 4);
 }
 
 void brassLamp(Canvas& cv, Point bracket, double size, int facing) {
@@ -246,24 +217,24 @@ void tongueAndGroove(Canvas& cv, Rect r, Color c) {
   shadeBelow(cv, {r.x, r.y + 3, r.w, 3}, .3);
 }
 
-void herbBunch(Canvas& cv, Point peg, double size) {
-  const double s = size / 40;
-  cv.at(peg.x, peg.y, 0, s, [&] {
-    castShadow(cv, 1.5, 2.5, 2, .4, [&] {
-      // Many thin stems fanning down from the tie, too many to count, their leaves a dusty sage.
-      Rng& rng = cv.rng();
-      for (int i = 0; i < 26; ++i) {
-        const double a = rng.uniform(-.42, .42), len = rng.uniform(24, 34);
-        const double ex = std::sin(a) * len, ey = 6 + std::cos(a) * len;
-        cv.stroke(segment(0, 6, ex, ey), Color::hex(0x7a6a3a), .7);
-        cv.fill(ellipse(ex, ey, rng.uniform(2, 3.2), rng.uniform(3, 4.5)),
-                mix(Color::hex(0x8aa06a), Color::hex(0xb8a86a), rng.uniform()).alpha(.95));
-        cv.fill(ellipse(ex * .75, 6 + (ey - 6) * .75, 1.8, 2.6), Color::hex(0x9a7ab0).alpha(.8));
-      }
-      // The twine round the stems and the wooden peg it hangs from.
-      shade(cv, roundRect({-3.5, 3, 7, 5}, 2), Color::hex(0xc89a5a), {.bevel = .6});
-      tube(cv, segment(0, -3, 0, 4), Color::hex(0xc89a5a), 1.2);
-      wood(cv, roundRect({-2.5, -6, 5, 5}, 2), {-2.5, -6, 5, 5}, Color::hex(0x9a6a40), Grain::Across, .6);
+void broom(Canvas& cv, Point foot, double height) {
+  const double s = height / 100;
+  const Color twig = Color::hex(0xb08a50);
+  cv.at(foot.x, foot.y, -8, s, [&] {
+    castShadow(cv, 2.5, 2, 2.5, .4, [&] {
+      // The handle, leaning back on the wainscot's rail.
+      wood(cv, roundRect({-2, -100, 4, 78}, 2), {-2, -100, 4, 78}, Color::hex(0x9a6a40), Grain::Along, .6);
+      // The head: a flared bundle of birch twigs, far too many to count, bound twice with cane.
+      Shape head = svgPath("M-5 -26 L5 -26 L13 0 L-13 0Z");
+      shade(cv, head, darken(twig, .15), {.bevel = .6});
+      cv.clip(head, [&] {
+        Rng& rng = cv.rng();
+        for (int i = 0; i < 40; ++i) {
+          const double x = rng.uniform(-5, 5);
+          cv.stroke(segment(x, -26, x * 2.6 + rng.uniform(-1, 1), 0), mix(twig, darken(twig, .4), rng.uniform()), .6);
+        }
+      });
+      for (double y : {-23.0, -17.0}) shade(cv, roundRect({-6.5, y, 13, 2.6}, 1.2), Color::hex(0x7a5a34), {});
     });
   });
 }
