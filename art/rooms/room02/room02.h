@@ -25,8 +25,12 @@ void redKey(Canvas& cv);
 void knife(Canvas& cv);
 void battery(Canvas& cv, bool green);
 void controller(Canvas& cv);
+void controllerOpen(Canvas& cv);  // its battery cover off, the battery in it
 void cdPlayer(Canvas& cv);
+void cdPlayerPowered(Canvas& cv);  // the battery in its compartment
+void cdPlayerOpen(Canvas& cv);     // on, the lid up and the disc raised
 void cd(Canvas& cv);
+void alarmBell(Canvas& cv, Point at, double h);  // the alarm's red bell, h high
 
 // The loft's own furnishings, each into its own box (see room02_props.cpp).
 void swingLamp(Canvas& cv);  // 60 x 50

@@ -109,6 +109,9 @@ enum Picture : int {
   kConcreteDownHeart,
   kConcreteController,
   kConcreteUpTriangle,
+  kBigControllerOpen,   // the remote with its battery cover off, the battery in it
+  kBigCdPlayerPowered,  // the CD player with the battery in its compartment
+  kBigCdPlayerOpen,     // the CD player on, its lid up and the disc raised
   kPictureEnd
 };
 
@@ -196,6 +199,9 @@ inline constexpr room::PictureFile kPictures[] = {
     {kConcreteDownHeart, LEVEL02_FILE("concrete_down_heart", "png")},
     {kConcreteController, LEVEL02_FILE("concrete_controller", "png")},
     {kConcreteUpTriangle, LEVEL02_FILE("concrete_up_triangle", "png")},
+    {kBigControllerOpen, LEVEL02_FILE("big_controler_open", "png")},
+    {kBigCdPlayerPowered, LEVEL02_FILE("big_cd_player_powered", "png")},
+    {kBigCdPlayerOpen, LEVEL02_FILE("big_cd_player_open", "png")},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kIconBook, "ids run without gaps");
 
@@ -304,6 +310,7 @@ inline constexpr Rect kMagazineCover{205, 305, 153, 253};
 inline constexpr Rect kMagazineText{0, 480, 60, 300};
 inline constexpr Point kWordsBarAt{0, 220};
 inline constexpr Point kWordsAt{20, 230};
+inline constexpr Point kExitWordsAt{56, 230};  // the exit's words stay on the item view's mat (x 40 to 440)
 inline constexpr Point kExitAt{154, 76};
 
 // The bed-bottom lock: eight digit buttons, two rows of four; the book's page gives both rows.
