@@ -1,6 +1,7 @@
 // Room 2, the city loft. Solution as the game has it: each piece fits the box hollow of its outline; the book's first
 // page shows the lock's two rows in two bands like the lock's own; the magazine shows the shapes around the cross of
-// the bed's sockets; the alarm panel's slot bears a disc's outline, and its blue light blinks until the CD is in.
+// the bed's sockets; the alarm panel's slot is printed with the CD and its red bell, its blue light blinks until the
+// CD is in, and its wire runs to the bell-marked contact on the bed's hatch.
 #include "rooms/room02/room02.h"
 
 #include <algorithm>

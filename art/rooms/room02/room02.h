@@ -1,5 +1,6 @@
-// Room 2, a city loft at night: bare brick, steel-framed windows over the lit city, grey tiles, teal and mustard
-// furniture. Items and shapes are painted once in a 100 x 100 box and drawn at every size the room needs.
+// Room 2, a city loft at night: the same old red brick, steel beam, heating pipe and honey boards on all five walls,
+// steel-framed windows over the lit city, teal and mustard furniture. Items and shapes are painted once in a 100 x 100
+// box and drawn at every size the room needs.
 #pragma once
 
 #include <vector>

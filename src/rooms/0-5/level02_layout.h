@@ -9,7 +9,11 @@
 //   the box's four sockets <- each piece's outline matches one hollow of the open box (big_box2);
 //   the bed bottom's four shape sockets <- the magazine's cover shows triangle top, rectangle left, x bottom,
 //     circle right around the same cross;
-//   the alarm <- wall 4 shows a disc slot beside the blinking blue lamp: the CD goes in there before the door.
+//   the remote's battery <- a window in its battery cover shows the green battery; the CD player's well shows the
+//     battery's plus;
+//   the alarm <- wall 4 shows a disc slot beside the blinking blue lamp, printed with the CD and its red bell, which
+//     the CD's label bears too; the bell's wire runs round to a red-bell contact on the hatch under the bed (wall 0,
+//     the shut bed bottom, the exit view): the way out is wired, so the CD goes in the slot before leaving.
 
 #include "rooms/0-5/opening_layout.h"
 
