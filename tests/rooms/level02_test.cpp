@@ -88,6 +88,50 @@ TEST_F(Level02Test, AnItemViewShowsItsPictureOverTheBackingFromItsFirstFrame) {
   EXPECT_GT(paintedAt(*room, room->sprite(level02::kBigBook)), backing);
 }
 
+// Each tap in the remote's and the CD player's views shows its result at once: the panel's picture changes with
+// every step, so no tap looks as if it did nothing.
+TEST_F(Level02Test, EveryStepOfTheRemoteAndTheCdPlayerShowsAtOnce) {
+  using namespace level02;
+  // Pictures stay on the layer once drawn; what the panel shows is what lies over its backing, redrawn each frame. A
+  // picture new to the layer joins under those already on it for its first frame, so each step is looked at a frame on.
+  auto shows = [&](int picture) {
+    room->update();
+    return paintedAt(*room, room->sprite(picture)) > paintedAt(*room, room->sprite(room->imgVk9ToolBg));
+  };
+  room->add_tool(kController);
+  tap(60, 20);
+  tap(60, 20, true);
+  ASSERT_EQ(room->gameState, room->stateTools);
+  EXPECT_TRUE(shows(kBigController));
+  tap(240, 150);
+  EXPECT_TRUE(shows(kBigControllerOpen)) << "the opened remote shows its battery";
+  EXPECT_FALSE(shows(kBigController));
+  tap(240, 150);
+  EXPECT_TRUE(shows(kBigBattery2));
+  tap(450, 80);  // back; the battery is held in the first slot
+  room->add_tool(kCdPlayer);
+  tap(88, 20);
+  tap(88, 20, true);
+  ASSERT_EQ(room->gameState, room->stateTools);
+  struct Step {
+    int holding;
+    int picture;
+    bool light;
+  } steps[] = {{0, kBigCdPlayer, false},
+               {kBattery2, kBigCdPlayerPowered, false},
+               {0, kBigCdPlayerPowered, true},
+               {0, kBigCdPlayerOpen, true},
+               {0, kBigCd, false}};
+  tap(240, 150);  // the player's view: state 2, still empty
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.picture);
+    if (step.holding) room->toolSelected = step.holding;
+    if (&step != steps) tap(240, 150);
+    EXPECT_TRUE(shows(step.picture));
+    EXPECT_EQ(shows(kCdSwitchOn), step.light);
+  }
+}
+
 TEST_F(Level02Test, TheHintButtonRestsOnlyWhileTheExitViewIsShown) {
   showExitView();
   tap(460, 20);

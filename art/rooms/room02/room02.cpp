@@ -1,8 +1,10 @@
 // Room 2, the city loft. Solution as the game has it: each piece fits the box hollow of its outline; the book's first
 // page shows the lock's two rows in two bands like the lock's own; the magazine shows the shapes around the cross of
-// the bed's sockets; the alarm panel's slot bears a disc's outline, and its blue light blinks until the CD is in.
+// the bed's sockets; the alarm panel's slot is printed with the CD and its red bell, its blue light blinks until the
+// CD is in, and its wire runs to the bell-marked contact on the bed's hatch.
 #include "rooms/room02/room02.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,7 +30,7 @@ using namespace level02;
 
 namespace {
 
-constexpr Color kBrick = Color::hex(0xbc6a4c);
+constexpr Color kBrick = Color::hex(0xb0725c);  // old brick, dusty with age
 constexpr Color kMortar = Color::hex(0xe2ccaa);
 constexpr Color kSteelBlue = Color::hex(0x3a4a5a);
 constexpr Color kTeal = Color::hex(0x2f6f6c);
@@ -52,34 +54,6 @@ void brickWall(Canvas& cv, Rect r, Color brick, Color mortar) {
     }
   }
   cv.fill(roundRect(r), Paint::vertical(r, {{0, palette::kPlum.alpha(.2)}, {.5, palette::kPlum.alpha(0)}}));
-}
-
-// Upright boards painted blush, as the hall is lined, under a dado rail.
-void boards(Canvas& cv, Rect r) {
-  for (double x = r.x; x < r.right(); x += 26)
-    wood(cv, roundRect({x, r.y, 26, r.h}), {x, r.y, 26, r.h}, Color::hex(0xd8b4a2), Grain::Along, 1);
-  wood(cv, roundRect({r.x, 196, r.w, 8}), {r.x, 196, r.w, 8}, Color::hex(0xb8765e), Grain::Across, 1);
-}
-
-// Smooth cast concrete, warm grey, in panels with the round marks of the formwork ties.
-void concrete(Canvas& cv, Rect r) {
-  plaster(cv, r, Color::hex(0xd4c2a8));
-  for (double x = r.x; x < r.right(); x += 125) cv.stroke(segment(x, r.y, x, r.bottom()), palette::kPlum.alpha(.14), 1);
-  for (double y = 62; y < r.bottom(); y += 62) cv.stroke(segment(r.x, y, r.right(), y), palette::kPlum.alpha(.14), 1);
-  for (double x = r.x + 30; x < r.right(); x += 62.5)
-    for (double y = 92; y < r.bottom(); y += 62) shade(cv, ellipse(x, y, 2.4), Color::hex(0xa8987e), {.bevel = -.8});
-}
-
-// Ochre plaster over a dado of green glazed tiles: the entry side by the power.
-void entryWall(Canvas& cv, Rect r) {
-  plaster(cv, r, Color::hex(0xe2b46a));
-  const Color tile = Color::hex(0x4f9a7a);
-  Rng& rng = cv.rng();
-  for (double x = r.x; x < r.right(); x += 16)
-    for (double y = 168; y < 240; y += 12)
-      shade(cv, roundRect({x + .5, y + .5, 15, 11}, 1), mix(tile, lighten(tile, .2), rng.uniform(0, .6)),
-            {.bevel = .8, .gloss = .5});
-  wood(cv, roundRect({r.x, 164, r.w, 6}, 1), {r.x, 164, r.w, 6}, darken(kOak, .2), Grain::Across, 1);
 }
 
 // Wide honey-coloured boards, painted flat and laid into perspective.
@@ -122,18 +96,35 @@ void cityWindow(Canvas& cv, Rect r) {
   shade(cv, roundRect({r.x - 6, r.bottom() + 1, r.w + 12, 5}, 1), Color::hex(0xd8d0c4), {.bevel = 1});
 }
 
-// The one flat: the same steel beam under the ceiling and the same boards on every side; the surface between differs.
-void shell(Canvas& cv, void (*surface)(Canvas&, Rect)) {
-  surface(cv, {-20, 0, 520, 240});
+// The one flat: the same red brick, the steel beam under the ceiling, the heating pipe on its brackets and the boards
+// run round every wall, so that the five walls read as one loft; its furniture and lamps tell the walls apart.
+void shell(Canvas& cv) {
+  brickWall(cv, {-20, 0, 520, 240}, kBrick, kMortar);
+  // Soot and wear: the brick darker under the beam and in the corners, a little paler where the lamps have faded it.
+  cv.fill(roundRect({-20, 34, 520, 30}),
+          Paint::vertical({0, 34, 1, 30}, {{0, palette::kPlum.alpha(.22)}, {1, palette::kPlum.alpha(0)}}));
+  // The loft's corners fall into shade at both ends of every wall, so a wall reads as one side of the same room.
+  for (auto [from, to] : {std::pair{-20.0, 60.0}, std::pair{500.0, 420.0}})
+    cv.fill(roundRect({std::min(from, to), 0, 80, 240}),
+            Paint::linear({from, 0}, {to, 0}, {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
   metal(cv, roundRect({-20, 0, 520, 34}), kSteelBlue, 2);
+  for (double x = 20; x < 500; x += 120) stud(cv, x, 28, 2.2, Color::hex(0x5a6a7a));
+  castShadow(cv, 0, 3, 3, .35, [&] { tube(cv, segment(-20, 44, 500, 44), Color::hex(0x8a9aa8), 4); });
+  for (double x = 40; x < 500; x += 160) metal(cv, roundRect({x - 3, 40, 6, 9}, 1.5), Color::hex(0x6a7a88), 1);
   kShellFloor.paint(cv, -20, 500, -.01, 1.01, [&] { flatBoards(cv, 520, 200); });
-  wood(cv, roundRect({-20, 231, 520, 10}), {-20, 231, 520, 10}, darken(kOak, .3), Grain::Across, 1);
+  castShadow(cv, 0, 2, 3, .4, [&] {
+    wood(cv, roundRect({-20, 231, 520, 10}), {-20, 231, 520, 10}, darken(kOak, .3), Grain::Across, 1);
+  });
 }
-void redBrick(Canvas& cv, Rect r) {
-  brickWall(cv, r, kBrick, kMortar);
-}
-void paintedBrick(Canvas& cv, Rect r) {
-  brickWall(cv, r, Color::hex(0xece2d4), Color::hex(0xdccbb6));
+
+// The alarm's wire: from the bell on the power wall it runs on round the corner, along the brick under the beam, and
+// down to the bed's hatch, where a small red bell on a contact shows that the way out is wired to the alarm.
+constexpr double kWireY = 92;
+void alarmContact(Canvas& cv, Point at, double size) {
+  cv.at(at.x, at.y, 0, size / 20, [&] {
+    castShadow(cv, 1, 2, 2, .4, [&] { metal(cv, roundRect({-10, -10, 20, 20}, 3), Color::hex(0xe4e4e4), 1.2); });
+    alarmBell(cv, {0, -1}, 13);
+  });
 }
 
 // A flat-woven rug laid on the boards between depths d1 and d2: a ground, a border and a band inside it.
@@ -183,17 +174,37 @@ void magazineOnFloor(Canvas& cv) {
   cv.stroke(segment(r.x + 14, r.y + 25, r.right() - 14, r.y + 25), palette::kPlum.alpha(.45), 1.2);
 }
 
-// Wall 0, the bed: red brick, the big window over the city, a leaf print over the bed, the pipe of the heating and
-// the swing lamp over the pillow.
+// A pair of felt slippers left by the bed, toes apart.
+void slippers(Canvas& cv) {
+  for (int k = 0; k < 2; ++k) {
+    const double x = 262 + 24.0 * k, y = 292 + 3.0 * k;
+    contactShadow(cv, x + 10, y + 7, 13, 3);
+    fabric(cv, roundRect({x, y - 4, 21, 11}, 5.5), Color::hex(0x8a3e62), 2);
+    fabric(cv,
+           svgPath("M" + std::to_string(x + 9) + " " + std::to_string(y - 4) + " C" + std::to_string(x + 14) + " " +
+                   std::to_string(y - 6) + " " + std::to_string(x + 21) + " " + std::to_string(y - 3) + " " +
+                   std::to_string(x + 21) + " " + std::to_string(y + 2) + " L" + std::to_string(x + 9) + " " +
+                   std::to_string(y + 4) + "Z"),
+           Color::hex(0xe4d4b4), 1.5);
+  }
+}
+
+// Wall 0, the bed: the big window over the city, a leaf print over the bed, the swing lamp over the pillow, the
+// slippers, and the alarm's wire coming round the corner from the bell down to the hatch under the bed.
 void wall0(Canvas& cv) {
-  shell(cv, redBrick);
-  tube(cv, segment(-20, 44, 500, 44), Color::hex(0x8a9aa8), 4);
+  shell(cv);
   cityWindow(cv, {318, 72, 100, 80});
   castShadow(cv, 3, 4, 4, .35, [&] { cv.fit({200, 80, 50, 64}, 62, 80, [&] { leafPrint(cv); }); });
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    tube(cv, svgPath("M-20 " + std::to_string(kWireY) + " L72 " + std::to_string(kWireY) + " L72 238 L116 238"),
+         Color::hex(0x3a3a44), 1.5);
+  });
   bed(cv);
+  alarmContact(cv, {128, 250}, 18);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
   bedsideTable(cv);
   magazineOnFloor(cv);
+  slippers(cv);
 }
 
 void sofa(Canvas& cv) {
@@ -207,9 +218,19 @@ void sofa(Canvas& cv) {
   fabric(cv, roundRect({214, 164, 48, 30}, 10), Color::hex(0xc8504a), 3);
 }
 
-// Wall 1, the sofa: the brick painted cream, a print of colour fields, the fig tree, the arc lamp and a rug.
+// A knitted throw left over the sofa's left arm.
+void throwOnArm(Canvas& cv) {
+  const Shape t = svgPath("M98 178 C106 164 132 162 142 176 L146 222 C134 230 112 232 100 226Z");
+  fabric(cv, t, Color::hex(0x4f86b0), 2);
+  cv.clip(t, [&] {
+    for (double y = 182; y < 230; y += 9) cv.stroke(segment(96, y, 148, y + 3), palette::kCream.alpha(.45), 2);
+  });
+  for (double x = 104; x < 144; x += 6) cv.stroke(segment(x, 226, x - 1, 233), Color::hex(0x4f86b0), 1.4);
+}
+
+// Wall 1, the sofa: a print of colour fields, the fig tree, the arc lamp, a throw on the sofa's arm and a rug.
 void wall1(Canvas& cv) {
-  shell(cv, paintedBrick);
+  shell(cv);
   castShadow(cv, 3, 4, 4, .3, [&] { shade(cv, roundRect({150, 66, 130, 76}, 2), palette::kCream); });
   cv.fill(roundRect({158, 74, 56, 60}), Color::hex(0x4f86b0));
   cv.fill(roundRect({218, 74, 54, 28}), Color::hex(0xe0a850));
@@ -218,6 +239,7 @@ void wall1(Canvas& cv) {
   rug(cv, 120, 420, .12, .72, Color::hex(0xa8483e), Color::hex(0xe4d4b4));
   castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({300, 72, 100, 150}, 100, 172, [&] { arcLamp(cv); }); });
   sofa(cv);
+  throwOnArm(cv);
 }
 
 // An iron radiator of upright fins on two feet.
@@ -229,10 +251,19 @@ void radiator(Canvas& cv, Rect r) {
   });
 }
 
-// Wall 2, the cabinet: blush boards of the hall, the coat stand, a radiator, the cage lamp, the small cupboard and
+// A pair of boots under the coat stand, one standing, one fallen on its side.
+void boots(Canvas& cv) {
+  const Color leather = Color::hex(0x6a3a24);
+  contactShadow(cv, 82, 240, 20, 3);
+  shade(cv, svgPath("M74 212 L86 212 L86 232 C92 232 98 234 98 240 L74 240Z"), leather, {.bevel = 1.5, .gloss = .3});
+  shade(cv, svgPath("M40 228 C40 222 60 222 62 226 L62 240 L36 240 C34 236 36 230 40 228Z"), darken(leather, .1),
+        {.bevel = 1.5, .gloss = .3});
+}
+
+// Wall 2, the cabinet: the coat stand, a radiator, the cage lamp, the small cupboard and
 // the tall wardrobe with its red lock.
 void wall2(Canvas& cv) {
-  shell(cv, boards);
+  shell(cv);
   castShadow(cv, 3, 5, 5, .35, [&] {
     wood(cv, roundRect(kSmallCabinetOnWall, 3), kSmallCabinetOnWall, Color::hex(0x3a8682), Grain::Along, 2);
     wood(cv, roundRect({300, 80, 150, 160}, 4), {300, 80, 150, 160}, kOak, Grain::Along, 3);
@@ -251,6 +282,7 @@ void wall2(Canvas& cv) {
   tube(cv, svgPath("M52 238 L66 226 L80 238"), darken(kOak, .2), 3);
   fabric(cv, svgPath("M56 84 C44 120 46 170 52 206 L80 206 C86 170 88 120 76 84Z"), Color::hex(0x8a3e62), 3);
   fabric(cv, svgPath("M50 78 C50 64 82 64 82 78 L90 80 L42 80Z"), Color::hex(0x3a3848), 2);
+  boots(cv);
 }
 
 // A speaker on its stand.
@@ -263,7 +295,7 @@ void speaker(Canvas& cv, Rect r) {
 // Wall 3, the tv: cast concrete, the television over its teal bench with the jar lamp, two speakers and the small
 // window.
 void wall3(Canvas& cv) {
-  shell(cv, concrete);
+  shell(cv);
   rug(cv, 130, 390, .05, .8, Color::hex(0x2f6a78), Color::hex(0xe8c890));
   castShadow(cv, 3, 5, 6, .35, [&] {
     wood(cv, roundRect({130, 196, 250, 44}, 3), {130, 196, 250, 44}, Color::hex(0x3a8682), Grain::Across, 2);
@@ -276,6 +308,10 @@ void wall3(Canvas& cv) {
   for (double x : {388.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 134.0, 30, x > 300 ? 84.0 : 60.0});
   cityWindow(cv, {46, 72, 70, 104});
   castShadow(cv, 2, 3, 3, .3, [&] { cv.fit({336, 142, 36, 54}, 40, 56, [&] { jarLamp(cv); }); });
+  // A floor cushion by the right speaker, sagged where someone sat.
+  contactShadow(cv, 418, 276, 28, 5);
+  fabric(cv, svgPath("M392 256 C392 242 444 242 444 256 L444 266 C444 278 392 278 392 266Z"), Color::hex(0xd29a36), 3);
+  cv.stroke(svgPath("M400 256 C410 264 426 264 436 256"), palette::kPlum.alpha(.3), 1.5);
 }
 
 // The alarm, as the wall shows it with the alarm silent: a dark blue lamp, the disc slot beside it and the bell at
@@ -290,29 +326,27 @@ void alarmPanel(Canvas& cv) {
   // The lamp: chrome bezel round dark blue glass.
   metal(cv, ellipse(kLamp.x, kLamp.y, kLampR + 4), palette::kSteel, 1.5);
   shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x24346a), {.bevel = -1.5, .gloss = .6});
-  // The disc slot: a chrome strip with the slit of a slot-loading drive, and printed under it the disc itself, the
-  // CD's rainbow sheen round its hole, with an arrow up into the slit. No cone, no grille: it is no speaker.
+  // The disc slot: a sunk chrome plate the size of its spot, the slit of a slot-loading drive lit along its lip, and
+  // printed under it the CD itself, the same rainbow disc with the same red bell on its label, with an arrow up into
+  // the slit. No cone, no grille: it is no speaker.
   const Rect face = kAlarmSpot;
+  shade(cv, roundRect(face.inset(-1), 4), Color::hex(0xb8c0cc), {.bevel = -1.5});
+  cv.stroke(roundRect(face.inset(-1), 4), Color::hex(0x4a90f0).alpha(.7), 1.2);
   const Rect strip{face.x - 2, face.y + 6, face.w + 4, 10};
   metal(cv, roundRect(strip, 3), Color::hex(0xa8b0bc), 1.2);
   cv.fill(roundRect({strip.x + 3, strip.y + 3.5, strip.w - 6, 3}, 1.2), palette::kPlum);
-  cv.fill(roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}), palette::kCream.alpha(.6));
-  const Point disc{face.centerX(), face.y + 34};
-  cv.fill(ellipse(disc.x, disc.y, 10), Paint::linear({disc.x - 10, disc.y - 10}, {disc.x + 10, disc.y + 10},
-                                                     {{0, Color::hex(0xc8d8ec)},
-                                                      {.35, Color::hex(0xecb8e0)},
-                                                      {.6, Color::hex(0xb8ecd4)},
-                                                      {1, Color::hex(0x98acd4)}}));
-  cv.stroke(ellipse(disc.x, disc.y, 10), Color::hex(0x3a3a48), 1.2);
-  cv.stroke(ellipse(disc.x, disc.y, 2.6), Color::hex(0x3a3a48), 1);
-  cv.stroke(svgPath("M" + std::to_string(disc.x - 4) + " " + std::to_string(face.y + 23) + " L" +
-                    std::to_string(disc.x) + " " + std::to_string(face.y + 19) + " L" + std::to_string(disc.x + 4) +
-                    " " + std::to_string(face.y + 23)),
+  cv.fill(roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}), palette::kCream.alpha(.8));
+  glow(cv, roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}));
+  const Point disc{face.centerX(), face.y + 35};
+  cv.fit({disc.x - 12, disc.y - 12, 24, 24}, 100, 100, [&] { cd(cv); });
+  cv.stroke(svgPath("M" + std::to_string(disc.x - 4) + " " + std::to_string(face.y + 22) + " L" +
+                    std::to_string(disc.x) + " " + std::to_string(face.y + 18) + " L" + std::to_string(disc.x + 4) +
+                    " " + std::to_string(face.y + 22)),
             Color::hex(0x3a3a48), 1.6);
   // The bell on the right, its wire running on towards the bed's wall and the way out.
   tube(cv, svgPath("M362 100 L" + std::to_string(kBell.x - 14) + " 100"), Color::hex(0x3a3a44), 1.5);
-  tube(cv, segment(kBell.x, kBell.y, kBell.x, kBell.y - 6) + segment(kBell.x, kBell.y - 6, 500, kBell.y - 6),
-       Color::hex(0x3a3a44), 1.5);
+  tube(cv, segment(kBell.x, kBell.y, kBell.x, kWireY) + segment(kBell.x, kWireY, 500, kWireY), Color::hex(0x3a3a44),
+       1.5);
   cv.at(kBell.x, kBell.y, 0, 1, [&] {
     castShadow(cv, 2, 3, 3, .35, [&] {
       shade(cv, svgPath("M-14 30 C-14 8 -8 0 0 0 C8 0 14 8 14 30Z"), Color::hex(0xc83a34), {.bevel = 2, .gloss = .5});
@@ -345,10 +379,29 @@ void alarmRinging(Canvas& cv) {
   });
 }
 
-// Wall 4, the power: ochre plaster over green tiles, the window with a radiator under it, the little shelf that
-// holds the drop piece, the barn lamp, the alarm and the power box.
+// A stool with a trailing pot plant, where the power wall meets the boards.
+void stoolWithPlant(Canvas& cv) {
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    wood(cv, roundRect({330, 196, 50, 7}, 2), {330, 196, 50, 7}, kOak, Grain::Across, 1.5);
+    for (double x : {334.0, 370.0}) wood(cv, roundRect({x, 202, 5, 38}, 1), {x, 202, 5, 38}, kOak, Grain::Along, 1);
+    wood(cv, roundRect({334, 224, 40, 3}, 1), {334, 224, 40, 3}, darken(kOak, .15), Grain::Across, 1);
+  });
+  contactShadow(cv, 355, 240, 26, 3);
+  shade(cv, svgPath("M342 176 L368 176 L364 196 L346 196Z"), Color::hex(0xc86a44), {.bevel = 1.5});
+  const Color leaf = Color::hex(0x5a8a44);
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 7; ++k) {
+    const double x = 340 + 5.0 * k + rng.uniform(-2, 2), y = 172 - rng.uniform(2, 10);
+    shade(cv, ellipse(x, y, 5, 3.5), mix(leaf, lighten(leaf, .2), rng.uniform()), {.bevel = 1});
+  }
+  tube(cv, svgPath("M344 180 C336 196 338 214 332 226"), darken(leaf, .2), 1.2);
+  for (double t : {190.0, 204.0, 218.0}) shade(cv, ellipse(337 - (t - 190) * .15, t, 4, 2.8), leaf, {.bevel = 1});
+}
+
+// Wall 4, the power: the window with a radiator under it, the little shelf that holds the drop piece, the barn
+// lamp, the alarm with its wire running on to the bed's hatch, and a plant on a stool.
 void wall4(Canvas& cv) {
-  shell(cv, entryWall);
+  shell(cv);
   cityWindow(cv, {46, 72, 72, 88});
   radiator(cv, {46, 186, 72, 48});
   // The little display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
@@ -359,11 +412,7 @@ void wall4(Canvas& cv) {
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({206, 70, 44, 44}, 40, 40, [&] { barnLamp(cv); }); });
   alarmPanel(cv);
-  // The power box and its cable lower down.
-  metal(cv, roundRect({330, 176, 50, 56}, 3), Color::hex(0xa4b0bc), 2);
-  shade(cv, roundRect({348, 186, 14, 8}, 1), Color::hex(0xc83a34), {.bevel = 1});
-  tube(cv, segment(355, 232, 355, 240), Color::hex(0x3a3a44), 3);
-  tube(cv, segment(312, 138, 312, 240), Color::hex(0x8a9aa8), 3);
+  stoolWithPlant(cv);
 }
 
 // One key lamp a wall, its pool on the wall and on the boards below; the night windows a cool pool of their own;
@@ -392,7 +441,7 @@ void wallLight(Canvas& cv, int wall) {
       {{230, 220, 90, 40, .25}, {338, 205, 40, 35, .25}, {129, 178, 24, 18, .25}, {395, 290, 45, 30, .25}},
       {{380, 215, 40, 30, .25}, {178, 230, 40, 25, .3}},
       {{248, 157, 40, 60, .2}, {337, 144, 40, 40, .3}},
-      {{168, 206, 30, 20, .25}, {254, 220, 40, 30, .25}, {224, 258, 30, 20, .3}},
+      {{168, 206, 30, 20, .25}, {254, 220, 40, 30, .25}, {224, 258, 30, 20, .3}, {350, 130, 120, 90, .22}},
       {{163, 96, 30, 26, .25}, {320, 100, 70, 50, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
@@ -443,8 +492,13 @@ void lockPanel(Canvas& cv) {
     wood(cv, roundRect({26, 34, 440, 270}, 12), {26, 34, 440, 270}, kOak, Grain::Across, 3);
   });
   metal(cv, roundRect({36, 44, 420, 250}, 10), Color::hex(0xd0ccc4), 3);
-  for (double y : {60.0, 211.0}) digitBand(cv, {52, y, 390, 66});
-  for (const room::Rect& w : kBedLock.wheels) shade(cv, roundRect(w, 6), palette::kCream, {.bevel = -1.5});
+  // The bands and tiles end short of the back button at x 418: each tile is 34 wide about its digit (drawn 50 wide
+  // from kDigitAt), inside its wheel's tap rectangle.
+  for (double y : {60.0, 211.0}) digitBand(cv, {60, y, 360, 66});
+  for (int i = 0; i < 8; ++i) {
+    const room::Rect& w = kBedLock.wheels[i];
+    shade(cv, roundRect({kDigitAt[i].x + 8, w.y1, 34, w.y2 - w.y1}, 6), palette::kCream, {.bevel = -1.5});
+  }
   for (double y : {128.0, 180.0})
     for (double x : {120.0, 360.0}) stud(cv, x, y, 4);
 }
@@ -546,6 +600,9 @@ std::vector<Picture> viewPictures() {
         cv.fill(roundRect({-10, 298, 500, 6}), palette::kPlum.alpha(.35));
         // The seam where a blade can open the cloth.
         cv.stroke(segment(255, 96, 255, 294), palette::kCream.alpha(.6), 2, 6);
+        // The alarm's wire comes in under the rail to the hatch's contact with the red bell: the way out is wired.
+        castShadow(cv, 1, 2, 2, .4, [&] { tube(cv, svgPath("M-10 100 L40 100 L60 116"), Color::hex(0x3a3a44), 3); });
+        alarmContact(cv, {76, 128}, 40);
         closeLight(cv);
       },
       kViewLight));
@@ -612,6 +669,9 @@ std::vector<Picture> viewPictures() {
         tube(cv, segment(110, 136, 110, 40), palette::kSteel, 3);
         for (double y = 50; y < 136; y += 16) tube(cv, segment(60, y, 110, y), palette::kSteel, 2.5);
         metal(cv, roundRect({4, 4, 164, 12}, 3), kSteelBlue, 2);
+        // The hatch's frame keeps its alarm contact, its wire running off to the bell.
+        tube(cv, svgPath("M0 28 L14 28"), Color::hex(0x3a3a44), 1.5);
+        alarmContact(cv, {22, 30}, 18);
       },
       kSpriteLight));
   v.push_back(sprite(

@@ -1,5 +1,6 @@
-// Room 2, a city loft at night: bare brick, steel-framed windows over the lit city, grey tiles, teal and mustard
-// furniture. Items and shapes are painted once in a 100 x 100 box and drawn at every size the room needs.
+// Room 2, a city loft at night: the same old red brick, steel beam, heating pipe and honey boards on all five walls,
+// steel-framed windows over the lit city, teal and mustard furniture. Items and shapes are painted once in a 100 x 100
+// box and drawn at every size the room needs.
 #pragma once
 
 #include <vector>
@@ -25,8 +26,12 @@ void redKey(Canvas& cv);
 void knife(Canvas& cv);
 void battery(Canvas& cv, bool green);
 void controller(Canvas& cv);
+void controllerOpen(Canvas& cv);  // its battery cover off, the battery in it
 void cdPlayer(Canvas& cv);
+void cdPlayerPowered(Canvas& cv);  // the battery in its compartment
+void cdPlayerOpen(Canvas& cv);     // on, the lid up and the disc raised
 void cd(Canvas& cv);
+void alarmBell(Canvas& cv, Point at, double h);  // the alarm's red bell, h high
 
 // The loft's own furnishings, each into its own box (see room02_props.cpp).
 void swingLamp(Canvas& cv);  // 60 x 50

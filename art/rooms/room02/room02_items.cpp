@@ -125,41 +125,113 @@ void battery(Canvas& cv, bool green) {
   });
 }
 
-void controller(Canvas& cv) {
-  cv.at(50, 50, -25, 1, [&] {
-    shade(cv, roundRect({-18, -44, 36, 88}, 12), Color::hex(0x3a3848), {.bevel = 2, .gloss = .3});
-    shade(cv, ellipse(0, -28, 6), kRose, {.bevel = 1});
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 2; ++c) shade(cv, ellipse(-7 + 14.0 * c, -8 + 14.0 * r, 4.5), palette::kSteel, {.bevel = 1});
+// The battery as it sits in the remote and the player: green, a cream plus, its terminal up; 18 x 26 about `at`.
+void batteryUpright(Canvas& cv, Point at) {
+  cv.at(at.x, at.y, 0, 1, [&] {
+    shade(cv, roundRect({-9, -11, 18, 24}, 4), kLeafGreen, {.bevel = 1.5, .gloss = .5});
+    metal(cv, roundRect({-4, -15, 8, 5}, 1.5), palette::kSteel, 1);
+    cv.fill(roundRect({-5, -1, 10, 3}), palette::kCream);
+    cv.fill(roundRect({-1.5, -4.5, 3, 10}), palette::kCream);
   });
 }
 
+// The remote: a dark body, a red power button, four grey keys, and its battery cover at the foot with a little
+// window through which the green battery shows. Open, the cover lies beside it and the battery stands in its well.
+void remote(Canvas& cv, bool open) {
+  cv.at(50, 50, -25, 1, [&] {
+    shade(cv, roundRect({-18, -44, 36, 88}, 12), Color::hex(0x3a3848), {.bevel = 2, .gloss = .3});
+    shade(cv, ellipse(0, -28, 6), kRose, {.bevel = 1});
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) shade(cv, ellipse(-7 + 14.0 * c, -12 + 13.0 * r, 4.5), palette::kSteel, {.bevel = 1});
+    const Rect cover{-14, 10, 28, 30};
+    if (!open) {
+      shade(cv, roundRect(cover, 5), Color::hex(0x4a4858), {.bevel = 1.2});
+      for (double y : {30.0, 33.0, 36.0}) cv.stroke(segment(-7, y, 7, y), palette::kCream.alpha(.3), 1);
+      shade(cv, roundRect({-8, 14, 16, 11}, 2), Color::hex(0x1e1c28), {.bevel = -1});
+      cv.fill(roundRect({-6, 15.5, 12, 8}, 1.5), kLeafGreen);
+      cv.fill(roundRect({-1, 17, 2, 5}), palette::kCream.alpha(.9));
+      cv.fill(roundRect({-3, 18.5, 6, 2}), palette::kCream.alpha(.9));
+    } else {
+      shade(cv, roundRect(cover.inset(1), 4), Color::hex(0x1e1c28), {.bevel = -1.5});
+      batteryUpright(cv, {0, 27});
+    }
+  });
+  if (open) {
+    cv.at(84, 70, 20, 1, [&] {
+      castShadow(cv, 1, 2, 2, .35, [&] {
+        shade(cv, roundRect({-9, -14, 18, 28}, 5), Color::hex(0x4a4858), {.bevel = 1.2});
+      });
+    });
+  }
+}
+void controller(Canvas& cv) {
+  remote(cv, false);
+}
+void controllerOpen(Canvas& cv) {
+  remote(cv, true);
+}
+
 // A portable disc player lying flat: a round body, the disc seen through its smoked lid with a rainbow sheen, a
-// display and buttons on its rim and the earphones' cord; no lens, no viewfinder. The socket at (70, 62) is where
-// its power light shows once the battery is in.
-void cdPlayer(Canvas& cv) {
+// display and buttons on its rim, the earphones' cord, and under the lid the battery's well with a cream plus; no
+// lens, no viewfinder. The socket at (70, 62) is where its power light shows once the battery is in. Step 0 is the
+// player empty, 1 with the battery in its well, 2 on with the lid up and the disc raised.
+void discPlayer(Canvas& cv, int step) {
   contactShadow(cv, 48, 88, 42, 6);
   tube(cv, svgPath("M10 62 C0 70 2 84 12 86 C20 88 18 78 26 80 C32 82 30 92 38 94"), Color::hex(0x3a3440), 1.6);
   shade(cv, ellipse(10, 60, 3.5), Color::hex(0x3a3440), {.bevel = 1});
   shade(cv, ellipse(48, 52, 40, 36), Color::hex(0xc8ccd4), {.bevel = 3, .gloss = .5});
-  shade(cv, ellipse(42, 50, 27), Color::hex(0x4a4a5a), {.bevel = -1.5});
-  cv.fill(ellipse(42, 50, 24), Paint::linear({20, 28}, {64, 72},
-                                             {{0, Color::hex(0xd8e4f0)},
-                                              {.3, Color::hex(0xf0c0e0)},
-                                              {.55, Color::hex(0xc0f0d8)},
-                                              {.8, Color::hex(0xf0e0a8)},
-                                              {1, Color::hex(0xa8b8d8)}}));
-  cv.stroke(ellipse(42, 50, 24), palette::kCream.alpha(.8), 1);
-  cv.stroke(ellipse(42, 50, 14), palette::kPlum.alpha(.12), 1);
-  shade(cv, ellipse(42, 50, 6), Color::hex(0xd8dce4), {.bevel = 1});
-  cv.fill(ellipse(42, 50, 2.5), Color::hex(0x4a4a5a));
-  // The smoked lid's sheen over the disc.
-  cv.fill(svgPath("M24 36 C30 28 40 25 50 26 C40 30 32 36 28 46Z"), palette::kCream.alpha(.35));
+  const Point c{42, 45};
+  const double r = 22;
+  shade(cv, ellipse(c.x, c.y, r + 3), Color::hex(0x4a4a5a), {.bevel = -1.5});
+  auto discAt = [&](Point at) {
+    cv.fill(ellipse(at.x, at.y, r), Paint::linear({at.x - r, at.y - r}, {at.x + r, at.y + r},
+                                                  {{0, Color::hex(0xd8e4f0)},
+                                                   {.3, Color::hex(0xf0c0e0)},
+                                                   {.55, Color::hex(0xc0f0d8)},
+                                                   {.8, Color::hex(0xf0e0a8)},
+                                                   {1, Color::hex(0xa8b8d8)}}));
+    cv.stroke(ellipse(at.x, at.y, r), palette::kCream.alpha(.8), 1);
+    cv.stroke(ellipse(at.x, at.y, r * .55), palette::kPlum.alpha(.12), 1);
+    shade(cv, ellipse(at.x, at.y, 5.5), Color::hex(0xd8dce4), {.bevel = 1});
+    cv.fill(ellipse(at.x, at.y, 2.3), Color::hex(0x4a4a5a));
+  };
+  if (step < 2) {
+    discAt(c);
+    // The smoked lid's sheen over the disc.
+    cv.fill(svgPath("M26 32 C31 25 40 22 49 23 C40 27 33 32 30 41Z"), palette::kCream.alpha(.35));
+  } else {
+    cv.fill(ellipse(c.x, c.y, r), palette::kPlum.alpha(.55));
+    castShadow(cv, 2, 4, 4, .45, [&] { discAt({c.x - 2, c.y - 6}); });
+    // The lid swung up behind the disc, seen edge-on as a smoked band.
+    cv.fill(svgPath("M18 20 C24 4 60 4 66 20 L62 22 C56 10 28 10 22 22Z"), Color::hex(0x6a7080).alpha(.7));
+  }
   cv.fill(roundRect({66, 40, 14, 8}, 1.5), Color::hex(0x8aa89a));
   shade(cv, ellipse(70.5, 61.7, 3.2), Color::hex(0x2a3a30), {.bevel = -1});
   for (double x : {70.0, 79.0}) shade(cv, roundRect({x - 3, 70, 7, 4}, 2), Color::hex(0x5a5a6a), {.bevel = 1});
+  // The battery's well: as long as the battery, a cream plus printed at its end.
+  const Rect well{28, 72, 30, 11};
+  shade(cv, roundRect(well, 3), Color::hex(0x3a3a48), {.bevel = -1.2});
+  if (step == 0) {
+    cv.fill(roundRect({well.x + 4, well.centerY() - .8, 6, 1.6}), palette::kCream.alpha(.8));
+    cv.fill(roundRect({well.x + 6.2, well.centerY() - 3, 1.6, 6}), palette::kCream.alpha(.8));
+  } else {
+    shade(cv, roundRect(well.inset(1.5), 2.5), kLeafGreen, {.bevel = 1.2, .gloss = .5});
+    metal(cv, roundRect({well.right() - 2, well.centerY() - 2, 3, 4}, 1), palette::kSteel, .6);
+    cv.fill(roundRect({well.x + 4, well.centerY() - .8, 6, 1.6}), palette::kCream);
+    cv.fill(roundRect({well.x + 6.2, well.centerY() - 3, 1.6, 6}), palette::kCream);
+  }
+}
+void cdPlayer(Canvas& cv) {
+  discPlayer(cv, 0);
+}
+void cdPlayerPowered(Canvas& cv) {
+  discPlayer(cv, 1);
+}
+void cdPlayerOpen(Canvas& cv) {
+  discPlayer(cv, 2);
 }
 
+// The disc that silences the alarm: its label bears the alarm's red bell, as the slot's print does.
 void cd(Canvas& cv) {
   cv.fill(ellipse(50, 50, 44), Paint::linear({10, 10}, {90, 90},
                                              {{0, Color::hex(0xd8e4f0)},
@@ -167,7 +239,17 @@ void cd(Canvas& cv) {
                                               {.6, Color::hex(0xc8f0e0)},
                                               {1, Color::hex(0xa8b8d8)}}));
   cv.stroke(ellipse(50, 50, 44), palette::kPlum.alpha(.5), 1.5);
+  shade(cv, ellipse(50, 50, 24), Color::hex(0xf4ead4), {.bevel = .8});
+  alarmBell(cv, {50, 33}, 11);
   cv.fill(ellipse(50, 50, 8), palette::kPlum.alpha(.7));
+}
+
+// The alarm's bell, `h` high with its clapper at `at` + h / 2: on the power wall, the hatch's contact and the CD.
+void alarmBell(Canvas& cv, Point at, double h) {
+  cv.at(at.x, at.y, 0, h / 14, [&] {
+    shade(cv, svgPath("M-7 6 C-7 -2 -4 -7 0 -7 C4 -7 7 -2 7 6Z"), Color::hex(0xc83a34), {.bevel = 1.2, .gloss = .5});
+    brass(cv, ellipse(0, 7, 2));
+  });
 }
 
 namespace {
@@ -268,6 +350,9 @@ std::vector<Picture> itemPictures() {
                                     {kBigBattery2, greenBattery},
                                     {kBigCdPlayer, cdPlayer},
                                     {kBigCd, cd},
+                                    {kBigControllerOpen, controllerOpen},
+                                    {kBigCdPlayerPowered, cdPlayerPowered},
+                                    {kBigCdPlayerOpen, cdPlayerOpen},
                                     {kBigRt2, moonPiece},
                                     {kBigLt2, dropPiece},
                                     {kBigBt2, heartPiece}};

@@ -162,6 +162,10 @@ class Room2 : public OpeningRoomOf<State> {
   void actController();
   void actCdPlayer();
   void drawViewMarks(std::initializer_list<Point> marks);
+  int cdPlayerPicture(int state) const {
+    if (state == 3) return kBigCdPlayerOpen;
+    return st.r2CdPlayerPower >= 1 ? kBigCdPlayerPowered : kBigCdPlayer;
+  }
 };
 
 // The rest of the room's start is its values' initialisers.
@@ -300,7 +304,7 @@ void Room2::draw_closeups() {
       } else if (state == kExitShown) {
         s.drawFull(s.imgToolsBg2);
         s.draw(kGameExit, kExitAt);
-        s.drawText(kExitRow, kWordsAt, true);
+        s.drawText(kExitRow, kExitWordsAt, true);
       }
       break;
     case kMagazineView:
@@ -492,12 +496,15 @@ void Room2::draw_item_views() {
         if (state == 5) s.drawInPanel(kBigRedKey);
         break;
       case kController:
-        if (state <= 2) s.drawInPanel(kBigController);
+        // Opened, the remote shows the battery it holds.
+        if (state == 1) s.drawInPanel(kBigController);
+        if (state == 2) s.drawInPanel(kBigControllerOpen);
         if (state == 4) s.drawInPanel(kBigBattery2);
         if (state == 1) drawViewMarks({{226, 139}});
         break;
       case kCdPlayer:
-        if (state <= 3) s.drawInPanel(kBigCdPlayer);
+        // Every step shows at once: the battery in its well, then the light, then the lid up on the disc.
+        if (state <= 3) s.drawInPanel(cdPlayerPicture(state));
         if ((state == 2 || state == 3) && st.r2CdPlayerPower == 2) s.draw(kCdSwitchOn, kCdSwitchAt);
         if (state >= 4) s.drawInPanel(kBigCd);
         if (state == 1) drawViewMarks({{226, 139}});

@@ -9,7 +9,11 @@
 //   the box's four sockets <- each piece's outline matches one hollow of the open box (big_box2);
 //   the bed bottom's four shape sockets <- the magazine's cover shows triangle top, rectangle left, x bottom,
 //     circle right around the same cross;
-//   the alarm <- wall 4 shows a disc slot beside the blinking blue lamp: the CD goes in there before the door.
+//   the remote's battery <- a window in its battery cover shows the green battery; the CD player's well shows the
+//     battery's plus;
+//   the alarm <- wall 4 shows a disc slot beside the blinking blue lamp, printed with the CD and its red bell, which
+//     the CD's label bears too; the bell's wire runs round to a red-bell contact on the hatch under the bed (wall 0,
+//     the shut bed bottom, the exit view): the way out is wired, so the CD goes in the slot before leaving.
 
 #include "rooms/0-5/opening_layout.h"
 
@@ -109,6 +113,9 @@ enum Picture : int {
   kConcreteDownHeart,
   kConcreteController,
   kConcreteUpTriangle,
+  kBigControllerOpen,   // the remote with its battery cover off, the battery in it
+  kBigCdPlayerPowered,  // the CD player with the battery in its compartment
+  kBigCdPlayerOpen,     // the CD player on, its lid up and the disc raised
   kPictureEnd
 };
 
@@ -196,6 +203,9 @@ inline constexpr room::PictureFile kPictures[] = {
     {kConcreteDownHeart, LEVEL02_FILE("concrete_down_heart", "png")},
     {kConcreteController, LEVEL02_FILE("concrete_controller", "png")},
     {kConcreteUpTriangle, LEVEL02_FILE("concrete_up_triangle", "png")},
+    {kBigControllerOpen, LEVEL02_FILE("big_controler_open", "png")},
+    {kBigCdPlayerPowered, LEVEL02_FILE("big_cd_player_powered", "png")},
+    {kBigCdPlayerOpen, LEVEL02_FILE("big_cd_player_open", "png")},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kIconBook, "ids run without gaps");
 
@@ -304,6 +314,7 @@ inline constexpr Rect kMagazineCover{205, 305, 153, 253};
 inline constexpr Rect kMagazineText{0, 480, 60, 300};
 inline constexpr Point kWordsBarAt{0, 220};
 inline constexpr Point kWordsAt{20, 230};
+inline constexpr Point kExitWordsAt{56, 230};  // the exit's words stay on the item view's mat (x 40 to 440)
 inline constexpr Point kExitAt{154, 76};
 
 // The bed-bottom lock: eight digit buttons, two rows of four; the book's page gives both rows.
