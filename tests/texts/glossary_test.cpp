@@ -92,14 +92,14 @@ size_t findPlain(const std::string& text, const std::string& form, bool words, s
   return std::string::npos;
 }
 
-// As findPlain; a form "head ... tail" (tap ... with) stands where its tail follows its head in the same sentence
-// and clause: "tap it to unlock it with coins" has a purpose in between, not an item used.
+// As findPlain; a form "head ... tail" (tap ... with, から ... 拾) stands where its tail follows its head in the same
+// sentence and clause: "tap it to unlock it with coins" has a purpose in between, not an item used.
 size_t findForm(const std::string& text, const std::string& form, bool words) {
   const size_t gap = form.find(" ... ");
   if (gap == std::string::npos) return findPlain(text, form, words);
   const std::string head = form.substr(0, gap), tail = form.substr(gap + 5);
   for (size_t at = findPlain(text, head, words); at != std::string::npos; at = findPlain(text, head, words, at + 1)) {
-    const size_t end = std::min(text.find_first_of(".:;!?", at), text.find(" to ", at));
+    const size_t end = std::min({text.find_first_of(".:;!?", at), text.find("。", at), text.find(" to ", at)});
     const size_t found = findPlain(text, tail, words, at + head.size());
     if (found != std::string::npos && (end == std::string::npos || found < end)) return at;
   }
@@ -271,11 +271,18 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"en", "The safe stands to the right of the door.", ""},
       {"en", "Tap the box open.", "tap the box open"},
       {"en", "Tap the bottle with the spanner.", "tap ... with"},
+      {"en", "On the bulb wall tap the lock.", "bulb wall"},
+      {"en", "On the wall with the bookcase tap the lock.", ""},
+      {"en", "Take the second half of the key.", "second half"},
+      {"en", "Hold the ring lock's half and tap it.", ""},
       {"jp", "ソファの壁に移動しましょう。", "の壁"},
       {"jp", "ソファがある壁に移動しましょう。", ""},
       {"jp", "方向錠をタップしてください。", "錠"},
       {"jp", "丸の印の黒い鍵1を取りましょう。", "鍵1"},
       {"jp", "上の列を合わせてください。", "の列"},
+      {"jp", "棚からピースを拾いましょう。", "から ... 拾"},
+      {"jp", "棚にピースがあります。取りましょう。", ""},
+      {"jp", "棚から箱を取りました。床のビンを拾いましょう。", ""},
       {"tw", "點擊盒子。", "點擊"},
       {"tw", "床尾有一塊木塊。撿起來。", "。撿起來"},
       {"tw", "由左到右是藍色、黃色。", "由左到右"},
