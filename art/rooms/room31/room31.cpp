@@ -66,7 +66,8 @@ void pubMirror(Canvas& cv, Rect r) {
   });
 }
 
-// A small ale barrel on its cradle, hoops of iron.
+// A small ale barrel on its cradle, hoops of iron, and a brass tap with its handle up and a drip cup under the
+// spout: a tap to draw from, with no hole in the head that could pass for a keyhole.
 void aleBarrel(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
   cv.fit(r, 44, 40, [&] {
@@ -76,8 +77,12 @@ void aleBarrel(Canvas& cv, Rect r) {
       Shape body = svgPath("M6 4 C2 12 2 24 6 32 L38 32 C42 24 42 12 38 4Z");
       wood(cv, body, {2, 4, 40, 28}, Color::hex(0xa8703e), Grain::Along, 1.2);
       for (double x : {11.0, 33.0}) metal(cv, roundRect({x - 1.5, 4, 3, 28}, 1), kIron, .5);
-      shade(cv, ellipse(22, 18, 4), darken(kInnTheme.timber, .2), {.bevel = -.6});
-      metal(cv, roundRect({20.5, 16, 3, 4}, 1), kBrass, .4);
+      wood(cv, ellipse(22, 18, 6.5), {15, 11, 14, 14}, lighten(Color::hex(0xa8703e), .08), Grain::Across, .5);
+      metal(cv, ellipse(22, 18, 3.2), kBrass, .6);
+      metal(cv, svgPath("M21 17 L27 17 L28 22 C28 25 27 26 26 26 L24 26 L24 21 L21 21Z"), kBrass, .6);
+      metal(cv, roundRect({25, 11, 2.4, 7}, 1), kBrass, .4);
+      shade(cv, ellipse(26.2, 10.6, 2.6, 1.5), Color::hex(0x5a2a1a), {.bevel = .5, .gloss = .4});
+      metal(cv, svgPath("M22 29 L30 29 L29 32 L23 32Z"), darken(kBrass, .1), .4);
     });
   });
 }
@@ -119,11 +124,65 @@ void settle(Canvas& cv, Rect r) {
   });
 }
 
+// The fire irons on their stand: poker, brush and tongs hung from a brass crossbar, the foot on `foot`.
+void fireIrons(Canvas& cv, double x, double foot) {
+  contactShadow(cv, x + 8, foot, 12, 2.5);
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    cv.at(x, foot, 0, 1, [&] {
+      metal(cv, roundRect({7, -56, 2.4, 54}, 1), kIron, .4);
+      metal(cv, ellipse(8.2, -1.5, 8, 2.2), kIron, .5);
+      metal(cv, roundRect({0, -54, 16, 2.4}, 1), kBrass, .4);
+      metal(cv, ellipse(8.2, -58, 2.6), kBrass, .5);
+      metal(cv, roundRect({1, -52, 1.6, 44}, .8), kIron, .3);
+      metal(cv, svgPath("M0 -9 L4 -9 L5 -4 L2.5 -2Z"), kIron, .3);
+      metal(cv, roundRect({13, -52, 1.6, 36}, .8), kIron, .3);
+      shade(cv, roundRect({11, -17, 6, 12}, 2), Color::hex(0x3a2a22), {.bevel = .5});
+    });
+  });
+}
+
+// A wicker basket of split logs beside the hearth, its foot on `foot`.
+void logBasket(Canvas& cv, double x, double foot, double w) {
+  contactShadow(cv, x + w / 2, foot, w * .55, 3);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    const double h = w * .55, top = foot - h;
+    Color wood1 = Color::hex(0x6a4228), cut = Color::hex(0xc89a6a);
+    for (int i = 0; i < 3; i++) {
+      const double lx = x + w * (.18 + i * .26), ly = top - 4 - (i == 1 ? 4 : 0);
+      cv.at(lx, ly, i == 1 ? -10 : 12, 1, [&] {
+        wood(cv, roundRect({-w * .12, -4, w * .5, 8}, 3.5), {-w * .12, -4, w * .5, 8}, wood1, Grain::Across, .6);
+        shade(cv, ellipse(-w * .12, 0, 3, 4), cut, {.bevel = .4});
+      });
+    }
+    Shape body = svgPath("M" + std::to_string(x) + " " + std::to_string(top) + " L" + std::to_string(x + w) + " " +
+                         std::to_string(top) + " L" + std::to_string(x + w * .9) + " " + std::to_string(foot) + " L" +
+                         std::to_string(x + w * .1) + " " + std::to_string(foot) + "Z");
+    shade(cv, body, Color::hex(0xb08850), {.bevel = 1}, [&] {
+      for (double y = top + 3; y < foot; y += 3.5)
+        cv.stroke(segment(x, y, x + w, y), Color::hex(0x7a5a30).alpha(.5), .8);
+    });
+    metal(cv, roundRect({x - 1, top - 1, w + 2, 3}, 1.5), Color::hex(0x8a6a3a), .4);
+  });
+}
+
+// A tweed cap and a scarf hung on one brass hook: someone is still at the bar.
+void capOnHook(Canvas& cv, Point hook) {
+  metal(cv, ellipse(hook.x, hook.y, 2.4), kBrass, .5);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    cv.at(hook.x, hook.y, 0, 1, [&] {
+      fabric(cv, svgPath("M-4 2 L4 2 L7 44 L2 46 L0 8 L-3 46 L-8 44Z"), Color::hex(0x9a3a34), 1);
+      for (double y : {38.0, 41.0}) cv.stroke(segment(-7.5, y, -3, y), Color::hex(0xe8d0a0, .8), .8);
+      fabric(cv, svgPath("M-12 10 C-12 0 12 0 12 8 L16 12 C6 15 -8 15 -12 10Z"), Color::hex(0x6a5a44), 1.2);
+    });
+  });
+}
+
 // Wall 0: the fire wall. The fire is its light; the table lamp lights its corner.
 void wall0(Canvas& cv) {
   innShell(cv);
   rug(cv, kInnTheme, 150, 350, .05, .8, Color::hex(0x8e4a3e), Color::hex(0xc8a474), false);
   fireplace(cv, {170, 112, 140, 128});
+  fireIrons(cv, 316, 242);
   framedPicture(cv, {208, 70, 64, 38}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, false); });
   armchair(cv, kInnTheme, {330, 162, 86, 80}, Color::hex(0x3a7a66));
   sideTable(cv, {60, 196, 50, 46}, kInnTheme.timber);
@@ -156,7 +215,9 @@ void wall2(Canvas& cv) {
   clubDoors(cv);
   gasLamp(cv, {72, 118, 24, 40});
   aleBarrel(cv, {58, 200, 44, 40});
+  logBasket(cv, 404, 246, 34);
   pubMirror(cv, {358, 82, 54, 74});
+  capOnHook(cv, {338, 150});
   stool(cv, kInnTheme, {352, 196, 44, 46});
 }
 
@@ -191,6 +252,7 @@ FloorStyle innFloor() {
 void innShell(Canvas& cv) {
   parlourShell(cv, kInn);
   layFloor(cv, kInnTheme, innFloor());
+  roomDepth(cv);
 }
 
 void wallScene(Canvas& cv, int wall) {

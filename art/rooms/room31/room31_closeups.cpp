@@ -85,11 +85,17 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kBigGreenCard), 360, 360, [](Canvas& cv) { card(cv, 0); }},
       {fileOf(kPictures, kBigRedCard), 360, 360, [](Canvas& cv) { card(cv, 1); }},
       {fileOf(kPictures, kBigYellowCard), 360, 360, [](Canvas& cv) { card(cv, 2); }},
-      // The end of a card standing in a door slot: plain cream, since one picture serves all three slots.
+      // The end of a card standing in a door slot. One picture serves all three slots, so its face is a thin glaze
+      // over a dark rim and a lit edge: the slot's own colour and shape show through it, and the slot reads filled
+      // with its card.
       {fileOf(kPictures, kCardInSlot), static_cast<int>(kCardInSlotWidth * 2), static_cast<int>(kCardInSlotHeight * 2),
        [](Canvas& cv) {
-         shade(cv, roundRect({.5, .5, kCardInSlotWidth - 1, kCardInSlotHeight + 2}, 1.5), kCream, {.bevel = .6});
-         cv.fill(roundRect({1.5, 2, kCardInSlotWidth - 3, 1.2}), kBrass);
+         const Rect face{.6, .6, kCardInSlotWidth - 1.2, kCardInSlotHeight};
+         cv.fill(roundRect(face, 1.8), kCream.alpha(.3));
+         cv.fill(roundRect({face.x, face.y, face.w, 3}, 1.5), kCream.alpha(.85));
+         cv.stroke(roundRect(face, 1.8), kPlum.alpha(.85), .9);
+         cv.stroke(segment(face.x + 1.6, face.y + 4, face.x + 1.6, face.bottom() - 3), kHighlight.alpha(.6), .7);
+         metal(cv, roundRect({face.x + 2, face.y + 4.5, face.w - 4, 2.6}, .8), kGold, .3);
        }},
   };
   for (int d = 0; d < 10; d++)

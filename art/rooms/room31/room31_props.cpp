@@ -352,20 +352,24 @@ void dartboard(Canvas& cv, Point c, double r) {
     for (double k : {.58, .64, .93, 1.0}) cv.stroke(ellipse(c.x, c.y, ring * k), kSteel, r * .008);
     cv.fill(ellipse(c.x, c.y, ring * .1), Color::hex(0x3f7a4a));
     cv.fill(ellipse(c.x, c.y, ring * .045), Color::hex(0xb8363a));
-    // The three darts of the colour lock, short and stuck in the outer single bed of their sectors: tip at the
-    // treble ring, flight just inside the double ring, both within the sector that points at its number.
+    // The three darts of the colour lock, each on the middle line of its sector and stuck in its outer single bed:
+    // tip at the treble ring, flight just inside the double ring. A flight is slim beside the sector's width there
+    // and its shadow falls straight behind it, so that all of it sits between its sector's two wires.
     for (int k = 0; k < 3; k++) {
       int sector = 0;
       while (kOrder[sector] != kColorLock.wheels.code[k]) sector++;
       double a = -M_PI / 2 + sector * kStep, d = ring * .62;
       Point tip{c.x + d * std::cos(a), c.y + d * std::sin(a)};
       cv.at(tip.x, tip.y, a * 180 / M_PI, r / 118, [&] {
-        softShape(cv, polygon({{0, 2}, {24, 7}, {26, 3}, {1, 1}}), kPlum.alpha(.5), 2);
-        cv.stroke(segment(0, 0, 4, 0), kSteel, 1.6);
-        shade(cv, roundRect({4, -2.4, 9, 4.8}, 2.4), kBrass, {.bevel = .6, .gloss = .6});
-        cv.at(18, 0, 90, 1, [&] {
-          flight(cv, k, {-7, -9, 14, 18});
-          cv.recordMatch("dart flights", kFlightNames[k], "item", {-7, -9, 14, 18});
+        softShape(cv, polygon({{1, .6}, {26, 1.6}, {26, -1.6}, {1, -.6}}), kPlum.alpha(.45), 1.5);
+        cv.stroke(segment(0, 0, 5, 0), kSteel, 1.6);
+        shade(cv, roundRect({5, -2.2, 9, 4.4}, 2.2), kBrass, {.bevel = .6, .gloss = .6});
+        cv.stroke(segment(14, 0, 18, 0), darken(kSteel, .2), 1.4);
+        const Rect f{-4.5, -8, 9, 16};
+        cv.at(20, 0, 90, 1, [&] {
+          softShape(cv, roundRect(f.inset(-1.2), 3), kPlum.alpha(.35), 1.2);
+          flight(cv, k, f);
+          cv.recordMatch("dart flights", kFlightNames[k], "item", f);
         });
       });
     }

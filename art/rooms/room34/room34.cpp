@@ -45,6 +45,21 @@ void stoneWall(Canvas& cv, Rect area) {
         x += w;
       }
     }
+    // Sea air on the limewash: soft damp blooms low on the courses and a few hairline cracks, never in a row.
+    for (int i = 0; i < 5; i++) {
+      const double x = area.x + rng.uniform(0, area.w), y = rng.uniform(110, kDado - 6);
+      softShape(cv, ellipse(x, y, rng.uniform(14, 30), rng.uniform(8, 16)), darken(t.wall, .35).alpha(.16), 8);
+    }
+    for (int i = 0; i < 3; i++) {
+      double x = area.x + rng.uniform(20, area.w - 20), y = rng.uniform(60, 140);
+      std::string d = "M" + std::to_string(x) + " " + std::to_string(y);
+      for (int k = 0; k < 4; k++) {
+        x += rng.uniform(-5, 5);
+        y += rng.uniform(4, 9);
+        d += " L" + std::to_string(x) + " " + std::to_string(y);
+      }
+      cv.stroke(svgPath(d), darken(t.wall, .45).alpha(.35), .6);
+    }
     Rect dado{area.x, kDado, area.w, 240 - kDado};
     plaster(cv, dado, t.panel);
     tube(cv, segment(area.x, kDado, area.right(), kDado), lighten(t.accent, .1), 4.5);
@@ -236,6 +251,95 @@ void seaChart(Canvas& cv, Rect r) {
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 3}}) stud(cv, p.x, p.y, 1.4, kBerry);
 }
 
+// The keeper's sea boots standing as he left them, one slumped against the other, their feet on `foot`.
+void seaBoots(Canvas& cv, double x, double foot) {
+  const Color rubber = Color::hex(0x2f4a44);
+  contactShadow(cv, x + 16, foot, 22, 3);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    cv.at(x, foot, 0, 1, [&] {
+      shade(cv, svgPath("M2 -40 L14 -40 L15 -8 C24 -8 28 -4 28 0 L1 0Z"), rubber, {.bevel = 1.2, .gloss = .4});
+      shade(cv, roundRect({1, -42, 14, 4}, 1.5), lighten(rubber, .12), {.bevel = .6});
+      cv.at(18, 0, 14, 1, [&] {
+        shade(cv, svgPath("M0 -34 L12 -36 L14 -8 C22 -8 26 -4 26 0 L0 0Z"), darken(rubber, .08),
+              {.bevel = 1.2, .gloss = .4});
+        shade(cv, roundRect({-1, -37, 14, 4}, 1.5), lighten(rubber, .08), {.bevel = .6});
+      });
+    });
+  });
+}
+
+// A wooden bench against the wall, a folded blanket and a tin mug on it; its legs on `foot`.
+void bench(Canvas& cv, double x1, double x2, double foot) {
+  const Theme& t = kWatchTheme;
+  const double top = foot - 26;
+  contactShadow(cv, (x1 + x2) / 2, foot, (x2 - x1) * .55, 3);
+  castShadow(cv, 3, 3, 3, .45, [&] {
+    for (double lx : {x1 + 6, x2 - 12})
+      wood(cv, roundRect({lx, top + 4, 6, foot - top - 4}, 1), {lx, top, 6, foot - top}, darken(t.timber, .2),
+           Grain::Along, .6);
+    wood(cv, roundRect({x1, top, x2 - x1, 6}, 1.5), {x1, top, x2 - x1, 6}, t.timber, Grain::Across, 1);
+    fabric(cv, roundRect({x1 + 8, top - 9, 34, 9}, 3), Color::hex(0x8a3a3a), 1.2);
+    cv.stroke(segment(x1 + 10, top - 5, x1 + 40, top - 5), Color::hex(0xe8c890, .7), 1);
+    metal(cv, roundRect({x2 - 24, top - 10, 9, 10}, 1.5), Color::hex(0x9aa8b0), .7);
+    tube(cv,
+         svgPath("M" + std::to_string(x2 - 15) + " " + std::to_string(top - 8) + " C" + std::to_string(x2 - 10) + " " +
+                 std::to_string(top - 8) + " " + std::to_string(x2 - 10) + " " + std::to_string(top - 2) + " " +
+                 std::to_string(x2 - 15) + " " + std::to_string(top - 2)),
+         Color::hex(0x8a98a0), 1.2);
+  });
+}
+
+// A low crate of driftwood by the stove, grey sticks every way, its foot on `foot`.
+void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
+  const Theme& t = kWatchTheme;
+  const double h = w * .45, top = foot - h;
+  contactShadow(cv, x + w / 2, foot, w * .55, 3);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    const double lean[] = {-24, 8, -6, 30, 14};
+    const double at[] = {.15, .3, .5, .68, .85};
+    for (int i = 0; i < 5; i++)
+      cv.at(x + w * at[i], top + 4, lean[i], 1, [&] {
+        wood(cv, roundRect({-2.2, -14 - i % 2 * 5.0, 4.4, 20}, 2), {-3, -20, 6, 26},
+             mix(Color::hex(0xa89a88), Color::hex(0x7a6a5a), i * .2), Grain::Along, .5);
+      });
+    wood(cv, roundRect({x, top, w, h}, 1), {x, top, w, h}, darken(t.timber, .1), Grain::Across, 1);
+    for (double y : {top + h * .33, top + h * .66}) cv.stroke(segment(x, y, x + w, y), darken(t.timber, .45), .7);
+  });
+}
+
+// A fishing net hung from two pegs in a loose swag, mended and drying.
+void hungNet(Canvas& cv, Point a, Point b, double sag) {
+  const Color cord = Color::hex(0x5a4630, .85);
+  for (Point p : {a, b})
+    wood(cv, ellipse(p.x, p.y, 2.5), {p.x - 3, p.y - 3, 6, 6}, kWatchTheme.timber, Grain::Along, .6);
+  castShadow(cv, 2, 3, 3, .3, [&] {
+    for (int i = 0; i <= 6; i++) {
+      const double f = i / 6.0, x = a.x + (b.x - a.x) * f, y = a.y + (b.y - a.y) * f;
+      const double drop = sag * (1 - (2 * f - 1) * (2 * f - 1));
+      cv.stroke(svgPath("M" + std::to_string(a.x) + " " + std::to_string(a.y) + " Q" + std::to_string(x) + " " +
+                        std::to_string(y + drop * 1.6) + " " + std::to_string(b.x) + " " + std::to_string(b.y)),
+                cord, .9);
+      cv.stroke(segment(x, y, x + (i % 2 ? 3 : -3), y + drop + 10), cord, .9);
+    }
+  });
+}
+
+// A pair of oars stood on end in the corner by the door, blades down.
+void oars(Canvas& cv, double x, double foot) {
+  const Theme& t = kWatchTheme;
+  contactShadow(cv, x + 8, foot, 14, 2.5);
+  castShadow(cv, 3, 2, 3, .4, [&] {
+    for (int i = 0; i < 2; i++) {
+      cv.at(x + i * 9, foot, i ? 5 : -3, 1, [&] {
+        wood(cv, roundRect({-2, -118, 4, 92}, 2), {-2, -118, 4, 92}, lighten(t.timber, .1), Grain::Along, .5);
+        shade(cv, roundRect({-2.5, -122, 5, 8}, 2), darken(t.timber, .3), {.bevel = .5});
+        wood(cv, svgPath("M-2 -28 C-7 -20 -7 -6 -4 0 L4 0 C7 -6 7 -20 2 -28Z"), {-7, -28, 14, 28},
+             i ? Color::hex(0x4a7c9c) : lighten(t.timber, .05), Grain::Along, .8);
+      });
+    }
+  });
+}
+
 void wall0(Canvas& cv) {
   watchShell(cv);
   const Rect spot = kComputerOnWall;
@@ -250,6 +354,7 @@ void wall0(Canvas& cv) {
   books(cv, {306, 70, 60, 22});
   wallShelf(cv, kWatchTheme, {300, 92, 80, 40});
   seaChart(cv, {376, 104, 40, 50});
+  seaBoots(cv, 84, 246);
 }
 
 void wall1(Canvas& cv) {
@@ -259,13 +364,19 @@ void wall1(Canvas& cv) {
         {.bevel = -3});
   roundWindow(cv, spot);
   telescope(cv, 70, 164, 112);
-  ropeCoil(cv, 80, 244, 50);
+  bench(cv, 60, 160, 244);
+  ropeCoil(cv, 344, 250, 46);
   oilskin(cv, {390, 122, 36, 70});
 }
 
 void wall2(Canvas& cv) {
   watchShell(cv);
+  // Years of the stove's breath on the limewash above it.
+  softShape(cv, ellipse(236, 70, 34, 40), Color::hex(0x3a2a26, .3), 14);
+  rug(cv, kWatchTheme, 180, 292, .08, .42, Color::hex(0x5a6a7a), Color::hex(0xd8c8a0), false);
   stove(cv, 236, 244);
+  driftwoodCrate(cv, 282, 248, 36);
+  hungNet(cv, {80, 74}, {170, 80}, 26);
   fitCentered(cv, kPlateNear, kPlateOnWall, [&] {
     circleLockPlate(cv);
     outerRing(cv, {245, 113}, kOuterRingSize / 2);
@@ -279,7 +390,9 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   watchShell(cv);
   const Rect door = kDoorOnWall;
+  rug(cv, kWatchTheme, 246, 356, .3, .6, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
   watchDoor(cv, door);
+  oars(cv, 70, 250);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
   lantern(cv, kDoorLantern, true);
@@ -296,6 +409,7 @@ void watchShell(Canvas& cv) {
   for (double x = -40; x < 520; x += 30) cv.stroke(segment(240 + (x - 240) * 2.4, 0, x, 44), Color::hex(0x2a1e1c), 1);
   layFloor(cv, t, kQuarryTiles);
   backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
+  roomDepth(cv);
 }
 
 void farBackdrop(Canvas& cv) {

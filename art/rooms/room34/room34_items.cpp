@@ -11,9 +11,12 @@ using namespace palette;
 
 namespace {
 
-// The break between the halves: a zigzag across the shaft at x 100.
+// The key lies level in the middle of its box with a margin all round, so that neither half runs to an edge. The
+// break is a zigzag across the shaft at x 96.
+constexpr double kBreakX = 96;
+
 std::vector<Point> breakLine(bool bowSide) {
-  std::vector<Point> pts = {{100, 60}, {94, 76}, {104, 86}, {96, 98}, {102, 120}};
+  std::vector<Point> pts = {{kBreakX, 60}, {kBreakX - 6, 76}, {kBreakX + 4, 86}, {kBreakX - 4, 98}, {kBreakX + 2, 120}};
   if (bowSide) {
     pts.push_back({-10, 120});
     pts.push_back({-10, 60});
@@ -24,33 +27,59 @@ std::vector<Point> breakLine(bool bowSide) {
   return pts;
 }
 
+// Bow: a ring with a lighthouse lamp's star in it; shaft to the right; the bit hangs down at the end.
+Shape shaftShape() {
+  return roundRect({66, 83, 86, 14}, 4);
+}
+Shape bitShape() {
+  return polygon({{120, 95},
+                  {152, 95},
+                  {152, 122},
+                  {143, 122},
+                  {143, 113},
+                  {135, 113},
+                  {135, 124},
+                  {127, 124},
+                  {127, 109},
+                  {120, 109}});
+}
+
 void keyShape(Canvas& cv) {
-  // Bow: a ring with a lighthouse lamp's star in it; shaft to the right; the bit hangs down at the end.
-  brass(cv, ellipse(46, 90, 32) + ellipse(46, 90, 15), 2);
-  shade(cv, star(46, 90, 9, 4, 8), lighten(kBrass, .2), {.bevel = .6, .gloss = .6});
-  brass(cv, roundRect({74, 82, 94, 16}, 4), 1.5);
-  brass(cv,
-        polygon({{130, 96},
-                 {166, 96},
-                 {166, 126},
-                 {156, 126},
-                 {156, 116},
-                 {146, 116},
-                 {146, 128},
-                 {136, 128},
-                 {136, 112},
-                 {130, 112}}),
-        1.5);
-  cv.stroke(segment(78, 86, 164, 86), kHighlight.alpha(.5), 1.5);
+  brass(cv, ellipse(42, 90, 28) + ellipse(42, 90, 13), 2);
+  shade(cv, star(42, 90, 8, 3.5, 8), lighten(kBrass, .2), {.bevel = .6, .gloss = .6});
+  brass(cv, shaftShape(), 1.5);
+  brass(cv, bitShape(), 1.5);
+  cv.stroke(segment(70, 86.5, 148, 86.5), kHighlight.alpha(.5), 1.4);
+}
+
+// Where the bit half goes, on the bow half alone: its outline dashed on the ground, a little inside the half's own
+// silhouette, so that the joined key covers it. The bow half is the one to bring the other to.
+void missingHalf(Canvas& cv) {
+  cv.clip(polygon(breakLine(false)), [&] {
+    const Color ghost = darken(kBrass, .35).alpha(.7);
+    cv.stroke(roundRect({kBreakX - 4, 84.5, 152 - kBreakX + 2.5, 11}, 3.5), ghost, 1.2, 3);
+    cv.stroke(polygon({{121.5, 96.5},
+                       {150.5, 96.5},
+                       {150.5, 120.5},
+                       {144.5, 120.5},
+                       {144.5, 111.5},
+                       {133.5, 111.5},
+                       {133.5, 122.5},
+                       {128.5, 122.5},
+                       {128.5, 107.5},
+                       {121.5, 107.5}}),
+              ghost, 1.2, 3);
+  });
 }
 
 }  // namespace
 
 void splitKey(Canvas& cv, KeyPart part) {
+  if (part == KeyPart::kBow) missingHalf(cv);
   castShadow(cv, 3, 5, 4, .4, [&] {
     if (part == KeyPart::kWhole) {
       keyShape(cv);
-      cv.stroke(polygon({{100, 82}, {94, 90}, {100, 98}}), darken(kBrass, .45).alpha(.7), .8);
+      cv.stroke(polygon({{kBreakX, 84}, {kBreakX - 6, 90}, {kBreakX, 96}}), darken(kBrass, .45).alpha(.7), .8);
       return;
     }
     cv.clip(polygon(breakLine(part == KeyPart::kBow)), [&] { keyShape(cv); });
@@ -77,8 +106,14 @@ void phone(Canvas& cv) {
         shade(cv, roundRect({42, -27, 8, 6}, 1.5), kAmber, {.bevel = .5});
       });
       shade(cv, roundRect({31, -34, 4, 44}, 1.5), Color::hex(0x20202a), {.bevel = -.6});
-      shade(cv, roundRect({31, 18, 6, 14}, 2), Color::hex(0x2a2a30), {.bevel = .8});
-      cv.fill(polygon({{33, 21}, {36.5, 25}, {33, 29}}), kCream);
+      // The eject button stands proud of the side in a lit amber ring, the one lit thing on the handset's edge:
+      // it asks to be pressed without saying what comes out.
+      Shape ring = roundRect({30, 15, 10, 20}, 4);
+      haze(cv, ellipse(35, 25, 9, 13), kAmber.alpha(.45), 5);
+      shade(cv, ring, darken(kAmber, .15), {.bevel = .8, .gloss = .5});
+      glow(cv, ring);
+      shade(cv, roundRect({32, 17.5, 7, 15}, 3), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .4});
+      cv.fill(polygon({{33.5, 21}, {37.5, 25}, {33.5, 29}}), lighten(kAmber, .4));
     });
   });
 }

@@ -1,5 +1,6 @@
 // The watch room's props, each designed in its own box: the round window, the two locks, the terminal, the door.
 #include <cmath>
+#include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -26,6 +27,22 @@ Point around(Point c, double r, double angle) {
 
 Shape annulus(Point c, double r1, double r2) {
   return ellipse(c.x, c.y, r2) + ellipse(c.x, c.y, r1);
+}
+
+// A clockwise arc engraved around c from angle a1 to a2 (degrees from twelve), with an open chevron head, so that it
+// reads as a turn and never as one of the notch's filled triangles.
+void turnArrow(Canvas& cv, Point c, double r, double a1, double a2) {
+  std::string d;
+  for (double a = a1; a <= a2 + .01; a += 4) {
+    Point p = around(c, r, a);
+    d += (d.empty() ? "M" : " L") + std::to_string(p.x) + " " + std::to_string(p.y);
+  }
+  const Color line = Color::hex(0x3a2418, .85);
+  cv.stroke(svgPath(d), line, 2);
+  Point tip = around(c, r, a2), back1 = around(c, r + 4.5, a2 - 8), back2 = around(c, r - 4.5, a2 - 8);
+  cv.stroke(svgPath("M" + std::to_string(back1.x) + " " + std::to_string(back1.y) + " L" + std::to_string(tip.x) + " " +
+                    std::to_string(tip.y) + " L" + std::to_string(back2.x) + " " + std::to_string(back2.y)),
+            line, 2);
 }
 
 }  // namespace
@@ -95,13 +112,18 @@ void roundWindow(Canvas& cv, Rect r) {
 }
 
 // ---- the circle lock ----
+// Two parts that turn apart: a broad knurled brass ring, and inside it, across a dark gap, a smaller iron knob that
+// stands proud on its own boss with its own grip. Each throws its own shadow into the socket.
 void outerRing(Canvas& cv, Point c, double radius) {
-  const double r1 = radius * .56;
-  castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, annulus(c, r1, radius * .97), 1.6); });
-  for (int k = 0; k < 24; k++) {
-    Point a = around(c, radius * .88, k * 15.0), b = around(c, radius * .95, k * 15.0);
-    cv.stroke(segment(a.x, a.y, b.x, b.y), darken(kBrass, .4), .8);
+  const double r1 = radius * .62;
+  castShadow(cv, 1.5, 2.5, 2.5, .55, [&] { brass(cv, annulus(c, r1, radius * .97), 1.8); });
+  // The knurled rim that a thumb turns, and a bevelled lip dropping to the gap.
+  for (int k = 0; k < 36; k++) {
+    Point a = around(c, radius * .86, k * 10.0), b = around(c, radius * .96, k * 10.0);
+    cv.stroke(segment(a.x, a.y, b.x, b.y), darken(kBrass, .45), .9);
   }
+  cv.stroke(ellipse(c.x, c.y, radius * .84), darken(kBrass, .3), .8);
+  cv.stroke(ellipse(c.x, c.y, r1 + .8), darken(kBrass, .55), 1.6);
   // The notch: a dark triangle cut into the top, pointing in.
   const double top = c.y - radius * .97;
   Shape notch = polygon({{c.x - radius * .16, top}, {c.x + radius * .16, top}, {c.x, top + radius * .34}});
@@ -109,12 +131,13 @@ void outerRing(Canvas& cv, Point c, double radius) {
 }
 
 void innerRing(Canvas& cv, Point c, double radius) {
-  castShadow(cv, 1, 2, 2, .45, [&] { metal(cv, ellipse(c.x, c.y, radius * .95), kIronPaint, 1.6); });
-  cv.stroke(ellipse(c.x, c.y, radius * .7), darken(kIronPaint, .4), 1);
-  // The grip across, and the round brass stud at the top that marks the ring's turn.
-  shade(cv, roundRect({c.x - radius * .14, c.y - radius * .55, radius * .28, radius * 1.1}, radius * .1),
-        lighten(kIronPaint, .15), {.bevel = 1});
-  shade(cv, ellipse(c.x, c.y - radius * .76, radius * .15), kBrass, {.bevel = 1, .gloss = .8});
+  const double r = radius * .8;
+  castShadow(cv, 2, 3.5, 3, .6, [&] { metal(cv, ellipse(c.x, c.y, r), kIronPaint, 2.2); });
+  cv.stroke(ellipse(c.x, c.y, r * .82), lighten(kIronPaint, .25), .8);
+  // The grip across, and the round brass stud at the top that marks the knob's turn.
+  shade(cv, roundRect({c.x - r * .16, c.y - r * .55, r * .32, r * 1.1}, r * .12), lighten(kIronPaint, .2),
+        {.bevel = 1.2, .gloss = .5});
+  shade(cv, ellipse(c.x, c.y - r * .76, r * .17), kBrass, {.bevel = 1, .gloss = .8});
 }
 
 void circleLockPlate(Canvas& cv) {
@@ -124,10 +147,13 @@ void circleLockPlate(Canvas& cv) {
   shade(cv, roundRect(plate.inset(8), 12), Color::hex(0x9a6a2a), {.bevel = -2});
   // The sockets of the rings and the four quarter marks around the outer one.
   shade(cv, ellipse(c.x, c.y, 50), Color::hex(0x3a2a24), {.bevel = -2});
+  innerShadow(cv, ellipse(c.x, c.y, 50), 3, 4, .7);
   for (int k = 0; k < 4; k++) {
     Point p = around(c, 55, k * 90.0);
     shade(cv, ellipse(p.x, p.y, 2.2), kCream, {.bevel = .6});
   }
+  // An engraved arc with an open head between two quarter marks: the ring turns clockwise.
+  turnArrow(cv, c, 57, 118, 152);
   // The drawer below the rings that holds the key half, shut.
   Rect drawer = Rect(kKey1InLock).inset(2);
   shade(cv, roundRect(drawer, 4), Color::hex(0x8a5a22), {.bevel = 1.5});

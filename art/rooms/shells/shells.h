@@ -45,6 +45,10 @@ void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double
 // is given (wall units: y from 43 to 240), the sides shaded.
 void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face);
 
+// Depth for a room of backAndSideWalls: soft shade gathered in the two back corners, under the ceiling line and along
+// the foot of the back wall, and a shadow on the floor where it meets the wall. Goes on after the shell, before props.
+void roomDepth(Canvas& cv, double strength = 1);
+
 void parlourShell(Canvas& cv, const ShellStyle& style);
 void cabinShell(Canvas& cv, const Theme& theme);
 void atticShell(Canvas& cv, const Theme& theme);

@@ -93,4 +93,15 @@ void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face) {
   });
 }
 
+void roomDepth(Canvas& cv, double strength) {
+  const Color shade = palette::kPlum.alpha(.28 * strength);
+  for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 7, 43, 14, 197}), shade, 10);
+  cv.fill(roundRect({34, 43, 412, 26}),
+          Paint::vertical({34, 43, 412, 26}, {{0, palette::kPlum.alpha(.3 * strength)}, {1, palette::kPlum.alpha(0)}}));
+  cv.fill(
+      roundRect({34, 222, 412, 18}),
+      Paint::vertical({34, 222, 412, 18}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.22 * strength)}}));
+  softShape(cv, polygon({{34, 240}, {446, 240}, {470, 252}, {10, 252}}), palette::kPlum.alpha(.25 * strength), 6);
+}
+
 }  // namespace art

@@ -112,7 +112,8 @@ struct Slot {
 };
 inline constexpr Slot kDoorSlots[3] = {
     {{141, 171, 188, 218}, {153, 197}}, {{208, 238, 188, 218}, {219, 197}}, {{270, 300, 188, 218}, {281, 197}}};
-inline constexpr float kCardInSlotWidth = 8, kCardInSlotHeight = 12;
+// The card's end stands from its draw point down into the slit near the slot's foot, over the slot's shape.
+inline constexpr float kCardInSlotWidth = 8, kCardInSlotHeight = 19;
 
 // ---- close-ups: the locks ----
 struct CardLock {
