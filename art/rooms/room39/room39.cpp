@@ -186,8 +186,8 @@ void bracketShelf(Canvas& cv, Rect r) {
   castShadow(cv, 1.5, 3, 2.2, .45, [&] {
     cv.fit(r, 64, 16, [&] {
       for (double x : {10.0, 54.0})
-        cv.stroke(svgPath("M" + std::to_string(x) + " 4 L" + std::to_string(x) + " 15 M" + std::to_string(x) +
-                          " 4 Q" + std::to_string(x + (x < 32 ? 9 : -9)) + " 5 " + std::to_string(x) + " 13"),
+        cv.stroke(svgPath("M" + std::to_string(x) + " 4 L" + std::to_string(x) + " 15 M" + std::to_string(x) + " 4 Q" +
+                          std::to_string(x + (x < 32 ? 9 : -9)) + " 5 " + std::to_string(x) + " 13"),
                   Color::hex(0x2e2a2c), 1.4);
       wood(cv, roundRect({0, 0, 64, 4.4}, 1), {0, 0, 64, 4.4}, darken(kOfficeTheme.timber, .1), Grain::Across, .9);
       cv.fill(roundRect({0, 3.4, 64, 1.2}), kPlum.alpha(.35));
@@ -317,18 +317,18 @@ void umbrellaStand(Canvas& cv, Rect r) {
     wood(cv, roundRect(rail, 2), rail, kOfficeTheme.timber, Grain::Across, 1);
     for (double hx : {rail.x + 11, rail.right() - 11}) {
       stud(cv, hx, rail.centerY(), 1.4);
-      tube(cv, svgPath("M" + num(hx) + " " + num(rail.bottom() - 1) + " L" + num(hx) + " " + num(rail.bottom() + 6) +
-                       " Q" + num(hx) + " " + num(rail.bottom() + 10) + " " + num(hx + 4) + " " +
-                       num(rail.bottom() + 8)),
+      tube(cv,
+           svgPath("M" + num(hx) + " " + num(rail.bottom() - 1) + " L" + num(hx) + " " + num(rail.bottom() + 6) + " Q" +
+                   num(hx) + " " + num(rail.bottom() + 10) + " " + num(hx + 4) + " " + num(rail.bottom() + 8)),
            kBrass, 1.6);
     }
     // The scarf over the right hook, its two ends falling to different lengths.
     const double sx = rail.right() - 11, sy = rail.bottom() + 7;
     fabric(cv,
-           svgPath("M" + num(sx - 4) + " " + num(sy - 1) + " Q" + num(sx) + " " + num(sy - 4) + " " + num(sx + 4) + " " +
-                   num(sy - 1) + " L" + num(sx + 6) + " " + num(sy + 44) + " L" + num(sx + 1) + " " + num(sy + 44) +
-                   " L" + num(sx) + " " + num(sy + 10) + " L" + num(sx - 1) + " " + num(sy + 34) + " L" + num(sx - 6) +
-                   " " + num(sy + 34) + "Z"),
+           svgPath("M" + num(sx - 4) + " " + num(sy - 1) + " Q" + num(sx) + " " + num(sy - 4) + " " + num(sx + 4) +
+                   " " + num(sy - 1) + " L" + num(sx + 6) + " " + num(sy + 44) + " L" + num(sx + 1) + " " +
+                   num(sy + 44) + " L" + num(sx) + " " + num(sy + 10) + " L" + num(sx - 1) + " " + num(sy + 34) + " L" +
+                   num(sx - 6) + " " + num(sy + 34) + "Z"),
            Color::hex(0x8a3a34), 1.4);
     for (double k : {26.0, 30.0}) cv.fill(roundRect({sx - 6, sy + k, 5, 1.6}), kCream.alpha(.7));
     // The hat: its crown's top a little above the left hook, which it hangs on.
