@@ -283,7 +283,7 @@ void wall0(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   floorGlobe(cv, {46, 172, 50, 70});
-  draftsBasket(cv, {232, 222, 36, 21});
+  draftsBasket(cv, {98, 222, 27, 16});
   sconce(cv, {94, 78, 18, 28});
   wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), kWallpaperLockOnWall);
   studyCabinet(cv, kCabinetOnWall);
@@ -363,7 +363,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
   // Each wall's lamp lifts the paper and the parquet round it.
   const Point lamps[] = {{103, 92}, {324, 190}, {225, 164}, {225, 170}};
-  keyLight(cv, {KeySource::Lamp, lamps[wall], .6});
+  keyLight(cv, {KeySource::Lamp, lamps[wall], .3});
   if (wall == 3) {  // the moon through the window, on the sill and the desk below it
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);

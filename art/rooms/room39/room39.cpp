@@ -231,18 +231,15 @@ void wallSafe(Canvas& cv) {
   fitCentered(cv, kSafeNear, onWall, [&] { safeShut(cv); });
 }
 
-// A wicker waste-paper basket with a crumpled sheet in it: the office is worked in.
-void wasteBasket(Canvas& cv, Rect r) {
+// A steel office bin, painted green and dented, a crumpled sheet over its rolled rim: the office is worked in.
+void wasteBin(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.5);
   castShadow(cv, 1.5, 1.5, 2, .4, [&] {
     cv.fit(r, 24, 26, [&] {
-      shade(cv, ellipse(9, 4, 5, 4) + ellipse(15, 3, 4, 3.4), kCream, {.bevel = .8});
-      Shape body = svgPath("M1 4 L23 4 L20 26 L4 26Z");
-      shade(cv, body, Color::hex(0xa07a44), {.bevel = 1});
-      cv.clip(body, [&] {
-        for (double y = 7; y < 26; y += 3.4) cv.stroke(segment(0, y, 24, y), Color::hex(0x6a4a24, .6), .8);
-      });
-      shade(cv, roundRect({0, 2.6, 24, 3}, 1.4), Color::hex(0x8a6434), {.bevel = .6});
+      metal(cv, svgPath("M2 5 L22 5 L20.5 26 L3.5 26Z"), Color::hex(0x4a6a56), 1.2);
+      cv.stroke(svgPath("M8 9 Q9 16 8 23"), kPlum.alpha(.25), 1.2);
+      metal(cv, ellipse(12, 5, 10.5, 2.4), darken(Color::hex(0x4a6a56), .15), .8);
+      shade(cv, ellipse(15, 3.5, 5, 3.6), kCream, {.bevel = .8});
     });
   });
 }
@@ -254,7 +251,7 @@ void doormat(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   officeShell(cv);
-  wasteBasket(cv, {404, 214, 22, 26});
+  wasteBin(cv, {404, 214, 22, 26});
   blindsWindow(cv, {232, 70, 150, 104});
   cityMap(cv, {110, 84, 100, 62});
   desk(cv);
@@ -392,10 +389,10 @@ void wallLight(Canvas& cv, int wall) {
   };
   lightPools(cv, pools[wall], kLamplight);
   // Each wall's lamp lights the plaster and the tiles before it; the door wall takes the ceiling's pendant.
-  const KeyLight keys[] = {{KeySource::Lamp, {180, 172}},
-                           {KeySource::Lamp, {370, 166}},
-                           {KeySource::Lamp, {274, 104}, .9},
-                           {KeySource::Lamp, {230, 60}, .6}};
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 172}, .25},
+                           {KeySource::Lamp, {370, 166}, .4},
+                           {KeySource::Lamp, {274, 104}, .4},
+                           {KeySource::Lamp, {230, 60}, .3}};
   keyLight(cv, keys[wall]);
   if (wall == 0) {
     // The blinds' cool stripes across the floor.

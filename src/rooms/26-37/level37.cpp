@@ -26,7 +26,7 @@ constexpr int kItemPictures[] = {kBigBoard1, kBigBoard2, kBigKey, kBigPhone};
 // Hint k shows text row 2k. Live pictures name a lock in the order of locks().
 const room::HintPage kHints[] = {
     {{wallMini(0), topBarMini(), marker({256, 141})}},
-    {{pictureMini(kWallpaperBg), topBarMini(), marker({227, 119})}},
+    {{pictureMini(kWallpaperBg), topBarMini(), marker({227, 120})}},
     {{wallMini(0), topBarMini(), marker({203, 116})}},
     {{pictureMini(kWallpaperLockBg), live(0), topBarMini()}},
     {{wallMini(1), lyingMini(kBoard2OnWall), topBarMini(), marker({244, 152})}},

@@ -161,7 +161,7 @@ inline constexpr Point kBoard2OverBoard1At{150, 60};  // board 2 over board 1 in
 inline constexpr Point kBoard1FrameAt{150, 55};
 
 // ---- where the clues stand (for the painter; the codes below are what they show) ----
-inline constexpr Point kWallpaperClueAt{240.7f, 101.2f};  // in the wallpaper close-up
+inline constexpr Point kWallpaperClueAt{240.8f, 104.6f};  // in the wallpaper close-up
 inline constexpr Point kBoardClueAt{90, 90};  // middle of the joined boards, in big-picture units (180 x 180)
 inline constexpr Point kPhoneClueAt{90, 80};  // on the phone's screen, in big-picture units
 inline constexpr Point kLitClueAt{190, 140};  // in the lit light's pool, left of the lamp
