@@ -254,6 +254,20 @@ void coatPegs(Canvas& cv, Rect r) {
   });
 }
 
+// A pair of felt slippers left on the matting, one askew: someone sleeps here.
+void slippers(Canvas& cv, Rect r) {
+  castShadow(cv, 1, 1, 1.5, .4, [&] {
+    cv.fit(r, 40, 12, [&] {
+      const Color felt = Color::hex(0x7a2e34);
+      for (int i = 0; i < 2; i++)
+        cv.at(i ? 28 : 11, 6, i ? 14 : -4, 1, [&] {
+          fabric(cv, ellipse(0, 0, 10, 4.6), felt, 1.2);
+          shade(cv, ellipse(3, -.5, 5.5, 3.2), darken(felt, .25), {.bevel = .6});
+        });
+    });
+  });
+}
+
 // Where each wall's key light stands: the reading lamps on walls 0, 1 and 3, the table lamp's shade on wall 2.
 constexpr Point kLamps[4] = {{236, 122}, {338, 104}, {218, 160}, {364, 92}};
 
@@ -262,6 +276,7 @@ void wall0(Canvas& cv) {
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   onWall(cv, bunkNear(), bunk);
+  slippers(cv, {398, 246, 34, 10});
   readingLamp(cv, kLamps[0]);
 }
 
@@ -271,6 +286,7 @@ void wall1(Canvas& cv) {
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBoxAsSet);
+  onWall(cv, toiletCamera(), brushShelf);
   // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
   const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
   castShadow(cv, 2, 2, 3, .45, [&] {

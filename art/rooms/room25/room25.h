@@ -26,7 +26,9 @@ Near strongboxNear();  // number lock, wall 2
 Near dialBoxNear();    // button lock, wall 1
 Near knobChestNear();  // colour lock, wall 2
 Near bunkNear();       // wall 0
-Near toiletNear();     // wall 1
+Near toiletNear();     // wall 1: the toilet's design box on its wall
+Near toiletCamera();   // wall 1: what the toilet's close-up shows, the dial box whole beside it, clear of the back
+                       // button
 Near windowNear();     // wall 1
 Near curtainNear();    // wall 3
 Near doorNear();       // wall 1
@@ -38,7 +40,8 @@ Rect onWallOf(const Near& n, Rect r);
 // triangle or blue square. The window's roundels and the sampler repeat them.
 void dialFace(Canvas& cv, int face, Rect r);
 void knobFace(Canvas& cv, int face, Rect r);
-// The stars: 0 blue (dot), 1 green (stripes), 2 yellow (ring), each centred in a 180-unit box.
+// The stars: 0 blue (eight points, a dot), 1 green (four points, stripes), 2 yellow (five points, a ring), each centred
+// in a 180-unit box.
 void starPiece(Canvas& cv, int which);
 void starSocket(Canvas& cv, int which, Point c);  // the door's socket for that star
 void pokerCard(Canvas& cv, int pips);             // 4: blue triangles, 9: red circles; 180-unit box
@@ -57,6 +60,7 @@ void knobHoles(Canvas& cv);
 void knobChestOpen(Canvas& cv);
 void bunk(Canvas& cv);
 void toilet(Canvas& cv);
+void brushShelf(Canvas& cv);  // in the toilet close-up's coordinates (toiletCamera), under the brush
 void sleeperWindow(Canvas& cv);
 void windowDirt(Canvas& cv);
 void windowClue(Canvas& cv);

@@ -69,6 +69,9 @@ Near bunkNear() {
 Near toiletNear() {
   return near(1, {0, 0, 480, 320}, {220, 178, 96, 64});
 }
+Near toiletCamera() {
+  return near(1, {0, 0, 480, 320}, {215.6, 171.4, 480 / 3.6, 320 / 3.6});
+}
 Near windowNear() {
   return near(1, {190, 55, 192, 152}, kWindowOnWall);
 }
@@ -98,7 +101,7 @@ std::vector<Picture> closeUpPictures() {
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialHoles),
       overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),
-      nearView(kToiletBg, toiletNear(), {{"brush", kBrushInToilet.spot}}),
+      nearView(kToiletBg, toiletCamera(), {{"brush", kBrushInToilet.spot}}),
       // The window's background shows the pane dim and bare; the grime and the clue are overlays.
       closeUp(kPictures, kWindowBg,
               [](Canvas& cv) {

@@ -26,6 +26,14 @@ constexpr Color kDoorMahogany = Color::hex(0x9a5434);  // darker than the veneer
 constexpr Color kStripe = Color::hex(0xd8b870);
 constexpr Color kStarColors[3] = {Color::hex(0x3c74c8), Color::hex(0x4a9c4e), Color::hex(0xf2c030)};
 constexpr const char* kStarNames[3] = {"blue", "green", "yellow"};  // the colour matches' records
+// Each star has its own outline as well as its colour and mark, so that in grey it still tells apart from the
+// others: the blue one eight points, the green one four, the yellow one five; its socket and its wall's plate agree.
+constexpr int kStarPoints[3] = {8, 4, 5};
+constexpr double kStarWaist[3] = {.66, .38, .45};  // the notches' radius, as a share of the points'
+
+Shape starOf(int which, double cx, double cy, double outer, double grow = 0) {
+  return star(cx, cy, outer + grow, outer * kStarWaist[which] + grow * .75, kStarPoints[which]);
+}
 constexpr Color kKnobColors[3] = {Color::hex(0xc8302c), Color::hex(0x3e9a44), Color::hex(0x2f5fb8)};
 
 Rect box(const room::Rect& r) {
@@ -295,7 +303,7 @@ void bunk(Canvas& cv) {
 // ---- the toilet ----
 
 void toilet(Canvas& cv) {
-  // A cistern with its chain, a white bowl with a pine seat and lid, and the little shelf that holds the brush.
+  // A cistern with its chain, a white bowl with a pine seat and lid.
   Rect tank{138, 74, 134, 50};
   castShadow(cv, 4, 4, 4, .45, [&] { shade(cv, roundRect(tank, 8), kCream, {.bevel = 2, .gloss = .5}); });
   metal(cv, roundRect({198, 124, 12, 40}, 3), darken(kSteel, .1), 1);
@@ -309,12 +317,16 @@ void toilet(Canvas& cv) {
     shade(cv, ellipse(205, 228, 92, 28), kCream, {.bevel = 2, .gloss = .6});
     wood(cv, ellipse(205, 224, 96, 28) + ellipse(205, 224, 62, 15), {100, 196, 210, 60}, kPine, Grain::Across, 2);
   });
-  Rect shelf{304, 209, 86, 9};
-  castShadow(cv, 3, 4, 3, .45, [&] {
-    wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.2);
-    for (double x : {316.0, 372.0})
-      wood(cv, polygon({{x - 6, shelf.bottom()}, {x + 6, shelf.bottom()}, {x, shelf.bottom() + 36}}), shelf,
-           darken(kTrainTheme.timber, .2), Grain::Along, 1);
+}
+
+void brushShelf(Canvas& cv) {
+  // Screwed to the dial box's post, a darker board than the post so that the brush on it stands out.
+  Rect shelf{300, 212, 92, 9};
+  castShadow(cv, 3, 4, 3, .5, [&] {
+    wood(cv, roundRect(shelf, 2), shelf, darken(kTrainTheme.timber, .25), Grain::Across, 1.2);
+    for (double x : {314.0, 378.0})
+      wood(cv, polygon({{x - 6, shelf.bottom()}, {x + 6, shelf.bottom()}, {x, shelf.bottom() + 34}}), shelf,
+           darken(kTrainTheme.timber, .35), Grain::Along, 1);
   });
 }
 
@@ -415,16 +427,16 @@ void starSocket(Canvas& cv, int which, Point c) {
   // An empty socket is a dark star-shaped hollow; its rim carries the colour and the mark of the star that fits it,
   // so a placed star covers the hollow and leaves the rim around it.
   Color col = kStarColors[which];
-  const double r = kStarRadius / 2, notch = r * .45;
-  Shape rim = star(c.x, c.y, r + 6, notch + 4.5, 5);
+  const double r = kStarRadius / 2;
+  Shape rim = starOf(which, c.x, c.y, r, 6);
   cv.recordMatch("door stars", kStarNames[which], "socket", {c.x - r - 6, c.y - r - 6, 2 * (r + 6), 2 * (r + 6)});
   shade(cv, rim, col, {.bevel = 1.2, .gloss = .3});
   // Each rim and its hollow carry the mark of their star boldly, so that in grey the three sockets read apart: a
   // dark ring, pale dots, pale stripes.
   cv.clip(rim, [&] {
     if (which == 0)
-      for (int i = 0; i < 5; i++) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+      for (int i = 0; i < kStarPoints[which]; i++) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / kStarPoints[which];
         cv.fill(ellipse(c.x + (r + 1.5) * std::cos(a), c.y + (r + 1.5) * std::sin(a), 3.6), kCream);
       }
     if (which == 1)
@@ -432,7 +444,7 @@ void starSocket(Canvas& cv, int which, Point c) {
         cv.stroke(segment(c.x + k, c.y + 30, c.x + k + 24, c.y - 30), lighten(col, .75), 2.6);
     if (which == 2) cv.stroke(ellipse(c.x, c.y, r - 1), darken(col, .55), 3.2);
   });
-  Shape hole = star(c.x, c.y, r + .5, notch + .3, 5);
+  Shape hole = starOf(which, c.x, c.y, r, .5);
   cv.fill(hole, Color::hex(0x160c0e));
   innerShadow(cv, hole, 2.5, 3, .85);
   const Color mark = lighten(col, .4).alpha(.85);
@@ -492,13 +504,12 @@ void starPiece(Canvas& cv, int which) {
   Color col = kStarColors[which];
   cv.recordMatch("door stars", kStarNames[which], "item",
                  {90 - kStarRadius, 92 - kStarRadius, 2 * kStarRadius, 2 * kStarRadius});
-  castShadow(cv, 3, 4, 4, .45,
-             [&] { shade(cv, star(90, 92, kStarRadius, kStarRadius * .45, 5), col, {.bevel = 3, .gloss = .5}); });
-  Shape inner = star(90, 92, kStarRadius * .86, kStarRadius * .39, 5);
+  castShadow(cv, 3, 4, 4, .45, [&] { shade(cv, starOf(which, 90, 92, kStarRadius), col, {.bevel = 3, .gloss = .5}); });
+  Shape inner = starOf(which, 90, 92, kStarRadius * .86);
   cv.clip(inner, [&] {
     // The marks are bold, so that in grey the stars read apart as their sockets do: a pale dot, pale stripes, a dark
     // ring.
-    if (which == 0) shade(cv, ellipse(90, 92, 17), kCream, {.bevel = 1.2});
+    if (which == 0) shade(cv, ellipse(90, 92, 21), kCream, {.bevel = 1.2});
     if (which == 1)
       for (double k = -80; k < 80; k += 15) cv.stroke(segment(90 + k, 140, 90 + k + 40, 40), lighten(col, .8), 7.5);
     if (which == 2) {
@@ -528,16 +539,22 @@ void pokerCard(Canvas& cv, int pips) {
 }
 
 void brush(Canvas& cv) {
-  castShadow(cv, 3, 4, 4, .45, [&] {
-    cv.at(90, 96, -12, 1, [&] {
-      wood(cv, roundRect({-80, -7, 110, 14}, 7), {-80, -7, 110, 14}, kPine, Grain::Across, 1.6);
-      shade(cv, ellipse(-78, 0, 9), kTrainTheme.cloth, {.bevel = 1});
-      Shape head = roundRect({28, -26, 54, 52}, 24);
-      shade(cv, head, Color::hex(0xe0c890), {.bevel = 1.6});
-      cv.clip(head, [&] {
-        for (double y = -26; y < 28; y += 3.5) cv.stroke(segment(28, y, 84, y + 2), Color::hex(0x9a7a40, .8), 1.2);
+  // A stout scrubbing brush: a red lacquered handle and a broad block of pale bristles with dark tips, so that it
+  // reads against the teak, small on its shelf and as an icon.
+  castShadow(cv, 3, 4, 4, .5, [&] {
+    cv.at(90, 92, -24, 1, [&] {
+      const Color lacquer = Color::hex(0xb8342c);
+      shade(cv, roundRect({-84, -10, 100, 20}, 10), lacquer, {.bevel = 2, .gloss = .6});
+      cv.stroke(ellipse(-72, 0, 4.5), darken(lacquer, .5), 2.2);  // the hole it hangs by
+      metal(cv, roundRect({12, -14, 14, 28}, 3), kBrass, 1.4);
+      Shape block = roundRect({24, -34, 26, 68}, 6);
+      wood(cv, block, {24, -34, 26, 68}, Color::hex(0x7a4a26), Grain::Along, 1.4);
+      Shape bristles = roundRect({48, -32, 36, 64}, 8);
+      shade(cv, bristles, Color::hex(0xf0dca0), {.bevel = 1.6});
+      cv.clip(bristles, [&] {
+        for (double y = -30; y < 32; y += 4.5) cv.stroke(segment(48, y, 84, y + 1.5), Color::hex(0x9a7a40, .8), 1.4);
+        cv.fill(roundRect({76, -34, 10, 68}), Color::hex(0x5a3a20, .75));
       });
-      metal(cv, roundRect({24, -12, 10, 24}, 3), kSteel, 1);
     });
   });
 }

@@ -213,12 +213,77 @@ void portrait(Canvas& cv) {
           shadow);
 }
 
+// The study's own portrait frame: a walnut moulding with a carved crest, a dull-brass oval slip round the
+// silhouette, hung from a cord on a picture rail hook.
+void portraitFrame(Canvas& cv, Rect r) {
+  cv.fit(r, 54, 70, [&] {
+    cv.stroke(svgPath("M27 -6 L10 10 M27 -6 L44 10"), darken(kDullFrame, .4), .8);
+    stud(cv, 27, -6, 1.4, kDullFrame);
+    castShadow(cv, 1.5, 2.5, 2.2, .45, [&] {
+      Shape moulding = roundRect({2, 6, 50, 64}, 2) + roundRect({7, 11, 40, 54}, 1);
+      wood(cv, moulding, {2, 6, 50, 64}, Color::hex(0x5a3424), Grain::Along, 1);
+      cv.fill(svgPath("M19 6 Q27 -2 35 6Z"), Color::hex(0x5a3424));
+      metal(cv, svgPath("M21 6 Q27 0 33 6Z"), kDullFrame, .5);
+      cv.fill(roundRect({7, 11, 40, 54}, 1), Color::hex(0x5a3a34));
+      Shape oval = ellipse(27, 38, 18, 24);
+      cv.clip(oval, [&] { cv.fit({9, 14, 36, 48}, 100, 100, [&] { portrait(cv); }); });
+      metal(cv, ellipse(27, 38, 19.6, 25.6) + ellipse(27, 38, 18, 24), kDullFrame, .8);
+      innerShadow(cv, oval, 1, 1, .5);
+    });
+  });
+}
+
+// A writer's waste basket: wicker, a discarded draft crumpled in it and another that missed it on the floor.
+void draftsBasket(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 2.5);
+  castShadow(cv, 1.5, 1, 2, .4, [&] {
+    cv.fit(r, 44, 26, [&] {
+      shade(cv, ellipse(14, 5, 6, 5) + ellipse(20, 3, 5, 4), kCream, {.bevel = .8});
+      Shape body = svgPath("M4 5 L28 5 L25 26 L7 26Z");
+      shade(cv, body, Color::hex(0xb08a54), {.bevel = 1});
+      cv.clip(body, [&] {
+        for (double y = 8; y < 26; y += 3.4) cv.stroke(segment(0, y, 32, y), Color::hex(0x6a4a24, .6), .8);
+      });
+      shade(cv, roundRect({3, 3.6, 26, 3}, 1.4), Color::hex(0x8a6434), {.bevel = .6});
+      shade(cv, ellipse(38, 22.5, 5, 4), Color::hex(0xeadcc0), {.bevel = .8});
+      cv.stroke(svgPath("M35 21 L38 23 L41 21.5"), kPlum.alpha(.35), .6);
+    });
+  });
+}
+
+// On the writing desk: a letter begun, the inkwell and its quill.
+void letterAndInk(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 14, [&] {
+    paper(cv, polygon({{4, 10}, {30, 8}, {34, 13}, {6, 14.5}}), Color::hex(0xf0e4c8));
+    for (double k : {.4, .6, .8})
+      cv.stroke(segment(8 + k * 2, 10 + k * 4, 26 + k * 4, 9 + k * 4), kNavy.alpha(.25), .5);
+    castShadow(cv, 1, .8, 1, .4, [&] {
+      glass(cv, roundRect({42, 6, 10, 8}, 2), Color::hex(0x2a3448, .85));
+      metal(cv, roundRect({44, 4.5, 6, 2.4}, 1), kBrass, .5);
+      cv.at(47, 5, 28, .9, [&] { quill(cv, Color::hex(0xf2ead8)); });
+    });
+  });
+}
+
+// A cup of tea gone cold beside the candle.
+void teacup(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 12, [&] {
+    castShadow(cv, 1, .6, 1, .4, [&] {
+      shade(cv, ellipse(10, 11, 9, 1.6), kCream, {.bevel = .6});
+      shade(cv, svgPath("M4 4 L16 4 Q16 10 10 10.5 Q4 10 4 4Z"), kCream, {.bevel = .8, .gloss = .4});
+      cv.stroke(svgPath("M16 5 Q19.5 5 19 7.5 Q18.5 9 15.5 8.5"), darken(kCream, .2), .9);
+      cv.fill(ellipse(10, 4.2, 5.6, 1.1), Color::hex(0x8a5a2c));
+    });
+  });
+}
+
 // Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
 // cream colourway.
 void wall0(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   floorGlobe(cv, {46, 172, 50, 70});
+  draftsBasket(cv, {98, 222, 27, 16});
   sconce(cv, {94, 78, 18, 28});
   wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), kWallpaperLockOnWall);
   studyCabinet(cv, kCabinetOnWall);
@@ -244,9 +309,10 @@ void wall2(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   foldingScreen(cv, {46, 112, 80, 130});
-  framedPicture(cv, {196, 80, 54, 70}, kDullFrame, [&] { portrait(cv); });
+  portraitFrame(cv, {196, 80, 54, 70});
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {219, 160, 12, 40});
+  teacup(cv, {244, 190, 18, 11});
   wordLockOnWall(cv, lookOf(cv, kClockLock), spotsOf(kClockLock), kClockLockOnWall);
   footstool(cv, {338, 216, 50, 28});
 }
@@ -262,6 +328,7 @@ void wall3(Canvas& cv) {
   cv.flipped(276, [&] { curtain(cv, {202, 70, 24, 134}); });
   writingDesk(cv, {196, 195, 160, 50}, kStudyTheme.timber);
   oilLamp(cv, {214, 158, 22, 38});
+  letterAndInk(cv, {318, 182, 36, 9});
   wordLockOnWall(cv, lookOf(cv, kWindowLock), spotsOf(kWindowLock), kWindowLockOnWall);
   lanternCrate(cv, kLanternCrate);
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
@@ -294,6 +361,9 @@ void wallLight(Canvas& cv, int wall) {
        {291, 189, 40, 25, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // Each wall's lamp lifts the paper and the parquet round it.
+  const Point lamps[] = {{103, 92}, {324, 190}, {225, 164}, {225, 170}};
+  keyLight(cv, {KeySource::Lamp, lamps[wall], .3});
   if (wall == 3) {  // the moon through the window, on the sill and the desk below it
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);

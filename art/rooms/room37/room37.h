@@ -26,8 +26,11 @@ inline constexpr Rect kLanternCrate{418, 258, 52, 19};
 inline constexpr Rect kLanternOnWall{420, 214, 50, 46};
 // The door as painted: the left of its spot, clear of the right arrow.
 inline constexpr Rect kDoorPainted{365, 105, 55, 150};
-// The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel.
-inline constexpr Rect kWallpaperView{272, 140, 80, 80.0 * 320 / 480};
+// The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel with the flap hanging
+// from it and the panel's foot below, whole under the top bar.
+inline constexpr Rect kWallpaperView{259, 154, 104, 104.0 * 320 / 480};
+// The tear's size on the wall: the units of its drawing are a sixth of a close-up's.
+inline constexpr double kTearScale = 80.0 / 480;
 
 // The game's symbol k as an emblem.
 Emblem emblemOf(int symbol);

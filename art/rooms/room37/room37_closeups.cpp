@@ -1,5 +1,6 @@
 // Close-ups: each paints its wall's scene again through a camera that brings the prop near, then relights it.
 #include <algorithm>
+#include <cmath>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -37,12 +38,24 @@ void lanternCorner(Canvas& cv, bool lit) {
     lightPool(cv, 263, 208, 40, 30, kLamplight, .35);  // the switch knob catches the room's light
     return develop(cv, {.vignette = .55});
   }
-  // The window of light falls left of the lantern, so its roof, ring and shutter stand clear of both panes.
-  Point c{std::min<double>(kLitClueAt.x, kLanternNear.x - 12 - 46), kLitClueAt.y};
-  Shape pane = roundRect({c.x - 46, c.y - 40, 44, 78}, 3) + roundRect({c.x + 2, c.y - 40, 44, 78}, 3);
-  lightPatch(cv, pane, kWarmLight, 1.3, 1.4);
+  // The window of light falls left of the lantern, so its roof, ring and shutter stand clear of it. It has the
+  // window lock's shape: an arched window, its fanlight's bars and its mullion and transom thrown as shadows.
+  Point c{std::min<double>(kLitClueAt.x, kLanternNear.x - 12 - 48), kLitClueAt.y};
+  const Rect outer{c.x - 48, c.y - 64, 96, 104};
+  Shape window = arch(outer, 26);
+  lightPatch(cv, window, kWarmLight, 1.3, 1.4);
   lightPool(cv, c.x + 40, c.y + 20, 170, 130, kWarmLight, .55);
-  cv.fill(pane, kCream.alpha(.28));
+  cv.fill(window, kCream.alpha(.3));
+  cv.clip(window, [&] {
+    const Color bar = kPlum.alpha(.7);
+    cv.fill(roundRect({c.x - 2.5, outer.y, 5, outer.h}), bar);
+    cv.fill(roundRect({outer.x, c.y - 42, outer.w, 4}), bar);
+    for (double a : {-60.0, -30.0, 30.0, 60.0}) {
+      const double r = a * M_PI / 180;
+      cv.stroke(segment(c.x, c.y - 40, c.x + 60 * std::sin(r), c.y - 40 - 60 * std::cos(r)), bar, 2.4);
+    }
+  });
+  cv.stroke(window, kPlum.alpha(.35), 3);
   for (int i = 0; i < 2; i++) {
     double x = c.x + (i ? 24 : -24);
     Emblem e = emblemOf(kWindowLock.wheels.code[i]);
@@ -53,9 +66,26 @@ void lanternCorner(Canvas& cv, bool lit) {
     orderPips(cv, x, c.y + 22, i + 1, 2.8, kPlum);
   }
   haze(cv,
-       polygon({{kLanternNear.x + 10, 150}, {kLanternNear.x + 10, 172}, {c.x + 46, c.y + 38}, {c.x + 46, c.y - 40}}),
+       polygon({{kLanternNear.x + 10, 146}, {kLanternNear.x + 10, 176}, {c.x + 48, c.y + 40}, {c.x + 48, c.y - 50}}),
        Color::hex(0xffd890, .18), 4);
   develop(cv, {.vignette = .5});
+}
+
+// A lock once open, as its wall shows it: the code's symbols in the windows and the green lamp over the red one,
+// painted in the wall's coordinates and lit by the wall's light so that it sits on the wall's own lock.
+Picture lockOpenOnWall(const WordLock& lock) {
+  return overlay(kPictures, lock.openOnWall,
+                 [&lock](Canvas& cv) {
+                   WordLockSpots spots = spotsOf(lock);
+                   fitCentered(cv, wordLockFrame(lookOf(cv, lock).frame, spots.drums), lock.onWall, [&] {
+                     for (int i = 0; i < 2; i++) {
+                       Point w = spots.windows[i];
+                       emblem(cv, emblemOf(lock.wheels.code[i]), {w.x - 9, w.y - 9, 18, 18});
+                     }
+                     openMark(cv, spots.mark);
+                   });
+                 },
+                 {.light = [&lock](Canvas& cv) { wallLight(cv, lock.wall); }, .develop = {.vignette = .45}});
 }
 
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
@@ -83,6 +113,10 @@ std::vector<Picture> closeUpPictures() {
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
       lockCloseUp(kClockLock, kClockLockOnWall, 2),
       lockCloseUp(kWindowLock, kWindowLockOnWall, 3),
+      lockOpenOnWall(kWallpaperLock),
+      lockOpenOnWall(kLightLock),
+      lockOpenOnWall(kClockLock),
+      lockOpenOnWall(kWindowLock),
       closeUp(kPictures, kWallpaperBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kWallpaperView, {kWallpaperClueAt.x, kWallpaperClueAt.y});

@@ -28,6 +28,15 @@ Shape windowIn(Rect c) {
   return arch(c.inset(4), 7);
 }
 
+// Board 1 stands four brass pegs at its corners and board 2 has four holes there: the cover is what is laid on
+// the grid, over the pegs, and not the other way round.
+constexpr double kPegInset = 5, kPegRadius = 4.6;
+template <class F>
+void atPegs(F f) {
+  for (double x : {kBoard.x + kPegInset, kBoard.right() - kPegInset})
+    for (double y : {kBoard.y + kPegInset, kBoard.bottom() - kPegInset}) f(x, y);
+}
+
 }  // namespace
 
 void boardGrid(Canvas& cv) {
@@ -44,15 +53,19 @@ void boardGrid(Canvas& cv) {
         emblem(cv, emblemOf(tiles[row][col]), c.inset(6));
       }
   });
+  atPegs([&](double x, double y) {
+    castShadow(cv, 1.5, 2, 1.5, .5, [&] { metal(cv, ellipse(x, y, kPegRadius), kBrass, 1.2); });
+    cv.fill(ellipse(x - 1.2, y - 1.2, 1.2), kHighlight.alpha(.8));
+  });
 }
 
 void boardCover(Canvas& cv) {
   Shape holes = windowIn(cell(1, 1)) + windowIn(cell(2, 1));
+  atPegs([&](double x, double y) { holes = holes + ellipse(x, y, kPegRadius + .6); });
   castShadow(cv, 2, 4, 3, .45, [&] {
     wood(cv, roundRect(kBoard, 6) + holes, kBoard, Color::hex(0x74462a), Grain::Across, 2.4);
-    metal(cv, roundRect(kBoard.inset(5), 4) + roundRect(kBoard.inset(7.5), 3), kBrass, .6);
-    for (double x : {kBoard.x + 10, kBoard.right() - 10})
-      for (double y : {kBoard.y + 10, kBoard.bottom() - 10}) stud(cv, x, y, 2.6);
+    metal(cv, roundRect(kBoard.inset(8), 4) + roundRect(kBoard.inset(10.5), 3), kBrass, .6);
+    atPegs([&](double x, double y) { cv.stroke(ellipse(x, y, kPegRadius + 1.4), kBrass, 1.4); });
     // The bulb above the windows ties the cover to the light lock; the dots under them give the order.
     bulb(cv, {kBoard.centerX() - 16, kBoard.y + 4, 32, 32}, true);
     for (int i = 0; i < 2; i++) {

@@ -107,7 +107,7 @@ void peeledStrip(Canvas& cv) {
     shade(cv, tear, kPlaster, {.bevel = -.6}, [&] {
       plaster(cv, {-24, -16, 48, 30}, kPlaster);
       // Painted on the bare plaster: the wallpaper lock's two symbols, one dot and two dots under them.
-      double s = kWallpaperView.w / kScreen.w;
+      const double s = kTearScale;
       for (int i = 0; i < 2; i++) {
         double x = (i - .5) * 84 * s;
         emblem(cv, emblemOf(kWallpaperLock.wheels.code[i]), {x - 28 * s, -34 * s, 56 * s, 56 * s});
@@ -195,9 +195,11 @@ void lantern(Canvas& cv, Rect r, bool lit) {
         lightPool(cv, 20, 38, 60, 60, kWarmLight, .9);
       }
       for (double x : {15.0, 20.0, 25.0}) cv.stroke(segment(x, 24, x, 50), darken(tin, .4), .7);
-      // The shutter on the left: its small window is what throws the lit window onto the wall.
-      metal(cv, arch({3, 30, 6, 12}, 2.5), tin, .5);
-      cv.stroke(svgPath("M6 31 L6 42 M3.4 37 L8.6 37"), darken(tin, .5), .5);
+      // The shutter on the left: a little arched window in the window lock's cream, which throws the lit window
+      // onto the wall.
+      shade(cv, arch({0.5, 26, 10, 18}, 5), Color::hex(0xe3d4b8), {.bevel = .6});
+      shade(cv, arch({2, 28, 7, 14.5}, 3.5), lit ? Color::hex(0xffd47a) : Color::hex(0x2c3f5b), {.bevel = -.4});
+      cv.stroke(svgPath("M5.5 28 L5.5 42.5 M2 34 L9 34"), Color::hex(0xe3d4b8), .9);
       metal(cv, roundRect({5, 52, 30, 10}, 2), tin, 1);
       // The switch: a brass wing knob on the base's front, large enough to find from across the room.
       castShadow(cv, .4, .8, .6, .5, [&] {

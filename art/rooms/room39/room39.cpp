@@ -181,6 +181,20 @@ void cityMap(Canvas& cv, Rect r) {
   });
 }
 
+// The office's own shelf: a mahogany board with a moulded front edge on two scrolled iron brackets.
+void bracketShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 3, 2.2, .45, [&] {
+    cv.fit(r, 64, 16, [&] {
+      for (double x : {10.0, 54.0})
+        cv.stroke(svgPath("M" + std::to_string(x) + " 4 L" + std::to_string(x) + " 15 M" + std::to_string(x) + " 4 Q" +
+                          std::to_string(x + (x < 32 ? 9 : -9)) + " 5 " + std::to_string(x) + " 13"),
+                  Color::hex(0x2e2a2c), 1.4);
+      wood(cv, roundRect({0, 0, 64, 4.4}, 1), {0, 0, 64, 4.4}, darken(kOfficeTheme.timber, .1), Grain::Across, .9);
+      cv.fill(roundRect({0, 3.4, 64, 1.2}), kPlum.alpha(.35));
+    });
+  });
+}
+
 // A cut-glass decanter of whisky and a tumbler, standing on a shelf along the foot of r.
 void decanter(Canvas& cv, Rect r) {
   castShadow(cv, 1.5, 1.5, 1.5, .35, [&] {
@@ -217,8 +231,27 @@ void wallSafe(Canvas& cv) {
   fitCentered(cv, kSafeNear, onWall, [&] { safeShut(cv); });
 }
 
+// A steel office bin, painted green and dented, a crumpled sheet over its rolled rim: the office is worked in.
+void wasteBin(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.5);
+  castShadow(cv, 1.5, 1.5, 2, .4, [&] {
+    cv.fit(r, 24, 26, [&] {
+      metal(cv, svgPath("M2 5 L22 5 L20.5 26 L3.5 26Z"), Color::hex(0x4a6a56), 1.2);
+      cv.stroke(svgPath("M8 9 Q9 16 8 23"), kPlum.alpha(.25), 1.2);
+      metal(cv, ellipse(12, 5, 10.5, 2.4), darken(Color::hex(0x4a6a56), .15), .8);
+      shade(cv, ellipse(15, 3.5, 5, 3.6), kCream, {.bevel = .8});
+    });
+  });
+}
+
+// A doormat of coir before the door, laid flat on the tiles.
+void doormat(Canvas& cv) {
+  rug(cv, kOfficeTheme, 86, 164, .22, .46, Color::hex(0x8a6a40), Color::hex(0x5a4028), false);
+}
+
 void wall0(Canvas& cv) {
   officeShell(cv);
+  wasteBin(cv, {404, 214, 22, 26});
   blindsWindow(cv, {232, 70, 150, 104});
   cityMap(cv, {110, 84, 100, 62});
   desk(cv);
@@ -230,21 +263,40 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   officeShell(cv);
   framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  rug(cv, kOfficeTheme, 200, 350, .05, .42, Color::hex(0x6a2f2c), kOfficeTheme.accent, false);
   pottedPlant(cv, {128, 160, 52, 82});
-  wallShelf(cv, kOfficeTheme, {70, 96, 60, 40});
+  bracketShelf(cv, {68, 94, 64, 16});
   decanter(cv, {82, 70, 40, 26});
   sofaCorner(cv);
 }
 
+// A bentwood visitor's chair, turned a little towards the room.
+void visitorChair(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 2, 2, 2.5, .45, [&] {
+    cv.fit(r, 40, 64, [&] {
+      const Color bent = Color::hex(0x5e3420);
+      for (double x : {5.0, 33.0}) tube(cv, segment(x, 34, x + (x < 20 ? -2 : 2), 64), bent, 2.4);
+      for (double x : {9.0, 29.0}) tube(cv, segment(x, 36, x, 62), darken(bent, .2), 2);
+      tube(cv, svgPath("M6 34 C4 16 6 2 20 2 C34 2 36 16 34 34"), bent, 2.6);
+      tube(cv, svgPath("M10 30 C9 18 12 10 20 10 C28 10 31 18 30 30"), bent, 1.8);
+      shade(cv, ellipse(20, 35, 17, 4.5), Color::hex(0x8a5a34), {.bevel = 1});
+      tube(cv, ellipse(20, 50, 12, 2.4), darken(bent, .1), 1.2);
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
   officeShell(cv);
+  visitorChair(cv, {86, 176, 40, 64});
   pinboard(cv);
   waterCooler(cv, {344, 100, 60, 140});
   wallSconce(cv, {264, 90, 22, 36});
   contactShadow(cv, 274, 238, 26, 3);
 }
 
-// An umbrella stand with a furled umbrella, and a hat hung on a brass hook above it.
+// An umbrella stand with a furled umbrella, and above it a hook rail on the plaster: the hat hangs by its crown on
+// the left hook and a scarf from the right one, so both plainly hang there and cast their shadows on the wall.
 void umbrellaStand(Canvas& cv, Rect r) {
   const double x = r.centerX();
   contactShadow(cv, x, r.bottom(), r.w * .6, 2.5);
@@ -257,13 +309,33 @@ void umbrellaStand(Canvas& cv, Rect r) {
          Color::hex(0x2a3a5a), 1.5);
   metal(cv, roundRect(r, 3), Color::hex(0x8a6e44), 1.2);
   for (double y = r.y + 6; y < r.bottom() - 3; y += 7) cv.stroke(segment(r.x, y, r.right(), y), kBrass.alpha(.6), .8);
-  // The hook: a plate screwed to the plaster and its arm, the hat's crown resting on it.
-  metal(cv, ellipse(x, r.y - 95, 4), kBrass, .8);
-  castShadow(cv, 2, 4, 2.5, .45, [&] { cv.at(x, r.y - 93, -8, 1, [&] { fedora(cv, {0, 0}); }); });
+  const Rect rail{x - 24, r.y - 104, 48, 7};
+  castShadow(cv, 2, 3, 2.5, .45, [&] {
+    wood(cv, roundRect(rail, 2), rail, kOfficeTheme.timber, Grain::Across, 1);
+    for (double hx : {rail.x + 11, rail.right() - 11}) {
+      stud(cv, hx, rail.centerY(), 1.4);
+      tube(cv,
+           svgPath("M" + num(hx) + " " + num(rail.bottom() - 1) + " L" + num(hx) + " " + num(rail.bottom() + 6) + " Q" +
+                   num(hx) + " " + num(rail.bottom() + 10) + " " + num(hx + 4) + " " + num(rail.bottom() + 8)),
+           kBrass, 1.6);
+    }
+    // The scarf over the right hook, its two ends falling to different lengths.
+    const double sx = rail.right() - 11, sy = rail.bottom() + 7;
+    fabric(cv,
+           svgPath("M" + num(sx - 4) + " " + num(sy - 1) + " Q" + num(sx) + " " + num(sy - 4) + " " + num(sx + 4) +
+                   " " + num(sy - 1) + " L" + num(sx + 6) + " " + num(sy + 44) + " L" + num(sx + 1) + " " +
+                   num(sy + 44) + " L" + num(sx) + " " + num(sy + 10) + " L" + num(sx - 1) + " " + num(sy + 34) + " L" +
+                   num(sx - 6) + " " + num(sy + 34) + "Z"),
+           Color::hex(0x8a3a34), 1.4);
+    for (double k : {26.0, 30.0}) cv.fill(roundRect({sx - 6, sy + k, 5, 1.6}), kCream.alpha(.7));
+    // The hat: its crown's top a little above the left hook, which it hangs on.
+    cv.at(rail.x + 11, rail.bottom() + 2, -6, 1, [&] { fedora(cv, {0, 0}); });
+  });
 }
 
 void wall3(Canvas& cv) {
   officeShell(cv);
+  doormat(cv);
   doorInFrame(cv);
   wallSafe(cv);
   umbrellaStand(cv, {214, 202, 22, 38});
@@ -316,6 +388,12 @@ void wallLight(Canvas& cv, int wall) {
       {{124, 124, 80, 80, .35}, {124, 254, 70, 22, .4}, {332, 178, 50, 50, .4}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Each wall's lamp lights the plaster and the tiles before it; the door wall takes the ceiling's pendant.
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 172}, .25},
+                           {KeySource::Lamp, {370, 166}, .4},
+                           {KeySource::Lamp, {274, 104}, .4},
+                           {KeySource::Lamp, {230, 60}, .3}};
+  keyLight(cv, keys[wall]);
   if (wall == 0) {
     // The blinds' cool stripes across the floor.
     for (int i = 0; i < 6; i++) {

@@ -14,10 +14,27 @@ namespace {
 constexpr Color kFilm = Color::hex(0xcfe6ee, .55);
 constexpr Color kInk = Color::hex(0x2a2a3a);
 
-// The print as it lies on the film, centred on c: a whorl and the cut line around it.
+// The mark that says "cut here": small ink scissors opening along the line, their blades pointing along it.
+void scissorsMark(Canvas& cv, Point at, double angle) {
+  cv.at(at.x, at.y, angle, 1.7, [&] {
+    for (int side : {-1, 1}) {
+      cv.fill(svgPath("M0 0 L15 " + std::to_string(side * 1.2) + " L15 " + std::to_string(side * 3.2) + " Z"), kInk);
+      cv.stroke(ellipse(-7, side * 4.6, 4, 3), kInk, 2);
+      cv.stroke(segment(-3.4, side * 3, 0, 0), kInk, 2);
+    }
+    cv.fill(ellipse(0, 0, 1.4), kCream);
+  });
+}
+
+// The print as it lies on the film, centred on c: a whorl and, on the uncut sheet, the cut line around it with the
+// scissors' mark on it, so the sheet says it must be cut before it fits the round reader.
 void print(Canvas& cv, Point c, bool cutLine) {
   cv.at(c.x, c.y, -8, 1, [&] { whorl(cv, 34, kInk, 2.2); });
-  if (cutLine) cv.stroke(ellipse(c.x, c.y + 3, 46, 52), kPlum.alpha(.8), 1.6, 5);
+  if (!cutLine) return;
+  cv.stroke(ellipse(c.x, c.y + 3, 46, 52), kPlum.alpha(.9), 2.2, 5);
+  // On the line's upper left, where the blades would start.
+  cv.fill(ellipse(c.x - 33, c.y - 35, 17), kFilm.alpha(1));
+  scissorsMark(cv, {c.x - 31, c.y - 33}, 45);
 }
 
 }  // namespace

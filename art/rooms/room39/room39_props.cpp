@@ -98,11 +98,17 @@ void safeShut(Canvas& cv) {
     for (double y : {door.y + 40, door.bottom() - 40}) metal(cv, roundRect({body.x + 4, y - 12, 10, 24}, 3), kIron, 1);
     metal(cv, roundRect({door.right() - 26, door.centerY() - 26, 10, 52}, 4), kBrass, 1.5);
   });
-  // The reader: a dark glass pad in a brass bezel, the whorl etched in it, its lamp red.
+  // The reader: a dark glass pad in a brass bezel, its lamp red. The whorl is etched in an oval recess ringed in
+  // brass, the shape of the print once it is cut out of its sheet: a square sheet plainly does not fit it.
   const Rect pad = kReaderPad;
   metal(cv, roundRect(pad.inset(-5), 12), kBrass, 1.8);
   shade(cv, roundRect(pad, 9), Color::hex(0x1f3038), {.bevel = -2, .gloss = .8});
-  cv.at(pad.centerX(), pad.centerY() + 4, 0, 1, [&] { whorl(cv, 30, Color::hex(0x6fd0c8).alpha(.55), 1.6); });
+  const Point c{pad.centerX(), pad.centerY() + 2};
+  metal(cv, ellipse(c.x, c.y, 31, 37) + ellipse(c.x, c.y, 27, 33), kBrass, 1);
+  Shape recess = ellipse(c.x, c.y, 27, 33);
+  cv.fill(recess, Color::hex(0x152228));
+  innerShadow(cv, recess, 2, 3, .7);
+  cv.at(c.x, c.y + 2, 0, 1, [&] { whorl(cv, 24, Color::hex(0x6fd0c8).alpha(.6), 1.5); });
   Shape lamp = ellipse(pad.centerX(), pad.y - 14, 4.5);
   shade(cv, lamp, Color::hex(0xe04a3a), {.bevel = 1, .gloss = .7});
   glow(cv, lamp);

@@ -11,7 +11,8 @@
 //   colour lock (wall 2, three knobs in a rope-bordered panel: face 1 red circle, face 2 green triangle, face 3
 //     blue square) <- the rope-bordered sampler above it on the same wall: red circle, green triangle, blue square
 //     left to right: 0, 1, 2.
-// The door's star sockets (wall 1) carry the stars' colours and patterns: yellow ring, blue dot, green stripes.
+// The door's star sockets (wall 1) carry the stars' colours, outlines and patterns: yellow five points and a ring,
+// blue eight points and a dot, green four points and stripes.
 
 #include "rooms/framework/layout.h"
 

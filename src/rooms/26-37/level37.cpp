@@ -26,7 +26,7 @@ constexpr int kItemPictures[] = {kBigBoard1, kBigBoard2, kBigKey, kBigPhone};
 // Hint k shows text row 2k. Live pictures name a lock in the order of locks().
 const room::HintPage kHints[] = {
     {{wallMini(0), topBarMini(), marker({256, 141})}},
-    {{pictureMini(kWallpaperBg), topBarMini(), marker({225, 166})}},
+    {{pictureMini(kWallpaperBg), topBarMini(), marker({227, 120})}},
     {{wallMini(0), topBarMini(), marker({203, 116})}},
     {{pictureMini(kWallpaperLockBg), live(0), topBarMini()}},
     {{wallMini(1), lyingMini(kBoard2OnWall), topBarMini(), marker({244, 152})}},
@@ -79,6 +79,14 @@ void QXLevel37::act_item_views() {
 void QXLevel37::draw_item_views() {
   QXRoom::draw_item_views();
   if (itemView(kBoard1) == 1 && st.boardsJoined) draw(kBigBoard2, kBoard2OverBoard1At);
+}
+
+// An open lock shows so on its wall too, sliding with the wall.
+void QXLevel37::draw_stage_move() {
+  for (Lock l : locks()) {
+    if (!l.open) continue;
+    draw(l.layout.openOnWall, {static_cast<float>(move_x[static_cast<size_t>(l.layout.wall)]), 0});
+  }
 }
 
 void QXLevel37::act_closeups() {
