@@ -34,15 +34,9 @@ void paintScreenBackground(Canvas& cv) {
 // The screens' title bar, drawn at (0, 0); the title is written centred at (240, 12) at size 16, in cream on the
 // bar's own dark moulding. No plaque waits for a title: the win screen and the menus without one show a whole bar.
 void paintScreenBar(Canvas& cv) {
-  constexpr text_panels::Panel f = text_panels::kTitleField;
-  castShadow(cv, 0, 2, 2.4, .5, [&] {
-    woodBar(cv, {0, 0, 480, 36});
-    // A sunk moulding the length of the bar, under the brass rail, and a brass boss at each end.
-    Rect moulding{f.x1, 6, f.x2 - f.x1, 25};
-    shade(cv, roundRect(moulding, 4), darken(ui::kWood, .2), {.bevel = -.7});
-    cv.stroke(roundRect(moulding.moved(0, .8), 4), lighten(ui::kWood, .25).alpha(.5), .8);
-    for (double x : {f.x1 - 7, f.x2 + 7}) stud(cv, x, 18.5, 3.2);
-  });
+  // Plain wood under its brass rail: a sunk field here read as a label left empty on the screens that have no
+  // title (the win screen); a title stands on the wood itself, within the title field's edges.
+  castShadow(cv, 0, 2, 2.4, .5, [&] { woodBar(cv, {0, 0, 480, 36}); });
 }
 
 void paintMenuPanel(Canvas& cv) {
