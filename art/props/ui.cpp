@@ -98,11 +98,16 @@ void chevron(Canvas& cv, Rect r, bool pointsRight) {
   });
 }
 
+void wallChevron(Canvas& cv, bool pointsRight) {
+  // The pictures are drawn at (0, 142) and (428, 142), or the left one mirrored at (418, 142); the arrows take taps
+  // in 0..40 and 440..480 x 130..190. The chevron stands where it is tapped in every case: within x 0..18 of the
+  // left picture (which a mirror at 418 puts at 440..458), x 18..34 of the right one, and the top 48 units of both.
+  chevron(cv, {pointsRight ? 13.8 : -2, -2, 24, 48}, pointsRight);
+}
+
 void addWallArrows(std::vector<Picture>& out, const std::string& left, const std::string& right) {
   for (bool pointsRight : {false, true})
-    out.push_back({pointsRight ? right : left, 80, 160, [pointsRight](Canvas& cv) {
-                     chevron(cv, {0, 0, 40, 80}, pointsRight);
-                   }});
+    out.push_back({pointsRight ? right : left, 80, 160, [pointsRight](Canvas& cv) { wallChevron(cv, pointsRight); }});
 }
 
 void backGlyph(Canvas& cv, Rect r, Color c) {

@@ -34,6 +34,8 @@ void darkPanel(Canvas& cv, Rect r, double radius = 16);
 void chevron(Canvas& cv, Rect r, bool pointsRight);
 // A room's own left and right wall arrows (80 x 160 pixels each): the same plain chevrons as every other room's, on
 // a clear ground.
+// A wall arrow's chevron, placed in its picture where the game takes its taps.
+void wallChevron(Canvas& cv, bool pointsRight);
 void addWallArrows(std::vector<Picture>& out, const std::string& left, const std::string& right);
 // A curved back arrow (a U-turn to the left) in a square.
 void backGlyph(Canvas& cv, Rect r, Color c = ui::kText);

@@ -30,7 +30,7 @@ std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std
   if (files.rightArrow)
     addWallArrows(walls, files.arrow, files.rightArrow);
   else
-    walls.push_back({files.arrow, 80, 160, [](Canvas& cv) { chevron(cv, {0, 0, 40, 80}, false); }});
+    walls.push_back({files.arrow, 80, 160, [](Canvas& cv) { wallChevron(cv, false); }});
   return walls;
 }
 
