@@ -1,6 +1,7 @@
 // Room 4, the film buff's den. The rubbing on the paper shows the wall lock's two rows in the lock's own frame; the
-// calendar's year stands in four brass windows like the trunk's dials; each black key's bow and its keyhole's plate
-// carry the same shape; the DVD player's buttons show their symbols, and the book's notes name the presses.
+// calendar of 2012 prints its year in the trunk dials' navy beside the trunk's emblem; each black key's bow and its
+// keyhole's plate carry the same shape; the DVD player's buttons show their symbols, and the book's pages number
+// those symbols in the order its notes name the presses.
 #include "rooms/room04/room04.h"
 
 #include <cmath>
@@ -374,12 +375,14 @@ void wall2(Canvas& cv) {
   metal(cv, roundRect({d.x + 6, d.centerY() - 12, 12, 26}, 3), palette::kBerry, 1.5);
   cv.fill(ellipse(d.x + 12, d.centerY() - 4, 2.5), palette::kPlum);
   cv.fill(roundRect({d.x + 11, d.centerY() - 3, 2, 8}), palette::kPlum);
-  // The shut steel hatch the wall lock slides out of, once the card is in; the lock's picture covers it exactly.
-  const Rect hatch{kWallLockOutAt.x, kWallLockOutAt.y, kWallLockOutSize.x, kWallLockOutSize.y};
-  castShadow(cv, 1, 2, 2, .3, [&] { metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2); });
+  // The shut steel hatch the wall lock slides out of, once the card is in, set flush in the paper on the lock's own
+  // spot; the slid-out lock covers it.
+  const Rect hatch = kWallLockOnWall;
+  innerShadow(cv, roundRect(hatch.inset(-2), 6), 1, 2.5, .45);
+  metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
-  for (double x : {hatch.x + 10, hatch.right() - 10})
-    for (double y : {hatch.y + 10, hatch.bottom() - 10}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
+  for (double x : {hatch.x + 8, hatch.right() - 8})
+    for (double y : {hatch.y + 8, hatch.bottom() - 8}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
   // The card reader in the strip between the hatch and the door, where the slid-out lock leaves it in view: a slot
   // at its top, an orange card's outline standing in it, and its green light.
   const Rect reader{256.5, 80, 14, 66};
@@ -448,26 +451,47 @@ void wall3(Canvas& cv) {
   for (const Rect& w : windows) cv.fill(roundRect(w, 1), kCreamPaper);
 }
 
-// The calendar: a picture of the trunk, its emblem and its plate, with the year printed in the plate's four windows
-// as the trunk's dials show their digits; the month's days below.
+// The calendar of the year 2012: a month's picture of a drive-in screen at dusk, the year printed beneath it as a
+// calendar prints it, in the navy of the trunk's dials and between two of the trunk's star emblems, and the month's
+// days in faint cells below.
 void calendar(Canvas& cv) {
   const Rect r = kCalendarOnWall;
   cv.stroke(segment(r.centerX(), r.y - 6, r.centerX(), r.y + 2), kCocoa, 1.2);
   stud(cv, r.centerX(), r.y - 6, 2, palette::kBrass);
   castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), kCreamPaper); });
-  metal(cv, roundRect({r.x + 4, r.y + 2, r.w - 8, 4}, 2), palette::kSteel, .8);
-  Rect windows[4];
-  trunkFront(cv, {r.x + 8, r.y + 9, r.w - 16, 56}, windows);
-  for (int k = 0; k < 4; ++k) {
-    const Rect w = windows[k];
-    cv.fill(roundRect(w, 1), kCreamPaper);
-    cv.fill(textShape(std::to_string(kCalendarYear[k]), w.centerX(), w.y + w.h * .02, w.h * 1.05, fonts::kStorybook,
-                      Align::Center),
-            Color::hex(0x23305a));
-  }
-  for (int row = 0; row < 3; ++row)
+  // The spiral binding along the top edge.
+  for (double x = r.x + 6; x < r.right() - 4; x += 5) tube(cv, segment(x, r.y - 1.5, x + 1.5, r.y + 3.5), palette::kSteel, 1);
+  // The month's picture: a dusky sky, hills and a drive-in screen on its posts with a film lit on it.
+  const Rect pic{r.x + 6, r.y + 6, r.w - 12, 32};
+  cv.clip(roundRect(pic, 1), [&] {
+    cv.fill(roundRect(pic), Paint::vertical(pic, {{0, Color::hex(0x3a4660)}, {.7, Color::hex(0xc8745a)}, {1, kMustard}}));
+    cv.fill(polygon({{pic.x, pic.bottom() - 9},
+                     {pic.x + 24, pic.bottom() - 14},
+                     {pic.x + 52, pic.bottom() - 10},
+                     {pic.right(), pic.bottom() - 15},
+                     {pic.right(), pic.bottom()},
+                     {pic.x, pic.bottom()}}),
+            Color::hex(0x4a2a3a));
+    const Rect screen{pic.x + 30, pic.y + 7, 30, 16};
+    for (double x : {screen.x + 4, screen.right() - 5}) cv.fill(roundRect({x, screen.bottom(), 1.5, 10}), kCocoa);
+    cv.fill(roundRect(screen, .5), Color::hex(0xf4e2b8));
+    cv.fill(ellipse(screen.centerX() + 3, screen.centerY(), 4), kOrange.alpha(.7));
+    glow(cv, roundRect(screen, .5));
+  });
+  cv.stroke(roundRect(pic, 1), kCocoa.alpha(.5), .8);
+  // The year.
+  const double yearY = pic.bottom() + 3, yearH = 15;
+  std::string year;
+  for (int d : kCalendarYear) year += std::to_string(d);
+  cv.fill(textShape(year, r.centerX(), yearY, yearH, fonts::kStorybook, Align::Center), Color::hex(0x23305a));
+  for (double x : {r.x + 14, r.right() - 14}) trunkEmblem(cv, x, yearY + yearH * .55, 5);
+  // The days: a rust row of weekday heads, then the weeks as faint cells.
+  const double gridY = yearY + yearH + 4;
+  for (int col = 0; col < 7; ++col)
+    cv.fill(roundRect({r.x + 9 + col * 12.4, gridY, 8, 2.5}, 1), kRust.alpha(.45));
+  for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 7; ++col)
-      cv.fill(roundRect({r.x + 9 + col * 12.4, r.y + 70 + row * 6.5, 8, 4}, 1), (col == 6 ? kRust : kCocoa).alpha(.3));
+      cv.stroke(roundRect({r.x + 9 + col * 12.4, gridY + 5 + row * 6, 8, 4.4}, .6), kCocoa.alpha(.25), .6);
 }
 
 // A floor-standing hi-fi speaker: a teak cabinet with a woven grille over its cones.
@@ -756,29 +780,7 @@ std::vector<Picture> viewPictures() {
     for (int b = 0; b < 5; ++b) {
       const Rect r = kDvdButtons[b];
       shade(cv, roundRect(r.inset(4), 6), Color::hex(0x4a4a54), {.bevel = 2});
-      const double cx = r.centerX(), cy = r.y + 40;
-      const Color ink = palette::kCream;
-      switch (b) {
-        case kBack:
-          cv.fill(polygon({{cx, cy - 7}, {cx, cy + 7}, {cx - 10, cy}}) +
-                      polygon({{cx + 10, cy - 7}, {cx + 10, cy + 7}, {cx, cy}}),
-                  ink);
-          break;
-        case kPlay:
-          cv.fill(polygon({{cx - 6, cy - 8}, {cx - 6, cy + 8}, {cx + 8, cy}}), ink);
-          break;
-        case kPause:
-          cv.fill(roundRect({cx - 7, cy - 8, 5, 16}) + roundRect({cx + 2, cy - 8, 5, 16}), ink);
-          break;
-        case kStop:
-          cv.fill(roundRect({cx - 7, cy - 7, 14, 14}), ink);
-          break;
-        case kSpeed:
-          cv.fill(polygon({{cx - 10, cy - 7}, {cx - 10, cy + 7}, {cx, cy}}) +
-                      polygon({{cx, cy - 7}, {cx, cy + 7}, {cx + 10, cy}}),
-                  ink);
-          break;
-      }
+      dvdSymbol(cv, b, r.centerX(), r.y + 40, 1, palette::kCream);
       cv.fill(roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), Color::hex(0x1a1a1a));
     }
   };
@@ -864,11 +866,26 @@ std::vector<Picture> viewPictures() {
   v.push_back(sprite(
       kPictures, kWallLockOut, kWallLockOutSize.x, kWallLockOutSize.y,
       [](Canvas& cv) {
-        metal(cv, roundRect({0, 0, kWallLockOutSize.x, kWallLockOutSize.y}, 5), Color::hex(0x9aa0a8), 2);
-        for (int row = 0; row < 2; ++row)
-          shade(cv, roundRect({14, 14 + row * 34.0, 112, 26}, 5), Color::hex(0x4a4e58), {.bevel = -1});
-        for (int k = 0; k < 8; ++k)
-          cv.fill(roundRect({20 + (k % 4) * 26.0, 18 + (k / 4) * 34.0, 20, 18}, 2), kCreamPaper);
+        // The lock slid out of its hatch, on the spot that opens it (the rest of the picture stays clear): its two
+        // rows of four windows as the close-up shows them, standing proud of the wall on a shadow.
+        const Rect spot = kWallLockOnWall;
+        const Rect p{spot.x - kWallLockOutAt.x, spot.y - kWallLockOutAt.y, spot.w, spot.h};
+        softShape(cv, roundRect(p.inset(-1).moved(3, 5), 6), palette::kPlum.alpha(.55), 5);
+        metal(cv, roundRect(p, 5), Color::hex(0x9aa0a8), 2);
+        for (double x : {p.x + 5, p.right() - 5})
+          for (double y : {p.y + 5, p.bottom() - 5}) stud(cv, x, y, 1.6, Color::hex(0xc0c6cc));
+        const double cellW = 15.5, cellH = 17, gap = 4;
+        const double rowW = 4 * cellW + 3 * gap, x0 = p.centerX() - rowW / 2;
+        for (int row = 0; row < 2; ++row) {
+          const double y = p.y + 9 + row * (cellH + 9);
+          shade(cv, roundRect({x0 - 4, y - 3, rowW + 8, cellH + 6}, 4), Color::hex(0x4a4e58), {.bevel = -1});
+          for (int k = 0; k < 4; ++k) {
+            const Rect cell{x0 + k * (cellW + gap), y, cellW, cellH};
+            cv.fill(roundRect(cell, 2), Paint::vertical(cell, {{0, darken(kCreamPaper, .25)},
+                                                               {.5, kCreamPaper},
+                                                               {1, darken(kCreamPaper, .25)}}));
+          }
+        }
       },
       kSpriteLight));
   const int lights[5] = {kDvdBackLight, kDvdPlayLight, kDvdPauseLight, kDvdStopLight, kDvdSpeedLight};
