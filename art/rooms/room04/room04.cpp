@@ -293,10 +293,12 @@ void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
 // A cactus in a small terracotta pot, standing on `base` (the pot's foot's centre).
 void cactus(Canvas& cv, double x, double base) {
   castShadow(cv, 1, 2, 2, .35, [&] {
-    cv.at(x, base, 0, 1, [&] { shade(cv, svgPath("M-6 -10 C-7 -34 7 -34 6 -10 Z"), Color::hex(0x5a8a4a), {.bevel = 1}); });
+    cv.at(x, base, 0, 1,
+          [&] { shade(cv, svgPath("M-6 -10 C-7 -34 7 -34 6 -10 Z"), Color::hex(0x5a8a4a), {.bevel = 1}); });
     shade(cv, polygon({{x - 8, base - 12}, {x + 8, base - 12}, {x + 6, base}, {x - 6, base}}), kRust, {.bevel = 1});
   });
-  for (double dy : {-28.0, -24.0}) cv.stroke(segment(x - 2, base + dy, x - 2, base + dy + 3), kCreamPaper.alpha(.6), .6);
+  for (double dy : {-28.0, -24.0})
+    cv.stroke(segment(x - 2, base + dy, x - 2, base + dy + 3), kCreamPaper.alpha(.6), .6);
 }
 
 // A mustard corduroy jacket on a peg, its collar turned: the film buff's own, hung by the door.
@@ -308,11 +310,18 @@ void jacketOnPeg(Canvas& cv, double x, double y) {
             {.bevel = 1.5});
     });
   });
+  // The sleeves hang down each side, a shade darker where they turn away from the light.
+  for (double side : {-1.0, 1.0})
+    castShadow(cv, 1, 2, 2, .3, [&] {
+      cv.at(x, y, 0, 1, [&] {
+        shade(cv, polygon({{side * 22, 14}, {side * 31, 20}, {side * 33, 72}, {side * 24, 74}}), darken(kMustard, .12),
+              {.bevel = 1});
+      });
+    });
   for (double dx = -24; dx <= 24; dx += 4)
     cv.stroke(segment(x + dx, y + 20, x + dx * 1.1, y + 76), darken(kMustard, .2).alpha(.35), .7);
-  cv.at(x, y, 0, 1, [&] {
-    shade(cv, svgPath("M0 2 L-12 8 L-4 30 L0 12 L4 30 L12 8 Z"), darken(kMustard, .2), {.bevel = .8});
-  });
+  cv.at(x, y, 0, 1,
+        [&] { shade(cv, svgPath("M0 2 L-12 8 L-4 30 L0 12 L4 30 L12 8 Z"), darken(kMustard, .2), {.bevel = .8}); });
   for (double dx : {-16.0, 16.0}) cv.stroke(segment(x + dx - 6, y + 54, x + dx + 6, y + 54), kCocoa.alpha(.5), 1.2);
 }
 
@@ -494,11 +503,13 @@ void calendar(Canvas& cv) {
   stud(cv, r.centerX(), r.y - 6, 2, palette::kBrass);
   castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), kCreamPaper); });
   // The spiral binding along the top edge.
-  for (double x = r.x + 6; x < r.right() - 4; x += 5) tube(cv, segment(x, r.y - 1.5, x + 1.5, r.y + 3.5), palette::kSteel, 1);
+  for (double x = r.x + 6; x < r.right() - 4; x += 5)
+    tube(cv, segment(x, r.y - 1.5, x + 1.5, r.y + 3.5), palette::kSteel, 1);
   // The month's picture: a dusky sky, hills and a drive-in screen on its posts with a film lit on it.
   const Rect pic{r.x + 6, r.y + 6, r.w - 12, 32};
   cv.clip(roundRect(pic, 1), [&] {
-    cv.fill(roundRect(pic), Paint::vertical(pic, {{0, Color::hex(0x3a4660)}, {.7, Color::hex(0xc8745a)}, {1, kMustard}}));
+    cv.fill(roundRect(pic),
+            Paint::vertical(pic, {{0, Color::hex(0x3a4660)}, {.7, Color::hex(0xc8745a)}, {1, kMustard}}));
     cv.fill(polygon({{pic.x, pic.bottom() - 9},
                      {pic.x + 24, pic.bottom() - 14},
                      {pic.x + 52, pic.bottom() - 10},
@@ -521,8 +532,7 @@ void calendar(Canvas& cv) {
   for (double x : {r.x + 14, r.right() - 14}) trunkEmblem(cv, x, yearY + yearH * .55, 5);
   // The days: a rust row of weekday heads, then the weeks as faint cells.
   const double gridY = yearY + yearH + 4;
-  for (int col = 0; col < 7; ++col)
-    cv.fill(roundRect({r.x + 9 + col * 12.4, gridY, 8, 2.5}, 1), kRust.alpha(.45));
+  for (int col = 0; col < 7; ++col) cv.fill(roundRect({r.x + 9 + col * 12.4, gridY, 8, 2.5}, 1), kRust.alpha(.45));
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 7; ++col)
       cv.stroke(roundRect({r.x + 9 + col * 12.4, gridY + 5 + row * 6, 8, 4.4}, .6), kCocoa.alpha(.25), .6);
@@ -672,12 +682,17 @@ void corridor(Canvas& cv, Rect gap) {
   }
   cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {end.right(), end.y}, {end.x, end.y}}), Color::hex(0xfff0d0));
   // The floor and its runner.
-  const Shape floor = polygon({{gap.x, gap.bottom()}, {end.x, end.bottom()}, {end.right(), end.bottom()}, {gap.right(), gap.bottom()}});
+  const Shape floor =
+      polygon({{gap.x, gap.bottom()}, {end.x, end.bottom()}, {end.right(), end.bottom()}, {gap.right(), gap.bottom()}});
   cv.fill(floor, darken(kHoney, .15));
-  cv.fill(polygon({{gap.x + 70, gap.bottom()}, {end.x + 18, end.bottom()}, {end.right() - 18, end.bottom()},
+  cv.fill(polygon({{gap.x + 70, gap.bottom()},
+                   {end.x + 18, end.bottom()},
+                   {end.right() - 18, end.bottom()},
                    {gap.right() - 70, gap.bottom()}}),
           kRust);
-  cv.stroke(polygon({{gap.x + 80, gap.bottom()}, {end.x + 21, end.bottom()}, {end.right() - 21, end.bottom()},
+  cv.stroke(polygon({{gap.x + 80, gap.bottom()},
+                     {end.x + 21, end.bottom()},
+                     {end.right() - 21, end.bottom()},
                      {gap.right() - 80, gap.bottom()}}),
             kMustard.alpha(.7), 1.5);
   // The far wall and its door.
@@ -838,9 +853,8 @@ std::vector<Picture> viewPictures() {
             metal(cv, roundRect(boxes[k], 3), boxColours[k], 1.5);
             cv.fill(roundRect({boxes[k].x + 5, boxes[k].y + 8, boxes[k].w * .5, 6}, 1), kOrange.alpha(.7));
           });
-        castShadow(cv, 2, 2, 3, .4, [&] {
-          cv.at(318, 122, -8, 1, [&] { tube(cv, segment(-14, 0, 14, 0), kCreamPaper, 6); });
-        });
+        castShadow(cv, 2, 2, 3, .4,
+                   [&] { cv.at(318, 122, -8, 1, [&] { tube(cv, segment(-14, 0, 14, 0), kCreamPaper, 6); }); });
         // Film cans in uneven stacks, a few leaning, their labels of different colours: a store, not a tally.
         const int stack[6] = {3, 2, 4, 1, 3, 2};
         const Color labels[3] = {kOrange, kMustard, kOlive};
@@ -993,9 +1007,9 @@ std::vector<Picture> viewPictures() {
           shade(cv, roundRect({x0 - 4, y - 3, rowW + 8, cellH + 6}, 4), Color::hex(0x4a4e58), {.bevel = -1});
           for (int k = 0; k < 4; ++k) {
             const Rect cell{x0 + k * (cellW + gap), y, cellW, cellH};
-            cv.fill(roundRect(cell, 2), Paint::vertical(cell, {{0, darken(kCreamPaper, .25)},
-                                                               {.5, kCreamPaper},
-                                                               {1, darken(kCreamPaper, .25)}}));
+            cv.fill(roundRect(cell, 2),
+                    Paint::vertical(cell,
+                                    {{0, darken(kCreamPaper, .25)}, {.5, kCreamPaper}, {1, darken(kCreamPaper, .25)}}));
           }
         }
       },
