@@ -1,6 +1,7 @@
 // Room 4, the film buff's den. The rubbing on the paper shows the wall lock's two rows in the lock's own frame; the
-// calendar's year stands in four brass windows like the trunk's dials; each black key's bow and its keyhole's plate
-// carry the same shape; the DVD player's buttons show their symbols, and the book's notes name the presses.
+// calendar of 2012 prints its year in the trunk dials' navy beside the trunk's emblem; each black key's bow and its
+// keyhole's plate carry the same shape; the DVD player's buttons show their symbols, and the book's pages number
+// those symbols in the order its notes name the presses.
 #include "rooms/room04/room04.h"
 
 #include <cmath>
@@ -59,6 +60,11 @@ void denFace(Canvas& cv, Rect area) {
   cv.fill(
       roundRect({area.x, top, area.w, kRailY - top}),
       Paint::vertical({0, top, 10, kRailY - top}, {{0, palette::kPlum.alpha(.16)}, {.35, palette::kPlum.alpha(0)}}));
+  // The paper is old: faint warm blotches where the sun and the smoke of film nights have been at it.
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 26; ++k)
+    softShape(cv, ellipse(rng.uniform(area.x, right), rng.uniform(top + 10, kRailY - 10), rng.uniform(10, 26)),
+              (k % 2 ? palette::kPlum : Color::hex(0xc89a50)).alpha(.06), 10);
   wood(cv, roundRect({area.x, top, area.w, 6}), {area.x, top, area.w, 6}, darken(kHoney, .1), Grain::Across, 1);
   shadeBelow(cv, {area.x, top + 6, area.w, 6}, .2);
   wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kHoney,
@@ -79,6 +85,7 @@ void shell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c8a8));
   layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
   backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
+  roomDepth(cv, 1.2);
 }
 
 // A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
@@ -283,6 +290,41 @@ void trunkFront(Canvas& cv, Rect t, Rect (&windows)[4]) {
   }
 }
 
+// A cactus in a small terracotta pot, standing on `base` (the pot's foot's centre).
+void cactus(Canvas& cv, double x, double base) {
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    cv.at(x, base, 0, 1,
+          [&] { shade(cv, svgPath("M-6 -10 C-7 -34 7 -34 6 -10 Z"), Color::hex(0x5a8a4a), {.bevel = 1}); });
+    shade(cv, polygon({{x - 8, base - 12}, {x + 8, base - 12}, {x + 6, base}, {x - 6, base}}), kRust, {.bevel = 1});
+  });
+  for (double dy : {-28.0, -24.0})
+    cv.stroke(segment(x - 2, base + dy, x - 2, base + dy + 3), kCreamPaper.alpha(.6), .6);
+}
+
+// A mustard corduroy jacket on a peg, its collar turned: the film buff's own, hung by the door.
+void jacketOnPeg(Canvas& cv, double x, double y) {
+  wood(cv, roundRect({x - 3, y - 3, 6, 6}, 3), {x - 3, y - 3, 6, 6}, kTeak, Grain::Along, 1);
+  castShadow(cv, 2, 4, 5, .4, [&] {
+    cv.at(x, y, 0, 1, [&] {
+      shade(cv, svgPath("M0 0 C-10 2 -22 8 -26 18 L-30 78 C-18 82 18 82 30 78 L26 18 C22 8 10 2 0 0 Z"), kMustard,
+            {.bevel = 1.5});
+    });
+  });
+  // The sleeves hang down each side, a shade darker where they turn away from the light.
+  for (double side : {-1.0, 1.0})
+    castShadow(cv, 1, 2, 2, .3, [&] {
+      cv.at(x, y, 0, 1, [&] {
+        shade(cv, polygon({{side * 22, 14}, {side * 31, 20}, {side * 33, 72}, {side * 24, 74}}), darken(kMustard, .12),
+              {.bevel = 1});
+      });
+    });
+  for (double dx = -24; dx <= 24; dx += 4)
+    cv.stroke(segment(x + dx, y + 20, x + dx * 1.1, y + 76), darken(kMustard, .2).alpha(.35), .7);
+  cv.at(x, y, 0, 1,
+        [&] { shade(cv, svgPath("M0 2 L-12 8 L-4 30 L0 12 L4 30 L12 8 Z"), darken(kMustard, .2), {.bevel = .8}); });
+  for (double dx : {-16.0, 16.0}) cv.stroke(segment(x + dx - 6, y + 54, x + dx + 6, y + 54), kCocoa.alpha(.5), 1.2);
+}
+
 void bed(Canvas& cv) {
   const Color spread = Color::hex(0x8a9058);
   castShadow(cv, 4, 6, 6, .35, [&] {
@@ -319,6 +361,7 @@ void wall0(Canvas& cv) {
   bed(cv);
   nightstand(cv, {100, 200, 58, 40});
   lavaLamp(cv, 129, 196);
+  cactus(cv, 150, 196);
 }
 
 // A macrame plant hanger with a trailing fern.
@@ -374,12 +417,14 @@ void wall2(Canvas& cv) {
   metal(cv, roundRect({d.x + 6, d.centerY() - 12, 12, 26}, 3), palette::kBerry, 1.5);
   cv.fill(ellipse(d.x + 12, d.centerY() - 4, 2.5), palette::kPlum);
   cv.fill(roundRect({d.x + 11, d.centerY() - 3, 2, 8}), palette::kPlum);
-  // The shut steel hatch the wall lock slides out of, once the card is in; the lock's picture covers it exactly.
-  const Rect hatch{kWallLockOutAt.x, kWallLockOutAt.y, kWallLockOutSize.x, kWallLockOutSize.y};
-  castShadow(cv, 1, 2, 2, .3, [&] { metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2); });
+  // The shut steel hatch the wall lock slides out of, once the card is in, set flush in the paper on the lock's own
+  // spot; the slid-out lock covers it.
+  const Rect hatch = kWallLockOnWall;
+  innerShadow(cv, roundRect(hatch.inset(-2), 6), 1, 2.5, .45);
+  metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
-  for (double x : {hatch.x + 10, hatch.right() - 10})
-    for (double y : {hatch.y + 10, hatch.bottom() - 10}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
+  for (double x : {hatch.x + 8, hatch.right() - 8})
+    for (double y : {hatch.y + 8, hatch.bottom() - 8}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
   // The card reader in the strip between the hatch and the door, where the slid-out lock leaves it in view: a slot
   // at its top, an orange card's outline standing in it, and its green light.
   const Rect reader{256.5, 80, 14, 66};
@@ -388,6 +433,7 @@ void wall2(Canvas& cv) {
   cv.stroke(roundRect({reader.x + 3, reader.y + 14, 8, 24}, 1.5), kOrange, 1.4);
   cv.fill(ellipse(reader.centerX(), reader.bottom() - 8, 2.6), Color::hex(0x6ae08a));
   glow(cv, ellipse(reader.centerX(), reader.bottom() - 8, 2.6));
+  jacketOnPeg(cv, 110, 96);
   globeLamp(cv, 380, 106);
   // A stand of film reels between the door and the arrow.
   wood(cv, roundRect({376, 136, 8, 104}, 2), {376, 136, 8, 104}, kTeak, Grain::Along, 1);
@@ -448,26 +494,48 @@ void wall3(Canvas& cv) {
   for (const Rect& w : windows) cv.fill(roundRect(w, 1), kCreamPaper);
 }
 
-// The calendar: a picture of the trunk, its emblem and its plate, with the year printed in the plate's four windows
-// as the trunk's dials show their digits; the month's days below.
+// The calendar of the year 2012: a month's picture of a drive-in screen at dusk, the year printed beneath it as a
+// calendar prints it, in the navy of the trunk's dials and between two of the trunk's star emblems, and the month's
+// days in faint cells below.
 void calendar(Canvas& cv) {
   const Rect r = kCalendarOnWall;
   cv.stroke(segment(r.centerX(), r.y - 6, r.centerX(), r.y + 2), kCocoa, 1.2);
   stud(cv, r.centerX(), r.y - 6, 2, palette::kBrass);
   castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), kCreamPaper); });
-  metal(cv, roundRect({r.x + 4, r.y + 2, r.w - 8, 4}, 2), palette::kSteel, .8);
-  Rect windows[4];
-  trunkFront(cv, {r.x + 8, r.y + 9, r.w - 16, 56}, windows);
-  for (int k = 0; k < 4; ++k) {
-    const Rect w = windows[k];
-    cv.fill(roundRect(w, 1), kCreamPaper);
-    cv.fill(textShape(std::to_string(kCalendarYear[k]), w.centerX(), w.y + w.h * .02, w.h * 1.05, fonts::kStorybook,
-                      Align::Center),
-            Color::hex(0x23305a));
-  }
-  for (int row = 0; row < 3; ++row)
+  // The spiral binding along the top edge.
+  for (double x = r.x + 6; x < r.right() - 4; x += 5)
+    tube(cv, segment(x, r.y - 1.5, x + 1.5, r.y + 3.5), palette::kSteel, 1);
+  // The month's picture: a dusky sky, hills and a drive-in screen on its posts with a film lit on it.
+  const Rect pic{r.x + 6, r.y + 6, r.w - 12, 32};
+  cv.clip(roundRect(pic, 1), [&] {
+    cv.fill(roundRect(pic),
+            Paint::vertical(pic, {{0, Color::hex(0x3a4660)}, {.7, Color::hex(0xc8745a)}, {1, kMustard}}));
+    cv.fill(polygon({{pic.x, pic.bottom() - 9},
+                     {pic.x + 24, pic.bottom() - 14},
+                     {pic.x + 52, pic.bottom() - 10},
+                     {pic.right(), pic.bottom() - 15},
+                     {pic.right(), pic.bottom()},
+                     {pic.x, pic.bottom()}}),
+            Color::hex(0x4a2a3a));
+    const Rect screen{pic.x + 30, pic.y + 7, 30, 16};
+    for (double x : {screen.x + 4, screen.right() - 5}) cv.fill(roundRect({x, screen.bottom(), 1.5, 10}), kCocoa);
+    cv.fill(roundRect(screen, .5), Color::hex(0xf4e2b8));
+    cv.fill(ellipse(screen.centerX() + 3, screen.centerY(), 4), kOrange.alpha(.7));
+    glow(cv, roundRect(screen, .5));
+  });
+  cv.stroke(roundRect(pic, 1), kCocoa.alpha(.5), .8);
+  // The year.
+  const double yearY = pic.bottom() + 3, yearH = 15;
+  std::string year;
+  for (int d : kCalendarYear) year += std::to_string(d);
+  cv.fill(textShape(year, r.centerX(), yearY, yearH, fonts::kStorybook, Align::Center), Color::hex(0x23305a));
+  for (double x : {r.x + 14, r.right() - 14}) trunkEmblem(cv, x, yearY + yearH * .55, 5);
+  // The days: a rust row of weekday heads, then the weeks as faint cells.
+  const double gridY = yearY + yearH + 4;
+  for (int col = 0; col < 7; ++col) cv.fill(roundRect({r.x + 9 + col * 12.4, gridY, 8, 2.5}, 1), kRust.alpha(.45));
+  for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 7; ++col)
-      cv.fill(roundRect({r.x + 9 + col * 12.4, r.y + 70 + row * 6.5, 8, 4}, 1), (col == 6 ? kRust : kCocoa).alpha(.3));
+      cv.stroke(roundRect({r.x + 9 + col * 12.4, gridY + 5 + row * 6, 8, 4.4}, .6), kCocoa.alpha(.25), .6);
 }
 
 // A floor-standing hi-fi speaker: a teak cabinet with a woven grille over its cones.
@@ -556,6 +624,91 @@ void stripesNear(Canvas& cv, double railY) {
   for (double x = 40; x < 480; x += 80) cv.stroke(segment(x, railY, x, 320), palette::kPlum.alpha(.25), 2);
   wood(cv, roundRect({0, railY - 8, 480, 14}, 1), {0, railY - 8, 480, 14}, darken(kHoney, .12), Grain::Across, 2);
   shadeBelow(cv, {0, railY + 6, 480, 10}, .3);
+}
+
+// The back room's walls: whitewashed brick gone warm with dust, a concrete floor with a worn patch, the pool of its
+// bare bulb on the back wall, and the shadow of the door's jambs.
+void storeRoomWalls(Canvas& cv) {
+  const Color brick = Color::hex(0xc8b49a);
+  cv.fill(roundRect(kScreen), brick);
+  Rng& rng = cv.rng();
+  for (int row = 0; row * 11 < 252; ++row) {
+    const double y = row * 11.0, shift = (row % 2) * 15;
+    cv.stroke(segment(0, y, 480, y), darken(brick, .25).alpha(.5), 1);
+    for (double x = shift; x < 480; x += 30) {
+      cv.stroke(segment(x, y, x, y + 11), darken(brick, .25).alpha(.45), 1);
+      cv.fill(roundRect({x + 1.5, y + 1.5, 27, 8}, 1.5), lighten(brick, rng.uniform(-.06, .1)).alpha(.6));
+    }
+  }
+  // Damp stains low on the wall, and the floor: concrete, darker towards the viewer.
+  for (double x : {90.0, 330.0}) softShape(cv, ellipse(x, 240, 70, 22), Color::hex(0x7a6450).alpha(.25), 14);
+  const Rect floor{0, 252, 480, 68};
+  cv.fill(roundRect(floor), Paint::vertical(floor, {{0, Color::hex(0x9a8a78)}, {1, Color::hex(0x6e6052)}}));
+  for (int k = 0; k < 500; ++k) {
+    const double x = rng.uniform(0, 480), y = rng.uniform(254, 320);
+    cv.fill(ellipse(x, y, rng.uniform(.5, 1.4)), Color::hex(0x4a3e34).alpha(.18));
+  }
+  cv.stroke(segment(0, 252, 480, 252), Color::hex(0x5a4a3c), 2);
+  shadeBelow(cv, {0, 252, 480, 8}, .35);
+}
+
+// The corridor beyond the opened wall in `gap`, running to a far door at its vanishing end: striped paper over a
+// teak dado on both sides, a rust runner, three lamps down the ceiling each with its pool on the walls and floor.
+void corridor(Canvas& cv, Rect gap) {
+  const Rect end{200, 150, 80, 100};
+  const double dado = .62;  // how far down each side wall the dado starts
+  auto side = [&](double x0, double x1, double y0a, double y0b, double y1a, double y1b) {
+    // A side wall from its near edge (x0, y0a..y0b) to its far edge (x1, y1a..y1b).
+    return polygon({{x0, y0a}, {x1, y1a}, {x1, y1b}, {x0, y0b}});
+  };
+  cv.fill(roundRect(gap), Color::hex(0xf6e2b0));
+  for (bool left : {true, false}) {
+    const double x0 = left ? gap.x : gap.right(), x1 = left ? end.x : end.right();
+    const Shape wall = side(x0, x1, gap.y, gap.bottom(), end.y, end.bottom());
+    cv.fill(wall, left ? Color::hex(0xd0ac6c) : Color::hex(0xbc9860));
+    cv.clip(wall, [&] {
+      // Stripes that close up towards the far end.
+      for (int k = 0; k < 14; ++k) {
+        const double t0 = 1 - std::pow(.8, k), t1 = 1 - std::pow(.8, k + .45);
+        const double xa = x0 + (x1 - x0) * t0, xb = x0 + (x1 - x0) * t1;
+        cv.fill(polygon({{xa, 0}, {xb, 0}, {xb, 320}, {xa, 320}}), darken(kSage, .1).alpha(.6));
+      }
+      const double ya = gap.y + (gap.bottom() - gap.y) * dado, yb = end.y + (end.bottom() - end.y) * dado;
+      const Shape low = polygon({{x0, ya}, {x1, yb}, {x1, end.bottom()}, {x0, gap.bottom()}});
+      wood(cv, low, {std::min(x0, x1), ya, std::abs(x1 - x0), gap.bottom() - ya}, kTeak, Grain::Along, 1.5);
+      cv.stroke(segment(x0, ya, x1, yb), darken(kTeak, .3), 2.5);
+      cv.stroke(segment(x0, ya + 2, x1, yb + .6), palette::kHighlight.alpha(.3), 1);
+    });
+  }
+  cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {end.right(), end.y}, {end.x, end.y}}), Color::hex(0xfff0d0));
+  // The floor and its runner.
+  const Shape floor =
+      polygon({{gap.x, gap.bottom()}, {end.x, end.bottom()}, {end.right(), end.bottom()}, {gap.right(), gap.bottom()}});
+  cv.fill(floor, darken(kHoney, .15));
+  cv.fill(polygon({{gap.x + 70, gap.bottom()},
+                   {end.x + 18, end.bottom()},
+                   {end.right() - 18, end.bottom()},
+                   {gap.right() - 70, gap.bottom()}}),
+          kRust);
+  cv.stroke(polygon({{gap.x + 80, gap.bottom()},
+                     {end.x + 21, end.bottom()},
+                     {end.right() - 21, end.bottom()},
+                     {gap.right() - 80, gap.bottom()}}),
+            kMustard.alpha(.7), 1.5);
+  // The far wall and its door.
+  cv.fill(roundRect(end), Color::hex(0xe8cc90));
+  wood(cv, roundRect({214, 170, 52, 80}, 2), {214, 170, 52, 80}, kTeak, Grain::Along, 1);
+  shade(cv, roundRect({220, 178, 40, 30}, 1), kTeak, {.bevel = -.8});
+  stud(cv, 256, 212, 2.5, palette::kBrass);
+  softShape(cv, roundRect({212, 248, 56, 4}), palette::kPlum.alpha(.4), 3);
+  // The lamps down the ceiling, each lighting the walls and the runner under it.
+  for (double t : {.2, .5, .8}) {
+    const double y = gap.y + (150 - gap.y) * t + 4, w = 24 * (1 - t) + 6;
+    cv.fill(ellipse(240, y, w, 4 * (1 - t) + 2), palette::kHighlight);
+    glow(cv, ellipse(240, y, w * .5));
+    const double floorY = gap.bottom() + (250 - gap.bottom()) * t;
+    lightPool(cv, 240, floorY, 90 * (1 - t) + 20, 16 * (1 - t) + 6, palette::kLamplight, .35);
+  }
 }
 
 // A close-up in the light `light` (the den's, or the back room's).
@@ -680,9 +833,7 @@ std::vector<Picture> viewPictures() {
       [](Canvas& cv) {
         // Through the open door: the back room's store of film cans and a projector under a bare bulb; a low shelf by
         // the door holds what lies there. The red key stays in the door's lock on the left.
-        cv.fill(roundRect(kScreen), Paint::vertical(kScreen, {{0, Color::hex(0xc8b498)}, {1, Color::hex(0x9a8468)}}));
-        cv.fill(roundRect({40, 250, 400, 70}),
-                Paint::vertical({40, 250, 400, 70}, {{0, Color::hex(0x8a7058)}, {1, Color::hex(0xa88a68)}}));
+        storeRoomWalls(cv);
         for (double y : {128.0, 206.0}) {
           wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
           shadeBelow(cv, {70, y + 9, 340, 10}, .5);
@@ -694,17 +845,28 @@ std::vector<Picture> viewPictures() {
           for (double x : {116.0, 150.0}) metal(cv, ellipse(x, 80, 16), Color::hex(0x9aa0a8), 2);
         });
         cv.fill(ellipse(186, 109, 4), palette::kHighlight.alpha(.7));
-        for (double x = 230; x < 400; x += 40)
+        // Boxes of film of different sizes and a rolled poster on the upper shelf.
+        const Rect boxes[3] = {{226, 100, 40, 28}, {270, 108, 30, 20}, {336, 92, 46, 36}};
+        const Color boxColours[3] = {Color::hex(0x8a8e96), Color::hex(0x9a7a58), Color::hex(0x6a7280)};
+        for (int k = 0; k < 3; ++k)
           castShadow(cv, 2, 2, 3, .4, [&] {
-            metal(cv, roundRect({x, 98, 34, 30}, 3), Color::hex(0x8a8e96), 1.5);
-            cv.fill(roundRect({x + 5, 108, 24, 8}, 1), kOrange.alpha(.8));
+            metal(cv, roundRect(boxes[k], 3), boxColours[k], 1.5);
+            cv.fill(roundRect({boxes[k].x + 5, boxes[k].y + 8, boxes[k].w * .5, 6}, 1), kOrange.alpha(.7));
           });
-        for (double x = 86; x < 400; x += 52)
-          for (int h = 0; h < 3; ++h)
+        castShadow(cv, 2, 2, 3, .4,
+                   [&] { cv.at(318, 122, -8, 1, [&] { tube(cv, segment(-14, 0, 14, 0), kCreamPaper, 6); }); });
+        // Film cans in uneven stacks, a few leaning, their labels of different colours: a store, not a tally.
+        const int stack[6] = {3, 2, 4, 1, 3, 2};
+        const Color labels[3] = {kOrange, kMustard, kOlive};
+        for (int k = 0; k < 6; ++k) {
+          const double x = 96 + k * 52 + (k % 2) * 6;
+          for (int h = 0; h < stack[k]; ++h)
             castShadow(cv, 2, 2, 3, .4, [&] {
-              metal(cv, ellipse(x + 20, 202 - h * 11, 22, 6), Color::hex(0x8a8e96 + h * 0x080808), 1.5);
-              cv.fill(ellipse(x + 20, 202 - h * 11, 8, 2), kOrange.alpha(.6));
+              const double cx = x + 20 + ((h + k) % 3 - 1) * 2.5, cy = 202 - h * 11;
+              metal(cv, ellipse(cx, cy, 22 - (h % 2) * 2, 6), Color::hex(0x8a8e96 + h * 0x060606), 1.5);
+              cv.fill(ellipse(cx, cy, 8, 2), labels[(k + h) % 3].alpha(.6));
             });
+        }
         // The bare bulb on its flex.
         cv.stroke(segment(300, 0, 300, 56), palette::kPlum, 1.5);
         metal(cv, roundRect({295, 54, 10, 8}, 1), palette::kBrass, 1);
@@ -756,29 +918,7 @@ std::vector<Picture> viewPictures() {
     for (int b = 0; b < 5; ++b) {
       const Rect r = kDvdButtons[b];
       shade(cv, roundRect(r.inset(4), 6), Color::hex(0x4a4a54), {.bevel = 2});
-      const double cx = r.centerX(), cy = r.y + 40;
-      const Color ink = palette::kCream;
-      switch (b) {
-        case kBack:
-          cv.fill(polygon({{cx, cy - 7}, {cx, cy + 7}, {cx - 10, cy}}) +
-                      polygon({{cx + 10, cy - 7}, {cx + 10, cy + 7}, {cx, cy}}),
-                  ink);
-          break;
-        case kPlay:
-          cv.fill(polygon({{cx - 6, cy - 8}, {cx - 6, cy + 8}, {cx + 8, cy}}), ink);
-          break;
-        case kPause:
-          cv.fill(roundRect({cx - 7, cy - 8, 5, 16}) + roundRect({cx + 2, cy - 8, 5, 16}), ink);
-          break;
-        case kStop:
-          cv.fill(roundRect({cx - 7, cy - 7, 14, 14}), ink);
-          break;
-        case kSpeed:
-          cv.fill(polygon({{cx - 10, cy - 7}, {cx - 10, cy + 7}, {cx, cy}}) +
-                      polygon({{cx, cy - 7}, {cx, cy + 7}, {cx + 10, cy}}),
-                  ink);
-          break;
-      }
+      dvdSymbol(cv, b, r.centerX(), r.y + 40, 1, palette::kCream);
       cv.fill(roundRect({kDvdLightAt[b].x, kDvdLightAt[b].y, 22, 6}, 2), Color::hex(0x1a1a1a));
     }
   };
@@ -841,19 +981,7 @@ std::vector<Picture> viewPictures() {
         // The wall swung open: a lit corridor runs away to a far door, its lamps in a row.
         wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
         const Rect gap{96, 70, 288, 250};
-        cv.fill(roundRect(gap), Color::hex(0xf6e2b0));
-        cv.fill(polygon({{gap.x, gap.y}, {200, 150}, {200, 250}, {gap.x, gap.bottom()}}), Color::hex(0xd8a860));
-        cv.fill(polygon({{gap.right(), gap.y}, {280, 150}, {280, 250}, {gap.right(), gap.bottom()}}),
-                Color::hex(0xc89450));
-        cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {280, 150}, {200, 150}}), Color::hex(0xfff0d0));
-        cv.fill(polygon({{gap.x, gap.bottom()}, {200, 250}, {280, 250}, {gap.right(), gap.bottom()}}), kRust);
-        wood(cv, roundRect({214, 170, 52, 80}, 2), {214, 170, 52, 80}, kTeak, Grain::Along, 1);
-        stud(cv, 256, 212, 2.5, palette::kBrass);
-        for (double t : {.2, .5, .8}) {
-          const double x = 240, y = gap.y + (150 - gap.y) * t + 4;
-          cv.fill(ellipse(x, y, 24 * (1 - t) + 6, 4 * (1 - t) + 2), palette::kHighlight);
-          glow(cv, ellipse(x, y, 10));
-        }
+        corridor(cv, gap);
         // The panel of the wall lock swung aside on the left.
         metal(
             cv,
@@ -864,11 +992,26 @@ std::vector<Picture> viewPictures() {
   v.push_back(sprite(
       kPictures, kWallLockOut, kWallLockOutSize.x, kWallLockOutSize.y,
       [](Canvas& cv) {
-        metal(cv, roundRect({0, 0, kWallLockOutSize.x, kWallLockOutSize.y}, 5), Color::hex(0x9aa0a8), 2);
-        for (int row = 0; row < 2; ++row)
-          shade(cv, roundRect({14, 14 + row * 34.0, 112, 26}, 5), Color::hex(0x4a4e58), {.bevel = -1});
-        for (int k = 0; k < 8; ++k)
-          cv.fill(roundRect({20 + (k % 4) * 26.0, 18 + (k / 4) * 34.0, 20, 18}, 2), kCreamPaper);
+        // The lock slid out of its hatch, on the spot that opens it (the rest of the picture stays clear): its two
+        // rows of four windows as the close-up shows them, standing proud of the wall on a shadow.
+        const Rect spot = kWallLockOnWall;
+        const Rect p{spot.x - kWallLockOutAt.x, spot.y - kWallLockOutAt.y, spot.w, spot.h};
+        softShape(cv, roundRect(p.inset(-1).moved(3, 5), 6), palette::kPlum.alpha(.55), 5);
+        metal(cv, roundRect(p, 5), Color::hex(0x9aa0a8), 2);
+        for (double x : {p.x + 5, p.right() - 5})
+          for (double y : {p.y + 5, p.bottom() - 5}) stud(cv, x, y, 1.6, Color::hex(0xc0c6cc));
+        const double cellW = 15.5, cellH = 17, gap = 4;
+        const double rowW = 4 * cellW + 3 * gap, x0 = p.centerX() - rowW / 2;
+        for (int row = 0; row < 2; ++row) {
+          const double y = p.y + 9 + row * (cellH + 9);
+          shade(cv, roundRect({x0 - 4, y - 3, rowW + 8, cellH + 6}, 4), Color::hex(0x4a4e58), {.bevel = -1});
+          for (int k = 0; k < 4; ++k) {
+            const Rect cell{x0 + k * (cellW + gap), y, cellW, cellH};
+            cv.fill(roundRect(cell, 2),
+                    Paint::vertical(cell,
+                                    {{0, darken(kCreamPaper, .25)}, {.5, kCreamPaper}, {1, darken(kCreamPaper, .25)}}));
+          }
+        }
       },
       kSpriteLight));
   const int lights[5] = {kDvdBackLight, kDvdPlayLight, kDvdPauseLight, kDvdStopLight, kDvdSpeedLight};

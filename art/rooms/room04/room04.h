@@ -25,6 +25,9 @@ constexpr Color kIronKey = Color::hex(0x34303a);
 // 3 diamond.
 Shape keyMark(int mark);
 
+// A DVD button's symbol (level04::DvdButton) centred on (cx, cy), k times its size on the player's close-up.
+void dvdSymbol(Canvas& cv, int button, double cx, double cy, double k, Color ink);
+
 // The room's items, each into a 100 x 100 box.
 void pencil(Canvas& cv);
 void book(Canvas& cv, bool open);

@@ -7,6 +7,7 @@
 #include "kit/materials.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
 #include "props/items.h"
 #include "rooms/room04/room04.h"
 
@@ -24,6 +25,30 @@ Shape keyMark(int mark) {
       return roundRect({12, 12, 76, 76}, 4);
     default:
       return polygon({{50, 4}, {96, 50}, {50, 96}, {4, 50}});
+  }
+}
+
+// A DVD button's symbol centred on (cx, cy), `k` times the size the player's close-up shows it: the book's notes
+// draw the same marks.
+void dvdSymbol(Canvas& cv, int button, double cx, double cy, double k, Color ink) {
+  auto at = [&](double x, double y) { return Point{cx + x * k, cy + y * k}; };
+  switch (button) {
+    case kBack:
+      cv.fill(polygon({at(0, -7), at(0, 7), at(-10, 0)}) + polygon({at(10, -7), at(10, 7), at(0, 0)}), ink);
+      break;
+    case kPlay:
+      cv.fill(polygon({at(-6, -8), at(-6, 8), at(8, 0)}), ink);
+      break;
+    case kPause:
+      cv.fill(roundRect({cx - 7 * k, cy - 8 * k, 5 * k, 16 * k}) + roundRect({cx + 2 * k, cy - 8 * k, 5 * k, 16 * k}),
+              ink);
+      break;
+    case kStop:
+      cv.fill(roundRect({cx - 7 * k, cy - 7 * k, 14 * k, 14 * k}), ink);
+      break;
+    case kSpeed:
+      cv.fill(polygon({at(-10, -7), at(-10, 7), at(0, 0)}) + polygon({at(0, -7), at(0, 7), at(10, 0)}), ink);
+      break;
   }
 }
 
@@ -63,13 +88,14 @@ void book(Canvas& cv, bool open) {
     paper(cv, roundRect({50, 16, 42, 66}, 2), kCreamPaper);
   });
   cv.stroke(segment(50, 16, 50, 82), palette::kPlum.alpha(.35), 1.2);
-  // Five little frames of film on each page, as notes of a film night.
+  // The film night's notes: the five presses numbered in the order the caption tells them, three on the left page
+  // and two on the right, each mark as its button shows it, a line of pencilled notes after it.
   for (int k = 0; k < 5; ++k) {
-    const double y = 22 + k * 11.5;
-    cv.fill(roundRect({12, y, 10, 8}, 1), kCocoa.alpha(.7));
-    for (double x = 25; x < 46; x += 4) cv.stroke(segment(x, y + 4, x + 2.5, y + 4), palette::kPlum.alpha(.35), 1);
-    cv.fill(roundRect({54, y, 10, 8}, 1), kCocoa.alpha(.7));
-    for (double x = 67; x < 88; x += 4) cv.stroke(segment(x, y + 4, x + 2.5, y + 4), palette::kPlum.alpha(.35), 1);
+    const double page = k < 3 ? 8 : 50, y = 28 + (k % 3) * 20;
+    cv.fill(textShape(std::to_string(k + 1), page + 7, y - 6, 11, fonts::kStorybook, Align::Center), kCocoa);
+    dvdSymbol(cv, kDvdOrder[k], page + 20, y, .5, kIronKey);
+    for (double x = page + 28; x < page + 39; x += 4)
+      cv.stroke(segment(x, y + 1, x + 2.5, y + 1), palette::kPlum.alpha(.3), 1);
   }
 }
 

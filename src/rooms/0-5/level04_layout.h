@@ -5,9 +5,10 @@
 // Clues and their locks:
 //   the wall lock's rows 0 6 0 3 and 3 2 8 2 <- the paper's pressed marks, which the pencil rubs up in the wall
 //     lock's own two-row frame of four;
-//   the trunk's 2 0 1 2 <- the wall calendar's year, printed in four brass windows like the trunk's dials;
+//   the trunk's 2 0 1 2 <- the wall calendar's year 2012, printed in the navy of the trunk's dials between two of
+//     the trunk's star emblems;
 //   the DVD order play, speed, pause, back, stop <- the open book's film-night notes (text rows 46 and 48), which
-//     name what each press does;
+//     name what each press does, and its pages, which number the five buttons' marks 1 to 5 in that order;
 //   the four keyholes <- each black key's bow and each keyhole's plate carry one shape: circle top, triangle left,
 //     square bottom, diamond right.
 
