@@ -302,6 +302,9 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"cn", "把转轮设为1350。", "设为"},
       {"cn", "点击炉子打开它：拿走炉台上的红色三角块。", "：拿走"},
       {"cn", "拿着钥匙点击门，离开这里。", "离开"},
+      {"cn", "多点几下随身听，把CD拿走。", "多点几下"},
+      {"cn", "拿走后半段钥匙。", "后半段"},
+      {"cn", "炉台上有把锤子。", "炉台"},
   };
   for (const Case& c : cases) {
     std::string found;
