@@ -1,6 +1,5 @@
 // Room 37 on fake platform services: the rules that a walkthrough cannot see from outside, and the mended faults
-// (a bought hint is on disk at once, a bad snapshot starts the room fresh, each lock's hint shows its own lock, an
-// open lock shows open on its wall).
+// (a bought hint is on disk at once, a bad snapshot starts the room fresh, each lock's hint shows its own lock).
 #include "rooms/26-37/level37.h"
 
 #include "room_fixture.h"
@@ -68,15 +67,6 @@ TEST_F(Level37Test, AnOpenLockKeepsItsCodeAndLeavesTheTapPending) {
   EXPECT_EQ(room->st.wallpaperWheel[1], kMoon);
   EXPECT_EQ(platform.audio.calls.size(), effects) << "no button sound";
   EXPECT_TRUE(shown(kOpenMark));
-}
-
-TEST_F(Level37Test, AnOpenLockShowsOpenOnItsWallAndAShutOneDoesNot) {
-  tap(180, 100);  // the wallpaper lock on wall 0
-  tap(280, 180);  // right wheel: sun, moon
-  ASSERT_EQ(room->st.wallpaperLockOpen, 1);
-  tap(450, 70);  // back to the wall
-  EXPECT_TRUE(shown(kWallpaperLock.openOnWall));
-  EXPECT_FALSE(shown(kLightLock.openOnWall)) << "the light lock is still shut";
 }
 
 TEST_F(Level37Test, EachLockHintShowsItsOwnLocksSymbols) {

@@ -71,23 +71,6 @@ void lanternCorner(Canvas& cv, bool lit) {
   develop(cv, {.vignette = .5});
 }
 
-// A lock once open, as its wall shows it: the code's symbols in the windows and the green lamp over the red one,
-// painted in the wall's coordinates and lit by the wall's light so that it sits on the wall's own lock.
-Picture lockOpenOnWall(const WordLock& lock) {
-  return overlay(kPictures, lock.openOnWall,
-                 [&lock](Canvas& cv) {
-                   WordLockSpots spots = spotsOf(lock);
-                   fitCentered(cv, wordLockFrame(lookOf(cv, lock).frame, spots.drums), lock.onWall, [&] {
-                     for (int i = 0; i < 2; i++) {
-                       Point w = spots.windows[i];
-                       emblem(cv, emblemOf(lock.wheels.code[i]), {w.x - 9, w.y - 9, 18, 18});
-                     }
-                     openMark(cv, spots.mark);
-                   });
-                 },
-                 {.light = [&lock](Canvas& cv) { wallLight(cv, lock.wall); }, .develop = {.vignette = .45}});
-}
-
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
   return closeUp(kPictures, lock.background,
                  [&lock, onWall, wall](Canvas& cv) {
@@ -113,10 +96,6 @@ std::vector<Picture> closeUpPictures() {
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
       lockCloseUp(kClockLock, kClockLockOnWall, 2),
       lockCloseUp(kWindowLock, kWindowLockOnWall, 3),
-      lockOpenOnWall(kWallpaperLock),
-      lockOpenOnWall(kLightLock),
-      lockOpenOnWall(kClockLock),
-      lockOpenOnWall(kWindowLock),
       closeUp(kPictures, kWallpaperBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kWallpaperView, {kWallpaperClueAt.x, kWallpaperClueAt.y});

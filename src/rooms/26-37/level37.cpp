@@ -81,14 +81,6 @@ void QXLevel37::draw_item_views() {
   if (itemView(kBoard1) == 1 && st.boardsJoined) draw(kBigBoard2, kBoard2OverBoard1At);
 }
 
-// An open lock shows so on its wall too, sliding with the wall.
-void QXLevel37::draw_stage_move() {
-  for (Lock l : locks()) {
-    if (!l.open) continue;
-    draw(l.layout.openOnWall, {static_cast<float>(move_x[static_cast<size_t>(l.layout.wall)]), 0});
-  }
-}
-
 void QXLevel37::act_closeups() {
   if (frame_control(closeupState(kLightView), 1, kLightSwitch)) {
     st.lightOn = 1;

@@ -31,7 +31,6 @@ class QXLevel37 : public RoomScene<QXLevel37, 37, level37::State> {
   };
   std::array<Lock, 4> locks();  // wallpaper, light, clock, window: the order of the cabinet and the hints
 
-  void draw_stage_move() override;
   void act_item_views() override;
   void draw_item_views() override;
   void act_closeups() override;

@@ -62,8 +62,7 @@ enum Picture : int {
   kRightSymbol = kLeftSymbol + 4,
   kWallpaperBg = kRightSymbol + 4,  // 960 x 640 opaque: the wallpaper near, sun and moon in its pattern
   kDoorBg,
-  kLockOpenOnWall,  // four 960 x 640 overlays of a wall: its word lock open, the code in its windows, lamp green
-  kPictureEnd = kLockOpenOnWall + 4
+  kPictureEnd
 };
 
 // The wheels' symbols, as wheel positions.
@@ -106,10 +105,6 @@ inline constexpr room::PictureFile kPictures[] = {
     {kRightSymbol + kHeart, "images/a_stage37/concrete_lock_word4_r37@2x.png"},
     {kWallpaperBg, "images/a_stage37/concrete_wallpaper_bg_r37@2x.jpg"},
     {kDoorBg, "images/a_stage37/concrete_door_bg_r37@2x.jpg"},
-    {kLockOpenOnWall, "images/a_stage37/main_lock_open1_r37@2x.png"},
-    {kLockOpenOnWall + 1, "images/a_stage37/main_lock_open2_r37@2x.png"},
-    {kLockOpenOnWall + 2, "images/a_stage37/main_lock_open3_r37@2x.png"},
-    {kLockOpenOnWall + 3, "images/a_stage37/main_lock_open4_r37@2x.png"},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == kPictureEnd - kBigBoard1, "ids run without gaps");
 
@@ -176,43 +171,20 @@ struct WordLock {
   int background = 0;
   int indicator = 0;  // the cabinet's lamp of this lock, lit once it is open
   Point indicatorAt;
-  int wall = 0;  // where the lock hangs, and the picture its wall shows over it once it is open
-  Rect onWall;
-  int openOnWall = 0;
 };
 
 constexpr room::WheelLock wordWheels(float a, float w, float y1, float y2, int left, int right) {
   return {2, {room::rowCell(a, w, 0, y1, y2), room::rowCell(a, w, 1, y1, y2)}, {left, right}, kSun, kHeart};
 }
 
-inline constexpr WordLock kWallpaperLock{wordWheels(200, 57, 141, 230, kSun, kMoon),
-                                         kWallpaperLockBg,
-                                         kIndicatorWallpaper,
-                                         {145, 231},
-                                         0,
-                                         kWallpaperLockOnWall,
-                                         kLockOpenOnWall};
-inline constexpr WordLock kLightLock{wordWheels(201, 56, 125, 241, kHeart, kMoon),
-                                     kLightLockBg,
-                                     kIndicatorLight,
-                                     {230, 169},
-                                     1,
-                                     kLightLockOnWall,
-                                     kLockOpenOnWall + 1};
-inline constexpr WordLock kClockLock{wordWheels(201, 56, 129, 244, kStar, kHeart),
-                                     kClockLockBg,
-                                     kIndicatorClock,
-                                     {230, 206},
-                                     2,
-                                     kClockLockOnWall,
-                                     kLockOpenOnWall + 2};
-inline constexpr WordLock kWindowLock{wordWheels(200, 58, 128, 234, kStar, kSun),
-                                      kWindowLockBg,
-                                      kIndicatorWindow,
-                                      {316, 231},
-                                      3,
-                                      kWindowLockOnWall,
-                                      kLockOpenOnWall + 3};
+inline constexpr WordLock kWallpaperLock{
+    wordWheels(200, 57, 141, 230, kSun, kMoon), kWallpaperLockBg, kIndicatorWallpaper, {145, 231}};
+inline constexpr WordLock kLightLock{
+    wordWheels(201, 56, 125, 241, kHeart, kMoon), kLightLockBg, kIndicatorLight, {230, 169}};
+inline constexpr WordLock kClockLock{
+    wordWheels(201, 56, 129, 244, kStar, kHeart), kClockLockBg, kIndicatorClock, {230, 206}};
+inline constexpr WordLock kWindowLock{
+    wordWheels(200, 58, 128, 234, kStar, kSun), kWindowLockBg, kIndicatorWindow, {316, 231}};
 
 // Where a hint page shows a lock's two symbols over its miniature.
 inline constexpr Point kHintLeftSymbolAt{232, 160};
