@@ -89,7 +89,7 @@ void trianglePiece(Canvas& cv, Piece p, Rect r) {
     shade(cv, s, look.color, {.bevel = std::max(1.5, r.w * .05), .gloss = .35});
     // Light on the dark pieces and dark on the yellow one, so that every inlay shows in grey.
     Color ink = p == kYellowPiece ? darken(look.color, .45) : lighten(look.color, .55);
-    if (p == kRedPiece) redRim(cv, s, r, darken(look.color, .9));
+    if (p == kRedPiece) redRim(cv, s, r, darken(look.color, .8));
     inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, ink, false);
   });
 }
@@ -346,7 +346,7 @@ void toyBox(Canvas& cv, Rect r) {
         Rect t = i == 0 ? Rect{68, 92, 24, 18} : Rect{i == 1 ? 50.0 : 86.0, 110, 24, 18};
         const Shape tri = triangleIn(t, pieceLook(p).pointsDown);
         shade(cv, tri, pieceLook(p).color, {.bevel = .8});
-        if (p == kRedPiece) redRim(cv, tri, t, darken(pieceLook(p).color, .9));
+        if (p == kRedPiece) redRim(cv, tri, t, darken(pieceLook(p).color, .8));
       }
     });
   });
