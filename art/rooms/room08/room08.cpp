@@ -12,7 +12,6 @@
 #include "painter/groups.h"
 #include "props/animals.h"
 #include "props/decor.h"
-#include "props/door.h"
 #include "props/lamps.h"
 #include "props/ui.h"
 
@@ -306,6 +305,43 @@ void desk(Canvas& cv) {
          Grain::Along, .5);
 }
 
+// The cabin's pair of doors out to the stern deck, painted in the boat's colours: bottle-green leaves round red
+// panels lined in cream, under the hatch's brass runner, with brass kick plates and a brass ring on the left leaf.
+// Designed in the leaf's own units (42 x 126); the right leaf's panel leaves room for the keyhole plate, which is
+// drawn over it where the close-up finds it.
+void cabinDoors(Canvas& cv, Rect r) {
+  constexpr Color kLivery = Color::hex(0x2f5e48), kPanel = Color::hex(0x9c3328), kLining = Color::hex(0xf0dfb0);
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  castShadow(cv, 2, 1, 2.2, .4, [&] {
+    cv.fit(r, 42, 126, [&] {
+      // The hatch's brass runner over the doors' heads.
+      brass(cv, roundRect({-1, 0, 44, 3}, 1), .5);
+      for (int i = 0; i < 2; ++i) {
+        const Rect leaf{i == 0 ? 0.5 : 21.5, 3, 20, 119};
+        wood(cv, roundRect(leaf, .8), leaf, kLivery, Grain::Along, .9);
+        const Rect panel{leaf.x + 3.5, 10, 13, 94};
+        shade(cv, roundRect(panel, 1.5), darken(kLivery, .2), {.bevel = -.8});
+        shade(cv, roundRect(panel.inset(1.2), 1), kPanel, {.bevel = .6});
+        cv.stroke(roundRect(panel.inset(3), 1), kLining.alpha(.85), .6);
+        brass(cv, roundRect({leaf.x + 1.5, 109, 17, 9}, 1), .7);  // the kick plate, where boots push
+        for (double x : {leaf.x + 3.5, leaf.x + 16.5}) stud(cv, x, 113.5, .7);
+        const double hingeX = i == 0 ? 0 : 40;
+        for (double y : {20.0, 92.0}) brass(cv, roundRect({hingeX, y, 2, 9}, .8), .4);
+      }
+      shade(cv, roundRect({20.5, 3, 1, 119}), darken(kLivery, .5), {.bevel = 0});  // the meeting stiles
+      // The left leaf's brass ring pull, hanging from its boss; the right leaf has the keyhole plate instead.
+      castShadow(cv, .4, .8, .6, .45, [&] {
+        stud(cv, 16, 60, 1.6);
+        tube(cv, ellipse(16, 64.5, 3, 3.6), kBrass, 1);
+      });
+      // Dusk light under the doors, and their sill.
+      cv.fill(roundRect({1, 121.6, 40, 1.2}), Color::hex(0xffd8a0));
+      glow(cv, roundRect({1, 121.6, 40, 1.2}));
+      wood(cv, roundRect({-2, 122.8, 46, 3.2}, .8), {-2, 122.8, 46, 3.2}, lighten(t.timber, .1), Grain::Across, .6);
+    });
+  });
+}
+
 void wall3(Canvas& cv) {
   cabin(cv, 3);
   dressedPorthole(cv, {90, 100}, 18);
@@ -317,7 +353,7 @@ void wall3(Canvas& cv) {
   // The door stands clear of the right arrow; its keyhole sits on the plate its close-up shows.
   const Rect d = kDoorLeaf;
   shade(cv, roundRect(d.inset(-3), 2), darken(t.timber, .25), {.bevel = 1.5});
-  door(cv, t, d, {.style = DoorStyle::Panelled, .porthole = true, .knobKeyhole = false});
+  cabinDoors(cv, d);
   doorPlate(cv, kDoorPlateOnWall);
   for (int i = 0; i < 3; ++i)
     wood(cv, roundRect({d.x - 3 - i, 240.0 + i * 12, d.w + 6 + 2 * i, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),

@@ -3,7 +3,6 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
-#include "props/door.h"
 #include "props/lock.h"
 #include "props/word_lock.h"
 #include "rooms/room08/room08.h"

@@ -14,7 +14,6 @@
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/decor.h"
-#include "props/door.h"
 #include "props/items.h"
 #include "props/lamps.h"
 #include "props/seats.h"
@@ -159,10 +158,59 @@ void wall0(Canvas& cv) {
   broom(cv, {396, 104, 22, 138});
 }
 
+// The workshop's ledged and braced door to the stairs: mustard-painted planks in a square walnut frame, three
+// ledges and two braces, black strap hinges, and an iron rim lock with a brass knob whose keyhole stands where the
+// door's close-up finds it. Designed in the door's own units (55 x 120).
+void plankDoor(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  castShadow(cv, 2, 1, 2.2, .4, [&] {
+    cv.fit(r, 55, 120, [&] {
+      wood(cv, roundRect({0, 2, 55, 108}), {0, 2, 55, 108}, t.panel, Grain::Along, 1.6);
+      wood(cv, roundRect({-3, -1, 61, 7}, .8), {-3, -1, 61, 7}, t.panel, Grain::Across, 1.2);  // the lintel
+      const Rect leaf{5, 6, 45, 104};
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 5; ++i) {
+        const Rect plank{leaf.x + i * 9, leaf.y, 9, leaf.h};
+        wood(cv, roundRect(plank, .4), plank, darken(t.cloth, rng.uniform(0, .1)), Grain::Along, .6);
+      }
+      const Color ledge = lighten(t.cloth, .06);
+      for (double y : {14.0, 55.0, 96.0})
+        wood(cv, roundRect({6, y, 43, 6}, .8), {6, y, 43, 6}, ledge, Grain::Across, .9);
+      // The braces climb from each lower ledge's hinge side towards the latch side, as a door hangs.
+      for (double y : {20.0, 61.0})
+        wood(cv, polygon({{8, y + 35}, {14, y + 35}, {47, y + 1}, {41, y + 1}}), {8, y, 39, 35}, ledge, Grain::Along,
+             .8);
+      innerShadow(cv, roundRect(leaf), 2, 1.5, .55);
+      castShadow(cv, .5, 1.2, .8, .45, [&] {
+        for (double y : {17.0, 99.0}) {
+          shade(cv,
+                svgPath("M2 " + std::to_string(y - 1.8) + " L30 " + std::to_string(y - 1) + " Q33 " +
+                        std::to_string(y) + " 30 " + std::to_string(y + 1) + " L2 " + std::to_string(y + 1.8) + "Z"),
+                kIron, {.bevel = .6, .gloss = .3});
+          for (double x : {9.0, 18.0, 27.0}) stud(cv, x, y, .7, kSteel);
+        }
+        // The rim lock: an iron box on the latch side, its brass knob, and the keyhole in a brass ring.
+        metal(cv, roundRect({34, 60, 14, 20}, 1.2), kIron, .8);
+        for (Point p : {Point{35.8, 61.8}, Point{46.2, 61.8}, Point{35.8, 78.2}, Point{46.2, 78.2}})
+          stud(cv, p.x, p.y, .6, kSteel);
+        brass(cv, ellipse(38.6, 65.6, 2.8), .8);
+        brass(cv, ellipse(42.8, 71.6, 2.2), .5);
+        cv.fill(ellipse(42.8, 71, .9) + polygon({{42.4, 71}, {43.2, 71}, {43.7, 73.4}, {41.9, 73.4}}), kPlum);
+      });
+      // Light under the door from the stairs, and its worn stone step.
+      cv.fill(roundRect({6, 108.6, 43, 1.2}), Color::hex(0xffe6a0));
+      glow(cv, roundRect({6, 108.6, 43, 1.2}));
+      shade(cv, polygon({{1, 110}, {54, 110}, {56, 116}, {-1, 116}}), Color::hex(0xd9c8ae), {.bevel = .6});
+      shade(cv, roundRect({-1, 115, 57, 5}, 1.2), Color::hex(0xa8957f));
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
   cottageShell(cv, {18, 130, 197, 444});
   longcaseClock(cv, kClockOnWall);
-  door(cv, kCottageTheme, kDoorOnWall, {.style = DoorStyle::Arched, .porthole = false});
+  plankDoor(cv, kDoorOnWall);
   brassWheel(cv, {352, 70, 40, 40});
   // The table where the box stands, a pale linen cloth under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);

@@ -7,7 +7,6 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
-#include "props/door.h"
 #include "props/items.h"
 #include "props/lock.h"
 #include "props/word_lock.h"

@@ -21,7 +21,8 @@ inline constexpr ShellStyle kToyShop{kToyTheme, Wallpaper::Sprigs, FloorKind::Pl
 inline constexpr Color kDuckEgg = Color::hex(0x7fa6a8);
 FloorStyle shopFloor();
 
-// The three triangles: green with a leaf inlay, yellow with dots, red with a zigzag; each has its socket in the box.
+// The three triangles: green with a leaf inlay, yellow with dots, red with a zigzag in a dark rim; each has its socket
+// in the box.
 enum Piece { kGreenPiece, kYellowPiece, kRedPiece };
 struct PieceLook {
   Color color;

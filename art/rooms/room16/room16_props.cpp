@@ -70,6 +70,12 @@ void inlay(Canvas& cv, Piece p, Point at, double size, Color c, bool sunk) {
   }
 }
 
+// The red piece's pattern beside its zigzag: a bold band of `band` round the inside of its triangle `s`, which
+// fills r, so that in grey it tells from the yellow one, whose outline it shares.
+void redRim(Canvas& cv, const Shape& s, Rect r, Color band) {
+  cv.clip(s, [&] { cv.stroke(s, band, r.h * .26); });
+}
+
 }  // namespace
 
 // Each triangle matches its socket by colour and by its inlay, which the grey check reads.
@@ -83,6 +89,7 @@ void trianglePiece(Canvas& cv, Piece p, Rect r) {
     shade(cv, s, look.color, {.bevel = std::max(1.5, r.w * .05), .gloss = .35});
     // Light on the dark pieces and dark on the yellow one, so that every inlay shows in grey.
     Color ink = p == kYellowPiece ? darken(look.color, .45) : lighten(look.color, .55);
+    if (p == kRedPiece) redRim(cv, s, r, darken(look.color, .8));
     inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, ink, false);
   });
 }
@@ -94,6 +101,7 @@ void triangleSocket(Canvas& cv, Piece p, Rect r) {
   cv.stroke(s, darken(look.color, .2), 3.2);
   shade(cv, s, darken(kToyTheme.timber, .55), {.bevel = -2});
   innerShadow(cv, s, 2.5, 2.5, .55);
+  if (p == kRedPiece) redRim(cv, s, r, lighten(look.color, .1));
   inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, look.color, true);
 }
 
@@ -336,7 +344,9 @@ void toyBox(Canvas& cv, Rect r) {
       for (int i = 0; i < 3; i++) {
         Piece p = static_cast<Piece>(i);
         Rect t = i == 0 ? Rect{68, 92, 24, 18} : Rect{i == 1 ? 50.0 : 86.0, 110, 24, 18};
-        shade(cv, triangleIn(t, pieceLook(p).pointsDown), pieceLook(p).color, {.bevel = .8});
+        const Shape tri = triangleIn(t, pieceLook(p).pointsDown);
+        shade(cv, tri, pieceLook(p).color, {.bevel = .8});
+        if (p == kRedPiece) redRim(cv, tri, t, darken(pieceLook(p).color, .8));
       }
     });
   });

@@ -25,9 +25,11 @@ inline constexpr double kFloorLine = 214;
 Rect doorOnWall(const tutorial::Arrangement& a);
 
 // The door of arrangement k's wall (variant k - 1), in a 70 x 150 design box whose keyhole is at (54.5, 91), and a
-// ledge for the box or the bottle (variant 0 or 1).
+// ledge for the box or the bottle (variant 0, 1 or 2).
 void atticDoor(Canvas& cv, Rect r, int variant);
 void ledge(Canvas& cv, Rect r, int variant);
+// The attic's own picture, a boat on a calm bay in a plain wooden frame, oval or square, filling r.
+void atticPicture(Canvas& cv, Rect r, bool oval);
 
 // The closed box, the glass bottle and the spanner, each in a 180 x 180 box (an item picture's logical size).
 void closedBox(Canvas& cv);

@@ -44,6 +44,33 @@ void sunkPanel(Canvas& cv, Rect p, Color c) {
 
 }  // namespace
 
+void atticPicture(Canvas& cv, Rect r, bool oval) {
+  const Theme& t = kAtticTheme;
+  castShadow(cv, 1.5, 2.5, 1.8, .4, [&] {
+    cv.fit(r, 60, 50, [&] {
+      auto ring = [&](double d) {
+        const Rect q = Rect{0, 0, 60, 50}.inset(d);
+        return oval ? ellipseIn(q) : roundRect(q, 1.5);
+      };
+      wood(cv, ring(0), {0, 0, 60, 50}, darken(t.timber, .15), Grain::Across, 1.6);  // a plain turned frame
+      cv.stroke(ring(3.6), kBrass.alpha(.8), .8);                                    // its gilt slip
+      cv.clip(ring(4.4), [&] {
+        // A boat under sail on a calm bay, the far shore in the evening sun.
+        cv.fill(roundRect({0, 0, 60, 50}),
+                Paint::vertical({0, 0, 60, 30}, {{0, Color::hex(0xa8cfd8)}, {1, Color::hex(0xf4dcaa)}}));
+        cv.fill(ellipse(18, 30, 26, 5), Color::hex(0x8aa878));
+        cv.fill(roundRect({0, 29, 60, 21}),
+                Paint::vertical({0, 29, 60, 21}, {{0, Color::hex(0x5f93a0)}, {1, Color::hex(0x3e6f80)}}));
+        for (double y : {35.0, 40.0, 45.0}) cv.stroke(segment(8, y, 52, y), kCream.alpha(.18), .6);
+        shade(cv, svgPath("M30 35 L44 35 L41 38.5 L33 38.5Z"), Color::hex(0x7a4a34), {.bevel = .3});
+        shade(cv, svgPath("M37 14 L37 34 L27 34Z"), Color::hex(0xf2e6cc), {.bevel = .3});
+        shade(cv, svgPath("M38.2 18 L38.2 34 L45 34Z"), Color::hex(0xd8c4a0), {.bevel = .3});
+      });
+      innerShadow(cv, ring(4.4), .8, .8, .45);
+    });
+  });
+}
+
 void atticDoor(Canvas& cv, Rect r, int variant) {
   const DoorBuild& b = kDoors[variant % 4];
   const Theme& t = kAtticTheme;
@@ -121,6 +148,16 @@ void ledge(Canvas& cv, Rect r, int variant) {
                svgPath("M" + std::to_string(x) + " 5 L" + std::to_string(x) + " 17 L" + std::to_string(x + 4) + " 5"),
                kIron, 1.3);
         wood(cv, roundRect({0, 0, 60, 5}, 1), {0, 0, 60, 5}, lighten(t.timber, .08), Grain::Across, 1);
+      } else if (variant == 2) {  // a board painted red with a scalloped apron, on two turned pegs
+        for (double x : {12.0, 48.0}) {
+          shade(cv, roundRect({x - 1.6, 11, 3.2, 6}, 1.2), darken(t.timber, .1), {.bevel = .5});
+          shade(cv, ellipse(x, 17, 2.2), t.timber, {.bevel = .5});
+        }
+        std::string apron = "M1 4 L59 4 L59 8";
+        for (int i = 6; i >= 0; --i)
+          apron += " Q" + std::to_string(i * 8.4 + 5.1) + " 13 " + std::to_string(i * 8.4 + 0.9) + " 8";
+        shade(cv, svgPath(apron + "Z"), t.accent, {.bevel = .6});
+        wood(cv, roundRect({0, 0, 60, 4.5}, 1), {0, 0, 60, 4.5}, lighten(t.accent, .08), Grain::Across, .9);
       } else {  // a thick board on two carved corbels
         for (double x : {8.0, 44.0})
           wood(cv,

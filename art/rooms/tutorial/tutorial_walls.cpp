@@ -33,18 +33,14 @@ constexpr double kItemUnits = 180;  // an item picture's logical size at scale 1
 // The boards of the tutorial's attic, whose wall line stands above the caption band.
 constexpr FloorPlane kFloor{.wallY = kFloorLine};
 
-// The stand under a lying item whose foot is at `foot`, as wide as the item and a little more: on a high foot a
-// ledge (the wall's shelf on the first wall, the tutorial's own ledges on the others), lower a chest or a stool,
-// and on the boards only its shadow.
+// The stand under a lying item whose foot is at `foot`, as wide as the item and a little more: on a high foot one of
+// the tutorial's own ledges (the first wall's painted one), lower a chest or a stool, and on the boards only its
+// shadow.
 void standUnder(Canvas& cv, int k, double x, double width, double foot, int ledgeVariant) {
   const Theme& t = kAtticTheme;
   if (foot < 175) {
-    if (k == 1) {
-      wallShelf(cv, t, {x - 5, foot - .5, width + 10, 12});
-    } else {
-      const double w = width + 14;
-      ledge(cv, {x - 7, foot - .5, w, w * 18 / 60}, ledgeVariant);
-    }
+    const double w = width + 14;
+    ledge(cv, {x - 7, foot - .5, w, w * 18 / 60}, k == 1 ? 2 : ledgeVariant);
   } else if (foot < 198) {
     drawerChest(cv, t, {x - 8, foot - 1, width + 16, kFloorLine + 4 - foot}, 2);
   } else if (foot < kFloorLine - 2) {
@@ -61,7 +57,7 @@ KeyLight dressing(Canvas& cv, int k) {
   switch (k) {
     case 1:  // a lamp from the tie beam over a chest, a plant and an oval picture
       pottedPlant(cv, {60, 134, 46, 84});
-      framedPicture(cv, {92, 92, 40, 34}, FrameShape::Oval);
+      atticPicture(cv, {92, 92, 40, 34}, true);
       pendantLamp(cv, {262, 71, 30, 40});
       return {KeySource::Lamp, {277, 112}, .9};
     case 2:  // daylight through an arched window between curtains, books by the wall, an armchair
@@ -124,7 +120,7 @@ void doorNear(Canvas& cv, int k) {
   // A picture and a coat peg on the wider side of the door.
   const bool left = leaf.x > 480 - leaf.right();
   const double side = left ? leaf.x / 2 - 20 : (leaf.right() + 480) / 2 + 8;
-  framedPicture(cv, {side - 34, 70, 68, 56}, FrameShape::Square);
+  atticPicture(cv, {side - 34, 70, 68, 56}, false);
   castShadow(cv, 1.5, 2.5, 2, .4, [&] {
     wood(cv, roundRect({side - 40, 160, 80, 8}, 2), {side - 40, 160, 80, 8}, kAtticTheme.timber, Grain::Across, 1.2);
     for (double x : {side - 22, side + 22}) brass(cv, roundRect({x - 2.5, 166, 5, 12}, 2.5), .8);
