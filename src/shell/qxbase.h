@@ -164,8 +164,8 @@ class QXBase : public engine::Layer {
   inline static int32_t lastTapTimeMs = 0;
 
  protected:
-  // Attaches the node at depth 0 when it has no parent, otherwise brings it to depth 1. A node still shown by
-  // another layer (a shared text label during a scene change) moves over to this one.
+  // Brings the node to depth 1 as the latest arrival, attaching it when it has no parent, so each draw paints over
+  // the ones before it. A node still shown by another layer (a shared text label during a scene change) moves over.
   void attachOrFront(const engine::NodePtr& node);
 
  private:

@@ -30,14 +30,13 @@ void QXBase::fullScreen() {
   unitY = winHeight / 320.0f;
 }
 
+// A node drawn for the first time joins at the depth of the re-ordered ones, so it paints over what was drawn before
+// it in the same frame; attached at depth 0 it would sit under all of them for its first frame and flicker.
 void QXBase::attachOrFront(const engine::NodePtr& node) {
-  if (node->parent() == nullptr) {
-    addChild(node, 0);
-  } else if (node->parent() == this) {
+  if (node->parent() == this) {
     reorderChild(node.get(), 1);
   } else {
-    node->removeFromParent();
-    addChild(node, 0);
+    addChild(node, 1);  // moves it off another layer first
   }
 }
 

@@ -58,20 +58,24 @@ TEST_F(DrawTest, HalfSizesTruncateToWholePixels) {
   EXPECT_EQ(QXBase::imgX, 25);
 }
 
-TEST_F(DrawTest, FirstDrawAttachesAtDepthZeroLaterDrawsComeToTheFront) {
+TEST_F(DrawTest, EveryDrawPaintsOverWhatWasDrawnBeforeItInTheFrame) {
   auto layer = makeLayer();
   auto a = picture(layer, "10x10");
   auto b = picture(layer, "20x20");
+  auto c = picture(layer, "30x30");
   layer->drawImage(a, 0, 0, QXBase::leftTop);
   layer->drawImage(b, 0, 0, QXBase::leftTop);
-  EXPECT_EQ(a->zOrder(), 0);
   EXPECT_EQ(layer->sortedChildren(), (std::vector<engine::Node*>{a.get(), b.get()}));
-  // Next frame, drawn the other way round: the later call paints over the earlier one.
+  // Next frame, drawn the other way round and with c new: c is on top from its first frame, not under the others.
   layer->drawImage(b, 0, 0, QXBase::leftTop);
   layer->drawImage(a, 0, 0, QXBase::leftTop);
-  EXPECT_EQ(layer->children().size(), 2u);
-  EXPECT_EQ(a->zOrder(), 1);
-  EXPECT_EQ(layer->sortedChildren(), (std::vector<engine::Node*>{b.get(), a.get()}));
+  layer->drawImage(c, 0, 0, QXBase::leftTop);
+  EXPECT_EQ(layer->children().size(), 3u);
+  EXPECT_EQ(layer->sortedChildren(), (std::vector<engine::Node*>{b.get(), a.get(), c.get()}));
+  // A picture added under the drawing stays under it.
+  auto ground = picture(layer, "40x40");
+  layer->addDrawImage(ground, 0, 0, QXBase::leftTop);
+  EXPECT_EQ(layer->sortedChildren().front(), ground.get());
   layer->removeDrawImage(a);
   EXPECT_EQ(a->parent(), nullptr);
   layer->drawImage(nullptr, 0, 0, QXBase::leftTop);  // nothing to draw, nothing breaks
