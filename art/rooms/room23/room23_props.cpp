@@ -119,6 +119,12 @@ void socket(Canvas& cv, int kind, Rect r) {
   cv.recordMatch("door stones", kStoneNames[kind], "socket", r);
   // An empty hollow is dark and sunk: a near-black floor under an inner shadow, only a thin line of its colour.
   shade(cv, stoneOutline(kind, body.inset(-3)), c, {.bevel = 1, .gloss = .5});
+  // The square's rim is ribbed as its stone is, so that in grey it tells from the round one by pattern too.
+  if (kind == 1)
+    cv.clip(stoneOutline(kind, body.inset(-3)), [&] {
+      for (double y = body.y - 3; y < body.bottom() + 3; y += 2.4)
+        cv.stroke(segment(body.x - 3, y, body.right() + 3, y), darken(c, .55), 1);
+    });
   cv.fill(stoneOutline(kind, body), Color::hex(0x17110f));
   innerShadow(cv, stoneOutline(kind, body), 2, 2.5, .9);
   cv.stroke(stoneOutline(kind, body.inset(1.2)), darken(c, .35).alpha(.6), .8);

@@ -359,7 +359,7 @@ void wallLight(Canvas& cv, int wall) {
   };
   lightPools(cv, pools[wall], kLamplight);
   // The wall's reading lamp glows in a pool of its own on the veneer round it.
-  lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 46, 40, kLamplight, .45);
+  lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 46, 40, kLamplight, .3);
 }
 
 namespace {
