@@ -4,6 +4,7 @@
 // sockets take the blue round, the yellow triangle and the green square stone.
 #include "rooms/room23/room23.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,6 +46,26 @@ void millFace(Canvas& cv, Rect area) {
     const Color c = rng.uniform() < .5 ? lighten(t.wall, .25) : darken(t.wall, .12);
     cv.fill(ellipse(x, y, rng.uniform(18, 40), rng.uniform(6, 12)),
             Paint::radial({x, y}, 40, {{0, c.alpha(.3)}, {1, c.alpha(0)}}));
+  }
+  // Wear: a grey tide of damp above the rail, hairline cracks, a patch where the limewash has flaked to the stone.
+  cv.fill(roundRect({area.x, kDadoRail - 22, area.w, 22}),
+          Paint::vertical({0, kDadoRail - 22, 1, 22},
+                          {{0, darken(t.wall, .2).alpha(0)}, {1, darken(t.wall, .25).alpha(.5)}}));
+  for (int i = 0; i < 5; i++) {
+    double x = rng.uniform(area.x + 20, area.right() - 20), y = rng.uniform(area.y + 40, kDadoRail - 30);
+    std::string d = "M " + std::to_string(x) + " " + std::to_string(y);
+    for (int k = 0; k < 4; k++) {
+      x += rng.uniform(-6, 6);
+      y += rng.uniform(4, 9);
+      d += " L " + std::to_string(x) + " " + std::to_string(y);
+    }
+    cv.stroke(svgPath(d), darken(t.wall, .4).alpha(.45), .6);
+  }
+  for (int i = 0; i < 2; i++) {
+    const double x = rng.uniform(area.x + 30, area.right() - 30), y = rng.uniform(area.y + 50, kDadoRail - 30);
+    const Shape flake = ellipse(x, y, rng.uniform(8, 14), rng.uniform(4, 7));
+    cv.fill(flake, Color::hex(0xb8a890, .5));
+    cv.stroke(flake, darken(t.wall, .3).alpha(.4), .6);
   }
   for (double x = area.x; x < area.right(); x += 24) {
     Rect board{x + .4, kDadoRail, 23.2, kPlinth - kDadoRail};
@@ -197,6 +218,15 @@ void sacks(Canvas& cv, Rect r) {
              cloth[i]);
     });
     tube(cv, segment(b.x + b.w * .25, b.y + 6, b.right() - b.w * .25, b.y + 6), Color::hex(0x7a4a2a), 2);
+    // Folds from the tied neck, a stitched seam up one side, the weave's weight slumped at the foot.
+    for (double k : {.3, .5, .72})
+      cv.stroke(svgPath("M " + std::to_string(b.x + b.w * .5) + " " + std::to_string(b.y + 8) + " Q " +
+                        std::to_string(b.x + b.w * k) + " " + std::to_string(b.y + b.h * .5) + " " +
+                        std::to_string(b.x + b.w * (k + (k - .5) * .6)) + " " + std::to_string(b.bottom() - 2)),
+                darken(cloth[i], .35).alpha(.5), 1.2);
+    cv.stroke(segment(b.right() - b.w * .16, b.y + 10, b.right() - b.w * .06, b.bottom() - 4),
+              darken(cloth[i], .45).alpha(.7), .9, 2.5);
+    cv.fill(ellipse(b.centerX(), b.bottom() - 5, b.w * .4, 5), kPlum.alpha(.18));
   }
 }
 
@@ -211,7 +241,16 @@ void millstone(Canvas& cv, Point c, double r) {
                         c.y + std::sin(a + .5) * r * .92),
                 Color::hex(0x7a6e62, .7), 1.4);
     }
-    shade(cv, ellipse(c.x, c.y, r * .22, r * .22), Color::hex(0x5a4e46), {.bevel = -1.2});
+    // The dresser's pick has left it pocked between the furrows; an iron band holds the eye.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 60; i++) {
+      const double a = rng.uniform(0, 6.283), d = rng.uniform(r * .3, r * .95);
+      cv.fill(ellipse(c.x + std::cos(a) * d, c.y + std::sin(a) * d, rng.uniform(.5, 1.2)),
+              (i % 3 ? Color::hex(0x6a5e52) : Color::hex(0xd8ccba)).alpha(.7));
+    }
+    cv.stroke(ellipse(c.x, c.y, r - 1.5, r - 1.5), Color::hex(0x4a4440), 2.2);
+    shade(cv, ellipse(c.x, c.y, r * .3, r * .3), kIron, {.bevel = 1});
+    shade(cv, ellipse(c.x, c.y, r * .2, r * .2), Color::hex(0x3a302a), {.bevel = -1.2});
   });
 }
 
@@ -272,16 +311,84 @@ void pail(Canvas& cv, Rect r) {
             kIron, 1.4);
 }
 
-// The slate-topped bench: its top seen a little from above, `depth` deep, then its front edge at `top`.
+// The slate-topped bench: its top seen a little from above, `depth` deep, then its front edge at `top`, on an oak
+// frame with a stretcher between its legs.
 void workbench(Canvas& cv, Rect top, double depth) {
   const Theme& t = kMillTheme;
-  for (double x : {top.x + 10, top.right() - 20})
-    wood(cv, roundRect({x, top.bottom(), 10, 320 - top.bottom() + 4}, 1), top, t.timber, Grain::Along);
-  castShadow(cv, 0, 3, 3, .45, [&] {
-    cv.fill(
-        polygon({{top.x + 8, top.y - depth}, {top.right() - 8, top.y - depth}, {top.right(), top.y}, {top.x, top.y}}),
-        Paint::vertical({top.x, top.y - depth, top.w, depth}, {{0, darken(kSlate, .1)}, {1, lighten(kSlate, .12)}}));
-    shade(cv, roundRect(top, 2), kSlate, {.bevel = 1.5, .gloss = .3});
+  const double foot = 320 + 4;
+  for (double x : {top.x + 10, top.right() - 22}) {
+    contactShadow(cv, x + 6, std::min(foot - 6, top.bottom() + 70), 14, 3);
+    wood(cv, roundRect({x, top.bottom(), 12, foot - top.bottom()}, 1.5), {x, top.bottom(), 12, 80}, t.timber,
+         Grain::Along, 1.4);
+  }
+  const double stretcher = std::min(top.bottom() + 44, 300.0);
+  wood(cv, roundRect({top.x + 18, stretcher, top.w - 36, 7}, 1.5), {top.x, stretcher, top.w, 7}, darken(t.timber, .12),
+       Grain::Across, 1);
+  castShadow(cv, 0, 4, 4, .5, [&] {
+    const Shape face =
+        polygon({{top.x + 8, top.y - depth}, {top.right() - 8, top.y - depth}, {top.right(), top.y}, {top.x, top.y}});
+    cv.fill(face, Paint::vertical({top.x, top.y - depth, top.w, depth},
+                                  {{0, darken(kSlate, .05)}, {1, lighten(kSlate, .2)}}));
+    // The slate's top is worn pale where work is done, scratched and chalk-marked.
+    cv.clip(face, [&] {
+      Rng& rng = cv.rng();
+      cv.fill(ellipse(top.centerX(), top.y - depth * .5, top.w * .3, depth * .6), lighten(kSlate, .3).alpha(.35));
+      for (int i = 0; i < 18; i++) {
+        const double x = rng.uniform(top.x + 10, top.right() - 10), y = rng.uniform(top.y - depth, top.y);
+        cv.stroke(segment(x, y, x + rng.uniform(-14, 14), y + rng.uniform(-1.5, 1.5)), kCream.alpha(.18), .6);
+      }
+    });
+    // An oak apron under the slate.
+    wood(cv, roundRect({top.x, top.y, top.w, top.h + 6}, 2), {top.x, top.y, top.w, top.h + 6}, t.timber, Grain::Across,
+         1.6);
+    shade(cv, roundRect({top.x - 2, top.y - 2, top.w + 4, 5}, 1.5), kSlate, {.bevel = 1, .gloss = .4});
+  });
+  shadeBelow(cv, {top.x, top.bottom() + 6, top.w, 10}, .4);
+}
+
+// A sack of grain hung by its neck from an iron hook in the stud, bellied at the foot.
+void hungSack(Canvas& cv, Rect r) {
+  const Color cloth = Color::hex(0xcaa872);
+  shade(cv, roundRect({r.centerX() - 2, r.y - 4, 4, 8}, 1), kIron, {.bevel = .6});
+  auto n = [](double v) { return std::to_string(v); };
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const Shape bag =
+        svgPath("M" + n(r.centerX() - 4) + " " + n(r.y + 6) + " L" + n(r.centerX() + 4) + " " + n(r.y + 6) + " Q" +
+                n(r.right() + 4) + " " + n(r.y + r.h * .55) + " " + n(r.right() - 2) + " " + n(r.bottom() - 2) + " Q" +
+                n(r.centerX()) + " " + n(r.bottom() + 4) + " " + n(r.x + 2) + " " + n(r.bottom() - 2) + " Q" +
+                n(r.x - 4) + " " + n(r.y + r.h * .55) + " " + n(r.centerX() - 4) + " " + n(r.y + 6) + "Z");
+    fabric(cv, bag, cloth, 1.8);
+    cv.clip(bag, [&] {
+      for (double k : {.3, .55, .8})
+        cv.stroke(svgPath("M" + n(r.centerX() - 2) + " " + n(r.y + 10) + " Q" + n(r.x + r.w * k) + " " +
+                          n(r.y + r.h * .5) + " " + n(r.x + r.w * k + (k - .5) * 10) + " " + n(r.bottom())),
+                  darken(cloth, .35).alpha(.45), 1.1);
+    });
+  });
+  tube(cv, segment(r.centerX() - 6, r.y + 8, r.centerX() + 6, r.y + 8), Color::hex(0x7a4a2a), 2.2);
+}
+
+// A plank shelf on two iron brackets with the workshop's stores: a stoneware crock, a tall bottle, a lidded tin and
+// a coil of rope, each of its own shape and size.
+void storeShelf(Canvas& cv, Rect r) {
+  const Theme& t = kMillTheme;
+  for (double x : {r.x + 12, r.right() - 12}) {
+    shade(cv, roundRect({x - 1.5, r.bottom() - 1, 3, 16}, 1), kIron, {.bevel = .6});
+    tube(cv, segment(x, r.bottom() + 13, x + (x < r.centerX() ? 12 : -12), r.bottom()), kIron, 2);
+  }
+  castShadow(cv, 1, 3, 3, .45, [&] {
+    wood(cv, roundRect({r.x, r.bottom() - 5, r.w, 5}, 1), {r.x, r.bottom() - 5, r.w, 5}, t.timber, Grain::Across);
+  });
+  const double base = r.bottom() - 5;
+  castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+    shade(cv, roundRect({r.x + 6, base - 22, 20, 22}, 6), Color::hex(0x9a7a5a), {.bevel = 1, .gloss = .4});
+    cv.fill(roundRect({r.x + 6, base - 16, 20, 4}), Color::hex(0x5a3a2a, .55));
+    shade(cv, roundRect({r.x + 34, base - 30, 9, 30}, 3), Color::hex(0x3e6a4a), {.bevel = .8, .gloss = .8});
+    shade(cv, roundRect({r.x + 36, base - 36, 5, 7}, 1), Color::hex(0x8a5a3a), {.bevel = .5});
+    metal(cv, roundRect({r.x + 50, base - 14, 22, 14}, 2), Color::hex(0x8a7a6a), .8);
+    metal(cv, roundRect({r.x + 49, base - 16, 24, 4}, 1.5), Color::hex(0x9a8a7a), .6);
+    tube(cv, ellipse(r.right() - 16, base - 8, 11, 7), Color::hex(0xb89458), 3);
+    tube(cv, ellipse(r.right() - 16, base - 8, 6, 3.5), Color::hex(0xa8844a), 2.4);
   });
 }
 
@@ -297,6 +404,7 @@ void wall0(Canvas& cv) {
   Rect frame = kColorClueOnWall;
   castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
   toolRack(cv, {346, 184, 64, 32});
+  hungSack(cv, {140, 100, 30, 48});
 }
 
 void wall1(Canvas& cv) {
@@ -338,6 +446,7 @@ void wall2(Canvas& cv) {
   broom(cv, {44, 112, 28, 128});
   millWindow(cv, {320, 80, 80, 90}, Casement::Arched);
   sacks(cv, {310, 190, 80, 52});
+  storeShelf(cv, {178, 88, 110, 40});
 }
 
 void wall3(Canvas& cv) {
@@ -373,6 +482,7 @@ void wall3(Canvas& cv) {
   millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
   pail(cv, {78, 208, 30, 32});
   millstone(cv, {392, 214}, 24);
+  hungSack(cv, {398, 112, 28, 46});
   workbench(cv, {150, 210, 210, 10}, 8);
 }
 

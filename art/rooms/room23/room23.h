@@ -24,9 +24,9 @@ inline constexpr Color kClueTeal = Color::hex(0x2a8a86);
 inline constexpr Color kBlue = Color::hex(0x2f63c8), kYellow = Color::hex(0xf0c233), kGreen = Color::hex(0x2f9a4e);
 
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
-inline constexpr Rect kNumBoxNear{130, 74, 246, 176};
+inline constexpr Rect kNumBoxNear{128, 66, 260, 184};
 inline constexpr Rect kColorBoxNear{150, 94, 240, 150};
-inline constexpr Rect kSwitchPanelNear{48, 56, 384, 224};
+inline constexpr Rect kSwitchPanelNear{60, 62, 364, 202};
 inline constexpr Rect kMosaicNear{110, 96, 320, 200};
 inline constexpr Rect kDoorNear{160, -40, 180, 373};
 

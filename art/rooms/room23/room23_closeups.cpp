@@ -125,9 +125,19 @@ std::vector<Picture> closeUpPictures() {
                   innerShadow(cv, roundRect(niche, 6), 8, 8, .8);
                   Rect ledge = kGreenStoneInLock;
                   shade(cv, roundRect({ledge.x - 20, ledge.bottom() - 6, ledge.w + 40, 8}, 2), kSlate, {.bevel = 1});
-                  shade(cv, polygon({{52, 50}, {120, 80}, {120, 250}, {52, 268}}), Color::hex(0x5a5f68),
-                        {.bevel = 2, .gloss = .3});
-                  for (double y : {90.0, 230.0}) stud(cv, 62, y, 3, kSteel);
+                  // The panel's iron door swung back on its left hinges, seen edge on: riveted, its back ribbed.
+                  const Shape leaf = polygon({{62, 74}, {124, 96}, {124, 238}, {62, 262}});
+                  castShadow(cv, 4, 4, 5, .5,
+                             [&] { shade(cv, leaf, Color::hex(0x5a5f68), {.bevel = 2, .gloss = .3}); });
+                  cv.clip(leaf, [&] {
+                    for (double y = 110; y < 240; y += 26)
+                      cv.stroke(segment(62, y - 10, 124, y), darken(Color::hex(0x5a5f68), .4), 2.4);
+                  });
+                  for (double y : {100.0, 236.0}) {
+                    shade(cv, roundRect({56, y - 10, 10, 20}, 2), kIron, {.bevel = .8});
+                    stud(cv, 61, y, 2.6, kSteel);
+                  }
+                  for (double y = 110; y < 236; y += 30) stud(cv, 118, y, 1.8, kSteel);
                 });
               },
               {{"stone", kGreenStoneInLock}}),

@@ -75,12 +75,18 @@ void stone(Canvas& cv, int kind, Rect r) {
   Point mid{0, 0};
   for (Point p : rim) mid = {mid.x + p.x / rim.size(), mid.y + p.y / rim.size()};
   if (kind == 0) {
-    // The round stone is cut brilliant: a star of wedges, light and dark in turn, about a small table.
-    for (size_t i = 0; i < rim.size(); i++) {
-      const size_t j = (i + 1) % rim.size();
-      cv.fill(polygon({mid, rim[i], rim[j]}), ((i / 2) % 2 ? darken(c, .35) : lighten(c, .25)).alpha(.9));
-    }
-    shade(cv, ellipse(mid.x, mid.y, body.w * .16, body.h * .16), lighten(c, .25), {.bevel = body.w * .01});
+    // The round stone is a polished cabochon: its edge shows its thickness below, its dome is lit from the upper
+    // left, and a ring is cut round its crown.
+    cv.clip(stoneOutline(kind, body), [&] {
+      cv.fill(ellipse(mid.x, mid.y + body.h * .06, body.w * .5, body.h * .5), darken(c, .45));
+      cv.fill(ellipse(mid.x, mid.y - body.h * .03, body.w * .47, body.h * .46),
+              Paint::radial({mid.x - body.w * .16, mid.y - body.h * .2}, body.w * .62,
+                            {{0, lighten(c, .45)}, {.5, c}, {1, darken(c, .3)}}));
+    });
+    cv.stroke(ellipse(mid.x, mid.y - body.h * .03, body.w * .3, body.h * .29), darken(c, .4).alpha(.8), r.w * .014);
+    cv.stroke(ellipse(mid.x, mid.y - body.h * .03 + r.w * .01, body.w * .3, body.h * .29), lighten(c, .5).alpha(.6),
+              r.w * .008);
+    cv.fill(ellipse(mid.x - body.w * .2, mid.y - body.h * .24, body.w * .12, body.w * .06), kHighlight.alpha(.7));
   } else {
     // The others are step cut: facets between the rim and the table, each lit by how it faces the light from the
     // upper left; the square's wide table is ribbed in steps along its length.
@@ -111,9 +117,17 @@ void socket(Canvas& cv, int kind, Rect r) {
   const Color c = stoneColor(kind);
   const Rect body = stoneBody(kind, r);
   cv.recordMatch("door stones", kStoneNames[kind], "socket", r);
+  // An empty hollow is dark and sunk: a near-black floor under an inner shadow, only a thin line of its colour.
   shade(cv, stoneOutline(kind, body.inset(-3)), c, {.bevel = 1, .gloss = .5});
-  shade(cv, stoneOutline(kind, body), darken(c, .28), {.bevel = -1.5});
-  innerShadow(cv, stoneOutline(kind, body), 1.5, 1.5, .6);
+  // The square's rim is ribbed as its stone is, so that in grey it tells from the round one by pattern too.
+  if (kind == 1)
+    cv.clip(stoneOutline(kind, body.inset(-3)), [&] {
+      for (double y = body.y - 3; y < body.bottom() + 3; y += 2.4)
+        cv.stroke(segment(body.x - 3, y, body.right() + 3, y), darken(c, .55), 1);
+    });
+  cv.fill(stoneOutline(kind, body), Color::hex(0x17110f));
+  innerShadow(cv, stoneOutline(kind, body), 2, 2.5, .9);
+  cv.stroke(stoneOutline(kind, body.inset(1.2)), darken(c, .35).alpha(.6), .8);
 }
 
 Shape knobShape(double x, double y, double r) {
@@ -146,10 +160,15 @@ void bead(Canvas& cv, double x, double y, double r) {
 
 void numberBox(Canvas& cv) {
   const Theme& t = kMillTheme;
-  Rect body{132, 80, 242, 166};
+  // The body stands taller than the hatch and wider, so the hatch sits inside it in a frame of its own, clear of the
+  // brass corners.
+  Rect body{132, 70, 252, 176};
   wood(cv, roundRect(body, 8), body, Color::hex(0x5a3420), Grain::Across, 2);
-  for (double x : {body.x + 2, body.right() - 16})
-    for (double y : {body.y + 2, body.bottom() - 16}) brass(cv, roundRect({x, y, 14, 14}, 3), .8);
+  for (double x : {body.x + 2, body.right() - 14})
+    for (double y : {body.y + 2, body.bottom() - 14}) brass(cv, roundRect({x, y, 12, 12}, 3), .8);
+  const Rect hatchFrame = Rect(kBlueStoneInLock).inset(-7);
+  shade(cv, roundRect(hatchFrame, 6), Color::hex(0x4a2a18), {.bevel = -1.6});
+  cv.stroke(roundRect(hatchFrame.inset(-1.5), 7), darken(kBrass, .25), 1.6);
   // Emblems over the wheels, each on a brass roundel at the wheel's left, clear of the hatch at the right.
   const Rect left = kNumLock.wheels[0], right = kNumLock.wheels[1];
   for (Rect w : {left, right}) brass(cv, ellipse(w.x + kEmblemInset, 106, 13), 1.2);
@@ -257,7 +276,7 @@ void knob(Canvas& cv) {
 // ---- the switch panel: two rows of four toggles in a crested iron frame ----
 
 Shape panelFrame(Rect r) {
-  const double crest = r.h * .1, k = r.w * .12;
+  const double crest = r.h * .06, k = r.w * .12;
   auto s = [](double v) { return std::to_string(v); };
   const double top = r.y + crest;
   return svgPath("M " + s(r.x + 10) + " " + s(top) + " L " + s(r.centerX() - k) + " " + s(top) + " Q " +
@@ -271,16 +290,25 @@ Shape panelFrame(Rect r) {
 }
 
 void switchPanel(Canvas& cv) {
-  Rect r{52, 50, 376, 214};
+  // Below the time plate and left of the back button: its crest clears y 66.
+  Rect r{66, 76, 352, 182};
   castShadow(cv, 2, 4, 4, .5, [&] { shade(cv, panelFrame(r), Color::hex(0x5a5f68), {.bevel = 3, .gloss = .3}); });
-  shade(cv, panelFrame(r.inset(10)), Color::hex(0x3a3e46), {.bevel = -2});
+  // Cast iron: a pitted face and a row of rivets round the frame.
+  cv.clip(panelFrame(r), [&] {
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 120; i++)
+      cv.fill(ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(.5, 1.4)),
+              (i % 2 ? kPlum : kHighlight).alpha(.18));
+  });
+  for (double x = r.x + 30; x < r.right() - 20; x += 36) stud(cv, x, r.bottom() - 3.5, 1.6, kSteel);
+  shade(cv, panelFrame(r.inset(6)), Color::hex(0x3a3e46), {.bevel = -2});
   brass(cv, roundRect({r.x + 14, 162, r.w - 28, 6}, 2), .8);
   for (double x : {r.x + 8, r.right() - 8})
     for (double y : {r.y + 30, r.bottom() - 8}) stud(cv, x, y, 2.6, kSteel);
 }
 
 void switchAt(Canvas& cv, Point c, bool on) {
-  brass(cv, ellipse(c.x, c.y, 26), 1.5);
+  brass(cv, ellipse(c.x, c.y, 24), 1.5);
   shade(cv, ellipse(c.x, c.y, 20), Color::hex(0x2a2c32), {.bevel = -1.5});
   // The lamp above the lever, lit amber when the switch is up.
   const Shape lamp = ellipse(c.x + 12, c.y - 11, 4);
@@ -377,24 +405,26 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
 
 void lampCast(Canvas& cv, Point c, int row) {
   // The frame as the pierced rim casts it on the stone: its outline, one row of cells lit, the other in shadow.
+  // The lamp's light falls on the limewash as a soft pool; the frame's pattern is light within it, soft-edged.
   Rect frame{c.x - 44, c.y - 28, 88, 56};
   const Color light = Color::hex(0xffe6a8);
-  softShape(cv, panelFrame(frame), light.alpha(.28), 3);
-  cv.stroke(panelFrame(frame), light.alpha(.8), 1.8);
+  softShape(cv, ellipse(c.x, c.y, 66, 46), light.alpha(.3), 18);
+  softShape(cv, panelFrame(frame), light.alpha(.32), 4);
+  softShape(cv, panelFrame(frame) + panelFrame(frame.inset(2.2)), light.alpha(.85), 1.2);
   const double cw = 16, ch = 14, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
   for (int rr = 0; rr < 2; rr++) {
     const double y = frame.y + 12 + rr * (ch + 5);
     for (int i = 0; i < 4; i++) {
       Rect cell{x0 + i * (cw + gap), y, cw, ch};
       if (rr != row) {
-        cv.fill(roundRect(cell, 2), kPlum.alpha(.55));
+        softShape(cv, roundRect(cell, 2), kPlum.alpha(.5), 1.5);
         continue;
       }
       if (kWallLock.code[rr * 4 + i]) {
-        cv.fill(roundRect(cell, 2), Color::hex(0xfff0c0));
+        softShape(cv, roundRect(cell, 2), Color::hex(0xfff0c0), 1);
         glow(cv, roundRect(cell, 2));
       } else {
-        cv.stroke(roundRect(cell, 2), light.alpha(.9), 1.4);
+        softShape(cv, roundRect(cell, 2) + roundRect(cell.inset(1.5), 1.5), light.alpha(.9), .8);
       }
     }
   }

@@ -358,6 +358,8 @@ void wallLight(Canvas& cv, int wall) {
       {{314, 205, 60, 50, .35, kLamplight}, {200, 120, 50, 40, .3, kMoonlight}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The wall's reading lamp glows in a pool of its own on the veneer round it.
+  lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 46, 40, kLamplight, .3);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The compartment's props: the strongbox, the dial box, the knob chest, the bunk, the toilet, the window and its grime,
 // the curtained cubby, the door with its star sockets and the sampler; the stars, cards and brush. Lock props are drawn
 // in their close-up's coordinates from the layout.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -128,45 +129,82 @@ void knobFace(Canvas& cv, int face, Rect r) {
 
 // ---- the strongbox: number lock ----
 
+namespace {
+// The strongbox's body in its close-up: round its wheels' tap cells, below the back button's corner (y 120).
+constexpr Rect kStrongbox{200, 122, 240, 122};
+}  // namespace
+
 void strongbox(Canvas& cv) {
-  Rect body{186, 88, 276, 192};
+  const Rect body = kStrongbox;
   contactShadow(cv, body.centerX(), body.bottom() + 2, body.w * .55, 8);
   castShadow(cv, 5, 5, 5, .5, [&] { metal(cv, roundRect(body, 12), kSteelGreen, 2.4); });
-  for (double x : {body.x + 12, body.right() - 12})
-    for (double y : {body.y + 12, body.bottom() - 12}) stud(cv, x, y, 3.2, Color::hex(0xc8a060));
+  // A door set into the body: a sunk seam a hand's width in, riveted at its corners.
+  const Rect door = body.inset(9);
+  cv.stroke(roundRect(door, 8), darken(kSteelGreen, .55), 1.6);
+  cv.stroke(roundRect(door.moved(.8, .8), 8), lighten(kSteelGreen, .3).alpha(.5), .8);
+  for (double x : {body.x + 5, body.right() - 5})
+    for (double y : {body.y + 5, body.bottom() - 5}) stud(cv, x, y, 2.6, Color::hex(0xc8a060));
   for (int i = 0; i < 2; i++) {
     Point c = centreOf(kNumLock.faceAt[i], kDigitSize);
-    Rect win{c.x - 34, c.y - 38, 68, 76};
-    shade(cv, roundRect(win.inset(-5), 8), darken(kBrass, .1), {.bevel = 1.4, .gloss = .5});
+    Rect win{c.x - 31, c.y - 30, 62, 60};
+    shade(cv, roundRect(win.inset(-5), 8), darken(kBrass, .15), {.bevel = 1.4, .gloss = .4});
     Shape face = roundRect(win, 6);
     cv.fill(face, kCream);
     drumCurve(cv, face, win);
-    // The wheel's tag: a blue triangle on the left, a red circle on the right, as the cards' pips.
-    Rect tag{c.x - 9, body.y + 4, 18, 18};
+    // The wheel's tag, enamelled on a brass roundel: a blue triangle on the left, a red circle on the right, as the
+    // cards' pips.
+    Rect tag{c.x - 8, body.y + 4, 16, 16};
+    brass(cv, ellipse(tag.centerX(), tag.centerY() + .5, 10.5, 9.5), .8);
     if (i == 0)
-      shade(cv, polygon({{tag.centerX(), tag.y}, {tag.right(), tag.bottom()}, {tag.x, tag.bottom()}}),
-            Color::hex(0x2f5fb8), {.bevel = .8});
+      shade(cv,
+            polygon({{tag.centerX(), tag.y + 1}, {tag.right() - 1, tag.bottom() - 2}, {tag.x + 1, tag.bottom() - 2}}),
+            Color::hex(0x2f5fb8), {.bevel = .8, .gloss = .6});
     else
-      shade(cv, ellipseIn(tag), Color::hex(0xc8302c), {.bevel = .8});
+      shade(cv, ellipseIn(tag.inset(1.5)), Color::hex(0xc8302c), {.bevel = .8, .gloss = .6});
     // A tap turns the wheel on: the arrow under the window points down the wheel's way.
-    double y = win.bottom() + 12;
-    cv.fill(polygon({{c.x - 8, y - 4}, {c.x + 8, y - 4}, {c.x, y + 5}}), darken(kCream, .3));
+    double y = win.bottom() + 11;
+    shade(cv, polygon({{c.x - 7, y - 4}, {c.x + 7, y - 4}, {c.x, y + 4}}), darken(kCream, .15), {.bevel = .5});
   }
-  // The handle on the right.
-  metal(cv, roundRect({body.right() - 22, body.centerY() - 30, 10, 60}, 5), darken(kSteel, .2), 1.2);
+  // The handle on the right, on two brass bosses.
+  for (double y : {body.centerY() - 22, body.centerY() + 22}) brass(cv, ellipse(body.right() - 17, y, 5), .8);
+  metal(cv, roundRect({body.right() - 21, body.centerY() - 24, 8, 48}, 4), darken(kSteel, .2), 1.2);
 }
 
 void strongboxOpen(Canvas& cv) {
-  Rect inside{206, 104, 236, 160};
-  cv.fill(roundRect(inside.inset(-10), 10), kSteelGreen);
-  cv.fill(roundRect(inside, 6), darken(kSteelGreen, .7));
-  innerShadow(cv, roundRect(inside, 6), 4, 6, .7);
-  // A shelf under the star's place.
+  const Rect outer = kStrongbox;
+  const Rect inside = outer.inset(12);
+  cv.fill(roundRect(outer, 12), kSteelGreen);
+  metal(cv, roundRect(outer, 12), kSteelGreen, 2.4);
+  // The hollow: a dark back, its inner walls in perspective, lit from the upper left.
+  const Rect back = inside.inset(16);
+  cv.fill(roundRect(inside, 6), darken(kSteelGreen, .72));
+  cv.fill(polygon({{inside.x, inside.y}, {inside.right(), inside.y}, {back.right(), back.y}, {back.x, back.y}}),
+          darken(kSteelGreen, .82));
+  cv.fill(polygon({{inside.x, inside.y}, {back.x, back.y}, {back.x, back.bottom()}, {inside.x, inside.bottom()}}),
+          darken(kSteelGreen, .5));
+  cv.fill(polygon({{inside.right(), inside.y},
+                   {back.right(), back.y},
+                   {back.right(), back.bottom()},
+                   {inside.right(), inside.bottom()}}),
+          darken(kSteelGreen, .78));
+  cv.fill(polygon({{inside.x, inside.bottom()},
+                   {back.x, back.bottom()},
+                   {back.right(), back.bottom()},
+                   {inside.right(), inside.bottom()}}),
+          darken(kSteelGreen, .45));
+  innerShadow(cv, roundRect(inside, 6), 5, 8, .75);
+  // A felt-lined shelf under the star's place.
   Rect starBox = square(kNumLock.star.drawAt, 180 * kNumLock.star.scale);
-  shade(cv, roundRect({inside.x + 4, starBox.bottom() - 12, inside.w - 8, 8}, 2), darken(kSteelGreen, .3));
-  // The door swung open to the left, seen edge on.
+  Rect shelf{starBox.x - 14, starBox.bottom() - 14, starBox.w + 28, 7};
+  shade(cv, roundRect(shelf, 2), Color::hex(0x6a2a30), {.bevel = .8});
+  shadeBelow(cv, {shelf.x, shelf.bottom(), shelf.w, 8}, .45);
+  // The door swung open to the left, seen edge on, with the wheels' backs on its inside.
   castShadow(cv, 4, 4, 4, .5, [&] {
-    metal(cv, polygon({{inside.x - 16, 86}, {inside.x - 2, 100}, {inside.x - 2, 270}, {inside.x - 16, 284}}),
+    metal(cv,
+          polygon({{outer.x - 22, outer.y - 8},
+                   {outer.x + 2, outer.y + 4},
+                   {outer.x + 2, outer.bottom() - 4},
+                   {outer.x - 22, outer.bottom() + 8}}),
           kSteelGreen, 1.2);
   });
 }
@@ -174,8 +212,19 @@ void strongboxOpen(Canvas& cv) {
 // ---- the dial box: button lock ----
 
 void dialBox(Canvas& cv) {
-  Rect post{254, 262, 46, 170};
-  castShadow(cv, 4, 4, 4, .45, [&] { wood(cv, roundRect(post, 4), post, kTrainTheme.timber, Grain::Along, 1.4); });
+  // The box stands on a teak bracket shelf screwed to the veneer, braced by two brass knees.
+  Rect shelf{172, 264, 210, 12};
+  castShadow(cv, 4, 5, 5, .45, [&] {
+    for (double x : {200.0, 354.0}) {
+      brass(cv, roundRect({x - 4, shelf.bottom() - 2, 8, 70}, 3), 1);
+      tube(cv,
+           svgPath("M" + std::to_string(x) + " 340 Q" + std::to_string(x + (x < 277 ? 6 : -6)) + " 292 " +
+                   std::to_string(x + (x < 277 ? 46 : -46)) + " 278"),
+           darken(kBrass, .25), 5);
+      for (double y : {292.0, 326.0}) stud(cv, x, y, 2.2, darken(kBrass, .3));
+    }
+    wood(cv, roundRect(shelf, 3), shelf, darken(kTrainTheme.timber, .1), Grain::Across, 1.6);
+  });
   Rect body{184, 120, 186, 146};
   castShadow(cv, 5, 5, 5, .5, [&] {
     wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
@@ -267,7 +316,7 @@ void knobChestOpen(Canvas& cv) {
 // ---- the bunk ----
 
 void bunk(Canvas& cv) {
-  // Teak posts with brass caps and rails, a mattress under the striped blanket, a turned-down sheet and a pillow.
+  // Teak posts with brass caps, a panelled headboard, a pillow, the sheet turned down over the striped blanket.
   for (double x : {-100.0, 560.0}) {
     castShadow(cv, 5, 4, 5, .45, [&] {
       wood(cv, roundRect({x, 20, 44, 450}, 6), {x, 20, 44, 450}, kPine, Grain::Along, 2.4);
@@ -275,24 +324,44 @@ void bunk(Canvas& cv) {
     brass(cv, roundRect({x - 4, 14, 52, 16}, 6), 1.4);
   }
   contactShadow(cv, 240, 470, 360, 12);
-  wood(cv, roundRect({-80, 80, 660, 34}, 6), {-80, 80, 660, 34}, darken(kPine, .1), Grain::Across, 2);
+  const Rect head{-80, 36, 660, 88};
+  castShadow(cv, 0, 5, 6, .45, [&] { wood(cv, roundRect(head, 8), head, darken(kPine, .1), Grain::Across, 2.2); });
+  for (double x : {-60.0, 230.0})
+    wood(cv, roundRect({x, head.y + 14, 270, head.h - 28}, 6), head, darken(kPine, .2), Grain::Across, -1.4);
+  brass(cv, roundRect({head.x, head.y - 4, head.w, 9}, 4), 1.2);
   Rect blanket{-70, 140, 640, 170};
   castShadow(cv, 0, 6, 6, .45, [&] {
     fabric(cv, roundRect({-70, 116, 640, 44}, 18), Color::hex(0xd8c89a), 3);
     cv.clip(roundRect(blanket, 20), [&] { check(cv, blanket, 22); });
     cv.fill(roundRect(blanket, 20), Paint::vertical(blanket, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
   });
-  // The sheet turned down over the blanket's head end, a fold of wool across its foot.
-  castShadow(cv, 0, 4, 4, .4, [&] { fabric(cv, roundRect({-70, 140, 250, 40}, 14), kCream, 3); });
-  for (double x : {230.0, 360.0, 470.0})
+  // Creases in the wool where it falls over the mattress's edge and round the sleeper's place.
+  for (double x : {120.0, 300.0, 420.0, 520.0})
     softShape(cv,
-              svgPath("M" + std::to_string(x) + " 150 Q" + std::to_string(x + 20) + " 220 " + std::to_string(x - 10) +
-                      " 300 L" + std::to_string(x - 4) + " 300 Q" + std::to_string(x + 26) + " 220 " +
-                      std::to_string(x + 6) + " 150Z"),
-              kPlum.alpha(.25), 4);
-  castShadow(cv, 4, 5, 5, .45, [&] {
-    fabric(cv, roundRect({-40, 70, 200, 80}, 36), kCream, 4);
-    cv.stroke(svgPath("M-20 112 Q60 100 140 112"), kPlum.alpha(.2), 2);
+              svgPath("M" + std::to_string(x) + " 176 Q" + std::to_string(x + 20) + " 230 " + std::to_string(x - 10) +
+                      " 300 L" + std::to_string(x - 4) + " 300 Q" + std::to_string(x + 26) + " 230 " +
+                      std::to_string(x + 6) + " 176Z"),
+              kPlum.alpha(.28), 4);
+  for (double x : {126.0, 306.0, 426.0})
+    softShape(cv,
+              svgPath("M" + std::to_string(x + 6) + " 180 Q" + std::to_string(x + 24) + " 230 " + std::to_string(x) +
+                      " 296 L" + std::to_string(x + 2) + " 296 Q" + std::to_string(x + 28) + " 230 " +
+                      std::to_string(x + 9) + " 180Z"),
+              kHighlight.alpha(.18), 2);
+  // The sheet turned down across the blanket's head end, its hem stitched.
+  castShadow(cv, 0, 5, 5, .45, [&] { fabric(cv, roundRect({-70, 146, 640, 30}, 12), kCream, 3); });
+  cv.stroke(segment(-70, 168, 570, 168), darken(kCream, .2), 1.2, 4);
+  // The pillow, plump and whole, dented where a head lay.
+  castShadow(cv, 4, 6, 6, .5, [&] {
+    const Shape pillow = svgPath("M44 100 Q120 88 196 100 Q208 128 196 156 Q120 166 44 156 Q32 128 44 100Z");
+    fabric(cv, pillow, Color::hex(0xf6eedc), 4);
+    cv.clip(pillow, [&] {
+      cv.fill(ellipse(124, 130, 44, 16), kPlum.alpha(.12));
+      for (auto [x0, y0, x1, y1] : {std::array{52.0, 104.0, 84.0, 120.0}, std::array{188.0, 104.0, 162.0, 122.0},
+                                    std::array{54.0, 152.0, 86.0, 138.0}, std::array{186.0, 152.0, 160.0, 136.0}})
+        cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.18), 2);
+    });
+    cv.stroke(svgPath("M48 103 Q120 92 192 103"), kHighlight.alpha(.5), 1.6);
   });
   castShadow(cv, 5, 5, 5, .45, [&] {
     wood(cv, roundRect({-90, 290, 680, 50}, 8), {-90, 290, 680, 50}, kPine, Grain::Across, 2.4);
@@ -303,20 +372,45 @@ void bunk(Canvas& cv) {
 // ---- the toilet ----
 
 void toilet(Canvas& cv) {
-  // A cistern with its chain, a white bowl with a pine seat and lid.
-  Rect tank{138, 74, 134, 50};
-  castShadow(cv, 4, 4, 4, .45, [&] { shade(cv, roundRect(tank, 8), kCream, {.bevel = 2, .gloss = .5}); });
-  metal(cv, roundRect({198, 124, 12, 40}, 3), darken(kSteel, .1), 1);
-  cv.stroke(segment(262, 124, 262, 176), darken(kIron, .1), 2, 3);
-  shade(cv, ellipse(262, 182, 6, 9), kCream, {.bevel = 1});
+  const Color porcelain = Color::hex(0xf2ead8);
+  // A high cistern on two iron brackets, its flush pipe down to the bowl and a chain with a turned pull.
+  Rect tank{140, 70, 130, 48};
+  castShadow(cv, 4, 5, 5, .45, [&] {
+    for (double x : {152.0, 258.0})
+      shade(cv, polygon({{x - 3, 118}, {x + 3, 118}, {x + 3, 136}}), kIron, {.bevel = .6});
+    shade(cv, roundRect(tank, 6), porcelain, {.bevel = 2.4, .gloss = .8});
+    shade(cv, roundRect({tank.x - 5, tank.y - 6, tank.w + 10, 10}, 4), porcelain, {.bevel = 1.6, .gloss = .8});
+    cv.stroke(roundRect(tank.inset(7), 4), darken(porcelain, .18), 1.2);
+  });
+  tube(cv, segment(204, 118, 204, 200), darken(kBrass, .05), 9);
+  metal(cv, roundRect({197, 120, 14, 6}, 2), kBrass, .8);
+  for (double y = 120; y < 176; y += 5.5)
+    cv.stroke(ellipse(262, y, 1.8, 3), darken(kIron, .1), 1.2);  // the chain, link by link
+  shade(cv, roundRect({257, 176, 10, 20}, 5), Color::hex(0xf0e4c8), {.bevel = 1, .gloss = .8});
   contactShadow(cv, 205, 372, 110, 14);
   castShadow(cv, 5, 5, 5, .45, [&] {
-    wood(cv, roundRect({128, 132, 154, 104}, 50), {128, 132, 154, 104}, darken(kPine, .1), Grain::Along, 2);
-    shade(cv, svgPath("M150 230 L260 230 Q255 300 240 340 L248 372 L162 372 L170 340 Q155 300 150 230Z"), kCream,
-          {.bevel = 2.2, .gloss = .5});
-    shade(cv, ellipse(205, 228, 92, 28), kCream, {.bevel = 2, .gloss = .6});
+    // The lid stands up against the cistern's pipe: teak with a sunk panel and brass hinges.
+    const Rect lid{128, 130, 154, 106};
+    wood(cv, roundRect(lid, 50), lid, darken(kPine, .05), Grain::Along, 2.4);
+    wood(cv, roundRect(lid.inset(12), 40), lid, darken(kPine, .18), Grain::Along, -1.2);
+    // The pedestal and the bowl, glazed: lit on the left, its foot flared.
+    shade(cv, svgPath("M150 230 L260 230 Q255 300 240 340 L252 372 L158 372 L170 340 Q155 300 150 230Z"), porcelain,
+          {.bevel = 2.6, .gloss = .9});
+    cv.fill(svgPath("M232 240 Q246 300 232 344 L240 366 L246 366 Q236 340 250 300 Q254 260 250 238Z"),
+            kPlum.alpha(.12));
+    shade(cv, ellipse(205, 230, 92, 28), porcelain, {.bevel = 2.2, .gloss = .9});
+    // The seat: a ring of teak with its own thickness, the glazed bowl and its water through it.
+    wood(cv, ellipse(205, 230, 96, 28) + ellipse(205, 230, 62, 15), {100, 196, 210, 62}, darken(kPine, .35),
+         Grain::Across, 1);
+    cv.fill(ellipse(205, 224, 62, 15),
+            Paint::vertical({143, 209, 124, 30},
+                            {{0, darken(porcelain, .35)}, {.6, darken(porcelain, .08)}, {1, porcelain}}));
+    cv.fill(ellipse(210, 229, 34, 7), Color::hex(0x9ab8c4, .8));
     wood(cv, ellipse(205, 224, 96, 28) + ellipse(205, 224, 62, 15), {100, 196, 210, 60}, kPine, Grain::Across, 2);
+    for (double x : {150.0, 260.0}) brass(cv, roundRect({x - 6, 198, 12, 6}, 2), .8);
   });
+  // The glaze catches the lamp.
+  cv.fill(svgPath("M162 246 Q166 300 178 336 L184 336 Q172 296 170 246Z"), kHighlight.alpha(.35));
 }
 
 void brushShelf(Canvas& cv) {
@@ -324,9 +418,14 @@ void brushShelf(Canvas& cv) {
   Rect shelf{300, 212, 92, 9};
   castShadow(cv, 3, 4, 3, .5, [&] {
     wood(cv, roundRect(shelf, 2), shelf, darken(kTrainTheme.timber, .25), Grain::Across, 1.2);
-    for (double x : {314.0, 378.0})
-      wood(cv, polygon({{x - 6, shelf.bottom()}, {x + 6, shelf.bottom()}, {x, shelf.bottom() + 34}}), shelf,
-           darken(kTrainTheme.timber, .35), Grain::Along, 1);
+    for (double x : {314.0, 378.0}) {
+      brass(cv, roundRect({x - 2.5, shelf.bottom() - 1, 5, 26}, 2), .8);
+      tube(cv,
+           svgPath("M" + std::to_string(x) + " " + std::to_string(shelf.bottom() + 24) + " Q" + std::to_string(x + 3) +
+                   " " + std::to_string(shelf.bottom() + 6) + " " + std::to_string(x + 20) + " " +
+                   std::to_string(shelf.bottom() + 1)),
+           darken(kBrass, .25), 3);
+    }
   });
 }
 
@@ -358,19 +457,30 @@ void sleeperWindow(Canvas& cv) {
 }
 
 void windowDirt(Canvas& cv) {
+  // Soot and dust on the glass: a grey-brown film, thickest in the corners, spattered and run down in drips, so that
+  // the fields outside show dimly and the pane reads as a dirty window.
   Rect pane = box(kWindowPane);
   cv.clip(roundRect(pane, 3), [&] {
-    cv.fill(roundRect(pane), Color::hex(0x7a6a4a, .82));
+    cv.fill(roundRect(pane), Color::hex(0x6a6050, .7));
+    cv.fill(
+        roundRect(pane),
+        Paint::radial(pane.center(), pane.w * .62,
+                      {{0, Color::hex(0x8a8068, 0)}, {.7, Color::hex(0x5a4e3a, .3)}, {1, Color::hex(0x3a3024, .7)}}));
     Rng& rng = cv.rng();
-    for (int i = 0; i < 70; i++) {
+    for (int i = 0; i < 90; i++) {
       double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
-      softShape(cv, ellipse(x, y, rng.uniform(6, 22), rng.uniform(4, 14)),
-                (i % 3 ? Color::hex(0x5a4a30) : Color::hex(0x9a8a68)).alpha(.5), 4);
+      cv.fill(ellipse(x, y, rng.uniform(.8, 2.6)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.55));
     }
-    for (int i = 0; i < 14; i++) {
-      double x = rng.uniform(pane.x, pane.right());
-      cv.stroke(segment(x, pane.y, x + rng.uniform(-6, 6), pane.bottom()), Color::hex(0x4a3a24, .35), 2.5);
+    for (int i = 0; i < 16; i++) {
+      double x = rng.uniform(pane.x + 4, pane.right() - 4), y = rng.uniform(pane.y, pane.y + pane.h * .5);
+      double len = rng.uniform(20, 60);
+      cv.stroke(segment(x, y, x + rng.uniform(-2, 2), y + len), Color::hex(0x2e2418, .35), rng.uniform(1.5, 3));
+      cv.fill(ellipse(x, y + len, 2), Color::hex(0x2e2418, .4));
     }
+    // The glass still catches the lamp through the grime.
+    for (double x : {pane.x + 30, pane.right() - 30})
+      cv.fill(polygon({{x, pane.y}, {x + 14, pane.y}, {x - 26, pane.bottom()}, {x - 40, pane.bottom()}}),
+              kHighlight.alpha(.1));
   });
 }
 
@@ -396,6 +506,28 @@ void windowClue(Canvas& cv) {
 
 // ---- the cubby under the washstand ----
 
+namespace {
+// A curtain panel in the railway's wool, gathered on its rod: soft folds across its width, a heading of rings.
+void curtainPanel(Canvas& cv, Rect c, double fold) {
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    cv.clip(roundRect(c, 4), [&] {
+      check(cv, {c.x - 20, c.y, c.w + 40, c.h}, 16);
+      for (double x = c.x; x < c.right(); x += fold)
+        cv.fill(
+            roundRect({x, c.y, fold, c.h}),
+            Paint::linear(
+                {x, 0}, {x + fold, 0},
+                {{0, kPlum.alpha(.38)}, {.35, kHighlight.alpha(.16)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.38)}}));
+      cv.fill(roundRect(c), Paint::vertical(c, {{0, kPlum.alpha(0)}, {.8, kPlum.alpha(.1)}, {1, kPlum.alpha(.3)}}));
+    });
+  });
+  for (double x = c.x + fold / 2; x < c.right(); x += fold) {
+    cv.stroke(ellipse(x, c.y - 1, 5, 6), darken(kBrass, .35), 3);
+    cv.stroke(ellipse(x, c.y - 1, 5, 6), kBrass, 1.8);
+  }
+}
+}  // namespace
+
 void cubby(Canvas& cv, bool open) {
   // The cubby's opening in close-up coordinates (see curtainNear): under the washstand's top.
   Rect inside{110, 80, 240, 280};
@@ -405,19 +537,28 @@ void cubby(Canvas& cv, bool open) {
     Rect shelf{inside.x, 198, inside.w, 14};
     wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.4);
     shadeBelow(cv, {inside.x, shelf.bottom(), inside.w, 20}, .5);
-    // A jar and a folded cloth keep the shelf company.
+    // A jar of tooth powder with a paper label, and a bar of soap on its dish, keep the card company.
+    contactShadow(cv, 170, 198, 24, 4);
     glass(cv, roundRect({150, 140, 40, 58}, 8), Color::hex(0xc8a060));
-    fabric(cv, roundRect({296, 176, 44, 22}, 4), kCream, 2);
+    shade(cv, roundRect({148, 132, 44, 12}, 3), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .4});
+    paper(cv, roundRect({156, 158, 28, 22}, 2), Color::hex(0xf0e2c0));
+    cv.stroke(segment(160, 166, 180, 166), kTrainTheme.cloth, 2);
+    cv.stroke(segment(160, 172, 176, 172), kPlum.alpha(.3), 1);
+    contactShadow(cv, 322, 198, 30, 4);
+    shade(cv, ellipse(322, 193, 30, 6), kCream, {.bevel = 1, .gloss = .6});
+    shade(cv, roundRect({304, 178, 36, 14}, 6), Color::hex(0xe8b8a8), {.bevel = 1.4, .gloss = .5});
+    cv.stroke(segment(310, 182, 334, 182), kHighlight.alpha(.5), 1.2);
   }
-  tube(cv, segment(inside.x - 10, 74, inside.right() + 10, 74), kBrass, 5);
-  Rect cloth = open ? Rect{inside.x - 6, 78, 46, 290} : Rect{inside.x - 6, 78, inside.w + 12, 290};
-  for (int side = 0; side < (open ? 2 : 1); side++) {
-    Rect c = side ? Rect{inside.right() - 40, 78, 46, 290} : cloth;
-    castShadow(cv, 3, 4, 4, .45, [&] {
-      cv.clip(roundRect(c, 6), [&] { check(cv, {c.x - 20, c.y, c.w + 40, c.h}, 16); });
-      for (double x = c.x + 14; x < c.right() - 6; x += 28)
-        softShape(cv, roundRect({x, c.y, 5, c.h}), kPlum.alpha(.3), 4);
-    });
+  // The rod on two brass brackets.
+  for (double x : {inside.x - 8, inside.right() + 8}) brass(cv, ellipse(x, 74, 5), 1);
+  tube(cv, segment(inside.x - 12, 74, inside.right() + 12, 74), kBrass, 5);
+  if (open) {
+    curtainPanel(cv, {inside.x - 6, 78, 48, 290}, 16);
+    curtainPanel(cv, {inside.right() - 42, 78, 48, 290}, 16);
+    // Tie-backs gather each panel at its waist.
+    for (double x : {inside.x + 18, inside.right() - 18}) tube(cv, segment(x - 22, 232, x + 22, 232), kBrass, 3.5);
+  } else {
+    curtainPanel(cv, {inside.x - 6, 78, inside.w + 12, 290}, 28);
   }
 }
 
