@@ -51,7 +51,8 @@ void blueKey(Canvas& cv) {
     cv.at(92, 92, -35, .82, [&] {
       const Shape bow = ellipse(-46, 0, 32) + ellipse(-46, 0, 13);
       const Shape shank = roundRect({-16, -9, 92, 18}, 5);
-      const Shape bits = polygon({{46, 9}, {58, 9}, {58, 34}, {46, 34}}) + polygon({{64, 9}, {74, 9}, {74, 26}, {64, 26}});
+      const Shape bits =
+          polygon({{46, 9}, {58, 9}, {58, 34}, {46, 34}}) + polygon({{64, 9}, {74, 9}, {74, 26}, {64, 26}});
       for (const Shape& part : {shank, bits, bow}) {
         metal(cv, part, kBlue, 2.6);
         cv.stroke(part, ink, 2.6);
@@ -98,13 +99,12 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kDoorBg,
               [doorNear](Canvas& cv) { nearWall(cv, kRoom, 0, doorNear, kDoorLeaf, doorNear.center()); }, kNearLight,
               {{"door", kDoorKeyhole}}),
-      closeUp(
-          kPictures, kWallpaperBg,
-          [](Canvas& cv) {
-            nearWall(cv, kRoom, 3, kBoardNear, Rect(kWallpaperOnWall).inset(-5), kBoardNear.center());
-            dotBoard(cv, kBoardNear);
-          },
-          kNearLight, {{"card", kCardPlace}}),
+      closeUp(kPictures, kWallpaperBg,
+              [](Canvas& cv) {
+                nearWall(cv, kRoom, 3, kBoardNear, Rect(kWallpaperOnWall).inset(-5), kBoardNear.center());
+                dotBoard(cv, kBoardNear);
+              },
+              kNearLight, {{"card", kCardPlace}}),
   };
 }
 

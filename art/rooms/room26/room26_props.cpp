@@ -202,9 +202,7 @@ void dotLattice(Canvas& cv, Rect r) {
 
 void dotBoard(Canvas& cv, Rect board) {
   const Rect field = board.inset(10);
-  castShadow(cv, 3, 6, 8, .5, [&] {
-    wood(cv, roundRect(board, 4), board, kChestWood, Grain::Across, 2.4);
-  });
+  castShadow(cv, 3, 6, 8, .5, [&] { wood(cv, roundRect(board, 4), board, kChestWood, Grain::Across, 2.4); });
   shade(cv, roundRect(board.inset(5), 2), darken(kChestWood, .15), {.bevel = -1.4});
   for (Point c : {Point{board.x + 5, board.y + 5}, Point{board.right() - 5, board.y + 5},
                   Point{board.x + 5, board.bottom() - 5}, Point{board.right() - 5, board.bottom() - 5}})
