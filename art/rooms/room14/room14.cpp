@@ -5,6 +5,7 @@
 // square slots (wall 3); its mug of hot water melts the key out of the ice; the key opens the door.
 #include "rooms/room14/room14.h"
 
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -37,6 +38,19 @@ const FloorStyle kOakFloor{QuietFloor::Herringbone, hashName("room14")};
 void barberFace(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
   plaster(cv, {area.x, area.y, area.w, kTileTop - area.y}, kPlaster);
+  // A quiet regency stripe on the plaster, under a moulded cornice and a walnut picture rail.
+  const double paperTop = area.y + 12, paperH = kTileTop - 12 - paperTop;
+  for (double x = std::floor(area.x / 18) * 18; x < area.right(); x += 18) {
+    cv.fill(roundRect({x, paperTop, 6, paperH}), darken(kPlaster, .07).alpha(.6));
+    cv.fill(roundRect({x + 9, paperTop, 1.2, paperH}), lighten(kPlaster, .12).alpha(.6));
+  }
+  shade(cv, roundRect({area.x, area.y, area.w, 6}), lighten(kPlaster, .25), {.bevel = 1.4, .outline = false});
+  for (double x = std::floor(area.x / 7) * 7; x < area.right(); x += 7)
+    shade(cv, roundRect({x, area.y + 6, 4, 3}), lighten(kPlaster, .18), {.bevel = .5, .outline = false});
+  cv.fill(roundRect({area.x, area.y + 9, area.w, 1.5}), darken(kPlaster, .3).alpha(.6));
+  shadeBelow(cv, {area.x, area.y + 10, area.w, 6}, .25);
+  wood(cv, roundRect({area.x, paperTop + 4, area.w, 3}), {area.x, paperTop + 4, area.w, 3}, kWalnut, Grain::Across, .6);
+  shadeBelow(cv, {area.x, paperTop + 7, area.w, 4}, .2);
   cv.clip(roundRect({area.x, kTileTop - 12, area.w, 8}), [&] {
     cv.fill(roundRect({area.x, kTileTop - 12, area.w, 8}), kCream);
     for (double x = area.x - 10; x < area.right(); x += 10)
@@ -280,8 +294,37 @@ void sideTable(Canvas& cv, Rect r) {
   });
 }
 
+// The round shaving mirror on wall 3, hung whole inside the screen above the right arrow: a walnut ring on a chrome
+// bracket, the shop's tiles and plaster soft in the glass and a highlight across it.
+void barberMirror(Canvas& cv, Rect spot) {
+  cv.fit({spot.x + 3, spot.y + 5, 72, 64}, 72, 64, [&] {
+    const Rect g{8, 4, 56, 56};
+    metal(cv, roundRect({33, 0, 6, 6}, 2), kChrome, .6);
+    castShadow(cv, 2, 4, 4, .45, [&] { wood(cv, ellipseIn(g.inset(-6)), g.inset(-6), kWalnut, Grain::Across, 1.6); });
+    metal(cv, ellipseIn(g.inset(-2)), kChrome, 1);
+    glass(cv, ellipseIn(g), Color::hex(0xcfe4de), [&] {
+      cv.clip(ellipseIn(g), [&] {
+        cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0xe6d2b4)},
+                                                  {.48, Color::hex(0xd8c4a6)},
+                                                  {.5, Color::hex(0xb84a40)},
+                                                  {.56, Color::hex(0xe8dcc4)},
+                                                  {.6, Color::hex(0xa6cfbc)},
+                                                  {1, Color::hex(0x8ab8a4)}}));
+        for (double y = 40; y < 62; y += 6)
+          cv.stroke(segment(g.x, y, g.right(), y), Color::hex(0xe4eee0).alpha(.5), .6);
+        softShape(cv, roundRect({14, 22, 12, 38}, 3), Color::hex(0x2f6f6a, .45), 4);  // the door behind the viewer
+      });
+    });
+    cv.clip(ellipseIn(g), [&] {
+      cv.fill(polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), kHighlight.alpha(.35));
+      cv.fill(polygon({{30, 52}, {54, 24}, {57, 28}, {34, 55}}), kHighlight.alpha(.2));
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   barberShell(cv);
+  doorSteps(cv, kDoorOnWallPainted);
   shopDoor(cv, kDoorOnWallPainted);
   barberPole(cv, kPoleOnWall);
   const bool dark[6] = {};
@@ -323,12 +366,7 @@ void wall3(Canvas& cv) {
   tonicShelf(cv, {262, 112, 70, 52});
   fernPot(cv, {278, 190, 42, 52});
   tulipSconce(cv, {354, 72, 28, 42});
-  const Rect m = kMirrorOnWall;
-  const Rect glassR{m.x + 6, m.y + 3, 76, 78};
-  castShadow(cv, 2, 4, 5, .45, [&] { metal(cv, ellipseIn(glassR.inset(-4)), kChrome, 2); });
-  glass(cv, ellipseIn(glassR), Color::hex(0xbcd8d4), [&] {
-    cv.fill(ellipseIn(glassR), Paint::vertical(glassR, {{0, Color::hex(0xc8b89a)}, {1, Color::hex(0x7a8a78)}}));
-  });
+  barberMirror(cv, kMirrorOnWall);
   capeOnHook(cv, {74, 100, 34, 96});
 }
 
@@ -349,10 +387,10 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Lamp, {369, 84}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}},
-      {{235, 180, 80, 60, .2}},
-      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}},
-      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}},
+      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 90, 50, .25}},
+      {{235, 180, 80, 60, .2}, {436, 108, 70, 50, .2}},
+      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 70, 50, .2}},
+      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 60, 50, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

@@ -39,11 +39,14 @@ void buttonPanel(Canvas& cv, const bool lit[6]);
 void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near);
 // The glazed shop door in `r` (a 100 x 210 design), its blind drawn, its lock on a brass backplate under the knob.
 void shopDoor(Canvas& cv, Rect r);
-// The wall-0 door's box, and where its keyhole stands in the door's own units.
-inline constexpr Rect kDoorOnWallPainted{40, 66, 84, 174};
+// The wall-0 door's box, up three steps to the street so that all of it stands on its spot, and where its keyhole
+// stands in the door's own units.
+inline constexpr Rect kDoorOnWallPainted{50, 70, 60, 125};
 inline constexpr Point kDoorKeyholeInDesign{80, 112};
 // The striped barber's pole beside the door on wall 0, which the door's close-up sees too.
 void barberPole(Canvas& cv, Rect r);
+// The three walnut-nosed steps up to the door, under a door box `door` standing on their top.
+void doorSteps(Canvas& cv, Rect door);
 inline constexpr Rect kPoleOnWall{140, 92, 16, 100};
 void coinCabinet(Canvas& cv, Rect r);  // wall 3's cabinet (a 240 x 196 design): the round and the square slot
 inline constexpr Rect kCabinetNearBox{110, 66, 260, 212.33};  // the cabinet's box in its close-up

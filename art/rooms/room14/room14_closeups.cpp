@@ -87,32 +87,75 @@ void pressedButton(Canvas& cv) {
   develop(cv, {.vignette = 0, .grain = .3});
 }
 
-// The chest's front near: the button strip with three wells on top, the drawer below.
-void drawerCloseUp(Canvas& cv) {
-  nearFace(cv, 2, {390, 200}, 3);
-  castShadow(cv, 4, 8, 10, .5, [&] {
-    wood(cv, roundRect({50, 70, 380, 270}, 10), {50, 70, 380, 270}, lighten(kWalnut, .12), Grain::Across, 4);
-  });
-  for (const room::Point& at : kDrawerButtonAt)
-    shade(cv, roundRect({at.x - 4, at.y - 4, 48, 36}, 5), Color::hex(0x2a1c1c), {.bevel = -3});
-  shade(cv, roundRect({70, 150, 340, 160}, 6), lighten(kWalnut, .2), {.bevel = 4});
-  metal(cv, roundRect({200, 214, 80, 14}, 7), kChrome, 2);
-  lightPool(cv, 240, 130, 200, 110, kLamplight, .3);
-}
-
-void drawerOpen(Canvas& cv) {
-  wood(cv, roundRect({60, 150, 360, 170}), {60, 150, 360, 170}, darken(kWalnut, .25), Grain::Across, 2);
-  fabric(cv, polygon({{100, 160}, {380, 160}, {400, 290}, {80, 290}}), Color::hex(0x2f5a52), -3);
-  wood(cv, polygon({{70, 280}, {410, 280}, {420, 320}, {60, 320}}), {60, 280, 360, 40}, kWalnut, Grain::Across, 3);
-  metal(cv, roundRect({200, 292, 80, 14}, 7), kChrome, 2);
-  develop(cv, {.vignette = 0, .grain = .5});
-}
-
-// A drawer button: a cream enamel plaque in a chrome rim showing its tool.
-void drawerButton(Canvas& cv, int tool) {
+// A drawer button: a cream enamel plaque in a chrome rim showing its tool, in its 40 x 28 box.
+void drawerButtonFace(Canvas& cv, int tool) {
   metal(cv, roundRect({0, 0, 40, 28}, 4), kChrome, 1.4);
   shade(cv, roundRect({3, 3, 34, 22}, 3), kCream, {.bevel = 1, .gloss = .4});
   cv.at(20, 14, tool == 1 ? 90 : 0, .6, [&] { barberTool(cv, tool, Color::hex(0x2e2a30)); });
+}
+
+// The chest whole and near: a moulded top, a brass-framed strip of three button wells, one deep drawer with a
+// fielded panel and a brass cup pull, on a plinth.
+constexpr Rect kChestNear{100, 76, 312, 226};
+constexpr Rect kDrawerFront{118, 150, 276, 132};
+
+void drawerFront(Canvas& cv) {
+  const Rect f = kDrawerFront;
+  shade(cv, roundRect(f.inset(-3), 4), darken(kWalnut, .3), {.bevel = -1.6});
+  wood(cv, roundRect(f, 4), f, lighten(kWalnut, .16), Grain::Across, 3);
+  shade(cv, roundRect(f.inset(16), 3), lighten(kWalnut, .22), {.bevel = 2.6});
+  cv.stroke(svgPath("M150 262 C180 258 200 264 232 260"), kHighlight.alpha(.18), 1.2);  // wear along the rail
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    brass(cv, roundRect({236, 196, 40, 6}, 3), 1);
+    brass(cv, svgPath("M230 202 L282 202 C280 216 270 222 256 222 C242 222 232 216 230 202Z"), 1.4);
+  });
+}
+
+void drawerCloseUp(Canvas& cv) {
+  nearFace(cv, 2, {390, 200}, 3);
+  const Rect c = kChestNear;
+  contactShadow(cv, c.centerX(), c.bottom(), c.w / 2 + 8, 6);
+  castShadow(cv, 4, 8, 10, .5, [&] {
+    wood(cv, roundRect({c.x + 6, c.y + 10, c.w - 12, c.h - 10}, 6), c, lighten(kWalnut, .08), Grain::Across, 3);
+    wood(cv, roundRect({c.x, c.y, c.w, 14}, 5), {c.x, c.y, c.w, 14}, darken(kWalnut, .08), Grain::Across, 2.4);
+    wood(cv, roundRect({c.x + 2, c.bottom() - 12, c.w - 4, 12}, 3), {c.x, c.bottom() - 12, c.w, 12},
+         darken(kWalnut, .12), Grain::Across, 2);
+  });
+  // The button strip: a brass frame sunk into the chest's top rail, one dark well a button.
+  shade(cv, roundRect({126, 90, 272, 48}, 6), darken(kWalnut, .25), {.bevel = -2.4});
+  cv.stroke(roundRect({126, 90, 272, 48}, 6), kBrass, 2.4);
+  for (double x : {132.0, 392.0})
+    for (double y : {96.0, 132.0}) stud(cv, x, y, 2.2);
+  for (const room::Point& at : kDrawerButtonAt)
+    shade(cv, roundRect({at.x - 4, at.y - 4, 48, 36}, 5), Color::hex(0x2a1c1c), {.bevel = -3});
+  drawerFront(cv);
+  lightPool(cv, 256, 140, 200, 110, kLamplight, .3);
+}
+
+// The drawer pulled out on its felt, and the three buttons as the rack set them, so the solved lock shows solved.
+void drawerOpen(Canvas& cv) {
+  for (int i = 0; i < 3; ++i) {
+    const room::Point at = kDrawerButtonAt[i];
+    cv.at(at.x, at.y, 0, 1, [&] { drawerButtonFace(cv, kDrawerLock.code[i]); });
+  }
+  const Rect f = kDrawerFront;
+  const Shape felt = polygon({{f.x + 8, f.y + 10}, {f.right() - 8, f.y + 10}, {f.right() + 14, 246}, {f.x - 14, 246}});
+  shade(cv, roundRect(f.inset(-3), 4), Color::hex(0x1e1212), {.bevel = -3});
+  // The drawer's sides run towards the viewer, its front lowered towards the screen's foot.
+  wood(cv, polygon({{f.x, f.y + 2}, {f.right(), f.y + 2}, {f.right() + 22, 250}, {f.x - 22, 250}}),
+       {f.x - 22, f.y, f.w + 44, 100}, darken(kWalnut, .3), Grain::Across, 2);
+  fabric(cv, felt, Color::hex(0x2f5a52), -3);
+  innerShadow(cv, felt, 6, 8, .5);
+  wood(cv, roundRect({f.x - 28, 246, f.w + 56, 66}, 5), {f.x - 28, 246, f.w + 56, 66}, lighten(kWalnut, .14),
+       Grain::Across, 3);
+  shade(cv, roundRect({f.x - 14, 256, f.w + 28, 46}, 4), lighten(kWalnut, .22), {.bevel = 2.4});
+  castShadow(cv, 1, 2, 2, .45,
+             [&] { brass(cv, svgPath("M230 270 L282 270 C280 284 270 290 256 290 C242 290 232 284 230 270Z"), 1.4); });
+  develop(cv, {.vignette = 0, .grain = .5});
+}
+
+void drawerButton(Canvas& cv, int tool) {
+  drawerButtonFace(cv, tool);
   develop(cv, {.vignette = 0, .grain = .3});
 }
 
@@ -135,16 +178,17 @@ void cabinetOpen(Canvas& cv) {
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
-// The door seen nearer from where wall 0 shows it, its top at the top bar's edge and its keyhole on the keyhole's
-// spot: the camera follows from those two points.
+// The door seen nearer from where wall 0 shows it, whole from its head below the time plate down its steps, its
+// keyhole on the keyhole's spot: the camera follows from those two points.
 void doorCloseUp(Canvas& cv) {
   const Rect door = kDoorOnWallPainted, hole = kDoorKeyhole;
   const double holeY = door.y + kDoorKeyholeInDesign.y * door.h / 210,
                holeX = door.x + kDoorKeyholeInDesign.x * door.w / 100;
-  const double zoom = (hole.centerY() - door.y) / (holeY - door.y);
+  const double top = 76, zoom = (hole.centerY() - top) / (holeY - door.y);
   cv.at(hole.centerX() - holeX * zoom, hole.centerY() - holeY * zoom, 0, zoom, [&] {
     beyondTheWalls(cv);
     barberShell(cv);
+    doorSteps(cv, door);
     shopDoor(cv, door);
     barberPole(cv, kPoleOnWall);
     wallLight(cv, 0);

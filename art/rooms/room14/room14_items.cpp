@@ -17,6 +17,12 @@ namespace {
 
 constexpr Rect kBox{0, 0, 180, 180};
 
+// Each item is designed to fill its box and is shown at three quarters of it, centred, so the panel's frame keeps a
+// margin round it.
+void framed(Canvas& cv, const Fn& f) {
+  cv.at(90, 92, 0, 1, [&] { cv.at(-90 * .76, -90 * .76, 0, .76, f); });
+}
+
 // The round coin: broad and bold, a dark rim round a gold face and one large star, so that it still reads as a coin
 // with a star where it lies in the lamp's dish at a tenth of its size.
 void roundCoin(Canvas& cv) {
@@ -59,32 +65,37 @@ void keyIn(Canvas& cv) {
   cv.at(90, 90, -30, 1, [&] { cv.at(-90, -90, 0, 1, [&] { key(cv, kBox.inset(18), KeyStyle::Brass); }); });
 }
 
-// A block of ice with the key frozen inside: a blue-edged cube filling its box, the key dark gold through clear ice,
-// so both read even when the block lies small on a shelf.
+// A block of ice with the key frozen inside: a rough-hewn chunk with a thick bevelled edge and cut facets, the key
+// brass and fully shaded through clear ice, so both read even when the block lies small on a shelf.
 void iceBlock(Canvas& cv) {
-  const Rect cube = kBox.inset(6);
-  const Shape block = roundRect(cube, 14);
-  castShadow(cv, 3, 6, 6, .4, [&] { cv.fill(block, Color::hex(0xb8e2f6, .95)); });
+  const Shape block = svgPath(
+      "M28 22 C60 12 120 10 154 20 C166 24 170 34 168 60 C166 100 170 130 162 156 C158 166 150 170 120 170 "
+      "C80 172 48 172 24 164 C12 160 10 150 12 120 C14 90 8 50 14 34 C16 26 20 24 28 22Z");
+  castShadow(cv, 3, 6, 6, .4, [&] {
+    cv.fill(block, Paint::vertical({0, 10, 180, 162}, {{0, Color::hex(0xeaf8ff, .9)}, {1, Color::hex(0x9ccce4, .9)}}));
+  });
   cv.clip(block, [&] {
-    cv.fill(block, Paint::vertical(cube, {{0, Color::hex(0xe8f8ff, .6)}, {1, Color::hex(0x7ab8d8, .6)}}));
     // A stout key, its bow, shank and bit broad enough to read when the block lies small.
-    cv.at(90, 90, -30, 1, [&] {
-      const Color gold = Color::hex(0xc8902c), edge = Color::hex(0x5a3a12);
+    cv.at(90, 92, -30, .9, [&] {
+      const Color edge = Color::hex(0x5a3a12);
+      const Shape bow = ellipse(-42, 0, 26) + ellipse(-42, 0, 11);
       const Shape shank =
           roundRect({-20, -8, 78, 16}, 4) + roundRect({36, 8, 12, 22}, 2) + roundRect({52, 8, 8, 16}, 2);
-      for (const Shape& part : {ellipse(-42, 0, 26), shank}) {
-        shade(cv, part, gold, {.bevel = 2, .gloss = .7});
-        cv.stroke(part, edge, 3);
+      for (const Shape& part : {bow, shank}) {
+        brass(cv, part, 2.4);
+        cv.stroke(part, edge, 2.4);
       }
-      cv.fill(ellipse(-42, 0, 11), Color::hex(0xa8d4ec));
-      cv.stroke(ellipse(-42, 0, 11), edge, 3);
+      cv.stroke(segment(-14, -2, 54, -2), kHighlight.alpha(.6), 2);
     });
+    // The ice over the key: a faint frost, facets cut across it and a bright rim just inside the edge.
+    cv.fill(block, Color::hex(0xdff4ff, .22));
+    cv.fill(polygon({{14, 40}, {70, 14}, {100, 14}, {20, 70}}), kHighlight.alpha(.35));
+    cv.fill(polygon({{120, 168}, {168, 110}, {168, 130}, {140, 170}}), Color::hex(0x6aa0c0, .25));
+    for (const char* crack : {"M40 120 L62 134 L70 156", "M128 40 L140 62 L160 68", "M96 150 L110 138"})
+      cv.stroke(svgPath(crack), kCream.alpha(.75), 1.6);
   });
-  glass(cv, block, Color::hex(0xcfeeff, .3));
-  cv.stroke(block, Color::hex(0x2e6e98), 7);
-  cv.stroke(roundRect(cube.inset(9), 8), kCream.alpha(.75), 3);
-  for (int i = 0; i < 4; ++i)
-    cv.stroke(segment(26 + i * 30, 22 + (i % 2) * 8, 40 + i * 26, 48 + (i % 2) * 14), kCream.alpha(.6), 2);
+  cv.stroke(block, Color::hex(0x5a92b4), 3.4);
+  cv.stroke(svgPath("M30 30 C64 22 118 20 150 28"), kCream.alpha(.85), 3);
 }
 
 const Finishing kItemLight{.develop = {.vignette = 0, .grain = .4}};
@@ -92,9 +103,11 @@ const Finishing kItemLight{.develop = {.vignette = 0, .grain = .4}};
 }  // namespace
 
 std::vector<Picture> itemPictures() {
-  return {item(kPictures, kBigCoin, roundCoin, kItemLight), item(kPictures, kBigCoin2, squareCoin, kItemLight),
-          item(kPictures, kBigCup, mug, kItemLight), item(kPictures, kBigIce, iceBlock, kItemLight),
-          item(kPictures, kBigKey, keyIn, kItemLight)};
+  auto inField = [](void (*paint)(Canvas&)) { return [paint](Canvas& cv) { framed(cv, [&] { paint(cv); }); }; };
+  return {item(kPictures, kBigCoin, inField(roundCoin), kItemLight),
+          item(kPictures, kBigCoin2, inField(squareCoin), kItemLight),
+          item(kPictures, kBigCup, inField(mug), kItemLight), item(kPictures, kBigIce, inField(iceBlock), kItemLight),
+          item(kPictures, kBigKey, inField(keyIn), kItemLight)};
 }
 
 }  // namespace art::room14

@@ -120,6 +120,17 @@ void shopDoor(Canvas& cv, Rect r) {
   });
 }
 
+void doorSteps(Canvas& cv, Rect door) {
+  const double top = door.bottom(), floor = 241;
+  for (int i = 0; i < 3; ++i) {
+    const double y = top + i * (floor - top) / 3, h = (floor - top) / 3, spread = 8 + i * 7;
+    const Rect tread{door.x - spread, y, door.w + 2 * spread, h};
+    castShadow(cv, 0, 2, 3, .35, [&] { shade(cv, roundRect(tread, 1), Color::hex(0xd6c8b0), {.bevel = 1.2}); });
+    wood(cv, roundRect({tread.x - 1, y, tread.w + 2, 3}, 1), {tread.x, y, tread.w, 3}, kWalnut, Grain::Across, .6);
+  }
+  contactShadow(cv, door.centerX(), floor, door.w / 2 + 26, 4);
+}
+
 void coinCabinet(Canvas& cv, Rect r) {
   // A walnut wall cabinet, two doors, a brass plate with a round and a square slot where the game draws the coins
   // put in them (see kCabinetNearBox).

@@ -91,18 +91,6 @@ void brickWall(Canvas& cv, Rect r) {
   shadeBelow(cv, {r.x, r.y + 1, r.w, 8}, .3);
 }
 
-// The old house's wall: limewash over brick, the courses showing where it has worn thin.
-void limewashWall(Canvas& cv, Rect r) {
-  masonry(cv, r, Color::hex(0xb87a58), Color::hex(0xd8c8a8), 8, 18, .4);
-  plaster(cv, r, Color::hex(0xc8b08c).alpha(.8));
-  Rng rng(2630);
-  for (int i = 0; i < 7; i++) {  // worn patches where the brick shows
-    const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y + 20, r.bottom() - 20);
-    cv.fill(ellipse(x, y, rng.uniform(14, 26), rng.uniform(6, 10)),
-            Paint::radial({x, y}, 24, {{0, Color::hex(0xc08868).alpha(.35)}, {1, Color::hex(0xc08868).alpha(0)}}));
-  }
-}
-
 // The plants of the glasshouse, each kind once: none repeats on another wall.
 enum class Plant { Agave, Aspidistra, Fern, Palm, BayTree, Ivy, Succulents };
 enum class Pot { Terracotta, Glazed, Tub };
@@ -274,6 +262,23 @@ void duckboard(Canvas& cv, double x1, double x2, double d1, double d2) {
   });
 }
 
+// A timber trellis of crossed laths screwed to the house wall, for the vine to climb.
+void trellis(Canvas& cv, Rect r) {
+  const Color lath = Color::hex(0xa88a64);
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    cv.clip(roundRect(r), [&] {
+      for (double x = r.x - r.h; x < r.right() + r.h; x += 18) {
+        shade(cv, polygon({{x, r.y}, {x + 3, r.y}, {x + 3 + r.h, r.bottom()}, {x + r.h, r.bottom()}}), lath,
+              {.bevel = .5});
+        shade(cv, polygon({{x + r.h, r.y}, {x + r.h + 3, r.y}, {x + 3, r.bottom()}, {x, r.bottom()}}), lath,
+              {.bevel = .5});
+      }
+    });
+    for (double y : {r.y, r.bottom() - 3})
+      wood(cv, roundRect({r.x, y, r.w, 3}, 1), {r.x, y, r.w, 3}, darken(lath, .1), Grain::Across, .5);
+  });
+}
+
 // A vine trained along wires on the old wall, its leaves too many and too alike to count.
 void vine(Canvas& cv) {
   Rng rng(2640);
@@ -363,7 +368,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   glasshouseShell(cv, 3);
-  // The old house's wall: a framed panel of its wallpaper kept when the glasshouse was built.
+  // The house wall's framed dot board, where the card is laid.
   Rect panel = kWallpaperOnWall;
   castShadow(cv, 2, 3, 3, .4, [&] {
     wood(cv, roundRect(panel.inset(-5), 2), panel.inset(-5), Color::hex(0x7a4a2c), Grain::Across, 1.6);
@@ -380,6 +385,7 @@ void wall3(Canvas& cv) {
   for (double x : {bench.x + 10, bench.right() - 16})
     shade(cv, roundRect({x, bench.y, 6, kFloor.wallY + 16 - bench.y}), kIron);
   wood(cv, roundRect(bench, 2), bench, Color::hex(0x9a6a40), Grain::Across);
+  trellis(cv, {222, 60, 262, 54});
   vine(cv);
   plant(cv, Plant::Succulents, Pot::Terracotta, 252, 176, 44, 6);
   // A watering can beside the bowl.
@@ -399,7 +405,15 @@ void glasshouseShell(Canvas& cv, int wall) {
   cv.fill(roundRect({x1, -200, x2 - x1, 600}), Color::hex(0x6a6a90));
   kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { quietFloor(cv, kPavingTheme, kPaving, x2 - x1 + 120, 194); });
   if (wall == 3) {
-    limewashWall(cv, {x1, 20, x2 - x1, kFloor.wallY - 20});
+    // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof's iron gutter, and
+    // the knee walls' coping carried across it as a stone string course at the sill line.
+    garden(cv, {x1, -40, x2 - x1, 60}, wall);
+    brickWall(cv, {x1, 20, x2 - x1, kFloor.wallY - 20});
+    shade(cv, roundRect({x1, kSill - 5, x2 - x1, 6}, 1), Color::hex(0xe0d4bc), {.bevel = 1});
+    shadeBelow(cv, {x1, kSill + 1, x2 - x1, 8}, .3);
+    const double pane = 480.0 / 6;
+    for (double x = std::floor(x1 / pane) * pane; x <= x2; x += pane)  // the roof's ribs run off over the viewer
+      cv.stroke(segment(x, 18, 240 + (x - 240) * 1.5, -30), kIronWhite, 3);
     shade(cv, roundRect({x1, 14, x2 - x1, 8}), kIronWhite);
   } else {
     glazing(cv, {x1, 26, x2 - x1, kSill - 26}, wall);

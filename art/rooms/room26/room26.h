@@ -41,6 +41,9 @@ bool dotIsDark(int i, int j);
 // Where the card is to lie on the lattice: a faint pencilled outline of its size, pinned at its corners, its lines
 // between the rows of dots so that it hides none of them.
 void cardPlaceMark(Canvas& cv);  // the dot at (i, j + 1/2) lattice pitches
+// The dot board in a wooden frame filling `board`, its lattice in close-up units (so only the close-up's own box
+// puts its dots under the card's holes), the card's place marked on it.
+void dotBoard(Canvas& cv, Rect board);
 // Where hole (column, row) of the card's grid 0 (left) or 1 (right) falls on the wallpaper, in close-up units.
 Point holeCentre(int grid, int column, int row);
 

@@ -22,29 +22,45 @@ const Finishing kOverlayLight = overlayLight(kGlasshouseTheme.ambient);
 const Finishing kItemLight{.develop = {.vignette = 0, .grain = .3}};
 
 constexpr Rect kDoorLeaf{79, 90, 80, 110};  // the leaf on wall 0, above its step
+// The dot board whole in its close-up, its lattice under the card's place.
+constexpr Rect kBoardNear{146, 68, 208, 240};
 
 }  // namespace
 
+// A rubber ball: red with two cream bands curving round it, shaded as a sphere lit from the upper left, an inked
+// rim, a gloss and the dashed seam it will be cut along.
 void ball(Canvas& cv) {
-  castShadow(cv, 2, 4, 4, .4, [&] {
-    Shape b = ellipse(90, 90, 70);
-    shade(cv, b, Color::hex(0xd8484a), {.bevel = 2, .gloss = .5}, [&] {
-      // Cream bands round the ball and the seam it will be cut along.
-      cv.fill(polygon({{20, 70}, {160, 40}, {160, 64}, {20, 94}}), kCream);
-      cv.fill(polygon({{20, 118}, {160, 88}, {160, 112}, {20, 142}}), kCream);
-    });
-    cv.stroke(svgPath("M30 60 Q90 110 150 60"), darken(Color::hex(0xd8484a), .4), 1.6, 4);
+  constexpr Color kRed = Color::hex(0xd8484a);
+  const Shape b = ellipse(90, 92, 62);
+  contactShadow(cv, 90, 158, 48, 6);
+  shade(cv, b, kRed, {.bevel = 2, .gloss = .5}, [&] {
+    cv.fill(svgPath("M20 76 C60 58 120 42 164 54 L166 78 C120 66 62 82 22 100Z"), kCream);
+    cv.fill(svgPath("M18 118 C60 100 120 86 166 96 L162 120 C120 110 62 126 26 144Z"), kCream);
+    cv.fill(b, Paint::radial({70, 70}, 90, {{0, kHighlight.alpha(.2)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
   });
+  cv.stroke(b, darken(kRed, .55), 3);
+  cv.fill(ellipse(66, 60, 16, 10), kHighlight.alpha(.55));
+  cv.stroke(svgPath("M36 64 Q90 112 146 62"), darken(kRed, .45), 1.8, 5);
 }
 
+// The blue key: steel lacquered blue, a ringed bow, a bevelled shank and two cut bits, with a brass collar.
 void blueKey(Canvas& cv) {
-  constexpr Color kBlue = Color::hex(0x3a78c8);
+  constexpr Color kBlue = Color::hex(0x3a6cb0);
+  const Color ink = darken(kBlue, .6);
   castShadow(cv, 2, 4, 3, .45, [&] {
-    cv.at(90, 90, -35, 1, [&] {
-      shade(cv, ellipse(-42, 0, 30) + ellipse(-42, 0, 13), kBlue, {.bevel = 2.4, .gloss = .6});
-      shade(cv, roundRect({-14, -8, 86, 16}, 4), kBlue, {.bevel = 2, .gloss = .6});
-      shade(cv, polygon({{44, 8}, {56, 8}, {56, 32}, {44, 32}}) + polygon({{62, 8}, {72, 8}, {72, 26}, {62, 26}}),
-            kBlue, {.bevel = 1.6, .gloss = .6});
+    cv.at(92, 92, -35, .82, [&] {
+      const Shape bow = ellipse(-46, 0, 32) + ellipse(-46, 0, 13);
+      const Shape shank = roundRect({-16, -9, 92, 18}, 5);
+      const Shape bits =
+          polygon({{46, 9}, {58, 9}, {58, 34}, {46, 34}}) + polygon({{64, 9}, {74, 9}, {74, 26}, {64, 26}});
+      for (const Shape& part : {shank, bits, bow}) {
+        metal(cv, part, kBlue, 2.6);
+        cv.stroke(part, ink, 2.6);
+      }
+      cv.stroke(ellipse(-46, 0, 24), lighten(kBlue, .35).alpha(.7), 2);
+      brass(cv, roundRect({-20, -12, 10, 24}, 3), 1.2);
+      cv.stroke(roundRect({-20, -12, 10, 24}, 3), darken(kBrass, .5), 1.6);
+      cv.stroke(segment(-6, -4, 70, -4), kHighlight.alpha(.55), 2);
     });
   });
 }
@@ -85,16 +101,10 @@ std::vector<Picture> closeUpPictures() {
               {{"door", kDoorKeyhole}}),
       closeUp(kPictures, kWallpaperBg,
               [](Canvas& cv) {
-                cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x6a4028));
-                wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, Color::hex(0x6a4028), Grain::Along, 0);
-                dotLattice(cv, {20, 0, 440, 320});
-                cardPlaceMark(cv);
-                innerShadow(cv, roundRect({20, -10, 440, 340}), 2, 6, .5);
-                ambient(cv, kGlasshouseTheme.ambient);
-                lightPool(cv, 240, 160, 240, 180, kLamplight, .45);
-                develop(cv, {.vignette = .35, .grain = .5});
+                nearWall(cv, kRoom, 3, kBoardNear, Rect(kWallpaperOnWall).inset(-5), kBoardNear.center());
+                dotBoard(cv, kBoardNear);
               },
-              {{"card", kCardPlace}}),
+              kNearLight, {{"card", kCardPlace}}),
   };
 }
 
@@ -105,14 +115,14 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigHammer,
           [](Canvas& cv) {
-            hammer(cv, {10, 10, 160, 160});
+            hammer(cv, {16, 20, 148, 148});
           },
           kItemLight),
       item(kPictures, kBigNumberCard, numberCard, kItemLight),
       item(
           kPictures, kBigScissors,
           [](Canvas& cv) {
-            scissors(cv, {10, 10, 160, 160});
+            scissors(cv, {16, 20, 148, 148});
           },
           kItemLight),
   };

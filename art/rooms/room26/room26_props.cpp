@@ -21,6 +21,7 @@ constexpr Color kChestWood = Color::hex(0x7a4e2e);
 constexpr Color kTulipRed = Color::hex(0xd8484a);
 constexpr Color kPaper = Color::hex(0xd9dcc4);
 constexpr Color kDotInk = Color::hex(0x223a5a);
+constexpr Color kOldBrass = Color::hex(0xa88448);
 
 // The lock plate's wheel windows, over the digits the game draws (kFirstDigitAt, kSecondDigitAt).
 Rect wheelWindow(int i) {
@@ -133,7 +134,12 @@ void seedChest(Canvas& cv) {
     wood(cv, roundRect({54, 96, 372, 18}, 3), {54, 96, 372, 18}, darken(kChestWood, .1), Grain::Across, 1.6);
     cv.fill(roundRect({60, 96, 360, 5}, 2), Color::hex(0x3a2618));  // the soil along the top
     // The lock plate: a tulip over two wheel windows, side by side.
-    brass(cv, roundRect({168, 132, 154, 152}, 10), 1.8);
+    // The lock plate: old brushed brass, dark at its edges, screwed to the chest at its four corners.
+    metal(cv, roundRect({168, 132, 154, 152}, 10), kOldBrass, 2.4);
+    cv.stroke(roundRect({168, 132, 154, 152}, 10), darken(kOldBrass, .55), 2);
+    cv.stroke(roundRect({175, 139, 140, 138}, 7), darken(kOldBrass, .35).alpha(.6), 1.2);
+    for (double x : {178.0, 312.0})
+      for (double y : {142.0, 274.0}) stud(cv, x, y, 3.2, kSteel);
     tulip(cv, 245, 146, 26, kTulipRed);
     for (int i = 0; i < 2; i++) {
       Rect w = wheelWindow(i);
@@ -147,8 +153,14 @@ void seedChestOpen(Canvas& cv) {
   castShadow(cv, 1, 2, 3, .5, [&] {
     shade(cv, roundRect(hole, 4), Color::hex(0x2a1c20), {.bevel = -2});
     wood(cv, roundRect(hole.inset(8), 3), hole.inset(8), Color::hex(0x5a3620), Grain::Across, -1);  // the tray
-    // The little door swung out to the left on its hinge.
-    brass(cv, polygon({{178, 176}, {146, 168}, {146, 284}, {178, 276}}), 1.4);
+    // A bed of green baize with a hollow cut to the scissors' shape, lit from above.
+    fabric(cv, roundRect({206, 200, 96, 62}, 6), Color::hex(0x2f5a44), -1.6);
+    softShape(cv, ellipse(250, 230, 36, 24), Color::hex(0x1a3024, .6), 6);
+    // The little door swung out to the left on its hinge: its face and, nearer, its thick edge.
+    metal(cv, polygon({{170, 176}, {140, 168}, {140, 284}, {170, 276}}), kOldBrass, 1.6);
+    shade(cv, polygon({{170, 176}, {178, 176}, {178, 276}, {170, 276}}), darken(kOldBrass, .35), {.bevel = .6});
+    cv.stroke(polygon({{170, 176}, {140, 168}, {140, 284}, {170, 276}}), darken(kOldBrass, .55), 1.6);
+    for (double y : {190.0, 262.0}) metal(cv, roundRect({172, y - 8, 8, 16}, 2), kSteel, .8);
   });
 }
 
@@ -165,17 +177,39 @@ void flowerpot(Canvas& cv) {
   cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
 }
 
+// The lattice is printed on a ruled board: faint rules between the dots, each dark dot an enamelled pin with a
+// glint, each light dot a punched ring, so that it reads as a made pattern and not as noise.
 void dotLattice(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), kPaper);
-  for (double x = std::ceil(r.x / kDotPitch) * kDotPitch; x <= r.right(); x += kDotPitch)
+  const double x0 = std::ceil(r.x / kDotPitch) * kDotPitch;
+  for (double x = x0 - kDotPitch / 2; x <= r.right(); x += kDotPitch)
+    cv.fill(roundRect({x - .2, r.y, .4, r.h}), darken(kPaper, .12));
+  for (double y = 0; y <= r.bottom(); y += kDotPitch)
+    if (y >= r.y) cv.fill(roundRect({r.x, y - .2, r.w, .4}), darken(kPaper, .12));
+  for (double x = x0; x <= r.right(); x += kDotPitch)
     for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
       if (y < r.y) continue;
       const int i = static_cast<int>(std::lround(x / kDotPitch)), j = static_cast<int>(std::floor(y / kDotPitch));
-      if (dotIsDark(i, j))
+      if (dotIsDark(i, j)) {
+        cv.fill(ellipse(x + .5, y + .7, 3), kPlum.alpha(.3));
         cv.fill(ellipse(x, y, 2.8), kDotInk);
-      else
-        cv.stroke(ellipse(x, y, 2.2), darken(kPaper, .25), .7);
+        cv.fill(ellipse(x - .9, y - .9, .9), lighten(kDotInk, .5));
+      } else {
+        cv.stroke(ellipse(x, y, 2.2), darken(kPaper, .28), .8);
+      }
     }
+}
+
+void dotBoard(Canvas& cv, Rect board) {
+  const Rect field = board.inset(10);
+  castShadow(cv, 3, 6, 8, .5, [&] { wood(cv, roundRect(board, 4), board, kChestWood, Grain::Across, 2.4); });
+  shade(cv, roundRect(board.inset(5), 2), darken(kChestWood, .15), {.bevel = -1.4});
+  for (Point c : {Point{board.x + 5, board.y + 5}, Point{board.right() - 5, board.y + 5},
+                  Point{board.x + 5, board.bottom() - 5}, Point{board.right() - 5, board.bottom() - 5}})
+    stud(cv, c.x, c.y, 2.4, kBrass);
+  dotLattice(cv, field);
+  cardPlaceMark(cv);
+  innerShadow(cv, roundRect(field), 2, 5, .5);
 }
 
 }  // namespace art::room26
