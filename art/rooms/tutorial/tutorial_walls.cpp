@@ -141,7 +141,9 @@ void chainLamp(Canvas& cv, Rect r) {
 
 // Each lesson's wall is a view of its own: its own door, its own light and its own dressing, kept clear of the box,
 // the bottle, the door and the pointer's rings, and below the top bar. Returns where the wall's key light stands.
-KeyLight dressing(Canvas& cv, int k) {
+// Seen `near` (the door's close-up), the tie beam and what hangs from it lie under the top bar and the back button,
+// so the lamps hung there are left out and the curtains start below their rail.
+KeyLight dressing(Canvas& cv, int k, bool near) {
   const Theme& t = kAtticTheme;
   switch (k) {
     case 1:  // a lamp from the tie beam over a chest, a plant and an oval picture
@@ -152,15 +154,15 @@ KeyLight dressing(Canvas& cv, int k) {
     case 2:  // daylight through an arched window between curtains, a trunk with books by the wall, a lamp on a
              // chain over the armchair, a boat picture on the gable
       window(cv, t, {196, 86, 52, 52}, false);
-      curtains(cv, t, {188, 80, 68, 74});
+      curtains(cv, t, near ? Rect{188, 83, 68, 71} : Rect{188, 80, 68, 74});
       trunk(cv, {52, 186, 66, 34});
       bookPile(cv, {64, 174, 40, 14}, 3);
       atticPicture(cv, {90, 104, 44, 36}, false);
-      chainLamp(cv, {336, 70, 22, 34});
+      if (!near) chainLamp(cv, {336, 70, 22, 34});
       armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
       return {KeySource::Window, {222, 112}, .75};
     case 3:  // a lantern on the tie beam, a bookcase against the gable
-      lantern(cv, {186, 71, 24, 40}, true);
+      if (!near) lantern(cv, {186, 71, 24, 40}, true);
       bookcase(cv, {262, 116, 64, 102}, darken(t.timber, .05), 4);
       return {KeySource::Lamp, {198, 104}, .9};
     default:  // a sash window, a candle on a side table
@@ -172,13 +174,13 @@ KeyLight dressing(Canvas& cv, int k) {
 }
 
 // The wall without its light, as the wall view and the door's near view both paint it; returns its key light.
-KeyLight scene(Canvas& cv, int k) {
+KeyLight scene(Canvas& cv, int k, bool near = false) {
   const Arrangement& a = tutorial::kArrangements[k];
   const Theme& t = kAtticTheme;
   atticShell(cv, t, kFloor);
   roofBand(cv);
   rug(cv, t, k % 2 ? 150 : 120, k % 2 ? 330 : 360, .3, .85, t.accent, t.motif, k % 2 == 1, kFloor);
-  const KeyLight key = dressing(cv, k);
+  const KeyLight key = dressing(cv, k, near);
   const double box = kItemUnits * tutorial::kBoxScale, bottle = kItemUnits * tutorial::kBottleScale;
   standUnder(cv, k, a.boxAt.x, box, a.boxAt.y + box * kBoxFoot, 0);
   standUnder(cv, k, a.bottleAt.x, bottle, a.bottleAt.y + bottle * kBottleFoot, 1);
@@ -221,7 +223,7 @@ void doorNear(Canvas& cv, int k) {
   seenFrom(cv, kScreen, onWall, [&] {
     cv.fill(roundRect({-400, -200, 1280, 720}), darken(kAtticTheme.timber, .55));
     roofPastTheEnds(cv);
-    const KeyLight key = scene(cv, k);
+    const KeyLight key = scene(cv, k, true);
     light(cv, k, key);
   });
   lightPool(cv, mark.x, mark.y, 60, 60, kLamplight, .4);

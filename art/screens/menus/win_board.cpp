@@ -81,7 +81,7 @@ void quietGround(Canvas& cv) {
 // reads as the place a star goes, not as a star that was not won.
 void starSocket(Canvas& cv, Rect r) {
   const Point c{r.centerX(), r.centerY()};
-  const double rr = r.w * .5 + 2;
+  const double rr = r.w * .5 - 1.5;  // the bezels of neighbouring sockets keep apart
   metal(cv, ellipse(c.x, c.y, rr + 2.2) + ellipse(c.x, c.y, rr), kBrass, .8);
   Shape cup = ellipse(c.x, c.y, rr);
   cv.fill(cup, Paint::radial({c.x, c.y + 3}, rr, {{0, Color::hex(0x3a2a26)}, {1, Color::hex(0x1c1418)}}));
