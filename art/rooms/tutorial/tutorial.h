@@ -15,7 +15,7 @@ inline constexpr Theme kAtticTheme{Color::hex(0xbdc9a0), Color::hex(0xe8dcb4), C
 
 // Where an item's picture has its foot, as a share of the picture's height (the box's base, the bottle's).
 inline constexpr double kBoxFoot = .86;
-inline constexpr double kBottleFoot = .95;
+inline constexpr double kBottleFoot = .82;
 
 // The gable wall meets the boards high enough that the lesson's caption band, which the game lays across y 224..280,
 // leaves the foot of the wall and the door's step in view.

@@ -11,6 +11,8 @@
 #include "props/lamps.h"
 #include "props/seats.h"
 #include "props/study.h"
+#include "props/word_lock.h"
+#include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 #include "rooms/tutorial/tutorial.h"
 
@@ -50,9 +52,98 @@ void standUnder(Canvas& cv, int k, double x, double width, double foot, int ledg
   }
 }
 
+// The underside of the roof between the two slopes, above the tie beam: boards running along the ridge on a purlin,
+// in shade, so the band under the top bar is the attic's ceiling and holds nothing to find.
+void roofBand(Canvas& cv) {
+  const Theme& t = kAtticTheme;
+  Shape band = polygon({{148, -2}, {332, -2}, {332, 58}, {148, 58}});
+  cv.clip(band, [&] {
+    for (double y = -2; y < 58; y += 9) {
+      Rect board{140, y, 200, 9};
+      wood(cv, roundRect(board), board, darken(mix(t.floor, t.floorAlt, cv.rng().uniform()), .2), Grain::Across, .9);
+    }
+    castShadow(cv, 0, 3, 2.5, .45, [&] {
+      wood(cv, roundRect({140, 22, 200, 12}, 1), {140, 22, 200, 12}, darken(t.timber, .12), Grain::Across, 1.3);
+    });
+  });
+  cv.fill(band, Paint::vertical({0, -2, 1, 60}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.15)}}));
+}
+
+// What a near view sees past the ends of the gable: the roof slopes carried on down, board by board, with more
+// rafters, to where they meet the boards. Painted under the shell, which covers it inside the screen.
+void roofPastTheEnds(Canvas& cv) {
+  const Theme& t = kAtticTheme;
+  cv.mirror(240, [&] {
+    const double foot = kFloorLine + 22;  // the slope's lower edge at x -10 runs on down at the shell's pitch
+    Shape slope = polygon({{-400, -200}, {-9, -200}, {-9, foot}, {-400, foot + 391 * .44}});
+    cv.clip(slope, [&] {
+      const Point vanish{240, 140};
+      for (double y = -600; y < 400; y += 16) {
+        // The shell's board from (-10, y) to the vanishing point, carried on out to x -400.
+        auto far = [&](double yy) { return Point{-400, vanish.y + (yy - vanish.y) * 640 / 250}; };
+        Color c = mix(t.floor, t.floorAlt, cv.rng().uniform());
+        shade(cv, polygon({far(y), vanish, far(y + 16)}), darken(c, .15), {.bevel = .6});
+      }
+      for (double d : {78.0, 132.0, 200.0, 290.0, 400.0}) {
+        double w = 7 + d * .06;
+        // The shell's rafter line, carried on past both its ends.
+        const Point top{150 - d * 1.15, -10}, foot2{40 - d * 1.45, 170 + d * .55};
+        const Point a{top.x + (top.x - foot2.x), top.y + (top.y - foot2.y)};
+        const Point b{foot2.x + (foot2.x - top.x), foot2.y + (foot2.y - top.y)};
+        Shape rafter = polygon({a, {a.x + w, a.y}, {b.x + w, b.y}, b});
+        castShadow(cv, 3, 2, 2.5, .45, [&] { wood(cv, rafter, {-500, -200, 700, 600}, t.timber, Grain::Along, 1.6); });
+      }
+    });
+    cv.fill(slope, kPlum.alpha(.42));
+    // A post under the purlin where the gable's end meets the slope: it hides the seam between shell and eaves.
+    castShadow(cv, -2, 0, 2.5, .45, [&] {
+      wood(cv, roundRect({-17, -200, 14, foot + 210}), {-17, -200, 14, foot + 210}, darken(t.timber, .08), Grain::Along,
+           1.4);
+    });
+  });
+}
+
+// An old travelling trunk: domed lid, two leather straps, brass corners; dressing that stands on the boards.
+void trunk(Canvas& cv, Rect r) {
+  const Theme& t = kAtticTheme;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    cv.fit(r, 80, 44, [&] {
+      Shape lid = svgPath("M2 18 C2 6 10 2 40 2 C70 2 78 6 78 18Z");
+      wood(cv, lid, {2, 2, 76, 16}, lighten(t.timber, .06), Grain::Across, 1.4);
+      shade(cv, lid, Color::hex(0x6a8a6a, .0), {.bevel = 1.2});
+      Rect body{2, 18, 76, 25};
+      wood(cv, roundRect(body, 1.5), body, darken(t.timber, .12), Grain::Across, 1.6);
+      shadeBelow(cv, {2, 18, 76, 4}, .45);
+      for (double x : {16.0, 58.0}) shade(cv, roundRect({x, 3, 6, 40}, 1), Color::hex(0x6b3e2a), {.bevel = .7});
+      for (double x : {2.0, 72.0}) brass(cv, roundRect({x, 35, 6, 8}, 1.2), .7);
+      brass(cv, roundRect({36, 15, 8, 8}, 1.5), .9);
+    });
+  });
+}
+
+// A tin-shaded lamp hung on a chain from the tie beam: the chain, the cap and the shade one fixture.
+void chainLamp(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 44, [&] {
+    for (double y = 0; y < 24; y += 3.2) cv.stroke(ellipse(15, y + 1.6, 1.1, 1.7), kIron, .7);
+    brass(cv, roundRect({11.5, 23, 7, 5}, 1.5), .8);
+    Shape tin = svgPath("M4 40 C5 32 10 28 15 28 C20 28 25 32 26 40 Q15 42 4 40Z");
+    metal(cv, tin, Color::hex(0x3f6a58), 1.2);
+    Shape mouth = ellipse(15, 40.2, 11, 1.8);
+    cv.fill(mouth, Color::hex(0xfff0c0));
+    glow(cv, mouth);
+    cv.fill(ellipse(15, 41.6, 3.2, 2.6), Color::hex(0xfff6d6));
+    glow(cv, ellipse(15, 41.6, 3.2, 2.6));
+    haze(cv, polygon({{5, 41}, {25, 41}, {60, 120}, {-30, 120}}),
+         Paint::vertical({0, 41, 1, 79}, {{0, Color::hex(0xffd890, .22)}, {1, Color::hex(0xffd890, 0)}}), 3);
+  });
+}
+
 // Each lesson's wall is a view of its own: its own door, its own light and its own dressing, kept clear of the box,
 // the bottle, the door and the pointer's rings, and below the top bar. Returns where the wall's key light stands.
-KeyLight dressing(Canvas& cv, int k) {
+// Seen `near` (the door's close-up), the tie beam and what hangs from it lie under the top bar and the back button,
+// so the lamps hung there are left out and the curtains start below their rail.
+KeyLight dressing(Canvas& cv, int k, bool near) {
   const Theme& t = kAtticTheme;
   switch (k) {
     case 1:  // a lamp from the tie beam over a chest, a plant and an oval picture
@@ -60,14 +151,18 @@ KeyLight dressing(Canvas& cv, int k) {
       atticPicture(cv, {92, 92, 40, 34}, true);
       pendantLamp(cv, {262, 71, 30, 40});
       return {KeySource::Lamp, {277, 112}, .9};
-    case 2:  // daylight through an arched window between curtains, books by the wall, an armchair
+    case 2:  // daylight through an arched window between curtains, a trunk with books by the wall, a lamp on a
+             // chain over the armchair, a boat picture on the gable
       window(cv, t, {196, 86, 52, 52}, false);
-      curtains(cv, t, {188, 80, 68, 74});
-      bookPile(cv, {62, 194, 44, 22}, 4);
+      curtains(cv, t, near ? Rect{188, 83, 68, 71} : Rect{188, 80, 68, 74});
+      trunk(cv, {52, 186, 66, 34});
+      bookPile(cv, {64, 174, 40, 14}, 3);
+      atticPicture(cv, {90, 104, 44, 36}, false);
+      if (!near) chainLamp(cv, {336, 70, 22, 34});
       armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
       return {KeySource::Window, {222, 112}, .75};
     case 3:  // a lantern on the tie beam, a bookcase against the gable
-      lantern(cv, {186, 71, 24, 40}, true);
+      if (!near) lantern(cv, {186, 71, 24, 40}, true);
       bookcase(cv, {262, 116, 64, 102}, darken(t.timber, .05), 4);
       return {KeySource::Lamp, {198, 104}, .9};
     default:  // a sash window, a candle on a side table
@@ -78,61 +173,60 @@ KeyLight dressing(Canvas& cv, int k) {
   }
 }
 
-void wall(Canvas& cv, int k) {
+// The wall without its light, as the wall view and the door's near view both paint it; returns its key light.
+KeyLight scene(Canvas& cv, int k, bool near = false) {
   const Arrangement& a = tutorial::kArrangements[k];
   const Theme& t = kAtticTheme;
   atticShell(cv, t, kFloor);
+  roofBand(cv);
   rug(cv, t, k % 2 ? 150 : 120, k % 2 ? 330 : 360, .3, .85, t.accent, t.motif, k % 2 == 1, kFloor);
-  const KeyLight key = dressing(cv, k);
+  const KeyLight key = dressing(cv, k, near);
   const double box = kItemUnits * tutorial::kBoxScale, bottle = kItemUnits * tutorial::kBottleScale;
   standUnder(cv, k, a.boxAt.x, box, a.boxAt.y + box * kBoxFoot, 0);
   standUnder(cv, k, a.bottleAt.x, bottle, a.bottleAt.y + bottle * kBottleFoot, 1);
-  const Rect door = doorOnWall(a);
-  atticDoor(cv, door, k - 1);
+  atticDoor(cv, doorOnWall(a), k - 1);
+  return key;
+}
 
-  ambient(cv, t.ambient);
+void light(Canvas& cv, int k, const KeyLight& key) {
+  const Arrangement& a = tutorial::kArrangements[k];
+  const double box = kItemUnits * tutorial::kBoxScale, bottle = kItemUnits * tutorial::kBottleScale;
+  const Rect door = doorOnWall(a);
+  ambient(cv, kAtticTheme.ambient);
   keyLight(cv, key);
-  if (k == 4) lightPool(cv, 402, 160, 40, 36, kLamplight, .3);  // the candle's own small pool
+  if (k == 4) lightPool(cv, 402, 160, 40, 36, kLamplight, .3);   // the candle's own small pool
+  if (k == 2) lightPool(cv, 347, 150, 70, 60, kLamplight, .25);  // the chain lamp over the armchair
   // What the lesson asks for stands in light of its own.
   lightPool(cv, a.boxAt.x + box / 2, a.boxAt.y + box / 2, 40, 30, kLamplight, .3);
   lightPool(cv, a.bottleAt.x + bottle / 2, a.bottleAt.y + bottle / 2, 40, 34, kLamplight, .3);
   lightPool(cv, door.centerX(), door.centerY(), door.w, door.h * .6, kWarmLight, .2);
+}
+
+void wall(Canvas& cv, int k) {
+  const KeyLight key = scene(cv, k);
+  light(cv, k, key);
   motes(cv, {key.at.x - 70, 80, 150, 110}, 12);
   develop(cv, {.vignette = .45});
 }
 
-// The door near: the same leaf, so large that its keyhole sits under the keyhole's spot.
+// The door near: the wall itself seen from closer, so large that the door's keyhole sits under the keyhole's spot.
 void doorNear(Canvas& cv, int k) {
-  const auto keyhole = tutorial::kArrangements[k].keyhole;
-  constexpr double kKeyholeX = 54.5, kKeyholeY = 91;  // the keyhole in the door's 70 x 150 design box
-  const Point mark{keyhole.x + 12, keyhole.y + 12};   // the middle of the pointer's ring
+  const Arrangement& a = tutorial::kArrangements[k];
+  constexpr double kKeyholeX = 54.5, kKeyholeY = 91;     // the keyhole in the door's 70 x 150 design box
+  const Point mark{a.keyhole.x + 12, a.keyhole.y + 12};  // the middle of the pointer's ring
   // As near as the door can come with its head still below the top bar and its tab.
-  const double kScale = std::min(1.7, (mark.y - 70) / kKeyholeY);
-  const Rect leaf{mark.x - kKeyholeX * kScale, mark.y - kKeyholeY * kScale, 70 * kScale, 150 * kScale};
-  cv.fill(roundRect({0, 0, 480, 320}), darken(kAtticTheme.timber, .4));
-  plaster(cv, {0, 0, 480, 320}, kAtticTheme.wall);
-  for (double x : {leaf.x - 38, leaf.right() + 26}) {
-    castShadow(cv, 3, 0, 3, .35, [&] {
-      wood(cv, roundRect({x, 0, 12, 320}), {x, 0, 12, 320}, kAtticTheme.timber, Grain::Along, 1.6);
-    });
-  }
-  wood(cv, roundRect({0, leaf.bottom() - 18, 480, 320}), {0, 0, 480, 320}, kAtticTheme.floor, Grain::Across, 1);
-  // A picture and a coat peg on the wider side of the door.
-  const bool left = leaf.x > 480 - leaf.right();
-  const double side = left ? leaf.x / 2 - 20 : (leaf.right() + 480) / 2 + 8;
-  atticPicture(cv, {side - 34, 70, 68, 56}, false);
-  castShadow(cv, 1.5, 2.5, 2, .4, [&] {
-    wood(cv, roundRect({side - 40, 160, 80, 8}, 2), {side - 40, 160, 80, 8}, kAtticTheme.timber, Grain::Across, 1.2);
-    for (double x : {side - 22, side + 22}) brass(cv, roundRect({x - 2.5, 166, 5, 12}, 2.5), .8);
-    fabric(cv,
-           svgPath("M" + std::to_string(side - 25) + " 176 L" + std::to_string(side - 19) + " 176 L" +
-                   std::to_string(side - 12) + " 262 L" + std::to_string(side - 30) + " 262Z"),
-           kAtticTheme.accent, 1.5);
+  const double scale = std::min(1.7, (mark.y - 70) / kKeyholeY);
+  const Rect door = doorOnWall(a);
+  const double zoom = scale * 70 / door.w;
+  const Point keyhole{door.x + kKeyholeX * door.w / 70, door.y + kKeyholeY * door.w / 70};
+  const Rect onWall{keyhole.x - mark.x / zoom, keyhole.y - mark.y / zoom, 480 / zoom, 320 / zoom};
+  seenFrom(cv, kScreen, onWall, [&] {
+    cv.fill(roundRect({-400, -200, 1280, 720}), darken(kAtticTheme.timber, .55));
+    roofPastTheEnds(cv);
+    const KeyLight key = scene(cv, k, true);
+    light(cv, k, key);
   });
-  atticDoor(cv, leaf, k - 1);
-  ambient(cv, kAtticTheme.ambient);
-  lightPool(cv, leaf.centerX(), leaf.y + leaf.h * .4, 200, 170, kLamplight, .3);
-  lightPool(cv, mark.x, mark.y, 50, 50, kLamplight, .45);
+  lightPool(cv, mark.x, mark.y, 60, 60, kLamplight, .4);
   develop(cv, {.vignette = .5});
 }
 

@@ -11,6 +11,7 @@
 #include "props/stars.h"
 #include "props/symbols.h"
 #include "props/ui.h"
+#include "rooms/shells/room_walls.h"
 #include "screens/menus/menus_pictures.h"
 #include "shell/text_panels_layout.h"
 
@@ -64,7 +65,37 @@ void wayOutCameo(Canvas& cv, Point c, double r) {
   lightPool(cv, c.x, c.y, r * 1.3, r * 1.3, kLamplight, .3);
 }
 
+// The win screen's own ground over the whole screen (the screens' damask wall is drawn under it): quiet dark oak
+// boards in lamplight, plain enough that the board stands alone on them.
+void quietGround(Canvas& cv) {
+  const Color oak = darken(themes::kParlour.timber, .35);
+  for (double x = -8; x < 480; x += 44) {
+    Rect board{x, 0, 44, 320};
+    wood(cv, roundRect(board), board, darken(oak, cv.rng().uniform(0, .08)), Grain::Along, .6);
+    cv.fill(roundRect({x, 0, 1.2, 320}), kPlum.alpha(.35));
+  }
+  cv.fill(roundRect(kScreen), Paint::radial({240, 170}, 300, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+}
+
+// An empty star socket: a round brass bezel round a sunk cup, a star-shaped hollow pressed into its floor, so it
+// reads as the place a star goes, not as a star that was not won.
+void starSocket(Canvas& cv, Rect r) {
+  const Point c{r.centerX(), r.centerY()};
+  const double rr = r.w * .5 - 1.5;  // the bezels of neighbouring sockets keep apart
+  metal(cv, ellipse(c.x, c.y, rr + 2.2) + ellipse(c.x, c.y, rr), kBrass, .8);
+  Shape cup = ellipse(c.x, c.y, rr);
+  cv.fill(cup, Paint::radial({c.x, c.y + 3}, rr, {{0, Color::hex(0x3a2a26)}, {1, Color::hex(0x1c1418)}}));
+  innerShadow(cv, cup, 2.5, 3, .75);
+  cv.at(c.x, c.y, 0, r.w / 100, [&] {
+    Shape hollow = star(0, 3, 44, 19, 5);
+    shade(cv, hollow, Color::hex(0x2a1e1e), {.bevel = -1.5});
+    innerShadow(cv, hollow, 3, 3, .6);
+    cv.stroke(hollow, lighten(kBrass, .1).alpha(.55), 2.2, 4);
+  });
+}
+
 void paintWinBoard(Canvas& cv) {
+  quietGround(cv);
   ambient(cv, Color::hex(0xc8bab4));
   halo(cv);
   castShadow(cv, 2, 7, 7, .65, [&] {
@@ -95,7 +126,7 @@ void paintWinBoard(Canvas& cv) {
     castShadow(cv, 0, 2, 1.6, .5, [&] {
       wood(cv, roundRect(rail, 11), rail, darken(themes::kParlour.timber, .2), Grain::Across, 1.4);
       metal(cv, roundRect(rail.inset(2), 9) + roundRect(rail.inset(3.4), 8), kBrass, .4);
-      for (auto p : W::kStars) starSlot(cv, placed(p, kStarSize, kStarSize));
+      for (auto p : W::kStars) starSocket(cv, placed(p, kStarSize, kStarSize));
     });
     wayOutCameo(cv, {field.right() - 62, field.bottom() - 42}, 32);
     // The key that opened it, laid against the cameo.

@@ -53,25 +53,31 @@ void paintItemView(Canvas& cv) {
   develop(cv, {.vignette = .55});
 }
 
-// The frame behind an item panel: drawn at (150, 55); the 180 x 180 item lies on it at (150, 60).
+// The frame behind an item panel: drawn at (150, 55); the 180 x 180 item lies on it at (150, 60) with its top 15
+// units in. The card's top edge stands at y 12 (screen y 67), below the clock's tab that hangs to y 66; the opaque
+// picture is dark around the card, deepest at its top, so what shows of that margin reads as the card's shadow.
 void paintItemFrame(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 180, 190}), ui::kWood);
-  woodGrain(cv, {0, 0, 180, 190}, ui::kWood, Grain::Across);
-  creamPanel(cv, {0, 0, 180, 190}, 8);
+  const Rect all{0, 0, 180, 190};
+  cv.fill(roundRect(all),
+          Paint::vertical(all, {{0, Color::hex(0x241a20)}, {.1, Color::hex(0x2e2228)}, {1, Color::hex(0x3a2c30)}}));
+  creamPanel(cv, {3, 12, 174, 174}, 8);
   develop(cv, {.vignette = 0, .grain = .6});
 }
 
 // The word bar under a caption: drawn at (0, y - 15), the words at (x, y + 5) and a second line 20 below; in room 4
-// three rows of small English text 12, 26 and 40 units down.
+// three rows of small English text 12, 26 and 40 units down. As slim and as clear as those rows allow: the plum
+// is dense only behind the rows (y 10..54) and thins out to nothing at the panel's edges, so the view shows through.
 void paintWordBar(Canvas& cv) {
   constexpr text_panels::Panel b = text_panels::kWordBand;
   Rect band{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1};
-  cv.fill(roundRect(band),
-          Paint::vertical(
-              band, {{0, kPlum.alpha(.0)}, {.12, kPlum.alpha(.72)}, {.88, kPlum.alpha(.72)}, {1, kPlum.alpha(0)}}));
-  for (double y : {band.y + 5, band.bottom() - 5}) {
-    cv.fill(roundRect({40, y - .5, 400, 1}),
-            Paint::linear({40, 0}, {440, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.8)}, {1, kBrass.alpha(0)}}));
+  cv.fill(roundRect(band), Paint::vertical(band, {{0, kPlum.alpha(0)},
+                                                  {.1, kPlum.alpha(.5)},
+                                                  {.5, kPlum.alpha(.6)},
+                                                  {.9, kPlum.alpha(.5)},
+                                                  {1, kPlum.alpha(0)}}));
+  for (double y : {band.y + 6, band.bottom() - 6}) {
+    cv.fill(roundRect({60, y - .4, 360, .8}),
+            Paint::linear({60, 0}, {420, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.6)}, {1, kBrass.alpha(0)}}));
   }
 }
 
