@@ -5,6 +5,7 @@
 #include "rooms/room30/room30.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -14,6 +15,7 @@
 #include "props/decor.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
+#include "rooms/shells/shell_parts.h"
 #include "rooms/shells/shells.h"
 
 namespace art {
@@ -29,7 +31,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Rect kWindow{146, 58, 124, 142};  // wall 3, above the seat
+constexpr Rect kWindow{146, 80, 124, 120};  // wall 3, above the seat, under the ceiling
 constexpr Rect kSeat{144, 204, 128, 64};
 // The lock box stands in the lower right of its spot, clear of the left arrow.
 constexpr Rect kBoxOnWall{44, 198, 68, 80};
@@ -120,26 +122,41 @@ void cowbell(Canvas& cv, Rect r) {
   });
 }
 
-// A sheepskin laid on the boards before the hearth.
+// A sheepskin laid on the boards before the hearth: the hide's lobes where the legs were, its pile in curly tufts
+// that stand out over the edge, darker where the wool rolls under.
 void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
-  castShadow(cv, 0, 1.4, 1.4, .45, [&] {
+  castShadow(cv, 0, 2, 2.4, .5, [&] {
     kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
       const double w = x2 - x1, h = (d2 - d1) * 190;
-      Shape hide = svgPath("M" + pt(w * .08, h * .25) + " C" + pt(w * .2, -h * .05) + " " + pt(w * .8, -h * .05) + " " +
-                           pt(w * .92, h * .25) + " C" + pt(w * 1.02, h * .5) + " " + pt(w * .98, h * .8) + " " +
-                           pt(w * .86, h * .95) + " C" + pt(w * .6, h * 1.05) + " " + pt(w * .4, h * 1.05) + " " +
-                           pt(w * .14, h * .95) + " C" + pt(w * .02, h * .8) + " " + pt(-w * .02, h * .5) + " " +
-                           pt(w * .08, h * .25) + "Z");
-      cv.fill(hide, Color::hex(0xe8e0d0));
+      auto p = [&](double fx, double fy) { return pt(w * fx, h * fy); };
+      Shape hide = svgPath("M" + p(.1, .3) + " C" + p(.06, .08) + " " + p(.2, .02) + " " + p(.3, .12) + " C" + p(.42, .02) +
+                           " " + p(.58, .02) + " " + p(.7, .12) + " C" + p(.8, .02) + " " + p(.96, .08) + " " + p(.9, .3) +
+                           " C" + p(1.0, .45) + " " + p(1.0, .58) + " " + p(.9, .7) + " C" + p(.98, .92) + " " + p(.8, 1.0) +
+                           " " + p(.7, .9) + " C" + p(.58, 1.0) + " " + p(.42, 1.0) + " " + p(.3, .9) + " C" + p(.2, 1.0) +
+                           " " + p(.02, .92) + " " + p(.1, .7) + " C" + p(0, .58) + " " + p(0, .45) + " " + p(.1, .3) + "Z");
+      const Rect box{0, 0, w, h};
+      cv.fill(hide, Paint::radial({w * .45, h * .4}, w * .55,
+                                  {{0, Color::hex(0xf6f0e4)}, {.7, Color::hex(0xe4dac8)}, {1, Color::hex(0xb8a890)}}));
+      Rng& rng = cv.rng();
+      // Curls of wool all over: short arcs, each with a lit crown and a shadowed foot.
       cv.clip(hide, [&] {
-        Rng& rng = cv.rng();
-        for (int i = 0; i < 260; i++) {
-          double x = rng.uniform(0, w), y = rng.uniform(0, h);
-          cv.fill(ellipse(x, y, rng.uniform(2, 4), rng.uniform(1.4, 2.6)),
-                  (i % 3 ? Color::hex(0xf4eee2) : Color::hex(0xcfc4b2)).alpha(.8));
+        for (int i = 0; i < 520; i++) {
+          const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1.6, 3.2);
+          const double a = rng.uniform(-.6, .6);
+          cv.stroke(svgPath("M" + pt(x - r, y + a) + " Q" + pt(x, y - r * 1.2) + " " + pt(x + r, y - a)),
+                    Color::hex(0xa89880, .45), .7);
+          cv.stroke(svgPath("M" + pt(x - r * .7, y - .6 + a) + " Q" + pt(x, y - r * 1.4) + " " + pt(x + r * .7, y - .6 - a)),
+                    Color::hex(0xfffaf0, .7), .6);
         }
       });
-      softShape(cv, hide, kPlum.alpha(.08), 2);
+      softShape(cv, hide, kPlum.alpha(.06), 3);
+      cv.stroke(hide, Color::hex(0x9a8a74, .55), .9);
+      // Tufts standing out over the rim.
+      for (int i = 0; i < 70; i++) {
+        const double t = i / 70.0 * 6.2832, cx = w * (.5 + .47 * std::cos(t)), cy = h * (.5 + .46 * std::sin(t));
+        cv.stroke(segment(cx, cy, cx + std::cos(t) * 2.4, cy + std::sin(t) * 2), Color::hex(0xe8dcc8, .8), 1.1);
+      }
+      (void)box;
     });
   });
 }
@@ -155,6 +172,18 @@ void doormat(Canvas& cv, double x1, double x2, double d1, double d2) {
       for (double y = 6; y < r.h - 5; y += 2.2)
         cv.stroke(segment(5, y, r.w - 5, y + rng.uniform(-.3, .3)), Color::hex(0x8a6a44, .35), .6);
     });
+  });
+}
+
+// The threshold: a slab of fieldstone set in the boards, its face in two courses of the hearth's grey stones.
+void doorStep(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 0, 2, 3, .4, [&] {
+    shade(cv, roundRect(r, 3), Color::hex(0x8a8890), {.bevel = 1.6});
+    cv.clip(roundRect(r.inset(1), 3), [&] {
+      masonry(cv, {r.x, r.y + 5, r.w, r.h - 5}, Color::hex(0x8e8884), Color::hex(0x5e5a5c), (r.h - 5) / 2, 34, 1);
+    });
+    shade(cv, roundRect({r.x - 2, r.y, r.w + 4, 6}, 2.5), Color::hex(0xa8a4a0), {.bevel = 1});
   });
 }
 
@@ -246,15 +275,15 @@ void boots(Canvas& cv, double x, double foot) {
 // Wooden skis with bent tips and a pair of poles, leant in the corner by the door.
 void skis(Canvas& cv) {
   castShadow(cv, 4, 1, 3, .4, [&] {
-    for (double x : {388.0, 402.0}) {
+    for (double x : {396.0, 410.0}) {
       shade(cv,
-            svgPath("M" + pt(x, 240) + " L" + pt(x + 7, 240) + " L" + pt(x + 10, 84) + " C" + pt(x + 10, 74) + " " +
-                    pt(x + 2, 72) + " " + pt(x + 3, 84) + "Z"),
+            svgPath("M" + pt(x, 240) + " L" + pt(x + 7, 240) + " L" + pt(x + 10, 98) + " C" + pt(x + 10, 88) + " " +
+                    pt(x + 2, 86) + " " + pt(x + 3, 98) + "Z"),
             Color::hex(0x9a5c34), {.bevel = 1.2, .gloss = .3});
-      cv.stroke(segment(x + 3.5, 236, x + 6, 92), Color::hex(0x2f5f8a), 1.6);
+      cv.stroke(segment(x + 3.5, 236, x + 6, 104), Color::hex(0x2f5f8a), 1.6);
       metal(cv, roundRect({x - .5, 176, 10, 7}, 1.5), kIron, .6);  // the binding
     }
-    for (double x : {380.0, 414.0}) {
+    for (double x : {390.0, 425.0}) {
       metal(cv, roundRect({x, 100, 2.4, 140}, 1), kSteel, .5);
       shade(cv, roundRect({x - 1.6, 98, 5.6, 14}, 2), Color::hex(0x2a2a3a), {.bevel = .5});
       shade(cv, ellipse(x + 1.2, 226, 6, 1.8), Color::hex(0x5a4a3a), {.bevel = .4});
@@ -380,14 +409,32 @@ void snowWindow(Canvas& cv) {
   wood(cv, roundRect({kWindow.x, kWindow.centerY() - 3, kWindow.w / 2, 6}), kWindow, kChalet.panel, Grain::Across, 1);
   wood(cv, roundRect({kWindow.centerX() - 3, kWindow.y, 6, kWindow.h}), kWindow, kChalet.panel, Grain::Along, 1);
   glass(cv, roundRect({kWindow.x, kWindow.y, kWindow.w / 2 - 3, kWindow.h}), Color::hex(0xdce8f4, .12));
-  castShadow(cv, 4, 3, 3, .4, [&] {
-    wood(cv,
-         polygon({{kWindow.right(), kWindow.y},
-                  {kWindow.right() + 34, kWindow.y - 12},
-                  {kWindow.right() + 34, kWindow.bottom() + 10},
-                  {kWindow.right(), kWindow.bottom()}}),
-         kWindow, kChalet.panel, Grain::Along, 1.6);
+  // The right casement's shutter swung open against the logs: planks in a frame, a Z brace, iron hinges.
+  const Shape shutter = polygon({{kWindow.right(), kWindow.y},
+                                 {kWindow.right() + 34, kWindow.y - 12},
+                                 {kWindow.right() + 34, kWindow.bottom() + 10},
+                                 {kWindow.right(), kWindow.bottom()}});
+  const Rect sBox{kWindow.right(), kWindow.y - 12, 34, kWindow.h + 22};
+  castShadow(cv, 4, 3, 3, .45, [&] { wood(cv, shutter, sBox, darken(kChalet.panel, .1), Grain::Along, 1.6); });
+  cv.clip(shutter, [&] {
+    for (int i = 0; i < 3; i++) {
+      const double x0 = kWindow.right() + 2 + i * 10.4;
+      wood(cv, roundRect({x0, sBox.y, 9.8, sBox.h}), {x0, sBox.y, 10, sBox.h},
+           mix(kChalet.panel, darken(kChalet.panel, .15), i / 2.0), Grain::Along, .6);
+    }
+    for (double f : {.18, .8}) {
+      const double y = kWindow.y + kWindow.h * f;
+      wood(cv, polygon({{kWindow.right(), y}, {kWindow.right() + 34, y - 10 + f * 4}, {kWindow.right() + 34, y - 2 + f * 4},
+                        {kWindow.right(), y + 8}}),
+           sBox, darken(kChalet.panel, .2), Grain::Across, 1);
+    }
+    wood(cv, polygon({{kWindow.right() + 4, kWindow.y + kWindow.h * .8}, {kWindow.right() + 30, kWindow.y + kWindow.h * .18},
+                      {kWindow.right() + 30, kWindow.y + kWindow.h * .18 + 9}, {kWindow.right() + 4, kWindow.y + kWindow.h * .8 + 9}}),
+         sBox, darken(kChalet.panel, .2), Grain::Across, 1);
   });
+  cv.stroke(shutter, darken(kChalet.panel, .5), 1.2);
+  for (double f : {.18, .8})
+    metal(cv, roundRect({kWindow.right() - 3, kWindow.y + kWindow.h * f + 1, 14, 4}, 1.5), kIron, .6);
   // Snow blown onto the frame's foot.
   cv.fill(svgPath("M" + pt(kWindow.x - 6, kWindow.bottom() + 2) + " C" + pt(kWindow.x + 30, kWindow.bottom() - 8) +
                   " " + pt(kWindow.right() - 40, kWindow.bottom() - 6) + " " +
@@ -410,22 +457,22 @@ void snowWindow(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
-  chimneyBreast(cv, {164, 38, 166, 202});
+  chimneyBreast(cv, {164, 62, 166, 178});
   sheepskin(cv, 176, 318, .3, .8);
   shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
   stove(cv);
   woodpile(cv, {330, 172, 86, 68});
   cowbell(cv, {66, 74, 34, 84});
-  fitCentered(cv, kBoxNear, kBoxOnWall, [&] { lockBox(cv); });
+  fitCentered(cv, kBoxNear, kBoxOnWall, [&] { lockBoxWall(cv); });
 }
 
 void wall1(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
   const Rect door = kDoorOnWall;
-  doormat(cv, door.x - 6, door.right() + 6, .36, .7);
+  // The mat lies centred before the door where the floor spreads it out towards the viewer.
+  doormat(cv, 244, 343, .4, .72);
   chaletDoor(cv, {door.x, door.y, door.w, 150});
-  shade(cv, roundRect({door.x - 10, 244, door.w + 20, door.bottom() - 244}, 3), Color::hex(0x8a8890),
-        {.bevel = 1.6});  // the stone step before the door
+  doorStep(cv, {door.x - 10, 244, door.w + 20, door.bottom() - 244});
   pegRail(cv, {96, 96, 104, 100});
   boots(cv, 120, 242);
   skis(cv);
@@ -493,8 +540,8 @@ void wallLight(Canvas& cv, int wall) {
   const double strength[4] = {1.1, 1.1, 1.1, .8};
   keyLight(cv, {sources[wall], kKeyLights[wall], strength[wall]});
   const std::vector<LightPool> pools[] = {
-      {{78, 238, 56, 50, .3}},
-      {{330, 170, 60, 60, .25}},
+      {{78, 238, 56, 50, .3}, {247, 262, 150, 40, .3}, {247, 150, 130, 120, .12}},
+      {{330, 170, 60, 60, .25}, {233, 122, 60, 60, .25}, {233, 250, 90, 30, .15}},
       {{249, 146, 80, 56, .3}, {251, 254, 50, 32, .25}},
       {{200, 214, 70, 40, .25}, {129, 230, 40, 30, .3}},
   };
@@ -506,8 +553,20 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .subject = {190, 130, .3}};
-const RoomWalls kRoomNear{.files = kWalls, .scene = nearScene, .light = wallLight, .subject = {190, 130, .3}};
+namespace {
+
+// Past a wall's ends a close-up sees the next walls' logs turning away into the corners.
+void beyondWalls(Canvas& cv) {
+  for (double x : {-480.0, 480.0}) cv.at(x, 0, 0, 1, [&] { chaletShell(cv, {kChalet, kChaletStyle.floor}); });
+  for (double x : {0.0, 480.0}) softShape(cv, roundRect({x - 10, 40, 20, 210}), kPlum.alpha(.45), 10);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .beyond = beyondWalls, .subject = {190, 130, .3}};
+const RoomWalls kRoomNear{
+    .files = kWalls, .scene = nearScene, .light = wallLight, .beyond = beyondWalls, .subject = {190, 130, .3}};
 
 // What the contact sheets call the close-ups (no close-up is 0) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "number lock", "wall lock", "drawer", "snow"};

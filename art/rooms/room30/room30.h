@@ -14,7 +14,7 @@ inline constexpr Theme kChalet{Color::hex(0xb29070), Color::hex(0xe2d6bf), Color
                                Color::hex(0xa88660), Color::hex(0x927052), Color::hex(0x8a6040),
                                Color::hex(0xb33a34), Color::hex(0x2f5f8a), Color::hex(0xbcb6bc)};
 // Every wall stands on the room's own boards.
-inline const ChaletStyle kChaletStyle{kChalet, {QuietFloor::WideBoards, hashName("room30")}};
+inline const ChaletStyle kChaletStyle{kChalet, {QuietFloor::WideBoards, hashName("room30")}, true};
 inline constexpr Color kSnow = Color::hex(0xeef2f6);
 inline constexpr Color kGreen = Color::hex(0x4f9a4a), kYellow = Color::hex(0xf0c232), kPurple = Color::hex(0x8a4aa8);
 
@@ -31,8 +31,9 @@ Shape bowShape(Bow b, double cx, double cy, double r);
 void colouredKey(Canvas& cv, Rect r, Bow b, Color c);
 
 // The lock box in its close-up's coordinates (the wheels' windows empty: the digits are sprites) and open.
-inline constexpr Rect kBoxNear{138, 56, 204, 240};
+inline constexpr Rect kBoxNear{134, 70, 212, 234};
 void lockBox(Canvas& cv);
+void lockBoxWall(Canvas& cv);  // the same with its top showing, as the wall sees it from above
 void lockBoxOpen(Canvas& cv);
 // The wall lock's plate in its close-up's coordinates, and its door swung open on the niche.
 inline constexpr Rect kPlateNear{146, 92, 218, 128};

@@ -48,7 +48,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
                 // The door stands whole below the top bar.
-                nearWall(cv, kRoom, 1, {187, 76, 186.6, 244}, kDoorOnWall, {280, 190});
+                nearWall(cv, kRoom, 1, {150.5, 76, 179, 234}, kDoorOnWall, {240, 180});
                 develop(cv, {.vignette = .45});
               },
               {{"door", kDoorLatch}}),

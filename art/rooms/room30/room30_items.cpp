@@ -26,7 +26,13 @@ void bookShut(Canvas& cv) {
 }
 
 // The open book: on each page the three signs of the lock box in rows, top to bottom, as many as the wheel's digit.
+void bookOpenAt(Canvas& cv);
+
 void bookOpen(Canvas& cv) {
+  cv.at(9, 12, 0, .9, [&] { bookOpenAt(cv); });
+}
+
+void bookOpenAt(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     fabric(cv, roundRect({4, 28, 172, 128}, 6), kBookCloth, 3);
     paper(cv, svgPath("M10 34 C40 28 70 30 90 40 L90 150 C70 140 40 138 10 144Z"), kCream);
@@ -71,7 +77,14 @@ void lighter(Canvas& cv) {
   });
 }
 
+void snowmanAt(Canvas& cv);
+
+// The snowman stands whole in its box, hat to foot, with room above the hat.
 void snowman(Canvas& cv) {
+  cv.at(19.8, 24, 0, .78, [&] { snowmanAt(cv); });
+}
+
+void snowmanAt(Canvas& cv) {
   castShadow(cv, 3, 4, 4, .35, [&] {
     const Paint snow = Paint::radial({80, 90}, 80, {{0, Color::hex(0xfdfeff)}, {1, Color::hex(0xc2cee0)}});
     cv.fill(ellipse(90, 140, 44, 34), snow);
@@ -108,7 +121,7 @@ std::vector<Picture> itemPictures() {
     items.push_back(item(
         kPictures, keys[k],
         [k](Canvas& cv) {
-          colouredKey(cv, {2, 2, 176, 176}, kHoleBows[k], kHoleColors[k]);
+          colouredKey(cv, {16, 16, 148, 148}, kHoleBows[k], kHoleColors[k]);
         },
         finish));
   return items;

@@ -100,43 +100,103 @@ void mountainMark(Canvas& cv, Rect r) {
   });
 }
 
-void lockBox(Canvas& cv) {
+namespace {
+
+// The strongbox's carcass: a red painted pine chest stood on end, its right side turning away in shade, brass caps on
+// its corners, iron hinges down its left edge and cream flourishes painted along its foot.
+void lockBoxCarcass(Canvas& cv, bool lid) {
   const Rect b = kBoxNear;
-  contactShadow(cv, b.centerX(), b.bottom() - 2, b.w * .5, 7);
-  castShadow(cv, 5, 3, 5, .45, [&] {
-    wood(cv, roundRect(b, 10), b, Color::hex(0x7c2e26), Grain::Across, 3);
-    for (double x : {b.x, b.right() - 22})
-      for (double y : {b.y, b.bottom() - 22}) brass(cv, roundRect({x, y, 22, 22}, 5), 1.4);
-    metal(cv, roundRect({b.x + 16, b.y + 10, b.w - 32, b.h - 20}, 8), Color::hex(0xc99a4a), 2);
+  const Color red = Color::hex(0x7c2e26);
+  contactShadow(cv, b.centerX() + 6, b.bottom() - 1, b.w * .55, 7);
+  castShadow(cv, 5, 3, 6, .5, [&] {
+    wood(cv, polygon({{b.right() - 2, b.y + 2}, {b.right() + 16, b.y - 8}, {b.right() + 16, b.bottom() - 10},
+                      {b.right() - 2, b.bottom()}}),
+         {b.right(), b.y - 8, 16, b.h}, darken(red, .35), Grain::Along, 1.2);
+    if (lid)
+      wood(cv, polygon({{b.x + 2, b.y + 2}, {b.x + 20, b.y - 8}, {b.right() + 16, b.y - 8}, {b.right() - 2, b.y + 2}}),
+           {b.x, b.y - 8, b.w + 16, 10}, lighten(red, .12), Grain::Across, 1);
+    wood(cv, roundRect(b, 8), b, red, Grain::Along, 3);
   });
-  // Three drums top to bottom, each with its sign at its left and its window empty for the digit.
+  // The front panel sunk in its frame, and the frame's moulding.
+  const Rect panel{b.x + 18, b.y + 12, b.w - 36, b.h - 44};
+  shade(cv, roundRect(panel.inset(-4), 8), darken(red, .2), {.bevel = -1.6});
+  wood(cv, roundRect(panel, 6), panel, lighten(red, .06), Grain::Along, 1.4);
+  for (double x : {b.x, b.right() - 24})
+    for (double y : {b.y, b.bottom() - 24}) {
+      brass(cv, roundRect({x, y, 24, 24}, 5), 1.4);
+      stud(cv, x + 12, y + 12, 2.2, darken(kBrass, .3));
+    }
+  for (double y : {b.y + 46, b.bottom() - 70}) {
+    metal(cv, roundRect({b.x - 4, y, 16, 22}, 2), kIron, 1);
+    stud(cv, b.x + 4, y + 6, 1.6, kSteel);
+    stud(cv, b.x + 4, y + 16, 1.6, kSteel);
+  }
+  // Tulip and leaves painted along the foot, the chalet's folk flourish, no count in it.
+  const double fy = b.bottom() - 17, cx = b.centerX();
+  cv.stroke(svgPath("M" + n(cx - 62) + " " + n(fy) + " C" + n(cx - 40) + " " + n(fy - 10) + " " + n(cx - 20) + " " +
+                    n(fy + 8) + " " + n(cx) + " " + n(fy) + " C" + n(cx + 20) + " " + n(fy - 8) + " " + n(cx + 40) +
+                    " " + n(fy + 10) + " " + n(cx + 62) + " " + n(fy)),
+            kCream.alpha(.85), 1.6);
+  shade(cv, svgPath("M" + n(cx - 6) + " " + n(fy + 2) + " C" + n(cx - 9) + " " + n(fy - 8) + " " + n(cx - 4) + " " +
+                    n(fy - 10) + " " + n(cx) + " " + n(fy - 6) + " C" + n(cx + 4) + " " + n(fy - 10) + " " + n(cx + 9) +
+                    " " + n(fy - 8) + " " + n(cx + 6) + " " + n(fy + 2) + "Z"),
+        kCream, {.bevel = .6});
+}
+
+void paintLockBox(Canvas& cv, bool lid) {
+  lockBoxCarcass(cv, lid);
+  // Three drums top to bottom, each behind a brass bezel with its sign in a cream roundel at its left and its window
+  // empty for the digit.
   for (int i = 0; i < 3; i++) {
     const Point d{kDigitAt[i].x, kDigitAt[i].y};
     Rect win{d.x - 6, d.y - 5, 60, 66};
+    brass(cv, roundRect(win.inset(-5), 9), 1.6);
     shade(cv, roundRect(win, 6), Color::hex(0x24161e), {.bevel = -2.4});
     for (double x : {win.x - 4, win.right() + 1}) metal(cv, roundRect({x, win.y + 4, 3, win.h - 8}, 1.5), kSteel, .6);
-    shade(cv, ellipse(d.x - 26, d.y + 28, 17), kCream, {.bevel = -1});
+    brass(cv, ellipse(d.x - 26, d.y + 28, 19), 1.2);
+    shade(cv, ellipse(d.x - 26, d.y + 28, 16), kCream, {.bevel = -1});
     sign(cv, kWheelSigns[i], {d.x - 41, d.y + 13, 30, 30});
     // A notch on the drum's right edge points down: a tap rolls the next digit in from above.
     shade(cv, polygon({{win.right() + 9, d.y + 20}, {win.right() + 19, d.y + 20}, {win.right() + 14, d.y + 30}}),
-          Color::hex(0x5a2a1e), {.bevel = .6});
+          lighten(kBrass, .1), {.bevel = .6});
   }
-  for (double y : {kBoxNear.y + 20, kBoxNear.bottom() - 20}) stud(cv, kBoxNear.centerX(), y, 3);
+}
+
+}  // namespace
+
+void lockBox(Canvas& cv) {
+  paintLockBox(cv, false);
+}
+
+void lockBoxWall(Canvas& cv) {
+  paintLockBox(cv, true);
 }
 
 void lockBoxOpen(Canvas& cv) {
-  const Rect front{kBoxNear.x + 16, kBoxNear.y + 10, kBoxNear.w - 32, kBoxNear.h - 20};
-  fabric(cv, roundRect(front, 8), Color::hex(0x5a2440), 2);
-  innerShadow(cv, roundRect(front, 8), 6, 6, .75);
-  fabric(cv, ellipse(kPurpleKeyInBox.drawAt.x + 18, kPurpleKeyInBox.drawAt.y + 22, 48, 28), Color::hex(0x9c3c5c), 3);
-  // The front swung open on its left hinge, seen nearly edge-on.
-  castShadow(cv, 3, 2, 3, .5, [&] {
-    metal(cv,
-          polygon({{front.x - 38, front.y - 8},
-                   {front.x, front.y},
-                   {front.x, front.bottom()},
-                   {front.x - 38, front.bottom() + 8}}),
-          Color::hex(0xc99a4a), 1.6);
+  const Rect b = kBoxNear;
+  const Rect inside{b.x + 14, b.y + 10, b.w - 28, b.h - 24};
+  // The box's hollow, lined with plum velvet, and a cushion with a key-shaped bed where the key lies.
+  wood(cv, roundRect(inside.inset(-4), 8), inside, Color::hex(0x4a1e18), Grain::Along, -1.6);
+  fabric(cv, roundRect(inside, 6), Color::hex(0x4a1e36), 2);
+  innerShadow(cv, roundRect(inside, 6), 10, 8, .75);
+  const Point k{kPurpleKeyInBox.drawAt.x, kPurpleKeyInBox.drawAt.y};
+  const Shape cushion = roundRect({k.x - 26, k.y - 16, 88, 66}, 20);
+  castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, cushion, Color::hex(0x8c3458), 3); });
+  cv.clip(cushion, [&] {
+    for (double x = k.x - 22; x < k.x + 62; x += 11) cv.stroke(segment(x, k.y - 16, x + 4, k.y + 50), kPlum.alpha(.18), 1.4);
+  });
+  cv.at(k.x + 18, k.y + 18, -30, 1, [&] {
+    const Shape bed = roundRect({-14, -3.5, 34, 7}, 3) + ellipse(-16, 0, 8);
+    shade(cv, bed, Color::hex(0x5a1e3a), {.bevel = -1.2});
+  });
+  // The front swung open on its left hinges, its panel and brass caps seen nearly edge-on.
+  castShadow(cv, 3, 2, 4, .5, [&] {
+    const Shape door = polygon({{b.x - 44, b.y - 10}, {b.x + 2, b.y}, {b.x + 2, b.bottom()}, {b.x - 44, b.bottom() + 10}});
+    wood(cv, door, {b.x - 44, b.y - 10, 46, b.h + 20}, Color::hex(0x7c2e26), Grain::Along, 2);
+    wood(cv, polygon({{b.x - 34, b.y + 4}, {b.x - 6, b.y + 10}, {b.x - 6, b.bottom() - 30}, {b.x - 34, b.bottom() - 24}}),
+         {b.x - 34, b.y, 28, b.h}, Color::hex(0x8a342a), Grain::Along, -1);
+    for (double y : {b.y + 4.0, b.bottom() - 22})
+      brass(cv, polygon({{b.x - 42, y - 12}, {b.x - 28, y - 9}, {b.x - 28, y + 12}, {b.x - 42, y + 9}}), 1);
   });
 }
 
@@ -198,12 +258,22 @@ void chaletDoor(Canvas& cv, Rect r) {
             kIron, 1);
       for (double x : {8.0, 22.0, 36.0}) stud(cv, x, y, 1.6, kSteel);
     }
-    // The thumb latch, and under it the slot that takes the ski pass, marked with its mountain.
-    metal(cv, roundRect({98, 68, 8, 26}, 3), kIron, 1.2);
-    metal(cv, roundRect({92, 76, 26, 5}, 2.5), kIron, 1);
-    brass(cv, roundRect({90, 98, 30, 34}, 4), 1.4);
-    mountainMark(cv, {95, 102, 20, 15});
-    cv.fill(roundRect({94, 122, 22, 3.5}, 1.5), Color::hex(0x1e1018));
+    // The thumb latch, and under it the slot that takes the ski pass: a brass plate let into an oak block on the
+    // planks, screwed at its corners, the mountain engraved over the slot.
+    metal(cv, roundRect({100, 40, 8, 24}, 3), kIron, 1.2);
+    metal(cv, roundRect({94, 48, 26, 5}, 2.5), kIron, 1);
+    castShadow(cv, 1.5, 2, 2, .5, [&] {
+      wood(cv, roundRect({84, 66, 42, 40}, 4), {84, 66, 42, 40}, Color::hex(0x5a3820), Grain::Along, 1.6);
+    });
+    const Rect plate{88, 70, 34, 32};
+    castShadow(cv, .8, 1, 1, .4, [&] { metal(cv, roundRect(plate, 3), Color::hex(0xa8864e), 1.4); });
+    for (double x : {plate.x + 3.5, plate.right() - 3.5})
+      for (double y : {plate.y + 3.5, plate.bottom() - 3.5}) stud(cv, x, y, 1.2, darken(kBrass, .35));
+    mountainMark(cv, {95, 74, 20, 15});
+    const Shape slot = roundRect({93, 93, 24, 4}, 1.5);
+    shade(cv, roundRect({91.5, 91.5, 27, 7}, 2.5), Color::hex(0x6a5030), {.bevel = -.8});
+    cv.fill(slot, Color::hex(0x1e1018));
+    innerShadow(cv, slot, 1, 1, .7);
   });
 }
 
@@ -272,15 +342,33 @@ void snowOutside(Canvas& cv, Rect r) {
 void snowDrift(Canvas& cv, Rect r) {
   cv.fit(r, 100, 50, [&] {
     Shape heap = svgPath("M0 50 C4 30 18 24 30 26 C36 8 62 4 70 20 C84 16 98 30 100 50Z");
+    // It sits on what it fell on: a blue shadow where it meets the cushion, and a lip hanging over the front.
+    softShape(cv, ellipse(50, 50, 54, 5), Color::hex(0x3a4a6a).alpha(.45), 3);
     softShape(cv, heap, Color::hex(0x6a7ea0).alpha(.4), 3);
     cv.fill(heap, Paint::vertical({0, 4, 100, 46},
                                   {{0, Color::hex(0xf6f8fc)}, {.6, Color::hex(0xd4deea)}, {1, Color::hex(0xa8b8d0)}}));
     // The shadowed flank away from the window, and the crest that the light catches.
     cv.clip(heap, [&] {
-      softShape(cv, svgPath("M64 50 C70 30 84 22 100 40 L100 50Z"), Color::hex(0x8a9cc0, .5), 4);
+      softShape(cv, svgPath("M64 50 C70 30 84 22 100 40 L100 50Z"), Color::hex(0x7a8cb4, .7), 4);
+      softShape(cv, roundRect({-4, 38, 108, 14}), Color::hex(0x8a9cc0, .45), 5);
       softShape(cv, svgPath("M0 50 C10 40 20 40 28 44 C20 46 10 48 0 50Z"), Color::hex(0x8a9cc0, .4), 3);
     });
     softShape(cv, svgPath("M30 28 C40 18 56 16 66 26 C56 22 42 24 30 30Z"), Color::hex(0xffffff).alpha(.7), 2);
+    // Wind ridges across the drift, lit along their crests.
+    cv.clip(heap, [&] {
+      for (int k = 0; k < 3; k++) {
+        const double y = 30 + k * 7;
+        cv.stroke(svgPath("M" + n(8 + k * 4) + " " + n(y + 8) + " C" + n(30) + " " + n(y - 2) + " " + n(60) + " " +
+                          n(y + 4) + " " + n(94 - k * 3) + " " + n(y + 6)),
+                  Color::hex(0x9aaac8, .55), 1.4);
+        cv.stroke(svgPath("M" + n(8 + k * 4) + " " + n(y + 6.6) + " C" + n(30) + " " + n(y - 3.4) + " " + n(60) + " " +
+                          n(y + 2.6) + " " + n(94 - k * 3) + " " + n(y + 4.6)),
+                  Color::hex(0xffffff, .8), .8);
+      }
+    });
+    cv.fill(svgPath("M6 48 C20 46 80 46 96 48 C96 53 90 55 84 53 C80 57 74 56 72 53 C60 55 40 55 30 53 C26 57 20 57 18 53 "
+                    "C12 55 6 53 6 48Z"),
+            Paint::vertical({0, 46, 100, 11}, {{0, Color::hex(0xe4ecf4)}, {1, Color::hex(0xa8b8d0)}}));
     Rng& rng = cv.rng();
     for (int i = 0; i < 18; i++) {
       double x = rng.uniform(14, 90), y = rng.uniform(22, 46);

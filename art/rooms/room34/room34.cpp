@@ -107,15 +107,25 @@ void barometer(Canvas& cv, Point c, double r) {
   brass(cv, ellipse(c.x, c.y + r * 1.3, r * .35), .8);
 }
 
-// The low sea chest the terminal stands on, its lid level with the terminal's foot.
-void standChest(Canvas& cv, Rect lid) {
+// The keeper's chart table, standing out in the room before the wall: its top at `top`, an apron with a drawer
+// front, turned legs on `foot`.
+void chartTable(Canvas& cv, Rect top, double foot) {
   const Theme& t = kWatchTheme;
-  Rect body{lid.x + 4, lid.bottom(), lid.w - 8, 16};
-  contactShadow(cv, body.centerX(), body.bottom(), body.w * .55, 4);
-  wood(cv, roundRect(body, 2), body, t.timber, Grain::Across, 1.2);
-  for (double x : {body.x + 10, body.right() - 16}) metal(cv, roundRect({x, body.y, 6, body.h}, 1), kIron, .8);
-  wood(cv, roundRect(lid, 2), lid, lighten(t.timber, .1), Grain::Across, 1.5);
-  shadeBelow(cv, {lid.x, lid.bottom(), lid.w, 4}, .5);
+  contactShadow(cv, top.centerX(), foot, top.w * .55, 5);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    for (double lx : {top.x + 8, top.right() - 16})
+      wood(cv, svgPath("M" + std::to_string(lx) + " " + std::to_string(top.bottom()) + " L" + std::to_string(lx + 8) +
+                       " " + std::to_string(top.bottom()) + " L" + std::to_string(lx + 6.5) + " " +
+                       std::to_string(foot) + " L" + std::to_string(lx + 1.5) + " " + std::to_string(foot) + "Z"),
+           {lx, top.bottom(), 8, foot - top.bottom()}, darken(t.timber, .15), Grain::Along, .8);
+    Rect apron{top.x + 4, top.bottom(), top.w - 8, 14};
+    wood(cv, roundRect(apron, 1), apron, darken(t.timber, .05), Grain::Across, 1);
+    Rect drawer{apron.centerX() - 30, apron.y + 2.5, 60, 9};
+    shade(cv, roundRect(drawer, 1.5), t.timber, {.bevel = -.8});
+    brass(cv, ellipse(drawer.centerX(), drawer.centerY(), 2), .6);
+    wood(cv, roundRect(top.inset(-2), 2), top.inset(-2), lighten(t.timber, .12), Grain::Across, 1.5);
+  });
+  shadeBelow(cv, {top.x, top.bottom() + 1, top.w, 4}, .5);
 }
 
 // The keeper's paraffin lamp, lit: a brass font on a foot, a glass chimney with its flame; it stands on `foot`.
@@ -133,24 +143,6 @@ void paraffinLamp(Canvas& cv, Point foot, double h) {
       glow(cv, chimney);
       haze(cv, ellipse(0, -30, 10, 12), Color::hex(0xffc870, .4), 6);
     });
-  });
-}
-
-// A brass telescope resting on two pegs, eyepiece at the left.
-void telescope(Canvas& cv, double x1, double x2, double y) {
-  for (double px : {x1 + (x2 - x1) * .25, x1 + (x2 - x1) * .7}) {
-    wood(cv, roundRect({px - 2.5, y - 1, 5, 11}, 1.5), {px - 3, y - 1, 6, 11}, kWatchTheme.timber, Grain::Along, .6);
-  }
-  castShadow(cv, 1.5, 3, 2, .4, [&] {
-    const double l = x2 - x1;
-    brass(cv, polygon({{x1, y - 3}, {x1 + l * .35, y - 4}, {x1 + l * .35, y + 4}, {x1, y + 3}}), .8);
-    brass(cv,
-          polygon({{x1 + l * .35, y - 4.5}, {x1 + l * .7, y - 5.5}, {x1 + l * .7, y + 5.5}, {x1 + l * .35, y + 4.5}}),
-          .9);
-    wood(cv, roundRect({x1 + l * .7, y - 6.5, l * .3, 13}, 2), {x1 + l * .7, y - 7, l * .3, 14},
-         darken(kWatchTheme.timber, .15), Grain::Across, 1);
-    metal(cv, roundRect({x2 - 2, y - 7, 3, 14}, 1), darken(kBrass, .2), .6);
-    for (double f : {.35, .7}) cv.stroke(segment(x1 + l * f, y - 5.5, x1 + l * f, y + 5.5), darken(kBrass, .45), .8);
   });
 }
 
@@ -340,10 +332,29 @@ void oars(Canvas& cv, double x, double foot) {
   });
 }
 
+// A hand rope along the wall as on a ship's companionway: a tarred manila line sagging between two brass eyes.
+void ropeRail(Canvas& cv, double x1, double x2, double y) {
+  const std::string d = "M" + std::to_string(x1) + " " + std::to_string(y) + " Q" + std::to_string((x1 + x2) / 2) + " " +
+                        std::to_string(y + 14) + " " + std::to_string(x2) + " " + std::to_string(y);
+  castShadow(cv, 2, 4, 3, .4, [&] {
+    tube(cv, svgPath(d), Color::hex(0xb08a5a), 5);
+    for (double x : {x1, x2}) {
+      brass(cv, roundRect({x - 5, y - 9, 10, 18}, 4), 1);
+      shade(cv, ellipse(x, y, 3), darken(kBrass, .4), {.bevel = -.6});
+      fabric(cv, roundRect({x + (x < x2 ? 4 : -10), y - 3.5, 6, 7}, 2), Color::hex(0x3a3028), .6);
+    }
+  });
+  // The lay of the rope: short twists along it.
+  for (int i = 1; i < 24; i++) {
+    const double f = i / 24.0, x = x1 + (x2 - x1) * f, yy = y + 28 * f * (1 - f);
+    cv.stroke(segment(x - 1.6, yy - 2, x + 1.6, yy + 2), Color::hex(0x6a4a2a, .6), .7);
+  }
+}
+
 void wall0(Canvas& cv) {
   watchShell(cv);
   const Rect spot = kComputerOnWall;
-  standChest(cv, {spot.x - 34, spot.bottom() - 6, spot.w + 68, 7});
+  chartTable(cv, {spot.x - 46, spot.bottom() - 6, spot.w + 92, 7}, 306);
   fitCentered(cv, kTerminalNear, spot, [&] { terminal(cv); });
   // Charts rolled on the chest, the lamp that lights the terminal, a barometer and the log books on their shelf.
   for (int i = 0; i < 3; i++)
@@ -363,7 +374,7 @@ void wall1(Canvas& cv) {
   shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), mix(kWatchTheme.wall, kWatchTheme.motif, .5),
         {.bevel = -3});
   roundWindow(cv, spot);
-  telescope(cv, 70, 164, 112);
+  ropeRail(cv, 64, 168, 120);
   bench(cv, 60, 160, 244);
   ropeCoil(cv, 344, 250, 46);
   oilskin(cv, {390, 122, 36, 70});
@@ -437,7 +448,7 @@ void wallLight(Canvas& cv, int wall) {
       {{220, 225, 70, 45, .25}},
       {},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
-      {{301, 178, 60, 100, .25}, {173, 240, 40, 26, .3}},
+      {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .5}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 1) {

@@ -86,9 +86,11 @@ void splitKey(Canvas& cv, KeyPart part) {
   });
 }
 
+// The phone fills its box from its aerial's tip to its foot, leaning so that its long side reads even where it
+// lies small on the floor; the eject button on its right side is large and lit.
 void phone(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .45, [&] {
-    cv.at(90, 92, -12, 1, [&] {
+    cv.at(88, 92, -24, .84, [&] {
       // A rugged orange handset: aerial, screen, keys; the card's edge shows in its side slot.
       metal(cv, roundRect({12, -86, 10, 30}, 4), Color::hex(0x2a2a30), 1);
       shade(cv, roundRect({18, -62, 8, 5}, 1), Color::hex(0x3a9a9a), {.bevel = .4});
@@ -108,12 +110,12 @@ void phone(Canvas& cv) {
       shade(cv, roundRect({31, -34, 4, 44}, 1.5), Color::hex(0x20202a), {.bevel = -.6});
       // The eject button stands proud of the side in a lit amber ring, the one lit thing on the handset's edge:
       // it asks to be pressed without saying what comes out.
-      Shape ring = roundRect({30, 15, 10, 20}, 4);
-      haze(cv, ellipse(35, 25, 9, 13), kAmber.alpha(.45), 5);
-      shade(cv, ring, darken(kAmber, .15), {.bevel = .8, .gloss = .5});
+      Shape ring = roundRect({29, 14, 16, 30}, 6);
+      haze(cv, ellipse(37, 29, 16, 22), kAmber.alpha(.55), 6);
+      shade(cv, ring, darken(kAmber, .1), {.bevel = 1, .gloss = .5});
       glow(cv, ring);
-      shade(cv, roundRect({32, 17.5, 7, 15}, 3), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .4});
-      cv.fill(polygon({{33.5, 21}, {37.5, 25}, {33.5, 29}}), lighten(kAmber, .4));
+      shade(cv, roundRect({32, 18, 10, 22}, 4), Color::hex(0x2a2a30), {.bevel = 1.4, .gloss = .5});
+      cv.fill(polygon({{34.5, 23}, {40.5, 29}, {34.5, 35}}), lighten(kAmber, .45));
     });
   });
 }

@@ -72,6 +72,9 @@ void layFloor(Canvas& cv, const Theme& theme, FloorStyle floor, double x1 = -30,
 struct ChaletStyle {
   Theme theme;
   FloorStyle floor = {QuietFloor::WideBoards};
+  // The room seen into its corners: the back wall's logs meet side walls turning away, under a ceiling of boards
+  // running into the room and crossed by two round beams.
+  bool corners = false;
 };
 // Round logs laid one on another with notched corners, a ceiling of boards under a ridge beam, a quiet floor.
 void chaletShell(Canvas& cv, const ChaletStyle& style);
