@@ -48,12 +48,7 @@ void battery(Canvas& cv) {
 
 // A thick painted wooden block: its side shows below and to the right, the grain shows through the paint.
 void block(Canvas& cv, int b) {
-  const Color c = colorOf(b);
-  castShadow(cv, 3, 5, 4, .45, [&] {
-    for (int k = 12; k >= 1; --k) cv.fill(blockShape(shapeOf(b), {84 + k * .8, 84 + k * 1.1}, 112), darken(c, .45));
-    const Shape face = blockShape(shapeOf(b), {84, 84}, 112);
-    wood(cv, face, {28, 28, 112, 112}, c, Grain::Across, 4);
-  });
+  castShadow(cv, 3, 5, 4, .45, [&] { blockPiece(cv, b, {86, 92}, 112); });
 }
 
 void bottle(Canvas& cv) {
