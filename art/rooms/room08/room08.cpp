@@ -148,10 +148,11 @@ enum class View { Sunset, Heron, Reeds, Willow };
 void portholeView(Canvas& cv, Point c, double r, View v) {
   const Rect box{c.x - r, c.y - r, 2 * r, 2 * r};
   const double horizon = v == View::Reeds ? .55 : .62;
-  cv.fill(ellipse(c.x, c.y, r), Paint::vertical(box, {{0, Color::hex(v == View::Willow ? 0x3a3a6a : 0x4a4a7a)},
-                                                      {horizon - .02, Color::hex(v == View::Heron ? 0xd8a07a : 0xc88a70)},
-                                                      {horizon, Color::hex(0x3a5a4a)},
-                                                      {1, Color::hex(0x2a3a34)}}));
+  cv.fill(ellipse(c.x, c.y, r),
+          Paint::vertical(box, {{0, Color::hex(v == View::Willow ? 0x3a3a6a : 0x4a4a7a)},
+                                {horizon - .02, Color::hex(v == View::Heron ? 0xd8a07a : 0xc88a70)},
+                                {horizon, Color::hex(0x3a5a4a)},
+                                {1, Color::hex(0x2a3a34)}}));
   const double hy = box.y + box.h * horizon;
   switch (v) {
     case View::Sunset:
@@ -163,9 +164,10 @@ void portholeView(Canvas& cv, Point c, double r, View v) {
               Color::hex(0x2f4a3a));  // the hedge on the towpath
       tube(cv, segment(c.x + r * .25, hy + r * .35, c.x + r * .25, hy + r * .05), Color::hex(0x39404a), r * .05);
       cv.fill(ellipse(c.x + r * .22, hy - r * .02, r * .12, r * .07), Color::hex(0x5a6470));
-      tube(cv, svgPath("M" + std::to_string(c.x + r * .3) + " " + std::to_string(hy - r * .04) + " Q" +
-                       std::to_string(c.x + r * .36) + " " + std::to_string(hy - r * .22) + " " +
-                       std::to_string(c.x + r * .44) + " " + std::to_string(hy - r * .2)),
+      tube(cv,
+           svgPath("M" + std::to_string(c.x + r * .3) + " " + std::to_string(hy - r * .04) + " Q" +
+                   std::to_string(c.x + r * .36) + " " + std::to_string(hy - r * .22) + " " +
+                   std::to_string(c.x + r * .44) + " " + std::to_string(hy - r * .2)),
            Color::hex(0x5a6470), r * .04);
       break;
     case View::Reeds:
@@ -285,7 +287,8 @@ void wall1(Canvas& cv) {
     tongueAndGroove(cv, {162, 224, 186, 30}, t.timber);
     wood(cv, roundRect({159, 220, 192, 6}, 1.5), {159, 220, 192, 6}, lighten(t.timber, .12), Grain::Across, .8);
     wood(cv, roundRect({160, 252, 190, 6}, 1), {160, 252, 190, 6}, darken(t.timber, .2), Grain::Across, .6);
-    for (double x : {166.0, 336.0}) wood(cv, roundRect({x, 257, 8, 4}, 1), {x, 257, 8, 4}, darken(t.timber, .3), Grain::Across, .4);
+    for (double x : {166.0, 336.0})
+      wood(cv, roundRect({x, 257, 8, 4}, 1), {x, 257, 8, 4}, darken(t.timber, .3), Grain::Across, .4);
     fabric(cv, roundRect({162, 146, 186, 56}, 10), darken(t.cloth, .1), 3);  // the back cushion, buttoned all along
   });
   for (double x = 174; x < 340; x += 12) stud(cv, x, 166, 1.1, darken(t.accent, .2));

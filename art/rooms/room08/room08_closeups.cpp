@@ -156,9 +156,8 @@ std::vector<Picture> closeUpPictures() {
         fabric(cv, roundRect(kTray.inset(14), 6), kTrayFelt, -2);
         // A board of pale wood inlaid in the felt, the three recesses cut into it where the blocks go.
         const Rect board = kTray.inset(34);
-        castShadow(cv, 2, 3, 4, .45, [&] {
-          wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 3);
-        });
+        castShadow(cv, 2, 3, 4, .45,
+                   [&] { wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 3); });
         cv.stroke(roundRect(board.inset(8), 5), darken(kBoatTheme.timber, .3).alpha(.6), 1.6);
         for (int b = 1; b <= 3; ++b) {
           const Point c{slots[b - 1]->blockAt.x + 43, slots[b - 1]->blockAt.y + 46};
@@ -174,16 +173,16 @@ std::vector<Picture> closeUpPictures() {
         fabric(cv, roundRect(kTray.inset(14), 6), Color::hex(0xa84a42), -2);
         // The bed where the flashlight lies, a torch-shaped hollow pressed into the felt along the torch's slant, so
         // that it reads as the torch's place once the torch is taken; the three blocks sit in the board above it.
-        const Point lens{kFlashlightInBoxAt.x + 142 * kFlashlightInBoxScale, kFlashlightInBoxAt.y + 50 * kFlashlightInBoxScale};
+        const Point lens{kFlashlightInBoxAt.x + 142 * kFlashlightInBoxScale,
+                         kFlashlightInBoxAt.y + 50 * kFlashlightInBoxScale};
         cv.at(lens.x, lens.y, -45, kFlashlightInBoxScale, [&] {
           const Shape hollow = roundRect({-136, -20, 148, 40}, 14) + roundRect({-40, -30, 50, 60}, 10);
           shade(cv, hollow, Color::hex(0x6a2830), {.bevel = -6});
           innerShadow(cv, hollow, 8, 8, .7);
         });
         const Rect board{80, 76, 320, 68};
-        castShadow(cv, 2, 3, 4, .45, [&] {
-          wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 2.5);
-        });
+        castShadow(cv, 2, 3, 4, .45,
+                   [&] { wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 2.5); });
         for (int b = 1; b <= 3; ++b) {
           const Point c{140.0 + (b - 1) * 100, 110};
           blockRecess(cv, b, c, 44, lighten(kBoatTheme.timber, .2));

@@ -144,7 +144,7 @@ std::vector<Picture> itemPictures() {
        }},
       {fileOf(kPictures, kIconKey), 360, 360,
        [](Canvas& cv) {
-         key(cv, {10, 10, 160, 160}, KeyStyle::Brass);
+         key(cv, {10, 10, 160, 160}, KeyStyle::Trefoil);
        }},
       {fileOf(kPictures, kIconPaper), 360, 360, [](Canvas& cv) { paperSheet(cv); }},
       {fileOf(kPictures, kFlashlightLight), 360, 360, [](Canvas& cv) { flashlightLight(cv); }},
