@@ -53,7 +53,7 @@ void block(Canvas& cv, int b) {
 
 void bottle(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .4, [&] {
-    cv.at(90, 92, 25, 1, [&] {
+    cv.at(92, 100, 25, .94, [&] {
       Shape body = svgPath(
           "M-26 -20 C-26 -40 -12 -44 -10 -58 L-10 -74 L10 -74 L10 -58 C12 -44 26 -40 26 -20 L26 64 "
           "C26 74 -26 74 -26 64Z");
@@ -140,7 +140,7 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kIconFlashlight), 360, 360, [](Canvas& cv) { flashlight(cv); }},
       {fileOf(kPictures, kIconHammer), 360, 360,
        [](Canvas& cv) {
-         hammer(cv, {10, 10, 160, 160});
+         hammer(cv, {22, 24, 138, 138});
        }},
       {fileOf(kPictures, kIconKey), 360, 360,
        [](Canvas& cv) {

@@ -39,7 +39,7 @@ constexpr double kFloorLine = 240;
 constexpr double kCeiling = 58;  // the joists show below the top bar, under the time plate
 constexpr double kPost = 11;     // a half-timber post's width
 constexpr double kMidRail = 150;
-constexpr Rect kWall1Lamp{286, 48, 28, 80};
+constexpr Rect kWall1Lamp{318, 48, 28, 80};  // right of what the door's close-up sees
 constexpr Color kOchreWash = Color::hex(0xc8ac80);
 
 // Terracotta hexagon tiles with pale grout, painted flat for the floor plane.

@@ -350,7 +350,7 @@ std::vector<Picture> viewPictures() {
                      }),
                      kItemLight));
   all.push_back(item(kPictures, kBigScissors, shadowed([](Canvas& cv) {
-                       scissors(cv, {10, 10, 160, 160});
+                       scissors(cv, {22, 24, 138, 138});
                      }),
                      kItemLight));
 
