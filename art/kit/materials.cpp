@@ -1,5 +1,6 @@
 #include "kit/materials.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/shadow.h"
@@ -55,6 +56,29 @@ void metal(Canvas& cv, const Shape& s, Color c, double bevel) {
 
 void brass(Canvas& cv, const Shape& s, double bevel) {
   metal(cv, s, palette::kBrass, bevel);
+}
+
+void brushedBrass(Canvas& cv, const Shape& s, double bevel) {
+  const Color body = mix(palette::kBrass, Color::hex(0x8a6a3a), .42);
+  shade(cv, s, body, {.bevel = bevel, .gloss = .35}, [&] {
+    const Rect b = cv.deviceBounds(s);
+    const Point from = cv.toUser({b.x, b.y}), to = cv.toUser({b.right(), b.bottom()});
+    cv.fill(s, Paint::linear(from, to,
+                             {{0, lighten(body, .12)},
+                              {.3, lighten(body, .3)},
+                              {.5, body},
+                              {.75, darken(body, .18)},
+                              {1, darken(body, .3)}}));
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 90; ++i) {
+      const double v = rng.uniform(), x0 = from.x + (to.x - from.x) * rng.uniform(-.1, .6);
+      const double y = from.y + (to.y - from.y) * v, len = (to.x - from.x) * rng.uniform(.2, .6);
+      cv.stroke(segment(x0, y, x0 + len, y), (i % 3 ? kPlum : palette::kCream).alpha(rng.uniform(.05, .11)),
+                rng.uniform(.4, 1));
+    }
+  });
+  // Handling and polish darken the edges and leave the middle bright.
+  innerShadow(cv, s, 0, std::max(2.0, bevel * 3), .35);
 }
 
 void stud(Canvas& cv, double x, double y, double r, Color c) {

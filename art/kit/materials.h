@@ -13,6 +13,9 @@ void wood(Canvas& cv, const Shape& s, Rect grainBox, Color c, Grain grain, doubl
 // Polished metal: banded reflections and a glossy bevel.
 void metal(Canvas& cv, const Shape& s, Color c, double bevel = 1);
 void brass(Canvas& cv, const Shape& s, double bevel = 1);
+// Worn, brushed brass for large plates: a duller body, fine strokes across, edges darkened by handling, so that a
+// plate the size of a panel reads as metal and does not outshine the wall.
+void brushedBrass(Canvas& cv, const Shape& s, double bevel = 1);
 // A brass dome nail or stud with its own little shadow.
 void stud(Canvas& cv, double x, double y, double r, Color c = palette::kBrass);
 // Glass: a tinted body, a rim and two highlights; `Fn inside` draws what is seen through it before the sheen.

@@ -1,6 +1,9 @@
 #include "props/items.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -11,22 +14,49 @@ namespace art {
 
 using namespace palette;
 
+namespace {
+
+// The clover bow's one outline: the three lobes' rims where no other lobe covers them, in turn round the middle.
+Shape trefoilBow() {
+  const Point lobes[] = {{-36, -9}, {-36, 9}, {-46, 0}};
+  constexpr double r = 10, cx = -39.3;
+  std::vector<std::pair<double, Point>> rim;
+  for (const Point& c : lobes)
+    for (int i = 0; i < 90; ++i) {
+      const double a = i * 2 * 3.14159265358979 / 90;
+      const Point p{c.x + r * std::cos(a), c.y + r * std::sin(a)};
+      bool covered = false;
+      for (const Point& o : lobes)
+        if ((o.x != c.x || o.y != c.y) && std::hypot(p.x - o.x, p.y - o.y) < r - 1e-6) covered = true;
+      if (!covered) rim.push_back({std::atan2(p.y, p.x - cx), p});
+    }
+  std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Point> outline;
+  for (const auto& [angle, p] : rim) outline.push_back(p);
+  return polygon(outline);
+}
+
+}  // namespace
+
 void key(Canvas& cv, Rect r, KeyStyle style) {
   const DrawnHere drawn(cv, "key", r);
   Color body = style == KeyStyle::Iron       ? Color::hex(0x8a8494)
                : style == KeyStyle::Skeleton ? Color::hex(0xc8903c)
                                              : kBrass;
+  if (style == KeyStyle::Trefoil) body = mix(kBrass, Color::hex(0x9a7038), .25);
   cv.fit(r, 100, 100, [&] {
     cv.at(50, 50, -40, 1, [&] {
       // Bow: three lobes (a clover) or a ring, then the shank and the bit.
       Shape bow = style == KeyStyle::Skeleton
                       ? ellipse(-30, 0, 15) + ellipse(-30, 0, 8)
                       : ellipse(-36, -9, 10) + ellipse(-36, 9, 10) + ellipse(-46, 0, 10) + ellipse(-37, 0, 6);
+      if (style == KeyStyle::Trefoil) bow = trefoilBow();
       metal(cv, bow, body, 2.2);
       metal(cv, roundRect({-24, -4, 62, 8}, 3), body, 1.6);
       metal(cv, svgPath("M24 3 L24 20 L30 20 L30 14 L34 14 L34 20 L40 20 L40 3Z"), body, 1.4);
       metal(cv, roundRect({-22, -6.5, 6, 13}, 2), darken(body, .1), 1.2);
-      if (style == KeyStyle::Brass) stud(cv, -37, 0, 3.6, kBerry);
+      if (style == KeyStyle::Brass || style == KeyStyle::Trefoil) stud(cv, -37, 0, 3.6, kBerry);
+      if (style == KeyStyle::Trefoil) cv.stroke(segment(-20, -2.6, 30, -2.6), kHighlight.alpha(.45), 1.2);
     });
   });
 }

@@ -7,7 +7,8 @@
 
 namespace art {
 
-enum class KeyStyle { Brass, Iron, Skeleton };
+// Trefoil: the brass key with its clover bow cast as one piece, one outline round the three lobes.
+enum class KeyStyle { Brass, Iron, Skeleton, Trefoil };
 void key(Canvas& cv, Rect r, KeyStyle style = KeyStyle::Brass);
 // A gold coin with a star struck into it.
 void coin(Canvas& cv, Rect r);

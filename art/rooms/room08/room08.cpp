@@ -5,6 +5,7 @@
 #include "rooms/room08/room08.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -48,6 +49,34 @@ Shape blockShape(BlockShape s, Point c, double size) {
   return ellipse(c.x, c.y, h * .95);
 }
 
+void blockPiece(Canvas& cv, int b, Point c, double size) {
+  const Color col = colorOf(b);
+  const BlockShape bs = shapeOf(b);
+  const double depth = size * .11;
+  // The sawn side: copies stepping down and right, bare wood under the paint, darker away from the light.
+  for (double k = depth; k > 0; k -= size * .01)
+    cv.fill(blockShape(bs, {c.x + k * .75, c.y + k}, size), mix(darken(col, .5), Color::hex(0x6a4428), .45));
+  cv.stroke(blockShape(bs, {c.x + depth * .75, c.y + depth}, size), kPlum.alpha(.55), size * .012);
+  const Shape face = blockShape(bs, c, size);
+  wood(cv, face, {c.x - size / 2, c.y - size / 2, size, size}, col, Grain::Across, size * .035);
+  cv.clip(face, [&] {
+    // Paint rubbed thin at the rim, and a soft lit crown where the lamp falls.
+    cv.stroke(face, lighten(col, .35).alpha(.5), size * .05);
+    cv.fill(face, Paint::radial({c.x - size * .18, c.y - size * .2}, size * .7,
+                                {{0, kHighlight.alpha(.22)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+  });
+  cv.stroke(face, darken(col, .55).alpha(.8), size * .015);
+}
+
+void blockRecess(Canvas& cv, int b, Point c, double size, Color woodColor) {
+  const Shape hole = blockShape(shapeOf(b), c, size);
+  // A painted band round the cut in the block's own colour, over the bare wood of the tray.
+  shade(cv, blockShape(shapeOf(b), c, size * 1.14), mix(colorOf(b), woodColor, .35), {.bevel = size * .02});
+  shade(cv, hole, darken(woodColor, .55), {.bevel = -size * .05});
+  innerShadow(cv, hole, size * .07, size * .06, .75);
+  cv.stroke(hole, kCream.alpha(.7), size * .025);
+}
+
 Shape lockWindow(Point c, double w, double h) {
   return arch({c.x - w / 2, c.y - h / 2 + w * .3, w, h - w * .3}, w * .3);
 }
@@ -82,7 +111,7 @@ Point lockWindowCentre(Rect plate, int window) {
 void lockPlate(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect(r.inset(-6), 3), r.inset(-6), darken(kBoatTheme.timber, .1), Grain::Along, 1.4);
-    brass(cv, roundRect(r, 4), 1.4);
+    brushedBrass(cv, roundRect(r, 4), 1.4);
     for (int i = 0; i < 2; ++i)
       shade(cv, lockWindow(lockWindowCentre(r, i), r.w * .3, r.h * .55), Color::hex(0x2a2230), {.bevel = -1.2});
     const double d = r.w * .06;
@@ -112,14 +141,57 @@ const Theme& t = kBoatTheme;
 // The dusk outside the portholes: a rosy sky over the towpath.
 constexpr Color kDusk = Color::hex(0xf4c8a8);
 
-void boatPorthole(Canvas& cv, Point c, double r) {
+// What each porthole looks out on, so that no two are alike: the sun going down over the far bank, the towpath
+// hedge with a heron standing in the shallows, reeds and open water, the first star over a willow.
+enum class View { Sunset, Heron, Reeds, Willow };
+
+void portholeView(Canvas& cv, Point c, double r, View v) {
+  const Rect box{c.x - r, c.y - r, 2 * r, 2 * r};
+  const double horizon = v == View::Reeds ? .55 : .62;
+  cv.fill(ellipse(c.x, c.y, r),
+          Paint::vertical(box, {{0, Color::hex(v == View::Willow ? 0x3a3a6a : 0x4a4a7a)},
+                                {horizon - .02, Color::hex(v == View::Heron ? 0xd8a07a : 0xc88a70)},
+                                {horizon, Color::hex(0x3a5a4a)},
+                                {1, Color::hex(0x2a3a34)}}));
+  const double hy = box.y + box.h * horizon;
+  switch (v) {
+    case View::Sunset:
+      cv.fill(ellipse(c.x + r * .2, hy, r * .28), Color::hex(0xffc878));
+      haze(cv, ellipse(c.x + r * .2, hy, r * .6), Paint(Color::hex(0xffb070, .4)), 3);
+      break;
+    case View::Heron:
+      cv.fill(polygon({{c.x - r, hy}, {c.x - r * .3, hy - r * .25}, {c.x + r * .4, hy - r * .12}, {c.x + r, hy}}),
+              Color::hex(0x2f4a3a));  // the hedge on the towpath
+      tube(cv, segment(c.x + r * .25, hy + r * .35, c.x + r * .25, hy + r * .05), Color::hex(0x39404a), r * .05);
+      cv.fill(ellipse(c.x + r * .22, hy - r * .02, r * .12, r * .07), Color::hex(0x5a6470));
+      tube(cv,
+           svgPath("M" + std::to_string(c.x + r * .3) + " " + std::to_string(hy - r * .04) + " Q" +
+                   std::to_string(c.x + r * .36) + " " + std::to_string(hy - r * .22) + " " +
+                   std::to_string(c.x + r * .44) + " " + std::to_string(hy - r * .2)),
+           Color::hex(0x5a6470), r * .04);
+      break;
+    case View::Reeds:
+      for (int i = 0; i < 9; ++i) {
+        const double x = c.x - r + i * r * .24, top = hy - r * (.15 + .2 * ((i * 37) % 5) / 4.0);
+        tube(cv, segment(x, c.y + r, x + r * .05, top), Color::hex(0x5a6a3a), r * .045);
+      }
+      break;
+    case View::Willow:
+      cv.fill(ellipse(c.x + r * .35, box.y + r * .45, r * .05), Color::hex(0xfff0c0));
+      cv.fill(ellipse(c.x - r * .35, hy - r * .1, r * .5, r * .32), Color::hex(0x2a4030));
+      for (double k = -.7; k < 0; k += .15)
+        tube(cv, segment(c.x + r * k, hy - r * .2, c.x + r * (k - .05), hy + r * .15), Color::hex(0x2f4a34), r * .03);
+      break;
+  }
+  // The river's sheen under the sky.
+  cv.stroke(segment(c.x - r, hy + r * .12, c.x + r, hy + r * .1), kHighlight.alpha(.18), r * .05);
+}
+
+void boatPorthole(Canvas& cv, Point c, double r, View view) {
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     brass(cv, ellipse(c.x, c.y, r), 1.6);
     cv.clip(ellipse(c.x, c.y, r * .78), [&] {
-      cv.fill(ellipse(c.x, c.y, r), Paint::vertical({c.x - r, c.y - r, 2 * r, 2 * r}, {{0, Color::hex(0x4a4a7a)},
-                                                                                       {.6, Color::hex(0xc88a70)},
-                                                                                       {.62, Color::hex(0x3a5a4a)},
-                                                                                       {1, Color::hex(0x2a3a34)}}));
+      portholeView(cv, c, r, view);
       cv.stroke(segment(c.x - r, c.y - r * .3, c.x + r, c.y - r * .6), kHighlight.alpha(.3), 2);
     });
     for (int i = 0; i < 8; ++i) {
@@ -159,8 +231,8 @@ void cabin(Canvas& cv, int wall) {
 }
 
 // Every porthole of the cabin wears its lace.
-void dressedPorthole(Canvas& cv, Point c, double r) {
-  boatPorthole(cv, c, r);
+void dressedPorthole(Canvas& cv, Point c, double r, View view) {
+  boatPorthole(cv, c, r, view);
   laceCurtain(cv, c, r);
 }
 
@@ -183,8 +255,8 @@ void shelf(Canvas& cv, double x, double top, double w) {
 // The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.
 void wall0(Canvas& cv) {
   cabin(cv, 0);
-  dressedPorthole(cv, {110, 92}, 20);
-  dressedPorthole(cv, {330, 92}, 20);
+  dressedPorthole(cv, {110, 92}, 20, View::Sunset);
+  dressedPorthole(cv, {330, 92}, 20, View::Heron);
   broom(cv, {300, 247}, 84);
   brassLamp(cv, {414, 100}, 44, -1);
   rug(cv, t, 130, 350, .3, .78, Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), false);
@@ -202,18 +274,26 @@ void wall0(Canvas& cv) {
 // The cabin's bench sofa: red cushions on a wooden base, the spot on its seat.
 void wall1(Canvas& cv) {
   cabin(cv, 1);
-  dressedPorthole(cv, {170, 96}, 18);
-  dressedPorthole(cv, {330, 96}, 18);
+  dressedPorthole(cv, {170, 96}, 18, View::Reeds);
+  dressedPorthole(cv, {330, 96}, 18, View::Willow);
   riverPicture(cv, {228, 76, 44, 34});  // the cabin's one picture: it hangs on this wall alone
   brassLamp(cv, {66, 104}, 44, 1);
   ropeCoil(cv, {392, 112}, 46);
   rug(cv, t, 130, 370, .3, .8, Color::hex(0x8a3a34), Color::hex(0xe8c87a), false);
-  contactShadow(cv, 250, 262, 110, 5);
-  tongueAndGroove(cv, {140, 222, 220, 38}, t.timber);                      // the sofa's base: plain boards
-  fabric(cv, roundRect({142, 146, 216, 56}, 10), darken(t.cloth, .1), 3);  // the back cushion, buttoned all along
-  for (double x = 156; x < 350; x += 12) stud(cv, x, 166, 1.1, darken(t.accent, .2));
-  for (double x : {150.0, 250.0}) fabric(cv, roundRect({x, 196, 100, 30}, 8), t.cloth, 3);
-  knittedBlanket(cv, {156, 140, 34, 62});  // at the sofa's left end, clear of the close-up's back button
+  // The bench sofa, narrow enough that its close-up sees it whole: a boarded base with a capping rail, a plinth and
+  // feet, built in against the hull, under a buttoned back and two seat cushions.
+  contactShadow(cv, 255, 262, 100, 5);
+  castShadow(cv, 1.5, 2.5, 3, .4, [&] {
+    tongueAndGroove(cv, {162, 224, 186, 30}, t.timber);
+    wood(cv, roundRect({159, 220, 192, 6}, 1.5), {159, 220, 192, 6}, lighten(t.timber, .12), Grain::Across, .8);
+    wood(cv, roundRect({160, 252, 190, 6}, 1), {160, 252, 190, 6}, darken(t.timber, .2), Grain::Across, .6);
+    for (double x : {166.0, 336.0})
+      wood(cv, roundRect({x, 257, 8, 4}, 1), {x, 257, 8, 4}, darken(t.timber, .3), Grain::Across, .4);
+    fabric(cv, roundRect({162, 146, 186, 56}, 10), darken(t.cloth, .1), 3);  // the back cushion, buttoned all along
+  });
+  for (double x = 174; x < 340; x += 12) stud(cv, x, 166, 1.1, darken(t.accent, .2));
+  for (double x : {168.0, 256.0}) fabric(cv, roundRect({x, 196, 88, 28}, 8), t.cloth, 3);
+  knittedBlanket(cv, {172, 140, 32, 62});  // at the sofa's left end
 }
 
 // The iron stove standing out from the wall on a tiled hearth slab, flue up through the roof. The slab runs on to
@@ -269,7 +349,7 @@ void wall2(Canvas& cv) {
   // close-up sees it whole under the top bar.
   const Rect spot = kStoveOnWall;
   stove(cv, {spot.x + 6, spot.y + 10, spot.w - 14, spot.h - 28});
-  dressedPorthole(cv, {300, 96}, 18);
+  dressedPorthole(cv, {300, 96}, 18, View::Sunset);
   hangingPan(cv, {232, 96}, 52);
   brassLamp(cv, {414, 104}, 44, -1);
   // The stove's coal scuttle, heaped so that it plainly holds coal and nothing else.
@@ -280,20 +360,29 @@ void wall2(Canvas& cv) {
     shade(cv, ellipse(x, y, rng.uniform(2.5, 4.5), rng.uniform(2, 3.2)), Color::hex(0x2e2a32),
           {.bevel = .6, .gloss = .4});
   }
-  shade(cv, svgPath("M360 240 L372 204 L408 204 L416 240Z"), Color::hex(0x4a5a4a), {.bevel = 1, .gloss = .3});
+  // The scuttle: a tapered iron bucket with a rolled rim, a bail handle and a dent of light down its front.
+  const Color scuttle = Color::hex(0x4a5a4a);
+  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+    metal(cv, svgPath("M360 240 L370 206 L410 206 L416 240Z"), scuttle, 1.4);
+    cv.fill(svgPath("M370 240 L377 208 L386 208 L382 240Z"), kHighlight.alpha(.12));
+    tube(cv, ellipse(390, 206, 20.5, 3), darken(scuttle, .15), 2.4);
+    cv.stroke(ellipse(390, 206, 20.5, 3), lighten(scuttle, .4).alpha(.5), .7);
+    tube(cv, svgPath("M369 212 Q390 188 411 212"), darken(scuttle, .35), 1.6);
+    metal(cv, roundRect({362, 236, 52, 4}, 1.5), darken(scuttle, .3), .6);
+  });
   // The boat's cat, asleep on a rag rug in the stove's warmth, clear of the hammer and of every spot.
   rug(cv, t, 262, 350, .06, .42, Color::hex(0x5a4a5e), Color::hex(0xb89a6a), true);
   sleepingCat(cv, {276, 228, 58, 30}, Color::hex(0xd89a5a));
 }
 
-// The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole;
-// block 2 waits in the middle pigeonhole.
+// The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole
+// beside the lock's plate; block 2 waits in the right pigeonhole, the widest.
 void desk(Canvas& cv) {
   constexpr double cx = 192, floor = 244;
   contactShadow(cv, cx, floor, 44, 4);
   Rect holes{cx - 36, 129, 72, 32};
   wood(cv, roundRect(holes, 2), holes, darken(t.timber, .1), Grain::Along, 1);
-  const double hx[] = {holes.x + 4, holes.x + 24, holes.x + 50}, hw[] = {18, 24, 18};
+  const double hx[] = {holes.x + 4, holes.x + 26, holes.x + 47}, hw[] = {18, 17, 22};
   for (int i = 0; i < 3; ++i)
     shade(cv, roundRect({hx[i], holes.y + 3, hw[i], 26}, 1), darken(t.timber, .45), {.bevel = -.8});
   Rect body{cx - 38, 167, 76, 39};
@@ -344,9 +433,10 @@ void cabinDoors(Canvas& cv, Rect r) {
 
 void wall3(Canvas& cv) {
   cabin(cv, 3);
-  dressedPorthole(cv, {90, 100}, 18);
-  ropeCoil(cv, {92, 132}, 40);
-  brassLamp(cv, {316, 96}, 44, -1);
+  // The porthole sits high between its ribs and the lamp right of the doors, so that the desk's and the doors'
+  // close-ups each see their subject whole, with nothing cut at their edges but the planks.
+  dressedPorthole(cv, {110, 90}, 16, View::Reeds);
+  brassLamp(cv, {432, 100}, 40, -1);
   rug(cv, t, 110, 300, .35, .8, Color::hex(0x4a6a3a), Color::hex(0xf0dfb0), false);
   desk(cv);
   lockPlate(cv, kLockPlateOnWall);
@@ -355,9 +445,14 @@ void wall3(Canvas& cv) {
   shade(cv, roundRect(d.inset(-3), 2), darken(t.timber, .25), {.bevel = 1.5});
   cabinDoors(cv, d);
   doorPlate(cv, kDoorPlateOnWall);
-  for (int i = 0; i < 3; ++i)
-    wood(cv, roundRect({d.x - 3 - i, 240.0 + i * 12, d.w + 6 + 2 * i, 6}, 1), {d.x, 240, d.w, 6}, lighten(t.timber, .1),
-         Grain::Across, .8);
+  // The step up to the doors: a boxed tread fixed under their sill, its riser in shadow, standing on the deck.
+  const Rect tread{d.x - 5, 238, d.w + 10, 5}, riser{d.x - 4, 243, d.w + 8, 9};
+  contactShadow(cv, d.centerX(), 253, d.w * .62, 3);
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    wood(cv, roundRect(riser, 1), riser, darken(t.timber, .25), Grain::Across, .6);
+    wood(cv, roundRect(tread, 1.2), tread, lighten(t.timber, .12), Grain::Across, .8);
+  });
+  shadeBelow(cv, {tread.x + 1, tread.bottom(), tread.w - 2, 3}, .4);
 }
 
 }  // namespace
@@ -375,13 +470,13 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[] = {{KeySource::Lamp, {410, 104}},
                            {KeySource::Lamp, {70, 108}},
                            {KeySource::Fire, {99, 228}, 1.1},
-                           {KeySource::Lamp, {312, 100}}};
+                           {KeySource::Lamp, {426, 104}}};
   keyLight(cv, keys[wall]);
   // Each wall's brass lamp warms the planks round it and the deck below it.
-  const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {312, 100}};
+  const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {426, 104}};
   lightPool(cv, lamps[wall].x, lamps[wall].y + 16, 100, 80, kWarmLight, .22);
   lightPool(cv, lamps[wall].x, 262, 90, 24, kWarmLight, .28);
-  const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{90, 100}}};
+  const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{110, 90}}};
   for (Point p : portholes[wall]) {
     lightPool(cv, p.x, p.y, 44, 40, kDusk, .26);
     lightPool(cv, p.x + 14, 262, 60, 18, kDusk, .24);

@@ -21,6 +21,11 @@ BlockShape shapeOf(int block);  // block 1..3
 Color colorOf(int block);
 // The shape's outline or body centred on c with the given size (the box's tray and the blocks share it).
 Shape blockShape(BlockShape s, Point c, double size);
+// A block as the wooden piece it is, its face centred on c: painted over the grain, its sawn side showing below and
+// to the right, its edges rounded and caught by the light, worn pale where hands hold it.
+void blockPiece(Canvas& cv, int block, Point c, double size);
+// The pieces' recess cut into wood for a block's shape, centred on c: sunk walls, a dark floor, a painted rim.
+void blockRecess(Canvas& cv, int block, Point c, double size, Color wood);
 
 // One of the two arched windows of the lock's plate; the paper's clue has the same two windows.
 Shape lockWindow(Point centre, double w, double h);
@@ -48,7 +53,7 @@ void hangingPan(Canvas& cv, Point hook, double size);  // a copper saucepan on a
 // where the close-up finds it. The door's spot runs on under the right arrow; the door itself, frame and steps,
 // ends short of it on its spot, with bare planks between, so the arrow reads as the arrow.
 inline constexpr Rect kDoorLeaf{366, 112, 42, 126};
-inline constexpr Rect kDoorNear{187.8, 50.1, 282.4, 188.27};
+inline constexpr Rect kDoorNear{167.7, 60.3, 307.7, 205.13};
 inline constexpr Rect kDoorPlateNear{342, 192, 24, 44};
 inline constexpr Rect kDoorPlateOnWall{kDoorNear.x + kDoorPlateNear.x * kDoorNear.w / 480,
                                        kDoorNear.y + kDoorPlateNear.y* kDoorNear.w / 480,

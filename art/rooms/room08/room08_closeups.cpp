@@ -15,13 +15,41 @@ using namespace palette;
 namespace {
 
 // The regions of the walls that the close-ups show: each puts the resting place of its item under it, and the
-// stove and the desk stand whole and near the middle, their tops below the top bar.
-constexpr Rect kSofaNear{150, 112, 200, 133.3};
+// sofa, the stove and the desk stand whole and near the middle, their tops below the time plate.
+constexpr Rect kSofaNear{117.4, 94.6, 279.1, 186.07};
 constexpr Rect kStoveNear{21.1, 154.8, 218.2, 145.5};  // the block on the hearth slab at the stove's right side
-constexpr Rect kDeskNear{88.8, 96.4, 220.8, 147.2};    // the block in the middle pigeonhole
-constexpr Rect kLockNear{205, 95, 150, 100};
+constexpr Rect kDeskNear{96, 84, 259.5, 173};  // the desk and the lock's plate beside it; the block in a pigeonhole
+// The lock's close-up sees the wall's plate so near that only the hull's planks show round it: the rib at its right
+// and the wainscot's rail below, where the wall has them.
+constexpr Rect kLockNear{207.8, 94.8, 145.5, 97};
 // The lock's plate in its close-up: its windows centred on the two wheels' digits.
 constexpr Rect kPlateNear{110, 120, 250, 164};
+
+// The hull's planks round the lock's plate at close-up scale, a rib with its rivets at `ribX` and the wainscot's brass
+// rail at `railY`, lit by the wall's lamp from the right.
+void plankGround(Canvas& cv, double ribX, double railY) {
+  const Theme& t = kBoatTheme;
+  Rng& rng = cv.rng();
+  for (double y = -20; y < railY; y += 42) {
+    const Rect plank{0, y, 480, 41};
+    const Color c = mix(t.wall, darken(t.wall, .2), rng.uniform());
+    wood(cv, roundRect(plank), plank, c, Grain::Across, .8);
+    cv.stroke(segment(0, y + 41.5, 480, y + 41.5), darken(c, .7), 2.2);
+  }
+  for (double x = -10; x < 490; x += 46) {
+    const Rect board{x, railY, 45, 320 - railY};
+    wood(cv, roundRect(board), board, mix(t.timber, darken(t.timber, .15), rng.uniform()), Grain::Along, 1.4);
+  }
+  shadeBelow(cv, {0, railY + 6, 480, 18}, .45);
+  brushedBrass(cv, roundRect({-4, railY - 6, 488, 14}, 6), 2);
+  castShadow(cv, 8, 0, 6, .4, [&] {
+    wood(cv, roundRect({ribX - 20, -10, 40, railY - 4}), {ribX - 20, -10, 40, railY}, darken(t.timber, .1),
+         Grain::Along, 3);
+  });
+  for (double y = 20; y < railY - 20; y += 72) stud(cv, ribX, y, 4.5, Color::hex(0xc8a060));
+  ambient(cv, t.ambient);
+  lightPool(cv, 420, 60, 300, 220, kWarmLight, .3);
+}
 
 // The close-ups, the walls seen so that a region fills the screen, are developed a little darker at the edges.
 const Finishing kCloseUpLight{.develop = {.vignette = .55}};
@@ -95,7 +123,7 @@ std::vector<Picture> closeUpPictures() {
   };
   all.push_back(wallNear(kSofaBg, 1, kSofaNear, {369, 200}));
   all.push_back(wallNear(kStoveBg, 2, kStoveNear, {297, 214}));
-  all.push_back(wallNear(kDeskBg, 3, kDeskNear, {221, 116}));
+  all.push_back(wallNear(kDeskBg, 3, kDeskNear, {190, 190}));
   all.push_back(closeUp(
       kPictures, kDoorBg,
       [](Canvas& cv) {
@@ -106,14 +134,16 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kLockClosedBg,
       [](Canvas& cv) {
-        nearWall(cv, kRoom, 3, kScreen, kLockNear, kPlateNear.center());
+        plankGround(cv, 380, 300);
+        lightPool(cv, kPlateNear.centerX(), kPlateNear.centerY(), 220, 150, kLamplight, .3);
         lockPlate(cv, kPlateNear);
       },
       kCloseUpLight));
   all.push_back(closeUp(
       kPictures, kLockOpenBg,
       [](Canvas& cv) {
-        nearWall(cv, kRoom, 3, kScreen, kLockNear, kPlateNear.center());
+        plankGround(cv, 380, 300);
+        lightPool(cv, kPlateNear.centerX(), kPlateNear.centerY(), 220, 150, kLamplight, .3);
         openLock(cv);
       },
       kCloseUpLight));
@@ -124,10 +154,14 @@ std::vector<Picture> closeUpPictures() {
       [slots](Canvas& cv) {
         boxFrame(cv);
         fabric(cv, roundRect(kTray.inset(14), 6), kTrayFelt, -2);
+        // A board of pale wood inlaid in the felt, the three recesses cut into it where the blocks go.
+        const Rect board = kTray.inset(34);
+        castShadow(cv, 2, 3, 4, .45,
+                   [&] { wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 3); });
+        cv.stroke(roundRect(board.inset(8), 5), darken(kBoatTheme.timber, .3).alpha(.6), 1.6);
         for (int b = 1; b <= 3; ++b) {
-          const Point c{slots[b - 1]->blockAt.x + 45, slots[b - 1]->blockAt.y + 45};
-          shade(cv, blockShape(shapeOf(b), c, 62), darken(kTrayFelt, .5), {.bevel = -2.5});
-          cv.stroke(blockShape(shapeOf(b), c, 62), kCream.alpha(.85), 2);
+          const Point c{slots[b - 1]->blockAt.x + 43, slots[b - 1]->blockAt.y + 46};
+          blockRecess(cv, b, c, 60, lighten(kBoatTheme.timber, .2));
         }
         boxLight(cv, {240, 180});
       },
@@ -137,11 +171,23 @@ std::vector<Picture> closeUpPictures() {
       [](Canvas& cv) {
         boxFrame(cv);
         fabric(cv, roundRect(kTray.inset(14), 6), Color::hex(0xa84a42), -2);
-        // The bed where the flashlight lies, under the three blocks, now pressed down and level.
-        const Rect bed = kFlashlightInBox;
-        shade(cv, roundRect(bed.inset(-6), 8), Color::hex(0x7a3034), {.bevel = -2});
-        for (int b = 1; b <= 3; ++b)
-          shade(cv, blockShape(shapeOf(b), {120.0 + (b - 1) * 120, 110}, 40), colorOf(b), {.bevel = 1.5});
+        // The bed where the flashlight lies, a torch-shaped hollow pressed into the felt along the torch's slant, so
+        // that it reads as the torch's place once the torch is taken; the three blocks sit in the board above it.
+        const Point lens{kFlashlightInBoxAt.x + 142 * kFlashlightInBoxScale,
+                         kFlashlightInBoxAt.y + 50 * kFlashlightInBoxScale};
+        cv.at(lens.x, lens.y, -45, kFlashlightInBoxScale, [&] {
+          const Shape hollow = roundRect({-136, -20, 148, 40}, 14) + roundRect({-40, -30, 50, 60}, 10);
+          shade(cv, hollow, Color::hex(0x6a2830), {.bevel = -6});
+          innerShadow(cv, hollow, 8, 8, .7);
+        });
+        const Rect board{80, 76, 320, 68};
+        castShadow(cv, 2, 3, 4, .45,
+                   [&] { wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 2.5); });
+        for (int b = 1; b <= 3; ++b) {
+          const Point c{140.0 + (b - 1) * 100, 110};
+          blockRecess(cv, b, c, 44, lighten(kBoatTheme.timber, .2));
+          blockPiece(cv, b, {c.x - 1.5, c.y - 2.5}, 42);  // pressed home: only its top stands proud
+        }
         boxLight(cv, {280, 220});
       },
       kCloseUpLight));

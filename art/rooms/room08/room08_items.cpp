@@ -48,17 +48,12 @@ void battery(Canvas& cv) {
 
 // A thick painted wooden block: its side shows below and to the right, the grain shows through the paint.
 void block(Canvas& cv, int b) {
-  const Color c = colorOf(b);
-  castShadow(cv, 3, 5, 4, .45, [&] {
-    for (int k = 12; k >= 1; --k) cv.fill(blockShape(shapeOf(b), {84 + k * .8, 84 + k * 1.1}, 112), darken(c, .45));
-    const Shape face = blockShape(shapeOf(b), {84, 84}, 112);
-    wood(cv, face, {28, 28, 112, 112}, c, Grain::Across, 4);
-  });
+  castShadow(cv, 3, 5, 4, .45, [&] { blockPiece(cv, b, {86, 92}, 112); });
 }
 
 void bottle(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .4, [&] {
-    cv.at(90, 92, 25, 1, [&] {
+    cv.at(92, 100, 25, .94, [&] {
       Shape body = svgPath(
           "M-26 -20 C-26 -40 -12 -44 -10 -58 L-10 -74 L10 -74 L10 -58 C12 -44 26 -40 26 -20 L26 64 "
           "C26 74 -26 74 -26 64Z");
@@ -145,11 +140,11 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kIconFlashlight), 360, 360, [](Canvas& cv) { flashlight(cv); }},
       {fileOf(kPictures, kIconHammer), 360, 360,
        [](Canvas& cv) {
-         hammer(cv, {10, 10, 160, 160});
+         hammer(cv, {22, 24, 138, 138});
        }},
       {fileOf(kPictures, kIconKey), 360, 360,
        [](Canvas& cv) {
-         key(cv, {10, 10, 160, 160}, KeyStyle::Brass);
+         key(cv, {10, 10, 160, 160}, KeyStyle::Trefoil);
        }},
       {fileOf(kPictures, kIconPaper), 360, 360, [](Canvas& cv) { paperSheet(cv); }},
       {fileOf(kPictures, kFlashlightLight), 360, 360, [](Canvas& cv) { flashlightLight(cv); }},

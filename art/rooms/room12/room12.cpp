@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -35,10 +36,10 @@ using namespace palette;
 namespace {
 
 constexpr double kFloorLine = 240;
-constexpr double kCeiling = 34;
-constexpr double kPost = 11;  // a half-timber post's width
+constexpr double kCeiling = 58;  // the joists show below the top bar, under the time plate
+constexpr double kPost = 11;     // a half-timber post's width
 constexpr double kMidRail = 150;
-constexpr Rect kWall1Lamp{286, 48, 28, 80};
+constexpr Rect kWall1Lamp{318, 48, 28, 80};  // right of what the door's close-up sees
 constexpr Color kOchreWash = Color::hex(0xc8ac80);
 
 // Terracotta hexagon tiles with pale grout, painted flat for the floor plane.
@@ -60,14 +61,19 @@ void hexTiles(Canvas& cv, double w, double h) {
   shadeBelow(cv, {0, 0, w, 30}, .5);
 }
 
-// The low ceiling: limewash between dark joists, and the wall plate under it.
+// The low ceiling seen from below: limewash between dark joists that run towards us, wider and apart as they come
+// near, darker towards the back wall, and the wall plate under them.
 void joists(Canvas& cv) {
   const Theme& t = kCottageTheme;
-  cv.fill(roundRect({0, 0, 480, kCeiling}), lighten(t.wall, .2));
-  for (double x = 14; x < 480; x += 58) {
-    Rect j{x, 0, 16, kCeiling};
-    wood(cv, polygon({{x + 2, 0}, {x + 14, 0}, {x + 16, kCeiling}, {x, kCeiling}}), j, t.panel, Grain::Along, 1);
-    shadeBelow(cv, {x + 16, 0, 6, kCeiling}, .25);
+  cv.fill(roundRect({0, 0, 480, kCeiling}),
+          Paint::vertical({0, 0, 480, kCeiling}, {{0, lighten(t.wall, .12)}, {1, darken(t.wall, .12)}}));
+  for (double k = -4; k <= 4; k += 1) {
+    const double xb = 240 + k * 58, xt = 240 + k * 80, wb = 12, wt = 20;
+    const Shape j = polygon({{xt - wt / 2, 0}, {xt + wt / 2, 0}, {xb + wb / 2, kCeiling}, {xb - wb / 2, kCeiling}});
+    softShape(cv,
+              polygon({{xt + wt / 2, 0}, {xt + wt / 2 + 8, 0}, {xb + wb / 2 + 4, kCeiling}, {xb + wb / 2, kCeiling}}),
+              kPlum.alpha(.3), 3);
+    wood(cv, j, {xt - wt / 2, 0, wt, kCeiling}, t.panel, Grain::Along, 1);
   }
   Rect plate{-4, kCeiling - 2, 488, 12};
   wood(cv, roundRect(plate, 1), plate, t.panel, Grain::Across, 1.4);
@@ -131,6 +137,112 @@ void bench(Canvas& cv, double x1, double x2, double y) {
   shadeBelow(cv, {apron.x, apron.bottom(), apron.w, 5}, .45);
 }
 
+// An oak settle: a high panelled back, shaped arms, the seat at y between x1 and x2, standing forward on the tiles.
+void settle(Canvas& cv, double x1, double x2, double y) {
+  const Theme& t = kCottageTheme;
+  const Color oak = lighten(t.timber, .05);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    const Rect back{x1 + 2, y - 74, x2 - x1 - 4, 70};
+    wood(cv, roundRect(back, 2), back, darken(oak, .12), Grain::Along, 1.4);
+    for (int i = 0; i < 3; ++i) {
+      const double w = (back.w - 16) / 3;
+      const Rect panel{back.x + 4 + i * (w + 4), back.y + 8, w, back.h - 16};
+      shade(cv, roundRect(panel, 1.5), darken(oak, .3), {.bevel = -1});
+      wood(cv, roundRect(panel.inset(2.5), 1), panel, darken(oak, .1), Grain::Along, .8);
+    }
+    wood(cv, roundRect({x1 - 2, y - 78, x2 - x1 + 4, 6}, 1.5), {x1, y - 78, x2 - x1, 6}, oak, Grain::Across, 1);
+  });
+  bench(cv, x1, x2, y);
+  for (double x : {x1 - 4, x2 - 6}) {
+    const Shape arm = svgPath("M" + std::to_string(x) + " " + std::to_string(y + 1) + " L" + std::to_string(x) + " " +
+                              std::to_string(y - 26) + " Q" + std::to_string(x + 5) + " " + std::to_string(y - 34) +
+                              " " + std::to_string(x + 10) + " " + std::to_string(y - 26) + " L" +
+                              std::to_string(x + 10) + " " + std::to_string(y + 1) + "Z");
+    castShadow(cv, 1, 1.5, 2, .4, [&] { wood(cv, arm, {x, y - 34, 10, 36}, oak, Grain::Along, 1); });
+  }
+}
+
+// The inglenook's fire: a brick chimney breast with an oak bressumer over the opening, logs burning on iron dogs, a
+// kettle hanging on its crane, and the glow falling on the hearth stones.
+void fireplace(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  Rng& rng = cv.rng();
+  const Color brick = Color::hex(0xa8583e);
+  cv.clip(roundRect(r), [&] {
+    cv.fill(roundRect(r), darken(brick, .35));
+    for (double y = r.y; y < r.bottom(); y += 7)
+      for (double x = r.x - (static_cast<int>((y - r.y) / 7) % 2) * 7; x < r.right(); x += 14)
+        shade(cv, roundRect({x + .6, y + .6, 12.8, 5.8}, 1), mix(brick, darken(brick, .25), rng.uniform()),
+              {.bevel = .5});
+  });
+  const Rect opening{r.x + 14, r.bottom() - 62, r.w - 28, 62};
+  cv.fill(arch(opening, 6), Color::hex(0x2a1a18));
+  innerShadow(cv, arch(opening, 6), 6, 8, .8);
+  // The fire: logs on the dogs, flames rising, embers under them.
+  const double fx = opening.centerX(), fy = opening.bottom() - 8;
+  for (int i = 0; i < 2; ++i)
+    wood(cv, roundRect({fx - 24 + i * 8, fy - 8 - i * 5, 40, 7}, 3.5), {fx - 24, fy - 14, 40, 12}, Color::hex(0x5a3a28),
+         Grain::Across, .8);
+  // Three tongues of flame of different heights over the embers.
+  for (auto [dx, h, w] : {std::tuple{-10.0, 26.0, 9.0}, std::tuple{2.0, 36.0, 11.0}, std::tuple{13.0, 22.0, 8.0}}) {
+    const double x = fx + dx, y = fy - 8;
+    const Shape tongue =
+        svgPath("M" + std::to_string(x - w) + " " + std::to_string(y) + " Q" + std::to_string(x - w) + " " +
+                std::to_string(y - h * .6) + " " + std::to_string(x + w * .2) + " " + std::to_string(y - h) + " Q" +
+                std::to_string(x + w * .3) + " " + std::to_string(y - h * .45) + " " + std::to_string(x + w) + " " +
+                std::to_string(y) + "Z");
+    cv.fill(tongue, Paint::vertical({x - w, y - h, 2 * w, h}, {{0, Color::hex(0xffe08a)}, {1, Color::hex(0xe8602a)}}));
+    glow(cv, tongue);
+  }
+  softShape(cv, ellipse(fx, fy, 26, 4), Color::hex(0xff8a3a, .8), 3);
+  for (double x : {fx - 26, fx + 22}) metal(cv, roundRect({x, fy - 6, 4, 10}, 1), kIron, .6);
+  // The bressumer: one great oak beam over the opening, and the hearth stones before it.
+  const Rect beam{r.x - 4, opening.y - 12, r.w + 8, 13};
+  castShadow(cv, 0, 3, 3, .5, [&] { wood(cv, roundRect(beam, 2), beam, t.panel, Grain::Across, 1.6); });
+  const Rect hearth{r.x - 8, r.bottom(), r.w + 16, 8};
+  shade(cv, roundRect(hearth, 1.5), Color::hex(0x8a7a6a), {.bevel = .8});
+}
+
+// A framed oil painting of a sailing barge on a calm estuary, in a plain walnut frame: no sun, no figures.
+void bargePainting(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect(r, 2), r, t.panel, Grain::Across, 1.6);
+    const Rect canvas = r.inset(6);
+    cv.clip(roundRect(canvas), [&] {
+      cv.fill(roundRect(canvas), Paint::vertical(canvas, {{0, Color::hex(0x9ab8c8)},
+                                                          {.6, Color::hex(0xe0d8c0)},
+                                                          {.62, Color::hex(0x5a7a88)},
+                                                          {1, Color::hex(0x3a5a68)}}));
+      const double hy = canvas.y + canvas.h * .62, bx = canvas.x + canvas.w * .45;
+      cv.fill(ellipse(canvas.x + canvas.w * .85, hy, canvas.w * .3, canvas.h * .1), Color::hex(0x6a7a5a));
+      cv.fill(polygon({{bx - 14, hy - 2}, {bx + 14, hy - 2}, {bx + 10, hy + 3}, {bx - 11, hy + 3}}),
+              Color::hex(0x3a2a22));
+      cv.fill(polygon({{bx - 1, hy - 32}, {bx - 1, hy - 4}, {bx - 16, hy - 4}}), Color::hex(0xa8482e));
+      cv.fill(polygon({{bx + 1, hy - 28}, {bx + 1, hy - 4}, {bx + 12, hy - 4}}), Color::hex(0xb8603a));
+      cv.stroke(segment(canvas.x, hy + 6, canvas.right(), hy + 5), kHighlight.alpha(.25), 1);
+    });
+    innerShadow(cv, roundRect(canvas), 1.5, 2, .5);
+  });
+}
+
+// An iron wall sconce holding a lit candle in a drip pan, for the corner that the window does not light.
+void candleSconce(Canvas& cv, Point at) {
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    metal(cv, roundRect({at.x - 3, at.y - 4, 6, 22}, 2), kIron, .6);
+    tube(cv,
+         svgPath("M" + std::to_string(at.x) + " " + std::to_string(at.y + 14) + " Q" + std::to_string(at.x + 10) + " " +
+                 std::to_string(at.y + 16) + " " + std::to_string(at.x + 12) + " " + std::to_string(at.y + 6)),
+         kIron, 1.8);
+    metal(cv, ellipse(at.x + 12, at.y + 5, 7, 2.2), kIron, .6);
+    paper(cv, roundRect({at.x + 9.5, at.y - 12, 5, 16}, 1.5), Color::hex(0xf4ead0));
+  });
+  const Shape flame = ellipse(at.x + 12, at.y - 16, 2, 4);
+  cv.fill(flame, Color::hex(0xffe6a0));
+  glow(cv, flame);
+  haze(cv, ellipse(at.x + 12, at.y - 15, 12), Paint(Color::hex(0xffd890, .35)), 5);
+}
+
 void shelf(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
   wood(cv, roundRect(r, 1), r, lighten(t.panel, .2), Grain::Across, 1.2);
@@ -149,12 +261,12 @@ void baizeBoard(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   cottageShell(cv, {18, 150, 286, 394, 462}, {18});
-  leadedWindow(cv, {302, 70, 78, 94});
+  leadedWindow(cv, {302, 78, 78, 88});
   geranium(cv, {348, 135, 30, 33});
-  leatherApron(cv, {60, 68, 38, 76});
-  warmingPan(cv, {205, 68, 30, 76});
-  // The low work bench that the book lies on.
-  bench(cv, 150, 270, 249);
+  leatherApron(cv, {60, 72, 38, 74});
+  warmingPan(cv, {205, 72, 30, 74});
+  // The settle by the hearth wall, its high panelled back and arms: the book lies on its seat.
+  settle(cv, 150, 270, 249);
   broom(cv, {396, 104, 22, 138});
 }
 
@@ -211,7 +323,7 @@ void wall1(Canvas& cv) {
   cottageShell(cv, {18, 130, 197, 444});
   longcaseClock(cv, kClockOnWall);
   plankDoor(cv, kDoorOnWall);
-  brassWheel(cv, {352, 70, 40, 40});
+  brassWheel(cv, {352, 74, 40, 40});
   // The table where the box stands, a pale linen cloth under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
   hangingLamp(cv, kWall1Lamp);
@@ -237,22 +349,21 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   cottageShell(cv, {18, 140, 272, 466});
+  fireplace(cv, {152, 68, 112, 170});
   ragRug(cv, 60, 250, .12, .62);
-  leadedWindow(cv, {160, 70, 96, 96});
   // The clockmaker's bench under the rack of his small tools: a lamp; the scissors lie at its right end.
   toolRack(cv, {300, 96, 110, 48});
   bench(cv, 300, 476, 221);
   tableLamp(cv, kCottageTheme, {330, 186, 34, 35}, true);
   baizeBoard(cv, {kScissorsOnWall.drawAt.x - 9, 190, 32, 31});
-  logBasket(cv, {56, 204, 50, 36});
-  // A ceiling beam near the viewer frames the bare corner over the basket.
-  foreground(cv, kCottageTheme, Foreground::Beam, Side::Left);
+  logBasket(cv, {56, 204, 50, 36});  // the fire's logs beside it
 }
 
 void wall3(Canvas& cv) {
   cottageShell(cv, {18, 186, 296, 462}, {296});
   ragRug(cv, 170, 420, .1, .7);
-  leadedWindow(cv, {60, 74, 78, 94});
+  bargePainting(cv, {56, 80, 84, 62});
+  candleSconce(cv, {160, 100});
   teaShelf(cv, {330, 84, 80, 46});
   // The ball lies on a footstool's cushion.
   stool(cv, kCottageTheme, {222, 205, 44, 37});
@@ -285,6 +396,20 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   }
   Rect sill{-4, kFloorLine - 9, 488, 10};
   wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.2);
+  // The side walls turn away at both ends: a strip of limewash in shade, its rail and sill slanting to the corner.
+  cv.mirror(240, [&] {
+    const Shape side = polygon({{0, kCeiling - 14}, {14, kCeiling}, {14, kFloorLine}, {0, kFloorLine + 14}});
+    plaster(cv, {0, kCeiling - 14, 14, kFloorLine - kCeiling + 28}, darken(t.wall, .12));
+    cv.clip(side, [&] {
+      cv.fill(polygon({{0, kMidRail + 8}, {14, kMidRail}, {14, kFloorLine}, {0, kFloorLine + 14}}),
+              darken(kOchreWash, .15));
+      cv.fill(polygon({{0, kMidRail + 3}, {14, kMidRail - 4}, {14, kMidRail + 4}, {0, kMidRail + 12}}), t.panel);
+      cv.fill(roundRect({0, kCeiling - 14, 14, kFloorLine - kCeiling + 28}),
+              Paint::linear({14, 0}, {0, 0}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(.15)}}));
+    });
+    wood(cv, roundRect({11, kCeiling, 6, kFloorLine - kCeiling}), {11, kCeiling, 6, 200}, darken(t.panel, .1),
+         Grain::Along, .8);  // the corner post
+  });
   joists(cv);
 }
 
@@ -315,13 +440,13 @@ void wallLight(Canvas& cv, int wall) {
   // One key light a wall: the leaded window where the wall has one, else the lamp over the box's table.
   const KeyLight keys[] = {{KeySource::Window, {341, 117}, .7},
                            {KeySource::Lamp, {kWall1Lamp.centerX(), kWall1Lamp.bottom() - 28}, .7},
-                           {KeySource::Window, {208, 118}, .7},
-                           {KeySource::Window, {99, 121}, .7}};
+                           {KeySource::Fire, {208, 220}, .8},
+                           {KeySource::Lamp, {172, 88}, .7}};
   keyLight(cv, keys[wall]);
   // The sun stands high: it falls steeply through the leaded windows, short patches on the tiles.
   if (wall == 0) lightPatch(cv, polygon({{302, 168}, {380, 168}, {372, 262}, {290, 262}}), kSun, .4, 6);
-  if (wall == 2) lightPatch(cv, polygon({{160, 168}, {256, 168}, {246, 266}, {146, 266}}), kSun, .4, 6);
-  if (wall == 3) lightPatch(cv, polygon({{60, 172}, {138, 172}, {146, 262}, {64, 262}}), kSun, .3, 6);
+  if (wall == 2) lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .35);  // the fire's glow on the tiles
+  if (wall == 3) lightPool(cv, 172, 100, 70, 60, kLamplight, .3);              // the candle on the painting
   // What can be taken or opened stands in a pool of its own; the bench lamp of wall 2 lights its end of the bench.
   const std::vector<LightPool> pools[] = {
       {{196, 232, 50, 36, .5}},

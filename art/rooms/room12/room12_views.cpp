@@ -2,6 +2,7 @@
 // bed, the door, the four stone pieces, the book, the ball, the key and the scissors, and the drawer's digits.
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -103,11 +104,29 @@ std::function<void(Canvas&)> shadowed(std::function<void(Canvas&)> paint) {
   return [paint](Canvas& cv) { castShadow(cv, 3, 5, 4, .4, [&] { paint(cv); }); };
 }
 
-// The drawer's front, filling the close-up.
+// The little chest seen near: its top, its sides and plinth whole against the limewash, the locked top drawer
+// filling its front; the tiles under it.
+constexpr Rect kChest{92, 82, 322, 222};
+void chestNear(Canvas& cv) {
+  const Theme& t = kCottageTheme;
+  plasterGround(cv, -100, -100);  // the chest stands below the rail, between posts
+  cv.fill(roundRect({0, 292, 480, 28}), Color::hex(0x8a5a46));
+  shadeBelow(cv, {0, 292, 480, 10}, .5);
+  contactShadow(cv, kChest.centerX(), kChest.bottom(), kChest.w * .56, 8);
+  castShadow(cv, 4, 6, 8, .45, [&] {
+    wood(cv, roundRect({kChest.x + 6, kChest.y + 10, kChest.w - 12, kChest.h - 18}, 3), kChest, t.timber, Grain::Along,
+         3);
+    const Rect top{kChest.x - 6, kChest.y, kChest.w + 12, 14};
+    wood(cv, roundRect(top, 3), top, lighten(t.timber, .15), Grain::Across, 2.5);
+    const Rect plinth{kChest.x, kChest.bottom() - 12, kChest.w, 12};
+    wood(cv, roundRect(plinth, 2), plinth, darken(t.timber, .2), Grain::Across, 2);
+  });
+}
 void drawerFront(Canvas& cv) {
   const Theme& t = kCottageTheme;
-  plasterGround(cv, 456, -100);  // the chest stands below the rail
-  Rect front{40, 80, 400, 230};
+  chestNear(cv);
+  const Rect front{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 48};
+  shade(cv, roundRect(front.inset(-3), 4), darken(t.timber, .4), {.bevel = -1.5});
   wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
   lockPlate(cv);
 }
@@ -117,10 +136,24 @@ void book(Canvas& cv) {
   paper(cv, roundRect({cover.x + 6, cover.y + 8, cover.w - 4, cover.h - 6}, 3), Color::hex(0xf1e4c4));
   for (double y = cover.y + 12; y < cover.bottom(); y += 4)
     cv.stroke(segment(cover.right() - 2, y, cover.right() + 2, y), darken(kCream, .3), .6);
-  shade(cv, roundRect(cover, 5), Color::hex(0x7a2e24), {.bevel = 2.5});
+  fabric(cv, roundRect(cover, 5), Color::hex(0x7a2e24), 2.5);  // morocco leather over boards
   shade(cv, roundRect({cover.x, cover.y, 16, cover.h}, 4), Color::hex(0x5e2018), {.bevel = 1.5});
-  cv.stroke(roundRect(cover.inset(12), 3), kBrass.alpha(.8), 2);
-  shade(cv, ellipse(cover.centerX() + 6, cover.centerY(), 14), kBrass, {.bevel = 1, .gloss = .6});
+  for (double y : {cover.y + 18, cover.bottom() - 18})  // the raised bands of the spine
+    shade(cv, roundRect({cover.x + 1, y - 2.5, 15, 5}, 2), Color::hex(0x6a261c), {.bevel = 1});
+  // Blind tooling: a double fillet round the board and a gilt one inside it, with fleurons in its corners.
+  cv.stroke(roundRect(cover.inset(8), 3), darken(Color::hex(0x7a2e24), .35), 1.4);
+  cv.stroke(roundRect(cover.inset(14), 3), mix(kBrass, Color::hex(0x7a2e24), .25), 1.6);
+  for (Point p : {Point{cover.x + 26, cover.y + 18}, Point{cover.right() - 20, cover.y + 18},
+                  Point{cover.x + 26, cover.bottom() - 18}, Point{cover.right() - 20, cover.bottom() - 18}})
+    cv.fill(star(p.x, p.y, 4, 1.6, 4), mix(kBrass, Color::hex(0x7a2e24), .2));
+  // Brass corner pieces and a clasp over the fore-edge.
+  for (auto [x, y, sx, sy] :
+       {std::tuple{cover.right(), cover.y, -1.0, 1.0}, std::tuple{cover.right(), cover.bottom(), -1.0, -1.0}})
+    brushedBrass(cv, polygon({{x, y}, {x + sx * 18, y}, {x, y + sy * 18}}), .8);
+  brushedBrass(cv, roundRect({cover.right() - 22, cover.centerY() - 8, 26, 16}, 3), 1);
+  stud(cv, cover.right() - 15, cover.centerY(), 2.6);
+  brushedBrass(cv, ellipse(cover.centerX() + 6, cover.centerY(), 13), 1.2);
+  cv.stroke(ellipse(cover.centerX() + 6, cover.centerY(), 9), darken(kBrass, .45).alpha(.6), 1);
 }
 
 // The book open: two pages, a niche cut through them where the top piece lies.
@@ -248,7 +281,7 @@ void longcaseClock(Canvas& cv, Rect r) {
 
 void lockPlate(Canvas& cv) {
   const Rect plate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26, 70 + 76};
-  brass(cv, roundRect(plate, 10), 2.5);
+  brushedBrass(cv, roundRect(plate, 10), 2.5);
   // The engraved clock hands over the wheels: this lock asks for a time.
   // A bare engraved dial, its twelve marks and no hands: the lock asks for a time but shows none.
   const Point c{plate.centerX(), plate.y + 28};
@@ -313,32 +346,43 @@ std::vector<Picture> viewPictures() {
   all.push_back(item(kPictures, kBigBook2, shadowed(bookOpen), kItemLight));
   all.push_back(item(kPictures, kBigBox, shadowed(box), kItemLight));
   all.push_back(item(kPictures, kBigKey, shadowed([](Canvas& cv) {
-                       key(cv, {14, 14, 152, 152}, KeyStyle::Brass);
+                       key(cv, {20, 22, 140, 140}, KeyStyle::Trefoil);
                      }),
                      kItemLight));
   all.push_back(item(kPictures, kBigScissors, shadowed([](Canvas& cv) {
-                       scissors(cv, {10, 10, 160, 160});
+                       scissors(cv, {22, 24, 138, 138});
                      }),
                      kItemLight));
 
   all.push_back(closeUp(
       kPictures, kClockBg,
       [](Canvas& cv) {
-        plasterGround(cv, 420, 144);  // the rail behind the hood, as on the wall
-        Rect hood{124, 44, 232, 300};
-        wood(cv, roundRect(hood, 10), hood, kCottageTheme.timber, Grain::Along, 4);
-        for (double x : {134.0, 334.0})
-          wood(cv, roundRect({x, 60, 12, 280}, 5), {x, 60, 12, 280}, lighten(kCottageTheme.timber, .12), Grain::Along,
-               2);
-        dayWindow(cv, {240, 138}, 58);
-        clockFace(cv, {240, 226}, 78);
+        plasterGround(cv, 420, 150);  // the rail behind the hood, as on the wall
+        // The whole hood: its arched bonnet and finial below the time plate, the pillars, the moulding under it,
+        // and the trunk going on down.
+        const Theme& t = kCottageTheme;
+        constexpr double cx = 222;
+        const Rect hood{cx - 112, 80, 224, 226};
+        contactShadow(cv, cx, 320, 120, 6);
+        castShadow(cv, 5, 7, 9, .45, [&] {
+          wood(cv, roundRect({cx - 86, 300, 172, 30}, 3), {cx - 86, 300, 172, 30}, t.timber, Grain::Along, 3);
+          wood(cv, arch(hood, 90), hood, t.timber, Grain::Along, 4);
+          const Rect moulding{hood.x - 8, hood.bottom() - 8, hood.w + 16, 12};
+          wood(cv, roundRect(moulding, 2), moulding, darken(t.timber, .15), Grain::Across, 2);
+        });
+        cv.stroke(arch(hood.inset(8), 82), darken(t.timber, .35).alpha(.7), 2);
+        for (double x : {hood.x + 6, hood.right() - 20})
+          wood(cv, roundRect({x, 170, 14, 124}, 5), {x, 170, 14, 124}, lighten(t.timber, .12), Grain::Along, 2);
+        brushedBrass(cv, ellipse(cx, 84, 8), 1.2);  // the finial
+        dayWindow(cv, {cx, 154}, 52);
+        clockFace(cv, {cx, 226}, 68);
       },
-      litOn({240, 190})));
+      litOn({222, 200})));
   // The door is wall 1 seen nearer, its arch below the top bar: the clock's trunk at the left edge.
   all.push_back(closeUp(kPictures, kDoorBg, [](Canvas& cv) {
     const Rect onWall = kDoorOnWall;
-    const double h = 250, w = onWall.w * h / onWall.h;
-    nearWall(cv, kRoom, 1, {240 - w / 2, 68, w, h}, onWall, {240, 190});
+    const double h = 214, w = onWall.w * h / onWall.h;  // the lintel below the time plate, the step whole
+    nearWall(cv, kRoom, 1, {215 - w / 2, 78, w, h}, onWall, {215, 190});
     develop(cv, {.vignette = .4});
   }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
@@ -353,6 +397,12 @@ std::vector<Picture> viewPictures() {
         fabric(cv, felt, t.accent, -2);
         innerShadow(cv, felt, 6, 6, .6);
         const room::Point c = pieceCentre(kHollowRight);
+        // A round brass-lined well in the felt, so the small piece sits in a place of its own and catches the eye.
+        const Point well{kStoneInDrawerAt.x + kStoneInDrawerScale * c.x,
+                         kStoneInDrawerAt.y + kStoneInDrawerScale * c.y};
+        brushedBrass(cv, ellipse(well.x, well.y, 26, 20), 1.5);
+        shade(cv, ellipse(well.x, well.y, 21, 16), darken(t.accent, .35), {.bevel = -2});
+        innerShadow(cv, ellipse(well.x, well.y, 21, 16), 3, 3, .6);
         pieceHollow(cv, Piece::kRight,
                     {kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y},
                     kPieceRadius * kStoneInDrawerScale * 1.2, t.accent);
