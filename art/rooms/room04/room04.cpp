@@ -168,6 +168,14 @@ void arcLamp(Canvas& cv) {
 
 // The door wall's lamp: an amber globe on a teak arm, clear of the top bar; (x, y) is the globe's centre.
 void globeLamp(Canvas& cv, double x, double y) {
+  // A teak wall plate and a bent brass arm carry the globe's cap.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, roundRect({x + 16, y - 44, 10, 20}, 2), {x + 16, y - 44, 10, 20}, kTeak, Grain::Along, 1);
+    tube(cv, svgPath("M" + std::to_string(x + 18) + " " + std::to_string(y - 36) + " C" + std::to_string(x + 4) +
+                     " " + std::to_string(y - 40) + " " + std::to_string(x) + " " + std::to_string(y - 36) + " " +
+                     std::to_string(x) + " " + std::to_string(y - 28)),
+         palette::kBrass, 2.5);
+  });
   wood(cv, roundRect({x - 4, y - 30, 8, 16}, 2), {x - 4, y - 30, 8, 16}, kTeak, Grain::Along, 1);
   metal(cv, roundRect({x - 10, y - 32, 20, 5}, 2), palette::kBrass, 1);
   shade(cv, ellipse(x, y, 16), kOrange, {.bevel = 2, .gloss = .5});
@@ -411,8 +419,21 @@ void wall2(Canvas& cv) {
   // wall lock.
   const Rect d = kBackroomDoor;
   layRug(cv, 258, 352, .2, .46, [&](Rect r) { coirMat(cv, r); });
-  castShadow(cv, 3, 4, 5, .35, [&] { wood(cv, roundRect(d.inset(-3), 2), d.inset(-3), kTeak, Grain::Along, 2); });
-  wood(cv, roundRect(d, 1), d, kHoney, Grain::Along, 2);
+  // The door is hung in the wall: a moulded teak casing over the paper and the wainscot, the leaf set back in its
+  // opening with the jamb's shadow on it, a stone threshold under it.
+  const Rect casing{d.x - 11, d.y - 12, d.w + 22, 240 - d.y + 12};
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    wood(cv, roundRect(casing, 2), casing, kTeak, Grain::Along, 2.5);
+    wood(cv, roundRect({casing.x - 4, casing.y - 6, casing.w + 8, 8}, 1.5), {casing.x - 4, casing.y - 6, casing.w + 8, 8},
+         darken(kTeak, .1), Grain::Across, 1.5);
+  });
+  cv.stroke(roundRect(casing.inset(4), 1), palette::kPlum.alpha(.3), 1);
+  cv.fill(roundRect({d.x - 3, d.y - 3, d.w + 6, 243 - d.y + 3}), palette::kPlum.alpha(.55));
+  shade(cv, polygon({{d.x - 14, 240}, {d.right() + 14, 240}, {d.right() + 20, 250}, {d.x - 20, 250}}),
+        Color::hex(0xbab0a0), {.bevel = 1});
+  wood(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), d, kHoney, Grain::Along, 2);
+  innerShadow(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), 2, 4, .45);
+  for (double y : {d.y + 26, 224.0}) metal(cv, roundRect({d.right() - 4, y, 4, 12}, 1), palette::kBrass, .8);
   for (double y : {d.y + 10, d.y + 86}) shade(cv, roundRect({d.x + 8, y, d.w - 16, 60}, 2), kHoney, {.bevel = -1.2});
   metal(cv, roundRect({d.x + 6, d.centerY() - 12, 12, 26}, 3), palette::kBerry, 1.5);
   cv.fill(ellipse(d.x + 12, d.centerY() - 4, 2.5), palette::kPlum);
@@ -435,15 +456,21 @@ void wall2(Canvas& cv) {
   glow(cv, ellipse(reader.centerX(), reader.bottom() - 8, 2.6));
   jacketOnPeg(cv, 110, 96);
   globeLamp(cv, 380, 106);
-  // A stand of film reels between the door and the arrow.
-  wood(cv, roundRect({376, 136, 8, 104}, 2), {376, 136, 8, 104}, kTeak, Grain::Along, 1);
+  // A reel rack between the door and the arrow: a teak board screwed to the wall on a foot, a brass peg for each reel.
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    wood(cv, roundRect({366, 128, 28, 108}, 3), {366, 128, 28, 108}, kTeak, Grain::Along, 2);
+    wood(cv, roundRect({360, 234, 40, 7}, 2), {360, 234, 40, 7}, darken(kTeak, .15), Grain::Across, 1.5);
+  });
+  contactShadow(cv, 380, 241, 22, 3);
+  for (double y : {132.0, 230.0}) stud(cv, 380, y, 1.6, palette::kBrass);
   for (double y : {150.0, 186.0, 222.0}) {
-    castShadow(cv, 2, 2, 2, .3, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0xaab0b8), 2); });
+    castShadow(cv, 2, 3, 3, .45, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0xaab0b8), 2); });
     for (int k = 0; k < 3; ++k) {
       const double a = k * 2.0944 + y;
       cv.fill(ellipse(380 + 9 * std::cos(a), y + 9 * std::sin(a), 4.5), Color::hex(0x4a4a54));
     }
     cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
+    brass(cv, ellipse(380, y, 2.2), .8);
   }
 }
 
@@ -725,24 +752,29 @@ void fourByTwoFrame(Canvas& cv, const room::Point (&at)[8], Color band, double p
   }
 }
 
-// The wall lock's steel face, slid out of the wall on its rails: brushed, riveted, set deep in the wall.
-void steelFace(Canvas& cv) {
+// The wall lock's steel face on `face`, slid out of the wall on its rails: brushed, riveted, in a teak surround set
+// deep in the wall, whole below the top bar's plate.
+void steelFace(Canvas& cv, Rect face) {
   stripesNear(cv, 300);
-  innerShadow(cv, roundRect({30, 10, 420, 310}, 14), 4, 6, .6);
-  castShadow(cv, 3, 6, 8, .5, [&] { metal(cv, roundRect({40, 20, 400, 296}, 12), Color::hex(0x9aa0a8), 3); });
+  const Rect surround = face.inset(-10);
+  innerShadow(cv, roundRect(surround, 14), 4, 6, .6);
+  castShadow(cv, 0, 5, 7, .5, [&] { wood(cv, roundRect(surround, 14), surround, kTeak, Grain::Across, 3); });
+  for (double y : {face.y + 30, face.bottom() - 30})
+    for (double x : {surround.x + 2, face.right() + 2}) metal(cv, roundRect({x, y - 3, 8, 6}, 2), palette::kSteel, 1);
+  castShadow(cv, 2, 5, 7, .5, [&] { metal(cv, roundRect(face, 10), Color::hex(0x9aa0a8), 3); });
   Rng& rng = cv.rng();
-  cv.clip(roundRect({44, 24, 392, 288}, 10), [&] {
-    for (int k = 0; k < 260; ++k) {
-      const double y = rng.uniform(24, 312), x = rng.uniform(40, 400);
+  cv.clip(roundRect(face.inset(4), 8), [&] {
+    for (int k = 0; k < 240; ++k) {
+      const double y = rng.uniform(face.y, face.bottom()), x = rng.uniform(face.x, face.right() - 40);
       cv.stroke(segment(x, y, x + rng.uniform(20, 60), y), palette::kHighlight.alpha(.08), .8);
     }
   });
-  for (double x : {54.0, 426.0})
-    for (double y : {34.0, 302.0}) stud(cv, x, y, 4, Color::hex(0xc0c6cc));
+  for (double x : {face.x + 13, face.right() - 13})
+    for (double y : {face.y + 13, face.bottom() - 13}) stud(cv, x, y, 3.6, Color::hex(0xc0c6cc));
 }
 
 void wallLockPanel(Canvas& cv) {
-  steelFace(cv);
+  steelFace(cv, {52, 60, 376, 246});
   fourByTwoFrame(cv, kWallLockDigitAt, Color::hex(0x4a4e58), 8);
   for (const room::Rect& w : kWallLockCode.wheels) {
     const Rect r = w;
@@ -755,12 +787,17 @@ void wallLockPanel(Canvas& cv) {
 }
 
 void keyholesPanel(Canvas& cv) {
-  steelFace(cv);
+  steelFace(cv, {74, 66, 332, 232});
   for (int k = 0; k < 4; ++k) {
     const opening::Socket& h = kKeyholes[k];
     const double cx = h.at.x + kKeyInHoleSize.x / 2, cy = h.at.y + kKeyInHoleSize.y * .6;
-    // The plate's shape is the mark on its key's bow: circle top, triangle left, square bottom, diamond right.
-    cv.fit({cx - 34, cy - 36, 68, 68}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = 2}); });
+    // The plate's shape is the mark on its key's bow: circle top, triangle left, square bottom, diamond right. A
+    // brass plate of that shape, screwed to the steel, with the bow's cream enamel inlaid in the same shape.
+    castShadow(cv, 1.5, 3, 4, .5, [&] {
+      cv.fit({cx - 36, cy - 38, 72, 72}, 100, 100, [&] { brass(cv, keyMark(k), 3); });
+    });
+    cv.fit({cx - 27, cy - 29, 54, 54}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = -1.5}); });
+    for (double dy : {-27.0, 24.0}) stud(cv, cx, cy + dy, 2.2, Color::hex(0x8a6a3a));
     shade(cv, roundRect({cx - 4, cy - 14, 8, 28}, 3), palette::kPlum, {.bevel = -1});
     cv.fill(ellipse(cx, cy - 14, 6), palette::kPlum);
   }
