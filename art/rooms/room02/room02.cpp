@@ -273,16 +273,19 @@ void throwOnArm(Canvas& cv) {
 // An oil of a harbour at dusk in a gilt-edged oak frame, hung from a picture rail's cord: the sea under a low sun,
 // headlands, a lighthouse and a sailing boat; it is a picture, not a clue.
 void harbourPainting(Canvas& cv, Rect r) {
-  tube(cv, svgPath("M" + std::to_string(r.centerX()) + " 58 L" + std::to_string(r.x + 20) + " " +
-                   std::to_string(r.y + 2) + " M" + std::to_string(r.centerX()) + " 58 L" +
-                   std::to_string(r.right() - 20) + " " + std::to_string(r.y + 2)),
+  tube(cv,
+       svgPath("M" + std::to_string(r.centerX()) + " 58 L" + std::to_string(r.x + 20) + " " + std::to_string(r.y + 2) +
+               " M" + std::to_string(r.centerX()) + " 58 L" + std::to_string(r.right() - 20) + " " +
+               std::to_string(r.y + 2)),
        Color::hex(0x8a7a5a), 1);
   castShadow(cv, 3, 5, 5, .4, [&] { wood(cv, roundRect(r, 2), r, Color::hex(0x7a4a2a), Grain::Across, 2.5); });
   const Rect in = r.inset(7);
   brass(cv, roundRect(in.inset(-2), 1), .8);
   cv.clip(roundRect(in), [&] {
-    cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0x6a7aa8)}, {.45, Color::hex(0xe8b088)},
-                                                {.62, Color::hex(0xf0d0a0)}, {1, Color::hex(0x3a5a78)}}));
+    cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0x6a7aa8)},
+                                                {.45, Color::hex(0xe8b088)},
+                                                {.62, Color::hex(0xf0d0a0)},
+                                                {1, Color::hex(0x3a5a78)}}));
     const double sea = in.y + in.h * .6;
     cv.fill(ellipse(in.x + in.w * .62, sea - 4, 7), Color::hex(0xfff0c8));
     glow(cv, ellipse(in.x + in.w * .62, sea - 4, 7));
@@ -290,14 +293,14 @@ void harbourPainting(Canvas& cv, Rect r) {
                     std::to_string(sea - 18) + " " + std::to_string(in.x + 40) + " " + std::to_string(sea - 16) + " " +
                     std::to_string(in.x + 56) + " " + std::to_string(sea) + "Z"),
             Color::hex(0x5a5a6a));
-    cv.fill(svgPath("M" + std::to_string(in.right() - 40) + " " + std::to_string(sea) + " C" +
-                    std::to_string(in.right() - 26) + " " + std::to_string(sea - 10) + " " +
-                    std::to_string(in.right() - 10) + " " + std::to_string(sea - 12) + " " +
-                    std::to_string(in.right()) + " " + std::to_string(sea - 9) + " L" + std::to_string(in.right()) +
-                    " " + std::to_string(sea) + "Z"),
-            Color::hex(0x6a6270));
-    cv.fill(roundRect({in.x, sea, in.w, in.h * .4}), Paint::vertical({0, sea, 1, in.h * .4},
-                                                                   {{0, Color::hex(0x5a7898)}, {1, Color::hex(0x2f4a66)}}));
+    cv.fill(
+        svgPath("M" + std::to_string(in.right() - 40) + " " + std::to_string(sea) + " C" +
+                std::to_string(in.right() - 26) + " " + std::to_string(sea - 10) + " " +
+                std::to_string(in.right() - 10) + " " + std::to_string(sea - 12) + " " + std::to_string(in.right()) +
+                " " + std::to_string(sea - 9) + " L" + std::to_string(in.right()) + " " + std::to_string(sea) + "Z"),
+        Color::hex(0x6a6270));
+    cv.fill(roundRect({in.x, sea, in.w, in.h * .4}),
+            Paint::vertical({0, sea, 1, in.h * .4}, {{0, Color::hex(0x5a7898)}, {1, Color::hex(0x2f4a66)}}));
     Rng& rng = cv.rng();
     for (int k = 0; k < 14; ++k) {
       const double y = sea + 2 + rng.uniform(0, in.h * .36), x = in.x + rng.uniform(0, in.w - 14);
@@ -366,7 +369,9 @@ void wall2(Canvas& cv) {
   const Rect lock = kCabinetLockOnWall;
   castShadow(cv, 1, 3, 3, .45, [&] { brass(cv, roundRect(lock.inset(3), 7), 1.5); });
   metal(cv, roundRect(lock.inset(8), 5), Color::hex(0xc83a34), 2);
-  for (Point p : {Point{lock.x + 6.5, lock.y + 6.5}, {lock.right() - 6.5, lock.y + 6.5}, {lock.x + 6.5, lock.bottom() - 6.5},
+  for (Point p : {Point{lock.x + 6.5, lock.y + 6.5},
+                  {lock.right() - 6.5, lock.y + 6.5},
+                  {lock.x + 6.5, lock.bottom() - 6.5},
                   {lock.right() - 6.5, lock.bottom() - 6.5}})
     stud(cv, p.x, p.y, 1.6, Color::hex(0x8a6a3a));
   cv.fill(ellipse(337, 139, 4) + roundRect({335, 139, 4, 12}, 1), palette::kPlum.alpha(.85));
@@ -702,7 +707,10 @@ void masthead(Canvas& cv, Rect r) {
   cv.stroke(segment(r.x + 6 * k, r.bottom() - 5 * k, r.right() - 6 * k, r.bottom() - 5 * k), palette::kCream.alpha(.8),
             1.2 * k);
   const double cx = r.x + 22 * k, cy = r.centerY();
-  cv.fill(polygon({{cx - 9 * k, cy + 6 * k}, {cx - 9 * k, cy - 1 * k}, {cx, cy - 8 * k}, {cx + 9 * k, cy - 1 * k},
+  cv.fill(polygon({{cx - 9 * k, cy + 6 * k},
+                   {cx - 9 * k, cy - 1 * k},
+                   {cx, cy - 8 * k},
+                   {cx + 9 * k, cy - 1 * k},
                    {cx + 9 * k, cy + 6 * k}}),
           palette::kCream);
   for (int i = 0; i < 3; ++i)
@@ -855,8 +863,8 @@ std::vector<Picture> viewPictures() {
         castShadow(cv, 0, 4, 6, .5, [&] {
           wood(cv, svgPath("M30 26 L142 26 L134 2 L38 2Z"), {30, 2, 112, 24}, darken(kOak, .1), Grain::Across, 2);
         });
-        castShadow(cv, 0, 4, 6, .5, [&] { wood(cv, roundRect(opening.inset(-10), 6), opening.inset(-10), kOak,
-                                                Grain::Across, 3); });
+        castShadow(cv, 0, 4, 6, .5,
+                   [&] { wood(cv, roundRect(opening.inset(-10), 6), opening.inset(-10), kOak, Grain::Across, 3); });
         cv.fill(roundRect(opening, 3), Paint::vertical(opening, {{0, kNight}, {1, Color::hex(0x6a5a8a)}}));
         cv.clip(roundRect(opening, 3), [&] {
           for (int k = 0; k < 14; ++k)

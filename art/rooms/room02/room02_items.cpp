@@ -48,8 +48,18 @@ void xShape(Canvas& cv) {
   // The cross of two bars, turned a quarter right about the box's centre.
   const double arm = 44, half = 11, c = std::sqrt(.5);
   std::vector<Point> pts;
-  for (auto [x, y] : {std::pair{-arm, -half}, {-half, -half}, {-half, -arm}, {half, -arm}, {half, -half}, {arm, -half},
-                      {arm, half}, {half, half}, {half, arm}, {-half, arm}, {-half, half}, {-arm, half}})
+  for (auto [x, y] : {std::pair{-arm, -half},
+                      {-half, -half},
+                      {-half, -arm},
+                      {half, -arm},
+                      {half, -half},
+                      {arm, -half},
+                      {arm, half},
+                      {half, half},
+                      {half, arm},
+                      {-half, arm},
+                      {-half, half},
+                      {-arm, half}})
     pts.push_back({50 + c * (x - y), 50 + c * (x + y)});
   carved(cv, polygon(pts), kRose, Grain::Along);
 }
@@ -305,11 +315,7 @@ constexpr Rect kPanelBox{18, 22, 144, 144};
 constexpr Rect kPlayerBox{25.5, 22.2, 144, 144};
 Picture itemInPanel(int id, void (*f)(Canvas&), Rect box = kPanelBox) {
   return sprite(
-      kPictures, id, 180, 180,
-      [=](Canvas& cv) {
-        cv.fit(box, 100, 100, [&] { f(cv); });
-      },
-      kItemLight);
+      kPictures, id, 180, 180, [=](Canvas& cv) { cv.fit(box, 100, 100, [&] { f(cv); }); }, kItemLight);
 }
 void greenBattery(Canvas& cv) {
   battery(cv, true);
@@ -391,7 +397,8 @@ std::vector<Picture> itemPictures() {
                                     {kBigLt2, dropPiece},
                                     {kBigBt2, heartPiece}};
   for (auto [id, f] : bigs) out.push_back(itemInPanel(id, f));
-  for (auto [id, f] : {std::pair<int, F>{kBigCdPlayer, cdPlayer}, {kBigCdPlayerPowered, cdPlayerPowered},
+  for (auto [id, f] : {std::pair<int, F>{kBigCdPlayer, cdPlayer},
+                       {kBigCdPlayerPowered, cdPlayerPowered},
                        {kBigCdPlayerOpen, cdPlayerOpen}})
     out.push_back(itemInPanel(id, f, kPlayerBox));
   out.push_back(socketShape(kBigTriangle, triangle));

@@ -171,9 +171,10 @@ void globeLamp(Canvas& cv, double x, double y) {
   // A teak wall plate and a bent brass arm carry the globe's cap.
   castShadow(cv, 2, 3, 3, .4, [&] {
     wood(cv, roundRect({x + 16, y - 44, 10, 20}, 2), {x + 16, y - 44, 10, 20}, kTeak, Grain::Along, 1);
-    tube(cv, svgPath("M" + std::to_string(x + 18) + " " + std::to_string(y - 36) + " C" + std::to_string(x + 4) +
-                     " " + std::to_string(y - 40) + " " + std::to_string(x) + " " + std::to_string(y - 36) + " " +
-                     std::to_string(x) + " " + std::to_string(y - 28)),
+    tube(cv,
+         svgPath("M" + std::to_string(x + 18) + " " + std::to_string(y - 36) + " C" + std::to_string(x + 4) + " " +
+                 std::to_string(y - 40) + " " + std::to_string(x) + " " + std::to_string(y - 36) + " " +
+                 std::to_string(x) + " " + std::to_string(y - 28)),
          palette::kBrass, 2.5);
   });
   wood(cv, roundRect({x - 4, y - 30, 8, 16}, 2), {x - 4, y - 30, 8, 16}, kTeak, Grain::Along, 1);
@@ -424,8 +425,8 @@ void wall2(Canvas& cv) {
   const Rect casing{d.x - 11, d.y - 12, d.w + 22, 240 - d.y + 12};
   castShadow(cv, 2, 3, 4, .4, [&] {
     wood(cv, roundRect(casing, 2), casing, kTeak, Grain::Along, 2.5);
-    wood(cv, roundRect({casing.x - 4, casing.y - 6, casing.w + 8, 8}, 1.5), {casing.x - 4, casing.y - 6, casing.w + 8, 8},
-         darken(kTeak, .1), Grain::Across, 1.5);
+    wood(cv, roundRect({casing.x - 4, casing.y - 6, casing.w + 8, 8}, 1.5),
+         {casing.x - 4, casing.y - 6, casing.w + 8, 8}, darken(kTeak, .1), Grain::Across, 1.5);
   });
   cv.stroke(roundRect(casing.inset(4), 1), palette::kPlum.alpha(.3), 1);
   cv.fill(roundRect({d.x - 3, d.y - 3, d.w + 6, 243 - d.y + 3}), palette::kPlum.alpha(.55));
@@ -681,8 +682,7 @@ void storeRoomWalls(Canvas& cv) {
 
 // The corridor beyond the opened wall in `gap`, running to a far door at its vanishing end: striped paper over a
 // teak dado on both sides, a rust runner, three lamps down the ceiling each with its pool on the walls and floor.
-void corridor(Canvas& cv, Rect gap) {
-  const Rect end{200, 150, 80, 100};
+void corridor(Canvas& cv, Rect gap, Rect end) {
   const double dado = .62;  // how far down each side wall the dado starts
   auto side = [&](double x0, double x1, double y0a, double y0b, double y1a, double y1b) {
     // A side wall from its near edge (x0, y0a..y0b) to its far edge (x1, y1a..y1b).
@@ -724,16 +724,18 @@ void corridor(Canvas& cv, Rect gap) {
             kMustard.alpha(.7), 1.5);
   // The far wall and its door.
   cv.fill(roundRect(end), Color::hex(0xe8cc90));
-  wood(cv, roundRect({214, 170, 52, 80}, 2), {214, 170, 52, 80}, kTeak, Grain::Along, 1);
-  shade(cv, roundRect({220, 178, 40, 30}, 1), kTeak, {.bevel = -.8});
-  stud(cv, 256, 212, 2.5, palette::kBrass);
-  softShape(cv, roundRect({212, 248, 56, 4}), palette::kPlum.alpha(.4), 3);
+  const Rect door{end.x + end.w * .175, end.y + end.h * .2, end.w * .65, end.h * .8};
+  wood(cv, roundRect(door, 2), door, kTeak, Grain::Along, 1);
+  shade(cv, roundRect({door.x + door.w * .12, door.y + door.h * .1, door.w * .76, door.h * .37}, 1), kTeak,
+        {.bevel = -.8});
+  stud(cv, door.right() - door.w * .19, door.y + door.h * .52, 2.5 * end.w / 80, palette::kBrass);
+  softShape(cv, roundRect({door.x - 2, end.bottom() - 2, door.w + 4, 4}), palette::kPlum.alpha(.4), 3);
   // The lamps down the ceiling, each lighting the walls and the runner under it.
   for (double t : {.2, .5, .8}) {
-    const double y = gap.y + (150 - gap.y) * t + 4, w = 24 * (1 - t) + 6;
-    cv.fill(ellipse(240, y, w, 4 * (1 - t) + 2), palette::kHighlight);
-    glow(cv, ellipse(240, y, w * .5));
-    const double floorY = gap.bottom() + (250 - gap.bottom()) * t;
+    const double y = gap.y + (end.y - gap.y) * t + 4, w = 24 * (1 - t) + 6;
+    cv.fill(ellipse(end.centerX(), y, w, 4 * (1 - t) + 2), palette::kHighlight);
+    glow(cv, ellipse(end.centerX(), y, w * .5));
+    const double floorY = gap.bottom() + (end.bottom() - gap.bottom()) * t;
     lightPool(cv, 240, floorY, 90 * (1 - t) + 20, 16 * (1 - t) + 6, palette::kLamplight, .35);
   }
 }
@@ -1015,15 +1017,46 @@ std::vector<Picture> viewPictures() {
   v.push_back(closeUp(
       kPictures, kWallLock3,
       [](Canvas& cv) {
-        // The wall swung open: a lit corridor runs away to a far door, its lamps in a row.
-        wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
-        const Rect gap{96, 70, 288, 250};
-        corridor(cv, gap);
-        // The panel of the wall lock swung aside on the left.
-        metal(
-            cv,
-            polygon({{gap.x, gap.y}, {gap.x - 40, gap.y + 20}, {gap.x - 40, gap.bottom() - 10}, {gap.x, gap.bottom()}}),
-            Color::hex(0x9aa0a8), 2);
+        // The door wall swung open, seen near: the den's own paper and wainscot round a doorway cut in it, the
+        // panel that carried the lock swung back on its brass hinges, a lit corridor running away to a far door and
+        // its light spilling out over the parquet. It all stands above the caption's band.
+        stripesNear(cv, 162);
+        const Rect gap{150, 72, 180, 152};
+        cv.fill(roundRect({0, gap.bottom(), 480, 320 - gap.bottom()}),
+                Paint::vertical({0, gap.bottom(), 1, 96}, {{0, darken(kHoney, .25)}, {1, darken(kHoney, .45)}}));
+        for (double x = -40; x < 520; x += 34)
+          cv.stroke(segment(x, gap.bottom(), 240 + (x - 240) * 2.2, 320), palette::kPlum.alpha(.25), 1.2);
+        wood(cv, roundRect({0, gap.bottom() - 8, 480, 8}), {0, gap.bottom() - 8, 480, 8}, darken(kTeak, .2),
+             Grain::Across, 1);
+        // The light from the corridor on the parquet before it.
+        cv.fill(
+            polygon({{gap.x, gap.bottom()}, {gap.right(), gap.bottom()}, {gap.right() + 90, 320}, {gap.x - 90, 320}}),
+            Paint::vertical({0, gap.bottom(), 1, 96},
+                            {{0, palette::kLamplight.alpha(.55)}, {1, palette::kLamplight.alpha(.05)}}));
+        // The opening's jambs: the wall's thickness, lit on the right, shaded on the left.
+        cv.fill(roundRect(gap.inset(-8)), darken(kTeak, .25));
+        corridor(cv, gap, {218, 130, 44, 56});
+        cv.fill(polygon({{gap.right(), gap.y},
+                         {gap.right() + 8, gap.y - 8},
+                         {gap.right() + 8, gap.bottom() + 8},
+                         {gap.right(), gap.bottom()}}),
+                Color::hex(0xe8cc90));
+        // The swung panel, edge on to us: the back of the wall's paper and wainscot, the steel lock's box on it.
+        const Shape panel = polygon({{gap.x - 8, gap.y - 8},
+                                     {gap.x - 62, gap.y - 24},
+                                     {gap.x - 62, gap.bottom() + 30},
+                                     {gap.x - 8, gap.bottom() + 8}});
+        castShadow(cv, -6, 8, 10, .45, [&] {
+          wood(cv, panel, {gap.x - 62, gap.y - 24, 54, 200}, kTeak, Grain::Along, 2);
+        });
+        cv.clip(panel, [&] {
+          for (double y = gap.y; y < gap.bottom(); y += 26)
+            cv.stroke(segment(gap.x - 62, y - 12, gap.x - 8, y + 4), palette::kPlum.alpha(.15), 1);
+        });
+        metal(cv, polygon({{gap.x - 20, 110}, {gap.x - 50, 102}, {gap.x - 50, 160}, {gap.x - 20, 164}}),
+              Color::hex(0x9aa0a8), 1.5);
+        for (double y : {gap.y + 6, gap.centerY(), gap.bottom() - 12})
+          brass(cv, roundRect({gap.x - 11, y, 6, 14}, 2), 1);
       },
       litBy(closeLight)));
   v.push_back(sprite(

@@ -197,8 +197,8 @@ void computerBag(Canvas& cv, bool unzipped) {
   if (!unzipped) {
     const Shape flap = svgPath("M8 32 L92 32 L92 60 C92 68 86 72 78 72 L22 72 C14 72 8 68 8 60Z");
     castShadow(cv, 0, 2, 3, .35, [&] { fabric(cv, flap, lighten(canvas, .08), 2.5); });
-    cv.stroke(svgPath("M12 35 L88 35 L88 60 C88 65 84 68 78 68 L22 68 C16 68 12 65 12 60Z"),
-              palette::kCream.alpha(.55), .9, 2);
+    cv.stroke(svgPath("M12 35 L88 35 L88 60 C88 65 84 68 78 68 L22 68 C16 68 12 65 12 60Z"), palette::kCream.alpha(.55),
+              .9, 2);
     for (double x : {28.0, 72.0}) {
       shade(cv, roundRect({x - 5, 40, 10, 44}, 2), leather, {.bevel = 1.2});
       cv.stroke(roundRect({x - 3.5, 41, 7, 42}, 1.5), palette::kCream.alpha(.35), .6, 1.5);
