@@ -846,6 +846,15 @@ std::vector<Picture> viewPictures() {
         fabric(cv, roundRect({70, 62, 300, 228}, 3), Color::hex(0x7a2a30), 2);
         innerShadow(cv, roundRect({70, 62, 300, 228}, 3), 6, 10, .6);
         for (double x = 90; x < 370; x += 24) cv.stroke(segment(x, 64, x, 288), palette::kPlum.alpha(.12), 3);
+        // The inside's own sides and top, lined in the same velvet, turning away into the shade.
+        const Color deep = Color::hex(0x5a1c22);
+        cv.fill(polygon({{70, 62}, {96, 84}, {96, 268}, {70, 290}}), deep.alpha(.85));
+        cv.fill(polygon({{370, 62}, {344, 84}, {344, 268}, {370, 290}}), darken(deep, .15).alpha(.85));
+        cv.fill(polygon({{70, 62}, {370, 62}, {344, 84}, {96, 84}}), darken(deep, .3).alpha(.9));
+        for (double y = 100; y < 268; y += 22) {
+          cv.stroke(segment(72, y - 8, 94, y), palette::kPlum.alpha(.15), 2);
+          cv.stroke(segment(368, y - 8, 346, y), palette::kPlum.alpha(.15), 2);
+        }
         wood(cv, roundRect({66, 208, 308, 14}, 1), {66, 208, 308, 14}, kCocoa, Grain::Across, 2);
         cv.stroke(segment(68, 209, 372, 209), palette::kHighlight.alpha(.35), 1);
         shadeBelow(cv, {70, 222, 300, 16}, .45);

@@ -301,8 +301,9 @@ std::vector<Picture> itemPictures() {
         },
         kSpriteLight));
     // In the panel whole, about three quarters of its field, clear of its frame at the top; the mouse and the
-    // paper keep the field's full box, which their opened pictures and what lies on them line up with.
-    const bool fullBox = it.big == kBigMouse || it.big == kBigPaper;
+    // paper keep the field's full box, which their opened pictures and what lies on them line up with, and the
+    // knife, lying long and low, keeps it so that it reads as large in the cabinet.
+    const bool fullBox = it.big == kBigMouse || it.big == kBigPaper || it.big == kBigKnife;
     v.push_back(sprite(
         kPictures, it.big, 180, 180,
         [p = it.paint, fullBox](Canvas& cv) {
