@@ -74,7 +74,7 @@ void flatBoards(Canvas& cv, double w, double h) {
 }
 
 // A steel-framed window over the city at night, a moon over the roofs.
-void cityWindow(Canvas& cv, Rect r) {
+void cityWindow(Canvas& cv, Rect r, double blind = 0) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, kNight}, {1, Color::hex(0x6a5a8a)}}));
   Rng& rng = cv.rng();
   cv.clip(roundRect(r), [&] {
@@ -94,32 +94,70 @@ void cityWindow(Canvas& cv, Rect r) {
   for (double y = r.y; y <= r.bottom() + .1; y += r.h / 2)
     shade(cv, roundRect({r.x - 2, y - 2, r.w + 4, 4}), kSteelBlue);
   shade(cv, roundRect({r.x - 6, r.bottom() + 1, r.w + 12, 5}, 1), Color::hex(0xd8d0c4), {.bevel = 1});
+  if (blind > 0) {
+    // A linen roller blind drawn part way down, its pull on a cord.
+    const Rect b{r.x - 3, r.y - 4, r.w + 6, r.h * blind};
+    castShadow(cv, 0, 3, 4, .35, [&] { fabric(cv, roundRect(b, 1), Color::hex(0xe6d8bc), 1); });
+    for (double y = b.y + 8; y < b.bottom() - 4; y += 9)
+      cv.stroke(segment(b.x + 2, y, b.right() - 2, y), palette::kPlum.alpha(.08), 1);
+    metal(cv, roundRect({b.x - 3, b.y - 3, b.w + 6, 6}, 3), Color::hex(0xc8c4bc), 1);
+    wood(cv, roundRect({b.x, b.bottom() - 3, b.w, 5}, 2), {b.x, b.bottom() - 3, b.w, 5}, kOak, Grain::Across, 1);
+    tube(cv, segment(b.centerX(), b.bottom() + 2, b.centerX(), b.bottom() + 16), Color::hex(0xd8ccb0), 1);
+    shade(cv, ellipse(b.centerX(), b.bottom() + 18, 2.5), kOak, {.bevel = 1});
+  }
 }
 
-// The one flat: the same red brick, the steel beam under the ceiling, the heating pipe on its brackets and the boards
-// run round every wall, so that the five walls read as one loft; its furniture and lamps tell the walls apart.
-void shell(Canvas& cv) {
-  brickWall(cv, {-20, 0, 520, 240}, kBrick, kMortar);
-  // Soot and wear: the brick darker under the beam and in the corners, a little paler where the lamps have faded it.
-  cv.fill(roundRect({-20, 34, 520, 30}),
-          Paint::vertical({0, 34, 1, 30}, {{0, palette::kPlum.alpha(.22)}, {1, palette::kPlum.alpha(0)}}));
-  // The loft's corners fall into shade at both ends of every wall, so a wall reads as one side of the same room.
-  for (auto [from, to] : {std::pair{-20.0, 60.0}, std::pair{500.0, 420.0}})
-    cv.fill(roundRect({std::min(from, to), 0, 80, 240}),
-            Paint::linear({from, 0}, {to, 0}, {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
-  metal(cv, roundRect({-20, 0, 520, 34}), kSteelBlue, 2);
-  for (double x = 20; x < 500; x += 120) stud(cv, x, 28, 2.2, Color::hex(0x5a6a7a));
-  castShadow(cv, 0, 3, 3, .35, [&] { tube(cv, segment(-20, 44, 500, 44), Color::hex(0x8a9aa8), 4); });
-  for (double x = 40; x < 500; x += 160) metal(cv, roundRect({x - 3, 40, 6, 9}, 1.5), Color::hex(0x6a7a88), 1);
-  kShellFloor.paint(cv, -20, 500, -.01, 1.01, [&] { flatBoards(cv, 520, 200); });
+// The loft's ceiling: a concrete slab on steel joists running back to the far wall, a steel beam along the back wall's
+// head; it lies under the top bar, so it is all dressing.
+void ceiling(Canvas& cv) {
+  const Shape slab = polygon({{-20, -10}, {500, -10}, {500, 22}, {482, 26}, {446, 43}, {34, 43}, {-2, 26}, {-20, 22}});
+  cv.fill(slab, Paint::vertical({0, -10, 1, 53}, {{0, Color::hex(0x8a8086)}, {1, Color::hex(0xb4a8a2)}}));
+  // Joists on the ceiling's vanishing lines: from the back wall's head out to the top edge of the picture.
+  for (double xb : {82.0, 161.0, 240.0, 319.0, 398.0}) {
+    const double xf = 240 + (xb - 240) * 1.5;
+    const Shape joist = polygon({{xb - 4, 43}, {xb + 4, 43}, {xf + 7, -10}, {xf - 7, -10}});
+    castShadow(cv, 0, 3, 4, .35, [&] { metal(cv, joist, kSteelBlue, 1.2); });
+  }
+  metal(cv, roundRect({30, 38, 420, 8}, 1), darken(kSteelBlue, .1), 1.2);
+  for (double x = 60; x < 440; x += 76) stud(cv, x, 42, 1.6, Color::hex(0x6a7a8a));
+}
+
+// A brick face of the loft (a side wall is painted flat into `area` and laid in perspective): the brick sooted under
+// the ceiling, the heating pipe on its brackets, an oak skirting on the boards.
+void brickFace(Canvas& cv, Rect area) {
+  brickWall(cv, area, kBrick, kMortar);
+  cv.fill(roundRect({area.x, area.y, area.w, 34}),
+          Paint::vertical({0, area.y, 1, 34}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
+  castShadow(cv, 0, 3, 3, .35, [&] { tube(cv, segment(area.x, 56, area.right(), 56), Color::hex(0x8a9aa8), 4); });
+  for (double x = area.x + 40; x < area.right(); x += 160)
+    metal(cv, roundRect({x - 3, 52, 6, 9}, 1.5), Color::hex(0x6a7a88), 1);
   castShadow(cv, 0, 2, 3, .4, [&] {
-    wood(cv, roundRect({-20, 231, 520, 10}), {-20, 231, 520, 10}, darken(kOak, .3), Grain::Across, 1);
+    wood(cv, roundRect({area.x, 230, area.w, 10}), {area.x, 230, area.w, 10}, darken(kOak, .3), Grain::Across, 1);
   });
+}
+
+// The one flat: the same red brick, steel joists, heating pipe and boards on every wall, the side walls turning away
+// at both ends, so that the five walls read as one loft; its furniture and lamps tell the walls apart.
+void shell(Canvas& cv) {
+  ceiling(cv);
+  kShellFloor.paint(cv, -20, 500, -.01, 1.01, [&] { flatBoards(cv, 520, 200); });
+  backAndSideWalls(cv, [&](Rect area) { brickFace(cv, area); });
+  // The picture runs 10 units past the screen at both ends, where the side walls stop: the brick goes on there.
+  for (double x : {-20.0, 482.0}) {
+    const Shape edge = roundRect({x, 22, 18, 240});
+    cv.clip(edge, [&] { brickWall(cv, {x, 22, 18, 240}, darken(kBrick, .3), darken(kMortar, .3)); });
+  }
+  roomDepth(cv, 1.1);
 }
 
 // The alarm's wire: from the bell on the power wall it runs on round the corner, along the brick under the beam, and
 // down to the bed's hatch, where a small red bell on a contact shows that the way out is wired to the alarm.
 constexpr double kWireY = 92;
+const Color kCable = Color::hex(0x6a2e2a);  // red cloth flex, as old wiring is
+void alarmCable(Canvas& cv, const std::string& path, std::initializer_list<Point> clips) {
+  castShadow(cv, 1, 2, 2, .4, [&] { tube(cv, svgPath(path), kCable, 2.4); });
+  for (Point c : clips) metal(cv, roundRect({c.x - 2.5, c.y - 2.5, 5, 5}, 1.2), Color::hex(0xc8c4bc), .8);
+}
 void alarmContact(Canvas& cv, Point at, double size) {
   cv.at(at.x, at.y, 0, size / 20, [&] {
     castShadow(cv, 1, 2, 2, .4, [&] { metal(cv, roundRect({-10, -10, 20, 20}, 3), Color::hex(0xe4e4e4), 1.2); });
@@ -156,7 +194,10 @@ void bed(Canvas& cv) {
   // The skirt under the bed: the bed bottom's cloth, pleated.
   fabric(cv, roundRect(kBedBottomOnWall, 3), kSkirt, 2);
   for (double x = 125; x < 235; x += 12) cv.stroke(segment(x, 240, x + 2, 294), palette::kPlum.alpha(.22), 1);
-  cv.stroke(segment(175, 240, 175, 294), palette::kCream.alpha(.45), 1.2, 3);
+  // Its seam taped shut, as the close-up shows it.
+  cv.stroke(segment(172, 240, 172, 294), palette::kCream.alpha(.5), 1, 3);
+  shade(cv, roundRect({173, 238, 6, 56}, .5), Color::hex(0xc8a062).alpha(.92), {.bevel = .4});
+  for (double y : {248.0, 264.0, 280.0}) shade(cv, roundRect({169, y, 14, 4}, .5), Color::hex(0xc8a062), {.bevel = .3});
 }
 
 void bedsideTable(Canvas& cv) {
@@ -166,10 +207,11 @@ void bedsideTable(Canvas& cv) {
   });
 }
 
+void masthead(Canvas& cv, Rect r);
 void magazineOnFloor(Canvas& cv) {
   const Rect r{364, 276, 54, 36};
   castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), Color::hex(0xf6e6cc)); });
-  cv.fill(roundRect({r.x + 4, r.y + 4, r.w - 8, 9}, 1), Color::hex(0xc84a3a));
+  masthead(cv, {r.x + 4, r.y + 4, r.w - 8, 9});
   cv.stroke(segment(r.centerX(), r.y + 16, r.centerX(), r.bottom() - 3), palette::kPlum.alpha(.45), 1.2);
   cv.stroke(segment(r.x + 14, r.y + 25, r.right() - 14, r.y + 25), palette::kPlum.alpha(.45), 1.2);
 }
@@ -195,11 +237,11 @@ void wall0(Canvas& cv) {
   shell(cv);
   cityWindow(cv, {318, 72, 100, 80});
   castShadow(cv, 3, 4, 4, .35, [&] { cv.fit({200, 80, 50, 64}, 62, 80, [&] { leafPrint(cv); }); });
-  castShadow(cv, 1, 2, 2, .4, [&] {
-    tube(cv, svgPath("M-20 " + std::to_string(kWireY) + " L72 " + std::to_string(kWireY) + " L72 238 L116 238"),
-         Color::hex(0x3a3a44), 1.5);
-  });
+  // The alarm's cable comes round the corner from the power wall, drops down the corner and runs along the skirting
+  // behind the bed to the hatch, clipped to the brick as it goes.
+  alarmCable(cv, "M-20 79 L-2 83.6 L33 92 L33 233 L90 233", {{33, 120}, {33, 170}, {33, 215}, {60, 233}});
   bed(cv);
+  alarmCable(cv, "M106 236 C114 238 118 242 121 247", {});
   alarmContact(cv, {128, 250}, 18);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
   bedsideTable(cv);
@@ -228,13 +270,59 @@ void throwOnArm(Canvas& cv) {
   for (double x = 104; x < 144; x += 6) cv.stroke(segment(x, 226, x - 1, 233), Color::hex(0x4f86b0), 1.4);
 }
 
-// Wall 1, the sofa: a print of colour fields, the fig tree, the arc lamp, a throw on the sofa's arm and a rug.
+// An oil of a harbour at dusk in a gilt-edged oak frame, hung from a picture rail's cord: the sea under a low sun,
+// headlands, a lighthouse and a sailing boat; it is a picture, not a clue.
+void harbourPainting(Canvas& cv, Rect r) {
+  tube(cv,
+       svgPath("M" + std::to_string(r.centerX()) + " 58 L" + std::to_string(r.x + 20) + " " + std::to_string(r.y + 2) +
+               " M" + std::to_string(r.centerX()) + " 58 L" + std::to_string(r.right() - 20) + " " +
+               std::to_string(r.y + 2)),
+       Color::hex(0x8a7a5a), 1);
+  castShadow(cv, 3, 5, 5, .4, [&] { wood(cv, roundRect(r, 2), r, Color::hex(0x7a4a2a), Grain::Across, 2.5); });
+  const Rect in = r.inset(7);
+  brass(cv, roundRect(in.inset(-2), 1), .8);
+  cv.clip(roundRect(in), [&] {
+    cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0x6a7aa8)},
+                                                {.45, Color::hex(0xe8b088)},
+                                                {.62, Color::hex(0xf0d0a0)},
+                                                {1, Color::hex(0x3a5a78)}}));
+    const double sea = in.y + in.h * .6;
+    cv.fill(ellipse(in.x + in.w * .62, sea - 4, 7), Color::hex(0xfff0c8));
+    glow(cv, ellipse(in.x + in.w * .62, sea - 4, 7));
+    cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(sea) + " C" + std::to_string(in.x + 20) + " " +
+                    std::to_string(sea - 18) + " " + std::to_string(in.x + 40) + " " + std::to_string(sea - 16) + " " +
+                    std::to_string(in.x + 56) + " " + std::to_string(sea) + "Z"),
+            Color::hex(0x5a5a6a));
+    cv.fill(
+        svgPath("M" + std::to_string(in.right() - 40) + " " + std::to_string(sea) + " C" +
+                std::to_string(in.right() - 26) + " " + std::to_string(sea - 10) + " " +
+                std::to_string(in.right() - 10) + " " + std::to_string(sea - 12) + " " + std::to_string(in.right()) +
+                " " + std::to_string(sea - 9) + " L" + std::to_string(in.right()) + " " + std::to_string(sea) + "Z"),
+        Color::hex(0x6a6270));
+    cv.fill(roundRect({in.x, sea, in.w, in.h * .4}),
+            Paint::vertical({0, sea, 1, in.h * .4}, {{0, Color::hex(0x5a7898)}, {1, Color::hex(0x2f4a66)}}));
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 14; ++k) {
+      const double y = sea + 2 + rng.uniform(0, in.h * .36), x = in.x + rng.uniform(0, in.w - 14);
+      cv.stroke(segment(x, y, x + rng.uniform(6, 14), y), Color::hex(0xf0d0a0).alpha(.5), .8);
+    }
+    // The lighthouse on the left headland and a boat under sail.
+    const double lx = in.x + 30;
+    cv.fill(polygon({{lx - 2.5, sea - 14}, {lx + 2.5, sea - 14}, {lx + 3.5, sea - 4}, {lx - 3.5, sea - 4}}),
+            palette::kCream);
+    cv.fill(roundRect({lx - 3, sea - 17, 6, 3}), Color::hex(0xc04a3a));
+    cv.fill(polygon({{in.x + 78, sea + 4}, {in.x + 92, sea + 4}, {in.x + 89, sea + 7}, {in.x + 81, sea + 7}}),
+            Color::hex(0x3a2a30));
+    cv.fill(polygon({{in.x + 85, sea - 12}, {in.x + 85, sea + 3}, {in.x + 93, sea + 3}}), palette::kCream);
+    cv.fill(polygon({{in.x + 84, sea - 9}, {in.x + 84, sea + 3}, {in.x + 78, sea + 3}}), lighten(palette::kCream, .1));
+  });
+  innerShadow(cv, roundRect(in), 2, 3, .4);
+}
+
+// Wall 1, the sofa: an oil of a harbour, the fig tree, the arc lamp, a throw on the sofa's arm and a rug.
 void wall1(Canvas& cv) {
   shell(cv);
-  castShadow(cv, 3, 4, 4, .3, [&] { shade(cv, roundRect({150, 66, 130, 76}, 2), palette::kCream); });
-  cv.fill(roundRect({158, 74, 56, 60}), Color::hex(0x4f86b0));
-  cv.fill(roundRect({218, 74, 54, 28}), Color::hex(0xe0a850));
-  cv.fill(roundRect({218, 106, 54, 28}), Color::hex(0x7aa86a));
+  harbourPainting(cv, {150, 70, 130, 74});
   castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({46, 110, 66, 130}, 70, 130, [&] { figTree(cv); }); });
   rug(cv, 120, 420, .12, .72, Color::hex(0xa8483e), Color::hex(0xe4d4b4));
   castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({300, 72, 100, 150}, 100, 172, [&] { arcLamp(cv); }); });
@@ -264,15 +352,29 @@ void boots(Canvas& cv) {
 // the tall wardrobe with its red lock.
 void wall2(Canvas& cv) {
   shell(cv);
-  castShadow(cv, 3, 5, 5, .35, [&] {
-    wood(cv, roundRect(kSmallCabinetOnWall, 3), kSmallCabinetOnWall, Color::hex(0x3a8682), Grain::Along, 2);
+  // The small wall cupboard: a teal door in an oak frame hung on the brick, on two brass hinges, with a knob.
+  const Rect cab = kSmallCabinetOnWall;
+  castShadow(cv, 3, 5, 5, .4, [&] {
+    wood(cv, roundRect(cab, 3), cab, darken(kOak, .1), Grain::Along, 2);
     wood(cv, roundRect({300, 80, 150, 160}, 4), {300, 80, 150, 160}, kOak, Grain::Along, 3);
   });
-  shade(cv, roundRect({226, 111, 42, 92}, 2), Color::hex(0x4a9a94), {.bevel = -1});
-  brass(cv, ellipse(262, 158, 3));
+  wood(cv, roundRect(cab.inset(5), 2), cab.inset(5), Color::hex(0x3a8682), Grain::Along, 1.5);
+  shade(cv, roundRect(cab.inset(11), 2), Color::hex(0x4a9a94), {.bevel = -1.2});
+  for (double y : {cab.y + 14, cab.bottom() - 20}) brass(cv, roundRect({cab.x + 3, y, 5, 8}, 1), .8);
+  castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(cab.right() - 11, cab.centerY() + 8, 3.2), 1); });
+  // The wardrobe: two doors, a cornice and a plinth; its lock a red enamel plate set in a brass escutcheon.
+  wood(cv, roundRect({296, 76, 158, 10}, 2), {296, 76, 158, 10}, darken(kOak, .15), Grain::Across, 1.5);
+  for (double x : {308.0, 380.0}) shade(cv, roundRect({x, 94, 62, 134}, 2), kOak, {.bevel = -1.2});
   cv.stroke(segment(375, 86, 375, 236), palette::kPlum.alpha(.5), 1.5);
-  metal(cv, roundRect(Rect(kCabinetLockOnWall).inset(8), 6), Color::hex(0xc83a34), 2);
-  cv.fill(roundRect({334, 136, 6, 14}, 2), palette::kPlum.alpha(.8));
+  const Rect lock = kCabinetLockOnWall;
+  castShadow(cv, 1, 3, 3, .45, [&] { brass(cv, roundRect(lock.inset(3), 7), 1.5); });
+  metal(cv, roundRect(lock.inset(8), 5), Color::hex(0xc83a34), 2);
+  for (Point p : {Point{lock.x + 6.5, lock.y + 6.5},
+                  {lock.right() - 6.5, lock.y + 6.5},
+                  {lock.x + 6.5, lock.bottom() - 6.5},
+                  {lock.right() - 6.5, lock.bottom() - 6.5}})
+    stud(cv, p.x, p.y, 1.6, Color::hex(0x8a6a3a));
+  cv.fill(ellipse(337, 139, 4) + roundRect({335, 139, 4, 12}, 1), palette::kPlum.alpha(.85));
   for (double x : {306.0, 436.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   radiator(cv, {128, 196, 72, 40});
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
@@ -280,7 +382,24 @@ void wall2(Canvas& cv) {
   contactShadow(cv, 66, 240, 22, 3);
   tube(cv, segment(66, 74, 66, 238), darken(kOak, .2), 4);
   tube(cv, svgPath("M52 238 L66 226 L80 238"), darken(kOak, .2), 3);
-  fabric(cv, svgPath("M56 84 C44 120 46 170 52 206 L80 206 C86 170 88 120 76 84Z"), Color::hex(0x8a3e62), 3);
+  // A wool coat hung by its loop: shoulders, a turned collar, sleeves hanging at its sides and folds down the skirt.
+  const Color coat = Color::hex(0x8a3e62);
+  fabric(cv, svgPath("M56 84 C44 120 46 170 52 206 L80 206 C86 170 88 120 76 84Z"), coat, 3);
+  for (int side : {-1, 1})
+    fabric(cv,
+           svgPath("M" + std::to_string(66 + side * 11) + " 88 C" + std::to_string(66 + side * 17) + " 120 " +
+                   std::to_string(66 + side * 17) + " 150 " + std::to_string(66 + side * 15) + " 178 L" +
+                   std::to_string(66 + side * 9) + " 178 C" + std::to_string(66 + side * 10) + " 150 " +
+                   std::to_string(66 + side * 9) + " 120 " + std::to_string(66 + side * 6) + " 96Z"),
+           darken(coat, .12), 2);
+  cv.clip(svgPath("M56 84 C44 120 46 170 52 206 L80 206 C86 170 88 120 76 84Z"), [&] {
+    for (double x : {60.0, 67.0, 73.0})
+      cv.stroke(svgPath("M" + std::to_string(x) + " 120 C" + std::to_string(x - 2) + " 160 " + std::to_string(x + 2) +
+                        " 180 " + std::to_string(x - 1) + " 206"),
+                palette::kPlum.alpha(.25), 1.5);
+  });
+  fabric(cv, svgPath("M58 84 L66 104 L74 84 L70 82 L66 94 L62 82Z"), lighten(coat, .15), 1.5);
+  for (double y : {112.0, 130.0, 148.0}) shade(cv, ellipse(67, y, 1.6), Color::hex(0x3a2a30), {.bevel = .5});
   fabric(cv, svgPath("M50 78 C50 64 82 64 82 78 L90 80 L42 80Z"), Color::hex(0x3a3848), 2);
   boots(cv);
 }
@@ -298,15 +417,22 @@ void wall3(Canvas& cv) {
   shell(cv);
   rug(cv, 130, 390, .05, .8, Color::hex(0x2f6a78), Color::hex(0xe8c890));
   castShadow(cv, 3, 5, 6, .35, [&] {
-    wood(cv, roundRect({130, 196, 250, 44}, 3), {130, 196, 250, 44}, Color::hex(0x3a8682), Grain::Across, 2);
+    for (double x : {140.0, 364.0})
+      wood(cv, polygon({{x, 230}, {x + 7, 230}, {x + 5, 242}, {x + 2, 242}}), {x, 230, 7, 12}, kOak, Grain::Along, 1);
+    wood(cv, roundRect({130, 196, 250, 36}, 3), {130, 196, 250, 36}, Color::hex(0x3a8682), Grain::Across, 2);
     metal(cv, roundRect({186, 86, 130, 84}, 4), Color::hex(0x34343e), 2);
   });
+  for (int i = 0; i < 3; ++i) {
+    const Rect d{137 + 80.0 * i, 205, 76, 21};
+    shade(cv, roundRect(d, 2), Color::hex(0x3f908a), {.bevel = -1});
+    brass(cv, roundRect({d.centerX() - 7, d.centerY() - 1.5, 14, 3}, 1.5), .8);
+  }
   cv.fill(roundRect({192, 92, 118, 72}, 2),
           Paint::linear({192, 92}, {310, 164}, {{0, Color::hex(0x4a6a8a)}, {1, Color::hex(0x24304a)}}));
   cv.fill(polygon({{200, 92}, {236, 92}, {212, 164}, {192, 164}, {192, 110}}), palette::kCream.alpha(.12));
   metal(cv, roundRect({240, 170, 22, 26}, 2), Color::hex(0x34343e), 1);
   for (double x : {388.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 134.0, 30, x > 300 ? 84.0 : 60.0});
-  cityWindow(cv, {46, 72, 70, 104});
+  cityWindow(cv, {46, 72, 70, 104}, .42);
   castShadow(cv, 2, 3, 3, .3, [&] { cv.fit({336, 142, 36, 54}, 40, 56, [&] { jarLamp(cv); }); });
   // A floor cushion by the right speaker, sagged where someone sat.
   contactShadow(cv, 418, 276, 28, 5);
@@ -344,9 +470,11 @@ void alarmPanel(Canvas& cv) {
                     " " + std::to_string(face.y + 22)),
             Color::hex(0x3a3a48), 1.6);
   // The bell on the right, its wire running on towards the bed's wall and the way out.
-  tube(cv, svgPath("M362 100 L" + std::to_string(kBell.x - 14) + " 100"), Color::hex(0x3a3a44), 1.5);
-  tube(cv, segment(kBell.x, kBell.y, kBell.x, kWireY) + segment(kBell.x, kWireY, 500, kWireY), Color::hex(0x3a3a44),
-       1.5);
+  alarmCable(cv, "M362 100 L" + std::to_string(kBell.x - 14) + " 100", {});
+  alarmCable(cv,
+             "M" + std::to_string(kBell.x) + " " + std::to_string(kBell.y) + " L" + std::to_string(kBell.x) +
+                 " 92 L446 92 L482 83.6 L500 79",
+             {{kBell.x + 30, 92}, {430, 92}});
   cv.at(kBell.x, kBell.y, 0, 1, [&] {
     castShadow(cv, 2, 3, 3, .35, [&] {
       shade(cv, svgPath("M-14 30 C-14 8 -8 0 0 0 C8 0 14 8 14 30Z"), Color::hex(0xc83a34), {.bevel = 2, .gloss = .5});
@@ -481,56 +609,133 @@ void cupboardInside(Canvas& cv, Rect r, Color inside, std::initializer_list<doub
 const Finishing kViewLight{.develop = {.vignette = .35}};
 const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 
-// The lock's two rows of four windows; the book's page has the same two bands.
-void digitBand(Canvas& cv, Rect r) {
-  shade(cv, roundRect(r, 6), Color::hex(0x2f4a5a), {.bevel = -2});
+// The brick at close-up scale behind the bed's foot, and the boards it stands on.
+void brickNear(Canvas& cv, double bottom) {
+  cv.clip(roundRect({-10, -10, 500, bottom + 10}), [&] {
+    cv.at(0, 0, 0, 2, [&] { brickWall(cv, {-10, -10, 260, bottom / 2 + 10}, kBrick, kMortar); });
+  });
 }
 
+// The foot of the bed seen near: its oak rail and two legs, the duvet's hem over the rail, and the pleated skirt
+// stretched over the hatch under it. Its middle seam is taped shut from rail to hem with a stitched line beside
+// the tape: a seam that a blade can open. The alarm's cable comes in to the contact with its red bell.
+void bedEndNear(Canvas& cv) {
+  brickNear(cv, 250);
+  castShadow(cv, 0, 3, 4, .4, [&] {
+    wood(cv, roundRect({-10, 246, 500, 14}), {-10, 246, 500, 14}, darken(kOak, .3), Grain::Across, 1.5);
+  });
+  cv.clip(roundRect({-10, 260, 500, 70}), [&] { cv.at(-12, 150, 0, 2, [&] { flatBoards(cv, 260, 100); }); });
+  contactShadow(cv, 240, 300, 210, 10);
+  // The duvet's hem over the rail.
+  fabric(cv, svgPath("M56 104 C130 96 350 96 424 104 L428 128 L52 128Z"), Color::hex(0x3a8a86), 3);
+  fabric(cv, roundRect({56, 92, 368, 14}, 6), Color::hex(0xf2e4cc), 2);
+  castShadow(cv, 0, 5, 6, .45, [&] {
+    for (double x : {52.0, 408.0}) wood(cv, roundRect({x, 120, 20, 182}, 3), {x, 120, 20, 182}, kOak, Grain::Along, 2);
+    wood(cv, roundRect({48, 122, 384, 22}, 3), {48, 122, 384, 22}, kOak, Grain::Across, 2);
+  });
+  // The skirt.
+  const Rect skirt{72, 144, 336, 148};
+  cv.clip(roundRect(skirt), [&] {
+    fabric(cv, roundRect(skirt.inset(-4)), kSkirt, 0);
+    for (double x = skirt.x + 14; x < skirt.right(); x += 24)
+      cv.stroke(segment(x, skirt.y, x + 3, skirt.bottom()), palette::kPlum.alpha(.2), 1.6);
+  });
+  innerShadow(cv, roundRect(skirt), 4, 6, .45);
+  cv.fill(roundRect({skirt.x, skirt.bottom() - 6, skirt.w, 6}), palette::kPlum.alpha(.2));
+  // The taped seam: a stitched line and a strip of brown tape over it, crossed by three short strips, one end curling.
+  const double sx = 255;
+  cv.stroke(segment(sx - 8, skirt.y + 4, sx - 8, skirt.bottom() - 4), palette::kCream.alpha(.7), 1.6, 5);
+  const Color tape = Color::hex(0xc8a062);
+  shade(cv, roundRect({sx - 6, skirt.y - 2, 12, skirt.h - 2}, 1), tape.alpha(.92), {.bevel = .6, .gloss = .4});
+  for (double y : {skirt.y + 30, skirt.y + 76, skirt.y + 122})
+    shade(cv, roundRect({sx - 16, y, 32, 9}, 1), tape.alpha(.92), {.bevel = .6, .gloss = .4});
+  shade(cv, svgPath("M249 288 L261 288 C262 294 258 298 252 296 C248 294 248 292 249 288Z"), lighten(tape, .12),
+        {.bevel = .6});
+  // The alarm's cable in along the rail to the hatch's contact.
+  alarmCable(cv, "M-10 134 L40 134 C56 134 72 150 84 162", {{20, 134}});
+  alarmContact(cv, {104, 180}, 40);
+}
+
+// The lock's steel plate in an oak frame, inside the cut skirt: two rows of four windows, a digit tile in each.
 void lockPanel(Canvas& cv) {
   skirtCloth(cv);
-  castShadow(cv, 0, 6, 8, .45, [&] {
-    wood(cv, roundRect({26, 34, 440, 270}, 12), {26, 34, 440, 270}, kOak, Grain::Across, 3);
-  });
-  metal(cv, roundRect({36, 44, 420, 250}, 10), Color::hex(0xd0ccc4), 3);
-  // The bands and tiles end short of the back button at x 418: each tile is 34 wide about its digit (drawn 50 wide
-  // from kDigitAt), inside its wheel's tap rectangle.
-  for (double y : {60.0, 211.0}) digitBand(cv, {60, y, 360, 66});
+  const Rect frame{46, 56, 388, 250};
+  castShadow(cv, 0, 6, 8, .5, [&] { wood(cv, roundRect(frame, 10), frame, kOak, Grain::Across, 3); });
+  metal(cv, roundRect(frame.inset(9), 7), Color::hex(0xd0ccc4), 2.5);
+  for (double y : {frame.y + 17, frame.bottom() - 17})
+    for (double x : {frame.x + 17, frame.right() - 17}) stud(cv, x, y, 3.2, Color::hex(0x9a9890));
+  // Each tile is 34 wide about its digit (drawn 50 wide from kDigitAt), inside its wheel's tap rectangle; its window
+  // is sunk into the plate with a little room round it.
   for (int i = 0; i < 8; ++i) {
     const room::Rect& w = kBedLock.wheels[i];
-    shade(cv, roundRect({kDigitAt[i].x + 8, w.y1, 34, w.y2 - w.y1}, 6), palette::kCream, {.bevel = -1.5});
+    const Rect tile{kDigitAt[i].x + 8, w.y1 + 1, 34, w.y2 - w.y1 - 2};
+    shade(cv, roundRect(tile.inset(-5), 6), Color::hex(0x2f4a5a), {.bevel = -2});
+    shade(cv, roundRect(tile, 5), palette::kCream, {.bevel = -1.2});
+    cv.fill(roundRect({tile.x, tile.y, tile.w, 8}, 4), palette::kPlum.alpha(.18));
   }
-  for (double y : {128.0, 180.0})
-    for (double x : {120.0, 360.0}) stud(cv, x, y, 4);
+  // Between the rows, the plate's maker's band: grooves only.
+  for (double y : {163.0, 171.0}) cv.stroke(segment(90, y, 390, y), palette::kPlum.alpha(.25), 1.4);
 }
 
 void socketPanel(Canvas& cv) {
   skirtCloth(cv);
-  castShadow(cv, 0, 6, 8, .45, [&] {
-    wood(cv, roundRect({30, 10, 420, 320}, 14), {30, 10, 420, 320}, kOak, Grain::Across, 3);
-  });
-  metal(cv, roundRect({40, 20, 400, 300}, 12), Color::hex(0xd0ccc4), 3);
-  // A cross of grooves joins the four sockets; each socket is the same round-cornered well.
+  const Rect frame{86, 48, 338, 270};
+  castShadow(cv, 0, 6, 8, .5, [&] { wood(cv, roundRect(frame, 14), frame, kOak, Grain::Across, 3); });
+  metal(cv, roundRect(frame.inset(9), 10), Color::hex(0xd0ccc4), 2.5);
+  // A cross of grooves joins the four sockets; each socket is the same round well, so any shape sits in any.
   for (const Socket& s : kSockets) {
     const double cx = s.at.x + 105, cy = s.at.y + 104;
     cv.stroke(segment(cx, cy, 255, 184), palette::kPlum.alpha(.35), 6);
   }
-  // Round wells about each shape's centre, apart from one another: any shape sits in any of them.
-  for (const Socket& s : kSockets)
-    shade(cv, ellipse(s.at.x + 105, s.at.y + 104, 56), Color::hex(0x3a2a30), {.bevel = -3});
+  for (const Socket& s : kSockets) {
+    const double cx = s.at.x + 105, cy = s.at.y + 104;
+    brass(cv, ellipse(cx, cy, 51), 1.2);
+    shade(cv, ellipse(cx, cy, 47), Color::hex(0x3a2a30), {.bevel = -3});
+  }
+}
+
+// The loft's honey boards seen from above at close-up scale: what the magazine lies on.
+void boardsNear(Canvas& cv) {
+  cv.at(-12, -20, 0, 2, [&] { flatBoards(cv, 260, 180); });
+}
+
+// The magazine's masthead: a red band with cream rules and a little roofline device, no words.
+void masthead(Canvas& cv, Rect r) {
+  shade(cv, roundRect(r, 1.5), Color::hex(0xc04a3a), {.bevel = .6, .outline = false});
+  const double k = r.h / 30;
+  cv.stroke(segment(r.x + 6 * k, r.y + 5 * k, r.right() - 6 * k, r.y + 5 * k), palette::kCream.alpha(.8), 1.2 * k);
+  cv.stroke(segment(r.x + 6 * k, r.bottom() - 5 * k, r.right() - 6 * k, r.bottom() - 5 * k), palette::kCream.alpha(.8),
+            1.2 * k);
+  const double cx = r.x + 22 * k, cy = r.centerY();
+  cv.fill(polygon({{cx - 9 * k, cy + 6 * k},
+                   {cx - 9 * k, cy - 1 * k},
+                   {cx, cy - 8 * k},
+                   {cx + 9 * k, cy - 1 * k},
+                   {cx + 9 * k, cy + 6 * k}}),
+          palette::kCream);
+  for (int i = 0; i < 3; ++i)
+    cv.fill(roundRect({r.x + 40 * k + 46 * k * i, cy - 2.5 * k, 38 * k, 5 * k}, 2 * k), palette::kCream.alpha(.55));
 }
 
 void magazine(Canvas& cv) {
-  wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kOak, Grain::Across, 0);
-  castShadow(cv, 6, 8, 10, .4, [&] { paper(cv, roundRect({130, 40, 220, 270}, 3), Color::hex(0xf2e6d0)); });
-  cv.fill(roundRect({140, 50, 200, 30}, 2), Color::hex(0xc04a3a));
-  // The cross of the bed's sockets with a shape at each end.
-  const Point c{240, 190};
-  cv.stroke(segment(c.x, c.y - 60, c.x, c.y + 60), palette::kPlum.alpha(.5), 4);
-  cv.stroke(segment(c.x - 70, c.y, c.x + 70, c.y), palette::kPlum.alpha(.5), 4);
-  cv.fit({c.x - 22, c.y - 104, 44, 44}, 100, 100, [&] { triangle(cv); });
-  cv.fit({c.x - 104, c.y - 22, 44, 44}, 100, 100, [&] { rectangle(cv); });
-  cv.fit({c.x - 22, c.y + 60, 44, 44}, 100, 100, [&] { xShape(cv); });
-  cv.fit({c.x + 60, c.y - 22, 44, 44}, 100, 100, [&] { circle(cv); });
+  boardsNear(cv);
+  const Rect page{132, 74, 216, 228};
+  castShadow(cv, 5, 8, 10, .45, [&] { paper(cv, roundRect(page, 3), Color::hex(0xf2e6d0)); });
+  cv.stroke(segment(page.right() - 3, page.y + 4, page.right() - 3, page.bottom() - 4), palette::kPlum.alpha(.12), 2);
+  masthead(cv, {page.x + 10, page.y + 8, page.w - 20, 22});
+  // The cross of the bed's sockets with a shape at each end, above the line where the magazine's words show.
+  const Point c{240, 160};
+  cv.stroke(segment(c.x, c.y - 36, c.x, c.y + 36), palette::kPlum.alpha(.5), 3.5);
+  cv.stroke(segment(c.x - 56, c.y, c.x + 56, c.y), palette::kPlum.alpha(.5), 3.5);
+  const double sz = 30;
+  cv.fit({c.x - sz / 2, c.y - 36 - sz - 2, sz, sz}, 100, 100, [&] { triangle(cv); });
+  cv.fit({c.x - 56 - sz - 2, c.y - sz / 2, sz, sz}, 100, 100, [&] { rectangle(cv); });
+  cv.fit({c.x - sz / 2, c.y + 36 + 2, sz, sz}, 100, 100, [&] { xShape(cv); });
+  cv.fit({c.x + 56 + 2, c.y - sz / 2, sz, sz}, 100, 100, [&] { circle(cv); });
+  // Columns of an article under the diagram.
+  for (double y = 240; y < page.bottom() - 8; y += 7)
+    for (double x : {page.x + 12, page.centerX() + 4})
+      cv.fill(roundRect({x, y, page.w / 2 - 16 - (y > 284 ? 24 : 0), 2.4}, 1), palette::kPlum.alpha(.18));
 }
 
 // The box's inside: a pale birch tray in the teal box, so the four dark hollows stand out.
@@ -591,19 +796,9 @@ std::vector<Picture> viewPictures() {
   v.push_back(closeUp(
       kPictures, kBedBottom,
       [](Canvas& cv) {
-        skirtCloth(cv);
-        // The bed's oak rail over the skirt and the boards under its hem, as on the wall.
-        castShadow(cv, 0, 5, 6, .45, [&] {
-          wood(cv, roundRect({-10, 52, 500, 34}), {-10, 52, 500, 34}, kOak, Grain::Across, 2);
-        });
-        wood(cv, roundRect({-10, 302, 500, 30}), {-10, 302, 500, 30}, kBoard, Grain::Across, 0);
-        cv.fill(roundRect({-10, 298, 500, 6}), palette::kPlum.alpha(.35));
-        // The seam where a blade can open the cloth.
-        cv.stroke(segment(255, 96, 255, 294), palette::kCream.alpha(.6), 2, 6);
-        // The alarm's wire comes in under the rail to the hatch's contact with the red bell: the way out is wired.
-        castShadow(cv, 1, 2, 2, .4, [&] { tube(cv, svgPath("M-10 100 L40 100 L60 116"), Color::hex(0x3a3a44), 3); });
-        alarmContact(cv, {76, 128}, 40);
+        bedEndNear(cv);
         closeLight(cv);
+        lightPool(cv, 255, 210, 90, 120, palette::kLamplight, .25);  // on the taped seam the knife opens
       },
       kViewLight));
   v.push_back(closeUp(
@@ -659,19 +854,37 @@ std::vector<Picture> viewPictures() {
         for (double y = 24; y < 60; y += 8) cv.stroke(segment(12, y, 76, y), palette::kPlum.alpha(.15), 1);
       },
       kSpriteLight));
+  // The hatch under the bed thrown open: an oak frame on brass hinges, its lid standing up behind, a steel ladder
+  // going up into the night over the roofs; the frame keeps its alarm contact, its cable running off to the bell.
   v.push_back(sprite(
       kPictures, kGameExit, 172, 146,
       [](Canvas& cv) {
-        cv.fill(roundRect({10, 10, 152, 126}, 6),
-                Paint::vertical({0, 10, 10, 126}, {{0, kNight}, {1, Color::hex(0x5a4a7a)}}));
-        for (int k = 0; k < 14; ++k) cv.fill(ellipse(20 + k * 10.5, 24 + (k * 37) % 50, 1.2), palette::kCream);
-        tube(cv, segment(60, 136, 60, 40), palette::kSteel, 3);
-        tube(cv, segment(110, 136, 110, 40), palette::kSteel, 3);
-        for (double y = 50; y < 136; y += 16) tube(cv, segment(60, y, 110, y), palette::kSteel, 2.5);
-        metal(cv, roundRect({4, 4, 164, 12}, 3), kSteelBlue, 2);
-        // The hatch's frame keeps its alarm contact, its wire running off to the bell.
-        tube(cv, svgPath("M0 28 L14 28"), Color::hex(0x3a3a44), 1.5);
-        alarmContact(cv, {22, 30}, 18);
+        const Rect opening{22, 26, 128, 104};
+        castShadow(cv, 0, 4, 6, .5, [&] {
+          wood(cv, svgPath("M30 26 L142 26 L134 2 L38 2Z"), {30, 2, 112, 24}, darken(kOak, .1), Grain::Across, 2);
+        });
+        castShadow(cv, 0, 4, 6, .5,
+                   [&] { wood(cv, roundRect(opening.inset(-10), 6), opening.inset(-10), kOak, Grain::Across, 3); });
+        cv.fill(roundRect(opening, 3), Paint::vertical(opening, {{0, kNight}, {1, Color::hex(0x6a5a8a)}}));
+        cv.clip(roundRect(opening, 3), [&] {
+          for (int k = 0; k < 14; ++k)
+            cv.fill(ellipse(opening.x + 6 + k * 8.7, opening.y + 8 + (k * 37) % 46, .9 + (k % 3) * .4),
+                    palette::kCream);
+          cv.fill(ellipse(opening.right() - 22, opening.y + 18, 8), Color::hex(0xfff0c8));
+          glow(cv, ellipse(opening.right() - 22, opening.y + 18, 8));
+          Rng& rng = cv.rng();
+          for (double x = opening.x; x < opening.right(); x += rng.uniform(12, 18)) {
+            const double h = rng.uniform(16, 34);
+            cv.fill(roundRect({x, opening.bottom() - h, rng.uniform(9, 14), h}), Color::hex(0x32385a));
+          }
+          innerShadow(cv, roundRect(opening, 3), 6, 8, .6);
+        });
+        for (double x : {60.0, 112.0}) tube(cv, segment(x, 146, x, 40), palette::kSteel, 3.5);
+        for (double y = 52; y < 146; y += 16) tube(cv, segment(60, y, 112, y), palette::kSteel, 2.8);
+        for (double x : {44.0, 116.0}) brass(cv, roundRect({x, 12, 12, 8}, 2), 1);
+        // The hatch's frame keeps its alarm contact, its cable running off to the bell.
+        tube(cv, svgPath("M0 60 L6 60"), kCable, 2.4);
+        alarmContact(cv, {12, 60}, 18);
       },
       kSpriteLight));
   v.push_back(sprite(

@@ -1,6 +1,8 @@
 // Room 2's items and shapes. Every item has a silhouette of its own and a colour with it; the four pieces are a
 // heart, a moon, a star and a drop, the four shapes a triangle, a rectangle, an X and a circle.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -20,21 +22,50 @@ constexpr Color kSky = Color::hex(0x5a86c8);
 constexpr Color kLeafGreen = Color::hex(0x6a9a4a);
 }  // namespace
 
-void triangle(Canvas& cv) {
-  wood(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), {0, 0, 100, 100}, kMustard, Grain::Across, 3);
-}
-void rectangle(Canvas& cv) {
-  wood(cv, roundRect({8, 22, 84, 56}, 4), {0, 0, 100, 100}, kTealWood, Grain::Across, 3);
-}
-void xShape(Canvas& cv) {
-  cv.at(50, 50, 45, 1, [&] {
-    wood(cv, roundRect({-44, -11, 88, 22}, 4) + roundRect({-11, -44, 22, 88}, 4), {-50, -50, 100, 100}, kRose,
-         Grain::Along, 3);
+// A piece cut from a board an inch thick: the board's side shows below and right of the face, the face carries its
+// grain (under enamel where `gloss` is set) and a lit bevel, a cream glint runs along the upper left edge, and the
+// piece casts a soft shadow. The face sits a little in from the box so that the side stays inside it.
+void carved(Canvas& cv, const Shape& s, Color c, Grain g, double gloss = 0, const Fn& after = {}) {
+  cv.at(2, 1, 0, .92, [&] {
+    castShadow(cv, 2, 4, 5, .45, [&] {
+      for (double d = 6; d > 0; d -= 1.5)
+        cv.at(d * .5, d, 0, 1, [&] { shade(cv, s, darken(c, .38), {.bevel = 0, .outline = d == 6}); });
+    });
+    const Finish face{.bevel = 3, .gloss = gloss};
+    shade(cv, s, c, face, [&] { woodGrain(cv, {0, 0, 100, 100}, c, g); });
+    cv.clip(s, [&] { cv.at(2, 2, 0, 1, [&] { cv.stroke(s, lighten(palette::kCream, .2).alpha(.6), 1.6); }); });
+    if (after) after();
   });
 }
+
+void triangle(Canvas& cv) {
+  carved(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), kMustard, Grain::Across);
+}
+void rectangle(Canvas& cv) {
+  carved(cv, roundRect({8, 22, 84, 56}, 4), kTealWood, Grain::Across);
+}
+void xShape(Canvas& cv) {
+  // The cross of two bars, turned a quarter right about the box's centre.
+  const double arm = 44, half = 11, c = std::sqrt(.5);
+  std::vector<Point> pts;
+  for (auto [x, y] : {std::pair{-arm, -half},
+                      {-half, -half},
+                      {-half, -arm},
+                      {half, -arm},
+                      {half, -half},
+                      {arm, -half},
+                      {arm, half},
+                      {half, half},
+                      {half, arm},
+                      {-half, arm},
+                      {-half, half},
+                      {-arm, half}})
+    pts.push_back({50 + c * (x - y), 50 + c * (x + y)});
+  carved(cv, polygon(pts), kRose, Grain::Along);
+}
 void circle(Canvas& cv) {
-  wood(cv, ellipse(50, 50, 42), {0, 0, 100, 100}, kSky, Grain::Across, 3);
-  shade(cv, ellipse(50, 50, 12), darken(kSky, .25), {.bevel = -2});
+  carved(cv, ellipse(50, 50, 42), kSky, Grain::Across, 0,
+         [&] { shade(cv, ellipse(50, 50, 12), darken(kSky, .45), {.bevel = -3}); });
 }
 
 Shape heartShape() {
@@ -58,17 +89,18 @@ Shape pieceShape(int k) {
   return k == 0 ? heartShape() : k == 1 ? moonShape() : k == 2 ? starShape() : dropShape();
 }
 
+// The four pieces are painted wood: enamel over the grain, thick enough to stand in their hollows.
 void heartPiece(Canvas& cv) {
-  shade(cv, heartShape(), kRose, {.bevel = 3, .gloss = .4});
+  carved(cv, heartShape(), kRose, Grain::Across, .5);
 }
 void moonPiece(Canvas& cv) {
-  shade(cv, moonShape(), kMustard, {.bevel = 3, .gloss = .4});
+  carved(cv, moonShape(), kMustard, Grain::Along, .5);
 }
 void starPiece(Canvas& cv) {
-  shade(cv, starShape(), kLeafGreen, {.bevel = 3, .gloss = .4});
+  carved(cv, starShape(), kLeafGreen, Grain::Across, .5);
 }
 void dropPiece(Canvas& cv) {
-  shade(cv, dropShape(), kSky, {.bevel = 3, .gloss = .4});
+  carved(cv, dropShape(), kSky, Grain::Along, .5);
 }
 
 // A deep cut in the box's pale tray: dark inside, a lit lower rim, and the piece's own colour traced round the edge,
@@ -277,6 +309,14 @@ Picture itemIn(int id, double w, double h, void (*f)(Canvas&)) {
       },
       kItemLight);
 }
+// An item in the panel's 180-unit field: whole, about three quarters of it, clear of the panel's frame at the top.
+constexpr Rect kPanelBox{18, 22, 144, 144};
+// The disc player's box in the field puts its power light under the switch picture drawn at kCdSwitchAt.
+constexpr Rect kPlayerBox{25.5, 22.2, 144, 144};
+Picture itemInPanel(int id, void (*f)(Canvas&), Rect box = kPanelBox) {
+  return sprite(
+      kPictures, id, 180, 180, [=](Canvas& cv) { cv.fit(box, 100, 100, [&] { f(cv); }); }, kItemLight);
+}
 void greenBattery(Canvas& cv) {
   battery(cv, true);
 }
@@ -291,7 +331,10 @@ Picture lying(const LyingItem& l, double w, double h, void (*f)(Canvas&)) {
   return sprite(
       kPictures, l.picture, w + dx, h,
       [=](Canvas& cv) {
-        cv.fit({dx, 0, w, h}, 100, 100, [&] { f(cv); });
+        cv.fit({dx, 0, w, h}, 100, 100, [&] {
+          contactShadow(cv, 50, 94, 42, 7);
+          f(cv);
+        });
       },
       kItemLight);
 }
@@ -300,7 +343,7 @@ Picture socketShape(int id, void (*f)(Canvas&)) {
   return item(
       kPictures, id,
       [=](Canvas& cv) {
-        cv.fit({45, 44, 120, 120}, 100, 100, [&] { f(cv); });
+        cv.fit({55, 54, 100, 100}, 100, 100, [&] { f(cv); });
       },
       kItemLight);
 }
@@ -348,15 +391,16 @@ std::vector<Picture> itemPictures() {
                                     {kBigBattery, greyBattery},
                                     {kBigController, controller},
                                     {kBigBattery2, greenBattery},
-                                    {kBigCdPlayer, cdPlayer},
                                     {kBigCd, cd},
                                     {kBigControllerOpen, controllerOpen},
-                                    {kBigCdPlayerPowered, cdPlayerPowered},
-                                    {kBigCdPlayerOpen, cdPlayerOpen},
                                     {kBigRt2, moonPiece},
                                     {kBigLt2, dropPiece},
                                     {kBigBt2, heartPiece}};
-  for (auto [id, f] : bigs) out.push_back(itemIn(id, 180, 180, f));
+  for (auto [id, f] : bigs) out.push_back(itemInPanel(id, f));
+  for (auto [id, f] : {std::pair<int, F>{kBigCdPlayer, cdPlayer},
+                       {kBigCdPlayerPowered, cdPlayerPowered},
+                       {kBigCdPlayerOpen, cdPlayerOpen}})
+    out.push_back(itemInPanel(id, f, kPlayerBox));
   out.push_back(socketShape(kBigTriangle, triangle));
   out.push_back(socketShape(kBigCircle, circle));
   out.push_back(socketShape(kBigRectangle, rectangle));
@@ -368,10 +412,10 @@ std::vector<Picture> itemPictures() {
   // Things lying where they are found, at the size of their spots.
   out.push_back(lying(kBoxOnWall, 48, 48, closedBox));
   out.push_back(lying(kBookOnWall, 36, 36, book));
-  out.push_back(lying(kCircleOnWall, 20, 20, circle));
-  out.push_back(lying(kPieceBtOnWall, 20, 20, heartPiece));
-  out.push_back(lying(kControllerOnWall, 22, 22, controller));
-  out.push_back(lying(kTriangleOnWall, 20, 20, triangle));
+  out.push_back(lying(kCircleOnWall, 24, 24, circle));
+  out.push_back(lying(kPieceBtOnWall, 26, 24, heartPiece));
+  out.push_back(lying(kControllerOnWall, 26, 26, controller));
+  out.push_back(lying(kTriangleOnWall, 26, 24, triangle));
   out.push_back(itemIn(kConcreteBattery, 20, 20, greyBattery));
   out.push_back(lying(kCdPlayerOnWall, 50, 50, cdPlayer));
   out.push_back(itemIn(kBigTt2, 30, 30, starPiece));

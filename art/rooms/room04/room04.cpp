@@ -168,6 +168,15 @@ void arcLamp(Canvas& cv) {
 
 // The door wall's lamp: an amber globe on a teak arm, clear of the top bar; (x, y) is the globe's centre.
 void globeLamp(Canvas& cv, double x, double y) {
+  // A teak wall plate and a bent brass arm carry the globe's cap.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, roundRect({x + 16, y - 44, 10, 20}, 2), {x + 16, y - 44, 10, 20}, kTeak, Grain::Along, 1);
+    tube(cv,
+         svgPath("M" + std::to_string(x + 18) + " " + std::to_string(y - 36) + " C" + std::to_string(x + 4) + " " +
+                 std::to_string(y - 40) + " " + std::to_string(x) + " " + std::to_string(y - 36) + " " +
+                 std::to_string(x) + " " + std::to_string(y - 28)),
+         palette::kBrass, 2.5);
+  });
   wood(cv, roundRect({x - 4, y - 30, 8, 16}, 2), {x - 4, y - 30, 8, 16}, kTeak, Grain::Along, 1);
   metal(cv, roundRect({x - 10, y - 32, 20, 5}, 2), palette::kBrass, 1);
   shade(cv, ellipse(x, y, 16), kOrange, {.bevel = 2, .gloss = .5});
@@ -411,8 +420,21 @@ void wall2(Canvas& cv) {
   // wall lock.
   const Rect d = kBackroomDoor;
   layRug(cv, 258, 352, .2, .46, [&](Rect r) { coirMat(cv, r); });
-  castShadow(cv, 3, 4, 5, .35, [&] { wood(cv, roundRect(d.inset(-3), 2), d.inset(-3), kTeak, Grain::Along, 2); });
-  wood(cv, roundRect(d, 1), d, kHoney, Grain::Along, 2);
+  // The door is hung in the wall: a moulded teak casing over the paper and the wainscot, the leaf set back in its
+  // opening with the jamb's shadow on it, a stone threshold under it.
+  const Rect casing{d.x - 11, d.y - 12, d.w + 22, 240 - d.y + 12};
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    wood(cv, roundRect(casing, 2), casing, kTeak, Grain::Along, 2.5);
+    wood(cv, roundRect({casing.x - 4, casing.y - 6, casing.w + 8, 8}, 1.5),
+         {casing.x - 4, casing.y - 6, casing.w + 8, 8}, darken(kTeak, .1), Grain::Across, 1.5);
+  });
+  cv.stroke(roundRect(casing.inset(4), 1), palette::kPlum.alpha(.3), 1);
+  cv.fill(roundRect({d.x - 3, d.y - 3, d.w + 6, 243 - d.y + 3}), palette::kPlum.alpha(.55));
+  shade(cv, polygon({{d.x - 14, 240}, {d.right() + 14, 240}, {d.right() + 20, 250}, {d.x - 20, 250}}),
+        Color::hex(0xbab0a0), {.bevel = 1});
+  wood(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), d, kHoney, Grain::Along, 2);
+  innerShadow(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), 2, 4, .45);
+  for (double y : {d.y + 26, 224.0}) metal(cv, roundRect({d.right() - 4, y, 4, 12}, 1), palette::kBrass, .8);
   for (double y : {d.y + 10, d.y + 86}) shade(cv, roundRect({d.x + 8, y, d.w - 16, 60}, 2), kHoney, {.bevel = -1.2});
   metal(cv, roundRect({d.x + 6, d.centerY() - 12, 12, 26}, 3), palette::kBerry, 1.5);
   cv.fill(ellipse(d.x + 12, d.centerY() - 4, 2.5), palette::kPlum);
@@ -435,15 +457,21 @@ void wall2(Canvas& cv) {
   glow(cv, ellipse(reader.centerX(), reader.bottom() - 8, 2.6));
   jacketOnPeg(cv, 110, 96);
   globeLamp(cv, 380, 106);
-  // A stand of film reels between the door and the arrow.
-  wood(cv, roundRect({376, 136, 8, 104}, 2), {376, 136, 8, 104}, kTeak, Grain::Along, 1);
+  // A reel rack between the door and the arrow: a teak board screwed to the wall on a foot, a brass peg for each reel.
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    wood(cv, roundRect({366, 128, 28, 108}, 3), {366, 128, 28, 108}, kTeak, Grain::Along, 2);
+    wood(cv, roundRect({360, 234, 40, 7}, 2), {360, 234, 40, 7}, darken(kTeak, .15), Grain::Across, 1.5);
+  });
+  contactShadow(cv, 380, 241, 22, 3);
+  for (double y : {132.0, 230.0}) stud(cv, 380, y, 1.6, palette::kBrass);
   for (double y : {150.0, 186.0, 222.0}) {
-    castShadow(cv, 2, 2, 2, .3, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0xaab0b8), 2); });
+    castShadow(cv, 2, 3, 3, .45, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0xaab0b8), 2); });
     for (int k = 0; k < 3; ++k) {
       const double a = k * 2.0944 + y;
       cv.fill(ellipse(380 + 9 * std::cos(a), y + 9 * std::sin(a), 4.5), Color::hex(0x4a4a54));
     }
     cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
+    brass(cv, ellipse(380, y, 2.2), .8);
   }
 }
 
@@ -654,8 +682,7 @@ void storeRoomWalls(Canvas& cv) {
 
 // The corridor beyond the opened wall in `gap`, running to a far door at its vanishing end: striped paper over a
 // teak dado on both sides, a rust runner, three lamps down the ceiling each with its pool on the walls and floor.
-void corridor(Canvas& cv, Rect gap) {
-  const Rect end{200, 150, 80, 100};
+void corridor(Canvas& cv, Rect gap, Rect end) {
   const double dado = .62;  // how far down each side wall the dado starts
   auto side = [&](double x0, double x1, double y0a, double y0b, double y1a, double y1b) {
     // A side wall from its near edge (x0, y0a..y0b) to its far edge (x1, y1a..y1b).
@@ -697,16 +724,18 @@ void corridor(Canvas& cv, Rect gap) {
             kMustard.alpha(.7), 1.5);
   // The far wall and its door.
   cv.fill(roundRect(end), Color::hex(0xe8cc90));
-  wood(cv, roundRect({214, 170, 52, 80}, 2), {214, 170, 52, 80}, kTeak, Grain::Along, 1);
-  shade(cv, roundRect({220, 178, 40, 30}, 1), kTeak, {.bevel = -.8});
-  stud(cv, 256, 212, 2.5, palette::kBrass);
-  softShape(cv, roundRect({212, 248, 56, 4}), palette::kPlum.alpha(.4), 3);
+  const Rect door{end.x + end.w * .175, end.y + end.h * .2, end.w * .65, end.h * .8};
+  wood(cv, roundRect(door, 2), door, kTeak, Grain::Along, 1);
+  shade(cv, roundRect({door.x + door.w * .12, door.y + door.h * .1, door.w * .76, door.h * .37}, 1), kTeak,
+        {.bevel = -.8});
+  stud(cv, door.right() - door.w * .19, door.y + door.h * .52, 2.5 * end.w / 80, palette::kBrass);
+  softShape(cv, roundRect({door.x - 2, end.bottom() - 2, door.w + 4, 4}), palette::kPlum.alpha(.4), 3);
   // The lamps down the ceiling, each lighting the walls and the runner under it.
   for (double t : {.2, .5, .8}) {
-    const double y = gap.y + (150 - gap.y) * t + 4, w = 24 * (1 - t) + 6;
-    cv.fill(ellipse(240, y, w, 4 * (1 - t) + 2), palette::kHighlight);
-    glow(cv, ellipse(240, y, w * .5));
-    const double floorY = gap.bottom() + (250 - gap.bottom()) * t;
+    const double y = gap.y + (end.y - gap.y) * t + 4, w = 24 * (1 - t) + 6;
+    cv.fill(ellipse(end.centerX(), y, w, 4 * (1 - t) + 2), palette::kHighlight);
+    glow(cv, ellipse(end.centerX(), y, w * .5));
+    const double floorY = gap.bottom() + (end.bottom() - gap.bottom()) * t;
     lightPool(cv, 240, floorY, 90 * (1 - t) + 20, 16 * (1 - t) + 6, palette::kLamplight, .35);
   }
 }
@@ -725,24 +754,29 @@ void fourByTwoFrame(Canvas& cv, const room::Point (&at)[8], Color band, double p
   }
 }
 
-// The wall lock's steel face, slid out of the wall on its rails: brushed, riveted, set deep in the wall.
-void steelFace(Canvas& cv) {
+// The wall lock's steel face on `face`, slid out of the wall on its rails: brushed, riveted, in a teak surround set
+// deep in the wall, whole below the top bar's plate.
+void steelFace(Canvas& cv, Rect face) {
   stripesNear(cv, 300);
-  innerShadow(cv, roundRect({30, 10, 420, 310}, 14), 4, 6, .6);
-  castShadow(cv, 3, 6, 8, .5, [&] { metal(cv, roundRect({40, 20, 400, 296}, 12), Color::hex(0x9aa0a8), 3); });
+  const Rect surround = face.inset(-10);
+  innerShadow(cv, roundRect(surround, 14), 4, 6, .6);
+  castShadow(cv, 0, 5, 7, .5, [&] { wood(cv, roundRect(surround, 14), surround, kTeak, Grain::Across, 3); });
+  for (double y : {face.y + 30, face.bottom() - 30})
+    for (double x : {surround.x + 2, face.right() + 2}) metal(cv, roundRect({x, y - 3, 8, 6}, 2), palette::kSteel, 1);
+  castShadow(cv, 2, 5, 7, .5, [&] { metal(cv, roundRect(face, 10), Color::hex(0x9aa0a8), 3); });
   Rng& rng = cv.rng();
-  cv.clip(roundRect({44, 24, 392, 288}, 10), [&] {
-    for (int k = 0; k < 260; ++k) {
-      const double y = rng.uniform(24, 312), x = rng.uniform(40, 400);
+  cv.clip(roundRect(face.inset(4), 8), [&] {
+    for (int k = 0; k < 240; ++k) {
+      const double y = rng.uniform(face.y, face.bottom()), x = rng.uniform(face.x, face.right() - 40);
       cv.stroke(segment(x, y, x + rng.uniform(20, 60), y), palette::kHighlight.alpha(.08), .8);
     }
   });
-  for (double x : {54.0, 426.0})
-    for (double y : {34.0, 302.0}) stud(cv, x, y, 4, Color::hex(0xc0c6cc));
+  for (double x : {face.x + 13, face.right() - 13})
+    for (double y : {face.y + 13, face.bottom() - 13}) stud(cv, x, y, 3.6, Color::hex(0xc0c6cc));
 }
 
 void wallLockPanel(Canvas& cv) {
-  steelFace(cv);
+  steelFace(cv, {52, 60, 376, 246});
   fourByTwoFrame(cv, kWallLockDigitAt, Color::hex(0x4a4e58), 8);
   for (const room::Rect& w : kWallLockCode.wheels) {
     const Rect r = w;
@@ -755,12 +789,17 @@ void wallLockPanel(Canvas& cv) {
 }
 
 void keyholesPanel(Canvas& cv) {
-  steelFace(cv);
+  steelFace(cv, {74, 66, 332, 232});
   for (int k = 0; k < 4; ++k) {
     const opening::Socket& h = kKeyholes[k];
     const double cx = h.at.x + kKeyInHoleSize.x / 2, cy = h.at.y + kKeyInHoleSize.y * .6;
-    // The plate's shape is the mark on its key's bow: circle top, triangle left, square bottom, diamond right.
-    cv.fit({cx - 34, cy - 36, 68, 68}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = 2}); });
+    // The plate's shape is the mark on its key's bow: circle top, triangle left, square bottom, diamond right. A
+    // brass plate of that shape, screwed to the steel, with the bow's cream enamel inlaid in the same shape.
+    castShadow(cv, 1.5, 3, 4, .5, [&] {
+      cv.fit({cx - 36, cy - 38, 72, 72}, 100, 100, [&] { brass(cv, keyMark(k), 3); });
+    });
+    cv.fit({cx - 27, cy - 29, 54, 54}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = -1.5}); });
+    for (double dy : {-27.0, 24.0}) stud(cv, cx, cy + dy, 2.2, Color::hex(0x8a6a3a));
     shade(cv, roundRect({cx - 4, cy - 14, 8, 28}, 3), palette::kPlum, {.bevel = -1});
     cv.fill(ellipse(cx, cy - 14, 6), palette::kPlum);
   }
@@ -807,6 +846,15 @@ std::vector<Picture> viewPictures() {
         fabric(cv, roundRect({70, 62, 300, 228}, 3), Color::hex(0x7a2a30), 2);
         innerShadow(cv, roundRect({70, 62, 300, 228}, 3), 6, 10, .6);
         for (double x = 90; x < 370; x += 24) cv.stroke(segment(x, 64, x, 288), palette::kPlum.alpha(.12), 3);
+        // The inside's own sides and top, lined in the same velvet, turning away into the shade.
+        const Color deep = Color::hex(0x5a1c22);
+        cv.fill(polygon({{70, 62}, {96, 84}, {96, 268}, {70, 290}}), deep.alpha(.85));
+        cv.fill(polygon({{370, 62}, {344, 84}, {344, 268}, {370, 290}}), darken(deep, .15).alpha(.85));
+        cv.fill(polygon({{70, 62}, {370, 62}, {344, 84}, {96, 84}}), darken(deep, .3).alpha(.9));
+        for (double y = 100; y < 268; y += 22) {
+          cv.stroke(segment(72, y - 8, 94, y), palette::kPlum.alpha(.15), 2);
+          cv.stroke(segment(368, y - 8, 346, y), palette::kPlum.alpha(.15), 2);
+        }
         wood(cv, roundRect({66, 208, 308, 14}, 1), {66, 208, 308, 14}, kCocoa, Grain::Across, 2);
         cv.stroke(segment(68, 209, 372, 209), palette::kHighlight.alpha(.35), 1);
         shadeBelow(cv, {70, 222, 300, 16}, .45);
@@ -978,15 +1026,46 @@ std::vector<Picture> viewPictures() {
   v.push_back(closeUp(
       kPictures, kWallLock3,
       [](Canvas& cv) {
-        // The wall swung open: a lit corridor runs away to a far door, its lamps in a row.
-        wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Along, 0);
-        const Rect gap{96, 70, 288, 250};
-        corridor(cv, gap);
-        // The panel of the wall lock swung aside on the left.
-        metal(
-            cv,
-            polygon({{gap.x, gap.y}, {gap.x - 40, gap.y + 20}, {gap.x - 40, gap.bottom() - 10}, {gap.x, gap.bottom()}}),
-            Color::hex(0x9aa0a8), 2);
+        // The door wall swung open, seen near: the den's own paper and wainscot round a doorway cut in it, the
+        // panel that carried the lock swung back on its brass hinges, a lit corridor running away to a far door and
+        // its light spilling out over the parquet. It all stands above the caption's band.
+        stripesNear(cv, 162);
+        const Rect gap{150, 72, 180, 152};
+        cv.fill(roundRect({0, gap.bottom(), 480, 320 - gap.bottom()}),
+                Paint::vertical({0, gap.bottom(), 1, 96}, {{0, darken(kHoney, .25)}, {1, darken(kHoney, .45)}}));
+        for (double x = -40; x < 520; x += 34)
+          cv.stroke(segment(x, gap.bottom(), 240 + (x - 240) * 2.2, 320), palette::kPlum.alpha(.25), 1.2);
+        wood(cv, roundRect({0, gap.bottom() - 8, 480, 8}), {0, gap.bottom() - 8, 480, 8}, darken(kTeak, .2),
+             Grain::Across, 1);
+        // The light from the corridor on the parquet before it.
+        cv.fill(
+            polygon({{gap.x, gap.bottom()}, {gap.right(), gap.bottom()}, {gap.right() + 90, 320}, {gap.x - 90, 320}}),
+            Paint::vertical({0, gap.bottom(), 1, 96},
+                            {{0, palette::kLamplight.alpha(.55)}, {1, palette::kLamplight.alpha(.05)}}));
+        // The opening's jambs: the wall's thickness, lit on the right, shaded on the left.
+        cv.fill(roundRect(gap.inset(-8)), darken(kTeak, .25));
+        corridor(cv, gap, {218, 130, 44, 56});
+        cv.fill(polygon({{gap.right(), gap.y},
+                         {gap.right() + 8, gap.y - 8},
+                         {gap.right() + 8, gap.bottom() + 8},
+                         {gap.right(), gap.bottom()}}),
+                Color::hex(0xe8cc90));
+        // The swung panel, edge on to us: the back of the wall's paper and wainscot, the steel lock's box on it.
+        const Shape panel = polygon({{gap.x - 8, gap.y - 8},
+                                     {gap.x - 62, gap.y - 24},
+                                     {gap.x - 62, gap.bottom() + 30},
+                                     {gap.x - 8, gap.bottom() + 8}});
+        castShadow(cv, -6, 8, 10, .45, [&] {
+          wood(cv, panel, {gap.x - 62, gap.y - 24, 54, 200}, kTeak, Grain::Along, 2);
+        });
+        cv.clip(panel, [&] {
+          for (double y = gap.y; y < gap.bottom(); y += 26)
+            cv.stroke(segment(gap.x - 62, y - 12, gap.x - 8, y + 4), palette::kPlum.alpha(.15), 1);
+        });
+        metal(cv, polygon({{gap.x - 20, 110}, {gap.x - 50, 102}, {gap.x - 50, 160}, {gap.x - 20, 164}}),
+              Color::hex(0x9aa0a8), 1.5);
+        for (double y : {gap.y + 6, gap.centerY(), gap.bottom() - 12})
+          brass(cv, roundRect({gap.x - 11, y, 6, 14}, 2), 1);
       },
       litBy(closeLight)));
   v.push_back(sprite(

@@ -151,33 +151,65 @@ void knife(Canvas& cv) {
   });
 }
 
+// A computer mouse seen from above, its cable out of the nose: two buttons parted by a seam, a ribbed wheel between
+// them, a darker rubber grip down its flanks. Loose, its shell is lifted to show the green board and its two screws;
+// open, the board is out and the hollow where a key lies shows in the base. The hollow stays at 30..70 x 30..80.
 void mouse(Canvas& cv, int step) {
-  castShadow(cv, 2, 3, 3, .3, [&] {
-    shade(cv, svgPath("M50 10 C76 10 84 34 84 56 C84 80 70 94 50 94 C30 94 16 80 16 56 C16 34 24 10 50 10Z"),
-          step == 2 ? Color::hex(0x8a8478) : Color::hex(0xd8d0c0), {.bevel = 2.5, .gloss = .3});
-  });
+  const Shape body = svgPath("M50 12 C74 12 82 34 82 56 C82 80 70 94 50 94 C30 94 18 80 18 56 C18 34 26 12 50 12Z");
+  const Color shell = Color::hex(0xe0d8c8), grip = Color::hex(0x5a5660);
+  tube(cv, svgPath("M50 14 C50 4 58 -2 70 2 C80 6 86 2 92 -4"), Color::hex(0x4a4650), 3.5);
+  castShadow(cv, 2, 4, 5, .4, [&] { shade(cv, body, grip, {.bevel = 2, .gloss = .3}); });
   if (step == 0) {
-    cv.stroke(segment(50, 12, 50, 42), palette::kPlum.alpha(.5), 1.5);
-    shade(cv, roundRect({46, 20, 8, 14}, 4), Color::hex(0x8a8478));
-    tube(cv, svgPath("M50 10 C50 0 60 -4 70 2"), kCocoa, 3);
-  } else if (step == 1) {
-    // The shell lifted off, a seam of screws showing.
-    cv.stroke(svgPath("M18 50 C30 44 70 44 82 50"), palette::kPlum.alpha(.6), 2);
-    for (double x : {34.0, 66.0}) stud(cv, x, 60, 3, palette::kSteel);
+    const Shape top = svgPath("M50 14 C70 14 76 34 76 56 C76 76 66 88 50 88 C34 88 24 76 24 56 C24 34 30 14 50 14Z");
+    shade(cv, top, shell, {.bevel = 2.5, .gloss = .45});
+    // The two buttons: a seam down the middle to the palm's curve, each button a little shaded at its inner edge.
+    cv.stroke(svgPath("M26 44 C38 48 62 48 74 44"), palette::kPlum.alpha(.45), 1.4);
+    cv.stroke(segment(50, 14, 50, 47), palette::kPlum.alpha(.5), 1.4);
+    cv.fill(svgPath("M50 15 C40 15 30 22 27 42 C36 46 44 47 50 47Z"), palette::kHighlight.alpha(.16));
+    shade(cv, roundRect({45.5, 20, 9, 17}, 4.5), Color::hex(0x3a3640), {.bevel = -1});
+    for (double y = 23; y < 35; y += 3) cv.stroke(segment(46.5, y, 53.5, y), Color::hex(0x8a8490), 1);
+    // A glint on the shell.
+    cv.fill(svgPath("M34 24 C38 18 44 16 46 18 C42 22 38 28 36 34Z"), palette::kHighlight.alpha(.5));
   } else {
-    shade(cv, roundRect({30, 30, 40, 50}, 10), kCocoa, {.bevel = -3});
+    // The shell off: the base's rim round the mouse's insides.
+    shade(cv, svgPath("M50 18 C68 18 76 36 76 56 C76 76 66 88 50 88 C34 88 24 76 24 56 C24 36 32 18 50 18Z"),
+          step == 1 ? Color::hex(0x3a6a4a) : Color::hex(0x3a3640), {.bevel = -2});
+    if (step == 1) {
+      for (double y : {32.0, 44.0, 70.0}) cv.stroke(segment(32, y, 68, y + 2), Color::hex(0xd8b050).alpha(.7), 1);
+      shade(cv, roundRect({45.5, 22, 9, 17}, 4.5), Color::hex(0x3a3640), {.bevel = 1});
+      shade(cv, roundRect({36, 52, 28, 12}, 2), Color::hex(0x2a2a30), {.bevel = 1});
+      for (double x : {34.0, 66.0}) stud(cv, x, 78, 3.2, palette::kSteel);
+    } else {
+      shade(cv, roundRect({30, 30, 40, 50}, 10), kCocoa, {.bevel = -3});
+      innerShadow(cv, roundRect({30, 30, 40, 50}, 10), 3, 4, .6);
+    }
   }
 }
 
+// A laptop satchel of navy canvas: a flap with stitched edges over its front, two leather straps down the flap on
+// brass buckles, a leather handle and D-rings for its strap. Unzipped, the flap is thrown back over its top.
 void computerBag(Canvas& cv, bool unzipped) {
-  castShadow(cv, 2, 4, 4, .3, [&] { fabric(cv, roundRect({8, 30, 84, 60}, 8), Color::hex(0x3a4a5a), 3); });
-  tube(cv, svgPath("M30 32 C30 10 70 10 70 32"), kCocoa, 5);
+  const Color canvas = Color::hex(0x34485e), leather = Color::hex(0x7a4a2a);
+  tube(cv, svgPath("M32 32 C32 12 68 12 68 32"), leather, 6);
+  castShadow(cv, 2, 4, 5, .4, [&] { fabric(cv, roundRect({8, 30, 84, 60}, 8), canvas, 3); });
+  for (double x : {8.0, 92.0}) brass(cv, roundRect({x - 3, 34, 6, 8}, 2), 1);
+  cv.stroke(roundRect({12, 34, 76, 52}, 6), palette::kCream.alpha(.4), .9, 2);
   if (!unzipped) {
-    cv.stroke(segment(12, 40, 88, 40), palette::kSteel, 2, 2);
-    metal(cv, roundRect({70, 36, 8, 10}, 2), palette::kSteel, 1);
+    const Shape flap = svgPath("M8 32 L92 32 L92 60 C92 68 86 72 78 72 L22 72 C14 72 8 68 8 60Z");
+    castShadow(cv, 0, 2, 3, .35, [&] { fabric(cv, flap, lighten(canvas, .08), 2.5); });
+    cv.stroke(svgPath("M12 35 L88 35 L88 60 C88 65 84 68 78 68 L22 68 C16 68 12 65 12 60Z"), palette::kCream.alpha(.55),
+              .9, 2);
+    for (double x : {28.0, 72.0}) {
+      shade(cv, roundRect({x - 5, 40, 10, 44}, 2), leather, {.bevel = 1.2});
+      cv.stroke(roundRect({x - 3.5, 41, 7, 42}, 1.5), palette::kCream.alpha(.35), .6, 1.5);
+      brass(cv, roundRect({x - 7, 62, 14, 10}, 2), 1.2);
+      cv.fill(roundRect({x - 4, 65, 8, 4}, 1), leather);
+    }
     return;
   }
-  // Open: an inner pocket sealed with broad parcel tape, the shape of a key pressing through it; a job for a knife.
+  // Open: the flap thrown back, an inner pocket sealed with broad parcel tape, the shape of a key pressing through
+  // it; a job for a knife.
+  fabric(cv, svgPath("M10 32 L90 32 L86 20 C70 16 30 16 14 20Z"), lighten(canvas, .08), 2);
   shade(cv, roundRect({14, 38, 72, 46}, 6), Color::hex(0x22303c), {.bevel = -2});
   fabric(cv, roundRect({22, 44, 56, 36}, 3), Color::hex(0x5a6a7a), 1.5);
   cv.stroke(roundRect({24, 46, 52, 32}, 2), palette::kCream.alpha(.5), .8, 2);
@@ -199,11 +231,19 @@ void redKey(Canvas& cv) {
   });
 }
 
+// A black iron key: a round bow with its mark enamelled in cream, a collar, a shank catching the light along its
+// top and a notched bit; it casts its own shadow.
 void blackKey(Canvas& cv, int mark) {
-  metal(cv, ellipse(26, 50, 22), kIronKey, 2.4);
-  cv.fit({12, 36, 28, 28}, 100, 100, [&] { shade(cv, keyMark(mark), palette::kCream, {.bevel = 1.5}); });
-  metal(cv, roundRect({46, 45, 46, 10}, 3), kIronKey, 1.6);
-  metal(cv, svgPath("M76 53 L76 70 L82 70 L82 63 L86 63 L86 70 L92 70 L92 53Z"), kIronKey, 1.4);
+  castShadow(cv, 1.5, 3, 3, .4, [&] {
+    metal(cv, ellipse(26, 50, 22), kIronKey, 3);
+    metal(cv, roundRect({46, 44.5, 46, 11}, 3), kIronKey, 2);
+    metal(cv, svgPath("M76 53 L76 71 L82 71 L82 64 L86 64 L86 71 L92 71 L92 53Z"), kIronKey, 1.6);
+  });
+  cv.stroke(svgPath("M10 42 C14 32 24 28 34 30"), palette::kHighlight.alpha(.45), 2);
+  cv.stroke(segment(50, 47, 88, 47), palette::kHighlight.alpha(.4), 1.4);
+  metal(cv, roundRect({44, 42, 6, 16}, 2), lighten(kIronKey, .15), 1.2);
+  shade(cv, ellipse(26, 50, 15), darken(kIronKey, .2), {.bevel = -1.5});
+  cv.fit({13, 37, 26, 26}, 100, 100, [&] { shade(cv, keyMark(mark), palette::kCream, {.bevel = 2, .gloss = .5}); });
 }
 
 void paperFolded(Canvas& cv) {
@@ -260,10 +300,14 @@ std::vector<Picture> itemPictures() {
           cv.fit({1, 1, 28, 28}, 100, 100, [&] { p(cv); });
         },
         kSpriteLight));
+    // In the panel whole, about three quarters of its field, clear of its frame at the top; the mouse and the
+    // paper keep the field's full box, which their opened pictures and what lies on them line up with, and the
+    // knife, lying long and low, keeps it so that it reads as large in the cabinet.
+    const bool fullBox = it.big == kBigMouse || it.big == kBigPaper || it.big == kBigKnife;
     v.push_back(sprite(
         kPictures, it.big, 180, 180,
-        [p = it.paint](Canvas& cv) {
-          cv.fit({10, 10, 160, 160}, 100, 100, [&] { p(cv); });
+        [p = it.paint, fullBox](Canvas& cv) {
+          cv.fit(fullBox ? Rect{10, 10, 160, 160} : Rect{18, 22, 144, 144}, 100, 100, [&] { p(cv); });
         },
         kSpriteLight));
   }
@@ -287,11 +331,16 @@ std::vector<Picture> itemPictures() {
     v.push_back(sprite(
         kPictures, inHole[k], kKeyInHoleSize.x, kKeyInHoleSize.y,
         [k](Canvas& cv) {
+          // Seen from the front with its shank gone into the hole: the bow upright, its collar, and the short
+          // stub of shank before the plate, foreshortened, with its shadow on the plate below.
           const double cx = kKeyInHoleSize.x / 2;
-          metal(cv, roundRect({cx - 3, 22, 6, 40}, 2), kIronKey, 1.4);
-          metal(cv, ellipse(cx, 13, 12), kIronKey, 2);
+          softShape(cv, ellipse(cx + 2, 62, 8, 4), palette::kPlum.alpha(.5), 2);
+          metal(cv, polygon({{cx - 3.5, 24}, {cx + 3.5, 24}, {cx + 2.5, 58}, {cx - 2.5, 58}}), kIronKey, 1.4);
+          cv.stroke(segment(cx - 1.5, 26, cx - 1, 56), palette::kHighlight.alpha(.35), 1);
+          metal(cv, ellipse(cx, 58, 5, 2.4), darken(kIronKey, .2), 1);
+          castShadow(cv, 1, 2, 2, .4, [&] { metal(cv, ellipse(cx, 13, 12), kIronKey, 2.4); });
+          metal(cv, roundRect({cx - 5, 23, 10, 4}, 1.5), lighten(kIronKey, .15), 1);
           cv.fit({cx - 7, 6, 14, 14}, 100, 100, [&] { shade(cv, keyMark(k), palette::kCream, {.bevel = 1.5}); });
-          metal(cv, roundRect({cx - 6, 58, 12, 6}, 1), darken(kIronKey, .1), 1);
         },
         kSpriteLight));
   // The things where they lie, in their drawn sizes: each paints a band 100 wide and as high as its shape asks.
