@@ -239,8 +239,33 @@ void sideTable(Canvas& cv, Rect r, Color timber) {
   });
 }
 
-void sconce(Canvas& cv, Rect r) {
+namespace {
+
+void bracketSconce(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 32, [&] {
+    // The wall round the shade takes the light first, so the fixture stands dark and whole against its glow.
+    lightPool(cv, 10, 10, 26, 30, kWarmLight, .3);
+    castShadow(cv, 1.5, 3, 2, .35, [&] {
+      metal(cv, ellipse(10, 26, 3.6, 5.6), darken(kBrass, .25), .8);
+      stud(cv, 10, 26, 1.1, kBrass);
+      tube(cv, svgPath("M10 22 C3 21 3 16 9 16.5"), darken(kBrass, .15), 2.2);
+      metal(cv, svgPath("M5.5 14 L14.5 14 Q14 17.5 10 17.5 Q6 17.5 5.5 14Z"), darken(kBrass, .1), .6);
+      Shape s = svgPath("M3.5 2.5 Q10 0.5 16.5 2.5 L14 14 Q10 15.2 6 14Z");
+      shade(cv, s, Color::hex(0xf6e2b8), {.bevel = .5}, [&] {
+        cv.fill(s, Paint::radial({10, 10}, 9, {{0, Color::hex(0xfff8e4)}, {1, Color::hex(0xf0c07a)}}));
+      });
+      cv.stroke(svgPath("M4.2 2.6 Q10 1 15.8 2.6"), Color::hex(0xfffae8, .8), .6);
+      glow(cv, s);
+    });
+    haze(cv, ellipse(10, 8, 8), Color::hex(0xffc870, .35), 5);
+  });
+}
+
+}  // namespace
+
+void sconce(Canvas& cv, Rect r, SconceStyle style) {
   const DrawnHere drawn(cv, "sconce", r);
+  if (style == SconceStyle::Bracket) return bracketSconce(cv, r);
   castShadow(cv, 1.5, 3, 2, .3, [&] {
     cv.fit(r, 20, 32, [&] {
       metal(cv, ellipse(10, 24, 4, 6.5), kBrass, .8);

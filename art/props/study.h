@@ -30,7 +30,9 @@ Rect rotaryPhoneAround(Point dial, double width);
 void framedPicture(Canvas& cv, Rect r, Color frame, const Fn& scene);
 // A small side table with one leg and a round top.
 void sideTable(Canvas& cv, Rect r, Color timber);
-// A wall sconce with a lit candle-bulb.
-void sconce(Canvas& cv, Rect r);
+// A wall sconce with a lit candle-bulb. Bracket: one fixture in brass, a back plate, a curled arm and a cup
+// holding a frosted tulip shade, lit from inside.
+enum class SconceStyle { CandleBulb, Bracket };
+void sconce(Canvas& cv, Rect r, SconceStyle style = SconceStyle::CandleBulb);
 
 }  // namespace art

@@ -49,7 +49,7 @@ void barberPole(Canvas& cv, Rect r);
 void doorSteps(Canvas& cv, Rect door);
 inline constexpr Rect kPoleOnWall{140, 92, 16, 100};
 void coinCabinet(Canvas& cv, Rect r);  // wall 3's cabinet (a 240 x 196 design): the round and the square slot
-inline constexpr Rect kCabinetNearBox{110, 66, 260, 212.33};  // the cabinet's box in its close-up
+inline constexpr Rect kCabinetNearBox{110, 80, 260, 212.33};  // the cabinet's box in its close-up
 void toolRack(Canvas& cv, Rect r);                            // comb, scissors, razor on three hooks
 void drawerChest(Canvas& cv, Rect r);  // the chest of wall 2 whose top strip carries the three buttons
 

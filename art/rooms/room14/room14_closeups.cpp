@@ -161,19 +161,35 @@ void drawerButton(Canvas& cv, int tool) {
 
 void cabinetCloseUp(Canvas& cv) {
   nearFace(cv, 3, {178, 182}, 2.6);
-  coinCabinet(cv, kCabinetNearBox);
+  // The little table it stands on, as wall 3 shows it, its legs going down to the boards.
+  const Rect c = kCabinetNearBox;
+  contactShadow(cv, c.centerX(), 316, 150, 6);
+  for (double x : {c.x + 18, c.right() - 30})
+    wood(cv, roundRect({x, c.bottom(), 12, 30}, 2), {x, c.bottom(), 12, 30}, kWalnut, Grain::Along, 1);
+  castShadow(cv, 0, 3, 4, .4, [&] {
+    wood(cv, roundRect({c.x - 16, c.bottom() - 4, c.w + 32, 14}, 3), {c.x - 16, c.bottom() - 4, c.w + 32, 14}, kWalnut,
+         Grain::Across, 1.6);
+  });
+  coinCabinet(cv, c);
+  lightPool(cv, c.centerX(), c.y + 80, 130, 70, kLamplight, .25);
 }
 
-// Both doors swung open: a lit shelf inside on which the mug stands.
+// Both doors swung open: a lit shelf inside on which the mug stands, the inside where the doors stood shut.
 void cabinetOpen(Canvas& cv) {
-  const Rect inside{124, 84, 232, 180};
+  const Rect inside{127, 102, 226, 175};
   shade(cv, roundRect(inside, 4), Color::hex(0x3a2420), {.bevel = -5});
+  innerShadow(cv, roundRect(inside, 4), 10, 10, .6);
   lightPool(cv, 244, 190, 120, 80, kLamplight, .5);
-  wood(cv, roundRect({124, 229, 232, 8}, 2), {124, 229, 232, 8}, lighten(kWalnut, .1), Grain::Across, 1.4);
+  castShadow(cv, 0, 3, 3, .5, [&] {
+    wood(cv, roundRect({127, 229, 226, 8}, 2), {127, 229, 226, 8}, lighten(kWalnut, .1), Grain::Across, 1.4);
+  });
   for (double s : {-1.0, 1.0})
     cv.mirror(240, [&] {
-      if (s < 0)
-        wood(cv, polygon({{86, 70}, {124, 84}, {124, 264}, {86, 286}}), {86, 70, 38, 216}, kWalnut, Grain::Along, 3);
+      if (s < 0) {
+        Shape leaf = polygon({{88, 86}, {127, 100}, {127, 279}, {88, 298}});
+        wood(cv, leaf, {88, 86, 39, 212}, kWalnut, Grain::Along, 3);
+        metal(cv, roundRect({104, 186, 4, 20}, 2), Color::hex(0xb08a4a), .8);
+      }
     });
   develop(cv, {.vignette = 0, .grain = .5});
 }

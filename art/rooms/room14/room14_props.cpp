@@ -132,19 +132,39 @@ void doorSteps(Canvas& cv, Rect door) {
 }
 
 void coinCabinet(Canvas& cv, Rect r) {
-  // A walnut wall cabinet, two doors, a brass plate with a round and a square slot where the game draws the coins
-  // put in them (see kCabinetNearBox).
+  // A walnut wall cabinet under a moulded cornice: two fielded doors, a plinth, and across them an old brass plate
+  // set in a walnut surround with a round and a square slot where the game draws the coins put in them (see
+  // kCabinetNearBox).
+  const Color oldBrass = Color::hex(0xb08a4a), ink = Color::hex(0x4a2e14);
   cv.fit(r, 240, 196, [&] {
     castShadow(cv, 3, 6, 6, .45, [&] {
-      wood(cv, roundRect({4, 6, 232, 188}, 8), {4, 6, 232, 188}, kWalnut, Grain::Along, 3);
-      wood(cv, roundRect({0, 0, 240, 13}, 4), {0, 0, 240, 13}, darken(kWalnut, .1), Grain::Across, 2);
+      wood(cv, roundRect({6, 8, 228, 176}, 4), {6, 8, 228, 176}, kWalnut, Grain::Along, 2.4);
+      wood(cv, roundRect({2, 180, 236, 16}, 3), {2, 180, 236, 16}, darken(kWalnut, .15), Grain::Across, 1.6);
+      wood(cv, roundRect({0, 0, 240, 12}, 3), {0, 0, 240, 12}, darken(kWalnut, .1), Grain::Across, 2);
+      shade(cv, roundRect({4, 10, 232, 4}, 1.5), lighten(kWalnut, .2), {.bevel = .6});
     });
-    for (double x : {16.0, 122.0}) shade(cv, roundRect({x, 22, 102, 160}, 5), lighten(kWalnut, .1), {.bevel = 2.4});
-    brass(cv, roundRect({52, 62, 138, 49}, 8), 2);
-    const Rect round{65.5, 73.5, 26, 26}, square{151, 74.5, 24, 24};
+    softShape(cv, roundRect({8, 14, 224, 8}), kPlum.alpha(.35), 4);  // under the cornice
+    for (double x : {16.0, 122.0}) {
+      wood(cv, roundRect({x, 20, 102, 158}, 4), {x, 20, 102, 158}, lighten(kWalnut, .08), Grain::Along, 2.4);
+      shade(cv, roundRect({x + 12, 112, 78, 56}, 3), kWalnut, {.bevel = -1.6});
+      wood(cv, roundRect({x + 16, 116, 70, 48}, 2), {x + 16, 116, 70, 48}, lighten(kWalnut, .12), Grain::Along, 1.4);
+    }
+    // The plate's walnut surround, then the plate itself: dark edges, a brushed face, a screw at each corner.
+    shade(cv, roundRect({44, 42, 154, 64}, 8), darken(kWalnut, .35), {.bevel = -2});
+    Shape plate = roundRect({52, 49, 138, 50}, 7);
+    metal(cv, plate, oldBrass, 2);
+    cv.clip(plate, [&] {
+      for (double y = 51; y < 99; y += 2.2) cv.stroke(segment(52, y, 190, y), darken(oldBrass, .3).alpha(.18), .5);
+    });
+    cv.stroke(plate, darken(oldBrass, .55), 1.2);
+    for (double x : {59.0, 183.0})
+      for (double y : {56.0, 92.0}) {
+        stud(cv, x, y, 2.2, oldBrass);
+        cv.stroke(segment(x - 1.4, y - 1.4, x + 1.4, y + 1.4), ink, .6);
+      }
+    const Rect round{65.5, 60.5, 26, 26}, square{151, 61.5, 24, 24};
     // Each slot is ringed in its own shape, a round collar or a square bezel with a rivet at each corner, so the
     // two tell apart by shape in any light.
-    const Color ink = Color::hex(0x5a3a14);
     cv.stroke(ellipseIn(round.inset(-5)), ink, 2.4);
     cv.stroke(roundRect(square.inset(-6), 1), ink, 2.4);
     for (double dx : {-3.0, square.w + 3})
@@ -153,7 +173,9 @@ void coinCabinet(Canvas& cv, Rect r) {
     shade(cv, roundRect(square, 2), Color::hex(0x1e1418), {.bevel = -3});
     cv.recordMatch("cabinet slots", "round", "socket", round.inset(-8));
     cv.recordMatch("cabinet slots", "square", "socket", square.inset(-8));
-    for (double x : {112.0, 128.0}) brass(cv, roundRect({x, 126, 5, 22}, 2), 1);
+    castShadow(cv, 1, 2, 1.5, .4, [&] {
+      for (double x : {110.0, 125.0}) metal(cv, roundRect({x, 114, 5, 22}, 2), oldBrass, 1);
+    });
   });
 }
 

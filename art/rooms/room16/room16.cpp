@@ -5,6 +5,8 @@
 // colour and inlay: the key to the door (wall 3).
 #include "rooms/room16/room16.h"
 
+#include <algorithm>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/random.h"
@@ -84,20 +86,10 @@ void brushJar(Canvas& cv, Rect r) {
 void shopWalls(Canvas& cv, int wall) {
   parlourShell(cv, kToyShop);
   layFloor(cv, kToyTheme, shopFloor());
+  // One round rug in the middle of the shop, seen from each wall where that wall's floor shows it.
   const Color field = Color::hex(0x8a5a4a), trim = Color::hex(0xd8c49a);
-  switch (wall) {
-    case 0:
-      rug(cv, kToyTheme, 120, 360, .1, .8, Color::hex(0x4a6a80), trim, false);
-      break;
-    case 1:
-      rug(cv, kToyTheme, 140, 340, .3, .9, field, trim, true);
-      break;
-    case 2:
-      rug(cv, kToyTheme, 170, 390, .2, .8, Color::hex(0x5a7a5e), trim, false);
-      break;
-    default:
-      rug(cv, kToyTheme, 110, 300, .2, .85, field, trim, true);
-  }
+  const double spans[4][2] = {{120, 360}, {140, 340}, {150, 390}, {110, 300}};
+  rug(cv, kToyTheme, spans[wall][0], spans[wall][1], .2, .85, field, trim, true);
 }
 
 void wall0(Canvas& cv) {
@@ -127,14 +119,14 @@ void wall2(Canvas& cv) {
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
   nutcracker(cv, {340, 146, 30, 94});
-  ball(cv, 392, 231, 9, kToyColors[4], kCream);
+  pullDuck(cv, {376, 214, 34, 28});
 }
 
 void wall3(Canvas& cv) {
   door(cv, kToyTheme, kDoorPaint, {.style = DoorStyle::Arched, .porthole = false});
   toolbox(cv, kToolboxPaint);
   puppetTheatre(cv, {66, 112, 100, 128});
-  sconce(cv, kDoorSconce);
+  sconce(cv, kDoorSconce, SconceStyle::Bracket);
 }
 
 }  // namespace
@@ -178,6 +170,13 @@ void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props)
     if (props) props();
     wallLight(cv, wall);
   });
+}
+
+void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props) {
+  const double w = near.w / zoom, h = near.h / zoom;
+  const double x = std::clamp(onWall.centerX() - w / 2 - (near.x - kScreen.x) / zoom, 36.0, 444 - kScreen.w / zoom) +
+                   (near.x - kScreen.x) / zoom;
+  shopSeenNear(cv, wall, near, {x, onWall.centerY() - h / 2, w, h}, props);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};

@@ -61,6 +61,7 @@ void toyBox(Canvas& cv, Rect r);  // the box as it lies shut: a chest with a tri
 void ball(Canvas& cv, double cx, double cy, double radius, Color a, Color b);
 void spinningTop(Canvas& cv, Rect r, Color c);
 void oilLamp(Canvas& cv, Rect r);
+void pullDuck(Canvas& cv, Rect r);  // a wooden duck on wheels, its string trailing
 void dollsHouse(Canvas& cv, Rect r);
 void teddyBear(Canvas& cv, Rect r);
 void marionette(Canvas& cv, Rect r);
@@ -70,15 +71,16 @@ void puppetTheatre(Canvas& cv, Rect r);
 // Where each prop stands on its wall and how large its close-up shows it.
 inline constexpr Rect kCabinetBody{183, 126, 84, 114};
 inline constexpr Rect kDrawerNear{150, 100, 270, 180};
-inline constexpr Rect kDeskPaint{116, 200, 55, 44};
-inline constexpr Rect kDeskNear{100, 110, 280, 224};
+inline constexpr Rect kDeskPaint{116, 204, 55, 38.5};
+inline constexpr Rect kDeskNear{100, 110, 280, 196};  // whole above the badges, its screws on their spots
 inline constexpr Rect kWindowPaint{210, 70, 80, 80};
 inline constexpr Rect kWindowNear{166, 68, 200, 158};  // clear of the top bar, its tiles where the game draws them
-inline constexpr Rect kBoardNear{150, 70, 270, 204};   // the cord's nail at the top, clear of the back button
+// The board centred on the screen, its buttons where the game lights them, clear of the back button and badges.
+inline constexpr Rect kBoardNear{62, 70, 350, 232};
 inline constexpr Rect kToolboxPaint{300, 225, 120, 60};
 inline constexpr Rect kToolboxNear{140, 140, 300, 150};
 inline constexpr Rect kDoorPaint{196, 82, 60, 158};
-inline constexpr Rect kDoorNear{202, 68, 96, 252};
+inline constexpr Rect kDoorNear{207, 80, 86, 226};   // whole below the time plate, its step above the foot
 inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
@@ -87,6 +89,9 @@ void wallLight(Canvas& cv, int wall);
 // A close-up's ground: the shop's walls and floor of `wall` (no dressing) seen so that `onWall` fills `near`,
 // with `props` painted on them before the wall's light.
 void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props = {});
+// The same ground for a subject seen much nearer than a close-up's usual `zoom`: the walls come only `zoom` times
+// nearer round onWall's middle, kept between the side walls, so the paper and panels stay crisp.
+void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props = {});
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
 

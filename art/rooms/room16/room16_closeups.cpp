@@ -2,6 +2,7 @@
 // overlays of an opened thing paint only what changes, on a clear ground, in the same light.
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "props/door.h"
 #include "props/study.h"
@@ -28,16 +29,42 @@ Rect pieceInPicture(Piece p) {
   return look.socket.moved(-look.drawAt.x, -look.drawAt.y).inset(3);
 }
 
-// The toy box opened, seen from above: its walls, and the tray of three sockets.
+// The toy box opened, seen from above where it lies on the shop's boards: its four walls slanting down to a tray
+// of three sockets, the walls lined with a printed paper, whole below the time plate and clear of the back button.
+constexpr Rect kBoxRim{66, 76, 348, 236};
 void boxInside(Canvas& cv) {
-  cv.fill(roundRect(kScreen), darken(kToyTheme.floor, .5));
-  Rect box{40, 20, 400, 300};
-  wood(cv, roundRect(box, 10), box, kToyTheme.cloth, Grain::Across, 4);
-  Rect tray = box.inset(22);
-  wood(cv, roundRect(tray, 6), tray, Color::hex(0xd8b27a), Grain::Across, -2.5);
-  innerShadow(cv, roundRect(tray, 6), 6, 6, .5);
-  for (double x : {box.x + 11, box.right() - 11})
-    for (double y : {box.y + 11, box.bottom() - 11}) stud(cv, x, y, 3);
+  for (int i = 0; i < 7; i++) {
+    Rect board{0, -10.0 + i * 50, 480, 50};
+    wood(cv, roundRect(board, 2), board, mix(kToyTheme.floor, kToyTheme.timber, .15 * (i % 3)), Grain::Across, 1.4);
+  }
+  contactShadow(cv, kBoxRim.centerX(), kBoxRim.bottom(), kBoxRim.w * .52, 8);
+  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(kBoxRim, 10), kBoxRim, kToyTheme.cloth, Grain::Across, 4); });
+  // The tray just holds the three sockets; the lined walls run from it up to the rim.
+  const Rect in = kBoxRim.inset(12), tray{116, 94, 258, 168};
+  const Color lining = Color::hex(0xc88a78);
+  const Point a{in.x, in.y}, b{in.right(), in.y}, c{in.right(), in.bottom()}, d{in.x, in.bottom()};
+  const Point ta{tray.x, tray.y}, tb{tray.right(), tray.y}, tc{tray.right(), tray.bottom()}, td{tray.x, tray.bottom()};
+  // The lined walls, each lit as it faces: the far wall brightest, the near one in shadow.
+  const struct {
+    Shape wall;
+    double dark;
+  } walls[] = {{polygon({a, b, tb, ta}), 0},
+               {polygon({b, c, tc, tb}), .2},
+               {polygon({c, d, td, tc}), .4},
+               {polygon({d, a, ta, td}), .1}};
+  for (const auto& w : walls) {
+    paper(cv, w.wall, darken(lining, w.dark));
+    cv.clip(w.wall, [&] {
+      Rng rng(1616);
+      for (int i = 0; i < 160; i++)  // a small printed sprig, scattered: a paper, not a pattern to count
+        softShape(cv, ellipse(rng.uniform(in.x, in.right()), rng.uniform(in.y, in.bottom()), 2.4, 1.3),
+                  lighten(lining, .6).alpha(.55 - w.dark * .6), .5);
+    });
+  }
+  wood(cv, roundRect(tray, 4), tray, Color::hex(0xd8b27a), Grain::Across, -1.5);
+  innerShadow(cv, roundRect(tray, 4), 6, 6, .5);
+  for (double x : {kBoxRim.x + 6, kBoxRim.right() - 6})
+    for (double y : {kBoxRim.y + 6, kBoxRim.bottom() - 6}) stud(cv, x, y, 3);
 }
 
 std::vector<Picture> drawerPictures() {
@@ -67,18 +94,18 @@ std::vector<Picture> drawerPictures() {
 
 std::vector<Picture> deskPictures() {
   auto toNear = [](Rect design) {
-    const double s = kDeskNear.w / 250;
+    const double s = kDeskNear.w / 250;  // the desk's design box
     return Rect{kDeskNear.x + design.x * s, kDeskNear.y + design.y * s, design.w * s, design.h * s};
   };
   const Point screws[2] = {{kLeftScrewAt.x + 15, kLeftScrewAt.y + 15}, {kRightScrewAt.x + 15, kRightScrewAt.y + 15}};
   return {
       closeUp(kPictures, kDeskBg,
               [=](Canvas& cv) {
-                shopSeenNear(cv, 2, kDeskNear, kDeskPaint);
+                shopNearGround(cv, 2, kDeskNear, kDeskPaint, 2.6);
                 schoolDesk(cv, kDeskNear);
-                for (Point p : screws) {
-                  cv.fill(ellipse(p.x, p.y, 6), darken(kToyTheme.timber, .85));
-                  innerShadow(cv, ellipse(p.x, p.y, 6), 1, 1, .6);
+                for (Point p : screws) {  // countersunk holes the screws sit in
+                  shade(cv, ellipse(p.x, p.y, 9.5), darken(Color::hex(0xa86e42), .3), {.bevel = -1.2});
+                  cv.fill(ellipse(p.x, p.y, 4), darken(kToyTheme.timber, .85));
                 }
                 nearLight(cv, {240, 180}, false);
               },
@@ -86,9 +113,9 @@ std::vector<Picture> deskPictures() {
       {fileOf(kPictures, kScrewLeft), 60, 60,
        [](Canvas& cv) {
          castShadow(cv, 1, 1.5, 1.2, .5, [&] {
-           metal(cv, ellipse(15, 15, 11), kSteel, 1.6);
-           cv.stroke(segment(8, 15, 22, 15), darken(kSteel, .7), 2.4);
-           cv.stroke(segment(15, 8, 15, 22), darken(kSteel, .7), 2.4);
+           metal(cv, ellipse(15, 15, 8), kSteel, 1.2);
+           cv.stroke(segment(10, 15, 20, 15), darken(kSteel, .7), 1.8);
+           cv.stroke(segment(15, 10, 15, 20), darken(kSteel, .7), 1.8);
          });
        }},
       closeUp(kPictures, kDeskOpen,
@@ -116,7 +143,8 @@ std::vector<Picture> gamePictures() {
   std::vector<Picture> all = {
       closeUp(kPictures, kGameBg,
               [](Canvas& cv) {
-                shopSeenNear(cv, 2, kBoardNear, fitted(kBoardNear, kGameOnWall));
+                // The wall behind at a close-up's nearness, not at the board's, so its paper stays crisp.
+                shopNearGround(cv, 2, kBoardNear, fitted(kBoardNear, kGameOnWall), 2.6);
                 gamePanel(cv);
                 nearLight(cv, kBoardNear.center(), false, .2);
               },
@@ -177,10 +205,10 @@ std::vector<Picture> boxPictures() {
                 ambient(cv, kToyTheme.ambient);
                 boxInside(cv);
                 // The filled tray has sprung up against the lid at the back; the velvet well under it held the key.
-                Rect lifted{90, 70, 300, 84};
+                Rect lifted{100, 92, 280, 76};
                 castShadow(cv, 0, 6, 5, .5, [&] {
                   wood(cv, roundRect(lifted, 6), lifted, Color::hex(0xd8b27a), Grain::Across, 2);
-                  cv.at(240, 112, 0, .34, [&] {
+                  cv.at(240, 126, 0, .3, [&] {
                     for (int p = 0; p < 3; p++) {
                       Piece piece = static_cast<Piece>(p);
                       PieceLook look = pieceLook(piece);
@@ -212,7 +240,7 @@ std::vector<Picture> closeUpPictures() {
               {{"screwdriver", kScrewdriverSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconce(cv, kDoorSconce); });
+                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconce(cv, kDoorSconce, SconceStyle::Bracket); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
                 nearLight(cv, {250, 190}, false, .15);
               },

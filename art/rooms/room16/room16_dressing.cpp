@@ -40,6 +40,26 @@ void oilLamp(Canvas& cv, Rect r) {
   });
 }
 
+void pullDuck(Canvas& cv, Rect r) {
+  // Plain turned wood, a slate wing, two wheels and the string it was pulled by lying slack on the boards.
+  cv.fit(r, 34, 28, [&] {
+    contactShadow(cv, 16, 27.5, 13, 1.4);
+    cv.stroke(svgPath("M28 18 C32 22 30 26 34 27"), Color::hex(0xe8dcc8, .8), .6);
+    castShadow(cv, 1.5, 1, 1.5, .35, [&] {
+      for (double x : {9.0, 23.0}) {
+        wood(cv, ellipse(x, 23.5, 4), {x - 4, 19.5, 8, 8}, darken(kToyTheme.timber, .25), Grain::Across, .6);
+        stud(cv, x, 23.5, 1, kCream);
+      }
+      Shape body = svgPath(
+          "M3 14 C3 8 9 8 13 10 L21 10 C21 4 24 1 27 2 C31 3 31 8 28 11 L31 11 L28 14 "
+          "C28 19 22 21 15 21 C8 21 3 19 3 14Z");
+      wood(cv, body, {3, 1, 28, 20}, lighten(kToyTheme.timber, .1), Grain::Across, .9);
+      shade(cv, svgPath("M9 14 C11 11 17 11 20 13 C18 17 12 18 9 14Z"), kSlate, {.bevel = .5});
+      cv.fill(ellipse(26.5, 5.5, .9), kPlum);
+    });
+  });
+}
+
 void dollsHouse(Canvas& cv, Rect r) {
   // A tall house on a low plinth: a slate roof with one chimney, a rose front, a door and two lit windows.
   cv.fit(r, 92, 100, [&] {

@@ -84,23 +84,31 @@ constexpr const char* kPieceNames[] = {"green", "yellow", "red"};
 void trianglePiece(Canvas& cv, Piece p, Rect r) {
   PieceLook look = pieceLook(p);
   cv.recordMatch("box triangles", kPieceNames[p], "item", r);
-  Shape s = triangleIn(r, look.pointsDown);
+  // A cut and painted block: its face over the lower edge of its thickness, the grain under the paint.
+  const double depth = std::max(1.5, r.h * .08);
+  const Rect faceBox{r.x, r.y, r.w, r.h - depth};
+  Shape s = triangleIn(faceBox, look.pointsDown);
   castShadow(cv, 2, 3, 2.5, .45, [&] {
-    shade(cv, s, look.color, {.bevel = std::max(1.5, r.w * .05), .gloss = .35});
+    shade(cv, triangleIn(faceBox.moved(0, depth), look.pointsDown), darken(look.color, .5), {.bevel = .6});
+    wood(cv, s, faceBox, look.color, Grain::Across, std::max(1.5, r.w * .05));
+    cv.clip(s, [&] {
+      cv.fill(s, Paint::vertical(faceBox, {{0, lighten(look.color, .3).alpha(.35)}, {1, look.color.alpha(0)}}));
+    });
     // Light on the dark pieces and dark on the yellow one, so that every inlay shows in grey.
     Color ink = p == kYellowPiece ? darken(look.color, .45) : lighten(look.color, .55);
-    if (p == kRedPiece) redRim(cv, s, r, darken(look.color, .8));
-    inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, ink, false);
+    if (p == kRedPiece) redRim(cv, s, faceBox, darken(look.color, .8));
+    inlay(cv, p, inlayCentre(faceBox, look.pointsDown), r.w * .42, ink, false);
   });
 }
 
 void triangleSocket(Canvas& cv, Piece p, Rect r) {
   PieceLook look = pieceLook(p);
   cv.recordMatch("box triangles", kPieceNames[p], "socket", r);
+  // Cut into the tray: a painted lip in the piece's colour round a dark hollow, its floor lit at the far edge.
   Shape s = triangleIn(r.inset(-2), look.pointsDown);
-  cv.stroke(s, darken(look.color, .2), 3.2);
-  shade(cv, s, darken(kToyTheme.timber, .55), {.bevel = -2});
-  innerShadow(cv, s, 2.5, 2.5, .55);
+  cv.stroke(s, darken(look.color, .2), 3.6);
+  shade(cv, s, darken(kToyTheme.timber, .6), {.bevel = -2.5});
+  innerShadow(cv, s, 4, 4, .7);
   if (p == kRedPiece) redRim(cv, s, r, lighten(look.color, .1));
   inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, look.color, true);
 }
@@ -183,24 +191,23 @@ void gamePanel(Canvas& cv) {
     shade(cv, roundRect(face, 8), kToyTheme.cloth, {.bevel = -1.5});
     for (double x : {r.x + 6, r.right() - 6})
       for (double y : {r.y + 6, r.bottom() - 6}) stud(cv, x, y, 2.4);
-    Rect scene{face.x + 10, face.y + 12, 82, face.h - 24};
-    Shape oval = roundRect(scene, 30);
+    Rect scene{face.x + 12, face.y + 14, 150, face.h - 28};
+    Shape oval = roundRect(scene, 40);
     cv.fill(oval, Paint::vertical(scene, {{0, Color::hex(0x8fb0cc)}, {.75, Color::hex(0xf0d8b0)}}));
     cv.clip(oval, [&] {
-      cv.fill(ellipse(scene.x + 20, scene.bottom(), 50, 26), Color::hex(0x7a9a5e));
-      cv.fill(ellipse(scene.right() - 10, scene.bottom() + 4, 50, 22), Color::hex(0x5f8a50));
-      Point b{scene.centerX() + 2, scene.y + 44};
-      for (double dx : {-8.0, 8.0}) cv.stroke(segment(b.x + dx, b.y + 12, b.x + dx * .4, b.y + 30), kCream, 1);
-      shade(cv,
-            svgPath("M" + std::to_string(b.x) + " " + std::to_string(b.y + 20) + " C" + std::to_string(b.x - 24) + " " +
-                    std::to_string(b.y) + " " + std::to_string(b.x - 22) + " " + std::to_string(b.y - 28) + " " +
-                    std::to_string(b.x) + " " + std::to_string(b.y - 28) + " C" + std::to_string(b.x + 22) + " " +
-                    std::to_string(b.y - 28) + " " + std::to_string(b.x + 24) + " " + std::to_string(b.y) + " " +
-                    std::to_string(b.x) + " " + std::to_string(b.y + 20) + "Z"),
-            Color::hex(0xd8845a), {.bevel = 1.4, .gloss = .4}, [&] {
-              cv.fill(roundRect({b.x - 6, b.y - 30, 12, 52}), Color::hex(0xf0e0c0));
-            });
-      shade(cv, roundRect({b.x - 5, b.y + 30, 10, 8}, 1.5), kToyTheme.timber, {.bevel = .6});
+      cv.fill(ellipse(scene.x + 30, scene.bottom(), 90, 40), Color::hex(0x7a9a5e));
+      cv.fill(ellipse(scene.right() - 10, scene.bottom() + 6, 80, 34), Color::hex(0x5f8a50));
+      for (double x : {scene.x + 34, scene.right() - 30})
+        softShape(cv, ellipse(x, scene.y + 30, 18, 6), kCream.alpha(.7), 3);
+      // The balloon, drawn about its own middle and scaled up to fill the picture.
+      cv.at(scene.centerX(), scene.centerY() - 8, 0, 1.55, [&] {
+        for (double dx : {-8.0, 8.0}) cv.stroke(segment(dx, 12, dx * .4, 30), kCream, 1);
+        shade(cv, svgPath("M0 20 C-24 0 -22 -28 0 -28 C22 -28 24 0 0 20Z"), Color::hex(0xd8845a),
+              {.bevel = 1.4, .gloss = .4}, [&] {
+                cv.fill(roundRect({-6, -30, 12, 52}), Color::hex(0xf0e0c0));
+              });
+        shade(cv, roundRect({-5, 30, 10, 8}, 1.5), kToyTheme.timber, {.bevel = .6});
+      });
     });
     cv.stroke(oval, Color::hex(0xd8b878), 2.4);
     for (int k = 0; k < 3; k++) gameButton(cv, k, gameButtonCentre(k), false);
@@ -242,17 +249,26 @@ void drawerFront(Canvas& cv, Rect d, bool handle) {
 }
 
 void schoolDesk(Canvas& cv, Rect r) {
-  // Designed in a 250 x 200 box: a slanted lid over a box on four splayed legs.
-  cv.fit(r, 250, 200, [&] {
-    contactShadow(cv, 125, 196, 120, 6);
+  // Designed in a 250 x 175 box: a slanted lid over a box on four splayed legs, in worn oak whose edges are
+  // rubbed pale where hands have been.
+  const Color oak = Color::hex(0xa86e42);
+  cv.fit(r, 250, 175, [&] {
+    contactShadow(cv, 125, 172, 120, 6);
     castShadow(cv, 3, 2, 3, .45, [&] {
-      for (double x : {20.0, 220.0})
-        shade(cv, polygon({{x, 95}, {x + 10, 95}, {x + 14, 196}, {x - 4, 196}}), darken(kToyTheme.timber, .2));
+      for (double x : {20.0, 220.0}) {
+        Shape leg = polygon({{x, 95}, {x + 10, 95}, {x + 13, 172}, {x - 3, 172}});
+        wood(cv, leg, {x - 3, 95, 16, 77}, darken(oak, .2), Grain::Along, 1.2);
+      }
+      wood(cv, roundRect({18, 146, 214, 7}, 2), {18, 146, 214, 7}, darken(oak, .25), Grain::Across, .8);
       Rect box{10, 70, 230, 50};
-      wood(cv, roundRect(box, 2), box, kToyTheme.timber, Grain::Across, 1.2);
+      wood(cv, roundRect(box, 4), box, oak, Grain::Across, 1.6);
+      softShape(cv, roundRect({14, 70, 222, 12}), kPlum.alpha(.35), 4);  // under the lid's overhang
       Rect lid{5, 15, 240, 60};
-      wood(cv, roundRect(lid, 4), lid, lighten(kToyTheme.timber, .15), Grain::Across, 1.6);
-      shade(cv, roundRect({5, 66, 240, 9}, 3), darken(kToyTheme.timber, .05), {.bevel = .8});
+      wood(cv, roundRect(lid, 8), lid, lighten(oak, .12), Grain::Across, 2.4);
+      // The rounded front edge of the lid, a pencil groove along the top, the rubbed corners.
+      wood(cv, roundRect({5, 63, 240, 12}, 6), {5, 63, 240, 12}, oak, Grain::Across, 1.6);
+      shade(cv, roundRect({30, 22, 190, 5}, 2.5), darken(oak, .35), {.bevel = -.8});
+      for (double x : {14.0, 236.0}) softShape(cv, ellipse(x, 66, 9, 4), lighten(oak, .45).alpha(.5), 3);
     });
   });
 }

@@ -115,7 +115,10 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigHammer,
           [](Canvas& cv) {
-            hammer(cv, {16, 20, 148, 148});
+            // A shadow of its own, so that lying on the flagstones it rests on them, and a glint on its head.
+            castShadow(cv, 3, 7, 5, .45, [&] { hammer(cv, {14, 20, 150, 150}); });
+            softShape(cv, ellipse(118, 46, 7, 2.4), kCream.alpha(.8), 2);
+            cv.stroke(segment(118, 38, 118, 54), kCream.alpha(.85), 1);
           },
           kItemLight),
       item(kPictures, kBigNumberCard, numberCard, kItemLight),

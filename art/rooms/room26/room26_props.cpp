@@ -91,21 +91,55 @@ void tulip(Canvas& cv, double cx, double cy, double h, Color petals) {
       petals, {.bevel = h * .02});
 }
 
+namespace {
+
+// An iron band round a corner of the box, riveted top and bottom.
+void ironBand(Canvas& cv, Rect r) {
+  metal(cv, roundRect(r, 2), darken(kBoxIron, .25), .9);
+  for (double y : {r.y + 6, r.bottom() - 6}) stud(cv, r.centerX(), y, 2.2, kSteel);
+}
+
+// The tulip plate of aged brass, screwed on at its corners, the tulip enamelled on a cream ground inside it.
+void tulipPlate(Canvas& cv, Rect r) {
+  metal(cv, roundRect(r, 8), kOldBrass, 1.6);
+  cv.stroke(roundRect(r, 8), darken(kOldBrass, .55), 1);
+  for (double x : {r.x + 6, r.right() - 6})
+    for (double y : {r.y + 6, r.bottom() - 6}) {
+      stud(cv, x, y, 2, kOldBrass);
+      cv.stroke(segment(x - 1.3, y, x + 1.3, y), darken(kOldBrass, .6), .6);
+    }
+  const Rect field = r.inset(11);
+  shade(cv, roundRect(field, 10), Color::hex(0xf0e6cc), {.bevel = -1.2});
+  tulip(cv, field.centerX(), field.y + 8, field.h * .72, kTulipRed);
+}
+
+}  // namespace
+
 void lockBox(Canvas& cv) {
   contactShadow(cv, 240, 240, 84, 5);
   for (double x : {176.0, 296.0}) shade(cv, roundRect({x, 222, 10, 16}, 2), darken(kBoxIron, .2));
   castShadow(cv, 1, 3, 3, .45, [&] {
     metal(cv, roundRect({168, 104, 144, 122}, 5), kBoxIron, 1.6);
-    metal(cv, roundRect({162, 86, 156, 26}, 5), lighten(kBoxIron, .08), 1.6);  // the lid
-    for (double x : {174.0, 306.0})
-      for (double y : {116.0, 214.0}) stud(cv, x, y, 2.6, kSteel);
-    // The hasp: a brass strap from the lid through a staple, held by a wedged pin. No keyhole anywhere.
-    brass(cv, roundRect({229, 96, 22, 46}, 4), 1.2);
-    metal(cv, roundRect({224, 126, 32, 10}, 3), kSteel, .8);
-    metal(cv, roundRect({220, 128, 40, 5}, 2), darken(kSteel, .2), .6);
-    // The tulip plate on the front.
-    brass(cv, roundRect({210, 152, 60, 62}, 8), 1.4);
-    tulip(cv, 240, 164, 40, kTulipRed);
+    // A hammered panel inside the frame of the body.
+    shade(cv, roundRect({182, 116, 116, 98}, 3), darken(kBoxIron, .08), {.bevel = -1});
+    ironBand(cv, {168, 104, 12, 122});
+    ironBand(cv, {300, 104, 12, 122});
+    // The lid with its thickness: its top seen a little from above, its front lip overhanging the body.
+    metal(cv, polygon({{166, 88}, {314, 88}, {308, 80}, {172, 80}}), lighten(kBoxIron, .2), .8);
+    metal(cv, roundRect({162, 86, 156, 26}, 5), lighten(kBoxIron, .08), 1.6);
+    softShape(cv, roundRect({168, 112, 144, 6}), kPlum.alpha(.45), 3);  // under the lid's lip
+    for (double x : {172.0, 308.0}) stud(cv, x, 99, 2.4, kSteel);
+    // The hasp: a brass strap hinged to the lid, its slot over an iron staple on the body, a pin wedged through the
+    // staple. No keyhole anywhere.
+    tube(cv, segment(226, 96, 254, 96), darken(kOldBrass, .2), 6);
+    metal(cv, roundRect({229, 96, 22, 48}, 4), kOldBrass, 1.2);
+    cv.stroke(roundRect({229, 96, 22, 48}, 4), darken(kOldBrass, .55), .8);
+    shade(cv, roundRect({234, 124, 12, 14}, 2), Color::hex(0x1e1a1c), {.bevel = -1});
+    cv.stroke(svgPath("M236 138 L236 126 Q240 120 244 126 L244 138"), kSteel, 3);
+    tube(cv, segment(222, 130, 258, 130), kSteel, 3.4);
+    metal(cv, ellipse(222, 130, 3.4), kSteel, .8);
+    stud(cv, 240, 102, 1.8, kOldBrass);
+    tulipPlate(cv, {206, 150, 68, 66});
   });
 }
 
@@ -121,7 +155,7 @@ void lockBoxOpen(Canvas& cv) {
       cv.stroke(segment(x, 110, x + 8, 101), Color::hex(0xd8b860), 1.2);
     }
     // The broken hasp hangs loose down the front.
-    brass(cv, polygon({{232, 112}, {250, 112}, {262, 150}, {246, 154}}), 1);
+    metal(cv, polygon({{232, 112}, {250, 112}, {262, 150}, {246, 154}}), kOldBrass, 1);
   });
 }
 
