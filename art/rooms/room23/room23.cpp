@@ -278,10 +278,10 @@ void switchCupboard(Canvas& cv, Rect r) {
   cv.clip(roundRect(recess, 2), [&] {
     for (double x = recess.x; x < recess.right(); x += 18) {
       const Rect board{x, recess.y, 18, recess.h};
-      wood(cv, roundRect(board), board, darken(t.timber, .45), Grain::Along, .6);
+      wood(cv, roundRect(board), board, darken(t.timber, .08), Grain::Along, .6);
     }
   });
-  innerShadow(cv, roundRect(recess, 2), 5, 7, .75);
+  innerShadow(cv, roundRect(recess, 2), 5, 7, .6);
   for (double y : {r.y + 18, r.bottom() - 18})
     for (double x : {r.x - 2, r.right() + 2}) shade(cv, roundRect({x - 4, y - 5, 8, 10}, 1.5), kIron, {.bevel = .6});
   // A little pediment along its head, clear of the plate above.

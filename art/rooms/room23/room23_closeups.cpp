@@ -130,7 +130,7 @@ std::vector<Picture> closeUpPictures() {
                   // The panel has swung open on its left hinges: a niche in the stone, a ledge under the green stone.
                   Rect niche{150, 100, 190, 150};
                   shade(cv, roundRect(niche.inset(-6), 8), Color::hex(0x5a5f68), {.bevel = 2});
-                  cv.fill(roundRect(niche, 6), Color::hex(0x2a2228));
+                  cv.fill(roundRect(niche, 6), Color::hex(0x46362e));
                   innerShadow(cv, roundRect(niche, 6), 8, 8, .8);
                   Rect ledge = kGreenStoneInLock;
                   shade(cv, roundRect({ledge.x - 20, ledge.bottom() - 6, ledge.w + 40, 8}, 2), kSlate, {.bevel = 1});
