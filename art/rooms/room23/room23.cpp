@@ -32,7 +32,7 @@ using namespace palette;
 
 namespace {
 
-constexpr double kBeamBottom = 36, kDadoRail = 158, kPlinth = 226, kFloorLine = 240;
+constexpr double kDadoRail = 158, kPlinth = 226, kFloorLine = 240;
 const FloorStyle kMillFloor{QuietFloor::WideBoards, hashName("room23")};
 
 // Ochre limewash between oak studs, a mid rail, and below it a dado of painted boards, each a little bluer or greener
@@ -77,30 +77,49 @@ void millFace(Canvas& cv, Rect area) {
     });
     cv.stroke(segment(x + .4, kDadoRail, x + .4, kPlinth), darken(c, .55), 1.1);
   }
-  // The oak frame: studs into the beam, the rail over the boards.
-  for (double x : {-6.0, 236.0, 470.0})
+  // The oak frame: a post in each corner and one mid wall into the beam, the rail over the boards, a sill at the
+  // foot. A side wall (narrow) has its corner post at its back edge.
+  std::vector<double> studs;
+  if (area.w > 200)
+    studs = {area.x - 4, 236.0, area.right() - 12};
+  else
+    studs = {area.x - 2, area.x + area.w * .6};
+  for (double x : studs)
     wood(cv, roundRect({x, area.y, 16, kDadoRail - area.y}, 1), {x, area.y, 16, kDadoRail - area.y}, t.timber,
          Grain::Along, 1.5);
-  wood(cv, roundRect({-4, kDadoRail - 4, 488, 9}, 1), {0, kDadoRail - 4, 480, 9}, t.timber, Grain::Across, 1.2);
-  shadeBelow(cv, {0, kDadoRail + 5, 480, 8}, .3);
+  wood(cv, roundRect({area.x - 4, kDadoRail - 4, area.w + 8, 9}, 1), {area.x, kDadoRail - 4, area.w, 9}, t.timber,
+       Grain::Across, 1.2);
+  shadeBelow(cv, {area.x, kDadoRail + 5, area.w, 8}, .3);
+  wood(cv, roundRect({area.x - 4, kPlinth, area.w + 8, kFloorLine - kPlinth}), {area.x, kPlinth, area.w, 14},
+       darken(t.timber, .1), Grain::Across, 1);
 }
 
 }  // namespace
 
-void millShell(Canvas& cv) {
+void millShell(Canvas& cv, bool sides) {
   const Theme& t = kMillTheme;
-  millFace(cv, {0, kBeamBottom - 4, 480, kPlinth - kBeamBottom + 4});
-  // The ceiling's boards and the oak beam that carries them.
-  cv.fill(roundRect({0, 0, 480, 22}), darken(t.timber, .35));
-  for (double x = 0; x < 480; x += 30) cv.stroke(segment(x, 0, x, 22), darken(t.timber, .6), 1);
-  wood(cv, roundRect({-4, 18, 488, kBeamBottom - 18}), {0, 18, 480, 18}, t.timber, Grain::Across, 1.5);
-  shadeBelow(cv, {0, kBeamBottom, 480, 14}, .35);
-  // A sill beam along the foot of the wall.
-  wood(cv, roundRect({-4, kPlinth, 488, kFloorLine - kPlinth}), {0, kPlinth, 480, 14}, darken(t.timber, .1),
-       Grain::Across, 1);
+  cv.fill(roundRect({-480, -320, 1440, 960}), darken(t.timber, .5));
+  if (!sides) {
+    // Seen near, the back wall runs on past the screen: one face, one floor, the beam straight along its head.
+    layFloor(cv, t, kMillFloor, -480, 960);
+    millFace(cv, {-480, 43, 1440, 197});
+    cv.fill(roundRect({-480, -320, 1440, 363}), darken(t.timber, .45));
+    wood(cv, roundRect({-480, 33, 1440, 11}, 1.5), {-480, 33, 1440, 11}, t.timber, Grain::Across, 1.5);
+    shadeBelow(cv, {-480, 44, 1440, 12}, .35);
+    return;
+  }
   layFloor(cv, t, kMillFloor);
-  // Flour dust drifted against the sill.
-  softShape(cv, roundRect({-10, kFloorLine - 1, 500, 6}, 3), kCream.alpha(.22), 4);
+  // Flour dust drifted against the back wall's sill.
+  softShape(cv, roundRect({30, kFloorLine - 1, 420, 6}, 3), kCream.alpha(.22), 4);
+  backAndSideWalls(cv, [&](Rect area) { millFace(cv, area); });
+  // The ceiling's boards on joists running back to the oak beam along the back wall's head.
+  cv.fill(svgPath("M-10 -4 L490 -4 L490 26 L446 43 L34 43 L-10 26 Z"),
+          Paint::vertical({0, 0, 480, 43}, {{0, darken(t.timber, .55)}, {1, darken(t.timber, .3)}}));
+  for (double x = -60; x <= 540; x += 40)
+    tube(cv, segment(240 + (x - 240) * 1.9, -4, 240 + (x - 240) * .86, 40), darken(t.timber, .2), 5);
+  wood(cv, roundRect({30, 33, 420, 11}, 1.5), {30, 33, 420, 11}, t.timber, Grain::Across, 1.5);
+  shadeBelow(cv, {34, 44, 412, 12}, .35);
+  roomDepth(cv);
 }
 
 namespace {
@@ -200,34 +219,74 @@ void smallWindow(Canvas& cv, Rect r) {
   shade(cv, roundRect({r.x - 6, r.bottom(), r.w + 12, 5}, 1), kSlate, {.bevel = 1});
 }
 
-// Sacks of polishing sand slumped against the wall.
+// Sacks of polishing sand slumped against the wall: bellied at the foot, gathered and tied at the neck.
 void sacks(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
-  const Rect bags[2] = {{r.x, r.y + r.h * .25, r.w * .6, r.h * .75}, {r.x + r.w * .42, r.y, r.w * .58, r.h}};
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 5);
+  const Rect bags[2] = {{r.x, r.y + r.h * .25, r.w * .6, r.h * .75}, {r.x + r.w * .38, r.y, r.w * .62, r.h}};
   const Color cloth[2] = {Color::hex(0xd4b27a), Color::hex(0xc89c62)};
+  auto n = [](double v) { return std::to_string(v); };
   for (int i = 0; i < 2; i++) {
     const Rect& b = bags[i];
-    castShadow(cv, 1.5, 1, 3, .4, [&] {
-      fabric(cv,
-             svgPath("M " + std::to_string(b.x + b.w * .2) + " " + std::to_string(b.y) + " Q " +
-                     std::to_string(b.x - b.w * .1) + " " + std::to_string(b.bottom()) + " " +
-                     std::to_string(b.x + b.w * .1) + " " + std::to_string(b.bottom()) + " L " +
-                     std::to_string(b.right() - b.w * .1) + " " + std::to_string(b.bottom()) + " Q " +
-                     std::to_string(b.right() + b.w * .1) + " " + std::to_string(b.bottom()) + " " +
-                     std::to_string(b.right() - b.w * .2) + " " + std::to_string(b.y) + " Z"),
-             cloth[i]);
+    const double cx = b.centerX(), neck = b.y + b.h * .16;
+    const Shape bag =
+        svgPath("M" + n(cx - b.w * .16) + " " + n(neck) + " C" + n(b.x - b.w * .02) + " " + n(b.y + b.h * .4) + " " +
+                n(b.x - b.w * .08) + " " + n(b.bottom() - 4) + " " + n(b.x + b.w * .12) + " " + n(b.bottom()) + " Q" +
+                n(cx) + " " + n(b.bottom() + 3) + " " + n(b.right() - b.w * .12) + " " + n(b.bottom()) + " C" +
+                n(b.right() + b.w * .08) + " " + n(b.bottom() - 4) + " " + n(b.right() + b.w * .02) + " " +
+                n(b.y + b.h * .4) + " " + n(cx + b.w * .16) + " " + n(neck) + " Z");
+    const Shape ears =
+        svgPath("M" + n(cx - 3) + " " + n(neck + 1) + " Q" + n(cx - b.w * .22) + " " + n(b.y - 2) + " " +
+                n(cx - b.w * .1) + " " + n(b.y) + " Q" + n(cx) + " " + n(b.y + 4) + " " + n(cx + b.w * .12) + " " +
+                n(b.y - 1) + " Q" + n(cx + b.w * .2) + " " + n(b.y + 2) + " " + n(cx + 3) + " " + n(neck + 1) + " Z");
+    castShadow(cv, 2, 1.5, 4, .45, [&] {
+      fabric(cv, ears, darken(cloth[i], .08), 1);
+      fabric(cv, bag, cloth[i], 2.2);
     });
-    tube(cv, segment(b.x + b.w * .25, b.y + 6, b.right() - b.w * .25, b.y + 6), Color::hex(0x7a4a2a), 2);
-    // Folds from the tied neck, a stitched seam up one side, the weave's weight slumped at the foot.
-    for (double k : {.3, .5, .72})
-      cv.stroke(svgPath("M " + std::to_string(b.x + b.w * .5) + " " + std::to_string(b.y + 8) + " Q " +
-                        std::to_string(b.x + b.w * k) + " " + std::to_string(b.y + b.h * .5) + " " +
-                        std::to_string(b.x + b.w * (k + (k - .5) * .6)) + " " + std::to_string(b.bottom() - 2)),
-                darken(cloth[i], .35).alpha(.5), 1.2);
-    cv.stroke(segment(b.right() - b.w * .16, b.y + 10, b.right() - b.w * .06, b.bottom() - 4),
-              darken(cloth[i], .45).alpha(.7), .9, 2.5);
-    cv.fill(ellipse(b.centerX(), b.bottom() - 5, b.w * .4, 5), kPlum.alpha(.18));
+    cv.clip(bag, [&] {
+      // Light on the upper belly, the weight slumped dark at the foot, folds running down from the neck.
+      cv.fill(ellipse(b.x + b.w * .38, b.y + b.h * .45, b.w * .3, b.h * .25),
+              Paint::radial({b.x + b.w * .38, b.y + b.h * .45}, b.w * .32,
+                            {{0, lighten(cloth[i], .3).alpha(.45)}, {1, lighten(cloth[i], .3).alpha(0)}}));
+      cv.fill(roundRect({b.x - 5, b.bottom() - b.h * .22, b.w + 10, b.h * .25}),
+              Paint::vertical({0, b.bottom() - b.h * .22, 1, b.h * .22}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
+      for (double k : {.22, .42, .6, .8})
+        cv.stroke(svgPath("M" + n(cx + (k - .5) * b.w * .2) + " " + n(neck + 2) + " Q" + n(b.x + b.w * k) + " " +
+                          n(b.y + b.h * .5) + " " + n(b.x + b.w * (k + (k - .5) * .5)) + " " + n(b.bottom() - 3)),
+                  darken(cloth[i], .35).alpha(.45), 1.1);
+      // A stitched seam up one side, and a stencilled band round the belly.
+      cv.stroke(segment(b.right() - b.w * .2, neck + 6, b.right() - b.w * .1, b.bottom() - 4),
+                darken(cloth[i], .45).alpha(.7), .9, 2.5);
+      cv.stroke(svgPath("M" + n(b.x) + " " + n(b.y + b.h * .62) + " Q" + n(cx) + " " + n(b.y + b.h * .7) + " " +
+                        n(b.right()) + " " + n(b.y + b.h * .62)),
+                Color::hex(0x8a4a30, .4), 2.2);
+    });
+    tube(cv, segment(cx - b.w * .17, neck + 1, cx + b.w * .17, neck + 1), Color::hex(0x7a4a2a), 2.2);
   }
+}
+
+// The switch panel's cupboard on the wall: an oak carcass round a recess of dark back boards, its hinged leaves
+// folded back flat against the wall on either side.
+void switchCupboard(Canvas& cv, Rect r) {
+  const Theme& t = kMillTheme;
+  for (double x : {r.x - 16, r.right() + 2}) {
+    const Rect leafR{x, r.y + 6, 14, r.h - 12};
+    castShadow(cv, 1.5, 2, 3, .45, [&] { wood(cv, roundRect(leafR, 1.5), leafR, t.timber, Grain::Along, 1.2); });
+    shade(cv, roundRect(leafR.inset(3), 1), darken(t.timber, .12), {.bevel = -.6});
+  }
+  castShadow(cv, 2, 4, 5, .5, [&] { wood(cv, roundRect(r, 3), r, t.timber, Grain::Across, 2); });
+  const Rect recess = r.inset(7);
+  cv.clip(roundRect(recess, 2), [&] {
+    for (double x = recess.x; x < recess.right(); x += 18) {
+      const Rect board{x, recess.y, 18, recess.h};
+      wood(cv, roundRect(board), board, darken(t.timber, .08), Grain::Along, .6);
+    }
+  });
+  innerShadow(cv, roundRect(recess, 2), 5, 7, .6);
+  for (double y : {r.y + 18, r.bottom() - 18})
+    for (double x : {r.x - 2, r.right() + 2}) shade(cv, roundRect({x - 4, y - 5, 8, 10}, 1.5), kIron, {.bevel = .6});
+  // A little pediment along its head, clear of the plate above.
+  wood(cv, roundRect({r.x - 4, r.y - 5, r.w + 8, 7}, 2), {r.x - 4, r.y - 5, r.w + 8, 7}, lighten(t.timber, .08),
+       Grain::Across, 1.2);
 }
 
 // A worn millstone leaning on the wall, its dressing of furrows in quarters.
@@ -392,11 +451,54 @@ void storeShelf(Canvas& cv, Rect r) {
   });
 }
 
+// A miller's riddle hung on a nail: a bentwood hoop round a woven wire mesh, the wall seen through it.
+void riddle(Canvas& cv, Point c, double r) {
+  const Color hoop = Color::hex(0xb08450);
+  shade(cv, roundRect({c.x - 1.5, c.y - r - 8, 3, 6}, 1), kIron, {.bevel = .5});
+  cv.stroke(segment(c.x, c.y - r - 4, c.x, c.y - r + 2), Color::hex(0x5a3a22), 1.2);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, ellipse(c.x, c.y, r, r * .96), hoop, 5);
+    cv.clip(ellipse(c.x, c.y, r - 2, r * .96 - 2), [&] {
+      cv.fill(ellipse(c.x, c.y, r, r), kPlum.alpha(.12));
+      for (double d = -r; d <= r; d += 3.2) {
+        cv.stroke(segment(c.x + d, c.y - r, c.x + d, c.y + r), Color::hex(0x6a6258, .55), .5);
+        cv.stroke(segment(c.x - r, c.y + d, c.x + r, c.y + d), Color::hex(0x6a6258, .55), .5);
+      }
+    });
+  });
+  cv.stroke(ellipse(c.x, c.y, r - 1.5, r * .96 - 1.5), darken(hoop, .4), .8);
+}
+
+// A hank of hemp rope hung over a peg, its loose end dangling.
+void ropeHank(Canvas& cv, Point peg, double len) {
+  const Color hemp = Color::hex(0xc4a06a);
+  auto n = [](double v) { return std::to_string(v); };
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (int i = 0; i < 5; i++) {
+      const double w = 10 + i * 1.6, drop = len - i * 3;
+      tube(cv,
+           svgPath("M" + n(peg.x - 2) + " " + n(peg.y) + " C" + n(peg.x - w) + " " + n(peg.y + drop * .6) + " " +
+                   n(peg.x - w * .6) + " " + n(peg.y + drop) + " " + n(peg.x) + " " + n(peg.y + drop) + " C" +
+                   n(peg.x + w * .6) + " " + n(peg.y + drop) + " " + n(peg.x + w) + " " + n(peg.y + drop * .6) + " " +
+                   n(peg.x + 2) + " " + n(peg.y)),
+           mix(hemp, darken(hemp, .2), i / 5.0), 2.6);
+    }
+    tube(cv,
+         svgPath("M" + n(peg.x + 3) + " " + n(peg.y + 2) + " Q" + n(peg.x + 9) + " " + n(peg.y + len * .5) + " " +
+                 n(peg.x + 5) + " " + n(peg.y + len + 10)),
+         hemp, 2.6);
+    wood(cv, roundRect({peg.x - 5, peg.y - 3, 10, 5}, 2), {peg.x - 5, peg.y - 3, 10, 5}, kMillTheme.timber,
+         Grain::Across, .6);
+  });
+  // The binding round the hank's neck.
+  tube(cv, segment(peg.x - 7, peg.y + 9, peg.x + 7, peg.y + 9), darken(hemp, .35), 2);
+}
+
 void wall0(Canvas& cv) {
   millShell(cv);
   stove(cv, {62, 168, 60, 72});
   Rect cabinet = kWallLockOnWall;
-  castShadow(cv, 2, 3, 3, .5, [&] { shade(cv, roundRect(cabinet, 4), Color::hex(0x4a4652), {.bevel = 2}); });
+  switchCupboard(cv, cabinet);
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
     switchPanel(cv);
     for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
@@ -414,6 +516,9 @@ void wall1(Canvas& cv) {
   workLamp(cv, kLamp1OnWall, false);
   workLamp(cv, kLamp2OnWall, false);
   workbench(cv, {40, 268, 400, 12}, 14);
+  // Between and beside the lamps, the loft's gear: a riddle on the mid post, a hank of rope by the corner.
+  riddle(cv, {212, 98}, 17);
+  ropeHank(cv, {52, 76}, 42);
   Rect box = kColorLockOnWall;
   Rect boxOnWall{box.x, box.y, box.w, 268 - box.y};
   castShadow(cv, 1.5, 2, 2, .5, [&] {
@@ -428,8 +533,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   millShell(cv);
-  Rect door = kDoorOnWall;
-  fitCentered(cv, kDoorNear, {door.x - 4, door.y - 16, door.w + 8, kFloorLine - door.y + 16}, [&] { stoneDoor(cv); });
+  doorOnWall(cv);
   Rect box = kNumLockOnWall;
   // The box stands on a low oak crate.
   Rect crate{box.x + 6, 214, box.w - 12, 30};
@@ -487,6 +591,10 @@ void wall3(Canvas& cv) {
 }
 
 }  // namespace
+
+void switchCupboardOnWall(Canvas& cv) {
+  switchCupboard(cv, kWallLockOnWall);
+}
 
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};

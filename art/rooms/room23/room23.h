@@ -28,7 +28,10 @@ inline constexpr Rect kNumBoxNear{128, 66, 260, 184};
 inline constexpr Rect kColorBoxNear{150, 94, 240, 150};
 inline constexpr Rect kSwitchPanelNear{60, 62, 364, 202};
 inline constexpr Rect kMosaicNear{110, 96, 320, 200};
-inline constexpr Rect kDoorNear{160, -40, 180, 373};
+// The door whole in its close-up, frame and threshold stone included, centred on its sockets; on its wall it stands
+// on the floor over its spot (a little narrower there, as the wall sees it from further off).
+inline constexpr Rect kDoorNear{174, 72, 176, 242};
+inline constexpr Rect kDoorOnWallBox{70, 95, 86, 147};
 
 // A stone's shape, by item: 0 blue round, 1 green square, 2 yellow triangle; filled into r.
 void stone(Canvas& cv, int kind, Rect r);
@@ -57,6 +60,8 @@ void switchAt(Canvas& cv, Point center, bool on);
 Shape panelFrame(Rect r);
 void mosaic(Canvas& cv);
 void stoneDoor(Canvas& cv);
+// The door placed on its wall box (a plain fit, a little narrower than the close-up's).
+void doorOnWall(Canvas& cv);
 // A work lamp in its spot: the cone, where it stands and its mouth, the same lit or unlit.
 struct LampShape {
   Shape cone;
@@ -67,8 +72,10 @@ void workLamp(Canvas& cv, Rect r, bool lit);
 void lampCast(Canvas& cv, Point center, int row);
 
 // The room's architecture and walls.
-void millShell(Canvas& cv);
+// The room in perspective, side walls and ceiling; without `sides` the back wall alone, run on wide for a close-up.
+void millShell(Canvas& cv, bool sides = true);
 void wallScene(Canvas& cv, int wall);
+void switchCupboardOnWall(Canvas& cv);  // wall 0's cupboard round the switch panel, in wall coordinates
 void wallLight(Canvas& cv, int wall);
 extern const RoomWalls kRoom;
 

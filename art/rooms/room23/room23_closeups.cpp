@@ -17,9 +17,10 @@ using namespace palette;
 namespace {
 
 // The wall's stone seen so that `onWall` fills `near`, then the prop at close-up size, lit on the subject.
-void nearStone(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop) {
+void nearStone(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop, const Fn& around = {}) {
   seenFrom(cv, near, onWall, [&] {
-    millShell(cv);
+    millShell(cv, false);
+    if (around) around();
     wallLight(cv, wall);
   });
   prop();
@@ -94,8 +95,10 @@ std::vector<Picture> closeUpPictures() {
       overlay(kPictures, kColorLockCover, colorBoxCover, kOverlayLight),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                Rect door = kDoorOnWall;
-                nearStone(cv, 2, kDoorNear, fitted(kDoorNear, {door.x - 4, door.y - 16, door.w + 8, 240 - door.y + 16}),
+                // Seen at the door's height on its wall, so the wall's floor line meets the threshold.
+                const Rect w = kDoorOnWallBox;
+                const double s = w.h / kDoorNear.h;
+                nearStone(cv, 2, kDoorNear, {w.centerX() - kDoorNear.w * s / 2, w.y, kDoorNear.w * s, w.h},
                           [&] { stoneDoor(cv); });
               },
               {{"blue", kBlueSocket.spot}, {"yellow", kYellowSocket.spot}, {"green", kGreenSocket.spot}}),
@@ -109,19 +112,25 @@ std::vector<Picture> closeUpPictures() {
       closeUp(
           kPictures, kWallLockBg,
           [](Canvas& cv) {
-            nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
-              switchPanel(cv);
-              for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
-            });
+            nearStone(
+                cv, 0, kSwitchPanelNear, panelOnWall(),
+                [&] {
+                  switchPanel(cv);
+                  for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+                },
+                [&] { switchCupboardOnWall(cv); });
           },
           lockSpots(kWallLock, kGreenStoneInLock)),
-      closeUp(kPictures, kWallLockOpen,
-              [](Canvas& cv) {
-                nearStone(cv, 0, kSwitchPanelNear, panelOnWall(), [&] {
+      closeUp(
+          kPictures, kWallLockOpen,
+          [](Canvas& cv) {
+            nearStone(
+                cv, 0, kSwitchPanelNear, panelOnWall(),
+                [&] {
                   // The panel has swung open on its left hinges: a niche in the stone, a ledge under the green stone.
                   Rect niche{150, 100, 190, 150};
                   shade(cv, roundRect(niche.inset(-6), 8), Color::hex(0x5a5f68), {.bevel = 2});
-                  cv.fill(roundRect(niche, 6), Color::hex(0x2a2228));
+                  cv.fill(roundRect(niche, 6), Color::hex(0x46362e));
                   innerShadow(cv, roundRect(niche, 6), 8, 8, .8);
                   Rect ledge = kGreenStoneInLock;
                   shade(cv, roundRect({ledge.x - 20, ledge.bottom() - 6, ledge.w + 40, 8}, 2), kSlate, {.bevel = 1});
@@ -138,9 +147,10 @@ std::vector<Picture> closeUpPictures() {
                     stud(cv, 61, y, 2.6, kSteel);
                   }
                   for (double y = 110; y < 236; y += 30) stud(cv, 118, y, 1.8, kSteel);
-                });
-              },
-              {{"stone", kGreenStoneInLock}}),
+                },
+                [&] { switchCupboardOnWall(cv); });
+          },
+          {{"stone", kGreenStoneInLock}}),
   };
 }
 

@@ -69,8 +69,25 @@ void stone(Canvas& cv, int kind, Rect r) {
   cv.recordMatch("door stones", kStoneNames[kind], "item", r);
   const Color c = stoneColor(kind);
   const Rect body = stoneBody(kind, r);
-  softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .05)), kPlum.alpha(.5), r.w * .04);
-  shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .03, .gloss = 1});
+  softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .09)), kPlum.alpha(.5), r.w * .05);
+  // The stone's thickness: its cut edge shows below the face, darker, polished along its lip.
+  const Rect edge = body.moved(0, r.h * .05);
+  shade(cv, stoneOutline(kind, edge), darken(c, .45), {.bevel = r.w * .015, .gloss = .4});
+  shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .03, .gloss = 1}, [&] {
+    // A stone, not glass: clouded veins through its body and a few flecks.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 7; i++) {
+      const double x = rng.uniform(body.x, body.right()), y = rng.uniform(body.y, body.bottom());
+      const double dx = rng.uniform(-.5, .5) * body.w, dy = rng.uniform(-.2, .2) * body.h;
+      cv.stroke(
+          svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " Q" + std::to_string(x + dx * .5) + " " +
+                  std::to_string(y + dy - body.h * .08) + " " + std::to_string(x + dx) + " " + std::to_string(y + dy)),
+          (i % 2 ? lighten(c, .4) : darken(c, .3)).alpha(.35), r.w * rng.uniform(.006, .02));
+    }
+    for (int i = 0; i < 24; i++)
+      cv.fill(ellipse(rng.uniform(body.x, body.right()), rng.uniform(body.y, body.bottom()), r.w * .006),
+              lighten(c, .6).alpha(.5));
+  });
   const std::vector<Point> rim = stonePoints(kind, body);
   Point mid{0, 0};
   for (Point p : rim) mid = {mid.x + p.x / rim.size(), mid.y + p.y / rim.size()};
@@ -355,24 +372,69 @@ void mosaic(Canvas& cv) {
 // ---- the door: oak planks, iron straps and a slate plaque of three sockets ----
 
 void stoneDoor(Canvas& cv) {
-  Rect r = kDoorNear;
   const Theme& t = kMillTheme;
-  shade(cv, arch(r.inset(-10), 40), darken(t.wall, .25), {.bevel = 3});
-  cv.clip(arch(r, 36), [&] {
-    for (double x = r.x; x < r.right(); x += 30)
-      wood(cv, roundRect({x, r.y - 40, 30, r.h + 40}), {x, r.y, 30, r.h}, Color::hex(0x6a4428), Grain::Along, 1);
-    for (double y : {r.y + 90, r.y + 300}) shade(cv, roundRect({r.x - 4, y, r.w + 8, 14}, 2), kIron, {.bevel = 1.2});
+  const Rect box = kDoorNear;
+  const Rect frame{box.x, box.y, box.w, box.h - 10}, leaf = frame.inset(12);
+  const Color oak = Color::hex(0x6a4428), iron = Color::hex(0x3a3438);
+  // The threshold stone, worn hollow in the middle, and the door's shadow on it.
+  shade(cv, roundRect({box.x - 6, box.bottom() - 12, box.w + 12, 12}, 3), Color::hex(0x9a9086), {.bevel = 1.5});
+  cv.fill(ellipse(box.centerX(), box.bottom() - 9, box.w * .3, 2.5), Color::hex(0x7a7068, .6));
+  contactShadow(cv, box.centerX(), box.bottom() - 11, box.w * .5, 4);
+  // An oak frame round an arched head, pegged at its joints.
+  castShadow(cv, 3, 4, 6, .5, [&] { wood(cv, arch(frame, 44), frame, t.timber, Grain::Along, 2.5); });
+  for (double y : {frame.y + 60, frame.bottom() - 30})
+    for (double x : {frame.x + 6, frame.right() - 6}) stud(cv, x, y, 1.6, Color::hex(0x4a3424));
+  shade(cv, arch(leaf.inset(-2), 34), Color::hex(0x2a1a14), {.bevel = -1.5});
+  // The leaf: five oak planks, each its own shade, under two iron straps whose hinges reach from the left.
+  cv.clip(arch(leaf, 32), [&] {
+    Rng& rng = cv.rng();
+    const double pw = leaf.w / 5;
+    for (int i = 0; i < 5; i++) {
+      const Rect plank{leaf.x + i * pw, leaf.y, pw, leaf.h};
+      const Color c = mix(oak, lighten(oak, .2), rng.uniform(0, .7));
+      wood(cv, roundRect(plank.inset(.4)), plank, c, Grain::Along, 1);
+      cv.stroke(segment(plank.x, leaf.y, plank.x, leaf.bottom()), darken(oak, .6), 1.4);
+    }
+    innerShadow(cv, arch(leaf, 32), 4, 6, .6);
+    for (double y : {leaf.y + 28, leaf.bottom() - 20}) {
+      const Shape strap = svgPath("M" + std::to_string(leaf.x - 2) + " " + std::to_string(y - 6) + " L" +
+                                  std::to_string(leaf.right() - 26) + " " + std::to_string(y - 4) + " Q" +
+                                  std::to_string(leaf.right() - 14) + " " + std::to_string(y) + " " +
+                                  std::to_string(leaf.right() - 26) + " " + std::to_string(y + 4) + " L" +
+                                  std::to_string(leaf.x - 2) + " " + std::to_string(y + 6) + " Z");
+      castShadow(cv, 1, 2, 2, .5, [&] { shade(cv, strap, iron, {.bevel = 1.2, .gloss = .3}); });
+      for (double x = leaf.x + 10; x < leaf.right() - 26; x += 24) stud(cv, x, y, 2, Color::hex(0x6a6468));
+    }
   });
-  Rect plaque{198, 132, 132, 56};
-  shade(cv, roundRect(plaque, 6), kSlate, {.bevel = 2, .gloss = .2});
-  cv.stroke(segment(281, plaque.y + 8, 281, plaque.bottom() - 8), darken(kSlate, .5), 1.5);
+  // The plaque of three sockets, set in an oak mount with a brass rim and screwed to the planks.
+  const Rect plaque{196, 130, 132, 60};
+  castShadow(cv, 1.5, 3, 3, .55, [&] {
+    wood(cv, roundRect(plaque.inset(-6), 8), plaque.inset(-6), Color::hex(0x5a3420), Grain::Across, 1.8);
+  });
+  brass(cv, roundRect(plaque.inset(-1), 6), 1);
+  shade(cv, roundRect(plaque.inset(2), 5), kSlate, {.bevel = -1.5}, [&] {
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 40; i++)
+      cv.stroke(segment(rng.uniform(plaque.x, plaque.right()), rng.uniform(plaque.y, plaque.bottom()),
+                        rng.uniform(plaque.x, plaque.right()), rng.uniform(plaque.y, plaque.bottom())),
+                lighten(kSlate, .2).alpha(.12), .5);
+  });
+  cv.stroke(segment(280, plaque.y + 9, 280, plaque.bottom() - 9), darken(kSlate, .5), 1.5);
   // Each hollow sits exactly where its stone is drawn, so a set stone fills it.
   for (auto [kind, at] :
        {std::pair{0, kBlueSocket.stoneAt}, std::pair{2, kYellowSocket.stoneAt}, std::pair{1, kGreenSocket.stoneAt}})
     socket(cv, kind, stoneBox(at));
-  for (double x : {plaque.x + 6, plaque.right() - 6}) stud(cv, x, plaque.centerY(), 2.4, kSteel);
-  tube(cv, ellipse(250, 246, 14), kIron, 4);
-  stud(cv, 250, 230, 4, kIron);
+  for (double x : {plaque.x - 2, plaque.right() + 2}) stud(cv, x, plaque.centerY(), 2.4, kSteel);
+  // The ring pull on its boss, and the keyless escutcheon's plate behind it.
+  const double hx = box.centerX(), hy = 228;
+  shade(cv, roundRect({hx - 10, hy - 26, 20, 30}, 5), iron, {.bevel = 1.2, .gloss = .3});
+  tube(cv, ellipse(hx, hy + 4, 13), Color::hex(0x5a5458), 4);
+  shade(cv, ellipse(hx, hy - 10, 4.5), Color::hex(0x5a5458), {.bevel = 1, .gloss = .5});
+}
+
+void doorOnWall(Canvas& cv) {
+  const Rect wallBox = kDoorOnWallBox;
+  cv.fit(wallBox, kDoorNear.w, kDoorNear.h, [&] { cv.at(-kDoorNear.x, -kDoorNear.y, 0, 1, [&] { stoneDoor(cv); }); });
 }
 
 // ---- the work lamps and their casts ----
@@ -390,6 +452,8 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
   const double cx = lamp.cx;
   if (!lit) {
     castShadow(cv, 2, 3, 3, .45, [&] {
+      // Hung by an iron rod from the beam overhead, so rose, stem and shade are one fixture.
+      tube(cv, segment(cx, r.y - 4, cx, lamp.top - 12), kIron, 2.4);
       brass(cv, ellipse(cx, lamp.top - 9, 6, 4.5), .8);
       tube(cv, segment(cx, lamp.top - 6, cx, lamp.top + 1), Color::hex(0x3a2a22), 3);
       shade(cv, lamp.cone, kCopper, {.bevel = 1.5, .gloss = .6});

@@ -58,7 +58,10 @@ Near strongboxNear() {
   return near(2, {180, 80, 290, 207}, kNumLockOnWall);
 }
 Near dialBoxNear() {
-  return near(1, {176, 90, 200, 325}, kStrLockOnWall);
+  // Drawn a quarter larger than its spot, about the spot's middle, so that it reads beside the toilet.
+  const Rect spot = kStrLockOnWall;
+  return near(1, {176, 90, 200, 325},
+              {spot.centerX() - spot.w * .65, spot.centerY() - spot.h * .65, spot.w * 1.3, spot.h * 1.3});
 }
 Near knobChestNear() {
   return near(2, {150, 96, 360, 120}, kColorLockOnWall);
@@ -67,10 +70,12 @@ Near bunkNear() {
   return near(0, {-120, -40, 720, 480}, {180, 140, 216, 144});
 }
 Near toiletNear() {
-  return near(1, {0, 0, 480, 320}, {220, 178, 96, 64});
+  // A quarter larger than its first size, its foot kept on the floor under its spot.
+  return near(1, {0, 0, 480, 320}, {210.75, 159.4, 120, 80});
 }
 Near toiletCamera() {
-  return near(1, {0, 0, 480, 320}, {215.6, 171.4, 480 / 3.6, 320 / 3.6});
+  // The toilet whole from its cistern to its foot, the dial box beside it, clear of the back button.
+  return near(1, {0, 0, 480, 320}, {201.7, 150.2, 480 / 2.9, 320 / 2.9});
 }
 Near windowNear() {
   return near(1, {190, 55, 192, 152}, kWindowOnWall);

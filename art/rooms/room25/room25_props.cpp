@@ -216,12 +216,14 @@ void dialBox(Canvas& cv) {
   Rect shelf{172, 264, 210, 12};
   castShadow(cv, 4, 5, 5, .45, [&] {
     for (double x : {200.0, 354.0}) {
-      brass(cv, roundRect({x - 4, shelf.bottom() - 2, 8, 70}, 3), 1);
+      // Short knees, so the whole bracket stands above the screen's foot in the close-up.
+      brass(cv, roundRect({x - 4, shelf.bottom() - 2, 8, 36}, 3), 1);
       tube(cv,
-           svgPath("M" + std::to_string(x) + " 340 Q" + std::to_string(x + (x < 277 ? 6 : -6)) + " 292 " +
-                   std::to_string(x + (x < 277 ? 46 : -46)) + " 278"),
+           svgPath("M" + std::to_string(x) + " 306 Q" + std::to_string(x + (x < 277 ? 6 : -6)) + " 286 " +
+                   std::to_string(x + (x < 277 ? 40 : -40)) + " 278"),
            darken(kBrass, .25), 5);
-      for (double y : {292.0, 326.0}) stud(cv, x, y, 2.2, darken(kBrass, .3));
+      shade(cv, ellipse(x, 308, 5, 3), darken(kBrass, .2), {.bevel = .6});
+      for (double y : {286.0, 300.0}) stud(cv, x, y, 2.2, darken(kBrass, .3));
     }
     wood(cv, roundRect(shelf, 3), shelf, darken(kTrainTheme.timber, .1), Grain::Across, 1.6);
   });
@@ -255,11 +257,36 @@ void dialBoxOpen(Canvas& cv) {
   wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
   cv.fill(roundRect(tray, 5), darken(kTrainTheme.timber, .55));
   innerShadow(cv, roundRect(tray, 5), 4, 6, .7);
-  // Straw in the tray.
-  for (int i = 0; i < 60; i++) {
-    double x = cv.rng().uniform(tray.x + 4, tray.right() - 14), y = cv.rng().uniform(tray.y + 40, tray.bottom() - 4);
-    cv.stroke(segment(x, y, x + cv.rng().uniform(6, 14), y + cv.rng().uniform(-3, 3)), Color::hex(0xd8b860, .8), 1);
-  }
+  // Packing straw heaped in the tray: a golden bed, then long bent stalks laid every way over it, darker ones
+  // under, pale sunlit ones on top, a few hollow ends showing.
+  cv.clip(roundRect(tray, 5), [&] {
+    Rng& rng = cv.rng();
+    const double top = tray.y + 46;
+    cv.fill(svgPath("M" + std::to_string(tray.x) + " " + std::to_string(top + 10) + " Q" +
+                    std::to_string(tray.x + tray.w * .3) + " " + std::to_string(top - 6) + " " +
+                    std::to_string(tray.centerX()) + " " + std::to_string(top + 4) + " Q" +
+                    std::to_string(tray.x + tray.w * .75) + " " + std::to_string(top + 12) + " " +
+                    std::to_string(tray.right()) + " " + std::to_string(top) + " L" + std::to_string(tray.right()) +
+                    " " + std::to_string(tray.bottom()) + " L" + std::to_string(tray.x) + " " +
+                    std::to_string(tray.bottom()) + " Z"),
+            Paint::vertical({0, top, 1, tray.bottom() - top}, {{0, Color::hex(0xb08a3a)}, {1, Color::hex(0x6a4a22)}}));
+    const Color stalks[4] = {Color::hex(0x8a6a2a), Color::hex(0xc09a48), Color::hex(0xd8b860), Color::hex(0xf0d890)};
+    for (int layer = 0; layer < 4; layer++)
+      for (int i = 0; i < 70; i++) {
+        const double x = rng.uniform(tray.x - 10, tray.right() + 4);
+        const double y = rng.uniform(top + 2 + (3 - layer) * 4, tray.bottom() + 4);
+        const double len = rng.uniform(14, 34), a = rng.uniform(-.5, .5) + (rng.uniform() < .3 ? 1.2 : 0);
+        const double ex = x + std::cos(a) * len, ey = y + std::sin(a) * len * .5;
+        const double bend = rng.uniform(-5, 5);
+        const Shape stalk =
+            svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " Q" + std::to_string((x + ex) / 2) + " " +
+                    std::to_string((y + ey) / 2 + bend) + " " + std::to_string(ex) + " " + std::to_string(ey));
+        cv.stroke(stalk, darken(stalks[layer], .35).alpha(.6), 1.9);
+        cv.stroke(stalk, stalks[layer], 1.1);
+        if (layer == 3 && i % 3 == 0) cv.fill(ellipse(ex, ey, 1, .7), darken(stalks[0], .3));
+      }
+    innerShadow(cv, roundRect(tray, 5), 4, 6, .5);
+  });
 }
 
 // ---- the knob chest: colour lock ----
@@ -645,8 +672,13 @@ void starPiece(Canvas& cv, int which) {
   Color col = kStarColors[which];
   cv.recordMatch("door stars", kStarNames[which], "item",
                  {90 - kStarRadius, 92 - kStarRadius, 2 * kStarRadius, 2 * kStarRadius});
-  castShadow(cv, 3, 4, 4, .45, [&] { shade(cv, starOf(which, 90, 92, kStarRadius), col, {.bevel = 3, .gloss = .5}); });
-  Shape inner = starOf(which, 90, 92, kStarRadius * .86);
+  // An enamelled brass star with a cut edge: its thickness shows below its face, brass round the enamel.
+  castShadow(cv, 3, 5, 4, .45, [&] {
+    shade(cv, starOf(which, 90, 95, kStarRadius), darken(kBrass, .45), {.bevel = 1.2, .gloss = .3});
+    brass(cv, starOf(which, 90, 92, kStarRadius), 1.4);
+  });
+  shade(cv, starOf(which, 90, 92, kStarRadius * .9), col, {.bevel = 2.4, .gloss = .7});
+  Shape inner = starOf(which, 90, 92, kStarRadius * .78);
   cv.clip(inner, [&] {
     // The marks are bold, so that in grey the stars read apart as their sockets do: a pale dot, pale stripes, a dark
     // ring.
@@ -657,6 +689,9 @@ void starPiece(Canvas& cv, int which) {
       cv.stroke(ellipse(90, 92, 20), darken(col, .65), 8);
       cv.fill(ellipse(90, 92, 5), darken(col, .65));
     }
+    // The enamel's glaze catches the light on its upper left.
+    cv.fill(ellipse(76, 76, 16, 9),
+            Paint::radial({76, 76}, 16, {{0, kHighlight.alpha(.45)}, {1, kHighlight.alpha(0)}}));
   });
 }
 
