@@ -24,10 +24,18 @@ void drawerInside(Canvas& cv) {
   castShadow(cv, 0, 6, 6, .5, [&] { wood(cv, box, {50, 130, 380, 170}, kChalet.timber, Grain::Across, 2.4); });
   const Shape inside = polygon({{104, 140}, {376, 140}, {404, 262}, {76, 262}});
   fabric(cv, inside, darken(kChalet.accent, .35), 1.2);
+  // The drawer's own sides and back rising from the felt, so that it reads as a box and not a tray.
+  wood(cv, polygon({{104, 140}, {376, 140}, {370, 156}, {110, 156}}), {104, 140, 272, 16}, darken(kChalet.timber, .25),
+       Grain::Across, .8);
+  wood(cv, polygon({{104, 140}, {110, 156}, {92, 262}, {76, 262}}), {76, 140, 34, 122}, darken(kChalet.timber, .15),
+       Grain::Along, .8);
+  wood(cv, polygon({{376, 140}, {370, 156}, {388, 262}, {404, 262}}), {370, 140, 34, 122}, darken(kChalet.timber, .3),
+       Grain::Along, .8);
   innerShadow(cv, inside, 10, 8, .6);
   wood(cv, polygon({{50, 262}, {430, 262}, {430, 300}, {50, 300}}), {50, 262, 380, 38}, kChalet.timber, Grain::Across,
        2);
-  metal(cv, ellipse(240, 281, 9), kBrass, 2);
+  metal(cv, roundRect({222, 276, 36, 10}, 4), darken(kBrass, .35), 1);
+  metal(cv, ellipse(240, 281, 8), darken(kBrass, .15), 2);
   lightPool(cv, Rect(kYellowKeyInDrawer.spot).centerX(), Rect(kYellowKeyInDrawer.spot).centerY(), 70, 50, kLamplight,
             .35);
 }
@@ -35,8 +43,11 @@ void drawerInside(Canvas& cv) {
 void snowySeat(Canvas& cv) {
   // Nearer, the window and the seat under it; the snow blown in lies deep on the cushion.
   wallSeenNear(cv, kRoomNear, 3, kScreen, {150, 120, 161, 107.3});
-  castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {30, 196, 290, 70}); });
-  castShadow(cv, 0, 4, 6, .35, [&] { snowDrift(cv, {90, 232, 320, 80}); });
+  // A bank blown along the sill behind the snowman and a lower drift in front on the cushion, each sitting on what
+  // it fell on.
+  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {64, 214, 280, 44}); });
+  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {14, 246, 150, 34}); });
+  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {300, 250, 130, 30}); });
   // Only a little lamplight from the room behind: the snow is lit by the day outside and stands out by its shading.
   lightPool(cv, 260, 230, 120, 70, kLamplight, .15);
 }

@@ -202,20 +202,33 @@ void lockBoxOpen(Canvas& cv) {
 
 void wallPlate(Canvas& cv) {
   const Rect p = kPlateNear;
+  // A carved walnut lock board: a moulded frame round a sunk field, brass corner irons, and each keyhole in a brass
+  // collar let into the wood, so that the painted bows sit on the board as inlay, not on a plate of their own.
   castShadow(cv, 4, 5, 4, .5, [&] {
     wood(cv, roundRect(p.inset(-8), 12), p.inset(-8), Color::hex(0x5e3a22), Grain::Across, 2.4);
-    metal(cv, roundRect(p, 10), Color::hex(0x5a5662), 2.2);
+    wood(cv, roundRect(p, 10), p, Color::hex(0x7a5032), Grain::Across, 2);
   });
-  for (double x : {p.x + 12, p.right() - 12})
-    for (double y : {p.y + 12, p.bottom() - 12}) stud(cv, x, y, 3.2, kSteel);
+  wood(cv, roundRect(p.inset(10), 7), p.inset(10), Color::hex(0x6a4428), Grain::Across, -1.6);
+  innerShadow(cv, roundRect(p.inset(10), 7), 3, 4, .45);
+  for (double x : {p.x - 4, p.right() - 22})
+    for (double y : {p.y - 4, p.bottom() - 22}) {
+      const bool left = x < p.centerX(), up = y < p.centerY();
+      const double cx = left ? x : x + 26, cy = up ? y : y + 26, dx = left ? 1 : -1, dy = up ? 1 : -1;
+      metal(cv, polygon({{cx, cy}, {cx + 26 * dx, cy}, {cx + 26 * dx, cy + 8 * dy}, {cx + 8 * dx, cy + 8 * dy},
+                         {cx + 8 * dx, cy + 26 * dy}, {cx, cy + 26 * dy}}),
+            darken(kBrass, .3), 1);
+      stud(cv, cx + 5 * dx, cy + 5 * dy, 2.2, darken(kBrass, .15));
+    }
   for (int k = 0; k < 3; k++) {
     const Rect h = kKeyholes[k].spot;
     cv.recordMatch("wall lock", kBowNames[static_cast<int>(kHoleBows[k])], "socket",
                    {h.centerX() - 30, h.centerY() - 30, 60, 60});
+    shade(cv, bowShape(kHoleBows[k], h.centerX(), h.centerY(), 30), Color::hex(0x3a2416), {.bevel = -1.6});
     castShadow(cv, 1.5, 2, 1.5, .45, [&] {
       shade(cv, bowShape(kHoleBows[k], h.centerX(), h.centerY(), 27), kHoleColors[k], {.bevel = 2, .gloss = .3});
     });
-    shade(cv, ellipse(h.centerX(), h.centerY(), 11), darken(kHoleColors[k], .25), {.bevel = -1.4});
+    metal(cv, ellipse(h.centerX(), h.centerY(), 12), darken(kBrass, .2), 1.4);
+    shade(cv, ellipse(h.centerX(), h.centerY(), 9), darken(kHoleColors[k], .25), {.bevel = -1.4});
     keyhole(cv, h.centerX(), h.centerY(), 1.2);
   }
 }
@@ -226,11 +239,11 @@ void wallPlateOpen(Canvas& cv) {
   innerShadow(cv, roundRect(p, 10), 8, 8, .8);
   fabric(cv, roundRect({kCardInNiche.drawAt.x - 24, kCardInNiche.drawAt.y + 30, 84, 14}, 4), Color::hex(0x7a2e30), 1.4);
   castShadow(cv, -3, 3, 3, .5, [&] {
-    metal(
+    wood(
         cv,
         polygon(
             {{p.right(), p.y}, {p.right() + 30, p.y - 10}, {p.right() + 30, p.bottom() + 10}, {p.right(), p.bottom()}}),
-        Color::hex(0x5a5662), 1.6);
+        {p.right(), p.y - 10, 30, p.h + 20}, Color::hex(0x7a5032), Grain::Along, 1.6);
   });
 }
 
@@ -388,7 +401,7 @@ void windowSeat(Canvas& cv, Rect r) {
   const Rect d = Rect(kDrawerOnWall).inset(3);
   shade(cv, roundRect(d, 3), lighten(kChalet.timber, .08), {.bevel = 1.6});
   cv.clip(roundRect(d, 3), [&] { woodGrain(cv, d, kChalet.timber, Grain::Across); });
-  metal(cv, ellipse(d.centerX(), d.centerY(), 4.5), kBrass, 1.4);
+  metal(cv, ellipse(d.centerX(), d.centerY(), 4.5), darken(kBrass, .2), 1.4);
 }
 
 }  // namespace art::room30

@@ -4,6 +4,9 @@
 // inner at three; the brass plate's rings (wall 2) turn their notches there. Each lock holds a half of the door's key.
 #include "rooms/room34/room34.h"
 
+#include <cmath>
+#include <string>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -28,6 +31,28 @@ namespace {
 
 const FloorStyle kQuarryTiles{QuietFloor::Terracotta, hashName("room34")};
 constexpr double kDado = 176;
+
+std::string n(double v) {
+  return std::to_string(v);
+}
+
+// The top of a face, under the time plate: the dark boards of the floor above, the joists' ends resting on a tarred
+// wall plate, and the plate's shadow on the limewash. Nothing here is to be tapped.
+void ceilingBand(Canvas& cv, Rect area) {
+  const Theme& t = kWatchTheme;
+  const double plate = 58;
+  cv.fill(roundRect({area.x, area.y - 2, area.w, plate - area.y + 2}),
+          Paint::vertical({area.x, area.y, area.w, plate - area.y},
+                          {{0, Color::hex(0x2e2220)}, {1, darken(t.timber, .35)}}));
+  for (double x = area.x - 20; x < area.right() + 20; x += 64) {
+    Rect end{x, area.y - 2, 24, plate - area.y + 4};
+    castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(end, 1.5), end, darken(t.timber, .1), Grain::Along, 1.2); });
+    cv.stroke(ellipse(end.centerX(), end.bottom() - 5, 6, 3), darken(t.timber, .45).alpha(.5), .6);
+  }
+  Rect beam{area.x - 2, plate, area.w + 4, 9};
+  wood(cv, roundRect(beam, 1), beam, darken(t.timber, .2), Grain::Across, 1.4);
+  shadeBelow(cv, {area.x, plate + 9, area.w, 14}, .5);
+}
 
 // A face of the watch room: limewashed stone courses, a sea-green painted dado with a rope moulding, a tarred skirting.
 void stoneWall(Canvas& cv, Rect area) {
@@ -60,12 +85,20 @@ void stoneWall(Canvas& cv, Rect area) {
       }
       cv.stroke(svgPath(d), darken(t.wall, .45).alpha(.35), .6);
     }
+    // The dado: tongue-and-groove boards painted sea green, each a shade of its own, the paint worn at the foot.
     Rect dado{area.x, kDado, area.w, 240 - kDado};
     plaster(cv, dado, t.panel);
+    for (double x = area.x - rng.uniform(0, 11); x < area.right(); x += 11) {
+      shade(cv, roundRect({x + .4, kDado, 10.2, 240 - kDado}, .8), mix(t.panel, darken(t.panel, .2), rng.uniform(0, .5)),
+            {.bevel = .6});
+      cv.stroke(segment(x + 5.5, kDado + 4, x + 5.5 + rng.uniform(-1, 1), 238), lighten(t.panel, .12).alpha(.35), .5);
+    }
+    cv.fill(roundRect({area.x, 214, area.w, 26}),
+            Paint::vertical({area.x, 214, area.w, 26}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
     tube(cv, segment(area.x, kDado, area.right(), kDado), lighten(t.accent, .1), 4.5);
     shadeBelow(cv, {area.x, kDado + 2, area.w, 8}, .3);
     shade(cv, roundRect({area.x - 4, 230, area.w + 8, 10}), Color::hex(0x4a3430), {.bevel = 1});
-    shadeBelow(cv, {area.x, area.y, area.w, 12}, .4);
+    ceilingBand(cv, area);
   });
 }
 
@@ -243,20 +276,188 @@ void seaChart(Canvas& cv, Rect r) {
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 3}}) stud(cv, p.x, p.y, 1.4, kBerry);
 }
 
-// The keeper's sea boots standing as he left them, one slumped against the other, their feet on `foot`.
+// The keeper's sea boots standing as he left them, one slumped against the other, their feet on `foot`: glossy
+// rubber with a turned-down cuff, creases where the shafts fold, a ribbed sole.
 void seaBoots(Canvas& cv, double x, double foot) {
-  const Color rubber = Color::hex(0x2f4a44);
-  contactShadow(cv, x + 16, foot, 22, 3);
-  castShadow(cv, 2, 2, 3, .4, [&] {
+  const Color rubber = Color::hex(0x2f5a4c);
+  contactShadow(cv, x + 22, foot, 30, 4);
+  auto boot = [&](Color c) {
+    Shape shaft = svgPath("M2 -56 C1 -40 3 -24 3 -12 L3 -2 L40 -2 C40 -10 34 -14 22 -14 L21 -30 C22 -40 21 -48 20 -56Z");
+    shade(cv, shaft, c, {.bevel = 1.6, .gloss = .55});
+    // Creases where the shaft gives, and the gloss running down its lit side.
+    for (double y : {-40.0, -31.0})
+      cv.stroke(svgPath("M4 " + n(y) + " Q11 " + n(y + 4) + " 20 " + n(y - 1)), darken(c, .45).alpha(.7), .9);
+    cv.stroke(svgPath("M6 -50 C5 -38 7 -24 7 -14"), kHighlight.alpha(.35), 1.6);
+    shade(cv, roundRect({0, -60, 23, 7}, 2.5), lighten(c, .1), {.bevel = .8});
+    cv.fill(roundRect({2, -58, 19, 2}, 1), Color::hex(0xc8b890, .8));
+    shade(cv, roundRect({1, -4, 41, 5}, 2), Color::hex(0x2a2428), {.bevel = .6});
+    for (double sx = 5; sx < 40; sx += 5) cv.stroke(segment(sx, -3, sx, 0), Color::hex(0x4a4448), .5);
+  };
+  castShadow(cv, 2, 2, 3, .45, [&] {
     cv.at(x, foot, 0, 1, [&] {
-      shade(cv, svgPath("M2 -40 L14 -40 L15 -8 C24 -8 28 -4 28 0 L1 0Z"), rubber, {.bevel = 1.2, .gloss = .4});
-      shade(cv, roundRect({1, -42, 14, 4}, 1.5), lighten(rubber, .12), {.bevel = .6});
-      cv.at(18, 0, 14, 1, [&] {
-        shade(cv, svgPath("M0 -34 L12 -36 L14 -8 C22 -8 26 -4 26 0 L0 0Z"), darken(rubber, .08),
-              {.bevel = 1.2, .gloss = .4});
-        shade(cv, roundRect({-1, -37, 14, 4}, 1.5), lighten(rubber, .08), {.bevel = .6});
-      });
+      boot(rubber);
+      cv.at(22, 0, 16, .92, [&] { boot(darken(rubber, .08)); });
     });
+  });
+}
+
+// A fishing net hung from two pegs in a loose swag, drying: diamond mesh knotted at every crossing, gathered at the
+// pegs and sagging between them, cork floats along its head rope.
+void hungNet(Canvas& cv, Point a, Point b, double sag) {
+  const Color cord = Color::hex(0x6a5236);
+  constexpr int kCols = 12, kRows = 5;
+  auto at = [&](double u, double v) {
+    const double hang = sag * std::pow(std::sin(u * 3.14159265), .8);
+    const double headY = a.y + (b.y - a.y) * u + hang * .35;
+    return Point{a.x + (b.x - a.x) * u + v * (u - .5) * 6, headY + v * (hang * 1.1 + 6)};
+  };
+  castShadow(cv, 2, 4, 3, .35, [&] {
+    for (int j = 0; j < kRows; j++)
+      for (int i = 0; i <= kCols; i++) {
+        const double u = (i + (j % 2) * .5) / kCols, v = double(j) / kRows, v2 = double(j + 1) / kRows;
+        if (u > 1) continue;
+        const Point p = at(u, v);
+        for (double du : {-.5, .5}) {
+          const double u2 = u + du / kCols;
+          if (u2 < 0 || u2 > 1) continue;
+          const Point q = at(u2, v2);
+          cv.stroke(segment(p.x, p.y, q.x, q.y), cord, .8);
+        }
+        cv.fill(ellipse(p.x, p.y, 1.1), darken(cord, .2));
+      }
+    std::string head;
+    for (int i = 0; i <= 24; i++) {
+      const Point p = at(i / 24.0, 0);
+      head += (i ? " L" : "M") + n(p.x) + " " + n(p.y);
+    }
+    tube(cv, svgPath(head), Color::hex(0xb08a5a), 2.2);
+    for (double u : {.2, .42, .64, .85}) {
+      const Point p = at(u, 0);
+      shade(cv, roundRect({p.x - 5, p.y - 3, 10, 6}, 3), Color::hex(0xb07a4a), {.bevel = .8});
+    }
+  });
+  for (Point p : {a, b}) {
+    wood(cv, ellipse(p.x, p.y, 3.5), {p.x - 4, p.y - 4, 8, 8}, kWatchTheme.timber, Grain::Along, .8);
+    stud(cv, p.x, p.y, 1.2, kIron);
+  }
+}
+
+// A ship's portrait in a plain oak frame: a schooner under sail on a green sea, cliffs and a light on the far shore.
+void shipPortrait(Canvas& cv, Rect r) {
+  const Theme& t = kWatchTheme;
+  castShadow(cv, 2, 4, 4, .45, [&] { wood(cv, roundRect(r, 2), r, darken(t.timber, .05), Grain::Across, 1.6); });
+  const Rect pic = r.inset(6);
+  shade(cv, roundRect(pic.inset(-1.5), 1), darken(t.timber, .4), {.bevel = -.8});
+  cv.clip(roundRect(pic), [&] {
+    cv.fill(roundRect(pic),
+            Paint::vertical(pic, {{0, Color::hex(0xe8c8a0)}, {.6, Color::hex(0xd8a888)}, {.62, Color::hex(0x4a7a78)},
+                                  {1, Color::hex(0x2e5456)}}));
+    const double sea = pic.y + pic.h * .62;
+    cv.fill(svgPath("M" + n(pic.x) + " " + n(sea) + " L" + n(pic.x) + " " + n(pic.y + pic.h * .38) + " C" +
+                    n(pic.x + pic.w * .12) + " " + n(pic.y + pic.h * .34) + " " + n(pic.x + pic.w * .2) + " " +
+                    n(pic.y + pic.h * .48) + " " + n(pic.x + pic.w * .3) + " " + n(sea) + "Z"),
+            Color::hex(0x8a7a6a));
+    cv.fill(roundRect({pic.x + pic.w * .1, pic.y + pic.h * .3, 2.5, 6}), kCream);
+    const double cx = pic.x + pic.w * .6;
+    cv.fill(svgPath("M" + n(cx - 14) + " " + n(sea - 4) + " L" + n(cx + 16) + " " + n(sea - 4) + " L" + n(cx + 11) +
+                    " " + n(sea + 1) + " L" + n(cx - 10) + " " + n(sea + 1) + "Z"),
+            Color::hex(0x3a2a26));
+    for (double mx : {cx - 5, cx + 6}) {
+      cv.stroke(segment(mx, sea - 4, mx, sea - 30), Color::hex(0x3a2a26), .8);
+      cv.fill(svgPath("M" + n(mx + .8) + " " + n(sea - 28) + " Q" + n(mx + 9) + " " + n(sea - 18) + " " + n(mx + .8) +
+                      " " + n(sea - 7) + "Z"),
+              Color::hex(0xf4e8d0));
+    }
+    for (int i = 0; i < 5; i++)
+      cv.stroke(segment(pic.x + 6 + i * 13, sea + 4 + (i % 3) * 3, pic.x + 14 + i * 13, sea + 4 + (i % 3) * 3),
+                Color::hex(0xcfe0d8, .5), .6);
+  });
+  cv.stroke(segment(pic.x + 2, pic.y + 2, pic.right() - 2, pic.y + 2), kHighlight.alpha(.25), 1);
+}
+
+// A ship's bell on an iron bracket, its bell rope hanging in a short plaited lanyard.
+void shipsBell(Canvas& cv, Point c, double h) {
+  castShadow(cv, 2, 4, 3, .45, [&] {
+    metal(cv, roundRect({c.x - 3, c.y - h * .62, 10, 4}, 1.5), kIron, .6);
+    metal(cv, roundRect({c.x + 3, c.y - h * .72, 4, 16}, 1.5), kIron, .6);
+    brass(cv, roundRect({c.x - 2, c.y - h * .58, 4, 5}, 1), .5);
+    brass(cv,
+          svgPath("M" + n(c.x - h * .18) + " " + n(c.y - h * .5) + " C" + n(c.x - h * .22) + " " + n(c.y - h * .1) +
+                  " " + n(c.x - h * .4) + " " + n(c.y + h * .18) + " " + n(c.x - h * .44) + " " + n(c.y + h * .26) +
+                  " L" + n(c.x + h * .44) + " " + n(c.y + h * .26) + " C" + n(c.x + h * .4) + " " +
+                  n(c.y + h * .18) + " " + n(c.x + h * .22) + " " + n(c.y - h * .1) + " " + n(c.x + h * .18) + " " +
+                  n(c.y - h * .5) + "Z"),
+          1.6);
+    brass(cv, roundRect({c.x - h * .47, c.y + h * .22, h * .94, h * .08}, 2), .8);
+    cv.stroke(svgPath("M" + n(c.x - h * .12) + " " + n(c.y - h * .42) + " C" + n(c.x - h * .16) + " " +
+                      n(c.y - h * .05) + " " + n(c.x - h * .28) + " " + n(c.y + h * .14) + " " + n(c.x - h * .32) +
+                      " " + n(c.y + h * .2)),
+              kHighlight.alpha(.5), 1.4);
+    tube(cv, segment(c.x, c.y + h * .3, c.x, c.y + h * .62), Color::hex(0xe8dcc0), 2.4);
+    fabric(cv, ellipse(c.x, c.y + h * .66, 3, 4), Color::hex(0xe8dcc0), .6);
+  });
+}
+
+// A hank of spare line hung on a peg: loops of manila falling in a long coil.
+void hankOnPeg(Canvas& cv, Point peg, double h) {
+  castShadow(cv, 2, 4, 3, .4, [&] {
+    for (int i = 0; i < 5; i++) {
+      const double w = h * (.26 + i * .03), off = (i - 2) * 1.6;
+      tube(cv,
+           svgPath("M" + n(peg.x - 2) + " " + n(peg.y) + " C" + n(peg.x - w + off) + " " + n(peg.y + h * .4) + " " +
+                   n(peg.x - w * .7 + off) + " " + n(peg.y + h) + " " + n(peg.x + off) + " " + n(peg.y + h) + " C" +
+                   n(peg.x + w * .7 + off) + " " + n(peg.y + h) + " " + n(peg.x + w + off) + " " +
+                   n(peg.y + h * .4) + " " + n(peg.x + 2) + " " + n(peg.y)),
+           mix(Color::hex(0xc8a070), Color::hex(0xa8804e), i * .2), 2.6);
+    }
+    fabric(cv, roundRect({peg.x - 6, peg.y - 2, 12, 9}, 3), Color::hex(0xb08a5a), 1);
+    wood(cv, roundRect({peg.x - 2.5, peg.y - 6, 5, 8}, 2), {peg.x - 3, peg.y - 6, 6, 8}, kWatchTheme.timber,
+         Grain::Along, .6);
+  });
+}
+
+// A wicker creel on the floor, its lid strap buckled; its foot on `foot`.
+void creel(Canvas& cv, double x, double foot, double w) {
+  const double h = w * .8, top = foot - h;
+  const Color willow = Color::hex(0xb89058);
+  contactShadow(cv, x + w / 2, foot, w * .6, 3.5);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    Shape body = svgPath("M" + n(x) + " " + n(top + 4) + " L" + n(x + w) + " " + n(top + 4) + " L" + n(x + w - 3) +
+                         " " + n(foot) + " L" + n(x + 3) + " " + n(foot) + "Z");
+    shade(cv, body, willow, {.bevel = 1.2}, [&] {
+      for (double y = top + 6; y < foot; y += 3.5)
+        for (double sx = x + (int((y - top) / 3.5) % 2) * 2.5; sx < x + w; sx += 5)
+          cv.fill(ellipse(sx, y, 2.2, 1.3), darken(willow, .2).alpha(.5));
+    });
+    shade(cv, roundRect({x - 1.5, top, w + 3, 6}, 2.5), lighten(willow, .08), {.bevel = .8});
+    fabric(cv, roundRect({x + w * .45, top - 1, 5, h * .7}, 1), Color::hex(0x6a3e2a), .6);
+    brass(cv, roundRect({x + w * .45 - 1, top + h * .5, 7, 5}, 1), .5);
+  });
+}
+
+// A ship in a bottle lying on a little shelf bracketed to the wall, the shelf's top at y.
+void bottleShelf(Canvas& cv, double x, double y, double w) {
+  const Theme& t = kWatchTheme;
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    Rect bottle{x + 6, y - 13, w - 18, 13};
+    glass(cv, svgPath("M" + n(bottle.x) + " " + n(bottle.y + 2) + " Q" + n(bottle.x) + " " + n(bottle.y) + " " +
+                      n(bottle.x + 4) + " " + n(bottle.y) + " L" + n(bottle.right() - 8) + " " + n(bottle.y) + " C" +
+                      n(bottle.right() - 4) + " " + n(bottle.y) + " " + n(bottle.right() - 4) + " " +
+                      n(bottle.y + 4) + " " + n(bottle.right()) + " " + n(bottle.y + 4) + " L" + n(bottle.right()) +
+                      " " + n(bottle.y + 9) + " C" + n(bottle.right() - 4) + " " + n(bottle.y + 9) + " " +
+                      n(bottle.right() - 4) + " " + n(bottle.bottom()) + " " + n(bottle.right() - 8) + " " +
+                      n(bottle.bottom()) + " L" + n(bottle.x + 4) + " " + n(bottle.bottom()) + " Q" + n(bottle.x) +
+                      " " + n(bottle.bottom()) + " " + n(bottle.x) + " " + n(bottle.bottom() - 2) + "Z"),
+          Color::hex(0x9ac8b0), [&] {
+            const double sx = bottle.x + bottle.w * .4, sy = bottle.bottom() - 3;
+            cv.fill(roundRect({sx - 8, sy - 2, 17, 3}, 1), Color::hex(0x5a3a2a));
+            cv.stroke(segment(sx, sy - 2, sx, sy - 9), Color::hex(0x3a2a26), .6);
+            cv.fill(polygon({{sx + .5, sy - 9}, {sx + 6, sy - 4}, {sx + .5, sy - 3}}), kCream);
+            cv.fill(polygon({{sx - .5, sy - 8}, {sx - 6, sy - 3}, {sx - .5, sy - 3}}), kCream);
+          });
+    shade(cv, roundRect({bottle.right(), bottle.y + 4.5, 4, 4}, 1), Color::hex(0xa87a4a), {.bevel = .4});
+    wood(cv, roundRect({x, y, w, 4}, 1), {x, y, w, 4}, t.timber, Grain::Across, .8);
+    for (double bx : {x + 5, x + w - 9}) metal(cv, polygon({{bx, y + 4}, {bx + 4, y + 4}, {bx + 4, y + 12}}), kIron, .4);
   });
 }
 
@@ -299,23 +500,6 @@ void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
   });
 }
 
-// A fishing net hung from two pegs in a loose swag, mended and drying.
-void hungNet(Canvas& cv, Point a, Point b, double sag) {
-  const Color cord = Color::hex(0x5a4630, .85);
-  for (Point p : {a, b})
-    wood(cv, ellipse(p.x, p.y, 2.5), {p.x - 3, p.y - 3, 6, 6}, kWatchTheme.timber, Grain::Along, .6);
-  castShadow(cv, 2, 3, 3, .3, [&] {
-    for (int i = 0; i <= 6; i++) {
-      const double f = i / 6.0, x = a.x + (b.x - a.x) * f, y = a.y + (b.y - a.y) * f;
-      const double drop = sag * (1 - (2 * f - 1) * (2 * f - 1));
-      cv.stroke(svgPath("M" + std::to_string(a.x) + " " + std::to_string(a.y) + " Q" + std::to_string(x) + " " +
-                        std::to_string(y + drop * 1.6) + " " + std::to_string(b.x) + " " + std::to_string(b.y)),
-                cord, .9);
-      cv.stroke(segment(x, y, x + (i % 2 ? 3 : -3), y + drop + 10), cord, .9);
-    }
-  });
-}
-
 // A pair of oars stood on end in the corner by the door, blades down.
 void oars(Canvas& cv, double x, double foot) {
   const Theme& t = kWatchTheme;
@@ -351,6 +535,21 @@ void ropeRail(Canvas& cv, double x1, double x2, double y) {
   }
 }
 
+// An upturned fish box under the phone's spot: slatted sides, its top a little below the phone so it lies on it.
+void fishBox(Canvas& cv, Rect spot) {
+  const Theme& t = kWatchTheme;
+  const double x = spot.x + 3, w = spot.w - 6, top = 240, foot = 256;
+  contactShadow(cv, x + w / 2, foot, w * .6, 3.5);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (int i = 0; i < 3; i++) {
+      Rect slat{x, top + 4 + i * 4.0, w, 3.6};
+      wood(cv, roundRect(slat, .8), slat, mix(Color::hex(0xa89478), t.timber, i * .25), Grain::Across, .6);
+    }
+    Rect lid{x - 2, top, w + 4, 4.5};
+    wood(cv, roundRect(lid, 1), lid, lighten(Color::hex(0xa89478), .08), Grain::Across, .8);
+  });
+}
+
 void wall0(Canvas& cv) {
   watchShell(cv);
   const Rect spot = kComputerOnWall;
@@ -365,7 +564,8 @@ void wall0(Canvas& cv) {
   books(cv, {306, 70, 60, 22});
   wallShelf(cv, kWatchTheme, {300, 92, 80, 40});
   seaChart(cv, {376, 104, 40, 50});
-  seaBoots(cv, 84, 246);
+  shipPortrait(cv, {194, 82, 86, 62});
+  seaBoots(cv, 80, 248);
 }
 
 void wall1(Canvas& cv) {
@@ -378,6 +578,8 @@ void wall1(Canvas& cv) {
   bench(cv, 60, 160, 244);
   ropeCoil(cv, 344, 250, 46);
   oilskin(cv, {390, 122, 36, 70});
+  bottleShelf(cv, 376, 100, 58);
+  creel(cv, 174, 252, 30);
 }
 
 void wall2(Canvas& cv) {
@@ -403,7 +605,11 @@ void wall3(Canvas& cv) {
   const Rect door = kDoorOnWall;
   rug(cv, kWatchTheme, 246, 356, .3, .6, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
   watchDoor(cv, door);
+  // The phone lies on an upturned fish box by the wall, lifted off the tiles into the lantern's light.
+  fishBox(cv, Rect(kPhoneOnWall.spot));
   oars(cv, 70, 250);
+  hankOnPeg(cv, {128, 92}, 46);
+  shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
   lantern(cv, kDoorLantern, true);

@@ -57,7 +57,7 @@ void splitKey(Canvas& cv, KeyPart part);
 inline constexpr Rect kPlateNear{150, 56, 190, 230};
 // The plate on the wall lies inside its spot with its right edge clear of the right arrow.
 inline constexpr Rect kPlateOnWall{352, 120, 68, 84};
-inline constexpr Rect kChestNear{110, 120, 300, 200};
+inline constexpr Rect kChestNear{108, 84, 284, 226};  // the chest whole, lid and plinth
 inline constexpr Rect kTerminalNear{160, 76, 180, 140};
 
 // The walls as the kit paints them and a close-up shows them nearer.

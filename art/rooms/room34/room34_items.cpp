@@ -90,9 +90,10 @@ void splitKey(Canvas& cv, KeyPart part) {
 // lies small on the floor; the eject button on its right side is large and lit.
 void phone(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .45, [&] {
-    cv.at(88, 92, -24, .84, [&] {
-      // A rugged orange handset: aerial, screen, keys; the card's edge shows in its side slot.
-      metal(cv, roundRect({12, -86, 10, 30}, 4), Color::hex(0x2a2a30), 1);
+    cv.at(86, 93, -30, 1.02, [&] {
+      // A rugged orange handset: a stub aerial, screen, keys; the card's edge shows in its side slot. The aerial is
+      // short so that the body itself can fill the box and read where the phone lies small on the floor.
+      metal(cv, roundRect({10, -74, 12, 16}, 4), Color::hex(0x2a2a30), 1);
       shade(cv, roundRect({18, -62, 8, 5}, 1), Color::hex(0x3a9a9a), {.bevel = .4});
       shade(cv, roundRect({-34, -62, 68, 140}, 14), Color::hex(0xe2642c), {.bevel = 3, .gloss = .4});
       shade(cv, roundRect({-24, -48, 48, 36}, 5), Color::hex(0x20302e), {.bevel = -1.5});

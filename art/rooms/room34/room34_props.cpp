@@ -81,12 +81,24 @@ void roundWindow(Canvas& cv, Rect r) {
   const Point t = around(c, (outer + mid) / 2, 270);
   const double ts = (outer - mid) * .42;
   Shape tri = polygon({{t.x - ts, t.y - ts}, {t.x - ts, t.y + ts}, {t.x + ts * .9, t.y}});
-  cv.fill(tri, kAmber.alpha(.85));
-  glow(cv, tri);
   const Point d = around(c, (mid + inner) / 2, 90);
-  Shape dot = ellipse(d.x, d.y, (mid - inner) * .3);
-  cv.fill(dot, kAmber.alpha(.85));
-  glow(cv, dot);
+  const double dr = (mid - inner) * .3;
+  Shape dot = ellipse(d.x, d.y, dr);
+  // Each pane is old amber glass leaded into its ring: the sunset glows through it, darker at its foot, with a
+  // streak of the glass's own ripple and a glint on its upper edge.
+  auto pane = [&](const Shape& s, Rect box) {
+    cv.fill(s, Paint::linear({box.x, box.y}, {box.right(), box.bottom()},
+                             {{0, lighten(kAmber, .35).alpha(.9)}, {.55, kAmber.alpha(.85)}, {1, darken(kAmber, .3).alpha(.9)}}));
+    cv.clip(s, [&] {
+      cv.stroke(segment(box.x, box.y + box.h * .7, box.right(), box.y + box.h * .45), lighten(kAmber, .5).alpha(.35),
+                box.h * .08);
+      cv.stroke(segment(box.x, box.y + box.h * .3, box.x + box.w * .5, box.y + box.h * .15), kHighlight.alpha(.5),
+                box.h * .06);
+    });
+    glow(cv, s);
+  };
+  pane(tri, {t.x - ts, t.y - ts, ts * 1.9, ts * 2});
+  pane(dot, {d.x - dr, d.y - dr, 2 * dr, 2 * dr});
   // Lead cames: the ring lines and the spokes of each ring.
   const Color lead = Color::hex(0x2a3440);
   for (double rr : {mid, inner}) cv.stroke(ellipse(c.x, c.y, rr), lead, R * .035);
@@ -98,8 +110,8 @@ void roundWindow(Canvas& cv, Rect r) {
     Point a = around(c, inner, k * 90.0 + 45), b = around(c, mid, k * 90.0 + 45);
     cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
   }
-  cv.stroke(tri, lead, R * .025);
-  cv.stroke(dot, lead, R * .025);
+  cv.stroke(tri, lead, R * .04);
+  cv.stroke(dot, lead, R * .04);
   cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
                     std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
                     std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
@@ -143,8 +155,9 @@ void innerRing(Canvas& cv, Point c, double radius) {
 void circleLockPlate(Canvas& cv) {
   const Rect plate = kPlateNear;
   const Point c{245, 113};
-  castShadow(cv, 3, 5, 6, .55, [&] { brass(cv, roundRect(plate, 16), 3); });
-  shade(cv, roundRect(plate.inset(8), 12), Color::hex(0x9a6a2a), {.bevel = -2});
+  // An oak board bound in aged brass, screwed to the wall: the rings' polish stands out on its dark field.
+  castShadow(cv, 3, 5, 6, .55, [&] { metal(cv, roundRect(plate, 16), darken(kBrass, .3), 3); });
+  wood(cv, roundRect(plate.inset(8), 12), plate.inset(8), Color::hex(0x6a4a30), Grain::Along, -2);
   // The sockets of the rings and the four quarter marks around the outer one.
   shade(cv, ellipse(c.x, c.y, 50), Color::hex(0x3a2a24), {.bevel = -2});
   innerShadow(cv, ellipse(c.x, c.y, 50), 3, 4, .7);
@@ -171,33 +184,78 @@ void chevronGlyph(Canvas& cv, double size, Color c) {
   cv.fill(glyph, c);
 }
 
+// A brass push-knob set in a sunk collar, its chevron inlaid in dark enamel; pressed, it sits deeper and the chevron
+// glows amber.
 void chevronButton(Canvas& cv, Point c, double size, bool pressed, bool right) {
   const double h = size / 2;
-  Shape body = roundRect({c.x - h, c.y - h, size, size}, size * .22);
-  shade(cv, body, Color::hex(0x2a2a34), {.bevel = -1.5});
-  Rect cap{c.x - h * .82, c.y - h * .82 + (pressed ? 1.5 : 0), size * .82, size * .82};
-  shade(cv, roundRect(cap, size * .18), pressed ? Color::hex(0xe8b04a) : Color::hex(0xc2d0d8),
-        {.bevel = pressed ? .6 : 1.6, .gloss = .5});
-  cv.place(cap.centerX(), cap.centerY(), right ? 1 : -1, 1,
-           [&] { chevronGlyph(cv, size * .56, pressed ? kCream : kIronPaint); });
-  if (pressed) glow(cv, roundRect(cap, size * .18));
+  shade(cv, ellipse(c.x, c.y, h * 1.04), darken(kBrass, .5), {.bevel = -1.6});
+  innerShadow(cv, ellipse(c.x, c.y, h * 1.04), 1.5, 2, .6);
+  const double r = h * (pressed ? .8 : .88), dy = pressed ? 1.2 : 0;
+  castShadow(cv, .8, 1.6, 1.5, pressed ? .2 : .55, [&] { brass(cv, ellipse(c.x, c.y + dy, r), pressed ? .8 : 1.8); });
+  shade(cv, ellipse(c.x, c.y + dy, r * .74), pressed ? darken(kBrass, .1) : kBrass, {.bevel = -.6, .gloss = .6});
+  cv.place(c.x, c.y + dy, right ? 1 : -1, 1, [&] {
+    chevronGlyph(cv, size * .5, pressed ? lighten(kAmber, .3) : Color::hex(0x2a1e22));
+  });
+  if (pressed) glow(cv, ellipse(c.x, c.y + dy, r * .6));
 }
 
+// The sea chest seen a little from above: its lid's top running back, the lid's edge, a painted front of planks bound
+// in iron at the corners, rope beckets at its ends and a plinth on the floor. The lock's brass plate is let into the
+// front under the lid.
 void directionChest(Canvas& cv) {
   const Theme& t = kWatchTheme;
-  const Rect chest = kChestNear;
-  castShadow(cv, 3, 6, 6, .55, [&] {
-    wood(cv, roundRect(chest, 6), chest, t.cloth, Grain::Across, 2.5);
-    for (double x : {chest.x + 14, chest.right() - 26})
-      metal(cv, roundRect({x, chest.y, 12, chest.h}, 2), kIronPaint, 1.2);
-    metal(cv, roundRect({chest.x, chest.y + 8, chest.w, 10}, 2), kIronPaint, 1.2);
+  const Rect body{114, 134, 272, 164};
+  const Color paint = t.cloth;
+  contactShadow(cv, 250, 306, 160, 8);
+  castShadow(cv, 4, 6, 7, .55, [&] {
+    // Plinth and front.
+    wood(cv, roundRect({body.x - 4, body.bottom() - 8, body.w + 8, 12}, 2), {body.x - 4, body.bottom() - 8, body.w + 8, 12},
+         darken(t.timber, .2), Grain::Across, 1.2);
+    wood(cv, roundRect(body, 3), body, paint, Grain::Across, 2.2);
+    cv.clip(roundRect(body, 3), [&] {
+      for (double y = body.y + 32; y < body.bottom() - 8; y += 32)
+        cv.stroke(segment(body.x, y, body.right(), y), darken(paint, .45).alpha(.7), 1.2);
+      // Paint worn through to the wood along the edges the hands and boots knock.
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 14; i++) {
+        const double x = rng.uniform(body.x, body.right()), y = i % 2 ? body.bottom() - rng.uniform(10, 24) : body.y + rng.uniform(2, 8);
+        softShape(cv, ellipse(x, y, rng.uniform(4, 10), rng.uniform(1.5, 3)), t.timber.alpha(.45), 1.5);
+      }
+    });
+    // The lid: its top plane running back to the wall, then its front edge.
+    Shape top = polygon({{body.x - 6, 112}, {body.right() + 6, 112}, {body.right() - 14, 86}, {body.x + 14, 86}});
+    wood(cv, top, {body.x - 6, 86, body.w + 12, 26}, lighten(paint, .12), Grain::Across, 1.2);
+    Rect edge{body.x - 6, 112, body.w + 12, 24};
+    wood(cv, roundRect(edge, 3), edge, paint, Grain::Across, 1.8);
+    shadeBelow(cv, {body.x, 136, body.w, 8}, .45);
+    // Iron: corner straps over lid and front, riveted.
+    for (double x : {body.x - 6, body.right() - 12}) {
+      metal(cv, roundRect({x, 112, 18, 24}, 2), kIronPaint, 1.2);
+      metal(cv, roundRect({x + 2, 136, 16, body.h - 10}, 2), kIronPaint, 1.2);
+      for (double y = 146; y < body.bottom() - 10; y += 34) stud(cv, x + 10, y, 1.8, kSteel);
+    }
+    for (double x : {body.x + 6, body.right() - 6}) {
+      const Point a{x - (x < 250 ? 5 : -5), 86}, b{x - (x < 250 ? 10 : -10), 112};
+      cv.stroke(segment(a.x, a.y, b.x, b.y), darken(kIronPaint, .2), 5);
+    }
   });
-  // The lock's panel: a brass plate with the hatch above and the two chevron buttons.
-  Rect panel{180, 140, 160, 112};
-  brass(cv, roundRect(panel, 8), 2);
-  shade(cv, roundRect(panel.inset(6), 6), Color::hex(0x5a4030), {.bevel = -1.5});
+  // Rope beckets at the chest's ends.
+  for (double x : {body.x - 4, body.right() + 4})
+    tube(cv, svgPath("M" + std::to_string(x) + " 168 C" + std::to_string(x + (x < 250 ? -10 : 10)) + " 172 " +
+                     std::to_string(x + (x < 250 ? -10 : 10)) + " 196 " + std::to_string(x) + " 200"),
+         Color::hex(0xc8a070), 3.2);
+  // The lock's plate, let into the front under the lid: a brass escutcheon with screws, a dark oak field, the hatch
+  // above and the two knobs.
+  Rect panel{180, 142, 160, 110};
+  // Old brass, dulled by the sea air, so that the knobs' polish stands out on it.
+  castShadow(cv, 1, 2, 2, .45, [&] { metal(cv, roundRect(panel, 8), darken(kBrass, .28), 2.2); });
+  shade(cv, roundRect(panel.inset(7), 5), Color::hex(0x4a3428), {.bevel = -1.6});
+  for (Point p : {Point{panel.x + 5, panel.y + 5}, Point{panel.right() - 5, panel.y + 5},
+                  Point{panel.x + 5, panel.bottom() - 5}, Point{panel.right() - 5, panel.bottom() - 5}})
+    stud(cv, p.x, p.y, 2, kBrass);
   Rect hatch = Rect(kKey2InLock).inset(4);
-  shade(cv, roundRect(hatch, 4), Color::hex(0x8a6a3a), {.bevel = 1.5});
+  shade(cv, roundRect(hatch.inset(-2), 5), Color::hex(0x2a1e1c), {.bevel = -1});
+  wood(cv, roundRect(hatch, 4), hatch, Color::hex(0x8a6a3a), Grain::Along, 1.5);
   for (double y : {hatch.y + 8, hatch.bottom() - 12}) metal(cv, roundRect({hatch.x - 3, y, 8, 4}, 1), kIronPaint, .6);
   shade(cv, ellipse(hatch.right() - 10, hatch.centerY(), 4), kBrass, {.bevel = .8, .gloss = .7});
   const double s = kButtonSize * .8;
