@@ -480,11 +480,10 @@ void clubDoors(Canvas& cv) {
     Rect plate = rectOf(kDoorSlots[s].spot);
     // A brass bezel round a dark well, the card's colour and shape enamelled at its back.
     shade(cv, roundRect(plate.inset(-2.5), 5), darken(kBrass, .12), {.bevel = 1, .gloss = .3});
-    shade(cv, roundRect(plate, 4), Color::hex(0x2a1a1c), {.bevel = -1.4});
-    shade(cv, roundRect(plate.inset(3), 3), darken(cardColor(s), .1), {.bevel = -.8});
+    shade(cv, roundRect(plate, 4), darken(kBrass, .35), {.bevel = -1.2});
+    shade(cv, roundRect(plate.inset(3), 3), cardColor(s), {.bevel = .8});
     cv.recordMatch("door cards", kCardNames[s], "socket", plate);
     cardShape(cv, s, {plate.centerX() - 9.5, plate.y + 1.5, 19, 19}, lighten(cardColor(s), .75));
-    innerShadow(cv, roundRect(plate.inset(3), 3), 1.5, 1.5, .5);
     // The slit the card stands in.
     double x = kDoorSlots[s].cardAt.x, y = kDoorSlots[s].cardAt.y + kCardInSlotHeight - 2;
     cv.fill(roundRect({x - 3, y, kCardInSlotWidth + 6, 4}, 2), kPlum);
@@ -657,16 +656,14 @@ void card(Canvas& cv, int k) {
   cv.stroke(roundRect(body.inset(5), 6), darken(kGold, .05), 1.4);
   cv.stroke(roundRect(body.inset(7.5), 5), lighten(c, .45).alpha(.7), .7);
   // The shape large on the card's left: in grey the shape is all that sets the cards apart.
-  const Rect mark{body.x + 14, body.y + 14, 60, 60};
-  shade(cv, ellipse(mark.centerX(), mark.centerY(), 34), darken(c, .2), {.bevel = -1.2});
-  cardShape(cv, k, mark.inset(6), lighten(c, .8));
+  cardShape(cv, k, {body.x + 10, body.y + 10, 70, 70}, lighten(c, .8));
   for (int i = 0; i < 3; i++) {
-    double y = body.y + 40 + i * 13;
-    cv.stroke(segment(body.x + 86, y, body.right() - 14, y), lighten(c, .6).alpha(.8), 1.2);
+    double y = body.y + 46 + i * 12;
+    cv.stroke(segment(body.x + 92, y, body.right() - 12, y), lighten(c, .6).alpha(.8), 1.2);
   }
-  metal(cv, roundRect({body.x + 86, body.y + 14, 22, 15}, 3), kGold, 1);
-  cv.stroke(segment(body.x + 92, body.y + 18, body.x + 92, body.y + 25), darken(kGold, .4), .6);
-  cv.stroke(segment(body.x + 98, body.y + 18, body.x + 98, body.y + 25), darken(kGold, .4), .6);
+  metal(cv, roundRect({body.x + 92, body.y + 14, 20, 14}, 3), kGold, 1);
+  cv.stroke(segment(body.x + 98, body.y + 18, body.x + 98, body.y + 24), darken(kGold, .4), .6);
+  cv.stroke(segment(body.x + 104, body.y + 18, body.x + 104, body.y + 24), darken(kGold, .4), .6);
   metal(cv, ellipse(body.right() - 16, body.y + 20, 5), kBrass, .8);
   cv.fill(ellipse(body.right() - 16, body.y + 20, 2.4), kPlum.alpha(.85));
   for (Point p : {Point{body.x + 4, body.y + 4}, Point{body.right() - 4, body.bottom() - 4}})

@@ -345,7 +345,7 @@ void wall0(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   floorGlobe(cv, {46, 172, 50, 70});
-  draftsBasket(cv, {258, 226, 24, 14});
+  draftsBasket(cv, {300, 226, 24, 14});
   armSconce(cv, {92, 74, 24, 37});
   wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), kWallpaperLockOnWall);
   studyCabinet(cv, kCabinetPainted);
