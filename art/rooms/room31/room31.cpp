@@ -165,14 +165,21 @@ void logBasket(Canvas& cv, double x, double foot, double w) {
   });
 }
 
-// A tweed cap and a scarf hung on one brass hook: someone is still at the bar.
+// A tweed cap and a scarf hung on one brass hook: the hook's plate is screwed to the paper, the scarf loops over its
+// arm and the cap hangs from its knob, so that nothing floats. Someone is still at the bar.
 void capOnHook(Canvas& cv, Point hook) {
-  metal(cv, ellipse(hook.x, hook.y, 2.4), kBrass, .5);
   castShadow(cv, 2, 3, 3, .4, [&] {
     cv.at(hook.x, hook.y, 0, 1, [&] {
-      fabric(cv, svgPath("M-4 2 L4 2 L7 44 L2 46 L0 8 L-3 46 L-8 44Z"), Color::hex(0x9a3a34), 1);
-      for (double y : {38.0, 41.0}) cv.stroke(segment(-7.5, y, -3, y), Color::hex(0xe8d0a0, .8), .8);
-      fabric(cv, svgPath("M-12 10 C-12 0 12 0 12 8 L16 12 C6 15 -8 15 -12 10Z"), Color::hex(0x6a5a44), 1.2);
+      metal(cv, roundRect({-3, -12, 6, 14}, 3), kBrass, .6);
+      tube(cv, svgPath("M0 -2 C0 4 5 6 7 2"), darken(kBrass, .1), 2);
+      fabric(cv, svgPath("M-5 -1 C-2 -4 3 -4 5 0 L7 40 L2 42 L1 8 L-2 42 L-7 40Z"), Color::hex(0x9a3a34), 1);
+      for (double y : {34.0, 37.0}) cv.stroke(segment(-6.5, y, -2.5, y), Color::hex(0xe8d0a0, .8), .8);
+      for (double y : {34.0, 37.0}) cv.stroke(segment(2.5, y, 6.5, y), Color::hex(0xe8d0a0, .8), .8);
+      // The cap hangs by its back from the hook's knob, crown to the wall, peak down and out.
+      fabric(cv, svgPath("M-8 0 C-10 12 -6 20 2 20 C10 20 13 12 10 2 C6 -2 -4 -3 -8 0Z"), Color::hex(0x9a8462), 1.2);
+      shade(cv, svgPath("M-6 18 C-2 24 8 24 12 18 L11 22 C6 27 -3 27 -7 21Z"), darken(Color::hex(0x9a8462), .25),
+            {.bevel = .5});
+      metal(cv, ellipse(7.5, 2.4, 1.8), kBrass, .4);
     });
   });
 }
@@ -217,7 +224,7 @@ void wall2(Canvas& cv) {
   aleBarrel(cv, {58, 200, 44, 40});
   logBasket(cv, 404, 246, 34);
   pubMirror(cv, {358, 82, 54, 74});
-  capOnHook(cv, {338, 150});
+  capOnHook(cv, {344, 150});
   stool(cv, kInnTheme, {352, 196, 44, 46});
 }
 
@@ -225,10 +232,7 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   innShell(cv);
   Rect box = payphoneBox();
-  contactShadow(cv, box.centerX(), kPayphoneFoot, box.w * .5, 3);
-  shade(cv, roundRect({box.centerX() - 5, box.bottom() - 2, 10, kPayphoneFoot - box.bottom()}, 2),
-        darken(palette::kIron, .1));
-  shade(cv, roundRect({box.centerX() - 14, kPayphoneFoot - 4, 28, 5}, 2), palette::kIron);
+  payphoneStand(cv, box.centerX(), box.bottom(), kPayphoneFoot, box.w / kPayphoneNear.w);
   fitCentered(cv, kPayphoneNear, box, [&] { payphone(cv); });
   sashWindow(cv, {210, 72, 120, 90}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {200, 66, 140, 104}); });
   curtains(cv, kInnTheme, {196, 68, 148, 114});

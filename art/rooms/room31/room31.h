@@ -21,8 +21,10 @@ inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Planks
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
 inline constexpr Rect kRadioNear{112, 70, 256, 212};
 inline constexpr Rect kChestNear{104, 86, 272, 183};
-// The payphone is slim, so that on wall 3 it stands clear of the left arrow at the height of its spot.
-inline constexpr Rect kPayphoneNear{176, 66, 140, 234};
+// The payphone is slim, so that on wall 3 it stands clear of the left arrow at the height of its spot; close up its
+// body ends above the stand, which stands whole on the boards.
+inline constexpr Rect kPayphoneNear{176, 76, 140, 210};
+inline constexpr double kPayphoneNearFoot = 306;
 // Left edge of the payphone on wall 3: right of the left arrow.
 inline constexpr double kPayphoneLeft = 39;
 // The payphone's stand below its box on wall 3.
@@ -41,6 +43,8 @@ void dartChest(Canvas& cv);
 void dartChestOpen(Canvas& cv);
 void payphone(Canvas& cv);
 void payphoneOpen(Canvas& cv);
+// The payphone's iron stand from the body's foot `top` down to the floor at `foot`, centred on x.
+void payphoneStand(Canvas& cv, double x, double top, double foot, double scale);
 // The board centred on c with radius r, its three darts in the colour lock's sectors.
 void dartboard(Canvas& cv, Point c, double r);
 void slate(Canvas& cv, Rect r);

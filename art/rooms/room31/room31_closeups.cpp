@@ -62,6 +62,7 @@ std::vector<Picture> closeUpPictures() {
               innShell(cv);
               wallLight(cv, 3);
             });
+            payphoneStand(cv, kPayphoneNear.centerX(), kPayphoneNear.bottom(), kPayphoneNearFoot, 1);
             payphone(cv);
             lightPool(cv, 240, 170, 220, 160, kLamplight, .45);
             develop(cv, {.vignette = .45});
@@ -103,7 +104,7 @@ std::vector<Picture> itemPictures() {
         {fileOf(kPictures, kLeftDigit + d), static_cast<int>(kDigitBox * 2), static_cast<int>(kDigitBox * 2),
          [d](Canvas& cv) {
            const std::string text = std::to_string(d);
-           const double size = 31;
+           const double size = 27;
            Rect b = textBounds(text, size, fonts::kStorybook);
            cv.fill(textShape(text, kDigitBox / 2, (kDigitBox - b.h) / 2, size, fonts::kStorybook, Align::Center),
                    kNavy);

@@ -6,6 +6,7 @@
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "props/symbols.h"
@@ -244,37 +245,47 @@ void dartChestOpen(Canvas& cv) {
 
 namespace {
 
-// A cup of the handset seen face on: a bakelite rim round a perforated disc, so that it reads as a receiver.
-void handsetCup(Canvas& cv, Point c, double r) {
-  shade(cv, ellipse(c.x, c.y, r), kBakelite, {.bevel = 1.6, .gloss = .6});
-  shade(cv, ellipse(c.x, c.y, r * .68), darken(kBakelite, .25), {.bevel = -.8});
-  for (int i = 0; i < 6; i++) {
-    double a = i * M_PI / 3;
-    cv.fill(ellipse(c.x + r * .38 * std::cos(a), c.y + r * .38 * std::sin(a), r * .09), kPlum);
-  }
-  cv.fill(ellipse(c.x, c.y, r * .09), kPlum);
-}
-
-// The handset hung on its steel fork at the phone's side: ear cup up, mouth cup down, a bowed grip between and a
-// coiled cord running to the body.
+// The handset hung by its middle on the steel hook at the phone's side, seen edge on: ear cup up, mouth cup
+// down, both turned to the phone, a bowed grip between and the coiled cord falling from the mouth cup to the body.
 void phoneHandset(Canvas& cv, Point at) {
   cv.at(at.x, at.y, 0, 1, [&] {
-    metal(cv, roundRect({0, 0, 10, 30}, 3), kSteel, 1);
-    metal(cv, svgPath("M2 6 L26 2 L27 8 L3 12Z"), kSteel, 1);
-    // The coils of the cord, loop by loop, from the mouth cup down and back into the body.
-    for (int i = 0; i < 20; i++) {
-      double t = i / 19.0;
-      double x = 20 + 34 * t + 10 * std::sin(t * M_PI), y = 168 + 20 * std::sin(t * M_PI * .9) - 8 * t;
-      cv.stroke(ellipse(x, y, 3.4, 5), darken(kBakelite, .1), 1.6);
+    for (int i = 0; i < 16; i++) {
+      double t = i / 15.0;
+      double x = 12 + 24 * t + 8 * std::sin(t * M_PI), y = 130 + 26 * t;
+      cv.stroke(ellipse(x, y, 3.2, 4.2), darken(kBakelite, .1), 1.5);
     }
-    Shape grip = svgPath("M12 22 C6 60 6 110 12 150 L24 150 C19 110 19 60 26 22Z");
-    shade(cv, grip, kBakelite, {.bevel = 1.8, .gloss = .6});
-    handsetCup(cv, {20, 20}, 14);
-    handsetCup(cv, {18, 154}, 12.5);
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      Shape body = svgPath(
+          "M6 0 L26 2 C31 3 31 24 26 26 L16 28 C9 48 9 82 16 102 L26 104 C31 106 31 126 26 128 L6 130 C-1 128 -4 "
+          "114 -2 102 C-7 82 -7 48 -2 28 C-4 16 -1 2 6 0Z");
+      shade(cv, body, kBakelite, {.bevel = 1.8, .gloss = .6});
+      // The cups' mouths face the phone: dark rims with a perforated cap.
+      for (double cy : {14.0, 116.0}) {
+        shade(cv, ellipse(28, cy, 3.2, 11), darken(kBakelite, .35), {.bevel = -.6});
+        for (int k = -1; k <= 1; k++) cv.fill(ellipse(28.4, cy + k * 5, .9), kPlum);
+      }
+      cv.stroke(svgPath("M0 30 C-4 50 -4 80 0 100"), kHighlight.alpha(.45), 1.4);
+      cv.stroke(svgPath("M4 3 C1 6 1 14 2 22"), kHighlight.alpha(.35), 1.2);
+    });
+    // The hook: a steel lever out of the body's side, its fork under the grip.
+    metal(cv, svgPath("M26 58 L12 60 L11 66 L26 66Z"), kSteel, .8);
+    metal(cv, roundRect({8, 56, 6, 12}, 2), kSteel, .6);
   });
 }
 
 }  // namespace
+
+void payphoneStand(Canvas& cv, double x, double top, double foot, double s) {
+  contactShadow(cv, x, foot, 34 * s, 4 * s);
+  shade(cv, roundRect({x - 7 * s, top - 2 * s, 14 * s, foot - top - 4 * s}, 2 * s), darken(kIron, .1),
+        {.bevel = 1.2 * s});
+  metal(cv, roundRect({x - 11 * s, top - 4 * s, 22 * s, 6 * s}, 2 * s), kIron, .6 * s);
+  metal(cv,
+        svgPath("M" + std::to_string(x - 30 * s) + " " + std::to_string(foot) + " L" + std::to_string(x - 20 * s) +
+                " " + std::to_string(foot - 7 * s) + " L" + std::to_string(x + 20 * s) + " " +
+                std::to_string(foot - 7 * s) + " L" + std::to_string(x + 30 * s) + " " + std::to_string(foot) + "Z"),
+        kIron, 1 * s);
+}
 
 void payphone(Canvas& cv) {
   const Rect b = kPayphoneNear;
@@ -282,28 +293,37 @@ void payphone(Canvas& cv) {
     Shape body = arch(b, 22);
     metal(cv, body, kPhoneBody, 2.5);
     shade(cv, arch(b.inset(8), 16), darken(kPhoneBody, .12), {.bevel = -1.2});
-    // The plate with the handset stamp; the two keys with one and two pips above them.
+    // The plate with the handset stamp; the two keys with one and two pips above them, each in a window of its own.
     const Rect k0 = rectOf(kPhoneLock.wheels.wheels[0]), k1 = rectOf(kPhoneLock.wheels.wheels[1]);
-    Rect plate{k0.x - 14, b.y + 16, k1.right() - k0.x + 28, 30};
+    Rect plate{k0.x - 14, b.y + 10, k1.right() - k0.x + 28, 20};
     shade(cv, roundRect(plate, 5), kCream, {.bevel = -1});
-    handsetGlyph(cv, plate.center(), 1.1, kPlum);
-    shade(cv, roundRect({k0.x - 10, k0.y - 18, k1.right() - k0.x + 20, k0.h + 28}, 6), darken(kPhoneBody, .4),
+    handsetGlyph(cv, plate.center(), 1, kPlum);
+    shade(cv, roundRect({k0.x - 10, k0.y - 17, k1.right() - k0.x + 20, k0.h + 27}, 6), darken(kPhoneBody, .4),
           {.bevel = -1.5});
     for (int i = 0; i < 2; i++) {
       Rect k = i ? k1 : k0;
       orderPips(cv, k.centerX(), k.y - 9, i + 1, 2.2);
-      // Each key's face holds its whole digit and its rim stays off its neighbour's.
-      drumFace(cv, {k.x + .5, k.y - 1, k.w - 1, k.h + 2}, 1.8);
+      // Each key's face holds its whole digit and a bar of the dark frame parts it from its neighbour.
+      drumFace(cv, {k.x + 1.5, k.y - 1, k.w - 3, k.h + 2}, 1.2);
     }
-    // The card tray (shut) and the handset on its hook.
+    // Rivets down the body's sides, a coin slot and the maker's grille under the keys.
+    for (double y = b.y + 40; y < b.bottom() - 10; y += 34)
+      for (double x : {b.x + 4.5, b.right() - 4.5}) stud(cv, x, y, 1.6, kSteel);
+    Rect coin{k1.right() - 18, k0.bottom() + 18, 22, 10};
+    metal(cv, roundRect(coin, 3), kSteel, .8);
+    cv.fill(roundRect({coin.x + 5, coin.centerY() - 1, coin.w - 10, 2}, 1), kPlum);
+    for (int i = 0; i < 5; i++)
+      cv.fill(roundRect({k0.x - 2, k0.bottom() + 16 + i * 4.5, 30, 2}, 1), darken(kPhoneBody, .45));
+    // The card tray (shut).
     Rect tray = rectOf(kPhoneLock.cardSpot);
     metal(cv, roundRect(tray, 5), kSteel, 1.4);
     cv.fill(roundRect({tray.x + 8, tray.y + 8, tray.w - 16, 4}, 2), kPlum);
     cv.stroke(svgPath("M" + std::to_string(tray.centerX() - 8) + " " + std::to_string(tray.bottom() - 10) + " L" +
                       std::to_string(tray.centerX() + 8) + " " + std::to_string(tray.bottom() - 10)),
               darken(kSteel, .5), 1.6);
-    phoneHandset(cv, {b.x + 6, b.y + 56});
   });
+  // Hung on the right, so that on wall 3 it keeps clear of the left arrow.
+  cv.place(b.right() + 28, b.y + 46, -1, 1, [&] { phoneHandset(cv, {0, 0}); });
 }
 
 void payphoneOpen(Canvas& cv) {
@@ -412,7 +432,24 @@ void slate(Canvas& cv, Rect r) {
 void clubDoors(Canvas& cv) {
   // The frame's head stays below the bar's tab.
   const Rect frame{118, 76, 204, 164};
-  shade(cv, roundRect(frame.inset(-8), 3), darken(kInnTheme.panel, .1), {.bevel = 2});
+  const Color oak = darken(kInnTheme.panel, .1);
+  // A stone step before the doors, then the architrave: moulded jambs on plinth blocks under a corniced head.
+  contactShadow(cv, frame.centerX(), frame.bottom() + 5, frame.w * .6, 4);
+  shade(cv, roundRect({frame.x - 18, frame.bottom() - 1, frame.w + 36, 7}, 2), Color::hex(0xb0a08a), {.bevel = 1.2});
+  cv.fill(roundRect({frame.x - 18, frame.bottom() + 4.5, frame.w + 36, 1.5}), kPlum.alpha(.35));
+  for (double x : {frame.x - 14, frame.right() + 2}) {
+    Rect jamb{x, frame.y - 6, 12, frame.h + 5};
+    wood(cv, roundRect(jamb, 1), jamb, oak, Grain::Along, 1.2);
+    cv.stroke(segment(x + 4, jamb.y + 4, x + 4, jamb.bottom() - 14), darken(oak, .3).alpha(.7), .8);
+    cv.stroke(segment(x + 8, jamb.y + 4, x + 8, jamb.bottom() - 14), lighten(oak, .2).alpha(.6), .8);
+    wood(cv, roundRect({x - 1.5, frame.bottom() - 16, 15, 16}, 1), {x - 1.5, frame.bottom() - 16, 15, 16},
+         darken(oak, .08), Grain::Across, 1.2);
+  }
+  Rect head{frame.x - 20, frame.y - 14, frame.w + 40, 10};
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    wood(cv, roundRect(head, 1.5), head, oak, Grain::Across, 1.4);
+    wood(cv, roundRect({head.x + 4, head.bottom() - 1, head.w - 8, 4}, 1), head, darken(oak, .12), Grain::Across, .8);
+  });
   cv.fill(roundRect(frame), kPlum);
   for (int side = 0; side < 2; side++) {
     Rect leaf{frame.x + side * frame.w / 2 + 2, frame.y + 2, frame.w / 2 - 4, frame.h - 2};
@@ -423,13 +460,26 @@ void clubDoors(Canvas& cv) {
     // Frosted glass in the upper panels, the passage lit behind it.
     Rect pane{leaf.x + 20, leaf.y + 20, leaf.w - 40, 50};
     glass(cv, arch(pane, 14), Color::hex(0xf4e2b0, .92));
-    metal(cv, roundRect({side ? leaf.x + 6 : leaf.right() - 10, leaf.y + 96, 4, 14}, 2), kBrass, .6);
+    // A low panel under the lock rail, and a kick plate of brass at the foot.
+    Rect low{leaf.x + 12, kDoorSlots[0].spot.y2 + 14, leaf.w - 24, leaf.bottom() - kDoorSlots[0].spot.y2 - 26};
+    shade(cv, roundRect(low, 1), Color::hex(0x5e2a1c), {.bevel = -1});
+    wood(cv, roundRect(low.inset(3), 1), low, Color::hex(0x8a4428), Grain::Along, .8);
+    metal(cv, roundRect({leaf.x + 4, leaf.bottom() - 9, leaf.w - 8, 7}, 1), darken(kBrass, .15), .6);
+    // Three hinges on the outer stile of each leaf.
+    for (double y : {leaf.y + 14, leaf.bottom() - 30})
+      metal(cv, roundRect({side ? leaf.right() - 3 : leaf.x - 1, y, 4, 14}, 1), darken(kBrass, .2), .5);
   }
-  // The slot bar: a brass band across both leaves, one plate a card.
+  // The lock rail: a walnut board across both leaves, framed in a thin brass fillet, with a sunk socket for each card.
   Rect bar{frame.x + 8, kDoorSlots[0].spot.y1 - 10, frame.w - 16, kDoorSlots[0].spot.height() + 20};
-  castShadow(cv, 1, 2, 2, .5, [&] { metal(cv, roundRect(bar, 5), kBrass, 1.5); });
+  castShadow(cv, 1, 2.5, 2.5, .5, [&] {
+    wood(cv, roundRect(bar, 3), bar, kWalnut, Grain::Across, 1.6);
+    cv.stroke(roundRect(bar.inset(2.5), 2), darken(kBrass, .1), 1.2);
+    cv.stroke(roundRect(bar.inset(3.6), 2), kPlum.alpha(.35), .6);
+  });
   for (int s = 0; s < 3; s++) {
     Rect plate = rectOf(kDoorSlots[s].spot);
+    // A brass bezel round a dark well, the card's colour and shape enamelled at its back.
+    shade(cv, roundRect(plate.inset(-2.5), 5), darken(kBrass, .12), {.bevel = 1, .gloss = .3});
     shade(cv, roundRect(plate, 4), darken(kBrass, .35), {.bevel = -1.2});
     shade(cv, roundRect(plate.inset(3), 3), cardColor(s), {.bevel = .8});
     cv.recordMatch("door cards", kCardNames[s], "socket", plate);
@@ -437,7 +487,12 @@ void clubDoors(Canvas& cv) {
     // The slit the card stands in.
     double x = kDoorSlots[s].cardAt.x, y = kDoorSlots[s].cardAt.y + kCardInSlotHeight - 2;
     cv.fill(roundRect({x - 3, y, kCardInSlotWidth + 6, 4}, 2), kPlum);
+    stud(cv, plate.x - 6, plate.centerY(), 1.3, darken(kBrass, .1));
+    stud(cv, plate.right() + 6, plate.centerY(), 1.3, darken(kBrass, .1));
   }
+  // The handles, one a leaf, above the rail.
+  for (double x : {frame.centerX() - 10, frame.centerX() + 6})
+    metal(cv, roundRect({x, bar.y - 18, 4, 14}, 2), kBrass, .6);
 }
 
 // ---- wall 0: the fire ----
@@ -457,43 +512,70 @@ Shape flameTongue(double x0, double x1, double base, double h, double lean) {
                          {x1, base}}));
 }
 
-// Logs on an iron grate in the opening, the fire licking up from them in three layers (deep orange, gold, cream),
-// embers glowing below: it shines by itself and lights the firebox.
+// Logs on an iron grate in the opening, the fire licking up from them: tongues of uneven height and lean in three
+// layers (deep orange, gold, cream), a white-hot heart, loose flickers and sparks above, embers glowing below, the
+// back of the firebox sooted and lit.
 void fireInGrate(Canvas& cv, Rect o) {
   const double base = o.bottom() - 10;
+  // Firebrick at the back, blackened high and glowing low.
+  cv.fill(arch(o.inset(2), 14), Color::hex(0x5a2a20));
+  for (double y = o.y + 18; y < base; y += 6)
+    for (double x = o.x + 4 + (static_cast<int>((y - o.y) / 6) % 2) * 6; x < o.right() - 16; x += 12)
+      cv.stroke(roundRect({x, y, 12, 6}), Color::hex(0x2a1418).alpha(.55), .5);
   cv.fill(arch(o.inset(2), 14),
-          Paint::radial({o.centerX(), base}, o.w * .7, {{0, Color::hex(0xa0401c, .9)}, {1, Color::hex(0x2a1418, 0)}}));
-  // Each layer is redder at its tips than at its root.
+          Paint::vertical(
+              o, {{0, Color::hex(0x140a0c, .92)}, {.45, Color::hex(0x2a1418, .5)}, {1, Color::hex(0xc05a24, .2)}}));
+  cv.fill(arch(o.inset(2), 14),
+          Paint::radial({o.centerX(), base}, o.w * .7, {{0, Color::hex(0xd0602a, .8)}, {1, Color::hex(0x2a1418, 0)}}));
+  Rng rng(31);
   struct Layer {
     Color tips, root;
-    double h;
+    double h, w;
   };
-  const Layer layers[] = {{Color::hex(0xd2462a), Color::hex(0xf08a30), 1},
-                          {Color::hex(0xf49a34), Color::hex(0xffc858), .7},
-                          {Color::hex(0xffe29a), Color::hex(0xfff6dc), .4}};
-  const double xs[] = {.2, .36, .52, .68, .82};
-  const double tall[] = {.6, .85, 1, .7, .5};
-  const double lean[] = {-4, 3, -2, 4, 5};
+  const Layer layers[] = {{Color::hex(0xc83a26), Color::hex(0xf08a30), 1, .2},
+                          {Color::hex(0xf49a34), Color::hex(0xffc858), .72, .17},
+                          {Color::hex(0xffe29a), Color::hex(0xfff6dc), .42, .13}};
+  const double xs[] = {.16, .28, .4, .5, .6, .72, .84};
+  const double tall[] = {.45, .8, .62, 1, .74, .9, .4};
+  const double lean[] = {-6, 4, -3, 2, -5, 6, 7};
   for (const Layer& l : layers)
-    for (int i = 0; i < 5; i++) {
-      double cx = o.x + o.w * xs[i], w = o.w * (.24 + .08 * l.h), h = (o.h - 30) * tall[i] * l.h;
+    for (int i = 0; i < 7; i++) {
+      double cx = o.x + o.w * (xs[i] + rng.uniform(-.02, .02)), w = o.w * l.w * rng.uniform(.85, 1.2);
+      double h = (o.h - 24) * tall[i] * l.h * rng.uniform(.9, 1.05);
       Shape t = flameTongue(cx - w / 2, cx + w / 2, base, h, lean[i] * l.h);
-      cv.fill(t, Paint::vertical({cx - w, base - h, 2 * w, h}, {{0, l.tips}, {1, l.root}}));
+      cv.fill(t, Paint::vertical({cx - w, base - h, 2 * w, h}, {{0, l.tips.alpha(.85)}, {.35, l.tips}, {1, l.root}}));
       glow(cv, t);
     }
+  // Sparks rising.
+  for (int i = 0; i < 8; i++) {
+    Shape sp = ellipse(o.x + o.w * rng.uniform(.2, .8), o.y + o.h * rng.uniform(.05, .4), .7);
+    cv.fill(sp, Color::hex(0xffd070));
+    glow(cv, sp);
+  }
+  Shape heart = ellipse(o.centerX(), base - 6, o.w * .26, 7);
+  cv.fill(heart,
+          Paint::radial({o.centerX(), base - 6}, o.w * .26,
+                        {{0, Color::hex(0xfffaf0)}, {.6, Color::hex(0xffe6a0, .8)}, {1, Color::hex(0xffc060, 0)}}));
+  glow(cv, heart);
   haze(cv, ellipse(o.centerX(), base - o.h * .3, o.w * .45, o.h * .35), Color::hex(0xffa040, .35), 8);
-  // Two logs crossed on the grate, their cut ends showing rings.
+  // Two logs crossed on the grate, bark charred, cut ends showing rings, cracks glowing.
   for (int side = 0; side < 2; side++) {
     cv.at(o.centerX(), base + 1, side ? -8 : 8, 1, [&] {
-      Rect log{-o.w * .36, -4, o.w * .72, 8};
-      wood(cv, roundRect(log, 4), log, Color::hex(0x5a3420), Grain::Across, 1);
+      Rect log{-o.w * .38, -4.5, o.w * .76, 9};
+      wood(cv, roundRect(log, 4.5), log, Color::hex(0x4a2a1c), Grain::Across, 1);
+      cv.fill(roundRect({log.x + 4, log.y, log.w - 8, 3}, 1.5), Color::hex(0x1e1214, .55));
+      for (double x = log.x + 8; x < log.right() - 8; x += 9) {
+        Shape crack = roundRect({x, 1, 5, 1.2}, .6);
+        cv.fill(crack, Color::hex(0xff8a3a));
+        glow(cv, crack);
+      }
       double ex = side ? log.x + 3 : log.right() - 3;
-      shade(cv, ellipse(ex, 0, 3, 4), Color::hex(0xc89a6a), {.bevel = .4});
-      cv.stroke(ellipse(ex, 0, 1.6, 2.2), Color::hex(0x8a6040), .5);
+      shade(cv, ellipse(ex, 0, 3.4, 4.5), Color::hex(0xc89a6a), {.bevel = .4});
+      cv.stroke(ellipse(ex, 0, 1.8, 2.5), Color::hex(0x8a6040), .5);
     });
   }
-  for (int i = 0; i < 9; i++) {
-    Shape ember = ellipse(o.x + 8 + i * (o.w - 16) / 8, base + 6 + (i % 2), 2.6, 1.8);
+  for (int i = 0; i < 11; i++) {
+    Shape ember = ellipse(o.x + 7 + i * (o.w - 14) / 10 + rng.uniform(-1, 1), base + 6 + (i % 2), 2.4, 1.7);
     cv.fill(ember, i % 3 ? Color::hex(0xff8a3a) : Color::hex(0xffd070));
     glow(cv, ember);
   }
@@ -523,18 +605,21 @@ void fireplace(Canvas& cv, Rect r) {
 // ---- carried things ----
 
 void earphone(Canvas& cv) {
-  castShadow(cv, 2, 4, 3, .45, [&] {
-    tube(cv, svgPath("M40 70 C30 20 150 20 140 70"), Color::hex(0x8a5a34), 9);
-    tube(cv, svgPath("M40 70 C30 20 150 20 140 70"), Color::hex(0xc89a5a), 3);
-    for (double x : {40.0, 140.0}) {
-      metal(cv, ellipse(x, 84, 27), kBrass, 1.5);
-      shade(cv, ellipse(x, 84, 21), kBakelite, {.bevel = 1.8, .gloss = .6});
-      cv.fill(ellipse(x, 84, 8), darken(kBakelite, .4));
-    }
-    // The cord from the left cup, down and round to its plug.
-    tube(cv, svgPath("M40 110 C40 150 90 170 120 150 C140 136 160 146 158 168"), Color::hex(0x7a2a22), 3.6);
-    metal(cv, roundRect({152, 160, 12, 14}, 3), kBrass, 1);
-    cv.fill(roundRect({156, 172, 4, 7}, 1.5), kSteel);
+  // Designed on the whole field, drawn at four fifths of it so that it keeps off the panel's edges.
+  cv.at(18, 16, 0, .8, [&] {
+    castShadow(cv, 2, 4, 3, .45, [&] {
+      tube(cv, svgPath("M40 70 C30 20 150 20 140 70"), Color::hex(0x8a5a34), 9);
+      tube(cv, svgPath("M40 70 C30 20 150 20 140 70"), Color::hex(0xc89a5a), 3);
+      for (double x : {40.0, 140.0}) {
+        metal(cv, ellipse(x, 84, 27), kBrass, 1.5);
+        shade(cv, ellipse(x, 84, 21), kBakelite, {.bevel = 1.8, .gloss = .6});
+        cv.fill(ellipse(x, 84, 8), darken(kBakelite, .4));
+      }
+      // The cord from the left cup, down and round to its plug.
+      tube(cv, svgPath("M40 110 C40 150 90 170 120 150 C140 136 160 146 158 168"), Color::hex(0x7a2a22), 3.6);
+      metal(cv, roundRect({152, 160, 12, 14}, 3), kBrass, 1);
+      cv.fill(roundRect({156, 172, 4, 7}, 1.5), kSteel);
+    });
   });
 }
 
@@ -556,15 +641,33 @@ void earphoneTag(Canvas& cv) {
   });
 }
 
+// A club member's card of stiff enamelled board: a thickness showing below, a gilt border, the shape embossed in
+// cream, blank ruled lines to sign on, a brass eyelet and the wear of pockets on its corners.
 void card(Canvas& cv, int k) {
-  Rect body{6, 36, 168, 108};
-  castShadow(cv, 2, 4, 3, .45, [&] {
-    shade(cv, roundRect(body, 10), cardColor(k), {.bevel = 2.5, .gloss = .3});
-    // A cream shape large on the card's own colour: in grey the shape is all that sets the cards apart.
-    cv.stroke(roundRect(body.inset(7), 6), lighten(cardColor(k), .45), 2);
-    cardShape(cv, k, {body.centerX() - 44, body.centerY() - 44, 88, 88}, lighten(cardColor(k), .8));
-    metal(cv, roundRect({body.x + 14, body.y + 12, 22, 16}, 3), kGold, 1);
+  const Rect body{22, 48, 136, 88};
+  const Color c = cardColor(k);
+  castShadow(cv, 2, 5, 4, .45, [&] {
+    shade(cv, roundRect(body.moved(0, 3), 9), darken(c, .45), {.bevel = .6});
+    shade(cv, roundRect(body, 9), c, {.bevel = 2.5, .gloss = .3});
   });
+  cv.fill(roundRect(body, 9),
+          Paint::linear({body.x, body.y}, {body.right(), body.bottom()},
+                        {{0, kHighlight.alpha(.18)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.15)}}));
+  cv.stroke(roundRect(body.inset(5), 6), darken(kGold, .05), 1.4);
+  cv.stroke(roundRect(body.inset(7.5), 5), lighten(c, .45).alpha(.7), .7);
+  // The shape large on the card's left: in grey the shape is all that sets the cards apart.
+  cardShape(cv, k, {body.x + 10, body.y + 10, 70, 70}, lighten(c, .8));
+  for (int i = 0; i < 3; i++) {
+    double y = body.y + 46 + i * 12;
+    cv.stroke(segment(body.x + 92, y, body.right() - 12, y), lighten(c, .6).alpha(.8), 1.2);
+  }
+  metal(cv, roundRect({body.x + 92, body.y + 14, 20, 14}, 3), kGold, 1);
+  cv.stroke(segment(body.x + 98, body.y + 18, body.x + 98, body.y + 24), darken(kGold, .4), .6);
+  cv.stroke(segment(body.x + 104, body.y + 18, body.x + 104, body.y + 24), darken(kGold, .4), .6);
+  metal(cv, ellipse(body.right() - 16, body.y + 20, 5), kBrass, .8);
+  cv.fill(ellipse(body.right() - 16, body.y + 20, 2.4), kPlum.alpha(.85));
+  for (Point p : {Point{body.x + 4, body.y + 4}, Point{body.right() - 4, body.bottom() - 4}})
+    cv.fill(ellipse(p.x, p.y, 5, 4), kCream.alpha(.18));
   cv.recordMatch("door cards", kCardNames[k], "item", body);
 }
 

@@ -69,6 +69,16 @@ void floorGlobe(Canvas& cv, Rect r) {
                         "10 29 9Z"),
                 land);
       });
+      // The ball turns away from the lamp: a shadow on its lower right, a meridian ring of brass round it.
+      cv.fill(
+          ball,
+          Paint::radial(
+              {19, 13}, 22,
+              {{0, kHighlight.alpha(.3)}, {.45, kHighlight.alpha(0)}, {.8, kPlum.alpha(.25)}, {1, kPlum.alpha(.5)}}));
+      cv.stroke(ellipse(25, 20, 6, 16), Color::hex(0x3e6a7e).alpha(.5), .5);
+      cv.stroke(ellipse(25, 20, 16, 4), Color::hex(0x3e6a7e).alpha(.5), .5);
+      cv.at(25, 20, 20, 1,
+            [&] { metal(cv, svgPath("M-1 -19 A19 19 0 0 1 -1 19 L1 19 A17 17 0 0 0 1 -19Z"), kBrass, .5); });
       stud(cv, 25, 3.5, 1.6);
     });
   });
@@ -123,23 +133,49 @@ void ovalMirror(Canvas& cv, Rect r) {
   });
 }
 
-// A three-leaf folding screen in the study's green cloth.
+// A three-leaf folding screen in the study's green cloth, standing zigzag: the middle leaf faces the room, the side
+// leaves fold back towards the wall, narrower and darker; arched tops, a quiet trellis in the cloth, brass hinges.
 void foldingScreen(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
   cv.fit(r, 80, 130, [&] {
     Color timber = kStudyTheme.timber;
     castShadow(cv, 3, 1, 3, .4, [&] {
-      const double xs[] = {0, 27, 53};
-      const double tops[] = {6, 0, 6};
-      for (int i = 0; i < 3; i++) {
-        Rect leaf{xs[i], tops[i], 27, 126 - tops[i]};
-        wood(cv, roundRect(leaf, 1.5), leaf, timber, Grain::Along, .8);
-        Rect cloth = leaf.inset(3.5);
-        fabric(cv, roundRect(cloth, 1), i == 1 ? lighten(kStudyTheme.cloth, .08) : kStudyTheme.cloth, 1.4);
-        if (i != 1) cv.fill(roundRect(cloth), kPlum.alpha(.12));  // the side leaves turn away from the light
-        for (double x : {leaf.x + 6, leaf.right() - 6})
-          wood(cv, roundRect({x - 1.5, 124, 3, 6}, 1), {x - 1.5, 124, 3, 6}, darken(timber, .2), Grain::Along, .3);
+      struct Leaf {
+        double x0, x1, top0, top1, foot0, foot1, shadeK;
+      };
+      const Leaf leaves[] = {{0, 24, 10, 4, 126, 124, .22}, {24, 56, 4, 4, 124, 124, 0}, {56, 80, 4, 10, 124, 126, .3}};
+      for (const Leaf& l : leaves) {
+        const double mid = (l.x0 + l.x1) / 2, rise = 6;
+        Shape frame =
+            svgPath("M" + std::to_string(l.x0) + " " + std::to_string(l.top0 + rise) + " Q" + std::to_string(mid) +
+                    " " + std::to_string(std::min(l.top0, l.top1) - rise) + " " + std::to_string(l.x1) + " " +
+                    std::to_string(l.top1 + rise) + " L" + std::to_string(l.x1) + " " + std::to_string(l.foot1) + " L" +
+                    std::to_string(l.x0) + " " + std::to_string(l.foot0) + "Z");
+        wood(cv, frame, {l.x0, l.top0, l.x1 - l.x0, l.foot0 - l.top0}, timber, Grain::Along, .9);
+        const double in = 3.2;
+        Shape cloth = svgPath("M" + std::to_string(l.x0 + in) + " " + std::to_string(l.top0 + rise + in) + " Q" +
+                              std::to_string(mid) + " " + std::to_string(std::min(l.top0, l.top1) - rise + 2 * in) +
+                              " " + std::to_string(l.x1 - in) + " " + std::to_string(l.top1 + rise + in) + " L" +
+                              std::to_string(l.x1 - in) + " " + std::to_string(l.foot1 - 14) + " L" +
+                              std::to_string(l.x0 + in) + " " + std::to_string(l.foot0 - 14) + "Z");
+        fabric(cv, cloth, kStudyTheme.cloth, 1.4);
+        cv.clip(cloth, [&] {
+          for (double y = 0; y < 130; y += 9)
+            for (double x = l.x0 + ((static_cast<int>(y / 9) % 2) ? 4.5 : 0); x < l.x1; x += 9)
+              cv.stroke(polygon({{x, y - 3}, {x + 3, y}, {x, y + 3}, {x - 3, y}}),
+                        lighten(kStudyTheme.cloth, .18).alpha(.5), .5);
+          // Light falls on the middle leaf; the side leaves turn away from it.
+          cv.fill(roundRect({l.x0, 0, l.x1 - l.x0, 130}),
+                  Paint::linear({l.x0, 0}, {l.x1, 0}, {{0, kPlum.alpha(l.shadeK)}, {1, kPlum.alpha(l.shadeK * .5)}}));
+        });
+        Rect low{l.x0 + in, std::min(l.foot0, l.foot1) - 12, l.x1 - l.x0 - 2 * in, 9};
+        shade(cv, roundRect(low, 1), darken(timber, .12), {.bevel = -.7});
+        for (double x : {l.x0 + 4, l.x1 - 4})
+          wood(cv, roundRect({x - 1.5, l.foot0 - 1, 3, 6}, 1), {x - 1.5, 120, 3, 6}, darken(timber, .2), Grain::Along,
+               .3);
       }
+      for (double x : {24.0, 56.0})
+        for (double y : {24.0, 100.0}) metal(cv, roundRect({x - 1.6, y, 3.2, 8}, 1), kBrass, .4);
     });
   });
 }
@@ -277,16 +313,42 @@ void teacup(Canvas& cv, Rect r) {
   });
 }
 
+// A wall sconce of one piece: a brass back plate, an arm curving out and up into a cup, a candle bulb in it and a
+// pleated shade held over the bulb on the cup's gallery.
+void armSconce(Canvas& cv, Rect r) {
+  cv.fit(r, 26, 40, [&] {
+    castShadow(cv, 1.5, 3, 2, .35, [&] {
+      metal(cv, ellipse(5, 28, 4, 7), kBrass, .8);
+      tube(cv, svgPath("M6 30 C14 31 18 29 18 22"), darken(kBrass, .05), 2.4);
+      metal(cv, svgPath("M13 22 L23 22 L21 26 L15 26Z"), kBrass, .5);
+      metal(cv, roundRect({14, 14, 8, 1.6}, .8), kBrass, .3);
+      for (double x : {14.6, 21.4}) cv.stroke(segment(x, 15, x, 22), darken(kBrass, .2), .7);
+      Shape bulb = svgPath("M16.5 22 L16.5 17 C16.5 14 19.5 14 19.5 17 L19.5 22Z");
+      cv.fill(bulb, Color::hex(0xfff4d4));
+      glow(cv, bulb);
+      Shape shadeShape = svgPath("M9 16 L27 16 L23.5 2 L12.5 2Z");
+      shade(cv, shadeShape, Color::hex(0xf6d9a0), {.bevel = .5}, [&] {
+        cv.fill(shadeShape, Paint::radial({18, 13}, 12, {{0, Color::hex(0xfff6d8)}, {1, Color::hex(0xf2b45a)}}));
+        for (double x = 12; x < 25; x += 2.6)
+          cv.stroke(segment(x, 2.5, x + (x - 18) * .25, 15.5), Color::hex(0xd89a50, .35), .4);
+      });
+      glow(cv, shadeShape);
+      haze(cv, ellipse(18, 10, 11), Color::hex(0xffc060, .4), 6);
+    });
+  });
+  lightPool(cv, r.x + r.w * .7, r.y + r.h * .35, 45, 50, kWarmLight, .45);
+}
+
 // Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
 // cream colourway.
 void wall0(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   floorGlobe(cv, {46, 172, 50, 70});
-  draftsBasket(cv, {98, 222, 27, 16});
-  sconce(cv, {94, 78, 18, 28});
+  draftsBasket(cv, {300, 226, 24, 14});
+  armSconce(cv, {92, 74, 24, 37});
   wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), kWallpaperLockOnWall);
-  studyCabinet(cv, kCabinetOnWall);
+  studyCabinet(cv, kCabinetPainted);
   peeledStrip(cv);
   panelDoor(cv, kDoorPainted, Color::hex(0x8e5a38));
 }
@@ -380,8 +442,25 @@ void motesInLight(Canvas& cv, int wall) {
 
 }  // namespace
 
-const RoomWalls kRoom{
-    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .subject = {190, 130, .12}};
+namespace {
+
+// What a close-up sees past a wall's ends: the side wall's nearer stretch in its shadow, paper over the wainscot, and
+// the boards before it.
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(kStudyTheme.panel, .3));
+  kShellFloor.paint(cv, -480, 960, -.01, 1.01, [&] { flatFloor(cv, kStudy, 1440, 200); });
+  wallFace(cv, kStudy, {-480, 26, 1440, 232}, {26, 190, 258});
+  cv.fill(roundRect({-480, -200, 1440, 720}), kPlum.alpha(.35));
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .air = motesInLight,
+                      .beyond = beyondTheWalls,
+                      .subject = {190, 130, .12}};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"door",       "cabinet",        "light",       "clock lock",

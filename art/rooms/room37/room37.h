@@ -24,8 +24,11 @@ inline constexpr Color kCabinetTimber = Color::hex(0x8a5634);
 inline constexpr Rect kLanternCrate{418, 258, 52, 19};
 // The lantern inside its spot, clear of the right arrow above it.
 inline constexpr Rect kLanternOnWall{420, 214, 50, 46};
-// The door as painted: the left of its spot, clear of the right arrow.
-inline constexpr Rect kDoorPainted{365, 105, 55, 150};
+// The sideboard as painted on wall 0: larger than its spot, so that it stands to the room's scale; its close-up
+// brings this box to the screen.
+inline constexpr Rect kCabinetPainted{96, 130, 170, 170.0 * 320 / 480};
+// The door as painted: its whole spot, which ends left of the right arrow.
+inline constexpr Rect kDoorPainted{365, 105, 70, 150};
 // The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel with the flap hanging
 // from it and the panel's foot below, whole under the top bar.
 inline constexpr Rect kWallpaperView{259, 154, 104, 104.0 * 320 / 480};

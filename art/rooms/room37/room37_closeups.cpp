@@ -71,6 +71,51 @@ void lanternCorner(Canvas& cv, bool lit) {
   develop(cv, {.vignette = .5});
 }
 
+// The door seen near: a walnut leaf of four fielded panels between fluted pilasters on plinth blocks, under a
+// corniced head, on a stone step; drawn over the whole of the door's spot and whole below the top bar.
+void doorway(Canvas& cv) {
+  const Color leafWood = Color::hex(0x8e5a38), casing = darken(kStudyTheme.timber, .05);
+  const Rect leaf{203, 92, 124, 204};
+  contactShadow(cv, 265, 304, 110, 6);
+  shade(cv, roundRect({166, 294, 198, 11}, 2), Color::hex(0x9a8a7a), {.bevel = 1.4});
+  cv.fill(roundRect({166, 302, 198, 3}), kPlum.alpha(.3));
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double x : {175.0, 327.0}) {
+      Rect p{x, 90, 28, 206};
+      wood(cv, roundRect(p, 1), p, casing, Grain::Along, 1.6);
+      for (double fx = x + 7; fx < x + 24; fx += 7) {
+        shade(cv, roundRect({fx - 1.6, 104, 3.2, 150}, 1.6), darken(casing, .18), {.bevel = -.6});
+      }
+      wood(cv, roundRect({x - 2, 262, 32, 34}, 1), {x - 2, 262, 32, 34}, darken(casing, .1), Grain::Across, 1.2);
+      wood(cv, roundRect({x - 2, 90, 32, 10}, 1), {x - 2, 90, 32, 10}, lighten(casing, .08), Grain::Across, 1);
+    }
+    Rect head{168, 76, 194, 16};
+    wood(cv, roundRect(head, 1.5), head, casing, Grain::Across, 1.6);
+    wood(cv, roundRect({172, 88, 186, 5}, 1), head, darken(casing, .12), Grain::Across, .8);
+  });
+  cv.fill(roundRect(leaf), kPlum);
+  wood(cv, roundRect(leaf.inset(1)), leaf, leafWood, Grain::Along, 1.6);
+  innerShadow(cv, roundRect(leaf), 3, 3, .5);
+  for (double x : {leaf.x + 12, leaf.x + 68})
+    for (Rect p : {Rect{x, leaf.y + 14, 44, 86}, Rect{x, leaf.y + 116, 44, 74}}) {
+      shade(cv, roundRect(p, 1.5), darken(leafWood, .15), {.bevel = -1.8});
+      wood(cv, roundRect(p.inset(6), 1.5), p, lighten(leafWood, .06), Grain::Along, 1.4);
+    }
+  for (double y : {leaf.y + 18, leaf.bottom() - 36})
+    metal(cv, roundRect({leaf.x - 2, y, 6, 20}, 1.5), darken(kBrass, .15), .6);
+  // The lock: a brass escutcheon with its keyhole under a round knob, on the lock stile.
+  castShadow(cv, 1, 2, 1.6, .5, [&] {
+    metal(cv, roundRect({leaf.right() - 20, 168, 13, 40}, 6), kBrass, 1);
+    metal(cv, ellipse(leaf.right() - 13.5, 180, 7.5), kBrass, 1.6);
+    cv.fill(ellipse(leaf.right() - 13.5, 195, 2.4), kPlum);
+    cv.fill(polygon({{leaf.right() - 14.6, 195},
+                     {leaf.right() - 12.4, 195},
+                     {leaf.right() - 11.4, 203},
+                     {leaf.right() - 15.6, 203}}),
+            kPlum);
+  });
+}
+
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
   return closeUp(kPictures, lock.background,
                  [&lock, onWall, wall](Canvas& cv) {
@@ -89,8 +134,9 @@ Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
-  // The door fills the close-up's height under the top bar; its keyhole lies in the keyhole's spot.
-  Rect doorNear{265 - kDoorPainted.w * 386 / 150 / 2, 68, kDoorPainted.w * 386 / 150, 386};
+  // The door stands whole under the top bar, its step on the boards; its doorway covers the keyhole's spot.
+  constexpr double kDoorScale = 224.0 / 150;
+  const Rect doorNear{265 - kDoorPainted.w * kDoorScale / 2, 76, kDoorPainted.w * kDoorScale, 224};
   return {
       lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
@@ -103,7 +149,7 @@ std::vector<Picture> closeUpPictures() {
               }),
       closeUp(kPictures, kCabinetBg,
               [](Canvas& cv) {
-                nearWall(cv, kRoom, 0, kScreen, kCabinetOnWall, {240, 200});
+                nearWall(cv, kRoom, 0, kScreen, kCabinetPainted, {240, 200});
                 develop(cv, {.vignette = .45});
               },
               {{"key", kKeyInCabinet}}),
@@ -132,7 +178,8 @@ std::vector<Picture> closeUpPictures() {
        }},
       closeUp(kPictures, kDoorBg,
               [doorNear](Canvas& cv) {
-                nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {300, 170});
+                nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {265, 190},
+                         [&cv, doorNear] { fitCentered(cv, doorNear, kDoorPainted, [&cv] { doorway(cv); }); });
                 develop(cv, {.vignette = .45});
               },
               {{"door", kDoorKeyhole}}),

@@ -201,10 +201,15 @@ void lantern(Canvas& cv, Rect r, bool lit) {
       shade(cv, arch({2, 28, 7, 14.5}, 3.5), lit ? Color::hex(0xffd47a) : Color::hex(0x2c3f5b), {.bevel = -.4});
       cv.stroke(svgPath("M5.5 28 L5.5 42.5 M2 34 L9 34"), Color::hex(0xe3d4b8), .9);
       metal(cv, roundRect({5, 52, 30, 10}, 2), tin, 1);
-      // The switch: a brass wing knob on the base's front, large enough to find from across the room.
-      castShadow(cv, .4, .8, .6, .5, [&] {
-        metal(cv, ellipse(20, 56.5, 4.6), kBrass, 1);
-        metal(cv, roundRect({19, 51.8, 2, 9.4}, 1), lighten(kBrass, .2), .6);
+      // The switch: a brass rotary knob on a round plate on the base's front, a wide wing across it to turn by hand
+      // and a cream arrow round it that says which way: large enough to find from across the room.
+      castShadow(cv, .4, .8, .8, .55, [&] {
+        metal(cv, ellipse(20, 55.5, 8), darken(kBrass, .2), .8);
+        cv.stroke(svgPath("M13.2 52 A7.6 7.6 0 0 1 26.8 52"), kCream, .9);
+        cv.fill(polygon({{26.8, 50}, {28.6, 53.4}, {25, 53.2}}), kCream);
+        metal(cv, ellipse(20, 56.5, 4.2), kBrass, 1.2);
+        cv.at(20, 56.5, -20, 1, [&] { metal(cv, roundRect({-8, -1.8, 16, 3.6}, 1.8), lighten(kBrass, .15), .8); });
+        cv.fill(ellipse(20, 56.5, 1.2), kHighlight.alpha(.8));
       });
     });
   });

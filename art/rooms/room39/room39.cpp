@@ -154,14 +154,44 @@ void fedora(Canvas& cv, Point top) {
   });
 }
 
+// A bentwood coat stand with the detective's trench coat hung by its collar: lapels, a belt with its buckle, two rows
+// of buttons, sleeves hanging at its sides and folds falling to the hem.
 void coatStand(Canvas& cv, double x) {
-  contactShadow(cv, x, 240, 16, 3);
-  metal(cv, roundRect({x - 2, 84, 4, 154}, 2), Color::hex(0x5a3c2a), 1);
-  metal(cv, ellipse(x, 238, 14, 3), Color::hex(0x5a3c2a), 1);
-  fabric(cv,
-         svgPath("M" + std::to_string(x - 14) + " 98 Q" + std::to_string(x) + " 88 " + std::to_string(x + 14) +
-                 " 98 L" + std::to_string(x + 20) + " 204 L" + std::to_string(x - 18) + " 208Z"),
-         Color::hex(0xb89862), 2.5);
+  const Color stand = Color::hex(0x5a3c2a), coat = Color::hex(0xb89862);
+  auto n = [](double v) { return std::to_string(v); };
+  contactShadow(cv, x, 240, 18, 3);
+  wood(cv, roundRect({x - 2.2, 84, 4.4, 154}, 2), {x - 2.2, 84, 4.4, 154}, stand, Grain::Along, 1);
+  for (int side : {-1, 1})
+    tube(cv, svgPath("M" + n(x) + " 226 Q" + n(x + side * 8) + " 232 " + n(x + side * 15) + " 239"), stand, 2.6);
+  castShadow(cv, 3, 2, 3, .45, [&] {
+    // Sleeves behind the body.
+    for (int side : {-1, 1})
+      fabric(cv,
+             svgPath("M" + n(x + side * 12) + " 102 Q" + n(x + side * 22) + " 130 " + n(x + side * 20) + " 176 L" +
+                     n(x + side * 13) + " 178 Q" + n(x + side * 14) + " 140 " + n(x + side * 8) + " 110Z"),
+             darken(coat, .14), 1.6);
+    Shape body = svgPath("M" + n(x - 13) + " 100 Q" + n(x) + " 92 " + n(x + 13) + " 100 L" + n(x + 19) + " 206 Q" +
+                         n(x) + " 210 " + n(x - 18) + " 207Z");
+    fabric(cv, body, coat, 2.5);
+    cv.clip(body, [&] {
+      for (double fx : {-9.0, -3.0, 5.0, 11.0})
+        softShape(cv,
+                  svgPath("M" + n(x + fx * .6) + " 156 L" + n(x + fx) + " 208 L" + n(x + fx + 1.6) + " 208 L" +
+                          n(x + fx * .6 + .8) + " 156Z"),
+                  kPlum.alpha(.3), 1);
+      cv.fill(roundRect({x + 4, 96, 20, 114}), kPlum.alpha(.12));  // the side away from the lamp
+    });
+    // Collar and lapels folded back in a darker shade.
+    fabric(cv,
+           svgPath("M" + n(x - 12) + " 100 Q" + n(x) + " 94 " + n(x + 12) + " 100 L" + n(x + 5) + " 132 L" + n(x) +
+                   " 118 L" + n(x - 5) + " 132Z"),
+           darken(coat, .2), 1.4);
+    fabric(cv, roundRect({x - 18, 148, 37, 6}, 2), darken(coat, .25), 1);
+    metal(cv, roundRect({x - 4, 147, 8, 8}, 1.5), kBrass, .5);
+    cv.fill(roundRect({x - 2, 149.5, 4, 3}), darken(coat, .25));
+    for (double by : {126.0, 138.0, 164.0})
+      for (double bx : {-5.0, 5.0}) shade(cv, ellipse(x + bx, by, 1.5), Color::hex(0x4a3424), {.bevel = .4});
+  });
   fedora(cv, {x, 86});
 }
 

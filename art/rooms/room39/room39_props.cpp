@@ -193,12 +193,13 @@ void keyWithBow(Canvas& cv, Color c, bool round) {
 
 }  // namespace
 
+// The keys are drawn at three quarters about the field's middle, so that bow and bit keep clear of the panel's edges.
 void purpleKey(Canvas& cv) {
-  keyWithBow(cv, Color::hex(0xb27ae8), true);
+  cv.at(17.6, 18, 0, .75, [&] { keyWithBow(cv, Color::hex(0xb27ae8), true); });
 }
 
 void yellowKey(Canvas& cv) {
-  keyWithBow(cv, Color::hex(0xf2c83a), false);
+  cv.at(17.6, 18, 0, .75, [&] { keyWithBow(cv, Color::hex(0xf2c83a), false); });
 }
 
 void box(Canvas& cv) {
