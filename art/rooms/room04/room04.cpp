@@ -1005,15 +1005,15 @@ std::vector<Picture> viewPictures() {
     if (open) {
       // The trunk open, seen from above its front: the lid thrown back against the wall below the time plate, the
       // quilted lining on its floor and up its sides in perspective, a sunk tray round the key, the emblem beside it.
-      contactShadow(cv, 230, 306, 200, 8);
-      const Shape lid = polygon({{60, 70}, {400, 70}, {416, 100}, {44, 100}});
-      castShadow(cv, 2, 4, 6, .45, [&] { wood(cv, lid, {44, 70, 372, 30}, darken(kRust, .12), Grain::Across, 2.5); });
-      fabric(cv, polygon({{72, 76}, {388, 76}, {400, 96}, {60, 96}}), darken(kLining, .08), 1.5);
-      const Shape floor = polygon({{66, 112}, {394, 112}, {410, 262}, {50, 262}});
+      contactShadow(cv, 235, 306, 196, 8);
+      const Shape lid = polygon({{66, 70}, {400, 70}, {416, 100}, {52, 100}});
+      castShadow(cv, 2, 4, 6, .45, [&] { wood(cv, lid, {52, 70, 364, 30}, darken(kRust, .12), Grain::Across, 2.5); });
+      fabric(cv, polygon({{78, 76}, {388, 76}, {400, 96}, {66, 96}}), darken(kLining, .08), 1.5);
+      const Shape floor = polygon({{72, 112}, {394, 112}, {410, 262}, {58, 262}});
       castShadow(cv, 3, 6, 10, .5, [&] {
-        wood(cv, roundRect({38, 100, 384, 206}, 8), {38, 100, 384, 206}, kRust, Grain::Across, 3);
+        wood(cv, roundRect({48, 100, 374, 206}, 8), {48, 100, 374, 206}, kRust, Grain::Across, 3);
       });
-      cv.fill(polygon({{48, 104}, {412, 104}, {410, 262}, {50, 262}}), darken(kLining, .45));
+      cv.fill(polygon({{56, 104}, {412, 104}, {410, 262}, {58, 262}}), darken(kLining, .45));
       fabric(cv, floor, kLining, 2);
       cv.clip(floor, [&] {
         for (double x = -200; x < 560; x += 34) {
@@ -1025,23 +1025,23 @@ std::vector<Picture> viewPictures() {
             shade(cv, ellipse(x, y, 1.8), darken(kLining, .25), {.bevel = .5});
       });
       // The inner sides and back, in the shade of the rim.
-      cv.fill(polygon({{48, 104}, {66, 112}, {50, 262}, {44, 262}}), darken(kLining, .3).alpha(.9));
+      cv.fill(polygon({{56, 104}, {72, 112}, {58, 262}, {52, 262}}), darken(kLining, .3).alpha(.9));
       cv.fill(polygon({{412, 104}, {394, 112}, {410, 262}, {416, 262}}), darken(kLining, .4).alpha(.9));
-      cv.fill(polygon({{48, 104}, {412, 104}, {394, 112}, {66, 112}}), darken(kLining, .5).alpha(.9));
+      cv.fill(polygon({{56, 104}, {412, 104}, {394, 112}, {72, 112}}), darken(kLining, .5).alpha(.9));
       innerShadow(cv, floor, 5, 10, .45);
       // The sunk tray shaped round the key.
       shade(cv, roundRect({108, 122, 152, 70}, 10), darken(kLining, .22), {.bevel = -2.2});
       innerShadow(cv, roundRect({108, 122, 152, 70}, 10), 3, 6, .5);
       trunkEmblem(cv, 336, 160, 26);
       // The front wall: its rim, its face with the carrying straps, brass corners.
-      wood(cv, roundRect({38, 258, 384, 14}, 2), {38, 258, 384, 14}, darken(kRust, .1), Grain::Across, 2);
-      cv.stroke(segment(42, 259, 418, 259), palette::kHighlight.alpha(.35), 1);
-      wood(cv, roundRect({38, 272, 384, 34}, 3), {38, 272, 384, 34}, kRust, Grain::Across, 2);
+      wood(cv, roundRect({48, 258, 374, 14}, 2), {48, 258, 374, 14}, darken(kRust, .1), Grain::Across, 2);
+      cv.stroke(segment(52, 259, 418, 259), palette::kHighlight.alpha(.35), 1);
+      wood(cv, roundRect({48, 272, 374, 34}, 3), {48, 272, 374, 34}, kRust, Grain::Across, 2);
       for (double x : {96.0, 334.0}) {
         castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 280, 30, 9}, 4), kCocoa, {.bevel = 1.2}); });
         for (double e : {x + 2, x + 24}) metal(cv, roundRect({e, 277, 4, 15}, 1), palette::kBrass, 1);
       }
-      for (double x : {38.0, 398.0}) {
+      for (double x : {48.0, 398.0}) {
         metal(cv, roundRect({x, 100, 24, 22}, 4), palette::kBrass, 1.5);
         metal(cv, roundRect({x, 284, 24, 22}, 4), palette::kBrass, 1.5);
       }
