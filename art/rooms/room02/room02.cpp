@@ -177,34 +177,72 @@ void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, C
   });
 }
 
+// The bed stands with its head to the brick and its foot towards us, so that its foot, the skirted hatch, is the
+// nearest thing on the wall: a headboard with two posts and a cubby, the mattress running forward in perspective,
+// the duvet over it, and the pleated skirt between the two foot posts.
 void bed(Canvas& cv) {
-  castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({84, 120, 24, 120}, 4), {84, 120, 24, 120}, kOak, Grain::Along, 2);
-    wood(cv, roundRect({100, 200, 230, 36}, 3), {100, 200, 230, 36}, kOak, Grain::Across, 2);
+  const Rect foot = kBedBottomOnWall;
+  const Color sheet = Color::hex(0xf2e4cc), duvet = Color::hex(0x3a8a86);
+  // The headboard against the wall, its posts on the boards at the wall's foot.
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    wood(cv, roundRect({118, 146, 114, 70}, 3), {118, 146, 114, 70}, darken(kOak, .05), Grain::Across, 2);
+    for (double x : {108.0, 230.0}) wood(cv, roundRect({x, 132, 13, 108}, 3), {x, 132, 13, 108}, kOak, Grain::Along, 2);
   });
-  fabric(cv, roundRect({104, 176, 222, 30}, 10), Color::hex(0xf2e4cc), 3);
-  fabric(cv, svgPath("M150 180 C200 170 260 172 326 182 L326 206 L150 206Z"), Color::hex(0x3a8a86), 3);
-  for (double x = 168; x < 320; x += 20) cv.stroke(segment(x, 182, x + 4, 204), palette::kCream.alpha(.35), 1.5);
-  fabric(cv, roundRect({150, 170, 30, 16}, 7), palette::kCream, 3);
-  // A pale niche in the headboard's shelf where the rectangle lies, dark rim round it, so the small teal block reads.
+  for (double x : {114.5, 236.5}) shade(cv, ellipse(x, 131, 7.5, 4.5), lighten(kOak, .08), {.bevel = 1.2});
+  shade(cv, roundRect({124, 152, 102, 28}, 2), darken(kOak, .2), {.bevel = -1.2});
+  wood(cv, roundRect({104, 182, 142, 6}, 1), {104, 182, 142, 6}, darken(kOak, .1), Grain::Across, 1);
+  // A pale niche in the headboard's cubby where the rectangle lies, dark rim round it, so the small teal block reads.
   const Rect niche{120, 172, 19, 12};
   shade(cv, roundRect(niche.inset(-2), 3), darken(kOak, .35), {.bevel = 1});
   shade(cv, roundRect(niche, 2), Color::hex(0xf4e6c4), {.bevel = -1});
-  wood(cv, roundRect({100, 182, 70, 6}, 1), {100, 182, 70, 6}, darken(kOak, .1), Grain::Across, 1);
-  // The skirt under the bed: the bed bottom's cloth, pleated.
-  fabric(cv, roundRect(kBedBottomOnWall, 3), kSkirt, 2);
-  for (double x = 125; x < 235; x += 12) cv.stroke(segment(x, 240, x + 2, 294), palette::kPlum.alpha(.22), 1);
+  // The bed's left side running back from the foot post to the headboard, in the skirt's cloth, shaded.
+  const Shape side = polygon({{110, 234}, {122, 206}, {122, 240}, {110, 296}});
+  fabric(cv, side, darken(kSkirt, .3), 1);
+  // The mattress top in perspective: narrower at the head, the duvet turned back under two pillows.
+  const Shape top = polygon({{122, 198}, {230, 198}, {242, 232}, {108, 232}});
+  fabric(cv, top, sheet, 2);
+  for (double x : {125.0, 178.0}) fabric(cv, roundRect({x, 188, 48, 18}, 8), palette::kCream, 2.5);
+  const Shape cover = svgPath(
+      "M118 210 C160 206 200 206 233 210 L244 234 C246 242 244 246 240 246 L110 246 "
+      "C106 246 104 242 106 234Z");
+  castShadow(cv, 0, 2, 3, .3, [&] { fabric(cv, cover, duvet, 3); });
+  fabric(cv, svgPath("M118 210 C160 206 200 206 233 210 L235 216 C200 212 160 212 116 216Z"), sheet, 1.5);
+  cv.clip(cover, [&] {
+    for (double x = 130; x < 240; x += 18)
+      cv.stroke(segment(x, 216, x + (x - 175) * .25, 246), palette::kCream.alpha(.3), 1.4);
+  });
+  // The foot: two posts, an oak rail under the duvet's hem, and the skirt stretched over the hatch between them.
+  fabric(cv, roundRect(foot, 2), kSkirt, 2);
+  for (double x = foot.x + 10; x < foot.right(); x += 12)
+    cv.stroke(segment(x, foot.y + 6, x + 2, foot.bottom()), palette::kPlum.alpha(.22), 1);
+  innerShadow(cv, roundRect(foot, 2), 3, 5, .35);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    wood(cv, roundRect({foot.x - 4, foot.y, foot.w + 8, 7}, 1), {foot.x - 4, foot.y, foot.w + 8, 7}, kOak,
+         Grain::Across, 1.5);
+    for (double x : {104.0, 233.0}) wood(cv, roundRect({x, 222, 13, 80}, 3), {x, 222, 13, 80}, kOak, Grain::Along, 2);
+  });
+  for (double x : {110.5, 239.5}) shade(cv, ellipse(x, 221, 7.5, 4.5), lighten(kOak, .08), {.bevel = 1.2});
+  contactShadow(cv, 175, 302, 80, 4);
   // Its seam taped shut, as the close-up shows it.
-  cv.stroke(segment(172, 240, 172, 294), palette::kCream.alpha(.5), 1, 3);
-  shade(cv, roundRect({173, 238, 6, 56}, .5), Color::hex(0xc8a062).alpha(.92), {.bevel = .4});
-  for (double y : {248.0, 264.0, 280.0}) shade(cv, roundRect({169, y, 14, 4}, .5), Color::hex(0xc8a062), {.bevel = .3});
+  cv.stroke(segment(172, 244, 172, 294), palette::kCream.alpha(.5), 1, 3);
+  shade(cv, roundRect({173, 242, 6, 52}, .5), Color::hex(0xc8a062).alpha(.92), {.bevel = .4});
+  for (double y : {252.0, 266.0, 280.0}) shade(cv, roundRect({169, y, 14, 4}, .5), Color::hex(0xc8a062), {.bevel = .3});
 }
 
+// The bedside table: a mustard top with its edge, a drawer under it, tapered legs and a slatted shelf low down.
 void bedsideTable(Canvas& cv) {
+  contactShadow(cv, 340, 295, 40, 4);
   castShadow(cv, 3, 5, 5, .3, [&] {
-    wood(cv, roundRect({304, 232, 70, 8}, 2), {304, 232, 70, 8}, kMustard, Grain::Across, 2);
-    for (double x : {310.0, 364.0}) wood(cv, roundRect({x, 238, 5, 56}, 1), {x, 238, 5, 56}, kOak, Grain::Along, 1);
+    for (double x : {309.0, 364.0})
+      wood(cv, polygon({{x, 238}, {x + 6, 238}, {x + 4.5, 295}, {x + 1.5, 295}}), {x, 238, 6, 57}, kOak, Grain::Along,
+           1);
+    wood(cv, roundRect({306, 236, 64, 16}, 1.5), {306, 236, 64, 16}, darken(kMustard, .08), Grain::Across, 1.5);
+    wood(cv, roundRect({304, 230, 70, 7}, 2), {304, 230, 70, 7}, kMustard, Grain::Across, 2);
+    wood(cv, roundRect({310, 272, 58, 4}, 1), {310, 272, 58, 4}, darken(kOak, .1), Grain::Across, 1);
   });
+  cv.stroke(segment(306, 231, 372, 231), palette::kHighlight.alpha(.45), 1);
+  shade(cv, roundRect({312, 239, 52, 10}, 1.5), kMustard, {.bevel = -.8});
+  castShadow(cv, .5, 1, 1, .4, [&] { brass(cv, roundRect({332, 242.5, 12, 3}, 1.5), .6); });
 }
 
 void masthead(Canvas& cv, Rect r);
@@ -231,6 +269,31 @@ void slippers(Canvas& cv) {
   }
 }
 
+// An acoustic guitar leaning on the brick between the bed and its table: whoever lives here plays.
+void guitar(Canvas& cv) {
+  cv.at(276, 240, 6, 1, [&] {
+    const Color top = Color::hex(0xd8a060), rim = Color::hex(0x7a4028);
+    const Shape body = svgPath(
+        "M0 0 C-22 0 -25 -16 -19 -27 C-15 -34 -15 -37 -17 -42 C-21 -54 -12 -62 0 -62 "
+        "C12 -62 21 -54 17 -42 C15 -37 15 -34 19 -27 C25 -16 22 0 0 0Z");
+    castShadow(cv, 3, 3, 4, .4, [&] {
+      wood(cv, body, {-25, -62, 50, 62}, top, Grain::Along, 2);
+      wood(cv, roundRect({-3.5, -124, 7, 64}, 1.5), {-3.5, -124, 7, 64}, Color::hex(0x5a3020), Grain::Along, 1.2);
+      wood(cv, roundRect({-5, -142, 10, 20}, 3), {-5, -142, 10, 20}, rim, Grain::Along, 1.2);
+    });
+    cv.stroke(body, rim, 2.2);
+    shade(cv, ellipse(0, -36, 7.5), Color::hex(0x3a2418), {.bevel = -1.2});
+    cv.stroke(ellipse(0, -36, 10), rim.alpha(.7), 1.4);
+    shade(cv, roundRect({-7, -18, 14, 4}, 1.5), Color::hex(0x4a2a1c), {.bevel = .6});
+    for (double x : {-2.4, -.8, .8, 2.4}) cv.stroke(segment(x, -16, x * .7, -124), palette::kCream.alpha(.55), .5);
+    for (double y = -118; y > -60; y -= 9) cv.stroke(segment(-3.5, y, 3.5, y), Color::hex(0xc8c0b0).alpha(.6), .6);
+    for (double y : {-138.0, -132.0, -126.0})
+      for (int side : {-1, 1}) metal(cv, ellipse(side * 7, y, 1.6), Color::hex(0xc8c4bc), .5);
+    cv.fill(ellipse(-9, -50, 5, 9), palette::kHighlight.alpha(.18));
+  });
+  contactShadow(cv, 276, 241, 22, 3);
+}
+
 // Wall 0, the bed: the big window over the city, a leaf print over the bed, the swing lamp over the pillow, the
 // slippers, and the alarm's wire coming round the corner from the bell down to the hatch under the bed.
 void wall0(Canvas& cv) {
@@ -244,6 +307,7 @@ void wall0(Canvas& cv) {
   alarmCable(cv, "M106 236 C114 238 118 242 121 247", {});
   alarmContact(cv, {128, 250}, 18);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
+  guitar(cv);
   bedsideTable(cv);
   magazineOnFloor(cv);
   slippers(cv);
@@ -526,6 +590,47 @@ void stoolWithPlant(Canvas& cv) {
   for (double t : {190.0, 204.0, 218.0}) shade(cv, ellipse(337 - (t - 190) * .15, t, 4, 2.8), leaf, {.bevel = 1});
 }
 
+// A town bicycle hung on two hooks along the brick: black tyres, spoked wheels, a steel-blue frame, a leather saddle.
+void hungBicycle(Canvas& cv) {
+  const Point back{178, 204}, front{292, 204};
+  const double r = 27;
+  const Color frame = Color::hex(0x3a6a8a), tyre = Color::hex(0x2a2630);
+  for (double x : {196.0, 276.0}) {
+    metal(cv, roundRect({x - 3, 156, 6, 8}, 1.5), Color::hex(0x6a7a88), 1);
+    tube(cv,
+         svgPath("M" + std::to_string(x) + " 162 L" + std::to_string(x) + " 170 C" + std::to_string(x) + " 175 " +
+                 std::to_string(x + 6) + " 175 " + std::to_string(x + 6) + " 170"),
+         Color::hex(0x8a9aa8), 1.6);
+  }
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    for (Point c : {back, front}) {
+      cv.stroke(ellipse(c.x, c.y, r), tyre, 5);
+      cv.stroke(ellipse(c.x, c.y, r - 3), Color::hex(0xb8bcc4), 1.2);
+      for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        cv.stroke(segment(c.x, c.y, c.x + (r - 3) * std::cos(a), c.y + (r - 3) * std::sin(a)),
+                  Color::hex(0xc8ccd4).alpha(.8), .5);
+      }
+      metal(cv, ellipse(c.x, c.y, 3), Color::hex(0xb8bcc4), .6);
+    }
+    const Point crank{226, 204}, seat{212, 166}, head{270, 170};
+    const auto bar = [&](Point a, Point b, double w) { tube(cv, segment(a.x, a.y, b.x, b.y), frame, w); };
+    bar(back, seat, 3.2);
+    bar(back, crank, 3.2);
+    bar(seat, crank, 3.6);
+    bar(seat, head, 3.6);
+    bar(crank, {head.x - 2, head.y + 10}, 3.8);
+    bar(head, front, 3.2);
+    tube(cv, svgPath("M270 170 L266 156 C266 150 276 150 282 152"), Color::hex(0xb8bcc4), 2.2);
+    shade(cv, roundRect({278, 149, 10, 5}, 2.5), Color::hex(0x4a2a1c), {.bevel = .6});
+    tube(cv, segment(212, 166, 210, 156), Color::hex(0xb8bcc4), 2);
+    shade(cv, svgPath("M198 154 C204 149 218 150 222 154 C220 158 204 159 198 154Z"), Color::hex(0x7a4a2a),
+          {.bevel = .8, .gloss = .3});
+    metal(cv, ellipse(crank.x, crank.y, 6), Color::hex(0xb8bcc4), .8);
+    tube(cv, segment(crank.x - 7, crank.y + 9, crank.x + 7, crank.y - 9), Color::hex(0x6a7a88), 1.8);
+  });
+}
+
 // Wall 4, the power: the window with a radiator under it, the little shelf that holds the drop piece, the barn
 // lamp, the alarm with its wire running on to the bed's hatch, and a plant on a stool.
 void wall4(Canvas& cv) {
@@ -540,6 +645,7 @@ void wall4(Canvas& cv) {
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({206, 70, 44, 44}, 40, 40, [&] { barnLamp(cv); }); });
   alarmPanel(cv);
+  hungBicycle(cv);
   stoolWithPlant(cv);
 }
 
@@ -559,7 +665,9 @@ void wallLight(Canvas& cv, int wall) {
                        {{244, 118}, 250, {46, 72, 72, 88}}};
   const Key& k = keys[wall];
   lightPool(cv, k.lamp.x, k.lamp.y, 150, 100, palette::kLamplight, .55);
+  lightPool(cv, k.lamp.x, k.lamp.y + 20, 70, 60, palette::kLamplight, .3);  // the lamp's own warm spill on the brick
   lightPool(cv, k.floorX, 272, 150, 34, palette::kLamplight, .3);
+  lightPool(cv, k.floorX, 262, 80, 20, palette::kLamplight, .15);
   lightPool(cv, 240, 170, 300, 160, palette::kLamplight, .12);
   if (k.window.w > 0) {
     lightPool(cv, k.window.centerX(), k.window.centerY(), k.window.w * .7, k.window.h * .7, palette::kMoonlight, .12);
@@ -604,6 +712,60 @@ void cupboardInside(Canvas& cv, Rect r, Color inside, std::initializer_list<doub
       wood(cv, roundRect({r.x, y, r.w, 10}, 1), {r.x, y, r.w, 10}, kOak, Grain::Across, 2);
     });
   }
+}
+
+void brickNear(Canvas& cv, double bottom);
+
+// The small wall cupboard seen near, whole below the time plate: the brick round it, the radiator's top below on
+// the left and the wardrobe's side on the right as the wall has them; its teal door swung open on its left hinges,
+// the pale inside with a shelf, its floor in perspective where the star stands.
+void smallCupboardNear(Canvas& cv) {
+  brickNear(cv, 330);
+  cv.fill(roundRect({-10, -10, 500, 340}),
+          Paint::vertical({0, -10, 1, 90}, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
+  radiator(cv, {-40, 262, 150, 80});
+  castShadow(cv, 4, 4, 8, .45, [&] {
+    wood(cv, roundRect({366, -10, 130, 340}), {366, -10, 130, 340}, kOak, Grain::Along, 3);
+  });
+  shade(cv, roundRect({384, 20, 110, 300}, 3), kOak, {.bevel = -1.5});
+  const Rect frame{182, 78, 118, 228}, in = frame.inset(10);
+  castShadow(cv, 4, 6, 10, .5, [&] { wood(cv, roundRect(frame, 4), frame, darken(kOak, .1), Grain::Along, 3); });
+  cv.stroke(segment(frame.x + 2, frame.y + 2, frame.right() - 2, frame.y + 2), palette::kHighlight.alpha(.4), 1.2);
+  // The inside: back boards, the sides turning in, the top's shadow, a shelf and the floor.
+  const Color inside = Color::hex(0xdcb07c);
+  wood(cv, roundRect(in, 2), in, inside, Grain::Along, -1);
+  for (double x = in.x + 25; x < in.right(); x += 25)
+    cv.stroke(segment(x, in.y, x, in.bottom()), darken(inside, .25), 1);
+  const double d = 10;
+  cv.fill(polygon({{in.x, in.y}, {in.x + d, in.y + d}, {in.x + d, in.bottom() - 22}, {in.x, in.bottom()}}),
+          darken(inside, .25));
+  cv.fill(polygon({{in.right(), in.y},
+                   {in.right() - d, in.y + d},
+                   {in.right() - d, in.bottom() - 22},
+                   {in.right(), in.bottom()}}),
+          darken(inside, .35));
+  cv.fill(polygon({{in.x, in.y}, {in.right(), in.y}, {in.right() - d, in.y + d}, {in.x + d, in.y + d}}),
+          darken(inside, .45));
+  const Shape floor = polygon({{in.x + d, 266}, {in.right() - d, 266}, {in.right(), in.bottom()}, {in.x, in.bottom()}});
+  wood(cv, floor, {in.x, 266, in.w, in.bottom() - 266}, lighten(inside, .05), Grain::Across, .5);
+  cv.stroke(segment(in.x + d, 266, in.right() - d, 266), darken(inside, .4), 1);
+  castShadow(cv, 0, 4, 5, .4, [&] {
+    wood(cv, roundRect({in.x, 172, in.w, 8}, 1), {in.x, 172, in.w, 8}, kOak, Grain::Across, 1.5);
+  });
+  cv.stroke(segment(in.x + 1, 172.5, in.right() - 1, 172.5), palette::kHighlight.alpha(.45), 1);
+  innerShadow(cv, roundRect(in, 2), 5, 10, .5);
+  contactShadow(cv, 240, 272, 22, 3);
+  // The door, open towards us on the left: its inside face, a sunk panel, the knob, two brass hinges on the frame.
+  const Shape door = polygon({{frame.x, frame.y + 2}, {140, 70}, {140, 316}, {frame.x, frame.bottom() - 2}});
+  castShadow(cv, -4, 4, 8, .45, [&] { wood(cv, door, {140, 70, 42, 246}, Color::hex(0x3a8682), Grain::Along, 2); });
+  shade(cv, polygon({{176, 96}, {148, 90}, {148, 296}, {176, 288}}), Color::hex(0x4a9a94), {.bevel = -1});
+  cv.stroke(segment(141, 71, 141, 315), palette::kHighlight.alpha(.35), 1.2);
+  castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(150, 200, 4, 5.5), 1); });
+  for (double y : {frame.y + 30, frame.bottom() - 46}) brass(cv, roundRect({frame.x - 3, y, 7, 18}, 1.5), 1);
+  // The cage lamp up on the left lights the open cupboard.
+  closeLight(cv);
+  lightPool(cv, 240, 190, 150, 140, palette::kLamplight, .35);
+  lightPool(cv, 90, 40, 120, 80, palette::kLamplight, .3);
 }
 
 const Finishing kViewLight{.develop = {.vignette = .35}};
@@ -775,15 +937,7 @@ std::vector<Picture> wallPictures() {
 std::vector<Picture> viewPictures() {
   std::vector<Picture> v;
   v.push_back(closeUp(
-      kPictures, kSmallCabinet,
-      [](Canvas& cv) {
-        wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, Color::hex(0x3a8682), Grain::Along, 0);
-        cupboardInside(cv, {140, 30, 200, 280}, Color::hex(0xdcb07c), {130.0, 273.0});
-        brass(cv, ellipse(372, 176, 6));
-        closeLight(cv);
-        lightPool(cv, 240, 200, 120, 110, palette::kLamplight, .3);
-      },
-      kViewLight));
+      kPictures, kSmallCabinet, [](Canvas& cv) { smallCupboardNear(cv); }, kViewLight));
   v.push_back(closeUp(
       kPictures, kBigCabinet,
       [](Canvas& cv) {

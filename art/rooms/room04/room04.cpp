@@ -731,10 +731,19 @@ void corridor(Canvas& cv, Rect gap, Rect end) {
   stud(cv, door.right() - door.w * .19, door.y + door.h * .52, 2.5 * end.w / 80, palette::kBrass);
   softShape(cv, roundRect({door.x - 2, end.bottom() - 2, door.w + 4, 4}), palette::kPlum.alpha(.4), 3);
   // The lamps down the ceiling, each lighting the walls and the runner under it.
+  // Each is one fixture: a flex from a ceiling rose, a brass cap and an orange glass cone, lit from inside.
   for (double t : {.2, .5, .8}) {
-    const double y = gap.y + (end.y - gap.y) * t + 4, w = 24 * (1 - t) + 6;
-    cv.fill(ellipse(end.centerX(), y, w, 4 * (1 - t) + 2), palette::kHighlight);
-    glow(cv, ellipse(end.centerX(), y, w * .5));
+    const double k = 1 - t * .8, cx = end.centerX();
+    const double top = gap.y + (end.y - gap.y) * t, drop = 12 * k, h = 10 * k, w = 11 * k;
+    const double rim = top + drop + h;
+    cv.fill(ellipse(cx, top + 1, 3.5 * k, 1.4 * k), darken(kTeak, .2));
+    cv.stroke(segment(cx, top, cx, top + drop), palette::kPlum, std::max(.6, 1.2 * k));
+    metal(cv, roundRect({cx - 2.2 * k, top + drop - 1, 4.4 * k, 3 * k}, k), palette::kBrass, .6);
+    shade(cv, polygon({{cx - 2.5 * k, top + drop + 1}, {cx + 2.5 * k, top + drop + 1}, {cx + w, rim}, {cx - w, rim}}),
+          kOrange, {.bevel = k, .gloss = .3});
+    cv.fill(ellipse(cx, rim, w, 2.2 * k), Color::hex(0xfff0c8));
+    glow(cv, ellipse(cx, rim + 1, w * .8, 2 * k));
+    lightPool(cv, cx, rim + 8 * k, 40 * k, 18 * k, palette::kLamplight, .3);
     const double floorY = gap.bottom() + (end.bottom() - gap.bottom()) * t;
     lightPool(cv, 240, floorY, 90 * (1 - t) + 20, 16 * (1 - t) + 6, palette::kLamplight, .35);
   }
@@ -839,41 +848,53 @@ std::vector<Picture> viewPictures() {
         // the middle shelf, a film tin and a folded cloth below.
         stripesNear(cv, 30);
         fabric(cv, roundRect({0, 0, 480, 26}), darken(kOlive, .1), 3);
-        castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, roundRect({40, 34, 360, 282}, 8), palette::kGold, 3); });
-        for (const Rect& m : {Rect{48, 42, 344, 266}, Rect{56, 50, 328, 250}})
+        // The whole cabinet stands below the time plate, its door clear of the back button.
+        const Rect body{52, 74, 336, 234}, in = body.inset(30);
+        castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, roundRect(body, 8), palette::kGold, 3); });
+        for (const Rect& m : {body.inset(8), body.inset(16)})
           cv.stroke(roundRect(m, 6), darken(palette::kGold, .3), 1.4);
-        cv.fill(roundRect({66, 58, 308, 236}, 4), Color::hex(0x4a161a));
-        fabric(cv, roundRect({70, 62, 300, 228}, 3), Color::hex(0x7a2a30), 2);
-        innerShadow(cv, roundRect({70, 62, 300, 228}, 3), 6, 10, .6);
-        for (double x = 90; x < 370; x += 24) cv.stroke(segment(x, 64, x, 288), palette::kPlum.alpha(.12), 3);
+        cv.fill(roundRect(body.inset(26), 4), Color::hex(0x4a161a));
+        fabric(cv, roundRect(in, 3), Color::hex(0x7a2a30), 2);
+        innerShadow(cv, roundRect(in, 3), 6, 10, .6);
+        for (double x = in.x + 20; x < in.right(); x += 24)
+          cv.stroke(segment(x, in.y + 2, x, in.bottom() - 2), palette::kPlum.alpha(.12), 3);
         // The inside's own sides and top, lined in the same velvet, turning away into the shade.
         const Color deep = Color::hex(0x5a1c22);
-        cv.fill(polygon({{70, 62}, {96, 84}, {96, 268}, {70, 290}}), deep.alpha(.85));
-        cv.fill(polygon({{370, 62}, {344, 84}, {344, 268}, {370, 290}}), darken(deep, .15).alpha(.85));
-        cv.fill(polygon({{70, 62}, {370, 62}, {344, 84}, {96, 84}}), darken(deep, .3).alpha(.9));
-        for (double y = 100; y < 268; y += 22) {
-          cv.stroke(segment(72, y - 8, 94, y), palette::kPlum.alpha(.15), 2);
-          cv.stroke(segment(368, y - 8, 346, y), palette::kPlum.alpha(.15), 2);
+        const double d = 24;
+        cv.fill(polygon({{in.x, in.y}, {in.x + d, in.y + 20}, {in.x + d, in.bottom() - 20}, {in.x, in.bottom()}}),
+                deep.alpha(.85));
+        cv.fill(polygon({{in.right(), in.y},
+                         {in.right() - d, in.y + 20},
+                         {in.right() - d, in.bottom() - 20},
+                         {in.right(), in.bottom()}}),
+                darken(deep, .15).alpha(.85));
+        cv.fill(polygon({{in.x, in.y}, {in.right(), in.y}, {in.right() - d, in.y + 20}, {in.x + d, in.y + 20}}),
+                darken(deep, .3).alpha(.9));
+        for (double y = in.y + 38; y < in.bottom() - 20; y += 22) {
+          cv.stroke(segment(in.x + 2, y - 8, in.x + d - 2, y), palette::kPlum.alpha(.15), 2);
+          cv.stroke(segment(in.right() - 2, y - 8, in.right() - d + 2, y), palette::kPlum.alpha(.15), 2);
         }
-        wood(cv, roundRect({66, 208, 308, 14}, 1), {66, 208, 308, 14}, kCocoa, Grain::Across, 2);
-        cv.stroke(segment(68, 209, 372, 209), palette::kHighlight.alpha(.35), 1);
-        shadeBelow(cv, {70, 222, 300, 16}, .45);
+        wood(cv, roundRect({in.x - 4, 208, in.w + 8, 14}, 1), {in.x - 4, 208, in.w + 8, 14}, kCocoa, Grain::Across, 2);
+        cv.stroke(segment(in.x - 2, 209, in.right() + 2, 209), palette::kHighlight.alpha(.35), 1);
+        shadeBelow(cv, {in.x, 222, in.w, 16}, .45);
         castShadow(cv, 2, 3, 4, .4, [&] {
-          metal(cv, ellipse(130, 270, 40, 14), Color::hex(0x9aa0a8), 2);
-          metal(cv, ellipse(130, 264, 40, 14), Color::hex(0xb4bac2), 2);
+          metal(cv, ellipse(140, 262, 40, 13), Color::hex(0x9aa0a8), 2);
+          metal(cv, ellipse(140, 256, 40, 13), Color::hex(0xb4bac2), 2);
         });
         for (int k = 0; k < 3; ++k) {
           const double ang = k * 2.0944 + .4;
-          cv.fill(ellipse(130 + 20 * std::cos(ang), 264 + 7 * std::sin(ang), 7, 2.5), Color::hex(0x6a707a));
+          cv.fill(ellipse(140 + 20 * std::cos(ang), 256 + 7 * std::sin(ang), 7, 2.5), Color::hex(0x6a707a));
         }
-        castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, roundRect({270, 252, 90, 34}, 6), kMustard, 2.5); });
-        cv.stroke(segment(274, 268, 356, 266), darken(kMustard, .3), 1.2);
-        // The door, swung open towards the viewer, its gilt panel in perspective.
+        castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, roundRect({258, 244, 86, 30}, 6), kMustard, 2.5); });
+        cv.stroke(segment(262, 258, 340, 256), darken(kMustard, .3), 1.2);
+        // The door, swung open towards the viewer on its right-hand hinges, its gilt panel in perspective.
         castShadow(cv, 4, 4, 8, .5, [&] {
-          metal(cv, polygon({{400, 40}, {470, 14}, {470, 318}, {400, 310}}), palette::kGold, 2.5);
+          metal(cv, polygon({{body.right(), 76}, {418, 66}, {418, 318}, {body.right(), 306}}), palette::kGold, 2.5);
         });
-        cv.stroke(polygon({{410, 56}, {460, 38}, {460, 296}, {410, 292}}), darken(palette::kGold, .3), 1.4);
-        stud(cv, 452, 170, 4, palette::kBrass);
+        cv.stroke(polygon({{body.right() + 6, 90}, {412, 84}, {412, 300}, {body.right() + 6, 294}}),
+                  darken(palette::kGold, .3), 1.4);
+        for (double y : {100.0, 282.0}) metal(cv, roundRect({body.right() - 3, y, 6, 14}, 2), palette::kBrass, 1);
+        stud(cv, 408, 190, 3.5, palette::kBrass);
       },
       litBy(closeLight)));
   v.push_back(closeUp(
@@ -920,12 +941,15 @@ std::vector<Picture> viewPictures() {
         metal(cv, roundRect({295, 54, 10, 8}, 1), palette::kBrass, 1);
         shade(cv, ellipse(300, 70, 9, 11), palette::kHighlight, {.bevel = 1, .gloss = .8});
         glow(cv, ellipse(300, 70, 8, 10));
-        // The low shelf where the paper lies.
+        // The low film crate where the paper lies: whole on the floor, its lid, two slats and corner posts.
+        contactShadow(cv, 178, 306, 70, 5);
         castShadow(cv, 2, 4, 5, .5, [&] {
-          wood(cv, roundRect({116, 280, 124, 10}, 1), {116, 280, 124, 10}, kTeak, Grain::Across, 2);
-          for (double x : {124.0, 226.0})
-            wood(cv, roundRect({x, 290, 6, 30}), {x, 290, 6, 30}, kCocoa, Grain::Along, 1);
+          wood(cv, roundRect({120, 288, 116, 18}, 1), {120, 288, 116, 18}, darken(kTeak, .1), Grain::Across, 1.5);
+          wood(cv, roundRect({116, 280, 124, 9}, 1), {116, 280, 124, 9}, kTeak, Grain::Across, 2);
         });
+        cv.stroke(segment(122, 297, 234, 297), palette::kPlum.alpha(.45), 1.2);
+        for (double x : {121.0, 229.0}) wood(cv, roundRect({x, 289, 6, 17}), {x, 289, 6, 17}, kCocoa, Grain::Along, 1);
+        cv.stroke(segment(118, 281, 238, 281), palette::kHighlight.alpha(.4), 1);
         // The door frame, and the door open inwards on the left with the red key in its lock.
         for (double x : {0.0, 444.0}) wood(cv, roundRect({x, 0, 36, 320}), {x, 0, 36, 320}, kTeak, Grain::Along, 2);
         innerShadow(cv, roundRect({36, 0, 408, 320}), 0, 10, .5);
@@ -979,30 +1003,64 @@ std::vector<Picture> viewPictures() {
     stripesNear(cv, 40);
     cv.fill(roundRect({0, 290, 480, 30}), darken(kRust, .3));
     if (open) {
-      // The lid thrown back against the wall, a quilted green lining and a recess that holds the key.
+      // The trunk open, seen from above its front: the lid thrown back against the wall below the time plate, the
+      // quilted lining on its floor and up its sides in perspective, a sunk tray round the key, the emblem beside it.
+      contactShadow(cv, 235, 306, 196, 8);
+      const Shape lid = polygon({{66, 70}, {400, 70}, {416, 100}, {52, 100}});
+      castShadow(cv, 2, 4, 6, .45, [&] { wood(cv, lid, {52, 70, 364, 30}, darken(kRust, .12), Grain::Across, 2.5); });
+      fabric(cv, polygon({{78, 76}, {388, 76}, {400, 96}, {66, 96}}), darken(kLining, .08), 1.5);
+      const Shape floor = polygon({{72, 112}, {394, 112}, {410, 262}, {58, 262}});
       castShadow(cv, 3, 6, 10, .5, [&] {
-        wood(cv, roundRect({36, 10, 408, 84}, 12), {36, 10, 408, 84}, darken(kRust, .12), Grain::Across, 3);
-        wood(cv, roundRect({30, 96, 420, 212}, 10), {30, 96, 420, 212}, kRust, Grain::Across, 3);
+        wood(cv, roundRect({48, 100, 374, 206}, 8), {48, 100, 374, 206}, kRust, Grain::Across, 3);
       });
-      fabric(cv, roundRect({50, 22, 380, 62}, 6), kLining, 2);
-      fabric(cv, roundRect({50, 104, 380, 190}, 4), kLining, 2);
-      for (double x = 50; x < 430; x += 38) cv.stroke(segment(x, 106, x, 292), palette::kPlum.alpha(.3), 1.2, 3);
-      innerShadow(cv, roundRect({50, 104, 380, 190}, 4), 6, 10, .55);
-      shade(cv, roundRect({110, 124, 160, 72}, 6), darken(kLining, .2), {.bevel = -2});
-      trunkEmblem(cv, 340, 160, 26);
-      for (double x : {36.0, 428.0}) metal(cv, roundRect({x, 96, 16, 212}, 2), palette::kBrass, 1.5);
+      cv.fill(polygon({{56, 104}, {412, 104}, {410, 262}, {58, 262}}), darken(kLining, .45));
+      fabric(cv, floor, kLining, 2);
+      cv.clip(floor, [&] {
+        for (double x = -200; x < 560; x += 34) {
+          cv.stroke(segment(x, 112, x + 150, 262), palette::kPlum.alpha(.22), 1.1, 3);
+          cv.stroke(segment(x + 150, 112, x, 262), palette::kPlum.alpha(.22), 1.1, 3);
+        }
+        for (double y = 129; y < 262; y += 34)
+          for (double x = 53 + ((int((y - 129) / 34)) % 2) * 17; x < 420; x += 34)
+            shade(cv, ellipse(x, y, 1.8), darken(kLining, .25), {.bevel = .5});
+      });
+      // The inner sides and back, in the shade of the rim.
+      cv.fill(polygon({{56, 104}, {72, 112}, {58, 262}, {52, 262}}), darken(kLining, .3).alpha(.9));
+      cv.fill(polygon({{412, 104}, {394, 112}, {410, 262}, {416, 262}}), darken(kLining, .4).alpha(.9));
+      cv.fill(polygon({{56, 104}, {412, 104}, {394, 112}, {72, 112}}), darken(kLining, .5).alpha(.9));
+      innerShadow(cv, floor, 5, 10, .45);
+      // The sunk tray shaped round the key.
+      shade(cv, roundRect({108, 122, 152, 70}, 10), darken(kLining, .22), {.bevel = -2.2});
+      innerShadow(cv, roundRect({108, 122, 152, 70}, 10), 3, 6, .5);
+      trunkEmblem(cv, 336, 160, 26);
+      // The front wall: its rim, its face with the carrying straps, brass corners.
+      wood(cv, roundRect({48, 258, 374, 14}, 2), {48, 258, 374, 14}, darken(kRust, .1), Grain::Across, 2);
+      cv.stroke(segment(52, 259, 418, 259), palette::kHighlight.alpha(.35), 1);
+      wood(cv, roundRect({48, 272, 374, 34}, 3), {48, 272, 374, 34}, kRust, Grain::Across, 2);
+      for (double x : {96.0, 334.0}) {
+        castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 280, 30, 9}, 4), kCocoa, {.bevel = 1.2}); });
+        for (double e : {x + 2, x + 24}) metal(cv, roundRect({e, 277, 4, 15}, 1), palette::kBrass, 1);
+      }
+      for (double x : {48.0, 398.0}) {
+        metal(cv, roundRect({x, 100, 24, 22}, 4), palette::kBrass, 1.5);
+        metal(cv, roundRect({x, 284, 24, 22}, 4), palette::kBrass, 1.5);
+      }
+      metal(cv, roundRect({216, 272, 28, 18}, 3), palette::kBrass, 1.5);
+      cv.fill(ellipse(230, 280, 2.5) + roundRect({229, 280, 2, 6}, 1), palette::kPlum.alpha(.8));
       return;
     }
+    // Shut: the whole trunk below the time plate, clear of the back button and the corner badges.
+    contactShadow(cv, 239, 306, 190, 8);
     castShadow(cv, 4, 8, 10, .5, [&] {
-      wood(cv, roundRect({30, 30, 420, 280}, 10), {30, 30, 420, 280}, kRust, Grain::Across, 3);
+      wood(cv, roundRect({60, 68, 358, 238}, 10), {60, 68, 358, 238}, kRust, Grain::Across, 3);
     });
-    wood(cv, roundRect({26, 30, 428, 40}, 14), {26, 30, 428, 40}, darken(kRust, .12), Grain::Across, 3);
-    cv.stroke(segment(30, 70, 450, 70), palette::kPlum.alpha(.5), 2);
-    for (double x : {60.0, 410.0}) metal(cv, roundRect({x, 30, 12, 280}, 2), palette::kBrass, 1.5);
-    for (double x : {30.0, 420.0})
-      for (double y : {30.0, 280.0}) metal(cv, roundRect({x, y, 30, 30}, 4), palette::kBrass, 1.5);
+    wood(cv, roundRect({56, 68, 366, 12}, 6), {56, 68, 366, 12}, darken(kRust, .12), Grain::Across, 2);
+    cv.stroke(segment(60, 80, 418, 80), palette::kPlum.alpha(.5), 2);
+    for (double x : {76.0, 392.0}) metal(cv, roundRect({x, 68, 10, 238}, 2), palette::kBrass, 1.5);
+    for (double x : {60.0, 392.0})
+      for (double y : {68.0, 280.0}) metal(cv, roundRect({x, y, 26, 26}, 4), palette::kBrass, 1.5);
     trunkEmblem(cv, 240, 264, 24);
-    metal(cv, roundRect({100, 116, 304, 72}, 8), palette::kBrass, 2);
+    metal(cv, roundRect({110, 116, 280, 72}, 8), palette::kBrass, 2);
     // Arrows above and below each window: down above, up below.
     for (int i = 0; i < 4; ++i) {
       const double cx = kTrunkDigitAt[i].x + kDigitW / 2;
@@ -1012,7 +1070,7 @@ std::vector<Picture> viewPictures() {
             palette::kPlum, {.bevel = -1.5});
     }
     // Leather carrying straps at the sides, held by brass loops.
-    for (double x : {80.0, 364.0}) {
+    for (double x : {96.0, 346.0}) {
       castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 244, 36, 10}, 4), kCocoa, {.bevel = 1.2}); });
       for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), palette::kBrass, 1);
     }
