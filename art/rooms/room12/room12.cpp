@@ -193,16 +193,43 @@ void fireplace(Canvas& cv, Rect r) {
   for (int i = 0; i < 2; ++i)
     wood(cv, roundRect({fx - 24 + i * 8, fy - 8 - i * 5, 40, 7}, 3.5), {fx - 24, fy - 14, 40, 12}, Color::hex(0x5a3a28),
          Grain::Across, .8);
-  // Three tongues of flame of different heights over the embers.
-  for (auto [dx, h, w] : {std::tuple{-10.0, 26.0, 9.0}, std::tuple{2.0, 36.0, 11.0}, std::tuple{13.0, 22.0, 8.0}}) {
-    const double x = fx + dx, y = fy - 8;
-    const Shape tongue =
-        svgPath("M" + std::to_string(x - w) + " " + std::to_string(y) + " Q" + std::to_string(x - w) + " " +
-                std::to_string(y - h * .6) + " " + std::to_string(x + w * .2) + " " + std::to_string(y - h) + " Q" +
-                std::to_string(x + w * .3) + " " + std::to_string(y - h * .45) + " " + std::to_string(x + w) + " " +
-                std::to_string(y) + "Z");
-    cv.fill(tongue, Paint::vertical({x - w, y - h, 2 * w, h}, {{0, Color::hex(0xffe08a)}, {1, Color::hex(0xe8602a)}}));
-    glow(cv, tongue);
+  // The fire lights the back of the opening, soot darkens the bricks above it.
+  cv.clip(arch(opening, 6), [&] { softShape(cv, ellipse(fx, fy - 14, 40, 30), Color::hex(0xb8502a, .55), 12); });
+  softShape(cv, ellipse(fx, opening.y - 4, r.w * .36, 9), Color::hex(0x2a1a18, .35), 6);
+  // Tongues of flame in three layers, a soft red mantle, orange tongues and yellow cores, licking up unevenly.
+  auto tongue = [&](double x, double y, double h, double w, double lean) {
+    return svgPath("M" + std::to_string(x - w) + " " + std::to_string(y) + " C" + std::to_string(x - w * 1.1) + " " +
+                   std::to_string(y - h * .5) + " " + std::to_string(x + lean - w * .2) + " " +
+                   std::to_string(y - h * .7) + " " + std::to_string(x + lean) + " " + std::to_string(y - h) + " C" +
+                   std::to_string(x + lean + w * .1) + " " + std::to_string(y - h * .6) + " " +
+                   std::to_string(x + w * 1.1) + " " + std::to_string(y - h * .45) + " " + std::to_string(x + w) + " " +
+                   std::to_string(y) + "Z");
+  };
+  const double base = fy - 6;
+  softShape(cv, ellipse(fx, base - 14, 30, 20), Color::hex(0xe8502a, .55), 6);
+  for (auto [dx, h, w, lean] : {std::tuple{-15.0, 24.0, 8.0, -4.0}, std::tuple{-4.0, 38.0, 10.0, 3.0},
+                                std::tuple{8.0, 30.0, 9.0, -2.0}, std::tuple{18.0, 20.0, 7.0, 4.0}}) {
+    const Shape outer = tongue(fx + dx, base, h, w, lean);
+    cv.fill(outer, Paint::vertical({fx + dx - w, base - h, 2 * w, h},
+                                   {{0, Color::hex(0xffb050)}, {.6, Color::hex(0xf07a30)}, {1, Color::hex(0xc8401e)}}));
+    const Shape core = tongue(fx + dx + lean * .2, base, h * .6, w * .5, lean * .5);
+    cv.fill(core, Paint::vertical({fx + dx - w, base - h * .6, 2 * w, h * .6},
+                                  {{0, Color::hex(0xfff2b0)}, {1, Color::hex(0xffd060)}}));
+    glow(cv, outer);
+  }
+  haze(cv, ellipse(fx, base - 22, 34, 26), Paint(Color::hex(0xffb060, .35)), 8);
+  // The front log over the flames' roots, its embers glowing, and a few sparks rising.
+  wood(cv, roundRect({fx - 28, fy - 5, 50, 8}, 4), {fx - 28, fy - 5, 50, 8}, Color::hex(0x4a2e22), Grain::Across, .8);
+  Rng& sparks = cv.rng();
+  for (int i = 0; i < 9; ++i) {
+    const Shape e = ellipse(fx - 24 + sparks.uniform(0, 44), fy - 3 + sparks.uniform(0, 4), sparks.uniform(.8, 1.6));
+    cv.fill(e, Color::hex(0xffa040));
+    glow(cv, e);
+  }
+  for (int i = 0; i < 5; ++i) {
+    const Shape e = ellipse(fx + sparks.uniform(-14, 14), base - sparks.uniform(40, 54), .7);
+    cv.fill(e, Color::hex(0xffd080));
+    glow(cv, e);
   }
   softShape(cv, ellipse(fx, fy, 26, 4), Color::hex(0xff8a3a, .8), 3);
   for (double x : {fx - 26, fx + 22}) metal(cv, roundRect({x, fy - 6, 4, 10}, 1), kIron, .6);

@@ -359,12 +359,12 @@ void box(Canvas& cv) {
   corner(166, 116, -1, -1);
   corner(16, 158, 1, -1);
   corner(164, 158, -1, -1);
-  // The hasp: a hinged brass strap from the lid's edge over the front, closed on a staple.
+  // The catch: a hinged brass strap from the lid's edge, held by a turn button on the front; no keyhole.
   castShadow(cv, .8, 1.4, 1.2, .45, [&] {
     brushedBrass(cv, roundRect({84, 104, 12, 6}, 2), .4);
-    brushedBrass(cv, svgPath("M82 110 L98 110 L98 132 Q90 140 82 132Z"), .8);
-    shade(cv, roundRect({86.5, 124, 7, 9}, 2.5), Color::hex(0x3a2a22), {.bevel = -.5});
-    tube(cv, svgPath("M87.5 129 Q90 123 92.5 129"), kBrass, 1.6);
+    brushedBrass(cv, roundRect({84.5, 110, 11, 16}, 3), .7);
+    brushedBrass(cv, roundRect({82, 124, 16, 5}, 2.5), .6);
+    stud(cv, 90, 126.5, 1.6);
   });
 }
 
