@@ -257,6 +257,7 @@ void wall0(Canvas& cv) {
   cabin(cv, 0);
   dressedPorthole(cv, {110, 92}, 20, View::Sunset);
   dressedPorthole(cv, {330, 92}, 20, View::Heron);
+  shipsWheel(cv, {278, 101}, 26);  // between the ribs, right of the bottle's shelf and clear of the time plate
   broom(cv, {300, 247}, 84);
   brassLamp(cv, {414, 100}, 44, -1);
   rug(cv, t, 130, 350, .3, .78, Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), false);

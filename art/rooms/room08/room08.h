@@ -46,18 +46,20 @@ void ropeCoil(Canvas& cv, Point hook, double size);
 void knittedBlanket(Canvas& cv, Rect r);
 void tongueAndGroove(Canvas& cv, Rect r, Color c);     // plain boarding, no panel that could open
 void broom(Canvas& cv, Point foot, double height);     // a besom leaning on the wainscot, its head on the deck
-void hangingPan(Canvas& cv, Point hook, double size);  // a copper saucepan on a hook by the stove
+void hangingPan(Canvas& cv, Point hook, double size);  // a copper frying pan on a hook by the stove
+// The boat's old wheel hung on the planks as a keepsake: an oak rim banded in brass, turned spokes and handles.
+void shipsWheel(Canvas& cv, Point centre, double radius);
 
 // The wall door and its close-up: the region of wall 3 that the close-up shows, so that the door stands whole below
-// the top bar, and the keyhole plate there, centred on the key's spot. The wall door wears the same plate, smaller,
-// where the close-up finds it. The door's spot runs on under the right arrow; the door itself, frame and steps,
-// ends short of it on its spot, with bare planks between, so the arrow reads as the arrow.
+// the top bar with the desk whole beside it, and the keyhole plate, on the wall and where the close-up finds it on
+// the key's spot. The door's spot runs on under the right arrow; the door itself, frame and steps, ends short of it
+// on its spot, with bare planks between, so the arrow reads as the arrow.
 inline constexpr Rect kDoorLeaf{366, 112, 42, 126};
-inline constexpr Rect kDoorNear{167.7, 60.3, 307.7, 205.13};
-inline constexpr Rect kDoorPlateNear{342, 192, 24, 44};
-inline constexpr Rect kDoorPlateOnWall{kDoorNear.x + kDoorPlateNear.x * kDoorNear.w / 480,
-                                       kDoorNear.y + kDoorPlateNear.y* kDoorNear.w / 480,
-                                       kDoorPlateNear.w* kDoorNear.w / 480, kDoorPlateNear.h* kDoorNear.w / 480};
+inline constexpr Rect kDoorNear{134, 48.8, 340, 226.67};
+inline constexpr Rect kDoorPlateOnWall{386.94, 183.38, 15.385, 28.206};
+inline constexpr Rect kDoorPlateNear{(kDoorPlateOnWall.x - kDoorNear.x) * 480 / kDoorNear.w,
+                                     (kDoorPlateOnWall.y - kDoorNear.y) * 480 / kDoorNear.w,
+                                     kDoorPlateOnWall.w * 480 / kDoorNear.w, kDoorPlateOnWall.h * 480 / kDoorNear.w};
 
 // The lock's plate on wall 3, inside its spot.
 inline constexpr Rect kLockPlateOnWall{level08::kLockOnWall.x1 + 24, level08::kLockOnWall.y1 + 26, 60, 50};

@@ -170,7 +170,37 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kBoxOpenBg,
       [](Canvas& cv) {
         boxFrame(cv);
-        fabric(cv, roundRect(kTray.inset(14), 6), Color::hex(0xa84a42), -2);
+        const Color velvet = Color::hex(0xa84a42);
+        const Rect bed = kTray.inset(14);
+        fabric(cv, roundRect(bed, 6), velvet, -2);
+        // The bed is buttoned velvet: each diamond puffed and lit on its upper left, the seams sunk into buttons.
+        cv.clip(roundRect(bed, 6), [&] {
+          constexpr double kStep = 40;
+          auto inside = [&](double x, double y, double margin) {
+            return x > bed.x + margin && x < bed.right() - margin && y > bed.y + margin && y < bed.bottom() - margin;
+          };
+          // Seams y = x - a and x + y = b cross at ((a + b) / 2, (b - a) / 2); a diamond's middle is half a step on.
+          for (double a = -480; a < 480; a += kStep)
+            for (double b = 0; b < 960; b += kStep) {
+              const double x = (a + b) / 2, y = (b - a) / 2;
+              if (inside(x, y + kStep / 2, -kStep))
+                cv.fill(ellipse(x - 3, y + kStep / 2 - 4, kStep * .34, kStep * .3), kHighlight.alpha(.1));
+            }
+          for (double a = -480; a < 480; a += kStep) {
+            cv.stroke(segment(a, 0, a + 320, 320), darken(velvet, .45).alpha(.7), 2.2);
+            cv.stroke(segment(a + 1.5, 0, a + 321.5, 320), lighten(velvet, .3).alpha(.22), 1);
+          }
+          for (double b = 0; b < 960; b += kStep) {
+            cv.stroke(segment(b, 0, b - 320, 320), darken(velvet, .45).alpha(.7), 2.2);
+            cv.stroke(segment(b + 1.5, 0, b - 318.5, 320), lighten(velvet, .3).alpha(.22), 1);
+          }
+          for (double a = -480; a < 480; a += kStep)
+            for (double b = 0; b < 960; b += kStep) {
+              const double x = (a + b) / 2, y = (b - a) / 2;
+              if (inside(x, y, 4)) shade(cv, ellipse(x, y, 3.4), darken(velvet, .2), {.bevel = .8, .gloss = .4});
+            }
+        });
+        innerShadow(cv, roundRect(bed, 6), 8, 10, .6);
         // The bed where the flashlight lies, a torch-shaped hollow pressed into the felt along the torch's slant, so
         // that it reads as the torch's place once the torch is taken; the three blocks sit in the board above it.
         const Point lens{kFlashlightInBoxAt.x + 142 * kFlashlightInBoxScale,

@@ -244,15 +244,58 @@ void hangingPan(Canvas& cv, Point hook, double size) {
   const Color copper = Color::hex(0xc8703e);
   cv.at(hook.x, hook.y, 0, s, [&] {
     castShadow(cv, 2, 3, 3, .45, [&] {
-      // The iron hook, the long handle hanging from it and the pan's round belly below, its base towards us.
+      // The iron hook and the long handle hanging from it, riveted to the pan's rim.
       metal(cv, roundRect({-3, -6, 6, 6}, 2), kIron, .8);
       tube(cv, svgPath("M0 -2 L0 2 Q0 5 -3 4"), darken(kIron, .1), 2);
-      metal(cv, roundRect({-2.5, 2, 5, 24}, 2), darken(copper, .25), 1);
+      metal(cv, roundRect({-2.5, 2, 5, 22}, 2), darken(copper, .3), 1);
+      cv.stroke(segment(-1.2, 4, -1.2, 22), kHighlight.alpha(.35), .6);
       stud(cv, 0, 5, 1.1, kBrass);
-      metal(cv, ellipse(0, 40, 17), copper, 1.6);
-      cv.stroke(ellipse(0, 40, 12.5), darken(copper, .3).alpha(.5), .8);
-      cv.stroke(ellipse(0, 40, 16.5), lighten(copper, .35).alpha(.6), 1);
+      // The pan hangs face out and tilted a little back: its deep wall shows below the rim as a band of darker
+      // copper, the rim rolled and bright, the pan's inside a bowl lit from the upper left, hammered all over.
+      metal(cv, ellipse(.8, 42.5, 17.5, 16.5), darken(copper, .35), 1.2);
+      metal(cv, ellipse(0, 40, 17.5, 16), copper, 1.4);
+      const Shape bowl = ellipse(.6, 40.8, 14, 12.6);
+      cv.fill(bowl, Paint::radial({-4, 35}, 17, {{0, lighten(copper, .25)}, {.55, copper}, {1, darken(copper, .4)}}));
+      cv.clip(bowl, [&] {
+        Rng& rng = cv.rng();
+        for (int i = 0; i < 26; ++i) {
+          const double a = rng.uniform(0, 6.283), d = std::sqrt(rng.uniform()) * 12;
+          const double x = .6 + std::cos(a) * d, y = 40.8 + std::sin(a) * d * .9;
+          cv.fill(ellipse(x, y, 1.3, 1.1), (i % 2 ? kHighlight.alpha(.18) : kPlum.alpha(.16)));
+        }
+      });
+      innerShadow(cv, bowl, 1.6, 1.6, .55);
+      cv.fill(ringSector({0, 40}, 15.6, 16.8, 3.5, 5.1), kHighlight.alpha(.55));  // the rim catches the lamp
+      cv.fill(ellipse(-6, 34, 3.5, 1.6), kHighlight.alpha(.35));
+      for (double x : {-1.8, 1.8}) stud(cv, x, 25.5, .8, darken(copper, .15));
     });
+  });
+}
+
+void shipsWheel(Canvas& cv, Point c, double r) {
+  const Color oak = Color::hex(0x9a6438);
+  contactShadow(cv, c.x + 3, c.y + r + 6, r * .5, 2);  // the bracket's shadow on the planks
+  castShadow(cv, 2.5, 3.5, 3.5, .45, [&] {
+    // Eight turned spokes through the rim to their handles, then the rim over them and the brass-capped hub.
+    for (int i = 0; i < 8; ++i) {
+      const double a = (i * 45 + 22.5) * 3.14159265 / 180, ca = std::cos(a), sa = std::sin(a);
+      const double w = r * .05;
+      wood(cv,
+           polygon({{c.x - sa * w, c.y + ca * w},
+                    {c.x + ca * r - sa * w, c.y + sa * r + ca * w},
+                    {c.x + ca * r + sa * w, c.y + sa * r - ca * w},
+                    {c.x + sa * w, c.y - ca * w}}),
+           {c.x - r, c.y - r, 2 * r, 2 * r}, oak, Grain::Along, .5);
+      const Point h{c.x + ca * r * 1.2, c.y + sa * r * 1.2};
+      shade(cv, ellipse(h.x, h.y, r * .075), lighten(oak, .08), {.bevel = .6, .gloss = .3});
+      tube(cv, segment(c.x + ca * r * .95, c.y + sa * r * .95, h.x - ca * r * .06, h.y - sa * r * .06), oak, r * .1);
+    }
+    constexpr double kTurn = 6.2831853;
+    const Shape rim = ringSector(c, r * .8, r, 0, kTurn);
+    wood(cv, rim, {c.x - r, c.y - r, 2 * r, 2 * r}, oak, Grain::Across, .8);
+    brushedBrass(cv, ringSector(c, r * .86, r * .92, 0, kTurn), .3);  // the rim's brass band
+    shade(cv, ellipse(c.x, c.y, r * .22), darken(oak, .1), {.bevel = .8});
+    brushedBrass(cv, ellipse(c.x, c.y, r * .12), .6);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/items.h"
@@ -39,6 +40,7 @@ constexpr double kFloorLine = 240;
 constexpr double kCeiling = 58;  // the joists show below the top bar, under the time plate
 constexpr double kPost = 11;     // a half-timber post's width
 constexpr double kMidRail = 150;
+constexpr double kSide = 34;                 // where each side wall meets the back wall
 constexpr Rect kWall1Lamp{318, 48, 28, 80};  // right of what the door's close-up sees
 constexpr Color kOchreWash = Color::hex(0xc8ac80);
 
@@ -137,20 +139,28 @@ void bench(Canvas& cv, double x1, double x2, double y) {
   shadeBelow(cv, {apron.x, apron.bottom(), apron.w, 5}, .45);
 }
 
-// An oak settle: a high panelled back, shaped arms, the seat at y between x1 and x2, standing forward on the tiles.
+// An oak settle: a high back of plain boards under a shaped cresting rail, shaped arms, the seat at y between x1 and
+// x2, standing forward on the tiles. The back is boarded, not panelled, so that nothing in it reads as a door.
 void settle(Canvas& cv, double x1, double x2, double y) {
   const Theme& t = kCottageTheme;
   const Color oak = lighten(t.timber, .05);
   castShadow(cv, 2, 2, 3, .4, [&] {
-    const Rect back{x1 + 2, y - 74, x2 - x1 - 4, 70};
+    const Rect back{x1 + 2, y - 72, x2 - x1 - 4, 68};
     wood(cv, roundRect(back, 2), back, darken(oak, .12), Grain::Along, 1.4);
-    for (int i = 0; i < 3; ++i) {
-      const double w = (back.w - 16) / 3;
-      const Rect panel{back.x + 4 + i * (w + 4), back.y + 8, w, back.h - 16};
-      shade(cv, roundRect(panel, 1.5), darken(oak, .3), {.bevel = -1});
-      wood(cv, roundRect(panel.inset(2.5), 1), panel, darken(oak, .1), Grain::Along, .8);
+    for (double x = back.x + 9; x < back.right() - 4; x += 9) {
+      cv.stroke(segment(x, back.y + 2, x, back.bottom()), darken(oak, .5).alpha(.75), .9);
+      cv.stroke(segment(x + .9, back.y + 2, x + .9, back.bottom()), lighten(oak, .25).alpha(.35), .5);
     }
-    wood(cv, roundRect({x1 - 2, y - 78, x2 - x1 + 4, 6}, 1.5), {x1, y - 78, x2 - x1, 6}, oak, Grain::Across, 1);
+    shadeBelow(cv, {back.x, back.y, back.w, 8}, .35);  // under the cresting
+    // The cresting: a rail rising to a gentle hump in the middle, its ends rolled over the arms.
+    const double cx = (x1 + x2) / 2, top = y - 80;
+    const std::string l = std::to_string(x1 - 3), r = std::to_string(x2 + 3), yb = std::to_string(top + 8),
+                      yt = std::to_string(top + 2), yh = std::to_string(top - 5);
+    wood(cv,
+         svgPath("M" + l + " " + yb + " L" + l + " " + yt + " Q" + std::to_string(cx - 30) + " " + yt + " " +
+                 std::to_string(cx) + " " + yh + " Q" + std::to_string(cx + 30) + " " + yt + " " + r + " " + yt + " L" +
+                 r + " " + yb + "Z"),
+         {x1, top - 5, x2 - x1, 14}, oak, Grain::Across, 1.2);
   });
   bench(cv, x1, x2, y);
   for (double x : {x1 - 4, x2 - 6}) {
@@ -183,16 +193,43 @@ void fireplace(Canvas& cv, Rect r) {
   for (int i = 0; i < 2; ++i)
     wood(cv, roundRect({fx - 24 + i * 8, fy - 8 - i * 5, 40, 7}, 3.5), {fx - 24, fy - 14, 40, 12}, Color::hex(0x5a3a28),
          Grain::Across, .8);
-  // Three tongues of flame of different heights over the embers.
-  for (auto [dx, h, w] : {std::tuple{-10.0, 26.0, 9.0}, std::tuple{2.0, 36.0, 11.0}, std::tuple{13.0, 22.0, 8.0}}) {
-    const double x = fx + dx, y = fy - 8;
-    const Shape tongue =
-        svgPath("M" + std::to_string(x - w) + " " + std::to_string(y) + " Q" + std::to_string(x - w) + " " +
-                std::to_string(y - h * .6) + " " + std::to_string(x + w * .2) + " " + std::to_string(y - h) + " Q" +
-                std::to_string(x + w * .3) + " " + std::to_string(y - h * .45) + " " + std::to_string(x + w) + " " +
-                std::to_string(y) + "Z");
-    cv.fill(tongue, Paint::vertical({x - w, y - h, 2 * w, h}, {{0, Color::hex(0xffe08a)}, {1, Color::hex(0xe8602a)}}));
-    glow(cv, tongue);
+  // The fire lights the back of the opening, soot darkens the bricks above it.
+  cv.clip(arch(opening, 6), [&] { softShape(cv, ellipse(fx, fy - 14, 40, 30), Color::hex(0xb8502a, .55), 12); });
+  softShape(cv, ellipse(fx, opening.y - 4, r.w * .36, 9), Color::hex(0x2a1a18, .35), 6);
+  // Tongues of flame in three layers, a soft red mantle, orange tongues and yellow cores, licking up unevenly.
+  auto tongue = [&](double x, double y, double h, double w, double lean) {
+    return svgPath("M" + std::to_string(x - w) + " " + std::to_string(y) + " C" + std::to_string(x - w * 1.1) + " " +
+                   std::to_string(y - h * .5) + " " + std::to_string(x + lean - w * .2) + " " +
+                   std::to_string(y - h * .7) + " " + std::to_string(x + lean) + " " + std::to_string(y - h) + " C" +
+                   std::to_string(x + lean + w * .1) + " " + std::to_string(y - h * .6) + " " +
+                   std::to_string(x + w * 1.1) + " " + std::to_string(y - h * .45) + " " + std::to_string(x + w) + " " +
+                   std::to_string(y) + "Z");
+  };
+  const double base = fy - 6;
+  softShape(cv, ellipse(fx, base - 14, 30, 20), Color::hex(0xe8502a, .55), 6);
+  for (auto [dx, h, w, lean] : {std::tuple{-15.0, 24.0, 8.0, -4.0}, std::tuple{-4.0, 38.0, 10.0, 3.0},
+                                std::tuple{8.0, 30.0, 9.0, -2.0}, std::tuple{18.0, 20.0, 7.0, 4.0}}) {
+    const Shape outer = tongue(fx + dx, base, h, w, lean);
+    cv.fill(outer, Paint::vertical({fx + dx - w, base - h, 2 * w, h},
+                                   {{0, Color::hex(0xffb050)}, {.6, Color::hex(0xf07a30)}, {1, Color::hex(0xc8401e)}}));
+    const Shape core = tongue(fx + dx + lean * .2, base, h * .6, w * .5, lean * .5);
+    cv.fill(core, Paint::vertical({fx + dx - w, base - h * .6, 2 * w, h * .6},
+                                  {{0, Color::hex(0xfff2b0)}, {1, Color::hex(0xffd060)}}));
+    glow(cv, outer);
+  }
+  haze(cv, ellipse(fx, base - 22, 34, 26), Paint(Color::hex(0xffb060, .35)), 8);
+  // The front log over the flames' roots, its embers glowing, and a few sparks rising.
+  wood(cv, roundRect({fx - 28, fy - 5, 50, 8}, 4), {fx - 28, fy - 5, 50, 8}, Color::hex(0x4a2e22), Grain::Across, .8);
+  Rng& sparks = cv.rng();
+  for (int i = 0; i < 9; ++i) {
+    const Shape e = ellipse(fx - 24 + sparks.uniform(0, 44), fy - 3 + sparks.uniform(0, 4), sparks.uniform(.8, 1.6));
+    cv.fill(e, Color::hex(0xffa040));
+    glow(cv, e);
+  }
+  for (int i = 0; i < 5; ++i) {
+    const Shape e = ellipse(fx + sparks.uniform(-14, 14), base - sparks.uniform(40, 54), .7);
+    cv.fill(e, Color::hex(0xffd080));
+    glow(cv, e);
   }
   softShape(cv, ellipse(fx, fy, 26, 4), Color::hex(0xff8a3a, .8), 3);
   for (double x : {fx - 26, fx + 22}) metal(cv, roundRect({x, fy - 6, 4, 10}, 1), kIron, .6);
@@ -353,7 +390,7 @@ void wall2(Canvas& cv) {
   ragRug(cv, 60, 250, .12, .62);
   // The clockmaker's bench under the rack of his small tools: a lamp; the scissors lie at its right end.
   toolRack(cv, {300, 96, 110, 48});
-  bench(cv, 300, 476, 221);
+  bench(cv, 300, 440, 221);
   tableLamp(cv, kCottageTheme, {330, 186, 34, 35}, true);
   baizeBoard(cv, {kScissorsOnWall.drawAt.x - 9, 190, 32, 31});
   logBasket(cv, {56, 204, 50, 36});  // the fire's logs beside it
@@ -379,38 +416,50 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
   plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
   kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
-  // The mid rail between the posts, and the braces climbing to it.
+  // The mid rail between the posts, and the braces climbing to it. A post at a corner is the corner post.
   Rect rail{-4, kMidRail - 4, 488, 8};
   wood(cv, roundRect(rail), rail, t.panel, Grain::Across, 1);
   shadeBelow(cv, {0, rail.bottom(), 480, 5}, .2);
   for (double x : braces) {
-    const double x0 = x + kPost / 2, y0 = kFloorLine - 9, x1 = x0 + 46, y1 = kMidRail + 4;
+    const double x0 = std::max(x, kSide) + kPost / 2, y0 = kFloorLine - 9, x1 = x0 + 46, y1 = kMidRail + 4;
     const double len = std::hypot(x1 - x0, y1 - y0), nx = (y0 - y1) / len * 4.5, ny = (x1 - x0) / len * 4.5;
     const Shape b = polygon({{x0 - nx, y0 - ny}, {x1 - nx, y1 - ny}, {x1 + nx, y1 + ny}, {x0 + nx, y0 + ny}});
-    wood(cv, b, {x, kMidRail, 60, 90}, t.panel, Grain::Along, 1);
+    wood(cv, b, {x0, kMidRail, 60, 90}, t.panel, Grain::Along, 1);
   }
   for (double x : posts) {
+    if (x < kSide + 10 || x > 480 - kSide - 10) continue;
     Rect p{x - kPost / 2, kCeiling, kPost, kFloorLine - kCeiling};
     wood(cv, roundRect(p), p, t.panel, Grain::Along, 1.2);
     shadeBelow(cv, {p.right(), p.y, 5, p.h}, .18);
   }
   Rect sill{-4, kFloorLine - 9, 488, 10};
   wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.2);
-  // The side walls turn away at both ends: a strip of limewash in shade, its rail and sill slanting to the corner.
-  cv.mirror(240, [&] {
-    const Shape side = polygon({{0, kCeiling - 14}, {14, kCeiling}, {14, kFloorLine}, {0, kFloorLine + 14}});
-    plaster(cv, {0, kCeiling - 14, 14, kFloorLine - kCeiling + 28}, darken(t.wall, .12));
-    cv.clip(side, [&] {
-      cv.fill(polygon({{0, kMidRail + 8}, {14, kMidRail}, {14, kFloorLine}, {0, kFloorLine + 14}}),
-              darken(kOchreWash, .15));
-      cv.fill(polygon({{0, kMidRail + 3}, {14, kMidRail - 4}, {14, kMidRail + 4}, {0, kMidRail + 12}}), t.panel);
-      cv.fill(roundRect({0, kCeiling - 14, 14, kFloorLine - kCeiling + 28}),
-              Paint::linear({14, 0}, {0, 0}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(.15)}}));
-    });
-    wood(cv, roundRect({11, kCeiling, 6, kFloorLine - kCeiling}), {11, kCeiling, 6, 200}, darken(t.panel, .1),
-         Grain::Along, .8);  // the corner post
-  });
   joists(cv);
+  // The side walls turn away at both ends, the same half-timbering seen along the wall: pink over ochre, the rail,
+  // a post and the sill running off towards us, in shade deepening into the back corners.
+  constexpr double kFlatW = 86, kFlatH = kFloorLine - kCeiling;
+  cv.mirror(240, [&] {
+    warpInto(cv, {kSide, kCeiling}, {-2, kCeiling - 20}, {-2, kFloorLine + 20}, {kSide, kFloorLine}, kFlatW, kFlatH,
+             [&] {
+               plaster(cv, {0, 0, kFlatW, kMidRail - kCeiling}, darken(t.wall, .08));
+               plaster(cv, {0, kMidRail - kCeiling, kFlatW, kFloorLine - kMidRail}, darken(kOchreWash, .1));
+               const Rect r{-2, kMidRail - kCeiling - 4, kFlatW + 4, 8};
+               wood(cv, roundRect(r), r, t.panel, Grain::Across, 1);
+               const Rect post{46, 0, 13, kFlatH};
+               wood(cv, roundRect(post), post, t.panel, Grain::Along, 1.2);
+               const Rect plate{-2, 0, kFlatW + 4, 9};
+               wood(cv, roundRect(plate), plate, t.panel, Grain::Across, 1.2);
+               const Rect foot{-2, kFlatH - 9, kFlatW + 4, 10};
+               wood(cv, roundRect(foot), foot, t.panel, Grain::Across, 1.2);
+             });
+    const Shape side = polygon({{kSide, kCeiling}, {-2, kCeiling - 20}, {-2, kFloorLine + 20}, {kSide, kFloorLine}});
+    cv.fill(side, Paint::linear({kSide, 0}, {0, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.16)}}));
+    softShape(cv, polygon({{kSide, kFloorLine}, {-2, kFloorLine + 20}, {-2, kFloorLine + 30}, {kSide, kFloorLine + 8}}),
+              kPlum.alpha(.3), 4);  // the floor darker along the side wall's foot
+    wood(cv, roundRect({kSide - 4, kCeiling, 8, kFloorLine - kCeiling}), {kSide - 4, kCeiling, 8, 200},
+         darken(t.panel, .1), Grain::Along, .8);  // the corner post
+    softShape(cv, roundRect({kSide + 4, kCeiling, 12, kFloorLine - kCeiling}), kPlum.alpha(.18), 8);
+  });
 }
 
 void plasterGround(Canvas& cv, double post, double rail) {

@@ -46,8 +46,14 @@ void warmingPan(Canvas& cv, Rect r) {
       Rect handle{17, 6, 6, 58};
       wood(cv, roundRect(handle, 3), handle, Color::hex(0x5a3420), Grain::Along, .8);
       shade(cv, roundRect({16, 62, 8, 6}, 2), kBrass, {.bevel = .5, .gloss = .5});
-      shade(cv, ellipse(20, 82, 18, 17), kCopper, {.bevel = 1.6, .gloss = .7});
-      cv.stroke(ellipse(20, 82, 13, 12), darken(kCopper, .3).alpha(.7), 1);
+      // The pan's deep body shows below its domed lid as a darker band; the lid bulges towards the light, with a
+      // bright rolled rim and a soft sheen across its dome.
+      shade(cv, ellipse(20.8, 84.5, 18.5, 17), darken(kCopper, .35), {.bevel = 1});
+      shade(cv, ellipse(20, 82, 18, 16.5), kCopper, {.bevel = 1.6, .gloss = .7});
+      cv.fill(ellipse(20, 82, 14.5, 13),
+              Paint::radial({15, 76}, 19, {{0, lighten(kCopper, .3)}, {.55, kCopper}, {1, darken(kCopper, .35)}}));
+      cv.stroke(ellipse(20, 82, 14.5, 13), darken(kCopper, .3).alpha(.7), 1);
+      cv.fill(ellipse(13.5, 75.5, 4, 2), kHighlight.alpha(.4));
       // The lid's pierced rosette: a ring of holes round a boss, too many and too small to read as a count.
       for (int i = 0; i < 14; i++) {
         const double a = i * kPi / 7;

@@ -323,11 +323,49 @@ void boxLid(Canvas& cv, Rect lid) {
 
 constexpr Rect kLid{96, 66, 306, 204};
 
+// The box seen from above and a little in front: the carved lid, its edge, and the front with a tooled border,
+// dovetailed corners, brass corner caps and the hasp hanging from the lid, on two bun feet.
 void box(Canvas& cv) {
-  Rect side{14, 118, 152, 40};
-  wood(cv, roundRect(side, 6), side, darken(kCottageTheme.timber, .1), Grain::Across, 2);
-  fitCentered(cv, kLid, {14, 22, 152, 100}, [&] { boxLid(cv, kLid); });
-  metal(cv, roundRect({80, 130, 20, 14}, 3), kBrass, 1);
+  const Theme& t = kCottageTheme;
+  const Color walnut = darken(t.timber, .1);
+  for (double x : {30.0, 150.0}) shade(cv, ellipse(x, 160, 8, 4), darken(walnut, .3), {.bevel = .6});
+  const Rect front{16, 112, 148, 46};
+  wood(cv, roundRect(front, 4), front, walnut, Grain::Across, 2);
+  cv.stroke(roundRect(front.inset(6), 2), darken(walnut, .5).alpha(.7), 1.4);
+  cv.stroke(roundRect(front.inset(7.2), 2), lighten(walnut, .3).alpha(.35), .7);
+  for (double y = front.y + 4; y < front.bottom() - 4; y += 9)
+    for (double x : {front.x, front.right() - 5})
+      shade(cv, polygon({{x, y}, {x + 5, y + 1}, {x + 5, y + 6}, {x, y + 7}}), lighten(walnut, .12), {.bevel = .4});
+  shadeBelow(cv, {front.x + 2, front.y, front.w - 4, 8}, .45);  // under the lid's overhang
+  // The lid: its carved top, and its edge standing proud of the front.
+  const Rect edge{14, 106, 152, 10};
+  wood(cv, roundRect(edge, 3), edge, lighten(walnut, .05), Grain::Across, 1.4);
+  fitCentered(cv, kLid, {14, 24, 152, 86}, [&] { boxLid(cv, kLid); });
+  // Brass caps on the lid's corners and the front's, each an L of sheet brass with a pin.
+  auto corner = [&](double x, double y, double sx, double sy) {
+    brushedBrass(cv,
+                 polygon({{x, y},
+                          {x + sx * 14, y},
+                          {x + sx * 14, y + sy * 4},
+                          {x + sx * 4, y + sy * 4},
+                          {x + sx * 4, y + sy * 14},
+                          {x, y + sy * 14}}),
+                 .5);
+    stud(cv, x + sx * 2.4, y + sy * 2.4, .9);
+  };
+  corner(14, 24, 1, 1);
+  corner(166, 24, -1, 1);
+  corner(14, 116, 1, -1);
+  corner(166, 116, -1, -1);
+  corner(16, 158, 1, -1);
+  corner(164, 158, -1, -1);
+  // The catch: a hinged brass strap from the lid's edge, held by a turn button on the front; no keyhole.
+  castShadow(cv, .8, 1.4, 1.2, .45, [&] {
+    brushedBrass(cv, roundRect({84, 104, 12, 6}, 2), .4);
+    brushedBrass(cv, roundRect({84.5, 110, 11, 16}, 3), .7);
+    brushedBrass(cv, roundRect({82, 124, 16, 5}, 2.5), .6);
+    stud(cv, 90, 126.5, 1.6);
+  });
 }
 
 std::vector<Picture> viewPictures() {
