@@ -1,6 +1,7 @@
 // Hint texts stand on one line under the hint picture, centred on x 240 inside the panel. Measured with the game's
-// own fonts (the width estimate that places labels says little about how wide a centred line really is), every even
-// row of every room's table must stay inside the panel's field in all four languages.
+// own fonts (the width estimate that places labels says little about how wide a centred line really is), every row
+// of every room's table must stay inside the panel's field in all four languages: the even rows are the hints, and a
+// room may draw an odd row as a hint's second line (room 4 does, in some languages), so the fillers are held too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +36,6 @@ TEST(RoomTextFit, HintRowsStayInsideThePanel) {
       std::ifstream in(file.path());
       int row = 0;
       for (std::string text; std::getline(in, text); ++row) {
-        if (row % 2 != 0) continue;
         // Two picture pixels a logical unit: the font is 2 x size pixels and the width halves back.
         engine::Pixmap line = fonts.render(text, "Arial", 2 * lang.size, engine::TextAlign::kCenter);
         EXPECT_LE(line.width / 2.0f, kPanelField)
