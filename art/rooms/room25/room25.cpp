@@ -276,7 +276,7 @@ void wall0(Canvas& cv) {
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   onWall(cv, bunkNear(), bunk);
-  slippers(cv, {398, 246, 34, 10});
+  slippers(cv, {142, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
 }
 
@@ -370,7 +370,22 @@ void motesInLight(Canvas& cv, int) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+namespace {
+
+// Past the wall's right edge, which only the door's close-up shows: the compartment's veneer running on into the
+// corner, in the side wall's shade, over the matting.
+void pastTheEdge(Canvas& cv) {
+  const Rect area{478, 20, 160, 230};
+  veneerFace(cv, area);
+  cv.fill(roundRect(area), kPlum.alpha(.3));
+  cv.fill(roundRect({478, 240, 160, 120}), Paint::vertical({478, 240, 160, 120}, {{0, darken(kTrainTheme.floor, .3)},
+                                                                                  {1, darken(kTrainTheme.floor, .1)}}));
+}
+
+}  // namespace
+
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .beyond = pastTheEdge};
 
 // What the contact sheets call the close-ups (no close-up is 0) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,      "strongbox", "door",   "dial box", "bunk",
