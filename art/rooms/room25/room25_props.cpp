@@ -554,6 +554,22 @@ void sleeperWindow(Canvas& cv) {
     wood(cv, roundRect({frame.x - 8, frame.bottom() - 8, frame.w + 16, 12}, 3), frame, lighten(kTrainTheme.panel, .15),
          Grain::Across, 1.4);
   });
+  // What says it is a carriage window: a brass rim round the glass, the blind rolled up under the frame's head on its
+  // two brackets, and the two latches that let the sash down.
+  cv.stroke(roundRect(pane.inset(-1.5), 4), darken(kBrass, .3), 2.6);
+  cv.stroke(roundRect(pane.inset(-1.5), 4), lighten(kBrass, .1).alpha(.5), .8);
+  castShadow(cv, 0, 3, 3, .45, [&] {
+    const Rect roll{pane.x + 4, pane.y - 4, pane.w - 8, 9};
+    fabric(cv, roundRect(roll, 4.5), Color::hex(0xd8c498), 1.4);
+    for (double x : {roll.x, roll.right()})
+      shade(cv, ellipse(x, roll.centerY(), 3.5, 5), darken(kBrass, .3), {.bevel = .8});
+    shade(cv, roundRect({roll.centerX() - 5, roll.bottom() - 1, 10, 6}, 2), Color::hex(0x5a3420), {.bevel = .6});
+  });
+  for (double x : {pane.x + 36, pane.right() - 36}) {
+    castShadow(cv, 1, 2, 2, .45, [&] {
+      shade(cv, roundRect({x - 9, frame.bottom() - 14, 18, 7}, 3), darken(kBrass, .3), {.bevel = 1, .gloss = .5});
+    });
+  }
 }
 
 void windowDirt(Canvas& cv) {
@@ -561,17 +577,24 @@ void windowDirt(Canvas& cv) {
   // the fields outside show dimly and the pane reads as a dirty window.
   Rect pane = box(kWindowPane);
   cv.clip(roundRect(pane, 3), [&] {
-    cv.fill(roundRect(pane), Color::hex(0x6a6050, .7));
-    cv.fill(
-        roundRect(pane),
-        Paint::radial(pane.center(), pane.w * .62,
-                      {{0, Color::hex(0x8a8068, 0)}, {.7, Color::hex(0x5a4e3a, .3)}, {1, Color::hex(0x3a3024, .7)}}));
+    // A smoky film, pale in the middle where the light comes through, clouded by soft smears of soot.
+    // The fields outside still show through it dimly, so that the pane reads as a window gone dirty.
+    cv.fill(roundRect(pane), Color::hex(0x8a7e66, .5));
+    cv.fill(roundRect(pane),
+            Paint::radial(
+                pane.center(), pane.w * .62,
+                {{0, Color::hex(0xb0a488, .1)}, {.7, Color::hex(0x5a4e3a, .25)}, {1, Color::hex(0x3a3024, .65)}}));
     Rng& rng = cv.rng();
-    for (int i = 0; i < 90; i++) {
+    for (int i = 0; i < 14; i++) {
       double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
-      cv.fill(ellipse(x, y, rng.uniform(.8, 2.6)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.55));
+      softShape(cv, ellipse(x, y, rng.uniform(10, 26), rng.uniform(6, 14)),
+                (i % 2 ? Color::hex(0x4a3e2c) : Color::hex(0xc0b494)).alpha(.35), 6);
     }
-    for (int i = 0; i < 16; i++) {
+    for (int i = 0; i < 60; i++) {
+      double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
+      cv.fill(ellipse(x, y, rng.uniform(.8, 2.2)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.5));
+    }
+    for (int i = 0; i < 10; i++) {
       double x = rng.uniform(pane.x + 4, pane.right() - 4), y = rng.uniform(pane.y, pane.y + pane.h * .5);
       double len = rng.uniform(20, 60);
       cv.stroke(segment(x, y, x + rng.uniform(-2, 2), y + len), Color::hex(0x2e2418, .35), rng.uniform(1.5, 3));
