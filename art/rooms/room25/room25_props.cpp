@@ -653,7 +653,8 @@ void curtainPanel(Canvas& cv, Rect c, double fold) {
 
 void cubby(Canvas& cv, bool open) {
   // The cubby's opening in close-up coordinates (see curtainNear): under the washstand's top.
-  Rect inside{110, 80, 240, 280};
+  // It stands on a teak base rail and turned legs, the rail inside the close-up so that the cubby shows whole.
+  Rect inside{110, 80, 240, 206};
   if (open) {
     cv.fill(roundRect(inside), darken(kTrainTheme.timber, .55));
     innerShadow(cv, roundRect(inside), 6, 10, .7);
@@ -661,28 +662,35 @@ void cubby(Canvas& cv, bool open) {
     wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.4);
     shadeBelow(cv, {inside.x, shelf.bottom(), inside.w, 20}, .5);
     // A jar of tooth powder with a paper label, and a bar of soap on its dish, keep the card company.
-    contactShadow(cv, 170, 198, 24, 4);
-    glass(cv, roundRect({150, 140, 40, 58}, 8), Color::hex(0xc8a060));
-    shade(cv, roundRect({148, 132, 44, 12}, 3), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .4});
-    paper(cv, roundRect({156, 158, 28, 22}, 2), Color::hex(0xf0e2c0));
-    cv.stroke(segment(160, 166, 180, 166), kTrainTheme.cloth, 2);
-    cv.stroke(segment(160, 172, 176, 172), kPlum.alpha(.3), 1);
-    contactShadow(cv, 322, 198, 30, 4);
-    shade(cv, ellipse(322, 193, 30, 6), kCream, {.bevel = 1, .gloss = .6});
-    shade(cv, roundRect({304, 178, 36, 14}, 6), Color::hex(0xe8b8a8), {.bevel = 1.4, .gloss = .5});
-    cv.stroke(segment(310, 182, 334, 182), kHighlight.alpha(.5), 1.2);
+    contactShadow(cv, 176, 198, 22, 4);
+    glass(cv, roundRect({158, 142, 36, 56}, 8), Color::hex(0xc8a060));
+    shade(cv, roundRect({156, 134, 40, 12}, 3), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .4});
+    paper(cv, roundRect({163, 158, 26, 22}, 2), Color::hex(0xf0e2c0));
+    cv.stroke(segment(167, 166, 185, 166), kTrainTheme.cloth, 2);
+    cv.stroke(segment(167, 172, 181, 172), kPlum.alpha(.3), 1);
+    contactShadow(cv, 297, 198, 20, 4);
+    shade(cv, ellipse(297, 193, 18, 5), kCream, {.bevel = 1, .gloss = .6});
+    shade(cv, roundRect({285, 180, 24, 12}, 5), Color::hex(0xe8b8a8), {.bevel = 1.4, .gloss = .5});
+    cv.stroke(segment(289, 184, 305, 184), kHighlight.alpha(.5), 1.2);
   }
   // The rod on two brass brackets.
   for (double x : {inside.x - 8, inside.right() + 8}) brass(cv, ellipse(x, 74, 5), 1);
   tube(cv, segment(inside.x - 12, 74, inside.right() + 12, 74), kBrass, 5);
   if (open) {
-    curtainPanel(cv, {inside.x - 6, 78, 48, 290}, 16);
-    curtainPanel(cv, {inside.right() - 42, 78, 48, 290}, 16);
+    curtainPanel(cv, {inside.x - 6, 78, 42, 208}, 14);
+    curtainPanel(cv, {inside.right() - 36, 78, 42, 208}, 14);
     // Tie-backs gather each panel at its waist.
     for (double x : {inside.x + 18, inside.right() - 18}) tube(cv, segment(x - 22, 232, x + 22, 232), kBrass, 3.5);
   } else {
-    curtainPanel(cv, {inside.x - 6, 78, inside.w + 12, 290}, 28);
+    curtainPanel(cv, {inside.x - 6, 78, inside.w + 12, 208}, 28);
   }
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    for (double x : {inside.x + 2, inside.right() - 16})
+      wood(cv, roundRect({x, inside.bottom() + 10, 14, 90}, 4), {x, inside.bottom(), 14, 90},
+           darken(kTrainTheme.timber, .2), Grain::Along, 1.2);
+    wood(cv, roundRect({inside.x - 12, inside.bottom(), inside.w + 24, 14}, 3),
+         {inside.x, inside.bottom(), inside.w, 14}, kTrainTheme.timber, Grain::Across, 1.6);
+  });
 }
 
 // ---- the door ----
