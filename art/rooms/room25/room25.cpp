@@ -305,7 +305,7 @@ void wall0(Canvas& cv) {
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   onWall(cv, bunkNear(), bunk);
-  slippers(cv, {142, 250, 34, 10});
+  slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
 }
 
