@@ -57,22 +57,51 @@ void veneerFace(Canvas& cv, Rect area) {
 // A reading lamp of the compartment on its wall bracket: a brass rose and arm, a frosted tulip shade lit from
 // within. `at` is the middle of the shade's mouth, where the wall's key light stands.
 void readingLamp(Canvas& cv, Point at) {
-  castShadow(cv, 2, 3, 3, .4, [&] {
-    brass(cv, ellipse(at.x, at.y - 20, 4.5, 5.5), 1);
-    tube(cv,
-         svgPath("M" + std::to_string(at.x) + " " + std::to_string(at.y - 18) + " Q" + std::to_string(at.x + 8) + " " +
-                 std::to_string(at.y - 14) + " " + std::to_string(at.x + 1) + " " + std::to_string(at.y - 9)),
-         kBrass, 1.6);
-    Shape tulip =
-        svgPath("M" + std::to_string(at.x - 9) + " " + std::to_string(at.y) + " C" + std::to_string(at.x - 9) + " " +
-                std::to_string(at.y - 8) + " " + std::to_string(at.x - 4) + " " + std::to_string(at.y - 11) + " " +
-                std::to_string(at.x) + " " + std::to_string(at.y - 11) + " C" + std::to_string(at.x + 4) + " " +
-                std::to_string(at.y - 11) + " " + std::to_string(at.x + 9) + " " + std::to_string(at.y - 8) + " " +
-                std::to_string(at.x + 9) + " " + std::to_string(at.y) + "Z");
-    shade(cv, tulip, Color::hex(0xfff2d0), {.bevel = .8, .gloss = .6});
+  // One fixture: an oval teak back plate screwed to the veneer, a brass arm curving out of its boss and down into the
+  // collar of a frosted tulip shade, lit from within; a warm halo round the shade.
+  auto p = [&](double dx, double dy) { return std::to_string(at.x + dx) + " " + std::to_string(at.y + dy); };
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, ellipse(at.x - 2, at.y - 24, 7, 10), {at.x - 9, at.y - 34, 14, 20}, darken(kTrainTheme.timber, .2),
+         Grain::Along, 1.2);
+    shade(cv, ellipse(at.x - 2, at.y - 24, 3.6), darken(kBrass, .25), {.bevel = 1, .gloss = .5});
+    tube(cv, svgPath("M" + p(-2, -24) + " C" + p(10, -26) + " " + p(12, -18) + " " + p(0, -15)), darken(kBrass, .2),
+         2.4);
+    shade(cv, roundRect({at.x - 3.5, at.y - 16, 7, 4}, 1.5), darken(kBrass, .3), {.bevel = .8, .gloss = .5});
+    const Shape tulip = svgPath("M" + p(-11, 0) + " C" + p(-11, -8) + " " + p(-5, -13) + " " + p(0, -13) + " C" +
+                                p(5, -13) + " " + p(11, -8) + " " + p(11, 0) + " Q" + p(0, 3) + " " + p(-11, 0) + "Z");
+    shade(cv, tulip, Color::hex(0xfff0cc), {.bevel = .8, .gloss = .6});
     glow(cv, tulip);
   });
-  glow(cv, ellipse(at.x, at.y, 7, 2));
+  glow(cv, ellipse(at.x, at.y, 9, 2.4));
+  haze(cv, ellipse(at.x, at.y - 4, 26, 20),
+       Paint::radial({at.x, at.y - 4}, 26, {{0, Color::hex(0xffd890, .4)}, {1, Color::hex(0xffd890, 0)}}), 6);
+}
+
+// The coach's ceiling over every wall: cream panels curving up out of sight between teak carlines that run towards
+// the viewer, a brass-beaded cornice where they meet the veneer. It fills the band the time plate hangs over.
+void trainCeiling(Canvas& cv) {
+  constexpr double edge = 58;  // the cornice's line on the back wall
+  const Shape ceiling = polygon({{-10, -4}, {490, -4}, {490, edge - 22}, {446, edge}, {34, edge}, {-10, edge - 22}});
+  cv.fill(ceiling, Paint::vertical({0, -4, 1, edge + 4},
+                                   {{0, darken(kCream, .4)}, {.7, darken(kCream, .14)}, {1, darken(kCream, .06)}}));
+  // The carlines: from the cornice they run out and up towards the viewer, widening as they come near.
+  const Point vanish{240, 170};
+  for (int i = 0; i <= 8; i++) {
+    const double x = 34 + i * 412.0 / 8;
+    const double t = (edge + 4 - (-4)) / (vanish.y - edge);
+    const double x2 = x + (x - vanish.x) * t;
+    const double w = 3, w2 = 9;
+    const Shape rib = polygon({{x - w, edge}, {x + w, edge}, {x2 + w2, -4}, {x2 - w2, -4}});
+    wood(cv, rib, {x2 - w2, -4, 2 * w2, edge + 4}, darken(kTrainTheme.timber, .12), Grain::Along, 1);
+    softShape(cv, polygon({{x + w, edge}, {x + w + 3, edge}, {x2 + w2 + 8, -4}, {x2 + w2, -4}}), kPlum.alpha(.16), 3);
+  }
+  cv.fill(ceiling, Paint::vertical({0, -4, 1, edge + 4}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  // The cornice: a teak moulding with a row of brass beads, its shadow on the veneer below.
+  shadeBelow(cv, {34, edge + 4, 412, 14}, .4);
+  wood(cv, roundRect({-4, edge - 3, 488, 7}, 2), {0, edge - 3, 480, 7}, darken(kTrainTheme.timber, .2), Grain::Across,
+       1.2);
+  tube(cv, segment(-4, edge + 4, 484, edge + 4), darken(kBrass, .2), 2.2);
+  for (double x = 40; x < 446; x += 12) stud(cv, x, edge - .5, 1.1, darken(kBrass, .15));
 }
 
 // The brass luggage rack under the ceiling, with two suitcases or with a rolled rug and a wicker basket.
@@ -276,7 +305,7 @@ void wall0(Canvas& cv) {
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   onWall(cv, bunkNear(), bunk);
-  slippers(cv, {398, 246, 34, 10});
+  slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
 }
 
@@ -331,12 +360,7 @@ void trainShell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 320}), darken(kTrainTheme.timber, .6));
   layFloor(cv, kTrainTheme, {QuietFloor::RushMatting, hashName("room25")});
   backAndSideWalls(cv, [&](Rect area) { veneerFace(cv, area); });
-  // The coach's curved ceiling, cream, with its brass-trimmed edge.
-  Rect ceil{-10, -4, 500, 50};
-  cv.fill(svgPath("M-10 -4 L490 -4 L490 30 Q240 60 -10 30Z"),
-          Paint::vertical(ceil, {{0, darken(kCream, .35)}, {1, darken(kCream, .1)}}));
-  tube(cv, svgPath("M-10 30 Q240 60 490 30"), kBrass, 2.4);
-  shadeBelow(cv, {30, 44, 420, 16}, .3);
+  trainCeiling(cv);
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -349,17 +373,18 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, {KeySource::Lamp, kLamps[wall]});
   // What can be tapped stands out: a soft pool on each lock and container, the night's blue on the windows.
   const std::vector<LightPool> pools[] = {
-      {{292, 225, 110, 60, .35, kLamplight}},
+      {{292, 225, 110, 60, .22, kLamplight}},
       {{208, 115, 50, 40, .35, kMoonlight},
        {266, 225, 50, 36, .3, kLamplight},
        {310, 212, 40, 40, .3, kLamplight},
        {410, 180, 40, 90, .3, kLamplight}},
       {{169, 240, 60, 40, .35, kLamplight}, {362, 96, 56, 40, .3, kLamplight}, {365, 222, 70, 36, .35, kLamplight}},
-      {{314, 205, 60, 50, .35, kLamplight}, {200, 120, 50, 40, .3, kMoonlight}},
+      {{314, 205, 70, 56, .45, kLamplight}, {200, 120, 50, 40, .3, kMoonlight}, {200, 200, 60, 40, .2, kMoonlight}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The wall's reading lamp glows in a pool of its own on the veneer round it.
-  lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 46, 40, kLamplight, .3);
+  lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 56, 48, kLamplight, .34);
+  lightPool(cv, kLamps[wall].x, kLamps[wall].y + 30, 40, 50, kLamplight, .12);
 }
 
 namespace {
@@ -370,7 +395,22 @@ void motesInLight(Canvas& cv, int) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+namespace {
+
+// Past the wall's right edge, which only the door's close-up shows: the compartment's veneer running on into the
+// corner, in the side wall's shade, over the matting.
+void pastTheEdge(Canvas& cv) {
+  const Rect area{478, 20, 160, 230};
+  veneerFace(cv, area);
+  cv.fill(roundRect(area), kPlum.alpha(.3));
+  cv.fill(roundRect({478, 240, 160, 120}), Paint::vertical({478, 240, 160, 120}, {{0, darken(kTrainTheme.floor, .3)},
+                                                                                  {1, darken(kTrainTheme.floor, .1)}}));
+}
+
+}  // namespace
+
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .beyond = pastTheEdge};
 
 // What the contact sheets call the close-ups (no close-up is 0) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,      "strongbox", "door",   "dial box", "bunk",

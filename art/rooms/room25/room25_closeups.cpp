@@ -55,7 +55,7 @@ const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0x
 }  // namespace
 
 Near strongboxNear() {
-  return near(2, {180, 80, 290, 207}, kNumLockOnWall);
+  return near(2, {24, 96, 432, 172}, kNumLockOnWall);
 }
 Near dialBoxNear() {
   // Drawn a quarter larger than its spot, about the spot's middle, so that it reads beside the toilet.
@@ -67,7 +67,7 @@ Near knobChestNear() {
   return near(2, {150, 96, 360, 120}, kColorLockOnWall);
 }
 Near bunkNear() {
-  return near(0, {-120, -40, 720, 480}, {180, 140, 216, 144});
+  return near(0, {44, 80, 392, 226}, {186, 160, 210, 134});
 }
 Near toiletNear() {
   // A quarter larger than its first size, its foot kept on the floor under its spot.
@@ -89,6 +89,13 @@ Near doorNear() {
   return near(1, {165, -330, 290, 1120}, kDoorOnWall);
 }
 
+// What the door's close-up shows: the wall door's leaf seen as high as the near door's (doorWhole), centred on it.
+Near doorWholeNear() {
+  const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
+  const double k = 224 / leaf.h;
+  return {1, {274 - leaf.w * k / 2, 78, leaf.w * k, 224}, leaf};
+}
+
 Rect onWallOf(const Near& n, Rect r) {
   const double s = n.onWall.w / n.near.w;
   return {n.onWall.x + (r.x - n.near.x) * s, n.onWall.y + (r.y - n.near.y) * s, r.w * s, r.h * s};
@@ -100,8 +107,9 @@ std::vector<Picture> closeUpPictures() {
       nearView(kColorLockBg, knobChestNear(), lockSpots(kColorLock), knobHoles),
       overlay(kPictures, kColorLockOpen, knobChestOpen, kOverlayLight),
       nearView(kCurtainBg, curtainNear(), {{"card 4", kCard4OnSill.spot}}, [](Canvas& cv) { cubby(cv, true); }),
-      nearView(kDoorBg, doorNear(),
-               {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
+      // The door whole: the wall seen so that the door's height fills the close-up, the near door painted over it.
+      nearView(kDoorBg, doorWholeNear(),
+               {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}, doorWhole),
       nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialHoles),

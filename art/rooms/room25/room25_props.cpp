@@ -130,27 +130,70 @@ void knobFace(Canvas& cv, int face, Rect r) {
 // ---- the strongbox: number lock ----
 
 namespace {
-// The strongbox's body in its close-up: round its wheels' tap cells, below the back button's corner (y 120).
-constexpr Rect kStrongbox{200, 122, 240, 122};
+// The strongbox's body in its close-up: round its wheels' tap cells, below the back button's corner (y 120), reaching
+// as far left of the wheels as they stand right of the screen's middle, so that the box stands centred. Its door
+// hangs on two hinges at the left edge, with a lever handle between them and the wheels.
+constexpr Rect kStrongbox{46, 122, 390, 132};
+constexpr Color kBoxSteel = Color::hex(0x466652);
+
+void boxRivets(Canvas& cv, Rect r, double step) {
+  for (double x = r.x; x <= r.right() + .1; x += step)
+    for (double y : {r.y, r.bottom()}) stud(cv, x, y, 2.2, Color::hex(0xc8a060));
+}
 }  // namespace
 
 void strongbox(Canvas& cv) {
   const Rect body = kStrongbox;
-  contactShadow(cv, body.centerX(), body.bottom() + 2, body.w * .55, 8);
-  castShadow(cv, 5, 5, 5, .5, [&] { metal(cv, roundRect(body, 12), kSteelGreen, 2.4); });
-  // A door set into the body: a sunk seam a hand's width in, riveted at its corners.
+  contactShadow(cv, body.centerX(), body.bottom() + 2, body.w * .55, 9);
+  castShadow(cv, 5, 6, 6, .5, [&] {
+    // The box's top edge seen a little from above: its thickness shows as a lighter lip.
+    metal(cv, roundRect({body.x + 6, body.y - 10, body.w - 12, 14}, 6), lighten(kBoxSteel, .12), 1.2);
+    metal(cv, roundRect(body, 12), kBoxSteel, 2.6);
+  });
+  // Brushed steel: fine level streaks across the body.
+  cv.clip(roundRect(body, 12), [&] {
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 90; i++) {
+      const double y = rng.uniform(body.y, body.bottom()), x = rng.uniform(body.x - 40, body.right());
+      cv.stroke(segment(x, y, x + rng.uniform(40, 140), y), (i % 2 ? kHighlight : kPlum).alpha(.05), .8);
+    }
+  });
+  // The door set into the body: a sunk seam a hand's width in, banded with rivets along its top and foot.
   const Rect door = body.inset(9);
-  cv.stroke(roundRect(door, 8), darken(kSteelGreen, .55), 1.6);
-  cv.stroke(roundRect(door.moved(.8, .8), 8), lighten(kSteelGreen, .3).alpha(.5), .8);
+  cv.stroke(roundRect(door, 8), darken(kBoxSteel, .6), 1.8);
+  cv.stroke(roundRect(door.moved(.8, .8), 8), lighten(kBoxSteel, .3).alpha(.5), .8);
+  boxRivets(cv, {body.x + 22, body.y + 4.5, body.w - 44, body.h - 9}, 24);
   for (double x : {body.x + 5, body.right() - 5})
-    for (double y : {body.y + 5, body.bottom() - 5}) stud(cv, x, y, 2.6, Color::hex(0xc8a060));
+    for (double y : {body.y + 5, body.bottom() - 5}) stud(cv, x, y, 3, Color::hex(0xc8a060));
+  // Two heavy hinges on the left edge.
+  for (double y : {body.y + 22, body.bottom() - 46}) {
+    castShadow(cv, 1.5, 2, 2, .45, [&] {
+      metal(cv, roundRect({body.x - 6, y, 12, 24}, 4), darken(kSteel, .25), 1.2);
+      metal(cv, roundRect({body.x + 4, y + 4, 34, 16}, 3), darken(kBoxSteel, .35), 1);
+    });
+    stud(cv, body.x + 16, y + 12, 2.2, darken(kSteel, .1));
+    stud(cv, body.x + 30, y + 12, 2.2, darken(kSteel, .1));
+  }
+  // The lever handle on its round boss, between the hinges and the wheels.
+  const Point h{138, body.centerY()};
+  castShadow(cv, 2, 3, 3, .5, [&] {
+    shade(cv, ellipse(h.x, h.y, 22), darken(kBrass, .3), {.bevel = 1.6, .gloss = .4});
+    shade(cv, ellipse(h.x, h.y, 15), darken(kBrass, .5), {.bevel = -1});
+    metal(cv, roundRect({h.x - 6, h.y - 6, 62, 12}, 6), darken(kSteel, .45), 1.4);
+    shade(cv, ellipse(h.x, h.y, 8), darken(kBrass, .2), {.bevel = 1.2, .gloss = .5});
+  });
   for (int i = 0; i < 2; i++) {
     Point c = centreOf(kNumLock.faceAt[i], kDigitSize);
     Rect win{c.x - 31, c.y - 30, 62, 60};
-    shade(cv, roundRect(win.inset(-5), 8), darken(kBrass, .15), {.bevel = 1.4, .gloss = .4});
+    // A sunk brass bezel with four screws, the wheel's cream drum turning behind its glass.
+    shade(cv, roundRect(win.inset(-8), 10), darken(kBoxSteel, .45), {.bevel = -1.2});
+    shade(cv, roundRect(win.inset(-5), 8), darken(kBrass, .4), {.bevel = 1.4, .gloss = .3});
+    for (double dx : {-34.0, 34.0})
+      for (double dy : {-33.0, 33.0}) stud(cv, c.x + dx, c.y + dy, 1.6, darken(kBrass, .2));
     Shape face = roundRect(win, 6);
     cv.fill(face, kCream);
     drumCurve(cv, face, win);
+    innerShadow(cv, face, 2, 3, .45);
     // The wheel's tag, enamelled on a brass roundel: a blue triangle on the left, a red circle on the right, as the
     // cards' pips.
     Rect tag{c.x - 8, body.y + 4, 16, 16};
@@ -162,50 +205,68 @@ void strongbox(Canvas& cv) {
     else
       shade(cv, ellipseIn(tag.inset(1.5)), Color::hex(0xc8302c), {.bevel = .8, .gloss = .6});
     // A tap turns the wheel on: the arrow under the window points down the wheel's way.
-    double y = win.bottom() + 11;
+    double y = win.bottom() + 12;
     shade(cv, polygon({{c.x - 7, y - 4}, {c.x + 7, y - 4}, {c.x, y + 4}}), darken(kCream, .15), {.bevel = .5});
   }
-  // The handle on the right, on two brass bosses.
-  for (double y : {body.centerY() - 22, body.centerY() + 22}) brass(cv, ellipse(body.right() - 17, y, 5), .8);
-  metal(cv, roundRect({body.right() - 21, body.centerY() - 24, 8, 48}, 4), darken(kSteel, .2), 1.2);
 }
 
 void strongboxOpen(Canvas& cv) {
   const Rect outer = kStrongbox;
-  const Rect inside = outer.inset(12);
-  cv.fill(roundRect(outer, 12), kSteelGreen);
-  metal(cv, roundRect(outer, 12), kSteelGreen, 2.4);
-  // The hollow: a dark back, its inner walls in perspective, lit from the upper left.
-  const Rect back = inside.inset(16);
-  cv.fill(roundRect(inside, 6), darken(kSteelGreen, .72));
-  cv.fill(polygon({{inside.x, inside.y}, {inside.right(), inside.y}, {back.right(), back.y}, {back.x, back.y}}),
-          darken(kSteelGreen, .82));
-  cv.fill(polygon({{inside.x, inside.y}, {back.x, back.y}, {back.x, back.bottom()}, {inside.x, inside.bottom()}}),
-          darken(kSteelGreen, .5));
-  cv.fill(polygon({{inside.right(), inside.y},
+  const Rect mouth = outer.inset(10);
+  castShadow(cv, 5, 6, 6, .5, [&] {
+    metal(cv, roundRect({outer.x + 6, outer.y - 10, outer.w - 12, 14}, 6), lighten(kBoxSteel, .12), 1.2);
+    metal(cv, roundRect(outer, 12), kBoxSteel, 2.6);
+  });
+  // The hollow, deep: the back wall far in, the inner walls running to it in perspective, lit from the upper left
+  // so the left wall and the floor catch the light and the ceiling and right wall fall into shadow.
+  const Rect back{mouth.x + 34, mouth.y + 22, mouth.w - 60, mouth.h - 40};
+  const Color inner = darken(kBoxSteel, .35);
+  cv.fill(roundRect(mouth, 6), darken(inner, .5));
+  cv.fill(polygon({{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {back.right(), back.y}, {back.x, back.y}}),
+          darken(inner, .7));
+  cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
+          Paint::linear({mouth.x, 0}, {back.x, 0}, {{0, inner}, {1, darken(inner, .35)}}));
+  cv.fill(polygon({{mouth.right(), mouth.y},
                    {back.right(), back.y},
                    {back.right(), back.bottom()},
-                   {inside.right(), inside.bottom()}}),
-          darken(kSteelGreen, .78));
-  cv.fill(polygon({{inside.x, inside.bottom()},
-                   {back.x, back.bottom()},
-                   {back.right(), back.bottom()},
-                   {inside.right(), inside.bottom()}}),
-          darken(kSteelGreen, .45));
-  innerShadow(cv, roundRect(inside, 6), 5, 8, .75);
-  // A felt-lined shelf under the star's place.
-  Rect starBox = square(kNumLock.star.drawAt, 180 * kNumLock.star.scale);
-  Rect shelf{starBox.x - 14, starBox.bottom() - 14, starBox.w + 28, 7};
-  shade(cv, roundRect(shelf, 2), Color::hex(0x6a2a30), {.bevel = .8});
-  shadeBelow(cv, {shelf.x, shelf.bottom(), shelf.w, 8}, .45);
-  // The door swung open to the left, seen edge on, with the wheels' backs on its inside.
-  castShadow(cv, 4, 4, 4, .5, [&] {
-    metal(cv,
-          polygon({{outer.x - 22, outer.y - 8},
-                   {outer.x + 2, outer.y + 4},
-                   {outer.x + 2, outer.bottom() - 4},
-                   {outer.x - 22, outer.bottom() + 8}}),
-          kSteelGreen, 1.2);
+                   {mouth.right(), mouth.bottom()}}),
+          darken(inner, .62));
+  // The floor lined in red felt, lighter towards the mouth.
+  const Color felt = Color::hex(0x7a2c30);
+  const Shape floor = polygon({{mouth.x, mouth.bottom()},
+                               {back.x, back.bottom()},
+                               {back.right(), back.bottom()},
+                               {mouth.right(), mouth.bottom()}});
+  cv.fill(floor,
+          Paint::vertical({0, back.bottom(), 1, mouth.bottom() - back.bottom()}, {{0, darken(felt, .45)}, {1, felt}}));
+  cv.fill(roundRect(back), Paint::vertical(back, {{0, darken(inner, .45)}, {1, darken(inner, .2)}}));
+  // The seams where the walls meet, and the back's rivets.
+  for (auto [x0, y0, x1, y1] :
+       {std::array{mouth.x, mouth.y, back.x, back.y}, std::array{mouth.right(), mouth.y, back.right(), back.y},
+        std::array{mouth.x, mouth.bottom(), back.x, back.bottom()},
+        std::array{mouth.right(), mouth.bottom(), back.right(), back.bottom()}})
+    cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.45), 1.2);
+  for (double x = back.x + 14; x < back.right() - 8; x += 30) stud(cv, x, back.y + 6, 1.6, darken(kSteel, .4));
+  innerShadow(cv, roundRect(mouth, 6), 6, 10, .8);
+  // The star's cushion of red velvet under its place, with its shadow on the felt.
+  const Point starAt = centreOf(kNumLock.star.drawAt, 180 * kNumLock.star.scale);
+  Rect cushion{starAt.x - 28, starAt.y + 10, 56, 13};
+  contactShadow(cv, cushion.centerX(), cushion.bottom() + 1, cushion.w * .6, 4);
+  fabric(cv, roundRect(cushion, 6), Color::hex(0x9a3038), 1.6);
+  // The rim's thickness: a lit steel edge round the mouth.
+  cv.stroke(roundRect(mouth, 6), lighten(kBoxSteel, .25), 2);
+  // The door swung wide on its left hinges: seen nearly edge on, its thick edge and its inside with the wheels'
+  // housing and the bolts that held it.
+  castShadow(cv, 4, 4, 5, .5, [&] {
+    const double x0 = outer.x + 2, x1 = outer.x - 30;
+    metal(cv, polygon({{x1, outer.y - 14}, {x0, outer.y + 2}, {x0, outer.bottom() - 2}, {x1, outer.bottom() + 14}}),
+          darken(kBoxSteel, .15), 1.2);
+    metal(
+        cv,
+        polygon({{x1 - 8, outer.y - 12}, {x1, outer.y - 14}, {x1, outer.bottom() + 14}, {x1 - 8, outer.bottom() + 12}}),
+        darken(kBoxSteel, .45), .6);
+    for (double t : {.3, .6})
+      metal(cv, roundRect({x1 + 6, outer.y + outer.h * t, (x0 - x1) - 10, 9}, 3), darken(kSteel, .05), .8);
   });
 }
 
@@ -343,57 +404,69 @@ void knobChestOpen(Canvas& cv) {
 // ---- the bunk ----
 
 void bunk(Canvas& cv) {
-  // Teak posts with brass caps, a panelled headboard, a pillow, the sheet turned down over the striped blanket.
-  for (double x : {-100.0, 560.0}) {
+  // The bunk whole, seen from its foot: teak posts with brass caps, a panelled headboard, a plump pillow, the sheet
+  // turned down over the navy blanket, a footboard on short legs. Its right post starts below the back button.
+  const Color teak = kPine;
+  contactShadow(cv, 240, 304, 200, 10);
+  for (double x : {50.0, 396.0}) {
     castShadow(cv, 5, 4, 5, .45, [&] {
-      wood(cv, roundRect({x, 20, 44, 450}, 6), {x, 20, 44, 450}, kPine, Grain::Along, 2.4);
+      wood(cv, roundRect({x, 128, 34, 176}, 5), {x, 128, 34, 176}, teak, Grain::Along, 2.2);
     });
-    brass(cv, roundRect({x - 4, 14, 52, 16}, 6), 1.4);
+    brass(cv, roundRect({x - 3, 122, 40, 12}, 5), 1.4);
+    brass(cv, ellipse(x + 17, 121, 10, 5), 1);
   }
-  contactShadow(cv, 240, 470, 360, 12);
-  const Rect head{-80, 36, 660, 88};
-  castShadow(cv, 0, 5, 6, .45, [&] { wood(cv, roundRect(head, 8), head, darken(kPine, .1), Grain::Across, 2.2); });
-  for (double x : {-60.0, 230.0})
-    wood(cv, roundRect({x, head.y + 14, 270, head.h - 28}, 6), head, darken(kPine, .2), Grain::Across, -1.4);
-  brass(cv, roundRect({head.x, head.y - 4, head.w, 9}, 4), 1.2);
-  Rect blanket{-70, 140, 640, 170};
-  castShadow(cv, 0, 6, 6, .45, [&] {
-    fabric(cv, roundRect({-70, 116, 640, 44}, 18), Color::hex(0xd8c89a), 3);
-    cv.clip(roundRect(blanket, 20), [&] { check(cv, blanket, 22); });
-    cv.fill(roundRect(blanket, 20), Paint::vertical(blanket, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+  const Rect head{84, 96, 312, 86};
+  castShadow(cv, 0, 5, 6, .45, [&] {
+    wood(cv, svgPath("M84 182 L84 112 Q84 96 104 96 L376 96 Q396 96 396 112 L396 182Z"), head, darken(teak, .08),
+         Grain::Across, 2.2);
   });
-  // Creases in the wool where it falls over the mattress's edge and round the sleeper's place.
-  for (double x : {120.0, 300.0, 420.0, 520.0})
-    softShape(cv,
-              svgPath("M" + std::to_string(x) + " 176 Q" + std::to_string(x + 20) + " 230 " + std::to_string(x - 10) +
-                      " 300 L" + std::to_string(x - 4) + " 300 Q" + std::to_string(x + 26) + " 230 " +
-                      std::to_string(x + 6) + " 176Z"),
-              kPlum.alpha(.28), 4);
-  for (double x : {126.0, 306.0, 426.0})
-    softShape(cv,
-              svgPath("M" + std::to_string(x + 6) + " 180 Q" + std::to_string(x + 24) + " 230 " + std::to_string(x) +
-                      " 296 L" + std::to_string(x + 2) + " 296 Q" + std::to_string(x + 28) + " 230 " +
-                      std::to_string(x + 9) + " 180Z"),
-              kHighlight.alpha(.18), 2);
-  // The sheet turned down across the blanket's head end, its hem stitched.
-  castShadow(cv, 0, 5, 5, .45, [&] { fabric(cv, roundRect({-70, 146, 640, 30}, 12), kCream, 3); });
-  cv.stroke(segment(-70, 168, 570, 168), darken(kCream, .2), 1.2, 4);
-  // The pillow, plump and whole, dented where a head lay.
+  for (double x : {100.0, 244.0})
+    wood(cv, roundRect({x, 108, 136, 60}, 6), head, darken(teak, .22), Grain::Across, -1.4);
+  brass(cv, roundRect({head.x + 10, head.y - 3, head.w - 20, 7}, 3.5), 1.2);
+  // The mattress under it all, its edge piped.
+  const Rect mattress{80, 150, 320, 124};
+  fabric(cv, roundRect(mattress, 14), Color::hex(0xd8c89a), 2.4);
+  // The pillow, plump and whole, dented where a head lay, a crease at each corner.
   castShadow(cv, 4, 6, 6, .5, [&] {
-    const Shape pillow = svgPath("M44 100 Q120 88 196 100 Q208 128 196 156 Q120 166 44 156 Q32 128 44 100Z");
-    fabric(cv, pillow, Color::hex(0xf6eedc), 4);
+    const Shape pillow = svgPath("M160 136 Q240 126 320 136 Q332 158 320 182 Q240 190 160 182 Q148 158 160 136Z");
+    fabric(cv, pillow, Color::hex(0xf6eedc), 3);
     cv.clip(pillow, [&] {
-      cv.fill(ellipse(124, 130, 44, 16), kPlum.alpha(.12));
-      for (auto [x0, y0, x1, y1] : {std::array{52.0, 104.0, 84.0, 120.0}, std::array{188.0, 104.0, 162.0, 122.0},
-                                    std::array{54.0, 152.0, 86.0, 138.0}, std::array{186.0, 152.0, 160.0, 136.0}})
-        cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.18), 2);
+      cv.fill(ellipse(240, 160, 40, 12), kPlum.alpha(.12));
+      for (auto [x0, y0, x1, y1] : {std::array{166.0, 139.0, 192.0, 150.0}, std::array{314.0, 139.0, 290.0, 150.0},
+                                    std::array{166.0, 180.0, 192.0, 170.0}, std::array{314.0, 180.0, 290.0, 170.0}})
+        cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.2), 1.8);
     });
-    cv.stroke(svgPath("M48 103 Q120 92 192 103"), kHighlight.alpha(.5), 1.6);
+    cv.stroke(svgPath("M164 139 Q240 130 316 139"), kHighlight.alpha(.55), 1.4);
   });
-  castShadow(cv, 5, 5, 5, .45, [&] {
-    wood(cv, roundRect({-90, 290, 680, 50}, 8), {-90, 290, 680, 50}, kPine, Grain::Across, 2.4);
+  // The blanket, falling over the mattress's sides in folds, and the sheet turned down across its head end.
+  const Rect blanket{74, 196, 332, 80};
+  castShadow(cv, 0, 5, 6, .45, [&] {
+    const Shape wool = svgPath("M78 196 L402 196 Q410 236 406 276 L74 276 Q70 236 78 196Z");
+    cv.clip(wool, [&] { check(cv, blanket, 18); });
+    cv.fill(wool, Paint::vertical(blanket, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.28)}}));
+    cv.stroke(wool, darken(kTrainTheme.cloth, .5), 1.2);
   });
-  brass(cv, roundRect({-90, 286, 680, 8}, 4), 1.2);
+  for (double x : {110.0, 300.0, 372.0})
+    softShape(cv,
+              svgPath("M" + std::to_string(x) + " 204 Q" + std::to_string(x + 12) + " 240 " + std::to_string(x - 6) +
+                      " 274 L" + std::to_string(x - 2) + " 274 Q" + std::to_string(x + 16) + " 240 " +
+                      std::to_string(x + 4) + " 204Z"),
+              kPlum.alpha(.3), 3);
+  for (double x : {114.0, 304.0})
+    softShape(cv,
+              svgPath("M" + std::to_string(x + 4) + " 206 Q" + std::to_string(x + 15) + " 240 " + std::to_string(x) +
+                      " 272 L" + std::to_string(x + 2) + " 272 Q" + std::to_string(x + 18) + " 240 " +
+                      std::to_string(x + 6) + " 206Z"),
+              kHighlight.alpha(.2), 1.6);
+  castShadow(cv, 0, 4, 4, .45, [&] { fabric(cv, roundRect({76, 180, 328, 20}, 8), kCream, 2.4); });
+  cv.stroke(segment(82, 194, 398, 194), darken(kCream, .22), 1, 3);
+  // The footboard across the front, its brass rail lit.
+  castShadow(cv, 4, 5, 5, .45, [&] {
+    wood(cv, roundRect({64, 264, 352, 26}, 6), {64, 264, 352, 26}, teak, Grain::Across, 2.2);
+  });
+  brass(cv, roundRect({64, 261, 352, 6}, 3), 1.2);
+  for (double x : {70.0, 400.0})
+    wood(cv, roundRect({x, 288, 10, 14}, 2), {x, 288, 10, 14}, darken(teak, .3), Grain::Along);
 }
 
 // ---- the toilet ----
@@ -481,6 +554,22 @@ void sleeperWindow(Canvas& cv) {
     wood(cv, roundRect({frame.x - 8, frame.bottom() - 8, frame.w + 16, 12}, 3), frame, lighten(kTrainTheme.panel, .15),
          Grain::Across, 1.4);
   });
+  // What says it is a carriage window: a brass rim round the glass, the blind rolled up under the frame's head on its
+  // two brackets, and the two latches that let the sash down.
+  cv.stroke(roundRect(pane.inset(-1.5), 4), darken(kBrass, .3), 2.6);
+  cv.stroke(roundRect(pane.inset(-1.5), 4), lighten(kBrass, .1).alpha(.5), .8);
+  castShadow(cv, 0, 3, 3, .45, [&] {
+    const Rect roll{pane.x + 4, pane.y - 4, pane.w - 8, 9};
+    fabric(cv, roundRect(roll, 4.5), Color::hex(0xd8c498), 1.4);
+    for (double x : {roll.x, roll.right()})
+      shade(cv, ellipse(x, roll.centerY(), 3.5, 5), darken(kBrass, .3), {.bevel = .8});
+    shade(cv, roundRect({roll.centerX() - 5, roll.bottom() - 1, 10, 6}, 2), Color::hex(0x5a3420), {.bevel = .6});
+  });
+  for (double x : {pane.x + 36, pane.right() - 36}) {
+    castShadow(cv, 1, 2, 2, .45, [&] {
+      shade(cv, roundRect({x - 9, frame.bottom() - 14, 18, 7}, 3), darken(kBrass, .3), {.bevel = 1, .gloss = .5});
+    });
+  }
 }
 
 void windowDirt(Canvas& cv) {
@@ -488,17 +577,24 @@ void windowDirt(Canvas& cv) {
   // the fields outside show dimly and the pane reads as a dirty window.
   Rect pane = box(kWindowPane);
   cv.clip(roundRect(pane, 3), [&] {
-    cv.fill(roundRect(pane), Color::hex(0x6a6050, .7));
-    cv.fill(
-        roundRect(pane),
-        Paint::radial(pane.center(), pane.w * .62,
-                      {{0, Color::hex(0x8a8068, 0)}, {.7, Color::hex(0x5a4e3a, .3)}, {1, Color::hex(0x3a3024, .7)}}));
+    // A smoky film, pale in the middle where the light comes through, clouded by soft smears of soot.
+    // The fields outside still show through it dimly, so that the pane reads as a window gone dirty.
+    cv.fill(roundRect(pane), Color::hex(0x8a7e66, .5));
+    cv.fill(roundRect(pane),
+            Paint::radial(
+                pane.center(), pane.w * .62,
+                {{0, Color::hex(0xb0a488, .1)}, {.7, Color::hex(0x5a4e3a, .25)}, {1, Color::hex(0x3a3024, .65)}}));
     Rng& rng = cv.rng();
-    for (int i = 0; i < 90; i++) {
+    for (int i = 0; i < 14; i++) {
       double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
-      cv.fill(ellipse(x, y, rng.uniform(.8, 2.6)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.55));
+      softShape(cv, ellipse(x, y, rng.uniform(10, 26), rng.uniform(6, 14)),
+                (i % 2 ? Color::hex(0x4a3e2c) : Color::hex(0xc0b494)).alpha(.35), 6);
     }
-    for (int i = 0; i < 16; i++) {
+    for (int i = 0; i < 60; i++) {
+      double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
+      cv.fill(ellipse(x, y, rng.uniform(.8, 2.2)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.5));
+    }
+    for (int i = 0; i < 10; i++) {
       double x = rng.uniform(pane.x + 4, pane.right() - 4), y = rng.uniform(pane.y, pane.y + pane.h * .5);
       double len = rng.uniform(20, 60);
       cv.stroke(segment(x, y, x + rng.uniform(-2, 2), y + len), Color::hex(0x2e2418, .35), rng.uniform(1.5, 3));
@@ -557,7 +653,8 @@ void curtainPanel(Canvas& cv, Rect c, double fold) {
 
 void cubby(Canvas& cv, bool open) {
   // The cubby's opening in close-up coordinates (see curtainNear): under the washstand's top.
-  Rect inside{110, 80, 240, 280};
+  // It stands on a teak base rail and turned legs, the rail inside the close-up so that the cubby shows whole.
+  Rect inside{110, 80, 240, 206};
   if (open) {
     cv.fill(roundRect(inside), darken(kTrainTheme.timber, .55));
     innerShadow(cv, roundRect(inside), 6, 10, .7);
@@ -565,28 +662,35 @@ void cubby(Canvas& cv, bool open) {
     wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.4);
     shadeBelow(cv, {inside.x, shelf.bottom(), inside.w, 20}, .5);
     // A jar of tooth powder with a paper label, and a bar of soap on its dish, keep the card company.
-    contactShadow(cv, 170, 198, 24, 4);
-    glass(cv, roundRect({150, 140, 40, 58}, 8), Color::hex(0xc8a060));
-    shade(cv, roundRect({148, 132, 44, 12}, 3), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .4});
-    paper(cv, roundRect({156, 158, 28, 22}, 2), Color::hex(0xf0e2c0));
-    cv.stroke(segment(160, 166, 180, 166), kTrainTheme.cloth, 2);
-    cv.stroke(segment(160, 172, 176, 172), kPlum.alpha(.3), 1);
-    contactShadow(cv, 322, 198, 30, 4);
-    shade(cv, ellipse(322, 193, 30, 6), kCream, {.bevel = 1, .gloss = .6});
-    shade(cv, roundRect({304, 178, 36, 14}, 6), Color::hex(0xe8b8a8), {.bevel = 1.4, .gloss = .5});
-    cv.stroke(segment(310, 182, 334, 182), kHighlight.alpha(.5), 1.2);
+    contactShadow(cv, 176, 198, 22, 4);
+    glass(cv, roundRect({158, 142, 36, 56}, 8), Color::hex(0xc8a060));
+    shade(cv, roundRect({156, 134, 40, 12}, 3), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .4});
+    paper(cv, roundRect({163, 158, 26, 22}, 2), Color::hex(0xf0e2c0));
+    cv.stroke(segment(167, 166, 185, 166), kTrainTheme.cloth, 2);
+    cv.stroke(segment(167, 172, 181, 172), kPlum.alpha(.3), 1);
+    contactShadow(cv, 297, 198, 20, 4);
+    shade(cv, ellipse(297, 193, 18, 5), kCream, {.bevel = 1, .gloss = .6});
+    shade(cv, roundRect({285, 180, 24, 12}, 5), Color::hex(0xe8b8a8), {.bevel = 1.4, .gloss = .5});
+    cv.stroke(segment(289, 184, 305, 184), kHighlight.alpha(.5), 1.2);
   }
   // The rod on two brass brackets.
   for (double x : {inside.x - 8, inside.right() + 8}) brass(cv, ellipse(x, 74, 5), 1);
   tube(cv, segment(inside.x - 12, 74, inside.right() + 12, 74), kBrass, 5);
   if (open) {
-    curtainPanel(cv, {inside.x - 6, 78, 48, 290}, 16);
-    curtainPanel(cv, {inside.right() - 42, 78, 48, 290}, 16);
+    curtainPanel(cv, {inside.x - 6, 78, 42, 208}, 14);
+    curtainPanel(cv, {inside.right() - 36, 78, 42, 208}, 14);
     // Tie-backs gather each panel at its waist.
     for (double x : {inside.x + 18, inside.right() - 18}) tube(cv, segment(x - 22, 232, x + 22, 232), kBrass, 3.5);
   } else {
-    curtainPanel(cv, {inside.x - 6, 78, inside.w + 12, 290}, 28);
+    curtainPanel(cv, {inside.x - 6, 78, inside.w + 12, 208}, 28);
   }
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    for (double x : {inside.x + 2, inside.right() - 16})
+      wood(cv, roundRect({x, inside.bottom() + 10, 14, 90}, 4), {x, inside.bottom(), 14, 90},
+           darken(kTrainTheme.timber, .2), Grain::Along, 1.2);
+    wood(cv, roundRect({inside.x - 12, inside.bottom(), inside.w + 24, 14}, 3),
+         {inside.x, inside.bottom(), inside.w, 14}, kTrainTheme.timber, Grain::Across, 1.6);
+  });
 }
 
 // ---- the door ----
@@ -624,12 +728,28 @@ void starSocket(Canvas& cv, int which, Point c) {
   if (which == 2) cv.clip(hole, [&] { cv.stroke(ellipse(c.x, c.y, 11), mark, 3.4); });
 }
 
+namespace {
+// The door's frosted pane: milky glass in a sunk moulding, the corridor's lamp a soft glow behind it.
+void frostedPane(Canvas& cv, Rect p) {
+  wood(cv, roundRect(p.inset(-5), 8), p, darken(kDoorMahogany, .25), Grain::Along, -1.4);
+  glass(cv, roundRect(p, 6), Color::hex(0xe8e0cc));
+  cv.fill(roundRect(p, 6), Paint::radial({p.centerX(), p.y + p.h * .35}, p.w * .6,
+                                         {{0, Color::hex(0xfff4da, .55)}, {1, Color::hex(0xd8ccb0, .1)}}));
+  cv.clip(roundRect(p, 6), [&] {
+    for (double x = p.x - p.h; x < p.right(); x += p.w * .22)
+      cv.fill(polygon({{x, p.bottom()}, {x + p.w * .08, p.bottom()}, {x + p.h + p.w * .08, p.y}, {x + p.h, p.y}}),
+              kHighlight.alpha(.14));
+  });
+  innerShadow(cv, roundRect(p, 6), 2, 3, .5);
+}
+}  // namespace
+
 void compartmentDoor(Canvas& cv) {
   const Rect leaf = kDoorLeaf;
   castShadow(cv, 6, 6, 6, .5, [&] { wood(cv, roundRect(leaf, 10), leaf, kDoorMahogany, Grain::Along, 1.6); });
-  // Two sunk panels, a brass kick plate and hinges.
-  for (Rect p : {Rect{168, -280, 212, 380}, Rect{168, 250, 212, 420}})
-    wood(cv, roundRect(p, 6), p, lighten(kDoorMahogany, .08), Grain::Along, -1.6);
+  // A frosted pane above, a sunk panel below, a brass kick plate and hinges.
+  frostedPane(cv, {168, -280, 212, 380});
+  wood(cv, roundRect({168, 250, 212, 420}, 6), {168, 250, 212, 420}, lighten(kDoorMahogany, .08), Grain::Along, -1.6);
   brass(cv, roundRect({leaf.x, 680, leaf.w, 90}, 2), 1.4);
   for (double y : {-200.0, 560.0}) brass(cv, roundRect({leaf.x - 6, y, 14, 60}, 3), 1);
   // The star plate.
@@ -644,6 +764,39 @@ void compartmentDoor(Canvas& cv) {
   // The handle.
   brass(cv, roundRect({360, 236, 16, 60}, 6), 1.4);
   stud(cv, 368, 224, 5);
+}
+
+void doorWhole(Canvas& cv) {
+  // The door whole in its close-up, framed and standing on its sill: the same mahogany leaf, frosted pane, star plate,
+  // kick plate and handle as on the wall, seen nearer round the sockets the game tests.
+  const Rect leaf{196, 78, 156, 224};
+  contactShadow(cv, leaf.centerX(), leaf.bottom() + 4, leaf.w * .62, 6);
+  castShadow(cv, 4, 5, 6, .5, [&] {
+    const Rect frame{leaf.x - 10, leaf.y - 10, leaf.w + 20, leaf.h + 14};
+    wood(cv, roundRect(frame, 4), frame, darken(kTrainTheme.timber, .15), Grain::Along, 2);
+    brass(cv, roundRect({frame.x - 4, frame.bottom() - 6, frame.w + 8, 10}, 3), 1.2);  // the sill
+  });
+  cv.fill(roundRect(leaf.inset(-1), 3), darken(kTrainTheme.timber, .6));
+  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(leaf, 5), leaf, kDoorMahogany, Grain::Along, 1.6); });
+  frostedPane(cv, {208, 90, 132, 34});
+  wood(cv, roundRect({208, 218, 108, 52}, 5), {208, 218, 108, 52}, lighten(kDoorMahogany, .08), Grain::Along, -1.4);
+  shade(cv, roundRect({leaf.x, 280, leaf.w, 22}, 2), darken(kBrass, .45), {.bevel = 1.2, .gloss = .4});
+  for (double y : {96.0, 252.0}) metal(cv, roundRect({leaf.x - 4, y, 9, 28}, 3), darken(kBrass, .25), 1);
+  // The star plate, framed in brass and screwed to the leaf.
+  const Rect plate{203, 136, 142, 68};
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    shade(cv, roundRect(plate.inset(-3), 12), darken(kBrass, .35), {.bevel = 1.4, .gloss = .3});
+    shade(cv, roundRect(plate, 10), darken(kTrainTheme.panel, .1), {.bevel = 2});
+  });
+  for (double x : {plate.x + 8, plate.right() - 8})
+    for (double y : {plate.y + 8, plate.bottom() - 8}) stud(cv, x, y, 2.4, darken(kBrass, .15));
+  const int which[3] = {2, 0, 1};  // yellow, blue, green from the left
+  for (int s = 0; s < 3; s++) starSocket(cv, which[s], box(kSockets[s].spot).center());
+  // The handle: a brass pull on two bosses beside the lower panel.
+  castShadow(cv, 2, 3, 3, .5, [&] {
+    for (double y : {224.0, 264.0}) shade(cv, ellipse(334, y, 5), darken(kBrass, .3), {.bevel = 1});
+    shade(cv, roundRect({329, 220, 10, 48}, 5), darken(kBrass, .15), {.bevel = 1.4, .gloss = .6});
+  });
 }
 
 // ---- the sampler on wall 2 ----
@@ -697,8 +850,11 @@ void starPiece(Canvas& cv, int which) {
 
 void pokerCard(Canvas& cv, int pips) {
   Rect c{42, 18, 96, 144};
-  castShadow(cv, 3, 4, 4, .45, [&] { paper(cv, roundRect(c, 10), kCream); });
-  cv.stroke(roundRect(c.inset(6), 6), (pips == 4 ? Color::hex(0x2f5fb8) : Color::hex(0xc8302c)).alpha(.6), 1.6);
+  // A stout card with a gilt edge and a dark rim, so that it reads small on the blanket; its shadow lifts it off.
+  const Color ink = pips == 4 ? Color::hex(0x2f5fb8) : Color::hex(0xc8302c);
+  castShadow(cv, 4, 7, 6, .6, [&] { shade(cv, roundRect(c, 10), darken(kBrass, .35), {.bevel = 1.4}); });
+  paper(cv, roundRect(c.inset(4), 7), kCream);
+  cv.stroke(roundRect(c.inset(9), 5), ink.alpha(.75), 2.4);
   int cols = pips == 4 ? 2 : 3;
   int rows = pips == 4 ? 2 : 3;
   double cw = (c.w - 24) / cols, ch = (c.h - 30) / rows;
