@@ -89,7 +89,7 @@ void safeOpen(Canvas& cv) {
   shade(cv, roundRect(back), steel, {.bevel = -.6});
   cv.fill(roundRect(back), Paint::vertical(back, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(.05)}}));
   // The shelf: a steel plate on two angle brackets, its front edge catching the light, its shadow on the back.
-  const double sy = Rect(kYellowKeyInSafe).bottom() - 24;
+  const double sy = Rect(kYellowKeyInSafe).bottom() - 41;  // the key lies on it
   Shape top =
       polygon({{inside.x + 4, sy + 8}, {back.x + 2, sy - 6}, {back.right() - 2, sy - 6}, {inside.right() - 4, sy + 8}});
   softShape(cv, roundRect({back.x, sy - 2, back.w, 16}), kPlum.alpha(.5), 5);
