@@ -19,7 +19,7 @@ inline constexpr Theme kInnTheme{Color::hex(0x5f9a7a), Color::hex(0x8cbf92), Col
 inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Planks};
 
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
-inline constexpr Rect kRadioNear{112, 70, 256, 212};
+inline constexpr Rect kRadioNear{112, 78, 256, 204};
 inline constexpr Rect kChestNear{104, 86, 272, 183};
 // The payphone is slim, so that on wall 3 it stands clear of the left arrow at the height of its spot; close up its
 // body ends above the stand, which stands whole on the boards.

@@ -28,6 +28,17 @@ std::vector<Hotspot> wheelSpots(const CardLock& lock) {
   return spots;
 }
 
+// A lock prop of wall 1 composed alone: the wall's own paper, dado and boards at the prop's scale, lit by the wall's
+// lamps, with the prop whole on them; its neighbours on the wall stay out of the frame rather than be cut by it.
+// `shift` moves the camera along the wall where the prop's frame would reach past the wall's end.
+void alone(Canvas& cv, Rect near, Rect onWall, void (*prop)(Canvas&), double shift = 0) {
+  const Rect seen = fitted(near, onWall).moved(shift, 0);
+  seenFrom(cv, near, seen, [&] { innShell(cv); });
+  prop(cv);
+  seenFrom(cv, near, seen, [&] { wallLight(cv, 1); });
+  lightPool(cv, near.centerX(), near.centerY(), 220, 150, kLamplight, .3);
+}
+
 }  // namespace
 
 Rect dartboardNear() {
@@ -39,17 +50,11 @@ Rect dartboardNear() {
 std::vector<Picture> closeUpPictures() {
   return {
       closeUp(
-          kPictures, kNumLockBg,
-          [](Canvas& cv) {
-            nearWall(cv, kRoom, 1, kRadioNear, fitted(kRadioNear, kNumLockOnWall), kRadioNear.center());
-          },
-          kNearLight, wheelSpots(kNumLock)),
+          kPictures, kNumLockBg, [](Canvas& cv) { alone(cv, kRadioNear, kNumLockOnWall, radio); }, kNearLight,
+          wheelSpots(kNumLock)),
       overlay(kPictures, kNumLockOpen, radioOpen, kOverlayLight),
       closeUp(
-          kPictures, kColorLockBg,
-          [](Canvas& cv) {
-            nearWall(cv, kRoom, 1, kChestNear, fitted(kChestNear, kColorLockOnWall), kChestNear.center());
-          },
+          kPictures, kColorLockBg, [](Canvas& cv) { alone(cv, kChestNear, kColorLockOnWall, dartChest, -60); },
           kNearLight, wheelSpots(kColorLock)),
       overlay(kPictures, kColorLockOpen, dartChestOpen, kOverlayLight),
       closeUp(

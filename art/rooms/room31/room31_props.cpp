@@ -155,16 +155,16 @@ void radio(Canvas& cv) {
     Shape cabinet = arch(body, 34);
     wood(cv, cabinet, body, kWalnut, Grain::Across, 3);
     // Grille cloth behind fretwork, with the earphone badge.
-    Rect grille{b.x + 30, b.y + 12, b.w - 60, 30};
+    Rect grille{b.x + 30, b.y + 10, b.w - 60, 22};
     shade(cv, arch(grille, 12), Color::hex(0xc8a878), {.bevel = -1.5}, [&] {
       for (double x = grille.x; x < grille.right(); x += 3)
         cv.stroke(segment(x, grille.y - 12, x, grille.bottom()), Color::hex(0x9a7a50).alpha(.5), .6);
     });
     for (double x = grille.x + 22; x < grille.right() - 10; x += 22)
-      if (std::abs(x - b.centerX()) > 20) shade(cv, roundRect({x - 3, grille.y - 2, 6, 34}, 3), kWalnut, {.bevel = .8});
-    metal(cv, ellipse(b.centerX(), grille.y + 13, 15), kBrass, 1.2);
-    cv.fill(ellipse(b.centerX(), grille.y + 13, 11.5), kBakelite);
-    headphoneGlyph(cv, {b.centerX(), grille.y + 12}, .9, kBrass);
+      if (std::abs(x - b.centerX()) > 20) shade(cv, roundRect({x - 3, grille.y - 2, 6, 26}, 3), kWalnut, {.bevel = .8});
+    metal(cv, ellipse(b.centerX(), grille.y + 11, 11), kBrass, 1.2);
+    cv.fill(ellipse(b.centerX(), grille.y + 11, 8.4), kBakelite);
+    headphoneGlyph(cv, {b.centerX(), grille.y + 10}, .66, kBrass);
     // The dial panel and its three drums (the digits are sprites).
     Rect panel{kNumLock.wheels.wheels[0].x1 - 10, kNumLock.wheels.wheels[0].y1 - 8,
                kNumLock.wheels.wheels[2].x2 - kNumLock.wheels.wheels[0].x1 + 20,

@@ -269,20 +269,46 @@ void portraitFrame(Canvas& cv, Rect r) {
   });
 }
 
-// A writer's waste basket: wicker, a discarded draft crumpled in it and another that missed it on the floor.
+// A writer's waste basket: woven wicker on a rim, discarded drafts crumpled in it and one that missed it on the
+// floor, each ball of paper faceted with creases so it never reads as an egg.
+void crumpledDraft(Canvas& cv, double x, double y, double r) {
+  Shape ball =
+      svgPath("M" + std::to_string(x - r) + " " + std::to_string(y) + " L" + std::to_string(x - r * .6) + " " +
+              std::to_string(y - r * .8) + " L" + std::to_string(x + r * .1) + " " + std::to_string(y - r) + " L" +
+              std::to_string(x + r * .8) + " " + std::to_string(y - r * .6) + " L" + std::to_string(x + r) + " " +
+              std::to_string(y + r * .1) + " L" + std::to_string(x + r * .6) + " " + std::to_string(y + r * .8) + " L" +
+              std::to_string(x - r * .2) + " " + std::to_string(y + r * .9) + " L" + std::to_string(x - r * .8) + " " +
+              std::to_string(y + r * .6) + "Z");
+  paper(cv, ball, Color::hex(0xeee2c6));
+  cv.fill(ball, Paint::radial({x - r * .4, y - r * .5}, r * 1.6,
+                              {{0, kHighlight.alpha(.35)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  const Color crease = kPlum.alpha(.4);
+  cv.stroke(svgPath("M" + std::to_string(x - r * .6) + " " + std::to_string(y - r * .2) + " L" + std::to_string(x) +
+                    " " + std::to_string(y + r * .1) + " L" + std::to_string(x + r * .5) + " " +
+                    std::to_string(y - r * .5) + " M" + std::to_string(x) + " " + std::to_string(y + r * .1) + " L" +
+                    std::to_string(x + r * .1) + " " + std::to_string(y + r * .7)),
+            crease, r * .09);
+  cv.stroke(ball, kPlum.alpha(.45), r * .08);
+}
+
 void draftsBasket(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 2.5);
+  contactShadow(cv, r.x + r.w * .36, r.bottom() - 1, r.w * .36, 2.5);
+  contactShadow(cv, r.x + r.w * .86, r.bottom() - 1, r.w * .12, 1.6);
   castShadow(cv, 1.5, 1, 2, .4, [&] {
     cv.fit(r, 44, 26, [&] {
-      shade(cv, ellipse(14, 5, 6, 5) + ellipse(20, 3, 5, 4), kCream, {.bevel = .8});
-      Shape body = svgPath("M4 5 L28 5 L25 26 L7 26Z");
+      crumpledDraft(cv, 12, 5.5, 5.4);
+      crumpledDraft(cv, 20.5, 4.2, 4.6);
+      Shape body = svgPath("M3 6 L29 6 L26 26 L6 26Z");
       shade(cv, body, Color::hex(0xb08a54), {.bevel = 1});
       cv.clip(body, [&] {
-        for (double y = 8; y < 26; y += 3.4) cv.stroke(segment(0, y, 32, y), Color::hex(0x6a4a24, .6), .8);
+        for (double y = 8; y < 26; y += 3.2) cv.stroke(segment(0, y, 32, y), Color::hex(0x6a4a24, .55), .7);
+        for (double x = 4; x < 30; x += 3.6)
+          cv.stroke(segment(x, 6, x - (x - 16) * .15, 26), Color::hex(0x6a4a24, .3), .5);
+        cv.fill(roundRect({0, 0, 32, 26}),
+                Paint::linear({3, 0}, {29, 0}, {{0, kHighlight.alpha(.15)}, {1, kPlum.alpha(.3)}}));
       });
-      shade(cv, roundRect({3, 3.6, 26, 3}, 1.4), Color::hex(0x8a6434), {.bevel = .6});
-      shade(cv, ellipse(38, 22.5, 5, 4), Color::hex(0xeadcc0), {.bevel = .8});
-      cv.stroke(svgPath("M35 21 L38 23 L41 21.5"), kPlum.alpha(.35), .6);
+      shade(cv, roundRect({2, 4.4, 28, 3.2}, 1.5), Color::hex(0x8a6434), {.bevel = .6});
+      crumpledDraft(cv, 38, 22, 4.2);
     });
   });
 }
@@ -345,12 +371,12 @@ void wall0(Canvas& cv) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   floorGlobe(cv, {46, 172, 50, 70});
-  draftsBasket(cv, {300, 226, 24, 14});
+  draftsBasket(cv, {272, 214, 48, 28});
   armSconce(cv, {92, 74, 24, 37});
-  wordLockOnWall(cv, lookOf(cv, kWallpaperLock), spotsOf(kWallpaperLock), kWallpaperLockOnWall);
+  studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall);
   studyCabinet(cv, kCabinetPainted);
   peeledStrip(cv);
-  panelDoor(cv, kDoorPainted, Color::hex(0x8e5a38));
+  studyDoor(cv, kDoorPainted, kDoorCasing, kDoorCasing + 2);
 }
 
 // Wall 1: the reading corner. The banker's lamp on the chest is its lamp.
@@ -363,7 +389,7 @@ void wall1(Canvas& cv) {
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
   bankersLamp(cv, {304, 184, 40, 30}, true);
-  wordLockOnWall(cv, lookOf(cv, kLightLock), spotsOf(kLightLock), kLightLockOnWall);
+  studyLockOnWall(cv, kLightLock, kLightLockOnWall);
 }
 
 // Wall 2: the clock lock high on the right; the candle on the drum table is its lamp.
@@ -373,9 +399,9 @@ void wall2(Canvas& cv) {
   foldingScreen(cv, {46, 112, 80, 130});
   portraitFrame(cv, {196, 80, 54, 70});
   drumTable(cv, {170, 198, 110, 46});
-  candle(cv, {219, 160, 12, 40});
+  candle(cv, {216, 150, 18, 50});
   teacup(cv, {244, 190, 18, 11});
-  wordLockOnWall(cv, lookOf(cv, kClockLock), spotsOf(kClockLock), kClockLockOnWall);
+  studyLockOnWall(cv, kClockLock, kClockLockOnWall);
   footstool(cv, {338, 216, 50, 28});
 }
 
@@ -391,7 +417,7 @@ void wall3(Canvas& cv) {
   writingDesk(cv, {196, 195, 160, 50}, kStudyTheme.timber);
   oilLamp(cv, {214, 158, 22, 38});
   letterAndInk(cv, {318, 182, 36, 9});
-  wordLockOnWall(cv, lookOf(cv, kWindowLock), spotsOf(kWindowLock), kWindowLockOnWall);
+  studyLockOnWall(cv, kWindowLock, kWindowLockOnWall);
   lanternCrate(cv, kLanternCrate);
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }

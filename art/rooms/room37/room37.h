@@ -18,6 +18,8 @@ inline constexpr Theme kStudyTheme{Color::hex(0xb4877b), Color::hex(0xead6a8), C
 // stand out from the rose paper round them and match each other.
 inline constexpr Color kCreamPaper = Color::hex(0xe6d6b6);
 inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::Planks};
+// The walnut of the phone, which the clock lock's case shares with it.
+inline constexpr Color kPhoneWalnut = Color::hex(0x8a5230);
 // The cabinet's wood, which its open door and its lamps' sockets share.
 inline constexpr Color kCabinetTimber = Color::hex(0x8a5634);
 // The low crate under the lantern on wall 3, clear of the corner badge.
@@ -29,6 +31,8 @@ inline constexpr Rect kLanternOnWall{420, 214, 50, 46};
 inline constexpr Rect kCabinetPainted{96, 130, 170, 170.0 * 320 / 480};
 // The door as painted: its whole spot, which ends left of the right arrow.
 inline constexpr Rect kDoorPainted{365, 105, 70, 150};
+// The door's casing on the wall: it ends left of the right arrow.
+inline constexpr double kDoorCasing = 5;
 // The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel with the flap hanging
 // from it and the panel's foot below, whole under the top bar.
 inline constexpr Rect kWallpaperView{259, 154, 104, 104.0 * 320 / 480};
@@ -46,6 +50,11 @@ void studyShell(Canvas& cv);
 // Every word lock's look and its close-up spots, from the layout.
 WordLockLook lookOf(Canvas& cv, const level37::WordLock& lock);
 WordLockSpots spotsOf(const level37::WordLock& lock);
+LockFrame frameOf(const level37::WordLock& lock);
+// A word lock in its own mechanism (room37_locks.cpp), in close-up units, its box, and the same fitted to a wall spot.
+void studyLock(Canvas& cv, const level37::WordLock& lock);
+Rect studyLockBox(const level37::WordLock& lock);
+void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall);
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
@@ -55,6 +64,9 @@ void wallLight(Canvas& cv, int wall);
 void peeledStrip(Canvas& cv);  // on kWallpaperOnWall: sun and moon on the plaster behind the curl
 void studyCabinet(Canvas& cv, Rect onto);
 void lantern(Canvas& cv, Rect r, bool lit);
+// The door of wall 0 in its reeded casing and lintel, `side` and `head` wide; wall and close-up paint it alike.
+void studyDoor(Canvas& cv, Rect leaf, double side, double head);
+inline constexpr Color kStudyDoor = Color::hex(0x8e5a38);
 void lanternCrate(Canvas& cv, Rect r);  // the low crate the lantern stands on
 void boardGrid(Canvas& cv);             // board 1, in a 180 x 180 big-picture box
 void boardCover(Canvas& cv);            // board 2, laid over board 1

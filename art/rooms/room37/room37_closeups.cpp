@@ -38,90 +38,55 @@ void lanternCorner(Canvas& cv, bool lit) {
     lightPool(cv, 263, 208, 40, 30, kLamplight, .35);  // the switch knob catches the room's light
     return develop(cv, {.vignette = .55});
   }
-  // The window of light falls left of the lantern, so its roof, ring and shutter stand clear of it. It has the
-  // window lock's shape: an arched window, its fanlight's bars and its mullion and transom thrown as shadows.
-  Point c{std::min<double>(kLitClueAt.x, kLanternNear.x - 12 - 48), kLitClueAt.y};
-  const Rect outer{c.x - 48, c.y - 64, 96, 104};
-  Shape window = arch(outer, 26);
-  lightPatch(cv, window, kWarmLight, 1.3, 1.4);
-  lightPool(cv, c.x + 40, c.y + 20, 170, 130, kWarmLight, .55);
-  cv.fill(window, kCream.alpha(.3));
+  // The window of light falls on the wall left of the lantern, above the floor, so its roof, ring and shutter
+  // stand clear of it. It has the window lock's shape: an arched window, its fanlight's bars and its mullion and
+  // transom thrown as soft shadows, the slide's symbols as darker shapes in it; its edges blur as a lamp's would.
+  Point c{std::min<double>(kLitClueAt.x, kLanternNear.x - 12 - 42), 112};
+  const Rect outer{c.x - 42, 70, 84, 82};
+  Shape window = arch(outer, 24);
+  lightPool(cv, c.x + 30, c.y + 30, 170, 120, kWarmLight, .45);
+  lightPatch(cv, window, kWarmLight, 1.2, 3.2);
+  softShape(cv, window, Color::hex(0xfff0cc, .28), 3);
+  softShape(cv, arch(outer.inset(6), 20), Color::hex(0xfff4d8, .18), 4);
   cv.clip(window, [&] {
-    const Color bar = kPlum.alpha(.7);
-    cv.fill(roundRect({c.x - 2.5, outer.y, 5, outer.h}), bar);
-    cv.fill(roundRect({outer.x, c.y - 42, outer.w, 4}), bar);
+    const Color bar = kPlum.alpha(.45);
+    softShape(cv, roundRect({c.x - 2.5, outer.y, 5, outer.h}), bar, 1.2);
+    softShape(cv, roundRect({outer.x, outer.y + 22, outer.w, 4}), bar, 1.2);
     for (double a : {-60.0, -30.0, 30.0, 60.0}) {
       const double r = a * M_PI / 180;
-      cv.stroke(segment(c.x, c.y - 40, c.x + 60 * std::sin(r), c.y - 40 - 60 * std::cos(r)), bar, 2.4);
+      Point h{c.x, outer.y + 24};
+      softShape(cv,
+                polygon({{h.x - 1.2, h.y},
+                         {h.x + 1.2, h.y},
+                         {h.x + 60 * std::sin(r) + 1.2, h.y - 60 * std::cos(r)},
+                         {h.x + 60 * std::sin(r) - 1.2, h.y - 60 * std::cos(r)}}),
+                bar, 1);
     }
   });
-  cv.stroke(window, kPlum.alpha(.35), 3);
+  // On the floor below, the beam's spill.
+  lightPool(cv, c.x + 10, 176, 70, 14, kWarmLight, .35);
   for (int i = 0; i < 2; i++) {
-    double x = c.x + (i ? 24 : -24);
+    double x = c.x + (i ? 21 : -21);
     Emblem e = emblemOf(kWindowLock.wheels.code[i]);
-    // A shadow thrown by the slide.
-    silhouette(cv, kPlum.alpha(.8), [&] { emblem(cv, e, {x - 17, c.y - 28, 34, 34}); });
+    // A shadow thrown by the slide, a little soft.
+    silhouette(cv, kPlum.alpha(.72), [&] { emblem(cv, e, {x - 15, c.y - 16, 30, 30}); });
     // The slide's sun is cut round its disc, so its shadow is a ring of rays, never a star.
-    if (e == Emblem::Sun) cv.fill(ellipse(x, c.y - 11, 8.6), Color::hex(0xffe6b0));
-    orderPips(cv, x, c.y + 22, i + 1, 2.8, kPlum);
+    if (e == Emblem::Sun) cv.fill(ellipse(x, c.y - 1, 7.6), Color::hex(0xffe6b0));
+    orderPips(cv, x, c.y + 24, i + 1, 2.6, kPlum.alpha(.8));
   }
   haze(cv,
-       polygon({{kLanternNear.x + 10, 146}, {kLanternNear.x + 10, 176}, {c.x + 48, c.y + 40}, {c.x + 48, c.y - 50}}),
-       Color::hex(0xffd890, .18), 4);
+       polygon({{kLanternNear.x + 10, 146},
+                {kLanternNear.x + 10, 176},
+                {c.x + 42, outer.bottom()},
+                {c.x + 42, outer.y + 8}}),
+       Color::hex(0xffd890, .14), 6);
   develop(cv, {.vignette = .5});
-}
-
-// The door seen near: a walnut leaf of four fielded panels between fluted pilasters on plinth blocks, under a
-// corniced head, on a stone step; drawn over the whole of the door's spot and whole below the top bar.
-void doorway(Canvas& cv) {
-  const Color leafWood = Color::hex(0x8e5a38), casing = darken(kStudyTheme.timber, .05);
-  const Rect leaf{203, 92, 124, 204};
-  contactShadow(cv, 265, 304, 110, 6);
-  shade(cv, roundRect({166, 294, 198, 11}, 2), Color::hex(0x9a8a7a), {.bevel = 1.4});
-  cv.fill(roundRect({166, 302, 198, 3}), kPlum.alpha(.3));
-  castShadow(cv, 2, 3, 4, .45, [&] {
-    for (double x : {175.0, 327.0}) {
-      Rect p{x, 90, 28, 206};
-      wood(cv, roundRect(p, 1), p, casing, Grain::Along, 1.6);
-      for (double fx = x + 7; fx < x + 24; fx += 7) {
-        shade(cv, roundRect({fx - 1.6, 104, 3.2, 150}, 1.6), darken(casing, .18), {.bevel = -.6});
-      }
-      wood(cv, roundRect({x - 2, 262, 32, 34}, 1), {x - 2, 262, 32, 34}, darken(casing, .1), Grain::Across, 1.2);
-      wood(cv, roundRect({x - 2, 90, 32, 10}, 1), {x - 2, 90, 32, 10}, lighten(casing, .08), Grain::Across, 1);
-    }
-    Rect head{168, 76, 194, 16};
-    wood(cv, roundRect(head, 1.5), head, casing, Grain::Across, 1.6);
-    wood(cv, roundRect({172, 88, 186, 5}, 1), head, darken(casing, .12), Grain::Across, .8);
-  });
-  cv.fill(roundRect(leaf), kPlum);
-  wood(cv, roundRect(leaf.inset(1)), leaf, leafWood, Grain::Along, 1.6);
-  innerShadow(cv, roundRect(leaf), 3, 3, .5);
-  for (double x : {leaf.x + 12, leaf.x + 68})
-    for (Rect p : {Rect{x, leaf.y + 14, 44, 86}, Rect{x, leaf.y + 116, 44, 74}}) {
-      shade(cv, roundRect(p, 1.5), darken(leafWood, .15), {.bevel = -1.8});
-      wood(cv, roundRect(p.inset(6), 1.5), p, lighten(leafWood, .06), Grain::Along, 1.4);
-    }
-  for (double y : {leaf.y + 18, leaf.bottom() - 36})
-    metal(cv, roundRect({leaf.x - 2, y, 6, 20}, 1.5), darken(kBrass, .15), .6);
-  // The lock: a brass escutcheon with its keyhole under a round knob, on the lock stile.
-  castShadow(cv, 1, 2, 1.6, .5, [&] {
-    metal(cv, roundRect({leaf.right() - 20, 168, 13, 40}, 6), kBrass, 1);
-    metal(cv, ellipse(leaf.right() - 13.5, 180, 7.5), kBrass, 1.6);
-    cv.fill(ellipse(leaf.right() - 13.5, 195, 2.4), kPlum);
-    cv.fill(polygon({{leaf.right() - 14.6, 195},
-                     {leaf.right() - 12.4, 195},
-                     {leaf.right() - 11.4, 203},
-                     {leaf.right() - 15.6, 203}}),
-            kPlum);
-  });
 }
 
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
   return closeUp(kPictures, lock.background,
                  [&lock, onWall, wall](Canvas& cv) {
-                   WordLockSpots spots = spotsOf(lock);
-                   nearWall(cv, kRoom, wall, wordLockFrame(lookOf(cv, lock).frame, spots.drums), onWall,
-                            spots.drums.center());
+                   nearWall(cv, kRoom, wall, studyLockBox(lock), onWall, spotsOf(lock).drums.center());
                    develop(cv, {.vignette = .45});
                  },
                  {{"left wheel", lock.wheels.wheels[0]},
@@ -134,9 +99,11 @@ Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
-  // The door stands whole under the top bar, its step on the boards; its doorway covers the keyhole's spot.
-  constexpr double kDoorScale = 224.0 / 150;
-  const Rect doorNear{265 - kDoorPainted.w * kDoorScale / 2, 76, kDoorPainted.w * kDoorScale, 224};
+  // The wall's door, nearer: the same leaf whole under the top bar, its step at the screen's foot; its casing,
+  // wider here, fills the rest of the keyhole's spot.
+  constexpr double kDoorScale = 236.0 / 150;
+  const Rect doorNear{265 - kDoorPainted.w * kDoorScale / 2, 82, kDoorPainted.w * kDoorScale, 236};
+  const double casing = (kDoorKeyhole.x2 - kDoorKeyhole.x1 - doorNear.w) / 2;
   return {
       lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
@@ -177,9 +144,10 @@ std::vector<Picture> closeUpPictures() {
          openMark(cv, {0, 0, 20, 20});
        }},
       closeUp(kPictures, kDoorBg,
-              [doorNear](Canvas& cv) {
-                nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {265, 190},
-                         [&cv, doorNear] { fitCentered(cv, doorNear, kDoorPainted, [&cv] { doorway(cv); }); });
+              [doorNear, casing](Canvas& cv) {
+                nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {265, 190}, [&cv, doorNear, casing] {
+                  fitCentered(cv, doorNear, kDoorPainted, [&] { studyDoor(cv, doorNear, casing, 12); });
+                });
                 develop(cv, {.vignette = .45});
               },
               {{"door", kDoorKeyhole}}),

@@ -79,7 +79,7 @@ void boardCover(Canvas& cv) {
 void phone(Canvas& cv) {
   // Walnut like the clock lock's case, and its dial's card is that clock's face: a brass ring, the cream face, the
   // hands at ten past ten, with the clock lock's two symbols.
-  rotaryPhone(cv, rotaryPhoneAround({kPhoneClueAt.x, kPhoneClueAt.y}, 160), Color::hex(0x8a5230), [&] {
+  rotaryPhone(cv, rotaryPhoneAround({kPhoneClueAt.x, kPhoneClueAt.y}, 160), kPhoneWalnut, [&] {
     metal(cv, ellipse(16, 16, 16.4), kBrass, .6);
     shade(cv, ellipse(16, 16, 15.2), kCream, {.bevel = -.6});
     for (int i = 0; i < 12; i++) {

@@ -5,6 +5,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "props/items.h"
+#include "props/study.h"
 #include "rooms/room37/room37.h"
 
 namespace art::room37 {
@@ -78,8 +79,14 @@ WordLockLook lookOf(Canvas& cv, const WordLock& lock) {
   if (&lock == &kWallpaperLock)
     return {LockFrame::Plate, walnut, kCreamPaper, [&cv] { creamPrint(cv, {0, 0, 480, 320}); }};
   if (&lock == &kLightLock) return {LockFrame::LampBox, walnut, kNavy};
-  if (&lock == &kClockLock) return {LockFrame::ClockFace, Color::hex(0x7a4a2c), kNavy};
+  if (&lock == &kClockLock) return {LockFrame::ClockFace, kPhoneWalnut, kNavy};  // the phone's walnut
   return {LockFrame::Window, Color::hex(0xe3d4b8), Color::hex(0x2c3f5b)};
+}
+
+LockFrame frameOf(const WordLock& lock) {
+  if (&lock == &kWallpaperLock) return LockFrame::Plate;
+  if (&lock == &kLightLock) return LockFrame::LampBox;
+  return &lock == &kClockLock ? LockFrame::ClockFace : LockFrame::Window;
 }
 
 WordLockSpots spotsOf(const WordLock& lock) {
@@ -178,6 +185,31 @@ void studyCabinet(Canvas& cv, Rect onto) {
   });
 }
 
+void studyDoor(Canvas& cv, Rect leaf, double side, double head) {
+  const Color casing = darken(kStudyTheme.timber, .05);
+  const double u = leaf.h / 150;  // the door's own unit, so the near door is the wall's door scaled
+  castShadow(cv, 1.2 * u, 2 * u, 2.4 * u, .45, [&] {
+    for (double x : {leaf.x - side, leaf.right()}) {
+      Rect p{x, leaf.y - head * .3, side, leaf.h - 4 * u + head * .3};
+      wood(cv, roundRect(p, .6 * u), p, casing, Grain::Along, .8 * u);
+      // Reeds down the casing, as many as its width takes.
+      int reeds = std::max(1, static_cast<int>(side / (5 * u)) - 1);
+      for (int i = 0; i < reeds; i++) {
+        double fx = x + side * (i + 1) / (reeds + 1);
+        shade(cv, roundRect({fx - .8 * u, p.y + 5 * u, 1.6 * u, p.h - 20 * u}, .8 * u), darken(casing, .18),
+              {.bevel = -.4 * u});
+      }
+      Rect plinth{x - .5 * u, leaf.bottom() - 22 * u, side + u, 18 * u};
+      wood(cv, roundRect(plinth, .6 * u), plinth, darken(casing, .1), Grain::Across, .8 * u);
+    }
+    Rect lintel{leaf.x - side - 2 * u, leaf.y - head, leaf.w + 2 * side + 4 * u, head};
+    wood(cv, roundRect(lintel, .8 * u), lintel, casing, Grain::Across, u);
+    wood(cv, roundRect({lintel.x - u, lintel.y - 2 * u, lintel.w + 2 * u, 2.6 * u}, .6 * u), lintel,
+         lighten(casing, .1), Grain::Across, .6 * u);
+  });
+  panelDoor(cv, leaf, kStudyDoor);
+}
+
 void lantern(Canvas& cv, Rect r, bool lit) {
   fitCentered(cv, {0, 0, 40, 64}, r, [&] {
     Color tin = Color::hex(0x8a8a96);
@@ -204,11 +236,11 @@ void lantern(Canvas& cv, Rect r, bool lit) {
       // The switch: a brass rotary knob on a round plate on the base's front, a wide wing across it to turn by hand
       // and a cream arrow round it that says which way: large enough to find from across the room.
       castShadow(cv, .4, .8, .8, .55, [&] {
-        metal(cv, ellipse(20, 55.5, 8), darken(kBrass, .2), .8);
+        brushedBrass(cv, ellipse(20, 55.5, 8), .8);
         cv.stroke(svgPath("M13.2 52 A7.6 7.6 0 0 1 26.8 52"), kCream, .9);
         cv.fill(polygon({{26.8, 50}, {28.6, 53.4}, {25, 53.2}}), kCream);
-        metal(cv, ellipse(20, 56.5, 4.2), kBrass, 1.2);
-        cv.at(20, 56.5, -20, 1, [&] { metal(cv, roundRect({-8, -1.8, 16, 3.6}, 1.8), lighten(kBrass, .15), .8); });
+        brushedBrass(cv, ellipse(20, 56.5, 4.2), 1.2);
+        cv.at(20, 56.5, -20, 1, [&] { brushedBrass(cv, roundRect({-8, -1.8, 16, 3.6}, 1.8), .8); });
         cv.fill(ellipse(20, 56.5, 1.2), kHighlight.alpha(.8));
       });
     });

@@ -276,7 +276,7 @@ void wasteBin(Canvas& cv, Rect r) {
 
 // A doormat of coir before the door, laid flat on the tiles.
 void doormat(Canvas& cv) {
-  rug(cv, kOfficeTheme, 86, 164, .22, .46, Color::hex(0x8a6a40), Color::hex(0x5a4028), false);
+  rug(cv, kOfficeTheme, 104, 182, .22, .46, Color::hex(0x8a6a40), Color::hex(0x5a4028), false);
 }
 
 void wall0(Canvas& cv) {

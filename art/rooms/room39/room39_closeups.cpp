@@ -13,8 +13,8 @@ using namespace palette;
 
 namespace {
 
-// The door seen near: its head below the top bar, inside the spot that takes the key.
-constexpr Rect kDoorNear{180, 78, 144, 288};
+// The door seen near: whole, its head below the top bar and its foot on the floor, inside the spot that takes the key.
+constexpr Rect kDoorNear{253 - 55, 84, 110, 220};
 
 void nearDrawer(Canvas& cv) {
   nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
@@ -62,21 +62,63 @@ void nearSafe(Canvas& cv) {
   nearWall(cv, kRoom, 3, kSafeNear, kFingerprintLockOnWall, {240, 170});
 }
 
-// The safe standing open: its dark inside with a shelf, the door swung out to the right.
+// The safe standing open: a steel box seen into, its sides and roof narrowing to the back, a shelf across it that
+// the key waits on and a bundle of papers below; the door swung out on its hinges on the right.
 void safeOpen(Canvas& cv) {
   const Rect body = kSafeNear;
-  Rect inside = body.inset(14);
-  shade(cv, roundRect(inside, 3), Color::hex(0x6a6470), {.bevel = -3});
-  innerShadow(cv, roundRect(inside, 3), 8, 8, .6);
-  Rect shelf{inside.x + 6, Rect(kYellowKeyInSafe).bottom() - 24, inside.w - 12, 8};
-  metal(cv, roundRect(shelf, 1), Color::hex(0x6d7a7e), 1.2);
-  shadeBelow(cv, {shelf.x, shelf.bottom(), shelf.w, 10}, .6);
+  const Rect inside = body.inset(14);
+  const Rect back = {inside.x + 26, inside.y + 20, inside.w - 52, inside.h - 34};
+  const Color steel = Color::hex(0x6a6470);
+  shade(cv, roundRect(inside, 3), darken(steel, .2), {.bevel = -2});
+  // The four inner faces, each lit by how it turns to the room's lamp (upper left).
+  auto face = [&](std::initializer_list<Point> p, double k) {
+    cv.fill(polygon(p), k > 0 ? lighten(steel, k) : darken(steel, -k));
+  };
+  face({{inside.x, inside.y}, {inside.right(), inside.y}, {back.right(), back.y}, {back.x, back.y}}, -.35);
+  face({{inside.x, inside.y}, {back.x, back.y}, {back.x, back.bottom()}, {inside.x, inside.bottom()}}, -.15);
+  face({{inside.right(), inside.y},
+        {inside.right(), inside.bottom()},
+        {back.right(), back.bottom()},
+        {back.right(), back.y}},
+       .08);
+  face({{inside.x, inside.bottom()},
+        {back.x, back.bottom()},
+        {back.right(), back.bottom()},
+        {inside.right(), inside.bottom()}},
+       .12);
+  shade(cv, roundRect(back), steel, {.bevel = -.6});
+  cv.fill(roundRect(back), Paint::vertical(back, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(.05)}}));
+  // The shelf: a steel plate on two angle brackets, its front edge catching the light, its shadow on the back.
+  const double sy = Rect(kYellowKeyInSafe).bottom() - 41;  // the key lies on it
+  Shape top =
+      polygon({{inside.x + 4, sy + 8}, {back.x + 2, sy - 6}, {back.right() - 2, sy - 6}, {inside.right() - 4, sy + 8}});
+  softShape(cv, roundRect({back.x, sy - 2, back.w, 16}), kPlum.alpha(.5), 5);
+  metal(cv, top, lighten(steel, .25), .8);
+  metal(cv, roundRect({inside.x + 4, sy + 8, inside.w - 8, 5}, 1), Color::hex(0x8d9a9e), 1);
+  shadeBelow(cv, {inside.x + 4, sy + 13, inside.w - 8, 14}, .55);
+  // Below the shelf, dressing that no one would take for a clue: a bundle of folded papers tied with tape.
+  castShadow(cv, 2, 2, 3, .5, [&] {
+    for (int i = 0; i < 3; i++) {
+      Rect sheet{inside.x + 40 + i * 2.5, inside.bottom() - 30 - i * 5.0, 86 - i * 4.0, 8};
+      paper(cv, roundRect(sheet, 1), mix(kCream, Color::hex(0xd8c8a0), i / 3.0));
+    }
+    cv.fill(roundRect({inside.x + 78, inside.bottom() - 42, 5, 22}), Color::hex(0x9a3a34));
+  });
+  innerShadow(cv, roundRect(inside, 3), 6, 6, .55);
   // The reader's lamp, now green, on the door's edge.
   Shape door = polygon({{body.right() - 2, body.y + 4},
                         {body.right() + 44, body.y - 14},
                         {body.right() + 44, body.bottom() + 14},
                         {body.right() - 2, body.bottom() - 4}});
   castShadow(cv, 4, 4, 6, .5, [&] { metal(cv, door, Color::hex(0x6d7a7e), 2); });
+  // The door's thick edge, its bolts withdrawn.
+  cv.fill(polygon({{body.right() - 2, body.y + 4},
+                   {body.right() + 6, body.y + 2},
+                   {body.right() + 6, body.bottom() - 2},
+                   {body.right() - 2, body.bottom() - 4}}),
+          Color::hex(0x4e5a5e));
+  for (double y : {body.y + 60, body.centerY(), body.bottom() - 60})
+    metal(cv, roundRect({body.right() - 1, y - 4, 7, 8}, 2), kSteel, .6);
   for (double y : {body.y + 40, body.bottom() - 40})
     metal(cv, roundRect({body.right() - 6, y - 12, 10, 24}, 3), kIron, 1);
   Shape lamp = ellipse(body.right() + 22, body.y + 24, 4.5);

@@ -29,29 +29,41 @@ void buttonShape(Canvas& cv, int button, Point c, double size) {
 
 namespace {
 
-// One button centred on c: its brass socket and its dome; pressed, the dome sits deeper and its lamp is lit.
+// One button centred on c, small and set in: a square walnut well edged in brass, a brass bezel in it and the
+// enamelled push-button inside, its shape inlaid in cream; pressed, the button sits deeper and a lamp ring round it
+// is lit. Every button wears the same well, so the three read alike and evenly framed.
+constexpr double kWell = 27;  // half the well's side
+
 void drawerButton(Canvas& cv, int button, Point c, bool pressed, ButtonParts parts) {
-  const double r = 24;
+  const double r = 13;
   if (parts != ButtonParts::kDomes) {
-    metal(cv, ellipse(c.x, c.y, r + 5), kBrass, 1.6);
-    shade(cv, ellipse(c.x, c.y, r + 1), kPlum, {.bevel = -2});
+    Rect well{c.x - kWell, c.y - kWell, 2 * kWell, 2 * kWell};
+    brushedBrass(cv, roundRect(well.inset(-2.5), 4), 1);
+    shade(cv, roundRect(well, 3), darken(kOfficeTheme.timber, .35), {.bevel = -1.6});
+    innerShadow(cv, roundRect(well, 3), 2.5, 2.5, .6);
+    for (double x : {well.x + 5, well.right() - 5})
+      for (double y : {well.y + 5, well.bottom() - 5}) stud(cv, x, y, 1.5);
+    castShadow(cv, .8, 1.6, 1.4, .55, [&] { brushedBrass(cv, ellipse(c.x, c.y, r + 7), 1.4); });
+    shade(cv, ellipse(c.x, c.y, r + 2), kPlum, {.bevel = -1.4});
   }
   if (parts == ButtonParts::kSockets) return;
-  const double dome = pressed ? r - 3 : r;
-  const Point at{c.x, c.y + (pressed ? 2.5 : -1.5)};
-  if (!pressed) softShape(cv, ellipse(c.x + 1.5, c.y + 3, r), kPlum.alpha(.6), 2);
+  const double dome = pressed ? r - 1.5 : r;
+  const Point at{c.x, c.y + (pressed ? 1.2 : -.8)};
+  if (!pressed) softShape(cv, ellipse(c.x + .8, c.y + 1.6, r), kPlum.alpha(.6), 1.4);
   if (pressed) {  // a lit ring around a button that has gone in
-    Shape ring = ellipse(c.x, c.y, r + 1) + ellipse(c.x, c.y, dome - .5);
+    Shape ring = ellipse(c.x, c.y, r + 2) + ellipse(c.x, c.y, dome - .3);
     cv.fill(ring, Color::hex(0xffd27a));
     glow(cv, ring);
   }
   Color face = buttonColor(button);
-  shade(cv, ellipse(at.x, at.y, dome), pressed ? lighten(face, .35) : face,
-        {.bevel = pressed ? -1.5 : 2.5, .gloss = .6});
-  buttonShape(cv, button, at, dome * .95);
+  // Enamel in a thin brass cup: a deep colour with a soft gloss, the inlay a little proud of it.
+  brushedBrass(cv, ellipse(at.x, at.y, dome), .6);
+  shade(cv, ellipse(at.x, at.y, dome - 1.6), pressed ? lighten(face, .3) : face,
+        {.bevel = pressed ? -1 : 1.6, .gloss = .45});
+  castShadow(cv, .3, .6, .5, .5, [&] { buttonShape(cv, button, at, (dome - 1.6) * 1.05); });
   if (pressed) {
     glow(cv, ellipse(at.x, at.y, dome));
-    lightPool(cv, at.x, at.y, 40, 40, lighten(face, .5), .5);
+    lightPool(cv, at.x, at.y, 30, 30, lighten(face, .5), .45);
   }
 }
 
@@ -68,6 +80,15 @@ void drawerFront(Canvas& cv, const bool pressed[3], ButtonParts parts) {
     const double x = kDrawerFrontNear.centerX(), y = kDrawerFrontNear.bottom() - 20;
     for (double dx : {-38.0, 38.0}) metal(cv, roundRect({x + dx - 6, y - 6, 12, 12}, 3), kBrass, 1);
     castShadow(cv, 0, 3, 2, .5, [&] { tube(cv, segment(x - 38, y + 2, x + 38, y + 2), kBrass, 4.5); });
+    // In the row's gap, on the buttons' pitch, the maker's oval plate: flat, engraved with a leaf, no well and no
+    // button, so that the row is even and still holds three buttons.
+    const Point plate{(buttonCentre(kMiddleButton).x + buttonCentre(kRightButton).x) / 2, buttonCentre(0).y};
+    castShadow(cv, .6, 1.2, 1.2, .45, [&] { brushedBrass(cv, ellipse(plate.x, plate.y, 20, 13), .8); });
+    cv.stroke(ellipse(plate.x, plate.y, 16.5, 10), darken(kBrass, .45), .7);
+    cv.stroke(svgPath("M" + std::to_string(plate.x - 9) + " " + std::to_string(plate.y + 3) + " Q" +
+                      std::to_string(plate.x) + " " + std::to_string(plate.y - 7) + " " + std::to_string(plate.x + 9) +
+                      " " + std::to_string(plate.y + 3)),
+              darken(kBrass, .5), .8);
   }
   for (int b = 0; b < 3; b++) drawerButton(cv, b, buttonCentre(b), pressed[b], parts);
 }
@@ -94,9 +115,10 @@ void safeShut(Canvas& cv) {
     metal(cv, roundRect(door, 5), Color::hex(0x7d8c8e), 2);
     for (double x : {door.x + 9, door.right() - 9})
       for (double y : {door.y + 9, door.bottom() - 9}) stud(cv, x, y, 3.2, kSteel);
-    // The hinges on the left, the handle on the right.
-    for (double y : {door.y + 40, door.bottom() - 40}) metal(cv, roundRect({body.x + 4, y - 12, 10, 24}, 3), kIron, 1);
-    metal(cv, roundRect({door.right() - 26, door.centerY() - 26, 10, 52}, 4), kBrass, 1.5);
+    // The hinges on the right, the side it swings open from; the handle on the left.
+    for (double y : {door.y + 40, door.bottom() - 40})
+      metal(cv, roundRect({body.right() - 14, y - 12, 10, 24}, 3), kIron, 1);
+    brushedBrass(cv, roundRect({door.x + 16, door.centerY() - 26, 10, 52}, 4), 1.5);
   });
   // The reader: a dark glass pad in a brass bezel, its lamp red. The whorl is etched in an oval recess ringed in
   // brass, the shape of the print once it is cut out of its sheet: a square sheet plainly does not fit it.
@@ -133,10 +155,17 @@ void officeDoor(Canvas& cv, Rect r) {
       wood(cv, roundRect({15, y + 3, 40, 21}, .5), {15, y + 3, 40, 21}, lighten(leaf, .06), Grain::Along, .8);
     }
     // Knob and the square yellow escutcheon that the yellow key's bow matches.
-    metal(cv, ellipse(58, 76, 4.2), kBrass, 1.4);
-    shade(cv, roundRect({45.5, 78.5, 9, 9}, .8), Color::hex(0xf2c83a), {.bevel = 1, .gloss = .6});
+    // The escutcheon is a square brass plate screwed to the rail, its face the yellow key's gold, its keyhole sunk.
+    castShadow(cv, .4, .8, .7, .5, [&] {
+      brushedBrass(cv, ellipse(58, 76, 4.2), 1.2);
+      brushedBrass(cv, roundRect({44.5, 77.5, 11, 11}, 1), .8);
+      shade(cv, roundRect({46, 79, 8, 8}, .6), Color::hex(0xe2b43a), {.bevel = .6, .gloss = .35});
+    });
+    for (double x : {45.8, 54.2})
+      for (double y : {78.8, 87.2}) cv.fill(ellipse(x, y, .45), darken(kBrass, .6));
     cv.fill(ellipse(50, 81.8, 1.3), kPlum);
     cv.fill(polygon({{49.3, 82.5}, {50.7, 82.5}, {51, 85.5}, {49, 85.5}}), kPlum);
+    innerShadow(cv, ellipse(50, 81.8, 1.3) + polygon({{49.3, 82.5}, {50.7, 82.5}, {51, 85.5}, {49, 85.5}}), .3, .3, .6);
     for (double y : {18.0, 118.0}) metal(cv, roundRect({1.5, y, 3, 10}, 1), kBrass, .6);
   });
 }
