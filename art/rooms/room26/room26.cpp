@@ -40,48 +40,119 @@ constexpr Theme kPavingTheme{kGlasshouseTheme.wall,  kGlasshouseTheme.motif,  kG
                              kGlasshouseTheme.cloth, kGlasshouseTheme.accent, kGlasshouseTheme.ambient};
 const FloorStyle kPaving{QuietFloor::Flagstones, hashName("room26")};
 
-// Dusk behind the glass: a lilac sky going to apricot at the hills, a far tree line and the garden's dark shrubs,
-// each wall's own by its seed.
-void garden(Canvas& cv, Rect r, int wall) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7a72a8)},
-                                            {.35, Color::hex(0xc898b0)},
-                                            {.62, Color::hex(0xf2b888)},
-                                            {1, Color::hex(0xf8d898)}}));
+// Dusk behind the glass, one garden seen from four sides: the sky goes from lilac overhead to apricot where the
+// sun sets behind wall 1, bluer on the side away from it; each wall shows its own part of the garden.
+void sky(Canvas& cv, Rect r, int wall) {
+  const Color horizon[] = {Color::hex(0xf0b890), Color::hex(0xf8d090), Color::hex(0xd8a8b0), Color::hex(0xd8a8b0)};
+  const Color high[] = {Color::hex(0x7a72a8), Color::hex(0x8a78a8), Color::hex(0x6a6ca0), Color::hex(0x6a6ca0)};
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, high[wall]},
+                                            {.4, mix(high[wall], horizon[wall], .55)},
+                                            {.7, horizon[wall]},
+                                            {1, lighten(horizon[wall], .2)}}));
+}
+
+// A fruit tree: a leaning trunk and a crown of a few rounded masses, darker below.
+void gardenTree(Canvas& cv, double x, double foot, double h, Color crown, Rng& rng) {
+  cv.stroke(
+      svgPath("M" + std::to_string(x) + " " + std::to_string(foot) + " Q" + std::to_string(x + h * .08) + " " +
+              std::to_string(foot - h * .3) + " " + std::to_string(x + h * .04) + " " + std::to_string(foot - h * .55)),
+      Color::hex(0x5a4a50), h * .07);
+  for (int k = 0; k < 5; k++) {
+    const double cx = x + h * .04 + rng.uniform(-h * .28, h * .28), cy = foot - h * .7 + rng.uniform(-h * .15, h * .12);
+    const double s = h * rng.uniform(.2, .3);
+    cv.fill(ellipse(cx, cy, s * 1.1, s), mix(crown, Color::hex(0x4a5a5a), rng.uniform(0, .4)));
+  }
+  cv.fill(ellipse(x + h * .04, foot - h * .62, h * .34, h * .1), Color::hex(0x3e4e50).alpha(.35));
+}
+
+// `end`: the view through a side wall, past the garden's edge: sky, the far tree line and the shrubs, nothing lit (a
+// glow would not follow the side wall's warp).
+void garden(Canvas& cv, Rect r, int wall, bool end = false) {
+  sky(cv, r, wall);
   Rng rng(2610 + wall);
   const double far = r.y + r.h * .6, near = r.y + r.h * .78;
   std::vector<Point> hills{{r.right() + 20, r.bottom()}, {r.x - 20, r.bottom()}};
   for (double x = r.x - 20; x <= r.right() + 22; x += 4)
-    hills.push_back({x, far - 6 * std::sin(x / 37 + wall) - 3 * std::sin(x / 11)});
-  if (wall == 1) {  // the sun going down behind the hills, the key light of this wall
-    glow(cv, ellipse(330, far - 9, 11));
-    cv.fill(ellipse(330, far - 9, 11), Color::hex(0xfff0c0));
+    hills.push_back({x, far - (wall == 1 ? 8 : 3) * std::sin(x / 37 + wall) - 3 * std::sin(x / 11)});
+  if (wall == 1 && !end) {  // the sun going down behind the hills, the key light of this wall
+    glow(cv, ellipse(330, far - 13, 10));
+    cv.fill(ellipse(330, far - 13, 10), Color::hex(0xfff0c0));
   }
-  cv.fill(polygon(hills), Color::hex(0xa08aa0));
-  for (double x = r.x - 10; x < r.right() + 10; x += rng.uniform(12, 22)) {  // the tree line, rounded crowns
-    const double s = rng.uniform(8, 15);
-    cv.fill(ellipse(x, near - s * .4, s, s * .9), Color::hex(0x6a7a7a));
+  cv.fill(polygon(hills), wall == 1 ? Color::hex(0xa08aa0) : Color::hex(0x9a8ca8));
+  switch (end ? 1 : wall) {
+    case 0: {  // the garden the door opens on: a lawn, a gravel path going off, an old orchard of apple trees
+      cv.fill(roundRect({r.x, far + 2, r.w, r.bottom() - far}), Color::hex(0x6e8a6a));
+      cv.fill(polygon({{112, r.bottom()}, {150, r.bottom()}, {200, far + 4}, {188, far + 4}}), Color::hex(0xc8b49a));
+      for (double x = r.x + 10; x < r.right(); x += rng.uniform(70, 110))
+        gardenTree(cv, x, near + rng.uniform(-4, 4), rng.uniform(36, 48), Color::hex(0x5e7a5e), rng);
+      break;
+    }
+    case 1:  // the low sun over the fields, a far tree line
+      for (double x = r.x - 10; x < r.right() + 10; x += rng.uniform(12, 22)) {
+        const double s = rng.uniform(8, 15);
+        cv.fill(ellipse(x, near - s * .4, s, s * .9), Color::hex(0x6a7a7a));
+      }
+      break;
+    default: {  // the neighbour's house over the hedge: a slate roof, a chimney, one window lit
+      const double eaves = far + 4;
+      cv.fill(roundRect({150, eaves, 200, r.bottom() - eaves}), Color::hex(0xb89488));  // its gable end in the dusk
+      cv.fill(polygon({{136, eaves + 2}, {364, eaves + 2}, {318, eaves - 30}, {182, eaves - 30}}),
+              Color::hex(0x5a5a74));
+      for (double y = eaves - 26; y < eaves; y += 5)  // courses of slates
+        cv.fill(roundRect({136 + (eaves - y) * 1.45, y, 228 - (eaves - y) * 2.9, .8}), Color::hex(0x4a4a62));
+      cv.fill(roundRect({286, eaves - 46, 16, 24}), Color::hex(0x9a6a5a));
+      cv.fill(roundRect({284, eaves - 48, 20, 4}), Color::hex(0x8a5a4e));
+      cv.fill(roundRect({290, eaves - 54, 6, 7}), Color::hex(0xa07060));
+      glow(cv, roundRect({206, eaves + 3, 14, 9}));
+      cv.fill(roundRect({206, eaves + 3, 14, 9}), Color::hex(0xf8d890));
+      cv.fill(roundRect({212.3, eaves + 3, 1.4, 9}), Color::hex(0x7a5a50));
+      for (double x = r.x - 10; x < r.right() + 10; x += rng.uniform(30, 60))
+        if (x < 130 || x > 370) gardenTree(cv, x, near + 4, rng.uniform(34, 46), Color::hex(0x587060), rng);
+      break;
+    }
   }
   for (double x = r.x - 10; x < r.right() + 10; x += 14) {  // the garden's shrubs near the glass
-    const double h = 16 + 12 * rng.uniform();
+    const double h = (wall == 2 ? 5 : 12) + (wall == 2 ? 6 : 10) * rng.uniform();
     cv.fill(ellipse(x, r.bottom() - 2, 15, h), mix(Color::hex(0x3c5a4a), Color::hex(0x4e6a50), rng.uniform()));
   }
 }
 
-void glazing(Canvas& cv, Rect r, int wall) {
-  garden(cv, r, wall);
+void glazing(Canvas& cv, Rect r, int wall, double pane = 80, bool end = false) {
+  garden(cv, r, wall, end);
   // A sheen slanting across each pane.
-  const double pane = 480.0 / 6;
   for (double x = r.x; x < r.right(); x += pane)
-    cv.fill(polygon({{x + 14, r.bottom()}, {x + 30, r.bottom()}, {x + 56, r.y}, {x + 40, r.y}}), kCream.alpha(.1));
+    cv.fill(
+        polygon(
+            {{x + pane * .18, r.bottom()}, {x + pane * .38, r.bottom()}, {x + pane * .7, r.y}, {x + pane * .5, r.y}}),
+        kCream.alpha(.1));
   for (double x = std::floor(r.x / pane) * pane; x <= r.right() + .1; x += pane)
     shade(cv, roundRect({x - 2, r.y, 4, r.h}), kIronWhite, {.bevel = .8});
-  shade(cv, roundRect({r.x, r.y + r.h * .62, r.w, 3}), kIronWhite, {.bevel = .6});
-  // Curved roof ribs spring from the top of the bars.
-  for (double x = std::floor(r.x / pane) * pane; x <= r.right() + .1; x += pane)
-    cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(r.y) + " Q" +
-                      std::to_string(240 + (x - 240) * 1.2) + " 0 " + std::to_string(240 + (x - 240) * 1.6) + " -20"),
-              kIronWhite, 3);
-  shade(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, 6}), kIronWhite);
+  shade(cv, roundRect({r.x, r.y + r.h * .3, r.w, 3}), kIronWhite, {.bevel = .6});  // the opening lights above
+}
+
+constexpr double kEave = 70;  // where the glass roof meets the walls
+
+// The glass roof over the walls, the glasshouse's ceiling: pale sky through its panes, its bars running from the eave
+// out over the viewer with purlins across them, and the white eave beam with the gutter's shadow under it.
+void glassRoof(Canvas& cv, double x1, double x2, int wall) {
+  const Point meet{240, 200};
+  auto out = [&](double x) { return Point{meet.x + (x - meet.x) * (meet.y + 40) / (meet.y - kEave), -40}; };
+  const Rect roof{x1, -60, x2 - x1, kEave + 60};
+  cv.clip(roundRect(roof), [&] {
+    const Color high[] = {Color::hex(0x9a90b8), Color::hex(0xa898b8), Color::hex(0x8c8cb4), Color::hex(0x9a90b8)};
+    cv.fill(roundRect(roof), Paint::vertical(roof, {{0, lighten(high[wall], .35)}, {1, lighten(high[wall], .1)}}));
+    for (Point c : {Point{120, 30}, Point{330, 48}, Point{-80, 40}, Point{560, 26}})  // soft cloud beyond the glass
+      cv.fill(ellipse(c.x, c.y, 70, 12), Paint::radial(c, 70, {{0, kCream.alpha(.4)}, {1, kCream.alpha(0)}}));
+    for (double y : {kEave - 20, kEave - 48})
+      shade(cv, roundRect({x1, y - 1.5, x2 - x1, 3}), darken(kIronWhite, .05), {.bevel = .5});
+    for (double x = std::floor(x1 / 80) * 80; x <= x2; x += 80) {
+      const Point top = out(x);
+      shade(cv, polygon({{x - 2, kEave}, {x + 2, kEave}, {top.x + 7, top.y}, {top.x - 7, top.y}}), kIronWhite,
+            {.bevel = .7});
+    }
+  });
+  softShape(cv, roundRect({x1, kEave + 2, x2 - x1, 7}), kPlum.alpha(.35), 4);
+  shade(cv, roundRect({x1, kEave - 4, x2 - x1, 8}), kIronWhite, {.bevel = 1});
 }
 
 // Old soft brick, its mortar pale, under a stone coping.
@@ -282,10 +353,10 @@ void trellis(Canvas& cv, Rect r) {
 // A vine trained along wires on the old wall, its leaves too many and too alike to count.
 void vine(Canvas& cv) {
   Rng rng(2640);
-  cv.stroke(svgPath("M486 66 Q440 92 380 84 Q300 76 220 88"), Color::hex(0x6a4a30), 3);
+  cv.stroke(svgPath("M486 80 Q440 106 380 98 Q300 90 220 102"), Color::hex(0x6a4a30), 3);
   for (int i = 0; i < 70; i++) {
     const double t = rng.uniform();
-    const double x = 486 - 266 * t + rng.uniform(-6, 6), y = 84 + rng.uniform(-8, 12);
+    const double x = 486 - 266 * t + rng.uniform(-6, 6), y = 98 + rng.uniform(-8, 12);
     cv.at(x, y, rng.uniform(0, 360), 1, [&] {
       veinedLeaf(cv, rng.uniform(8, 12), rng.uniform(5, 7),
                  mix(Color::hex(0x4e7e40), Color::hex(0x7aa050), rng.uniform()));
@@ -368,36 +439,86 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   glasshouseShell(cv, 3);
-  // The house wall's framed dot board, where the card is laid.
+  // The house wall's framed pegboard, where the card is laid: the same part of its lattice as the close-up shows,
+  // so that its pegs stand in rows that read from across the room.
   Rect panel = kWallpaperOnWall;
-  castShadow(cv, 2, 3, 3, .4, [&] {
-    wood(cv, roundRect(panel.inset(-5), 2), panel.inset(-5), Color::hex(0x7a4a2c), Grain::Across, 1.6);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect(panel.inset(-6), 2), panel.inset(-6), Color::hex(0x6a3e24), Grain::Across, 1.8);
+    shade(cv, roundRect(panel.inset(-3), 1), darken(Color::hex(0x6a3e24), .15), {.bevel = -.8});
+    cv.fill(roundRect(panel), Color::hex(0xa87a4c));
     cv.clip(roundRect(panel), [&] {
-      cv.fit(panel, 400, 484, [&] {
-        dotLattice(cv, {0, 0, 400, 484});
-        cardPlaceMark(cv);
+      cv.fit(panel, kLatticeNear.w, kLatticeNear.h, [&] {
+        cv.at(-kLatticeNear.x, -kLatticeNear.y, 0, 1, [&] {
+          dotLattice(cv, kLatticeNear);
+          cardPlaceMark(cv);
+        });
       });
     });
     innerShadow(cv, roundRect(panel), 1.5, 3, .5);
+    for (Point c : {Point{panel.x - 3, panel.y - 3}, Point{panel.right() + 3, panel.y - 3},
+                    Point{panel.x - 3, panel.bottom() + 3}, Point{panel.right() + 3, panel.bottom() + 3}})
+      stud(cv, c.x, c.y, 1.8, kBrass);
   });
   wallSconce(cv, kPanelSconce);
   Rect bench{200, 176, 190, 10};
   for (double x : {bench.x + 10, bench.right() - 16})
     shade(cv, roundRect({x, bench.y, 6, kFloor.wallY + 16 - bench.y}), kIron);
   wood(cv, roundRect(bench, 2), bench, Color::hex(0x9a6a40), Grain::Across);
-  trellis(cv, {222, 60, 262, 54});
+  trellis(cv, {222, 76, 262, 50});
   vine(cv);
-  plant(cv, Plant::Succulents, Pot::Terracotta, 252, 176, 44, 6);
-  // A watering can beside the bowl.
-  castShadow(cv, 1, 2, 2, .35, [&] {
-    metal(cv, roundRect({312, 150, 34, 26}, 4), Color::hex(0x6a8a8a), 1);
-    metal(cv, polygon({{344, 162}, {348, 158}, {372, 138}, {375, 142}, {350, 170}}), Color::hex(0x6a8a8a), .6);
-    cv.stroke(svgPath("M316 152 Q329 128 342 152"), Color::hex(0x5a7a7a), 3);
+  // On the bench a long trough packed with succulents, part of the bench's own planting; under it, in its shade, a
+  // watering can and a slumped sack of compost put away.
+  const Rect trough{226, 164, 120, 12};
+  contactShadow(cv, trough.centerX(), trough.bottom(), 64, 2.5);
+  {
+    Rng rng(2660);
+    for (int i = 0; i < 16; i++) {
+      const double x = trough.x + 6 + (trough.w - 12) * (i + rng.uniform(-.3, .3)) / 15,
+                   y = trough.y - rng.uniform(0, 4);
+      const Color c = mix(Color::hex(0x7a9a84), Color::hex(0x9ab4a0), rng.uniform());
+      for (int p = 0; p < 8; p++)
+        cv.at(x, y, p * 45.0 + rng.uniform(-10, 10), 1, [&] { veinedLeaf(cv, rng.uniform(5, 7), 3, c); });
+    }
+  }
+  wood(cv, roundRect(trough, 1.5), trough, Color::hex(0x8a6038), Grain::Across, 1);
+  cv.fill(roundRect({trough.x + 1, trough.y, trough.w - 2, 2}, 1), Color::hex(0x3a2618));
+  castShadow(cv, 1, 1.5, 2, .35, [&] {
+    const Color zinc = Color::hex(0x5a6a6a);
+    metal(cv, roundRect({318, 200, 22, 16}, 3), zinc, .6);
+    metal(cv, polygon({{338, 208}, {341, 205}, {354, 194}, {356, 197}, {342, 212}}), zinc, .4);
+    cv.stroke(svgPath("M321 201 Q329 188 337 201"), darken(zinc, .2), 2);
+    shade(cv, svgPath("M262 216 Q258 198 266 192 L290 190 Q298 198 294 216 Z"), Color::hex(0x8a7a5a), {.bevel = .6});
+    cv.stroke(svgPath("M266 193 Q278 198 290 191"), Color::hex(0x6a5a40), 1);
   });
+  shadeBelow(cv, {bench.x + 10, bench.bottom(), bench.w - 20, 40}, .35);
   plant(cv, Plant::Palm, Pot::Tub, 336, 316, 96, 1);
 }
 
 }  // namespace
+
+// The glazed ends of the glasshouse turning away at both sides, their eave, sill and foot on lines that run to the
+// floor's vanishing point, in shadow where they meet the wall.
+void sideWalls(Canvas& cv, int wall) {
+  const Point vp{240, kFloor.horizonY};
+  auto toward = [&](Point p, double x) { return Point{x, p.y + (x - p.x) * (p.y - vp.y) / (p.x - vp.x)}; };
+  const Point top{30, kEave}, foot{30, kFloor.wallY};
+  // Run out past the screen's edge, so that a close-up near the edge finds the side wall and not the back wall's end.
+  const Point nearTop = toward(top, -70), nearFoot = toward(foot, -70);
+  cv.mirror(240, [&] {
+    warpInto(cv, top, nearTop, nearFoot, foot, 200, kFloor.wallY - kEave, [&] {
+      cv.at(0, -kEave, 0, 1, [&] {
+        glazing(cv, {0, kEave, 200, kSill - kEave}, wall, 40, true);
+        brickWall(cv, {0, kSill, 200, kFloor.wallY - kSill});
+      });
+    });
+    const Shape side = polygon({top, nearTop, nearFoot, foot});
+    cv.fill(side, Paint::linear({30, 0}, {-4, 0}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(.2)}}));
+    shade(cv, roundRect({28, kEave, 4, kFloor.wallY - kEave}), kIronWhite, {.bevel = .8});  // the corner post
+    softShape(cv, roundRect({30, kEave, 10, kFloor.wallY - kEave}), kPlum.alpha(.22), 6);
+    softShape(cv, polygon({foot, nearFoot, {nearFoot.x, nearFoot.y + 5}, {foot.x + 6, foot.y + 5}}), kPlum.alpha(.4),
+              3);
+  });
+}
 
 void glasshouseShell(Canvas& cv, int wall) {
   // Wider than the screen, so that a close-up seen from nearer finds the wall past its ends.
@@ -405,21 +526,18 @@ void glasshouseShell(Canvas& cv, int wall) {
   cv.fill(roundRect({x1, -200, x2 - x1, 600}), Color::hex(0x6a6a90));
   kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { quietFloor(cv, kPavingTheme, kPaving, x2 - x1 + 120, 194); });
   if (wall == 3) {
-    // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof's iron gutter, and
-    // the knee walls' coping carried across it as a stone string course at the sill line.
-    garden(cv, {x1, -40, x2 - x1, 60}, wall);
-    brickWall(cv, {x1, 20, x2 - x1, kFloor.wallY - 20});
+    // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof, and the knee walls'
+    // coping carried across it as a stone string course at the sill line.
+    brickWall(cv, {x1, kEave, x2 - x1, kFloor.wallY - kEave});
     shade(cv, roundRect({x1, kSill - 5, x2 - x1, 6}, 1), Color::hex(0xe0d4bc), {.bevel = 1});
     shadeBelow(cv, {x1, kSill + 1, x2 - x1, 8}, .3);
-    const double pane = 480.0 / 6;
-    for (double x = std::floor(x1 / pane) * pane; x <= x2; x += pane)  // the roof's ribs run off over the viewer
-      cv.stroke(segment(x, 18, 240 + (x - 240) * 1.5, -30), kIronWhite, 3);
-    shade(cv, roundRect({x1, 14, x2 - x1, 8}), kIronWhite);
   } else {
-    glazing(cv, {x1, 26, x2 - x1, kSill - 26}, wall);
+    glazing(cv, {x1, kEave, x2 - x1, kSill - kEave}, wall);
     brickWall(cv, {x1, kSill, x2 - x1, kFloor.wallY - kSill});
   }
+  glassRoof(cv, x1, x2, wall);
   softShape(cv, roundRect({x1, kFloor.wallY - 2, x2 - x1, 6}), kPlum.alpha(.45), 3);
+  sideWalls(cv, wall);
 }
 
 void wallScene(Canvas& cv, int wall) {

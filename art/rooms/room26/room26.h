@@ -24,6 +24,9 @@ inline constexpr FloorPlane kFloor{200, 320, 110};
 inline constexpr Rect kLockBoxNear{160, 60, 160, 180};
 inline constexpr Rect kChestNear{60, 96, 360, 224};
 inline constexpr Rect kPotNear{140, 120, 200, 200};
+// The pegboard whole in its close-up, and the part of its lattice inside the frame, which the wall shows too.
+inline constexpr Rect kBoardNear{146, 68, 208, 240};
+inline constexpr Rect kLatticeNear{156, 78, 188, 220};
 
 void glasshouseShell(Canvas& cv, int wall);
 void wallScene(Canvas& cv, int wall);

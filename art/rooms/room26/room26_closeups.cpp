@@ -22,8 +22,6 @@ const Finishing kOverlayLight = overlayLight(kGlasshouseTheme.ambient);
 const Finishing kItemLight{.develop = {.vignette = 0, .grain = .3}};
 
 constexpr Rect kDoorLeaf{79, 90, 80, 110};  // the leaf on wall 0, above its step
-// The dot board whole in its close-up, its lattice under the card's place.
-constexpr Rect kBoardNear{146, 68, 208, 240};
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "kit/materials.h"
 #include "kit/random.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/lock.h"
 #include "props/symbols.h"
 #include "rooms/room26/room26.h"
 
@@ -22,6 +24,7 @@ constexpr Color kTulipRed = Color::hex(0xd8484a);
 constexpr Color kPaper = Color::hex(0xd9dcc4);
 constexpr Color kDotInk = Color::hex(0x223a5a);
 constexpr Color kOldBrass = Color::hex(0xa88448);
+constexpr Color kPegFrame = Color::hex(0x6a3e24);  // the pegboard's frame, darker than its board
 
 // The lock plate's wheel windows, over the digits the game draws (kFirstDigitAt, kSecondDigitAt).
 Rect wheelWindow(int i) {
@@ -42,6 +45,24 @@ constexpr const char* kFigures[10][kGridRows] = {
     {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
     {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."},
 };
+
+// A wheel as the lock starts, at 0 with its 9 and 1 curving away above and below: the game draws the turning
+// wheels over these in the close-up, so that the wall shows the same wheels at their starting digits.
+void startWheel(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 60, [&] {
+    const Shape drum = roundRect({1, 1, 38, 58}, 4);
+    cv.clip(drum, [&] {
+      cv.fill(drum, kCream);
+      cv.fill(textShape("0", 20, 16, 28, fonts::kStorybook, Align::Center), kNavy);
+      cv.place(20, 3, 1, .35,
+               [&] { cv.fill(textShape("9", 0, -8, 22, fonts::kStorybook, Align::Center), kNavy.alpha(.55)); });
+      cv.place(20, 52, 1, .35,
+               [&] { cv.fill(textShape("1", 0, 0, 22, fonts::kStorybook, Align::Center), kNavy.alpha(.55)); });
+      drumCurve(cv, drum, {0, 0, 40, 60});
+    });
+    cv.stroke(drum, darken(kBrass, .5), 1);
+  });
+}
 
 }  // namespace
 
@@ -144,18 +165,54 @@ void lockBox(Canvas& cv) {
 }
 
 void lockBoxOpen(Canvas& cv) {
+  // The same box with its lid raised on the hinges at its back and tipped past upright, seen from a little above:
+  // the lid's lining faces us over the box, and the ball lies in the straw inside, below the front rim's line.
+  const Color lidIron = lighten(kBoxIron, .08);
   castShadow(cv, 1, 3, 3, .4, [&] {
-    // The lid tipped back (its top edge clear of the bar), its underside dark; the rim of the box shows its dark
-    // inside.
-    metal(cv, polygon({{164, 96}, {316, 96}, {306, 68}, {174, 68}}), darken(kBoxIron, .35), 1.4);
-    metal(cv, roundRect({162, 96, 156, 18}, 4), kBoxIron, 1.4);
-    cv.fill(roundRect({170, 99, 140, 12}, 3), darken(kBoxIron, .75));
-    for (int i = 0; i < 24; i++) {  // straw of the nest
-      double x = 186 + i * 4.6;
-      cv.stroke(segment(x, 110, x + 8, 101), Color::hex(0xd8b860), 1.2);
-    }
-    // The broken hasp hangs loose down the front.
-    metal(cv, polygon({{232, 112}, {250, 112}, {262, 150}, {246, 154}}), kOldBrass, 1);
+    // The lid: its lining panel framed by the lid's edges, the lip that overhung the front now at its top.
+    const Shape lid = polygon({{172, 70}, {308, 70}, {316, 92}, {164, 92}});
+    metal(cv, lid, lidIron, 1.4);
+    cv.stroke(lid, darken(kBoxIron, .5), 1);
+    fabric(cv, polygon({{180, 75}, {300, 75}, {306, 89}, {174, 89}}), Color::hex(0x9a3e3a), -1);  // its felt lining
+    for (double x : {176.0, 304.0}) stud(cv, x, 80, 2.2, kSteel);
+    // The hasp, knocked loose, hangs from the lip down the lining, bent where the blow fell.
+    metal(cv, polygon({{231, 70}, {249, 70}, {252, 86}, {234, 88}}), kOldBrass, 1);
+    cv.stroke(polygon({{231, 70}, {249, 70}, {252, 86}, {234, 88}}), darken(kOldBrass, .55), .8);
+    shade(cv, roundRect({237, 76, 10, 7}, 2), Color::hex(0x1e1a1c), {.bevel = -.6});
+    tube(cv, segment(226, 70, 254, 70), darken(kOldBrass, .2), 5);
+    // The hinges where the lid meets the box's back edge.
+    for (double x : {186.0, 288.0}) metal(cv, roundRect({x - 7, 88, 14, 7}, 2), kSteel, .8);
+  });
+  // The box's open top: the back and sides inside in shadow, lit along the back edge by the lamp.
+  const Shape inside = polygon({{174, 94}, {306, 94}, {312, 146}, {168, 146}});
+  cv.fill(inside, Paint::vertical({168, 94, 144, 52},
+                                  {{0, darken(kBoxIron, .35)}, {.4, darken(kBoxIron, .6)}, {1, darken(kBoxIron, .8)}}));
+  innerShadow(cv, inside, 3, 6, .6);
+  // Straw heaped in the box: a shaded mound, then fine curled stalks over it, pale and dark, lying mostly along the
+  // box, with a hollow pressed in it where the ball lies (kBallInBox).
+  shade(cv, svgPath("M170 146 L170 118 Q186 106 206 112 Q222 104 240 110 Q258 104 274 112 Q294 106 310 118 L310 146 Z"),
+        Color::hex(0xc89a4e), {.bevel = 1.2});
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 220; i++) {
+    const double x = rng.uniform(172, 306), y = rng.uniform(112, 146), a = rng.uniform(-.5, .5);
+    if (std::hypot((x - 239) / 15, (y - 128) / 13) < 1) continue;
+    const double len = rng.uniform(7, 14), bend = rng.uniform(-3, 3);
+    const double ex = x + len * std::cos(a), ey = y - len * std::sin(a);
+    cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " Q" + std::to_string((x + ex) / 2) + " " +
+                      std::to_string((y + ey) / 2 + bend) + " " + std::to_string(ex) + " " + std::to_string(ey)),
+              i % 5 == 0 ? Color::hex(0x9a7038) : mix(Color::hex(0xd8b060), Color::hex(0xf4dc90), rng.uniform()),
+              i % 5 == 0 ? .8 : 1);
+  }
+  softShape(cv, ellipse(240, 138, 16, 5), kPlum.alpha(.55), 3);  // the ball's bed in the straw
+  // The sides' tops as iron bands running from the back edge to the front rim, and the front rim itself.
+  // (They are wide enough to hide the shut lid's overhang that the box's picture shows under them.)
+  for (double x : {162.0, 300.0}) {
+    metal(cv, roundRect({x, 86, 18, 64}, 2), darken(kBoxIron, .25), .8);
+    cv.fill(roundRect({x + 3, 88, 12, 58}, 1), darken(kBoxIron, .45));
+  }
+  castShadow(cv, 0, 2, 2, .45, [&] {
+    metal(cv, roundRect({162, 144, 156, 8}, 2), kBoxIron, 1);
+    for (double x : {171.0, 309.0}) stud(cv, x, 148, 2.2, kSteel);
   });
 }
 
@@ -178,6 +235,8 @@ void seedChest(Canvas& cv) {
     for (int i = 0; i < 2; i++) {
       Rect w = wheelWindow(i);
       shade(cv, roundRect(w, 4), Color::hex(0x2a1c20), {.bevel = -1.6});
+      const room::Point at = i == 0 ? kFirstDigitAt : kSecondDigitAt;
+      startWheel(cv, {at.x, at.y, kDigitWidth, kDigitHeight});
     }
   });
 }
@@ -211,33 +270,27 @@ void flowerpot(Canvas& cv) {
   cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
 }
 
-// The lattice is printed on a ruled board: faint rules between the dots, each dark dot an enamelled pin with a
-// glint, each light dot a punched ring, so that it reads as a made pattern and not as noise.
+// The lattice is a pegboard: a board of warm hardboard drilled on the lattice, a peg in every hole, navy for a dark
+// dot and ivory for a light one, each with its glint and its shadow, so that it reads as a made pattern.
 void dotLattice(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), kPaper);
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xb88a58)}, {1, Color::hex(0xa87a4c)}}));
   const double x0 = std::ceil(r.x / kDotPitch) * kDotPitch;
-  for (double x = x0 - kDotPitch / 2; x <= r.right(); x += kDotPitch)
-    cv.fill(roundRect({x - .2, r.y, .4, r.h}), darken(kPaper, .12));
-  for (double y = 0; y <= r.bottom(); y += kDotPitch)
-    if (y >= r.y) cv.fill(roundRect({r.x, y - .2, r.w, .4}), darken(kPaper, .12));
   for (double x = x0; x <= r.right(); x += kDotPitch)
     for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
       if (y < r.y) continue;
       const int i = static_cast<int>(std::lround(x / kDotPitch)), j = static_cast<int>(std::floor(y / kDotPitch));
-      if (dotIsDark(i, j)) {
-        cv.fill(ellipse(x + .5, y + .7, 3), kPlum.alpha(.3));
-        cv.fill(ellipse(x, y, 2.8), kDotInk);
-        cv.fill(ellipse(x - .9, y - .9, .9), lighten(kDotInk, .5));
-      } else {
-        cv.stroke(ellipse(x, y, 2.2), darken(kPaper, .28), .8);
-      }
+      cv.fill(ellipse(x, y, 3.3), Color::hex(0x6a4a2e));  // the drilled hole's rim
+      const Color peg = dotIsDark(i, j) ? kDotInk : Color::hex(0xf2e8d0);
+      cv.fill(ellipse(x + .6, y + .9, 2.9), kPlum.alpha(.45));
+      shade(cv, ellipse(x, y, 2.8), peg, {.bevel = .5, .gloss = .4});
+      cv.fill(ellipse(x - .9, y - .9, .9), lighten(peg, .6).alpha(.9));
     }
 }
 
 void dotBoard(Canvas& cv, Rect board) {
-  const Rect field = board.inset(10);
-  castShadow(cv, 3, 6, 8, .5, [&] { wood(cv, roundRect(board, 4), board, kChestWood, Grain::Across, 2.4); });
-  shade(cv, roundRect(board.inset(5), 2), darken(kChestWood, .15), {.bevel = -1.4});
+  const Rect field = kLatticeNear;
+  castShadow(cv, 3, 6, 8, .5, [&] { wood(cv, roundRect(board, 4), board, kPegFrame, Grain::Across, 2.4); });
+  shade(cv, roundRect(board.inset(5), 2), darken(kPegFrame, .15), {.bevel = -1.4});
   for (Point c : {Point{board.x + 5, board.y + 5}, Point{board.right() - 5, board.y + 5},
                   Point{board.x + 5, board.bottom() - 5}, Point{board.right() - 5, board.bottom() - 5}})
     stud(cv, c.x, c.y, 2.4, kBrass);
