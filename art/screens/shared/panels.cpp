@@ -54,12 +54,15 @@ void paintItemView(Canvas& cv) {
 }
 
 // The frame behind an item panel: drawn at (150, 55); the 180 x 180 item lies on it at (150, 60) with its top 15
-// units in. The card's top edge stands at y 12 (screen y 67), below the clock's tab that hangs to y 66; the opaque
-// picture is dark around the card, deepest at its top, so what shows of that margin reads as the card's shadow.
+// units in. The card's top edge stands at y 12 (screen y 67), below the clock's tab that hangs to y 66. The picture
+// is opaque, so the margin round the card is the board the card is mounted on, in the top bar's wood: what shows of
+// it beside the tab reads as part of the frame, not as a box behind it.
 void paintItemFrame(Canvas& cv) {
   const Rect all{0, 0, 180, 190};
-  cv.fill(roundRect(all),
-          Paint::vertical(all, {{0, Color::hex(0x241a20)}, {.1, Color::hex(0x2e2228)}, {1, Color::hex(0x3a2c30)}}));
+  wood(cv, roundRect(all), all, darken(ui::kWood, .08), Grain::Across, 2);
+  innerShadow(cv, roundRect(all), 1.2, 2.5, .5);
+  cv.stroke(roundRect(all.inset(.6)), lighten(kBrass, .05).alpha(.55), .8);
+  for (double x : {150.0, 166.0}) stud(cv, x, 6, 1.5);  // the board's fixings, clear of the tab
   creamPanel(cv, {3, 12, 174, 174}, 8);
   develop(cv, {.vignette = 0, .grain = .6});
 }
