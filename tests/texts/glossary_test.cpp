@@ -320,6 +320,9 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"cn", "多点几下随身听，把CD拿走。", "多点几下"},
       {"cn", "拿走后半段钥匙。", "后半段"},
       {"cn", "炉台上有把锤子。", "炉台"},
+      {"cn", "拿着电池点击它。", "拿着 ... 点击它"},
+      {"cn", "窗下有个盒子，点击它。", ""},
+      {"cn", "拿走扳手，再点击返回键。", "返回键"},
   };
   for (const Case& c : cases) {
     std::string found;
