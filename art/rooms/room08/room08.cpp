@@ -14,6 +14,7 @@
 #include "props/animals.h"
 #include "props/decor.h"
 #include "props/lamps.h"
+#include "props/lock.h"
 #include "props/ui.h"
 
 namespace art {
@@ -78,7 +79,7 @@ void blockRecess(Canvas& cv, int b, Point c, double size, Color woodColor) {
 }
 
 Shape lockWindow(Point c, double w, double h) {
-  return arch({c.x - w / 2, c.y - h / 2 + w * .3, w, h - w * .3}, w * .3);
+  return arch({c.x - w / 2, c.y - h / 2, w, h}, w * .3);
 }
 
 unsigned segmentsOf(int digit) {
@@ -88,8 +89,7 @@ unsigned segmentsOf(int digit) {
 
 // Strokes with rounded ends, slightly slanted, like a sign-writer's numerals.
 void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink) {
-  const double w = h * .52, t = h * .13, x0 = c.x - w / 2, x1 = c.x + w / 2, y0 = c.y - h / 2, ym = c.y,
-               y1 = c.y + h / 2;
+  const double w = h * .5, t = h * .1, x0 = c.x - w / 2, x1 = c.x + w / 2, y0 = c.y - h / 2, ym = c.y, y1 = c.y + h / 2;
   const double lines[7][4] = {{x0, y0, x1, y0}, {x1, y0, x1, ym}, {x1, ym, x1, y1}, {x0, y1, x1, y1},
                               {x0, ym, x0, y1}, {x0, y0, x0, ym}, {x0, ym, x1, ym}};
   cv.at(c.x, c.y, 0, 1, [&] {
@@ -97,7 +97,7 @@ void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink) {
       for (int k = 0; k < 7; ++k) {
         if (!(segments & (1u << k))) continue;
         const double* l = lines[k];
-        const double sx = -0.12 * (l[1] - c.y), ex = -0.12 * (l[3] - c.y);
+        const double sx = -0.06 * (l[1] - c.y), ex = -0.06 * (l[3] - c.y);
         tube(cv, segment(l[0] - c.x + sx, l[1] - c.y, l[2] - c.x + ex, l[3] - c.y), ink, t);
       }
     });
@@ -108,12 +108,27 @@ Point lockWindowCentre(Rect plate, int window) {
   return {plate.x + plate.w * (window == 0 ? .3 : .7), plate.centerY()};
 }
 
-void lockPlate(Canvas& cv, Rect r) {
+void wheelFace(Canvas& cv, Rect r, int digit) {
+  const Shape drum = roundRect(r, r.w * .12);
+  cv.fill(drum, Color::hex(0xefe2c0));
+  segmentDigit(cv, {r.centerX(), r.centerY()}, r.h * .62, segmentsOf(digit), Color::hex(0x3a2a34));
+  drumCurve(cv, drum, r);
+}
+
+void lockPlate(Canvas& cv, Rect r, bool wheels) {
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect(r.inset(-6), 3), r.inset(-6), darken(kBoatTheme.timber, .1), Grain::Along, 1.4);
     brushedBrass(cv, roundRect(r, 4), 1.4);
-    for (int i = 0; i < 2; ++i)
-      shade(cv, lockWindow(lockWindowCentre(r, i), r.w * .3, r.h * .55), Color::hex(0x2a2230), {.bevel = -1.2});
+    for (int i = 0; i < 2; ++i) {
+      const Point c = lockWindowCentre(r, i);
+      const double w = r.w * .3, h = r.h * .55;
+      shade(cv, lockWindow(c, w, h), Color::hex(0x2a2230), {.bevel = -1.2});
+      // The wheels at their starting digits, as the close-up opens on them.
+      if (wheels) {
+        wheelFace(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83}, level08::kLock.low);
+        innerShadow(cv, lockWindow(c, w, h), w * .08, w * .08, .6);
+      }
+    }
     const double d = r.w * .06;
     for (Point p : {Point{r.x + d, r.y + d}, Point{r.right() - d, r.y + d}, Point{r.x + d, r.bottom() - d},
                     Point{r.right() - d, r.bottom() - d}})
@@ -335,6 +350,22 @@ void stove(Canvas& cv, Rect r) {
     cv.clip(roundRect(door.inset(5), 2), [&] {
       cv.fill(roundRect(door),
               Paint::radial(door.center(), door.w * .6, {{0, Color::hex(0xffb050)}, {1, Color::hex(0x8a2a18)}}));
+      // Flames licking up from the coals on the grate's floor.
+      for (int i = 0; i < 5; ++i) {
+        const double fx = door.x + door.w * (.14 + i * .18), fh = door.h * (i % 2 ? .5 : .72), fw = door.w * .12;
+        const double fy = door.bottom() - 4;
+        const Shape flame =
+            svgPath("M" + std::to_string(fx - fw) + " " + std::to_string(fy) + " C" + std::to_string(fx - fw) + " " +
+                    std::to_string(fy - fh * .5) + " " + std::to_string(fx) + " " + std::to_string(fy - fh * .6) + " " +
+                    std::to_string(fx) + " " + std::to_string(fy - fh) + " C" + std::to_string(fx + fw * .4) + " " +
+                    std::to_string(fy - fh * .6) + " " + std::to_string(fx + fw) + " " + std::to_string(fy - fh * .5) +
+                    " " + std::to_string(fx + fw) + " " + std::to_string(fy) + "Z");
+        cv.fill(flame,
+                Paint::vertical({fx - fw, fy - fh, 2 * fw, fh},
+                                {{0, Color::hex(0xffe8a0)}, {.6, Color::hex(0xffa83c)}, {1, Color::hex(0xe0561c)}}));
+      }
+      for (double x = door.x + 4; x < door.right() - 4; x += 7)
+        shade(cv, ellipse(x, door.bottom() - 3, 4, 2.6), Color::hex(0xc8401c), {.bevel = .5, .outline = false});
     });
     glow(cv, roundRect(door.inset(5), 2));
     for (double x = door.x + 8; x < door.right() - 4; x += 8)
@@ -342,6 +373,15 @@ void stove(Canvas& cv, Rect r) {
     brass(cv, roundRect({door.right() - 6, door.centerY() - 3, 10, 5}, 2), .5);
     for (double x : {r.x + 6, r.right() - 12}) metal(cv, roundRect({x, r.bottom() - 10, 6, 6}, 1), kIron, .6);
   });
+  // The fire's glow spills out through the bars onto the hearth slab and the deck before it.
+  haze(
+      cv, ellipse(r.centerX(), front - 2, r.w * .75, 9),
+      Paint::radial({r.centerX(), front - 2}, r.w * .75, {{0, Color::hex(0xffc070, .5)}, {1, Color::hex(0xffc070, 0)}}),
+      6);
+  haze(cv, ellipse(r.centerX(), r.y + r.h * .55, r.w * .85, r.h * .6),
+       Paint::radial({r.centerX(), r.y + r.h * .55}, r.w * .85,
+                     {{0, Color::hex(0xffb050, .22)}, {1, Color::hex(0xffb050, 0)}}),
+       8);
 }
 
 void wall2(Canvas& cv) {
@@ -437,10 +477,10 @@ void wall3(Canvas& cv) {
   // The porthole sits high between its ribs and the lamp right of the doors, so that the desk's and the doors'
   // close-ups each see their subject whole, with nothing cut at their edges but the planks.
   dressedPorthole(cv, {110, 90}, 16, View::Reeds);
-  brassLamp(cv, {432, 100}, 40, -1);
+  brassLamp(cv, {58, 100}, 40, 1);  // on the first rib, out of both close-ups and clear of the back button
   rug(cv, t, 110, 300, .35, .8, Color::hex(0x4a6a3a), Color::hex(0xf0dfb0), false);
   desk(cv);
-  lockPlate(cv, kLockPlateOnWall);
+  lockPlate(cv, kLockPlateOnWall, true);
   // The door stands clear of the right arrow; its keyhole sits on the plate its close-up shows.
   const Rect d = kDoorLeaf;
   shade(cv, roundRect(d.inset(-3), 2), darken(t.timber, .25), {.bevel = 1.5});
@@ -471,10 +511,10 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[] = {{KeySource::Lamp, {410, 104}},
                            {KeySource::Lamp, {70, 108}},
                            {KeySource::Fire, {99, 228}, 1.1},
-                           {KeySource::Lamp, {426, 104}}};
+                           {KeySource::Lamp, {70, 104}}};
   keyLight(cv, keys[wall]);
   // Each wall's brass lamp warms the planks round it and the deck below it.
-  const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {426, 104}};
+  const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {70, 104}};
   lightPool(cv, lamps[wall].x, lamps[wall].y + 16, 100, 80, kWarmLight, .22);
   lightPool(cv, lamps[wall].x, 262, 90, 24, kWarmLight, .28);
   const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{110, 90}}};

@@ -29,8 +29,11 @@ void blockRecess(Canvas& cv, int block, Point c, double size, Color wood);
 
 // One of the two arched windows of the lock's plate; the paper's clue has the same two windows.
 Shape lockWindow(Point centre, double w, double h);
-// The lock's plate filling r, its windows empty: brass, four studs, windows at 30 % and 70 % of its width.
-void lockPlate(Canvas& cv, Rect r);
+// The lock's plate filling r: brass, four studs, windows at 30 % and 70 % of its width, showing the wheels at their
+// starting digits when `wheels` (else empty, for the wheels' own pictures to lie in).
+void lockPlate(Canvas& cv, Rect r, bool wheels);
+// A wheel's cream drum filling r, showing `digit`.
+void wheelFace(Canvas& cv, Rect r, int digit);
 Point lockWindowCentre(Rect plate, int window);
 // A digit in the room's segmented style, centred on c, `h` high; `segments` picks which of the seven strokes show
 // (bit 0 top, 1 upper right, 2 lower right, 3 bottom, 4 lower left, 5 upper left, 6 middle).

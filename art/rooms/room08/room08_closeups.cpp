@@ -136,7 +136,7 @@ std::vector<Picture> closeUpPictures() {
       [](Canvas& cv) {
         plankGround(cv, 380, 300);
         lightPool(cv, kPlateNear.centerX(), kPlateNear.centerY(), 220, 150, kLamplight, .3);
-        lockPlate(cv, kPlateNear);
+        lockPlate(cv, kPlateNear, false);
       },
       kCloseUpLight));
   all.push_back(closeUp(
@@ -225,12 +225,7 @@ std::vector<Picture> closeUpPictures() {
   for (int wheel = 0; wheel < 2; ++wheel) {
     for (int d = 0; d < 10; ++d) {
       const int id = (wheel == 0 ? kFirstWheelDigit : kSecondWheelDigit) + d;
-      all.push_back({fileOf(kPictures, id), 100, 150, [d](Canvas& cv) {
-                       Shape drum = roundRect({0, 0, 50, 75}, 6);
-                       cv.fill(drum, Color::hex(0xefe2c0));
-                       segmentDigit(cv, {25, 37.5}, 46, segmentsOf(d), Color::hex(0x3a2a34));
-                       drumCurve(cv, drum, {0, 0, 50, 75});
-                     }});
+      all.push_back({fileOf(kPictures, id), 100, 150, [d](Canvas& cv) { wheelFace(cv, {0, 0, 50, 75}, d); }});
     }
   }
   return all;

@@ -38,17 +38,28 @@ const FloorStyle kOakFloor{QuietFloor::Herringbone, hashName("room14")};
 void barberFace(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
   plaster(cv, {area.x, area.y, area.w, kTileTop - area.y}, kPlaster);
-  // A quiet regency stripe on the plaster, under a moulded cornice and a walnut picture rail.
-  const double paperTop = area.y + 12, paperH = kTileTop - 12 - paperTop;
-  for (double x = std::floor(area.x / 18) * 18; x < area.right(); x += 18) {
-    cv.fill(roundRect({x, paperTop, 6, paperH}), darken(kPlaster, .07).alpha(.6));
-    cv.fill(roundRect({x + 9, paperTop, 1.2, paperH}), lighten(kPlaster, .12).alpha(.6));
-  }
-  shade(cv, roundRect({area.x, area.y, area.w, 6}), lighten(kPlaster, .25), {.bevel = 1.4, .outline = false});
-  for (double x = std::floor(area.x / 7) * 7; x < area.right(); x += 7)
-    shade(cv, roundRect({x, area.y + 6, 4, 3}), lighten(kPlaster, .18), {.bevel = .5, .outline = false});
-  cv.fill(roundRect({area.x, area.y + 9, area.w, 1.5}), darken(kPlaster, .3).alpha(.6));
-  shadeBelow(cv, {area.x, area.y + 10, area.w, 6}, .25);
+  // Embossed paper: a raised trellis of fine diagonals, lit from the upper left, under a deep moulded cornice that
+  // fills the band the time plate hangs over, and a walnut picture rail.
+  const double paperTop = area.y + 26, paperBottom = kTileTop - 12;
+  cv.clip(roundRect({area.x, paperTop, area.w, paperBottom - paperTop}), [&] {
+    for (double x = std::floor(area.x / 16) * 16 - 96; x < area.right() + 96; x += 16) {
+      const double h = paperBottom - paperTop;
+      cv.stroke(segment(x, paperTop, x + h, paperBottom), lighten(kPlaster, .16).alpha(.55), 1.1);
+      cv.stroke(segment(x + .9, paperTop + .6, x + h + .9, paperBottom + .6), darken(kPlaster, .12).alpha(.5), .8);
+      cv.stroke(segment(x + h, paperTop, x, paperBottom), lighten(kPlaster, .12).alpha(.45), 1.1);
+      cv.stroke(segment(x + h + .9, paperTop + .6, x + .9, paperBottom + .6), darken(kPlaster, .1).alpha(.45), .8);
+    }
+  });
+  // The cornice: a cove, a row of dentils, an ovolo and a fillet stepping down from the ceiling.
+  cv.fill(roundRect({area.x, area.y, area.w, 10}),
+          Paint::vertical({area.x, area.y, area.w, 10}, {{0, darken(kPlaster, .3)}, {1, lighten(kPlaster, .2)}}));
+  shade(cv, roundRect({area.x, area.y + 10, area.w, 4}), lighten(kPlaster, .25), {.bevel = 1, .outline = false});
+  for (double x = std::floor(area.x / 8) * 8; x < area.right(); x += 8)
+    shade(cv, roundRect({x, area.y + 14, 5, 5}), lighten(kPlaster, .16), {.bevel = .7, .outline = false});
+  cv.fill(roundRect({area.x, area.y + 14, area.w, 5}), darken(kPlaster, .35).alpha(.22));
+  shade(cv, roundRect({area.x, area.y + 19, area.w, 4}, 2), lighten(kPlaster, .22), {.bevel = 1.2, .outline = false});
+  cv.fill(roundRect({area.x, area.y + 23, area.w, 1.5}), darken(kPlaster, .3).alpha(.6));
+  shadeBelow(cv, {area.x, area.y + 24, area.w, 8}, .3);
   wood(cv, roundRect({area.x, paperTop + 4, area.w, 3}), {area.x, paperTop + 4, area.w, 3}, kWalnut, Grain::Across, .6);
   shadeBelow(cv, {area.x, paperTop + 7, area.w, 4}, .2);
   cv.clip(roundRect({area.x, kTileTop - 12, area.w, 8}), [&] {
@@ -58,14 +69,18 @@ void barberFace(Canvas& cv, Rect area) {
               kLeather);
   });
   const double bottom = area.bottom() - 8;
-  cv.fill(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), Color::hex(0xdfe6d4));
+  cv.fill(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), Color::hex(0xbcc6b2));  // grout
   for (double x = area.x; x < area.right(); x += 12)
     shade(cv, roundRect({x + .5, kTileTop + .5, 11, 7}, 1), darken(kBorderTile, rng.uniform(0, .08)),
           {.bevel = .7, .gloss = .5, .outline = false});
   for (double y = kTileTop + 8; y < bottom; y += 12)
-    for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12)
-      shade(cv, roundRect({x + .5, y + .5, 11, 11}, 1.2), darken(kBarberTheme.wall, rng.uniform(0, .09)),
-            {.bevel = .8, .gloss = .5, .outline = false});
+    for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12) {
+      const double tone = rng.uniform(-.06, .12);
+      shade(cv, roundRect({x + .7, y + .7, 10.6, 10.6}, 1.2),
+            tone < 0 ? lighten(kBarberTheme.wall, -tone) : darken(kBarberTheme.wall, tone),
+            {.bevel = .9, .gloss = .6, .outline = false});
+      cv.fill(roundRect({x + .7, y + 11, 10.6, .7}), kPlum.alpha(.16));  // each tile's shadow on the grout below
+    }
   wood(cv, roundRect({area.x, bottom, area.w, 8}), {area.x, bottom, area.w, 8}, kWalnut, Grain::Across, .8);
   metal(cv, roundRect({area.x, kTileTop - 3, area.w, 4}, 2), kChrome, 1);
   shadeBelow(cv, {area.x, kTileTop + 1, area.w, 10}, .25);
@@ -86,7 +101,12 @@ void barberShell(Canvas& cv) {
   ceiling(cv, 0, 480);
   layFloor(cv, kBarberTheme, kOakFloor);
   barberFace(cv, {34, 43, 412, 197});
+  // The plaster falls off into shade towards the ceiling and the corners, away from the lamps.
+  cv.fill(roundRect({34, 43, 412, 89}),
+          Paint::vertical({34, 43, 412, 89}, {{0, kPlum.alpha(.28)}, {.6, kPlum.alpha(0)}}));
   cv.mirror(240, [&] {
+    cv.fill(roundRect({34, 43, 90, 197}),
+            Paint::linear({34, 0}, {124, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
       cv.at(0, -43, 0, 1, [&] { barberFace(cv, {0, 43, 82.4, 197}); });
     });
@@ -129,17 +149,45 @@ namespace {
 // The shop's dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row of alike
 // things, and no comb, scissors or razor lies about but the rack's.
 
+// The barber's chair: a tufted, rolled leather back and a deep seat on a chrome frame whose arms run from the back
+// to the seat's front, a chrome footrest and the pump column on its round base.
 void barberChair(Canvas& cv, Rect r) {
   cv.fit(r, 140, 120, [&] {
-    contactShadow(cv, 70, 118, 42, 5);
-    metal(cv, roundRect({60, 82, 20, 28}, 3), kChrome, 1.4);
-    metal(cv, ellipse(70, 112, 34, 6), kChrome, 1.4);
-    fabric(cv, roundRect({30, 4, 80, 62}, 14), kLeather, 3);
-    for (double x : {44.0, 70.0, 96.0}) cv.fill(ellipse(x, 30, 1.6), darken(kLeather, .35));  // buttoned back
-    fabric(cv, roundRect({22, 56, 96, 26}, 10), kLeather, 3);
-    for (double x : {10.0, 112.0}) metal(cv, roundRect({x, 46, 18, 9}, 4), kChrome, 1);
-    metal(cv, roundRect({52, 84, 36, 5}, 2), kChrome, .8);
-    metal(cv, roundRect({58, 104, 30, 4}, 2), kChrome, .6);  // the footrest
+    contactShadow(cv, 70, 118, 46, 5);
+    metal(cv, ellipse(70, 112, 36, 6.5), kChrome, 1.6);
+    metal(cv, svgPath("M60 84 L80 84 L78 108 L62 108Z"), kChrome, 1.4);
+    metal(cv, roundRect({56, 96, 28, 4}, 2), darken(kChrome, .15), .6);  // the pump's collar
+    // The footrest: a chrome bar on two stays, its plate ribbed.
+    metal(cv, svgPath("M46 80 L40 100 L44 100 L50 80Z M94 80 L100 100 L96 100 L90 80Z"), kChrome, .6);
+    metal(cv, roundRect({30, 98, 80, 6}, 3), kChrome, 1);
+    for (double x = 36; x < 106; x += 7) cv.stroke(segment(x, 99, x, 103), darken(kChrome, .35).alpha(.6), .6);
+    // The back: a rolled top and tufts in a diamond of buttons, pleats running between them.
+    const Shape back = svgPath("M34 58 L32 14 C32 4 42 1 70 1 C98 1 108 4 108 14 L106 58Z");
+    fabric(cv, back, kLeather, 3);
+    cv.clip(back, [&] {
+      for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 4 - row % 2; ++i) {
+          const double x = 46 + (row % 2) * 8 + i * 16, y = 18 + row * 13;
+          cv.stroke(svgPath("M" + std::to_string(x - 8) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
+                            std::to_string(y + 3) + " " + std::to_string(x + 8) + " " + std::to_string(y)),
+                    darken(kLeather, .25).alpha(.6), .8);
+          cv.fill(ellipse(x, y, 1.7), darken(kLeather, .45));
+          cv.fill(ellipse(x - .5, y - .6, .7), lighten(kLeather, .35).alpha(.7));
+        }
+      cv.fill(roundRect({30, 0, 80, 9}, 4), lighten(kLeather, .12).alpha(.6));  // the roll
+    });
+    // The seat seen from a little above: its top face, then its rolled front edge.
+    fabric(cv, svgPath("M26 60 C40 54 100 54 114 60 L118 70 L22 70Z"), lighten(kLeather, .1), 2);
+    fabric(cv, roundRect({20, 66, 100, 16}, 7), kLeather, 3);
+    cv.fill(roundRect({26, 68, 88, 2}, 1), lighten(kLeather, .3).alpha(.5));
+    // The arms: chrome from the back's sides forward to posts on the seat, padded on top.
+    for (int side = 0; side < 2; ++side) {
+      const double x = side == 0 ? 8 : 114;
+      metal(cv, roundRect({x + 4, 54, 6, 26}, 2), kChrome, .8);
+      metal(cv, roundRect({side == 0 ? 14.0 : 104.0, 44, 22, 6}, 3), kChrome, .8);
+      fabric(cv, roundRect({x, 40, 18, 10}, 5), darken(kLeather, .08), 1.6);
+    }
+    cv.fill(ellipse(48, 8, 8, 2.5), kHighlight.alpha(.35));
   });
 }
 
@@ -177,12 +225,34 @@ void washBasin(Canvas& cv, Rect r) {
   });
 }
 
+// The waiting bench: a walnut frame with scrolled arms and turned legs, a buttoned seat cushion and a back cushion
+// sewn in three panels.
 void bench(Canvas& cv, Rect r) {
   cv.fit(r, 140, 60, [&] {
-    contactShadow(cv, 70, 58, 66, 4);
-    for (double x : {10.0, 124.0}) shade(cv, roundRect({x, 30, 6, 28}, 1), darken(kWalnut, .2));
-    fabric(cv, roundRect({0, 22, 140, 12}, 4), kLeather, 2);
-    fabric(cv, roundRect({4, 0, 132, 20}, 5), kLeather, 2);
+    contactShadow(cv, 70, 58, 68, 4);
+    for (double x : {12.0, 122.0}) {
+      wood(cv, roundRect({x, 34, 6, 24}, 2), {x, 34, 6, 24}, darken(kWalnut, .15), Grain::Along, .8);
+      wood(cv, ellipse(x + 3, 44, 4.2, 2.2), {x - 2, 42, 10, 4}, kWalnut, Grain::Across, .5);
+    }
+    wood(cv, roundRect({4, 30, 132, 6}, 2), {4, 30, 132, 6}, kWalnut, Grain::Across, .8);
+    const Shape backCushion = roundRect({10, 0, 120, 19}, 5);
+    fabric(cv, backCushion, kLeather, 2);
+    cv.clip(backCushion, [&] {
+      for (double x : {50.0, 90.0}) {
+        cv.stroke(segment(x, 1, x, 19), darken(kLeather, .35).alpha(.7), .9);
+        cv.stroke(segment(x + 1, 1, x + 1, 19), lighten(kLeather, .2).alpha(.4), .6);
+      }
+      for (double x : {30.0, 70.0, 110.0}) cv.fill(ellipse(x, 9, 1.4), darken(kLeather, .45));
+    });
+    fabric(cv, roundRect({6, 18, 128, 13}, 5), lighten(kLeather, .06), 2);
+    cv.fill(roundRect({12, 20, 116, 1.6}, .8), lighten(kLeather, .3).alpha(.5));
+    cv.stroke(segment(8, 27, 132, 27), darken(kLeather, .3).alpha(.5), .7);  // the piping
+    // The scrolled arms, walnut, curling over at their tops.
+    for (int side = 0; side < 2; ++side) {
+      const Shape arm = side == 0 ? svgPath("M0 36 L2 12 C2 6 10 4 12 10 C12 14 8 14 8 12 L8 36Z")
+                                  : svgPath("M140 36 L138 12 C138 6 130 4 128 10 C128 14 132 14 132 12 L132 36Z");
+      wood(cv, arm, {side == 0 ? 0.0 : 128.0, 4, 12, 32}, kWalnut, Grain::Along, 1);
+    }
   });
 }
 
@@ -387,15 +457,16 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Lamp, {369, 84}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 90, 50, .25}},
-      {{235, 180, 80, 60, .2}, {436, 108, 70, 50, .2}},
-      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 70, 50, .2}},
-      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 60, 50, .3}},
+      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .4, kCream}},
+      {{235, 180, 80, 60, .2}, {436, 108, 90, 70, .38, kCream}},
+      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 90, 70, .38, kCream}},
+      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .4, kCream}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .beyond = beyondTheWalls};
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .62, .beyond = beyondTheWalls};
 
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  "cabinet", "door",      "drawer",
                                                     "mirror", "light",   "wall panel"};

@@ -69,12 +69,21 @@ void panelOpen(Canvas& cv) {
   cv.fill(roundRect(niche, 6),
           Paint::radial({240, 196}, 150, {{0, Color::hex(0x3e7890, .8)}, {1, Color::hex(0x0c1a22, .7)}}));
   innerShadow(cv, roundRect(niche, 6), 6, 10, .6);
-  // The ice's picture is 180 units a side, drawn at the lying scale from its corner.
-  const double half = 90 * kLyingScale;
-  const Point ice{kIceInPanelAt.x + half, kIceInPanelAt.y + half};
-  haze(cv, ellipse(ice.x, ice.y + 4, 34, 22), Color::hex(0xd8f4ff, .45), 5);
-  metal(cv, roundRect({200, 204, 140, 8}, 3), kChrome, 1.4);
-  softShape(cv, roundRect({214, 196, 60, 8}, 4), kCream.alpha(.5), 3);  // frost on the shelf
+  // A tongued back of painted boards and a zinc lining at the foot, so the niche reads as a box and not a void.
+  for (double x = niche.x + 6; x < niche.right() - 6; x += 28) {
+    cv.fill(roundRect({x, niche.y + 8, 1.4, niche.h - 16}), Color::hex(0x0a161c, .6));
+    cv.fill(roundRect({x + 1.4, niche.y + 8, .8, niche.h - 16}), Color::hex(0x6aa0b0, .25));
+  }
+  metal(cv, roundRect({niche.x + 4, niche.bottom() - 22, niche.w - 8, 18}, 3), Color::hex(0x7a9aa4), 1.2);
+  // The shelf the ice lies on; frost along its edge, and no glow of its own, so it looks bare once the ice is taken.
+  castShadow(cv, 0, 3, 4, .5, [&] { metal(cv, roundRect({200, 204, 140, 8}, 3), kChrome, 1.4); });
+  for (double x : {206.0, 328.0}) metal(cv, svgPath("M" + std::to_string(x) + " 212 l6 0 l-6 12Z"), kChrome, .5);
+  softShape(cv, roundRect({214, 203, 110, 3}, 1.5), kCream.alpha(.45), 2);  // frost on the shelf's lip
+  // The opened face, narrow in perspective past the hinge, on two brass hinges.
+  for (double y : {92.0, 234.0}) {
+    brass(cv, roundRect({384, y, 10, 20}, 2), 1);
+    cv.fill(roundRect({388, y, 2, 20}), darken(kBrass, .4).alpha(.7));
+  }
   // The opened face, narrow in perspective past the hinge.
   wood(cv, polygon({{390, 72}, {426, 66}, {426, 272}, {390, 258}}), {390, 66, 36, 206}, kWalnut, Grain::Along, 3);
   develop(cv, {.vignette = 0, .grain = .5});
@@ -177,39 +186,45 @@ void cabinetCloseUp(Canvas& cv) {
 // Both doors swung open: a lit shelf inside on which the mug stands, the inside where the doors stood shut.
 void cabinetOpen(Canvas& cv) {
   const Rect inside{127, 102, 226, 175};
-  shade(cv, roundRect(inside, 4), Color::hex(0x3a2420), {.bevel = -5});
-  innerShadow(cv, roundRect(inside, 4), 10, 10, .6);
-  lightPool(cv, 244, 190, 120, 80, kLamplight, .5);
-  castShadow(cv, 0, 3, 3, .5, [&] {
-    wood(cv, roundRect({127, 229, 226, 8}, 2), {127, 229, 226, 8}, lighten(kWalnut, .1), Grain::Across, 1.4);
+  shade(cv, roundRect(inside, 4), Color::hex(0x5a3a2a), {.bevel = -5});
+  // The back: walnut boards standing side by side, darker into the corners and under the top.
+  cv.clip(roundRect(inside, 4), [&] {
+    for (double x = inside.x; x < inside.right(); x += 32) {
+      const Rect board{x, inside.y, 31, inside.h};
+      wood(cv, roundRect(board), board, mix(Color::hex(0x6a4430), Color::hex(0x5a3826), cv.rng().uniform()),
+           Grain::Along, .8);
+    }
   });
+  innerShadow(cv, roundRect(inside, 4), 12, 12, .7);
+  shadeBelow(cv, {inside.x, inside.y, inside.w, 22}, .5);
+  lightPool(cv, 244, 190, 120, 80, kLamplight, .45);
   for (double s : {-1.0, 1.0})
     cv.mirror(240, [&] {
       if (s < 0) {
         Shape leaf = polygon({{88, 86}, {127, 100}, {127, 279}, {88, 298}});
         wood(cv, leaf, {88, 86, 39, 212}, kWalnut, Grain::Along, 3);
         metal(cv, roundRect({104, 186, 4, 20}, 2), Color::hex(0xb08a4a), .8);
+        for (double y : {110.0, 256.0}) brass(cv, roundRect({124, y, 6, 16}, 1.5), .8);  // the hinges
+        cv.stroke(leaf, darken(kWalnut, .5).alpha(.6), 1);
       }
     });
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
-// The door seen nearer from where wall 0 shows it, whole from its head below the time plate down its steps, its
-// keyhole on the keyhole's spot: the camera follows from those two points.
+// The door seen nearer from where wall 0 shows it, whole from its head below the time plate down to the foot of its
+// steps, its keyhole inside the keyhole's spot; the shop's face runs on flat past it, as every close-up sees it.
 void doorCloseUp(Canvas& cv) {
   const Rect door = kDoorOnWallPainted, hole = kDoorKeyhole;
-  const double holeY = door.y + kDoorKeyholeInDesign.y * door.h / 210,
-               holeX = door.x + kDoorKeyholeInDesign.x * door.w / 100;
-  const double top = 76, zoom = (hole.centerY() - top) / (holeY - door.y);
-  cv.at(hole.centerX() - holeX * zoom, hole.centerY() - holeY * zoom, 0, zoom, [&] {
+  const double holeX = door.x + kDoorKeyholeInDesign.x * door.w / 100;
+  const double top = 76, zoom = (306 - top) / (240 - door.y), holeAt = hole.right() - 12;
+  cv.at(holeAt - holeX * zoom, top - door.y * zoom, 0, zoom, [&] {
     beyondTheWalls(cv);
-    barberShell(cv);
     doorSteps(cv, door);
     shopDoor(cv, door);
     barberPole(cv, kPoleOnWall);
     wallLight(cv, 0);
   });
-  lightPool(cv, hole.centerX(), hole.centerY(), 90, 90, kLamplight, .35);
+  lightPool(cv, holeAt, 170, 110, 120, kLamplight, .3);
 }
 
 }  // namespace
