@@ -89,8 +89,8 @@ void stoneWall(Canvas& cv, Rect area) {
     Rect dado{area.x, kDado, area.w, 240 - kDado};
     plaster(cv, dado, t.panel);
     for (double x = area.x - rng.uniform(0, 11); x < area.right(); x += 11) {
-      shade(cv, roundRect({x + .4, kDado, 10.2, 240 - kDado}, .8), mix(t.panel, darken(t.panel, .2), rng.uniform(0, .5)),
-            {.bevel = .6});
+      shade(cv, roundRect({x + .4, kDado, 10.2, 240 - kDado}, .8),
+            mix(t.panel, darken(t.panel, .2), rng.uniform(0, .5)), {.bevel = .6});
       cv.stroke(segment(x + 5.5, kDado + 4, x + 5.5 + rng.uniform(-1, 1), 238), lighten(t.panel, .12).alpha(.35), .5);
     }
     cv.fill(roundRect({area.x, 214, area.w, 26}),
@@ -147,9 +147,10 @@ void chartTable(Canvas& cv, Rect top, double foot) {
   contactShadow(cv, top.centerX(), foot, top.w * .55, 5);
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (double lx : {top.x + 8, top.right() - 16})
-      wood(cv, svgPath("M" + std::to_string(lx) + " " + std::to_string(top.bottom()) + " L" + std::to_string(lx + 8) +
-                       " " + std::to_string(top.bottom()) + " L" + std::to_string(lx + 6.5) + " " +
-                       std::to_string(foot) + " L" + std::to_string(lx + 1.5) + " " + std::to_string(foot) + "Z"),
+      wood(cv,
+           svgPath("M" + std::to_string(lx) + " " + std::to_string(top.bottom()) + " L" + std::to_string(lx + 8) + " " +
+                   std::to_string(top.bottom()) + " L" + std::to_string(lx + 6.5) + " " + std::to_string(foot) + " L" +
+                   std::to_string(lx + 1.5) + " " + std::to_string(foot) + "Z"),
            {lx, top.bottom(), 8, foot - top.bottom()}, darken(t.timber, .15), Grain::Along, .8);
     Rect apron{top.x + 4, top.bottom(), top.w - 8, 14};
     wood(cv, roundRect(apron, 1), apron, darken(t.timber, .05), Grain::Across, 1);
@@ -282,7 +283,8 @@ void seaBoots(Canvas& cv, double x, double foot) {
   const Color rubber = Color::hex(0x2f5a4c);
   contactShadow(cv, x + 22, foot, 30, 4);
   auto boot = [&](Color c) {
-    Shape shaft = svgPath("M2 -56 C1 -40 3 -24 3 -12 L3 -2 L40 -2 C40 -10 34 -14 22 -14 L21 -30 C22 -40 21 -48 20 -56Z");
+    Shape shaft =
+        svgPath("M2 -56 C1 -40 3 -24 3 -12 L3 -2 L40 -2 C40 -10 34 -14 22 -14 L21 -30 C22 -40 21 -48 20 -56Z");
     shade(cv, shaft, c, {.bevel = 1.6, .gloss = .55});
     // Creases where the shaft gives, and the gloss running down its lit side.
     for (double y : {-40.0, -31.0})
@@ -349,9 +351,10 @@ void shipPortrait(Canvas& cv, Rect r) {
   const Rect pic = r.inset(6);
   shade(cv, roundRect(pic.inset(-1.5), 1), darken(t.timber, .4), {.bevel = -.8});
   cv.clip(roundRect(pic), [&] {
-    cv.fill(roundRect(pic),
-            Paint::vertical(pic, {{0, Color::hex(0xe8c8a0)}, {.6, Color::hex(0xd8a888)}, {.62, Color::hex(0x4a7a78)},
-                                  {1, Color::hex(0x2e5456)}}));
+    cv.fill(roundRect(pic), Paint::vertical(pic, {{0, Color::hex(0xe8c8a0)},
+                                                  {.6, Color::hex(0xd8a888)},
+                                                  {.62, Color::hex(0x4a7a78)},
+                                                  {1, Color::hex(0x2e5456)}}));
     const double sea = pic.y + pic.h * .62;
     cv.fill(svgPath("M" + n(pic.x) + " " + n(sea) + " L" + n(pic.x) + " " + n(pic.y + pic.h * .38) + " C" +
                     n(pic.x + pic.w * .12) + " " + n(pic.y + pic.h * .34) + " " + n(pic.x + pic.w * .2) + " " +
@@ -381,18 +384,18 @@ void shipsBell(Canvas& cv, Point c, double h) {
     metal(cv, roundRect({c.x - 3, c.y - h * .62, 10, 4}, 1.5), kIron, .6);
     metal(cv, roundRect({c.x + 3, c.y - h * .72, 4, 16}, 1.5), kIron, .6);
     brass(cv, roundRect({c.x - 2, c.y - h * .58, 4, 5}, 1), .5);
-    brass(cv,
-          svgPath("M" + n(c.x - h * .18) + " " + n(c.y - h * .5) + " C" + n(c.x - h * .22) + " " + n(c.y - h * .1) +
-                  " " + n(c.x - h * .4) + " " + n(c.y + h * .18) + " " + n(c.x - h * .44) + " " + n(c.y + h * .26) +
-                  " L" + n(c.x + h * .44) + " " + n(c.y + h * .26) + " C" + n(c.x + h * .4) + " " +
-                  n(c.y + h * .18) + " " + n(c.x + h * .22) + " " + n(c.y - h * .1) + " " + n(c.x + h * .18) + " " +
-                  n(c.y - h * .5) + "Z"),
-          1.6);
+    brass(
+        cv,
+        svgPath("M" + n(c.x - h * .18) + " " + n(c.y - h * .5) + " C" + n(c.x - h * .22) + " " + n(c.y - h * .1) + " " +
+                n(c.x - h * .4) + " " + n(c.y + h * .18) + " " + n(c.x - h * .44) + " " + n(c.y + h * .26) + " L" +
+                n(c.x + h * .44) + " " + n(c.y + h * .26) + " C" + n(c.x + h * .4) + " " + n(c.y + h * .18) + " " +
+                n(c.x + h * .22) + " " + n(c.y - h * .1) + " " + n(c.x + h * .18) + " " + n(c.y - h * .5) + "Z"),
+        1.6);
     brass(cv, roundRect({c.x - h * .47, c.y + h * .22, h * .94, h * .08}, 2), .8);
-    cv.stroke(svgPath("M" + n(c.x - h * .12) + " " + n(c.y - h * .42) + " C" + n(c.x - h * .16) + " " +
-                      n(c.y - h * .05) + " " + n(c.x - h * .28) + " " + n(c.y + h * .14) + " " + n(c.x - h * .32) +
-                      " " + n(c.y + h * .2)),
-              kHighlight.alpha(.5), 1.4);
+    cv.stroke(
+        svgPath("M" + n(c.x - h * .12) + " " + n(c.y - h * .42) + " C" + n(c.x - h * .16) + " " + n(c.y - h * .05) +
+                " " + n(c.x - h * .28) + " " + n(c.y + h * .14) + " " + n(c.x - h * .32) + " " + n(c.y + h * .2)),
+        kHighlight.alpha(.5), 1.4);
     tube(cv, segment(c.x, c.y + h * .3, c.x, c.y + h * .62), Color::hex(0xe8dcc0), 2.4);
     fabric(cv, ellipse(c.x, c.y + h * .66, 3, 4), Color::hex(0xe8dcc0), .6);
   });
@@ -406,8 +409,8 @@ void hankOnPeg(Canvas& cv, Point peg, double h) {
       tube(cv,
            svgPath("M" + n(peg.x - 2) + " " + n(peg.y) + " C" + n(peg.x - w + off) + " " + n(peg.y + h * .4) + " " +
                    n(peg.x - w * .7 + off) + " " + n(peg.y + h) + " " + n(peg.x + off) + " " + n(peg.y + h) + " C" +
-                   n(peg.x + w * .7 + off) + " " + n(peg.y + h) + " " + n(peg.x + w + off) + " " +
-                   n(peg.y + h * .4) + " " + n(peg.x + 2) + " " + n(peg.y)),
+                   n(peg.x + w * .7 + off) + " " + n(peg.y + h) + " " + n(peg.x + w + off) + " " + n(peg.y + h * .4) +
+                   " " + n(peg.x + 2) + " " + n(peg.y)),
            mix(Color::hex(0xc8a070), Color::hex(0xa8804e), i * .2), 2.6);
     }
     fabric(cv, roundRect({peg.x - 6, peg.y - 2, 12, 9}, 3), Color::hex(0xb08a5a), 1);
@@ -440,14 +443,15 @@ void bottleShelf(Canvas& cv, double x, double y, double w) {
   const Theme& t = kWatchTheme;
   castShadow(cv, 2, 3, 3, .4, [&] {
     Rect bottle{x + 6, y - 13, w - 18, 13};
-    glass(cv, svgPath("M" + n(bottle.x) + " " + n(bottle.y + 2) + " Q" + n(bottle.x) + " " + n(bottle.y) + " " +
-                      n(bottle.x + 4) + " " + n(bottle.y) + " L" + n(bottle.right() - 8) + " " + n(bottle.y) + " C" +
-                      n(bottle.right() - 4) + " " + n(bottle.y) + " " + n(bottle.right() - 4) + " " +
-                      n(bottle.y + 4) + " " + n(bottle.right()) + " " + n(bottle.y + 4) + " L" + n(bottle.right()) +
-                      " " + n(bottle.y + 9) + " C" + n(bottle.right() - 4) + " " + n(bottle.y + 9) + " " +
-                      n(bottle.right() - 4) + " " + n(bottle.bottom()) + " " + n(bottle.right() - 8) + " " +
-                      n(bottle.bottom()) + " L" + n(bottle.x + 4) + " " + n(bottle.bottom()) + " Q" + n(bottle.x) +
-                      " " + n(bottle.bottom()) + " " + n(bottle.x) + " " + n(bottle.bottom() - 2) + "Z"),
+    glass(cv,
+          svgPath("M" + n(bottle.x) + " " + n(bottle.y + 2) + " Q" + n(bottle.x) + " " + n(bottle.y) + " " +
+                  n(bottle.x + 4) + " " + n(bottle.y) + " L" + n(bottle.right() - 8) + " " + n(bottle.y) + " C" +
+                  n(bottle.right() - 4) + " " + n(bottle.y) + " " + n(bottle.right() - 4) + " " + n(bottle.y + 4) +
+                  " " + n(bottle.right()) + " " + n(bottle.y + 4) + " L" + n(bottle.right()) + " " + n(bottle.y + 9) +
+                  " C" + n(bottle.right() - 4) + " " + n(bottle.y + 9) + " " + n(bottle.right() - 4) + " " +
+                  n(bottle.bottom()) + " " + n(bottle.right() - 8) + " " + n(bottle.bottom()) + " L" + n(bottle.x + 4) +
+                  " " + n(bottle.bottom()) + " Q" + n(bottle.x) + " " + n(bottle.bottom()) + " " + n(bottle.x) + " " +
+                  n(bottle.bottom() - 2) + "Z"),
           Color::hex(0x9ac8b0), [&] {
             const double sx = bottle.x + bottle.w * .4, sy = bottle.bottom() - 3;
             cv.fill(roundRect({sx - 8, sy - 2, 17, 3}, 1), Color::hex(0x5a3a2a));
@@ -457,7 +461,8 @@ void bottleShelf(Canvas& cv, double x, double y, double w) {
           });
     shade(cv, roundRect({bottle.right(), bottle.y + 4.5, 4, 4}, 1), Color::hex(0xa87a4a), {.bevel = .4});
     wood(cv, roundRect({x, y, w, 4}, 1), {x, y, w, 4}, t.timber, Grain::Across, .8);
-    for (double bx : {x + 5, x + w - 9}) metal(cv, polygon({{bx, y + 4}, {bx + 4, y + 4}, {bx + 4, y + 12}}), kIron, .4);
+    for (double bx : {x + 5, x + w - 9})
+      metal(cv, polygon({{bx, y + 4}, {bx + 4, y + 4}, {bx + 4, y + 12}}), kIron, .4);
   });
 }
 
@@ -518,8 +523,8 @@ void oars(Canvas& cv, double x, double foot) {
 
 // A hand rope along the wall as on a ship's companionway: a tarred manila line sagging between two brass eyes.
 void ropeRail(Canvas& cv, double x1, double x2, double y) {
-  const std::string d = "M" + std::to_string(x1) + " " + std::to_string(y) + " Q" + std::to_string((x1 + x2) / 2) + " " +
-                        std::to_string(y + 14) + " " + std::to_string(x2) + " " + std::to_string(y);
+  const std::string d = "M" + std::to_string(x1) + " " + std::to_string(y) + " Q" + std::to_string((x1 + x2) / 2) +
+                        " " + std::to_string(y + 14) + " " + std::to_string(x2) + " " + std::to_string(y);
   castShadow(cv, 2, 4, 3, .4, [&] {
     tube(cv, svgPath(d), Color::hex(0xb08a5a), 5);
     for (double x : {x1, x2}) {
@@ -565,7 +570,8 @@ void wall0(Canvas& cv) {
   wallShelf(cv, kWatchTheme, {300, 92, 80, 40});
   seaChart(cv, {376, 104, 40, 50});
   shipPortrait(cv, {194, 82, 86, 62});
-  seaBoots(cv, 80, 248);
+  // The boots stand on the tiles left of the table, in front of it, not behind it where they seemed to stand on it.
+  seaBoots(cv, 64, 306);
 }
 
 void wall1(Canvas& cv) {
@@ -595,9 +601,9 @@ void wall2(Canvas& cv) {
     outerRing(cv, {245, 113}, kOuterRingSize / 2);
     innerRing(cv, {245, 113}, kInnerRingSize / 2);
   });
-  const Rect chestSpot = kDirectionLockOnWall;
-  contactShadow(cv, chestSpot.centerX(), 300, chestSpot.w * .5, 5);
-  fitCentered(cv, kChestNear, chestSpot, [&] { directionChest(cv); });
+  const Rect chestBox = kChestOnWall;
+  contactShadow(cv, chestBox.centerX(), chestBox.bottom() - 4, chestBox.w * .55, 5);
+  fitCentered(cv, kChestNear, chestBox, [&] { directionChest(cv); });
 }
 
 void wall3(Canvas& cv) {

@@ -54,10 +54,12 @@ enum class KeyPart { kBow, kBit, kWhole };
 void splitKey(Canvas& cv, KeyPart part);
 
 // Close-up areas of the wall props, fitted onto their wall rectangles.
-inline constexpr Rect kPlateNear{150, 56, 190, 230};
+inline constexpr Rect kPlateNear{150, 70, 190, 216};
 // The plate on the wall lies inside its spot with its right edge clear of the right arrow.
 inline constexpr Rect kPlateOnWall{352, 120, 68, 84};
 inline constexpr Rect kChestNear{108, 84, 284, 226};  // the chest whole, lid and plinth
+// The chest on its wall: inside its spot, clear of the corner badge at its lower left.
+inline constexpr Rect kChestOnWall{52, 228, 84, 67};
 inline constexpr Rect kTerminalNear{160, 76, 180, 140};
 
 // The walls as the kit paints them and a close-up shows them nearer.

@@ -127,7 +127,7 @@ std::vector<Picture> closeUpPictures() {
       litAt({250, 140})));
   all.push_back(closeUp(kPictures, kDirectionLockBg,
                         [](Canvas& cv) {
-                          wallSeenNear(cv, kRoom, 2, kChestNear, kDirectionLockOnWall);
+                          wallSeenNear(cv, kRoom, 2, kChestNear, kChestOnWall);
                           directionChest(cv);
                           closeLight(cv, {260, 200});
                           develop(cv, {.vignette = .5});

@@ -1,4 +1,6 @@
 // The room's carried things in 180 x 180 boxes: the phone, the card it holds, the key in two halves.
+#include <cmath>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -44,12 +46,34 @@ Shape bitShape() {
                   {120, 109}});
 }
 
+// A keeper's key cast in brass: a four-lobed bow round a pierced ring with the lamp's star engraved in it, a
+// collar where the bow meets the shaft, the bit cut with wards; every edge bevelled and the light along the top.
 void keyShape(Canvas& cv) {
-  brass(cv, ellipse(42, 90, 28) + ellipse(42, 90, 13), 2);
-  shade(cv, star(42, 90, 8, 3.5, 8), lighten(kBrass, .2), {.bevel = .6, .gloss = .6});
-  brass(cv, shaftShape(), 1.5);
-  brass(cv, bitShape(), 1.5);
-  cv.stroke(segment(70, 86.5, 148, 86.5), kHighlight.alpha(.5), 1.4);
+  const Color dark = darken(kBrass, .5);
+  std::vector<Point> rim;
+  for (int i = 0; i < 96; i++) {
+    const double a = i * 2 * M_PI / 96, r = 25 + 4.5 * std::cos(4 * (a - M_PI / 4));
+    rim.push_back({42 + std::cos(a) * r, 90 + std::sin(a) * r});
+  }
+  const Shape bow = polygon(rim);
+  cv.stroke(bow, dark.alpha(.8), 2.4);
+  brass(cv, bow + ellipse(42, 90, 12.5), 2.4);
+  cv.stroke(ellipse(42, 90, 19), dark.alpha(.55), .9);
+  for (int k = 0; k < 4; k++) {
+    const double a = (45 + k * 90) * M_PI / 180;
+    shade(cv, ellipse(42 + std::cos(a) * 19, 90 + std::sin(a) * 19, 3.2), darken(kBrass, .2), {.bevel = -.8});
+  }
+  cv.stroke(ellipse(42, 90, 12.5), dark.alpha(.85), 1.4);
+  shade(cv, star(42, 90, 9, 3.8, 8), lighten(kBrass, .15), {.bevel = .9, .gloss = .6});
+  cv.stroke(shaftShape(), dark.alpha(.8), 2);
+  brass(cv, shaftShape(), 1.8);
+  cv.stroke(bitShape(), dark.alpha(.8), 2);
+  brass(cv, bitShape(), 1.8);
+  for (double y : {100.0, 104.0}) cv.stroke(segment(123, y, 149, y), dark.alpha(.45), .7);
+  brass(cv, roundRect({64, 79, 10, 22}, 3), 1.4);
+  cv.stroke(roundRect({64, 79, 10, 22}, 3), dark.alpha(.7), .8);
+  cv.stroke(segment(70, 86.5, 148, 86.5), kHighlight.alpha(.6), 1.4);
+  cv.stroke(svgPath("M26 74 Q42 64 58 74"), kHighlight.alpha(.5), 1.6);
 }
 
 // Where the bit half goes, on the bow half alone: its outline dashed on the ground, a little inside the half's own

@@ -87,8 +87,9 @@ void roundWindow(Canvas& cv, Rect r) {
   // Each pane is old amber glass leaded into its ring: the sunset glows through it, darker at its foot, with a
   // streak of the glass's own ripple and a glint on its upper edge.
   auto pane = [&](const Shape& s, Rect box) {
-    cv.fill(s, Paint::linear({box.x, box.y}, {box.right(), box.bottom()},
-                             {{0, lighten(kAmber, .35).alpha(.9)}, {.55, kAmber.alpha(.85)}, {1, darken(kAmber, .3).alpha(.9)}}));
+    cv.fill(s, Paint::linear(
+                   {box.x, box.y}, {box.right(), box.bottom()},
+                   {{0, lighten(kAmber, .35).alpha(.9)}, {.55, kAmber.alpha(.85)}, {1, darken(kAmber, .3).alpha(.9)}}));
     cv.clip(s, [&] {
       cv.stroke(segment(box.x, box.y + box.h * .7, box.right(), box.y + box.h * .45), lighten(kAmber, .5).alpha(.35),
                 box.h * .08);
@@ -156,8 +157,13 @@ void circleLockPlate(Canvas& cv) {
   const Rect plate = kPlateNear;
   const Point c{245, 113};
   // An oak board bound in aged brass, screwed to the wall: the rings' polish stands out on its dark field.
-  castShadow(cv, 3, 5, 6, .55, [&] { metal(cv, roundRect(plate, 16), darken(kBrass, .3), 3); });
+  // The board starts below the time plate; the rings' round brass bezel stands up out of its top edge.
+  castShadow(cv, 3, 5, 6, .55, [&] {
+    metal(cv, roundRect(plate, 16), darken(kBrass, .3), 3);
+    metal(cv, ellipse(c.x, c.y, 54), darken(kBrass, .25), 2.5);
+  });
   wood(cv, roundRect(plate.inset(8), 12), plate.inset(8), Color::hex(0x6a4a30), Grain::Along, -2);
+  cv.stroke(ellipse(c.x, c.y, 54), darken(kBrass, .55).alpha(.7), 1);
   // The sockets of the rings and the four quarter marks around the outer one.
   shade(cv, ellipse(c.x, c.y, 50), Color::hex(0x3a2a24), {.bevel = -2});
   innerShadow(cv, ellipse(c.x, c.y, 50), 3, 4, .7);
@@ -193,9 +199,8 @@ void chevronButton(Canvas& cv, Point c, double size, bool pressed, bool right) {
   const double r = h * (pressed ? .8 : .88), dy = pressed ? 1.2 : 0;
   castShadow(cv, .8, 1.6, 1.5, pressed ? .2 : .55, [&] { brass(cv, ellipse(c.x, c.y + dy, r), pressed ? .8 : 1.8); });
   shade(cv, ellipse(c.x, c.y + dy, r * .74), pressed ? darken(kBrass, .1) : kBrass, {.bevel = -.6, .gloss = .6});
-  cv.place(c.x, c.y + dy, right ? 1 : -1, 1, [&] {
-    chevronGlyph(cv, size * .5, pressed ? lighten(kAmber, .3) : Color::hex(0x2a1e22));
-  });
+  cv.place(c.x, c.y + dy, right ? 1 : -1, 1,
+           [&] { chevronGlyph(cv, size * .5, pressed ? lighten(kAmber, .3) : Color::hex(0x2a1e22)); });
   if (pressed) glow(cv, ellipse(c.x, c.y + dy, r * .6));
 }
 
@@ -209,8 +214,8 @@ void directionChest(Canvas& cv) {
   contactShadow(cv, 250, 306, 160, 8);
   castShadow(cv, 4, 6, 7, .55, [&] {
     // Plinth and front.
-    wood(cv, roundRect({body.x - 4, body.bottom() - 8, body.w + 8, 12}, 2), {body.x - 4, body.bottom() - 8, body.w + 8, 12},
-         darken(t.timber, .2), Grain::Across, 1.2);
+    wood(cv, roundRect({body.x - 4, body.bottom() - 8, body.w + 8, 12}, 2),
+         {body.x - 4, body.bottom() - 8, body.w + 8, 12}, darken(t.timber, .2), Grain::Across, 1.2);
     wood(cv, roundRect(body, 3), body, paint, Grain::Across, 2.2);
     cv.clip(roundRect(body, 3), [&] {
       for (double y = body.y + 32; y < body.bottom() - 8; y += 32)
@@ -218,7 +223,8 @@ void directionChest(Canvas& cv) {
       // Paint worn through to the wood along the edges the hands and boots knock.
       Rng& rng = cv.rng();
       for (int i = 0; i < 14; i++) {
-        const double x = rng.uniform(body.x, body.right()), y = i % 2 ? body.bottom() - rng.uniform(10, 24) : body.y + rng.uniform(2, 8);
+        const double x = rng.uniform(body.x, body.right()),
+                     y = i % 2 ? body.bottom() - rng.uniform(10, 24) : body.y + rng.uniform(2, 8);
         softShape(cv, ellipse(x, y, rng.uniform(4, 10), rng.uniform(1.5, 3)), t.timber.alpha(.45), 1.5);
       }
     });
@@ -241,8 +247,9 @@ void directionChest(Canvas& cv) {
   });
   // Rope beckets at the chest's ends.
   for (double x : {body.x - 4, body.right() + 4})
-    tube(cv, svgPath("M" + std::to_string(x) + " 168 C" + std::to_string(x + (x < 250 ? -10 : 10)) + " 172 " +
-                     std::to_string(x + (x < 250 ? -10 : 10)) + " 196 " + std::to_string(x) + " 200"),
+    tube(cv,
+         svgPath("M" + std::to_string(x) + " 168 C" + std::to_string(x + (x < 250 ? -10 : 10)) + " 172 " +
+                 std::to_string(x + (x < 250 ? -10 : 10)) + " 196 " + std::to_string(x) + " 200"),
          Color::hex(0xc8a070), 3.2);
   // The lock's plate, let into the front under the lid: a brass escutcheon with screws, a dark oak field, the hatch
   // above and the two knobs.

@@ -430,9 +430,8 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
+  // No wash over the middle of the wall: the light comes from the wall's own lamp, and the corners fall away.
   ambient(cv, kStudyTheme.ambient);
-  lightPool(cv, 240, 150, 200, 130, palette::kLamplight, .16);
-  lightPool(cv, 240, 285, 190, 50, palette::kLamplight, .14);
   // Each wall's lamp lights the paper and the floor round it; smaller pools lift the hotspots.
   const std::vector<LightPool> pools[] = {
       {{103, 96, 90, 80, .35},
@@ -451,7 +450,9 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
   // Each wall's lamp lifts the paper and the parquet round it.
   const Point lamps[] = {{103, 92}, {324, 190}, {225, 164}, {225, 170}};
-  keyLight(cv, {KeySource::Lamp, lamps[wall], .3});
+  keyLight(cv, {KeySource::Lamp, lamps[wall], .7});
+  // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
+  lightPool(cv, lamps[wall].x, lamps[wall].y, 70, 60, palette::kCream, .3);
   if (wall == 3) {  // the moon through the window, on the sill and the desk below it
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);
@@ -484,6 +485,7 @@ void beyondTheWalls(Canvas& cv) {
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
+                      .vignette = .6,
                       .air = motesInLight,
                       .beyond = beyondTheWalls,
                       .subject = {190, 130, .12}};

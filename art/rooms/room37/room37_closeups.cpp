@@ -15,6 +15,24 @@ using namespace palette;
 
 namespace {
 
+// A lock's own lamp lit, filling a 20 x 20 box: the glass under its brass bezel glows from within and throws a halo,
+// where the shut lamp is dark red with a bar across. No mark of the interface: the lamp itself says the lock is open.
+void litLamp(Canvas& cv, Color glassTint, bool halo) {
+  if (halo) softShape(cv, ellipse(10, 10, 9.8), lighten(glassTint, .6).alpha(.6), 2.5);
+  metal(cv, ellipse(10, 10, 8.5), darken(kBrass, .15), 1);
+  cv.stroke(ellipse(10, 10, 8.5), darken(kBrass, .6).alpha(.8), .6);
+  Shape lens = ellipse(10, 10, 6.6);
+  cv.fill(lens,
+          Paint::radial(
+              {10, 10}, 6.6,
+              {{0, Color::hex(0xfffdf2)}, {.4, lighten(glassTint, .7)}, {.8, glassTint}, {1, darken(glassTint, .25)}}));
+  // Light spilling over the bezel, the filament's bright coil and the glass's own glint on its upper left.
+  softShape(cv, ellipse(10, 10, 8.5), lighten(glassTint, .75).alpha(.35), 1.5);
+  cv.stroke(svgPath("M7.4 10.6 Q8.6 8.6 10 10.6 Q11.4 12.6 12.6 10.6"), Color::hex(0xffffff, .9), 1);
+  cv.fill(ellipse(7.4, 7.2, 1.8, 1.2), Color::hex(0xffffff, .8));
+  glow(cv, lens);
+}
+
 // Where the lantern stands in its close-up (the switch knob's door lies on kLightSwitch).
 constexpr Rect kLanternNear{210, 62, 106, 170};
 
@@ -134,15 +152,13 @@ std::vector<Picture> closeUpPictures() {
               }),
       {fileOf(kPictures, kIndicatorWallpaper), 40, 40,
        [](Canvas& cv) {
-         wood(cv, roundRect({0, 0, 20, 20}), {0, 0, 20, 20}, kCabinetTimber, Grain::Along, 0);
-         openMark(cv, {0, 0, 20, 20});
+         // The socket's lamp lit amber in the dark of its recess.
+         shade(cv, roundRect({0, 0, 20, 20}, 3), Color::hex(0x3a2a2a), {.bevel = -1.2});
+         litLamp(cv, Color::hex(0xf6a030), true);
        }},
       closeUp(kPictures, kLightBg, [](Canvas& cv) { lanternCorner(cv, false); }, {{"switch", kLightSwitch}}),
       closeUp(kPictures, kLightOn, [](Canvas& cv) { lanternCorner(cv, true); }),
-      {fileOf(kPictures, kOpenMark), 40, 40,
-       [](Canvas& cv) {
-         openMark(cv, {0, 0, 20, 20});
-       }},
+      {fileOf(kPictures, kOpenMark), 40, 40, [](Canvas& cv) { litLamp(cv, Color::hex(0x8ad27a), true); }},
       closeUp(kPictures, kDoorBg,
               [doorNear, casing](Canvas& cv) {
                 nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {265, 190}, [&cv, doorNear, casing] {

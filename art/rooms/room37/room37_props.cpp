@@ -107,12 +107,13 @@ void peeledStrip(Canvas& cv) {
     creamPrint(cv, panel);
   });
   // The tear: the paper has come away round the clue and hangs folded down from the tear's lower lip.
+  // Its top lip runs just above the symbols, so that the close-up shows the whole tear below the time plate.
   Shape tear = svgPath(
-      "M-20 -9 C-14 -13 -4 -10 2 -12 C9 -14 16 -10 21 -8 C23 -2 22 5 21 10 L-21 10 C-22 3 -21 -3 "
-      "-20 -9Z");
+      "M-16 -6 C-11 -8.5 -3 -6.5 2 -7.5 C8 -8.5 13 -6.5 16 -5 C17.5 0 17 5 16.5 10 L-16.5 10 C-17 4 -16.5 -1 "
+      "-16 -6Z");
   cv.at(clue.x, clue.y, 0, 1, [&] {
     shade(cv, tear, kPlaster, {.bevel = -.6}, [&] {
-      plaster(cv, {-24, -16, 48, 30}, kPlaster);
+      plaster(cv, {-20, -12, 40, 26}, kPlaster);
       // Painted on the bare plaster: the wallpaper lock's two symbols, one dot and two dots under them.
       const double s = kTearScale;
       for (int i = 0; i < 2; i++) {
@@ -124,12 +125,12 @@ void peeledStrip(Canvas& cv) {
     innerShadow(cv, tear, .8, .8, .6);
     cv.stroke(tear, kCream.alpha(.8), .45);  // the torn paper's white core along the edge
     castShadow(cv, .6, 1.2, 1, .5, [&] {
-      Shape flap = svgPath("M-21 10 L21 10 C22 16 18 22 12 26 C4 30 -6 29 -13 25 C-19 21 -22 15 -21 10Z");
+      Shape flap = svgPath("M-16.5 10 L16.5 10 C17.5 16 14 22 9 26 C3 30 -5 29 -10 25 C-15 21 -17 15 -16.5 10Z");
       paper(cv, flap, Color::hex(0xe9dcc0));
       // The flap curls towards the viewer: shaded at its fold, lit along its belly.
       cv.fill(flap,
               Paint::vertical(
-                  {-22, 10, 44, 20},
+                  {-17, 10, 34, 20},
                   {{0, kPlum.alpha(.35)}, {.35, kPlum.alpha(0)}, {.7, kHighlight.alpha(.25)}, {1, kPlum.alpha(.1)}}));
     });
   });

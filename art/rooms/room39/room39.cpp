@@ -36,6 +36,21 @@ void officeWall(Canvas& cv, Rect area) {
   const Theme& t = kOfficeTheme;
   cv.clip(roundRect(area), [&] {
     plaster(cv, {area.x, area.y, area.w, kDado - area.y}, t.wall);
+    // The paper over the plaster: broad stripes a shade apart and a fine embossed trellis, quiet enough that nothing in
+    // it reads as a mark or a count.
+    const Rect paperArea{area.x, area.y, area.w, kDado - area.y};
+    cv.clip(roundRect(paperArea), [&] {
+      for (double x = area.x; x < area.right(); x += 36)
+        cv.fill(roundRect({x, area.y, 18, paperArea.h}), lighten(t.wall, .3).alpha(.2));
+      const Color emboss = darken(t.wall, .35).alpha(.38), lit = lighten(t.wall, .4).alpha(.28);
+      for (double x = area.x - paperArea.h; x < area.right() + paperArea.h; x += 18) {
+        cv.stroke(segment(x, area.y, x + paperArea.h, kDado), emboss, .6);
+        cv.stroke(segment(x + .8, area.y, x + paperArea.h + .8, kDado), lit, .5);
+        cv.stroke(segment(x + paperArea.h, area.y, x, kDado), emboss, .6);
+      }
+      // The paper darkens towards the ceiling, where the lamps' light does not reach.
+      cv.fill(roundRect(paperArea), Paint::vertical(paperArea, {{0, kPlum.alpha(.28)}, {.45, kPlum.alpha(0)}}));
+    });
     shade(cv, roundRect({area.x - 4, 66, area.w + 8, 4}), darken(t.panel, .1), {.bevel = .8});
     shadeBelow(cv, {area.x, 70, area.w, 5}, .25);
     Rect wains{area.x, kDado, area.w, 240 - kDado};
@@ -205,7 +220,10 @@ void cityMap(Canvas& cv, Rect r) {
         for (double x = 4; x < 96; x += rng.uniform(8, 14))
           cv.fill(roundRect({x, y, rng.uniform(4, 8), rng.uniform(3, 6)}, .6), Color::hex(0xd6c49a, .8));
       cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x6f9fbf), 4);
-      cv.stroke(svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64"), Color::hex(0xf8f0dc), 1.6);
+      // The avenues printed as roads, cased in brown ink, so they read as the map's streets and not as scratches.
+      const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
+      cv.stroke(avenues, Color::hex(0xa08860), 3.4);
+      cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
   });
