@@ -86,9 +86,14 @@ void brushJar(Canvas& cv, Rect r) {
 void shopWalls(Canvas& cv, int wall) {
   parlourShell(cv, kToyShop);
   layFloor(cv, kToyTheme, shopFloor());
-  // One round rug in the middle of the shop, seen from each wall where that wall's floor shows it.
+  // One round rug lies before wall 0, seen whole from there and only at the edge of the floor from the walls beside
+  // it; wall 2 has a rag runner of its own, so no view shows a second copy of the rug.
   const Color field = Color::hex(0x8a5a4a), trim = Color::hex(0xd8c49a);
-  const double spans[4][2] = {{120, 360}, {140, 340}, {150, 390}, {110, 300}};
+  if (wall == 2) {
+    rug(cv, kToyTheme, 170, 330, .35, .8, Color::hex(0x4a6a6a), Color::hex(0xc8a878), false);
+    return;
+  }
+  const double spans[4][2] = {{120, 360}, {-150, 70}, {0, 0}, {410, 630}};
   rug(cv, kToyTheme, spans[wall][0], spans[wall][1], .2, .85, field, trim, true);
 }
 

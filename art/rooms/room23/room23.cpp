@@ -47,25 +47,20 @@ void millFace(Canvas& cv, Rect area) {
     cv.fill(ellipse(x, y, rng.uniform(18, 40), rng.uniform(6, 12)),
             Paint::radial({x, y}, 40, {{0, c.alpha(.3)}, {1, c.alpha(0)}}));
   }
-  // Wear: a grey tide of damp above the rail, hairline cracks, a patch where the limewash has flaked to the stone.
+  // Wear: a grey tide of damp above the rail.
   cv.fill(roundRect({area.x, kDadoRail - 22, area.w, 22}),
           Paint::vertical({0, kDadoRail - 22, 1, 22},
                           {{0, darken(t.wall, .2).alpha(0)}, {1, darken(t.wall, .25).alpha(.5)}}));
-  for (int i = 0; i < 5; i++) {
-    double x = rng.uniform(area.x + 20, area.right() - 20), y = rng.uniform(area.y + 40, kDadoRail - 30);
+  // Two plain cracks running up from the rail, dark and sharp enough to read as cracks and nothing else.
+  for (int i = 0; i < 2; i++) {
+    double x = rng.uniform(area.x + 30, area.right() - 30), y = kDadoRail - 6;
     std::string d = "M " + std::to_string(x) + " " + std::to_string(y);
-    for (int k = 0; k < 4; k++) {
-      x += rng.uniform(-6, 6);
-      y += rng.uniform(4, 9);
+    for (int k = 0; k < 5; k++) {
+      x += rng.uniform(-5, 5);
+      y -= rng.uniform(5, 9);
       d += " L " + std::to_string(x) + " " + std::to_string(y);
     }
-    cv.stroke(svgPath(d), darken(t.wall, .4).alpha(.45), .6);
-  }
-  for (int i = 0; i < 2; i++) {
-    const double x = rng.uniform(area.x + 30, area.right() - 30), y = rng.uniform(area.y + 50, kDadoRail - 30);
-    const Shape flake = ellipse(x, y, rng.uniform(8, 14), rng.uniform(4, 7));
-    cv.fill(flake, Color::hex(0xb8a890, .5));
-    cv.stroke(flake, darken(t.wall, .3).alpha(.4), .6);
+    cv.stroke(svgPath(d), darken(t.wall, .5).alpha(.75), .9);
   }
   for (double x = area.x; x < area.right(); x += 24) {
     Rect board{x + .4, kDadoRail, 23.2, kPlinth - kDadoRail};
@@ -141,18 +136,17 @@ void toolRack(Canvas& cv, Rect r) {
 }
 
 // The iron stove that warms the workshop: a pot belly on three feet, its door's grille glowing, and a flue that
-// elbows into the wall.
+// rises into the ceiling.
 void stove(Canvas& cv, Rect r) {
   const Color iron = Color::hex(0x3a3438);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
   auto n = [](double v) { return std::to_string(v); };
-  // The flue: up from the top, then back into a thimble in the limewash.
+  // The flue: straight up from the top through the ceiling, a damper's handle on it and a collar where it meets
+  // the cornice.
   const double fx = r.centerX(), top = r.y + 14;
-  tube(cv,
-       svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(r.y - 50) + " Q " + n(fx) + " " + n(r.y - 62) +
-               " " + n(fx + 12) + " " + n(r.y - 62) + " L " + n(fx + 30) + " " + n(r.y - 62)),
-       iron, 9);
-  shade(cv, ellipse(fx + 32, r.y - 62, 4, 8), darken(kMillTheme.wall, .45), {.bevel = -1});
+  tube(cv, svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(-6)), iron, 9);
+  for (double y : {r.y - 40.0, 40.0}) shade(cv, roundRect({fx - 6, y, 12, 4}, 1.5), iron, {.bevel = .8, .gloss = .4});
+  shade(cv, roundRect({fx + 5, r.y - 30, 12, 3}, 1.5), kBrass, {.bevel = .6});
   castShadow(cv, 2, 3, 3, .5, [&] {
     for (double x : {r.x + 8, r.centerX(), r.right() - 8})
       shade(cv, roundRect({x - 3, r.bottom() - 12, 6, 12}, 2), iron, {.bevel = .8});
@@ -515,7 +509,7 @@ void wall1(Canvas& cv) {
   apron(cv, {382, 150, 34, 62});
   workLamp(cv, kLamp1OnWall, false);
   workLamp(cv, kLamp2OnWall, false);
-  workbench(cv, {40, 268, 400, 12}, 14);
+  workbench(cv, {60, 268, 360, 12}, 14);  // its legs stand clear of the corner badges
   // Between and beside the lamps, the loft's gear: a riddle on the mid post, a hank of rope by the corner.
   riddle(cv, {212, 98}, 17);
   ropeHank(cv, {52, 76}, 42);

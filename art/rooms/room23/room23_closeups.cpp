@@ -61,7 +61,9 @@ void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   const LampShape lamp = lampShape(r);
   Shape beam = polygon(
       {{r.x + 16, lamp.mouth}, {r.right() - 16, lamp.mouth}, {cast.x + 60, cast.y + 40}, {cast.x - 60, cast.y + 40}});
-  softShape(cv, beam, Color::hex(0xffe0a0).alpha(.22), 8);
+  softShape(cv, beam, Color::hex(0xffe0a0).alpha(.3), 10);
+  // Below the cast the light goes on down to the bench: a warm pool on its top.
+  softShape(cv, ellipse(cast.x, 270, 100, 10), Color::hex(0xffe6b0).alpha(.4), 10);
   shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
   for (int k = 0; k < 7; k++) {

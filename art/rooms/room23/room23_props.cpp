@@ -458,12 +458,26 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
       tube(cv, segment(cx, lamp.top - 6, cx, lamp.top + 1), Color::hex(0x3a2a22), 3);
       shade(cv, lamp.cone, kCopper, {.bevel = 1.5, .gloss = .6});
     });
+    // Spun copper: lit on the left, turning dark round the far side, a bright streak where the lamp catches it.
+    cv.fill(lamp.cone, Paint::linear({r.x + 14, 0}, {r.right() - 14, 0},
+                                     {{0, kHighlight.alpha(.2)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+    cv.fill(
+        polygon(
+            {{cx - 8, lamp.top + 2}, {cx - 5, lamp.top + 2}, {r.x + 30, lamp.mouth - 2}, {r.x + 24, lamp.mouth - 2}}),
+        kHighlight.alpha(.35));
     shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), Color::hex(0x3a2418), {.bevel = -1});
+    // The bulb hangs in the mouth, unlit.
+    glass(cv, ellipse(cx, lamp.mouth + 3, 6, 5), Color::hex(0xd8d0b8));
+    tube(cv, segment(lamp.mouthRx * -1 + cx + 2, lamp.mouth, lamp.mouthRx + cx - 2, lamp.mouth), darken(kCopper, .3),
+         1.6);
     shade(cv, ellipse(cx, lamp.top, 14, 3.5), lighten(kCopper, .2), {.bevel = .8});
   } else {
     softShape(cv, ellipse(cx, lamp.mouth + 1, lamp.mouthRx + 6, 8), Color::hex(0xffe0a0).alpha(.9), 4);
     shade(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6), Color::hex(0xfff0c0), {.bevel = 0, .outline = false});
     glow(cv, ellipse(cx, lamp.mouth, lamp.mouthRx, 6));
+    const Shape bulb = ellipse(cx, lamp.mouth + 3, 7, 6);
+    shade(cv, bulb, Color::hex(0xfff6d8), {.bevel = 0, .outline = false});
+    glow(cv, bulb);
   }
 }
 

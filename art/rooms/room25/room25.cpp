@@ -178,10 +178,27 @@ void windowTable(Canvas& cv, Rect r) {
               std::to_string(r.x + 6) + " " + std::to_string(r.y - 42) + "Z");
   shade(cv, shade1, Color::hex(0x3e8a5a), {.bevel = 1, .gloss = .4});
   glow(cv, ellipse(r.x + 12, r.y - 27, 8, 2));
-  for (double x : {r.centerX() + 4, r.centerX() + 22}) {
-    glass(cv, roundRect({x, r.y - 18, 11, 16}, 2), Color::hex(0xc87a30));
-    metal(cv, roundRect({x - 1, r.y - 9, 13, 8}, 2), kBrass, .8);
+  // Two glasses of tea in filigree holders on their saucers, a spoon standing in one.
+  for (double x : {r.centerX() + 6, r.centerX() + 26}) {
+    contactShadow(cv, x + 6, r.y, 10, 2);
+    shade(cv, ellipse(x + 6, r.y - 1, 10, 2.6), kCream, {.bevel = .6, .gloss = .5});
+    const Shape cup = polygon({{x, r.y - 19}, {x + 12, r.y - 19}, {x + 10.5, r.y - 3}, {x + 1.5, r.y - 3}});
+    glass(cv, cup, Color::hex(0xe8d8b8));
+    cv.fill(polygon({{x + .8, r.y - 14}, {x + 11.2, r.y - 14}, {x + 10.3, r.y - 4}, {x + 1.7, r.y - 4}}),
+            Paint::vertical({x, r.y - 14, 12, 10}, {{0, Color::hex(0xb0602a)}, {1, Color::hex(0x6a2c18)}}));
+    cv.fill(ellipse(x + 6, r.y - 14, 5.2, 1.2), Color::hex(0xd08a48));
+    const Shape holder = polygon({{x + .6, r.y - 11}, {x + 11.4, r.y - 11}, {x + 10.5, r.y - 3}, {x + 1.5, r.y - 3}});
+    metal(cv, holder, darken(kBrass, .15), .8);
+    cv.clip(holder, [&] {
+      for (double k = x + 2.5; k < x + 11; k += 3) cv.stroke(ellipse(k, r.y - 7, 1.1, 2.4), darken(kBrass, .5), .6);
+    });
+    cv.stroke(svgPath("M" + std::to_string(x + 11.2) + " " + std::to_string(r.y - 10) + " C" + std::to_string(x + 17) +
+                      " " + std::to_string(r.y - 10) + " " + std::to_string(x + 17) + " " + std::to_string(r.y - 4) +
+                      " " + std::to_string(x + 10.6) + " " + std::to_string(r.y - 4)),
+              darken(kBrass, .3), 1.4);
+    cv.fill(roundRect({x + 1.6, r.y - 17.5, 1.4, 12}, .6), kHighlight.alpha(.5));
   }
+  metal(cv, roundRect({r.centerX() + 10, r.y - 25, 1.4, 14}, .7), kSteel, .6);
 }
 
 // A wide window of the corridor side: hills and a moon running past in the night.
@@ -268,18 +285,50 @@ void towelPegs(Canvas& cv, Rect r) {
 
 void coatPegs(Canvas& cv, Rect r) {
   pegRail(cv, r);
-  // A wool coat and a knitted hat on the pegs.
+  // A navy greatcoat hung by its loop: a turned-down collar, the sleeves falling at its sides, folds down the skirt
+  // and a row of brass buttons; a brown bowler on the far peg.
+  const Color navy = Color::hex(0x2f4f6e);
   castShadow(cv, 2, 3, 3, .45, [&] {
-    double x = r.x + 10, y = r.y + 3;
+    double x = r.x + 12, y = r.y + 4;
     auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(y + dy); };
-    fabric(cv,
-           svgPath("M" + at(-4, 0) + " L" + at(4, 0) + " L" + at(16, 12) + " L" + at(20, 70) + " L" + at(-20, 70) +
-                   " L" + at(-16, 12) + "Z"),
-           Color::hex(0x2f5f7a), 2.4);
-    cv.stroke(segment(x, y + 4, x, y + 68), kPlum.alpha(.3), 1.2);
-    for (double k : {20.0, 36.0, 52.0}) cv.fill(ellipse(x + 3, y + k, 1.6), kCream);
-    fabric(cv, ellipse(r.right() - 12, r.y + 14, 11, 10), kTrainTheme.cloth, 2);
-    cv.fill(ellipse(r.right() - 12, r.y + 2, 4), kCream);
+    const Shape body =
+        svgPath("M" + at(-5, 0) + " Q" + at(0, -2) + " " + at(5, 0) + " L" + at(15, 10) + " Q" + at(19, 40) + " " +
+                at(22, 72) + " Q" + at(0, 76) + " " + at(-22, 72) + " Q" + at(-19, 40) + " " + at(-15, 10) + "Z");
+    fabric(cv, body, navy, 2.4);
+    cv.clip(body, [&] {
+      for (double dx : {-11.0, -4.0, 8.0, 14.0})
+        softShape(cv,
+                  svgPath("M" + at(dx, 30) + " Q" + at(dx * 1.2, 52) + " " + at(dx * 1.3, 76) + " L" +
+                          at(dx * 1.3 + 2.4, 76) + " Q" + at(dx * 1.2 + 2, 52) + " " + at(dx + 1.6, 30) + "Z"),
+                  kPlum.alpha(.3), 2);
+      cv.fill(body, Paint::linear({x - 22, 0}, {x + 22, 0},
+                                  {{0, kHighlight.alpha(.12)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
+    });
+    // The sleeves hang a little forward of the body, their cuffs turned back.
+    for (int side : {-1, 1}) {
+      const double s = side;
+      const Shape sleeve = svgPath("M" + at(13 * s, 9) + " Q" + at(19 * s, 30) + " " + at(18 * s, 52) + " L" +
+                                   at(11 * s, 53) + " Q" + at(11 * s, 32) + " " + at(8 * s, 14) + "Z");
+      fabric(cv, sleeve, darken(navy, side > 0 ? .12 : 0), 2);
+      shade(cv, roundRect({x + (side > 0 ? 10.5 : -18.5), y + 48, 8, 5}, 2), darken(navy, .25), {.bevel = .6});
+    }
+    // The collar and lapels, a darker velvet.
+    const Shape collar = svgPath("M" + at(-5, 0) + " L" + at(-12, 9) + " L" + at(-3, 26) + " L" + at(0, 12) + " L" +
+                                 at(3, 26) + " L" + at(12, 9) + " L" + at(5, 0) + "Z");
+    shade(cv, collar, darken(navy, .3), {.bevel = 1, .gloss = .3});
+    cv.stroke(segment(x, y + 26, x, y + 72), kPlum.alpha(.35), 1.2);
+    for (double k : {32.0, 44.0, 56.0}) {
+      shade(cv, ellipse(x + 3.5, y + k, 1.9), darken(kBrass, .15), {.bevel = .6, .gloss = .6});
+    }
+    // The bowler: a round crown over a curled brim, a band round it.
+    const double hx = r.right() - 13, hy = r.y + 8;
+    shade(cv, ellipse(hx, hy + 12, 15, 4.2), Color::hex(0x4a3022), {.bevel = 1, .gloss = .3});
+    const Shape crown =
+        svgPath("M" + std::to_string(hx - 10) + " " + std::to_string(hy + 12) + " C" + std::to_string(hx - 11) + " " +
+                std::to_string(hy - 2) + " " + std::to_string(hx + 11) + " " + std::to_string(hy - 2) + " " +
+                std::to_string(hx + 10) + " " + std::to_string(hy + 12) + "Z");
+    shade(cv, crown, Color::hex(0x5a3a28), {.bevel = 1.2, .gloss = .5});
+    cv.fill(roundRect({hx - 10, hy + 8, 20, 3}, 1), Color::hex(0x2a1a14));
   });
 }
 
@@ -297,6 +346,81 @@ void slippers(Canvas& cv, Rect r) {
   });
 }
 
+// A window of the compartment with its roller blind drawn for the night: ochre linen in a teak case, a cream hem bar
+// and a tasselled pull; a rim of moonlight round the blind's edges.
+void blindWindow(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { shade(cv, roundRect(r, 6), darken(kBrass, .2), {.bevel = 1.4, .gloss = .4}); });
+  const Rect g = r.inset(4);
+  cv.fill(roundRect(g, 4), Color::hex(0x9ab4d0));
+  glow(cv, roundRect(g, 4));
+  const Rect cloth{g.x + 2, g.y + 6, g.w - 4, g.h - 10};
+  fabric(cv, roundRect(cloth, 1), Color::hex(0xd8c49a), 1.6);
+  cv.clip(roundRect(cloth), [&] {
+    for (double x = cloth.x + 6; x < cloth.right(); x += 14)
+      cv.fill(roundRect({x, cloth.y, 3, cloth.h}), kTrainTheme.cloth.alpha(.35));
+    cv.fill(roundRect(cloth), Paint::linear({cloth.x, 0}, {cloth.right(), 0},
+                                            {{0, kHighlight.alpha(.1)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  });
+  wood(cv, roundRect({r.x - 3, r.y - 2, r.w + 6, 10}, 4), r, darken(kTrainTheme.timber, .1), Grain::Across, 1.2);
+  shade(cv, roundRect({cloth.x - 1, cloth.bottom() - 3, cloth.w + 2, 5}, 2), kCream, {.bevel = .8});
+  cv.stroke(segment(cloth.centerX(), cloth.bottom() + 2, cloth.centerX(), cloth.bottom() + 10), kLeather, 1);
+  shade(cv,
+        svgPath("M" + std::to_string(cloth.centerX() - 3) + " " + std::to_string(cloth.bottom() + 16) + " L" +
+                std::to_string(cloth.centerX()) + " " + std::to_string(cloth.bottom() + 9) + " L" +
+                std::to_string(cloth.centerX() + 3) + " " + std::to_string(cloth.bottom() + 16) + "Z"),
+        Color::hex(0xb08a3e), {.bevel = .6});
+}
+
+// A string luggage net in a brass frame, a folded newspaper and a rolled umbrella in it.
+void luggageNet(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const Shape paper0 = polygon({{r.x + 8, r.y + 4}, {r.x + 40, r.y - 2}, {r.x + 44, r.y + 14}, {r.x + 10, r.y + 18}});
+    paper(cv, paper0, Color::hex(0xe6dcc4));
+    cv.clip(paper0, [&] {
+      for (double y = r.y + 2; y < r.y + 18; y += 3)
+        cv.stroke(segment(r.x + 12, y + 1, r.x + 42, y - 2), kPlum.alpha(.25), .7);
+    });
+    tube(cv, segment(r.x + 50, r.y + 12, r.right() - 6, r.y - 2), Color::hex(0x2a2a34), 4);
+    shade(cv, roundRect({r.right() - 8, r.y - 6, 6, 6}, 2), kLeather, {.bevel = .6});
+    const Shape net = polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - 4, r.bottom()}, {r.x + 4, r.bottom()}});
+    cv.clip(net, [&] {
+      for (double x = r.x - r.h; x < r.right(); x += 6) {
+        cv.stroke(segment(x, r.y, x + r.h, r.bottom()), Color::hex(0x8a6a3e, .7), .8);
+        cv.stroke(segment(x + r.h, r.y, x, r.bottom()), Color::hex(0x8a6a3e, .7), .8);
+      }
+    });
+    tube(cv, segment(r.x + 4, r.bottom(), r.right() - 4, r.bottom()), kBrass, 2.2);
+    tube(cv, segment(r.x, r.y, r.right(), r.y), kBrass, 2.4);
+    for (double x : {r.x, r.right()}) shade(cv, ellipse(x, r.y, 3), darken(kBrass, .25), {.bevel = .6});
+  });
+}
+
+// A striped dressing gown hung by its loop from a brass hook, its cord knotted at the waist.
+void dressingGown(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const double x = r.centerX(), y = r.y;
+    auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(y + dy); };
+    const Shape gown = svgPath("M" + at(-4, 4) + " L" + at(4, 4) + " Q" + at(r.w * .5, 14) + " " + at(r.w * .5, r.h) +
+                               " L" + at(-r.w * .5, r.h) + " Q" + at(-r.w * .5, 14) + " " + at(-4, 4) + "Z");
+    const Color wine = Color::hex(0x6a2a3a);
+    fabric(cv, gown, wine, 2);
+    cv.clip(gown, [&] {
+      for (double k = -r.w * .5; k < r.w * .5; k += 7)
+        cv.fill(roundRect({x + k, y, 2.2, r.h}), Color::hex(0xd8b878, .4));
+      for (double k : {-.2, .15}) softShape(cv, roundRect({x + r.w * k, y + 20, 3, r.h - 20}), kPlum.alpha(.3), 2);
+      cv.fill(roundRect({x - r.w, y, r.w * 2, r.h}),
+              Paint::linear({x - r.w * .5, 0}, {x + r.w * .5, 0},
+                            {{0, kHighlight.alpha(.1)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    });
+    shade(cv,
+          svgPath("M" + at(-4, 4) + " L" + at(-10, 12) + " L" + at(0, 34) + " L" + at(10, 12) + " L" + at(4, 4) + "Z"),
+          darken(wine, .3), {.bevel = .8});
+    tube(cv, segment(x - r.w * .46, y + r.h * .5, x + r.w * .46, y + r.h * .5), Color::hex(0xc8a060), 2.4);
+    tube(cv, segment(x + 2, y + r.h * .5, x - 2, y + r.h * .5 + 16), Color::hex(0xc8a060), 2);
+    shade(cv, ellipse(x, y + 1, 3.2), darken(kBrass, .2), {.bevel = .6, .gloss = .5});
+  });
+}
+
 // Where each wall's key light stands: the reading lamps on walls 0, 1 and 3, the table lamp's shade on wall 2.
 constexpr Point kLamps[4] = {{236, 122}, {338, 104}, {218, 160}, {364, 92}};
 
@@ -304,12 +428,14 @@ void wall0(Canvas& cv) {
   trainShell(cv);
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
+  blindWindow(cv, {74, 128, 92, 64});
+  luggageNet(cv, {340, 150, 86, 20});
   onWall(cv, bunkNear(), bunk);
   slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
 }
 
-void wall1(Canvas& cv) {
+void wall1(Canvas& cv, bool lamp = true) {
   trainShell(cv);
   onWall(cv, windowNear(), sleeperWindow);
   onWall(cv, windowNear(), windowDirt);
@@ -324,7 +450,7 @@ void wall1(Canvas& cv) {
   });
   cv.fill(roundRect(leaf.inset(1)), darken(kTrainTheme.timber, .6));
   onWall(cv, doorNear(), compartmentDoor);
-  readingLamp(cv, kLamps[1]);
+  if (lamp) readingLamp(cv, kLamps[1]);
   coatPegs(cv, {60, 96, 80, 80});
 }
 
@@ -336,6 +462,7 @@ void wall2(Canvas& cv) {
   onWall(cv, strongboxNear(), strongbox);
   onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
+  dressingGown(cv, {96, 126, 40, 98});
 }
 
 void wall3(Canvas& cv) {
@@ -364,7 +491,7 @@ void trainShell(Canvas& cv) {
 }
 
 void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  void (*const walls[])(Canvas&) = {wall0, [](Canvas& c) { wall1(c); }, wall2, wall3};
   walls[wall](cv);
 }
 
@@ -408,6 +535,36 @@ void pastTheEdge(Canvas& cv) {
 }
 
 }  // namespace
+
+namespace {
+
+// The door's close-up shows its leaf wider than the wall does, so the reading lamp beside it moves out with the
+// frame: it hangs where the close-up has room for it, left of the frame and below the time plate.
+Point doorLampOnWall() {
+  const Near n = doorWholeNear();
+  const Point inCloseUp{130, 116};
+  const double s = n.onWall.w / n.near.w;
+  return {n.onWall.x + (inCloseUp.x - n.near.x) * s, n.onWall.y + (inCloseUp.y - n.near.y) * s};
+}
+
+void doorScene(Canvas& cv, int) {
+  wall1(cv, false);
+  readingLamp(cv, doorLampOnWall());
+}
+
+// Wall 1's light, its key light at the moved lamp, with no pool of its own on the door: the close-up's lamp and its
+// wall keep the grade of the other views.
+void doorLight(Canvas& cv, int) {
+  const Point lamp = doorLampOnWall();
+  ambient(cv, kTrainTheme.ambient);
+  keyLight(cv, {KeySource::Lamp, lamp, .8});
+  lightPool(cv, lamp.x, lamp.y - 4, 56, 48, kLamplight, .34);
+  lightPool(cv, lamp.x, lamp.y + 30, 40, 50, kLamplight, .12);
+}
+
+}  // namespace
+
+const RoomWalls kDoorWall{.files = kWalls, .scene = doorScene, .light = doorLight, .beyond = pastTheEdge};
 
 const RoomWalls kRoom{
     .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .beyond = pastTheEdge};

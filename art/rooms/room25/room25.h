@@ -78,6 +78,7 @@ void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
+extern const RoomWalls kDoorWall;  // wall 1 as the door's close-up sees it
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -108,8 +108,15 @@ std::vector<Picture> closeUpPictures() {
       overlay(kPictures, kColorLockOpen, knobChestOpen, kOverlayLight),
       nearView(kCurtainBg, curtainNear(), {{"card 4", kCard4OnSill.spot}}, [](Canvas& cv) { cubby(cv, true); }),
       // The door whole: the wall seen so that the door's height fills the close-up, the near door painted over it.
-      nearView(kDoorBg, doorWholeNear(),
-               {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}, doorWhole),
+      closeUp(kPictures, kDoorBg,
+              [](Canvas& cv) {
+                const Near n = doorWholeNear();
+                wallSeenNear(cv, kDoorWall, n.wall, n.near, n.onWall);
+                doorWhole(cv);
+                lightPool(cv, 274, 170, 150, 130, kLamplight, .16);
+              },
+              {.develop = {.vignette = .45}},
+              {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
       nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialHoles),

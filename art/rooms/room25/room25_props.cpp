@@ -250,9 +250,26 @@ void strongboxOpen(Canvas& cv) {
   innerShadow(cv, roundRect(mouth, 6), 6, 10, .8);
   // The star's cushion of red velvet under its place, with its shadow on the felt.
   const Point starAt = centreOf(kNumLock.star.drawAt, 180 * kNumLock.star.scale);
-  Rect cushion{starAt.x - 28, starAt.y + 10, 56, 13};
-  contactShadow(cv, cushion.centerX(), cushion.bottom() + 1, cushion.w * .6, 4);
-  fabric(cv, roundRect(cushion, 6), Color::hex(0x9a3038), 1.6);
+  // A teak jewel tray lined in red velvet, the star's shape pressed into the velvet where it lay.
+  Rect tray{starAt.x - 44, starAt.y + 6, 88, 20};
+  contactShadow(cv, tray.centerX(), tray.bottom() + 1, tray.w * .6, 5);
+  const Shape top =
+      polygon({{tray.x + 8, tray.y}, {tray.right() - 8, tray.y}, {tray.right(), tray.y + 12}, {tray.x, tray.y + 12}});
+  wood(cv, top, tray, darken(kTrainTheme.timber, .15), Grain::Across, 1);
+  shade(cv, roundRect({tray.x, tray.y + 12, tray.w, 8}, 1.5), darken(kTrainTheme.timber, .35), {.bevel = .8});
+  const Shape velvet = polygon({{tray.x + 12, tray.y + 2.5},
+                                {tray.right() - 12, tray.y + 2.5},
+                                {tray.right() - 5, tray.y + 10},
+                                {tray.x + 5, tray.y + 10}});
+  fabric(cv, velvet, Color::hex(0x8a2a32), 1.4);
+  std::vector<Point> hollow;
+  const int which = 1, points = kStarPoints[which];  // the green star's hollow, seen flat from the front
+  for (int i = 0; i < 2 * points; i++) {
+    const double a = -M_PI / 2 + i * M_PI / points, rr = i % 2 ? 20 * kStarWaist[which] : 20;
+    hollow.push_back({tray.centerX() + rr * std::cos(a), tray.y + 6.3 + rr * std::sin(a) * .22});
+  }
+  cv.fill(polygon(hollow), darken(Color::hex(0x8a2a32), .4));
+  innerShadow(cv, polygon(hollow), 1, 1.5, .6);
   // The rim's thickness: a lit steel edge round the mouth.
   cv.stroke(roundRect(mouth, 6), lighten(kBoxSteel, .25), 2);
   // The door swung wide on its left hinges: seen nearly edge on, its thick edge and its inside with the wheels'
@@ -494,8 +511,13 @@ void toilet(Canvas& cv) {
     wood(cv, roundRect(lid, 50), lid, darken(kPine, .05), Grain::Along, 2.4);
     wood(cv, roundRect(lid.inset(12), 40), lid, darken(kPine, .18), Grain::Along, -1.2);
     // The pedestal and the bowl, glazed: lit on the left, its foot flared.
-    shade(cv, svgPath("M150 230 L260 230 Q255 300 240 340 L252 372 L158 372 L170 340 Q155 300 150 230Z"), porcelain,
-          {.bevel = 2.6, .gloss = .9});
+    const Shape pedestal = svgPath("M150 230 L260 230 Q255 300 240 340 L252 372 L158 372 L170 340 Q155 300 150 230Z");
+    shade(cv, pedestal, porcelain, {.bevel = 2.6, .gloss = .9});
+    // The glaze turns away from the lamp: cream on the lit side, a cool plum shade round the far side and under the
+    // bowl's rim.
+    cv.fill(pedestal, Paint::linear({150, 0}, {260, 0},
+                                    {{0, kHighlight.alpha(.2)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.38)}}));
+    cv.fill(pedestal, Paint::vertical({0, 236, 1, 40}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
     cv.fill(svgPath("M232 240 Q246 300 232 344 L240 366 L246 366 Q236 340 250 300 Q254 260 250 238Z"),
             kPlum.alpha(.12));
     shade(cv, ellipse(205, 230, 92, 28), porcelain, {.bevel = 2.2, .gloss = .9});
