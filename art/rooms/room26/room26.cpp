@@ -366,7 +366,7 @@ void vine(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
-  duckboard(cv, 86, 152, .16, .62);  // the walk in from the garden door
+  duckboard(cv, 112, 160, .26, .5);  // the walk in from the garden door, just before its step
   Rect door = kDoorOnWall;
   // The garden door: its leaf down to the floor line, a stone step below it inside the hotspot.
   art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y}, {.style = DoorStyle::Panelled});

@@ -84,7 +84,16 @@ void stove(Canvas& cv) {
           Paint::vertical({220, 158, 54, 42},
                           {{0, Color::hex(0xffd070)}, {.7, Color::hex(0xf08a30)}, {1, Color::hex(0xc84a20)}}));
   glow(cv, svgPath("M228 200 C232 190 240 192 244 178 C250 188 256 184 262 174 C264 188 268 192 266 200Z"));
+  cv.fill(svgPath("M236 200 C238 192 244 192 247 184 C251 192 256 190 258 200Z"), Color::hex(0xfff4c8));
+  glow(cv, svgPath("M236 200 C238 192 244 192 247 184 C251 192 256 190 258 200Z"));
+  // Embers glowing in the ash under the logs.
+  for (double x : {222.0, 229.0, 238.0, 251.0, 259.0, 268.0}) {
+    cv.fill(ellipse(x, 202, 2.6, 1.3), Color::hex(0xff8a30));
+    glow(cv, ellipse(x, 202, 1.6, .9));
+  }
   haze(cv, ellipse(247, 182, 40, 26), Color::hex(0xff9a40, .35), 10);
+  // The fire's glow spills out of the mouth over the stove front and onto the hearth.
+  haze(cv, ellipse(247, 200, 86, 52), Color::hex(0xffb060, .22), 22);
   for (int i = 0; i < 4; i++) cv.stroke(segment(216 + i * 21, 146, 216 + i * 21, 204), Color::hex(0x4a4250), 2.4);
 }
 
@@ -129,11 +138,12 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
     kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
       const double w = x2 - x1, h = (d2 - d1) * 190;
       auto p = [&](double fx, double fy) { return pt(w * fx, h * fy); };
-      Shape hide = svgPath("M" + p(.1, .3) + " C" + p(.06, .08) + " " + p(.2, .02) + " " + p(.3, .12) + " C" + p(.42, .02) +
-                           " " + p(.58, .02) + " " + p(.7, .12) + " C" + p(.8, .02) + " " + p(.96, .08) + " " + p(.9, .3) +
-                           " C" + p(1.0, .45) + " " + p(1.0, .58) + " " + p(.9, .7) + " C" + p(.98, .92) + " " + p(.8, 1.0) +
-                           " " + p(.7, .9) + " C" + p(.58, 1.0) + " " + p(.42, 1.0) + " " + p(.3, .9) + " C" + p(.2, 1.0) +
-                           " " + p(.02, .92) + " " + p(.1, .7) + " C" + p(0, .58) + " " + p(0, .45) + " " + p(.1, .3) + "Z");
+      Shape hide =
+          svgPath("M" + p(.1, .3) + " C" + p(.06, .08) + " " + p(.2, .02) + " " + p(.3, .12) + " C" + p(.42, .02) +
+                  " " + p(.58, .02) + " " + p(.7, .12) + " C" + p(.8, .02) + " " + p(.96, .08) + " " + p(.9, .3) +
+                  " C" + p(1.0, .45) + " " + p(1.0, .58) + " " + p(.9, .7) + " C" + p(.98, .92) + " " + p(.8, 1.0) +
+                  " " + p(.7, .9) + " C" + p(.58, 1.0) + " " + p(.42, 1.0) + " " + p(.3, .9) + " C" + p(.2, 1.0) + " " +
+                  p(.02, .92) + " " + p(.1, .7) + " C" + p(0, .58) + " " + p(0, .45) + " " + p(.1, .3) + "Z");
       const Rect box{0, 0, w, h};
       cv.fill(hide, Paint::radial({w * .45, h * .4}, w * .55,
                                   {{0, Color::hex(0xf6f0e4)}, {.7, Color::hex(0xe4dac8)}, {1, Color::hex(0xb8a890)}}));
@@ -145,8 +155,9 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
           const double a = rng.uniform(-.6, .6);
           cv.stroke(svgPath("M" + pt(x - r, y + a) + " Q" + pt(x, y - r * 1.2) + " " + pt(x + r, y - a)),
                     Color::hex(0xa89880, .45), .7);
-          cv.stroke(svgPath("M" + pt(x - r * .7, y - .6 + a) + " Q" + pt(x, y - r * 1.4) + " " + pt(x + r * .7, y - .6 - a)),
-                    Color::hex(0xfffaf0, .7), .6);
+          cv.stroke(
+              svgPath("M" + pt(x - r * .7, y - .6 + a) + " Q" + pt(x, y - r * 1.4) + " " + pt(x + r * .7, y - .6 - a)),
+              Color::hex(0xfffaf0, .7), .6);
         }
       });
       softShape(cv, hide, kPlum.alpha(.06), 3);
@@ -305,7 +316,7 @@ void stormLantern(Canvas& cv, Rect r) {
       for (double x : {6.0, 20.0}) metal(cv, roundRect({x - .8, 14, 1.6, 21}, .6), kIron, .3);
       metal(cv, roundRect({4, 34, 18, 8}, 3), Color::hex(0xb04030), 1.2);
     });
-    haze(cv, ellipse(13, 25, 16, 16), Color::hex(0xffc870, .45), 8);
+    haze(cv, ellipse(13, 25, 24, 24), Color::hex(0xffd890, .5), 10);
   });
 }
 
@@ -324,7 +335,7 @@ void oilLamp(Canvas& cv, Rect r) {
       });
       glow(cv, chimney);
     });
-    haze(cv, ellipse(15, 28, 16, 18), Color::hex(0xffc870, .45), 8);
+    haze(cv, ellipse(15, 28, 24, 26), Color::hex(0xffd890, .5), 10);
   });
 }
 
@@ -345,19 +356,29 @@ void chaletChair(Canvas& cv, Rect r) {
   });
 }
 
-// A painted blanket chest: blue panels in a pine frame, iron corner straps.
-void blanketChest(Canvas& cv, Rect r) {
+// A pine bench under the lamp, two plaid wool cushions on its seat: a place to sit, with no lid or lock to try.
+void cushionBench(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
-  cv.fit(r, 86, 34, [&] {
+  cv.fit(r, 88, 44, [&] {
     castShadow(cv, 3, 2, 4, .45, [&] {
-      wood(cv, roundRect({2, 6, 82, 28}, 2), {2, 6, 82, 28}, kChalet.timber, Grain::Across, 1.4);
-      wood(cv, roundRect({0, 0, 86, 7}, 2), {0, 0, 86, 7}, lighten(kChalet.timber, .1), Grain::Across, 1.2);
-      for (double x : {7.0, 46.0}) {
-        shade(cv, roundRect({x, 11, 33, 18}, 3), Color::hex(0x8a3a30), {.bevel = -.8});
-        cv.stroke(roundRect({x + 3, 14, 27, 12}, 2), kCream.alpha(.6), .7);
-      }
-      for (double x : {2.0, 78.0}) metal(cv, roundRect({x, 6, 6, 28}, 1), kIron, .6);
+      const Color c = lighten(kChalet.timber, .06);
+      for (double x : {8.0, 70.0})
+        wood(cv, polygon({{x, 24}, {x + 10, 24}, {x + 12, 44}, {x - 2, 44}}), {x - 2, 24, 14, 20}, c, Grain::Along, .8);
+      wood(cv, roundRect({12, 32, 64, 4}, 1.5), {12, 32, 64, 4}, darken(c, .12), Grain::Across, .6);
+      wood(cv, roundRect({0, 18, 88, 8}, 2), {0, 18, 88, 8}, c, Grain::Across, 1.2);
     });
+    // The cushions sag a little in the middle; a checked weave shows they are cloth.
+    for (double x : {4.0, 45.0}) {
+      Shape cushion = svgPath("M" + pt(x, 18) + " C" + pt(x - 1, 6) + " " + pt(x + 4, 2) + " " + pt(x + 19.5, 4) +
+                              " C" + pt(x + 35, 2) + " " + pt(x + 40, 6) + " " + pt(x + 39, 18) + "Z");
+      castShadow(cv, 1.5, 1.5, 2, .4,
+                 [&] { fabric(cv, cushion, x < 20 ? Color::hex(0x6a7a64) : Color::hex(0x8a6a50), 1.4); });
+      cv.clip(cushion, [&] {
+        for (double d = x + 3; d < x + 39; d += 6) cv.stroke(segment(d, 2, d, 18), kCream.alpha(.35), 1);
+        for (double y = 7; y < 18; y += 5) cv.stroke(segment(x, y, x + 40, y), kCream.alpha(.3), .8);
+      });
+      cv.fill(ellipse(x + 19.5, 11, 1.4), darken(Color::hex(0x6a5040), .3));
+    }
   });
 }
 
@@ -424,12 +445,18 @@ void snowWindow(Canvas& cv) {
     }
     for (double f : {.18, .8}) {
       const double y = kWindow.y + kWindow.h * f;
-      wood(cv, polygon({{kWindow.right(), y}, {kWindow.right() + 34, y - 10 + f * 4}, {kWindow.right() + 34, y - 2 + f * 4},
-                        {kWindow.right(), y + 8}}),
+      wood(cv,
+           polygon({{kWindow.right(), y},
+                    {kWindow.right() + 34, y - 10 + f * 4},
+                    {kWindow.right() + 34, y - 2 + f * 4},
+                    {kWindow.right(), y + 8}}),
            sBox, darken(kChalet.panel, .2), Grain::Across, 1);
     }
-    wood(cv, polygon({{kWindow.right() + 4, kWindow.y + kWindow.h * .8}, {kWindow.right() + 30, kWindow.y + kWindow.h * .18},
-                      {kWindow.right() + 30, kWindow.y + kWindow.h * .18 + 9}, {kWindow.right() + 4, kWindow.y + kWindow.h * .8 + 9}}),
+    wood(cv,
+         polygon({{kWindow.right() + 4, kWindow.y + kWindow.h * .8},
+                  {kWindow.right() + 30, kWindow.y + kWindow.h * .18},
+                  {kWindow.right() + 30, kWindow.y + kWindow.h * .18 + 9},
+                  {kWindow.right() + 4, kWindow.y + kWindow.h * .8 + 9}}),
          sBox, darken(kChalet.panel, .2), Grain::Across, 1);
   });
   cv.stroke(shutter, darken(kChalet.panel, .5), 1.2);
@@ -460,9 +487,11 @@ void wall0(Canvas& cv) {
   chimneyBreast(cv, {164, 62, 166, 178});
   sheepskin(cv, 176, 318, .3, .8);
   shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
+  contactShadow(cv, 247, 240, 70, 4);
   stove(cv);
   woodpile(cv, {330, 172, 86, 68});
   cowbell(cv, {66, 74, 34, 84});
+  contactShadow(cv, kBoxOnWall.centerX(), kBoxOnWall.bottom(), kBoxOnWall.w * .55, 4);
   fitCentered(cv, kBoxNear, kBoxOnWall, [&] { lockBoxWall(cv); });
 }
 
@@ -486,7 +515,7 @@ void wall2Room(Canvas& cv) {
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
   chaletChair(cv, {50, 148, 56, 98});
-  blanketChest(cv, {376, 214, 86, 34});
+  cushionBench(cv, {374, 204, 90, 44});
   oilLamp(cv, kOilLampOnWall);
 }
 
@@ -534,15 +563,16 @@ void wallScene(Canvas& cv, int wall) {
 
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kChalet.ambient);
+  // The cabin is dim away from its one source, so that the source's light reads as a pool.
+  ambient(cv, darken(kChalet.ambient, .2));
   lightPool(cv, 240, 150, 240, 140, kLamplight, .06);
   const KeySource sources[4] = {KeySource::Fire, KeySource::Lamp, KeySource::Lamp, KeySource::Window};
-  const double strength[4] = {1.1, 1.1, 1.1, .8};
+  const double strength[4] = {1.5, 1.45, 1.45, .95};
   keyLight(cv, {sources[wall], kKeyLights[wall], strength[wall]});
   const std::vector<LightPool> pools[] = {
-      {{78, 238, 56, 50, .3}, {247, 262, 150, 40, .3}, {247, 150, 130, 120, .12}},
-      {{330, 170, 60, 60, .25}, {233, 122, 60, 60, .25}, {233, 250, 90, 30, .15}},
-      {{249, 146, 80, 56, .3}, {251, 254, 50, 32, .25}},
+      {{78, 238, 56, 50, .3}, {247, 262, 150, 40, .45}, {247, 176, 80, 52, .4}, {247, 280, 90, 26, .3}},
+      {{330, 170, 60, 60, .25}, {233, 116, 44, 40, .5}, {233, 250, 90, 30, .2}},
+      {{249, 146, 80, 56, .3}, {251, 254, 50, 32, .25}, {399, 104, 46, 44, .5}, {410, 236, 60, 20, .3}},
       {{200, 214, 70, 40, .25}, {129, 230, 40, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
@@ -563,10 +593,18 @@ void beyondWalls(Canvas& cv) {
 
 }  // namespace
 
-const RoomWalls kRoom{
-    .files = kWalls, .scene = wallScene, .light = wallLight, .beyond = beyondWalls, .subject = {190, 130, .3}};
-const RoomWalls kRoomNear{
-    .files = kWalls, .scene = nearScene, .light = wallLight, .beyond = beyondWalls, .subject = {190, 130, .3}};
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .62,
+                      .beyond = beyondWalls,
+                      .subject = {190, 130, .3}};
+const RoomWalls kRoomNear{.files = kWalls,
+                          .scene = nearScene,
+                          .light = wallLight,
+                          .vignette = .62,
+                          .beyond = beyondWalls,
+                          .subject = {190, 130, .3}};
 
 // What the contact sheets call the close-ups (no close-up is 0) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "number lock", "wall lock", "drawer", "snow"};

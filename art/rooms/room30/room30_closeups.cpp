@@ -36,6 +36,8 @@ void drawerInside(Canvas& cv) {
        2);
   metal(cv, roundRect({222, 276, 36, 10}, 4), darken(kBrass, .35), 1);
   metal(cv, ellipse(240, 281, 8), darken(kBrass, .15), 2);
+  // The key lies on the felt: a soft shadow under where it is drawn.
+  softShape(cv, ellipse(kYellowKeyInDrawer.drawAt.x + 21, kYellowKeyInDrawer.drawAt.y + 27, 18, 4), kPlum.alpha(.5), 3);
   lightPool(cv, Rect(kYellowKeyInDrawer.spot).centerX(), Rect(kYellowKeyInDrawer.spot).centerY(), 70, 50, kLamplight,
             .35);
 }

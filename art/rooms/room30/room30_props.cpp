@@ -109,8 +109,11 @@ void lockBoxCarcass(Canvas& cv, bool lid) {
   const Color red = Color::hex(0x7c2e26);
   contactShadow(cv, b.centerX() + 6, b.bottom() - 1, b.w * .55, 7);
   castShadow(cv, 5, 3, 6, .5, [&] {
-    wood(cv, polygon({{b.right() - 2, b.y + 2}, {b.right() + 16, b.y - 8}, {b.right() + 16, b.bottom() - 10},
-                      {b.right() - 2, b.bottom()}}),
+    wood(cv,
+         polygon({{b.right() - 2, b.y + 2},
+                  {b.right() + 16, b.y - 8},
+                  {b.right() + 16, b.bottom() - 10},
+                  {b.right() - 2, b.bottom()}}),
          {b.right(), b.y - 8, 16, b.h}, darken(red, .35), Grain::Along, 1.2);
     if (lid)
       wood(cv, polygon({{b.x + 2, b.y + 2}, {b.x + 20, b.y - 8}, {b.right() + 16, b.y - 8}, {b.right() - 2, b.y + 2}}),
@@ -137,9 +140,10 @@ void lockBoxCarcass(Canvas& cv, bool lid) {
                     n(fy + 8) + " " + n(cx) + " " + n(fy) + " C" + n(cx + 20) + " " + n(fy - 8) + " " + n(cx + 40) +
                     " " + n(fy + 10) + " " + n(cx + 62) + " " + n(fy)),
             kCream.alpha(.85), 1.6);
-  shade(cv, svgPath("M" + n(cx - 6) + " " + n(fy + 2) + " C" + n(cx - 9) + " " + n(fy - 8) + " " + n(cx - 4) + " " +
-                    n(fy - 10) + " " + n(cx) + " " + n(fy - 6) + " C" + n(cx + 4) + " " + n(fy - 10) + " " + n(cx + 9) +
-                    " " + n(fy - 8) + " " + n(cx + 6) + " " + n(fy + 2) + "Z"),
+  shade(cv,
+        svgPath("M" + n(cx - 6) + " " + n(fy + 2) + " C" + n(cx - 9) + " " + n(fy - 8) + " " + n(cx - 4) + " " +
+                n(fy - 10) + " " + n(cx) + " " + n(fy - 6) + " C" + n(cx + 4) + " " + n(fy - 10) + " " + n(cx + 9) +
+                " " + n(fy - 8) + " " + n(cx + 6) + " " + n(fy + 2) + "Z"),
         kCream, {.bevel = .6});
 }
 
@@ -183,7 +187,8 @@ void lockBoxOpen(Canvas& cv) {
   const Shape cushion = roundRect({k.x - 26, k.y - 16, 88, 66}, 20);
   castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, cushion, Color::hex(0x8c3458), 3); });
   cv.clip(cushion, [&] {
-    for (double x = k.x - 22; x < k.x + 62; x += 11) cv.stroke(segment(x, k.y - 16, x + 4, k.y + 50), kPlum.alpha(.18), 1.4);
+    for (double x = k.x - 22; x < k.x + 62; x += 11)
+      cv.stroke(segment(x, k.y - 16, x + 4, k.y + 50), kPlum.alpha(.18), 1.4);
   });
   cv.at(k.x + 18, k.y + 18, -30, 1, [&] {
     const Shape bed = roundRect({-14, -3.5, 34, 7}, 3) + ellipse(-16, 0, 8);
@@ -191,9 +196,11 @@ void lockBoxOpen(Canvas& cv) {
   });
   // The front swung open on its left hinges, its panel and brass caps seen nearly edge-on.
   castShadow(cv, 3, 2, 4, .5, [&] {
-    const Shape door = polygon({{b.x - 44, b.y - 10}, {b.x + 2, b.y}, {b.x + 2, b.bottom()}, {b.x - 44, b.bottom() + 10}});
+    const Shape door =
+        polygon({{b.x - 44, b.y - 10}, {b.x + 2, b.y}, {b.x + 2, b.bottom()}, {b.x - 44, b.bottom() + 10}});
     wood(cv, door, {b.x - 44, b.y - 10, 46, b.h + 20}, Color::hex(0x7c2e26), Grain::Along, 2);
-    wood(cv, polygon({{b.x - 34, b.y + 4}, {b.x - 6, b.y + 10}, {b.x - 6, b.bottom() - 30}, {b.x - 34, b.bottom() - 24}}),
+    wood(cv,
+         polygon({{b.x - 34, b.y + 4}, {b.x - 6, b.y + 10}, {b.x - 6, b.bottom() - 30}, {b.x - 34, b.bottom() - 24}}),
          {b.x - 34, b.y, 28, b.h}, Color::hex(0x8a342a), Grain::Along, -1);
     for (double y : {b.y + 4.0, b.bottom() - 22})
       brass(cv, polygon({{b.x - 42, y - 12}, {b.x - 28, y - 9}, {b.x - 28, y + 12}, {b.x - 42, y + 9}}), 1);
@@ -214,8 +221,13 @@ void wallPlate(Canvas& cv) {
     for (double y : {p.y - 4, p.bottom() - 22}) {
       const bool left = x < p.centerX(), up = y < p.centerY();
       const double cx = left ? x : x + 26, cy = up ? y : y + 26, dx = left ? 1 : -1, dy = up ? 1 : -1;
-      metal(cv, polygon({{cx, cy}, {cx + 26 * dx, cy}, {cx + 26 * dx, cy + 8 * dy}, {cx + 8 * dx, cy + 8 * dy},
-                         {cx + 8 * dx, cy + 26 * dy}, {cx, cy + 26 * dy}}),
+      metal(cv,
+            polygon({{cx, cy},
+                     {cx + 26 * dx, cy},
+                     {cx + 26 * dx, cy + 8 * dy},
+                     {cx + 8 * dx, cy + 8 * dy},
+                     {cx + 8 * dx, cy + 26 * dy},
+                     {cx, cy + 26 * dy}}),
             darken(kBrass, .3), 1);
       stud(cv, cx + 5 * dx, cy + 5 * dy, 2.2, darken(kBrass, .15));
     }
@@ -236,8 +248,21 @@ void wallPlate(Canvas& cv) {
 void wallPlateOpen(Canvas& cv) {
   const Rect p = kPlateNear;
   wood(cv, roundRect(p, 10), p, Color::hex(0x4a2c1a), Grain::Along, -2);
+  // The cubby's back boards, darker towards its top under the plate's lip.
+  cv.clip(roundRect(p.inset(4), 8), [&] {
+    for (double x = p.x + 4; x < p.right(); x += 26)
+      cv.stroke(segment(x, p.y, x, p.bottom()), Color::hex(0x2a180e, .6), 1.2);
+    softShape(cv, roundRect({p.x - 10, p.y - 10, p.w + 20, 40}), kPlum.alpha(.5), 14);
+  });
   innerShadow(cv, roundRect(p, 10), 8, 8, .8);
-  fabric(cv, roundRect({kCardInNiche.drawAt.x - 24, kCardInNiche.drawAt.y + 30, 84, 14}, 4), Color::hex(0x7a2e30), 1.4);
+  // A pine shelf with depth across the cubby: its top seen from a little above, its lit front edge, its shadow on
+  // the back boards; the card stands on it.
+  const double sy = kCardInNiche.drawAt.y + 22, sx = kCardInNiche.drawAt.x - 40;
+  softShape(cv, roundRect({sx + 4, sy + 14, 112, 10}, 4), kPlum.alpha(.55), 5);
+  wood(cv, polygon({{sx + 6, sy}, {sx + 106, sy}, {sx + 112, sy + 9}, {sx, sy + 9}}), {sx, sy, 112, 9},
+       Color::hex(0xa87a4a), Grain::Across, .8);
+  wood(cv, roundRect({sx, sy + 9, 112, 7}, 1.5), {sx, sy + 9, 112, 7}, Color::hex(0x8a5a34), Grain::Across, 1.2);
+  softShape(cv, ellipse(kCardInNiche.drawAt.x + 16, sy + 5, 24, 3.5), kPlum.alpha(.5), 2);
   castShadow(cv, -3, 3, 3, .5, [&] {
     wood(
         cv,
@@ -379,9 +404,10 @@ void snowDrift(Canvas& cv, Rect r) {
                   Color::hex(0xffffff, .8), .8);
       }
     });
-    cv.fill(svgPath("M6 48 C20 46 80 46 96 48 C96 53 90 55 84 53 C80 57 74 56 72 53 C60 55 40 55 30 53 C26 57 20 57 18 53 "
-                    "C12 55 6 53 6 48Z"),
-            Paint::vertical({0, 46, 100, 11}, {{0, Color::hex(0xe4ecf4)}, {1, Color::hex(0xa8b8d0)}}));
+    cv.fill(
+        svgPath("M6 48 C20 46 80 46 96 48 C96 53 90 55 84 53 C80 57 74 56 72 53 C60 55 40 55 30 53 C26 57 20 57 18 53 "
+                "C12 55 6 53 6 48Z"),
+        Paint::vertical({0, 46, 100, 11}, {{0, Color::hex(0xe4ecf4)}, {1, Color::hex(0xa8b8d0)}}));
     Rng& rng = cv.rng();
     for (int i = 0; i < 18; i++) {
       double x = rng.uniform(14, 90), y = rng.uniform(22, 46);

@@ -228,13 +228,43 @@ void wall2(Canvas& cv) {
   stool(cv, kInnTheme, {352, 196, 44, 46});
 }
 
+// The night through the window: a full moon in its halo over the town's roofs and chimneys, their slates caught
+// by its light, one window lit far off.
+void moonlitRoofs(Canvas& cv, Rect r) {
+  nightOutside(cv, r);
+  softShape(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 22), Color::hex(0xc8d0f0, .35), 10);
+  shade(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9), Color::hex(0xf4f0dc), {.bevel = .8});
+  glow(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9));
+  const double g = r.y + r.h * .8;
+  const Color slate = Color::hex(0x2e3458);
+  shade(cv, polygon({{r.x - 4, g}, {r.x + 18, g - 26}, {r.x + 58, g - 26}, {r.x + 76, g}}), slate, {.bevel = .8});
+  shade(cv, roundRect({r.x + 40, g - 38, 8, 14}), slate, {.bevel = .6});
+  shade(cv, polygon({{r.x + 66, g}, {r.x + 96, g - 34}, {r.x + 126, g}}), darken(slate, .1), {.bevel = .8});
+  shade(cv, roundRect({r.x + 110, g - 30, 7, 14}), darken(slate, .1), {.bevel = .6});
+  cv.stroke(svgPath("M" + std::to_string(r.x + 18) + " " + std::to_string(g - 26) + " L" + std::to_string(r.x + 58) +
+                    " " + std::to_string(g - 26)),
+            Color::hex(0xaab4e0, .7), 1);
+  cv.stroke(svgPath("M" + std::to_string(r.x + 96) + " " + std::to_string(g - 34) + " L" + std::to_string(r.x + 126) +
+                    " " + std::to_string(g)),
+            Color::hex(0xaab4e0, .6), 1);
+  cv.fill(roundRect({r.x + 28, g - 16, 8, 9}), Color::hex(0xffd890));
+  glow(cv, roundRect({r.x + 28, g - 16, 8, 9}));
+  cv.fill(roundRect({r.x - 4, g, r.w + 8, r.bottom() - g}), Color::hex(0x1a1e38));
+}
+
 // Wall 3: the payphone and the night window; the desk lamp is its light.
 void wall3(Canvas& cv) {
   innShell(cv);
+  rug(cv, kInnTheme, 170, 370, .06, .7, Color::hex(0x5e4c40), Color::hex(0x8a9ab0), false);
   Rect box = payphoneBox();
-  payphoneStand(cv, box.centerX(), box.bottom(), kPayphoneFoot, box.w / kPayphoneNear.w);
+  payphoneMount(cv, box, box.w / kPayphoneNear.w);
   fitCentered(cv, kPayphoneNear, box, [&] { payphone(cv); });
-  sashWindow(cv, {210, 72, 120, 90}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {200, 66, 140, 104}); });
+  // A moulded casing round the sash, so that the window sits in the wall and not on it.
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, roundRect({198, 64, 144, 110}, 2), Color::hex(0xcdbb9a), {.bevel = 1.6});
+  });
+  shade(cv, roundRect({203, 68, 134, 101}, 1.5), Color::hex(0xb8a584), {.bevel = -1});
+  sashWindow(cv, {210, 72, 120, 90}, Color::hex(0xe3d4b8), [&] { moonlitRoofs(cv, {200, 66, 140, 104}); });
   curtains(cv, kInnTheme, {196, 68, 148, 114});
   writingDesk(cv, {190, 200, 160, 42}, kInnTheme.timber);
   bookPile(cv, {300, 186, 30, 14}, 3);
@@ -246,7 +276,7 @@ void wall3(Canvas& cv) {
 
 Rect payphoneBox() {
   Rect spot = kPhoneLockOnWall;
-  return fitted(kPayphoneNear, {kPayphoneLeft, spot.y, spot.right() - kPayphoneLeft, kPayphoneFoot - 22 - spot.y});
+  return fitted(kPayphoneNear, {kPayphoneLeft, spot.y, spot.right() - kPayphoneLeft, kPayphoneFoot - spot.y});
 }
 
 FloorStyle innFloor() {
@@ -277,7 +307,7 @@ void wallLight(Canvas& cv, int wall) {
       {{85, 168, 50, 46, .3}, {85, 236, 50, 18, .2}, {270, 255, 50, 25, .25}},
       {{251, 116, 70, 60, .3}, {366, 113, 50, 45, .25}, {160, 220, 80, 50, .25}, {326, 228, 100, 50, .25}},
       {{220, 203, 110, 30, .3}, {220, 130, 90, 60, .15}},
-      {{55, 223, 50, 60, .35}, {270, 225, 90, 30, .15}},
+      {{62, 202, 50, 56, .4}, {270, 225, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
   if (wall == 3) lightPool(cv, 270, 115, 60, 50, palette::kMoonlight, .15);

@@ -21,14 +21,13 @@ inline constexpr ShellStyle kInn{kInnTheme, Wallpaper::Damask, FloorKind::Planks
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
 inline constexpr Rect kRadioNear{112, 78, 256, 204};
 inline constexpr Rect kChestNear{104, 86, 272, 183};
-// The payphone is slim, so that on wall 3 it stands clear of the left arrow at the height of its spot; close up its
-// body ends above the stand, which stands whole on the boards.
+// The payphone is slim, so that on wall 3 it hangs clear of the left arrow at the height of its spot; close up its
+// backboard shows round it.
 inline constexpr Rect kPayphoneNear{176, 76, 140, 210};
-inline constexpr double kPayphoneNearFoot = 306;
 // Left edge of the payphone on wall 3: right of the left arrow.
 inline constexpr double kPayphoneLeft = 39;
-// The payphone's stand below its box on wall 3.
-inline constexpr double kPayphoneFoot = 273;
+// The foot of the payphone's box on wall 3: it hangs on its backboard clear above the skirting.
+inline constexpr double kPayphoneFoot = 231;
 
 // The dart flights that order the colour lock: colour and pattern of flight k (0 left .. 2 right).
 void flight(Canvas& cv, int k, Rect r);
@@ -43,8 +42,8 @@ void dartChest(Canvas& cv);
 void dartChestOpen(Canvas& cv);
 void payphone(Canvas& cv);
 void payphoneOpen(Canvas& cv);
-// The payphone's iron stand from the body's foot `top` down to the floor at `foot`, centred on x.
-void payphoneStand(Canvas& cv, double x, double top, double foot, double scale);
+// The backboard that holds the payphone's box `box` on the wall, at `scale` of the close-up's size.
+void payphoneMount(Canvas& cv, Rect box, double scale);
 // The board centred on c with radius r, its three darts in the colour lock's sectors.
 void dartboard(Canvas& cv, Point c, double r);
 void slate(Canvas& cv, Rect r);

@@ -67,7 +67,7 @@ std::vector<Picture> closeUpPictures() {
               innShell(cv);
               wallLight(cv, 3);
             });
-            payphoneStand(cv, kPayphoneNear.centerX(), kPayphoneNear.bottom(), kPayphoneNearFoot, 1);
+            payphoneMount(cv, kPayphoneNear, 1);
             payphone(cv);
             lightPool(cv, 240, 170, 220, 160, kLamplight, .45);
             develop(cv, {.vignette = .45});

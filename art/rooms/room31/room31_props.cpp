@@ -275,16 +275,18 @@ void phoneHandset(Canvas& cv, Point at) {
 
 }  // namespace
 
-void payphoneStand(Canvas& cv, double x, double top, double foot, double s) {
-  contactShadow(cv, x, foot, 34 * s, 4 * s);
-  shade(cv, roundRect({x - 7 * s, top - 2 * s, 14 * s, foot - top - 4 * s}, 2 * s), darken(kIron, .1),
-        {.bevel = 1.2 * s});
-  metal(cv, roundRect({x - 11 * s, top - 4 * s, 22 * s, 6 * s}, 2 * s), kIron, .6 * s);
-  metal(cv,
-        svgPath("M" + std::to_string(x - 30 * s) + " " + std::to_string(foot) + " L" + std::to_string(x - 20 * s) +
-                " " + std::to_string(foot - 7 * s) + " L" + std::to_string(x + 20 * s) + " " +
-                std::to_string(foot - 7 * s) + " L" + std::to_string(x + 30 * s) + " " + std::to_string(foot) + "Z"),
-        kIron, 1 * s);
+void payphoneMount(Canvas& cv, Rect box, double s) {
+  // A mahogany backboard screwed to the wall behind the box: the phone hangs on the wall, off the floor.
+  const Rect board = box.inset(-7 * s);
+  castShadow(cv, 3 * s, 4 * s, 5 * s, .45,
+             [&] { wood(cv, roundRect(board, 4 * s), board, Color::hex(0x6a3a24), Grain::Along, 1.6 * s); });
+  shade(cv, roundRect(board.inset(2.5 * s), 3 * s), Color::hex(0x5a3020), {.bevel = -.8 * s});
+  for (double fx : {.0, 1.0})
+    for (double fy : {.0, 1.0})
+      metal(
+          cv,
+          ellipse(board.x + 3.6 * s + fx * (board.w - 7.2 * s), board.y + 3.6 * s + fy * (board.h - 7.2 * s), 1.6 * s),
+          kBrass, .5 * s);
 }
 
 void payphone(Canvas& cv) {
