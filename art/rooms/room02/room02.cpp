@@ -433,12 +433,31 @@ void wall1(Canvas& cv) {
 }
 
 // An iron radiator of upright fins on two feet.
+// A cast-iron column radiator on two feet: rounded columns joined by top and bottom headers, each column shaded
+// round, a supply pipe with its valve wheel coming up through the floor, a bleed valve at the far end.
 void radiator(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    for (double x = r.x; x + 7 <= r.right(); x += 8) metal(cv, roundRect({x, r.y, 7, r.h}, 3), Color::hex(0xece4d8), 1);
-    metal(cv, roundRect({r.x - 2, r.y + 6, r.w + 2, 4}, 2), Color::hex(0xd4ccc0), 1);
-    metal(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 2, 4}, 2), Color::hex(0xd4ccc0), 1);
+  const Color iron = Color::hex(0xe4dcd0);
+  const double floor = r.bottom() + r.h * .15;
+  contactShadow(cv, r.centerX(), floor - 1, r.w * .55, 3);
+  tube(cv,
+       svgPath("M" + std::to_string(r.x - 6) + " " + std::to_string(floor) + " L" + std::to_string(r.x - 6) + " " +
+               std::to_string(r.bottom() - 8) + " L" + std::to_string(r.x) + " " + std::to_string(r.bottom() - 8)),
+       Color::hex(0xb8b0a4), 3);
+  metal(cv, ellipse(r.x - 6, r.bottom() - 16, 4, 2.5), Color::hex(0xa84a3a), 1);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    for (double x : {r.x + 3, r.right() - 9})
+      metal(cv, roundRect({x, r.bottom() - 2, 6, floor - r.bottom() + 2}, 1), darken(iron, .25), 1);
+    metal(cv, roundRect({r.x - 1, r.y + 4, r.w + 2, 6}, 3), darken(iron, .08), 1);
+    metal(cv, roundRect({r.x - 1, r.bottom() - 10, r.w + 2, 6}, 3), darken(iron, .08), 1);
+    for (double x = r.x; x + 7 <= r.right(); x += 8) {
+      metal(cv, roundRect({x, r.y, 7, r.h}, 3.5), iron, 1.2);
+      cv.fill(roundRect({x, r.y, 7, r.h}, 3.5), Paint::linear({x, 0}, {x + 7, 0},
+                                                              {{0, palette::kHighlight.alpha(.3)},
+                                                               {.4, palette::kHighlight.alpha(0)},
+                                                               {1, palette::kPlum.alpha(.3)}}));
+    }
   });
+  metal(cv, roundRect({r.right() - 1, r.y + 5, 4, 3}, 1), palette::kBrass, .6);
 }
 
 // A pair of boots under the coat stand, one standing, one fallen on its side.
