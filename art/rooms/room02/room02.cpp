@@ -313,15 +313,53 @@ void wall0(Canvas& cv) {
   slippers(cv);
 }
 
+// A mustard velvet sofa: a deep-buttoned back, two seat cushions with piped fronts, rolled arms shaded round,
+// turned oak feet; a teal and a rose cushion lean on the back.
 void sofa(Canvas& cv) {
-  castShadow(cv, 4, 6, 6, .35, [&] {
-    fabric(cv, roundRect({120, 150, 300, 60}, 14), kMustard, 4);
-    fabric(cv, roundRect({110, 190, 320, 40}, 12), lighten(kMustard, .08), 4);
-    for (double x : {104.0, 406.0}) fabric(cv, roundRect({x, 170, 30, 62}, 12), darken(kMustard, .1), 3);
-    for (double x : {130.0, 410.0}) wood(cv, roundRect({x, 230, 6, 12}, 1), {x, 230, 6, 12}, kOak, Grain::Along, 1);
+  contactShadow(cv, 270, 241, 160, 5);
+  for (double x : {128.0, 408.0})
+    wood(cv, polygon({{x, 228}, {x + 8, 228}, {x + 6, 242}, {x + 2, 242}}), {x, 228, 8, 14}, kOak, Grain::Along, 1);
+  castShadow(cv, 4, 6, 6, .4, [&] {
+    fabric(cv, roundRect({120, 148, 300, 64}, 16), kMustard, 4);
+    fabric(cv, roundRect({112, 204, 316, 26}, 6), darken(kMustard, .12), 3);
   });
-  fabric(cv, roundRect({150, 160, 60, 36}, 10), kTeal, 3);
-  fabric(cv, roundRect({214, 164, 48, 30}, 10), Color::hex(0xc8504a), 3);
+  const Rect back{120, 148, 300, 64};
+  cv.fill(roundRect(back, 16), Paint::vertical(back, {{0, palette::kHighlight.alpha(.2)},
+                                                      {.35, palette::kHighlight.alpha(0)},
+                                                      {1, palette::kPlum.alpha(.3)}}));
+  // Deep buttons in a diamond pattern, each with the folds that run between them.
+  for (int row = 0; row < 2; ++row)
+    for (double x = 140 + row * 15; x < 404; x += 30) {
+      const double y = 164 + row * 16;
+      cv.stroke(segment(x - 15, y + 8, x, y), darken(kMustard, .25).alpha(.35), 1);
+      cv.stroke(segment(x, y, x + 15, y + 8), darken(kMustard, .25).alpha(.35), 1);
+      cv.fill(ellipse(x, y, 2), darken(kMustard, .4));
+      cv.fill(ellipse(x - .6, y - .6, .7), palette::kHighlight.alpha(.5));
+    }
+  for (int k = 0; k < 2; ++k) {
+    const Rect top{128 + k * 142.0, 196, 142, 12};
+    fabric(cv, roundRect(top, 5), lighten(kMustard, .1), 2);
+    const Rect front{top.x, 206, top.w, 20};
+    fabric(cv, roundRect(front, 4), darken(kMustard, .05), 2);
+    tube(cv, segment(front.x + 4, front.y + 1, front.right() - 4, front.y + 1), lighten(kMustard, .25), 1.6);
+    tube(cv, segment(front.x + 4, front.bottom() - 1, front.right() - 4, front.bottom() - 1), darken(kMustard, .2),
+         1.4);
+  }
+  cv.stroke(segment(270, 198, 270, 226), palette::kPlum.alpha(.4), 1.2);
+  for (double x : {104.0, 406.0}) {
+    const Rect arm{x, 168, 30, 64};
+    castShadow(cv, 2, 3, 4, .35, [&] { fabric(cv, roundRect(arm, 13), darken(kMustard, .06), 3); });
+    cv.fill(roundRect(arm, 13), Paint::linear({arm.x, 0}, {arm.right(), 0},
+                                              {{0, palette::kHighlight.alpha(.2)}, {1, palette::kPlum.alpha(.25)}}));
+    fabric(cv, ellipse(arm.centerX(), arm.y + 12, 13, 10), lighten(kMustard, .08), 2);
+    cv.stroke(ellipse(arm.centerX(), arm.y + 12, 13, 10), lighten(kMustard, .3), 1.2);
+  }
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    fabric(cv, svgPath("M150 162 Q180 166 210 160 Q206 178 212 198 Q180 193 148 199 Q154 180 150 162 Z"), kTeal, 3);
+    fabric(cv, svgPath("M216 166 Q238 170 262 164 Q258 180 264 196 Q240 192 214 197 Q220 182 216 166 Z"),
+           Color::hex(0xc8504a), 3);
+  });
+  for (double x : {180.0, 239.0}) cv.fill(ellipse(x - 8, 172, 9, 4), palette::kHighlight.alpha(.22));
 }
 
 // A knitted throw left over the sofa's left arm.
@@ -395,12 +433,31 @@ void wall1(Canvas& cv) {
 }
 
 // An iron radiator of upright fins on two feet.
+// A cast-iron column radiator on two feet: rounded columns joined by top and bottom headers, each column shaded
+// round, a supply pipe with its valve wheel coming up through the floor, a bleed valve at the far end.
 void radiator(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    for (double x = r.x; x + 7 <= r.right(); x += 8) metal(cv, roundRect({x, r.y, 7, r.h}, 3), Color::hex(0xece4d8), 1);
-    metal(cv, roundRect({r.x - 2, r.y + 6, r.w + 2, 4}, 2), Color::hex(0xd4ccc0), 1);
-    metal(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 2, 4}, 2), Color::hex(0xd4ccc0), 1);
+  const Color iron = Color::hex(0xe4dcd0);
+  const double floor = r.bottom() + r.h * .15;
+  contactShadow(cv, r.centerX(), floor - 1, r.w * .55, 3);
+  tube(cv,
+       svgPath("M" + std::to_string(r.x - 6) + " " + std::to_string(floor) + " L" + std::to_string(r.x - 6) + " " +
+               std::to_string(r.bottom() - 8) + " L" + std::to_string(r.x) + " " + std::to_string(r.bottom() - 8)),
+       Color::hex(0xb8b0a4), 3);
+  metal(cv, ellipse(r.x - 6, r.bottom() - 16, 4, 2.5), Color::hex(0xa84a3a), 1);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    for (double x : {r.x + 3, r.right() - 9})
+      metal(cv, roundRect({x, r.bottom() - 2, 6, floor - r.bottom() + 2}, 1), darken(iron, .25), 1);
+    metal(cv, roundRect({r.x - 1, r.y + 4, r.w + 2, 6}, 3), darken(iron, .08), 1);
+    metal(cv, roundRect({r.x - 1, r.bottom() - 10, r.w + 2, 6}, 3), darken(iron, .08), 1);
+    for (double x = r.x; x + 7 <= r.right(); x += 8) {
+      metal(cv, roundRect({x, r.y, 7, r.h}, 3.5), iron, 1.2);
+      cv.fill(roundRect({x, r.y, 7, r.h}, 3.5), Paint::linear({x, 0}, {x + 7, 0},
+                                                              {{0, palette::kHighlight.alpha(.3)},
+                                                               {.4, palette::kHighlight.alpha(0)},
+                                                               {1, palette::kPlum.alpha(.3)}}));
+    }
   });
+  metal(cv, roundRect({r.right() - 1, r.y + 5, 4, 3}, 1), palette::kBrass, .6);
 }
 
 // A pair of boots under the coat stand, one standing, one fallen on its side.
@@ -995,9 +1052,42 @@ std::vector<Picture> viewPictures() {
   v.push_back(sprite(
       kPictures, kBigBookBg, 175, 180,
       [](Canvas& cv) {
-        paper(cv, roundRect({2, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
-        paper(cv, roundRect({86, 4, 84, 170}, 3), Color::hex(0xf4e8d0));
-        cv.stroke(segment(86, 6, 86, 172), palette::kPlum.alpha(.4), 1.5);
+        // The purple boards behind, the pages below the top bar's plate, each darker into the gutter, ruled, the
+        // left one written over in a hand too small to read; the rows on the right are ringed in pencil.
+        const Color cloth = Color::hex(0x7a3a5a);
+        castShadow(cv, 0, 3, 5, .45, [&] { shade(cv, roundRect({0, 10, 172, 168}, 4), cloth, {.bevel = 1.5}); });
+        for (double dx : {0.0, 1.5}) {
+          paper(cv, roundRect({4 + dx, 13 + dx, 81, 160}, 2), darken(Color::hex(0xf4e8d0), .06));
+          paper(cv, roundRect({87 - dx, 13 + dx, 81, 160}, 2), darken(Color::hex(0xf4e8d0), .06));
+        }
+        paper(cv, roundRect({4, 12, 82, 160}, 2), Color::hex(0xf4e8d0));
+        paper(cv, roundRect({86, 12, 82, 160}, 2), Color::hex(0xf4e8d0));
+        cv.fill(roundRect({64, 12, 44, 160}),
+                Paint::linear(
+                    {64, 0}, {108, 0},
+                    {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.22)}, {1, palette::kPlum.alpha(0)}}));
+        cv.stroke(segment(86, 14, 86, 170), palette::kPlum.alpha(.4), 1.2);
+        for (double y = 28; y < 166; y += 8) {
+          cv.stroke(segment(10, y, 80, y), Color::hex(0x7a9ac0).alpha(.18), .6);
+          if (y < 70 || y > 104) cv.stroke(segment(92, y, 162, y), Color::hex(0x7a9ac0).alpha(.18), .6);
+        }
+        Rng& rng = cv.rng();
+        for (double y = 27; y < 160; y += 8) {
+          double x = 12;
+          const double end = y > 150 ? 50 : 76;
+          while (x < end) {
+            const double w = rng.uniform(5, 12);
+            cv.stroke(
+                svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " Q" + std::to_string(x + w / 2) + " " +
+                        std::to_string(y - 2.5) + " " + std::to_string(std::min(x + w, end)) + " " + std::to_string(y)),
+                Color::hex(0x3a3a5a).alpha(.4), .7);
+            x += w + 2.5;
+          }
+        }
+        cv.stroke(
+            svgPath("M104 72 C124 66 150 68 160 76 C166 88 160 100 140 103 C120 105 106 102 105 92 C104 82 106 74 "
+                    "112 71"),
+            Color::hex(0x5a5a6a).alpha(.55), 1);
         // Beside the rows a small print of the lock they open: a plate of two rows of four windows. No empty box
         // waits for them, so the other spread shows nothing missing.
         shade(cv, roundRect({89, 78, 13, 22}, 2), Color::hex(0xb8b4ac), {.bevel = .6});

@@ -112,14 +112,30 @@ void hollow(Canvas& cv, const Shape& s, Color rim) {
   cv.stroke(s, rim, 2.2);
 }
 
+// A cloth-bound book with leather corners, its page edges showing, a tooled border on the cover and a two-row grid
+// of gilt plates stamped into it: the book belongs to the lock of two rows.
 void book(Canvas& cv) {
-  contactShadow(cv, 50, 88, 40, 5);
-  shade(cv, roundRect({12, 14, 76, 72}, 4), Color::hex(0x7a3a5a), {.bevel = 2});
-  cv.fill(roundRect({82, 18, 5, 64}, 1), palette::kCream);
-  shade(cv, roundRect({12, 14, 10, 72}, 3), darken(Color::hex(0x7a3a5a), .3));
-  // A two-row grid on the cover: the book belongs to the lock of two rows.
+  const Color cloth = Color::hex(0x7a3a5a);
+  contactShadow(cv, 50, 88, 42, 5);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, roundRect({14, 18, 76, 70}, 3), darken(cloth, .25), {.bevel = 1});
+    paper(cv, roundRect({20, 80, 68, 6}, 1), palette::kCream);
+  });
+  for (double x = 24; x < 86; x += 3) cv.stroke(segment(x, 81, x, 85), palette::kPlum.alpha(.18), .5);
+  shade(cv, roundRect({12, 12, 76, 70}, 3), cloth, {.bevel = 2}, [&] {
+    woodGrain(cv, {0, 0, 100, 100}, cloth, Grain::Across);
+  });
+  shade(cv, roundRect({12, 12, 12, 70}, 3), darken(cloth, .3), {.bevel = 1.5});
+  for (double y : {22.0, 46.0, 70.0}) tube(cv, segment(13, y, 23, y), darken(cloth, .1), 2.4);
+  for (const Shape& c : {polygon({{88, 12}, {88, 26}, {74, 12}}), polygon({{88, 82}, {88, 68}, {74, 82}})})
+    shade(cv, c, Color::hex(0x5a3a2a), {.bevel = 1});
+  cv.stroke(roundRect({29, 19, 52, 56}, 2), kMustard.alpha(.75), 1);
   for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < 4; ++c) shade(cv, roundRect({34 + 12.0 * c, 34 + 16.0 * r, 9, 12}, 2), kMustard, {.bevel = 1});
+    for (int c = 0; c < 4; ++c) {
+      const Rect plate{34 + 12.0 * c, 34 + 16.0 * r, 9, 12};
+      innerShadow(cv, roundRect(plate.inset(-1), 2), 1, 1.5, .5);
+      brass(cv, roundRect(plate, 2), 1);
+    }
 }
 
 void closedBox(Canvas& cv) {
@@ -132,12 +148,21 @@ void closedBox(Canvas& cv) {
     cv.fit({20.0 + 16 * k, 52, 12, 12}, 100, 100, [&] { hollow(cv, marks[k], pieceColor(k)); });
 }
 
+// The red key: an enamelled steel key with a trefoil bow round a ring, a turned collar, a round shaft and a
+// notched bit; it has the thickness of a key and a cream glint along its upper edges.
 void redKey(Canvas& cv) {
   const Color red = Color::hex(0xc03a34);
-  shade(cv, ellipse(28, 50, 20), red, {.bevel = 2, .gloss = .5});
-  cv.fill(ellipse(28, 50, 8), palette::kPlum.alpha(.8));
-  shade(cv, roundRect({44, 45, 48, 10}, 3), red, {.bevel = 2, .gloss = .5});
-  shade(cv, roundRect({76, 55, 7, 14}, 1) + roundRect({64, 55, 6, 10}, 1), red, {.bevel = 1.5});
+  const Shape bow = ellipse(26, 38, 11) + ellipse(16, 56, 11) + ellipse(36, 56, 11);
+  const Shape body = bow + roundRect({40, 45, 44, 8}, 3) + roundRect({44, 42, 6, 14}, 2) +
+                     polygon({{66, 53}, {86, 53}, {86, 68}, {80, 68}, {80, 62}, {75, 62}, {75, 68}, {66, 68}});
+  castShadow(cv, 2, 4, 5, .45, [&] { cv.at(1.5, 2, 0, 1, [&] { shade(cv, body, darken(red, .45), {.bevel = 0}); }); });
+  shade(cv, body, red, {.bevel = 2.5, .gloss = .6});
+  cv.fill(ellipse(26, 50, 7), palette::kPlum.alpha(.85));
+  innerShadow(cv, ellipse(26, 50, 7), 1.5, 2, .6);
+  cv.stroke(ellipse(26, 50, 8.5), lighten(red, .3), 1.2);
+  metal(cv, roundRect({44, 42, 6, 14}, 2), palette::kBrass, 1);
+  cv.stroke(svgPath("M18 30 C22 27 30 27 34 31"), palette::kHighlight.alpha(.7), 1.6);
+  cv.stroke(segment(52, 46.5, 82, 46.5), palette::kHighlight.alpha(.55), 1.2);
 }
 
 void knife(Canvas& cv) {

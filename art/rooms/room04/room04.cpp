@@ -65,8 +65,14 @@ void denFace(Canvas& cv, Rect area) {
   for (int k = 0; k < 26; ++k)
     softShape(cv, ellipse(rng.uniform(area.x, right), rng.uniform(top + 10, kRailY - 10), rng.uniform(10, 26)),
               (k % 2 ? palette::kPlum : Color::hex(0xc89a50)).alpha(.06), 10);
-  wood(cv, roundRect({area.x, top, area.w, 6}), {area.x, top, area.w, 6}, darken(kHoney, .1), Grain::Across, 1);
-  shadeBelow(cv, {area.x, top + 6, area.w, 6}, .2);
+  // The ceiling's edge: a cream plaster cove over a teak crown moulding with a row of dentils, shadow under it.
+  cv.fill(roundRect({area.x, top, area.w, 9}),
+          Paint::vertical({0, top, 10, 9}, {{0, darken(kStripeCream, .25)}, {1, lighten(kStripeCream, .2)}}));
+  wood(cv, roundRect({area.x, top + 9, area.w, 7}), {area.x, top + 9, area.w, 7}, darken(kHoney, .1), Grain::Across, 1);
+  cv.stroke(segment(area.x, top + 10, right, top + 10), palette::kHighlight.alpha(.35), .8);
+  for (double x = area.x + 2; x < right; x += 7)
+    shade(cv, roundRect({x, top + 16, 4, 4}, .5), darken(kHoney, .2), {.bevel = .5});
+  shadeBelow(cv, {area.x, top + 20, area.w, 8}, .3);
   wood(cv, roundRect({area.x, kRailY, area.w, kFloorY - kRailY}), {area.x, kRailY, area.w, kFloorY - kRailY}, kHoney,
        Grain::Along, 1);
   for (double x = area.x + 20; x < right; x += 40) {
@@ -85,7 +91,7 @@ void shell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c8a8));
   layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
   backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
-  roomDepth(cv, 1.2);
+  roomDepth(cv, 1.7);
 }
 
 // A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
@@ -381,6 +387,70 @@ void hangingPlant(Canvas& cv, double x, double y) {
     cv.at(x - 12 + k * 4, y + 46, 120 + k * 20, 1, [&] { shade(cv, leaf(18 + (k % 3) * 6, 5), Color::hex(0x5a8a3a)); });
 }
 
+// The sofa wall's corduroy sofa: a buttoned back in three cushions, two seat cushions with piped fronts, rolled arms
+// whose scrolled ends face the viewer, tapered teak feet; the mustard pillows are plumped and pointed at the corners.
+void sofa(Canvas& cv) {
+  const Color cord = Color::hex(0x7e8a50);
+  contactShadow(cv, 308, 240, 112, 5);
+  for (double x : {208.0, 402.0})
+    wood(cv, polygon({{x, 230}, {x + 7, 230}, {x + 5.5, 241}, {x + 1.5, 241}}), {x, 230, 7, 11}, kCocoa, Grain::Along,
+         .8);
+  castShadow(cv, 4, 6, 6, .4, [&] {
+    fabric(cv, roundRect({216, 146, 190, 66}, 16), darken(cord, .06), 4);
+    fabric(cv, roundRect({206, 204, 206, 28}, 6), darken(cord, .12), 3);
+  });
+  // The back cushions, each rounded at its top and shaded where it sinks behind the seat, a row of buttons.
+  for (int k = 0; k < 3; ++k) {
+    const Rect b{224 + k * 58.0, 152, 56, 54};
+    fabric(cv, roundRect(b, 12), cord, 3);
+    cv.fill(roundRect(b, 12), Paint::vertical(b, {{0, palette::kHighlight.alpha(.18)},
+                                                  {.4, palette::kHighlight.alpha(0)},
+                                                  {1, palette::kPlum.alpha(.28)}}));
+    for (double x = b.x + 8; x < b.right() - 4; x += 8)
+      cv.stroke(segment(x, b.y + 6, x, b.bottom() - 6), palette::kPlum.alpha(.12), 1.4);
+    for (double x : {b.x + 16, b.right() - 16}) {
+      cv.fill(ellipse(x, b.y + 24, 2.2), darken(cord, .35));
+      cv.fill(ellipse(x - .6, b.y + 23.4, .8), palette::kHighlight.alpha(.4));
+    }
+  }
+  // The seat cushions: a top face catching the lamp, a piped front edge and a darker front face.
+  for (int k = 0; k < 2; ++k) {
+    const Rect top{222 + k * 89.0, 196, 88, 12};
+    fabric(cv, roundRect(top, 5), lighten(cord, .12), 2);
+    const Rect front{top.x, 206, top.w, 18};
+    fabric(cv, roundRect(front, 4), darken(cord, .04), 2);
+    tube(cv, segment(front.x + 4, front.y + 1, front.right() - 4, front.y + 1), lighten(cord, .2), 1.6);
+    tube(cv, segment(front.x + 4, front.bottom() - 1, front.right() - 4, front.bottom() - 1), darken(cord, .15), 1.4);
+  }
+  cv.stroke(segment(311, 198, 311, 224), palette::kPlum.alpha(.45), 1.2);
+  // The rolled arms, the scroll of each end turned towards the viewer, piping round it.
+  for (double x : {196.0, 392.0}) {
+    const Rect arm{x, 170, 30, 64};
+    castShadow(cv, 2, 3, 4, .35, [&] { fabric(cv, roundRect(arm, 13), darken(cord, .05), 3); });
+    cv.fill(roundRect(arm, 13), Paint::linear({arm.x, 0}, {arm.right(), 0},
+                                              {{0, palette::kHighlight.alpha(.16)}, {1, palette::kPlum.alpha(.22)}}));
+    fabric(cv, ellipse(arm.centerX(), arm.y + 13, 13, 11), lighten(cord, .06), 2);
+    cv.stroke(ellipse(arm.centerX(), arm.y + 13, 13, 11), lighten(cord, .22), 1.3);
+    cv.at(arm.centerX(), arm.y + 13, 0, 1,
+          [&] { cv.stroke(svgPath("M-5 0 C-5 -7 5 -7 5 0 C5 4 0 5 0 2"), darken(cord, .3).alpha(.6), 1.2); });
+  }
+  // The pillows.
+  for (double x : {252.0, 338.0}) {
+    castShadow(cv, 2, 3, 3, .35, [&] {
+      fabric(cv,
+             svgPath("M" + std::to_string(x) + " 168 Q" + std::to_string(x + 20) + " 172 " + std::to_string(x + 40) +
+                     " 166 Q" + std::to_string(x + 37) + " 184 " + std::to_string(x + 42) + " 202 Q" +
+                     std::to_string(x + 20) + " 197 " + std::to_string(x - 2) + " 203 Q" + std::to_string(x + 4) +
+                     " 186 " + std::to_string(x) + " 168 Z"),
+             kMustard, 2.5);
+    });
+    cv.stroke(svgPath("M" + std::to_string(x + 10) + " 178 Q" + std::to_string(x + 20) + " 186 " +
+                      std::to_string(x + 30) + " 180"),
+              darken(kMustard, .3).alpha(.5), 1.2);
+    cv.fill(ellipse(x + 14, 176, 8, 4), palette::kHighlight.alpha(.25));
+  }
+}
+
 void wall1(Canvas& cv) {
   shell(cv);
   layRug(cv, 214, 400, .2, .72, [&](Rect r) { ringRug(cv, r); });
@@ -392,15 +462,7 @@ void wall1(Canvas& cv) {
     wood(cv, roundRect({66, 214, 68, 8}, 2), {66, 214, 68, 8}, kHoney, Grain::Across, 2);
     for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kTeak, Grain::Along, 1);
   });
-  const Color cord = Color::hex(0x7e8a50);
-  castShadow(cv, 4, 6, 6, .35, [&] {
-    fabric(cv, roundRect({216, 150, 190, 62}, 14), cord, 4);
-    fabric(cv, roundRect({206, 196, 206, 38}, 12), lighten(cord, .1), 4);
-    fabric(cv, roundRect({198, 170, 26, 66}, 12), darken(cord, .08), 3);
-    fabric(cv, roundRect({390, 170, 26, 66}, 12), darken(cord, .08), 3);
-  });
-  for (double x = 234; x < 392; x += 18) cv.stroke(segment(x, 156, x, 206), palette::kPlum.alpha(.16), 1.5);
-  for (double x : {250.0, 340.0}) fabric(cv, roundRect({x, 170, 44, 30}, 10), kMustard, 2);
+  sofa(cv);
   const Rect c = kCabinetOnWall;
   // The gilt cabinet on its little feet: a moulded door with scrolls in its corners and a knob.
   castShadow(cv, 2, 3, 3, .35, [&] {
@@ -411,7 +473,6 @@ void wall1(Canvas& cv) {
   for (double x : {c.x + 9, c.right() - 9})
     for (double y : {c.y + 8, c.bottom() - 12}) cv.stroke(ellipse(x, y, 2.4), darken(palette::kGold, .4), .9);
   stud(cv, c.right() - 12, c.centerY() - 2, 2.5, palette::kBrass);
-  for (double x : {206.0, 404.0}) wood(cv, roundRect({x, 232, 6, 8}, 1), {x, 232, 6, 8}, kCocoa, Grain::Along, 1);
 }
 
 void wall2(Canvas& cv) {
@@ -566,13 +627,64 @@ void calendar(Canvas& cv) {
       cv.stroke(roundRect({r.x + 9 + col * 12.4, gridY + 5 + row * 6, 8, 4.4}, .6), kCocoa.alpha(.25), .6);
 }
 
-// A floor-standing hi-fi speaker: a teak cabinet with a woven grille over its cones.
+// A floor-standing hi-fi speaker: a teak cabinet on a plinth, a tweeter and two cones under a loose-woven grille.
 void speaker(Canvas& cv, Rect r) {
-  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, kTeak, Grain::Along, 1.5); });
-  const Rect g = r.inset(5);
-  fabric(cv, roundRect(g, 2), Color::hex(0x8a7a66), 1.5);
-  for (double y : {g.y + g.h * .28, g.y + g.h * .7})
-    cv.stroke(ellipse(g.centerX(), y, g.w * .36), darken(Color::hex(0x8a7a66), .2).alpha(.5), 1.2);
+  contactShadow(cv, r.centerX(), r.bottom() + 1, r.w * .6, 3);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    wood(cv, roundRect(r, 3), r, kTeak, Grain::Along, 1.8);
+    wood(cv, roundRect({r.x + 2, r.bottom() - 4, r.w - 4, 5}, 1), r, kCocoa, Grain::Across, 1);
+  });
+  cv.stroke(segment(r.x + 1.5, r.y + 3, r.x + 1.5, r.bottom() - 5), palette::kHighlight.alpha(.35), .8);
+  const Rect g{r.x + 5, r.y + 5, r.w - 10, r.h - 14};
+  innerShadow(cv, roundRect(g, 2), 1, 2.5, .5);
+  cv.fill(roundRect(g, 2), Color::hex(0x3a302a));
+  const double cx = g.centerX();
+  const std::tuple<double, double> cones[] = {
+      {g.y + 8, g.w * .16}, {g.y + g.h * .4, g.w * .4}, {g.y + g.h * .78, g.w * .4}};
+  for (const auto& [cy, rr] : cones) {
+    metal(cv, ellipse(cx, cy, rr + 1.5), Color::hex(0x6a6460), .8);
+    cv.fill(ellipse(cx, cy, rr), Paint::radial({cx - rr * .3, cy - rr * .3}, rr * 1.2,
+                                               {{0, Color::hex(0x5a524c)}, {1, Color::hex(0x1e1a18)}}));
+    shade(cv, ellipse(cx, cy, rr * .3), Color::hex(0x4a4440), {.bevel = .8, .gloss = .5});
+  }
+  // The grille cloth over them, loose enough to see the cones through.
+  cv.fill(roundRect(g, 2), Color::hex(0x8a7a66).alpha(.35));
+  for (double y = g.y + 1.5; y < g.bottom(); y += 2.5)
+    cv.stroke(segment(g.x, y, g.right(), y), Color::hex(0xa8987e).alpha(.22), .6);
+  cv.fill(roundRect(g, 2), Paint::vertical(g, {{0, palette::kHighlight.alpha(.12)}, {1, palette::kPlum.alpha(.2)}}));
+  metal(cv, roundRect({cx - 5, r.bottom() - 12, 10, 3}, 1), palette::kBrass, .6);
+}
+
+// The computer on the desk as the eighties made it: a deep cream cabinet with its tube's housing behind, a curved
+// screen in a sunk bezel lit with lines of green type and a cursor, a slotted disk drive, and a keyboard before it.
+void computer(Canvas& cv) {
+  const Color cream = Color::hex(0xd8d0b8);
+  castShadow(cv, 4, 5, 5, .4, [&] {
+    shade(cv, polygon({{196, 134}, {214, 142}, {214, 184}, {196, 190}}), darken(cream, .22), {.bevel = 1});
+    shade(cv, roundRect({140, 130, 66, 60}, 6), cream, {.bevel = 2});
+  });
+  for (double y = 150; y < 180; y += 5) cv.stroke(segment(200, y, 211, y + 1), palette::kPlum.alpha(.35), 1);
+  const Rect bezel{146, 135, 54, 46}, screen{150, 139, 46, 38};
+  innerShadow(cv, roundRect(bezel, 5), 1.5, 3, .5);
+  shade(cv, roundRect(bezel, 5), darken(cream, .12), {.bevel = -1.2});
+  cv.fill(roundRect(screen, 8), Paint::radial({173, 156}, 30, {{0, Color::hex(0x2e5a44)}, {1, Color::hex(0x142a22)}}));
+  const double lens[] = {30, 22, 34, 14, 26};
+  for (int k = 0; k < 5; ++k)
+    cv.fill(roundRect({155, 145 + k * 5.5, lens[k], 2.2}, .8), Color::hex(0x7af09a).alpha(.8));
+  cv.fill(roundRect({171, 145 + 3 * 5.5, 4, 3}), Color::hex(0x9af8b0));
+  glow(cv, roundRect(screen, 8));
+  cv.fill(svgPath("M154 142 C162 139 176 139 186 141 C176 143 162 146 154 150 Z"), palette::kHighlight.alpha(.22));
+  cv.fill(roundRect({176, 184, 18, 2}, 1), palette::kPlum.alpha(.6));
+  cv.fill(ellipse(150, 185, 1.3), Color::hex(0x6ae08a));
+  glow(cv, ellipse(150, 185, 1.3));
+  // The neck, and the keyboard with its rows of keys.
+  shade(cv, polygon({{162, 190}, {186, 190}, {190, 206}, {158, 206}}), darken(cream, .1), {.bevel = 1});
+  contactShadow(cv, 172, 214, 34, 2.5);
+  shade(cv, polygon({{142, 206}, {202, 206}, {206, 214}, {138, 214}}), darken(cream, .06), {.bevel = 1});
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 11; ++k)
+      cv.fill(roundRect({143 + k * 5.3 - row * 1.5 + 0.0, 207.5 + row * 3.2, 4, 2.2}, .5),
+              darken(cream, .28).alpha(.8));
 }
 
 void wall4(Canvas& cv) {
@@ -583,13 +695,8 @@ void wall4(Canvas& cv) {
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({70, 214, 140, 10}, 2), {70, 214, 140, 10}, kHoney, Grain::Across, 2);
     for (double x : {76.0, 196.0}) wood(cv, roundRect({x, 222, 8, 30}, 1), {x, 222, 8, 30}, kTeak, Grain::Along, 1);
-    shade(cv, roundRect({140, 130, 66, 60}, 6), Color::hex(0xd8d0b8), {.bevel = 2});
   });
-  cv.fill(roundRect({148, 138, 50, 40}, 4), Color::hex(0x2a4a3a));
-  for (double y = 144; y < 174; y += 6) cv.fill(roundRect({152, y, 24, 2}), Color::hex(0x6ae08a).alpha(.7));
-  glow(cv, roundRect({148, 138, 50, 40}, 4));
-  shade(cv, roundRect({160, 190, 28, 24}, 2), Color::hex(0xc8c0a8));
-  shade(cv, roundRect({140, 206, 60, 8}, 2), Color::hex(0xb8b09a));
+  computer(cv);
   speaker(cv, {226, 150, 40, 88});
   // A crate of records under the calendar.
   castShadow(cv, 3, 4, 4, .35, [&] {
@@ -625,7 +732,7 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .4};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .58};
 
 void closeLight(Canvas& cv) {
   ambient(cv, Color::hex(0xa89070));

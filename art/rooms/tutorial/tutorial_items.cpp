@@ -77,9 +77,21 @@ void openBox(Canvas& cv) {
   Shape well = polygon({{146, 144}, {394, 144}, {410, 246}, {130, 246}});
   wood(cv, well, {128, 142, 284, 106}, kOak, Grain::Across, 3);
   cv.stroke(polygon({{146, 144.8}, {394, 144.8}}), kHighlight.alpha(.5), 1.2);
+  // The well's inside: the back board standing in shade, the end boards slanting in, the velvet floor between, and
+  // the rim's top edge catching the light all round.
   Shape inside = polygon({{158, 153}, {382, 153}, {396, 238}, {144, 238}});
   fabric(cv, inside, kVelvet, -2.5);
-  innerShadow(cv, inside, 6, 6, .6);
+  wood(cv, polygon({{158, 153}, {382, 153}, {374, 178}, {166, 178}}), {158, 153, 224, 25}, darken(kOak, .35),
+       Grain::Across, 1);
+  for (const Shape& end : {polygon({{158, 153}, {166, 178}, {160, 238}, {144, 238}}),
+                           polygon({{382, 153}, {374, 178}, {380, 238}, {396, 238}})})
+    wood(cv, end, {144, 153, 252, 85}, darken(kOak, .45), Grain::Along, 1);
+  Shape floor = polygon({{166, 178}, {374, 178}, {380, 238}, {160, 238}});
+  fabric(cv, floor, kVelvet, -1.5);
+  innerShadow(cv, floor, 5, 6, .55);
+  cv.fill(roundRect({166, 178, 208, 10}),
+          Paint::vertical({0, 178, 1, 10}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
+  cv.stroke(inside, kHighlight.alpha(.4), 1.2);
   // The spanner's bed: a pressed hollow under the place the game draws it.
   const auto at = tutorial::kSpannerInBoxAt;
   const double size = 180 * tutorial::kSpannerInBoxScale;
@@ -115,8 +127,9 @@ void closedBox(Canvas& cv) {
     castShadow(cv, 1, 2, 2.5, .35, [&] {
       const Color oak = lighten(kOak, .1);
       Shape lid = svgPath("M3 24 C3 8 16 3 50 3 C84 3 97 8 97 24Z");
-      wood(cv, lid, {3, 3, 94, 21}, lighten(oak, .08), Grain::Across, 1.4);
-      cv.stroke(svgPath("M8 12 C20 7 80 7 92 12"), kHighlight.alpha(.45), 1.2);
+      wood(cv, lid, {3, 3, 94, 21}, darken(oak, .04), Grain::Across, 1.8);
+      cv.fill(lid, Paint::vertical({0, 3, 1, 21}, {{0, kHighlight.alpha(0)}, {1, kPlum.alpha(.18)}}));
+      cv.stroke(svgPath("M14 9 C30 6 70 6 86 9"), kHighlight.alpha(.3), 1);
       Rect lidFace{3, 24, 94, 10};
       wood(cv, roundRect(lidFace, 1.5), lidFace, oak, Grain::Across, 1.4);
       // The body: three planks with sunk joints, worn pale along their edges.
@@ -135,8 +148,8 @@ void closedBox(Canvas& cv) {
       clasp(cv, 50, 28, 1.3);
     });
     // A light rim along the lid and the sides, so the box stands off whatever it lies on.
-    cv.stroke(svgPath("M3.5 24 C3.5 8.5 16 3.5 50 3.5 C84 3.5 96.5 8.5 96.5 24 L96.5 73"), kHighlight.alpha(.7), 1.2);
-    cv.stroke(svgPath("M3.5 24 L3.5 73"), kHighlight.alpha(.5), 1);
+    cv.stroke(svgPath("M3.5 24 C3.5 8.5 16 3.5 50 3.5 C84 3.5 96.5 8.5 96.5 24"), kHighlight.alpha(.35), .9);
+    cv.stroke(svgPath("M3.5 24 L3.5 73 M96.5 24 L96.5 73"), kHighlight.alpha(.4), .9);
   });
 }
 

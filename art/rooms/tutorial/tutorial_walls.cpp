@@ -103,21 +103,25 @@ void roofPastTheEnds(Canvas& cv) {
   });
 }
 
-// An old travelling trunk: domed lid, two leather straps, brass corners; dressing that stands on the boards.
+// An old steamer trunk, flat-lidded and canvas-covered in faded green with oak slats and iron corners, a leather
+// handle at its end: dressing, and nothing like the small oak box with its brass hasp that is picked up.
 void trunk(Canvas& cv, Rect r) {
   const Theme& t = kAtticTheme;
+  const Color canvas = Color::hex(0x5a7a62);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     cv.fit(r, 80, 44, [&] {
-      Shape lid = svgPath("M2 18 C2 6 10 2 40 2 C70 2 78 6 78 18Z");
-      wood(cv, lid, {2, 2, 76, 16}, lighten(t.timber, .06), Grain::Across, 1.4);
-      shade(cv, lid, Color::hex(0x6a8a6a, .0), {.bevel = 1.2});
-      Rect body{2, 18, 76, 25};
-      wood(cv, roundRect(body, 1.5), body, darken(t.timber, .12), Grain::Across, 1.6);
-      shadeBelow(cv, {2, 18, 76, 4}, .45);
-      for (double x : {16.0, 58.0}) shade(cv, roundRect({x, 3, 6, 40}, 1), Color::hex(0x6b3e2a), {.bevel = .7});
-      for (double x : {2.0, 72.0}) brass(cv, roundRect({x, 35, 6, 8}, 1.2), .7);
-      brass(cv, roundRect({36, 15, 8, 8}, 1.5), .9);
+      Rect lid{1, 8, 78, 9};
+      fabric(cv, roundRect(lid, 1.5), lighten(canvas, .06), 1.2);
+      Rect body{2, 17, 76, 26};
+      fabric(cv, roundRect(body, 1.5), canvas, 1.4);
+      shadeBelow(cv, {2, 17, 76, 4}, .45);
+      for (double y : {11.0, 24.0, 36.0})
+        wood(cv, roundRect({2, y, 76, 3.5}, 1), {2, y, 76, 3.5}, lighten(t.timber, .1), Grain::Across, .8);
+      for (double x : {1.0, 72.0})
+        for (double y : {8.0, 37.0}) metal(cv, roundRect({x, y, 7, 6}, 1), Color::hex(0x5a5450), .7);
+      shade(cv, roundRect({34, 17, 12, 5}, 1), Color::hex(0x5a5450), {.bevel = .6});
+      tube(cv, svgPath("M74 22 C80 22 80 30 74 30"), Color::hex(0x6b3e2a), 1.6);
     });
   });
 }
