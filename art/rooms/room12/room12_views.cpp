@@ -260,10 +260,22 @@ void ball(Canvas& cv) {
 
 }  // namespace
 
+// A piece is a cut and glazed tile with a thickness: its edge shows below the face, the face is flecked like fired
+// clay and catches a highlight on its upper left.
 void stonePiece(Canvas& cv, Piece p, Point c, double r) {
   const Shape s = pieceShape(p, c, r);
-  shade(cv, s, pieceColor(p), {.bevel = r * .09, .gloss = .4});
-  cv.clip(s, [&] { piecePattern(cv, p, c, r); });
+  const Color col = pieceColor(p);
+  shade(cv, pieceShape(p, {c.x, c.y + r * .13}, r), darken(col, .45), {.bevel = r * .03});
+  shade(cv, s, col, {.bevel = r * .09, .gloss = .4});
+  cv.clip(s, [&] {
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 60; i++)
+      cv.fill(ellipse(c.x + rng.uniform(-r, r), c.y + rng.uniform(-r, r), r * rng.uniform(.01, .025)),
+              (i % 3 ? darken(col, .3) : lighten(col, .35)).alpha(.5));
+    piecePattern(cv, p, c, r);
+    cv.fill(s, Paint::radial({c.x - r * .45, c.y - r * .5}, r * 1.1,
+                             {{0, kHighlight.alpha(.35)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.2)}}));
+  });
 }
 
 void pieceHollow(Canvas& cv, Piece p, Point c, double r, Color wood) {
