@@ -398,6 +398,7 @@ void wall1(Canvas& cv) {
   // The table where the box stands, a pale linen cloth under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
   hangingLamp(cv, kWall1Lamp);
+  haze(cv, ellipse(kWall1Lamp.centerX(), kWall1Lamp.y + 52, 24, 28), Paint(Color::hex(0xfff0c8, .35)), 10);
   const Rect boxSpot = kBoxOnWall.spot;
   fabric(cv, roundRect({boxSpot.x + 2, 226, 40, 5}, 1.5), Color::hex(0xf2e6cc), .6);
   // The little chest standing forward on the tiles, its one deep drawer carrying the lock: a top board seen from
@@ -541,7 +542,7 @@ void wallLight(Canvas& cv, int wall) {
   // One key light a wall: the leaded window where the wall has one, else the lamp over the box's table, the fire, or
   // the candle over the footstool.
   const KeyLight keys[] = {{KeySource::Window, {341, 117}, .75},
-                           {KeySource::Lamp, {kWall1Lamp.centerX(), kWall1Lamp.bottom() - 28}, .8},
+                           {KeySource::Lamp, {kWall1Lamp.centerX(), kWall1Lamp.bottom() - 28}, .65},
                            {KeySource::Fire, {208, 220}, .85},
                            {KeySource::Lamp, {kCandleOnWall3.x + 12, kCandleOnWall3.y - 14}, .8}};
   keyLight(cv, keys[wall]);
@@ -552,7 +553,7 @@ void wallLight(Canvas& cv, int wall) {
     // The oil lamp: a halo on the plaster round its chimney and a cone falling on the table and the box.
     const double lx = kWall1Lamp.centerX(), ly = kWall1Lamp.y + 55;
     lightPool(cv, lx, ly, 46, 40, cream, .45);
-    lightPatch(cv, polygon({{lx - 10, ly + 14}, {lx + 10, ly + 14}, {lx + 58, 236}, {lx - 80, 236}}), cream, .22, 14);
+    lightPatch(cv, polygon({{lx - 10, ly + 14}, {lx + 10, ly + 14}, {lx + 58, 236}, {lx - 80, 236}}), cream, .3, 14);
   }
   if (wall == 2) {
     lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .35);  // the fire's glow on the hearth and the tiles
@@ -562,7 +563,7 @@ void wallLight(Canvas& cv, int wall) {
   // What can be taken or opened stands in a pool of its own, under the light that falls on it.
   const std::vector<LightPool> pools[] = {
       {{196, 236, 50, 32, .45}},
-      {{296, 226, 44, 20, .5}, {407, 170, 22, 20, .6}, {85, 170, 45, 80, .3}, {392, 244, 28, 34, .3}},
+      {{296, 226, 44, 20, .5, cream}, {407, 170, 22, 20, .6}, {85, 170, 45, 80, .3}, {392, 244, 28, 34, .3}},
       {{347, 204, 60, 32, .4, kLamplight}, {400, 216, 40, 26, .5}},
       {{244, 204, 44, 30, .45}},
   };
