@@ -43,6 +43,7 @@ constexpr double kMidRail = 150;
 constexpr double kSide = 34;                 // where each side wall meets the back wall
 constexpr Rect kWall1Lamp{318, 48, 28, 80};  // right of what the door's close-up sees
 constexpr Color kOchreWash = Color::hex(0xc8ac80);
+constexpr Point kCandleOnWall3{226, 104};  // the sconce over the footstool, between the posts
 
 // Terracotta hexagon tiles with pale grout, painted flat for the floor plane.
 void hexTiles(Canvas& cv, double w, double h) {
@@ -139,21 +140,28 @@ void bench(Canvas& cv, double x1, double x2, double y) {
   shadeBelow(cv, {apron.x, apron.bottom(), apron.w, 5}, .45);
 }
 
-// An oak settle: a high back of plain boards under a shaped cresting rail, shaped arms, the seat at y between x1 and
-// x2, standing forward on the tiles. The back is boarded, not panelled, so that nothing in it reads as a door.
+// An oak settle standing forward of the wall: a high back of plain boards under a shaped cresting rail, solid side
+// boards whose inner faces run forward to rolled arms, and a deep seat seen from above with a boarded box front on a
+// plinth. The seat's back edge is at y - 14 and its front edge at y; the back is boarded, not panelled, so that
+// nothing in it reads as a door.
 void settle(Canvas& cv, double x1, double x2, double y) {
   const Theme& t = kCottageTheme;
   const Color oak = lighten(t.timber, .05);
-  castShadow(cv, 2, 2, 3, .4, [&] {
-    const Rect back{x1 + 2, y - 72, x2 - x1 - 4, 68};
-    wood(cv, roundRect(back, 2), back, darken(oak, .12), Grain::Along, 1.4);
+  const double seatBack = y - 14, foot = y + 24, lean = 9;  // the sides come forward (outwards) by `lean`
+  contactShadow(cv, (x1 + x2) / 2, foot, (x2 - x1) * .62, 5);
+  castShadow(cv, 3, 3, 5, .4, [&] {
+    const Rect back{x1 + 2, seatBack - 70, x2 - x1 - 4, 72};
+    wood(cv, roundRect(back, 2), back, darken(oak, .14), Grain::Along, 1.4);
     for (double x = back.x + 9; x < back.right() - 4; x += 9) {
       cv.stroke(segment(x, back.y + 2, x, back.bottom()), darken(oak, .5).alpha(.75), .9);
       cv.stroke(segment(x + .9, back.y + 2, x + .9, back.bottom()), lighten(oak, .25).alpha(.35), .5);
     }
     shadeBelow(cv, {back.x, back.y, back.w, 8}, .35);  // under the cresting
-    // The cresting: a rail rising to a gentle hump in the middle, its ends rolled over the arms.
-    const double cx = (x1 + x2) / 2, top = y - 80;
+    // The back darkens down towards the seat, in the shade of the sides and the sitter's place.
+    cv.fill(roundRect(back),
+            Paint::vertical(back, {{0, kPlum.alpha(0)}, {.7, kPlum.alpha(.08)}, {1, kPlum.alpha(.3)}}));
+    // The cresting: a rail rising to a gentle hump in the middle, its ends rolled over the sides.
+    const double cx = (x1 + x2) / 2, top = back.y - 8;
     const std::string l = std::to_string(x1 - 3), r = std::to_string(x2 + 3), yb = std::to_string(top + 8),
                       yt = std::to_string(top + 2), yh = std::to_string(top - 5);
     wood(cv,
@@ -162,13 +170,39 @@ void settle(Canvas& cv, double x1, double x2, double y) {
                  r + " " + yb + "Z"),
          {x1, top - 5, x2 - x1, 14}, oak, Grain::Across, 1.2);
   });
-  bench(cv, x1, x2, y);
-  for (double x : {x1 - 4, x2 - 6}) {
-    const Shape arm = svgPath("M" + std::to_string(x) + " " + std::to_string(y + 1) + " L" + std::to_string(x) + " " +
-                              std::to_string(y - 26) + " Q" + std::to_string(x + 5) + " " + std::to_string(y - 34) +
-                              " " + std::to_string(x + 10) + " " + std::to_string(y - 26) + " L" +
-                              std::to_string(x + 10) + " " + std::to_string(y + 1) + "Z");
-    castShadow(cv, 1, 1.5, 2, .4, [&] { wood(cv, arm, {x, y - 34, 10, 36}, oak, Grain::Along, 1); });
+  // The seat: its top in the light, darker where it meets the back, and the thick front edge of the board.
+  const Shape seat = polygon({{x1 + 2, seatBack}, {x2 - 2, seatBack}, {x2 + lean - 2, y}, {x1 - lean + 2, y}});
+  wood(cv, seat, {x1 - lean, seatBack, x2 - x1 + 2 * lean, 14}, lighten(oak, .12), Grain::Across, .8);
+  cv.fill(seat,
+          Paint::vertical({0, seatBack, 1, 14}, {{0, kPlum.alpha(.35)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(0)}}));
+  const Rect edge{x1 - lean, y, x2 - x1 + 2 * lean, 5};
+  wood(cv, roundRect(edge, 1.5), edge, lighten(oak, .05), Grain::Across, 1);
+  // The boarded box under the seat, in the seat's shade, on a plinth.
+  const Rect front{x1 - lean + 3, y + 5, x2 - x1 + 2 * lean - 6, foot - y - 9};
+  wood(cv, roundRect(front), front, darken(oak, .2), Grain::Across, 1);
+  for (double x = front.x + 20; x < front.right() - 8; x += 20)
+    cv.stroke(segment(x, front.y, x, front.bottom()), darken(oak, .5).alpha(.6), .8);
+  shadeBelow(cv, {front.x, front.y, front.w, 6}, .5);
+  const Rect plinth{x1 - lean, foot - 5, x2 - x1 + 2 * lean, 5};
+  wood(cv, roundRect(plinth, 1), plinth, darken(oak, .28), Grain::Across, .8);
+  // The sides: each inner face runs from the back forward to the arm's front post; the arm rolls over at the top.
+  for (double side : {-1.0, 1.0}) {
+    const double xb = side < 0 ? x1 : x2, xf = xb + side * lean, w = 8;
+    const double xin = xb - side * w;  // the inner face's back edge, towards the middle
+    const Shape face = polygon({{xin, seatBack - 30},
+                                {xb, seatBack - 36},
+                                {xf, y - 34},
+                                {xf, foot - 5},
+                                {xf - side * w * .5, foot - 5},
+                                {xin, seatBack}});
+    castShadow(cv, -side * 1.5, 1.5, 3, .4, [&] {
+      wood(cv, face, {std::min(xin, xf) - 2, seatBack - 36, w + lean + 4, 70}, darken(oak, side < 0 ? .02 : .18),
+           Grain::Along, .8);
+      // The arm: a rolled top on the front post, its end lit.
+      const Rect post{std::min(xf, xf - side * w), y - 36, w, foot - 5 - (y - 36)};
+      wood(cv, roundRect(post, 2), post, oak, Grain::Along, 1);
+      shade(cv, ellipse(post.centerX(), post.y + 1, w * .75, 4), lighten(oak, .15), {.bevel = .8, .gloss = .3});
+    });
   }
 }
 
@@ -277,7 +311,7 @@ void candleSconce(Canvas& cv, Point at) {
   const Shape flame = ellipse(at.x + 12, at.y - 16, 2, 4);
   cv.fill(flame, Color::hex(0xffe6a0));
   glow(cv, flame);
-  haze(cv, ellipse(at.x + 12, at.y - 15, 12), Paint(Color::hex(0xffd890, .35)), 5);
+  haze(cv, ellipse(at.x + 12, at.y - 15, 16), Paint(Color::hex(0xffe4b0, .4)), 7);
 }
 
 void shelf(Canvas& cv, Rect r) {
@@ -302,8 +336,8 @@ void wall0(Canvas& cv) {
   geranium(cv, {348, 135, 30, 33});
   leatherApron(cv, {60, 72, 38, 74});
   warmingPan(cv, {205, 72, 30, 74});
-  // The settle by the hearth wall, its high panelled back and arms: the book lies on its seat.
-  settle(cv, 150, 270, 249);
+  // The settle by the hearth wall, standing forward on the tiles: the book lies on its seat.
+  settle(cv, 152, 268, 248);
   broom(cv, {396, 104, 22, 138});
 }
 
@@ -364,14 +398,31 @@ void wall1(Canvas& cv) {
   // The table where the box stands, a pale linen cloth under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
   hangingLamp(cv, kWall1Lamp);
+  haze(cv, ellipse(kWall1Lamp.centerX(), kWall1Lamp.y + 52, 24, 28), Paint(Color::hex(0xfff0c8, .35)), 10);
   const Rect boxSpot = kBoxOnWall.spot;
   fabric(cv, roundRect({boxSpot.x + 2, 226, 40, 5}, 1.5), Color::hex(0xf2e6cc), .6);
-  // The little chest whose top drawer carries the lock.
+  // The little chest standing forward on the tiles, its one deep drawer carrying the lock: a top board seen from
+  // above, the carcass framing the drawer, and a plinth on bun feet.
   const Rect drawer = kDrawerOnWall;
-  Rect chest{drawer.x - 8, drawer.y - 8, drawer.w + 16, kFloorLine + 4 - drawer.y + 8};
-  contactShadow(cv, chest.centerX(), chest.bottom(), chest.w * .6, 3);
-  wood(cv, roundRect(chest, 1.5), chest, kCottageTheme.timber, Grain::Along, 1.4);
-  wood(cv, roundRect(drawer, 1), drawer, lighten(kCottageTheme.timber, .1), Grain::Across, 1.2);
+  const Rect chest{drawer.x - 9, drawer.y - 10, drawer.w + 18, drawer.h + 22};
+  const Theme& t = kCottageTheme;
+  contactShadow(cv, chest.centerX(), chest.bottom() + 4, chest.w * .62, 4);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    for (double x : {chest.x + 6, chest.right() - 6})
+      shade(cv, ellipse(x, chest.bottom() + 1.5, 4.5, 3), darken(t.timber, .35), {.bevel = .6});
+    wood(cv, roundRect(chest, 1.5), chest, darken(t.timber, .08), Grain::Along, 1.2);
+    const Shape top = polygon({{chest.x + 2, chest.y - 6},
+                               {chest.right() - 2, chest.y - 6},
+                               {chest.right() + 3, chest.y + 1},
+                               {chest.x - 3, chest.y + 1}});
+    wood(cv, top, {chest.x - 3, chest.y - 6, chest.w + 6, 7}, lighten(t.timber, .18), Grain::Across, .6);
+    const Rect lip{chest.x - 3, chest.y + 1, chest.w + 6, 4};
+    wood(cv, roundRect(lip, 1), lip, t.timber, Grain::Across, .8);
+    const Rect plinth{chest.x - 2, chest.bottom() - 7, chest.w + 4, 7};
+    wood(cv, roundRect(plinth, 1), plinth, darken(t.timber, .2), Grain::Across, .8);
+  });
+  shade(cv, roundRect(drawer.inset(-1.5), 1.5), darken(t.timber, .5), {.bevel = -.8});  // the drawer's gap
+  wood(cv, roundRect(drawer, 1), drawer, lighten(t.timber, .1), Grain::Across, 1.2);
   fitCentered(cv, {170, 120, 160, 150}, drawer.inset(3), [&] {
     lockPlate(cv);
     lockWheels(cv);
@@ -400,7 +451,7 @@ void wall3(Canvas& cv) {
   cottageShell(cv, {18, 186, 296, 462}, {296});
   ragRug(cv, 170, 420, .1, .7);
   bargePainting(cv, {56, 80, 84, 62});
-  candleSconce(cv, {160, 100});
+  candleSconce(cv, kCandleOnWall3);
   teaShelf(cv, {330, 84, 80, 46});
   // The ball lies on a footstool's cushion.
   stool(cv, kCottageTheme, {222, 205, 44, 37});
@@ -485,28 +536,41 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kCottageTheme.ambient);
-  // One key light a wall: the leaded window where the wall has one, else the lamp over the box's table.
-  const KeyLight keys[] = {{KeySource::Window, {341, 117}, .7},
-                           {KeySource::Lamp, {kWall1Lamp.centerX(), kWall1Lamp.bottom() - 28}, .7},
-                           {KeySource::Fire, {208, 220}, .8},
-                           {KeySource::Lamp, {172, 88}, .7}};
+  // A dimmer room light than the sources', so that each lamp, candle and fire lights its own part of the wall and the
+  // corners and the joists fall off into shade.
+  ambient(cv, darken(kCottageTheme.ambient, .1));
+  // One key light a wall: the leaded window where the wall has one, else the lamp over the box's table, the fire, or
+  // the candle over the footstool.
+  const KeyLight keys[] = {{KeySource::Window, {341, 117}, .75},
+                           {KeySource::Lamp, {kWall1Lamp.centerX(), kWall1Lamp.bottom() - 28}, .65},
+                           {KeySource::Fire, {208, 220}, .85},
+                           {KeySource::Lamp, {kCandleOnWall3.x + 12, kCandleOnWall3.y - 14}, .8}};
   keyLight(cv, keys[wall]);
+  const Color cream = Color::hex(0xfff4dc);
   // The sun stands high: it falls steeply through the leaded windows, short patches on the tiles.
   if (wall == 0) lightPatch(cv, polygon({{302, 168}, {380, 168}, {372, 262}, {290, 262}}), kSun, .4, 6);
-  if (wall == 2) lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .35);  // the fire's glow on the tiles
-  if (wall == 3) lightPool(cv, 172, 100, 70, 60, kLamplight, .3);              // the candle on the painting
-  // What can be taken or opened stands in a pool of its own; the bench lamp of wall 2 lights its end of the bench.
+  if (wall == 1) {
+    // The oil lamp: a halo on the plaster round its chimney and a cone falling on the table and the box.
+    const double lx = kWall1Lamp.centerX(), ly = kWall1Lamp.y + 55;
+    lightPool(cv, lx, ly, 46, 40, cream, .45);
+    lightPatch(cv, polygon({{lx - 10, ly + 14}, {lx + 10, ly + 14}, {lx + 58, 236}, {lx - 80, 236}}), cream, .3, 14);
+  }
+  if (wall == 2) {
+    lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .35);  // the fire's glow on the hearth and the tiles
+    lightPool(cv, 347, 186, 52, 42, cream, .4);                   // the bench lamp on the plaster and the rack
+  }
+  if (wall == 3) lightPool(cv, kCandleOnWall3.x + 12, kCandleOnWall3.y - 12, 40, 36, cream, .45);  // the candle
+  // What can be taken or opened stands in a pool of its own, under the light that falls on it.
   const std::vector<LightPool> pools[] = {
-      {{196, 232, 50, 36, .5}},
-      {{272, 222, 34, 22, .6}, {407, 170, 22, 20, .7}, {85, 170, 45, 80, .3}, {392, 240, 28, 30, .35}},
-      {{347, 200, 60, 36, .45, kLamplight}, {400, 216, 40, 26, .55}},
-      {{244, 200, 40, 30, .55}},
+      {{196, 236, 50, 32, .45}},
+      {{296, 226, 44, 20, .5, cream}, {407, 170, 22, 20, .6}, {85, 170, 45, 80, .3}, {392, 244, 28, 34, .3}},
+      {{347, 204, 60, 32, .4, kLamplight}, {400, 216, 40, 26, .5}},
+      {{244, 204, 44, 30, .45}},
   };
   lightPools(cv, pools[wall], kWarmLight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .55};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, nullptr, "door", "drawer", "clock"};

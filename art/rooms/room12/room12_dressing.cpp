@@ -110,7 +110,7 @@ void hangingLamp(Canvas& cv, Rect r) {
     cv.stroke(chimney, Color::hex(0xd8a050).alpha(.8), .8);
     cv.fill(svgPath("M 15 45 Q 19 52 15 57 Q 11 52 15 45 Z"), Color::hex(0xffc040));
     glow(cv, chimney);
-    shade(cv, svgPath("M 5 62 L 25 62 Q 28 72 15 79 Q 2 72 5 62 Z"), kBrass, {.bevel = 1, .gloss = .7});
+    shade(cv, svgPath("M 5 62 L 25 62 Q 28 72 15 79 Q 2 72 5 62 Z"), darken(kBrass, .2), {.bevel = 1, .gloss = .5});
     shade(cv, roundRect({4, 60, 22, 4}, 2), darken(kBrass, .15), {.bevel = .5});
   });
 }

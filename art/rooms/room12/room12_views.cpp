@@ -106,7 +106,10 @@ std::function<void(Canvas&)> shadowed(std::function<void(Canvas&)> paint) {
 
 // The little chest seen near: its top, its sides and plinth whole against the limewash, the locked top drawer
 // filling its front; the tiles under it.
-constexpr Rect kChest{92, 82, 322, 222};
+// The drawer's lock plate round the wheels' windows, in the close-up's units.
+constexpr Rect kLockPlate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26, 70 + 76};
+
+constexpr Rect kChest{106, 84, 298, 222};  // clear of the back button with a margin
 void chestNear(Canvas& cv) {
   const Theme& t = kCottageTheme;
   plasterGround(cv, -100, -100);  // the chest stands below the rail, between posts
@@ -129,6 +132,69 @@ void drawerFront(Canvas& cv) {
   shade(cv, roundRect(front.inset(-3), 4), darken(t.timber, .4), {.bevel = -1.5});
   wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
   lockPlate(cv);
+  // Old brass near: darker towards its edges, where hands have not polished it.
+  const Rect plate = kLockPlate;
+  cv.fill(roundRect(plate, 10), Paint::radial({plate.centerX(), plate.y + 50}, plate.w * .75,
+                                              {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(.12)}, {1, kPlum.alpha(.45)}}));
+}
+
+// The same chest with its drawer pulled out towards us and seen from above: the dark hole it came out of, the
+// drawer's back and side boards round a baize bed, a brass-lined well in the bed for the right piece, and the front
+// with the lock's wheels standing at the time that opened it.
+void drawerOpen(Canvas& cv) {
+  const Theme& t = kCottageTheme;
+  chestNear(cv);
+  const Rect hole{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 48};
+  shade(cv, roundRect(hole.inset(-3), 4), darken(t.timber, .4), {.bevel = -1.5});
+  cv.fill(roundRect(hole, 3), Color::hex(0x24160f));
+  innerShadow(cv, roundRect(hole, 3), 10, 12, .8);
+  const double cx = kChest.centerX();
+  auto at = [cx](double dx, double y) { return Point{cx + dx, y}; };
+  contactShadow(cv, cx, 306, 150, 6);
+  castShadow(cv, 3, 6, 8, .5, [&] {
+    const Color side = darken(t.timber, .05), inner = lighten(t.timber, .08);
+    // The side boards: their inner faces between the top edge and the bed, widening as they come near.
+    for (double k : {-1.0, 1.0}) {
+      const Shape face = polygon({at(k * 124, 128), at(k * 142, 256), at(k * 126, 256), at(k * 114, 146)});
+      wood(cv, face, {cx - 145, 128, 290, 128}, k < 0 ? inner : darken(inner, .15), Grain::Along, .6);
+      const Shape edge = polygon({at(k * 124, 128), at(k * 129, 128), at(k * 148, 256), at(k * 142, 256)});
+      wood(cv, edge, {cx - 150, 128, 300, 128}, lighten(side, .2), Grain::Along, .4);
+    }
+    // The back board's inner face, and its top edge.
+    const Shape back = polygon({at(-124, 128), at(124, 128), at(114, 146), at(-114, 146)});
+    wood(cv, back, {cx - 124, 128, 248, 18}, darken(inner, .08), Grain::Across, .6);
+    wood(cv, roundRect({cx - 126, 125, 252, 4}, 1), {cx - 126, 125, 252, 4}, lighten(side, .2), Grain::Across, .4);
+    // The bed: green baize, shaded under the back and the sides.
+    const Shape bed = polygon({at(-114, 146), at(114, 146), at(126, 256), at(-126, 256)});
+    fabric(cv, bed, t.accent, -1);
+    innerShadow(cv, bed, 8, 8, .55);
+    // The front board: its top edge, then its face with the lock's plate, the wheels at one, three, five, nought.
+    const Rect front{cx - 150, 256, 300, 46};
+    wood(cv, roundRect({front.x, front.y - 3, front.w, 6}, 1.5), front, lighten(side, .22), Grain::Across, .5);
+    wood(cv, roundRect({front.x, front.y + 2, front.w, front.h - 2}, 3), front, lighten(t.timber, .1), Grain::Across,
+         2);
+    const Rect plate{cx - 64, front.y + 9, 128, 32};
+    brushedBrass(cv, roundRect(plate, 6), 1.6);
+    cv.fill(roundRect(plate, 6), Paint::vertical(plate, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+    const Rect windows{plate.x + 10, plate.y + 5, plate.w - 20, 22};
+    shade(cv, roundRect(windows, 3), Color::hex(0x2b1a16), {.bevel = -1.2});
+    const char* digits[] = {"1", "3", "5", "0"};
+    for (int i = 0; i < 4; i++) {
+      const Rect w{windows.x + 2 + i * 27, windows.y + 2, 24, 18};
+      shade(cv, roundRect(w, 2), kCream, {.bevel = -.8});
+      cv.fill(roundRect(w, 2),
+              Paint::vertical(w, {{0, kPlum.alpha(.35)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+      cv.fill(textShape(digits[i], w.centerX(), w.y + 1, 15, fonts::kStorybook, Align::Center), Color::hex(0x2a3a6a));
+    }
+    for (double y : {windows.y + 7, windows.y + 14}) shade(cv, ellipse(windows.centerX(), y, 1.6), kCream);
+  });
+  // A round brass-lined well in the baize, so that the small piece sits in a place of its own and catches the eye.
+  const room::Point c = pieceCentre(kHollowRight);
+  const Point well{kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y};
+  castShadow(cv, 0, 1.5, 2, .45, [&] { brushedBrass(cv, ellipse(well.x, well.y, 22, 15), 1.5); });
+  shade(cv, ellipse(well.x, well.y, 17.5, 11.5), darken(t.accent, .35), {.bevel = -2});
+  innerShadow(cv, ellipse(well.x, well.y, 17.5, 11.5), 3, 3, .6);
+  pieceHollow(cv, Piece::kRight, well, kPieceRadius * kStoneInDrawerScale * 1.2, t.accent);
 }
 
 void book(Canvas& cv) {
@@ -194,10 +260,22 @@ void ball(Canvas& cv) {
 
 }  // namespace
 
+// A piece is a cut and glazed tile with a thickness: its edge shows below the face, the face is flecked like fired
+// clay and catches a highlight on its upper left.
 void stonePiece(Canvas& cv, Piece p, Point c, double r) {
   const Shape s = pieceShape(p, c, r);
-  shade(cv, s, pieceColor(p), {.bevel = r * .09, .gloss = .4});
-  cv.clip(s, [&] { piecePattern(cv, p, c, r); });
+  const Color col = pieceColor(p);
+  shade(cv, pieceShape(p, {c.x, c.y + r * .13}, r), darken(col, .45), {.bevel = r * .03});
+  shade(cv, s, col, {.bevel = r * .09, .gloss = .4});
+  cv.clip(s, [&] {
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 60; i++)
+      cv.fill(ellipse(c.x + rng.uniform(-r, r), c.y + rng.uniform(-r, r), r * rng.uniform(.01, .025)),
+              (i % 3 ? darken(col, .3) : lighten(col, .35)).alpha(.5));
+    piecePattern(cv, p, c, r);
+    cv.fill(s, Paint::radial({c.x - r * .45, c.y - r * .5}, r * 1.1,
+                             {{0, kHighlight.alpha(.35)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.2)}}));
+  });
 }
 
 void pieceHollow(Canvas& cv, Piece p, Point c, double r, Color wood) {
@@ -280,7 +358,7 @@ void longcaseClock(Canvas& cv, Rect r) {
 }
 
 void lockPlate(Canvas& cv) {
-  const Rect plate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26, 70 + 76};
+  const Rect plate = kLockPlate;
   brushedBrass(cv, roundRect(plate, 10), 2.5);
   // The engraved clock hands over the wheels: this lock asks for a time.
   // A bare engraved dial, its twelve marks and no hands: the lock asks for a time but shows none.
@@ -396,26 +474,31 @@ std::vector<Picture> viewPictures() {
       kPictures, kClockBg,
       [](Canvas& cv) {
         plasterGround(cv, 420, 150);  // the rail behind the hood, as on the wall
-        // The whole hood: its arched bonnet and finial below the time plate, the pillars, the moulding under it,
-        // and the trunk going on down.
+        // The whole hood in the middle of the free screen: its arched bonnet and finial below the time plate, the
+        // pillars, the moulding under it; the trunk goes on down into the shade below.
         const Theme& t = kCottageTheme;
         constexpr double cx = 222;
         const Rect hood{cx - 112, 80, 224, 226};
-        contactShadow(cv, cx, 320, 120, 6);
-        castShadow(cv, 5, 7, 9, .45, [&] {
-          wood(cv, roundRect({cx - 86, 300, 172, 30}, 3), {cx - 86, 300, 172, 30}, t.timber, Grain::Along, 3);
-          wood(cv, arch(hood, 90), hood, t.timber, Grain::Along, 4);
-          const Rect moulding{hood.x - 8, hood.bottom() - 8, hood.w + 16, 12};
-          wood(cv, roundRect(moulding, 2), moulding, darken(t.timber, .15), Grain::Across, 2);
+        const Rect trunk{240 - 74, 282, 148, 40};
+        castShadow(cv, 4, 0, 8, .45, [&] {
+          wood(cv, roundRect(trunk, 2), trunk, darken(t.timber, .08), Grain::Along, 3);
+          cv.fill(roundRect(trunk), Paint::vertical(trunk, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(.7)}}));
         });
-        cv.stroke(arch(hood.inset(8), 82), darken(t.timber, .35).alpha(.7), 2);
-        for (double x : {hood.x + 6, hood.right() - 20})
-          wood(cv, roundRect({x, 170, 14, 124}, 5), {x, 170, 14, 124}, lighten(t.timber, .12), Grain::Along, 2);
-        brushedBrass(cv, ellipse(cx, 84, 8), 1.2);  // the finial
-        dayWindow(cv, {cx, 154}, 52);
-        clockFace(cv, {cx, 226}, 68);
+        fitCentered(cv, {hood.x - 10, 74, hood.w + 20, 238}, {240 - 110, 72, 220, 218}, [&] {
+          castShadow(cv, 5, 7, 9, .45, [&] {
+            wood(cv, arch(hood, 90), hood, t.timber, Grain::Along, 4);
+            const Rect moulding{hood.x - 8, hood.bottom() - 8, hood.w + 16, 12};
+            wood(cv, roundRect(moulding, 2), moulding, darken(t.timber, .15), Grain::Across, 2);
+          });
+          cv.stroke(arch(hood.inset(8), 82), darken(t.timber, .35).alpha(.7), 2);
+          for (double x : {hood.x + 6, hood.right() - 20})
+            wood(cv, roundRect({x, 170, 14, 124}, 5), {x, 170, 14, 124}, lighten(t.timber, .12), Grain::Along, 2);
+          brushedBrass(cv, ellipse(cx, 84, 8), 1.2);  // the finial
+          dayWindow(cv, {cx, 154}, 52);
+          clockFace(cv, {cx, 226}, 68);
+        });
       },
-      litOn({222, 200})));
+      litOn({240, 190})));
   // The door is wall 1 seen nearer, its arch below the top bar: the clock's trunk at the left edge.
   all.push_back(closeUp(kPictures, kDoorBg, [](Canvas& cv) {
     const Rect onWall = kDoorOnWall;
@@ -424,49 +507,74 @@ std::vector<Picture> viewPictures() {
     develop(cv, {.vignette = .4});
   }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
-  all.push_back(closeUp(
-      kPictures, kDrawerOpenBg,
-      [](Canvas& cv) {
-        const Theme& t = kCottageTheme;
-        plasterGround(cv, 40, -100);
-        Shape inside = polygon({{70, 120}, {410, 120}, {450, 300}, {30, 300}});
-        shade(cv, inside, darken(t.timber, .35), {.bevel = 2});
-        Shape felt = polygon({{92, 136}, {388, 136}, {424, 290}, {56, 290}});
-        fabric(cv, felt, t.accent, -2);
-        innerShadow(cv, felt, 6, 6, .6);
-        const room::Point c = pieceCentre(kHollowRight);
-        // A round brass-lined well in the felt, so the small piece sits in a place of its own and catches the eye.
-        const Point well{kStoneInDrawerAt.x + kStoneInDrawerScale * c.x,
-                         kStoneInDrawerAt.y + kStoneInDrawerScale * c.y};
-        brushedBrass(cv, ellipse(well.x, well.y, 26, 20), 1.5);
-        shade(cv, ellipse(well.x, well.y, 21, 16), darken(t.accent, .35), {.bevel = -2});
-        innerShadow(cv, ellipse(well.x, well.y, 21, 16), 3, 3, .6);
-        pieceHollow(cv, Piece::kRight,
-                    {kStoneInDrawerAt.x + kStoneInDrawerScale * c.x, kStoneInDrawerAt.y + kStoneInDrawerScale * c.y},
-                    kPieceRadius * kStoneInDrawerScale * 1.2, t.accent);
-      },
-      litOn({270, 235})));
+  all.push_back(closeUp(kPictures, kDrawerOpenBg, drawerOpen, litOn({258, 200})));
   all.push_back(closeUp(kPictures, kBoxBg, [](Canvas& cv) {
     itemViewGround(cv);
     castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
     lightPool(cv, 250, 170, 200, 140, kLamplight, .45);
     develop(cv, {.vignette = .55});
   }));
-  // The box opened stands where its lid lay, on the item view's mat: the lid raised behind, a velvet bed for the key.
+  // The box opened stands where its lid lay, on the item view's mat: the lid raised behind on two brass hinges,
+  // lined in velvet, and the key nested in a hollow pressed to its shape in the velvet bed.
   all.push_back(closeUp(kPictures, kBoxOpenBg, [](Canvas& cv) {
     const Theme& t = kCottageTheme;
+    const Color velvet = Color::hex(0x84303f), walnut = darken(t.timber, .05);
     itemViewGround(cv);
-    castShadow(cv, 2, 5, 5, .5, [&] {
-      Rect raised{kLid.x, 70, kLid.w, 60};
-      wood(cv, roundRect(raised, 8), raised, darken(t.timber, .05), Grain::Across, 3);
-      cv.stroke(roundRect(raised.inset(10), 5), kBrass.alpha(.6), 2);
-      Rect bed{kLid.x, 130, kLid.w, 150};
+    const Rect lid{kLid.x, 84, kLid.w, 54}, bed{kLid.x, 138, kLid.w, 146};
+    contactShadow(cv, bed.centerX(), bed.bottom(), bed.w * .55, 7);
+    castShadow(cv, 3, 6, 7, .5, [&] {
+      // The lid's thickness along its top edge, then its inside face, lined and edged in brass.
+      const Rect thick{lid.x - 2, lid.y - 6, lid.w + 4, 9};
+      wood(cv, roundRect(thick, 4), thick, lighten(walnut, .15), Grain::Across, 1);
+      wood(cv, roundRect(lid, 6), lid, walnut, Grain::Across, 2.5);
+      fabric(cv, roundRect(lid.inset(10), 4), darken(velvet, .15), -1.2);
+      cv.stroke(roundRect(lid.inset(8), 5), mix(kBrass, walnut, .3), 1.6);
       wood(cv, roundRect(bed, 8), bed, lighten(t.timber, .1), Grain::Across, 4);
     });
-    Rect bed{kLid.x, 130, kLid.w, 150};
-    shadeBelow(cv, {bed.x + 8, bed.y, bed.w - 16, 10}, .5);
-    fabric(cv, roundRect(bed.inset(14), 6), Color::hex(0x963c4c), -2);
-    innerShadow(cv, roundRect({kKeyInBoxAt.x + 6, kKeyInBoxAt.y + 6, 60, 60}, 10), 3, 4, .6);
+    // The inside walls of the box above the bed, in the shade of the rim.
+    const Rect well = bed.inset(14);
+    shade(cv, roundRect(well, 6), darken(t.timber, .3), {.bevel = -1.5});
+    const Rect pile = {well.x + 5, well.y + 8, well.w - 10, well.h - 12};
+    fabric(cv, roundRect(pile, 5), velvet, -1.5);
+    // The velvet's pile: a fine stipple and a sheen where the lamp catches it.
+    Rng& rng = cv.rng();
+    cv.clip(roundRect(pile, 5), [&] {
+      for (int i = 0; i < 900; i++) {
+        const double x = pile.x + rng.uniform(0, pile.w), y = pile.y + rng.uniform(0, pile.h);
+        cv.fill(ellipse(x, y, .5), (i % 2 ? lighten(velvet, .25) : darken(velvet, .3)).alpha(.35));
+      }
+      cv.fill(roundRect(pile), Paint::radial({pile.x + pile.w * .35, pile.y + pile.h * .3}, pile.w * .6,
+                                             {{0, kHighlight.alpha(.18)}, {1, kHighlight.alpha(0)}}));
+    });
+    innerShadow(cv, roundRect(pile, 5), 6, 7, .6);
+    // The key's hollow: its outline pressed a little wider than the key, its lower wall catching the light.
+    auto keyShape = [&](double dx, double dy) {
+      fitCentered(cv, {0, 0, 180, 180},
+                  {kKeyInBoxAt.x + dx, kKeyInBoxAt.y + dy, 180 * kKeyInBoxScale, 180 * kKeyInBoxScale}, [&] {
+                    key(cv, {20, 22, 140, 140}, KeyStyle::Trefoil);
+                  });
+    };
+    silhouette(cv, lighten(velvet, .2), [&] {
+      for (auto [dx, dy] : {std::pair{-1.5, 1.0}, std::pair{1.5, 1.0}, std::pair{0.0, 2.4}}) keyShape(dx, dy);
+    });
+    silhouette(cv, darken(velvet, .5), [&] {
+      for (auto [dx, dy] : {std::pair{-1.6, 0.0}, std::pair{1.6, 0.0}, std::pair{0.0, -1.6}, std::pair{0.0, 1.2}})
+        keyShape(dx, dy);
+    });
+    silhouette(cv, darken(velvet, .3), [&] { keyShape(0, .8); });
+    // The two butt hinges between the lid and the box, their knuckles rolled.
+    for (double x : {lid.x + 50, lid.right() - 76}) {
+      castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+        const Rect leaf{x, lid.bottom() - 7, 26, 14};
+        brushedBrass(cv, roundRect(leaf, 2), .8);
+        cv.fill(roundRect(leaf, 2), Paint::vertical(leaf, {{0, kPlum.alpha(.1)}, {1, kPlum.alpha(.4)}}));
+        metal(cv, roundRect({x - 1, lid.bottom() - 2.5, 28, 5}, 2.5), darken(kBrass, .2), .8);
+        for (double px : {x + 5, x + 21}) {
+          stud(cv, px, lid.bottom() - 4.5, 1.1);
+          stud(cv, px, lid.bottom() + 4.5, 1.1);
+        }
+      });
+    }
     lightPool(cv, 250, 190, 200, 140, kLamplight, .5);
     develop(cv, {.vignette = .55});
   }));
