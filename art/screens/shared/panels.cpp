@@ -62,7 +62,6 @@ void paintItemFrame(Canvas& cv) {
   wood(cv, roundRect(all), all, darken(ui::kWood, .08), Grain::Across, 2);
   innerShadow(cv, roundRect(all), 1.2, 2.5, .5);
   cv.stroke(roundRect(all.inset(.6)), lighten(kBrass, .05).alpha(.55), .8);
-  for (double x : {150.0, 166.0}) stud(cv, x, 6, 1.5);  // the board's fixings, clear of the tab
   creamPanel(cv, {3, 12, 174, 174}, 8);
   develop(cv, {.vignette = 0, .grain = .6});
 }
