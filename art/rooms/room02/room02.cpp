@@ -569,19 +569,35 @@ const Point kBell{kAlarmOverlay.x + 118, kAlarmOverlay.y + 10};
 constexpr double kLampR = 12;
 
 void alarmPanel(Canvas& cv) {
-  castShadow(cv, 3, 4, 4, .35, [&] { metal(cv, roundRect({262, 68, 100, 70}, 6), Color::hex(0xe4e4e4), 2); });
-  // The lamp: chrome bezel round dark blue glass.
-  metal(cv, ellipse(kLamp.x, kLamp.y, kLampR + 4), palette::kSteel, 1.5);
-  shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x24346a), {.bevel = -1.5, .gloss = .6});
-  // The disc slot: a sunk chrome plate the size of its spot, the slit of a slot-loading drive lit along its lip, and
-  // printed under it the CD itself, the same rainbow disc with the same red bell on its label, with an arrow up into
-  // the slit. No cone, no grille: it is no speaker.
+  // A boxed unit screwed to the brick, not a sign on it: a steel case whose right side and underside show its depth,
+  // a pressed enamel lid with a raised lip, a screw in each corner, and a heavy soft shadow on the wall.
+  const Rect lid{262, 68, 100, 70};
+  softShape(cv, roundRect({lid.x + 4, lid.y + 7, lid.w + 2, lid.h + 2}, 7), palette::kPlum.alpha(.55), 6);
+  shade(cv, roundRect({lid.x + 2, lid.y + 3, lid.w + 3, lid.h + 3}, 7), Color::hex(0x8a8e96), {.bevel = .8});
+  metal(cv, roundRect(lid, 6), Color::hex(0xdcdad4), 2.2);
+  shade(cv, roundRect(lid.inset(5), 4), Color::hex(0xe8e4da), {.bevel = .9});
+  for (double x : {lid.x + 6.5, lid.right() - 6.5})
+    for (double y : {lid.y + 6.5, lid.bottom() - 6.5}) {
+      metal(cv, ellipse(x, y, 2.6), Color::hex(0xa8acb4), .8);
+      cv.stroke(segment(x - 1.8, y + 1.2, x + 1.8, y - 1.2), Color::hex(0x4a4e58), .8);
+    }
+  // The lamp: a chrome bezel standing off the lid round a domed lens of dark blue glass, ribbed like a signal lens.
+  castShadow(cv, 1.2, 2, 2, .5, [&] { metal(cv, ellipse(kLamp.x, kLamp.y, kLampR + 4), palette::kSteel, 1.8); });
+  innerShadow(cv, ellipse(kLamp.x, kLamp.y, kLampR + .5), 1, 1.2, .6);
+  shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x22305e), {.bevel = 1.2, .gloss = .7});
+  for (double r : {4.0, 8.0}) cv.stroke(ellipse(kLamp.x, kLamp.y, r), Color::hex(0x4a64a8).alpha(.5), .7);
+  softShape(cv, ellipse(kLamp.x - 4, kLamp.y - 5, 4, 2.4), Color::hex(0xdce8ff).alpha(.75), 1);
+  // The disc slot: a chrome plate sunk into the lid the size of its spot, the slit of a slot-loading drive lit along
+  // its lip, and printed under it the CD itself, the same rainbow disc with the same red bell on its label, with an
+  // arrow up into the slit. No cone, no grille: it is no speaker.
   const Rect face = kAlarmSpot;
-  shade(cv, roundRect(face.inset(-1), 4), Color::hex(0xb8c0cc), {.bevel = -1.5});
-  cv.stroke(roundRect(face.inset(-1), 4), Color::hex(0x4a90f0).alpha(.7), 1.2);
+  shade(cv, roundRect(face.inset(-2.5), 5), Color::hex(0x9aa0aa), {.bevel = -1.2});
+  shade(cv, roundRect(face.inset(-1), 4), Color::hex(0xc4cad2), {.bevel = -1.5});
+  innerShadow(cv, roundRect(face.inset(-1), 4), 1.5, 2, .45);
   const Rect strip{face.x - 2, face.y + 6, face.w + 4, 10};
   metal(cv, roundRect(strip, 3), Color::hex(0xa8b0bc), 1.2);
   cv.fill(roundRect({strip.x + 3, strip.y + 3.5, strip.w - 6, 3}, 1.2), palette::kPlum);
+  innerShadow(cv, roundRect({strip.x + 3, strip.y + 3.5, strip.w - 6, 3}, 1.2), 1, .8, .8);
   cv.fill(roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}), palette::kCream.alpha(.8));
   glow(cv, roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}));
   const Point disc{face.centerX(), face.y + 35};
@@ -612,6 +628,8 @@ void alarmRinging(Canvas& cv) {
                           {{0, Color::hex(0x9ad0ff)}, {.6, Color::hex(0x4a90f0)}, {1, Color::hex(0x4a90f0).alpha(0)}}));
     shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x6ab4ff), {.bevel = 1, .gloss = .8});
     glow(cv, ellipse(kLamp.x, kLamp.y, kLampR));
+    cv.fill(ellipse(kLamp.x, kLamp.y, 5), Color::hex(0xeaf6ff).alpha(.9));
+    for (double r : {4.0, 8.0}) cv.stroke(ellipse(kLamp.x, kLamp.y, r), Color::hex(0xd8ecff).alpha(.6), .7);
     for (int k = 0; k < 8; ++k) {
       const double a = k * M_PI / 4, r1 = kLampR + 4, r2 = kLampR + 9;
       cv.stroke(segment(kLamp.x + r1 * cos(a), kLamp.y + r1 * sin(a), kLamp.x + r2 * cos(a), kLamp.y + r2 * sin(a)),

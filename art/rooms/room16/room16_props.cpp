@@ -163,16 +163,23 @@ void placePips(Canvas& cv, double x, double y, int count) {
 }
 
 void gameButton(Canvas& cv, int k, Point c, bool lit) {
-  metal(cv, ellipse(c.x, c.y, 15), kBrass, 1.2);
-  Shape dome = ellipse(c.x, c.y, 12);
+  // A push-button, not a hollow to fill: a brass collar standing proud of the board, a lit rim in its groove, and a
+  // domed cap raised above it that casts its own shadow. Pressed, the cap lights and shows its symbol.
+  castShadow(cv, 1.5, 2.5, 2.2, .55, [&] { brushedBrass(cv, ellipse(c.x, c.y, 15.5), 1.6); });
+  shade(cv, ellipse(c.x, c.y, 12.8), Color::hex(0x4a3420), {.bevel = -1.2});
+  softShape(cv, ellipse(c.x, c.y, 12), Color::hex(0xffe6a8).alpha(lit ? .95 : .7), 1.6);
+  Shape cap = ellipse(c.x, c.y - 1.2, 10.4);
   if (!lit) {
-    shade(cv, dome, Color::hex(0x3a3548), {.bevel = 1.4, .gloss = .5});
+    castShadow(cv, .8, 1.8, 1.4, .6, [&] { metal(cv, cap, Color::hex(0xc29440), 2.2); });
+    // The dome's sheen and its darker foot: the cap stands up, ready to be pushed.
+    softShape(cv, ellipse(c.x - 3.5, c.y - 5, 4, 2.6), Color::hex(0xfff4d0).alpha(.85), 1.2);
+    softShape(cv, ringSector({c.x, c.y - 1.2}, 7.5, 10.4, .35, 2.8), Color::hex(0x5a3a14).alpha(.35), 1);
   } else {
-    shade(cv, dome, Color::hex(0xfff0c0), {.bevel = 1.4, .gloss = .6});
-    glow(cv, dome);
-    emblem(cv, symbolOf(gameButtonSymbol(k)), {c.x - 9, c.y - 9, 18, 18});
+    castShadow(cv, .5, 1, 1, .45, [&] { shade(cv, cap, Color::hex(0xfff0c0), {.bevel = 1.6, .gloss = .6}); });
+    glow(cv, cap);
+    emblem(cv, symbolOf(gameButtonSymbol(k)), {c.x - 8, c.y - 9.2, 16, 16});
   }
-  placePips(cv, c.x, c.y + 18.5, k + 1);
+  placePips(cv, c.x, c.y + 20, k + 1);
 }
 
 void gamePanel(Canvas& cv) {
