@@ -54,15 +54,16 @@ void paintItemView(Canvas& cv) {
 }
 
 // The frame behind an item panel: drawn at (150, 55); the 180 x 180 item lies on it at (150, 60) with its top 15
-// units in. The card's top edge stands at y 12 (screen y 67), below the clock's tab that hangs to y 66. The picture
-// is opaque, so the margin round the card is the board the card is mounted on, in the top bar's wood: what shows of
-// it beside the tab reads as part of the frame, not as a box behind it.
+// units in. The picture is opaque and its top 11 units stand beside the clock's tab, which hangs to y 66: that strip
+// is painted as the tab itself running on over the card, the same wood and the same brass edge, so the card hangs
+// from the bar below the clock and nothing of it is under the tab.
 void paintItemFrame(Canvas& cv) {
-  const Rect all{0, 0, 180, 190};
-  wood(cv, roundRect(all), all, darken(ui::kWood, .08), Grain::Across, 2);
-  innerShadow(cv, roundRect(all), 1.2, 2.5, .5);
-  cv.stroke(roundRect(all.inset(.6)), lighten(kBrass, .05).alpha(.55), .8);
-  creamPanel(cv, {3, 12, 174, 174}, 8);
+  const Rect lip{0, 0, 180, 11}, board{0, 10, 180, 180};
+  wood(cv, roundRect(lip), lip, darken(ui::kWood, .1), Grain::Across, 1.2);
+  wood(cv, roundRect(board, 6), board, darken(ui::kWood, .08), Grain::Across, 2);
+  innerShadow(cv, roundRect(board, 6), 1.2, 2.5, .5);
+  cv.stroke(roundRect(lip.inset(.55)), darken(kBrass, .1), 1.1);
+  creamPanel(cv, {3, 14, 174, 172}, 8);
   develop(cv, {.vignette = 0, .grain = .6});
 }
 
