@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -162,6 +163,14 @@ std::string fragmentIn(const std::string& row) {
 // English matches whole words in any case; Japanese and Chinese have no word boundaries to match on.
 std::string ruledOutForm(const std::string& row, const Term& term, bool english) {
   std::string text = english ? lowered(row) : row;
+  // A half-width colon between two digits is a time's (13:50), not the punctuation Chinese writes full-width.
+  if (!english) {
+    for (size_t at = text.find(':'); at != std::string::npos; at = text.find(':', at + 1)) {
+      if (at > 0 && at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+          std::isdigit(static_cast<unsigned char>(text[at + 1])))
+        text[at] = '|';
+    }
+  }
   std::vector<std::string> own = term.use;
   // Longest first, so that ましょう。 goes before a shorter form could split it.
   std::sort(own.begin(), own.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -320,6 +329,11 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"tw", "窗下有個盒子，點一下它。", ""},
       {"tw", "拿走扳手，然後點一下返回鍵。", "返回鍵"},
       {"tw", "拿走扳手，然後點一下返回按鈕。", ""},
+      {"tw", "小窗裡的太陽表示下午：13點50分。", "13點"},
+      {"tw", "小窗裡的太陽表示下午，就是13:50。", ""},
+      {"tw", "暗號: 8和2", ":"},
+      {"tw", "一走開，播放機就會忘記順序。", "播放機"},
+      {"tw", "依序按DVD播放機：播放、停止。", ""},
       {"cn", "床尾有一块木块。捡起来。", "。捡起来"},
       {"cn", "打开保险柜。", ""},
       {"cn", "拿起扳手。", "拿起"},
@@ -333,6 +347,8 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"cn", "拿着电池点击它。", "拿着 ... 点击它"},
       {"cn", "窗下有个盒子，点击它。", ""},
       {"cn", "拿走扳手，再点击返回键。", "返回键"},
+      {"cn", "小窗里有太阳，是下午：13点50分。", "13点"},
+      {"cn", "小窗里的太阳表示下午，也就是13:50。", ""},
   };
   for (const Case& c : cases) {
     std::string found;
