@@ -70,7 +70,9 @@ void puppetTheatre(Canvas& cv, Rect r);
 
 // Where each prop stands on its wall and how large its close-up shows it.
 inline constexpr Rect kCabinetBody{183, 126, 84, 114};
-inline constexpr Rect kDrawerNear{150, 100, 270, 180};
+// The drawer on its holes' spot, its chest whole in width and clear of the back button; the upper drawers run up
+// under the top bar.
+inline constexpr Rect kDrawerNear{215, 110, 150, 100};
 inline constexpr Rect kDeskPaint{116, 204, 55, 38.5};
 inline constexpr Rect kDeskNear{100, 110, 280, 196};  // whole above the badges, its screws on their spots
 inline constexpr Rect kWindowPaint{210, 70, 80, 80};
@@ -78,7 +80,7 @@ inline constexpr Rect kWindowNear{166, 68, 200, 158};  // clear of the top bar, 
 // The board centred on the screen, its buttons where the game lights them, clear of the back button and badges.
 inline constexpr Rect kBoardNear{62, 70, 350, 232};
 inline constexpr Rect kToolboxPaint{300, 225, 120, 60};
-inline constexpr Rect kToolboxNear{140, 140, 300, 150};
+inline constexpr Rect kToolboxNear{130, 134, 290, 145};  // clear of the corner badge
 inline constexpr Rect kDoorPaint{196, 82, 60, 158};
 inline constexpr Rect kDoorNear{207, 80, 86, 226};   // whole below the time plate, its step above the foot
 inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door

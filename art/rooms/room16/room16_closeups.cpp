@@ -1,5 +1,6 @@
 // Close-ups: each paints its wall's scene again through a camera that brings the prop near, then relights it. The
 // overlays of an opened thing paint only what changes, on a clear ground, in the same light.
+#include "kit/interior.h"
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/random.h"
@@ -69,7 +70,7 @@ void boxInside(Canvas& cv) {
 
 std::vector<Picture> drawerPictures() {
   const Rect face = kDrawerNear;
-  const Point subject{285, 170};
+  const Point subject{290, 160};
   return {
       closeUp(kPictures, kDrawerBg,
               [=](Canvas& cv) {
@@ -78,17 +79,32 @@ std::vector<Picture> drawerPictures() {
                 nearLight(cv, subject, false);
               },
               {{"handle holes", kHandleHoles}}),
-      closeUp(kPictures, kDrawerOpen,
-              [=](Canvas& cv) {
-                // Pulled out: the tray's inside where the face stood, the face lower and nearer, its handle fitted.
-                Rect inside{face.x + 8, face.y - 4, face.w - 16, 130};
-                wood(cv, roundRect(inside.inset(-6), 4), inside.inset(-6), kToyTheme.panel, Grain::Across, 1.5);
-                shade(cv, roundRect(inside, 3), darken(kToyTheme.panel, .55), {.bevel = -2});
-                innerShadow(cv, roundRect(inside, 3), 8, 8, .55);
-                drawerFront(cv, {face.x - 14, 218, face.w + 28, 140}, true);
-                nearLight(cv, subject, true);
-              },
-              {{"red triangle", kRedSpot}}),
+      closeUp(
+          kPictures, kDrawerOpen,
+          [=](Canvas& cv) {
+            // Pulled out towards the viewer, seen from a little above: the chest's dark mouth where the face
+            // stood, the drawer's own back, sides and floor, the triangle lying on the floor, the face lower
+            // and nearer with its handle fitted.
+            shade(cv, roundRect(face, 2), darken(kDuckEgg, .85), {.bevel = -2});
+            innerShadow(cv, roundRect(face, 2), 10, 8, .7);
+            const Opening tray{{face.x + 10, face.y + 16},
+                               {face.right() - 10, face.y + 16},
+                               {face.right() + 6, 208},
+                               {face.x - 6, 208},
+                               24};
+            castShadow(cv, 0, 4, 4, .5, [&] {
+              for (auto [a, b] : {std::pair{tray.backLeft, tray.frontLeft}, std::pair{tray.backRight, tray.frontRight}})
+                cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(kDuckEgg, .1), 4);
+              openInterior(cv, tray, Color::hex(0xc89a6a));
+              cv.stroke(segment(tray.backLeft.x, tray.backLeft.y, tray.backRight.x, tray.backRight.y),
+                        lighten(kDuckEgg, .15), 3);
+            });
+            // Where the triangle lies on the floor, a soft shadow under it.
+            contactShadow(cv, 271, 190, 20, 3.5);
+            drawerFront(cv, {face.x - 15, 204, face.w + 30, 104}, true);
+            nearLight(cv, subject, true);
+          },
+          {{"red triangle", kRedSpot}}),
   };
 }
 
@@ -118,24 +134,42 @@ std::vector<Picture> deskPictures() {
            cv.stroke(segment(15, 10, 15, 20), darken(kSteel, .7), 1.8);
          });
        }},
-      closeUp(kPictures, kDeskOpen,
-              [=](Canvas& cv) {
-                // The lid stands raised on its back hinge; the well under it holds what the desk kept.
-                Rect lid = toNear({5, 15, 240, 60});
-                Rect well{lid.x + 8, lid.y + 4, lid.w - 16, 92};
-                shade(cv, roundRect(well, 3), darken(kToyTheme.timber, .6), {.bevel = -2.5});
-                innerShadow(cv, roundRect(well, 3), 8, 8, .6);
-                castShadow(cv, 0, 3, 3, .45, [&] {
-                  Shape raised = polygon({{lid.x, lid.y + 4},
-                                          {lid.right(), lid.y + 4},
-                                          {lid.right() - 16, lid.y - 62},
-                                          {lid.x + 16, lid.y - 62}});
-                  wood(cv, raised, {lid.x, lid.y - 62, lid.w, 66}, darken(kToyTheme.timber, .1), Grain::Across, 1.6);
-                  for (Point p : screws) cv.fill(ellipse(p.x, lid.y - 20, 5), darken(kToyTheme.timber, .7));
-                });
-                nearLight(cv, {240, 180}, true);
-              },
-              {{"green triangle", kGreenSpot}}),
+      closeUp(
+          kPictures, kDeskOpen,
+          [=](Canvas& cv) {
+            // The lid stands raised on its back hinges, its underside towards us; the well under it, seen from
+            // a little above, holds what the desk kept on its floor.
+            Rect lid = toNear({5, 15, 240, 60});
+            const Opening well{{lid.x + 8, lid.y + 6},
+                               {lid.right() - 8, lid.y + 6},
+                               {lid.right() - 2, lid.y + 80},
+                               {lid.x + 2, lid.y + 80},
+                               36};
+            openInterior(cv, well, Color::hex(0xc08a5a));
+            contactShadow(cv, 265, 206, 16, 3);
+            const Color oak = Color::hex(0xa86e42);
+            wood(cv, roundRect({lid.x, lid.y + 78, lid.w, 9}, 3), {lid.x, lid.y + 78, lid.w, 9}, lighten(oak, .1),
+                 Grain::Across, .8);
+            castShadow(cv, 0, 4, 4, .5, [&] {
+              const double top = lid.y - 58;
+              Shape under = polygon(
+                  {{lid.x + 2, lid.y + 6}, {lid.right() - 2, lid.y + 6}, {lid.right() - 14, top}, {lid.x + 14, top}});
+              wood(cv, under, {lid.x, top, lid.w, lid.y + 6 - top}, darken(oak, .22), Grain::Across, .6);
+              // The lid's thickness along its raised front edge, and the screw holes through it.
+              Rect edge{lid.x + 14, top - 8, lid.w - 28, 9};
+              wood(cv, roundRect(edge, 4), edge, lighten(oak, .12), Grain::Across, 1);
+              for (Point p : screws) {
+                cv.fill(ellipse(p.x, top + 8, 4.5), darken(oak, .8));
+                innerShadow(cv, ellipse(p.x, top + 8, 4.5), 1, 1, .6);
+              }
+              for (double x : {lid.x + 40, lid.right() - 40}) {
+                metal(cv, roundRect({x - 12, lid.y - 2, 24, 10}, 2), kBrass, .8);
+                for (double dx : {-7.0, 7.0}) stud(cv, x + dx, lid.y + 3, 1.4, darken(kBrass, .3));
+              }
+            });
+            nearLight(cv, {240, 180}, true);
+          },
+          {{"green triangle", kGreenSpot}}),
   };
 }
 

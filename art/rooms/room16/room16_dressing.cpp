@@ -172,9 +172,19 @@ void puppetTheatre(Canvas& cv, Rect r) {
       wood(cv, roundRect({8, 82, 84, 8}, 1.5), {8, 82, 84, 8}, kToyTheme.timber, Grain::Across, .8);
       Shape frame = svgPath("M4 84 L4 20 C4 8 30 2 50 2 C70 2 96 8 96 20 L96 84Z");
       wood(cv, frame, {4, 2, 92, 82}, Color::hex(0xe6d6b4), Grain::Along, 1.2);
+      // The stage set with its painted backdrop: a dusk sky over rolling hills, a little castle on the far one,
+      // and the boards of the stage in front.
       Rect stage{16, 24, 68, 56};
-      shade(cv, roundRect(stage, 2), Color::hex(0x3a3048), {.bevel = -1.5});
-      innerShadow(cv, roundRect(stage, 2), 3, 3, .5);
+      cv.fill(roundRect(stage, 2), Paint::vertical(stage, {{0, Color::hex(0x6a78a8)}, {.7, Color::hex(0xe8b888)}}));
+      cv.clip(roundRect(stage, 2), [&] {
+        cv.fill(ellipse(36, 76, 34, 14), Color::hex(0x6e8a5a));
+        cv.fill(ellipse(70, 78, 30, 12), Color::hex(0x58744c));
+        shade(cv, roundRect({62, 52, 10, 14}, .5), Color::hex(0xd8c8a8), {.bevel = .4});
+        shade(cv, polygon({{61, 52}, {73, 52}, {67, 45}}), Color::hex(0xa85a48), {.bevel = .3});
+        softShape(cv, ellipse(30, 40, 8, 2.4), kCream.alpha(.6), 1.2);
+        wood(cv, roundRect({16, 72, 68, 8}), {16, 72, 68, 8}, Color::hex(0x8a5a3a), Grain::Across, .4);
+      });
+      innerShadow(cv, roundRect(stage, 2), 3, 3, .45);
       const Color red = Color::hex(0xa8403a);
       fabric(cv, svgPath("M16 24 L34 24 C28 40 26 56 30 80 L16 80Z"), red, 1.2);
       fabric(cv, svgPath("M84 24 L66 24 C72 40 74 56 70 80 L84 80Z"), red, 1.2);

@@ -2,6 +2,7 @@
 // desk, the shuttered window, the toolbox and the toy box. The dressing is in room16_dressing.cpp.
 #include <cmath>
 
+#include "kit/interior.h"
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -322,22 +323,19 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
 }
 
 void toolbox(Canvas& cv, Rect r) {
-  // Designed in a 300 x 150 box: an open wooden toolbox with a carrying bar, its tray strewn with shavings.
+  // Designed in a 300 x 150 box: an open wooden toolbox seen from a little above, its carrying bar on the end
+  // boards, its floor strewn with shavings.
   cv.fit(r, 300, 150, [&] {
     contactShadow(cv, 150, 146, 150, 6);
     castShadow(cv, 3, 2, 3, .45, [&] {
-      Rect back{10, 30, 280, 60};
-      wood(cv, roundRect(back, 3), back, darken(kToyTheme.cloth, .1), Grain::Across, 1.4);
-      for (double x : {30.0, 262.0})
-        wood(cv, roundRect({x, 0, 8, 60}, 2), {x, 0, 8, 60}, kToyTheme.timber, Grain::Along);
-      tube(cv, segment(34, 6, 266, 6), kToyTheme.timber, 7);
-      Rect inside{18, 50, 264, 50};
-      shade(cv, roundRect(inside, 2), darken(kToyTheme.timber, .6), {.bevel = -1.6});
-      // Only wood shavings in the tray, curled and piled at random: nothing here to take but the screwdriver.
+      const Opening tray{{14, 36}, {286, 36}, {296, 92}, {4, 92}, 24};
+      wood(cv, roundRect({8, 28, 284, 12}, 3), {8, 28, 284, 12}, darken(kToyTheme.cloth, .1), Grain::Across, 1);
+      openInterior(cv, tray, Color::hex(0xd8a870));
+      // Only wood shavings on the floor, curled and piled at random: nothing here to take but the screwdriver.
       // Seeded alike on the wall and in the close-up, so both show the same pile.
       Rng rng(16);
       for (int i = 0; i < 90; i++) {
-        double x = 40 + (rng.uniform() + rng.uniform()) * 55, y = rng.uniform(60, 94), r = rng.uniform(3, 5.5);
+        double x = 40 + (rng.uniform() + rng.uniform()) * 55, y = rng.uniform(66, 90), r = rng.uniform(3, 5.5);
         Color c = mix(Color::hex(0xf0d09a), Color::hex(0xc8955a), rng.uniform());
         cv.at(x, y, rng.uniform(0, 360), 1, [&] {
           const std::string a = std::to_string(r), b = std::to_string(r * 1.3), h = std::to_string(r * .45);
@@ -346,8 +344,15 @@ void toolbox(Canvas& cv, Rect r) {
                     c, 2.4);
         });
       }
-      Rect front{6, 88, 288, 58};
+      // The end boards' tops, the posts standing on them and the bar between.
+      for (auto [x0, x1] : {std::pair{4.0, 14.0}, std::pair{296.0, 286.0}})
+        cv.stroke(segment(x0, 92, x1, 36), lighten(kToyTheme.cloth, .15), 5);
+      for (double x : {10.0, 282.0})
+        wood(cv, roundRect({x, 2, 8, 56}, 2), {x, 2, 8, 56}, kToyTheme.timber, Grain::Along);
+      tube(cv, segment(14, 8, 286, 8), kToyTheme.timber, 7);
+      Rect front{2, 88, 296, 58};
       wood(cv, roundRect(front, 3), front, kToyTheme.cloth, Grain::Across, 1.6);
+      shade(cv, roundRect({2, 88, 296, 5}, 2), lighten(kToyTheme.cloth, .2), {.bevel = .6});
       for (double x : {30.0, 270.0}) stud(cv, x, 117, 3);
     });
   });

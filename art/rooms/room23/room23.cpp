@@ -51,17 +51,6 @@ void millFace(Canvas& cv, Rect area) {
   cv.fill(roundRect({area.x, kDadoRail - 22, area.w, 22}),
           Paint::vertical({0, kDadoRail - 22, 1, 22},
                           {{0, darken(t.wall, .2).alpha(0)}, {1, darken(t.wall, .25).alpha(.5)}}));
-  // Two plain cracks running up from the rail, dark and sharp enough to read as cracks and nothing else.
-  for (int i = 0; i < 2; i++) {
-    double x = rng.uniform(area.x + 30, area.right() - 30), y = kDadoRail - 6;
-    std::string d = "M " + std::to_string(x) + " " + std::to_string(y);
-    for (int k = 0; k < 5; k++) {
-      x += rng.uniform(-5, 5);
-      y -= rng.uniform(5, 9);
-      d += " L " + std::to_string(x) + " " + std::to_string(y);
-    }
-    cv.stroke(svgPath(d), darken(t.wall, .5).alpha(.75), .9);
-  }
   for (double x = area.x; x < area.right(); x += 24) {
     Rect board{x + .4, kDadoRail, 23.2, kPlinth - kDadoRail};
     const Color c = mix(t.motif, mix(t.motif, t.cloth, .7), rng.uniform(0, .6));

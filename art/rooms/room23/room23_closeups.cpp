@@ -2,6 +2,7 @@
 // open overlays, the lit lamps, the knob, the switch, the digits and the stones.
 #include <string>
 
+#include "kit/interior.h"
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -59,11 +60,15 @@ Rect panelOnWall() {
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   Rect r = spot;
   const LampShape lamp = lampShape(r);
+  // The wall warms round a lit lamp, and its light falls from the mouth as a cone that ends in the pool round the
+  // cast frame; the cone stops at the frame's top so the pattern keeps its contrast.
+  softShape(cv, ellipse(cast.x, 160, 190, 120), Color::hex(0xffc878).alpha(.18), 40);
   Shape beam = polygon(
-      {{r.x + 16, lamp.mouth}, {r.right() - 16, lamp.mouth}, {cast.x + 60, cast.y + 40}, {cast.x - 60, cast.y + 40}});
-  softShape(cv, beam, Color::hex(0xffe0a0).alpha(.3), 10);
+      {{r.x + 14, lamp.mouth}, {r.right() - 14, lamp.mouth}, {cast.x + 70, cast.y - 24}, {cast.x - 70, cast.y - 24}});
+  softShape(cv, beam, Color::hex(0xfff0c8).alpha(.6), 6);
+  softShape(cv, ellipse(cast.x, cast.y + 2, 92, 58), Color::hex(0xfff0c8).alpha(.22), 18);
   // Below the cast the light goes on down to the bench: a warm pool on its top.
-  softShape(cv, ellipse(cast.x, 270, 100, 10), Color::hex(0xffe6b0).alpha(.4), 10);
+  softShape(cv, ellipse(cast.x, 270, 110, 12), Color::hex(0xffe6b0).alpha(.5), 10);
   shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
   for (int k = 0; k < 7; k++) {
@@ -129,26 +134,42 @@ std::vector<Picture> closeUpPictures() {
             nearStone(
                 cv, 0, kSwitchPanelNear, panelOnWall(),
                 [&] {
-                  // The panel has swung open on its left hinges: a niche in the stone, a ledge under the green stone.
-                  Rect niche{150, 100, 190, 150};
-                  shade(cv, roundRect(niche.inset(-6), 8), Color::hex(0x5a5f68), {.bevel = 2});
-                  cv.fill(roundRect(niche, 6), Color::hex(0x46362e));
-                  innerShadow(cv, roundRect(niche, 6), 8, 8, .8);
-                  Rect ledge = kGreenStoneInLock;
-                  shade(cv, roundRect({ledge.x - 20, ledge.bottom() - 6, ledge.w + 40, 8}, 2), kSlate, {.bevel = 1});
-                  // The panel's iron door swung back on its left hinges, seen edge on: riveted, its back ribbed.
-                  const Shape leaf = polygon({{62, 74}, {124, 96}, {124, 238}, {62, 262}});
-                  castShadow(cv, 4, 4, 5, .5,
-                             [&] { shade(cv, leaf, Color::hex(0x5a5f68), {.bevel = 2, .gloss = .3}); });
+                  // The panel has swung open on its left hinges: behind it a niche in the cupboard, lined in
+                  // oak and seen a little from above, its shelf under the green stone.
+                  const Rect gem = stoneBox(kGreenStoneInLockAt);
+                  const Rect mouth{132, 92, 232, 158};
+                  shade(cv, roundRect(mouth.inset(-7), 6), Color::hex(0x3a3e46), {.bevel = 2.5, .gloss = .2});
+                  recess(cv, mouth, {mouth.x + 22, mouth.y + 10, mouth.w - 44, gem.bottom() - 4 - mouth.y - 10},
+                         Color::hex(0x9a6a44));
+                  // The shelf's lip and the stone's shadow on it.
+                  contactShadow(cv, gem.centerX(), gem.bottom() - 2, gem.w * .45, 3.5);
+                  // The same iron plate swung back towards us, seen from behind and foreshortened: its crest,
+                  // its cast ribs, the backs of the eight switches bolted through, the hinges on the cupboard.
+                  const Color iron = Color::hex(0x383c44);
+                  const Shape leaf = polygon({{66, 70}, {120, 90}, {120, 244}, {66, 266}});
+                  castShadow(cv, 5, 5, 6, .55, [&] {
+                    shade(cv, leaf, iron, {.bevel = 2.4, .gloss = .25});
+                    shade(cv, polygon({{120, 90}, {126, 93}, {126, 242}, {120, 244}}), darken(iron, .3), {.bevel = .6});
+                  });
                   cv.clip(leaf, [&] {
-                    for (double y = 110; y < 240; y += 26)
-                      cv.stroke(segment(62, y - 10, 124, y), darken(Color::hex(0x5a5f68), .4), 2.4);
+                    cv.fill(leaf, Paint::linear({66, 0}, {120, 0}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+                    for (double t : {.33, .66}) {
+                      const double y0 = 70 + t * 196, y1 = 90 + t * 154;
+                      cv.stroke(segment(66, y0, 120, y1), darken(iron, .45), 3);
+                      cv.stroke(segment(66, y0 + 2, 120, y1 + 2), lighten(iron, .2).alpha(.5), 1);
+                    }
+                    for (int row = 0; row < 2; row++)
+                      for (int k = 0; k < 4; k++) {
+                        const double x = 76 + k * 11.5, y0 = 70 + (.3 + .38 * row) * 196,
+                                     y1 = 90 + (.3 + .38 * row) * 154;
+                        const double y = y0 + (y1 - y0) * (x - 66) / 54;
+                        shade(cv, ellipse(x, y, 3.2, 5), darken(kSteel, .2), {.bevel = .6, .gloss = .5});
+                      }
                   });
                   for (double y : {100.0, 236.0}) {
-                    shade(cv, roundRect({56, y - 10, 10, 20}, 2), kIron, {.bevel = .8});
-                    stud(cv, 61, y, 2.6, kSteel);
+                    shade(cv, roundRect({58, y - 11, 12, 22}, 2), kIron, {.bevel = .8});
+                    stud(cv, 64, y, 2.6, kSteel);
                   }
-                  for (double y = 110; y < 236; y += 30) stud(cv, 118, y, 1.8, kSteel);
                 },
                 [&] { switchCupboardOnWall(cv); });
           },
