@@ -269,8 +269,8 @@ void portraitFrame(Canvas& cv, Rect r) {
   });
 }
 
-// A writer's waste basket: woven wicker on a rim, discarded drafts crumpled in it and one that missed it on the
-// floor, each ball of paper faceted with creases so it never reads as an egg.
+// A writer's waste basket: woven wicker on a rim, discarded drafts crumpled in it, each ball of paper faceted with
+// creases so it never reads as an egg; nothing lies loose beside it.
 void crumpledDraft(Canvas& cv, double x, double y, double r) {
   Shape ball =
       svgPath("M" + std::to_string(x - r) + " " + std::to_string(y) + " L" + std::to_string(x - r * .6) + " " +
@@ -293,7 +293,6 @@ void crumpledDraft(Canvas& cv, double x, double y, double r) {
 
 void draftsBasket(Canvas& cv, Rect r) {
   contactShadow(cv, r.x + r.w * .36, r.bottom() - 1, r.w * .36, 2.5);
-  contactShadow(cv, r.x + r.w * .86, r.bottom() - 1, r.w * .12, 1.6);
   castShadow(cv, 1.5, 1, 2, .4, [&] {
     cv.fit(r, 44, 26, [&] {
       crumpledDraft(cv, 12, 5.5, 5.4);
@@ -308,7 +307,6 @@ void draftsBasket(Canvas& cv, Rect r) {
                 Paint::linear({3, 0}, {29, 0}, {{0, kHighlight.alpha(.15)}, {1, kPlum.alpha(.3)}}));
       });
       shade(cv, roundRect({2, 4.4, 28, 3.2}, 1.5), Color::hex(0x8a6434), {.bevel = .6});
-      crumpledDraft(cv, 38, 22, 4.2);
     });
   });
 }
@@ -375,7 +373,7 @@ void wall0(Canvas& cv) {
   armSconce(cv, {92, 74, 24, 37});
   studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall);
   studyCabinet(cv, kCabinetPainted);
-  peeledStrip(cv);
+  sampler(cv, kWallpaperOnWall);
   studyDoor(cv, kDoorPainted, kDoorCasing, kDoorCasing + 2);
 }
 

@@ -33,11 +33,8 @@ inline constexpr Rect kCabinetPainted{96, 130, 170, 170.0 * 320 / 480};
 inline constexpr Rect kDoorPainted{365, 105, 70, 150};
 // The door's casing on the wall: it ends left of the right arrow.
 inline constexpr double kDoorCasing = 5;
-// The part of wall 0 that the wallpaper close-up shows: the tear in the framed paper panel with the flap hanging
-// from it and the panel's foot below, whole under the top bar.
-inline constexpr Rect kWallpaperView{259, 154, 104, 104.0 * 320 / 480};
-// The tear's size on the wall: the units of its drawing are a sixth of a close-up's.
-inline constexpr double kTearScale = 80.0 / 480;
+// The panel whole in its close-up: centred, below the time plate, clear of the back button.
+inline constexpr Rect kSamplerNear{240 - 128.0 / 2, 72, 128, 240};
 
 // The game's symbol k as an emblem.
 Emblem emblemOf(int symbol);
@@ -61,7 +58,9 @@ void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 // Props that a wall and its close-up share.
-void peeledStrip(Canvas& cv);  // on kWallpaperOnWall: sun and moon on the plaster behind the curl
+// The patterned panel: a framed sheet of the cream paper in gilt and green velvet, hung from a cord, torn to show
+// sun and moon on the plaster behind its curl; designed in an 80 x 150 box (the panel's spot on wall 0).
+void sampler(Canvas& cv, Rect r);
 void studyCabinet(Canvas& cv, Rect onto);
 void lantern(Canvas& cv, Rect r, bool lit);
 // The door of wall 0 in its reeded casing and lintel, `side` and `head` wide; wall and close-up paint it alike.

@@ -120,8 +120,8 @@ std::vector<Picture> closeUpPictures() {
   // The wall's door, nearer: the same leaf whole under the top bar, its step at the screen's foot; its casing,
   // wider here, fills the rest of the keyhole's spot.
   constexpr double kDoorScale = 236.0 / 150;
-  const Rect doorNear{265 - kDoorPainted.w * kDoorScale / 2, 82, kDoorPainted.w * kDoorScale, 236};
-  const double casing = (kDoorKeyhole.x2 - kDoorKeyhole.x1 - doorNear.w) / 2;
+  const Rect doorNear{240 - kDoorPainted.w * kDoorScale / 2, 82, kDoorPainted.w * kDoorScale, 236};
+  constexpr double casing = 18;
   return {
       lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
@@ -129,8 +129,17 @@ std::vector<Picture> closeUpPictures() {
       lockCloseUp(kWindowLock, kWindowLockOnWall, 3),
       closeUp(kPictures, kWallpaperBg,
               [](Canvas& cv) {
-                nearWall(cv, kRoom, 0, kScreen, kWallpaperView, {kWallpaperClueAt.x, kWallpaperClueAt.y});
-                develop(cv, {.vignette = .45});
+                // Nearer, the panel's neighbours would be cut at the screen's edges, so the camera looks at a bare
+                // stretch of the same paper and wainscot, and the panel hangs whole in it.
+                seenFrom(cv, kSamplerNear, Rect(kWallpaperOnWall).moved(-100, 0), [&] {
+                  studyShell(cv);
+                  ambient(cv, kStudyTheme.ambient);
+                });
+                sampler(cv, kSamplerNear);
+                // The sconce on its left lights it.
+                lightPool(cv, 170, 130, 260, 190, kLamplight, .45);
+                lightPool(cv, 240, 176, 90, 80, kCream, .2);
+                develop(cv, {.vignette = .5});
               }),
       closeUp(kPictures, kCabinetBg,
               [](Canvas& cv) {
@@ -160,10 +169,16 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kLightOn, [](Canvas& cv) { lanternCorner(cv, true); }),
       {fileOf(kPictures, kOpenMark), 40, 40, [](Canvas& cv) { litLamp(cv, Color::hex(0x8ad27a), true); }},
       closeUp(kPictures, kDoorBg,
-              [doorNear, casing](Canvas& cv) {
-                nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {265, 190}, [&cv, doorNear, casing] {
-                  fitCentered(cv, doorNear, kDoorPainted, [&] { studyDoor(cv, doorNear, casing, 12); });
+              [doorNear](Canvas& cv) {
+                // Nearer, the camera would see past the room's corner right of the door and cut the panel under the
+                // time plate, so it looks at the door alone on a bare stretch of the same wall.
+                seenFrom(cv, doorNear, kDoorPainted.moved(-120, 0), [&] {
+                  studyShell(cv);
+                  ambient(cv, kStudyTheme.ambient);
                 });
+                studyDoor(cv, doorNear, casing, 12);
+                lightPool(cv, 120, 110, 220, 160, kLamplight, .35);  // the sconce beyond the panel
+                lightPool(cv, 240, 190, 150, 140, kLamplight, .35);
                 develop(cv, {.vignette = .45});
               },
               {{"door", kDoorKeyhole}}),

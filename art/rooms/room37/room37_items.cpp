@@ -111,7 +111,7 @@ std::vector<Picture> itemPictures() {
        }},
       {fileOf(kPictures, kBigKey), 360, 360,
        [](Canvas& cv) {
-         key(cv, {10, 10, 160, 160});
+         key(cv, {10, 10, 160, 160}, KeyStyle::Trefoil);
        }},
       {fileOf(kPictures, kBigPhone), 360, 360, [](Canvas& cv) { phone(cv); }},
       {fileOf(kPictures, kLeftSymbol + kSun), 40, 40, symbol(kSun)},

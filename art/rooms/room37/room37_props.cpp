@@ -17,11 +17,6 @@ namespace {
 
 constexpr Color kPlaster = Color::hex(0xb89c78);  // darker than the cream paper, so the tear shows
 
-Point onWallOf(Point closeUp) {
-  double s = kWallpaperView.w / kScreen.w;
-  return {kWallpaperView.x + closeUp.x * s, kWallpaperView.y + closeUp.y * s};
-}
-
 }  // namespace
 
 Emblem emblemOf(int symbol) {
@@ -98,43 +93,53 @@ WordLockSpots spotsOf(const WordLock& lock) {
           {kOpenMarkAt.x, kOpenMarkAt.y, 2 * kHalf, 2 * kHalf}};
 }
 
-void peeledStrip(Canvas& cv) {
-  Rect panel = Rect(kWallpaperOnWall).inset(2);
-  Point clue = onWallOf({kWallpaperClueAt.x, kWallpaperClueAt.y});
-  castShadow(cv, 1.5, 2, 2, .45, [&] {
-    wood(cv, roundRect(panel.inset(-2.5), 1), panel, Color::hex(0x5a3424), Grain::Along, 1.2);
-    cv.fill(roundRect(panel), kCreamPaper);
-    creamPrint(cv, panel);
-  });
-  // The tear: the paper has come away round the clue and hangs folded down from the tear's lower lip.
-  // Its top lip runs just above the symbols, so that the close-up shows the whole tear below the time plate.
-  Shape tear = svgPath(
-      "M-16 -6 C-11 -8.5 -3 -6.5 2 -7.5 C8 -8.5 13 -6.5 16 -5 C17.5 0 17 5 16.5 10 L-16.5 10 C-17 4 -16.5 -1 "
-      "-16 -6Z");
-  cv.at(clue.x, clue.y, 0, 1, [&] {
-    shade(cv, tear, kPlaster, {.bevel = -.6}, [&] {
-      plaster(cv, {-20, -12, 40, 26}, kPlaster);
-      // Painted on the bare plaster: the wallpaper lock's two symbols, one dot and two dots under them.
-      const double s = kTearScale;
-      for (int i = 0; i < 2; i++) {
-        double x = (i - .5) * 84 * s;
-        emblem(cv, emblemOf(kWallpaperLock.wheels.code[i]), {x - 28 * s, -34 * s, 56 * s, 56 * s});
-        orderPips(cv, x, 36 * s, i + 1, 4 * s, darken(kPlaster, .6));
-      }
+void sampler(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 150, [&] {
+    // The cord from its rail hook to the frame's top corners.
+    cv.stroke(svgPath("M40 6 L12 30 M40 6 L68 30"), Color::hex(0x6a2a2a), 1.1);
+    stud(cv, 40, 6, 2.2, kBrass);
+    Rect frame{4, 26, 72, 118}, mount = frame.inset(6), sheet = mount.inset(5);
+    castShadow(cv, 2, 3, 3, .5, [&] {
+      // A gilt moulding, bright where the tear's panel is its own object on the rose paper; rosettes at its corners.
+      brushedBrass(cv, roundRect(frame, 2) + roundRect(mount, 1), 1.4);
+      cv.stroke(roundRect(frame.inset(3), 1.5), darken(kBrass, .45).alpha(.7), .5);
+      for (double x : {frame.x + 3, frame.right() - 3})
+        for (double y : {frame.y + 3, frame.bottom() - 3}) stud(cv, x, y, 2.4, lighten(kBrass, .1));
     });
-    innerShadow(cv, tear, .8, .8, .6);
-    cv.stroke(tear, kCream.alpha(.8), .45);  // the torn paper's white core along the edge
-    castShadow(cv, .6, 1.2, 1, .5, [&] {
-      Shape flap = svgPath("M-16.5 10 L16.5 10 C17.5 16 14 22 9 26 C3 30 -5 29 -10 25 C-15 21 -17 15 -16.5 10Z");
-      paper(cv, flap, Color::hex(0xe9dcc0));
-      // The flap curls towards the viewer: shaded at its fold, lit along its belly.
-      cv.fill(flap,
-              Paint::vertical(
-                  {-17, 10, 34, 20},
-                  {{0, kPlum.alpha(.35)}, {.35, kPlum.alpha(0)}, {.7, kHighlight.alpha(.25)}, {1, kPlum.alpha(.1)}}));
+    // A deep green velvet mount round the cream sheet, the study's cloth: nothing of the wall's own colours.
+    fabric(cv, roundRect(mount, 1), darken(kStudyTheme.cloth, .1), 1.2);
+    innerShadow(cv, roundRect(mount, 1), 1.2, 1.2, .5);
+    paper(cv, roundRect(sheet), kCreamPaper);
+    creamPrint(cv, sheet);
+    innerShadow(cv, roundRect(sheet), .8, .8, .35);
+    // The tear: the paper has come away round the clue and hangs folded down from the tear's lower lip.
+    Shape tear = svgPath(
+        "M-16 -9 C-11 -11.5 -3 -9.5 2 -10.5 C8 -11.5 13 -9.5 16 -8 C17.5 -2 17 4 16.5 10 L-16.5 10 C-17 4 -16.5 -2 "
+        "-16 -9Z");
+    cv.at(40, 66, 0, 1.18, [&] {
+      shade(cv, tear, kPlaster, {.bevel = -.6}, [&] {
+        plaster(cv, {-20, -14, 40, 28}, kPlaster);
+        // Painted on the bare plaster: the wallpaper lock's two symbols, one dot and two dots under them.
+        for (int i = 0; i < 2; i++) {
+          double x = (i - .5) * 16;
+          emblem(cv, emblemOf(kWallpaperLock.wheels.code[i]), {x - 6.5, -9.5, 13, 13});
+          orderPips(cv, x, 6.6, i + 1, 1, darken(kPlaster, .6));
+        }
+      });
+      innerShadow(cv, tear, .8, .8, .6);
+      cv.stroke(tear, kCream.alpha(.8), .45);  // the torn paper's white core along the edge
+      castShadow(cv, .6, 1.2, 1, .5, [&] {
+        Shape flap = svgPath("M-16.5 10 L16.5 10 C17.5 16 14 22 9 26 C3 30 -5 29 -10 25 C-15 21 -17 15 -16.5 10Z");
+        paper(cv, flap, Color::hex(0xe9dcc0));
+        // The flap curls towards the viewer: shaded at its fold, lit along its belly.
+        cv.fill(flap, Paint::vertical({-17, 10, 34, 20}, {{0, kPlum.alpha(.35)},
+                                                         {.35, kPlum.alpha(0)},
+                                                         {.7, kHighlight.alpha(.25)},
+                                                         {1, kPlum.alpha(.1)}}));
+        quillPrint(cv, {-17, 12, 34, 18}, darken(kStudyTheme.wall, .1).alpha(.35));
+      });
     });
   });
-  for (double x : {panel.x + 6, panel.right() - 6}) stud(cv, x, panel.y + 5, 1.6);
 }
 
 void studyCabinet(Canvas& cv, Rect onto) {

@@ -28,7 +28,11 @@ using namespace palette;
 
 namespace {
 
-constexpr ShellStyle kOffice{kOfficeTheme, Wallpaper::Stripes, FloorKind::Tiles};
+// The floor: dark oak parquet worn dull, quiet under the furniture, where a checkerboard took over every wall.
+constexpr Theme kParquetTheme{kOfficeTheme.wall,   kOfficeTheme.motif,  kOfficeTheme.panel,
+                              Color::hex(0x6e5644), Color::hex(0x544234), kOfficeTheme.timber,
+                              kOfficeTheme.cloth,  kOfficeTheme.accent, kOfficeTheme.ambient};
+
 constexpr double kDado = 150;
 
 // A face of the office: green plaster with a picture rail, a tall tongue-and-groove wainscot under a cap rail.
@@ -214,7 +218,9 @@ void coatStand(Canvas& cv, double x) {
 void cityMap(Canvas& cv, Rect r) {
   castShadow(cv, 1.5, 2.5, 2, .35, [&] {
     cv.fit(r, 100, 62, [&] {
-      paper(cv, roundRect({0, 0, 100, 62}, .8), Color::hex(0xeee2c4));
+      const Shape sheet = roundRect({0, 0, 100, 62}, .8);
+      paper(cv, sheet, Color::hex(0xeee2c4));
+      cv.clip(sheet, [&] {  // the print ends at the sheet's edges
       Rng& rng = cv.rng();
       for (double y = 4; y < 58; y += rng.uniform(7, 11))
         for (double x = 4; x < 96; x += rng.uniform(8, 14))
@@ -224,6 +230,7 @@ void cityMap(Canvas& cv, Rect r) {
       const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
       cv.stroke(avenues, Color::hex(0xa08860), 3.4);
       cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
+      });
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
   });
@@ -249,7 +256,11 @@ void decanter(Canvas& cv, Rect r) {
     cv.fit(r, 40, 26, [&] {
       glass(cv, svgPath("M8 26 L6 12 Q6 8 10 7 L11 3 L15 3 L16 7 Q20 8 20 12 L18 26Z"), Color::hex(0xc88a3a, .75));
       shade(cv, ellipse(13, 2.5, 3.2, 2.2), Color::hex(0xe8e0d0), {.bevel = .6});
-      glass(cv, roundRect({26, 16, 10, 10}, 1.5), Color::hex(0xd89a4a, .55));
+      // The tumbler: a tapered glass, its whisky low in it and a rim of light, so it reads as a glass, not a box.
+      glass(cv, svgPath("M26 15 L37 15 L35.6 26 L27.4 26Z"), Color::hex(0xe8dcc8, .35));
+      cv.fill(svgPath("M26.8 20 L36.2 20 L35.6 26 L27.4 26Z"), Color::hex(0xc8782a, .7));
+      cv.stroke(ellipse(31.5, 15, 5.5, 1), kHighlight.alpha(.8), .6);
+      cv.stroke(segment(28, 17, 28.6, 24.5), kHighlight.alpha(.6), .7);
       cv.stroke(segment(9, 13, 9, 23), kHighlight.alpha(.7), 1.2);
     });
   });
@@ -275,11 +286,14 @@ void waterCooler(Canvas& cv, Rect r) {
 
 void wallSafe(Canvas& cv) {
   const Rect onWall = kFingerprintLockOnWall;
-  shade(cv, roundRect(onWall.inset(-4), 3), darken(kOfficeTheme.panel, .3), {.bevel = -2});
-  fitCentered(cv, kSafeNear, onWall, [&] { safeShut(cv); });
+  fitCentered(cv, kSafeNear, onWall, [&] {
+    // The recess it is built into hugs the safe, so that near, safe and surround stand whole below the time plate.
+    shade(cv, roundRect(Rect(kSafeNear).inset(-9), 6), darken(kOfficeTheme.panel, .3), {.bevel = -4});
+    safeShut(cv);
+  });
 }
 
-// A steel office bin, painted green and dented, a crumpled sheet over its rolled rim: the office is worked in.
+// A steel office bin, painted green and dented, empty under its rolled rim.
 void wasteBin(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.5);
   castShadow(cv, 1.5, 1.5, 2, .4, [&] {
@@ -287,9 +301,18 @@ void wasteBin(Canvas& cv, Rect r) {
       metal(cv, svgPath("M2 5 L22 5 L20.5 26 L3.5 26Z"), Color::hex(0x4a6a56), 1.2);
       cv.stroke(svgPath("M8 9 Q9 16 8 23"), kPlum.alpha(.25), 1.2);
       metal(cv, ellipse(12, 5, 10.5, 2.4), darken(Color::hex(0x4a6a56), .15), .8);
-      shade(cv, ellipse(15, 3.5, 5, 3.6), kCream, {.bevel = .8});
+      cv.fill(ellipse(12, 5.4, 8.6, 1.6), darken(Color::hex(0x4a6a56), .55));  // its dark, empty mouth
     });
   });
+}
+
+// A desk blotter in dark green leather with leather corners, seen from above on the desk's top: nothing written on it.
+void deskBlotter(Canvas& cv) {
+  const Shape pad = polygon({{238, 196.5}, {318, 196.5}, {322, 203}, {234, 203}});
+  shade(cv, pad, Color::hex(0x2e4a3a), {.bevel = .5});
+  const Color leather = Color::hex(0x5a3424);
+  cv.fill(polygon({{238, 196.5}, {248, 196.5}, {245, 203}, {234, 203}}), leather);
+  cv.fill(polygon({{308, 196.5}, {318, 196.5}, {322, 203}, {311, 203}}), leather);
 }
 
 // A doormat of coir before the door, laid flat on the tiles.
@@ -304,14 +327,13 @@ void wall0(Canvas& cv) {
   cityMap(cv, {110, 84, 100, 62});
   desk(cv);
   bankersLamp(cv, {150, 164, 60, 40}, true);
-  paper(cv, polygon({{254, 196}, {292, 193}, {296, 201}, {256, 203}}), kCream);
+  deskBlotter(cv);
   coatStand(cv, 72);
 }
 
 void wall1(Canvas& cv) {
   officeShell(cv);
   framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
-  rug(cv, kOfficeTheme, 200, 350, .05, .42, Color::hex(0x6a2f2c), kOfficeTheme.accent, false);
   pottedPlant(cv, {128, 160, 52, 82});
   bracketShelf(cv, {68, 94, 64, 16});
   decanter(cv, {82, 70, 40, 26});
@@ -403,7 +425,7 @@ void officeShell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 44}),
           Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .35)}}));
   for (double x = -40; x < 520; x += 36) cv.stroke(segment(240 + (x - 240) * 2.2, 0, x, 44), darken(t.timber, .7), .8);
-  kShellFloor.paint(cv, 30, 450, -.01, 1.01, [&] { flatFloor(cv, kOffice, 420, 200); });
+  layFloor(cv, kParquetTheme, {QuietFloor::Herringbone, hashName("room39")}, 30, 450);
   officeWall(cv, {34, 43, 412, 197});
   cv.mirror(240, [&] {
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
@@ -416,6 +438,9 @@ void officeShell(Canvas& cv) {
 }
 
 void sofaCorner(Canvas& cv) {
+  // The rug the sofa stands on, which its close-up keeps.
+  rug(cv, kOfficeTheme, 200, 350, .05, .42, Color::hex(0x6a2f2c), kOfficeTheme.accent, false);
+  contactShadow(cv, Rect(kSofaOnWall).centerX(), 241, 60, 4);
   chesterfield(cv, kSofaOnWall);
   sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
   tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true);
@@ -442,6 +467,10 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Lamp, {274, 104}, .4},
                            {KeySource::Lamp, {230, 60}, .3}};
   keyLight(cv, keys[wall]);
+  // A creamy heart to each lamp's light and the glow round its shade: lighter, not more amber.
+  const Point hearts[] = {{180, 176}, {370, 170}, {275, 108}, {230, 70}};
+  lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .35);
+  lightPool(cv, hearts[wall].x, 246, 80, 22, kLamplight, .3);  // and its pool on the floor below
   if (wall == 0) {
     // The blinds' cool stripes across the floor.
     for (int i = 0; i < 6; i++) {

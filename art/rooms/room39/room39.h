@@ -30,7 +30,7 @@ void drawerFront(Canvas& cv, const bool pressed[3], ButtonParts parts);
 inline constexpr Rect kDrawerFrontNear{70, 70, 340, 140};
 // The wall safe, shut, in close-up coordinates, and the part of the close-up it spans.
 void safeShut(Canvas& cv);
-inline constexpr Rect kSafeNear{130, 60, 220, 240};
+inline constexpr Rect kSafeNear{140, 80, 200, 218};  // whole below the time plate, its door's swing too
 // The whorl of the print and of the reader's pad, centred on the origin, `r` its radius.
 void whorl(Canvas& cv, double r, Color ink, double width);
 // The office door with its frosted pane and square escutcheon, filling r; in its frame on wall 3's door spot.
