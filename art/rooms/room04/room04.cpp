@@ -135,6 +135,36 @@ void coirMat(Canvas& cv, Rect r) {
   }
 }
 
+// A braided rag rug: an oval of coiled rounds in rust, cream, olive and mustard.
+void braidedRug(Canvas& cv, Rect r) {
+  const Color rounds[] = {kCocoa, kMustard, kRust, kCreamPaper, kOlive, kRust, kMustard, kCreamPaper};
+  for (int k = 0; k < 8; ++k) {
+    const double in = k * r.h * .055;
+    fabric(cv, ellipseIn(r.inset(in)), lighten(rounds[k], .05), 1.5);
+    cv.stroke(ellipseIn(r.inset(in + 1)), palette::kPlum.alpha(.2), .8, 2.5);
+  }
+}
+
+// A flat-woven kilim: a cream field, a rust border with stepped teeth, olive and mustard lozenges down its middle.
+void kilim(Canvas& cv, Rect r) {
+  for (double x = 2; x < r.w - 2; x += 3)
+    for (double y : {0.0, r.h - 5}) cv.stroke(segment(x, y, x, y + 5), kCreamPaper, 1);
+  const Rect f{0, 4, r.w, r.h - 8};
+  fabric(cv, roundRect(f, 1), kRust, 1.5);
+  fabric(cv, roundRect(f.inset(10), 1), lighten(kCreamPaper, .02), 1.5);
+  for (double x = f.x + 10; x < f.right() - 10; x += 12)
+    cv.fill(polygon({{x, f.y + 10}, {x + 6, f.y + 16}, {x + 12, f.y + 10}}), kRust);
+  for (double x = f.x + 10; x < f.right() - 10; x += 12)
+    cv.fill(polygon({{x, f.bottom() - 10}, {x + 6, f.bottom() - 16}, {x + 12, f.bottom() - 10}}), kRust);
+  const double cy = f.centerY(), n = 5, step = (f.w - 40) / n;
+  for (int k = 0; k < n; ++k) {
+    const double cx = f.x + 20 + step * (k + .5), rx = step * .4, ry = f.h * .22;
+    cv.fill(polygon({{cx - rx, cy}, {cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}}), k % 2 ? kMustard : kOlive);
+    cv.fill(polygon({{cx - rx * .45, cy}, {cx, cy - ry * .45}, {cx + rx * .45, cy}, {cx, cy + ry * .45}}),
+            kCocoa.alpha(.8));
+  }
+}
+
 // A woven runner in broad bands of rust, cream and olive, its warp ends tasselled.
 void runner(Canvas& cv, Rect r) {
   for (double x = 2; x < r.w - 2; x += 3) {
@@ -157,6 +187,7 @@ void lavaLamp(Canvas& cv, double x, double base) {
   for (const auto& [dx, dy, r] : {std::tuple{-1.0, 20.0, 3.5}, {2.0, 29.0, 2.6}, {-2.0, 35.0, 2.2}})
     cv.fill(ellipse(x + dx, base - dy, r, r * 1.3), kMustard);
   glow(cv, glassBody);
+  softShape(cv, ellipse(x, base - 27, 16, 22), Color::hex(0xffc890).alpha(.35), 8);
   metal(cv, polygon({{x - 8, base - 40}, {x + 8, base - 40}, {x + 3, base - 48}, {x - 3, base - 48}}), palette::kSteel,
         1);
 }
@@ -185,9 +216,11 @@ void globeLamp(Canvas& cv, double x, double y) {
   });
   wood(cv, roundRect({x - 4, y - 30, 8, 16}, 2), {x - 4, y - 30, 8, 16}, kTeak, Grain::Along, 1);
   metal(cv, roundRect({x - 10, y - 32, 20, 5}, 2), palette::kBrass, 1);
-  shade(cv, ellipse(x, y, 16), kOrange, {.bevel = 2, .gloss = .5});
-  cv.fill(ellipse(x, y + 4, 8, 5), palette::kHighlight.alpha(.8));
-  glow(cv, ellipse(x, y, 12));
+  softShape(cv, ellipse(x, y, 30), Color::hex(0xffd8a0).alpha(.4), 12);
+  shade(cv, ellipse(x, y, 16), lighten(kOrange, .55), {.bevel = 2, .gloss = .6});
+  cv.fill(ellipse(x, y + 2, 11, 10),
+          Paint::radial({x, y + 2}, 11, {{0, palette::kHighlight}, {1, palette::kHighlight.alpha(0)}}));
+  glow(cv, ellipse(x, y, 15));
 }
 
 // The television wall's lamp: a tall floor lamp with a tulip shade; (x, y) is the shade's mouth.
@@ -272,6 +305,14 @@ void macrame(Canvas& cv, double x, double y, double w, double h) {
   });
 }
 
+// A lock's wheel seen from across the room: a cream drum rounding away top and bottom, its digit in navy.
+void smallWheel(Canvas& cv, Rect w, int digit) {
+  cv.fill(roundRect(w, 1),
+          Paint::vertical(w, {{0, darken(kCreamPaper, .35)}, {.5, kCreamPaper}, {1, darken(kCreamPaper, .35)}}));
+  cv.fill(textShape(std::to_string(digit), w.centerX(), w.y + w.h * .12, w.h * .8, fonts::kStorybook, Align::Center),
+          Color::hex(0x23305a));
+}
+
 // The trunk's emblem, a brass ring around an eight-pointed star: it marks the trunk and the calendar that opens it.
 void trunkEmblem(Canvas& cv, double cx, double cy, double r) {
   metal(cv, ellipse(cx, cy, r), palette::kBrass, r * .12);
@@ -342,6 +383,7 @@ void jacketOnPeg(Canvas& cv, double x, double y) {
 
 void bed(Canvas& cv) {
   const Color spread = Color::hex(0x8a9058);
+  contactShadow(cv, 292, 252, 120, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({168, 120, 20, 130}, 4), {168, 120, 20, 130}, kTeak, Grain::Along, 2);
     wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kTeak, Grain::Across, 2);
@@ -360,6 +402,7 @@ void bed(Canvas& cv) {
 }
 
 void nightstand(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() + 1, r.w * .6, 3);
   castShadow(cv, 3, 4, 4, .35, [&] {
     wood(cv, roundRect(r, 2), r, kHoney, Grain::Across, 2);
     wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kHoney, .1), Grain::Across, 1.5);
@@ -473,6 +516,7 @@ void wall1(Canvas& cv) {
   for (double x : {c.x + 9, c.right() - 9})
     for (double y : {c.y + 8, c.bottom() - 12}) cv.stroke(ellipse(x, y, 2.4), darken(palette::kGold, .4), .9);
   stud(cv, c.right() - 12, c.centerY() - 2, 2.5, palette::kBrass);
+  for (double y : {c.y + 4, c.bottom() - 12}) metal(cv, roundRect({c.x - 1, y, 3, 6}, 1), palette::kBrass, .6);
 }
 
 void wall2(Canvas& cv) {
@@ -481,6 +525,7 @@ void wall2(Canvas& cv) {
   // wall lock.
   const Rect d = kBackroomDoor;
   layRug(cv, 258, 352, .2, .46, [&](Rect r) { coirMat(cv, r); });
+  layRug(cv, 92, 222, .22, .6, [&](Rect r) { braidedRug(cv, r); });
   // The door is hung in the wall: a moulded teak casing over the paper and the wainscot, the leaf set back in its
   // opening with the jamb's shadow on it, a stone threshold under it.
   const Rect casing{d.x - 11, d.y - 12, d.w + 22, 240 - d.y + 12};
@@ -497,6 +542,10 @@ void wall2(Canvas& cv) {
   innerShadow(cv, roundRect({d.x, d.y, d.w, 242 - d.y}, 1), 2, 4, .45);
   for (double y : {d.y + 26, 224.0}) metal(cv, roundRect({d.right() - 4, y, 4, 12}, 1), palette::kBrass, .8);
   for (double y : {d.y + 10, d.y + 86}) shade(cv, roundRect({d.x + 8, y, d.w - 16, 60}, 2), kHoney, {.bevel = -1.2});
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    brass(cv, ellipse(d.x + 12, d.centerY() - 24, 5), 1.2);
+    brass(cv, roundRect({d.x + 10, d.centerY() - 26.5, 20, 5}, 2.5), 1);
+  });
   metal(cv, roundRect({d.x + 6, d.centerY() - 12, 12, 26}, 3), palette::kBerry, 1.5);
   cv.fill(ellipse(d.x + 12, d.centerY() - 4, 2.5), palette::kPlum);
   cv.fill(roundRect({d.x + 11, d.centerY() - 3, 2, 8}), palette::kPlum);
@@ -506,6 +555,20 @@ void wall2(Canvas& cv) {
   innerShadow(cv, roundRect(hatch.inset(-2), 6), 1, 2.5, .45);
   metal(cv, roundRect(hatch, 5), Color::hex(0x8a9098), 2);
   innerShadow(cv, roundRect(hatch.inset(6), 3), 1.5, 2, .35);
+  {
+    Rng& rng = cv.rng();
+    cv.clip(roundRect(hatch.inset(3), 4), [&] {
+      for (int k = 0; k < 60; ++k) {
+        const double y = rng.uniform(hatch.y, hatch.bottom()), x = rng.uniform(hatch.x, hatch.right() - 20);
+        cv.stroke(segment(x, y, x + rng.uniform(10, 30), y), palette::kHighlight.alpha(.12), .6);
+      }
+    });
+    cv.stroke(segment(hatch.x + 10, hatch.centerY(), hatch.right() - 10, hatch.centerY()), palette::kPlum.alpha(.5),
+              1.2);
+    cv.stroke(segment(hatch.x + 10, hatch.centerY() + 1.2, hatch.right() - 10, hatch.centerY() + 1.2),
+              palette::kHighlight.alpha(.35), .7);
+    shade(cv, roundRect({hatch.centerX() - 12, hatch.bottom() - 16, 24, 6}, 3), Color::hex(0x6a7078), {.bevel = -1});
+  }
   for (double x : {hatch.x + 8, hatch.right() - 8})
     for (double y : {hatch.y + 8, hatch.bottom() - 8}) stud(cv, x, y, 2, Color::hex(0xb4bac2));
   // The card reader in the strip between the hatch and the door, where the slid-out lock leaves it in view: a slot
@@ -561,6 +624,7 @@ void wall3(Canvas& cv) {
   clapperboard(cv, {150, 92, 54, 46});
   tulipLamp(cv, 94, 112);
   // The wood-cased television on its stand, the DVD player under it; the trunk on the left.
+  contactShadow(cv, 315, 250, 92, 5);
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
     wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kHoney, Grain::Across, 2);
@@ -576,11 +640,12 @@ void wall3(Canvas& cv) {
   shade(cv, roundRect({dvd.x + 5, dvd.y + 5, 40, 6}, 1), Color::hex(0x14242a), {.bevel = -.5});
   for (int k = 0; k < 5; ++k)
     shade(cv, roundRect({dvd.x + 6 + k * 10.4, dvd.bottom() - 12, 8, 8}, 1.5), Color::hex(0x4a4a54), {.bevel = .6});
-  // The trunk with its dial plate: four windows, their digits unreadable at this distance.
+  // The trunk with its dial plate: four wheels at the noughts its close-up starts with.
   const Rect t = kTrunkOnWall;
+  contactShadow(cv, t.centerX(), t.bottom() - 1, t.w * .56, 4);
   Rect windows[4];
   trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
-  for (const Rect& w : windows) cv.fill(roundRect(w, 1), kCreamPaper);
+  for (const Rect& w : windows) smallWheel(cv, w, 0);
 }
 
 // The calendar of the year 2012: a month's picture of a drive-in screen at dusk, the year printed beneath it as a
@@ -691,18 +756,27 @@ void wall4(Canvas& cv) {
   shell(cv);
   denWindow(cv, {80, 82, 52, 64});
   calendar(cv);
+  layRug(cv, 112, 372, .34, .72, [&](Rect r) { kilim(cv, r); });
   // The desk and its computer; the bag rests on the floor beside it.
+  contactShadow(cv, 140, 252, 72, 5);
   castShadow(cv, 4, 6, 6, .35, [&] {
     wood(cv, roundRect({70, 214, 140, 10}, 2), {70, 214, 140, 10}, kHoney, Grain::Across, 2);
     for (double x : {76.0, 196.0}) wood(cv, roundRect({x, 222, 8, 30}, 1), {x, 222, 8, 30}, kTeak, Grain::Along, 1);
   });
   computer(cv);
   speaker(cv, {226, 150, 40, 88});
-  // A crate of records under the calendar.
+  // A crate of records under the calendar: sleeves of different art leaning at a slant, a spine's print on each.
+  contactShadow(cv, 358, 241, 42, 4);
   castShadow(cv, 3, 4, 4, .35, [&] {
+    const Color sleeves[7] = {kMustard, Color::hex(0x3a4660), kCreamPaper,         kRust,
+                              kOlive,   Color::hex(0x7a4a54), lighten(kOrange, .2)};
     for (int k = 0; k < 7; ++k)
-      shade(cv, roundRect({326 + k * 9.0, 190 + (k % 2) * 3.0, 10, 30}, 1), k % 2 ? kCreamPaper : kMustard,
-            {.bevel = .8});
+      cv.at(331 + k * 9.0, 220, -8 + (k % 3) * 4, 1, [&] {
+        const double h = 30 + (k * 7 % 5);
+        shade(cv, roundRect({-5, -h, 10, h}, 1), sleeves[k], {.bevel = .8});
+        cv.fill(roundRect({-3, -h + 4, 6, 2}, .8), (k == 2 ? kCocoa : kCreamPaper).alpha(.6));
+        cv.fill(ellipse(0, -h + 12, 2.6), (k % 2 ? kCreamPaper : kCocoa).alpha(.45));
+      });
     wood(cv, roundRect({320, 206, 76, 34}, 2), {320, 206, 76, 34}, kHoney, Grain::Across, 2);
   });
   for (double y : {214.0, 226.0}) cv.stroke(segment(322, y, 394, y), palette::kPlum.alpha(.3), 1);
@@ -718,10 +792,14 @@ void wallLight(Canvas& cv, int wall) {
                             {KeySource::Window, {106, 114}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
-      {{286, 212, 40, 22, .25}, {335, 230, 30, 20, .2}, {262, 258, 36, 16, .25}},
-      {{95, 200, 40, 25, .25}, {178, 228, 36, 22, .25}},
-      {{305, 178, 40, 80, .2}, {244, 114, 30, 40, .25}},
-      {{159, 224, 40, 48, .25}, {292, 234, 36, 20, .25}},
+      {{286, 212, 40, 22, .25},
+       {335, 230, 30, 20, .2},
+       {262, 258, 36, 16, .25},
+       {129, 160, 52, 46, .4},
+       {129, 246, 60, 14, .3}},
+      {{95, 200, 40, 25, .25}, {178, 228, 36, 22, .25}, {300, 150, 70, 50, .3}},
+      {{305, 178, 40, 80, .2}, {244, 114, 30, 40, .25}, {380, 106, 44, 40, .4}, {150, 262, 70, 16, .2}},
+      {{159, 224, 40, 48, .25}, {292, 234, 36, 20, .25}, {94, 130, 44, 50, .35}},
       {{120, 200, 36, 24, .2}, {238, 246, 34, 22, .25}, {350, 115, 50, 45, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
@@ -872,9 +950,9 @@ void fourByTwoFrame(Canvas& cv, const room::Point (&at)[8], Color band, double p
 
 // The wall lock's steel face on `face`, slid out of the wall on its rails: brushed, riveted, in a teak surround set
 // deep in the wall, whole below the top bar's plate.
-void steelFace(Canvas& cv, Rect face) {
+void steelFace(Canvas& cv, Rect face, double rim = 10) {
   stripesNear(cv, 300);
-  const Rect surround = face.inset(-10);
+  const Rect surround = face.inset(-rim);
   innerShadow(cv, roundRect(surround, 14), 4, 6, .6);
   castShadow(cv, 0, 5, 7, .5, [&] { wood(cv, roundRect(surround, 14), surround, kTeak, Grain::Across, 3); });
   for (double y : {face.y + 30, face.bottom() - 30})
@@ -892,7 +970,8 @@ void steelFace(Canvas& cv, Rect face) {
 }
 
 void wallLockPanel(Canvas& cv) {
-  steelFace(cv, {52, 60, 376, 246});
+  // Its digits stand just under the time plate: a narrow surround keeps the rest clear of it and the back button.
+  steelFace(cv, {62, 62, 354, 230}, 5);
   fourByTwoFrame(cv, kWallLockDigitAt, Color::hex(0x4a4e58), 8);
   for (const room::Rect& w : kWallLockCode.wheels) {
     const Rect r = w;
@@ -905,7 +984,7 @@ void wallLockPanel(Canvas& cv) {
 }
 
 void keyholesPanel(Canvas& cv) {
-  steelFace(cv, {74, 66, 332, 232});
+  steelFace(cv, {74, 80, 332, 216});
   for (int k = 0; k < 4; ++k) {
     const opening::Socket& h = kKeyholes[k];
     const double cx = h.at.x + kKeyInHoleSize.x / 2, cy = h.at.y + kKeyInHoleSize.y * .6;
@@ -951,57 +1030,101 @@ std::vector<Picture> viewPictures() {
   v.push_back(closeUp(
       kPictures, kGoldCabinet,
       [](Canvas& cv) {
-        // The gilt cabinet opened under the sofa's arm: its door swung out on the right, a velvet inside, the knife on
-        // the middle shelf, a film tin and a folded cloth below.
-        stripesNear(cv, 30);
-        fabric(cv, roundRect({0, 0, 480, 26}), darken(kOlive, .1), 3);
-        // The whole cabinet stands below the time plate, its door clear of the back button.
-        const Rect body{52, 74, 336, 234}, in = body.inset(30);
-        castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, roundRect(body, 8), palette::kGold, 3); });
-        for (const Rect& m : {body.inset(8), body.inset(16)})
-          cv.stroke(roundRect(m, 6), darken(palette::kGold, .3), 1.4);
-        cv.fill(roundRect(body.inset(26), 4), Color::hex(0x4a161a));
-        fabric(cv, roundRect(in, 3), Color::hex(0x7a2a30), 2);
-        innerShadow(cv, roundRect(in, 3), 6, 10, .6);
-        for (double x = in.x + 20; x < in.right(); x += 24)
-          cv.stroke(segment(x, in.y + 2, x, in.bottom() - 2), palette::kPlum.alpha(.12), 3);
-        // The inside's own sides and top, lined in the same velvet, turning away into the shade.
-        const Color deep = Color::hex(0x5a1c22);
-        const double d = 24;
-        cv.fill(polygon({{in.x, in.y}, {in.x + d, in.y + 20}, {in.x + d, in.bottom() - 20}, {in.x, in.bottom()}}),
-                deep.alpha(.85));
-        cv.fill(polygon({{in.right(), in.y},
-                         {in.right() - d, in.y + 20},
-                         {in.right() - d, in.bottom() - 20},
-                         {in.right(), in.bottom()}}),
-                darken(deep, .15).alpha(.85));
-        cv.fill(polygon({{in.x, in.y}, {in.right(), in.y}, {in.right() - d, in.y + 20}, {in.x + d, in.y + 20}}),
-                darken(deep, .3).alpha(.9));
-        for (double y = in.y + 38; y < in.bottom() - 20; y += 22) {
-          cv.stroke(segment(in.x + 2, y - 8, in.x + d - 2, y), palette::kPlum.alpha(.15), 2);
-          cv.stroke(segment(in.right() - 2, y - 8, in.right() - d + 2, y), palette::kPlum.alpha(.15), 2);
-        }
-        wood(cv, roundRect({in.x - 4, 208, in.w + 8, 14}, 1), {in.x - 4, 208, in.w + 8, 14}, kCocoa, Grain::Across, 2);
-        cv.stroke(segment(in.x - 2, 209, in.right() + 2, 209), palette::kHighlight.alpha(.35), 1);
-        shadeBelow(cv, {in.x, 222, in.w, 16}, .45);
-        castShadow(cv, 2, 3, 4, .4, [&] {
-          metal(cv, ellipse(140, 262, 40, 13), Color::hex(0x9aa0a8), 2);
-          metal(cv, ellipse(140, 256, 40, 13), Color::hex(0xb4bac2), 2);
+        // The low gilt cabinet under the sofa's arm seen near, as long and low as on the wall: its door swung open
+        // to the left on its hinges, the velvet inside seen a little from above, the knife lying on its floor beside
+        // a film tin and a boxed reel. Behind it the wainscot and the sofa's rolled arm, the parquet under its feet.
+        const Color cord = Color::hex(0x7e8a50);
+        wood(cv, roundRect(kScreen), kScreen, kHoney, Grain::Along, 1);
+        for (double x = 30; x < 480; x += 80) cv.stroke(segment(x, 0, x, 276), palette::kPlum.alpha(.25), 2);
+        // The sofa's arm rises behind the cabinet's right end, its scrolled face turned to us.
+        castShadow(cv, -4, 4, 10, .4, [&] { fabric(cv, roundRect({352, 40, 170, 250}, 60), darken(cord, .05), 4); });
+        cv.fill(
+            roundRect({352, 40, 170, 250}, 60),
+            Paint::linear({352, 0}, {480, 0}, {{0, palette::kHighlight.alpha(.14)}, {1, palette::kPlum.alpha(.3)}}));
+        cv.stroke(ellipse(436, 110, 64, 56), lighten(cord, .2), 2.5);
+        // The parquet, its herringbone running away from the viewer.
+        const Rect floor{0, 276, 480, 44};
+        cv.fill(roundRect(floor), darken(kDen.floor, .05));
+        cv.clip(roundRect(floor), [&] {
+          for (double x = -40; x < 520; x += 26) {
+            cv.stroke(segment(x, 276, x + 18, 320), palette::kPlum.alpha(.3), 1.2);
+            cv.stroke(segment(x + 13, 276, x - 5, 320), palette::kPlum.alpha(.2), 1);
+          }
         });
-        for (int k = 0; k < 3; ++k) {
-          const double ang = k * 2.0944 + .4;
-          cv.fill(ellipse(140 + 20 * std::cos(ang), 256 + 7 * std::sin(ang), 7, 2.5), Color::hex(0x6a707a));
-        }
-        castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, roundRect({258, 244, 86, 30}, 6), kMustard, 2.5); });
-        cv.stroke(segment(262, 258, 340, 256), darken(kMustard, .3), 1.2);
-        // The door, swung open towards the viewer on its right-hand hinges, its gilt panel in perspective.
-        castShadow(cv, 4, 4, 8, .5, [&] {
-          metal(cv, polygon({{body.right(), 76}, {418, 66}, {418, 318}, {body.right(), 306}}), palette::kGold, 2.5);
+        shade(cv, roundRect({0, 268, 480, 9}), darken(kHoney, .3), {.bevel = 1});
+        shadeBelow(cv, {0, 277, 480, 10}, .35);
+        // The cabinet: a gilt case on four little feet, a moulded rim round its open front.
+        const Rect body{110, 120, 300, 150};
+        contactShadow(cv, body.centerX(), 287, 160, 8);
+        castShadow(cv, 5, 8, 12, .5, [&] {
+          metal(cv, roundRect(body, 8), palette::kGold, 3);
+          for (double x : {body.x + 8, body.right() - 30})
+            metal(cv, roundRect({x, body.bottom() - 2, 22, 16}, 3), palette::kBrass, 1.5);
         });
-        cv.stroke(polygon({{body.right() + 6, 90}, {412, 84}, {412, 300}, {body.right() + 6, 294}}),
-                  darken(palette::kGold, .3), 1.4);
-        for (double y : {100.0, 282.0}) metal(cv, roundRect({body.right() - 3, y, 6, 14}, 2), palette::kBrass, 1);
-        stud(cv, 408, 190, 3.5, palette::kBrass);
+        cv.stroke(roundRect(body.inset(6), 6), darken(palette::kGold, .3), 1.4);
+        // The inside from a little above: a velvet back, the sides and the top turning into shade, a floor in
+        // perspective; darkest at the back and under the top.
+        const Rect mouth = body.inset(16);
+        const Color velvet = Color::hex(0x7a2a30), deep = Color::hex(0x4a161a);
+        cv.fill(roundRect(mouth, 3), deep);
+        const Rect back{mouth.x + 26, mouth.y + 16, mouth.w - 52, 44};
+        fabric(cv, roundRect(back), darken(velvet, .15), 2);
+        cv.fill(roundRect(back), Paint::vertical(back, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.1)}}));
+        const Shape inFloor = polygon({{back.x, back.bottom()},
+                                       {back.right(), back.bottom()},
+                                       {mouth.right(), mouth.bottom()},
+                                       {mouth.x, mouth.bottom()}});
+        fabric(cv, inFloor, velvet, 2);
+        cv.fill(inFloor, Paint::vertical({0, back.bottom(), 1, mouth.bottom() - back.bottom()},
+                                         {{0, palette::kPlum.alpha(.45)}, {1, palette::kPlum.alpha(0)}}));
+        cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
+                darken(velvet, .3));
+        cv.fill(polygon({{mouth.right(), mouth.y},
+                         {back.right(), back.y},
+                         {back.right(), back.bottom()},
+                         {mouth.right(), mouth.bottom()}}),
+                darken(velvet, .4));
+        cv.fill(polygon({{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {back.right(), back.y}, {back.x, back.y}}),
+                darken(velvet, .6));
+        innerShadow(cv, roundRect(mouth, 3), 4, 8, .5);
+        // A film tin and a boxed reel on the floor, each with its shadow.
+        contactShadow(cv, 168, 232, 30, 5);
+        metal(cv, ellipse(168, 226, 30, 9), Color::hex(0x9aa0a8), 2);
+        metal(cv, ellipse(168, 221, 30, 9), Color::hex(0xb4bac2), 2);
+        cv.stroke(ellipse(168, 221, 22, 6), Color::hex(0x6a707a).alpha(.6), 1);
+        cv.fill(ellipse(168, 221, 5, 1.6), Color::hex(0x6a707a));
+        contactShadow(cv, 352, 240, 28, 4);
+        const Rect box{326, 200, 50, 38};
+        shade(cv, polygon({{box.x, box.y}, {box.x + 8, box.y - 6}, {box.right() + 8, box.y - 6}, {box.right(), box.y}}),
+              lighten(kMustard, .15), {.bevel = .8});
+        shade(cv,
+              polygon({{box.right(), box.y},
+                       {box.right() + 8, box.y - 6},
+                       {box.right() + 8, box.bottom() - 6},
+                       {box.right(), box.bottom()}}),
+              darken(kMustard, .25), {.bevel = .6});
+        shade(cv, roundRect(box, 1), kMustard, {.bevel = 1});
+        // The box's printed face: a reel in a ring, a film strip along its foot and lines of print.
+        cv.stroke(ellipse(box.x + 14, box.y + 15, 8), kCocoa.alpha(.8), 1.6);
+        for (int k = 0; k < 5; ++k) {
+          const double a = k * 1.2566;
+          cv.fill(ellipse(box.x + 14 + 4.5 * std::cos(a), box.y + 15 + 4.5 * std::sin(a), 1.5), kCocoa.alpha(.8));
+        }
+        for (double y : {box.y + 9, box.y + 15, box.y + 21})
+          cv.fill(roundRect({box.x + 26, y, y == box.y + 9 ? 20.0 : 14.0, 2.4}, 1), kCocoa.alpha(.6));
+        cv.fill(roundRect({box.x, box.bottom() - 10, box.w, 7}), kCocoa.alpha(.85));
+        for (double x = box.x + 3; x < box.right() - 2; x += 6)
+          cv.fill(roundRect({x, box.bottom() - 8.5, 3, 4}, .6), kMustard.alpha(.9));
+        // A soft shadow where the knife lies.
+        softShape(cv, ellipse(272, 212, 34, 6), palette::kPlum.alpha(.3), 5);
+        // The door swung open to the left on its hinges, its inner face towards us, its thickness lit along the edge.
+        const Shape door = polygon({{body.x - 2, 124}, {46, 104}, {46, 292}, {body.x - 2, 266}});
+        castShadow(cv, -4, 6, 10, .45, [&] { metal(cv, door, darken(palette::kGold, .06), 2.5); });
+        cv.stroke(polygon({{body.x - 10, 132}, {56, 116}, {56, 280}, {body.x - 10, 258}}), darken(palette::kGold, .3),
+                  1.3);
+        metal(cv, polygon({{46, 104}, {52, 106}, {52, 290}, {46, 292}}), lighten(palette::kGold, .15), 1);
+        for (double y : {136.0, 244.0}) metal(cv, roundRect({body.x - 6, y, 8, 16}, 2), palette::kBrass, 1);
+        stud(cv, 64, 198, 3.5, palette::kBrass);
       },
       litBy(closeLight)));
   v.push_back(closeUp(
@@ -1027,7 +1150,12 @@ std::vector<Picture> viewPictures() {
         for (int k = 0; k < 3; ++k)
           castShadow(cv, 2, 2, 3, .4, [&] {
             metal(cv, roundRect(boxes[k], 3), boxColours[k], 1.5);
-            cv.fill(roundRect({boxes[k].x + 5, boxes[k].y + 8, boxes[k].w * .5, 6}, 1), kOrange.alpha(.7));
+            // A printed label: a reel mark and two lines of print.
+            const Rect lab{boxes[k].x + 5, boxes[k].y + 7, boxes[k].w * .6, 9};
+            paper(cv, roundRect(lab, 1), kCreamPaper);
+            cv.stroke(ellipse(lab.x + 4.5, lab.centerY(), 2.8), kCocoa.alpha(.7), .8);
+            for (double y : {lab.y + 2.5, lab.y + 5.5})
+              cv.fill(roundRect({lab.x + 9, y, lab.w - 12, 1.3}, .5), kCocoa.alpha(.55));
           });
         castShadow(cv, 2, 2, 3, .4,
                    [&] { cv.at(318, 122, -8, 1, [&] { tube(cv, segment(-14, 0, 14, 0), kCreamPaper, 6); }); });
@@ -1076,10 +1204,10 @@ std::vector<Picture> viewPictures() {
     shadeBelow(cv, {0, 40, 480, 18}, .5);
     for (double x : {0.0, 456.0}) wood(cv, roundRect({x, 36, 24, 284}), {x, 36, 24, 284}, kTeak, Grain::Along, 2);
     wood(cv, roundRect({0, 300, 480, 20}), {0, 300, 480, 20}, kTeak, Grain::Across, 2);
-    castShadow(cv, 3, 8, 10, .55, [&] { metal(cv, roundRect({30, 110, 420, 190}, 8), Color::hex(0xb4b8c0), 3); });
-    metal(cv, roundRect({30, 114, 420, 6}, 2), palette::kSteel, 1);
+    castShadow(cv, 3, 8, 10, .55, [&] { metal(cv, roundRect({40, 124, 376, 176}, 8), Color::hex(0xb4b8c0), 3); });
+    metal(cv, roundRect({40, 128, 376, 6}, 2), palette::kSteel, 1);
     for (double x : {60.0, 420.0}) shade(cv, roundRect({x - 12, 298, 24, 6}, 2), Color::hex(0x1a1a20));
-    for (double x = 340; x < 430; x += 8) cv.stroke(segment(x, 134, x, 162), palette::kPlum, 2.5);
+    for (double x = 340; x < 404; x += 8) cv.stroke(segment(x, 140, x, 164), palette::kPlum, 2.5);
     if (open) {
       // The tray slid out, its round well empty but for what lies in it.
       castShadow(cv, 2, 6, 8, .5, [&] {
@@ -1090,8 +1218,8 @@ std::vector<Picture> viewPictures() {
       return;
     }
     // A dark display window and the disc slot.
-    shade(cv, roundRect({60, 138, 260, 24}, 3), Color::hex(0x14242a), {.bevel = -1.5});
-    cv.fill(roundRect({66, 142, 248, 6}, 2), Color::hex(0x4a8a8a).alpha(.25));
+    shade(cv, roundRect({60, 142, 260, 22}, 3), Color::hex(0x14242a), {.bevel = -1.5});
+    cv.fill(roundRect({66, 146, 248, 6}, 2), Color::hex(0x4a8a8a).alpha(.25));
     shade(cv, roundRect({120, 190, 240, 10}, 2), Color::hex(0x101014), {.bevel = -1});
     // The five buttons with their symbols: back, play, pause, stop, speed.
     for (int b = 0; b < 5; ++b) {
@@ -1157,15 +1285,15 @@ std::vector<Picture> viewPictures() {
       return;
     }
     // Shut: the whole trunk below the time plate, clear of the back button and the corner badges.
-    contactShadow(cv, 239, 306, 190, 8);
+    contactShadow(cv, 240, 298, 180, 8);
     castShadow(cv, 4, 8, 10, .5, [&] {
-      wood(cv, roundRect({60, 68, 358, 238}, 10), {60, 68, 358, 238}, kRust, Grain::Across, 3);
+      wood(cv, roundRect({72, 76, 336, 222}, 10), {72, 76, 336, 222}, kRust, Grain::Across, 3);
     });
-    wood(cv, roundRect({56, 68, 366, 12}, 6), {56, 68, 366, 12}, darken(kRust, .12), Grain::Across, 2);
-    cv.stroke(segment(60, 80, 418, 80), palette::kPlum.alpha(.5), 2);
-    for (double x : {76.0, 392.0}) metal(cv, roundRect({x, 68, 10, 238}, 2), palette::kBrass, 1.5);
-    for (double x : {60.0, 392.0})
-      for (double y : {68.0, 280.0}) metal(cv, roundRect({x, y, 26, 26}, 4), palette::kBrass, 1.5);
+    wood(cv, roundRect({68, 76, 344, 10}, 5), {68, 76, 344, 10}, darken(kRust, .12), Grain::Across, 2);
+    cv.stroke(segment(72, 86, 408, 86), palette::kPlum.alpha(.5), 2);
+    for (double x : {86.0, 384.0}) metal(cv, roundRect({x, 76, 10, 222}, 2), palette::kBrass, 1.5);
+    for (double x : {72.0, 386.0})
+      for (double y : {76.0, 276.0}) metal(cv, roundRect({x, y, 22, 22}, 4), palette::kBrass, 1.5);
     trunkEmblem(cv, 240, 264, 24);
     metal(cv, roundRect({110, 116, 280, 72}, 8), palette::kBrass, 2);
     // Arrows above and below each window: down above, up below.
@@ -1177,7 +1305,7 @@ std::vector<Picture> viewPictures() {
             palette::kPlum, {.bevel = -1.5});
     }
     // Leather carrying straps at the sides, held by brass loops.
-    for (double x : {96.0, 346.0}) {
+    for (double x : {104.0, 340.0}) {
       castShadow(cv, 1, 2, 2, .35, [&] { shade(cv, roundRect({x, 244, 36, 10}, 4), kCocoa, {.bevel = 1.2}); });
       for (double e : {x + 2, x + 30}) metal(cv, roundRect({e, 240, 4, 18}, 1), palette::kBrass, 1);
     }
@@ -1250,10 +1378,7 @@ std::vector<Picture> viewPictures() {
           const double y = p.y + 9 + row * (cellH + 9);
           shade(cv, roundRect({x0 - 4, y - 3, rowW + 8, cellH + 6}, 4), Color::hex(0x4a4e58), {.bevel = -1});
           for (int k = 0; k < 4; ++k) {
-            const Rect cell{x0 + k * (cellW + gap), y, cellW, cellH};
-            cv.fill(roundRect(cell, 2),
-                    Paint::vertical(cell,
-                                    {{0, darken(kCreamPaper, .25)}, {.5, kCreamPaper}, {1, darken(kCreamPaper, .25)}}));
+            smallWheel(cv, {x0 + k * (cellW + gap), y, cellW, cellH}, 0);
           }
         }
       },
@@ -1294,8 +1419,12 @@ std::vector<Picture> viewPictures() {
           const double x = rng.uniform(2, kHintNumberSize.x - 5), y = rng.uniform(3, kHintNumberSize.y - 2);
           cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42), .9);
         }
+        // The pressed plate of the wall lock: its rounded outline and the four rivets at its corners.
+        cv.stroke(roundRect({1.5, 1.5, kHintNumberSize.x - 4, kHintNumberSize.y - 3}, 6), kCreamPaper.alpha(.8), 1);
+        for (double x : {5.5, kHintNumberSize.x - 6.5})
+          for (double y : {5.5, kHintNumberSize.y - 5.5}) cv.stroke(ellipse(x, y, 1.8), kCreamPaper.alpha(.85), .9);
         for (int row = 0; row < 2; ++row) {
-          cv.stroke(roundRect({4, 4 + row * 30.0, kHintNumberSize.x - 8, 26}, 5), kCreamPaper, 1.4);
+          cv.stroke(roundRect({9, 4 + row * 30.0, kHintNumberSize.x - 18, 26}, 5), kCreamPaper, 1.4);
           for (int k = 0; k < 4; ++k)
             cv.fill(textShape(std::to_string(kPaperMarks[row * 4 + k]), 17 + k * 24.0, 5 + row * 30.0, 19,
                               fonts::kStorybook, Align::Center),

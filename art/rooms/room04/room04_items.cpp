@@ -157,7 +157,7 @@ void knife(Canvas& cv) {
 void mouse(Canvas& cv, int step) {
   const Shape body = svgPath("M50 12 C74 12 82 34 82 56 C82 80 70 94 50 94 C30 94 18 80 18 56 C18 34 26 12 50 12Z");
   const Color shell = Color::hex(0xe0d8c8), grip = Color::hex(0x5a5660);
-  tube(cv, svgPath("M50 14 C50 4 58 -2 70 2 C80 6 86 2 92 -4"), Color::hex(0x4a4650), 3.5);
+  tube(cv, svgPath("M50 14 C50 6 56 3 64 5 C74 8 80 12 88 9"), Color::hex(0x4a4650), 3.5);
   castShadow(cv, 2, 4, 5, .4, [&] { shade(cv, body, grip, {.bevel = 2, .gloss = .3}); });
   if (step == 0) {
     const Shape top = svgPath("M50 14 C70 14 76 34 76 56 C76 76 66 88 50 88 C34 88 24 76 24 56 C24 34 30 14 50 14Z");
@@ -249,8 +249,10 @@ void blackKey(Canvas& cv, int mark) {
 void paperFolded(Canvas& cv) {
   castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, polygon({{14, 20}, {86, 14}, {90, 82}, {18, 88}}), kCreamPaper); });
   cv.stroke(segment(16, 54, 88, 48), palette::kPlum.alpha(.3), 1.2);
-  // The card's corner peeks out of the fold.
-  shade(cv, roundRect({60, 58, 24, 16}, 2), kOrange);
+  // The card's corner peeks out of the fold, its film strip printed along it.
+  shade(cv, roundRect({60, 58, 24, 16}, 2), kOrange, {.bevel = .8});
+  cv.fill(roundRect({60, 66, 24, 5}), kCocoa.alpha(.8));
+  for (double x = 62; x < 83; x += 4) cv.fill(roundRect({x, 67.2, 2, 2.6}, .4), kCreamPaper.alpha(.85));
 }
 
 void paperOpen(Canvas& cv) {
@@ -260,12 +262,24 @@ void paperOpen(Canvas& cv) {
   // Two faint pressed frames: something was written on the sheet that lay over this one.
   // Where the rubbing comes up (its picture lies over the lower half): two rows of four, the wall lock's frame.
   for (double y : {52.0, 71.0}) cv.stroke(roundRect({19.5, y, 61, 16}, 3), palette::kPlum.alpha(.1), .8);
+  // The lock's riveted plate pressed round them, as the rubbing brings it up.
+  cv.stroke(roundRect({15, 49, 70, 40}, 4), palette::kPlum.alpha(.08), .8);
+  for (double x : {18.0, 82.0})
+    for (double y : {52.0, 86.0}) cv.stroke(ellipse(x, y, 1.2), palette::kPlum.alpha(.1), .6);
 }
 
 void card(Canvas& cv) {
   castShadow(cv, 2, 3, 3, .3, [&] { shade(cv, roundRect({8, 26, 84, 52}, 5), kOrange, {.bevel = 1.5, .gloss = .3}); });
   metal(cv, roundRect({16, 36, 18, 14}, 2), palette::kGold, 1);
-  cv.fill(roundRect({8, 62, 84, 6}), kCocoa.alpha(.8));
+  for (double y : {40.0, 44.0}) cv.stroke(segment(18, y, 32, y), darken(palette::kGold, .35), .6);
+  // The film club's card: a reel printed at its corner, lines of print, a film strip along its foot.
+  cv.stroke(ellipse(76, 42, 8), kCocoa.alpha(.8), 1.6);
+  for (int k = 0; k < 5; ++k)
+    cv.fill(ellipse(76 + 4.4 * std::cos(k * 1.2566), 42 + 4.4 * std::sin(k * 1.2566), 1.5), kCocoa.alpha(.8));
+  for (const auto& [y, w] : {std::pair{38.0, 24.0}, {44.0, 18.0}, {52.0, 30.0}})
+    cv.fill(roundRect({40, y, w, 2.4}, 1), kCreamPaper.alpha(.75));
+  cv.fill(roundRect({8, 62, 84, 9}), kCocoa.alpha(.85));
+  for (double x = 11; x < 90; x += 6) cv.fill(roundRect({x, 64, 3, 5}, .6), kCreamPaper.alpha(.85));
 }
 
 std::vector<Picture> itemPictures() {

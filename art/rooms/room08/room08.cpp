@@ -5,6 +5,7 @@
 #include "rooms/room08/room08.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "kit/light.h"
@@ -53,12 +54,12 @@ Shape blockShape(BlockShape s, Point c, double size) {
 void blockPiece(Canvas& cv, int b, Point c, double size) {
   const Color col = colorOf(b);
   const BlockShape bs = shapeOf(b);
-  const double depth = size * .11;
-  // The sawn side: copies stepping down and right, bare wood under the paint, darker away from the light.
-  for (double k = depth; k > 0; k -= size * .01)
-    cv.fill(blockShape(bs, {c.x + k * .75, c.y + k}, size), mix(darken(col, .5), Color::hex(0x6a4428), .45));
-  cv.stroke(blockShape(bs, {c.x + depth * .75, c.y + depth}, size), kPlum.alpha(.55), size * .012);
-  const Shape face = blockShape(bs, c, size);
+  // Seen from straight in front, so that the block fills its recess's outline: a thin, even bevelled edge of
+  // bare wood all round the painted face, lit on the upper left.
+  const Shape edge = blockShape(bs, c, size);
+  shade(cv, edge, mix(darken(col, .35), Color::hex(0x8a5a34), .45), {.bevel = size * .025});
+  cv.stroke(edge, kPlum.alpha(.55), size * .012);
+  const Shape face = blockShape(bs, c, size * .88);
   wood(cv, face, {c.x - size / 2, c.y - size / 2, size, size}, col, Grain::Across, size * .035);
   cv.clip(face, [&] {
     // Paint rubbed thin at the rim, and a soft lit crown where the lamp falls.
@@ -92,16 +93,19 @@ void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink) {
   const double w = h * .5, t = h * .1, x0 = c.x - w / 2, x1 = c.x + w / 2, y0 = c.y - h / 2, ym = c.y, y1 = c.y + h / 2;
   const double lines[7][4] = {{x0, y0, x1, y0}, {x1, y0, x1, ym}, {x1, ym, x1, y1}, {x0, y1, x1, y1},
                               {x0, ym, x0, y1}, {x0, y0, x0, ym}, {x0, ym, x1, ym}};
-  cv.at(c.x, c.y, 0, 1, [&] {
-    cv.place(0, 0, 1, 1, [&] {
-      for (int k = 0; k < 7; ++k) {
-        if (!(segments & (1u << k))) continue;
-        const double* l = lines[k];
-        const double sx = -0.06 * (l[1] - c.y), ex = -0.06 * (l[3] - c.y);
-        tube(cv, segment(l[0] - c.x + sx, l[1] - c.y, l[2] - c.x + ex, l[3] - c.y), ink, t);
-      }
-    });
-  });
+  // The strokes are laid in passes (edge, ink, highlight) over all the segments at once, so that they join as one
+  // unbroken line at every corner instead of showing as separate bars.
+  auto each = [&](const std::function<void(const Shape&)>& f) {
+    for (int k = 0; k < 7; ++k) {
+      if (!(segments & (1u << k))) continue;
+      const double* l = lines[k];
+      const double sx = -0.06 * (l[1] - c.y), ex = -0.06 * (l[3] - c.y);
+      f(segment(l[0] + sx, l[1], l[2] + ex, l[3]));
+    }
+  };
+  each([&](const Shape& s) { cv.stroke(s, darken(ink, .35), t * 1.3); });
+  each([&](const Shape& s) { cv.stroke(s, ink, t); });
+  each([&](const Shape& s) { cv.stroke(s, lighten(ink, .35).alpha(.45), t * .3); });
 }
 
 Point lockWindowCentre(Rect plate, int window) {

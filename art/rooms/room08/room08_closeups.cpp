@@ -216,7 +216,7 @@ std::vector<Picture> closeUpPictures() {
         for (int b = 1; b <= 3; ++b) {
           const Point c{140.0 + (b - 1) * 100, 110};
           blockRecess(cv, b, c, 44, lighten(kBoatTheme.timber, .2));
-          blockPiece(cv, b, {c.x - 1.5, c.y - 2.5}, 42);  // pressed home: only its top stands proud
+          blockPiece(cv, b, c, 42);  // pressed home in its recess
         }
         boxLight(cv, {280, 220});
       },

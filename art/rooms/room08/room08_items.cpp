@@ -46,9 +46,10 @@ void battery(Canvas& cv) {
   });
 }
 
-// A thick painted wooden block: its side shows below and to the right, the grain shows through the paint.
+// A painted wooden block seen from the front, its bevelled edge even all round, the grain showing through the
+// paint; centred where its recess's centre falls when it is drawn in the box at half scale.
 void block(Canvas& cv, int b) {
-  castShadow(cv, 3, 5, 4, .45, [&] { blockPiece(cv, b, {86, 92}, 112); });
+  castShadow(cv, 1.5, 2.5, 3, .4, [&] { blockPiece(cv, b, {86, 92}, 118); });
 }
 
 void bottle(Canvas& cv) {
