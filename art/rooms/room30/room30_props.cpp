@@ -6,6 +6,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "props/lock.h"
 #include "rooms/room30/room30.h"
 
 namespace art::room30 {
@@ -85,6 +86,8 @@ void colouredKey(Canvas& cv, Rect r, Bow b, Color c) {
       cv.at(51, 50, -30, 1, [&] {
         metal(cv, roundRect({-22, -5.5, 62, 11}, 3.5), c, 1.6);
         metal(cv, svgPath("M26 4 L26 21 L32 21 L32 14 L36 14 L36 21 L41 21 L41 4Z"), c, 1.4);
+        // A neck runs from the bow under the collar, so that no bow's shape leaves it hanging apart from the shank.
+        metal(cv, roundRect({-34, -4, 16, 8}, 3), darken(c, .08), 1.2);
         cv.at(-36, 0, 30, 1, [&] { metal(cv, bowShape(b, 0, 0, 19), c, 2.2); });
         metal(cv, roundRect({-21, -8, 6, 16}, 2), darken(c, .15), 1.2);
       });
@@ -160,6 +163,8 @@ void paintLockBox(Canvas& cv, bool lid) {
     brass(cv, ellipse(d.x - 26, d.y + 28, 19), 1.2);
     shade(cv, ellipse(d.x - 26, d.y + 28, 16), kCream, {.bevel = -1});
     sign(cv, kWheelSigns[i], {d.x - 41, d.y + 13, 30, 30});
+    // The wall shows the wheels as the close-up starts them, at 0; close up the digits are the lock's own sprites.
+    if (lid) digitDrum(cv, {d.x, d.y, 48, 56}, 0);
     // A notch on the drum's right edge points down: a tap rolls the next digit in from above.
     shade(cv, polygon({{win.right() + 9, d.y + 20}, {win.right() + 19, d.y + 20}, {win.right() + 14, d.y + 30}}),
           lighten(kBrass, .1), {.bevel = .6});
