@@ -113,13 +113,14 @@ namespace {
 void engravedShape(Canvas& cv, int k, Rect r, Color c) {
   auto outline = [&](double d) {
     const Rect q = r.moved(d, d);
-    if (k == 0) return ellipse(q.centerX(), q.centerY(), q.w * .46);
+    if (k == 0) return ellipse(q.centerX(), q.centerY(), q.w * .4);
     if (k == 1) return polygon({{q.centerX(), q.y}, {q.right(), q.bottom()}, {q.x, q.bottom()}});
     return roundRect(q.inset(q.w * .04), q.w * .03);
   };
-  cv.stroke(outline(.6), lighten(kBrass, .1).alpha(.5), 1.4);
-  cv.stroke(outline(0), kPlum, 2.8);
-  cv.stroke(outline(0), c, 1.6);
+  cv.fill(outline(0), darken(c, .55).alpha(.6));
+  cv.stroke(outline(.8), lighten(kBrass, .1).alpha(.5), 2);
+  cv.stroke(outline(0), kPlum, 5);
+  cv.stroke(outline(0), c, 3.4);
 }
 
 // Two cubic curves from p[0] through p[3] back to p[6].
@@ -683,14 +684,14 @@ void earphoneTag(Canvas& cv) {
   });
 }
 
-// A playing card of the club's own pack, lying a little askew: a stiff printed face with a second card's edge showing
+// A playing card of the club's own pack, lying square: a stiff printed face with a second card's edge showing
 // under it for thickness, a border in the card's colour, the shape large as the pip in the middle and small in two
 // corners, and a gloss across the varnish.
 void card(Canvas& cv, int k) {
   const Rect body{46, 22, 88, 136};
   const Color c = cardColor(k);
-  cv.recordMatch("door cards", kCardNames[k], "item", {30, 20, 120, 140});
-  cv.at(90, 90, -9, 1, [&] {
+  cv.recordMatch("door cards", kCardNames[k], "item", body);
+  cv.at(90, 90, 0, 1, [&] {
     const Rect f = body.moved(-90, -90);
     castShadow(cv, 2, 5, 4, .45, [&] {
       shade(cv, roundRect(f.moved(2.5, 3.5), 9), darken(kCream, .3), {.bevel = .6});
@@ -698,12 +699,13 @@ void card(Canvas& cv, int k) {
     });
     // The card's edge: a thin lighter lip along the top and left where the board is cut.
     cv.stroke(roundRect(f.inset(1.2), 8), kHighlight.alpha(.5), 1);
+    // The face printed in the card's colour inside a cream margin, the pips cream on it: in grey the shape still
+    // stands out bold on the face.
     shade(cv, roundRect(f.inset(6), 6), c, {.bevel = .8});
-    cv.fill(roundRect(f.inset(10), 4), lighten(kCream, .3));
-    cv.stroke(roundRect(f.inset(12.5), 3), c.alpha(.6), .8);
-    cardShape(cv, k, {f.centerX() - 27, f.centerY() - 27, 54, 54}, c);
-    cardShape(cv, k, {f.x + 16, f.y + 16, 14, 14}, c);
-    cv.at(f.right() - 23, f.bottom() - 23, 180, 1, [&] { cardShape(cv, k, {-7, -7, 14, 14}, c); });
+    cv.stroke(roundRect(f.inset(9.5), 4), lighten(c, .55).alpha(.8), .9);
+    cardShape(cv, k, {f.centerX() - 35, f.centerY() - 35, 70, 70}, lighten(c, .8));
+    cardShape(cv, k, {f.x + 13, f.y + 13, 14, 14}, lighten(c, .8));
+    cv.at(f.right() - 20, f.bottom() - 20, 180, 1, [&] { cardShape(cv, k, {-7, -7, 14, 14}, lighten(c, .8)); });
     cv.fill(roundRect(f, 9), Paint::linear({f.x, f.y}, {f.right(), f.bottom()},
                                            {{0, kHighlight.alpha(.22)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.12)}}));
   });
