@@ -339,19 +339,27 @@ void oilLamp(Canvas& cv, Rect r) {
   });
 }
 
-// A high-backed chalet chair, its back board cut through with a heart.
+// A high-backed chalet chair, its back board cut through with a heart, seen a little from above: the seat shows its
+// depth, the back legs stand behind it and the front legs splay forward.
 void chaletChair(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
   cv.fit(r, 56, 98, [&] {
     castShadow(cv, 3, 2, 3, .45, [&] {
       const Color c = lighten(kChalet.timber, .08);
-      for (double x : {8.0, 44.0})
-        wood(cv, polygon({{x, 58}, {x + 5, 58}, {x + 7, 98}, {x + 1, 98}}), r, c, Grain::Along, .8);
-      Shape back = svgPath("M10 60 L6 8 C6 0 50 0 50 8 L46 60Z");
+      for (double x : {10.0, 41.0})
+        wood(cv, polygon({{x, 58}, {x + 5, 58}, {x + 5.5, 90}, {x + .5, 90}}), r, darken(c, .22), Grain::Along, .7);
+      wood(cv, roundRect({11, 80, 35, 3}, 1), {11, 80, 35, 3}, darken(c, .28), Grain::Across, .5);
+      Shape back = svgPath("M12 58 L7 8 C7 0 49 0 49 8 L44 58Z");
       cv.clip(back, [&] { wood(cv, back, {4, 0, 48, 60}, c, Grain::Along, 1.4); });
       Shape heart = svgPath("M28 34 C20 27 18 20 23 17 C26 15 28 18 28 20 C28 18 30 15 33 17 C38 20 36 27 28 34Z");
       shade(cv, heart, Color::hex(0x5a3a26), {.bevel = -1});
-      wood(cv, roundRect({2, 56, 52, 8}, 2), {2, 56, 52, 8}, darken(c, .08), Grain::Across, 1.2);
+      // The seat's top runs back to the back board; its front edge shows the plank's thickness.
+      wood(cv, polygon({{9, 55}, {47, 55}, {55, 67}, {1, 67}}), {1, 55, 54, 12}, lighten(c, .06), Grain::Across, 1.2);
+      wood(cv, roundRect({1, 66, 54, 6}, 1.5), {1, 66, 54, 6}, darken(c, .14), Grain::Across, 1);
+      for (double x : {3.0, 47.0})
+        wood(cv, polygon({{x, 71}, {x + 6, 71}, {x + 7 + (x < 20 ? -2 : 2), 98}, {x + 1 + (x < 20 ? -2 : 2), 98}}),
+             r, c, Grain::Along, .9);
+      wood(cv, roundRect({6, 86, 44, 3}, 1), {6, 86, 44, 3}, darken(c, .1), Grain::Across, .6);
     });
   });
 }

@@ -43,13 +43,14 @@ void drawerInside(Canvas& cv) {
 }
 
 void snowySeat(Canvas& cv) {
-  // Nearer, the window and the seat under it; the snow blown in lies deep on the cushion.
-  wallSeenNear(cv, kRoomNear, 3, kScreen, {150, 120, 161, 107.3});
-  // A bank blown along the sill behind the snowman and a lower drift in front on the cushion, each sitting on what
+  // Nearer, the whole window centred on its mullion, its shutter swung open at the right, the seat under it; the
+  // snow blown in lies deep on the cushion.
+  wallSeenNear(cv, kRoomNear, 3, kScreen, {106, 92, 204, 136});
+  // A bank blown along the sill behind the snowman and lower drifts in front on the cushion, each sitting on what
   // it fell on.
-  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {64, 214, 280, 44}); });
-  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {14, 246, 150, 34}); });
-  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {300, 250, 130, 30}); });
+  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {104, 222, 290, 42}); });
+  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {92, 252, 130, 30}); });
+  castShadow(cv, 0, 3, 5, .35, [&] { snowDrift(cv, {300, 256, 96, 26}); });
   // Only a little lamplight from the room behind: the snow is lit by the day outside and stands out by its shading.
   lightPool(cv, 260, 230, 120, 70, kLamplight, .15);
 }

@@ -14,15 +14,40 @@ namespace {
 
 constexpr Color kBookCloth = Color::hex(0x2f5f8a);
 
+// The book lies shut on its back, seen from above and in front: a cloth cover tooled in gold over a block of pages,
+// the spine's bands along its left edge and the corners rubbed pale.
 void bookShut(Canvas& cv) {
+  const Point A{24, 58}, B{138, 40}, C{160, 116}, D{44, 136};
+  const double t = 16;  // the book's thickness
+  auto down = [](Point p, double dx, double dy) { return Point{p.x + dx, p.y + dy}; };
   castShadow(cv, 3, 5, 4, .45, [&] {
-    paper(cv, roundRect({34, 30, 118, 126}, 4), kCream);
-    fabric(cv, roundRect({28, 24, 116, 130}, 6), kBookCloth, 3);
-    fabric(cv, roundRect({28, 24, 16, 130}, 5), darken(kBookCloth, .25), 2);
+    fabric(cv, polygon({down(A, 0, t), down(D, 0, t), down(C, 0, t), down(B, 0, t), B, A}), darken(kBookCloth, .3), 2);
+    // The pages' front and fore-edge, each leaf a faint line.
+    const Shape front = polygon({down(D, 3, 1), down(C, -3, 1), down(C, -3, t - 3), down(D, 3, t - 3)});
+    const Shape fore = polygon({down(C, -3, 1), down(B, -3, 3), down(B, -3, t - 1), down(C, -3, t - 3)});
+    paper(cv, front, kCream);
+    paper(cv, fore, darken(kCream, .08));
+    for (double f = .2; f < 1; f += .2) {
+      cv.stroke(segment(D.x + 3, D.y + 1 + f * (t - 4), C.x - 3, C.y + 1 + f * (t - 4)), kPlum.alpha(.18), .6);
+      cv.stroke(segment(C.x - 3, C.y + 1 + f * (t - 4), B.x - 3, B.y + 3 + f * (t - 4)), kPlum.alpha(.18), .6);
+    }
+    fabric(cv, polygon({A, B, C, D}), kBookCloth, 3);
   });
-  // A snowflake stamped in gold on the cover.
-  for (int i = 0; i < 3; i++) cv.at(94, 88, i * 60, 1, [&] { tube(cv, segment(0, -30, 0, 30), kGold, 3.4); });
-  shade(cv, ellipse(94, 88, 6), kGold, {.bevel = 1});
+  // The spine's cloth wraps onto the cover, with raised bands across it.
+  fabric(cv, polygon({A, {A.x + 16, A.y - 2.5}, {D.x + 16, D.y - 2.5}, D}), darken(kBookCloth, .2), 2);
+  for (double f : {.2, .5, .8})
+    shade(cv, polygon({{A.x + f * (D.x - A.x), A.y + f * (D.y - A.y) - 2}, {A.x + f * (D.x - A.x) + 16, A.y + f * (D.y - A.y) - 4.5},
+                       {A.x + f * (D.x - A.x) + 16, A.y + f * (D.y - A.y) - 1.5}, {A.x + f * (D.x - A.x), A.y + f * (D.y - A.y) + 1}}),
+          darken(kBookCloth, .35), {.bevel = .8});
+  // A gold fillet round the board, a dot in each corner, and the snowflake stamped in the middle.
+  auto in = [&](Point p, double k) { return Point{p.x + (97 - p.x) * k, p.y + (88 - p.y) * k}; };
+  const Point a = in({A.x + 16, A.y - 2.5}, .12), b = in(B, .12), c = in(C, .12), d = in({D.x + 16, D.y - 2.5}, .12);
+  cv.stroke(polygon({a, b, c, d}), kGold.alpha(.85), 1.6);
+  for (Point p : {a, b, c, d}) shade(cv, ellipse(p.x, p.y, 2.6), kGold, {.bevel = .6});
+  for (int i = 0; i < 3; i++) cv.at(97, 88, i * 60 - 10, .8, [&] { tube(cv, segment(0, -30, 0, 30), kGold, 3.4); });
+  shade(cv, ellipse(97, 88, 5), kGold, {.bevel = 1});
+  // Worn corners, rubbed pale where hands have held it.
+  for (Point p : {B, C}) softShape(cv, ellipse(p.x - 4, p.y + (p.y < 80 ? 3 : -3), 6, 5), lighten(kBookCloth, .35).alpha(.55), 3);
 }
 
 // The open book: on each page the three signs of the lock box in rows, top to bottom, as many as the wheel's digit.
@@ -85,24 +110,28 @@ void snowman(Canvas& cv) {
 }
 
 void snowmanAt(Canvas& cv) {
+  const Color snow = Color::hex(0xeef3fa);
   castShadow(cv, 3, 4, 4, .35, [&] {
-    const Paint snow = Paint::radial({80, 90}, 80, {{0, Color::hex(0xfdfeff)}, {1, Color::hex(0xc2cee0)}});
-    cv.fill(ellipse(90, 140, 44, 34), snow);
-    cv.fill(ellipse(90, 86, 32, 28), snow);
-    cv.fill(ellipse(90, 42, 24), snow);
-    cv.stroke(ellipse(90, 140, 44, 34), Color::hex(0x8a9ab8), 1.2);
-    cv.stroke(ellipse(90, 86, 32, 28), Color::hex(0x8a9ab8), 1.2);
-    cv.stroke(ellipse(90, 42, 24), Color::hex(0x8a9ab8), 1.2);
-    fabric(cv, svgPath("M62 62 C80 70 100 70 118 62 L120 72 C100 80 80 80 60 72Z"), kChalet.cloth, 1.6);
-    fabric(cv, roundRect({104, 68, 12, 34}, 4), kChalet.cloth, 1.4);
+    // Solid balls back to front: each upper ball sits on and hides the top of the one below.
+    shade(cv, ellipse(90, 140, 44, 34), snow, {.bevel = 2.2});
+    shade(cv, ellipse(90, 86, 32, 28), snow, {.bevel = 2});
+    shade(cv, ellipse(90, 42, 24), snow, {.bevel = 1.8});
+    // The scarf wraps the neck over the head's foot; its end hangs over the middle ball.
+    fabric(cv, roundRect({104, 66, 12, 36}, 4), darken(kChalet.cloth, .1), 1.4);
+    fabric(cv, svgPath("M62 60 C80 68 100 68 118 60 L120 72 C100 80 80 80 60 72Z"), kChalet.cloth, 1.6);
+    for (double y : {92.0, 98.0}) cv.stroke(segment(104, y, 116, y), kCream.alpha(.6), 1.2);
     shade(cv, roundRect({68, 10, 44, 10}, 3), Color::hex(0x3a2a36), {.bevel = 1});
     shade(cv, roundRect({76, -8, 28, 22}, 3), Color::hex(0x3a2a36), {.bevel = 1});
+    shade(cv, roundRect({76, 4, 28, 5}), kChalet.cloth, {.bevel = .6});
   });
-  for (double x : {82.0, 98.0}) cv.fill(ellipse(x, 38, 3), Color::hex(0x2a1e26));
+  for (double x : {82.0, 98.0}) shade(cv, ellipse(x, 38, 3), Color::hex(0x2a1e26), {.bevel = .5});
   shade(cv, polygon({{90, 44}, {114, 48}, {90, 50}}), Color::hex(0xe87a2a), {.bevel = .8});
-  for (double y : {88.0, 104.0, 130.0}) cv.fill(ellipse(90, y, 3.2), Color::hex(0x2a1e26));
-  // A green glint deep in the belly: something frozen inside.
-  softShape(cv, ellipse(96, 140, 8, 5), kGreen.alpha(.35), 4);
+  for (double y : {88.0, 104.0, 126.0}) shade(cv, ellipse(90, y, 3.2), Color::hex(0x2a1e26), {.bevel = .5});
+  // The tip of a green leaf pokes out of the belly: something frozen inside, which the flame will free.
+  cv.clip(ellipse(90, 140, 44, 34), [&] {
+    cv.at(112, 150, -40, 1, [&] { metal(cv, bowShape(Bow::Leaf, 0, 0, 12), kGreen, 1.4); });
+    softShape(cv, ellipse(106, 160, 14, 8), snow.alpha(.8), 3);
+  });
 }
 
 }  // namespace

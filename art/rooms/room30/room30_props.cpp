@@ -6,6 +6,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
 #include "rooms/room30/room30.h"
 
 namespace art::room30 {
@@ -85,6 +86,8 @@ void colouredKey(Canvas& cv, Rect r, Bow b, Color c) {
       cv.at(51, 50, -30, 1, [&] {
         metal(cv, roundRect({-22, -5.5, 62, 11}, 3.5), c, 1.6);
         metal(cv, svgPath("M26 4 L26 21 L32 21 L32 14 L36 14 L36 21 L41 21 L41 4Z"), c, 1.4);
+        // A neck runs from the bow under the collar, so that no bow's shape leaves it hanging apart from the shank.
+        metal(cv, roundRect({-34, -4, 16, 8}, 3), darken(c, .08), 1.2);
         cv.at(-36, 0, 30, 1, [&] { metal(cv, bowShape(b, 0, 0, 19), c, 2.2); });
         metal(cv, roundRect({-21, -8, 6, 16}, 2), darken(c, .15), 1.2);
       });
@@ -101,6 +104,18 @@ void mountainMark(Canvas& cv, Rect r) {
 }
 
 namespace {
+
+// A wheel of the lock box as the wall sees it: a cream drum curving away at top and bottom, showing 0.
+void wheelAtZero(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 60, [&] {
+    const Shape drum = roundRect({1, 1, 38, 58}, 4);
+    cv.fill(drum, kCream);
+    cv.fill(textShape("0", 20, 16, 28, fonts::kStorybook, Align::Center), kNavy);
+    cv.fill(drum, Paint::vertical({0, 0, 40, 60}, {{0, kPlum.alpha(.75)}, {.22, kPlum.alpha(.1)}, {.5, kHighlight.alpha(.15)},
+                                                   {.78, kPlum.alpha(.1)}, {1, kPlum.alpha(.75)}}));
+    cv.stroke(drum, darken(kBrass, .5), 1);
+  });
+}
 
 // The strongbox's carcass: a red painted pine chest stood on end, its right side turning away in shade, brass caps on
 // its corners, iron hinges down its left edge and cream flourishes painted along its foot.
@@ -160,6 +175,8 @@ void paintLockBox(Canvas& cv, bool lid) {
     brass(cv, ellipse(d.x - 26, d.y + 28, 19), 1.2);
     shade(cv, ellipse(d.x - 26, d.y + 28, 16), kCream, {.bevel = -1});
     sign(cv, kWheelSigns[i], {d.x - 41, d.y + 13, 30, 30});
+    // The wall shows the wheels as the close-up starts them, at 0; close up the digits are the lock's own sprites.
+    if (lid) wheelAtZero(cv, {d.x, d.y, 48, 56});
     // A notch on the drum's right edge points down: a tap rolls the next digit in from above.
     shade(cv, polygon({{win.right() + 9, d.y + 20}, {win.right() + 19, d.y + 20}, {win.right() + 14, d.y + 30}}),
           lighten(kBrass, .1), {.bevel = .6});

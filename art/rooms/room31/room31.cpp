@@ -66,23 +66,23 @@ void pubMirror(Canvas& cv, Rect r) {
   });
 }
 
-// A small ale barrel on its cradle, hoops of iron, and a brass tap with its handle up and a drip cup under the
-// spout: a tap to draw from, with no hole in the head that could pass for a keyhole.
+// A small ale cask stood on end by the door, a pewter tankard left on its head: staves, two iron hoops and a plain
+// wooden head, nothing on it that opens or locks, in the shade beside the gas lamp's pool.
 void aleBarrel(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
   cv.fit(r, 44, 40, [&] {
     castShadow(cv, 2, 1, 2, .4, [&] {
-      wood(cv, svgPath("M4 40 L10 28 L34 28 L40 40Z"), {4, 28, 36, 12}, darken(kInnTheme.timber, .15), Grain::Across,
-           .6);
-      Shape body = svgPath("M6 4 C2 12 2 24 6 32 L38 32 C42 24 42 12 38 4Z");
-      wood(cv, body, {2, 4, 40, 28}, Color::hex(0xa8703e), Grain::Along, 1.2);
-      for (double x : {11.0, 33.0}) metal(cv, roundRect({x - 1.5, 4, 3, 28}, 1), kIron, .5);
-      wood(cv, ellipse(22, 18, 6.5), {15, 11, 14, 14}, lighten(Color::hex(0xa8703e), .08), Grain::Across, .5);
-      metal(cv, ellipse(22, 18, 3.2), kBrass, .6);
-      metal(cv, svgPath("M21 17 L27 17 L28 22 C28 25 27 26 26 26 L24 26 L24 21 L21 21Z"), kBrass, .6);
-      metal(cv, roundRect({25, 11, 2.4, 7}, 1), kBrass, .4);
-      shade(cv, ellipse(26.2, 10.6, 2.6, 1.5), Color::hex(0x5a2a1a), {.bevel = .5, .gloss = .4});
-      metal(cv, svgPath("M22 29 L30 29 L29 32 L23 32Z"), darken(kBrass, .1), .4);
+      const Color oak = Color::hex(0x7a5234);
+      Shape body = svgPath("M8 8 C4 18 4 30 8 40 L36 40 C40 30 40 18 36 8Z");
+      wood(cv, body, {4, 8, 36, 32}, oak, Grain::Along, .8);
+      cv.clip(body, [&] {
+        for (double x = 10; x < 36; x += 5.2) cv.stroke(segment(x, 8, x + (x - 22) * .1, 40), kPlum.alpha(.25), .6);
+      });
+      for (double y : {13.0, 34.0}) metal(cv, roundRect({5, y, 34, 2.6}, 1), darken(kIron, .1), .4);
+      wood(cv, ellipse(22, 8, 14, 3.2), {8, 5, 28, 6}, lighten(oak, .06), Grain::Across, .5);
+      metal(cv, svgPath("M17 -2 L27 -2 L26.5 7 L17.5 7Z"), Color::hex(0x9a9aa0), .6);
+      metal(cv, ellipse(22, -2, 5, 1.2), Color::hex(0xb0b0b4), .4);
+      tube(cv, svgPath("M27 0 C31 0 31 5 26.5 5"), Color::hex(0x8a8a90), 1.2);
     });
   });
 }
@@ -210,8 +210,15 @@ void wall1(Canvas& cv) {
   dartboard(cv, board.center(), board.h / 2 - 2);
   slate(cv, kSlateOnWall);
   umbrellaStand(cv, {56, 172, 30, 70});
-  fitCentered(cv, kRadioNear, kNumLockOnWall, [&] { radio(cv); });
-  fitCentered(cv, kChestNear, kColorLockOnWall, [&] { dartChest(cv); });
+  // The locks as their close-ups start them: every wheel and button at 0.
+  fitCentered(cv, kRadioNear, kNumLockOnWall, [&] {
+    radio(cv);
+    for (const room::Point& at : kNumLock.digitAt) lockDigit(cv, 0, {at.x, at.y});
+  });
+  fitCentered(cv, kChestNear, kColorLockOnWall, [&] {
+    dartChest(cv);
+    for (const room::Point& at : kColorLock.digitAt) lockDigit(cv, 0, {at.x, at.y});
+  });
   wallSconce(cv, {120, 86, 16, 28});
 }
 
@@ -297,17 +304,21 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall (the fire, the sconce, the gas lamp, the desk lamp); smaller pools lift what can be tapped
 // and the lesser lamps light their own surroundings.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kInnTheme.ambient);
-  const KeyLight keys[] = {{KeySource::Fire, {240, 200}},
-                           {KeySource::Lamp, {128, 100}},
-                           {KeySource::Lamp, {84, 138}},
-                           {KeySource::Lamp, {270, 176}}};
+  // The room is dimmer away from its lamps, so that each lamp's light reads as a pool on the paper and the boards.
+  ambient(cv, darken(kInnTheme.ambient, .14));
+  const KeyLight keys[] = {{KeySource::Fire, {240, 200}, 1.35},
+                           {KeySource::Lamp, {128, 100}, 1.4},
+                           {KeySource::Lamp, {84, 138}, 1.4},
+                           {KeySource::Lamp, {268, 178}, 1.4}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{85, 168, 50, 46, .3}, {85, 236, 50, 18, .2}, {270, 255, 50, 25, .25}},
-      {{251, 116, 70, 60, .3}, {366, 113, 50, 45, .25}, {160, 220, 80, 50, .25}, {326, 228, 100, 50, .25}},
-      {{220, 203, 110, 30, .3}, {220, 130, 90, 60, .15}},
-      {{62, 202, 50, 56, .4}, {270, 225, 90, 30, .15}},
+      // The table lamp: a pool on the paper round its shade and one on the boards under its table.
+      {{85, 160, 62, 58, .55}, {85, 246, 64, 20, .45}, {270, 255, 50, 25, .25}},
+      // The sconce: its own pool on the paper and a fall of light on the radio and the boards below it.
+      {{128, 104, 58, 52, .55}, {150, 236, 90, 36, .35}, {251, 116, 70, 60, .25}, {326, 228, 100, 50, .22}},
+      {{84, 140, 56, 54, .5}, {80, 246, 60, 18, .35}, {220, 203, 110, 30, .3}, {220, 130, 90, 60, .12}},
+      // The banker's lamp: a pool on the desk's top and the paper behind it.
+      {{62, 202, 50, 56, .35}, {268, 192, 70, 26, .55}, {268, 150, 70, 44, .3}, {270, 250, 90, 22, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
   if (wall == 3) lightPool(cv, 270, 115, 60, 50, palette::kMoonlight, .15);

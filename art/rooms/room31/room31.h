@@ -35,6 +35,9 @@ void flight(Canvas& cv, int k, Rect r);
 Color cardColor(int k);
 void cardShape(Canvas& cv, int k, Rect r, Color c);
 
+// A lock's digit as its sprite shows it, in a kDigitBox square whose top left is `at`.
+void lockDigit(Canvas& cv, int d, Point at);
+
 // Props, each in its close-up coordinates (see the boxes above); `open` shows the solved state's overlay only.
 void radio(Canvas& cv);
 void radioOpen(Canvas& cv);

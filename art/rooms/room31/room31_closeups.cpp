@@ -107,13 +107,7 @@ std::vector<Picture> itemPictures() {
   for (int d = 0; d < 10; d++)
     items.push_back(
         {fileOf(kPictures, kLeftDigit + d), static_cast<int>(kDigitBox * 2), static_cast<int>(kDigitBox * 2),
-         [d](Canvas& cv) {
-           const std::string text = std::to_string(d);
-           const double size = 27;
-           Rect b = textBounds(text, size, fonts::kStorybook);
-           cv.fill(textShape(text, kDigitBox / 2, (kDigitBox - b.h) / 2, size, fonts::kStorybook, Align::Center),
-                   kNavy);
-         }});
+         [d](Canvas& cv) { lockDigit(cv, d, {0, 0}); }});
   return items;
 }
 

@@ -82,6 +82,14 @@ void dots(Canvas& cv, Rect w, int n, Color c) {
 
 }  // namespace
 
+void lockDigit(Canvas& cv, int d, Point at) {
+  const std::string text = std::to_string(d);
+  const double size = 27;
+  Rect b = textBounds(text, size, fonts::kStorybook);
+  cv.fill(textShape(text, at.x + kDigitBox / 2, at.y + (kDigitBox - b.h) / 2, size, fonts::kStorybook, Align::Center),
+          kNavy);
+}
+
 Color cardColor(int k) {
   constexpr Color kCards[3] = {Color::hex(0x3f8f4e), Color::hex(0xc0363a), Color::hex(0xe8b832)};
   return kCards[k];
@@ -100,6 +108,20 @@ void cardShape(Canvas& cv, int k, Rect r, Color c) {
 }
 
 namespace {
+
+// The card's shape cut as an outline: a dark groove with the enamel line in it and a lit lower lip.
+void engravedShape(Canvas& cv, int k, Rect r, Color c) {
+  auto outline = [&](double d) {
+    const Rect q = r.moved(d, d);
+    if (k == 0) return ellipse(q.centerX(), q.centerY(), q.w * .4);
+    if (k == 1) return polygon({{q.centerX(), q.y}, {q.right(), q.bottom()}, {q.x, q.bottom()}});
+    return roundRect(q.inset(q.w * .04), q.w * .03);
+  };
+  cv.fill(outline(0), darken(c, .55).alpha(.6));
+  cv.stroke(outline(.8), lighten(kBrass, .1).alpha(.5), 2);
+  cv.stroke(outline(0), kPlum, 5);
+  cv.stroke(outline(0), c, 3.4);
+}
 
 // Two cubic curves from p[0] through p[3] back to p[6].
 std::string pathOf(const Point (&p)[7]) {
@@ -193,12 +215,21 @@ void radioOpen(Canvas& cv) {
   innerShadow(cv, roundRect(box.inset(8), 5), 4, 4, .7);
   double shelf = kNumLock.cardAt.y + 20;
   wood(cv, roundRect({box.x + 8, shelf, box.w - 16, 7}), {box.x, shelf, box.w, 7}, kWalnut, Grain::Across, 1);
-  wood(cv,
-       polygon({{box.x, box.bottom()},
-                {box.right(), box.bottom()},
-                {box.right() + 10, box.bottom() + 26},
-                {box.x - 10, box.bottom() + 26}}),
-       {box.x - 10, box.bottom(), box.w + 20, 26}, darken(kBakelite, .1), Grain::Across, 1);
+  // The dial panel's back, swung down towards the viewer on two brass hinges: walnut lined inside, its front's
+  // Bakelite showing as the thickness at its lower edge; foreshortened, it leaves the knobs below in sight.
+  const Shape flap = polygon({{box.x, box.bottom()},
+                              {box.right(), box.bottom()},
+                              {box.right() + 8, box.bottom() + 13},
+                              {box.x - 8, box.bottom() + 13}});
+  castShadow(cv, 0, 3, 3, .5, [&] {
+    wood(cv, flap, {box.x - 8, box.bottom(), box.w + 16, 13}, lighten(kWalnut, .08), Grain::Across, 1.4);
+    shade(cv, roundRect({box.x - 8, box.bottom() + 12, box.w + 16, 5}, 2), kBakelite, {.bevel = .8, .gloss = .4});
+  });
+  cv.stroke(segment(box.x + 2, box.bottom() + 1, box.right() - 2, box.bottom() + 1), kPlum.alpha(.6), 1.2);
+  for (double x : {box.x + 24, box.right() - 40}) {
+    metal(cv, roundRect({x, box.bottom() - 3, 16, 6}, 2), kBrass, .8);
+    cv.stroke(segment(x + 8, box.bottom() - 3, x + 8, box.bottom() + 3), darken(kBrass, .4), .6);
+  }
 }
 
 // ---- the dart chest: the colour lock ----
@@ -329,6 +360,15 @@ void payphone(Canvas& cv) {
 }
 
 void payphoneOpen(Canvas& cv) {
+  // The keys keep the code they were set to, and a green lamp by them lights: the call went through.
+  for (int i = 0; i < 2; i++) lockDigit(cv, kPhoneLock.wheels.code[i], {kPhoneLock.digitAt[i].x, kPhoneLock.digitAt[i].y});
+  const Rect k1 = rectOf(kPhoneLock.wheels.wheels[1]);
+  const Point lamp{k1.right() + 20, k1.y + 6};
+  metal(cv, ellipse(lamp.x, lamp.y, 6.5), kBrass, .8);
+  const Shape jewel = ellipse(lamp.x, lamp.y, 4.6);
+  shade(cv, jewel, Color::hex(0x7ae08a), {.bevel = .8, .gloss = .6});
+  glow(cv, jewel);
+  haze(cv, ellipse(lamp.x, lamp.y, 14), Color::hex(0x9af0a0, .45), 6);
   Rect tray = rectOf(kPhoneLock.cardSpot);
   shade(cv, roundRect(tray.inset(2), 4), Color::hex(0x1e2430), {.bevel = -2.5});
   innerShadow(cv, roundRect(tray.inset(2), 4), 4, 4, .8);
@@ -375,12 +415,12 @@ void dartboard(Canvas& cv, Point c, double r) {
     cv.fill(ellipse(c.x, c.y, ring * .1), Color::hex(0x3f7a4a));
     cv.fill(ellipse(c.x, c.y, ring * .045), Color::hex(0xb8363a));
     // The three darts of the colour lock, each on the middle line of its sector and stuck in its outer single bed:
-    // tip at the treble ring, flight just inside the double ring. A flight is slim beside the sector's width there
+    // tip just outside the treble ring, flight just inside the double ring. A flight is slim beside the sector's width there
     // and its shadow falls straight behind it, so that all of it sits between its sector's two wires.
     for (int k = 0; k < 3; k++) {
       int sector = 0;
       while (kOrder[sector] != kColorLock.wheels.code[k]) sector++;
-      double a = -M_PI / 2 + sector * kStep, d = ring * .62;
+      double a = -M_PI / 2 + sector * kStep, d = ring * .665;
       Point tip{c.x + d * std::cos(a), c.y + d * std::sin(a)};
       cv.at(tip.x, tip.y, a * 180 / M_PI, r / 118, [&] {
         softShape(cv, polygon({{1, .6}, {26, 1.6}, {26, -1.6}, {1, -.6}}), kPlum.alpha(.45), 1.5);
@@ -480,12 +520,13 @@ void clubDoors(Canvas& cv) {
   });
   for (int s = 0; s < 3; s++) {
     Rect plate = rectOf(kDoorSlots[s].spot);
-    // A brass bezel round a dark well, the card's colour and shape enamelled at its back.
+    // A brass bezel round a dark empty well; the card's shape is engraved in its face as an outline filled with the
+    // card's enamel, so that the slot asks for its card without looking as if the card were in.
     shade(cv, roundRect(plate.inset(-2.5), 5), darken(kBrass, .12), {.bevel = 1, .gloss = .3});
-    shade(cv, roundRect(plate, 4), darken(kBrass, .35), {.bevel = -1.2});
-    shade(cv, roundRect(plate.inset(3), 3), cardColor(s), {.bevel = .8});
+    shade(cv, roundRect(plate, 4), Color::hex(0x2a1a16), {.bevel = -1.6});
+    innerShadow(cv, roundRect(plate, 4), 2.5, 2.5, .7);
     cv.recordMatch("door cards", kCardNames[s], "socket", plate);
-    cardShape(cv, s, {plate.centerX() - 9.5, plate.y + 1.5, 19, 19}, lighten(cardColor(s), .75));
+    engravedShape(cv, s, {plate.centerX() - 9.5, plate.y + 3.5, 19, 19}, cardColor(s));
     // The slit the card stands in.
     double x = kDoorSlots[s].cardAt.x, y = kDoorSlots[s].cardAt.y + kCardInSlotHeight - 2;
     cv.fill(roundRect({x - 3, y, kCardInSlotWidth + 6, 4}, 2), kPlum);
@@ -643,34 +684,31 @@ void earphoneTag(Canvas& cv) {
   });
 }
 
-// A club member's card of stiff enamelled board: a thickness showing below, a gilt border, the shape embossed in
-// cream, blank ruled lines to sign on, a brass eyelet and the wear of pockets on its corners.
+// A playing card of the club's own pack, lying square: a stiff printed face with a second card's edge showing
+// under it for thickness, a border in the card's colour, the shape large as the pip in the middle and small in two
+// corners, and a gloss across the varnish.
 void card(Canvas& cv, int k) {
-  const Rect body{22, 48, 136, 88};
+  const Rect body{46, 22, 88, 136};
   const Color c = cardColor(k);
-  castShadow(cv, 2, 5, 4, .45, [&] {
-    shade(cv, roundRect(body.moved(0, 3), 9), darken(c, .45), {.bevel = .6});
-    shade(cv, roundRect(body, 9), c, {.bevel = 2.5, .gloss = .3});
-  });
-  cv.fill(roundRect(body, 9),
-          Paint::linear({body.x, body.y}, {body.right(), body.bottom()},
-                        {{0, kHighlight.alpha(.18)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.15)}}));
-  cv.stroke(roundRect(body.inset(5), 6), darken(kGold, .05), 1.4);
-  cv.stroke(roundRect(body.inset(7.5), 5), lighten(c, .45).alpha(.7), .7);
-  // The shape large on the card's left: in grey the shape is all that sets the cards apart.
-  cardShape(cv, k, {body.x + 10, body.y + 10, 70, 70}, lighten(c, .8));
-  for (int i = 0; i < 3; i++) {
-    double y = body.y + 46 + i * 12;
-    cv.stroke(segment(body.x + 92, y, body.right() - 12, y), lighten(c, .6).alpha(.8), 1.2);
-  }
-  metal(cv, roundRect({body.x + 92, body.y + 14, 20, 14}, 3), kGold, 1);
-  cv.stroke(segment(body.x + 98, body.y + 18, body.x + 98, body.y + 24), darken(kGold, .4), .6);
-  cv.stroke(segment(body.x + 104, body.y + 18, body.x + 104, body.y + 24), darken(kGold, .4), .6);
-  metal(cv, ellipse(body.right() - 16, body.y + 20, 5), kBrass, .8);
-  cv.fill(ellipse(body.right() - 16, body.y + 20, 2.4), kPlum.alpha(.85));
-  for (Point p : {Point{body.x + 4, body.y + 4}, Point{body.right() - 4, body.bottom() - 4}})
-    cv.fill(ellipse(p.x, p.y, 5, 4), kCream.alpha(.18));
   cv.recordMatch("door cards", kCardNames[k], "item", body);
+  cv.at(90, 90, 0, 1, [&] {
+    const Rect f = body.moved(-90, -90);
+    castShadow(cv, 2, 5, 4, .45, [&] {
+      shade(cv, roundRect(f.moved(2.5, 3.5), 9), darken(kCream, .3), {.bevel = .6});
+      shade(cv, roundRect(f, 9), kCream, {.bevel = 1.6});
+    });
+    // The card's edge: a thin lighter lip along the top and left where the board is cut.
+    cv.stroke(roundRect(f.inset(1.2), 8), kHighlight.alpha(.5), 1);
+    // The face printed in the card's colour inside a cream margin, the pips cream on it: in grey the shape still
+    // stands out bold on the face.
+    shade(cv, roundRect(f.inset(6), 6), c, {.bevel = .8});
+    cv.stroke(roundRect(f.inset(9.5), 4), lighten(c, .55).alpha(.8), .9);
+    cardShape(cv, k, {f.centerX() - 35, f.centerY() - 35, 70, 70}, lighten(c, .8));
+    cardShape(cv, k, {f.x + 13, f.y + 13, 14, 14}, lighten(c, .8));
+    cv.at(f.right() - 20, f.bottom() - 20, 180, 1, [&] { cardShape(cv, k, {-7, -7, 14, 14}, lighten(c, .8)); });
+    cv.fill(roundRect(f, 9), Paint::linear({f.x, f.y}, {f.right(), f.bottom()},
+                                           {{0, kHighlight.alpha(.22)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.12)}}));
+  });
 }
 
 }  // namespace art::room31

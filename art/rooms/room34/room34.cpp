@@ -125,19 +125,19 @@ void ropeCoil(Canvas& cv, double x, double y, double w) {
     tube(cv, ellipse(x + w / 2, y - 4 - i * 3.5, w / 2 - i * 1.5, w * .16), Color::hex(0xc8a070), 3.2);
 }
 
-// A barometer: a brass dial on a wooden back.
+// A stick barometer: a tall board with a glass tube, its mercury column and cistern at the foot and a brass scale
+// plate at the top, so that nothing on it reads as a clock face.
 void barometer(Canvas& cv, Point c, double r) {
+  const Rect board{c.x - r * .45, c.y - r * 2.4, r * .9, r * 4.6};
   castShadow(cv, 2, 3, 3, .45, [&] {
-    wood(cv, roundRect({c.x - r * .9, c.y - r * 1.3, r * 1.8, r * 3.2}, r * .8),
-         {c.x - r, c.y - r * 1.3, r * 2, r * 3.2}, kWatchTheme.timber, Grain::Along, 1.5);
-    brass(cv, ellipse(c.x, c.y, r * .8), 1.2);
-    shade(cv, ellipse(c.x, c.y, r * .64), kCream, {.bevel = -.6});
+    wood(cv, roundRect(board, r * .3), board, kWatchTheme.timber, Grain::Along, 1.4);
+    brass(cv, roundRect({board.x + 2, board.y + 4, board.w - 4, r * 1.2}, 2), .8);
+    glass(cv, roundRect({c.x - 1.6, board.y + 6, 3.2, board.h - 16}, 1.6), Color::hex(0xe8f0f0, .5));
+    cv.fill(roundRect({c.x - .8, board.y + r * .9, 1.6, board.h - r * .9 - 12}), Color::hex(0x9aa0a8));
+    metal(cv, ellipse(c.x, board.bottom() - 8, r * .32, r * .26), kBrass, .8);
   });
-  for (int k = -4; k <= 4; k++) {
-    cv.at(c.x, c.y, k * 25.0, 1, [&] { cv.stroke(segment(0, -r * .6, 0, -r * .5), kIron, .6); });
-  }
-  cv.at(c.x, c.y, -30, 1, [&] { cv.stroke(segment(0, r * .1, 0, -r * .5), kIron, .9); });
-  brass(cv, ellipse(c.x, c.y + r * 1.3, r * .35), .8);
+  for (int k = 0; k < 5; k++)
+    cv.stroke(segment(board.x + 4, board.y + 7 + k * r * .22, c.x - 3, board.y + 7 + k * r * .22), darken(kBrass, .5), .5);
 }
 
 // The keeper's chart table, standing out in the room before the wall: its top at `top`, an apron with a drawer
@@ -419,7 +419,8 @@ void hankOnPeg(Canvas& cv, Point peg, double h) {
   });
 }
 
-// A wicker creel on the floor, its lid strap buckled; its foot on `foot`.
+// An open wicker basket on the floor with a tangle of net and cork floats in it, no lid or strap to undo; its foot on
+// `foot`.
 void creel(Canvas& cv, double x, double foot, double w) {
   const double h = w * .8, top = foot - h;
   const Color willow = Color::hex(0xb89058);
@@ -432,9 +433,11 @@ void creel(Canvas& cv, double x, double foot, double w) {
         for (double sx = x + (int((y - top) / 3.5) % 2) * 2.5; sx < x + w; sx += 5)
           cv.fill(ellipse(sx, y, 2.2, 1.3), darken(willow, .2).alpha(.5));
     });
-    shade(cv, roundRect({x - 1.5, top, w + 3, 6}, 2.5), lighten(willow, .08), {.bevel = .8});
-    fabric(cv, roundRect({x + w * .45, top - 1, 5, h * .7}, 1), Color::hex(0x6a3e2a), .6);
-    brass(cv, roundRect({x + w * .45 - 1, top + h * .5, 7, 5}, 1), .5);
+    fabric(cv, svgPath("M" + n(x + 2) + " " + n(top + 4) + " C" + n(x + w * .3) + " " + n(top - 4) + " " +
+                           n(x + w * .7) + " " + n(top - 3) + " " + n(x + w - 2) + " " + n(top + 4) + "Z"),
+           Color::hex(0x7a7a6a), .6);
+    for (double fx : {.3, .62}) shade(cv, ellipse(x + w * fx, top, 3.2, 2.4), Color::hex(0xb08a5a), {.bevel = .5});
+    shade(cv, roundRect({x - 1.5, top + 2, w + 3, 4}, 2), darken(willow, .05), {.bevel = .6});
   });
 }
 
@@ -657,7 +660,7 @@ void wallLight(Canvas& cv, int wall) {
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{220, 225, 70, 45, .25}},
+      {{220, 225, 70, 45, .25}, {163, 196, 64, 52, .45}, {163, 262, 70, 18, .35}},
       {},
       {{396, 163, 60, 60, .3}, {88, 267, 70, 50, .3}},
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .5}},

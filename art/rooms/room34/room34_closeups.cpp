@@ -19,8 +19,9 @@ Rect nearOf(Rect spot, double cx, double y, double h) {
 }
 
 const Rect kWindowNear = nearOf(kWindowOnWall, 235, 72, 240);
-// The door stands whole, its arch under the time plate's margin and its foot above the screen's edge.
-const Rect kDoorNear = nearOf(kDoorOnWall, 240, 84, 212);
+// The door stands whole, its arch under the time plate's margin and its foot above the screen's edge, near enough
+// that the wall's own corner reaches the frame's right edge.
+const Rect kDoorNear = nearOf(kDoorOnWall, 240, 76, 240);
 
 void closeLight(Canvas& cv, Point subject, Color c = kLamplight) {
   ambient(cv, lighten(kWatchTheme.ambient, .25));

@@ -160,14 +160,15 @@ void circleLockPlate(Canvas& cv) {
   // The board starts below the time plate; the rings' round brass bezel stands up out of its top edge.
   castShadow(cv, 3, 5, 6, .55, [&] {
     metal(cv, roundRect(plate, 16), darken(kBrass, .3), 3);
-    metal(cv, ellipse(c.x, c.y, 54), darken(kBrass, .25), 2.5);
+    metal(cv, ellipse(c.x, c.y, 49.5), darken(kBrass, .25), 2.2);
   });
   wood(cv, roundRect(plate.inset(8), 12), plate.inset(8), Color::hex(0x6a4a30), Grain::Along, -2);
-  cv.stroke(ellipse(c.x, c.y, 54), darken(kBrass, .55).alpha(.7), 1);
-  // The sockets of the rings and the four quarter marks around the outer one.
-  shade(cv, ellipse(c.x, c.y, 50), Color::hex(0x3a2a24), {.bevel = -2});
-  innerShadow(cv, ellipse(c.x, c.y, 50), 3, 4, .7);
-  for (int k = 0; k < 4; k++) {
+  cv.stroke(ellipse(c.x, c.y, 49.5), darken(kBrass, .55).alpha(.7), 1);
+  // The sockets of the rings, their bezel slim so that it stays below the time plate, and the quarter marks around
+  // the outer one (the top quarter is the notch's own start).
+  shade(cv, ellipse(c.x, c.y, 48), Color::hex(0x3a2a24), {.bevel = -2});
+  innerShadow(cv, ellipse(c.x, c.y, 48), 3, 4, .7);
+  for (int k = 1; k < 4; k++) {
     Point p = around(c, 55, k * 90.0);
     shade(cv, ellipse(p.x, p.y, 2.2), kCream, {.bevel = .6});
   }
@@ -240,17 +241,27 @@ void directionChest(Canvas& cv) {
       metal(cv, roundRect({x + 2, 136, 16, body.h - 10}, 2), kIronPaint, 1.2);
       for (double y = 146; y < body.bottom() - 10; y += 34) stud(cv, x + 10, y, 1.8, kSteel);
     }
-    for (double x : {body.x + 6, body.right() - 6}) {
-      const Point a{x - (x < 250 ? 5 : -5), 86}, b{x - (x < 250 ? 10 : -10), 112};
-      cv.stroke(segment(a.x, a.y, b.x, b.y), darken(kIronPaint, .2), 5);
+    // The lid's top in three planks running its length, and two iron bands over top and edge, riveted.
+    for (double f : {1 / 3.0, 2 / 3.0}) {
+      const double y = 86 + 26 * f, inset = 14 - 20 * f;
+      cv.stroke(segment(body.x + inset, y, body.right() - inset, y), darken(paint, .4).alpha(.8), 1);
+    }
+    for (double f : {.27, .73}) {
+      const double xb = body.x + 14 + (body.w - 28) * f, xf = body.x - 6 + (body.w + 12) * f;
+      metal(cv, polygon({{xb - 6, 86}, {xb + 6, 86}, {xf + 8, 112}, {xf - 8, 112}}), kIronPaint, 1);
+      metal(cv, roundRect({xf - 8, 112, 16, 24}, 2), kIronPaint, 1.2);
+      stud(cv, xb + (xf - xb) * .4, 96, 1.6, kSteel);
+      stud(cv, xf, 124, 1.6, kSteel);
     }
   });
-  // Rope beckets at the chest's ends.
-  for (double x : {body.x - 4, body.right() + 4})
-    tube(cv,
-         svgPath("M" + std::to_string(x) + " 168 C" + std::to_string(x + (x < 250 ? -10 : 10)) + " 172 " +
-                 std::to_string(x + (x < 250 ? -10 : 10)) + " 196 " + std::to_string(x) + " 200"),
-         Color::hex(0xc8a070), 3.2);
+  // Iron drop handles on the chest's ends, each hanging from a plate screwed to the end.
+  for (double x : {body.x - 2, body.right() + 2}) {
+    const double out = x < 250 ? -1 : 1;
+    metal(cv, roundRect({x - 4, 160, 8, 22}, 2), kIronPaint, .8);
+    tube(cv, svgPath("M" + std::to_string(x) + " 164 C" + std::to_string(x + out * 14) + " 166 " +
+                     std::to_string(x + out * 14) + " 192 " + std::to_string(x) + " 194"),
+         darken(kIronPaint, .1), 3.2);
+  }
   // The lock's plate, let into the front under the lid: a brass escutcheon with screws, a dark oak field, the hatch
   // above and the two knobs.
   Rect panel{180, 142, 160, 110};
@@ -271,21 +282,42 @@ void directionChest(Canvas& cv) {
 }
 
 // ---- the terminal ----
+// The keeper's signal set: a mahogany case bound in brass at its corners, its screen behind a riveted brass bezel like
+// a porthole's, a brass card plate under it with the reader's slot, two brass knobs and a pilot lamp.
 void terminal(Canvas& cv) {
   const Rect body{172, 82, 156, 112};
+  const Color mahogany = Color::hex(0x6e3a26);
   castShadow(cv, 3, 6, 6, .55, [&] {
-    shade(cv, roundRect(body, 10), Color::hex(0xd8ccb0), {.bevel = 2.5});
-    shade(cv, roundRect({body.x + 20, body.bottom(), body.w - 40, 14}, 3), Color::hex(0xc4b898), {.bevel = 1.5});
+    const Rect foot{body.x + 14, body.bottom() - 2, body.w - 28, 14};
+    wood(cv, roundRect(foot, 3), foot, darken(mahogany, .15), Grain::Across, 1.2);
+    wood(cv, roundRect(body, 8), body, mahogany, Grain::Across, 2.4);
   });
-  shade(cv, roundRect(kScreenGlass.inset(-5), 8), Color::hex(0x3a3a40), {.bevel = -2});
+  cv.stroke(roundRect(body.inset(4), 6), darken(kBrass, .2).alpha(.8), 1.2);
+  for (double x : {body.x, body.right() - 18})
+    for (double y : {body.y, body.bottom() - 18}) {
+      brass(cv, roundRect({x, y, 18, 18}, 4), 1);
+      stud(cv, x + 9, y + 9, 1.6, darken(kBrass, .3));
+    }
+  brass(cv, roundRect(kScreenGlass.inset(-7), 12), 1.8);
+  for (double f = 0; f <= 1.01; f += .25)
+    for (double y : {kScreenGlass.y - 3.5, kScreenGlass.bottom() + 3.5})
+      stud(cv, kScreenGlass.x + 4 + (kScreenGlass.w - 8) * f, y, 1.2, darken(kBrass, .35));
+  shade(cv, roundRect(kScreenGlass.inset(-2), 8), Color::hex(0x2a2420), {.bevel = -1.6});
   cv.fill(roundRect(kScreenGlass, 6), Paint::radial(kScreenGlass.center(), kScreenGlass.w * .6,
                                                     {{0, Color::hex(0x2a3a38)}, {1, Color::hex(0x141a1c)}}));
   cv.stroke(svgPath("M200 108 Q240 100 290 104"), kHighlight.alpha(.25), 2);
-  // The card reader: a dark slot with a brass lip, a lamp beside it.
+  // The card plate: a brass escutcheon with a sunk slot, its lip polished where cards go in.
+  brass(cv, roundRect({kCardSlot.x - 6, kCardSlot.y - 3.5, kCardSlot.w + 12, kCardSlot.h + 7}, 3), 1);
   shade(cv, roundRect(kCardSlot, 2), Color::hex(0x1e1a20), {.bevel = -1});
-  cv.stroke(segment(kCardSlot.x + 2, kCardSlot.bottom() + 1, kCardSlot.right() - 2, kCardSlot.bottom() + 1), kBrass,
-            1.2);
-  for (int i = 0; i < 3; i++) shade(cv, ellipse(300 + i * 8, 181, 2.4), Color::hex(0x7a6a5a), {.bevel = .6});
+  cv.stroke(segment(kCardSlot.x + 2, kCardSlot.bottom() + 1, kCardSlot.right() - 2, kCardSlot.bottom() + 1),
+            lighten(kBrass, .2), 1.2);
+  for (double x : {188.0, 312.0}) {
+    brass(cv, ellipse(x, 180, 6), 1.2);
+    cv.stroke(segment(x, 175, x, 178), darken(kBrass, .5), 1);
+  }
+  // The pilot lamp, dark until the card is in (the overlay lights it).
+  metal(cv, ellipse(300, 181, 3.6), kBrass, .6);
+  shade(cv, ellipse(300, 181, 2.4), Color::hex(0x5a6a5a), {.bevel = .6});
 }
 
 // ---- the door ----
