@@ -162,7 +162,7 @@ KeyLight dressing(Canvas& cv, int k, bool near) {
       trunk(cv, {52, 186, 66, 34});
       bookPile(cv, {64, 174, 40, 14}, 3);
       atticPicture(cv, {90, 104, 44, 36}, false);
-      chainLamp(cv, {336, 70, 22, 34});
+      chainLamp(cv, near ? Rect{338, 84, 20, 28} : Rect{336, 70, 22, 34});  // near, on a shorter chain below the plate
       armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
       return {KeySource::Window, {222, 112}, .75};
     case 3:  // a lantern on the tie beam, a bookcase against the gable
