@@ -24,8 +24,9 @@ inline constexpr double kFloorLine = 214;
 // The door on the wall of arrangement k: its hit spot's ring lies on the leaf's upper half.
 Rect doorOnWall(const tutorial::Arrangement& a);
 
-// The door of arrangement k's wall (variant k - 1), in a 70 x 150 design box whose keyhole is at (54.5, 91), and a
-// ledge for the box or the bottle (variant 0, 1 or 2).
+// The door of arrangement k's wall (variant k - 1), in a 70 x 150 design box whose keyhole is at (54.5,
+// doorKeyholeY(variant)), and a ledge for the box or the bottle (variant 0, 1 or 2).
+double doorKeyholeY(int variant);
 void atticDoor(Canvas& cv, Rect r, int variant);
 void ledge(Canvas& cv, Rect r, int variant);
 // The attic's own picture, a boat on a calm bay in a plain wooden frame, oval or square, filling r.

@@ -1,5 +1,7 @@
 // The tutorial's things: a little oak box with a brass clasp, a clear glass bottle (the key is drawn over it, as if
 // inside), a steel spanner, the key, and the box near and open with a velvet bed for the spanner.
+#include <cmath>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -34,11 +36,6 @@ void clasp(Canvas& cv, double cx, double y, double scale) {
   });
 }
 
-void cornerPlates(Canvas& cv, Rect face) {
-  for (double x : {face.x, face.right() - 7})
-    for (double y : {face.y, face.bottom() - 7}) brass(cv, roundRect({x, y, 7, 7}, 1.5), .8);
-}
-
 // The open box from the front and a little above, whole on the attic's boards below the top bar and clear of the
 // back button: lid thrown back, velvet inside, the spanner's bed under the place the game draws it.
 void openBox(Canvas& cv) {
@@ -61,56 +58,94 @@ void openBox(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 50}), Paint::vertical({0, 0, 1, 50}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(.25)}}));
   cv.fill(roundRect({0, 184, 480, 12}), darken(t.timber, .2));
   shadeBelow(cv, {0, 196, 480, 10}, .35);
-  contactShadow(cv, 270, 286, 150, 9);
-  // The lid, open and leaning back.
-  castShadow(cv, 0, 4, 5, .4, [&] {
-    Shape lid = polygon({{152, 146}, {388, 146}, {374, 86}, {166, 86}});
-    wood(cv, lid, {150, 84, 240, 64}, darken(kOak, .08), Grain::Across, 2.4);
-    Shape lining = polygon({{168, 140}, {372, 140}, {362, 97}, {178, 97}});
-    fabric(cv, lining, darken(kVelvet, .15), -1.5);
-    innerShadow(cv, lining, 4, 4, .5);
-    // The lid's rim seen edge-on above its lining, and the hinges it turns on.
-    wood(cv, roundRect({164, 80, 212, 9}, 3), {164, 80, 212, 9}, lighten(kOak, .1), Grain::Across, 1.4);
-    for (double x : {190.0, 350.0}) brass(cv, roundRect({x - 11, 139, 22, 10}, 2), 1);
+  // The strapped chest of the item view with its lid raised, seen from above so that its floor takes the spanner's
+  // place and the chest keeps above the caption band as far as that place allows: the front rim stands just under
+  // the spanner.
+  const Color oak = lighten(kOak, .1);
+  const Color strap = Color::hex(0x6b3e2a);
+  constexpr double kBack = 138, kBackIn = 144, kFloorBack = 170, kFrontIn = 236, kFront = 241, kFoot = 256;
+  constexpr double kL = 132, kR = 348, kBL = 158, kBR = 322;  // the front and back outer corners
+  auto across = [](double y, double front, double back) {     // a side's x at height y, between back and front rims
+    return back + (front - back) * (y - kBack) / (kFront - kBack);
+  };
+  contactShadow(cv, 240, kFoot, 122, 7);
+  // The lid stands open on its hinges, leaning back a little: its inner face lined in velvet inside a thick oak rim,
+  // the dome's edge and the two straps showing along its top.
+  castShadow(cv, 0, 3, 4, .35, [&] {
+    Shape lid = polygon({{kBL - 1, kBack + 2}, {kBR + 1, kBack + 2}, {kBR - 5, 84}, {kBL + 5, 84}});
+    wood(cv, lid, {kBL - 2, 80, kBR - kBL + 4, 62}, darken(oak, .12), Grain::Across, 1.6);
+    Shape dome = svgPath("M163 86 C164 76 190 71 240 71 C290 71 316 76 317 86Z");
+    wood(cv, dome, {160, 70, 160, 16}, darken(oak, .02), Grain::Across, 1.4);
+    cv.fill(dome, Paint::vertical({0, 71, 1, 15}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.2)}}));
+    Shape lining = polygon({{kBL + 9, kBack - 3}, {kBR - 9, kBack - 3}, {kBR - 13, 92}, {kBL + 13, 92}});
+    fabric(cv, lining, darken(kVelvet, .12), -1.4);
+    innerShadow(cv, lining, 4, 4, .55);
+    for (double f : {.22, .78}) {
+      const double x = kBL + (kBR - kBL) * f;
+      shade(cv,
+            svgPath("M" + std::to_string(x - 6) + " 73 L" + std::to_string(x + 6) + " 73 L" + std::to_string(x + 5.6) +
+                    " 90 L" + std::to_string(x - 5.6) + " 90Z"),
+            strap, {.bevel = .7});
+      stud(cv, x, 85, 1.6, kBrass);
+    }
+    for (double x : {kBL + 1, kBR - 9}) brass(cv, roundRect({x, 84, 8, 8}, 1.5), .8);
   });
-  // The body: a velvet well seen from above, its front face below, planked, with pale worn corners.
-  Shape well = polygon({{146, 144}, {394, 144}, {410, 246}, {130, 246}});
-  wood(cv, well, {128, 142, 284, 106}, kOak, Grain::Across, 3);
-  cv.stroke(polygon({{146, 144.8}, {394, 144.8}}), kHighlight.alpha(.5), 1.2);
-  // The well's inside: the back board standing in shade, the end boards slanting in, the velvet floor between, and
-  // the rim's top edge catching the light all round.
-  Shape inside = polygon({{158, 153}, {382, 153}, {396, 238}, {144, 238}});
-  fabric(cv, inside, kVelvet, -2.5);
-  wood(cv, polygon({{158, 153}, {382, 153}, {374, 178}, {166, 178}}), {158, 153, 224, 25}, darken(kOak, .35),
-       Grain::Across, 1);
-  for (const Shape& end : {polygon({{158, 153}, {166, 178}, {160, 238}, {144, 238}}),
-                           polygon({{382, 153}, {374, 178}, {380, 238}, {396, 238}})})
-    wood(cv, end, {144, 153, 252, 85}, darken(kOak, .45), Grain::Along, 1);
-  Shape floor = polygon({{166, 178}, {374, 178}, {380, 238}, {160, 238}});
-  fabric(cv, floor, kVelvet, -1.5);
-  innerShadow(cv, floor, 5, 6, .55);
-  cv.fill(roundRect({166, 178, 208, 10}),
-          Paint::vertical({0, 178, 1, 10}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
-  cv.stroke(inside, kHighlight.alpha(.4), 1.2);
-  // The spanner's bed: a pressed hollow under the place the game draws it.
+  // The body seen from above: the rims all round in pale oak, the back board and the end boards inside in shade, the
+  // velvet floor between them.
+  Shape outer = polygon({{kBL, kBack}, {kBR, kBack}, {kR, kFront}, {kL, kFront}});
+  wood(cv, outer, {kL, kBack, kR - kL, kFront - kBack}, lighten(oak, .06), Grain::Across, 1.2);
+  const double inL = kBL + 6, inR = kBR - 6;
+  auto inner = [&](double y, bool left) { return left ? across(y, kL + 7, inL) : across(y, kR - 7, inR); };
+  Shape inside =
+      polygon({{inL, kBackIn}, {inR, kBackIn}, {inner(kFrontIn, false), kFrontIn}, {inner(kFrontIn, true), kFrontIn}});
+  fabric(cv, inside, kVelvet, -1.5);
+  const double fl = inL + 8, fr = inR - 8;  // the floor's back corners, in from the end boards
+  wood(cv, polygon({{inL, kBackIn}, {inR, kBackIn}, {fr, kFloorBack}, {fl, kFloorBack}}), {inL, kBackIn, inR - inL, 26},
+       darken(oak, .42), Grain::Across, .8);
+  const double frontL = inner(kFrontIn, true), frontR = inner(kFrontIn, false);
+  wood(cv, polygon({{inL, kBackIn}, {fl, kFloorBack}, {frontL + 6, kFrontIn}, {frontL, kFrontIn}}),
+       {inL, kBackIn, 30, 92}, darken(oak, .3), Grain::Along, .8);
+  wood(cv, polygon({{inR, kBackIn}, {fr, kFloorBack}, {frontR - 6, kFrontIn}, {frontR, kFrontIn}}),
+       {inR - 30, kBackIn, 30, 92}, darken(oak, .5), Grain::Along, .8);
+  Shape floor = polygon({{fl, kFloorBack}, {fr, kFloorBack}, {frontR - 6, kFrontIn}, {frontL + 6, kFrontIn}});
+  fabric(cv, floor, kVelvet, -1.2);
+  cv.fill(floor, Paint::vertical({0, kFloorBack, 1, kFrontIn - kFloorBack},
+                                 {{0, kPlum.alpha(.55)}, {.45, kPlum.alpha(.12)}, {1, kPlum.alpha(0)}}));
+  innerShadow(cv, inside, 5, 6, .6);
+  cv.stroke(polygon({{kBL + 1, kBack + .8}, {kBR - 1, kBack + .8}}), kHighlight.alpha(.55), 1.2);
+  // The hinges on the back rim, where the lid turns.
+  for (double f : {.25, .75}) {
+    const double x = kBL + (kBR - kBL) * f;
+    brass(cv, roundRect({x - 10, kBack - 4, 20, 8}, 2), 1);
+    cv.stroke(segment(x - 8, kBack, x + 8, kBack), darken(kBrass, .45).alpha(.7), .8);
+  }
+  // The spanner's bed: a pressed hollow in the velvet under the place the game draws it, with its shadow.
   const auto at = tutorial::kSpannerInBoxAt;
   const double size = 180 * tutorial::kSpannerInBoxScale;
-  cv.at(at.x + size / 2, at.y + size / 2, -45, kSpannerSize, [&] {
-    softShape(cv, roundRect({-31, -8, 62, 16}, 8), darken(kVelvet, .5).alpha(.7), 3);
+  cv.at(at.x + size / 2 + 1, at.y + size / 2 + 2, -45, kSpannerSize, [&] {
+    softShape(cv, roundRect({-31, -8, 62, 16}, 8), darken(kVelvet, .6).alpha(.75), 3);
   });
+  // The front: its rim's top edge catching the light, then the face in the closed chest's planks, straps and brass
+  // corners, short as the view from above makes it, with the catch the lid's hasp drops on.
+  cv.stroke(polygon({{kL + 1, kFront - .6}, {kR - 1, kFront - .6}}), kHighlight.alpha(.6), 1.4);
   castShadow(cv, 0, 2, 2, .35, [&] {
+    Rect face{kL, kFront, kR - kL, kFoot - kFront};
     for (int i = 0; i < 2; i++) {
-      Rect plank{130, 246 + i * 17.0, 280, 17};
-      wood(cv, roundRect(plank, 2), plank, darken(kOak, .1 + .04 * i), Grain::Across, 2.4);
-      cv.stroke(segment(132, plank.y + .8, 408, plank.y + .8), kHighlight.alpha(.3), .8);
+      Rect plank{face.x, face.y + i * face.h / 2, face.w, face.h / 2};
+      wood(cv, roundRect(plank, 1), plank, darken(oak, .08 + .05 * i), Grain::Across, 1.4);
+      if (i > 0) cv.stroke(segment(plank.x, plank.y, plank.right(), plank.y), darken(oak, .5).alpha(.7), .8);
     }
-    cornerPlates(cv, {130, 246, 280, 34});
+    shadeBelow(cv, {face.x, face.y, face.w, 3}, .4);
+    for (double f : {.22, .78}) {
+      const double x = kL + (kR - kL) * f;
+      shade(cv, roundRect({x - 6.5, face.y, 13, face.h}, 1), strap, {.bevel = .7});
+    }
+    for (double x : {face.x, face.right() - 9}) brass(cv, roundRect({x, face.y, 9, face.h}, 1.5), .8);
+    brass(cv, roundRect({232, face.y + 2, 16, 9}, 2), 1);
+    metal(cv, roundRect({236, face.y + 5, 8, 3}, 1.2), darken(kBrass, .35), .5);
   });
-  shadeBelow(cv, {130, 246, 280, 6}, .45);
-  clasp(cv, 270, 242, 1.8);
-
   ambient(cv, t.ambient);
-  lightPool(cv, 270, 190, 220, 130, kLamplight, .38);
+  lightPool(cv, 230, 170, 220, 120, kLamplight, .38);
   lightPool(cv, at.x + size / 2, at.y + size / 2, 50, 40, kLamplight, .3);
   develop(cv, {.vignette = .5});
 }
@@ -173,6 +208,9 @@ void glassBottle(Canvas& cv) {
         cv.fill(roundRect(water),
                 Paint::vertical(water, {{0, Color::hex(0x9fd6cf, .55)}, {1, Color::hex(0x4e9a94, .7)}}));
         cv.fill(ellipse(50, surface, 32, 2.4), Color::hex(0xd8f2ea, .8));
+        // Deeper water behind the key's place, so the gold key stands out of the glass.
+        const Point k{(key.x + 1 - box.x) / kScale, (key.y + 9 - box.y) / kScale};
+        softShape(cv, ellipse(k.x, k.y, 12, 10), Color::hex(0x1f5a5a, .65), 5);
         for (int i = 0; i < 7; i++)
           cv.stroke(ellipse(cv.rng().uniform(28, 72), cv.rng().uniform(surface + 24, 90), cv.rng().uniform(.8, 1.8)),
                     kHighlight.alpha(.6), .6);
@@ -201,6 +239,58 @@ void spanner(Canvas& cv) {
   });
 }
 
+namespace {
+
+// The tutorial's own key, laid corner to corner, as large as it can be and still keep inside its slot's ring as an
+// icon, so that at the bottle's scale it reads:
+// a gold bow of three lobes round a cut ruby, teal stones in the lobes, a collared shank and a two-toothed bit, all in
+// one dark outline so it reads against the water it lies in.
+void gemmedKey(Canvas& cv) {
+  const Color gold = Color::hex(0xe0a83c);
+  const Color edge = Color::hex(0x4a2818);
+  cv.fit(kItemBox.inset(11), 100, 100, [&] {
+    cv.at(50, 50, -45, 1, [&] {
+      std::vector<Shape> bow;
+      for (double a : {180.0, 60.0, -60.0}) {
+        const double rad = a * 3.14159265 / 180;
+        bow.push_back(ellipse(-44 + 10 * std::cos(rad), 10 * std::sin(rad), 9.5));
+      }
+      bow.push_back(ellipse(-44, 0, 10.5));
+      const Shape shank = roundRect({-36, -4.2, 86, 8.4}, 3);
+      const Shape bit = svgPath("M34 2 L34 19 L40 19 L40 13 L44 13 L44 19 L50 19 L50 2Z");
+      const Shape collar = roundRect({-32, -7, 7, 14}, 2.5);
+      // The outline first, under every part, so no part's edge shows through another.
+      castShadow(cv, 1.2, 1.8, 2, .4, [&] {
+        for (const Shape& s : bow) cv.stroke(s, edge, 4.4);
+        for (const Shape* s : {&shank, &bit, &collar}) cv.stroke(*s, edge, 4.4);
+        cv.fill(ellipse(-44, 0, 19), edge);
+      });
+      for (const Shape& s : bow) metal(cv, s, gold, 2.2);
+      metal(cv, shank, gold, 1.6);
+      metal(cv, bit, darken(gold, .06), 1.4);
+      metal(cv, collar, darken(gold, .12), 1.2);
+      cv.stroke(segment(-22, -1.8, 46, -1.8), kHighlight.alpha(.55), 1.3);  // light along the shank's top
+      // Engraved seams between the lobes and the setting round the ruby.
+      for (double a : {0.0, 120.0, -120.0}) {
+        const double rad = a * 3.14159265 / 180;
+        cv.stroke(segment(-44 + 8 * std::cos(rad), 8 * std::sin(rad), -44 + 15 * std::cos(rad), 15 * std::sin(rad)),
+                  darken(gold, .45).alpha(.7), 1);
+      }
+      for (double a : {180.0, 60.0, -60.0}) {
+        const double rad = a * 3.14159265 / 180;
+        const Point p{-44 + 12.5 * std::cos(rad), 12.5 * std::sin(rad)};
+        shade(cv, ellipse(p.x, p.y, 3.2), Color::hex(0x2f8f8a), {.bevel = 1, .gloss = .7});
+        cv.fill(ellipse(p.x - 1, p.y - 1, 1), kHighlight.alpha(.8));
+      }
+      shade(cv, ellipse(-44, 0, 7.4), darken(gold, .2), {.bevel = -1});
+      shade(cv, ellipse(-44, 0, 5.6), kBerry, {.bevel = 1.6, .gloss = .8});
+      cv.fill(polygon({{-46.5, -3.5}, {-43, -4.2}, {-44.6, -1.5}}), kHighlight.alpha(.85));
+    });
+  });
+}
+
+}  // namespace
+
 std::vector<Picture> itemPictures() {
   auto item = [](const char* path, void (*paint)(Canvas&)) {
     return Picture{path, 360, 360, [paint](Canvas& cv) {
@@ -213,7 +303,7 @@ std::vector<Picture> itemPictures() {
       item(tutorial::kBoxFile, closedBox),
       item(tutorial::kBottleFile, glassBottle),
       item(tutorial::kSpannerFile, spanner),
-      item(tutorial::kKeyFile, [](Canvas& cv) { key(cv, kItemBox.inset(14), KeyStyle::Skeleton); }),
+      item(tutorial::kKeyFile, gemmedKey),
   };
   items.push_back({tutorial::kOpenBoxFile, 960, 640, openBox, {{"spanner", tutorial::kSpannerInBox}}});
   return items;

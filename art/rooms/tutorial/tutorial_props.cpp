@@ -1,5 +1,7 @@
 // The tutorial's own doors and ledges. Each lesson's wall has a door of its own build and colour, and the shelves
 // that hold the box and the bottle differ from wall to wall, so no two lessons read as copies of one view.
+#include <algorithm>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -71,6 +73,12 @@ void atticPicture(Canvas& cv, Rect r, bool oval) {
   });
 }
 
+double doorKeyholeY(int variant) {
+  // The shipped lesson's door keeps its keyhole low enough that, near, the door stands whole above the caption band
+  // with the keyhole under the pointer.
+  return variant % 4 == 1 ? 108 : 91;
+}
+
 void atticDoor(Canvas& cv, Rect r, int variant) {
   const DoorBuild& b = kDoors[variant % 4];
   const Theme& t = kAtticTheme;
@@ -121,11 +129,13 @@ void atticDoor(Canvas& cv, Rect r, int variant) {
         } else {
           for (double y : {20.0, 118.0}) metal(cv, roundRect({6, y, 4, 11}, 1.2), kIron, .6);
         }
-        // The lock plate: a knob above the keyhole, which stands where the close-up's keyhole spot is.
-        brass(cv, roundRect({50, 73, 9, 24}, 4.5));
-        cv.fill(ellipse(54.5, 89, 1.6), kPlum);
-        cv.fill(polygon({{54, 89}, {55, 89}, {55.9, 94}, {53.1, 94}}), kPlum);
-        stud(cv, 54.5, 79.5, 4);
+        // The lock plate: a knob above the keyhole, which stands where the close-up's keyhole spot is; on a long
+        // plate the keyhole sits well under the knob.
+        const double ky = doorKeyholeY(variant), top = std::min(73.0, ky - 34);
+        brass(cv, roundRect({50, top, 9, ky + 6 - top}, 4.5));
+        cv.fill(ellipse(54.5, ky - 2, 1.6), kPlum);
+        cv.fill(polygon({{54, ky - 2}, {55, ky - 2}, {55.9, ky + 3}, {53.1, ky + 3}}), kPlum);
+        stud(cv, 54.5, top + 6.5, 4);
       });
       innerShadow(cv, leafShape, 2.5, 2, .65);
       // Light under the door, and the worn step before it.

@@ -103,25 +103,25 @@ void roofPastTheEnds(Canvas& cv) {
   });
 }
 
-// An old steamer trunk, flat-lidded and canvas-covered in faded green with oak slats and iron corners, a leather
-// handle at its end: dressing, and nothing like the small oak box with its brass hasp that is picked up.
+// A canvas-covered blanket box used as a seat by the wall, faded green on oak slats, a knitted throw folded over its
+// top: dressing, so it has no lid seam, no hasp and no iron corners, nothing that reads as a thing to open.
 void trunk(Canvas& cv, Rect r) {
   const Theme& t = kAtticTheme;
-  const Color canvas = Color::hex(0x5a7a62);
+  const Color canvas = Color::hex(0x66806a);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     cv.fit(r, 80, 44, [&] {
-      Rect lid{1, 8, 78, 9};
-      fabric(cv, roundRect(lid, 1.5), lighten(canvas, .06), 1.2);
-      Rect body{2, 17, 76, 26};
-      fabric(cv, roundRect(body, 1.5), canvas, 1.4);
-      shadeBelow(cv, {2, 17, 76, 4}, .45);
-      for (double y : {11.0, 24.0, 36.0})
-        wood(cv, roundRect({2, y, 76, 3.5}, 1), {2, y, 76, 3.5}, lighten(t.timber, .1), Grain::Across, .8);
-      for (double x : {1.0, 72.0})
-        for (double y : {8.0, 37.0}) metal(cv, roundRect({x, y, 7, 6}, 1), Color::hex(0x5a5450), .7);
-      shade(cv, roundRect({34, 17, 12, 5}, 1), Color::hex(0x5a5450), {.bevel = .6});
-      tube(cv, svgPath("M74 22 C80 22 80 30 74 30"), Color::hex(0x6b3e2a), 1.6);
+      Rect body{2, 9, 76, 34};
+      fabric(cv, roundRect(body, 2.5), canvas, 1.4);
+      for (double y : {22.0, 35.0})
+        wood(cv, roundRect({2, y, 76, 3}, 1), {2, y, 76, 3}, mix(canvas, t.timber, .5), Grain::Across, .6);
+      // The throw: a soft cream fold over the top, hanging down the front, with a ribbed edge.
+      Shape throwShape = svgPath("M0 7 Q40 4 80 7 L80 13 Q62 12 56 21 Q46 24 38 21 Q30 13 0 14Z");
+      fabric(cv, throwShape, Color::hex(0xd9c7a4), 1.2);
+      for (double x = 40; x < 56; x += 3)
+        cv.stroke(segment(x, 19.5, x + .6, 22.5), darken(Color::hex(0xd9c7a4), .3).alpha(.5), .5);
+      shadeBelow(cv, {2, 14, 76, 4}, .35);
+      tube(cv, svgPath("M76 24 C80 24 80 31 76 31"), Color::hex(0x6b3e2a), 1.4);
     });
   });
 }
@@ -162,7 +162,7 @@ KeyLight dressing(Canvas& cv, int k, bool near) {
       trunk(cv, {52, 186, 66, 34});
       bookPile(cv, {64, 174, 40, 14}, 3);
       atticPicture(cv, {90, 104, 44, 36}, false);
-      if (!near) chainLamp(cv, {336, 70, 22, 34});
+      chainLamp(cv, near ? Rect{338, 84, 20, 28} : Rect{336, 70, 22, 34});  // near, on a shorter chain below the plate
       armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
       return {KeySource::Window, {222, 112}, .75};
     case 3:  // a lantern on the tie beam, a bookcase against the gable
@@ -198,8 +198,14 @@ void light(Canvas& cv, int k, const KeyLight& key) {
   const Rect door = doorOnWall(a);
   ambient(cv, kAtticTheme.ambient);
   keyLight(cv, key);
-  if (k == 4) lightPool(cv, 402, 160, 40, 36, kLamplight, .3);   // the candle's own small pool
-  if (k == 2) lightPool(cv, 347, 150, 70, 60, kLamplight, .25);  // the chain lamp over the armchair
+  if (k == 4) lightPool(cv, 402, 160, 40, 36, kLamplight, .3);  // the candle's own small pool
+  if (k == 2) {
+    // The chain lamp over the armchair lights the gable and the seat under it, and the window throws a patch of
+    // daylight down across the boards before it.
+    lightPool(cv, 347, 130, 62, 56, kLamplight, .32);
+    lightPool(cv, 347, 214, 60, 14, kLamplight, .3);
+    lightPatch(cv, polygon({{200, 214}, {246, 214}, {292, 250}, {214, 250}}), kWarmLight, .3, 8);
+  }
   // What the lesson asks for stands in light of its own.
   lightPool(cv, a.boxAt.x + box / 2, a.boxAt.y + box / 2, 40, 30, kLamplight, .3);
   lightPool(cv, a.bottleAt.x + bottle / 2, a.bottleAt.y + bottle / 2, 40, 34, kLamplight, .3);
@@ -216,13 +222,18 @@ void wall(Canvas& cv, int k) {
 // The door near: the wall itself seen from closer, so large that the door's keyhole sits under the keyhole's spot.
 void doorNear(Canvas& cv, int k) {
   const Arrangement& a = tutorial::kArrangements[k];
-  constexpr double kKeyholeX = 54.5, kKeyholeY = 91;     // the keyhole in the door's 70 x 150 design box
+  constexpr double kKeyholeX = 54.5;  // the keyhole in the door's 70 x 150 design box
+  constexpr double kStepFoot = 228;   // the caption band's upper edge
+  const double keyholeY = doorKeyholeY(k - 1);
   const Point mark{a.keyhole.x + 12, a.keyhole.y + 12};  // the middle of the pointer's ring
-  // As near as the door can come with its head still below the top bar and its tab.
-  const double scale = std::min(1.7, (mark.y - 70) / kKeyholeY);
+  // As near as the door can come with its head still below the top bar and its tab, and, where its keyhole sits low
+  // enough for that at no less than its size on the wall, with its step above the caption band.
+  double scale = std::min(1.7, (mark.y - 70) / keyholeY);
+  const double whole = (kStepFoot - mark.y) / (150 - keyholeY);
+  if (whole >= 1) scale = std::min(scale, whole);
   const Rect door = doorOnWall(a);
   const double zoom = scale * 70 / door.w;
-  const Point keyhole{door.x + kKeyholeX * door.w / 70, door.y + kKeyholeY * door.w / 70};
+  const Point keyhole{door.x + kKeyholeX * door.w / 70, door.y + keyholeY * door.w / 70};
   const Rect onWall{keyhole.x - mark.x / zoom, keyhole.y - mark.y / zoom, 480 / zoom, 320 / zoom};
   seenFrom(cv, kScreen, onWall, [&] {
     cv.fill(roundRect({-400, -200, 1280, 720}), darken(kAtticTheme.timber, .55));
