@@ -622,8 +622,29 @@ void sleeperWindow(Canvas& cv) {
   Rect frame{194, 58, 184, 146};
   Rect pane = box(kWindowPane);
   castShadow(cv, 4, 5, 4, .45, [&] { wood(cv, roundRect(frame, 6), frame, kTrainTheme.panel, Grain::Across, 2); });
-  // The night outside, as every window of the coach shows it: stars over dark hills and trees running past.
-  cv.clip(roundRect(pane, 3), [&] { landscape(cv, pane.inset(-2), true); });
+  // The night outside, as the coach's other windows show it: stars over dark rolling hills and trees running past.
+  cv.clip(roundRect(pane, 3), [&] {
+    cv.fill(roundRect(pane),
+            Paint::vertical(pane, {{0, Color::hex(0x1c2650)}, {.65, Color::hex(0x34468a)}, {1, Color::hex(0x4a5a98)}}));
+    Rng stars(hashName("room25 night"));
+    for (int i = 0; i < 46; i++) {
+      const double x = stars.uniform(pane.x, pane.right()), y = stars.uniform(pane.y, pane.y + pane.h * .6);
+      cv.fill(ellipse(x, y, stars.uniform(.5, 1.3)), Color::hex(0xf4ecd0, stars.uniform(.5, .95)));
+    }
+    auto at = [&](double dx, double dy) { return std::to_string(pane.x + dx) + " " + std::to_string(pane.y + dy); };
+    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 84) + " C" + at(24, 70) + " " + at(54, 72) + " " + at(80, 82) +
+                    " C" + at(104, 90) + " " + at(128, 72) + " " + at(170, 80) + " L" + at(170, 130) + "Z"),
+            Color::hex(0x26345e));
+    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 100) + " C" + at(30, 92) + " " + at(60, 104) + " " +
+                    at(96, 98) + " C" + at(126, 92) + " " + at(150, 100) + " " + at(170, 96) + " L" + at(170, 130) +
+                    "Z"),
+            Color::hex(0x1a2446));
+    for (double dx : {22.0, 58.0, 112.0, 138.0}) {
+      const double h = 8 + std::fmod(dx, 5);
+      cv.fill(ellipse(pane.x + dx, pane.y + 92 - h, h * .6, h * .7), Color::hex(0x141c38));
+      cv.fill(roundRect({pane.x + dx - 1, pane.y + 92 - h * .4, 2, h * .6}), Color::hex(0x141c38));
+    }
+  });
   glow(cv, roundRect(pane, 3));
   innerShadow(cv, roundRect(pane, 3), 2, 2, .5);
   castShadow(cv, 0, 4, 3, .45, [&] {
