@@ -54,6 +54,7 @@ void strongboxOpen(Canvas& cv);
 void dialBox(Canvas& cv);
 void dialBoxAsSet(Canvas& cv);  // with the dials' faces as the room starts: the wall's view
 void dialHoles(Canvas& cv);     // the empty holes that the close-up's dial faces stand in
+void dialBoxShut(Canvas& cv);   // its cover closed over the dials: the toilet's close-up, where they do not answer
 void dialBoxOpen(Canvas& cv);
 void knobChest(Canvas& cv);
 void knobChestAsSet(Canvas& cv);

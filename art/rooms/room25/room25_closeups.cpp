@@ -22,11 +22,15 @@ Near near(int wall, Rect design, Rect spot) {
 
 // The wall seen so that the prop fills its close-up, lit by the wall's lamps and a pool on the subject; `more`
 // paints what the close-up adds in its own coordinates.
-Picture nearView(int id, const Near& n, std::vector<Hotspot> spots, void (*more)(Canvas&) = nullptr) {
+// `onTheWall` paints over the wall's scene, in its coordinates, what this close-up shows otherwise than the wall.
+Picture nearView(int id, const Near& n, std::vector<Hotspot> spots, void (*more)(Canvas&) = nullptr,
+                 void (*onTheWall)(Canvas&) = nullptr) {
   return closeUp(
       kPictures, id,
-      [n, more](Canvas& cv) {
-        wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall);
+      [n, more, onTheWall](Canvas& cv) {
+        wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall, [&] {
+          if (onTheWall) onTheWall(cv);
+        });
         if (more) more(cv);
         lightPool(cv, 260, 180, 220, 150, kLamplight, .35);
       },
@@ -121,7 +125,9 @@ std::vector<Picture> closeUpPictures() {
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialHoles),
       overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),
-      nearView(kToiletBg, toiletCamera(), {{"brush", kBrushInToilet.spot}}),
+      // Beside the toilet the dial box shows shut, its dials behind their cover: they answer in its own close-up.
+      nearView(kToiletBg, toiletCamera(), {{"brush", kBrushInToilet.spot}}, nullptr,
+               [](Canvas& cv) { onWall(cv, dialBoxNear(), dialBoxShut); }),
       // The window's background shows the pane dim and bare; the grime and the clue are overlays.
       closeUp(kPictures, kWindowBg,
               [](Canvas& cv) {

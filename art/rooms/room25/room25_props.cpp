@@ -83,9 +83,9 @@ void ropeBorder(Canvas& cv, Rect r, double width) {
   }
 }
 
-// A sunk round hole for a dial or knob face, with a brass ring.
-void faceHole(Canvas& cv, Point c, double r) {
-  shade(cv, ellipse(c.x, c.y, r + 4), darken(kBrass, .1), {.bevel = 1.4, .gloss = .5});
+// A sunk round hole for a dial or knob face, with a brass ring `lip` wide.
+void faceHole(Canvas& cv, Point c, double r, double lip = 4) {
+  shade(cv, ellipse(c.x, c.y, r + lip), darken(kBrass, .1), {.bevel = 1.4, .gloss = .5});
   cv.fill(ellipse(c.x, c.y, r), darken(kTrainTheme.timber, .6));
   innerShadow(cv, ellipse(c.x, c.y, r), 1.5, 2, .6);
 }
@@ -323,14 +323,38 @@ void dialBoxAsSet(Canvas& cv) {
   for (int i = 0; i < 2; i++) dialFace(cv, kStrLock.start[i], square(kStrLock.faceAt[i], kDialFaceSize).inset(1));
 }
 
+void dialBoxShut(Canvas& cv) {
+  dialBox(cv);
+  // A sliding cover of the same teak drawn across the dials, a turned pull at its middle.
+  const Rect body{184, 120, 186, 146};
+  const Rect cover{body.x + 10, body.y + 30, body.w - 20, body.h - 50};
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(cover, 6), cover, kPine, Grain::Across, 2); });
+  wood(cv, roundRect(cover.inset(10), 4), cover, darken(kPine, .12), Grain::Across, -1.2);
+  shade(cv, ellipse(cover.centerX(), cover.centerY(), 7), darken(kBrass, .2), {.bevel = 1.2, .gloss = .5});
+}
+
 void dialHoles(Canvas& cv) {
   for (int i = 0; i < 2; i++) faceHole(cv, centreOf(kStrLock.faceAt[i], kDialFaceSize), kDialFaceSize / 2 + 1);
 }
 
 void dialBoxOpen(Canvas& cv) {
   Rect body{184, 120, 186, 146};
-  // The lid stands up behind the box.
-  wood(cv, roundRect({body.x - 6, body.y - 70, body.w + 12, 62}, 6), body, darken(kPine, .25), Grain::Across, 2);
+  // The lid stands up behind the box on two brass hinges: its inner face, panelled and darker, and its thickness
+  // along the top edge where the light catches it.
+  const Rect lid{body.x - 6, body.y - 70, body.w + 12, 62};
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    wood(cv, roundRect({lid.x, lid.y - 7, lid.w, 12}, 5), lid, lighten(kPine, .05), Grain::Across, 1.6);
+    wood(cv, roundRect(lid, 6), lid, darken(kPine, .25), Grain::Across, 2);
+  });
+  wood(cv, roundRect(lid.inset(10), 4), lid, darken(kPine, .38), Grain::Across, -1.2);
+  cv.fill(roundRect(lid), Paint::vertical(lid, {{0, kPlum.alpha(.05)}, {1, kPlum.alpha(.35)}}));
+  for (double x : {body.x + 30, body.right() - 46}) {
+    castShadow(cv, 1, 2, 2, .45, [&] {
+      brass(cv, roundRect({x, lid.bottom() - 6, 16, 14}, 2), 1.2);
+      tube(cv, segment(x, lid.bottom() + 1, x + 16, lid.bottom() + 1), darken(kBrass, .2), 4);
+    });
+    for (double dx : {4.0, 12.0}) stud(cv, x + dx, lid.bottom() - 2, 1.2, darken(kBrass, .35));
+  }
   Rect tray{body.x + 8, body.y + 8, body.w - 16, body.h - 16};
   wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
   cv.fill(roundRect(tray, 5), darken(kTrainTheme.timber, .55));
@@ -387,8 +411,8 @@ void knobChest(Canvas& cv) {
   ropeBorder(cv, kKnobPanel.inset(-3), 5);
   for (int i = 0; i < 3; i++) {
     Point c = centreOf(kColorLock.faceAt[i], kColorFaceSize);
-    faceHole(cv, c, kColorFaceSize / 2 + 1);
-    double y = c.y + 21;
+    faceHole(cv, c, kColorFaceSize / 2, 1.6);
+    double y = c.y + 19;
     cv.fill(polygon({{c.x - 4, y - 2}, {c.x + 4, y - 2}, {c.x, y + 3}}), kCream.alpha(.8));
   }
 }
@@ -399,23 +423,64 @@ void knobChestAsSet(Canvas& cv) {
 }
 
 void knobHoles(Canvas& cv) {
-  for (int i = 0; i < 3; i++) faceHole(cv, centreOf(kColorLock.faceAt[i], kColorFaceSize), kColorFaceSize / 2 + 1);
+  for (int i = 0; i < 3; i++) faceHole(cv, centreOf(kColorLock.faceAt[i], kColorFaceSize), kColorFaceSize / 2, 1.6);
 }
 
 void knobChestOpen(Canvas& cv) {
-  Rect niche = kKnobPanel.inset(4);
-  cv.fill(roundRect(kKnobPanel.inset(-6), 6), kTrainTheme.timber);
-  cv.fill(roundRect(niche, 4), darken(kTrainTheme.timber, .65));
-  innerShadow(cv, roundRect(niche, 4), 3, 5, .7);
-  // The panel swung open to the right, its rope border seen edge on.
+  // The knob panel is a little door in the chest's front: open, its niche is seen a little from above, its back far
+  // in and dark, its floor lit towards the mouth, the star lying on that floor.
+  const Rect mouth = kKnobPanel.inset(2);
+  const Color teak = kTrainTheme.timber;
+  wood(cv, roundRect(kKnobPanel.inset(-6), 6), kChest, teak, Grain::Across, 2);
+  const Rect back{mouth.x + 16, mouth.y + 12, mouth.w - 32, mouth.h - 34};
+  cv.fill(roundRect(mouth, 4), darken(teak, .7));
+  cv.fill(polygon({{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {back.right(), back.y}, {back.x, back.y}}),
+          darken(teak, .82));
+  cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
+          Paint::linear({mouth.x, 0}, {back.x, 0}, {{0, darken(teak, .45)}, {1, darken(teak, .65)}}));
+  cv.fill(polygon({{mouth.right(), mouth.y},
+                   {back.right(), back.y},
+                   {back.right(), back.bottom()},
+                   {mouth.right(), mouth.bottom()}}),
+          darken(teak, .75));
+  const Shape floor = polygon({{mouth.x, mouth.bottom()},
+                               {back.x, back.bottom()},
+                               {back.right(), back.bottom()},
+                               {mouth.right(), mouth.bottom()}});
+  wood(cv, floor, mouth, darken(teak, .3), Grain::Across, .8);
+  cv.fill(floor, Paint::vertical({0, back.bottom(), 1, mouth.bottom() - back.bottom()},
+                                 {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
+  cv.fill(roundRect(back), Paint::vertical(back, {{0, darken(teak, .85)}, {1, darken(teak, .7)}}));
+  for (auto [x0, y0, x1, y1] :
+       {std::array{mouth.x, mouth.y, back.x, back.y}, std::array{mouth.right(), mouth.y, back.right(), back.y},
+        std::array{mouth.x, mouth.bottom(), back.x, back.bottom()},
+        std::array{mouth.right(), mouth.bottom(), back.right(), back.bottom()}})
+    cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.4), 1);
+  innerShadow(cv, roundRect(mouth, 4), 4, 7, .75);
+  // The star's shadow on the floor where it lies.
+  const Point starAt = centreOf(kColorLock.star.drawAt, 180 * kColorLock.star.scale);
+  softShape(cv, ellipse(starAt.x + 2, starAt.y + 12, 16, 4), kPlum.alpha(.5), 3);
+  cv.stroke(roundRect(mouth, 4), lighten(teak, .2), 1.6);
+  // The door swung open on its right-hand hinges: the same teak and rope border seen at a slant, its thick edge
+  // towards us, its inner face plain and darker.
+  const double x0 = kKnobPanel.right() + 3, x1 = kKnobPanel.right() + 30;
+  const Rect r{x0, kKnobPanel.y - 4, x1 - x0, kKnobPanel.h + 8};
   castShadow(cv, 4, 3, 4, .5, [&] {
-    shade(cv,
-          polygon({{kKnobPanel.right() + 2, kKnobPanel.y - 4},
-                   {kKnobPanel.right() + 26, kKnobPanel.y - 14},
-                   {kKnobPanel.right() + 26, kKnobPanel.bottom() + 14},
-                   {kKnobPanel.right() + 2, kKnobPanel.bottom() + 4}}),
-          Color::hex(0x2c3f4b), {.bevel = 1});
+    const Shape leaf = polygon({{x0, r.y}, {x1, r.y - 12}, {x1, r.bottom() + 12}, {x0, r.bottom()}});
+    wood(cv, leaf, r, darken(teak, .12), Grain::Along, 1.4);
+    cv.fill(leaf, Paint::linear({x0, 0}, {x1, 0}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
+    // Its rope border runs round the inner face, foreshortened.
+    const Shape rope =
+        polygon({{x0 + 4, r.y + 5}, {x1 - 4, r.y - 5}, {x1 - 4, r.bottom() + 5}, {x0 + 4, r.bottom() - 5}});
+    cv.stroke(rope, darken(kBrass, .35), 3.2);
+    cv.stroke(rope, kBrass, 2);
+    wood(cv, polygon({{x1, r.y - 12}, {x1 + 6, r.y - 10}, {x1 + 6, r.bottom() + 10}, {x1, r.bottom() + 12}}), r,
+         darken(teak, .4), Grain::Along, .6);
   });
+  for (double y : {r.y + 10, r.bottom() - 22}) {
+    brass(cv, roundRect({x0 - 5, y, 9, 13}, 2), 1);
+    stud(cv, x0 - .5, y + 6.5, 1.4, darken(kBrass, .3));
+  }
 }
 
 // ---- the bunk ----
@@ -557,18 +622,28 @@ void sleeperWindow(Canvas& cv) {
   Rect frame{194, 58, 184, 146};
   Rect pane = box(kWindowPane);
   castShadow(cv, 4, 5, 4, .45, [&] { wood(cv, roundRect(frame, 6), frame, kTrainTheme.panel, Grain::Across, 2); });
+  // The night outside, as the coach's other windows show it: stars over dark rolling hills and trees running past.
   cv.clip(roundRect(pane, 3), [&] {
     cv.fill(roundRect(pane),
-            Paint::vertical(pane, {{0, Color::hex(0x2c3a6a)}, {.6, Color::hex(0x6a78a8)}, {1, Color::hex(0xa8b0d0)}}));
-    // Low rolling fields at dusk, soft and round, running past the train.
+            Paint::vertical(pane, {{0, Color::hex(0x1c2650)}, {.65, Color::hex(0x34468a)}, {1, Color::hex(0x4a5a98)}}));
+    Rng stars(hashName("room25 night"));
+    for (int i = 0; i < 46; i++) {
+      const double x = stars.uniform(pane.x, pane.right()), y = stars.uniform(pane.y, pane.y + pane.h * .6);
+      cv.fill(ellipse(x, y, stars.uniform(.5, 1.3)), Color::hex(0xf4ecd0, stars.uniform(.5, .95)));
+    }
     auto at = [&](double dx, double dy) { return std::to_string(pane.x + dx) + " " + std::to_string(pane.y + dy); };
-    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 74) + " C" + at(20, 58) + " " + at(50, 60) + " " + at(74, 72) +
-                    " C" + at(100, 84) + " " + at(124, 62) + " " + at(170, 70) + " L" + at(170, 130) + "Z"),
-            Color::hex(0x5a6a98));
-    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 90) + " C" + at(30, 80) + " " + at(60, 94) + " " + at(96, 88) +
-                    " C" + at(126, 82) + " " + at(150, 90) + " " + at(170, 86) + " L" + at(170, 130) + "Z"),
-            Color::hex(0x46557e));
-    cv.fill(roundRect({pane.x, pane.bottom() - 22, pane.w, 22}), Color::hex(0xdce4f0));
+    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 84) + " C" + at(24, 70) + " " + at(54, 72) + " " + at(80, 82) +
+                    " C" + at(104, 90) + " " + at(128, 72) + " " + at(170, 80) + " L" + at(170, 130) + "Z"),
+            Color::hex(0x26345e));
+    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 100) + " C" + at(30, 92) + " " + at(60, 104) + " " +
+                    at(96, 98) + " C" + at(126, 92) + " " + at(150, 100) + " " + at(170, 96) + " L" + at(170, 130) +
+                    "Z"),
+            Color::hex(0x1a2446));
+    for (double dx : {22.0, 58.0, 112.0, 138.0}) {
+      const double h = 8 + std::fmod(dx, 5);
+      cv.fill(ellipse(pane.x + dx, pane.y + 92 - h, h * .6, h * .7), Color::hex(0x141c38));
+      cv.fill(roundRect({pane.x + dx - 1, pane.y + 92 - h * .4, 2, h * .6}), Color::hex(0x141c38));
+    }
   });
   glow(cv, roundRect(pane, 3));
   innerShadow(cv, roundRect(pane, 3), 2, 2, .5);
@@ -595,8 +670,8 @@ void sleeperWindow(Canvas& cv) {
 }
 
 void windowDirt(Canvas& cv) {
-  // Soot and dust on the glass: a grey-brown film, thickest in the corners, spattered and run down in drips, so that
-  // the fields outside show dimly and the pane reads as a dirty window.
+  // Soot and dust on the glass: a grey-brown film, thickest in the corners, spattered and smeared, so that the night
+  // outside shows dimly and the pane reads as a dirty window.
   Rect pane = box(kWindowPane);
   cv.clip(roundRect(pane, 3), [&] {
     // A smoky film, pale in the middle where the light comes through, clouded by soft smears of soot.
@@ -616,11 +691,10 @@ void windowDirt(Canvas& cv) {
       double x = rng.uniform(pane.x, pane.right()), y = rng.uniform(pane.y, pane.bottom());
       cv.fill(ellipse(x, y, rng.uniform(.8, 2.2)), (i % 3 ? Color::hex(0x3a3024) : Color::hex(0xb0a484)).alpha(.5));
     }
-    for (int i = 0; i < 10; i++) {
-      double x = rng.uniform(pane.x + 4, pane.right() - 4), y = rng.uniform(pane.y, pane.y + pane.h * .5);
-      double len = rng.uniform(20, 60);
-      cv.stroke(segment(x, y, x + rng.uniform(-2, 2), y + len), Color::hex(0x2e2418, .35), rng.uniform(1.5, 3));
-      cv.fill(ellipse(x, y + len, 2), Color::hex(0x2e2418, .4));
+    // Soot blown back from the engine lies in long smears along the glass, the way the train runs: dirt, not rain.
+    for (int i = 0; i < 7; i++) {
+      const double y = rng.uniform(pane.y + 8, pane.bottom() - 8), x = rng.uniform(pane.x - 20, pane.x + 60);
+      softShape(cv, roundRect({x, y, rng.uniform(70, 140), rng.uniform(4, 9)}, 4), Color::hex(0x3a3024, .3), 4);
     }
     // The glass still catches the lamp through the grime.
     for (double x : {pane.x + 30, pane.right() - 30})
@@ -678,18 +752,32 @@ void cubby(Canvas& cv, bool open) {
   // It stands on a teak base rail and turned legs, the rail inside the close-up so that the cubby shows whole.
   Rect inside{110, 80, 240, 206};
   if (open) {
-    cv.fill(roundRect(inside), darken(kTrainTheme.timber, .55));
-    innerShadow(cv, roundRect(inside), 6, 10, .7);
-    Rect shelf{inside.x, 198, inside.w, 14};
-    wood(cv, roundRect(shelf, 2), shelf, kTrainTheme.timber, Grain::Across, 1.4);
-    shadeBelow(cv, {inside.x, shelf.bottom(), inside.w, 20}, .5);
+    // The inside seen a little from above: a planked back, darkest at its top and behind the curtains' heading, the
+    // shelf's top in perspective with its lit front edge.
+    wood(cv, roundRect(inside), inside, darken(kTrainTheme.timber, .45), Grain::Along, 1);
+    cv.fill(roundRect(inside), Paint::vertical(inside, {{0, kPlum.alpha(.6)}, {.55, kPlum.alpha(.2)}, {1, kPlum.alpha(.45)}}));
+    for (double x = inside.x + 40; x < inside.right(); x += 40)
+      cv.stroke(segment(x, inside.y, x, inside.bottom()), kPlum.alpha(.3), 1.2);
+    innerShadow(cv, roundRect(inside), 8, 12, .75);
+    const Shape top = polygon({{inside.x + 14, 184}, {inside.right() - 14, 184}, {inside.right(), 198}, {inside.x, 198}});
+    wood(cv, top, {inside.x, 184, inside.w, 14}, darken(kTrainTheme.timber, .1), Grain::Across, 1);
+    cv.fill(top, Paint::vertical({0, 184, 1, 14}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
+    Rect shelf{inside.x, 198, inside.w, 10};
+    wood(cv, roundRect(shelf, 2), shelf, lighten(kTrainTheme.timber, .08), Grain::Across, 1.4);
+    shadeBelow(cv, {inside.x, shelf.bottom(), inside.w, 24}, .6);
     // A jar of tooth powder with a paper label, and a bar of soap on its dish, keep the card company.
     contactShadow(cv, 176, 198, 22, 4);
     glass(cv, roundRect({158, 142, 36, 56}, 8), Color::hex(0xc8a060));
     shade(cv, roundRect({156, 134, 40, 12}, 3), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .4});
-    paper(cv, roundRect({163, 158, 26, 22}, 2), Color::hex(0xf0e2c0));
-    cv.stroke(segment(167, 166, 185, 166), kTrainTheme.cloth, 2);
-    cv.stroke(segment(167, 172, 181, 172), kPlum.alpha(.3), 1);
+    // Its label printed: a navy border, a little toothbrush drawn at the top, lines of small print under it.
+    const Rect label{162, 156, 28, 26};
+    paper(cv, roundRect(label, 2), Color::hex(0xf0e2c0));
+    cv.stroke(roundRect(label.inset(1.6), 1.5), kTrainTheme.cloth, 1);
+    cv.stroke(segment(167, 162, 180, 162), kTrainTheme.cloth, 2.2);
+    cv.fill(roundRect({179, 159.5, 6, 4}, 1.5), Color::hex(0xb8342c));
+    for (double y : {167.5, 171.0, 174.5})
+      for (double x = 166; x < 186; x += 4.2) cv.stroke(segment(x, y, x + 3, y), kNavy.alpha(.55), .7);
+    cv.stroke(segment(169, 178.5, 183, 178.5), Color::hex(0xb8342c, .8), 1.2);
     contactShadow(cv, 297, 198, 20, 4);
     shade(cv, ellipse(297, 193, 18, 5), kCream, {.bevel = 1, .gloss = .6});
     shade(cv, roundRect({285, 180, 24, 12}, 5), Color::hex(0xe8b8a8), {.bevel = 1.4, .gloss = .5});
@@ -721,9 +809,9 @@ void starSocket(Canvas& cv, int which, Point c) {
   // An empty socket is a dark star-shaped hollow; its rim carries the colour and the mark of the star that fits it,
   // so a placed star covers the hollow and leaves the rim around it.
   Color col = kStarColors[which];
-  const double r = kStarRadius / 2;
-  Shape rim = starOf(which, c.x, c.y, r, 6);
-  cv.recordMatch("door stars", kStarNames[which], "socket", {c.x - r - 6, c.y - r - 6, 2 * (r + 6), 2 * (r + 6)});
+  const double r = kStarRadius / 2, k = r / 21;  // k: the marks' scale to the star
+  Shape rim = starOf(which, c.x, c.y, r, 3.5);
+  cv.recordMatch("door stars", kStarNames[which], "socket", {c.x - r - 4, c.y - r - 4, 2 * (r + 4), 2 * (r + 4)});
   shade(cv, rim, col, {.bevel = 1.2, .gloss = .3});
   // Each rim and its hollow carry the mark of their star boldly, so that in grey the three sockets read apart: a
   // dark ring, pale dots, pale stripes.
@@ -731,23 +819,24 @@ void starSocket(Canvas& cv, int which, Point c) {
     if (which == 0)
       for (int i = 0; i < kStarPoints[which]; i++) {
         const double a = -M_PI / 2 + i * 2 * M_PI / kStarPoints[which];
-        cv.fill(ellipse(c.x + (r + 1.5) * std::cos(a), c.y + (r + 1.5) * std::sin(a), 3.6), kCream);
+        cv.fill(ellipse(c.x + (r + 1) * std::cos(a), c.y + (r + 1) * std::sin(a), 2.4), kCream);
       }
     if (which == 1)
       for (double k = -40; k < 40; k += 7)
         cv.stroke(segment(c.x + k, c.y + 30, c.x + k + 24, c.y - 30), lighten(col, .75), 2.6);
-    if (which == 2) cv.stroke(ellipse(c.x, c.y, r - 1), darken(col, .55), 3.2);
+    if (which == 2) cv.stroke(ellipse(c.x, c.y, r + .5), darken(col, .55), 2.4);
   });
   Shape hole = starOf(which, c.x, c.y, r, .5);
   cv.fill(hole, Color::hex(0x160c0e));
   innerShadow(cv, hole, 2.5, 3, .85);
   const Color mark = lighten(col, .4).alpha(.85);
-  if (which == 0) cv.fill(ellipse(c.x, c.y, 6.5), mark);
+  if (which == 0) cv.fill(ellipse(c.x, c.y, 6.5 * k), mark);
   if (which == 1)
     cv.clip(hole, [&] {
-      for (double k = -24; k < 24; k += 6) cv.stroke(segment(c.x + k, c.y + 14, c.x + k + 10, c.y - 14), mark, 2.4);
+      for (double d = -24; d < 24; d += 6 * k)
+        cv.stroke(segment(c.x + d, c.y + 14, c.x + d + 10, c.y - 14), mark, 2.4 * k);
     });
-  if (which == 2) cv.clip(hole, [&] { cv.stroke(ellipse(c.x, c.y, 11), mark, 3.4); });
+  if (which == 2) cv.clip(hole, [&] { cv.stroke(ellipse(c.x, c.y, 11 * k), mark, 3.4 * k); });
 }
 
 namespace {
@@ -854,15 +943,17 @@ void starPiece(Canvas& cv, int which) {
   });
   shade(cv, starOf(which, 90, 92, kStarRadius * .9), col, {.bevel = 2.4, .gloss = .7});
   Shape inner = starOf(which, 90, 92, kStarRadius * .78);
+  const double k = kStarRadius / 42;  // the marks' scale to the star
   cv.clip(inner, [&] {
     // The marks are bold, so that in grey the stars read apart as their sockets do: a pale dot, pale stripes, a dark
     // ring.
-    if (which == 0) shade(cv, ellipse(90, 92, 21), kCream, {.bevel = 1.2});
+    if (which == 0) shade(cv, ellipse(90, 92, 21 * k), kCream, {.bevel = 1.2});
     if (which == 1)
-      for (double k = -80; k < 80; k += 15) cv.stroke(segment(90 + k, 140, 90 + k + 40, 40), lighten(col, .8), 7.5);
+      for (double d = -80; d < 80; d += 15 * k)
+        cv.stroke(segment(90 + d, 140, 90 + d + 40, 40), lighten(col, .8), 7.5 * k);
     if (which == 2) {
-      cv.stroke(ellipse(90, 92, 20), darken(col, .65), 8);
-      cv.fill(ellipse(90, 92, 5), darken(col, .65));
+      cv.stroke(ellipse(90, 92, 20 * k), darken(col, .65), 8 * k);
+      cv.fill(ellipse(90, 92, 5 * k), darken(col, .65));
     }
     // The enamel's glaze catches the light on its upper left.
     cv.fill(ellipse(76, 76, 16, 9),

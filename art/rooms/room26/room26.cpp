@@ -155,9 +155,27 @@ void glassRoof(Canvas& cv, double x1, double x2, int wall) {
   shade(cv, roundRect({x1, kEave - 4, x2 - x1, 8}), kIronWhite, {.bevel = 1});
 }
 
-// Old soft brick, its mortar pale, under a stone coping.
+// Old soft brick, its mortar pale, under a stone coping; weathered unevenly, damp and green with moss along its
+// foot and in the joints under the coping.
 void brickWall(Canvas& cv, Rect r) {
   masonry(cv, r, kBrick, Color::hex(0xd8c4a4), 8, 18, .5);
+  Rng rng(hashName("room26 brick"));
+  cv.clip(roundRect(r), [&] {
+    for (int i = 0; i < int(r.w / 14); i++) {
+      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+      softShape(cv, ellipse(x, y, rng.uniform(8, 22), rng.uniform(4, 10)),
+                (i % 3 ? Color::hex(0x5a2a1e) : Color::hex(0xe8b890)).alpha(.14), 5);
+    }
+    // Damp rising from the floor, and moss in it.
+    cv.fill(roundRect({r.x, r.bottom() - 14, r.w, 14}),
+            Paint::vertical({0, r.bottom() - 14, 1, 14}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
+    for (int i = 0; i < int(r.w / 2.2); i++) {
+      const double x = rng.uniform(r.x, r.right());
+      const double y = rng.uniform() < .7 ? r.bottom() - rng.uniform(0, 7) * rng.uniform() : r.y + rng.uniform(0, 4);
+      cv.fill(ellipse(x, y, rng.uniform(.8, 1.8), rng.uniform(.6, 1.2)),
+              mix(Color::hex(0x4e6a34), Color::hex(0x8aa050), rng.uniform()).alpha(.8));
+    }
+  });
   shade(cv, roundRect({r.x, r.y - 5, r.w, 6}, 1), Color::hex(0xe0d4bc), {.bevel = 1});  // stone coping
   shadeBelow(cv, {r.x, r.y + 1, r.w, 8}, .3);
 }
@@ -364,6 +382,25 @@ void vine(Canvas& cv) {
   }
 }
 
+// A green garden hose coiled loose on the flagstones, its brass nozzle lying out of the coil.
+void gardenHose(Canvas& cv, Rect r) {
+  const Color rubber = Color::hex(0x3e7a4a);
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .55, 4);
+  for (int i = 0; i < 4; i++) {
+    const double k = 1 - i * .14;
+    const Shape loop = ellipse(r.centerX() + i * 2, r.centerY() + i * .8, r.w * .5 * k, r.h * .5 * k);
+    cv.stroke(loop, darken(rubber, .5), 5);
+    cv.stroke(loop, rubber, 3.4);
+    cv.stroke(ellipse(r.centerX() + i * 2 - 1, r.centerY() + i * .8 - 1, r.w * .5 * k, r.h * .5 * k),
+              kHighlight.alpha(.25), 1);
+  }
+  tube(cv, svgPath("M" + std::to_string(r.right() - 4) + " " + std::to_string(r.centerY()) + " Q" +
+                   std::to_string(r.right() + 10) + " " + std::to_string(r.bottom() + 2) + " " +
+                   std::to_string(r.right() + 22) + " " + std::to_string(r.bottom() - 2)),
+       rubber, 3.4);
+  brass(cv, roundRect({r.right() + 20, r.bottom() - 5, 10, 5}, 2), .8);
+}
+
 void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
   duckboard(cv, 112, 160, .26, .5);  // the walk in from the garden door, just before its step
@@ -375,6 +412,7 @@ void wall0(Canvas& cv) {
   carriageLamp(cv, kDoorLamp);
   fitCentered(cv, kLockBoxNear, fitted(kLockBoxNear, kLockBoxOnWall), [&] { lockBox(cv); });
   plant(cv, Plant::Fern, Pot::Terracotta, 308, 224, 52, 0);
+  gardenHose(cv, {190, 260, 56, 22});  // left of the lock box's close-up, which shows none of it
   // On the coping: a trug of moss for lining pots.
   castShadow(cv, 1, 2, 2, .35, [&] {
     wood(cv, polygon({{214, 118}, {256, 118}, {250, 128}, {220, 128}}), {214, 118, 42, 10}, Color::hex(0xb08850),
@@ -405,23 +443,33 @@ void wall1(Canvas& cv) {
 // chance among the leaves, no tulip among them and no kind standing alone or in a few.
 void mixedBed(Canvas& cv, Rect r) {
   Rng& rng = cv.rng();
-  for (int i = 0; i < 46; i++) {
+  // Leaves behind the flowers, the flowers, then a few leaves in front of them: a bed with depth, not dots.
+  for (int i = 0; i < 40; i++) {
     const double x = rng.uniform(r.x, r.right()), a = rng.uniform(-70, 70);
-    cv.at(x, r.bottom(), a, 1, [&] { veinedLeaf(cv, rng.uniform(6, 11), rng.uniform(3, 4.5), kLeaf); });
+    cv.at(x, r.bottom(), a, 1, [&] {
+      veinedLeaf(cv, rng.uniform(9, 15), rng.uniform(4, 6), mix(kLeaf, darken(kLeaf, .3), rng.uniform()));
+    });
   }
-  for (int i = 0; i < 60; i++) {
-    const double x = rng.uniform(r.x + 2, r.right() - 2), y = rng.uniform(r.y + 3, r.bottom() - 4);
+  for (int i = 0; i < 40; i++) {
+    const double x = rng.uniform(r.x + 3, r.right() - 3), y = rng.uniform(r.y + 1, r.bottom() - 5);
     const double k = rng.uniform();
     if (k < .4) {
-      for (int p = 0; p < 8; p++)
-        cv.at(x, y, p * 45.0, 1, [&] { cv.fill(ellipse(0, -1.6, .7, 1.4), Color::hex(0xf6f0e0)); });
-      cv.fill(ellipse(x, y, .9), Color::hex(0xf0c040));
+      for (int p = 0; p < 9; p++)
+        cv.at(x, y, p * 40.0, 1, [&] {
+          shade(cv, ellipse(0, -2.4, 1.1, 2.2), Color::hex(0xf6f0e0), {.bevel = .2});
+        });
+      shade(cv, ellipse(x, y, 1.3), Color::hex(0xf0c040), {.bevel = .3, .gloss = .4});
     } else if (k < .75) {
-      for (int p = 0; p < 5; p++) cv.at(x, y, p * 72.0, 1, [&] { cv.fill(ellipse(0, -1, .9), Color::hex(0x6a8ad8)); });
-      cv.fill(ellipse(x, y, .5), Color::hex(0xf6e070));
+      for (int p = 0; p < 5; p++)
+        cv.at(x, y, p * 72.0, 1, [&] { shade(cv, ellipse(0, -1.5, 1.3), Color::hex(0x6a8ad8), {.bevel = .2}); });
+      cv.fill(ellipse(x, y, .7), Color::hex(0xf6e070));
     } else {
-      shade(cv, ellipse(x, y, 1.6), Color::hex(0xf2c83a), {.bevel = .3, .gloss = .5});
+      shade(cv, ellipse(x, y, 2.3), Color::hex(0xf2c83a), {.bevel = .4, .gloss = .5});
     }
+  }
+  for (int i = 0; i < 14; i++) {
+    const double x = rng.uniform(r.x, r.right()), a = rng.uniform(-60, 60);
+    cv.at(x, r.bottom() + 1, a, 1, [&] { veinedLeaf(cv, rng.uniform(7, 11), rng.uniform(3.5, 5), kLeaf); });
   }
 }
 
@@ -443,8 +491,8 @@ void wall3(Canvas& cv) {
   // so that its pegs stand in rows that read from across the room.
   Rect panel = kWallpaperOnWall;
   castShadow(cv, 2, 3, 3, .45, [&] {
-    wood(cv, roundRect(panel.inset(-6), 2), panel.inset(-6), Color::hex(0x6a3e24), Grain::Across, 1.8);
-    shade(cv, roundRect(panel.inset(-3), 1), darken(Color::hex(0x6a3e24), .15), {.bevel = -.8});
+    wood(cv, roundRect(panel.inset(-6), 2), panel.inset(-6), Color::hex(0x4e6a4c), Grain::Across, 1.8);
+    shade(cv, roundRect(panel.inset(-3), 1), darken(Color::hex(0x4e6a4c), .15), {.bevel = -.8});
     cv.fill(roundRect(panel), Color::hex(0xa87a4c));
     cv.clip(roundRect(panel), [&] {
       cv.fit(panel, kLatticeNear.w, kLatticeNear.h, [&] {
@@ -564,6 +612,15 @@ void wallLight(Canvas& cv, int wall) {
       {{100, 140, 70, 70, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The lit lamps throw a creamy pool on the brick and the flagstones round them.
+  if (wall == 0) {
+    lightPool(cv, Rect(kDoorLamp).centerX(), Rect(kDoorLamp).centerY(), 70, 60, kLamplight, .4);
+    lightPool(cv, Rect(kDoorLamp).centerX(), 226, 80, 30, kLamplight, .2);
+  }
+  if (wall == 3) {
+    lightPool(cv, Rect(kPanelSconce).centerX(), Rect(kPanelSconce).centerY(), 64, 60, kLamplight, .4);
+    lightPool(cv, Rect(kPanelSconce).centerX(), 212, 90, 30, kLamplight, .18);
+  }
 }
 
 namespace {

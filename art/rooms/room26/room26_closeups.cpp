@@ -70,11 +70,24 @@ void numberCard(Canvas& cv) {
     for (int r = 0; r < kGridRows; r++)
       for (int c = 0; c < kGridColumns; c++)
         card = card + ellipse(kGridAt[g].x + c * kHolePitch, kGridAt[g].y + r * kHolePitch, kHoleRadius);
+  // A seed merchant's stencil tag of printed card: pinked top edge, a printed double rule round it, its eyelet, and a
+  // cream panel at its foot with the planter chest's tulip, under the two grids.
   castShadow(cv, 1.5, 3, 3, .45, [&] {
-    shade(cv, card, kCard, {.bevel = 1.6});
-    cv.stroke(roundRect({6, 6, 168, 168}, 8), kBrass.alpha(.8), 1.2);
-    // The tulip of the planter chest's lock, under the two grids.
-    tulip(cv, 90, 140, 28, Color::hex(0xd8484a));
+    shade(cv, card, kCard, {.bevel = 1.6}, [&] {
+      cv.fill(roundRect({4, 4, 172, 172}),
+              Paint::vertical({0, 4, 1, 172}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+    });
+    for (double x = 8; x < 174; x += 8) cv.fill(polygon({{x, 4}, {x + 4, 9}, {x + 8, 4}}), darken(kCard, .3));
+    cv.stroke(roundRect({9, 12, 162, 160}, 6), kCream.alpha(.7), 1.2);
+    cv.stroke(roundRect({12, 15, 156, 154}, 5), kBrass.alpha(.7), .8);
+    const Rect panel{50, 138, 80, 30};
+    paper(cv, roundRect(panel, 4), Color::hex(0xf0e6cc));
+    cv.stroke(roundRect(panel.inset(2), 3), kCard.alpha(.7), 1);
+    tulip(cv, 90, 140, 24, Color::hex(0xd8484a));
+    for (double x : {24.0, 156.0}) {
+      shade(cv, ellipse(x, 153, 5), kBrass, {.bevel = 1, .gloss = .5});
+      cv.fill(ellipse(x, 153, 2.2), darken(kCard, .5));
+    }
   });
 }
 

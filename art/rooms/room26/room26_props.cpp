@@ -24,7 +24,7 @@ constexpr Color kTulipRed = Color::hex(0xd8484a);
 constexpr Color kPaper = Color::hex(0xd9dcc4);
 constexpr Color kDotInk = Color::hex(0x223a5a);
 constexpr Color kOldBrass = Color::hex(0xa88448);
-constexpr Color kPegFrame = Color::hex(0x6a3e24);  // the pegboard's frame, darker than its board
+constexpr Color kPegFrame = Color::hex(0x4e6a4c);  // the seed board's frame, the glasshouse's green paint
 
 // The lock plate's wheel windows, over the digits the game draws (kFirstDigitAt, kSecondDigitAt).
 Rect wheelWindow(int i) {
@@ -170,18 +170,28 @@ void lockBoxOpen(Canvas& cv) {
   const Color lidIron = lighten(kBoxIron, .08);
   castShadow(cv, 1, 3, 3, .4, [&] {
     // The lid: its lining panel framed by the lid's edges, the lip that overhung the front now at its top.
-    const Shape lid = polygon({{172, 70}, {308, 70}, {316, 92}, {164, 92}});
+    // Its front lip, now on top, shows the lid's thickness; below it the inner face, a rim of iron round a sunk
+    // lining of felt, darker towards the hinges.
+    metal(cv, roundRect({166, 67, 148, 7}, 3), lighten(kBoxIron, .22), 1);
+    const Shape lid = polygon({{170, 72}, {310, 72}, {318, 94}, {162, 94}});
     metal(cv, lid, lidIron, 1.4);
     cv.stroke(lid, darken(kBoxIron, .5), 1);
-    fabric(cv, polygon({{180, 75}, {300, 75}, {306, 89}, {174, 89}}), Color::hex(0x9a3e3a), -1);  // its felt lining
-    for (double x : {176.0, 304.0}) stud(cv, x, 80, 2.2, kSteel);
+    const Shape lining = polygon({{180, 76}, {300, 76}, {306, 90}, {174, 90}});
+    fabric(cv, lining, Color::hex(0x9a3e3a), -1);
+    cv.fill(lining, Paint::vertical({0, 76, 1, 14}, {{0, kHighlight.alpha(.08)}, {1, kPlum.alpha(.4)}}));
+    innerShadow(cv, lining, 1.5, 2.5, .6);
+    for (double x : {176.0, 304.0}) stud(cv, x, 82, 2.2, kSteel);
     // The hasp, knocked loose, hangs from the lip down the lining, bent where the blow fell.
     metal(cv, polygon({{231, 70}, {249, 70}, {252, 86}, {234, 88}}), kOldBrass, 1);
     cv.stroke(polygon({{231, 70}, {249, 70}, {252, 86}, {234, 88}}), darken(kOldBrass, .55), .8);
     shade(cv, roundRect({237, 76, 10, 7}, 2), Color::hex(0x1e1a1c), {.bevel = -.6});
     tube(cv, segment(226, 70, 254, 70), darken(kOldBrass, .2), 5);
     // The hinges where the lid meets the box's back edge.
-    for (double x : {186.0, 288.0}) metal(cv, roundRect({x - 7, 88, 14, 7}, 2), kSteel, .8);
+    for (double x : {186.0, 288.0}) {
+      metal(cv, roundRect({x - 8, 84, 16, 10}, 2), kSteel, .8);
+      tube(cv, segment(x - 9, 93, x + 9, 93), darken(kSteel, .15), 4.5);  // the knuckle on the box's back edge
+      stud(cv, x, 88, 1.4, darken(kSteel, .3));
+    }
   });
   // The box's open top: the back and sides inside in shadow, lit along the back edge by the lamp.
   const Shape inside = polygon({{174, 94}, {306, 94}, {312, 146}, {168, 146}});
@@ -217,11 +227,14 @@ void lockBoxOpen(Canvas& cv) {
 }
 
 void seedChest(Canvas& cv) {
-  contactShadow(cv, 240, 318, 200, 6);
+  // The chest whole: its body ends on a plinth with two block feet, above the screen's foot.
+  contactShadow(cv, 240, 306, 200, 6);
+  for (double x : {74.0, 366.0}) shade(cv, roundRect({x, 290, 40, 16}, 2), darken(kChestWood, .35), {.bevel = .8});
   castShadow(cv, 2, 4, 4, .45, [&] {
-    wood(cv, roundRect({60, 110, 360, 210}, 4), {60, 110, 360, 210}, kChestWood, Grain::Across, 2);
+    wood(cv, roundRect({60, 110, 360, 184}, 4), {60, 110, 360, 184}, kChestWood, Grain::Across, 2);
+    wood(cv, roundRect({56, 282, 368, 12}, 3), {56, 282, 368, 12}, darken(kChestWood, .15), Grain::Across, 1.4);
     for (double x : {72.0, 366.0})
-      wood(cv, roundRect({x, 124, 42, 184}, 3), {x, 124, 42, 184}, lighten(kChestWood, .1), Grain::Along, 1.4);
+      wood(cv, roundRect({x, 124, 42, 150}, 3), {x, 124, 42, 150}, lighten(kChestWood, .1), Grain::Along, 1.4);
     wood(cv, roundRect({54, 96, 372, 18}, 3), {54, 96, 372, 18}, darken(kChestWood, .1), Grain::Across, 1.6);
     cv.fill(roundRect({60, 96, 360, 5}, 2), Color::hex(0x3a2618));  // the soil along the top
     // The lock plate: a tulip over two wheel windows, side by side.
@@ -249,29 +262,93 @@ void seedChestOpen(Canvas& cv) {
     // A bed of green baize with a hollow cut to the scissors' shape, lit from above.
     fabric(cv, roundRect({206, 200, 96, 62}, 6), Color::hex(0x2f5a44), -1.6);
     softShape(cv, ellipse(250, 230, 36, 24), Color::hex(0x1a3024, .6), 6);
-    // The little door swung out to the left on its hinge: its face and, nearer, its thick edge.
-    metal(cv, polygon({{170, 176}, {140, 168}, {140, 284}, {170, 276}}), kOldBrass, 1.6);
-    shade(cv, polygon({{170, 176}, {178, 176}, {178, 276}, {170, 276}}), darken(kOldBrass, .35), {.bevel = .6});
-    cv.stroke(polygon({{170, 176}, {140, 168}, {140, 284}, {170, 276}}), darken(kOldBrass, .55), 1.6);
-    for (double y : {190.0, 262.0}) metal(cv, roundRect({172, y - 8, 8, 16}, 2), kSteel, .8);
+    // The little door swung out to the left on its hinge: its inner face, darker brass with the bolt that held it,
+    // and along its free edge its thickness, lit.
+    const Shape face = polygon({{170, 176}, {142, 166}, {142, 286}, {170, 276}});
+    metal(cv, face, darken(kOldBrass, .2), 1.6);
+    cv.fill(face, Paint::linear({142, 0}, {170, 0}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+    cv.stroke(face, darken(kOldBrass, .55), 1.4);
+    metal(cv, polygon({{142, 166}, {134, 168}, {134, 284}, {142, 286}}), lighten(kOldBrass, .15), 1);
+    cv.stroke(polygon({{142, 166}, {134, 168}, {134, 284}, {142, 286}}), darken(kOldBrass, .55), 1);
+    metal(cv, roundRect({148, 222, 16, 8}, 2), kSteel, .8);  // the bolt
+    stud(cv, 150, 226, 1.6, darken(kSteel, .2));
+    for (double y : {188.0, 252.0}) {
+      metal(cv, roundRect({168, y, 14, 22}, 2), kSteel, .8);
+      tube(cv, segment(175, y - 1, 175, y + 23), darken(kSteel, .15), 5);  // the hinge's knuckle
+      stud(cv, 180, y + 11, 1.4, darken(kSteel, .3));
+    }
   });
 }
 
+namespace {
+// A tulip of the pot, modelled: a curved stem, a long leaf clasping it, and a cup of three petals, the back one
+// darker, the two in front overlapping, shaded round and lit on the upper left, veined towards the base.
+void potTulip(Canvas& cv, double cx, double cy, double h, double lean) {
+  const double foot = cy + h;
+  tube(cv, svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + 14) + " Q" + std::to_string(cx + lean) + " " +
+                   std::to_string(cy + h * .55) + " " + std::to_string(cx + lean * .4) + " " + std::to_string(foot)),
+       Color::hex(0x5a8a3e), 5);
+  cv.at(cx + lean * .4, foot, lean > 0 ? 24 : -24, 1, [&] { veinedLeaf(cv, h * .62, 15, Color::hex(0x5f9448)); });
+  const Color red = kTulipRed;
+  auto petal = [&](double dx, double w, double top, Color c) {
+    const double x = cx + dx, y = cy;
+    return std::pair{svgPath("M" + std::to_string(x - w) + " " + std::to_string(y + 4) + " C" +
+                             std::to_string(x - w * 1.1) + " " + std::to_string(y - 14) + " " +
+                             std::to_string(x - w * .4) + " " + std::to_string(y - top) + " " + std::to_string(x) +
+                             " " + std::to_string(y - top - 4) + " C" + std::to_string(x + w * .4) + " " +
+                             std::to_string(y - top) + " " + std::to_string(x + w * 1.1) + " " +
+                             std::to_string(y - 14) + " " + std::to_string(x + w) + " " + std::to_string(y + 4) +
+                             " Q" + std::to_string(x) + " " + std::to_string(y + 20) + " " + std::to_string(x - w) +
+                             " " + std::to_string(y + 4) + "Z"),
+                     c};
+  };
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    const auto back = petal(0, 16, 26, darken(red, .3));
+    shade(cv, back.first, back.second, {.bevel = 1.4});
+    for (const auto& [shape, c] : {petal(-8, 13, 22, red), petal(8, 13, 20, darken(red, .08))}) {
+      shade(cv, shape, c, {.bevel = 1.8, .gloss = .5}, [&] {
+        cv.fill(shape, Paint::vertical({0, cy - 26, 1, 44}, {{0, kHighlight.alpha(.12)}, {.7, kPlum.alpha(0)},
+                                                             {1, kPlum.alpha(.35)}}));
+        for (double d : {-4.0, 0.0, 4.0})
+          cv.stroke(segment(cx + d, cy + 14, cx + d * 1.8, cy - 8), darken(c, .35).alpha(.35), .9);
+      });
+    }
+    cv.fill(ellipse(cx - 10, cy - 8, 3, 7), kHighlight.alpha(.4));
+  });
+}
+}  // namespace
+
 void flowerpot(Canvas& cv) {
-  contactShadow(cv, 240, 318, 96, 5);
+  // The pot whole on the flagstones, its foot clear of the screen's edge.
+  contactShadow(cv, 240, 302, 96, 5);
   Rng& rng = cv.rng();
   for (int i = 0; i < 11; i++) {
     double a = -75 + 150.0 * i / 10 + rng.uniform(-6, 6);
     cv.at(240 + rng.uniform(-10, 10), 232, a, 1, [&] { veinedLeaf(cv, 96 + rng.uniform(-10, 14), 30, kLeaf); });
   }
-  for (double x : {196.0, 288.0}) cv.at(x, 134, 0, 1, [&] { tulip(cv, 0, 0, 96, kTulipRed); });
-  shade(cv, polygon({{152, 236}, {328, 236}, {306, 318}, {174, 318}}), Color::hex(0xc06a40), {.bevel = 2});
+  potTulip(cv, 196, 134, 98, -6);
+  potTulip(cv, 288, 134, 98, 6);
+  const Color clay = Color::hex(0xc06a40);
+  const Shape body = polygon({{154, 238}, {326, 238}, {310, 300}, {170, 300}});
+  shade(cv, body, clay, {.bevel = 2}, [&] {
+    cv.fill(body, Paint::linear({154, 0}, {326, 0},
+                                {{0, kHighlight.alpha(.18)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+    // Weathered clay: a white bloom of lime low on the pot and a darker damp band at its foot.
+    Rng bloom(2619);
+    for (int i = 0; i < 10; i++)
+      softShape(cv, ellipse(bloom.uniform(176, 300), bloom.uniform(262, 292), bloom.uniform(8, 16), 4),
+                kCream.alpha(.16), 4);
+    cv.fill(roundRect({150, 290, 180, 10}), kPlum.alpha(.22));
+  });
+  cv.stroke(body, darken(clay, .5), 1.4);
   shade(cv, roundRect({144, 226, 192, 16}, 4), Color::hex(0xc87850), {.bevel = 1.6});
+  cv.stroke(roundRect({144, 226, 192, 16}, 4), darken(clay, .5), 1.4);
   cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
 }
 
-// The lattice is a pegboard: a board of warm hardboard drilled on the lattice, a peg in every hole, navy for a dark
-// dot and ivory for a light one, each with its glint and its shadow, so that it reads as a made pattern.
+// The lattice is a seed board: warm hardboard drilled on the lattice, a seed set in every hole, a dark bean for a
+// dark dot and a pale one for a light dot, each with its glint and its shadow; dark and pale stay far apart in value
+// so the card reads them, while the board between keeps the whole quiet on its wall.
 void dotLattice(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xb88a58)}, {1, Color::hex(0xa87a4c)}}));
   const double x0 = std::ceil(r.x / kDotPitch) * kDotPitch;
@@ -279,11 +356,11 @@ void dotLattice(Canvas& cv, Rect r) {
     for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
       if (y < r.y) continue;
       const int i = static_cast<int>(std::lround(x / kDotPitch)), j = static_cast<int>(std::floor(y / kDotPitch));
-      cv.fill(ellipse(x, y, 3.3), Color::hex(0x6a4a2e));  // the drilled hole's rim
-      const Color peg = dotIsDark(i, j) ? kDotInk : Color::hex(0xf2e8d0);
-      cv.fill(ellipse(x + .6, y + .9, 2.9), kPlum.alpha(.45));
-      shade(cv, ellipse(x, y, 2.8), peg, {.bevel = .5, .gloss = .4});
-      cv.fill(ellipse(x - .9, y - .9, .9), lighten(peg, .6).alpha(.9));
+      cv.fill(ellipse(x, y, 3.2), Color::hex(0x7a5636));  // the drilled hole's rim
+      const Color peg = dotIsDark(i, j) ? Color::hex(0x33261e) : Color::hex(0xe6d6ae);
+      cv.fill(ellipse(x + .6, y + .9, 2.7), kPlum.alpha(.35));
+      shade(cv, ellipse(x, y, 2.6, 2.3), peg, {.bevel = .5, .gloss = .3});
+      cv.fill(ellipse(x - .8, y - .8, .8), lighten(peg, .5).alpha(.7));
     }
 }
 

@@ -230,7 +230,7 @@ inline constexpr Socket kSockets[3] = {
     {{213, 253, 150, 190}, {188, 125}}, {{254, 294, 150, 190}, {229, 125}}, {{295, 335, 150, 190}, {270, 125}}};
 inline constexpr float kStarInSocketScale = 0.5f;
 // A star's figure spans this much of its 180-unit picture, so that at kStarInSocketScale it fills its socket.
-inline constexpr float kStarRadius = 42;
+inline constexpr float kStarRadius = 33;
 
 // ---- where the clues stand (for the painter; the codes above are what they show) ----
 inline constexpr Point kWindowClueAt{286, 131};  // middle of the two round frames in the glass
