@@ -126,13 +126,13 @@ void brassWheel(Canvas& cv, Rect r) {
         rim.push_back({c.x + std::cos(a) * k, c.y + std::sin(a) * k});
       }
       const Shape wheel = polygon(rim);
-      shade(cv, wheel, darken(kBrass, .25), {.bevel = 1.2, .gloss = .3});
+      shade(cv, wheel, darken(kBrass, .5), {.bevel = .8, .gloss = .1});
       // Crossings cut out of the web: the wall shows through in four curved windows.
       for (int i = 0; i < 4; i++) {
         const double a = (i + .5) * kPi / 2;
         shade(cv, ringSector(c, 8, 21, a - .55, a + .55), darken(kCottageTheme.wall, .1), {.bevel = -.8});
       }
-      shade(cv, ellipse(c.x, c.y, 5), darken(kBrass, .35), {.bevel = .8, .gloss = .3});
+      shade(cv, ellipse(c.x, c.y, 5), darken(kBrass, .55), {.bevel = .6, .gloss = .1});
     });
   });
 }
@@ -155,9 +155,12 @@ void toolRack(Canvas& cv, Rect r) {
       wood(cv, roundRect({31, 38, 6, 12}, 2), {31, 38, 6, 12}, Color::hex(0xb08050), Grain::Along, .6);
       tube(cv, svgPath("M 55 9 L 52 36 M 55 9 L 58 36"), steel, 1.4);
       tube(cv, segment(76, 10, 76, 30), steel, 1.8);
-      wood(cv, roundRect({73, 28, 6, 18}, 2.5), {73, 28, 6, 18}, Color::hex(0xd8a640), Grain::Along, .6);
+      wood(cv, roundRect({73, 28, 6, 18}, 2.5), {73, 28, 6, 18}, Color::hex(0x8a6a40), Grain::Along, .6);
       tube(cv, svgPath("M 97 9 Q 90 26 94 44 M 97 9 Q 104 26 100 44"), kBrass, 1.6);
     });
+    // The rack recedes into the plaster's shade, dull and low in contrast, so that the scissors below are the one
+    // bright tool on the wall and nothing here reads as a thing to take.
+    softShape(cv, roundRect({4, 6, 102, 42}, 6), mix(kCottageTheme.wall, kPlum, .3).alpha(.42), 5);
   });
 }
 
