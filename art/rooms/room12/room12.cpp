@@ -78,6 +78,10 @@ void joists(Canvas& cv) {
               kPlum.alpha(.3), 3);
     wood(cv, j, {xt - wt / 2, 0, wt, kCeiling}, t.panel, Grain::Along, 1);
   }
+  // Under the top bar the joists run on into the ceiling's shade, so what shows of them reads as the ceiling's
+  // band and not as loose wedges.
+  cv.fill(roundRect({0, 0, 480, kCeiling}),
+          Paint::vertical({0, 36, 480, kCeiling - 36}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.08)}}));
   Rect plate{-4, kCeiling - 2, 488, 12};
   wood(cv, roundRect(plate, 1), plate, t.panel, Grain::Across, 1.4);
   shadeBelow(cv, {0, plate.bottom(), 480, 10}, .45);
@@ -383,6 +387,11 @@ void wall0(Canvas& cv) {
   warmingPan(cv, {205, 72, 30, 74});
   // The settle by the hearth wall, standing forward on the tiles: the book lies on its seat.
   settle(cv, 152, 268, 248);
+  // A long squab cushion on its seat, in the room's teal, its welt piped: the book lies on it.
+  const Shape squab = polygon({{158, 236}, {262, 236}, {268, 246}, {152, 246}});
+  fabric(cv, squab, kCottageTheme.accent, 1.2);
+  cv.stroke(segment(153, 246, 267, 246), darken(kCottageTheme.accent, .35), 1.4);
+  cv.stroke(segment(159, 236.6, 261, 236.6), lighten(kCottageTheme.accent, .3).alpha(.6), .6);
   broom(cv, {396, 104, 22, 138});
 }
 

@@ -256,6 +256,10 @@ void ball(Canvas& cv) {
   cv.fill(ellipse(c.x, c.y, r),
           Paint::radial({c.x - 22, c.y - 24}, r * 1.3,
                         {{0, kHighlight.alpha(.3)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  // A piped binding sewn round the rim closes the patches' edge all round.
+  cv.stroke(ellipse(c.x, c.y, r - 3), darken(patches[2], .25), 7);
+  cv.stroke(ellipse(c.x, c.y, r - 1.5), lighten(patches[2], .2).alpha(.5), 1.2);
+  cv.stroke(ellipse(c.x, c.y, r - 3), kCream.alpha(.75), 1, 2.5);
 }
 
 }  // namespace
