@@ -171,7 +171,9 @@ void pressedButton(Canvas& cv) {
 void drawerButtonFace(Canvas& cv, int tool) {
   metal(cv, roundRect({0, 0, 40, 28}, 4), kChrome, 1.4);
   shade(cv, roundRect({3, 3, 34, 22}, 3), kCream, {.bevel = 1, .gloss = .4});
-  cv.at(20, 14, tool == 1 ? 90 : 0, .6, [&] { barberTool(cv, tool, Color::hex(0x2e2a30)); });
+  // The tool as large as the plaque takes, each centred on it by its own extent.
+  const double dy[3] = {15.5, 14, 8.6};
+  cv.at(20, dy[tool], tool == 1 ? 90 : 0, .75, [&] { barberTool(cv, tool, Color::hex(0x2e2a30)); });
 }
 
 // The chest whole and near: a moulded top, a brass-framed strip of three button wells, one deep drawer with a
