@@ -78,6 +78,10 @@ void joists(Canvas& cv) {
               kPlum.alpha(.3), 3);
     wood(cv, j, {xt - wt / 2, 0, wt, kCeiling}, t.panel, Grain::Along, 1);
   }
+  // Under the top bar the joists run on into the ceiling's shade, so what shows of them reads as the ceiling's
+  // band and not as loose wedges.
+  cv.fill(roundRect({0, 0, 480, kCeiling}),
+          Paint::vertical({0, 36, 480, kCeiling - 36}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.08)}}));
   Rect plate{-4, kCeiling - 2, 488, 12};
   wood(cv, roundRect(plate, 1), plate, t.panel, Grain::Across, 1.4);
   shadeBelow(cv, {0, plate.bottom(), 480, 10}, .45);
@@ -219,8 +223,33 @@ void fireplace(Canvas& cv, Rect r) {
         shade(cv, roundRect({x + .6, y + .6, 12.8, 5.8}, 1), mix(brick, darken(brick, .25), rng.uniform()),
               {.bevel = .5});
   });
+  // The breast stands forward of the wall: its side returns in shade on either hand.
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? r.x - 6 : r.right();
+    cv.fill(roundRect({x, r.y, 6, r.h}), darken(brick, side < 0 ? .45 : .6));
+    cv.fill(roundRect({side < 0 ? r.x - 1 : r.right(), r.y, 1, r.h}), kPlum.alpha(.4));
+  }
   const Rect opening{r.x + 14, r.bottom() - 62, r.w - 28, 62};
   cv.fill(arch(opening, 6), Color::hex(0x2a1a18));
+  // The firebox's brick cheeks splay in to its back, and soot blackens them towards the top.
+  const Rect backWall{opening.x + 12, opening.y + 10, opening.w - 24, opening.h - 14};
+  cv.clip(arch(opening, 6), [&] {
+    cv.fill(polygon({{opening.x, opening.y},
+                     {backWall.x, backWall.y},
+                     {backWall.x, backWall.bottom()},
+                     {opening.x, opening.bottom()}}),
+            darken(brick, .55));
+    cv.fill(polygon({{opening.right(), opening.y},
+                     {backWall.right(), backWall.y},
+                     {backWall.right(), backWall.bottom()},
+                     {opening.right(), opening.bottom()}}),
+            darken(brick, .6));
+    for (double y = backWall.y + 3; y < backWall.bottom(); y += 7)
+      cv.stroke(segment(backWall.x, y, backWall.right(), y), Color::hex(0x1a1010, .6), .7);
+    cv.fill(roundRect(opening), Paint::vertical(opening, {{0, Color::hex(0x120a0a, .85)},
+                                                          {.6, Color::hex(0x120a0a, .2)},
+                                                          {1, Color::hex(0x120a0a, 0)}}));
+  });
   innerShadow(cv, arch(opening, 6), 6, 8, .8);
   // The fire: logs on the dogs, flames rising, embers under them.
   const double fx = opening.centerX(), fy = opening.bottom() - 8;
@@ -266,7 +295,15 @@ void fireplace(Canvas& cv, Rect r) {
     glow(cv, e);
   }
   softShape(cv, ellipse(fx, fy, 26, 4), Color::hex(0xff8a3a, .8), 3);
-  for (double x : {fx - 26, fx + 22}) metal(cv, roundRect({x, fy - 6, 4, 10}, 1), kIron, .6);
+  // The iron dogs the logs rest on: an upright with a ball finial on splayed feet either side.
+  for (double x : {fx - 28, fx + 24}) {
+    castShadow(cv, .5, 1, 1, .5, [&] {
+      metal(cv, polygon({{x - 4, fy + 6}, {x + 8, fy + 6}, {x + 4, fy + 2}, {x, fy + 2}}), kIron, .4);
+      metal(cv, roundRect({x + .6, fy - 16, 2.8, 20}, 1), kIron, .5);
+      metal(cv, ellipse(x + 2, fy - 17, 2.6), Color::hex(0x6a5a60), .6);
+    });
+    cv.fill(ellipse(x + 1.4, fy - 18, .9), Color::hex(0xffb060, .7));  // the fire caught on the finial
+  }
   // The bressumer: one great oak beam over the opening, and the hearth stones before it.
   const Rect beam{r.x - 4, opening.y - 12, r.w + 8, 13};
   castShadow(cv, 0, 3, 3, .5, [&] { wood(cv, roundRect(beam, 2), beam, t.panel, Grain::Across, 1.6); });
@@ -322,12 +359,24 @@ void shelf(Canvas& cv, Rect r) {
     shade(cv, polygon({{x, r.bottom()}, {x + 4, r.bottom()}, {x + 4, r.bottom() + 9}}), lighten(t.panel, .2));
 }
 
-// A bare board of dark baize leaning on the wall at the back of a bench, so that small steel before it shows.
+// The clockmaker's pin board leaning at the back of the bench: dark baize in a moulded walnut frame with brass
+// corner pins and a few steel pins stuck in it, so that the small steel laid before it shows.
 void baizeBoard(Canvas& cv, Rect r) {
-  castShadow(cv, 1, 2, 2, .4, [&] {
-    wood(cv, roundRect(r, 2), r, kCottageTheme.panel, Grain::Across, 1);
-    fabric(cv, roundRect(r.inset(1.5), 1.5), Color::hex(0x3a5e40), -.6);
+  const Theme& t = kCottageTheme;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 2);
+  castShadow(cv, 1.5, 2.5, 2.5, .45, [&] {
+    wood(cv, roundRect(r, 2), r, t.panel, Grain::Across, 1.2);
+    shade(cv, roundRect(r.inset(2.5), 1.5), lighten(t.panel, .2), {.bevel = -.6});
+    fabric(cv, roundRect(r.inset(3.5), 1.2), Color::hex(0x3a5e40), -.8);
   });
+  innerShadow(cv, roundRect(r.inset(3.5), 1.2), 1.2, 1.5, .5);
+  for (double x : {r.x + 2, r.right() - 2})
+    for (double y : {r.y + 2, r.bottom() - 2}) stud(cv, x, y, .9);
+  for (auto [dx, dy] : {std::pair{.22, .3}, std::pair{.7, .22}, std::pair{.3, .78}}) {
+    const double x = r.x + r.w * dx, y = r.y + r.h * dy;
+    cv.stroke(segment(x, y, x + 1.2, y + 1.6), kSteel.alpha(.7), .5);
+    cv.fill(ellipse(x, y, .8), Color::hex(0xb8423a, .8));  // a pin's glass head
+  }
 }
 
 void wall0(Canvas& cv) {
@@ -338,6 +387,11 @@ void wall0(Canvas& cv) {
   warmingPan(cv, {205, 72, 30, 74});
   // The settle by the hearth wall, standing forward on the tiles: the book lies on its seat.
   settle(cv, 152, 268, 248);
+  // A long squab cushion on its seat, in the room's teal, its welt piped: the book lies on it.
+  const Shape squab = polygon({{158, 236}, {262, 236}, {268, 246}, {152, 246}});
+  fabric(cv, squab, kCottageTheme.accent, 1.2);
+  cv.stroke(segment(153, 246, 267, 246), darken(kCottageTheme.accent, .35), 1.4);
+  cv.stroke(segment(159, 236.6, 261, 236.6), lighten(kCottageTheme.accent, .3).alpha(.6), .6);
   broom(cv, {396, 104, 22, 138});
 }
 
@@ -394,13 +448,19 @@ void wall1(Canvas& cv) {
   cottageShell(cv, {18, 130, 197, 444});
   longcaseClock(cv, kClockOnWall);
   plankDoor(cv, kDoorOnWall);
-  brassWheel(cv, {352, 74, 40, 40});
-  // The table where the box stands, a pale linen cloth under the box so that it reads, and the lamp over it.
+  brassWheel(cv, {360, 82, 26, 26});  // small and dull: an old wheel hung up, not a thing to use
+  // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
   hangingLamp(cv, kWall1Lamp);
   haze(cv, ellipse(kWall1Lamp.centerX(), kWall1Lamp.y + 52, 24, 28), Paint(Color::hex(0xfff0c8, .35)), 10);
   const Rect boxSpot = kBoxOnWall.spot;
-  fabric(cv, roundRect({boxSpot.x + 2, 226, 40, 5}, 1.5), Color::hex(0xf2e6cc), .6);
+  // A tooled leather pad under the box, seen from above, its edge stitched: plainly a pad, with nothing on it.
+  const Shape pad =
+      polygon({{boxSpot.x + 4, 224.5}, {boxSpot.x + 42, 224.5}, {boxSpot.x + 44, 230}, {boxSpot.x + 2, 230}});
+  contactShadow(cv, boxSpot.x + 23, 230.5, 22, 1.2);
+  shade(cv, pad, Color::hex(0x6e4a30), {.bevel = .5});
+  cv.stroke(polygon({{boxSpot.x + 6, 225.6}, {boxSpot.x + 40, 225.6}, {boxSpot.x + 41.5, 229}, {boxSpot.x + 4.5, 229}}),
+            Color::hex(0xc8a070, .6), .35, .8);
   // The little chest standing forward on the tiles, its one deep drawer carrying the lock: a top board seen from
   // above, the carcass framing the drawer, and a plinth on bun feet.
   const Rect drawer = kDrawerOnWall;
@@ -429,8 +489,12 @@ void wall1(Canvas& cv) {
   });
   // Above the chest a pale niche in the plaster with a shelf and a saucer: the left piece lies there.
   const Rect niche{391, 150, 32, 33};
-  shade(cv, arch(niche, 12), Color::hex(0x4a3430), {.bevel = -1.6});
-  innerShadow(cv, arch(niche, 12), 1.5, 2, .4);
+  // Its walnut surround, then the recess: the back darker than the reveals, deepest under the arch.
+  wood(cv, arch(niche.inset(-3), 14), niche.inset(-3), t.panel, Grain::Along, .8);
+  shade(cv, arch(niche, 12), Color::hex(0x6a4c44), {.bevel = -1.2});
+  shade(cv, arch(niche.inset(4), 9), Color::hex(0x4a3430), {.bevel = -.8});
+  cv.fill(arch(niche, 12), Paint::vertical(niche, {{0, kPlum.alpha(.45)}, {.6, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
+  innerShadow(cv, arch(niche, 12), 2, 2.5, .55);
   shelf(cv, {niche.x - 3, 180, niche.w + 6, 4});
   shade(cv, ellipse(406.6, 179.6, 10, 2.2), Color::hex(0xfaf4e6), {.bevel = .4});
 }

@@ -28,13 +28,26 @@ void nail(Canvas& cv, double x, double y) {
 void leatherApron(Canvas& cv, Rect r) {
   cv.fit(r, 40, 80, [&] {
     castShadow(cv, 2, 3, 3, .4, [&] {
-      cv.stroke(svgPath("M 10 14 Q 20 2 30 14"), darken(kLeather, .3), 1.6);
+      // The neck strap over its nail, the bib, and the skirt hanging in two soft folds below the waist.
+      tube(cv, svgPath("M 11 15 Q 20 0 29 15"), darken(kLeather, .25), 2);
       const Shape bib = svgPath("M 12 14 L 28 14 L 30 34 Q 38 36 38 44 L 36 78 Q 20 81 4 78 L 2 44 Q 2 36 10 34 Z");
-      shade(cv, bib, kLeather, {.bevel = 1.4},
-            [&] { cv.stroke(svgPath("M 10 54 L 30 54 L 29 68 L 11 68 Z"), darken(kLeather, .35), 1); });
-      // The ties hang loose from the waist.
-      cv.stroke(svgPath("M 3 42 Q -2 52 2 62"), darken(kLeather, .2), 1.4);
-      cv.stroke(svgPath("M 37 42 Q 42 52 38 60"), darken(kLeather, .2), 1.4);
+      shade(cv, bib, kLeather, {.bevel = 1.4}, [&] {
+        for (const char* fold : {"M 14 46 Q 12 62 13 78", "M 26 46 Q 28 62 27 78"}) {
+          cv.stroke(svgPath(fold), darken(kLeather, .35).alpha(.6), 2.4);
+          cv.stroke(svgPath(fold), lighten(kLeather, .2).alpha(.35), .8);
+        }
+        // The pocket across the skirt, stitched, a pencil in it.
+        const Shape pocket = svgPath("M 9 52 L 31 52 L 30 64 Q 20 66 10 64 Z");
+        shade(cv, pocket, darken(kLeather, .08), {.bevel = .8});
+        cv.stroke(pocket, lighten(kLeather, .3).alpha(.55), .5, 1.4);
+        tube(cv, segment(24, 46, 26, 54), Color::hex(0x8a6a30), 1.4);
+      });
+      // The ties hang loose from the waist, each ending in a knot.
+      for (const char* tie : {"M 3 42 Q -2 52 2 62", "M 37 42 Q 42 52 38 60"})
+        tube(cv, svgPath(tie), darken(kLeather, .2), 1.6);
+      for (Point k : {Point{2, 62}, Point{38, 60}})
+        shade(cv, ellipse(k.x, k.y, 1.6), darken(kLeather, .2), {.bevel = .4});
+      for (double x : {12.0, 28.0}) stud(cv, x, 16, 1.1, kBrass);  // the strap's rivets
     });
     nail(cv, 20, 4);
   });
@@ -126,13 +139,13 @@ void brassWheel(Canvas& cv, Rect r) {
         rim.push_back({c.x + std::cos(a) * k, c.y + std::sin(a) * k});
       }
       const Shape wheel = polygon(rim);
-      shade(cv, wheel, darken(kBrass, .25), {.bevel = 1.2, .gloss = .3});
+      shade(cv, wheel, darken(kBrass, .5), {.bevel = .8, .gloss = .1});
       // Crossings cut out of the web: the wall shows through in four curved windows.
       for (int i = 0; i < 4; i++) {
         const double a = (i + .5) * kPi / 2;
         shade(cv, ringSector(c, 8, 21, a - .55, a + .55), darken(kCottageTheme.wall, .1), {.bevel = -.8});
       }
-      shade(cv, ellipse(c.x, c.y, 5), darken(kBrass, .35), {.bevel = .8, .gloss = .3});
+      shade(cv, ellipse(c.x, c.y, 5), darken(kBrass, .55), {.bevel = .6, .gloss = .1});
     });
   });
 }
@@ -155,9 +168,12 @@ void toolRack(Canvas& cv, Rect r) {
       wood(cv, roundRect({31, 38, 6, 12}, 2), {31, 38, 6, 12}, Color::hex(0xb08050), Grain::Along, .6);
       tube(cv, svgPath("M 55 9 L 52 36 M 55 9 L 58 36"), steel, 1.4);
       tube(cv, segment(76, 10, 76, 30), steel, 1.8);
-      wood(cv, roundRect({73, 28, 6, 18}, 2.5), {73, 28, 6, 18}, Color::hex(0xd8a640), Grain::Along, .6);
+      wood(cv, roundRect({73, 28, 6, 18}, 2.5), {73, 28, 6, 18}, Color::hex(0x8a6a40), Grain::Along, .6);
       tube(cv, svgPath("M 97 9 Q 90 26 94 44 M 97 9 Q 104 26 100 44"), kBrass, 1.6);
     });
+    // The rack recedes into the plaster's shade, dull and low in contrast, so that the scissors below are the one
+    // bright tool on the wall and nothing here reads as a thing to take.
+    softShape(cv, roundRect({4, 6, 102, 42}, 6), mix(kCottageTheme.wall, kPlum, .3).alpha(.42), 5);
   });
 }
 

@@ -256,6 +256,10 @@ void ball(Canvas& cv) {
   cv.fill(ellipse(c.x, c.y, r),
           Paint::radial({c.x - 22, c.y - 24}, r * 1.3,
                         {{0, kHighlight.alpha(.3)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  // A piped binding sewn round the rim closes the patches' edge all round.
+  cv.stroke(ellipse(c.x, c.y, r - 3), darken(patches[2], .25), 7);
+  cv.stroke(ellipse(c.x, c.y, r - 1.5), lighten(patches[2], .2).alpha(.5), 1.2);
+  cv.stroke(ellipse(c.x, c.y, r - 3), kCream.alpha(.75), 1, 2.5);
 }
 
 }  // namespace
@@ -446,6 +450,25 @@ void box(Canvas& cv) {
   });
 }
 
+// The ground the box is looked at on: the workshop's bench boards and on them a baize mat whose top edge starts
+// below the time plate, its brass stitching whole.
+void benchGround(Canvas& cv) {
+  ambient(cv, Color::hex(0xb0a0a8));
+  for (double y = 0; y < 320; y += 32) {
+    const Rect plank{0, y, 480, 32};
+    const Color c = mix(Color::hex(0x6a3e28), Color::hex(0x8a5434), cv.rng().uniform());
+    wood(cv, roundRect(plank), plank, c, Grain::Across, .8);
+    for (double x : {18.0, 462.0}) stud(cv, x, y + 16, 1.3, Color::hex(0x8a7060));
+  }
+  const Rect mat{40, 74, 400, 238};
+  castShadow(cv, 2, 5, 5, .6, [&] {
+    fabric(cv, roundRect(mat, 12), Color::hex(0x2f6a5e), 2.5);
+    cv.stroke(roundRect(mat.inset(8), 8), kBrass.alpha(.7), 1.2, 3);
+  });
+  lightPool(cv, 240, 170, 190, 130, kLamplight, .55);
+  lightPool(cv, 240, 170, 90, 70, kLamplight, .25);
+}
+
 std::vector<Picture> viewPictures() {
   std::vector<Picture> all;
   const Piece pieces[] = {Piece::kLeft, Piece::kRight, Piece::kUp, Piece::kDown};
@@ -499,17 +522,18 @@ std::vector<Picture> viewPictures() {
         });
       },
       litOn({240, 190})));
-  // The door is wall 1 seen nearer, its arch below the top bar: the clock's trunk at the left edge.
   all.push_back(closeUp(kPictures, kDoorBg, [](Canvas& cv) {
     const Rect onWall = kDoorOnWall;
-    const double h = 214, w = onWall.w * h / onWall.h;  // the lintel below the time plate, the step whole
-    nearWall(cv, kRoom, 1, {215 - w / 2, 78, w, h}, onWall, {215, 190});
+    // The door centred, its lintel below the time plate and its step whole above the tiles; the clock's hood whole
+    // at the left, its trunk running down out of the picture, and the table's end going out at the right.
+    const double h = 190, w = onWall.w * h / onWall.h;
+    nearWall(cv, kRoom, 1, {240 - w / 2, 80, w, h}, onWall, {240, 190});
     develop(cv, {.vignette = .4});
   }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
   all.push_back(closeUp(kPictures, kDrawerOpenBg, drawerOpen, litOn({258, 200})));
   all.push_back(closeUp(kPictures, kBoxBg, [](Canvas& cv) {
-    itemViewGround(cv);
+    benchGround(cv);
     castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
     lightPool(cv, 250, 170, 200, 140, kLamplight, .45);
     develop(cv, {.vignette = .55});
@@ -519,7 +543,7 @@ std::vector<Picture> viewPictures() {
   all.push_back(closeUp(kPictures, kBoxOpenBg, [](Canvas& cv) {
     const Theme& t = kCottageTheme;
     const Color velvet = Color::hex(0x84303f), walnut = darken(t.timber, .05);
-    itemViewGround(cv);
+    benchGround(cv);
     const Rect lid{kLid.x, 84, kLid.w, 54}, bed{kLid.x, 138, kLid.w, 146};
     contactShadow(cv, bed.centerX(), bed.bottom(), bed.w * .55, 7);
     castShadow(cv, 3, 6, 7, .5, [&] {

@@ -365,7 +365,7 @@ void sideTable(Canvas& cv, Rect r) {
 }
 
 // The round shaving mirror on wall 3, hung whole inside the screen above the right arrow: a walnut ring on a chrome
-// bracket, the shop's tiles and plaster soft in the glass and a highlight across it.
+// bracket, the shop's tiles and plaster soft in the glass under a bloom of steam, and a highlight across it.
 void barberMirror(Canvas& cv, Rect spot) {
   cv.fit({spot.x + 3, spot.y + 5, 72, 64}, 72, 64, [&] {
     const Rect g{8, 4, 56, 56};
@@ -383,6 +383,9 @@ void barberMirror(Canvas& cv, Rect spot) {
         for (double y = 40; y < 62; y += 6)
           cv.stroke(segment(g.x, y, g.right(), y), Color::hex(0xe4eee0).alpha(.5), .6);
         softShape(cv, roundRect({14, 22, 12, 38}, 3), Color::hex(0x2f6f6a, .45), 4);  // the door behind the viewer
+        // Steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
+        haze(cv, ellipse(36, 32, 22, 20), Paint(Color::hex(0xdde6de, .6)), 5);
+        cv.stroke(roundRect({25, 22, 22, 16}, 2), Color::hex(0x6a7a70, .55), .9);
       });
     });
     cv.clip(ellipseIn(g), [&] {

@@ -40,9 +40,9 @@ void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near);
 // The glazed shop door in `r` (a 100 x 210 design), its blind drawn, its lock on a brass backplate under the knob.
 void shopDoor(Canvas& cv, Rect r);
 // The wall-0 door's box, up three steps to the street so that all of it stands on its spot, and where its keyhole
-// stands in the door's own units.
+// stands in the door's own units: on its left, so that the close-up can centre the door with the keyhole on its spot.
 inline constexpr Rect kDoorOnWallPainted{50, 70, 60, 125};
-inline constexpr Point kDoorKeyholeInDesign{80, 112};
+inline constexpr Point kDoorKeyholeInDesign{20, 112};
 // The striped barber's pole beside the door on wall 0, which the door's close-up sees too.
 void barberPole(Canvas& cv, Rect r);
 // The three walnut-nosed steps up to the door, under a door box `door` standing on their top.

@@ -1,4 +1,6 @@
 // Close-ups: each fitting of the shop seen near against its tiled wall, and the sprites laid over them.
+#include <tuple>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -16,17 +18,20 @@ namespace {
 // The light close-up sees the corner lamp from wall 2, its dish large under the coin's draw point.
 void lightCloseUp(Canvas& cv) {
   nearFace(cv, 2, {77, 118}, 2.4);
-  cv.fill(roundRect(kScreen), kPlum.alpha(.22));  // the lamp's near glare would wash the tiles out
+  cv.fill(roundRect(kScreen), kPlum.alpha(.3));  // the lamp's near glare would wash the tiles out
   globeLamp(cv, {135, 72, 210, 210}, false, true);
   lightPool(cv, 244, 252, 50, 24, kLamplight, .35);  // the dish's bowl, where the coin lies, is lit
 }
 
-// Etched in the glass: the panel's frame seen mirrored (its comb at the top right) with its lit and dark discs. The
-// glass holds a dim warm blur of the shop behind the viewer, so the frosted etching stands out on it.
+// Written in the steam on the glass: the panel's frame drawn mirrored by a fingertip (its comb at the top right),
+// its lit buttons rubbed clear as whole discs and its dark ones drawn as rings. Through the wiped strokes the glass
+// shows the shop behind the viewer, darker than the steam, with drops running down from them.
 void mirrorCloseUp(Canvas& cv) {
   nearFace(cv, 3, {440, 104}, 3.4);
-  const Rect glassR{70, 70, 340, 244};
-  castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-12)), kChrome, 4); });
+  const Rect glassR{82, 84, 316, 220};  // its chrome ring clear of the time plate
+  const Color clear = Color::hex(0x34443e), drop = Color::hex(0x34443e, .7);
+  castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-11)), kChrome, 4); });
+  wood(cv, ellipseIn(glassR.inset(-5)), glassR.inset(-5), kWalnut, Grain::Across, 1.4);
   glass(cv, ellipseIn(glassR), Color::hex(0xa9c8c0), [&] {
     cv.fill(
         ellipseIn(glassR),
@@ -34,23 +39,40 @@ void mirrorCloseUp(Canvas& cv) {
     softShape(cv, roundRect({96, 150, 60, 150}, 8), Color::hex(0x2f6f6a, .6), 14);     // the door behind the viewer
     softShape(cv, ellipse(352, 120, 26), Color::hex(0xffd898, .55), 16);               // the sconce's glow
     softShape(cv, roundRect({250, 230, 120, 60}, 10), Color::hex(0x9c3a34, .45), 16);  // the chair's back
+    // The steam: thick over the middle of the glass, thinning to the rim.
+    haze(cv, ellipseIn(glassR.inset(6)),
+         Paint::radial({236, 150}, 150,
+                       {{0, Color::hex(0xdde6de, .66)}, {.6, Color::hex(0xd2dcd4, .45)}, {1, Color::hex(0xc8d2ca, 0)}}),
+         10);
   });
   const Rect e = kMirrorEtching;
-  const Color frost = kCream.alpha(.9);
-  softShape(cv, roundRect(e.inset(-10), 12), kPlum.alpha(.25), 10);
+  // A stroke wiped through the steam: clear glass, a softer rim of thinned steam, and now and then a drop below.
+  auto wiped = [&](const Shape& s, double w) {
+    cv.stroke(s, clear.alpha(.35), w + 3);
+    cv.stroke(s, clear, w);
+  };
   cv.flipped(e.centerX(), [&] {
-    cv.stroke(roundRect(e, 8), frost, 2.4);
-    cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, frost); });
+    wiped(roundRect(e, 8), 3);
+    cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, clear); });
     for (int i = 0; i < 6; ++i) {
       const double cx = e.x + e.w * (1 + 2 * (i % 3)) / 6, cy = e.y + e.h * (i < 3 ? .3 : .72);
       if (kPanelLock.code[i] == 1) {
-        cv.fill(ellipse(cx, cy, 12), Color::hex(0xfff0c0));
-        glow(cv, ellipse(cx, cy, 12));
+        softShape(cv, ellipse(cx, cy, 13.5), clear.alpha(.5), 2);
+        cv.fill(ellipse(cx, cy, 12), clear);
+        cv.fill(ellipse(cx - 4, cy - 4, 4, 3), Color::hex(0xffd898, .55));  // the sconce caught in the clear glass
       } else {
-        cv.stroke(ellipse(cx, cy, 12), frost, 2);
+        wiped(ellipse(cx, cy, 11), 2.6);
       }
     }
   });
+  for (const auto& [x, y, len] : {std::tuple{178.0, 146.0, 30.0},
+                                  {214.0, 190.0, 22.0},
+                                  {262.0, 190.0, 34.0},
+                                  {296.0, 132.0, 26.0},
+                                  {240.0, 174.0, 14.0}}) {
+    cv.stroke(segment(x, y, x + .6, y + len), drop, 1.4);
+    cv.fill(ellipse(x + .6, y + len + 1, 1.8, 2.2), drop);
+  }
 }
 
 void panelCloseUp(Canvas& cv) {
@@ -59,40 +81,89 @@ void panelCloseUp(Canvas& cv) {
   buttonPanel(cv, dark);
 }
 
-// The panel swung open on its right hinge: a frosty niche with a glass shelf where the ice lies.
+// The inside of a walnut-lined box seen from a little above through its mouth: the top, the sides and the floor
+// running in (by `side` and `top` units) to a back of tongued boards, darkest at the back and under the top, and a
+// shelf across it whose front edge stands at y `shelfFront`, with the contact shadow of what stands at `item`.
+void boxInside(Canvas& cv, Rect mouth, double side, double top, double shelfFront, Point item) {
+  const Rect back{mouth.x + side, mouth.y + top, mouth.w - 2 * side, mouth.h - 2.4 * top};
+  const Color lining = darken(kWalnut, .2);
+  cv.clip(roundRect(mouth, 5), [&] {
+    wood(cv, roundRect(back), back, darken(lining, .25), Grain::Along, .6);
+    for (double x = back.x + 30; x < back.right() - 6; x += 30) {  // the back's tongued boards
+      cv.fill(roundRect({x, back.y, 1.4, back.h}), kPlum.alpha(.55));
+      cv.fill(roundRect({x + 1.4, back.y, .8, back.h}), lighten(lining, .3).alpha(.35));
+    }
+    const Point m0{mouth.x, mouth.y}, m1{mouth.right(), mouth.y}, m2{mouth.right(), mouth.bottom()},
+        m3{mouth.x, mouth.bottom()};
+    const Point b0{back.x, back.y}, b1{back.right(), back.y}, b2{back.right(), back.bottom()},
+        b3{back.x, back.bottom()};
+    wood(cv, polygon({m0, b0, b3, m3}), {mouth.x, mouth.y, side, mouth.h}, darken(lining, .1), Grain::Across, .6);
+    wood(cv, polygon({m1, b1, b2, m2}), {back.right(), mouth.y, side, mouth.h}, darken(lining, .35), Grain::Across, .6);
+    wood(cv, polygon({b3, b2, m2, m3}), {mouth.x, back.bottom(), mouth.w, mouth.bottom() - back.bottom()},
+         lighten(lining, .12), Grain::Across, .6);
+    wood(cv, polygon({m0, m1, b1, b0}), {mouth.x, mouth.y, mouth.w, top}, darken(lining, .5), Grain::Across, .6);
+    cv.fill(roundRect(mouth),
+            Paint::vertical(mouth, {{0, kPlum.alpha(.55)}, {.45, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
+    innerShadow(cv, roundRect(mouth, 5), 8, 12, .7);
+    // The shelf: a walnut board from side to side, its top seen from above, its front edge lit, on iron brackets.
+    const double shelfBack = shelfFront - 10;
+    const Shape shelfTop = polygon(
+        {{back.x, shelfBack}, {back.right(), shelfBack}, {mouth.right() - 4, shelfFront}, {mouth.x + 4, shelfFront}});
+    castShadow(cv, 0, 6, 6, .55, [&] {
+      wood(cv, shelfTop, {mouth.x, shelfBack, mouth.w, 10}, lighten(kWalnut, .18), Grain::Across, .4);
+      wood(cv, roundRect({mouth.x + 4, shelfFront, mouth.w - 8, 6}, 1), {mouth.x, shelfFront, mouth.w, 6}, kWalnut,
+           Grain::Across, 1.2);
+    });
+    cv.stroke(segment(mouth.x + 5, shelfFront + .6, mouth.right() - 5, shelfFront + .6), kHighlight.alpha(.35), .8);
+    for (double x : {mouth.x + 40, mouth.right() - 48})
+      metal(cv, polygon({{x, shelfFront + 6}, {x + 10, shelfFront + 6}, {x, shelfFront + 20}}), kIron, .5);
+    contactShadow(cv, item.x, item.y, 12, 2);
+    lightPool(cv, item.x, item.y - 24, 110, 70, kLamplight, .35);
+  });
+}
+
+// The same board swung open on its right hinge: where it hung, a walnut-lined cold box seen from a little above
+// (its top, sides and floor running in to a back of tongued boards), a shelf across it on which the ice lies; past
+// the hinge the board itself, edge on, its walnut frame and the baize on its back.
 void panelOpen(Canvas& cv) {
   const Rect frame{90, 68, 300, 192};
-  cv.fill(roundRect(frame, 10), Color::hex(0x2c4a4c));
-  // A deep cold niche, dark so the ice on its shelf shows plainly, lit from above onto the ice.
-  const Rect niche = frame.inset(10);
-  shade(cv, roundRect(niche, 6), Color::hex(0x16303c), {.bevel = -6});
-  cv.fill(roundRect(niche, 6),
-          Paint::radial({240, 196}, 150, {{0, Color::hex(0x3e7890, .8)}, {1, Color::hex(0x0c1a22, .7)}}));
-  innerShadow(cv, roundRect(niche, 6), 6, 10, .6);
-  // A tongued back of painted boards and a zinc lining at the foot, so the niche reads as a box and not a void.
-  for (double x = niche.x + 6; x < niche.right() - 6; x += 28) {
-    cv.fill(roundRect({x, niche.y + 8, 1.4, niche.h - 16}), Color::hex(0x0a161c, .6));
-    cv.fill(roundRect({x + 1.4, niche.y + 8, .8, niche.h - 16}), Color::hex(0x6aa0b0, .25));
+  const Rect mouth = frame.inset(10);
+  // The case's own edge round the mouth: the wall's walnut surround the board closed on.
+  shade(cv, roundRect(frame, 10), darken(kWalnut, .1), {.bevel = 2});
+  wood(cv, roundRect(frame.inset(3), 8), frame, kWalnut, Grain::Across, 1.2);
+  for (double x : {frame.x + 7, frame.right() - 7})
+    for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
+  boxInside(cv, mouth, 24, 18, 204, {241, 203});
+  softShape(cv, roundRect({222, 196, 50, 5}, 2.5), Color::hex(0xe8f6ff, .35), 3);  // a frost ring where it lies
+  // Past the hinge, the board stands open towards the viewer, edge on: its frame's thickness, then its back, walnut
+  // framed round the same baize as its front. It keeps below the back button.
+  for (double y : {96.0, 228.0}) {
+    brass(cv, roundRect({385, y, 10, 20}, 2), 1);
+    cv.fill(roundRect({389, y, 2, 20}), darken(kBrass, .4).alpha(.7));
   }
-  metal(cv, roundRect({niche.x + 4, niche.bottom() - 22, niche.w - 8, 18}, 3), Color::hex(0x7a9aa4), 1.2);
-  // The shelf the ice lies on; frost along its edge, and no glow of its own, so it looks bare once the ice is taken.
-  castShadow(cv, 0, 3, 4, .5, [&] { metal(cv, roundRect({200, 204, 140, 8}, 3), kChrome, 1.4); });
-  for (double x : {206.0, 328.0}) metal(cv, svgPath("M" + std::to_string(x) + " 212 l6 0 l-6 12Z"), kChrome, .5);
-  softShape(cv, roundRect({214, 203, 110, 3}, 1.5), kCream.alpha(.45), 2);  // frost on the shelf's lip
-  // The opened face, narrow in perspective past the hinge, on two brass hinges.
-  for (double y : {92.0, 234.0}) {
-    brass(cv, roundRect({384, y, 10, 20}, 2), 1);
-    cv.fill(roundRect({388, y, 2, 20}), darken(kBrass, .4).alpha(.7));
-  }
-  // The opened face, narrow in perspective past the hinge.
-  wood(cv, polygon({{390, 72}, {426, 66}, {426, 272}, {390, 258}}), {390, 66, 36, 206}, kWalnut, Grain::Along, 3);
+  castShadow(cv, 4, 4, 8, .5, [&] {
+    wood(cv, polygon({{392, 70}, {398, 68}, {398, 270}, {392, 260}}), {392, 66, 6, 206}, darken(kWalnut, .2),
+         Grain::Along, .8);
+    wood(cv, polygon({{398, 68}, {418, 62}, {418, 280}, {398, 270}}), {398, 60, 20, 220}, kWalnut, Grain::Along, 1.4);
+  });
+  fabric(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), Color::hex(0x2a5a50), -.8);
+  innerShadow(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), 2, 3, .5);
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
+// A button pushed home: its lit dome sunk into a dark well, so that it stands lower in its collar than the dark
+// ones. The same picture serves all six, whose draw points lie up to 5 units either side of the collar's middle, so
+// it paints inside the collar's step only.
 void pressedButton(Canvas& cv) {
-  metal(cv, ellipse(43, 40, 33), kChrome, 2);
-  shade(cv, ellipse(43, 40, 26), Color::hex(0xffc860), {.bevel = 2, .gloss = .6});
-  glow(cv, ellipse(43, 40, 24));
+  const double x = 43, y = 40;
+  cv.fill(ellipse(x, y, 23.5), Color::hex(0x1e1416));
+  shade(cv, ellipse(x, y + 1, 19.5), Color::hex(0xf2b850), {.bevel = -1.6, .gloss = .4});
+  cv.fill(
+      ellipse(x, y + 1, 19.5),
+      Paint::radial({x - 3, y - 2}, 20,
+                    {{0, Color::hex(0xfff4c8, .85)}, {.6, Color::hex(0xffd070, .3)}, {1, Color::hex(0xa86a20, .5)}}));
+  innerShadow(cv, ellipse(x, y + 1, 19.5), 4, 5, .6);
+  glow(cv, ellipse(x, y + 1, 15));
   develop(cv, {.vignette = 0, .grain = .3});
 }
 
@@ -100,7 +171,9 @@ void pressedButton(Canvas& cv) {
 void drawerButtonFace(Canvas& cv, int tool) {
   metal(cv, roundRect({0, 0, 40, 28}, 4), kChrome, 1.4);
   shade(cv, roundRect({3, 3, 34, 22}, 3), kCream, {.bevel = 1, .gloss = .4});
-  cv.at(20, 14, tool == 1 ? 90 : 0, .6, [&] { barberTool(cv, tool, Color::hex(0x2e2a30)); });
+  // The tool as large as the plaque takes, each centred on it by its own extent.
+  const double dy[3] = {15.5, 14, 8.6};
+  cv.at(20, dy[tool], tool == 1 ? 90 : 0, .75, [&] { barberTool(cv, tool, Color::hex(0x2e2a30)); });
 }
 
 // The chest whole and near: a moulded top, a brass-framed strip of three button wells, one deep drawer with a
@@ -111,13 +184,46 @@ constexpr Rect kDrawerFront{118, 150, 276, 132};
 void drawerFront(Canvas& cv) {
   const Rect f = kDrawerFront;
   shade(cv, roundRect(f.inset(-3), 4), darken(kWalnut, .3), {.bevel = -1.6});
-  wood(cv, roundRect(f, 4), f, lighten(kWalnut, .16), Grain::Across, 3);
-  shade(cv, roundRect(f.inset(16), 3), lighten(kWalnut, .22), {.bevel = 2.6});
-  cv.stroke(svgPath("M150 262 C180 258 200 264 232 260"), kHighlight.alpha(.18), 1.2);  // wear along the rail
+  wood(cv, roundRect(f, 4), f, lighten(kWalnut, .1), Grain::Across, 3);
+  // A fielded panel: a sunk moulding round it, then the raised field with its chamfers catching the light at the
+  // top and left and falling into shade at the bottom and right.
+  const Rect field = f.inset(14);
+  shade(cv, roundRect(field.inset(-4), 4), darken(kWalnut, .3), {.bevel = -1.4});
+  const Rect raised = field.inset(6);
+  cv.fill(polygon({{field.x, field.y}, {field.right(), field.y}, {raised.right(), raised.y}, {raised.x, raised.y}}),
+          lighten(kWalnut, .34));
+  cv.fill(polygon({{field.x, field.y}, {raised.x, raised.y}, {raised.x, raised.bottom()}, {field.x, field.bottom()}}),
+          lighten(kWalnut, .2));
+  cv.fill(polygon({{field.right(), field.y},
+                   {field.right(), field.bottom()},
+                   {raised.right(), raised.bottom()},
+                   {raised.right(), raised.y}}),
+          darken(kWalnut, .18));
+  cv.fill(polygon({{field.x, field.bottom()},
+                   {raised.x, raised.bottom()},
+                   {raised.right(), raised.bottom()},
+                   {field.right(), field.bottom()}}),
+          darken(kWalnut, .3));
+  wood(cv, roundRect(raised, 2), raised, lighten(kWalnut, .16), Grain::Across, 1.2);
+  // Figure in the walnut: long wavering streaks across the field.
+  Rng& rng = cv.rng();
+  for (double y = raised.y + 5; y < raised.bottom() - 3; y += rng.uniform(5, 9)) {
+    const double bend = rng.uniform(-3, 3);
+    cv.stroke(svgPath("M" + std::to_string(raised.x + 4) + " " + std::to_string(y) + " C" +
+                      std::to_string(raised.x + raised.w * .35) + " " + std::to_string(y + bend) + " " +
+                      std::to_string(raised.x + raised.w * .65) + " " + std::to_string(y - bend) + " " +
+                      std::to_string(raised.right() - 4) + " " + std::to_string(y + bend * .5)),
+              darken(kWalnut, .35).alpha(rng.uniform(.15, .35)), rng.uniform(.5, 1.1));
+  }
+  // Wear: the polish rubbed pale round the pull and along the bottom rail, a nick in the top edge.
+  softShape(cv, ellipse(256, 208, 46, 20), lighten(kWalnut, .4).alpha(.25), 10);
+  cv.stroke(svgPath("M150 276 C180 272 200 278 232 274"), kHighlight.alpha(.18), 1.2);
+  cv.fill(svgPath("M318 150 l6 0 l-2 3 l-3 0Z"), darken(kWalnut, .5));
   castShadow(cv, 1, 2, 2, .45, [&] {
     brass(cv, roundRect({236, 196, 40, 6}, 3), 1);
     brass(cv, svgPath("M230 202 L282 202 C280 216 270 222 256 222 C242 222 232 216 230 202Z"), 1.4);
   });
+  for (double x : {228.0, 284.0}) stud(cv, x, 199, 1.8);
 }
 
 void drawerCloseUp(Canvas& cv) {
@@ -183,21 +289,11 @@ void cabinetCloseUp(Canvas& cv) {
   lightPool(cv, c.centerX(), c.y + 80, 130, 70, kLamplight, .25);
 }
 
-// Both doors swung open: a lit shelf inside on which the mug stands, the inside where the doors stood shut.
+// Both doors swung open on the cabinet's walnut inside, seen from a little above, and the shelf the mug stands on.
 void cabinetOpen(Canvas& cv) {
   const Rect inside{127, 102, 226, 175};
-  shade(cv, roundRect(inside, 4), Color::hex(0x5a3a2a), {.bevel = -5});
-  // The back: walnut boards standing side by side, darker into the corners and under the top.
-  cv.clip(roundRect(inside, 4), [&] {
-    for (double x = inside.x; x < inside.right(); x += 32) {
-      const Rect board{x, inside.y, 31, inside.h};
-      wood(cv, roundRect(board), board, mix(Color::hex(0x6a4430), Color::hex(0x5a3826), cv.rng().uniform()),
-           Grain::Along, .8);
-    }
-  });
-  innerShadow(cv, roundRect(inside, 4), 12, 12, .7);
-  shadeBelow(cv, {inside.x, inside.y, inside.w, 22}, .5);
-  lightPool(cv, 244, 190, 120, 80, kLamplight, .45);
+  shade(cv, roundRect(inside.inset(-3), 4), darken(kWalnut, .4), {.bevel = -2});
+  boxInside(cv, inside, 18, 16, 225, {243, 224.5});  // the mug's foot on the shelf
   for (double s : {-1.0, 1.0})
     cv.mirror(240, [&] {
       if (s < 0) {
@@ -211,12 +307,15 @@ void cabinetOpen(Canvas& cv) {
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
-// The door seen nearer from where wall 0 shows it, whole from its head below the time plate down to the foot of its
-// steps, its keyhole inside the keyhole's spot; the shop's face runs on flat past it, as every close-up sees it.
+// The door seen nearer from where wall 0 shows it, centred and whole from its head below the time plate down to the
+// foot of its steps, its keyhole inside the keyhole's spot; the shop's face runs on flat past it, as every close-up
+// sees it.
 void doorCloseUp(Canvas& cv) {
-  const Rect door = kDoorOnWallPainted, hole = kDoorKeyhole;
+  const Rect door = kDoorOnWallPainted;
   const double holeX = door.x + kDoorKeyholeInDesign.x * door.w / 100;
-  const double top = 76, zoom = (306 - top) / (240 - door.y), holeAt = hole.right() - 12;
+  const double top = 76, zoom = (306 - top) / (240 - door.y);
+  const double holeAt = 240 - (50 - kDoorKeyholeInDesign.x) * door.w / 100 * zoom;  // the door centred on the screen
+  static_assert(kDoorKeyholeInDesign.x < 50);
   cv.at(holeAt - holeX * zoom, top - door.y * zoom, 0, zoom, [&] {
     beyondTheWalls(cv);
     doorSteps(cv, door);

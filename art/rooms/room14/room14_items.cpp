@@ -1,5 +1,6 @@
 // The room's carried things, each in a 180 x 180 box on a clear ground: the round coin, the square coin, the
 // shaving mug, the ice with its key, the key.
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -36,15 +37,27 @@ void roundCoin(Canvas& cv) {
   cv.recordMatch("cabinet slots", "round", "item", kBox.inset(4));
 }
 
-// The square coin: silver with clipped corners and a round hole, so it fits the square slot only.
+// The square coin: a silver token with clipped corners and a round hole, so it fits the square slot only; a raised
+// rim, an engraved border, a rivet at each corner and rays struck round the hole make it a minted piece.
 void squareCoin(Canvas& cv) {
+  const Rect face = kBox.inset(24);
   castShadow(cv, 3, 5, 5, .45, [&] {
-    metal(cv, roundRect(kBox.inset(24), 18), kSteel, 5);
-    shade(cv, roundRect(kBox.inset(42), 10), darken(kSteel, .12), {.bevel = -3});
-    cv.stroke(roundRect(kBox.inset(34), 14), darken(kSteel, .4).alpha(.6), 2, 3);
-    shade(cv, ellipse(90, 90, 16), Color::hex(0x3a3440), {.bevel = -2});
+    cv.fill(roundRect(face.inset(-3), 20), darken(kSteel, .55));
+    metal(cv, roundRect(face, 18), kSteel, 5);
+    shade(cv, roundRect(kBox.inset(40), 10), darken(kSteel, .1), {.bevel = -3});
   });
-  cv.recordMatch("cabinet slots", "square", "item", kBox.inset(24));
+  cv.stroke(roundRect(kBox.inset(33), 14), darken(kSteel, .45).alpha(.7), 2);
+  cv.stroke(roundRect(kBox.inset(35.5), 12), lighten(kSteel, .5).alpha(.6), 1);
+  for (double x : {46.0, 134.0})
+    for (double y : {46.0, 134.0}) stud(cv, x, y, 4.5, kSteel);
+  for (int k = 0; k < 16; ++k) {  // rays struck round the hole
+    const double a = k * 3.14159265 / 8, c = std::cos(a), s = std::sin(a);
+    cv.stroke(segment(90 + c * 24, 90 + s * 24, 90 + c * 36, 90 + s * 36), darken(kSteel, .4).alpha(.6), 2);
+  }
+  cv.stroke(ellipse(90, 90, 20), lighten(kSteel, .45), 3);
+  shade(cv, ellipse(90, 90, 16), Color::hex(0x3a3440), {.bevel = -2});
+  cv.fill(svgPath("M36 60 C40 44 50 36 66 34 C54 40 46 48 42 62Z"), kHighlight.alpha(.55));
+  cv.recordMatch("cabinet slots", "square", "item", face);
 }
 
 // A porcelain shaving mug with a red band, full of hot water that steams.

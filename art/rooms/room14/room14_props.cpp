@@ -40,43 +40,85 @@ void frameComb(Canvas& cv, Color c) {
   cv.at(15, 6, 0, .75, [&] { barberTool(cv, 0, c); });
 }
 
-// The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208.
+// The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208. The
+// field is green baize in a walnut frame; each button is a domed bakelite push in a stepped chrome collar.
 void buttonPanel(Canvas& cv, const bool lit[6]) {
   const Rect frame{90, 68, 300, 192};
+  const Rect field = frame.inset(14);
   castShadow(cv, 3, 5, 6, .45, [&] {
     wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
-    shade(cv, roundRect(frame.inset(14), 6), Color::hex(0x24504a), {.bevel = -3});
+    shade(cv, roundRect(frame.inset(6), 8), lighten(kWalnut, .12), {.bevel = 1.6});
+    wood(cv, roundRect(frame.inset(8), 7), frame, kWalnut, Grain::Across, 1);
+    shade(cv, roundRect(field.inset(-2), 6), darken(kWalnut, .45), {.bevel = -1});
   });
+  fabric(cv, roundRect(field, 5), Color::hex(0x2a5a50), -1.4);
+  innerShadow(cv, roundRect(field, 5), 5, 8, .55);
+  for (double x : {frame.x + 7, frame.right() - 7})
+    for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
   // The comb runs down the frame's left side near its top, clear of the screen's top bar.
   cv.at(frame.x + 16, frame.y + 22, 90, 1, [&] { frameComb(cv, kBrass); });
   for (int i = 0; i < 6; ++i) {
     const Rect spot = panelButton(i);
-    const Point c = spot.center();
-    metal(cv, ellipse(c.x, c.y, 29), kChrome, 2);
-    shade(cv, ellipse(c.x, c.y, 22), lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a3034), {.bevel = 2, .gloss = .5});
+    const Point c{spot.centerX(), spot.centerY()};
+    softShape(cv, ellipse(c.x + 2, c.y + 4, 30), kPlum.alpha(.45), 5);  // the collar stands off the baize
+    metal(cv, ellipse(c.x, c.y, 29), kChrome, 2.4);
+    shade(cv, ellipse(c.x, c.y, 24.5), darken(kChrome, .35), {.bevel = -1.6});  // the collar's inner step
+    const Color face = lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a2c30);
+    shade(cv, ellipse(c.x, c.y, 21.5), face, {.bevel = 3, .gloss = .6});
+    cv.fill(ellipse(c.x, c.y + 3, 14, 11),
+            Paint::radial({c.x, c.y + 6}, 16, {{0, darken(face, .3).alpha(.5)}, {1, darken(face, .3).alpha(0)}}));
+    cv.at(c.x, c.y, 0, 1, [&] {  // the dome's gloss, high on the side of the light
+      cv.fill(svgPath("M-14 -4 C-12 -14 -2 -18 6 -16 C-4 -12 -10 -8 -14 -4Z"), kHighlight.alpha(lit[i] ? .7 : .45));
+    });
     if (lit[i]) glow(cv, ellipse(c.x, c.y, 20));
   }
 }
 
 void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near) {
+  // Near, the globe stands higher over a deeper dish, so that the coin that lies in the dish shows dark-ringed
+  // against its bowl rather than against the lit glass.
+  const double gy = near ? 54 : 62, gr = near ? 17 : 20, bowl = near ? 7 : 4.2;
+  // Near, the brass is the old brass it is, shaded deeper and edged, so the lamp's light does not burn it flat.
+  const Color edge = Color::hex(0x5a3a14);
+  auto part = [&](const Shape& sh, double bevel) {
+    if (near) {
+      metal(cv, sh, Color::hex(0x86602c), bevel * 2.4);
+      cv.stroke(sh, edge.alpha(.8), .5);
+    } else {
+      brass(cv, sh, bevel);
+    }
+  };
   auto lamp = [&] {
-    brass(cv, svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
-    brass(cv, roundRect({2, 22, 10, 24}, 3), 1);
+    part(svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
+    part(roundRect({2, 22, 10, 24}, 3), 1);
+    for (double y : {26.0, 42.0}) stud(cv, 7, y, 1.2);
     // A small dish under the globe that catches what falls in, its bowl dark so a coin in it shows.
-    brass(cv, svgPath("M29 85 C33 94 71 94 75 85 Z"), 1.2);
-    brass(cv, ellipse(52, 85, 23, 6), 1.4);
-    cv.fill(ellipse(52, 84.5, 18, 4.2), Color::hex(0x2e1c14));
-    brass(cv, roundRect({49.5, 76, 5, 9}, 1.5), .6);  // the stem that holds the dish
-    brass(cv, roundRect({46, 42, 12, 10}, 2), 1);
-    // A frosted globe lit from inside: warm white at its heart, amber at its rim.
-    const Shape globe = ellipse(52, 62, 20, 18);
-    cv.fill(globe, Paint::radial({49, 58}, 22,
-                                 {{0, Color::hex(0xfff6dc)}, {.5, Color::hex(0xffdc98)}, {1, Color::hex(0xe09a48)}}));
-    cv.stroke(globe, Color::hex(0xa86a30).alpha(.8), 1);
-    cv.fill(svgPath("M40 52 C44 46 50 44 56 45 C50 47 45 50 43 56Z"), kHighlight.alpha(.6));
-    glow(cv, ellipse(52, 62, near ? 12 : 15, near ? 11 : 13));
-    haze(cv, ellipse(52, 62, 30, 28),
-         Paint::radial({52, 62}, 30, {{0, Color::hex(0xffe0a0, near ? .22 : .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
+    part(svgPath("M27 85 C31 96 73 96 77 85 Z"), 1.2);
+    part(ellipse(52, 85, 25, bowl + 2), 1.4);
+    cv.fill(ellipse(52, 85, 21, bowl),
+            Paint::radial({52, 86}, 22, {{0, Color::hex(0x24160e)}, {1, Color::hex(0x4a3018)}}));
+    cv.stroke(ellipse(52, 85, 21, bowl), darken(kBrass, .5), .8);
+    part(roundRect({49.5, gy + gr - 2, 5, 85 - bowl - gy - gr + 2}, 1.5), .6);  // the stem that holds the dish
+    part(roundRect({45, gy - gr - 8, 14, 10}, 2), 1);                           // the gallery the globe hangs from
+    part(ellipse(52, gy - gr + 1, 9, 2.6), .8);
+    // A frosted globe lit from inside: warm white at its heart, amber towards its rim and deeper amber on the side
+    // away from the wall's light, a band of clear glass round its waist.
+    const Shape globe = ellipse(52, gy, gr, gr * .9);
+    const Color heart = near ? Color::hex(0xfff2dc) : Color::hex(0xfff6dc),
+                mid = near ? Color::hex(0xf4d8a8) : Color::hex(0xffdc98);
+    cv.fill(globe, Paint::radial({49, gy - 4}, gr * 1.15,
+                                 {{0, heart}, {.45, mid}, {.85, Color::hex(0xe0a058)}, {1, Color::hex(0xa8602a)}}));
+    cv.clip(globe, [&] {
+      cv.fill(ellipse(60, gy + 8, gr * .9, gr * .7), Color::hex(0xa85a24, .3));
+      cv.stroke(ellipse(52, gy + 2, gr * 1.1, gr * .22), Color::hex(0xfff4d8, .45), 1.2);
+    });
+    cv.stroke(globe, Color::hex(0x8a5424).alpha(.85), 1.1);
+    cv.at(0, gy - 62, 0, 1, [&] {  // the glint high on the globe's lit side
+      cv.fill(svgPath("M38 54 C40 46 46 44 52 44 C46 47 42 50 40 58Z"), kHighlight.alpha(.75));
+    });
+    glow(cv, ellipse(52, gy - 2, near ? 6 : 15, near ? 5 : 13));
+    haze(cv, ellipse(52, gy, 30, 28),
+         Paint::radial({52, gy}, 30, {{0, Color::hex(0xffe0a0, near ? .16 : .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
   };
   cv.fit(r, 100, 100, [&] {
     if (bracketRight)
@@ -110,7 +152,7 @@ void shopDoor(Canvas& cv, Rect r) {
     // The raised lower panel and the brass kick plate.
     shade(cv, roundRect({18, 130, 64, 58}, 2), lighten(kDoorPaint, .08), {.bevel = 2.2});
     metal(cv, roundRect({12, 194, 76, 12}, 1), kBrass, 1);
-    for (double y : {30.0, 168.0}) metal(cv, roundRect({7.5, y, 4, 16}, 1), kIron, .6);
+    for (double y : {30.0, 168.0}) metal(cv, roundRect({88.5, y, 4, 16}, 1), kIron, .6);  // hinged on the right
     // The lock: a brass backplate under the knob, its keyhole where kDoorKeyholeInDesign says.
     const Point k = kDoorKeyholeInDesign;
     castShadow(cv, 1, 1.5, 1.5, .4, [&] { brass(cv, roundRect({k.x - 8.5, k.y - 30, 17, 46}, 8.5), 1); });
