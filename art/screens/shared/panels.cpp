@@ -63,6 +63,13 @@ void paintItemFrame(Canvas& cv) {
   wood(cv, roundRect(board, 6), board, darken(ui::kWood, .08), Grain::Across, 2);
   innerShadow(cv, roundRect(board, 6), 1.2, 2.5, .5);
   cv.stroke(roundRect(lip.inset(.55)), darken(kBrass, .1), 1.1);
+  // Where the lip shows beside the tab it carries an inlaid brass line and a diamond, so it reads as trim and not
+  // as an empty label.
+  cv.fill(
+      roundRect({100, 5, 72, 1}),
+      Paint::linear({100, 0}, {172, 0},
+                    {{0, kBrass.alpha(0)}, {.3, kBrass.alpha(.75)}, {.7, kBrass.alpha(.75)}, {1, kBrass.alpha(0)}}));
+  shade(cv, star(136, 5.5, 4, 1.6, 4), kBrass, {.bevel = .6, .gloss = .4});
   creamPanel(cv, {3, 14, 174, 172}, 8);
   develop(cv, {.vignette = 0, .grain = .6});
 }
