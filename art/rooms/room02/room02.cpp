@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/ui.h"
@@ -159,9 +161,20 @@ void alarmCable(Canvas& cv, const std::string& path, std::initializer_list<Point
   for (Point c : clips) metal(cv, roundRect({c.x - 2.5, c.y - 2.5, 5, 5}, 1.2), Color::hex(0xc8c4bc), .8);
 }
 void alarmContact(Canvas& cv, Point at, double size) {
+  // A steel switch box screwed to the wood: its sides show below and right, a bevelled face with two screws, and
+  // the red bell on a sunk enamel disc; the wire enters through a grommet at its side.
   cv.at(at.x, at.y, 0, size / 20, [&] {
-    castShadow(cv, 1, 2, 2, .4, [&] { metal(cv, roundRect({-10, -10, 20, 20}, 3), Color::hex(0xe4e4e4), 1.2); });
-    alarmBell(cv, {0, -1}, 13);
+    castShadow(cv, 1.5, 2.5, 2.5, .5, [&] {
+      shade(cv, roundRect({-9, -9, 20, 20}, 3), Color::hex(0x6a6e76), {.bevel = 0});
+      metal(cv, roundRect({-10, -10, 20, 20}, 3), Color::hex(0xa8acb4), 1.4);
+    });
+    metal(cv, roundRect({-8, -8, 16, 16}, 2), Color::hex(0xc4c8cc), 1);
+    for (Point p : {Point{-6, -6}, Point{6, 6}}) {
+      shade(cv, ellipse(p.x, p.y, 1.3), Color::hex(0x8a8e96), {.bevel = .5});
+      cv.stroke(segment(p.x - .9, p.y - .9, p.x + .9, p.y + .9), palette::kPlum.alpha(.5), .4);
+    }
+    shade(cv, ellipse(0, 0, 6.2), Color::hex(0xf0e6d4), {.bevel = -1});
+    alarmBell(cv, {0, -1}, 10);
   });
 }
 
@@ -193,8 +206,11 @@ void bed(Canvas& cv) {
   wood(cv, roundRect({104, 182, 142, 6}, 1), {104, 182, 142, 6}, darken(kOak, .1), Grain::Across, 1);
   // A pale niche in the headboard's cubby where the rectangle lies, dark rim round it, so the small teal block reads.
   const Rect niche{120, 172, 19, 12};
-  shade(cv, roundRect(niche.inset(-2), 3), darken(kOak, .35), {.bevel = 1});
-  shade(cv, roundRect(niche, 2), Color::hex(0xf4e6c4), {.bevel = -1});
+  // An oak tray with a brass lip, sunk into the cubby: empty it is a little wooden tray, not a blank card.
+  castShadow(cv, .5, 1, 1.5, .45, [&] { brass(cv, roundRect(niche.inset(-2), 3), .8); });
+  shade(cv, roundRect(niche, 2), lighten(kOak, .18), {.bevel = -1.2},
+        [&] { woodGrain(cv, niche, lighten(kOak, .18), Grain::Across); });
+  innerShadow(cv, roundRect(niche, 2), 1.5, 2.5, .55);
   // The bed's left side running back from the foot post to the headboard, in the skirt's cloth, shaded.
   const Shape side = polygon({{110, 234}, {122, 206}, {122, 240}, {110, 296}});
   fabric(cv, side, darken(kSkirt, .3), 1);
@@ -247,11 +263,18 @@ void bedsideTable(Canvas& cv) {
 
 void masthead(Canvas& cv, Rect r);
 void magazineOnFloor(Canvas& cv) {
-  const Rect r{364, 276, 54, 36};
-  castShadow(cv, 2, 3, 3, .3, [&] { paper(cv, roundRect(r, 1), Color::hex(0xf6e6cc)); });
-  masthead(cv, {r.x + 4, r.y + 4, r.w - 8, 9});
-  cv.stroke(segment(r.centerX(), r.y + 16, r.centerX(), r.bottom() - 3), palette::kPlum.alpha(.45), 1.2);
-  cv.stroke(segment(r.x + 14, r.y + 25, r.right() - 14, r.y + 25), palette::kPlum.alpha(.45), 1.2);
+  // It lies flat on the boards, turned a little, its far edge narrower: painted flat, then laid into the floor.
+  const Point a{372, 272}, b{416, 275}, c{424, 308}, d{362, 304};
+  contactShadow(cv, 393, 308, 34, 4);
+  castShadow(cv, 1.5, 2.5, 3, .35, [&] { cv.fill(polygon({a, b, c, d}), palette::kPlum.alpha(.35)); });
+  warpInto(cv, a, b, c, d, 54, 36, [&] {
+    const Rect r{0, 0, 54, 36};
+    paper(cv, roundRect(r, 1), Color::hex(0xf6e6cc));
+    cv.stroke(segment(r.right() - 1, 1, r.right() - 1, r.bottom() - 1), palette::kPlum.alpha(.18), 1.2);
+    masthead(cv, {r.x + 4, r.y + 4, r.w - 8, 9});
+    cv.stroke(segment(r.centerX(), r.y + 16, r.centerX(), r.bottom() - 3), palette::kPlum.alpha(.45), 1.2);
+    cv.stroke(segment(r.x + 14, r.y + 25, r.right() - 14, r.y + 25), palette::kPlum.alpha(.45), 1.2);
+  });
 }
 
 // A pair of felt slippers left by the bed, toes apart.
@@ -777,18 +800,6 @@ void skirtCloth(Canvas& cv) {
   for (double x = 10; x < 480; x += 24) cv.stroke(segment(x, 0, x + 4, 320), palette::kPlum.alpha(.18), 1.5);
 }
 
-// A cupboard's inside seen through its open frame: pale wood, shadowed under its top, with shelves across it.
-void cupboardInside(Canvas& cv, Rect r, Color inside, std::initializer_list<double> shelves) {
-  castShadow(cv, 0, 0, 6, .5, [&] { cv.fill(roundRect(r.inset(-2), 4), palette::kPlum.alpha(.6)); });
-  wood(cv, roundRect(r, 4), r, inside, Grain::Across, -1.5);
-  innerShadow(cv, roundRect(r, 4), 6, 12, .55);
-  for (double y : shelves) {
-    castShadow(cv, 0, 3, 3, .35, [&] {
-      wood(cv, roundRect({r.x, y, r.w, 10}, 1), {r.x, y, r.w, 10}, kOak, Grain::Across, 2);
-    });
-  }
-}
-
 void brickNear(Canvas& cv, double bottom);
 
 // The small wall cupboard seen near, whole below the time plate: the brick round it, the radiator's top below on
@@ -841,6 +852,72 @@ void smallCupboardNear(Canvas& cv) {
   closeLight(cv);
   lightPool(cv, 240, 190, 150, 140, palette::kLamplight, .35);
   lightPool(cv, 90, 40, 120, 80, palette::kLamplight, .3);
+}
+
+// The wardrobe opened, seen from a little above: the oak carcass below the time plate, its inside in depth (side
+// walls turning in, the back falling into shade under the top), a hanging rail with two garments, and two shelves
+// whose tops run back in perspective, the X standing on the upper one and the knife lying on the lower.
+void wardrobeInside(Canvas& cv) {
+  brickNear(cv, 330);
+  cv.fill(roundRect({-10, -10, 500, 340}), palette::kPlum.alpha(.2));
+  const Rect carcass{54, 70, 364, 246}, in{70, 84, 332, 222};
+  castShadow(cv, 5, 8, 12, .55, [&] { wood(cv, roundRect(carcass, 4), carcass, kOak, Grain::Along, 3); });
+  cv.stroke(segment(carcass.x + 3, carcass.y + 2, carcass.right() - 3, carcass.y + 2), palette::kHighlight.alpha(.4),
+            1.2);
+  const Color inside = Color::hex(0xd8b084);
+  const double dx = 24, dy = 18;
+  const Rect back{in.x + dx, in.y + dy, in.w - 2 * dx, in.h - dy - 4};
+  wood(cv, roundRect(in, 1), in, darken(inside, .1), Grain::Along, 0);
+  wood(cv, roundRect(back, 1), back, inside, Grain::Along, -.5);
+  for (double x = back.x + 36; x < back.right(); x += 36)
+    cv.stroke(segment(x, back.y, x, back.bottom()), darken(inside, .25), 1);
+  cv.fill(polygon({{in.x, in.y}, {back.x, back.y}, {back.x, back.bottom()}, {in.x, in.bottom()}}), darken(inside, .3));
+  cv.fill(
+      polygon({{in.right(), in.y}, {back.right(), back.y}, {back.right(), back.bottom()}, {in.right(), in.bottom()}}),
+      darken(inside, .18));
+  cv.fill(polygon({{in.x, in.y}, {in.right(), in.y}, {back.right(), back.y}, {back.x, back.y}}), darken(inside, .5));
+  cv.fill(roundRect(back),
+          Paint::vertical(
+              back, {{0, palette::kPlum.alpha(.45)}, {.5, palette::kPlum.alpha(.1)}, {1, palette::kPlum.alpha(.2)}}));
+  // The rail and two garments on it, to the right of the X.
+  tube(cv, segment(back.x + 120, 104, in.right() - 6, 104), palette::kSteel, 3);
+  const Color coat = Color::hex(0x4a5a7a), shirt = Color::hex(0xc8b898);
+  for (auto [x, c, len] : {std::tuple{262.0, shirt, 52.0}, std::tuple{318.0, coat, 60.0}}) {
+    cv.stroke(svgPath("M" + std::to_string(x) + " 104 C" + std::to_string(x - 4) + " 96 " + std::to_string(x + 6) +
+                      " 94 " + std::to_string(x + 4) + " 100"),
+              palette::kSteel, 1.4);
+    castShadow(cv, 3, 3, 5, .4, [&] {
+      fabric(cv,
+             svgPath("M" + std::to_string(x - 24) + " 112 L" + std::to_string(x) + " 104 L" + std::to_string(x + 24) +
+                     " 112 L" + std::to_string(x + 20) + " " + std::to_string(108 + len) + " L" +
+                     std::to_string(x - 20) + " " + std::to_string(108 + len) + "Z"),
+             c, 2);
+    });
+    // A collar and a fold down the front give each garment its cut.
+    cv.fill(polygon({{x - 7, 106}, {x, 118}, {x + 7, 106}}), darken(c, .35));
+    cv.stroke(segment(x, 118, x, 106 + len), darken(c, .3).alpha(.6), 1);
+    cv.fill(roundRect({x - 20, 96 + len, 40, 12}), palette::kPlum.alpha(.18));
+  }
+  // The shelves: a top running back from its lit front edge, the edge's thickness below it.
+  for (double front : {168.0, 237.0}) {
+    const double depth = 14;
+    castShadow(cv, 0, 4, 6, .45, [&] {
+      wood(cv,
+           polygon({{in.x, front + 2},
+                    {in.right(), front + 2},
+                    {back.right() + 4, front - depth},
+                    {back.x - 4, front - depth}}),
+           {in.x, front - depth, in.w, depth + 2}, lighten(inside, .06), Grain::Across, .5);
+      wood(cv, roundRect({in.x, front + 2, in.w, 8}, 1), {in.x, front + 2, in.w, 8}, kOak, Grain::Across, 1.5);
+    });
+    cv.stroke(segment(in.x + 1, front + 2.5, in.right() - 1, front + 2.5), palette::kHighlight.alpha(.5), 1);
+  }
+  contactShadow(cv, 162, 168, 26, 4);  // under the X
+  contactShadow(cv, 330, 234, 30, 4);  // under the knife
+  // The floor of the wardrobe, and its carcass's inner shadow.
+  innerShadow(cv, roundRect(in, 1), 6, 12, .5);
+  for (double y : {carcass.y + 40, carcass.bottom() - 60}) brass(cv, roundRect({carcass.x + 2, y, 6, 20}, 1.5), 1);
+  lightPool(cv, 230, 170, 170, 130, palette::kLamplight, .3);
 }
 
 const Finishing kViewLight{.develop = {.vignette = .35}};
@@ -990,6 +1067,44 @@ void boxInside(Canvas& cv, bool withHollows) {
   }
 }
 
+// The box opened: the tray with the four pieces seated in it lifted out and leant against the box's right side, and
+// under it the box's own well seen from a little above, lined in linen, its walls shading in, the key lying on
+// its floor with its shadow.
+void boxOpened(Canvas& cv) {
+  wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kTeal, Grain::Across, 0);
+  const Rect box{60, 64, 250, 244}, well{78, 80, 214, 212};
+  castShadow(cv, 4, 6, 8, .45, [&] { wood(cv, roundRect(box, 10), box, kTeal, Grain::Across, 4); });
+  const Color felt = Color::hex(0xd8c8a4);  // pale linen, so the red key stands out
+  fabric(cv, roundRect(well, 4), darken(felt, .3), 1);
+  const double d = 16;
+  const Point a{well.x, well.y}, b{well.right(), well.y}, c{well.right(), well.bottom()}, e{well.x, well.bottom()};
+  const Point a2{a.x + d, a.y + d * 1.4}, b2{b.x - d, b.y + d * 1.4}, c2{c.x - d, c.y - 4}, e2{e.x + d, e.y - 4};
+  fabric(cv, polygon({a2, b2, c2, e2}), felt, 1);  // the floor
+  cv.fill(polygon({a, b, b2, a2}),
+          Paint::vertical({0, a.y, 1, d * 1.4}, {{0, darken(felt, .7)}, {1, darken(felt, .5)}}));
+  cv.fill(polygon({a, a2, e2, e}), darken(felt, .4));   // the left wall, in shade
+  cv.fill(polygon({b, c, c2, b2}), darken(felt, .25));  // the right wall, lit
+  cv.fill(polygon({e2, c2, c, e}), darken(felt, .15));
+  innerShadow(cv, polygon({a2, b2, c2, e2}), 6, 14, .45);
+  contactShadow(cv, 184, 186, 22, 4);  // under the key
+  // The tray, lifted out and leant on the right, its four pieces seated in their hollows.
+  cv.at(384, 204, 6, .48, [&] {
+    cv.at(-245, -180, 0, 1, [&] {
+      castShadow(cv, 8, 10, 12, .5, [&] {
+        wood(cv, roundRect({108, 58, 274, 246}, 10), {108, 58, 274, 246}, darken(kTeal, .05), Grain::Across, 4);
+      });
+      wood(cv, roundRect({116, 64, 258, 232}, 6), {116, 64, 258, 232}, Color::hex(0xe6d2a8), Grain::Across, -2);
+      innerShadow(cv, roundRect({116, 64, 258, 232}, 6), 3, 6, .5);
+      void (*const pieces[4])(Canvas&) = {heartPiece, moonPiece, starPiece, dropPiece};
+      for (int k = 0; k < 4; ++k) {
+        const Rect h = kBoxHollows[k];
+        cv.fit(h.inset(4), 100, 100, [&] { hollow(cv, pieceShape(k), pieceColor(k)); });
+        cv.fit(h.inset(4), 100, 100, [&] { pieces[k](cv); });
+      }
+    });
+  });
+}
+
 void digitPicture(Canvas& cv, int d) {
   cv.fill(textShape(std::to_string(d), 25, 25 - 34 * .55, 34, "Serif Bold", Align::Center), Color::hex(0x2a2030));
 }
@@ -1016,8 +1131,7 @@ std::vector<Picture> viewPictures() {
   v.push_back(closeUp(
       kPictures, kBigCabinet,
       [](Canvas& cv) {
-        wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kOak, Grain::Along, 0);
-        cupboardInside(cv, {60, 40, 360, 270}, Color::hex(0xd8b084), {168.0, 237.0});
+        wardrobeInside(cv);
         closeLight(cv);
         lightPool(cv, 240, 180, 180, 120, palette::kLamplight, .25);
       },
@@ -1061,9 +1175,9 @@ std::vector<Picture> viewPictures() {
   v.push_back(closeUp(
       kPictures, kBigBox3,
       [](Canvas& cv) {
-        boxInside(cv, false);
-        shade(cv, roundRect({150, 150, 70, 56}, 6), darken(Color::hex(0x7a2a3a), .2), {.bevel = -2});
+        boxOpened(cv);
         closeLight(cv);
+        lightPool(cv, 190, 180, 170, 150, palette::kLamplight, .4);  // into the open well, on the key
       },
       kViewLight));
   // The open book: the left page plain, the right one with the lock's two bands where its rows are written.
@@ -1141,12 +1255,20 @@ std::vector<Picture> viewPictures() {
           }
           innerShadow(cv, roundRect(opening, 3), 6, 8, .6);
         });
-        for (double x : {60.0, 112.0}) tube(cv, segment(x, 146, x, 40), palette::kSteel, 3.5);
-        for (double y = 52; y < 146; y += 16) tube(cv, segment(60, y, 112, y), palette::kSteel, 2.8);
+        // The ladder stands in the opening, its foot below the frame's sill, so it shows only inside the frame.
+        cv.clip(roundRect(opening, 3), [&] {
+          castShadow(cv, 2, 3, 3, .45, [&] {
+            for (double x : {60.0, 112.0}) tube(cv, segment(x, 146, x, 40), palette::kSteel, 3.5);
+            for (double y = 52; y < 146; y += 16) tube(cv, segment(60, y, 112, y), palette::kSteel, 2.8);
+          });
+          cv.fill(roundRect({opening.x, opening.bottom() - 10, opening.w, 10}),
+                  Paint::vertical({0, opening.bottom() - 10, 1, 10},
+                                  {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.55)}}));
+        });
         for (double x : {44.0, 116.0}) brass(cv, roundRect({x, 12, 12, 8}, 2), 1);
-        // The hatch's frame keeps its alarm contact, its cable running off to the bell.
-        tube(cv, svgPath("M0 60 L6 60"), kCable, 2.4);
-        alarmContact(cv, {12, 60}, 18);
+        // The hatch's frame keeps its alarm contact, screwed to its left side, its cable running off to the bell.
+        tube(cv, svgPath("M0 60 L12 60"), kCable, 2.4);
+        alarmContact(cv, {17, 60}, 12);
       },
       kSpriteLight));
   v.push_back(sprite(

@@ -38,6 +38,22 @@ void carved(Canvas& cv, const Shape& s, Color c, Grain g, double gloss = 0, cons
   });
 }
 
+// The same piece lying flat on the boards, seen from the standing eye: its face foreshortened to a little over
+// half its height, the board's thickness showing as a band along its near edge, a glint along the far edge.
+void lyingFlat(Canvas& cv, const Shape& s, Color c, Grain g, double gloss = 0, const Fn& after = {}) {
+  constexpr double kTop = 0, kSquash = .58, kThick = 9;
+  castShadow(cv, 1, 3, 4, .5, [&] {
+    for (double d = kThick; d > 0; d -= 1)
+      cv.place(0, kTop + d, 1, kSquash,
+               [&] { shade(cv, s, darken(c, .3 + d * .015), {.bevel = 0, .outline = d == kThick}); });
+  });
+  cv.place(0, kTop, 1, kSquash, [&] {
+    shade(cv, s, c, {.bevel = 3, .gloss = gloss}, [&] { woodGrain(cv, {0, 0, 100, 100}, c, g); });
+    cv.clip(s, [&] { cv.at(1.5, 3, 0, 1, [&] { cv.stroke(s, lighten(palette::kCream, .2).alpha(.65), 2.2); }); });
+    if (after) after();
+  });
+}
+
 void triangle(Canvas& cv) {
   carved(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), kMustard, Grain::Across);
 }
@@ -101,6 +117,17 @@ void starPiece(Canvas& cv) {
 }
 void dropPiece(Canvas& cv) {
   carved(cv, dropShape(), kSky, Grain::Along, .5);
+}
+
+void triangleLying(Canvas& cv) {
+  lyingFlat(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), kMustard, Grain::Across);
+}
+void circleLying(Canvas& cv) {
+  lyingFlat(cv, ellipse(50, 50, 42), kSky, Grain::Across, 0,
+            [&] { shade(cv, ellipse(50, 50, 12), darken(kSky, .45), {.bevel = -3}); });
+}
+void heartLying(Canvas& cv) {
+  lyingFlat(cv, heartShape(), kRose, Grain::Across, .5);
 }
 
 // A deep cut in the box's pale tray: dark inside, a lit lower rim, and the piece's own colour traced round the edge,
@@ -350,14 +377,14 @@ void greyBattery(Canvas& cv) {
 }
 // An item lying on a wall: the game draws it at its point plus the wall's rest offset, so the item is painted into
 // its picture far enough right to sit in the middle of its tap area.
-Picture lying(const LyingItem& l, double w, double h, void (*f)(Canvas&)) {
+Picture lying(const LyingItem& l, double w, double h, void (*f)(Canvas&), double shadowY = 94) {
   const double drawnX = l.drawAt.x + kWalls.rest;
   const double dx = std::max(0.0, (l.spot.x1 + l.spot.x2) / 2 - drawnX - w / 2);
   return sprite(
       kPictures, l.picture, w + dx, h,
       [=](Canvas& cv) {
         cv.fit({dx, 0, w, h}, 100, 100, [&] {
-          contactShadow(cv, 50, 94, 42, 7);
+          contactShadow(cv, 50, shadowY, 44, 7);
           f(cv);
         });
       },
@@ -437,10 +464,11 @@ std::vector<Picture> itemPictures() {
   // Things lying where they are found, at the size of their spots.
   out.push_back(lying(kBoxOnWall, 48, 48, closedBox));
   out.push_back(lying(kBookOnWall, 36, 36, book));
-  out.push_back(lying(kCircleOnWall, 24, 24, circle));
-  out.push_back(lying(kPieceBtOnWall, 26, 24, heartPiece));
+  // The pieces that lie on the boards are drawn lying flat, their shadow under their near edge.
+  out.push_back(lying(kCircleOnWall, 30, 30, circleLying, 62));
+  out.push_back(lying(kPieceBtOnWall, 30, 30, heartLying, 62));
   out.push_back(lying(kControllerOnWall, 26, 26, controller));
-  out.push_back(lying(kTriangleOnWall, 26, 24, triangle));
+  out.push_back(lying(kTriangleOnWall, 30, 30, triangleLying, 62));
   out.push_back(itemIn(kConcreteBattery, 20, 20, greyBattery));
   out.push_back(lying(kCdPlayerOnWall, 50, 50, cdPlayer));
   out.push_back(itemIn(kBigTt2, 30, 30, starPiece));
