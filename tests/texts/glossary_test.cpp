@@ -312,6 +312,13 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"jp", "DVDのトレイが開きました。", "DVDの"},
       {"jp", "アイテム欄で携帯を2回タップしてください。", "携帯"},
       {"jp", "アイテム欄で携帯電話を2回タップしてください。", ""},
+      {"jp", "棚にある石のかけらを取りましょう。", "かけら"},
+      {"jp", "棚にある石のピースを取りましょう。", ""},
+      {"jp", "炉床の赤い三角を取りましょう。", "炉床の赤い三角"},
+      {"jp", "右の炉床にある赤い三角のブロックを取りましょう。", ""},
+      {"jp", "ベッドがある壁の、毛布にカードがあります。", "がある壁の、"},
+      {"jp", "ベッドがある壁で、毛布にカードがあります。", ""},
+      {"jp", "鉢植え右の鉄の箱をタップしてください。", "鉢植え右"},
       {"tw", "點擊盒子。", "點擊"},
       {"tw", "可在商店獲取。", "獲取"},
       {"tw", "床尾有一塊木塊。撿起來。", "。撿起來"},
@@ -386,6 +393,20 @@ TEST_P(TextTables, ChainNoMoreThanTwoNoInJapanese) {
     const std::vector<std::string> rows = readRows(path);
     for (size_t r = 0; r < rows.size(); ++r)
       EXPECT_LE(longestNoChain(rows[r]), 2) << path.filename().string() << " row " << r << ": " << rows[r];
+  }
+}
+
+// Two taps open an item only in the top bar: a Japanese row that asks for them says so, as every other language does.
+TEST_P(TextTables, SayWhereAnItemIsTappedTwiceInJapanese) {
+  const std::string lang = GetParam();
+  if (lang != "jp") GTEST_SKIP() << "the rule is Japanese";
+  for (const fs::path& path : tables(lang)) {
+    const std::vector<std::string> rows = readRows(path);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (rows[r].find("2回タップ") == std::string::npos) continue;
+      EXPECT_NE(rows[r].find("アイテム欄"), std::string::npos)
+          << path.filename().string() << " row " << r << " taps twice with no アイテム欄: " << rows[r];
+    }
   }
 }
 
