@@ -279,7 +279,7 @@ void wall0(Canvas& cv) {
   shipsWheel(cv, {278, 101}, 26);  // between the ribs, right of the bottle's shelf and clear of the time plate
   broom(cv, {300, 247}, 84);
   brassLamp(cv, {414, 100}, 44, -1);
-  rug(cv, t, 130, 350, .3, .78, Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), false);
+  cabinRug(cv, 0);
   // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
   shelf(cv, 165, kBottleOnWall.drawAt.y + 27, 80);  // the bottle is 27 units tall at its scale
   shelf(cv, 70, kBatteryOnWall.drawAt.y + 18, 80);
@@ -299,7 +299,7 @@ void wall1(Canvas& cv) {
   riverPicture(cv, {228, 76, 44, 34});  // the cabin's one picture: it hangs on this wall alone
   brassLamp(cv, {66, 104}, 44, 1);
   ropeCoil(cv, {392, 112}, 46);
-  rug(cv, t, 130, 370, .3, .8, Color::hex(0x8a3a34), Color::hex(0xe8c87a), false);
+  cabinRug(cv, 1);
   // The bench sofa, narrow enough that its close-up sees it whole: a boarded base with a capping rail, a plinth and
   // feet, built in against the hull, under a buttoned back and two seat cushions.
   contactShadow(cv, 255, 262, 100, 5);
@@ -416,88 +416,107 @@ void wall2(Canvas& cv) {
     metal(cv, roundRect({362, 236, 52, 4}, 1.5), darken(scuttle, .3), .6);
   });
   // The boat's cat, asleep on a rag rug in the stove's warmth, clear of the hammer and of every spot.
-  rug(cv, t, 262, 350, .06, .42, Color::hex(0x5a4a5e), Color::hex(0xb89a6a), true);
+  cabinRug(cv, 2);
   sleepingCat(cv, {276, 228, 58, 30}, Color::hex(0xd89a5a));
 }
 
-// The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole
-// beside the lock's plate; block 2 waits in the right pigeonhole, the widest.
+// The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole;
+// block 2 waits in the middle pigeonhole, the one for letters, between a narrow one for pens and a wide one.
 void desk(Canvas& cv) {
   constexpr double cx = 192, floor = 244;
-  contactShadow(cv, cx, floor, 44, 4);
+  contactShadow(cv, cx, floor, 42, 4);
   Rect holes{cx - 36, 129, 72, 32};
   wood(cv, roundRect(holes, 2), holes, darken(t.timber, .1), Grain::Along, 1);
-  const double hx[] = {holes.x + 4, holes.x + 26, holes.x + 47}, hw[] = {18, 17, 22};
-  for (int i = 0; i < 3; ++i)
-    shade(cv, roundRect({hx[i], holes.y + 3, hw[i], 26}, 1), darken(t.timber, .45), {.bevel = -.8});
-  Rect body{cx - 38, 167, 76, 39};
-  wood(cv, roundRect(body, 2), body, t.timber, Grain::Along, 1.2);
-  wood(cv, roundRect({cx - 44, 161, 88, 6}, 1), {cx - 44, 161, 88, 6}, lighten(t.timber, .15), Grain::Across, 1);
-  for (double y : {body.y + 12, body.y + 28}) brass(cv, roundRect({cx - 6, y, 12, 3}, 1.5), .5);
+  const double hx[] = {cx - 33, cx - 16, cx + 8}, hw[] = {14, 22, 25};
+  for (int i = 0; i < 3; ++i) {
+    const Rect hole{hx[i], holes.y + 3, hw[i], 26};
+    shade(cv, roundRect(hole, 1), darken(t.timber, .45), {.bevel = -.8});
+    innerShadow(cv, roundRect(hole, 1), 2, 3, .6);
+  }
+  Rect body{cx - 36, 167, 72, 39};
+  castShadow(cv, 1, 2, 2, .35, [&] { wood(cv, roundRect(body, 2), body, t.timber, Grain::Along, 1.2); });
+  cv.stroke(segment(body.x + 3, body.y + 20, body.right() - 3, body.y + 20), darken(t.timber, .4), .8);
+  wood(cv, roundRect({cx - 40, 161, 80, 6}, 1), {cx - 40, 161, 80, 6}, lighten(t.timber, .15), Grain::Across, 1);
+  for (double y : {body.y + 10, body.y + 29}) brass(cv, roundRect({cx - 6, y, 12, 3}, 1.5), .5);
   for (double x : {body.x + 4, body.right() - 8})
     wood(cv, roundRect({x, body.bottom(), 4, floor - body.bottom()}, 1), {x, body.bottom(), 4, 40}, t.timber,
          Grain::Along, .5);
 }
 
-// The cabin's pair of doors out to the stern deck, painted in the boat's colours: bottle-green leaves round red
-// panels lined in cream, under the hatch's brass runner, with brass kick plates and a brass ring on the left leaf.
-// Designed in the leaf's own units (42 x 126); the right leaf's panel leaves room for the keyhole plate, which is
-// drawn over it where the close-up finds it.
-void cabinDoors(Canvas& cv, Rect r) {
+// The cabin's door out to the stern deck, painted in the boat's colours: a bottle-green leaf, framed and panelled,
+// with a brass porthole looking out on the dusk, a red panel lined in cream below it, iron strap hinges and a brass
+// kick plate. Designed in the leaf's own units (80 x 126); its knob and keyhole plate are drawn over its right stile
+// where the close-up finds them.
+void cabinDoor(Canvas& cv, Rect r) {
   constexpr Color kLivery = Color::hex(0x2f5e48), kPanel = Color::hex(0x9c3328), kLining = Color::hex(0xf0dfb0);
-  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
-  castShadow(cv, 2, 1, 2.2, .4, [&] {
-    cv.fit(r, 42, 126, [&] {
-      // The hatch's brass runner over the doors' heads.
-      brass(cv, roundRect({-1, 0, 44, 3}, 1), .5);
-      for (int i = 0; i < 2; ++i) {
-        const Rect leaf{i == 0 ? 0.5 : 21.5, 3, 20, 119};
-        wood(cv, roundRect(leaf, .8), leaf, kLivery, Grain::Along, .9);
-        const Rect panel{leaf.x + 3.5, 10, 13, 94};
-        shade(cv, roundRect(panel, 1.5), darken(kLivery, .2), {.bevel = -.8});
-        shade(cv, roundRect(panel.inset(1.2), 1), kPanel, {.bevel = .6});
-        cv.stroke(roundRect(panel.inset(3), 1), kLining.alpha(.85), .6);
-        brass(cv, roundRect({leaf.x + 1.5, 109, 17, 9}, 1), .7);  // the kick plate, where boots push
-        for (double x : {leaf.x + 3.5, leaf.x + 16.5}) stud(cv, x, 113.5, .7);
-        const double hingeX = i == 0 ? 0 : 40;
-        for (double y : {20.0, 92.0}) brass(cv, roundRect({hingeX, y, 2, 9}, .8), .4);
-      }
-      shade(cv, roundRect({20.5, 3, 1, 119}), darken(kLivery, .5), {.bevel = 0});  // the meeting stiles
-      // The left leaf's brass ring pull, hanging from its boss; the right leaf has the keyhole plate instead.
-      castShadow(cv, .4, .8, .6, .45, [&] {
-        stud(cv, 16, 60, 1.6);
-        tube(cv, ellipse(16, 64.5, 3, 3.6), kBrass, 1);
-      });
-      // Dusk light under the doors, and their sill.
-      cv.fill(roundRect({1, 121.6, 40, 1.2}), Color::hex(0xffd8a0));
-      glow(cv, roundRect({1, 121.6, 40, 1.2}));
-      wood(cv, roundRect({-2, 122.8, 46, 3.2}, .8), {-2, 122.8, 46, 3.2}, lighten(t.timber, .1), Grain::Across, .6);
-    });
+  constexpr Color kIron = Color::hex(0x2e2a30);
+  cv.fit(r, 80, 126, [&] {
+    const Rect leaf{0, 0, 80, 122};
+    wood(cv, roundRect(leaf, 1), leaf, kLivery, Grain::Along, 1);
+    // Stiles and rails stand proud of the panels: the panels sink between them.
+    const Rect upper{10, 8, 60, 50}, lower{10, 64, 60, 44};
+    for (const Rect& p : {upper, lower}) {
+      shade(cv, roundRect(p, 2), darken(kLivery, .22), {.bevel = -1});
+      innerShadow(cv, roundRect(p, 2), 2, 3, .55);
+    }
+    shade(cv, roundRect(lower.inset(3), 1.5), kPanel, {.bevel = .7});
+    cv.stroke(roundRect(lower.inset(7), 1), kLining.alpha(.85), .8);
+    for (double k : {.25, .75}) cv.fill(ellipse(lower.x + lower.w * k, lower.centerY(), 2.2), kLining.alpha(.8));
+    cv.stroke(roundRect(upper.inset(4), 1.5), kLining.alpha(.5), .6);
+    boatPorthole(cv, {40, 33}, 17, View::Sunset);
+    // Iron strap hinges from the hinge side, their knuckles on the frame.
+    for (double y : {18.0, 100.0}) {
+      shade(cv,
+            svgPath("M-1 " + std::to_string(y - 3) + " L34 " + std::to_string(y - 1.5) + " Q38 " + std::to_string(y) +
+                    " 34 " + std::to_string(y + 1.5) + " L-1 " + std::to_string(y + 3) + "Z"),
+            kIron, {.bevel = .8, .gloss = .3});
+      for (double x : {6.0, 18.0, 30.0}) stud(cv, x, y, 1, darken(kIron, .3));
+      metal(cv, roundRect({-2, y - 5, 3.5, 10}, 1.5), kIron, .6);
+    }
+    brass(cv, roundRect({4, 110, 72, 10}, 1.5), .8);  // the kick plate, where boots push
+    for (double x : {8.0, 72.0}) stud(cv, x, 115, .9);
+    // Dusk light under the door.
+    cv.fill(roundRect({2, 122, 76, 1.4}), Color::hex(0xffd8a0));
+    glow(cv, roundRect({2, 122, 76, 1.4}));
   });
 }
 
 void wall3(Canvas& cv) {
   cabin(cv, 3);
-  // The porthole sits high between its ribs and the lamp right of the doors, so that the desk's and the doors'
-  // close-ups each see their subject whole, with nothing cut at their edges but the planks.
-  dressedPorthole(cv, {110, 90}, 16, View::Reeds);
-  brassLamp(cv, {58, 100}, 40, 1);  // on the first rib, out of both close-ups and clear of the back button
-  rug(cv, t, 110, 300, .35, .8, Color::hex(0x4a6a3a), Color::hex(0xf0dfb0), false);
+  // The lamp hangs left of the first rib, out of both close-ups; the door's own porthole lets in the dusk.
+  brassLamp(cv, {60, 98}, 38, -1);
+  cabinRug(cv, 3);
   desk(cv);
   lockPlate(cv, kLockPlateOnWall, true);
-  // The door stands clear of the right arrow; its keyhole sits on the plate its close-up shows.
-  const Rect d = kDoorLeaf;
-  shade(cv, roundRect(d.inset(-3), 2), darken(t.timber, .25), {.bevel = 1.5});
-  cabinDoors(cv, d);
-  doorPlate(cv, kDoorPlateOnWall);
-  // The step up to the doors: a boxed tread fixed under their sill, its riser in shadow, standing on the deck.
-  const Rect tread{d.x - 5, 238, d.w + 10, 5}, riser{d.x - 4, 243, d.w + 8, 9};
-  contactShadow(cv, d.centerX(), 253, d.w * .62, 3);
-  castShadow(cv, 1, 2, 2, .45, [&] {
-    wood(cv, roundRect(riser, 1), riser, darken(t.timber, .25), Grain::Across, .6);
-    wood(cv, roundRect(tread, 1.2), tread, lighten(t.timber, .12), Grain::Across, .8);
+  // The door in its frame, clear of the right arrow: jambs and a head of the boat's timber, a brass runner over it,
+  // its knob and keyhole plate on the stile the close-up finds them on.
+  const Rect d = kDoorLeaf, frame{d.x - 7, d.y - 8, d.w + 14, d.h + 8};
+  contactShadow(cv, d.centerX(), 246, d.w * .6, 3);
+  castShadow(cv, 2, 1.5, 3, .45, [&] {
+    wood(cv, roundRect(frame, 1.5), frame, darken(t.timber, .12), Grain::Along, 1.2);
+    wood(cv, roundRect({frame.x - 3, frame.y - 3, frame.w + 6, 7}, 1.5), {frame.x - 3, frame.y - 3, frame.w + 6, 7},
+         lighten(t.timber, .08), Grain::Across, 1);
+    brass(cv, roundRect({frame.x - 2, frame.y - 5, frame.w + 4, 2.5}, 1), .6);
   });
-  shadeBelow(cv, {tread.x + 1, tread.bottom(), tread.w - 2, 3}, .4);
+  shade(cv, roundRect(d.inset(-1), 1), darken(t.timber, .6), {.bevel = -1});
+  cabinDoor(cv, d);
+  castShadow(cv, .6, 1, 1, .45, [&] {
+    stud(cv, kDoorPlateOnWall.centerX(), kDoorPlateOnWall.y - 7, 3.4, kBrass);  // the knob
+    doorPlate(cv, kDoorPlateOnWall);
+  });
+  // The threshold: a worn oak sill the width of the frame, on the deck.
+  const Rect sill{frame.x - 2, 237, frame.w + 4, 6};
+  castShadow(cv, 1, 2, 2, .45,
+             [&] { wood(cv, roundRect(sill, 1.2), sill, lighten(t.timber, .12), Grain::Across, .8); });
+}
+
+// What the door's close-up sees past the cabin's corner: the hull's side going on towards us, in its shade.
+void pastTheCorner(Canvas& cv) {
+  for (double y = -40; y < 300; y += 14) {
+    const Rect plank{480, y, 120, 13.6};
+    wood(cv, roundRect(plank), plank, darken(t.wall, .2), Grain::Across, .6);
+  }
+  cv.fill(roundRect({480, -40, 120, 340}), kPlum.alpha(.25));
 }
 
 }  // namespace
@@ -515,13 +534,13 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[] = {{KeySource::Lamp, {410, 104}},
                            {KeySource::Lamp, {70, 108}},
                            {KeySource::Fire, {99, 228}, 1.1},
-                           {KeySource::Lamp, {70, 104}}};
+                           {KeySource::Lamp, {48, 100}}};
   keyLight(cv, keys[wall]);
   // Each wall's brass lamp warms the planks round it and the deck below it.
-  const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {70, 104}};
+  const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {48, 100}};
   lightPool(cv, lamps[wall].x, lamps[wall].y + 16, 100, 80, kWarmLight, .22);
   lightPool(cv, lamps[wall].x, 262, 90, 24, kWarmLight, .28);
-  const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{110, 90}}};
+  const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{390, 145}}};
   for (Point p : portholes[wall]) {
     lightPool(cv, p.x, p.y, 44, 40, kDusk, .26);
     lightPool(cv, p.x + 14, 262, 60, 18, kDusk, .24);
@@ -530,13 +549,17 @@ void wallLight(Canvas& cv, int wall) {
       {{150, 170, 110, 70, .3}, {412, 210, 50, 50, .35}},
       {{250, 210, 120, 60, .35}},
       {{210, 240, 60, 30, .3}},
-      {{192, 170, 60, 60, .3}, {279, 156, 50, 50, .35}},
+      {{192, 170, 60, 60, .3}, {273, 175, 50, 45, .35}, {390, 180, 55, 70, .28}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }
 
-const RoomWalls kRoom{
-    .files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .subject = {220, 150, .35}};
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .5,
+                      .beyond = pastTheCorner,
+                      .subject = {220, 150, .35}};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"desk", "door", "lock", "sofa", "stove"};

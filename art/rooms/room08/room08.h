@@ -42,6 +42,7 @@ unsigned segmentsOf(int digit);
 
 // The cabin's dressing, each one of a kind on its wall.
 void laceCurtain(Canvas& cv, Point porthole, double radius);         // a valance and two tied drops round a porthole
+void cabinRug(Canvas& cv, int wall);                                 // each wall's own rug, laid on the deck
 void laceEdging(Canvas& cv, double x, double y, double w);           // a shelf's scalloped lace, hanging from y
 void riverPicture(Canvas& cv, Rect r);                               // a quiet dusk river in a plain frame
 void brassLamp(Canvas& cv, Point bracket, double size, int facing);  // facing +1: the lamp hangs right of the bracket
@@ -53,19 +54,20 @@ void hangingPan(Canvas& cv, Point hook, double size);  // a copper frying pan on
 // The boat's old wheel hung on the planks as a keepsake: an oak rim banded in brass, turned spokes and handles.
 void shipsWheel(Canvas& cv, Point centre, double radius);
 
-// The wall door and its close-up: the region of wall 3 that the close-up shows, so that the door stands whole below
-// the top bar with the desk whole beside it, and the keyhole plate, on the wall and where the close-up finds it on
-// the key's spot. The door's spot runs on under the right arrow; the door itself, frame and steps, ends short of it
-// on its spot, with bare planks between, so the arrow reads as the arrow.
-inline constexpr Rect kDoorLeaf{366, 112, 42, 126};
-inline constexpr Rect kDoorNear{134, 48.8, 340, 226.67};
-inline constexpr Rect kDoorPlateOnWall{386.94, 183.38, 15.385, 28.206};
+// The wall door and its close-up: the door's leaf on wall 3, the region of the wall that the close-up shows (the
+// door whole below the time plate, the lock's plate whole at its left, the hull's side past the corner at its
+// right) and the keyhole plate, on the wall and where the close-up finds it on the key's spot. The door's spot runs
+// on under the right arrow; the door itself, frame and all, ends short of it.
+inline constexpr Rect kDoorLeaf{350, 112, 80, 126};
+inline constexpr Rect kDoorNear{238, 62.5, 282.4, 188.27};
+inline constexpr Rect kDoorPlateOnWall{417, 170, 12, 22};
 inline constexpr Rect kDoorPlateNear{(kDoorPlateOnWall.x - kDoorNear.x) * 480 / kDoorNear.w,
                                      (kDoorPlateOnWall.y - kDoorNear.y) * 480 / kDoorNear.w,
                                      kDoorPlateOnWall.w * 480 / kDoorNear.w, kDoorPlateOnWall.h * 480 / kDoorNear.w};
 
-// The lock's plate on wall 3, inside its spot.
-inline constexpr Rect kLockPlateOnWall{level08::kLockOnWall.x1 + 24, level08::kLockOnWall.y1 + 26, 60, 50};
+// The lock's plate on wall 3, inside its spot, low enough that the desk's close-up sees it whole below the back
+// button.
+inline constexpr Rect kLockPlateOnWall{level08::kLockOnWall.x1 + 18, level08::kLockOnWall.y1 + 45, 60, 50};
 
 // The door's brass escutcheon filling r: a scalloped plate with a keyhole, on the wall and in the close-up alike.
 void doorPlate(Canvas& cv, Rect r);

@@ -18,10 +18,11 @@ namespace {
 // sofa, the stove and the desk stand whole and near the middle, their tops below the time plate.
 constexpr Rect kSofaNear{117.4, 94.6, 279.1, 186.07};
 constexpr Rect kStoveNear{21.1, 154.8, 218.2, 145.5};  // the block on the hearth slab at the stove's right side
-constexpr Rect kDeskNear{96, 84, 259.5, 173};  // the desk and the lock's plate beside it; the block in a pigeonhole
+// The desk whole in the middle, its middle pigeonhole on the block's spot, the lock's plate whole at its right.
+constexpr Rect kDeskNear{76.5, 87, 240, 160};
 // The lock's close-up sees the wall's plate so near that only the hull's planks show round it: the rib at its right
 // and the wainscot's rail below, where the wall has them.
-constexpr Rect kLockNear{207.8, 94.8, 145.5, 97};
+constexpr Rect kLockNear{201.8, 113.8, 145.5, 97};
 // The lock's plate in its close-up: its windows centred on the two wheels' digits.
 constexpr Rect kPlateNear{110, 120, 250, 164};
 
@@ -60,10 +61,35 @@ void openLock(Canvas& cv) {
   const double k = 480 / kLockNear.w;
   const Rect recess{(kLockPlateOnWall.x - kLockNear.x) * k, (kLockPlateOnWall.y - kLockNear.y) * k,
                     kLockPlateOnWall.w * k, kLockPlateOnWall.h * k};
-  wood(cv, roundRect(recess, 3), recess, Color::hex(0x3a2622), Grain::Along, -3);  // its boarded back, in shadow
-  innerShadow(cv, roundRect(recess, 3), 10, 10, .8);
-  wood(cv, roundRect({recess.x, kKeyInLock.drawAt.y + 34, recess.w, 8}, 1), {recess.x, 0, recess.w, 8},
-       lighten(kBoatTheme.timber, .1), Grain::Across, 1);
+  // Seen from a little above: the boarded back, the inner sides and head in shadow, darkest at the back and top,
+  // and a shelf across it whose top we look down on, its front edge nearest, the key lying on it.
+  const double depth = 16, shelfY = kKeyInLock.drawAt.y + 34;
+  const Rect back{recess.x + depth, recess.y + depth, recess.w - 2 * depth, recess.h - depth - 4};
+  cv.fill(roundRect(recess, 3), Color::hex(0x2a1a1e));
+  wood(cv, roundRect(back, 1), back, Color::hex(0x4a3028), Grain::Along, -2);
+  const Color side = Color::hex(0x5a3a2c);
+  wood(cv, polygon({{recess.x, recess.y}, {back.x, back.y}, {back.x, back.bottom()}, {recess.x, recess.bottom()}}),
+       recess, side, Grain::Across, 1);
+  wood(cv,
+       polygon({{recess.right(), recess.y},
+                {back.right(), back.y},
+                {back.right(), back.bottom()},
+                {recess.right(), recess.bottom()}}),
+       recess, darken(side, .15), Grain::Across, 1);
+  cv.fill(polygon({{recess.x, recess.y}, {recess.right(), recess.y}, {back.right(), back.y}, {back.x, back.y}}),
+          darken(side, .45));
+  cv.fill(roundRect(back), Paint::vertical(back, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.1)}}));
+  innerShadow(cv, roundRect(recess, 3), 10, 10, .7);
+  // The shelf: its top in perspective from the back board to the front, then its edge.
+  const Shape top =
+      polygon({{back.x, shelfY - 14}, {back.right(), shelfY - 14}, {recess.right(), shelfY}, {recess.x, shelfY}});
+  wood(cv, top, {recess.x, shelfY - 14, recess.w, 14}, lighten(kBoatTheme.timber, .05), Grain::Across, 1);
+  cv.fill(top, Paint::vertical({0, shelfY - 14, 1, 14}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
+  wood(cv, roundRect({recess.x, shelfY, recess.w, 8}, 1), {recess.x, shelfY, recess.w, 8},
+       lighten(kBoatTheme.timber, .15), Grain::Across, 1);
+  shadeBelow(cv, {recess.x, shelfY + 8, recess.w, 14}, .5);
+  contactShadow(cv, kKeyInLock.drawAt.x + 18, shelfY - 3, 20, 3);
+  lightPool(cv, kKeyInLock.drawAt.x + 18, shelfY - 12, 60, 30, kLamplight, .35);
   // The plate swung out towards us on its hinges: we see its back, foreshortened, its free edge nearer and taller
   // than the hinged one, the thickness of the brass along that edge and the wheels' housings standing off it.
   cv.fit({recess.x + 3 - 72, recess.y - 14, 72, 192}, 72, 192, [&] {
@@ -123,18 +149,18 @@ std::vector<Picture> closeUpPictures() {
   };
   all.push_back(wallNear(kSofaBg, 1, kSofaNear, {369, 200}));
   all.push_back(wallNear(kStoveBg, 2, kStoveNear, {297, 214}));
-  all.push_back(wallNear(kDeskBg, 3, kDeskNear, {190, 190}));
+  all.push_back(wallNear(kDeskBg, 3, kDeskNear, {231, 190}));
   all.push_back(closeUp(
       kPictures, kDoorBg,
       [](Canvas& cv) {
-        nearWall(cv, kRoom, 3, kScreen, kDoorNear, Rect(kKeyhole).center());
+        nearWall(cv, kRoom, 3, kScreen, kDoorNear, {258, 190});
         doorPlate(cv, kDoorPlateNear);
       },
       kCloseUpLight));
   all.push_back(closeUp(
       kPictures, kLockClosedBg,
       [](Canvas& cv) {
-        plankGround(cv, 380, 300);
+        plankGround(cv, 390, 232);
         lightPool(cv, kPlateNear.centerX(), kPlateNear.centerY(), 220, 150, kLamplight, .3);
         lockPlate(cv, kPlateNear, false);
       },
@@ -142,7 +168,7 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kLockOpenBg,
       [](Canvas& cv) {
-        plankGround(cv, 380, 300);
+        plankGround(cv, 390, 232);
         lightPool(cv, kPlateNear.centerX(), kPlateNear.centerY(), 220, 150, kLamplight, .3);
         openLock(cv);
       },

@@ -300,3 +300,102 @@ void shipsWheel(Canvas& cv, Point c, double r) {
 }
 
 }  // namespace art::room08
+
+namespace art::room08 {
+
+// The cabin's rugs, one of its own on each wall and none of them with a medallion: a woven runner in stripes by the
+// galley, a plaid blanket rug before the sofa, a braided rag rug by the stove where the cat sleeps, a runner of
+// chevrons to the door. Each is painted flat and laid on the deck in perspective, fringed where it is woven.
+void cabinRug(Canvas& cv, int wall) {
+  struct Lay {
+    double x1, x2, d1, d2;
+  };
+  constexpr Lay lays[] = {{130, 350, .3, .78}, {130, 370, .3, .8}, {262, 350, .06, .42}, {110, 300, .35, .8}};
+  const Lay l = lays[wall];
+  const double w = l.x2 - l.x1, h = (l.d2 - l.d1) * 190;
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    kShellFloor.paint(cv, l.x1, l.x2, l.d1, l.d2, [&] {
+      Rng& rng = cv.rng();
+      const bool woven = wall != 2;
+      Rect r{0, 0, w, h};
+      if (woven) {
+        // Fringes at both ends, the warp threads knotted off.
+        for (double y = 2; y < h - 1; y += 2.6)
+          cv.mirror(w / 2, [&] { cv.stroke(segment(rng.uniform(0, 2), y + rng.uniform(-.8, .8), 9, y), kCream, 1.3); });
+        r = {7, 0, w - 14, h};
+      }
+      const Shape body = wall == 2 ? ellipseIn(r) : roundRect(r, 1.5);
+      cv.clip(body, [&] {
+        switch (wall) {
+          case 0: {  // bands across the runner's length: teal, cream, mustard, brick, with a zigzag at each end
+            const Color bands[] = {Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), Color::hex(0x2f5a6a),
+                                   Color::hex(0xc89a3a), Color::hex(0x2f5a6a), Color::hex(0x9a3a2e)};
+            cv.fill(roundRect(r), bands[0]);
+            const double bw = r.w / 15;
+            for (int i = 0; i < 15; ++i) {
+              const Color c = bands[(i * 7 + (i > 7 ? 15 - i : i)) % 6];
+              if (i == 7) continue;  // the middle stays plain teal
+              cv.fill(roundRect({r.x + i * bw, 0, bw * (i % 3 ? .7 : 1), h}), c.alpha(i % 3 ? .9 : 1));
+            }
+            for (double x : {r.x + 3 * bw, r.right() - 3 * bw}) {
+              std::string path = "M" + std::to_string(x - 4) + " 0";
+              for (double y = 0; y <= h; y += 8)
+                path += " L" + std::to_string(x + (static_cast<int>(y / 8) % 2 ? 4 : -4)) + " " + std::to_string(y);
+              cv.stroke(svgPath(path), kCream, 2.2);
+            }
+            break;
+          }
+          case 1: {  // a red plaid: dark and cream lines crossing in both directions over a madder field
+            cv.fill(roundRect(r), Color::hex(0x8a3a34));
+            for (double x = r.x + 6; x < r.right(); x += 26) {
+              cv.fill(roundRect({x, 0, 9, h}), Color::hex(0x5a2a2e).alpha(.55));
+              cv.fill(roundRect({x + 13, 0, 1.6, h}), Color::hex(0xe8c87a).alpha(.8));
+            }
+            for (double y = 4; y < h; y += 22) {
+              cv.fill(roundRect({r.x, y, r.w, 8}), Color::hex(0x5a2a2e).alpha(.5));
+              cv.fill(roundRect({r.x, y + 12, r.w, 1.6}), Color::hex(0xe8c87a).alpha(.8));
+            }
+            cv.stroke(roundRect(r.inset(3), 1), Color::hex(0x4a2226), 4);
+            break;
+          }
+          case 2: {  // a braided rag rug, coiled from the middle: rings of plaits in the cabin's old clothes
+            const Color rings[] = {Color::hex(0x5a4a5e), Color::hex(0xb89a6a), Color::hex(0x6a7a5a),
+                                   Color::hex(0x9a5a44), Color::hex(0x5a4a5e), Color::hex(0xc8b088)};
+            const int n = 9;
+            for (int i = 0; i < n; ++i) {
+              const double k = 1 - i / double(n);
+              cv.fill(ellipse(r.centerX(), r.centerY(), r.w / 2 * k, r.h / 2 * k), rings[i % 6]);
+              // The plait: short slanted strands along the ring.
+              for (double a = 0; a < 6.283; a += .09) {
+                const double rx = r.w / 2 * (k - .5 / n), ry = r.h / 2 * (k - .5 / n);
+                const double x = r.centerX() + std::cos(a) * rx, y = r.centerY() + std::sin(a) * ry;
+                cv.stroke(segment(x - 1.4, y - 1.2, x + 1.4, y + 1.2), kPlum.alpha(.22), .8);
+              }
+            }
+            break;
+          }
+          default: {  // chevrons down the runner towards the door: green, cream and ochre
+            cv.fill(roundRect(r), Color::hex(0x4a6a3a));
+            const Color rows[] = {Color::hex(0xf0dfb0), Color::hex(0xc8902e), Color::hex(0x2e4a2a)};
+            for (int i = 0; i * 16 < r.w + 16; ++i) {
+              const double x = r.x + i * 16;
+              cv.fill(polygon({{x, 4}, {x + 8, h / 2}, {x, h - 4}, {x + 5, h - 4}, {x + 13, h / 2}, {x + 5, 4}}),
+                      rows[i % 3]);
+            }
+            cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0x2e4a2a), 3);
+            break;
+          }
+        }
+        // The weave or the braid, and wear down the middle where feet go.
+        for (int i = 0; i < 1800; i++) {
+          const double x = rng.uniform(0, w), y = rng.uniform(0, h);
+          cv.stroke(segment(x, y, x + 2.2, y), i % 2 ? kPlum.alpha(.1) : kCream.alpha(.08), .8);
+        }
+        cv.fill(ellipseIn({r.x + r.w * .2, h * .2, r.w * .6, h * .6}), kCream.alpha(.06));
+      });
+      cv.stroke(body, kPlum.alpha(.35), 1);
+    });
+  });
+}
+
+}  // namespace art::room08
