@@ -678,8 +678,7 @@ void wallLight(Canvas& cv, int wall) {
   }
   if (wall == 2) {
     lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .35);  // the fire's glow on the hearth and the tiles
-    lightPool(cv, 200, 274, 150, 40, Color::hex(0xffb070), .3);   // and further out, on the rug
-    lightPool(cv, 208, 200, 70, 60, Color::hex(0xffc080), .3);    // on the chimney breast round the opening
+    lightPool(cv, 200, 274, 150, 40, Color::hex(0xfff0dc), .28);  // and further out, on the rug
     lightPool(cv, 347, 186, 52, 42, cream, .4);                   // the bench lamp on the plaster and the rack
   }
   if (wall == 3) lightPool(cv, kCandleOnWall3.x + 12, kCandleOnWall3.y - 12, 40, 36, cream, .45);  // the candle
