@@ -130,10 +130,56 @@ void leadedWindow(Canvas& cv, Rect r) {
   shadeBelow(cv, {sill.x, sill.bottom(), sill.w, 6}, .4);
 }
 
+// A square oak peg driven through a joint, its end grain a shade lighter than the timber round it.
+void timberPeg(Canvas& cv, Point c) {
+  cv.fill(roundRect({c.x - 1.6, c.y - 1.6, 3.2, 3.2}, .6), darken(kCottageTheme.panel, .45));
+  cv.fill(roundRect({c.x - 1.1, c.y - 1.2, 2.2, 2.2}, .5), lighten(kCottageTheme.panel, .22));
+}
+
+// The seasoning checks of an old post: a few fine splits along its grain, each with its lit lip.
+void timberChecks(Canvas& cv, Rect p) {
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 3; i++) {
+    const double x = rng.uniform(p.x + 2.5, p.right() - 2.5), y = rng.uniform(p.y + 12, p.bottom() - 50);
+    const double len = rng.uniform(18, 44), bend = rng.uniform(-1.2, 1.2);
+    const std::string path = "M" + std::to_string(x) + " " + std::to_string(y) + " Q" + std::to_string(x + bend) + " " +
+                             std::to_string(y + len / 2) + " " + std::to_string(x + bend * .4) + " " +
+                             std::to_string(y + len);
+    cv.stroke(svgPath(path), darken(kCottageTheme.panel, .55).alpha(.8), .55);
+    cv.at(.6, 0, 0, 1, [&] { cv.stroke(svgPath(path), lighten(kCottageTheme.panel, .25).alpha(.35), .35); });
+  }
+}
+
+// A stoneware crock glazed brown over a cream body, or, tall, a butter churn with its dasher: dressing for a bare
+// stretch of floor, one of each in the room.
+void stoneware(Canvas& cv, Rect r, bool churn) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.5);
+  castShadow(cv, 1.5, 1, 2.5, .4, [&] {
+    cv.fit(r, 40, 60, [&] {
+      const Color cream = Color::hex(0xe0d0b0), glaze = Color::hex(0x7a4a2a);
+      if (churn) {
+        tube(cv, segment(20, 0, 20, 14), kCottageTheme.timber, 2.4);
+        shade(cv, svgPath("M8 14 L32 14 L36 58 Q20 61 4 58Z"), cream, {.bevel = 1.4, .gloss = .25});
+        shade(cv, svgPath("M7 14 L33 14 L33.6 22 Q20 24 6.4 22Z"), glaze, {.bevel = .8, .gloss = .5});
+        shade(cv, ellipse(20, 14, 12.5, 3), darken(glaze, .2), {.bevel = .6});
+        for (double y : {34.0, 50.0}) cv.stroke(svgPath("M5.5 " + std::to_string(y) + " Q20 " + std::to_string(y + 2.5) +
+                                                        " 34.5 " + std::to_string(y)),
+                                                darken(cream, .3), .8);
+      } else {
+        shade(cv, svgPath("M6 24 Q2 40 8 58 Q20 61 32 58 Q38 40 34 24Z"), cream, {.bevel = 1.4, .gloss = .25});
+        shade(cv, svgPath("M5 24 Q4 30 4.5 34 Q20 37 35.5 34 Q36 30 35 24Z"), glaze, {.bevel = .8, .gloss = .5});
+        shade(cv, ellipse(20, 24, 15, 3.6), darken(glaze, .15), {.bevel = .6});
+        cv.fill(ellipse(20, 24.4, 11.5, 2.4), darken(glaze, .6));
+      }
+    });
+  });
+}
+
 // A heavy walnut bench, its top at y, between x1 and x2.
 void bench(Canvas& cv, double x1, double x2, double y) {
   const Theme& t = kCottageTheme;
   contactShadow(cv, (x1 + x2) / 2, kFloorLine + 6, (x2 - x1) * .55, 4);
+  softShape(cv, roundRect({x1 + 2, kFloorLine, x2 - x1, 7}, 3), kPlum.alpha(.4), 3);
   for (double x : {x1 + 6, x2 - 14})
     wood(cv, roundRect({x, y, 8, kFloorLine + 4 - y}), {x, y, 8, 80}, t.timber, Grain::Along, 1.2);
   shade(cv, roundRect({x1 + 10, kFloorLine - 10, x2 - x1 - 20, 3}), darken(t.timber, .2));
@@ -153,6 +199,7 @@ void settle(Canvas& cv, double x1, double x2, double y) {
   const Color oak = lighten(t.timber, .05);
   const double seatBack = y - 14, foot = y + 24, lean = 9;  // the sides come forward (outwards) by `lean`
   contactShadow(cv, (x1 + x2) / 2, foot, (x2 - x1) * .62, 5);
+  softShape(cv, roundRect({x1 - lean, foot - 3, x2 - x1 + 2 * lean + 6, 9}, 4), kPlum.alpha(.45), 4);
   castShadow(cv, 3, 3, 5, .4, [&] {
     const Rect back{x1 + 2, seatBack - 70, x2 - x1 - 4, 72};
     wood(cv, roundRect(back, 2), back, darken(oak, .14), Grain::Along, 1.4);
@@ -393,6 +440,7 @@ void wall0(Canvas& cv) {
   cv.stroke(segment(153, 246, 267, 246), darken(kCottageTheme.accent, .35), 1.4);
   cv.stroke(segment(159, 236.6, 261, 236.6), lighten(kCottageTheme.accent, .3).alpha(.6), .6);
   broom(cv, {396, 104, 22, 138});
+  stoneware(cv, {78, 212, 20, 30}, false);
 }
 
 // The workshop's ledged and braced door to the stairs: mustard-painted planks in a square walnut frame, three
@@ -517,7 +565,9 @@ void wall3(Canvas& cv) {
   bargePainting(cv, {56, 80, 84, 62});
   candleSconce(cv, kCandleOnWall3);
   teaShelf(cv, {330, 84, 80, 46});
-  // The ball lies on a footstool's cushion.
+  stoneware(cv, {96, 196, 26, 44}, true);
+  // The ball lies on a footstool's cushion; the stool's shade on the rug under it.
+  softShape(cv, ellipse(246, 243, 28, 5), kPlum.alpha(.5), 3);
   stool(cv, kCottageTheme, {222, 205, 44, 37});
   fabric(cv, roundRect({220, 202, 48, 8}, 4), kCottageTheme.cloth, 1.5);
   armchair(cv, kCottageTheme, {300, 152, 96, 90}, kCottageTheme.accent);
@@ -546,6 +596,9 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
     Rect p{x - kPost / 2, kCeiling, kPost, kFloorLine - kCeiling};
     wood(cv, roundRect(p), p, t.panel, Grain::Along, 1.2);
     shadeBelow(cv, {p.right(), p.y, 5, p.h}, .18);
+    timberChecks(cv, p);
+    // The oak pegs that hold each joint, where the post meets the plate, the rail and the sill.
+    for (double y : {kCeiling + 6, kMidRail - 8, kMidRail + 8, kFloorLine - 15}) timberPeg(cv, {x, y});
   }
   Rect sill{-4, kFloorLine - 9, 488, 10};
   wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.2);
@@ -612,7 +665,11 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   const Color cream = Color::hex(0xfff4dc);
   // The sun stands high: it falls steeply through the leaded windows, short patches on the tiles.
-  if (wall == 0) lightPatch(cv, polygon({{302, 168}, {380, 168}, {372, 262}, {290, 262}}), kSun, .4, 6);
+  if (wall == 0) {
+    lightPatch(cv, polygon({{302, 168}, {380, 168}, {372, 262}, {290, 262}}), kSun, .4, 6);
+    // Out on the tiles before the wall, the sun's leaded square, soft at its edges.
+    lightPatch(cv, polygon({{298, 250}, {384, 250}, {404, 300}, {286, 300}}), kSun, .38, 10);
+  }
   if (wall == 1) {
     // The oil lamp: a halo on the plaster round its chimney and a cone falling on the table and the box.
     const double lx = kWall1Lamp.centerX(), ly = kWall1Lamp.y + 55;
@@ -621,6 +678,7 @@ void wallLight(Canvas& cv, int wall) {
   }
   if (wall == 2) {
     lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .35);  // the fire's glow on the hearth and the tiles
+    lightPool(cv, 200, 274, 150, 40, Color::hex(0xfff0dc), .28);  // and further out, on the rug
     lightPool(cv, 347, 186, 52, 42, cream, .4);                   // the bench lamp on the plaster and the rack
   }
   if (wall == 3) lightPool(cv, kCandleOnWall3.x + 12, kCandleOnWall3.y - 12, 40, 36, cream, .45);  // the candle

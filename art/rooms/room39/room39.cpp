@@ -110,6 +110,8 @@ void desk(Canvas& cv) {
   const Theme& t = kOfficeTheme;
   const Rect drawer = kDrawerOnWall;
   contactShadow(cv, 250, 283, 150, 5);
+  // The shade under both pedestals and in the knee-hole between them, thrown away from the lamp.
+  softShape(cv, roundRect({drawer.x - 4, 279, 262, 10}, 4), kPlum.alpha(.5), 4);
   Rect top{110, 200, 290, 10};
   Rect pedestal{drawer.x - 6, top.bottom(), drawer.w + 12, drawer.bottom() - top.bottom() + 2};
   Rect right{300, top.bottom(), 90, pedestal.h};
@@ -269,6 +271,7 @@ void decanter(Canvas& cv, Rect r) {
 // A water cooler: the blue bottle upturned on a cream stand, its tap and the paper cups' tube at its side.
 void waterCooler(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  softShape(cv, ellipse(r.centerX() + 3, r.bottom() + 1, r.w * .62, 5), kPlum.alpha(.4), 3);
   cv.fit(r, 60, 140, [&] {
     Rect stand{6, 58, 48, 82};
     shade(cv, roundRect(stand, 4), Color::hex(0xe4dcc6), {.bevel = 1.4});

@@ -20,20 +20,44 @@ void nearDrawer(Canvas& cv) {
   nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
 }
 
-// The drawer pulled out: felt-lined inside, its front lowered towards the viewer, all three buttons lit.
+// The drawer pulled out towards the viewer and seen from above: the desk's dark opening behind it, the box's inner
+// sides and back narrowing to it over a felt floor, and the front at the width it has shut, with the same buttons,
+// only foreshortened as it tips below the eye.
 void drawerPulled(Canvas& cv) {
   const Theme& t = kOfficeTheme;
-  Shape inside = polygon({{84, 84}, {396, 84}, {424, 224}, {56, 224}});
-  shade(cv, inside, darken(t.timber, .35), {.bevel = 1});
-  Shape felt = polygon({{104, 96}, {376, 96}, {398, 216}, {82, 216}});
-  fabric(cv, felt, Color::hex(0x2f5a46), -2);
-  innerShadow(cv, felt, 6, 6, .7);
-  Rect front{50, 220, 380, 96};
-  castShadow(cv, 0, 4, 5, .5, [&] {
-    wood(cv, roundRect(front, 3), front, lighten(t.timber, .08), Grain::Across, 2.5);
-    const bool lit[3] = {true, true, true};
-    fitCentered(cv, kDrawerFrontNear, front.inset(6), [&] { drawerFront(cv, lit, ButtonParts::kBoth); });
+  const Color wall = darken(t.timber, .3);
+  // The opening the drawer slid out of, darkest at its top.
+  const Rect opening{kDrawerFrontNear.x - 2, 36, kDrawerFrontNear.w + 4, 176};
+  shade(cv, roundRect(opening, 2), darken(t.timber, .75), {.bevel = -1.5});
+  cv.fill(roundRect(opening), Paint::vertical(opening, {{0, kPlum.alpha(.7)}, {1, kPlum.alpha(.2)}}));
+  const Point rimNL{68, 201}, rimNR{412, 201}, rimBL{94, 88}, rimBR{386, 88};
+  const Point floorNL{82, 201}, floorNR{398, 201}, floorBL{106, 110}, floorBR{374, 110};
+  castShadow(cv, 0, 6, 8, .55, [&] {
+    cv.fill(polygon({rimNL, rimBL, rimBR, rimNR}), wall);
+    // The inner faces: the back in deep shade, the left side turned from the lamp, the right one towards it.
+    shade(cv, polygon({rimBL, rimBR, floorBR, floorBL}), darken(t.timber, .55), {.bevel = .4});
+    wood(cv, polygon({rimNL, rimBL, floorBL, floorNL}), {60, 88, 50, 114}, darken(t.timber, .38), Grain::Along, .4);
+    wood(cv, polygon({rimNR, floorNR, floorBR, rimBR}), {370, 88, 50, 114}, darken(t.timber, .12), Grain::Along, .4);
+    const Shape floor = polygon({floorNL, floorBL, floorBR, floorNR});
+    fabric(cv, floor, Color::hex(0x2f5a46), 1);
+    cv.fill(floor, Paint::vertical({0, floorBL.y, 1, floorNL.y - floorBL.y},
+                                   {{0, kPlum.alpha(.6)}, {.45, kPlum.alpha(.15)}, {1, kPlum.alpha(0)}}));
+    innerShadow(cv, floor, 5, 6, .6);
+    // The sides' top edges catch the light.
+    for (auto [a, b] : {std::pair{rimNL, rimBL}, std::pair{rimNR, rimBR}, std::pair{rimBL, rimBR}})
+      cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(t.timber, .15), 2.2);
   });
+  // The front: its top edge lit, its face as wide as when shut and foreshortened to a little under half its height.
+  constexpr double kTip = .48, kFaceTop = 206;
+  const Rect shut{kDrawerFrontNear.x - 3, 30, kDrawerFrontNear.w + 6, 220};
+  const Rect face{shut.x, kFaceTop, shut.w, shut.h * kTip};
+  softShape(cv, roundRect({face.x + 6, face.bottom() - 2, face.w - 12, 8}, 3), kPlum.alpha(.6), 4);
+  wood(cv, roundRect({face.x - 1, kFaceTop - 6, face.w + 2, 7}, 1.5), {face.x, kFaceTop - 6, face.w, 7},
+       lighten(t.timber, .22), Grain::Across, .8);
+  wood(cv, roundRect(face, 2), face, lighten(t.timber, .08), Grain::Across, 2);
+  cv.fill(roundRect(face, 2), Paint::vertical(face, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+  const bool lit[3] = {true, true, true};
+  cv.place(0, kFaceTop - shut.y * kTip, 1, kTip, [&] { drawerFront(cv, lit, ButtonParts::kBoth); });
 }
 
 void drawerLight(Canvas& cv) {
@@ -63,7 +87,7 @@ void nearSafe(Canvas& cv) {
 }
 
 // The safe standing open: a steel box seen into, its sides and roof narrowing to the back, a shelf across it that
-// the key waits on and a bundle of papers below; the door swung out on its hinges on the right.
+// the key waits on and an empty floor below, nothing on it to take for a find; the door swung out on its hinges on the right.
 void safeOpen(Canvas& cv) {
   const Rect body = kSafeNear;
   const Rect inside = body.inset(14);
@@ -96,14 +120,6 @@ void safeOpen(Canvas& cv) {
   metal(cv, top, lighten(steel, .25), .8);
   metal(cv, roundRect({inside.x + 4, sy + 8, inside.w - 8, 5}, 1), Color::hex(0x8d9a9e), 1);
   shadeBelow(cv, {inside.x + 4, sy + 13, inside.w - 8, 14}, .55);
-  // Below the shelf, dressing that no one would take for a clue: a bundle of folded papers tied with tape.
-  castShadow(cv, 2, 2, 3, .5, [&] {
-    for (int i = 0; i < 3; i++) {
-      Rect sheet{inside.x + 40 + i * 2.5, inside.bottom() - 30 - i * 5.0, 86 - i * 4.0, 8};
-      paper(cv, roundRect(sheet, 1), mix(kCream, Color::hex(0xd8c8a0), i / 3.0));
-    }
-    cv.fill(roundRect({inside.x + 78, inside.bottom() - 42, 5, 22}), Color::hex(0x9a3a34));
-  });
   innerShadow(cv, roundRect(inside, 3), 6, 6, .55);
   // The reader's lamp, now green, on the door's edge.
   Shape door = polygon({{body.right() - 2, body.y + 4},

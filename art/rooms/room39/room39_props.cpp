@@ -171,31 +171,82 @@ void officeDoor(Canvas& cv, Rect r) {
 }
 
 void chesterfield(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 5);
   cv.fit(r, 110, 120, [&] {
-    Color leather = kOfficeTheme.cloth;
-    auto tufts = [&](Rect area, double step) {
-      for (double y = area.y + step / 2; y < area.bottom(); y += step)
-        for (double x = area.x + step / 2 + (static_cast<int>((y - area.y) / step) % 2) * step / 2; x < area.right();
-             x += step) {
-          cv.fill(ellipse(x, y, 1.1), darken(leather, .55));
-          cv.stroke(segment(x - 3, y - 3, x, y), darken(leather, .3).alpha(.5), .6);
+    const Color leather = darken(kOfficeTheme.cloth, .26);
+    const Color dark = darken(leather, .5), lit = lighten(leather, .35);
+    // The shade it throws on the rug between its feet.
+    softShape(cv, roundRect({4, 104, 102, 14}, 6), kPlum.alpha(.55), 3.5);
+    // A buttoned back: each button sunk in a diamond of creases, the leather puffed between them, the top rolled.
+    const Rect back{8, 30, 94, 46};
+    const Shape backShape = roundRect(back, 8);
+    fabric(cv, backShape, leather, 3);
+    cv.clip(backShape, [&] {
+      for (int row = 0; row < 5; row++) {
+        const double y = back.y + 8 + row * 8.5, step = 11;
+        for (double x = back.x + 4 + (row % 2) * step / 2; x < back.right() + 2; x += step) {
+          softShape(cv, ellipse(x + step / 2 - .6, y + 3.2, 3.4, 2.6), lit.alpha(.32), 1.6);
+          cv.stroke(segment(x, y, x + step / 2, y + 8.5), dark.alpha(.42), .6);
+          cv.stroke(segment(x, y, x - step / 2, y + 8.5), dark.alpha(.42), .6);
+          cv.fill(ellipse(x, y, 1.3), darken(leather, .65));
+          cv.fill(ellipse(x - .35, y - .45, .5), lit.alpha(.7));
         }
-    };
-    // Back, arms, seat cushions, skirt and bun feet.
-    Rect back{8, 30, 94, 50};
-    fabric(cv, roundRect(back, 8), leather, 3);
-    cv.clip(roundRect(back, 8), [&] { tufts(back.inset(4), 9); });
-    Rect seat{10, 72, 90, 22};
-    for (int i = 0; i < 2; i++)
-      fabric(cv, roundRect({seat.x + i * 45, seat.y, 45, seat.h}, 6), lighten(leather, .08), 3);
-    fabric(cv, roundRect({8, 92, 94, 16}, 4), darken(leather, .1), 2);
-    for (double x : {0.0, 94.0}) {
-      fabric(cv, roundRect({x, 48, 16, 58}, 7), leather, 3);
-      fabric(cv, ellipse(x + 8, 50, 9, 6), lighten(leather, .1), 2);
+      }
+      cv.fill(backShape, Paint::vertical(back, {{0, lit.alpha(.2)}, {.3, kPlum.alpha(0)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.55)}}));
+    });
+    const Rect roll{5, 26, 100, 9};
+    fabric(cv, roundRect(roll, 4.5), leather, 2);
+    cv.fill(roundRect(roll, 4.5), Paint::vertical(roll, {{0, lit.alpha(.55)}, {.45, lit.alpha(0)}, {1, dark.alpha(.45)}}));
+    // The seat: two cushions, their tops lit, their fronts turned down in shade, piped along the edge and creased
+    // where they have been sat on; the deep shadow where they meet the back and each other.
+    softShape(cv, roundRect({10, 70, 90, 7}, 3), kPlum.alpha(.6), 2.5);
+    for (int i = 0; i < 2; i++) {
+      const Rect c{10.5 + i * 45, 73, 44, 21};
+      const Shape cushion = roundRect(c, 6);
+      fabric(cv, cushion, lighten(leather, .05), 3);
+      cv.clip(cushion, [&] {
+        cv.fill(cushion, Paint::vertical(c, {{0, lit.alpha(.5)}, {.35, lit.alpha(.08)}, {.5, dark.alpha(.1)},
+                                             {1, dark.alpha(.5)}}));
+        cv.stroke(segment(c.x, c.y + 10.5, c.right(), c.y + 10.5), dark.alpha(.55), .8);
+        cv.stroke(segment(c.x, c.y + 9.6, c.right(), c.y + 9.6), lit.alpha(.45), .6);
+        for (double fx : {.3, .62})
+          cv.stroke(svgPath("M" + std::to_string(c.x + c.w * fx - 5) + " " + std::to_string(c.y + 4) + " Q" +
+                            std::to_string(c.x + c.w * fx) + " " + std::to_string(c.y + 7) + " " +
+                            std::to_string(c.x + c.w * fx + 6) + " " + std::to_string(c.y + 3.5)),
+                    dark.alpha(.3), .6);
+      });
     }
-    for (double x : {14.0, 96.0}) shade(cv, ellipse(x, 112, 4, 4), kOfficeTheme.timber, {.bevel = 1});
-    for (double x = 10; x < 100; x += 4) stud(cv, x, 104, .8, kBrass);
+    softShape(cv, roundRect({54.2, 73, 1.6, 20}, .8), kPlum.alpha(.7), 1);
+    // The skirt under the seat, in shade, and its row of brass nails.
+    const Rect skirt{8, 92, 94, 16};
+    fabric(cv, roundRect(skirt, 4), darken(leather, .18), 2);
+    cv.fill(roundRect(skirt, 4), Paint::vertical(skirt, {{0, kPlum.alpha(.35)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    for (double x = 11; x < 100; x += 4) stud(cv, x, 104, .8, kBrass);
+    // Rolled arms: round bodies lit on their left, each ending in a scroll whose pleats fan from a button.
+    for (double x : {0.0, 94.0}) {
+      const Rect arm{x, 48, 16, 58};
+      const Shape body = roundRect(arm, 7);
+      fabric(cv, body, leather, 3);
+      cv.clip(body, [&] {
+        cv.fill(body, Paint::linear({arm.x, 0}, {arm.right(), 0},
+                                    {{0, dark.alpha(.3)}, {.28, lit.alpha(.5)}, {.5, lit.alpha(0)}, {1, dark.alpha(.7)}}));
+        cv.fill(body, Paint::vertical(arm, {{0, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+      });
+      const Point scroll{x + 8, 50};
+      fabric(cv, ellipse(scroll.x, scroll.y, 9.5, 6.5), lighten(leather, .08), 2);
+      for (int k = 0; k < 10; k++) {
+        const double a = k * 3.14159 / 5;
+        cv.stroke(segment(scroll.x + std::cos(a) * 1.8, scroll.y + std::sin(a) * 1.3, scroll.x + std::cos(a) * 8,
+                          scroll.y + std::sin(a) * 5.4),
+                  dark.alpha(.35), .5);
+      }
+      cv.fill(ellipse(scroll.x, scroll.y, 1.4), darken(leather, .6));
+      softShape(cv, ellipse(scroll.x - 3, scroll.y - 2.5, 3.5, 1.6), lit.alpha(.45), 1.2);
+    }
+    for (double x : {14.0, 96.0}) {
+      softShape(cv, ellipse(x + 1, 116, 6, 2), kPlum.alpha(.6), 1.5);
+      shade(cv, ellipse(x, 112, 4, 4), kOfficeTheme.timber, {.bevel = 1, .gloss = .5});
+    }
   });
 }
 
@@ -232,6 +283,8 @@ void yellowKey(Canvas& cv) {
 }
 
 void box(Canvas& cv) {
+  // It stands on the floor under the pinboard: the dark where its foot meets the boards.
+  contactShadow(cv, 92, 154, 78, 5);
   castShadow(cv, 3, 6, 5, .5, [&] {
     Color c = Color::hex(0x8a5432);
     Rect front{18, 70, 144, 84};
