@@ -459,7 +459,7 @@ void wall2(Canvas& cv) {
   nightWindow(cv, {200, 74, 104, 86});
   windowTable(cv, {206, 190, 92, 50});
   sampler(cv, kSamplerOnWall);
-  onWall(cv, strongboxNear(), strongbox);
+  onWall(cv, strongboxNear(), strongboxAsSet);
   onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
   dressingGown(cv, {96, 126, 40, 98});

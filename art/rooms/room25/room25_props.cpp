@@ -210,6 +210,11 @@ void strongbox(Canvas& cv) {
   }
 }
 
+void strongboxAsSet(Canvas& cv) {
+  strongbox(cv);
+  for (int i = 0; i < 2; i++) wheelDigit(cv, kNumLock.start[i], kNumLock.faceAt[i]);
+}
+
 void strongboxOpen(Canvas& cv) {
   const Rect outer = kStrongbox;
   const Rect mouth = outer.inset(10);
