@@ -68,7 +68,7 @@ Near dialBoxNear() {
               {spot.centerX() - spot.w * .65, spot.centerY() - spot.h * .65, spot.w * 1.3, spot.h * 1.3});
 }
 Near knobChestNear() {
-  return near(2, {150, 96, 360, 120}, kColorLockOnWall);
+  return near(2, {150, 94, 322, 124}, kColorLockOnWall);
 }
 Near bunkNear() {
   return near(0, {44, 80, 392, 226}, {186, 160, 210, 134});
