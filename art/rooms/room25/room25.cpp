@@ -178,8 +178,9 @@ void windowTable(Canvas& cv, Rect r) {
               std::to_string(r.x + 6) + " " + std::to_string(r.y - 42) + "Z");
   shade(cv, shade1, Color::hex(0x3e8a5a), {.bevel = 1, .gloss = .4});
   glow(cv, ellipse(r.x + 12, r.y - 27, 8, 2));
-  // Two glasses of tea in filigree holders on their saucers, a spoon standing in one.
-  for (double x : {r.centerX() + 6, r.centerX() + 26}) {
+  // Two glasses of tea in filigree holders on their saucers, a spoon standing in one, by the lamp at the table's
+  // window end, so that the bench's close-up shows the table's bare end and no half glass.
+  for (double x : {r.x + 20, r.x + 40}) {
     contactShadow(cv, x + 6, r.y, 10, 2);
     shade(cv, ellipse(x + 6, r.y - 1, 10, 2.6), kCream, {.bevel = .6, .gloss = .5});
     const Shape cup = polygon({{x, r.y - 19}, {x + 12, r.y - 19}, {x + 10.5, r.y - 3}, {x + 1.5, r.y - 3}});
@@ -198,7 +199,7 @@ void windowTable(Canvas& cv, Rect r) {
               darken(kBrass, .3), 1.4);
     cv.fill(roundRect({x + 1.6, r.y - 17.5, 1.4, 12}, .6), kHighlight.alpha(.5));
   }
-  metal(cv, roundRect({r.centerX() + 10, r.y - 25, 1.4, 14}, .7), kSteel, .6);
+  metal(cv, roundRect({r.x + 24, r.y - 25, 1.4, 14}, .7), kSteel, .6);
 }
 
 // A wide window of the corridor side: hills and a moon running past in the night.
@@ -457,9 +458,9 @@ void wall1(Canvas& cv, bool lamp = true) {
 void wall2(Canvas& cv) {
   trainShell(cv);
   nightWindow(cv, {200, 74, 104, 86});
-  windowTable(cv, {206, 190, 92, 50});
+  windowTable(cv, {206, 194, 92, 46});
   sampler(cv, kSamplerOnWall);
-  onWall(cv, strongboxNear(), strongbox);
+  onWall(cv, strongboxNear(), strongboxAsSet);
   onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
   dressingGown(cv, {96, 126, 40, 98});

@@ -50,6 +50,8 @@ void brush(Canvas& cv);                           // 180-unit box
 
 // Props in close-up coordinates; `open` draws the solved state's overlay only.
 void strongbox(Canvas& cv);
+void strongboxAsSet(Canvas& cv);  // with the wheels' digits as the room starts: the wall's view
+void wheelDigit(Canvas& cv, int d, room::Point at);  // a wheel's digit in its kDigitSize square, left top at `at`
 void strongboxOpen(Canvas& cv);
 void dialBox(Canvas& cv);
 void dialBoxAsSet(Canvas& cv);  // with the dials' faces as the room starts: the wall's view

@@ -68,7 +68,7 @@ Near dialBoxNear() {
               {spot.centerX() - spot.w * .65, spot.centerY() - spot.h * .65, spot.w * 1.3, spot.h * 1.3});
 }
 Near knobChestNear() {
-  return near(2, {150, 96, 360, 120}, kColorLockOnWall);
+  return near(2, {150, 94, 322, 124}, kColorLockOnWall);
 }
 Near bunkNear() {
   return near(0, {44, 80, 392, 226}, {186, 160, 210, 134});
@@ -78,8 +78,10 @@ Near toiletNear() {
   return near(1, {0, 0, 480, 320}, {210.75, 159.4, 120, 80});
 }
 Near toiletCamera() {
-  // The toilet whole from its cistern to its foot, the dial box beside it, clear of the back button.
-  return near(1, {0, 0, 480, 320}, {201.7, 150.2, 480 / 2.9, 320 / 2.9});
+  // The toilet whole from its cistern to its foot, the dial box whole beside it and further off than in its own
+  // close-up, clear of the back button; the brush's shelf stays where the wall has it.
+  const double k = 2.3, was = 2.9;
+  return near(1, {0, 0, 480, 320}, {201.7 + 300 / was - 300 / k, 150.2 + 212 / was - 212 / k, 480 / k, 320 / k});
 }
 Near windowNear() {
   return near(1, {190, 55, 192, 152}, kWindowOnWall);
@@ -98,6 +100,14 @@ Near doorWholeNear() {
   const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
   const double k = 224 / leaf.h;
   return {1, {274 - leaf.w * k / 2, 78, leaf.w * k, 224}, leaf};
+}
+
+void wheelDigit(Canvas& cv, int d, room::Point at) {
+  const std::string text = std::to_string(d);
+  const double size = 34;
+  Rect b = textBounds(text, size, fonts::kStorybook);
+  cv.fill(textShape(text, at.x + kDigitSize / 2, at.y + (kDigitSize - b.h) / 2, size, fonts::kStorybook, Align::Center),
+          kNavy);
 }
 
 Rect onWallOf(const Near& n, Rect r) {
@@ -125,9 +135,15 @@ std::vector<Picture> closeUpPictures() {
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialHoles),
       overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),
-      // Beside the toilet the dial box shows shut, its dials behind their cover: they answer in its own close-up.
+      // Beside the toilet the dial box is the wall's, its dials as the room starts, a step back in the lamp's shade:
+      // they answer in its own close-up.
       nearView(kToiletBg, toiletCamera(), {{"brush", kBrushInToilet.spot}}, nullptr,
-               [](Canvas& cv) { onWall(cv, dialBoxNear(), dialBoxShut); }),
+               [](Canvas& cv) {
+                 const Near box = dialBoxNear();
+                 onWall(cv, box, dialBoxAsSet);
+                 softShape(cv, roundRect(onWallOf(box, {176, 100, 202, 172}), 2), kPlum.alpha(.22), 3);
+                 onWall(cv, toiletCamera(), brushShelf);
+               }),
       // The window's background shows the pane dim and bare; the grime and the clue are overlays.
       closeUp(kPictures, kWindowBg,
               [](Canvas& cv) {
@@ -182,13 +198,7 @@ std::vector<Picture> itemPictures() {
   for (int d = 0; d < 10; d++)
     items.push_back(sprite(
         kPictures, kLeftDigit + d, kDigitSize, kDigitSize,
-        [d](Canvas& cv) {
-          const std::string text = std::to_string(d);
-          const double size = 34;
-          Rect b = textBounds(text, size, fonts::kStorybook);
-          cv.fill(textShape(text, kDigitSize / 2, (kDigitSize - b.h) / 2, size, fonts::kStorybook, Align::Center),
-                  kNavy);
-        },
+        [d](Canvas& cv) { wheelDigit(cv, d, {0, 0}); },
         kSpriteLight));
   return items;
 }

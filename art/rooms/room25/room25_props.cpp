@@ -210,6 +210,11 @@ void strongbox(Canvas& cv) {
   }
 }
 
+void strongboxAsSet(Canvas& cv) {
+  strongbox(cv);
+  for (int i = 0; i < 2; i++) wheelDigit(cv, kNumLock.start[i], kNumLock.faceAt[i]);
+}
+
 void strongboxOpen(Canvas& cv) {
   const Rect outer = kStrongbox;
   const Rect mouth = outer.inset(10);
@@ -395,7 +400,8 @@ void dialBoxOpen(Canvas& cv) {
 
 namespace {
 constexpr Rect kKnobPanel{276, 130, 110, 80};
-constexpr Rect kChest{156, 100, 360, 118};
+// The bench whole in its close-up, its right end short of the screen's edge.
+constexpr Rect kChest{156, 100, 310, 118};
 }  // namespace
 
 void knobChest(Canvas& cv) {
@@ -778,10 +784,25 @@ void cubby(Canvas& cv, bool open) {
     for (double y : {167.5, 171.0, 174.5})
       for (double x = 166; x < 186; x += 4.2) cv.stroke(segment(x, y, x + 3, y), kNavy.alpha(.55), .7);
     cv.stroke(segment(169, 178.5, 183, 178.5), Color::hex(0xb8342c, .8), 1.2);
-    contactShadow(cv, 297, 198, 20, 4);
-    shade(cv, ellipse(297, 193, 18, 5), kCream, {.bevel = 1, .gloss = .6});
-    shade(cv, roundRect({285, 180, 24, 12}, 5), Color::hex(0xe8b8a8), {.bevel = 1.4, .gloss = .5});
-    cv.stroke(segment(289, 184, 305, 184), kHighlight.alpha(.5), 1.2);
+    // The jar is the compartment's own: a brass gallery rail, screwed to the shelf, holds it against the rocking.
+    castShadow(cv, 1, 2, 2, .45, [&] {
+      for (double x : {150.0, 202.0}) brass(cv, roundRect({x - 2, 168, 4, 31}, 1.5), .8);
+      tube(cv, segment(148, 172, 204, 172), kBrass, 3.2);
+      tube(cv, segment(148, 186, 204, 186), darken(kBrass, .1), 2.4);
+    });
+    // The soap rests in a wire dish screwed to the back panel, above the shelf: a fitting, not a thing to carry.
+    castShadow(cv, 1.5, 3, 2.5, .45, [&] {
+      brass(cv, roundRect({290, 160, 14, 12}, 2), 1);
+      stud(cv, 297, 166, 1.6, darken(kBrass, .35));
+      tube(cv, segment(297, 171, 297, 180), darken(kBrass, .2), 2.4);
+      shade(cv, roundRect({285, 173, 24, 10}, 5), Color::hex(0xc87a78), {.bevel = 1.4, .gloss = .5});
+      cv.stroke(segment(289, 176, 305, 176), kHighlight.alpha(.4), 1.2);
+      const Shape cradle = svgPath("M281 174 Q282 188 297 188 Q312 188 313 174");
+      cv.stroke(cradle, darken(kBrass, .35), 3.2);
+      cv.stroke(cradle, kBrass, 1.8);
+      for (double x : {287.0, 297.0, 307.0}) cv.stroke(segment(x, 179, x, 187.5), kBrass, 1.4);
+      cv.stroke(segment(281, 174, 313, 174), kBrass, 1.8);
+    });
   }
   // The rod on two brass brackets.
   for (double x : {inside.x - 8, inside.right() + 8}) brass(cv, ellipse(x, 74, 5), 1);
