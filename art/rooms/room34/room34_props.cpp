@@ -16,7 +16,6 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kIronPaint = Color::hex(0x34485a);
 constexpr double kPi = 3.14159265358979;
 
 // A point at `angle` degrees clockwise from twelve o'clock.
