@@ -115,10 +115,10 @@ void splitKey(Canvas& cv, KeyPart part) {
 void phone(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(86, 93, -30, 1.02, [&] {
-      // A keeper's handset built for the sea: a navy enamelled body in a brass-cornered case, a brass-bezelled
+      // A keeper's handset built for the sea: a signal-red enamelled body in a brass-cornered case, a brass-bezelled
       // screen, ivory keys, a stub aerial; the card's edge shows in its side slot. The aerial is short so that the
       // body itself can fill the box and read where the phone lies small on the floor.
-      const Color enamel = Color::hex(0x2a4058);
+      const Color enamel = Color::hex(0xa8342a);  // red, so it stands out on the sea-green dado where it lies
       metal(cv, roundRect({10, -74, 12, 16}, 4), Color::hex(0x2a2a30), 1);
       brass(cv, roundRect({9, -62, 14, 4}, 1.5), .5);
       shade(cv, roundRect({-34, -62, 68, 140}, 14), enamel, {.bevel = 3, .gloss = .55});
