@@ -152,11 +152,13 @@ void chartTable(Canvas& cv, Rect top, double foot) {
                    std::to_string(top.bottom()) + " L" + std::to_string(lx + 6.5) + " " + std::to_string(foot) + " L" +
                    std::to_string(lx + 1.5) + " " + std::to_string(foot) + "Z"),
            {lx, top.bottom(), 8, foot - top.bottom()}, darken(t.timber, .15), Grain::Along, .8);
-    Rect apron{top.x + 4, top.bottom(), top.w - 8, 14};
+    Rect apron{top.x + 4, top.bottom(), top.w - 8, 20};
     wood(cv, roundRect(apron, 1), apron, darken(t.timber, .05), Grain::Across, 1);
-    Rect drawer{apron.centerX() - 30, apron.y + 2.5, 60, 9};
-    shade(cv, roundRect(drawer, 1.5), t.timber, {.bevel = -.8});
-    brass(cv, ellipse(drawer.centerX(), drawer.centerY(), 2), .6);
+    // A moulded apron with no drawer front, so that nothing under the terminal asks to be opened.
+    cv.stroke(segment(apron.x + 4, apron.y + 5, apron.right() - 4, apron.y + 5), darken(t.timber, .35), .9);
+    cv.stroke(segment(apron.x + 4, apron.y + 6.2, apron.right() - 4, apron.y + 6.2), lighten(t.timber, .2), .6);
+    shade(cv, roundRect({apron.x - 1, apron.bottom() - 3, apron.w + 2, 4}, 1.5), darken(t.timber, .15),
+          {.bevel = .6});
     wood(cv, roundRect(top.inset(-2), 2), top.inset(-2), lighten(t.timber, .12), Grain::Across, 1.5);
   });
   shadeBelow(cv, {top.x, top.bottom() + 1, top.w, 4}, .5);
@@ -252,29 +254,81 @@ void fireBucket(Canvas& cv, double cx, double foot, double h) {
   brass(cv, roundRect({cx - h * .37, foot - h * .3, h * .74, 2}, 1), .4);
 }
 
-// A sea chart pinned on the wall: the coast and its soundings in lines only, no figures.
+// A sea chart pinned on the wall: a foxed sheet with its corners curling, a headland hatched in sepia, the shoals
+// in blue tint inside their depth lines, a compass rose with its rhumb lines, a scale bar and a lighthouse on the
+// point. Soundings are dots only, no figures.
 void seaChart(Canvas& cv, Rect r) {
-  castShadow(cv, 1, 2, 2, .35, [&] {
-    paper(cv, roundRect(r, 1), Color::hex(0xf0e0b8));
-    cv.clip(roundRect(r.inset(3)), [&] {
-      cv.fill(roundRect(r), Color::hex(0x9cc8c8, .45));
-      Shape land =
-          svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y) + " L" + std::to_string(r.right()) + " " +
-                  std::to_string(r.y) + " L" + std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .2) + " C" +
-                  std::to_string(r.x + r.w * .6) + " " + std::to_string(r.y + r.h * .5) + " " +
-                  std::to_string(r.x + r.w * .45) + " " + std::to_string(r.y + r.h * .15) + " " + std::to_string(r.x) +
-                  " " + std::to_string(r.y + r.h * .55) + "Z");
-      cv.fill(land, Color::hex(0xe8c890));
-      cv.stroke(land, Color::hex(0x6a7a5a, .8), .8);
-      for (int i = 1; i <= 2; i++)
-        cv.stroke(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + r.h * (.55 + i * .15)) + " C" +
-                          std::to_string(r.x + r.w * .45) + " " + std::to_string(r.y + r.h * (.3 + i * .15)) + " " +
-                          std::to_string(r.x + r.w * .6) + " " + std::to_string(r.y + r.h * (.6 + i * .15)) + " " +
-                          std::to_string(r.right()) + " " + std::to_string(r.y + r.h * (.3 + i * .15))),
-                  Color::hex(0x4a7a8a, .5), .6);
-    });
+  const Color ink = Color::hex(0x5a4030), sea = Color::hex(0x4a7a8a);
+  castShadow(cv, 1.5, 3, 3, .4, [&] {
+    paper(cv,
+          svgPath("M" + n(r.x) + " " + n(r.y + 2) + " L" + n(r.right() - 3) + " " + n(r.y) + " L" + n(r.right()) +
+                  " " + n(r.bottom() - 4) + " Q" + n(r.right() - 6) + " " + n(r.bottom() - 1) + " " +
+                  n(r.right() - 10) + " " + n(r.bottom()) + " L" + n(r.x + 2) + " " + n(r.bottom() - 1) + "Z"),
+          Color::hex(0xf0e0b8));
   });
-  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 3}}) stud(cv, p.x, p.y, 1.4, kBerry);
+  const Rect m = r.inset(4);
+  cv.clip(roundRect(m), [&] {
+    cv.fill(roundRect(m), Color::hex(0xd8e4d8, .5));
+    // The shoal water off the land, a blue tint bounded by two depth lines.
+    for (int i = 2; i >= 1; i--) {
+      const double d = i * m.h * .11;
+      Shape shoal = svgPath("M" + n(m.x) + " " + n(m.y) + " L" + n(m.x + m.w * .62 + d) + " " + n(m.y) + " C" +
+                            n(m.x + m.w * .5 + d) + " " + n(m.y + m.h * .3 + d) + " " + n(m.x + m.w * .28 + d) + " " +
+                            n(m.y + m.h * .42 + d) + " " + n(m.x) + " " + n(m.y + m.h * .7 + d) + "Z");
+      cv.fill(shoal, sea.alpha(.12 * (3 - i)));
+      cv.stroke(shoal, sea.alpha(.6), .5);
+    }
+    Shape land = svgPath("M" + n(m.x) + " " + n(m.y) + " L" + n(m.x + m.w * .56) + " " + n(m.y) + " C" +
+                         n(m.x + m.w * .52) + " " + n(m.y + m.h * .12) + " " + n(m.x + m.w * .4) + " " +
+                         n(m.y + m.h * .16) + " " + n(m.x + m.w * .36) + " " + n(m.y + m.h * .3) + " C" +
+                         n(m.x + m.w * .3) + " " + n(m.y + m.h * .42) + " " + n(m.x + m.w * .14) + " " +
+                         n(m.y + m.h * .36) + " " + n(m.x) + " " + n(m.y + m.h * .56) + "Z");
+    cv.fill(land, Color::hex(0xe6cc98));
+    cv.clip(land, [&] {
+      for (double x = m.x - m.h; x < m.right(); x += 2.6)
+        cv.stroke(segment(x, m.bottom(), x + m.h, m.y), ink.alpha(.25), .35);
+    });
+    cv.stroke(land, ink, .8);
+    // Soundings: rows of dots across the open water, never a count that reads.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 26; i++) {
+      const double x = m.x + m.w * rng.uniform(.3, .95), y = m.y + m.h * rng.uniform(.45, .95);
+      cv.fill(ellipse(x, y, .45), ink.alpha(.5));
+    }
+    // The compass rose and its rhumb lines.
+    const Point c{m.x + m.w * .7, m.y + m.h * .6};
+    const double rr = m.h * .2;
+    for (int k = 0; k < 16; k++) {
+      const double a = k * 22.5 * 3.14159265 / 180;
+      cv.stroke(segment(c.x, c.y, c.x + 200 * std::sin(a), c.y - 200 * std::cos(a)), ink.alpha(.14), .35);
+    }
+    cv.stroke(ellipse(c.x, c.y, rr), ink.alpha(.7), .5);
+    for (int k = 0; k < 4; k++)
+      cv.at(c.x, c.y, k * 90.0, 1, [&] {
+        cv.fill(polygon({{0, -rr * 1.15}, {rr * .2, 0}, {-rr * .2, 0}}), k ? ink.alpha(.75) : Color::hex(0xa83a2e));
+      });
+    for (int k = 0; k < 4; k++)
+      cv.at(c.x, c.y, 45 + k * 90.0, 1,
+            [&] { cv.fill(polygon({{0, -rr * .7}, {rr * .14, 0}, {-rr * .14, 0}}), ink.alpha(.45)); });
+    // The light on the point, its arc of visibility, and the scale bar at the foot.
+    const Point lh{m.x + m.w * .36, m.y + m.h * .3};
+    cv.fill(polygon({{lh.x - 1.4, lh.y + 2}, {lh.x + 1.4, lh.y + 2}, {lh.x + .8, lh.y - 4}, {lh.x - .8, lh.y - 4}}),
+            Color::hex(0xa83a2e));
+    cv.stroke(svgPath("M" + n(lh.x + 8) + " " + n(lh.y - 4) + " A10 10 0 0 1 " + n(lh.x + 6) + " " + n(lh.y + 9)),
+              Color::hex(0xc88a2a, .8), .6);
+    const double sy = m.bottom() - 4;
+    for (int k = 0; k < 4; k++)
+      cv.fill(roundRect({m.x + 4 + k * 6.0, sy, 6, 1.6}), k % 2 ? Color::hex(0xf0e0b8) : ink.alpha(.8));
+    cv.stroke(roundRect({m.x + 4, sy, 24, 1.6}), ink.alpha(.8), .3);
+  });
+  cv.stroke(roundRect(m), ink.alpha(.7), .7);
+  cv.stroke(roundRect(m.inset(-1.6)), ink.alpha(.35), .4);
+  // The lower right corner curls off its pin, showing the sheet's back.
+  paper(cv,
+        polygon({{r.right() - 10, r.bottom()}, {r.right(), r.bottom() - 4}, {r.right() - 7, r.bottom() - 8}}),
+        Color::hex(0xd8c49a));
+  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 4, r.y + 3}, Point{r.x + 3, r.bottom() - 3}})
+    stud(cv, p.x, p.y, 1.5, kBrass);
 }
 
 // The keeper's sea boots standing as he left them, one slumped against the other, their feet on `foot`: glossy
@@ -561,7 +615,8 @@ void fishBox(Canvas& cv, Rect spot) {
 void wall0(Canvas& cv) {
   watchShell(cv);
   const Rect spot = kComputerOnWall;
-  chartTable(cv, {spot.x - 46, spot.bottom() - 6, spot.w + 92, 7}, 306);
+  // The chart table stands out in the room, near enough that its legs run past the frame's foot: a desk's height.
+  chartTable(cv, {spot.x - 52, spot.bottom() - 6, spot.w + 104, 8}, 340);
   fitCentered(cv, kTerminalNear, spot, [&] { terminal(cv); });
   // Charts rolled on the chest, the lamp that lights the terminal, a barometer and the log books on their shelf.
   for (int i = 0; i < 3; i++)
@@ -569,9 +624,9 @@ void wall0(Canvas& cv) {
           mix(kCream, Color::hex(0xc8b890), i * .3), {.bevel = .6});
   paraffinLamp(cv, {163, spot.bottom() - 6}, 46);
   barometer(cv, {104, 118}, 16);
-  books(cv, {306, 70, 60, 22});
-  wallShelf(cv, kWatchTheme, {300, 92, 80, 40});
-  seaChart(cv, {376, 104, 40, 50});
+  books(cv, {128, 74, 48, 22});
+  wallShelf(cv, kWatchTheme, {122, 96, 60, 40});
+  seaChart(cv, {312, 90, 116, 80});
   shipPortrait(cv, {194, 82, 86, 62});
   // The boots stand on the tiles left of the table, in front of it, not behind it where they seemed to stand on it.
   seaBoots(cv, 64, 306);

@@ -16,6 +16,8 @@ inline constexpr Theme kWatchTheme{Color::hex(0xecd6b0), Color::hex(0xdcae88), C
 inline constexpr Color kAmber = Color::hex(0xf0a030);
 inline constexpr Color kSeaGlass = Color::hex(0x7fb4c4);
 inline constexpr Color kScreenGreen = Color::hex(0x6fe0a0);
+// The painted iron of the straps, hinges and window frame.
+inline constexpr Color kIronPaint = Color::hex(0x34485a);
 
 // The room's architecture: stone walls, ceiling boards, a quarry-tiled floor.
 void watchShell(Canvas& cv);

@@ -1,5 +1,7 @@
 // Close-ups: each paints its wall's scene again through a camera that brings the prop near, relights it and paints
 // the prop once more at full size over it; the changing parts (lit screen, open locks, rings, buttons) are overlays.
+#include <algorithm>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -32,6 +34,26 @@ void closeLight(Canvas& cv, Point subject, Color c = kLamplight) {
 // An overlay or a part lit as its close-up is, on `subject`, with no grain of its own.
 Finishing litAt(Point subject) {
   return {.light = [subject](Canvas& cv) { closeLight(cv, subject); }, .develop = {.vignette = 0, .grain = 0}};
+}
+
+// An opened compartment seen from a little above: its ceiling and back in the deepest shade, side walls and a floor in
+// perspective, and a soft shadow on the floor where the key half lies (`rest`, the middle of the key's drawn box).
+void niche(Canvas& cv, Rect o, Point rest) {
+  const Color inside = Color::hex(0x3a2820);
+  const double in = o.w * .12, back = o.y + o.h * .22, floorY = o.y + o.h * .62;
+  cv.fill(roundRect(o, 3), darken(inside, .5));
+  wood(cv, roundRect({o.x + in, back, o.w - 2 * in, floorY - back}), {o.x, back, o.w, floorY - back},
+       darken(inside, .2), Grain::Across, .6);
+  for (int side = 0; side < 2; side++) {
+    const double x0 = side ? o.right() : o.x, x1 = side ? o.right() - in : o.x + in;
+    wood(cv, polygon({{x0, o.y}, {x1, back}, {x1, floorY}, {x0, o.bottom()}}), o,
+         side ? darken(inside, .05) : lighten(inside, .12), Grain::Along, .5);
+  }
+  Shape floor = polygon({{o.x + in, floorY}, {o.right() - in, floorY}, {o.right(), o.bottom()}, {o.x, o.bottom()}});
+  wood(cv, floor, o, lighten(inside, .22), Grain::Across, .6);
+  cv.fill(floor, Paint::vertical({o.x, floorY, o.w, o.bottom() - floorY}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
+  softShape(cv, ellipse(rest.x, std::min(rest.y + 8, o.bottom() - 4), o.w * .3, 3.5), kPlum.alpha(.5), 3);
+  innerShadow(cv, roundRect(o, 3), 4, 5, .75);
 }
 
 void plateBackground(Canvas& cv) {
@@ -88,11 +110,17 @@ std::vector<Picture> closeUpPictures() {
         const Point c{245, 113};
         cv.at(c.x, c.y, kQuarterTurn * kCircleLock.code[kOuter], 1, [&] { outerRing(cv, {0, 0}, kOuterRingSize / 2); });
         cv.at(c.x, c.y, kQuarterTurn * kCircleLock.code[kInner], 1, [&] { innerRing(cv, {0, 0}, kInnerRingSize / 2); });
-        Rect niche = Rect(kKey1InLock).inset(2);
-        shade(cv, roundRect(niche, 4), Color::hex(0x2a1e1c), {.bevel = -2.5});
-        innerShadow(cv, roundRect(niche, 4), 5, 5, .7);
-        Rect front{niche.x - 4, niche.bottom() - 2, niche.w + 8, 14};
-        castShadow(cv, 0, 3, 3, .5, [&] { shade(cv, roundRect(front, 3), Color::hex(0x8a5a22), {.bevel = 1.5}); });
+        // The drawer's front has dropped forward on its hinges: its inner face shows, and its edge's thickness.
+        Rect o = Rect(kKey1InLock).inset(2);
+        niche(cv, o, {kKey1InLockAt.x + 18, kKey1InLockAt.y + 18});
+        Rect flap{o.x - 3, o.bottom() - 1, o.w + 6, 12};
+        castShadow(cv, 0, 3, 3, .5, [&] {
+          shade(cv, polygon({{flap.x, flap.y}, {flap.right(), flap.y}, {flap.right() + 4, flap.bottom()},
+                             {flap.x - 4, flap.bottom()}}),
+                darken(Color::hex(0x8a5a22), .1), {.bevel = 1.2});
+          shade(cv, roundRect({flap.x - 4, flap.bottom() - 1, flap.w + 8, 3.5}, 1), Color::hex(0xa8722e), {.bevel = .6});
+        });
+        for (double x : {o.x + 8, o.right() - 14}) brass(cv, roundRect({x, o.bottom() - 2.5, 6, 4}, 1), .5);
       },
       litAt({245, 150})));
   all.push_back(sprite(
@@ -138,17 +166,20 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kDirectionLockOpen,
       [](Canvas& cv) {
         Rect hatch = Rect(kKey2InLock).inset(4);
-        shade(cv, roundRect(hatch, 4), Color::hex(0x241a18), {.bevel = -2.5});
-        innerShadow(cv, roundRect(hatch, 4), 5, 5, .7);
+        niche(cv, hatch, {kKey2InLockAt.x + 18, kKey2InLockAt.y + 18});
         // The hatch swung open to the left on its hinges.
         castShadow(cv, -2, 3, 3, .5, [&] {
-          shade(cv,
-                polygon({{hatch.x, hatch.y},
-                         {hatch.x - 16, hatch.y + 6},
-                         {hatch.x - 16, hatch.bottom() - 6},
-                         {hatch.x, hatch.bottom()}}),
-                Color::hex(0x8a6a3a), {.bevel = 1});
+          // The same oak hatch as shut, its inner face towards us in shade, its edge's thickness at the opening.
+          Shape leaf = polygon({{hatch.x - 3, hatch.y},
+                                {hatch.x - 17, hatch.y + 6},
+                                {hatch.x - 17, hatch.bottom() - 6},
+                                {hatch.x - 3, hatch.bottom()}});
+          wood(cv, leaf, {hatch.x - 18, hatch.y, 16, hatch.h}, darken(Color::hex(0x8a6a3a), .15), Grain::Along, 1);
+          wood(cv, roundRect({hatch.x - 3, hatch.y, 3, hatch.h}), {hatch.x - 3, hatch.y, 3, hatch.h},
+               Color::hex(0xa8824a), Grain::Along, .4);
         });
+        for (double y : {hatch.y + 8, hatch.bottom() - 12})
+          metal(cv, roundRect({hatch.x - 5, y, 7, 4}, 1), kIronPaint, .6);
         // Both buttons lit: the lock is solved.
         for (Point c : {Point{kLeftPressedAt.x + kButtonSize / 2, kLeftPressedAt.y + kButtonSize / 2},
                         Point{kRightPressedAt.x + kButtonSize / 2, kRightPressedAt.y + kButtonSize / 2}}) {

@@ -115,16 +115,34 @@ void splitKey(Canvas& cv, KeyPart part) {
 void phone(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(86, 93, -30, 1.02, [&] {
-      // A rugged orange handset: a stub aerial, screen, keys; the card's edge shows in its side slot. The aerial is
-      // short so that the body itself can fill the box and read where the phone lies small on the floor.
+      // A keeper's handset built for the sea: a signal-red enamelled body in a brass-cornered case, a brass-bezelled
+      // screen, ivory keys, a stub aerial; the card's edge shows in its side slot. The aerial is short so that the
+      // body itself can fill the box and read where the phone lies small on the floor.
+      const Color enamel = Color::hex(0xa8342a);  // red, so it stands out on the sea-green dado where it lies
       metal(cv, roundRect({10, -74, 12, 16}, 4), Color::hex(0x2a2a30), 1);
-      shade(cv, roundRect({18, -62, 8, 5}, 1), Color::hex(0x3a9a9a), {.bevel = .4});
-      shade(cv, roundRect({-34, -62, 68, 140}, 14), Color::hex(0xe2642c), {.bevel = 3, .gloss = .4});
-      shade(cv, roundRect({-24, -48, 48, 36}, 5), Color::hex(0x20302e), {.bevel = -1.5});
-      cv.fill(roundRect({-20, -44, 40, 28}, 3), Color::hex(0x3e6a5a));
+      brass(cv, roundRect({9, -62, 14, 4}, 1.5), .5);
+      shade(cv, roundRect({-34, -62, 68, 140}, 14), enamel, {.bevel = 3, .gloss = .55});
+      cv.stroke(roundRect({-30, -58, 60, 132}, 11), darken(kBrass, .15), 1.4);
+      for (double cx : {-34.0, 20.0})
+        for (double cy : {-62.0, 64.0}) {
+          Shape cap = roundRect({cx, cy, 14, 14}, 6);
+          brass(cv, cap, 1);
+          stud(cv, cx + 7, cy + 7, 1.3, darken(kBrass, .3));
+        }
+      brass(cv, roundRect({-26, -50, 52, 40}, 7), 1.2);
+      shade(cv, roundRect({-22, -46, 44, 32}, 4), Color::hex(0x1a2624), {.bevel = -1.2});
+      cv.fill(roundRect({-19, -43, 38, 26}, 3), Paint::radial({-4, -34}, 30, {{0, Color::hex(0x4e7a68)},
+                                                                             {1, Color::hex(0x2a4a40)}}));
+      cv.stroke(svgPath("M-16 -40 Q-4 -44 12 -41"), kHighlight.alpha(.35), 1.4);
       for (int r = 0; r < 4; r++)
-        for (int c = 0; c < 3; c++)
-          shade(cv, roundRect({-22 + c * 16.0, -2 + r * 14.0, 12, 9}, 3), Color::hex(0xf1e2c6), {.bevel = .8});
+        for (int c = 0; c < 3; c++) {
+          Rect key{-22 + c * 16.0, -2 + r * 14.0, 12, 9};
+          shade(cv, roundRect(key.inset(-1.2), 3.5), darken(enamel, .35), {.bevel = -.6});
+          shade(cv, roundRect(key, 3), Color::hex(0xf1e2c6), {.bevel = .8, .gloss = .5});
+        }
+      // A grille of holes for the earpiece above the screen, the maker's brass plate under the keys.
+      for (int k = 0; k < 5; k++) cv.fill(ellipse(-8 + k * 4.0, -55, 1), darken(enamel, .5));
+      brass(cv, roundRect({-14, 56, 28, 6}, 2), .6);
       // The card stands out of the slot in the side far enough to be seen, its dark stripe and amber mark showing,
       // and the eject button below it carries an arrow pointing out.
       cv.clip(roundRect({33, -40, 40, 60}), [&] {

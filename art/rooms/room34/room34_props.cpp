@@ -16,7 +16,6 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kIronPaint = Color::hex(0x34485a);
 constexpr double kPi = 3.14159265358979;
 
 // A point at `angle` degrees clockwise from twelve o'clock.
@@ -125,22 +124,29 @@ void roundWindow(Canvas& cv, Rect r) {
 }
 
 // ---- the circle lock ----
-// Two parts that turn apart: a broad knurled brass ring, and inside it, across a dark gap, a smaller iron knob that
-// stands proud on its own boss with its own grip. Each throws its own shadow into the socket.
+// Two parts that turn apart: a broad brass ring with a coined grip edge, sitting proud of its socket across a dark
+// gap, and inside it, across another gap, a smaller iron knob on its own boss. The ring's pointer is a raised amber
+// enamelled triangle riveted to its face, so that it turns with the ring and matches the window's amber pane.
 void outerRing(Canvas& cv, Point c, double radius) {
-  const double r1 = radius * .62;
-  castShadow(cv, 1.5, 2.5, 2.5, .55, [&] { brass(cv, annulus(c, r1, radius * .97), 1.8); });
-  // The knurled rim that a thumb turns, and a bevelled lip dropping to the gap.
-  for (int k = 0; k < 36; k++) {
-    Point a = around(c, radius * .86, k * 10.0), b = around(c, radius * .96, k * 10.0);
-    cv.stroke(segment(a.x, a.y, b.x, b.y), darken(kBrass, .45), .9);
+  const double r1 = radius * .62, rim = radius * .92;
+  // The grip: 48 rounded teeth around the rim, the way a thumb finds a ring that turns.
+  std::string d;
+  for (int k = 0; k < 96; k++) {
+    Point p = around(c, k % 2 ? rim - radius * .045 : rim, k * 3.75);
+    d += (k ? " L" : "M") + std::to_string(p.x) + " " + std::to_string(p.y);
   }
-  cv.stroke(ellipse(c.x, c.y, radius * .84), darken(kBrass, .3), .8);
+  Shape body = svgPath(d + "Z") + ellipse(c.x, c.y, r1);
+  castShadow(cv, 2, 3.5, 3, .7, [&] { brass(cv, body, 1.8); });
+  cv.stroke(ellipse(c.x, c.y, rim - radius * .1), darken(kBrass, .35), .9);
   cv.stroke(ellipse(c.x, c.y, r1 + .8), darken(kBrass, .55), 1.6);
-  // The notch: a dark triangle cut into the top, pointing in.
-  const double top = c.y - radius * .97;
-  Shape notch = polygon({{c.x - radius * .16, top}, {c.x + radius * .16, top}, {c.x, top + radius * .34}});
-  shade(cv, notch, Color::hex(0x2a2230), {.bevel = -1});
+  // The pointer stands on the ring's face at its top, pointing in, with its rivet and its own small shadow.
+  const double top = c.y - rim + radius * .04;
+  Shape pointer = polygon({{c.x - radius * .19, top}, {c.x + radius * .19, top}, {c.x, top + radius * .36}});
+  castShadow(cv, .8, 1.6, 1.2, .6, [&] {
+    shade(cv, pointer, darken(kAmber, .05), {.bevel = 1.2, .gloss = .8});
+  });
+  cv.stroke(pointer, darken(kBrass, .6), 1);
+  stud(cv, c.x, top + radius * .11, radius * .04, lighten(kBrass, .1));
 }
 
 void innerRing(Canvas& cv, Point c, double radius) {
@@ -150,7 +156,8 @@ void innerRing(Canvas& cv, Point c, double radius) {
   // The grip across, and the round brass stud at the top that marks the knob's turn.
   shade(cv, roundRect({c.x - r * .16, c.y - r * .55, r * .32, r * 1.1}, r * .12), lighten(kIronPaint, .2),
         {.bevel = 1.2, .gloss = .5});
-  shade(cv, ellipse(c.x, c.y - r * .76, r * .17), kBrass, {.bevel = 1, .gloss = .8});
+  shade(cv, ellipse(c.x, c.y - r * .76, r * .2), darken(kBrass, .4), {.bevel = .6});
+  shade(cv, ellipse(c.x, c.y - r * .76, r * .15), kAmber, {.bevel = 1, .gloss = .8});
 }
 
 void circleLockPlate(Canvas& cv) {
@@ -160,14 +167,14 @@ void circleLockPlate(Canvas& cv) {
   // The board starts below the time plate; the rings' round brass bezel stands up out of its top edge.
   castShadow(cv, 3, 5, 6, .55, [&] {
     metal(cv, roundRect(plate, 16), darken(kBrass, .3), 3);
-    metal(cv, ellipse(c.x, c.y, 49.5), darken(kBrass, .25), 2.2);
+    metal(cv, ellipse(c.x, c.y, 47), darken(kBrass, .25), 1.6);
   });
   wood(cv, roundRect(plate.inset(8), 12), plate.inset(8), Color::hex(0x6a4a30), Grain::Along, -2);
-  cv.stroke(ellipse(c.x, c.y, 49.5), darken(kBrass, .55).alpha(.7), 1);
+  cv.stroke(ellipse(c.x, c.y, 47), darken(kBrass, .55).alpha(.7), 1);
   // The sockets of the rings, their bezel slim so that it stays below the time plate, and the quarter marks around
   // the outer one (the top quarter is the notch's own start).
-  shade(cv, ellipse(c.x, c.y, 48), Color::hex(0x3a2a24), {.bevel = -2});
-  innerShadow(cv, ellipse(c.x, c.y, 48), 3, 4, .7);
+  shade(cv, ellipse(c.x, c.y, 45.5), Color::hex(0x2a1e1a), {.bevel = -2});
+  innerShadow(cv, ellipse(c.x, c.y, 45.5), 3, 4, .75);
   for (int k = 1; k < 4; k++) {
     Point p = around(c, 55, k * 90.0);
     shade(cv, ellipse(p.x, p.y, 2.2), kCream, {.bevel = .6});

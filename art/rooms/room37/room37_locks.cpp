@@ -43,8 +43,9 @@ void lampBoxLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spot
   bulb(cv, {f.centerX() - 22 * k, f.y + 12 * k, 44 * k, 44 * k}, false);
   wood(cv, roundRect(box, 8 * k), box, look.body, Grain::Along, 2 * k);
   metal(cv, roundRect(box.inset(5 * k), 6 * k), kBrass, .8 * k);
+  // The box's field in oxblood enamel, so it stands apart from the window lock's night-blue panes.
   Rect field = box.inset(8 * k);
-  shade(cv, roundRect(field, 5 * k), look.face, {.bevel = -1.2 * k});
+  shade(cv, roundRect(field, 5 * k), Color::hex(0x6a2a2e), {.bevel = -1.2 * k});
   innerShadow(cv, roundRect(field, 5 * k), 1.6 * k, 1.4 * k, .5);
   for (double x : {box.x + 5 * k, box.right() - 5 * k}) stud(cv, x, box.y + 5 * k, 2.4 * k);
   for (int i = 0; i < 2; i++) {

@@ -72,7 +72,9 @@ void creamPrint(Canvas& cv, Rect r) {
 WordLockLook lookOf(Canvas& cv, const WordLock& lock) {
   Color walnut = Color::hex(0x5a3424);
   if (&lock == &kWallpaperLock)
-    return {LockFrame::Plate, walnut, kCreamPaper, [&cv] { creamPrint(cv, {0, 0, 480, 320}); }};
+    // A board of its own, not the paper round it: bottle-green enamel with the paper's quills laid on in gilt.
+    return {LockFrame::Plate, walnut, Color::hex(0x2e4a40),
+            [&cv] { quillPrint(cv, {0, 0, 480, 320}, kBrass.alpha(.6)); }};
   if (&lock == &kLightLock) return {LockFrame::LampBox, walnut, kNavy};
   if (&lock == &kClockLock) return {LockFrame::ClockFace, kPhoneWalnut, kNavy};  // the phone's walnut
   return {LockFrame::Window, Color::hex(0xe3d4b8), Color::hex(0x2c3f5b)};
@@ -235,9 +237,15 @@ void lantern(Canvas& cv, Rect r, bool lit) {
       for (double x : {15.0, 20.0, 25.0}) cv.stroke(segment(x, 24, x, 50), darken(tin, .4), .7);
       // The shutter on the left: a little arched window in the window lock's cream, which throws the lit window
       // onto the wall.
-      shade(cv, arch({0.5, 26, 10, 18}, 5), Color::hex(0xe3d4b8), {.bevel = .6});
-      shade(cv, arch({2, 28, 7, 14.5}, 3.5), lit ? Color::hex(0xffd47a) : Color::hex(0x2c3f5b), {.bevel = -.4});
-      cv.stroke(svgPath("M5.5 28 L5.5 42.5 M2 34 L9 34"), Color::hex(0xe3d4b8), .9);
+      // It hangs on two tin hinges from the body's left edge, its frame lapping over the edge, so it reads as part
+      // of the lantern.
+      shade(cv, arch({1.5, 26, 10, 18}, 5), Color::hex(0xe3d4b8), {.bevel = .6});
+      shade(cv, arch({3, 28, 7, 14.5}, 3.5), lit ? Color::hex(0xffd47a) : Color::hex(0x2c3f5b), {.bevel = -.4});
+      cv.stroke(svgPath("M6.5 28 L6.5 42.5 M3 34 L10 34"), Color::hex(0xe3d4b8), .9);
+      for (double y : {29.0, 39.0}) {
+        metal(cv, roundRect({7.5, y, 5, 3}, .8), tin, .5);
+        metal(cv, roundRect({7, y - .5, 2, 4}, 1), darken(tin, .2), .4);
+      }
       metal(cv, roundRect({5, 52, 30, 10}, 2), tin, 1);
       // The switch: a brass rotary knob on a round plate on the base's front, a wide wing across it to turn by hand
       // and a cream arrow round it that says which way: large enough to find from across the room.
