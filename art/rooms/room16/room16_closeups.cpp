@@ -207,9 +207,6 @@ std::vector<Picture> windowPictures() {
               [=](Canvas& cv) {
                 // Open: the shutters back, the row standing at its code, a flap under it let down.
                 shutteredWindow(cv, true, std::span(kWindowLock.code, kWindowLock.count));
-                Rect niche{238, 195, 38, 24};
-                shade(cv, roundRect(niche, 3), darken(kToyTheme.timber, .7), {.bevel = -1.5});
-                innerShadow(cv, roundRect(niche, 3), 3, 3, .6);
                 nearLight(cv, {250, 150}, true, .05);
               },
               {{"yellow triangle", kYellowSpot}}),
