@@ -189,7 +189,8 @@ void gameButton(Canvas& cv, int k, Point c, bool lit) {
 void gamePanel(Canvas& cv) {
   // The board fills kBoardNear below the cord it hangs by; its left end holds a painted balloon over hills, a
   // picture and no sign, and the three buttons stand on the right where the game lights them.
-  const Rect r{kBoardNear.x, kBoardNear.y + 26, kBoardNear.w, kBoardNear.h - 26};
+  // The board is only as tall as its picture and its buttons need.
+  const Rect r{kBoardNear.x, kBoardNear.y + 26, kBoardNear.w, kBoardNear.h - 48};
   const double nail = r.centerX();
   cv.stroke(
       svgPath("M" + std::to_string(r.x + 40) + " " + std::to_string(r.y + 4) + " L" + std::to_string(nail) + " " +
@@ -221,6 +222,24 @@ void gamePanel(Canvas& cv) {
       });
     });
     cv.stroke(oval, Color::hex(0xd8b878), 2.4);
+    // The three buttons share one painted plate on the felt, an L round their places and pips, so they read as a
+    // single control; it carries no studs that could pass for pips.
+    auto ell = [](double inset) {
+      const double x0 = 250 + inset, y0 = 124 + inset, x1 = 400 - inset, y1 = 186 - inset, x2 = 322 - inset,
+                   y2 = 258 - inset, k = 10 - inset * .5;
+      auto n = [](double v) { return std::to_string(v); };
+      return svgPath("M" + n(x0 + k) + " " + n(y0) + " L" + n(x1 - k) + " " + n(y0) + " Q" + n(x1) + " " + n(y0) + " " +
+                     n(x1) + " " + n(y0 + k) + " L" + n(x1) + " " + n(y1 - k) + " Q" + n(x1) + " " + n(y1) + " " +
+                     n(x1 - k) + " " + n(y1) + " L" + n(x2 + k) + " " + n(y1) + " Q" + n(x2) + " " + n(y1) + " " +
+                     n(x2) + " " + n(y1 + k) + " L" + n(x2) + " " + n(y2 - k) + " Q" + n(x2) + " " + n(y2) + " " +
+                     n(x2 - k) + " " + n(y2) + " L" + n(x0 + k) + " " + n(y2) + " Q" + n(x0) + " " + n(y2) + " " +
+                     n(x0) + " " + n(y2 - k) + " L" + n(x0) + " " + n(y0 + k) + " Q" + n(x0) + " " + n(y0) + " " +
+                     n(x0 + k) + " " + n(y0) + " Z");
+    };
+    const Color plateBlue = Color::hex(0x2f4a7e);
+    castShadow(cv, 1.5, 2.5, 2.5, .5, [&] { wood(cv, ell(0), {250, 124, 150, 134}, plateBlue, Grain::Across, 1.4); });
+    cv.stroke(ell(0), Color::hex(0xc89a4a), 2.2);
+    cv.stroke(ell(4), Color::hex(0xe8c880).alpha(.55), .9);
     for (int k = 0; k < 3; k++) gameButton(cv, k, gameButtonCentre(k), false);
   });
 }
@@ -260,9 +279,9 @@ void drawerFront(Canvas& cv, Rect d, bool handle) {
 }
 
 void schoolDesk(Canvas& cv, Rect r) {
-  // Designed in a 250 x 175 box: a slanted lid over a box on four splayed legs, in worn oak whose edges are
+  // Designed in a 250 x 175 box: a slanted lid over a box on four splayed legs, in worn walnut whose edges are
   // rubbed pale where hands have been.
-  const Color oak = Color::hex(0xa86e42);
+  const Color oak = kDeskWalnut;
   cv.fit(r, 250, 175, [&] {
     contactShadow(cv, 125, 172, 120, 6);
     castShadow(cv, 3, 2, 3, .45, [&] {
