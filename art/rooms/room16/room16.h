@@ -19,6 +19,8 @@ inline constexpr Theme kToyTheme{Color::hex(0x6c8ac8), Color::hex(0xf2dcae), Col
 inline constexpr ShellStyle kToyShop{kToyTheme, Wallpaper::Sprigs, FloorKind::Planks};
 // The painted duck-egg of the maker's cabinet and window, and the shop's own floor.
 inline constexpr Color kDuckEgg = Color::hex(0x7fa6a8);
+// The school desk's walnut, darker than the oak wainscot it stands against, on the wall and near alike.
+inline constexpr Color kDeskWalnut = Color::hex(0x6e4028);
 FloorStyle shopFloor();
 
 // The three triangles: green with a leaf inlay, yellow with dots, red with a zigzag in a dark rim; each has its socket

@@ -120,7 +120,7 @@ std::vector<Picture> deskPictures() {
                 shopNearGround(cv, 2, kDeskNear, kDeskPaint, 2.6);
                 schoolDesk(cv, kDeskNear);
                 for (Point p : screws) {  // countersunk holes the screws sit in
-                  shade(cv, ellipse(p.x, p.y, 9.5), darken(Color::hex(0xa86e42), .3), {.bevel = -1.2});
+                  shade(cv, ellipse(p.x, p.y, 9.5), darken(kDeskWalnut, .3), {.bevel = -1.2});
                   cv.fill(ellipse(p.x, p.y, 4), darken(kToyTheme.timber, .85));
                 }
                 nearLight(cv, {240, 180}, false);
@@ -147,7 +147,7 @@ std::vector<Picture> deskPictures() {
                                36};
             openInterior(cv, well, Color::hex(0xc08a5a));
             contactShadow(cv, 265, 206, 16, 3);
-            const Color oak = Color::hex(0xa86e42);
+            const Color oak = kDeskWalnut;
             wood(cv, roundRect({lid.x, lid.y + 78, lid.w, 9}, 3), {lid.x, lid.y + 78, lid.w, 9}, lighten(oak, .1),
                  Grain::Across, .8);
             castShadow(cv, 0, 4, 4, .5, [&] {
@@ -207,9 +207,6 @@ std::vector<Picture> windowPictures() {
               [=](Canvas& cv) {
                 // Open: the shutters back, the row standing at its code, a flap under it let down.
                 shutteredWindow(cv, true, std::span(kWindowLock.code, kWindowLock.count));
-                Rect niche{238, 195, 38, 24};
-                shade(cv, roundRect(niche, 3), darken(kToyTheme.timber, .7), {.bevel = -1.5});
-                innerShadow(cv, roundRect(niche, 3), 3, 3, .6);
                 nearLight(cv, {250, 150}, true, .05);
               },
               {{"yellow triangle", kYellowSpot}}),

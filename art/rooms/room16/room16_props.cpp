@@ -1,6 +1,7 @@
 // The shop's own props: the three triangles and their sockets, the handle-less drawer, the game board, the school
 // desk, the shuttered window, the toolbox and the toy box. The dressing is in room16_dressing.cpp.
 #include <cmath>
+#include <tuple>
 
 #include "kit/interior.h"
 #include "kit/light.h"
@@ -105,13 +106,15 @@ void trianglePiece(Canvas& cv, Piece p, Rect r) {
 void triangleSocket(Canvas& cv, Piece p, Rect r) {
   PieceLook look = pieceLook(p);
   cv.recordMatch("box triangles", kPieceNames[p], "socket", r);
-  // Cut into the tray: a painted lip in the piece's colour round a dark hollow, its floor lit at the far edge.
+  // Cut into the tray, every socket alike while it is empty: a painted lip in the piece's colour round a dark
+  // hollow, its floor lit at the far edge, the piece's inlay sunk into that floor.
   Shape s = triangleIn(r.inset(-2), look.pointsDown);
   cv.stroke(s, darken(look.color, .2), 3.6);
   shade(cv, s, darken(kToyTheme.timber, .6), {.bevel = -2.5});
   innerShadow(cv, s, 4, 4, .7);
-  if (p == kRedPiece) redRim(cv, s, r, lighten(look.color, .1));
-  inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .42, look.color, true);
+  // The inlay is large and light on the dark floor, so the red and yellow sockets, of one outline, tell apart in
+  // grey by their zigzag and dots alone.
+  inlay(cv, p, inlayCentre(r, look.pointsDown), r.w * .56, lighten(look.color, .1), true);
 }
 
 void ball(Canvas& cv, double cx, double cy, double radius, Color a, Color b) {
@@ -186,7 +189,8 @@ void gameButton(Canvas& cv, int k, Point c, bool lit) {
 void gamePanel(Canvas& cv) {
   // The board fills kBoardNear below the cord it hangs by; its left end holds a painted balloon over hills, a
   // picture and no sign, and the three buttons stand on the right where the game lights them.
-  const Rect r{kBoardNear.x, kBoardNear.y + 26, kBoardNear.w, kBoardNear.h - 26};
+  // The board is only as tall as its picture and its buttons need.
+  const Rect r{kBoardNear.x, kBoardNear.y + 26, kBoardNear.w, kBoardNear.h - 48};
   const double nail = r.centerX();
   cv.stroke(
       svgPath("M" + std::to_string(r.x + 40) + " " + std::to_string(r.y + 4) + " L" + std::to_string(nail) + " " +
@@ -218,6 +222,24 @@ void gamePanel(Canvas& cv) {
       });
     });
     cv.stroke(oval, Color::hex(0xd8b878), 2.4);
+    // The three buttons share one painted plate on the felt, an L round their places and pips, so they read as a
+    // single control; it carries no studs that could pass for pips.
+    auto ell = [](double inset) {
+      const double x0 = 250 + inset, y0 = 124 + inset, x1 = 400 - inset, y1 = 186 - inset, x2 = 322 - inset,
+                   y2 = 258 - inset, k = 10 - inset * .5;
+      auto n = [](double v) { return std::to_string(v); };
+      return svgPath("M" + n(x0 + k) + " " + n(y0) + " L" + n(x1 - k) + " " + n(y0) + " Q" + n(x1) + " " + n(y0) + " " +
+                     n(x1) + " " + n(y0 + k) + " L" + n(x1) + " " + n(y1 - k) + " Q" + n(x1) + " " + n(y1) + " " +
+                     n(x1 - k) + " " + n(y1) + " L" + n(x2 + k) + " " + n(y1) + " Q" + n(x2) + " " + n(y1) + " " +
+                     n(x2) + " " + n(y1 + k) + " L" + n(x2) + " " + n(y2 - k) + " Q" + n(x2) + " " + n(y2) + " " +
+                     n(x2 - k) + " " + n(y2) + " L" + n(x0 + k) + " " + n(y2) + " Q" + n(x0) + " " + n(y2) + " " +
+                     n(x0) + " " + n(y2 - k) + " L" + n(x0) + " " + n(y0 + k) + " Q" + n(x0) + " " + n(y0) + " " +
+                     n(x0 + k) + " " + n(y0) + " Z");
+    };
+    const Color plateBlue = Color::hex(0x2f4a7e);
+    castShadow(cv, 1.5, 2.5, 2.5, .5, [&] { wood(cv, ell(0), {250, 124, 150, 134}, plateBlue, Grain::Across, 1.4); });
+    cv.stroke(ell(0), Color::hex(0xc89a4a), 2.2);
+    cv.stroke(ell(4), Color::hex(0xe8c880).alpha(.55), .9);
     for (int k = 0; k < 3; k++) gameButton(cv, k, gameButtonCentre(k), false);
   });
 }
@@ -257,9 +279,9 @@ void drawerFront(Canvas& cv, Rect d, bool handle) {
 }
 
 void schoolDesk(Canvas& cv, Rect r) {
-  // Designed in a 250 x 175 box: a slanted lid over a box on four splayed legs, in worn oak whose edges are
+  // Designed in a 250 x 175 box: a slanted lid over a box on four splayed legs, in worn walnut whose edges are
   // rubbed pale where hands have been.
-  const Color oak = Color::hex(0xa86e42);
+  const Color oak = kDeskWalnut;
   cv.fit(r, 250, 175, [&] {
     contactShadow(cv, 125, 172, 120, 6);
     castShadow(cv, 3, 2, 3, .45, [&] {
@@ -289,10 +311,36 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
   const Rect pane = frame.inset(4);
   const double mid = pane.centerX();
   if (open) {
-    cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0x7f8fba)}, {.75, Color::hex(0xf4b884)}}));
+    // Dusk over the country behind the shop: a sky warming to the horizon, a few clouds, far blue hills, a
+    // village's roofs and spire, then nearer green fields and trees.
+    cv.fill(roundRect(pane),
+            Paint::vertical(pane, {{0, Color::hex(0x7f8fba)}, {.5, Color::hex(0xe8b494)}, {.8, Color::hex(0xf8c888)}}));
     cv.clip(roundRect(pane), [&] {
-      cv.fill(ellipse(pane.x + 40, pane.bottom() + 6, 70, 18), Color::hex(0x5e7a58));
-      cv.fill(ellipse(pane.right() - 40, pane.bottom() + 8, 60, 16), Color::hex(0x4e6a4c));
+      for (auto [x, y, w] : {std::tuple{214.0, 88.0, 18.0}, std::tuple{296.0, 85.0, 24.0}}) {
+        softShape(cv, ellipse(x, y, w, 3), Color::hex(0xf8dcc8).alpha(.7), 1.5);
+        softShape(cv, ellipse(x + w * .3, y - 2, w * .5, 2.5), Color::hex(0xfce8d8).alpha(.6), 1.2);
+      }
+      cv.fill(svgPath("M186 110 Q206 100 226 106 Q250 98 272 105 Q300 97 346 106 L346 124 L186 124 Z"),
+              Color::hex(0x8a8cb0));
+      // The village on the far ridge: roofs and a church spire, small and grey-blue in the haze.
+      for (auto [x, w] : {std::pair{250.0, 8.0}, std::pair{260.0, 6.0}, std::pair{281.0, 7.0}}) {
+        cv.fill(roundRect({x, 103, w, 5}), Color::hex(0x9c8a9a));
+        cv.fill(polygon({{x - 1, 103}, {x + w / 2, 99.5}, {x + w + 1, 103}}), Color::hex(0x8a5a5a));
+      }
+      cv.fill(roundRect({270, 98, 4, 10}), Color::hex(0x9c8a9a));
+      cv.fill(polygon({{269.5, 98}, {272, 91}, {274.5, 98}}), Color::hex(0x7a6a80));
+      cv.fill(svgPath("M186 114 Q220 106 262 112 Q300 118 346 110 L346 124 L186 124 Z"), Color::hex(0x6f8a5a));
+      cv.fill(svgPath("M186 119 Q230 113 280 118 Q316 121 346 116 L346 124 L186 124 Z"), Color::hex(0x587a48));
+      // Trees along the fields' edge, each its own size; a hedge line between the fields.
+      cv.stroke(svgPath("M186 117 Q230 111 262 115"), Color::hex(0x4a6a3e), 1.2);
+      for (auto [x, y, r] : {std::tuple{200.0, 112.0, 4.0}, std::tuple{232.0, 110.0, 3.0},
+                             std::tuple{318.0, 111.0, 4.5}, std::tuple{334.0, 113.0, 3.2}}) {
+        cv.fill(roundRect({x - .6, y, 1.2, r + 1}), Color::hex(0x5a3e2e));
+        shade(cv, ellipse(x, y - r * .3, r * .8, r), Color::hex(0x3f6a3c), {.bevel = .5, .outline = false});
+      }
+      cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0xffe0b0).alpha(0)},
+                                                      {.6, Color::hex(0xffe0b0).alpha(.12)},
+                                                      {1, Color::hex(0xffe0b0).alpha(0)}}));
     });
     glow(cv, roundRect(pane));
     cv.stroke(segment(mid, pane.y, mid, pane.bottom()), kCream, 3);
@@ -314,10 +362,44 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
     stud(cv, mid + 5, pane.centerY(), 2.6);
   }
   shade(cv, roundRect({170, 127, 192, 8}, 2), lighten(kDuckEgg, .2), {.bevel = 1});
-  const Rect plate{198, 134, 136, 92};
-  wood(cv, roundRect(plate, 5), plate, darken(kDuckEgg, .25), Grain::Across, 1.2);
-  shade(cv, roundRect(plate.inset(5), 3), darken(kDuckEgg, .6), {.bevel = -1});
-  for (int b = 0; b < 3; b++) placePips(cv, kWindowButtonAt[b].x + kTileW / 2, 141, b + 1);
+  // Under the sill, the lock: a toy's painted box just the size of its tiles and its little slot, red with a cream
+  // face, a blue line painted round it, brass at its corners; below the tiles the slot's flap, shut or let down.
+  const Rect box{204, 133, 124, 99};
+  const Color red = Color::hex(0xb8483a), blue = Color::hex(0x3f5f9c), cream = Color::hex(0xf0dcb0);
+  castShadow(cv, 2, 3, 3, .5, [&] { wood(cv, roundRect(box, 7), box, red, Grain::Across, 1.8); });
+  cv.stroke(roundRect(box.inset(3.5), 5), blue, 2);
+  cv.stroke(roundRect(box.inset(5.5), 4), cream.alpha(.5), .8);
+  const Rect face{210, 146, 112, 48};
+  shade(cv, roundRect(face, 4), cream, {.bevel = -1});
+  innerShadow(cv, roundRect(face, 4), 2, 3, .35);
+  for (double x : {box.x + 9, box.right() - 9})
+    for (double y : {box.y + 9, box.bottom() - 9}) stud(cv, x, y, 2.2);
+  for (int b = 0; b < 3; b++) placePips(cv, kWindowButtonAt[b].x + kTileW / 2, 140, b + 1);
+  const Rect slot{236, 198, 44, 26};
+  if (!open) {
+    // The flap flush in the box's front, hinged at its foot, a brass knob to pull it down by.
+    wood(cv, roundRect(slot, 3), slot, lighten(red, .06), Grain::Across, 1);
+    cv.stroke(roundRect(slot, 3), darken(red, .55), 1.2);
+    cv.stroke(roundRect(slot.inset(3), 2), blue.alpha(.8), 1);
+    brass(cv, ellipse(slot.centerX(), slot.y + 6, 2.6, 2.2), .8);
+    for (double x : {slot.x + 8, slot.right() - 8}) shade(cv, roundRect({x - 4, slot.bottom() - 2, 8, 3}, 1), kBrass);
+  } else {
+    // The slot opened: a niche lined in plain wood seen a little from above, and its flap let down on its hinges,
+    // the painted face under and the unpainted inside towards us, its thickness along the edge.
+    shade(cv, roundRect(slot.inset(-1.5), 3), darken(red, .5), {.bevel = -1});
+    recess(cv, slot, {slot.x + 7, slot.y + 3, slot.w - 14, 11}, Color::hex(0xb08058));
+    contactShadow(cv, slot.centerX() + 1, 213, 14, 2.2);
+    castShadow(cv, 0, 2, 2, .5, [&] {
+      wood(cv,
+           polygon({{slot.x, slot.bottom()},
+                    {slot.right(), slot.bottom()},
+                    {slot.right() + 3, slot.bottom() + 6},
+                    {slot.x - 3, slot.bottom() + 6}}),
+           {slot.x - 3, slot.bottom(), slot.w + 6, 6}, Color::hex(0xd8b07a), Grain::Across, .6);
+      shade(cv, roundRect({slot.x - 3, slot.bottom() + 6, slot.w + 6, 2.4}, 1), darken(red, .2), {.bevel = .4});
+    });
+    for (double x : {slot.x + 8, slot.right() - 8}) shade(cv, roundRect({x - 4, slot.bottom() - 1, 8, 3}, 1), kBrass);
+  }
   for (size_t b = 0; b < tiles.size(); b++)
     windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, tiles[b]);
 }

@@ -354,16 +354,17 @@ void pail(Canvas& cv, Rect r) {
 }
 
 // The slate-topped bench: its top seen a little from above, `depth` deep, then its front edge at `top`, on an oak
-// frame with a stretcher between its legs.
-void workbench(Canvas& cv, Rect top, double depth) {
+// frame whose legs stand on the floor at `foot`, a stretcher between them.
+void workbench(Canvas& cv, Rect top, double depth, double foot) {
   const Theme& t = kMillTheme;
-  const double foot = 320 + 4;
+  const double leg = foot - top.bottom();
   for (double x : {top.x + 10, top.right() - 22}) {
-    contactShadow(cv, x + 6, std::min(foot - 6, top.bottom() + 70), 14, 3);
-    wood(cv, roundRect({x, top.bottom(), 12, foot - top.bottom()}, 1.5), {x, top.bottom(), 12, 80}, t.timber,
-         Grain::Along, 1.4);
+    contactShadow(cv, x + 6, foot, 15, 3.5);
+    wood(cv, roundRect({x, top.bottom(), 12, leg}, 1.5), {x, top.bottom(), 12, leg}, t.timber, Grain::Along, 1.4);
+    // A shoe of darker oak where each leg meets the floor.
+    shade(cv, roundRect({x - 1, foot - 4, 14, 4}, 1), darken(t.timber, .3), {.bevel = .6});
   }
-  const double stretcher = std::min(top.bottom() + 44, 300.0);
+  const double stretcher = top.bottom() + leg * .62;
   wood(cv, roundRect({top.x + 18, stretcher, top.w - 36, 7}, 1.5), {top.x, stretcher, top.w, 7}, darken(t.timber, .12),
        Grain::Across, 1);
   castShadow(cv, 0, 4, 4, .5, [&] {
@@ -477,8 +478,76 @@ void ropeHank(Canvas& cv, Point peg, double len) {
   tube(cv, segment(peg.x - 7, peg.y + 9, peg.x + 7, peg.y + 9), darken(hemp, .35), 2);
 }
 
+// A braided rag rug, an oval of plaited strips coiled round and round, seen on the floor; quiet mill colours.
+void ragRug(Canvas& cv, Point c, double rx, double ry) {
+  const Color strips[] = {Color::hex(0x8a5a3a), Color::hex(0xc09a6a), Color::hex(0x7a6450), Color::hex(0xa8764a),
+                          Color::hex(0xc8ac80)};
+  softShape(cv, ellipse(c.x + 2, c.y + 3, rx + 2, ry + 2), kPlum.alpha(.4), 4);
+  const int rings = 7;
+  for (int i = 0; i < rings; i++) {
+    const double k = 1 - i / static_cast<double>(rings);
+    const Color col = strips[(i * 3) % 5];
+    shade(cv, ellipse(c.x, c.y, rx * k, ry * k), col, {.bevel = .5, .outline = false});
+    // The plait: short slanted ticks round the ring.
+    const double a = rx * (k - .5 / rings), b = ry * (k - .5 / rings);
+    for (int j = 0; j < 36 + 8 * (rings - i); j++) {
+      const double t = j * 6.2831853 / (36 + 8 * (rings - i)), x = c.x + a * std::cos(t), y = c.y + b * std::sin(t);
+      cv.stroke(segment(x - 2.2, y - .8, x + 2.2, y + .8), darken(col, .35).alpha(.6), 1.1);
+    }
+    cv.stroke(ellipse(c.x, c.y, rx * k, ry * k), darken(col, .45).alpha(.6), .7);
+  }
+  cv.fill(ellipse(c.x - rx * .2, c.y - ry * .3, rx * .5, ry * .35), kCream.alpha(.12));
+}
+
+// A mat on the floor before something, its far edge at y1 and its near one at y2, widening towards us.
+Shape floorQuad(double x1, double x2, double y1, double y2, double spread) {
+  return polygon({{x1, y1}, {x2, y1}, {x2 + spread, y2}, {x1 - spread, y2}});
+}
+
+// A coir doormat: bristly fibre inside a darker bound edge.
+void coirMat(Canvas& cv, double x1, double x2, double y1, double y2) {
+  const Color coir = Color::hex(0xa87a48);
+  const Shape mat = floorQuad(x1, x2, y1, y2, 6);
+  softShape(cv, floorQuad(x1 + 2, x2 + 2, y1 + 2, y2 + 2, 6), kPlum.alpha(.45), 3);
+  shade(cv, mat, darken(coir, .35), {.bevel = 1});
+  const Shape field = floorQuad(x1 + 4, x2 - 4, y1 + 2.5, y2 - 3, 5);
+  shade(cv, field, coir, {.bevel = .6, .outline = false});
+  cv.clip(field, [&] {
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 420; i++) {
+      const double x = rng.uniform(x1 - 8, x2 + 8), y = rng.uniform(y1, y2);
+      cv.stroke(segment(x, y, x + rng.uniform(-.6, .6), y + 1.4),
+                (i % 3 ? darken(coir, .3) : lighten(coir, .3)).alpha(.55), .6);
+    }
+  });
+}
+
+// A rush mat of plaited strands, laid under the bench.
+void rushMat(Canvas& cv, double x1, double x2, double y1, double y2) {
+  const Color rush = Color::hex(0xb89a62);
+  const double spread = 14;
+  const Shape mat = floorQuad(x1, x2, y1, y2, spread);
+  softShape(cv, floorQuad(x1 + 2, x2 + 2, y1 + 2, y2 + 3, spread), kPlum.alpha(.35), 4);
+  shade(cv, mat, rush, {.bevel = 1});
+  cv.clip(mat, [&] {
+    for (double y = y1 + 3; y < y2; y += 4.5)
+      cv.stroke(segment(x1 - spread, y, x2 + spread, y), darken(rush, .25).alpha(.5), .8);
+    for (double u = 0; u <= 1.001; u += 1 / 24.0) {
+      const double xt = x1 + (x2 - x1) * u, xb = x1 - spread + (x2 - x1 + 2 * spread) * u;
+      cv.stroke(segment(xt, y1, xb, y2), darken(rush, .2).alpha(.35), .6);
+    }
+  });
+  // A bound edge of darker rush.
+  cv.stroke(mat, darken(rush, .4), 2);
+}
+
 void wall0(Canvas& cv) {
   millShell(cv);
+  // The stove stands on a slate hearth plate; its fire warms the boards before it.
+  shade(cv, floorQuad(48, 136, 236, 252, 6), darken(kSlate, .2), {.bevel = 1.2, .gloss = .2});
+  cv.stroke(floorQuad(51, 133, 238, 250, 6), lighten(kSlate, .15).alpha(.5), .8);
+  softShape(cv, ellipse(94, 256, 70, 16), Color::hex(0xffb060).alpha(.35), 12);
+  ragRug(cv, {262, 284}, 120, 25);
   stove(cv, {62, 168, 60, 72});
   Rect cabinet = kWallLockOnWall;
   switchCupboard(cv, cabinet);
@@ -498,7 +567,7 @@ void wall1(Canvas& cv) {
   apron(cv, {382, 150, 34, 62});
   workLamp(cv, kLamp1OnWall, false);
   workLamp(cv, kLamp2OnWall, false);
-  workbench(cv, {60, 268, 360, 12}, 14);  // its legs stand clear of the corner badges
+  workbench(cv, {60, 268, 360, 12}, 14, 311);  // whole, its legs clear of the corner badges
   // Between and beside the lamps, the loft's gear: a riddle on the mid post, a hank of rope by the corner.
   riddle(cv, {212, 98}, 17);
   ropeHank(cv, {52, 76}, 42);
@@ -533,11 +602,13 @@ void wall2(Canvas& cv) {
   broom(cv, {44, 112, 28, 128});
   millWindow(cv, {320, 80, 80, 90}, Casement::Arched);
   sacks(cv, {310, 190, 80, 52});
+  coirMat(cv, 72, 156, 246, 266);
   storeShelf(cv, {178, 88, 110, 40});
 }
 
 void wall3(Canvas& cv) {
   millShell(cv);
+  rushMat(cv, 140, 370, 246, 290);
   // The sorting shelf: the tray of seven cut hexagons, and the string of nine beads between two pegs above.
   const Point tray{kHexagonTrayAt.x, kHexagonTrayAt.y};
   castShadow(cv, 1, 3, 2, .45, [&] {
@@ -570,7 +641,7 @@ void wall3(Canvas& cv) {
   pail(cv, {78, 208, 30, 32});
   millstone(cv, {392, 214}, 24);
   hungSack(cv, {398, 112, 28, 46});
-  workbench(cv, {150, 210, 210, 10}, 8);
+  workbench(cv, {150, 210, 210, 10}, 8, 262);
 }
 
 }  // namespace
@@ -587,14 +658,14 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kMillTheme.ambient);
   // One key light a wall: the stove's fire, then the windows on the millrace.
-  const KeyLight keys[] = {{KeySource::Fire, {92, 196}},
+  const KeyLight keys[] = {{KeySource::Fire, {92, 200}},
                            {KeySource::Window, {386, 104}},
                            {KeySource::Window, {360, 125}},
                            {KeySource::Window, {98, 111}}};
   keyLight(cv, keys[wall]);
   // What can be tapped or read stands in a little lamplight of its own.
   const std::vector<LightPool> pools[] = {
-      {{256, 154, 110, 90, .3}, {379, 143, 60, 40, .3}},
+      {{256, 154, 110, 90, .3}, {379, 143, 60, 40, .3}, {94, 256, 90, 26, .45}, {94, 200, 60, 50, .25}},
       {{123, 90, 80, 60, .2}, {300, 90, 80, 60, .2}, {136, 240, 80, 50, .3}},
       {{113, 160, 60, 90, .25}, {200, 200, 70, 60, .3}},
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},

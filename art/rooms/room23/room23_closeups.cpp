@@ -60,24 +60,39 @@ Rect panelOnWall() {
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   Rect r = spot;
   const LampShape lamp = lampShape(r);
-  // The wall warms round a lit lamp, and its light falls from the mouth as a cone that ends in the pool round the
-  // cast frame; the cone stops at the frame's top so the pattern keeps its contrast.
-  softShape(cv, ellipse(cast.x, 160, 190, 120), Color::hex(0xffc878).alpha(.18), 40);
+  // The wall warms round a lit lamp, and its light falls from the mouth as a bright cone that opens onto the pool
+  // round the cast frame; inside the frame the pool is held back a little so the pattern keeps its contrast.
+  softShape(cv, ellipse(cast.x, 160, 190, 120), Color::hex(0xffc878).alpha(.22), 40);
+  const Rect frame{cast.x - 44, cast.y - 28, 88, 56};
+  // The beam fades out through the frame, so it has no edge of its own where it meets the pool.
+  const double beamEnd = cast.y + 24;
   Shape beam = polygon(
-      {{r.x + 14, lamp.mouth}, {r.right() - 14, lamp.mouth}, {cast.x + 70, cast.y - 24}, {cast.x - 70, cast.y - 24}});
-  softShape(cv, beam, Color::hex(0xfff0c8).alpha(.6), 6);
-  softShape(cv, ellipse(cast.x, cast.y + 2, 92, 58), Color::hex(0xfff0c8).alpha(.22), 18);
+      {{r.x + 16, lamp.mouth + 2}, {r.right() - 16, lamp.mouth + 2}, {cast.x + 84, beamEnd}, {cast.x - 84, beamEnd}});
+  cv.clip(beam, [&] {
+    cv.fill(roundRect({r.x - 60, lamp.mouth, r.w + 120, beamEnd - lamp.mouth}),
+            Paint::vertical({0, lamp.mouth, 1, beamEnd - lamp.mouth}, {{0, Color::hex(0xfff4d0).alpha(.75)},
+                                                                       {.45, Color::hex(0xffeab8).alpha(.4)},
+                                                                       {1, Color::hex(0xffe6b0).alpha(0)}}));
+  });
+  softShape(cv,
+            polygon({{r.x + 18, lamp.mouth + 2},
+                     {r.right() - 18, lamp.mouth + 2},
+                     {cast.x + 56, cast.y - 30},
+                     {cast.x - 56, cast.y - 30}}),
+            Color::hex(0xfff0c8).alpha(.22), 8);
+  softShape(cv, ellipse(cast.x, cast.y + 2, 104, 66), Color::hex(0xfff0c8).alpha(.38), 16);
+  softShape(cv, roundRect(frame.inset(-3), 5), kPlum.alpha(.16), 4);
   // Below the cast the light goes on down to the bench: a warm pool on its top.
-  softShape(cv, ellipse(cast.x, 270, 110, 12), Color::hex(0xffe6b0).alpha(.5), 10);
+  softShape(cv, ellipse(cast.x, 262, 110, 12), Color::hex(0xffd890).alpha(.45), 10);
   shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
   for (int k = 0; k < 7; k++) {
     const double x = r.x + 24 + k * (r.w - 48) / 6;
     cv.fill(ellipse(x, lamp.mouth - 5, 1.5), Color::hex(0xfff0c0));
   }
+  softShape(cv, ellipse(lamp.cx, lamp.mouth + 3, 46, 20), Color::hex(0xffd890).alpha(.4), 10);
   workLamp(cv, r, true);
   lampCast(cv, cast, row);
-  softShape(cv, ellipse(lamp.cx, lamp.mouth + 3, 40, 18), Color::hex(0xffd890).alpha(.3), 10);
 }
 
 }  // namespace
@@ -147,12 +162,16 @@ std::vector<Picture> closeUpPictures() {
                   // its cast ribs, the backs of the eight switches bolted through, the hinges on the cupboard.
                   const Color iron = Color::hex(0x383c44);
                   const Shape leaf = polygon({{66, 70}, {120, 90}, {120, 244}, {66, 266}});
+                  // Its rim in the closed plate's grey and its back as dark as the plate's face, so the plate
+                  // reads as the same iron turned round.
                   castShadow(cv, 5, 5, 6, .55, [&] {
-                    shade(cv, leaf, iron, {.bevel = 2.4, .gloss = .25});
+                    shade(cv, leaf, Color::hex(0x5a5f68), {.bevel = 1.6, .gloss = .2});
                     shade(cv, polygon({{120, 90}, {126, 93}, {126, 242}, {120, 244}}), darken(iron, .3), {.bevel = .6});
                   });
+                  shade(cv, polygon({{71, 78}, {115, 94}, {115, 240}, {71, 258}}), darken(iron, .15), {.bevel = -1.2});
                   cv.clip(leaf, [&] {
-                    cv.fill(leaf, Paint::linear({66, 0}, {120, 0}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+                    cv.fill(leaf,
+                            Paint::linear({66, 0}, {120, 0}, {{0, kHighlight.alpha(.04)}, {1, kPlum.alpha(.35)}}));
                     for (double t : {.33, .66}) {
                       const double y0 = 70 + t * 196, y1 = 90 + t * 154;
                       cv.stroke(segment(66, y0, 120, y1), darken(iron, .45), 3);

@@ -99,6 +99,18 @@ void stone(Canvas& cv, int kind, Rect r) {
       cv.fill(ellipse(mid.x, mid.y - body.h * .03, body.w * .47, body.h * .46),
               Paint::radial({mid.x - body.w * .16, mid.y - body.h * .2}, body.w * .62,
                             {{0, lighten(c, .45)}, {.5, c}, {1, darken(c, .3)}}));
+      // Lapis, not glass: pale drifts of calcite and a scatter of golden pyrite through the polished dome.
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 4; i++) {
+        const double x = rng.uniform(body.x + body.w * .2, body.right() - body.w * .2),
+                     y = rng.uniform(body.y + body.h * .3, body.bottom() - body.h * .2);
+        softShape(cv, ellipse(x, y, body.w * rng.uniform(.08, .16), body.h * rng.uniform(.03, .06)),
+                  lighten(c, .55).alpha(.35), r.w * .012);
+      }
+      for (int i = 0; i < 22; i++)
+        cv.fill(ellipse(rng.uniform(body.x, body.right()), rng.uniform(body.y, body.bottom()),
+                        r.w * rng.uniform(.005, .011)),
+                Color::hex(0xf0c860).alpha(.85));
     });
     cv.stroke(ellipse(mid.x, mid.y - body.h * .03, body.w * .3, body.h * .29), darken(c, .4).alpha(.8), r.w * .014);
     cv.stroke(ellipse(mid.x, mid.y - body.h * .03 + r.w * .01, body.w * .3, body.h * .29), lighten(c, .5).alpha(.6),
@@ -440,10 +452,30 @@ void doorOnWall(Canvas& cv) {
 // ---- the work lamps and their casts ----
 
 LampShape lampShape(Rect r) {
-  const double cx = r.centerX(), top = r.y + 37, mouth = r.bottom() - 11;
+  // The cone hangs high enough in its spot that its pull chain and brass pull hang below it inside the spot too.
+  const double cx = r.centerX(), top = r.y + 35, mouth = r.bottom() - 17;
   return {polygon({{cx - 14, top}, {cx + 14, top}, {r.right() - 14, mouth}, {r.x + 14, mouth}}), cx, top, mouth,
           r.w / 2 - 15};
 }
+
+namespace {
+
+void pullChain(Canvas& cv, const LampShape& lamp, double bottom, bool lit) {
+  // A beaded chain from the lamp's socket beside the bulb, ending in a turned brass pull: a lamp to switch on.
+  const double x = lamp.cx + 12, y0 = lamp.mouth + 1, pullTop = bottom - 10;
+  for (double y = y0; y < pullTop; y += 1.7) cv.fill(ellipse(x, y, .9), darken(kSteel, lit ? 0 : .25));
+  const Shape pull =
+      svgPath("M" + std::to_string(x - 1.2) + " " + std::to_string(pullTop) + " C" + std::to_string(x - 4.5) + " " +
+              std::to_string(pullTop + 4) + " " + std::to_string(x - 4) + " " + std::to_string(bottom) + " " +
+              std::to_string(x) + " " + std::to_string(bottom) + " C" + std::to_string(x + 4) + " " +
+              std::to_string(bottom) + " " + std::to_string(x + 4.5) + " " + std::to_string(pullTop + 4) + " " +
+              std::to_string(x + 1.2) + " " + std::to_string(pullTop) + " Z");
+  castShadow(cv, 1, 1.5, 1.2, .5, [&] { brass(cv, pull, .9); });
+  cv.stroke(segment(x - 3.6, bottom - 4, x + 3.6, bottom - 4), darken(kBrass, .45), .7);
+  cv.fill(ellipse(x - 1.5, pullTop + 3.5, .9, 1.6), kHighlight.alpha(.8));
+}
+
+}  // namespace
 
 void workLamp(Canvas& cv, Rect r, bool lit) {
   // A copper cone on a short stem from a brass rose, all below the top bar; its rim is pierced with the switch
@@ -479,6 +511,8 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
     shade(cv, bulb, Color::hex(0xfff6d8), {.bevel = 0, .outline = false});
     glow(cv, bulb);
   }
+  // Pulled, the chain hangs a link lower.
+  pullChain(cv, lamp, r.bottom() - (lit ? 0 : 1.5), lit);
 }
 
 void lampCast(Canvas& cv, Point c, int row) {
