@@ -52,9 +52,10 @@ void dartboard(Canvas& cv, Point c, double r);
 void slate(Canvas& cv, Rect r);
 void clubDoors(Canvas& cv);  // the double door of wall 2 with its slot bar, on the layout's slots
 void fireplace(Canvas& cv, Rect r);
-void earphone(Canvas& cv);     // 180 x 180 box
-void earphoneTag(Canvas& cv);  // over it
-void card(Canvas& cv, int k);  // 180 x 180 box
+void fireLight(Canvas& cv, Rect r);  // the fireplace's own light on its brick and hearth, after the wall's ambient
+void earphone(Canvas& cv);           // 180 x 180 box
+void earphoneTag(Canvas& cv);        // over it
+void card(Canvas& cv, int k);        // 180 x 180 box
 
 // The payphone's box on wall 3, above its stand; the board's box in its close-up.
 Rect payphoneBox();

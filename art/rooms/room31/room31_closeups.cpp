@@ -105,9 +105,10 @@ std::vector<Picture> itemPictures() {
        }},
   };
   for (int d = 0; d < 10; d++)
-    items.push_back(
-        {fileOf(kPictures, kLeftDigit + d), static_cast<int>(kDigitBox * 2), static_cast<int>(kDigitBox * 2),
-         [d](Canvas& cv) { lockDigit(cv, d, {0, 0}); }});
+    items.push_back({fileOf(kPictures, kLeftDigit + d), static_cast<int>(kDigitBox * 2),
+                     static_cast<int>(kDigitBox * 2), [d](Canvas& cv) {
+                       lockDigit(cv, d, {0, 0});
+                     }});
   return items;
 }
 
