@@ -93,17 +93,10 @@ void iceBlock(Canvas& cv) {
     cv.fill(block, Paint::vertical({0, 10, 180, 162}, {{0, Color::hex(0xeaf8ff, .9)}, {1, Color::hex(0x9ccce4, .9)}}));
   });
   cv.clip(block, [&] {
-    // A stout key, its bow, shank and bit broad enough to read when the block lies small.
-    cv.at(92, 92, -30, 1.05, [&] {
-      const Color edge = Color::hex(0x5a3a12);
-      const Shape bow = ellipse(-42, 0, 26) + ellipse(-42, 0, 11);
-      const Shape shank =
-          roundRect({-20, -8, 78, 16}, 4) + roundRect({36, 8, 12, 22}, 2) + roundRect({52, 8, 8, 16}, 2);
-      for (const Shape& part : {bow, shank}) {
-        brass(cv, part, 2.4);
-        cv.stroke(part, edge, 3.4);
-      }
-      cv.stroke(segment(-14, -2, 54, -2), kHighlight.alpha(.6), 2);
+    // The very key that the ice gives up, as its own picture draws it, a little smaller; a dark shadow in the ice
+    // behind it keeps its outline when the block lies small on a shelf.
+    cv.at(90, 90, -30, .86, [&] {
+      cv.at(-90, -90, 0, 1, [&] { castShadow(cv, 1.5, 3, 3, .7, [&] { key(cv, kBox.inset(18), KeyStyle::Brass); }); });
     });
     // The ice over the key: a faint frost, facets cut across it and a bright rim just inside the edge.
     cv.fill(block, Color::hex(0xdff4ff, .22));
@@ -130,7 +123,7 @@ std::vector<Picture> itemPictures() {
   return {item(kPictures, kBigCoin, inField(roundCoin, kLyingPart), kItemLight),
           item(kPictures, kBigCoin2, inField(squareCoin, kLyingPart), kItemLight),
           item(kPictures, kBigCup, inField(mug), kItemLight),
-          item(kPictures, kBigIce, inField(iceBlock, kLyingPart), kItemLight),
+          item(kPictures, kBigIce, inField(iceBlock, .86), kItemLight),
           item(kPictures, kBigKey, inField(keyIn), kItemLight)};
 }
 
