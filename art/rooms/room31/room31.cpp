@@ -199,9 +199,19 @@ void wall0(Canvas& cv) {
   pottedPlant(cv, {118, 176, 40, 66});
 }
 
+}  // namespace
+
+// Wall 1's shell with the rubber throwing mat that runs before the radio and the chest, under the board.
+void dartsFloor(Canvas& cv) {
+  innShell(cv);
+  rug(cv, kInnTheme, 150, 440, .3, .9, Color::hex(0x3a3a3e), Color::hex(0x8e806c), false);
+}
+
+namespace {
+
 // Wall 1: the darts wall, lit by the sconce over the radio.
 void wall1(Canvas& cv) {
-  innShell(cv);
+  dartsFloor(cv);
   // A cork backing round the board catches the darts that miss.
   Rect board = kDartboardOnWall;
   shade(cv, roundRect(board.inset(-2), 6), Color::hex(0xc49a64), {.bevel = 1.5}, [&] {

@@ -63,6 +63,7 @@ Rect dartboardNear();
 // The room's architecture: its own wide boards under the shell's paper and wainscot.
 FloorStyle innFloor();
 void innShell(Canvas& cv);
+void dartsFloor(Canvas& cv);  // wall 1's shell and its mat, which the radio's and chest's close-ups see too
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
