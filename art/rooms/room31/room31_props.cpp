@@ -169,6 +169,23 @@ void flight(Canvas& cv, int k, Rect r) {
   cv.stroke(segment(r.centerX(), r.y + r.h * .1, r.centerX(), r.bottom()), darken(kFlights[k], .5), r.w * .04);
 }
 
+// An opened box seen from a little above through its mouth `in`: a lined back, walnut sides running in by `side`
+// (the left lit by the sconce, the right in shade), the top darkest, the floor lighter; returns the back's rectangle.
+Rect recess(Canvas& cv, Rect in, Color lining, double side, double top, double bottom) {
+  const Rect back{in.x + side, in.y + top, in.w - 2 * side, in.h - top - bottom};
+  const Point i0{in.x, in.y}, i1{in.right(), in.y}, i2{in.right(), in.bottom()}, i3{in.x, in.bottom()};
+  const Point b0{back.x, back.y}, b1{back.right(), back.y}, b2{back.right(), back.bottom()}, b3{back.x, back.bottom()};
+  cv.clip(roundRect(in, 5), [&] {
+    fabric(cv, roundRect(back), lining, 1.2);
+    wood(cv, polygon({i0, b0, b3, i3}), {in.x, in.y, side, in.h}, darken(kWalnut, .1), Grain::Across, .6);
+    wood(cv, polygon({i1, i2, b2, b1}), {back.right(), in.y, side, in.h}, darken(kWalnut, .45), Grain::Across, .6);
+    wood(cv, polygon({i0, i1, b1, b0}), {in.x, in.y, in.w, top}, darken(kWalnut, .6), Grain::Across, .6);
+    wood(cv, polygon({b3, b2, i2, i3}), {in.x, back.bottom(), in.w, bottom}, lighten(kWalnut, .1), Grain::Across, .6);
+    cv.fill(roundRect(in), Paint::vertical(in, {{0, kPlum.alpha(.55)}, {.5, kPlum.alpha(.15)}, {1, kPlum.alpha(0)}}));
+  });
+  return back;
+}
+
 // ---- the radio: the number lock ----
 
 void radio(Canvas& cv) {
@@ -216,10 +233,21 @@ void radioOpen(Canvas& cv) {
   const room::Rect& r = kNumLock.wheels.wheels[2];
   Rect box{l.x1 - 10, l.y1 - 8, r.x2 - l.x1 + 20, l.y2 - l.y1 + 16};
   shade(cv, roundRect(box, 8), Color::hex(0x4a2418), {.bevel = -2.5});
-  fabric(cv, roundRect(box.inset(8), 5), Color::hex(0x7a2a34), 1.2);
-  innerShadow(cv, roundRect(box.inset(8), 5), 4, 4, .7);
-  double shelf = kNumLock.cardAt.y + 20;
-  wood(cv, roundRect({box.x + 8, shelf, box.w - 16, 7}), {box.x, shelf, box.w, 7}, kWalnut, Grain::Across, 1);
+  // The box behind the panel seen from a little above, a shelf across it with its top in view.
+  const Rect in = box.inset(8);
+  const Rect back = recess(cv, in, Color::hex(0x6a2430), 16, 10, 8);
+  cv.clip(roundRect(in, 5), [&] {
+    const double front = kNumLock.cardAt.y + 20, rear = front - 7;
+    const double lx = in.x + 16 * (front - in.y) / in.h, rx = in.right() - 16 * (front - in.y) / in.h;
+    castShadow(cv, 0, 4, 4, .5, [&] {
+      wood(cv, polygon({{back.x + 2, rear}, {back.right() - 2, rear}, {rx, front}, {lx, front}}), {in.x, rear, in.w, 7},
+           lighten(kWalnut, .2), Grain::Across, .5);
+      wood(cv, roundRect({lx - 4, front, rx - lx + 8, 5}, 1), {in.x, front, in.w, 5}, kWalnut, Grain::Across, 1);
+    });
+    cv.stroke(segment(lx - 3, front + .5, rx + 3, front + .5), kHighlight.alpha(.35), .7);
+    contactShadow(cv, kNumLock.cardAt.x + 9, front - 2, 9, 1.6);
+  });
+  innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   // The dial panel's back, swung down towards the viewer on two brass hinges: walnut lined inside, its front's
   // Bakelite showing as the thickness at its lower edge; foreshortened, it leaves the knobs below in sight.
   const Shape flap = polygon({{box.x, box.bottom()},
@@ -268,10 +296,12 @@ void dartChestOpen(Canvas& cv) {
   const room::Rect& r = kColorLock.wheels.wheels[2];
   Rect tray{l.x1 + 2, l.y1 - 2, r.x2 - l.x1 - 4, l.y2 - l.y1 + 6};
   shade(cv, roundRect(tray, 6), Color::hex(0x3a1c18), {.bevel = -2.5});
-  fabric(cv, roundRect(tray.inset(7), 5), Color::hex(0x2f5a45), 1.2);
-  innerShadow(cv, roundRect(tray.inset(7), 5), 4, 4, .7);
-  // A felt pocket sewn on the lining, the card standing in it: its lip catches the light.
+  // Behind the lid, a felt-lined well seen from a little above, the card standing in a felt pocket on its floor.
+  const Rect in = tray.inset(7);
+  recess(cv, in, Color::hex(0x2f5a45), 14, 10, 14);
+  innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   const Point card = {kColorLock.cardAt.x, kColorLock.cardAt.y};
+  contactShadow(cv, card.x + 9, card.y + 18, 10, 1.6);
   Rect pocket{card.x - 8, card.y + 14, 34, 12};
   fabric(cv, roundRect(pocket, 3), Color::hex(0x264a38), 1);
   cv.fill(roundRect({pocket.x + 1, pocket.y, pocket.w - 2, 1.4}, .7), lighten(Color::hex(0x2f5a45), .35));
