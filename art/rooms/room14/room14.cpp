@@ -397,6 +397,8 @@ void barberMirror(Canvas& cv, Rect spot) {
 
 void wall0(Canvas& cv) {
   barberShell(cv);
+  // A coir mat before the panel, where customers wait.
+  rug(cv, kBarberTheme, 176, 330, .2, .72, Color::hex(0xa8885a), Color::hex(0x6a4a30), false);
   doorSteps(cv, kDoorOnWallPainted);
   shopDoor(cv, kDoorOnWallPainted);
   barberPole(cv, kPoleOnWall);
@@ -408,6 +410,8 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   barberShell(cv);
+  // The round rubber mat under the chair that catches the clippings.
+  rug(cv, kBarberTheme, 140, 330, .08, .8, Color::hex(0x3e4e4c), Color::hex(0xc8b890), true);
   towelRail(cv, {60, 88, 80, 40});
   sideTable(cv, {84, 190, 50, 52});
   barberChair(cv, {170, 124, 130, 116});
@@ -417,6 +421,8 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   barberShell(cv);
+  // A runner in the door's green before the waiting bench.
+  rug(cv, kBarberTheme, 130, 320, .22, .78, Color::hex(0x2f6f6a), Color::hex(0xe8dcc0), false);
   globeLamp(cv, {42, 78, 70, 62}, false, false);
   bench(cv, {140, 176, 170, 66});
   silhouettePortrait(cv, {204, 76, 44, 56});
@@ -428,6 +434,8 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   barberShell(cv);
+  // A worn red rug in the shop's band colours before the cabinet and the fern.
+  rug(cv, kBarberTheme, 110, 350, .16, .8, Color::hex(0x8e3a32), Color::hex(0xe8dcc0), false);
   const Rect cab = kCabinetOnWall;
   // A little table under the coin cabinet carries it to the floor.
   contactShadow(cv, cab.centerX(), 242, 40, 4);

@@ -29,7 +29,7 @@ void lightCloseUp(Canvas& cv) {
 void mirrorCloseUp(Canvas& cv) {
   nearFace(cv, 3, {440, 104}, 3.4);
   const Rect glassR{82, 84, 316, 220};  // its chrome ring clear of the time plate
-  const Color clear = Color::hex(0x34443e), drop = Color::hex(0x34443e, .7);
+  const Color clear = Color::hex(0x2a3a36), drop = Color::hex(0x2a3a36, .7);
   castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-11)), kChrome, 4); });
   wood(cv, ellipseIn(glassR.inset(-5)), glassR.inset(-5), kWalnut, Grain::Across, 1.4);
   glass(cv, ellipseIn(glassR), Color::hex(0xa9c8c0), [&] {
@@ -42,17 +42,17 @@ void mirrorCloseUp(Canvas& cv) {
     // The steam: thick over the middle of the glass, thinning to the rim.
     haze(cv, ellipseIn(glassR.inset(6)),
          Paint::radial({236, 150}, 150,
-                       {{0, Color::hex(0xdde6de, .66)}, {.6, Color::hex(0xd2dcd4, .45)}, {1, Color::hex(0xc8d2ca, 0)}}),
+                       {{0, Color::hex(0xe2eae2, .74)}, {.6, Color::hex(0xd6e0d8, .55)}, {1, Color::hex(0xc8d2ca, 0)}}),
          10);
   });
   const Rect e = kMirrorEtching;
   // A stroke wiped through the steam: clear glass, a softer rim of thinned steam, and now and then a drop below.
   auto wiped = [&](const Shape& s, double w) {
-    cv.stroke(s, clear.alpha(.35), w + 3);
+    cv.stroke(s, clear.alpha(.4), w + 3.5);
     cv.stroke(s, clear, w);
   };
   cv.flipped(e.centerX(), [&] {
-    wiped(roundRect(e, 8), 3);
+    wiped(roundRect(e, 8), 4);
     cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, clear); });
     for (int i = 0; i < 6; ++i) {
       const double cx = e.x + e.w * (1 + 2 * (i % 3)) / 6, cy = e.y + e.h * (i < 3 ? .3 : .72);
@@ -61,7 +61,7 @@ void mirrorCloseUp(Canvas& cv) {
         cv.fill(ellipse(cx, cy, 12), clear);
         cv.fill(ellipse(cx - 4, cy - 4, 4, 3), Color::hex(0xffd898, .55));  // the sconce caught in the clear glass
       } else {
-        wiped(ellipse(cx, cy, 11), 2.6);
+        wiped(ellipse(cx, cy, 11), 3.4);
       }
     }
   });
@@ -247,25 +247,59 @@ void drawerCloseUp(Canvas& cv) {
   lightPool(cv, 256, 140, 200, 110, kLamplight, .3);
 }
 
-// The drawer pulled out on its felt, and the three buttons as the rack set them, so the solved lock shows solved.
+// The drawer pulled out towards the viewer and seen from a little above: the dark mouth it came out of, its walnut
+// sides with their top edges catching the light, the inner faces of its back and sides in shade, a felt floor
+// running in, darkest at the back, the coin's contact shadow on it, and its front board lowered, its top edge
+// showing its thickness. The three buttons show as the rack set them, so the solved lock shows solved.
 void drawerOpen(Canvas& cv) {
   for (int i = 0; i < 3; ++i) {
     const room::Point at = kDrawerButtonAt[i];
     cv.at(at.x, at.y, 0, 1, [&] { drawerButtonFace(cv, kDrawerLock.code[i]); });
   }
   const Rect f = kDrawerFront;
-  const Shape felt = polygon({{f.x + 8, f.y + 10}, {f.right() - 8, f.y + 10}, {f.right() + 14, 246}, {f.x - 14, 246}});
   shade(cv, roundRect(f.inset(-3), 4), Color::hex(0x1e1212), {.bevel = -3});
-  // The drawer's sides run towards the viewer, its front lowered towards the screen's foot.
-  wood(cv, polygon({{f.x, f.y + 2}, {f.right(), f.y + 2}, {f.right() + 22, 250}, {f.x - 22, 250}}),
-       {f.x - 22, f.y, f.w + 44, 100}, darken(kWalnut, .3), Grain::Across, 2);
-  fabric(cv, felt, Color::hex(0x2f5a52), -3);
-  innerShadow(cv, felt, 6, 8, .5);
-  wood(cv, roundRect({f.x - 28, 246, f.w + 56, 66}, 5), {f.x - 28, 246, f.w + 56, 66}, lighten(kWalnut, .14),
+  innerShadow(cv, roundRect(f.inset(-3), 4), 6, 10, .8);
+  // Corners: the drawer's top edges (back then front) and its floor's.
+  const Point tl{132, 158}, tr{380, 158}, fl{90, 248}, fr{422, 248};
+  const Point bl{146, 178}, br{366, 178}, ffl{108, 248}, ffr{404, 248};
+  const Color side = darken(kWalnut, .15);
+  castShadow(cv, 0, 4, 6, .5, [&] {
+    // The outer box: sides and back as one walnut shell.
+    wood(cv, polygon({{tl.x - 5, tl.y - 3}, {tr.x + 5, tr.y - 3}, {fr.x + 6, fr.y}, {fl.x - 6, fl.y}}),
+         {fl.x - 6, tl.y - 3, fr.x - fl.x + 12, fl.y - tl.y + 3}, side, Grain::Along, 1.2);
+  });
+  // The inner faces: the back in deep shade, the left side lit by the lamp, the right side darker.
+  wood(cv, polygon({tl, tr, br, bl}), {tl.x, tl.y, tr.x - tl.x, bl.y - tl.y}, darken(kWalnut, .55), Grain::Across, .6);
+  wood(cv, polygon({tl, bl, ffl, fl}), {fl.x, tl.y, bl.x - fl.x, fl.y - tl.y}, darken(kWalnut, .25), Grain::Along, .6);
+  wood(cv, polygon({tr, fr, ffr, br}), {br.x, tr.y, fr.x - br.x, fr.y - tr.y}, darken(kWalnut, .5), Grain::Along, .6);
+  // The felt floor, shaded from the back (under the chest) towards the light at the front.
+  const Shape floor = polygon({bl, br, ffr, ffl});
+  fabric(cv, floor, Color::hex(0x2f5a52), -1.5);
+  cv.fill(floor, Paint::vertical({bl.x, bl.y, br.x - bl.x, ffl.y - bl.y},
+                                 {{0, kPlum.alpha(.6)}, {.35, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
+  cv.stroke(segment(bl.x, bl.y, br.x, br.y), kPlum.alpha(.7), 1.4);
+  // The coin's bed: a soft lit patch and its contact shadow where it lies.
+  lightPool(cv, 250, 200, 70, 34, kLamplight, .35);
+  contactShadow(cv, 250.5, 206, 12, 2.4);
+  // The sides' and back's top edges: the boards' thickness, lit along their upper face.
+  const Color edge = lighten(kWalnut, .28);
+  wood(cv, polygon({{tl.x - 5, tl.y - 3}, {tr.x + 5, tr.y - 3}, {tr.x, tr.y}, {tl.x, tl.y}}),
+       {tl.x, tl.y - 3, tr.x - tl.x, 3}, edge, Grain::Across, .4);
+  wood(cv, polygon({{tl.x - 5, tl.y - 3}, {tl.x, tl.y}, {fl.x, fl.y}, {fl.x - 6, fl.y}}),
+       {fl.x - 6, tl.y, 48, fl.y - tl.y}, edge, Grain::Along, .4);
+  wood(cv, polygon({{tr.x + 5, tr.y - 3}, {fr.x + 6, fr.y}, {fr.x, fr.y}, {tr.x, tr.y}}), {tr.x, tr.y, 48, fr.y - tr.y},
+       darken(edge, .1), Grain::Along, .4);
+  // The front board lowered: its top edge seen from above, then its fielded face and pull.
+  wood(cv, roundRect({f.x - 34, 246, f.w + 68, 10}, 2), {f.x - 34, 246, f.w + 68, 10}, lighten(kWalnut, .3),
+       Grain::Across, 1);
+  cv.stroke(segment(f.x - 32, 246.6, f.right() + 32, 246.6), kHighlight.alpha(.45), .8);
+  wood(cv, roundRect({f.x - 34, 255, f.w + 68, 58}, 4), {f.x - 34, 255, f.w + 68, 58}, lighten(kWalnut, .12),
        Grain::Across, 3);
-  shade(cv, roundRect({f.x - 14, 256, f.w + 28, 46}, 4), lighten(kWalnut, .22), {.bevel = 2.4});
+  shade(cv, roundRect({f.x - 18, 263, f.w + 36, 42}, 4), darken(kWalnut, .2), {.bevel = -1.4});
+  wood(cv, roundRect({f.x - 13, 267, f.w + 26, 34}, 3), {f.x - 13, 267, f.w + 26, 34}, lighten(kWalnut, .2),
+       Grain::Across, 1.4);
   castShadow(cv, 1, 2, 2, .45,
-             [&] { brass(cv, svgPath("M230 270 L282 270 C280 284 270 290 256 290 C242 290 232 284 230 270Z"), 1.4); });
+             [&] { brass(cv, svgPath("M230 272 L282 272 C280 286 270 292 256 292 C242 292 232 286 230 272Z"), 1.4); });
   develop(cv, {.vignette = 0, .grain = .5});
 }
 

@@ -18,18 +18,22 @@ namespace {
 
 constexpr Rect kBox{0, 0, 180, 180};
 
-// Each item is designed to fill its box and is shown at three quarters of it, centred, so the panel's frame keeps a
-// margin round it.
-void framed(Canvas& cv, const Fn& f) {
-  cv.at(90, 92, 0, 1, [&] { cv.at(-90 * .76, -90 * .76, 0, .76, f); });
+// Each item is designed to fill its box and is shown at `part` of it (three quarters by default), centred, so the
+// panel's frame keeps a margin round it. The coins and the ice lie in close-ups at a tenth of their size, so they
+// take more of their box.
+void framed(Canvas& cv, const Fn& f, double part = .76) {
+  cv.at(90, 92, 0, 1, [&] { cv.at(-90 * part, -90 * part, 0, part, f); });
 }
+constexpr double kLyingPart = .9;
 
 // The round coin: broad and bold, a dark rim round a gold face and one large star, so that it still reads as a coin
 // with a star where it lies in the lamp's dish at a tenth of its size.
 void roundCoin(Canvas& cv) {
   castShadow(cv, 3, 5, 5, .45, [&] {
-    cv.fill(ellipse(90, 90, 86), Color::hex(0x6a4012));
-    metal(cv, ellipse(90, 90, 78), kGold, 5);
+    // A bright milled edge outside the dark rim: the coin's outline catches the light against the dark dish.
+    metal(cv, ellipse(90, 90, 89), Color::hex(0xf4d27a), 3);
+    cv.fill(ellipse(90, 90, 81), Color::hex(0x6a4012));
+    metal(cv, ellipse(90, 90, 75), kGold, 5);
     shade(cv, ellipse(90, 90, 60), Color::hex(0xe6a832), {.bevel = -4});
     shade(cv, star(90, 94, 50, 21, 5), Color::hex(0xfff0b0), {.bevel = 4, .gloss = .5});
     cv.stroke(star(90, 94, 50, 21, 5), Color::hex(0x8a5a14), 3);
@@ -42,6 +46,7 @@ void roundCoin(Canvas& cv) {
 void squareCoin(Canvas& cv) {
   const Rect face = kBox.inset(24);
   castShadow(cv, 3, 5, 5, .45, [&] {
+    metal(cv, roundRect(face.inset(-8), 24), lighten(kSteel, .45), 3);
     cv.fill(roundRect(face.inset(-3), 20), darken(kSteel, .55));
     metal(cv, roundRect(face, 18), kSteel, 5);
     shade(cv, roundRect(kBox.inset(40), 10), darken(kSteel, .1), {.bevel = -3});
@@ -88,17 +93,10 @@ void iceBlock(Canvas& cv) {
     cv.fill(block, Paint::vertical({0, 10, 180, 162}, {{0, Color::hex(0xeaf8ff, .9)}, {1, Color::hex(0x9ccce4, .9)}}));
   });
   cv.clip(block, [&] {
-    // A stout key, its bow, shank and bit broad enough to read when the block lies small.
-    cv.at(90, 92, -30, .9, [&] {
-      const Color edge = Color::hex(0x5a3a12);
-      const Shape bow = ellipse(-42, 0, 26) + ellipse(-42, 0, 11);
-      const Shape shank =
-          roundRect({-20, -8, 78, 16}, 4) + roundRect({36, 8, 12, 22}, 2) + roundRect({52, 8, 8, 16}, 2);
-      for (const Shape& part : {bow, shank}) {
-        brass(cv, part, 2.4);
-        cv.stroke(part, edge, 2.4);
-      }
-      cv.stroke(segment(-14, -2, 54, -2), kHighlight.alpha(.6), 2);
+    // The very key that the ice gives up, as its own picture draws it, a little smaller; a dark shadow in the ice
+    // behind it keeps its outline when the block lies small on a shelf.
+    cv.at(90, 90, -30, .86, [&] {
+      cv.at(-90, -90, 0, 1, [&] { castShadow(cv, 1.5, 3, 3, .7, [&] { key(cv, kBox.inset(18), KeyStyle::Brass); }); });
     });
     // The ice over the key: a faint frost, facets cut across it and a bright rim just inside the edge.
     cv.fill(block, Color::hex(0xdff4ff, .22));
@@ -116,10 +114,16 @@ const Finishing kItemLight{.develop = {.vignette = 0, .grain = .4}};
 }  // namespace
 
 std::vector<Picture> itemPictures() {
-  auto inField = [](void (*paint)(Canvas&)) { return [paint](Canvas& cv) { framed(cv, [&] { paint(cv); }); }; };
-  return {item(kPictures, kBigCoin, inField(roundCoin), kItemLight),
-          item(kPictures, kBigCoin2, inField(squareCoin), kItemLight),
-          item(kPictures, kBigCup, inField(mug), kItemLight), item(kPictures, kBigIce, inField(iceBlock), kItemLight),
+  auto inField = [](void (*paint)(Canvas&), double part = .76) {
+    return [paint, part](Canvas& cv) {
+      framed(
+          cv, [&] { paint(cv); }, part);
+    };
+  };
+  return {item(kPictures, kBigCoin, inField(roundCoin, kLyingPart), kItemLight),
+          item(kPictures, kBigCoin2, inField(squareCoin, kLyingPart), kItemLight),
+          item(kPictures, kBigCup, inField(mug), kItemLight),
+          item(kPictures, kBigIce, inField(iceBlock, .86), kItemLight),
           item(kPictures, kBigKey, inField(keyIn), kItemLight)};
 }
 

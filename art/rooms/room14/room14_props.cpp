@@ -1,5 +1,7 @@
 // The shop's fittings that a wall and its close-up share: the tools, the button panel, the corner lamp, the door,
 // the coin cabinet, the tool rack and the drawer chest. Each is designed in its own box and fitted to its place.
+#include <string>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -12,12 +14,16 @@ using namespace palette;
 
 void barberTool(Canvas& cv, int tool, Color c) {
   switch (tool) {
-    case 0: {  // a barber's comb: seven stout teeth and a solid rounded tail, so it never reads as a row of bars
-      shade(cv, svgPath("M-19 -11 L7 -11 C14 -11 20 -8 20 -4 C20 0 14 2 7 2 L7 -5 L-19 -5Z"), c,
-            {.bevel = .9, .gloss = .4});
-      for (int i = 0; i < 7; ++i) {
-        const double x = -18.5 + i * 3.7, len = i == 0 ? 10 : 13;
-        shade(cv, roundRect({x, -6, 2.5, len}, 1.2), c, {.bevel = .4});
+    case 0: {
+      // A barber's comb: a bowed back running into a rounded tail with a hanging hole, and six teeth tapering to
+      // their points with wide gaps between, so that it never reads as a row of bars.
+      shade(cv,
+            svgPath("M-19 -8 C-12 -12.5 0 -13 8 -12 C15 -11.5 20 -8.5 20 -4.5 C20 -.5 15 1.5 8 1.5 L8 -4 L-19 -4Z") +
+                ellipse(13.5, -5, 2.3),
+            c, {.bevel = .9, .gloss = .4});
+      for (int i = 0; i < 6; ++i) {
+        const double x = -18.5 + i * 4.5, len = i == 0 ? 9 : 12.5;
+        shade(cv, polygon({{x, -5}, {x + 3, -5}, {x + 2.2, len - 5}, {x + .8, len - 5}}), c, {.bevel = .4});
       }
       return;
     }
@@ -101,24 +107,42 @@ void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near) {
     part(roundRect({49.5, gy + gr - 2, 5, 85 - bowl - gy - gr + 2}, 1.5), .6);  // the stem that holds the dish
     part(roundRect({45, gy - gr - 8, 14, 10}, 2), 1);                           // the gallery the globe hangs from
     part(ellipse(52, gy - gr + 1, 9, 2.6), .8);
-    // A frosted globe lit from inside: warm white at its heart, amber towards its rim and deeper amber on the side
-    // away from the wall's light, a band of clear glass round its waist.
-    const Shape globe = ellipse(52, gy, gr, gr * .9);
-    const Color heart = near ? Color::hex(0xfff2dc) : Color::hex(0xfff6dc),
-                mid = near ? Color::hex(0xf4d8a8) : Color::hex(0xffdc98);
-    cv.fill(globe, Paint::radial({49, gy - 4}, gr * 1.15,
-                                 {{0, heart}, {.45, mid}, {.85, Color::hex(0xe0a058)}, {1, Color::hex(0xa8602a)}}));
+    // A globe of opal glass lit from inside: a warm heart round the bulb, amber towards the rim and deeper on the side
+    // away from the wall's light, a window's reflection curving across its upper left, a thin bounce of light
+    // along its lower right, and brass collars where it meets the gallery and the stem.
+    const Shape globe = ellipse(52, gy, gr, gr * .92);
+    cv.fill(globe, Paint::radial({48, gy - 4}, gr * 1.2,
+                                 {{0, Color::hex(0xfffaf0)},
+                                  {.35, Color::hex(0xffe8b8)},
+                                  {.75, Color::hex(0xf0b466)},
+                                  {1, Color::hex(0xa8622a)}}));
     cv.clip(globe, [&] {
-      cv.fill(ellipse(60, gy + 8, gr * .9, gr * .7), Color::hex(0xa85a24, .3));
-      cv.stroke(ellipse(52, gy + 2, gr * 1.1, gr * .22), Color::hex(0xfff4d8, .45), 1.2);
+      cv.fill(ellipse(60, gy + 9, gr * .95, gr * .7), Color::hex(0x8a4a1e, .28));
+      cv.stroke(ellipse(52, gy + 3, gr * 1.05, gr * .24), Color::hex(0xfff4d8, .3), .9);
+      // The filament's glow seen through the opal.
+      softShape(cv, ellipse(51, gy + 1, gr * .32, gr * .26), Color::hex(0xfffaf0, .9), gr * .18);
     });
-    cv.stroke(globe, Color::hex(0x8a5424).alpha(.85), 1.1);
-    cv.at(0, gy - 62, 0, 1, [&] {  // the glint high on the globe's lit side
-      cv.fill(svgPath("M38 54 C40 46 46 44 52 44 C46 47 42 50 40 58Z"), kHighlight.alpha(.75));
-    });
-    glow(cv, ellipse(52, gy - 2, near ? 6 : 15, near ? 5 : 13));
+    cv.stroke(globe, Color::hex(0x6a3c18).alpha(.9), near ? .9 : 1.1);
+    cv.fill(svgPath("M" + std::to_string(52 - gr * .78) + " " + std::to_string(gy - gr * .1) + " C" +
+                    std::to_string(52 - gr * .74) + " " + std::to_string(gy - gr * .62) + " " +
+                    std::to_string(52 - gr * .3) + " " + std::to_string(gy - gr * .86) + " " +
+                    std::to_string(52 + gr * .1) + " " + std::to_string(gy - gr * .8) + " C" +
+                    std::to_string(52 - gr * .28) + " " + std::to_string(gy - gr * .66) + " " +
+                    std::to_string(52 - gr * .56) + " " + std::to_string(gy - gr * .4) + " " +
+                    std::to_string(52 - gr * .62) + " " + std::to_string(gy - gr * .02) + "Z"),
+            kHighlight.alpha(.8));
+    cv.fill(ellipse(52 - gr * .2, gy - gr * .52, gr * .07), kHighlight.alpha(.9));
+    cv.stroke(svgPath("M" + std::to_string(52 + gr * .5) + " " + std::to_string(gy + gr * .62) + " C" +
+                      std::to_string(52 + gr * .74) + " " + std::to_string(gy + gr * .4) + " " +
+                      std::to_string(52 + gr * .84) + " " + std::to_string(gy + gr * .12) + " " +
+                      std::to_string(52 + gr * .82) + " " + std::to_string(gy - gr * .1)),
+              Color::hex(0xffe8b8, .55), near ? .9 : 1.2);
+    part(ellipse(52, gy - gr * .9, 7.5, 2.2), .7);
+    part(ellipse(52, gy + gr * .88, 5.5, 1.8), .7);
+    // The glass shines by itself, so the light map leaves its modelling as painted rather than burning it flat.
+    glow(cv, globe);
     haze(cv, ellipse(52, gy, 30, 28),
-         Paint::radial({52, gy}, 30, {{0, Color::hex(0xffe0a0, near ? .16 : .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
+         Paint::radial({52, gy}, 30, {{0, Color::hex(0xffe0a0, near ? .1 : .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
   };
   cv.fit(r, 100, 100, [&] {
     if (bracketRight)

@@ -184,11 +184,13 @@ void capOnHook(Canvas& cv, Point hook) {
   });
 }
 
+constexpr Rect kFireplace{170, 112, 140, 128};
+
 // Wall 0: the fire wall. The fire is its light; the table lamp lights its corner.
 void wall0(Canvas& cv) {
   innShell(cv);
   rug(cv, kInnTheme, 150, 350, .05, .8, Color::hex(0x8e4a3e), Color::hex(0xc8a474), false);
-  fireplace(cv, {170, 112, 140, 128});
+  fireplace(cv, kFireplace);
   fireIrons(cv, 316, 242);
   framedPicture(cv, {208, 70, 64, 38}, palette::kBrass, [&] { landscape(cv, {0, 0, 100, 100}, false); });
   armchair(cv, kInnTheme, {330, 162, 86, 80}, Color::hex(0x3a7a66));
@@ -197,9 +199,19 @@ void wall0(Canvas& cv) {
   pottedPlant(cv, {118, 176, 40, 66});
 }
 
+}  // namespace
+
+// Wall 1's shell with the rubber throwing mat that runs before the radio and the chest, under the board.
+void dartsFloor(Canvas& cv) {
+  innShell(cv);
+  rug(cv, kInnTheme, 150, 440, .3, .9, Color::hex(0x3a3a3e), Color::hex(0x8e806c), false);
+}
+
+namespace {
+
 // Wall 1: the darts wall, lit by the sconce over the radio.
 void wall1(Canvas& cv) {
-  innShell(cv);
+  dartsFloor(cv);
   // A cork backing round the board catches the darts that miss.
   Rect board = kDartboardOnWall;
   shade(cv, roundRect(board.inset(-2), 6), Color::hex(0xc49a64), {.bevel = 1.5}, [&] {
@@ -265,7 +277,12 @@ void wall3(Canvas& cv) {
   rug(cv, kInnTheme, 170, 370, .06, .7, Color::hex(0x5e4c40), Color::hex(0x8a9ab0), false);
   Rect box = payphoneBox();
   payphoneMount(cv, box, box.w / kPayphoneNear.w);
-  fitCentered(cv, kPayphoneNear, box, [&] { payphone(cv); });
+  // Its keys as the close-up starts them, at 0 0.
+  fitCentered(cv, kPayphoneNear, box, [&] {
+    payphone(cv);
+    for (int i = 0; i < kPhoneLock.wheels.count; i++)
+      lockDigit(cv, 0, {kPhoneLock.digitAt[i].x, kPhoneLock.digitAt[i].y});
+  });
   // A moulded casing round the sash, so that the window sits in the wall and not on it.
   castShadow(cv, 2, 3, 4, .4, [&] {
     shade(cv, roundRect({198, 64, 144, 110}, 2), Color::hex(0xcdbb9a), {.bevel = 1.6});
@@ -321,6 +338,7 @@ void wallLight(Canvas& cv, int wall) {
       {{62, 202, 50, 56, .35}, {268, 192, 70, 26, .55}, {268, 150, 70, 44, .3}, {270, 250, 90, 22, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  if (wall == 0) fireLight(cv, kFireplace);
   if (wall == 3) lightPool(cv, 270, 115, 60, 50, palette::kMoonlight, .15);
 }
 

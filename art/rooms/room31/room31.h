@@ -52,9 +52,10 @@ void dartboard(Canvas& cv, Point c, double r);
 void slate(Canvas& cv, Rect r);
 void clubDoors(Canvas& cv);  // the double door of wall 2 with its slot bar, on the layout's slots
 void fireplace(Canvas& cv, Rect r);
-void earphone(Canvas& cv);     // 180 x 180 box
-void earphoneTag(Canvas& cv);  // over it
-void card(Canvas& cv, int k);  // 180 x 180 box
+void fireLight(Canvas& cv, Rect r);  // the fireplace's own light on its brick and hearth, after the wall's ambient
+void earphone(Canvas& cv);           // 180 x 180 box
+void earphoneTag(Canvas& cv);        // over it
+void card(Canvas& cv, int k);        // 180 x 180 box
 
 // The payphone's box on wall 3, above its stand; the board's box in its close-up.
 Rect payphoneBox();
@@ -62,6 +63,7 @@ Rect dartboardNear();
 // The room's architecture: its own wide boards under the shell's paper and wainscot.
 FloorStyle innFloor();
 void innShell(Canvas& cv);
+void dartsFloor(Canvas& cv);  // wall 1's shell and its mat, which the radio's and chest's close-ups see too
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 

@@ -33,7 +33,7 @@ std::vector<Hotspot> wheelSpots(const CardLock& lock) {
 // `shift` moves the camera along the wall where the prop's frame would reach past the wall's end.
 void alone(Canvas& cv, Rect near, Rect onWall, void (*prop)(Canvas&), double shift = 0) {
   const Rect seen = fitted(near, onWall).moved(shift, 0);
-  seenFrom(cv, near, seen, [&] { innShell(cv); });
+  seenFrom(cv, near, seen, [&] { dartsFloor(cv); });
   prop(cv);
   seenFrom(cv, near, seen, [&] { wallLight(cv, 1); });
   lightPool(cv, near.centerX(), near.centerY(), 220, 150, kLamplight, .3);
@@ -105,9 +105,10 @@ std::vector<Picture> itemPictures() {
        }},
   };
   for (int d = 0; d < 10; d++)
-    items.push_back(
-        {fileOf(kPictures, kLeftDigit + d), static_cast<int>(kDigitBox * 2), static_cast<int>(kDigitBox * 2),
-         [d](Canvas& cv) { lockDigit(cv, d, {0, 0}); }});
+    items.push_back({fileOf(kPictures, kLeftDigit + d), static_cast<int>(kDigitBox * 2),
+                     static_cast<int>(kDigitBox * 2), [d](Canvas& cv) {
+                       lockDigit(cv, d, {0, 0});
+                     }});
   return items;
 }
 

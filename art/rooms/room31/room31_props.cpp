@@ -104,7 +104,11 @@ void cardShape(Canvas& cv, int k, Rect r, Color c) {
     shade(cv, ellipse(r.centerX(), r.centerY(), rr * .5), darken(c, .55), {.bevel = -f.bevel});
   }
   if (k == 1) shade(cv, polygon({{r.centerX(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}), c, f);
-  if (k == 2) shade(cv, roundRect(r.inset(r.w * .02), r.w * .03), c, f);
+  if (k == 2) {
+    // A bold square frame round a sunk lighter middle: it reads as a square mark, not as a blank label.
+    shade(cv, roundRect(r.inset(r.w * .02), r.w * .03), c, f);
+    shade(cv, roundRect(r.inset(r.w * .26), r.w * .02), lighten(c, .7), {.bevel = -f.bevel});
+  }
 }
 
 namespace {
@@ -165,6 +169,23 @@ void flight(Canvas& cv, int k, Rect r) {
   cv.stroke(segment(r.centerX(), r.y + r.h * .1, r.centerX(), r.bottom()), darken(kFlights[k], .5), r.w * .04);
 }
 
+// An opened box seen from a little above through its mouth `in`: a lined back, walnut sides running in by `side`
+// (the left lit by the sconce, the right in shade), the top darkest, the floor lighter; returns the back's rectangle.
+Rect recess(Canvas& cv, Rect in, Color lining, double side, double top, double bottom) {
+  const Rect back{in.x + side, in.y + top, in.w - 2 * side, in.h - top - bottom};
+  const Point i0{in.x, in.y}, i1{in.right(), in.y}, i2{in.right(), in.bottom()}, i3{in.x, in.bottom()};
+  const Point b0{back.x, back.y}, b1{back.right(), back.y}, b2{back.right(), back.bottom()}, b3{back.x, back.bottom()};
+  cv.clip(roundRect(in, 5), [&] {
+    fabric(cv, roundRect(back), lining, 1.2);
+    wood(cv, polygon({i0, b0, b3, i3}), {in.x, in.y, side, in.h}, darken(kWalnut, .1), Grain::Across, .6);
+    wood(cv, polygon({i1, i2, b2, b1}), {back.right(), in.y, side, in.h}, darken(kWalnut, .45), Grain::Across, .6);
+    wood(cv, polygon({i0, i1, b1, b0}), {in.x, in.y, in.w, top}, darken(kWalnut, .6), Grain::Across, .6);
+    wood(cv, polygon({b3, b2, i2, i3}), {in.x, back.bottom(), in.w, bottom}, lighten(kWalnut, .1), Grain::Across, .6);
+    cv.fill(roundRect(in), Paint::vertical(in, {{0, kPlum.alpha(.55)}, {.5, kPlum.alpha(.15)}, {1, kPlum.alpha(0)}}));
+  });
+  return back;
+}
+
 // ---- the radio: the number lock ----
 
 void radio(Canvas& cv) {
@@ -194,14 +215,15 @@ void radio(Canvas& cv) {
     shade(cv, roundRect(panel, 8), kBakelite, {.bevel = -2});
     for (const room::Rect& w : {kNumLock.wheels.wheels[0], kNumLock.wheels.wheels[1], kNumLock.wheels.wheels[2]})
       drumFace(cv, rectOf(w).inset(7));
-    // Knobs and the earphone socket on the plinth.
+    // Knobs on the plinth, and beside the right one a plain socket for a lead: a dark hole in a Bakelite ring, so
+    // small and dull that it reads as part of the set and not as somewhere to plug the earphone in.
     double y = panel.bottom() + 18;
     for (double x : {b.x + 40, b.right() - 40}) {
       shade(cv, ellipse(x, y, 11), kBakelite, {.bevel = 1.5, .gloss = .5});
       cv.stroke(segment(x, y - 9, x, y - 4), kCream, 1.5);
     }
-    metal(cv, ellipse(b.centerX(), y, 7), kBrass, 1);
-    cv.fill(ellipse(b.centerX(), y, 3), kPlum);
+    shade(cv, ellipse(b.right() - 62, y + 3, 3.4), darken(kBakelite, .1), {.bevel = .5});
+    cv.fill(ellipse(b.right() - 62, y + 3, 1.5), kPlum);
   });
 }
 
@@ -211,10 +233,21 @@ void radioOpen(Canvas& cv) {
   const room::Rect& r = kNumLock.wheels.wheels[2];
   Rect box{l.x1 - 10, l.y1 - 8, r.x2 - l.x1 + 20, l.y2 - l.y1 + 16};
   shade(cv, roundRect(box, 8), Color::hex(0x4a2418), {.bevel = -2.5});
-  fabric(cv, roundRect(box.inset(8), 5), Color::hex(0x7a2a34), 1.2);
-  innerShadow(cv, roundRect(box.inset(8), 5), 4, 4, .7);
-  double shelf = kNumLock.cardAt.y + 20;
-  wood(cv, roundRect({box.x + 8, shelf, box.w - 16, 7}), {box.x, shelf, box.w, 7}, kWalnut, Grain::Across, 1);
+  // The box behind the panel seen from a little above, a shelf across it with its top in view.
+  const Rect in = box.inset(8);
+  const Rect back = recess(cv, in, Color::hex(0x6a2430), 16, 10, 8);
+  cv.clip(roundRect(in, 5), [&] {
+    const double front = kNumLock.cardAt.y + 20, rear = front - 7;
+    const double lx = in.x + 16 * (front - in.y) / in.h, rx = in.right() - 16 * (front - in.y) / in.h;
+    castShadow(cv, 0, 4, 4, .5, [&] {
+      wood(cv, polygon({{back.x + 2, rear}, {back.right() - 2, rear}, {rx, front}, {lx, front}}), {in.x, rear, in.w, 7},
+           lighten(kWalnut, .2), Grain::Across, .5);
+      wood(cv, roundRect({lx - 4, front, rx - lx + 8, 5}, 1), {in.x, front, in.w, 5}, kWalnut, Grain::Across, 1);
+    });
+    cv.stroke(segment(lx - 3, front + .5, rx + 3, front + .5), kHighlight.alpha(.35), .7);
+    contactShadow(cv, kNumLock.cardAt.x + 9, front - 2, 9, 1.6);
+  });
+  innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   // The dial panel's back, swung down towards the viewer on two brass hinges: walnut lined inside, its front's
   // Bakelite showing as the thickness at its lower edge; foreshortened, it leaves the knobs below in sight.
   const Shape flap = polygon({{box.x, box.bottom()},
@@ -263,10 +296,12 @@ void dartChestOpen(Canvas& cv) {
   const room::Rect& r = kColorLock.wheels.wheels[2];
   Rect tray{l.x1 + 2, l.y1 - 2, r.x2 - l.x1 - 4, l.y2 - l.y1 + 6};
   shade(cv, roundRect(tray, 6), Color::hex(0x3a1c18), {.bevel = -2.5});
-  fabric(cv, roundRect(tray.inset(7), 5), Color::hex(0x2f5a45), 1.2);
-  innerShadow(cv, roundRect(tray.inset(7), 5), 4, 4, .7);
-  // A felt pocket sewn on the lining, the card standing in it: its lip catches the light.
+  // Behind the lid, a felt-lined well seen from a little above, the card standing in a felt pocket on its floor.
+  const Rect in = tray.inset(7);
+  recess(cv, in, Color::hex(0x2f5a45), 14, 10, 14);
+  innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   const Point card = {kColorLock.cardAt.x, kColorLock.cardAt.y};
+  contactShadow(cv, card.x + 9, card.y + 18, 10, 1.6);
   Rect pocket{card.x - 8, card.y + 14, 34, 12};
   fabric(cv, roundRect(pocket, 3), Color::hex(0x264a38), 1);
   cv.fill(roundRect({pocket.x + 1, pocket.y, pocket.w - 2, 1.4}, .7), lighten(Color::hex(0x2f5a45), .35));
@@ -276,31 +311,43 @@ void dartChestOpen(Canvas& cv) {
 
 namespace {
 
-// The handset hung by its middle on the steel hook at the phone's side, seen edge on: ear cup up, mouth cup
-// down, both turned to the phone, a bowed grip between and the coiled cord falling from the mouth cup to the body.
+// The handset hung by its middle on the steel hook at the phone's side, turned a little towards the viewer: a bowed
+// grip between two round cups, the faces of the ear and mouth pieces showing as perforated discs towards the phone,
+// and the coiled cord falling from the mouth piece to the body. The discs and the cord are what make it a telephone's.
 void phoneHandset(Canvas& cv, Point at) {
   cv.at(at.x, at.y, 0, 1, [&] {
     for (int i = 0; i < 16; i++) {
       double t = i / 15.0;
-      double x = 12 + 24 * t + 8 * std::sin(t * M_PI), y = 130 + 26 * t;
+      double x = 14 + 22 * t + 8 * std::sin(t * M_PI), y = 128 + 26 * t;
       cv.stroke(ellipse(x, y, 3.2, 4.2), darken(kBakelite, .1), 1.5);
     }
     castShadow(cv, 2, 3, 3, .45, [&] {
-      Shape body = svgPath(
-          "M6 0 L26 2 C31 3 31 24 26 26 L16 28 C9 48 9 82 16 102 L26 104 C31 106 31 126 26 128 L6 130 C-1 128 -4 "
-          "114 -2 102 C-7 82 -7 48 -2 28 C-4 16 -1 2 6 0Z");
-      shade(cv, body, kBakelite, {.bevel = 1.8, .gloss = .6});
-      // The cups' mouths face the phone: dark rims with a perforated cap.
-      for (double cy : {14.0, 116.0}) {
-        shade(cv, ellipse(28, cy, 3.2, 11), darken(kBakelite, .35), {.bevel = -.6});
-        for (int k = -1; k <= 1; k++) cv.fill(ellipse(28.4, cy + k * 5, .9), kPlum);
+      // The grip, bowed away from the phone, thinner than the cups.
+      tube(cv, svgPath("M10 22 C-2 50 -2 80 10 108"), kBakelite, 11);
+      cv.stroke(svgPath("M5 34 C0 54 0 76 5 96"), kHighlight.alpha(.4), 1.4);
+      for (double cy : {16.0, 114.0}) {
+        // A cup: a rounded bell widening towards the phone, its rim a lighter ring and its face a dark disc with
+        // a ring of holes round a middle one.
+        Shape cup = svgPath("M2 " + std::to_string(cy - 9) + " C4 " + std::to_string(cy - 17) + " 20 " +
+                            std::to_string(cy - 19) + " 26 " + std::to_string(cy - 15) + " L26 " +
+                            std::to_string(cy + 15) + " C20 " + std::to_string(cy + 19) + " 4 " +
+                            std::to_string(cy + 17) + " 2 " + std::to_string(cy + 9) + "Z");
+        shade(cv, cup, kBakelite, {.bevel = 1.6, .gloss = .6});
+        shade(cv, ellipse(25, cy, 8, 15.5), lighten(kBakelite, .12), {.bevel = 1});
+        shade(cv, ellipse(25.6, cy, 6, 12.5), darken(kBakelite, .3), {.bevel = -.8});
+        cv.fill(ellipse(25.6, cy, 1.1, 1.6), kPlum);
+        for (int k = 0; k < 6; k++) {
+          double an = k * M_PI / 3;
+          cv.fill(ellipse(25.6 + 3.4 * std::cos(an), cy + 7.5 * std::sin(an), .9, 1.3), kPlum);
+        }
+        cv.stroke(svgPath("M5 " + std::to_string(cy - 8) + " C8 " + std::to_string(cy - 14) + " 16 " +
+                          std::to_string(cy - 15) + " 20 " + std::to_string(cy - 14)),
+                  kHighlight.alpha(.5), 1.2);
       }
-      cv.stroke(svgPath("M0 30 C-4 50 -4 80 0 100"), kHighlight.alpha(.45), 1.4);
-      cv.stroke(svgPath("M4 3 C1 6 1 14 2 22"), kHighlight.alpha(.35), 1.2);
     });
     // The hook: a steel lever out of the body's side, its fork under the grip.
-    metal(cv, svgPath("M26 58 L12 60 L11 66 L26 66Z"), kSteel, .8);
-    metal(cv, roundRect({8, 56, 6, 12}, 2), kSteel, .6);
+    metal(cv, svgPath("M26 58 L8 60 L7 66 L26 66Z"), kSteel, .8);
+    metal(cv, roundRect({4, 55, 6, 13}, 2), kSteel, .6);
   });
 }
 
@@ -361,7 +408,8 @@ void payphone(Canvas& cv) {
 
 void payphoneOpen(Canvas& cv) {
   // The keys keep the code they were set to, and a green lamp by them lights: the call went through.
-  for (int i = 0; i < 2; i++) lockDigit(cv, kPhoneLock.wheels.code[i], {kPhoneLock.digitAt[i].x, kPhoneLock.digitAt[i].y});
+  for (int i = 0; i < 2; i++)
+    lockDigit(cv, kPhoneLock.wheels.code[i], {kPhoneLock.digitAt[i].x, kPhoneLock.digitAt[i].y});
   const Rect k1 = rectOf(kPhoneLock.wheels.wheels[1]);
   const Point lamp{k1.right() + 20, k1.y + 6};
   metal(cv, ellipse(lamp.x, lamp.y, 6.5), kBrass, .8);
@@ -415,14 +463,16 @@ void dartboard(Canvas& cv, Point c, double r) {
     cv.fill(ellipse(c.x, c.y, ring * .1), Color::hex(0x3f7a4a));
     cv.fill(ellipse(c.x, c.y, ring * .045), Color::hex(0xb8363a));
     // The three darts of the colour lock, each on the middle line of its sector and stuck in its outer single bed:
-    // tip just outside the treble ring, flight just inside the double ring. A flight is slim beside the sector's width there
-    // and its shadow falls straight behind it, so that all of it sits between its sector's two wires.
+    // tip well outside the treble ring, flight short of the double ring. A flight is slim beside the sector's width
+    // there and its shadow falls straight behind it, so that all of it sits between its sector's two wires.
     for (int k = 0; k < 3; k++) {
       int sector = 0;
       while (kOrder[sector] != kColorLock.wheels.code[k]) sector++;
-      double a = -M_PI / 2 + sector * kStep, d = ring * .665;
+      double a = -M_PI / 2 + sector * kStep, d = ring * .70;
       Point tip{c.x + d * std::cos(a), c.y + d * std::sin(a)};
-      cv.at(tip.x, tip.y, a * 180 / M_PI, r / 118, [&] {
+      // The hole the point has made, then the dart shortened so that its flight ends before the double ring.
+      cv.fill(ellipse(tip.x, tip.y, r * .012), kPlum.alpha(.8));
+      cv.at(tip.x, tip.y, a * 180 / M_PI, r / 118 * .72, [&] {
         softShape(cv, polygon({{1, .6}, {26, 1.6}, {26, -1.6}, {1, -.6}}), kPlum.alpha(.45), 1.5);
         cv.stroke(segment(0, 0, 5, 0), kSteel, 1.6);
         shade(cv, roundRect({5, -2.2, 9, 4.4}, 2.2), kBrass, {.bevel = .6, .gloss = .6});
@@ -600,21 +650,29 @@ void fireInGrate(Canvas& cv, Rect o) {
           Paint::radial({o.centerX(), base - 6}, o.w * .26,
                         {{0, Color::hex(0xfffaf0)}, {.6, Color::hex(0xffe6a0, .8)}, {1, Color::hex(0xffc060, 0)}}));
   glow(cv, heart);
-  haze(cv, ellipse(o.centerX(), base - o.h * .3, o.w * .45, o.h * .35), Color::hex(0xffa040, .35), 8);
-  // Two logs crossed on the grate, bark charred, cut ends showing rings, cracks glowing.
-  for (int side = 0; side < 2; side++) {
-    cv.at(o.centerX(), base + 1, side ? -8 : 8, 1, [&] {
-      Rect log{-o.w * .38, -4.5, o.w * .76, 9};
-      wood(cv, roundRect(log, 4.5), log, Color::hex(0x4a2a1c), Grain::Across, 1);
-      cv.fill(roundRect({log.x + 4, log.y, log.w - 8, 3}, 1.5), Color::hex(0x1e1214, .55));
+  haze(cv, ellipse(o.centerX(), base - o.h * .48, o.w * .4, o.h * .26), Color::hex(0xffa040, .3), 8);
+  // Three logs on the grate, two crossed and one laid over them, bark charred and lit along the top by the flames,
+  // cut ends showing rings, cracks glowing.
+  struct Log {
+    double dy, turn, len;
+    int end;
+  };
+  for (const Log& l : {Log{1, 8, .8, 1}, Log{1, -8, .8, 0}, Log{-6, -2, .56, 1}}) {
+    const int side = l.end;
+    cv.at(o.centerX() + (l.dy < 0 ? o.w * .06 : 0), base + l.dy, l.turn, 1, [&] {
+      Rect log{-o.w * l.len / 2, -5.5, o.w * l.len, 11};
+      wood(cv, roundRect(log, 5), log, Color::hex(0x2a1410), Grain::Across, 1);
+      cv.stroke(roundRect(log, 5), kPlum.alpha(.8), .9);
+      cv.fill(roundRect({log.x + 4, log.y + 3, log.w - 8, 3}, 1.5), Color::hex(0x1e1214, .55));
+      cv.fill(roundRect({log.x + 5, log.y + .6, log.w - 10, 2}, 1), Color::hex(0xff9a48, .75));
       for (double x = log.x + 8; x < log.right() - 8; x += 9) {
         Shape crack = roundRect({x, 1, 5, 1.2}, .6);
         cv.fill(crack, Color::hex(0xff8a3a));
         glow(cv, crack);
       }
       double ex = side ? log.x + 3 : log.right() - 3;
-      shade(cv, ellipse(ex, 0, 3.4, 4.5), Color::hex(0xc89a6a), {.bevel = .4});
-      cv.stroke(ellipse(ex, 0, 1.8, 2.5), Color::hex(0x8a6040), .5);
+      shade(cv, ellipse(ex, 0, 4, 5.5), Color::hex(0xc89a6a), {.bevel = .4});
+      cv.stroke(ellipse(ex, 0, 2.2, 3), Color::hex(0x8a6040), .5);
     });
   }
   for (int i = 0; i < 11; i++) {
@@ -643,6 +701,13 @@ void fireplace(Canvas& cv, Rect r) {
   wood(cv, roundRect({r.x - 14, r.y, r.w + 28, 16}, 3), {r.x - 14, r.y, r.w + 28, 16}, kWalnut, Grain::Across, 2);
   shade(cv, arch(opening, 16), Color::hex(0x2a1418), {.bevel = -2});
   fireInGrate(cv, opening);
+  haze(cv, ellipse(opening.centerX(), r.bottom() - 2, opening.w * .6, 5), Color::hex(0xffa040, .35), 6);
+}
+
+void fireLight(Canvas& cv, Rect r) {
+  // The brick round the fire's mouth and the hearth stone before it, and a glow on the boards.
+  lightPatch(cv, ellipse(r.centerX(), r.bottom() - r.h * .2, r.w * .6, r.h * .42), Color::hex(0xffb060), .22, 18);
+  lightPatch(cv, ellipse(r.centerX(), r.bottom() + 5, r.w * .7, 12), Color::hex(0xffb868), .45, 10);
 }
 
 // ---- carried things ----
@@ -664,17 +729,25 @@ void earphone(Canvas& cv) {
       cv.fill(roundRect({156, 172, 4, 7}, 1.5), kSteel);
     });
   });
+  // The tag is part of the earphone wherever it shows (in the top bar, in the panel that takes it up): the view that
+  // looks closer lays the same tag over it.
+  earphoneTag(cv);
 }
 
 void earphoneTag(Canvas& cv) {
   // A luggage tag tied to the cord: three arched windows like the radio's, counted out in dots.
   Point c = {kTagDotsAt.x, kTagDotsAt.y};
   Rect tag{c.x - 58, c.y - 24, 116, 50};
-  cv.stroke(svgPath("M" + std::to_string(tag.x + 6) + " " + std::to_string(tag.centerY()) + " C20 120 30 128 44 128"),
-            kCream, 1.2);
+  // Tied round the cord under the left cup by a red string through a brass eyelet; a dark edge keeps the tag's shape in
+  // the small icon.
+  const std::string string =
+      "M" + std::to_string(tag.x + 8) + " " + std::to_string(tag.centerY()) + " C20 128 22 104 48 104";
+  cv.stroke(svgPath(string), Color::hex(0x8a2a22), 2.2);
   castShadow(cv, 2, 3, 2, .45, [&] {
     paper(cv, roundRect(tag, 6), Color::hex(0xf0dcb0));
-    cv.fill(ellipse(tag.x + 8, tag.centerY(), 3), Color::hex(0x8a6a40));
+    cv.stroke(roundRect(tag.inset(.8), 5.5), Color::hex(0x8a6a40), 1.6);
+    metal(cv, ellipse(tag.x + 8, tag.centerY(), 4), kBrass, .6);
+    cv.fill(ellipse(tag.x + 8, tag.centerY(), 2.2), Color::hex(0x5a3a26));
     headphoneGlyph(cv, {tag.x + 20, tag.centerY() - 1}, .6, Color::hex(0x6a3a22));
     for (int i = 0; i < 3; i++) {
       Rect w{tag.x + 32 + i * 27, tag.y + 7, 23, 36};
@@ -703,11 +776,15 @@ void card(Canvas& cv, int k) {
     // stands out bold on the face.
     shade(cv, roundRect(f.inset(6), 6), c, {.bevel = .8});
     cv.stroke(roundRect(f.inset(9.5), 4), lighten(c, .55).alpha(.8), .9);
-    cardShape(cv, k, {f.centerX() - 35, f.centerY() - 35, 70, 70}, lighten(c, .8));
-    cardShape(cv, k, {f.x + 13, f.y + 13, 14, 14}, lighten(c, .8));
-    cv.at(f.right() - 20, f.bottom() - 20, 180, 1, [&] { cardShape(cv, k, {-7, -7, 14, 14}, lighten(c, .8)); });
-    cv.fill(roundRect(f, 9), Paint::linear({f.x, f.y}, {f.right(), f.bottom()},
-                                           {{0, kHighlight.alpha(.22)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.12)}}));
+    // Cream pips on the green and red faces; the yellow face is light, so its squares are printed dark on it.
+    const Color pip = k == 2 ? darken(c, .6) : lighten(c, .8);
+    const double big = k == 2 ? 60 : 70;
+    cardShape(cv, k, {f.centerX() - big / 2, f.centerY() - big / 2, big, big}, pip);
+    cardShape(cv, k, {f.x + 12, f.y + 12, 16, 16}, pip);
+    cv.at(f.right() - 20, f.bottom() - 20, 180, 1, [&] { cardShape(cv, k, {-8, -8, 16, 16}, pip); });
+    cv.fill(roundRect(f, 9),
+            Paint::linear({f.x, f.y}, {f.right(), f.bottom()},
+                          {{0, kHighlight.alpha(.22)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.12)}}));
   });
 }
 
