@@ -54,23 +54,15 @@ void paintItemView(Canvas& cv) {
 }
 
 // The frame behind an item panel: drawn at (150, 55); the 180 x 180 item lies on it at (150, 60) with its top 15
-// units in. The picture is opaque and its top 11 units stand beside the clock's tab, which hangs to y 66: that strip
-// is painted as the tab itself running on over the card, the same wood and the same brass edge, so the card hangs
-// from the bar below the clock and nothing of it is under the tab.
+// units in. The picture is opaque and its top stands beside the clock's tab, which hangs to y 66: the card itself
+// runs up to the picture's top, one card in an even rim of wood that the tab overlaps, as the bar overlaps
+// everything under it. A strip of another shape beside the tab reads as a label cut off by it.
 void paintItemFrame(Canvas& cv) {
-  const Rect lip{0, 0, 180, 11}, board{0, 10, 180, 180};
-  wood(cv, roundRect(lip), lip, darken(ui::kWood, .1), Grain::Across, 1.2);
-  wood(cv, roundRect(board, 6), board, darken(ui::kWood, .08), Grain::Across, 2);
-  innerShadow(cv, roundRect(board, 6), 1.2, 2.5, .5);
-  cv.stroke(roundRect(lip.inset(.55)), darken(kBrass, .1), 1.1);
-  // Where the lip shows beside the tab it carries an inlaid brass line and a diamond, so it reads as trim and not
-  // as an empty label.
-  cv.fill(
-      roundRect({100, 5, 72, 1}),
-      Paint::linear({100, 0}, {172, 0},
-                    {{0, kBrass.alpha(0)}, {.3, kBrass.alpha(.75)}, {.7, kBrass.alpha(.75)}, {1, kBrass.alpha(0)}}));
-  shade(cv, star(136, 5.5, 4, 1.6, 4), kBrass, {.bevel = .6, .gloss = .4});
-  creamPanel(cv, {3, 14, 174, 172}, 8);
+  const Rect all{0, 0, 180, 190};
+  wood(cv, roundRect(all, 6), all, darken(ui::kWood, .08), Grain::Across, 2);
+  innerShadow(cv, roundRect(all, 6), 1.2, 2.5, .5);
+  cv.stroke(roundRect(all.inset(.6), 6), lighten(kBrass, .05).alpha(.55), .8);
+  creamPanel(cv, {3, 3, 174, 184}, 8);
   develop(cv, {.vignette = 0, .grain = .6});
 }
 
