@@ -130,6 +130,32 @@ void leadedWindow(Canvas& cv, Rect r) {
   shadeBelow(cv, {sill.x, sill.bottom(), sill.w, 6}, .4);
 }
 
+// Old limewash: soft patches where coats have worn thin or been patched, a few hairline cracks, and the plaster
+// greyer along the timbers where smoke and hands have dulled it.
+void limewashWear(Canvas& cv, std::initializer_list<double> posts) {
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 16; ++i) {
+    const double x = rng.uniform(40, 440), y = rng.uniform(kCeiling + 12, kFloorLine - 14);
+    const bool darker = rng.below(2);
+    softShape(cv, ellipse(x, y, rng.uniform(10, 26), rng.uniform(6, 14)),
+              (darker ? kPlum.alpha(.07) : kCream.alpha(.12)), 8);
+  }
+  for (int i = 0; i < 6; ++i) {
+    double x = rng.uniform(50, 430), y = rng.uniform(kCeiling + 16, kFloorLine - 30);
+    std::string path = "M" + std::to_string(x) + " " + std::to_string(y);
+    for (int k = 0; k < 4; ++k) {
+      x += rng.uniform(-5, 5), y += rng.uniform(3, 7);
+      path += " L" + std::to_string(x) + " " + std::to_string(y);
+    }
+    cv.stroke(svgPath(path), kPlum.alpha(.28), .35);
+  }
+  for (double x : posts)
+    for (double side : {-1.0, 1.0})
+      softShape(cv, roundRect({x + side * (kPost / 2 + 3) - 4, kCeiling, 8, kFloorLine - kCeiling}), kPlum.alpha(.1),
+                5);
+  softShape(cv, roundRect({0, kCeiling, 480, 10}), kPlum.alpha(.12), 7);  // under the wall plate
+}
+
 // A square oak peg driven through a joint, its end grain a shade lighter than the timber round it.
 void timberPeg(Canvas& cv, Point c) {
   cv.fill(roundRect({c.x - 1.6, c.y - 1.6, 3.2, 3.2}, .6), darken(kCottageTheme.panel, .45));
@@ -657,6 +683,7 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   plaster(cv, {0, kCeiling, 480, kFloorLine - kCeiling}, t.wall);
   // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
   plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
+  limewashWear(cv, posts);
   kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
   // The mid rail between the posts, and the braces climbing to it. A post at a corner is the corner post.
   Rect rail{-4, kMidRail - 4, 488, 8};
