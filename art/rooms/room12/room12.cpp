@@ -130,6 +130,32 @@ void leadedWindow(Canvas& cv, Rect r) {
   shadeBelow(cv, {sill.x, sill.bottom(), sill.w, 6}, .4);
 }
 
+// Old limewash: soft patches where coats have worn thin or been patched, a few hairline cracks, and the plaster
+// greyer along the timbers where smoke and hands have dulled it.
+void limewashWear(Canvas& cv, std::initializer_list<double> posts) {
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 16; ++i) {
+    const double x = rng.uniform(40, 440), y = rng.uniform(kCeiling + 12, kFloorLine - 14);
+    const bool darker = rng.below(2);
+    softShape(cv, ellipse(x, y, rng.uniform(10, 26), rng.uniform(6, 14)),
+              (darker ? kPlum.alpha(.07) : kCream.alpha(.12)), 8);
+  }
+  for (int i = 0; i < 6; ++i) {
+    double x = rng.uniform(50, 430), y = rng.uniform(kCeiling + 16, kFloorLine - 30);
+    std::string path = "M" + std::to_string(x) + " " + std::to_string(y);
+    for (int k = 0; k < 4; ++k) {
+      x += rng.uniform(-5, 5), y += rng.uniform(3, 7);
+      path += " L" + std::to_string(x) + " " + std::to_string(y);
+    }
+    cv.stroke(svgPath(path), kPlum.alpha(.28), .35);
+  }
+  for (double x : posts)
+    for (double side : {-1.0, 1.0})
+      softShape(cv, roundRect({x + side * (kPost / 2 + 3) - 4, kCeiling, 8, kFloorLine - kCeiling}), kPlum.alpha(.1),
+                5);
+  softShape(cv, roundRect({0, kCeiling, 480, 10}), kPlum.alpha(.12), 7);  // under the wall plate
+}
+
 // A square oak peg driven through a joint, its end grain a shade lighter than the timber round it.
 void timberPeg(Canvas& cv, Point c) {
   cv.fill(roundRect({c.x - 1.6, c.y - 1.6, 3.2, 3.2}, .6), darken(kCottageTheme.panel, .45));
@@ -162,9 +188,10 @@ void stoneware(Canvas& cv, Rect r, bool churn) {
         shade(cv, svgPath("M8 14 L32 14 L36 58 Q20 61 4 58Z"), cream, {.bevel = 1.4, .gloss = .25});
         shade(cv, svgPath("M7 14 L33 14 L33.6 22 Q20 24 6.4 22Z"), glaze, {.bevel = .8, .gloss = .5});
         shade(cv, ellipse(20, 14, 12.5, 3), darken(glaze, .2), {.bevel = .6});
-        for (double y : {34.0, 50.0}) cv.stroke(svgPath("M5.5 " + std::to_string(y) + " Q20 " + std::to_string(y + 2.5) +
-                                                        " 34.5 " + std::to_string(y)),
-                                                darken(cream, .3), .8);
+        for (double y : {34.0, 50.0})
+          cv.stroke(
+              svgPath("M5.5 " + std::to_string(y) + " Q20 " + std::to_string(y + 2.5) + " 34.5 " + std::to_string(y)),
+              darken(cream, .3), .8);
       } else {
         shade(cv, svgPath("M6 24 Q2 40 8 58 Q20 61 32 58 Q38 40 34 24Z"), cream, {.bevel = 1.4, .gloss = .25});
         shade(cv, svgPath("M5 24 Q4 30 4.5 34 Q20 37 35.5 34 Q36 30 35 24Z"), glaze, {.bevel = .8, .gloss = .5});
@@ -175,19 +202,41 @@ void stoneware(Canvas& cv, Rect r, bool churn) {
   });
 }
 
-// A heavy walnut bench, its top at y, between x1 and x2.
+// A heavy walnut bench, its top at y, between x1 and x2: a thick top board seen a little from above with its end
+// grain, a shallow apron, and four square legs splayed a little on the tiles, joined by a stretcher, with the floor
+// in shade under it.
 void bench(Canvas& cv, double x1, double x2, double y) {
   const Theme& t = kCottageTheme;
-  contactShadow(cv, (x1 + x2) / 2, kFloorLine + 6, (x2 - x1) * .55, 4);
-  softShape(cv, roundRect({x1 + 2, kFloorLine, x2 - x1, 7}, 3), kPlum.alpha(.4), 3);
-  for (double x : {x1 + 6, x2 - 14})
-    wood(cv, roundRect({x, y, 8, kFloorLine + 4 - y}), {x, y, 8, 80}, t.timber, Grain::Along, 1.2);
-  shade(cv, roundRect({x1 + 10, kFloorLine - 10, x2 - x1 - 20, 3}), darken(t.timber, .2));
-  Rect apron{x1 + 4, y + 6, x2 - x1 - 8, 11};
+  const double foot = kFloorLine + 5;
+  contactShadow(cv, (x1 + x2) / 2, foot, (x2 - x1) * .6, 5);
+  softShape(cv, roundRect({x1 + 4, y + 8, x2 - x1 - 6, foot - y - 6}, 3), kPlum.alpha(.5), 4);  // shade beneath
+  // The back legs and the stretcher, deeper in shade; then the front legs.
+  for (double x : {x1 + 10, x2 - 16})
+    wood(cv, roundRect({x, y + 4, 5, foot - 4 - y}), {x, y, 5, 40}, darken(t.timber, .4), Grain::Along, .8);
+  const Rect stretcher{x1 + 8, foot - 9, x2 - x1 - 16, 3};
+  wood(cv, roundRect(stretcher, 1), stretcher, darken(t.timber, .3), Grain::Across, .8);
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? x1 + 4 : x2 - 11;
+    const Shape leg = polygon({{x, y + 5}, {x + 7, y + 5}, {x + 7 + side * 1.2, foot}, {x + side * 1.2, foot}});
+    wood(cv, leg, {x - 2, y, 11, foot - y}, t.timber, Grain::Along, 1);
+    cv.stroke(segment(x + .6, y + 6, x + .6 + side * 1.2, foot - 1), lighten(t.timber, .3).alpha(.5), .5);
+    softShape(cv, ellipse(x + 3.5 + side * 1.2, foot, 6, 1.6), kPlum.alpha(.55), 1.5);
+  }
+  const Rect apron{x1 + 3, y + 5, x2 - x1 - 6, 5};
   wood(cv, roundRect(apron), apron, darken(t.timber, .15), Grain::Across, 1);
-  Rect top{x1, y, x2 - x1, 7};
-  wood(cv, roundRect(top, 1.5), top, lighten(t.timber, .1), Grain::Across, 1.5);
-  shadeBelow(cv, {apron.x, apron.bottom(), apron.w, 5}, .45);
+  shadeBelow(cv, {apron.x, apron.bottom(), apron.w, 4}, .5);
+  // The top: its upper face lit, its thick front edge, the ends' grain showing rings.
+  const Shape face = polygon({{x1 + 3, y - 3}, {x2 - 3, y - 3}, {x2, y + 1}, {x1, y + 1}});
+  wood(cv, face, {x1, y - 3, x2 - x1, 4}, lighten(t.timber, .22), Grain::Across, .8);
+  const Rect edge{x1, y + 1, x2 - x1, 5};
+  wood(cv, roundRect(edge, 1.2), edge, lighten(t.timber, .05), Grain::Across, 1.2);
+  cv.stroke(segment(x1 + 1, y + 1.3, x2 - 1, y + 1.3), lighten(t.timber, .45).alpha(.6), .5);
+  for (double x : {x1, x2 - 3}) shade(cv, roundRect({x, y + 1, 3, 5}, 1), lighten(t.timber, .3), {.bevel = .4});
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 4; ++i) {  // dents and scratches of use along the edge
+    const double sx = rng.uniform(x1 + 8, x2 - 8);
+    cv.stroke(segment(sx, y + 2.2, sx + rng.uniform(2, 6), y + 2.6), darken(t.timber, .4).alpha(.5), .35);
+  }
 }
 
 // An oak settle standing forward of the wall: a high back of plain boards under a shaped cresting rail, solid side
@@ -316,32 +365,67 @@ void fireplace(Canvas& cv, Rect r) {
                    std::to_string(y) + "Z");
   };
   const double base = fy - 6;
-  softShape(cv, ellipse(fx, base - 14, 30, 20), Color::hex(0xe8502a, .55), 6);
-  for (auto [dx, h, w, lean] : {std::tuple{-15.0, 24.0, 8.0, -4.0}, std::tuple{-4.0, 38.0, 10.0, 3.0},
-                                std::tuple{8.0, 30.0, 9.0, -2.0}, std::tuple{18.0, 20.0, 7.0, 4.0}}) {
-    const Shape outer = tongue(fx + dx, base, h, w, lean);
-    cv.fill(outer, Paint::vertical({fx + dx - w, base - h, 2 * w, h},
-                                   {{0, Color::hex(0xffb050)}, {.6, Color::hex(0xf07a30)}, {1, Color::hex(0xc8401e)}}));
-    const Shape core = tongue(fx + dx + lean * .2, base, h * .6, w * .5, lean * .5);
-    cv.fill(core, Paint::vertical({fx + dx - w, base - h * .6, 2 * w, h * .6},
-                                  {{0, Color::hex(0xfff2b0)}, {1, Color::hex(0xffd060)}}));
-    glow(cv, outer);
-  }
-  haze(cv, ellipse(fx, base - 22, 34, 26), Paint(Color::hex(0xffb060, .35)), 8);
-  // The front log over the flames' roots, its embers glowing, and a few sparks rising.
-  wood(cv, roundRect({fx - 28, fy - 5, 50, 8}, 4), {fx - 28, fy - 5, 50, 8}, Color::hex(0x4a2e22), Grain::Across, .8);
+  // The bed of embers on the hearth under the logs, glowing red to orange.
+  softShape(cv, ellipse(fx, fy + 1, 30, 5), Color::hex(0xd8502a, .85), 3);
   Rng& sparks = cv.rng();
-  for (int i = 0; i < 9; ++i) {
-    const Shape e = ellipse(fx - 24 + sparks.uniform(0, 44), fy - 3 + sparks.uniform(0, 4), sparks.uniform(.8, 1.6));
-    cv.fill(e, Color::hex(0xffa040));
+  for (int i = 0; i < 14; ++i) {
+    const Shape e = ellipse(fx - 26 + sparks.uniform(0, 50), fy - 1 + sparks.uniform(0, 4), sparks.uniform(.8, 1.8));
+    cv.fill(e, i % 3 ? Color::hex(0xffa040) : Color::hex(0xffe080));
     glow(cv, e);
   }
+  // Flames in three layers behind the front log: a wide red mantle, orange tongues, and pale yellow cores, uneven
+  // and leaning, each lighting the soot round it.
+  softShape(cv, ellipse(fx, base - 14, 32, 22), Color::hex(0xe8502a, .5), 8);
+  const std::tuple<double, double, double, double> mantle[] = {
+      {-18, 26, 10, -5}, {-6, 44, 13, 2}, {8, 38, 12, -3}, {20, 24, 9, 5}};
+  const std::tuple<double, double, double, double> tongues[] = {
+      {-15, 24, 7, -4}, {-7, 36, 8, 3}, {1, 42, 8, -2}, {9, 32, 7, 3}, {17, 20, 6, 4}};
+  for (auto [dx, h, w, lean] : mantle)
+    cv.fill(
+        tongue(fx + dx, base + 2, h, w, lean),
+        Paint::vertical({fx + dx - w, base - h, 2 * w, h + 2},
+                        {{0, Color::hex(0xe86030, .0)}, {.35, Color::hex(0xd8482a, .8)}, {1, Color::hex(0xb83018)}}));
+  for (auto [dx, h, w, lean] : tongues) {
+    const Shape outer = tongue(fx + dx, base, h, w, lean);
+    cv.fill(outer, Paint::vertical({fx + dx - w, base - h, 2 * w, h},
+                                   {{0, Color::hex(0xffc060)}, {.5, Color::hex(0xf88a30)}, {1, Color::hex(0xe05a24)}}));
+    const Shape core = tongue(fx + dx + lean * .2, base, h * .55, w * .45, lean * .4);
+    cv.fill(core, Paint::vertical({fx + dx - w, base - h * .55, 2 * w, h * .55},
+                                  {{0, Color::hex(0xfff4c0)}, {1, Color::hex(0xffd870)}}));
+    glow(cv, outer);
+  }
+  haze(cv, ellipse(fx, base - 22, 36, 28), Paint(Color::hex(0xffb060, .35)), 8);
+  // Two logs laid across the dogs in front, round and barked, their cut ends lit by the fire, glowing cracks
+  // in their undersides where they burn.
+  auto bar = [](double x1, double y1, double x2, double y2, double rr) {
+    const double len = std::hypot(x2 - x1, y2 - y1), nx = -(y2 - y1) / len * rr, ny = (x2 - x1) / len * rr;
+    return polygon({{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}}) +
+           ellipse(x1, y1, rr);
+  };
+  auto log = [&](double x1, double y1, double x2, double y2, double rr) {
+    const Shape l = bar(x1, y1, x2, y2, rr);
+    shade(cv, l, Color::hex(0x4a2e22), {.bevel = .9});
+    cv.clip(l, [&] {
+      for (double k = .1; k < 1; k += .16) {
+        const double x = x1 + (x2 - x1) * k, y = y1 + (y2 - y1) * k;
+        cv.stroke(segment(x - 3, y - rr * .5, x + 4, y - rr * .3), Color::hex(0x2a1a14, .7), .5);
+      }
+      cv.fill(bar(x1, y1 + rr * .75, x2, y2 + rr * .75, rr * .4), Color::hex(0xf06a28, .75));
+    });
+    const Shape end = ellipse(x2, y2, rr * .6, rr);
+    shade(cv, end, Color::hex(0xb8805a), {.bevel = .5});
+    cv.stroke(ellipse(x2, y2, rr * .3, rr * .5), Color::hex(0x7a4a30), .45);
+    cv.fill(
+        ellipse(x2, y2, rr * .6, rr),
+        Paint::linear({x2 - rr, y2}, {x2 + rr, y2}, {{0, Color::hex(0xff9040, .45)}, {1, Color::hex(0xff9040, 0)}}));
+  };
+  log(fx - 30, fy - 3, fx + 22, fy - 6, 4.2);
+  log(fx + 26, fy - 1, fx - 18, fy - 9, 3.6);
   for (int i = 0; i < 5; ++i) {
-    const Shape e = ellipse(fx + sparks.uniform(-14, 14), base - sparks.uniform(40, 54), .7);
+    const Shape e = ellipse(fx + sparks.uniform(-14, 14), base - sparks.uniform(42, 56), .7);
     cv.fill(e, Color::hex(0xffd080));
     glow(cv, e);
   }
-  softShape(cv, ellipse(fx, fy, 26, 4), Color::hex(0xff8a3a, .8), 3);
   // The iron dogs the logs rest on: an upright with a ball finial on splayed feet either side.
   for (double x : {fx - 28, fx + 24}) {
     castShadow(cv, .5, 1, 1, .5, [&] {
@@ -443,7 +527,7 @@ void wall0(Canvas& cv) {
   stoneware(cv, {78, 212, 20, 30}, false);
 }
 
-// The workshop's ledged and braced door to the stairs: mustard-painted planks in a square walnut frame, three
+// The workshop's ledged and braced door to the stairs: old smoke-darkened oak planks in a square walnut frame, three
 // ledges and two braces, black strap hinges, and an iron rim lock with a brass knob whose keyhole stands where the
 // door's close-up finds it. Designed in the door's own units (55 x 120).
 void plankDoor(Canvas& cv, Rect r) {
@@ -455,11 +539,26 @@ void plankDoor(Canvas& cv, Rect r) {
       wood(cv, roundRect({-3, -1, 61, 7}, .8), {-3, -1, 61, 7}, t.panel, Grain::Across, 1.2);  // the lintel
       const Rect leaf{5, 6, 45, 104};
       Rng& rng = cv.rng();
+      // Old oak gone warm and dark with smoke: each plank a shade of its own, a knot or two, the edges worn paler
+      // where hands and the frame have rubbed them, and the gaps between the planks in shadow.
+      const Color oak = Color::hex(0x86582e);
       for (int i = 0; i < 5; ++i) {
         const Rect plank{leaf.x + i * 9, leaf.y, 9, leaf.h};
-        wood(cv, roundRect(plank, .4), plank, darken(t.cloth, rng.uniform(0, .1)), Grain::Along, .6);
+        const Color c = mix(oak, darken(oak, .25), rng.uniform(0, .7));
+        wood(cv, roundRect(plank, .4), plank, c, Grain::Along, 1.1);
+        cv.stroke(segment(plank.x + .5, plank.y, plank.x + .5, plank.bottom()), lighten(c, .25).alpha(.35), .5);
+        cv.stroke(segment(plank.right() - .3, plank.y, plank.right() - .3, plank.bottom()), kPlum.alpha(.55), .6);
+        for (int k = 0; k < 1 + static_cast<int>(rng.below(2)); ++k) {
+          const double kx = plank.x + rng.uniform(2.5, 6.5), ky = plank.y + rng.uniform(24, 96);
+          shade(cv, ellipse(kx, ky, 1.3, 2.2), darken(c, .3), {.bevel = -.3});
+          cv.stroke(ellipse(kx, ky, 2.2, 3.6), darken(c, .3).alpha(.6), .35);
+        }
       }
-      const Color ledge = lighten(t.cloth, .06);
+      // Wear: the leaf paler round the lock where it is pushed, darker towards its foot.
+      cv.fill(roundRect(leaf), Paint::radial({41, 70}, 16, {{0, lighten(oak, .3).alpha(.25)}, {1, kCream.alpha(0)}}));
+      cv.fill(roundRect(leaf),
+              Paint::vertical(leaf, {{0, kPlum.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+      const Color ledge = lighten(oak, .08);
       for (double y : {14.0, 55.0, 96.0})
         wood(cv, roundRect({6, y, 43, 6}, .8), {6, y, 43, 6}, ledge, Grain::Across, .9);
       // The braces climb from each lower ledge's hinge side towards the latch side, as a door hangs.
@@ -494,9 +593,13 @@ void plankDoor(Canvas& cv, Rect r) {
 
 void wall1(Canvas& cv) {
   cottageShell(cv, {18, 130, 197, 444});
+  // The clock and the chest stand forward on the tiles: their shade on the floor round their feet.
+  const Rect clockSpot = kClockOnWall, drawerSpot = kDrawerOnWall;
+  softShape(cv, ellipse(clockSpot.centerX() + 3, clockSpot.bottom() + 1, 44, 7), kPlum.alpha(.5), 5);
+  softShape(cv, ellipse(drawerSpot.centerX() + 3, drawerSpot.bottom() + 12, 40, 6), kPlum.alpha(.5), 5);
   longcaseClock(cv, kClockOnWall);
   plankDoor(cv, kDoorOnWall);
-  brassWheel(cv, {360, 82, 26, 26});  // small and dull: an old wheel hung up, not a thing to use
+  sampler(cv, {354, 78, 30, 36});  // a needlework picture on the bare plaster: plainly dressing
   // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
   hangingLamp(cv, kWall1Lamp);
@@ -580,6 +683,7 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   plaster(cv, {0, kCeiling, 480, kFloorLine - kCeiling}, t.wall);
   // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
   plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
+  limewashWear(cv, posts);
   kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
   // The mid rail between the posts, and the braces climbing to it. A post at a corner is the corner post.
   Rect rail{-4, kMidRail - 4, 488, 8};
@@ -685,7 +789,7 @@ void wallLight(Canvas& cv, int wall) {
   // What can be taken or opened stands in a pool of its own, under the light that falls on it.
   const std::vector<LightPool> pools[] = {
       {{196, 236, 50, 32, .45}},
-      {{296, 226, 44, 20, .5, cream}, {407, 170, 22, 20, .6}, {85, 170, 45, 80, .3}, {392, 244, 28, 34, .3}},
+      {{318, 226, 56, 18, .45, cream}, {407, 170, 22, 20, .6}, {85, 170, 45, 80, .3}, {392, 244, 28, 34, .3}},
       {{347, 204, 60, 32, .4, kLamplight}, {400, 216, 40, 26, .5}},
       {{244, 204, 44, 30, .45}},
   };

@@ -1,5 +1,5 @@
 // Room 12, a clockmaker's cottage workshop at two in the afternoon: Suffolk-pink limewash between dark walnut
-// half-timbers, a low joisted ceiling, terracotta hexagon tiles, mustard paint, brass wheels on the walls, and the
+// half-timbers, a low joisted ceiling, terracotta hexagon tiles, old oak, and the
 // high noon sun falling steeply through leaded windows.
 #pragma once
 
@@ -52,7 +52,7 @@ void warmingPan(Canvas& cv, Rect r);
 void geranium(Canvas& cv, Rect r);
 void broom(Canvas& cv, Rect r);
 void hangingLamp(Canvas& cv, Rect r);  // an oil lamp on a chain, its chimney lit
-void brassWheel(Canvas& cv, Rect r);
+void sampler(Canvas& cv, Rect r);      // a needlework cottage in a frame
 void toolRack(Canvas& cv, Rect r);
 void logBasket(Canvas& cv, Rect r);
 void teaShelf(Canvas& cv, Rect r);

@@ -128,25 +128,30 @@ void hangingLamp(Canvas& cv, Rect r) {
   });
 }
 
-void brassWheel(Canvas& cv, Rect r) {
-  cv.fit(r, 60, 60, [&] {
-    castShadow(cv, 2, 3, 3, .4, [&] {
-      const Point c{30, 30};
-      std::vector<Point> rim;
-      const int teeth = 36;
-      for (int i = 0; i < teeth * 2; i++) {
-        const double a = i * kPi / teeth, k = i % 2 ? 26 : 29;
-        rim.push_back({c.x + std::cos(a) * k, c.y + std::sin(a) * k});
-      }
-      const Shape wheel = polygon(rim);
-      shade(cv, wheel, darken(kBrass, .5), {.bevel = .8, .gloss = .1});
-      // Crossings cut out of the web: the wall shows through in four curved windows.
-      for (int i = 0; i < 4; i++) {
-        const double a = (i + .5) * kPi / 2;
-        shade(cv, ringSector(c, 8, 21, a - .55, a + .55), darken(kCottageTheme.wall, .1), {.bevel = -.8});
-      }
-      shade(cv, ellipse(c.x, c.y, 5), darken(kBrass, .55), {.bevel = .6, .gloss = .1});
+// A needlework picture in a narrow walnut frame: a pink cottage under a thatch among hollyhocks, a stitched vine
+// round it, and no letters, numbers or shapes of the puzzle: plainly a picture, low in contrast.
+void sampler(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 48, [&] {
+    const Theme& t = kCottageTheme;
+    castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+      wood(cv, roundRect({0, 0, 40, 48}, 1.5), {0, 0, 40, 48}, t.panel, Grain::Across, .8);
+      fabric(cv, roundRect({4, 4, 32, 40}, .8), Color::hex(0xe8dcc0), .4);
     });
+    innerShadow(cv, roundRect({4, 4, 32, 40}, .8), 1, 1.2, .45);
+    const Color vine = Color::hex(0x7a8a5a), rose = Color::hex(0xb87068);
+    cv.stroke(roundRect({7, 7, 26, 34}, 2), vine.alpha(.7), .7, 1.2);
+    for (auto [x, y] : {std::pair{7.0, 7.0}, std::pair{33.0, 7.0}, std::pair{7.0, 41.0}, std::pair{33.0, 41.0}})
+      cv.fill(ellipse(x, y, 1.4), rose.alpha(.8));
+    // The cottage: its thatch, limewashed walls, a door and a little window; hollyhocks at its gable.
+    shade(cv, polygon({{11, 24}, {20, 15}, {29, 24}}), Color::hex(0xb89860), {.bevel = .3});
+    shade(cv, roundRect({12.5, 24, 15, 11}), Color::hex(0xe0b0a4), {.bevel = .3});
+    cv.fill(roundRect({18.5, 28, 3.5, 7}, .6), Color::hex(0x6a4a34));
+    cv.fill(roundRect({14, 26, 3, 3}), Color::hex(0x8aa4b0));
+    for (double x : {10.0, 30.5}) {
+      cv.stroke(segment(x, 35, x, 26), vine, .6);
+      for (double y : {27.0, 30.0, 33.0}) cv.fill(ellipse(x, y, 1.1), rose);
+    }
+    cv.fill(roundRect({8, 35, 24, 2.5}, 1), vine.alpha(.75));  // the grass
   });
 }
 
@@ -170,10 +175,21 @@ void toolRack(Canvas& cv, Rect r) {
       tube(cv, segment(76, 10, 76, 30), steel, 1.8);
       wood(cv, roundRect({73, 28, 6, 18}, 2.5), {73, 28, 6, 18}, Color::hex(0x8a6a40), Grain::Along, .6);
       tube(cv, svgPath("M 97 9 Q 90 26 94 44 M 97 9 Q 104 26 100 44"), kBrass, 1.6);
+      // Between them the rest of his small kit, so that no hook stands empty: an awl, a brush, an oil can and a
+      // pin vice, each its own shape.
+      tube(cv, segment(23, 9, 23, 34), steel, 1);
+      wood(cv, ellipse(23, 38, 3.2, 5.5), {19, 32, 8, 12}, Color::hex(0x9a6a3a), Grain::Along, .5);
+      wood(cv, roundRect({42.5, 9, 3, 20}, 1.2), {42, 9, 4, 20}, Color::hex(0x7a4a2a), Grain::Along, .5);
+      shade(cv, roundRect({41, 28, 6, 9}, 1.5), Color::hex(0xb89868), {.bevel = .3});
+      shade(cv, svgPath("M 62 16 L 70 16 L 71 30 L 61 30 Z"), darken(kBrass, .3), {.bevel = .6, .gloss = .2});
+      tube(cv, segment(66, 16, 69, 9), darken(kBrass, .3), 1.2);
+      tube(cv, segment(87, 9, 87, 30), steel, 1.6);
+      shade(cv, roundRect({85, 30, 4, 12}, 1.5), darken(steel, .2), {.bevel = .4});
+      for (double x : {23.0, 44.0, 66.0, 87.0}) shade(cv, ellipse(x, 7, 1.4), kBrass, {.bevel = .4});
     });
     // The rack recedes into the plaster's shade, dull and low in contrast, so that the scissors below are the one
     // bright tool on the wall and nothing here reads as a thing to take.
-    softShape(cv, roundRect({4, 6, 102, 42}, 6), mix(kCottageTheme.wall, kPlum, .3).alpha(.42), 5);
+    softShape(cv, roundRect({2, 4, 106, 46}, 6), mix(kCottageTheme.wall, kPlum, .45).alpha(.55), 5);
   });
 }
 

@@ -524,10 +524,12 @@ std::vector<Picture> viewPictures() {
       litOn({240, 190})));
   all.push_back(closeUp(kPictures, kDoorBg, [](Canvas& cv) {
     const Rect onWall = kDoorOnWall;
-    // The door centred, its lintel below the time plate and its step whole above the tiles; the clock's hood whole
-    // at the left, its trunk running down out of the picture, and the table's end going out at the right.
-    const double h = 190, w = onWall.w * h / onWall.h;
-    nearWall(cv, kRoom, 1, {240 - w / 2, 80, w, h}, onWall, {240, 190});
+    // Near the door: its lintel just under the time plate and the picture's foot just above the box on the low
+    // table, so the table and the box (which the wall draws only until it is taken) stay out of frame, and the
+    // clock's edge goes out cleanly at the left. The door fills the height, its rim lock large.
+    constexpr double kTop = 78, kFootOnWall = 210.5;
+    const double s = (320 - kTop) / (kFootOnWall - onWall.y), w = onWall.w * s;
+    nearWall(cv, kRoom, 1, {240 - w / 2, kTop, w, onWall.h * s}, onWall, {240, 230});
     develop(cv, {.vignette = .4});
   }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
