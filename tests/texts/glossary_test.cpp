@@ -292,6 +292,8 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"en", "On the wall with the stove tap the chevron lock.", "chevron lock"},
       {"en", "Go to the wall with the stove. Tap the arrow lock.", ""},
       {"en", "On the galley wall take the bottle.", "galley wall"},
+      {"en", "The lock box opens.", "lock box"},
+      {"en", "The number lock opens.", ""},
       {"jp", "ソファの壁に移動しましょう。", "の壁"},
       {"jp", "ソファがある壁に移動しましょう。", ""},
       {"jp", "方向錠をタップしてください。", "錠"},
