@@ -416,6 +416,10 @@ void wall3(Canvas& cv) {
   oilLamp(cv, {214, 158, 22, 38});
   letterAndInk(cv, {318, 182, 36, 9});
   studyLockOnWall(cv, kWindowLock, kWindowLockOnWall);
+}
+
+void wall3WithLantern(Canvas& cv) {
+  wall3(cv);
   lanternCrate(cv, kLanternCrate);
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }
@@ -423,8 +427,13 @@ void wall3(Canvas& cv) {
 }  // namespace
 
 void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3WithLantern};
   walls[wall](cv);
+}
+
+void wallSceneWithoutLantern(Canvas& cv, int wall) {
+  if (wall == 3) return wall3(cv);
+  wallScene(cv, wall);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -487,6 +496,13 @@ const RoomWalls kRoom{.files = kWalls,
                       .air = motesInLight,
                       .beyond = beyondTheWalls,
                       .subject = {190, 130, .12}};
+const RoomWalls kRoomWithoutLantern{.files = kWalls,
+                                    .scene = wallSceneWithoutLantern,
+                                    .light = wallLight,
+                                    .vignette = .6,
+                                    .air = motesInLight,
+                                    .beyond = beyondTheWalls,
+                                    .subject = {190, 130, .12}};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"door",       "cabinet",        "light",       "clock lock",
