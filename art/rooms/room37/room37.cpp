@@ -507,13 +507,11 @@ const RoomWalls kRoom{.files = kWalls,
                       .air = motesInLight,
                       .beyond = beyondTheWalls,
                       .subject = {190, 130, .12}};
-const RoomWalls kRoomWithoutLantern{.files = kWalls,
-                                    .scene = wallSceneWithoutLantern,
-                                    .light = wallLight,
-                                    .vignette = .6,
-                                    .air = motesInLight,
-                                    .beyond = beyondTheWalls,
-                                    .subject = {190, 130, .12}};
+const RoomWalls kRoomWithoutLantern = [] {
+  RoomWalls r = kRoom;
+  r.scene = wallSceneWithoutLantern;
+  return r;
+}();
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"door",       "cabinet",        "light",       "clock lock",
