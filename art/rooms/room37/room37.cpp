@@ -127,6 +127,17 @@ void ovalMirror(Canvas& cv, Rect r) {
       cv.fill(glassShape,
               Paint::vertical({0, 6, 50, 54},
                               {{0, Color::hex(0xd8c2a8)}, {.55, Color::hex(0xb89480)}, {1, Color::hex(0x8a6a58)}}));
+      cv.clip(glassShape, [&] {
+        // The room behind the viewer, dim and soft: rose paper, the walnut wainscot, a night window and the lamp's
+        // glint.
+        cv.fill(roundRect({0, 6, 50, 28}), Color::hex(0xb08a80, .55));
+        cv.fill(roundRect({0, 38, 50, 22}), Color::hex(0x6a4432, .6));
+        cv.stroke(segment(0, 38, 50, 38), Color::hex(0xd8b890, .5), .8);
+        softShape(cv, roundRect({28, 14, 13, 16}, .5), Color::hex(0x3a4a6a, .7), .8);
+        cv.stroke(svgPath("M34.5 14 L34.5 30 M28 22 L41 22"), Color::hex(0xd8c8b0, .55), .7);
+        softShape(cv, ellipse(14, 30, 4, 4), Color::hex(0xffe8b0, .55), 2);
+        cv.fill(roundRect({0, 6, 50, 54}), Color::hex(0xd8c2a8, .18));
+      });
       cv.fill(svgPath("M12 18 C16 12 22 9 28 8 L24 12 C19 14 16 17 14 22Z"), kHighlight.alpha(.5));
       innerShadow(cv, glassShape, 1.2, 1.2, .5);
     });
@@ -416,6 +427,10 @@ void wall3(Canvas& cv) {
   oilLamp(cv, {214, 158, 22, 38});
   letterAndInk(cv, {318, 182, 36, 9});
   studyLockOnWall(cv, kWindowLock, kWindowLockOnWall);
+}
+
+void wall3WithLantern(Canvas& cv) {
+  wall3(cv);
   lanternCrate(cv, kLanternCrate);
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }
@@ -423,8 +438,13 @@ void wall3(Canvas& cv) {
 }  // namespace
 
 void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3WithLantern};
   walls[wall](cv);
+}
+
+void wallSceneWithoutLantern(Canvas& cv, int wall) {
+  if (wall == 3) return wall3(cv);
+  wallScene(cv, wall);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -448,9 +468,9 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
   // Each wall's lamp lifts the paper and the parquet round it.
   const Point lamps[] = {{103, 92}, {324, 190}, {225, 164}, {225, 170}};
-  keyLight(cv, {KeySource::Lamp, lamps[wall], .7});
+  keyLight(cv, {KeySource::Lamp, lamps[wall], .55});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
-  lightPool(cv, lamps[wall].x, lamps[wall].y, 70, 60, palette::kCream, .3);
+  lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
   if (wall == 3) {  // the moon through the window, on the sill and the desk below it
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);
@@ -487,6 +507,11 @@ const RoomWalls kRoom{.files = kWalls,
                       .air = motesInLight,
                       .beyond = beyondTheWalls,
                       .subject = {190, 130, .12}};
+const RoomWalls kRoomWithoutLantern = [] {
+  RoomWalls r = kRoom;
+  r.scene = wallSceneWithoutLantern;
+  return r;
+}();
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"door",       "cabinet",        "light",       "clock lock",

@@ -56,6 +56,8 @@ void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall);
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+// The same without the corner lantern: the window lock's close-up sees the cupboard alone, the lantern out of frame.
+void wallSceneWithoutLantern(Canvas& cv, int wall);
 
 // Props that a wall and its close-up share.
 // The patterned panel: a framed sheet of the cream paper in gilt and green velvet, hung from a cord, torn to show
@@ -73,6 +75,7 @@ void phone(Canvas& cv);                 // in a 180 x 180 box
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
+extern const RoomWalls kRoomWithoutLantern;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -104,7 +104,8 @@ void lanternCorner(Canvas& cv, bool lit) {
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
   return closeUp(kPictures, lock.background,
                  [&lock, onWall, wall](Canvas& cv) {
-                   nearWall(cv, kRoom, wall, studyLockBox(lock), onWall, spotsOf(lock).drums.center());
+                   nearWall(cv, wall == 3 ? kRoomWithoutLantern : kRoom, wall, studyLockBox(lock), onWall,
+                            spotsOf(lock).drums.center());
                    develop(cv, {.vignette = .45});
                  },
                  {{"left wheel", lock.wheels.wheels[0]},
@@ -147,49 +148,48 @@ std::vector<Picture> closeUpPictures() {
                 develop(cv, {.vignette = .45});
               },
               {{"key", kKeyInCabinet}}),
-      closeUp(kPictures, kCabinetOpen,
-              [](Canvas& cv) {
-                // The compartment seen from a little above: its ceiling and back darkest, the side walls in
-                // perspective, a velvet floor running back to the key's bed; its door swung open on its left hinges,
-                // the door's edge and its inner face showing.
-                const Rect o{204, 236, 72, 42};
-                const double backTop = 242, backBottom = 262, inX = 9;
-                const Color inside = darken(kCabinetTimber, .55);
-                cv.fill(roundRect(o), darken(inside, .3));
-                wood(cv, roundRect({o.x + inX, backTop, o.w - 2 * inX, backBottom - backTop}),
-                     {o.x, backTop, o.w, backBottom - backTop}, darken(inside, .25), Grain::Across, .6);
-                for (int side = 0; side < 2; side++) {
-                  const double x0 = side ? o.right() : o.x, x1 = side ? o.right() - inX : o.x + inX;
-                  wood(cv, polygon({{x0, o.y}, {x1, backTop}, {x1, backBottom}, {x0, o.bottom()}}),
-                       {o.x, o.y, o.w, o.h}, side ? darken(inside, .1) : lighten(inside, .08), Grain::Along, .6);
-                }
-                Shape floor = polygon({{o.x + inX, backBottom},
-                                       {o.right() - inX, backBottom},
-                                       {o.right(), o.bottom()},
-                                       {o.x, o.bottom()}});
-                fabric(cv, floor, Color::hex(0x7a2636), 1.2);
-                cv.fill(floor, Paint::vertical({o.x, backBottom, o.w, o.bottom() - backBottom},
-                                               {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
-                // The key's bed: a soft hollow pressed into the velvet, its shadow where the key lies.
-                softShape(cv, ellipse(240, 271, 26, 4.5), kPlum.alpha(.45), 3);
-                innerShadow(cv, roundRect(o), 4, 5, .75);
-                // The door: its inner face, the edge's thickness towards the opening, two brass hinges.
-                const Color face = darken(kCabinetTimber, .12);
-                wood(cv, polygon({{186, 229}, {200, 235}, {200, 279}, {186, 287}}), {182, 229, 20, 58}, face,
-                     Grain::Along, 1);
-                cv.fill(polygon({{186, 229}, {200, 235}, {200, 279}, {186, 287}}),
-                        Paint::linear({186, 0}, {200, 0}, {{0, kPlum.alpha(.3)}, {1, kHighlight.alpha(.08)}}));
-                wood(cv, polygon({{200, 235}, {204, 236}, {204, 278}, {200, 279}}), {199, 235, 6, 44},
-                     lighten(kCabinetTimber, .15), Grain::Along, .4);
-                for (double y : {241.0, 268.0}) {
-                  brushedBrass(cv, roundRect({201.5, y, 4, 7}, 1.2), .5);
-                  cv.stroke(segment(203.5, y, 203.5, y + 7), darken(kBrass, .5), .4);
-                }
-                shadeBelow(cv, {182, 284, 24, 6}, .35);
-                ambient(cv, kStudyTheme.ambient);
-                lightPool(cv, 240, 200, 190, 130, kLamplight, .5);
-                develop(cv, {.vignette = .45, .grain = .5});
-              }),
+      closeUp(
+          kPictures, kCabinetOpen,
+          [](Canvas& cv) {
+            // The compartment seen from a little above: its ceiling and back darkest, the side walls in
+            // perspective, a velvet floor running back to the key's bed; its door swung open on its left hinges,
+            // the door's edge and its inner face showing.
+            const Rect o{204, 236, 72, 42};
+            const double backTop = 242, backBottom = 262, inX = 9;
+            const Color inside = darken(kCabinetTimber, .55);
+            cv.fill(roundRect(o), darken(inside, .3));
+            wood(cv, roundRect({o.x + inX, backTop, o.w - 2 * inX, backBottom - backTop}),
+                 {o.x, backTop, o.w, backBottom - backTop}, darken(inside, .25), Grain::Across, .6);
+            for (int side = 0; side < 2; side++) {
+              const double x0 = side ? o.right() : o.x, x1 = side ? o.right() - inX : o.x + inX;
+              wood(cv, polygon({{x0, o.y}, {x1, backTop}, {x1, backBottom}, {x0, o.bottom()}}), {o.x, o.y, o.w, o.h},
+                   side ? darken(inside, .1) : lighten(inside, .08), Grain::Along, .6);
+            }
+            Shape floor = polygon(
+                {{o.x + inX, backBottom}, {o.right() - inX, backBottom}, {o.right(), o.bottom()}, {o.x, o.bottom()}});
+            fabric(cv, floor, Color::hex(0x7a2636), 1.2);
+            cv.fill(floor, Paint::vertical({o.x, backBottom, o.w, o.bottom() - backBottom},
+                                           {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
+            // The key's bed: a soft hollow pressed into the velvet, its shadow where the key lies.
+            softShape(cv, ellipse(240, 271, 26, 4.5), kPlum.alpha(.45), 3);
+            innerShadow(cv, roundRect(o), 4, 5, .75);
+            // The door: its inner face, the edge's thickness towards the opening, two brass hinges.
+            const Color face = darken(kCabinetTimber, .12);
+            wood(cv, polygon({{186, 229}, {200, 235}, {200, 279}, {186, 287}}), {182, 229, 20, 58}, face, Grain::Along,
+                 1);
+            cv.fill(polygon({{186, 229}, {200, 235}, {200, 279}, {186, 287}}),
+                    Paint::linear({186, 0}, {200, 0}, {{0, kPlum.alpha(.3)}, {1, kHighlight.alpha(.08)}}));
+            wood(cv, polygon({{200, 235}, {204, 236}, {204, 278}, {200, 279}}), {199, 235, 6, 44},
+                 lighten(kCabinetTimber, .15), Grain::Along, .4);
+            for (double y : {241.0, 268.0}) {
+              brushedBrass(cv, roundRect({201.5, y, 4, 7}, 1.2), .5);
+              cv.stroke(segment(203.5, y, 203.5, y + 7), darken(kBrass, .5), .4);
+            }
+            shadeBelow(cv, {182, 284, 24, 6}, .35);
+            ambient(cv, kStudyTheme.ambient);
+            lightPool(cv, 240, 200, 190, 130, kLamplight, .5);
+            develop(cv, {.vignette = .45, .grain = .5});
+          }),
       {fileOf(kPictures, kIndicatorWallpaper), 40, 40,
        [](Canvas& cv) {
          // The socket's lamp lit amber in the dark of its recess.

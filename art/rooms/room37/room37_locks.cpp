@@ -1,6 +1,7 @@
 // The four word locks, each its own mechanism in the housing of its clue: the paper plate keeps the two reels, the
-// lamp box turns two switch knobs, the clock shows its symbols in two little dials of its face, and the window
-// carries them on its casements' latches. The symbol windows sit where the game draws the symbols.
+// oxblood tin box shows square windows with toggles, the clock shows its symbols in two painted sub-dials under
+// pointers, and the carved arched cupboard holds them in niches. The symbol windows sit where the game draws the
+// symbols.
 #include <cmath>
 
 #include "kit/light.h"
@@ -16,21 +17,19 @@ using namespace palette;
 
 namespace {
 
-// A dark round window in a brass bezel where the game draws a wheel's symbol.
-void symbolWindow(Canvas& cv, Point c, Color face) {
-  castShadow(cv, .5, 1.2, 1, .5, [&] { brushedBrass(cv, ellipse(c.x, c.y, 14.6), .9); });
-  shade(cv, ellipse(c.x, c.y, 12.4), face, {.bevel = -1.4});
-  innerShadow(cv, ellipse(c.x, c.y, 12.4), 1.4, 1.2, .55);
+// The lamp box's window: square, sunk in the enamel.
+void squareWindow(Canvas& cv, Point c, Color face) {
+  Shape w = roundRect({c.x - 12.4, c.y - 12.4, 24.8, 24.8}, 2);
+  shade(cv, w, face, {.bevel = -1.4});
+  innerShadow(cv, w, 1.4, 1.2, .55);
 }
 
-// A curved arrow round a knob's right side: which way a tap turns it.
-void turnArrow(Canvas& cv, Point c, double r, Color ink) {
-  cv.stroke(svgPath("M" + std::to_string(c.x + r * .34) + " " + std::to_string(c.y - r * .94) + " A" +
-                    std::to_string(r) + " " + std::to_string(r) + " 0 0 1 " + std::to_string(c.x + r * .94) + " " +
-                    std::to_string(c.y + r * .34)),
-            ink, 1.5);
-  double ax = c.x + r * .94, ay = c.y + r * .34;
-  cv.fill(polygon({{ax - 3.4, ay - 1.4}, {ax + 3.4, ay - 1.4}, {ax, ay + 3.6}}), ink);
+// The window lock's windows: little arched niches cut into the carved panel.
+void nicheWindow(Canvas& cv, Point c, Color face, Color wood) {
+  Rect n{c.x - 13, c.y - 15.5, 26, 28.5};
+  shade(cv, arch(n.inset(-2.4), 15.4), lighten(wood, .18), {.bevel = 1});
+  shade(cv, arch(n, 13), face, {.bevel = -1.4});
+  innerShadow(cv, arch(n, 13), 1.6, 1.6, .6);
 }
 
 // The lamp box: the bulb on its holder crowns a walnut box; in it two porcelain switch roses, each with a knurled
@@ -57,22 +56,16 @@ void lampBoxLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spot
       innerShadow(cv, roundRect(plate.inset(3 * k), 4 * k), -.6 * k, k, .25);
       stud(cv, plate.x + 5 * k, plate.y + 5 * k, 1.5 * k, kSteel);
       stud(cv, plate.right() - 5 * k, plate.bottom() - 5 * k, 1.5 * k, kSteel);
-      Shape knob = ellipse(c.x, c.y, 18.5 * k);
-      brushedBrass(cv, knob, 1.2 * k);
-      for (int n = 0; n < 28; n++) {
-        double a = n * M_PI / 14;
-        cv.stroke(segment(c.x + 16.6 * k * std::cos(a), c.y + 16.6 * k * std::sin(a), c.x + 18.4 * k * std::cos(a),
-                          c.y + 18.4 * k * std::sin(a)),
-                  darken(kBrass, .55), .6 * k);
-      }
-      brushedBrass(cv,
-                   svgPath("M" + std::to_string(c.x - 3.4 * k) + " " + std::to_string(c.y - 17 * k) + " L" +
-                           std::to_string(c.x) + " " + std::to_string(c.y - 23 * k) + " L" +
-                           std::to_string(c.x + 3.4 * k) + " " + std::to_string(c.y - 17 * k) + "Z"),
-                   .5 * k);
+      // A square window in a stamped tin bezel with four rivets, and a little brass toggle on the plate's right.
+      Rect bezel{c.x - 17 * k, c.y - 17 * k, 34 * k, 34 * k};
+      metal(cv, roundRect(bezel, 3 * k), Color::hex(0xb8b4aa), 1.2 * k);
+      cv.stroke(roundRect(bezel.inset(2.2 * k), 2 * k), darken(kSteel, .35).alpha(.6), .6 * k);
+      for (double dx : {-13.5, 13.5})
+        for (double dy : {-13.5, 13.5}) stud(cv, c.x + dx * k, c.y + dy * k, 1.1 * k, kSteel);
+      brushedBrass(cv, roundRect({c.x + 19 * k, c.y - 3 * k, 5 * k, 6 * k}, 1.4 * k), .5 * k);
+      cv.at(c.x + 21.5 * k, c.y, -35, k, [&] { brushedBrass(cv, roundRect({-1.2, -11, 2.4, 11}, 1.2), .4); });
     });
-    turnArrow(cv, c, 22.5 * k, darken(kBrass, .45));
-    symbolWindow(cv, c, look.face);
+    squareWindow(cv, c, look.face);
     orderPips(cv, c.x, c.y + 34 * k, i + 1, 2.6 * k);
   }
   closedMark(cv, spots.mark);
@@ -95,10 +88,6 @@ void clockLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spots)
     double a = i * M_PI / 6;
     shade(cv, ellipse(c.x + r * .735 * std::sin(a), c.y - r * .735 * std::cos(a), 6.4 * k), kCream, {.bevel = -1 * k});
   }
-  cv.stroke(svgPath("M" + std::to_string(c.x + r * .66) + " " + std::to_string(c.y + r * .36) + " Q" +
-                    std::to_string(c.x + r * .8) + " " + std::to_string(c.y + r * .5) + " " +
-                    std::to_string(c.x + r * .62) + " " + std::to_string(c.y + r * .62)),
-            kSteel, 3 * k);
   Shape face = ellipse(c.x, c.y, r * .62);
   metal(cv, ellipse(c.x, c.y, r * .64), kSteel, .8 * k);
   shade(cv, face, kCream, {.bevel = -1.2 * k});
@@ -118,7 +107,17 @@ void clockLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spots)
                         w.y + 19 * k * std::sin(a)),
                 darken(kCream, .6), .9 * k);
     }
-    symbolWindow(cv, w, look.face);
+    // A painted sub-dial: its window in a thin steel ring, and a blued hand that points down at the symbol.
+    metal(cv, ellipse(w.x, w.y, 13.6), kSteel, .5);
+    shade(cv, ellipse(w.x, w.y, 12.4), look.face, {.bevel = -1.4});
+    innerShadow(cv, ellipse(w.x, w.y, 12.4), 1.4, 1.2, .55);
+    castShadow(cv, .3 * k, .8 * k, .6 * k, .45, [&] {
+      shade(cv,
+            svgPath("M" + std::to_string(w.x - 2.6 * k) + " " + std::to_string(w.y - 20 * k) + " L" +
+                    std::to_string(w.x + 2.6 * k) + " " + std::to_string(w.y - 20 * k) + " L" + std::to_string(w.x) +
+                    " " + std::to_string(w.y - 14 * k) + "Z"),
+            Color::hex(0x2a3a6a), {.bevel = .3});
+    });
     orderPips(cv, w.x, w.y + 27 * k, i + 1, 2.2 * k, kPlum);
   }
   Point hub{c.x, d.y - 9 * k};
@@ -137,65 +136,61 @@ void clockLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spots)
   closedMark(cv, spots.mark);
 }
 
-// The window: an arched casement in the cream paint of the sash on wall 3, its fanlight's bars, transom and mullion
-// the shape that the lantern throws; each casement carries its symbol on the round rose of its latch, whose lever
-// hangs below it.
+// The carved panel: an arched walnut cupboard door hung on the wainscot, its arch carved with a fan shell whose
+// flutes are the shape the lantern throws; each leaf of the carving holds its symbol in a little arched niche, and
+// the cupboard rests on two carved corbels, so it reads as furniture, never as glazing.
 void windowLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spots) {
   Rect d = spots.drums, f = wordLockFrame(LockFrame::Window, d);
   double k = d.h / 100;
-  Color paint = look.body;
+  Color oak = look.body;
   Shape outer = arch(f, f.w * .42);
-  wood(cv, outer, f, paint, Grain::Along, 2 * k);
+  wood(cv, outer, f, oak, Grain::Along, 2.4 * k);
+  // A moulded edge: a lighter bead inside the outline, a groove inside that.
+  cv.stroke(arch(f.inset(3 * k), (f.w - 6 * k) * .42), lighten(oak, .22), 1.6 * k);
   Rect inner = f.inset(8 * k);
   inner.h -= 10 * k;
-  Shape pane = arch(inner, inner.w * .4);
-  cv.fill(pane, Paint::vertical(inner, {{0, Color::hex(0x3a4a78)}, {.5, look.face}, {1, darken(look.face, .2)}}));
-  cv.clip(pane, [&] {
-    // The night beyond: a few faint stars high in the fanlight, and the room's lamp caught low in the glass.
-    for (Point s : {Point{inner.x + 24 * k, inner.y + 22 * k}, Point{inner.right() - 30 * k, inner.y + 14 * k}})
-      cv.fill(ellipse(s.x, s.y, .9 * k), kCream.alpha(.7));
-    cv.fill(svgPath("M" + std::to_string(inner.x + 6 * k) + " " + std::to_string(inner.bottom()) + " L" +
-                    std::to_string(inner.x + 30 * k) + " " + std::to_string(d.y + 10 * k) + " L" +
-                    std::to_string(inner.x + 40 * k) + " " + std::to_string(d.y + 10 * k) + " L" +
-                    std::to_string(inner.x + 16 * k) + " " + std::to_string(inner.bottom()) + "Z"),
-            kHighlight.alpha(.1));
-  });
-  innerShadow(cv, pane, 2 * k, 2 * k, .55);
+  Shape field = arch(inner, inner.w * .4);
+  wood(cv, field, inner, darken(oak, .12), Grain::Along, -1.2 * k);
+  innerShadow(cv, field, 2 * k, 2 * k, .5);
   const double transom = d.y - 7 * k;
   Rect top{inner.x, inner.y, inner.w, transom - inner.y};
   cv.clip(arch(top, inner.w * .4), [&] {
+    // The fan shell: carved flutes from a hub on the rail, each a groove with a lit edge.
     Point hub{inner.centerX(), transom};
-    for (double a : {-60.0, -30.0, 30.0, 60.0}) {
+    for (double a : {-60.0, -30.0, 0.0, 30.0, 60.0}) {
       double rad = a * M_PI / 180;
-      cv.stroke(segment(hub.x, hub.y, hub.x + 90 * k * std::sin(rad), hub.y - 90 * k * std::cos(rad)),
-                darken(paint, .1), 3 * k);
+      Point e{hub.x + 90 * k * std::sin(rad), hub.y - 90 * k * std::cos(rad)};
+      cv.stroke(segment(hub.x, hub.y, e.x, e.y), darken(oak, .45), 2.4 * k);
+      cv.stroke(segment(hub.x + 1.4 * k, hub.y, e.x + 1.4 * k, e.y), lighten(oak, .25).alpha(.6), .8 * k);
     }
+    shade(cv, ellipse(hub.x, hub.y, 9 * k), lighten(oak, .1), {.bevel = 1.2 * k});
   });
-  // Mullion and transom, and the casements' own frames.
-  shade(cv, roundRect({inner.centerX() - 3 * k, inner.y, 6 * k, inner.h}), paint, {.bevel = .8 * k});
-  shade(cv, roundRect({inner.x - 2 * k, transom, inner.w + 4 * k, 5 * k}), paint, {.bevel = k});
+  // The rail under the shell and the stile between the leaves, raised and lit from above.
+  shade(cv, roundRect({inner.x - 2 * k, transom, inner.w + 4 * k, 5 * k}), oak, {.bevel = k});
+  shade(cv, roundRect({inner.centerX() - 3 * k, transom + 5 * k, 6 * k, inner.bottom() - transom - 5 * k}), oak,
+        {.bevel = .8 * k});
   for (int i = 0; i < 2; i++) {
-    Rect casement{i ? inner.centerX() + 3 * k : inner.x, transom + 5 * k, inner.w / 2 - 3 * k,
-                  inner.bottom() - transom - 5 * k};
-    shade(cv, roundRect(casement) + roundRect(casement.inset(3 * k)), lighten(paint, .05), {.bevel = .6 * k});
+    Rect leaf{i ? inner.centerX() + 3 * k : inner.x, transom + 5 * k, inner.w / 2 - 3 * k,
+              inner.bottom() - transom - 5 * k};
+    shade(cv, roundRect(leaf.inset(3 * k), 3 * k), darken(oak, .05), {.bevel = .9 * k});
   }
   for (int i = 0; i < 2; i++) {
     Point c = spots.windows[i];
-    castShadow(cv, 1 * k, 2 * k, 1.6 * k, .5, [&] {
-      // The latch's lever hangs from its rose, a round boss at its tip.
-      cv.at(c.x, c.y, i ? -14 : 14, k, [&] {
-        brushedBrass(cv, svgPath("M-3 10 L3 10 L2.2 34 Q0 38 -2.2 34Z"), .6);
-        brushedBrass(cv, ellipse(0, 35, 3.4), .8);
-      });
-      brushedBrass(cv, ellipse(c.x, c.y, 19 * k), 1.2 * k);
-      cv.stroke(ellipse(c.x, c.y, 17 * k), darken(kBrass, .45), .7 * k);
-    });
-    symbolWindow(cv, c, look.face);
-    orderPips(cv, c.x + (i ? 14 : -14) * k, c.y - 25 * k, i + 1, 2.2 * k);
+    nicheWindow(cv, c, look.face, oak);
+    orderPips(cv, c.x, c.y + 24 * k, i + 1, 2.2 * k);
   }
-  Rect sill{f.x - 6 * k, f.bottom() - 12 * k, f.w + 12 * k, 12 * k};
-  castShadow(cv, 0, 2 * k, 2 * k, .5,
-             [&] { shade(cv, roundRect(sill, 2 * k), lighten(paint, .1), {.bevel = 1.4 * k}); });
+  // The cupboard's base moulding and the two corbels it rests on.
+  Rect base{f.x - 6 * k, f.bottom() - 12 * k, f.w + 12 * k, 12 * k};
+  castShadow(cv, 0, 2 * k, 2 * k, .5, [&] {
+    for (double x : {f.x + 10 * k, f.right() - 22 * k})
+      wood(cv,
+           svgPath("M" + std::to_string(x) + " " + std::to_string(base.bottom()) + " L" + std::to_string(x + 12 * k) +
+                   " " + std::to_string(base.bottom()) + " Q" + std::to_string(x + 12 * k) + " " +
+                   std::to_string(base.bottom() + 12 * k) + " " + std::to_string(x + 4 * k) + " " +
+                   std::to_string(base.bottom() + 14 * k) + " Z"),
+           {x, base.bottom(), 12 * k, 14 * k}, darken(oak, .08), Grain::Along, .8 * k);
+    wood(cv, roundRect(base, 2 * k), base, lighten(oak, .08), Grain::Across, 1.4 * k);
+  });
   closedMark(cv, spots.mark);
 }
 

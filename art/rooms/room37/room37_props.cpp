@@ -73,11 +73,12 @@ WordLockLook lookOf(Canvas& cv, const WordLock& lock) {
   Color walnut = Color::hex(0x5a3424);
   if (&lock == &kWallpaperLock)
     // A board of its own, not the paper round it: bottle-green enamel with the paper's quills laid on in gilt.
-    return {LockFrame::Plate, walnut, Color::hex(0x2e4a40),
-            [&cv] { quillPrint(cv, {0, 0, 480, 320}, kBrass.alpha(.6)); }};
+    return {LockFrame::Plate, walnut, Color::hex(0x2e4a40), [&cv] {
+              quillPrint(cv, {0, 0, 480, 320}, kBrass.alpha(.6));
+            }};
   if (&lock == &kLightLock) return {LockFrame::LampBox, walnut, kNavy};
   if (&lock == &kClockLock) return {LockFrame::ClockFace, kPhoneWalnut, kNavy};  // the phone's walnut
-  return {LockFrame::Window, Color::hex(0xe3d4b8), Color::hex(0x2c3f5b)};
+  return {LockFrame::Window, Color::hex(0x7a4a2c), Color::hex(0x2c3f5b)};        // carved walnut
 }
 
 LockFrame frameOf(const WordLock& lock) {
@@ -134,10 +135,10 @@ void sampler(Canvas& cv, Rect r) {
         Shape flap = svgPath("M-16.5 10 L16.5 10 C17.5 16 14 22 9 26 C3 30 -5 29 -10 25 C-15 21 -17 15 -16.5 10Z");
         paper(cv, flap, Color::hex(0xe9dcc0));
         // The flap curls towards the viewer: shaded at its fold, lit along its belly.
-        cv.fill(flap, Paint::vertical({-17, 10, 34, 20}, {{0, kPlum.alpha(.35)},
-                                                         {.35, kPlum.alpha(0)},
-                                                         {.7, kHighlight.alpha(.25)},
-                                                         {1, kPlum.alpha(.1)}}));
+        cv.fill(flap,
+                Paint::vertical(
+                    {-17, 10, 34, 20},
+                    {{0, kPlum.alpha(.35)}, {.35, kPlum.alpha(0)}, {.7, kHighlight.alpha(.25)}, {1, kPlum.alpha(.1)}}));
         quillPrint(cv, {-17, 12, 34, 18}, darken(kStudyTheme.wall, .1).alpha(.35));
       });
     });
