@@ -5,12 +5,14 @@
 #include "rooms/room08/room08.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
 #include "painter/groups.h"
 #include "props/animals.h"
 #include "props/decor.h"
@@ -51,23 +53,85 @@ Shape blockShape(BlockShape s, Point c, double size) {
   return ellipse(c.x, c.y, h * .95);
 }
 
+// Each block is a thing off a boat that keeps its plain shape and colour, so that it matches its recess by both:
+// a green glass net float, an enamelled red pennant plate and a blue glazed tile. Seen from straight in front so
+// that each fills its recess's outline exactly.
 void blockPiece(Canvas& cv, int b, Point c, double size) {
   const Color col = colorOf(b);
   const BlockShape bs = shapeOf(b);
-  // Seen from straight in front, so that the block fills its recess's outline: a thin, even bevelled edge of
-  // bare wood all round the painted face, lit on the upper left.
   const Shape edge = blockShape(bs, c, size);
-  shade(cv, edge, mix(darken(col, .35), Color::hex(0x8a5a34), .45), {.bevel = size * .025});
-  cv.stroke(edge, kPlum.alpha(.55), size * .012);
-  const Shape face = blockShape(bs, c, size * .88);
-  wood(cv, face, {c.x - size / 2, c.y - size / 2, size, size}, col, Grain::Across, size * .035);
-  cv.clip(face, [&] {
-    // Paint rubbed thin at the rim, and a soft lit crown where the lamp falls.
-    cv.stroke(face, lighten(col, .35).alpha(.5), size * .05);
-    cv.fill(face, Paint::radial({c.x - size * .18, c.y - size * .2}, size * .7,
-                                {{0, kHighlight.alpha(.22)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
-  });
-  cv.stroke(face, darken(col, .55).alpha(.8), size * .015);
+  const double u = size / 100;
+  switch (bs) {
+    case BlockShape::Circle: {
+      // The float: thick green glass, darker at its rim where the glass is seen edge-on, the lamp's light caught
+      // small at the upper left and gathered through the glass at the lower right; a blown seal, a tarred net.
+      const double r = size * .475;
+      cv.fill(edge, Paint::radial({c.x - r * .25, c.y - r * .3}, r * 1.35,
+                                  {{0, lighten(col, .35)}, {.55, col}, {.9, darken(col, .45)}, {1, darken(col, .6)}}));
+      cv.stroke(ellipse(c.x, c.y, r * .9), lighten(col, .3).alpha(.35), 2.5 * u);  // the glass's thickness
+      softShape(cv, ellipse(c.x + r * .32, c.y + r * .38, r * .34, r * .22), lighten(col, .6).alpha(.55), 5 * u);
+      cv.fill(ellipse(c.x - r * .42, c.y - r * .05, r * .1), darken(col, .25));  // the seal
+      cv.stroke(ellipse(c.x - r * .42, c.y - r * .05, r * .1), lighten(col, .3).alpha(.6), 1 * u);
+      cv.clip(edge, [&] {
+        const Color net = Color::hex(0x4a3626).alpha(.7);
+        for (double k : {-.5, 0.0, .5})
+          cv.stroke(ellipse(c.x + k * r * .9, c.y, r * (1 - std::abs(k) * .55), r * 1.02), net, 1.6 * u);
+        cv.stroke(ellipse(c.x, c.y + r * .05, r * 1.02, r * .42), net, 1.6 * u);
+      });
+      cv.fill(ellipse(c.x - r * .4, c.y - r * .48, r * .2, r * .12), kHighlight.alpha(.85));
+      cv.fill(ellipse(c.x - r * .12, c.y - r * .64, r * .07, r * .045), kHighlight.alpha(.7));
+      cv.stroke(edge, kPlum.alpha(.6), 1.6 * u);
+      break;
+    }
+    case BlockShape::Triangle: {
+      // The pennant plate: pressed steel, its rim rolled, red vitreous enamel with a cream line inside the rim,
+      // a rivet at each corner and a chip at the lower edge showing dark steel.
+      shade(cv, edge, darken(col, .45), {.bevel = 2.5 * u, .gloss = .4});
+      const Shape face = blockShape(bs, {c.x, c.y + size * .02}, size * .86);
+      shade(cv, face, col, {.bevel = 1.5 * u, .gloss = .7});
+      cv.clip(face, [&] {
+        cv.fill(face, Paint::linear({c.x - size * .4, c.y - size * .4}, {c.x + size * .3, c.y + size * .4},
+                                    {{0, kHighlight.alpha(.3)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.25)}}));
+        // A broad sheen across the enamel, as glaze shows it.
+        cv.fill(polygon({{c.x - size * .5, c.y}, {c.x - size * .1, c.y - size * .5}, {c.x, c.y - size * .45},
+                         {c.x - size * .4, c.y + size * .05}}),
+                kHighlight.alpha(.18));
+      });
+      cv.stroke(blockShape(bs, {c.x, c.y + size * .04}, size * .66), kCream.alpha(.9), 2.4 * u);
+      cv.fill(ellipse(c.x + size * .18, c.y + size * .4, 4 * u, 1.8 * u), Color::hex(0x2a2630));
+      const double h = size / 2;
+      for (Point p : {Point{c.x, c.y - h * .68}, Point{c.x + h * .78, c.y + h * .64}, Point{c.x - h * .78, c.y + h * .64}})
+        stud(cv, p.x, p.y, 3.2 * u, Color::hex(0xb8b0a8));
+      cv.stroke(edge, kPlum.alpha(.6), 1.4 * u);
+      break;
+    }
+    case BlockShape::Square: {
+      // The tile: fired clay at its edge, a thick blue glaze pooled darker at the rim, fine crackle, a cream
+      // painted border and a four-petalled flower in the middle, as the cabin's roses are painted.
+      shade(cv, edge, Color::hex(0xc89a70), {.bevel = 1.5 * u});
+      const Shape glaze = blockShape(bs, c, size * .9);
+      shade(cv, glaze, col, {.bevel = 3 * u, .gloss = .8});
+      cv.clip(glaze, [&] {
+        Rng rng(80 + b);
+        for (int i = 0; i < 9; ++i) {
+          const double x = c.x + rng.uniform(-.4, .4) * size, y = c.y + rng.uniform(-.4, .4) * size;
+          cv.stroke(segment(x, y, x + rng.uniform(-.15, .15) * size, y + rng.uniform(-.15, .15) * size),
+                    darken(col, .4).alpha(.35), .8 * u);
+        }
+        cv.fill(polygon({{c.x - size * .5, c.y - size * .1}, {c.x - size * .1, c.y - size * .5},
+                         {c.x + size * .05, c.y - size * .5}, {c.x - size * .5, c.y + size * .05}}),
+                kHighlight.alpha(.3));
+      });
+      cv.stroke(blockShape(bs, c, size * .7), kCream.alpha(.85), 2.2 * u);
+      for (int i = 0; i < 4; ++i)
+        cv.at(c.x, c.y, 45 + i * 90.0, 1, [&] {
+          shade(cv, ellipse(0, -size * .1, size * .06, size * .1), kCream, {.bevel = .5 * u});
+        });
+      shade(cv, ellipse(c.x, c.y, size * .05), Color::hex(0xe0a943), {.bevel = .5 * u});
+      cv.stroke(edge, kPlum.alpha(.6), 1.4 * u);
+      break;
+    }
+  }
 }
 
 void blockRecess(Canvas& cv, int b, Point c, double size, Color woodColor) {
@@ -112,10 +176,27 @@ Point lockWindowCentre(Rect plate, int window) {
   return {plate.x + plate.w * (window == 0 ? .3 : .7), plate.centerY()};
 }
 
+// A drum turned on its axle: the digit in front in the sign-writer's serif, its neighbours rolling away above and
+// below, knurled ends that the finger turns, so the wheel reads as a wheel and its digit as a digit.
 void wheelFace(Canvas& cv, Rect r, int digit) {
   const Shape drum = roundRect(r, r.w * .12);
+  const Color ink = Color::hex(0x3a2a34);
   cv.fill(drum, Color::hex(0xefe2c0));
-  segmentDigit(cv, {r.centerX(), r.centerY()}, r.h * .62, segmentsOf(digit), Color::hex(0x3a2a34));
+  cv.clip(drum, [&] {
+    const double size = r.h * .58, cx = r.centerX();
+    cv.fill(textShape(std::to_string(digit), cx, r.centerY() - size * .5, size, fonts::kStorybook, Align::Center), ink);
+    cv.place(cx, r.y + r.h * .02, 1, .35, [&] {
+      cv.fill(textShape(std::to_string((digit + 9) % 10), 0, -size * .75, size * .9, fonts::kStorybook, Align::Center),
+              ink.alpha(.5));
+    });
+    cv.place(cx, r.bottom() - r.h * .02, 1, .35, [&] {
+      cv.fill(textShape(std::to_string((digit + 1) % 10), 0, -size * .1, size * .9, fonts::kStorybook, Align::Center),
+              ink.alpha(.5));
+    });
+    for (double y = r.y; y < r.bottom(); y += r.h / 14)
+      for (double x : {r.x + r.w * .04, r.right() - r.w * .1})
+        cv.stroke(segment(x, y, x + r.w * .06, y), darken(Color::hex(0xefe2c0), .35).alpha(.6), r.w * .02);
+  });
   drumCurve(cv, drum, r);
 }
 
@@ -131,6 +212,12 @@ void lockPlate(Canvas& cv, Rect r, bool wheels) {
       if (wheels) {
         wheelFace(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83}, level08::kLock.low);
         innerShadow(cv, lockWindow(c, w, h), w * .08, w * .08, .6);
+      }
+      // Engraved arrows over and under each window: the wheel turns.
+      for (int dir : {-1, 1}) {
+        const double y = c.y + dir * (h * .5 + r.h * .08), a = r.w * .035;
+        shade(cv, polygon({{c.x - a, y}, {c.x + a, y}, {c.x, y + dir * a * 1.1}}), darken(kBrass, .45),
+              {.bevel = -.3 * a / 3});
       }
     }
     const double d = r.w * .06;

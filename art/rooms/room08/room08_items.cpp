@@ -74,9 +74,10 @@ void box(Canvas& cv) {
     wood(cv, roundRect(body, 4), body, kBoatTheme.timber, Grain::Across, 2);
     Rect lid{16, 42, 148, 34};
     wood(cv, roundRect(lid, 5), lid, lighten(kBoatTheme.timber, .12), Grain::Across, 2);
-    // The lid's inlay: the three shapes the tray inside waits for.
-    for (int b = 1; b <= 3; ++b)
-      shade(cv, blockShape(shapeOf(b), {52.0 + (b - 1) * 38, 59}, 20), kCream, {.bevel = -.8});
+    // The lid's inlay: the three shapes the tray inside waits for, laid out as the tray lays them (the triangle
+    // above, the square lower left, the circle lower right).
+    const Point inlay[] = {{104, 51}, {46, 66}, {134, 66}};
+    for (int b = 1; b <= 3; ++b) shade(cv, blockShape(shapeOf(b), inlay[b - 1], 14), kCream, {.bevel = -.8});
     brass(cv, roundRect({80, 70, 20, 22}, 3), 1);
     for (double x : {30.0, 150.0}) brass(cv, roundRect({x - 6, 76, 12, 70}, 2), .6);
   });
