@@ -17,7 +17,9 @@ namespace {
 // The regions of the walls that the close-ups show: each puts the resting place of its item under it, and the
 // sofa, the stove and the desk stand whole and near the middle, their tops below the time plate.
 constexpr Rect kSofaNear{117.4, 94.6, 279.1, 186.07};
-constexpr Rect kStoveNear{21.1, 154.8, 218.2, 145.5};  // the block on the hearth slab at the stove's right side
+// The block on the hearth slab at the stove's right side, the stove's rail below the time plate and its flue clear of
+// it on the right.
+constexpr Rect kStoveNear{5, 153, 240, 160};
 // The desk whole in the middle, its middle pigeonhole on the block's spot, the lock's plate whole at its right.
 constexpr Rect kDeskNear{76.5, 87, 240, 160};
 // The lock's close-up sees the wall's plate so near that only the hull's planks show round it: the rib at its right
