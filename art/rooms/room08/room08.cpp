@@ -93,14 +93,17 @@ void blockPiece(Canvas& cv, int b, Point c, double size) {
         cv.fill(face, Paint::linear({c.x - size * .4, c.y - size * .4}, {c.x + size * .3, c.y + size * .4},
                                     {{0, kHighlight.alpha(.3)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.25)}}));
         // A broad sheen across the enamel, as glaze shows it.
-        cv.fill(polygon({{c.x - size * .5, c.y}, {c.x - size * .1, c.y - size * .5}, {c.x, c.y - size * .45},
+        cv.fill(polygon({{c.x - size * .5, c.y},
+                         {c.x - size * .1, c.y - size * .5},
+                         {c.x, c.y - size * .45},
                          {c.x - size * .4, c.y + size * .05}}),
                 kHighlight.alpha(.18));
       });
       cv.stroke(blockShape(bs, {c.x, c.y + size * .04}, size * .66), kCream.alpha(.9), 2.4 * u);
       cv.fill(ellipse(c.x + size * .18, c.y + size * .4, 4 * u, 1.8 * u), Color::hex(0x2a2630));
       const double h = size / 2;
-      for (Point p : {Point{c.x, c.y - h * .68}, Point{c.x + h * .78, c.y + h * .64}, Point{c.x - h * .78, c.y + h * .64}})
+      for (Point p :
+           {Point{c.x, c.y - h * .68}, Point{c.x + h * .78, c.y + h * .64}, Point{c.x - h * .78, c.y + h * .64}})
         stud(cv, p.x, p.y, 3.2 * u, Color::hex(0xb8b0a8));
       cv.stroke(edge, kPlum.alpha(.6), 1.4 * u);
       break;
@@ -118,15 +121,16 @@ void blockPiece(Canvas& cv, int b, Point c, double size) {
           cv.stroke(segment(x, y, x + rng.uniform(-.15, .15) * size, y + rng.uniform(-.15, .15) * size),
                     darken(col, .4).alpha(.35), .8 * u);
         }
-        cv.fill(polygon({{c.x - size * .5, c.y - size * .1}, {c.x - size * .1, c.y - size * .5},
-                         {c.x + size * .05, c.y - size * .5}, {c.x - size * .5, c.y + size * .05}}),
+        cv.fill(polygon({{c.x - size * .5, c.y - size * .1},
+                         {c.x - size * .1, c.y - size * .5},
+                         {c.x + size * .05, c.y - size * .5},
+                         {c.x - size * .5, c.y + size * .05}}),
                 kHighlight.alpha(.3));
       });
       cv.stroke(blockShape(bs, c, size * .7), kCream.alpha(.85), 2.2 * u);
       for (int i = 0; i < 4; ++i)
-        cv.at(c.x, c.y, 45 + i * 90.0, 1, [&] {
-          shade(cv, ellipse(0, -size * .1, size * .06, size * .1), kCream, {.bevel = .5 * u});
-        });
+        cv.at(c.x, c.y, 45 + i * 90.0, 1,
+              [&] { shade(cv, ellipse(0, -size * .1, size * .06, size * .1), kCream, {.bevel = .5 * u}); });
       shade(cv, ellipse(c.x, c.y, size * .05), Color::hex(0xe0a943), {.bevel = .5 * u});
       cv.stroke(edge, kPlum.alpha(.6), 1.4 * u);
       break;
@@ -447,11 +451,12 @@ void stove(Canvas& cv, Rect r) {
     // Blackened by years of fires: soot darkest at the top and the corners, the plates greyer lower down.
     cv.clip(roundRect({r.x, r.y, r.w, r.h - 8}, 4), [&] {
       cv.fill(roundRect({r.x, r.y, r.w, r.h}),
-              Paint::vertical({r.x, r.y, r.w, r.h}, {{0, Color::hex(0x1e1a20).alpha(.55)}, {.5, kPlum.alpha(.2)},
-                                                      {1, Color::hex(0x1e1a20).alpha(.35)}}));
-      cv.fill(roundRect({r.x, r.y, r.w, r.h}), Paint::linear({r.x, 0}, {r.right(), 0},
-                                                             {{0, kPlum.alpha(.3)}, {.2, kPlum.alpha(0)},
-                                                              {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+              Paint::vertical(
+                  {r.x, r.y, r.w, r.h},
+                  {{0, Color::hex(0x1e1a20).alpha(.55)}, {.5, kPlum.alpha(.2)}, {1, Color::hex(0x1e1a20).alpha(.35)}}));
+      cv.fill(roundRect({r.x, r.y, r.w, r.h}),
+              Paint::linear({r.x, 0}, {r.right(), 0},
+                            {{0, kPlum.alpha(.3)}, {.2, kPlum.alpha(0)}, {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
     });
     metal(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, 8}, 2), darken(kIron, .1), 1);
     // The brass rail round the top, where tea towels dry.

@@ -41,10 +41,10 @@ void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink);
 unsigned segmentsOf(int digit);
 
 // The cabin's dressing, each one of a kind on its wall.
-void laceCurtain(Canvas& cv, Point porthole, double radius);         // a valance and two tied drops round a porthole
-void cabinRug(Canvas& cv, int wall);                                 // each wall's own rug, laid on the deck
-void laceEdging(Canvas& cv, double x, double y, double w);           // a shelf's scalloped lace, hanging from y
-void riverPicture(Canvas& cv, Rect r);                               // a quiet dusk river in a plain frame
+void laceCurtain(Canvas& cv, Point porthole, double radius);  // a valance and two tied drops round a porthole
+void cabinRug(Canvas& cv, int wall);                          // each wall's own rug, laid on the deck
+void laceEdging(Canvas& cv, double x, double y, double w);    // a shelf's scalloped lace, hanging from y
+void riverPicture(Canvas& cv, Rect r);                        // a quiet dusk river in a plain frame
 // Each wall's lamp is of its own kind, so that no lamp repeats round the cabin.
 enum class LampKind { SwanNeck, Storm, Candle, Bulkhead };
 // facing +1: the lamp hangs right of the bracket.

@@ -168,9 +168,9 @@ void boxFrame(Canvas& cv) {
 void floorShade(Canvas& cv) {
   cv.clip(floorShape(), [&] {
     cv.fill(roundRect(kFloorBox), Paint::vertical(kFloorBox, {{0, kPlum.alpha(.5)}, {.18, kPlum.alpha(0)}}));
-    cv.fill(roundRect(kFloorBox), Paint::linear({40, 0}, {440, 0},
-                                                {{0, kPlum.alpha(.3)}, {.08, kPlum.alpha(0)},
-                                                 {.92, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+    cv.fill(roundRect(kFloorBox),
+            Paint::linear({40, 0}, {440, 0},
+                          {{0, kPlum.alpha(.3)}, {.08, kPlum.alpha(0)}, {.92, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
   });
   cv.stroke(segment(kFloorAt[0].x, kFloorAt[0].y, kFloorAt[1].x, kFloorAt[1].y), kPlum.alpha(.6), 1.5);
 }

@@ -135,19 +135,19 @@ void brassLamp(Canvas& cv, Point bracket, double size, int facing, LampKind kind
       castShadow(cv, 2, 3, 2.5, .4, [&] {
         switch (kind) {
           case LampKind::SwanNeck: {
-        // The wall plate and the swan-neck arm, the lamp hung in its gimbal ring.
-        brass(cv, roundRect({-3, -8, 6, 18}, 2.5), .8);
-        tube(cv, svgPath("M0 0 C8 -2 14 -10 20 -8"), darken(kBrass, .15), 2.2);
-        tube(cv, svgPath("M12 8 Q20 -2 28 8"), darken(kBrass, .2), 1.4);
-        // The chimney, alight.
-        Shape chimney = svgPath("M17 -12 L23 -12 L24 -2 C28 1 28 6 25 9 L15 9 C12 6 12 1 16 -2Z");
-        glass(cv, chimney, Color::hex(0xffd488), [&] {
-          cv.fill(svgPath("M20 -1 C22 2 22.5 5 21 7 C20 8 19.5 8 19 7 C17.5 5 18 2 20 -1Z"), Color::hex(0xfff4cc));
-        });
-        glow(cv, chimney);
-        metal(cv, roundRect({13, 8, 14, 4}, 1.5), kBrass, .8);
-        brass(cv, svgPath("M12 12 L28 12 C30 18 27 24 20 24 C13 24 10 18 12 12Z"), 1.2);  // the oil font
-        stud(cv, 20, 26, 1.6);
+            // The wall plate and the swan-neck arm, the lamp hung in its gimbal ring.
+            brass(cv, roundRect({-3, -8, 6, 18}, 2.5), .8);
+            tube(cv, svgPath("M0 0 C8 -2 14 -10 20 -8"), darken(kBrass, .15), 2.2);
+            tube(cv, svgPath("M12 8 Q20 -2 28 8"), darken(kBrass, .2), 1.4);
+            // The chimney, alight.
+            Shape chimney = svgPath("M17 -12 L23 -12 L24 -2 C28 1 28 6 25 9 L15 9 C12 6 12 1 16 -2Z");
+            glass(cv, chimney, Color::hex(0xffd488), [&] {
+              cv.fill(svgPath("M20 -1 C22 2 22.5 5 21 7 C20 8 19.5 8 19 7 C17.5 5 18 2 20 -1Z"), Color::hex(0xfff4cc));
+            });
+            glow(cv, chimney);
+            metal(cv, roundRect({13, 8, 14, 4}, 1.5), kBrass, .8);
+            brass(cv, svgPath("M12 12 L28 12 C30 18 27 24 20 24 C13 24 10 18 12 12Z"), 1.2);  // the oil font
+            stud(cv, 20, 26, 1.6);
             break;
           }
           case LampKind::Storm: {
@@ -158,7 +158,8 @@ void brassLamp(Canvas& cv, Point bracket, double size, int facing, LampKind kind
             metal(cv, svgPath("M12 -4 L28 -4 L26 0 L14 0Z"), Color::hex(0xb0382a), .8);
             const Shape globe = ellipse(20, 8, 8, 9);
             glass(cv, globe, Color::hex(0xffd488), [&] {
-              cv.fill(svgPath("M20 2 C22 5 22.5 8 21 10 C20 11 19.5 11 19 10 C17.5 8 18 5 20 2Z"), Color::hex(0xfff4cc));
+              cv.fill(svgPath("M20 2 C22 5 22.5 8 21 10 C20 11 19.5 11 19 10 C17.5 8 18 5 20 2Z"),
+                      Color::hex(0xfff4cc));
             });
             glow(cv, globe);
             for (double x : {14.0, 20.0, 26.0}) cv.stroke(segment(x, 0, x, 16), darken(kIron, .1), .9);
@@ -200,9 +201,10 @@ void brassLamp(Canvas& cv, Point bracket, double size, int facing, LampKind kind
 
 void lacePlate(Canvas& cv, Point c, double r) {
   const Color ribbon = Color::hex(0x2f5e48);
-  tube(cv, svgPath("M" + std::to_string(c.x - r * .5) + " " + std::to_string(c.y - r * .8) + " L" +
-                   std::to_string(c.x) + " " + std::to_string(c.y - r * 1.4) + " L" + std::to_string(c.x + r * .5) +
-                   " " + std::to_string(c.y - r * .8)),
+  tube(cv,
+       svgPath("M" + std::to_string(c.x - r * .5) + " " + std::to_string(c.y - r * .8) + " L" + std::to_string(c.x) +
+               " " + std::to_string(c.y - r * 1.4) + " L" + std::to_string(c.x + r * .5) + " " +
+               std::to_string(c.y - r * .8)),
        ribbon, 1.4);
   castShadow(cv, 1, 1.5, 2, .4, [&] {
     shade(cv, ellipse(c.x, c.y, r), Color::hex(0xf2ead8), {.bevel = .8, .gloss = .5});

@@ -71,8 +71,10 @@ void bottle(Canvas& cv) {
       });
       cv.clip(body, [&] {
         cv.fill(body, Paint::linear({-26, 0}, {26, 0},
-                                    {{0, darken(green, .45).alpha(.6)}, {.16, green.alpha(0)},
-                                     {.84, green.alpha(0)}, {1, darken(green, .5).alpha(.65)}}));
+                                    {{0, darken(green, .45).alpha(.6)},
+                                     {.16, green.alpha(0)},
+                                     {.84, green.alpha(0)},
+                                     {1, darken(green, .5).alpha(.65)}}));
         cv.fill(ellipse(0, 70, 26, 7), darken(green, .4).alpha(.6));  // the heavy base
       });
       cv.stroke(body, darken(green, .55), 2);
