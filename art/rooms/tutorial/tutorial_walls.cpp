@@ -270,19 +270,20 @@ void wall(Canvas& cv, int k) {
   develop(cv, {.vignette = .45});
 }
 
-// The door near: the wall itself seen from closer, so large that the door's keyhole sits under the keyhole's spot.
+// The door near: the wall seen from closer, so that the door's keyhole sits under the keyhole's spot, as near as
+// the wall's things allow with their tops below the time plate; the door itself, right of the plate, is drawn nearer
+// still, its head just clear of the top bar, as a close-up of the door and not of the wall.
 void doorNear(Canvas& cv, int k) {
   const Arrangement& a = tutorial::kArrangements[k];
   constexpr double kKeyholeX = 54.5;  // the keyhole in the door's 70 x 150 design box
   const double keyholeY = doorKeyholeY(k - 1);
   const Point mark{a.keyhole.x + 12, a.keyhole.y + 12};  // the middle of the pointer's ring
-  // As near as the door can come whole: its head below the time plate, or where the door stands right of the plate
-  // just below the top bar; its step inside the screen.
+  // The scale at which the door stands whole with its head at `head` and its step inside the screen.
   auto nearest = [&](double head) {
     return std::min({1.7, (mark.y - head) / keyholeY, (316 - mark.y) / (150 - keyholeY)});
   };
-  double scale = nearest(46);
-  if (mark.x - kKeyholeX * scale < 248) scale = nearest(70);
+  const double scale = nearest(70);
+  const double doorScale = mark.x - kKeyholeX * nearest(50) >= 248 ? nearest(50) : scale;
   const Rect door = doorOnWall(a);
   const double zoom = scale * 70 / door.w;
   const Point keyhole{door.x + kKeyholeX * door.w / 70, door.y + keyholeY * door.w / 70};
@@ -293,6 +294,9 @@ void doorNear(Canvas& cv, int k) {
     const KeyLight key = scene(cv, k, true);
     light(cv, k, key);
   });
+  if (doorScale > scale)
+    atticDoor(cv, {mark.x - kKeyholeX * doorScale, mark.y - keyholeY * doorScale, 70 * doorScale, 150 * doorScale},
+              k - 1);
   lightPool(cv, mark.x, mark.y, 60, 60, kLamplight, .4);
   develop(cv, {.vignette = .5});
 }
