@@ -5,12 +5,14 @@
 #include "rooms/room08/room08.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
 #include "painter/groups.h"
 #include "props/animals.h"
 #include "props/decor.h"
@@ -51,23 +53,89 @@ Shape blockShape(BlockShape s, Point c, double size) {
   return ellipse(c.x, c.y, h * .95);
 }
 
+// Each block is a thing off a boat that keeps its plain shape and colour, so that it matches its recess by both:
+// a green glass net float, an enamelled red pennant plate and a blue glazed tile. Seen from straight in front so
+// that each fills its recess's outline exactly.
 void blockPiece(Canvas& cv, int b, Point c, double size) {
   const Color col = colorOf(b);
   const BlockShape bs = shapeOf(b);
-  // Seen from straight in front, so that the block fills its recess's outline: a thin, even bevelled edge of
-  // bare wood all round the painted face, lit on the upper left.
   const Shape edge = blockShape(bs, c, size);
-  shade(cv, edge, mix(darken(col, .35), Color::hex(0x8a5a34), .45), {.bevel = size * .025});
-  cv.stroke(edge, kPlum.alpha(.55), size * .012);
-  const Shape face = blockShape(bs, c, size * .88);
-  wood(cv, face, {c.x - size / 2, c.y - size / 2, size, size}, col, Grain::Across, size * .035);
-  cv.clip(face, [&] {
-    // Paint rubbed thin at the rim, and a soft lit crown where the lamp falls.
-    cv.stroke(face, lighten(col, .35).alpha(.5), size * .05);
-    cv.fill(face, Paint::radial({c.x - size * .18, c.y - size * .2}, size * .7,
-                                {{0, kHighlight.alpha(.22)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
-  });
-  cv.stroke(face, darken(col, .55).alpha(.8), size * .015);
+  const double u = size / 100;
+  switch (bs) {
+    case BlockShape::Circle: {
+      // The float: thick green glass, darker at its rim where the glass is seen edge-on, the lamp's light caught
+      // small at the upper left and gathered through the glass at the lower right; a blown seal, a tarred net.
+      const double r = size * .475;
+      cv.fill(edge, Paint::radial({c.x - r * .25, c.y - r * .3}, r * 1.35,
+                                  {{0, lighten(col, .35)}, {.55, col}, {.9, darken(col, .45)}, {1, darken(col, .6)}}));
+      cv.stroke(ellipse(c.x, c.y, r * .9), lighten(col, .3).alpha(.35), 2.5 * u);  // the glass's thickness
+      softShape(cv, ellipse(c.x + r * .32, c.y + r * .38, r * .34, r * .22), lighten(col, .6).alpha(.55), 5 * u);
+      cv.fill(ellipse(c.x - r * .42, c.y - r * .05, r * .1), darken(col, .25));  // the seal
+      cv.stroke(ellipse(c.x - r * .42, c.y - r * .05, r * .1), lighten(col, .3).alpha(.6), 1 * u);
+      cv.clip(edge, [&] {
+        const Color net = Color::hex(0x4a3626).alpha(.7);
+        for (double k : {-.5, 0.0, .5})
+          cv.stroke(ellipse(c.x + k * r * .9, c.y, r * (1 - std::abs(k) * .55), r * 1.02), net, 1.6 * u);
+        cv.stroke(ellipse(c.x, c.y + r * .05, r * 1.02, r * .42), net, 1.6 * u);
+      });
+      cv.fill(ellipse(c.x - r * .4, c.y - r * .48, r * .2, r * .12), kHighlight.alpha(.85));
+      cv.fill(ellipse(c.x - r * .12, c.y - r * .64, r * .07, r * .045), kHighlight.alpha(.7));
+      cv.stroke(edge, kPlum.alpha(.6), 1.6 * u);
+      break;
+    }
+    case BlockShape::Triangle: {
+      // The pennant plate: pressed steel, its rim rolled, red vitreous enamel with a cream line inside the rim,
+      // a rivet at each corner and a chip at the lower edge showing dark steel.
+      shade(cv, edge, darken(col, .45), {.bevel = 2.5 * u, .gloss = .4});
+      const Shape face = blockShape(bs, {c.x, c.y + size * .02}, size * .86);
+      shade(cv, face, col, {.bevel = 1.5 * u, .gloss = .7});
+      cv.clip(face, [&] {
+        cv.fill(face, Paint::linear({c.x - size * .4, c.y - size * .4}, {c.x + size * .3, c.y + size * .4},
+                                    {{0, kHighlight.alpha(.3)}, {.45, kHighlight.alpha(0)}, {1, kPlum.alpha(.25)}}));
+        // A broad sheen across the enamel, as glaze shows it.
+        cv.fill(polygon({{c.x - size * .5, c.y},
+                         {c.x - size * .1, c.y - size * .5},
+                         {c.x, c.y - size * .45},
+                         {c.x - size * .4, c.y + size * .05}}),
+                kHighlight.alpha(.18));
+      });
+      cv.stroke(blockShape(bs, {c.x, c.y + size * .04}, size * .66), kCream.alpha(.9), 2.4 * u);
+      cv.fill(ellipse(c.x + size * .18, c.y + size * .4, 4 * u, 1.8 * u), Color::hex(0x2a2630));
+      const double h = size / 2;
+      for (Point p :
+           {Point{c.x, c.y - h * .68}, Point{c.x + h * .78, c.y + h * .64}, Point{c.x - h * .78, c.y + h * .64}})
+        stud(cv, p.x, p.y, 3.2 * u, Color::hex(0xb8b0a8));
+      cv.stroke(edge, kPlum.alpha(.6), 1.4 * u);
+      break;
+    }
+    case BlockShape::Square: {
+      // The tile: fired clay at its edge, a thick blue glaze pooled darker at the rim, fine crackle, a cream
+      // painted border and a four-petalled flower in the middle, as the cabin's roses are painted.
+      shade(cv, edge, Color::hex(0xc89a70), {.bevel = 1.5 * u});
+      const Shape glaze = blockShape(bs, c, size * .9);
+      shade(cv, glaze, col, {.bevel = 3 * u, .gloss = .8});
+      cv.clip(glaze, [&] {
+        Rng rng(80 + b);
+        for (int i = 0; i < 9; ++i) {
+          const double x = c.x + rng.uniform(-.4, .4) * size, y = c.y + rng.uniform(-.4, .4) * size;
+          cv.stroke(segment(x, y, x + rng.uniform(-.15, .15) * size, y + rng.uniform(-.15, .15) * size),
+                    darken(col, .4).alpha(.35), .8 * u);
+        }
+        cv.fill(polygon({{c.x - size * .5, c.y - size * .1},
+                         {c.x - size * .1, c.y - size * .5},
+                         {c.x + size * .05, c.y - size * .5},
+                         {c.x - size * .5, c.y + size * .05}}),
+                kHighlight.alpha(.3));
+      });
+      cv.stroke(blockShape(bs, c, size * .7), kCream.alpha(.85), 2.2 * u);
+      for (int i = 0; i < 4; ++i)
+        cv.at(c.x, c.y, 45 + i * 90.0, 1,
+              [&] { shade(cv, ellipse(0, -size * .1, size * .06, size * .1), kCream, {.bevel = .5 * u}); });
+      shade(cv, ellipse(c.x, c.y, size * .05), Color::hex(0xe0a943), {.bevel = .5 * u});
+      cv.stroke(edge, kPlum.alpha(.6), 1.4 * u);
+      break;
+    }
+  }
 }
 
 void blockRecess(Canvas& cv, int b, Point c, double size, Color woodColor) {
@@ -112,10 +180,27 @@ Point lockWindowCentre(Rect plate, int window) {
   return {plate.x + plate.w * (window == 0 ? .3 : .7), plate.centerY()};
 }
 
+// A drum turned on its axle: the digit in front in the sign-writer's serif, its neighbours rolling away above and
+// below, knurled ends that the finger turns, so the wheel reads as a wheel and its digit as a digit.
 void wheelFace(Canvas& cv, Rect r, int digit) {
   const Shape drum = roundRect(r, r.w * .12);
+  const Color ink = Color::hex(0x3a2a34);
   cv.fill(drum, Color::hex(0xefe2c0));
-  segmentDigit(cv, {r.centerX(), r.centerY()}, r.h * .62, segmentsOf(digit), Color::hex(0x3a2a34));
+  cv.clip(drum, [&] {
+    const double size = r.h * .58, cx = r.centerX();
+    cv.fill(textShape(std::to_string(digit), cx, r.centerY() - size * .5, size, fonts::kStorybook, Align::Center), ink);
+    cv.place(cx, r.y + r.h * .02, 1, .35, [&] {
+      cv.fill(textShape(std::to_string((digit + 9) % 10), 0, -size * .75, size * .9, fonts::kStorybook, Align::Center),
+              ink.alpha(.5));
+    });
+    cv.place(cx, r.bottom() - r.h * .02, 1, .35, [&] {
+      cv.fill(textShape(std::to_string((digit + 1) % 10), 0, -size * .1, size * .9, fonts::kStorybook, Align::Center),
+              ink.alpha(.5));
+    });
+    for (double y = r.y; y < r.bottom(); y += r.h / 14)
+      for (double x : {r.x + r.w * .04, r.right() - r.w * .1})
+        cv.stroke(segment(x, y, x + r.w * .06, y), darken(Color::hex(0xefe2c0), .35).alpha(.6), r.w * .02);
+  });
   drumCurve(cv, drum, r);
 }
 
@@ -131,6 +216,12 @@ void lockPlate(Canvas& cv, Rect r, bool wheels) {
       if (wheels) {
         wheelFace(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83}, level08::kLock.low);
         innerShadow(cv, lockWindow(c, w, h), w * .08, w * .08, .6);
+      }
+      // Engraved arrows over and under each window: the wheel turns.
+      for (int dir : {-1, 1}) {
+        const double y = c.y + dir * (h * .5 + r.h * .08), a = r.w * .035;
+        shade(cv, polygon({{c.x - a, y}, {c.x + a, y}, {c.x, y + dir * a * 1.1}}), darken(kBrass, .45),
+              {.bevel = -.3 * a / 3});
       }
     }
     const double d = r.w * .06;
@@ -162,7 +253,7 @@ constexpr Color kDusk = Color::hex(0xf4c8a8);
 
 // What each porthole looks out on, so that no two are alike: the sun going down over the far bank, the towpath
 // hedge with a heron standing in the shallows, reeds and open water, the first star over a willow.
-enum class View { Sunset, Heron, Reeds, Willow };
+enum class View { Sunset, Heron, Reeds, Willow, Bridge };
 
 void portholeView(Canvas& cv, Point c, double r, View v) {
   const Rect box{c.x - r, c.y - r, 2 * r, 2 * r};
@@ -194,6 +285,13 @@ void portholeView(Canvas& cv, Point c, double r, View v) {
         const double x = c.x - r + i * r * .24, top = hy - r * (.15 + .2 * ((i * 37) % 5) / 4.0);
         tube(cv, segment(x, c.y + r, x + r * .05, top), Color::hex(0x5a6a3a), r * .045);
       }
+      break;
+    case View::Bridge:
+      // A brick bridge humped over the cut, dark against the sky, its arch showing the water beyond.
+      cv.fill(svgPath("M" + std::to_string(c.x - r) + " " + std::to_string(hy) + " Q" + std::to_string(c.x) + " " +
+                      std::to_string(hy - r * .7) + " " + std::to_string(c.x + r) + " " + std::to_string(hy) + " Z"),
+              Color::hex(0x5a3a36));
+      cv.fill(ellipse(c.x, hy, r * .32, r * .26), Color::hex(0xc88a70));
       break;
     case View::Willow:
       cv.fill(ellipse(c.x + r * .35, box.y + r * .45, r * .05), Color::hex(0xfff0c0));
@@ -275,10 +373,12 @@ void shelf(Canvas& cv, double x, double top, double w) {
 void wall0(Canvas& cv) {
   cabin(cv, 0);
   dressedPorthole(cv, {110, 92}, 20, View::Sunset);
-  dressedPorthole(cv, {330, 92}, 20, View::Heron);
+  dressedPorthole(cv, {330, 92}, 20, View::Bridge);
   shipsWheel(cv, {278, 101}, 26);  // between the ribs, right of the bottle's shelf and clear of the time plate
   broom(cv, {300, 247}, 84);
-  brassLamp(cv, {414, 100}, 44, -1);
+  brassLamp(cv, {414, 100}, 44, -1, LampKind::SwanNeck);
+  lacePlate(cv, {378, 150}, 13);
+  buckbyCan(cv, {58, 246}, 40);
   cabinRug(cv, 0);
   // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
   shelf(cv, 165, kBottleOnWall.drawAt.y + 27, 80);  // the bottle is 27 units tall at its scale
@@ -297,7 +397,7 @@ void wall1(Canvas& cv) {
   dressedPorthole(cv, {170, 96}, 18, View::Reeds);
   dressedPorthole(cv, {330, 96}, 18, View::Willow);
   riverPicture(cv, {228, 76, 44, 34});  // the cabin's one picture: it hangs on this wall alone
-  brassLamp(cv, {66, 104}, 44, 1);
+  brassLamp(cv, {66, 104}, 44, 1, LampKind::Storm);
   ropeCoil(cv, {392, 112}, 46);
   cabinRug(cv, 1);
   // The bench sofa, narrow enough that its close-up sees it whole: a boarded base with a capping rail, a plinth and
@@ -341,10 +441,23 @@ void stove(Canvas& cv, Rect r) {
   shade(cv, polygon({hearth[3], hearth[2], {hearth[2].x, front + 3}, {hearth[3].x, front + 3}}), Color::hex(0x403e48),
         {.bevel = .4});  // the slab's front edge
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .6, 4);
-  tube(cv, segment(r.centerX(), 24, r.centerX(), r.y), Color::hex(0x3a3440), 12);  // up through the deck beams
-  metal(cv, roundRect({r.centerX() - 9, r.y - 60, 18, 5}, 1), kBrass, .6);
+  // The flue rises from the top's back right corner up through the deck beams, its collar sooted.
+  const double flue = r.right() - 9;
+  tube(cv, segment(flue, 24, flue, r.y), Color::hex(0x3a3440), 12);
+  metal(cv, roundRect({flue - 9, r.y - 60, 18, 5}, 1), kBrass, .6);
+  metal(cv, roundRect({flue - 8, r.y - 8, 16, 6}, 1), darken(kIron, .1), .8);
   castShadow(cv, 2, 3, 3, .45, [&] {
     metal(cv, roundRect({r.x, r.y, r.w, r.h - 8}, 4), kIron, 1.6);
+    // Blackened by years of fires: soot darkest at the top and the corners, the plates greyer lower down.
+    cv.clip(roundRect({r.x, r.y, r.w, r.h - 8}, 4), [&] {
+      cv.fill(roundRect({r.x, r.y, r.w, r.h}),
+              Paint::vertical(
+                  {r.x, r.y, r.w, r.h},
+                  {{0, Color::hex(0x1e1a20).alpha(.55)}, {.5, kPlum.alpha(.2)}, {1, Color::hex(0x1e1a20).alpha(.35)}}));
+      cv.fill(roundRect({r.x, r.y, r.w, r.h}),
+              Paint::linear({r.x, 0}, {r.right(), 0},
+                            {{0, kPlum.alpha(.3)}, {.2, kPlum.alpha(0)}, {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+    });
     metal(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, 8}, 2), darken(kIron, .1), 1);
     // The brass rail round the top, where tea towels dry.
     for (double x : {r.x - 2, r.right() + 2}) tube(cv, segment(x, r.y - 4, x, r.y - 11), darken(kBrass, .15), 1.6);
@@ -354,27 +467,52 @@ void stove(Canvas& cv, Rect r) {
     cv.clip(roundRect(door.inset(5), 2), [&] {
       cv.fill(roundRect(door),
               Paint::radial(door.center(), door.w * .6, {{0, Color::hex(0xffb050)}, {1, Color::hex(0x8a2a18)}}));
-      // Flames licking up from the coals on the grate's floor.
-      for (int i = 0; i < 5; ++i) {
-        const double fx = door.x + door.w * (.14 + i * .18), fh = door.h * (i % 2 ? .5 : .72), fw = door.w * .12;
-        const double fy = door.bottom() - 4;
-        const Shape flame =
-            svgPath("M" + std::to_string(fx - fw) + " " + std::to_string(fy) + " C" + std::to_string(fx - fw) + " " +
-                    std::to_string(fy - fh * .5) + " " + std::to_string(fx) + " " + std::to_string(fy - fh * .6) + " " +
-                    std::to_string(fx) + " " + std::to_string(fy - fh) + " C" + std::to_string(fx + fw * .4) + " " +
-                    std::to_string(fy - fh * .6) + " " + std::to_string(fx + fw) + " " + std::to_string(fy - fh * .5) +
-                    " " + std::to_string(fx + fw) + " " + std::to_string(fy) + "Z");
-        cv.fill(flame,
-                Paint::vertical({fx - fw, fy - fh, 2 * fw, fh},
-                                {{0, Color::hex(0xffe8a0)}, {.6, Color::hex(0xffa83c)}, {1, Color::hex(0xe0561c)}}));
+      // The fire in layers: a dull red back of flame, orange tongues before it, yellow tips at their hearts,
+      // rising from two split logs on a bed of embers.
+      auto flame = [&](double fx, double fw, double fh, double lean) {
+        const double fy = door.bottom() - 6;
+        return svgPath("M" + std::to_string(fx - fw) + " " + std::to_string(fy) + " C" + std::to_string(fx - fw) + " " +
+                       std::to_string(fy - fh * .5) + " " + std::to_string(fx + lean) + " " +
+                       std::to_string(fy - fh * .6) + " " + std::to_string(fx + lean) + " " + std::to_string(fy - fh) +
+                       " C" + std::to_string(fx + fw * .4) + " " + std::to_string(fy - fh * .6) + " " +
+                       std::to_string(fx + fw) + " " + std::to_string(fy - fh * .5) + " " + std::to_string(fx + fw) +
+                       " " + std::to_string(fy) + "Z");
+      };
+      const struct {
+        double k, w, h;
+        Color c;
+      } layers[] = {{.5, .5, .95, Color::hex(0xb8381c)}, {.3, .2, .78, Color::hex(0xf07a28)},
+                    {.7, .2, .72, Color::hex(0xf07a28)}, {.5, .22, .9, Color::hex(0xf89a34)},
+                    {.36, .1, .5, Color::hex(0xffd870)}, {.58, .12, .6, Color::hex(0xffe89a)}};
+      for (const auto& l : layers) {
+        const double fx = door.x + door.w * l.k, fw = door.w * l.w, fh = door.h * l.h;
+        const Shape f = flame(fx, fw, fh, fw * .2);
+        softShape(cv, f, l.c.alpha(.95), 1.2);
       }
-      for (double x = door.x + 4; x < door.right() - 4; x += 7)
-        shade(cv, ellipse(x, door.bottom() - 3, 4, 2.6), Color::hex(0xc8401c), {.bevel = .5, .outline = false});
+      for (double k : {.3, .66}) {
+        const double lx = door.x + door.w * k;
+        cv.at(lx, door.bottom() - 5, k < .5 ? -8 : 10, 1, [&] {
+          shade(cv, roundRect({-door.w * .22, -3, door.w * .44, 6}, 3), Color::hex(0x4a2a1e), {.bevel = .6});
+          cv.fill(ellipse(door.w * .22, 0, 2, 3), Color::hex(0xe0602a));
+        });
+      }
+      for (double x = door.x + 4; x < door.right() - 4; x += 6)
+        shade(cv, ellipse(x, door.bottom() - 2, 3.5, 2.2), Color::hex(0xe0502a), {.bevel = .5, .outline = false});
     });
     glow(cv, roundRect(door.inset(5), 2));
     for (double x = door.x + 8; x < door.right() - 4; x += 8)
       cv.stroke(segment(x, door.y + 3, x, door.bottom() - 3), kIron, 2);
-    brass(cv, roundRect({door.right() - 6, door.centerY() - 3, 10, 5}, 2), .5);
+    // The door's latch handle, a turned brass knob on an iron lever.
+    tube(cv, segment(door.right() - 8, door.centerY(), door.right() + 4, door.centerY()), darken(kIron, .1), 3);
+    brass(cv, ellipse(door.right() + 5, door.centerY(), 3.2), .8);
+    // Soot breathed out over the door's top, and the rivets that hold the plates.
+    softShape(cv, ellipse(door.centerX(), door.y - 2, door.w * .5, 4), Color::hex(0x1e1a20).alpha(.45), 3);
+    for (double x = r.x + 5; x < r.right() - 2; x += 9) {
+      stud(cv, x, r.y + 5, 1, darken(kIron, .2));
+      stud(cv, x, r.bottom() - 13, 1, darken(kIron, .2));
+    }
+    for (double y = r.y + 14; y < r.bottom() - 16; y += 9)
+      for (double x : {r.x + 5, r.right() - 5}) stud(cv, x, y, 1, darken(kIron, .2));
     for (double x : {r.x + 6, r.right() - 12}) metal(cv, roundRect({x, r.bottom() - 10, 6, 6}, 1), kIron, .6);
   });
   // The fire's glow spills out through the bars onto the hearth slab and the deck before it.
@@ -396,7 +534,7 @@ void wall2(Canvas& cv) {
   stove(cv, {spot.x + 6, spot.y + 10, spot.w - 14, spot.h - 28});
   dressedPorthole(cv, {300, 96}, 18, View::Sunset);
   hangingPan(cv, {232, 96}, 52);
-  brassLamp(cv, {414, 104}, 44, -1);
+  brassLamp(cv, {414, 104}, 44, -1, LampKind::Candle);
   // The stove's coal scuttle, heaped so that it plainly holds coal and nothing else.
   contactShadow(cv, 388, 240, 30, 3);
   Rng rng(8);
@@ -484,7 +622,7 @@ void cabinDoor(Canvas& cv, Rect r) {
 void wall3(Canvas& cv) {
   cabin(cv, 3);
   // The lamp hangs left of the first rib, out of both close-ups; the door's own porthole lets in the dusk.
-  brassLamp(cv, {60, 98}, 38, -1);
+  brassLamp(cv, {60, 98}, 38, -1, LampKind::Bulkhead);
   cabinRug(cv, 3);
   desk(cv);
   lockPlate(cv, kLockPlateOnWall, true);

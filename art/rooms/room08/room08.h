@@ -41,12 +41,19 @@ void segmentDigit(Canvas& cv, Point c, double h, unsigned segments, Color ink);
 unsigned segmentsOf(int digit);
 
 // The cabin's dressing, each one of a kind on its wall.
-void laceCurtain(Canvas& cv, Point porthole, double radius);         // a valance and two tied drops round a porthole
-void cabinRug(Canvas& cv, int wall);                                 // each wall's own rug, laid on the deck
-void laceEdging(Canvas& cv, double x, double y, double w);           // a shelf's scalloped lace, hanging from y
-void riverPicture(Canvas& cv, Rect r);                               // a quiet dusk river in a plain frame
-void brassLamp(Canvas& cv, Point bracket, double size, int facing);  // facing +1: the lamp hangs right of the bracket
+void laceCurtain(Canvas& cv, Point porthole, double radius);  // a valance and two tied drops round a porthole
+void cabinRug(Canvas& cv, int wall);                          // each wall's own rug, laid on the deck
+void laceEdging(Canvas& cv, double x, double y, double w);    // a shelf's scalloped lace, hanging from y
+void riverPicture(Canvas& cv, Rect r);                        // a quiet dusk river in a plain frame
+// Each wall's lamp is of its own kind, so that no lamp repeats round the cabin.
+enum class LampKind { SwanNeck, Storm, Candle, Bulkhead };
+// facing +1: the lamp hangs right of the bracket.
+void brassLamp(Canvas& cv, Point bracket, double size, int facing, LampKind kind);
 void ropeCoil(Canvas& cv, Point hook, double size);
+// A ribbon plate hung on the planks: white china with a pierced lace rim and a painted rose, a ribbon through it.
+void lacePlate(Canvas& cv, Point centre, double radius);
+// The boat's painted water can on the deck, roses on its green side, a brass handle over its lid.
+void buckbyCan(Canvas& cv, Point foot, double height);
 void knittedBlanket(Canvas& cv, Rect r);
 void tongueAndGroove(Canvas& cv, Rect r, Color c);     // plain boarding, no panel that could open
 void broom(Canvas& cv, Point foot, double height);     // a besom leaning on the wainscot, its head on the deck

@@ -17,7 +17,9 @@ namespace {
 // The regions of the walls that the close-ups show: each puts the resting place of its item under it, and the
 // sofa, the stove and the desk stand whole and near the middle, their tops below the time plate.
 constexpr Rect kSofaNear{117.4, 94.6, 279.1, 186.07};
-constexpr Rect kStoveNear{21.1, 154.8, 218.2, 145.5};  // the block on the hearth slab at the stove's right side
+// The block on the hearth slab at the stove's right side, the stove's rail below the time plate and its flue clear of
+// it on the right.
+constexpr Rect kStoveNear{5, 153, 240, 160};
 // The desk whole in the middle, its middle pigeonhole on the block's spot, the lock's plate whole at its right.
 constexpr Rect kDeskNear{76.5, 87, 240, 160};
 // The lock's close-up sees the wall's plate so near that only the hull's planks show round it: the rib at its right
@@ -126,12 +128,51 @@ void openLock(Canvas& cv) {
   });
 }
 
-// The box's tray seen from above on the cabin's table: the wooden rim round its felt.
-constexpr Rect kTray{30, 60, 420, 250};
-constexpr Color kTrayFelt = Color::hex(0x4a8a68);
+// The box open on the cabin's table, seen from a little above and in front: its raised lid beyond, hinged on the
+// back rim, the rim's top all round, the lining of the back and side walls falling to the floor, in shadow at the
+// back and under the rim. The closed box's timber, brass and lid; the tray and the bed are both this floor.
+constexpr Point kRimIn[4] = {{34, 68}, {446, 68}, {458, 300}, {22, 300}};
+constexpr Point kFloorAt[4] = {{58, 88}, {422, 88}, {440, 300}, {40, 300}};
+constexpr Rect kFloorBox{40, 88, 400, 212};
+Shape floorShape() {
+  return polygon({kFloorAt[0], kFloorAt[1], kFloorAt[2], kFloorAt[3]});
+}
 void boxFrame(Canvas& cv) {
-  wood(cv, roundRect(kScreen), kScreen, darken(kBoatTheme.timber, .15), Grain::Across, 3);
-  castShadow(cv, 3, 5, 6, .45, [&] { wood(cv, roundRect(kTray, 10), kTray, kBoatTheme.timber, Grain::Across, 4); });
+  const Theme& t = kBoatTheme;
+  wood(cv, roundRect(kScreen), kScreen, darken(t.timber, .3), Grain::Across, 3);  // the table
+  // The lid stands open beyond the back rim: its inner face, its thick edge, the hinges.
+  const Rect lid{40, 20, 400, 40};
+  castShadow(cv, 0, 4, 6, .5, [&] {
+    wood(cv, roundRect(lid, 4), lid, darken(t.timber, .08), Grain::Across, 2);
+    wood(cv, roundRect({lid.x, lid.bottom() - 6, lid.w, 6}, 2), lid, lighten(t.timber, .1), Grain::Across, 1);
+  });
+  // The rim's top all round the opening, lit on its far and left edges.
+  const Shape rim = roundRect({10, 56, 460, 270}, 10) + polygon({kRimIn[0], kRimIn[1], kRimIn[2], kRimIn[3]});
+  castShadow(cv, 3, 5, 6, .45, [&] { wood(cv, rim, {10, 56, 460, 270}, t.timber, Grain::Across, 3); });
+  for (double x : {120.0, 360.0}) {
+    brass(cv, roundRect({x - 18, 52, 36, 14}, 3), 1);
+    tube(cv, segment(x - 16, 52, x + 16, 52), darken(kBrass, .2), 5);
+    for (double k : {-10.0, 10.0}) stud(cv, x + k, 60, 2.2);
+  }
+  // The walls inside, lined in the box's darker timber; the floor goes on by the caller.
+  const Color lining = darken(t.timber, .25);
+  const Shape back = polygon({kRimIn[0], kRimIn[1], kFloorAt[1], kFloorAt[0]});
+  const Shape left = polygon({kRimIn[0], kFloorAt[0], kFloorAt[3], kRimIn[3]});
+  const Shape right = polygon({kRimIn[1], kRimIn[2], kFloorAt[2], kFloorAt[1]});
+  wood(cv, back, {34, 68, 412, 20}, darken(lining, .2), Grain::Across, 0);
+  wood(cv, left, {22, 68, 36, 232}, lining, Grain::Along, 0);
+  wood(cv, right, {422, 68, 36, 232}, darken(lining, .3), Grain::Along, 0);
+  cv.fill(back, Paint::vertical({0, 68, 1, 20}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.2)}}));
+}
+// The floor's shade: deepest along the back wall and under the rim's left and right.
+void floorShade(Canvas& cv) {
+  cv.clip(floorShape(), [&] {
+    cv.fill(roundRect(kFloorBox), Paint::vertical(kFloorBox, {{0, kPlum.alpha(.5)}, {.18, kPlum.alpha(0)}}));
+    cv.fill(roundRect(kFloorBox),
+            Paint::linear({40, 0}, {440, 0},
+                          {{0, kPlum.alpha(.3)}, {.08, kPlum.alpha(0)}, {.92, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  });
+  cv.stroke(segment(kFloorAt[0].x, kFloorAt[0].y, kFloorAt[1].x, kFloorAt[1].y), kPlum.alpha(.6), 1.5);
 }
 void boxLight(Canvas& cv, Point pool) {
   ambient(cv, kBoatTheme.ambient);
@@ -179,15 +220,13 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kBoxSlotsBg,
       [slots](Canvas& cv) {
         boxFrame(cv);
-        fabric(cv, roundRect(kTray.inset(14), 6), kTrayFelt, -2);
-        // A board of pale wood inlaid in the felt, the three recesses cut into it where the blocks go.
-        const Rect board = kTray.inset(34);
-        castShadow(cv, 2, 3, 4, .45,
-                   [&] { wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 3); });
-        cv.stroke(roundRect(board.inset(8), 5), darken(kBoatTheme.timber, .3).alpha(.6), 1.6);
+        // The tray is the box's floor: a board of pale wood, each recess cut in its piece's own outline.
+        const Color board = lighten(kBoatTheme.timber, .2);
+        wood(cv, floorShape(), kFloorBox, board, Grain::Across, 0);
+        floorShade(cv);
         for (int b = 1; b <= 3; ++b) {
           const Point c{slots[b - 1]->blockAt.x + 43, slots[b - 1]->blockAt.y + 46};
-          blockRecess(cv, b, c, 60, lighten(kBoatTheme.timber, .2));
+          blockRecess(cv, b, c, 60, board);
         }
         boxLight(cv, {240, 180});
       },
@@ -197,10 +236,10 @@ std::vector<Picture> closeUpPictures() {
       [](Canvas& cv) {
         boxFrame(cv);
         const Color velvet = Color::hex(0xa84a42);
-        const Rect bed = kTray.inset(14);
-        fabric(cv, roundRect(bed, 6), velvet, -2);
+        const Rect bed = kFloorBox;
+        fabric(cv, floorShape(), velvet, -2);
         // The bed is buttoned velvet: each diamond puffed and lit on its upper left, the seams sunk into buttons.
-        cv.clip(roundRect(bed, 6), [&] {
+        cv.clip(floorShape(), [&] {
           constexpr double kStep = 40;
           auto inside = [&](double x, double y, double margin) {
             return x > bed.x + margin && x < bed.right() - margin && y > bed.y + margin && y < bed.bottom() - margin;
@@ -226,7 +265,7 @@ std::vector<Picture> closeUpPictures() {
               if (inside(x, y, 4)) shade(cv, ellipse(x, y, 3.4), darken(velvet, .2), {.bevel = .8, .gloss = .4});
             }
         });
-        innerShadow(cv, roundRect(bed, 6), 8, 10, .6);
+        floorShade(cv);
         // The bed where the flashlight lies, a torch-shaped hollow pressed into the felt along the torch's slant, so
         // that it reads as the torch's place once the torch is taken; the three blocks sit in the board above it.
         const Point lens{kFlashlightInBoxAt.x + 142 * kFlashlightInBoxScale,

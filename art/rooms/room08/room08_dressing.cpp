@@ -128,27 +128,113 @@ void riverPicture(Canvas& cv, Rect r) {
   });
 }
 
-void brassLamp(Canvas& cv, Point bracket, double size, int facing) {
+void brassLamp(Canvas& cv, Point bracket, double size, int facing, LampKind kind) {
   const double s = size / 50;
   cv.at(bracket.x, bracket.y, 0, 1, [&] {
     cv.place(0, 0, facing * s, s, [&] {
       castShadow(cv, 2, 3, 2.5, .4, [&] {
-        // The wall plate and the swan-neck arm, the lamp hung in its gimbal ring.
-        brass(cv, roundRect({-3, -8, 6, 18}, 2.5), .8);
-        tube(cv, svgPath("M0 0 C8 -2 14 -10 20 -8"), darken(kBrass, .15), 2.2);
-        tube(cv, svgPath("M12 8 Q20 -2 28 8"), darken(kBrass, .2), 1.4);
-        // The chimney, alight.
-        Shape chimney = svgPath("M17 -12 L23 -12 L24 -2 C28 1 28 6 25 9 L15 9 C12 6 12 1 16 -2Z");
-        glass(cv, chimney, Color::hex(0xffd488), [&] {
-          cv.fill(svgPath("M20 -1 C22 2 22.5 5 21 7 C20 8 19.5 8 19 7 C17.5 5 18 2 20 -1Z"), Color::hex(0xfff4cc));
-        });
-        glow(cv, chimney);
-        metal(cv, roundRect({13, 8, 14, 4}, 1.5), kBrass, .8);
-        brass(cv, svgPath("M12 12 L28 12 C30 18 27 24 20 24 C13 24 10 18 12 12Z"), 1.2);  // the oil font
-        stud(cv, 20, 26, 1.6);
+        switch (kind) {
+          case LampKind::SwanNeck: {
+            // The wall plate and the swan-neck arm, the lamp hung in its gimbal ring.
+            brass(cv, roundRect({-3, -8, 6, 18}, 2.5), .8);
+            tube(cv, svgPath("M0 0 C8 -2 14 -10 20 -8"), darken(kBrass, .15), 2.2);
+            tube(cv, svgPath("M12 8 Q20 -2 28 8"), darken(kBrass, .2), 1.4);
+            // The chimney, alight.
+            Shape chimney = svgPath("M17 -12 L23 -12 L24 -2 C28 1 28 6 25 9 L15 9 C12 6 12 1 16 -2Z");
+            glass(cv, chimney, Color::hex(0xffd488), [&] {
+              cv.fill(svgPath("M20 -1 C22 2 22.5 5 21 7 C20 8 19.5 8 19 7 C17.5 5 18 2 20 -1Z"), Color::hex(0xfff4cc));
+            });
+            glow(cv, chimney);
+            metal(cv, roundRect({13, 8, 14, 4}, 1.5), kBrass, .8);
+            brass(cv, svgPath("M12 12 L28 12 C30 18 27 24 20 24 C13 24 10 18 12 12Z"), 1.2);  // the oil font
+            stud(cv, 20, 26, 1.6);
+            break;
+          }
+          case LampKind::Storm: {
+            // A red-painted storm lantern hung from a hook: bail handle, wire guards round its glass globe, the tank.
+            metal(cv, roundRect({-3, -8, 6, 8}, 2), kIron, .8);
+            tube(cv, svgPath("M0 -2 L0 2 Q0 6 4 4 L20 -8"), darken(kIron, .1), 1.8);
+            tube(cv, svgPath("M11 -4 Q20 -16 29 -4"), darken(kIron, .2), 1.2);
+            metal(cv, svgPath("M12 -4 L28 -4 L26 0 L14 0Z"), Color::hex(0xb0382a), .8);
+            const Shape globe = ellipse(20, 8, 8, 9);
+            glass(cv, globe, Color::hex(0xffd488), [&] {
+              cv.fill(svgPath("M20 2 C22 5 22.5 8 21 10 C20 11 19.5 11 19 10 C17.5 8 18 5 20 2Z"),
+                      Color::hex(0xfff4cc));
+            });
+            glow(cv, globe);
+            for (double x : {14.0, 20.0, 26.0}) cv.stroke(segment(x, 0, x, 16), darken(kIron, .1), .9);
+            metal(cv, roundRect({11, 16, 18, 7}, 2.5), Color::hex(0xb0382a), 1);
+            break;
+          }
+          case LampKind::Candle: {
+            // A candle in a brass sconce before a polished reflector dish that throws its light back on the planks.
+            brass(cv, ellipse(20, 2, 14), 1.4);
+            shade(cv, ellipse(20, 2, 11), lighten(kBrass, .2), {.bevel = -.8, .gloss = .8});
+            tube(cv, svgPath("M0 0 C6 4 12 12 20 14"), darken(kBrass, .15), 2);
+            brass(cv, svgPath("M13 14 L27 14 C27 18 24 20 20 20 C16 20 13 18 13 14Z"), 1);
+            shade(cv, roundRect({17, -1, 6, 15}, 1.5), Color::hex(0xf2e6c8), {.bevel = .6});
+            const Shape flame = svgPath("M20 -9 C22.5 -6 23 -3 21 -1 L19 -1 C17 -3 17.5 -6 20 -9Z");
+            cv.fill(flame, Color::hex(0xfff0b8));
+            glow(cv, flame);
+            break;
+          }
+          case LampKind::Bulkhead: {
+            // A tin bulkhead lamp: a hooded box on the planks, its glazed front caged by two wires.
+            metal(cv, roundRect({8, -12, 24, 30}, 3), Color::hex(0x2f5e48), 1.2);
+            metal(cv, svgPath("M6 -12 L34 -12 L30 -17 L10 -17Z"), darken(Color::hex(0x2f5e48), .2), .8);
+            const Shape pane = roundRect({12, -8, 16, 20}, 2);
+            glass(cv, pane, Color::hex(0xffd488), [&] {
+              cv.fill(svgPath("M20 -4 C22.5 -1 23 3 21 6 L19 6 C17 3 17.5 -1 20 -4Z"), Color::hex(0xfff4cc));
+            });
+            glow(cv, pane);
+            for (double y : {-1.0, 6.0}) cv.stroke(segment(12, y, 28, y), darken(kBrass, .2), .9);
+            stud(cv, 20, 15, 1.6);
+            break;
+          }
+        }
       });
       haze(cv, ellipse(20, 2, 11, 14), Color::hex(0xffc060, .4), 7);
       lightPool(cv, 20, 4, 70, 60, kWarmLight, .5);
+    });
+  });
+}
+
+void lacePlate(Canvas& cv, Point c, double r) {
+  const Color ribbon = Color::hex(0x2f5e48);
+  tube(cv,
+       svgPath("M" + std::to_string(c.x - r * .5) + " " + std::to_string(c.y - r * .8) + " L" + std::to_string(c.x) +
+               " " + std::to_string(c.y - r * 1.4) + " L" + std::to_string(c.x + r * .5) + " " +
+               std::to_string(c.y - r * .8)),
+       ribbon, 1.4);
+  castShadow(cv, 1, 1.5, 2, .4, [&] {
+    shade(cv, ellipse(c.x, c.y, r), Color::hex(0xf2ead8), {.bevel = .8, .gloss = .5});
+    for (int i = 0; i < 16; ++i)
+      cv.at(c.x, c.y, i * 22.5, 1, [&] { cv.fill(ellipse(0, -r * .84, r * .07), darken(Color::hex(0xf2ead8), .3)); });
+    shade(cv, ellipse(c.x, c.y, r * .66), Color::hex(0xf6f0e0), {.bevel = -.5});
+    // The painted rose and its leaves, soft, as a decoration and nothing to read.
+    for (double a : {-40.0, 200.0})
+      cv.at(c.x, c.y, a, 1, [&] { cv.fill(ellipse(r * .36, 0, r * .2, r * .09), Color::hex(0x5a8a4a).alpha(.8)); });
+    const Color rose = Color::hex(0xd07a6a);
+    for (int i = 0; i < 5; ++i)
+      cv.at(c.x, c.y, i * 72.0, 1, [&] { shade(cv, ellipse(0, -r * .2, r * .17, r * .2), rose, {.bevel = .3}); });
+    cv.fill(ellipse(c.x, c.y, r * .1), Color::hex(0xe0b050));
+  });
+}
+
+void buckbyCan(Canvas& cv, Point foot, double height) {
+  const double s = height / 40;
+  const Color green = Color::hex(0x2f5e48);
+  contactShadow(cv, foot.x, foot.y, 14 * s, 2.5 * s);
+  cv.at(foot.x, foot.y, 0, s, [&] {
+    castShadow(cv, 1, 1.5, 2, .4, [&] {
+      metal(cv, svgPath("M-11 0 L-12 -26 L12 -26 L11 0Z"), green, 1);
+      metal(cv, svgPath("M-9 -26 L-6 -31 L6 -31 L9 -26Z"), darken(green, .15), .8);
+      tube(cv, svgPath("M-7 -31 Q0 -42 7 -31"), kBrass, 1.6);
+      tube(cv, svgPath("M10 -22 L17 -29 L18 -27"), darken(green, .2), 2);  // the spout
+      for (double y : {-24.0, -2.0}) cv.fill(roundRect({-12, y, 24, 1.6}), Color::hex(0xd9a63c));
+      shade(cv, ellipse(0, -13, 5.5, 5), Color::hex(0xc4483a), {.bevel = .4});
+      cv.stroke(ellipse(-.3, -13.3, 2.6), lighten(Color::hex(0xc4483a), .3), .9);
+      for (double dx : {-7.0, 7.0}) cv.fill(ellipse(dx, -13, 2.6, 1.3), Color::hex(0x6a9a4a));
     });
   });
 }

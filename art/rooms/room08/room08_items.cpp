@@ -52,18 +52,37 @@ void block(Canvas& cv, int b) {
   castShadow(cv, 1.5, 2.5, 3, .4, [&] { blockPiece(cv, b, {86, 92}, 118); });
 }
 
+// Thick green bottle glass: darker where it is seen edge-on at the sides and the heavy base, a little river water
+// left in the bottom with its line, the rolled note seen through it, a lip at the neck, a long highlight down the
+// shoulder and a short one on the far side.
 void bottle(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .4, [&] {
     cv.at(92, 100, 25, .94, [&] {
       Shape body = svgPath(
           "M-26 -20 C-26 -40 -12 -44 -10 -58 L-10 -74 L10 -74 L10 -58 C12 -44 26 -40 26 -20 L26 64 "
           "C26 74 -26 74 -26 64Z");
-      glass(cv, body, Color::hex(0x3f8a5a, .75), [&] {
-        // A rolled paper inside, tied with a red thread.
+      const Color green = Color::hex(0x3f8a5a);
+      glass(cv, body, green.alpha(.75), [&] {
         paper(cv, roundRect({-12, -20, 24, 70}, 10), kCream);
         cv.stroke(segment(-12, 14, 12, 14), kBerry, 2.5);
+        // The water lying in the bottom, its surface a level line, greener and darker than the glass above it.
+        cv.fill(roundRect({-26, 50, 52, 26}), darken(green, .2).alpha(.55));
+        cv.stroke(ellipse(0, 50, 25, 2.4), lighten(green, .45).alpha(.7), 1.2);
       });
-      wood(cv, roundRect({-9, -86, 18, 16}, 3), {-9, -86, 18, 16}, Color::hex(0xb07a48), Grain::Across, 1);
+      cv.clip(body, [&] {
+        cv.fill(body, Paint::linear({-26, 0}, {26, 0},
+                                    {{0, darken(green, .45).alpha(.6)},
+                                     {.16, green.alpha(0)},
+                                     {.84, green.alpha(0)},
+                                     {1, darken(green, .5).alpha(.65)}}));
+        cv.fill(ellipse(0, 70, 26, 7), darken(green, .4).alpha(.6));  // the heavy base
+      });
+      cv.stroke(body, darken(green, .55), 2);
+      cv.fill(svgPath("M-19 -24 C-19 -34 -10 -40 -7 -52 L-4 -52 C-7 -38 -14 -32 -14 -24 L-14 52 L-19 52Z"),
+              kHighlight.alpha(.6));
+      cv.fill(roundRect({15, -14, 3.5, 40}, 1.7), kHighlight.alpha(.35));
+      shade(cv, roundRect({-12, -78, 24, 7}, 3), lighten(green, .1), {.bevel = 1.2, .gloss = .8});  // the lip
+      wood(cv, roundRect({-9, -90, 18, 16}, 3), {-9, -90, 18, 16}, Color::hex(0xb07a48), Grain::Across, 1);
     });
   });
 }
@@ -74,9 +93,10 @@ void box(Canvas& cv) {
     wood(cv, roundRect(body, 4), body, kBoatTheme.timber, Grain::Across, 2);
     Rect lid{16, 42, 148, 34};
     wood(cv, roundRect(lid, 5), lid, lighten(kBoatTheme.timber, .12), Grain::Across, 2);
-    // The lid's inlay: the three shapes the tray inside waits for.
-    for (int b = 1; b <= 3; ++b)
-      shade(cv, blockShape(shapeOf(b), {52.0 + (b - 1) * 38, 59}, 20), kCream, {.bevel = -.8});
+    // The lid's inlay: the three shapes the tray inside waits for, laid out as the tray lays them (the triangle
+    // above, the square lower left, the circle lower right).
+    const Point inlay[] = {{104, 51}, {46, 66}, {134, 66}};
+    for (int b = 1; b <= 3; ++b) shade(cv, blockShape(shapeOf(b), inlay[b - 1], 14), kCream, {.bevel = -.8});
     brass(cv, roundRect({80, 70, 20, 22}, 3), 1);
     for (double x : {30.0, 150.0}) brass(cv, roundRect({x - 6, 76, 12, 70}, 2), .6);
   });

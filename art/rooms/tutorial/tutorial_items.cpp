@@ -72,12 +72,16 @@ void openBox(Canvas& cv) {
   // The lid stands open on its hinges, leaning back a little: its inner face lined in velvet inside a thick oak rim,
   // the dome's edge and the two straps showing along its top.
   castShadow(cv, 0, 3, 4, .35, [&] {
-    Shape lid = polygon({{kBL - 1, kBack + 2}, {kBR + 1, kBack + 2}, {kBR - 5, 84}, {kBL + 5, 84}});
+    // Its sides run on towards the body's vanishing point, and the board's thickness shows as a lit strip of end
+    // grain along its top and outer edges.
+    Shape edge = polygon({{kBL - 4, kBack + 2}, {kBR + 4, kBack + 2}, {kBR - 8, 80}, {kBL + 8, 80}});
+    wood(cv, edge, {kBL - 4, 78, kBR - kBL + 8, 64}, lighten(oak, .12), Grain::Along, 1.2);
+    Shape lid = polygon({{kBL - 1, kBack + 2}, {kBR + 1, kBack + 2}, {kBR - 10, 84}, {kBL + 10, 84}});
     wood(cv, lid, {kBL - 2, 80, kBR - kBL + 4, 62}, darken(oak, .12), Grain::Across, 1.6);
     Shape dome = svgPath("M163 86 C164 76 190 71 240 71 C290 71 316 76 317 86Z");
     wood(cv, dome, {160, 70, 160, 16}, darken(oak, .02), Grain::Across, 1.4);
     cv.fill(dome, Paint::vertical({0, 71, 1, 15}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.2)}}));
-    Shape lining = polygon({{kBL + 9, kBack - 3}, {kBR - 9, kBack - 3}, {kBR - 13, 92}, {kBL + 13, 92}});
+    Shape lining = polygon({{kBL + 9, kBack - 3}, {kBR - 9, kBack - 3}, {kBR - 17, 92}, {kBL + 17, 92}});
     fabric(cv, lining, darken(kVelvet, .12), -1.4);
     innerShadow(cv, lining, 4, 4, .55);
     for (double f : {.22, .78}) {
@@ -113,6 +117,12 @@ void openBox(Canvas& cv) {
                                  {{0, kPlum.alpha(.55)}, {.45, kPlum.alpha(.12)}, {1, kPlum.alpha(0)}}));
   innerShadow(cv, inside, 5, 6, .6);
   cv.stroke(polygon({{kBL + 1, kBack + .8}, {kBR - 1, kBack + .8}}), kHighlight.alpha(.55), 1.2);
+  // The boards' thickness: the front board's inner face below its top edge, in shade, and the lit inner edges.
+  const Shape frontFace =
+      polygon({{frontL, kFrontIn}, {frontR, kFrontIn}, {frontR - 3, kFrontIn - 6}, {frontL + 3, kFrontIn - 6}});
+  wood(cv, frontFace, {frontL, kFrontIn - 6, frontR - frontL, 6}, darken(oak, .35), Grain::Across, .4);
+  cv.stroke(segment(frontL, kFrontIn, frontR, kFrontIn), kHighlight.alpha(.6), 1.2);
+  cv.stroke(polygon({{inL, kBackIn}, {frontL, kFrontIn}}), kHighlight.alpha(.35), 1);
   // The hinges on the back rim, where the lid turns.
   for (double f : {.25, .75}) {
     const double x = kBL + (kBR - kBL) * f;
@@ -216,7 +226,16 @@ void glassBottle(Canvas& cv) {
                     kHighlight.alpha(.6), .6);
       });
     });
+    // The glass's thickness: a darker band just inside the outline, heaviest at the base, and a second, fainter
+    // highlight on the far side where the lamp shows through.
+    cv.clip(body, [&] {
+      cv.stroke(body, Color::hex(0x6a9a90, .55), 5);
+      cv.fill(ellipse(50, 95, 30, 5), Color::hex(0x3e7a74, .45));
+    });
+    cv.stroke(body, Color::hex(0x3e6a64), 1.4);
     cv.stroke(svgPath("M25 84 L25 66 C25 56 30 46 38 42"), kHighlight.alpha(.85), 3);
+    cv.stroke(svgPath("M76 60 L76 80"), kHighlight.alpha(.45), 1.6);
+    cv.fill(ellipse(31, 52, 2.2, 4), kHighlight.alpha(.8));
     shade(cv, roundRect({38, 20, 24, 6}, 3), Color::hex(0xcfe6de), {.bevel = 1.5, .gloss = .7});
     tube(cv, svgPath("M41 27 Q50 31 59 27"), kBerry, 2);
   });

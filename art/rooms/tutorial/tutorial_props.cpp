@@ -131,10 +131,16 @@ void atticDoor(Canvas& cv, Rect r, int variant) {
         }
         // The lock plate: a knob above the keyhole, which stands where the close-up's keyhole spot is; on a long
         // plate the keyhole sits well under the knob.
-        const double ky = doorKeyholeY(variant), top = std::min(73.0, ky - 34);
-        brass(cv, roundRect({50, top, 9, ky + 6 - top}, 4.5));
-        cv.fill(ellipse(54.5, ky - 2, 1.6), kPlum);
-        cv.fill(polygon({{54, ky - 2}, {55, ky - 2}, {55.9, ky + 3}, {53.1, ky + 3}}), kPlum);
+        // A broad escutcheon, scalloped at its ends, so that near the keyhole is the door's plain centre of
+        // attention.
+        const double ky = doorKeyholeY(variant), top = std::min(71.0, ky - 36);
+        const Rect plate{47.5, top, 14, ky + 10 - top};
+        brass(cv, roundRect(plate, 6.5), 1.2);
+        shade(cv, roundRect(plate.inset(2), 5), lighten(kBrass, .12), {.bevel = -.5, .gloss = .6});
+        for (double y : {plate.y + 15, plate.bottom() - 3.2}) stud(cv, 54.5, y, 1.1);
+        shade(cv, ellipse(54.5, ky, 4.2), darken(kBrass, .1), {.bevel = .6});  // the keyhole's raised rim
+        cv.fill(ellipse(54.5, ky - 1.4, 2.1), kPlum);
+        cv.fill(polygon({{53.6, ky - 1.4}, {55.4, ky - 1.4}, {56.4, ky + 4.4}, {52.6, ky + 4.4}}), kPlum);
         stud(cv, 54.5, top + 6.5, 4);
       });
       innerShadow(cv, leafShape, 2.5, 2, .65);

@@ -126,6 +126,53 @@ void trunk(Canvas& cv, Rect r) {
   });
 }
 
+// A peg rail on the plaster with a straw hat and a knitted scarf hung from it: a thing of the attic, nothing to take.
+void pegRail(Canvas& cv, Rect r) {
+  const Theme& t = kAtticTheme;
+  cv.fit(r, 70, 50, [&] {
+    castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+      wood(cv, roundRect({0, 2, 70, 6}, 1.5), {0, 2, 70, 6}, t.timber, Grain::Across, 1);
+      for (double x : {14.0, 35.0, 56.0})
+        shade(cv, roundRect({x - 2, 6, 4, 6}, 2), darken(t.timber, .15), {.bevel = .6});
+      // The scarf over the left peg, its two ends hanging with a fringe.
+      const Color wool = Color::hex(0x4f7e5a);
+      fabric(cv, svgPath("M9 9 Q14 6 19 9 L21 40 L16 41 L14 14 L12 44 L7 43Z"), wool, 1.2);
+      for (double y : {20.0, 30.0}) cv.stroke(segment(7.5, y, 20.5, y - 1), lighten(wool, .35).alpha(.6), 1.2);
+      for (double x = 7.5; x < 21; x += 1.6) cv.stroke(segment(x, 42.5, x, 46), darken(wool, .2), .6);
+      // The straw hat on the right peg: a domed crown in a wide brim, a ribbon round it.
+      const Color straw = Color::hex(0xd8b86a);
+      shade(cv, ellipse(50, 22, 18, 5), straw, {.bevel = .8});
+      shade(cv, svgPath("M40 21 C40 10 60 10 60 21Z"), lighten(straw, .05), {.bevel = 1});
+      cv.fill(roundRect({40.5, 17, 19, 3}), Color::hex(0xb8553c));
+      cv.clip(ellipse(50, 22, 18, 5), [&] {
+        for (double x = 34; x < 68; x += 2.5) cv.stroke(segment(x, 17, x + 1, 27), darken(straw, .25).alpha(.4), .5);
+      });
+    });
+  });
+}
+
+// A low wicker basket of wool on the boards, two balls and a pair of needles in it.
+void woolBasket(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  cv.fit(r, 50, 26, [&] {
+    castShadow(cv, 1, 2, 2, .4, [&] {
+      shade(cv, ellipse(17, 10, 9), Color::hex(0xb8553c), {.bevel = 1.2});
+      shade(cv, ellipse(31, 9, 8), Color::hex(0xe0c890), {.bevel = 1.2});
+      for (double a : {-20.0, 20.0}) cv.stroke(ellipse(17, 10, 7, 4 + a / 20), Color::hex(0x8a3a2a, .5), .6);
+      tube(cv, segment(24, 12, 42, -2), Color::hex(0x9aa0a8), 1.2);
+      tube(cv, segment(27, 13, 46, 1), Color::hex(0x9aa0a8), 1.2);
+      const Color wicker = Color::hex(0xb48a54);
+      const Shape body = svgPath("M2 12 L48 12 L44 26 L6 26Z");
+      shade(cv, body, wicker, {.bevel = 1});
+      cv.clip(body, [&] {
+        for (double y = 13; y < 26; y += 2.6) cv.stroke(segment(0, y, 50, y), darken(wicker, .35).alpha(.6), .6);
+        for (double x = 4; x < 48; x += 4) cv.stroke(segment(x, 12, x + (x - 25) * -.08, 26), darken(wicker, .25), .5);
+      });
+      tube(cv, svgPath("M1 12 Q25 14 49 12"), lighten(wicker, .1), 2.4);
+    });
+  });
+}
+
 // A tin-shaded lamp hung on a chain from the tie beam: the chain, the cap and the shade one fixture.
 void chainLamp(Canvas& cv, Rect r) {
   cv.fit(r, 30, 44, [&] {
@@ -163,6 +210,8 @@ KeyLight dressing(Canvas& cv, int k, bool near) {
       bookPile(cv, {64, 174, 40, 14}, 3);
       atticPicture(cv, {90, 104, 44, 36}, false);
       chainLamp(cv, near ? Rect{338, 84, 20, 28} : Rect{336, 70, 22, 34});  // near, on a shorter chain below the plate
+      pegRail(cv, {256, 92, 56, 40});
+      woolBasket(cv, {122, 196, 42, 22});
       armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
       return {KeySource::Window, {222, 112}, .75};
     case 3:  // a lantern on the tie beam, a bookcase against the gable
@@ -202,8 +251,10 @@ void light(Canvas& cv, int k, const KeyLight& key) {
   if (k == 2) {
     // The chain lamp over the armchair lights the gable and the seat under it, and the window throws a patch of
     // daylight down across the boards before it.
-    lightPool(cv, 347, 130, 62, 56, kLamplight, .32);
-    lightPool(cv, 347, 214, 60, 14, kLamplight, .3);
+    // A soft glow round the shade, a creamy pool on the plaster below it and on the boards before the armchair.
+    lightPool(cv, 347, 108, 26, 20, kLamplight, .45);
+    lightPool(cv, 347, 140, 80, 70, kLamplight, .38);
+    lightPool(cv, 347, 222, 80, 18, kLamplight, .36);
     lightPatch(cv, polygon({{200, 214}, {246, 214}, {292, 250}, {214, 250}}), kWarmLight, .3, 8);
   }
   // What the lesson asks for stands in light of its own.
@@ -219,18 +270,20 @@ void wall(Canvas& cv, int k) {
   develop(cv, {.vignette = .45});
 }
 
-// The door near: the wall itself seen from closer, so large that the door's keyhole sits under the keyhole's spot.
+// The door near: the wall seen from closer, so that the door's keyhole sits under the keyhole's spot, as near as
+// the wall's things allow with their tops below the time plate; the door itself, right of the plate, is drawn nearer
+// still, its head just clear of the top bar, as a close-up of the door and not of the wall.
 void doorNear(Canvas& cv, int k) {
   const Arrangement& a = tutorial::kArrangements[k];
   constexpr double kKeyholeX = 54.5;  // the keyhole in the door's 70 x 150 design box
-  constexpr double kStepFoot = 228;   // the caption band's upper edge
   const double keyholeY = doorKeyholeY(k - 1);
   const Point mark{a.keyhole.x + 12, a.keyhole.y + 12};  // the middle of the pointer's ring
-  // As near as the door can come with its head still below the top bar and its tab, and, where its keyhole sits low
-  // enough for that at no less than its size on the wall, with its step above the caption band.
-  double scale = std::min(1.7, (mark.y - 70) / keyholeY);
-  const double whole = (kStepFoot - mark.y) / (150 - keyholeY);
-  if (whole >= 1) scale = std::min(scale, whole);
+  // The scale at which the door stands whole with its head at `head` and its step inside the screen.
+  auto nearest = [&](double head) {
+    return std::min({1.7, (mark.y - head) / keyholeY, (316 - mark.y) / (150 - keyholeY)});
+  };
+  const double scale = nearest(70);
+  const double doorScale = mark.x - kKeyholeX * nearest(50) >= 248 ? nearest(50) : scale;
   const Rect door = doorOnWall(a);
   const double zoom = scale * 70 / door.w;
   const Point keyhole{door.x + kKeyholeX * door.w / 70, door.y + keyholeY * door.w / 70};
@@ -241,6 +294,9 @@ void doorNear(Canvas& cv, int k) {
     const KeyLight key = scene(cv, k, true);
     light(cv, k, key);
   });
+  if (doorScale > scale)
+    atticDoor(cv, {mark.x - kKeyholeX * doorScale, mark.y - keyholeY * doorScale, 70 * doorScale, 150 * doorScale},
+              k - 1);
   lightPool(cv, mark.x, mark.y, 60, 60, kLamplight, .4);
   develop(cv, {.vignette = .5});
 }
