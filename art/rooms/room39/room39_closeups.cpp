@@ -87,7 +87,8 @@ void nearSafe(Canvas& cv) {
 }
 
 // The safe standing open: a steel box seen into, its sides and roof narrowing to the back, a shelf across it that
-// the key waits on and an empty floor below, nothing on it to take for a find; the door swung out on its hinges on the right.
+// the key waits on and an empty floor below, nothing on it to take for a find; the door swung out on its hinges on the
+// right.
 void safeOpen(Canvas& cv) {
   const Rect body = kSafeNear;
   const Rect inside = body.inset(14);
