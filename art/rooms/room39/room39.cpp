@@ -280,17 +280,36 @@ void waterCooler(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   softShape(cv, ellipse(r.centerX() + 3, r.bottom() + 1, r.w * .62, 5), kPlum.alpha(.4), 3);
   cv.fit(r, 60, 140, [&] {
-    Rect stand{6, 58, 48, 82};
-    shade(cv, roundRect(stand, 4), Color::hex(0xe4dcc6), {.bevel = 1.4});
-    shade(cv, roundRect({10, 66, 40, 30}, 2), Color::hex(0xcfc4a8), {.bevel = -1});
-    metal(cv, roundRect({27, 74, 6, 10}, 2), kSteel, .8);
-    metal(cv, roundRect({16, 100, 28, 4}, 1), kSteel, .6);
-    shade(cv, roundRect({4, 54, 52, 8}, 3), Color::hex(0xd8cfb6), {.bevel = 1});
-    Shape bottle = svgPath("M22 56 L22 50 Q8 46 8 34 L8 10 Q8 2 30 2 Q52 2 52 10 L52 34 Q52 46 38 50 L38 56Z");
-    glass(cv, bottle, Color::hex(0x6fb4e0, .7));
+    // A cabinet with depth: its front, its right side in shade, a louvred panel and the steel drip tray with its
+    // grille; the bottle's water lit through, its shoulders catching the lamp.
+    const Color enamel = Color::hex(0xe4dcc6);
+    shade(cv, polygon({{48, 60}, {54, 56}, {54, 136}, {48, 140}}), darken(enamel, .25), {.bevel = .6});
+    Rect stand{6, 58, 42, 82};
+    shade(cv, roundRect(stand, 3), enamel, {.bevel = 1.4});
+    cv.fill(roundRect(stand, 3),
+            Paint::linear({6, 0}, {48, 0}, {{0, kHighlight.alpha(.15)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.15)}}));
+    shade(cv, roundRect({10, 66, 34, 30}, 2), Color::hex(0xcfc4a8), {.bevel = -1});
+    metal(cv, roundRect({24, 72, 6, 10}, 2), kSteel, .8);
+    metal(cv, roundRect({14, 98, 26, 5}, 1), kSteel, .6);
+    for (double x = 17; x < 38; x += 4) cv.stroke(segment(x, 99, x, 102), darken(kSteel, .4), .6);
+    for (double y = 110; y < 132; y += 4) {
+      cv.stroke(segment(12, y, 42, y), darken(enamel, .3), .8);
+      cv.stroke(segment(12, y + 1, 42, y + 1), kHighlight.alpha(.4), .5);
+    }
+    shade(cv, polygon({{4, 54}, {52, 54}, {56, 52}, {56, 58}, {50, 62}, {4, 62}}), Color::hex(0xd8cfb6), {.bevel = 1});
+    metal(cv, roundRect({20, 48, 20, 8}, 2), kSteel, .8);
+    Shape bottle = svgPath("M22 50 L22 46 Q8 44 8 32 L8 10 Q8 2 30 2 Q52 2 52 10 L52 32 Q52 44 38 46 L38 50Z");
+    glass(cv, bottle, Color::hex(0x6fb4e0, .7), [&] {
+      cv.fill(roundRect({6, 8, 48, 40}),
+              Paint::linear({8, 0}, {52, 0},
+                            {{0, kHighlight.alpha(.1)}, {.6, kPlum.alpha(0)}, {1, Color::hex(0x2a4a7a, .45)}}));
+      cv.stroke(segment(8, 9, 52, 9), kHighlight.alpha(.5), 1);
+    });
     cv.stroke(svgPath("M14 12 L14 36"), kHighlight.alpha(.7), 2.5);
+    cv.stroke(svgPath("M19 6 Q30 3 44 6"), kHighlight.alpha(.5), 1.5);
     for (double y : {18.0, 30.0}) cv.stroke(segment(9, y, 51, y), Color::hex(0x4f8fbf, .6), 1);
     metal(cv, roundRect({54, 70, 6, 30}, 3), kSteel, .8);
+    shade(cv, ellipse(57, 100, 3.5, 1.5), kCream, {.bevel = .4});
   });
 }
 
@@ -402,7 +421,7 @@ void umbrellaStand(Canvas& cv, Rect r) {
   });
   metal(cv, roundRect(r, 3), Color::hex(0x8a6e44), 1.2);
   for (double y = r.y + 6; y < r.bottom() - 3; y += 7) cv.stroke(segment(r.x, y, r.right(), y), kBrass.alpha(.6), .8);
-  const Rect rail{x - 24, r.y - 104, 48, 7};
+  const Rect rail{x - 28, r.y - 104, 48, 7};
   castShadow(cv, 2, 3, 2.5, .45, [&] {
     wood(cv, roundRect(rail, 2), rail, kOfficeTheme.timber, Grain::Across, 1);
     for (double hx : {rail.x + 11, rail.right() - 11}) {
@@ -431,7 +450,7 @@ void wall3(Canvas& cv) {
   doormat(cv);
   doorInFrame(cv);
   wallSafe(cv);
-  umbrellaStand(cv, {214, 202, 22, 38});
+  umbrellaStand(cv, {204, 202, 22, 38});
 }
 
 }  // namespace

@@ -298,19 +298,37 @@ void yellowKey(Canvas& cv) {
 
 void box(Canvas& cv) {
   // It stands on the floor under the pinboard: the dark where its foot meets the boards.
-  contactShadow(cv, 92, 154, 78, 5);
+  contactShadow(cv, 94, 154, 80, 5);
   castShadow(cv, 3, 6, 5, .5, [&] {
     Color c = Color::hex(0x8a5432);
+    // A strongbox of oak seen a little from above and to the left: its right end in shade, the lid's top in light.
+    wood(cv, polygon({{162, 72}, {172, 64}, {172, 146}, {162, 154}}), {162, 64, 10, 90}, darken(c, .3), Grain::Along,
+         1.5);
     Rect front{18, 70, 144, 84};
-    wood(cv, roundRect(front, 5), front, c, Grain::Across, 2.5);
+    wood(cv, roundRect(front, 4), front, c, Grain::Across, 2.5);
+    // Two sunk panels either side of the lock, their upper edges in shade and the lower ones catching the light.
+    for (double x : {38.0, 114.0}) {
+      const Rect p{x, 82, 30, 62};
+      shade(cv, roundRect(p, 2), darken(c, .08), {.bevel = -1.2});
+    }
     Shape lid = svgPath("M14 72 L26 36 L154 36 L166 72Z");
-    wood(cv, lid, {14, 36, 152, 36}, lighten(c, .12), Grain::Across, 2);
+    wood(cv, lid, {14, 36, 152, 36}, lighten(c, .14), Grain::Across, 2);
+    wood(cv, polygon({{166, 72}, {154, 36}, {160, 32}, {174, 64}}), {154, 32, 20, 40}, darken(c, .15), Grain::Along, 1);
+    cv.stroke(svgPath("M30 40 L150 40"), kHighlight.alpha(.35), 1.5);
     metal(cv, roundRect({12, 66, 156, 9}, 3), kBrass, 1.4);
-    for (double x : {26.0, 154.0}) metal(cv, roundRect({x - 6, 76, 12, 72}, 2), kBrass, 1.2);
-    // The round purple lock plate that the round-bowed purple key belongs to.
-    shade(cv, ellipse(90, 108, 19), Color::hex(0x8a4fc0), {.bevel = 2, .gloss = .6});
-    cv.fill(ellipse(90, 104, 4.5), kPlum);
-    cv.fill(polygon({{87.5, 106}, {92.5, 106}, {94, 118}, {86, 118}}), kPlum);
+    // Brass corner straps, riveted, and caps on the lid's corners.
+    for (double x : {26.0, 154.0}) {
+      metal(cv, roundRect({x - 6, 76, 12, 74}, 2), kBrass, 1.2);
+      for (double y : {84.0, 112.0, 140.0}) stud(cv, x, y, 1.6, darken(kBrass, .2));
+    }
+    for (double x : {20.0, 150.0}) metal(cv, polygon({{x, 42}, {x + 10, 38}, {x + 12, 48}, {x + 2, 52}}), kBrass, .8);
+    // The round purple lock plate that the round-bowed purple key belongs to: enamel in a brass bezel, a glint on it
+    // and a keyhole cut deep, lit by the lamp.
+    metal(cv, ellipse(90, 108, 24), kBrass, 1.6);
+    cv.stroke(ellipse(90, 108, 24), darken(kBrass, .55), 1.2);
+    shade(cv, ellipse(90, 108, 19), Color::hex(0x8a4fc0), {.bevel = 2, .gloss = .8});
+    cv.stroke(svgPath("M76 100 Q82 91 94 90"), kHighlight.alpha(.6), 2);
+    shade(cv, ellipse(90, 104, 5) + polygon({{87, 106}, {93, 106}, {94.5, 119}, {85.5, 119}}), kPlum, {.bevel = -.8});
   });
 }
 
