@@ -58,7 +58,7 @@ void ceilingBand(Canvas& cv, Rect area) {
 void stoneWall(Canvas& cv, Rect area) {
   const Theme& t = kWatchTheme;
   cv.clip(roundRect(area), [&] {
-    cv.fill(roundRect(area), darken(t.wall, .16));
+    cv.fill(roundRect(area), darken(t.wall, .26));
     Rng& rng = cv.rng();
     int row = 0;
     for (double y = area.y; y < kDado; y += 17, row++) {
@@ -137,7 +137,8 @@ void barometer(Canvas& cv, Point c, double r) {
     metal(cv, ellipse(c.x, board.bottom() - 8, r * .32, r * .26), kBrass, .8);
   });
   for (int k = 0; k < 5; k++)
-    cv.stroke(segment(board.x + 4, board.y + 7 + k * r * .22, c.x - 3, board.y + 7 + k * r * .22), darken(kBrass, .5), .5);
+    cv.stroke(segment(board.x + 4, board.y + 7 + k * r * .22, c.x - 3, board.y + 7 + k * r * .22), darken(kBrass, .5),
+              .5);
 }
 
 // The keeper's chart table, standing out in the room before the wall: its top at `top`, an apron with a drawer
@@ -157,8 +158,7 @@ void chartTable(Canvas& cv, Rect top, double foot) {
     // A moulded apron with no drawer front, so that nothing under the terminal asks to be opened.
     cv.stroke(segment(apron.x + 4, apron.y + 5, apron.right() - 4, apron.y + 5), darken(t.timber, .35), .9);
     cv.stroke(segment(apron.x + 4, apron.y + 6.2, apron.right() - 4, apron.y + 6.2), lighten(t.timber, .2), .6);
-    shade(cv, roundRect({apron.x - 1, apron.bottom() - 3, apron.w + 2, 4}, 1.5), darken(t.timber, .15),
-          {.bevel = .6});
+    shade(cv, roundRect({apron.x - 1, apron.bottom() - 3, apron.w + 2, 4}, 1.5), darken(t.timber, .15), {.bevel = .6});
     wood(cv, roundRect(top.inset(-2), 2), top.inset(-2), lighten(t.timber, .12), Grain::Across, 1.5);
   });
   shadeBelow(cv, {top.x, top.bottom() + 1, top.w, 4}, .5);
@@ -261,9 +261,9 @@ void seaChart(Canvas& cv, Rect r) {
   const Color ink = Color::hex(0x5a4030), sea = Color::hex(0x4a7a8a);
   castShadow(cv, 1.5, 3, 3, .4, [&] {
     paper(cv,
-          svgPath("M" + n(r.x) + " " + n(r.y + 2) + " L" + n(r.right() - 3) + " " + n(r.y) + " L" + n(r.right()) +
-                  " " + n(r.bottom() - 4) + " Q" + n(r.right() - 6) + " " + n(r.bottom() - 1) + " " +
-                  n(r.right() - 10) + " " + n(r.bottom()) + " L" + n(r.x + 2) + " " + n(r.bottom() - 1) + "Z"),
+          svgPath("M" + n(r.x) + " " + n(r.y + 2) + " L" + n(r.right() - 3) + " " + n(r.y) + " L" + n(r.right()) + " " +
+                  n(r.bottom() - 4) + " Q" + n(r.right() - 6) + " " + n(r.bottom() - 1) + " " + n(r.right() - 10) +
+                  " " + n(r.bottom()) + " L" + n(r.x + 2) + " " + n(r.bottom() - 1) + "Z"),
           Color::hex(0xf0e0b8));
   });
   const Rect m = r.inset(4);
@@ -278,11 +278,11 @@ void seaChart(Canvas& cv, Rect r) {
       cv.fill(shoal, sea.alpha(.12 * (3 - i)));
       cv.stroke(shoal, sea.alpha(.6), .5);
     }
-    Shape land = svgPath("M" + n(m.x) + " " + n(m.y) + " L" + n(m.x + m.w * .56) + " " + n(m.y) + " C" +
-                         n(m.x + m.w * .52) + " " + n(m.y + m.h * .12) + " " + n(m.x + m.w * .4) + " " +
-                         n(m.y + m.h * .16) + " " + n(m.x + m.w * .36) + " " + n(m.y + m.h * .3) + " C" +
-                         n(m.x + m.w * .3) + " " + n(m.y + m.h * .42) + " " + n(m.x + m.w * .14) + " " +
-                         n(m.y + m.h * .36) + " " + n(m.x) + " " + n(m.y + m.h * .56) + "Z");
+    Shape land =
+        svgPath("M" + n(m.x) + " " + n(m.y) + " L" + n(m.x + m.w * .56) + " " + n(m.y) + " C" + n(m.x + m.w * .52) +
+                " " + n(m.y + m.h * .12) + " " + n(m.x + m.w * .4) + " " + n(m.y + m.h * .16) + " " +
+                n(m.x + m.w * .36) + " " + n(m.y + m.h * .3) + " C" + n(m.x + m.w * .3) + " " + n(m.y + m.h * .42) +
+                " " + n(m.x + m.w * .14) + " " + n(m.y + m.h * .36) + " " + n(m.x) + " " + n(m.y + m.h * .56) + "Z");
     cv.fill(land, Color::hex(0xe6cc98));
     cv.clip(land, [&] {
       for (double x = m.x - m.h; x < m.right(); x += 2.6)
@@ -308,8 +308,9 @@ void seaChart(Canvas& cv, Rect r) {
         cv.fill(polygon({{0, -rr * 1.15}, {rr * .2, 0}, {-rr * .2, 0}}), k ? ink.alpha(.75) : Color::hex(0xa83a2e));
       });
     for (int k = 0; k < 4; k++)
-      cv.at(c.x, c.y, 45 + k * 90.0, 1,
-            [&] { cv.fill(polygon({{0, -rr * .7}, {rr * .14, 0}, {-rr * .14, 0}}), ink.alpha(.45)); });
+      cv.at(c.x, c.y, 45 + k * 90.0, 1, [&] {
+        cv.fill(polygon({{0, -rr * .7}, {rr * .14, 0}, {-rr * .14, 0}}), ink.alpha(.45));
+      });
     // The light on the point, its arc of visibility, and the scale bar at the foot.
     const Point lh{m.x + m.w * .36, m.y + m.h * .3};
     cv.fill(polygon({{lh.x - 1.4, lh.y + 2}, {lh.x + 1.4, lh.y + 2}, {lh.x + .8, lh.y - 4}, {lh.x - .8, lh.y - 4}}),
@@ -324,8 +325,7 @@ void seaChart(Canvas& cv, Rect r) {
   cv.stroke(roundRect(m), ink.alpha(.7), .7);
   cv.stroke(roundRect(m.inset(-1.6)), ink.alpha(.35), .4);
   // The lower right corner curls off its pin, showing the sheet's back.
-  paper(cv,
-        polygon({{r.right() - 10, r.bottom()}, {r.right(), r.bottom() - 4}, {r.right() - 7, r.bottom() - 8}}),
+  paper(cv, polygon({{r.right() - 10, r.bottom()}, {r.right(), r.bottom() - 4}, {r.right() - 7, r.bottom() - 8}}),
         Color::hex(0xd8c49a));
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 4, r.y + 3}, Point{r.x + 3, r.bottom() - 3}})
     stud(cv, p.x, p.y, 1.5, kBrass);
@@ -487,8 +487,9 @@ void creel(Canvas& cv, double x, double foot, double w) {
         for (double sx = x + (int((y - top) / 3.5) % 2) * 2.5; sx < x + w; sx += 5)
           cv.fill(ellipse(sx, y, 2.2, 1.3), darken(willow, .2).alpha(.5));
     });
-    fabric(cv, svgPath("M" + n(x + 2) + " " + n(top + 4) + " C" + n(x + w * .3) + " " + n(top - 4) + " " +
-                           n(x + w * .7) + " " + n(top - 3) + " " + n(x + w - 2) + " " + n(top + 4) + "Z"),
+    fabric(cv,
+           svgPath("M" + n(x + 2) + " " + n(top + 4) + " C" + n(x + w * .3) + " " + n(top - 4) + " " + n(x + w * .7) +
+                   " " + n(top - 3) + " " + n(x + w - 2) + " " + n(top + 4) + "Z"),
            Color::hex(0x7a7a6a), .6);
     for (double fx : {.3, .62}) shade(cv, ellipse(x + w * fx, top, 3.2, 2.4), Color::hex(0xb08a5a), {.bevel = .5});
     shade(cv, roundRect({x - 1.5, top + 2, w + 3, 4}, 2), darken(willow, .05), {.bevel = .6});
@@ -666,9 +667,8 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   watchShell(cv);
-  const Rect door = kDoorOnWall;
-  rug(cv, kWatchTheme, 246, 356, .3, .6, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
-  watchDoor(cv, door);
+  rug(cv, kWatchTheme, 246, 356, .05, .4, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
+  watchDoor(cv, kDoorLeafOnWall);
   // The phone lies on an upturned fish box by the wall, lifted off the tiles into the lantern's light.
   fishBox(cv, Rect(kPhoneOnWall.spot));
   oars(cv, 70, 250);
@@ -706,12 +706,11 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kWatchTheme.ambient);
-  lightPool(cv, 240, 150, 240, 140, kLamplight, .14);
   const KeyLight keys[] = {
-      {KeySource::Lamp, {163, 226}, 1.7},
-      {KeySource::Window, Rect(kWindowOnWall).center(), 1.4},
-      {KeySource::Fire, {236, 200}, 1.6},
-      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 1.7},
+      {KeySource::Lamp, {163, 226}, 1.4},
+      {KeySource::Window, Rect(kWindowOnWall).center(), 1.3},
+      {KeySource::Fire, {236, 200}, 1.4},
+      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 1.4},
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {

@@ -48,6 +48,9 @@ inline constexpr Rect kCardSlot{214, 176, 72, 8};
 // The watch room's door, filling r, and the lantern that lights it, hung low enough that the door's close-up shows
 // it clear of the top bar.
 inline constexpr Rect kDoorLantern{192, 118, 34, 56};
+// The door's leaf stands in the wall plane, its sill on the skirting line; the mat lies before it on the rest of
+// its spot.
+inline constexpr Rect kDoorLeafOnWall{261, 88, 80, 152};
 void watchDoor(Canvas& cv, Rect r);
 // The phone, the card and the key halves in a 180 x 180 box.
 void phone(Canvas& cv);

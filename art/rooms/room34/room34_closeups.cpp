@@ -39,7 +39,7 @@ Finishing litAt(Point subject) {
 // An opened compartment seen from a little above: its ceiling and back in the deepest shade, side walls and a floor in
 // perspective, and a soft shadow on the floor where the key half lies (`rest`, the middle of the key's drawn box).
 void niche(Canvas& cv, Rect o, Point rest) {
-  const Color inside = Color::hex(0x3a2820);
+  const Color inside = Color::hex(0x5a3c2c);
   const double in = o.w * .12, back = o.y + o.h * .22, floorY = o.y + o.h * .62;
   cv.fill(roundRect(o, 3), darken(inside, .5));
   wood(cv, roundRect({o.x + in, back, o.w - 2 * in, floorY - back}), {o.x, back, o.w, floorY - back},
@@ -52,8 +52,14 @@ void niche(Canvas& cv, Rect o, Point rest) {
   Shape floor = polygon({{o.x + in, floorY}, {o.right() - in, floorY}, {o.right(), o.bottom()}, {o.x, o.bottom()}});
   wood(cv, floor, o, lighten(inside, .22), Grain::Across, .6);
   cv.fill(floor, Paint::vertical({o.x, floorY, o.w, o.bottom() - floorY}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
-  softShape(cv, ellipse(rest.x, std::min(rest.y + 8, o.bottom() - 4), o.w * .3, 3.5), kPlum.alpha(.5), 3);
   innerShadow(cv, roundRect(o, 3), 4, 5, .75);
+  // The room's light reaches in over the sill and pools where the key half lies, so that it reads against the dark.
+  cv.clip(floor, [&] {
+    softShape(cv, ellipse(rest.x, (floorY + o.bottom()) / 2, o.w * .42, (o.bottom() - floorY) * .6),
+              Color::hex(0xf0c890, .55), 6);
+  });
+  haze(cv, ellipse(rest.x, rest.y, o.w * .3, o.h * .35), Color::hex(0xffd8a0, .22), 8);
+  softShape(cv, ellipse(rest.x, std::min(rest.y + 8, o.bottom() - 4), o.w * .3, 3.5), kPlum.alpha(.5), 3);
 }
 
 void plateBackground(Canvas& cv) {
@@ -115,10 +121,14 @@ std::vector<Picture> closeUpPictures() {
         niche(cv, o, {kKey1InLockAt.x + 18, kKey1InLockAt.y + 18});
         Rect flap{o.x - 3, o.bottom() - 1, o.w + 6, 12};
         castShadow(cv, 0, 3, 3, .5, [&] {
-          shade(cv, polygon({{flap.x, flap.y}, {flap.right(), flap.y}, {flap.right() + 4, flap.bottom()},
-                             {flap.x - 4, flap.bottom()}}),
+          shade(cv,
+                polygon({{flap.x, flap.y},
+                         {flap.right(), flap.y},
+                         {flap.right() + 4, flap.bottom()},
+                         {flap.x - 4, flap.bottom()}}),
                 darken(Color::hex(0x8a5a22), .1), {.bevel = 1.2});
-          shade(cv, roundRect({flap.x - 4, flap.bottom() - 1, flap.w + 8, 3.5}, 1), Color::hex(0xa8722e), {.bevel = .6});
+          shade(cv, roundRect({flap.x - 4, flap.bottom() - 1, flap.w + 8, 3.5}, 1), Color::hex(0xa8722e),
+                {.bevel = .6});
         });
         for (double x : {o.x + 8, o.right() - 14}) brass(cv, roundRect({x, o.bottom() - 2.5, 6, 4}, 1), .5);
       },
@@ -194,14 +204,15 @@ std::vector<Picture> closeUpPictures() {
         chevronButton(cv, {kButtonSize / 2, kButtonSize / 2}, kButtonSize * .8, true, true);
       },
       litAt({10, 10})));
-  all.push_back(closeUp(kPictures, kDoorBg,
-                        [](Canvas& cv) {
-                          wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorOnWall);
-                          watchDoor(cv, kDoorNear);
-                          closeLight(cv, {260, 170});
-                          develop(cv, {.vignette = .5});
-                        },
-                        {{"door", kDoorLock}}));
+  all.push_back(closeUp(
+      kPictures, kDoorBg,
+      [](Canvas& cv) {
+        wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorOnWall);
+        watchDoor(cv, {kDoorNear.x, kDoorNear.y, kDoorNear.w, kDoorNear.h * kDoorLeafOnWall.h / Rect(kDoorOnWall).h});
+        closeLight(cv, {260, 170});
+        develop(cv, {.vignette = .5});
+      },
+      {{"door", kDoorLock}}));
   return all;
 }
 

@@ -48,14 +48,25 @@ Shape bitShape() {
 
 // A keeper's key cast in brass: a four-lobed bow round a pierced ring with the lamp's star engraved in it, a
 // collar where the bow meets the shaft, the bit cut with wards; every edge bevelled and the light along the top.
-void keyShape(Canvas& cv) {
-  const Color dark = darken(kBrass, .5);
+Shape bowShape() {
   std::vector<Point> rim;
   for (int i = 0; i < 96; i++) {
     const double a = i * 2 * M_PI / 96, r = 25 + 4.5 * std::cos(4 * (a - M_PI / 4));
     rim.push_back({42 + std::cos(a) * r, 90 + std::sin(a) * r});
   }
-  const Shape bow = polygon(rim);
+  return polygon(rim);
+}
+
+// A soft plum line round the key's silhouette, wide enough to hold the key apart from a dark niche when the game
+// draws it small in its compartment.
+void keyOutline(Canvas& cv) {
+  const Color line = kPlum.alpha(.8);
+  for (const Shape& s : {bowShape(), shaftShape(), bitShape(), roundRect({64, 79, 10, 22}, 3)}) cv.stroke(s, line, 7);
+}
+
+void keyShape(Canvas& cv) {
+  const Color dark = darken(kBrass, .5);
+  const Shape bow = bowShape();
   cv.stroke(bow, dark.alpha(.8), 2.4);
   brass(cv, bow + ellipse(42, 90, 12.5), 2.4);
   cv.stroke(ellipse(42, 90, 19), dark.alpha(.55), .9);
@@ -102,11 +113,15 @@ void splitKey(Canvas& cv, KeyPart part) {
   if (part == KeyPart::kBow) missingHalf(cv);
   castShadow(cv, 3, 5, 4, .4, [&] {
     if (part == KeyPart::kWhole) {
+      keyOutline(cv);
       keyShape(cv);
       cv.stroke(polygon({{kBreakX, 84}, {kBreakX - 6, 90}, {kBreakX, 96}}), darken(kBrass, .45).alpha(.7), .8);
       return;
     }
-    cv.clip(polygon(breakLine(part == KeyPart::kBow)), [&] { keyShape(cv); });
+    cv.clip(polygon(breakLine(part == KeyPart::kBow)), [&] {
+      keyOutline(cv);
+      keyShape(cv);
+    });
   });
 }
 
@@ -131,8 +146,8 @@ void phone(Canvas& cv) {
         }
       brass(cv, roundRect({-26, -50, 52, 40}, 7), 1.2);
       shade(cv, roundRect({-22, -46, 44, 32}, 4), Color::hex(0x1a2624), {.bevel = -1.2});
-      cv.fill(roundRect({-19, -43, 38, 26}, 3), Paint::radial({-4, -34}, 30, {{0, Color::hex(0x4e7a68)},
-                                                                             {1, Color::hex(0x2a4a40)}}));
+      cv.fill(roundRect({-19, -43, 38, 26}, 3),
+              Paint::radial({-4, -34}, 30, {{0, Color::hex(0x4e7a68)}, {1, Color::hex(0x2a4a40)}}));
       cv.stroke(svgPath("M-16 -40 Q-4 -44 12 -41"), kHighlight.alpha(.35), 1.4);
       for (int r = 0; r < 4; r++)
         for (int c = 0; c < 3; c++) {

@@ -76,32 +76,9 @@ void roundWindow(Canvas& cv, Rect r) {
     cv.fill(annulus(c, mid, outer), kSeaGlass.alpha(.18));
     cv.fill(annulus(c, inner, mid), kSeaGlass.alpha(.12));
   });
-  // The amber panes: a triangle in the outer ring at nine o'clock, a round pane in the inner ring at three.
-  const Point t = around(c, (outer + mid) / 2, 270);
-  const double ts = (outer - mid) * .42;
-  Shape tri = polygon({{t.x - ts, t.y - ts}, {t.x - ts, t.y + ts}, {t.x + ts * .9, t.y}});
-  const Point d = around(c, (mid + inner) / 2, 90);
-  const double dr = (mid - inner) * .3;
-  Shape dot = ellipse(d.x, d.y, dr);
-  // Each pane is old amber glass leaded into its ring: the sunset glows through it, darker at its foot, with a
-  // streak of the glass's own ripple and a glint on its upper edge.
-  auto pane = [&](const Shape& s, Rect box) {
-    cv.fill(s, Paint::linear(
-                   {box.x, box.y}, {box.right(), box.bottom()},
-                   {{0, lighten(kAmber, .35).alpha(.9)}, {.55, kAmber.alpha(.85)}, {1, darken(kAmber, .3).alpha(.9)}}));
-    cv.clip(s, [&] {
-      cv.stroke(segment(box.x, box.y + box.h * .7, box.right(), box.y + box.h * .45), lighten(kAmber, .5).alpha(.35),
-                box.h * .08);
-      cv.stroke(segment(box.x, box.y + box.h * .3, box.x + box.w * .5, box.y + box.h * .15), kHighlight.alpha(.5),
-                box.h * .06);
-    });
-    glow(cv, s);
-  };
-  pane(tri, {t.x - ts, t.y - ts, ts * 1.9, ts * 2});
-  pane(dot, {d.x - dr, d.y - dr, 2 * dr, 2 * dr});
-  // Lead cames: the ring lines and the spokes of each ring.
+  // The rings' marks are brass, never on the glass: an amber-enamelled pointer clamped to the outer rim at nine
+  // o'clock, pointing in as the lock's outer ring does, and a round amber stud on the inner brass ring at three.
   const Color lead = Color::hex(0x2a3440);
-  for (double rr : {mid, inner}) cv.stroke(ellipse(c.x, c.y, rr), lead, R * .035);
   for (int k = 0; k < 8; k++) {
     Point a = around(c, mid, k * 45.0 + 22.5), b = around(c, outer, k * 45.0 + 22.5);
     cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
@@ -110,14 +87,30 @@ void roundWindow(Canvas& cv, Rect r) {
     Point a = around(c, inner, k * 90.0 + 45), b = around(c, mid, k * 90.0 + 45);
     cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
   }
-  cv.stroke(tri, lead, R * .04);
-  cv.stroke(dot, lead, R * .04);
+  cv.stroke(ellipse(c.x, c.y, inner), lead, R * .035);
+  castShadow(cv, .8, 1.5, 1.5, .5, [&] { brass(cv, annulus(c, mid - R * .035, mid + R * .035), .8); });
+  const double ts = R * .17, tx = c.x - R - ts * .35;
+  Shape tri = polygon({{tx, c.y - ts}, {tx, c.y + ts}, {tx + ts * 1.9, c.y}});
+  castShadow(cv, 1, 2, 2, .6, [&] {
+    brass(cv, roundRect({tx - ts * .3, c.y - ts * 1.25, ts * .9, ts * 2.5}, 2), 1);
+    shade(cv, tri, darken(kAmber, .05), {.bevel = 1.2, .gloss = .8});
+  });
+  cv.stroke(tri, darken(kBrass, .6), R * .02);
+  stud(cv, tx + ts * .3, c.y, R * .03, lighten(kBrass, .1));
+  const Point d = around(c, mid, 90);
+  const double dr = R * .085;
+  castShadow(cv, .8, 1.5, 1.5, .6, [&] {
+    brass(cv, ellipse(d.x, d.y, dr * 1.35), 1);
+    shade(cv, ellipse(d.x, d.y, dr), darken(kAmber, .05), {.bevel = 1, .gloss = .8});
+  });
+  cv.stroke(ellipse(d.x, d.y, dr), darken(kBrass, .6), R * .02);
   cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
                     std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
                     std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
             kHighlight.alpha(.35), R * .04);
   // The frame's rivets and its sill.
   for (int k = 0; k < 16; k++) {
+    if (k == 12) continue;  // under the pointer's clamp
     Point p = around(c, (outer + R) / 2, k * 22.5);
     stud(cv, p.x, p.y, R * .025, Color::hex(0x8a9aa8));
   }
@@ -142,9 +135,7 @@ void outerRing(Canvas& cv, Point c, double radius) {
   // The pointer stands on the ring's face at its top, pointing in, with its rivet and its own small shadow.
   const double top = c.y - rim + radius * .04;
   Shape pointer = polygon({{c.x - radius * .19, top}, {c.x + radius * .19, top}, {c.x, top + radius * .36}});
-  castShadow(cv, .8, 1.6, 1.2, .6, [&] {
-    shade(cv, pointer, darken(kAmber, .05), {.bevel = 1.2, .gloss = .8});
-  });
+  castShadow(cv, .8, 1.6, 1.2, .6, [&] { shade(cv, pointer, darken(kAmber, .05), {.bevel = 1.2, .gloss = .8}); });
   cv.stroke(pointer, darken(kBrass, .6), 1);
   stud(cv, c.x, top + radius * .11, radius * .04, lighten(kBrass, .1));
 }
@@ -265,8 +256,9 @@ void directionChest(Canvas& cv) {
   for (double x : {body.x - 2, body.right() + 2}) {
     const double out = x < 250 ? -1 : 1;
     metal(cv, roundRect({x - 4, 160, 8, 22}, 2), kIronPaint, .8);
-    tube(cv, svgPath("M" + std::to_string(x) + " 164 C" + std::to_string(x + out * 14) + " 166 " +
-                     std::to_string(x + out * 14) + " 192 " + std::to_string(x) + " 194"),
+    tube(cv,
+         svgPath("M" + std::to_string(x) + " 164 C" + std::to_string(x + out * 14) + " 166 " +
+                 std::to_string(x + out * 14) + " 192 " + std::to_string(x) + " 194"),
          darken(kIronPaint, .1), 3.2);
   }
   // The lock's plate, let into the front under the lid: a brass escutcheon with screws, a dark oak field, the hatch
@@ -331,7 +323,9 @@ void terminal(Canvas& cv) {
 void watchDoor(Canvas& cv, Rect r) {
   const Theme& t = kWatchTheme;
   castShadow(cv, 2, 4, 5, .5, [&] {
-    shade(cv, arch(r.inset(-r.w * .06), r.w * .4), Color::hex(0x8a8478), {.bevel = 2});
+    // The stone surround rises from the skirting: the leaf sits in the wall's plane on a worn stone sill.
+    const double m = r.w * .06;
+    shade(cv, arch({r.x - m, r.y - m, r.w + 2 * m, r.h + m}, r.w * .4 + m), Color::hex(0x8a8478), {.bevel = 2});
     Shape leaf = arch(r, r.w * .4);
     wood(cv, leaf, r, t.timber, Grain::Along, 2);
     cv.clip(leaf, [&] {
@@ -344,6 +338,8 @@ void watchDoor(Canvas& cv, Rect r) {
       for (double x = r.x + r.w * .1; x < r.right(); x += r.w * .2) stud(cv, x, band.centerY(), r.w * .02, kSteel);
     }
   });
+  shade(cv, roundRect({r.x - r.w * .08, r.bottom() - r.w * .03, r.w + 2 * r.w * .08, r.w * .05}, 1),
+        Color::hex(0x9a9284), {.bevel = 1});
   Rect plate{r.right() - r.w * .3, r.y + r.h * .48, r.w * .16, r.h * .16};
   keyholePlate(cv, plate);
   metal(cv, ellipse(plate.centerX(), plate.y - r.h * .04, r.w * .06), kIronPaint, 1.2);

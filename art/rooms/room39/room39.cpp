@@ -29,9 +29,9 @@ using namespace palette;
 namespace {
 
 // The floor: dark oak parquet worn dull, quiet under the furniture, where a checkerboard took over every wall.
-constexpr Theme kParquetTheme{kOfficeTheme.wall,   kOfficeTheme.motif,  kOfficeTheme.panel,
-                              Color::hex(0x6e5644), Color::hex(0x544234), kOfficeTheme.timber,
-                              kOfficeTheme.cloth,  kOfficeTheme.accent, kOfficeTheme.ambient};
+constexpr Theme kParquetTheme{kOfficeTheme.wall,    kOfficeTheme.motif,   kOfficeTheme.panel,
+                              Color::hex(0x8e7258), Color::hex(0x806650), kOfficeTheme.timber,
+                              kOfficeTheme.cloth,   kOfficeTheme.accent,  kOfficeTheme.ambient};
 
 constexpr double kDado = 150;
 
@@ -169,9 +169,16 @@ void pinboard(Canvas& cv) {
 void fedora(Canvas& cv, Point top) {
   const Color felt = Color::hex(0x4a4442);
   cv.at(top.x, top.y, 0, 1, [&] {
-    fabric(cv, ellipse(0, 12, 17, 4.5), felt, 1.5);
-    fabric(cv, svgPath("M-9 12 Q-10 0 0 2 Q10 0 9 12Z"), felt, 1.5);
-    cv.fill(roundRect({-9, 8, 18, 3}), Color::hex(0x7a2f2a));
+    // Seen three-quarters from below and to the left: the brim's underside in shade, its rolled edge lit, the crown
+    // set back on it with its pinched front, its dent and the band.
+    fabric(cv, ellipse(0, 13, 17, 6), darken(felt, .15), 1.5);
+    fabric(cv, svgPath("M-17 12 Q-16 7 -6 8 L8 8 Q17 8 17 12 Q16 17 0 17.5 Q-15 17 -17 12Z"), felt, 1.2);
+    cv.stroke(svgPath("M-16.5 12.5 Q-12 17 0 17.5 Q12 17 16.5 12.5"), lighten(felt, .3).alpha(.7), .9);
+    const Shape crown = svgPath("M-10 11 Q-11 2 -6 -.5 Q-2 1 1 -1 Q6 -1.5 9 1 Q11 5 10 11 Q0 13 -10 11Z");
+    fabric(cv, crown, felt, 1.5);
+    cv.stroke(svgPath("M-5 1 Q-1 4 4 .5"), darken(felt, .45), .8);
+    cv.stroke(svgPath("M-7 2 Q-9 6 -8.5 9"), lighten(felt, .25).alpha(.5), .8);
+    shade(cv, svgPath("M-10.2 7.5 Q0 9.5 10.2 7.5 L10 10.8 Q0 12.8 -10 10.8Z"), Color::hex(0x7a2f2a), {.bevel = .5});
   });
 }
 
@@ -223,15 +230,15 @@ void cityMap(Canvas& cv, Rect r) {
       const Shape sheet = roundRect({0, 0, 100, 62}, .8);
       paper(cv, sheet, Color::hex(0xeee2c4));
       cv.clip(sheet, [&] {  // the print ends at the sheet's edges
-      Rng& rng = cv.rng();
-      for (double y = 4; y < 58; y += rng.uniform(7, 11))
-        for (double x = 4; x < 96; x += rng.uniform(8, 14))
-          cv.fill(roundRect({x, y, rng.uniform(4, 8), rng.uniform(3, 6)}, .6), Color::hex(0xd6c49a, .8));
-      cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x6f9fbf), 4);
-      // The avenues printed as roads, cased in brown ink, so they read as the map's streets and not as scratches.
-      const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
-      cv.stroke(avenues, Color::hex(0xa08860), 3.4);
-      cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
+        Rng& rng = cv.rng();
+        for (double y = 4; y < 58; y += rng.uniform(7, 11))
+          for (double x = 4; x < 96; x += rng.uniform(8, 14))
+            cv.fill(roundRect({x, y, rng.uniform(4, 8), rng.uniform(3, 6)}, .6), Color::hex(0xd6c49a, .8));
+        cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x6f9fbf), 4);
+        // The avenues printed as roads, cased in brown ink, so they read as the map's streets and not as scratches.
+        const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
+        cv.stroke(avenues, Color::hex(0xa08860), 3.4);
+        cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
       });
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
@@ -273,17 +280,36 @@ void waterCooler(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   softShape(cv, ellipse(r.centerX() + 3, r.bottom() + 1, r.w * .62, 5), kPlum.alpha(.4), 3);
   cv.fit(r, 60, 140, [&] {
-    Rect stand{6, 58, 48, 82};
-    shade(cv, roundRect(stand, 4), Color::hex(0xe4dcc6), {.bevel = 1.4});
-    shade(cv, roundRect({10, 66, 40, 30}, 2), Color::hex(0xcfc4a8), {.bevel = -1});
-    metal(cv, roundRect({27, 74, 6, 10}, 2), kSteel, .8);
-    metal(cv, roundRect({16, 100, 28, 4}, 1), kSteel, .6);
-    shade(cv, roundRect({4, 54, 52, 8}, 3), Color::hex(0xd8cfb6), {.bevel = 1});
-    Shape bottle = svgPath("M22 56 L22 50 Q8 46 8 34 L8 10 Q8 2 30 2 Q52 2 52 10 L52 34 Q52 46 38 50 L38 56Z");
-    glass(cv, bottle, Color::hex(0x6fb4e0, .7));
+    // A cabinet with depth: its front, its right side in shade, a louvred panel and the steel drip tray with its
+    // grille; the bottle's water lit through, its shoulders catching the lamp.
+    const Color enamel = Color::hex(0xe4dcc6);
+    shade(cv, polygon({{48, 60}, {54, 56}, {54, 136}, {48, 140}}), darken(enamel, .25), {.bevel = .6});
+    Rect stand{6, 58, 42, 82};
+    shade(cv, roundRect(stand, 3), enamel, {.bevel = 1.4});
+    cv.fill(roundRect(stand, 3),
+            Paint::linear({6, 0}, {48, 0}, {{0, kHighlight.alpha(.15)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.15)}}));
+    shade(cv, roundRect({10, 66, 34, 30}, 2), Color::hex(0xcfc4a8), {.bevel = -1});
+    metal(cv, roundRect({24, 72, 6, 10}, 2), kSteel, .8);
+    metal(cv, roundRect({14, 98, 26, 5}, 1), kSteel, .6);
+    for (double x = 17; x < 38; x += 4) cv.stroke(segment(x, 99, x, 102), darken(kSteel, .4), .6);
+    for (double y = 110; y < 132; y += 4) {
+      cv.stroke(segment(12, y, 42, y), darken(enamel, .3), .8);
+      cv.stroke(segment(12, y + 1, 42, y + 1), kHighlight.alpha(.4), .5);
+    }
+    shade(cv, polygon({{4, 54}, {52, 54}, {56, 52}, {56, 58}, {50, 62}, {4, 62}}), Color::hex(0xd8cfb6), {.bevel = 1});
+    metal(cv, roundRect({20, 48, 20, 8}, 2), kSteel, .8);
+    Shape bottle = svgPath("M22 50 L22 46 Q8 44 8 32 L8 10 Q8 2 30 2 Q52 2 52 10 L52 32 Q52 44 38 46 L38 50Z");
+    glass(cv, bottle, Color::hex(0x6fb4e0, .7), [&] {
+      cv.fill(roundRect({6, 8, 48, 40}),
+              Paint::linear({8, 0}, {52, 0},
+                            {{0, kHighlight.alpha(.1)}, {.6, kPlum.alpha(0)}, {1, Color::hex(0x2a4a7a, .45)}}));
+      cv.stroke(segment(8, 9, 52, 9), kHighlight.alpha(.5), 1);
+    });
     cv.stroke(svgPath("M14 12 L14 36"), kHighlight.alpha(.7), 2.5);
+    cv.stroke(svgPath("M19 6 Q30 3 44 6"), kHighlight.alpha(.5), 1.5);
     for (double y : {18.0, 30.0}) cv.stroke(segment(9, y, 51, y), Color::hex(0x4f8fbf, .6), 1);
     metal(cv, roundRect({54, 70, 6, 30}, 3), kSteel, .8);
+    shade(cv, ellipse(57, 100, 3.5, 1.5), kCream, {.bevel = .4});
   });
 }
 
@@ -320,7 +346,7 @@ void deskBlotter(Canvas& cv) {
 
 // A doormat of coir before the door, laid flat on the tiles.
 void doormat(Canvas& cv) {
-  rug(cv, kOfficeTheme, 104, 182, .22, .46, Color::hex(0x8a6a40), Color::hex(0x5a4028), false);
+  rug(cv, kOfficeTheme, 100, 186, .03, .36, Color::hex(0x8a6a40), Color::hex(0x5a4028), false);
 }
 
 void wall0(Canvas& cv) {
@@ -374,15 +400,28 @@ void umbrellaStand(Canvas& cv, Rect r) {
   const double x = r.centerX();
   contactShadow(cv, x, r.bottom(), r.w * .6, 2.5);
   auto num = [](double v) { return std::to_string(v); };
-  tube(cv, svgPath("M" + num(x + 3) + " " + num(r.y - 40) + " L" + num(x + 6) + " " + num(r.y + 10)),
-       Color::hex(0x2a2a36), 4);
-  fabric(cv,
-         svgPath("M" + num(x - 4) + " " + num(r.y - 34) + " L" + num(x + 12) + " " + num(r.y + 6) + " L" + num(x - 6) +
-                 " " + num(r.y + 6) + "Z"),
-         Color::hex(0x2a3a5a), 1.5);
+  // The umbrella furled in the stand: a crook handle of cane, its ferrule collar, the canopy wound in folds round
+  // the stick and held by its strap, leaning a little on the stand's rim.
+  const Color canopy = Color::hex(0x2a3a5a);
+  cv.at(x + 2, r.y + 8, 6, 1, [&] {
+    castShadow(cv, 2, 2, 2.5, .4, [&] {
+      tube(cv, svgPath("M0 -50 L0 -58 Q0 -66 -6 -66 Q-11 -66 -11 -60"), Color::hex(0x7a4a2a), 3.2);
+      brass(cv, roundRect({-2, -52, 4, 3}, 1), .5);
+      const Shape furl = svgPath("M-1.5 -49 Q-6 -40 -5.5 -22 Q-5 -6 -3 4 L3 4 Q5 -6 5.5 -22 Q6 -40 1.5 -49Z");
+      fabric(cv, furl, canopy, 1.5);
+      cv.clip(furl, [&] {
+        for (int k = 0; k < 4; k++)
+          cv.stroke(
+              svgPath("M" + num(-4.5 + k * 2.6) + " -44 Q" + num(-6 + k * 3.4) + " -20 " + num(-3 + k * 2) + " 4"),
+              (k % 2 ? lighten(canopy, .3) : darken(canopy, .4)).alpha(.7), .7);
+      });
+      fabric(cv, roundRect({-5.2, -30, 10.4, 3}, 1), darken(canopy, .2), .6);
+      stud(cv, 3.5, -28.5, .9, kBrass);
+    });
+  });
   metal(cv, roundRect(r, 3), Color::hex(0x8a6e44), 1.2);
   for (double y = r.y + 6; y < r.bottom() - 3; y += 7) cv.stroke(segment(r.x, y, r.right(), y), kBrass.alpha(.6), .8);
-  const Rect rail{x - 24, r.y - 104, 48, 7};
+  const Rect rail{x - 28, r.y - 104, 48, 7};
   castShadow(cv, 2, 3, 2.5, .45, [&] {
     wood(cv, roundRect(rail, 2), rail, kOfficeTheme.timber, Grain::Across, 1);
     for (double hx : {rail.x + 11, rail.right() - 11}) {
@@ -411,14 +450,17 @@ void wall3(Canvas& cv) {
   doormat(cv);
   doorInFrame(cv);
   wallSafe(cv);
-  umbrellaStand(cv, {214, 202, 22, 38});
+  umbrellaStand(cv, {204, 202, 22, 38});
 }
 
 }  // namespace
 
 void doorInFrame(Canvas& cv) {
-  shade(cv, roundRect(kDoorSeen.inset(-6), 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
-  officeDoor(cv, kDoorSeen);
+  const Rect& r = kDoorLeaf;
+  shade(cv, roundRect({r.x - 6, r.y - 6, r.w + 12, r.h + 6}, 1), darken(kOfficeTheme.timber, .2), {.bevel = 1.5});
+  officeDoor(cv, r);
+  // The worn oak threshold the leaf closes on.
+  shade(cv, roundRect({r.x - 7, r.bottom() - 2, r.w + 14, 4}, 1), darken(kOfficeTheme.timber, .05), {.bevel = .8});
 }
 
 void officeShell(Canvas& cv) {
@@ -429,6 +471,10 @@ void officeShell(Canvas& cv) {
           Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .35)}}));
   for (double x = -40; x < 520; x += 36) cv.stroke(segment(240 + (x - 240) * 2.2, 0, x, 44), darken(t.timber, .7), .8);
   layFloor(cv, kParquetTheme, {QuietFloor::Herringbone, hashName("room39")}, 30, 450);
+  // Years of wax have dulled the parquet: a veil of its own colour quiets the joints so the floor sits under the
+  // walls and the furniture rather than outweighing them; the walls paint over it.
+  cv.fill(roundRect({0, 236, 480, 84}),
+          Paint::vertical({0, 236, 480, 84}, {{0, Color::hex(0x8e7258, .5)}, {1, Color::hex(0x7a604a, .4)}}));
   officeWall(cv, {34, 43, 412, 197});
   cv.mirror(240, [&] {
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
@@ -442,7 +488,7 @@ void officeShell(Canvas& cv) {
 
 void sofaCorner(Canvas& cv) {
   // The rug the sofa stands on, which its close-up keeps.
-  rug(cv, kOfficeTheme, 200, 350, .05, .42, Color::hex(0x6a2f2c), kOfficeTheme.accent, false);
+  rug(cv, kOfficeTheme, 196, 352, .02, .56, Color::hex(0x6a2f2c), kOfficeTheme.accent, false);
   contactShadow(cv, Rect(kSofaOnWall).centerX(), 241, 60, 4);
   chesterfield(cv, kSofaOnWall);
   sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);

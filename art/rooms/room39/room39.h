@@ -38,6 +38,8 @@ void officeDoor(Canvas& cv, Rect r);
 void doorInFrame(Canvas& cv);
 // Where the door stands inside its wall spot: its head clear of the top bar that covers the spot's top.
 inline constexpr Rect kDoorSeen{80, 74, 88, 176};
+// The leaf itself stands in the wall's plane, its foot on the skirting line; the mat lies before it.
+inline constexpr Rect kDoorLeaf{80, 74, 88, 166};
 // A leather sofa filling r.
 void chesterfield(Canvas& cv, Rect r);
 // Wall 1's sofa with the side table and its lamp beside it, as the wall and the sofa's close-up show them.

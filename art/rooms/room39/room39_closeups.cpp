@@ -87,7 +87,8 @@ void nearSafe(Canvas& cv) {
 }
 
 // The safe standing open: a steel box seen into, its sides and roof narrowing to the back, a shelf across it that
-// the key waits on and an empty floor below, nothing on it to take for a find; the door swung out on its hinges on the right.
+// the key waits on and an empty floor below, nothing on it to take for a find; the door swung out on its hinges on the
+// right.
 void safeOpen(Canvas& cv) {
   const Rect body = kSafeNear;
   const Rect inside = body.inset(14);
@@ -127,6 +128,26 @@ void safeOpen(Canvas& cv) {
                         {body.right() + 44, body.bottom() + 14},
                         {body.right() - 2, body.bottom() - 4}});
   castShadow(cv, 4, 4, 6, .5, [&] { metal(cv, door, Color::hex(0x6d7a7e), 2); });
+  // The door's inner face: the bolt-work under a sunk cover plate held by screws, the linkage bar that throws the
+  // three bolts, and the hinge straps at the near edge; all in the door's perspective.
+  {
+    const double x0 = body.right() - 2;
+    auto topAt = [&](double x) { return body.y + 4 - (x - x0) * 18 / 46; };
+    auto footAt = [&](double x) { return body.bottom() - 4 + (x - x0) * 18 / 46; };
+    const double a = x0 + 9, b = x0 + 36;
+    Shape plate = polygon({{a, topAt(a) + 22}, {b, topAt(b) + 22}, {b, footAt(b) - 22}, {a, footAt(a) - 22}});
+    metal(cv, plate, Color::hex(0x5e6a6e), 1.2);
+    innerShadow(cv, plate, 2, 3, .45);
+    for (double x : {a + 3, b - 3})
+      for (double y : {topAt(x) + 27, footAt(x) - 27}) stud(cv, x, y, 1.3, kSteel);
+    const double bar = x0 + 28;
+    metal(cv, roundRect({bar - 2, topAt(bar) + 34, 4, footAt(bar) - topAt(bar) - 68}, 1.5), kSteel, .8);
+    for (double f : {.2, .5, .8}) {
+      const double y = topAt(bar + 10) + (footAt(bar + 10) - topAt(bar + 10)) * f;
+      metal(cv, roundRect({bar - 3, y - 3.5, 18, 7}, 3.5), lighten(kSteel, .1), .8);
+      metal(cv, ellipse(bar, y, 3.2), kBrass, .6);
+    }
+  }
   // The door's thick edge, its bolts withdrawn.
   cv.fill(polygon({{body.right() - 2, body.y + 4},
                    {body.right() + 6, body.y + 2},

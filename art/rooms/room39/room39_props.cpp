@@ -175,77 +175,91 @@ void chesterfield(Canvas& cv, Rect r) {
   cv.fit(r, 110, 120, [&] {
     const Color leather = darken(kOfficeTheme.cloth, .26);
     const Color dark = darken(leather, .5), lit = lighten(leather, .35);
-    // The shade it throws on the rug between its feet.
-    softShape(cv, roundRect({4, 104, 102, 14}, 6), kPlum.alpha(.55), 3.5);
+    auto pts = [](std::initializer_list<Point> p) { return polygon(std::vector<Point>(p)); };
+    // Seen from a little above: the back stands behind the seat and narrower, the arms run from it towards us, the
+    // seat lies between them; its shade falls on the rug between the four feet.
+    softShape(cv, pts({{12, 100}, {98, 100}, {108, 118}, {2, 118}}), kPlum.alpha(.5), 3.5);
+    // The back feet, half in the seat's shade, then the front ones.
+    for (double x : {20.0, 90.0})
+      shade(cv, roundRect({x - 2.5, 98, 5, 8}, 2), darken(kOfficeTheme.timber, .3), {.bevel = .6});
     // A buttoned back: each button sunk in a diamond of creases, the leather puffed between them, the top rolled.
-    const Rect back{8, 30, 94, 46};
-    const Shape backShape = roundRect(back, 8);
+    const Rect back{16, 30, 78, 44};
+    const Shape backShape = roundRect(back, 7);
     fabric(cv, backShape, leather, 3);
     cv.clip(backShape, [&] {
       for (int row = 0; row < 5; row++) {
-        const double y = back.y + 8 + row * 8.5, step = 11;
+        const double y = back.y + 7 + row * 8.2, step = 10.5;
         for (double x = back.x + 4 + (row % 2) * step / 2; x < back.right() + 2; x += step) {
-          softShape(cv, ellipse(x + step / 2 - .6, y + 3.2, 3.4, 2.6), lit.alpha(.32), 1.6);
-          cv.stroke(segment(x, y, x + step / 2, y + 8.5), dark.alpha(.42), .6);
-          cv.stroke(segment(x, y, x - step / 2, y + 8.5), dark.alpha(.42), .6);
-          cv.fill(ellipse(x, y, 1.3), darken(leather, .65));
+          softShape(cv, ellipse(x + step / 2 - .6, y + 3.2, 3.2, 2.4), lit.alpha(.3), 1.6);
+          cv.stroke(segment(x, y, x + step / 2, y + 8.2), dark.alpha(.42), .6);
+          cv.stroke(segment(x, y, x - step / 2, y + 8.2), dark.alpha(.42), .6);
+          cv.fill(ellipse(x, y, 1.2), darken(leather, .65));
           cv.fill(ellipse(x - .35, y - .45, .5), lit.alpha(.7));
         }
       }
-      cv.fill(backShape, Paint::vertical(back, {{0, lit.alpha(.2)}, {.3, kPlum.alpha(0)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.55)}}));
+      cv.fill(backShape, Paint::vertical(back, {{0, lit.alpha(.2)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.6)}}));
     });
-    const Rect roll{5, 26, 100, 9};
+    const Rect roll{13, 26, 84, 9};
     fabric(cv, roundRect(roll, 4.5), leather, 2);
-    cv.fill(roundRect(roll, 4.5), Paint::vertical(roll, {{0, lit.alpha(.55)}, {.45, lit.alpha(0)}, {1, dark.alpha(.45)}}));
-    // The seat: two cushions, their tops lit, their fronts turned down in shade, piped along the edge and creased
-    // where they have been sat on; the deep shadow where they meet the back and each other.
-    softShape(cv, roundRect({10, 70, 90, 7}, 3), kPlum.alpha(.6), 2.5);
+    cv.fill(roundRect(roll, 4.5),
+            Paint::vertical(roll, {{0, lit.alpha(.55)}, {.45, lit.alpha(0)}, {1, dark.alpha(.45)}}));
+    // The seat between the arms: its deck recedes to the back, two cushions whose tops catch the light and whose
+    // fronts turn down in shade, a deep crease where they meet the back.
+    fabric(cv, pts({{18, 72}, {92, 72}, {96, 92}, {14, 92}}), darken(leather, .3), 2);
     for (int i = 0; i < 2; i++) {
-      const Rect c{10.5 + i * 45, 73, 44, 21};
-      const Shape cushion = roundRect(c, 6);
-      fabric(cv, cushion, lighten(leather, .05), 3);
-      cv.clip(cushion, [&] {
-        cv.fill(cushion, Paint::vertical(c, {{0, lit.alpha(.5)}, {.35, lit.alpha(.08)}, {.5, dark.alpha(.1)},
-                                             {1, dark.alpha(.5)}}));
-        cv.stroke(segment(c.x, c.y + 10.5, c.right(), c.y + 10.5), dark.alpha(.55), .8);
-        cv.stroke(segment(c.x, c.y + 9.6, c.right(), c.y + 9.6), lit.alpha(.45), .6);
-        for (double fx : {.3, .62})
-          cv.stroke(svgPath("M" + std::to_string(c.x + c.w * fx - 5) + " " + std::to_string(c.y + 4) + " Q" +
-                            std::to_string(c.x + c.w * fx) + " " + std::to_string(c.y + 7) + " " +
-                            std::to_string(c.x + c.w * fx + 6) + " " + std::to_string(c.y + 3.5)),
-                    dark.alpha(.3), .6);
-      });
+      const double x0 = 18 + i * 37, x1 = x0 + 37, f0 = 14 + i * 41, f1 = f0 + 41;
+      const Shape top = pts({{x0 + .5, 74}, {x1 - .5, 74}, {f1 - .5, 88}, {f0 + .5, 88}});
+      fabric(cv, top, lighten(leather, .06), 2.5);
+      cv.fill(top,
+              Paint::vertical({0, 74, 110, 14}, {{0, dark.alpha(.35)}, {.5, lit.alpha(.15)}, {1, lit.alpha(.45)}}));
+      cv.stroke(svgPath("M" + std::to_string((x0 + f0) / 2 + 8) + " 80 Q" + std::to_string((x0 + f0 + 41) / 2) +
+                        " 83 " + std::to_string((x1 + f1) / 2 - 8) + " 79.5"),
+                dark.alpha(.3), .6);
+      const Rect front{f0 + .5, 88, 40, 9};
+      fabric(cv, roundRect(front, 2.5), darken(leather, .12), 2);
+      cv.fill(roundRect(front, 2.5),
+              Paint::vertical(front, {{0, lit.alpha(.4)}, {.25, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
     }
-    softShape(cv, roundRect({54.2, 73, 1.6, 20}, .8), kPlum.alpha(.7), 1);
-    // The skirt under the seat, in shade, and its row of brass nails.
-    const Rect skirt{8, 92, 94, 16};
-    fabric(cv, roundRect(skirt, 4), darken(leather, .18), 2);
-    cv.fill(roundRect(skirt, 4), Paint::vertical(skirt, {{0, kPlum.alpha(.35)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
-    for (double x = 11; x < 100; x += 4) stud(cv, x, 104, .8, kBrass);
-    // Rolled arms: round bodies lit on their left, each ending in a scroll whose pleats fan from a button.
-    for (double x : {0.0, 94.0}) {
-      const Rect arm{x, 48, 16, 58};
-      const Shape body = roundRect(arm, 7);
-      fabric(cv, body, leather, 3);
-      cv.clip(body, [&] {
-        cv.fill(body, Paint::linear({arm.x, 0}, {arm.right(), 0},
-                                    {{0, dark.alpha(.3)}, {.28, lit.alpha(.5)}, {.5, lit.alpha(0)}, {1, dark.alpha(.7)}}));
-        cv.fill(body, Paint::vertical(arm, {{0, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
-      });
-      const Point scroll{x + 8, 50};
-      fabric(cv, ellipse(scroll.x, scroll.y, 9.5, 6.5), lighten(leather, .08), 2);
-      for (int k = 0; k < 10; k++) {
-        const double a = k * 3.14159 / 5;
-        cv.stroke(segment(scroll.x + std::cos(a) * 1.8, scroll.y + std::sin(a) * 1.3, scroll.x + std::cos(a) * 8,
-                          scroll.y + std::sin(a) * 5.4),
-                  dark.alpha(.35), .5);
-      }
-      cv.fill(ellipse(scroll.x, scroll.y, 1.4), darken(leather, .6));
-      softShape(cv, ellipse(scroll.x - 3, scroll.y - 2.5, 3.5, 1.6), lit.alpha(.45), 1.2);
-    }
-    for (double x : {14.0, 96.0}) {
-      softShape(cv, ellipse(x + 1, 116, 6, 2), kPlum.alpha(.6), 1.5);
-      shade(cv, ellipse(x, 112, 4, 4), kOfficeTheme.timber, {.bevel = 1, .gloss = .5});
+    softShape(cv, roundRect({18, 71, 74, 4}, 2), kPlum.alpha(.6), 2);
+    softShape(cv, roundRect({54.3, 74, 1.4, 22}, .7), kPlum.alpha(.6), 1);
+    // The front rail under the seat, in shade, with its row of brass nails.
+    const Rect skirt{12, 96, 86, 10};
+    fabric(cv, roundRect(skirt, 3), darken(leather, .2), 2);
+    cv.fill(roundRect(skirt, 3), Paint::vertical(skirt, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(.25)}}));
+    for (double x = 15; x < 96; x += 4) stud(cv, x, 101, .8, kBrass);
+    // Rolled arms, each a body running from the back towards us: its top lit, its inner side in shade facing the
+    // seat, and at its front a scroll whose pleats fan from a button. The right one is the left one mirrored.
+    for (int side = 0; side < 2; side++) {
+      auto arm = [&] {
+        const Shape inner = pts({{15, 44}, {19, 44}, {17, 98}, {14, 98}});
+        fabric(cv, inner, darken(leather, .3), 1.5);
+        const Shape body = pts({{2, 58}, {10, 44}, {19, 44}, {17, 58}, {17, 106}, {2, 106}});
+        fabric(cv, body, leather, 3);
+        cv.clip(body, [&] {
+          cv.fill(body,
+                  Paint::linear({2, 0}, {17, 0},
+                                {{0, dark.alpha(.25)}, {.3, lit.alpha(.45)}, {.6, lit.alpha(0)}, {1, dark.alpha(.6)}}));
+          cv.fill(pts({{2, 58}, {10, 44}, {19, 44}, {17, 58}}), lit.alpha(.3));
+          cv.fill(body,
+                  Paint::vertical({0, 44, 20, 62}, {{0, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+        });
+        const Point scroll{9.5, 62};
+        fabric(cv, ellipse(scroll.x, scroll.y, 8, 6), lighten(leather, .08), 2);
+        for (int k = 0; k < 10; k++) {
+          const double a = k * 3.14159 / 5;
+          cv.stroke(segment(scroll.x + std::cos(a) * 1.6, scroll.y + std::sin(a) * 1.2, scroll.x + std::cos(a) * 6.8,
+                            scroll.y + std::sin(a) * 5),
+                    dark.alpha(.35), .5);
+        }
+        cv.fill(ellipse(scroll.x, scroll.y, 1.3), darken(leather, .6));
+        softShape(cv, ellipse(scroll.x - 2.5, scroll.y - 2.2, 3, 1.4), lit.alpha(.45), 1.2);
+        softShape(cv, ellipse(10, 119, 7, 2), kPlum.alpha(.6), 1.5);
+        shade(cv, roundRect({6.5, 106, 6, 11}, 2.5), kOfficeTheme.timber, {.bevel = 1, .gloss = .5});
+      };
+      if (side == 0)
+        arm();
+      else
+        cv.mirror(55, arm);
     }
   });
 }
@@ -284,19 +298,37 @@ void yellowKey(Canvas& cv) {
 
 void box(Canvas& cv) {
   // It stands on the floor under the pinboard: the dark where its foot meets the boards.
-  contactShadow(cv, 92, 154, 78, 5);
+  contactShadow(cv, 94, 154, 80, 5);
   castShadow(cv, 3, 6, 5, .5, [&] {
     Color c = Color::hex(0x8a5432);
+    // A strongbox of oak seen a little from above and to the left: its right end in shade, the lid's top in light.
+    wood(cv, polygon({{162, 72}, {172, 64}, {172, 146}, {162, 154}}), {162, 64, 10, 90}, darken(c, .3), Grain::Along,
+         1.5);
     Rect front{18, 70, 144, 84};
-    wood(cv, roundRect(front, 5), front, c, Grain::Across, 2.5);
+    wood(cv, roundRect(front, 4), front, c, Grain::Across, 2.5);
+    // Two sunk panels either side of the lock, their upper edges in shade and the lower ones catching the light.
+    for (double x : {38.0, 114.0}) {
+      const Rect p{x, 82, 30, 62};
+      shade(cv, roundRect(p, 2), darken(c, .08), {.bevel = -1.2});
+    }
     Shape lid = svgPath("M14 72 L26 36 L154 36 L166 72Z");
-    wood(cv, lid, {14, 36, 152, 36}, lighten(c, .12), Grain::Across, 2);
+    wood(cv, lid, {14, 36, 152, 36}, lighten(c, .14), Grain::Across, 2);
+    wood(cv, polygon({{166, 72}, {154, 36}, {160, 32}, {174, 64}}), {154, 32, 20, 40}, darken(c, .15), Grain::Along, 1);
+    cv.stroke(svgPath("M30 40 L150 40"), kHighlight.alpha(.35), 1.5);
     metal(cv, roundRect({12, 66, 156, 9}, 3), kBrass, 1.4);
-    for (double x : {26.0, 154.0}) metal(cv, roundRect({x - 6, 76, 12, 72}, 2), kBrass, 1.2);
-    // The round purple lock plate that the round-bowed purple key belongs to.
-    shade(cv, ellipse(90, 108, 19), Color::hex(0x8a4fc0), {.bevel = 2, .gloss = .6});
-    cv.fill(ellipse(90, 104, 4.5), kPlum);
-    cv.fill(polygon({{87.5, 106}, {92.5, 106}, {94, 118}, {86, 118}}), kPlum);
+    // Brass corner straps, riveted, and caps on the lid's corners.
+    for (double x : {26.0, 154.0}) {
+      metal(cv, roundRect({x - 6, 76, 12, 74}, 2), kBrass, 1.2);
+      for (double y : {84.0, 112.0, 140.0}) stud(cv, x, y, 1.6, darken(kBrass, .2));
+    }
+    for (double x : {20.0, 150.0}) metal(cv, polygon({{x, 42}, {x + 10, 38}, {x + 12, 48}, {x + 2, 52}}), kBrass, .8);
+    // The round purple lock plate that the round-bowed purple key belongs to: enamel in a brass bezel, a glint on it
+    // and a keyhole cut deep, lit by the lamp.
+    metal(cv, ellipse(90, 108, 24), kBrass, 1.6);
+    cv.stroke(ellipse(90, 108, 24), darken(kBrass, .55), 1.2);
+    shade(cv, ellipse(90, 108, 19), Color::hex(0x8a4fc0), {.bevel = 2, .gloss = .8});
+    cv.stroke(svgPath("M76 100 Q82 91 94 90"), kHighlight.alpha(.6), 2);
+    shade(cv, ellipse(90, 104, 5) + polygon({{87, 106}, {93, 106}, {94.5, 119}, {85.5, 119}}), kPlum, {.bevel = -.8});
   });
 }
 
