@@ -56,12 +56,13 @@ void paintItemView(Canvas& cv) {
 // The frame behind an item panel: drawn at (150, 55); the 180 x 180 item lies on it at (150, 60) with its top 15
 // units in. The picture is opaque and its top stands beside the clock's tab, which hangs to y 66: the card itself
 // runs up to the picture's top, one card in an even rim of wood that the tab overlaps, as the bar overlaps
-// everything under it. A strip of another shape beside the tab reads as a label cut off by it.
+// everything under it. A strip of another shape beside the tab reads as a label cut off by it. The board is square:
+// the picture has no clear pixels, so a rounded corner would show black.
 void paintItemFrame(Canvas& cv) {
   const Rect all{0, 0, 180, 190};
-  wood(cv, roundRect(all, 6), all, darken(ui::kWood, .08), Grain::Across, 2);
-  innerShadow(cv, roundRect(all, 6), 1.2, 2.5, .5);
-  cv.stroke(roundRect(all.inset(.6), 6), lighten(kBrass, .05).alpha(.55), .8);
+  wood(cv, roundRect(all), all, darken(ui::kWood, .08), Grain::Across, 2);
+  innerShadow(cv, roundRect(all), 1.2, 2.5, .5);
+  cv.stroke(roundRect(all.inset(.6)), lighten(kBrass, .05).alpha(.55), .8);
   creamPanel(cv, {3, 3, 174, 184}, 8);
   develop(cv, {.vignette = 0, .grain = .6});
 }
