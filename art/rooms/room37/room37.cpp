@@ -376,20 +376,20 @@ void armSconce(Canvas& cv, Rect r) {
 
 // Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
 // cream colourway.
-void wall0(Canvas& cv) {
+void wall0(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   floorGlobe(cv, {46, 172, 50, 70});
   draftsBasket(cv, {272, 214, 48, 28});
   armSconce(cv, {92, 74, 24, 37});
-  studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall);
+  studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall, firstSymbols);
   studyCabinet(cv, kCabinetPainted);
   sampler(cv, kWallpaperOnWall);
   studyDoor(cv, kDoorPainted, kDoorCasing, kDoorCasing + 2);
 }
 
 // Wall 1: the reading corner. The banker's lamp on the chest is its lamp.
-void wall1(Canvas& cv) {
+void wall1(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5);
@@ -398,11 +398,11 @@ void wall1(Canvas& cv) {
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
   bankersLamp(cv, {304, 184, 40, 30}, true);
-  studyLockOnWall(cv, kLightLock, kLightLockOnWall);
+  studyLockOnWall(cv, kLightLock, kLightLockOnWall, firstSymbols);
 }
 
 // Wall 2: the clock lock high on the right; the candle on the drum table is its lamp.
-void wall2(Canvas& cv) {
+void wall2(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   foldingScreen(cv, {46, 112, 80, 130});
@@ -410,13 +410,13 @@ void wall2(Canvas& cv) {
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {216, 150, 18, 50});
   teacup(cv, {244, 190, 18, 11});
-  studyLockOnWall(cv, kClockLock, kClockLockOnWall);
+  studyLockOnWall(cv, kClockLock, kClockLockOnWall, firstSymbols);
   footstool(cv, {338, 216, 50, 28});
 }
 
 // Wall 3: the night window over the desk; the oil lamp on the desk is its lamp, the lantern in the corner stays dark
 // until it is switched on.
-void wall3(Canvas& cv) {
+void wall3(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
   wingChair(cv, {52, 170, 84, 74});
@@ -426,11 +426,11 @@ void wall3(Canvas& cv) {
   writingDesk(cv, {196, 195, 160, 50}, kStudyTheme.timber);
   oilLamp(cv, {214, 158, 22, 38});
   letterAndInk(cv, {318, 182, 36, 9});
-  studyLockOnWall(cv, kWindowLock, kWindowLockOnWall);
+  studyLockOnWall(cv, kWindowLock, kWindowLockOnWall, firstSymbols);
 }
 
-void wall3WithLantern(Canvas& cv) {
-  wall3(cv);
+void wall3WithLantern(Canvas& cv, bool firstSymbols) {
+  wall3(cv, firstSymbols);
   lanternCrate(cv, kLanternCrate);
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }
@@ -438,13 +438,19 @@ void wall3WithLantern(Canvas& cv) {
 }  // namespace
 
 void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3WithLantern};
-  walls[wall](cv);
+  void (*const walls[])(Canvas&, bool) = {wall0, wall1, wall2, wall3WithLantern};
+  walls[wall](cv, true);
 }
-
-void wallSceneWithoutLantern(Canvas& cv, int wall) {
-  if (wall == 3) return wall3(cv);
-  wallScene(cv, wall);
+// A lock's own close-up sees its wall near, but the game draws the wheels' symbols there itself: the wall's painted
+// ones would show round them.
+void nearScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&, bool) = {wall0, wall1, wall2, wall3WithLantern};
+  walls[wall](cv, false);
+}
+// The window lock's close-up sees the cupboard alone, the corner lantern out of frame.
+void nearSceneWithoutLantern(Canvas& cv, int wall) {
+  if (wall == 3) return wall3(cv, false);
+  nearScene(cv, wall);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -507,9 +513,14 @@ const RoomWalls kRoom{.files = kWalls,
                       .air = motesInLight,
                       .beyond = beyondTheWalls,
                       .subject = {190, 130, .12}};
-const RoomWalls kRoomWithoutLantern = [] {
+const RoomWalls kLockNear = [] {
   RoomWalls r = kRoom;
-  r.scene = wallSceneWithoutLantern;
+  r.scene = nearScene;
+  return r;
+}();
+const RoomWalls kLockNearWithoutLantern = [] {
+  RoomWalls r = kRoom;
+  r.scene = nearSceneWithoutLantern;
   return r;
 }();
 

@@ -51,13 +51,11 @@ LockFrame frameOf(const level37::WordLock& lock);
 // A word lock in its own mechanism (room37_locks.cpp), in close-up units, its box, and the same fitted to a wall spot.
 void studyLock(Canvas& cv, const level37::WordLock& lock);
 Rect studyLockBox(const level37::WordLock& lock);
-void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall);
+void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall, bool firstSymbols);
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
-// The same without the corner lantern: the window lock's close-up sees the cupboard alone, the lantern out of frame.
-void wallSceneWithoutLantern(Canvas& cv, int wall);
 
 // Props that a wall and its close-up share.
 // The patterned panel: a framed sheet of the cream paper in gilt and green velvet, hung from a cord, torn to show
@@ -75,7 +73,8 @@ void phone(Canvas& cv);                 // in a 180 x 180 box
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
-extern const RoomWalls kRoomWithoutLantern;
+extern const RoomWalls kLockNear;
+extern const RoomWalls kLockNearWithoutLantern;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -104,7 +104,7 @@ void lanternCorner(Canvas& cv, bool lit) {
 Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
   return closeUp(kPictures, lock.background,
                  [&lock, onWall, wall](Canvas& cv) {
-                   nearWall(cv, wall == 3 ? kRoomWithoutLantern : kRoom, wall, studyLockBox(lock), onWall,
+                   nearWall(cv, wall == 3 ? kLockNearWithoutLantern : kLockNear, wall, studyLockBox(lock), onWall,
                             spotsOf(lock).drums.center());
                    develop(cv, {.vignette = .45});
                  },

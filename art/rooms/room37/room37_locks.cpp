@@ -213,9 +213,10 @@ void studyLock(Canvas& cv, const WordLock& lock) {
   });
 }
 
-void studyLockOnWall(Canvas& cv, const WordLock& lock, Rect onWall) {
+void studyLockOnWall(Canvas& cv, const WordLock& lock, Rect onWall, bool firstSymbols) {
   fitCentered(cv, studyLockBox(lock), onWall, [&] {
     studyLock(cv, lock);
+    if (!firstSymbols) return;
     // The wall shows the lock as its close-up starts: both wheels at their first symbol, where the game draws it.
     for (const room::Point& at : {kLeftSymbolAt, kRightSymbolAt})
       emblem(cv, emblemOf(lock.wheels.low), {at.x + 1, at.y + 1, 18, 18});
