@@ -435,22 +435,26 @@ void wall3WithLantern(Canvas& cv, bool firstSymbols) {
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }
 
-}  // namespace
-
-void wallScene(Canvas& cv, int wall) {
+void paintWall(Canvas& cv, int wall, bool firstSymbols) {
   void (*const walls[])(Canvas&, bool) = {wall0, wall1, wall2, wall3WithLantern};
-  walls[wall](cv, true);
+  walls[wall](cv, firstSymbols);
 }
+
 // A lock's own close-up sees its wall near, but the game draws the wheels' symbols there itself: the wall's painted
 // ones would show round them.
 void nearScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&, bool) = {wall0, wall1, wall2, wall3WithLantern};
-  walls[wall](cv, false);
+  paintWall(cv, wall, false);
 }
 // The window lock's close-up sees the cupboard alone, the corner lantern out of frame.
 void nearSceneWithoutLantern(Canvas& cv, int wall) {
   if (wall == 3) return wall3(cv, false);
   nearScene(cv, wall);
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  paintWall(cv, wall, true);
 }
 
 void wallLight(Canvas& cv, int wall) {
