@@ -19,11 +19,11 @@ void paintBlack(Canvas& cv) {
 
 // Drawn full screen at (0, 0): only a slim translucent strip along the bottom, because hotspots reach the edge.
 void paintBottomBar(Canvas& cv) {
-  Rect strip{0, 306, 480, 14};
+  // A soft shade that deepens towards the screen's foot, so that the badges stand on something without a hard
+  // band or rule cutting across the floor above them.
+  Rect strip{0, 296, 480, 24};
   cv.fill(roundRect(strip),
-          Paint::vertical(strip, {{0, kPlum.alpha(0)}, {.45, kPlum.alpha(.42)}, {1, kPlum.alpha(.55)}}));
-  cv.fill(roundRect({0, 309.5, 480, .6}),
-          Paint::linear({0, 0}, {480, 0}, {{0, kBrass.alpha(0)}, {.5, kBrass.alpha(.45)}, {1, kBrass.alpha(0)}}));
+          Paint::vertical(strip, {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(.16)}, {1, kPlum.alpha(.3)}}));
 }
 
 // A corner badge (36 x 36 units, drawn at (10, 278) or (435, 278)): a small round button that says what it does
