@@ -249,10 +249,18 @@ void settle(Canvas& cv, double x1, double x2, double y) {
   castShadow(cv, 3, 3, 5, .4, [&] {
     const Rect back{x1 + 2, seatBack - 70, x2 - x1 - 4, 72};
     wood(cv, roundRect(back, 2), back, darken(oak, .14), Grain::Along, 1.4);
-    for (double x = back.x + 9; x < back.right() - 4; x += 9) {
-      cv.stroke(segment(x, back.y + 2, x, back.bottom()), darken(oak, .5).alpha(.75), .9);
-      cv.stroke(segment(x + .9, back.y + 2, x + .9, back.bottom()), lighten(oak, .25).alpha(.35), .5);
+    // A framed back of two tall fielded panels: each sunk in its frame, its raised field bevelled and catching the
+    // light on its upper left edges, the muntin between them.
+    const double pw = (back.w - 24) / 2;
+    for (double px : {back.x + 8, back.x + 16 + pw}) {
+      const Rect panel{px, back.y + 12, pw, back.h - 20};
+      shade(cv, roundRect(panel, 1.5), darken(oak, .3), {.bevel = -1.2});
+      const Rect field = panel.inset(5);
+      wood(cv, roundRect(field, 1), field, darken(oak, .08), Grain::Along, .9);
+      shade(cv, roundRect(field, 1), darken(oak, .08).alpha(.4), {.bevel = 1.4});
+      cv.stroke(segment(field.x + 1, field.y + .6, field.right() - 1, field.y + .6), kHighlight.alpha(.35), .6);
     }
+    cv.fill(roundRect({back.x + 8 + pw + 2, back.y + 10, 4, back.h - 16}), kPlum.alpha(.12));
     shadeBelow(cv, {back.x, back.y, back.w, 8}, .35);  // under the cresting
     // The back darkens down towards the seat, in the shade of the sides and the sitter's place.
     cv.fill(roundRect(back),

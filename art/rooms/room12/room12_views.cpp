@@ -228,14 +228,20 @@ void book(Canvas& cv) {
 void bookOpen(Canvas& cv) {
   const Point niche{kStoneInBookAt.x - room::kPanelAt.x + kStoneInBookScale * pieceCentre(kHollowUp).x,
                     kStoneInBookAt.y - room::kPanelAt.y + kStoneInBookScale * pieceCentre(kHollowUp).y};
-  shade(cv, roundRect({8, 30, 164, 124}, 5), Color::hex(0x7a2e24), {.bevel = 2});
-  for (double x : {16.0, 92.0}) paper(cv, roundRect({x, 36, 72, 112}, 2), Color::hex(0xf4e8cc));
-  cv.fill(roundRect({80, 36, 20, 112}),
-          Paint::linear({80, 0}, {100, 0}, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
+  // Narrower than the card, so that the covers keep inside its frame; the pages curve up from the gutter and carry
+  // ruled text lines, a capital and a little engraved border, so they read as a printed book.
+  shade(cv, roundRect({18, 30, 144, 124}, 5), Color::hex(0x7a2e24), {.bevel = 2});
+  softShape(cv, roundRect({24, 148, 132, 5}, 2), kPlum.alpha(.5), 2);  // the page block's edge under the pages
+  for (double x : {24.0, 92.0}) paper(cv, roundRect({x, 36, 64, 112}, 2), Color::hex(0xf4e8cc));
+  cv.fill(roundRect({78, 36, 24, 112}),
+          Paint::linear({78, 0}, {102, 0}, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.4)}, {1, kPlum.alpha(0)}}));
+  for (double x : {28.0, 96.0}) cv.stroke(roundRect({x, 40, 56, 104}, 1), darken(kCream, .3).alpha(.6), .6);
   for (double y = 50; y < 140; y += 8)
-    for (double x : {24.0, 100.0})
+    for (double x : {32.0, 100.0})
       if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16))
-        cv.stroke(segment(x, y, x + 56, y), darken(kCream, .45), 1);
+        cv.stroke(segment(x + (y == 50 ? 10 : 0), y, x + 48 - (static_cast<int>(y) % 24 == 2 ? 14 : 0), y),
+                  darken(kCream, .45), 1);
+  shade(cv, roundRect({100, 45, 8, 9}, 1), Color::hex(0x9a3a30), {.bevel = .4});  // the capital of the right page
   pieceHollow(cv, Piece::kUp, niche, kPieceRadius * kStoneInBookScale * 1.3, Color::hex(0xe4d4b0));
 }
 

@@ -269,6 +269,12 @@ void cityMap(Canvas& cv, Rect r) {
         const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
         cv.stroke(avenues, Color::hex(0xa08860), 3.4);
         cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
+        // An old map: folded in eight once, its creases shaded, foxed in spots and browned towards its edges.
+        for (double x : {25.0, 50.0, 75.0}) cv.stroke(segment(x, 0, x, 62), kPlum.alpha(.14), .8);
+        cv.stroke(segment(0, 31, 100, 31), kPlum.alpha(.14), .8);
+        for (int i = 0; i < 14; i++)
+          cv.fill(ellipse(rng.uniform(2, 98), rng.uniform(2, 60), rng.uniform(.6, 1.8)), Color::hex(0xa8804a, .25));
+        cv.fill(sheet, Paint::radial({50, 31}, 62, {{.55, Color::hex(0xa8804a, 0)}, {1, Color::hex(0xa8804a, .4)}}));
       });
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
@@ -577,6 +583,13 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .35);
   lightPool(cv, hearts[wall].x, 246, 80, 22, kLamplight, .3);  // and its pool on the floor below
   if (wall == 0) {
+    // The blinds' slats striped through on the wainscot under the window and across the desk's top.
+    for (int i = 0; i < 5; i++) {
+      const double y = 178 + i * 6.5;
+      lightPatch(cv,
+                 polygon({{236 + i * 3.0, y}, {386 + i * 3.0, y}, {388 + i * 3.0, y + 2.6}, {238 + i * 3.0, y + 2.6}}),
+                 kMoonlight, .3, 1);
+    }
     // The blinds' cool stripes across the floor.
     for (int i = 0; i < 6; i++) {
       double y = 250 + i * 10;
