@@ -130,7 +130,7 @@ void leadedWindow(Canvas& cv, Rect r) {
   shadeBelow(cv, {sill.x, sill.bottom(), sill.w, 6}, .4);
 }
 
-// Old limewash: soft patches where coats have worn thin or been patched, a few hairline cracks, and the plaster
+// Old limewash: soft patches where coats have worn thin or been patched, and the plaster
 // greyer along the timbers where smoke and hands have dulled it.
 void limewashWear(Canvas& cv, std::initializer_list<double> posts) {
   Rng& rng = cv.rng();
@@ -140,14 +140,11 @@ void limewashWear(Canvas& cv, std::initializer_list<double> posts) {
     softShape(cv, ellipse(x, y, rng.uniform(10, 26), rng.uniform(6, 14)),
               (darker ? kPlum.alpha(.07) : kCream.alpha(.12)), 8);
   }
+  // Hairline cracks read as pen marks or hidden signs at the wall's size, so the plaster keeps none; the draws that
+  // placed them stay, so the rest of the wall's seeded grain is unchanged.
   for (int i = 0; i < 6; ++i) {
-    double x = rng.uniform(50, 430), y = rng.uniform(kCeiling + 16, kFloorLine - 30);
-    std::string path = "M" + std::to_string(x) + " " + std::to_string(y);
-    for (int k = 0; k < 4; ++k) {
-      x += rng.uniform(-5, 5), y += rng.uniform(3, 7);
-      path += " L" + std::to_string(x) + " " + std::to_string(y);
-    }
-    cv.stroke(svgPath(path), kPlum.alpha(.28), .35);
+    rng.uniform(50, 430), rng.uniform(kCeiling + 16, kFloorLine - 30);
+    for (int k = 0; k < 4; ++k) rng.uniform(-5, 5), rng.uniform(3, 7);
   }
   for (double x : posts)
     for (double side : {-1.0, 1.0})
@@ -252,10 +249,18 @@ void settle(Canvas& cv, double x1, double x2, double y) {
   castShadow(cv, 3, 3, 5, .4, [&] {
     const Rect back{x1 + 2, seatBack - 70, x2 - x1 - 4, 72};
     wood(cv, roundRect(back, 2), back, darken(oak, .14), Grain::Along, 1.4);
-    for (double x = back.x + 9; x < back.right() - 4; x += 9) {
-      cv.stroke(segment(x, back.y + 2, x, back.bottom()), darken(oak, .5).alpha(.75), .9);
-      cv.stroke(segment(x + .9, back.y + 2, x + .9, back.bottom()), lighten(oak, .25).alpha(.35), .5);
+    // A framed back of two tall fielded panels: each sunk in its frame, its raised field bevelled and catching the
+    // light on its upper left edges, the muntin between them.
+    const double pw = (back.w - 24) / 2;
+    for (double px : {back.x + 8, back.x + 16 + pw}) {
+      const Rect panel{px, back.y + 12, pw, back.h - 20};
+      shade(cv, roundRect(panel, 1.5), darken(oak, .3), {.bevel = -1.2});
+      const Rect field = panel.inset(5);
+      wood(cv, roundRect(field, 1), field, darken(oak, .08), Grain::Along, .9);
+      shade(cv, roundRect(field, 1), darken(oak, .08).alpha(.4), {.bevel = 1.4});
+      cv.stroke(segment(field.x + 1, field.y + .6, field.right() - 1, field.y + .6), kHighlight.alpha(.35), .6);
     }
+    cv.fill(roundRect({back.x + 8 + pw + 2, back.y + 10, 4, back.h - 16}), kPlum.alpha(.12));
     shadeBelow(cv, {back.x, back.y, back.w, 8}, .35);  // under the cresting
     // The back darkens down towards the seat, in the shade of the sides and the sitter's place.
     cv.fill(roundRect(back),
@@ -319,11 +324,28 @@ void fireplace(Canvas& cv, Rect r) {
         shade(cv, roundRect({x + .6, y + .6, 12.8, 5.8}, 1), mix(brick, darken(brick, .25), rng.uniform()),
               {.bevel = .5});
   });
-  // The breast stands forward of the wall: its side returns in shade on either hand.
+  // The breast stands forward of the wall: the fire's side of its face warm, its upper courses falling into the
+  // ceiling's shade, soot climbing from the opening; its side returns in brick on either hand, the far one deeper in
+  // shade, and the breast's own shadow on the plaster beside it.
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, kPlum.alpha(.42)}, {.45, kPlum.alpha(.12)}, {1, kPlum.alpha(0)}}));
+  softShape(cv, ellipse(r.centerX(), r.bottom() - 70, r.w * .3, 34), Color::hex(0x2a1a18, .4), 12);
+  cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
+                                      {{0, kHighlight.alpha(.08)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.18)}}));
+  softShape(cv, roundRect({r.right() + 9, r.y, 10, r.h}), kPlum.alpha(.35), 6);
   for (double side : {-1.0, 1.0}) {
-    const double x = side < 0 ? r.x - 6 : r.right();
-    cv.fill(roundRect({x, r.y, 6, r.h}), darken(brick, side < 0 ? .45 : .6));
-    cv.fill(roundRect({side < 0 ? r.x - 1 : r.right(), r.y, 1, r.h}), kPlum.alpha(.4));
+    const double x = side < 0 ? r.x - 9 : r.right();
+    const Rect ret{x, r.y, 9, r.h};
+    cv.clip(roundRect(ret), [&] {
+      cv.fill(roundRect(ret), darken(brick, .45));
+      for (double y = r.y; y < r.bottom(); y += 7)
+        for (double bx = x - (static_cast<int>((y - r.y) / 7) % 2) * 3; bx < x + 9; bx += 6)
+          shade(cv, roundRect({bx + .5, y + .6, 5, 5.8}, .8), darken(brick, side < 0 ? .3 : .5), {.bevel = .3});
+      cv.fill(
+          roundRect(ret),
+          Paint::vertical(ret, {{0, kPlum.alpha(.5)}, {.5, kPlum.alpha(side < 0 ? .15 : .35)}, {1, kPlum.alpha(.2)}}));
+    });
+    cv.stroke(segment(side < 0 ? r.x : r.right(), r.y, side < 0 ? r.x : r.right(), r.bottom()),
+              side < 0 ? kHighlight.alpha(.3) : kPlum.alpha(.5), 1);
   }
   const Rect opening{r.x + 14, r.bottom() - 62, r.w - 28, 62};
   cv.fill(arch(opening, 6), Color::hex(0x2a1a18));
@@ -438,8 +460,26 @@ void fireplace(Canvas& cv, Rect r) {
   // The bressumer: one great oak beam over the opening, and the hearth stones before it.
   const Rect beam{r.x - 4, opening.y - 12, r.w + 8, 13};
   castShadow(cv, 0, 3, 3, .5, [&] { wood(cv, roundRect(beam, 2), beam, t.panel, Grain::Across, 1.6); });
-  const Rect hearth{r.x - 8, r.bottom(), r.w + 16, 8};
-  shade(cv, roundRect(hearth, 1.5), Color::hex(0x8a7a6a), {.bevel = .8});
+  // The hearth: stone slabs lying on the floor and reaching out into the room, their near edge lit by the fire.
+  const double hy = r.bottom(), hd = 8;
+  const Shape hearth =
+      polygon({{r.x - 10, hy - 1}, {r.right() + 10, hy - 1}, {r.right() + 16, hy + hd}, {r.x - 16, hy + hd}});
+  softShape(
+      cv,
+      polygon({{r.x - 16, hy + hd}, {r.right() + 16, hy + hd}, {r.right() + 14, hy + hd + 3}, {r.x - 14, hy + hd + 3}}),
+      kPlum.alpha(.5), 2);
+  shade(cv, hearth, Color::hex(0x9a8a78), {.bevel = .6});
+  cv.clip(hearth, [&] {
+    for (double k : {.3, .62}) {
+      const double x = r.x - 10 + (r.w + 20) * k;
+      cv.stroke(segment(x, hy - 1, x + (k - .5) * 14, hy + hd), darken(Color::hex(0x9a8a78), .35), .6);
+    }
+    cv.fill(hearth, Paint::vertical({0, hy, 1, hd}, {{0, kPlum.alpha(.3)}, {1, Color::hex(0xffb070, .25)}}));
+  });
+  cv.fill(
+      polygon(
+          {{r.x - 16, hy + hd - 1.2}, {r.right() + 16, hy + hd - 1.2}, {r.right() + 16, hy + hd}, {r.x - 16, hy + hd}}),
+      Color::hex(0xf0d8b0, .6));
 }
 
 // A framed oil painting of a sailing barge on a calm estuary, in a plain walnut frame: no sun, no figures.
@@ -525,6 +565,7 @@ void wall0(Canvas& cv) {
   cv.stroke(segment(159, 236.6, 261, 236.6), lighten(kCottageTheme.accent, .3).alpha(.6), .6);
   broom(cv, {396, 104, 22, 138});
   stoneware(cv, {78, 212, 20, 30}, false);
+  rushBasket(cv, {100, 160, 34, 38});
 }
 
 // The workshop's ledged and braced door to the stairs: old smoke-darkened oak planks in a square walnut frame, three
@@ -532,12 +573,16 @@ void wall0(Canvas& cv) {
 // door's close-up finds it. Designed in the door's own units (55 x 120).
 void plankDoor(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
-  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  contactShadow(cv, r.centerX(), r.bottom() + 12, r.w * .62, 3);
   castShadow(cv, 2, 1, 2.2, .4, [&] {
     cv.fit(r, 55, 120, [&] {
-      wood(cv, roundRect({0, 2, 55, 108}), {0, 2, 55, 108}, t.panel, Grain::Along, 1.6);
-      wood(cv, roundRect({-3, -1, 61, 7}, .8), {-3, -1, 61, 7}, t.panel, Grain::Across, 1.2);  // the lintel
-      const Rect leaf{5, 6, 45, 104};
+      // The frame stands full height from a lintel under the wall plate down to the stone threshold on the floor
+      // line, so the door reads as the room's way out and not as a cupboard on a step.
+      wood(cv, roundRect({-2, -8, 59, 130}), {-2, -8, 59, 130}, t.panel, Grain::Along, 1.6);
+      softShape(cv, roundRect({4, -2, 47, 126}), kPlum.alpha(.6), 2);  // the reveal's depth round the leaf
+      wood(cv, roundRect({-6, -14, 67, 9}, .8), {-6, -14, 67, 9}, t.panel, Grain::Across, 1.2);  // the lintel
+      shadeBelow(cv, {-4, -5, 63, 4}, .45);
+      const Rect leaf{5, 0, 45, 122};
       Rng& rng = cv.rng();
       // Old oak gone warm and dark with smoke: each plank a shade of its own, a knot or two, the edges worn paler
       // where hands and the frame have rubbed them, and the gaps between the planks in shadow.
@@ -559,15 +604,14 @@ void plankDoor(Canvas& cv, Rect r) {
       cv.fill(roundRect(leaf),
               Paint::vertical(leaf, {{0, kPlum.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
       const Color ledge = lighten(oak, .08);
-      for (double y : {14.0, 55.0, 96.0})
+      for (double y : {10.0, 58.0, 108.0})
         wood(cv, roundRect({6, y, 43, 6}, .8), {6, y, 43, 6}, ledge, Grain::Across, .9);
       // The braces climb from each lower ledge's hinge side towards the latch side, as a door hangs.
-      for (double y : {20.0, 61.0})
-        wood(cv, polygon({{8, y + 35}, {14, y + 35}, {47, y + 1}, {41, y + 1}}), {8, y, 39, 35}, ledge, Grain::Along,
-             .8);
+      for (auto [a, b] : {std::pair{16.0, 58.0}, std::pair{64.0, 108.0}})
+        wood(cv, polygon({{8, b}, {14, b}, {47, a + 1}, {41, a + 1}}), {8, a, 39, b - a}, ledge, Grain::Along, .8);
       innerShadow(cv, roundRect(leaf), 2, 1.5, .55);
       castShadow(cv, .5, 1.2, .8, .45, [&] {
-        for (double y : {17.0, 99.0}) {
+        for (double y : {13.0, 111.0}) {
           shade(cv,
                 svgPath("M2 " + std::to_string(y - 1.8) + " L30 " + std::to_string(y - 1) + " Q33 " +
                         std::to_string(y) + " 30 " + std::to_string(y + 1) + " L2 " + std::to_string(y + 1.8) + "Z"),
@@ -583,10 +627,13 @@ void plankDoor(Canvas& cv, Rect r) {
         cv.fill(ellipse(42.8, 71, .9) + polygon({{42.4, 71}, {43.2, 71}, {43.7, 73.4}, {41.9, 73.4}}), kPlum);
       });
       // Light under the door from the stairs, and its worn stone step.
-      cv.fill(roundRect({6, 108.6, 43, 1.2}), Color::hex(0xffe6a0));
-      glow(cv, roundRect({6, 108.6, 43, 1.2}));
-      shade(cv, polygon({{1, 110}, {54, 110}, {56, 116}, {-1, 116}}), Color::hex(0xd9c8ae), {.bevel = .6});
-      shade(cv, roundRect({-1, 115, 57, 5}, 1.2), Color::hex(0xa8957f));
+      cv.fill(roundRect({6, 120.6, 43, 1.4}), Color::hex(0xffe6a0));
+      glow(cv, roundRect({6, 120.6, 43, 1.4}));
+      shade(cv, polygon({{-2, 122}, {57, 122}, {61, 129}, {-6, 129}}), Color::hex(0xd9c8ae), {.bevel = .6});
+      shade(cv, roundRect({-6, 128.5, 67, 4}, 1.2), Color::hex(0xa8957f));
+      // The stairs' light spills from under the door across the threshold.
+      cv.fill(polygon({{6, 122}, {49, 122}, {58, 129}, {-3, 129}}),
+              Paint::vertical({0, 122, 1, 7}, {{0, Color::hex(0xffe6a0, .55)}, {1, Color::hex(0xffe6a0, 0)}}));
     });
   });
 }
@@ -605,13 +652,17 @@ void wall1(Canvas& cv) {
   hangingLamp(cv, kWall1Lamp);
   haze(cv, ellipse(kWall1Lamp.centerX(), kWall1Lamp.y + 52, 24, 28), Paint(Color::hex(0xfff0c8, .35)), 10);
   const Rect boxSpot = kBoxOnWall.spot;
-  // A tooled leather pad under the box, seen from above, its edge stitched: plainly a pad, with nothing on it.
+  // A pale linen runner under the box, seen from above, its hem stitched: the dark walnut box stands off it, and it
+  // is plainly a cloth with nothing on it.
   const Shape pad =
-      polygon({{boxSpot.x + 4, 224.5}, {boxSpot.x + 42, 224.5}, {boxSpot.x + 44, 230}, {boxSpot.x + 2, 230}});
-  contactShadow(cv, boxSpot.x + 23, 230.5, 22, 1.2);
-  shade(cv, pad, Color::hex(0x6e4a30), {.bevel = .5});
-  cv.stroke(polygon({{boxSpot.x + 6, 225.6}, {boxSpot.x + 40, 225.6}, {boxSpot.x + 41.5, 229}, {boxSpot.x + 4.5, 229}}),
-            Color::hex(0xc8a070, .6), .35, .8);
+      polygon({{boxSpot.x + 2, 223.5}, {boxSpot.x + 44, 223.5}, {boxSpot.x + 47, 230}, {boxSpot.x - 1, 230}});
+  contactShadow(cv, boxSpot.x + 23, 230.5, 24, 1.2);
+  shade(cv, pad, Color::hex(0xeee2c6), {.bevel = .5});
+  cv.stroke(
+      polygon({{boxSpot.x + 4.5, 224.6}, {boxSpot.x + 41.5, 224.6}, {boxSpot.x + 43.5, 229}, {boxSpot.x + 2.5, 229}}),
+      Color::hex(0xa8845a, .7), .35, .8);
+  cv.fill(polygon({{boxSpot.x - 1, 230}, {boxSpot.x + 47, 230}, {boxSpot.x + 47, 232}, {boxSpot.x - 1, 232}}),
+          Color::hex(0xd8c8a4));  // its hem falling over the bench's edge
   // The little chest standing forward on the tiles, its one deep drawer carrying the lock: a top board seen from
   // above, the carcass framing the drawer, and a plinth on bun feet.
   const Rect drawer = kDrawerOnWall;
@@ -669,10 +720,19 @@ void wall3(Canvas& cv) {
   candleSconce(cv, kCandleOnWall3);
   teaShelf(cv, {330, 84, 80, 46});
   stoneware(cv, {96, 196, 26, 44}, true);
+  herbBunch(cv, {136, 158, 26, 44});
   // The ball lies on a footstool's cushion; the stool's shade on the rug under it.
   softShape(cv, ellipse(246, 243, 28, 5), kPlum.alpha(.5), 3);
   stool(cv, kCottageTheme, {222, 205, 44, 37});
-  fabric(cv, roundRect({220, 202, 48, 8}, 4), kCottageTheme.cloth, 1.5);
+  // A folded cream wool cloth laid on the stool's top, a corner falling over its front edge: plainly a cloth, and
+  // the ball's bright patches stand off it.
+  const Color wool = Color::hex(0xe6dcc4);
+  fabric(cv, polygon({{224, 202.5}, {264, 202.5}, {268, 208}, {220, 208}}), wool, 1);
+  fabric(cv, polygon({{231, 207.5}, {257, 207.5}, {252, 218}, {236, 217}}), darken(wool, .08), .8);
+  cv.stroke(segment(221, 208, 267, 208), darken(wool, .3), .8);
+  cv.stroke(segment(225, 203.2, 263, 203.2), kHighlight.alpha(.7), .6);
+  for (double x = 237; x < 252; x += 2.5) cv.stroke(segment(x, 217.2, x + .2, 219.6), darken(wool, .2), .5);
+  cv.stroke(segment(234, 205, 256, 205), Color::hex(0x8a3b2f, .5), .8);  // a woven stripe along the fold
   armchair(cv, kCottageTheme, {300, 152, 96, 90}, kCottageTheme.accent);
 }
 
@@ -789,7 +849,12 @@ void wallLight(Canvas& cv, int wall) {
   // What can be taken or opened stands in a pool of its own, under the light that falls on it.
   const std::vector<LightPool> pools[] = {
       {{196, 236, 50, 32, .45}},
-      {{318, 226, 56, 18, .45, cream}, {407, 170, 22, 20, .6}, {85, 170, 45, 80, .3}, {392, 244, 28, 34, .3}},
+      {{318, 226, 56, 18, .45, cream},
+       {407, 170, 22, 20, .6},
+       {85, 170, 45, 80, .3},
+       {392, 244, 28, 34, .3},
+       {163, 160, 36, 64, .3},          // the way out, in a light of its own
+       {163, 244, 34, 8, .45, cream}},  // and the stairs' light spilling from under it on the tiles
       {{347, 204, 60, 32, .4, kLamplight}, {400, 216, 40, 26, .5}},
       {{244, 204, 44, 30, .45}},
   };

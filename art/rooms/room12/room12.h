@@ -56,6 +56,8 @@ void sampler(Canvas& cv, Rect r);      // a needlework cottage in a frame
 void toolRack(Canvas& cv, Rect r);
 void logBasket(Canvas& cv, Rect r);
 void teaShelf(Canvas& cv, Rect r);
+void rushBasket(Canvas& cv, Rect r);  // hung by its handle from a peg, lavender in it
+void herbBunch(Canvas& cv, Rect r);   // herbs hung head down from a nail to dry
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> viewPictures();

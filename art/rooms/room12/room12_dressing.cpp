@@ -235,4 +235,51 @@ void teaShelf(Canvas& cv, Rect r) {
   });
 }
 
+// A rush basket hung on a peg by its handle, a sprig of dried lavender standing out of it.
+void rushBasket(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 44, [&] {
+    const Color rush = Color::hex(0xb89a5a);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, svgPath("M 7 22 Q 20 -2 33 22"), darken(rush, .2), 2.4);
+      for (double x : {14.0, 18.0, 22.0, 25.0})
+        cv.stroke(svgPath("M " + std::to_string(x) + " 22 Q " + std::to_string(x + 1) + " 10 " +
+                          std::to_string(x + (x - 19) * .6) + " 6"),
+                  Color::hex(0x6a7a48), .7);
+      for (double x : {13.0, 18.5, 23.5, 27.0})
+        shade(cv, ellipse(x + (x - 19) * .4, 6.5, 1.3, 2.6), Color::hex(0x8a78b0));
+      const Shape body = svgPath("M 4 20 L 36 20 Q 35 38 28 42 L 12 42 Q 5 38 4 20 Z");
+      shade(cv, body, rush, {.bevel = 1}, [&] {
+        for (double y = 23; y < 42; y += 3.2) cv.stroke(segment(2, y, 38, y), darken(rush, .3).alpha(.6), .6);
+        for (double x = 6; x < 36; x += 3.4)
+          cv.stroke(segment(x, 20, 20 + (x - 20) * .75, 42), lighten(rush, .25).alpha(.35), .5);
+      });
+      shade(cv, roundRect({3, 18.5, 34, 3.5}, 1.5), darken(rush, .1), {.bevel = .5});
+    });
+    shade(cv, roundRect({18, -1, 4, 5}, 1), Color::hex(0x5a3a24), {.bevel = .5});  // the peg
+  });
+}
+
+// A bunch of herbs hung head down from a nail to dry: the stems tied with twine, the leaves fanning out below.
+void herbBunch(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 50, [&] {
+    const Color leaf = Color::hex(0x7a8a52), stem = Color::hex(0x8a7a48);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, svgPath("M 15 4 Q 14 8 15 12"), Color::hex(0xc8b088), 1);  // the twine to the nail
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 9; ++i) {
+        const double a = -.55 + i * .14, len = rng.uniform(28, 36);
+        const double ex = 15 + std::sin(a) * len, ey = 14 + std::cos(a) * len;
+        cv.stroke(segment(15, 13, ex, ey), darken(stem, .1), .7);
+        for (double k = .35; k < 1; k += .16) {
+          const double lx = 15 + (ex - 15) * k, ly = 14 + (ey - 14) * k;
+          shade(cv, ellipse(lx + rng.uniform(-1.6, 1.6), ly, 1.5, 2.6), mix(leaf, darken(leaf, .35), rng.uniform()),
+                {.bevel = .3});
+        }
+      }
+      shade(cv, roundRect({12, 11, 6, 4}, 1.5), Color::hex(0xc8b088), {.bevel = .4});  // the tie round the stems
+    });
+    nail(cv, 15, 3);
+  });
+}
+
 }  // namespace art::room12

@@ -76,8 +76,10 @@ void hands(Canvas& cv, Point c, double r, double hourTurn, double minuteTurn, Co
     const Point p = at(turn, k1), q = at(turn, k2);
     tube(cv, segment(p.x, p.y, q.x, q.y), col, r * w);
   };
-  line(minuteTurn, 0, .86, ink, .028);
-  const Point tip = at(minuteTurn, .94), l = at(minuteTurn - .01, .85), rr = at(minuteTurn + .01, .85);
+  // The minute hand's shaft stops inside the hour numbers; a fine needle carries on behind them to the ticks.
+  line(minuteTurn, 0, .62, ink, .028);
+  line(minuteTurn, .6, .9, ink, .009);
+  const Point tip = at(minuteTurn, .96), l = at(minuteTurn - .006, .9), rr = at(minuteTurn + .006, .9);
   cv.fill(polygon({tip, l, rr}), ink);
   line(hourTurn, 0, .3, hourInk, .05);
   const Point htip = at(hourTurn, .4), hl = at(hourTurn - .03, .28), hr = at(hourTurn + .03, .28);
@@ -226,14 +228,20 @@ void book(Canvas& cv) {
 void bookOpen(Canvas& cv) {
   const Point niche{kStoneInBookAt.x - room::kPanelAt.x + kStoneInBookScale * pieceCentre(kHollowUp).x,
                     kStoneInBookAt.y - room::kPanelAt.y + kStoneInBookScale * pieceCentre(kHollowUp).y};
-  shade(cv, roundRect({8, 30, 164, 124}, 5), Color::hex(0x7a2e24), {.bevel = 2});
-  for (double x : {16.0, 92.0}) paper(cv, roundRect({x, 36, 72, 112}, 2), Color::hex(0xf4e8cc));
-  cv.fill(roundRect({80, 36, 20, 112}),
-          Paint::linear({80, 0}, {100, 0}, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
+  // Narrower than the card, so that the covers keep inside its frame; the pages curve up from the gutter and carry
+  // ruled text lines, a capital and a little engraved border, so they read as a printed book.
+  shade(cv, roundRect({18, 30, 144, 124}, 5), Color::hex(0x7a2e24), {.bevel = 2});
+  softShape(cv, roundRect({24, 148, 132, 5}, 2), kPlum.alpha(.5), 2);  // the page block's edge under the pages
+  for (double x : {24.0, 92.0}) paper(cv, roundRect({x, 36, 64, 112}, 2), Color::hex(0xf4e8cc));
+  cv.fill(roundRect({78, 36, 24, 112}),
+          Paint::linear({78, 0}, {102, 0}, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.4)}, {1, kPlum.alpha(0)}}));
+  for (double x : {28.0, 96.0}) cv.stroke(roundRect({x, 40, 56, 104}, 1), darken(kCream, .3).alpha(.6), .6);
   for (double y = 50; y < 140; y += 8)
-    for (double x : {24.0, 100.0})
+    for (double x : {32.0, 100.0})
       if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16))
-        cv.stroke(segment(x, y, x + 56, y), darken(kCream, .45), 1);
+        cv.stroke(segment(x + (y == 50 ? 10 : 0), y, x + 48 - (static_cast<int>(y) % 24 == 2 ? 14 : 0), y),
+                  darken(kCream, .45), 1);
+  shade(cv, roundRect({100, 45, 8, 9}, 1), Color::hex(0x9a3a30), {.bevel = .4});  // the capital of the right page
   pieceHollow(cv, Piece::kUp, niche, kPieceRadius * kStoneInBookScale * 1.3, Color::hex(0xe4d4b0));
 }
 
@@ -320,7 +328,7 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
           std::tuple{std::to_string(h + 12), .56, r * .1, Color::hex(0xe9c4b4), red}}) {
       const Shape label = textShape(text, c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k - size * .55, size,
                                     fonts::kStorybook, Align::Center);
-      cv.stroke(label, ground, r * .018);
+      cv.stroke(label, ground, r * .045);
       cv.fill(label, col);
     }
   }
@@ -354,7 +362,7 @@ void longcaseClock(Canvas& cv, Rect r) {
     wood(cv, roundRect(moulding, 1), moulding, darken(t.timber, .15), Grain::Across, 1);
     const Point face{hood.centerX(), hood.y + hood.h * .64};
     dayWindow(cv, {face.x, face.y - r.w * .34}, r.w * .3);
-    clockFace(cv, face, r.w * .34, false);
+    clockFace(cv, face, r.w * .34);  // the same face as near, its numbers and afternoon ring small but there
     Rect pane{trunk.centerX() - 9, trunk.y + 8, 18, trunk.h - 20};
     glass(cv, roundRect(pane, 8), Color::hex(0x3a2a22));
     shade(cv, ellipse(pane.centerX(), pane.bottom() - 10, 6), kBrass, {.gloss = .7});
@@ -524,12 +532,11 @@ std::vector<Picture> viewPictures() {
       litOn({240, 190})));
   all.push_back(closeUp(kPictures, kDoorBg, [](Canvas& cv) {
     const Rect onWall = kDoorOnWall;
-    // Near the door: its lintel just under the time plate and the picture's foot just above the box on the low
-    // table, so the table and the box (which the wall draws only until it is taken) stay out of frame, and the
-    // clock's edge goes out cleanly at the left. The door fills the height, its rim lock large.
-    constexpr double kTop = 78, kFootOnWall = 210.5;
-    const double s = (320 - kTop) / (kFootOnWall - onWall.y), w = onWall.w * s;
-    nearWall(cv, kRoom, 1, {240 - w / 2, kTop, w, onWall.h * s}, onWall, {240, 230});
+    // Near the door: the whole door from its lintel just under the time plate down to its threshold on the floor,
+    // the clock's hood whole beside it clear of the corner badge, its trunk going out at the foot of the picture.
+    constexpr double kTop = 72, kLintelOnWall = 93, kFootOnWall = 241;
+    const double s = (316 - kTop) / (kFootOnWall - kLintelOnWall), w = onWall.w * s;
+    nearWall(cv, kRoom, 1, {240 - w / 2, kTop + (onWall.y - kLintelOnWall) * s, w, onWall.h * s}, onWall, {240, 200});
     develop(cv, {.vignette = .4});
   }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));

@@ -112,7 +112,9 @@ void desk(Canvas& cv) {
   contactShadow(cv, 250, 283, 150, 5);
   // The shade under both pedestals and in the knee-hole between them, thrown away from the lamp.
   softShape(cv, roundRect({drawer.x - 4, 279, 262, 10}, 4), kPlum.alpha(.5), 4);
-  Rect top{110, 200, 290, 10};
+  // The top seen from a little above: a plane narrowing to the wall as the floor does, its front edge below it.
+  const Rect top{110, 201, 290, 9};
+  const Shape topPlane = polygon({{124, 188}, {386, 188}, {top.right(), top.y}, {top.x, top.y}});
   Rect pedestal{drawer.x - 6, top.bottom(), drawer.w + 12, drawer.bottom() - top.bottom() + 2};
   Rect right{300, top.bottom(), 90, pedestal.h};
   wood(cv, roundRect({pedestal.right(), top.bottom(), right.x - pedestal.right(), 22}), top, darken(t.timber, .35),
@@ -127,7 +129,10 @@ void desk(Canvas& cv) {
   wood(cv, roundRect(drawer.inset(2), 1), drawer, lighten(t.timber, .08), Grain::Across, 1.2);
   const bool up[3] = {false, false, false};
   fitCentered(cv, kDrawerFrontNear, drawer.inset(3), [&] { drawerFront(cv, up, ButtonParts::kBoth); });
-  shade(cv, roundRect(top, 2), lighten(t.timber, .1), {.bevel = 1.5, .gloss = .3});
+  wood(cv, topPlane, {110, 188, 290, 13}, lighten(t.timber, .16), Grain::Across, 1);
+  cv.fill(topPlane, Paint::vertical({0, 188, 1, 13}, {{0, kPlum.alpha(.22)}, {1, kHighlight.alpha(.1)}}));
+  shade(cv, roundRect(top, 2), lighten(t.timber, .02), {.bevel = 1.5, .gloss = .3});
+  cv.stroke(segment(top.x + 2, top.y + .6, top.right() - 2, top.y + .6), kHighlight.alpha(.55), 1);
   shadeBelow(cv, {top.x, top.bottom(), top.w, 6}, .5);
 }
 
@@ -208,6 +213,21 @@ void coatStand(Canvas& cv, double x) {
                           n(x + fx * .6 + .8) + " 156Z"),
                   kPlum.alpha(.3), 1);
       cv.fill(roundRect({x + 4, 96, 20, 114}), kPlum.alpha(.12));  // the side away from the lamp
+      // The cloth falls in long folds from the shoulders, each a shaded trough with a lit ridge beside it, gathered
+      // in under the belt and swinging out to a hem that waves.
+      for (double fx : {-9.0, 1.0, 11.0}) {
+        const std::string top = n(x + fx * .55) + " 106", mid = n(x + fx * .8) + " 150",
+                          foot = n(x + fx * 1.1) + " 210";
+        cv.stroke(
+            svgPath("M" + top + " Q" + n(x + fx * .7 - 1) + " 128 " + mid + " Q" + n(x + fx + 1.5) + " 176 " + foot),
+            kPlum.alpha(.22), 2.2);
+        cv.stroke(svgPath("M" + n(x + fx * .55 + 1.6) + " 108 Q" + n(x + fx * .7 + .8) + " 128 " +
+                          n(x + fx * .8 + 1.8) + " 150 Q" + n(x + fx + 3.2) + " 176 " + n(x + fx * 1.1 + 2) + " 208"),
+                  lighten(coat, .35).alpha(.28), 1.2);
+      }
+      for (double hx = -18; hx < 19; hx += 6) softShape(cv, ellipse(x + hx + 3, 208, 2.6, 2.2), kPlum.alpha(.3), 1.2);
+      cv.fill(roundRect({x - 20, 96, 20, 114}),
+              Paint::linear({x - 20, 0}, {x, 0}, {{0, kHighlight.alpha(.12)}, {1, kHighlight.alpha(0)}}));
     });
     // Collar and lapels folded back in a darker shade.
     fabric(cv,
@@ -220,7 +240,17 @@ void coatStand(Canvas& cv, double x) {
     for (double by : {126.0, 138.0, 164.0})
       for (double bx : {-5.0, 5.0}) shade(cv, ellipse(x + bx, by, 1.5), Color::hex(0x4a3424), {.bevel = .4});
   });
-  fedora(cv, {x, 86});
+  // The stand's bentwood hooks, which the coat hangs over by its shoulders: they curl up just clear of them.
+  for (int side : {-1, 1}) {
+    castShadow(cv, 1.5, 2, 1.5, .4, [&] {
+      tube(cv,
+           svgPath("M" + n(x) + " 104 Q" + n(x + side * 15) + " 106 " + n(x + side * 19) + " 100 Q" + n(x + side * 21) +
+                   " 96 " + n(x + side * 18) + " 95"),
+           stand, 2.6);
+    });
+    shade(cv, ellipse(x + side * 18, 95, 2), lighten(stand, .2), {.bevel = .5});
+  }
+  fedora(cv, {x, 80});  // on the stand's crown
 }
 
 // A street map of the city taped to the plaster: blocks, avenues and the river, nothing marked on it.
@@ -239,6 +269,12 @@ void cityMap(Canvas& cv, Rect r) {
         const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
         cv.stroke(avenues, Color::hex(0xa08860), 3.4);
         cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
+        // An old map: folded in eight once, its creases shaded, foxed in spots and browned towards its edges.
+        for (double x : {25.0, 50.0, 75.0}) cv.stroke(segment(x, 0, x, 62), kPlum.alpha(.14), .8);
+        cv.stroke(segment(0, 31, 100, 31), kPlum.alpha(.14), .8);
+        for (int i = 0; i < 14; i++)
+          cv.fill(ellipse(rng.uniform(2, 98), rng.uniform(2, 60), rng.uniform(.6, 1.8)), Color::hex(0xa8804a, .25));
+        cv.fill(sheet, Paint::radial({50, 31}, 62, {{.55, Color::hex(0xa8804a, 0)}, {1, Color::hex(0xa8804a, .4)}}));
       });
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
@@ -337,11 +373,12 @@ void wasteBin(Canvas& cv, Rect r) {
 
 // A desk blotter in dark green leather with leather corners, seen from above on the desk's top: nothing written on it.
 void deskBlotter(Canvas& cv) {
-  const Shape pad = polygon({{238, 196.5}, {318, 196.5}, {322, 203}, {234, 203}});
+  const Shape pad = polygon({{240, 190.5}, {316, 190.5}, {321, 199}, {235, 199}});
+  softShape(cv, polygon({{236, 199}, {321, 199}, {322, 200.5}, {235, 200.5}}), kPlum.alpha(.45), 1);
   shade(cv, pad, Color::hex(0x2e4a3a), {.bevel = .5});
   const Color leather = Color::hex(0x5a3424);
-  cv.fill(polygon({{238, 196.5}, {248, 196.5}, {245, 203}, {234, 203}}), leather);
-  cv.fill(polygon({{308, 196.5}, {318, 196.5}, {322, 203}, {311, 203}}), leather);
+  cv.fill(polygon({{240, 190.5}, {250, 190.5}, {246.5, 199}, {235, 199}}), leather);
+  cv.fill(polygon({{306, 190.5}, {316, 190.5}, {321, 199}, {309.5, 199}}), leather);
 }
 
 // A doormat of coir before the door, laid flat on the tiles.
@@ -355,7 +392,8 @@ void wall0(Canvas& cv) {
   blindsWindow(cv, {232, 70, 150, 104});
   cityMap(cv, {110, 84, 100, 62});
   desk(cv);
-  bankersLamp(cv, {150, 164, 60, 40}, true);
+  contactShadow(cv, 180, 197, 20, 2.5);
+  bankersLamp(cv, {150, 158, 60, 40}, true);
   deskBlotter(cv);
   coatStand(cv, 72);
 }
@@ -400,27 +438,46 @@ void umbrellaStand(Canvas& cv, Rect r) {
   const double x = r.centerX();
   contactShadow(cv, x, r.bottom(), r.w * .6, 2.5);
   auto num = [](double v) { return std::to_string(v); };
+  // The stand is a brass-bound drum: lit on the lamp's side, its far side in shade, its bands and base curving
+  // round it and its open mouth dark inside the rolled rim.
+  const Color drum = Color::hex(0x8a6e44);
+  const double ry = r.w * .16;
+  const Shape body = roundRect({r.x, r.y, r.w, r.h - ry}, 1) + ellipse(r.centerX(), r.bottom() - ry, r.w / 2, ry);
+  metal(cv, body, drum, 1.2);
+  cv.fill(body, Paint::linear(
+                    {r.x, 0}, {r.right(), 0},
+                    {{0, kPlum.alpha(.1)}, {.3, kHighlight.alpha(.22)}, {.7, kPlum.alpha(.1)}, {1, kPlum.alpha(.45)}}));
+  for (double y = r.y + 6; y < r.bottom() - 3; y += 7)
+    cv.stroke(svgPath("M" + num(r.x) + " " + num(y) + " Q" + num(r.centerX()) + " " + num(y + ry * 1.6) + " " +
+                      num(r.right()) + " " + num(y)),
+              kBrass.alpha(.7), .9);
+  metal(cv, ellipse(r.centerX(), r.y, r.w / 2, ry), lighten(drum, .15), .6);
+  cv.fill(ellipse(r.centerX(), r.y + .4, r.w / 2 - 1.6, ry - 1), darken(drum, .6));
   // The umbrella furled in the stand: a crook handle of cane, its ferrule collar, the canopy wound in folds round
   // the stick and held by its strap, leaning a little on the stand's rim.
   const Color canopy = Color::hex(0x2a3a5a);
-  cv.at(x + 2, r.y + 8, 6, 1, [&] {
-    castShadow(cv, 2, 2, 2.5, .4, [&] {
-      tube(cv, svgPath("M0 -50 L0 -58 Q0 -66 -6 -66 Q-11 -66 -11 -60"), Color::hex(0x7a4a2a), 3.2);
-      brass(cv, roundRect({-2, -52, 4, 3}, 1), .5);
-      const Shape furl = svgPath("M-1.5 -49 Q-6 -40 -5.5 -22 Q-5 -6 -3 4 L3 4 Q5 -6 5.5 -22 Q6 -40 1.5 -49Z");
-      fabric(cv, furl, canopy, 1.5);
-      cv.clip(furl, [&] {
-        for (int k = 0; k < 4; k++)
-          cv.stroke(
-              svgPath("M" + num(-4.5 + k * 2.6) + " -44 Q" + num(-6 + k * 3.4) + " -20 " + num(-3 + k * 2) + " 4"),
-              (k % 2 ? lighten(canopy, .3) : darken(canopy, .4)).alpha(.7), .7);
+  cv.clip(roundRect({r.x - 40, r.y - 120, r.w + 80, 120 + ry * .6}), [&] {  // into the stand's mouth
+    cv.at(x + 2, r.y + 8, 6, 1, [&] {
+      castShadow(cv, 2, 2, 2.5, .4, [&] {
+        tube(cv, svgPath("M0 -50 L0 -58 Q0 -66 -6 -66 Q-11 -66 -11 -60"), Color::hex(0x7a4a2a), 3.2);
+        brass(cv, roundRect({-2, -52, 4, 3}, 1), .5);
+        const Shape furl = svgPath("M-1.5 -49 Q-6 -40 -5.5 -22 Q-5 -6 -3 4 L3 4 Q5 -6 5.5 -22 Q6 -40 1.5 -49Z");
+        fabric(cv, furl, canopy, 1.5);
+        cv.clip(furl, [&] {
+          for (int k = 0; k < 4; k++)
+            cv.stroke(
+                svgPath("M" + num(-4.5 + k * 2.6) + " -44 Q" + num(-6 + k * 3.4) + " -20 " + num(-3 + k * 2) + " 4"),
+                (k % 2 ? lighten(canopy, .3) : darken(canopy, .4)).alpha(.7), .7);
+        });
+        fabric(cv, roundRect({-5.2, -30, 10.4, 3}, 1), darken(canopy, .2), .6);
+        stud(cv, 3.5, -28.5, .9, kBrass);
       });
-      fabric(cv, roundRect({-5.2, -30, 10.4, 3}, 1), darken(canopy, .2), .6);
-      stud(cv, 3.5, -28.5, .9, kBrass);
     });
   });
-  metal(cv, roundRect(r, 3), Color::hex(0x8a6e44), 1.2);
-  for (double y = r.y + 6; y < r.bottom() - 3; y += 7) cv.stroke(segment(r.x, y, r.right(), y), kBrass.alpha(.6), .8);
+  cv.stroke(svgPath("M" + num(r.x + 1) + " " + num(r.y) + " Q" + num(r.centerX()) + " " + num(r.y + ry * 2) + " " +
+                    num(r.right() - 1) + " " + num(r.y)),
+            lighten(drum, .3), 1);
+
   const Rect rail{x - 28, r.y - 104, 48, 7};
   castShadow(cv, 2, 3, 2.5, .45, [&] {
     wood(cv, roundRect(rail, 2), rail, kOfficeTheme.timber, Grain::Across, 1);
@@ -463,18 +520,23 @@ void doorInFrame(Canvas& cv) {
   shade(cv, roundRect({r.x - 7, r.bottom() - 2, r.w + 14, 4}, 1), darken(kOfficeTheme.timber, .05), {.bevel = .8});
 }
 
-void officeShell(Canvas& cv) {
+void officeShell(Canvas& cv, double floorDepth) {
   const Theme& t = kOfficeTheme;
   cv.fill(roundRect(kScreen), darken(t.panel, .4));
   // The ceiling: dark boards and a pendant fitting.
   cv.fill(roundRect({0, 0, 480, 44}),
           Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .35)}}));
   for (double x = -40; x < 520; x += 36) cv.stroke(segment(240 + (x - 240) * 2.2, 0, x, 44), darken(t.timber, .7), .8);
-  layFloor(cv, kParquetTheme, {QuietFloor::Herringbone, hashName("room39")}, 30, 450);
+  const FloorStyle parquet{QuietFloor::Herringbone, hashName("room39")};
+  if (floorDepth > 1.01)  // a near view that looks below the wall's own bottom edge sees more of the same floor
+    kShellFloor.paint(cv, 30, 450, -.01, floorDepth,
+                      [&] { quietFloor(cv, kParquetTheme, parquet, 420, (floorDepth + .01) * 190); });
+  else
+    layFloor(cv, kParquetTheme, parquet, 30, 450);
   // Years of wax have dulled the parquet: a veil of its own colour quiets the joints so the floor sits under the
   // walls and the furniture rather than outweighing them; the walls paint over it.
-  cv.fill(roundRect({0, 236, 480, 84}),
-          Paint::vertical({0, 236, 480, 84}, {{0, Color::hex(0x8e7258, .5)}, {1, Color::hex(0x7a604a, .4)}}));
+  const Rect veil{0, 236, 480, floorDepth > 1.01 ? 124.0 : 84.0};
+  cv.fill(roundRect(veil), Paint::vertical(veil, {{0, Color::hex(0x8e7258, .5)}, {1, Color::hex(0x7a604a, .4)}}));
   officeWall(cv, {34, 43, 412, 197});
   cv.mirror(240, [&] {
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
@@ -521,6 +583,13 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .35);
   lightPool(cv, hearts[wall].x, 246, 80, 22, kLamplight, .3);  // and its pool on the floor below
   if (wall == 0) {
+    // The blinds' slats striped through on the wainscot under the window and across the desk's top.
+    for (int i = 0; i < 5; i++) {
+      const double y = 178 + i * 6.5;
+      lightPatch(cv,
+                 polygon({{236 + i * 3.0, y}, {386 + i * 3.0, y}, {388 + i * 3.0, y + 2.6}, {238 + i * 3.0, y + 2.6}}),
+                 kMoonlight, .3, 1);
+    }
     // The blinds' cool stripes across the floor.
     for (int i = 0; i < 6; i++) {
       double y = 250 + i * 10;

@@ -14,7 +14,8 @@ inline constexpr Theme kOfficeTheme{Color::hex(0x74a486), Color::hex(0xd8caa0), 
                                     Color::hex(0xa8402f), Color::hex(0xc8a24a), Color::hex(0xd0c4ba)};
 
 // The office's architecture: plaster walls, wainscot, ceiling with its moulding, tiled floor.
-void officeShell(Canvas& cv);
+// `floorDepth` carries the floor past the wall's bottom edge (depth 1) for a close-up that looks lower.
+void officeShell(Canvas& cv, double floorDepth = 1.01);
 // The room's light on a wall: the lamp's amber pools and the blinds' cool stripes.
 void wallLight(Canvas& cv, int wall);
 void wallScene(Canvas& cv, int wall);

@@ -47,8 +47,8 @@ void drawerPulled(Canvas& cv) {
     for (auto [a, b] : {std::pair{rimNL, rimBL}, std::pair{rimNR, rimBR}, std::pair{rimBL, rimBR}})
       cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(t.timber, .15), 2.2);
   });
-  // The front: its top edge lit, its face as wide as when shut and foreshortened to a little under half its height.
-  constexpr double kTip = .48, kFaceTop = 206;
+  // The front: its top edge lit, its face as wide as when shut and foreshortened, running out at the foot of the view.
+  constexpr double kTip = .6, kFaceTop = 206;  // the buttons only a little foreshortened, as the front tips away
   const Rect shut{kDrawerFrontNear.x - 3, 30, kDrawerFrontNear.w + 6, 220};
   const Rect face{shut.x, kFaceTop, shut.w, shut.h * kTip};
   softShape(cv, roundRect({face.x + 6, face.bottom() - 2, face.w - 12, 8}, 3), kPlum.alpha(.6), 4);
@@ -221,7 +221,7 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 // The sofa and its lamp alone, near enough to fill the view and with the back clear of the bar.
                 seenFrom(cv, kScreen, {104, 110, 330, 220}, [&] {
-                  officeShell(cv);
+                  officeShell(cv, 1.14);
                   sofaCorner(cv);
                   wallLight(cv, 1);
                 });

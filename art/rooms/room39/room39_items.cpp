@@ -55,7 +55,7 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kBigPlastics), 360, 360,
        [](Canvas& cv) {
          castShadow(cv, 3, 5, 4, .35, [&] {
-           cv.at(90, 90, 6, 1, [&] {
+           cv.at(90, 90, 6, .8, [&] {  // with a margin inside the card all round
              Shape sheet = roundRect({-74, -70, 148, 140}, 4);
              cv.fill(sheet, kFilm);
              cv.stroke(sheet, Color::hex(0x8aa8b4), 2);

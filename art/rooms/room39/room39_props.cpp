@@ -143,24 +143,49 @@ void officeDoor(Canvas& cv, Rect r) {
     wood(cv, roundRect({0, 0, 70, 140}, 1), {0, 0, 70, 140}, darken(leaf, .2), Grain::Along, 2);
     Rect inner{5, 4, 60, 134};
     wood(cv, roundRect(inner, 1), inner, leaf, Grain::Along, 1.4);
-    // The frosted pane, plain, lit from the corridor behind.
+    // The frosted pane, lit from the corridor behind: brightest in its middle, its frost a fine mottle, a cool sheen
+    // across it from the room's side and its glazing bars casting a faint shade on the glass below them.
     Rect pane{11, 10, 48, 52};
     shade(cv, roundRect(pane.inset(-2), 1), darken(leaf, .15), {.bevel = -1});
-    cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0xe8e0c8)}, {1, Color::hex(0xc8c8b8)}}));
+    cv.fill(roundRect(pane), Paint::vertical(pane, {{0, Color::hex(0xd6d8cc)}, {1, Color::hex(0xb8bcb0)}}));
+    cv.fill(roundRect(pane), Paint::radial({pane.centerX(), pane.y + 20}, 34,
+                                           {{0, Color::hex(0xfaf2d8, .85)}, {1, Color::hex(0xfaf2d8, 0)}}));
+    cv.clip(roundRect(pane), [&] {
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 260; i++)
+        cv.fill(ellipse(rng.uniform(pane.x, pane.right()), rng.uniform(pane.y, pane.bottom()), rng.uniform(.3, .8)),
+                (i % 2 ? kHighlight : Color::hex(0x8a9088)).alpha(.22));
+      for (double k : {0.0, 9.0})
+        cv.fill(polygon({{pane.x + 6 + k, pane.bottom()},
+                         {pane.x + 14 + k, pane.bottom()},
+                         {pane.right() - 2 + k, pane.y},
+                         {pane.right() - 10 + k, pane.y}}),
+                kHighlight.alpha(k == 0 ? .28 : .14));
+      for (double y : {pane.y + 16, pane.y + 34}) cv.fill(roundRect({pane.x, y + .7, pane.w, 2.2}), kPlum.alpha(.18));
+      innerShadow(cv, roundRect(pane), 1.5, 2, .45);
+    });
     glow(cv, roundRect(pane));
-    for (double y : {pane.y + 16, pane.y + 34}) cv.stroke(segment(pane.x, y, pane.right(), y), darken(leaf, .3), 1.4);
-    // Two panels below.
-    for (double y : {72.0, 104.0}) {
-      shade(cv, roundRect({12, y, 46, 27}, 1), darken(leaf, .1), {.bevel = -1.2});
-      wood(cv, roundRect({15, y + 3, 40, 21}, .5), {15, y + 3, 40, 21}, lighten(leaf, .06), Grain::Along, .8);
+    for (double y : {pane.y + 16, pane.y + 34})
+      shade(cv, roundRect({pane.x, y - .8, pane.w, 1.8}), darken(leaf, .2), {.bevel = .4});
+    // Two panels below the lock rail.
+    for (double y : {94.0, 116.0}) {
+      shade(cv, roundRect({12, y, 46, 19}, 1), darken(leaf, .1), {.bevel = -1.2});
+      wood(cv, roundRect({15, y + 3, 40, 13}, .5), {15, y + 3, 40, 13}, lighten(leaf, .06), Grain::Along, .8);
     }
-    // Knob and the square yellow escutcheon that the yellow key's bow matches.
-    // The escutcheon is a square brass plate screwed to the rail, its face the yellow key's gold, its keyhole sunk.
-    castShadow(cv, .4, .8, .7, .5, [&] {
-      brushedBrass(cv, ellipse(58, 76, 4.2), 1.2);
+    // The lock on the rail between pane and panels: a long brass backplate screwed on, the knob on its upper end and,
+    // below it, the square yellow escutcheon that the yellow key's bow matches, its keyhole sunk; neither hides the
+    // other.
+    castShadow(cv, .5, .9, .8, .5, [&] {
+      brushedBrass(cv, roundRect({45, 64.5, 10, 27}, 2.5), 1);
       brushedBrass(cv, roundRect({44.5, 77.5, 11, 11}, 1), .8);
       shade(cv, roundRect({46, 79, 8, 8}, .6), Color::hex(0xe2b43a), {.bevel = .6, .gloss = .35});
     });
+    for (double y : {66.8, 89.4}) cv.fill(ellipse(50, y, .5), darken(kBrass, .6));
+    // The knob stands out from the plate on its rose, its ball catching the lamp.
+    softShape(cv, ellipse(51.2, 72.8, 4.4, 3.6), kPlum.alpha(.45), 1.2);
+    brushedBrass(cv, ellipse(50, 71.2, 3.2), .8);
+    shade(cv, ellipse(50, 71, 4.2), Color::hex(0xd8a840), {.bevel = 1.2, .gloss = .6});
+    cv.fill(ellipse(48.6, 69.6, 1.3, .9), kHighlight.alpha(.75));
     for (double x : {45.8, 54.2})
       for (double y : {78.8, 87.2}) cv.fill(ellipse(x, y, .45), darken(kBrass, .6));
     cv.fill(ellipse(50, 81.8, 1.3), kPlum);
