@@ -159,7 +159,22 @@ void chartTable(Canvas& cv, Rect top, double foot) {
     cv.stroke(segment(apron.x + 4, apron.y + 5, apron.right() - 4, apron.y + 5), darken(t.timber, .35), .9);
     cv.stroke(segment(apron.x + 4, apron.y + 6.2, apron.right() - 4, apron.y + 6.2), lighten(t.timber, .2), .6);
     shade(cv, roundRect({apron.x - 1, apron.bottom() - 3, apron.w + 2, 4}, 1.5), darken(t.timber, .15), {.bevel = .6});
-    wood(cv, roundRect(top.inset(-2), 2), top.inset(-2), lighten(t.timber, .12), Grain::Across, 1.5);
+    // The top seen from above the way the floor is: its far edge drawn in towards the room's middle, the lamp's
+    // side lit and the far side in shade, then the thick front edge with a light along its arris.
+    const Rect slab = top.inset(-2);
+    const double depth = 16, pull = .1;
+    const Shape plane = polygon({{slab.x, slab.y},
+                                 {slab.right(), slab.y},
+                                 {slab.right() - (slab.right() - 240) * pull, slab.y - depth},
+                                 {slab.x + (240 - slab.x) * pull, slab.y - depth}});
+    wood(cv, plane, {slab.x, slab.y - depth, slab.w, depth}, lighten(t.timber, .2), Grain::Across, .8);
+    cv.fill(plane, Paint::linear({slab.x, 0}, {slab.right(), 0},
+                                 {{0, kLamplight.alpha(.18)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.2)}}));
+    cv.stroke(segment(slab.x + (240 - slab.x) * pull, slab.y - depth, slab.right() - (slab.right() - 240) * pull,
+                      slab.y - depth),
+              darken(t.timber, .4), .8);
+    wood(cv, roundRect(slab, 2), slab, lighten(t.timber, .12), Grain::Across, 1.5);
+    cv.stroke(segment(slab.x + 2, slab.y + .8, slab.right() - 2, slab.y + .8), kHighlight.alpha(.55), 1.2);
   });
   shadeBelow(cv, {top.x, top.bottom() + 1, top.w, 4}, .5);
 }
@@ -331,11 +346,10 @@ void seaChart(Canvas& cv, Rect r) {
     stud(cv, p.x, p.y, 1.5, kBrass);
 }
 
-// The keeper's sea boots standing as he left them, one slumped against the other, their feet on `foot`: glossy
+// The keeper's sea boots standing as he left them, side by side, their feet on `foot`: glossy
 // rubber with a turned-down cuff, creases where the shafts fold, a ribbed sole.
 void seaBoots(Canvas& cv, double x, double foot) {
   const Color rubber = Color::hex(0x2f5a4c);
-  contactShadow(cv, x + 22, foot, 30, 4);
   auto boot = [&](Color c) {
     Shape shaft =
         svgPath("M2 -56 C1 -40 3 -24 3 -12 L3 -2 L40 -2 C40 -10 34 -14 22 -14 L21 -30 C22 -40 21 -48 20 -56Z");
@@ -349,11 +363,12 @@ void seaBoots(Canvas& cv, double x, double foot) {
     shade(cv, roundRect({1, -4, 41, 5}, 2), Color::hex(0x2a2428), {.bevel = .6});
     for (double sx = 5; sx < 40; sx += 5) cv.stroke(segment(sx, -3, sx, 0), Color::hex(0x4a4448), .5);
   };
-  castShadow(cv, 2, 2, 3, .45, [&] {
-    cv.at(x, foot, 0, 1, [&] {
-      boot(rubber);
-      cv.at(22, 0, 16, .92, [&] { boot(darken(rubber, .08)); });
-    });
+  // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles.
+  contactShadow(cv, x + 44, foot - 3, 20, 3);
+  contactShadow(cv, x + 20, foot, 22, 3.5);
+  castShadow(cv, 4, 1, 4, .4, [&] {
+    cv.at(x + 24, foot - 3, 0, .94, [&] { boot(darken(rubber, .1)); });
+    cv.at(x, foot, 0, 1, [&] { boot(rubber); });
   });
 }
 
@@ -566,8 +581,9 @@ void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
 // A pair of oars stood on end in the corner by the door, blades down.
 void oars(Canvas& cv, double x, double foot) {
   const Theme& t = kWatchTheme;
-  contactShadow(cv, x + 8, foot, 14, 2.5);
-  castShadow(cv, 3, 2, 3, .4, [&] {
+  contactShadow(cv, x + 6, foot, 18, 3.5);
+  // Leant into the corner: their shadow falls on the wall beside them, away from the door's lantern.
+  castShadow(cv, -5, 2, 4, .45, [&] {
     for (int i = 0; i < 2; i++) {
       cv.at(x + i * 9, foot, i ? 5 : -3, 1, [&] {
         wood(cv, roundRect({-2, -118, 4, 92}, 2), {-2, -118, 4, 92}, lighten(t.timber, .1), Grain::Along, .5);
@@ -608,9 +624,16 @@ void fishBox(Canvas& cv, Rect spot) {
       Rect slat{x, top + 4 + i * 4.0, w, 3.6};
       wood(cv, roundRect(slat, .8), slat, mix(Color::hex(0xa89478), t.timber, i * .25), Grain::Across, .6);
     }
+    // Its bottom, upturned, is the top: a plane running back to the wall, the near edge lit.
+    const Shape plane = polygon({{x - 2, top + 1}, {x + w + 2, top + 1}, {x + w - 1, top - 7}, {x + 3, top - 7}});
+    wood(cv, plane, {x - 2, top - 7, w + 4, 8}, lighten(Color::hex(0xa89478), .12), Grain::Across, .5);
     Rect lid{x - 2, top, w + 4, 4.5};
     wood(cv, roundRect(lid, 1), lid, lighten(Color::hex(0xa89478), .08), Grain::Across, .8);
+    cv.stroke(segment(x - 1, top + .6, x + w + 1, top + .6), kHighlight.alpha(.5), .8);
   });
+  // A folded sailcloth on it, pale under the dark handset so that the phone stands out where it lies.
+  shade(cv, polygon({{x + 5, top - 1}, {x + w - 5, top - 1}, {x + w - 8, top - 6}, {x + 8, top - 6}}),
+        Color::hex(0xeee2c4), {.bevel = .4});
 }
 
 void wall0(Canvas& cv) {
@@ -720,6 +743,15 @@ void wallLight(Canvas& cv, int wall) {
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .5}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Every flame shows its own halo over the wall: a bright core at the source and a soft warm air round it.
+  auto halo = [&](Point c, double r, double a) {
+    haze(cv, ellipse(c.x, c.y, r, r * 1.1),
+         Paint::radial(c, r, {{0, Color::hex(0xffe2a8, a)}, {.35, Color::hex(0xffc878, a * .45)}, {1, Color::hex(0xffc878, 0)}}),
+         2);
+  };
+  if (wall == 0) halo({163, 229}, 30, .55);
+  if (wall == 2) halo({236, 200}, 40, .35);
+  if (wall == 3) halo({kDoorLantern.centerX(), kDoorLantern.centerY() + 4}, 44, .5);
   if (wall == 1) {
     // The sunset through the round window, thrown across the floor.
     lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);

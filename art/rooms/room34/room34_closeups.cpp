@@ -157,9 +157,10 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kComputerOn,
       [](Canvas& cv) {
         litScreen(cv);
-        // The card sits in the reader, its lamp lit.
-        shade(cv, roundRect({kCardSlot.x + 6, kCardSlot.y - 2, kCardSlot.w - 12, 6}, 1), Color::hex(0x2f8a8a),
-              {.bevel = .6});
+        // The card sits in the reader brass edge first, its cream board and navy rule showing, its lamp lit.
+        const Rect shown{kCardSlot.x + 6, kCardSlot.y - 2, kCardSlot.w - 12, 6};
+        shade(cv, roundRect(shown, 1), Color::hex(0xefe2c2), {.bevel = .6});
+        cv.stroke(segment(shown.x + 3, shown.y + 2, shown.right() - 3, shown.y + 2), Color::hex(0x24385a).alpha(.8), .8);
         shade(cv, ellipse(300, 181, 2.4), kScreenGreen, {.bevel = .4});
         glow(cv, ellipse(300, 181, 2.4));
       },
