@@ -252,7 +252,6 @@ void stove(Canvas& cv, double cx, double foot) {
   glow(cv, roundRect(door, 2));
   for (double x = door.x + 4; x < door.right() - 1; x += 4.5)
     cv.stroke(segment(x, door.y, x, door.bottom()), darken(iron, .2), 1.6);
-  haze(cv, ellipse(cx, foot - 43, 26, 18), Color::hex(0xff9a40, .3), 10);
 }
 
 // A red fire bucket standing on the floor at `foot`, its rope handle up.
@@ -636,6 +635,15 @@ void fishBox(Canvas& cv, Rect spot) {
         Color::hex(0xeee2c4), {.bevel = .4});
 }
 
+// A flame's halo in the air over the wall: a bright core at the source and a soft warm air round it. It lies over
+// everything when the picture is developed, so it goes with the flame's own wall and not into a close-up where
+// something stands before the flame.
+void halo(Canvas& cv, Point c, double r, double a) {
+  haze(cv, ellipse(c.x, c.y, r, r * 1.1),
+       Paint::radial(c, r, {{0, Color::hex(0xffe2a8, a)}, {.35, Color::hex(0xffc878, a * .45)}, {1, Color::hex(0xffc878, 0)}}),
+       2);
+}
+
 void wall0(Canvas& cv) {
   watchShell(cv);
   const Rect spot = kComputerOnWall;
@@ -647,6 +655,7 @@ void wall0(Canvas& cv) {
     shade(cv, roundRect({spot.right() + 6 + i * 3.0, spot.bottom() - 10 - i * 4.0, 22, 5}, 2.5),
           mix(kCream, Color::hex(0xc8b890), i * .3), {.bevel = .6});
   paraffinLamp(cv, {163, spot.bottom() - 6}, 46);
+  halo(cv, {163, 229}, 30, .55);
   barometer(cv, {104, 118}, 16);
   books(cv, {128, 74, 48, 22});
   wallShelf(cv, kWatchTheme, {122, 96, 60, 40});
@@ -670,7 +679,9 @@ void wall1(Canvas& cv) {
   creel(cv, 174, 252, 30);
 }
 
-void wall2(Canvas& cv) {
+}  // namespace
+
+void stoveWallDressing(Canvas& cv) {
   watchShell(cv);
   // Years of the stove's breath on the limewash above it.
   softShape(cv, ellipse(236, 70, 34, 40), Color::hex(0x3a2a26, .3), 14);
@@ -683,6 +694,15 @@ void wall2(Canvas& cv) {
     outerRing(cv, {245, 113}, kOuterRingSize / 2);
     innerRing(cv, {245, 113}, kInnerRingSize / 2);
   });
+}
+
+namespace {
+
+void wall2(Canvas& cv) {
+  stoveWallDressing(cv);
+  // The fire's glow before its door, and its halo.
+  haze(cv, ellipse(236, 201, 26, 18), Color::hex(0xff9a40, .3), 10);
+  halo(cv, {236, 200}, 40, .35);
   const Rect chestBox = kChestOnWall;
   contactShadow(cv, chestBox.centerX(), chestBox.bottom() - 4, chestBox.w * .55, 5);
   fitCentered(cv, kChestNear, chestBox, [&] { directionChest(cv); });
@@ -699,7 +719,19 @@ void wall3(Canvas& cv) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
+  // The lantern hangs from an iron hook on a plate let into the wall; its flame burns hotter than the limewash.
+  const double lx = kDoorLantern.centerX();
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    metal(cv, roundRect({lx - 5, kDoorLantern.y - 14, 10, 8}, 2), kIronPaint, .8);
+    tube(cv, svgPath("M" + n(lx) + " " + n(kDoorLantern.y - 8) + " L" + n(lx) + " " + n(kDoorLantern.y - 2) + " Q" +
+                     n(lx) + " " + n(kDoorLantern.y + 2) + " " + n(lx - 3) + " " + n(kDoorLantern.y)),
+         kIronPaint, 1.6);
+  });
   lantern(cv, kDoorLantern, true);
+  const Shape flame = ellipse(lx, kDoorLantern.y + 29, 4, 7);
+  cv.fill(flame, Color::hex(0xfff4d0));
+  glow(cv, flame);
+  halo(cv, {lx, kDoorLantern.centerY() + 4}, 44, .5);
 }
 
 }  // namespace
@@ -743,15 +775,6 @@ void wallLight(Canvas& cv, int wall) {
       {{301, 178, 60, 100, .25}, {173, 238, 44, 28, .5}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  // Every flame shows its own halo over the wall: a bright core at the source and a soft warm air round it.
-  auto halo = [&](Point c, double r, double a) {
-    haze(cv, ellipse(c.x, c.y, r, r * 1.1),
-         Paint::radial(c, r, {{0, Color::hex(0xffe2a8, a)}, {.35, Color::hex(0xffc878, a * .45)}, {1, Color::hex(0xffc878, 0)}}),
-         2);
-  };
-  if (wall == 0) halo({163, 229}, 30, .55);
-  if (wall == 2) halo({236, 200}, 40, .35);
-  if (wall == 3) halo({kDoorLantern.centerX(), kDoorLantern.centerY() + 4}, 44, .5);
   if (wall == 1) {
     // The sunset through the round window, thrown across the floor.
     lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);

@@ -5,6 +5,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "props/word_lock.h"
 #include "rooms/room34/room34.h"
 
 namespace art::room34 {
@@ -167,7 +168,13 @@ std::vector<Picture> closeUpPictures() {
       litAt({250, 140})));
   all.push_back(closeUp(kPictures, kDirectionLockBg,
                         [](Canvas& cv) {
-                          wallSeenNear(cv, kRoom, 2, kChestNear, kChestOnWall);
+                          // The stove wall seen from a step back, at half the chest's nearness, so that its
+                          // tiles run to the wall as they do on the wall itself; the chest stands before it.
+                          seenFrom(cv, {0, 0, 480, 320}, {0, 107, 320, 213}, [&] {
+                            farBackdrop(cv);
+                            stoveWallDressing(cv);
+                            wallLight(cv, 2);
+                          });
                           directionChest(cv);
                           closeLight(cv, {260, 200});
                           develop(cv, {.vignette = .5});
