@@ -547,7 +547,15 @@ void bench(Canvas& cv, double x1, double x2, double foot) {
     for (double lx : {x1 + 6, x2 - 12})
       wood(cv, roundRect({lx, top + 4, 6, foot - top - 4}, 1), {lx, top, 6, foot - top}, darken(t.timber, .2),
            Grain::Along, .6);
+    // The seat seen from above like the floor: a plane running back to the wall, then its thick front edge lit
+    // along the arris.
+    const double pull = .06, depth = 8;
+    wood(cv,
+         polygon({{x1, top + 1}, {x2, top + 1}, {x2 - (x2 - 240) * pull, top - depth},
+                  {x1 + (240 - x1) * pull, top - depth}}),
+         {x1, top - depth, x2 - x1, depth + 1}, lighten(t.timber, .15), Grain::Across, .5);
     wood(cv, roundRect({x1, top, x2 - x1, 6}, 1.5), {x1, top, x2 - x1, 6}, t.timber, Grain::Across, 1);
+    cv.stroke(segment(x1 + 2, top + .7, x2 - 2, top + .7), kHighlight.alpha(.5), .9);
     fabric(cv, roundRect({x1 + 8, top - 9, 34, 9}, 3), Color::hex(0x8a3a3a), 1.2);
     cv.stroke(segment(x1 + 10, top - 5, x1 + 40, top - 5), Color::hex(0xe8c890, .7), 1);
     metal(cv, roundRect({x2 - 24, top - 10, 9, 10}, 1.5), Color::hex(0x9aa8b0), .7);
@@ -778,6 +786,8 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 1) {
     // The sunset through the round window, thrown across the floor.
     lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);
+    lightPatch(cv, polygon({{212, 246}, {304, 246}, {350, 306}, {166, 306}}), kWarmLight, .3, 12);
+    lightPool(cv, 257, 154, 96, 96, kWarmLight, .25);  // the glass lights the limewash round its rim
   }
 }
 
