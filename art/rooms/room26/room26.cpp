@@ -687,7 +687,7 @@ void motesInLight(Canvas& cv, int) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .6, .air = motesInLight};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,    "number lock", "door",
