@@ -196,11 +196,39 @@ void pot(Canvas& cv, Pot kind, Rect r) {
       shade(cv, roundRect(r, r.w * .3), Color::hex(0x3f7f86), {.bevel = 1.2, .gloss = .6});
       shade(cv, roundRect({r.x - 1, r.y - 1, r.w + 2, 5}, 2), Color::hex(0x4f929a), {.gloss = .5});
       break;
-    case Pot::Tub:
-      wood(cv, roundRect(r, 2), r, Color::hex(0x8a5a34), Grain::Along, 1.2);
-      for (double y : {r.y + r.h * .2, r.bottom() - r.h * .22})
-        metal(cv, roundRect({r.x - 1, y, r.w + 2, 3}, 1), kIron, .5);
+    case Pot::Tub: {
+      // A coopered tub seen from a little above: round in plan, so its rim, its hoops and its foot are curves, its
+      // staves lit on the window's side and turning into shade on the far one, the soil showing inside the rim.
+      const double cx = r.centerX(), lip = r.w * .09;
+      const Shape body = polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .06, r.bottom()},
+                                  {r.x + r.w * .06, r.bottom()}}) +
+                         ellipse(cx, r.bottom(), r.w * .44, lip * .8);
+      wood(cv, body, r.inset(-2), Color::hex(0x8a5a34), Grain::Along, 1);
+      cv.clip(body, [&] {
+        for (int k = 1; k < 6; k++) {
+          const double f = k / 6.0, x = r.x + r.w * f, bow = (f - .5) * r.w * .06;
+          cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(r.y) + " Q" + std::to_string(x + bow) +
+                            " " + std::to_string(r.centerY()) + " " + std::to_string(x - bow * .4) + " " +
+                            std::to_string(r.bottom() + lip)),
+                    Color::hex(0x4a2e1c, .55), .7);
+        }
+        cv.fill(roundRect(r.inset(-4)),
+                Paint::linear({r.x, 0}, {r.right(), 0},
+                              {{0, kHighlight.alpha(.18)}, {.3, kHighlight.alpha(.06)}, {.65, kPlum.alpha(.12)},
+                               {1, kPlum.alpha(.42)}}));
+      });
+      for (double f : {.22, .76}) {
+        const double y = r.y + r.h * f, sag = lip * (.6 + f * .4);
+        const std::string hoop = "M" + std::to_string(r.x - .5) + " " + std::to_string(y) + " Q" +
+                                 std::to_string(cx) + " " + std::to_string(y + 2 * sag) + " " +
+                                 std::to_string(r.right() + .5) + " " + std::to_string(y);
+        cv.stroke(svgPath(hoop), darken(kIron, .2), 3.2);
+        cv.stroke(svgPath(hoop), lighten(kIron, .3).alpha(.6), .8);
+      }
+      shade(cv, ellipse(cx, r.y, r.w / 2 + 1, lip), Color::hex(0xa06a40), {.bevel = .8});
+      cv.fill(ellipse(cx, r.y + .6, r.w / 2 - 2.5, lip - 2), Color::hex(0x3a2618));
       break;
+    }
   }
 }
 
@@ -243,12 +271,18 @@ void plant(Canvas& cv, Plant kind, Pot potKind, double cx, double foot, double s
         const double ax = std::cos(a * std::numbers::pi / 180), ay = std::sin(a * std::numbers::pi / 180);
         // The rib rises and bows down again under its own weight.
         auto rib = [&](double t) { return Point{cx + ax * len * t, ty + ay * len * t + len * .8 * t * t}; };
+        // Fronds reaching towards the light are lit, those behind the trunk fall into shade; each leaflet's
+        // underside (the side away from the window) is darker than its top, so the crown reads round.
+        const double lit = .5 + .5 * std::cos((a + 60) * std::numbers::pi / 180);
+        const Color frond = mix(Color::hex(0x2f6238), Color::hex(0x6aa45a), lit);
         for (int k = 1; k <= 16; k++) {
           const double t = k / 16.0;
           const Point p = rib(t);
           for (double side : {-1.0, 1.0})
-            cv.at(p.x, p.y, 180 + side * 35, 1,
-                  [&] { cv.fill(leaf(size * .17 * (1 - t * .55), size * .028), Color::hex(0x4a8a4e)); });
+            cv.at(p.x, p.y, 180 + side * 35, 1, [&] {
+              cv.fill(leaf(size * .17 * (1 - t * .55), size * .028),
+                      side < 0 ? lighten(frond, .1 * t) : darken(frond, .22));
+            });
         }
         std::vector<Point> line;
         for (int k = 0; k <= 16; k++) line.push_back(rib(k / 16.0));
@@ -345,9 +379,15 @@ constexpr Rect kPanelSconce{164, 80, 16, 28};  // wall 3, beside the wallpaper p
 void duckboard(Canvas& cv, double x1, double x2, double d1, double d2) {
   kFloor.paint(cv, x1, x2, d1, d2, [&] {
     const double w = x2 - x1, h = (d2 - d1) * 190;
-    for (double x : {w * .1, w * .5, w * .9}) shade(cv, roundRect({x - 3, 0, 6, h}), Color::hex(0x5a3c24));
-    for (double y = 1; y < h - 6; y += 10)
-      wood(cv, roundRect({0, y, w, 8}, 1), {0, y, w, 8}, Color::hex(0x9a6e44), Grain::Across, .8);
+    // The boards stand on their bearers a little off the paving: the shadow under them, and each slat's front edge
+    // in shade below its lit top, with the dark gap between slats showing the bearers.
+    softShape(cv, roundRect({-2, 1, w + 5, h + 4}, 2), kPlum.alpha(.5), 3);
+    for (double x : {w * .1, w * .5, w * .9}) shade(cv, roundRect({x - 3, 0, 6, h}), Color::hex(0x4a301c));
+    for (double y = 1; y < h - 6; y += 10) {
+      shade(cv, roundRect({0, y + 6, w, 3.5}, 1), Color::hex(0x5e4028), {.bevel = .3});
+      wood(cv, roundRect({0, y, w, 7}, 1), {0, y, w, 7}, Color::hex(0xa27448), Grain::Across, .8);
+      cv.stroke(segment(1, y + .8, w - 1, y + .8), kHighlight.alpha(.35), .8);
+    }
   });
 }
 
@@ -509,9 +549,17 @@ void wall3(Canvas& cv) {
   });
   wallSconce(cv, kPanelSconce);
   Rect bench{200, 176, 190, 10};
-  for (double x : {bench.x + 10, bench.right() - 16})
+  // The bench seen a little from above: iron legs on the paving in their own shadows, its top a plane running back
+  // to the wall, its front edge thick with a light along the arris.
+  for (double x : {bench.x + 10, bench.right() - 16}) {
+    contactShadow(cv, x + 3, kFloor.wallY + 16, 8, 2);
     shade(cv, roundRect({x, bench.y, 6, kFloor.wallY + 16 - bench.y}), kIron);
+  }
+  wood(cv, polygon({{bench.x, bench.y + 1}, {bench.right(), bench.y + 1}, {bench.right() - 5, bench.y - 6},
+                    {bench.x + 5, bench.y - 6}}),
+       {bench.x, bench.y - 6, bench.w, 7}, Color::hex(0xb07c4c), Grain::Across, .6);
   wood(cv, roundRect(bench, 2), bench, Color::hex(0x9a6a40), Grain::Across);
+  cv.stroke(segment(bench.x + 2, bench.y + .8, bench.right() - 2, bench.y + .8), kHighlight.alpha(.5), 1);
   trellis(cv, {222, 76, 262, 50});
   vine(cv);
   // On the bench a long trough packed with succulents, part of the bench's own planting; under it, in its shade, a
@@ -539,7 +587,7 @@ void wall3(Canvas& cv) {
     cv.stroke(svgPath("M266 193 Q278 198 290 191"), Color::hex(0x6a5a40), 1);
   });
   shadeBelow(cv, {bench.x + 10, bench.bottom(), bench.w - 20, 40}, .35);
-  plant(cv, Plant::Palm, Pot::Tub, 336, 316, 96, 1);
+  plant(cv, Plant::Palm, Pot::Tub, 336, 298, 92, 1);  // the tub whole above the frame's foot
 }
 
 }  // namespace
@@ -612,6 +660,14 @@ void wallLight(Canvas& cv, int wall) {
       {{100, 140, 70, 70, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Each lit lamp shows its halo in the air round its glass, a bright core fading into the dusk.
+  auto halo = [&](Point c, double r, double a) {
+    haze(cv, ellipse(c.x, c.y, r, r * 1.1),
+         Paint::radial(c, r, {{0, Color::hex(0xffe6b0, a)}, {.35, Color::hex(0xffcc80, a * .45)}, {1, Color::hex(0xffcc80, 0)}}),
+         2);
+  };
+  if (wall == 0) halo({Rect(kDoorLamp).centerX() + 3, Rect(kDoorLamp).centerY()}, 30, .5);
+  if (wall == 2) halo({Rect(kChestLamp).centerX(), Rect(kChestLamp).y + 38}, 36, .45);
   // The lit lamps throw a creamy pool on the brick and the flagstones round them.
   if (wall == 0) {
     lightPool(cv, Rect(kDoorLamp).centerX(), Rect(kDoorLamp).centerY(), 70, 60, kLamplight, .4);
@@ -631,7 +687,7 @@ void motesInLight(Canvas& cv, int) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .6, .air = motesInLight};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,    "number lock", "door",

@@ -23,6 +23,22 @@ const Finishing kItemLight{.develop = {.vignette = 0, .grain = .3}};
 
 constexpr Rect kDoorLeaf{79, 90, 80, 110};  // the leaf on wall 0, above its step
 
+// The pot brought near along the floor: the wall behind it seen from the same low eye as on the wall, its brick
+// knee wall and floor line across the frame and the tiles running back to it, and the pot standing on the near
+// tiles in its own shadow. The wall is seen at half the pot's nearness, so the floor keeps its perspective.
+void potNear(Canvas& cv) {
+  const Rect behind{55, 130, 240, 160};  // on wall 1, centred on the pot, its floor line 70 units down
+  seenFrom(cv, {0, 0, 480, 320}, behind, [&] {
+    glasshouseShell(cv, 1);
+    wallLight(cv, 1);
+  });
+  const Rect pot = kPotNear;
+  contactShadow(cv, pot.centerX(), 302, pot.w * .52, 8);
+  softShape(cv, ellipse(pot.centerX() - 46, 298, pot.w * .55, 10), kPlum.alpha(.25), 8);  // cast away from the window
+  flowerpot(cv);
+  lightPool(cv, pot.centerX(), pot.centerY(), 220, 160, kLamplight, .3);
+}
+
 }  // namespace
 
 // A rubber ball: red with two cream bands curving round it, shaded as a sphere lit from the upper left, an inked
@@ -73,7 +89,7 @@ void numberCard(Canvas& cv) {
   // A seed merchant's stencil tag of printed card: pinked top edge, a printed double rule round it, its eyelet, and a
   // cream panel at its foot with the planter chest's tulip, under the two grids.
   castShadow(cv, 1.5, 3, 3, .45, [&] {
-    shade(cv, card, kCard, {.bevel = 1.6}, [&] {
+    shade(cv, card, kCard, {.bevel = .8}, [&] {
       cv.fill(roundRect({4, 4, 172, 172}),
               Paint::vertical({0, 4, 1, 172}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
     });
@@ -94,7 +110,6 @@ void numberCard(Canvas& cv) {
 std::vector<Picture> closeUpPictures() {
   const Rect box = fitted(kLockBoxNear, kLockBoxOnWall);
   const Rect chest = fitted(kChestNear, kNumLockOnWall);
-  const Rect pot = fitted(kPotNear, kFlowerpotOnWall);
   const Rect doorNear = fitted(kDoorLeaf, {180, 68, 180, 232});  // the leaf's top clear of the bar
   return {
       closeUp(kPictures, kLockBoxBg,
@@ -105,8 +120,7 @@ std::vector<Picture> closeUpPictures() {
               [chest](Canvas& cv) { nearWall(cv, kRoom, 2, kChestNear, chest, kChestNear.center()); }, kNearLight,
               {{"wheel", kNumLock.wheels[0]}, {"wheel", kNumLock.wheels[1]}, {"scissors", kScissorsInLock}}),
       overlay(kPictures, kNumLockOpen, seedChestOpen, kOverlayLight),
-      closeUp(kPictures, kFlowerpotBg, [pot](Canvas& cv) { nearWall(cv, kRoom, 1, kPotNear, pot, kPotNear.center()); },
-              kNearLight, {{"card", kCardInPot}}),
+      closeUp(kPictures, kFlowerpotBg, potNear, kNearLight, {{"card", kCardInPot}}),
       closeUp(kPictures, kDoorBg,
               [doorNear](Canvas& cv) { nearWall(cv, kRoom, 0, doorNear, kDoorLeaf, doorNear.center()); }, kNearLight,
               {{"door", kDoorKeyhole}}),

@@ -346,21 +346,28 @@ void flowerpot(Canvas& cv) {
   cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
 }
 
-// The lattice is a seed board: warm hardboard drilled on the lattice, a seed set in every hole, a dark bean for a
-// dark dot and a pale one for a light dot, each with its glint and its shadow; dark and pale stay far apart in value
-// so the card reads them, while the board between keeps the whole quiet on its wall.
+// The lattice is a seed board: pale limed board drilled on the lattice, a seed set flush in every hole, a dark bean
+// for a dark dot and a pale one for a light dot. The pale seeds and the board are near in value and the dark beans
+// fill their holes, so that through the card's holes a figure reads as solid dark dots on a light ground, not as
+// rings; the board keeps the whole quiet on its wall while the card is away.
 void dotLattice(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xb88a58)}, {1, Color::hex(0xa87a4c)}}));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xdcc49a)}, {1, Color::hex(0xcdb387)}}));
   const double x0 = std::ceil(r.x / kDotPitch) * kDotPitch;
   for (double x = x0; x <= r.right(); x += kDotPitch)
     for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
       if (y < r.y) continue;
       const int i = static_cast<int>(std::lround(x / kDotPitch)), j = static_cast<int>(std::floor(y / kDotPitch));
-      cv.fill(ellipse(x, y, 3.2), Color::hex(0x7a5636));  // the drilled hole's rim
-      const Color peg = dotIsDark(i, j) ? Color::hex(0x33261e) : Color::hex(0xe6d6ae);
-      cv.fill(ellipse(x + .6, y + .9, 2.7), kPlum.alpha(.35));
-      shade(cv, ellipse(x, y, 2.6, 2.3), peg, {.bevel = .5, .gloss = .3});
-      cv.fill(ellipse(x - .8, y - .8, .8), lighten(peg, .5).alpha(.7));
+      if (dotIsDark(i, j)) {
+        const Color bean = Color::hex(0x2a1c16);
+        cv.fill(ellipse(x + .5, y + .8, 3.8), kPlum.alpha(.3));
+        shade(cv, ellipse(x, y, 3.7, 3.5), bean, {.bevel = .4, .gloss = .2});
+        cv.fill(ellipse(x - 1.1, y - 1.1, .7), lighten(bean, .45).alpha(.6));
+      } else {
+        const Color seed = Color::hex(0xf4ead0);
+        cv.stroke(ellipse(x, y, 3.1), Color::hex(0xb89a6c).alpha(.45), .5);  // the drilled hole's faint edge
+        cv.fill(ellipse(x, y, 2.9, 2.7), seed);
+        cv.fill(ellipse(x + .4, y + .9, 2.2, 1.2), Color::hex(0xc8ae80).alpha(.35));
+      }
     }
 }
 

@@ -159,7 +159,22 @@ void chartTable(Canvas& cv, Rect top, double foot) {
     cv.stroke(segment(apron.x + 4, apron.y + 5, apron.right() - 4, apron.y + 5), darken(t.timber, .35), .9);
     cv.stroke(segment(apron.x + 4, apron.y + 6.2, apron.right() - 4, apron.y + 6.2), lighten(t.timber, .2), .6);
     shade(cv, roundRect({apron.x - 1, apron.bottom() - 3, apron.w + 2, 4}, 1.5), darken(t.timber, .15), {.bevel = .6});
-    wood(cv, roundRect(top.inset(-2), 2), top.inset(-2), lighten(t.timber, .12), Grain::Across, 1.5);
+    // The top seen from above the way the floor is: its far edge drawn in towards the room's middle, the lamp's
+    // side lit and the far side in shade, then the thick front edge with a light along its arris.
+    const Rect slab = top.inset(-2);
+    const double depth = 16, pull = .1;
+    const Shape plane = polygon({{slab.x, slab.y},
+                                 {slab.right(), slab.y},
+                                 {slab.right() - (slab.right() - 240) * pull, slab.y - depth},
+                                 {slab.x + (240 - slab.x) * pull, slab.y - depth}});
+    wood(cv, plane, {slab.x, slab.y - depth, slab.w, depth}, lighten(t.timber, .2), Grain::Across, .8);
+    cv.fill(plane, Paint::linear({slab.x, 0}, {slab.right(), 0},
+                                 {{0, kLamplight.alpha(.18)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.2)}}));
+    cv.stroke(segment(slab.x + (240 - slab.x) * pull, slab.y - depth, slab.right() - (slab.right() - 240) * pull,
+                      slab.y - depth),
+              darken(t.timber, .4), .8);
+    wood(cv, roundRect(slab, 2), slab, lighten(t.timber, .12), Grain::Across, 1.5);
+    cv.stroke(segment(slab.x + 2, slab.y + .8, slab.right() - 2, slab.y + .8), kHighlight.alpha(.55), 1.2);
   });
   shadeBelow(cv, {top.x, top.bottom() + 1, top.w, 4}, .5);
 }
@@ -237,7 +252,6 @@ void stove(Canvas& cv, double cx, double foot) {
   glow(cv, roundRect(door, 2));
   for (double x = door.x + 4; x < door.right() - 1; x += 4.5)
     cv.stroke(segment(x, door.y, x, door.bottom()), darken(iron, .2), 1.6);
-  haze(cv, ellipse(cx, foot - 43, 26, 18), Color::hex(0xff9a40, .3), 10);
 }
 
 // A red fire bucket standing on the floor at `foot`, its rope handle up.
@@ -331,11 +345,10 @@ void seaChart(Canvas& cv, Rect r) {
     stud(cv, p.x, p.y, 1.5, kBrass);
 }
 
-// The keeper's sea boots standing as he left them, one slumped against the other, their feet on `foot`: glossy
+// The keeper's sea boots standing as he left them, side by side, their feet on `foot`: glossy
 // rubber with a turned-down cuff, creases where the shafts fold, a ribbed sole.
 void seaBoots(Canvas& cv, double x, double foot) {
   const Color rubber = Color::hex(0x2f5a4c);
-  contactShadow(cv, x + 22, foot, 30, 4);
   auto boot = [&](Color c) {
     Shape shaft =
         svgPath("M2 -56 C1 -40 3 -24 3 -12 L3 -2 L40 -2 C40 -10 34 -14 22 -14 L21 -30 C22 -40 21 -48 20 -56Z");
@@ -349,11 +362,12 @@ void seaBoots(Canvas& cv, double x, double foot) {
     shade(cv, roundRect({1, -4, 41, 5}, 2), Color::hex(0x2a2428), {.bevel = .6});
     for (double sx = 5; sx < 40; sx += 5) cv.stroke(segment(sx, -3, sx, 0), Color::hex(0x4a4448), .5);
   };
-  castShadow(cv, 2, 2, 3, .45, [&] {
-    cv.at(x, foot, 0, 1, [&] {
-      boot(rubber);
-      cv.at(22, 0, 16, .92, [&] { boot(darken(rubber, .08)); });
-    });
+  // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles.
+  contactShadow(cv, x + 44, foot - 3, 20, 3);
+  contactShadow(cv, x + 20, foot, 22, 3.5);
+  castShadow(cv, 4, 1, 4, .4, [&] {
+    cv.at(x + 24, foot - 3, 0, .94, [&] { boot(darken(rubber, .1)); });
+    cv.at(x, foot, 0, 1, [&] { boot(rubber); });
   });
 }
 
@@ -533,7 +547,15 @@ void bench(Canvas& cv, double x1, double x2, double foot) {
     for (double lx : {x1 + 6, x2 - 12})
       wood(cv, roundRect({lx, top + 4, 6, foot - top - 4}, 1), {lx, top, 6, foot - top}, darken(t.timber, .2),
            Grain::Along, .6);
+    // The seat seen from above like the floor: a plane running back to the wall, then its thick front edge lit
+    // along the arris.
+    const double pull = .06, depth = 8;
+    wood(cv,
+         polygon({{x1, top + 1}, {x2, top + 1}, {x2 - (x2 - 240) * pull, top - depth},
+                  {x1 + (240 - x1) * pull, top - depth}}),
+         {x1, top - depth, x2 - x1, depth + 1}, lighten(t.timber, .15), Grain::Across, .5);
     wood(cv, roundRect({x1, top, x2 - x1, 6}, 1.5), {x1, top, x2 - x1, 6}, t.timber, Grain::Across, 1);
+    cv.stroke(segment(x1 + 2, top + .7, x2 - 2, top + .7), kHighlight.alpha(.5), .9);
     fabric(cv, roundRect({x1 + 8, top - 9, 34, 9}, 3), Color::hex(0x8a3a3a), 1.2);
     cv.stroke(segment(x1 + 10, top - 5, x1 + 40, top - 5), Color::hex(0xe8c890, .7), 1);
     metal(cv, roundRect({x2 - 24, top - 10, 9, 10}, 1.5), Color::hex(0x9aa8b0), .7);
@@ -566,8 +588,9 @@ void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
 // A pair of oars stood on end in the corner by the door, blades down.
 void oars(Canvas& cv, double x, double foot) {
   const Theme& t = kWatchTheme;
-  contactShadow(cv, x + 8, foot, 14, 2.5);
-  castShadow(cv, 3, 2, 3, .4, [&] {
+  contactShadow(cv, x + 6, foot, 18, 3.5);
+  // Leant into the corner: their shadow falls on the wall beside them, away from the door's lantern.
+  castShadow(cv, -5, 2, 4, .45, [&] {
     for (int i = 0; i < 2; i++) {
       cv.at(x + i * 9, foot, i ? 5 : -3, 1, [&] {
         wood(cv, roundRect({-2, -118, 4, 92}, 2), {-2, -118, 4, 92}, lighten(t.timber, .1), Grain::Along, .5);
@@ -608,9 +631,25 @@ void fishBox(Canvas& cv, Rect spot) {
       Rect slat{x, top + 4 + i * 4.0, w, 3.6};
       wood(cv, roundRect(slat, .8), slat, mix(Color::hex(0xa89478), t.timber, i * .25), Grain::Across, .6);
     }
+    // Its bottom, upturned, is the top: a plane running back to the wall, the near edge lit.
+    const Shape plane = polygon({{x - 2, top + 1}, {x + w + 2, top + 1}, {x + w - 1, top - 7}, {x + 3, top - 7}});
+    wood(cv, plane, {x - 2, top - 7, w + 4, 8}, lighten(Color::hex(0xa89478), .12), Grain::Across, .5);
     Rect lid{x - 2, top, w + 4, 4.5};
     wood(cv, roundRect(lid, 1), lid, lighten(Color::hex(0xa89478), .08), Grain::Across, .8);
+    cv.stroke(segment(x - 1, top + .6, x + w + 1, top + .6), kHighlight.alpha(.5), .8);
   });
+  // A folded sailcloth on it, pale under the dark handset so that the phone stands out where it lies.
+  shade(cv, polygon({{x + 5, top - 1}, {x + w - 5, top - 1}, {x + w - 8, top - 6}, {x + 8, top - 6}}),
+        Color::hex(0xeee2c4), {.bevel = .4});
+}
+
+// A flame's halo in the air over the wall: a bright core at the source and a soft warm air round it. It lies over
+// everything when the picture is developed, so it goes with the flame's own wall and not into a close-up where
+// something stands before the flame.
+void halo(Canvas& cv, Point c, double r, double a) {
+  haze(cv, ellipse(c.x, c.y, r, r * 1.1),
+       Paint::radial(c, r, {{0, Color::hex(0xffe2a8, a)}, {.35, Color::hex(0xffc878, a * .45)}, {1, Color::hex(0xffc878, 0)}}),
+       2);
 }
 
 void wall0(Canvas& cv) {
@@ -624,6 +663,7 @@ void wall0(Canvas& cv) {
     shade(cv, roundRect({spot.right() + 6 + i * 3.0, spot.bottom() - 10 - i * 4.0, 22, 5}, 2.5),
           mix(kCream, Color::hex(0xc8b890), i * .3), {.bevel = .6});
   paraffinLamp(cv, {163, spot.bottom() - 6}, 46);
+  halo(cv, {163, 229}, 30, .55);
   barometer(cv, {104, 118}, 16);
   books(cv, {128, 74, 48, 22});
   wallShelf(cv, kWatchTheme, {122, 96, 60, 40});
@@ -647,7 +687,9 @@ void wall1(Canvas& cv) {
   creel(cv, 174, 252, 30);
 }
 
-void wall2(Canvas& cv) {
+}  // namespace
+
+void stoveWallDressing(Canvas& cv) {
   watchShell(cv);
   // Years of the stove's breath on the limewash above it.
   softShape(cv, ellipse(236, 70, 34, 40), Color::hex(0x3a2a26, .3), 14);
@@ -660,6 +702,15 @@ void wall2(Canvas& cv) {
     outerRing(cv, {245, 113}, kOuterRingSize / 2);
     innerRing(cv, {245, 113}, kInnerRingSize / 2);
   });
+}
+
+namespace {
+
+void wall2(Canvas& cv) {
+  stoveWallDressing(cv);
+  // The fire's glow before its door, and its halo.
+  haze(cv, ellipse(236, 201, 26, 18), Color::hex(0xff9a40, .3), 10);
+  halo(cv, {236, 200}, 40, .35);
   const Rect chestBox = kChestOnWall;
   contactShadow(cv, chestBox.centerX(), chestBox.bottom() - 4, chestBox.w * .55, 5);
   fitCentered(cv, kChestNear, chestBox, [&] { directionChest(cv); });
@@ -676,7 +727,19 @@ void wall3(Canvas& cv) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
+  // The lantern hangs from an iron hook on a plate let into the wall; its flame burns hotter than the limewash.
+  const double lx = kDoorLantern.centerX();
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    metal(cv, roundRect({lx - 5, kDoorLantern.y - 14, 10, 8}, 2), kIronPaint, .8);
+    tube(cv, svgPath("M" + n(lx) + " " + n(kDoorLantern.y - 8) + " L" + n(lx) + " " + n(kDoorLantern.y - 2) + " Q" +
+                     n(lx) + " " + n(kDoorLantern.y + 2) + " " + n(lx - 3) + " " + n(kDoorLantern.y)),
+         kIronPaint, 1.6);
+  });
   lantern(cv, kDoorLantern, true);
+  const Shape flame = ellipse(lx, kDoorLantern.y + 29, 4, 7);
+  cv.fill(flame, Color::hex(0xfff4d0));
+  glow(cv, flame);
+  halo(cv, {lx, kDoorLantern.centerY() + 4}, 44, .5);
 }
 
 }  // namespace
@@ -723,6 +786,8 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 1) {
     // The sunset through the round window, thrown across the floor.
     lightPatch(cv, ellipse(257, 268, 70, 16), kWarmLight, .35, 8);
+    lightPatch(cv, polygon({{212, 246}, {304, 246}, {350, 306}, {166, 306}}), kWarmLight, .3, 12);
+    lightPool(cv, 257, 154, 96, 96, kWarmLight, .25);  // the glass lights the limewash round its rim
   }
 }
 

@@ -23,6 +23,8 @@ inline constexpr Color kIronPaint = Color::hex(0x34485a);
 void watchShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+// The stove wall with all its dressing but the sea chest, for the chest's close-up to stand before.
+void stoveWallDressing(Canvas& cv);
 
 // Props that a wall and its close-up share, each in its own design box fitted onto its rectangle.
 // The round window, centred in r: two rings of panes, one amber pane in each (the outer one a triangle at nine

@@ -5,6 +5,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "props/word_lock.h"
 #include "rooms/room34/room34.h"
 
 namespace art::room34 {
@@ -157,16 +158,23 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kComputerOn,
       [](Canvas& cv) {
         litScreen(cv);
-        // The card sits in the reader, its lamp lit.
-        shade(cv, roundRect({kCardSlot.x + 6, kCardSlot.y - 2, kCardSlot.w - 12, 6}, 1), Color::hex(0x2f8a8a),
-              {.bevel = .6});
+        // The card sits in the reader brass edge first, its cream board and navy rule showing, its lamp lit.
+        const Rect shown{kCardSlot.x + 6, kCardSlot.y - 2, kCardSlot.w - 12, 6};
+        shade(cv, roundRect(shown, 1), Color::hex(0xefe2c2), {.bevel = .6});
+        cv.stroke(segment(shown.x + 3, shown.y + 2, shown.right() - 3, shown.y + 2), Color::hex(0x24385a).alpha(.8), .8);
         shade(cv, ellipse(300, 181, 2.4), kScreenGreen, {.bevel = .4});
         glow(cv, ellipse(300, 181, 2.4));
       },
       litAt({250, 140})));
   all.push_back(closeUp(kPictures, kDirectionLockBg,
                         [](Canvas& cv) {
-                          wallSeenNear(cv, kRoom, 2, kChestNear, kChestOnWall);
+                          // The stove wall seen from a step back, at half the chest's nearness, so that its
+                          // tiles run to the wall as they do on the wall itself; the chest stands before it.
+                          seenFrom(cv, {0, 0, 480, 320}, {0, 107, 320, 213}, [&] {
+                            farBackdrop(cv);
+                            stoveWallDressing(cv);
+                            wallLight(cv, 2);
+                          });
                           directionChest(cv);
                           closeLight(cv, {260, 200});
                           develop(cv, {.vignette = .5});

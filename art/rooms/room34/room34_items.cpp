@@ -18,13 +18,16 @@ namespace {
 constexpr double kBreakX = 96;
 
 std::vector<Point> breakLine(bool bowSide) {
-  std::vector<Point> pts = {{kBreakX, 60}, {kBreakX - 6, 76}, {kBreakX + 4, 86}, {kBreakX - 4, 98}, {kBreakX + 2, 120}};
+  // The cut runs from the box's top edge to its foot, so that only the break trims a half: the bit's wards and its
+  // outline reach below the shaft.
+  std::vector<Point> pts = {{kBreakX, 0},       {kBreakX, 60},      {kBreakX - 6, 76},  {kBreakX + 4, 86},
+                            {kBreakX - 4, 98}, {kBreakX + 2, 120}, {kBreakX + 2, 180}};
   if (bowSide) {
-    pts.push_back({-10, 120});
-    pts.push_back({-10, 60});
+    pts.push_back({-10, 180});
+    pts.push_back({-10, 0});
   } else {
-    pts.push_back({190, 120});
-    pts.push_back({190, 60});
+    pts.push_back({190, 180});
+    pts.push_back({190, 0});
   }
   return pts;
 }
@@ -125,19 +128,68 @@ void splitKey(Canvas& cv, KeyPart part) {
   });
 }
 
+namespace {
+
+// The keeper's card: cream pasteboard printed in navy with the light's engraving, the tower banded and shaded, its
+// lantern lit and the beam a soft fan; a brass strip along the edge that goes into the signal set's reader.
+constexpr Color kCardBoard = Color::hex(0xefe2c2);
+constexpr Color kPrintNavy = Color::hex(0x24385a);
+
+void cardFace(Canvas& cv) {
+  const Shape board = roundRect({-70, -44, 140, 88}, 8);
+  paper(cv, board, kCardBoard);
+  cv.stroke(roundRect({-64, -38, 128, 76}, 5), kPrintNavy.alpha(.85), 1.6);
+  cv.stroke(roundRect({-61, -35, 122, 70}, 4), kPrintNavy.alpha(.5), .7);
+  // The leading edge bound in brass, its contacts cut into it.
+  brass(cv, roundRect({-70, -44, 16, 88}, 6), 1.2);
+  for (double y = -30; y <= 30; y += 12) shade(cv, roundRect({-66, y - 3, 8, 6}, 1.5), darken(kBrass, .35), {.bevel = -.6});
+  // The engraving: sea, rock, the banded tower with its gallery and lit lantern.
+  cv.fill(roundRect({-46, 14, 100, 18}, 3), Paint::vertical({0, 14, 1, 18}, {{0, Color::hex(0x5a7a9a)}, {1, kPrintNavy}}));
+  for (double x = -42; x < 50; x += 9)
+    for (double y : {19.0, 25.0})
+      cv.stroke(svgPath("M" + std::to_string(x + (y > 20 ? 4 : 0)) + " " + std::to_string(y) + " q2 -2.5 5 0"),
+                kCardBoard.alpha(.55), .8);
+  shade(cv, polygon({{-2, 14}, {34, 14}, {28, 8}, {6, 8}}), Color::hex(0x5a4a3e), {.bevel = .6});
+  const Shape tower = polygon({{6, 9}, {28, 9}, {24, -18}, {10, -18}});
+  shade(cv, tower, Color::hex(0xf4ecdc), {.bevel = 1});
+  cv.clip(tower, [&] {
+    for (double y : {-12.0, 0.0}) cv.fill(roundRect({0, y, 34, 6}), Color::hex(0xb8403a));
+    cv.fill(roundRect({17, -20, 12, 30}), kPlum.alpha(.22));  // the shaded side away from the lamp
+  });
+  cv.stroke(tower, kPrintNavy.alpha(.8), .9);
+  shade(cv, roundRect({6, -21, 22, 4}, 1), kPrintNavy, {.bevel = .5});
+  for (double side : {-1.0, 1.0}) {
+    const double tip = 17 + side * 46;
+    cv.fill(polygon({{17, -26}, {tip, -36}, {tip, -18}}),
+            Paint::linear({17, -26}, {tip, -26}, {{0, kAmber.alpha(.8)}, {1, kAmber.alpha(0)}}));
+  }
+  shade(cv, roundRect({11, -30, 12, 9}, 2), kAmber, {.bevel = .6, .gloss = .5});
+  glow(cv, roundRect({11, -30, 12, 9}, 2));
+  cv.stroke(roundRect({11, -30, 12, 9}, 2), kPrintNavy, .8);
+  shade(cv, polygon({{9, -30}, {17, -37}, {25, -30}}), kPrintNavy, {.bevel = .4});
+  cv.stroke(segment(-40, -24, -10, -24), kPrintNavy.alpha(.55), 1.2);
+  cv.stroke(segment(-40, -16, -16, -16), kPrintNavy.alpha(.4), 1);
+  cv.stroke(svgPath("M-64 -37 L62 -37"), kHighlight.alpha(.5), 1.2);
+}
+
+}  // namespace
+
 // The phone fills its box from its aerial's tip to its foot, leaning so that its long side reads even where it
 // lies small on the floor; the eject button on its right side is large and lit.
 void phone(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(86, 93, -30, 1.02, [&] {
-      // A keeper's handset built for the sea: a signal-red enamelled body in a brass-cornered case, a brass-bezelled
-      // screen, ivory keys, a stub aerial; the card's edge shows in its side slot. The aerial is short so that the
-      // body itself can fill the box and read where the phone lies small on the floor.
-      const Color enamel = Color::hex(0xa8342a);  // red, so it stands out on the sea-green dado where it lies
-      metal(cv, roundRect({10, -74, 12, 16}, 4), Color::hex(0x2a2a30), 1);
+      // A keeper's pocket telephone made like the signal set: a varnished mahogany case with brass corners, a
+      // brass-bezelled screen, ivory keys, a brass aerial with a ball tip; the card's brass edge shows in its side
+      // slot. The warm red-brown wood stands apart from the sea-green dado where it lies.
+      const Color case_ = Color::hex(0x8a3a22);
+      brass(cv, roundRect({13, -76, 6, 16}, 3), .6);
+      brass(cv, ellipse(16, -77, 4), .8);
       brass(cv, roundRect({9, -62, 14, 4}, 1.5), .5);
-      shade(cv, roundRect({-34, -62, 68, 140}, 14), enamel, {.bevel = 3, .gloss = .55});
-      cv.stroke(roundRect({-30, -58, 60, 132}, 11), darken(kBrass, .15), 1.4);
+      const Shape body = roundRect({-34, -62, 68, 140}, 14);
+      wood(cv, body, {-34, -62, 68, 140}, case_, Grain::Along, 3);
+      cv.stroke(roundRect({-30, -58, 60, 132}, 11), darken(kBrass, .1), 1.4);
+      cv.stroke(svgPath("M-28 -56 Q0 -60 28 -56"), kHighlight.alpha(.45), 1.6);
       for (double cx : {-34.0, 20.0})
         for (double cy : {-62.0, 64.0}) {
           Shape cap = roundRect({cx, cy, 14, 14}, 6);
@@ -152,18 +204,18 @@ void phone(Canvas& cv) {
       for (int r = 0; r < 4; r++)
         for (int c = 0; c < 3; c++) {
           Rect key{-22 + c * 16.0, -2 + r * 14.0, 12, 9};
-          shade(cv, roundRect(key.inset(-1.2), 3.5), darken(enamel, .35), {.bevel = -.6});
+          shade(cv, roundRect(key.inset(-1.2), 3.5), darken(case_, .4), {.bevel = -.6});
           shade(cv, roundRect(key, 3), Color::hex(0xf1e2c6), {.bevel = .8, .gloss = .5});
         }
       // A grille of holes for the earpiece above the screen, the maker's brass plate under the keys.
-      for (int k = 0; k < 5; k++) cv.fill(ellipse(-8 + k * 4.0, -55, 1), darken(enamel, .5));
+      for (int k = 0; k < 5; k++) cv.fill(ellipse(-8 + k * 4.0, -55, 1), darken(case_, .55));
       brass(cv, roundRect({-14, 56, 28, 6}, 2), .6);
-      // The card stands out of the slot in the side far enough to be seen, its dark stripe and amber mark showing,
+      // The card stands out of the slot in the side far enough to be seen, its brass edge and navy print showing,
       // and the eject button below it carries an arrow pointing out.
       cv.clip(roundRect({33, -40, 40, 60}), [&] {
-        shade(cv, roundRect({12, -32, 44, 40}, 4), Color::hex(0x2f9a9a), {.bevel = 1, .gloss = .4});
-        cv.fill(roundRect({33, -6, 23, 6}), Color::hex(0x1f3a44));
-        shade(cv, roundRect({42, -27, 8, 6}, 1.5), kAmber, {.bevel = .5});
+        paper(cv, roundRect({12, -32, 44, 40}, 4), kCardBoard);
+        cv.stroke(roundRect({16, -28, 36, 32}, 3), kPrintNavy.alpha(.8), 1.2);
+        brass(cv, roundRect({46, -32, 10, 40}, 3), .8);
       });
       shade(cv, roundRect({31, -34, 4, 44}, 1.5), Color::hex(0x20202a), {.bevel = -.6});
       // The eject button stands proud of the side in a lit amber ring, the one lit thing on the handset's edge:
@@ -179,18 +231,7 @@ void phone(Canvas& cv) {
 }
 
 void keycard(Canvas& cv) {
-  castShadow(cv, 3, 5, 4, .4, [&] {
-    cv.at(90, 90, -8, 1, [&] {
-      shade(cv, roundRect({-70, -44, 140, 88}, 10), Color::hex(0x2f8a8a), {.bevel = 2, .gloss = .3});
-      cv.fill(roundRect({-70, 14, 140, 12}), Color::hex(0x1f3a44));
-      brass(cv, roundRect({-54, -26, 30, 24}, 4), 1);
-      for (double y : {-18.0, -10.0}) cv.stroke(segment(-54, y, -24, y), darken(kBrass, .4), .8);
-      // A lighthouse with its beam, the keeper's mark.
-      shade(cv, polygon({{24, 8}, {44, 8}, {40, -24}, {28, -24}}), kCream, {.bevel = .8});
-      shade(cv, roundRect({26, -32, 16, 8}, 2), kAmber, {.bevel = .6});
-      cv.fill(polygon({{40, -30}, {66, -40}, {66, -20}}), kAmber.alpha(.6));
-    });
-  });
+  castShadow(cv, 3, 5, 4, .4, [&] { cv.at(90, 90, -8, 1, [&] { cardFace(cv); }); });
 }
 
 std::vector<Picture> itemPictures() {

@@ -338,8 +338,16 @@ void watchDoor(Canvas& cv, Rect r) {
       for (double x = r.x + r.w * .1; x < r.right(); x += r.w * .2) stud(cv, x, band.centerY(), r.w * .02, kSteel);
     }
   });
+  // The leaf's foot darkens into the threshold's recess; the sill stands proud of the floor with its shadow under it.
+  cv.clip(arch(r, r.w * .4), [&] {
+    const Rect foot{r.x, r.bottom() - r.h * .1, r.w, r.h * .1};
+    cv.fill(roundRect(foot), Paint::vertical(foot, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+  });
+  contactShadow(cv, r.centerX(), r.bottom() + r.w * .03, r.w * .62, r.w * .05);
   shade(cv, roundRect({r.x - r.w * .08, r.bottom() - r.w * .03, r.w + 2 * r.w * .08, r.w * .05}, 1),
         Color::hex(0x9a9284), {.bevel = 1});
+  cv.stroke(segment(r.x - r.w * .06, r.bottom() - r.w * .025, r.right() + r.w * .06, r.bottom() - r.w * .025),
+            kHighlight.alpha(.45), r.w * .01);
   Rect plate{r.right() - r.w * .3, r.y + r.h * .48, r.w * .16, r.h * .16};
   keyholePlate(cv, plate);
   metal(cv, ellipse(plate.centerX(), plate.y - r.h * .04, r.w * .06), kIronPaint, 1.2);
