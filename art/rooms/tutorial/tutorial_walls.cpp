@@ -69,18 +69,24 @@ void roofBand(Canvas& cv) {
   cv.fill(band, Paint::vertical({0, -2, 1, 60}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.15)}}));
 }
 
+// What a thing standing on the boards left of the window casts: the dark patch under its foot and a soft shadow
+// reaching `reach` units to the left, away from the daylight.
+void floorShadows(Canvas& cv, Rect r, double reach) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 4.5);
+  softShape(cv,
+            polygon({{r.x + 5, r.bottom() - 2.5},
+                     {r.right(), r.bottom() - 2.5},
+                     {r.right() - reach, r.bottom() + reach * .35},
+                     {r.x - reach * .8, r.bottom() + reach * .35}}),
+            kPlum.alpha(.3), 4.5);
+}
+
 // A canvas-covered blanket box used as a seat by the wall, faded green on oak slats, a knitted throw folded over its
 // top: dressing, so it has no lid seam, no hasp and no iron corners, nothing that reads as a thing to open.
 void trunk(Canvas& cv, Rect r) {
   const Theme& t = kAtticTheme;
   const Color canvas = Color::hex(0x66806a);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 4.5);
-  softShape(cv,
-            polygon({{r.x + 6, r.bottom() - 3},
-                     {r.right(), r.bottom() - 3},
-                     {r.right() - 22, r.bottom() + 9},
-                     {r.x - 20, r.bottom() + 9}}),
-            kPlum.alpha(.3), 5);  // cast away from the window
+  floorShadows(cv, r, 26);
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     cv.fit(r, 80, 44, [&] {
       Rect body{2, 9, 76, 34};
@@ -155,13 +161,7 @@ void lavenderJar(Canvas& cv, Rect r) {
 
 // A low wicker basket of wool on the boards, two balls and a pair of needles in it.
 void woolBasket(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 4.5);
-  softShape(cv,
-            polygon({{r.x + 4, r.bottom() - 2},
-                     {r.right(), r.bottom() - 2},
-                     {r.right() - 16, r.bottom() + 7},
-                     {r.x - 14, r.bottom() + 7}}),
-            kPlum.alpha(.28), 4);
+  floorShadows(cv, r, 18);
   cv.fit(r, 50, 26, [&] {
     castShadow(cv, 1, 2, 2, .4, [&] {
       shade(cv, ellipse(17, 10, 9), Color::hex(0xb8553c), {.bevel = 1.2});
