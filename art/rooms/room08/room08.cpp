@@ -252,12 +252,12 @@ const Theme& t = kBoatTheme;
 constexpr Color kDusk = Color::hex(0xf4c8a8);
 
 // What each porthole looks out on, so that no two are alike: the sun going down over the far bank, the towpath
-// hedge with a heron standing in the shallows, reeds and open water, the first star over a willow.
-enum class View { Sunset, Heron, Reeds, Willow, Bridge };
+// hedge with a heron standing in the shallows, a wide stretch of open water, the first star over a willow.
+enum class View { Sunset, Heron, OpenWater, Willow, Bridge };
 
 void portholeView(Canvas& cv, Point c, double r, View v) {
   const Rect box{c.x - r, c.y - r, 2 * r, 2 * r};
-  const double horizon = v == View::Reeds ? .55 : .62;
+  const double horizon = v == View::OpenWater ? .5 : .62;
   cv.fill(ellipse(c.x, c.y, r),
           Paint::vertical(box, {{0, Color::hex(v == View::Willow ? 0x3a3a6a : 0x4a4a7a)},
                                 {horizon - .02, Color::hex(v == View::Heron ? 0xd8a07a : 0xc88a70)},
@@ -280,10 +280,15 @@ void portholeView(Canvas& cv, Point c, double r, View v) {
                    std::to_string(c.x + r * .44) + " " + std::to_string(hy - r * .2)),
            Color::hex(0x5a6470), r * .04);
       break;
-    case View::Reeds:
-      for (int i = 0; i < 9; ++i) {
-        const double x = c.x - r + i * r * .24, top = hy - r * (.15 + .2 * ((i * 37) % 5) / 4.0);
-        tube(cv, segment(x, c.y + r, x + r * .05, top), Color::hex(0x5a6a3a), r * .045);
+    case View::OpenWater:
+      // The far bank a low line, then water wide to the glass, the sky's glow lying on it in soft ripples.
+      cv.fill(roundRect({c.x - r, hy - r * .06, 2 * r, r * .08}), Color::hex(0x2f4036));
+      cv.fill(roundRect({c.x - r, hy + r * .02, 2 * r, r}),
+              Paint::vertical({c.x - r, hy, 2 * r, r}, {{0, Color::hex(0x8a7a86)}, {1, Color::hex(0x3a4a5a)}}));
+      for (int i = 0; i < 5; ++i) {
+        const double y = hy + r * (.14 + i * .16), w = r * (.5 - i * .06);
+        cv.stroke(segment(c.x - w + (i % 2) * r * .2, y, c.x + w * .6 + (i % 2) * r * .2, y),
+                  Color::hex(0xf4c8a8, .45 - i * .06), r * .04);
       }
       break;
     case View::Bridge:
@@ -381,39 +386,98 @@ void wall0(Canvas& cv) {
   buckbyCan(cv, {58, 246}, 40);
   cabinRug(cv, 0);
   // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
-  shelf(cv, 165, kBottleOnWall.drawAt.y + 27, 80);  // the bottle is 27 units tall at its scale
-  shelf(cv, 70, kBatteryOnWall.drawAt.y + 18, 80);
+  shelf(cv, 165, kBottleOnWall.drawAt.y + 24.6, 80);  // under the upright bottle's foot
+  shelf(cv, 70, kBatteryOnWall.drawAt.y + 15, 80);    // under the lying battery's lowest edge
   // A stool at the right, its top under the box.
-  const double top = kBoxOnWall.drawAt.y + 34;
-  contactShadow(cv, 412, 258, 26, 3);
+  const double top = kBoxOnWall.drawAt.y + 30.5;  // the box's foot, so it sits on the stool
+  contactShadow(cv, 412, 258, 28, 4.5);
+  softShape(cv, polygon({{386, 256}, {440, 256}, {420, 266}, {366, 266}}), kPlum.alpha(.28), 4);  // away from the lamp
   for (double lx : {392.0, 428.0})
     wood(cv, roundRect({lx, top + 4, 5, 258 - top - 4}, 1), {lx, top, 5, 60}, t.timber, Grain::Along, .6);
   wood(cv, roundRect({384, top, 56, 7}, 2), {384, top, 56, 7}, lighten(t.timber, .15), Grain::Across, 1.2);
+  cv.stroke(segment(386, top + .6, 438, top + .6), kHighlight.alpha(.5), .9);
+  shadeBelow(cv, {386, top + 7, 52, 5}, .4);
 }
 
-// The cabin's bench sofa: red cushions on a wooden base, the spot on its seat.
+// A rolled sofa arm seen from the front: the upholstered side falling to the base, the roll over its top and the
+// scroll of its front face sewn in a spiral, its cx the arm's middle.
+void sofaArm(Canvas& cv, double cx, Color cloth) {
+  fabric(cv, roundRect({cx - 12, 182, 24, 58}, 5), darken(cloth, .12), 2.5);
+  cv.fill(roundRect({cx - 12, 182, 24, 58}, 5),
+          Paint::linear({cx - 12, 0}, {cx + 12, 0},
+                        {{0, kHighlight.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+  fabric(cv, ellipse(cx, 182, 14, 10), cloth, 3);
+  cv.stroke(svgPath("M" + std::to_string(cx - 11) + " 178 Q" + std::to_string(cx) + " 170 " + std::to_string(cx + 11) +
+                    " 178"),
+            kHighlight.alpha(.45), 1.2);
+  shade(cv, ellipse(cx, 183, 6.5, 6), darken(cloth, .06), {.bevel = 1});
+  cv.stroke(svgPath("M" + std::to_string(cx) + " 183 m-3.5 0 a3.5 3.5 0 1 1 3.5 3.5 a2 2 0 1 1 -1.5 -2"),
+            darken(cloth, .35).alpha(.6), .7);
+  cv.stroke(segment(cx - 11.5, 192, cx - 11.5, 236), kHighlight.alpha(.25), .8);  // the piping down its front
+}
+
+// The cabin's bench sofa, narrow enough that its close-up sees it whole: a boarded base with a capping rail, a plinth
+// and feet, built in against the hull between two rolled arms, a deep-buttoned back and two plump seat cushions, their
+// tops seen from a little above, on which the block lies in the close-up.
+void sofa(Canvas& cv) {
+  const Color cloth = t.cloth;
+  contactShadow(cv, 259, 262, 118, 6);
+  softShape(cv, polygon({{150, 258}, {370, 258}, {404, 274}, {180, 274}}), kPlum.alpha(.28), 6);  // away from the lamp
+  castShadow(cv, 1.5, 2.5, 3, .45, [&] {
+    tongueAndGroove(cv, {150, 238, 220, 16}, t.timber);
+    wood(cv, roundRect({147, 234, 226, 6}, 1.5), {147, 234, 226, 6}, lighten(t.timber, .12), Grain::Across, .8);
+    wood(cv, roundRect({148, 252, 224, 6}, 1), {148, 252, 224, 6}, darken(t.timber, .2), Grain::Across, .6);
+    for (double x : {154.0, 358.0})
+      wood(cv, roundRect({x, 257, 8, 4}, 1), {x, 257, 8, 4}, darken(t.timber, .3), Grain::Across, .4);
+    // The back, deep-buttoned: a diamond of buttons, each pulling the cloth into creases towards its neighbours.
+    const Shape back = roundRect({160, 142, 200, 76}, 14);
+    fabric(cv, back, darken(cloth, .08), 3);
+    cv.clip(back, [&] {
+      for (int row = 0; row < 3; ++row)
+        for (double x = 176 + (row % 2) * 12; x < 350; x += 24) {
+          const double y = 160 + row * 15;
+          for (double dx : {-12.0, 12.0}) cv.stroke(segment(x, y, x + dx, y + 15), darken(cloth, .32).alpha(.45), .8);
+          cv.stroke(segment(x - 5, y, x + 5, y), darken(cloth, .3).alpha(.3), .6);
+          softShape(cv, ellipse(x + .4, y + .8, 2.4, 2), kPlum.alpha(.45), .8);
+          shade(cv, ellipse(x, y, 1.5), darken(cloth, .3), {.bevel = .8, .gloss = .4});
+        }
+      // Where the seat meets the back, the back sinks into shade.
+      cv.fill(roundRect({160, 186, 200, 32}),
+              Paint::vertical({0, 186, 1, 30}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+    });
+    cv.stroke(svgPath("M166 146 Q260 138 354 146"), kHighlight.alpha(.5), 1.4);  // the piping along the back's top
+    sofaArm(cv, 160, cloth);
+    sofaArm(cv, 360, cloth);
+    // The seat cushions: a top that recedes to the back, a rounded front, piping where they meet, a seam between.
+    for (double x0 : {172.0, 260.0}) {
+      const double x1 = x0 + 88;
+      const Shape top =
+          svgPath("M" + std::to_string(x0 + 3) + " 209 Q" + std::to_string(x0 + 44) + " 205 " + std::to_string(x1 - 3) +
+                  " 209 L" + std::to_string(x1) + " 219 L" + std::to_string(x0) + " 219Z");
+      fabric(cv, top, lighten(cloth, .08), 1.5);
+      cv.fill(top, Paint::vertical({0, 205, 1, 14}, {{0, kPlum.alpha(.18)}, {1, kHighlight.alpha(.1)}}));
+      const Shape front = roundRect({x0, 217, x1 - x0, 19}, 7);
+      fabric(cv, front, cloth, 2.5);
+      cv.fill(front, Paint::vertical({0, 217, 1, 19}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+      cv.stroke(svgPath("M" + std::to_string(x0 + 3) + " 218.5 Q" + std::to_string(x0 + 44) + " 216.5 " +
+                        std::to_string(x1 - 3) + " 218.5"),
+                kHighlight.alpha(.55), 1.1);
+    }
+    cv.stroke(segment(260, 207, 260, 236), darken(cloth, .45).alpha(.8), 1.2);
+  });
+  shadeBelow(cv, {150, 236, 220, 8}, .45);  // under the cushions' fronts
+}
+
 void wall1(Canvas& cv) {
   cabin(cv, 1);
-  dressedPorthole(cv, {170, 96}, 18, View::Reeds);
+  dressedPorthole(cv, {170, 96}, 18, View::OpenWater);
   dressedPorthole(cv, {330, 96}, 18, View::Willow);
   riverPicture(cv, {228, 76, 44, 34});  // the cabin's one picture: it hangs on this wall alone
   brassLamp(cv, {66, 104}, 44, 1, LampKind::Storm);
   ropeCoil(cv, {392, 112}, 46);
   cabinRug(cv, 1);
-  // The bench sofa, narrow enough that its close-up sees it whole: a boarded base with a capping rail, a plinth and
-  // feet, built in against the hull, under a buttoned back and two seat cushions.
-  contactShadow(cv, 255, 262, 100, 5);
-  castShadow(cv, 1.5, 2.5, 3, .4, [&] {
-    tongueAndGroove(cv, {162, 224, 186, 30}, t.timber);
-    wood(cv, roundRect({159, 220, 192, 6}, 1.5), {159, 220, 192, 6}, lighten(t.timber, .12), Grain::Across, .8);
-    wood(cv, roundRect({160, 252, 190, 6}, 1), {160, 252, 190, 6}, darken(t.timber, .2), Grain::Across, .6);
-    for (double x : {166.0, 336.0})
-      wood(cv, roundRect({x, 257, 8, 4}, 1), {x, 257, 8, 4}, darken(t.timber, .3), Grain::Across, .4);
-    fabric(cv, roundRect({162, 146, 186, 56}, 10), darken(t.cloth, .1), 3);  // the back cushion, buttoned all along
-  });
-  for (double x = 174; x < 340; x += 12) stud(cv, x, 166, 1.1, darken(t.accent, .2));
-  for (double x : {168.0, 256.0}) fabric(cv, roundRect({x, 196, 88, 28}, 8), t.cloth, 3);
-  knittedBlanket(cv, {172, 140, 32, 62});  // at the sofa's left end
+  sofa(cv);
+  knittedBlanket(cv, {176, 146, 30, 66});  // folded over the sofa's back at its left end
 }
 
 // The iron stove standing out from the wall on a tiled hearth slab, flue up through the roof. The slab runs on to
@@ -534,6 +598,30 @@ void wall2(Canvas& cv) {
   stove(cv, {spot.x + 6, spot.y + 10, spot.w - 14, spot.h - 28});
   dressedPorthole(cv, {300, 96}, 18, View::Sunset);
   hangingPan(cv, {232, 96}, 52);
+  // A log box by the hearth, open at the top and heaped with split logs: the hammer on the floor leans its head
+  // against it.
+  const Rect logBox{180, 218, 44, 26};
+  contactShadow(cv, logBox.centerX() + 2, logBox.bottom(), 25, 4);
+  softShape(cv,
+            polygon({{logBox.x + 10, logBox.bottom() - 2},
+                     {logBox.right(), logBox.bottom() - 2},
+                     {logBox.right() + 24, logBox.bottom() + 8},
+                     {logBox.x + 30, logBox.bottom() + 8}}),
+            kPlum.alpha(.28), 4);  // away from the fire
+  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+    Rng logs(82);
+    for (int i = 0; i < 6; ++i) {
+      const double x = logBox.x + 5 + i * 6.5 + logs.uniform(-1, 1), y = logBox.y - 3 - (i % 2) * 3;
+      shade(cv, roundRect({x - 4, y - 2, 9, 7}, 2.5), Color::hex(0x8a6038), {.bevel = .8});
+      shade(cv, ellipse(x + 3.5, y + 1.5, 2.4, 3), Color::hex(0xd8b080), {.bevel = .4});  // the sawn end
+    }
+    wood(cv, roundRect(logBox, 1.5), logBox, darken(t.timber, .08), Grain::Across, 1.2);
+    for (double y : {logBox.y + 9, logBox.y + 18})
+      cv.stroke(segment(logBox.x + 1, y, logBox.right() - 1, y), darken(t.timber, .45).alpha(.7), .8);
+    cv.stroke(segment(logBox.x + 1, logBox.y + .6, logBox.right() - 1, logBox.y + .6), kHighlight.alpha(.45), .9);
+    for (double x : {logBox.x + 3, logBox.right() - 3})
+      tube(cv, segment(x, logBox.y + 2, x, logBox.bottom() - 2), kIron, 1.4);
+  });
   brassLamp(cv, {414, 104}, 44, -1, LampKind::Candle);
   // The stove's coal scuttle, heaped so that it plainly holds coal and nothing else.
   contactShadow(cv, 388, 240, 30, 3);
@@ -562,19 +650,45 @@ void wall2(Canvas& cv) {
 // block 2 waits in the middle pigeonhole, the one for letters, between a narrow one for pens and a wide one.
 void desk(Canvas& cv) {
   constexpr double cx = 192, floor = 244;
-  contactShadow(cv, cx, floor, 42, 4);
+  contactShadow(cv, cx + 2, floor, 46, 5);
+  softShape(cv, polygon({{cx - 30, floor - 2}, {cx + 40, floor - 2}, {cx + 66, floor + 8}, {cx - 4, floor + 8}}),
+            kPlum.alpha(.28), 5);  // away from the lamp at the left
+  // The right sides, which the lamp at the left leaves in shade, give the desk its depth.
+  wood(cv, polygon({{cx + 36, 131}, {cx + 42, 126}, {cx + 42, 158}, {cx + 36, 161}}), {cx + 36, 126, 6, 35},
+       darken(t.timber, .4), Grain::Along, .6);
+  wood(cv, polygon({{cx + 36, 167}, {cx + 42, 163}, {cx + 42, 202}, {cx + 36, 206}}), {cx + 36, 163, 6, 43},
+       darken(t.timber, .35), Grain::Along, .6);
   Rect holes{cx - 36, 129, 72, 32};
-  wood(cv, roundRect(holes, 2), holes, darken(t.timber, .1), Grain::Along, 1);
+  castShadow(cv, 1, 2, 2, .35, [&] { wood(cv, roundRect(holes, 2), holes, darken(t.timber, .1), Grain::Along, 1); });
+  wood(cv, polygon({{cx - 36, 129}, {cx + 36, 129}, {cx + 42, 125}, {cx - 30, 125}}), {cx - 36, 125, 78, 4},
+       lighten(t.timber, .2), Grain::Across, .6);  // the top, seen from a little below the eye
+  cv.stroke(segment(cx - 35, 129.4, cx + 35, 129.4), kHighlight.alpha(.5), .8);
   const double hx[] = {cx - 33, cx - 16, cx + 8}, hw[] = {14, 22, 25};
   for (int i = 0; i < 3; ++i) {
     const Rect hole{hx[i], holes.y + 3, hw[i], 26};
     shade(cv, roundRect(hole, 1), darken(t.timber, .45), {.bevel = -.8});
     innerShadow(cv, roundRect(hole, 1), 2, 3, .6);
   }
+  // Deep in the letters' pigeonhole, in its shade, the edge of something blue.
+  cv.fill(roundRect({hx[1] + 5, holes.y + 21, 12, 5}, 1), Color::hex(0x2f5a9a, .55));
+  cv.stroke(segment(hx[1] + 6, holes.y + 21.4, hx[1] + 16, holes.y + 21.4), kHighlight.alpha(.35), .6);
   Rect body{cx - 36, 167, 72, 39};
-  castShadow(cv, 1, 2, 2, .35, [&] { wood(cv, roundRect(body, 2), body, t.timber, Grain::Along, 1.2); });
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, roundRect(body, 2), t.timber, {.bevel = 1.4},
+          [&] { wood(cv, roundRect(body, 2), body, t.timber, Grain::Along, 1.2); });
+  });
+  // Two fielded doors below the flap, bevelled.
+  for (double x : {body.x + 4, body.centerX() + 1}) {
+    const Rect door{x, body.y + 22, 31, 14};
+    shade(cv, roundRect(door, 1), darken(t.timber, .1), {.bevel = 1});
+    shade(cv, roundRect(door.inset(3), .8), t.timber, {.bevel = -.6});
+  }
   cv.stroke(segment(body.x + 3, body.y + 20, body.right() - 3, body.y + 20), darken(t.timber, .4), .8);
+  wood(cv, polygon({{cx - 40, 161}, {cx + 40, 161}, {cx + 46, 157}, {cx - 34, 157}}), {cx - 40, 157, 86, 4},
+       lighten(t.timber, .28), Grain::Across, .6);  // the flap's top, receding
   wood(cv, roundRect({cx - 40, 161, 80, 6}, 1), {cx - 40, 161, 80, 6}, lighten(t.timber, .15), Grain::Across, 1);
+  cv.stroke(segment(cx - 39, 161.5, cx + 39, 161.5), kHighlight.alpha(.6), .9);
+  shadeBelow(cv, {body.x, body.y, body.w, 4}, .45);
   for (double y : {body.y + 10, body.y + 29}) brass(cv, roundRect({cx - 6, y, 12, 3}, 1.5), .5);
   for (double x : {body.x + 4, body.right() - 8})
     wood(cv, roundRect({x, body.bottom(), 4, floor - body.bottom()}, 1), {x, body.bottom(), 4, 40}, t.timber,
@@ -599,7 +713,6 @@ void cabinDoor(Canvas& cv, Rect r) {
     }
     shade(cv, roundRect(lower.inset(3), 1.5), kPanel, {.bevel = .7});
     cv.stroke(roundRect(lower.inset(7), 1), kLining.alpha(.85), .8);
-    for (double k : {.25, .75}) cv.fill(ellipse(lower.x + lower.w * k, lower.centerY(), 2.2), kLining.alpha(.8));
     cv.stroke(roundRect(upper.inset(4), 1.5), kLining.alpha(.5), .6);
     boatPorthole(cv, {40, 33}, 17, View::Sunset);
     // Iron strap hinges from the hinge side, their knuckles on the frame.
@@ -678,6 +791,18 @@ void wallLight(Canvas& cv, int wall) {
   const Point lamps[] = {{410, 104}, {70, 108}, {410, 108}, {48, 100}};
   lightPool(cv, lamps[wall].x, lamps[wall].y + 16, 100, 80, kWarmLight, .22);
   lightPool(cv, lamps[wall].x, 262, 90, 24, kWarmLight, .28);
+  // The flame's bright core and a halo of lit air round the lamp.
+  lightPool(cv, lamps[wall].x, lamps[wall].y + 4, 20, 20, kLamplight, .5);
+  haze(cv, ellipse(lamps[wall].x, lamps[wall].y + 4, 36),
+       Paint::radial({lamps[wall].x, lamps[wall].y + 4}, 36,
+                     {{0, Color::hex(0xffe2a8, .32)}, {.5, Color::hex(0xffe2a8, .1)}, {1, Color::hex(0xffe2a8, 0)}}),
+       4);
+  if (wall == 2) {
+    // The fire lights the hearth slab before the stove, the deck towards the cat, and the cat.
+    lightPool(cv, 99, 280, 96, 18, kWarmLight, .55);
+    lightPool(cv, 190, 262, 150, 36, kWarmLight, .32);
+    lightPool(cv, 305, 244, 48, 22, kWarmLight, .32);
+  }
   const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{390, 145}}};
   for (Point p : portholes[wall]) {
     lightPool(cv, p.x, p.y, 44, 40, kDusk, .26);

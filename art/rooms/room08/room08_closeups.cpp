@@ -46,8 +46,8 @@ void plankGround(Canvas& cv, double ribX, double railY) {
   shadeBelow(cv, {0, railY + 6, 480, 18}, .45);
   brushedBrass(cv, roundRect({-4, railY - 6, 488, 14}, 6), 2);
   castShadow(cv, 8, 0, 6, .4, [&] {
-    wood(cv, roundRect({ribX - 20, -10, 40, railY - 4}), {ribX - 20, -10, 40, railY}, darken(t.timber, .1),
-         Grain::Along, 3);
+    wood(cv, roundRect({ribX - 20, -10, 40, railY + 4}), {ribX - 20, -10, 40, railY + 4}, darken(t.timber, .1),
+         Grain::Along, 3);  // down to the rail, which it stands on
   });
   for (double y = 20; y < railY - 20; y += 72) stud(cv, ribX, y, 4.5, Color::hex(0xc8a060));
   ambient(cv, t.ambient);
@@ -90,7 +90,6 @@ void openLock(Canvas& cv) {
   wood(cv, roundRect({recess.x, shelfY, recess.w, 8}, 1), {recess.x, shelfY, recess.w, 8},
        lighten(kBoatTheme.timber, .15), Grain::Across, 1);
   shadeBelow(cv, {recess.x, shelfY + 8, recess.w, 14}, .5);
-  contactShadow(cv, kKeyInLock.drawAt.x + 18, shelfY - 3, 20, 3);
   lightPool(cv, kKeyInLock.drawAt.x + 18, shelfY - 12, 60, 30, kLamplight, .35);
   // The plate swung out towards us on its hinges: we see its back, foreshortened, its free edge nearer and taller
   // than the hinged one, the thickness of the brass along that edge and the wheels' housings standing off it.

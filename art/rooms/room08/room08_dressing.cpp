@@ -276,15 +276,14 @@ void knittedBlanket(Canvas& cv, Rect r) {
                 std::to_string(r.y + r.h * .5) + " " + std::to_string(r.x + 2) + " " + std::to_string(r.y) + "Z");
     fabric(cv, body, wool[0], 2);
     cv.clip(body, [&] {
-      // Narrow zigzag stripes in four wools, a dozen and more down the fold.
-      for (int i = 0; i * 3.2 < r.h + 4; ++i) {
-        const double y = r.y + 1 + i * 3.2;
-        std::string zig = "M" + std::to_string(r.x - 2) + " " + std::to_string(y);
-        for (double x = r.x - 2; x < r.right() + 3; x += 3)
-          zig += " L" + std::to_string(x + 1.5) + " " +
-                 std::to_string(y + (static_cast<int>((x - r.x) / 3) % 2 ? 1.4 : -1.4));
-        cv.stroke(svgPath(zig), mix(wool[1 + i % 3], wool[0], .3).alpha(.75), 1.2);
+      // Broad knitted stripes in three wools, a ribbed texture down them, and the fold's shadow.
+      for (int i = 0; i * 9 < r.h + 9; ++i) {
+        const double y = r.y + 4 + i * 9;
+        cv.fill(roundRect({r.x - 2, y, r.w + 4, 4}), mix(wool[1 + i % 3], wool[0], .25).alpha(.85));
       }
+      for (double x = r.x + 1; x < r.right(); x += 2.4) cv.stroke(segment(x, r.y, x, r.bottom()), kPlum.alpha(.08), .6);
+      cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
+                                          {{0, kHighlight.alpha(.12)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
     });
     fabric(cv, roundRect({r.x + 1, r.y + r.h * .42, r.w - 2, 3}, 1.5), darken(wool[0], .1), 1);  // the fold
     for (double x = r.x + 3; x < r.right() - 2; x += 2.2)
@@ -413,22 +412,17 @@ void cabinRug(Canvas& cv, int wall) {
       const Shape body = wall == 2 ? ellipseIn(r) : roundRect(r, 1.5);
       cv.clip(body, [&] {
         switch (wall) {
-          case 0: {  // bands across the runner's length: teal, cream, mustard, brick, with a zigzag at each end
-            const Color bands[] = {Color::hex(0x2f5a6a), Color::hex(0xe8d6a8), Color::hex(0x2f5a6a),
-                                   Color::hex(0xc89a3a), Color::hex(0x2f5a6a), Color::hex(0x9a3a2e)};
-            cv.fill(roundRect(r), bands[0]);
-            const double bw = r.w / 15;
-            for (int i = 0; i < 15; ++i) {
-              const Color c = bands[(i * 7 + (i > 7 ? 15 - i : i)) % 6];
-              if (i == 7) continue;  // the middle stays plain teal
-              cv.fill(roundRect({r.x + i * bw, 0, bw * (i % 3 ? .7 : 1), h}), c.alpha(i % 3 ? .9 : 1));
-            }
-            for (double x : {r.x + 3 * bw, r.right() - 3 * bw}) {
-              std::string path = "M" + std::to_string(x - 4) + " 0";
-              for (double y = 0; y <= h; y += 8)
-                path += " L" + std::to_string(x + (static_cast<int>(y / 8) % 2 ? 4 : -4)) + " " + std::to_string(y);
-              cv.stroke(svgPath(path), kCream, 2.2);
-            }
+          case 0: {  // a teal runner banded the same at both ends: brick, cream and mustard stripes and a cream border
+            cv.fill(roundRect(r), Color::hex(0x2f5a6a));
+            const Color bands[] = {Color::hex(0x9a3a2e), Color::hex(0xe8d6a8), Color::hex(0xc89a3a)};
+            const double bw = r.w / 18;
+            cv.mirror(r.centerX(), [&] {
+              for (int i = 0; i < 3; ++i)
+                cv.fill(roundRect({r.x + (1.4 + i * 1.2) * bw, 0, bw * (i == 1 ? .45 : .8), h}), bands[i]);
+            });
+            cv.fill(roundRect({r.centerX() - bw * 2, h * .2, bw * 4, h * .6}, 2), Color::hex(0xc89a3a).alpha(.85));
+            cv.fill(roundRect({r.centerX() - bw * 1.3, h * .32, bw * 2.6, h * .36}, 1.5), Color::hex(0x2f5a6a));
+            cv.stroke(roundRect(r.inset(3), 1), Color::hex(0xe8d6a8).alpha(.8), 1.6);
             break;
           }
           case 1: {  // a red plaid: dark and cream lines crossing in both directions over a madder field

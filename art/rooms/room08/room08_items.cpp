@@ -33,6 +33,7 @@ void torchSign(Canvas& cv, Point at) {
 }
 
 void battery(Canvas& cv) {
+  contactShadow(cv, 92, 146, 52, 6);  // under its lowest edge; it goes with the battery when taken
   castShadow(cv, 3, 5, 4, .4, [&] {
     cv.at(88, 92, -20, 1.25, [&] {  // as large as its box allows: it lies small on the wall
       metal(cv, roundRect({-62, -26, 112, 52}, 8), Color::hex(0x2c2a34), 1.6);
@@ -56,8 +57,9 @@ void block(Canvas& cv, int b) {
 // left in the bottom with its line, the rolled note seen through it, a lip at the neck, a long highlight down the
 // shoulder and a short one on the far side.
 void bottle(Canvas& cv) {
+  contactShadow(cv, 90, 163, 30, 5);
   castShadow(cv, 3, 5, 4, .4, [&] {
-    cv.at(92, 100, 25, .94, [&] {
+    cv.at(90, 94, 0, .94, [&] {  // upright, standing on its heavy base
       Shape body = svgPath(
           "M-26 -20 C-26 -40 -12 -44 -10 -58 L-10 -74 L10 -74 L10 -58 C12 -44 26 -40 26 -20 L26 64 "
           "C26 74 -26 74 -26 64Z");
@@ -87,19 +89,45 @@ void bottle(Canvas& cv) {
   });
 }
 
+// The cabin's little strongbox: a lid with its top seen from a little above, the inlay on its front, leather straps
+// with brass buckles over lid and body, brass corners, the right side in shade and a light rim along the top edges.
 void box(Canvas& cv) {
+  const Color oak = kBoatTheme.timber, strap = Color::hex(0x5a3222);
+  contactShadow(cv, 92, 150, 74, 6);
   castShadow(cv, 3, 6, 5, .45, [&] {
-    Rect body{22, 70, 136, 80};
-    wood(cv, roundRect(body, 4), body, kBoatTheme.timber, Grain::Across, 2);
+    Rect body{22, 74, 136, 76};
+    wood(cv, roundRect(body, 3), body, oak, Grain::Across, 2);
+    cv.fill(roundRect(body, 3),
+            Paint::vertical(body, {{0, kPlum.alpha(.25)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.2)}}));
+    wood(cv, polygon({{158, 76}, {168, 68}, {168, 142}, {158, 150}}), {158, 68, 10, 82}, darken(oak, .35), Grain::Along,
+         1);  // the right side, away from the lamp
+    // The lid: its top receding, then its front with the inlay.
+    const Shape top = polygon({{20, 42}, {160, 42}, {170, 34}, {30, 34}});
+    wood(cv, top, {20, 34, 150, 8}, lighten(oak, .28), Grain::Across, 1.4);
     Rect lid{16, 42, 148, 34};
-    wood(cv, roundRect(lid, 5), lid, lighten(kBoatTheme.timber, .12), Grain::Across, 2);
+    wood(cv, roundRect(lid, 4), lid, lighten(oak, .12), Grain::Across, 2);
+    wood(cv, polygon({{164, 44}, {170, 35}, {170, 68}, {164, 76}}), {164, 35, 6, 41}, darken(oak, .25), Grain::Along,
+         .8);
+    shadeBelow(cv, {22, 76, 136, 8}, .5);  // the lid's lip over the body
     // The lid's inlay: the three shapes the tray inside waits for, laid out as the tray lays them (the triangle
     // above, the square lower left, the circle lower right).
     const Point inlay[] = {{104, 51}, {46, 66}, {134, 66}};
     for (int b = 1; b <= 3; ++b) shade(cv, blockShape(shapeOf(b), inlay[b - 1], 14), kCream, {.bevel = -.8});
-    brass(cv, roundRect({80, 70, 20, 22}, 3), 1);
-    for (double x : {30.0, 150.0}) brass(cv, roundRect({x - 6, 76, 12, 70}, 2), .6);
+    for (double x : {30.0, 150.0}) {
+      shade(cv, polygon({{x - 6, 36}, {x + 6, 36}, {x + 6, 150}, {x - 6, 150}}), strap, {.bevel = .8});
+      cv.stroke(segment(x - 5, 37, x - 5, 149), kHighlight.alpha(.25), .8);
+      brass(cv, roundRect({x - 7.5, 96, 15, 12}, 2), .8);  // the buckle
+      cv.fill(roundRect({x - 4, 99, 8, 6}, 1), darken(strap, .2));
+    }
+    for (Rect c : {Rect{22, 138, 12, 12}, Rect{146, 138, 12, 12}, Rect{16, 42, 12, 12}, Rect{152, 42, 12, 12}})
+      brass(cv, roundRect(c, 2), .8);
+    brass(cv, roundRect({80, 70, 20, 22}, 3), 1);  // the hasp
+    metal(cv, roundRect({86, 82, 8, 5}, 1.5), darken(kBrass, .4), .5);
   });
+  // A light rim along the lid's top and front edges, so the box stands off the panelling behind it.
+  cv.stroke(polygon({{30, 34.5}, {170, 34.5}}), kHighlight.alpha(.7), 1.6);
+  cv.stroke(polygon({{20, 42.5}, {160, 42.5}}), kHighlight.alpha(.6), 1.4);
+  cv.stroke(polygon({{16.5, 44}, {16.5, 75}}), kHighlight.alpha(.45), 1.2);
 }
 
 // The torch points to the upper right; its light (a separate picture) spreads from the lens under it.

@@ -28,6 +28,9 @@ Rect doorOnWall(const tutorial::Arrangement& a);
 // doorKeyholeY(variant)), and a ledge for the box or the bottle (variant 0, 1 or 2).
 double doorKeyholeY(int variant);
 void atticDoor(Canvas& cv, Rect r, int variant);
+// The same door seen so near that it is the view's ground rather than a thing in it: its design box's corner at `at`,
+// `scale` units a design unit; its head and foot may run past the screen's edges.
+void nearDoor(Canvas& cv, Point at, double scale, int variant);
 void ledge(Canvas& cv, Rect r, int variant);
 // The attic's own picture, a boat on a calm bay in a plain wooden frame, oval or square, filling r.
 void atticPicture(Canvas& cv, Rect r, bool oval);

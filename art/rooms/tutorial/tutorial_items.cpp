@@ -58,41 +58,51 @@ void openBox(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 50}), Paint::vertical({0, 0, 1, 50}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(.25)}}));
   cv.fill(roundRect({0, 184, 480, 12}), darken(t.timber, .2));
   shadeBelow(cv, {0, 196, 480, 10}, .35);
-  // The strapped chest of the item view with its lid raised, seen from above so that its floor takes the spanner's
-  // place and the chest keeps above the caption band as far as that place allows: the front rim stands just under
-  // the spanner.
+  // The domed, strapped trunk of the item view with its lid raised, seen from the front and a little above so that
+  // its floor takes the spanner's place: the lid stands open on its hinges showing its velvet lining inside a thick
+  // oak rim whose top is the dome's arch, the two straps wrapping over it, brass caps on its corners.
   const Color oak = lighten(kOak, .1);
   const Color strap = Color::hex(0x6b3e2a);
-  constexpr double kBack = 138, kBackIn = 144, kFloorBack = 170, kFrontIn = 236, kFront = 241, kFoot = 256;
-  constexpr double kL = 132, kR = 348, kBL = 158, kBR = 322;  // the front and back outer corners
+  constexpr double kBack = 150, kBackIn = 156, kFloorBack = 176, kFrontIn = 236, kFront = 241, kFoot = 292;
+  constexpr double kL = 136, kR = 344, kBL = 152, kBR = 328;  // the front and back outer corners
   auto across = [](double y, double front, double back) {     // a side's x at height y, between back and front rims
     return back + (front - back) * (y - kBack) / (kFront - kBack);
   };
-  contactShadow(cv, 240, kFoot, 122, 7);
-  // The lid stands open on its hinges, leaning back a little: its inner face lined in velvet inside a thick oak rim,
-  // the dome's edge and the two straps showing along its top.
-  castShadow(cv, 0, 3, 4, .35, [&] {
-    // Its sides run on towards the body's vanishing point, and the board's thickness shows as a lit strip of end
-    // grain along its top and outer edges.
-    Shape edge = polygon({{kBL - 4, kBack + 2}, {kBR + 4, kBack + 2}, {kBR - 8, 80}, {kBL + 8, 80}});
-    wood(cv, edge, {kBL - 4, 78, kBR - kBL + 8, 64}, lighten(oak, .12), Grain::Along, 1.2);
-    Shape lid = polygon({{kBL - 1, kBack + 2}, {kBR + 1, kBack + 2}, {kBR - 10, 84}, {kBL + 10, 84}});
-    wood(cv, lid, {kBL - 2, 80, kBR - kBL + 4, 62}, darken(oak, .12), Grain::Across, 1.6);
-    Shape dome = svgPath("M163 86 C164 76 190 71 240 71 C290 71 316 76 317 86Z");
-    wood(cv, dome, {160, 70, 160, 16}, darken(oak, .02), Grain::Across, 1.4);
-    cv.fill(dome, Paint::vertical({0, 71, 1, 15}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.2)}}));
-    Shape lining = polygon({{kBL + 9, kBack - 3}, {kBR - 9, kBack - 3}, {kBR - 17, 92}, {kBL + 17, 92}});
-    fabric(cv, lining, darken(kVelvet, .12), -1.4);
-    innerShadow(cv, lining, 4, 4, .55);
-    for (double f : {.22, .78}) {
-      const double x = kBL + (kBR - kBL) * f;
-      shade(cv,
-            svgPath("M" + std::to_string(x - 6) + " 73 L" + std::to_string(x + 6) + " 73 L" + std::to_string(x + 5.6) +
-                    " 90 L" + std::to_string(x - 5.6) + " 90Z"),
-            strap, {.bevel = .7});
-      stud(cv, x, 85, 1.6, kBrass);
+  contactShadow(cv, 240, kFoot, 118, 8);
+  softShape(cv, polygon({{kL - 6, kFoot - 2}, {kR - 10, kFoot - 2}, {kR + 40, kFoot + 14}, {kL + 30, kFoot + 14}}),
+            kPlum.alpha(.3), 8);  // cast away from the lamp, over the boards
+  auto dome = [](double in) {     // the lid's outline, `in` units inside its outer edge
+    const double l = 146 + in, r = 334 - in, top = 70 + in, shoulder = 106 + in * .3;
+    return svgPath("M" + std::to_string(l) + " " + std::to_string(kBack + 2) + " L" + std::to_string(l) + " " +
+                   std::to_string(shoulder) + " C" + std::to_string(l) + " " + std::to_string(top + 12) + " " +
+                   std::to_string(l + 36) + " " + std::to_string(top) + " 240 " + std::to_string(top) + " C" +
+                   std::to_string(r - 36) + " " + std::to_string(top) + " " + std::to_string(r) + " " +
+                   std::to_string(top + 12) + " " + std::to_string(r) + " " + std::to_string(shoulder) + " L" +
+                   std::to_string(r) + " " + std::to_string(kBack + 2) + "Z");
+  };
+  castShadow(cv, 0, 3, 4, .4, [&] {
+    const Shape outer = dome(0), rim = dome(4), lining = dome(16);
+    wood(cv, outer, {146, 70, 188, 84}, darken(oak, .14), Grain::Across, 1.6);
+    wood(cv, rim, {150, 74, 180, 80}, lighten(oak, .1), Grain::Across, 1.2);  // the lid's edge, end grain lit
+    cv.stroke(svgPath("M150 106 C150 86 186 74.5 240 74.5 C294 74.5 330 86 330 106"), kHighlight.alpha(.6), 1.3);
+    // The straps run over the dome and turn in over its edge, each with a brass stud where it turns.
+    cv.clip(outer, [&] {
+      for (double x : {188.0, 292.0}) {
+        shade(cv, roundRect({x - 7.5, 60, 15, 100}, 1), strap, {.bevel = .8});
+        cv.stroke(segment(x - 6.5, 60, x - 6.5, 160), kHighlight.alpha(.25), .8);
+      }
+    });
+    fabric(cv, lining, darken(kVelvet, .1), -1.4);
+    innerShadow(cv, lining, 5, 5, .55);
+    cv.fill(lining,
+            Paint::vertical({0, 82, 1, 70}, {{0, kPlum.alpha(.3)}, {.5, kPlum.alpha(.05)}, {1, kPlum.alpha(.25)}}));
+    // Quilting in the lining: two buttons sunk in the velvet.
+    for (double x : {214.0, 266.0}) {
+      softShape(cv, ellipse(x, 118, 4.5, 3), kPlum.alpha(.45), 2);
+      shade(cv, ellipse(x, 117, 2.2), darken(kVelvet, .25), {.bevel = .8});
     }
-    for (double x : {kBL + 1, kBR - 9}) brass(cv, roundRect({x, 84, 8, 8}, 1.5), .8);
+    for (double x : {188.0, 292.0}) stud(cv, x, 80, 2, kBrass);
+    for (double x : {146.0, 323.0}) brass(cv, roundRect({x, 138, 11, 14}, 2), 1);
   });
   // The body seen from above: the rims all round in pale oak, the back board and the end boards inside in shade, the
   // velvet floor between them.
@@ -140,20 +150,28 @@ void openBox(Canvas& cv) {
   cv.stroke(polygon({{kL + 1, kFront - .6}, {kR - 1, kFront - .6}}), kHighlight.alpha(.6), 1.4);
   castShadow(cv, 0, 2, 2, .35, [&] {
     Rect face{kL, kFront, kR - kL, kFoot - kFront};
-    for (int i = 0; i < 2; i++) {
-      Rect plank{face.x, face.y + i * face.h / 2, face.w, face.h / 2};
-      wood(cv, roundRect(plank, 1), plank, darken(oak, .08 + .05 * i), Grain::Across, 1.4);
+    for (int i = 0; i < 3; i++) {
+      Rect plank{face.x, face.y + i * face.h / 3, face.w, face.h / 3};
+      wood(cv, roundRect(plank, 1), plank, darken(oak, .06 + .04 * i), Grain::Across, 1.6);
+      cv.stroke(segment(plank.x + 1, plank.y + .7, plank.right() - 1, plank.y + .7), kHighlight.alpha(.3), .7);
       if (i > 0) cv.stroke(segment(plank.x, plank.y, plank.right(), plank.y), darken(oak, .5).alpha(.7), .8);
     }
-    shadeBelow(cv, {face.x, face.y, face.w, 3}, .4);
+    shadeBelow(cv, {face.x, face.y, face.w, 4}, .4);
     for (double f : {.22, .78}) {
       const double x = kL + (kR - kL) * f;
-      shade(cv, roundRect({x - 6.5, face.y, 13, face.h}, 1), strap, {.bevel = .7});
+      shade(cv, roundRect({x - 7.5, face.y, 15, face.h}, 1), strap, {.bevel = .8});
+      for (double y : {face.y + 8, face.bottom() - 8}) stud(cv, x, y, 1.6, kBrass);
     }
-    for (double x : {face.x, face.right() - 9}) brass(cv, roundRect({x, face.y, 9, face.h}, 1.5), .8);
-    brass(cv, roundRect({232, face.y + 2, 16, 9}, 2), 1);
-    metal(cv, roundRect({236, face.y + 5, 8, 3}, 1.2), darken(kBrass, .35), .5);
+    for (double x : {face.x, face.right() - 11}) {
+      brass(cv, roundRect({x, face.y, 11, 12}, 1.5), .9);
+      brass(cv, roundRect({x, face.bottom() - 12, 11, 12}, 1.5), .9);
+    }
+    // The catch the lid's hasp drops on.
+    brass(cv, roundRect({230, face.y + 3, 20, 12}, 2.5), 1.2);
+    metal(cv, roundRect({235, face.y + 7, 10, 3.5}, 1.4), darken(kBrass, .35), .5);
+    cv.stroke(segment(kL + 1, face.y + face.h - 1, kR - 1, face.y + face.h - 1), darken(oak, .5).alpha(.6), 1);
   });
+  cv.stroke(svgPath("M136.5 241 L136.5 291 M343.5 241 L343.5 291"), kHighlight.alpha(.35), 1);
   ambient(cv, t.ambient);
   lightPool(cv, 230, 170, 220, 120, kLamplight, .38);
   lightPool(cv, at.x + size / 2, at.y + size / 2, 50, 40, kLamplight, .3);

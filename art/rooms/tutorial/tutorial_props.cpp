@@ -79,79 +79,89 @@ double doorKeyholeY(int variant) {
   return variant % 4 == 1 ? 108 : 91;
 }
 
-void atticDoor(Canvas& cv, Rect r, int variant) {
+namespace {
+
+// The door of `variant` in its 70 x 150 design box.
+void doorDesign(Canvas& cv, int variant) {
   const DoorBuild& b = kDoors[variant % 4];
   const Theme& t = kAtticTheme;
-  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
-  castShadow(cv, 2, 1, 2.2, .4, [&] {
-    cv.fit(r, 70, 150, [&] {
-      const bool round = b.kind == 2;
-      Rect frame{0, 0, 70, 137};
-      Shape frameShape = round ? arch(frame, 33) : roundRect(frame, 1);
-      wood(cv, frameShape, frame, darken(t.timber, .1), Grain::Along, 1.6);
-      Rect leafBox{7, 7, 56, 130};
-      Shape leafShape = round ? arch(leafBox, 27) : roundRect(leafBox, .5);
-      shade(cv, leafShape, b.leaf, {.bevel = 0}, [&] {
-        switch (b.kind) {
-          case 0:  // boards held by two ledges and a brace between them
-            boards(cv, leafBox, b.leaf, 6);
-            for (double y : {30.0, 112.0})
-              wood(cv, roundRect({8, y, 54, 9}, 1), {8, y, 54, 9}, lighten(b.leaf, .08), Grain::Across, 1);
-            wood(cv, polygon({{10, 110}, {18, 110}, {60, 41}, {52, 41}}), {10, 40, 52, 72}, lighten(b.leaf, .05),
-                 Grain::Along, .9);
-            break;
-          case 1:  // four sunk panels, the lower pair taller
-            wood(cv, roundRect(leafBox), leafBox, b.leaf, Grain::Along, .7);
-            for (double x : {12.0, 37.0}) {
-              sunkPanel(cv, {x, 14, 21, 44}, b.leaf);
-              sunkPanel(cv, {x, 68, 21, 62}, b.leaf);
-            }
-            break;
-          case 2:  // boards under a round head, a wicket of iron studs
-            boards(cv, leafBox, b.leaf, 5);
-            for (double y : {40.0, 100.0})
-              for (double x = 13; x < 60; x += 11) stud(cv, x, y, 1.1, kIron);
-            break;
-          default:  // six small panes over two panels
-            wood(cv, roundRect(leafBox), leafBox, b.leaf, Grain::Along, .7);
-            glass(cv, roundRect({13, 14, 44, 38}, 1), Color::hex(0xd8ecef), [&] {
-              cv.fill(roundRect({13, 34, 44, 18}), Color::hex(0xa9cf98, .7));
-            });
-            for (double x : {27.7, 42.3}) shade(cv, roundRect({x - .9, 14, 1.8, 38}), b.leaf, {.bevel = .5});
-            shade(cv, roundRect({13, 32.1, 44, 1.8}), b.leaf, {.bevel = .5});
-            for (double x : {12.0, 37.0}) sunkPanel(cv, {x, 62, 21, 66}, b.leaf);
-            break;
+  const bool round = b.kind == 2;
+  Rect frame{0, 0, 70, 137};
+  Shape frameShape = round ? arch(frame, 33) : roundRect(frame, 1);
+  wood(cv, frameShape, frame, darken(t.timber, .1), Grain::Along, 1.6);
+  Rect leafBox{7, 7, 56, 130};
+  Shape leafShape = round ? arch(leafBox, 27) : roundRect(leafBox, .5);
+  shade(cv, leafShape, b.leaf, {.bevel = 0}, [&] {
+    switch (b.kind) {
+      case 0:  // boards held by two ledges and a brace between them
+        boards(cv, leafBox, b.leaf, 6);
+        for (double y : {30.0, 112.0})
+          wood(cv, roundRect({8, y, 54, 9}, 1), {8, y, 54, 9}, lighten(b.leaf, .08), Grain::Across, 1);
+        wood(cv, polygon({{10, 110}, {18, 110}, {60, 41}, {52, 41}}), {10, 40, 52, 72}, lighten(b.leaf, .05),
+             Grain::Along, .9);
+        break;
+      case 1:  // four sunk panels, the lower pair taller
+        wood(cv, roundRect(leafBox), leafBox, b.leaf, Grain::Along, .7);
+        for (double x : {12.0, 37.0}) {
+          sunkPanel(cv, {x, 14, 21, 44}, b.leaf);
+          sunkPanel(cv, {x, 68, 21, 62}, b.leaf);
         }
-      });
-      castShadow(cv, .5, 1.2, .8, .45, [&] {
-        if (b.kind == 0 || b.kind == 2) {
-          for (double y : {34.5, 116.5}) strapHinge(cv, y);
-        } else {
-          for (double y : {20.0, 118.0}) metal(cv, roundRect({6, y, 4, 11}, 1.2), kIron, .6);
-        }
-        // The lock plate: a knob above the keyhole, which stands where the close-up's keyhole spot is; on a long
-        // plate the keyhole sits well under the knob.
-        // A broad escutcheon, scalloped at its ends, so that near the keyhole is the door's plain centre of
-        // attention.
-        const double ky = doorKeyholeY(variant), top = std::min(71.0, ky - 36);
-        const Rect plate{47.5, top, 14, ky + 10 - top};
-        brass(cv, roundRect(plate, 6.5), 1.2);
-        shade(cv, roundRect(plate.inset(2), 5), lighten(kBrass, .12), {.bevel = -.5, .gloss = .6});
-        for (double y : {plate.y + 15, plate.bottom() - 3.2}) stud(cv, 54.5, y, 1.1);
-        shade(cv, ellipse(54.5, ky, 4.2), darken(kBrass, .1), {.bevel = .6});  // the keyhole's raised rim
-        cv.fill(ellipse(54.5, ky - 1.4, 2.1), kPlum);
-        cv.fill(polygon({{53.6, ky - 1.4}, {55.4, ky - 1.4}, {56.4, ky + 4.4}, {52.6, ky + 4.4}}), kPlum);
-        stud(cv, 54.5, top + 6.5, 4);
-      });
-      innerShadow(cv, leafShape, 2.5, 2, .65);
-      // Light under the door, and the worn step before it.
-      cv.fill(roundRect({8, 134.6, 54, 1.6}), Color::hex(0xffe6a0));
-      glow(cv, roundRect({8, 134.6, 54, 1.6}));
-      shade(cv, polygon({{2, 136.2}, {68, 136.2}, {70, 144}, {0, 144}}), Color::hex(0xd9c8ae), {.bevel = .6});
-      shade(cv, roundRect({0, 143, 70, 7}, 1.5), Color::hex(0xa8957f));
-      lightPool(cv, 35, 139, 28, 5, kWarmLight, .4);
-    });
+        break;
+      case 2:  // boards under a round head, a wicket of iron studs
+        boards(cv, leafBox, b.leaf, 5);
+        for (double y : {40.0, 100.0})
+          for (double x = 13; x < 60; x += 11) stud(cv, x, y, 1.1, kIron);
+        break;
+      default:  // six small panes over two panels
+        wood(cv, roundRect(leafBox), leafBox, b.leaf, Grain::Along, .7);
+        glass(cv, roundRect({13, 14, 44, 38}, 1), Color::hex(0xd8ecef), [&] {
+          cv.fill(roundRect({13, 34, 44, 18}), Color::hex(0xa9cf98, .7));
+        });
+        for (double x : {27.7, 42.3}) shade(cv, roundRect({x - .9, 14, 1.8, 38}), b.leaf, {.bevel = .5});
+        shade(cv, roundRect({13, 32.1, 44, 1.8}), b.leaf, {.bevel = .5});
+        for (double x : {12.0, 37.0}) sunkPanel(cv, {x, 62, 21, 66}, b.leaf);
+        break;
+    }
   });
+  castShadow(cv, .5, 1.2, .8, .45, [&] {
+    if (b.kind == 0 || b.kind == 2) {
+      for (double y : {34.5, 116.5}) strapHinge(cv, y);
+    } else {
+      for (double y : {20.0, 118.0}) metal(cv, roundRect({6, y, 4, 11}, 1.2), kIron, .6);
+    }
+    // The lock plate: a knob above the keyhole, which stands where the close-up's keyhole spot is; on a long
+    // plate the keyhole sits well under the knob.
+    // A broad escutcheon, scalloped at its ends, so that near the keyhole is the door's plain centre of
+    // attention.
+    const double ky = doorKeyholeY(variant), top = std::min(71.0, ky - 36);
+    const Rect plate{47.5, top, 14, ky + 10 - top};
+    brass(cv, roundRect(plate, 6.5), 1.2);
+    shade(cv, roundRect(plate.inset(2), 5), lighten(kBrass, .12), {.bevel = -.5, .gloss = .6});
+    for (double y : {plate.y + 15, plate.bottom() - 3.2}) stud(cv, 54.5, y, 1.1);
+    shade(cv, ellipse(54.5, ky, 4.2), darken(kBrass, .1), {.bevel = .6});  // the keyhole's raised rim
+    cv.fill(ellipse(54.5, ky - 1.4, 2.1), kPlum);
+    cv.fill(polygon({{53.6, ky - 1.4}, {55.4, ky - 1.4}, {56.4, ky + 4.4}, {52.6, ky + 4.4}}), kPlum);
+    stud(cv, 54.5, top + 6.5, 4);
+  });
+  innerShadow(cv, leafShape, 2.5, 2, .65);
+  // Light under the door, and the worn step before it.
+  cv.fill(roundRect({8, 134.6, 54, 1.6}), Color::hex(0xffe6a0));
+  glow(cv, roundRect({8, 134.6, 54, 1.6}));
+  shade(cv, polygon({{2, 136.2}, {68, 136.2}, {70, 144}, {0, 144}}), Color::hex(0xd9c8ae), {.bevel = .6});
+  shade(cv, roundRect({0, 143, 70, 7}, 1.5), Color::hex(0xa8957f));
+  lightPool(cv, 35, 139, 28, 5, kWarmLight, .4);
+}
+
+}  // namespace
+
+void atticDoor(Canvas& cv, Rect r, int variant) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  castShadow(cv, 2, 1, 2.2, .4, [&] { cv.fit(r, 70, 150, [&] { doorDesign(cv, variant); }); });
+}
+
+void nearDoor(Canvas& cv, Point at, double scale, int variant) {
+  castShadow(cv, 2 * scale, scale, 2.2 * scale, .4,
+             [&] { cv.at(at.x, at.y, 0, scale, [&] { doorDesign(cv, variant); }); });
 }
 
 void ledge(Canvas& cv, Rect r, int variant) {

@@ -38,11 +38,11 @@ constexpr FloorPlane kFloor{.wallY = kFloorLine};
 // The stand under a lying item whose foot is at `foot`, as wide as the item and a little more: on a high foot one of
 // the tutorial's own ledges (the first wall's painted one), lower a chest or a stool, and on the boards only its
 // shadow.
-void standUnder(Canvas& cv, int k, double x, double width, double foot, int ledgeVariant) {
+void standUnder(Canvas& cv, int k, double x, double width, double foot, int ledgeVariant, double longer = 0) {
   const Theme& t = kAtticTheme;
   if (foot < 175) {
     const double w = width + 14;
-    ledge(cv, {x - 7, foot - .5, w, w * 18 / 60}, k == 1 ? 2 : ledgeVariant);
+    ledge(cv, {x - 7 - longer, foot - .5, w + longer, (w + longer) * 18 / 60}, k == 1 ? 2 : ledgeVariant);
   } else if (foot < 198) {
     drawerChest(cv, t, {x - 8, foot - 1, width + 16, kFloorLine + 4 - foot}, 2);
   } else if (foot < kFloorLine - 2) {
@@ -69,38 +69,16 @@ void roofBand(Canvas& cv) {
   cv.fill(band, Paint::vertical({0, -2, 1, 60}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.15)}}));
 }
 
-// What a near view sees past the ends of the gable: the roof slopes carried on down, board by board, with more
-// rafters, to where they meet the boards. Painted under the shell, which covers it inside the screen.
-void roofPastTheEnds(Canvas& cv) {
-  const Theme& t = kAtticTheme;
-  cv.mirror(240, [&] {
-    const double foot = kFloorLine + 22;  // the slope's lower edge at x -10 runs on down at the shell's pitch
-    Shape slope = polygon({{-400, -200}, {-9, -200}, {-9, foot}, {-400, foot + 391 * .44}});
-    cv.clip(slope, [&] {
-      const Point vanish{240, 140};
-      for (double y = -600; y < 400; y += 16) {
-        // The shell's board from (-10, y) to the vanishing point, carried on out to x -400.
-        auto far = [&](double yy) { return Point{-400, vanish.y + (yy - vanish.y) * 640 / 250}; };
-        Color c = mix(t.floor, t.floorAlt, cv.rng().uniform());
-        shade(cv, polygon({far(y), vanish, far(y + 16)}), darken(c, .15), {.bevel = .6});
-      }
-      for (double d : {78.0, 132.0, 200.0, 290.0, 400.0}) {
-        double w = 7 + d * .06;
-        // The shell's rafter line, carried on past both its ends.
-        const Point top{150 - d * 1.15, -10}, foot2{40 - d * 1.45, 170 + d * .55};
-        const Point a{top.x + (top.x - foot2.x), top.y + (top.y - foot2.y)};
-        const Point b{foot2.x + (foot2.x - top.x), foot2.y + (foot2.y - top.y)};
-        Shape rafter = polygon({a, {a.x + w, a.y}, {b.x + w, b.y}, b});
-        castShadow(cv, 3, 2, 2.5, .45, [&] { wood(cv, rafter, {-500, -200, 700, 600}, t.timber, Grain::Along, 1.6); });
-      }
-    });
-    cv.fill(slope, kPlum.alpha(.42));
-    // A post under the purlin where the gable's end meets the slope: it hides the seam between shell and eaves.
-    castShadow(cv, -2, 0, 2.5, .45, [&] {
-      wood(cv, roundRect({-17, -200, 14, foot + 210}), {-17, -200, 14, foot + 210}, darken(t.timber, .08), Grain::Along,
-           1.4);
-    });
-  });
+// What a thing standing on the boards left of the window casts: the dark patch under its foot and a soft shadow
+// reaching `reach` units to the left, away from the daylight.
+void floorShadows(Canvas& cv, Rect r, double reach) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 4.5);
+  softShape(cv,
+            polygon({{r.x + 5, r.bottom() - 2.5},
+                     {r.right(), r.bottom() - 2.5},
+                     {r.right() - reach, r.bottom() + reach * .35},
+                     {r.x - reach * .8, r.bottom() + reach * .35}}),
+            kPlum.alpha(.3), 4.5);
 }
 
 // A canvas-covered blanket box used as a seat by the wall, faded green on oak slats, a knitted throw folded over its
@@ -108,7 +86,7 @@ void roofPastTheEnds(Canvas& cv) {
 void trunk(Canvas& cv, Rect r) {
   const Theme& t = kAtticTheme;
   const Color canvas = Color::hex(0x66806a);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  floorShadows(cv, r, 26);
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     cv.fit(r, 80, 44, [&] {
       Rect body{2, 9, 76, 34};
@@ -151,9 +129,39 @@ void pegRail(Canvas& cv, Rect r) {
   });
 }
 
+// A sprig of ivy in a clay pot, trailing over the ledge's edge: the ledge's own, so it never reads as left empty.
+void ivyPot(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 24, [&] {
+    contactShadow(cv, 10, 23.5, 7, 1.2);
+    const Color leaf = Color::hex(0x5d8a52);
+    for (int i = 0; i < 7; i++) {
+      const double x = 3 + i * 2.4 + (i % 2) * .8, y = 9 + (i % 3) * 2.2 + (i > 4 ? 7 : 0);
+      shade(cv, ellipse(x, y, 2.6, 1.8), i % 2 ? leaf : darken(leaf, .12), {.bevel = .6});
+    }
+    tube(cv, svgPath("M4 12 Q1 18 2 26"), darken(leaf, .2), .7);
+    for (double y : {18.0, 23.0}) shade(cv, ellipse(2.2, y, 2, 1.4), leaf, {.bevel = .5});
+    shade(cv, svgPath("M4 12 L16 12 L14.5 24 L5.5 24Z"), Color::hex(0xb8653c), {.bevel = .8});
+    shade(cv, roundRect({3, 11, 14, 3}, 1), Color::hex(0xc87848), {.bevel = .6});
+  });
+}
+
+// A squat stoneware jar of dried lavender: a few grey-green stalks and dusky heads, quiet against the plaster.
+void lavenderJar(Canvas& cv, Rect r) {
+  cv.fit(r, 16, 20, [&] {
+    contactShadow(cv, 8, 19.6, 6, 1);
+    for (int i = 0; i < 5; i++) {
+      const double x = 4 + i * 2, lean = (i - 2) * 1.2;
+      cv.stroke(segment(8, 12, x + lean, 3 + (i % 2)), Color::hex(0x7a8a6a), .6);
+      shade(cv, ellipse(x + lean, 2.6 + (i % 2), .9, 2), Color::hex(0x8a78a8), {.bevel = .4, .outline = false});
+    }
+    shade(cv, svgPath("M3 11 Q2 20 5 20 L11 20 Q14 20 13 11Z"), Color::hex(0xcfc2a6), {.bevel = .8});
+    shade(cv, roundRect({4.5, 9.5, 7, 2.2}, 1), Color::hex(0xb8a888), {.bevel = .5});
+  });
+}
+
 // A low wicker basket of wool on the boards, two balls and a pair of needles in it.
 void woolBasket(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  floorShadows(cv, r, 18);
   cv.fit(r, 50, 26, [&] {
     castShadow(cv, 1, 2, 2, .4, [&] {
       shade(cv, ellipse(17, 10, 9), Color::hex(0xb8553c), {.bevel = 1.2});
@@ -192,9 +200,7 @@ void chainLamp(Canvas& cv, Rect r) {
 
 // Each lesson's wall is a view of its own: its own door, its own light and its own dressing, kept clear of the box,
 // the bottle, the door and the pointer's rings, and below the top bar. Returns where the wall's key light stands.
-// Seen `near` (the door's close-up), the tie beam and what hangs from it lie under the top bar and the back button,
-// so the lamps hung there are left out and the curtains start below their rail.
-KeyLight dressing(Canvas& cv, int k, bool near) {
+KeyLight dressing(Canvas& cv, int k) {
   const Theme& t = kAtticTheme;
   switch (k) {
     case 1:  // a lamp from the tie beam over a chest, a plant and an oval picture
@@ -205,17 +211,20 @@ KeyLight dressing(Canvas& cv, int k, bool near) {
     case 2:  // daylight through an arched window between curtains, a trunk with books by the wall, a lamp on a
              // chain over the armchair, a boat picture on the gable
       window(cv, t, {196, 86, 52, 52}, false);
-      curtains(cv, t, near ? Rect{188, 83, 68, 71} : Rect{188, 80, 68, 74});
+      curtains(cv, t, {188, 80, 68, 74});
       trunk(cv, {52, 186, 66, 34});
-      bookPile(cv, {64, 174, 40, 14}, 3);
+      contactShadow(cv, 84, 190.5, 19, 1.6);
+      bookPile(cv, {64, 177, 40, 14}, 3);
       atticPicture(cv, {90, 104, 44, 36}, false);
-      chainLamp(cv, near ? Rect{338, 84, 20, 28} : Rect{336, 70, 22, 34});  // near, on a shorter chain below the plate
+      chainLamp(cv, {336, 70, 22, 34});
       pegRail(cv, {256, 92, 56, 40});
       woolBasket(cv, {122, 196, 42, 22});
+      contactShadow(cv, 347, 218, 30, 4.5);
+      softShape(cv, polygon({{322, 214}, {372, 214}, {396, 226}, {346, 226}}), kPlum.alpha(.3), 5);  // from the window
       armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
       return {KeySource::Window, {222, 112}, .75};
     case 3:  // a lantern on the tie beam, a bookcase against the gable
-      if (!near) lantern(cv, {186, 71, 24, 40}, true);
+      lantern(cv, {186, 71, 24, 40}, true);
       bookcase(cv, {262, 116, 64, 102}, darken(t.timber, .05), 4);
       return {KeySource::Lamp, {198, 104}, .9};
     default:  // a sash window, a candle on a side table
@@ -226,17 +235,25 @@ KeyLight dressing(Canvas& cv, int k, bool near) {
   }
 }
 
-// The wall without its light, as the wall view and the door's near view both paint it; returns its key light.
-KeyLight scene(Canvas& cv, int k, bool near = false) {
+// The wall without its light; returns its key light.
+KeyLight scene(Canvas& cv, int k) {
   const Arrangement& a = tutorial::kArrangements[k];
   const Theme& t = kAtticTheme;
   atticShell(cv, t, kFloor);
   roofBand(cv);
   rug(cv, t, k % 2 ? 150 : 120, k % 2 ? 330 : 360, .3, .85, t.accent, t.motif, k % 2 == 1, kFloor);
-  const KeyLight key = dressing(cv, k, near);
+  const KeyLight key = dressing(cv, k);
   const double box = kItemUnits * tutorial::kBoxScale, bottle = kItemUnits * tutorial::kBottleScale;
-  standUnder(cv, k, a.boxAt.x, box, a.boxAt.y + box * kBoxFoot, 0);
-  standUnder(cv, k, a.bottleAt.x, bottle, a.bottleAt.y + bottle * kBottleFoot, 1);
+  // On the daylight wall the two ledges run on past their things and hold something of the attic's own, so that
+  // once the box and the bottle are taken they stay shelves and not places still to search.
+  const double longer = k == 2 ? 24 : 0;
+  const double boxFoot = a.boxAt.y + box * kBoxFoot, bottleFoot = a.bottleAt.y + bottle * kBottleFoot;
+  standUnder(cv, k, a.boxAt.x, box, boxFoot, 0, longer);
+  standUnder(cv, k, a.bottleAt.x, bottle, bottleFoot, 1, longer);
+  if (k == 2) {
+    ivyPot(cv, {a.boxAt.x - 28, boxFoot - 19.5, 16.5, 20});
+    lavenderJar(cv, {a.bottleAt.x - 25, bottleFoot - 15.5, 12.5, 15.6});
+  }
   atticDoor(cv, doorOnWall(a), k - 1);
   return key;
 }
@@ -249,13 +266,19 @@ void light(Canvas& cv, int k, const KeyLight& key) {
   keyLight(cv, key);
   if (k == 4) lightPool(cv, 402, 160, 40, 36, kLamplight, .3);  // the candle's own small pool
   if (k == 2) {
-    // The chain lamp over the armchair lights the gable and the seat under it, and the window throws a patch of
-    // daylight down across the boards before it.
-    // A soft glow round the shade, a creamy pool on the plaster below it and on the boards before the armchair.
-    lightPool(cv, 347, 108, 26, 20, kLamplight, .45);
-    lightPool(cv, 347, 140, 80, 70, kLamplight, .38);
-    lightPool(cv, 347, 222, 80, 18, kLamplight, .36);
-    lightPatch(cv, polygon({{200, 214}, {246, 214}, {292, 250}, {214, 250}}), kWarmLight, .3, 8);
+    // The chain lamp over the armchair: a bright core at its mouth, a creamy pool on the gable round it and on the
+    // boards before the armchair. The window throws a long patch of daylight down across the boards and the rug.
+    lightPool(cv, 347, 106, 16, 11, kLamplight, .7);
+    haze(
+        cv, ellipse(347, 104, 34, 30),
+        Paint::radial({347, 104}, 34,
+                      {{0, Color::hex(0xffe6b0, .45)}, {.45, Color::hex(0xffe6b0, .14)}, {1, Color::hex(0xffe6b0, 0)}}),
+        4);
+    lightPool(cv, 347, 140, 70, 62, kLamplight, .42);
+    lightPool(cv, 347, 224, 70, 16, kLamplight, .4);
+    lightPool(cv, 222, 150, 70, 50, kWarmLight, .3);  // the plaster under the window
+    lightPatch(cv, polygon({{194, 215}, {250, 215}, {320, 300}, {222, 300}}), kWarmLight, .55, 10);
+    lightPatch(cv, polygon({{202, 218}, {244, 218}, {300, 288}, {228, 288}}), kLamplight, .3, 6);
   }
   // What the lesson asks for stands in light of its own.
   lightPool(cv, a.boxAt.x + box / 2, a.boxAt.y + box / 2, 40, 30, kLamplight, .3);
@@ -265,40 +288,76 @@ void light(Canvas& cv, int k, const KeyLight& key) {
 
 void wall(Canvas& cv, int k) {
   const KeyLight key = scene(cv, k);
+  if (k == 2) {
+    // The gable falls off into shade under the roof and towards the slopes, away from the window and the lamp.
+    cv.fill(roundRect(kScreen), Paint::vertical({0, 54, 1, 60}, {{0, kPlum.alpha(.32)}, {1, kPlum.alpha(0)}}));
+    cv.fill(roundRect(kScreen),
+            Paint::radial({270, 150}, 300, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(.04)}, {1, kPlum.alpha(.3)}}));
+  }
   light(cv, k, key);
   motes(cv, {key.at.x - 70, 80, 150, 110}, 12);
   develop(cv, {.vignette = .45});
 }
 
-// The door near: the wall seen from closer, so that the door's keyhole sits under the keyhole's spot, as near as
-// the wall's things allow with their tops below the time plate; the door itself, right of the plate, is drawn nearer
-// still, its head just clear of the top bar, as a close-up of the door and not of the wall.
+// The door near: the door seen from close to, its keyhole under the keyhole's fixed spot, so that the leaf and its
+// frame fill the view from the time plate down to the step and the brass plate with its keyhole is the plain centre
+// of the picture; the door stands as near the middle as that spot allows. At this distance the wall round it is
+// plaster over a skirting, a post of the gable's timber and, on the daylight wall, the roof's slope past the door;
+// painted here at the view's own scale, as the wall's scene seen so near would paint for minutes.
 void doorNear(Canvas& cv, int k) {
   const Arrangement& a = tutorial::kArrangements[k];
+  const Theme& t = kAtticTheme;
   constexpr double kKeyholeX = 54.5;  // the keyhole in the door's 70 x 150 design box
   const double keyholeY = doorKeyholeY(k - 1);
   const Point mark{a.keyhole.x + 12, a.keyhole.y + 12};  // the middle of the pointer's ring
-  // The scale at which the door stands whole with its head at `head` and its step inside the screen.
-  auto nearest = [&](double head) {
-    return std::min({1.7, (mark.y - head) / keyholeY, (316 - mark.y) / (150 - keyholeY)});
-  };
-  const double scale = nearest(70);
-  const double doorScale = mark.x - kKeyholeX * nearest(50) >= 248 ? nearest(50) : scale;
-  const Rect door = doorOnWall(a);
-  const double zoom = scale * 70 / door.w;
-  const Point keyhole{door.x + kKeyholeX * door.w / 70, door.y + keyholeY * door.w / 70};
-  const Rect onWall{keyhole.x - mark.x / zoom, keyhole.y - mark.y / zoom, 480 / zoom, 320 / zoom};
-  seenFrom(cv, kScreen, onWall, [&] {
-    cv.fill(roundRect({-400, -200, 1280, 720}), darken(kAtticTheme.timber, .55));
-    roofPastTheEnds(cv);
-    const KeyLight key = scene(cv, k, true);
-    light(cv, k, key);
+  // As near as keeps the frame clear of the back button and the screen's left edge.
+  const double scale = std::min({3.4, (416 - mark.x) / 15.5, (mark.x - 8) / kKeyholeX});
+  const Rect door{mark.x - kKeyholeX * scale, mark.y - keyholeY * scale, 70 * scale, 150 * scale};
+  const Rect onWall = doorOnWall(a);
+  const double floorY = door.y + (kFloorLine - onWall.y) * 70 / onWall.w * scale;  // the wall's foot, near
+  cv.fill(roundRect(kScreen), darken(t.timber, .5));
+  const FloorPlane nearFloor{.wallY = floorY, .horizonY = floorY - 120};
+  nearFloor.paint(cv, -60, 540, -.01, 1.01, [&] {
+    flatFloor(cv, {t, Wallpaper::Stripes, FloorKind::Planks}, 600, 200);
   });
-  if (doorScale > scale)
-    atticDoor(cv, {mark.x - kKeyholeX * doorScale, mark.y - keyholeY * doorScale, 70 * doorScale, 150 * doorScale},
-              k - 1);
-  lightPool(cv, mark.x, mark.y, 60, 60, kLamplight, .4);
-  develop(cv, {.vignette = .5});
+  plaster(cv, {0, 0, 480, floorY}, t.wall);
+  if (k == 2) {
+    // The roof comes down past the door: its boards run down the slope towards the viewer, a rafter across them.
+    const double x0 = door.right() + 10;
+    cv.clip(polygon({{x0, 0}, {480, 0}, {480, floorY}, {x0, floorY}}), [&] {
+      for (double y = -200; y < floorY; y += 34) {
+        const Shape board = polygon({{x0, y}, {480, y + 110}, {480, y + 143}, {x0, y + 33}});
+        wood(cv, board, {x0, y, 480 - x0, 143}, darken(mix(t.floor, t.floorAlt, cv.rng().uniform()), .12),
+             Grain::Across, 1.4);
+      }
+      castShadow(cv, 4, 3, 5, .45, [&] {
+        wood(cv, polygon({{x0, 40}, {x0 + 22, 40}, {480, 250}, {480, 290}}), {x0, 40, 480 - x0, 250}, t.timber,
+             Grain::Along, 2);
+      });
+      cv.fill(roundRect({x0, 0, 480 - x0, floorY}), kPlum.alpha(.3));
+    });
+  }
+  // A post of the gable's frame, where the plaster ends on the other side.
+  const double post = k == 2 ? std::max(18.0, door.x - 120) : (door.x > 160 ? door.x - 130 : door.right() + 40);
+  if (post > -30 && post < 470)
+    castShadow(cv, 5, 0, 6, .4, [&] {
+      wood(cv, roundRect({post - 16, -10, 32, floorY + 10}), {post - 16, -10, 32, floorY + 10}, t.timber, Grain::Along,
+           2.4);
+    });
+  // The skirting along the wall's foot and the shade where the wall meets the boards.
+  wood(cv, roundRect({-10, floorY - 14, 500, 14}), {-10, floorY - 14, 500, 14}, darken(t.timber, .15), Grain::Across,
+       1.4);
+  cv.stroke(segment(-10, floorY - 13.4, 490, floorY - 13.4), kHighlight.alpha(.35), 1.2);
+  shadeBelow(cv, {-10, floorY, 500, 22}, .4);
+  nearDoor(cv, {door.x, door.y}, scale, k - 1);
+  ambient(cv, t.ambient);
+  lightPool(cv, mark.x - 60, mark.y - 60, 260, 200, kLamplight, .35);
+  lightPool(cv, mark.x, mark.y - 10, 90, 110, kLamplight, .45);
+  lightPool(cv, door.centerX(), floorY + 20, 150, 30, kWarmLight, .3);  // the light under the door on the boards
+  // The far edges fall off into shade.
+  cv.fill(roundRect(kScreen), Paint::radial({mark.x - 20, mark.y}, 320,
+                                            {{0, kPlum.alpha(0)}, {.6, kPlum.alpha(.08)}, {1, kPlum.alpha(.4)}}));
+  develop(cv, {.vignette = .55});
 }
 
 }  // namespace
