@@ -86,6 +86,7 @@ inline constexpr Rect kToolboxNear{130, 134, 290, 145};  // clear of the corner 
 inline constexpr Rect kDoorPaint{196, 82, 60, 158};
 inline constexpr Rect kDoorNear{207, 80, 86, 226};   // whole below the time plate, its step above the foot
 inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door
+void sconceOnPlate(Canvas& cv);                      // that sconce on its backplate
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);

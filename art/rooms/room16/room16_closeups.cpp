@@ -5,6 +5,7 @@
 #include "kit/materials.h"
 #include "kit/random.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "props/door.h"
 #include "props/study.h"
 #include "props/word_lock.h"
@@ -207,7 +208,9 @@ std::vector<Picture> windowPictures() {
               [=](Canvas& cv) {
                 // Open: the shutters back, the row standing at its code, a flap under it let down.
                 shutteredWindow(cv, true, std::span(kWindowLock.code, kWindowLock.count));
-                nearLight(cv, {250, 150}, true, .05);
+                // Lit as the shut window's picture is, so that the plate keeps its coral when the shutters open.
+                lightPool(cv, 250, 150, 190, 130, kLamplight, .05);
+                develop(cv, {.vignette = .45});
               },
               {{"yellow triangle", kYellowSpot}}),
   };
@@ -235,22 +238,29 @@ std::vector<Picture> boxPictures() {
               [](Canvas& cv) {
                 ambient(cv, kToyTheme.ambient);
                 boxInside(cv);
-                // The filled tray has sprung up against the lid at the back; the velvet well under it held the key.
-                Rect lifted{100, 92, 280, 76};
-                castShadow(cv, 0, 6, 5, .5, [&] {
-                  wood(cv, roundRect(lifted, 6), lifted, Color::hex(0xd8b27a), Grain::Across, 2);
-                  cv.at(240, 126, 0, .3, [&] {
+                // The filled tray has sprung up on its back hinges, its front edge raised towards the viewer: the
+                // same tray with the three pieces sitting in their large sockets, seen steeply, and under it the
+                // velvet well that held the key.
+                Rect well{150, 166, 180, 104};
+                fabric(cv, roundRect(well, 14), Color::hex(0x7a2c3e), -3);
+                innerShadow(cv, roundRect(well, 14), 5, 5, .5);
+                const Rect tray{116, 94, 258, 168};
+                softShape(cv, roundRect({140, 160, 200, 26}, 8), kPlum.alpha(.55), 8);  // its shadow into the box
+                warpInto(cv, {118, 82}, {362, 82}, {384, 166}, {96, 166}, tray.w, tray.h, [&] {
+                  cv.at(-tray.x, -tray.y, 0, 1, [&] {
+                    wood(cv, roundRect(tray, 4), tray, Color::hex(0xd8b27a), Grain::Across, 2);
                     for (int p = 0; p < 3; p++) {
                       Piece piece = static_cast<Piece>(p);
                       PieceLook look = pieceLook(piece);
-                      Rect r = pieceInPicture(piece).moved(look.drawAt.x - 240, look.drawAt.y - 178);
+                      const Rect r = pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y);
+                      triangleSocket(cv, piece, r);
                       trianglePiece(cv, piece, r);
                     }
                   });
                 });
-                Rect well{150, 160, 180, 110};
-                fabric(cv, roundRect(well, 14), Color::hex(0x7a2c3e), -3);
-                innerShadow(cv, roundRect(well, 14), 5, 5, .5);
+                wood(cv, polygon({{96, 166}, {384, 166}, {382, 174}, {98, 174}}), {96, 166, 288, 8},
+                     darken(Color::hex(0xd8b27a), .25), Grain::Across, .8);  // the tray's thickness
+                cv.stroke(segment(97, 166.5, 383, 166.5), kHighlight.alpha(.5), .8);
                 lightPool(cv, 240, 200, 200, 130, kLamplight, .4);
                 develop(cv, {.vignette = .4});
               },
@@ -271,7 +281,7 @@ std::vector<Picture> closeUpPictures() {
               {{"screwdriver", kScrewdriverSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconce(cv, kDoorSconce, SconceStyle::Bracket); });
+                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconceOnPlate(cv); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
                 nearLight(cv, {250, 190}, false, .15);
               },
