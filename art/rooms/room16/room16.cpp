@@ -246,19 +246,19 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
-void wallLight(Canvas& cv, int wall) {
+namespace {
+
+const KeyLight kKeys[] = {{KeySource::Lamp, {241, 104}, 1.6},
+                          {KeySource::Lamp, {110, 120}, 1.6},
+                          {KeySource::Window, {250, 100}, 1.5},
+                          {KeySource::Lamp, {279, 118}, 1.6}};
+
+// The light map of a wall alone: what an overlay on a clear ground takes to match the picture under it.
+void wallLightMap(Canvas& cv, int wall) {
   ambient(cv, kToyTheme.ambient);
   // One key light a wall: the oil lamp on the cabinet, the lantern over the bench, the dusk through the window,
   // the sconce by the door. Smaller pools lift the hotspots.
-  const KeyLight keys[] = {{KeySource::Lamp, {241, 104}, 1.6},
-                           {KeySource::Lamp, {110, 120}, 1.6},
-                           {KeySource::Window, {250, 100}, 1.5},
-                           {KeySource::Lamp, {279, 118}, 1.6}};
-  keyLight(cv, keys[wall]);
-  // The source's halo on the paper round it, so that the lamp reads as what lights the wall.
-  const Point c = keys[wall].at;
-  haze(cv, ellipse(c.x, c.y, wall == 2 ? 60 : 34, wall == 2 ? 34 : 30), Color::hex(0xffb060, wall == 2 ? .2 : .4),
-       wall == 2 ? 14 : 12);
+  keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
       {{241, 112, 95, 70, .28}, {225, 216, 50, 30, .2}, {280, 265, 50, 25, .2}, {110, 200, 50, 50, .15}},
       {{285, 270, 60, 30, .25}, {244, 112, 40, 50, .15}},
@@ -269,12 +269,26 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 2) lightPool(cv, 250, 100, 50, 30, Color::hex(0xffb070), .25);  // the sunset in the glass
 }
 
+}  // namespace
+
+void wallLight(Canvas& cv, int wall) {
+  wallLightMap(cv, wall);
+  // The source's halo on the paper round it, so that the lamp reads as what lights the wall.
+  const Point c = kKeys[wall].at;
+  haze(cv, ellipse(c.x, c.y, wall == 2 ? 60 : 34, wall == 2 ? 34 : 30), Color::hex(0xffb060, wall == 2 ? .2 : .4),
+       wall == 2 ? 14 : 12);
+}
+
 void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props) {
   seenFrom(cv, near, onWall, [&] {
     shopWalls(cv, wall);
     if (props) props();
     wallLight(cv, wall);
   });
+}
+
+void shopLightNear(Canvas& cv, int wall, Rect near, Rect onWall) {
+  seenFrom(cv, near, onWall, [&] { wallLightMap(cv, wall); });
 }
 
 void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props) {

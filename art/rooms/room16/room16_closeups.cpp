@@ -88,11 +88,11 @@ std::vector<Picture> drawerPictures() {
             // and nearer with its handle fitted.
             shade(cv, roundRect(face, 2), darken(kDuckEgg, .85), {.bevel = -2});
             innerShadow(cv, roundRect(face, 2), 10, 8, .7);
-            const Opening tray{{face.x + 10, face.y + 16},
-                               {face.right() - 10, face.y + 16},
-                               {face.right() + 6, 208},
-                               {face.x - 6, 208},
-                               24};
+            const Opening tray{{face.x + 10, face.y + 5},
+                               {face.right() - 10, face.y + 5},
+                               {face.right() + 6, 232},
+                               {face.x - 6, 232},
+                               10};  // a shallow back, so the triangle lies on the floor
             castShadow(cv, 0, 4, 4, .5, [&] {
               for (auto [a, b] : {std::pair{tray.backLeft, tray.frontLeft}, std::pair{tray.backRight, tray.frontRight}})
                 cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(kDuckEgg, .1), 4);
@@ -102,7 +102,7 @@ std::vector<Picture> drawerPictures() {
             });
             // Where the triangle lies on the floor, a soft shadow under it.
             contactShadow(cv, 271, 190, 20, 3.5);
-            drawerFront(cv, {face.x - 15, 204, face.w + 30, 104}, true);
+            drawerFront(cv, {face.x - 12, 228, face.w + 24, 84}, true);
             nearLight(cv, subject, true);
           },
           {{"red triangle", kRedSpot}}),
@@ -207,10 +207,14 @@ std::vector<Picture> windowPictures() {
       closeUp(kPictures, kWindowOpen,
               [=](Canvas& cv) {
                 // Open: the shutters back, the row standing at its code, a flap under it let down.
-                shutteredWindow(cv, true, std::span(kWindowLock.code, kWindowLock.count));
-                // Lit as the shut window's picture is, so that the plate keeps its coral when the shutters open.
+                // Lit as the shut window's picture is, so that the plate keeps its coral when the shutters open;
+                // the tiles go on after, unlit, as the game's own tile pictures are.
+                shutteredWindow(cv, true);
+                shopLightNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
                 lightPool(cv, 250, 150, 190, 130, kLamplight, .05);
                 develop(cv, {.vignette = .45});
+                for (int b = 0; b < kWindowLock.count; b++)
+                  windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, kWindowLock.code[b]);
               },
               {{"yellow triangle", kYellowSpot}}),
   };
