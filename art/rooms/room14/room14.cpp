@@ -489,8 +489,17 @@ void hatShelf(Canvas& cv, Rect r) {
   });
 }
 
+// The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
+void lampHalo(Canvas& cv, Point at, double r) {
+  haze(cv, ellipse(at.x, at.y, r, r * .85),
+       Paint::radial(at, r,
+                     {{0, Color::hex(0xffdc98, .5)}, {.5, Color::hex(0xffc878, .2)}, {1, Color::hex(0xffc878, 0)}}),
+       8);
+}
+
 void wall0(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {263, 98}, 46);
   // A coir mat before the panel, where customers wait.
   rug(cv, kBarberTheme, 176, 330, .2, .72, Color::hex(0xa8885a), Color::hex(0x6a4a30), false);
   doorSteps(cv, kDoorOnWallPainted);
@@ -504,6 +513,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {438, 100}, 40);
   // The round rubber mat under the chair that catches the clippings.
   rug(cv, kBarberTheme, 140, 330, .08, .8, Color::hex(0x3e4e4c), Color::hex(0xc8b890), true);
   towelRail(cv, {60, 88, 80, 40});
@@ -516,6 +526,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {78, 110}, 40);
   // A runner in the door's green before the waiting bench.
   rug(cv, kBarberTheme, 130, 320, .22, .78, Color::hex(0x2f6f6a), Color::hex(0xe8dcc0), false);
   globeLamp(cv, {42, 78, 70, 62}, false, false);
@@ -529,6 +540,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {368, 82}, 34);
   // A worn red rug in the shop's band colours before the cabinet and the fern.
   rug(cv, kBarberTheme, 110, 350, .16, .8, Color::hex(0x8e3a32), Color::hex(0xe8dcc0), false);
   const Rect cab = kCabinetOnWall;
@@ -557,17 +569,18 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall (the pendant globe, the corner lamp seen from either side, the tulip sconce); smaller pools
 // lift what can be tapped.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kBarberTheme.ambient);
+  // A dimmer room round brighter pools: the light reads by contrast, the wall's mean stays where it was.
+  ambient(cv, darken(kBarberTheme.ambient, .1));
   const KeyLight keys[] = {{KeySource::Lamp, {263, 98}},
                            {KeySource::Lamp, {436, 98}},
                            {KeySource::Lamp, {80, 108}},
                            {KeySource::Lamp, {369, 84}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .4, kCream}},
-      {{235, 180, 80, 60, .2}, {436, 108, 90, 70, .38, kCream}},
-      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 90, 70, .38, kCream}},
-      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .4, kCream}},
+      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .45, kCream}, {263, 262, 120, 30, .3}},
+      {{235, 180, 80, 60, .2}, {436, 108, 90, 70, .45, kCream}, {410, 258, 90, 30, .35}},
+      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 90, 70, .45, kCream}, {100, 258, 90, 30, .35}},
+      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }
