@@ -29,7 +29,6 @@ using namespace palette;
 namespace {
 
 constexpr Color kPlaster = Color::hex(0xdcc0a0);
-constexpr Color kBorderTile = Color::hex(0x2f7a6e);
 constexpr double kTileTop = 132;
 const FloorStyle kOakFloor{QuietFloor::Herringbone, hashName("room14")};
 
@@ -215,11 +214,21 @@ void capeOnHook(Canvas& cv, Rect r) {
   });
 }
 
+// A cream china basin on its fluted pedestal, which flares to a foot standing on the boards.
 void washBasin(Canvas& cv, Rect r) {
-  cv.fit(r, 100, 110, [&] {
-    contactShadow(cv, 50, 108, 26, 4);
-    shade(cv, roundRect({42, 40, 16, 68}, 4), kCream, {.bevel = 2});
+  cv.fit(r, 100, 180, [&] {
+    contactShadow(cv, 50, 178, 30, 4);
+    softShape(cv, polygon({{60, 176}, {84, 170}, {96, 174}, {66, 180}}), kPlum.alpha(.3),
+              4);  // cast away from the lamp
+    const Shape pedestal = svgPath("M40 44 L60 44 L58 150 C58 160 70 166 72 176 L28 176 C30 166 42 160 42 150Z");
+    shade(cv, pedestal, kCream, {.bevel = 2});
+    cv.clip(pedestal, [&] {
+      for (double x : {46.0, 50.0, 54.0}) cv.stroke(segment(x, 50, x, 148), darken(kCream, .18).alpha(.6), .8);
+      cv.fill(roundRect({52, 44, 8, 132}), kPlum.alpha(.16));
+    });
+    cv.fill(roundRect({30, 172, 40, 4}, 2), darken(kCream, .25).alpha(.6));
     shade(cv, svgPath("M4 26 L96 26 C96 44 78 52 50 52 C22 52 4 44 4 26Z"), kCream, {.bevel = 2.4, .gloss = .3});
+    cv.stroke(segment(8, 27.2, 92, 27.2), kHighlight.alpha(.5), 1);
     metal(cv, roundRect({44, 6, 12, 22}, 3), kChrome, 1);
     metal(cv, roundRect({38, 4, 24, 6}, 3), kChrome, 1);
   });
@@ -364,12 +373,12 @@ void sideTable(Canvas& cv, Rect r) {
   });
 }
 
-// The round shaving mirror on wall 3, hung whole inside the screen above the right arrow: a walnut ring on a chrome
+// The oval shaving mirror on wall 3, hung whole inside the screen above the right arrow: a walnut ring on a chrome
 // bracket, the shop's tiles and plaster soft in the glass under a bloom of steam, and a highlight across it.
 void barberMirror(Canvas& cv, Rect spot) {
   cv.fit({spot.x + 3, spot.y + 5, 72, 64}, 72, 64, [&] {
-    const Rect g{8, 4, 56, 56};
-    metal(cv, roundRect({33, 0, 6, 6}, 2), kChrome, .6);
+    const Rect g{6, 12, 60, 45};  // an oval, as its close-up sees it
+    metal(cv, roundRect({33, 0, 6, 8}, 2), kChrome, .6);
     castShadow(cv, 2, 4, 4, .45, [&] { wood(cv, ellipseIn(g.inset(-6)), g.inset(-6), kWalnut, Grain::Across, 1.6); });
     metal(cv, ellipseIn(g.inset(-2)), kChrome, 1);
     glass(cv, ellipseIn(g), Color::hex(0xcfe4de), [&] {
@@ -384,8 +393,8 @@ void barberMirror(Canvas& cv, Rect spot) {
           cv.stroke(segment(g.x, y, g.right(), y), Color::hex(0xe4eee0).alpha(.5), .6);
         softShape(cv, roundRect({14, 22, 12, 38}, 3), Color::hex(0x2f6f6a, .45), 4);  // the door behind the viewer
         // Steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
-        haze(cv, ellipse(36, 32, 22, 20), Paint(Color::hex(0xdde6de, .6)), 5);
-        cv.stroke(roundRect({25, 22, 22, 16}, 2), Color::hex(0x6a7a70, .55), .9);
+        haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xdde6de, .6)), 5);
+        cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
       });
     });
     cv.clip(ellipseIn(g), [&] {
@@ -395,8 +404,102 @@ void barberMirror(Canvas& cv, Rect spot) {
   });
 }
 
+// A frame hung by two cords from a nail on the picture rail, its walnut moulding casting a shadow on the paper;
+// `inside` paints the picture in the frame's own box, `w` x `h`.
+template <typename Fn>
+void railFrame(Canvas& cv, Rect r, const Fn& inside) {
+  const double railY = 73.5;
+  for (double x : {r.x + r.w * .2, r.right() - r.w * .2})
+    cv.stroke(segment(r.centerX(), railY, x, r.y + 1), Color::hex(0x4a3428).alpha(.8), .7);
+  metal(cv, ellipse(r.centerX(), railY, 1.6), kBrass, .4);
+  castShadow(cv, 1.5, 3, 3, .4, [&] { wood(cv, roundRect(r, 1.5), r, kWalnut, Grain::Across, 1.2); });
+  shade(cv, roundRect(r.inset(3), 1), darken(kWalnut, .3), {.bevel = -.8, .outline = false});
+  cv.clip(roundRect(r.inset(4)), [&] { inside(r.inset(4)); });
+  cv.stroke(segment(r.x + 1, r.y + .8, r.right() - 1, r.y + .8), kHighlight.alpha(.4), .6);
+}
+
+// The barber's framed certificate: cream paper with a flourished heading, ruled lines of faint script and a red
+// seal with ribbon tails; nothing on it can be counted or read.
+void certificate(Canvas& cv, Rect r) {
+  railFrame(cv, r, [&](Rect p) {
+    paper(cv, roundRect(p), Color::hex(0xf0e4c8));
+    cv.stroke(roundRect(p.inset(2.5)), Color::hex(0xb08a4a).alpha(.6), .6);
+    cv.stroke(
+        svgPath("M" + std::to_string(p.x + p.w * .22) + " " + std::to_string(p.y + 8) + " C" +
+                std::to_string(p.x + p.w * .4) + " " + std::to_string(p.y + 3) + " " + std::to_string(p.x + p.w * .6) +
+                " " + std::to_string(p.y + 11) + " " + std::to_string(p.x + p.w * .78) + " " + std::to_string(p.y + 6)),
+        Color::hex(0x6a4a3a).alpha(.7), 1.1);
+    for (double y = p.y + 15; y < p.bottom() - 8; y += 4.5)
+      cv.stroke(segment(p.x + 7, y, p.right() - 7 - (y - p.y) * .3, y), Color::hex(0x8a7a6a).alpha(.35), .6);
+    const Point seal{p.right() - 11, p.bottom() - 8};
+    cv.fill(polygon({{seal.x - 3, seal.y}, {seal.x - 6, seal.y + 9}, {seal.x - 1, seal.y + 5}}), kLeather);
+    cv.fill(polygon({{seal.x + 3, seal.y}, {seal.x + 6, seal.y + 9}, {seal.x + 1, seal.y + 5}}), kLeather);
+    shade(cv, ellipse(seal.x, seal.y, 5), Color::hex(0xb03a30), {.bevel = .8, .gloss = .4});
+  });
+}
+
+// A coloured print of a seaside promenade under a striped awning: the shop's street on a summer's day.
+void promenadePrint(Canvas& cv, Rect r) {
+  railFrame(cv, r, [&](Rect p) {
+    cv.fill(roundRect(p),
+            Paint::vertical(p, {{0, Color::hex(0xbcd4d0)}, {.55, Color::hex(0xe8dcc0)}, {1, Color::hex(0xc8a878)}}));
+    cv.fill(roundRect({p.x, p.y + p.h * .5, p.w, p.h * .12}), Color::hex(0x7aa8b0).alpha(.8));  // the sea
+    cv.fill(svgPath("M" + std::to_string(p.x) + " " + std::to_string(p.y + p.h * .5) + " Q" +
+                    std::to_string(p.x + p.w * .3) + " " + std::to_string(p.y + p.h * .28) + " " +
+                    std::to_string(p.x + p.w * .55) + " " + std::to_string(p.y + p.h * .5) + "Z"),
+            Color::hex(0x8aa88a).alpha(.8));  // a headland
+    const Rect awning{p.x + p.w * .55, p.y + p.h * .3, p.w * .45, p.h * .16};
+    cv.clip(roundRect(awning), [&] {
+      cv.fill(roundRect(awning), kCream);
+      for (double x = awning.x; x < awning.right(); x += 5)
+        cv.fill(roundRect({x, awning.y, 2.5, awning.h}), kLeather.alpha(.8));
+    });
+    cv.fill(roundRect({awning.x + 2, awning.bottom(), awning.w - 4, p.bottom() - awning.bottom() - 6}),
+            Color::hex(0xd8c0a0));
+    cv.fill(ellipse(p.x + p.w * .25, p.y + p.h * .2, 3.5), Color::hex(0xfff0c8).alpha(.9));  // the sun
+  });
+}
+
+// A walnut hat shelf on two brackets with a straw boater and a pair of gloves laid on it.
+void hatShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 36, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      for (double x : {10.0, 64.0})
+        wood(cv,
+             svgPath("M" + std::to_string(x) + " 24 L" + std::to_string(x + 6) + " 24 L" + std::to_string(x + 6) +
+                     " 26 C" + std::to_string(x + 6) + " 32 " + std::to_string(x + 2) + " 34 " + std::to_string(x) +
+                     " 36Z"),
+             {x, 24, 6, 12}, darken(kWalnut, .1), Grain::Along, .6);
+      wood(cv, roundRect({0, 20, 80, 5}, 1.5), {0, 20, 80, 5}, kWalnut, Grain::Across, .8);
+    });
+    cv.stroke(segment(1, 20.6, 79, 20.6), kHighlight.alpha(.45), .6);
+    contactShadow(cv, 30, 20, 20, 1.6);
+    // The boater: a flat crown with a red band over a wide brim, seen from a little below the shelf's edge.
+    const Color straw = Color::hex(0xe0c080);
+    shade(cv, ellipse(30, 18, 22, 3.4), straw, {.bevel = .7});
+    shade(cv, roundRect({17, 6, 26, 12}, 2), straw, {.bevel = .9});
+    shade(cv, ellipse(30, 6.4, 13, 2.2), lighten(straw, .15), {.bevel = .5});
+    cv.fill(roundRect({17, 12, 26, 3.4}), Color::hex(0x8e2e2a));
+    cv.clip(roundRect({17, 6, 26, 12}, 2), [&] {
+      for (double y = 8; y < 12; y += 1.6) cv.stroke(segment(17, y, 43, y), darken(straw, .2).alpha(.4), .4);
+    });
+    contactShadow(cv, 62, 20, 10, 1.2);
+    fabric(cv, svgPath("M52 20 C52 16 58 15 66 16 C72 16 74 18 73 20Z"), Color::hex(0x6a4a38), 1);  // the gloves
+    cv.stroke(svgPath("M56 18 C60 17 66 17 70 18"), darken(Color::hex(0x6a4a38), .3).alpha(.6), .5);
+  });
+}
+
+// The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
+void lampHalo(Canvas& cv, Point at, double r) {
+  haze(cv, ellipse(at.x, at.y, r, r * .85),
+       Paint::radial(at, r,
+                     {{0, Color::hex(0xffdc98, .5)}, {.5, Color::hex(0xffc878, .2)}, {1, Color::hex(0xffc878, 0)}}),
+       8);
+}
+
 void wall0(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {263, 98}, 46);
   // A coir mat before the panel, where customers wait.
   rug(cv, kBarberTheme, 176, 330, .2, .72, Color::hex(0xa8885a), Color::hex(0x6a4a30), false);
   doorSteps(cv, kDoorOnWallPainted);
@@ -410,30 +513,34 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {438, 100}, 40);
   // The round rubber mat under the chair that catches the clippings.
   rug(cv, kBarberTheme, 140, 330, .08, .8, Color::hex(0x3e4e4c), Color::hex(0xc8b890), true);
   towelRail(cv, {60, 88, 80, 40});
+  certificate(cv, {208, 80, 56, 38});
   sideTable(cv, {84, 190, 50, 52});
   barberChair(cv, {170, 124, 130, 116});
-  washBasin(cv, {310, 130, 60, 68});
+  washBasin(cv, {310, 130, 62, 111});
   globeLamp(cv, {400, 62, 76, 78}, true, false);
 }
 
 void wall2(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {78, 110}, 40);
   // A runner in the door's green before the waiting bench.
   rug(cv, kBarberTheme, 130, 320, .22, .78, Color::hex(0x2f6f6a), Color::hex(0xe8dcc0), false);
   globeLamp(cv, {42, 78, 70, 62}, false, false);
   bench(cv, {140, 176, 170, 66});
   silhouettePortrait(cv, {204, 76, 44, 56});
+  hatShelf(cv, {118, 90, 70, 32});
   toolRack(cv, kToolRackOnWall);
-  // The chest fills the left of its spot, so the right arrow leaves its windows clear.
-  const Rect chest = kDrawerOnWall;
-  drawerChest(cv, {chest.x, chest.y, 60, chest.h});
+  // The chest stands low on its spot, between the right arrow and the badge below it, so both leave it clear.
+  drawerChest(cv, {356, 224, 78, 60});
 }
 
 void wall3(Canvas& cv) {
   barberShell(cv);
+  lampHalo(cv, {368, 82}, 34);
   // A worn red rug in the shop's band colours before the cabinet and the fern.
   rug(cv, kBarberTheme, 110, 350, .16, .8, Color::hex(0x8e3a32), Color::hex(0xe8dcc0), false);
   const Rect cab = kCabinetOnWall;
@@ -445,6 +552,7 @@ void wall3(Canvas& cv) {
        kWalnut, Grain::Across);
   coinCabinet(cv, {cab.x + 6, cab.y - 2, cab.w - 12, 62});
   tonicShelf(cv, {262, 112, 70, 52});
+  promenadePrint(cv, {150, 82, 58, 40});
   fernPot(cv, {278, 190, 42, 52});
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
@@ -461,17 +569,18 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall (the pendant globe, the corner lamp seen from either side, the tulip sconce); smaller pools
 // lift what can be tapped.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kBarberTheme.ambient);
+  // A dimmer room round brighter pools: the light reads by contrast, the wall's mean stays where it was.
+  ambient(cv, darken(kBarberTheme.ambient, .1));
   const KeyLight keys[] = {{KeySource::Lamp, {263, 98}},
                            {KeySource::Lamp, {436, 98}},
                            {KeySource::Lamp, {80, 108}},
                            {KeySource::Lamp, {369, 84}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .4, kCream}},
-      {{235, 180, 80, 60, .2}, {436, 108, 90, 70, .38, kCream}},
-      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 90, 70, .38, kCream}},
-      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .4, kCream}},
+      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .45, kCream}, {263, 262, 120, 30, .3}},
+      {{235, 180, 80, 60, .2}, {436, 108, 90, 70, .45, kCream}, {410, 258, 90, 30, .35}},
+      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 90, 70, .45, kCream}, {100, 258, 90, 30, .35}},
+      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

@@ -16,6 +16,7 @@ inline constexpr Color kWalnut = Color::hex(0x7a4a2c);
 inline constexpr Color kChrome = Color::hex(0xc8d2d8);
 inline constexpr Color kLeather = Color::hex(0x9c3a34);
 inline constexpr Color kDoorPaint = Color::hex(0x2f6f6a);
+inline constexpr Color kBorderTile = Color::hex(0x2f7a6e);  // the border tiles' green, on the shop's towels
 
 // The shop's architecture: tiled walls under plaster and a banded frieze, a boarded ceiling, the oak floor.
 void barberShell(Canvas& cv);
@@ -52,6 +53,10 @@ void coinCabinet(Canvas& cv, Rect r);  // wall 3's cabinet (a 240 x 196 design):
 inline constexpr Rect kCabinetNearBox{110, 80, 260, 212.33};  // the cabinet's box in its close-up
 void toolRack(Canvas& cv, Rect r);                            // comb, scissors, razor on three hooks
 void drawerChest(Canvas& cv, Rect r);  // the chest of wall 2 whose top strip carries the three buttons
+// The same chest as its close-up sees it, in the close-up's coordinates (its box kChestNearBox); `withFaces` shows
+// the buttons at their first tool, as the wall shows them (the close-up draws them itself).
+void chestNear(Canvas& cv, bool withFaces);
+inline constexpr Rect kChestNearBox{100, 76, 312, 226};
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;

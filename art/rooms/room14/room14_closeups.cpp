@@ -28,7 +28,7 @@ void lightCloseUp(Canvas& cv) {
 // shows the shop behind the viewer, darker than the steam, with drops running down from them.
 void mirrorCloseUp(Canvas& cv) {
   nearFace(cv, 3, {440, 104}, 3.4);
-  const Rect glassR{82, 84, 316, 220};  // its chrome ring clear of the time plate
+  const Rect glassR{92, 82, 292, 219};  // the wall's oval; its chrome ring clear of the time plate and the edges
   const Color clear = Color::hex(0x2a3a36), drop = Color::hex(0x2a3a36, .7);
   castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-11)), kChrome, 4); });
   wood(cv, ellipseIn(glassR.inset(-5)), glassR.inset(-5), kWalnut, Grain::Across, 1.4);
@@ -122,6 +122,19 @@ void boxInside(Canvas& cv, Rect mouth, double side, double top, double shelfFron
   });
 }
 
+// A folded cream towel with the shop's green stripe laid on a shelf, seen from a little above, its front fold at
+// y `foot.y` under what stands on it: it sets a small thing off against the walnut.
+void foldedTowel(Canvas& cv, Point foot, double w) {
+  const double x = foot.x - w / 2, y = foot.y;
+  softShape(cv, roundRect({x - 1, y - 1, w + 4, 6}, 2), kPlum.alpha(.5), 3);
+  fabric(cv, polygon({{x + 4, y - 9}, {x + w - 2, y - 9}, {x + w, y}, {x, y}}), kCream, .8);
+  fabric(cv, roundRect({x, y - .4, w, 4}, 1.5), darken(kCream, .1), 1);
+  cv.fill(roundRect({x + w * .62, y - .4, w * .08, 4}), kBorderTile);
+  cv.fill(polygon({{x + w * .62 + 2, y - 9}, {x + w * .7 + 2, y - 9}, {x + w * .7, y}, {x + w * .62, y}}),
+          kBorderTile.alpha(.85));
+  cv.stroke(segment(x + 4, y - 8.6, x + w - 2, y - 8.6), kHighlight.alpha(.5), .6);
+}
+
 // The same board swung open on its right hinge: where it hung, a walnut-lined cold box seen from a little above
 // (its top, sides and floor running in to a back of tongued boards), a shelf across it on which the ice lies; past
 // the hinge the board itself, edge on, its walnut frame and the baize on its back.
@@ -134,6 +147,7 @@ void panelOpen(Canvas& cv) {
   for (double x : {frame.x + 7, frame.right() - 7})
     for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
   boxInside(cv, mouth, 24, 18, 204, {241, 203});
+  foldedTowel(cv, {241, 204.5}, 46);
   softShape(cv, roundRect({222, 196, 50, 5}, 2.5), Color::hex(0xe8f6ff, .35), 3);  // a frost ring where it lies
   // Past the hinge, the board stands open towards the viewer, edge on: its frame's thickness, then its back, walnut
   // framed round the same baize as its front. It keeps below the back button.
@@ -178,7 +192,7 @@ void drawerButtonFace(Canvas& cv, int tool) {
 
 // The chest whole and near: a moulded top, a brass-framed strip of three button wells, one deep drawer with a
 // fielded panel and a brass cup pull, on a plinth.
-constexpr Rect kChestNear{100, 76, 312, 226};
+constexpr Rect kChestNear = kChestNearBox;
 constexpr Rect kDrawerFront{118, 150, 276, 132};
 
 void drawerFront(Canvas& cv) {
@@ -226,8 +240,9 @@ void drawerFront(Canvas& cv) {
   for (double x : {228.0, 284.0}) stud(cv, x, 199, 1.8);
 }
 
-void drawerCloseUp(Canvas& cv) {
-  nearFace(cv, 2, {390, 200}, 3);
+}  // namespace
+
+void chestNear(Canvas& cv, bool withFaces) {
   const Rect c = kChestNear;
   contactShadow(cv, c.centerX(), c.bottom(), c.w / 2 + 8, 6);
   castShadow(cv, 4, 8, 10, .5, [&] {
@@ -236,14 +251,24 @@ void drawerCloseUp(Canvas& cv) {
     wood(cv, roundRect({c.x + 2, c.bottom() - 12, c.w - 4, 12}, 3), {c.x, c.bottom() - 12, c.w, 12},
          darken(kWalnut, .12), Grain::Across, 2);
   });
+  cv.stroke(segment(c.x + 4, c.y + 1.4, c.right() - 4, c.y + 1.4), kHighlight.alpha(.45), 1.2);  // the top's lit edge
   // The button strip: a brass frame sunk into the chest's top rail, one dark well a button.
   shade(cv, roundRect({126, 90, 272, 48}, 6), darken(kWalnut, .25), {.bevel = -2.4});
   cv.stroke(roundRect({126, 90, 272, 48}, 6), kBrass, 2.4);
   for (double x : {132.0, 392.0})
     for (double y : {96.0, 132.0}) stud(cv, x, y, 2.2);
-  for (const room::Point& at : kDrawerButtonAt)
+  for (const room::Point& at : kDrawerButtonAt) {
     shade(cv, roundRect({at.x - 4, at.y - 4, 48, 36}, 5), Color::hex(0x2a1c1c), {.bevel = -3});
+    if (withFaces) cv.at(at.x, at.y, 0, 1, [&] { drawerButtonFace(cv, 0); });
+  }
   drawerFront(cv);
+}
+
+namespace {
+
+void drawerCloseUp(Canvas& cv) {
+  nearFace(cv, 2, {390, 200}, 3);
+  chestNear(cv, false);
   lightPool(cv, 256, 140, 200, 110, kLamplight, .3);
 }
 
@@ -278,8 +303,11 @@ void drawerOpen(Canvas& cv) {
   cv.fill(floor, Paint::vertical({bl.x, bl.y, br.x - bl.x, ffl.y - bl.y},
                                  {{0, kPlum.alpha(.6)}, {.35, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
   cv.stroke(segment(bl.x, bl.y, br.x, br.y), kPlum.alpha(.7), 1.4);
-  // The coin's bed: a soft lit patch and its contact shadow where it lies.
+  // The coin's bed: a pale chamois pad in a soft lit patch, and the coin's contact shadow where it lies.
   lightPool(cv, 250, 200, 70, 34, kLamplight, .35);
+  softShape(cv, roundRect({228, 196, 48, 18}, 4), kPlum.alpha(.45), 3);
+  fabric(cv, polygon({{232, 192}, {270, 192}, {274, 211}, {228, 211}}), Color::hex(0xe8cc8c), 1);
+  cv.stroke(polygon({{234, 194}, {268, 194}, {271, 209}, {231, 209}}), darken(Color::hex(0xe8cc8c), .25).alpha(.6), .5);
   contactShadow(cv, 250.5, 206, 12, 2.4);
   // The sides' and back's top edges: the boards' thickness, lit along their upper face.
   const Color edge = lighten(kWalnut, .28);
@@ -328,6 +356,7 @@ void cabinetOpen(Canvas& cv) {
   const Rect inside{127, 102, 226, 175};
   shade(cv, roundRect(inside.inset(-3), 4), darken(kWalnut, .4), {.bevel = -2});
   boxInside(cv, inside, 18, 16, 225, {243, 224.5});  // the mug's foot on the shelf
+  foldedTowel(cv, {243, 225.5}, 54);
   for (double s : {-1.0, 1.0})
     cv.mirror(240, [&] {
       if (s < 0) {

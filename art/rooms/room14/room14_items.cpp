@@ -122,8 +122,8 @@ std::vector<Picture> itemPictures() {
   };
   return {item(kPictures, kBigCoin, inField(roundCoin, kLyingPart), kItemLight),
           item(kPictures, kBigCoin2, inField(squareCoin, kLyingPart), kItemLight),
-          item(kPictures, kBigCup, inField(mug), kItemLight),
-          item(kPictures, kBigIce, inField(iceBlock, .86), kItemLight),
+          item(kPictures, kBigCup, inField(mug, .88), kItemLight),
+          item(kPictures, kBigIce, inField(iceBlock, .94), kItemLight),
           item(kPictures, kBigKey, inField(keyIn), kItemLight)};
 }
 

@@ -1,5 +1,6 @@
 // The shop's fittings that a wall and its close-up share: the tools, the button panel, the corner lamp, the door,
 // the coin cabinet, the tool rack and the drawer chest. Each is designed in its own box and fitted to its place.
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -67,6 +68,13 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
     const Rect spot = panelButton(i);
     const Point c{spot.centerX(), spot.centerY()};
     softShape(cv, ellipse(c.x + 2, c.y + 4, 30), kPlum.alpha(.45), 5);  // the collar stands off the baize
+    // An engraved brass ring round each collar, a bead at each quarter, so each button is a fitted piece.
+    cv.stroke(ellipse(c.x, c.y, 33), darken(kBrass, .2), 2.2);
+    cv.stroke(ellipse(c.x, c.y, 33), lighten(kBrass, .25).alpha(.7), .7);
+    for (int q = 0; q < 4; ++q) {
+      const double a = q * 1.5707963 + .785398;
+      stud(cv, c.x + 33 * std::cos(a), c.y + 33 * std::sin(a), 1.8);
+    }
     metal(cv, ellipse(c.x, c.y, 29), kChrome, 2.4);
     shade(cv, ellipse(c.x, c.y, 24.5), darken(kChrome, .35), {.bevel = -1.6});  // the collar's inner step
     const Color face = lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a2c30);
@@ -250,33 +258,31 @@ void toolRack(Canvas& cv, Rect r) {
     castShadow(cv, 1.5, 3, 3, .4, [&] {
       wood(cv, roundRect({0, 0, 74, 9}, 2), {0, 0, 74, 9}, kWalnut, Grain::Across);
     });
+    // Each tool hangs from its own hook by a leather loop: the hook's shank, the tool, then the loop and the hook's
+    // curl in front of it.
     for (int i = 0; i < 3; ++i) {
       const double x = 13 + i * 24;
-      metal(cv, roundRect({x - 1.2, 7, 2.4, 8}, 1), kChrome, .6);
+      metal(cv, roundRect({x - 1.2, 7, 2.4, 9}, 1), kChrome, .6);
       castShadow(cv, 1.5, 3, 2, .45, [&] {
-        cv.at(x, 32, i == 0 ? 90 : 0, .62, [&] { barberTool(cv, i, i == 0 ? Color::hex(0x3a2a2a) : kChrome); });
+        cv.at(i == 2 ? x - 3 : x, i == 2 ? 26 : 34, i == 0 ? 90 : 0, .62,
+              [&] { barberTool(cv, i, i == 0 ? Color::hex(0x3a2a2a) : kChrome); });
       });
+      cv.stroke(svgPath("M" + std::to_string(x) + " 15 C" + std::to_string(x - 3) + " 18 " + std::to_string(x - 2) +
+                        " 23 " + std::to_string(x) + " 23 C" + std::to_string(x + 2) + " 23 " + std::to_string(x + 3) +
+                        " 18 " + std::to_string(x) + " 15"),
+                Color::hex(0x6a3a24), 1.1);
+      cv.stroke(svgPath("M" + std::to_string(x) + " 14 C" + std::to_string(x) + " 18 " + std::to_string(x + 3.4) +
+                        " 18 " + std::to_string(x + 3.4) + " 15"),
+                kChrome, 1.3);
     }
   });
 }
 
 void drawerChest(Canvas& cv, Rect r) {
-  // In a 64 x 106 box: a narrow chest with a strip of three button windows on top, each showing the comb its
-  // button starts at, and one deep drawer.
-  cv.fit(r, 64, 106, [&] {
-    contactShadow(cv, 32, 104, 32, 4);
-    castShadow(cv, 2, 4, 4, .4, [&] {
-      wood(cv, roundRect({2, 6, 60, 96}, 4), {2, 6, 60, 96}, kWalnut, Grain::Across, 2.4);
-      wood(cv, roundRect({0, 0, 64, 10}, 3), {0, 0, 64, 10}, darken(kWalnut, .1), Grain::Across, 1.4);
-    });
-    for (int i = 0; i < 3; ++i) {
-      metal(cv, roundRect({7 + i * 17.0, 15, 16, 14}, 2), kChrome, .6);
-      shade(cv, roundRect({8.5 + i * 17.0, 16.5, 13, 11}, 1.5), kCream, {.bevel = -.6});
-      cv.at(15 + i * 17.0, 22.5, 0, .27, [&] { barberTool(cv, 0, Color::hex(0x2e2a30)); });
-    }
-    shade(cv, roundRect({7, 36, 50, 60}, 3), lighten(kWalnut, .1), {.bevel = 2});
-    metal(cv, roundRect({22, 60, 20, 6}, 3), kChrome, 1);
-  });
+  // The close-up's chest seen from further off, so that wall and close-up show one chest: low and wide, the strip
+  // of three windows on its top rail, one deep drawer with its brass cup pull, on a plinth.
+  const Rect c = kChestNearBox;
+  cv.fit(r, c.w + 16, c.h + 10, [&] { cv.at(8 - c.x, 2 - c.y, 0, 1, [&] { chestNear(cv, true); }); });
 }
 
 }  // namespace art::room14

@@ -82,6 +82,86 @@ void brushJar(Canvas& cv, Rect r) {
   });
 }
 
+// A toy drum hung by its cord from a peg: red sides laced in cream between two blue hoops, its sticks tucked in
+// the cord.
+void hungDrum(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 46, [&] {
+    wood(cv, roundRect({18, 0, 4, 5}, 1.5), {18, 0, 4, 5}, kToyTheme.timber, Grain::Along, .4);  // the peg
+    cv.stroke(svgPath("M20 4 L8 18 M20 4 L32 18"), kCream, .9);
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      shade(cv, roundRect({4, 18, 32, 24}, 3), kToyTheme.accent, {.bevel = 1.2});
+      shade(cv, ellipse(20, 18, 16, 4), Color::hex(0xf0e0c0), {.bevel = .6});
+    });
+    cv.clip(roundRect({4, 18, 32, 24}, 3), [&] {
+      for (double x = 4; x < 36; x += 8)
+        cv.stroke(svgPath("M" + std::to_string(x) + " 21 L" + std::to_string(x + 4) + " 39 L" + std::to_string(x + 8) +
+                          " 21"),
+                  kCream.alpha(.85), .8);
+    });
+    for (double y : {20.0, 40.0}) shade(cv, roundRect({3, y - 1.5, 34, 3}, 1.5), kToyTheme.cloth, {.bevel = .5});
+    for (double a : {-1.0, 1.0})
+      wood(cv, roundRect({20 + a * 7 - 1, 6, 2, 16}, 1), {19, 6, 2, 16}, Color::hex(0xd8b080), Grain::Along, .3);
+  });
+}
+
+// The maker's print of a sailing boat on a bright sea in a narrow oak frame, hung from a nail.
+void shipPrint(Canvas& cv, Rect r) {
+  cv.stroke(segment(r.centerX(), r.y - 8, r.x + r.w * .25, r.y + 1), Color::hex(0x5a4030).alpha(.8), .6);
+  cv.stroke(segment(r.centerX(), r.y - 8, r.right() - r.w * .25, r.y + 1), Color::hex(0x5a4030).alpha(.8), .6);
+  stud(cv, r.centerX(), r.y - 8, 1.4);
+  castShadow(cv, 1.5, 3, 3, .4, [&] { wood(cv, roundRect(r, 1.5), r, kToyTheme.timber, Grain::Across, 1); });
+  const Rect p = r.inset(4);
+  cv.fill(roundRect(p), Paint::vertical(p, {{0, Color::hex(0xe8d8b8)},
+                                            {.6, Color::hex(0xf2e4c4)},
+                                            {.62, Color::hex(0x6a9ab8)},
+                                            {1, Color::hex(0x4a7aa0)}}));
+  cv.at(p.x, p.y, 0, p.w / 40, [&] {
+    cv.fill(svgPath("M12 19 L28 19 L25 23 L15 23Z"), Color::hex(0x8a4a30));
+    cv.fill(svgPath("M20 4 L20 18 L12 18Z"), kCream);
+    cv.fill(svgPath("M21 6 L21 18 L27 18Z"), Color::hex(0xf0d8a8));
+    cv.stroke(segment(20, 3, 20, 19), Color::hex(0x4a3020), .5);
+    cv.fill(ellipse(32, 8, 3), Color::hex(0xf8e0a0).alpha(.8));
+  });
+  innerShadow(cv, roundRect(p), 1.5, 2, .4);
+}
+
+// A wooden toy aeroplane hung on a thread from the ceiling, turning slowly: red wings, a cream body, a propeller.
+void hangingPlane(Canvas& cv, Rect r) {
+  cv.stroke(segment(r.centerX(), 40, r.centerX(), r.y + 6), Color::hex(0xe8dcc0).alpha(.8), .6);
+  cv.fit(r, 60, 30, [&] {
+    castShadow(cv, 2, 5, 4, .3, [&] {
+      shade(cv, svgPath("M6 14 C6 10 14 9 30 9 C44 9 52 11 54 14 C52 17 44 19 30 19 C14 19 6 18 6 14Z"), kCream,
+            {.bevel = 1});
+      shade(cv, svgPath("M22 13 L40 13 L44 27 L18 27Z"), kToyTheme.accent, {.bevel = 1});
+      shade(cv, svgPath("M6 14 L2 4 L10 4 L14 12Z"), kToyTheme.accent, {.bevel = .7});
+      shade(cv, ellipse(55, 14, 2, 9), Color::hex(0x6a4a38), {.bevel = .5});
+    });
+    cv.fill(ellipse(36, 12, 4, 2.4), Color::hex(0x6a9ab8));
+    cv.stroke(segment(10, 11.5, 50, 11.5), kHighlight.alpha(.45), .6);
+  });
+}
+
+// A little oak shelf on two brackets with a wooden engine on it, its wheels painted red.
+void engineShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 36, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      for (double x : {12.0, 62.0})
+        wood(cv, polygon({{x, 26}, {x + 6, 26}, {x + 6, 28}, {x + 1, 36}, {x, 36}}), {x, 26, 6, 10},
+             darken(kToyTheme.timber, .1), Grain::Along, .5);
+      wood(cv, roundRect({0, 22, 80, 5}, 1.5), {0, 22, 80, 5}, kToyTheme.timber, Grain::Across, .8);
+    });
+    cv.stroke(segment(1, 22.6, 79, 22.6), kHighlight.alpha(.45), .6);
+    contactShadow(cv, 40, 22, 24, 1.6);
+    castShadow(cv, 1, 2, 2, .35, [&] {
+      shade(cv, roundRect({22, 8, 26, 10}, 2), kToyTheme.cloth, {.bevel = .9});
+      shade(cv, roundRect({44, 2, 12, 16}, 1.5), kToyTheme.cloth, {.bevel = .9});
+      shade(cv, roundRect({46, 0, 16, 3}, 1), Color::hex(0x3a2a2a), {.bevel = .4});
+      shade(cv, roundRect({26, 1, 5, 8}, 1), Color::hex(0x3a2a2a), {.bevel = .4});
+      for (double x : {28.0, 40.0, 52.0}) shade(cv, ellipse(x, 19, 3.6), kToyTheme.accent, {.bevel = .6});
+    });
+  });
+}
+
 // The back wall and floor of the shop with the rug of `wall`: what every view of that wall stands in.
 void shopWalls(Canvas& cv, int wall) {
   parlourShell(cv, kToyShop);
@@ -102,6 +182,7 @@ void wall0(Canvas& cv) {
   dollsHouse(cv, {64, 140, 92, 100});
   toyCabinet(cv, kCabinetBody, kDrawerOnWall);
   oilLamp(cv, {230, 88, 22, 38});
+  hungDrum(cv, {338, 84, 40, 46});
   rockingHorse(cv, {318, 172, 85, 68});
 }
 
@@ -110,6 +191,14 @@ void wall1(Canvas& cv) {
   teddyBear(cv, {162, 146, 34, 38});
   spinningTop(cv, {296, 164, 16, 20}, kToyColors[5]);
   marionette(cv, {222, 70, 44, 84});
+  // The lantern hangs from an iron bracket screwed to the wall on its backplate.
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    metal(cv, roundRect({104, 66, 12, 16}, 3), kIron, .6);
+    cv.stroke(svgPath("M110 72 L110 70 L96 70 C92 70 92 76 96 78"), kIron, 2);
+    cv.stroke(svgPath("M110 74 C104 74 100 72 98 70"), kIron, 1);
+  });
+  for (double y : {69.0, 79.0}) stud(cv, 110, y, 1.2, darken(kIron, .2));
+  cv.stroke(svgPath("M96 78 C96 84 106 86 110 90"), darken(kIron, .2), 1.2);  // the hook down to the ring
   lantern(cv, {96, 90, 28, 48}, true);
   wallShelf(cv, kToyTheme, {332, 122, 74, 8});
   ball(cv, 352, 113, 9, kToyColors[1], kCream);
@@ -124,6 +213,8 @@ void wall2(Canvas& cv) {
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
   nutcracker(cv, {340, 146, 30, 94});
+  shipPrint(cv, {92, 90, 56, 42});
+  hangingPlane(cv, {350, 86, 60, 30});
   pullDuck(cv, {376, 214, 34, 28});
 }
 
@@ -131,10 +222,19 @@ void wall3(Canvas& cv) {
   door(cv, kToyTheme, kDoorPaint, {.style = DoorStyle::Arched, .porthole = false});
   toolbox(cv, kToolboxPaint);
   puppetTheatre(cv, {66, 112, 100, 128});
-  sconce(cv, kDoorSconce, SconceStyle::Bracket);
+  sconceOnPlate(cv);
+  engineShelf(cv, {322, 100, 84, 38});
 }
 
 }  // namespace
+
+// The sconce by the door on its brass backplate, screwed to the paper: wall 3 and the door's close-up.
+void sconceOnPlate(Canvas& cv) {
+  const Rect s = kDoorSconce;
+  castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(s.centerX(), s.y + s.h * .72, 6, 10), .8); });
+  for (double dy : {-6.0, 6.0}) stud(cv, s.centerX(), s.y + s.h * .72 + dy, 1.1, darken(kBrass, .3));
+  sconce(cv, s, SconceStyle::Bracket);
+}
 
 FloorStyle shopFloor() {
   return {QuietFloor::WideBoards, hashName("room16")};
@@ -146,19 +246,19 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
-void wallLight(Canvas& cv, int wall) {
+namespace {
+
+const KeyLight kKeys[] = {{KeySource::Lamp, {241, 104}, 1.6},
+                          {KeySource::Lamp, {110, 120}, 1.6},
+                          {KeySource::Window, {250, 100}, 1.5},
+                          {KeySource::Lamp, {279, 118}, 1.6}};
+
+// The light map of a wall alone: what an overlay on a clear ground takes to match the picture under it.
+void wallLightMap(Canvas& cv, int wall) {
   ambient(cv, kToyTheme.ambient);
   // One key light a wall: the oil lamp on the cabinet, the lantern over the bench, the dusk through the window,
   // the sconce by the door. Smaller pools lift the hotspots.
-  const KeyLight keys[] = {{KeySource::Lamp, {241, 104}, 1.6},
-                           {KeySource::Lamp, {110, 120}, 1.6},
-                           {KeySource::Window, {250, 100}, 1.5},
-                           {KeySource::Lamp, {279, 118}, 1.6}};
-  keyLight(cv, keys[wall]);
-  // The source's halo on the paper round it, so that the lamp reads as what lights the wall.
-  const Point c = keys[wall].at;
-  haze(cv, ellipse(c.x, c.y, wall == 2 ? 60 : 34, wall == 2 ? 34 : 30), Color::hex(0xffb060, wall == 2 ? .2 : .4),
-       wall == 2 ? 14 : 12);
+  keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
       {{241, 112, 95, 70, .28}, {225, 216, 50, 30, .2}, {280, 265, 50, 25, .2}, {110, 200, 50, 50, .15}},
       {{285, 270, 60, 30, .25}, {244, 112, 40, 50, .15}},
@@ -169,12 +269,26 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 2) lightPool(cv, 250, 100, 50, 30, Color::hex(0xffb070), .25);  // the sunset in the glass
 }
 
+}  // namespace
+
+void wallLight(Canvas& cv, int wall) {
+  wallLightMap(cv, wall);
+  // The source's halo on the paper round it, so that the lamp reads as what lights the wall.
+  const Point c = kKeys[wall].at;
+  haze(cv, ellipse(c.x, c.y, wall == 2 ? 60 : 34, wall == 2 ? 34 : 30), Color::hex(0xffb060, wall == 2 ? .2 : .4),
+       wall == 2 ? 14 : 12);
+}
+
 void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props) {
   seenFrom(cv, near, onWall, [&] {
     shopWalls(cv, wall);
     if (props) props();
     wallLight(cv, wall);
   });
+}
+
+void shopLightNear(Canvas& cv, int wall, Rect near, Rect onWall) {
+  seenFrom(cv, near, onWall, [&] { wallLightMap(cv, wall); });
 }
 
 void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props) {

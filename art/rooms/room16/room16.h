@@ -72,9 +72,10 @@ void puppetTheatre(Canvas& cv, Rect r);
 
 // Where each prop stands on its wall and how large its close-up shows it.
 inline constexpr Rect kCabinetBody{183, 126, 84, 114};
-// The drawer on its holes' spot, its chest whole in width and clear of the back button; the upper drawers run up
-// under the top bar.
-inline constexpr Rect kDrawerNear{215, 110, 150, 100};
+// The drawer on its holes' spot, its chest whole in width and clear of the back button, framed low so that the
+// drawer above it shows whole under the time plate, the top one passes out of the frame, and the chest's feet
+// stand on the boards with little of the rug before them.
+inline constexpr Rect kDrawerNear{215, 150, 150, 100};
 inline constexpr Rect kDeskPaint{116, 204, 55, 38.5};
 inline constexpr Rect kDeskNear{100, 110, 280, 196};  // whole above the badges, its screws on their spots
 inline constexpr Rect kWindowPaint{210, 70, 80, 80};
@@ -86,6 +87,7 @@ inline constexpr Rect kToolboxNear{130, 134, 290, 145};  // clear of the corner 
 inline constexpr Rect kDoorPaint{196, 82, 60, 158};
 inline constexpr Rect kDoorNear{207, 80, 86, 226};   // whole below the time plate, its step above the foot
 inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door
+void sconceOnPlate(Canvas& cv);                      // that sconce on its backplate
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
@@ -93,6 +95,8 @@ void wallLight(Canvas& cv, int wall);
 // A close-up's ground: the shop's walls and floor of `wall` (no dressing) seen so that `onWall` fills `near`,
 // with `props` painted on them before the wall's light.
 void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props = {});
+// The light alone that shopSeenNear sees, for an overlay on a clear ground over such a close-up.
+void shopLightNear(Canvas& cv, int wall, Rect near, Rect onWall);
 // The same ground for a subject seen much nearer than a close-up's usual `zoom`: the walls come only `zoom` times
 // nearer round onWall's middle, kept between the side walls, so the paper and panels stay crisp.
 void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props = {});

@@ -5,6 +5,7 @@
 #include "kit/materials.h"
 #include "kit/random.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "props/door.h"
 #include "props/study.h"
 #include "props/word_lock.h"
@@ -87,11 +88,11 @@ std::vector<Picture> drawerPictures() {
             // and nearer with its handle fitted.
             shade(cv, roundRect(face, 2), darken(kDuckEgg, .85), {.bevel = -2});
             innerShadow(cv, roundRect(face, 2), 10, 8, .7);
-            const Opening tray{{face.x + 10, face.y + 16},
-                               {face.right() - 10, face.y + 16},
-                               {face.right() + 6, 208},
-                               {face.x - 6, 208},
-                               24};
+            const Opening tray{{face.x + 10, face.y + 5},
+                               {face.right() - 10, face.y + 5},
+                               {face.right() + 6, 232},
+                               {face.x - 6, 232},
+                               10};  // a shallow back, so the triangle lies on the floor
             castShadow(cv, 0, 4, 4, .5, [&] {
               for (auto [a, b] : {std::pair{tray.backLeft, tray.frontLeft}, std::pair{tray.backRight, tray.frontRight}})
                 cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(kDuckEgg, .1), 4);
@@ -101,7 +102,7 @@ std::vector<Picture> drawerPictures() {
             });
             // Where the triangle lies on the floor, a soft shadow under it.
             contactShadow(cv, 271, 190, 20, 3.5);
-            drawerFront(cv, {face.x - 15, 204, face.w + 30, 104}, true);
+            drawerFront(cv, {face.x - 12, 228, face.w + 24, 84}, true);
             nearLight(cv, subject, true);
           },
           {{"red triangle", kRedSpot}}),
@@ -206,8 +207,14 @@ std::vector<Picture> windowPictures() {
       closeUp(kPictures, kWindowOpen,
               [=](Canvas& cv) {
                 // Open: the shutters back, the row standing at its code, a flap under it let down.
-                shutteredWindow(cv, true, std::span(kWindowLock.code, kWindowLock.count));
-                nearLight(cv, {250, 150}, true, .05);
+                // Lit as the shut window's picture is, so that the plate keeps its coral when the shutters open;
+                // the tiles go on after, unlit, as the game's own tile pictures are.
+                shutteredWindow(cv, true);
+                shopLightNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
+                lightPool(cv, 250, 150, 190, 130, kLamplight, .05);
+                develop(cv, {.vignette = .45});
+                for (int b = 0; b < kWindowLock.count; b++)
+                  windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, kWindowLock.code[b]);
               },
               {{"yellow triangle", kYellowSpot}}),
   };
@@ -235,22 +242,29 @@ std::vector<Picture> boxPictures() {
               [](Canvas& cv) {
                 ambient(cv, kToyTheme.ambient);
                 boxInside(cv);
-                // The filled tray has sprung up against the lid at the back; the velvet well under it held the key.
-                Rect lifted{100, 92, 280, 76};
-                castShadow(cv, 0, 6, 5, .5, [&] {
-                  wood(cv, roundRect(lifted, 6), lifted, Color::hex(0xd8b27a), Grain::Across, 2);
-                  cv.at(240, 126, 0, .3, [&] {
+                // The filled tray has sprung up on its back hinges, its front edge raised towards the viewer: the
+                // same tray with the three pieces sitting in their large sockets, seen steeply, and under it the
+                // velvet well that held the key.
+                Rect well{150, 166, 180, 104};
+                fabric(cv, roundRect(well, 14), Color::hex(0x7a2c3e), -3);
+                innerShadow(cv, roundRect(well, 14), 5, 5, .5);
+                const Rect tray{116, 94, 258, 168};
+                softShape(cv, roundRect({140, 160, 200, 26}, 8), kPlum.alpha(.55), 8);  // its shadow into the box
+                warpInto(cv, {118, 82}, {362, 82}, {384, 166}, {96, 166}, tray.w, tray.h, [&] {
+                  cv.at(-tray.x, -tray.y, 0, 1, [&] {
+                    wood(cv, roundRect(tray, 4), tray, Color::hex(0xd8b27a), Grain::Across, 2);
                     for (int p = 0; p < 3; p++) {
                       Piece piece = static_cast<Piece>(p);
                       PieceLook look = pieceLook(piece);
-                      Rect r = pieceInPicture(piece).moved(look.drawAt.x - 240, look.drawAt.y - 178);
+                      const Rect r = pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y);
+                      triangleSocket(cv, piece, r);
                       trianglePiece(cv, piece, r);
                     }
                   });
                 });
-                Rect well{150, 160, 180, 110};
-                fabric(cv, roundRect(well, 14), Color::hex(0x7a2c3e), -3);
-                innerShadow(cv, roundRect(well, 14), 5, 5, .5);
+                wood(cv, polygon({{96, 166}, {384, 166}, {382, 174}, {98, 174}}), {96, 166, 288, 8},
+                     darken(Color::hex(0xd8b27a), .25), Grain::Across, .8);  // the tray's thickness
+                cv.stroke(segment(97, 166.5, 383, 166.5), kHighlight.alpha(.5), .8);
                 lightPool(cv, 240, 200, 200, 130, kLamplight, .4);
                 develop(cv, {.vignette = .4});
               },
@@ -271,7 +285,7 @@ std::vector<Picture> closeUpPictures() {
               {{"screwdriver", kScrewdriverSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconce(cv, kDoorSconce, SconceStyle::Bracket); });
+                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconceOnPlate(cv); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
                 nearLight(cv, {250, 190}, false, .15);
               },

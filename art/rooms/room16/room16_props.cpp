@@ -412,7 +412,10 @@ void toolbox(Canvas& cv, Rect r) {
     castShadow(cv, 3, 2, 3, .45, [&] {
       const Opening tray{{14, 36}, {286, 36}, {296, 92}, {4, 92}, 24};
       wood(cv, roundRect({8, 28, 284, 12}, 3), {8, 28, 284, 12}, darken(kToyTheme.cloth, .1), Grain::Across, 1);
-      openInterior(cv, tray, Color::hex(0xd8a870));
+      openInterior(cv, tray, Color::hex(0xc8955e));
+      // The inside falls into shade towards the back board and under the bar, lit where it meets the front.
+      cv.fill(polygon({tray.backLeft, tray.backRight, tray.frontRight, tray.frontLeft}),
+              Paint::vertical({4, 36, 292, 56}, {{0, kPlum.alpha(.5)}, {.55, kPlum.alpha(.15)}, {1, kPlum.alpha(0)}}));
       // Only wood shavings on the floor, curled and piled at random: nothing here to take but the screwdriver.
       // Seeded alike on the wall and in the close-up, so both show the same pile.
       Rng rng(16);
@@ -426,12 +429,15 @@ void toolbox(Canvas& cv, Rect r) {
                     c, 2.4);
         });
       }
-      // The end boards' tops, the posts standing on them and the bar between.
+      // The end boards' tops, the posts seated on them halfway back in cleats, and the bar between.
       for (auto [x0, x1] : {std::pair{4.0, 14.0}, std::pair{296.0, 286.0}})
         cv.stroke(segment(x0, 92, x1, 36), lighten(kToyTheme.cloth, .15), 5);
-      for (double x : {10.0, 282.0})
-        wood(cv, roundRect({x, 2, 8, 56}, 2), {x, 2, 8, 56}, kToyTheme.timber, Grain::Along);
-      tube(cv, segment(14, 8, 286, 8), kToyTheme.timber, 7);
+      for (double x : {5.0, 287.0}) {
+        wood(cv, roundRect({x, 2, 8, 64}, 2), {x, 2, 8, 64}, kToyTheme.timber, Grain::Along);
+        shade(cv, roundRect({x - 3, 58, 14, 9}, 2), darken(kToyTheme.cloth, .05), {.bevel = .8});
+        stud(cv, x + 4, 62.5, 1.4);
+      }
+      tube(cv, segment(9, 8, 291, 8), kToyTheme.timber, 7);
       Rect front{2, 88, 296, 58};
       wood(cv, roundRect(front, 3), front, kToyTheme.cloth, Grain::Across, 1.6);
       shade(cv, roundRect({2, 88, 296, 5}, 2), lighten(kToyTheme.cloth, .2), {.bevel = .6});
