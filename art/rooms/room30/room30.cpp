@@ -95,6 +95,22 @@ void stove(Canvas& cv) {
   // The fire's glow spills out of the mouth over the stove front and onto the hearth.
   haze(cv, ellipse(247, 200, 86, 52), Color::hex(0xffb060, .22), 22);
   for (int i = 0; i < 4; i++) cv.stroke(segment(216 + i * 21, 146, 216 + i * 21, 204), Color::hex(0x4a4250), 2.4);
+  // Cast iron detail: the door's frame round the mouth with its hinge pins and latch, rivets down the front's edges,
+  // a damper wheel above the door and the ash lip under it.
+  cv.stroke(arch({210, 142, 74, 64}, 14), Color::hex(0x5a5260), 4);
+  cv.stroke(arch({207.5, 139.5, 79, 69}, 15), Color::hex(0x2a2430), 1);
+  for (double y : {152.0, 196.0}) metal(cv, roundRect({205, y, 6, 8}, 1.5), Color::hex(0x4e4654), .6);
+  metal(cv, roundRect({284, 170, 10, 5}, 2), Color::hex(0x8a8290), .6);
+  for (double x : {197.0, 297.0})
+    for (double y = 122; y < 224; y += 14) stud(cv, x, y, 1.3, Color::hex(0x6a6270));
+  metal(cv, ellipse(247, 129, 8), Color::hex(0x4e4654), 1);
+  for (int k = 0; k < 4; k++) {
+    const double a = k * 1.5708 + .4;
+    cv.fill(ellipse(247 + std::cos(a) * 4.5, 129 + std::sin(a) * 4.5, 1.6), Color::hex(0x2a2430));
+  }
+  metal(cv, roundRect({206, 208, 82, 7}, 2), Color::hex(0x4e4654), 1.2);
+  cv.stroke(segment(208, 208.6, 286, 208.6), Color::hex(0xffb060, .55), 1);
+  cv.stroke(segment(194, 114, 194, 226), kHighlight.alpha(.22), 1.4);
 }
 
 void woodpile(Canvas& cv, Rect r) {
@@ -146,7 +162,7 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
                   p(.02, .92) + " " + p(.1, .7) + " C" + p(0, .58) + " " + p(0, .45) + " " + p(.1, .3) + "Z");
       const Rect box{0, 0, w, h};
       cv.fill(hide, Paint::radial({w * .45, h * .4}, w * .55,
-                                  {{0, Color::hex(0xf6f0e4)}, {.7, Color::hex(0xe4dac8)}, {1, Color::hex(0xb8a890)}}));
+                                  {{0, Color::hex(0xe8dcc4)}, {.65, Color::hex(0xcfc0a2)}, {1, Color::hex(0x8e7c62)}}));
       Rng& rng = cv.rng();
       // Curls of wool all over: short arcs, each with a lit crown and a shadowed foot.
       cv.clip(hide, [&] {
@@ -154,7 +170,7 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
           const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1.6, 3.2);
           const double a = rng.uniform(-.6, .6);
           cv.stroke(svgPath("M" + pt(x - r, y + a) + " Q" + pt(x, y - r * 1.2) + " " + pt(x + r, y - a)),
-                    Color::hex(0xa89880, .45), .7);
+                    Color::hex(0x8a7860, .6), .8);
           cv.stroke(
               svgPath("M" + pt(x - r * .7, y - .6 + a) + " Q" + pt(x, y - r * 1.4) + " " + pt(x + r * .7, y - .6 - a)),
               Color::hex(0xfffaf0, .7), .6);
@@ -601,6 +617,10 @@ void wallLight(Canvas& cv, int wall) {
       {{200, 214, 70, 40, .25}, {129, 230, 40, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  if (wall == 0) {
+    // The fire's glow lies warm on the hearth and the fleece before the stove.
+    lightPatch(cv, ellipse(247, 262, 120, 26), Color::hex(0xffa050), .3, 14);
+  }
   if (wall == 3) {
     // The snow light falls cool through the window onto the seat and the boards.
     lightPool(cv, kWindow.centerX(), kWindow.centerY(), 100, 90, kMoonlight, .18);
