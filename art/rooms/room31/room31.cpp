@@ -287,20 +287,31 @@ void moonlitRoofs(Canvas& cv, Rect r) {
   softShape(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 22), Color::hex(0xc8d0f0, .35), 10);
   shade(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9), Color::hex(0xf4f0dc), {.bevel = .8});
   glow(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9));
-  const double g = r.y + r.h * .8;
-  const Color slate = Color::hex(0x2e3458);
-  shade(cv, polygon({{r.x - 4, g}, {r.x + 18, g - 26}, {r.x + 58, g - 26}, {r.x + 76, g}}), slate, {.bevel = .8});
-  shade(cv, roundRect({r.x + 40, g - 38, 8, 14}), slate, {.bevel = .6});
-  shade(cv, polygon({{r.x + 66, g}, {r.x + 96, g - 34}, {r.x + 126, g}}), darken(slate, .1), {.bevel = .8});
-  shade(cv, roundRect({r.x + 110, g - 30, 7, 14}), darken(slate, .1), {.bevel = .6});
-  cv.stroke(svgPath("M" + std::to_string(r.x + 18) + " " + std::to_string(g - 26) + " L" + std::to_string(r.x + 58) +
-                    " " + std::to_string(g - 26)),
-            Color::hex(0xaab4e0, .7), 1);
-  cv.stroke(svgPath("M" + std::to_string(r.x + 96) + " " + std::to_string(g - 34) + " L" + std::to_string(r.x + 126) +
-                    " " + std::to_string(g)),
-            Color::hex(0xaab4e0, .6), 1);
-  cv.fill(roundRect({r.x + 28, g - 16, 8, 9}), Color::hex(0xffd890));
-  glow(cv, roundRect({r.x + 28, g - 16, 8, 9}));
+  // A street of gabled houses across the sash, each whole: its walls, a roof whose ridge the moon catches, a
+  // chimney, and here and there a lit window.
+  const double g = r.y + r.h * .86;
+  struct House {
+    double x, w, wall, roof;
+    int lit;  // which of its two windows burns: 0 none, 1 left, 2 right
+  };
+  const House street[] = {
+      {-6, 34, 22, 14, 1}, {26, 30, 30, 12, 0}, {54, 36, 18, 16, 2}, {88, 28, 26, 11, 1}, {114, 34, 20, 15, 0}};
+  for (int k = 0; k < 5; ++k) {
+    const House& h = street[k];
+    const double x = r.x + h.x, top = g - h.wall;
+    const Color wall = k % 2 ? Color::hex(0x262a4a) : Color::hex(0x2e3256);
+    shade(cv, roundRect({x + h.w * .68, top - h.roof - 4, 5, 10}), darken(wall, .15), {.bevel = .4});
+    shade(cv, polygon({{x - 2, top}, {x + h.w / 2, top - h.roof}, {x + h.w + 2, top}}), darken(wall, .2),
+          {.bevel = .6});
+    cv.stroke(segment(x + h.w / 2, top - h.roof, x + h.w + 2, top), Color::hex(0xaab4e0, .55), .9);
+    shade(cv, roundRect({x, top, h.w, h.wall + 2}), wall, {.bevel = .5});
+    for (int wdw = 0; wdw < 2; ++wdw) {
+      const Rect pane{x + h.w * (.2 + wdw * .42), top + h.wall * .3, 6, 7};
+      const bool on = h.lit == wdw + 1;
+      cv.fill(roundRect(pane), on ? Color::hex(0xffd890) : Color::hex(0x1a1c34));
+      if (on) glow(cv, roundRect(pane));
+    }
+  }
   cv.fill(roundRect({r.x - 4, g, r.w + 8, r.bottom() - g}), Color::hex(0x1a1e38));
 }
 
