@@ -912,6 +912,27 @@ void corridor(Canvas& cv, Rect gap, Rect end) {
       cv.stroke(segment(x0, ya + 2, x1, yb + .6), palette::kHighlight.alpha(.3), 1);
     });
   }
+  // A door in each side wall, foreshortened as the wall runs away, and a small framed print beside it.
+  for (bool left : {true, false}) {
+    const double x0 = left ? gap.x : gap.right(), x1 = left ? end.x : end.right();
+    auto at = [&](double t, double v) {  // a point t along the wall, v down its height (0 top, 1 floor)
+      const double top = gap.y + (end.y - gap.y) * t, bottom = gap.bottom() + (end.bottom() - gap.bottom()) * t;
+      return Point{x0 + (x1 - x0) * t, top + (bottom - top) * v};
+    };
+    const double ta = .3, tb = .48;
+    const Shape door = polygon({at(ta, .3), at(tb, .3), at(tb, 1), at(ta, 1)});
+    const Rect box{std::min(at(ta, 0).x, at(tb, 0).x), at(ta, .3).y, std::abs(at(tb, 0).x - at(ta, 0).x),
+                   at(ta, 1).y - at(ta, .3).y};
+    softShape(cv, door, palette::kPlum.alpha(.35), 2);
+    wood(cv, door, box, darken(kTeak, .1), Grain::Along, .8);
+    cv.stroke(door, darken(kTeak, .4), 1.2);
+    const Point knob = at(ta + (tb - ta) * .8, .66);
+    cv.fill(ellipse(knob.x, knob.y, 1.6), palette::kBrass);
+    const Shape print = polygon({at(.12, .25), at(.22, .26), at(.22, .45), at(.12, .46)});
+    shade(cv, print, darken(kTeak, .2), {.bevel = .5});
+    const Shape inner = polygon({at(.135, .285), at(.205, .293), at(.205, .42), at(.135, .425)});
+    cv.fill(inner, left ? Color::hex(0xc86a3a) : Color::hex(0x6a8a7a));
+  }
   cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {end.right(), end.y}, {end.x, end.y}}), Color::hex(0xfff0d0));
   // The floor and its runner.
   const Shape floor =
@@ -1418,7 +1439,7 @@ std::vector<Picture> viewPictures() {
         // panel that carried the lock swung back on its brass hinges, a lit corridor running away to a far door and
         // its light spilling out over the parquet. It all stands above the caption's band.
         stripesNear(cv, 162);
-        const Rect gap{150, 72, 180, 152};
+        const Rect gap{150, 82, 180, 142};  // its head clear of the time plate
         cv.fill(roundRect({0, gap.bottom(), 480, 320 - gap.bottom()}),
                 Paint::vertical({0, gap.bottom(), 1, 96}, {{0, darken(kHoney, .25)}, {1, darken(kHoney, .45)}}));
         for (double x = -40; x < 520; x += 34)
@@ -1440,11 +1461,11 @@ std::vector<Picture> viewPictures() {
                 Color::hex(0xe8cc90));
         // The swung panel, edge on to us: the back of the wall's paper and wainscot, the steel lock's box on it.
         const Shape panel = polygon({{gap.x - 8, gap.y - 8},
-                                     {gap.x - 62, gap.y - 24},
+                                     {gap.x - 62, gap.y - 14},
                                      {gap.x - 62, gap.bottom() + 30},
                                      {gap.x - 8, gap.bottom() + 8}});
         castShadow(cv, -6, 8, 10, .45, [&] {
-          wood(cv, panel, {gap.x - 62, gap.y - 24, 54, 200}, kTeak, Grain::Along, 2);
+          wood(cv, panel, {gap.x - 62, gap.y - 14, 54, 190}, kTeak, Grain::Along, 2);
         });
         cv.clip(panel, [&] {
           for (double y = gap.y; y < gap.bottom(); y += 26)
