@@ -648,9 +648,18 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
     wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kHoney, Grain::Across, 2);
   });
-  cv.fill(roundRect({246, 110, 104, 84}, 14),
-          Paint::linear({246, 110}, {350, 194}, {{0, Color::hex(0x6a7a7a)}, {1, Color::hex(0x2a3434)}}));
-  cv.fill(ellipse(270, 130, 18, 10), palette::kHighlight.alpha(.16));
+  // The tube's face in a sunk bezel: glass bulging towards us, lighter where it swells, a curved reflection of the
+  // room's window across its upper left and the edges darkening as it curves back into the case.
+  shade(cv, roundRect({242, 106, 112, 92}, 16), darken(kTeak, .45), {.bevel = -1.6});
+  const Shape face = roundRect({246, 110, 104, 84}, 14);
+  cv.fill(face, Paint::radial({284, 140}, 70,
+                              {{0, Color::hex(0x6e8080)}, {.6, Color::hex(0x3e4c4c)}, {1, Color::hex(0x1e2626)}}));
+  cv.clip(face, [&] {
+    cv.fill(svgPath("M254 132 C258 118 272 114 292 114 L292 120 C276 120 264 124 260 134Z"),
+            palette::kHighlight.alpha(.3));
+    cv.fill(ellipse(330, 182, 16, 6), palette::kHighlight.alpha(.06));
+  });
+  innerShadow(cv, face, 2, 4, .5);
   for (double y : {130.0, 150.0, 170.0}) stud(cv, 366, y, 4, palette::kSteel);
   tube(cv, svgPath("M290 100 L272 70 M300 100 L322 72"), palette::kSteel, 1.5);
   // The DVD player as its close-up shows it: a silver case, a dark display and a row of five buttons.
@@ -1324,6 +1333,23 @@ std::vector<Picture> viewPictures() {
     metal(cv, roundRect({40, 128, 376, 6}, 2), palette::kSteel, 1);
     for (double x : {60.0, 420.0}) shade(cv, roundRect({x - 12, 298, 24, 6}, 2), Color::hex(0x1a1a20));
     for (double x = 340; x < 404; x += 8) cv.stroke(segment(x, 140, x, 164), palette::kPlum, 2.5);
+    // The case's seams: the lid's edge, the fascia's groove above the buttons and its end caps; a screw at each
+    // corner, a light along the lid's front edge, and the maker's brass badge under the grille.
+    cv.stroke(segment(44, 136.5, 412, 136.5), palette::kHighlight.alpha(.5), 1);
+    for (double x : {56.0, 400.0}) {
+      cv.stroke(segment(x, 138, x, 296), palette::kPlum.alpha(.3), 1.2);
+      cv.stroke(segment(x + 1.2, 138, x + 1.2, 296), palette::kHighlight.alpha(.3), .8);
+    }
+    cv.stroke(segment(58, 212, 398, 212), palette::kPlum.alpha(.3), 1.2);
+    cv.stroke(segment(58, 213.2, 398, 213.2), palette::kHighlight.alpha(.3), .8);
+    for (double x : {48.0, 408.0})
+      for (double y : {144.0, 290.0}) {
+        stud(cv, x, y, 2.2, Color::hex(0x8a8e96));
+        cv.stroke(segment(x - 1.4, y - 1.4, x + 1.4, y + 1.4), palette::kPlum.alpha(.5), .6);
+      }
+    brass(cv, roundRect({352, 171, 40, 14}, 3), .8);
+    cv.stroke(ellipse(362, 178, 4), darken(palette::kBrass, .5), .8);
+    cv.stroke(segment(370, 178, 386, 178), darken(palette::kBrass, .5), 1.2);
     if (open) {
       // The tray slid out, its round well empty but for what lies in it.
       castShadow(cv, 2, 6, 8, .5, [&] {
