@@ -1,5 +1,6 @@
 #include "props/lock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,6 +73,17 @@ void digitDrum(Canvas& cv, Rect r, int digit) {
     });
     cv.stroke(drum, darken(kBrass, .5), 1);
   });
+}
+
+void wallDrum(Canvas& cv, Rect r, int digit, double digitShare) {
+  // Drawn in the window's own units, not fitted: windows from squat to tall keep the digit upright and unstretched.
+  const Shape drum = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
+  const double size = r.h * digitShare;
+  cv.fill(drum, kCream);
+  cv.fill(textShape(std::to_string(digit), r.centerX(), r.centerY() - size / 2, size, fonts::kStorybook, Align::Center),
+          kNavy);
+  drumCurve(cv, drum, r);
+  cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
 }
 
 void emblemDrum(Canvas& cv, Rect r, Emblem e) {

@@ -16,6 +16,9 @@ void keyholePlate(Canvas& cv, Rect r);
 void drumCurve(Canvas& cv, const Shape& drum, Rect box);
 // One drum of a combination lock showing `digit` (0-9), with the neighbours rolling away above and below.
 void digitDrum(Canvas& cv, Rect r, int digit);
+// A lock's drum as a wall sees it across the room: `digit` alone in the window r, `digitShare` of its height, the drum
+// curving away above and below. It is a part of the lock it sits in, which is the prop, so it records no model.
+void wallDrum(Canvas& cv, Rect r, int digit, double digitShare = .47);
 // A drum showing an emblem instead of a digit.
 void emblemDrum(Canvas& cv, Rect r, Emblem e);
 // A round dial with numbered ticks and a pointer at `turn` (0..1 of a revolution).

@@ -305,14 +305,6 @@ void macrame(Canvas& cv, double x, double y, double w, double h) {
   });
 }
 
-// A lock's wheel seen from across the room: a cream drum rounding away top and bottom, its digit in navy.
-void smallWheel(Canvas& cv, Rect w, int digit) {
-  cv.fill(roundRect(w, 1),
-          Paint::vertical(w, {{0, darken(kCreamPaper, .35)}, {.5, kCreamPaper}, {1, darken(kCreamPaper, .35)}}));
-  cv.fill(textShape(std::to_string(digit), w.centerX(), w.y + w.h * .12, w.h * .8, fonts::kStorybook, Align::Center),
-          Color::hex(0x23305a));
-}
-
 // The trunk's emblem, a brass ring around an eight-pointed star: it marks the trunk and the calendar that opens it.
 void trunkEmblem(Canvas& cv, double cx, double cy, double r) {
   metal(cv, ellipse(cx, cy, r), palette::kBrass, r * .12);
@@ -359,26 +351,53 @@ void cactus(Canvas& cv, double x, double base) {
 
 // A mustard corduroy jacket on a peg, its collar turned: the film buff's own, hung by the door.
 void jacketOnPeg(Canvas& cv, double x, double y) {
-  wood(cv, roundRect({x - 3, y - 3, 6, 6}, 3), {x - 3, y - 3, 6, 6}, kTeak, Grain::Along, 1);
-  castShadow(cv, 2, 4, 5, .4, [&] {
+  // A turned teak peg on a small backboard screwed to the wall, a wooden hanger on it, the jacket on the hanger.
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    wood(cv, roundRect({x - 9, y - 8, 18, 10}, 2), {x - 9, y - 8, 18, 10}, darken(kTeak, .1), Grain::Across, 1);
+    shade(cv, ellipse(x, y - 3, 3.6), kTeak, {.bevel = .8, .gloss = .4});
+  });
+  for (double dx : {-6.0, 6.0}) stud(cv, x + dx, y - 3, .8, palette::kBrass);
+  castShadow(cv, 3, 5, 6, .45, [&] {
     cv.at(x, y, 0, 1, [&] {
-      shade(cv, svgPath("M0 0 C-10 2 -22 8 -26 18 L-30 78 C-18 82 18 82 30 78 L26 18 C22 8 10 2 0 0 Z"), kMustard,
+      // The back of the jacket between the open fronts, then the fronts falling from the shoulders.
+      shade(cv, svgPath("M0 4 C-10 6 -22 10 -26 18 L-30 78 C-18 82 18 82 30 78 L26 18 C22 10 10 6 0 4 Z"), kMustard,
             {.bevel = 1.5});
     });
   });
-  // The sleeves hang down each side, a shade darker where they turn away from the light.
+  // The hanger's hook over the peg and its shoulders inside the collar.
+  cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y + 6) + " C" + std::to_string(x) + " " +
+                    std::to_string(y - 4) + " " + std::to_string(x + 5) + " " + std::to_string(y - 6) + " " +
+                    std::to_string(x + 4) + " " + std::to_string(y - 1)),
+            palette::kSteel, 1.2);
+  cv.at(x, y, 0, 1, [&] {
+    wood(cv, svgPath("M-22 13 C-12 5 12 5 22 13 L21 15 C12 9 -12 9 -21 15Z"), {-22, 5, 44, 10}, kTeak, Grain::Across,
+         .6);
+  });
+  // The sleeves hang down each side, a shade darker where they turn away from the light, cuffs turned up.
   for (double side : {-1.0, 1.0})
     castShadow(cv, 1, 2, 2, .3, [&] {
       cv.at(x, y, 0, 1, [&] {
         shade(cv, polygon({{side * 22, 14}, {side * 31, 20}, {side * 33, 72}, {side * 24, 74}}), darken(kMustard, .12),
               {.bevel = 1});
+        shade(cv, polygon({{side * 24, 68}, {side * 33, 66}, {side * 33, 72}, {side * 24, 74}}), darken(kMustard, .22),
+              {.bevel = .6});
       });
     });
+  // Corduroy wales, and the folds where the cloth hangs from the shoulders: a shadow beside a lit crest.
   for (double dx = -24; dx <= 24; dx += 4)
-    cv.stroke(segment(x + dx, y + 20, x + dx * 1.1, y + 76), darken(kMustard, .2).alpha(.35), .7);
+    cv.stroke(segment(x + dx, y + 20, x + dx * 1.1, y + 76), darken(kMustard, .2).alpha(.3), .7);
+  for (double dx : {-13.0, 11.0}) {
+    cv.stroke(segment(x + dx, y + 24, x + dx * 1.25, y + 78), darken(kMustard, .35).alpha(.45), 2);
+    cv.stroke(segment(x + dx + 2, y + 24, x + dx * 1.25 + 2, y + 78), lighten(kMustard, .25).alpha(.45), 1.2);
+  }
+  // The fronts meet down the middle over three buttons; the collar and lapels turned back.
+  cv.stroke(segment(x + 1, y + 30, x + 1.5, y + 80), darken(kMustard, .4).alpha(.7), 1);
+  for (double dy : {38.0, 52.0, 66.0}) shade(cv, ellipse(x - 2.5, y + dy, 1.8), kCocoa, {.bevel = .5});
   cv.at(x, y, 0, 1,
-        [&] { shade(cv, svgPath("M0 2 L-12 8 L-4 30 L0 12 L4 30 L12 8 Z"), darken(kMustard, .2), {.bevel = .8}); });
-  for (double dx : {-16.0, 16.0}) cv.stroke(segment(x + dx - 6, y + 54, x + dx + 6, y + 54), kCocoa.alpha(.5), 1.2);
+        [&] { shade(cv, svgPath("M0 6 L-13 10 L-4 32 L0 14 L4 32 L13 10 Z"), darken(kMustard, .2), {.bevel = .9}); });
+  // Two flap pockets.
+  for (double dx : {-16.0, 16.0})
+    shade(cv, roundRect({x + dx - 7, y + 52, 14, 5}, 1), darken(kMustard, .15), {.bevel = .6});
 }
 
 void bed(Canvas& cv) {
@@ -629,9 +648,18 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({236, 100, 150, 104}, 8), {236, 100, 150, 104}, kTeak, Grain::Across, 3);
     wood(cv, roundRect({230, 206, 170, 44}, 3), {230, 206, 170, 44}, kHoney, Grain::Across, 2);
   });
-  cv.fill(roundRect({246, 110, 104, 84}, 14),
-          Paint::linear({246, 110}, {350, 194}, {{0, Color::hex(0x6a7a7a)}, {1, Color::hex(0x2a3434)}}));
-  cv.fill(ellipse(270, 130, 18, 10), palette::kHighlight.alpha(.16));
+  // The tube's face in a sunk bezel: glass bulging towards us, lighter where it swells, a curved reflection of the
+  // room's window across its upper left and the edges darkening as it curves back into the case.
+  shade(cv, roundRect({242, 106, 112, 92}, 16), darken(kTeak, .45), {.bevel = -1.6});
+  const Shape face = roundRect({246, 110, 104, 84}, 14);
+  cv.fill(face, Paint::radial({284, 140}, 70,
+                              {{0, Color::hex(0x6e8080)}, {.6, Color::hex(0x3e4c4c)}, {1, Color::hex(0x1e2626)}}));
+  cv.clip(face, [&] {
+    cv.fill(svgPath("M254 132 C258 118 272 114 292 114 L292 120 C276 120 264 124 260 134Z"),
+            palette::kHighlight.alpha(.3));
+    cv.fill(ellipse(330, 182, 16, 6), palette::kHighlight.alpha(.06));
+  });
+  innerShadow(cv, face, 2, 4, .5);
   for (double y : {130.0, 150.0, 170.0}) stud(cv, 366, y, 4, palette::kSteel);
   tube(cv, svgPath("M290 100 L272 70 M300 100 L322 72"), palette::kSteel, 1.5);
   // The DVD player as its close-up shows it: a silver case, a dark display and a row of five buttons.
@@ -645,7 +673,7 @@ void wall3(Canvas& cv) {
   contactShadow(cv, t.centerX(), t.bottom() - 1, t.w * .56, 4);
   Rect windows[4];
   trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
-  for (const Rect& w : windows) smallWheel(cv, w, 0);
+  for (const Rect& w : windows) wallDrum(cv, w, 0, .8);
 }
 
 // The calendar of the year 2012: a month's picture of a drive-in screen at dusk, the year printed beneath it as a
@@ -820,8 +848,9 @@ void closeLight(Canvas& cv) {
 
 // The back room under its bare bulb: brighter below the bulb and on the low shelf by the door.
 void backroomLight(Canvas& cv) {
-  ambient(cv, Color::hex(0x9a8670));
-  lightPool(cv, 300, 110, 220, 160, palette::kLamplight, .6);
+  // The store falls off into shade away from its one bulb, so that the bulb's pool reads.
+  ambient(cv, Color::hex(0x8e7a64));
+  lightPool(cv, 300, 100, 230, 170, palette::kLamplight, .75);
   lightPool(cv, 180, 270, 110, 60, palette::kWarmLight, .45);
 }
 
@@ -891,6 +920,27 @@ void corridor(Canvas& cv, Rect gap, Rect end) {
       cv.stroke(segment(x0, ya, x1, yb), darken(kTeak, .3), 2.5);
       cv.stroke(segment(x0, ya + 2, x1, yb + .6), palette::kHighlight.alpha(.3), 1);
     });
+  }
+  // A door in each side wall, foreshortened as the wall runs away, and a small framed print beside it.
+  for (bool left : {true, false}) {
+    const double x0 = left ? gap.x : gap.right(), x1 = left ? end.x : end.right();
+    auto at = [&](double t, double v) {  // a point t along the wall, v down its height (0 top, 1 floor)
+      const double top = gap.y + (end.y - gap.y) * t, bottom = gap.bottom() + (end.bottom() - gap.bottom()) * t;
+      return Point{x0 + (x1 - x0) * t, top + (bottom - top) * v};
+    };
+    const double ta = .3, tb = .48;
+    const Shape door = polygon({at(ta, .3), at(tb, .3), at(tb, 1), at(ta, 1)});
+    const Rect box{std::min(at(ta, 0).x, at(tb, 0).x), at(ta, .3).y, std::abs(at(tb, 0).x - at(ta, 0).x),
+                   at(ta, 1).y - at(ta, .3).y};
+    softShape(cv, door, palette::kPlum.alpha(.35), 2);
+    wood(cv, door, box, darken(kTeak, .1), Grain::Along, .8);
+    cv.stroke(door, darken(kTeak, .4), 1.2);
+    const Point knob = at(ta + (tb - ta) * .8, .66);
+    cv.fill(ellipse(knob.x, knob.y, 1.6), palette::kBrass);
+    const Shape print = polygon({at(.12, .25), at(.22, .26), at(.22, .45), at(.12, .46)});
+    shade(cv, print, darken(kTeak, .2), {.bevel = .5});
+    const Shape inner = polygon({at(.135, .285), at(.205, .293), at(.205, .42), at(.135, .425)});
+    cv.fill(inner, left ? Color::hex(0xc86a3a) : Color::hex(0x6a8a7a));
   }
   cv.fill(polygon({{gap.x, gap.y}, {gap.right(), gap.y}, {end.right(), end.y}, {end.x, end.y}}), Color::hex(0xfff0d0));
   // The floor and its runner.
@@ -1137,46 +1187,121 @@ std::vector<Picture> viewPictures() {
           wood(cv, roundRect({70, y, 340, 9}, 1), {70, y, 340, 9}, kTeak, Grain::Across, 2);
           shadeBelow(cv, {70, y + 9, 340, 10}, .5);
         }
-        // Upper shelf: a projector and two reels; middle: stacks of film cans with labels.
+        // Each shelf rests on two iron brackets screwed into the brick.
+        for (double y : {137.0, 215.0})
+          for (double x : {92.0, 378.0}) {
+            castShadow(cv, 2, 2, 2, .4, [&] {
+              metal(cv, polygon({{x, y}, {x + 10, y}, {x + 10, y + 3}, {x + 3, y + 20}, {x, y + 20}}),
+                    Color::hex(0x4a4440), .8);
+            });
+            stud(cv, x + 2, y + 16, 1, Color::hex(0x8a8480));
+          }
+        // Upper shelf: the projector: a riveted grey case on four feet, vents and a name plate on its face, two
+        // spoked reels on their arms above it, a crank on its side and a lens barrel with its glass to the right.
+        contactShadow(cv, 136, 128, 42, 3);
         castShadow(cv, 3, 3, 4, .5, [&] {
-          metal(cv, roundRect({100, 92, 70, 36}, 5), Color::hex(0x5a5e66), 2);
-          metal(cv, roundRect({170, 102, 18, 14}, 2), Color::hex(0x3a3e46), 1.5);
-          for (double x : {116.0, 150.0}) metal(cv, ellipse(x, 80, 16), Color::hex(0x9aa0a8), 2);
+          const Color grey = Color::hex(0x5a5e66), dark = Color::hex(0x32363e);
+          // Behind the case, clear of the time plate: two spoked reels on their arms, film wound on the back one.
+          for (double x : {112.0, 148.0}) tube(cv, segment(x, 96, x, 82), dark, 3.2);
+          const double reelX[2] = {112.0, 148.0}, wound[2] = {11.0, 6.0};
+          for (int k = 0; k < 2; ++k) {
+            const double cx = reelX[k], cy = 82;
+            metal(cv, ellipse(cx, cy, 14), Color::hex(0x8a9098), 1.6);
+            cv.fill(ellipse(cx, cy, wound[k]), Color::hex(0x3a2a22));
+            cv.stroke(ellipse(cx, cy, wound[k] - 1.5), Color::hex(0x5a4636), .7);
+            for (int h = 0; h < 3; ++h) {
+              const double a = h * 2.094 + .4;
+              cv.fill(ellipse(cx + std::cos(a) * 9.5, cy + std::sin(a) * 9.5, 2.8), Color::hex(0x4a4e56).alpha(.85));
+            }
+            metal(cv, ellipse(cx, cy, 3), Color::hex(0xc0c6cc), .8);
+            cv.fill(ellipse(cx, cy, 1.2), Color::hex(0x22262c));
+            cv.stroke(ellipse(cx, cy, 13.5), palette::kHighlight.alpha(.35), .8);
+          }
+          cv.stroke(segment(101, 84, 104, 98), Color::hex(0x3a2a22), 1.2);
+          for (double x : {104.0, 160.0}) metal(cv, roundRect({x, 124, 7, 4}, 1), dark, .6);
+          // The top plane recedes a little; the face below it in the bulb's light, the side turning away.
+          metal(cv, polygon({{100, 98}, {108, 92}, {176, 92}, {170, 98}}), lighten(grey, .18), 1);
+          metal(cv, roundRect({100, 98, 70, 28}, 3), grey, 1.6);
+          metal(cv, polygon({{170, 98}, {176, 92}, {176, 120}, {170, 126}}), darken(grey, .25), .8);
+          for (int k = 0; k < 5; ++k)
+            shade(cv, roundRect({106 + k * 6.5, 104, 3.2, 14}, 1.4), Color::hex(0x22262c), {.bevel = -.6});
+          brass(cv, roundRect({142, 104, 22, 9}, 1.5), .6);
+          cv.stroke(segment(145, 108.5, 161, 108.5), darken(palette::kBrass, .45), .8);
+          for (double x : {103.0, 167.0})
+            for (double y : {101.0, 123.0}) stud(cv, x, y, .9, Color::hex(0x9aa0a8));
+          // The lens barrel: rings of black and chrome narrowing to the glass.
+          metal(cv, roundRect({176, 100, 8, 18}, 1.5), dark, 1);
+          metal(cv, roundRect({184, 102, 10, 14}, 1.5), Color::hex(0x9aa0a8), 1);
+          metal(cv, roundRect({194, 101, 4, 16}, 1.2), dark, .8);
+          glass(cv, ellipse(198, 109, 2.6, 7), Color::hex(0x6a8aa8, .9));
+          // The crank on the left side.
+          tube(cv, segment(100, 112, 90, 118), dark, 2.2);
+          shade(cv, ellipse(89, 119, 2.6), Color::hex(0x7a4a2a), {.bevel = .6});
         });
-        cv.fill(ellipse(186, 109, 4), palette::kHighlight.alpha(.7));
-        // Boxes of film of different sizes and a rolled poster on the upper shelf.
-        const Rect boxes[3] = {{226, 100, 40, 28}, {270, 108, 30, 20}, {336, 92, 46, 36}};
-        const Color boxColours[3] = {Color::hex(0x8a8e96), Color::hex(0x9a7a58), Color::hex(0x6a7280)};
-        for (int k = 0; k < 3; ++k)
-          castShadow(cv, 2, 2, 3, .4, [&] {
-            metal(cv, roundRect(boxes[k], 3), boxColours[k], 1.5);
-            // A printed label: a reel mark and two lines of print.
-            const Rect lab{boxes[k].x + 5, boxes[k].y + 7, boxes[k].w * .6, 9};
-            paper(cv, roundRect(lab, 1), kCreamPaper);
-            cv.stroke(ellipse(lab.x + 4.5, lab.centerY(), 2.8), kCocoa.alpha(.7), .8);
-            for (double y : {lab.y + 2.5, lab.y + 5.5})
-              cv.fill(roundRect({lab.x + 9, y, lab.w - 12, 1.3}, .5), kCocoa.alpha(.55));
+        cv.fill(ellipse(191, 104, 2.2, 1.4), palette::kHighlight.alpha(.8));
+        cv.stroke(segment(101, 98.5, 169, 98.5), palette::kHighlight.alpha(.45), .8);
+        // On the upper shelf a film can lying flat with its lid off, its reel of film in it; two closed cans
+        // stacked, their lids' rims and printed labels; a rolled poster.
+        const Color can = Color::hex(0x8a8e96);
+        auto filmCan = [&](double cx, double base, double rx, double ry, double side, Color label, bool open) {
+          contactShadow(cv, cx, base, rx * .95, 2.2);
+          castShadow(cv, 2, 2, 3, .45, [&] {
+            metal(cv, roundRect({cx - rx, base - side - ry, rx * 2, side + ry}, ry), darken(can, .22), 1);
+            metal(cv, ellipse(cx, base - side, rx, ry), lighten(can, .08), 1);
           });
-        castShadow(cv, 2, 2, 3, .4,
-                   [&] { cv.at(318, 122, -8, 1, [&] { tube(cv, segment(-14, 0, 14, 0), kCreamPaper, 6); }); });
+          cv.stroke(segment(cx - rx + 1, base - side * .45, cx + rx - 1, base - side * .45), palette::kPlum.alpha(.35),
+                    .7);
+          if (open) {
+            // The tin's inside: its rim, a dark reel of wound film, a silver hub and its holes.
+            shade(cv, ellipse(cx, base - side, rx - 2, ry - .8), darken(can, .45), {.bevel = -.8});
+            cv.fill(ellipse(cx, base - side + .4, rx - 5, ry - 2), Color::hex(0x3a2a22));
+            for (double k : {.45, .7})
+              cv.stroke(ellipse(cx, base - side + .4, (rx - 5) * k, (ry - 2) * k), Color::hex(0x6a5240), .5);
+            metal(cv, ellipse(cx, base - side + .4, rx * .22, ry * .22), Color::hex(0xc0c6cc), .6);
+          } else {
+            cv.stroke(ellipse(cx, base - side, rx - 2.5, ry - 1), darken(can, .35), .8);
+            paper(cv, ellipse(cx, base - side, rx * .42, ry * .42), label);
+            cv.stroke(segment(cx - rx * .25, base - side, cx + rx * .25, base - side), kCocoa.alpha(.55), .7);
+          }
+          cv.stroke(segment(cx - rx + 2, base - side - ry * .1, cx - rx * .3, base - side - ry * .85),
+                    palette::kHighlight.alpha(.45), .8);
+        };
+        filmCan(250, 128, 26, 6, 6, kCreamPaper, true);
+        filmCan(352, 128, 24, 5.5, 7, Color::hex(0xe0a050), false);
+        filmCan(350, 114, 21, 5, 6, Color::hex(0xd8c890), false);
+        castShadow(cv, 2, 2, 3, .4, [&] {
+          cv.at(300, 122, -8, 1, [&] {
+            tube(cv, segment(-14, 0, 14, 0), kCreamPaper, 6);
+            cv.stroke(ellipse(14, 0, 1.2, 3), kCocoa.alpha(.5), .6);
+          });
+        });
         // Film cans in uneven stacks, a few leaning, their labels of different colours: a store, not a tally.
+        // Each is a short tin: its side band and rolled rim, its lid with a ring and a printed label.
         const int stack[6] = {3, 2, 4, 1, 3, 2};
         const Color labels[3] = {kOrange, kMustard, kOlive};
         for (int k = 0; k < 6; ++k) {
           const double x = 96 + k * 52 + (k % 2) * 6;
-          for (int h = 0; h < stack[k]; ++h)
+          contactShadow(cv, x + 20, 206, 22, 2.5);
+          for (int h = 0; h < stack[k]; ++h) {
+            const double cx = x + 20 + ((h + k) % 3 - 1) * 2.5, cy = 202 - h * 11, rx = 22 - (h % 2) * 2;
+            const Color c = Color::hex(0x8a8e96 + h * 0x060606);
             castShadow(cv, 2, 2, 3, .4, [&] {
-              const double cx = x + 20 + ((h + k) % 3 - 1) * 2.5, cy = 202 - h * 11;
-              metal(cv, ellipse(cx, cy, 22 - (h % 2) * 2, 6), Color::hex(0x8a8e96 + h * 0x060606), 1.5);
-              cv.fill(ellipse(cx, cy, 8, 2), labels[(k + h) % 3].alpha(.6));
+              metal(cv, roundRect({cx - rx, cy - 6, rx * 2, 10}, 5), darken(c, .22), 1);
+              metal(cv, ellipse(cx, cy - 1, rx, 5.5), c, 1.2);
             });
+            cv.stroke(ellipse(cx, cy - 1, rx - 2.5, 4.2), darken(c, .35), .7);
+            cv.fill(ellipse(cx, cy - 1, 8, 2), labels[(k + h) % 3].alpha(.75));
+            cv.stroke(segment(cx - rx + 3, cy - 3, cx - rx * .4, cy - 5.5), palette::kHighlight.alpha(.4), .7);
+          }
         }
         // The bare bulb on its flex.
         cv.stroke(segment(300, 0, 300, 56), palette::kPlum, 1.5);
         metal(cv, roundRect({295, 54, 10, 8}, 1), palette::kBrass, 1);
         shade(cv, ellipse(300, 70, 9, 11), palette::kHighlight, {.bevel = 1, .gloss = .8});
+        softShape(cv, ellipse(300, 70, 30, 30), palette::kLamplight.alpha(.35), 14);
         glow(cv, ellipse(300, 70, 8, 10));
         // The low film crate where the paper lies: whole on the floor, its lid, two slats and corner posts.
+        softShape(cv, ellipse(184, 308, 76, 7), palette::kPlum.alpha(.45), 5);
         contactShadow(cv, 178, 306, 70, 5);
         castShadow(cv, 2, 4, 5, .5, [&] {
           wood(cv, roundRect({120, 288, 116, 18}, 1), {120, 288, 116, 18}, darken(kTeak, .1), Grain::Across, 1.5);
@@ -1208,6 +1333,23 @@ std::vector<Picture> viewPictures() {
     metal(cv, roundRect({40, 128, 376, 6}, 2), palette::kSteel, 1);
     for (double x : {60.0, 420.0}) shade(cv, roundRect({x - 12, 298, 24, 6}, 2), Color::hex(0x1a1a20));
     for (double x = 340; x < 404; x += 8) cv.stroke(segment(x, 140, x, 164), palette::kPlum, 2.5);
+    // The case's seams: the lid's edge, the fascia's groove above the buttons and its end caps; a screw at each
+    // corner, a light along the lid's front edge, and the maker's brass badge under the grille.
+    cv.stroke(segment(44, 136.5, 412, 136.5), palette::kHighlight.alpha(.5), 1);
+    for (double x : {56.0, 400.0}) {
+      cv.stroke(segment(x, 138, x, 296), palette::kPlum.alpha(.3), 1.2);
+      cv.stroke(segment(x + 1.2, 138, x + 1.2, 296), palette::kHighlight.alpha(.3), .8);
+    }
+    cv.stroke(segment(58, 212, 398, 212), palette::kPlum.alpha(.3), 1.2);
+    cv.stroke(segment(58, 213.2, 398, 213.2), palette::kHighlight.alpha(.3), .8);
+    for (double x : {48.0, 408.0})
+      for (double y : {144.0, 290.0}) {
+        stud(cv, x, y, 2.2, Color::hex(0x8a8e96));
+        cv.stroke(segment(x - 1.4, y - 1.4, x + 1.4, y + 1.4), palette::kPlum.alpha(.5), .6);
+      }
+    brass(cv, roundRect({352, 171, 40, 14}, 3), .8);
+    cv.stroke(ellipse(362, 178, 4), darken(palette::kBrass, .5), .8);
+    cv.stroke(segment(370, 178, 386, 178), darken(palette::kBrass, .5), 1.2);
     if (open) {
       // The tray slid out, its round well empty but for what lies in it.
       castShadow(cv, 2, 6, 8, .5, [&] {
@@ -1323,7 +1465,7 @@ std::vector<Picture> viewPictures() {
         // panel that carried the lock swung back on its brass hinges, a lit corridor running away to a far door and
         // its light spilling out over the parquet. It all stands above the caption's band.
         stripesNear(cv, 162);
-        const Rect gap{150, 72, 180, 152};
+        const Rect gap{150, 82, 180, 142};  // its head clear of the time plate
         cv.fill(roundRect({0, gap.bottom(), 480, 320 - gap.bottom()}),
                 Paint::vertical({0, gap.bottom(), 1, 96}, {{0, darken(kHoney, .25)}, {1, darken(kHoney, .45)}}));
         for (double x = -40; x < 520; x += 34)
@@ -1345,11 +1487,11 @@ std::vector<Picture> viewPictures() {
                 Color::hex(0xe8cc90));
         // The swung panel, edge on to us: the back of the wall's paper and wainscot, the steel lock's box on it.
         const Shape panel = polygon({{gap.x - 8, gap.y - 8},
-                                     {gap.x - 62, gap.y - 24},
+                                     {gap.x - 62, gap.y - 14},
                                      {gap.x - 62, gap.bottom() + 30},
                                      {gap.x - 8, gap.bottom() + 8}});
         castShadow(cv, -6, 8, 10, .45, [&] {
-          wood(cv, panel, {gap.x - 62, gap.y - 24, 54, 200}, kTeak, Grain::Along, 2);
+          wood(cv, panel, {gap.x - 62, gap.y - 14, 54, 190}, kTeak, Grain::Along, 2);
         });
         cv.clip(panel, [&] {
           for (double y = gap.y; y < gap.bottom(); y += 26)
@@ -1378,7 +1520,7 @@ std::vector<Picture> viewPictures() {
           const double y = p.y + 9 + row * (cellH + 9);
           shade(cv, roundRect({x0 - 4, y - 3, rowW + 8, cellH + 6}, 4), Color::hex(0x4a4e58), {.bevel = -1});
           for (int k = 0; k < 4; ++k) {
-            smallWheel(cv, {x0 + k * (cellW + gap), y, cellW, cellH}, 0);
+            wallDrum(cv, {x0 + k * (cellW + gap), y, cellW, cellH}, 0, .8);
           }
         }
       },

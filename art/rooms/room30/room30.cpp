@@ -95,6 +95,22 @@ void stove(Canvas& cv) {
   // The fire's glow spills out of the mouth over the stove front and onto the hearth.
   haze(cv, ellipse(247, 200, 86, 52), Color::hex(0xffb060, .22), 22);
   for (int i = 0; i < 4; i++) cv.stroke(segment(216 + i * 21, 146, 216 + i * 21, 204), Color::hex(0x4a4250), 2.4);
+  // Cast iron detail: the door's frame round the mouth with its hinge pins and latch, rivets down the front's edges,
+  // a damper wheel above the door and the ash lip under it.
+  cv.stroke(arch({210, 142, 74, 64}, 14), Color::hex(0x5a5260), 4);
+  cv.stroke(arch({207.5, 139.5, 79, 69}, 15), Color::hex(0x2a2430), 1);
+  for (double y : {152.0, 196.0}) metal(cv, roundRect({205, y, 6, 8}, 1.5), Color::hex(0x4e4654), .6);
+  metal(cv, roundRect({284, 170, 10, 5}, 2), Color::hex(0x8a8290), .6);
+  for (double x : {197.0, 297.0})
+    for (double y = 122; y < 224; y += 14) stud(cv, x, y, 1.3, Color::hex(0x6a6270));
+  metal(cv, ellipse(247, 129, 8), Color::hex(0x4e4654), 1);
+  for (int k = 0; k < 4; k++) {
+    const double a = k * 1.5708 + .4;
+    cv.fill(ellipse(247 + std::cos(a) * 4.5, 129 + std::sin(a) * 4.5, 1.6), Color::hex(0x2a2430));
+  }
+  metal(cv, roundRect({206, 208, 82, 7}, 2), Color::hex(0x4e4654), 1.2);
+  cv.stroke(segment(208, 208.6, 286, 208.6), Color::hex(0xffb060, .55), 1);
+  cv.stroke(segment(194, 114, 194, 226), kHighlight.alpha(.22), 1.4);
 }
 
 void woodpile(Canvas& cv, Rect r) {
@@ -146,7 +162,7 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
                   p(.02, .92) + " " + p(.1, .7) + " C" + p(0, .58) + " " + p(0, .45) + " " + p(.1, .3) + "Z");
       const Rect box{0, 0, w, h};
       cv.fill(hide, Paint::radial({w * .45, h * .4}, w * .55,
-                                  {{0, Color::hex(0xf6f0e4)}, {.7, Color::hex(0xe4dac8)}, {1, Color::hex(0xb8a890)}}));
+                                  {{0, Color::hex(0xe8dcc4)}, {.65, Color::hex(0xcfc0a2)}, {1, Color::hex(0x8e7c62)}}));
       Rng& rng = cv.rng();
       // Curls of wool all over: short arcs, each with a lit crown and a shadowed foot.
       cv.clip(hide, [&] {
@@ -154,7 +170,7 @@ void sheepskin(Canvas& cv, double x1, double x2, double d1, double d2) {
           const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1.6, 3.2);
           const double a = rng.uniform(-.6, .6);
           cv.stroke(svgPath("M" + pt(x - r, y + a) + " Q" + pt(x, y - r * 1.2) + " " + pt(x + r, y - a)),
-                    Color::hex(0xa89880, .45), .7);
+                    Color::hex(0x8a7860, .6), .8);
           cv.stroke(
               svgPath("M" + pt(x - r * .7, y - .6 + a) + " Q" + pt(x, y - r * 1.4) + " " + pt(x + r * .7, y - .6 - a)),
               Color::hex(0xfffaf0, .7), .6);
@@ -357,8 +373,8 @@ void chaletChair(Canvas& cv, Rect r) {
       wood(cv, polygon({{9, 55}, {47, 55}, {55, 67}, {1, 67}}), {1, 55, 54, 12}, lighten(c, .06), Grain::Across, 1.2);
       wood(cv, roundRect({1, 66, 54, 6}, 1.5), {1, 66, 54, 6}, darken(c, .14), Grain::Across, 1);
       for (double x : {3.0, 47.0})
-        wood(cv, polygon({{x, 71}, {x + 6, 71}, {x + 7 + (x < 20 ? -2 : 2), 98}, {x + 1 + (x < 20 ? -2 : 2), 98}}),
-             r, c, Grain::Along, .9);
+        wood(cv, polygon({{x, 71}, {x + 6, 71}, {x + 7 + (x < 20 ? -2 : 2), 98}, {x + 1 + (x < 20 ? -2 : 2), 98}}), r,
+             c, Grain::Along, .9);
       wood(cv, roundRect({6, 86, 44, 3}, 1), {6, 86, 44, 3}, darken(c, .1), Grain::Across, .6);
     });
   });
@@ -430,15 +446,36 @@ void choppingBlock(Canvas& cv, Rect r) {
   });
 }
 
-// The wall 3 window: a deep log reveal, the snowfield and pines outside, the right casement blown open, red wool
-// curtains tied back.
+void windowSide(Canvas& cv);
+
+// The wall 3 window: a deep log reveal, one snowfield and its pines seen through both casements alike, a shutter
+// swung open against the logs on each side and red wool curtains tied back in the reveal.
 void snowWindow(Canvas& cv) {
   wood(cv, roundRect(kWindow.inset(-8), 4), kWindow.inset(-8), kChalet.panel, Grain::Along, 2);
   snowOutside(cv, kWindow);
-  wood(cv, roundRect({kWindow.x, kWindow.centerY() - 3, kWindow.w / 2, 6}), kWindow, kChalet.panel, Grain::Across, 1);
+  // Clear panes: the same view through both, a faint sheen slanting across each.
+  for (double x : {kWindow.x, kWindow.centerX() + 3})
+    cv.clip(roundRect({x, kWindow.y, kWindow.w / 2 - 3, kWindow.h}), [&] {
+      cv.fill(
+          polygon({{x + 8, kWindow.bottom()}, {x + 40, kWindow.y}, {x + 52, kWindow.y}, {x + 20, kWindow.bottom()}}),
+          kHighlight.alpha(.12));
+    });
+  wood(cv, roundRect({kWindow.x, kWindow.centerY() - 3, kWindow.w, 6}), kWindow, kChalet.panel, Grain::Across, 1);
   wood(cv, roundRect({kWindow.centerX() - 3, kWindow.y, 6, kWindow.h}), kWindow, kChalet.panel, Grain::Along, 1);
-  glass(cv, roundRect({kWindow.x, kWindow.y, kWindow.w / 2 - 3, kWindow.h}), Color::hex(0xdce8f4, .12));
-  // The right casement's shutter swung open against the logs: planks in a frame, a Z brace, iron hinges.
+  innerShadow(cv, roundRect(kWindow), 3, 4, .45);
+  cv.mirror(kWindow.centerX(), [&] { windowSide(cv); });
+  // Snow blown onto the frame's foot.
+  cv.fill(svgPath("M" + pt(kWindow.x - 6, kWindow.bottom() + 2) + " C" + pt(kWindow.x + 30, kWindow.bottom() - 8) +
+                  " " + pt(kWindow.right() - 40, kWindow.bottom() - 6) + " " +
+                  pt(kWindow.right() + 6, kWindow.bottom() + 2) + "Z"),
+          Paint::vertical({kWindow.x, kWindow.bottom() - 8, kWindow.w, 10}, {{0, kSnow}, {1, Color::hex(0xb8c8dc)}}));
+  wood(cv, roundRect({kWindow.x - 40, kWindow.y - 18, kWindow.w + 80, 6}, 3), kWindow, kChalet.panel, Grain::Across, 1);
+  for (double x : {kWindow.x - 38, kWindow.right() + 34}) stud(cv, x, kWindow.y - 15, 2, kIron);
+}
+
+// One side of the window, the right; the left is its mirror. The shutter swung open against the logs: planks in a
+// frame, a Z brace, iron hinges; inside the reveal the curtain tied back with a gold cord.
+void windowSide(Canvas& cv) {
   const Shape shutter = polygon({{kWindow.right(), kWindow.y},
                                  {kWindow.right() + 34, kWindow.y - 12},
                                  {kWindow.right() + 34, kWindow.bottom() + 10},
@@ -470,24 +507,20 @@ void snowWindow(Canvas& cv) {
   cv.stroke(shutter, darken(kChalet.panel, .5), 1.2);
   for (double f : {.18, .8})
     metal(cv, roundRect({kWindow.right() - 3, kWindow.y + kWindow.h * f + 1, 14, 4}, 1.5), kIron, .6);
-  // Snow blown onto the frame's foot.
-  cv.fill(svgPath("M" + pt(kWindow.x - 6, kWindow.bottom() + 2) + " C" + pt(kWindow.x + 30, kWindow.bottom() - 8) +
-                  " " + pt(kWindow.right() - 40, kWindow.bottom() - 6) + " " +
-                  pt(kWindow.right() + 6, kWindow.bottom() + 2) + "Z"),
-          Paint::vertical({kWindow.x, kWindow.bottom() - 8, kWindow.w, 10}, {{0, kSnow}, {1, Color::hex(0xb8c8dc)}}));
-  // A curtain tied back at the left of the reveal.
-  castShadow(cv, 3, 2, 4, .4, [&] {
-    Shape curtain = svgPath("M" + pt(kWindow.x - 16, kWindow.y - 14) + " L" + pt(kWindow.x + 10, kWindow.y - 14) +
-                            " C" + pt(kWindow.x + 6, kWindow.y + 40) + " " + pt(kWindow.x - 4, kWindow.y + 70) + " " +
-                            pt(kWindow.x + 4, kWindow.y + 104) + " L" + pt(kWindow.x - 16, kWindow.y + 112) + "Z");
-    fabric(cv, curtain, kChalet.cloth, 2.4);
-    cv.clip(curtain, [&] {
-      for (double x = kWindow.x - 14; x < kWindow.x + 10; x += 6)
-        cv.stroke(segment(x, kWindow.y - 14, x - 2, kWindow.y + 112), darken(kChalet.cloth, .3).alpha(.5), 1.4);
+  // The curtain, its left edge in the reveal, drawn in the left side's terms and mirrored.
+  cv.flipped(kWindow.centerX(), [&] {
+    castShadow(cv, 3, 2, 4, .4, [&] {
+      Shape curtain = svgPath("M" + pt(kWindow.x - 16, kWindow.y - 14) + " L" + pt(kWindow.x + 10, kWindow.y - 14) +
+                              " C" + pt(kWindow.x + 6, kWindow.y + 40) + " " + pt(kWindow.x - 4, kWindow.y + 70) + " " +
+                              pt(kWindow.x + 4, kWindow.y + 104) + " L" + pt(kWindow.x - 16, kWindow.y + 112) + "Z");
+      fabric(cv, curtain, kChalet.cloth, 2.4);
+      cv.clip(curtain, [&] {
+        for (double x = kWindow.x - 14; x < kWindow.x + 10; x += 6)
+          cv.stroke(segment(x, kWindow.y - 14, x - 2, kWindow.y + 112), darken(kChalet.cloth, .3).alpha(.5), 1.4);
+      });
+      tube(cv, segment(kWindow.x - 18, kWindow.y + 66, kWindow.x + 2, kWindow.y + 70), Color::hex(0xd8b060), 2);
     });
-    tube(cv, segment(kWindow.x - 18, kWindow.y + 66, kWindow.x + 2, kWindow.y + 70), Color::hex(0xd8b060), 2);
   });
-  wood(cv, roundRect({kWindow.x - 22, kWindow.y - 18, kWindow.w + 70, 6}, 3), kWindow, kChalet.panel, Grain::Across, 1);
 }
 
 void wall0(Canvas& cv) {
@@ -584,10 +617,14 @@ void wallLight(Canvas& cv, int wall) {
       {{200, 214, 70, 40, .25}, {129, 230, 40, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  if (wall == 0) {
+    // The fire's glow lies warm on the hearth and the fleece before the stove.
+    lightPatch(cv, ellipse(247, 262, 120, 26), Color::hex(0xffa050), .3, 14);
+  }
   if (wall == 3) {
     // The snow light falls cool through the window onto the seat and the boards.
     lightPool(cv, kWindow.centerX(), kWindow.centerY(), 100, 90, kMoonlight, .18);
-    lightPatch(cv, ellipse(214, 286, 90, 18), Color::hex(0xdce8ff), .25, 10);
+    lightPatch(cv, ellipse(214, 290, 110, 22), Color::hex(0xdce8ff), .4, 12);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "props/lock.h"
 #include "rooms/room30/room30.h"
 
 namespace art::room30 {
@@ -105,18 +106,6 @@ void mountainMark(Canvas& cv, Rect r) {
 
 namespace {
 
-// A wheel of the lock box as the wall sees it: a cream drum curving away at top and bottom, showing 0.
-void wheelAtZero(Canvas& cv, Rect r) {
-  cv.fit(r, 40, 60, [&] {
-    const Shape drum = roundRect({1, 1, 38, 58}, 4);
-    cv.fill(drum, kCream);
-    cv.fill(textShape("0", 20, 16, 28, fonts::kStorybook, Align::Center), kNavy);
-    cv.fill(drum, Paint::vertical({0, 0, 40, 60}, {{0, kPlum.alpha(.75)}, {.22, kPlum.alpha(.1)}, {.5, kHighlight.alpha(.15)},
-                                                   {.78, kPlum.alpha(.1)}, {1, kPlum.alpha(.75)}}));
-    cv.stroke(drum, darken(kBrass, .5), 1);
-  });
-}
-
 // The strongbox's carcass: a red painted pine chest stood on end, its right side turning away in shade, brass caps on
 // its corners, iron hinges down its left edge and cream flourishes painted along its foot.
 void lockBoxCarcass(Canvas& cv, bool lid) {
@@ -176,7 +165,7 @@ void paintLockBox(Canvas& cv, bool lid) {
     shade(cv, ellipse(d.x - 26, d.y + 28, 16), kCream, {.bevel = -1});
     sign(cv, kWheelSigns[i], {d.x - 41, d.y + 13, 30, 30});
     // The wall shows the wheels as the close-up starts them, at 0; close up the digits are the lock's own sprites.
-    if (lid) wheelAtZero(cv, {d.x, d.y, 48, 56});
+    if (lid) wallDrum(cv, {d.x, d.y, 48, 56}, 0);
     // A notch on the drum's right edge points down: a tap rolls the next digit in from above.
     shade(cv, polygon({{win.right() + 9, d.y + 20}, {win.right() + 19, d.y + 20}, {win.right() + 14, d.y + 30}}),
           lighten(kBrass, .1), {.bevel = .6});

@@ -4,6 +4,8 @@
 // triangle and yellow square cards.
 #include "rooms/room31/room31.h"
 
+#include <cmath>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/random.h"
@@ -57,10 +59,25 @@ void pubMirror(Canvas& cv, Rect r) {
     castShadow(cv, 1.5, 2.5, 2, .4, [&] {
       metal(cv, arch({0, 0, 56, 76}, 18), Color::hex(0xb48a44), 1.2);
       Shape face = arch({5, 5, 46, 66}, 15);
-      cv.fill(face,
-              Paint::vertical({5, 5, 46, 66},
-                              {{0, Color::hex(0xd8d0b0)}, {.5, Color::hex(0xa8b49a)}, {1, Color::hex(0x7a6a50)}}));
-      cv.fill(svgPath("M12 30 C14 18 22 10 32 8 L28 14 C22 17 17 23 15 34Z"), palette::kHighlight.alpha(.45));
+      // The room dimly in the old glass: the green paper across from it, the gas lamp's glow, the dark wainscot and
+      // the boards, all under a grey silvering.
+      cv.clip(face, [&] {
+        cv.fill(face, Paint::vertical({5, 5, 46, 66}, {{0, Color::hex(0x6e8a72)},
+                                                       {.62, Color::hex(0x86a084)},
+                                                       {.64, Color::hex(0x5a4230)},
+                                                       {1, Color::hex(0x6a4e36)}}));
+        for (double x = 9; x < 52; x += 9)
+          cv.fill(ellipse(x, 22 + std::fmod(x, 2) * 10, 1.6), Color::hex(0xa8c0a0, .6));
+        cv.stroke(segment(5, 56, 51, 56), Color::hex(0x3e2c20, .6), 1);
+        softShape(cv, ellipse(38, 30, 9, 11), Color::hex(0xfff0c0, .55), 5);
+        cv.fill(ellipse(38, 30, 2.4, 3.4), Color::hex(0xfff4d8, .9));
+        wood(cv, roundRect({8, 14, 8, 42}), {8, 14, 8, 42}, Color::hex(0x5e2e20), Grain::Along, .5);
+        cv.fill(face, Paint::vertical({5, 5, 46, 66}, {{0, Color::hex(0xd8d4c4, .42)},
+                                                       {.5, Color::hex(0xc8ccc0, .3)},
+                                                       {1, Color::hex(0x8a8070, .45)}}));
+      });
+      glow(cv, ellipse(38, 30, 2.4, 3.4));
+      cv.fill(svgPath("M12 30 C14 18 22 10 32 8 L28 14 C22 17 17 23 15 34Z"), palette::kHighlight.alpha(.4));
       innerShadow(cv, face, 1.2, 1.2, .5);
     });
   });
@@ -168,17 +185,33 @@ void logBasket(Canvas& cv, double x, double foot, double w) {
 // A tweed cap and a scarf hung on one brass hook: the hook's plate is screwed to the paper, the scarf loops over its
 // arm and the cap hangs from its knob, so that nothing floats. Someone is still at the bar.
 void capOnHook(Canvas& cv, Point hook) {
-  castShadow(cv, 2, 3, 3, .4, [&] {
-    cv.at(hook.x, hook.y, 0, 1, [&] {
-      metal(cv, roundRect({-3, -12, 6, 14}, 3), kBrass, .6);
+  // A brass coat hook on its plate, a red scarf with cream bars over it, and a tweed flat cap hung by its back on
+  // the hook's knob: its round crown against the wall, the stiff peak turned out and down.
+  castShadow(cv, 2.5, 3.5, 3, .45, [&] {
+    cv.at(hook.x, hook.y, 0, 1.1, [&] {
+      brass(cv, roundRect({-4, -14, 8, 16}, 3), .7);
+      stud(cv, 0, -10, .9, darken(kBrass, .2));
       tube(cv, svgPath("M0 -2 C0 4 5 6 7 2"), darken(kBrass, .1), 2);
-      fabric(cv, svgPath("M-5 -1 C-2 -4 3 -4 5 0 L7 40 L2 42 L1 8 L-2 42 L-7 40Z"), Color::hex(0x9a3a34), 1);
-      for (double y : {34.0, 37.0}) cv.stroke(segment(-6.5, y, -2.5, y), Color::hex(0xe8d0a0, .8), .8);
-      for (double y : {34.0, 37.0}) cv.stroke(segment(2.5, y, 6.5, y), Color::hex(0xe8d0a0, .8), .8);
-      // The cap hangs by its back from the hook's knob, crown to the wall, peak down and out.
-      fabric(cv, svgPath("M-8 0 C-10 12 -6 20 2 20 C10 20 13 12 10 2 C6 -2 -4 -3 -8 0Z"), Color::hex(0x9a8462), 1.2);
-      shade(cv, svgPath("M-6 18 C-2 24 8 24 12 18 L11 22 C6 27 -3 27 -7 21Z"), darken(Color::hex(0x9a8462), .25),
-            {.bevel = .5});
+      for (double side : {-1.0, 1.0}) {
+        const Shape end =
+            svgPath(side < 0 ? "M-5 -1 C-2 -4 1 -4 1 0 L-1 40 L-8 39Z" : "M-1 -1 C2 -4 5 -4 5 0 L8 42 L1 43Z");
+        fabric(cv, end, Color::hex(0x9a3a34), 1);
+        cv.clip(end, [&] {
+          for (double y : {30.0, 34.0}) cv.stroke(segment(-9, y, 9, y + side), Color::hex(0xe8d0a0, .85), 1.2);
+        });
+        for (double k = 0; k < 4; k++)
+          cv.stroke(segment(side < 0 ? -7.5 + k * 1.8 : 1.5 + k * 1.8, side < 0 ? 39 : 42.5,
+                            side < 0 ? -7.8 + k * 1.8 : 1.2 + k * 1.8, side < 0 ? 43 : 46.5),
+                    Color::hex(0xe8d0a0, .8), .6);
+      }
+      fabric(cv, svgPath("M-10 0 C-12 13 -7 21 2 21 C11 21 15 13 12 1 C7 -3 -5 -4 -10 0Z"), Color::hex(0x8a7658), 1.3);
+      cv.clip(svgPath("M-10 0 C-12 13 -7 21 2 21 C11 21 15 13 12 1 C7 -3 -5 -4 -10 0Z"), [&] {
+        for (double d = -14; d < 16; d += 3) cv.stroke(segment(d, -4, d + 6, 22), Color::hex(0x5e4e3a, .35), .6);
+        for (double d = -4; d < 22; d += 3.5) cv.stroke(segment(-12, d, 14, d - 2), Color::hex(0xb8a480, .25), .5);
+      });
+      cv.stroke(svgPath("M-8 6 C-2 10 6 10 11 6"), Color::hex(0x4e3e2c, .6), .8);
+      shade(cv, svgPath("M-8 18 C-3 25 9 25 14 18 L13 23 C7 29 -4 29 -9 22Z"), darken(Color::hex(0x8a7658), .3),
+            {.bevel = .6});
       metal(cv, ellipse(7.5, 2.4, 1.8), kBrass, .4);
     });
   });
@@ -254,20 +287,31 @@ void moonlitRoofs(Canvas& cv, Rect r) {
   softShape(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 22), Color::hex(0xc8d0f0, .35), 10);
   shade(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9), Color::hex(0xf4f0dc), {.bevel = .8});
   glow(cv, ellipse(r.x + r.w * .72, r.y + r.h * .24, 9));
-  const double g = r.y + r.h * .8;
-  const Color slate = Color::hex(0x2e3458);
-  shade(cv, polygon({{r.x - 4, g}, {r.x + 18, g - 26}, {r.x + 58, g - 26}, {r.x + 76, g}}), slate, {.bevel = .8});
-  shade(cv, roundRect({r.x + 40, g - 38, 8, 14}), slate, {.bevel = .6});
-  shade(cv, polygon({{r.x + 66, g}, {r.x + 96, g - 34}, {r.x + 126, g}}), darken(slate, .1), {.bevel = .8});
-  shade(cv, roundRect({r.x + 110, g - 30, 7, 14}), darken(slate, .1), {.bevel = .6});
-  cv.stroke(svgPath("M" + std::to_string(r.x + 18) + " " + std::to_string(g - 26) + " L" + std::to_string(r.x + 58) +
-                    " " + std::to_string(g - 26)),
-            Color::hex(0xaab4e0, .7), 1);
-  cv.stroke(svgPath("M" + std::to_string(r.x + 96) + " " + std::to_string(g - 34) + " L" + std::to_string(r.x + 126) +
-                    " " + std::to_string(g)),
-            Color::hex(0xaab4e0, .6), 1);
-  cv.fill(roundRect({r.x + 28, g - 16, 8, 9}), Color::hex(0xffd890));
-  glow(cv, roundRect({r.x + 28, g - 16, 8, 9}));
+  // A street of gabled houses across the sash, each whole: its walls, a roof whose ridge the moon catches, a
+  // chimney, and here and there a lit window.
+  const double g = r.y + r.h * .86;
+  struct House {
+    double x, w, wall, roof;
+    int lit;  // which of its two windows burns: 0 none, 1 left, 2 right
+  };
+  const House street[] = {
+      {-6, 34, 22, 14, 1}, {26, 30, 30, 12, 0}, {54, 36, 18, 16, 2}, {88, 28, 26, 11, 1}, {114, 34, 20, 15, 0}};
+  for (int k = 0; k < 5; ++k) {
+    const House& h = street[k];
+    const double x = r.x + h.x, top = g - h.wall;
+    const Color wall = k % 2 ? Color::hex(0x262a4a) : Color::hex(0x2e3256);
+    shade(cv, roundRect({x + h.w * .68, top - h.roof - 4, 5, 10}), darken(wall, .15), {.bevel = .4});
+    shade(cv, polygon({{x - 2, top}, {x + h.w / 2, top - h.roof}, {x + h.w + 2, top}}), darken(wall, .2),
+          {.bevel = .6});
+    cv.stroke(segment(x + h.w / 2, top - h.roof, x + h.w + 2, top), Color::hex(0xaab4e0, .55), .9);
+    shade(cv, roundRect({x, top, h.w, h.wall + 2}), wall, {.bevel = .5});
+    for (int wdw = 0; wdw < 2; ++wdw) {
+      const Rect pane{x + h.w * (.2 + wdw * .42), top + h.wall * .3, 6, 7};
+      const bool on = h.lit == wdw + 1;
+      cv.fill(roundRect(pane), on ? Color::hex(0xffd890) : Color::hex(0x1a1c34));
+      if (on) glow(cv, roundRect(pane));
+    }
+  }
   cv.fill(roundRect({r.x - 4, g, r.w + 8, r.bottom() - g}), Color::hex(0x1a1e38));
 }
 

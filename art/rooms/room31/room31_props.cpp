@@ -521,6 +521,41 @@ void slate(Canvas& cv, Rect r) {
 
 // ---- wall 2: the club doors and their slot bar ----
 
+namespace {
+
+// The lit passage behind the club doors, painted over the whole opening `r` and seen through its glass: a warm
+// papered far wall under a low ceiling, a sconce glowing each side of a picture, the side walls darker near the door.
+void passageBeyond(Canvas& cv, Rect r) {
+  const Color paper = Color::hex(0xb88a58), boards = Color::hex(0x6a4630);
+  const double ceil = r.y + 22, floor = r.y + 64;
+  cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
+                                      {{0, darken(paper, .5)}, {.3, paper}, {.7, paper}, {1, darken(paper, .5)}}));
+  cv.fill(roundRect({r.x, r.y, r.w, ceil - r.y}), darken(paper, .45));
+  for (double x = r.x + 20; x < r.right(); x += 14)
+    cv.stroke(segment(x, ceil, x, floor), darken(paper, .2).alpha(.4), 1);
+  cv.fill(roundRect({r.x, ceil - 2, r.w, 3}), lighten(paper, .1));
+  // The boards and a runner drawing away to the far wall.
+  cv.fill(roundRect({r.x, floor, r.w, r.bottom() - floor}), boards);
+  cv.fill(polygon({{r.centerX() - 16, floor},
+                   {r.centerX() + 16, floor},
+                   {r.centerX() + 60, r.bottom()},
+                   {r.centerX() - 60, r.bottom()}}),
+          Color::hex(0x7a2a26));
+  cv.fill(roundRect({r.x, floor - 1, r.w, 2}), darken(boards, .3));
+  shade(cv, roundRect({r.centerX() - 22, ceil + 12, 18, 22}, 1), Color::hex(0x6a4a2a), {.bevel = .8});
+  cv.fill(roundRect({r.centerX() - 19, ceil + 15, 12, 16}), Color::hex(0x4a6a5a));
+  for (double x : {r.x + 58, r.right() - 58}) {
+    softShape(cv, ellipse(x, ceil + 22, 16, 20), Color::hex(0xffe0a0, .45), 8);
+    softShape(cv, ellipse(x, floor + 6, 24, 5), Color::hex(0xffd890, .3), 5);
+    shade(cv, polygon({{x - 4, ceil + 26}, {x + 4, ceil + 26}, {x + 2.5, ceil + 17}, {x - 2.5, ceil + 17}}),
+          Color::hex(0xfff0c8), {.bevel = .5});
+    metal(cv, roundRect({x - 1, ceil + 26, 2, 6}), kBrass, .3);
+    glow(cv, ellipse(x, ceil + 21, 3.5, 5));
+  }
+}
+
+}  // namespace
+
 void clubDoors(Canvas& cv) {
   // The frame's head stays below the bar's tab.
   const Rect frame{118, 76, 204, 164};
@@ -549,9 +584,19 @@ void clubDoors(Canvas& cv) {
     Rect p{leaf.x + 12, leaf.y + 12, leaf.w - 24, 66};
     shade(cv, roundRect(p, 1), Color::hex(0x5e2a1c), {.bevel = -1.2});
     wood(cv, roundRect(p.inset(4), 1), p, Color::hex(0x8a4428), Grain::Along, 1);
-    // Frosted glass in the upper panels, the passage lit behind it.
-    Rect pane{leaf.x + 20, leaf.y + 20, leaf.w - 40, 50};
-    glass(cv, arch(pane, 14), Color::hex(0xf4e2b0, .92));
+    // The upper panel glazed in four lites: the lit passage beyond, seen through both leaves as one.
+    Rect pane = p.inset(4);
+    cv.clip(roundRect(pane, 1), [&] { passageBeyond(cv, frame); });
+    cv.clip(roundRect(pane, 1), [&] {
+      cv.fill(polygon({{pane.x + 10, pane.bottom()},
+                       {pane.x + 34, pane.y},
+                       {pane.x + 44, pane.y},
+                       {pane.x + 20, pane.bottom()}}),
+              palette::kHighlight.alpha(.16));
+    });
+    innerShadow(cv, roundRect(pane, 1), 1.5, 2, .55);
+    wood(cv, roundRect({pane.centerX() - 1.5, pane.y, 3, pane.h}), pane, Color::hex(0x7e3c26), Grain::Along, .6);
+    wood(cv, roundRect({pane.x, pane.centerY() - 1.5, pane.w, 3}), pane, Color::hex(0x7e3c26), Grain::Across, .6);
     // A low panel under the lock rail, and a kick plate of brass at the foot.
     Rect low{leaf.x + 12, kDoorSlots[0].spot.y2 + 14, leaf.w - 24, leaf.bottom() - kDoorSlots[0].spot.y2 - 26};
     shade(cv, roundRect(low, 1), Color::hex(0x5e2a1c), {.bevel = -1});
@@ -583,9 +628,32 @@ void clubDoors(Canvas& cv) {
     stud(cv, plate.x - 6, plate.centerY(), 1.3, darken(kBrass, .1));
     stud(cv, plate.right() + 6, plate.centerY(), 1.3, darken(kBrass, .1));
   }
-  // The handles, one a leaf, above the rail.
-  for (double x : {frame.centerX() - 10, frame.centerX() + 6})
-    metal(cv, roundRect({x, bar.y - 18, 4, 14}, 2), kBrass, .6);
+  // The meeting stile's astragal down the middle, and a brass threshold across the foot of the opening.
+  wood(cv, roundRect({frame.centerX() - 2.5, frame.y + 2, 5, frame.h - 4}, 1.5), frame, Color::hex(0x6a3020),
+       Grain::Along, .8);
+  metal(cv, roundRect({frame.x - 2, frame.bottom() - 4, frame.w + 4, 5}, 1.5), darken(kBrass, .05), .8);
+  // A lever handle on each leaf over a tall brass lock plate, the keyhole under the right one.
+  for (int side = 0; side < 2; side++) {
+    const double x = side ? frame.centerX() + 5 : frame.centerX() - 13;
+    const Rect plate{x, bar.y - 34, 8, 30};
+    castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+      brass(cv, roundRect(plate, 3), .8);
+      shade(cv, ellipse(plate.centerX(), plate.y + 9, 3.4), kBrass, {.bevel = .8, .gloss = .5});
+      const double dir = side ? 1 : -1, hx = plate.centerX();
+      metal(cv,
+            polygon({{hx, plate.y + 7.4},
+                     {hx + dir * 15, plate.y + 8.6},
+                     {hx + dir * 15, plate.y + 11.6},
+                     {hx, plate.y + 10.6}}),
+            kBrass, .6);
+    });
+    cv.fill(ellipse(plate.centerX(), plate.y + 20, 1.5), kPlum);
+    cv.fill(polygon({{plate.centerX() - .8, plate.y + 20},
+                     {plate.centerX() + .8, plate.y + 20},
+                     {plate.centerX() + 1.4, plate.y + 25},
+                     {plate.centerX() - 1.4, plate.y + 25}}),
+            kPlum);
+  }
 }
 
 // ---- wall 0: the fire ----
