@@ -54,13 +54,13 @@ void lyingFlat(Canvas& cv, const Shape& s, Color c, Grain g, double gloss = 0, c
   });
 }
 
-void triangle(Canvas& cv) {
-  carved(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), kMustard, Grain::Across);
+Shape triangleShape() {
+  return polygon({{50, 8}, {94, 88}, {6, 88}});
 }
-void rectangle(Canvas& cv) {
-  carved(cv, roundRect({8, 22, 84, 56}, 4), kTealWood, Grain::Across);
+Shape rectangleShape() {
+  return roundRect({8, 22, 84, 56}, 4);
 }
-void xShape(Canvas& cv) {
+Shape xOutline() {
   // The cross of two bars, turned a quarter right about the box's centre.
   const double arm = 44, half = 11, c = std::sqrt(.5);
   std::vector<Point> pts;
@@ -77,11 +77,28 @@ void xShape(Canvas& cv) {
                       {-half, half},
                       {-arm, half}})
     pts.push_back({50 + c * (x - y), 50 + c * (x + y)});
-  carved(cv, polygon(pts), kRose, Grain::Along);
+  return polygon(pts);
+}
+Shape discShape() {
+  return ellipse(50, 50, 42);
+}
+
+void triangle(Canvas& cv) {
+  carved(cv, triangleShape(), kMustard, Grain::Across);
+}
+void rectangle(Canvas& cv) {
+  carved(cv, rectangleShape(), kTealWood, Grain::Across);
+}
+void xShape(Canvas& cv) {
+  carved(cv, xOutline(), kRose, Grain::Along);
 }
 void circle(Canvas& cv) {
-  carved(cv, ellipse(50, 50, 42), kSky, Grain::Across, 0,
+  carved(cv, discShape(), kSky, Grain::Across, 0,
          [&] { shade(cv, ellipse(50, 50, 12), darken(kSky, .45), {.bevel = -3}); });
+}
+
+Shape shapeOf(int k) {
+  return k == 0 ? triangleShape() : k == 1 ? rectangleShape() : k == 2 ? xOutline() : discShape();
 }
 
 Shape heartShape() {
@@ -120,10 +137,10 @@ void dropPiece(Canvas& cv) {
 }
 
 void triangleLying(Canvas& cv) {
-  lyingFlat(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), kMustard, Grain::Across);
+  lyingFlat(cv, triangleShape(), kMustard, Grain::Across);
 }
 void circleLying(Canvas& cv) {
-  lyingFlat(cv, ellipse(50, 50, 42), kSky, Grain::Across, 0,
+  lyingFlat(cv, discShape(), kSky, Grain::Across, 0,
             [&] { shade(cv, ellipse(50, 50, 12), darken(kSky, .45), {.bevel = -3}); });
 }
 void heartLying(Canvas& cv) {
