@@ -1043,7 +1043,8 @@ void socketPanel(Canvas& cv) {
   brushedBrass(cv, ellipse(255, 184, 11), 1.2);
   for (int k = 0; k < 4; ++k) {
     const Socket& s = kSockets[k];
-    cv.fit({s.at.x + 51, s.at.y + 50, 108, 108}, 100, 100, [&] { shapedSocket(cv, shapeOf(k)); });
+    // Cut into the plate itself, like its grooves and boss: part of the panel, not a prop set on it.
+    cv.at(s.at.x + 51, s.at.y + 50, 0, 1.08, [&] { shapedSocket(cv, shapeOf(k)); });
   }
 }
 
