@@ -912,8 +912,6 @@ void wardrobeInside(Canvas& cv) {
     });
     cv.stroke(segment(in.x + 1, front + 2.5, in.right() - 1, front + 2.5), palette::kHighlight.alpha(.5), 1);
   }
-  contactShadow(cv, 162, 168, 26, 4);  // under the X
-  contactShadow(cv, 330, 234, 30, 4);  // under the knife
   // The floor of the wardrobe, and its carcass's inner shadow.
   innerShadow(cv, roundRect(in, 1), 6, 12, .5);
   for (double y : {carcass.y + 40, carcass.bottom() - 60}) brass(cv, roundRect({carcass.x + 2, y, 6, 20}, 1.5), 1);

@@ -216,6 +216,23 @@ void knife(Canvas& cv) {
   });
 }
 
+// The knife lying on its side on a shelf, seen from the front: blade and handle level, low in its box, so that it
+// rests on the shelf rather than leaning on its point; its shadow goes with it when it is taken.
+void knifeLying(Canvas& cv) {
+  contactShadow(cv, 52, 88, 46, 3.5);
+  cv.at(50, 80, -4, 1, [&] {
+    metal(cv, svgPath("M-46 -5 L18 -5 L18 5 L-40 5 C-46 3 -48 0 -46 -5Z"), palette::kSteel, 2);
+    cv.stroke(segment(-42, -3.6, 16, -3.6), palette::kHighlight.alpha(.7), 1.2);
+    wood(cv, roundRect({16, -8, 32, 16}, 6), {16, -8, 32, 16}, Color::hex(0x6a3a24), Grain::Across, 2);
+  });
+}
+
+// The X standing on the shelf on its two lower arms, its shadow under them.
+void xOnShelf(Canvas& cv) {
+  contactShadow(cv, 50, 89, 38, 3);
+  xShape(cv);
+}
+
 void battery(Canvas& cv, bool green) {
   const Color body = green ? kLeafGreen : Color::hex(0x8a8a96);
   cv.at(50, 50, -20, 1, [&] {
@@ -490,8 +507,8 @@ std::vector<Picture> itemPictures() {
   out.push_back(lying(kCdPlayerOnWall, 50, 50, cdPlayer));
   out.push_back(itemIn(kBigTt2, 30, 30, starPiece));
   out.push_back(itemIn(kRtBg, 50, 50, moonPiece));
-  out.push_back(itemIn(kBigKnife2, 50, 50, knife));
-  out.push_back(itemIn(kBigXObject2, 50, 50, xShape));
+  out.push_back(itemIn(kBigKnife2, 50, 50, knifeLying));
+  out.push_back(itemIn(kBigXObject2, 50, 50, xOnShelf));
   return out;
 }
 

@@ -155,9 +155,12 @@ void studyCabinet(Canvas& cv, Rect onto) {
       for (double x : {58.0, 406.0})
         wood(cv, roundRect({x, 290, 16, 26}, 3), {x, 290, 16, 26}, darken(timber, .2), Grain::Along);
       wood(cv, roundRect({48, 136, 384, 158}, 3), {48, 136, 384, 158}, darken(timber, .1), Grain::Along, 2);
+      // Raised and fielded door panels: a sunk bevel round a lit field, a highlight along each door's top edge.
       for (Rect d : {Rect{58, 146, 132, 138}, Rect{290, 146, 132, 138}}) {
         wood(cv, roundRect(d, 3), d, timber, Grain::Along, 1.6);
-        shade(cv, roundRect(d.inset(10), 3), darken(timber, .12), {.bevel = -1.6});
+        shade(cv, roundRect(d.inset(10), 3), darken(timber, .2), {.bevel = -1.6});
+        wood(cv, roundRect(d.inset(18), 2), d.inset(18), lighten(timber, .06), Grain::Along, 1.4);
+        cv.stroke(segment(d.x + 4, d.y + 1.5, d.right() - 4, d.y + 1.5), kHighlight.alpha(.45), 1.4);
       }
       wood(cv, roundRect({196, 146, 88, 138}, 3), {196, 146, 88, 138}, lighten(timber, .05), Grain::Along, 1.6);
       // The key's compartment behind a small door, with its keyhole.
@@ -191,7 +194,13 @@ void studyCabinet(Canvas& cv, Rect onto) {
           }
         });
       }
+      // The top: its plane running back from the front edge, lit from the lamp, over a moulded edge that throws a
+      // shade on the carcass below it.
+      wood(cv, polygon({{36, 121}, {444, 121}, {428, 108}, {52, 108}}), {36, 108, 408, 14}, lighten(timber, .2),
+           Grain::Across, .6);
       wood(cv, roundRect({36, 120, 408, 18}, 3), {36, 120, 408, 18}, lighten(timber, .12), Grain::Across, 1.6);
+      cv.stroke(segment(40, 121.5, 440, 121.5), kHighlight.alpha(.6), 1.6);
+      shadeBelow(cv, {48, 138, 384, 8}, .45);
     });
   });
 }
