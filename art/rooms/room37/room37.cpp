@@ -527,7 +527,7 @@ void wallLight(Canvas& cv, int wall) {
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
   // and a halo of lit air round the flame or bulb itself, so the lamp is seen to shine.
-  haze(cv, ellipse(lamps[wall].x, lamps[wall].y, 17, 19), Color::hex(0xffd890, .26), 9);
+  haze(cv, ellipse(lamps[wall].x, lamps[wall].y, 20, 22), Color::hex(0xffd890, .34), 10);
   if (wall == 3) {  // the moon through the window, on the sill and the desk below it
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);
