@@ -912,8 +912,6 @@ void wardrobeInside(Canvas& cv) {
     });
     cv.stroke(segment(in.x + 1, front + 2.5, in.right() - 1, front + 2.5), palette::kHighlight.alpha(.5), 1);
   }
-  contactShadow(cv, 162, 168, 26, 4);  // under the X
-  contactShadow(cv, 330, 234, 30, 4);  // under the knife
   // The floor of the wardrobe, and its carcass's inner shadow.
   innerShadow(cv, roundRect(in, 1), 6, 12, .5);
   for (double y : {carcass.y + 40, carcass.bottom() - 60}) brass(cv, roundRect({carcass.x + 2, y, 6, 20}, 1.5), 1);
@@ -970,25 +968,61 @@ void bedEndNear(Canvas& cv) {
   alarmContact(cv, {104, 180}, 40);
 }
 
-// The lock's steel plate in an oak frame, inside the cut skirt: two rows of four windows, a digit tile in each.
+// The lock's steel plate in an oak frame, inside the cut skirt: two rows of four windows, a digit drum in each. The
+// frame's top edge starts under the time plate and its right edge stops short of the back button.
 void lockPanel(Canvas& cv) {
   skirtCloth(cv);
-  const Rect frame{46, 56, 388, 250};
+  const Rect frame{60, 67, 362, 232};
   castShadow(cv, 0, 6, 8, .5, [&] { wood(cv, roundRect(frame, 10), frame, kOak, Grain::Across, 3); });
-  metal(cv, roundRect(frame.inset(9), 7), Color::hex(0xd0ccc4), 2.5);
-  for (double y : {frame.y + 17, frame.bottom() - 17})
-    for (double x : {frame.x + 17, frame.right() - 17}) stud(cv, x, y, 3.2, Color::hex(0x9a9890));
-  // Each tile is 34 wide about its digit (drawn 50 wide from kDigitAt), inside its wheel's tap rectangle; its window
-  // is sunk into the plate with a little room round it.
+  cv.stroke(segment(frame.x + 10, frame.y + 2, frame.right() - 10, frame.y + 2), palette::kHighlight.alpha(.5), 1.4);
+  metal(cv, roundRect(frame.inset(7), 7), Color::hex(0xd0ccc4), 2.5);
+  for (double y : {frame.y + 12, frame.bottom() - 12})
+    for (double x : {frame.x + 12, frame.right() - 12}) stud(cv, x, y, 3, Color::hex(0x9a9890));
+  // Each drum is 34 wide about its digit (drawn 50 wide from kDigitAt), inside its wheel's tap rectangle, and turns
+  // in a window sunk into the plate: the drum's face bulges (lit across its middle, shaded to its top and bottom
+  // edges), the next digits' rims show above and below it, and a notch on each side marks the reading line.
+  // Each row's drums turn on one shaft, sunk in a slot that runs behind the four windows.
+  for (int row = 0; row < 2; ++row) {
+    const room::Rect& a = kBedLock.wheels[4 * row];
+    const room::Rect& b = kBedLock.wheels[4 * row + 3];
+    const Rect slot{a.x1 + 20, a.y1 + 16, b.x1 - a.x1, a.y2 - a.y1 - 32};
+    shade(cv, roundRect(slot, 4), Color::hex(0x5a6470), {.bevel = -1.6});
+    cv.stroke(segment(slot.x + 4, slot.centerY(), slot.right() - 4, slot.centerY()), Color::hex(0x9a9890), 3);
+  }
   for (int i = 0; i < 8; ++i) {
     const room::Rect& w = kBedLock.wheels[i];
     const Rect tile{kDigitAt[i].x + 8, w.y1 + 1, 34, w.y2 - w.y1 - 2};
-    shade(cv, roundRect(tile.inset(-5), 6), Color::hex(0x2f4a5a), {.bevel = -2});
-    shade(cv, roundRect(tile, 5), palette::kCream, {.bevel = -1.2});
-    cv.fill(roundRect({tile.x, tile.y, tile.w, 8}, 4), palette::kPlum.alpha(.18));
+    shade(cv, roundRect({tile.x - 4, tile.y - 2, tile.w + 8, tile.h + 6}, 6), Color::hex(0x2f4a5a), {.bevel = -2});
+    cv.clip(roundRect(tile, 4), [&] {
+      cv.fill(roundRect(tile), Paint::vertical(tile, {{0, darken(palette::kCream, .45)},
+                                                      {.22, darken(palette::kCream, .08)},
+                                                      {.5, lighten(palette::kCream, .15)},
+                                                      {.78, darken(palette::kCream, .08)},
+                                                      {1, darken(palette::kCream, .45)}}));
+      for (double y : {tile.y + 5, tile.bottom() - 5})
+        cv.stroke(segment(tile.x, y, tile.right(), y), palette::kPlum.alpha(.22), 1);
+    });
+    innerShadow(cv, roundRect(tile, 4), 2, 3, .5);
+    for (double x : {tile.x - 4, tile.right() + 4})
+      cv.fill(polygon({{x, tile.centerY() - 3}, {x + (x < tile.x ? 3 : -3), tile.centerY()}, {x, tile.centerY() + 3}}),
+              palette::kBrass);
   }
   // Between the rows, the plate's maker's band: grooves only.
-  for (double y : {163.0, 171.0}) cv.stroke(segment(90, y, 390, y), palette::kPlum.alpha(.25), 1.4);
+  for (double y : {163.0, 171.0}) cv.stroke(segment(100, y, 380, y), palette::kPlum.alpha(.25), 1.4);
+}
+
+// Each socket is cut in its own shape (triangle top, rectangle left, X bottom, circle right), a little larger than
+// its piece, in a brass bezel: dark inside, its lower right wall catching the light, the rim's shadow over its upper
+// left. A piece set in any socket still sits inside it.
+void shapedSocket(Canvas& cv, const Shape& s) {
+  castShadow(cv, 1, 2, 3, .4, [&] { tube(cv, s, darken(palette::kBrass, .1), 9); });
+  cv.clip(s, [&] { cv.stroke(s, lighten(palette::kBrass, .35), 2.4); });
+  cv.stroke(s, darken(palette::kBrass, .55).alpha(.8), 1);
+  cv.clip(s, [&] {
+    cv.fill(roundRect({-10, -10, 120, 120}), Color::hex(0x6a4a42));
+    cv.at(-5, -6, 0, 1, [&] { cv.fill(s, Color::hex(0x2e1c26)); });
+  });
+  innerShadow(cv, s, 5, 6, .8);
 }
 
 void socketPanel(Canvas& cv) {
@@ -996,15 +1030,19 @@ void socketPanel(Canvas& cv) {
   const Rect frame{86, 48, 338, 270};
   castShadow(cv, 0, 6, 8, .5, [&] { wood(cv, roundRect(frame, 14), frame, kOak, Grain::Across, 3); });
   metal(cv, roundRect(frame.inset(9), 10), Color::hex(0xd0ccc4), 2.5);
-  // A cross of grooves joins the four sockets; each socket is the same round well, so any shape sits in any.
+  for (double y : {frame.y + 20, frame.bottom() - 20})
+    for (double x : {frame.x + 20, frame.right() - 20}) stud(cv, x, y, 3.4, Color::hex(0x9a9890));
+  // A cross of grooves joins the four sockets at a brass boss.
   for (const Socket& s : kSockets) {
     const double cx = s.at.x + 105, cy = s.at.y + 104;
-    cv.stroke(segment(cx, cy, 255, 184), palette::kPlum.alpha(.35), 6);
+    cv.stroke(segment(cx, cy, 255, 184), lighten(palette::kCream, .2).alpha(.5), 8);
+    cv.stroke(segment(cx, cy, 255, 184), palette::kPlum.alpha(.45), 5);
   }
-  for (const Socket& s : kSockets) {
-    const double cx = s.at.x + 105, cy = s.at.y + 104;
-    brass(cv, ellipse(cx, cy, 51), 1.2);
-    shade(cv, ellipse(cx, cy, 47), Color::hex(0x3a2a30), {.bevel = -3});
+  brushedBrass(cv, ellipse(255, 184, 11), 1.2);
+  for (int k = 0; k < 4; ++k) {
+    const Socket& s = kSockets[k];
+    // Cut into the plate itself, like its grooves and boss: part of the panel, not a prop set on it.
+    cv.at(s.at.x + 51, s.at.y + 50, 0, 1.08, [&] { shapedSocket(cv, shapeOf(k)); });
   }
 }
 

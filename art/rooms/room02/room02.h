@@ -47,6 +47,8 @@ void hollow(Canvas& cv, const Shape& s, Color rim);
 // The four pieces in the order of the box's hollows (top, left, bottom, right): heart, moon, star, drop.
 Shape pieceShape(int k);
 Color pieceColor(int k);
+// The four shapes in the order of the bed's sockets (top, left, bottom, right): triangle, rectangle, X, circle.
+Shape shapeOf(int k);
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> viewPictures();

@@ -54,13 +54,13 @@ void lyingFlat(Canvas& cv, const Shape& s, Color c, Grain g, double gloss = 0, c
   });
 }
 
-void triangle(Canvas& cv) {
-  carved(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), kMustard, Grain::Across);
+Shape triangleShape() {
+  return polygon({{50, 8}, {94, 88}, {6, 88}});
 }
-void rectangle(Canvas& cv) {
-  carved(cv, roundRect({8, 22, 84, 56}, 4), kTealWood, Grain::Across);
+Shape rectangleShape() {
+  return roundRect({8, 22, 84, 56}, 4);
 }
-void xShape(Canvas& cv) {
+Shape xOutline() {
   // The cross of two bars, turned a quarter right about the box's centre.
   const double arm = 44, half = 11, c = std::sqrt(.5);
   std::vector<Point> pts;
@@ -77,11 +77,28 @@ void xShape(Canvas& cv) {
                       {-half, half},
                       {-arm, half}})
     pts.push_back({50 + c * (x - y), 50 + c * (x + y)});
-  carved(cv, polygon(pts), kRose, Grain::Along);
+  return polygon(pts);
+}
+Shape discShape() {
+  return ellipse(50, 50, 42);
+}
+
+void triangle(Canvas& cv) {
+  carved(cv, triangleShape(), kMustard, Grain::Across);
+}
+void rectangle(Canvas& cv) {
+  carved(cv, rectangleShape(), kTealWood, Grain::Across);
+}
+void xShape(Canvas& cv) {
+  carved(cv, xOutline(), kRose, Grain::Along);
 }
 void circle(Canvas& cv) {
-  carved(cv, ellipse(50, 50, 42), kSky, Grain::Across, 0,
+  carved(cv, discShape(), kSky, Grain::Across, 0,
          [&] { shade(cv, ellipse(50, 50, 12), darken(kSky, .45), {.bevel = -3}); });
+}
+
+Shape shapeOf(int k) {
+  return k == 0 ? triangleShape() : k == 1 ? rectangleShape() : k == 2 ? xOutline() : discShape();
 }
 
 Shape heartShape() {
@@ -120,10 +137,10 @@ void dropPiece(Canvas& cv) {
 }
 
 void triangleLying(Canvas& cv) {
-  lyingFlat(cv, polygon({{50, 8}, {94, 88}, {6, 88}}), kMustard, Grain::Across);
+  lyingFlat(cv, triangleShape(), kMustard, Grain::Across);
 }
 void circleLying(Canvas& cv) {
-  lyingFlat(cv, ellipse(50, 50, 42), kSky, Grain::Across, 0,
+  lyingFlat(cv, discShape(), kSky, Grain::Across, 0,
             [&] { shade(cv, ellipse(50, 50, 12), darken(kSky, .45), {.bevel = -3}); });
 }
 void heartLying(Canvas& cv) {
@@ -197,6 +214,23 @@ void knife(Canvas& cv) {
     metal(cv, svgPath("M-46 -6 L18 -6 L18 6 L-40 6 C-46 4 -48 0 -46 -6Z"), palette::kSteel, 2);
     wood(cv, roundRect({16, -9, 32, 18}, 6), {16, -9, 32, 18}, Color::hex(0x6a3a24), Grain::Across, 2);
   });
+}
+
+// The knife lying on its side on a shelf, seen from the front: blade and handle level, low in its box, so that it
+// rests on the shelf rather than leaning on its point; its shadow goes with it when it is taken.
+void knifeLying(Canvas& cv) {
+  contactShadow(cv, 52, 88, 46, 3.5);
+  cv.at(50, 80, -4, 1, [&] {
+    metal(cv, svgPath("M-46 -5 L18 -5 L18 5 L-40 5 C-46 3 -48 0 -46 -5Z"), palette::kSteel, 2);
+    cv.stroke(segment(-42, -3.6, 16, -3.6), palette::kHighlight.alpha(.7), 1.2);
+    wood(cv, roundRect({16, -8, 32, 16}, 6), {16, -8, 32, 16}, Color::hex(0x6a3a24), Grain::Across, 2);
+  });
+}
+
+// The X standing on the shelf on its two lower arms, its shadow under them.
+void xOnShelf(Canvas& cv) {
+  contactShadow(cv, 50, 89, 38, 3);
+  xShape(cv);
 }
 
 void battery(Canvas& cv, bool green) {
@@ -473,8 +507,8 @@ std::vector<Picture> itemPictures() {
   out.push_back(lying(kCdPlayerOnWall, 50, 50, cdPlayer));
   out.push_back(itemIn(kBigTt2, 30, 30, starPiece));
   out.push_back(itemIn(kRtBg, 50, 50, moonPiece));
-  out.push_back(itemIn(kBigKnife2, 50, 50, knife));
-  out.push_back(itemIn(kBigXObject2, 50, 50, xShape));
+  out.push_back(itemIn(kBigKnife2, 50, 50, knifeLying));
+  out.push_back(itemIn(kBigXObject2, 50, 50, xOnShelf));
   return out;
 }
 

@@ -5,6 +5,9 @@
 // cabinet gives the key to the door.
 #include "rooms/room37/room37.h"
 
+#include <array>
+#include <string>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -37,11 +40,52 @@ void studyRug(Canvas& cv, double x1, double x2, double d1, double d2, Color fiel
   rug(cv, kStudyTheme, x1, x2, d1, d2, field, kStudyTheme.motif, round);
 }
 
+// A velvet curtain drawn back to the wall: rings on the rod along its heading, deep folds that gather at a corded
+// tie-back and flare out again to the floor side, the outer edge in shade, a tassel below the tie.
 void curtain(Canvas& cv, Rect r) {
   cv.fit(r, 24, 140, [&] {
-    fabric(cv, svgPath("M0 0 L24 0 C20 50 27 100 24 140 L0 140Z"), kStudyTheme.cloth, 2.5);
-    for (double x : {7.0, 15.0}) softShape(cv, roundRect({x, 0, 1.6, 140}), kPlum.alpha(.35), 1.2);
+    const Color cloth = kStudyTheme.cloth;
+    Shape drape = svgPath("M0 3 L25 3 C23 40 17 74 13 92 C17 110 24 126 27 140 L0 140Z");
+    castShadow(cv, 2, 1.5, 2.5, .45, [&] { fabric(cv, drape, cloth, 2.5); });
+    cv.clip(drape, [&] {
+      // Each fold runs from the heading to the tie and out again, its lit crest beside its shaded trough.
+      for (double f : {.18, .42, .66, .88}) {
+        const auto at = [f](double top, double tie, double foot) { return std::array{top * f, tie * f, foot * f}; };
+        auto [x0, x1, x2] = at(25, 13, 27);
+        std::string trough = "M" + std::to_string(x0) + " 3 C" + std::to_string(x0 - 1) + " 40 " +
+                             std::to_string(x1 + 2) + " 74 " + std::to_string(x1) + " 92 C" + std::to_string(x1 + 2) +
+                             " 110 " + std::to_string(x2 - 1) + " 126 " + std::to_string(x2) + " 140";
+        cv.at(1.8, 0, 0, 1, [&] { cv.stroke(svgPath(trough), kHighlight.alpha(.2), 2.2); });
+        cv.stroke(svgPath(trough), kPlum.alpha(.38), 2.4);
+      }
+      cv.fill(roundRect({-2, 0, 6, 140}), Paint::linear({-2, 0}, {4, 0}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
+    });
+    // The heading and its rings on the rod.
+    cv.fill(roundRect({0, 3, 25, 4}), darken(cloth, .2).alpha(.6));
+    for (double x : {3.0, 9.5, 16.0, 22.5}) cv.stroke(ellipse(x, 2.4, 2.2, 1.6), darken(kBrass, .1), .8);
+    // The tie-back: a gold cord round the gathered waist, its tassel hanging from the knot.
+    tube(cv, svgPath("M-1 90 C4 94 10 95 15 91"), Color::hex(0xc89a40), 2.2);
+    shade(cv, ellipse(6, 94.5, 2.4, 2), Color::hex(0xd8aa4a), {.bevel = .6});
+    shade(cv, svgPath("M4.4 96 L7.6 96 L9 108 L3 108Z"), Color::hex(0xc89a40), {.bevel = .5});
+    for (double x : {4.0, 5.5, 7.0, 8.2}) cv.stroke(segment(x, 99, x + .2, 107.5), darken(kBrass, .4).alpha(.6), .35);
   });
+}
+
+// The curtain rod over the night window, on two brackets, with turned finials past each curtain.
+void curtainRod(Canvas& cv, double x1, double x2, double y) {
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    for (double x : {x1 + 8, x2 - 8}) metal(cv, roundRect({x - 1.5, y - 4, 3, 6}, 1), darken(kBrass, .2), .6);
+    tube(cv, segment(x1, y, x2, y), kBrass, 3.2);
+    for (double x : {x1 - 2.5, x2 + 2.5}) brushedBrass(cv, ellipse(x, y, 3.6, 3.2), 1);
+  });
+  cv.stroke(segment(x1, y - .9, x2, y - .9), kHighlight.alpha(.6), .7);
+}
+
+// The night sky with depth: a pale haze of moonlight low over the trees, brighter towards the horizon, and no moon
+// or stars of its own, so nothing in the window reads as one of the locks' symbols.
+void nightSky(Canvas& cv, Rect r) {
+  nightOutside(cv, r);
+  softShape(cv, ellipse(r.x + r.w * .6, r.y + r.h * .72, r.w * .5, r.h * .22), Color::hex(0xa8b8e8, .22), 10);
 }
 
 // The frames of the dressing are dull brass, unlike the locks' bright brass.
@@ -420,7 +464,8 @@ void wall3(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
   wingChair(cv, {52, 170, 84, 74});
-  sashWindow(cv, {222, 76, 108, 84}, Color::hex(0xe3d4b8), [&] { nightOutside(cv, {214, 72, 124, 92}); });
+  sashWindow(cv, {222, 76, 108, 84}, Color::hex(0xe3d4b8), [&] { nightSky(cv, {214, 72, 124, 92}); });
+  curtainRod(cv, 196, 356, 70);
   curtain(cv, {202, 70, 24, 134});
   cv.flipped(276, [&] { curtain(cv, {202, 70, 24, 134}); });
   writingDesk(cv, {196, 195, 160, 50}, kStudyTheme.timber);
@@ -481,6 +526,8 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, {KeySource::Lamp, lamps[wall], .55});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
+  // and a halo of lit air round the flame or bulb itself, so the lamp is seen to shine.
+  haze(cv, ellipse(lamps[wall].x, lamps[wall].y, 20, 22), Color::hex(0xffd890, .34), 10);
   if (wall == 3) {  // the moon through the window, on the sill and the desk below it
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);

@@ -47,8 +47,9 @@ void lanternCorner(Canvas& cv, bool lit) {
   seenFrom(cv, kLanternNear, lanternOnWall().moved(kShift, 0), [&] {
     studyShell(cv);
     lanternCrate(cv, kLanternCrate.moved(kShift, 0));
-    // The corner away from the lamps: a little dimmer than the room, never dark.
-    ambient(cv, darken(kStudyTheme.ambient, .1));
+    // The corner away from the lamps: a little dimmer than the room, never dark; lit, dimmer still, so the
+    // lantern's window of light reads by contrast.
+    ambient(cv, darken(kStudyTheme.ambient, lit ? .22 : .1));
   });
   lantern(cv, kLanternNear, lit);
   if (!lit) {
@@ -62,8 +63,8 @@ void lanternCorner(Canvas& cv, bool lit) {
   Point c{std::min<double>(kLitClueAt.x, kLanternNear.x - 12 - 42), 112};
   const Rect outer{c.x - 42, 70, 84, 82};
   Shape window = arch(outer, 24);
-  lightPool(cv, c.x + 30, c.y + 30, 170, 120, kWarmLight, .45);
-  lightPatch(cv, window, kWarmLight, 1.2, 3.2);
+  lightPool(cv, c.x + 60, c.y + 40, 150, 100, kWarmLight, .3);
+  lightPatch(cv, window, kWarmLight, .95, 3.2);
   softShape(cv, window, Color::hex(0xfff0cc, .28), 3);
   softShape(cv, arch(outer.inset(6), 20), Color::hex(0xfff4d8, .18), 4);
   cv.clip(window, [&] {
@@ -81,6 +82,12 @@ void lanternCorner(Canvas& cv, bool lit) {
                 bar, 1);
     }
   });
+  // Round the lantern itself: a soft halo about its glass, a warm pool on the crate's top and a fainter one on the
+  // parquet, the corners left in shade.
+  const double gx = kLanternNear.centerX(), gy = kLanternNear.y + 38 * 2.65;
+  haze(cv, ellipse(gx, gy, 62, 74), Color::hex(0xffd890, .16), 22);
+  lightPool(cv, gx, kLanternNear.bottom() - 8, 120, 26, kWarmLight, .45);
+  lightPool(cv, gx, 290, 190, 36, kWarmLight, .2);
   // On the floor below, the beam's spill.
   lightPool(cv, c.x + 10, 176, 70, 14, kWarmLight, .35);
   for (int i = 0; i < 2; i++) {

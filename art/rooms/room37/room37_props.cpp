@@ -60,15 +60,6 @@ void studyShell(Canvas& cv) {
   quillPrint(cv, {34, 55, 412, 131}, kStudyTheme.motif.alpha(.5));
 }
 
-namespace {
-
-// The quills of the cream colourway: rose on cream.
-void creamPrint(Canvas& cv, Rect r) {
-  quillPrint(cv, r, darken(kStudyTheme.wall, .1).alpha(.7));
-}
-
-}  // namespace
-
 WordLockLook lookOf(Canvas& cv, const WordLock& lock) {
   Color walnut = Color::hex(0x5a3424);
   if (&lock == &kWallpaperLock)
@@ -112,8 +103,18 @@ void sampler(Canvas& cv, Rect r) {
     // A deep green velvet mount round the cream sheet, the study's cloth: nothing of the wall's own colours.
     fabric(cv, roundRect(mount, 1), darken(kStudyTheme.cloth, .1), 1.2);
     innerShadow(cv, roundRect(mount, 1), 1.2, 1.2, .5);
+    // The sheet is a printer's specimen of the paper, not a hole in the wall: a heavier cream stock, its quills
+    // printed smaller and darker inside a ruled border, a faint laid-paper texture across it.
     paper(cv, roundRect(sheet), kCreamPaper);
-    creamPrint(cv, sheet);
+    for (double y = sheet.y + 2; y < sheet.bottom(); y += 2.2)
+      cv.stroke(segment(sheet.x, y, sheet.right(), y), kPlum.alpha(.035), .5);
+    cv.clip(roundRect(sheet.inset(4)), [&] {
+      cv.at(sheet.x + 4, sheet.y + 4, 0, .62, [&] {
+        quillPrint(cv, {0, 0, (sheet.w - 8) / .62, (sheet.h - 8) / .62}, Color::hex(0xa2485a, .55));
+      });
+    });
+    cv.stroke(roundRect(sheet.inset(2.6)), Color::hex(0xa2485a, .6), .5);
+    cv.stroke(roundRect(sheet.inset(3.6)), Color::hex(0xa2485a, .35), .3);
     innerShadow(cv, roundRect(sheet), .8, .8, .35);
     // The tear: the paper has come away round the clue and hangs folded down from the tear's lower lip.
     Shape tear = svgPath(
@@ -139,7 +140,8 @@ void sampler(Canvas& cv, Rect r) {
                 Paint::vertical(
                     {-17, 10, 34, 20},
                     {{0, kPlum.alpha(.35)}, {.35, kPlum.alpha(0)}, {.7, kHighlight.alpha(.25)}, {1, kPlum.alpha(.1)}}));
-        quillPrint(cv, {-17, 12, 34, 18}, darken(kStudyTheme.wall, .1).alpha(.35));
+        // Its back is the plain stock: no print shows through, and a pencilled hem where it was folded.
+        cv.stroke(svgPath("M-14 13 L14 13"), kPlum.alpha(.18), .35, 1.2);
       });
     });
   });
@@ -153,9 +155,12 @@ void studyCabinet(Canvas& cv, Rect onto) {
       for (double x : {58.0, 406.0})
         wood(cv, roundRect({x, 290, 16, 26}, 3), {x, 290, 16, 26}, darken(timber, .2), Grain::Along);
       wood(cv, roundRect({48, 136, 384, 158}, 3), {48, 136, 384, 158}, darken(timber, .1), Grain::Along, 2);
+      // Raised and fielded door panels: a sunk bevel round a lit field, a highlight along each door's top edge.
       for (Rect d : {Rect{58, 146, 132, 138}, Rect{290, 146, 132, 138}}) {
         wood(cv, roundRect(d, 3), d, timber, Grain::Along, 1.6);
-        shade(cv, roundRect(d.inset(10), 3), darken(timber, .12), {.bevel = -1.6});
+        shade(cv, roundRect(d.inset(10), 3), darken(timber, .2), {.bevel = -1.6});
+        wood(cv, roundRect(d.inset(18), 2), d.inset(18), lighten(timber, .06), Grain::Along, 1.4);
+        cv.stroke(segment(d.x + 4, d.y + 1.5, d.right() - 4, d.y + 1.5), kHighlight.alpha(.45), 1.4);
       }
       wood(cv, roundRect({196, 146, 88, 138}, 3), {196, 146, 88, 138}, lighten(timber, .05), Grain::Along, 1.6);
       // The key's compartment behind a small door, with its keyhole.
@@ -189,7 +194,13 @@ void studyCabinet(Canvas& cv, Rect onto) {
           }
         });
       }
+      // The top: its plane running back from the front edge, lit from the lamp, over a moulded edge that throws a
+      // shade on the carcass below it.
+      wood(cv, polygon({{36, 121}, {444, 121}, {428, 108}, {52, 108}}), {36, 108, 408, 14}, lighten(timber, .2),
+           Grain::Across, .6);
       wood(cv, roundRect({36, 120, 408, 18}, 3), {36, 120, 408, 18}, lighten(timber, .12), Grain::Across, 1.6);
+      cv.stroke(segment(40, 121.5, 440, 121.5), kHighlight.alpha(.6), 1.6);
+      shadeBelow(cv, {48, 138, 384, 8}, .45);
     });
   });
 }
@@ -221,25 +232,45 @@ void studyDoor(Canvas& cv, Rect leaf, double side, double head) {
 
 void lantern(Canvas& cv, Rect r, bool lit) {
   fitCentered(cv, {0, 0, 40, 64}, r, [&] {
-    Color tin = Color::hex(0x8a8a96);
-    contactShadow(cv, 20, 63, 14, 1.6);
+    Color tin = Color::hex(0x7e7a86);
+    contactShadow(cv, 20, 63, 16, 2);
     castShadow(cv, 1, .8, 1.2, .45, [&] {
-      tube(cv, svgPath("M13 9 C13 1 27 1 27 9"), tin, 1.4);
-      metal(cv, svgPath("M20 6 L34 20 L6 20Z"), tin, .8);
-      Shape body = roundRect({8, 20, 24, 34}, 1.5);
-      metal(cv, body, tin, .8);
-      Shape glassShape = roundRect({11, 24, 18, 26}, 1);
-      shade(cv, glassShape, lit ? Color::hex(0xffd47a) : Color::hex(0x3a3440), {.bevel = -.6, .gloss = .6});
+      // The bail, the chimney cap with its vent slots and the domed hood over a rolled rim.
+      tube(cv, svgPath("M13 10 C12 1 28 1 27 10"), darken(tin, .1), 1.4);
+      metal(cv, roundRect({16, 8, 8, 5}, 1.2), tin, .6);
+      metal(cv, roundRect({14.5, 6.8, 11, 2.4}, 1.2), lighten(tin, .08), .5);
+      for (double x : {18.0, 20.0, 22.0}) cv.stroke(segment(x, 9.5, x, 12), darken(tin, .55), .5);
+      metal(cv, svgPath("M6 21 C7 15 13 12 20 12 C27 12 33 15 34 21Z"), tin, 1);
+      cv.stroke(svgPath("M10 17 C13 14.4 17 13.6 20 13.6"), kHighlight.alpha(.55), .7);
+      metal(cv, roundRect({5, 19.6, 30, 3.2}, 1.6), darken(tin, .08), .6);
+      // The glass between four tin corner posts, banded top and bottom; inside it the burner and its wick or flame.
+      Shape glassShape = roundRect({10.5, 23, 19, 28}, .6);
       if (lit) {
-        cv.fill(ellipse(20, 40, 2.4, 5), Color::hex(0xfff4d0));
-        glow(cv, glassShape);
-        lightPool(cv, 20, 38, 60, 60, kWarmLight, .9);
+        cv.fill(glassShape,
+                Paint::radial({20, 39}, 15,
+                              {{0, Color::hex(0xfff6da)}, {.45, Color::hex(0xffd98a)}, {1, Color::hex(0xe0a050)}}));
+      } else {
+        shade(cv, glassShape, Color::hex(0x3a3440), {.bevel = -.6, .gloss = .6});
       }
-      for (double x : {15.0, 20.0, 25.0}) cv.stroke(segment(x, 24, x, 50), darken(tin, .4), .7);
+      metal(cv, roundRect({15, 44, 10, 6}, 1.4), darken(kBrass, lit ? 0 : .25), .6);  // the burner
+      if (lit) {
+        Shape flame = svgPath("M20 31 C22.6 35 23.2 39 20 44 C16.8 39 17.4 35 20 31Z");
+        cv.fill(flame, Color::hex(0xfff8e0));
+        cv.stroke(flame, Color::hex(0xffc860, .8), .6);
+        glow(cv, glassShape);
+      } else {
+        cv.stroke(segment(20, 41, 20, 44), darken(tin, .6), .8);
+      }
+      // A glint down the glass's left, lit or not.
+      cv.fill(roundRect({12.2, 25, 1.6, 20}, .8), kHighlight.alpha(lit ? .5 : .3));
+      for (double x : {8.0, 29.5}) metal(cv, roundRect({x, 21.5, 2.5, 31}, .8), tin, .5);
+      for (double y : {21.8, 50.2}) metal(cv, roundRect({8, y, 24, 2.4}, .8), darken(tin, .05), .5);
+      // The guard wires over the glass.
+      for (double x : {16.0, 24.0}) cv.stroke(segment(x, 24, x, 50), darken(tin, .45), .6);
+      cv.stroke(segment(10.5, 37, 29.5, 37), darken(tin, .45).alpha(.8), .5);
       // The shutter on the left: a little arched window in the window lock's cream, which throws the lit window
-      // onto the wall.
-      // It hangs on two tin hinges from the body's left edge, its frame lapping over the edge, so it reads as part
-      // of the lantern.
+      // onto the wall. It hangs on two tin hinges from the body's left post, its frame lapping over it, so it reads
+      // as part of the lantern.
       shade(cv, arch({1.5, 26, 10, 18}, 5), Color::hex(0xe3d4b8), {.bevel = .6});
       shade(cv, arch({3, 28, 7, 14.5}, 3.5), lit ? Color::hex(0xffd47a) : Color::hex(0x2c3f5b), {.bevel = -.4});
       cv.stroke(svgPath("M6.5 28 L6.5 42.5 M3 34 L10 34"), Color::hex(0xe3d4b8), .9);
@@ -247,7 +278,10 @@ void lantern(Canvas& cv, Rect r, bool lit) {
         metal(cv, roundRect({7.5, y, 5, 3}, .8), tin, .5);
         metal(cv, roundRect({7, y - .5, 2, 4}, 1), darken(tin, .2), .4);
       }
+      // The base: a stepped tin foot with a highlight along its top edge.
       metal(cv, roundRect({5, 52, 30, 10}, 2), tin, 1);
+      cv.stroke(segment(7, 52.8, 33, 52.8), kHighlight.alpha(.45), .6);
+      metal(cv, roundRect({3.5, 60.5, 33, 3}, 1.2), darken(tin, .15), .5);
       // The switch: a brass rotary knob on a round plate on the base's front, a wide wing across it to turn by hand
       // and a cream arrow round it that says which way: large enough to find from across the room.
       castShadow(cv, .4, .8, .8, .55, [&] {
@@ -259,6 +293,8 @@ void lantern(Canvas& cv, Rect r, bool lit) {
         cv.fill(ellipse(20, 56.5, 1.2), kHighlight.alpha(.8));
       });
     });
+    // Lit, a warm pool round the glass alone: the tin keeps its shading.
+    if (lit) lightPool(cv, 20, 38, 26, 24, kWarmLight, .4);
   });
 }
 
