@@ -185,6 +185,19 @@ std::string ruledOutForm(const std::string& row, const Term& term, bool english)
   return {};
 }
 
+// Why an English room row breaks the floor rule, or empty: "pick ... up" is for what lies on the floor or a rug, and
+// a row that puts a thing there never asks to "take" it, as the other languages keep 拾う / 撿起來 / 捡起来 apart.
+std::string floorVerbFault(const std::string& row) {
+  const std::string text = lowered(row);
+  const bool onFloor =
+      findPlain(text, "floor", true) != std::string::npos || findPlain(text, "rug", true) != std::string::npos;
+  if (findPlain(text, "pick", true) != std::string::npos && !onFloor) return "picks up what is not on the floor";
+  for (const char* take : {"take it", "take them"}) {
+    if (onFloor && findPlain(text, take, true) != std::string::npos) return "takes what lies on the floor";
+  }
+  return {};
+}
+
 std::vector<std::string> readRows(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<std::string> rows;
@@ -326,6 +339,7 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"jp", "戸棚の扉をタップして、よく見ましょう。", ""},
       {"jp", "ベッドがある壁で、毛布をタップしてください。", ""},
       {"jp", "鉢植え右の鉄の箱をタップしてください。", "鉢植え右"},
+      {"jp", "ドア横のロックを27に合わせてください。", ""},
       {"tw", "點擊盒子。", "點擊"},
       {"tw", "可在商店獲取。", "獲取"},
       {"tw", "床尾有一塊木塊。撿起來。", "。撿起來"},
@@ -349,6 +363,9 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
       {"tw", "一走開，播放機就會忘記順序。", "播放機"},
       {"tw", "依序按DVD播放機：播放、停止。", ""},
       {"tw", "架子上有一塊石塊，把它拿走。", "石塊"},
+      {"tw", "點一下窗戶那面牆上的公共電話。", "公共電話"},
+      {"tw", "點一下窗戶那面牆上的公用電話。", ""},
+      {"tw", "保險櫃打開了。", ""},
       {"tw", "拿著每塊三角拼塊點一下顏色相同的槽。", ""},
       {"cn", "床尾有一块木块。捡起来。", "。捡起来"},
       {"cn", "打开保险柜。", ""},
@@ -376,6 +393,18 @@ TEST(Glossary, RulesOutWhatTheStyleForbids) {
     }
     EXPECT_EQ(found, c.found) << c.lang << ": " << c.row;
   }
+}
+
+TEST(Glossary, PicksUpOnlyOffTheFloorInEnglish) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A bag lies on the floor to the right of the desk. Pick it up.", ""},
+      {"Pick up the box on the rug by the chest of drawers.", ""},
+      {"A lighter lies on the log stool. Take it.", ""},
+      {"A lighter lies on the log stool. Pick it up.", "picks up what is not on the floor"},
+      {"A bottle lies on the rug. Take it.", "takes what lies on the floor"},
+      {"A safe stands on the floor. Tap it.", ""},
+  };
+  for (const auto& [row, fault] : cases) EXPECT_EQ(floorVerbFault(row), fault) << row;
 }
 
 class TextTables : public ::testing::TestWithParam<const char*> {};
@@ -430,6 +459,20 @@ TEST_P(TextTables, CloseEverySentenceInJapanese) {
       const std::string fragment = fragmentIn(rows[r]);
       EXPECT_TRUE(fragment.empty()) << path.filename().string() << " row " << r << " leaves unfinished \"" << fragment
                                     << "\": " << rows[r];
+    }
+  }
+}
+
+// The rooms' tables only: the help and the tutorial pick things up wherever they stand.
+TEST_P(TextTables, PickUpOnlyOffTheFloorInEnglish) {
+  const std::string lang = GetParam();
+  if (lang != "en") GTEST_SKIP() << "the rule is English";
+  for (const fs::path& path : tables(lang)) {
+    if (path.filename().string().rfind("all_", 0) == 0) continue;
+    const std::vector<std::string> rows = readRows(path);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const std::string fault = floorVerbFault(rows[r]);
+      EXPECT_TRUE(fault.empty()) << path.filename().string() << " row " << r << " " << fault << ": " << rows[r];
     }
   }
 }
