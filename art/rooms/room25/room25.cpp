@@ -459,7 +459,13 @@ void wall2(Canvas& cv) {
   trainShell(cv);
   nightWindow(cv, {200, 74, 104, 86});
   windowTable(cv, {206, 194, 92, 46});
-  sampler(cv, kSamplerOnWall);
+  // The sampler hangs below the cornice on a cord from two brass hooks, inside its spot.
+  const Rect samplerR{320, 68, 84, 40};
+  for (double x : {samplerR.x + 16, samplerR.right() - 16}) {
+    cv.stroke(segment(samplerR.centerX(), 63, x, samplerR.y + 2), Color::hex(0x6a4a2a), 1.2);
+  }
+  shade(cv, ellipse(samplerR.centerX(), 63, 2.4, 2), kBrass, {.bevel = .6, .gloss = .5});
+  sampler(cv, samplerR);
   onWall(cv, strongboxNear(), strongboxAsSet);
   onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);

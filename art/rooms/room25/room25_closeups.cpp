@@ -198,7 +198,9 @@ std::vector<Picture> itemPictures() {
   for (int d = 0; d < 10; d++)
     items.push_back(sprite(
         kPictures, kLeftDigit + d, kDigitSize, kDigitSize,
-        [d](Canvas& cv) { wheelDigit(cv, d, {0, 0}); },
+        [d](Canvas& cv) {
+          wheelDigit(cv, d, {0, 0});
+        },
         kSpriteLight));
   return items;
 }

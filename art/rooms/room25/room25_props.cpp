@@ -641,10 +641,10 @@ void sleeperWindow(Canvas& cv) {
     cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 84) + " C" + at(24, 70) + " " + at(54, 72) + " " + at(80, 82) +
                     " C" + at(104, 90) + " " + at(128, 72) + " " + at(170, 80) + " L" + at(170, 130) + "Z"),
             Color::hex(0x26345e));
-    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 100) + " C" + at(30, 92) + " " + at(60, 104) + " " +
-                    at(96, 98) + " C" + at(126, 92) + " " + at(150, 100) + " " + at(170, 96) + " L" + at(170, 130) +
-                    "Z"),
-            Color::hex(0x1a2446));
+    cv.fill(
+        svgPath("M" + at(-10, 130) + " L" + at(-10, 100) + " C" + at(30, 92) + " " + at(60, 104) + " " + at(96, 98) +
+                " C" + at(126, 92) + " " + at(150, 100) + " " + at(170, 96) + " L" + at(170, 130) + "Z"),
+        Color::hex(0x1a2446));
     for (double dx : {22.0, 58.0, 112.0, 138.0}) {
       const double h = 8 + std::fmod(dx, 5);
       cv.fill(ellipse(pane.x + dx, pane.y + 92 - h, h * .6, h * .7), Color::hex(0x141c38));
@@ -761,11 +761,13 @@ void cubby(Canvas& cv, bool open) {
     // The inside seen a little from above: a planked back, darkest at its top and behind the curtains' heading, the
     // shelf's top in perspective with its lit front edge.
     wood(cv, roundRect(inside), inside, darken(kTrainTheme.timber, .45), Grain::Along, 1);
-    cv.fill(roundRect(inside), Paint::vertical(inside, {{0, kPlum.alpha(.6)}, {.55, kPlum.alpha(.2)}, {1, kPlum.alpha(.45)}}));
+    cv.fill(roundRect(inside),
+            Paint::vertical(inside, {{0, kPlum.alpha(.6)}, {.55, kPlum.alpha(.2)}, {1, kPlum.alpha(.45)}}));
     for (double x = inside.x + 40; x < inside.right(); x += 40)
       cv.stroke(segment(x, inside.y, x, inside.bottom()), kPlum.alpha(.3), 1.2);
     innerShadow(cv, roundRect(inside), 8, 12, .75);
-    const Shape top = polygon({{inside.x + 14, 184}, {inside.right() - 14, 184}, {inside.right(), 198}, {inside.x, 198}});
+    const Shape top =
+        polygon({{inside.x + 14, 184}, {inside.right() - 14, 184}, {inside.right(), 198}, {inside.x, 198}});
     wood(cv, top, {inside.x, 184, inside.w, 14}, darken(kTrainTheme.timber, .1), Grain::Across, 1);
     cv.fill(top, Paint::vertical({0, 184, 1, 14}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
     Rect shelf{inside.x, 198, inside.w, 10};
@@ -854,8 +856,9 @@ void starSocket(Canvas& cv, int which, Point c) {
   if (which == 0) cv.fill(ellipse(c.x, c.y, 6.5 * k), mark);
   if (which == 1)
     cv.clip(hole, [&] {
+      // Faint grooves pressed in the dark floor, so the hollow reads as empty as the other two.
       for (double d = -24; d < 24; d += 6 * k)
-        cv.stroke(segment(c.x + d, c.y + 14, c.x + d + 10, c.y - 14), mark, 2.4 * k);
+        cv.stroke(segment(c.x + d, c.y + 14, c.x + d + 10, c.y - 14), lighten(col, .2).alpha(.28), 1.2 * k);
     });
   if (which == 2) cv.clip(hole, [&] { cv.stroke(ellipse(c.x, c.y, 11 * k), mark, 3.4 * k); });
 }
@@ -946,7 +949,7 @@ void sampler(Canvas& cv, Rect r) {
   const int order[3] = {kColorLock.buttons.code[0], kColorLock.buttons.code[1], kColorLock.buttons.code[2]};
   double cell = (linen.w - 12) / 3;
   for (int i = 0; i < 3; i++) {
-    double s = std::min(cell - 6, linen.h - 20);
+    double s = std::min(cell - 6, linen.h - 12);
     knobFace(cv, order[i], {linen.x + 6 + cell * i + (cell - s) / 2, linen.centerY() - s / 2, s, s});
   }
 }
