@@ -425,12 +425,38 @@ void dressingGown(Canvas& cv, Rect r) {
 // Where each wall's key light stands: the reading lamps on walls 0, 1 and 3, the table lamp's shade on wall 2.
 constexpr Point kLamps[4] = {{236, 122}, {338, 104}, {218, 160}, {364, 92}};
 
+// The berth's curtain, drawn back to the bunk's head end on a brass rail: navy striped wool gathered in deep folds and
+// held by a cord tie-back.
+void berthCurtain(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    tube(cv, segment(r.x - 2, r.y, r.right() + 18, r.y), kBrass, 2.2);
+    shade(cv, ellipse(r.x - 2, r.y, 2.6), darken(kBrass, .2), {.bevel = .6, .gloss = .5});
+    const double tie = r.y + r.h * .55, x = r.x, w = r.w;
+    auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(dy); };
+    const Shape cloth =
+        svgPath("M" + at(0, r.y + 2) + " L" + at(w, r.y + 2) + " Q" + at(w * .55, tie - 12) + " " + at(w * .6, tie) +
+                " Q" + at(w * .9, tie + 30) + " " + at(w, r.bottom()) + " L" + at(0, r.bottom()) + " Q" +
+                at(w * .1, tie + 20) + " " + at(w * .25, tie) + " Q" + at(-2, tie - 20) + " " + at(0, r.y + 2) + "Z");
+    fabric(cv, cloth, darken(kTrainTheme.cloth, .1), 2);
+    cv.clip(cloth, [&] {
+      for (double k = 3; k < w; k += 5) cv.fill(roundRect({x + k, r.y, 1.6, r.h}), Color::hex(0xd8c49a, .28));
+      for (double k : {.2, .5, .8}) softShape(cv, roundRect({x + w * k, r.y, 2.4, r.h}), kPlum.alpha(.4), 1.6);
+      cv.fill(cloth, Paint::linear({x, 0}, {x + w, 0},
+                                   {{0, kPlum.alpha(.3)}, {.5, kHighlight.alpha(.08)}, {1, kPlum.alpha(.25)}}));
+    });
+    for (double k = 2; k < w; k += 5) shade(cv, ellipse(x + k, r.y, 1.8), darken(kBrass, .1), {.bevel = .4});
+    tube(cv, segment(x + w * .2, tie, x + w * .7, tie - 1), Color::hex(0xc8a060), 1.8);
+    shade(cv, ellipse(x + w * .72, tie + 3, 2, 3), Color::hex(0xc8a060), {.bevel = .5});
+  });
+}
+
 void wall0(Canvas& cv) {
   trainShell(cv);
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   blindWindow(cv, {74, 128, 92, 64});
   luggageNet(cv, {340, 150, 86, 20});
+  berthCurtain(cv, {168, 130, 20, 112});
   onWall(cv, bunkNear(), bunk);
   slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
@@ -442,7 +468,6 @@ void wall1(Canvas& cv, bool lamp = true) {
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBoxAsSet);
-  onWall(cv, toiletCamera(), brushShelf);
   // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
   const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
   castShadow(cv, 2, 2, 3, .45, [&] {

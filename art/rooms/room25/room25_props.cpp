@@ -294,29 +294,45 @@ void strongboxOpen(Canvas& cv) {
 
 // ---- the dial box: button lock ----
 
+namespace {
+// The dial box's body in its close-up: tall enough that it stands on the one shelf that also carries the brush.
+constexpr Rect kDialBody{184, 120, 186, 174};
+}  // namespace
+
 void dialBox(Canvas& cv) {
-  // The box stands on a teak bracket shelf screwed to the veneer, braced by two brass knees.
-  Rect shelf{172, 264, 210, 12};
+  // The box stands on a long teak shelf screwed to the veneer, the same board the brush lies on beside the toilet,
+  // held by two brass knees.
+  const Rect body = kDialBody;
+  const Rect shelf{190, body.bottom(), 222, 14};
   castShadow(cv, 4, 5, 5, .45, [&] {
-    for (double x : {200.0, 354.0}) {
-      // Short knees, so the whole bracket stands above the screen's foot in the close-up.
-      brass(cv, roundRect({x - 4, shelf.bottom() - 2, 8, 36}, 3), 1);
+    for (double x : {214.0, 388.0}) {
+      brass(cv, roundRect({x - 4, shelf.bottom() - 2, 8, 12}, 3), 1);
       tube(cv,
-           svgPath("M" + std::to_string(x) + " 306 Q" + std::to_string(x + (x < 277 ? 6 : -6)) + " 286 " +
-                   std::to_string(x + (x < 277 ? 40 : -40)) + " 278"),
-           darken(kBrass, .25), 5);
-      shade(cv, ellipse(x, 308, 5, 3), darken(kBrass, .2), {.bevel = .6});
-      for (double y : {286.0, 300.0}) stud(cv, x, y, 2.2, darken(kBrass, .3));
+           svgPath("M" + std::to_string(x) + " 318 Q" + std::to_string(x + (x < 300 ? 4 : -4)) + " " +
+                   std::to_string(shelf.bottom() + 4) + " " + std::to_string(x + (x < 300 ? 22 : -22)) + " " +
+                   std::to_string(shelf.bottom() + 1)),
+           darken(kBrass, .25), 4);
+      stud(cv, x, shelf.bottom() + 5, 2, darken(kBrass, .3));
     }
-    wood(cv, roundRect(shelf, 3), shelf, darken(kTrainTheme.timber, .1), Grain::Across, 1.6);
+    wood(cv, roundRect(shelf, 3), shelf, darken(kTrainTheme.timber, .25), Grain::Across, 1.6);
   });
-  Rect body{184, 120, 186, 146};
+  // The shelf's lit front edge, so the box reads as standing on it.
+  cv.fill(roundRect({shelf.x + 2, shelf.y + 1, shelf.w - 4, 1.6}, .8), kHighlight.alpha(.35));
   castShadow(cv, 5, 5, 5, .5, [&] {
     wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
     wood(cv, roundRect({body.x - 6, body.y - 16, body.w + 12, 20}, 6), body, darken(kPine, .15), Grain::Across, 2);
   });
+  contactShadow(cv, body.centerX(), body.bottom(), body.w * .5, 4);
+  // The box's sides turn from the lamp: a lit left edge, the right falling into shade; a sunk panel under the dials
+  // and a plinth moulding where it stands.
+  cv.fill(roundRect(body, 8), Paint::linear({body.x, 0}, {body.right(), 0},
+                                            {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.24)}}));
+  wood(cv, roundRect({body.x + 18, 248, body.w - 36, 30}, 5), body, darken(kPine, .14), Grain::Across, -1.2);
+  shade(cv, roundRect({body.x - 2, body.bottom() - 8, body.w + 4, 8}, 2), darken(kPine, .22), {.bevel = 1});
   for (int i = 0; i < 2; i++) {
     Point c = centreOf(kStrLock.faceAt[i], kDialFaceSize);
+    // A brass bezel round each dial's hole.
+    shade(cv, ellipse(c.x, c.y, kDialFaceSize / 2 + 6), darken(kBrass, .15), {.bevel = 1.4, .gloss = .6});
     faceHole(cv, c, kDialFaceSize / 2 + 1);
     turnArrow(cv, {c.x, c.y - 4}, 30, darken(kBrass, .2));
   }
@@ -331,8 +347,8 @@ void dialBoxAsSet(Canvas& cv) {
 void dialBoxShut(Canvas& cv) {
   dialBox(cv);
   // A sliding cover of the same teak drawn across the dials, a turned pull at its middle.
-  const Rect body{184, 120, 186, 146};
-  const Rect cover{body.x + 10, body.y + 30, body.w - 20, body.h - 50};
+  const Rect body = kDialBody;
+  const Rect cover{body.x + 10, body.y + 30, body.w - 20, 96};
   castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(cover, 6), cover, kPine, Grain::Across, 2); });
   wood(cv, roundRect(cover.inset(10), 4), cover, darken(kPine, .12), Grain::Across, -1.2);
   shade(cv, ellipse(cover.centerX(), cover.centerY(), 7), darken(kBrass, .2), {.bevel = 1.2, .gloss = .5});
@@ -343,7 +359,7 @@ void dialHoles(Canvas& cv) {
 }
 
 void dialBoxOpen(Canvas& cv) {
-  Rect body{184, 120, 186, 146};
+  const Rect body = kDialBody;
   // The lid stands up behind the box on two brass hinges: its inner face, panelled and darker, and its thickness
   // along the top edge where the light catches it.
   const Rect lid{body.x - 6, body.y - 70, body.w + 12, 62};
@@ -525,6 +541,15 @@ void bunk(Canvas& cv) {
         cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.2), 1.8);
     });
     cv.stroke(svgPath("M164 139 Q240 130 316 139"), kHighlight.alpha(.55), 1.4);
+    // Its roundness: lit from the upper left, turning into shade at the right and along its underside, a piped seam.
+    cv.clip(pillow, [&] {
+      cv.fill(pillow, Paint::linear({150, 0}, {334, 0},
+                                    {{0, kHighlight.alpha(.18)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+      cv.fill(pillow, Paint::vertical({0, 160, 1, 30}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
+      softShape(cv, svgPath("M200 150 Q240 144 282 152 Q272 170 240 172 Q208 170 200 150Z"), kPlum.alpha(.16), 6);
+    });
+    cv.stroke(svgPath("M166 141 Q240 132 314 141 Q325 158 314 178 Q240 185 166 178 Q155 158 166 141Z"),
+              darken(Color::hex(0xf6eedc), .2), .9, 3);
   });
   // The blanket, falling over the mattress's sides in folds, and the sheet turned down across its head end.
   const Rect blanket{74, 196, 332, 80};
@@ -539,7 +564,7 @@ void bunk(Canvas& cv) {
               svgPath("M" + std::to_string(x) + " 204 Q" + std::to_string(x + 12) + " 240 " + std::to_string(x - 6) +
                       " 274 L" + std::to_string(x - 2) + " 274 Q" + std::to_string(x + 16) + " 240 " +
                       std::to_string(x + 4) + " 204Z"),
-              kPlum.alpha(.3), 3);
+              kPlum.alpha(.42), 3);
   for (double x : {114.0, 304.0})
     softShape(cv,
               svgPath("M" + std::to_string(x + 4) + " 206 Q" + std::to_string(x + 15) + " 240 " + std::to_string(x) +
@@ -548,6 +573,22 @@ void bunk(Canvas& cv) {
               kHighlight.alpha(.2), 1.6);
   castShadow(cv, 0, 4, 4, .45, [&] { fabric(cv, roundRect({76, 180, 328, 20}, 8), kCream, 2.4); });
   cv.stroke(segment(82, 194, 398, 194), darken(kCream, .22), 1, 3);
+  // A travelling rug folded across the foot: two layers of oatmeal wool with a rust stripe, its folded edge rounded and
+  // lit, its shadow on the blanket.
+  castShadow(cv, 2, 5, 5, .5, [&] {
+    const Color oat = Color::hex(0xc8a87a);
+    const Shape lower = svgPath("M236 232 L392 228 Q398 246 394 262 L232 264 Q228 248 236 232Z");
+    fabric(cv, lower, darken(oat, .12), 2);
+    const Shape upper = svgPath("M232 226 L390 222 Q400 234 392 244 L234 248 Q224 238 232 226Z");
+    fabric(cv, upper, oat, 2);
+    cv.clip(upper + lower, [&] {
+      for (double y : {236.0, 256.0}) cv.fill(roundRect({220, y - 2, 190, 4}), Color::hex(0x9a4a2a, .7));
+      cv.fill(upper, Paint::vertical({0, 222, 1, 26}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.2)}}));
+    });
+    cv.stroke(svgPath("M234 247 L392 243"), kPlum.alpha(.35), 1.4);
+    for (double x : {236.0, 244.0, 252.0})
+      cv.stroke(segment(x, 264, x - 2, 270), Color::hex(0xa88a5c), 1.2);  // the fringe
+  });
   // The footboard across the front, its brass rail lit.
   castShadow(cv, 4, 5, 5, .45, [&] {
     wood(cv, roundRect({64, 264, 352, 26}, 6), {64, 264, 352, 26}, teak, Grain::Across, 2.2);
@@ -604,22 +645,6 @@ void toilet(Canvas& cv) {
   });
   // The glaze catches the lamp.
   cv.fill(svgPath("M162 246 Q166 300 178 336 L184 336 Q172 296 170 246Z"), kHighlight.alpha(.35));
-}
-
-void brushShelf(Canvas& cv) {
-  // Screwed to the dial box's post, a darker board than the post so that the brush on it stands out.
-  Rect shelf{300, 212, 92, 9};
-  castShadow(cv, 3, 4, 3, .5, [&] {
-    wood(cv, roundRect(shelf, 2), shelf, darken(kTrainTheme.timber, .25), Grain::Across, 1.2);
-    for (double x : {314.0, 378.0}) {
-      brass(cv, roundRect({x - 2.5, shelf.bottom() - 1, 5, 26}, 2), .8);
-      tube(cv,
-           svgPath("M" + std::to_string(x) + " " + std::to_string(shelf.bottom() + 24) + " Q" + std::to_string(x + 3) +
-                   " " + std::to_string(shelf.bottom() + 6) + " " + std::to_string(x + 20) + " " +
-                   std::to_string(shelf.bottom() + 1)),
-           darken(kBrass, .25), 3);
-    }
-  });
 }
 
 // ---- the window ----
@@ -907,9 +932,16 @@ void doorWhole(Canvas& cv) {
   const Rect leaf{196, 78, 156, 224};
   contactShadow(cv, leaf.centerX(), leaf.bottom() + 4, leaf.w * .62, 6);
   castShadow(cv, 4, 5, 6, .5, [&] {
-    const Rect frame{leaf.x - 10, leaf.y - 10, leaf.w + 20, leaf.h + 14};
-    wood(cv, roundRect(frame, 4), frame, darken(kTrainTheme.timber, .15), Grain::Along, 2);
-    brass(cv, roundRect({frame.x - 4, frame.bottom() - 6, frame.w + 8, 10}, 3), 1.2);  // the sill
+    // The surround: a moulded teak architrave with a brass bead round the frame, a header across its top.
+    const Rect casing{leaf.x - 20, leaf.y - 10, leaf.w + 40, leaf.h + 14};
+    wood(cv, roundRect(casing, 3), casing, darken(kTrainTheme.timber, .05), Grain::Along, 2);
+    shade(cv, roundRect({casing.x - 4, casing.y - 2, casing.w + 8, 9}, 2), darken(kTrainTheme.timber, .2),
+          {.bevel = 1.2});
+    const Rect frame{leaf.x - 10, leaf.y - 4, leaf.w + 20, leaf.h + 8};
+    wood(cv, roundRect(frame, 4), frame, darken(kTrainTheme.timber, .2), Grain::Along, 2);
+    for (double x : {casing.x + 5, casing.right() - 5})
+      tube(cv, segment(x, casing.y + 9, x, casing.bottom() - 6), darken(kBrass, .15), 1.6);
+    brass(cv, roundRect({casing.x - 4, casing.bottom() - 6, casing.w + 8, 10}, 3), 1.2);  // the sill
   });
   cv.fill(roundRect(leaf.inset(-1), 3), darken(kTrainTheme.timber, .6));
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(leaf, 5), leaf, kDoorMahogany, Grain::Along, 1.6); });
