@@ -178,6 +178,9 @@ void windowTable(Canvas& cv, Rect r) {
               std::to_string(r.x + 6) + " " + std::to_string(r.y - 42) + "Z");
   shade(cv, shade1, Color::hex(0x3e8a5a), {.bevel = 1, .gloss = .4});
   glow(cv, ellipse(r.x + 12, r.y - 27, 8, 2));
+  // The lamp's light spills from under its shade on the table and up the veneer.
+  haze(cv, ellipse(r.x + 12, r.y - 22, 30, 22),
+       Paint::radial({r.x + 12, r.y - 22}, 30, {{0, Color::hex(0xffd890, .38)}, {1, Color::hex(0xffd890, 0)}}), 6);
   // Two glasses of tea in filigree holders on their saucers, a spoon standing in one, by the lamp at the table's
   // window end, so that the bench's close-up shows the table's bare end and no half glass.
   for (double x : {r.x + 20, r.x + 40}) {
@@ -191,7 +194,8 @@ void windowTable(Canvas& cv, Rect r) {
     const Shape holder = polygon({{x + .6, r.y - 11}, {x + 11.4, r.y - 11}, {x + 10.5, r.y - 3}, {x + 1.5, r.y - 3}});
     metal(cv, holder, darken(kBrass, .15), .8);
     cv.clip(holder, [&] {
-      for (double k = x + 2.5; k < x + 11; k += 3) cv.stroke(ellipse(k, r.y - 7, 1.1, 2.4), darken(kBrass, .5), .6);
+      for (double k = x + 2; k < x + 11; k += 1.8)
+        cv.stroke(segment(k, r.y - 10.5, k + .3, r.y - 3.5), darken(kBrass, .45).alpha(.6), .5);
     });
     cv.stroke(svgPath("M" + std::to_string(x + 11.2) + " " + std::to_string(r.y - 10) + " C" + std::to_string(x + 17) +
                       " " + std::to_string(r.y - 10) + " " + std::to_string(x + 17) + " " + std::to_string(r.y - 4) +
@@ -200,6 +204,29 @@ void windowTable(Canvas& cv, Rect r) {
     cv.fill(roundRect({x + 1.6, r.y - 17.5, 1.4, 12}, .6), kHighlight.alpha(.5));
   }
   metal(cv, roundRect({r.x + 24, r.y - 25, 1.4, 14}, .7), kSteel, .6);
+}
+
+// A water carafe in a brass ring bracket screwed to the veneer, a tumbler upturned over its neck.
+void carafeBracket(Canvas& cv, Point at) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect({at.x - 5, at.y - 30, 10, 44}, 4), {at.x - 5, at.y - 30, 10, 44}, darken(kTrainTheme.timber, .2),
+         Grain::Along, 1);
+    const Shape body =
+        svgPath("M" + std::to_string(at.x - 3) + " " + std::to_string(at.y - 22) + " L" + std::to_string(at.x + 3) +
+                " " + std::to_string(at.y - 22) + " Q" + std::to_string(at.x + 4) + " " + std::to_string(at.y - 12) +
+                " " + std::to_string(at.x + 10) + " " + std::to_string(at.y - 4) + " Q" + std::to_string(at.x + 13) +
+                " " + std::to_string(at.y + 8) + " " + std::to_string(at.x) + " " + std::to_string(at.y + 10) + " Q" +
+                std::to_string(at.x - 13) + " " + std::to_string(at.y + 8) + " " + std::to_string(at.x - 10) + " " +
+                std::to_string(at.y - 4) + " Q" + std::to_string(at.x - 4) + " " + std::to_string(at.y - 12) + " " +
+                std::to_string(at.x - 3) + " " + std::to_string(at.y - 22) + "Z");
+    glass(cv, body, Color::hex(0xc8dce0));
+    cv.fill(ellipse(at.x, at.y + 3, 9, 5.5), Color::hex(0x9ab8c0, .45));
+    cv.fill(roundRect({at.x - 6, at.y - 6, 2, 12}, 1), kHighlight.alpha(.55));
+    glass(cv, polygon({{at.x - 5, at.y - 34}, {at.x + 5, at.y - 34}, {at.x + 4, at.y - 22}, {at.x - 4, at.y - 22}}),
+          Color::hex(0xe0e8e4));
+    tube(cv, segment(at.x - 12, at.y + 1, at.x + 12, at.y + 1), darken(kBrass, .1), 2.2);
+    shade(cv, ellipse(at.x, at.y + 11, 6, 2.2), darken(kBrass, .15), {.bevel = .6, .gloss = .5});
+  });
 }
 
 // A wide window of the corridor side: hills and a moon running past in the night.
@@ -495,6 +522,7 @@ void wall2(Canvas& cv) {
   onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
   dressingGown(cv, {96, 126, 40, 98});
+  carafeBracket(cv, {346, 150});
 }
 
 void wall3(Canvas& cv) {
@@ -507,6 +535,15 @@ void wall3(Canvas& cv) {
   curtains(cv, kTrainTheme, {150, 76, 100, 86});
   towelPegs(cv, {378, 96, 70, 80});
   readingLamp(cv, kLamps[3]);
+}
+
+// The compartment falls off into shade away from its lamp, towards the corners and the ceiling, so that the lamp's
+// pool reads by contrast.
+void lampFallOff(Canvas& cv, Point lamp) {
+  cv.fill(roundRect({-20, -20, 520, 360}),
+          Paint::radial(lamp, 330, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.34)}}));
+  cv.fill(roundRect({-20, -20, 520, 120}),
+          Paint::vertical({0, 40, 1, 70}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
 }
 
 }  // namespace
@@ -525,6 +562,7 @@ void trainShell(Canvas& cv) {
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, [](Canvas& c) { wall1(c); }, wall2, wall3};
   walls[wall](cv);
+  lampFallOff(cv, kLamps[wall]);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -541,6 +579,9 @@ void wallLight(Canvas& cv, int wall) {
       {{314, 205, 70, 56, .45, kLamplight}, {200, 120, 50, 40, .3, kMoonlight}, {200, 200, 60, 40, .2, kMoonlight}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The night windows of walls 2 and 3 lay a cool patch on the matting below them.
+  if (wall == 2) lightPatch(cv, polygon({{206, 246}, {298, 246}, {330, 300}, {176, 300}}), kMoonlight, .22, 14);
+  if (wall == 3) lightPatch(cv, polygon({{166, 246}, {234, 246}, {258, 292}, {144, 292}}), kMoonlight, .2, 14);
   // The wall's reading lamp glows in a pool of its own on the veneer round it.
   lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 56, 48, kLamplight, .34);
   lightPool(cv, kLamps[wall].x, kLamps[wall].y + 30, 40, 50, kLamplight, .12);
