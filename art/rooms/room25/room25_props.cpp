@@ -215,6 +215,15 @@ void strongboxAsSet(Canvas& cv) {
   for (int i = 0; i < 2; i++) wheelDigit(cv, kNumLock.start[i], kNumLock.faceAt[i]);
 }
 
+namespace {
+// A warm sheen where a star lies in an opened lock, so that the prize reads at once on its dark bed.
+void starSheen(Canvas& cv, const CloseupItem& star) {
+  const double size = 180 * star.scale;
+  const Point c{star.drawAt.x + size / 2, star.drawAt.y + size / 2};
+  softShape(cv, ellipse(c.x, c.y + 6, 24, 13), Color::hex(0xffe4a8, .42), 9);
+}
+}  // namespace
+
 void strongboxOpen(Canvas& cv) {
   const Rect outer = kStrongbox;
   const Rect mouth = outer.inset(10);
@@ -290,6 +299,7 @@ void strongboxOpen(Canvas& cv) {
     for (double t : {.3, .6})
       metal(cv, roundRect({x1 + 6, outer.y + outer.h * t, (x0 - x1) - 10, 9}, 3), darken(kSteel, .05), .8);
   });
+  starSheen(cv, kNumLock.star);
 }
 
 // ---- the dial box: button lock ----
@@ -410,6 +420,7 @@ void dialBoxOpen(Canvas& cv) {
       }
     innerShadow(cv, roundRect(tray, 5), 4, 6, .5);
   });
+  starSheen(cv, kStrLock.star);
 }
 
 // ---- the knob chest: colour lock ----
@@ -423,10 +434,19 @@ constexpr Rect kChest{156, 100, 310, 118};
 void knobChest(Canvas& cv) {
   contactShadow(cv, kChest.centerX(), kChest.bottom(), kChest.w * .55, 8);
   castShadow(cv, 5, 5, 5, .5, [&] {
+    // The seat seen a little from above, receding towards the floor's vanishing point, lit along its front edge.
+    const double back = kChest.y - 16, front = kChest.y - 4;
+    const Shape seat = polygon({{kChest.x - 4, front},
+                                {kChest.right() + 4, front},
+                                {kChest.right() + 4 - (kChest.right() - 240) * .06, back},
+                                {kChest.x - 4 + (240 - kChest.x) * .06, back}});
+    wood(cv, seat, {kChest.x, back, kChest.w, front - back}, lighten(kTrainTheme.timber, .06), Grain::Across, 1);
+    cv.fill(seat, Paint::vertical({0, back, 1, front - back}, {{0, kPlum.alpha(.22)}, {1, kHighlight.alpha(.12)}}));
     wood(cv, roundRect(kChest, 6), kChest, kTrainTheme.timber, Grain::Across, 2);
     wood(cv, roundRect({kChest.x - 4, kChest.y - 6, kChest.w + 8, 14}, 4), kChest, darken(kTrainTheme.timber, .2),
          Grain::Across, 1.6);
   });
+  cv.fill(roundRect({kChest.x - 2, kChest.y - 5.5, kChest.w + 4, 1.6}, .8), kHighlight.alpha(.4));
   for (double x : {kChest.x + 14, kChest.right() - 14})
     metal(cv, roundRect({x - 5, kChest.y + 8, 10, kChest.h - 16}, 2), kIron);
   shade(cv, roundRect(kKnobPanel, 6), Color::hex(0x2c3f4b), {.bevel = -1.4});
@@ -503,6 +523,7 @@ void knobChestOpen(Canvas& cv) {
     brass(cv, roundRect({x0 - 5, y, 9, 13}, 2), 1);
     stud(cv, x0 - .5, y + 6.5, 1.4, darken(kBrass, .3));
   }
+  starSheen(cv, kColorLock.star);
 }
 
 // ---- the bunk ----
