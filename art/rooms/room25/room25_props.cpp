@@ -556,7 +556,7 @@ void bunk(Canvas& cv) {
     const Shape pillow = svgPath("M160 136 Q240 126 320 136 Q332 158 320 182 Q240 190 160 182 Q148 158 160 136Z");
     fabric(cv, pillow, Color::hex(0xf6eedc), 3);
     cv.clip(pillow, [&] {
-      cv.fill(ellipse(240, 160, 40, 12), kPlum.alpha(.12));
+      softShape(cv, ellipse(240, 158, 46, 13), kPlum.alpha(.15), 9);
       for (auto [x0, y0, x1, y1] : {std::array{166.0, 139.0, 192.0, 150.0}, std::array{314.0, 139.0, 290.0, 150.0},
                                     std::array{166.0, 180.0, 192.0, 170.0}, std::array{314.0, 180.0, 290.0, 170.0}})
         cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.2), 1.8);
@@ -565,9 +565,9 @@ void bunk(Canvas& cv) {
     // Its roundness: lit from the upper left, turning into shade at the right and along its underside, a piped seam.
     cv.clip(pillow, [&] {
       cv.fill(pillow, Paint::linear({150, 0}, {334, 0},
-                                    {{0, kHighlight.alpha(.18)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
-      cv.fill(pillow, Paint::vertical({0, 160, 1, 30}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
-      softShape(cv, svgPath("M200 150 Q240 144 282 152 Q272 170 240 172 Q208 170 200 150Z"), kPlum.alpha(.16), 6);
+                                    {{0, kHighlight.alpha(.18)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
+      cv.fill(pillow, Paint::vertical({0, 156, 1, 34}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+      cv.fill(pillow, Paint::vertical({0, 128, 1, 14}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
     });
     cv.stroke(svgPath("M166 141 Q240 132 314 141 Q325 158 314 178 Q240 185 166 178 Q155 158 166 141Z"),
               darken(Color::hex(0xf6eedc), .2), .9, 3);
@@ -578,6 +578,10 @@ void bunk(Canvas& cv) {
     const Shape wool = svgPath("M78 196 L402 196 Q410 236 406 276 L74 276 Q70 236 78 196Z");
     cv.clip(wool, [&] { check(cv, blanket, 18); });
     cv.fill(wool, Paint::vertical(blanket, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.28)}}));
+    // Where the blanket turns down over the mattress's sides it falls into shade.
+    cv.fill(wool,
+            Paint::linear({70, 0}, {410, 0},
+                          {{0, kPlum.alpha(.42)}, {.09, kPlum.alpha(0)}, {.91, kPlum.alpha(0)}, {1, kPlum.alpha(.5)}}));
     cv.stroke(wool, darken(kTrainTheme.cloth, .5), 1.2);
   });
   for (double x : {110.0, 300.0, 372.0})
@@ -598,16 +602,16 @@ void bunk(Canvas& cv) {
   // lit, its shadow on the blanket.
   castShadow(cv, 2, 5, 5, .5, [&] {
     const Color oat = Color::hex(0xc8a87a);
-    const Shape lower = svgPath("M236 232 L392 228 Q398 246 394 262 L232 264 Q228 248 236 232Z");
+    const Shape lower = svgPath("M270 232 L392 228 Q398 246 394 262 L266 264 Q262 248 270 232Z");
     fabric(cv, lower, darken(oat, .12), 2);
-    const Shape upper = svgPath("M232 226 L390 222 Q400 234 392 244 L234 248 Q224 238 232 226Z");
+    const Shape upper = svgPath("M266 226 L390 222 Q400 234 392 244 L268 248 Q258 238 266 226Z");
     fabric(cv, upper, oat, 2);
     cv.clip(upper + lower, [&] {
-      for (double y : {236.0, 256.0}) cv.fill(roundRect({220, y - 2, 190, 4}), Color::hex(0x9a4a2a, .7));
+      for (double y : {236.0, 256.0}) cv.fill(roundRect({254, y - 2, 156, 4}), Color::hex(0x9a4a2a, .7));
       cv.fill(upper, Paint::vertical({0, 222, 1, 26}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.2)}}));
     });
-    cv.stroke(svgPath("M234 247 L392 243"), kPlum.alpha(.35), 1.4);
-    for (double x : {236.0, 244.0, 252.0})
+    cv.stroke(svgPath("M268 247 L392 243"), kPlum.alpha(.35), 1.4);
+    for (double x : {270.0, 278.0, 286.0})
       cv.stroke(segment(x, 264, x - 2, 270), Color::hex(0xa88a5c), 1.2);  // the fringe
   });
   // The footboard across the front, its brass rail lit.
