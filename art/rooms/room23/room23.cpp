@@ -135,7 +135,14 @@ void stove(Canvas& cv, Rect r) {
   const double fx = r.centerX(), top = r.y + 14;
   tube(cv, svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(-6)), iron, 9);
   for (double y : {r.y - 40.0, 40.0}) shade(cv, roundRect({fx - 6, y, 12, 4}, 1.5), iron, {.bevel = .8, .gloss = .4});
-  shade(cv, roundRect({fx + 5, r.y - 30, 12, 3}, 1.5), kBrass, {.bevel = .6});
+  // The damper: a spindle through the flue with a flat iron handle ending in a turned wooden knob.
+  const double dy = r.y - 30;
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+    shade(cv, ellipse(fx, dy, 5.5, 3.5), darken(iron, .1), {.bevel = .8, .gloss = .4});
+    shade(cv, roundRect({fx + 3, dy - 1.6, 14, 3.2}, 1.2), Color::hex(0x4a4448), {.bevel = .7, .gloss = .5});
+    wood(cv, ellipse(fx + 19, dy, 4, 3.4), {fx + 15, dy - 3.4, 8, 6.8}, Color::hex(0x7a4a2a), Grain::Along, .8);
+  });
+  stud(cv, fx, dy, 1.4, kSteel);
   castShadow(cv, 2, 3, 3, .5, [&] {
     for (double x : {r.x + 8, r.centerX(), r.right() - 8})
       shade(cv, roundRect({x - 3, r.bottom() - 12, 6, 12}, 2), iron, {.bevel = .8});
@@ -251,8 +258,10 @@ void sacks(Canvas& cv, Rect r) {
 // folded back flat against the wall on either side.
 void switchCupboard(Canvas& cv, Rect r) {
   const Theme& t = kMillTheme;
+  // The leaves and their hinges sit in the middle band of the carcass, so that seen near they stand clear of the
+  // screen's corners.
   for (double x : {r.x - 16, r.right() + 2}) {
-    const Rect leafR{x, r.y + 6, 14, r.h - 12};
+    const Rect leafR{x, r.y + r.h * .3, 14, r.h * .5};
     castShadow(cv, 1.5, 2, 3, .45, [&] { wood(cv, roundRect(leafR, 1.5), leafR, t.timber, Grain::Along, 1.2); });
     shade(cv, roundRect(leafR.inset(3), 1), darken(t.timber, .12), {.bevel = -.6});
   }
@@ -265,7 +274,7 @@ void switchCupboard(Canvas& cv, Rect r) {
     }
   });
   innerShadow(cv, roundRect(recess, 2), 5, 7, .6);
-  for (double y : {r.y + 18, r.bottom() - 18})
+  for (double y : {r.y + r.h * .4, r.y + r.h * .72})
     for (double x : {r.x - 2, r.right() + 2}) shade(cv, roundRect({x - 4, y - 5, 8, 10}, 1.5), kIron, {.bevel = .6});
   // A little pediment along its head, clear of the plate above.
   wood(cv, roundRect({r.x - 4, r.y - 5, r.w + 8, 7}, 2), {r.x - 4, r.y - 5, r.w + 8, 7}, lighten(t.timber, .08),
@@ -478,6 +487,96 @@ void ropeHank(Canvas& cv, Point peg, double len) {
   tube(cv, segment(peg.x - 7, peg.y + 9, peg.x + 7, peg.y + 9), darken(hemp, .35), 2);
 }
 
+// A trestle table for sorting: a thick oak plank on two splayed trestles, its top seen a little from above, so it is
+// plainly not the slate bench of the lamp wall.
+void trestleTable(Canvas& cv, Rect top, double depth, double foot) {
+  const Theme& t = kMillTheme;
+  const Color oak = lighten(t.timber, .1);
+  for (double x : {top.x + 26, top.right() - 26}) {
+    contactShadow(cv, x, foot, 22, 3.5);
+    castShadow(cv, 2, 2, 3, .45, [&] {
+      for (double dx : {-14.0, 14.0})
+        wood(cv, polygon({{x - 3, top.bottom()}, {x + 3, top.bottom()}, {x + dx + 3, foot}, {x + dx - 3, foot}}),
+             {x - 17, top.bottom(), 34, foot - top.bottom()}, darken(oak, .15), Grain::Along, 1);
+      wood(cv, roundRect({x - 12, top.bottom() + 2, 24, 6}, 1), {x - 12, top.bottom(), 24, 6}, darken(oak, .25),
+           Grain::Across, .8);
+      tube(cv, segment(x - 9, foot - 14, x + 9, foot - 14), darken(oak, .3), 3);
+    });
+  }
+  castShadow(cv, 0, 4, 4, .5, [&] {
+    const Shape plane =
+        polygon({{top.x + 6, top.y - depth}, {top.right() - 6, top.y - depth}, {top.right(), top.y}, {top.x, top.y}});
+    wood(cv, plane, {top.x, top.y - depth, top.w, depth}, lighten(oak, .12), Grain::Across, .6);
+    cv.fill(plane, Paint::vertical({0, top.y - depth, 1, depth}, {{0, kPlum.alpha(.18)}, {1, kPlum.alpha(0)}}));
+    wood(cv, roundRect({top.x, top.y, top.w, top.h}, 1.5), top, oak, Grain::Across, 1.4);
+    cv.stroke(segment(top.x + 2, top.y + 1, top.right() - 2, top.y + 1), kHighlight.alpha(.45), 1.2);
+  });
+  shadeBelow(cv, {top.x, top.bottom(), top.w, 8}, .35);
+}
+
+// An eel net hung to dry from a peg: a long funnel of knotted mesh gathered at its hoops, two cork floats on its
+// head rope. Quiet and of the millrace, and no count: the floats are of two sizes and half hidden.
+void eelNet(Canvas& cv, Point peg, double len) {
+  const Color twine = Color::hex(0x8a7a5a), cork = Color::hex(0xb8865a);
+  auto n = [](double v) { return std::to_string(v); };
+  const Shape net =
+      svgPath("M" + n(peg.x - 5) + " " + n(peg.y + 2) + " C" + n(peg.x - 22) + " " + n(peg.y + len * .35) + " " +
+              n(peg.x - 18) + " " + n(peg.y + len * .8) + " " + n(peg.x - 4) + " " + n(peg.y + len) + " L" +
+              n(peg.x + 6) + " " + n(peg.y + len - 2) + " C" + n(peg.x + 20) + " " + n(peg.y + len * .75) + " " +
+              n(peg.x + 22) + " " + n(peg.y + len * .3) + " " + n(peg.x + 5) + " " + n(peg.y + 2) + " Z");
+  castShadow(cv, 3, 3, 4, .35, [&] {
+    cv.fill(net, twine.alpha(.18));
+    cv.clip(net, [&] {
+      for (double d = -40; d < len + 40; d += 5) {
+        cv.stroke(segment(peg.x - 30, peg.y + d, peg.x + 30, peg.y + d + 22), twine.alpha(.75), .6);
+        cv.stroke(segment(peg.x + 30, peg.y + d, peg.x - 30, peg.y + d + 22), twine.alpha(.75), .6);
+      }
+    });
+    cv.stroke(net, darken(twine, .25), 1);
+    for (double k : {.3, .62}) {
+      const double y = peg.y + len * k, w = 15 - k * 6;
+      tube(cv, ellipse(peg.x + 1, y, w, 2.6), Color::hex(0x9a7a4a), 1.6);
+    }
+    shade(cv, ellipse(peg.x - 14, peg.y + 10, 5, 7), cork, {.bevel = 1, .gloss = .3});
+    shade(cv, ellipse(peg.x + 13, peg.y + 14, 3.6, 5.4), darken(cork, .08), {.bevel = 1, .gloss = .3});
+    tube(cv,
+         svgPath("M" + n(peg.x - 16) + " " + n(peg.y + 6) + " Q" + n(peg.x) + " " + n(peg.y - 2) + " " + n(peg.x + 15) +
+                 " " + n(peg.y + 10)),
+         Color::hex(0xa88a5a), 1.4);
+    wood(cv, roundRect({peg.x - 4, peg.y - 3, 8, 5}, 2), {peg.x - 4, peg.y - 3, 8, 5}, kMillTheme.timber, Grain::Across,
+         .6);
+  });
+}
+
+// A hurricane lantern on an iron hook in the beam: its glass glows and warms the limewash round it.
+void hookLantern(Canvas& cv, Point hook, double h) {
+  const Color tin = Color::hex(0x5a5048);
+  auto n = [](double v) { return std::to_string(v); };
+  tube(cv,
+       svgPath("M" + n(hook.x) + " " + n(hook.y) + " L" + n(hook.x) + " " + n(hook.y + 6) + " Q" + n(hook.x + 4) + " " +
+               n(hook.y + 9) + " " + n(hook.x + 1) + " " + n(hook.y + 11)),
+       kIron, 1.6);
+  const double top = hook.y + 12, w = h * .5;
+  softShape(cv, ellipse(hook.x, top + h * .55, w * 1.9, h * .75), Color::hex(0xffd898).alpha(.35), 12);
+  tube(cv, ellipse(hook.x, top + 1, w * .28, 3), tin, 1.2);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    shade(cv,
+          polygon({{hook.x - w * .32, top + 4},
+                   {hook.x + w * .32, top + 4},
+                   {hook.x + w * .5, top + h * .22},
+                   {hook.x - w * .5, top + h * .22}}),
+          tin, {.bevel = .8, .gloss = .5});
+    const Shape globe = ellipse(hook.x, top + h * .52, w * .42, h * .3);
+    cv.fill(globe, Color::hex(0xffe8b0));
+    glow(cv, ellipse(hook.x, top + h * .55, w * .18, h * .14));
+    glass(cv, globe, Color::hex(0xffe0a0));
+    for (double dx : {-w * .42, w * .42})
+      tube(cv, segment(hook.x + dx, top + h * .24, hook.x + dx, top + h * .82), tin, 1.4);
+    shade(cv, roundRect({hook.x - w * .5, top + h * .8, w, h * .16}, 2), tin, {.bevel = .8, .gloss = .4});
+  });
+  cv.fill(ellipse(hook.x, top + h * .58, w * .1, h * .1), Color::hex(0xfff6d8));
+}
+
 // A braided rag rug, an oval of plaited strips coiled round and round, seen on the floor; quiet mill colours.
 void ragRug(Canvas& cv, Point c, double rx, double ry) {
   const Color strips[] = {Color::hex(0x8a5a3a), Color::hex(0xc09a6a), Color::hex(0x7a6450), Color::hex(0xa8764a),
@@ -559,6 +658,7 @@ void wall0(Canvas& cv) {
   castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
   toolRack(cv, {346, 184, 64, 32});
   hungSack(cv, {140, 100, 30, 48});
+  hookLantern(cv, {400, 44}, 52);
 }
 
 void wall1(Canvas& cv) {
@@ -640,8 +740,8 @@ void wall3(Canvas& cv) {
   millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
   pail(cv, {78, 208, 30, 32});
   millstone(cv, {392, 214}, 24);
-  hungSack(cv, {398, 112, 28, 46});
-  workbench(cv, {150, 210, 210, 10}, 8, 262);
+  eelNet(cv, {404, 60}, 96);
+  trestleTable(cv, {150, 210, 210, 9}, 8, 262);
 }
 
 }  // namespace
@@ -665,7 +765,11 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   // What can be tapped or read stands in a little lamplight of its own.
   const std::vector<LightPool> pools[] = {
-      {{256, 154, 110, 90, .3}, {379, 143, 60, 40, .3}, {94, 256, 90, 26, .45}, {94, 200, 60, 50, .25}},
+      {{256, 154, 110, 90, .3},
+       {379, 143, 60, 40, .3},
+       {94, 256, 90, 26, .45},
+       {94, 200, 60, 50, .25},
+       {400, 86, 44, 40, .3}},
       {{123, 90, 80, 60, .2}, {300, 90, 80, 60, .2}, {136, 240, 80, 50, .3}},
       {{113, 160, 60, 90, .25}, {200, 200, 70, 60, .3}},
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},

@@ -25,7 +25,7 @@ inline constexpr Color kBlue = Color::hex(0x2f63c8), kYellow = Color::hex(0xf0c2
 
 // Where each lock prop stands in its close-up (design boxes); the wall fits the same box into its hotspot.
 inline constexpr Rect kNumBoxNear{128, 66, 260, 184};
-inline constexpr Rect kColorBoxNear{150, 94, 240, 150};
+inline constexpr Rect kColorBoxNear{142, 84, 248, 160};  // the lid's top and the left end included
 inline constexpr Rect kSwitchPanelNear{60, 62, 364, 202};
 inline constexpr Rect kMosaicNear{110, 96, 320, 200};
 // The door whole in its close-up, frame and threshold stone included, centred on its sockets; on its wall it stands

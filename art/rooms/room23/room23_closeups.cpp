@@ -60,37 +60,27 @@ Rect panelOnWall() {
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   Rect r = spot;
   const LampShape lamp = lampShape(r);
-  // The wall warms round a lit lamp, and its light falls from the mouth as a bright cone that opens onto the pool
-  // round the cast frame; inside the frame the pool is held back a little so the pattern keeps its contrast.
-  softShape(cv, ellipse(cast.x, 160, 190, 120), Color::hex(0xffc878).alpha(.22), 40);
-  const Rect frame{cast.x - 44, cast.y - 28, 88, 56};
-  // The beam fades out through the frame, so it has no edge of its own where it meets the pool.
-  const double beamEnd = cast.y + 24;
+  // A lit lamp reads by contrast: a bright mouth and bulb that bloom, a narrow cone of light that fades before it
+  // reaches the wall, and a warm pool on the limewash with the frame cast sharp inside it; round the pool the wall
+  // falls back into shade, and below it the light lands on the bench.
+  softShape(cv, ellipse(cast.x, cast.y, 120, 86), kPlum.alpha(.12), 30);
+  softShape(cv, ellipse(cast.x, cast.y + 2, 74, 50), Color::hex(0xffd898).alpha(.34), 14);
+  const double beamEnd = cast.y - 26;
   Shape beam = polygon(
-      {{r.x + 16, lamp.mouth + 2}, {r.right() - 16, lamp.mouth + 2}, {cast.x + 84, beamEnd}, {cast.x - 84, beamEnd}});
+      {{r.x + 18, lamp.mouth + 2}, {r.right() - 18, lamp.mouth + 2}, {cast.x + 60, beamEnd}, {cast.x - 60, beamEnd}});
   cv.clip(beam, [&] {
     cv.fill(roundRect({r.x - 60, lamp.mouth, r.w + 120, beamEnd - lamp.mouth}),
-            Paint::vertical({0, lamp.mouth, 1, beamEnd - lamp.mouth}, {{0, Color::hex(0xfff4d0).alpha(.75)},
-                                                                       {.45, Color::hex(0xffeab8).alpha(.4)},
-                                                                       {1, Color::hex(0xffe6b0).alpha(0)}}));
+            Paint::vertical({0, lamp.mouth, 1, beamEnd - lamp.mouth},
+                            {{0, Color::hex(0xfff0c8).alpha(.4)}, {1, Color::hex(0xffe6b0).alpha(.04)}}));
   });
-  softShape(cv,
-            polygon({{r.x + 18, lamp.mouth + 2},
-                     {r.right() - 18, lamp.mouth + 2},
-                     {cast.x + 56, cast.y - 30},
-                     {cast.x - 56, cast.y - 30}}),
-            Color::hex(0xfff0c8).alpha(.22), 8);
-  softShape(cv, ellipse(cast.x, cast.y + 2, 104, 66), Color::hex(0xfff0c8).alpha(.38), 16);
-  softShape(cv, roundRect(frame.inset(-3), 5), kPlum.alpha(.16), 4);
-  // Below the cast the light goes on down to the bench: a warm pool on its top.
-  softShape(cv, ellipse(cast.x, 262, 110, 12), Color::hex(0xffd890).alpha(.45), 10);
+  softShape(cv, ellipse(cast.x, 262, 96, 10), Color::hex(0xffd890).alpha(.4), 8);
   shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
   for (int k = 0; k < 7; k++) {
     const double x = r.x + 24 + k * (r.w - 48) / 6;
     cv.fill(ellipse(x, lamp.mouth - 5, 1.5), Color::hex(0xfff0c0));
   }
-  softShape(cv, ellipse(lamp.cx, lamp.mouth + 3, 46, 20), Color::hex(0xffd890).alpha(.4), 10);
+  softShape(cv, ellipse(lamp.cx, lamp.mouth + 3, 40, 14), Color::hex(0xffd890).alpha(.45), 8);
   workLamp(cv, r, true);
   lampCast(cv, cast, row);
 }
@@ -108,8 +98,26 @@ std::vector<Picture> closeUpPictures() {
           kPictures, kColorLockBg,
           [](Canvas& cv) {
             nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] {
-              // The box stands on the slate workbench, as on its wall.
-              shade(cv, roundRect({-10, kColorBoxNear.bottom() - 2, 500, 40}, 4), kSlate, {.bevel = 2, .gloss = .3});
+              // The box stands on the slate workbench, as on its wall: its top seen from above, receding to the
+              // room's vanishing point, then its lit front edge and the oak rail under it.
+              const double back = 228, front = 266;
+              const Shape benchTop = polygon({{-10, back}, {490, back}, {530, front}, {-50, front}});
+              cv.fill(benchTop, Paint::vertical({0, back, 1, front - back},
+                                                {{0, darken(kSlate, .15)}, {1, lighten(kSlate, .18)}}));
+              cv.clip(benchTop, [&] {
+                Rng& rng = cv.rng();
+                for (int i = 0; i < 40; i++) {
+                  const double x = rng.uniform(-10, 490), y = rng.uniform(back, front);
+                  cv.stroke(segment(x, y, x + rng.uniform(-14, 14), y + rng.uniform(-1, 1)),
+                            lighten(kSlate, .35).alpha(.18), .6);
+                }
+              });
+              shade(cv, roundRect({-20, front - 1, 520, 9}, 2), kSlate, {.bevel = 1.4, .gloss = .5});
+              cv.stroke(segment(-20, front, 500, front), kHighlight.alpha(.35), 1.2);
+              wood(cv, roundRect({-20, front + 8, 520, 40}), {-20, front + 8, 520, 40}, kMillTheme.timber,
+                   Grain::Across, 1.5);
+              shadeBelow(cv, {-20, front + 8, 520, 10}, .45);
+              contactShadow(cv, kColorBoxNear.centerX(), 242, kColorBoxNear.w * .55, 6);
               castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv); });
             });
           },

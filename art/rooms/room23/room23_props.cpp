@@ -269,7 +269,25 @@ void knobRing(Canvas& cv, Point c, bool upper) {
 
 void colorBox(Canvas& cv) {
   Rect body{152, 98, 236, 144};
-  wood(cv, roundRect(body, 8), body, Color::hex(0x7a4a2c), Grain::Across, 2);
+  const Color oak = Color::hex(0x7a4a2c);
+  // Seen a little from above: the lid's top recedes towards the room's vanishing point, and the left end shows,
+  // the box standing right of the middle.
+  const Shape top = polygon(
+      {{body.x + 10, body.y - 12}, {body.right() - 6, body.y - 12}, {body.right(), body.y + 2}, {body.x, body.y + 2}});
+  const Shape end = polygon(
+      {{body.x - 9, body.y - 9}, {body.x + 1, body.y}, {body.x + 1, body.bottom()}, {body.x - 9, body.bottom() - 7}});
+  wood(cv, end, {body.x - 9, body.y, 10, body.h}, darken(oak, .3), Grain::Along, .8);
+  wood(cv, top, {body.x, body.y - 12, body.w, 14}, lighten(oak, .12), Grain::Across, .8);
+  cv.stroke(segment(body.x + 2, body.y + 1, body.right() - 2, body.y + 1), kHighlight.alpha(.55), 1.4);
+  wood(cv, roundRect(body, 8), body, oak, Grain::Across, 2);
+  // A moulded plinth along its foot and brass corner plates, so it reads as a made box.
+  wood(cv, roundRect({body.x - 3, body.bottom() - 12, body.w + 6, 12}, 3), {body.x, body.bottom() - 12, body.w, 12},
+       darken(oak, .15), Grain::Across, 1.4);
+  for (double x : {body.x + 2, body.right() - 16})
+    for (double y : {body.y + 2, body.bottom() - 26}) {
+      brass(cv, roundRect({x, y, 14, 14}, 2.5), .8);
+      stud(cv, x + 7, y + 7, 1.6, darken(kBrass, .3));
+    }
   Rect tray = Rect(kYellowStoneInLock).inset(-8);
   shade(cv, roundRect(tray, 6), Color::hex(0x2c2440), {.bevel = -2});
   innerShadow(cv, roundRect(tray, 6), 4, 4, .7);
@@ -431,7 +449,6 @@ void stoneDoor(Canvas& cv) {
                         rng.uniform(plaque.x, plaque.right()), rng.uniform(plaque.y, plaque.bottom())),
                 lighten(kSlate, .2).alpha(.12), .5);
   });
-  cv.stroke(segment(280, plaque.y + 9, 280, plaque.bottom() - 9), darken(kSlate, .5), 1.5);
   // Each hollow sits exactly where its stone is drawn, so a set stone fills it.
   for (auto [kind, at] :
        {std::pair{0, kBlueSocket.stoneAt}, std::pair{2, kYellowSocket.stoneAt}, std::pair{1, kGreenSocket.stoneAt}})
@@ -516,28 +533,25 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
 }
 
 void lampCast(Canvas& cv, Point c, int row) {
-  // The frame as the pierced rim casts it on the stone: its outline, one row of cells lit, the other in shadow.
-  // The lamp's light falls on the limewash as a soft pool; the frame's pattern is light within it, soft-edged.
+  // The frame as the pierced rim casts it on the stone, drawn sharp: its outline and its lit row's cells in light,
+  // the code's cells brightest, the other row in shadow.
   Rect frame{c.x - 44, c.y - 28, 88, 56};
-  const Color light = Color::hex(0xffe6a8);
-  softShape(cv, ellipse(c.x, c.y, 66, 46), light.alpha(.3), 18);
-  softShape(cv, panelFrame(frame), light.alpha(.32), 4);
-  softShape(cv, panelFrame(frame) + panelFrame(frame.inset(2.2)), light.alpha(.85), 1.2);
+  const Color light = Color::hex(0xfff0c8);
+  cv.fill(panelFrame(frame), light.alpha(.22));
+  cv.fill(panelFrame(frame) + panelFrame(frame.inset(2.4)), light.alpha(.95));
   const double cw = 16, ch = 14, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
   for (int rr = 0; rr < 2; rr++) {
     const double y = frame.y + 12 + rr * (ch + 5);
     for (int i = 0; i < 4; i++) {
       Rect cell{x0 + i * (cw + gap), y, cw, ch};
       if (rr != row) {
-        softShape(cv, roundRect(cell, 2), kPlum.alpha(.5), 1.5);
+        cv.fill(roundRect(cell, 2), kPlum.alpha(.42));
         continue;
       }
-      if (kWallLock.code[rr * 4 + i]) {
-        softShape(cv, roundRect(cell, 2), Color::hex(0xfff0c0), 1);
-        glow(cv, roundRect(cell, 2));
-      } else {
-        softShape(cv, roundRect(cell, 2) + roundRect(cell.inset(1.5), 1.5), light.alpha(.9), .8);
-      }
+      if (kWallLock.code[rr * 4 + i])
+        cv.fill(roundRect(cell, 2), Color::hex(0xfffae8));
+      else
+        cv.fill(roundRect(cell, 2) + roundRect(cell.inset(1.8), 1.5), light.alpha(.95));
     }
   }
 }

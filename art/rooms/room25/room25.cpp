@@ -178,6 +178,9 @@ void windowTable(Canvas& cv, Rect r) {
               std::to_string(r.x + 6) + " " + std::to_string(r.y - 42) + "Z");
   shade(cv, shade1, Color::hex(0x3e8a5a), {.bevel = 1, .gloss = .4});
   glow(cv, ellipse(r.x + 12, r.y - 27, 8, 2));
+  // The lamp's light spills from under its shade on the table and up the veneer.
+  haze(cv, ellipse(r.x + 12, r.y - 22, 30, 22),
+       Paint::radial({r.x + 12, r.y - 22}, 30, {{0, Color::hex(0xffd890, .38)}, {1, Color::hex(0xffd890, 0)}}), 6);
   // Two glasses of tea in filigree holders on their saucers, a spoon standing in one, by the lamp at the table's
   // window end, so that the bench's close-up shows the table's bare end and no half glass.
   for (double x : {r.x + 20, r.x + 40}) {
@@ -191,7 +194,8 @@ void windowTable(Canvas& cv, Rect r) {
     const Shape holder = polygon({{x + .6, r.y - 11}, {x + 11.4, r.y - 11}, {x + 10.5, r.y - 3}, {x + 1.5, r.y - 3}});
     metal(cv, holder, darken(kBrass, .15), .8);
     cv.clip(holder, [&] {
-      for (double k = x + 2.5; k < x + 11; k += 3) cv.stroke(ellipse(k, r.y - 7, 1.1, 2.4), darken(kBrass, .5), .6);
+      for (double k = x + 2; k < x + 11; k += 1.8)
+        cv.stroke(segment(k, r.y - 10.5, k + .3, r.y - 3.5), darken(kBrass, .45).alpha(.6), .5);
     });
     cv.stroke(svgPath("M" + std::to_string(x + 11.2) + " " + std::to_string(r.y - 10) + " C" + std::to_string(x + 17) +
                       " " + std::to_string(r.y - 10) + " " + std::to_string(x + 17) + " " + std::to_string(r.y - 4) +
@@ -200,6 +204,29 @@ void windowTable(Canvas& cv, Rect r) {
     cv.fill(roundRect({x + 1.6, r.y - 17.5, 1.4, 12}, .6), kHighlight.alpha(.5));
   }
   metal(cv, roundRect({r.x + 24, r.y - 25, 1.4, 14}, .7), kSteel, .6);
+}
+
+// A water carafe in a brass ring bracket screwed to the veneer, a tumbler upturned over its neck.
+void carafeBracket(Canvas& cv, Point at) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect({at.x - 5, at.y - 30, 10, 44}, 4), {at.x - 5, at.y - 30, 10, 44}, darken(kTrainTheme.timber, .2),
+         Grain::Along, 1);
+    const Shape body =
+        svgPath("M" + std::to_string(at.x - 3) + " " + std::to_string(at.y - 22) + " L" + std::to_string(at.x + 3) +
+                " " + std::to_string(at.y - 22) + " Q" + std::to_string(at.x + 4) + " " + std::to_string(at.y - 12) +
+                " " + std::to_string(at.x + 10) + " " + std::to_string(at.y - 4) + " Q" + std::to_string(at.x + 13) +
+                " " + std::to_string(at.y + 8) + " " + std::to_string(at.x) + " " + std::to_string(at.y + 10) + " Q" +
+                std::to_string(at.x - 13) + " " + std::to_string(at.y + 8) + " " + std::to_string(at.x - 10) + " " +
+                std::to_string(at.y - 4) + " Q" + std::to_string(at.x - 4) + " " + std::to_string(at.y - 12) + " " +
+                std::to_string(at.x - 3) + " " + std::to_string(at.y - 22) + "Z");
+    glass(cv, body, Color::hex(0xc8dce0));
+    cv.fill(ellipse(at.x, at.y + 3, 9, 5.5), Color::hex(0x9ab8c0, .45));
+    cv.fill(roundRect({at.x - 6, at.y - 6, 2, 12}, 1), kHighlight.alpha(.55));
+    glass(cv, polygon({{at.x - 5, at.y - 34}, {at.x + 5, at.y - 34}, {at.x + 4, at.y - 22}, {at.x - 4, at.y - 22}}),
+          Color::hex(0xe0e8e4));
+    tube(cv, segment(at.x - 12, at.y + 1, at.x + 12, at.y + 1), darken(kBrass, .1), 2.2);
+    shade(cv, ellipse(at.x, at.y + 11, 6, 2.2), darken(kBrass, .15), {.bevel = .6, .gloss = .5});
+  });
 }
 
 // A wide window of the corridor side: hills and a moon running past in the night.
@@ -425,12 +452,38 @@ void dressingGown(Canvas& cv, Rect r) {
 // Where each wall's key light stands: the reading lamps on walls 0, 1 and 3, the table lamp's shade on wall 2.
 constexpr Point kLamps[4] = {{236, 122}, {338, 104}, {218, 160}, {364, 92}};
 
+// The berth's curtain, drawn back to the bunk's head end on a brass rail: navy striped wool gathered in deep folds and
+// held by a cord tie-back.
+void berthCurtain(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    tube(cv, segment(r.x - 2, r.y, r.right() + 18, r.y), kBrass, 2.2);
+    shade(cv, ellipse(r.x - 2, r.y, 2.6), darken(kBrass, .2), {.bevel = .6, .gloss = .5});
+    const double tie = r.y + r.h * .55, x = r.x, w = r.w;
+    auto at = [&](double dx, double dy) { return std::to_string(x + dx) + " " + std::to_string(dy); };
+    const Shape cloth =
+        svgPath("M" + at(0, r.y + 2) + " L" + at(w, r.y + 2) + " Q" + at(w * .55, tie - 12) + " " + at(w * .6, tie) +
+                " Q" + at(w * .9, tie + 30) + " " + at(w, r.bottom()) + " L" + at(0, r.bottom()) + " Q" +
+                at(w * .1, tie + 20) + " " + at(w * .25, tie) + " Q" + at(-2, tie - 20) + " " + at(0, r.y + 2) + "Z");
+    fabric(cv, cloth, darken(kTrainTheme.cloth, .1), 2);
+    cv.clip(cloth, [&] {
+      for (double k = 3; k < w; k += 5) cv.fill(roundRect({x + k, r.y, 1.6, r.h}), Color::hex(0xd8c49a, .28));
+      for (double k : {.2, .5, .8}) softShape(cv, roundRect({x + w * k, r.y, 2.4, r.h}), kPlum.alpha(.4), 1.6);
+      cv.fill(cloth, Paint::linear({x, 0}, {x + w, 0},
+                                   {{0, kPlum.alpha(.3)}, {.5, kHighlight.alpha(.08)}, {1, kPlum.alpha(.25)}}));
+    });
+    for (double k = 2; k < w; k += 5) shade(cv, ellipse(x + k, r.y, 1.8), darken(kBrass, .1), {.bevel = .4});
+    tube(cv, segment(x + w * .2, tie, x + w * .7, tie - 1), Color::hex(0xc8a060), 1.8);
+    shade(cv, ellipse(x + w * .72, tie + 3, 2, 3), Color::hex(0xc8a060), {.bevel = .5});
+  });
+}
+
 void wall0(Canvas& cv) {
   trainShell(cv);
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   blindWindow(cv, {74, 128, 92, 64});
   luggageNet(cv, {340, 150, 86, 20});
+  berthCurtain(cv, {168, 130, 20, 112});
   onWall(cv, bunkNear(), bunk);
   slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
@@ -442,7 +495,6 @@ void wall1(Canvas& cv, bool lamp = true) {
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBoxAsSet);
-  onWall(cv, toiletCamera(), brushShelf);
   // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
   const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
   castShadow(cv, 2, 2, 3, .45, [&] {
@@ -459,11 +511,18 @@ void wall2(Canvas& cv) {
   trainShell(cv);
   nightWindow(cv, {200, 74, 104, 86});
   windowTable(cv, {206, 194, 92, 46});
-  sampler(cv, kSamplerOnWall);
+  // The sampler hangs below the cornice on a cord from two brass hooks, inside its spot.
+  const Rect samplerR{320, 68, 84, 40};
+  for (double x : {samplerR.x + 16, samplerR.right() - 16}) {
+    cv.stroke(segment(samplerR.centerX(), 63, x, samplerR.y + 2), Color::hex(0x6a4a2a), 1.2);
+  }
+  shade(cv, ellipse(samplerR.centerX(), 63, 2.4, 2), kBrass, {.bevel = .6, .gloss = .5});
+  sampler(cv, samplerR);
   onWall(cv, strongboxNear(), strongboxAsSet);
   onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
   dressingGown(cv, {96, 126, 40, 98});
+  carafeBracket(cv, {346, 150});
 }
 
 void wall3(Canvas& cv) {
@@ -476,6 +535,15 @@ void wall3(Canvas& cv) {
   curtains(cv, kTrainTheme, {150, 76, 100, 86});
   towelPegs(cv, {378, 96, 70, 80});
   readingLamp(cv, kLamps[3]);
+}
+
+// The compartment falls off into shade away from its lamp, towards the corners and the ceiling, so that the lamp's
+// pool reads by contrast.
+void lampFallOff(Canvas& cv, Point lamp) {
+  cv.fill(roundRect({-20, -20, 520, 360}),
+          Paint::radial(lamp, 330, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.34)}}));
+  cv.fill(roundRect({-20, -20, 520, 120}),
+          Paint::vertical({0, 40, 1, 70}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
 }
 
 }  // namespace
@@ -494,6 +562,7 @@ void trainShell(Canvas& cv) {
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, [](Canvas& c) { wall1(c); }, wall2, wall3};
   walls[wall](cv);
+  lampFallOff(cv, kLamps[wall]);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -510,6 +579,9 @@ void wallLight(Canvas& cv, int wall) {
       {{314, 205, 70, 56, .45, kLamplight}, {200, 120, 50, 40, .3, kMoonlight}, {200, 200, 60, 40, .2, kMoonlight}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The night windows of walls 2 and 3 lay a cool patch on the matting below them.
+  if (wall == 2) lightPatch(cv, polygon({{206, 246}, {298, 246}, {330, 300}, {176, 300}}), kMoonlight, .22, 14);
+  if (wall == 3) lightPatch(cv, polygon({{166, 246}, {234, 246}, {258, 292}, {144, 292}}), kMoonlight, .2, 14);
   // The wall's reading lamp glows in a pool of its own on the veneer round it.
   lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 56, 48, kLamplight, .34);
   lightPool(cv, kLamps[wall].x, kLamps[wall].y + 30, 40, 50, kLamplight, .12);

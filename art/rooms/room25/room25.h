@@ -50,7 +50,7 @@ void brush(Canvas& cv);                           // 180-unit box
 
 // Props in close-up coordinates; `open` draws the solved state's overlay only.
 void strongbox(Canvas& cv);
-void strongboxAsSet(Canvas& cv);  // with the wheels' digits as the room starts: the wall's view
+void strongboxAsSet(Canvas& cv);                     // with the wheels' digits as the room starts: the wall's view
 void wheelDigit(Canvas& cv, int d, room::Point at);  // a wheel's digit in its kDigitSize square, left top at `at`
 void strongboxOpen(Canvas& cv);
 void dialBox(Canvas& cv);
@@ -64,7 +64,6 @@ void knobHoles(Canvas& cv);
 void knobChestOpen(Canvas& cv);
 void bunk(Canvas& cv);
 void toilet(Canvas& cv);
-void brushShelf(Canvas& cv);  // in the toilet close-up's coordinates (toiletCamera), under the brush
 void sleeperWindow(Canvas& cv);
 void windowDirt(Canvas& cv);
 void windowClue(Canvas& cv);

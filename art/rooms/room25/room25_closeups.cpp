@@ -56,6 +56,18 @@ std::vector<Hotspot> lockSpots(const StarLock& lock) {
 const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xfff0dc)); },
                              .develop = {.vignette = 0, .grain = .3, .bloom = 0}};
 
+// The dial box's close-up: the box is the subject. The lamp stands up to its right, so the box throws its shade over
+// the toilet beside it, which falls back to a dim shape at the frame's edge; a warm pool sits on the box.
+void dialBoxFraming(Canvas& cv) {
+  constexpr Color kShadowBrown = Color::hex(0x2a1410);
+  cv.fill(roundRect({-10, -10, 210, 340}), Paint::linear({0, 0}, {200, 0},
+                                                         {{0, kShadowBrown.alpha(.9)},
+                                                          {.55, kShadowBrown.alpha(.84)},
+                                                          {.86, kShadowBrown.alpha(.5)},
+                                                          {1, kShadowBrown.alpha(0)}}));
+  dialHoles(cv);
+}
+
 }  // namespace
 
 Near strongboxNear() {
@@ -126,6 +138,10 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 const Near n = doorWholeNear();
                 wallSeenNear(cv, kDoorWall, n.wall, n.near, n.onWall);
+                // The door is the subject: what stands beside it falls back into the corners' shade, the lamp's
+                // pool kept.
+                softShape(cv, roundRect({-40, 176, 214, 190}, 40), kPlum.alpha(.42), 22);
+                softShape(cv, roundRect({384, 40, 140, 320}, 30), kPlum.alpha(.3), 20);
                 doorWhole(cv);
                 lightPool(cv, 274, 170, 150, 130, kLamplight, .16);
               },
@@ -133,7 +149,7 @@ std::vector<Picture> closeUpPictures() {
               {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
       nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
-      nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialHoles),
+      nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialBoxFraming),
       overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),
       // Beside the toilet the dial box is the wall's, its dials as the room starts, a step back in the lamp's shade:
       // they answer in its own close-up.
@@ -141,8 +157,7 @@ std::vector<Picture> closeUpPictures() {
                [](Canvas& cv) {
                  const Near box = dialBoxNear();
                  onWall(cv, box, dialBoxAsSet);
-                 softShape(cv, roundRect(onWallOf(box, {176, 100, 202, 172}), 2), kPlum.alpha(.22), 3);
-                 onWall(cv, toiletCamera(), brushShelf);
+                 softShape(cv, roundRect(onWallOf(box, {176, 100, 202, 190}), 2), kPlum.alpha(.22), 3);
                }),
       // The window's background shows the pane dim and bare; the grime and the clue are overlays.
       closeUp(kPictures, kWindowBg,
@@ -198,7 +213,9 @@ std::vector<Picture> itemPictures() {
   for (int d = 0; d < 10; d++)
     items.push_back(sprite(
         kPictures, kLeftDigit + d, kDigitSize, kDigitSize,
-        [d](Canvas& cv) { wheelDigit(cv, d, {0, 0}); },
+        [d](Canvas& cv) {
+          wheelDigit(cv, d, {0, 0});
+        },
         kSpriteLight));
   return items;
 }

@@ -215,6 +215,15 @@ void strongboxAsSet(Canvas& cv) {
   for (int i = 0; i < 2; i++) wheelDigit(cv, kNumLock.start[i], kNumLock.faceAt[i]);
 }
 
+namespace {
+// A warm sheen where a star lies in an opened lock, so that the prize reads at once on its dark bed.
+void starSheen(Canvas& cv, const CloseupItem& star) {
+  const double size = 180 * star.scale;
+  const Point c{star.drawAt.x + size / 2, star.drawAt.y + size / 2};
+  softShape(cv, ellipse(c.x, c.y + 6, 24, 13), Color::hex(0xffe4a8, .42), 9);
+}
+}  // namespace
+
 void strongboxOpen(Canvas& cv) {
   const Rect outer = kStrongbox;
   const Rect mouth = outer.inset(10);
@@ -290,33 +299,50 @@ void strongboxOpen(Canvas& cv) {
     for (double t : {.3, .6})
       metal(cv, roundRect({x1 + 6, outer.y + outer.h * t, (x0 - x1) - 10, 9}, 3), darken(kSteel, .05), .8);
   });
+  starSheen(cv, kNumLock.star);
 }
 
 // ---- the dial box: button lock ----
 
+namespace {
+// The dial box's body in its close-up: tall enough that it stands on the one shelf that also carries the brush.
+constexpr Rect kDialBody{184, 120, 186, 174};
+}  // namespace
+
 void dialBox(Canvas& cv) {
-  // The box stands on a teak bracket shelf screwed to the veneer, braced by two brass knees.
-  Rect shelf{172, 264, 210, 12};
+  // The box stands on a long teak shelf screwed to the veneer, the same board the brush lies on beside the toilet,
+  // held by two brass knees.
+  const Rect body = kDialBody;
+  const Rect shelf{190, body.bottom(), 222, 14};
   castShadow(cv, 4, 5, 5, .45, [&] {
-    for (double x : {200.0, 354.0}) {
-      // Short knees, so the whole bracket stands above the screen's foot in the close-up.
-      brass(cv, roundRect({x - 4, shelf.bottom() - 2, 8, 36}, 3), 1);
+    for (double x : {214.0, 388.0}) {
+      brass(cv, roundRect({x - 4, shelf.bottom() - 2, 8, 12}, 3), 1);
       tube(cv,
-           svgPath("M" + std::to_string(x) + " 306 Q" + std::to_string(x + (x < 277 ? 6 : -6)) + " 286 " +
-                   std::to_string(x + (x < 277 ? 40 : -40)) + " 278"),
-           darken(kBrass, .25), 5);
-      shade(cv, ellipse(x, 308, 5, 3), darken(kBrass, .2), {.bevel = .6});
-      for (double y : {286.0, 300.0}) stud(cv, x, y, 2.2, darken(kBrass, .3));
+           svgPath("M" + std::to_string(x) + " 318 Q" + std::to_string(x + (x < 300 ? 4 : -4)) + " " +
+                   std::to_string(shelf.bottom() + 4) + " " + std::to_string(x + (x < 300 ? 22 : -22)) + " " +
+                   std::to_string(shelf.bottom() + 1)),
+           darken(kBrass, .25), 4);
+      stud(cv, x, shelf.bottom() + 5, 2, darken(kBrass, .3));
     }
-    wood(cv, roundRect(shelf, 3), shelf, darken(kTrainTheme.timber, .1), Grain::Across, 1.6);
+    wood(cv, roundRect(shelf, 3), shelf, darken(kTrainTheme.timber, .25), Grain::Across, 1.6);
   });
-  Rect body{184, 120, 186, 146};
+  // The shelf's lit front edge, so the box reads as standing on it.
+  cv.fill(roundRect({shelf.x + 2, shelf.y + 1, shelf.w - 4, 1.6}, .8), kHighlight.alpha(.35));
   castShadow(cv, 5, 5, 5, .5, [&] {
     wood(cv, roundRect(body, 8), body, kPine, Grain::Across, 2);
     wood(cv, roundRect({body.x - 6, body.y - 16, body.w + 12, 20}, 6), body, darken(kPine, .15), Grain::Across, 2);
   });
+  contactShadow(cv, body.centerX(), body.bottom(), body.w * .5, 4);
+  // The box's sides turn from the lamp: a lit left edge, the right falling into shade; a sunk panel under the dials
+  // and a plinth moulding where it stands.
+  cv.fill(roundRect(body, 8), Paint::linear({body.x, 0}, {body.right(), 0},
+                                            {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.24)}}));
+  wood(cv, roundRect({body.x + 18, 248, body.w - 36, 30}, 5), body, darken(kPine, .14), Grain::Across, -1.2);
+  shade(cv, roundRect({body.x - 2, body.bottom() - 8, body.w + 4, 8}, 2), darken(kPine, .22), {.bevel = 1});
   for (int i = 0; i < 2; i++) {
     Point c = centreOf(kStrLock.faceAt[i], kDialFaceSize);
+    // A brass bezel round each dial's hole.
+    shade(cv, ellipse(c.x, c.y, kDialFaceSize / 2 + 6), darken(kBrass, .15), {.bevel = 1.4, .gloss = .6});
     faceHole(cv, c, kDialFaceSize / 2 + 1);
     turnArrow(cv, {c.x, c.y - 4}, 30, darken(kBrass, .2));
   }
@@ -331,8 +357,8 @@ void dialBoxAsSet(Canvas& cv) {
 void dialBoxShut(Canvas& cv) {
   dialBox(cv);
   // A sliding cover of the same teak drawn across the dials, a turned pull at its middle.
-  const Rect body{184, 120, 186, 146};
-  const Rect cover{body.x + 10, body.y + 30, body.w - 20, body.h - 50};
+  const Rect body = kDialBody;
+  const Rect cover{body.x + 10, body.y + 30, body.w - 20, 96};
   castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(cover, 6), cover, kPine, Grain::Across, 2); });
   wood(cv, roundRect(cover.inset(10), 4), cover, darken(kPine, .12), Grain::Across, -1.2);
   shade(cv, ellipse(cover.centerX(), cover.centerY(), 7), darken(kBrass, .2), {.bevel = 1.2, .gloss = .5});
@@ -343,7 +369,7 @@ void dialHoles(Canvas& cv) {
 }
 
 void dialBoxOpen(Canvas& cv) {
-  Rect body{184, 120, 186, 146};
+  const Rect body = kDialBody;
   // The lid stands up behind the box on two brass hinges: its inner face, panelled and darker, and its thickness
   // along the top edge where the light catches it.
   const Rect lid{body.x - 6, body.y - 70, body.w + 12, 62};
@@ -394,6 +420,7 @@ void dialBoxOpen(Canvas& cv) {
       }
     innerShadow(cv, roundRect(tray, 5), 4, 6, .5);
   });
+  starSheen(cv, kStrLock.star);
 }
 
 // ---- the knob chest: colour lock ----
@@ -407,10 +434,19 @@ constexpr Rect kChest{156, 100, 310, 118};
 void knobChest(Canvas& cv) {
   contactShadow(cv, kChest.centerX(), kChest.bottom(), kChest.w * .55, 8);
   castShadow(cv, 5, 5, 5, .5, [&] {
+    // The seat seen a little from above, receding towards the floor's vanishing point, lit along its front edge.
+    const double back = kChest.y - 16, front = kChest.y - 4;
+    const Shape seat = polygon({{kChest.x - 4, front},
+                                {kChest.right() + 4, front},
+                                {kChest.right() + 4 - (kChest.right() - 240) * .06, back},
+                                {kChest.x - 4 + (240 - kChest.x) * .06, back}});
+    wood(cv, seat, {kChest.x, back, kChest.w, front - back}, lighten(kTrainTheme.timber, .06), Grain::Across, 1);
+    cv.fill(seat, Paint::vertical({0, back, 1, front - back}, {{0, kPlum.alpha(.22)}, {1, kHighlight.alpha(.12)}}));
     wood(cv, roundRect(kChest, 6), kChest, kTrainTheme.timber, Grain::Across, 2);
     wood(cv, roundRect({kChest.x - 4, kChest.y - 6, kChest.w + 8, 14}, 4), kChest, darken(kTrainTheme.timber, .2),
          Grain::Across, 1.6);
   });
+  cv.fill(roundRect({kChest.x - 2, kChest.y - 5.5, kChest.w + 4, 1.6}, .8), kHighlight.alpha(.4));
   for (double x : {kChest.x + 14, kChest.right() - 14})
     metal(cv, roundRect({x - 5, kChest.y + 8, 10, kChest.h - 16}, 2), kIron);
   shade(cv, roundRect(kKnobPanel, 6), Color::hex(0x2c3f4b), {.bevel = -1.4});
@@ -487,6 +523,7 @@ void knobChestOpen(Canvas& cv) {
     brass(cv, roundRect({x0 - 5, y, 9, 13}, 2), 1);
     stud(cv, x0 - .5, y + 6.5, 1.4, darken(kBrass, .3));
   }
+  starSheen(cv, kColorLock.star);
 }
 
 // ---- the bunk ----
@@ -519,12 +556,21 @@ void bunk(Canvas& cv) {
     const Shape pillow = svgPath("M160 136 Q240 126 320 136 Q332 158 320 182 Q240 190 160 182 Q148 158 160 136Z");
     fabric(cv, pillow, Color::hex(0xf6eedc), 3);
     cv.clip(pillow, [&] {
-      cv.fill(ellipse(240, 160, 40, 12), kPlum.alpha(.12));
+      softShape(cv, ellipse(240, 158, 46, 13), kPlum.alpha(.15), 9);
       for (auto [x0, y0, x1, y1] : {std::array{166.0, 139.0, 192.0, 150.0}, std::array{314.0, 139.0, 290.0, 150.0},
                                     std::array{166.0, 180.0, 192.0, 170.0}, std::array{314.0, 180.0, 290.0, 170.0}})
         cv.stroke(segment(x0, y0, x1, y1), kPlum.alpha(.2), 1.8);
     });
     cv.stroke(svgPath("M164 139 Q240 130 316 139"), kHighlight.alpha(.55), 1.4);
+    // Its roundness: lit from the upper left, turning into shade at the right and along its underside, a piped seam.
+    cv.clip(pillow, [&] {
+      cv.fill(pillow, Paint::linear({150, 0}, {334, 0},
+                                    {{0, kHighlight.alpha(.18)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
+      cv.fill(pillow, Paint::vertical({0, 156, 1, 34}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+      cv.fill(pillow, Paint::vertical({0, 128, 1, 14}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
+    });
+    cv.stroke(svgPath("M166 141 Q240 132 314 141 Q325 158 314 178 Q240 185 166 178 Q155 158 166 141Z"),
+              darken(Color::hex(0xf6eedc), .2), .9, 3);
   });
   // The blanket, falling over the mattress's sides in folds, and the sheet turned down across its head end.
   const Rect blanket{74, 196, 332, 80};
@@ -532,6 +578,10 @@ void bunk(Canvas& cv) {
     const Shape wool = svgPath("M78 196 L402 196 Q410 236 406 276 L74 276 Q70 236 78 196Z");
     cv.clip(wool, [&] { check(cv, blanket, 18); });
     cv.fill(wool, Paint::vertical(blanket, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.28)}}));
+    // Where the blanket turns down over the mattress's sides it falls into shade.
+    cv.fill(wool,
+            Paint::linear({70, 0}, {410, 0},
+                          {{0, kPlum.alpha(.42)}, {.09, kPlum.alpha(0)}, {.91, kPlum.alpha(0)}, {1, kPlum.alpha(.5)}}));
     cv.stroke(wool, darken(kTrainTheme.cloth, .5), 1.2);
   });
   for (double x : {110.0, 300.0, 372.0})
@@ -539,7 +589,7 @@ void bunk(Canvas& cv) {
               svgPath("M" + std::to_string(x) + " 204 Q" + std::to_string(x + 12) + " 240 " + std::to_string(x - 6) +
                       " 274 L" + std::to_string(x - 2) + " 274 Q" + std::to_string(x + 16) + " 240 " +
                       std::to_string(x + 4) + " 204Z"),
-              kPlum.alpha(.3), 3);
+              kPlum.alpha(.42), 3);
   for (double x : {114.0, 304.0})
     softShape(cv,
               svgPath("M" + std::to_string(x + 4) + " 206 Q" + std::to_string(x + 15) + " 240 " + std::to_string(x) +
@@ -548,6 +598,22 @@ void bunk(Canvas& cv) {
               kHighlight.alpha(.2), 1.6);
   castShadow(cv, 0, 4, 4, .45, [&] { fabric(cv, roundRect({76, 180, 328, 20}, 8), kCream, 2.4); });
   cv.stroke(segment(82, 194, 398, 194), darken(kCream, .22), 1, 3);
+  // A travelling rug folded across the foot: two layers of oatmeal wool with a rust stripe, its folded edge rounded and
+  // lit, its shadow on the blanket.
+  castShadow(cv, 2, 5, 5, .5, [&] {
+    const Color oat = Color::hex(0xc8a87a);
+    const Shape lower = svgPath("M270 232 L392 228 Q398 246 394 262 L266 264 Q262 248 270 232Z");
+    fabric(cv, lower, darken(oat, .12), 2);
+    const Shape upper = svgPath("M266 226 L390 222 Q400 234 392 244 L268 248 Q258 238 266 226Z");
+    fabric(cv, upper, oat, 2);
+    cv.clip(upper + lower, [&] {
+      for (double y : {236.0, 256.0}) cv.fill(roundRect({254, y - 2, 156, 4}), Color::hex(0x9a4a2a, .7));
+      cv.fill(upper, Paint::vertical({0, 222, 1, 26}, {{0, kHighlight.alpha(.2)}, {1, kPlum.alpha(.2)}}));
+    });
+    cv.stroke(svgPath("M268 247 L392 243"), kPlum.alpha(.35), 1.4);
+    for (double x : {270.0, 278.0, 286.0})
+      cv.stroke(segment(x, 264, x - 2, 270), Color::hex(0xa88a5c), 1.2);  // the fringe
+  });
   // The footboard across the front, its brass rail lit.
   castShadow(cv, 4, 5, 5, .45, [&] {
     wood(cv, roundRect({64, 264, 352, 26}, 6), {64, 264, 352, 26}, teak, Grain::Across, 2.2);
@@ -606,22 +672,6 @@ void toilet(Canvas& cv) {
   cv.fill(svgPath("M162 246 Q166 300 178 336 L184 336 Q172 296 170 246Z"), kHighlight.alpha(.35));
 }
 
-void brushShelf(Canvas& cv) {
-  // Screwed to the dial box's post, a darker board than the post so that the brush on it stands out.
-  Rect shelf{300, 212, 92, 9};
-  castShadow(cv, 3, 4, 3, .5, [&] {
-    wood(cv, roundRect(shelf, 2), shelf, darken(kTrainTheme.timber, .25), Grain::Across, 1.2);
-    for (double x : {314.0, 378.0}) {
-      brass(cv, roundRect({x - 2.5, shelf.bottom() - 1, 5, 26}, 2), .8);
-      tube(cv,
-           svgPath("M" + std::to_string(x) + " " + std::to_string(shelf.bottom() + 24) + " Q" + std::to_string(x + 3) +
-                   " " + std::to_string(shelf.bottom() + 6) + " " + std::to_string(x + 20) + " " +
-                   std::to_string(shelf.bottom() + 1)),
-           darken(kBrass, .25), 3);
-    }
-  });
-}
-
 // ---- the window ----
 
 void sleeperWindow(Canvas& cv) {
@@ -641,10 +691,10 @@ void sleeperWindow(Canvas& cv) {
     cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 84) + " C" + at(24, 70) + " " + at(54, 72) + " " + at(80, 82) +
                     " C" + at(104, 90) + " " + at(128, 72) + " " + at(170, 80) + " L" + at(170, 130) + "Z"),
             Color::hex(0x26345e));
-    cv.fill(svgPath("M" + at(-10, 130) + " L" + at(-10, 100) + " C" + at(30, 92) + " " + at(60, 104) + " " +
-                    at(96, 98) + " C" + at(126, 92) + " " + at(150, 100) + " " + at(170, 96) + " L" + at(170, 130) +
-                    "Z"),
-            Color::hex(0x1a2446));
+    cv.fill(
+        svgPath("M" + at(-10, 130) + " L" + at(-10, 100) + " C" + at(30, 92) + " " + at(60, 104) + " " + at(96, 98) +
+                " C" + at(126, 92) + " " + at(150, 100) + " " + at(170, 96) + " L" + at(170, 130) + "Z"),
+        Color::hex(0x1a2446));
     for (double dx : {22.0, 58.0, 112.0, 138.0}) {
       const double h = 8 + std::fmod(dx, 5);
       cv.fill(ellipse(pane.x + dx, pane.y + 92 - h, h * .6, h * .7), Color::hex(0x141c38));
@@ -761,11 +811,13 @@ void cubby(Canvas& cv, bool open) {
     // The inside seen a little from above: a planked back, darkest at its top and behind the curtains' heading, the
     // shelf's top in perspective with its lit front edge.
     wood(cv, roundRect(inside), inside, darken(kTrainTheme.timber, .45), Grain::Along, 1);
-    cv.fill(roundRect(inside), Paint::vertical(inside, {{0, kPlum.alpha(.6)}, {.55, kPlum.alpha(.2)}, {1, kPlum.alpha(.45)}}));
+    cv.fill(roundRect(inside),
+            Paint::vertical(inside, {{0, kPlum.alpha(.6)}, {.55, kPlum.alpha(.2)}, {1, kPlum.alpha(.45)}}));
     for (double x = inside.x + 40; x < inside.right(); x += 40)
       cv.stroke(segment(x, inside.y, x, inside.bottom()), kPlum.alpha(.3), 1.2);
     innerShadow(cv, roundRect(inside), 8, 12, .75);
-    const Shape top = polygon({{inside.x + 14, 184}, {inside.right() - 14, 184}, {inside.right(), 198}, {inside.x, 198}});
+    const Shape top =
+        polygon({{inside.x + 14, 184}, {inside.right() - 14, 184}, {inside.right(), 198}, {inside.x, 198}});
     wood(cv, top, {inside.x, 184, inside.w, 14}, darken(kTrainTheme.timber, .1), Grain::Across, 1);
     cv.fill(top, Paint::vertical({0, 184, 1, 14}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
     Rect shelf{inside.x, 198, inside.w, 10};
@@ -854,8 +906,9 @@ void starSocket(Canvas& cv, int which, Point c) {
   if (which == 0) cv.fill(ellipse(c.x, c.y, 6.5 * k), mark);
   if (which == 1)
     cv.clip(hole, [&] {
+      // Faint grooves pressed in the dark floor, so the hollow reads as empty as the other two.
       for (double d = -24; d < 24; d += 6 * k)
-        cv.stroke(segment(c.x + d, c.y + 14, c.x + d + 10, c.y - 14), mark, 2.4 * k);
+        cv.stroke(segment(c.x + d, c.y + 14, c.x + d + 10, c.y - 14), lighten(col, .2).alpha(.28), 1.2 * k);
     });
   if (which == 2) cv.clip(hole, [&] { cv.stroke(ellipse(c.x, c.y, 11 * k), mark, 3.4 * k); });
 }
@@ -904,9 +957,16 @@ void doorWhole(Canvas& cv) {
   const Rect leaf{196, 78, 156, 224};
   contactShadow(cv, leaf.centerX(), leaf.bottom() + 4, leaf.w * .62, 6);
   castShadow(cv, 4, 5, 6, .5, [&] {
-    const Rect frame{leaf.x - 10, leaf.y - 10, leaf.w + 20, leaf.h + 14};
-    wood(cv, roundRect(frame, 4), frame, darken(kTrainTheme.timber, .15), Grain::Along, 2);
-    brass(cv, roundRect({frame.x - 4, frame.bottom() - 6, frame.w + 8, 10}, 3), 1.2);  // the sill
+    // The surround: a moulded teak architrave with a brass bead round the frame, a header across its top.
+    const Rect casing{leaf.x - 20, leaf.y - 10, leaf.w + 40, leaf.h + 14};
+    wood(cv, roundRect(casing, 3), casing, darken(kTrainTheme.timber, .05), Grain::Along, 2);
+    shade(cv, roundRect({casing.x - 4, casing.y - 2, casing.w + 8, 9}, 2), darken(kTrainTheme.timber, .2),
+          {.bevel = 1.2});
+    const Rect frame{leaf.x - 10, leaf.y - 4, leaf.w + 20, leaf.h + 8};
+    wood(cv, roundRect(frame, 4), frame, darken(kTrainTheme.timber, .2), Grain::Along, 2);
+    for (double x : {casing.x + 5, casing.right() - 5})
+      tube(cv, segment(x, casing.y + 9, x, casing.bottom() - 6), darken(kBrass, .15), 1.6);
+    brass(cv, roundRect({casing.x - 4, casing.bottom() - 6, casing.w + 8, 10}, 3), 1.2);  // the sill
   });
   cv.fill(roundRect(leaf.inset(-1), 3), darken(kTrainTheme.timber, .6));
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(leaf, 5), leaf, kDoorMahogany, Grain::Along, 1.6); });
@@ -946,7 +1006,7 @@ void sampler(Canvas& cv, Rect r) {
   const int order[3] = {kColorLock.buttons.code[0], kColorLock.buttons.code[1], kColorLock.buttons.code[2]};
   double cell = (linen.w - 12) / 3;
   for (int i = 0; i < 3; i++) {
-    double s = std::min(cell - 6, linen.h - 20);
+    double s = std::min(cell - 6, linen.h - 12);
     knobFace(cv, order[i], {linen.x + 6 + cell * i + (cell - s) / 2, linen.centerY() - s / 2, s, s});
   }
 }
