@@ -237,6 +237,8 @@ void wall2(Canvas& cv) {
   standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
+  // The dusk shows warm through the slats of the shut shutters.
+  haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
   standsOn(cv, 355, 239, 14, 250);
   nutcracker(cv, {340, 146, 30, 94});
   shipPrint(cv, {92, 90, 56, 42});
@@ -263,6 +265,7 @@ void sconceOnPlate(Canvas& cv) {
   castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(s.centerX(), s.y + s.h * .72, 6, 10), .8); });
   for (double dy : {-6.0, 6.0}) stud(cv, s.centerX(), s.y + s.h * .72 + dy, 1.1, darken(kBrass, .3));
   sconce(cv, s, SconceStyle::Bracket);
+  haze(cv, ellipse(s.centerX(), s.y + 5, 10, 7), Color::hex(0xffe8b0, .6), 4);  // the flame in its shade
 }
 
 FloorStyle shopFloor() {
@@ -316,9 +319,9 @@ void wallLight(Canvas& cv, int wall) {
   wallLightMap(cv, wall);
   if (wall == 2) {
     // The dusk through the panes lies on the boards before the desk as a long warm patch in the window's shape.
-    lightPatch(cv, polygon({{214, 246}, {288, 246}, {318, 300}, {190, 300}}), Color::hex(0xffc080), .45, 9);
+    lightPatch(cv, polygon({{214, 246}, {288, 246}, {318, 300}, {190, 300}}), Color::hex(0xffc080), 1, 9);
     haze(cv, polygon({{212, 150}, {290, 150}, {318, 300}, {188, 300}}),
-         Paint::vertical({0, 150, 1, 150}, {{0, Color::hex(0xffc080, .16)}, {1, Color::hex(0xffc080, 0)}}), 12);
+         Paint::vertical({0, 150, 1, 150}, {{0, Color::hex(0xffc080, .22)}, {1, Color::hex(0xffc080, 0)}}), 12);
     haze(cv, ellipse(c.x, c.y + 10, 64, 44), Color::hex(0xffb060, .22), 16);
     return;
   }
