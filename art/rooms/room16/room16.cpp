@@ -162,6 +162,19 @@ void engineShelf(Canvas& cv, Rect r) {
   });
 }
 
+// Where a floor prop meets the boards: a soft dark pool under its feet and a fainter shadow thrown towards the
+// viewer and away from the wall's lamp at `keyX`, so that it stands on the floor rather than over it.
+void standsOn(Canvas& cv, double cx, double y, double halfW, double keyX) {
+  const double away = std::clamp((cx - keyX) / 160, -1.0, 1.0);
+  softShape(cv,
+            polygon({{cx - halfW, y - 1},
+                     {cx + halfW, y - 1},
+                     {cx + halfW * 1.1 + away * 26, y + 14},
+                     {cx - halfW * 1.1 + away * 26, y + 14}}),
+            kPlum.alpha(.2), 7);
+  softShape(cv, ellipse(cx, y + 1, halfW * 1.02, 4), kPlum.alpha(.42), 3);
+}
+
 // The back wall and floor of the shop with the rug of `wall`: what every view of that wall stands in.
 void shopWalls(Canvas& cv, int wall) {
   parlourShell(cv, kToyShop);
@@ -177,16 +190,27 @@ void shopWalls(Canvas& cv, int wall) {
   rug(cv, kToyTheme, spans[wall][0], spans[wall][1], .2, .85, field, trim, true);
 }
 
+// A plain oak picture rail round the shop under the cornice, which the hung things take their cords from.
+void pictureRail(Canvas& cv) {
+  softShape(cv, roundRect({0, 79, 480, 4}), kPlum.alpha(.25), 2.5);
+  wood(cv, roundRect({-10, 74, 500, 5}, 1.5), {-10, 74, 500, 5}, kToyTheme.timber, Grain::Across, .6);
+  cv.stroke(segment(-10, 74.6, 490, 74.6), kHighlight.alpha(.4), .6);
+}
+
 void wall0(Canvas& cv) {
-  kite(cv, {84, 72, 30, 52});
+  kite(cv, {84, 76, 30, 52});
+  standsOn(cv, 110, 239, 44, 241);
   dollsHouse(cv, {64, 140, 92, 100});
+  standsOn(cv, kCabinetBody.centerX(), kCabinetBody.bottom(), kCabinetBody.w * .52, 241);
   toyCabinet(cv, kCabinetBody, kDrawerOnWall);
-  oilLamp(cv, {230, 88, 22, 38});
+  oilLamp(cv, {230, 86, 22, 38});
   hungDrum(cv, {338, 84, 40, 46});
+  standsOn(cv, 360, 238, 38, 241);
   rockingHorse(cv, {318, 172, 85, 68});
 }
 
 void wall1(Canvas& cv) {
+  for (double x : {158.0, 322.0}) standsOn(cv, x, 234, 12, 110);
   writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
   teddyBear(cv, {162, 146, 34, 38});
   spinningTop(cv, {296, 164, 16, 20}, kToyColors[5]);
@@ -210,17 +234,24 @@ constexpr int kStartTiles[] = {kSun, kSun, kSun};
 
 void wall2(Canvas& cv) {
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
+  standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
+  // The dusk shows warm through the slats of the shut shutters.
+  haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
+  standsOn(cv, 355, 239, 14, 250);
   nutcracker(cv, {340, 146, 30, 94});
   shipPrint(cv, {92, 90, 56, 42});
   hangingPlane(cv, {350, 86, 60, 30});
+  standsOn(cv, 393, 241, 15, 250);
   pullDuck(cv, {376, 214, 34, 28});
 }
 
 void wall3(Canvas& cv) {
   door(cv, kToyTheme, kDoorPaint, {.style = DoorStyle::Arched, .porthole = false});
+  standsOn(cv, kToolboxPaint.centerX(), kToolboxPaint.bottom() - 2, kToolboxPaint.w * .5, 279);
   toolbox(cv, kToolboxPaint);
+  standsOn(cv, 116, 240, 44, 279);
   puppetTheatre(cv, {66, 112, 100, 128});
   sconceOnPlate(cv);
   engineShelf(cv, {322, 100, 84, 38});
@@ -234,6 +265,7 @@ void sconceOnPlate(Canvas& cv) {
   castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(s.centerX(), s.y + s.h * .72, 6, 10), .8); });
   for (double dy : {-6.0, 6.0}) stud(cv, s.centerX(), s.y + s.h * .72 + dy, 1.1, darken(kBrass, .3));
   sconce(cv, s, SconceStyle::Bracket);
+  haze(cv, ellipse(s.centerX(), s.y + 5, 10, 7), Color::hex(0xffe8b0, .6), 4);  // the flame in its shade
 }
 
 FloorStyle shopFloor() {
@@ -243,6 +275,7 @@ FloorStyle shopFloor() {
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   shopWalls(cv, wall);
+  pictureRail(cv);
   walls[wall](cv);
 }
 
@@ -271,12 +304,32 @@ void wallLightMap(Canvas& cv, int wall) {
 
 }  // namespace
 
+// The shop falls off into shade away from the wall's lamp, towards the corners and under the ceiling, so that the
+// lamp's pools read by contrast rather than by a brighter wall.
+void fallOff(Canvas& cv, Point source) {
+  cv.fill(roundRect({-40, -20, 560, 360}),
+          Paint::radial(source, 300, {{0, kPlum.alpha(0)}, {.32, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+  cv.fill(roundRect({-40, -20, 560, 120}),
+          Paint::vertical({0, 44, 1, 56}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+}
+
 void wallLight(Canvas& cv, int wall) {
-  wallLightMap(cv, wall);
-  // The source's halo on the paper round it, so that the lamp reads as what lights the wall.
   const Point c = kKeys[wall].at;
-  haze(cv, ellipse(c.x, c.y, wall == 2 ? 60 : 34, wall == 2 ? 34 : 30), Color::hex(0xffb060, wall == 2 ? .2 : .4),
-       wall == 2 ? 14 : 12);
+  fallOff(cv, {c.x, wall == 2 ? 170.0 : c.y + 50});
+  wallLightMap(cv, wall);
+  if (wall == 2) {
+    // The dusk through the panes lies on the boards before the desk as a long warm patch in the window's shape.
+    lightPatch(cv, polygon({{214, 246}, {288, 246}, {318, 300}, {190, 300}}), Color::hex(0xffc080), 1, 9);
+    haze(cv, polygon({{212, 150}, {290, 150}, {318, 300}, {188, 300}}),
+         Paint::vertical({0, 150, 1, 150}, {{0, Color::hex(0xffc080, .22)}, {1, Color::hex(0xffc080, 0)}}), 12);
+    haze(cv, ellipse(c.x, c.y + 10, 64, 44), Color::hex(0xffb060, .22), 16);
+    return;
+  }
+  // The lamp's pool on the boards below it, and on the paper round it a bright core in a wide soft halo.
+  lightPool(cv, c.x, 262, 120, 34, kLamplight, .4);
+  haze(cv, ellipse(c.x, c.y, 18, 16), Color::hex(0xffe0a0, .55), 6);
+  haze(cv, ellipse(c.x, c.y, 46, 40), Color::hex(0xffb060, .3), 14);
+  haze(cv, ellipse(c.x, c.y + 20, 90, 80), Color::hex(0xffb060, .1), 24);
 }
 
 void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props) {

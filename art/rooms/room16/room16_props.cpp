@@ -144,7 +144,15 @@ void toyCabinet(Canvas& cv, Rect body, Rect drawer) {
       shade(cv, roundRect({x, body.bottom() - 5, 6, 5}, 1), darken(c, .4));
     Rect box{body.x, body.y + 5, body.w, body.h - 10};
     wood(cv, roundRect(box, 1.5), box, darken(c, .1), Grain::Along);
+    // The top seen from a little above, receding to the room's middle, its front edge lit.
+    Shape lid = polygon({{body.x - 3, body.y + 2},
+                         {body.right() + 3, body.y + 2},
+                         {body.right() + 1, body.y - 6},
+                         {body.x - 1, body.y - 6}});
+    wood(cv, lid, {body.x - 3, body.y - 6, body.w + 6, 8}, lighten(c, .12), Grain::Across, .6);
+    cv.fill(lid, Paint::vertical({0, body.y - 6, 1, 8}, {{0, kPlum.alpha(.18)}, {1, kPlum.alpha(0)}}));
     shade(cv, roundRect({body.x - 3, body.y, body.w + 6, 6}, 1.5), lighten(c, .2), {.bevel = .8});
+    cv.stroke(segment(body.x - 2, body.y + .6, body.right() + 2, body.y + .6), kHighlight.alpha(.6), .7);
     // Two upper drawers with knobs, and the wide bottom one whose handle is missing: two dark holes.
     double top = box.y + 4, h = (drawer.y - 3 - top) / 2;
     for (int i = 0; i < 2; i++) {
@@ -291,7 +299,15 @@ void schoolDesk(Canvas& cv, Rect r) {
       }
       wood(cv, roundRect({18, 146, 214, 7}, 2), {18, 146, 214, 7}, darken(oak, .25), Grain::Across, .8);
       Rect box{10, 70, 230, 50};
+      // The desk stands left of the room's middle, so its right end shows, receding, and its lid from above.
+      wood(cv, polygon({{236, 72}, {249, 62}, {249, 110}, {236, 120}}), {236, 62, 13, 58}, darken(oak, .3),
+           Grain::Along, 1);
       wood(cv, roundRect(box, 4), box, oak, Grain::Across, 1.6);
+      Shape back = polygon({{7, 22}, {243, 22}, {252, 4}, {22, 4}});
+      wood(cv, back, {7, 4, 245, 18}, lighten(oak, .2), Grain::Across, 1.4);
+      cv.fill(back, Paint::vertical({0, 4, 1, 18}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
+      wood(cv, polygon({{243, 20}, {252, 4}, {252, 60}, {243, 74}}), {243, 4, 9, 70}, darken(oak, .22), Grain::Along,
+           1);
       softShape(cv, roundRect({14, 70, 222, 12}), kPlum.alpha(.35), 4);  // under the lid's overhang
       Rect lid{5, 15, 240, 60};
       wood(cv, roundRect(lid, 8), lid, lighten(oak, .12), Grain::Across, 2.4);
@@ -299,6 +315,8 @@ void schoolDesk(Canvas& cv, Rect r) {
       wood(cv, roundRect({5, 63, 240, 12}, 6), {5, 63, 240, 12}, oak, Grain::Across, 1.6);
       shade(cv, roundRect({30, 22, 190, 5}, 2.5), darken(oak, .35), {.bevel = -.8});
       for (double x : {14.0, 236.0}) softShape(cv, ellipse(x, 66, 9, 4), lighten(oak, .45).alpha(.5), 3);
+      cv.stroke(segment(22, 4.6, 251, 4.6), kHighlight.alpha(.45), 1.2);
+      cv.stroke(segment(10, 16.5, 240, 16.5), kHighlight.alpha(.5), 1.4);
     });
   });
 }
