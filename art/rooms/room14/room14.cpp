@@ -5,6 +5,7 @@
 // square slots (wall 3); its mug of hot water melts the key out of the ice; the key opens the door.
 #include "rooms/room14/room14.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -116,10 +117,10 @@ void barberShell(Canvas& cv) {
   barberFace(cv, {34, 43, 412, 197});
   // The plaster falls off into shade towards the ceiling and the corners, away from the lamps.
   cv.fill(roundRect({34, 43, 412, 89}),
-          Paint::vertical({34, 43, 412, 89}, {{0, kPlum.alpha(.28)}, {.6, kPlum.alpha(0)}}));
+          Paint::vertical({34, 43, 412, 89}, {{0, kPlum.alpha(.36)}, {.7, kPlum.alpha(0)}}));
   cv.mirror(240, [&] {
     cv.fill(roundRect({34, 43, 90, 197}),
-            Paint::linear({34, 0}, {124, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+            Paint::linear({34, 0}, {134, 0}, {{0, kPlum.alpha(.36)}, {1, kPlum.alpha(0)}}));
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
       cv.at(0, -43, 0, 1, [&] { barberFace(cv, {0, 43, 82.4, 197}); });
     });
@@ -140,6 +141,18 @@ void barberPole(Canvas& cv, Rect r) {
       cv.fill(roundRect({4, 10, 12, 100}),
               Paint::linear({4, 0}, {16, 0}, {{0, kPlum.alpha(.3)}, {.4, kCream.alpha(.2)}, {1, kPlum.alpha(.4)}}));
     });
+  });
+}
+
+void shopBell(Canvas& cv, Rect r) {
+  cv.fit(r, 26, 24, [&] {
+    brass(cv, roundRect({0, 2, 4, 8}, 1), .5);
+    cv.stroke(svgPath("M3 6 C10 6 12 2 16 3 C20 4 18 8 15 8 C13 8 13 5 16 5"), kBrass, 1.2);
+    cv.stroke(segment(16, 8, 16, 11), darken(kBrass, .3), .8);
+    castShadow(cv, 1, 2, 2, .35, [&] { brass(cv, svgPath("M9 22 C9 14 11 11 16 11 C21 11 23 14 23 22Z"), .9); });
+    brass(cv, roundRect({8, 21, 16, 2}, 1), .5);
+    cv.fill(ellipse(16, 23.4, 1.6), darken(kBrass, .4));
+    cv.fill(ellipse(13, 15, 1.2, 2.5), kHighlight.alpha(.6));
   });
 }
 
@@ -696,6 +709,27 @@ void steamerPrint(Canvas& cv, Rect r) {
   });
 }
 
+// A sepia photograph of the street outside in a walnut frame: a tram under wires, shopfronts, a lamp post.
+void streetPhoto(Canvas& cv, Rect r) {
+  railFrame(cv, r, [&](Rect p) {
+    const Color sepia = Color::hex(0xd8c4a0);
+    cv.fill(roundRect(p), Paint::vertical(p, {{0, lighten(sepia, .2)}, {1, darken(sepia, .1)}}));
+    cv.fill(roundRect({p.x, p.y + p.h * .68, p.w, p.h * .32}), darken(sepia, .18));  // the street
+    for (double x = p.x + 2, i = 0; x < p.right() - 4; x += p.w * .26, ++i)  // shopfronts of different heights
+      cv.fill(roundRect({x, p.y + p.h * (.22 + .1 * (static_cast<int>(i) % 2)), p.w * .22, p.h * .5}),
+              darken(sepia, .12 + .06 * (static_cast<int>(i) % 3)));
+    cv.stroke(segment(p.x, p.y + p.h * .16, p.right(), p.y + p.h * .2), darken(sepia, .45).alpha(.6), .4);
+    const Rect tram{p.x + p.w * .34, p.y + p.h * .42, p.w * .4, p.h * .3};
+    cv.fill(roundRect(tram, 1.5), darken(sepia, .38));
+    for (double x = tram.x + 2; x < tram.right() - 3; x += 4.5)
+      cv.fill(roundRect({x, tram.y + 1.5, 3, tram.h * .35}), lighten(sepia, .15).alpha(.8));
+    cv.stroke(segment(tram.centerX(), tram.y, tram.centerX() + 3, p.y + p.h * .18), darken(sepia, .45), .4);
+    cv.fill(roundRect({p.x + p.w * .12, p.y + p.h * .3, 1.2, p.h * .42}), darken(sepia, .5));  // the lamp post
+    cv.fill(roundRect(p), Paint::radial({p.centerX(), p.centerY()}, p.w * .7,
+                                        {{.5, Color::hex(0x6a4a30, 0)}, {1, Color::hex(0x6a4a30, .35)}}));
+  });
+}
+
 // A barber's trolley of chrome and glass: folded towels on its top, a bowl and a sponge below, on castors.
 void shopTrolley(Canvas& cv, Rect r) {
   cv.fit(r, 50, 56, [&] {
@@ -734,12 +768,12 @@ void palmPot(Canvas& cv, Rect r) {
     contactShadow(cv, 22, 79, 16, 2.6);
     Rng& rng = cv.rng();
     for (int i = 0; i < 7; ++i) {
-      const double a = -60 + i * 20 + rng.uniform(-5, 5), len = rng.uniform(24, 32);
+      const double a = -54 + i * 18 + rng.uniform(-5, 5), len = rng.uniform(30, 40);
       cv.at(22, 52, a, 1, [&] {
         cv.stroke(segment(0, 0, 0, -len), Color::hex(0x3e6e3a), .8);
-        for (double t = 6; t < len; t += 3.4)
+        for (double t = 6; t < len; t += 3)
           for (double s : {-1.0, 1.0})
-            cv.at(0, -t, s * 58, 1, [&] { shade(cv, leaf(8 - t * .1, 1.8), Color::hex(0x4f8a42), {.bevel = .3, .outline = false}); });
+            cv.at(0, -t, s * (70 + t), 1, [&] { shade(cv, leaf(11 - t * .12, 2), Color::hex(0x4f8a42), {.bevel = .3, .outline = false}); });
       });
     }
     shade(cv, svgPath("M9 54 L35 54 L32 79 L12 79Z"), Color::hex(0x2f6f6a), {.bevel = 1, .gloss = .6});
@@ -751,13 +785,13 @@ void palmPot(Canvas& cv, Rect r) {
 void lampHalo(Canvas& cv, Point at, double r) {
   haze(cv, ellipse(at.x, at.y, r, r * .85),
        Paint::radial(at, r,
-                     {{0, Color::hex(0xffdc98, .5)}, {.5, Color::hex(0xffc878, .2)}, {1, Color::hex(0xffc878, 0)}}),
+                     {{0, Color::hex(0xffe0a0, .62)}, {.45, Color::hex(0xffc878, .26)}, {1, Color::hex(0xffc878, 0)}}),
        8);
 }
 
 void wall0(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {263, 98}, 46);
+  lampHalo(cv, {263, 98}, 56);
   // A coir mat before the panel, where customers wait.
   shopMat(cv, Mat::Coir, 196, 318, .18, .56);
   doorSteps(cv, kDoorOnWallPainted);
@@ -767,13 +801,15 @@ void wall0(Canvas& cv) {
   cv.fit(kWallPanelOnWall, 300, 192, [&] { cv.at(-90, -68, 0, 1, [&] { buttonPanel(cv, dark); }); });
   pendantGlobe(cv, {249, 74, 28, 32});
   steamerPrint(cv, {294, 80, 54, 36});
+  streetPhoto(cv, {172, 82, 46, 34});
+  shopBell(cv, kBellOnWall);
   coatStand(cv, {360, 96, 44, 146});
-  palmPot(cv, {392, 162, 40, 80});
+  palmPot(cv, {394, 150, 40, 92});
 }
 
 void wall1(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {438, 100}, 40);
+  lampHalo(cv, {438, 100}, 50);
   // The round rubber mat under the chair that catches the clippings.
   shopMat(cv, Mat::Rubber, 140, 330, .08, .8);
   towelRail(cv, {60, 88, 80, 40});
@@ -788,7 +824,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {78, 110}, 40);
+  lampHalo(cv, {78, 110}, 50);
   // A runner in the door's green before the waiting bench.
   shopMat(cv, Mat::Runner, 130, 320, .22, .78);
   globeLamp(cv, {42, 78, 70, 62}, false, false);
@@ -805,7 +841,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {368, 82}, 34);
+  lampHalo(cv, {368, 82}, 42);
   // A worn red rug in the shop's band colours before the cabinet and the fern.
   shopMat(cv, Mat::Banded, 110, 350, .16, .8);
   const Rect cab = kCabinetOnWall;
@@ -850,6 +886,13 @@ void wallLight(Canvas& cv, int wall) {
       {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The lamp's light spreads down the wall in a soft fan and lies on the floor under it in a warm pool; the corners
+  // stay in shade round it.
+  const Point lamps[] = {{263, 98}, {436, 98}, {80, 108}, {369, 84}};
+  const Point at = lamps[wall];
+  lightPatch(cv, polygon({{at.x - 14, at.y}, {at.x + 14, at.y}, {at.x + 70, 240}, {at.x - 70, 240}}), kLamplight, .18,
+             24);
+  lightPool(cv, std::clamp(at.x, 90.0, 390.0), 262, 110, 30, kLamplight, .3);
 }
 
 const RoomWalls kRoom{
