@@ -266,22 +266,29 @@ void washBasin(Canvas& cv, Rect r) {
 void bench(Canvas& cv, Rect r) {
   cv.fit(r, 140, 60, [&] {
     contactShadow(cv, 70, 58, 68, 4);
+    softShape(cv, polygon({{10, 57}, {136, 57}, {150, 62}, {22, 62}}), kPlum.alpha(.22), 4);  // away from the lamp
     for (double x : {12.0, 122.0}) {
       wood(cv, roundRect({x, 34, 6, 24}, 2), {x, 34, 6, 24}, darken(kWalnut, .15), Grain::Along, .8);
       wood(cv, ellipse(x + 3, 44, 4.2, 2.2), {x - 2, 42, 10, 4}, kWalnut, Grain::Across, .5);
     }
     wood(cv, roundRect({4, 30, 132, 6}, 2), {4, 30, 132, 6}, kWalnut, Grain::Across, .8);
-    const Shape backCushion = roundRect({10, 0, 120, 19}, 5);
+    const Shape backCushion = roundRect({10, 0, 120, 15}, 5);
     fabric(cv, backCushion, kLeather, 2);
     cv.clip(backCushion, [&] {
       for (double x : {50.0, 90.0}) {
-        cv.stroke(segment(x, 1, x, 19), darken(kLeather, .35).alpha(.7), .9);
-        cv.stroke(segment(x + 1, 1, x + 1, 19), lighten(kLeather, .2).alpha(.4), .6);
+        cv.stroke(segment(x, 1, x, 15), darken(kLeather, .35).alpha(.7), .9);
+        cv.stroke(segment(x + 1, 1, x + 1, 15), lighten(kLeather, .2).alpha(.4), .6);
       }
-      for (double x : {30.0, 70.0, 110.0}) cv.fill(ellipse(x, 9, 1.4), darken(kLeather, .45));
+      for (double x : {30.0, 70.0, 110.0}) cv.fill(ellipse(x, 7, 1.4), darken(kLeather, .45));
     });
-    fabric(cv, roundRect({6, 18, 128, 13}, 5), lighten(kLeather, .06), 2);
-    cv.fill(roundRect({12, 20, 116, 1.6}, .8), lighten(kLeather, .3).alpha(.5));
+    // The seat seen from a little above: its top receding to the back cushion, a seam between its two cushions,
+    // then its rolled front edge with a highlight along it.
+    const Shape seatTop = polygon({{12, 12}, {128, 12}, {135, 22}, {5, 22}});
+    fabric(cv, seatTop, lighten(kLeather, .16), 1.2);
+    cv.fill(polygon({{12, 12}, {128, 12}, {129, 15}, {11, 15}}), kPlum.alpha(.3));  // under the back cushion
+    cv.stroke(segment(70, 12.5, 70, 21.5), darken(kLeather, .3).alpha(.6), .7);
+    fabric(cv, roundRect({6, 20, 128, 11}, 5), lighten(kLeather, .04), 2);
+    cv.fill(roundRect({12, 21, 116, 1.6}, .8), lighten(kLeather, .35).alpha(.6));
     cv.stroke(segment(8, 27, 132, 27), darken(kLeather, .3).alpha(.5), .7);  // the piping
     // The scrolled arms, walnut, curling over at their tops.
     for (int side = 0; side < 2; ++side) {
