@@ -5,6 +5,7 @@
 // square slots (wall 3); its mug of hot water melts the key out of the ice; the key opens the door.
 #include "rooms/room14/room14.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,14 +73,28 @@ void barberFace(Canvas& cv, Rect area) {
   for (double x = area.x; x < area.right(); x += 12)
     shade(cv, roundRect({x + .5, kTileTop + .5, 11, 7}, 1), darken(kBorderTile, rng.uniform(0, .08)),
           {.bevel = .7, .gloss = .5, .outline = false});
+  // The mint field, then a dado of deeper green tiles under a bullnose cap: glazed tiles vary a little in tone, and
+  // here and there one is a shade paler or deeper, as a shop's tiles are after years of replacing.
+  const double dadoTop = kTileTop + 8 + 12 * 5;
   for (double y = kTileTop + 8; y < bottom; y += 12)
     for (double x = area.x + (static_cast<int>((y - kTileTop) / 12) % 2) * -6; x < area.right(); x += 12) {
-      const double tone = rng.uniform(-.06, .12);
-      shade(cv, roundRect({x + .7, y + .7, 10.6, 10.6}, 1.2),
-            tone < 0 ? lighten(kBarberTheme.wall, -tone) : darken(kBarberTheme.wall, tone),
+      const bool dado = y >= dadoTop;
+      double tone = rng.uniform(-.05, .1);
+      if (rng.uniform() < .07) tone += rng.uniform() < .5 ? -.1 : .12;
+      const Color base = dado ? mix(kBarberTheme.wall, kBorderTile, .8) : kBarberTheme.wall;
+      shade(cv, roundRect({x + .7, y + .7, 10.6, 10.6}, 1.2), tone < 0 ? lighten(base, -tone) : darken(base, tone),
             {.bevel = .9, .gloss = .6, .outline = false});
+      cv.fill(roundRect({x + 1.6, y + 1.4, 4, 1.2}, .6), kHighlight.alpha(.22));     // the glaze's sheen
       cv.fill(roundRect({x + .7, y + 11, 10.6, .7}), kPlum.alpha(.16));  // each tile's shadow on the grout below
     }
+  // Broad soft streaks of sheen across the glaze, the way lamplight slides over a tiled wall.
+  cv.clip(roundRect({area.x, kTileTop, area.w, bottom - kTileTop}), [&] {
+    for (double x = std::floor(area.x / 150) * 150 + 40; x < area.right(); x += 150)
+      haze(cv, polygon({{x, kTileTop}, {x + 26, kTileTop}, {x - 24, bottom}, {x - 50, bottom}}),
+           Paint(kHighlight.alpha(.07)), 6);
+  });
+  metal(cv, roundRect({area.x, dadoTop - 2.5, area.w, 3.4}, 1.7), mix(kBorderTile, kChrome, .35), .8);
+  shadeBelow(cv, {area.x, dadoTop + 1, area.w, 5}, .18);
   wood(cv, roundRect({area.x, bottom, area.w, 8}), {area.x, bottom, area.w, 8}, kWalnut, Grain::Across, .8);
   metal(cv, roundRect({area.x, kTileTop - 3, area.w, 4}, 2), kChrome, 1);
   shadeBelow(cv, {area.x, kTileTop + 1, area.w, 10}, .25);
@@ -102,10 +117,10 @@ void barberShell(Canvas& cv) {
   barberFace(cv, {34, 43, 412, 197});
   // The plaster falls off into shade towards the ceiling and the corners, away from the lamps.
   cv.fill(roundRect({34, 43, 412, 89}),
-          Paint::vertical({34, 43, 412, 89}, {{0, kPlum.alpha(.28)}, {.6, kPlum.alpha(0)}}));
+          Paint::vertical({34, 43, 412, 89}, {{0, kPlum.alpha(.36)}, {.7, kPlum.alpha(0)}}));
   cv.mirror(240, [&] {
     cv.fill(roundRect({34, 43, 90, 197}),
-            Paint::linear({34, 0}, {124, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+            Paint::linear({34, 0}, {134, 0}, {{0, kPlum.alpha(.36)}, {1, kPlum.alpha(0)}}));
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
       cv.at(0, -43, 0, 1, [&] { barberFace(cv, {0, 43, 82.4, 197}); });
     });
@@ -126,6 +141,18 @@ void barberPole(Canvas& cv, Rect r) {
       cv.fill(roundRect({4, 10, 12, 100}),
               Paint::linear({4, 0}, {16, 0}, {{0, kPlum.alpha(.3)}, {.4, kCream.alpha(.2)}, {1, kPlum.alpha(.4)}}));
     });
+  });
+}
+
+void shopBell(Canvas& cv, Rect r) {
+  cv.fit(r, 26, 24, [&] {
+    brass(cv, roundRect({0, 2, 4, 8}, 1), .5);
+    cv.stroke(svgPath("M3 6 C10 6 12 2 16 3 C20 4 18 8 15 8 C13 8 13 5 16 5"), kBrass, 1.2);
+    cv.stroke(segment(16, 8, 16, 11), darken(kBrass, .3), .8);
+    castShadow(cv, 1, 2, 2, .35, [&] { brass(cv, svgPath("M9 22 C9 14 11 11 16 11 C21 11 23 14 23 22Z"), .9); });
+    brass(cv, roundRect({8, 21, 16, 2}, 1), .5);
+    cv.fill(ellipse(16, 23.4, 1.6), darken(kBrass, .4));
+    cv.fill(ellipse(13, 15, 1.2, 2.5), kHighlight.alpha(.6));
   });
 }
 
@@ -239,22 +266,29 @@ void washBasin(Canvas& cv, Rect r) {
 void bench(Canvas& cv, Rect r) {
   cv.fit(r, 140, 60, [&] {
     contactShadow(cv, 70, 58, 68, 4);
+    softShape(cv, polygon({{10, 57}, {136, 57}, {150, 62}, {22, 62}}), kPlum.alpha(.22), 4);  // away from the lamp
     for (double x : {12.0, 122.0}) {
       wood(cv, roundRect({x, 34, 6, 24}, 2), {x, 34, 6, 24}, darken(kWalnut, .15), Grain::Along, .8);
       wood(cv, ellipse(x + 3, 44, 4.2, 2.2), {x - 2, 42, 10, 4}, kWalnut, Grain::Across, .5);
     }
     wood(cv, roundRect({4, 30, 132, 6}, 2), {4, 30, 132, 6}, kWalnut, Grain::Across, .8);
-    const Shape backCushion = roundRect({10, 0, 120, 19}, 5);
+    const Shape backCushion = roundRect({10, 0, 120, 15}, 5);
     fabric(cv, backCushion, kLeather, 2);
     cv.clip(backCushion, [&] {
       for (double x : {50.0, 90.0}) {
-        cv.stroke(segment(x, 1, x, 19), darken(kLeather, .35).alpha(.7), .9);
-        cv.stroke(segment(x + 1, 1, x + 1, 19), lighten(kLeather, .2).alpha(.4), .6);
+        cv.stroke(segment(x, 1, x, 15), darken(kLeather, .35).alpha(.7), .9);
+        cv.stroke(segment(x + 1, 1, x + 1, 15), lighten(kLeather, .2).alpha(.4), .6);
       }
-      for (double x : {30.0, 70.0, 110.0}) cv.fill(ellipse(x, 9, 1.4), darken(kLeather, .45));
+      for (double x : {30.0, 70.0, 110.0}) cv.fill(ellipse(x, 7, 1.4), darken(kLeather, .45));
     });
-    fabric(cv, roundRect({6, 18, 128, 13}, 5), lighten(kLeather, .06), 2);
-    cv.fill(roundRect({12, 20, 116, 1.6}, .8), lighten(kLeather, .3).alpha(.5));
+    // The seat seen from a little above: its top receding to the back cushion, a seam between its two cushions,
+    // then its rolled front edge with a highlight along it.
+    const Shape seatTop = polygon({{12, 12}, {128, 12}, {135, 22}, {5, 22}});
+    fabric(cv, seatTop, lighten(kLeather, .16), 1.2);
+    cv.fill(polygon({{12, 12}, {128, 12}, {129, 15}, {11, 15}}), kPlum.alpha(.3));  // under the back cushion
+    cv.stroke(segment(70, 12.5, 70, 21.5), darken(kLeather, .3).alpha(.6), .7);
+    fabric(cv, roundRect({6, 20, 128, 11}, 5), lighten(kLeather, .04), 2);
+    cv.fill(roundRect({12, 21, 116, 1.6}, .8), lighten(kLeather, .35).alpha(.6));
     cv.stroke(segment(8, 27, 132, 27), darken(kLeather, .3).alpha(.5), .7);  // the piping
     // The scrolled arms, walnut, curling over at their tops.
     for (int side = 0; side < 2; ++side) {
@@ -489,34 +523,305 @@ void hatShelf(Canvas& cv, Rect r) {
   });
 }
 
+// Each wall's floor covering, each its own: a coir doormat, the round rubber mat under the chair, a striped runner
+// and a worn rug in bands; none carries a medallion or anything that could be counted.
+enum class Mat { Coir, Rubber, Runner, Banded };
+
+void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
+  castShadow(cv, 0, 1.6, 1.2, .5, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      Rng& rng = cv.rng();
+      auto speckle = [&](const Shape& s, int n, Color a, Color b) {
+        cv.clip(s, [&] {
+          for (int i = 0; i < n; ++i) {
+            const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+            cv.stroke(segment(x, y, x + rng.uniform(1, 3), y + rng.uniform(-.6, .6)), i % 2 ? a : b, .8);
+          }
+        });
+      };
+      switch (kind) {
+        case Mat::Coir: {  // bristles in a woven border, worn paler where feet stop
+          const Color coir = Color::hex(0xa8844e);
+          shade(cv, roundRect(r, 3), darken(coir, .25), {.bevel = 1.4});
+          shade(cv, roundRect(r.inset(7), 2), coir, {.bevel = -.8, .outline = false});
+          speckle(roundRect(r.inset(7)), 2600, darken(coir, .3).alpha(.35), lighten(coir, .25).alpha(.3));
+          cv.fill(ellipse(r.centerX(), r.centerY(), r.w * .3, r.h * .3), lighten(coir, .2).alpha(.25));
+          for (double x = 4; x < r.w - 2; x += 5) cv.stroke(segment(x, 2, x + 2, 5), darken(coir, .4).alpha(.5), .8);
+          break;
+        }
+        case Mat::Rubber: {  // concentric rings of ribbed black rubber
+          const Rect q = r.inset(2);
+          shade(cv, ellipseIn(q), Color::hex(0x3a4442), {.bevel = 1.2});
+          for (double d = 6; d < q.h / 2 - 4; d += 7)
+            cv.stroke(ellipse(q.centerX(), q.centerY(), q.w / 2 - d * q.w / q.h, q.h / 2 - d),
+                      Color::hex(0x566462).alpha(.7), 1.4);
+          cv.fill(ellipse(q.centerX(), q.centerY(), q.w * .14, q.h * .14), Color::hex(0x44504e));
+          speckle(ellipseIn(q), 1200, kPlum.alpha(.12), kCream.alpha(.08));
+          break;
+        }
+        case Mat::Runner: {  // a long runner, stripes along its length, fringed at its ends
+          for (double y = 2; y < r.h - 1; y += 3)
+            cv.mirror(r.centerX(), [&] { cv.stroke(segment(0, y, 8, y + rng.uniform(-.8, .8)), kCream, 1.3); });
+          const Rect q{7, 0, r.w - 14, r.h};
+          cv.clip(roundRect(q, 1), [&] {
+            cv.fill(roundRect(q), Color::hex(0x2f6f6a));
+            const Color bands[] = {Color::hex(0xe8dcc0), Color::hex(0x8e3a32), Color::hex(0x24524e)};
+            for (double y = 3, i = 0; y < q.h; y += 6 + (static_cast<int>(i) % 3) * 3, ++i)
+              cv.fill(roundRect({q.x, y, q.w, 1.6 + (static_cast<int>(i) % 2)}), bands[static_cast<int>(i) % 3].alpha(.8));
+          });
+          speckle(roundRect(q), 1600, kPlum.alpha(.1), kCream.alpha(.08));
+          cv.stroke(roundRect(q, 1), darken(Color::hex(0x2f6f6a), .3), 1.2);
+          break;
+        }
+        case Mat::Banded: {  // a worn red rug: a cream border in steps, plain bands across its field
+          const Color red = Color::hex(0x8e3a32);
+          shade(cv, roundRect(r, 2), darken(red, .2), {.bevel = 1});
+          cv.fill(roundRect(r.inset(4), 1), Color::hex(0xe8dcc0));
+          cv.fill(roundRect(r.inset(7), 1), red);
+          cv.clip(roundRect(r.inset(7)), [&] {
+            for (double x = r.x + 7; x < r.right(); x += 8)  // the border's stepped teeth
+              cv.fill(polygon({{x, r.y + 7}, {x + 4, r.y + 7}, {x + 4, r.y + 10}, {x, r.y + 10}}), kCream.alpha(.5));
+            for (double y = r.y + 18; y < r.bottom() - 14; y += 11)
+              cv.fill(roundRect({r.x + 14, y, r.w - 28, 2.4}), Color::hex(0xb8584a).alpha(.8));
+          });
+          speckle(roundRect(r.inset(4)), 2200, kPlum.alpha(.12), kCream.alpha(.1));
+          break;
+        }
+      }
+    });
+  });
+}
+
+// A marble shelf on chrome brackets behind the barber's chair, the station's bottles at either end of it: a tall
+// green bay rum, a cut-glass jar of cotton wool, a tin of talc, a folded pair of towels.
+void stationShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 180, 48, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      for (double x : {14.0, 160.0})
+        metal(cv, svgPath("M" + std::to_string(x) + " 40 L" + std::to_string(x + 6) + " 40 L" + std::to_string(x + 6) +
+                          " 48 Z"),
+              kChrome, .5);
+      shade(cv, roundRect({0, 36, 180, 5}, 1.5), Color::hex(0xe8e2d6), {.bevel = 1, .gloss = .5});
+      cv.stroke(svgPath("M6 38 C30 37 44 40 70 38 M100 39 C130 37 150 40 176 38"), Color::hex(0xb0a898).alpha(.6), .5);
+    });
+    cv.stroke(segment(1, 36.5, 179, 36.5), kHighlight.alpha(.6), .6);
+    // The bottles are drawn standing on a line at y 22 and set on the slab half as large again.
+    cv.at(-6.5, 36 - 22 * 1.5, 0, 1.5, [&] {  // the left end: the bay rum and the jar of cotton
+      contactShadow(cv, 12, 22, 7, 1.2);
+      const Shape bottle = svgPath("M7 22 L7 9 C7 6 10 5 10 3 L10 0 L14 0 L14 3 C14 5 17 6 17 9 L17 22Z");
+      glass(cv, bottle, Color::hex(0x4a9a6a), [&] { cv.fill(bottle, Color::hex(0x3f8a5c, .85)); });
+      cv.fill(roundRect({8.5, 12, 7, 6}, 1), kCream.alpha(.85));
+      contactShadow(cv, 30, 22, 8, 1.2);
+      glass(cv, roundRect({23, 10, 14, 12}, 2), Color::hex(0xd8e8e4),
+            [&] { cv.fill(ellipse(30, 16, 5, 4), Color::hex(0xf6f0e6)); });
+      metal(cv, roundRect({22, 8, 16, 3}, 1.2), kChrome, .5);
+    });
+    cv.at(176 - 179 * 1.5, 36 - 22 * 1.5, 0, 1.5, [&] {  // the right end: a tin of talc and folded towels
+      contactShadow(cv, 148, 22, 6, 1.2);
+      metal(cv, roundRect({143, 6, 10, 16}, 1.5), Color::hex(0xe8dcc4), .6);
+      cv.fill(roundRect({143, 11, 10, 4}), kLeather.alpha(.85));
+      metal(cv, roundRect({144, 4, 8, 2.4}, 1), kChrome, .4);
+      contactShadow(cv, 168, 22, 10, 1.2);
+      fabric(cv, roundRect({157, 15, 22, 7}, 2.5), kCream, 1);
+      fabric(cv, roundRect({158, 9, 20, 6.5}, 2.5), Color::hex(0xd8e6dc), 1);
+      cv.fill(roundRect({158, 18, 20, 1.4}), kBorderTile.alpha(.8));
+    });
+  });
+}
+
+// The price board by the towel rail: a walnut frame on two chrome screws round a dark green board painted with a
+// gilt flourish and lines of script too fine to read; no figure on it.
+void priceBoard(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 48, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] { wood(cv, roundRect({0, 0, 70, 48}, 2), {0, 0, 70, 48}, kWalnut, Grain::Across); });
+    shade(cv, roundRect({4, 4, 62, 40}, 1), Color::hex(0x24423c), {.bevel = -.8, .outline = false});
+    cv.stroke(svgPath("M16 11 C24 6 30 14 35 10 C40 6 46 14 54 9"), kBrass.alpha(.8), 1);
+    const double lens[] = {40, 28, 36};
+    for (int i = 0; i < 3; ++i) {
+      const double y = 20 + i * 8;
+      cv.stroke(svgPath("M12 " + std::to_string(y) + " C20 " + std::to_string(y - 1.5) + " 28 " +
+                        std::to_string(y + 1.2) + " " + std::to_string(12 + lens[i]) + " " + std::to_string(y)),
+                Color::hex(0xe8dcc0).alpha(.45), .7);
+    }
+    for (double x : {2.5, 67.5}) metal(cv, ellipse(x, 24, 1.4), kChrome, .4);
+    cv.stroke(segment(1, .8, 69, .8), kHighlight.alpha(.4), .6);
+  });
+}
+
+// An enamel sign over the waiting bench: cream enamel, a red rim, a moustache in black and a flourish under it.
+void enamelSign(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 32, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] { shade(cv, roundRect({0, 0, 80, 32}, 6), kLeather, {.bevel = 1, .gloss = .5}); });
+    shade(cv, roundRect({3, 3, 74, 26}, 4.5), Color::hex(0xf0e6d0), {.bevel = .8, .gloss = .6, .outline = false});
+    cv.fill(svgPath("M40 12 C34 8 26 9 20 14 C24 13 28 13 31 15 C34 17 38 16 40 14 C42 16 46 17 49 15 "
+                    "C52 13 56 13 60 14 C54 9 46 8 40 12Z"),
+            Color::hex(0x2e2430));
+    cv.stroke(svgPath("M26 22 C34 19 46 25 54 22"), kLeather.alpha(.8), .9);
+    for (double x : {6.0, 74.0}) metal(cv, ellipse(x, 16, 1.4), kChrome, .4);
+    cv.fill(polygon({{8, 5}, {40, 5}, {30, 9}, {6, 9}}), kHighlight.alpha(.35));
+  });
+}
+
+// Ivy trailing from a brass pot hung on three chains from a wall bracket.
+void hangingIvy(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 60, [&] {
+    metal(cv, svgPath("M0 0 L4 0 L4 8 L26 8 L26 10 L4 10 L4 14 L0 14Z"), kChrome, .5);
+    for (double x : {14.0, 25.0, 36.0}) cv.stroke(segment(25, 10, x, 24), Color::hex(0x8a8a84), .5);
+    Rng& rng = cv.rng();
+    castShadow(cv, 1.5, 3, 3, .35, [&] {
+      brass(cv, svgPath("M13 24 L37 24 L34 34 C30 37 20 37 16 34Z"), .8);
+      for (double x0 : {16.0, 24.0, 31.0, 36.0}) {  // the trails hang to different lengths
+        const double len = rng.uniform(12, 24);
+        cv.stroke(svgPath("M" + std::to_string(x0) + " 32 C" + std::to_string(x0 - 3) + " " + std::to_string(40) + " " +
+                          std::to_string(x0 + 3) + " " + std::to_string(44) + " " + std::to_string(x0) + " " +
+                          std::to_string(32 + len)),
+                  Color::hex(0x3e6e3a), .6);
+        for (double y = 34; y < 32 + len; y += 4)
+          cv.at(x0 + rng.uniform(-2, 2), y, rng.uniform(-60, 60), 1,
+                [&] { shade(cv, leaf(5, 3), Color::hex(0x4f8a42), {.bevel = .5}); });
+      }
+      for (int i = 0; i < 7; ++i)
+        cv.at(15 + i * 3.3, 24 + rng.uniform(-2, 1), -70 + i * 22, 1,
+              [&] { shade(cv, leaf(6, 3.4), Color::hex(0x5a9a4a), {.bevel = .5}); });
+    });
+  });
+}
+
+// A walnut stand by the bench with a furled umbrella and a walking cane in it.
+void umbrellaStand(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 60, [&] {
+    contactShadow(cv, 15, 59, 12, 2);
+    cv.stroke(svgPath("M12 40 L10 6 C10 1 4 1 4 5"), Color::hex(0x5a3a26), 1.8);  // the cane's crook
+    shade(cv, svgPath("M16 40 L20 10 L22 4 L24 10 L24 40Z"), Color::hex(0x2e3a44), {.bevel = .7});  // the umbrella
+    cv.stroke(segment(22, 4, 22, 0), kChrome, .8);
+    wood(cv, roundRect({5, 36, 20, 23}, 2), {5, 36, 20, 23}, kWalnut, Grain::Along, .9);
+    metal(cv, roundRect({4, 36, 22, 2.5}, 1), kBrass, .4);
+    metal(cv, roundRect({4, 52, 22, 2}, 1), kBrass, .4);
+  });
+}
+
+// A framed print of a paddle steamer at the pier, hung from the picture rail.
+void steamerPrint(Canvas& cv, Rect r) {
+  railFrame(cv, r, [&](Rect p) {
+    cv.fill(roundRect(p), Paint::vertical(p, {{0, Color::hex(0xd8dccc)}, {.6, Color::hex(0xece0c4)}, {1, Color::hex(0x8aa8a8)}}));
+    cv.fill(roundRect({p.x, p.y + p.h * .62, p.w, p.h * .38}), Color::hex(0x6e96a0).alpha(.85));  // the sea
+    cv.at(p.x + p.w * .3, p.y + p.h * .62, 0, p.w / 56, [&] {
+      cv.fill(svgPath("M0 0 L34 0 L30 5 L3 5Z"), Color::hex(0x3a3440));                 // the hull
+      cv.fill(roundRect({6, -5, 22, 5}), Color::hex(0xe8dcc0));                         // the deck house
+      cv.fill(roundRect({14, -13, 4, 8}), Color::hex(0x8e3a32));                        // the funnel
+      haze(cv, ellipse(20, -17, 6, 3), Paint(Color::hex(0xf0ece4, .5)), 2);            // its smoke
+    });
+    cv.fill(roundRect({p.x + p.w * .02, p.y + p.h * .5, p.w * .18, p.h * .14}), Color::hex(0x8a6a4a));  // the pier
+  });
+}
+
+// A sepia photograph of the street outside in a walnut frame: a tram under wires, shopfronts, a lamp post.
+void streetPhoto(Canvas& cv, Rect r) {
+  railFrame(cv, r, [&](Rect p) {
+    const Color sepia = Color::hex(0xd8c4a0);
+    cv.fill(roundRect(p), Paint::vertical(p, {{0, lighten(sepia, .2)}, {1, darken(sepia, .1)}}));
+    cv.fill(roundRect({p.x, p.y + p.h * .68, p.w, p.h * .32}), darken(sepia, .18));  // the street
+    for (double x = p.x + 2, i = 0; x < p.right() - 4; x += p.w * .26, ++i)  // shopfronts of different heights
+      cv.fill(roundRect({x, p.y + p.h * (.22 + .1 * (static_cast<int>(i) % 2)), p.w * .22, p.h * .5}),
+              darken(sepia, .12 + .06 * (static_cast<int>(i) % 3)));
+    cv.stroke(segment(p.x, p.y + p.h * .16, p.right(), p.y + p.h * .2), darken(sepia, .45).alpha(.6), .4);
+    const Rect tram{p.x + p.w * .34, p.y + p.h * .42, p.w * .4, p.h * .3};
+    cv.fill(roundRect(tram, 1.5), darken(sepia, .38));
+    for (double x = tram.x + 2; x < tram.right() - 3; x += 4.5)
+      cv.fill(roundRect({x, tram.y + 1.5, 3, tram.h * .35}), lighten(sepia, .15).alpha(.8));
+    cv.stroke(segment(tram.centerX(), tram.y, tram.centerX() + 3, p.y + p.h * .18), darken(sepia, .45), .4);
+    cv.fill(roundRect({p.x + p.w * .12, p.y + p.h * .3, 1.2, p.h * .42}), darken(sepia, .5));  // the lamp post
+    cv.fill(roundRect(p), Paint::radial({p.centerX(), p.centerY()}, p.w * .7,
+                                        {{.5, Color::hex(0x6a4a30, 0)}, {1, Color::hex(0x6a4a30, .35)}}));
+  });
+}
+
+// A barber's trolley of chrome and glass: folded towels on its top, a bowl and a sponge below, on castors.
+void shopTrolley(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 56, [&] {
+    contactShadow(cv, 25, 55, 22, 2.4);
+    for (double x : {5.0, 43.0}) metal(cv, roundRect({x, 8, 2.4, 44}, 1), kChrome, .5);
+    for (double x : {6.0, 44.0}) shade(cv, ellipse(x, 53, 2.4), Color::hex(0x2e2a30), {.bevel = .5});
+    glass(cv, roundRect({3, 20, 44, 3}, 1), Color::hex(0xbfe0d8));
+    glass(cv, roundRect({3, 44, 44, 3}, 1), Color::hex(0xbfe0d8));
+    metal(cv, roundRect({2, 7, 46, 3}, 1.2), kChrome, .6);
+    contactShadow(cv, 22, 7, 14, 1.2);
+    fabric(cv, roundRect({10, 1, 26, 6.4}, 2.4), Color::hex(0xf0e6d0), 1);
+    cv.fill(roundRect({10, 3.5, 26, 1.2}), kLeather.alpha(.7));
+    contactShadow(cv, 18, 20, 9, 1);
+    metal(cv, svgPath("M9 14 L27 14 C27 19 23 20 18 20 C13 20 9 19 9 14Z"), kChrome, .6);
+    contactShadow(cv, 34, 44, 7, 1);
+    shade(cv, roundRect({28, 38, 12, 6}, 3), Color::hex(0xd8b870), {.bevel = .8});
+  });
+}
+
+// A leather strop hung from a chrome hook, its canvas half behind.
+void stropOnHook(Canvas& cv, Rect r) {
+  cv.fit(r, 16, 56, [&] {
+    metal(cv, svgPath("M6 0 L10 0 L10 4 C10 7 6 7 6 4Z"), kChrome, .4);
+    castShadow(cv, 1, 2.5, 2.5, .4, [&] {
+      metal(cv, roundRect({5, 5, 6, 5}, 1.5), kChrome, .5);
+      fabric(cv, roundRect({4.5, 9, 7, 45}, 1.5), Color::hex(0xd8c8a8), .6);
+      fabric(cv, roundRect({3, 9, 7, 44}, 1.5), Color::hex(0x7a4a30), .9);
+    });
+    cv.stroke(segment(4.4, 11, 4.4, 50), lighten(Color::hex(0x7a4a30), .3).alpha(.5), .5);
+  });
+}
+
+// A tall kentia palm in a glazed pot on the floor, its fronds arching out.
+void palmPot(Canvas& cv, Rect r) {
+  cv.fit(r, 44, 80, [&] {
+    contactShadow(cv, 22, 79, 16, 2.6);
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 7; ++i) {
+      const double a = -54 + i * 18 + rng.uniform(-5, 5), len = rng.uniform(30, 40);
+      cv.at(22, 52, a, 1, [&] {
+        cv.stroke(segment(0, 0, 0, -len), Color::hex(0x3e6e3a), .8);
+        for (double t = 6; t < len; t += 3)
+          for (double s : {-1.0, 1.0})
+            cv.at(0, -t, s * (70 + t), 1, [&] { shade(cv, leaf(11 - t * .12, 2), Color::hex(0x4f8a42), {.bevel = .3, .outline = false}); });
+      });
+    }
+    shade(cv, svgPath("M9 54 L35 54 L32 79 L12 79Z"), Color::hex(0x2f6f6a), {.bevel = 1, .gloss = .6});
+    shade(cv, roundRect({7, 51, 30, 5}, 2), lighten(Color::hex(0x2f6f6a), .1), {.bevel = .6, .gloss = .5});
+  });
+}
+
 // The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
 void lampHalo(Canvas& cv, Point at, double r) {
   haze(cv, ellipse(at.x, at.y, r, r * .85),
        Paint::radial(at, r,
-                     {{0, Color::hex(0xffdc98, .5)}, {.5, Color::hex(0xffc878, .2)}, {1, Color::hex(0xffc878, 0)}}),
+                     {{0, Color::hex(0xffe0a0, .62)}, {.45, Color::hex(0xffc878, .26)}, {1, Color::hex(0xffc878, 0)}}),
        8);
 }
 
 void wall0(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {263, 98}, 46);
+  lampHalo(cv, {263, 98}, 56);
   // A coir mat before the panel, where customers wait.
-  rug(cv, kBarberTheme, 176, 330, .2, .72, Color::hex(0xa8885a), Color::hex(0x6a4a30), false);
+  shopMat(cv, Mat::Coir, 196, 318, .18, .56);
   doorSteps(cv, kDoorOnWallPainted);
   shopDoor(cv, kDoorOnWallPainted);
   barberPole(cv, kPoleOnWall);
   const bool dark[6] = {};
   cv.fit(kWallPanelOnWall, 300, 192, [&] { cv.at(-90, -68, 0, 1, [&] { buttonPanel(cv, dark); }); });
   pendantGlobe(cv, {249, 74, 28, 32});
+  steamerPrint(cv, {294, 80, 54, 36});
+  streetPhoto(cv, {172, 82, 46, 34});
+  shopBell(cv, kBellOnWall);
   coatStand(cv, {360, 96, 44, 146});
+  palmPot(cv, {394, 150, 40, 92});
 }
 
 void wall1(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {438, 100}, 40);
+  lampHalo(cv, {438, 100}, 50);
   // The round rubber mat under the chair that catches the clippings.
-  rug(cv, kBarberTheme, 140, 330, .08, .8, Color::hex(0x3e4e4c), Color::hex(0xc8b890), true);
+  shopMat(cv, Mat::Rubber, 140, 330, .08, .8);
   towelRail(cv, {60, 88, 80, 40});
+  priceBoard(cv, {50, 138, 62, 42});
+  stationShelf(cv, {146, 88, 180, 48});
   certificate(cv, {208, 80, 56, 38});
   sideTable(cv, {84, 190, 50, 52});
   barberChair(cv, {170, 124, 130, 116});
@@ -526,13 +831,16 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {78, 110}, 40);
+  lampHalo(cv, {78, 110}, 50);
   // A runner in the door's green before the waiting bench.
-  rug(cv, kBarberTheme, 130, 320, .22, .78, Color::hex(0x2f6f6a), Color::hex(0xe8dcc0), false);
+  shopMat(cv, Mat::Runner, 130, 320, .22, .78);
   globeLamp(cv, {42, 78, 70, 62}, false, false);
   bench(cv, {140, 176, 170, 66});
   silhouettePortrait(cv, {204, 76, 44, 56});
   hatShelf(cv, {118, 90, 70, 32});
+  enamelSign(cv, {186, 140, 78, 31});
+  hangingIvy(cv, {264, 76, 42, 52});
+  umbrellaStand(cv, {316, 182, 28, 58});
   toolRack(cv, kToolRackOnWall);
   // The chest stands low on its spot, between the right arrow and the badge below it, so both leave it clear.
   drawerChest(cv, {356, 224, 78, 60});
@@ -540,9 +848,9 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {368, 82}, 34);
+  lampHalo(cv, {368, 82}, 42);
   // A worn red rug in the shop's band colours before the cabinet and the fern.
-  rug(cv, kBarberTheme, 110, 350, .16, .8, Color::hex(0x8e3a32), Color::hex(0xe8dcc0), false);
+  shopMat(cv, Mat::Banded, 110, 350, .16, .8);
   const Rect cab = kCabinetOnWall;
   // A little table under the coin cabinet carries it to the floor.
   contactShadow(cv, cab.centerX(), 242, 40, 4);
@@ -557,6 +865,8 @@ void wall3(Canvas& cv) {
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
   capeOnHook(cv, {74, 100, 34, 96});
+  stropOnHook(cv, {232, 138, 14, 50});
+  shopTrolley(cv, {342, 184, 50, 56});
 }
 
 }  // namespace
@@ -583,6 +893,13 @@ void wallLight(Canvas& cv, int wall) {
       {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The lamp's light spreads down the wall in a soft fan and lies on the floor under it in a warm pool; the corners
+  // stay in shade round it.
+  const Point lamps[] = {{263, 98}, {436, 98}, {80, 108}, {369, 84}};
+  const Point at = lamps[wall];
+  lightPatch(cv, polygon({{at.x - 14, at.y}, {at.x + 14, at.y}, {at.x + 70, 240}, {at.x - 70, 240}}), kLamplight, .18,
+             24);
+  lightPool(cv, std::clamp(at.x, 90.0, 390.0), 262, 110, 30, kLamplight, .3);
 }
 
 const RoomWalls kRoom{

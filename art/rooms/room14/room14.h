@@ -49,6 +49,9 @@ void barberPole(Canvas& cv, Rect r);
 // The three walnut-nosed steps up to the door, under a door box `door` standing on their top.
 void doorSteps(Canvas& cv, Rect door);
 inline constexpr Rect kPoleOnWall{140, 92, 16, 100};
+// The shop bell over the door on a curled brass spring bracket, its clapper still; the door's close-up sees it too.
+void shopBell(Canvas& cv, Rect r);
+inline constexpr Rect kBellOnWall{112, 68, 22, 20};
 void coinCabinet(Canvas& cv, Rect r);  // wall 3's cabinet (a 240 x 196 design): the round and the square slot
 inline constexpr Rect kCabinetNearBox{110, 80, 260, 212.33};  // the cabinet's box in its close-up
 void toolRack(Canvas& cv, Rect r);                            // comb, scissors, razor on three hooks

@@ -19,8 +19,14 @@ namespace {
 void lightCloseUp(Canvas& cv) {
   nearFace(cv, 2, {77, 118}, 2.4);
   cv.fill(roundRect(kScreen), kPlum.alpha(.3));  // the lamp's near glare would wash the tiles out
+  lightPool(cv, 244, 150, 150, 90, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
   globeLamp(cv, {135, 72, 210, 210}, false, true);
   lightPool(cv, 244, 252, 50, 24, kLamplight, .35);  // the dish's bowl, where the coin lies, is lit
+  // The globe's halo, kept above the dish so the coin in it stays dark-ringed against its bowl.
+  haze(cv, ellipse(244, 168, 72, 58),
+       Paint::radial({244, 172}, 72,
+                     {{0, Color::hex(0xffe0a0, .3)}, {.5, Color::hex(0xffd088, .12)}, {1, Color::hex(0xffd088, 0)}}),
+       10);
 }
 
 // Written in the steam on the glass: the panel's frame drawn mirrored by a fingertip (its comb at the top right),
@@ -147,7 +153,9 @@ void panelOpen(Canvas& cv) {
   for (double x : {frame.x + 7, frame.right() - 7})
     for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
   boxInside(cv, mouth, 24, 18, 204, {241, 203});
-  foldedTowel(cv, {241, 204.5}, 46);
+  // A towel folded wide on the shelf under a lit patch, so the small block of ice on it is seen at once.
+  lightPool(cv, 241, 196, 80, 36, kLamplight, .4);
+  foldedTowel(cv, {241, 204.5}, 76);
   softShape(cv, roundRect({222, 196, 50, 5}, 2.5), Color::hex(0xe8f6ff, .35), 3);  // a frost ring where it lies
   // Past the hinge, the board stands open towards the viewer, edge on: its frame's thickness, then its back, walnut
   // framed round the same baize as its front. It keeps below the back button.
@@ -305,9 +313,9 @@ void drawerOpen(Canvas& cv) {
   cv.stroke(segment(bl.x, bl.y, br.x, br.y), kPlum.alpha(.7), 1.4);
   // The coin's bed: a pale chamois pad in a soft lit patch, and the coin's contact shadow where it lies.
   lightPool(cv, 250, 200, 70, 34, kLamplight, .35);
-  softShape(cv, roundRect({228, 196, 48, 18}, 4), kPlum.alpha(.45), 3);
-  fabric(cv, polygon({{232, 192}, {270, 192}, {274, 211}, {228, 211}}), Color::hex(0xe8cc8c), 1);
-  cv.stroke(polygon({{234, 194}, {268, 194}, {271, 209}, {231, 209}}), darken(Color::hex(0xe8cc8c), .25).alpha(.6), .5);
+  softShape(cv, roundRect({214, 196, 76, 20}, 4), kPlum.alpha(.45), 3);
+  fabric(cv, polygon({{219, 190}, {282, 190}, {287, 212}, {214, 212}}), Color::hex(0xe8cc8c), 1);
+  cv.stroke(polygon({{221, 192}, {280, 192}, {284, 210}, {217, 210}}), darken(Color::hex(0xe8cc8c), .25).alpha(.6), .5);
   contactShadow(cv, 250.5, 206, 12, 2.4);
   // The sides' and back's top edges: the boards' thickness, lit along their upper face.
   const Color edge = lighten(kWalnut, .28);
@@ -356,7 +364,8 @@ void cabinetOpen(Canvas& cv) {
   const Rect inside{127, 102, 226, 175};
   shade(cv, roundRect(inside.inset(-3), 4), darken(kWalnut, .4), {.bevel = -2});
   boxInside(cv, inside, 18, 16, 225, {243, 224.5});  // the mug's foot on the shelf
-  foldedTowel(cv, {243, 225.5}, 54);
+  lightPool(cv, 243, 214, 80, 40, kLamplight, .4);
+  foldedTowel(cv, {243, 225.5}, 80);
   for (double s : {-1.0, 1.0})
     cv.mirror(240, [&] {
       if (s < 0) {
@@ -384,6 +393,7 @@ void doorCloseUp(Canvas& cv) {
     doorSteps(cv, door);
     shopDoor(cv, door);
     barberPole(cv, kPoleOnWall);
+    shopBell(cv, kBellOnWall);
     wallLight(cv, 0);
   });
   lightPool(cv, holeAt, 170, 110, 120, kLamplight, .3);
