@@ -84,7 +84,7 @@ void barberFace(Canvas& cv, Rect area) {
       const Color base = dado ? mix(kBarberTheme.wall, kBorderTile, .8) : kBarberTheme.wall;
       shade(cv, roundRect({x + .7, y + .7, 10.6, 10.6}, 1.2), tone < 0 ? lighten(base, -tone) : darken(base, tone),
             {.bevel = .9, .gloss = .6, .outline = false});
-      cv.fill(roundRect({x + 1.6, y + 1.4, 4, 1.2}, .6), kHighlight.alpha(.22));     // the glaze's sheen
+      cv.fill(roundRect({x + 1.6, y + 1.4, 4, 1.2}, .6), kHighlight.alpha(.22));  // the glaze's sheen
       cv.fill(roundRect({x + .7, y + 11, 10.6, .7}), kPlum.alpha(.16));  // each tile's shadow on the grout below
     }
   // Broad soft streaks of sheen across the glaze, the way lamplight slides over a tiled wall.
@@ -568,7 +568,8 @@ void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
             cv.fill(roundRect(q), Color::hex(0x2f6f6a));
             const Color bands[] = {Color::hex(0xe8dcc0), Color::hex(0x8e3a32), Color::hex(0x24524e)};
             for (double y = 3, i = 0; y < q.h; y += 6 + (static_cast<int>(i) % 3) * 3, ++i)
-              cv.fill(roundRect({q.x, y, q.w, 1.6 + (static_cast<int>(i) % 2)}), bands[static_cast<int>(i) % 3].alpha(.8));
+              cv.fill(roundRect({q.x, y, q.w, 1.6 + (static_cast<int>(i) % 2)}),
+                      bands[static_cast<int>(i) % 3].alpha(.8));
           });
           speckle(roundRect(q), 1600, kPlum.alpha(.1), kCream.alpha(.08));
           cv.stroke(roundRect(q, 1), darken(Color::hex(0x2f6f6a), .3), 1.2);
@@ -599,8 +600,9 @@ void stationShelf(Canvas& cv, Rect r) {
   cv.fit(r, 180, 48, [&] {
     castShadow(cv, 1.5, 3, 3, .4, [&] {
       for (double x : {14.0, 160.0})
-        metal(cv, svgPath("M" + std::to_string(x) + " 40 L" + std::to_string(x + 6) + " 40 L" + std::to_string(x + 6) +
-                          " 48 Z"),
+        metal(cv,
+              svgPath("M" + std::to_string(x) + " 40 L" + std::to_string(x + 6) + " 40 L" + std::to_string(x + 6) +
+                      " 48 Z"),
               kChrome, .5);
       shade(cv, roundRect({0, 36, 180, 5}, 1.5), Color::hex(0xe8e2d6), {.bevel = 1, .gloss = .5});
       cv.stroke(svgPath("M6 38 C30 37 44 40 70 38 M100 39 C130 37 150 40 176 38"), Color::hex(0xb0a898).alpha(.6), .5);
@@ -634,7 +636,9 @@ void stationShelf(Canvas& cv, Rect r) {
 // gilt flourish and lines of script too fine to read; no figure on it.
 void priceBoard(Canvas& cv, Rect r) {
   cv.fit(r, 70, 48, [&] {
-    castShadow(cv, 1.5, 3, 3, .4, [&] { wood(cv, roundRect({0, 0, 70, 48}, 2), {0, 0, 70, 48}, kWalnut, Grain::Across); });
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 0, 70, 48}, 2), {0, 0, 70, 48}, kWalnut, Grain::Across);
+    });
     shade(cv, roundRect({4, 4, 62, 40}, 1), Color::hex(0x24423c), {.bevel = -.8, .outline = false});
     cv.stroke(svgPath("M16 11 C24 6 30 14 35 10 C40 6 46 14 54 9"), kBrass.alpha(.8), 1);
     const double lens[] = {40, 28, 36};
@@ -652,7 +656,9 @@ void priceBoard(Canvas& cv, Rect r) {
 // An enamel sign over the waiting bench: cream enamel, a red rim, a moustache in black and a flourish under it.
 void enamelSign(Canvas& cv, Rect r) {
   cv.fit(r, 80, 32, [&] {
-    castShadow(cv, 1.5, 3, 3, .4, [&] { shade(cv, roundRect({0, 0, 80, 32}, 6), kLeather, {.bevel = 1, .gloss = .5}); });
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      shade(cv, roundRect({0, 0, 80, 32}, 6), kLeather, {.bevel = 1, .gloss = .5});
+    });
     shade(cv, roundRect({3, 3, 74, 26}, 4.5), Color::hex(0xf0e6d0), {.bevel = .8, .gloss = .6, .outline = false});
     cv.fill(svgPath("M40 12 C34 8 26 9 20 14 C24 13 28 13 31 15 C34 17 38 16 40 14 C42 16 46 17 49 15 "
                     "C52 13 56 13 60 14 C54 9 46 8 40 12Z"),
@@ -692,7 +698,7 @@ void hangingIvy(Canvas& cv, Rect r) {
 void umbrellaStand(Canvas& cv, Rect r) {
   cv.fit(r, 30, 60, [&] {
     contactShadow(cv, 15, 59, 12, 2);
-    cv.stroke(svgPath("M12 40 L10 6 C10 1 4 1 4 5"), Color::hex(0x5a3a26), 1.8);  // the cane's crook
+    cv.stroke(svgPath("M12 40 L10 6 C10 1 4 1 4 5"), Color::hex(0x5a3a26), 1.8);                    // the cane's crook
     shade(cv, svgPath("M16 40 L20 10 L22 4 L24 10 L24 40Z"), Color::hex(0x2e3a44), {.bevel = .7});  // the umbrella
     cv.stroke(segment(22, 4, 22, 0), kChrome, .8);
     wood(cv, roundRect({5, 36, 20, 23}, 2), {5, 36, 20, 23}, kWalnut, Grain::Along, .9);
@@ -704,13 +710,14 @@ void umbrellaStand(Canvas& cv, Rect r) {
 // A framed print of a paddle steamer at the pier, hung from the picture rail.
 void steamerPrint(Canvas& cv, Rect r) {
   railFrame(cv, r, [&](Rect p) {
-    cv.fill(roundRect(p), Paint::vertical(p, {{0, Color::hex(0xd8dccc)}, {.6, Color::hex(0xece0c4)}, {1, Color::hex(0x8aa8a8)}}));
+    cv.fill(roundRect(p),
+            Paint::vertical(p, {{0, Color::hex(0xd8dccc)}, {.6, Color::hex(0xece0c4)}, {1, Color::hex(0x8aa8a8)}}));
     cv.fill(roundRect({p.x, p.y + p.h * .62, p.w, p.h * .38}), Color::hex(0x6e96a0).alpha(.85));  // the sea
     cv.at(p.x + p.w * .3, p.y + p.h * .62, 0, p.w / 56, [&] {
-      cv.fill(svgPath("M0 0 L34 0 L30 5 L3 5Z"), Color::hex(0x3a3440));                 // the hull
-      cv.fill(roundRect({6, -5, 22, 5}), Color::hex(0xe8dcc0));                         // the deck house
-      cv.fill(roundRect({14, -13, 4, 8}), Color::hex(0x8e3a32));                        // the funnel
-      haze(cv, ellipse(20, -17, 6, 3), Paint(Color::hex(0xf0ece4, .5)), 2);            // its smoke
+      cv.fill(svgPath("M0 0 L34 0 L30 5 L3 5Z"), Color::hex(0x3a3440));      // the hull
+      cv.fill(roundRect({6, -5, 22, 5}), Color::hex(0xe8dcc0));              // the deck house
+      cv.fill(roundRect({14, -13, 4, 8}), Color::hex(0x8e3a32));             // the funnel
+      haze(cv, ellipse(20, -17, 6, 3), Paint(Color::hex(0xf0ece4, .5)), 2);  // its smoke
     });
     cv.fill(roundRect({p.x + p.w * .02, p.y + p.h * .5, p.w * .18, p.h * .14}), Color::hex(0x8a6a4a));  // the pier
   });
@@ -722,7 +729,7 @@ void streetPhoto(Canvas& cv, Rect r) {
     const Color sepia = Color::hex(0xd8c4a0);
     cv.fill(roundRect(p), Paint::vertical(p, {{0, lighten(sepia, .2)}, {1, darken(sepia, .1)}}));
     cv.fill(roundRect({p.x, p.y + p.h * .68, p.w, p.h * .32}), darken(sepia, .18));  // the street
-    for (double x = p.x + 2, i = 0; x < p.right() - 4; x += p.w * .26, ++i)  // shopfronts of different heights
+    for (double x = p.x + 2, i = 0; x < p.right() - 4; x += p.w * .26, ++i)          // shopfronts of different heights
       cv.fill(roundRect({x, p.y + p.h * (.22 + .1 * (static_cast<int>(i) % 2)), p.w * .22, p.h * .5}),
               darken(sepia, .12 + .06 * (static_cast<int>(i) % 3)));
     cv.stroke(segment(p.x, p.y + p.h * .16, p.right(), p.y + p.h * .2), darken(sepia, .45).alpha(.6), .4);
@@ -780,7 +787,8 @@ void palmPot(Canvas& cv, Rect r) {
         cv.stroke(segment(0, 0, 0, -len), Color::hex(0x3e6e3a), .8);
         for (double t = 6; t < len; t += 3)
           for (double s : {-1.0, 1.0})
-            cv.at(0, -t, s * (70 + t), 1, [&] { shade(cv, leaf(11 - t * .12, 2), Color::hex(0x4f8a42), {.bevel = .3, .outline = false}); });
+            cv.at(0, -t, s * (70 + t), 1,
+                  [&] { shade(cv, leaf(11 - t * .12, 2), Color::hex(0x4f8a42), {.bevel = .3, .outline = false}); });
       });
     }
     shade(cv, svgPath("M9 54 L35 54 L32 79 L12 79Z"), Color::hex(0x2f6f6a), {.bevel = 1, .gloss = .6});

@@ -18,7 +18,7 @@ namespace {
 // The light close-up sees the corner lamp from wall 2, its dish large under the coin's draw point.
 void lightCloseUp(Canvas& cv) {
   nearFace(cv, 2, {77, 118}, 2.4);
-  cv.fill(roundRect(kScreen), kPlum.alpha(.3));  // the lamp's near glare would wash the tiles out
+  cv.fill(roundRect(kScreen), kPlum.alpha(.3));       // the lamp's near glare would wash the tiles out
   lightPool(cv, 244, 150, 150, 90, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
   globeLamp(cv, {135, 72, 210, 210}, false, true);
   lightPool(cv, 244, 252, 50, 24, kLamplight, .35);  // the dish's bowl, where the coin lies, is lit
@@ -87,43 +87,89 @@ void panelCloseUp(Canvas& cv) {
   buttonPanel(cv, dark);
 }
 
-// The inside of a walnut-lined box seen from a little above through its mouth: the top, the sides and the floor
-// running in (by `side` and `top` units) to a back of tongued boards, darkest at the back and under the top, and a
-// shelf across it whose front edge stands at y `shelfFront`, with the contact shadow of what stands at `item`.
-void boxInside(Canvas& cv, Rect mouth, double side, double top, double shelfFront, Point item) {
+// The inside of a box seen from a little above through its mouth: the top, the sides and the floor running in (by
+// `side` and `top` units) to its back, darkest at the back and under the top, and a shelf across it whose front
+// edge stands at y `shelfFront`, lit where the item lies at `item` (whose shadow is its own, so none stays behind
+// when it is taken). The cabinet is walnut with a back of tongued boards and a board shelf on iron brackets; the
+// panel's cold box is lined in seamed zinc with a chrome wire rack.
+enum class Lining { Walnut, Zinc };
+void boxInside(Canvas& cv, Rect mouth, double side, double top, double shelfFront, Point item, Lining kind) {
   const Rect back{mouth.x + side, mouth.y + top, mouth.w - 2 * side, mouth.h - 2.4 * top};
-  const Color lining = darken(kWalnut, .2);
+  const bool zinc = kind == Lining::Zinc;
+  const Color lining = zinc ? Color::hex(0x4e5a5c) : darken(kWalnut, .2);
+  // One face of the lining: boards with their grain, or zinc sheet.
+  auto face = [&](const Shape& s, Rect box, Color c, Grain g) {
+    if (zinc)
+      metal(cv, s, c, .6);
+    else
+      wood(cv, s, box, c, g, .6);
+  };
   cv.clip(roundRect(mouth, 5), [&] {
-    wood(cv, roundRect(back), back, darken(lining, .25), Grain::Along, .6);
-    for (double x = back.x + 30; x < back.right() - 6; x += 30) {  // the back's tongued boards
-      cv.fill(roundRect({x, back.y, 1.4, back.h}), kPlum.alpha(.55));
-      cv.fill(roundRect({x + 1.4, back.y, .8, back.h}), lighten(lining, .3).alpha(.35));
+    face(roundRect(back), back, darken(lining, .25), Grain::Along);
+    if (zinc) {
+      // Zinc sheets soldered at their seams, a rivet row along each, frost greying the lower back.
+      for (double x = back.x + back.w / 3; x < back.right() - 6; x += back.w / 3) {
+        cv.fill(roundRect({x, back.y, 1.6, back.h}), darken(lining, .5).alpha(.7));
+        cv.fill(roundRect({x + 1.6, back.y, .8, back.h}), lighten(lining, .4).alpha(.5));
+        for (double y = back.y + 8; y < back.bottom() - 4; y += 16) stud(cv, x - 3, y, 1.1, lighten(lining, .2));
+      }
+      cv.fill(roundRect(back), Paint::vertical(back, {{.4, Color::hex(0xe8f4f8, 0)}, {1, Color::hex(0xe8f4f8, .28)}}));
+    } else {
+      for (double x = back.x + 30; x < back.right() - 6; x += 30) {  // the back's tongued boards
+        cv.fill(roundRect({x, back.y, 1.4, back.h}), kPlum.alpha(.55));
+        cv.fill(roundRect({x + 1.4, back.y, .8, back.h}), lighten(lining, .3).alpha(.35));
+      }
     }
     const Point m0{mouth.x, mouth.y}, m1{mouth.right(), mouth.y}, m2{mouth.right(), mouth.bottom()},
         m3{mouth.x, mouth.bottom()};
     const Point b0{back.x, back.y}, b1{back.right(), back.y}, b2{back.right(), back.bottom()},
         b3{back.x, back.bottom()};
-    wood(cv, polygon({m0, b0, b3, m3}), {mouth.x, mouth.y, side, mouth.h}, darken(lining, .1), Grain::Across, .6);
-    wood(cv, polygon({m1, b1, b2, m2}), {back.right(), mouth.y, side, mouth.h}, darken(lining, .35), Grain::Across, .6);
-    wood(cv, polygon({b3, b2, m2, m3}), {mouth.x, back.bottom(), mouth.w, mouth.bottom() - back.bottom()},
-         lighten(lining, .12), Grain::Across, .6);
-    wood(cv, polygon({m0, m1, b1, b0}), {mouth.x, mouth.y, mouth.w, top}, darken(lining, .5), Grain::Across, .6);
+    face(polygon({m0, b0, b3, m3}), {mouth.x, mouth.y, side, mouth.h}, darken(lining, .1), Grain::Across);
+    face(polygon({m1, b1, b2, m2}), {back.right(), mouth.y, side, mouth.h}, darken(lining, .35), Grain::Across);
+    face(polygon({b3, b2, m2, m3}), {mouth.x, back.bottom(), mouth.w, mouth.bottom() - back.bottom()},
+         lighten(lining, .12), Grain::Across);
+    face(polygon({m0, m1, b1, b0}), {mouth.x, mouth.y, mouth.w, top}, darken(lining, .5), Grain::Across);
     cv.fill(roundRect(mouth),
             Paint::vertical(mouth, {{0, kPlum.alpha(.55)}, {.45, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
     innerShadow(cv, roundRect(mouth, 5), 8, 12, .7);
-    // The shelf: a walnut board from side to side, its top seen from above, its front edge lit, on iron brackets.
     const double shelfBack = shelfFront - 10;
-    const Shape shelfTop = polygon(
-        {{back.x, shelfBack}, {back.right(), shelfBack}, {mouth.right() - 4, shelfFront}, {mouth.x + 4, shelfFront}});
-    castShadow(cv, 0, 6, 6, .55, [&] {
-      wood(cv, shelfTop, {mouth.x, shelfBack, mouth.w, 10}, lighten(kWalnut, .18), Grain::Across, .4);
-      wood(cv, roundRect({mouth.x + 4, shelfFront, mouth.w - 8, 6}, 1), {mouth.x, shelfFront, mouth.w, 6}, kWalnut,
-           Grain::Across, 1.2);
-    });
-    cv.stroke(segment(mouth.x + 5, shelfFront + .6, mouth.right() - 5, shelfFront + .6), kHighlight.alpha(.35), .8);
-    for (double x : {mouth.x + 40, mouth.right() - 48})
-      metal(cv, polygon({{x, shelfFront + 6}, {x + 10, shelfFront + 6}, {x, shelfFront + 20}}), kIron, .5);
-    contactShadow(cv, item.x, item.y, 12, 2);
+    if (zinc) {
+      // The rack: chrome wires running in from a front bar to a back bar, on two angle brackets, and the drip tray
+      // on the floor under it.
+      castShadow(cv, 0, 6, 6, .5, [&] {
+        for (int i = 0; i <= 14; ++i) {
+          const double t = i / 14.0;
+          cv.stroke(segment(back.x + 4 + t * (back.w - 8), shelfBack, mouth.x + 8 + t * (mouth.w - 16), shelfFront),
+                    darken(kChrome, .15).alpha(.9), 1.1);
+        }
+        metal(cv, roundRect({back.x, shelfBack - 1, back.w, 2.2}, 1), darken(kChrome, .2), .4);
+        metal(cv, roundRect({mouth.x + 4, shelfFront - 1.5, mouth.w - 8, 3.4}, 1.7), kChrome, .8);
+      });
+      for (double x : {mouth.x + 40, mouth.right() - 48})
+        metal(cv, polygon({{x, shelfFront + 2}, {x + 8, shelfFront + 2}, {x, shelfFront + 14}}), kChrome, .5);
+      const double trayY = back.bottom() + 6;
+      castShadow(cv, 0, 2, 3, .4, [&] {
+        metal(cv,
+              polygon({{back.x + 10, trayY},
+                       {back.right() - 10, trayY},
+                       {back.right() + 2, trayY + 10},
+                       {back.x - 2, trayY + 10}}),
+              darken(lining, .05), .8);
+      });
+      cv.fill(ellipse(back.centerX() + 20, trayY + 6, 26, 2.2), Color::hex(0xd8eef4, .45));  // meltwater in it
+    } else {
+      // The shelf: a walnut board from side to side, its top seen from above, its front edge lit, on iron brackets.
+      const Shape shelfTop = polygon(
+          {{back.x, shelfBack}, {back.right(), shelfBack}, {mouth.right() - 4, shelfFront}, {mouth.x + 4, shelfFront}});
+      castShadow(cv, 0, 6, 6, .55, [&] {
+        wood(cv, shelfTop, {mouth.x, shelfBack, mouth.w, 10}, lighten(kWalnut, .18), Grain::Across, .4);
+        wood(cv, roundRect({mouth.x + 4, shelfFront, mouth.w - 8, 6}, 1), {mouth.x, shelfFront, mouth.w, 6}, kWalnut,
+             Grain::Across, 1.2);
+      });
+      cv.stroke(segment(mouth.x + 5, shelfFront + .6, mouth.right() - 5, shelfFront + .6), kHighlight.alpha(.35), .8);
+      for (double x : {mouth.x + 40, mouth.right() - 48})
+        metal(cv, polygon({{x, shelfFront + 6}, {x + 10, shelfFront + 6}, {x, shelfFront + 20}}), kIron, .5);
+    }
     lightPool(cv, item.x, item.y - 24, 110, 70, kLamplight, .35);
   });
 }
@@ -141,8 +187,8 @@ void foldedTowel(Canvas& cv, Point foot, double w) {
   cv.stroke(segment(x + 4, y - 8.6, x + w - 2, y - 8.6), kHighlight.alpha(.5), .6);
 }
 
-// The same board swung open on its right hinge: where it hung, a walnut-lined cold box seen from a little above
-// (its top, sides and floor running in to a back of tongued boards), a shelf across it on which the ice lies; past
+// The same board swung open on its right hinge: where it hung, a zinc-lined cold box seen from a little above
+// (its top, sides and floor running in to a seamed back), a wire rack across it on which the ice lies; past
 // the hinge the board itself, edge on, its walnut frame and the baize on its back.
 void panelOpen(Canvas& cv) {
   const Rect frame{90, 68, 300, 192};
@@ -152,11 +198,13 @@ void panelOpen(Canvas& cv) {
   wood(cv, roundRect(frame.inset(3), 8), frame, kWalnut, Grain::Across, 1.2);
   for (double x : {frame.x + 7, frame.right() - 7})
     for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
-  boxInside(cv, mouth, 24, 18, 204, {241, 203});
-  // A towel folded wide on the shelf under a lit patch, so the small block of ice on it is seen at once.
+  boxInside(cv, mouth, 24, 18, 204, {241, 203}, Lining::Zinc);
+  // A dark felt pad on the rack under a lit patch, so the small pale block of ice on it is seen at once.
   lightPool(cv, 241, 196, 80, 36, kLamplight, .4);
-  foldedTowel(cv, {241, 204.5}, 76);
-  softShape(cv, roundRect({222, 196, 50, 5}, 2.5), Color::hex(0xe8f6ff, .35), 3);  // a frost ring where it lies
+  castShadow(cv, 0, 1.5, 2, .5, [&] {
+    fabric(cv, polygon({{216, 195}, {266, 195}, {270, 205}, {212, 205}}), Color::hex(0x2a3e48), .8);
+  });
+  cv.stroke(segment(216, 195.4, 266, 195.4), kHighlight.alpha(.35), .6);
   // Past the hinge, the board stands open towards the viewer, edge on: its frame's thickness, then its back, walnut
   // framed round the same baize as its front. It keeps below the back button.
   for (double y : {96.0, 228.0}) {
@@ -178,14 +226,24 @@ void panelOpen(Canvas& cv) {
 // it paints inside the collar's step only.
 void pressedButton(Canvas& cv) {
   const double x = 43, y = 40;
+  // The lamp's light spills past its collar onto the chrome and the baize round it: a soft warm halo, faint enough
+  // that the few units between the six draw points never show.
+  cv.fill(
+      ellipse(x, y + 1, 40),
+      Paint::radial({x, y + 1}, 40,
+                    {{0, Color::hex(0xffd88a, .5)}, {.55, Color::hex(0xffc860, .22)}, {1, Color::hex(0xffc860, 0)}}));
   cv.fill(ellipse(x, y, 23.5), Color::hex(0x1e1416));
   shade(cv, ellipse(x, y + 1, 19.5), Color::hex(0xf2b850), {.bevel = -1.6, .gloss = .4});
+  // Warm glass lit from inside: a white-hot heart under the dome, amber towards its rim.
   cv.fill(
       ellipse(x, y + 1, 19.5),
-      Paint::radial({x - 3, y - 2}, 20,
-                    {{0, Color::hex(0xfff4c8, .85)}, {.6, Color::hex(0xffd070, .3)}, {1, Color::hex(0xa86a20, .5)}}));
-  innerShadow(cv, ellipse(x, y + 1, 19.5), 4, 5, .6);
-  glow(cv, ellipse(x, y + 1, 15));
+      Paint::radial({x - 2, y - 1}, 20,
+                    {{0, Color::hex(0xfffbe8, .95)}, {.45, Color::hex(0xffe08a, .55)}, {1, Color::hex(0xa86a20, .5)}}));
+  innerShadow(cv, ellipse(x, y + 1, 19.5), 3, 4, .5);
+  glow(cv, ellipse(x - 1, y, 10));
+  // The dome's gloss, high on the side of the light, as the dark buttons carry it.
+  cv.at(x, y + 1, 0, .9,
+        [&] { cv.fill(svgPath("M-14 -4 C-12 -14 -2 -18 6 -16 C-4 -12 -10 -8 -14 -4Z"), kHighlight.alpha(.85)); });
   develop(cv, {.vignette = 0, .grain = .3});
 }
 
@@ -282,8 +340,9 @@ void drawerCloseUp(Canvas& cv) {
 
 // The drawer pulled out towards the viewer and seen from a little above: the dark mouth it came out of, its walnut
 // sides with their top edges catching the light, the inner faces of its back and sides in shade, a felt floor
-// running in, darkest at the back, the coin's contact shadow on it, and its front board lowered, its top edge
-// showing its thickness. The three buttons show as the rack set them, so the solved lock shows solved.
+// running in, darkest at the back, a chamois pad the coin lies on (its shadow is the coin's own, so it leaves with it),
+// and its front board lowered, its top edge showing its thickness. The three buttons show as the rack set them, so the
+// solved lock shows solved.
 void drawerOpen(Canvas& cv) {
   for (int i = 0; i < 3; ++i) {
     const room::Point at = kDrawerButtonAt[i];
@@ -316,7 +375,6 @@ void drawerOpen(Canvas& cv) {
   softShape(cv, roundRect({214, 196, 76, 20}, 4), kPlum.alpha(.45), 3);
   fabric(cv, polygon({{219, 190}, {282, 190}, {287, 212}, {214, 212}}), Color::hex(0xe8cc8c), 1);
   cv.stroke(polygon({{221, 192}, {280, 192}, {284, 210}, {217, 210}}), darken(Color::hex(0xe8cc8c), .25).alpha(.6), .5);
-  contactShadow(cv, 250.5, 206, 12, 2.4);
   // The sides' and back's top edges: the boards' thickness, lit along their upper face.
   const Color edge = lighten(kWalnut, .28);
   wood(cv, polygon({{tl.x - 5, tl.y - 3}, {tr.x + 5, tr.y - 3}, {tr.x, tr.y}, {tl.x, tl.y}}),
@@ -363,9 +421,24 @@ void cabinetCloseUp(Canvas& cv) {
 void cabinetOpen(Canvas& cv) {
   const Rect inside{127, 102, 226, 175};
   shade(cv, roundRect(inside.inset(-3), 4), darken(kWalnut, .4), {.bevel = -2});
-  boxInside(cv, inside, 18, 16, 225, {243, 224.5});  // the mug's foot on the shelf
+  boxInside(cv, inside, 18, 16, 225, {243, 224.5}, Lining::Walnut);  // the mug's foot on the shelf
   lightPool(cv, 243, 214, 80, 40, kLamplight, .4);
   foldedTowel(cv, {243, 225.5}, 80);
+  // The barber's stock kept here: a tall bottle of bay rum and a squat jar of pomade at the shelf's ends, clear of
+  // the mug, and a pile of towels on the cabinet's floor.
+  castShadow(cv, 1.5, 2, 3, .45, [&] {
+    glass(cv,
+          svgPath("M160 221 L160 196 C160 190 164 188 166 184 L166 176 L172 176 L172 184 C174 188 178 190 178 196 "
+                  "L178 221Z"),
+          Color::hex(0x3f7a4a));
+    metal(cv, roundRect({165, 171, 8, 6}, 1.5), kChrome, .5);
+    shade(cv, roundRect({311, 207, 22, 15}, 3), Color::hex(0x6a3e22), {.bevel = 1, .gloss = .5});
+    metal(cv, roundRect({309, 203, 26, 5}, 2), kChrome, .6);
+  });
+  cv.fill(roundRect({163, 194, 2.4, 22}, 1.2), kHighlight.alpha(.45));
+  softShape(cv, ellipse(196, 271, 40, 4), kPlum.alpha(.5), 3);
+  foldedTowel(cv, {196, 270}, 72);
+  foldedTowel(cv, {198, 261}, 66);
   for (double s : {-1.0, 1.0})
     cv.mirror(240, [&] {
       if (s < 0) {

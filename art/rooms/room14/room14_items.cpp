@@ -41,28 +41,36 @@ void roundCoin(Canvas& cv) {
   cv.recordMatch("cabinet slots", "round", "item", kBox.inset(4));
 }
 
-// The square coin: a silver token with clipped corners and a round hole, so it fits the square slot only; a raised
-// rim, an engraved border, a rivet at each corner and rays struck round the hole make it a minted piece.
+// The square coin: a silver piece with rounded corners, a milled edge and a raised rim, and struck in its field the
+// shop's own sign, a barber's pole with its ball top, so it reads as money of this shop and fits the square slot
+// only. It fills its box, so it fills the slot's opening when it is put in.
 void squareCoin(Canvas& cv) {
-  const Rect face = kBox.inset(24);
-  castShadow(cv, 3, 5, 5, .45, [&] {
-    metal(cv, roundRect(face.inset(-8), 24), lighten(kSteel, .45), 3);
-    cv.fill(roundRect(face.inset(-3), 20), darken(kSteel, .55));
-    metal(cv, roundRect(face, 18), kSteel, 5);
-    shade(cv, roundRect(kBox.inset(40), 10), darken(kSteel, .1), {.bevel = -3});
+  const Rect edge = kBox.inset(8), face = kBox.inset(22);
+  const Color silver = lighten(kSteel, .2), relief = lighten(kSteel, .5), sunk = darken(kSteel, .35);
+  castShadow(cv, 3, 5, 5, .45, [&] { metal(cv, roundRect(edge, 26), silver, 3); });
+  cv.clip(roundRect(edge, 26), [&] {  // the milling round the edge, under the raised rim
+    for (double t = edge.x; t < edge.right(); t += 5) {
+      cv.stroke(segment(t, edge.y, t, edge.y + 6), sunk.alpha(.7), 1.6);
+      cv.stroke(segment(t, edge.bottom() - 6, t, edge.bottom()), sunk.alpha(.7), 1.6);
+      cv.stroke(segment(edge.x, t, edge.x + 6, t), sunk.alpha(.7), 1.6);
+      cv.stroke(segment(edge.right() - 6, t, edge.right(), t), sunk.alpha(.7), 1.6);
+    }
   });
-  cv.stroke(roundRect(kBox.inset(33), 14), darken(kSteel, .45).alpha(.7), 2);
-  cv.stroke(roundRect(kBox.inset(35.5), 12), lighten(kSteel, .5).alpha(.6), 1);
-  for (double x : {46.0, 134.0})
-    for (double y : {46.0, 134.0}) stud(cv, x, y, 4.5, kSteel);
-  for (int k = 0; k < 16; ++k) {  // rays struck round the hole
-    const double a = k * 3.14159265 / 8, c = std::cos(a), s = std::sin(a);
-    cv.stroke(segment(90 + c * 24, 90 + s * 24, 90 + c * 36, 90 + s * 36), darken(kSteel, .4).alpha(.6), 2);
-  }
-  cv.stroke(ellipse(90, 90, 20), lighten(kSteel, .45), 3);
-  shade(cv, ellipse(90, 90, 16), Color::hex(0x3a3440), {.bevel = -2});
-  cv.fill(svgPath("M36 60 C40 44 50 36 66 34 C54 40 46 48 42 62Z"), kHighlight.alpha(.55));
-  cv.recordMatch("cabinet slots", "square", "item", face);
+  metal(cv, roundRect(edge.inset(7), 20), lighten(silver, .1), 4);  // the raised rim
+  shade(cv, roundRect(face, 14), darken(kSteel, .05), {.bevel = -3});
+  cv.stroke(roundRect(face.inset(6), 10), sunk.alpha(.6), 1.6);  // the engraved border
+  for (double x : {face.x + 12, face.right() - 12})
+    for (double y : {face.y + 12, face.bottom() - 12}) stud(cv, x, y, 3.5, kSteel);
+  // The pole in relief: a ball, a striped shaft, a foot; lit on its upper left, shadowed on the field below right.
+  const Shape pole = ellipse(90, 52, 9) + roundRect({80, 62, 20, 58}, 5) + roundRect({74, 120, 32, 9}, 3);
+  cv.at(2.5, 2.5, 0, 1, [&] { softShape(cv, pole, sunk.alpha(.7), 3); });
+  shade(cv, pole, relief, {.bevel = 2.4, .gloss = .5});
+  cv.clip(roundRect({80, 62, 20, 58}, 5), [&] {
+    for (double y = 54; y < 126; y += 12)
+      cv.fill(polygon({{78, y}, {102, y - 10}, {102, y - 4}, {78, y + 6}}), sunk.alpha(.55));
+  });
+  cv.fill(svgPath("M30 52 C34 34 46 26 64 24 C50 32 42 40 38 56Z"), kHighlight.alpha(.6));  // the glint
+  cv.recordMatch("cabinet slots", "square", "item", edge);
 }
 
 // A porcelain shaving mug with a red band, full of hot water that steams.
@@ -122,8 +130,8 @@ std::vector<Picture> itemPictures() {
   };
   return {item(kPictures, kBigCoin, inField(roundCoin, kLyingPart), kItemLight),
           item(kPictures, kBigCoin2, inField(squareCoin, kLyingPart), kItemLight),
-          item(kPictures, kBigCup, inField(mug, .88), kItemLight),
-          item(kPictures, kBigIce, inField(iceBlock, .94), kItemLight),
+          item(kPictures, kBigCup, inField(mug, .96), kItemLight),
+          item(kPictures, kBigIce, inField(iceBlock, .99), kItemLight),
           item(kPictures, kBigKey, inField(keyIn), kItemLight)};
 }
 

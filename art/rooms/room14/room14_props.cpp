@@ -16,12 +16,10 @@ using namespace palette;
 void barberTool(Canvas& cv, int tool, Color c) {
   switch (tool) {
     case 0: {
-      // A barber's comb: a bowed back running into a rounded tail with a hanging hole, and six teeth tapering to
-      // their points with wide gaps between, so that it never reads as a row of bars.
-      shade(cv,
-            svgPath("M-19 -8 C-12 -12.5 0 -13 8 -12 C15 -11.5 20 -8.5 20 -4.5 C20 -.5 15 1.5 8 1.5 L8 -4 L-19 -4Z") +
-                ellipse(13.5, -5, 2.3),
-            c, {.bevel = .9, .gloss = .4});
+      // A barber's comb: a bowed back running into a plain tapered handle, and six teeth tapering to their points
+      // with wide gaps between, so that it never reads as a row of bars.
+      shade(cv, svgPath("M-19 -8 C-12 -12.5 0 -13 8 -12 C15 -11.5 20 -8.5 20 -4.5 C20 -1 16 -4 8 -4 L-19 -4Z"), c,
+            {.bevel = .9, .gloss = .4});
       for (int i = 0; i < 6; ++i) {
         const double x = -18.5 + i * 4.5, len = i == 0 ? 9 : 12.5;
         shade(cv, polygon({{x, -5}, {x + 3, -5}, {x + 2.2, len - 5}, {x + .8, len - 5}}), c, {.bevel = .4});
@@ -35,11 +33,15 @@ void barberTool(Canvas& cv, int tool, Color c) {
       }
       cv.fill(ellipse(0, 1, 1.8), darken(c, .4));
       return;
-    default:  // a straight razor: a blade open on its handle
-      shade(cv, svgPath("M-18 -3 L6 -3 C10 -3 12 -1 12 2 L12 4 L-18 4Z"), c, {.bevel = .6, .gloss = .6});
-      shade(cv, svgPath("M-4 4 L18 14 L16 18 L-7 8Z"), darken(c, .3), {.bevel = .5});
-      cv.fill(ellipse(-4, 5, 1.6), lighten(c, .4));
+    default: {  // an open folding razor: a dark horn handle and the steel blade swung out from its pivot
+      const Color handle = c.r > .5 ? Color::hex(0x3a2a2a) : c, steel = c.r > .5 ? c : lighten(c, .25);
+      shade(cv, svgPath("M-1 -1.5 L-19 -4.5 C-21.5 -4 -21.5 1 -19 1.5 L-1 4Z"), handle, {.bevel = .6, .gloss = .5});
+      shade(cv, svgPath("M-2 -1 L18 4 L19 5 L17 14 C10 14 3 10 -1 5Z"), steel, {.bevel = .6, .gloss = .6});
+      cv.fill(svgPath("M1 1 L17 5.5 L16.5 8 C10 7.5 4 5 1 1Z"), lighten(steel, .45).alpha(.8));  // the hollow grind
+      cv.fill(svgPath("M-2 4 C-4 6 -6 6 -7 5 L-3 2Z"), steel);                                   // the tang's tail
+      cv.fill(ellipse(-1, 1.4, 1.7), lighten(steel, .5));                                        // the pivot pin
       return;
+    }
   }
 }
 
@@ -236,15 +238,23 @@ void coinCabinet(Canvas& cv, Rect r) {
         stud(cv, x, y, 2.2, oldBrass);
         cv.stroke(segment(x - 1.4, y - 1.4, x + 1.4, y + 1.4), ink, .6);
       }
-    const Rect round{65.5, 60.5, 26, 26}, square{151, 61.5, 24, 24};
     // Each slot is ringed in its own shape, a round collar or a square bezel with a rivet at each corner, so the
-    // two tell apart by shape in any light.
+    // two tell apart by shape in any light; inside it the opening is cut to its coin's size, so a coin put in sits
+    // flush in it with only a dark seam round it.
+    const Rect round{65.5, 60.5, 26, 26}, square{151, 61.5, 24, 24};
     cv.stroke(ellipseIn(round.inset(-5)), ink, 2.4);
     cv.stroke(roundRect(square.inset(-6), 1), ink, 2.4);
     for (double dx : {-3.0, square.w + 3})
       for (double dy : {-3.0, square.h + 3}) cv.fill(ellipse(square.x + dx, square.y + dy, 1.8), ink);
-    shade(cv, ellipseIn(round), Color::hex(0x1e1418), {.bevel = -3});
-    shade(cv, roundRect(square, 2), Color::hex(0x1e1418), {.bevel = -3});
+    // The sunk collars, then the openings: the coin is 16.6 units round in the close-up (15.3 here), the square
+    // coin 16.2 units square (15 here).
+    shade(cv, ellipseIn(round), darken(oldBrass, .35), {.bevel = -2});
+    shade(cv, roundRect(square, 2), darken(oldBrass, .35), {.bevel = -2});
+    const Rect roundHole = round.inset(5.1), squareHole = square.inset(4.3);
+    shade(cv, ellipseIn(roundHole), Color::hex(0x1e1418), {.bevel = -2.4});
+    shade(cv, roundRect(squareHole, 2.2), Color::hex(0x1e1418), {.bevel = -2.4});
+    innerShadow(cv, ellipseIn(roundHole), 1.5, 2.5, .7);
+    innerShadow(cv, roundRect(squareHole, 2.2), 1.5, 2.5, .7);
     cv.recordMatch("cabinet slots", "round", "socket", round.inset(-8));
     cv.recordMatch("cabinet slots", "square", "socket", square.inset(-8));
     castShadow(cv, 1, 2, 1.5, .4, [&] {
