@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -179,7 +180,10 @@ namespace {
 // to the seat's front, a chrome footrest and the pump column on its round base.
 void barberChair(Canvas& cv, Rect r) {
   cv.fit(r, 140, 120, [&] {
+    // Its shadow cast left, away from the corner lamp, then the dark contact under the base.
+    softShape(cv, polygon({{40, 112}, {104, 112}, {60, 122}, {-4, 122}}), kPlum.alpha(.35), 6);
     contactShadow(cv, 70, 118, 46, 5);
+    contactShadow(cv, 70, 116, 34, 3);
     metal(cv, ellipse(70, 112, 36, 6.5), kChrome, 1.6);
     metal(cv, svgPath("M60 84 L80 84 L78 108 L62 108Z"), kChrome, 1.4);
     metal(cv, roundRect({56, 96, 28, 4}, 2), darken(kChrome, .15), .6);  // the pump's collar
@@ -201,11 +205,21 @@ void barberChair(Canvas& cv, Rect r) {
           cv.fill(ellipse(x - .5, y - .6, .7), lighten(kLeather, .35).alpha(.7));
         }
       cv.fill(roundRect({30, 0, 80, 9}, 4), lighten(kLeather, .12).alpha(.6));  // the roll
+      // The back is rounded: lit on its left, falling into shade on its right, away from the light.
+      cv.fill(roundRect({30, 0, 80, 60}), Paint::linear({30, 0}, {110, 0},
+                                                        {{0, lighten(kLeather, .18).alpha(.35)},
+                                                         {.4, kLeather.alpha(0)},
+                                                         {1, darken(kLeather, .45).alpha(.55)}}));
     });
     // The seat seen from a little above: its top face, then its rolled front edge.
-    fabric(cv, svgPath("M26 60 C40 54 100 54 114 60 L118 70 L22 70Z"), lighten(kLeather, .1), 2);
+    // The seat: its top a plane that recedes to the back, lit, its stitched welt, then its rolled front edge and the
+    // side of the cushion in shade on the right.
+    fabric(cv, svgPath("M30 56 C44 52 96 52 110 56 L120 70 L20 70Z"), lighten(kLeather, .16), 2);
+    cv.fill(svgPath("M30 56 C44 52 96 52 110 56 L112 59 C96 55 44 55 28 59Z"), kPlum.alpha(.35));  // under the back
+    cv.stroke(svgPath("M26 63 C44 60 96 60 114 63"), darken(kLeather, .3).alpha(.6), .6);
     fabric(cv, roundRect({20, 66, 100, 16}, 7), kLeather, 3);
-    cv.fill(roundRect({26, 68, 88, 2}, 1), lighten(kLeather, .3).alpha(.5));
+    cv.fill(roundRect({96, 67, 23, 14}, 6), darken(kLeather, .4).alpha(.45));
+    cv.fill(roundRect({26, 68, 80, 2}, 1), lighten(kLeather, .35).alpha(.6));
     // The arms: chrome from the back's sides forward to posts on the seat, padded on top.
     for (int side = 0; side < 2; ++side) {
       const double x = side == 0 ? 8 : 114;
@@ -235,9 +249,24 @@ void capeOnHook(Canvas& cv, Rect r) {
     const Shape cape = svgPath("M20 5 C12 8 4 30 3 96 C14 99 28 99 37 96 C36 30 28 8 20 5Z");
     castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, cape, Color::hex(0x3f7f9a), 1.6); });
     cv.clip(cape, [&] {
-      cv.stroke(svgPath("M14 16 C10 40 10 70 12 96"), Color::hex(0x2c5a70).alpha(.6), 2);
-      cv.stroke(svgPath("M26 16 C30 40 30 70 28 96"), Color::hex(0x6aa8c0).alpha(.5), 1.6);
+      // Folds falling from the hook: deep troughs in shade beside lit ridges, wider towards the hem, and the drape
+      // rounding into shade on the side away from the lamp.
+      const Color trough = Color::hex(0x244c60), ridge = Color::hex(0x78b4cc);
+      for (const auto& [x0, x1, w] : {std::tuple{15.0, 8.0, 2.4}, {20.0, 19.0, 2.8}, {25.0, 31.0, 2.4}}) {
+        cv.stroke(
+            svgPath("M20 8 C" + std::to_string(x0) + " 30 " + std::to_string(x1) + " 60 " + std::to_string(x1) + " 98"),
+            trough.alpha(.65), w);
+        cv.stroke(svgPath("M21.5 8 C" + std::to_string(x0 + 2) + " 30 " + std::to_string(x1 + 2.6) + " 60 " +
+                          std::to_string(x1 + 2.6) + " 98"),
+                  ridge.alpha(.45), 1.2);
+      }
+      cv.fill(roundRect({0, 0, 40, 100}),
+              Paint::linear({0, 0}, {40, 0}, {{0, trough.alpha(.35)}, {.45, trough.alpha(0)}, {1, trough.alpha(.3)}}));
+      cv.stroke(svgPath("M3 95 C8 98 12 94 17 97 C22 99 28 95 37 96"), trough.alpha(.8), 2);  // the hem's fall
     });
+    // The neckband gathered on the hook, its press stud catching the light.
+    fabric(cv, roundRect({14, 4, 12, 6}, 3), Color::hex(0x2f6a82), 1);
+    stud(cv, 20, 7, 1.2, kChrome);
   });
 }
 
@@ -395,15 +424,17 @@ void fernPot(Canvas& cv, Rect r) {
   });
 }
 
-// A round walnut side table with a folded newspaper on it, for the waiting customer.
+// A round walnut side table with a glass ashtray on it, for the waiting customer.
 void sideTable(Canvas& cv, Rect r) {
   cv.fit(r, 50, 52, [&] {
     contactShadow(cv, 25, 51, 16, 2.5);
     wood(cv, roundRect({23, 12, 4, 38}, 1.5), {23, 12, 4, 38}, kWalnut, Grain::Along, .6);
     wood(cv, roundRect({12, 46, 26, 4}, 1.5), {12, 46, 26, 4}, kWalnut, Grain::Across, .6);
     wood(cv, ellipse(25, 12, 24, 5), {1, 7, 48, 10}, lighten(kWalnut, .1), Grain::Across, 1);
-    paper(cv, svgPath("M10 9 L34 6 L40 10 L16 14Z"), Color::hex(0xe8dcc4));
-    cv.stroke(segment(14, 11, 34, 8.5), Color::hex(0x9a8a78).alpha(.6), .5);
+    // A squat glass ashtray on it, lit on its rim.
+    contactShadow(cv, 26, 12, 8, 1.2);
+    glass(cv, svgPath("M18 6 L34 6 L32 12 L20 12Z"), Color::hex(0xb8d0c8));
+    cv.stroke(segment(18.5, 6.2, 33.5, 6.2), kHighlight.alpha(.7), .6);
   });
 }
 
@@ -633,20 +664,21 @@ void stationShelf(Canvas& cv, Rect r) {
 }
 
 // The price board by the towel rail: a walnut frame on two chrome screws round a dark green board painted with a
-// gilt flourish and lines of script too fine to read; no figure on it.
+// gilt border and a chalk garland; nothing on it reads as words or figures.
 void priceBoard(Canvas& cv, Rect r) {
   cv.fit(r, 70, 48, [&] {
     castShadow(cv, 1.5, 3, 3, .4, [&] {
       wood(cv, roundRect({0, 0, 70, 48}, 2), {0, 0, 70, 48}, kWalnut, Grain::Across);
     });
     shade(cv, roundRect({4, 4, 62, 40}, 1), Color::hex(0x24423c), {.bevel = -.8, .outline = false});
-    cv.stroke(svgPath("M16 11 C24 6 30 14 35 10 C40 6 46 14 54 9"), kBrass.alpha(.8), 1);
-    const double lens[] = {40, 28, 36};
-    for (int i = 0; i < 3; ++i) {
-      const double y = 20 + i * 8;
-      cv.stroke(svgPath("M12 " + std::to_string(y) + " C20 " + std::to_string(y - 1.5) + " 28 " +
-                        std::to_string(y + 1.2) + " " + std::to_string(12 + lens[i]) + " " + std::to_string(y)),
-                Color::hex(0xe8dcc0).alpha(.45), .7);
+    // Painted, not written: a gilt border and a chalk garland of leaves looping across the board, nothing that reads
+    // as words, figures or a sign.
+    cv.stroke(roundRect({8, 8, 54, 32}, 2), kBrass.alpha(.7), .8);
+    const Shape garland = svgPath("M12 24 C20 14 28 14 35 22 C42 30 50 30 58 20");
+    cv.stroke(garland, Color::hex(0xe8dcc0).alpha(.55), 1);
+    for (int i = 0; i < 7; ++i) {
+      const double t = 14 + i * 7, y = 24 - 6 * std::sin((t - 12) / 46 * 6.28318);
+      cv.at(t, y, i % 2 ? 40 : -40, 1, [&] { cv.fill(ellipse(0, -2.4, 1.3, 2.6), Color::hex(0xe8dcc0).alpha(.5)); });
     }
     for (double x : {2.5, 67.5}) metal(cv, ellipse(x, 24, 1.4), kChrome, .4);
     cv.stroke(segment(1, .8, 69, .8), kHighlight.alpha(.4), .6);
@@ -770,9 +802,18 @@ void stropOnHook(Canvas& cv, Rect r) {
     castShadow(cv, 1, 2.5, 2.5, .4, [&] {
       metal(cv, roundRect({5, 5, 6, 5}, 1.5), kChrome, .5);
       fabric(cv, roundRect({4.5, 9, 7, 45}, 1.5), Color::hex(0xd8c8a8), .6);
-      fabric(cv, roundRect({3, 9, 7, 44}, 1.5), Color::hex(0x7a4a30), .9);
+      shade(cv, roundRect({3, 9, 7, 44}, 1.5), Color::hex(0x7a4a30), {.bevel = .9, .gloss = .5});
     });
-    cv.stroke(segment(4.4, 11, 4.4, 50), lighten(Color::hex(0x7a4a30), .3).alpha(.5), .5);
+    // Saddle stitching down both edges of the leather, a brass buckle where it is strapped to its ring, and its
+    // handle's flare at the foot.
+    for (double y = 14; y < 50; y += 2.2) {
+      cv.stroke(segment(4, y, 4, y + 1.2), Color::hex(0xe8d0a0).alpha(.7), .35);
+      cv.stroke(segment(9, y, 9, y + 1.2), Color::hex(0xe8d0a0).alpha(.6), .35);
+    }
+    cv.stroke(roundRect({2.6, 10.6, 7.8, 3.6}, .8), kBrass, .8);
+    cv.fill(roundRect({6, 10.8, .8, 3.2}), darken(kBrass, .3));
+    shade(cv, roundRect({2, 49, 9, 5}, 2), darken(Color::hex(0x7a4a30), .2), {.bevel = .6});
+    cv.stroke(segment(4.4, 16, 4.4, 48), lighten(Color::hex(0x7a4a30), .35).alpha(.5), .5);
   });
 }
 
