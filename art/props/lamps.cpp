@@ -71,7 +71,8 @@ void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on, LampBase base) {
         metal(cv, svgPath("M13 50 Q13 45 20 44 L30 44 Q37 45 37 50Z"), bronze, 1.2);
         metal(cv, roundRect({23, 24, 4, 21}, 1.5), bronze, .8);
         for (double y : {30.0, 38.0}) metal(cv, roundRect({21.5, y, 7, 3}, 1.5), lighten(bronze, .15), .6);
-        cv.fill(roundRect({20, 24, 10, 8}), Paint::vertical({0, 24, 1, 8}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
+        cv.fill(roundRect({20, 24, 10, 8}),
+                Paint::vertical({0, 24, 1, 8}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
       }
       Shape s = svgPath("M15 1 Q25 -1 35 1 C37 12 43 20 50 24 Q25 30 0 24 C7 20 13 12 15 1Z");
       shade(cv, s, Color::hex(0xf3cf86), {.bevel = 2}, [&] {

@@ -401,7 +401,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   officeShell(cv);
-  sofaWall(cv);
+  sofaWall(cv, false);
 }
 
 // The left wall going on towards the viewer past the picture's edge, as a near view of the door sees it: the same
@@ -410,16 +410,19 @@ void pastTheCorner(Canvas& cv) {
   cv.at(-480, 0, 0, 1, [&] { officeShell(cv); });
   constexpr double kNear = -120, k = (34 - kNear) / 36;
   const Point corner{34, 43}, top{kNear, 43 - 17 * k}, foot{kNear, 240 + 17.5 * k}, base{34, 240};
-  warpInto(cv, corner, top, foot, base, 82.4 * k, 197,
-           [&] { cv.at(0, -43, 0, 1, [&] { officeWall(cv, {0, 43, 82.4 * k, 197}); }); });
+  warpInto(cv, corner, top, foot, base, 82.4 * k, 197, [&] {
+    cv.at(0, -43, 0, 1, [&] { officeWall(cv, {0, 43, 82.4 * k, 197}); });
+  });
   cv.fill(polygon({corner, top, foot, base}),
-          Paint::linear({34, 0}, {kNear, 0}, {{0, kPlum.alpha(.4)}, {36 / (34 - kNear), kPlum.alpha(.22)}, {1, kPlum.alpha(.12)}}));
+          Paint::linear({34, 0}, {kNear, 0},
+                        {{0, kPlum.alpha(.4)}, {36 / (34 - kNear), kPlum.alpha(.22)}, {1, kPlum.alpha(.12)}}));
 }
 
 }  // namespace
 
-void sofaWall(Canvas& cv) {
-  framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
+void sofaWall(Canvas& cv, bool near) {
+  // Near, the picture would stand all but its lower edge under the top bar: that edge is left out with it.
+  if (!near) framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
   pottedPlant(cv, {128, 160, 52, 82});
   bracketShelf(cv, {68, 94, 64, 16});
   decanter(cv, {82, 70, 40, 26});
@@ -641,8 +644,7 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{
-    .files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = pastTheCorner};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = pastTheCorner};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "drawer", "safe", "sofa"};

@@ -216,7 +216,7 @@ std::vector<Picture> closeUpPictures() {
                 // beside it and the lamp on its table.
                 seenFrom(cv, kScreen, {104, 110, 330, 220}, [&] {
                   officeShell(cv, 1.14);
-                  sofaWall(cv);
+                  sofaWall(cv, true);
                   wallLight(cv, 1);
                 });
                 lightPool(cv, 250, 180, 200, 140, kLamplight, .3);

@@ -316,8 +316,14 @@ void keyWithBow(Canvas& cv, Color c, bool round) {
   });
   // The glint: a four-pointed star of light on the bow's lit shoulder.
   const Point g{37, 93};
-  const Shape star = polygon({{g.x, g.y - 26}, {g.x + 4, g.y - 4}, {g.x + 26, g.y}, {g.x + 4, g.y + 4},
-                              {g.x, g.y + 26}, {g.x - 4, g.y + 4}, {g.x - 26, g.y}, {g.x - 4, g.y - 4}});
+  const Shape star = polygon({{g.x, g.y - 26},
+                              {g.x + 4, g.y - 4},
+                              {g.x + 26, g.y},
+                              {g.x + 4, g.y + 4},
+                              {g.x, g.y + 26},
+                              {g.x - 4, g.y + 4},
+                              {g.x - 26, g.y},
+                              {g.x - 4, g.y - 4}});
   cv.fill(star, kHighlight.alpha(.95));
   cv.fill(ellipse(g.x, g.y, 6), kHighlight);
   glow(cv, star);
@@ -363,7 +369,8 @@ void box(Canvas& cv) {
     wood(cv, roundRect(lidFront, 1.5), lidFront, lighten(c, .06), Grain::Across, 1.6);
     wood(cv, roundRect(body, 1.5), body, c, Grain::Across, 2.2);
     shadeBelow(cv, {kL, kSeam, kR - kL, 6}, .4);
-    for (double x : {kL + 14, kR - 44}) shade(cv, roundRect({x, kSeam + 12, 30, 56}, 2), darken(c, .08), {.bevel = -1.2});
+    for (double x : {kL + 14, kR - 44})
+      shade(cv, roundRect({x, kSeam + 12, 30, 56}, 2), darken(c, .08), {.bevel = -1.2});
     // Brass straps over the lid, front to back and down its front, and brass corner plates on the front's corners,
     // each flat on its face and riveted.
     for (double x : {kL + 30, kR - 30}) {
@@ -387,13 +394,13 @@ void box(Canvas& cv) {
     metal(cv, ellipse(lk.x, lk.y, 29), kBrass, 1.8);
     cv.stroke(ellipse(lk.x, lk.y, 29), darken(kBrass, .55), 1.4);
     shade(cv, ellipse(lk.x, lk.y, 23), Color::hex(0x9a5ad4), {.bevel = 2, .gloss = .8});
-    cv.stroke(svgPath("M" + std::to_string(lk.x - 17) + " " + std::to_string(lk.y - 9) + " Q" +
-                      std::to_string(lk.x - 9) + " " + std::to_string(lk.y - 20) + " " + std::to_string(lk.x + 4) +
-                      " " + std::to_string(lk.y - 21)),
-              kHighlight.alpha(.7), 2.4);
+    cv.stroke(
+        svgPath("M" + std::to_string(lk.x - 17) + " " + std::to_string(lk.y - 9) + " Q" + std::to_string(lk.x - 9) +
+                " " + std::to_string(lk.y - 20) + " " + std::to_string(lk.x + 4) + " " + std::to_string(lk.y - 21)),
+        kHighlight.alpha(.7), 2.4);
     shade(cv,
-          ellipse(lk.x, lk.y - 5, 8.5) + polygon({{lk.x - 4.5, lk.y - 2}, {lk.x + 4.5, lk.y - 2}, {lk.x + 8, lk.y + 13},
-                                                  {lk.x - 8, lk.y + 13}}),
+          ellipse(lk.x, lk.y - 5, 8.5) +
+              polygon({{lk.x - 4.5, lk.y - 2}, {lk.x + 4.5, lk.y - 2}, {lk.x + 8, lk.y + 13}, {lk.x - 8, lk.y + 13}}),
           kPlum, {.bevel = -.8});
   });
 }
