@@ -55,15 +55,25 @@ void wallSconce(Canvas& cv, Rect r) {
   });
 }
 
-void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on) {
+void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on, LampBase base) {
   const DrawnHere drawn(cv, "table lamp", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .2, 1.6);
   castShadow(cv, 2, 1, 2, .25, [&] {
     cv.fit(r, 50, 50, [&] {
-      metal(cv, svgPath("M15 50 Q15 46 21 45 L29 45 Q35 46 35 50Z"), kBrass);
-      metal(cv, roundRect({23, 22, 4, 9}), kBrass);
-      shade(cv, svgPath("M22 29 L28 29 C37 34 35 43 29 46 L21 46 C15 43 13 34 22 29Z"), t.accent,
-            {.bevel = 3, .gloss = .6});
+      if (base == LampBase::Urn) {
+        metal(cv, svgPath("M15 50 Q15 46 21 45 L29 45 Q35 46 35 50Z"), kBrass);
+        metal(cv, roundRect({23, 22, 4, 9}), kBrass);
+        shade(cv, svgPath("M22 29 L28 29 C37 34 35 43 29 46 L21 46 C15 43 13 34 22 29Z"), t.accent,
+              {.bevel = 3, .gloss = .6});
+      } else {
+        // Dark bronze, lit on its left and in the shade's shadow at its neck, so it never reads as a lit bulb.
+        const Color bronze = darken(kBrass, .45);
+        metal(cv, svgPath("M13 50 Q13 45 20 44 L30 44 Q37 45 37 50Z"), bronze, 1.2);
+        metal(cv, roundRect({23, 24, 4, 21}, 1.5), bronze, .8);
+        for (double y : {30.0, 38.0}) metal(cv, roundRect({21.5, y, 7, 3}, 1.5), lighten(bronze, .15), .6);
+        cv.fill(roundRect({20, 24, 10, 8}),
+                Paint::vertical({0, 24, 1, 8}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
+      }
       Shape s = svgPath("M15 1 Q25 -1 35 1 C37 12 43 20 50 24 Q25 30 0 24 C7 20 13 12 15 1Z");
       shade(cv, s, Color::hex(0xf3cf86), {.bevel = 2}, [&] {
         if (on)

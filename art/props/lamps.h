@@ -8,7 +8,9 @@ namespace art {
 
 void pendantLamp(Canvas& cv, Rect r);  // hangs from the top of r
 void wallSconce(Canvas& cv, Rect r);
-void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on);
+// The table lamp's body under its shade: a glazed urn in the theme's accent, or a slim turned bronze column.
+enum class LampBase { Urn, Column };
+void tableLamp(Canvas& cv, const Theme& t, Rect r, bool on, LampBase base = LampBase::Urn);
 void candle(Canvas& cv, Rect r);
 void lantern(Canvas& cv, Rect r, bool on);  // a ship's lantern on a hook
 

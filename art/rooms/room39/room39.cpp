@@ -8,6 +8,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/lamps.h"
@@ -400,12 +401,35 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   officeShell(cv);
-  framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
+  sofaWall(cv, false);
+}
+
+// The left wall going on towards the viewer past the picture's edge, as a near view of the door sees it: the same
+// plaster, rail and wainscot as the corner, in the corner's shade; the next wall's floor and ceiling behind it.
+void pastTheCorner(Canvas& cv) {
+  cv.at(-480, 0, 0, 1, [&] { officeShell(cv); });
+  constexpr double kNear = -120, k = (34 - kNear) / 36;
+  const Point corner{34, 43}, top{kNear, 43 - 17 * k}, foot{kNear, 240 + 17.5 * k}, base{34, 240};
+  warpInto(cv, corner, top, foot, base, 82.4 * k, 197, [&] {
+    cv.at(0, -43, 0, 1, [&] { officeWall(cv, {0, 43, 82.4 * k, 197}); });
+  });
+  cv.fill(polygon({corner, top, foot, base}),
+          Paint::linear({34, 0}, {kNear, 0},
+                        {{0, kPlum.alpha(.4)}, {36 / (34 - kNear), kPlum.alpha(.22)}, {1, kPlum.alpha(.12)}}));
+}
+
+}  // namespace
+
+void sofaWall(Canvas& cv, bool near) {
+  // Near, the picture would stand all but its lower edge under the top bar: that edge is left out with it.
+  if (!near) framedPicture(cv, {228, 82, 92, 60}, Color::hex(0x8a6a3a), [&] { landscape(cv, {0, 0, 100, 100}, true); });
   pottedPlant(cv, {128, 160, 52, 82});
   bracketShelf(cv, {68, 94, 64, 16});
   decanter(cv, {82, 70, 40, 26});
   sofaCorner(cv);
 }
+
+namespace {
 
 // A bentwood visitor's chair, turned a little towards the room.
 void visitorChair(Canvas& cv, Rect r) {
@@ -423,13 +447,34 @@ void visitorChair(Canvas& cv, Rect r) {
   });
 }
 
+// Two old case files tied with tape, lying flat before the wainscot: what the box stands on, its foot being above
+// the floor line. Their top lies in the box's own oblique view.
+void caseFiles(Canvas& cv) {
+  const double l = 256.4, r = 286.4, top = 232.2, foot = 242, dx = 5.2, dy = -4.8;
+  contactShadow(cv, (l + r) / 2 + 2, foot, 22, 2.6);
+  softShape(cv, polygon({{r, foot}, {r + dx + 3, foot + dy}, {r + dx + 3, foot + dy + 3}, {r, foot + 2}}),
+            kPlum.alpha(.4), 2);
+  const Color covers[] = {Color::hex(0x7a6a4a), Color::hex(0x9a8658)};
+  for (int i = 0; i < 2; i++) {
+    const double y0 = top + i * 4.9, y1 = y0 + 4.9, sh = i ? -1.2 : 1.2;  // the lower file a little askew
+    const double a = l - 1 + sh, b = r + 1 + sh;
+    shade(cv, polygon({{b, y0}, {b + dx, y0 + dy}, {b + dx, y1 + dy}, {b, y1}}), darken(covers[i], .35), {.bevel = .3});
+    paper(cv, roundRect({a + .6, y0 + .8, b - a - 1.2, 3.4}, .4), Color::hex(0xe8dcc0));  // the leaves' edges
+    shade(cv, roundRect({a, y0, b - a, 1.3}, .4), covers[i], {.bevel = .3});
+    shade(cv, roundRect({a, y1 - 1.2, b - a, 1.2}, .4), darken(covers[i], .1), {.bevel = .3});
+    cv.fill(roundRect({(a + b) / 2 - 1, y0, 2, 4.9}), Color::hex(0xa4463a));  // the red tape round it
+  }
+  cv.fill(polygon({{l - 1 + 1.2, top}, {l - 1 + 1.2 + dx, top + dy}, {r + 2.2 + dx, top + dy}, {r + 2.2, top}}),
+          lighten(covers[0], .15));
+}
+
 void wall2(Canvas& cv) {
   officeShell(cv);
+  caseFiles(cv);
   visitorChair(cv, {86, 176, 40, 64});
   pinboard(cv);
   waterCooler(cv, {344, 100, 60, 140});
   wallSconce(cv, {264, 90, 22, 36});
-  contactShadow(cv, 274, 238, 26, 3);
 }
 
 // An umbrella stand with a furled umbrella, and above it a hook rail on the plaster: the hat hangs by its crown on
@@ -554,7 +599,7 @@ void sofaCorner(Canvas& cv) {
   contactShadow(cv, Rect(kSofaOnWall).centerX(), 241, 60, 4);
   chesterfield(cv, kSofaOnWall);
   sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
-  tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true);
+  tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true, LampBase::Column);
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -599,7 +644,7 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = pastTheCorner};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "drawer", "safe", "sofa"};

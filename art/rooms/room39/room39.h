@@ -45,6 +45,9 @@ inline constexpr Rect kDoorLeaf{80, 74, 88, 166};
 void chesterfield(Canvas& cv, Rect r);
 // Wall 1's sofa with the side table and its lamp beside it, as the wall and the sofa's close-up show them.
 void sofaCorner(Canvas& cv);
+// Wall 1's things without the shell: the shelf, the picture, the plant and the sofa's corner; `near`, as the sofa's
+// close-up sees them.
+void sofaWall(Canvas& cv, bool near);
 // Keys in a 180 x 180 box: the purple one has a round bow, the yellow one a square bow.
 void purpleKey(Canvas& cv);
 void yellowKey(Canvas& cv);

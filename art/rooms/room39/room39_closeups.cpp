@@ -169,15 +169,8 @@ std::vector<Picture> closeUpPictures() {
   return {
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                // Nearer, the door would run off the wall's end, so the camera looks at it moved along the same wall.
-                constexpr double kShift = 150;
-                seenFrom(cv, kDoorNear, kDoorSeen.moved(kShift, 0), [&] {
-                  officeShell(cv);
-                  cv.at(kShift, 0, 0, 1, [&] { doorInFrame(cv); });
-                  ambient(cv, kOfficeTheme.ambient);
-                  lightPool(cv, 124 + kShift, 150, 90, 110, kLamplight, .4);
-                });
-                lightPool(cv, 290, 180, 200, 140, kLamplight, .3);
+                // The door wall seen nearer: the corner on the left, the hat rail and the umbrella stand on the right.
+                nearWall(cv, kRoom, 3, kDoorNear, kDoorSeen, {253, 180});
                 develop(cv, {.vignette = .5});
               },
               {{"door", kDoorLock}}),
@@ -219,16 +212,17 @@ std::vector<Picture> closeUpPictures() {
               {{"reader", kReaderPad}}),
       closeUp(kPictures, kSofaBg,
               [](Canvas& cv) {
-                // The sofa and its lamp alone, near enough to fill the view and with the back clear of the bar.
+                // The sofa's wall near enough for the sofa to fill the view, its back clear of the bar, the plant
+                // beside it and the lamp on its table.
                 seenFrom(cv, kScreen, {104, 110, 330, 220}, [&] {
                   officeShell(cv, 1.14);
-                  sofaCorner(cv);
+                  sofaWall(cv, true);
                   wallLight(cv, 1);
                 });
                 lightPool(cv, 250, 180, 200, 140, kLamplight, .3);
-                // The gap between the seat cushions where the key has slipped, lit.
-                softShape(cv, ellipse(250, 190, 16, 10), kPlum.alpha(.55), 4);
-                lightPool(cv, 250, 186, 60, 40, kLamplight, .6);
+                // The dark gap between the seat cushions where the key has slipped, so the pale key stands out on it.
+                softShape(cv, ellipse(250, 187, 15, 8), kPlum.alpha(.8), 3);
+                lightPool(cv, 250, 186, 40, 28, kCream, .25);
                 develop(cv, {.vignette = .45});
               },
               {{"purple key", kPurpleKeyInSofa}}),

@@ -5,6 +5,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/text.h"
 #include "props/ui.h"
 #include "rooms/room39/room39.h"
 
@@ -80,15 +81,19 @@ void drawerFront(Canvas& cv, const bool pressed[3], ButtonParts parts) {
     const double x = kDrawerFrontNear.centerX(), y = kDrawerFrontNear.bottom() - 20;
     for (double dx : {-38.0, 38.0}) metal(cv, roundRect({x + dx - 6, y - 6, 12, 12}, 3), kBrass, 1);
     castShadow(cv, 0, 3, 2, .5, [&] { tube(cv, segment(x - 38, y + 2, x + 38, y + 2), kBrass, 4.5); });
-    // In the row's gap, on the buttons' pitch, the maker's oval plate: flat, engraved with a leaf, no well and no
-    // button, so that the row is even and still holds three buttons.
+    // In the row's gap, the maker's nameplate: a long flat strip screwed on at its ends with the maker's name
+    // engraved on it, nothing round, pointed or square about it, so that it never reads as a fourth button or a slot.
     const Point plate{(buttonCentre(kMiddleButton).x + buttonCentre(kRightButton).x) / 2, buttonCentre(0).y};
-    castShadow(cv, .6, 1.2, 1.2, .45, [&] { brushedBrass(cv, ellipse(plate.x, plate.y, 20, 13), .8); });
-    cv.stroke(ellipse(plate.x, plate.y, 16.5, 10), darken(kBrass, .45), .7);
-    cv.stroke(svgPath("M" + std::to_string(plate.x - 9) + " " + std::to_string(plate.y + 3) + " Q" +
-                      std::to_string(plate.x) + " " + std::to_string(plate.y - 7) + " " + std::to_string(plate.x + 9) +
-                      " " + std::to_string(plate.y + 3)),
-              darken(kBrass, .5), .8);
+    const Rect strip{plate.x - 34, plate.y - 8, 68, 16};
+    castShadow(cv, .6, 1.2, 1.2, .45, [&] { brushedBrass(cv, roundRect(strip, 1.5), .8); });
+    cv.stroke(roundRect(strip.inset(2.2), .8), darken(kBrass, .45).alpha(.7), .5);
+    for (double sx : {strip.x + 5, strip.right() - 5}) {
+      shade(cv, ellipse(sx, plate.y, 2.2), lighten(kBrass, .1), {.bevel = .5});
+      cv.stroke(segment(sx - 1.5, plate.y - 1.1, sx + 1.5, plate.y + 1.1), darken(kBrass, .6), .6);
+    }
+    const Shape name = textShape("KANE & CO", plate.x, plate.y - 4.2, 8, fonts::kStorybook, Align::Center);
+    cv.at(.4, .6, 0, 1, [&] { cv.fill(name, lighten(kBrass, .35).alpha(.35)); });
+    cv.fill(name, darken(kBrass, .62));
   }
   for (int b = 0; b < 3; b++) drawerButton(cv, b, buttonCentre(b), pressed[b], parts);
 }
@@ -291,16 +296,17 @@ void chesterfield(Canvas& cv, Rect r) {
 
 namespace {
 
-// A key of `c` with the bow shape given, lying diagonally across the 180 x 180 box.
+// A key of `c` with the bow shape given, lying diagonally across the 180 x 180 box. A pale rim runs round it and a
+// glint sits on its bow, so that it still reads at a tenth of its size on the sofa's red leather.
 void keyWithBow(Canvas& cv, Color c, bool round) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(90, 90, -35, 1, [&] {
-      // Drawn bold, so that it still reads at a tenth of its size between the sofa's cushions.
       Shape shaft = roundRect({-10, -10, 100, 20}, 7);
       Shape bit = svgPath("M58 6 L58 38 L70 38 L70 26 L80 26 L80 38 L90 38 L90 6Z");
-      metal(cv, shaft + bit, c, 2.5);
       Shape bow = round ? ellipse(-40, 0, 42) + ellipse(-40, 0, 16)
                         : roundRect({-80, -40, 78, 80}, 9) + roundRect({-58, -16, 32, 32}, 4);
+      cv.stroke(shaft + bit + bow, lighten(c, .75).alpha(.9), 9);
+      metal(cv, shaft + bit, c, 2.5);
       metal(cv, bow, c, 3.5);
       shade(cv,
             round ? ellipse(-40, 0, 31) + ellipse(-40, 0, 16)
@@ -308,13 +314,27 @@ void keyWithBow(Canvas& cv, Color c, bool round) {
             lighten(c, .2), {.bevel = -1.4, .gloss = .5});
     });
   });
+  // The glint: a four-pointed star of light on the bow's lit shoulder.
+  const Point g{37, 93};
+  const Shape star = polygon({{g.x, g.y - 26},
+                              {g.x + 4, g.y - 4},
+                              {g.x + 26, g.y},
+                              {g.x + 4, g.y + 4},
+                              {g.x, g.y + 26},
+                              {g.x - 4, g.y + 4},
+                              {g.x - 26, g.y},
+                              {g.x - 4, g.y - 4}});
+  cv.fill(star, kHighlight.alpha(.95));
+  cv.fill(ellipse(g.x, g.y, 6), kHighlight);
+  glow(cv, star);
 }
 
 }  // namespace
 
 // The keys are drawn at three quarters about the field's middle, so that bow and bit keep clear of the panel's edges.
+// The purple one a little larger, as it lies small between the sofa's cushions.
 void purpleKey(Canvas& cv) {
-  cv.at(17.6, 18, 0, .75, [&] { keyWithBow(cv, Color::hex(0xb27ae8), true); });
+  cv.at(8.9, 9.4, 0, .84, [&] { keyWithBow(cv, Color::hex(0xb27ae8), true); });
 }
 
 void yellowKey(Canvas& cv) {
@@ -322,38 +342,66 @@ void yellowKey(Canvas& cv) {
 }
 
 void box(Canvas& cv) {
-  // It stands on the floor under the pinboard: the dark where its foot meets the boards.
-  contactShadow(cv, 94, 154, 80, 5);
-  castShadow(cv, 3, 6, 5, .5, [&] {
-    Color c = Color::hex(0x8a5432);
-    // A strongbox of oak seen a little from above and to the left: its right end in shade, the lid's top in light.
-    wood(cv, polygon({{162, 72}, {172, 64}, {172, 146}, {162, 154}}), {162, 64, 10, 90}, darken(c, .3), Grain::Along,
-         1.5);
-    Rect front{18, 70, 144, 84};
-    wood(cv, roundRect(front, 4), front, c, Grain::Across, 2.5);
-    // Two sunk panels either side of the lock, their upper edges in shade and the lower ones catching the light.
-    for (double x : {38.0, 114.0}) {
-      const Rect p{x, 82, 30, 62};
-      shade(cv, roundRect(p, 2), darken(c, .08), {.bevel = -1.2});
+  // A strongbox of oak seen a little from above and from the left, in one oblique view: the front square on, the
+  // lid's top and the right end both running back by the same step, so every edge that goes back is parallel.
+  constexpr double kL = 14, kR = 140, kTop = 58, kSeam = 76, kFoot = 156;  // the front face
+  constexpr double dx = 24, dy = -22;                                      // one step back
+  const Color c = Color::hex(0x8a5432);
+  auto back = [&](Point p) { return Point{p.x + dx, p.y + dy}; };
+  auto quad = [](Point a, Point b, Point c2, Point d) { return polygon({a, b, c2, d}); };
+  // Where it stands: the dark under its front edge and its right end, and its shade thrown to the right.
+  softShape(cv, quad({kL + 2, kFoot}, {kR, kFoot}, back({kR, kFoot}), back({kL + 8, kFoot})), kPlum.alpha(.4), 5);
+  contactShadow(cv, (kL + kR) / 2, kFoot, (kR - kL) * .55, 4);
+  castShadow(cv, 4, 3, 5, .45, [&] {
+    const Point fTL{kL, kTop}, fTR{kR, kTop}, fBR{kR, kFoot};
+    // The right end in shade, lid and body, the seam between them carried round.
+    const Shape end = quad(fTR, back(fTR), back(fBR), fBR);
+    wood(cv, end, {kR, kTop + dy, dx, kFoot - kTop - dy}, darken(c, .32), Grain::Across, 1.2);
+    cv.stroke(segment(kR, kSeam, kR + dx, kSeam + dy), darken(c, .6), 1.6);
+    // The lid's top, lit from the lamp, its grain running along the box.
+    const Shape top = quad(fTL, back(fTL), back(fTR), fTR);
+    wood(cv, top, {kL, kTop + dy, kR - kL + dx, -dy}, lighten(c, .2), Grain::Across, 1.4);
+    cv.fill(top, Paint::vertical({0, kTop + dy, 1, -dy}, {{0, kPlum.alpha(.12)}, {1, kHighlight.alpha(.12)}}));
+    cv.stroke(segment(kL + 2, kTop + .8, kR - 1, kTop + .8), kHighlight.alpha(.6), 1.4);
+    // The front: the lid's band over the body, two sunk panels either side of the lock.
+    const Rect lidFront{kL, kTop, kR - kL, kSeam - kTop};
+    const Rect body{kL, kSeam, kR - kL, kFoot - kSeam};
+    wood(cv, roundRect(lidFront, 1.5), lidFront, lighten(c, .06), Grain::Across, 1.6);
+    wood(cv, roundRect(body, 1.5), body, c, Grain::Across, 2.2);
+    shadeBelow(cv, {kL, kSeam, kR - kL, 6}, .4);
+    for (double x : {kL + 14, kR - 44})
+      shade(cv, roundRect({x, kSeam + 12, 30, 56}, 2), darken(c, .08), {.bevel = -1.2});
+    // Brass straps over the lid, front to back and down its front, and brass corner plates on the front's corners,
+    // each flat on its face and riveted.
+    for (double x : {kL + 30, kR - 30}) {
+      const Shape strap = quad({x - 5, kTop}, back({x - 5, kTop}), back({x + 5, kTop}), {x + 5, kTop});
+      metal(cv, strap, lighten(kBrass, .08), .6);
+      metal(cv, roundRect({x - 5, kTop, 10, kSeam - kTop + 2}, 1), kBrass, .8);
+      stud(cv, x, kTop + 9, 1.6, darken(kBrass, .2));
     }
-    Shape lid = svgPath("M14 72 L26 36 L154 36 L166 72Z");
-    wood(cv, lid, {14, 36, 152, 36}, lighten(c, .14), Grain::Across, 2);
-    wood(cv, polygon({{166, 72}, {154, 36}, {160, 32}, {174, 64}}), {154, 32, 20, 40}, darken(c, .15), Grain::Along, 1);
-    cv.stroke(svgPath("M30 40 L150 40"), kHighlight.alpha(.35), 1.5);
-    metal(cv, roundRect({12, 66, 156, 9}, 3), kBrass, 1.4);
-    // Brass corner straps, riveted, and caps on the lid's corners.
-    for (double x : {26.0, 154.0}) {
-      metal(cv, roundRect({x - 6, 76, 12, 74}, 2), kBrass, 1.2);
-      for (double y : {84.0, 112.0, 140.0}) stud(cv, x, y, 1.6, darken(kBrass, .2));
-    }
-    for (double x : {20.0, 150.0}) metal(cv, polygon({{x, 42}, {x + 10, 38}, {x + 12, 48}, {x + 2, 52}}), kBrass, .8);
-    // The round purple lock plate that the round-bowed purple key belongs to: enamel in a brass bezel, a glint on it
-    // and a keyhole cut deep, lit by the lamp.
-    metal(cv, ellipse(90, 108, 24), kBrass, 1.6);
-    cv.stroke(ellipse(90, 108, 24), darken(kBrass, .55), 1.2);
-    shade(cv, ellipse(90, 108, 19), Color::hex(0x8a4fc0), {.bevel = 2, .gloss = .8});
-    cv.stroke(svgPath("M76 100 Q82 91 94 90"), kHighlight.alpha(.6), 2);
-    shade(cv, ellipse(90, 104, 5) + polygon({{87, 106}, {93, 106}, {94.5, 119}, {85.5, 119}}), kPlum, {.bevel = -.8});
+    for (double x : {kL, kR - 14})
+      for (double y : {kTop, kFoot - 14}) {
+        metal(cv, roundRect({x, y, 14, 14}, 1.5), kBrass, .8);
+        stud(cv, x + 7, y + 7, 1.5, darken(kBrass, .2));
+      }
+    metal(cv, quad(fTR, back(fTR), back({kR, kTop + 14}), {kR, kTop + 14}), darken(kBrass, .2), .6);
+    metal(cv, quad({kR, kFoot - 14}, back({kR, kFoot - 14}), back(fBR), fBR), darken(kBrass, .25), .6);
+    cv.stroke(segment(kL + 1, kSeam, kR - 1, kSeam), darken(c, .6), 1.6);
+    // The round purple lock plate that the round-bowed purple key belongs to: enamel in a brass bezel, the lid's hasp
+    // coming down onto it, a glint on it and a keyhole cut deep.
+    const Point lk{(kL + kR) / 2, kSeam + 36};
+    metal(cv, roundRect({lk.x - 7, kSeam - 8, 14, 20}, 2), kBrass, .8);
+    metal(cv, ellipse(lk.x, lk.y, 29), kBrass, 1.8);
+    cv.stroke(ellipse(lk.x, lk.y, 29), darken(kBrass, .55), 1.4);
+    shade(cv, ellipse(lk.x, lk.y, 23), Color::hex(0x9a5ad4), {.bevel = 2, .gloss = .8});
+    cv.stroke(
+        svgPath("M" + std::to_string(lk.x - 17) + " " + std::to_string(lk.y - 9) + " Q" + std::to_string(lk.x - 9) +
+                " " + std::to_string(lk.y - 20) + " " + std::to_string(lk.x + 4) + " " + std::to_string(lk.y - 21)),
+        kHighlight.alpha(.7), 2.4);
+    shade(cv,
+          ellipse(lk.x, lk.y - 5, 8.5) +
+              polygon({{lk.x - 4.5, lk.y - 2}, {lk.x + 4.5, lk.y - 2}, {lk.x + 8, lk.y + 13}, {lk.x - 8, lk.y + 13}}),
+          kPlum, {.bevel = -.8});
   });
 }
 
