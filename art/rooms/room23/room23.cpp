@@ -644,7 +644,7 @@ void rushMat(Canvas& cv, double x1, double x2, double y1, double y2) {
 // The bench's quiet tools, lying where work stopped: a beech mallet on its side and a folded linen rag, each on the
 // slate with its own shadow. `top` is the bench's surface line.
 void benchThings(Canvas& cv, double top) {
-  const Color beech = Color::hex(0xc09060), linen = Color::hex(0xd8ccb0);
+  const Color beech = Color::hex(0x9a6c44), linen = Color::hex(0xa89a80);
   softShape(cv, ellipse(318, top + 1, 34, 3), kPlum.alpha(.45), 2.5);
   wood(cv, roundRect({292, top - 5, 40, 4.5}, 2), {292, top - 5, 40, 4.5}, beech, Grain::Across, .8);
   wood(cv, roundRect({330, top - 14, 18, 14}, 2.5), {330, top - 14, 18, 14}, darken(beech, .12), Grain::Along, 1);
@@ -729,7 +729,15 @@ void wall1(Canvas& cv) {
 }  // namespace
 
 void wall2Things(Canvas& cv, Wall2Part leaveOut) {
-  if (leaveOut != Wall2Part::Door) doorOnWall(cv);
+  if (leaveOut == Wall2Part::None) doorOnWall(cv);
+  // Near the box only the door's edge shows, right of its plaque: its last planks, strap ends and frame.
+  if (leaveOut == Wall2Part::NumberBox) {
+    const Rect w = kDoorOnWallBox;
+    cv.clip(roundRect({146, w.y - 20, 30, w.h + 40}), [&] {
+      cv.place(w.x, w.y, w.w / kDoorNear.w, w.h / kDoorNear.h,
+               [&] { cv.at(-kDoorNear.x, -kDoorNear.y, 0, 1, [&] { stoneDoor(cv); }); });
+    });
+  }
   Rect box = kNumLockOnWall;
   // The box stands on a low oak crate.
   Rect crate{box.x + 6, 214, box.w - 12, 30};

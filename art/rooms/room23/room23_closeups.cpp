@@ -63,8 +63,8 @@ void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   // A lit lamp reads by contrast: a bright mouth and bulb that bloom, a narrow cone of light that fades before it
   // reaches the wall, and a warm pool on the limewash with the frame cast sharp inside it; round the pool the wall
   // falls back into shade, and below it the light lands on the bench.
-  softShape(cv, ellipse(cast.x, cast.y, 120, 86), kPlum.alpha(.12), 30);
-  softShape(cv, ellipse(cast.x, cast.y + 2, 78, 52), Color::hex(0xffd898).alpha(.4), 16);
+  softShape(cv, ellipse(cast.x, cast.y, 120, 86), kPlum.alpha(.2), 30);
+  softShape(cv, ellipse(cast.x, cast.y + 2, 78, 52), Color::hex(0xffc878).alpha(.42), 16);
   const double beamEnd = cast.y - 26;
   Shape beam = polygon(
       {{r.x + 18, lamp.mouth + 2}, {r.right() - 18, lamp.mouth + 2}, {cast.x + 60, beamEnd}, {cast.x - 60, beamEnd}});

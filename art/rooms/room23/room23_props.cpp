@@ -556,8 +556,8 @@ void lampCast(Canvas& cv, Point c, int row) {
   // The frame as the pierced rim casts it on the limewash: warm light through a stencil, its edges feathered by the
   // lamp's size, the lit row's cells in light (the code's cells brightest), the other row in the stencil's shadow.
   Rect frame{c.x - 44, c.y - 26, 88, 52};
-  const Color light = Color::hex(0xffe2a8), core = Color::hex(0xfff4d8);
-  softShape(cv, panelFrame(frame.inset(-6)), light.alpha(.28), 7);
+  const Color light = Color::hex(0xffc870), core = Color::hex(0xffeab8);
+  softShape(cv, panelFrame(frame.inset(-6)), light.alpha(.36), 7);
   softShape(cv, panelFrame(frame) + panelFrame(frame.inset(2.6)), core.alpha(.9), 1.1);
   const double cw = 16, ch = 13, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
   for (int rr = 0; rr < 2; rr++) {
