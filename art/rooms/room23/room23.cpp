@@ -163,6 +163,18 @@ void stove(Canvas& cv, Rect r) {
   stud(cv, door.right() + 5, door.centerY(), 2, kBrass);
 }
 
+// What every window of the loft looks out on: sky over the wide millpond, the water from `horizon` (a share of r's
+// height) down, rippled paler towards us.
+void millraceView(Canvas& cv, Rect r, double horizon) {
+  const double h = r.y + r.h * horizon;
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xb8dcec)},
+                                            {horizon - .02, Color::hex(0xdce8e4)},
+                                            {horizon, Color::hex(0x6aa0a8)},
+                                            {1, Color::hex(0x2e6a78)}}));
+  for (double y = h + 3, k = 0; y < r.bottom(); y += 3 + k * 1.2, k++)
+    cv.stroke(segment(r.x, y, r.right(), y + .6), kCream.alpha(.18 + .03 * k), .7);
+}
+
 // A deep mill window on the millrace; arched or square with its shutters folded back.
 enum class Casement { Arched, Shuttered };
 void millWindow(Canvas& cv, Rect r, Casement kind) {
@@ -178,15 +190,7 @@ void millWindow(Canvas& cv, Rect r, Casement kind) {
   const Shape opening = kind == Casement::Arched ? arch(r, 14) : roundRect(r, 2);
   shade(cv, kind == Casement::Arched ? arch(r.inset(-6), 16) : roundRect(r.inset(-6), 3), darken(kMillTheme.wall, .25),
         {.bevel = -2});
-  cv.clip(opening, [&] {
-    cv.fill(roundRect({r.x, r.y - 20, r.w, r.h + 20}), Paint::vertical(r, {{0, Color::hex(0xb8dcec)},
-                                                                           {.5, Color::hex(0xd8e8d0)},
-                                                                           {.62, Color::hex(0x6a9a5a)},
-                                                                           {.72, Color::hex(0x4a8a90)},
-                                                                           {1, Color::hex(0x2e6a78)}}));
-    for (int i = 0; i < 6; i++)
-      cv.stroke(segment(r.x, r.bottom() - 6 - i * 4, r.right(), r.bottom() - 5 - i * 4), kCream.alpha(.3), .8);
-  });
+  cv.clip(opening, [&] { millraceView(cv, {r.x, r.y - 20, r.w, r.h + 20}, .55); });
   glow(cv, roundRect({r.x + 2, r.y + 2, r.w - 4, r.h * .45}));
   cv.stroke(opening, frame, 3);
   cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), frame, 2.4);
@@ -197,10 +201,7 @@ void millWindow(Canvas& cv, Rect r, Casement kind) {
 // A small square window high on the wall, a single cross of glazing bars.
 void smallWindow(Canvas& cv, Rect r) {
   shade(cv, roundRect(r.inset(-5), 2), darken(kMillTheme.wall, .25), {.bevel = -2});
-  cv.clip(roundRect(r), [&] {
-    cv.fill(roundRect(r),
-            Paint::vertical(r, {{0, Color::hex(0xb8dcec)}, {.7, Color::hex(0xd0e4d4)}, {1, Color::hex(0x7aa86a)}}));
-  });
+  cv.clip(roundRect(r), [&] { millraceView(cv, r, .55); });
   glow(cv, roundRect(r.inset(2)));
   const Color frame = darken(kMillTheme.timber, .15);
   cv.stroke(roundRect(r), frame, 3);
@@ -640,6 +641,45 @@ void rushMat(Canvas& cv, double x1, double x2, double y1, double y2) {
   cv.stroke(mat, darken(rush, .4), 2);
 }
 
+// The bench's quiet tools, lying where work stopped: a beech mallet on its side and a folded linen rag, each on the
+// slate with its own shadow. `top` is the bench's surface line.
+void benchThings(Canvas& cv, double top) {
+  const Color beech = Color::hex(0x9a6c44), linen = Color::hex(0xa89a80);
+  softShape(cv, ellipse(318, top + 1, 34, 3), kPlum.alpha(.45), 2.5);
+  wood(cv, roundRect({292, top - 5, 40, 4.5}, 2), {292, top - 5, 40, 4.5}, beech, Grain::Across, .8);
+  wood(cv, roundRect({330, top - 14, 18, 14}, 2.5), {330, top - 14, 18, 14}, darken(beech, .12), Grain::Along, 1);
+  cv.stroke(segment(331, top - 13, 347, top - 13), kHighlight.alpha(.4), .9);
+  softShape(cv, ellipse(384, top + 1, 20, 3), kPlum.alpha(.4), 2.5);
+  fabric(cv, roundRect({366, top - 7, 36, 7}, 2.5), linen, 1);
+  cv.stroke(segment(368, top - 3.5, 400, top - 3), darken(linen, .25).alpha(.6), .8);
+}
+
+// On the sorting table: a turned wooden bowl, empty, and a ball of twine with its end run loose.
+void tableThings(Canvas& cv, double top) {
+  const Color bowl = Color::hex(0x9a6238), twine = Color::hex(0xc8ac78);
+  softShape(cv, ellipse(196, top + 1, 24, 3), kPlum.alpha(.45), 2.5);
+  wood(cv,
+       svgPath("M174 " + std::to_string(top - 12) + " Q176 " + std::to_string(top + 1) + " 196 " + std::to_string(top) +
+               " Q216 " + std::to_string(top + 1) + " 218 " + std::to_string(top - 12) + " Z"),
+       {174, top - 12, 44, 12}, bowl, Grain::Across, 1);
+  shade(cv, ellipse(196, top - 12, 22, 3.2), darken(bowl, .45), {.bevel = -.8});
+  softShape(cv, ellipse(318, top + 1, 12, 2.5), kPlum.alpha(.45), 2);
+  shade(cv, ellipse(318, top - 8, 9, 8.5), twine, {.bevel = 1, .gloss = .2});
+  cv.clip(ellipse(318, top - 8, 9, 8.5), [&] {
+    for (double k = -10; k <= 10; k += 2.4)
+      cv.stroke(segment(309, top - 8 + k, 327, top - 11 + k * .6), darken(twine, .3).alpha(.6), .6);
+  });
+  cv.stroke(svgPath("M326 " + std::to_string(top - 5) + " Q334 " + std::to_string(top - 1) + " 344 " +
+                    std::to_string(top - .5)),
+            darken(twine, .15), .9);
+}
+
+// The loft falls off into shade towards its upper corners and under the ceiling, so the lamps' pools read.
+void cornerShade(Canvas& cv) {
+  softShape(cv, roundRect({-40, 30, 560, 34}), kPlum.alpha(.22), 18);
+  for (double x : {-30.0, 510.0}) softShape(cv, ellipse(x, 70, 90, 150), kPlum.alpha(.32), 40);
+}
+
 void wall0(Canvas& cv) {
   millShell(cv);
   // The stove stands on a slate hearth plate; its fire warms the boards before it.
@@ -659,6 +699,7 @@ void wall0(Canvas& cv) {
   toolRack(cv, {346, 184, 64, 32});
   hungSack(cv, {140, 100, 30, 48});
   hookLantern(cv, {400, 44}, 52);
+  cornerShade(cv);
 }
 
 void wall1(Canvas& cv) {
@@ -668,6 +709,7 @@ void wall1(Canvas& cv) {
   workLamp(cv, kLamp1OnWall, false);
   workLamp(cv, kLamp2OnWall, false);
   workbench(cv, {60, 268, 360, 12}, 14, 311);  // whole, its legs clear of the corner badges
+  benchThings(cv, 262);
   // Between and beside the lamps, the loft's gear: a riddle on the mid post, a hank of rope by the corner.
   riddle(cv, {212, 98}, 17);
   ropeHank(cv, {52, 76}, 42);
@@ -681,29 +723,48 @@ void wall1(Canvas& cv) {
       for (const room::Point& at : {kUpperKnobAt, kLowerKnobAt}) cv.at(at.x, at.y, 0, 1, [&] { knob(cv); });
     });
   });
+  cornerShade(cv);
 }
 
-void wall2(Canvas& cv) {
-  millShell(cv);
-  doorOnWall(cv);
+}  // namespace
+
+void wall2Things(Canvas& cv, Wall2Part leaveOut) {
+  if (leaveOut == Wall2Part::None) doorOnWall(cv);
+  // Near the box only the door's edge shows, right of its plaque: its last planks, strap ends and frame.
+  if (leaveOut == Wall2Part::NumberBox) {
+    const Rect w = kDoorOnWallBox;
+    cv.clip(roundRect({146, w.y - 20, 30, w.h + 40}), [&] {
+      cv.place(w.x, w.y, w.w / kDoorNear.w, w.h / kDoorNear.h,
+               [&] { cv.at(-kDoorNear.x, -kDoorNear.y, 0, 1, [&] { stoneDoor(cv); }); });
+    });
+  }
   Rect box = kNumLockOnWall;
   // The box stands on a low oak crate.
   Rect crate{box.x + 6, 214, box.w - 12, 30};
   contactShadow(cv, crate.centerX(), crate.bottom(), crate.w * .55, 4);
   wood(cv, roundRect(crate, 2), crate, kMillTheme.panel, Grain::Across, 1.5);
   cv.stroke(segment(crate.x + 3, crate.y + 15, crate.right() - 3, crate.y + 15), darken(kMillTheme.panel, .5), 1);
-  castShadow(cv, 1.5, 2, 2, .5, [&] {
-    fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] {
-      numberBox(cv);
-      // The wheels as the box is found, both at 0.
-      for (room::Point at : {kLeftDigitAt, kRightDigitAt}) cv.at(at.x, at.y, 0, 1, [&] { wheelDigit(cv, 0); });
+  if (leaveOut != Wall2Part::NumberBox)
+    castShadow(cv, 1.5, 2, 2, .5, [&] {
+      fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] {
+        numberBox(cv);
+        // The wheels as the box is found, both at 0.
+        for (room::Point at : {kLeftDigitAt, kRightDigitAt}) cv.at(at.x, at.y, 0, 1, [&] { wheelDigit(cv, 0); });
+      });
     });
-  });
   broom(cv, {44, 112, 28, 128});
   millWindow(cv, {320, 80, 80, 90}, Casement::Arched);
   sacks(cv, {310, 190, 80, 52});
-  coirMat(cv, 72, 156, 246, 266);
+  if (leaveOut != Wall2Part::Door) coirMat(cv, 72, 156, 246, 266);
   storeShelf(cv, {178, 88, 110, 40});
+}
+
+namespace {
+
+void wall2(Canvas& cv) {
+  millShell(cv);
+  wall2Things(cv, Wall2Part::None);
+  cornerShade(cv);
 }
 
 void wall3(Canvas& cv) {
@@ -735,13 +796,16 @@ void wall3(Canvas& cv) {
   for (int i = 0; i < 9; i++) {
     const double u = (i + 1) / 10.0, x = string.x - 44 + 88 * u;
     const double y = (1 - u) * (1 - u) * pegY + 2 * u * (1 - u) * sagY + u * u * pegY;
-    bead(cv, x, y, 4.2);
+    const double slope = 2 * (1 - 2 * u) * (sagY - pegY) / 88;  // the cord's run through the bead
+    bead(cv, x, y, 4.2, std::atan(slope) * 180 / 3.14159265);
   }
   millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
   pail(cv, {78, 208, 30, 32});
   millstone(cv, {392, 214}, 24);
   eelNet(cv, {404, 60}, 96);
   trestleTable(cv, {150, 210, 210, 9}, 8, 262);
+  tableThings(cv, 206);
+  cornerShade(cv);
 }
 
 }  // namespace
@@ -769,7 +833,8 @@ void wallLight(Canvas& cv, int wall) {
        {379, 143, 60, 40, .3},
        {94, 256, 90, 26, .45},
        {94, 200, 60, 50, .25},
-       {400, 86, 44, 40, .3}},
+       {400, 86, 50, 44, .4},
+       {400, 262, 70, 18, .35}},
       {{123, 90, 80, 60, .2}, {300, 90, 80, 60, .2}, {136, 240, 80, 50, .3}},
       {{113, 160, 60, 90, .25}, {200, 200, 70, 60, .3}},
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},

@@ -42,7 +42,7 @@ void socket(Canvas& cv, int kind, Rect r);  // its socket in the door
 // The knob's outline pointing up, centred on (x, y) with radius r: the motif of the colour lock and its picture.
 Shape knobShape(double x, double y, double r);
 void hexagonGem(Canvas& cv, double x, double y, double r);
-void bead(Canvas& cv, double x, double y, double r);
+void bead(Canvas& cv, double x, double y, double r, double degrees = 0);  // threaded along `degrees`
 
 // Props in close-up coordinates.
 void numberBox(Canvas& cv);
@@ -75,7 +75,10 @@ void lampCast(Canvas& cv, Point center, int row);
 // The room in perspective, side walls and ceiling; without `sides` the back wall alone, run on wide for a close-up.
 void millShell(Canvas& cv, bool sides = true);
 void wallScene(Canvas& cv, int wall);
-void switchCupboardOnWall(Canvas& cv);  // wall 0's cupboard round the switch panel, in wall coordinates
+void switchCupboardOnWall(Canvas& cv);
+// Wall 2's things in wall coordinates, all but one: a close-up draws them round its subject, as the wall has them.
+enum class Wall2Part { None, Door, NumberBox };
+void wall2Things(Canvas& cv, Wall2Part leaveOut);  // wall 0's cupboard round the switch panel, in wall coordinates
 void wallLight(Canvas& cv, int wall);
 extern const RoomWalls kRoom;
 

@@ -63,8 +63,8 @@ void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   // A lit lamp reads by contrast: a bright mouth and bulb that bloom, a narrow cone of light that fades before it
   // reaches the wall, and a warm pool on the limewash with the frame cast sharp inside it; round the pool the wall
   // falls back into shade, and below it the light lands on the bench.
-  softShape(cv, ellipse(cast.x, cast.y, 120, 86), kPlum.alpha(.12), 30);
-  softShape(cv, ellipse(cast.x, cast.y + 2, 74, 50), Color::hex(0xffd898).alpha(.34), 14);
+  softShape(cv, ellipse(cast.x, cast.y, 120, 86), kPlum.alpha(.2), 30);
+  softShape(cv, ellipse(cast.x, cast.y + 2, 78, 52), Color::hex(0xffc878).alpha(.42), 16);
   const double beamEnd = cast.y - 26;
   Shape beam = polygon(
       {{r.x + 18, lamp.mouth + 2}, {r.right() - 18, lamp.mouth + 2}, {cast.x + 60, beamEnd}, {cast.x - 60, beamEnd}});
@@ -128,14 +128,19 @@ std::vector<Picture> closeUpPictures() {
                 // Seen at the door's height on its wall, so the wall's floor line meets the threshold.
                 const Rect w = kDoorOnWallBox;
                 const double s = w.h / kDoorNear.h;
-                nearStone(cv, 2, kDoorNear, {w.centerX() - kDoorNear.w * s / 2, w.y, kDoorNear.w * s, w.h},
-                          [&] { stoneDoor(cv); });
+                // The broom, the box on its crate and the shelf stand round it as on the wall.
+                nearStone(
+                    cv, 2, kDoorNear, {w.centerX() - kDoorNear.w * s / 2, w.y, kDoorNear.w * s, w.h},
+                    [&] { stoneDoor(cv); }, [&] { wall2Things(cv, Wall2Part::Door); });
               },
               {{"blue", kBlueSocket.spot}, {"yellow", kYellowSocket.spot}, {"green", kGreenSocket.spot}}),
       closeUp(
           kPictures, kNumLockBg,
           [](Canvas& cv) {
-            nearStone(cv, 2, kNumBoxNear, numBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); }); });
+            // The door's edge at its left and the crate under it, as on the wall.
+            nearStone(
+                cv, 2, kNumBoxNear, numBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); }); },
+                [&] { wall2Things(cv, Wall2Part::NumberBox); });
           },
           lockSpots(kNumLock, kBlueStoneInLock)),
       overlay(kPictures, kNumLockOpen, numberBoxOpen, kOverlayLight),

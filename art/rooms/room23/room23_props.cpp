@@ -1,7 +1,9 @@
 // The room's props, each in the coordinates of the close-up that shows it near.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "kit/interior.h"
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -178,11 +180,16 @@ void hexagonGem(Canvas& cv, double x, double y, double r) {
   cv.fill(polygon(inner), lighten(c, .35).alpha(.7));
 }
 
-void bead(Canvas& cv, double x, double y, double r) {
-  const Color c = Color::hex(0xa8502c);
-  shade(cv, ellipse(x, y, r), c, {.bevel = r * .2, .gloss = .7});
-  cv.fill(ellipse(x - r * .35, y - r * .35, r * .22), kHighlight.alpha(.7));
-  cv.stroke(segment(x, y - r * .95, x, y - r * .6), darken(c, .6), r * .18);
+void bead(Canvas& cv, double x, double y, double r, double degrees) {
+  // A glass bead threaded on its cord: the cord runs in at one side and out at the other along `degrees`, the hole
+  // shows dark where it enters, and the bead is lit from the upper left with a glint.
+  const Color c = Color::hex(0xa8502c), cord = Color::hex(0x3a2a22);
+  const double a = degrees * kPi / 180, dx = std::cos(a) * r * 1.7, dy = std::sin(a) * r * 1.7;
+  tube(cv, segment(x - dx, y - dy, x + dx, y + dy), cord, std::max(.9, r * .2));
+  softShape(cv, ellipse(x + r * .2, y + r * .35, r * 1.02, r * .94), kPlum.alpha(.45), r * .3);
+  shade(cv, ellipse(x, y, r * .96), c, {.bevel = r * .25, .gloss = .8});
+  cv.fill(ellipse(x - dx * .53, y - dy * .53, r * .22), darken(c, .6));
+  cv.fill(ellipse(x - r * .35, y - r * .38, r * .28, r * .18), kHighlight.alpha(.8));
 }
 
 // ---- the number box: two wheels under a hexagon and a bead ----
@@ -288,9 +295,15 @@ void colorBox(Canvas& cv) {
       brass(cv, roundRect({x, y, 14, 14}, 2.5), .8);
       stud(cv, x + 7, y + 7, 1.6, darken(kBrass, .3));
     }
+  // The tray under the cover: a compartment lined in pale oak, seen a little from above, its floor the lightest.
+  // Slid open, the cover has gone into the box's side, its finger-notched edge still showing at the left.
   Rect tray = Rect(kYellowStoneInLock).inset(-8);
-  shade(cv, roundRect(tray, 6), Color::hex(0x2c2440), {.bevel = -2});
-  innerShadow(cv, roundRect(tray, 6), 4, 4, .7);
+  shade(cv, roundRect(tray.inset(-2), 6), darken(oak, .35), {.bevel = -1.2});
+  recess(cv, tray, {tray.x + 14, tray.y + 9, tray.w - 24, 34}, Color::hex(0xb08050));
+  const Rect edge{tray.x, tray.y, 11, tray.h};
+  castShadow(cv, 2, 0, 3, .55, [&] { wood(cv, roundRect(edge, 2), edge, Color::hex(0x9a6a3e), Grain::Along, 1); });
+  shade(cv, ellipse(edge.right(), edge.centerY(), 4, 9), Color::hex(0x5a3a22), {.bevel = -1});
+  for (double y : {tray.y - 5, tray.bottom() - 2}) brass(cv, roundRect({tray.x - 6, y, tray.w + 12, 7}, 2), .8);
   const Point upper{kUpperKnobAt.x + kKnobSize / 2, kUpperKnobAt.y + kKnobSize / 2};
   const Point lower{kLowerKnobAt.x + kKnobSize / 2, kLowerKnobAt.y + kKnobSize / 2};
   for (const Rect& plate : {Rect(kColorLock.wheels[0]).inset(3), Rect(kColorLock.wheels[1]).inset(3)})
@@ -377,7 +390,9 @@ void mosaic(Canvas& cv) {
   brass(cv, roundRect(inner.inset(-3), 3), 1);
   Rng& rng = cv.rng();
   cv.clip(roundRect(inner), [&] {
-    // Tesserae: a sandstone ground, then the red dotted band and the teal striped band.
+    // Tesserae set in a lime grout, each glazed with a lit upper edge: a sandstone ground, then the red dotted band
+    // and the teal striped band.
+    cv.fill(roundRect(inner), Color::hex(0x9a8a72));
     for (double y = inner.y; y < inner.bottom(); y += 6)
       for (double x = inner.x; x < inner.right(); x += 6) {
         Color c = Color::hex(0xd8c29a);
@@ -385,15 +400,20 @@ void mosaic(Canvas& cv) {
                    lowerBand = std::abs(y + 3 - kMosaicLowerAt.y) < 31;
         if (upperBand) c = ((static_cast<int>(x / 6) + static_cast<int>(y / 6)) % 5 == 0) ? kCream : kClueRed;
         if (lowerBand) c = (static_cast<int>(x / 6) % 4 == 0) ? kCream : kClueTeal;
-        shade(cv, roundRect({x + .5, y + .5, 5, 5}, .8), mix(c, darken(c, .2), rng.uniform(0, .5)),
-              {.bevel = .4, .outline = false});
+        shade(cv, roundRect({x + .6, y + .6, 4.8, 4.8}, .9), mix(c, darken(c, .2), rng.uniform(0, .5)),
+              {.bevel = .5, .outline = false});
+        cv.stroke(segment(x + 1.4, y + 1.2, x + 4.6, y + 1.2), kHighlight.alpha(.22), .5);
       }
   });
   // The knob's shape in gold tesserae: pointing left in the red band, right in the teal one.
   for (auto [at, degrees] : {std::pair{kMosaicUpperAt, 270.0}, std::pair{kMosaicLowerAt, 90.0}}) {
+    // Cut brass inlaid proud of the tesserae: its shadow on them, a dark bevelled edge, a lit face and rim.
+    cv.at(at.x + 2, at.y + 3, degrees, 1, [&] { softShape(cv, knobShape(0, 0, 27), kPlum.alpha(.6), 2.5); });
     cv.at(at.x, at.y, degrees, 1, [&] {
-      shade(cv, knobShape(0, 0, 26), kGold, {.bevel = 1.2, .gloss = .4});
-      shade(cv, ellipse(0, 0, 9), darken(kSlate, .1), {.bevel = -.8});
+      shade(cv, knobShape(0, 0, 27), darken(kBrass, .4), {.bevel = 1});
+      shade(cv, knobShape(0, 0, 24.5), kGold, {.bevel = 2, .gloss = .8});
+      cv.stroke(knobShape(0, -.8, 23.5), kHighlight.alpha(.35), .8);
+      shade(cv, ellipse(0, 0, 9), darken(kSlate, .1), {.bevel = -1.2});
       cv.stroke(segment(0, -4, 0, -20), darken(kGold, .5), 2.6);
     });
   }
@@ -533,25 +553,27 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
 }
 
 void lampCast(Canvas& cv, Point c, int row) {
-  // The frame as the pierced rim casts it on the stone, drawn sharp: its outline and its lit row's cells in light,
-  // the code's cells brightest, the other row in shadow.
-  Rect frame{c.x - 44, c.y - 28, 88, 56};
-  const Color light = Color::hex(0xfff0c8);
-  cv.fill(panelFrame(frame), light.alpha(.22));
-  cv.fill(panelFrame(frame) + panelFrame(frame.inset(2.4)), light.alpha(.95));
-  const double cw = 16, ch = 14, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
+  // The frame as the pierced rim casts it on the limewash: warm light through a stencil, its edges feathered by the
+  // lamp's size, the lit row's cells in light (the code's cells brightest), the other row in the stencil's shadow.
+  Rect frame{c.x - 44, c.y - 26, 88, 52};
+  const Color light = Color::hex(0xffc870), core = Color::hex(0xffeab8);
+  softShape(cv, panelFrame(frame.inset(-6)), light.alpha(.36), 7);
+  softShape(cv, panelFrame(frame) + panelFrame(frame.inset(2.6)), core.alpha(.9), 1.1);
+  const double cw = 16, ch = 13, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
   for (int rr = 0; rr < 2; rr++) {
-    const double y = frame.y + 12 + rr * (ch + 5);
+    const double y = frame.y + 11 + rr * (ch + 5);
     for (int i = 0; i < 4; i++) {
       Rect cell{x0 + i * (cw + gap), y, cw, ch};
       if (rr != row) {
-        cv.fill(roundRect(cell, 2), kPlum.alpha(.42));
+        softShape(cv, roundRect(cell, 2), kPlum.alpha(.4), 1.2);
         continue;
       }
-      if (kWallLock.code[rr * 4 + i])
-        cv.fill(roundRect(cell, 2), Color::hex(0xfffae8));
-      else
-        cv.fill(roundRect(cell, 2) + roundRect(cell.inset(1.8), 1.5), light.alpha(.95));
+      if (kWallLock.code[rr * 4 + i]) {
+        softShape(cv, roundRect(cell.inset(-2), 3), core.alpha(.55), 3);
+        softShape(cv, roundRect(cell, 2), Color::hex(0xfffae8), 1);
+      } else {
+        softShape(cv, roundRect(cell, 2) + roundRect(cell.inset(2), 1.5), core.alpha(.9), 1);
+      }
     }
   }
 }
