@@ -245,9 +245,9 @@ void paraffinLamp(Canvas& cv, Point foot, double h) {
       brass(cv, ellipse(0, -15, 10, 6.5), 1.2);
       metal(cv, roundRect({-5, -22, 10, 3}, 1), darken(kBrass, .25), .5);
       Shape chimney = svgPath("M-4 -22 C-7 -27 -7 -31 -3 -34 L-2.5 -44 L2.5 -44 L3 -34 C7 -31 7 -27 4 -22Z");
-      glass(cv, chimney, Color::hex(0xfff0c8),
-            [&] { cv.fill(svgPath("M0 -35 C2 -31 2.4 -28 0 -25 C-2.4 -28 -2 -31 0 -35Z"), Color::hex(0xfff6d8)); });
+      glass(cv, chimney, Color::hex(0xfff0c8));
       glow(cv, chimney);
+      flame(cv, {0, -24.5}, 11);
       haze(cv, ellipse(0, -30, 10, 12), Color::hex(0xffc870, .4), 6);
     });
   });
@@ -458,7 +458,8 @@ void seaBoots(Canvas& cv, double x, double foot) {
       cv.stroke(svgPath("M4 " + n(y) + " Q11 " + n(y + 4) + " 20 " + n(y - 1)), darken(c, .45).alpha(.75), 1);
       cv.stroke(svgPath("M5 " + n(y + 1.3) + " Q11 " + n(y + 5) + " 19 " + n(y + .4)), lighten(c, .3).alpha(.35), .6);
     }
-    cv.stroke(svgPath("M16.5 -52 C16 -40 17.5 -28 18.5 -17"), kHighlight.alpha(.5), 1.6);
+    softShape(cv, svgPath("M15.5 -52 L17.5 -52 C17.5 -40 19 -28 19.5 -17 L17.5 -17 C17 -28 15.5 -40 15.5 -52Z"),
+              kHighlight.alpha(.32), 1.2);
     cv.stroke(svgPath("M24 -12 C32 -12 37 -9 38 -5"), kHighlight.alpha(.5), 1.1);
     // The cuff turned down, its lining showing, and the pull loop on its lit side.
     tube(cv, svgPath("M17 -58 Q21 -66 24 -58"), darken(c, .25), 1.4);
@@ -939,6 +940,8 @@ void wall3(Canvas& cv) {
                  n(bail + 2.6) + " " + n(lx - 3.2) + " " + n(bail + .8) + " L" + n(lx - 4.2) + " " + n(bail - 2.4)),
          kIronPaint, 1.7);
   });
+  // The glass filled with the flame's warm light, brightest round the wick.
+  softShape(cv, ellipse(lx, kDoorLantern.y + 28, 8, 13), Color::hex(0xf89a30, .55), 3);
   flame(cv, {lx, kDoorLantern.y + 34}, 15);
   halo(cv, {lx, kDoorLantern.y + 28}, 18, .6);
   halo(cv, {lx, kDoorLantern.centerY() + 4}, 50, .5);
