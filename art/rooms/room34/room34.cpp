@@ -36,6 +36,42 @@ std::string n(double v) {
   return std::to_string(v);
 }
 
+// Form on a rounded thing lit from one side (`lit` -1: from the left, 1: from the right), clipped to its shape: a
+// rim of light along the lit edge, the core shadow a little in from the far edge and the faint bounce off the tiles
+// at that edge, so that a boot, a bucket or a basket reads round and not as a flat fill.
+void formLight(Canvas& cv, const Shape& s, Rect box, double lit, double depth = 1) {
+  const Point from{lit < 0 ? box.x : box.right(), 0}, to{lit < 0 ? box.right() : box.x, 0};
+  cv.clip(s, [&] {
+    cv.fill(roundRect(box.inset(-2)), Paint::linear(from, to,
+                                                    {{0, kHighlight.alpha(.0)},
+                                                     {.06, kHighlight.alpha(.42 * depth)},
+                                                     {.2, kHighlight.alpha(.08 * depth)},
+                                                     {.45, kPlum.alpha(0)},
+                                                     {.8, kPlum.alpha(.42 * depth)},
+                                                     {.93, kPlum.alpha(.3 * depth)},
+                                                     {1, Color::hex(0xc88a5a, .2 * depth)}}));
+  });
+}
+
+// A naked flame standing on `base` (its wick), `h` high: a blue root, an orange skin, a yellow body and a white-hot
+// core, glowing; the halo round it is the wall's own (`halo`).
+void flame(Canvas& cv, Point base, double h) {
+  auto tongue = [&](double k) {
+    const double w = h * .3 * k, t = base.y - h * k, b = base.y;
+    return svgPath("M" + n(base.x) + " " + n(t) + " C" + n(base.x + w * .5) + " " + n(t + h * k * .3) + " " +
+                   n(base.x + w * 1.1) + " " + n(b - h * k * .35) + " " + n(base.x + w * .6) + " " +
+                   n(b - h * k * .08) + " Q" + n(base.x) + " " + n(b + h * .06) + " " + n(base.x - w * .6) + " " +
+                   n(b - h * k * .08) + " C" + n(base.x - w * 1.1) + " " + n(b - h * k * .35) + " " +
+                   n(base.x - w * .5) + " " + n(t + h * k * .3) + " " + n(base.x) + " " + n(t) + "Z");
+  };
+  softShape(cv, tongue(1.25), Color::hex(0xffb040, .55), h * .18);
+  cv.fill(tongue(1), Color::hex(0xf08a28));
+  cv.fill(tongue(.8), Color::hex(0xffc848));
+  cv.fill(tongue(.55), Color::hex(0xfff0b0));
+  cv.fill(ellipse(base.x, base.y - h * .05, h * .1, h * .07), Color::hex(0x6a8ad0, .8));
+  glow(cv, tongue(1));
+}
+
 // The top of a face, under the time plate: the dark boards of the floor above, the joists' ends resting on a tarred
 // wall plate, and the plate's shadow on the limewash. Nothing here is to be tapped.
 void ceilingBand(Canvas& cv, Rect area) {
@@ -65,8 +101,28 @@ void stoneWall(Canvas& cv, Rect area) {
       double x = area.x - (row % 2 ? 14 : 0) - rng.uniform(0, 10);
       while (x < area.right()) {
         double w = rng.uniform(28, 44);
-        Rect block{x + .7, y + .7, w - 1.4, 15.6};
-        shade(cv, roundRect(block, 4), mix(t.wall, t.motif, rng.uniform(0, .55)), {.bevel = .7});
+        Rect block{x + .8, y + .8, w - 1.6, 15.4};
+        // Each stone its own: limewash worn thin to the warm stone on some, greyed by damp on a few, a little proud
+        // or sunk so the mortar reads as a joint with depth (the stone's shadow lies in the joint under it).
+        Color tone = mix(t.wall, t.motif, rng.uniform(0, .6));
+        const double v = rng.uniform(-1, 1);
+        tone = v > 0 ? lighten(tone, v * .08) : darken(tone, -v * .1);
+        if (rng.uniform(0, 1) < .14) tone = mix(tone, Color::hex(0xb4aca2), .35);
+        const double r = rng.uniform(2, 4.5);
+        softShape(cv, roundRect(block.moved(.6, 1.4), r), kPlum.alpha(.4), .9);
+        shade(cv, roundRect(block, r), tone, {.bevel = .9}, [&] {
+          cv.fill(
+              roundRect(block),
+              Paint::vertical(block, {{0, kHighlight.alpha(.12)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.12)}}));
+          for (int k = 0; k < 4; k++)
+            softShape(cv,
+                      ellipse(rng.uniform(block.x, block.right()), rng.uniform(block.y, block.bottom()),
+                              rng.uniform(.5, 1.6), rng.uniform(.4, 1)),
+                      darken(tone, .3).alpha(.35), .4);
+          if (rng.uniform(0, 1) < .25)  // a chipped corner
+            softShape(cv, ellipse(rng.uniform(0, 1) < .5 ? block.x + 2 : block.right() - 2, block.bottom() - 2, 3, 2),
+                      darken(tone, .25).alpha(.5), .6);
+        });
         x += w;
       }
     }
@@ -189,9 +245,9 @@ void paraffinLamp(Canvas& cv, Point foot, double h) {
       brass(cv, ellipse(0, -15, 10, 6.5), 1.2);
       metal(cv, roundRect({-5, -22, 10, 3}, 1), darken(kBrass, .25), .5);
       Shape chimney = svgPath("M-4 -22 C-7 -27 -7 -31 -3 -34 L-2.5 -44 L2.5 -44 L3 -34 C7 -31 7 -27 4 -22Z");
-      glass(cv, chimney, Color::hex(0xfff0c8),
-            [&] { cv.fill(svgPath("M0 -35 C2 -31 2.4 -28 0 -25 C-2.4 -28 -2 -31 0 -35Z"), Color::hex(0xfff6d8)); });
+      glass(cv, chimney, Color::hex(0xfff0c8));
       glow(cv, chimney);
+      flame(cv, {0, -24.5}, 11);
       haze(cv, ellipse(0, -30, 10, 12), Color::hex(0xffc870, .4), 6);
     });
   });
@@ -254,18 +310,48 @@ void stove(Canvas& cv, double cx, double foot) {
     cv.stroke(segment(x, door.y, x, door.bottom()), darken(iron, .2), 1.6);
 }
 
-// A red fire bucket standing on the floor at `foot`, its rope handle up.
+// A red fire bucket standing on the floor at `foot`, its rope handle up, full of sand: a tapered pail lit from the
+// lantern on its left, its rolled rim and two hoops proud of it, the paint chipped to the iron.
 void fireBucket(Canvas& cv, double cx, double foot, double h) {
-  contactShadow(cv, cx, foot, h * .6, 3);
-  const double top = foot - h;
-  tube(cv,
-       svgPath("M" + std::to_string(cx - h * .42) + " " + std::to_string(top) + " Q" + std::to_string(cx) + " " +
-               std::to_string(top - h * .6) + " " + std::to_string(cx + h * .42) + " " + std::to_string(top)),
-       Color::hex(0xc8a070), 1.6);
-  shade(cv, polygon({{cx - h * .45, top}, {cx + h * .45, top}, {cx + h * .34, foot}, {cx - h * .34, foot}}),
-        Color::hex(0xc23a2e), {.bevel = 1.4, .gloss = .3});
-  brass(cv, roundRect({cx - h * .47, top - 1, h * .94, 3}, 1), .5);
-  brass(cv, roundRect({cx - h * .37, foot - h * .3, h * .74, 2}, 1), .4);
+  const double top = foot - h, rt = h * .45, rb = h * .34, lip = h * .1;
+  const Color red = Color::hex(0xc23a2e);
+  contactShadow(cv, cx, foot, h * .62, 3.5);
+  softShape(cv, polygon({{cx - rb, foot}, {cx + rb, foot}, {cx + rb + 18, foot - 5}, {cx - rb + 12, foot - 6}}),
+            kPlum.alpha(.25), 4);
+  castShadow(cv, 3, 2, 3, .45, [&] {
+    const Shape body =
+        polygon({{cx - rt, top}, {cx + rt, top}, {cx + rb, foot}, {cx - rb, foot}}) + ellipse(cx, foot, rb, lip * .6);
+    const Rect box{cx - rt, top, 2 * rt, h};
+    shade(cv, body, red, {.bevel = 1.2, .gloss = .35}, [&] {
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 5; i++)
+        softShape(cv,
+                  ellipse(cx + rng.uniform(-rt * .8, rt * .8), top + rng.uniform(h * .2, h * .9), rng.uniform(.8, 1.8),
+                          rng.uniform(.6, 1.2)),
+                  Color::hex(0x4a3430, .7), .3);
+    });
+    formLight(cv, body, box, -1);
+    for (double f : {.3, .78}) {
+      const double y = top + h * f, r = rt + (rb - rt) * f;
+      tube(cv,
+           svgPath("M" + n(cx - r - .3) + " " + n(y) + " Q" + n(cx) + " " + n(y + lip * 1.1) + " " + n(cx + r + .3) +
+                   " " + n(y)),
+           darken(red, .2), 1.6);
+    }
+    // The mouth: a rolled iron rim round the sand.
+    cv.fill(ellipse(cx, top, rt - .8, lip), Color::hex(0x3a2420));
+    cv.fill(ellipse(cx, top + lip * .35, rt - 2, lip * .6), Color::hex(0xc8a878));
+    cv.stroke(ellipse(cx, top, rt, lip), darken(red, .1), 1.6);
+    cv.stroke(svgPath("M" + n(cx - rt + 1) + " " + n(top + .6) + " Q" + n(cx - rt * .4) + " " + n(top + lip) + " " +
+                      n(cx) + " " + n(top + lip + .2)),
+              kHighlight.alpha(.6), .8);
+    // The ears and the rope handle.
+    for (double s : {-1.0, 1.0}) metal(cv, ellipse(cx + s * (rt - .8), top + 2.5, 1.4), kIron, .4);
+    tube(cv,
+         svgPath("M" + n(cx - rt + .8) + " " + n(top + 2.5) + " Q" + n(cx) + " " + n(top - h * .6) + " " +
+                 n(cx + rt - .8) + " " + n(top + 2.5)),
+         Color::hex(0xc8a070), 1.6);
+  });
 }
 
 // A sea chart pinned on the wall: a foxed sheet with its corners curling, a headland hatched in sepia, the shoals
@@ -345,27 +431,50 @@ void seaChart(Canvas& cv, Rect r) {
     stud(cv, p.x, p.y, 1.5, kBrass);
 }
 
-// The keeper's sea boots standing as he left them, side by side, their feet on `foot`: glossy
-// rubber with a turned-down cuff, creases where the shafts fold, a ribbed sole.
+// The keeper's sea boots standing as he left them, side by side, their feet on `foot`: glossy rubber lit from the
+// lamp on their right, with a turned-down cuff and its pull loop, creases where the shafts fold, dried salt and mud at
+// the foot, a ribbed sole.
 void seaBoots(Canvas& cv, double x, double foot) {
   const Color rubber = Color::hex(0x2f5a4c);
   auto boot = [&](Color c) {
     Shape shaft =
         svgPath("M2 -56 C1 -40 3 -24 3 -12 L3 -2 L40 -2 C40 -10 34 -14 22 -14 L21 -30 C22 -40 21 -48 20 -56Z");
     shade(cv, shaft, c, {.bevel = 1.6, .gloss = .55});
-    // Creases where the shaft gives, and the gloss running down its lit side.
-    for (double y : {-40.0, -31.0})
-      cv.stroke(svgPath("M4 " + n(y) + " Q11 " + n(y + 4) + " 20 " + n(y - 1)), darken(c, .45).alpha(.7), .9);
-    cv.stroke(svgPath("M6 -50 C5 -38 7 -24 7 -14"), kHighlight.alpha(.35), 1.6);
-    shade(cv, roundRect({0, -60, 23, 7}, 2.5), lighten(c, .1), {.bevel = .8});
+    formLight(cv, shaft, {1, -60, 22, 58}, 1, .9);
+    cv.clip(shaft, [&] {
+      // The toe's own round: lit on its top, in shade under the instep.
+      cv.fill(ellipse(31, -9, 10, 5),
+              Paint::radial({34, -12}, 10, {{0, kHighlight.alpha(.35)}, {1, kHighlight.alpha(0)}}));
+      cv.fill(svgPath("M18 -14 Q24 -12 22 -4 L3 -4 L3 -14Z"), kPlum.alpha(.22));
+      // Salt and mud dried up to the ankle, and scuffs on the toe.
+      Rng& rng = cv.rng();
+      cv.fill(roundRect({0, -9, 44, 9}),
+              Paint::vertical({0, -9, 44, 9}, {{0, Color::hex(0x8a7a5a, 0)}, {1, Color::hex(0x8a7a5a, .5)}}));
+      for (int i = 0; i < 6; i++)
+        softShape(cv, ellipse(rng.uniform(6, 38), rng.uniform(-12, -5), rng.uniform(1, 2.5), rng.uniform(.6, 1.2)),
+                  Color::hex(0xd8d0b8, .45), .5);
+    });
+    for (double y : {-40.0, -31.0}) {
+      cv.stroke(svgPath("M4 " + n(y) + " Q11 " + n(y + 4) + " 20 " + n(y - 1)), darken(c, .45).alpha(.75), 1);
+      cv.stroke(svgPath("M5 " + n(y + 1.3) + " Q11 " + n(y + 5) + " 19 " + n(y + .4)), lighten(c, .3).alpha(.35), .6);
+    }
+    softShape(cv, svgPath("M15.5 -52 L17.5 -52 C17.5 -40 19 -28 19.5 -17 L17.5 -17 C17 -28 15.5 -40 15.5 -52Z"),
+              kHighlight.alpha(.32), 1.2);
+    cv.stroke(svgPath("M24 -12 C32 -12 37 -9 38 -5"), kHighlight.alpha(.5), 1.1);
+    // The cuff turned down, its lining showing, and the pull loop on its lit side.
+    tube(cv, svgPath("M17 -58 Q21 -66 24 -58"), darken(c, .25), 1.4);
+    shade(cv, roundRect({0, -60, 23, 7}, 2.5), lighten(c, .1), {.bevel = .8, .gloss = .3});
+    formLight(cv, roundRect({0, -60, 23, 7}, 2.5), {0, -60, 23, 7}, 1, .7);
     cv.fill(roundRect({2, -58, 19, 2}, 1), Color::hex(0xc8b890, .8));
     shade(cv, roundRect({1, -4, 41, 5}, 2), Color::hex(0x2a2428), {.bevel = .6});
     for (double sx = 5; sx < 40; sx += 5) cv.stroke(segment(sx, -3, sx, 0), Color::hex(0x4a4448), .5);
   };
-  // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles.
-  contactShadow(cv, x + 44, foot - 3, 20, 3);
-  contactShadow(cv, x + 20, foot, 22, 3.5);
-  castShadow(cv, 4, 1, 4, .4, [&] {
+  // Both stand upright side by side, the far one a step behind, each sole in its own shadow on the tiles, and their
+  // shadows thrown to the left, away from the lamp.
+  contactShadow(cv, x + 44, foot - 3, 21, 3.5);
+  contactShadow(cv, x + 20, foot, 23, 4);
+  softShape(cv, polygon({{x + 2, foot}, {x + 40, foot}, {x + 4, foot - 10}, {x - 24, foot - 8}}), kPlum.alpha(.28), 4);
+  castShadow(cv, -5, 1, 4, .4, [&] {
     cv.at(x + 24, foot - 3, 0, .94, [&] { boot(darken(rubber, .1)); });
     cv.at(x, foot, 0, 1, [&] { boot(rubber); });
   });
@@ -488,25 +597,44 @@ void hankOnPeg(Canvas& cv, Point peg, double h) {
 }
 
 // An open wicker basket on the floor with a tangle of net and cork floats in it, no lid or strap to undo; its foot on
-// `foot`.
+// `foot`. Willow woven round upright stakes, each row's withies catching the window's light on their right, the mouth
+// dark inside a plaited rim, its shadow thrown to the left.
 void creel(Canvas& cv, double x, double foot, double w) {
   const double h = w * .8, top = foot - h;
   const Color willow = Color::hex(0xb89058);
-  contactShadow(cv, x + w / 2, foot, w * .6, 3.5);
-  castShadow(cv, 2, 2, 3, .4, [&] {
+  contactShadow(cv, x + w / 2, foot, w * .62, 3.5);
+  softShape(cv, polygon({{x + 3, foot}, {x + w - 3, foot}, {x - 4, foot - 6}, {x - 22, foot - 5}}), kPlum.alpha(.25),
+            4);
+  castShadow(cv, -3, 2, 3, .4, [&] {
+    const Rect box{x, top + 3, w, foot - top - 3};
     Shape body = svgPath("M" + n(x) + " " + n(top + 4) + " L" + n(x + w) + " " + n(top + 4) + " L" + n(x + w - 3) +
                          " " + n(foot) + " L" + n(x + 3) + " " + n(foot) + "Z");
-    shade(cv, body, willow, {.bevel = 1.2}, [&] {
-      for (double y = top + 6; y < foot; y += 3.5)
-        for (double sx = x + (int((y - top) / 3.5) % 2) * 2.5; sx < x + w; sx += 5)
-          cv.fill(ellipse(sx, y, 2.2, 1.3), darken(willow, .2).alpha(.5));
+    shade(cv, body, darken(willow, .12), {.bevel = 1.2}, [&] {
+      int row = 0;
+      for (double y = top + 6; y < foot; y += 3.2, row++)
+        for (double sx = x + (row % 2) * 2.6; sx < x + w + 3; sx += 5.2) {
+          cv.fill(ellipse(sx, y, 2.5, 1.45), willow);
+          cv.fill(ellipse(sx + .8, y - .5, 1.4, .6), lighten(willow, .25).alpha(.7));
+        }
+      for (double sx = x + 2.6; sx < x + w; sx += 5.2)
+        cv.stroke(segment(sx, top + 4, sx + (sx - x - w / 2) * -.08, foot), darken(willow, .45).alpha(.55), .7);
     });
+    formLight(cv, body, box, 1);
+    // The mouth: the dark inside, the grey net spilling over, two corks, the rim plaited round.
+    cv.fill(ellipse(x + w / 2, top + 4, w / 2 - 1, 3), Color::hex(0x3a2a1e));
     fabric(cv,
            svgPath("M" + n(x + 2) + " " + n(top + 4) + " C" + n(x + w * .3) + " " + n(top - 4) + " " + n(x + w * .7) +
                    " " + n(top - 3) + " " + n(x + w - 2) + " " + n(top + 4) + "Z"),
            Color::hex(0x7a7a6a), .6);
+    for (double cx = x + 3; cx < x + w - 2; cx += 3)
+      cv.stroke(segment(cx, top - 1.5, cx + 2.4, top + 3.5), Color::hex(0x4a4a40, .6), .4);
     for (double fx : {.3, .62}) shade(cv, ellipse(x + w * fx, top, 3.2, 2.4), Color::hex(0xb08a5a), {.bevel = .5});
-    shade(cv, roundRect({x - 1.5, top + 2, w + 3, 4}, 2), darken(willow, .05), {.bevel = .6});
+    const Rect rim{x - 1.5, top + 2, w + 3, 4};
+    shade(cv, roundRect(rim, 2), darken(willow, .05), {.bevel = .6}, [&] {
+      for (double sx = rim.x; sx < rim.right(); sx += 2.4)
+        cv.stroke(segment(sx, rim.y, sx + 1.8, rim.bottom()), darken(willow, .35).alpha(.6), .5);
+    });
+    formLight(cv, roundRect(rim, 2), rim, 1, .8);
   });
 }
 
@@ -538,50 +666,116 @@ void bottleShelf(Canvas& cv, double x, double y, double w) {
   });
 }
 
-// A wooden bench against the wall, a folded blanket and a tin mug on it; its legs on `foot`.
+// A wooden bench against the wall, lit from the window on its right: a seat of two planks seen from above, its front
+// edge lit along the arris, legs joined by a stretcher, a folded blanket with its folds and a tin mug on it; its
+// legs on `foot`, its shadow thrown to the left.
 void bench(Canvas& cv, double x1, double x2, double foot) {
   const Theme& t = kWatchTheme;
   const double top = foot - 26;
-  contactShadow(cv, (x1 + x2) / 2, foot, (x2 - x1) * .55, 3);
-  castShadow(cv, 3, 3, 3, .45, [&] {
-    for (double lx : {x1 + 6, x2 - 12})
-      wood(cv, roundRect({lx, top + 4, 6, foot - top - 4}, 1), {lx, top, 6, foot - top}, darken(t.timber, .2),
-           Grain::Along, .6);
-    // The seat seen from above like the floor: a plane running back to the wall, then its thick front edge lit
-    // along the arris.
+  contactShadow(cv, (x1 + x2) / 2, foot, (x2 - x1) * .55, 3.5);
+  softShape(cv, polygon({{x1 + 4, foot}, {x2 - 4, foot}, {x2 - 24, foot - 7}, {x1 - 18, foot - 7}}), kPlum.alpha(.25),
+            4);
+  castShadow(cv, -4, 3, 4, .45, [&] {
+    for (double lx : {x1 + 6, x2 - 12}) {
+      const Rect leg{lx, top + 4, 6, foot - top - 4};
+      wood(cv, roundRect(leg, 1), {lx, top, 6, foot - top}, darken(t.timber, .2), Grain::Along, .6);
+      formLight(cv, roundRect(leg, 1), leg, 1, .8);
+    }
+    // The stretcher between the legs, in the seat's shade.
+    const Rect rail{x1 + 10, foot - 10, x2 - x1 - 20, 3.5};
+    wood(cv, roundRect(rail, 1), rail, darken(t.timber, .3), Grain::Across, .5);
+    // The seat seen from above like the floor: a plane of two planks running back to the wall, lit towards the
+    // window, then its thick front edge lit along the arris.
     const double pull = .06, depth = 8;
-    wood(cv,
-         polygon({{x1, top + 1}, {x2, top + 1}, {x2 - (x2 - 240) * pull, top - depth},
-                  {x1 + (240 - x1) * pull, top - depth}}),
-         {x1, top - depth, x2 - x1, depth + 1}, lighten(t.timber, .15), Grain::Across, .5);
-    wood(cv, roundRect({x1, top, x2 - x1, 6}, 1.5), {x1, top, x2 - x1, 6}, t.timber, Grain::Across, 1);
-    cv.stroke(segment(x1 + 2, top + .7, x2 - 2, top + .7), kHighlight.alpha(.5), .9);
-    fabric(cv, roundRect({x1 + 8, top - 9, 34, 9}, 3), Color::hex(0x8a3a3a), 1.2);
-    cv.stroke(segment(x1 + 10, top - 5, x1 + 40, top - 5), Color::hex(0xe8c890, .7), 1);
-    metal(cv, roundRect({x2 - 24, top - 10, 9, 10}, 1.5), Color::hex(0x9aa8b0), .7);
+    const Shape seat = polygon(
+        {{x1, top + 1}, {x2, top + 1}, {x2 - (x2 - 240) * pull, top - depth}, {x1 + (240 - x1) * pull, top - depth}});
+    wood(cv, seat, {x1, top - depth, x2 - x1, depth + 1}, lighten(t.timber, .18), Grain::Across, .5);
+    cv.fill(seat,
+            Paint::linear({x1, 0}, {x2, 0}, {{0, kPlum.alpha(.22)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.18)}}));
+    cv.stroke(segment(x1 + 3, top - depth / 2, x2 - 3, top - depth / 2), darken(t.timber, .45).alpha(.7), .6);
+    const Rect edge{x1, top, x2 - x1, 6};
+    wood(cv, roundRect(edge, 1.5), edge, t.timber, Grain::Across, 1);
+    cv.fill(roundRect(edge, 1.5), Paint::linear({x1, 0}, {x2, 0}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
+    cv.stroke(segment(x1 + 2, top + .7, x2 - 2, top + .7), kHighlight.alpha(.6), .9);
+    // Wear on the edge where the keeper sits, and the nail heads of the planks.
+    for (double f : {.3, .52}) softShape(cv, ellipse(x1 + (x2 - x1) * f, top + 1.5, 7, 1.2), kHighlight.alpha(.25), 1);
+    for (double nx : {x1 + 9, x2 - 9}) stud(cv, nx, top + 3, .7, darken(kIron, .1));
+  });
+  shadeBelow(cv, {x1 + 2, top + 6, x2 - x1 - 4, 6}, .45);
+  // The blanket: folded in three, the fold's roll at the front, its top lit, a cream stripe woven across each layer.
+  const double bx = x1 + 8, bw = 36;
+  const Color wool = Color::hex(0x9a3e3a);
+  contactShadow(cv, bx + bw / 2, top + .5, bw * .55, 1.6);
+  castShadow(cv, -2.5, 1.5, 2.5, .45, [&] {
+    const Shape body = svgPath("M" + n(bx) + " " + n(top) + " L" + n(bx + 1) + " " + n(top - 8) + " Q" + n(bx + 2) +
+                               " " + n(top - 12) + " " + n(bx + 6) + " " + n(top - 12) + " L" + n(bx + bw - 5) + " " +
+                               n(top - 12.5) + " Q" + n(bx + bw) + " " + n(top - 12) + " " + n(bx + bw) + " " +
+                               n(top - 7) + " L" + n(bx + bw + 1) + " " + n(top) + "Z");
+    fabric(cv, body, wool, 1.4);
+    cv.clip(body, [&] {
+      for (double y : {top - 8.5, top - 4.5}) {
+        cv.stroke(svgPath("M" + n(bx) + " " + n(y) + " Q" + n(bx + bw / 2) + " " + n(y + 1.2) + " " + n(bx + bw + 1) +
+                          " " + n(y - .4)),
+                  darken(wool, .45), .9);
+        cv.stroke(svgPath("M" + n(bx) + " " + n(y + .9) + " Q" + n(bx + bw / 2) + " " + n(y + 2.1) + " " +
+                          n(bx + bw + 1) + " " + n(y + .5)),
+                  lighten(wool, .25).alpha(.45), .6);
+      }
+      cv.stroke(segment(bx + bw * .7, top - 13, bx + bw * .72, top), Color::hex(0xe8c890, .75), 1.4);
+    });
+    formLight(cv, body, {bx, top - 13, bw + 1, 13}, 1, .8);
+  });
+  // The tin mug, its handle towards the window.
+  const double mx = x2 - 26;
+  contactShadow(cv, mx + 4.5, top, 6, 1.2);
+  castShadow(cv, -2, 1, 2, .4, [&] {
+    metal(cv, roundRect({mx, top - 10, 9, 10}, 1.5), Color::hex(0x9aa8b0), .7);
+    formLight(cv, roundRect({mx, top - 10, 9, 10}, 1.5), {mx, top - 10, 9, 10}, 1, .8);
+    cv.fill(ellipse(mx + 4.5, top - 9.6, 4, 1.2), Color::hex(0x4a5458));
     tube(cv,
-         svgPath("M" + std::to_string(x2 - 15) + " " + std::to_string(top - 8) + " C" + std::to_string(x2 - 10) + " " +
-                 std::to_string(top - 8) + " " + std::to_string(x2 - 10) + " " + std::to_string(top - 2) + " " +
-                 std::to_string(x2 - 15) + " " + std::to_string(top - 2)),
+         svgPath("M" + n(mx + 9) + " " + n(top - 8) + " C" + n(mx + 14) + " " + n(top - 8) + " " + n(mx + 14) + " " +
+                 n(top - 2) + " " + n(mx + 9) + " " + n(top - 2)),
          Color::hex(0x8a98a0), 1.2);
   });
 }
 
-// A low crate of driftwood by the stove, grey sticks every way, its foot on `foot`.
+// A low crate of driftwood by the stove, grey sticks every way, its foot on `foot`. The fire on its left lights its
+// near corner post and the sticks' ends; its open top shows the inside of its far side, and it throws its shadow
+// to the right.
 void driftwoodCrate(Canvas& cv, double x, double foot, double w) {
   const Theme& t = kWatchTheme;
-  const double h = w * .45, top = foot - h;
-  contactShadow(cv, x + w / 2, foot, w * .55, 3);
-  castShadow(cv, 2, 2, 3, .4, [&] {
+  const double h = w * .45, top = foot - h, depth = 6;
+  const Color board = darken(t.timber, .05);
+  contactShadow(cv, x + w / 2, foot, w * .58, 3.5);
+  softShape(cv, polygon({{x + 4, foot}, {x + w, foot}, {x + w + 22, foot - 6}, {x + 16, foot - 7}}), kPlum.alpha(.25),
+            4);
+  castShadow(cv, 3, 2, 3, .4, [&] {
+    // The far side's inside, seen over the near side.
+    const Shape mouth = polygon({{x, top}, {x + w, top}, {x + w - 2.5, top - depth}, {x + 2.5, top - depth}});
+    wood(cv, mouth, {x, top - depth, w, depth}, darken(board, .35), Grain::Across, .3);
     const double lean[] = {-24, 8, -6, 30, 14};
     const double at[] = {.15, .3, .5, .68, .85};
     for (int i = 0; i < 5; i++)
-      cv.at(x + w * at[i], top + 4, lean[i], 1, [&] {
-        wood(cv, roundRect({-2.2, -14 - i % 2 * 5.0, 4.4, 20}, 2), {-3, -20, 6, 26},
-             mix(Color::hex(0xa89a88), Color::hex(0x7a6a5a), i * .2), Grain::Along, .5);
+      cv.at(x + w * at[i], top + 2, lean[i], 1, [&] {
+        const double len = 20 + i % 2 * 5.0;
+        const Rect stick{-2.4, 4 - len, 4.8, len};
+        wood(cv, roundRect(stick, 2.2), stick, mix(Color::hex(0xb0a290), Color::hex(0x7a6a5a), i * .2), Grain::Along,
+             .5);
+        formLight(cv, roundRect(stick, 2.2), stick, -1, .7);
+        shade(cv, ellipse(0, 4 - len + 1.5, 2.2, 1.2), Color::hex(0xd8ccb4), {.bevel = .3});
       });
-    wood(cv, roundRect({x, top, w, h}, 1), {x, top, w, h}, darken(t.timber, .1), Grain::Across, 1);
-    for (double y : {top + h * .33, top + h * .66}) cv.stroke(segment(x, y, x + w, y), darken(t.timber, .45), .7);
+    // The near side: three boards between corner posts, nailed, the paint of an old fish merchant's mark long gone.
+    for (int i = 0; i < 3; i++) {
+      const Rect b{x, top + i * h / 3, w, h / 3 - .6};
+      wood(cv, roundRect(b, .6), b, mix(board, darken(board, .18), (i * 37 % 3) * .3), Grain::Across, .7);
+    }
+    for (double px : {x, x + w - 4}) {
+      const Rect post{px, top - .5, 4, h + .5};
+      wood(cv, roundRect(post, .8), post, darken(board, .12), Grain::Along, .6);
+      for (double ny : {top + h * .17, top + h * .5, top + h * .83}) stud(cv, px + 2, ny, .55, darken(kIron, .1));
+    }
+    formLight(cv, roundRect({x, top, w, h}, 1), {x, top, w, h}, -1, .8);
+    cv.stroke(segment(x + .5, top + .4, x + w - .5, top + .4), kHighlight.alpha(.5), .7);
   });
 }
 
@@ -626,11 +820,18 @@ void fishBox(Canvas& cv, Rect spot) {
   const Theme& t = kWatchTheme;
   const double x = spot.x + 3, w = spot.w - 6, top = 240, foot = 256;
   contactShadow(cv, x + w / 2, foot, w * .6, 3.5);
-  castShadow(cv, 2, 3, 3, .45, [&] {
+  softShape(cv, polygon({{x + 2, foot}, {x + w - 2, foot}, {x - 6, foot - 6}, {x - 20, foot - 5}}), kPlum.alpha(.22),
+            4);
+  // Lit from the lantern on its right: its shadow falls to the left.
+  castShadow(cv, -3, 3, 3, .45, [&] {
     for (int i = 0; i < 3; i++) {
       Rect slat{x, top + 4 + i * 4.0, w, 3.6};
       wood(cv, roundRect(slat, .8), slat, mix(Color::hex(0xa89478), t.timber, i * .25), Grain::Across, .6);
+      for (double nx : {x + 2, x + w - 2}) stud(cv, nx, slat.centerY(), .5, darken(kIron, .1));
     }
+    formLight(cv, roundRect({x, top + 4, w, 12}, .8), {x, top + 4, w, 12}, 1, .7);
+    for (double sx : {x + w * .34, x + w * .7})
+      cv.stroke(segment(sx, top + 4.5, sx, top + 15.5), darken(t.timber, .3).alpha(.5), .5);
     // Its bottom, upturned, is the top: a plane running back to the wall, the near edge lit.
     const Shape plane = polygon({{x - 2, top + 1}, {x + w + 2, top + 1}, {x + w - 1, top - 7}, {x + 3, top - 7}});
     wood(cv, plane, {x - 2, top - 7, w + 4, 8}, lighten(Color::hex(0xa89478), .12), Grain::Across, .5);
@@ -648,7 +849,8 @@ void fishBox(Canvas& cv, Rect spot) {
 // something stands before the flame.
 void halo(Canvas& cv, Point c, double r, double a) {
   haze(cv, ellipse(c.x, c.y, r, r * 1.1),
-       Paint::radial(c, r, {{0, Color::hex(0xffe2a8, a)}, {.35, Color::hex(0xffc878, a * .45)}, {1, Color::hex(0xffc878, 0)}}),
+       Paint::radial(
+           c, r, {{0, Color::hex(0xffe2a8, a)}, {.35, Color::hex(0xffc878, a * .45)}, {1, Color::hex(0xffc878, 0)}}),
        2);
 }
 
@@ -727,19 +929,22 @@ void wall3(Canvas& cv) {
   shipsBell(cv, {410, 98}, 34);
   lifeRing(cv, {378, 142}, 20);
   fireBucket(cv, 398, 250, 22);
-  // The lantern hangs from an iron hook on a plate let into the wall; its flame burns hotter than the limewash.
-  const double lx = kDoorLantern.centerX();
-  castShadow(cv, 2, 2, 2, .4, [&] {
-    metal(cv, roundRect({lx - 5, kDoorLantern.y - 14, 10, 8}, 2), kIronPaint, .8);
-    tube(cv, svgPath("M" + n(lx) + " " + n(kDoorLantern.y - 8) + " L" + n(lx) + " " + n(kDoorLantern.y - 2) + " Q" +
-                     n(lx) + " " + n(kDoorLantern.y + 2) + " " + n(lx - 3) + " " + n(kDoorLantern.y)),
-         kIronPaint, 1.6);
-  });
+  // The lantern hangs by its bail from an iron hook on a plate let into the wall: the hook's bowl is drawn over the
+  // bail's top, where it bears. Its flame burns hotter than the limewash.
+  const double lx = kDoorLantern.centerX(), bail = kDoorLantern.y + 3.4;
+  castShadow(cv, 2, 2, 2, .4, [&] { metal(cv, roundRect({lx - 5, kDoorLantern.y - 14, 10, 8}, 2), kIronPaint, .8); });
   lantern(cv, kDoorLantern, true);
-  const Shape flame = ellipse(lx, kDoorLantern.y + 29, 4, 7);
-  cv.fill(flame, Color::hex(0xfff4d0));
-  glow(cv, flame);
-  halo(cv, {lx, kDoorLantern.centerY() + 4}, 44, .5);
+  castShadow(cv, 1.5, 2, 1.5, .45, [&] {
+    tube(cv,
+         svgPath("M" + n(lx) + " " + n(kDoorLantern.y - 8) + " L" + n(lx) + " " + n(bail - 2) + " Q" + n(lx) + " " +
+                 n(bail + 2.6) + " " + n(lx - 3.2) + " " + n(bail + .8) + " L" + n(lx - 4.2) + " " + n(bail - 2.4)),
+         kIronPaint, 1.7);
+  });
+  // The glass filled with the flame's warm light, brightest round the wick.
+  softShape(cv, ellipse(lx, kDoorLantern.y + 28, 8, 13), Color::hex(0xf89a30, .55), 3);
+  flame(cv, {lx, kDoorLantern.y + 34}, 15);
+  halo(cv, {lx, kDoorLantern.y + 28}, 18, .6);
+  halo(cv, {lx, kDoorLantern.centerY() + 4}, 50, .5);
 }
 
 }  // namespace

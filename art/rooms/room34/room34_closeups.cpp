@@ -161,20 +161,17 @@ std::vector<Picture> closeUpPictures() {
         // The card sits in the reader brass edge first, its cream board and navy rule showing, its lamp lit.
         const Rect shown{kCardSlot.x + 6, kCardSlot.y - 2, kCardSlot.w - 12, 6};
         shade(cv, roundRect(shown, 1), Color::hex(0xefe2c2), {.bevel = .6});
-        cv.stroke(segment(shown.x + 3, shown.y + 2, shown.right() - 3, shown.y + 2), Color::hex(0x24385a).alpha(.8), .8);
+        cv.stroke(segment(shown.x + 3, shown.y + 2, shown.right() - 3, shown.y + 2), Color::hex(0x24385a).alpha(.8),
+                  .8);
         shade(cv, ellipse(300, 181, 2.4), kScreenGreen, {.bevel = .4});
         glow(cv, ellipse(300, 181, 2.4));
       },
       litAt({250, 140})));
   all.push_back(closeUp(kPictures, kDirectionLockBg,
                         [](Canvas& cv) {
-                          // The stove wall seen from a step back, at half the chest's nearness, so that its
-                          // tiles run to the wall as they do on the wall itself; the chest stands before it.
-                          seenFrom(cv, {0, 0, 480, 320}, {0, 107, 320, 213}, [&] {
-                            farBackdrop(cv);
-                            stoveWallDressing(cv);
-                            wallLight(cv, 2);
-                          });
+                          // The stove wall at the chest's own nearness: only the corner and the dado beside it
+                          // show, as on the wall; the stove and its crate stand out of frame to the right.
+                          wallSeenNear(cv, kRoom, 2, kChestNear, kChestOnWall);
                           directionChest(cv);
                           closeLight(cv, {260, 200});
                           develop(cv, {.vignette = .5});
@@ -217,7 +214,9 @@ std::vector<Picture> closeUpPictures() {
       [](Canvas& cv) {
         wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorOnWall);
         watchDoor(cv, {kDoorNear.x, kDoorNear.y, kDoorNear.w, kDoorNear.h * kDoorLeafOnWall.h / Rect(kDoorOnWall).h});
-        closeLight(cv, {260, 170});
+        // The wall's own light, brought near with it (the lantern's pool on the limewash and on the fish box under
+        // it), and the close-up's pool on the door; nothing here is an overlay that must match a relit ground.
+        lightPool(cv, 260, 170, 220, 160, kLamplight, .35);
         develop(cv, {.vignette = .5});
       },
       {{"door", kDoorLock}}));

@@ -20,7 +20,7 @@ constexpr double kBreakX = 96;
 std::vector<Point> breakLine(bool bowSide) {
   // The cut runs from the box's top edge to its foot, so that only the break trims a half: the bit's wards and its
   // outline reach below the shaft.
-  std::vector<Point> pts = {{kBreakX, 0},       {kBreakX, 60},      {kBreakX - 6, 76},  {kBreakX + 4, 86},
+  std::vector<Point> pts = {{kBreakX, 0},      {kBreakX, 60},      {kBreakX - 6, 76}, {kBreakX + 4, 86},
                             {kBreakX - 4, 98}, {kBreakX + 2, 120}, {kBreakX + 2, 180}};
   if (bowSide) {
     pts.push_back({-10, 180});
@@ -83,7 +83,21 @@ void keyShape(Canvas& cv) {
   brass(cv, shaftShape(), 1.8);
   cv.stroke(bitShape(), dark.alpha(.8), 2);
   brass(cv, bitShape(), 1.8);
-  for (double y : {100.0, 104.0}) cv.stroke(segment(123, y, 149, y), dark.alpha(.45), .7);
+  // The shaft and bit cast and finished as the bow is: a fluted band along the shaft, beaded collars either side of
+  // the break, the bit's face engraved with a lozenge round a pierced eye, its wards bevelled and lit on their tops.
+  for (double y : {89.0, 91.4}) cv.stroke(segment(78, y, 116, y), dark.alpha(.5), .7);
+  cv.stroke(segment(78, 90.2, 116, 90.2), kHighlight.alpha(.35), .5);
+  for (double x : {kBreakX - 10, kBreakX + 12}) {
+    shade(cv, roundRect({x - 2.4, 81.5, 4.8, 17}, 2.2), darken(kBrass, .05), {.bevel = 1, .gloss = .7});
+    cv.stroke(segment(x - .8, 83, x - .8, 97), kHighlight.alpha(.55), .7);
+  }
+  shade(cv, ellipse(152, 90, 3.2, 7.5), kBrass, {.bevel = .9, .gloss = .6});
+  cv.stroke(polygon({{126, 102}, {136, 97.4}, {146, 102}, {136, 106.6}}), dark.alpha(.6), .8);
+  shade(cv, ellipse(136, 102, 2.2), darken(kBrass, .55), {.bevel = -.6});
+  for (Rect ward : {Rect{143, 113, 9, 9}, Rect{127, 109, 8, 15}}) {
+    cv.stroke(segment(ward.x + 1, ward.y + .8, ward.right() - 1, ward.y + .8), kHighlight.alpha(.45), .7);
+    cv.fill(roundRect({ward.right() - 2.2, ward.y + 1, 2, ward.h - 1.5}, 1), kPlum.alpha(.25));
+  }
   brass(cv, roundRect({64, 79, 10, 22}, 3), 1.4);
   cv.stroke(roundRect({64, 79, 10, 22}, 3), dark.alpha(.7), .8);
   cv.stroke(segment(70, 86.5, 148, 86.5), kHighlight.alpha(.6), 1.4);
@@ -110,10 +124,22 @@ void missingHalf(Canvas& cv) {
   });
 }
 
+// Where the bow goes, on the bit half alone: the bow's outline dashed on the ground along its own dark edge, so that
+// on the joined key, where the game lays the bit half over the bow, the dashes vanish into that edge.
+void missingBow(Canvas& cv) {
+  cv.clip(polygon(breakLine(true)), [&] {
+    const Color edge = darken(kBrass, .5).alpha(.8);
+    cv.stroke(bowShape(), edge, 1.2, 3);
+    cv.stroke(shaftShape(), edge, 1.2, 3);
+    cv.stroke(roundRect({64, 79, 10, 22}, 3), edge, 1, 3);
+  });
+}
+
 }  // namespace
 
 void splitKey(Canvas& cv, KeyPart part) {
   if (part == KeyPart::kBow) missingHalf(cv);
+  if (part == KeyPart::kBit) missingBow(cv);
   castShadow(cv, 3, 5, 4, .4, [&] {
     if (part == KeyPart::kWhole) {
       keyOutline(cv);
@@ -142,9 +168,11 @@ void cardFace(Canvas& cv) {
   cv.stroke(roundRect({-61, -35, 122, 70}, 4), kPrintNavy.alpha(.5), .7);
   // The leading edge bound in brass, its contacts cut into it.
   brass(cv, roundRect({-70, -44, 16, 88}, 6), 1.2);
-  for (double y = -30; y <= 30; y += 12) shade(cv, roundRect({-66, y - 3, 8, 6}, 1.5), darken(kBrass, .35), {.bevel = -.6});
+  for (double y = -30; y <= 30; y += 12)
+    shade(cv, roundRect({-66, y - 3, 8, 6}, 1.5), darken(kBrass, .35), {.bevel = -.6});
   // The engraving: sea, rock, the banded tower with its gallery and lit lantern.
-  cv.fill(roundRect({-46, 14, 100, 18}, 3), Paint::vertical({0, 14, 1, 18}, {{0, Color::hex(0x5a7a9a)}, {1, kPrintNavy}}));
+  cv.fill(roundRect({-46, 14, 100, 18}, 3),
+          Paint::vertical({0, 14, 1, 18}, {{0, Color::hex(0x5a7a9a)}, {1, kPrintNavy}}));
   for (double x = -42; x < 50; x += 9)
     for (double y : {19.0, 25.0})
       cv.stroke(svgPath("M" + std::to_string(x + (y > 20 ? 4 : 0)) + " " + std::to_string(y) + " q2 -2.5 5 0"),

@@ -76,8 +76,9 @@ void roundWindow(Canvas& cv, Rect r) {
     cv.fill(annulus(c, mid, outer), kSeaGlass.alpha(.18));
     cv.fill(annulus(c, inner, mid), kSeaGlass.alpha(.12));
   });
-  // The rings' marks are brass, never on the glass: an amber-enamelled pointer clamped to the outer rim at nine
-  // o'clock, pointing in as the lock's outer ring does, and a round amber stud on the inner brass ring at three.
+  // The rings' marks are panes of amber glass leaded into the rings, the low sun glowing through them, so that they
+  // read as part of the window and not as a mechanism to turn: in the outer ring a triangle at nine o'clock pointing
+  // in, as the lock's outer notch does, and in the inner ring a round pane at three.
   const Color lead = Color::hex(0x2a3440);
   for (int k = 0; k < 8; k++) {
     Point a = around(c, mid, k * 45.0 + 22.5), b = around(c, outer, k * 45.0 + 22.5);
@@ -88,29 +89,28 @@ void roundWindow(Canvas& cv, Rect r) {
     cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
   }
   cv.stroke(ellipse(c.x, c.y, inner), lead, R * .035);
-  castShadow(cv, .8, 1.5, 1.5, .5, [&] { brass(cv, annulus(c, mid - R * .035, mid + R * .035), .8); });
-  const double ts = R * .17, tx = c.x - R - ts * .35;
-  Shape tri = polygon({{tx, c.y - ts}, {tx, c.y + ts}, {tx + ts * 1.9, c.y}});
-  castShadow(cv, 1, 2, 2, .6, [&] {
-    brass(cv, roundRect({tx - ts * .3, c.y - ts * 1.25, ts * .9, ts * 2.5}, 2), 1);
-    shade(cv, tri, darken(kAmber, .05), {.bevel = 1.2, .gloss = .8});
-  });
-  cv.stroke(tri, darken(kBrass, .6), R * .02);
-  stud(cv, tx + ts * .3, c.y, R * .03, lighten(kBrass, .1));
-  const Point d = around(c, mid, 90);
-  const double dr = R * .085;
-  castShadow(cv, .8, 1.5, 1.5, .6, [&] {
-    brass(cv, ellipse(d.x, d.y, dr * 1.35), 1);
-    shade(cv, ellipse(d.x, d.y, dr), darken(kAmber, .05), {.bevel = 1, .gloss = .8});
-  });
-  cv.stroke(ellipse(d.x, d.y, dr), darken(kBrass, .6), R * .02);
+  castShadow(cv, .8, 1.5, 1.5, .5, [&] { metal(cv, annulus(c, mid - R * .03, mid + R * .03), kIronPaint, .8); });
+  auto amberPane = [&](const Shape& pane, Point centre, double size) {
+    cv.fill(pane, Paint::radial({centre.x - size * .2, centre.y - size * .2}, size * 1.2,
+                                {{0, Color::hex(0xffe8a0)}, {.45, Color::hex(0xffb838)}, {1, Color::hex(0xc86a18)}}));
+    glow(cv, pane);
+    cv.stroke(pane, lead, R * .04);
+    cv.stroke(svgPath("M" + std::to_string(centre.x - size * .45) + " " + std::to_string(centre.y - size * .1) + " L" +
+                      std::to_string(centre.x - size * .1) + " " + std::to_string(centre.y - size * .45)),
+              kHighlight.alpha(.7), R * .02);
+  };
+  const double ts = R * .17, base = outer - R * .02, tip = mid + R * .05;
+  Shape tri = polygon({{c.x - base, c.y - ts}, {c.x - base, c.y + ts}, {c.x - tip, c.y}});
+  amberPane(tri, {c.x - (base * 2 + tip) / 3, c.y}, ts);
+  const Point d = around(c, (inner + mid) / 2, 90);
+  const double dr = R * .095;
+  amberPane(ellipse(d.x, d.y, dr), d, dr);
   cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
                     std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
                     std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
             kHighlight.alpha(.35), R * .04);
   // The frame's rivets and its sill.
   for (int k = 0; k < 16; k++) {
-    if (k == 12) continue;  // under the pointer's clamp
     Point p = around(c, (outer + R) / 2, k * 22.5);
     stud(cv, p.x, p.y, R * .025, Color::hex(0x8a9aa8));
   }
