@@ -492,11 +492,16 @@ void berthCurtain(Canvas& cv, Rect r) {
   });
 }
 
+// A carpet of the coach's, its inner band muted to the field's own colour so that it stays quieter than the props.
+void carpet(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color trim) {
+  Theme t = kTrainTheme;
+  t.accent = darken(mix(field, trim, .35), .1);
+  rug(cv, t, x1, x2, d1, d2, field, trim, false);
+}
+
 // The compartment's runner, a dark wine carpet with an old-gold border, on the boards of the walls with room for it.
 void runner(Canvas& cv, double x1, double x2) {
-  Theme t = kTrainTheme;
-  t.accent = Color::hex(0x8a3a3a);
-  rug(cv, t, x1, x2, .06, .5, Color::hex(0x5e2432), Color::hex(0xa07c40), false);
+  carpet(cv, x1, x2, .06, .5, Color::hex(0x5e2432), Color::hex(0xa07c40));
 }
 
 void wall0(Canvas& cv) {
@@ -514,6 +519,8 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv, bool lamp = true) {
   trainShell(cv);
+  // A bath mat on the boards before the toilet.
+  carpet(cv, 196, 336, .2, .46, Color::hex(0x3e5a4e), Color::hex(0x8a7040));
   onWall(cv, windowNear(), sleeperWindow);
   onWall(cv, windowNear(), windowDirt);
   onWall(cv, toiletNear(), toilet);
@@ -632,9 +639,11 @@ void wallLight(Canvas& cv, int wall) {
   // The night windows of walls 2 and 3 lay a cool patch on the matting below them.
   if (wall == 2) lightPatch(cv, polygon({{206, 246}, {298, 246}, {330, 300}, {176, 300}}), kMoonlight, .22, 14);
   if (wall == 3) lightPatch(cv, polygon({{166, 246}, {234, 246}, {258, 292}, {144, 292}}), kMoonlight, .2, 14);
-  // The wall's reading lamp glows in a pool of its own on the veneer round it.
+  // The wall's reading lamp glows in a pool of its own on the veneer round it, and throws a warm oval on the boards
+  // below, where the walnut would otherwise swallow it.
   lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 56, 48, kLamplight, .34);
   lightPool(cv, kLamps[wall].x, kLamps[wall].y + 30, 40, 50, kLamplight, .12);
+  lightPatch(cv, ellipse(kLamps[wall].x, 262, 86, 20), kLamplight, .3, 16);
 }
 
 namespace {
