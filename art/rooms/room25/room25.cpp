@@ -4,6 +4,7 @@
 // red circle, green triangle, blue square. The door takes yellow, blue and green stars.
 #include "rooms/room25/room25.h"
 
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -510,19 +511,51 @@ void wall0(Canvas& cv) {
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   blindWindow(cv, {74, 128, 92, 64});
-  luggageNet(cv, {340, 150, 86, 20});
+  luggageNet(cv, {300, 142, 72, 18});  // left of where the back button stands over the bunk's close-up
   berthCurtain(cv, {168, 130, 20, 112});
   onWall(cv, bunkNear(), bunk);
   slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
 }
 
-void wall1(Canvas& cv, bool lamp = true) {
+// A bud vase in a brass ring bracket on the veneer, a sprig of heather in it.
+void budVase(Canvas& cv, Point at) {
+  castShadow(cv, 1.5, 2.5, 2, .45, [&] {
+    shade(cv, roundRect({at.x - 3, at.y - 4, 6, 16}, 2), darken(kBrass, .3), {.bevel = .6});
+    const Shape vase = svgPath("M" + std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + " L" +
+                               std::to_string(at.x + 1.6) + " " + std::to_string(at.y - 16) + " Q" +
+                               std::to_string(at.x + 5) + " " + std::to_string(at.y + 2) + " " +
+                               std::to_string(at.x) + " " + std::to_string(at.y + 6) + " Q" +
+                               std::to_string(at.x - 5) + " " + std::to_string(at.y + 2) + " " +
+                               std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + "Z");
+    // The sprig: three stalks of leaves fanning out of the neck, crowded and unequal, so that nothing in it counts.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 3; i++) {
+      const double a = -M_PI / 2 + (i - 1) * .38 + rng.uniform(-.08, .08);
+      const double len = 15 + rng.uniform(0, 5);
+      const Point tip{at.x + std::cos(a) * len, at.y - 15 + std::sin(a) * len};
+      cv.stroke(segment(at.x, at.y - 14, tip.x, tip.y), Color::hex(0x4a5a32), .9);
+      for (double t = .3; t < 1.01; t += .14 + rng.uniform(0, .06)) {
+        const Point p{at.x + (tip.x - at.x) * t, at.y - 14 + (tip.y - (at.y - 14)) * t};
+        const double side = rng.uniform() < .5 ? -1 : 1;
+        cv.at(p.x, p.y, a * 180 / M_PI + side * 40, 1, [&] {
+          shade(cv, ellipse(2.2, 0, 2.4, .9), mix(Color::hex(0x5a7a44), Color::hex(0x7a8a4a), rng.uniform()),
+                {.bevel = .3});
+        });
+      }
+    }
+    glass(cv, vase, Color::hex(0xd8e4e0));
+    tube(cv, segment(at.x - 5, at.y - 1, at.x + 5, at.y - 1), darken(kBrass, .1), 1.8);
+  });
+}
+
+void wall1(Canvas& cv, bool dirt = true) {
   trainShell(cv);
   // A bath mat on the boards before the toilet.
   carpet(cv, 196, 336, .2, .46, Color::hex(0x3e5a4e), Color::hex(0x8a7040));
   onWall(cv, windowNear(), sleeperWindow);
-  onWall(cv, windowNear(), windowDirt);
+  if (dirt) onWall(cv, windowNear(), windowDirt);
+  budVase(cv, {158, 150});
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBoxAsSet);
   // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
@@ -533,7 +566,7 @@ void wall1(Canvas& cv, bool lamp = true) {
   });
   cv.fill(roundRect(leaf.inset(1)), darken(kTrainTheme.timber, .6));
   onWall(cv, doorNear(), compartmentDoor);
-  if (lamp) readingLamp(cv, kLamps[1]);
+  readingLamp(cv, kLamps[1]);
   coatPegs(cv, {60, 96, 80, 80});
 }
 
@@ -620,6 +653,11 @@ void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, [](Canvas& c) { wall1(c); }, wall2, wall3};
   walls[wall](cv);
   lampFallOff(cv, kLamps[wall]);
+}
+
+void windowWall(Canvas& cv) {
+  wall1(cv, false);
+  lampFallOff(cv, kLamps[1]);
 }
 
 void wallLight(Canvas& cv, int wall) {

@@ -74,6 +74,7 @@ void sampler(Canvas& cv, Rect r);  // on wall 2, in wall coordinates
 void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&));
 void trainShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
+void windowWall(Canvas& cv);  // wall 1 with its pane bare, as the window's close-up sees it under its overlays
 void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.

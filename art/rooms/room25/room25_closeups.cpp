@@ -147,7 +147,7 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 const Near n = windowNear();
                 seenFrom(cv, n.near, n.onWall, [&] {
-                  trainShell(cv);
+                  windowWall(cv);
                   wallLight(cv, 1);
                 });
                 sleeperWindow(cv);

@@ -945,6 +945,10 @@ void frostedPane(Canvas& cv, Rect p) {
 void compartmentDoor(Canvas& cv) {
   const Rect leaf = kDoorLeaf;
   castShadow(cv, 6, 6, 6, .5, [&] { wood(cv, roundRect(leaf, 10), leaf, kDoorMahogany, Grain::Along, 1.6); });
+  // The leaf turns from the lamp on its left: lit along its hinge side, into shade towards its latch side.
+  cv.fill(roundRect(leaf, 10), Paint::linear({leaf.x, 0}, {leaf.right(), 0},
+                                             {{0, kHighlight.alpha(.1)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  cv.stroke(roundRect(leaf.inset(2), 9), kHighlight.alpha(.35), 2, 3);
   // A frosted pane above, a sunk panel below, a brass kick plate and hinges.
   frostedPane(cv, {168, -280, 212, 380});
   wood(cv, roundRect({168, 250, 212, 420}, 6), {168, 250, 212, 420}, lighten(kDoorMahogany, .08), Grain::Along, -1.6);
