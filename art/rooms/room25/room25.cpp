@@ -4,6 +4,7 @@
 // red circle, green triangle, blue square. The door takes yellow, blue and green stars.
 #include "rooms/room25/room25.h"
 
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -31,6 +32,15 @@ using namespace palette;
 namespace {
 
 constexpr Color kLeather = Color::hex(0x5a3420);
+constexpr Color kPaintedGreen = Color::hex(0x4e806a);
+
+// The floor's boards are dark walnut, cooler and deeper than the veneer, so that the props stand off them.
+Theme floorTheme() {
+  Theme t = kTrainTheme;
+  t.floor = Color::hex(0x886650);
+  t.floorAlt = Color::hex(0x6c4e3c);
+  return t;
+}
 
 // A wall face of the compartment: book-matched veneer panels between brass beads, a dado rail and a darker lower
 // panel, a brass rail under the ceiling.
@@ -42,8 +52,11 @@ void veneerFace(Canvas& cv, Rect area) {
       Rect p{x + 2, area.y + 14, 54, 186 - area.y - 18};
       Color c = mix(t.wall, lighten(t.wall, .12), cv.rng().uniform());
       wood(cv, roundRect(p, 2), p, c, Grain::Along, .8);
+      // Below the dado the panels are painted the coach's deep green, a teak bead round each.
       Rect q{x + 2, 192, 54, 240 - 196};
-      wood(cv, roundRect(q, 2), q, darken(c, .2), Grain::Across, -.8);
+      shade(cv, roundRect(q, 2), kPaintedGreen, {.bevel = 1.2});
+      cv.stroke(roundRect(q.inset(4), 2), darken(kPaintedGreen, .35), 1.2);
+      cv.stroke(roundRect(q.inset(5), 2), lighten(kPaintedGreen, .2).alpha(.5), .6);
       metal(cv, roundRect({x, area.y + 10, 2.4, 240 - area.y - 10}), t.accent, .4);
     }
     shadeBelow(cv, {area.x, area.y + 12, area.w, 18}, .35);
@@ -274,7 +287,10 @@ Shape pitcher(Rect r) {
 void washstand(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect({r.x - 6, r.y, r.w + 12, 8}, 2), r, lighten(kTrainTheme.timber, .1), Grain::Across, 1.2);
+    // The apron under the top, down to the curtain's rail, so that the curtain hangs from the stand.
+    wood(cv, roundRect({r.x - 3, r.y + 8, r.w + 6, 8}, 1), r, darken(kTrainTheme.timber, .15), Grain::Across, 1);
   });
+  tube(cv, segment(r.x - 3, r.y + 8.5, r.right() + 3, r.y + 8.5), darken(kBrass, .2), 1);
   shade(cv, ellipse(r.centerX(), r.y - 4, r.w * .3, 7), kCream, {.bevel = 1.2, .gloss = .6});
   cv.fill(ellipse(r.centerX(), r.y - 6, r.w * .22, 3.5), Color::hex(0x9ab8c8));
   shade(cv, pitcher(r), Color::hex(0x2f5f7a), {.bevel = .8, .gloss = .5});
@@ -477,22 +493,69 @@ void berthCurtain(Canvas& cv, Rect r) {
   });
 }
 
+// A carpet of the coach's, its inner band muted to the field's own colour so that it stays quieter than the props.
+void carpet(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color trim) {
+  Theme t = kTrainTheme;
+  t.accent = darken(mix(field, trim, .35), .1);
+  rug(cv, t, x1, x2, d1, d2, field, trim, false);
+}
+
+// The compartment's runner, a dark wine carpet with an old-gold border, on the boards of the walls with room for it.
+void runner(Canvas& cv, double x1, double x2) {
+  carpet(cv, x1, x2, .06, .5, Color::hex(0x5e2432), Color::hex(0xa07c40));
+}
+
 void wall0(Canvas& cv) {
   trainShell(cv);
+  runner(cv, 120, 360);
   luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
   shelfWithMugs(cv, {372, 104, 68, 26});
   blindWindow(cv, {74, 128, 92, 64});
-  luggageNet(cv, {340, 150, 86, 20});
+  luggageNet(cv, {300, 142, 72, 18});  // left of where the back button stands over the bunk's close-up
   berthCurtain(cv, {168, 130, 20, 112});
   onWall(cv, bunkNear(), bunk);
   slippers(cv, {96, 250, 34, 10});
   readingLamp(cv, kLamps[0]);
 }
 
-void wall1(Canvas& cv, bool lamp = true) {
+// A bud vase in a brass ring bracket on the veneer, a sprig of heather in it.
+void budVase(Canvas& cv, Point at) {
+  castShadow(cv, 1.5, 2.5, 2, .45, [&] {
+    shade(cv, roundRect({at.x - 3, at.y - 4, 6, 16}, 2), darken(kBrass, .3), {.bevel = .6});
+    const Shape vase = svgPath("M" + std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + " L" +
+                               std::to_string(at.x + 1.6) + " " + std::to_string(at.y - 16) + " Q" +
+                               std::to_string(at.x + 5) + " " + std::to_string(at.y + 2) + " " +
+                               std::to_string(at.x) + " " + std::to_string(at.y + 6) + " Q" +
+                               std::to_string(at.x - 5) + " " + std::to_string(at.y + 2) + " " +
+                               std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + "Z");
+    // The sprig: three stalks of leaves fanning out of the neck, crowded and unequal, so that nothing in it counts.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 3; i++) {
+      const double a = -M_PI / 2 + (i - 1) * .38 + rng.uniform(-.08, .08);
+      const double len = 15 + rng.uniform(0, 5);
+      const Point tip{at.x + std::cos(a) * len, at.y - 15 + std::sin(a) * len};
+      cv.stroke(segment(at.x, at.y - 14, tip.x, tip.y), Color::hex(0x4a5a32), .9);
+      for (double t = .3; t < 1.01; t += .14 + rng.uniform(0, .06)) {
+        const Point p{at.x + (tip.x - at.x) * t, at.y - 14 + (tip.y - (at.y - 14)) * t};
+        const double side = rng.uniform() < .5 ? -1 : 1;
+        cv.at(p.x, p.y, a * 180 / M_PI + side * 40, 1, [&] {
+          shade(cv, ellipse(2.2, 0, 2.4, .9), mix(Color::hex(0x5a7a44), Color::hex(0x7a8a4a), rng.uniform()),
+                {.bevel = .3});
+        });
+      }
+    }
+    glass(cv, vase, Color::hex(0xd8e4e0));
+    tube(cv, segment(at.x - 5, at.y - 1, at.x + 5, at.y - 1), darken(kBrass, .1), 1.8);
+  });
+}
+
+void wall1(Canvas& cv, bool dirt = true) {
   trainShell(cv);
+  // A bath mat on the boards before the toilet.
+  carpet(cv, 196, 336, .2, .46, Color::hex(0x3e5a4e), Color::hex(0x8a7040));
   onWall(cv, windowNear(), sleeperWindow);
-  onWall(cv, windowNear(), windowDirt);
+  if (dirt) onWall(cv, windowNear(), windowDirt);
+  budVase(cv, {158, 150});
   onWall(cv, toiletNear(), toilet);
   onWall(cv, dialBoxNear(), dialBoxAsSet);
   // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
@@ -503,12 +566,36 @@ void wall1(Canvas& cv, bool lamp = true) {
   });
   cv.fill(roundRect(leaf.inset(1)), darken(kTrainTheme.timber, .6));
   onWall(cv, doorNear(), compartmentDoor);
-  if (lamp) readingLamp(cv, kLamps[1]);
+  readingLamp(cv, kLamps[1]);
   coatPegs(cv, {60, 96, 80, 80});
+}
+
+// The strongbox's carcass on the floor round its door: a steel cabinet with its top seen from above, receding
+// towards the room's middle, its right side in shade, a plinth and its shadow on the boards. The door is the
+// close-up's strongbox, fitted onto its spot.
+void floorSafeBody(Canvas& cv) {
+  const Rect spot = kNumLockOnWall;
+  const Color steel = Color::hex(0x3e5a4a);
+  const Rect front{spot.x, 222, spot.w, 33};
+  contactShadow(cv, front.centerX() + 3, front.bottom() + 3, front.w * .62, 4);
+  castShadow(cv, 4, 2, 4, .5, [&] {
+    shade(cv, roundRect({front.x + 3, front.bottom() - 1, front.w - 6, 5}, 1), darken(steel, .45), {.bevel = .6});
+    const Shape top = polygon({{front.x, front.y}, {front.right(), front.y}, {front.right() + 2, front.y - 7},
+                               {front.x + 6, front.y - 7}});
+    metal(cv, top, lighten(steel, .18), 1);
+    metal(cv, roundRect(front, 2), steel, 1.4);
+    const Shape side = polygon({{front.right(), front.y}, {front.right() + 2, front.y - 7},
+                                {front.right() + 2, front.bottom() - 5}, {front.right(), front.bottom()}});
+    cv.fill(side, darken(steel, .45));
+  });
+  cv.stroke(segment(front.x + 1, front.y + .5, front.right() - 1, front.y + .5), kHighlight.alpha(.5), .8);
+  // The door's edge: a dark gap round it and a lit lip along its top.
+  cv.fill(roundRect({front.x + 2.5, 229, front.w - 5, 24}, 2), Color::hex(0x1a2420, .8));
 }
 
 void wall2(Canvas& cv) {
   trainShell(cv);
+  runner(cv, 176, 330);
   nightWindow(cv, {200, 74, 104, 86});
   windowTable(cv, {206, 194, 92, 46});
   // The sampler hangs below the cornice on a cord from two brass hooks, inside its spot.
@@ -518,6 +605,7 @@ void wall2(Canvas& cv) {
   }
   shade(cv, ellipse(samplerR.centerX(), 63, 2.4, 2), kBrass, {.bevel = .6, .gloss = .5});
   sampler(cv, samplerR);
+  floorSafeBody(cv);
   onWall(cv, strongboxNear(), strongboxAsSet);
   onWall(cv, knobChestNear(), knobChestAsSet);
   luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
@@ -527,7 +615,8 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   trainShell(cv);
-  washstand(cv, {276, 170, 76, 70});
+  runner(cv, 150, 300);
+  washstand(cv, {276, 162, 76, 78});  // its top above the curtain's close-up, which starts at the apron
   onWall(cv, curtainNear(), [](Canvas& c) { cubby(c, false); });
   trunkAndHatbox(cv, {76, 176, 72, 66});
   framedPicture(cv, {84, 96, 52, 40}, FrameShape::Oval);
@@ -541,7 +630,7 @@ void wall3(Canvas& cv) {
 // pool reads by contrast.
 void lampFallOff(Canvas& cv, Point lamp) {
   cv.fill(roundRect({-20, -20, 520, 360}),
-          Paint::radial(lamp, 330, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.34)}}));
+          Paint::radial(lamp, 330, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
   cv.fill(roundRect({-20, -20, 520, 120}),
           Paint::vertical({0, 40, 1, 70}, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
 }
@@ -554,15 +643,21 @@ void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&)) {
 
 void trainShell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 320}), darken(kTrainTheme.timber, .6));
-  layFloor(cv, kTrainTheme, {QuietFloor::RushMatting, hashName("room25")});
+  layFloor(cv, floorTheme(), {QuietFloor::WideBoards, hashName("room25")});
   backAndSideWalls(cv, [&](Rect area) { veneerFace(cv, area); });
   trainCeiling(cv);
+  roomDepth(cv, .4);
 }
 
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, [](Canvas& c) { wall1(c); }, wall2, wall3};
   walls[wall](cv);
   lampFallOff(cv, kLamps[wall]);
+}
+
+void windowWall(Canvas& cv) {
+  wall1(cv, false);
+  lampFallOff(cv, kLamps[1]);
 }
 
 void wallLight(Canvas& cv, int wall) {
@@ -582,9 +677,11 @@ void wallLight(Canvas& cv, int wall) {
   // The night windows of walls 2 and 3 lay a cool patch on the matting below them.
   if (wall == 2) lightPatch(cv, polygon({{206, 246}, {298, 246}, {330, 300}, {176, 300}}), kMoonlight, .22, 14);
   if (wall == 3) lightPatch(cv, polygon({{166, 246}, {234, 246}, {258, 292}, {144, 292}}), kMoonlight, .2, 14);
-  // The wall's reading lamp glows in a pool of its own on the veneer round it.
+  // The wall's reading lamp glows in a pool of its own on the veneer round it, and throws a warm oval on the boards
+  // below, where the walnut would otherwise swallow it.
   lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 56, 48, kLamplight, .34);
   lightPool(cv, kLamps[wall].x, kLamps[wall].y + 30, 40, 50, kLamplight, .12);
+  lightPatch(cv, ellipse(kLamps[wall].x, 262, 86, 20), kLamplight, .3, 16);
 }
 
 namespace {
@@ -609,38 +706,35 @@ void pastTheEdge(Canvas& cv) {
 
 }  // namespace
 
-namespace {
-
-// The door's close-up shows its leaf wider than the wall does, so the reading lamp beside it moves out with the
-// frame: it hangs where the close-up has room for it, left of the frame and below the time plate.
-Point doorLampOnWall() {
-  const Near n = doorWholeNear();
-  const Point inCloseUp{130, 116};
-  const double s = n.onWall.w / n.near.w;
-  return {n.onWall.x + (inCloseUp.x - n.near.x) * s, n.onWall.y + (inCloseUp.y - n.near.y) * s};
-}
-
-void doorScene(Canvas& cv, int) {
-  wall1(cv, false);
-  readingLamp(cv, doorLampOnWall());
-}
-
-// Wall 1's light, its key light at the moved lamp, with no pool of its own on the door: the close-up's lamp and its
-// wall keep the grade of the other views.
-void doorLight(Canvas& cv, int) {
-  const Point lamp = doorLampOnWall();
-  ambient(cv, kTrainTheme.ambient);
-  keyLight(cv, {KeySource::Lamp, lamp, .8});
-  lightPool(cv, lamp.x, lamp.y - 4, 56, 48, kLamplight, .34);
-  lightPool(cv, lamp.x, lamp.y + 30, 40, 50, kLamplight, .12);
-}
-
-}  // namespace
-
-const RoomWalls kDoorWall{.files = kWalls, .scene = doorScene, .light = doorLight, .beyond = pastTheEdge};
 
 const RoomWalls kRoom{
     .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .beyond = pastTheEdge};
+
+namespace {
+
+// The things to take as the walls show them: the card where the bunk's close-up has it on the blanket, a little
+// larger than the zoom so that it reads, and the brush stood against the toilet's foot, inside the toilet's spot.
+// Only the wall pictures carry them: in the close-ups the game draws them.
+void wallWithPickups(Canvas& cv, int wall) {
+  wallScene(cv, wall);
+  if (wall == 0) {
+    const Rect card = onWallOf(bunkNear(), {kCard9OnBed.drawAt.x, kCard9OnBed.drawAt.y, 180 * kCard9OnBed.scale,
+                                            180 * kCard9OnBed.scale});
+    const double k = 1.3;
+    const Rect big{card.centerX() - card.w * k / 2, card.centerY() - card.h * k / 2, card.w * k, card.h * k};
+    cv.at(big.x, big.y, 0, big.w / 180, [&] { pokerCard(cv, 9); });
+  }
+  if (wall == 1) {
+    const Rect toiletSpot = kToiletOnWall;
+    contactShadow(cv, toiletSpot.right() - 7, toiletSpot.bottom() - 1, 7, 2);
+    cv.at(toiletSpot.right() - 7, toiletSpot.bottom() - 13, 100, 26.0 / 180, [&] { cv.at(-90, -92, 0, 1, [&] { brush(cv); }); });
+  }
+}
+
+const RoomWalls kWallViews{
+    .files = kWalls, .scene = wallWithPickups, .light = wallLight, .air = motesInLight, .beyond = pastTheEdge};
+
+}  // namespace
 
 // What the contact sheets call the close-ups (no close-up is 0) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,      "strongbox", "door",   "dial box", "bunk",
@@ -651,7 +745,7 @@ constexpr const char* kItemNames[kItemEnd - 1] = {"blue star", "green star", "ye
 std::vector<Picture> wallPictures() {
   std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, {}, {kCloseupNames, kItemNames});
   spots[2].push_back({"sampler", kSamplerOnWall});  // the colour lock's clue, which opens nothing
-  return roomWallPictures(kRoom, spots);
+  return roomWallPictures(kWallViews, spots);
 }
 
 }  // namespace room25

@@ -32,7 +32,6 @@ Near toiletCamera();   // wall 1: what the toilet's close-up shows, the dial box
 Near windowNear();     // wall 1
 Near curtainNear();    // wall 3
 Near doorNear();       // wall 1
-Near doorWholeNear();  // wall 1: what the door's close-up shows
 // The door's leaf in its close-up's coordinates, and where a Near puts a box of them on its wall.
 inline constexpr Rect kDoorLeaf{142, -320, 264, 1100};
 Rect onWallOf(const Near& n, Rect r);
@@ -69,18 +68,17 @@ void windowDirt(Canvas& cv);
 void windowClue(Canvas& cv);
 void cubby(Canvas& cv, bool open);
 void compartmentDoor(Canvas& cv);
-void doorWhole(Canvas& cv);        // the door's close-up: the whole door in its frame, round the sockets
 void sampler(Canvas& cv, Rect r);  // on wall 2, in wall coordinates
 
 // The prop of `n` fitted onto its wall.
 void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&));
 void trainShell(Canvas& cv);
 void wallScene(Canvas& cv, int wall);
+void windowWall(Canvas& cv);  // wall 1 with its pane bare, as the window's close-up sees it under its overlays
 void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
-extern const RoomWalls kDoorWall;  // wall 1 as the door's close-up sees it
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -107,13 +107,6 @@ Near doorNear() {
   return near(1, {165, -330, 290, 1120}, kDoorOnWall);
 }
 
-// What the door's close-up shows: the wall door's leaf seen as high as the near door's (doorWhole), centred on it.
-Near doorWholeNear() {
-  const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
-  const double k = 224 / leaf.h;
-  return {1, {274 - leaf.w * k / 2, 78, leaf.w * k, 224}, leaf};
-}
-
 void wheelDigit(Canvas& cv, int d, room::Point at) {
   const std::string text = std::to_string(d);
   const double size = 34;
@@ -133,20 +126,10 @@ std::vector<Picture> closeUpPictures() {
       nearView(kColorLockBg, knobChestNear(), lockSpots(kColorLock), knobHoles),
       overlay(kPictures, kColorLockOpen, knobChestOpen, kOverlayLight),
       nearView(kCurtainBg, curtainNear(), {{"card 4", kCard4OnSill.spot}}, [](Canvas& cv) { cubby(cv, true); }),
-      // The door whole: the wall seen so that the door's height fills the close-up, the near door painted over it.
-      closeUp(kPictures, kDoorBg,
-              [](Canvas& cv) {
-                const Near n = doorWholeNear();
-                wallSeenNear(cv, kDoorWall, n.wall, n.near, n.onWall);
-                // The door is the subject: what stands beside it falls back into the corners' shade, the lamp's
-                // pool kept.
-                softShape(cv, roundRect({-40, 176, 214, 190}, 40), kPlum.alpha(.42), 22);
-                softShape(cv, roundRect({384, 40, 140, 320}, 30), kPlum.alpha(.3), 20);
-                doorWhole(cv);
-                lightPool(cv, 274, 170, 150, 130, kLamplight, .16);
-              },
-              {.develop = {.vignette = .45}},
-              {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
+      // The door as the wall has it, seen near round its star plate: the same tall leaf, its pane above and its
+      // panel and handle below running out of the frame.
+      nearView(kDoorBg, doorNear(),
+               {{"yellow", kSockets[0].spot}, {"blue", kSockets[1].spot}, {"green", kSockets[2].spot}}),
       nearView(kNumLockBg, strongboxNear(), lockSpots(kNumLock)),
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialBoxFraming),
@@ -164,7 +147,7 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 const Near n = windowNear();
                 seenFrom(cv, n.near, n.onWall, [&] {
-                  trainShell(cv);
+                  windowWall(cv);
                   wallLight(cv, 1);
                 });
                 sleeperWindow(cv);

@@ -370,14 +370,14 @@ void dialHoles(Canvas& cv) {
 
 void dialBoxOpen(Canvas& cv) {
   const Rect body = kDialBody;
-  // The lid stands up behind the box on two brass hinges: its inner face, panelled and darker, and its thickness
-  // along the top edge where the light catches it.
-  const Rect lid{body.x - 6, body.y - 70, body.w + 12, 62};
+  // The lid stands up behind the box on two brass hinges, leaning back and so foreshortened, its top below the time
+  // plate: its inner face, panelled and darker, and its thickness along the top edge where the light catches it.
+  const Rect lid{body.x - 6, body.y - 44, body.w + 12, 36};
   castShadow(cv, 3, 4, 4, .45, [&] {
     wood(cv, roundRect({lid.x, lid.y - 7, lid.w, 12}, 5), lid, lighten(kPine, .05), Grain::Across, 1.6);
     wood(cv, roundRect(lid, 6), lid, darken(kPine, .25), Grain::Across, 2);
   });
-  wood(cv, roundRect(lid.inset(10), 4), lid, darken(kPine, .38), Grain::Across, -1.2);
+  wood(cv, roundRect(lid.inset(7), 4), lid, darken(kPine, .38), Grain::Across, -1.2);
   cv.fill(roundRect(lid), Paint::vertical(lid, {{0, kPlum.alpha(.05)}, {1, kPlum.alpha(.35)}}));
   for (double x : {body.x + 30, body.right() - 46}) {
     castShadow(cv, 1, 2, 2, .45, [&] {
@@ -503,22 +503,35 @@ void knobChestOpen(Canvas& cv) {
   const Point starAt = centreOf(kColorLock.star.drawAt, 180 * kColorLock.star.scale);
   softShape(cv, ellipse(starAt.x + 2, starAt.y + 12, 16, 4), kPlum.alpha(.5), 3);
   cv.stroke(roundRect(mouth, 4), lighten(teak, .2), 1.6);
-  // The door swung open on its right-hand hinges: the same teak and rope border seen at a slant, its thick edge
-  // towards us, its inner face plain and darker.
-  const double x0 = kKnobPanel.right() + 3, x1 = kKnobPanel.right() + 30;
+  // The door swung open on its right-hand hinges: the same teak, rope border and knobs seen at a slant, its thick
+  // edge towards us, the knobs left at the faces that opened it.
+  const double x0 = kKnobPanel.right() + 3, x1 = kKnobPanel.right() + 46;
   const Rect r{x0, kKnobPanel.y - 4, x1 - x0, kKnobPanel.h + 8};
+  const double flare = 8;
+  auto across = [&](double k, double y) {  // a point on the leaf: k along it from the hinge, y down the closed panel
+    const double t = (y - r.y) / r.h;
+    return Point{x0 + k * (x1 - x0), r.y - flare * k + t * (r.h + 2 * flare * k)};
+  };
   castShadow(cv, 4, 3, 4, .5, [&] {
-    const Shape leaf = polygon({{x0, r.y}, {x1, r.y - 12}, {x1, r.bottom() + 12}, {x0, r.bottom()}});
-    wood(cv, leaf, r, darken(teak, .12), Grain::Along, 1.4);
-    cv.fill(leaf, Paint::linear({x0, 0}, {x1, 0}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
-    // Its rope border runs round the inner face, foreshortened.
-    const Shape rope =
-        polygon({{x0 + 4, r.y + 5}, {x1 - 4, r.y - 5}, {x1 - 4, r.bottom() + 5}, {x0 + 4, r.bottom() - 5}});
-    cv.stroke(rope, darken(kBrass, .35), 3.2);
-    cv.stroke(rope, kBrass, 2);
-    wood(cv, polygon({{x1, r.y - 12}, {x1 + 6, r.y - 10}, {x1 + 6, r.bottom() + 10}, {x1, r.bottom() + 12}}), r,
-         darken(teak, .4), Grain::Along, .6);
+    const Shape leaf = polygon({{x0, r.y}, {x1, r.y - flare}, {x1, r.bottom() + flare}, {x0, r.bottom()}});
+    wood(cv, leaf, r, darken(teak, .05), Grain::Along, 1.4);
+    const Shape field = polygon({across(.12, r.y + 8), across(.9, r.y + 8), across(.9, r.bottom() - 8),
+                                 across(.12, r.bottom() - 8)});
+    cv.fill(field, Color::hex(0x2c3f4b));
+    cv.stroke(field, darken(kBrass, .35), 3.2);
+    cv.stroke(field, kBrass, 2);
+    cv.fill(leaf, Paint::linear({x0, 0}, {x1, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+    wood(cv, polygon({{x1, r.y - flare}, {x1 + 5, r.y - flare + 2}, {x1 + 5, r.bottom() + flare - 2},
+                      {x1, r.bottom() + flare}}),
+         r, darken(teak, .4), Grain::Along, .6);
   });
+  // The knobs in the order they stand on the panel, left to right.
+  for (int i = 0; i < 3; i++) {
+    const double k = .24 + i * .28;
+    const Point c = across(k, centreOf(kColorLock.faceAt[i], kColorFaceSize).y);
+    const double h = kColorFaceSize * (1 + .2 * k), w = h * .42;
+    knobFace(cv, kColorLock.buttons.code[i], {c.x - w / 2, c.y - h / 2, w, h});
+  }
   for (double y : {r.y + 10, r.bottom() - 22}) {
     brass(cv, roundRect({x0 - 5, y, 9, 13}, 2), 1);
     stud(cv, x0 - .5, y + 6.5, 1.4, darken(kBrass, .3));
@@ -932,62 +945,35 @@ void frostedPane(Canvas& cv, Rect p) {
 void compartmentDoor(Canvas& cv) {
   const Rect leaf = kDoorLeaf;
   castShadow(cv, 6, 6, 6, .5, [&] { wood(cv, roundRect(leaf, 10), leaf, kDoorMahogany, Grain::Along, 1.6); });
+  // The leaf turns from the lamp on its left: lit along its hinge side, into shade towards its latch side.
+  cv.fill(roundRect(leaf, 10), Paint::linear({leaf.x, 0}, {leaf.right(), 0},
+                                             {{0, kHighlight.alpha(.1)}, {.45, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  cv.stroke(roundRect(leaf.inset(2), 9), kHighlight.alpha(.35), 2, 3);
   // A frosted pane above, a sunk panel below, a brass kick plate and hinges.
   frostedPane(cv, {168, -280, 212, 380});
   wood(cv, roundRect({168, 250, 212, 420}, 6), {168, 250, 212, 420}, lighten(kDoorMahogany, .08), Grain::Along, -1.6);
   brass(cv, roundRect({leaf.x, 680, leaf.w, 90}, 2), 1.4);
   for (double y : {-200.0, 560.0}) brass(cv, roundRect({leaf.x - 6, y, 14, 60}, 3), 1);
-  // The star plate.
+  // The lower panel's moulding: a dark groove and a lit bead round it.
+  cv.stroke(roundRect({176, 258, 196, 404}, 5), darken(kDoorMahogany, .4), 3);
+  cv.stroke(roundRect({179, 261, 190, 398}, 4), lighten(kDoorMahogany, .25).alpha(.6), 1.4);
+  // The star plate, framed in brass and screwed to the leaf, its shadow on the mahogany.
   Rect plate{196, 128, 156, 84};
-  shade(cv, roundRect(plate, 12), darken(kTrainTheme.panel, .1), {.bevel = 2});
+  castShadow(cv, 3, 5, 5, .5, [&] {
+    shade(cv, roundRect(plate.inset(-4), 14), darken(kBrass, .3), {.bevel = 1.6, .gloss = .5});
+    shade(cv, roundRect(plate, 12), darken(kTrainTheme.panel, .1), {.bevel = 2});
+  });
+  cv.stroke(roundRect(plate.inset(-3.5), 13.5), kHighlight.alpha(.45), 1, 3);
   stud(cv, plate.x + 10, plate.y + 10, 3);
   stud(cv, plate.right() - 10, plate.y + 10, 3);
   stud(cv, plate.x + 10, plate.bottom() - 10, 3);
   stud(cv, plate.right() - 10, plate.bottom() - 10, 3);
   const int which[3] = {2, 0, 1};  // yellow, blue, green from the left
   for (int s = 0; s < 3; s++) starSocket(cv, which[s], box(kSockets[s].spot).center());
-  // The handle.
-  brass(cv, roundRect({360, 236, 16, 60}, 6), 1.4);
-  stud(cv, 368, 224, 5);
-}
-
-void doorWhole(Canvas& cv) {
-  // The door whole in its close-up, framed and standing on its sill: the same mahogany leaf, frosted pane, star plate,
-  // kick plate and handle as on the wall, seen nearer round the sockets the game tests.
-  const Rect leaf{196, 78, 156, 224};
-  contactShadow(cv, leaf.centerX(), leaf.bottom() + 4, leaf.w * .62, 6);
-  castShadow(cv, 4, 5, 6, .5, [&] {
-    // The surround: a moulded teak architrave with a brass bead round the frame, a header across its top.
-    const Rect casing{leaf.x - 20, leaf.y - 10, leaf.w + 40, leaf.h + 14};
-    wood(cv, roundRect(casing, 3), casing, darken(kTrainTheme.timber, .05), Grain::Along, 2);
-    shade(cv, roundRect({casing.x - 4, casing.y - 2, casing.w + 8, 9}, 2), darken(kTrainTheme.timber, .2),
-          {.bevel = 1.2});
-    const Rect frame{leaf.x - 10, leaf.y - 4, leaf.w + 20, leaf.h + 8};
-    wood(cv, roundRect(frame, 4), frame, darken(kTrainTheme.timber, .2), Grain::Along, 2);
-    for (double x : {casing.x + 5, casing.right() - 5})
-      tube(cv, segment(x, casing.y + 9, x, casing.bottom() - 6), darken(kBrass, .15), 1.6);
-    brass(cv, roundRect({casing.x - 4, casing.bottom() - 6, casing.w + 8, 10}, 3), 1.2);  // the sill
-  });
-  cv.fill(roundRect(leaf.inset(-1), 3), darken(kTrainTheme.timber, .6));
-  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(leaf, 5), leaf, kDoorMahogany, Grain::Along, 1.6); });
-  frostedPane(cv, {208, 90, 132, 34});
-  wood(cv, roundRect({208, 218, 108, 52}, 5), {208, 218, 108, 52}, lighten(kDoorMahogany, .08), Grain::Along, -1.4);
-  shade(cv, roundRect({leaf.x, 280, leaf.w, 22}, 2), darken(kBrass, .45), {.bevel = 1.2, .gloss = .4});
-  for (double y : {96.0, 252.0}) metal(cv, roundRect({leaf.x - 4, y, 9, 28}, 3), darken(kBrass, .25), 1);
-  // The star plate, framed in brass and screwed to the leaf.
-  const Rect plate{203, 136, 142, 68};
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    shade(cv, roundRect(plate.inset(-3), 12), darken(kBrass, .35), {.bevel = 1.4, .gloss = .3});
-    shade(cv, roundRect(plate, 10), darken(kTrainTheme.panel, .1), {.bevel = 2});
-  });
-  for (double x : {plate.x + 8, plate.right() - 8})
-    for (double y : {plate.y + 8, plate.bottom() - 8}) stud(cv, x, y, 2.4, darken(kBrass, .15));
-  const int which[3] = {2, 0, 1};  // yellow, blue, green from the left
-  for (int s = 0; s < 3; s++) starSocket(cv, which[s], box(kSockets[s].spot).center());
-  // The handle: a brass pull on two bosses beside the lower panel.
-  castShadow(cv, 2, 3, 3, .5, [&] {
-    for (double y : {224.0, 264.0}) shade(cv, ellipse(334, y, 5), darken(kBrass, .3), {.bevel = 1});
-    shade(cv, roundRect({329, 220, 10, 48}, 5), darken(kBrass, .15), {.bevel = 1.4, .gloss = .6});
+  // The handle: a brass pull on two bosses, standing off the leaf on its shadow.
+  castShadow(cv, 3, 4, 4, .5, [&] {
+    for (double y : {232.0, 300.0}) shade(cv, ellipse(368, y, 7), darken(kBrass, .3), {.bevel = 1});
+    brass(cv, roundRect({360, 228, 16, 76}, 7), 1.4);
   });
 }
 
@@ -1028,7 +1014,13 @@ void starPiece(Canvas& cv, int which) {
   cv.clip(inner, [&] {
     // The marks are bold, so that in grey the stars read apart as their sockets do: a pale dot, pale stripes, a dark
     // ring.
-    if (which == 0) shade(cv, ellipse(90, 92, 21 * k), kCream, {.bevel = 1.2});
+    if (which == 0) {
+      // The pale dot carries an engraved compass rose, eight rays to the star's eight points.
+      shade(cv, ellipse(90, 92, 21 * k), kCream, {.bevel = 1.2});
+      cv.stroke(ellipse(90, 92, 17 * k), darken(col, .2), 1.6 * k);
+      shade(cv, star(90, 92, 14 * k, 4.5 * k, 8), darken(col, .15), {.bevel = .8, .gloss = .5});
+      shade(cv, ellipse(90, 92, 3.4 * k), darken(kBrass, .1), {.bevel = .6, .gloss = .6});
+    }
     if (which == 1)
       for (double d = -80; d < 80; d += 15 * k)
         cv.stroke(segment(90 + d, 140, 90 + d + 40, 40), lighten(col, .8), 7.5 * k);
@@ -1043,11 +1035,12 @@ void starPiece(Canvas& cv, int which) {
 }
 
 void pokerCard(Canvas& cv, int pips) {
-  Rect c{42, 18, 96, 144};
+  Rect c{32, 6, 116, 168};
   // A stout card with a gilt edge and a dark rim, so that it reads small on the blanket; its shadow lifts it off.
   const Color ink = pips == 4 ? Color::hex(0x2f5fb8) : Color::hex(0xc8302c);
   castShadow(cv, 4, 7, 6, .6, [&] { shade(cv, roundRect(c, 10), darken(kBrass, .35), {.bevel = 1.4}); });
   paper(cv, roundRect(c.inset(4), 7), kCream);
+  cv.stroke(roundRect(c.inset(.5), 10), kHighlight.alpha(.7), 2);  // a light rim, so that it reads on dark wool
   cv.stroke(roundRect(c.inset(9), 5), ink.alpha(.75), 2.4);
   int cols = pips == 4 ? 2 : 3;
   int rows = pips == 4 ? 2 : 3;
@@ -1068,7 +1061,7 @@ void brush(Canvas& cv) {
   // A stout scrubbing brush: a red lacquered handle and a broad block of pale bristles with dark tips, so that it
   // reads against the teak, small on its shelf and as an icon.
   castShadow(cv, 3, 4, 4, .5, [&] {
-    cv.at(90, 92, -24, 1, [&] {
+    cv.at(90, 92, -24, .84, [&] {
       const Color lacquer = Color::hex(0xb8342c);
       shade(cv, roundRect({-84, -10, 100, 20}, 10), lacquer, {.bevel = 2, .gloss = .6});
       cv.stroke(ellipse(-72, 0, 4.5), darken(lacquer, .5), 2.2);  // the hole it hangs by
