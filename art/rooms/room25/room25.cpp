@@ -522,12 +522,11 @@ void wall0(Canvas& cv) {
 void budVase(Canvas& cv, Point at) {
   castShadow(cv, 1.5, 2.5, 2, .45, [&] {
     shade(cv, roundRect({at.x - 3, at.y - 4, 6, 16}, 2), darken(kBrass, .3), {.bevel = .6});
-    const Shape vase = svgPath("M" + std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + " L" +
-                               std::to_string(at.x + 1.6) + " " + std::to_string(at.y - 16) + " Q" +
-                               std::to_string(at.x + 5) + " " + std::to_string(at.y + 2) + " " +
-                               std::to_string(at.x) + " " + std::to_string(at.y + 6) + " Q" +
-                               std::to_string(at.x - 5) + " " + std::to_string(at.y + 2) + " " +
-                               std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + "Z");
+    const Shape vase =
+        svgPath("M" + std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + " L" + std::to_string(at.x + 1.6) +
+                " " + std::to_string(at.y - 16) + " Q" + std::to_string(at.x + 5) + " " + std::to_string(at.y + 2) +
+                " " + std::to_string(at.x) + " " + std::to_string(at.y + 6) + " Q" + std::to_string(at.x - 5) + " " +
+                std::to_string(at.y + 2) + " " + std::to_string(at.x - 1.6) + " " + std::to_string(at.y - 16) + "Z");
     // The sprig: three stalks of leaves fanning out of the neck, crowded and unequal, so that nothing in it counts.
     Rng& rng = cv.rng();
     for (int i = 0; i < 3; i++) {
@@ -580,12 +579,14 @@ void floorSafeBody(Canvas& cv) {
   contactShadow(cv, front.centerX() + 3, front.bottom() + 3, front.w * .62, 4);
   castShadow(cv, 4, 2, 4, .5, [&] {
     shade(cv, roundRect({front.x + 3, front.bottom() - 1, front.w - 6, 5}, 1), darken(steel, .45), {.bevel = .6});
-    const Shape top = polygon({{front.x, front.y}, {front.right(), front.y}, {front.right() + 2, front.y - 7},
-                               {front.x + 6, front.y - 7}});
+    const Shape top = polygon(
+        {{front.x, front.y}, {front.right(), front.y}, {front.right() + 2, front.y - 7}, {front.x + 6, front.y - 7}});
     metal(cv, top, lighten(steel, .18), 1);
     metal(cv, roundRect(front, 2), steel, 1.4);
-    const Shape side = polygon({{front.right(), front.y}, {front.right() + 2, front.y - 7},
-                                {front.right() + 2, front.bottom() - 5}, {front.right(), front.bottom()}});
+    const Shape side = polygon({{front.right(), front.y},
+                                {front.right() + 2, front.y - 7},
+                                {front.right() + 2, front.bottom() - 5},
+                                {front.right(), front.bottom()}});
     cv.fill(side, darken(steel, .45));
   });
   cv.stroke(segment(front.x + 1, front.y + .5, front.right() - 1, front.y + .5), kHighlight.alpha(.5), .8);
@@ -706,35 +707,10 @@ void pastTheEdge(Canvas& cv) {
 
 }  // namespace
 
-
+// The card and the brush are not painted on their walls: a wall picture never changes, so a thing painted there
+// would still lie on the blanket or by the toilet after it is taken. Their close-ups show them.
 const RoomWalls kRoom{
     .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .beyond = pastTheEdge};
-
-namespace {
-
-// The things to take as the walls show them: the card where the bunk's close-up has it on the blanket, a little
-// larger than the zoom so that it reads, and the brush stood against the toilet's foot, inside the toilet's spot.
-// Only the wall pictures carry them: in the close-ups the game draws them.
-void wallWithPickups(Canvas& cv, int wall) {
-  wallScene(cv, wall);
-  if (wall == 0) {
-    const Rect card = onWallOf(bunkNear(), {kCard9OnBed.drawAt.x, kCard9OnBed.drawAt.y, 180 * kCard9OnBed.scale,
-                                            180 * kCard9OnBed.scale});
-    const double k = 1.3;
-    const Rect big{card.centerX() - card.w * k / 2, card.centerY() - card.h * k / 2, card.w * k, card.h * k};
-    cv.at(big.x, big.y, 0, big.w / 180, [&] { pokerCard(cv, 9); });
-  }
-  if (wall == 1) {
-    const Rect toiletSpot = kToiletOnWall;
-    contactShadow(cv, toiletSpot.right() - 7, toiletSpot.bottom() - 1, 7, 2);
-    cv.at(toiletSpot.right() - 7, toiletSpot.bottom() - 13, 100, 26.0 / 180, [&] { cv.at(-90, -92, 0, 1, [&] { brush(cv); }); });
-  }
-}
-
-const RoomWalls kWallViews{
-    .files = kWalls, .scene = wallWithPickups, .light = wallLight, .air = motesInLight, .beyond = pastTheEdge};
-
-}  // namespace
 
 // What the contact sheets call the close-ups (no close-up is 0) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,      "strongbox", "door",   "dial box", "bunk",
@@ -745,7 +721,7 @@ constexpr const char* kItemNames[kItemEnd - 1] = {"blue star", "green star", "ye
 std::vector<Picture> wallPictures() {
   std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, {}, {kCloseupNames, kItemNames});
   spots[2].push_back({"sampler", kSamplerOnWall});  // the colour lock's clue, which opens nothing
-  return roomWallPictures(kWallViews, spots);
+  return roomWallPictures(kRoom, spots);
 }
 
 }  // namespace room25
