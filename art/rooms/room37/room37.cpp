@@ -11,6 +11,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/lamps.h"
 #include "props/study.h"
@@ -272,21 +273,83 @@ void oilLamp(Canvas& cv, Rect r) {
   });
 }
 
-// A wing chair in the study's green cloth, seen from the front.
+// A wing chair in the study's green cloth, seen a little from above: a buttoned back between its wings (their inner
+// faces in shade), a loose seat cushion whose top recedes to the floor's vanishing point with a piped front edge,
+// scrolled arms rolled over like tubes, a skirted base and turned front legs.
 void wingChair(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .48, 3.5);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
   cv.fit(r, 80, 72, [&] {
-    Color cloth = kStudyTheme.cloth;
+    const Color cloth = kStudyTheme.cloth;
+    const Color piping = lighten(cloth, .28);
     castShadow(cv, 3, 1, 3, .45, [&] {
-      for (double x : {10.0, 66.0})
-        wood(cv, roundRect({x, 62, 4, 10}, 1.4), {x, 62, 4, 10}, kStudyTheme.timber, Grain::Along, .4);
-      fabric(cv, svgPath("M14 4 C14 0 66 0 66 4 L68 44 L12 44Z"), cloth, 2.2);
-      cv.mirror(40, [&] {
-        fabric(cv, svgPath("M2 14 C2 8 14 6 16 12 L16 50 L4 50 C2 40 2 24 2 14Z"), darken(cloth, .08), 2);
+      for (double x : {10.0, 66.0}) {
+        wood(cv,
+             svgPath("M" + std::to_string(x) + " 62 L" + std::to_string(x + 4) + " 62 L" + std::to_string(x + 3.3) +
+                     " 72 L" + std::to_string(x + .7) + " 72Z"),
+             {x, 62, 4, 10}, kStudyTheme.timber, Grain::Along, .4);
+        metal(cv, roundRect({x + .4, 70.4, 3.2, 1.6}, .6), kBrass, .3);
+      }
+      // The back: buttoned, lit at its crest, falling into shade behind the cushion.
+      Shape back = svgPath("M14 4 C14 0 66 0 66 4 L68 44 L12 44Z");
+      fabric(cv, back, cloth, 2.2);
+      cv.clip(back, [&] {
+        cv.fill(roundRect({0, 0, 80, 46}), Paint::vertical({0, 0, 80, 46}, {{0, kHighlight.alpha(.2)},
+                                                                            {.3, kHighlight.alpha(0)},
+                                                                            {.8, kPlum.alpha(.2)},
+                                                                            {1, kPlum.alpha(.45)}}));
+        for (int row = 0; row < 3; row++)
+          for (int col = 0; col < (row % 2 ? 4 : 3); col++) {
+            const double x = (row % 2 ? 22.0 : 28.0) + col * 12, y = 11 + row * 10;
+            // Each button pulls the cloth into a dimple, its creases running to its neighbours.
+            cv.stroke(svgPath("M" + std::to_string(x - 6) + " " + std::to_string(y - 5) + " L" + std::to_string(x) +
+                              " " + std::to_string(y) + " L" + std::to_string(x + 6) + " " + std::to_string(y - 5)),
+                      darken(cloth, .35).alpha(.45), .6);
+            softShape(cv, ellipse(x, y + .4, 2.2, 1.8), kPlum.alpha(.35), .8);
+            shade(cv, ellipse(x, y, 1.1), lighten(cloth, .1), {.bevel = .4});
+          }
       });
-      fabric(cv, roundRect({10, 42, 60, 12}, 4), lighten(cloth, .06), 2);
-      fabric(cv, roundRect({4, 50, 72, 14}, 3), darken(cloth, .05), 2);
-      cv.mirror(40, [&] { fabric(cv, roundRect({0, 36, 14, 26}, 5), cloth, 2); });
+      cv.stroke(svgPath("M14.5 4.5 C15 1 65 1 65.5 4.5"), piping.alpha(.7), .9);
+      // The wings: their outer faces towards the room, their inner faces in the back's shade.
+      cv.mirror(40, [&] {
+        Shape wing = svgPath("M2 14 C2 8 14 6 16 12 L16 50 L4 50 C2 40 2 24 2 14Z");
+        fabric(cv, wing, darken(cloth, .04), 2);
+        cv.clip(wing, [&] {
+          cv.fill(
+              roundRect({0, 0, 18, 52}),
+              Paint::linear({2, 0}, {16, 0}, {{0, kHighlight.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+        });
+        cv.stroke(svgPath("M2.4 14 C2.4 8.6 13.6 6.6 15.6 12"), piping.alpha(.6), .8);
+      });
+      // The seat cushion: its top seen from above, narrower at the back, then its front, piped along both edges.
+      Shape seatTop = polygon({{15, 41}, {65, 41}, {71, 49}, {9, 49}});
+      fabric(cv, seatTop, lighten(cloth, .1), 1.4);
+      cv.fill(seatTop, Paint::vertical({9, 41, 62, 8}, {{0, kPlum.alpha(.3)}, {1, kHighlight.alpha(.12)}}));
+      Shape seatFront = roundRect({8, 48.5, 64, 8.5}, 2.5);
+      fabric(cv, seatFront, cloth, 1.6);
+      cv.fill(seatFront, Paint::vertical({8, 48.5, 64, 8.5}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+      cv.stroke(segment(10, 49, 70, 49), piping, .9);
+      cv.stroke(segment(10, 56.4, 70, 56.4), darken(cloth, .3), .7);
+      // The skirted base under the cushion, in shade.
+      Shape base = roundRect({5, 56, 70, 8}, 2);
+      fabric(cv, base, darken(cloth, .14), 1.4);
+      for (double x = 12; x < 72; x += 9) cv.stroke(segment(x, 57, x, 63.6), kPlum.alpha(.25), .6);
+      // The arms, rolled like tubes: lit along their crests, shaded beneath, each ending in a scroll.
+      cv.mirror(40, [&] {
+        Shape arm = roundRect({0, 34, 14, 28}, 5);
+        fabric(cv, arm, cloth, 2);
+        cv.clip(arm, [&] {
+          cv.fill(roundRect({0, 34, 14, 28}), Paint::linear({0, 0}, {14, 0},
+                                                            {{0, kPlum.alpha(.25)},
+                                                             {.35, kHighlight.alpha(.18)},
+                                                             {.7, kHighlight.alpha(0)},
+                                                             {1, kPlum.alpha(.35)}}));
+        });
+        Shape scroll = ellipse(7, 38.5, 6.4, 4.4);
+        fabric(cv, scroll, lighten(cloth, .06), 1.2);
+        cv.stroke(svgPath("M7 38.5 C9 38.5 9.6 36.6 7.6 35.8 C4.6 35 2.6 37.6 3.6 40 C4.8 42.6 9.6 42.8 11.6 39.6"),
+                  darken(cloth, .35).alpha(.7), .7);
+        cv.stroke(svgPath("M1.2 37 C2.2 34.4 11.8 34.4 12.8 37"), piping.alpha(.7), .8);
+      });
     });
   });
 }
@@ -454,7 +517,7 @@ void wall2(Canvas& cv, bool firstSymbols) {
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {216, 150, 18, 50});
   teacup(cv, {244, 190, 18, 11});
-  studyLockOnWall(cv, kClockLock, kClockLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kClockLock, kClockPainted, firstSymbols);
   footstool(cv, {338, 216, 50, 28});
 }
 
@@ -512,7 +575,7 @@ void wallLight(Canvas& cv, int wall) {
        {180, 102, 80, 40, .1},
        {392, 180, 45, 80, .2},
        {176, 222, 60, 30, .15}},
-      {{324, 196, 100, 80, .5}, {320, 262, 90, 30, .3}, {205, 186, 50, 50, .25}, {277, 186, 30, 25, .3}},
+      {{324, 222, 100, 56, .5}, {320, 262, 90, 30, .3}, {205, 186, 50, 50, .25}, {277, 186, 30, 25, .3}},
       {{225, 166, 100, 90, .45}, {225, 255, 100, 30, .25}, {405, 80, 50, 40, .3}, {361, 218, 35, 25, .25}},
       {{225, 172, 100, 80, .4},
        {230, 250, 90, 30, .2},
@@ -522,7 +585,8 @@ void wallLight(Canvas& cv, int wall) {
   };
   lightPools(cv, pools[wall], palette::kLamplight);
   // Each wall's lamp lifts the paper and the parquet round it.
-  const Point lamps[] = {{103, 92}, {324, 190}, {225, 164}, {225, 170}};
+  // The banker's lamp shines down from under its shade, on the chest and the floor, not up the paper.
+  const Point lamps[] = {{103, 92}, {324, 210}, {225, 164}, {225, 170}};
   keyLight(cv, {KeySource::Lamp, lamps[wall], .55});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
@@ -546,13 +610,19 @@ void motesInLight(Canvas& cv, int wall) {
 
 namespace {
 
-// What a close-up sees past a wall's ends: the side wall's nearer stretch in its shadow, paper over the wainscot, and
-// the boards before it.
+// What a close-up sees past a wall's ends: the side walls running on towards the viewer in the shell's perspective,
+// paper over the wainscot, in their shadow, and the boards before them.
 void beyondTheWalls(Canvas& cv) {
   cv.fill(roundRect({-480, -200, 1440, 720}), darken(kStudyTheme.panel, .3));
   kShellFloor.paint(cv, -480, 960, -.01, 1.01, [&] { flatFloor(cv, kStudy, 1440, 200); });
-  wallFace(cv, kStudy, {-480, 26, 1440, 232}, {26, 190, 258});
-  cv.fill(roundRect({-480, -200, 1440, 720}), kPlum.alpha(.35));
+  constexpr double run = 8;  // the shell's side wall, drawn this many times as long
+  const Point corner{34, 43}, foot{34, 240}, top{34 - 36 * run, 43 - 17 * run}, bottom{34 - 36 * run, 240 + 17.5 * run};
+  cv.mirror(240, [&] {
+    warpInto(cv, corner, top, bottom, foot, 82.4 * run, 197, [&] {
+      cv.at(0, -43, 0, 1, [&] { wallFace(cv, kStudy, {0, 43, 82.4 * run, 197}, {43, 186, 240}); });
+    });
+    cv.fill(polygon({corner, top, bottom, foot}), kPlum.alpha(.18));  // as dark as the shell's side wall at its end
+  });
 }
 
 }  // namespace
