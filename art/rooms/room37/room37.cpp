@@ -499,7 +499,7 @@ void wall0(Canvas& cv, bool firstSymbols) {
 void wall1(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
-  bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5);
+  bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
   readingStand(cv, {168, 216, 74, 32});
   lowChest(cv, {268, 213, 84, 35});
