@@ -30,10 +30,36 @@ using namespace palette;
 
 namespace {
 
+// A footstool seen a little from above: its buttoned cushion's top receding, a piped front, a walnut rail, turned
+// front legs on brass ferrules and the back legs behind them in shade.
 void footstool(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
-  for (double x : {r.x + 3, r.right() - 6}) shade(cv, roundRect({x, r.y + 8, 3, r.h - 8}, 1), kStudyTheme.timber);
-  fabric(cv, roundRect({r.x, r.y, r.w, r.h * .45}, 4), kStudyTheme.cloth, 2);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 2.5);
+  const Color cloth = kStudyTheme.cloth, timber = kStudyTheme.timber;
+  const double top = r.y, front = r.y + 4, foot = r.y + r.h * .5;
+  for (double x : {r.x + 8, r.right() - 11})
+    shade(cv, roundRect({x, foot, 3, r.bottom() - 3 - foot}, 1), darken(timber, .35), {.bevel = .3});
+  castShadow(cv, 1.5, 1, 1.5, .4, [&] {
+    for (double x : {r.x + 3, r.right() - 6}) {
+      wood(cv,
+           svgPath("M" + std::to_string(x) + " " + std::to_string(foot) + " L" + std::to_string(x + 3) + " " +
+                   std::to_string(foot) + " L" + std::to_string(x + 2.5) + " " + std::to_string(r.bottom() - 1.5) +
+                   " L" + std::to_string(x + .5) + " " + std::to_string(r.bottom() - 1.5) + "Z"),
+           {x, foot, 3, r.bottom() - foot}, timber, Grain::Along, .4);
+      metal(cv, roundRect({x + .2, r.bottom() - 2.2, 2.6, 1.6}, .5), kBrass, .3);
+    }
+    wood(cv, roundRect({r.x + 1, foot - 2.5, r.w - 2, 3}, .8), {r.x, foot - 3, r.w, 3}, timber, Grain::Across, .5);
+    Shape seat = polygon({{r.x + 3, top}, {r.right() - 3, top}, {r.right(), front}, {r.x, front}});
+    fabric(cv, seat, lighten(cloth, .12), 1);
+    for (double f : {.3, .5, .7}) {
+      softShape(cv, ellipse(r.x + r.w * f, top + 2, 1.3, .7), kPlum.alpha(.35), .5);
+      cv.fill(ellipse(r.x + r.w * f, top + 1.8, .6, .4), lighten(cloth, .3));
+    }
+    Shape face = roundRect({r.x, front - .5, r.w, foot - 2.5 - front + .5}, 2.5);
+    fabric(cv, face, cloth, 1.6);
+    cv.fill(face, Paint::vertical({r.x, front, r.w, foot - front},
+                                  {{0, kHighlight.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    cv.stroke(segment(r.x + 1.5, front, r.right() - 1.5, front), lighten(cloth, .3), .6);
+  });
 }
 
 // The shell's rug in the study's colours.
@@ -519,6 +545,8 @@ void wall2(Canvas& cv, bool firstSymbols) {
   teacup(cv, {244, 190, 18, 11});
   studyLockOnWall(cv, kClockLock, kClockPainted, firstSymbols);
   footstool(cv, {338, 216, 50, 28});
+  // Board 1 stands on the cushion: its shadow there, so that it sits on it.
+  softShape(cv, ellipse(kBoard1OnWall.drawAt.x + 9, 216.8, 11, 1.4), kPlum.alpha(.45), 1);
 }
 
 // Wall 3: the night window over the desk; the oil lamp on the desk is its lamp, the lantern in the corner stays dark

@@ -55,13 +55,27 @@ void lampBoxLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spot
       cv.stroke(segment(cx - 8 * k, foot + y * k, cx + 8 * k, foot + y * k), kPlum.alpha(.5), .5 * k);
     metal(cv, roundRect({cx - 10.5 * k, foot - 15.5 * k, 21 * k, 3.4 * k}, 1.4 * k), kBrass, .6 * k);
   });
-  wood(cv, roundRect(box, 8 * k), box, look.body, Grain::Along, 2 * k);
-  metal(cv, roundRect(box.inset(5 * k), 6 * k), kBrass, .8 * k);
-  // The box's field in oxblood enamel, so it stands apart from the window lock's night-blue panes.
-  Rect field = box.inset(8 * k);
-  shade(cv, roundRect(field, 5 * k), Color::hex(0x6a2a2e), {.bevel = -1.2 * k});
-  innerShadow(cv, roundRect(field, 5 * k), 1.6 * k, 1.4 * k, .5);
-  for (double x : {box.x + 5 * k, box.right() - 5 * k}) stud(cv, x, box.y + 5 * k, 2.4 * k);
+  // An electrician's box, not a cabinet's panel: its corners cut off, a nickel band riveted round a walnut case,
+  // the field in oxblood enamel (apart from the window lock's night-blue panes).
+  const auto chamfered = [](Rect b, double c) {
+    return polygon({{b.x + c, b.y},
+                    {b.right() - c, b.y},
+                    {b.right(), b.y + c},
+                    {b.right(), b.bottom() - c},
+                    {b.right() - c, b.bottom()},
+                    {b.x + c, b.bottom()},
+                    {b.x, b.bottom() - c},
+                    {b.x, b.y + c}});
+  };
+  wood(cv, chamfered(box, 12 * k), box, look.body, Grain::Along, 2 * k);
+  metal(cv, chamfered(box.inset(4 * k), 10 * k) + chamfered(box.inset(9 * k), 7 * k), Color::hex(0xb8b6b0), .9 * k);
+  Rect field = box.inset(9 * k);
+  shade(cv, chamfered(field, 7 * k), Color::hex(0x6a2a2e), {.bevel = -1.2 * k});
+  innerShadow(cv, chamfered(field, 7 * k), 1.6 * k, 1.4 * k, .5);
+  for (double fx : {.12, .5, .88})
+    for (double y : {box.y + 6.5 * k, box.bottom() - 6.5 * k}) stud(cv, box.x + box.w * fx, y, 1.6 * k, kSteel);
+  for (double fy : {.3, .7})
+    for (double x : {box.x + 6.5 * k, box.right() - 6.5 * k}) stud(cv, x, box.y + box.h * fy, 1.6 * k, kSteel);
   for (int i = 0; i < 2; i++) {
     Point c = spots.windows[i];
     castShadow(cv, 1.2 * k, 2 * k, 2 * k, .5, [&] {
