@@ -169,6 +169,10 @@ void readingStand(Canvas& cv, Rect r) {
       wood(cv, roundRect({4, 3, 66, 8}, 1), {4, 3, 66, 8}, timber, Grain::Across, .8);
       metal(cv, roundRect({33, 6, 8, 2}, 1), kBrass, .4);
       wood(cv, roundRect({0, 0, 74, 3.4}, 1.2), {0, 0, 74, 4}, lighten(timber, .12), Grain::Across, .8);
+      // Its top seen from above, behind the gallery's edge.
+      wood(cv, polygon({{3, -3}, {71, -3}, {74, .4}, {0, .4}}), {0, -3, 74, 4}, lighten(timber, .22), Grain::Across,
+           .4);
+      cv.stroke(segment(1, .3, 73, .3), kHighlight.alpha(.5), .5);
     });
   });
 }
@@ -185,6 +189,36 @@ void lowChest(Canvas& cv, Rect r) {
       shade(cv, roundRect({8, 10, 68, 15}, 1.5), darken(c, .1), {.bevel = -.8});
       for (double x : {1.0, 77.0}) metal(cv, roundRect({x, 4, 6, 26}, 1), kIron, .5);
       wood(cv, roundRect({0, 0, 84, 5}, 1.5), {0, 0, 84, 5}, lighten(c, .12), Grain::Across, .8);
+      // Its lid seen from above, receding to the wall, lit by the lamp that stands on it.
+      wood(cv, polygon({{3, -3.5}, {81, -3.5}, {84, .6}, {0, .6}}), {0, -4, 84, 5}, lighten(c, .24), Grain::Across, .4);
+      cv.stroke(segment(1, .4, 83, .4), kHighlight.alpha(.55), .6);
+    });
+  });
+}
+
+// A map of a coastline under glass in a thin walnut frame, hung from a nail by its cord: sepia land on a pale sea,
+// a river or two, no names, marks or rose, so it stays quiet beside the locks.
+void coastMap(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 64, [&] {
+    cv.stroke(svgPath("M50 -2 L14 6 M50 -2 L86 6"), darken(kDullFrame, .4), .7);
+    stud(cv, 50, -2, 1.3, kDullFrame);
+    castShadow(cv, 1.5, 2.5, 2.2, .45, [&] {
+      wood(cv, roundRect({0, 4, 100, 60}, 1.5) + roundRect({5, 9, 90, 50}, .5), {0, 4, 100, 60}, Color::hex(0x5a3424),
+           Grain::Across, .8);
+      Rect sheet{7, 11, 86, 46};
+      cv.fill(roundRect(sheet), Color::hex(0xc8c0a8));
+      cv.clip(roundRect(sheet), [&] {
+        const Color land = Color::hex(0xc4a878), ink = Color::hex(0x7a5a3a, .45);
+        Shape coast =
+            svgPath("M7 11 L60 11 C56 16 58 20 52 23 C46 26 50 31 44 34 C38 37 42 42 36 45 C30 48 32 53 26 57 L7 57Z");
+        cv.fill(coast, land);
+        cv.stroke(coast, ink, .7);
+        cv.fill(svgPath("M70 40 C74 37 80 38 82 42 C83 46 78 49 73 47 C70 46 68 43 70 40Z"), land);
+        cv.stroke(svgPath("M12 20 C18 24 20 30 28 32 C32 33 36 36 40 37 M16 44 C20 42 24 46 30 44"), ink, .6);
+        cv.fill(roundRect(sheet), Paint::radial({30, 20}, 70, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+      });
+      innerShadow(cv, roundRect(sheet), 1, 1, .45);
+      cv.fill(svgPath("M12 12 L30 12 L16 30 L12 30Z"), kHighlight.alpha(.18));  // the glass's sheen
     });
   });
 }
@@ -527,6 +561,7 @@ void wall1(Canvas& cv, bool firstSymbols) {
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
+  coastMap(cv, {196, 80, 90, 57.6});
   readingStand(cv, {168, 216, 74, 32});
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
