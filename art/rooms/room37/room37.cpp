@@ -223,6 +223,57 @@ void coastMap(Canvas& cv, Rect r) {
   });
 }
 
+// A small walnut shelf on two scrolled brackets, screwed to the paper: a few bound books leaning together and a bud
+// vase with a dried sprig.
+void wallShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 40, [&] {
+    const Color timber = kStudyTheme.timber;
+    castShadow(cv, 1.5, 2.5, 2, .45, [&] {
+      for (double x : {10.0, 56.0})
+        wood(cv,
+             svgPath("M" + std::to_string(x) + " 30 L" + std::to_string(x + 4) + " 30 L" + std::to_string(x + 4) +
+                     " 34 C" + std::to_string(x + 4) + " 38 " + std::to_string(x + 1) + " 40 " + std::to_string(x) +
+                     " 40Z"),
+             {x, 30, 4, 10}, darken(timber, .1), Grain::Along, .5);
+      bookRow(cv, {6, 12, 26, 18}, Books::Bound);
+      // The bud vase: a glazed green body with a narrow neck, a dried sprig in it.
+      cv.stroke(svgPath("M48 18 C47 12 44 8 41 4 M48 16 C50 10 53 7 56 5 M47.6 13 L44 11"), Color::hex(0x8a7048), .7);
+      for (Point p : {Point{41, 4}, Point{56, 5}, Point{44, 11}, Point{52.5, 7.5}})
+        cv.fill(ellipse(p.x, p.y, 1.4, .9), Color::hex(0xb09058));
+      shade(cv, svgPath("M46 18 L50 18 L50.5 21 C55 23 55 29 52 30 L44 30 C41 29 41 23 45.5 21Z"), Color::hex(0x5a7a66),
+            {.bevel = .8, .gloss = .6});
+      wood(cv, roundRect({0, 29.5, 70, 3.5}, .8), {0, 29, 70, 4}, timber, Grain::Across, .6);
+      cv.stroke(segment(.5, 29.8, 69.5, 29.8), kHighlight.alpha(.5), .5);
+    });
+  });
+}
+
+// A woven hanging on a brass rod, tied to a nail by its cord: a quiet trailing vine in the cloth's green on cream, a
+// border and a fringe, so that the wall over the chair is not bare and nothing on it reads as a symbol.
+void hanging(Canvas& cv, Rect r) {
+  cv.fit(r, 56, 84, [&] {
+    cv.stroke(svgPath("M28 -3 L4 5 M28 -3 L52 5"), darken(kBrass, .45), .7);
+    stud(cv, 28, -3, 1.3, kDullFrame);
+    castShadow(cv, 1.5, 2.5, 2.2, .4, [&] {
+      Shape cloth = svgPath("M4 6 L52 6 L52 74 L4 74Z");
+      fabric(cv, cloth, Color::hex(0xd8c8a4), 1.2);
+      cv.clip(cloth, [&] {
+        cv.stroke(roundRect({8, 10, 40, 60}), kStudyTheme.cloth.alpha(.7), 1.4);
+        const Color vine = kStudyTheme.cloth.alpha(.55);
+        cv.stroke(svgPath("M28 66 C20 56 36 46 28 36 C20 26 36 18 28 12"), vine, 1);
+        for (double y : {58.0, 44.0, 30.0, 18.0})
+          for (double side : {-1.0, 1.0}) cv.fill(ellipse(28 + side * 5.5, y + side * 2, 3.4, 1.6), vine);
+        cv.fill(roundRect({4, 6, 48, 68}),
+                Paint::linear({4, 0}, {52, 0},
+                              {{0, kHighlight.alpha(.12)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.25)}}));
+      });
+      for (double x = 5; x < 52; x += 2.2) cv.stroke(segment(x, 74, x + .3, 79), Color::hex(0xc8a870, .8), .6);
+      tube(cv, segment(1, 6, 55, 6), kBrass, 2.4);
+      for (double x : {0.5, 55.5}) brushedBrass(cv, ellipse(x, 6, 2.2), .6);
+    });
+  });
+}
+
 // An oval looking glass in a gilt frame, catching a blur of the lamplit room.
 void ovalMirror(Canvas& cv, Rect r) {
   cv.fit(r, 50, 64, [&] {
@@ -575,6 +626,7 @@ void wall2(Canvas& cv, bool firstSymbols) {
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   foldingScreen(cv, {46, 112, 80, 130});
   portraitFrame(cv, {196, 80, 54, 70});
+  wallShelf(cv, {278, 112, 63, 36});
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {216, 150, 18, 50});
   teacup(cv, {244, 190, 18, 11});
@@ -590,6 +642,7 @@ void wall3(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
   wingChair(cv, {52, 170, 84, 74});
+  hanging(cv, {70, 74, 48, 72});
   sashWindow(cv, {222, 76, 108, 84}, Color::hex(0xe3d4b8), [&] { nightSky(cv, {214, 72, 124, 92}); });
   curtainRod(cv, 196, 356, 70);
   curtain(cv, {202, 70, 24, 134});
