@@ -617,6 +617,11 @@ void wall1(Canvas& cv, bool firstSymbols) {
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
   bankersLamp(cv, {304, 184, 40, 30}, true);
+  // The bulb's light under the green shade: a glowing rim and a soft cone down onto the chest's lid.
+  const Shape underShade = ellipse(324, 198.2, 13, 2);
+  cv.fill(underShade, Color::hex(0xfff2c4));
+  glow(cv, underShade);
+  haze(cv, polygon({{310, 198}, {338, 198}, {352, 214}, {296, 214}}), Color::hex(0xffe2a0, .38), 3);
   studyLockOnWall(cv, kLightLock, kLightLockOnWall, firstSymbols);
 }
 
@@ -702,7 +707,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
   // Each wall's lamp lifts the paper and the parquet round it.
   // The banker's lamp shines down from under its shade, on the chest and the floor, not up the paper.
-  const Point lamps[] = {{103, 92}, {324, 210}, {225, 164}, {225, 170}};
+  const Point lamps[] = {{103, 92}, {324, 203}, {225, 164}, {225, 170}};
   keyLight(cv, {KeySource::Lamp, lamps[wall], .55});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
