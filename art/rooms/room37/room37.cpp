@@ -638,7 +638,7 @@ void wall2(Canvas& cv, bool firstSymbols) {
   studyLockOnWall(cv, kClockLock, kClockPainted, firstSymbols);
   footstool(cv, {338, 216, 50, 28});
   // Board 1 stands on the cushion: its shadow there, so that it sits on it.
-  softShape(cv, ellipse(kBoard1OnWall.drawAt.x + 9, 216.8, 11, 1.4), kPlum.alpha(.45), 1);
+  softShape(cv, ellipse(kBoard1OnWall.drawAt.x + 9, 216.8, 11, 1.4), kPlum.alpha(.3), 1);
 }
 
 // Wall 3: the night window over the desk; the oil lamp on the desk is its lamp, the lantern in the corner stays dark
