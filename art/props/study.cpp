@@ -25,7 +25,46 @@ void spine(Canvas& cv, Rect b, Color c) {
 
 }  // namespace
 
-void bookRow(Canvas& cv, Rect r) {
+namespace {
+
+// A bound volume: its spine rounded (lit on the left, in shade on the right), gilt bands, a label, the cloth's head.
+void boundSpine(Canvas& cv, Rect b, Color c) {
+  spine(cv, b, c);
+  cv.fill(roundRect(b, .6),
+          Paint::linear({b.x, 0}, {b.right(), 0},
+                        {{0, kHighlight.alpha(.3)}, {.35, kHighlight.alpha(0)}, {1, kPlum.alpha(.4)}}));
+  cv.fill(roundRect({b.x + .3, b.y, b.w - .6, .9}, .4), lighten(c, .3).alpha(.7));
+}
+
+void boundRow(Canvas& cv, Rect r) {
+  Rng& rng = cv.rng();
+  const double lean = 16 * M_PI / 180;
+  double x = r.x, lastH = 0;
+  while (x < r.right() - 2) {
+    double w = rng.uniform(.12, .19) * r.h, h = rng.uniform(.74, 1) * r.h;
+    Color c = kSpines[rng.below(7)];
+    // Now and then one leans on the book to its left: its foot on the shelf, its top against that book's side.
+    const double foot = x + h * std::sin(lean);
+    if (lastH > 0 && rng.uniform() < .1 && foot + w * std::cos(lean) + 2 < r.right()) {
+      softShape(cv, polygon({{x, r.bottom()}, {x, r.bottom() - lastH * .9}, {foot + w, r.bottom()}}), kPlum.alpha(.35),
+                1.2);
+      cv.at(foot, r.bottom(), -16, 1, [&] { boundSpine(cv, {0, -h, w, h}, c); });
+      x = foot + w / std::cos(lean) + 1;
+      lastH = 0;
+      continue;
+    }
+    if (x + w > r.right()) break;
+    boundSpine(cv, {x, r.bottom() - h, w, h}, c);
+    softShape(cv, roundRect({x + w, r.bottom() - h * .9, 1.2, h * .9}), kPlum.alpha(.3), .6);  // on the next one
+    x += w + rng.uniform(0, .02) * r.h;
+    lastH = h;
+  }
+}
+
+}  // namespace
+
+void bookRow(Canvas& cv, Rect r, Books books) {
+  if (books == Books::Bound) return boundRow(cv, r);
   Rng& rng = cv.rng();
   for (double x = r.x; x < r.right() - 2;) {
     double w = rng.uniform(.07, .13) * r.h, h = rng.uniform(.72, 1) * r.h;
@@ -54,7 +93,7 @@ void bookPile(Canvas& cv, Rect r, int count) {
   }
 }
 
-void bookcase(Canvas& cv, Rect r, Color timber, int shelves) {
+void bookcase(Canvas& cv, Rect r, Color timber, int shelves, Books books) {
   const DrawnHere drawn(cv, "bookcase", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   castShadow(cv, 3, 1, 2.5, .45, [&] {
@@ -64,7 +103,7 @@ void bookcase(Canvas& cv, Rect r, Color timber, int shelves) {
     double step = inner.h / shelves;
     for (int i = 0; i < shelves; i++) {
       Rect row{inner.x + 1.5, inner.y + i * step + 3, inner.w - 3, step - 6};
-      bookRow(cv, row);
+      bookRow(cv, row, books);
       shadeBelow(cv, {inner.x, inner.y + i * step, inner.w, 7}, .55);
       wood(cv, roundRect({inner.x - 1, inner.y + (i + 1) * step - 3.2, inner.w + 2, 3.4}), inner, timber, Grain::Across,
            .8);
@@ -176,21 +215,35 @@ void panelDoor(Canvas& cv, Rect r, Color leaf) {
 void rotaryPhone(Canvas& cv, Rect r, Color body, const Fn& dialCentre) {
   const DrawnHere drawn(cv, "rotary phone", r);
   cv.fit(r, 100, 84, [&] {
-    // The cord coils from the handset down the side.
-    cv.stroke(
-        [](cairo_t* c) {
-          for (double t = 0; t <= 1; t += .01) {
-            double y = 30 + t * 46, x = 90 + 3.2 * std::sin(t * 60) + t * 4;
-            if (t == 0)
-              cairo_move_to(c, x, y);
-            else
-              cairo_line_to(c, x, y);
-          }
-        },
-        darken(body, .35), 1.6);
-    shade(cv, svgPath("M12 80 L20 34 Q22 28 30 28 L70 28 Q78 28 80 34 L88 80 Q50 85 12 80Z"), body,
-          {.bevel = 2.6, .gloss = .55});
+    // Its shadow on what it stands on.
+    softShape(cv, ellipse(50, 83, 46, 3.2), kPlum.alpha(.4), 2.5);
+    // The cord: a coiled tube from the handset's end down the side into the base, lit along its upper edge.
+    const auto coil = [](double dx) {
+      return [dx](cairo_t* c) {
+        cairo_move_to(c, 91 + dx, 24);
+        for (double t = 0; t <= 1; t += .01) cairo_line_to(c, 90 + 3.2 * std::sin(t * 60) + t * 4 + dx, 30 + t * 46);
+        cairo_line_to(c, 90 + dx, 79);
+      };
+    };
+    cv.stroke(coil(.3), darken(body, .45), 2.2);
+    cv.stroke(coil(-.3), lighten(body, .15).alpha(.8), .7);
+    // The body, rounded: lit on its left flank, turning into shade on its right, a bright rim down its lit edge.
+    Shape shell = svgPath("M12 80 L20 34 Q22 28 30 28 L70 28 Q78 28 80 34 L88 80 Q50 85 12 80Z");
+    shade(cv, shell, body, {.bevel = 2.6, .gloss = .55});
+    cv.clip(shell, [&] {
+      cv.fill(roundRect({0, 26, 100, 60}), Paint::linear({12, 0}, {88, 0},
+                                                         {{0, kHighlight.alpha(.05)},
+                                                          {.22, kHighlight.alpha(.22)},
+                                                          {.5, kHighlight.alpha(0)},
+                                                          {.85, kPlum.alpha(.2)},
+                                                          {1, kPlum.alpha(.4)}}));
+      // Its top seen from a little above, a lighter plane behind the dial.
+      shade(cv, ellipse(50, 29.5, 27, 4.2), lighten(body, .14), {.bevel = .6});
+    });
+    cv.stroke(svgPath("M13.4 79 L20.8 35.5 Q22.6 30 29 29.6"), kHighlight.alpha(.5), .8);
+    // The base: a plinth with a brass band round it.
     shade(cv, roundRect({8, 78, 84, 6}, 3), darken(body, .35), {.bevel = 1});
+    metal(cv, roundRect({9, 77.4, 82, 1.6}, .8), kBrass, .4);
     // The dial: a ring of finger holes round the card.
     metal(cv, ellipse(50, 46, 27), kSteel, 1.2);
     shade(cv, ellipse(50, 46, 25.5), lighten(body, .15), {.bevel = -.8});
@@ -201,12 +254,19 @@ void rotaryPhone(Canvas& cv, Rect r, Color body, const Fn& dialCentre) {
     cv.stroke(svgPath("M70 56 Q74 60 71 64"), kSteel, 1.6);  // the finger stop
     shade(cv, ellipse(50, 46, 16.5), kCream, {.bevel = -1});
     cv.at(34, 30, 0, 1, dialCentre);
-    // The handset rests across the cradle.
-    shade(cv, roundRect({28, 19, 44, 7}, 3), darken(body, .2), {.bevel = 1});
-    shade(cv,
-          svgPath("M10 24 C4 24 2 15 9 11 C14 8 22 10 26 14 L74 14 C78 10 86 8 91 11 C98 15 96 24 90 24 "
-                  "C84 24 80 20 74 19 L26 19 C20 20 16 24 10 24Z"),
-          body, {.bevel = 2.2, .gloss = .7});
+    // The cradle's two forks rise from the top and hold the handset, which casts its shadow on the body.
+    for (double x : {26.0, 66.0}) shade(cv, roundRect({x, 15, 8, 14}, 2.4), darken(body, .22), {.bevel = 1});
+    softShape(cv, roundRect({20, 22, 60, 5}, 2.5), kPlum.alpha(.45), 1.5);
+    Shape handset = svgPath(
+        "M10 24 C4 24 2 15 9 11 C14 8 22 10 26 14 L74 14 C78 10 86 8 91 11 C98 15 96 24 90 24 "
+        "C84 24 80 20 74 19 L26 19 C20 20 16 24 10 24Z");
+    shade(cv, handset, body, {.bevel = 2.2, .gloss = .7});
+    cv.stroke(svgPath("M12 11.6 C16 10 22 11.4 26 14.8 L74 14.8 C78 11.4 84 10 88 11.6"), kHighlight.alpha(.55), .7);
+    // The ear and mouth cups under its ends, each with its ring of holes.
+    for (double x : {10.0, 90.0}) {
+      shade(cv, ellipse(x, 22.6, 7.6, 2.6), darken(body, .3), {.bevel = -.5});
+      for (double dx : {-3.0, 0.0, 3.0}) cv.fill(ellipse(x + dx, 22.6, .6), kPlum.alpha(.7));
+    }
   });
 }
 

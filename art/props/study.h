@@ -6,10 +6,13 @@
 
 namespace art {
 
+// How a shelf's books are bound: thin spines with a book now and then leaning across, or bound volumes with rounded
+// spines and a shadow on their neighbour, a leaning one resting on the book to its left.
+enum class Books { Thin, Bound };
 // A bookcase of `shelves` rows of seeded books.
-void bookcase(Canvas& cv, Rect r, Color timber, int shelves);
+void bookcase(Canvas& cv, Rect r, Color timber, int shelves, Books books = Books::Thin);
 // A row of books standing on y = r.bottom(), seeded from the canvas.
-void bookRow(Canvas& cv, Rect r);
+void bookRow(Canvas& cv, Rect r, Books books = Books::Thin);
 // A pile of lying books.
 void bookPile(Canvas& cv, Rect r, int count);
 // A writing desk seen from the front: top, two drawers and turned legs.

@@ -11,6 +11,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/lamps.h"
 #include "props/study.h"
@@ -29,10 +30,36 @@ using namespace palette;
 
 namespace {
 
+// A footstool seen a little from above: its buttoned cushion's top receding, a piped front, a walnut rail, turned
+// front legs on brass ferrules and the back legs behind them in shade.
 void footstool(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
-  for (double x : {r.x + 3, r.right() - 6}) shade(cv, roundRect({x, r.y + 8, 3, r.h - 8}, 1), kStudyTheme.timber);
-  fabric(cv, roundRect({r.x, r.y, r.w, r.h * .45}, 4), kStudyTheme.cloth, 2);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 2.5);
+  const Color cloth = kStudyTheme.cloth, timber = kStudyTheme.timber;
+  const double top = r.y, front = r.y + 4, foot = r.y + r.h * .5;
+  for (double x : {r.x + 8, r.right() - 11})
+    shade(cv, roundRect({x, foot, 3, r.bottom() - 3 - foot}, 1), darken(timber, .35), {.bevel = .3});
+  castShadow(cv, 1.5, 1, 1.5, .4, [&] {
+    for (double x : {r.x + 3, r.right() - 6}) {
+      wood(cv,
+           svgPath("M" + std::to_string(x) + " " + std::to_string(foot) + " L" + std::to_string(x + 3) + " " +
+                   std::to_string(foot) + " L" + std::to_string(x + 2.5) + " " + std::to_string(r.bottom() - 1.5) +
+                   " L" + std::to_string(x + .5) + " " + std::to_string(r.bottom() - 1.5) + "Z"),
+           {x, foot, 3, r.bottom() - foot}, timber, Grain::Along, .4);
+      metal(cv, roundRect({x + .2, r.bottom() - 2.2, 2.6, 1.6}, .5), kBrass, .3);
+    }
+    wood(cv, roundRect({r.x + 1, foot - 2.5, r.w - 2, 3}, .8), {r.x, foot - 3, r.w, 3}, timber, Grain::Across, .5);
+    Shape seat = polygon({{r.x + 3, top}, {r.right() - 3, top}, {r.right(), front}, {r.x, front}});
+    fabric(cv, seat, lighten(cloth, .12), 1);
+    for (double f : {.3, .5, .7}) {
+      softShape(cv, ellipse(r.x + r.w * f, top + 2, 1.3, .7), kPlum.alpha(.35), .5);
+      cv.fill(ellipse(r.x + r.w * f, top + 1.8, .6, .4), lighten(cloth, .3));
+    }
+    Shape face = roundRect({r.x, front - .5, r.w, foot - 2.5 - front + .5}, 2.5);
+    fabric(cv, face, cloth, 1.6);
+    cv.fill(face, Paint::vertical({r.x, front, r.w, foot - front},
+                                  {{0, kHighlight.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    cv.stroke(segment(r.x + 1.5, front, r.right() - 1.5, front), lighten(cloth, .3), .6);
+  });
 }
 
 // The shell's rug in the study's colours.
@@ -142,6 +169,10 @@ void readingStand(Canvas& cv, Rect r) {
       wood(cv, roundRect({4, 3, 66, 8}, 1), {4, 3, 66, 8}, timber, Grain::Across, .8);
       metal(cv, roundRect({33, 6, 8, 2}, 1), kBrass, .4);
       wood(cv, roundRect({0, 0, 74, 3.4}, 1.2), {0, 0, 74, 4}, lighten(timber, .12), Grain::Across, .8);
+      // Its top seen from above, behind the gallery's edge.
+      wood(cv, polygon({{3, -3}, {71, -3}, {74, .4}, {0, .4}}), {0, -3, 74, 4}, lighten(timber, .22), Grain::Across,
+           .4);
+      cv.stroke(segment(1, .3, 73, .3), kHighlight.alpha(.5), .5);
     });
   });
 }
@@ -158,6 +189,87 @@ void lowChest(Canvas& cv, Rect r) {
       shade(cv, roundRect({8, 10, 68, 15}, 1.5), darken(c, .1), {.bevel = -.8});
       for (double x : {1.0, 77.0}) metal(cv, roundRect({x, 4, 6, 26}, 1), kIron, .5);
       wood(cv, roundRect({0, 0, 84, 5}, 1.5), {0, 0, 84, 5}, lighten(c, .12), Grain::Across, .8);
+      // Its lid seen from above, receding to the wall, lit by the lamp that stands on it.
+      wood(cv, polygon({{3, -3.5}, {81, -3.5}, {84, .6}, {0, .6}}), {0, -4, 84, 5}, lighten(c, .24), Grain::Across, .4);
+      cv.stroke(segment(1, .4, 83, .4), kHighlight.alpha(.55), .6);
+    });
+  });
+}
+
+// A map of a coastline under glass in a thin walnut frame, hung from a nail by its cord: sepia land on a pale sea,
+// a river or two, no names, marks or rose, so it stays quiet beside the locks.
+void coastMap(Canvas& cv, Rect r) {
+  cv.fit(r, 100, 64, [&] {
+    cv.stroke(svgPath("M50 -2 L14 6 M50 -2 L86 6"), darken(kDullFrame, .4), .7);
+    stud(cv, 50, -2, 1.3, kDullFrame);
+    castShadow(cv, 1.5, 2.5, 2.2, .45, [&] {
+      wood(cv, roundRect({0, 4, 100, 60}, 1.5) + roundRect({5, 9, 90, 50}, .5), {0, 4, 100, 60}, Color::hex(0x5a3424),
+           Grain::Across, .8);
+      Rect sheet{7, 11, 86, 46};
+      cv.fill(roundRect(sheet), Color::hex(0xc8c0a8));
+      cv.clip(roundRect(sheet), [&] {
+        const Color land = Color::hex(0xc4a878), ink = Color::hex(0x7a5a3a, .45);
+        Shape coast =
+            svgPath("M7 11 L60 11 C56 16 58 20 52 23 C46 26 50 31 44 34 C38 37 42 42 36 45 C30 48 32 53 26 57 L7 57Z");
+        cv.fill(coast, land);
+        cv.stroke(coast, ink, .7);
+        cv.fill(svgPath("M70 40 C74 37 80 38 82 42 C83 46 78 49 73 47 C70 46 68 43 70 40Z"), land);
+        cv.stroke(svgPath("M12 20 C18 24 20 30 28 32 C32 33 36 36 40 37 M16 44 C20 42 24 46 30 44"), ink, .6);
+        cv.fill(roundRect(sheet), Paint::radial({30, 20}, 70, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+      });
+      innerShadow(cv, roundRect(sheet), 1, 1, .45);
+      cv.fill(svgPath("M12 12 L30 12 L16 30 L12 30Z"), kHighlight.alpha(.18));  // the glass's sheen
+    });
+  });
+}
+
+// A small walnut shelf on two scrolled brackets, screwed to the paper: a few bound books leaning together and a bud
+// vase with a dried sprig.
+void wallShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 40, [&] {
+    const Color timber = kStudyTheme.timber;
+    castShadow(cv, 1.5, 2.5, 2, .45, [&] {
+      for (double x : {10.0, 56.0})
+        wood(cv,
+             svgPath("M" + std::to_string(x) + " 30 L" + std::to_string(x + 4) + " 30 L" + std::to_string(x + 4) +
+                     " 34 C" + std::to_string(x + 4) + " 38 " + std::to_string(x + 1) + " 40 " + std::to_string(x) +
+                     " 40Z"),
+             {x, 30, 4, 10}, darken(timber, .1), Grain::Along, .5);
+      bookRow(cv, {6, 12, 26, 18}, Books::Bound);
+      // The bud vase: a glazed green body with a narrow neck, a dried sprig in it.
+      cv.stroke(svgPath("M48 18 C47 12 44 8 41 4 M48 16 C50 10 53 7 56 5 M47.6 13 L44 11"), Color::hex(0x8a7048), .7);
+      for (Point p : {Point{41, 4}, Point{56, 5}, Point{44, 11}, Point{52.5, 7.5}})
+        cv.fill(ellipse(p.x, p.y, 1.4, .9), Color::hex(0xb09058));
+      shade(cv, svgPath("M46 18 L50 18 L50.5 21 C55 23 55 29 52 30 L44 30 C41 29 41 23 45.5 21Z"), Color::hex(0x5a7a66),
+            {.bevel = .8, .gloss = .6});
+      wood(cv, roundRect({0, 29.5, 70, 3.5}, .8), {0, 29, 70, 4}, timber, Grain::Across, .6);
+      cv.stroke(segment(.5, 29.8, 69.5, 29.8), kHighlight.alpha(.5), .5);
+    });
+  });
+}
+
+// A woven hanging on a brass rod, tied to a nail by its cord: a quiet trailing vine in the cloth's green on cream, a
+// border and a fringe, so that the wall over the chair is not bare and nothing on it reads as a symbol.
+void hanging(Canvas& cv, Rect r) {
+  cv.fit(r, 56, 84, [&] {
+    cv.stroke(svgPath("M28 -3 L4 5 M28 -3 L52 5"), darken(kBrass, .45), .7);
+    stud(cv, 28, -3, 1.3, kDullFrame);
+    castShadow(cv, 1.5, 2.5, 2.2, .4, [&] {
+      Shape cloth = svgPath("M4 6 L52 6 L52 74 L4 74Z");
+      fabric(cv, cloth, Color::hex(0xd8c8a4), 1.2);
+      cv.clip(cloth, [&] {
+        cv.stroke(roundRect({8, 10, 40, 60}), kStudyTheme.cloth.alpha(.7), 1.4);
+        const Color vine = kStudyTheme.cloth.alpha(.55);
+        cv.stroke(svgPath("M28 66 C20 56 36 46 28 36 C20 26 36 18 28 12"), vine, 1);
+        for (double y : {58.0, 44.0, 30.0, 18.0})
+          for (double side : {-1.0, 1.0}) cv.fill(ellipse(28 + side * 5.5, y + side * 2, 3.4, 1.6), vine);
+        cv.fill(roundRect({4, 6, 48, 68}),
+                Paint::linear({4, 0}, {52, 0},
+                              {{0, kHighlight.alpha(.12)}, {.5, kHighlight.alpha(0)}, {1, kPlum.alpha(.25)}}));
+      });
+      for (double x = 5; x < 52; x += 2.2) cv.stroke(segment(x, 74, x + .3, 79), Color::hex(0xc8a870, .8), .6);
+      tube(cv, segment(1, 6, 55, 6), kBrass, 2.4);
+      for (double x : {0.5, 55.5}) brushedBrass(cv, ellipse(x, 6, 2.2), .6);
     });
   });
 }
@@ -272,21 +384,83 @@ void oilLamp(Canvas& cv, Rect r) {
   });
 }
 
-// A wing chair in the study's green cloth, seen from the front.
+// A wing chair in the study's green cloth, seen a little from above: a buttoned back between its wings (their inner
+// faces in shade), a loose seat cushion whose top recedes to the floor's vanishing point with a piped front edge,
+// scrolled arms rolled over like tubes, a skirted base and turned front legs.
 void wingChair(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .48, 3.5);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
   cv.fit(r, 80, 72, [&] {
-    Color cloth = kStudyTheme.cloth;
+    const Color cloth = kStudyTheme.cloth;
+    const Color piping = lighten(cloth, .28);
     castShadow(cv, 3, 1, 3, .45, [&] {
-      for (double x : {10.0, 66.0})
-        wood(cv, roundRect({x, 62, 4, 10}, 1.4), {x, 62, 4, 10}, kStudyTheme.timber, Grain::Along, .4);
-      fabric(cv, svgPath("M14 4 C14 0 66 0 66 4 L68 44 L12 44Z"), cloth, 2.2);
-      cv.mirror(40, [&] {
-        fabric(cv, svgPath("M2 14 C2 8 14 6 16 12 L16 50 L4 50 C2 40 2 24 2 14Z"), darken(cloth, .08), 2);
+      for (double x : {10.0, 66.0}) {
+        wood(cv,
+             svgPath("M" + std::to_string(x) + " 62 L" + std::to_string(x + 4) + " 62 L" + std::to_string(x + 3.3) +
+                     " 72 L" + std::to_string(x + .7) + " 72Z"),
+             {x, 62, 4, 10}, kStudyTheme.timber, Grain::Along, .4);
+        metal(cv, roundRect({x + .4, 70.4, 3.2, 1.6}, .6), kBrass, .3);
+      }
+      // The back: buttoned, lit at its crest, falling into shade behind the cushion.
+      Shape back = svgPath("M14 4 C14 0 66 0 66 4 L68 44 L12 44Z");
+      fabric(cv, back, cloth, 2.2);
+      cv.clip(back, [&] {
+        cv.fill(roundRect({0, 0, 80, 46}), Paint::vertical({0, 0, 80, 46}, {{0, kHighlight.alpha(.2)},
+                                                                            {.3, kHighlight.alpha(0)},
+                                                                            {.8, kPlum.alpha(.2)},
+                                                                            {1, kPlum.alpha(.45)}}));
+        for (int row = 0; row < 3; row++)
+          for (int col = 0; col < (row % 2 ? 4 : 3); col++) {
+            const double x = (row % 2 ? 22.0 : 28.0) + col * 12, y = 11 + row * 10;
+            // Each button pulls the cloth into a dimple, its creases running to its neighbours.
+            cv.stroke(svgPath("M" + std::to_string(x - 6) + " " + std::to_string(y - 5) + " L" + std::to_string(x) +
+                              " " + std::to_string(y) + " L" + std::to_string(x + 6) + " " + std::to_string(y - 5)),
+                      darken(cloth, .35).alpha(.45), .6);
+            softShape(cv, ellipse(x, y + .4, 2.2, 1.8), kPlum.alpha(.35), .8);
+            shade(cv, ellipse(x, y, 1.1), lighten(cloth, .1), {.bevel = .4});
+          }
       });
-      fabric(cv, roundRect({10, 42, 60, 12}, 4), lighten(cloth, .06), 2);
-      fabric(cv, roundRect({4, 50, 72, 14}, 3), darken(cloth, .05), 2);
-      cv.mirror(40, [&] { fabric(cv, roundRect({0, 36, 14, 26}, 5), cloth, 2); });
+      cv.stroke(svgPath("M14.5 4.5 C15 1 65 1 65.5 4.5"), piping.alpha(.7), .9);
+      // The wings: their outer faces towards the room, their inner faces in the back's shade.
+      cv.mirror(40, [&] {
+        Shape wing = svgPath("M2 14 C2 8 14 6 16 12 L16 50 L4 50 C2 40 2 24 2 14Z");
+        fabric(cv, wing, darken(cloth, .04), 2);
+        cv.clip(wing, [&] {
+          cv.fill(
+              roundRect({0, 0, 18, 52}),
+              Paint::linear({2, 0}, {16, 0}, {{0, kHighlight.alpha(.12)}, {.6, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
+        });
+        cv.stroke(svgPath("M2.4 14 C2.4 8.6 13.6 6.6 15.6 12"), piping.alpha(.6), .8);
+      });
+      // The seat cushion: its top seen from above, narrower at the back, then its front, piped along both edges.
+      Shape seatTop = polygon({{15, 41}, {65, 41}, {71, 49}, {9, 49}});
+      fabric(cv, seatTop, lighten(cloth, .1), 1.4);
+      cv.fill(seatTop, Paint::vertical({9, 41, 62, 8}, {{0, kPlum.alpha(.3)}, {1, kHighlight.alpha(.12)}}));
+      Shape seatFront = roundRect({8, 48.5, 64, 8.5}, 2.5);
+      fabric(cv, seatFront, cloth, 1.6);
+      cv.fill(seatFront, Paint::vertical({8, 48.5, 64, 8.5}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+      cv.stroke(segment(10, 49, 70, 49), piping, .9);
+      cv.stroke(segment(10, 56.4, 70, 56.4), darken(cloth, .3), .7);
+      // The skirted base under the cushion, in shade.
+      Shape base = roundRect({5, 56, 70, 8}, 2);
+      fabric(cv, base, darken(cloth, .14), 1.4);
+      for (double x = 12; x < 72; x += 9) cv.stroke(segment(x, 57, x, 63.6), kPlum.alpha(.25), .6);
+      // The arms, rolled like tubes: lit along their crests, shaded beneath, each ending in a scroll.
+      cv.mirror(40, [&] {
+        Shape arm = roundRect({0, 34, 14, 28}, 5);
+        fabric(cv, arm, cloth, 2);
+        cv.clip(arm, [&] {
+          cv.fill(roundRect({0, 34, 14, 28}), Paint::linear({0, 0}, {14, 0},
+                                                            {{0, kPlum.alpha(.25)},
+                                                             {.35, kHighlight.alpha(.18)},
+                                                             {.7, kHighlight.alpha(0)},
+                                                             {1, kPlum.alpha(.35)}}));
+        });
+        Shape scroll = ellipse(7, 38.5, 6.4, 4.4);
+        fabric(cv, scroll, lighten(cloth, .06), 1.2);
+        cv.stroke(svgPath("M7 38.5 C9 38.5 9.6 36.6 7.6 35.8 C4.6 35 2.6 37.6 3.6 40 C4.8 42.6 9.6 42.8 11.6 39.6"),
+                  darken(cloth, .35).alpha(.7), .7);
+        cv.stroke(svgPath("M1.2 37 C2.2 34.4 11.8 34.4 12.8 37"), piping.alpha(.7), .8);
+      });
     });
   });
 }
@@ -436,12 +610,18 @@ void wall0(Canvas& cv, bool firstSymbols) {
 void wall1(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
-  bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5);
+  bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
+  coastMap(cv, {196, 80, 90, 57.6});
   readingStand(cv, {168, 216, 74, 32});
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
   bankersLamp(cv, {304, 184, 40, 30}, true);
+  // The bulb's light under the green shade: a glowing rim and a soft cone down onto the chest's lid.
+  const Shape underShade = ellipse(324, 198.2, 13, 2);
+  cv.fill(underShade, Color::hex(0xfff2c4));
+  glow(cv, underShade);
+  haze(cv, polygon({{310, 198}, {338, 198}, {352, 214}, {296, 214}}), Color::hex(0xffe2a0, .38), 3);
   studyLockOnWall(cv, kLightLock, kLightLockOnWall, firstSymbols);
 }
 
@@ -451,11 +631,14 @@ void wall2(Canvas& cv, bool firstSymbols) {
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   foldingScreen(cv, {46, 112, 80, 130});
   portraitFrame(cv, {196, 80, 54, 70});
+  wallShelf(cv, {278, 112, 63, 36});
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {216, 150, 18, 50});
   teacup(cv, {244, 190, 18, 11});
-  studyLockOnWall(cv, kClockLock, kClockLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kClockLock, kClockPainted, firstSymbols);
   footstool(cv, {338, 216, 50, 28});
+  // Board 1 stands on the cushion: its shadow there, so that it sits on it.
+  softShape(cv, ellipse(kBoard1OnWall.drawAt.x + 9, 216.8, 11, 1.4), kPlum.alpha(.3), 1);
 }
 
 // Wall 3: the night window over the desk; the oil lamp on the desk is its lamp, the lantern in the corner stays dark
@@ -464,6 +647,7 @@ void wall3(Canvas& cv, bool firstSymbols) {
   studyShell(cv);
   studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
   wingChair(cv, {52, 170, 84, 74});
+  hanging(cv, {70, 74, 48, 72});
   sashWindow(cv, {222, 76, 108, 84}, Color::hex(0xe3d4b8), [&] { nightSky(cv, {214, 72, 124, 92}); });
   curtainRod(cv, 196, 356, 70);
   curtain(cv, {202, 70, 24, 134});
@@ -512,7 +696,7 @@ void wallLight(Canvas& cv, int wall) {
        {180, 102, 80, 40, .1},
        {392, 180, 45, 80, .2},
        {176, 222, 60, 30, .15}},
-      {{324, 196, 100, 80, .5}, {320, 262, 90, 30, .3}, {205, 186, 50, 50, .25}, {277, 186, 30, 25, .3}},
+      {{324, 222, 100, 56, .5}, {320, 262, 90, 30, .3}, {205, 186, 50, 50, .25}, {277, 186, 30, 25, .3}},
       {{225, 166, 100, 90, .45}, {225, 255, 100, 30, .25}, {405, 80, 50, 40, .3}, {361, 218, 35, 25, .25}},
       {{225, 172, 100, 80, .4},
        {230, 250, 90, 30, .2},
@@ -522,7 +706,8 @@ void wallLight(Canvas& cv, int wall) {
   };
   lightPools(cv, pools[wall], palette::kLamplight);
   // Each wall's lamp lifts the paper and the parquet round it.
-  const Point lamps[] = {{103, 92}, {324, 190}, {225, 164}, {225, 170}};
+  // The banker's lamp shines down from under its shade, on the chest and the floor, not up the paper.
+  const Point lamps[] = {{103, 92}, {324, 203}, {225, 164}, {225, 170}};
   keyLight(cv, {KeySource::Lamp, lamps[wall], .55});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
@@ -546,13 +731,19 @@ void motesInLight(Canvas& cv, int wall) {
 
 namespace {
 
-// What a close-up sees past a wall's ends: the side wall's nearer stretch in its shadow, paper over the wainscot, and
-// the boards before it.
+// What a close-up sees past a wall's ends: the side walls running on towards the viewer in the shell's perspective,
+// paper over the wainscot, in their shadow, and the boards before them.
 void beyondTheWalls(Canvas& cv) {
   cv.fill(roundRect({-480, -200, 1440, 720}), darken(kStudyTheme.panel, .3));
   kShellFloor.paint(cv, -480, 960, -.01, 1.01, [&] { flatFloor(cv, kStudy, 1440, 200); });
-  wallFace(cv, kStudy, {-480, 26, 1440, 232}, {26, 190, 258});
-  cv.fill(roundRect({-480, -200, 1440, 720}), kPlum.alpha(.35));
+  constexpr double run = 8;  // the shell's side wall, drawn this many times as long
+  const Point corner{34, 43}, foot{34, 240}, top{34 - 36 * run, 43 - 17 * run}, bottom{34 - 36 * run, 240 + 17.5 * run};
+  cv.mirror(240, [&] {
+    warpInto(cv, corner, top, bottom, foot, 82.4 * run, 197, [&] {
+      cv.at(0, -43, 0, 1, [&] { wallFace(cv, kStudy, {0, 43, 82.4 * run, 197}, {43, 186, 240}); });
+    });
+    cv.fill(polygon({corner, top, bottom, foot}), kPlum.alpha(.18));  // as dark as the shell's side wall at its end
+  });
 }
 
 }  // namespace

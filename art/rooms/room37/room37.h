@@ -22,17 +22,19 @@ inline constexpr ShellStyle kStudy{kStudyTheme, Wallpaper::Stripes, FloorKind::P
 inline constexpr Color kPhoneWalnut = Color::hex(0x8a5230);
 // The cabinet's wood, which its open door and its lamps' sockets share.
 inline constexpr Color kCabinetTimber = Color::hex(0x8a5634);
-// The low crate under the lantern on wall 3, clear of the corner badge.
-inline constexpr Rect kLanternCrate{418, 258, 52, 19};
-// The lantern inside its spot, clear of the right arrow above it.
-inline constexpr Rect kLanternOnWall{420, 214, 50, 46};
+// The low crate under the lantern on wall 3, well clear of the corner badge below it.
+inline constexpr Rect kLanternCrate{418, 248, 52, 21};
+// The lantern on its crate, in its spot and clear of the right arrow above it.
+inline constexpr Rect kLanternOnWall{420, 206, 50, 46};
 // The sideboard as painted on wall 0: larger than its spot, so that it stands to the room's scale; its close-up
 // brings this box to the screen.
 inline constexpr Rect kCabinetPainted{96, 130, 170, 170.0 * 320 / 480};
-// The door as painted: its whole spot, which ends left of the right arrow.
-inline constexpr Rect kDoorPainted{365, 105, 70, 150};
+// The door as painted: inside its spot and narrower, so that its casing stands clear of the right arrow.
+inline constexpr Rect kDoorPainted{366, 105, 57, 150};
 // The door's casing on the wall: it ends left of the right arrow.
 inline constexpr double kDoorCasing = 5;
+// The clock as painted: its spot's foot, hung on the paper below the cornice.
+inline constexpr Rect kClockPainted{375, 61, 60, 44};
 // The panel whole in its close-up: centred, below the time plate, clear of the back button.
 inline constexpr Rect kSamplerNear{240 - 128.0 / 2, 72, 128, 240};
 

@@ -42,11 +42,11 @@ Rect lanternOnWall() {
 
 // The lantern's corner; lit, its shutter throws a window of light on the wall with the window lock's symbols.
 void lanternCorner(Canvas& cv, bool lit) {
-  // Nearer, the corner would run off the wall's end, so the camera looks at a bare stretch of the same shell.
-  constexpr double kShift = -200;
-  seenFrom(cv, kLanternNear, lanternOnWall().moved(kShift, 0), [&] {
-    studyShell(cv);
-    lanternCrate(cv, kLanternCrate.moved(kShift, 0));
+  // The wall nearer, as it is: the crate, the back wall's wainscot and the room's corner behind the lantern.
+  seenFrom(cv, kLanternNear, lanternOnWall(), [&] {
+    kRoom.beyond(cv);
+    kLockNearWithoutLantern.scene(cv, 3);
+    lanternCrate(cv, kLanternCrate);
     // The corner away from the lamps: a little dimmer than the room, never dark; lit, dimmer still, so the
     // lantern's window of light reads by contrast.
     ambient(cv, darken(kStudyTheme.ambient, lit ? .22 : .1));
@@ -108,7 +108,7 @@ void lanternCorner(Canvas& cv, bool lit) {
   develop(cv, {.vignette = .5});
 }
 
-Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
+Picture lockCloseUp(const WordLock& lock, Rect onWall, int wall) {
   return closeUp(kPictures, lock.background,
                  [&lock, onWall, wall](Canvas& cv) {
                    nearWall(cv, wall == 3 ? kLockNearWithoutLantern : kLockNear, wall, studyLockBox(lock), onWall,
@@ -125,15 +125,15 @@ Picture lockCloseUp(const WordLock& lock, const room::Rect& onWall, int wall) {
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
-  // The wall's door, nearer: the same leaf whole under the top bar, its step at the screen's foot; its casing,
-  // wider here, fills the rest of the keyhole's spot.
-  constexpr double kDoorScale = 236.0 / 150;
-  const Rect doorNear{240 - kDoorPainted.w * kDoorScale / 2, 82, kDoorPainted.w * kDoorScale, 236};
-  constexpr double casing = 18;
+  // The wall's door, nearer: the wall itself zoomed on the door, so the panel and the basket stand on its left and
+  // the room's corner on its right as on the wall; low enough that the panel hangs below the time plate.
+  constexpr double kDoorScale = 1.3;
+  const Rect doorNear{240 - kDoorPainted.w * kDoorScale / 2, 110, kDoorPainted.w * kDoorScale,
+                      kDoorPainted.h * kDoorScale};
   return {
       lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),
       lockCloseUp(kLightLock, kLightLockOnWall, 1),
-      lockCloseUp(kClockLock, kClockLockOnWall, 2),
+      lockCloseUp(kClockLock, kClockPainted, 2),
       lockCloseUp(kWindowLock, kWindowLockOnWall, 3),
       closeUp(kPictures, kWallpaperBg,
               [](Canvas& cv) {
@@ -208,15 +208,7 @@ std::vector<Picture> closeUpPictures() {
       {fileOf(kPictures, kOpenMark), 40, 40, [](Canvas& cv) { litLamp(cv, Color::hex(0x8ad27a), true); }},
       closeUp(kPictures, kDoorBg,
               [doorNear](Canvas& cv) {
-                // Nearer, the camera would see past the room's corner right of the door and cut the panel under the
-                // time plate, so it looks at the door alone on a bare stretch of the same wall.
-                seenFrom(cv, doorNear, kDoorPainted.moved(-120, 0), [&] {
-                  studyShell(cv);
-                  ambient(cv, kStudyTheme.ambient);
-                });
-                studyDoor(cv, doorNear, casing, 12);
-                lightPool(cv, 120, 110, 220, 160, kLamplight, .35);  // the sconce beyond the panel
-                lightPool(cv, 240, 190, 150, 140, kLamplight, .35);
+                nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {doorNear.centerX(), doorNear.centerY()});
                 develop(cv, {.vignette = .45});
               },
               {{"door", kDoorKeyhole}}),

@@ -38,15 +38,44 @@ void lampBoxLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spot
   Rect d = spots.drums, f = wordLockFrame(LockFrame::LampBox, d);
   double k = d.h / 100;
   Rect box{f.x, d.y - 16 * k, f.w, f.bottom() - d.y + 16 * k};
-  metal(cv, roundRect({f.centerX() - 14 * k, box.y - 12 * k, 28 * k, 13 * k}, 3 * k), kBrass, k);
-  bulb(cv, {f.centerX() - 22 * k, f.y + 12 * k, 44 * k, 44 * k}, false);
-  wood(cv, roundRect(box, 8 * k), box, look.body, Grain::Along, 2 * k);
-  metal(cv, roundRect(box.inset(5 * k), 6 * k), kBrass, .8 * k);
-  // The box's field in oxblood enamel, so it stands apart from the window lock's night-blue panes.
-  Rect field = box.inset(8 * k);
-  shade(cv, roundRect(field, 5 * k), Color::hex(0x6a2a2e), {.bevel = -1.2 * k});
-  innerShadow(cv, roundRect(field, 5 * k), 1.6 * k, 1.4 * k, .5);
-  for (double x : {box.x + 5 * k, box.right() - 5 * k}) stud(cv, x, box.y + 5 * k, 2.4 * k);
+  const Rect bulbBox{f.centerX() - 22 * k, f.y + 12 * k, 44 * k, 44 * k};
+  bulb(cv, bulbBox, false);
+  // The bulb's glass outlined so that it reads against the paper, and its screw base in a fitting of its own: a
+  // bakelite holder with a brass collar on a round brass rose screwed to the box's top.
+  cv.fit(bulbBox, 100, 100, [&] {
+    cv.stroke(svgPath("M38 70 C38 58 22 52 22 34 C22 16 36 6 50 6 C64 6 78 16 78 34 C78 52 62 58 62 70"),
+              kPlum.alpha(.45), 1.6);
+  });
+  const double cx = f.centerX(), foot = box.y + 1 * k;
+  castShadow(cv, .6 * k, 1.4 * k, 1.2 * k, .45, [&] {
+    metal(cv, roundRect({cx - 16 * k, foot - 4 * k, 32 * k, 5 * k}, 2.4 * k), kBrass, .8 * k);
+    for (double dx : {-12.0, 12.0}) stud(cv, cx + dx * k, foot - 1.6 * k, 1.2 * k, kSteel);
+    shade(cv, roundRect({cx - 9 * k, foot - 13 * k, 18 * k, 10 * k}, 2 * k), Color::hex(0x3a2418), {.bevel = .8 * k});
+    for (double y : {-10.6, -7.4})
+      cv.stroke(segment(cx - 8 * k, foot + y * k, cx + 8 * k, foot + y * k), kPlum.alpha(.5), .5 * k);
+    metal(cv, roundRect({cx - 10.5 * k, foot - 15.5 * k, 21 * k, 3.4 * k}, 1.4 * k), kBrass, .6 * k);
+  });
+  // An electrician's box, not a cabinet's panel: its corners cut off, a nickel band riveted round a walnut case,
+  // the field in oxblood enamel (apart from the window lock's night-blue panes).
+  const auto chamfered = [](Rect b, double c) {
+    return polygon({{b.x + c, b.y},
+                    {b.right() - c, b.y},
+                    {b.right(), b.y + c},
+                    {b.right(), b.bottom() - c},
+                    {b.right() - c, b.bottom()},
+                    {b.x + c, b.bottom()},
+                    {b.x, b.bottom() - c},
+                    {b.x, b.y + c}});
+  };
+  wood(cv, chamfered(box, 12 * k), box, look.body, Grain::Along, 2 * k);
+  metal(cv, chamfered(box.inset(4 * k), 10 * k) + chamfered(box.inset(9 * k), 7 * k), Color::hex(0xb8b6b0), .9 * k);
+  Rect field = box.inset(9 * k);
+  shade(cv, chamfered(field, 7 * k), Color::hex(0x6a2a2e), {.bevel = -1.2 * k});
+  innerShadow(cv, chamfered(field, 7 * k), 1.6 * k, 1.4 * k, .5);
+  for (double fx : {.12, .5, .88})
+    for (double y : {box.y + 6.5 * k, box.bottom() - 6.5 * k}) stud(cv, box.x + box.w * fx, y, 1.6 * k, kSteel);
+  for (double fy : {.3, .7})
+    for (double x : {box.x + 6.5 * k, box.right() - 6.5 * k}) stud(cv, x, box.y + box.h * fy, 1.6 * k, kSteel);
   for (int i = 0; i < 2; i++) {
     Point c = spots.windows[i];
     castShadow(cv, 1.2 * k, 2 * k, 2 * k, .5, [&] {

@@ -300,14 +300,18 @@ void lantern(Canvas& cv, Rect r, bool lit) {
 
 void lanternCrate(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 2);
-  cv.fit(r, 52, 19, [&] {
+  cv.fit(r, 52, 21, [&] {
     Color c = Color::hex(0x9a6a3e);
     castShadow(cv, 1, 1, 1.5, .4, [&] {
-      wood(cv, roundRect({0, 0, 52, 19}, 1), {0, 0, 52, 19}, c, Grain::Across, 1);
-      for (double y : {6.3, 12.6}) cv.stroke(segment(1, y, 51, y), darken(c, .45).alpha(.7), .5);
+      // Its lid seen from above, receding to the back edge, lit by the room; then its front of three boards.
+      wood(cv, polygon({{2.5, 0}, {49.5, 0}, {53, 3.6}, {-1, 3.6}}), {-1, 0, 54, 4}, lighten(c, .2), Grain::Across, .5);
+      cv.stroke(segment(2.5, .3, 49.5, .3), kHighlight.alpha(.5), .5);
+      wood(cv, roundRect({0, 3, 52, 18}, 1), {0, 3, 52, 18}, c, Grain::Across, 1);
+      for (double y : {9.0, 15.0}) cv.stroke(segment(1, y, 51, y), darken(c, .45).alpha(.7), .5);
       for (double x : {1.0, 47.0})
-        wood(cv, roundRect({x, 0, 4, 19}, .6), {x, 0, 4, 19}, darken(c, .12), Grain::Along, .6);
-      wood(cv, roundRect({-1, -1.5, 54, 3}, 1), {0, -2, 54, 3}, lighten(c, .12), Grain::Across, .6);
+        wood(cv, roundRect({x, 3, 4, 18}, .6), {x, 3, 4, 18}, darken(c, .12), Grain::Along, .6);
+      wood(cv, roundRect({-1, 2.4, 54, 2.2}, 1), {0, 2, 54, 3}, lighten(c, .08), Grain::Across, .6);
+      shadeBelow(cv, {0, 4.6, 52, 3}, .3);
     });
   });
 }
