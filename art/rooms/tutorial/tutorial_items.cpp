@@ -285,8 +285,9 @@ namespace {
 void gemmedKey(Canvas& cv) {
   const Color gold = Color::hex(0xe0a83c);
   const Color edge = Color::hex(0x4a2818);
-  cv.fit(kItemBox.inset(11), 100, 100, [&] {
-    cv.at(50, 50, -45, 1, [&] {
+  // Four fifths of the card, its weight (the bow) brought to the card's middle.
+  cv.fit({27, 22, 126, 126}, 100, 100, [&] {
+    cv.at(54, 46, -45, 1, [&] {
       std::vector<Shape> bow;
       for (double a : {180.0, 60.0, -60.0}) {
         const double rad = a * 3.14159265 / 180;
