@@ -237,7 +237,7 @@ void glassBottle(Canvas& cv) {
                 Paint::vertical(water, {{0, Color::hex(0x9fd6cf, .55)}, {1, Color::hex(0x4e9a94, .7)}}));
         cv.fill(ellipse(50, surface, 32, 2.4), Color::hex(0xd8f2ea, .8));
         // Deeper water behind the key's place, so the gold key stands out of the glass.
-        const Point k{(key.x + 1 - box.x) / kScale, (key.y + 9 - box.y) / kScale};
+        const Point k{(key.x + 7 - box.x) / kScale, (key.y + 10 - box.y) / kScale};
         softShape(cv, ellipse(k.x, k.y, 12, 10), Color::hex(0x1f5a5a, .65), 5);
         for (int i = 0; i < 7; i++)
           cv.stroke(ellipse(cv.rng().uniform(28, 72), cv.rng().uniform(surface + 24, 90), cv.rng().uniform(.8, 1.8)),
