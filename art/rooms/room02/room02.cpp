@@ -190,75 +190,139 @@ void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, C
   });
 }
 
-// The bed stands with its head to the brick and its foot towards us, so that its foot, the skirted hatch, is the
-// nearest thing on the wall: a headboard with two posts and a cubby, the mattress running forward in perspective,
-// the duvet over it, and the pleated skirt between the two foot posts.
+// The bed stands with its head to the brick and its foot towards us, in the floor's perspective (vanishing at
+// (240, 140)): its head on the wall's foot, its foot a third of the way to the viewer, so that the mattress's top is a
+// plane running back from the footboard to the pillows and its left edge leans in towards the middle. A wide oak
+// headboard with a cubby, pillows and a turned-back sheet, the duvet over the top, a low footboard between turned
+// posts, and under it the pleated skirt over the hatch, buckled shut with a leather belt. The close-up paints the same
+// bed nearer, so both are this one drawing.
+constexpr double kMattressFar = 202, kMattressNear = 237;  // the top's far and near edges
+double mattressLeft(double y) {  // the top's left edge, from the foot's corner back to the head's
+  return 108 + (kMattressNear - y) / (kMattressNear - kMattressFar) * 48;
+}
+constexpr double kBeltX = 180;  // the belt's middle on the skirt
+
+// A leather belt down the skirt from `top` to `bottom`, its brass buckle at `buckle`: a strap with stitched edges,
+// the frame and tongue of the buckle, the keeper, and the punched holes below.
+void belt(Canvas& cv, double cx, double top, double bottom, double buckle) {
+  const Color leather = Color::hex(0x7a4a2a);
+  const double w = 9;
+  castShadow(cv, .8, 1.2, 1.5, .45, [&] {
+    shade(cv, roundRect({cx - w / 2, top, w, bottom - top}, 1), leather, {.bevel = .8});
+  });
+  for (double x : {cx - w / 2 + 1.4, cx + w / 2 - 1.4})
+    cv.stroke(segment(x, top + 1, x, bottom - 1), lighten(leather, .35).alpha(.6), .4, 1.2);
+  for (double y = buckle + 9; y < bottom - 4; y += 5) {
+    cv.fill(ellipse(cx, y, 1), darken(leather, .55));
+    cv.fill(ellipse(cx + .3, y + .4, .6), lighten(leather, .25).alpha(.5));
+  }
+  shade(cv, roundRect({cx - w / 2 - 1, buckle + 6.5, w + 2, 2.6}, .6), darken(leather, .15),
+        {.bevel = .4});  // the keeper
+  castShadow(cv, .6, 1, 1.2, .5, [&] {
+    const Shape frame =
+        roundRect({cx - w / 2 - 2, buckle - 5, w + 4, 9}, 2.2) + roundRect({cx - w / 2, buckle - 3, w, 5}, 1);
+    brass(cv, frame, .6);
+  });
+  tube(cv, segment(cx, buckle - 4.6, cx, buckle + 1.5), lighten(palette::kBrass, .1), 1.1);  // the tongue
+}
+
 void bed(Canvas& cv) {
   const Rect foot = kBedBottomOnWall;
   const Color sheet = Color::hex(0xf2e4cc), duvet = Color::hex(0x3a8a86);
-  // The headboard against the wall, its posts on the boards at the wall's foot.
-  castShadow(cv, 3, 4, 5, .4, [&] {
-    wood(cv, roundRect({118, 146, 114, 70}, 3), {118, 146, 114, 70}, darken(kOak, .05), Grain::Across, 2);
-    for (double x : {108.0, 230.0}) wood(cv, roundRect({x, 132, 13, 108}, 3), {x, 132, 13, 108}, kOak, Grain::Along, 2);
+  // The headboard, wider than the mattress, against the brick on the wall's foot; a cubby in its left wing.
+  castShadow(cv, 3, 3, 5, .45, [&] {
+    wood(cv, roundRect({112, 156, 136, 84}, 2), {112, 156, 136, 84}, darken(kOak, .08), Grain::Across, 2);
+    for (double x : {108.0, 240.0}) wood(cv, roundRect({x, 146, 12, 94}, 3), {x, 146, 12, 94}, kOak, Grain::Along, 2);
   });
-  for (double x : {114.5, 236.5}) shade(cv, ellipse(x, 131, 7.5, 4.5), lighten(kOak, .08), {.bevel = 1.2});
-  shade(cv, roundRect({124, 152, 102, 28}, 2), darken(kOak, .2), {.bevel = -1.2});
-  wood(cv, roundRect({104, 182, 142, 6}, 1), {104, 182, 142, 6}, darken(kOak, .1), Grain::Across, 1);
-  // A pale niche in the headboard's cubby where the rectangle lies, dark rim round it, so the small teal block reads.
+  for (double x : {114.0, 246.0}) shade(cv, ellipse(x, 145, 7, 4.2), lighten(kOak, .08), {.bevel = 1.2});
+  shade(cv, roundRect({124, 163, 112, 26}, 2), darken(kOak, .18), {.bevel = -1.2});  // a sunk panel
+  wood(cv, roundRect({108, 152, 144, 5}, 1), {108, 152, 144, 5}, lighten(kOak, .05), Grain::Across, 1);
+  cv.stroke(segment(110, 152.6, 250, 152.6), palette::kHighlight.alpha(.45), .8);
+  // The cubby: a niche carved into the wing, its back in shade and its floor a little lit, so that it is a niche
+  // with or without the rectangle in it.
   const Rect niche{120, 172, 19, 12};
-  // An oak tray with a brass lip, sunk into the cubby: empty it is a little wooden tray, not a blank card.
-  castShadow(cv, .5, 1, 1.5, .45, [&] { brass(cv, roundRect(niche.inset(-2), 3), .8); });
-  shade(cv, roundRect(niche, 2), lighten(kOak, .18), {.bevel = -1.2},
-        [&] { woodGrain(cv, niche, lighten(kOak, .18), Grain::Across); });
-  innerShadow(cv, roundRect(niche, 2), 1.5, 2.5, .55);
-  // The bed's left side running back from the foot post to the headboard, in the skirt's cloth, shaded.
-  const Shape side = polygon({{110, 234}, {122, 206}, {122, 240}, {110, 296}});
-  fabric(cv, side, darken(kSkirt, .3), 1);
-  // The mattress top in perspective: narrower at the head, the duvet turned back under two pillows.
-  const Shape top = polygon({{122, 198}, {230, 198}, {242, 232}, {108, 232}});
-  fabric(cv, top, sheet, 2);
-  for (double x : {125.0, 178.0}) fabric(cv, roundRect({x, 188, 48, 18}, 8), palette::kCream, 2.5);
-  const Shape cover = svgPath(
-      "M118 210 C160 206 200 206 233 210 L244 234 C246 242 244 246 240 246 L110 246 "
-      "C106 246 104 242 106 234Z");
-  castShadow(cv, 0, 2, 3, .3, [&] { fabric(cv, cover, duvet, 3); });
-  fabric(cv, svgPath("M118 210 C160 206 200 206 233 210 L235 216 C200 212 160 212 116 216Z"), sheet, 1.5);
+  shade(cv, roundRect(niche.inset(-2), 3), darken(kOak, .25), {.bevel = -1});
+  shade(cv, roundRect(niche, 2), darken(kOak, .42), {.bevel = -.6});
+  innerShadow(cv, roundRect(niche, 2), 2, 2.5, .6);
+  cv.fill(polygon({{niche.x + 1, niche.bottom() - 2.2},
+                   {niche.right() - 1, niche.bottom() - 2.2},
+                   {niche.right(), niche.bottom()},
+                   {niche.x, niche.bottom()}}),
+          lighten(kOak, .12));
+  // Pillows and the turned-back sheet at the head, on the top's far edge.
+  const Shape top = polygon({{mattressLeft(kMattressFar), kMattressFar},
+                             {242, kMattressFar},
+                             {243, kMattressNear},
+                             {mattressLeft(kMattressNear), kMattressNear}});
+  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, top, sheet, 1.5); });
+  for (const Rect& p : {Rect{157, 190, 40, 16}, Rect{199, 189, 41, 17}})
+    castShadow(cv, 1.5, 2, 2.5, .35, [&] { fabric(cv, roundRect(p, 7), palette::kCream, 2.5); });
+  // The duvet over the rest of the top, its hem rolled over the near edge, its folds running back to the middle.
+  const double d0 = 209;
+  const Shape cover = svgPath("M" + std::to_string(mattressLeft(d0) - 1) + " " + std::to_string(d0) +
+                              " C190 206 220 206 243 " + std::to_string(d0) + " L245 239 C200 242 150 242 " +
+                              std::to_string(mattressLeft(kMattressNear) - 2) + " 239Z");
+  castShadow(cv, 0, 1.5, 2, .3, [&] { fabric(cv, cover, duvet, 2.5); });
   cv.clip(cover, [&] {
-    for (double x = 130; x < 240; x += 18)
-      cv.stroke(segment(x, 216, x + (x - 175) * .25, 246), palette::kCream.alpha(.3), 1.4);
+    cv.fill(roundRect({100, d0 - 2, 150, 34}),
+            Paint::vertical(
+                {100, d0 - 2, 150, 34},
+                {{0, palette::kPlum.alpha(.22)}, {.6, palette::kPlum.alpha(0)}, {1, palette::kCream.alpha(.12)}}));
+    for (double x = 126; x < 244; x += 19) {
+      const double far = 240 + (x - 240) / 1.35;
+      cv.stroke(segment(x, 240, far, d0), palette::kPlum.alpha(.2), 1.6);
+      cv.stroke(segment(x + 2, 240, far + 1.5, d0), palette::kCream.alpha(.22), 1);
+    }
   });
-  // The foot: two posts, an oak rail under the duvet's hem, and the skirt stretched over the hatch between them.
-  fabric(cv, roundRect(foot, 2), kSkirt, 2);
+  fabric(cv,
+         svgPath("M" + std::to_string(mattressLeft(d0) - 1) + " " + std::to_string(d0) +
+                 " C190 206 220 206 243 209 L244 214 C220 211 190 211 " + std::to_string(mattressLeft(214)) + " 214Z"),
+         sheet, 1.2);
+  // The foot: the skirt over the hatch between the posts, pleated, in shade under the footboard.
+  fabric(cv, roundRect({foot.x - 8, foot.y, foot.w + 16, foot.h}, 1), kSkirt, 2);
   for (double x = foot.x + 10; x < foot.right(); x += 12)
-    cv.stroke(segment(x, foot.y + 6, x + 2, foot.bottom()), palette::kPlum.alpha(.22), 1);
-  innerShadow(cv, roundRect(foot, 2), 3, 5, .35);
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    wood(cv, roundRect({foot.x - 4, foot.y, foot.w + 8, 7}, 1), {foot.x - 4, foot.y, foot.w + 8, 7}, kOak,
-         Grain::Across, 1.5);
-    for (double x : {104.0, 233.0}) wood(cv, roundRect({x, 222, 13, 80}, 3), {x, 222, 13, 80}, kOak, Grain::Along, 2);
+    cv.stroke(segment(x, foot.y + 4, x + 1.5, foot.bottom()), palette::kPlum.alpha(.22), 1);
+  innerShadow(cv, roundRect({foot.x - 8, foot.y, foot.w + 16, foot.h}, 1), 4, 5, .45);
+  cv.fill(roundRect({foot.x - 8, foot.bottom() - 5, foot.w + 16, 5}), palette::kPlum.alpha(.2));
+  belt(cv, kBeltX, 238, foot.bottom() - 1, 259);
+  // The footboard: a low rail with a bevelled top lit along its edge, and turned posts with round finials.
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect({106, 227, 138, 11}, 1.5), {106, 227, 138, 11}, kOak, Grain::Across, 1.6);
+    for (double x : {101.0, 234.0}) wood(cv, roundRect({x, 222, 14, 80}, 3), {x, 222, 14, 80}, kOak, Grain::Along, 2);
   });
-  for (double x : {110.5, 239.5}) shade(cv, ellipse(x, 221, 7.5, 4.5), lighten(kOak, .08), {.bevel = 1.2});
-  contactShadow(cv, 175, 302, 80, 4);
-  // Its seam taped shut, as the close-up shows it.
-  cv.stroke(segment(172, 244, 172, 294), palette::kCream.alpha(.5), 1, 3);
-  shade(cv, roundRect({173, 242, 6, 52}, .5), Color::hex(0xc8a062).alpha(.92), {.bevel = .4});
-  for (double y : {252.0, 266.0, 280.0}) shade(cv, roundRect({169, y, 14, 4}, .5), Color::hex(0xc8a062), {.bevel = .3});
+  cv.stroke(segment(108, 227.8, 242, 227.8), palette::kHighlight.alpha(.6), 1);
+  for (double x : {108.0, 241.0}) {
+    shade(cv, ellipse(x, 220, 8, 5), lighten(kOak, .1), {.bevel = 1.2});
+    shade(cv, roundRect({x - 8, 230, 16, 3}, 1), darken(kOak, .12), {.bevel = .5});
+  }
+  // On the boards: the dark line where the bed stands, and its shadow thrown right, away from the lamp.
+  contactShadow(cv, 175, 301, 84, 4);
+  softShape(cv, polygon({{246, 300}, {276, 302}, {268, 246}, {248, 240}}), palette::kPlum.alpha(.3), 6);
 }
 
-// The bedside table: a mustard top with its edge, a drawer under it, tapered legs and a slatted shelf low down.
+// The alarm's wire from behind the bed's post to the red-bell contact on the skirt over the hatch.
+void bedContact(Canvas& cv) {
+  alarmCable(cv, "M106 236 C114 238 118 242 121 247", {});
+  alarmContact(cv, {128, 250}, 18);
+}
+
+// The bedside table: a mustard top with its edge, a plain shallow apron under it (no drawer, nothing to open),
+// tapered legs and a slatted shelf low down.
 void bedsideTable(Canvas& cv) {
   contactShadow(cv, 340, 295, 40, 4);
   castShadow(cv, 3, 5, 5, .3, [&] {
     for (double x : {309.0, 364.0})
       wood(cv, polygon({{x, 238}, {x + 6, 238}, {x + 4.5, 295}, {x + 1.5, 295}}), {x, 238, 6, 57}, kOak, Grain::Along,
            1);
-    wood(cv, roundRect({306, 236, 64, 16}, 1.5), {306, 236, 64, 16}, darken(kMustard, .08), Grain::Across, 1.5);
+    wood(cv, roundRect({306, 236, 64, 10}, 1.5), {306, 236, 64, 10}, darken(kMustard, .22), Grain::Across, 1.2);
+    // The top seen from a little above, its far edge narrower towards the room's middle, then its front edge.
+    wood(cv, polygon({{309, 223}, {370, 223}, {374, 231}, {304, 231}}), {304, 223, 70, 8}, lighten(kMustard, .06),
+         Grain::Across, .8);
     wood(cv, roundRect({304, 230, 70, 7}, 2), {304, 230, 70, 7}, kMustard, Grain::Across, 2);
     wood(cv, roundRect({310, 272, 58, 4}, 1), {310, 272, 58, 4}, darken(kOak, .1), Grain::Across, 1);
   });
   cv.stroke(segment(306, 231, 372, 231), palette::kHighlight.alpha(.45), 1);
-  shade(cv, roundRect({312, 239, 52, 10}, 1.5), kMustard, {.bevel = -.8});
-  castShadow(cv, .5, 1, 1, .4, [&] { brass(cv, roundRect({332, 242.5, 12, 3}, 1.5), .6); });
+  shadeBelow(cv, {306, 237, 64, 4}, .35);  // the top's shadow on the apron, which stays in shade
 }
 
 void masthead(Canvas& cv, Rect r);
@@ -327,8 +391,7 @@ void wall0(Canvas& cv) {
   // behind the bed to the hatch, clipped to the brick as it goes.
   alarmCable(cv, "M-20 79 L-2 83.6 L33 92 L33 233 L90 233", {{33, 120}, {33, 170}, {33, 215}, {60, 233}});
   bed(cv);
-  alarmCable(cv, "M106 236 C114 238 118 242 121 247", {});
-  alarmContact(cv, {128, 250}, 18);
+  bedContact(cv);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
   guitar(cv);
   bedsideTable(cv);
@@ -560,15 +623,23 @@ void speaker(Canvas& cv, Rect r) {
 void wall3(Canvas& cv) {
   shell(cv);
   rug(cv, 130, 390, .05, .8, Color::hex(0x2f6a78), Color::hex(0xe8c890));
+  // The teal bench stands out from the brick: its top a plane seen from above, running back to the wall, the remote
+  // lying on it; its front with three drawers, on short oak legs, its shadow on the boards.
+  const Color benchTeal = Color::hex(0x3a8682);
+  contactShadow(cv, 255, 250, 132, 4);
   castShadow(cv, 3, 5, 6, .35, [&] {
-    for (double x : {140.0, 364.0})
-      wood(cv, polygon({{x, 230}, {x + 7, 230}, {x + 5, 242}, {x + 2, 242}}), {x, 230, 7, 12}, kOak, Grain::Along, 1);
-    wood(cv, roundRect({130, 196, 250, 36}, 3), {130, 196, 250, 36}, Color::hex(0x3a8682), Grain::Across, 2);
+    for (double x : {132.0, 372.0})
+      wood(cv, polygon({{x, 238}, {x + 7, 238}, {x + 5, 251}, {x + 2, 251}}), {x, 238, 7, 13}, kOak, Grain::Along, 1);
+    wood(cv, roundRect({126, 213, 258, 27}, 2.5), {126, 213, 258, 27}, darken(benchTeal, .06), Grain::Across, 2);
     metal(cv, roundRect({186, 86, 130, 84}, 4), Color::hex(0x34343e), 2);
   });
+  wood(cv, polygon({{136, 194}, {374, 194}, {384, 214}, {126, 214}}), {126, 194, 258, 20}, lighten(benchTeal, .1),
+       Grain::Across, 1);
+  cv.fill(polygon({{136, 194}, {374, 194}, {376, 198}, {134, 198}}), palette::kPlum.alpha(.25));  // by the wall
+  cv.stroke(segment(127, 213.6, 383, 213.6), palette::kHighlight.alpha(.55), 1.2);
   for (int i = 0; i < 3; ++i) {
-    const Rect d{137 + 80.0 * i, 205, 76, 21};
-    shade(cv, roundRect(d, 2), Color::hex(0x3f908a), {.bevel = -1});
+    const Rect d{132 + 83.0 * i, 218, 80, 18};
+    shade(cv, roundRect(d, 2), benchTeal, {.bevel = -1});
     brass(cv, roundRect({d.centerX() - 7, d.centerY() - 1.5, 14, 3}, 1.5), .8);
   }
   cv.fill(roundRect({192, 92, 118, 72}, 2),
@@ -587,7 +658,8 @@ void wall3(Canvas& cv) {
 // The alarm, as the wall shows it with the alarm silent: a dark blue lamp, the disc slot beside it and the bell at
 // rest. The blinking picture lights the lamp and sets the bell ringing over this.
 const Point kAlarmOverlay{kAlarmLightAt.x + kWalls.rest, kAlarmLightAt.y};
-const Point kLamp{kAlarmOverlay.x + 15, kAlarmOverlay.y + 15};
+// The lamp stands far enough into its blinking picture that the lit lamp's halo fits round it whole.
+const Point kLamp{kAlarmOverlay.x + 24, kAlarmOverlay.y + 26};
 const Point kBell{kAlarmOverlay.x + 118, kAlarmOverlay.y + 10};
 constexpr double kLampR = 12;
 
@@ -607,9 +679,10 @@ void alarmPanel(Canvas& cv) {
   // The lamp: a chrome bezel standing off the lid round a domed lens of dark blue glass, ribbed like a signal lens.
   castShadow(cv, 1.2, 2, 2, .5, [&] { metal(cv, ellipse(kLamp.x, kLamp.y, kLampR + 4), palette::kSteel, 1.8); });
   innerShadow(cv, ellipse(kLamp.x, kLamp.y, kLampR + .5), 1, 1.2, .6);
-  shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x22305e), {.bevel = 1.2, .gloss = .7});
-  for (double r : {4.0, 8.0}) cv.stroke(ellipse(kLamp.x, kLamp.y, r), Color::hex(0x4a64a8).alpha(.5), .7);
-  softShape(cv, ellipse(kLamp.x - 4, kLamp.y - 5, 4, 2.4), Color::hex(0xdce8ff).alpha(.75), 1);
+  // Unlit it is dead dark glass, so that the lit picture's blaze differs from it at a glance.
+  shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x161c34), {.bevel = 1, .gloss = .3});
+  for (double r : {4.0, 8.0}) cv.stroke(ellipse(kLamp.x, kLamp.y, r), Color::hex(0x34446e).alpha(.5), .7);
+  softShape(cv, ellipse(kLamp.x - 4, kLamp.y - 5, 3.4, 2), Color::hex(0xdce8ff).alpha(.4), 1);
   // The disc slot: a chrome plate sunk into the lid the size of its spot, the slit of a slot-loading drive lit along
   // its lip, and printed under it the CD itself, the same rainbow disc with the same red bell on its label, with an
   // arrow up into the slit. No cone, no grille: it is no speaker.
@@ -646,17 +719,22 @@ void alarmPanel(Canvas& cv) {
 // The blinking picture: the lamp lit blue with its glare, the bell's strikes.
 void alarmRinging(Canvas& cv) {
   cv.at(-kAlarmOverlay.x, -kAlarmOverlay.y, 0, 1, [&] {
-    cv.fill(ellipse(kLamp.x, kLamp.y, kLampR + 3),
-            Paint::radial({kLamp.x, kLamp.y}, kLampR + 3,
-                          {{0, Color::hex(0x9ad0ff)}, {.6, Color::hex(0x4a90f0)}, {1, Color::hex(0x4a90f0).alpha(0)}}));
-    shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x6ab4ff), {.bevel = 1, .gloss = .8});
-    glow(cv, ellipse(kLamp.x, kLamp.y, kLampR));
-    cv.fill(ellipse(kLamp.x, kLamp.y, 5), Color::hex(0xeaf6ff).alpha(.9));
-    for (double r : {4.0, 8.0}) cv.stroke(ellipse(kLamp.x, kLamp.y, r), Color::hex(0xd8ecff).alpha(.6), .7);
+    // A blaze of blue round the bezel that fades out inside the picture's edges, the lens lit white at its heart.
+    constexpr double halo = 24;  // the lamp's distance from the picture's left edge
+    cv.fill(ellipse(kLamp.x, kLamp.y, halo), Paint::radial({kLamp.x, kLamp.y}, halo,
+                                                           {{0, Color::hex(0xd8f0ff)},
+                                                            {.5, Color::hex(0x5aa8ff, .85)},
+                                                            {.75, Color::hex(0x3a88f0, .4)},
+                                                            {1, Color::hex(0x3a88f0, 0)}}));
+    shade(cv, ellipse(kLamp.x, kLamp.y, kLampR), Color::hex(0x8ccaff), {.bevel = 1, .gloss = .9});
+    glow(cv, ellipse(kLamp.x, kLamp.y, kLampR + 2));
+    cv.fill(ellipse(kLamp.x, kLamp.y, 7),
+            Paint::radial({kLamp.x, kLamp.y}, 7, {{0, Color::hex(0xffffff)}, {1, Color::hex(0xeaf6ff, .6)}}));
+    for (double r : {4.0, 8.0}) cv.stroke(ellipse(kLamp.x, kLamp.y, r), Color::hex(0xf0f8ff).alpha(.6), .7);
     for (int k = 0; k < 8; ++k) {
-      const double a = k * M_PI / 4, r1 = kLampR + 4, r2 = kLampR + 9;
+      const double a = k * M_PI / 4 + M_PI / 8, r1 = kLampR + 5, r2 = halo - 1.5;
       cv.stroke(segment(kLamp.x + r1 * cos(a), kLamp.y + r1 * sin(a), kLamp.x + r2 * cos(a), kLamp.y + r2 * sin(a)),
-                Color::hex(0x6ab4ff), 2);
+                Color::hex(0xe0f2ff), 2.2);
     }
     const Color strike = Color::hex(0xc03a34);
     for (int side : {-1, 1})
@@ -747,6 +825,20 @@ void wall4(Canvas& cv) {
   stoolWithPlant(cv);
 }
 
+// A lit lamp's mouth at `m`, r wide: a bright rim of bulb under the shade, its bloom, a warm pool on the brick round
+// it and a soft cone of light falling `reach` units down from it.
+void lampGlow(Canvas& cv, Point m, double r, double reach) {
+  lightPool(cv, m.x, m.y + r, r * 5, r * 4, palette::kLamplight, .45);
+  const Rect cone{m.x - r * 4, m.y, r * 8, reach};
+  haze(cv,
+       polygon({{m.x - r * .9, m.y}, {m.x + r * .9, m.y}, {m.x + r * 3.5, m.y + reach}, {m.x - r * 3.5, m.y + reach}}),
+       Paint::vertical(cone,
+                       {{0, Color::hex(0xffe6b0, .34)}, {.6, Color::hex(0xffe6b0, .1)}, {1, Color::hex(0xffe6b0, 0)}}),
+       6);
+  cv.fill(ellipse(m.x, m.y, r, r * .36), Color::hex(0xfff6dc));
+  glow(cv, ellipse(m.x, m.y, r * 1.3, r * .6));
+}
+
 // One key lamp a wall, its pool on the wall and on the boards below; the night windows a cool pool of their own;
 // small pools on what can be tapped.
 void wallLight(Canvas& cv, int wall) {
@@ -779,6 +871,14 @@ void wallLight(Canvas& cv, int wall) {
       {{163, 96, 30, 26, .25}, {320, 100, 70, 50, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // Each wall's lit lamp at its mouth (the swing lamp, the arc lamp, the cage lamp, the jar lamp, the barn lamp).
+  const std::tuple<Point, double, double> lamps[5] = {
+      {{126, 135}, 8, 70}, {{320, 104}, 11, 110}, {{172, 106}, 7, 120}, {{354, 166}, 9, 40}, {{237, 103}, 10, 120}};
+  const auto& [mouth, r, reach] = lamps[wall];
+  lampGlow(cv, mouth, r, reach);
+  // The brick falls off into shade under the ceiling and towards the corners, away from the lamp.
+  cv.fill(roundRect({-20, 60, 520, 60}),
+          Paint::vertical({-20, 60, 520, 60}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -840,7 +940,7 @@ void smallCupboardNear(Canvas& cv) {
   });
   cv.stroke(segment(in.x + 1, 172.5, in.right() - 1, 172.5), palette::kHighlight.alpha(.45), 1);
   innerShadow(cv, roundRect(in, 2), 5, 10, .5);
-  contactShadow(cv, 240, 272, 22, 3);
+  // (The star's shadow on this floor is its own picture's, so it goes with the star.)
   // The door, open towards us on the left: its inside face, a sunk panel, the knob, two brass hinges on the frame.
   const Shape door = polygon({{frame.x, frame.y + 2}, {140, 70}, {140, 316}, {frame.x, frame.bottom() - 2}});
   castShadow(cv, -4, 4, 8, .45, [&] { wood(cv, door, {140, 70, 42, 246}, Color::hex(0x3a8682), Grain::Along, 2); });
@@ -928,44 +1028,19 @@ void brickNear(Canvas& cv, double bottom) {
   });
 }
 
-// The foot of the bed seen near: its oak rail and two legs, the duvet's hem over the rail, and the pleated skirt
-// stretched over the hatch under it. Its middle seam is taped shut from rail to hem with a stitched line beside
-// the tape: a seam that a blade can open. The alarm's cable comes in to the contact with its red bell.
+// The foot of the bed seen near: the wall's own bed, brick and boards drawn again 2.8 times nearer about its hatch
+// (the skirt's spot on the wall fills 72..408 x 144..312 here), so that the footboard, its posts, the duvet running
+// back to the pillows, the buckled belt and the alarm's contact are the wall's, only closer. The belt is what a blade
+// cuts.
 void bedEndNear(Canvas& cv) {
-  brickNear(cv, 250);
-  castShadow(cv, 0, 3, 4, .4, [&] {
-    wood(cv, roundRect({-10, 246, 500, 14}), {-10, 246, 500, 14}, darken(kOak, .3), Grain::Across, 1.5);
+  constexpr double z = 2.8;
+  const Rect foot = kBedBottomOnWall;
+  cv.at(72 - foot.x * z, 144 - foot.y * z, 0, z, [&] {
+    shell(cv);
+    alarmCable(cv, "M33 233 L90 233", {{60, 233}});  // the wall's run along the skirting, behind the bed
+    bed(cv);
+    bedContact(cv);
   });
-  cv.clip(roundRect({-10, 260, 500, 70}), [&] { cv.at(-12, 150, 0, 2, [&] { flatBoards(cv, 260, 100); }); });
-  contactShadow(cv, 240, 300, 210, 10);
-  // The duvet's hem over the rail.
-  fabric(cv, svgPath("M56 104 C130 96 350 96 424 104 L428 128 L52 128Z"), Color::hex(0x3a8a86), 3);
-  fabric(cv, roundRect({56, 92, 368, 14}, 6), Color::hex(0xf2e4cc), 2);
-  castShadow(cv, 0, 5, 6, .45, [&] {
-    for (double x : {52.0, 408.0}) wood(cv, roundRect({x, 120, 20, 182}, 3), {x, 120, 20, 182}, kOak, Grain::Along, 2);
-    wood(cv, roundRect({48, 122, 384, 22}, 3), {48, 122, 384, 22}, kOak, Grain::Across, 2);
-  });
-  // The skirt.
-  const Rect skirt{72, 144, 336, 148};
-  cv.clip(roundRect(skirt), [&] {
-    fabric(cv, roundRect(skirt.inset(-4)), kSkirt, 0);
-    for (double x = skirt.x + 14; x < skirt.right(); x += 24)
-      cv.stroke(segment(x, skirt.y, x + 3, skirt.bottom()), palette::kPlum.alpha(.2), 1.6);
-  });
-  innerShadow(cv, roundRect(skirt), 4, 6, .45);
-  cv.fill(roundRect({skirt.x, skirt.bottom() - 6, skirt.w, 6}), palette::kPlum.alpha(.2));
-  // The taped seam: a stitched line and a strip of brown tape over it, crossed by three short strips, one end curling.
-  const double sx = 255;
-  cv.stroke(segment(sx - 8, skirt.y + 4, sx - 8, skirt.bottom() - 4), palette::kCream.alpha(.7), 1.6, 5);
-  const Color tape = Color::hex(0xc8a062);
-  shade(cv, roundRect({sx - 6, skirt.y - 2, 12, skirt.h - 2}, 1), tape.alpha(.92), {.bevel = .6, .gloss = .4});
-  for (double y : {skirt.y + 30, skirt.y + 76, skirt.y + 122})
-    shade(cv, roundRect({sx - 16, y, 32, 9}, 1), tape.alpha(.92), {.bevel = .6, .gloss = .4});
-  shade(cv, svgPath("M249 288 L261 288 C262 294 258 298 252 296 C248 294 248 292 249 288Z"), lighten(tape, .12),
-        {.bevel = .6});
-  // The alarm's cable in along the rail to the hatch's contact.
-  alarmCable(cv, "M-10 134 L40 134 C56 134 72 150 84 162", {{20, 134}});
-  alarmContact(cv, {104, 180}, 40);
 }
 
 // The lock's steel plate in an oak frame, inside the cut skirt: two rows of four windows, a digit drum in each. The
@@ -1273,35 +1348,55 @@ std::vector<Picture> viewPictures() {
   v.push_back(sprite(
       kPictures, kGameExit, 172, 146,
       [](Canvas& cv) {
+        // Through the opened hatch a brick shaft runs up and away, its courses drawing together towards a square of
+        // night sky with stars and the moon, and the steel ladder rises up it, its rungs closing up as they go.
         const Rect opening{22, 26, 128, 104};
+        const Rect sky{70, 34, 32, 26};
         castShadow(cv, 0, 4, 6, .5, [&] {
           wood(cv, svgPath("M30 26 L142 26 L134 2 L38 2Z"), {30, 2, 112, 24}, darken(kOak, .1), Grain::Across, 2);
         });
         castShadow(cv, 0, 4, 6, .5,
                    [&] { wood(cv, roundRect(opening.inset(-10), 6), opening.inset(-10), kOak, Grain::Across, 3); });
-        cv.fill(roundRect(opening, 3), Paint::vertical(opening, {{0, kNight}, {1, Color::hex(0x6a5a8a)}}));
+        auto between = [&](double t) {  // the shaft's cross-section at depth t, from the opening (0) to the sky (1)
+          return Rect{opening.x + (sky.x - opening.x) * t, opening.y + (sky.y - opening.y) * t,
+                      opening.w + (sky.w - opening.w) * t, opening.h + (sky.h - opening.h) * t};
+        };
         cv.clip(roundRect(opening, 3), [&] {
-          for (int k = 0; k < 14; ++k)
-            cv.fill(ellipse(opening.x + 6 + k * 8.7, opening.y + 8 + (k * 37) % 46, .9 + (k % 3) * .4),
-                    palette::kCream);
-          cv.fill(ellipse(opening.right() - 22, opening.y + 18, 8), Color::hex(0xfff0c8));
-          glow(cv, ellipse(opening.right() - 22, opening.y + 18, 8));
-          Rng& rng = cv.rng();
-          for (double x = opening.x; x < opening.right(); x += rng.uniform(12, 18)) {
-            const double h = rng.uniform(16, 34);
-            cv.fill(roundRect({x, opening.bottom() - h, rng.uniform(9, 14), h}), Color::hex(0x32385a));
+          const Point o[4] = {{opening.x, opening.y},
+                              {opening.right(), opening.y},
+                              {opening.right(), opening.bottom()},
+                              {opening.x, opening.bottom()}};
+          const Point f[4] = {{sky.x, sky.y}, {sky.right(), sky.y}, {sky.right(), sky.bottom()}, {sky.x, sky.bottom()}};
+          const double tone[4] = {.35, .15, .05, .25};  // top, right, bottom, left: lit from the sky's side
+          for (int k = 0; k < 4; ++k) {
+            const Shape face = polygon({o[k], o[(k + 1) % 4], f[(k + 1) % 4], f[k]});
+            cv.fill(face, darken(kBrick, tone[k]));
+            cv.clip(face, [&] {
+              for (double t = .04; t < .92; t += (1 - t) * .16)  // brick courses, closer with depth
+                cv.stroke(roundRect(between(t)), kMortar.alpha(.45 - .3 * t), 1.2 - t);
+            });
           }
-          innerShadow(cv, roundRect(opening, 3), 6, 8, .6);
-        });
-        // The ladder stands in the opening, its foot below the frame's sill, so it shows only inside the frame.
-        cv.clip(roundRect(opening, 3), [&] {
-          castShadow(cv, 2, 3, 3, .45, [&] {
-            for (double x : {60.0, 112.0}) tube(cv, segment(x, 146, x, 40), palette::kSteel, 3.5);
-            for (double y = 52; y < 146; y += 16) tube(cv, segment(60, y, 112, y), palette::kSteel, 2.8);
+          // Deep in the shaft it is dark; the sky's light comes down its far end.
+          for (double t = .15; t < .9; t += .15)
+            cv.stroke(roundRect(between(t)), palette::kPlum.alpha(.12), 10 * (1 - t));
+          cv.fill(roundRect(sky), Paint::vertical(sky, {{0, kNight}, {1, Color::hex(0x5a5a8a)}}));
+          for (int k = 0; k < 7; ++k)
+            cv.fill(ellipse(sky.x + 3 + k * 4.3, sky.y + 3 + (k * 7) % 14, .5 + (k % 3) * .25), palette::kCream);
+          cv.fill(ellipse(sky.right() - 8, sky.y + 7, 4), Color::hex(0xfff0c8));
+          glow(cv, ellipse(sky.right() - 8, sky.y + 7, 4));
+          glow(cv, roundRect(sky));
+          // The ladder, its foot below the frame's sill, rising to the sky.
+          castShadow(cv, 1.5, 2, 2.5, .45, [&] {
+            const double near[2] = {58, 114}, far[2] = {78, 94};
+            for (int k = 0; k < 2; ++k)
+              tube(cv, segment(near[k], 150, far[k], sky.bottom() - 2), palette::kSteel, 3.2 - k * .2);
+            for (double t = .08; t < .95; t += (1 - t) * .22) {
+              const double y = 150 + (sky.bottom() - 2 - 150) * t;
+              tube(cv, segment(near[0] + (far[0] - near[0]) * t, y, near[1] + (far[1] - near[1]) * t, y),
+                   palette::kSteel, 2.6 * (1 - t * .6));
+            }
           });
-          cv.fill(roundRect({opening.x, opening.bottom() - 10, opening.w, 10}),
-                  Paint::vertical({0, opening.bottom() - 10, 1, 10},
-                                  {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.55)}}));
+          innerShadow(cv, roundRect(opening, 3), 6, 8, .6);
         });
         for (double x : {44.0, 116.0}) brass(cv, roundRect({x, 12, 12, 8}, 2), 1);
         // The hatch's frame keeps its alarm contact, screwed to its left side, its cable running off to the bell.

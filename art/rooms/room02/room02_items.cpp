@@ -8,6 +8,7 @@
 #include "kit/materials.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "rooms/room02/room02.h"
 
 namespace art::room02 {
@@ -158,6 +159,7 @@ void hollow(Canvas& cv, const Shape& s, Color rim) {
 
 // A cloth-bound book with leather corners, its page edges showing, a tooled border on the cover and a two-row grid
 // of gilt plates stamped into it: the book belongs to the lock of two rows.
+void bookCover(Canvas& cv);
 void book(Canvas& cv) {
   const Color cloth = Color::hex(0x7a3a5a);
   contactShadow(cv, 50, 88, 42, 5);
@@ -166,6 +168,12 @@ void book(Canvas& cv) {
     paper(cv, roundRect({20, 80, 68, 6}, 1), palette::kCream);
   });
   for (double x = 24; x < 86; x += 3) cv.stroke(segment(x, 81, x, 85), palette::kPlum.alpha(.18), .5);
+  bookCover(cv);
+}
+
+// The cloth cover on 12..88 x 12..82: spine, corners, the gilt frame and the two rows of brass plates.
+void bookCover(Canvas& cv) {
+  const Color cloth = Color::hex(0x7a3a5a);
   shade(cv, roundRect({12, 12, 76, 70}, 3), cloth, {.bevel = 2}, [&] {
     woodGrain(cv, {0, 0, 100, 100}, cloth, Grain::Across);
   });
@@ -180,6 +188,15 @@ void book(Canvas& cv) {
       innerShadow(cv, roundRect(plate.inset(-1), 2), 1, 1.5, .5);
       brass(cv, roundRect(plate, 2), 1);
     }
+}
+
+// The book lying on the duvet: its cover laid back into the bed's perspective over the block of its pages.
+void bookLying(Canvas& cv) {
+  contactShadow(cv, 50, 62, 44, 5);
+  paper(cv, polygon({{8, 50}, {92, 50}, {92, 59}, {8, 59}}), palette::kCream);
+  for (double x = 12; x < 90; x += 3) cv.stroke(segment(x, 51.5, x, 58), palette::kPlum.alpha(.16), .5);
+  shade(cv, roundRect({6, 57, 88, 4}, 1.5), darken(Color::hex(0x7a3a5a), .3), {.bevel = .5});
+  warpInto(cv, {18, 12}, {88, 12}, {93, 51}, {7, 51}, 76, 70, [&] { cv.at(-12, -12, 0, 1, [&] { bookCover(cv); }); });
 }
 
 void closedBox(Canvas& cv) {
@@ -235,11 +252,27 @@ void xOnShelf(Canvas& cv) {
 
 void battery(Canvas& cv, bool green) {
   const Color body = green ? kLeafGreen : Color::hex(0x8a8a96);
+  // A round cell lying on its side: a steel cap and terminal at the plus end, a flat steel disc at the minus end, a
+  // printed label round its middle with a lightning flash, and a plus and a minus printed by their ends.
   cv.at(50, 50, -20, 1, [&] {
-    shade(cv, roundRect({-36, -16, 66, 32}, 6), body, {.bevel = 2, .gloss = .5});
-    metal(cv, roundRect({30, -7, 8, 14}, 2), palette::kSteel, 1);
-    cv.fill(roundRect({-22, -3, 14, 6}), palette::kCream);
-    cv.fill(roundRect({-18, -7, 6, 14}), palette::kCream);
+    contactShadow(cv, -2, 17, 34, 3);
+    const Rect cell{-36, -16, 66, 32};
+    shade(cv, roundRect(cell, 4), body, {.bevel = 1.5});
+    cv.clip(roundRect(cell, 4), [&] {
+      cv.fill(roundRect(cell), Paint::vertical(cell, {{0, palette::kPlum.alpha(.25)},
+                                                      {.3, palette::kCream.alpha(.35)},
+                                                      {.45, palette::kCream.alpha(0)},
+                                                      {1, palette::kPlum.alpha(.35)}}));
+      shade(cv, roundRect({-14, -17, 26, 34}), darken(body, .35), {.bevel = 0, .outline = false});  // the label
+      cv.fill(polygon({{1, -10}, {-6, 2}, {-1, 2}, {-4, 11}, {5, -2}, {0, -2}, {3, -10}}), Color::hex(0xf4d060));
+    });
+    metal(cv, roundRect({26, -16, 6, 32}, 2), palette::kSteel, .8);          // the cap's steel ring
+    metal(cv, roundRect({31, -6, 7, 12}, 2), palette::kSteel, 1);            // the plus terminal
+    metal(cv, roundRect({-38, -14, 3, 28}, 1.2), Color::hex(0xa8acb4), .6);  // the flat minus end
+    // The signs, printed by their ends: a plus by the terminal, a minus by the flat end.
+    cv.fill(roundRect({16, -1.5, 8, 3}), palette::kCream);
+    cv.fill(roundRect({18.5, -4, 3, 8}), palette::kCream);
+    cv.fill(roundRect({-31, -1.5, 8, 3}), palette::kCream);
   });
 }
 
@@ -395,6 +428,15 @@ Picture itemIn(int id, double w, double h, void (*f)(Canvas&)) {
       },
       kItemLight);
 }
+// The remote lying on the bench's top, seen from above: laid back into the top's perspective.
+void controllerLying(Canvas& cv) {
+  warpInto(cv, {8, 10}, {92, 10}, {97, 42}, {3, 42}, 100, 100, [&] { controller(cv); });
+}
+// The star standing on the cupboard's floor with its own shadow, so that taking it leaves the floor bare.
+void starStanding(Canvas& cv) {
+  contactShadow(cv, 50, 93, 40, 4.5);
+  starPiece(cv);
+}
 // An item in the panel's 180-unit field: whole, about three quarters of it, clear of the panel's frame at the top.
 constexpr Rect kPanelBox{18, 22, 144, 144};
 // The disc player's box in the field puts its power light under the switch picture drawn at kCdSwitchAt.
@@ -497,15 +539,15 @@ std::vector<Picture> itemPictures() {
   out.push_back(piece(kBigLt, kBoxPieceAt[3], kBoxHollows[3], dropPiece));
   // Things lying where they are found, at the size of their spots.
   out.push_back(lying(kBoxOnWall, 48, 48, closedBox));
-  out.push_back(lying(kBookOnWall, 36, 36, book));
+  out.push_back(lying(kBookOnWall, 36, 36, bookLying, 62));
   // The pieces that lie on the boards are drawn lying flat, their shadow under their near edge.
   out.push_back(lying(kCircleOnWall, 30, 30, circleLying, 62));
   out.push_back(lying(kPieceBtOnWall, 30, 30, heartLying, 62));
-  out.push_back(lying(kControllerOnWall, 26, 26, controller));
+  out.push_back(lying(kControllerOnWall, 26, 26, controllerLying, 46));
   out.push_back(lying(kTriangleOnWall, 30, 30, triangleLying, 62));
   out.push_back(itemIn(kConcreteBattery, 20, 20, greyBattery));
   out.push_back(lying(kCdPlayerOnWall, 50, 50, cdPlayer));
-  out.push_back(itemIn(kBigTt2, 30, 30, starPiece));
+  out.push_back(itemIn(kBigTt2, 30, 30, starStanding));
   out.push_back(itemIn(kRtBg, 50, 50, moonPiece));
   out.push_back(itemIn(kBigKnife2, 50, 50, knifeLying));
   out.push_back(itemIn(kBigXObject2, 50, 50, xOnShelf));

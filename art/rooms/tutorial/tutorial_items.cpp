@@ -237,7 +237,7 @@ void glassBottle(Canvas& cv) {
                 Paint::vertical(water, {{0, Color::hex(0x9fd6cf, .55)}, {1, Color::hex(0x4e9a94, .7)}}));
         cv.fill(ellipse(50, surface, 32, 2.4), Color::hex(0xd8f2ea, .8));
         // Deeper water behind the key's place, so the gold key stands out of the glass.
-        const Point k{(key.x + 1 - box.x) / kScale, (key.y + 9 - box.y) / kScale};
+        const Point k{(key.x + 7 - box.x) / kScale, (key.y + 10 - box.y) / kScale};
         softShape(cv, ellipse(k.x, k.y, 12, 10), Color::hex(0x1f5a5a, .65), 5);
         for (int i = 0; i < 7; i++)
           cv.stroke(ellipse(cv.rng().uniform(28, 72), cv.rng().uniform(surface + 24, 90), cv.rng().uniform(.8, 1.8)),
@@ -285,8 +285,9 @@ namespace {
 void gemmedKey(Canvas& cv) {
   const Color gold = Color::hex(0xe0a83c);
   const Color edge = Color::hex(0x4a2818);
-  cv.fit(kItemBox.inset(11), 100, 100, [&] {
-    cv.at(50, 50, -45, 1, [&] {
+  // Four fifths of the card, its weight (the bow) brought to the card's middle.
+  cv.fit({27, 22, 126, 126}, 100, 100, [&] {
+    cv.at(54, 46, -45, 1, [&] {
       std::vector<Shape> bow;
       for (double a : {180.0, 60.0, -60.0}) {
         const double rad = a * 3.14159265 / 180;

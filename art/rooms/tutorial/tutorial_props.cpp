@@ -32,6 +32,37 @@ void strapHinge(Canvas& cv, double y) {
   for (double x : {11.0, 20.0, 30.0}) stud(cv, x, y, .9, kSteel);
 }
 
+// A butt hinge on the panelled doors: a leaf screwed to the frame, the knuckle's barrel with its pin, so that near it
+// reads as a hinge and not as a handle.
+void buttHinge(Canvas& cv, double y) {
+  shade(cv, roundRect({3.6, y, 3.4, 11}, .5), darken(kIron, .05), {.bevel = .5});
+  for (double sy : {y + 2.6, y + 8.4}) stud(cv, 5.3, sy, .55, kSteel);
+  tube(cv, segment(7.4, y - .4, 7.4, y + 11.4), kIron, 1.6);
+  for (double cy : {y - .6, y + 11.6}) shade(cv, ellipse(7.4, cy, .9, .5), lighten(kIron, .2), {.bevel = .3});
+  cv.stroke(segment(7.4, y + 5.5, 8.2, y + 5.5), darken(kIron, .4), .3);
+}
+
+// The worn stone step before a door, on the 70-unit design box's foot: a tread dished where feet have worn it,
+// speckled grit, a chipped nose and a darker riser, and its own shadow on the boards.
+void stoneStep(Canvas& cv) {
+  const Color stone = Color::hex(0xcdbb9f);
+  contactShadow(cv, 35, 150, 38, 1.6);
+  const Shape tread = polygon({{2, 136.2}, {68, 136.2}, {70, 144}, {0, 144}});
+  const Shape riser = roundRect({0, 143, 70, 7}, 1.5);
+  shade(cv, tread, stone, {.bevel = .6});
+  shade(cv, riser, darken(stone, .24), {.bevel = .5});
+  Rng& rng = cv.rng();
+  cv.clip(tread + riser, [&] {
+    softShape(cv, ellipse(35, 140.5, 16, 2.2), darken(stone, .18).alpha(.5), 1.2);  // the dip where feet tread
+    for (int i = 0; i < 70; i++)
+      cv.fill(ellipse(rng.uniform(1, 69), rng.uniform(136.5, 149.5), rng.uniform(.15, .35)),
+              (i % 3 ? darken(stone, .35) : lighten(stone, .3)).alpha(.6));
+    cv.stroke(svgPath("M14 143.4 L17 146 L16 149.5"), darken(stone, .45).alpha(.6), .3);
+    cv.stroke(svgPath("M52 143.2 L50.5 145.5 L53 148"), darken(stone, .45).alpha(.5), .3);
+  });
+  cv.stroke(segment(1.5, 143.3, 68.5, 143.3), kHighlight.alpha(.5), .4);  // light along the nose
+}
+
 void boards(Canvas& cv, Rect leaf, Color c, int count) {
   for (int i = 0; i < count; i++) {
     Rect board{leaf.x + i * leaf.w / count, leaf.y, leaf.w / count, leaf.h};
@@ -127,7 +158,7 @@ void doorDesign(Canvas& cv, int variant) {
     if (b.kind == 0 || b.kind == 2) {
       for (double y : {34.5, 116.5}) strapHinge(cv, y);
     } else {
-      for (double y : {20.0, 118.0}) metal(cv, roundRect({6, y, 4, 11}, 1.2), kIron, .6);
+      for (double y : {20.0, 118.0}) buttHinge(cv, y);
     }
     // The lock plate: a knob above the keyhole, which stands where the close-up's keyhole spot is; on a long
     // plate the keyhole sits well under the knob.
@@ -147,8 +178,7 @@ void doorDesign(Canvas& cv, int variant) {
   // Light under the door, and the worn step before it.
   cv.fill(roundRect({8, 134.6, 54, 1.6}), Color::hex(0xffe6a0));
   glow(cv, roundRect({8, 134.6, 54, 1.6}));
-  shade(cv, polygon({{2, 136.2}, {68, 136.2}, {70, 144}, {0, 144}}), Color::hex(0xd9c8ae), {.bevel = .6});
-  shade(cv, roundRect({0, 143, 70, 7}, 1.5), Color::hex(0xa8957f));
+  stoneStep(cv);
   lightPool(cv, 35, 139, 28, 5, kWarmLight, .4);
 }
 

@@ -1,6 +1,7 @@
 // The tutorial's wall and its door close-up, once for each arrangement. The box and the bottle are sprites that the
 // game draws over the wall; the wall gives each a shelf, a chest, a stool or the bare floor under its foot.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -81,11 +82,12 @@ void floorShadows(Canvas& cv, Rect r, double reach) {
             kPlum.alpha(.3), 4.5);
 }
 
-// A canvas-covered blanket box used as a seat by the wall, faded green on oak slats, a knitted throw folded over its
-// top: dressing, so it has no lid seam, no hasp and no iron corners, nothing that reads as a thing to open.
+// A canvas-covered blanket box used as a seat by the wall, faded grey-green on oak slats, a knitted throw folded over
+// its top: dressing, so it has no lid seam, no hasp and no iron corners, nothing that reads as a thing to open, and
+// dull enough in the corner's shade that the lesson's box and bottle stay the brightest things on the wall.
 void trunk(Canvas& cv, Rect r) {
   const Theme& t = kAtticTheme;
-  const Color canvas = Color::hex(0x66806a);
+  const Color canvas = Color::hex(0x66705f);
   floorShadows(cv, r, 26);
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     cv.fit(r, 80, 44, [&] {
@@ -95,9 +97,9 @@ void trunk(Canvas& cv, Rect r) {
         wood(cv, roundRect({2, y, 76, 3}, 1), {2, y, 76, 3}, mix(canvas, t.timber, .5), Grain::Across, .6);
       // The throw: a soft cream fold over the top, hanging down the front, with a ribbed edge.
       Shape throwShape = svgPath("M0 7 Q40 4 80 7 L80 13 Q62 12 56 21 Q46 24 38 21 Q30 13 0 14Z");
-      fabric(cv, throwShape, Color::hex(0xd9c7a4), 1.2);
+      fabric(cv, throwShape, Color::hex(0xb4a88e), 1.2);
       for (double x = 40; x < 56; x += 3)
-        cv.stroke(segment(x, 19.5, x + .6, 22.5), darken(Color::hex(0xd9c7a4), .3).alpha(.5), .5);
+        cv.stroke(segment(x, 19.5, x + .6, 22.5), darken(Color::hex(0xb4a88e), .3).alpha(.5), .5);
       shadeBelow(cv, {2, 14, 76, 4}, .35);
       tube(cv, svgPath("M76 24 C80 24 80 31 76 31"), Color::hex(0x6b3e2a), 1.4);
     });
@@ -164,12 +166,12 @@ void woolBasket(Canvas& cv, Rect r) {
   floorShadows(cv, r, 18);
   cv.fit(r, 50, 26, [&] {
     castShadow(cv, 1, 2, 2, .4, [&] {
-      shade(cv, ellipse(17, 10, 9), Color::hex(0xb8553c), {.bevel = 1.2});
-      shade(cv, ellipse(31, 9, 8), Color::hex(0xe0c890), {.bevel = 1.2});
+      shade(cv, ellipse(17, 10, 9), Color::hex(0x8a5e50), {.bevel = 1.2});
+      shade(cv, ellipse(31, 9, 8), Color::hex(0xb0a284), {.bevel = 1.2});
       for (double a : {-20.0, 20.0}) cv.stroke(ellipse(17, 10, 7, 4 + a / 20), Color::hex(0x8a3a2a, .5), .6);
       tube(cv, segment(24, 12, 42, -2), Color::hex(0x9aa0a8), 1.2);
       tube(cv, segment(27, 13, 46, 1), Color::hex(0x9aa0a8), 1.2);
-      const Color wicker = Color::hex(0xb48a54);
+      const Color wicker = Color::hex(0x927a5c);
       const Shape body = svgPath("M2 12 L48 12 L44 26 L6 26Z");
       shade(cv, body, wicker, {.bevel = 1});
       cv.clip(body, [&] {
@@ -219,6 +221,8 @@ KeyLight dressing(Canvas& cv, int k) {
       chainLamp(cv, {336, 70, 22, 34});
       pegRail(cv, {256, 92, 56, 40});
       woolBasket(cv, {122, 196, 42, 22});
+      // The corner under the roof's slope lies in shade, the trunk and the basket with it.
+      softShape(cv, ellipse(92, 196, 74, 30), kPlum.alpha(.22), 14);
       contactShadow(cv, 347, 218, 30, 4.5);
       softShape(cv, polygon({{322, 214}, {372, 214}, {396, 226}, {346, 226}}), kPlum.alpha(.3), 5);  // from the window
       armchair(cv, t, {318, 160, 58, 58}, Color::hex(0xb8553c));
@@ -263,7 +267,14 @@ void light(Canvas& cv, int k, const KeyLight& key) {
   const double box = kItemUnits * tutorial::kBoxScale, bottle = kItemUnits * tutorial::kBottleScale;
   const Rect door = doorOnWall(a);
   ambient(cv, kAtticTheme.ambient);
-  keyLight(cv, key);
+  if (k == 2) {
+    // The daylight wall's key light without the kit's far floor pool: here the window's light lies on the boards as
+    // the patch below, from the wall's foot under the window out into the room.
+    lightPool(cv, key.at.x, key.at.y, 150, 120, Color::hex(0xfff0d6), .42 * key.strength);
+    lightPool(cv, key.at.x, 190, 360, 190, Color::hex(0xfff0d6), .15 * key.strength);
+  } else {
+    keyLight(cv, key);
+  }
   if (k == 4) lightPool(cv, 402, 160, 40, 36, kLamplight, .3);  // the candle's own small pool
   if (k == 2) {
     // The chain lamp over the armchair: a bright core at its mouth, a creamy pool on the gable round it and on the
@@ -277,8 +288,11 @@ void light(Canvas& cv, int k, const KeyLight& key) {
     lightPool(cv, 347, 140, 70, 62, kLamplight, .42);
     lightPool(cv, 347, 224, 70, 16, kLamplight, .4);
     lightPool(cv, 222, 150, 70, 50, kWarmLight, .3);  // the plaster under the window
-    lightPatch(cv, polygon({{194, 215}, {250, 215}, {320, 300}, {222, 300}}), kWarmLight, .55, 10);
-    lightPatch(cv, polygon({{202, 218}, {244, 218}, {300, 288}, {228, 288}}), kLamplight, .3, 6);
+    // The window's light on the boards: the panes' shape thrown from the wall's foot under the sill out across the
+    // rug, brightest by the wall and fading as it reaches into the room.
+    lightPatch(cv, polygon({{198, 213}, {248, 213}, {300, 290}, {226, 290}}), kWarmLight, .4, 10);
+    lightPatch(cv, polygon({{200, 214}, {246, 214}, {274, 252}, {214, 252}}), kLamplight, .35, 6);
+    lightPatch(cv, polygon({{204, 214}, {242, 214}, {254, 230}, {210, 230}}), kLamplight, .25, 4);
   }
   // What the lesson asks for stands in light of its own.
   lightPool(cv, a.boxAt.x + box / 2, a.boxAt.y + box / 2, 40, 30, kLamplight, .3);
@@ -310,8 +324,9 @@ void doorNear(Canvas& cv, int k) {
   constexpr double kKeyholeX = 54.5;  // the keyhole in the door's 70 x 150 design box
   const double keyholeY = doorKeyholeY(k - 1);
   const Point mark{a.keyhole.x + 12, a.keyhole.y + 12};  // the middle of the pointer's ring
-  // As near as keeps the frame clear of the back button and the screen's left edge.
-  const double scale = std::min({3.4, (416 - mark.x) / 15.5, (mark.x - 8) / kKeyholeX});
+  // As near as keeps the frame clear of the back button and the screen's left edge; the lesson's door nearer, so that
+  // the door and not the plaster beside it is the middle of the view.
+  const double scale = std::min({k == 2 ? 3.9 : 3.4, (416 - mark.x) / 15.5, (mark.x - 8) / kKeyholeX});
   const Rect door{mark.x - kKeyholeX * scale, mark.y - keyholeY * scale, 70 * scale, 150 * scale};
   const Rect onWall = doorOnWall(a);
   const double floorY = door.y + (kFloorLine - onWall.y) * 70 / onWall.w * scale;  // the wall's foot, near
@@ -322,23 +337,36 @@ void doorNear(Canvas& cv, int k) {
   });
   plaster(cv, {0, 0, 480, floorY}, t.wall);
   if (k == 2) {
-    // The roof comes down past the door: its boards run down the slope towards the viewer, a rafter across them.
+    // The roof comes down past the door: its boards run down the slope towards the viewer, each with its grain along
+    // it, a dark joint between boards and light on its upper edge, a rafter across them; darker up under the ridge.
     const double x0 = door.right() + 10;
+    const double run = 480 - x0, drop = 110, deg = std::atan2(drop, run) * 180 / M_PI;
+    const double across = 33 * run / std::hypot(run, drop);  // a board's width square to its length
     cv.clip(polygon({{x0, 0}, {480, 0}, {480, floorY}, {x0, floorY}}), [&] {
-      for (double y = -200; y < floorY; y += 34) {
-        const Shape board = polygon({{x0, y}, {480, y + 110}, {480, y + 143}, {x0, y + 33}});
-        wood(cv, board, {x0, y, 480 - x0, 143}, darken(mix(t.floor, t.floorAlt, cv.rng().uniform()), .12),
-             Grain::Across, 1.4);
+      for (double y = -200; y < floorY; y += 33) {
+        const Color c = darken(mix(t.floor, t.floorAlt, cv.rng().uniform()), cv.rng().uniform(.06, .18));
+        cv.at(x0, y, deg, 1, [&] {
+          const Rect b{-40, 0, std::hypot(run, drop) + 80, across};
+          wood(cv, roundRect(b), b, c, Grain::Across, 1.6);
+          cv.stroke(segment(b.x, .6, b.right(), .6), kHighlight.alpha(.3), 1);
+          cv.stroke(segment(b.x, b.h - .5, b.right(), b.h - .5), kPlum.alpha(.55), 1.4);
+          for (double n : {16.0, std::hypot(run, drop) - 16}) stud(cv, n, across / 2, 1.3, kIron);
+        });
       }
       castShadow(cv, 4, 3, 5, .45, [&] {
         wood(cv, polygon({{x0, 40}, {x0 + 22, 40}, {480, 250}, {480, 290}}), {x0, 40, 480 - x0, 250}, t.timber,
              Grain::Along, 2);
       });
-      cv.fill(roundRect({x0, 0, 480 - x0, floorY}), kPlum.alpha(.3));
+      cv.fill(
+          roundRect({x0, 0, run, floorY}),
+          Paint::vertical({x0, 0, run, floorY}, {{0, kPlum.alpha(.5)}, {.6, kPlum.alpha(.22)}, {1, kPlum.alpha(.3)}}));
+      cv.fill(roundRect({x0, 0, 14, floorY}),
+              Paint::linear({x0, 0}, {x0 + 14, 0}, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(0)}}));
     });
   }
   // A post of the gable's frame, where the plaster ends on the other side.
-  const double post = k == 2 ? std::max(18.0, door.x - 120) : (door.x > 160 ? door.x - 130 : door.right() + 40);
+  // (On the lesson's wall the nearest post stands beyond the armchair, out of this view.)
+  const double post = k == 2 ? -100 : (door.x > 160 ? door.x - 130 : door.right() + 40);
   if (post > -30 && post < 470)
     castShadow(cv, 5, 0, 6, .4, [&] {
       wood(cv, roundRect({post - 16, -10, 32, floorY + 10}), {post - 16, -10, 32, floorY + 10}, t.timber, Grain::Along,
@@ -351,6 +379,13 @@ void doorNear(Canvas& cv, int k) {
   shadeBelow(cv, {-10, floorY, 500, 22}, .4);
   nearDoor(cv, {door.x, door.y}, scale, k - 1);
   ambient(cv, t.ambient);
+  if (k == 2) {
+    // The chain lamp over the armchair hangs to the door's left: its pool on the plaster, as the wall has it.
+    const double z = door.w / onWall.w;
+    lightPool(cv, door.x + (347 - onWall.x) * z, door.y + (140 - onWall.y) * z, 70 * z, 62 * z, kLamplight, .3);
+    cv.fill(roundRect({0, 0, door.x, floorY}),
+            Paint::linear({0, 0}, {door.x, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  }
   lightPool(cv, mark.x - 60, mark.y - 60, 260, 200, kLamplight, .35);
   lightPool(cv, mark.x, mark.y - 10, 90, 110, kLamplight, .45);
   lightPool(cv, door.centerX(), floorY + 20, 150, 30, kWarmLight, .3);  // the light under the door on the boards
