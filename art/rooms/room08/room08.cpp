@@ -141,7 +141,8 @@ void blockPiece(Canvas& cv, int b, Point c, double size) {
 void blockRecess(Canvas& cv, int b, Point c, double size, Color woodColor) {
   const Shape hole = blockShape(shapeOf(b), c, size);
   // A painted band round the cut in the block's own colour, over the bare wood of the tray.
-  shade(cv, blockShape(shapeOf(b), c, size * 1.14), mix(colorOf(b), woodColor, .35), {.bevel = size * .02});
+  // The band is the piece's own colour, barely softened, so that the blue tile's square reads blue and not grey.
+  shade(cv, blockShape(shapeOf(b), c, size * 1.14), mix(colorOf(b), woodColor, .1), {.bevel = size * .02});
   shade(cv, hole, darken(woodColor, .55), {.bevel = -size * .05});
   innerShadow(cv, hole, size * .07, size * .06, .75);
   cv.stroke(hole, kCream.alpha(.7), size * .025);
@@ -217,12 +218,10 @@ void lockPlate(Canvas& cv, Rect r, bool wheels) {
         wheelFace(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83}, level08::kLock.low);
         innerShadow(cv, lockWindow(c, w, h), w * .08, w * .08, .6);
       }
-      // Engraved arrows over and under each window: the wheel turns.
-      for (int dir : {-1, 1}) {
-        const double y = c.y + dir * (h * .5 + r.h * .08), a = r.w * .035;
-        shade(cv, polygon({{c.x - a, y}, {c.x + a, y}, {c.x, y + dir * a * 1.1}}), darken(kBrass, .45),
-              {.bevel = -.3 * a / 3});
-      }
+      // One small engraved up mark just over each window, inside the wheel's tap area: a tap counts the wheel up
+      // and nothing counts it down, so no mark promises that.
+      const double y = c.y - h * .5 - r.h * .035, a = r.w * .03;
+      shade(cv, polygon({{c.x - a, y}, {c.x + a, y}, {c.x, y - a * 1.1}}), darken(kBrass, .45), {.bevel = -.3 * a / 3});
     }
     const double d = r.w * .06;
     for (Point p : {Point{r.x + d, r.y + d}, Point{r.right() - d, r.y + d}, Point{r.x + d, r.bottom() - d},
@@ -735,7 +734,9 @@ void cabinDoor(Canvas& cv, Rect r) {
 void wall3(Canvas& cv) {
   cabin(cv, 3);
   // The lamp hangs left of the first rib, out of both close-ups; the door's own porthole lets in the dusk.
-  brassLamp(cv, {60, 98}, 38, -1, LampKind::Bulkhead);
+  brassLamp(cv, {60, 98}, 42, -1, LampKind::Bulkhead);
+  // The skipper's wet-weather gear on a peg between the lamp's rib and the desk, off every spot.
+  oilskin(cv, {106, 108}, 80);
   cabinRug(cv, 3);
   desk(cv);
   lockPlate(cv, kLockPlateOnWall, true);
@@ -797,6 +798,17 @@ void wallLight(Canvas& cv, int wall) {
        Paint::radial({lamps[wall].x, lamps[wall].y + 4}, 36,
                      {{0, Color::hex(0xffe2a8, .32)}, {.5, Color::hex(0xffe2a8, .1)}, {1, Color::hex(0xffe2a8, 0)}}),
        4);
+  if (wall == 3) {
+    // The bulkhead lamp by the corner: a warm fan down the planks below it and a pool on the deck at its foot, the
+    // corner past it falling into shade.
+    lightPool(cv, 52, 150, 46, 90, kWarmLight, .3);
+    haze(cv, ellipse(43, 100, 30),
+         Paint::radial({43, 100}, 30,
+                       {{0, Color::hex(0xffd890, .55)}, {.4, Color::hex(0xffd890, .2)}, {1, Color::hex(0xffd890, 0)}}),
+         3);
+    lightPool(cv, 70, 258, 70, 22, kWarmLight, .3);
+    cv.fill(roundRect({0, 60, 30, 200}), Paint::linear({0, 0}, {30, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  }
   if (wall == 2) {
     // The fire lights the hearth slab before the stove, the deck towards the cat, and the cat.
     lightPool(cv, 99, 280, 96, 18, kWarmLight, .55);
