@@ -162,7 +162,7 @@ void toolRack(Canvas& cv, Rect r) {
       wood(cv, roundRect(board, 2), board, kCottageTheme.timber, Grain::Across, 1);
       // Each hook holds a different tool: pliers, a file, tweezers, a screwdriver and a pair of callipers.
       for (double x : {12.0, 34.0, 55.0, 76.0, 97.0}) shade(cv, ellipse(x, 7, 1.6), kBrass, {.bevel = .4});
-      const Color steel = kSteel, grip = Color::hex(0x8a3b2f);
+      const Color steel = darken(kSteel, .25), grip = Color::hex(0x5e4a3e);  // dull, unlike the scissors' bright bows
       tube(cv, segment(9, 10, 11, 32), steel, 2.2);
       tube(cv, segment(15, 10, 13, 32), steel, 2.2);
       tube(cv, segment(11, 32, 8, 48), grip, 3.2);
@@ -189,7 +189,7 @@ void toolRack(Canvas& cv, Rect r) {
     });
     // The rack recedes into the plaster's shade, dull and low in contrast, so that the scissors below are the one
     // bright tool on the wall and nothing here reads as a thing to take.
-    softShape(cv, roundRect({2, 4, 106, 46}, 6), mix(kCottageTheme.wall, kPlum, .45).alpha(.55), 5);
+    softShape(cv, roundRect({2, 4, 106, 46}, 6), mix(kCottageTheme.wall, kPlum, .45).alpha(.7), 5);
   });
 }
 

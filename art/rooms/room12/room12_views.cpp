@@ -8,6 +8,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "kit/warp.h"
 #include "props/items.h"
 #include "props/lock.h"
 #include "props/word_lock.h"
@@ -48,9 +49,8 @@ void piecePattern(Canvas& cv, Piece p, Point c, double r) {
   const double w = r * .07;
   switch (p) {
     case Piece::kUp:
-      for (int i = -2; i <= 2; i++)
-        for (int j = -1; j <= 2; j++)
-          if (std::abs(i) <= j + 1) cv.fill(ellipse(c.x + i * r * .25, c.y + j * r * .25, r * .06), ink);
+      // An incised line following the edge: a border, not a count of anything.
+      cv.stroke(pieceShape(p, {c.x, c.y + r * .08}, r * .6), ink, w);
       break;
     case Piece::kDown:
       for (int i = -2; i <= 2; i++)
@@ -241,13 +241,13 @@ void bookOpen(Canvas& cv) {
       if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16))
         cv.stroke(segment(x + (y == 50 ? 10 : 0), y, x + 48 - (static_cast<int>(y) % 24 == 2 ? 14 : 0), y),
                   darken(kCream, .45), 1);
-  shade(cv, roundRect({100, 45, 8, 9}, 1), Color::hex(0x9a3a30), {.bevel = .4});  // the capital of the right page
   pieceHollow(cv, Piece::kUp, niche, kPieceRadius * kStoneInBookScale * 1.3, Color::hex(0xe4d4b0));
 }
 
 void ball(Canvas& cv) {
+  // The ball fills its picture, so that where it lies on the wall it is a ball and not a speck.
   const Point c{90, 92};
-  const double r = 64;
+  const double r = 82;
   const Color patches[] = {Color::hex(0x2f6470), Color::hex(0xd8b25a), Color::hex(0x8a3b2f)};
   shade(cv, ellipse(c.x, c.y, r), patches[0], {.bevel = 3});
   cv.clip(ellipse(c.x, c.y, r), [&] {
@@ -268,6 +268,11 @@ void ball(Canvas& cv) {
   cv.stroke(ellipse(c.x, c.y, r - 3), darken(patches[2], .25), 7);
   cv.stroke(ellipse(c.x, c.y, r - 1.5), lighten(patches[2], .2).alpha(.5), 1.2);
   cv.stroke(ellipse(c.x, c.y, r - 3), kCream.alpha(.75), 1, 2.5);
+  // Its roundness: the far side turning away into shade, a glint where the lamp catches the crown.
+  cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .3, c.y - r * .35}, r * 1.45,
+                                              {{0, kHighlight.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.5)}}));
+  softShape(cv, ellipse(c.x - r * .36, c.y - r * .4, r * .2, r * .13), kHighlight.alpha(.7), 4);
+  cv.fill(ellipse(c.x - r * .4, c.y - r * .44, r * .07, r * .045), kHighlight.alpha(.9));
 }
 
 }  // namespace
@@ -413,25 +418,36 @@ void boxLid(Canvas& cv, Rect lid) {
 
 constexpr Rect kLid{96, 66, 306, 204};
 
-// The box seen from above and a little in front: the carved lid, its edge, and the front with a tooled border,
-// dovetailed corners, brass corner caps and the hasp hanging from the lid, on two bun feet.
+// The box seen from above and a little in front, as it stands on the bench: the carved lid is its top, receding
+// to the back so that it reads as the box's own lid and the one thing to tap, its hollows plain on it; below it the
+// lid's edge and the front with a tooled border, dovetailed corners, brass corner caps and the hasp, on bun feet.
 void box(Canvas& cv) {
   const Theme& t = kCottageTheme;
   const Color walnut = darken(t.timber, .1);
-  for (double x : {30.0, 150.0}) shade(cv, ellipse(x, 160, 8, 4), darken(walnut, .3), {.bevel = .6});
-  const Rect front{16, 112, 148, 46};
+  contactShadow(cv, 90, 158, 74, 5);
+  for (double x : {30.0, 150.0}) shade(cv, ellipse(x, 156, 8, 4), darken(walnut, .3), {.bevel = .6});
+  const Rect front{18, 104, 144, 50};
   wood(cv, roundRect(front, 4), front, walnut, Grain::Across, 2);
   cv.stroke(roundRect(front.inset(6), 2), darken(walnut, .5).alpha(.7), 1.4);
   cv.stroke(roundRect(front.inset(7.2), 2), lighten(walnut, .3).alpha(.35), .7);
   for (double y = front.y + 4; y < front.bottom() - 4; y += 9)
     for (double x : {front.x, front.right() - 5})
       shade(cv, polygon({{x, y}, {x + 5, y + 1}, {x + 5, y + 6}, {x, y + 7}}), lighten(walnut, .12), {.bevel = .4});
+  cv.fill(roundRect(front), Paint::vertical(front, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
   shadeBelow(cv, {front.x + 2, front.y, front.w - 4, 8}, .45);  // under the lid's overhang
-  // The lid: its carved top, and its edge standing proud of the front.
-  const Rect edge{14, 106, 152, 10};
+  // The lid's edge standing proud of the front, lit along its top where it meets the lid's face.
+  const Rect edge{14, 94, 152, 11};
   wood(cv, roundRect(edge, 3), edge, lighten(walnut, .05), Grain::Across, 1.4);
-  fitCentered(cv, kLid, {14, 24, 152, 86}, [&] { boxLid(cv, kLid); });
-  // Brass caps on the lid's corners and the front's, each an L of sheet brass with a pin.
+  cv.stroke(segment(edge.x + 3, edge.y + 1, edge.right() - 3, edge.y + 1), kHighlight.alpha(.55), 1.2);
+  // The lid's face, painted as in its close-up and laid back in perspective onto the box's top.
+  const Point a{32, 26}, b{148, 26}, c{166, 95}, d{14, 95};
+  warpInto(cv, a, b, c, d, kLid.w, kLid.h, [&] { cv.place(-kLid.x, -kLid.y, 1, 1, [&] { boxLid(cv, kLid); }); });
+  cv.clip(polygon({a, b, c, d}), [&] {
+    cv.fill(roundRect({14, 26, 152, 69}), Paint::vertical({0, 26, 1, 69}, {{0, kPlum.alpha(.25)},
+                                                                            {.5, kPlum.alpha(0)},
+                                                                            {1, kHighlight.alpha(.12)}}));
+  });
+  // Brass caps on the front's corners, each an L of sheet brass with a pin.
   auto corner = [&](double x, double y, double sx, double sy) {
     brushedBrass(cv,
                  polygon({{x, y},
@@ -443,18 +459,16 @@ void box(Canvas& cv) {
                  .5);
     stud(cv, x + sx * 2.4, y + sy * 2.4, .9);
   };
-  corner(14, 24, 1, 1);
-  corner(166, 24, -1, 1);
-  corner(14, 116, 1, -1);
-  corner(166, 116, -1, -1);
-  corner(16, 158, 1, -1);
-  corner(164, 158, -1, -1);
+  corner(14, 94, 1, 1);
+  corner(166, 94, -1, 1);
+  corner(18, 154, 1, -1);
+  corner(162, 154, -1, -1);
   // The catch: a hinged brass strap from the lid's edge, held by a turn button on the front; no keyhole.
   castShadow(cv, .8, 1.4, 1.2, .45, [&] {
-    brushedBrass(cv, roundRect({84, 104, 12, 6}, 2), .4);
-    brushedBrass(cv, roundRect({84.5, 110, 11, 16}, 3), .7);
-    brushedBrass(cv, roundRect({82, 124, 16, 5}, 2.5), .6);
-    stud(cv, 90, 126.5, 1.6);
+    brushedBrass(cv, roundRect({84, 94, 12, 6}, 2), .4);
+    brushedBrass(cv, roundRect({84.5, 100, 11, 16}, 3), .7);
+    brushedBrass(cv, roundRect({82, 114, 16, 5}, 2.5), .6);
+    stud(cv, 90, 116.5, 1.6);
   });
 }
 
@@ -497,7 +511,15 @@ std::vector<Picture> viewPictures() {
                      }),
                      kItemLight));
   all.push_back(item(kPictures, kBigScissors, shadowed([](Canvas& cv) {
-                       scissors(cv, {22, 24, 138, 138});
+                       // The scissors fill their picture and carry a pale rim, so that on the green baize
+                       // where they lie on the wall they read at a glance.
+                       const Rect r{6, 6, 168, 168};
+                       silhouette(cv, kCream.alpha(.8), [&] {
+                         for (auto [dx, dy] : {std::pair{-2.5, 0.0}, std::pair{2.5, 0.0}, std::pair{0.0, -2.5},
+                                               std::pair{0.0, 2.5}})
+                           scissors(cv, {r.x + dx, r.y + dy, r.w, r.h});
+                       });
+                       scissors(cv, r);
                      }),
                      kItemLight));
 
