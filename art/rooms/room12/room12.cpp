@@ -483,7 +483,8 @@ void fireplace(Canvas& cv, Rect r) {
     double x0 = r.x - 16;
     for (double k : {.17, .41, .63, .86, 1.1}) {
       const double x = r.x - 10 + (r.w + 20) * k;
-      const Shape flag = polygon({{x0 + 3, hy - 1}, {x, hy - 1}, {x + (k - .5) * 14, hy + hd}, {x0 + (k - .7) * 14, hy + hd}});
+      const Shape flag =
+          polygon({{x0 + 3, hy - 1}, {x, hy - 1}, {x + (k - .5) * 14, hy + hd}, {x0 + (k - .7) * 14, hy + hd}});
       cv.fill(flag, mix(stone, darken(stone, .2), cv.rng().uniform()).alpha(.6));
       cv.stroke(segment(x, hy - 1, x + (k - .5) * 14, hy + hd), darken(stone, .4), .7);
       x0 = x;
@@ -856,8 +857,8 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{lx - 10, ly + 14}, {lx + 10, ly + 14}, {lx + 58, 236}, {lx - 80, 236}}), cream, .3, 14);
   }
   if (wall == 2) {
-    lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .5);  // the fire's glow on the hearth and the tiles
-    lightPool(cv, 208, 200, 60, 60, Color::hex(0xffa860), .3);   // and up the breast round the opening
+    lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .5);   // the fire's glow on the hearth and the tiles
+    lightPool(cv, 208, 200, 60, 60, Color::hex(0xffa860), .3);    // and up the breast round the opening
     lightPool(cv, 200, 274, 150, 40, Color::hex(0xfff0dc), .28);  // and further out, on the rug
     lightPool(cv, 347, 186, 52, 42, cream, .4);                   // the bench lamp on the plaster and the rack
   }

@@ -111,7 +111,9 @@ std::function<void(Canvas&)> shadowed(std::function<void(Canvas&)> paint) {
 // The drawer's lock plate round the wheels' windows, in the close-up's units.
 constexpr Rect kLockPlate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26, 70 + 76};
 
-constexpr Rect kChest{106, 84, 298, 222};  // clear of the back button with a margin
+// Tall and narrow as it stands on the wall: its top board below the time plate, the carcass framing the one deep
+// drawer and running on below the frame's foot, clear of the back button and of the corner badges.
+constexpr Rect kChest{130, 84, 240, 262};
 void chestNear(Canvas& cv) {
   const Theme& t = kCottageTheme;
   plasterGround(cv, -100, -100);  // the chest stands below the rail, between posts
@@ -130,9 +132,11 @@ void chestNear(Canvas& cv) {
 void drawerFront(Canvas& cv) {
   const Theme& t = kCottageTheme;
   chestNear(cv);
-  const Rect front{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 48};
+  const Rect front{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 24};
   shade(cv, roundRect(front.inset(-3), 4), darken(t.timber, .4), {.bevel = -1.5});
   wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
+  cv.stroke(roundRect(front.inset(8), 3), darken(t.timber, .3).alpha(.6), 1.4);  // the drawer's fielded panel
+  cv.stroke(roundRect(front.inset(9.5), 3), lighten(t.timber, .3).alpha(.35), .8);
   lockPlate(cv);
   // Old brass near: darker towards its edges, where hands have not polished it.
   const Rect plate = kLockPlate;
@@ -146,32 +150,35 @@ void drawerFront(Canvas& cv) {
 void drawerOpen(Canvas& cv) {
   const Theme& t = kCottageTheme;
   chestNear(cv);
-  const Rect hole{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 48};
+  const Rect hole{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 24};
   shade(cv, roundRect(hole.inset(-3), 4), darken(t.timber, .4), {.bevel = -1.5});
   cv.fill(roundRect(hole, 3), Color::hex(0x24160f));
   innerShadow(cv, roundRect(hole, 3), 10, 12, .8);
   const double cx = kChest.centerX();
-  auto at = [cx](double dx, double y) { return Point{cx + dx, y}; };
-  contactShadow(cv, cx, 306, 150, 6);
+  // The drawer is as narrow as its chest: a little wider than the hole it comes out of, as it is nearer.
+  constexpr double kW = .82;
+  auto at = [cx](double dx, double y) { return Point{cx + dx * kW, y}; };
+  contactShadow(cv, cx, 306, 150 * kW, 6);
   castShadow(cv, 3, 6, 8, .5, [&] {
     const Color side = darken(t.timber, .05), inner = lighten(t.timber, .08);
     // The side boards: their inner faces between the top edge and the bed, widening as they come near.
     for (double k : {-1.0, 1.0}) {
       const Shape face = polygon({at(k * 124, 128), at(k * 142, 256), at(k * 126, 256), at(k * 114, 146)});
-      wood(cv, face, {cx - 145, 128, 290, 128}, k < 0 ? inner : darken(inner, .15), Grain::Along, .6);
+      wood(cv, face, {cx - 145 * kW, 128, 290 * kW, 128}, k < 0 ? inner : darken(inner, .15), Grain::Along, .6);
       const Shape edge = polygon({at(k * 124, 128), at(k * 129, 128), at(k * 148, 256), at(k * 142, 256)});
-      wood(cv, edge, {cx - 150, 128, 300, 128}, lighten(side, .2), Grain::Along, .4);
+      wood(cv, edge, {cx - 150 * kW, 128, 300 * kW, 128}, lighten(side, .2), Grain::Along, .4);
     }
     // The back board's inner face, and its top edge.
     const Shape back = polygon({at(-124, 128), at(124, 128), at(114, 146), at(-114, 146)});
-    wood(cv, back, {cx - 124, 128, 248, 18}, darken(inner, .08), Grain::Across, .6);
-    wood(cv, roundRect({cx - 126, 125, 252, 4}, 1), {cx - 126, 125, 252, 4}, lighten(side, .2), Grain::Across, .4);
+    const Rect backTop{cx - 126 * kW, 125, 252 * kW, 4};
+    wood(cv, back, {cx - 124 * kW, 128, 248 * kW, 18}, darken(inner, .08), Grain::Across, .6);
+    wood(cv, roundRect(backTop, 1), backTop, lighten(side, .2), Grain::Across, .4);
     // The bed: green baize, shaded under the back and the sides.
     const Shape bed = polygon({at(-114, 146), at(114, 146), at(126, 256), at(-126, 256)});
     fabric(cv, bed, t.accent, -1);
     innerShadow(cv, bed, 8, 8, .55);
     // The front board: its top edge, then its face with the lock's plate, the wheels at one, three, five, nought.
-    const Rect front{cx - 150, 256, 300, 46};
+    const Rect front{cx - 150 * kW, 256, 300 * kW, 46};
     wood(cv, roundRect({front.x, front.y - 3, front.w, 6}, 1.5), front, lighten(side, .22), Grain::Across, .5);
     wood(cv, roundRect({front.x, front.y + 2, front.w, front.h - 2}, 3), front, lighten(t.timber, .1), Grain::Across,
          2);
@@ -408,7 +415,9 @@ void lockWheels(Canvas& cv) {
 void boxLid(Canvas& cv, Rect lid) {
   const Theme& t = kCottageTheme;
   wood(cv, roundRect(lid, 10), lid, lighten(t.timber, .12), Grain::Across, 4);
-  cv.stroke(roundRect(lid.inset(12), 6), kBrass.alpha(.8), 3);
+  // The inlaid brass line runs closer to the lid's far edge, so the lid keeps a margin under the time plate and the
+  // line still clears the triangle's hollow.
+  cv.stroke(roundRect({lid.x + 12, lid.y + 6, lid.w - 24, lid.h - 18}, 6), kBrass.alpha(.8), 3);
   for (auto [h, p] : {std::pair{&kHollowUp, Piece::kUp}, std::pair{&kHollowDown, Piece::kDown},
                       std::pair{&kHollowLeft, Piece::kLeft}, std::pair{&kHollowRight, Piece::kRight}}) {
     const Point c{(h->spot.x1 + h->spot.x2) / 2, (h->spot.y1 + h->spot.y2) / 2};
@@ -416,7 +425,7 @@ void boxLid(Canvas& cv, Rect lid) {
   }
 }
 
-constexpr Rect kLid{96, 66, 306, 204};
+constexpr Rect kLid{96, 72, 306, 198};
 
 // The box seen from above and a little in front, as it stands on the bench: the carved lid is its top, receding
 // to the back so that it reads as the box's own lid and the one thing to tap, its hollows plain on it; below it the
@@ -443,9 +452,8 @@ void box(Canvas& cv) {
   const Point a{32, 26}, b{148, 26}, c{166, 95}, d{14, 95};
   warpInto(cv, a, b, c, d, kLid.w, kLid.h, [&] { cv.place(-kLid.x, -kLid.y, 1, 1, [&] { boxLid(cv, kLid); }); });
   cv.clip(polygon({a, b, c, d}), [&] {
-    cv.fill(roundRect({14, 26, 152, 69}), Paint::vertical({0, 26, 1, 69}, {{0, kPlum.alpha(.25)},
-                                                                            {.5, kPlum.alpha(0)},
-                                                                            {1, kHighlight.alpha(.12)}}));
+    cv.fill(roundRect({14, 26, 152, 69}),
+            Paint::vertical({0, 26, 1, 69}, {{0, kPlum.alpha(.25)}, {.5, kPlum.alpha(0)}, {1, kHighlight.alpha(.12)}}));
   });
   // Brass caps on the front's corners, each an L of sheet brass with a pin.
   auto corner = [&](double x, double y, double sx, double sy) {
@@ -510,18 +518,18 @@ std::vector<Picture> viewPictures() {
                        key(cv, {20, 22, 140, 140}, KeyStyle::Trefoil);
                      }),
                      kItemLight));
-  all.push_back(item(kPictures, kBigScissors, shadowed([](Canvas& cv) {
-                       // The scissors fill their picture and carry a pale rim, so that on the green baize
-                       // where they lie on the wall they read at a glance.
-                       const Rect r{6, 6, 168, 168};
-                       silhouette(cv, kCream.alpha(.8), [&] {
-                         for (auto [dx, dy] : {std::pair{-2.5, 0.0}, std::pair{2.5, 0.0}, std::pair{0.0, -2.5},
-                                               std::pair{0.0, 2.5}})
-                           scissors(cv, {r.x + dx, r.y + dy, r.w, r.h});
-                       });
-                       scissors(cv, r);
-                     }),
-                     kItemLight));
+  all.push_back(item(
+      kPictures, kBigScissors, shadowed([](Canvas& cv) {
+        // The scissors fill their picture and carry a pale rim, so that on the green baize
+        // where they lie on the wall they read at a glance.
+        const Rect r{6, 6, 168, 168};
+        silhouette(cv, kCream.alpha(.8), [&] {
+          for (auto [dx, dy] : {std::pair{-2.5, 0.0}, std::pair{2.5, 0.0}, std::pair{0.0, -2.5}, std::pair{0.0, 2.5}})
+            scissors(cv, {r.x + dx, r.y + dy, r.w, r.h});
+        });
+        scissors(cv, r);
+      }),
+      kItemLight));
 
   all.push_back(closeUp(
       kPictures, kClockBg,
