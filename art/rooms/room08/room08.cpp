@@ -668,9 +668,24 @@ void desk(Canvas& cv) {
     shade(cv, roundRect(hole, 1), darken(t.timber, .45), {.bevel = -.8});
     innerShadow(cv, roundRect(hole, 1), 2, 3, .6);
   }
-  // Deep in the letters' pigeonhole, in its shade, the edge of something blue.
-  cv.fill(roundRect({hx[1] + 5, holes.y + 21, 12, 5}, 1), Color::hex(0x2f5a9a, .55));
-  cv.stroke(segment(hx[1] + 6, holes.y + 21.4, hx[1] + 16, holes.y + 21.4), kHighlight.alpha(.35), .6);
+  // The tile's stand in the letters' pigeonhole: a grooved oak block on the pigeonhole's floor that the tile stands
+  // in, and that shows the tile's place once it is taken.
+  {
+    const Rect stand{182.6, 150, 8.6, 8};
+    contactShadow(cv, stand.centerX(), stand.bottom(), 6, 1.2);
+    wood(cv,
+         polygon({{stand.x + .8, stand.y},
+                  {stand.right() - .8, stand.y},
+                  {stand.right(), stand.bottom()},
+                  {stand.x, stand.bottom()}}),
+         stand, lighten(t.timber, .05), Grain::Across, .5);
+    cv.stroke(segment(stand.x + 1, stand.y + .3, stand.right() - 1, stand.y + .3), kHighlight.alpha(.5), .4);
+    cv.fill(roundRect({stand.x + 1.6, stand.y + .6, stand.w - 3.2, .9}), darken(t.timber, .5));  // the groove
+  }
+  // The pigeonholes' cornice: a cap standing proud over a cove, lit along its edge.
+  wood(cv, roundRect({cx - 39, 121.5, 84, 4}, 1), {cx - 39, 121.5, 84, 4}, darken(t.timber, .05), Grain::Across, .6);
+  cv.stroke(segment(cx - 38, 121.9, cx + 44, 121.9), kHighlight.alpha(.55), .7);
+  shadeBelow(cv, {cx - 37, 125.5, 74, 2}, .35);
   Rect body{cx - 36, 167, 72, 39};
   castShadow(cv, 1, 2, 2, .35, [&] {
     shade(cv, roundRect(body, 2), t.timber, {.bevel = 1.4},
@@ -692,6 +707,14 @@ void desk(Canvas& cv) {
   for (double x : {body.x + 4, body.right() - 8})
     wood(cv, roundRect({x, body.bottom(), 4, floor - body.bottom()}, 1), {x, body.bottom(), 4, 40}, t.timber,
          Grain::Along, .5);
+  // A shaped apron under the cupboard and a stretcher low between the legs: the stand is joinery, not sticks.
+  const Shape apron = svgPath("M" + std::to_string(body.x + 4) + " 206 L" + std::to_string(body.right() - 4) +
+                              " 206 L" + std::to_string(body.right() - 4) + " 210 Q" + std::to_string(cx) + " 215 " +
+                              std::to_string(body.x + 4) + " 210Z");
+  shade(cv, apron, darken(t.timber, .08), {.bevel = .6});
+  wood(cv, roundRect({body.x + 6, 230, body.w - 12, 2.6}, 1), {body.x + 6, 230, body.w - 12, 3}, darken(t.timber, .1),
+       Grain::Across, .4);
+  shadeBelow(cv, {body.x + 6, 232.6, body.w - 12, 2}, .3);
 }
 
 // The cabin's door out to the stern deck, painted in the boat's colours: a bottle-green leaf, framed and panelled,
