@@ -595,7 +595,7 @@ void wall2(Canvas& cv) {
   // close-up sees it whole under the top bar.
   const Rect spot = kStoveOnWall;
   stove(cv, {spot.x + 6, spot.y + 10, spot.w - 14, spot.h - 28});
-  dressedPorthole(cv, {300, 96}, 18, View::Sunset);
+  dressedPorthole(cv, {300, 96}, 18, View::Heron);
   hangingPan(cv, {232, 96}, 52);
   // A log box by the hearth, open at the top and heaped with split logs: the hammer on the floor leans its head
   // against it.

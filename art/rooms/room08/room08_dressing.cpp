@@ -288,8 +288,16 @@ void knittedBlanket(Canvas& cv, Rect r) {
       for (double x = r.x + 1; x < r.right(); x += 2.4) cv.stroke(segment(x, r.y, x, r.bottom()), kPlum.alpha(.08), .6);
       cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
                                           {{0, kHighlight.alpha(.12)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
+      // The wool drapes: soft folds hang from the sofa's back, each a shade beside a lit ridge.
+      for (double k : {.2, .47, .76}) {
+        const double x = r.x + r.w * k;
+        softShape(cv, ellipse(x, r.y + r.h * .72, r.w * .05, r.h * .42), kPlum.alpha(.22), 2.5);
+        softShape(cv, ellipse(x - r.w * .06, r.y + r.h * .7, r.w * .03, r.h * .38), kHighlight.alpha(.14), 2);
+      }
     });
-    fabric(cv, roundRect({r.x + 1, r.y + r.h * .42, r.w - 2, 3}, 1.5), darken(wool[0], .1), 1);  // the fold
+    // The fold over the back: a rolled edge, lit on its crown with its shadow under it.
+    softShape(cv, roundRect({r.x + 1, r.y + r.h * .42 + 1.5, r.w - 2, 2.5}, 1.2), kPlum.alpha(.35), 1.5);
+    cv.stroke(segment(r.x + 2, r.y + r.h * .42 + .6, r.right() - 2, r.y + r.h * .42 + .6), kHighlight.alpha(.3), .7);
     for (double x = r.x + 3; x < r.right() - 2; x += 2.2)
       cv.stroke(segment(x, r.bottom() - 1, x + .4, r.bottom() + 3), wool[0], .8);  // the fringe
   });
