@@ -870,7 +870,7 @@ void wallLight(Canvas& cv, int wall) {
        {407, 170, 22, 20, .6},
        {85, 170, 45, 80, .3},
        {392, 244, 28, 34, .3},
-       {163, 160, 36, 64, .3},          // the way out, in a light of its own
+       {163, 160, 40, 72, .45},         // the way out, in a light of its own
        {163, 244, 34, 8, .45, cream}},  // and the stairs' light spilling from under it on the tiles
       {{347, 204, 60, 32, .4, kLamplight}, {400, 216, 40, 26, .5}},
       {{244, 204, 44, 30, .45}},

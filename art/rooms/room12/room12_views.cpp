@@ -53,8 +53,13 @@ void piecePattern(Canvas& cv, Piece p, Point c, double r) {
       cv.stroke(pieceShape(p, {c.x, c.y + r * .08}, r * .6), ink, w);
       break;
     case Piece::kDown:
-      for (int i = -2; i <= 2; i++)
-        cv.stroke(segment(c.x - r * .6, c.y + i * r * .27, c.x + r * .6, c.y + i * r * .27), ink, w);
+      // A little casement painted on the tile: a frame round four panes, the cottage's own windows.
+      cv.stroke(roundRect({c.x - r * .5, c.y - r * .5, r, r}, r * .06), ink, w * 1.2);
+      cv.stroke(segment(c.x, c.y - r * .5, c.x, c.y + r * .5), ink, w);
+      cv.stroke(segment(c.x - r * .5, c.y, c.x + r * .5, c.y), ink, w);
+      for (auto [dx, dy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{1, 1}})
+        cv.fill(ellipse(c.x + dx * r * .25 - r * .06, c.y + dy * r * .25 - r * .06, r * .08, r * .05),
+                kHighlight.alpha(.45));
       break;
     case Piece::kLeft:
       for (double k : {.25, .5, .72}) cv.stroke(ellipse(c.x, c.y, r * k), ink, w);
@@ -245,9 +250,15 @@ void bookOpen(Canvas& cv) {
   for (double x : {28.0, 96.0}) cv.stroke(roundRect({x, 40, 56, 104}, 1), darken(kCream, .3).alpha(.6), .6);
   for (double y = 50; y < 140; y += 8)
     for (double x : {32.0, 100.0})
-      if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16))
-        cv.stroke(segment(x + (y == 50 ? 10 : 0), y, x + 48 - (static_cast<int>(y) % 24 == 2 ? 14 : 0), y),
-                  darken(kCream, .45), 1);
+      if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16)) {
+        // A line of faded handwriting: a pen's small loops, not a ruled bar.
+        const double x0 = x + (y == 50 ? 10 : 0), x1 = x + 48 - (static_cast<int>(y) % 24 == 2 ? 14 : 0);
+        std::string d = "M" + std::to_string(x0) + " " + std::to_string(y);
+        for (double px = x0; px < x1 - 2; px += 3)
+          d += " Q" + std::to_string(px + 1.5) + " " + std::to_string(y - 2.2 + (static_cast<int>(px) % 7) * .2) + " " +
+               std::to_string(px + 3) + " " + std::to_string(y);
+        cv.stroke(svgPath(d), Color::hex(0x6a5040, .7), .6);
+      }
   pieceHollow(cv, Piece::kUp, niche, kPieceRadius * kStoneInBookScale * 1.3, Color::hex(0xe4d4b0));
 }
 
@@ -566,7 +577,11 @@ std::vector<Picture> viewPictures() {
     // the clock's hood whole beside it clear of the corner badge, its trunk going out at the foot of the picture.
     constexpr double kTop = 72, kLintelOnWall = 93, kFootOnWall = 241;
     const double s = (316 - kTop) / (kFootOnWall - kLintelOnWall), w = onWall.w * s;
-    nearWall(cv, kRoom, 1, {240 - w / 2, kTop + (onWall.y - kLintelOnWall) * s, w, onWall.h * s}, onWall, {240, 200});
+    // The door stands right of the middle, as far as the wall's left end allows, so that the clock fills the left
+    // and less bare plaster shows past the door.
+    constexpr double kDoorX = 272;
+    nearWall(cv, kRoom, 1, {kDoorX - w / 2, kTop + (onWall.y - kLintelOnWall) * s, w, onWall.h * s}, onWall,
+             {kDoorX, 200});
     develop(cv, {.vignette = .4});
   }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
