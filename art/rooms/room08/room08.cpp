@@ -376,8 +376,8 @@ void shelf(Canvas& cv, double x, double top, double w) {
 // The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.
 void wall0(Canvas& cv) {
   cabin(cv, 0);
-  dressedPorthole(cv, {110, 92}, 20, View::Sunset);
-  dressedPorthole(cv, {330, 92}, 20, View::Bridge);
+  dressedPorthole(cv, {110, 97}, 20, View::Sunset);
+  dressedPorthole(cv, {330, 97}, 20, View::Bridge);
   shipsWheel(cv, {278, 101}, 26);  // between the ribs, right of the bottle's shelf and clear of the time plate
   broom(cv, {300, 247}, 84);
   brassLamp(cv, {414, 100}, 44, -1, LampKind::SwanNeck);
@@ -838,7 +838,7 @@ void wallLight(Canvas& cv, int wall) {
     lightPool(cv, 190, 262, 150, 36, kWarmLight, .32);
     lightPool(cv, 305, 244, 48, 22, kWarmLight, .32);
   }
-  const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{390, 145}}};
+  const std::vector<Point> portholes[] = {{{110, 97}, {330, 97}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{390, 145}}};
   for (Point p : portholes[wall]) {
     lightPool(cv, p.x, p.y, 44, 40, kDusk, .26);
     lightPool(cv, p.x + 14, 262, 60, 18, kDusk, .24);

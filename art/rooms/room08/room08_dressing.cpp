@@ -471,10 +471,14 @@ void cabinRug(Canvas& cv, int wall) {
             const Color rows[] = {Color::hex(0xf0dfb0), Color::hex(0xc8902e), Color::hex(0x2e4a2a)};
             for (int i = 0; i * 16 < r.w + 16; ++i) {
               const double x = r.x + i * 16;
-              cv.fill(polygon({{x, 4}, {x + 8, h / 2}, {x, h - 4}, {x + 5, h - 4}, {x + 13, h / 2}, {x + 5, 4}}),
-                      rows[i % 3]);
+              // Softened towards the field, so the runner stays a quiet rug under the desk's and the door's spots.
+              cv.fill(polygon({{x, 6}, {x + 8, h / 2}, {x, h - 6}, {x + 5, h - 6}, {x + 13, h / 2}, {x + 5, 6}}),
+                      mix(rows[i % 3], Color::hex(0x4a6a3a), .35));
             }
-            cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0x2e4a2a), 3);
+            // A border woven in: a dark band, a cream line inside it, and the band's selvedge.
+            cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0x2e4a2a), 4);
+            cv.stroke(roundRect(r.inset(5.2), 1), Color::hex(0xe8d6a8).alpha(.7), 1);
+            cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0xc8902e).alpha(.5), .6, 1.6);
             break;
           }
         }
