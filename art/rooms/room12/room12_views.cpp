@@ -61,9 +61,22 @@ void piecePattern(Canvas& cv, Piece p, Point c, double r) {
         cv.fill(ellipse(c.x + dx * r * .25 - r * .06, c.y + dy * r * .25 - r * .06, r * .08, r * .05),
                 kHighlight.alpha(.45));
       break;
-    case Piece::kLeft:
-      for (double k : {.25, .5, .72}) cv.stroke(ellipse(c.x, c.y, r * k), ink, w);
+    case Piece::kLeft: {
+      // An ammonite pressed in the stone: one spiral coiling in, ribbed across, a fossil and not a target.
+      std::string d = "M" + std::to_string(c.x + r * .72) + " " + std::to_string(c.y);
+      for (double a = .3; a < 4 * kPi; a += .3) {
+        const double k = .72 * std::exp(-a * .14);
+        d += " L" + std::to_string(c.x + std::cos(a) * r * k) + " " + std::to_string(c.y + std::sin(a) * r * k);
+      }
+      cv.stroke(svgPath(d), ink, w);
+      for (double a = 0; a < 2 * kPi; a += .45) {
+        const double k0 = .72 * std::exp(-(a + 2 * kPi) * .14), k1 = .72 * std::exp(-a * .14);
+        cv.stroke(segment(c.x + std::cos(a) * r * k0, c.y + std::sin(a) * r * k0, c.x + std::cos(a) * r * k1 * .96,
+                          c.y + std::sin(a) * r * k1 * .96),
+                  ink.alpha(.4), w * .5);
+      }
       break;
+    }
     case Piece::kRight:
       cv.fill(ellipse(c.x, c.y, r * .16), ink);
       break;
