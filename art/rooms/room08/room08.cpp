@@ -141,7 +141,8 @@ void blockPiece(Canvas& cv, int b, Point c, double size) {
 void blockRecess(Canvas& cv, int b, Point c, double size, Color woodColor) {
   const Shape hole = blockShape(shapeOf(b), c, size);
   // A painted band round the cut in the block's own colour, over the bare wood of the tray.
-  shade(cv, blockShape(shapeOf(b), c, size * 1.14), mix(colorOf(b), woodColor, .35), {.bevel = size * .02});
+  // The band is the piece's own colour, barely softened, so that the blue tile's square reads blue and not grey.
+  shade(cv, blockShape(shapeOf(b), c, size * 1.14), mix(colorOf(b), woodColor, .1), {.bevel = size * .02});
   shade(cv, hole, darken(woodColor, .55), {.bevel = -size * .05});
   innerShadow(cv, hole, size * .07, size * .06, .75);
   cv.stroke(hole, kCream.alpha(.7), size * .025);
@@ -217,12 +218,10 @@ void lockPlate(Canvas& cv, Rect r, bool wheels) {
         wheelFace(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83}, level08::kLock.low);
         innerShadow(cv, lockWindow(c, w, h), w * .08, w * .08, .6);
       }
-      // Engraved arrows over and under each window: the wheel turns.
-      for (int dir : {-1, 1}) {
-        const double y = c.y + dir * (h * .5 + r.h * .08), a = r.w * .035;
-        shade(cv, polygon({{c.x - a, y}, {c.x + a, y}, {c.x, y + dir * a * 1.1}}), darken(kBrass, .45),
-              {.bevel = -.3 * a / 3});
-      }
+      // One small engraved up mark just over each window, inside the wheel's tap area: a tap counts the wheel up
+      // and nothing counts it down, so no mark promises that.
+      const double y = c.y - h * .5 - r.h * .035, a = r.w * .03;
+      shade(cv, polygon({{c.x - a, y}, {c.x + a, y}, {c.x, y - a * 1.1}}), darken(kBrass, .45), {.bevel = -.3 * a / 3});
     }
     const double d = r.w * .06;
     for (Point p : {Point{r.x + d, r.y + d}, Point{r.right() - d, r.y + d}, Point{r.x + d, r.bottom() - d},
@@ -377,8 +376,8 @@ void shelf(Canvas& cv, double x, double top, double w) {
 // The galley of wall 0: a high shelf with the bottle, a low shelf with the battery, a stool for the box.
 void wall0(Canvas& cv) {
   cabin(cv, 0);
-  dressedPorthole(cv, {110, 92}, 20, View::Sunset);
-  dressedPorthole(cv, {330, 92}, 20, View::Bridge);
+  dressedPorthole(cv, {110, 97}, 20, View::Sunset);
+  dressedPorthole(cv, {330, 97}, 20, View::Bridge);
   shipsWheel(cv, {278, 101}, 26);  // between the ribs, right of the bottle's shelf and clear of the time plate
   broom(cv, {300, 247}, 84);
   brassLamp(cv, {414, 100}, 44, -1, LampKind::SwanNeck);
@@ -596,7 +595,7 @@ void wall2(Canvas& cv) {
   // close-up sees it whole under the top bar.
   const Rect spot = kStoveOnWall;
   stove(cv, {spot.x + 6, spot.y + 10, spot.w - 14, spot.h - 28});
-  dressedPorthole(cv, {300, 96}, 18, View::Sunset);
+  dressedPorthole(cv, {300, 96}, 18, View::Heron);
   hangingPan(cv, {232, 96}, 52);
   // A log box by the hearth, open at the top and heaped with split logs: the hammer on the floor leans its head
   // against it.
@@ -669,9 +668,24 @@ void desk(Canvas& cv) {
     shade(cv, roundRect(hole, 1), darken(t.timber, .45), {.bevel = -.8});
     innerShadow(cv, roundRect(hole, 1), 2, 3, .6);
   }
-  // Deep in the letters' pigeonhole, in its shade, the edge of something blue.
-  cv.fill(roundRect({hx[1] + 5, holes.y + 21, 12, 5}, 1), Color::hex(0x2f5a9a, .55));
-  cv.stroke(segment(hx[1] + 6, holes.y + 21.4, hx[1] + 16, holes.y + 21.4), kHighlight.alpha(.35), .6);
+  // The tile's stand in the letters' pigeonhole: a grooved oak block on the pigeonhole's floor that the tile stands
+  // in, and that shows the tile's place once it is taken.
+  {
+    const Rect stand{182.6, 150, 8.6, 8};
+    contactShadow(cv, stand.centerX(), stand.bottom(), 6, 1.2);
+    wood(cv,
+         polygon({{stand.x + .8, stand.y},
+                  {stand.right() - .8, stand.y},
+                  {stand.right(), stand.bottom()},
+                  {stand.x, stand.bottom()}}),
+         stand, lighten(t.timber, .05), Grain::Across, .5);
+    cv.stroke(segment(stand.x + 1, stand.y + .3, stand.right() - 1, stand.y + .3), kHighlight.alpha(.5), .4);
+    cv.fill(roundRect({stand.x + 1.6, stand.y + .6, stand.w - 3.2, .9}), darken(t.timber, .5));  // the groove
+  }
+  // The pigeonholes' cornice: a cap standing proud over a cove, lit along its edge.
+  wood(cv, roundRect({cx - 39, 121.5, 84, 4}, 1), {cx - 39, 121.5, 84, 4}, darken(t.timber, .05), Grain::Across, .6);
+  cv.stroke(segment(cx - 38, 121.9, cx + 44, 121.9), kHighlight.alpha(.55), .7);
+  shadeBelow(cv, {cx - 37, 125.5, 74, 2}, .35);
   Rect body{cx - 36, 167, 72, 39};
   castShadow(cv, 1, 2, 2, .35, [&] {
     shade(cv, roundRect(body, 2), t.timber, {.bevel = 1.4},
@@ -693,6 +707,14 @@ void desk(Canvas& cv) {
   for (double x : {body.x + 4, body.right() - 8})
     wood(cv, roundRect({x, body.bottom(), 4, floor - body.bottom()}, 1), {x, body.bottom(), 4, 40}, t.timber,
          Grain::Along, .5);
+  // A shaped apron under the cupboard and a stretcher low between the legs: the stand is joinery, not sticks.
+  const Shape apron = svgPath("M" + std::to_string(body.x + 4) + " 206 L" + std::to_string(body.right() - 4) +
+                              " 206 L" + std::to_string(body.right() - 4) + " 210 Q" + std::to_string(cx) + " 215 " +
+                              std::to_string(body.x + 4) + " 210Z");
+  shade(cv, apron, darken(t.timber, .08), {.bevel = .6});
+  wood(cv, roundRect({body.x + 6, 230, body.w - 12, 2.6}, 1), {body.x + 6, 230, body.w - 12, 3}, darken(t.timber, .1),
+       Grain::Across, .4);
+  shadeBelow(cv, {body.x + 6, 232.6, body.w - 12, 2}, .3);
 }
 
 // The cabin's door out to the stern deck, painted in the boat's colours: a bottle-green leaf, framed and panelled,
@@ -735,7 +757,9 @@ void cabinDoor(Canvas& cv, Rect r) {
 void wall3(Canvas& cv) {
   cabin(cv, 3);
   // The lamp hangs left of the first rib, out of both close-ups; the door's own porthole lets in the dusk.
-  brassLamp(cv, {60, 98}, 38, -1, LampKind::Bulkhead);
+  brassLamp(cv, {60, 98}, 42, -1, LampKind::Bulkhead);
+  // The skipper's wet-weather gear on a peg between the lamp's rib and the desk, off every spot.
+  oilskin(cv, {106, 108}, 80);
   cabinRug(cv, 3);
   desk(cv);
   lockPlate(cv, kLockPlateOnWall, true);
@@ -797,13 +821,24 @@ void wallLight(Canvas& cv, int wall) {
        Paint::radial({lamps[wall].x, lamps[wall].y + 4}, 36,
                      {{0, Color::hex(0xffe2a8, .32)}, {.5, Color::hex(0xffe2a8, .1)}, {1, Color::hex(0xffe2a8, 0)}}),
        4);
+  if (wall == 3) {
+    // The bulkhead lamp by the corner: a warm fan down the planks below it and a pool on the deck at its foot, the
+    // corner past it falling into shade.
+    lightPool(cv, 52, 150, 46, 90, kWarmLight, .3);
+    haze(cv, ellipse(43, 100, 30),
+         Paint::radial({43, 100}, 30,
+                       {{0, Color::hex(0xffd890, .55)}, {.4, Color::hex(0xffd890, .2)}, {1, Color::hex(0xffd890, 0)}}),
+         3);
+    lightPool(cv, 70, 258, 70, 22, kWarmLight, .3);
+    cv.fill(roundRect({0, 60, 30, 200}), Paint::linear({0, 0}, {30, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  }
   if (wall == 2) {
     // The fire lights the hearth slab before the stove, the deck towards the cat, and the cat.
     lightPool(cv, 99, 280, 96, 18, kWarmLight, .55);
     lightPool(cv, 190, 262, 150, 36, kWarmLight, .32);
     lightPool(cv, 305, 244, 48, 22, kWarmLight, .32);
   }
-  const std::vector<Point> portholes[] = {{{110, 92}, {330, 92}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{390, 145}}};
+  const std::vector<Point> portholes[] = {{{110, 97}, {330, 97}}, {{170, 96}, {330, 96}}, {{300, 96}}, {{390, 145}}};
   for (Point p : portholes[wall]) {
     lightPool(cv, p.x, p.y, 44, 40, kDusk, .26);
     lightPool(cv, p.x + 14, 262, 60, 18, kDusk, .24);

@@ -50,6 +50,8 @@ enum class LampKind { SwanNeck, Storm, Candle, Bulkhead };
 // facing +1: the lamp hangs right of the bracket.
 void brassLamp(Canvas& cv, Point bracket, double size, int facing, LampKind kind);
 void ropeCoil(Canvas& cv, Point hook, double size);
+// An oilskin coat with its sou'wester on an oak peg, hanging `height` tall from the peg.
+void oilskin(Canvas& cv, Point peg, double height);
 // A ribbon plate hung on the planks: white china with a pierced lace rim and a painted rose, a ribbon through it.
 void lacePlate(Canvas& cv, Point centre, double radius);
 // The boat's painted water can on the deck, roses on its green side, a brass handle over its lid.

@@ -127,51 +127,102 @@ void openLock(Canvas& cv) {
   });
 }
 
-// The box open on the cabin's table, seen from a little above and in front: its raised lid beyond, hinged on the
-// back rim, the rim's top all round, the lining of the back and side walls falling to the floor, in shadow at the
-// back and under the rim. The closed box's timber, brass and lid; the tray and the bed are both this floor.
-constexpr Point kRimIn[4] = {{34, 68}, {446, 68}, {458, 300}, {22, 300}};
-constexpr Point kFloorAt[4] = {{58, 88}, {422, 88}, {440, 300}, {40, 300}};
-constexpr Rect kFloorBox{40, 88, 400, 212};
-Shape floorShape() {
-  return polygon({kFloorAt[0], kFloorAt[1], kFloorAt[2], kFloorAt[3]});
+// The box on the cabin's table, seen from a little above and in front: the rim's top all round, the lining of the
+// back and side walls falling to the floor, in shadow at the back and under the rim. The tray fills the view with
+// its lid beyond the top edge; the opened box is seen from further off, its lid raised on its hinges above the back
+// rim so that the pieces show in it where the tray took them.
+struct BoxGeometry {
+  Rect outer;        // the rim's outside
+  Point rimIn[4];    // the opening's corners on the rim's top, back left first
+  Point floorAt[4];  // the floor's corners
+  Rect floorBox;     // the floor's bounds
+};
+constexpr BoxGeometry kTrayBox{{10, 56, 460, 270},
+                               {{34, 68}, {446, 68}, {458, 300}, {22, 300}},
+                               {{58, 88}, {422, 88}, {440, 300}, {40, 300}},
+                               {40, 88, 400, 212}};
+constexpr BoxGeometry kOpenBox{{10, 150, 460, 176},
+                               {{34, 162}, {446, 162}, {458, 300}, {22, 300}},
+                               {{56, 178}, {424, 178}, {440, 300}, {40, 300}},
+                               {40, 178, 400, 122}};
+// The raised lid's inner face: wide at its hinges on the back rim, narrower at its far edge as it leans away.
+constexpr Point kLidFace[4] = {{84, 76}, {396, 76}, {428, 150}, {52, 150}};
+
+Shape floorShape(const BoxGeometry& g) {
+  return polygon({g.floorAt[0], g.floorAt[1], g.floorAt[2], g.floorAt[3]});
 }
-void boxFrame(Canvas& cv) {
+void boxFrame(Canvas& cv, const BoxGeometry& g) {
   const Theme& t = kBoatTheme;
   wood(cv, roundRect(kScreen), kScreen, darken(t.timber, .3), Grain::Across, 3);  // the table
-  // The lid stands open beyond the back rim: its inner face, its thick edge, the hinges.
-  const Rect lid{40, 20, 400, 40};
-  castShadow(cv, 0, 4, 6, .5, [&] {
-    wood(cv, roundRect(lid, 4), lid, darken(t.timber, .08), Grain::Across, 2);
-    wood(cv, roundRect({lid.x, lid.bottom() - 6, lid.w, 6}, 2), lid, lighten(t.timber, .1), Grain::Across, 1);
-  });
   // The rim's top all round the opening, lit on its far and left edges.
-  const Shape rim = roundRect({10, 56, 460, 270}, 10) + polygon({kRimIn[0], kRimIn[1], kRimIn[2], kRimIn[3]});
-  castShadow(cv, 3, 5, 6, .45, [&] { wood(cv, rim, {10, 56, 460, 270}, t.timber, Grain::Across, 3); });
+  const Shape rim = roundRect(g.outer, 10) + polygon({g.rimIn[0], g.rimIn[1], g.rimIn[2], g.rimIn[3]});
+  castShadow(cv, 3, 5, 6, .45, [&] { wood(cv, rim, g.outer, t.timber, Grain::Across, 3); });
+  cv.stroke(segment(g.outer.x + 8, g.outer.y + 1.5, g.outer.right() - 8, g.outer.y + 1.5), kHighlight.alpha(.35), 1.5);
   for (double x : {120.0, 360.0}) {
-    brass(cv, roundRect({x - 18, 52, 36, 14}, 3), 1);
-    tube(cv, segment(x - 16, 52, x + 16, 52), darken(kBrass, .2), 5);
-    for (double k : {-10.0, 10.0}) stud(cv, x + k, 60, 2.2);
+    const double y = g.outer.y - 4;
+    brass(cv, roundRect({x - 18, y, 36, 14}, 3), 1);
+    tube(cv, segment(x - 16, y, x + 16, y), darken(kBrass, .2), 5);
+    for (double k : {-10.0, 10.0}) stud(cv, x + k, y + 8, 2.2);
   }
   // The walls inside, lined in the box's darker timber; the floor goes on by the caller.
   const Color lining = darken(t.timber, .25);
-  const Shape back = polygon({kRimIn[0], kRimIn[1], kFloorAt[1], kFloorAt[0]});
-  const Shape left = polygon({kRimIn[0], kFloorAt[0], kFloorAt[3], kRimIn[3]});
-  const Shape right = polygon({kRimIn[1], kRimIn[2], kFloorAt[2], kFloorAt[1]});
-  wood(cv, back, {34, 68, 412, 20}, darken(lining, .2), Grain::Across, 0);
-  wood(cv, left, {22, 68, 36, 232}, lining, Grain::Along, 0);
-  wood(cv, right, {422, 68, 36, 232}, darken(lining, .3), Grain::Along, 0);
-  cv.fill(back, Paint::vertical({0, 68, 1, 20}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.2)}}));
+  const Point* ri = g.rimIn;
+  const Point* fa = g.floorAt;
+  const Shape back = polygon({ri[0], ri[1], fa[1], fa[0]});
+  const Shape left = polygon({ri[0], fa[0], fa[3], ri[3]});
+  const Shape right = polygon({ri[1], ri[2], fa[2], fa[1]});
+  const double depth = fa[0].y - ri[0].y;
+  wood(cv, back, {ri[0].x, ri[0].y, ri[1].x - ri[0].x, depth}, darken(lining, .2), Grain::Across, 0);
+  wood(cv, left, {ri[3].x, ri[0].y, fa[0].x - ri[3].x, ri[3].y - ri[0].y}, lining, Grain::Along, 0);
+  wood(cv, right, {fa[1].x, ri[1].y, ri[2].x - fa[1].x, ri[2].y - ri[1].y}, darken(lining, .3), Grain::Along, 0);
+  cv.fill(back, Paint::vertical({0, ri[0].y, 1, depth}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.2)}}));
 }
 // The floor's shade: deepest along the back wall and under the rim's left and right.
-void floorShade(Canvas& cv) {
-  cv.clip(floorShape(), [&] {
-    cv.fill(roundRect(kFloorBox), Paint::vertical(kFloorBox, {{0, kPlum.alpha(.5)}, {.18, kPlum.alpha(0)}}));
-    cv.fill(roundRect(kFloorBox),
-            Paint::linear({40, 0}, {440, 0},
+void floorShade(Canvas& cv, const BoxGeometry& g) {
+  const Rect& f = g.floorBox;
+  cv.clip(floorShape(g), [&] {
+    cv.fill(roundRect(f), Paint::vertical(f, {{0, kPlum.alpha(.5)}, {.18, kPlum.alpha(0)}}));
+    cv.fill(roundRect(f),
+            Paint::linear({f.x, 0}, {f.right(), 0},
                           {{0, kPlum.alpha(.3)}, {.08, kPlum.alpha(0)}, {.92, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
   });
-  cv.stroke(segment(kFloorAt[0].x, kFloorAt[0].y, kFloorAt[1].x, kFloorAt[1].y), kPlum.alpha(.6), 1.5);
+  cv.stroke(segment(g.floorAt[0].x, g.floorAt[0].y, g.floorAt[1].x, g.floorAt[1].y), kPlum.alpha(.6), 1.5);
+}
+// The lid raised on its hinges: its thick front edge lit along the top, its inner face a panel in a bevelled frame
+// seen leaning away, and in it the three sockets as the tray has them (the square left, the triangle at the top in
+// the middle, the circle right), each with its piece pressed home, foreshortened with the face.
+void raisedLid(Canvas& cv) {
+  const Theme& t = kBoatTheme;
+  const Point* l = kLidFace;
+  const Shape face = polygon({l[0], l[1], l[2], l[3]});
+  const Shape edge = polygon({{l[0].x - 4, l[0].y - 8}, {l[1].x + 4, l[1].y - 8}, l[1], l[0]});
+  castShadow(cv, 0, -3, 8, .5, [&] {
+    wood(cv, face, {l[3].x, l[0].y, l[2].x - l[3].x, l[3].y - l[0].y}, darken(t.timber, .05), Grain::Across, 2);
+    wood(cv, edge, {l[0].x - 4, l[0].y - 8, l[1].x - l[0].x + 8, 8}, lighten(t.timber, .12), Grain::Across, 1);
+  });
+  cv.stroke(segment(l[0].x - 2, l[0].y - 7, l[1].x + 2, l[1].y - 7), kHighlight.alpha(.5), 1.5);
+  // The panel's frame: a sunk field inset from the face's edges, so the lid reads as joinery, not a plank.
+  auto inset = [&](double k) {
+    const Point m{(l[0].x + l[1].x + l[2].x + l[3].x) / 4, (l[0].y + l[1].y + l[2].y + l[3].y) / 4};
+    std::vector<Point> pts;
+    for (int i = 0; i < 4; ++i) pts.push_back({m.x + (l[i].x - m.x) * k, m.y + (l[i].y - m.y) * k});
+    return polygon(pts);
+  };
+  const Color field = lighten(t.timber, .2);
+  shade(cv, inset(.9), field, {.bevel = -1.6});
+  // Light falls on the face from the cabin's lamp; its foot, at the hinges, is in the rim's shade.
+  cv.clip(face, [&] {
+    cv.fill(roundRect({40, 76, 400, 76}),
+            Paint::vertical({0, 76, 1, 76}, {{0, kHighlight.alpha(.12)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  });
+  constexpr double kFore = .78;                             // how much the leaning face shortens its sockets
+  const Point at[3] = {{240, 97}, {146, 126}, {334, 126}};  // triangle, square, circle: blocks 1, 2, 3
+  for (int b = 1; b <= 3; ++b) {
+    cv.place(at[b - 1].x, at[b - 1].y, 1, kFore, [&] {
+      blockRecess(cv, b, {0, 0}, 40, field);
+      blockPiece(cv, b, {0, 0}, 38);
+    });
+  }
 }
 void boxLight(Canvas& cv, Point pool) {
   ambient(cv, kBoatTheme.ambient);
@@ -218,11 +269,11 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kBoxSlotsBg,
       [slots](Canvas& cv) {
-        boxFrame(cv);
+        boxFrame(cv, kTrayBox);
         // The tray is the box's floor: a board of pale wood, each recess cut in its piece's own outline.
         const Color board = lighten(kBoatTheme.timber, .2);
-        wood(cv, floorShape(), kFloorBox, board, Grain::Across, 0);
-        floorShade(cv);
+        wood(cv, floorShape(kTrayBox), kTrayBox.floorBox, board, Grain::Across, 0);
+        floorShade(cv, kTrayBox);
         for (int b = 1; b <= 3; ++b) {
           const Point c{slots[b - 1]->blockAt.x + 43, slots[b - 1]->blockAt.y + 46};
           blockRecess(cv, b, c, 60, board);
@@ -233,12 +284,14 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kBoxOpenBg,
       [](Canvas& cv) {
-        boxFrame(cv);
+        boxFrame(cv, kOpenBox);
+        raisedLid(cv);
         const Color velvet = Color::hex(0xa84a42);
-        const Rect bed = kFloorBox;
-        fabric(cv, floorShape(), velvet, -2);
+        const Rect bed = kOpenBox.floorBox;
+        const Shape floor = floorShape(kOpenBox);
+        fabric(cv, floor, velvet, -2);
         // The bed is buttoned velvet: each diamond puffed and lit on its upper left, the seams sunk into buttons.
-        cv.clip(floorShape(), [&] {
+        cv.clip(floor, [&] {
           constexpr double kStep = 40;
           auto inside = [&](double x, double y, double margin) {
             return x > bed.x + margin && x < bed.right() - margin && y > bed.y + margin && y < bed.bottom() - margin;
@@ -264,25 +317,17 @@ std::vector<Picture> closeUpPictures() {
               if (inside(x, y, 4)) shade(cv, ellipse(x, y, 3.4), darken(velvet, .2), {.bevel = .8, .gloss = .4});
             }
         });
-        floorShade(cv);
-        // The bed where the flashlight lies, a torch-shaped hollow pressed into the felt along the torch's slant, so
-        // that it reads as the torch's place once the torch is taken; the three blocks sit in the board above it.
+        floorShade(cv, kOpenBox);
+        // Where the flashlight lies the felt is pressed only faintly along the torch's slant: once the torch is
+        // taken its place shows as a shallow dent in the velvet, never as a second dark thing to take.
         const Point lens{kFlashlightInBoxAt.x + 142 * kFlashlightInBoxScale,
                          kFlashlightInBoxAt.y + 50 * kFlashlightInBoxScale};
         cv.at(lens.x, lens.y, -45, kFlashlightInBoxScale, [&] {
-          const Shape hollow = roundRect({-136, -20, 148, 40}, 14) + roundRect({-40, -30, 50, 60}, 10);
-          shade(cv, hollow, Color::hex(0x6a2830), {.bevel = -6});
-          innerShadow(cv, hollow, 8, 8, .7);
+          const Shape hollow = roundRect({-136, -20, 148, 40}, 18) + roundRect({-40, -26, 50, 52}, 14);
+          softShape(cv, hollow, darken(velvet, .15).alpha(.35), 10);
+          cv.stroke(hollow, lighten(velvet, .25).alpha(.18), 3);
         });
-        const Rect board{80, 76, 320, 68};
-        castShadow(cv, 2, 3, 4, .45,
-                   [&] { wood(cv, roundRect(board, 8), board, lighten(kBoatTheme.timber, .2), Grain::Across, 2.5); });
-        for (int b = 1; b <= 3; ++b) {
-          const Point c{140.0 + (b - 1) * 100, 110};
-          blockRecess(cv, b, c, 44, lighten(kBoatTheme.timber, .2));
-          blockPiece(cv, b, c, 42);  // pressed home in its recess
-        }
-        boxLight(cv, {280, 220});
+        boxLight(cv, {260, 190});
       },
       kCloseUpLight));
   // The wheels' digits: a cream drum with the digit in the room's segmented strokes.

@@ -180,13 +180,17 @@ void brassLamp(Canvas& cv, Point bracket, double size, int facing, LampKind kind
           }
           case LampKind::Bulkhead: {
             // A tin bulkhead lamp: a hooded box on the planks, its glazed front caged by two wires.
-            metal(cv, roundRect({8, -12, 24, 30}, 3), Color::hex(0x2f5e48), 1.2);
-            metal(cv, svgPath("M6 -12 L34 -12 L30 -17 L10 -17Z"), darken(Color::hex(0x2f5e48), .2), .8);
+            // Blackened tin with a brass hood, so that it stands dark against the green planks and its lit pane
+            // shines out of it.
+            metal(cv, roundRect({8, -12, 24, 30}, 3), Color::hex(0x3a3034), 1.2);
+            brass(cv, svgPath("M6 -12 L34 -12 L30 -17 L10 -17Z"), .8);
             const Shape pane = roundRect({12, -8, 16, 20}, 2);
-            glass(cv, pane, Color::hex(0xffd488), [&] {
-              cv.fill(svgPath("M20 -4 C22.5 -1 23 3 21 6 L19 6 C17 3 17.5 -1 20 -4Z"), Color::hex(0xfff4cc));
+            glass(cv, pane, Color::hex(0xffc870), [&] {
+              softShape(cv, ellipse(20, 2, 7, 9), Color::hex(0xfff0c0, .9), 3);
+              cv.fill(svgPath("M20 -4 C22.5 -1 23 3 21 6 L19 6 C17 3 17.5 -1 20 -4Z"), Color::hex(0xfffbe8));
             });
             glow(cv, pane);
+            glow(cv, ellipse(20, 2, 9, 11));
             for (double y : {-1.0, 6.0}) cv.stroke(segment(12, y, 28, y), darken(kBrass, .2), .9);
             stud(cv, 20, 15, 1.6);
             break;
@@ -284,8 +288,16 @@ void knittedBlanket(Canvas& cv, Rect r) {
       for (double x = r.x + 1; x < r.right(); x += 2.4) cv.stroke(segment(x, r.y, x, r.bottom()), kPlum.alpha(.08), .6);
       cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
                                           {{0, kHighlight.alpha(.12)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
+      // The wool drapes: soft folds hang from the sofa's back, each a shade beside a lit ridge.
+      for (double k : {.2, .47, .76}) {
+        const double x = r.x + r.w * k;
+        softShape(cv, ellipse(x, r.y + r.h * .72, r.w * .05, r.h * .42), kPlum.alpha(.22), 2.5);
+        softShape(cv, ellipse(x - r.w * .06, r.y + r.h * .7, r.w * .03, r.h * .38), kHighlight.alpha(.14), 2);
+      }
     });
-    fabric(cv, roundRect({r.x + 1, r.y + r.h * .42, r.w - 2, 3}, 1.5), darken(wool[0], .1), 1);  // the fold
+    // The fold over the back: a rolled edge, lit on its crown with its shadow under it.
+    softShape(cv, roundRect({r.x + 1, r.y + r.h * .42 + 1.5, r.w - 2, 2.5}, 1.2), kPlum.alpha(.35), 1.5);
+    cv.stroke(segment(r.x + 2, r.y + r.h * .42 + .6, r.right() - 2, r.y + r.h * .42 + .6), kHighlight.alpha(.3), .7);
     for (double x = r.x + 3; x < r.right() - 2; x += 2.2)
       cv.stroke(segment(x, r.bottom() - 1, x + .4, r.bottom() + 3), wool[0], .8);  // the fringe
   });
@@ -459,10 +471,14 @@ void cabinRug(Canvas& cv, int wall) {
             const Color rows[] = {Color::hex(0xf0dfb0), Color::hex(0xc8902e), Color::hex(0x2e4a2a)};
             for (int i = 0; i * 16 < r.w + 16; ++i) {
               const double x = r.x + i * 16;
-              cv.fill(polygon({{x, 4}, {x + 8, h / 2}, {x, h - 4}, {x + 5, h - 4}, {x + 13, h / 2}, {x + 5, 4}}),
-                      rows[i % 3]);
+              // Softened towards the field, so the runner stays a quiet rug under the desk's and the door's spots.
+              cv.fill(polygon({{x, 6}, {x + 8, h / 2}, {x, h - 6}, {x + 5, h - 6}, {x + 13, h / 2}, {x + 5, 6}}),
+                      mix(rows[i % 3], Color::hex(0x4a6a3a), .35));
             }
-            cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0x2e4a2a), 3);
+            // A border woven in: a dark band, a cream line inside it, and the band's selvedge.
+            cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0x2e4a2a), 4);
+            cv.stroke(roundRect(r.inset(5.2), 1), Color::hex(0xe8d6a8).alpha(.7), 1);
+            cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0xc8902e).alpha(.5), .6, 1.6);
             break;
           }
         }
@@ -475,6 +491,38 @@ void cabinRug(Canvas& cv, int wall) {
       });
       cv.stroke(body, kPlum.alpha(.35), 1);
     });
+  });
+}
+
+void oilskin(Canvas& cv, Point peg, double height) {
+  const double s = height / 90;
+  const Color skin = Color::hex(0x5c5434);  // an old oilskin gone olive with tar, quieter than anything to take
+  cv.at(peg.x, peg.y, 0, s, [&] {
+    castShadow(cv, 2.5, 3.5, 4, .45, [&] {
+      // The coat hangs from its loop: shoulders falling from the peg, the body widening to a hem, a sleeve folded
+      // across the front, the seams and the fold lines shaded so the cloth reads as cloth.
+      const Shape coat = svgPath("M0 2 C-10 4 -20 10 -22 22 L-26 84 C-14 88 14 88 26 84 L22 22 C20 10 10 4 0 2Z");
+      shade(cv, coat, skin, {.bevel = 1.4, .gloss = .5});
+      cv.clip(coat, [&] {
+        for (double x : {-14.0, -3.0, 9.0, 18.0})
+          softShape(cv,
+                    svgPath("M" + std::to_string(x) + " 30 L" + std::to_string(x * 1.2) + " 88 L" +
+                            std::to_string(x * 1.2 + 3) + " 88 L" + std::to_string(x + 2) + " 30Z"),
+                    kPlum.alpha(.22), 2);
+        cv.fill(roundRect({-30, 0, 16, 90}),
+                Paint::linear({-30, 0}, {-14, 0}, {{0, kHighlight.alpha(.18)}, {1, kHighlight.alpha(0)}}));
+      });
+      const Shape sleeve = svgPath("M-18 24 C-20 40 -16 56 -4 62 L2 56 C-8 50 -10 38 -9 26Z");
+      shade(cv, sleeve, darken(skin, .08), {.bevel = 1});
+      cv.stroke(segment(1, 8, 1, 84), darken(skin, .4).alpha(.7), 1.2);  // the front's edge
+      for (double y : {24.0, 42.0, 60.0}) stud(cv, 4, y, 1.6, Color::hex(0x4a3a2a));
+      // The sou'wester hung over the coat's loop: a round crown and the long brim at the back.
+      shade(cv, ellipse(0, 2, 17, 5), darken(skin, .15), {.bevel = .8});
+      shade(cv, svgPath("M-10 2 C-10 -10 10 -10 10 2Z"), skin, {.bevel = 1, .gloss = .5});
+      cv.stroke(svgPath("M-9 0 C-4 2 4 2 9 0"), darken(skin, .35), .9);
+    });
+    // The peg: a turned oak pin out of the plank.
+    shade(cv, ellipse(0, -6, 3.2), Color::hex(0x7a5232), {.bevel = .8});
   });
 }
 

@@ -173,9 +173,17 @@ void paperSheet(Canvas& cv) {
 
 // The digits that the light brings out in the blank windows, in the light's blue ink.
 void lightDigits(Canvas& cv) {
+  // Each digit stands well inside its window's arch, and the torch's light pools round it: brightest on the ink,
+  // falling off to the window's rim, so that it reads as ink the beam brings out, not as paint on the paper.
   for (int i = 0; i < 2; ++i) {
-    softShape(cv, paperWindow(i), Color::hex(0xfff2b0, .35), 6);
-    segmentDigit(cv, windowCentre(i), kPaperDigitHeight, segmentsOf(kLock.code[i]), Color::hex(0x2f7ab0));
+    const Point c = windowCentre(i);
+    cv.clip(paperWindow(i), [&] {
+      cv.fill(paperWindow(i),
+              Paint::radial(
+                  {c.x, c.y - 4}, kPaperDigitHeight * .75,
+                  {{0, Color::hex(0xfff6c8, .7)}, {.6, Color::hex(0xfff0b0, .35)}, {1, Color::hex(0xfff0b0, 0)}}));
+      segmentDigit(cv, {c.x, c.y + 2}, kPaperDigitHeight * .74, segmentsOf(kLock.code[i]), Color::hex(0x2a6aa0));
+    });
   }
 }
 

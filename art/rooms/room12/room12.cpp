@@ -100,7 +100,14 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
         const Color c = rings[rng.below(3)];
         fabric(cv, ellipse(w / 2, h / 2, w / 2 * k, h / 2 * k), c, .5);
         cv.stroke(ellipse(w / 2, h / 2, w / 2 * k - 1.2, h / 2 * k - 1.2), darken(c, .25).alpha(.5), .7, 1.4);
+        // The plait: each braid's strands lit where they cross over, in short ticks along the ring.
+        const double mid = w / 2 * (k - .03), midH = h / 2 * (k - .03);
+        cv.stroke(ellipse(w / 2, h / 2, mid, midH), lighten(c, .3).alpha(.45), 1.8, 1.6);
+        cv.stroke(ellipse(w / 2, h / 2, mid - 1.1, midH - 1.1), darken(c, .3).alpha(.35), .8, 1.6);
       }
+      // The outer braid, darker and whipped, the rug's border.
+      cv.stroke(ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2), darken(t.cloth, .25), 3);
+      cv.stroke(ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2), lighten(t.cloth, .2).alpha(.5), 2, 1.4);
       cv.stroke(ellipse(w / 2, h / 2, w / 2 - .8, h / 2 - .8), darken(t.floorAlt, .3), 1.2);
     });
   });
@@ -344,8 +351,9 @@ void fireplace(Canvas& cv, Rect r) {
           roundRect(ret),
           Paint::vertical(ret, {{0, kPlum.alpha(.5)}, {.5, kPlum.alpha(side < 0 ? .15 : .35)}, {1, kPlum.alpha(.2)}}));
     });
+    // The arris where the face turns into its return: a dark joint on both sides, so no pale line runs down it.
     cv.stroke(segment(side < 0 ? r.x : r.right(), r.y, side < 0 ? r.x : r.right(), r.bottom()),
-              side < 0 ? kHighlight.alpha(.3) : kPlum.alpha(.5), 1);
+              kPlum.alpha(side < 0 ? .3 : .5), 1);
   }
   const Rect opening{r.x + 14, r.bottom() - 62, r.w - 28, 62};
   cv.fill(arch(opening, 6), Color::hex(0x2a1a18));
@@ -468,13 +476,21 @@ void fireplace(Canvas& cv, Rect r) {
       cv,
       polygon({{r.x - 16, hy + hd}, {r.right() + 16, hy + hd}, {r.right() + 14, hy + hd + 3}, {r.x - 14, hy + hd + 3}}),
       kPlum.alpha(.5), 2);
-  shade(cv, hearth, Color::hex(0x9a8a78), {.bevel = .6});
+  const Color stone = Color::hex(0x8a7a6a);
+  shade(cv, hearth, stone, {.bevel = .6});
   cv.clip(hearth, [&] {
-    for (double k : {.3, .62}) {
+    // Worn flags of different sizes, each a shade of its own, the fire's glow warmest in the middle before it.
+    double x0 = r.x - 16;
+    for (double k : {.17, .41, .63, .86, 1.1}) {
       const double x = r.x - 10 + (r.w + 20) * k;
-      cv.stroke(segment(x, hy - 1, x + (k - .5) * 14, hy + hd), darken(Color::hex(0x9a8a78), .35), .6);
+      const Shape flag =
+          polygon({{x0 + 3, hy - 1}, {x, hy - 1}, {x + (k - .5) * 14, hy + hd}, {x0 + (k - .7) * 14, hy + hd}});
+      cv.fill(flag, mix(stone, darken(stone, .2), cv.rng().uniform()).alpha(.6));
+      cv.stroke(segment(x, hy - 1, x + (k - .5) * 14, hy + hd), darken(stone, .4), .7);
+      x0 = x;
     }
-    cv.fill(hearth, Paint::vertical({0, hy, 1, hd}, {{0, kPlum.alpha(.3)}, {1, Color::hex(0xffb070, .25)}}));
+    cv.fill(hearth, Paint::vertical({0, hy, 1, hd}, {{0, kPlum.alpha(.35)}, {1, Color::hex(0xffb070, .2)}}));
+    softShape(cv, ellipse(r.centerX(), hy + 2, r.w * .35, 5), Color::hex(0xffa050, .35), 4);
   });
   cv.fill(
       polygon(
@@ -545,8 +561,8 @@ void baizeBoard(Canvas& cv, Rect r) {
     for (double y : {r.y + 2, r.bottom() - 2}) stud(cv, x, y, .9);
   for (auto [dx, dy] : {std::pair{.22, .3}, std::pair{.7, .22}, std::pair{.3, .78}}) {
     const double x = r.x + r.w * dx, y = r.y + r.h * dy;
-    cv.stroke(segment(x, y, x + 1.2, y + 1.6), kSteel.alpha(.7), .5);
-    cv.fill(ellipse(x, y, .8), Color::hex(0xb8423a, .8));  // a pin's glass head
+    cv.stroke(segment(x, y, x + 1.2, y + 1.6), kSteel.alpha(.5), .5);
+    cv.fill(ellipse(x, y, .7), darken(kBrass, .3).alpha(.7));  // a plain pin, dull beside the scissors
   }
 }
 
@@ -841,7 +857,8 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{lx - 10, ly + 14}, {lx + 10, ly + 14}, {lx + 58, 236}, {lx - 80, 236}}), cream, .3, 14);
   }
   if (wall == 2) {
-    lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .35);  // the fire's glow on the hearth and the tiles
+    lightPool(cv, 208, 250, 110, 26, Color::hex(0xffa860), .5);   // the fire's glow on the hearth and the tiles
+    lightPool(cv, 208, 200, 60, 60, Color::hex(0xffa860), .3);    // and up the breast round the opening
     lightPool(cv, 200, 274, 150, 40, Color::hex(0xfff0dc), .28);  // and further out, on the rug
     lightPool(cv, 347, 186, 52, 42, cream, .4);                   // the bench lamp on the plaster and the rack
   }
@@ -853,7 +870,7 @@ void wallLight(Canvas& cv, int wall) {
        {407, 170, 22, 20, .6},
        {85, 170, 45, 80, .3},
        {392, 244, 28, 34, .3},
-       {163, 160, 36, 64, .3},          // the way out, in a light of its own
+       {163, 160, 40, 72, .45},         // the way out, in a light of its own
        {163, 244, 34, 8, .45, cream}},  // and the stairs' light spilling from under it on the tiles
       {{347, 204, 60, 32, .4, kLamplight}, {400, 216, 40, 26, .5}},
       {{244, 204, 44, 30, .45}},

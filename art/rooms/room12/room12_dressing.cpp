@@ -41,7 +41,18 @@ void leatherApron(Canvas& cv, Rect r) {
         shade(cv, pocket, darken(kLeather, .08), {.bevel = .8});
         cv.stroke(pocket, lighten(kLeather, .3).alpha(.55), .5, 1.4);
         tube(cv, segment(24, 46, 26, 54), Color::hex(0x8a6a30), 1.4);
+        // Worn leather: the lamp's sheen on the bib, scuffs where the bench rubs, the skirt falling into shade.
+        softShape(cv, ellipse(15, 24, 6, 9), kHighlight.alpha(.18), 3);
+        for (Point p : {Point{8, 70}, Point{30, 72}, Point{20, 42}})
+          softShape(cv, ellipse(p.x, p.y, 3, 1.6), lighten(kLeather, .25).alpha(.3), 1);
+        cv.fill(roundRect({0, 40, 40, 42}),
+                Paint::vertical({0, 40, 1, 42}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
       });
+      // The saddler's stitching round its edge.
+      cv.stroke(
+          svgPath("M 13.4 15.5 L 26.6 15.5 L 28.6 35.2 Q 36.4 37.2 36.5 44 L 34.6 76.6 Q 20 79.4 5.4 76.6 L 3.5 44 "
+                  "Q 3.6 37.2 11.4 35.2 Z"),
+          lighten(kLeather, .35).alpha(.55), .45, 1.2);
       // The ties hang loose from the waist, each ending in a knot.
       for (const char* tie : {"M 3 42 Q -2 52 2 62", "M 37 42 Q 42 52 38 60"})
         tube(cv, svgPath(tie), darken(kLeather, .2), 1.6);
@@ -162,7 +173,7 @@ void toolRack(Canvas& cv, Rect r) {
       wood(cv, roundRect(board, 2), board, kCottageTheme.timber, Grain::Across, 1);
       // Each hook holds a different tool: pliers, a file, tweezers, a screwdriver and a pair of callipers.
       for (double x : {12.0, 34.0, 55.0, 76.0, 97.0}) shade(cv, ellipse(x, 7, 1.6), kBrass, {.bevel = .4});
-      const Color steel = kSteel, grip = Color::hex(0x8a3b2f);
+      const Color steel = darken(kSteel, .25), grip = Color::hex(0x5e4a3e);  // dull, unlike the scissors' bright bows
       tube(cv, segment(9, 10, 11, 32), steel, 2.2);
       tube(cv, segment(15, 10, 13, 32), steel, 2.2);
       tube(cv, segment(11, 32, 8, 48), grip, 3.2);
@@ -189,7 +200,7 @@ void toolRack(Canvas& cv, Rect r) {
     });
     // The rack recedes into the plaster's shade, dull and low in contrast, so that the scissors below are the one
     // bright tool on the wall and nothing here reads as a thing to take.
-    softShape(cv, roundRect({2, 4, 106, 46}, 6), mix(kCottageTheme.wall, kPlum, .45).alpha(.55), 5);
+    softShape(cv, roundRect({2, 4, 106, 46}, 6), mix(kCottageTheme.wall, kPlum, .45).alpha(.7), 5);
   });
 }
 
@@ -270,10 +281,17 @@ void herbBunch(Canvas& cv, Rect r) {
         const double a = -.55 + i * .14, len = rng.uniform(28, 36);
         const double ex = 15 + std::sin(a) * len, ey = 14 + std::cos(a) * len;
         cv.stroke(segment(15, 13, ex, ey), darken(stem, .1), .7);
-        for (double k = .35; k < 1; k += .16) {
+        // Pointed leaves set alternately along each hanging stem, drooping with it: a sprig, not a bunch of fruit.
+        const double down = 180 - a * 57.2958;
+        int side = i % 2 ? 1 : -1;
+        for (double k = .3; k < 1; k += .14, side = -side) {
           const double lx = 15 + (ex - 15) * k, ly = 14 + (ey - 14) * k;
-          shade(cv, ellipse(lx + rng.uniform(-1.6, 1.6), ly, 1.5, 2.6), mix(leaf, darken(leaf, .35), rng.uniform()),
-                {.bevel = .3});
+          const Color c = mix(leaf, darken(leaf, .35), rng.uniform());
+          cv.at(lx, ly, down + side * rng.uniform(30, 50), rng.uniform(.8, 1.1), [&] {
+            const Shape blade = svgPath("M0 0 Q2 -2.6 0 -6.4 Q-2 -2.6 0 0Z");
+            shade(cv, blade, c, {.bevel = .25});
+            cv.stroke(segment(0, -.4, 0, -5.6), lighten(c, .3).alpha(.5), .25);  // the midrib
+          });
         }
       }
       shade(cv, roundRect({12, 11, 6, 4}, 1.5), Color::hex(0xc8b088), {.bevel = .4});  // the tie round the stems

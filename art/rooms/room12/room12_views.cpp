@@ -8,6 +8,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "kit/warp.h"
 #include "props/items.h"
 #include "props/lock.h"
 #include "props/word_lock.h"
@@ -48,17 +49,34 @@ void piecePattern(Canvas& cv, Piece p, Point c, double r) {
   const double w = r * .07;
   switch (p) {
     case Piece::kUp:
-      for (int i = -2; i <= 2; i++)
-        for (int j = -1; j <= 2; j++)
-          if (std::abs(i) <= j + 1) cv.fill(ellipse(c.x + i * r * .25, c.y + j * r * .25, r * .06), ink);
+      // An incised line following the edge: a border, not a count of anything.
+      cv.stroke(pieceShape(p, {c.x, c.y + r * .08}, r * .6), ink, w);
       break;
     case Piece::kDown:
-      for (int i = -2; i <= 2; i++)
-        cv.stroke(segment(c.x - r * .6, c.y + i * r * .27, c.x + r * .6, c.y + i * r * .27), ink, w);
+      // A little casement painted on the tile: a frame round four panes, the cottage's own windows.
+      cv.stroke(roundRect({c.x - r * .5, c.y - r * .5, r, r}, r * .06), ink, w * 1.2);
+      cv.stroke(segment(c.x, c.y - r * .5, c.x, c.y + r * .5), ink, w);
+      cv.stroke(segment(c.x - r * .5, c.y, c.x + r * .5, c.y), ink, w);
+      for (auto [dx, dy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{1, 1}})
+        cv.fill(ellipse(c.x + dx * r * .25 - r * .06, c.y + dy * r * .25 - r * .06, r * .08, r * .05),
+                kHighlight.alpha(.45));
       break;
-    case Piece::kLeft:
-      for (double k : {.25, .5, .72}) cv.stroke(ellipse(c.x, c.y, r * k), ink, w);
+    case Piece::kLeft: {
+      // An ammonite pressed in the stone: one spiral coiling in, ribbed across, a fossil and not a target.
+      std::string d = "M" + std::to_string(c.x + r * .72) + " " + std::to_string(c.y);
+      for (double a = .3; a < 4 * kPi; a += .3) {
+        const double k = .72 * std::exp(-a * .14);
+        d += " L" + std::to_string(c.x + std::cos(a) * r * k) + " " + std::to_string(c.y + std::sin(a) * r * k);
+      }
+      cv.stroke(svgPath(d), ink, w);
+      for (double a = 0; a < 2 * kPi; a += .45) {
+        const double k0 = .72 * std::exp(-(a + 2 * kPi) * .14), k1 = .72 * std::exp(-a * .14);
+        cv.stroke(segment(c.x + std::cos(a) * r * k0, c.y + std::sin(a) * r * k0, c.x + std::cos(a) * r * k1 * .96,
+                          c.y + std::sin(a) * r * k1 * .96),
+                  ink.alpha(.4), w * .5);
+      }
       break;
+    }
     case Piece::kRight:
       cv.fill(ellipse(c.x, c.y, r * .16), ink);
       break;
@@ -111,7 +129,9 @@ std::function<void(Canvas&)> shadowed(std::function<void(Canvas&)> paint) {
 // The drawer's lock plate round the wheels' windows, in the close-up's units.
 constexpr Rect kLockPlate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26, 70 + 76};
 
-constexpr Rect kChest{106, 84, 298, 222};  // clear of the back button with a margin
+// Tall and narrow as it stands on the wall: its top board below the time plate, the carcass framing the one deep
+// drawer and running on below the frame's foot, clear of the back button and of the corner badges.
+constexpr Rect kChest{130, 84, 240, 262};
 void chestNear(Canvas& cv) {
   const Theme& t = kCottageTheme;
   plasterGround(cv, -100, -100);  // the chest stands below the rail, between posts
@@ -130,9 +150,11 @@ void chestNear(Canvas& cv) {
 void drawerFront(Canvas& cv) {
   const Theme& t = kCottageTheme;
   chestNear(cv);
-  const Rect front{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 48};
+  const Rect front{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 24};
   shade(cv, roundRect(front.inset(-3), 4), darken(t.timber, .4), {.bevel = -1.5});
   wood(cv, roundRect(front, 4), front, lighten(t.timber, .1), Grain::Across, 3);
+  cv.stroke(roundRect(front.inset(8), 3), darken(t.timber, .3).alpha(.6), 1.4);  // the drawer's fielded panel
+  cv.stroke(roundRect(front.inset(9.5), 3), lighten(t.timber, .3).alpha(.35), .8);
   lockPlate(cv);
   // Old brass near: darker towards its edges, where hands have not polished it.
   const Rect plate = kLockPlate;
@@ -146,32 +168,35 @@ void drawerFront(Canvas& cv) {
 void drawerOpen(Canvas& cv) {
   const Theme& t = kCottageTheme;
   chestNear(cv);
-  const Rect hole{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 48};
+  const Rect hole{kChest.x + 16, kChest.y + 24, kChest.w - 32, kChest.h - 24};
   shade(cv, roundRect(hole.inset(-3), 4), darken(t.timber, .4), {.bevel = -1.5});
   cv.fill(roundRect(hole, 3), Color::hex(0x24160f));
   innerShadow(cv, roundRect(hole, 3), 10, 12, .8);
   const double cx = kChest.centerX();
-  auto at = [cx](double dx, double y) { return Point{cx + dx, y}; };
-  contactShadow(cv, cx, 306, 150, 6);
+  // The drawer is as narrow as its chest: a little wider than the hole it comes out of, as it is nearer.
+  constexpr double kW = .82;
+  auto at = [cx](double dx, double y) { return Point{cx + dx * kW, y}; };
+  contactShadow(cv, cx, 306, 150 * kW, 6);
   castShadow(cv, 3, 6, 8, .5, [&] {
     const Color side = darken(t.timber, .05), inner = lighten(t.timber, .08);
     // The side boards: their inner faces between the top edge and the bed, widening as they come near.
     for (double k : {-1.0, 1.0}) {
       const Shape face = polygon({at(k * 124, 128), at(k * 142, 256), at(k * 126, 256), at(k * 114, 146)});
-      wood(cv, face, {cx - 145, 128, 290, 128}, k < 0 ? inner : darken(inner, .15), Grain::Along, .6);
+      wood(cv, face, {cx - 145 * kW, 128, 290 * kW, 128}, k < 0 ? inner : darken(inner, .15), Grain::Along, .6);
       const Shape edge = polygon({at(k * 124, 128), at(k * 129, 128), at(k * 148, 256), at(k * 142, 256)});
-      wood(cv, edge, {cx - 150, 128, 300, 128}, lighten(side, .2), Grain::Along, .4);
+      wood(cv, edge, {cx - 150 * kW, 128, 300 * kW, 128}, lighten(side, .2), Grain::Along, .4);
     }
     // The back board's inner face, and its top edge.
     const Shape back = polygon({at(-124, 128), at(124, 128), at(114, 146), at(-114, 146)});
-    wood(cv, back, {cx - 124, 128, 248, 18}, darken(inner, .08), Grain::Across, .6);
-    wood(cv, roundRect({cx - 126, 125, 252, 4}, 1), {cx - 126, 125, 252, 4}, lighten(side, .2), Grain::Across, .4);
+    const Rect backTop{cx - 126 * kW, 125, 252 * kW, 4};
+    wood(cv, back, {cx - 124 * kW, 128, 248 * kW, 18}, darken(inner, .08), Grain::Across, .6);
+    wood(cv, roundRect(backTop, 1), backTop, lighten(side, .2), Grain::Across, .4);
     // The bed: green baize, shaded under the back and the sides.
     const Shape bed = polygon({at(-114, 146), at(114, 146), at(126, 256), at(-126, 256)});
     fabric(cv, bed, t.accent, -1);
     innerShadow(cv, bed, 8, 8, .55);
     // The front board: its top edge, then its face with the lock's plate, the wheels at one, three, five, nought.
-    const Rect front{cx - 150, 256, 300, 46};
+    const Rect front{cx - 150 * kW, 256, 300 * kW, 46};
     wood(cv, roundRect({front.x, front.y - 3, front.w, 6}, 1.5), front, lighten(side, .22), Grain::Across, .5);
     wood(cv, roundRect({front.x, front.y + 2, front.w, front.h - 2}, 3), front, lighten(t.timber, .1), Grain::Across,
          2);
@@ -238,16 +263,22 @@ void bookOpen(Canvas& cv) {
   for (double x : {28.0, 96.0}) cv.stroke(roundRect({x, 40, 56, 104}, 1), darken(kCream, .3).alpha(.6), .6);
   for (double y = 50; y < 140; y += 8)
     for (double x : {32.0, 100.0})
-      if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16))
-        cv.stroke(segment(x + (y == 50 ? 10 : 0), y, x + 48 - (static_cast<int>(y) % 24 == 2 ? 14 : 0), y),
-                  darken(kCream, .45), 1);
-  shade(cv, roundRect({100, 45, 8, 9}, 1), Color::hex(0x9a3a30), {.bevel = .4});  // the capital of the right page
+      if (!(x < 90 && y > niche.y - 16 && y < niche.y + 16)) {
+        // A line of faded handwriting: a pen's small loops, not a ruled bar.
+        const double x0 = x + (y == 50 ? 10 : 0), x1 = x + 48 - (static_cast<int>(y) % 24 == 2 ? 14 : 0);
+        std::string d = "M" + std::to_string(x0) + " " + std::to_string(y);
+        for (double px = x0; px < x1 - 2; px += 3)
+          d += " Q" + std::to_string(px + 1.5) + " " + std::to_string(y - 2.2 + (static_cast<int>(px) % 7) * .2) + " " +
+               std::to_string(px + 3) + " " + std::to_string(y);
+        cv.stroke(svgPath(d), Color::hex(0x6a5040, .7), .6);
+      }
   pieceHollow(cv, Piece::kUp, niche, kPieceRadius * kStoneInBookScale * 1.3, Color::hex(0xe4d4b0));
 }
 
 void ball(Canvas& cv) {
+  // The ball fills its picture, so that where it lies on the wall it is a ball and not a speck.
   const Point c{90, 92};
-  const double r = 64;
+  const double r = 82;
   const Color patches[] = {Color::hex(0x2f6470), Color::hex(0xd8b25a), Color::hex(0x8a3b2f)};
   shade(cv, ellipse(c.x, c.y, r), patches[0], {.bevel = 3});
   cv.clip(ellipse(c.x, c.y, r), [&] {
@@ -268,6 +299,11 @@ void ball(Canvas& cv) {
   cv.stroke(ellipse(c.x, c.y, r - 3), darken(patches[2], .25), 7);
   cv.stroke(ellipse(c.x, c.y, r - 1.5), lighten(patches[2], .2).alpha(.5), 1.2);
   cv.stroke(ellipse(c.x, c.y, r - 3), kCream.alpha(.75), 1, 2.5);
+  // Its roundness: the far side turning away into shade, a glint where the lamp catches the crown.
+  cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .3, c.y - r * .35}, r * 1.45,
+                                              {{0, kHighlight.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.5)}}));
+  softShape(cv, ellipse(c.x - r * .36, c.y - r * .4, r * .2, r * .13), kHighlight.alpha(.7), 4);
+  cv.fill(ellipse(c.x - r * .4, c.y - r * .44, r * .07, r * .045), kHighlight.alpha(.9));
 }
 
 }  // namespace
@@ -403,7 +439,9 @@ void lockWheels(Canvas& cv) {
 void boxLid(Canvas& cv, Rect lid) {
   const Theme& t = kCottageTheme;
   wood(cv, roundRect(lid, 10), lid, lighten(t.timber, .12), Grain::Across, 4);
-  cv.stroke(roundRect(lid.inset(12), 6), kBrass.alpha(.8), 3);
+  // The inlaid brass line runs closer to the lid's far edge, so the lid keeps a margin under the time plate and the
+  // line still clears the triangle's hollow.
+  cv.stroke(roundRect({lid.x + 12, lid.y + 6, lid.w - 24, lid.h - 18}, 6), kBrass.alpha(.8), 3);
   for (auto [h, p] : {std::pair{&kHollowUp, Piece::kUp}, std::pair{&kHollowDown, Piece::kDown},
                       std::pair{&kHollowLeft, Piece::kLeft}, std::pair{&kHollowRight, Piece::kRight}}) {
     const Point c{(h->spot.x1 + h->spot.x2) / 2, (h->spot.y1 + h->spot.y2) / 2};
@@ -411,27 +449,37 @@ void boxLid(Canvas& cv, Rect lid) {
   }
 }
 
-constexpr Rect kLid{96, 66, 306, 204};
+constexpr Rect kLid{96, 72, 306, 198};
 
-// The box seen from above and a little in front: the carved lid, its edge, and the front with a tooled border,
-// dovetailed corners, brass corner caps and the hasp hanging from the lid, on two bun feet.
+// The box seen from above and a little in front, as it stands on the bench: the carved lid is its top, receding
+// to the back so that it reads as the box's own lid and the one thing to tap, its hollows plain on it; below it the
+// lid's edge and the front with a tooled border, dovetailed corners, brass corner caps and the hasp, on bun feet.
 void box(Canvas& cv) {
   const Theme& t = kCottageTheme;
   const Color walnut = darken(t.timber, .1);
-  for (double x : {30.0, 150.0}) shade(cv, ellipse(x, 160, 8, 4), darken(walnut, .3), {.bevel = .6});
-  const Rect front{16, 112, 148, 46};
+  contactShadow(cv, 90, 158, 74, 5);
+  for (double x : {30.0, 150.0}) shade(cv, ellipse(x, 156, 8, 4), darken(walnut, .3), {.bevel = .6});
+  const Rect front{18, 104, 144, 50};
   wood(cv, roundRect(front, 4), front, walnut, Grain::Across, 2);
   cv.stroke(roundRect(front.inset(6), 2), darken(walnut, .5).alpha(.7), 1.4);
   cv.stroke(roundRect(front.inset(7.2), 2), lighten(walnut, .3).alpha(.35), .7);
   for (double y = front.y + 4; y < front.bottom() - 4; y += 9)
     for (double x : {front.x, front.right() - 5})
       shade(cv, polygon({{x, y}, {x + 5, y + 1}, {x + 5, y + 6}, {x, y + 7}}), lighten(walnut, .12), {.bevel = .4});
+  cv.fill(roundRect(front), Paint::vertical(front, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
   shadeBelow(cv, {front.x + 2, front.y, front.w - 4, 8}, .45);  // under the lid's overhang
-  // The lid: its carved top, and its edge standing proud of the front.
-  const Rect edge{14, 106, 152, 10};
+  // The lid's edge standing proud of the front, lit along its top where it meets the lid's face.
+  const Rect edge{14, 94, 152, 11};
   wood(cv, roundRect(edge, 3), edge, lighten(walnut, .05), Grain::Across, 1.4);
-  fitCentered(cv, kLid, {14, 24, 152, 86}, [&] { boxLid(cv, kLid); });
-  // Brass caps on the lid's corners and the front's, each an L of sheet brass with a pin.
+  cv.stroke(segment(edge.x + 3, edge.y + 1, edge.right() - 3, edge.y + 1), kHighlight.alpha(.55), 1.2);
+  // The lid's face, painted as in its close-up and laid back in perspective onto the box's top.
+  const Point a{32, 26}, b{148, 26}, c{166, 95}, d{14, 95};
+  warpInto(cv, a, b, c, d, kLid.w, kLid.h, [&] { cv.place(-kLid.x, -kLid.y, 1, 1, [&] { boxLid(cv, kLid); }); });
+  cv.clip(polygon({a, b, c, d}), [&] {
+    cv.fill(roundRect({14, 26, 152, 69}),
+            Paint::vertical({0, 26, 1, 69}, {{0, kPlum.alpha(.25)}, {.5, kPlum.alpha(0)}, {1, kHighlight.alpha(.12)}}));
+  });
+  // Brass caps on the front's corners, each an L of sheet brass with a pin.
   auto corner = [&](double x, double y, double sx, double sy) {
     brushedBrass(cv,
                  polygon({{x, y},
@@ -443,18 +491,16 @@ void box(Canvas& cv) {
                  .5);
     stud(cv, x + sx * 2.4, y + sy * 2.4, .9);
   };
-  corner(14, 24, 1, 1);
-  corner(166, 24, -1, 1);
-  corner(14, 116, 1, -1);
-  corner(166, 116, -1, -1);
-  corner(16, 158, 1, -1);
-  corner(164, 158, -1, -1);
+  corner(14, 94, 1, 1);
+  corner(166, 94, -1, 1);
+  corner(18, 154, 1, -1);
+  corner(162, 154, -1, -1);
   // The catch: a hinged brass strap from the lid's edge, held by a turn button on the front; no keyhole.
   castShadow(cv, .8, 1.4, 1.2, .45, [&] {
-    brushedBrass(cv, roundRect({84, 104, 12, 6}, 2), .4);
-    brushedBrass(cv, roundRect({84.5, 110, 11, 16}, 3), .7);
-    brushedBrass(cv, roundRect({82, 124, 16, 5}, 2.5), .6);
-    stud(cv, 90, 126.5, 1.6);
+    brushedBrass(cv, roundRect({84, 94, 12, 6}, 2), .4);
+    brushedBrass(cv, roundRect({84.5, 100, 11, 16}, 3), .7);
+    brushedBrass(cv, roundRect({82, 114, 16, 5}, 2.5), .6);
+    stud(cv, 90, 116.5, 1.6);
   });
 }
 
@@ -496,10 +542,18 @@ std::vector<Picture> viewPictures() {
                        key(cv, {20, 22, 140, 140}, KeyStyle::Trefoil);
                      }),
                      kItemLight));
-  all.push_back(item(kPictures, kBigScissors, shadowed([](Canvas& cv) {
-                       scissors(cv, {22, 24, 138, 138});
-                     }),
-                     kItemLight));
+  all.push_back(item(
+      kPictures, kBigScissors, shadowed([](Canvas& cv) {
+        // The scissors fill their picture and carry a pale rim, so that on the green baize
+        // where they lie on the wall they read at a glance.
+        const Rect r{6, 6, 168, 168};
+        silhouette(cv, kCream.alpha(.8), [&] {
+          for (auto [dx, dy] : {std::pair{-2.5, 0.0}, std::pair{2.5, 0.0}, std::pair{0.0, -2.5}, std::pair{0.0, 2.5}})
+            scissors(cv, {r.x + dx, r.y + dy, r.w, r.h});
+        });
+        scissors(cv, r);
+      }),
+      kItemLight));
 
   all.push_back(closeUp(
       kPictures, kClockBg,
@@ -536,7 +590,11 @@ std::vector<Picture> viewPictures() {
     // the clock's hood whole beside it clear of the corner badge, its trunk going out at the foot of the picture.
     constexpr double kTop = 72, kLintelOnWall = 93, kFootOnWall = 241;
     const double s = (316 - kTop) / (kFootOnWall - kLintelOnWall), w = onWall.w * s;
-    nearWall(cv, kRoom, 1, {240 - w / 2, kTop + (onWall.y - kLintelOnWall) * s, w, onWall.h * s}, onWall, {240, 200});
+    // The door stands right of the middle, as far as the wall's left end allows, so that the clock fills the left
+    // and less bare plaster shows past the door.
+    constexpr double kDoorX = 272;
+    nearWall(cv, kRoom, 1, {kDoorX - w / 2, kTop + (onWall.y - kLintelOnWall) * s, w, onWall.h * s}, onWall,
+             {kDoorX, 200});
     develop(cv, {.vignette = .4});
   }));
   all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
