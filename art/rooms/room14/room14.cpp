@@ -462,6 +462,15 @@ void barberMirror(Canvas& cv, Rect spot) {
         cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
       });
     });
+    // The six buttons painted on the glass, gilt where the close-up shows them lit, over the steam as it shows them.
+    cv.later([&cv] {
+      for (int i = 0; i < 6; ++i) {
+        const double x = 26 + 20 * (1 + 2 * (2 - i % 3)) / 6.0, y = i < 3 ? 30.2 : 36.1;
+        const bool lit = kPanelLock.code[i] == 1;
+        cv.fill(ellipse(x, y, 2.1), kChrome);
+        cv.fill(ellipse(x, y, 1.5), lit ? Color::hex(0xffd878) : Color::hex(0x3a2c30));
+      }
+    });
     cv.clip(ellipseIn(g), [&] {
       cv.fill(polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), kHighlight.alpha(.35));
       cv.fill(polygon({{30, 52}, {54, 24}, {57, 28}, {34, 55}}), kHighlight.alpha(.2));
@@ -663,23 +672,33 @@ void stationShelf(Canvas& cv, Rect r) {
   });
 }
 
-// The price board by the towel rail: a walnut frame on two chrome screws round a dark green board painted with a
-// gilt border and a chalk garland; nothing on it reads as words or figures.
+// The board by the towel rail: a walnut frame on two chrome screws round a dark green board with a gilt border and
+// a chalk barber's pole; nothing on it reads as words or figures.
 void priceBoard(Canvas& cv, Rect r) {
   cv.fit(r, 70, 48, [&] {
     castShadow(cv, 1.5, 3, 3, .4, [&] {
       wood(cv, roundRect({0, 0, 70, 48}, 2), {0, 0, 70, 48}, kWalnut, Grain::Across);
     });
     shade(cv, roundRect({4, 4, 62, 40}, 1), Color::hex(0x24423c), {.bevel = -.8, .outline = false});
-    // Painted, not written: a gilt border and a chalk garland of leaves looping across the board, nothing that reads
-    // as words, figures or a sign.
+    // Nothing written: a gilt border, the grey ghosts of old chalk wiped off with a cloth, and a barber's pole drawn
+    // in chalk in the middle, the shop's own sign, so that nothing on it reads as words, figures or a clue.
     cv.stroke(roundRect({8, 8, 54, 32}, 2), kBrass.alpha(.7), .8);
-    const Shape garland = svgPath("M12 24 C20 14 28 14 35 22 C42 30 50 30 58 20");
-    cv.stroke(garland, Color::hex(0xe8dcc0).alpha(.55), 1);
-    for (int i = 0; i < 7; ++i) {
-      const double t = 14 + i * 7, y = 24 - 6 * std::sin((t - 12) / 46 * 6.28318);
-      cv.at(t, y, i % 2 ? 40 : -40, 1, [&] { cv.fill(ellipse(0, -2.4, 1.3, 2.6), Color::hex(0xe8dcc0).alpha(.5)); });
-    }
+    const Color chalk = Color::hex(0xe8e4d8);
+    for (const char* wipe :
+         {"M11 15 C20 12 30 17 40 13 C48 11 54 15 59 13", "M12 33 C22 29 30 35 42 31 C50 29 55 33 59 31",
+          "M13 24 C17 23 22 25 26 24", "M45 23 C49 22 54 24 58 23"})
+      for (const auto& [w, a] : {std::pair{5.5, .06}, {3.5, .06}, {1.8, .05}})
+        cv.stroke(svgPath(wipe), chalk.alpha(a), w);
+    cv.at(35, 24, -8, 1, [&] {
+      cv.clip(roundRect({-3.4, -10, 6.8, 20}, 3.4), [&] {
+        for (double y = -16; y < 12; y += 5)
+          cv.fill(polygon({{-4, y}, {4, y - 3.2}, {4, y - .8}, {-4, y + 2.4}}), chalk.alpha(.55));
+      });
+      cv.stroke(roundRect({-3.4, -10, 6.8, 20}, 3.4), chalk.alpha(.75), .6);
+      cv.stroke(roundRect({-4.6, -12.6, 9.2, 2.6}, 1.2), chalk.alpha(.75), .6);  // the cap and the foot
+      cv.stroke(roundRect({-4.6, 10, 9.2, 2.6}, 1.2), chalk.alpha(.75), .6);
+      cv.stroke(ellipse(0, -14.6, 2), chalk.alpha(.75), .6);  // the knob on top
+    });
     for (double x : {2.5, 67.5}) metal(cv, ellipse(x, 24, 1.4), kChrome, .4);
     cv.stroke(segment(1, .8, 69, .8), kHighlight.alpha(.4), .6);
   });

@@ -30,8 +30,8 @@ void lightCloseUp(Canvas& cv) {
 }
 
 // Written in the steam on the glass: the panel's frame drawn mirrored by a fingertip (its comb at the top right),
-// its lit buttons rubbed clear as whole discs and its dark ones drawn as rings. Through the wiped strokes the glass
-// shows the shop behind the viewer, darker than the steam, with drops running down from them.
+// round its six buttons painted on the glass, lit or dark as the panel's own buttons look. Through the wiped strokes
+// the glass shows the shop behind the viewer, darker than the steam, with drops running down from them.
 void mirrorCloseUp(Canvas& cv) {
   nearFace(cv, 3, {440, 104}, 3.4);
   const Rect glassR{92, 82, 292, 219};  // the wall's oval; its chrome ring clear of the time plate and the edges
@@ -60,22 +60,39 @@ void mirrorCloseUp(Canvas& cv) {
   cv.flipped(e.centerX(), [&] {
     wiped(roundRect(e, 8), 4);
     cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, clear); });
+  });
+  // Inside the wiped frame the barber has painted the buttons on the glass as the panel shows them, each in its
+  // brass ring and chrome collar: the ones to press gilt and lit as a pressed button glows, the others dark. Paint
+  // on the glass's face, they lie over the steam, a thin veil of it still on them.
+  cv.later([&cv, e] {
     for (int i = 0; i < 6; ++i) {
-      const double cx = e.x + e.w * (1 + 2 * (i % 3)) / 6, cy = e.y + e.h * (i < 3 ? .3 : .72);
-      if (kPanelLock.code[i] == 1) {
-        softShape(cv, ellipse(cx, cy, 13.5), clear.alpha(.5), 2);
-        cv.fill(ellipse(cx, cy, 12), clear);
-        cv.fill(ellipse(cx - 4, cy - 4, 4, 3), Color::hex(0xffd898, .55));  // the sconce caught in the clear glass
-      } else {
-        wiped(ellipse(cx, cy, 11), 3.4);
+      const int col = 2 - i % 3;  // seen mirrored
+      const double cx = e.x + e.w * (1 + 2 * col) / 6, cy = e.y + e.h * (i < 3 ? .3 : .72);
+      const bool lit = kPanelLock.code[i] == 1;
+      cv.at(cx, cy, 0, .42, [&] {
+        panelPush(cv, {0, 0}, false);
+        if (lit) pressedDome(cv, {0, 0});
+      });
+      cv.fill(ellipse(cx, cy, 14.5), Color::hex(0xdde6de, .12));
+      if (lit) {
+        // Lit as the pressed button is, past what the developed light gives paint laid on later: a warm heart
+        // under the dome and a halo round the ring. Then the gilt's glint, a small four-pointed star.
+        cv.fill(ellipse(cx, cy, 21),
+                Paint::radial(
+                    {cx, cy}, 21,
+                    {{.6, Color::hex(0xffd070, 0)}, {.68, Color::hex(0xffd070, .4)}, {1, Color::hex(0xffd070, 0)}}));
+        cv.fill(ellipse(cx, cy, 8.2),
+                Paint::radial(
+                    {cx - 1, cy - 1}, 8.2,
+                    {{0, Color::hex(0xfff6d8, .75)}, {.6, Color::hex(0xffe49a, .35)}, {1, Color::hex(0xffe49a, 0)}}));
+        const double gx = cx - 3.5, gy = cy - 3.5;
+        cv.fill(polygon({{gx, gy - 5}, {gx + 1, gy}, {gx, gy + 5}, {gx - 1, gy}}), kHighlight.alpha(.95));
+        cv.fill(polygon({{gx - 5, gy}, {gx, gy - 1}, {gx + 5, gy}, {gx, gy + 1}}), kHighlight.alpha(.95));
       }
     }
   });
-  for (const auto& [x, y, len] : {std::tuple{178.0, 146.0, 30.0},
-                                  {214.0, 190.0, 22.0},
-                                  {262.0, 190.0, 34.0},
-                                  {296.0, 132.0, 26.0},
-                                  {240.0, 174.0, 14.0}}) {
+  for (const auto& [x, y, len] :
+       {std::tuple{178.0, 146.0, 30.0}, {214.0, 190.0, 22.0}, {262.0, 190.0, 34.0}, {296.0, 132.0, 26.0}}) {
     cv.stroke(segment(x, y, x + .6, y + len), drop, 1.4);
     cv.fill(ellipse(x + .6, y + len + 1, 1.8, 2.2), drop);
   }
@@ -225,25 +242,7 @@ void panelOpen(Canvas& cv) {
 // ones. The same picture serves all six, whose draw points lie up to 5 units either side of the collar's middle, so
 // it paints inside the collar's step only.
 void pressedButton(Canvas& cv) {
-  const double x = 43, y = 40;
-  // The lamp's light spills past its collar onto the chrome and the baize round it: a soft warm halo, faint enough
-  // that the few units between the six draw points never show.
-  cv.fill(
-      ellipse(x, y + 1, 40),
-      Paint::radial({x, y + 1}, 40,
-                    {{0, Color::hex(0xffd88a, .5)}, {.55, Color::hex(0xffc860, .22)}, {1, Color::hex(0xffc860, 0)}}));
-  cv.fill(ellipse(x, y, 23.5), Color::hex(0x1e1416));
-  shade(cv, ellipse(x, y + 1, 19.5), Color::hex(0xf2b850), {.bevel = -1.6, .gloss = .4});
-  // Warm glass lit from inside: a white-hot heart under the dome, amber towards its rim.
-  cv.fill(
-      ellipse(x, y + 1, 19.5),
-      Paint::radial({x - 2, y - 1}, 20,
-                    {{0, Color::hex(0xfffbe8, .95)}, {.45, Color::hex(0xffe08a, .55)}, {1, Color::hex(0xa86a20, .5)}}));
-  innerShadow(cv, ellipse(x, y + 1, 19.5), 3, 4, .5);
-  glow(cv, ellipse(x - 1, y, 10));
-  // The dome's gloss, high on the side of the light, as the dark buttons carry it.
-  cv.at(x, y + 1, 0, .9,
-        [&] { cv.fill(svgPath("M-14 -4 C-12 -14 -2 -18 6 -16 C-4 -12 -10 -8 -14 -4Z"), kHighlight.alpha(.85)); });
+  pressedDome(cv, {43, 40});
   develop(cv, {.vignette = 0, .grain = .3});
 }
 

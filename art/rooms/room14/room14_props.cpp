@@ -49,6 +49,49 @@ void frameComb(Canvas& cv, Color c) {
   cv.at(15, 6, 0, .75, [&] { barberTool(cv, 0, c); });
 }
 
+void panelPush(Canvas& cv, Point c, bool lit) {
+  softShape(cv, ellipse(c.x + 2, c.y + 4, 30), kPlum.alpha(.45), 5);  // the collar stands off the baize
+  // An engraved brass ring round each collar, a bead at each quarter, so each button is a fitted piece.
+  cv.stroke(ellipse(c.x, c.y, 33), darken(kBrass, .2), 2.2);
+  cv.stroke(ellipse(c.x, c.y, 33), lighten(kBrass, .25).alpha(.7), .7);
+  for (int q = 0; q < 4; ++q) {
+    const double a = q * 1.5707963 + .785398;
+    stud(cv, c.x + 33 * std::cos(a), c.y + 33 * std::sin(a), 1.8);
+  }
+  metal(cv, ellipse(c.x, c.y, 29), kChrome, 2.4);
+  shade(cv, ellipse(c.x, c.y, 24.5), darken(kChrome, .35), {.bevel = -1.6});  // the collar's inner step
+  const Color face = lit ? Color::hex(0xffcf70) : Color::hex(0x3a2c30);
+  shade(cv, ellipse(c.x, c.y, 21.5), face, {.bevel = 3, .gloss = .6});
+  cv.fill(ellipse(c.x, c.y + 3, 14, 11),
+          Paint::radial({c.x, c.y + 6}, 16, {{0, darken(face, .3).alpha(.5)}, {1, darken(face, .3).alpha(0)}}));
+  cv.at(c.x, c.y, 0, 1, [&] {  // the dome's gloss, high on the side of the light
+    cv.fill(svgPath("M-14 -4 C-12 -14 -2 -18 6 -16 C-4 -12 -10 -8 -14 -4Z"), kHighlight.alpha(lit ? .7 : .45));
+  });
+  if (lit) glow(cv, ellipse(c.x, c.y, 20));
+}
+
+void pressedDome(Canvas& cv, Point c) {
+  const double x = c.x, y = c.y;
+  // The lamp's light spills past its collar onto the chrome and the baize round it: a soft warm halo, faint enough
+  // that the few units between the six draw points never show.
+  cv.fill(
+      ellipse(x, y + 1, 40),
+      Paint::radial({x, y + 1}, 40,
+                    {{0, Color::hex(0xffd88a, .5)}, {.55, Color::hex(0xffc860, .22)}, {1, Color::hex(0xffc860, 0)}}));
+  cv.fill(ellipse(x, y, 23.5), Color::hex(0x1e1416));
+  shade(cv, ellipse(x, y + 1, 19.5), Color::hex(0xf2b850), {.bevel = -1.6, .gloss = .4});
+  // Warm glass lit from inside: a white-hot heart under the dome, amber towards its rim.
+  cv.fill(
+      ellipse(x, y + 1, 19.5),
+      Paint::radial({x - 2, y - 1}, 20,
+                    {{0, Color::hex(0xfffbe8, .95)}, {.45, Color::hex(0xffe08a, .55)}, {1, Color::hex(0xa86a20, .5)}}));
+  innerShadow(cv, ellipse(x, y + 1, 19.5), 3, 4, .5);
+  glow(cv, ellipse(x - 1, y, 10));
+  // The dome's gloss, high on the side of the light, as the dark buttons carry it.
+  cv.at(x, y + 1, 0, .9,
+        [&] { cv.fill(svgPath("M-14 -4 C-12 -14 -2 -18 6 -16 C-4 -12 -10 -8 -14 -4Z"), kHighlight.alpha(.85)); });
+}
+
 // The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208. The
 // field is green baize in a walnut frame; each button is a domed bakelite push in a stepped chrome collar.
 void buttonPanel(Canvas& cv, const bool lit[6]) {
@@ -68,25 +111,7 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
   cv.at(frame.x + 16, frame.y + 22, 90, 1, [&] { frameComb(cv, kBrass); });
   for (int i = 0; i < 6; ++i) {
     const Rect spot = panelButton(i);
-    const Point c{spot.centerX(), spot.centerY()};
-    softShape(cv, ellipse(c.x + 2, c.y + 4, 30), kPlum.alpha(.45), 5);  // the collar stands off the baize
-    // An engraved brass ring round each collar, a bead at each quarter, so each button is a fitted piece.
-    cv.stroke(ellipse(c.x, c.y, 33), darken(kBrass, .2), 2.2);
-    cv.stroke(ellipse(c.x, c.y, 33), lighten(kBrass, .25).alpha(.7), .7);
-    for (int q = 0; q < 4; ++q) {
-      const double a = q * 1.5707963 + .785398;
-      stud(cv, c.x + 33 * std::cos(a), c.y + 33 * std::sin(a), 1.8);
-    }
-    metal(cv, ellipse(c.x, c.y, 29), kChrome, 2.4);
-    shade(cv, ellipse(c.x, c.y, 24.5), darken(kChrome, .35), {.bevel = -1.6});  // the collar's inner step
-    const Color face = lit[i] ? Color::hex(0xffcf70) : Color::hex(0x3a2c30);
-    shade(cv, ellipse(c.x, c.y, 21.5), face, {.bevel = 3, .gloss = .6});
-    cv.fill(ellipse(c.x, c.y + 3, 14, 11),
-            Paint::radial({c.x, c.y + 6}, 16, {{0, darken(face, .3).alpha(.5)}, {1, darken(face, .3).alpha(0)}}));
-    cv.at(c.x, c.y, 0, 1, [&] {  // the dome's gloss, high on the side of the light
-      cv.fill(svgPath("M-14 -4 C-12 -14 -2 -18 6 -16 C-4 -12 -10 -8 -14 -4Z"), kHighlight.alpha(lit[i] ? .7 : .45));
-    });
-    if (lit[i]) glow(cv, ellipse(c.x, c.y, 20));
+    panelPush(cv, {spot.centerX(), spot.centerY()}, lit[i]);
   }
 }
 
