@@ -3,6 +3,7 @@
 // chest's tulip lock opens at 8 2 and holds scissors; the ball cut open gives the blue key for the garden door.
 #include "rooms/room26/room26.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -411,10 +412,10 @@ void trellis(Canvas& cv, Rect r) {
 // A vine trained along wires on the old wall, its leaves too many and too alike to count.
 void vine(Canvas& cv) {
   Rng rng(2640);
-  cv.stroke(svgPath("M486 80 Q440 106 380 98 Q300 90 220 102"), Color::hex(0x6a4a30), 3);
-  for (int i = 0; i < 70; i++) {
+  cv.stroke(svgPath("M434 84 Q410 106 370 98 Q300 90 220 102"), Color::hex(0x6a4a30), 3);
+  for (int i = 0; i < 62; i++) {
     const double t = rng.uniform();
-    const double x = 486 - 266 * t + rng.uniform(-6, 6), y = 98 + rng.uniform(-8, 12);
+    const double x = 430 - 210 * t + rng.uniform(-5, 5), y = 98 + rng.uniform(-8, 12);
     cv.at(x, y, rng.uniform(0, 360), 1, [&] {
       veinedLeaf(cv, rng.uniform(8, 12), rng.uniform(5, 7),
                  mix(Color::hex(0x4e7e40), Color::hex(0x7aa050), rng.uniform()));
@@ -422,9 +423,26 @@ void vine(Canvas& cv) {
   }
 }
 
+// The house's rainwater downpipe at x, from the hopper under the glass roof's eave down to a shoe at the floor, held
+// to the brick by clamps: the wall is the house's own, brick to the roof.
+void downpipe(Canvas& cv, double x) {
+  const Color iron = Color::hex(0x4a4e52);
+  castShadow(cv, 1.5, 1, 2, .4, [&] {
+    tube(cv, segment(x, 84, x, kFloor.wallY - 6), iron, 6);
+    metal(cv, polygon({{x - 8, 72}, {x + 8, 72}, {x + 5, 84}, {x - 5, 84}}), iron, .8);  // the hopper
+    metal(cv, polygon({{x - 3, kFloor.wallY - 8}, {x + 3, kFloor.wallY - 8}, {x + 9, kFloor.wallY - 1},
+                       {x - 3, kFloor.wallY - 1}}),
+          iron, .6);  // the shoe
+    for (double y : {100.0, 140.0, 180.0}) {
+      metal(cv, roundRect({x - 4.5, y, 9, 3}, 1), darken(iron, .2), .4);
+      stud(cv, x - 5, y + 1.5, 1, darken(iron, .1));
+    }
+  });
+}
+
 // A green garden hose coiled loose on the flagstones, its brass nozzle lying out of the coil.
 void gardenHose(Canvas& cv, Rect r) {
-  const Color rubber = Color::hex(0x3e7a4a);
+  const Color rubber = Color::hex(0x4a6650);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .55, 4);
   for (int i = 0; i < 4; i++) {
     const double k = 1 - i * .14;
@@ -450,9 +468,11 @@ void wall0(Canvas& cv) {
   shade(cv, roundRect({door.x - 6, kFloor.wallY, door.w + 12, 9}, 2), Color::hex(0xd6cab0));
   shade(cv, roundRect({door.x - 12, kFloor.wallY + 9, door.w + 24, 10}, 2), Color::hex(0xc4b69c));
   carriageLamp(cv, kDoorLamp);
+  // The lock box's shadow thrown left across the paving by the low sun through the glass behind it.
+  softShape(cv, polygon({{362, 236}, {424, 236}, {360, 262}, {300, 262}}), kPlum.alpha(.38), 5);
   fitCentered(cv, kLockBoxNear, fitted(kLockBoxNear, kLockBoxOnWall), [&] { lockBox(cv); });
   plant(cv, Plant::Fern, Pot::Terracotta, 308, 224, 52, 0);
-  gardenHose(cv, {190, 260, 56, 22});  // left of the lock box's close-up, which shows none of it
+  gardenHose(cv, {44, 216, 36, 12});  // tucked by the door's step, out of the way
   // On the coping: a trug of moss for lining pots.
   castShadow(cv, 1, 2, 2, .35, [&] {
     wood(cv, polygon({{214, 118}, {256, 118}, {250, 128}, {220, 128}}), {214, 118, 42, 10}, Color::hex(0xb08850),
@@ -547,6 +567,12 @@ void wall3(Canvas& cv) {
                     Point{panel.x - 3, panel.bottom() + 3}, Point{panel.right() + 3, panel.bottom() + 3}})
       stud(cv, c.x, c.y, 1.8, kBrass);
   });
+  // The sconce screwed to an iron wall plate, its arm from the plate.
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    const Rect plate{Rect(kPanelSconce).centerX() - 4, Rect(kPanelSconce).y + 12, 8, 20};
+    metal(cv, roundRect(plate, 3), Color::hex(0x4a4e52), .8);
+    for (double y : {plate.y + 3, plate.bottom() - 3}) stud(cv, plate.centerX(), y, 1, kBrass);
+  });
   wallSconce(cv, kPanelSconce);
   Rect bench{200, 176, 190, 10};
   // The bench seen a little from above: iron legs on the paving in their own shadows, its top a plane running back
@@ -560,8 +586,9 @@ void wall3(Canvas& cv) {
        {bench.x, bench.y - 6, bench.w, 7}, Color::hex(0xb07c4c), Grain::Across, .6);
   wood(cv, roundRect(bench, 2), bench, Color::hex(0x9a6a40), Grain::Across);
   cv.stroke(segment(bench.x + 2, bench.y + .8, bench.right() - 2, bench.y + .8), kHighlight.alpha(.5), 1);
-  trellis(cv, {222, 76, 262, 50});
+  trellis(cv, {222, 76, 214, 50});  // stopped short of the downpipe by the corner post
   vine(cv);
+  downpipe(cv, 440);
   // On the bench a long trough packed with succulents, part of the bench's own planting; under it, in its shade, a
   // watering can and a slumped sack of compost put away.
   const Rect trough{226, 164, 120, 12};
@@ -621,6 +648,9 @@ void glasshouseShell(Canvas& cv, int wall) {
   const double x1 = -240, x2 = 720;
   cv.fill(roundRect({x1, -200, x2 - x1, 600}), Color::hex(0x6a6a90));
   kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { quietFloor(cv, kPavingTheme, kPaving, x2 - x1 + 120, 194); });
+  // The paving in the dusk, darker than the lamps' and the sun's pools on it, so that those read at a glance.
+  cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}),
+          Paint::vertical({0, kFloor.wallY, 1, 120}, {{0, kPlum.alpha(.34)}, {.5, kPlum.alpha(.24)}, {1, kPlum.alpha(.3)}}));
   if (wall == 3) {
     // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof, and the knee walls'
     // coping carried across it as a stone string course at the sill line.
@@ -636,9 +666,58 @@ void glasshouseShell(Canvas& cv, int wall) {
   sideWalls(cv, wall);
 }
 
+// The dusk gathering in the room's corners: the floor's near corners, the far corners where the side walls turn,
+// and the eave's underside, each a soft plum fall-off, so the lit middle reads by contrast.
+void duskInCorners(Canvas& cv) {
+  for (double x : {0.0, 480.0}) {
+    cv.fill(ellipse(x, 320, 170, 110), Paint::radial({x, 320}, 170, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(0)}}));
+    cv.fill(ellipse(x, 120, 90, 150), Paint::radial({x, 120}, 110, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  }
+  cv.fill(roundRect({-10, 60, 500, 40}), Paint::vertical({0, 62, 1, 36}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
+}
+
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   walls[wall](cv);
+  duskInCorners(cv);
+}
+
+// The low sun behind wall 1 shines through the glazing: panes of warm light with the bars' shadows between them,
+// across the floor and, on the walls that face it, up the brick.
+void sunThroughGlass(Canvas& cv, int wall) {
+  const Color sun = Color::hex(0xffc48a);
+  // The panes of one patch: the quad (far left, far right, near right, near left) cut into cols x rows panes, the
+  // bars' shadows between them.
+  auto panes = [&](std::array<Point, 4> q, int cols, int rows, double k) {
+    auto at = [&](double u, double v) {
+      const Point far{q[0].x + (q[1].x - q[0].x) * u, q[0].y + (q[1].y - q[0].y) * u};
+      const Point nearP{q[3].x + (q[2].x - q[3].x) * u, q[3].y + (q[2].y - q[3].y) * u};
+      return Point{far.x + (nearP.x - far.x) * v, far.y + (nearP.y - far.y) * v};
+    };
+    const double bu = .1 / cols, bv = .12 / rows;
+    for (int c = 0; c < cols; c++)
+      for (int r = 0; r < rows; r++) {
+        const double u1 = double(c) / cols + bu, u2 = double(c + 1) / cols - bu;
+        const double v1 = double(r) / rows + bv, v2 = double(r + 1) / rows - bv;
+        lightPatch(cv, polygon({at(u1, v1), at(u2, v1), at(u2, v2), at(u1, v2)}), sun, k, 2.5);
+      }
+  };
+  switch (wall) {
+    case 0:  // from the right-hand glass, slanting away across the paving towards the door
+      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .9);  // over the lock box, past it
+      break;
+    case 1:  // straight in over the hills, running towards us from the knee wall's shadow
+      panes({Point{120, 236}, {420, 236}, {480, 330}, {30, 330}}, 4, 2, .85);
+      break;
+    case 2:  // from behind us on the left: thrown up the knee wall, and on the paving near us
+      panes({Point{70, 140}, {430, 140}, {418, 196}, {56, 196}}, 6, 1, .7);
+      panes({Point{30, 284}, {400, 284}, {384, 330}, {0, 330}}, 5, 1, .75);
+      break;
+    default:  // from behind us: laid on the house wall over the bench, and on the paving near us
+      panes({Point{172, 84}, {432, 84}, {426, 168}, {166, 168}}, 4, 2, .6);
+      panes({Point{110, 284}, {470, 284}, {452, 330}, {84, 330}}, 5, 1, .75);
+      break;
+  }
 }
 
 // One key light a wall from the source it shows: the door's lamp, the low sun through the glass, the hung oil lamp,
@@ -653,6 +732,7 @@ void wallLight(Canvas& cv, int wall) {
       {KeySource::Lamp, kPanelSconce.center(), 1.0},
   };
   keyLight(cv, keys[wall]);
+  sunThroughGlass(cv, wall);
   const std::vector<LightPool> pools[] = {
       {{393, 200, 60, 60, .3}},
       {{175, 240, 60, 40, .3}},

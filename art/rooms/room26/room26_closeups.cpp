@@ -94,6 +94,15 @@ void numberCard(Canvas& cv) {
               Paint::vertical({0, 4, 1, 172}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
     });
     for (double x = 8; x < 174; x += 8) cv.fill(polygon({{x, 4}, {x + 4, 9}, {x + 8, 4}}), darken(kCard, .3));
+    // Each hole punched through a pale brass eyelet, so that a hole reads as a hole and what shows in it stands
+    // out against the card's green.
+    for (int g = 0; g < 2; g++)
+      for (int r = 0; r < kGridRows; r++)
+        for (int c = 0; c < kGridColumns; c++) {
+          const double x = kGridAt[g].x + c * kHolePitch, y = kGridAt[g].y + r * kHolePitch;
+          cv.stroke(ellipse(x, y, kHoleRadius + .7), lighten(kBrass, .25), 1.4);
+          cv.stroke(ellipse(x + .3, y + .3, kHoleRadius + 1.5), darken(kCard, .45).alpha(.6), .6);
+        }
     cv.stroke(roundRect({9, 12, 162, 160}, 6), kCream.alpha(.7), 1.2);
     cv.stroke(roundRect({12, 15, 156, 154}, 5), kBrass.alpha(.7), .8);
     const Rect panel{50, 138, 80, 30};
@@ -140,10 +149,16 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigHammer,
           [](Canvas& cv) {
-            // A shadow of its own, so that lying on the flagstones it rests on them, and a glint on its head.
-            castShadow(cv, 3, 7, 5, .45, [&] { hammer(cv, {14, 20, 150, 150}); });
-            softShape(cv, ellipse(118, 46, 7, 2.4), kCream.alpha(.8), 2);
-            cv.stroke(segment(118, 38, 118, 54), kCream.alpha(.85), 1);
+            // Lying on its side across the whole picture, so that on the flagstones it is as long as its spot
+            // allows: the handle low on the left, the head raised on its claw at the right, the shadow it lies in
+            // under it, and a glint on the head.
+            contactShadow(cv, 84, 148, 70, 6);
+            softShape(cv, ellipse(148, 136, 12, 3), kPlum.alpha(.45), 3);  // under the claw's tip
+            castShadow(cv, 3, 6, 5, .45, [&] {
+              cv.at(96, 100, 21, 1.62, [&] { hammer(cv, {-50, -50, 100, 100}); });
+            });
+            softShape(cv, ellipse(116, 34, 7, 2.4), kCream.alpha(.8), 2);
+            cv.stroke(segment(116, 26, 116, 42), kCream.alpha(.85), 1);
           },
           kItemLight),
       item(kPictures, kBigNumberCard, numberCard, kItemLight),

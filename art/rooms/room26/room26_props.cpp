@@ -85,12 +85,28 @@ bool dotIsDark(int i, int j) {
 }
 
 void cardPlaceMark(Canvas& cv) {
-  // The card's edge (4 units inside its picture) moved out to the nearest gaps between dots.
+  // The card's edge (4 units inside its picture) moved out to the nearest gaps between dots: a dashed line, green
+  // corner brackets to lay the card's corners in, and two brass pegs where its two eyelets hang.
   const Rect mark{kCardOnWallpaperAt.x + 2, kCardOnWallpaperAt.y + 6, 176, 168};
-  cv.stroke(roundRect(mark, 3), Color::hex(0x7a4a30).alpha(.8), 1.5, 5);
+  cv.stroke(roundRect(mark, 3), Color::hex(0x5a3a24).alpha(.85), 1.4, 5);
+  const double arm = 16;
   for (Point c : {Point{mark.x, mark.y}, Point{mark.right(), mark.y}, Point{mark.x, mark.bottom()},
-                  Point{mark.right(), mark.bottom()}})
-    stud(cv, c.x, c.y, 3.4, kBrass);
+                  Point{mark.right(), mark.bottom()}}) {
+    const double sx = c.x < mark.centerX() ? 1 : -1, sy = c.y < mark.centerY() ? 1 : -1;
+    const Shape bracket = polygon({{c.x - sx * 2, c.y - sy * 2},
+                                   {c.x + sx * arm, c.y - sy * 2},
+                                   {c.x + sx * arm, c.y + sy * 1.5},
+                                   {c.x + sx * 1.5, c.y + sy * 1.5},
+                                   {c.x + sx * 1.5, c.y + sy * arm},
+                                   {c.x - sx * 2, c.y + sy * arm}});
+    castShadow(cv, .5, 1, 1, .4, [&] { shade(cv, bracket, kPegFrame, {.bevel = .5}); });
+    stud(cv, c.x, c.y, 1.6, kBrass);
+  }
+  for (double x : {24.0, 156.0}) {
+    const Point peg{kCardOnWallpaperAt.x + x, kCardOnWallpaperAt.y + 153};
+    castShadow(cv, .6, 1.2, 1.2, .45, [&] { shade(cv, ellipse(peg.x, peg.y, 3.6), kPegFrame, {.bevel = .8, .gloss = .3}); });
+    cv.fill(ellipse(peg.x - .9, peg.y - 1, 1.2, .8), kHighlight.alpha(.5));
+  }
 }
 
 void tulip(Canvas& cv, double cx, double cy, double h, Color petals) {
@@ -346,28 +362,39 @@ void flowerpot(Canvas& cv) {
   cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
 }
 
-// The lattice is a seed board: pale limed board drilled on the lattice, a seed set flush in every hole, a dark bean
-// for a dark dot and a pale one for a light dot. The pale seeds and the board are near in value and the dark beans
-// fill their holes, so that through the card's holes a figure reads as solid dark dots on a light ground, not as
-// rings; the board keeps the whole quiet on its wall while the card is away.
+// The lattice is a bead board: pale limed board drilled on the lattice, a glazed clay bead set in a hole for a dark
+// dot, a hole left empty for a light one. The beads are a soft brick red on the pale board, so the board stays quiet
+// on its wall; through the card's green, the same red beads stand out bright against the empty holes, and in grey
+// they are dark on light. Only the card's place is beaded; the holes round it stand empty.
 void dotLattice(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xdcc49a)}, {1, Color::hex(0xcdb387)}}));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xe2d0aa)}, {1, Color::hex(0xd2bc92)}}));
+  Rng grain(2627);
+  cv.clip(roundRect(r), [&] {
+    for (int k = 0; k < 40; k++) {  // the limed grain running across the board
+      const double y = grain.uniform(r.y, r.bottom());
+      cv.stroke(segment(r.x, y, r.right(), y + grain.uniform(-2, 2)), Color::hex(0xb89a6c).alpha(.12), .6);
+    }
+  });
+  const Rect beaded{kCardOnWallpaperAt.x + 4, kCardOnWallpaperAt.y + 4, 172, 172};
   const double x0 = std::ceil(r.x / kDotPitch) * kDotPitch;
   for (double x = x0; x <= r.right(); x += kDotPitch)
     for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
       if (y < r.y) continue;
       const int i = static_cast<int>(std::lround(x / kDotPitch)), j = static_cast<int>(std::floor(y / kDotPitch));
-      if (dotIsDark(i, j)) {
-        const Color bean = Color::hex(0x2a1c16);
-        cv.fill(ellipse(x + .5, y + .8, 3.8), kPlum.alpha(.3));
-        shade(cv, ellipse(x, y, 3.7, 3.5), bean, {.bevel = .4, .gloss = .2});
-        cv.fill(ellipse(x - 1.1, y - 1.1, .7), lighten(bean, .45).alpha(.6));
-      } else {
-        const Color seed = Color::hex(0xf4ead0);
-        cv.stroke(ellipse(x, y, 3.1), Color::hex(0xb89a6c).alpha(.45), .5);  // the drilled hole's faint edge
-        cv.fill(ellipse(x, y, 2.9, 2.7), seed);
-        cv.fill(ellipse(x + .4, y + .9, 2.2, 1.2), Color::hex(0xc8ae80).alpha(.35));
-      }
+      const bool inside = x > beaded.x && x < beaded.right() && y > beaded.y && y < beaded.bottom();
+      // The drilled hole: a shallow dimple, its far rim lit.
+      cv.fill(ellipse(x, y, 2.6), Color::hex(0x9a7a54).alpha(.35));
+      cv.fill(ellipse(x + .4, y + .5, 2), Color::hex(0x7a5a3c).alpha(.35));
+      cv.stroke(svgPath("M" + std::to_string(x - 2) + " " + std::to_string(y + 1.6) + " Q" + std::to_string(x) + " " +
+                        std::to_string(y + 3.4) + " " + std::to_string(x + 2) + " " + std::to_string(y + 1.6)),
+                Color::hex(0xf4e8cc).alpha(.6), .5);
+      const bool byPeg = std::abs(y - (kCardOnWallpaperAt.y + 153)) < 6 &&
+                         (std::abs(x - (kCardOnWallpaperAt.x + 24)) < 6 || std::abs(x - (kCardOnWallpaperAt.x + 156)) < 6);
+      if (!inside || byPeg || !dotIsDark(i, j)) continue;
+      const Color bead = Color::hex(0xbc5a44);
+      cv.fill(ellipse(x + .7, y + 1, 3.7, 3.4), kPlum.alpha(.35));  // its shadow on the board
+      shade(cv, ellipse(x, y, 3.6), bead, {.bevel = .5, .gloss = .35});
+      cv.fill(ellipse(x - 1.2, y - 1.3, 1.1, .8), kHighlight.alpha(.6));
     }
 }
 
