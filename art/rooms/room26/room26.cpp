@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -187,12 +188,22 @@ enum class Pot { Terracotta, Glazed, Tub };
 
 void pot(Canvas& cv, Pot kind, Rect r) {
   switch (kind) {
-    case Pot::Terracotta:
-      shade(cv,
-            polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .12, r.bottom()}, {r.x + r.w * .12, r.bottom()}}),
-            Color::hex(0xc06a40));
-      shade(cv, roundRect({r.x - 2, r.y - 2, r.w + 4, 6}, 1.5), Color::hex(0xc87850));
+    case Pot::Terracotta: {
+      // Round clay: lit on the left, turning into shade on the right, a damp band at its foot, the rim's shadow on
+      // its shoulder and the soil inside the rim.
+      const Shape body =
+          polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .12, r.bottom()}, {r.x + r.w * .12, r.bottom()}});
+      shade(cv, body, Color::hex(0xc06a40), {.bevel = .8}, [&] {
+        cv.fill(body, Paint::linear({r.x, 0}, {r.right(), 0},
+                                    {{0, kHighlight.alpha(.2)}, {.35, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+        cv.fill(roundRect({r.x, r.y + 3, r.w, 3}), kPlum.alpha(.3));
+        cv.fill(roundRect({r.x, r.bottom() - r.h * .15, r.w, r.h * .15}), kPlum.alpha(.18));
+      });
+      cv.stroke(body, darken(Color::hex(0xc06a40), .5), .6);
+      shade(cv, roundRect({r.x - 2, r.y - 2, r.w + 4, 6}, 1.5), Color::hex(0xc87850), {.bevel = .6});
+      cv.fill(roundRect({r.x - 1, r.y - 2, r.w + 2, 1.6}, .8), Color::hex(0x3a2618));
       break;
+    }
     case Pot::Glazed:
       shade(cv, roundRect(r, r.w * .3), Color::hex(0x3f7f86), {.bevel = 1.2, .gloss = .6});
       shade(cv, roundRect({r.x - 1, r.y - 1, r.w + 2, 5}, 2), Color::hex(0x4f929a), {.gloss = .5});
@@ -251,16 +262,30 @@ void plant(Canvas& cv, Plant kind, Pot potKind, double cx, double foot, double s
         cv.at(cx + rng.uniform(-4, 4), top, -60 + 120.0 * i / 6 + rng.uniform(-8, 8), 1,
               [&] { veinedLeaf(cv, size * rng.uniform(.7, .85), size * .28, Color::hex(0x3f7a44)); });
       break;
-    case Plant::Fern:  // arching fronds of small leaflets
-      for (int f = 0; f < 8; f++) {
-        const double a = -80 + 160.0 * f / 7 + rng.uniform(-5, 5), len = size * rng.uniform(.6, .8);
+    case Plant::Fern:  // arching fronds, each a rib with paired leaflets shrinking to its tip, the back ones in shade
+      for (int f = 0; f < 11; f++) {
+        const bool back = f < 4;
+        const double a = back ? -60 + 120.0 * f / 3 + rng.uniform(-8, 8) : -84 + 168.0 * (f - 4) / 6 + rng.uniform(-5, 5);
+        const double len = size * (back ? rng.uniform(.7, .85) : rng.uniform(.6, .8));
+        const double sign = a < 0 ? -1 : 1, droop = std::abs(a) > 40 ? .55 : .3;
+        const Color lit = back ? Color::hex(0x3e6e36) : Color::hex(0x6aa850), under = darken(lit, .3);
         cv.at(cx, top, a, 1, [&] {
-          for (int k = 1; k < 12; k++) {
-            const double t = k / 12.0, y = -len * t, bend = len * .35 * t * t * (a < 0 ? -1 : 1);
+          auto rib = [&](double t) { return Point{len * droop * t * t * sign, -len * t + len * droop * .4 * t * t * t}; };
+          std::string d = "M0 0";
+          for (int k = 1; k <= 12; k++) d += " L" + std::to_string(rib(k / 12.0).x) + " " + std::to_string(rib(k / 12.0).y);
+          for (int k = 1; k < 15; k++) {
+            const double t = k / 15.0;
+            const Point p = rib(t), q = rib(t + .02);
+            const double dir = std::atan2(q.y - p.y, q.x - p.x) * 180 / std::numbers::pi + 90;
+            const double w = size * .12 * (1 - t * .75);
             for (double side : {-1.0, 1.0})
-              cv.at(bend, y, side * 62, 1,
-                    [&] { cv.fill(leaf(size * .11 * (1 - t * .6), size * .035), Color::hex(0x5c9a48)); });
+              cv.at(p.x, p.y, dir + side * 62, 1, [&] {
+                const Shape l = leaf(w, w * .34);
+                cv.fill(l, side * sign > 0 ? under : lighten(lit, .12 * t));
+                cv.stroke(segment(0, 0, 0, -w * .8), darken(lit, .35).alpha(.5), .3);
+              });
           }
+          cv.stroke(svgPath(d), darken(lit, .3), size * .014);
         });
       }
       break;
@@ -494,6 +519,10 @@ void wall1(Canvas& cv) {
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   duckboard(cv, 240, 430, .02, .22);
+  // The low sun ahead throws the pots' shadows long across the paving towards us, away from it.
+  for (auto [x, foot, w] : {std::tuple{88.0, 250.0, 24.0}, {175.0, 268.0, 22.0}, {372.0, 296.0, 26.0}})
+    softShape(cv, polygon({{x - w, foot - 2}, {x + w, foot - 2}, {x + w - (330 - x) * .18, 330}, {x - w - (330 - x) * .3, 330}}),
+              kPlum.alpha(.3), 6);
   plant(cv, Plant::Aspidistra, Pot::Glazed, 88, 250, 74, 2);
   fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
   plant(cv, Plant::BayTree, Pot::Tub, 372, 296, 96, 3);
@@ -707,7 +736,7 @@ void sunThroughGlass(Canvas& cv, int wall) {
       panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .9);  // over the lock box, past it
       break;
     case 1:  // straight in over the hills, running towards us from the knee wall's shadow
-      panes({Point{120, 236}, {420, 236}, {480, 330}, {30, 330}}, 4, 2, .85);
+      panes({Point{60, 278}, {440, 278}, {476, 330}, {-28, 330}}, 5, 1, .8);  // past the pots' feet
       break;
     case 2:  // from behind us on the left: thrown up the knee wall, and on the paving near us
       panes({Point{70, 140}, {430, 140}, {418, 196}, {56, 196}}, 6, 1, .7);

@@ -1,5 +1,8 @@
 // Close-ups and sprites: each close-up is its wall seen through a camera that brings the prop near; the open
 // overlays, the wallpaper near, the digits and the carried things.
+#include <cmath>
+#include <numbers>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -57,24 +60,39 @@ void ball(Canvas& cv) {
   cv.stroke(svgPath("M36 64 Q90 112 146 62"), darken(kRed, .45), 1.8, 5);
 }
 
-// The blue key: steel lacquered blue, a ringed bow, a bevelled shank and two cut bits, with a brass collar.
+// The blue key: steel lacquered blue, a trefoil bow pierced with three holes round a brass boss, a turned collar, a
+// shank with a ridge along it and a bit cut in steps, lit along its upper edges and lying in its own shadow.
 void blueKey(Canvas& cv) {
   constexpr Color kBlue = Color::hex(0x3a6cb0);
   const Color ink = darken(kBlue, .6);
-  castShadow(cv, 2, 4, 3, .45, [&] {
-    cv.at(92, 92, -35, .82, [&] {
-      const Shape bow = ellipse(-46, 0, 32) + ellipse(-46, 0, 13);
-      const Shape shank = roundRect({-16, -9, 92, 18}, 5);
-      const Shape bits =
-          polygon({{46, 9}, {58, 9}, {58, 34}, {46, 34}}) + polygon({{64, 9}, {74, 9}, {74, 26}, {64, 26}});
-      for (const Shape& part : {shank, bits, bow}) {
-        metal(cv, part, kBlue, 2.6);
-        cv.stroke(part, ink, 2.6);
+  castShadow(cv, 2, 5, 4, .45, [&] {
+    cv.at(94, 90, -32, .92, [&] {
+      Shape bow = ellipse(-50, 0, 17);
+      for (int k = 0; k < 3; k++) {
+        const double a = (k * 120 + 180) * std::numbers::pi / 180;
+        bow = bow + ellipse(-50 + 17 * std::cos(a), 17 * std::sin(a), 15);
       }
-      cv.stroke(ellipse(-46, 0, 24), lighten(kBlue, .35).alpha(.7), 2);
-      brass(cv, roundRect({-20, -12, 10, 24}, 3), 1.2);
-      cv.stroke(roundRect({-20, -12, 10, 24}, 3), darken(kBrass, .5), 1.6);
-      cv.stroke(segment(-6, -4, 70, -4), kHighlight.alpha(.55), 2);
+      for (int k = 0; k < 3; k++) {
+        const double a = (k * 120 + 180) * std::numbers::pi / 180;
+        bow = bow + ellipse(-50 + 19 * std::cos(a), 19 * std::sin(a), 6.5);  // pierced through each lobe
+      }
+      const Shape shank = roundRect({-22, -7, 98, 14}, 5);
+      const Shape bit = polygon({{48, 6}, {76, 6}, {76, 36}, {68, 36}, {68, 28}, {60, 28}, {60, 36}, {48, 36}});
+      for (const Shape& part : {shank, bit, bow}) {
+        metal(cv, part, kBlue, 2.6);
+        cv.stroke(part, ink, 2.4);
+      }
+      cv.stroke(segment(-14, -2, 72, -2), lighten(kBlue, .45).alpha(.8), 1.6);  // the ridge along the shank
+      cv.stroke(segment(-14, 3, 72, 3), darken(kBlue, .35).alpha(.7), 1.2);
+      for (double y : {14.0, 22.0}) cv.stroke(segment(50, y, 74, y), darken(kBlue, .45).alpha(.7), 1);  // the wards
+      // The turned collar between bow and shank, and the brass boss in the bow's heart.
+      for (double x : {-30.0, -22.0}) {
+        brass(cv, roundRect({x, -11, 7, 22}, 3), 1.2);
+        cv.stroke(roundRect({x, -11, 7, 22}, 3), darken(kBrass, .5), 1.2);
+      }
+      brass(cv, ellipse(-50, 0, 7), 1.4);
+      cv.stroke(ellipse(-50, 0, 7), darken(kBrass, .5), 1.2);
+      cv.fill(ellipse(-52, -2, 2.4, 1.6), kHighlight.alpha(.7));
     });
   });
 }

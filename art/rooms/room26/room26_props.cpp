@@ -195,6 +195,14 @@ void lockBoxOpen(Canvas& cv) {
     const Shape lining = polygon({{180, 76}, {300, 76}, {306, 90}, {174, 90}});
     fabric(cv, lining, Color::hex(0x9a3e3a), -1);
     cv.fill(lining, Paint::vertical({0, 76, 1, 14}, {{0, kHighlight.alpha(.08)}, {1, kPlum.alpha(.4)}}));
+    // The lining quilted in diamonds, buttoned where the seams cross, so the lid's inside reads as a padded face.
+    cv.clip(lining, [&] {
+      for (double x = 150; x < 330; x += 14) {
+        cv.stroke(segment(x, 76, x + 14, 90), darken(Color::hex(0x9a3e3a), .4).alpha(.6), .7);
+        cv.stroke(segment(x + 14, 76, x, 90), darken(Color::hex(0x9a3e3a), .4).alpha(.6), .7);
+      }
+    });
+    for (double x = 187; x < 300; x += 14) shade(cv, ellipse(x, 83, 1.4), Color::hex(0x7a2e2a), {.bevel = .3});
     innerShadow(cv, lining, 1.5, 2.5, .6);
     for (double x : {176.0, 304.0}) stud(cv, x, 82, 2.2, kSteel);
     // The hasp, knocked loose, hangs from the lip down the lining, bent where the blow fell.
@@ -235,6 +243,12 @@ void lockBoxOpen(Canvas& cv) {
   for (double x : {162.0, 300.0}) {
     metal(cv, roundRect({x, 86, 18, 64}, 2), darken(kBoxIron, .25), .8);
     cv.fill(roundRect({x + 3, 88, 12, 58}, 1), darken(kBoxIron, .45));
+  }
+  // The stays that hold the lid open, from under its lip down to the box's sides.
+  for (double side : {-1.0, 1.0}) {
+    const double x = 240 + side * 62;
+    castShadow(cv, 1, 1.5, 1, .4, [&] { tube(cv, segment(x, 86, x + side * 4, 118), darken(kOldBrass, .1), 2.4); });
+    stud(cv, x + side * 4, 118, 1.8, kOldBrass);
   }
   castShadow(cv, 0, 2, 2, .45, [&] {
     metal(cv, roundRect({162, 144, 156, 8}, 2), kBoxIron, 1);
