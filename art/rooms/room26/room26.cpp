@@ -356,7 +356,12 @@ void plant(Canvas& cv, Plant kind, Pot potKind, double cx, double foot, double s
 
 // The wall lamps of the glasshouse, lit: a brass carriage lamp on a bracket and an oil lamp hung from a hook.
 void carriageLamp(Canvas& cv, Rect r) {
-  metal(cv, roundRect({r.x, r.y + r.h * .45, r.w * .5, 3}, 1), kIron, .5);  // the bracket from the wall
+  // The iron mounting plate screwed to the glazing post, and the bracket out from it.
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    metal(cv, roundRect({r.x - 8, r.y + r.h * .25, 6, r.h * .5}, 2), kIron, .6);
+    for (double f : {.32, .68}) stud(cv, r.x - 5, r.y + r.h * f, .9, kBrass);
+  });
+  metal(cv, roundRect({r.x - 3, r.y + r.h * .45, r.w * .5 + 3, 3}, 1), kIron, .5);
   const Rect body{r.x + r.w * .3, r.y + r.h * .2, r.w * .7, r.h * .6};
   glow(cv, roundRect(body.inset(2), 2));
   cv.fill(roundRect(body.inset(2), 2),
@@ -763,7 +768,7 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   sunThroughGlass(cv, wall);
   const std::vector<LightPool> pools[] = {
-      {{393, 200, 60, 60, .3}},
+      {{393, 200, 60, 60, .3}, {239, 202, 34, 16, .3}},  // the lock box; the hammer at the wall's foot
       {{175, 240, 60, 40, .3}},
       {{260, 205, 110, 70, .3}},
       {{100, 140, 70, 70, .25}},
