@@ -377,7 +377,7 @@ void flowerpot(Canvas& cv) {
 }
 
 // The lattice is a bead board: pale limed board drilled on the lattice, a glazed clay bead set in a hole for a dark
-// dot, a hole left empty for a light one. The beads are a soft brick red on the pale board, so the board stays quiet
+// dot, a hole left empty for a light one. The beads are a dark brick red on the pale board, so the board stays quiet
 // on its wall; through the card's green, the same red beads stand out bright against the empty holes, and in grey
 // they are dark on light. Only the card's place is beaded; the holes round it stand empty.
 void dotLattice(Canvas& cv, Rect r) {
@@ -405,7 +405,7 @@ void dotLattice(Canvas& cv, Rect r) {
       const bool byPeg = std::abs(y - (kCardOnWallpaperAt.y + 153)) < 6 &&
                          (std::abs(x - (kCardOnWallpaperAt.x + 24)) < 6 || std::abs(x - (kCardOnWallpaperAt.x + 156)) < 6);
       if (!inside || byPeg || !dotIsDark(i, j)) continue;
-      const Color bead = Color::hex(0xbc5a44);
+      const Color bead = Color::hex(0xa84432);
       cv.fill(ellipse(x + .7, y + 1, 3.7, 3.4), kPlum.alpha(.35));  // its shadow on the board
       shade(cv, ellipse(x, y, 3.6), bead, {.bevel = .5, .gloss = .35});
       cv.fill(ellipse(x - 1.2, y - 1.3, 1.1, .8), kHighlight.alpha(.6));
