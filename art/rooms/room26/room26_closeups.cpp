@@ -183,7 +183,7 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigScissors,
           [](Canvas& cv) {
-            scissors(cv, {16, 20, 148, 148});
+            scissors(cv, {6, 8, 168, 168});  // as large as the picture allows, so that it reads in the drawer
           },
           kItemLight),
   };

@@ -288,10 +288,20 @@ void seedChestOpen(Canvas& cv) {
   Rect hole{178, 176, 134, 100};
   castShadow(cv, 1, 2, 3, .5, [&] {
     shade(cv, roundRect(hole, 4), Color::hex(0x2a1c20), {.bevel = -2});
-    wood(cv, roundRect(hole.inset(8), 3), hole.inset(8), Color::hex(0x5a3620), Grain::Across, -1);  // the tray
+    // The compartment's inner walls seen a little from above: the top in deep shade, the left lit by the lamp, the
+    // right and the floor's back edge darker, so the tray lies in a box with depth.
+    const Rect in = hole.inset(8);
+    cv.fill(polygon({{hole.x, hole.y}, {hole.right(), hole.y}, {in.right(), in.y}, {in.x, in.y}}), Color::hex(0x1e1416));
+    cv.fill(polygon({{hole.x, hole.y}, {in.x, in.y}, {in.x, in.bottom()}, {hole.x, hole.bottom()}}),
+            Color::hex(0x5a3e2c));
+    cv.fill(polygon({{hole.right(), hole.y}, {hole.right(), hole.bottom()}, {in.right(), in.bottom()}, {in.right(), in.y}}),
+            Color::hex(0x2e2024));
+    wood(cv, roundRect(in, 3), in, Color::hex(0x5a3620), Grain::Across, -1);  // the tray
+    cv.fill(roundRect({in.x, in.y, in.w, 10}), Paint::vertical({0, in.y, 1, 10}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
     // A bed of green baize with a hollow cut to the scissors' shape, lit from above.
-    fabric(cv, roundRect({206, 200, 96, 62}, 6), Color::hex(0x2f5a44), -1.6);
-    softShape(cv, ellipse(250, 230, 36, 24), Color::hex(0x1a3024, .6), 6);
+    // A pad of green baize just larger than the scissors, pressed hollow where they lie (kScissorsInLock).
+    fabric(cv, roundRect({220, 204, 54, 50}, 6), Color::hex(0x2f5a44), -1.6);
+    softShape(cv, ellipse(247, 230, 18, 16), Color::hex(0x1a3024, .6), 5);
     // The little door swung out to the left on its hinge: its inner face, darker brass with the bolt that held it,
     // and along its free edge its thickness, lit.
     const Shape face = polygon({{170, 176}, {142, 166}, {142, 286}, {170, 276}});
