@@ -365,8 +365,10 @@ void carriageLamp(Canvas& cv, Rect r) {
   const Rect body{r.x + r.w * .3, r.y + r.h * .2, r.w * .7, r.h * .6};
   glow(cv, roundRect(body.inset(2), 2));
   cv.fill(roundRect(body.inset(2), 2),
-          Paint::radial(body.center(), body.w, {{0, Color::hex(0xfff2c0)}, {1, Color::hex(0xf0b860)}}));
-  cv.fill(ellipse(body.centerX(), body.centerY() + 3, 2, 4), Color::hex(0xfff8e0));  // the flame
+          Paint::radial(body.center(), body.w,
+                        {{0, Color::hex(0xffe4a0)}, {.5, Color::hex(0xf4b458)}, {1, Color::hex(0xd88a3a)}}));
+  cv.fill(ellipse(body.centerX(), body.centerY() + 3, 2.4, 4.6), Color::hex(0xffd070));  // the flame, warm
+  cv.fill(ellipse(body.centerX(), body.centerY() + 3.6, 1.1, 2.4), Color::hex(0xfff4d0));
   cv.stroke(roundRect(body, 2), kIron, 1.6);
   cv.stroke(segment(body.centerX(), body.y, body.centerX(), body.bottom()), kIron, .8);
   metal(cv, polygon({{body.x - 3, body.y + 1}, {body.right() + 3, body.y + 1}, {body.centerX(), r.y}}), kIron, .8);
