@@ -3,8 +3,10 @@
 // chest's tulip lock opens at 8 2 and holds scissors; the ball cut open gives the blue key for the garden door.
 #include "rooms/room26/room26.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -186,12 +188,22 @@ enum class Pot { Terracotta, Glazed, Tub };
 
 void pot(Canvas& cv, Pot kind, Rect r) {
   switch (kind) {
-    case Pot::Terracotta:
-      shade(cv,
-            polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .12, r.bottom()}, {r.x + r.w * .12, r.bottom()}}),
-            Color::hex(0xc06a40));
-      shade(cv, roundRect({r.x - 2, r.y - 2, r.w + 4, 6}, 1.5), Color::hex(0xc87850));
+    case Pot::Terracotta: {
+      // Round clay: lit on the left, turning into shade on the right, a damp band at its foot, the rim's shadow on
+      // its shoulder and the soil inside the rim.
+      const Shape body =
+          polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .12, r.bottom()}, {r.x + r.w * .12, r.bottom()}});
+      shade(cv, body, Color::hex(0xc06a40), {.bevel = .8}, [&] {
+        cv.fill(body, Paint::linear({r.x, 0}, {r.right(), 0},
+                                    {{0, kHighlight.alpha(.2)}, {.35, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+        cv.fill(roundRect({r.x, r.y + 3, r.w, 3}), kPlum.alpha(.3));
+        cv.fill(roundRect({r.x, r.bottom() - r.h * .15, r.w, r.h * .15}), kPlum.alpha(.18));
+      });
+      cv.stroke(body, darken(Color::hex(0xc06a40), .5), .6);
+      shade(cv, roundRect({r.x - 2, r.y - 2, r.w + 4, 6}, 1.5), Color::hex(0xc87850), {.bevel = .6});
+      cv.fill(roundRect({r.x - 1, r.y - 2, r.w + 2, 1.6}, .8), Color::hex(0x3a2618));
       break;
+    }
     case Pot::Glazed:
       shade(cv, roundRect(r, r.w * .3), Color::hex(0x3f7f86), {.bevel = 1.2, .gloss = .6});
       shade(cv, roundRect({r.x - 1, r.y - 1, r.w + 2, 5}, 2), Color::hex(0x4f929a), {.gloss = .5});
@@ -250,16 +262,30 @@ void plant(Canvas& cv, Plant kind, Pot potKind, double cx, double foot, double s
         cv.at(cx + rng.uniform(-4, 4), top, -60 + 120.0 * i / 6 + rng.uniform(-8, 8), 1,
               [&] { veinedLeaf(cv, size * rng.uniform(.7, .85), size * .28, Color::hex(0x3f7a44)); });
       break;
-    case Plant::Fern:  // arching fronds of small leaflets
-      for (int f = 0; f < 8; f++) {
-        const double a = -80 + 160.0 * f / 7 + rng.uniform(-5, 5), len = size * rng.uniform(.6, .8);
+    case Plant::Fern:  // arching fronds, each a rib with paired leaflets shrinking to its tip, the back ones in shade
+      for (int f = 0; f < 11; f++) {
+        const bool back = f < 4;
+        const double a = back ? -60 + 120.0 * f / 3 + rng.uniform(-8, 8) : -84 + 168.0 * (f - 4) / 6 + rng.uniform(-5, 5);
+        const double len = size * (back ? rng.uniform(.7, .85) : rng.uniform(.6, .8));
+        const double sign = a < 0 ? -1 : 1, droop = std::abs(a) > 40 ? .55 : .3;
+        const Color lit = back ? Color::hex(0x3e6e36) : Color::hex(0x6aa850), under = darken(lit, .3);
         cv.at(cx, top, a, 1, [&] {
-          for (int k = 1; k < 12; k++) {
-            const double t = k / 12.0, y = -len * t, bend = len * .35 * t * t * (a < 0 ? -1 : 1);
+          auto rib = [&](double t) { return Point{len * droop * t * t * sign, -len * t + len * droop * .4 * t * t * t}; };
+          std::string d = "M0 0";
+          for (int k = 1; k <= 12; k++) d += " L" + std::to_string(rib(k / 12.0).x) + " " + std::to_string(rib(k / 12.0).y);
+          for (int k = 1; k < 15; k++) {
+            const double t = k / 15.0;
+            const Point p = rib(t), q = rib(t + .02);
+            const double dir = std::atan2(q.y - p.y, q.x - p.x) * 180 / std::numbers::pi + 90;
+            const double w = size * .12 * (1 - t * .75);
             for (double side : {-1.0, 1.0})
-              cv.at(bend, y, side * 62, 1,
-                    [&] { cv.fill(leaf(size * .11 * (1 - t * .6), size * .035), Color::hex(0x5c9a48)); });
+              cv.at(p.x, p.y, dir + side * 62, 1, [&] {
+                const Shape l = leaf(w, w * .34);
+                cv.fill(l, side * sign > 0 ? under : lighten(lit, .12 * t));
+                cv.stroke(segment(0, 0, 0, -w * .8), darken(lit, .35).alpha(.5), .3);
+              });
           }
+          cv.stroke(svgPath(d), darken(lit, .3), size * .014);
         });
       }
       break;
@@ -330,12 +356,19 @@ void plant(Canvas& cv, Plant kind, Pot potKind, double cx, double foot, double s
 
 // The wall lamps of the glasshouse, lit: a brass carriage lamp on a bracket and an oil lamp hung from a hook.
 void carriageLamp(Canvas& cv, Rect r) {
-  metal(cv, roundRect({r.x, r.y + r.h * .45, r.w * .5, 3}, 1), kIron, .5);  // the bracket from the wall
+  // The iron mounting plate screwed to the glazing post, and the bracket out from it.
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    metal(cv, roundRect({r.x - 8, r.y + r.h * .25, 6, r.h * .5}, 2), kIron, .6);
+    for (double f : {.32, .68}) stud(cv, r.x - 5, r.y + r.h * f, .9, kBrass);
+  });
+  metal(cv, roundRect({r.x - 3, r.y + r.h * .45, r.w * .5 + 3, 3}, 1), kIron, .5);
   const Rect body{r.x + r.w * .3, r.y + r.h * .2, r.w * .7, r.h * .6};
   glow(cv, roundRect(body.inset(2), 2));
   cv.fill(roundRect(body.inset(2), 2),
-          Paint::radial(body.center(), body.w, {{0, Color::hex(0xfff2c0)}, {1, Color::hex(0xf0b860)}}));
-  cv.fill(ellipse(body.centerX(), body.centerY() + 3, 2, 4), Color::hex(0xfff8e0));  // the flame
+          Paint::radial(body.center(), body.w,
+                        {{0, Color::hex(0xffe4a0)}, {.5, Color::hex(0xf4b458)}, {1, Color::hex(0xd88a3a)}}));
+  cv.fill(ellipse(body.centerX(), body.centerY() + 3, 2.4, 4.6), Color::hex(0xffd070));  // the flame, warm
+  cv.fill(ellipse(body.centerX(), body.centerY() + 3.6, 1.1, 2.4), Color::hex(0xfff4d0));
   cv.stroke(roundRect(body, 2), kIron, 1.6);
   cv.stroke(segment(body.centerX(), body.y, body.centerX(), body.bottom()), kIron, .8);
   metal(cv, polygon({{body.x - 3, body.y + 1}, {body.right() + 3, body.y + 1}, {body.centerX(), r.y}}), kIron, .8);
@@ -411,10 +444,10 @@ void trellis(Canvas& cv, Rect r) {
 // A vine trained along wires on the old wall, its leaves too many and too alike to count.
 void vine(Canvas& cv) {
   Rng rng(2640);
-  cv.stroke(svgPath("M486 80 Q440 106 380 98 Q300 90 220 102"), Color::hex(0x6a4a30), 3);
-  for (int i = 0; i < 70; i++) {
+  cv.stroke(svgPath("M434 84 Q410 106 370 98 Q300 90 220 102"), Color::hex(0x6a4a30), 3);
+  for (int i = 0; i < 62; i++) {
     const double t = rng.uniform();
-    const double x = 486 - 266 * t + rng.uniform(-6, 6), y = 98 + rng.uniform(-8, 12);
+    const double x = 430 - 210 * t + rng.uniform(-5, 5), y = 98 + rng.uniform(-8, 12);
     cv.at(x, y, rng.uniform(0, 360), 1, [&] {
       veinedLeaf(cv, rng.uniform(8, 12), rng.uniform(5, 7),
                  mix(Color::hex(0x4e7e40), Color::hex(0x7aa050), rng.uniform()));
@@ -422,9 +455,26 @@ void vine(Canvas& cv) {
   }
 }
 
+// The house's rainwater downpipe at x, from the hopper under the glass roof's eave down to a shoe at the floor, held
+// to the brick by clamps: the wall is the house's own, brick to the roof.
+void downpipe(Canvas& cv, double x) {
+  const Color iron = Color::hex(0x4a4e52);
+  castShadow(cv, 1.5, 1, 2, .4, [&] {
+    tube(cv, segment(x, 84, x, kFloor.wallY - 6), iron, 6);
+    metal(cv, polygon({{x - 8, 72}, {x + 8, 72}, {x + 5, 84}, {x - 5, 84}}), iron, .8);  // the hopper
+    metal(cv, polygon({{x - 3, kFloor.wallY - 8}, {x + 3, kFloor.wallY - 8}, {x + 9, kFloor.wallY - 1},
+                       {x - 3, kFloor.wallY - 1}}),
+          iron, .6);  // the shoe
+    for (double y : {100.0, 140.0, 180.0}) {
+      metal(cv, roundRect({x - 4.5, y, 9, 3}, 1), darken(iron, .2), .4);
+      stud(cv, x - 5, y + 1.5, 1, darken(iron, .1));
+    }
+  });
+}
+
 // A green garden hose coiled loose on the flagstones, its brass nozzle lying out of the coil.
 void gardenHose(Canvas& cv, Rect r) {
-  const Color rubber = Color::hex(0x3e7a4a);
+  const Color rubber = Color::hex(0x4a6650);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .55, 4);
   for (int i = 0; i < 4; i++) {
     const double k = 1 - i * .14;
@@ -450,9 +500,11 @@ void wall0(Canvas& cv) {
   shade(cv, roundRect({door.x - 6, kFloor.wallY, door.w + 12, 9}, 2), Color::hex(0xd6cab0));
   shade(cv, roundRect({door.x - 12, kFloor.wallY + 9, door.w + 24, 10}, 2), Color::hex(0xc4b69c));
   carriageLamp(cv, kDoorLamp);
+  // The lock box's shadow thrown left across the paving by the low sun through the glass behind it.
+  softShape(cv, polygon({{362, 236}, {424, 236}, {360, 262}, {300, 262}}), kPlum.alpha(.38), 5);
   fitCentered(cv, kLockBoxNear, fitted(kLockBoxNear, kLockBoxOnWall), [&] { lockBox(cv); });
   plant(cv, Plant::Fern, Pot::Terracotta, 308, 224, 52, 0);
-  gardenHose(cv, {190, 260, 56, 22});  // left of the lock box's close-up, which shows none of it
+  gardenHose(cv, {44, 216, 36, 12});  // tucked by the door's step, out of the way
   // On the coping: a trug of moss for lining pots.
   castShadow(cv, 1, 2, 2, .35, [&] {
     wood(cv, polygon({{214, 118}, {256, 118}, {250, 128}, {220, 128}}), {214, 118, 42, 10}, Color::hex(0xb08850),
@@ -474,6 +526,10 @@ void wall1(Canvas& cv) {
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   duckboard(cv, 240, 430, .02, .22);
+  // The low sun ahead throws the pots' shadows long across the paving towards us, away from it.
+  for (auto [x, foot, w] : {std::tuple{88.0, 250.0, 24.0}, {175.0, 268.0, 22.0}, {372.0, 296.0, 26.0}})
+    softShape(cv, polygon({{x - w, foot - 2}, {x + w, foot - 2}, {x + w - (330 - x) * .18, 330}, {x - w - (330 - x) * .3, 330}}),
+              kPlum.alpha(.3), 6);
   plant(cv, Plant::Aspidistra, Pot::Glazed, 88, 250, 74, 2);
   fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
   plant(cv, Plant::BayTree, Pot::Tub, 372, 296, 96, 3);
@@ -547,6 +603,12 @@ void wall3(Canvas& cv) {
                     Point{panel.x - 3, panel.bottom() + 3}, Point{panel.right() + 3, panel.bottom() + 3}})
       stud(cv, c.x, c.y, 1.8, kBrass);
   });
+  // The sconce screwed to an iron wall plate, its arm from the plate.
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    const Rect plate{Rect(kPanelSconce).centerX() - 4, Rect(kPanelSconce).y + 12, 8, 20};
+    metal(cv, roundRect(plate, 3), Color::hex(0x4a4e52), .8);
+    for (double y : {plate.y + 3, plate.bottom() - 3}) stud(cv, plate.centerX(), y, 1, kBrass);
+  });
   wallSconce(cv, kPanelSconce);
   Rect bench{200, 176, 190, 10};
   // The bench seen a little from above: iron legs on the paving in their own shadows, its top a plane running back
@@ -560,8 +622,9 @@ void wall3(Canvas& cv) {
        {bench.x, bench.y - 6, bench.w, 7}, Color::hex(0xb07c4c), Grain::Across, .6);
   wood(cv, roundRect(bench, 2), bench, Color::hex(0x9a6a40), Grain::Across);
   cv.stroke(segment(bench.x + 2, bench.y + .8, bench.right() - 2, bench.y + .8), kHighlight.alpha(.5), 1);
-  trellis(cv, {222, 76, 262, 50});
+  trellis(cv, {222, 76, 214, 50});  // stopped short of the downpipe by the corner post
   vine(cv);
+  downpipe(cv, 440);
   // On the bench a long trough packed with succulents, part of the bench's own planting; under it, in its shade, a
   // watering can and a slumped sack of compost put away.
   const Rect trough{226, 164, 120, 12};
@@ -621,6 +684,9 @@ void glasshouseShell(Canvas& cv, int wall) {
   const double x1 = -240, x2 = 720;
   cv.fill(roundRect({x1, -200, x2 - x1, 600}), Color::hex(0x6a6a90));
   kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { quietFloor(cv, kPavingTheme, kPaving, x2 - x1 + 120, 194); });
+  // The paving in the dusk, darker than the lamps' and the sun's pools on it, so that those read at a glance.
+  cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}),
+          Paint::vertical({0, kFloor.wallY, 1, 120}, {{0, kPlum.alpha(.34)}, {.5, kPlum.alpha(.24)}, {1, kPlum.alpha(.3)}}));
   if (wall == 3) {
     // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof, and the knee walls'
     // coping carried across it as a stone string course at the sill line.
@@ -636,9 +702,58 @@ void glasshouseShell(Canvas& cv, int wall) {
   sideWalls(cv, wall);
 }
 
+// The dusk gathering in the room's corners: the floor's near corners, the far corners where the side walls turn,
+// and the eave's underside, each a soft plum fall-off, so the lit middle reads by contrast.
+void duskInCorners(Canvas& cv) {
+  for (double x : {0.0, 480.0}) {
+    cv.fill(ellipse(x, 320, 170, 110), Paint::radial({x, 320}, 170, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(0)}}));
+    cv.fill(ellipse(x, 120, 90, 150), Paint::radial({x, 120}, 110, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  }
+  cv.fill(roundRect({-10, 60, 500, 40}), Paint::vertical({0, 62, 1, 36}, {{0, kPlum.alpha(.22)}, {1, kPlum.alpha(0)}}));
+}
+
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   walls[wall](cv);
+  duskInCorners(cv);
+}
+
+// The low sun behind wall 1 shines through the glazing: panes of warm light with the bars' shadows between them,
+// across the floor and, on the walls that face it, up the brick.
+void sunThroughGlass(Canvas& cv, int wall) {
+  const Color sun = Color::hex(0xffc48a);
+  // The panes of one patch: the quad (far left, far right, near right, near left) cut into cols x rows panes, the
+  // bars' shadows between them.
+  auto panes = [&](std::array<Point, 4> q, int cols, int rows, double k) {
+    auto at = [&](double u, double v) {
+      const Point far{q[0].x + (q[1].x - q[0].x) * u, q[0].y + (q[1].y - q[0].y) * u};
+      const Point nearP{q[3].x + (q[2].x - q[3].x) * u, q[3].y + (q[2].y - q[3].y) * u};
+      return Point{far.x + (nearP.x - far.x) * v, far.y + (nearP.y - far.y) * v};
+    };
+    const double bu = .1 / cols, bv = .12 / rows;
+    for (int c = 0; c < cols; c++)
+      for (int r = 0; r < rows; r++) {
+        const double u1 = double(c) / cols + bu, u2 = double(c + 1) / cols - bu;
+        const double v1 = double(r) / rows + bv, v2 = double(r + 1) / rows - bv;
+        lightPatch(cv, polygon({at(u1, v1), at(u2, v1), at(u2, v2), at(u1, v2)}), sun, k, 2.5);
+      }
+  };
+  switch (wall) {
+    case 0:  // from the right-hand glass, slanting away across the paving towards the door
+      panes({Point{196, 226}, {346, 222}, {346, 292}, {146, 302}}, 3, 2, .9);  // over the lock box, past it
+      break;
+    case 1:  // straight in over the hills, running towards us from the knee wall's shadow
+      panes({Point{60, 278}, {440, 278}, {476, 330}, {-28, 330}}, 5, 1, .8);  // past the pots' feet
+      break;
+    case 2:  // from behind us on the left: thrown up the knee wall, and on the paving near us
+      panes({Point{70, 140}, {430, 140}, {418, 196}, {56, 196}}, 6, 1, .7);
+      panes({Point{30, 284}, {400, 284}, {384, 330}, {0, 330}}, 5, 1, .75);
+      break;
+    default:  // from behind us: laid on the house wall over the bench, and on the paving near us
+      panes({Point{172, 84}, {432, 84}, {426, 168}, {166, 168}}, 4, 2, .6);
+      panes({Point{110, 284}, {470, 284}, {452, 330}, {84, 330}}, 5, 1, .75);
+      break;
+  }
 }
 
 // One key light a wall from the source it shows: the door's lamp, the low sun through the glass, the hung oil lamp,
@@ -653,8 +768,9 @@ void wallLight(Canvas& cv, int wall) {
       {KeySource::Lamp, kPanelSconce.center(), 1.0},
   };
   keyLight(cv, keys[wall]);
+  sunThroughGlass(cv, wall);
   const std::vector<LightPool> pools[] = {
-      {{393, 200, 60, 60, .3}},
+      {{393, 200, 60, 60, .3}, {239, 202, 34, 16, .3}},  // the lock box; the hammer at the wall's foot
       {{175, 240, 60, 40, .3}},
       {{260, 205, 110, 70, .3}},
       {{100, 140, 70, 70, .25}},

@@ -1,5 +1,8 @@
 // Close-ups and sprites: each close-up is its wall seen through a camera that brings the prop near; the open
 // overlays, the wallpaper near, the digits and the carried things.
+#include <cmath>
+#include <numbers>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -57,24 +60,39 @@ void ball(Canvas& cv) {
   cv.stroke(svgPath("M36 64 Q90 112 146 62"), darken(kRed, .45), 1.8, 5);
 }
 
-// The blue key: steel lacquered blue, a ringed bow, a bevelled shank and two cut bits, with a brass collar.
+// The blue key: steel lacquered blue, a trefoil bow pierced with three holes round a brass boss, a turned collar, a
+// shank with a ridge along it and a bit cut in steps, lit along its upper edges and lying in its own shadow.
 void blueKey(Canvas& cv) {
   constexpr Color kBlue = Color::hex(0x3a6cb0);
   const Color ink = darken(kBlue, .6);
-  castShadow(cv, 2, 4, 3, .45, [&] {
-    cv.at(92, 92, -35, .82, [&] {
-      const Shape bow = ellipse(-46, 0, 32) + ellipse(-46, 0, 13);
-      const Shape shank = roundRect({-16, -9, 92, 18}, 5);
-      const Shape bits =
-          polygon({{46, 9}, {58, 9}, {58, 34}, {46, 34}}) + polygon({{64, 9}, {74, 9}, {74, 26}, {64, 26}});
-      for (const Shape& part : {shank, bits, bow}) {
-        metal(cv, part, kBlue, 2.6);
-        cv.stroke(part, ink, 2.6);
+  castShadow(cv, 2, 5, 4, .45, [&] {
+    cv.at(94, 90, -32, .92, [&] {
+      Shape bow = ellipse(-50, 0, 17);
+      for (int k = 0; k < 3; k++) {
+        const double a = (k * 120 + 180) * std::numbers::pi / 180;
+        bow = bow + ellipse(-50 + 17 * std::cos(a), 17 * std::sin(a), 15);
       }
-      cv.stroke(ellipse(-46, 0, 24), lighten(kBlue, .35).alpha(.7), 2);
-      brass(cv, roundRect({-20, -12, 10, 24}, 3), 1.2);
-      cv.stroke(roundRect({-20, -12, 10, 24}, 3), darken(kBrass, .5), 1.6);
-      cv.stroke(segment(-6, -4, 70, -4), kHighlight.alpha(.55), 2);
+      for (int k = 0; k < 3; k++) {
+        const double a = (k * 120 + 180) * std::numbers::pi / 180;
+        bow = bow + ellipse(-50 + 19 * std::cos(a), 19 * std::sin(a), 6.5);  // pierced through each lobe
+      }
+      const Shape shank = roundRect({-22, -7, 98, 14}, 5);
+      const Shape bit = polygon({{48, 6}, {76, 6}, {76, 36}, {68, 36}, {68, 28}, {60, 28}, {60, 36}, {48, 36}});
+      for (const Shape& part : {shank, bit, bow}) {
+        metal(cv, part, kBlue, 2.6);
+        cv.stroke(part, ink, 2.4);
+      }
+      cv.stroke(segment(-14, -2, 72, -2), lighten(kBlue, .45).alpha(.8), 1.6);  // the ridge along the shank
+      cv.stroke(segment(-14, 3, 72, 3), darken(kBlue, .35).alpha(.7), 1.2);
+      for (double y : {14.0, 22.0}) cv.stroke(segment(50, y, 74, y), darken(kBlue, .45).alpha(.7), 1);  // the wards
+      // The turned collar between bow and shank, and the brass boss in the bow's heart.
+      for (double x : {-30.0, -22.0}) {
+        brass(cv, roundRect({x, -11, 7, 22}, 3), 1.2);
+        cv.stroke(roundRect({x, -11, 7, 22}, 3), darken(kBrass, .5), 1.2);
+      }
+      brass(cv, ellipse(-50, 0, 7), 1.4);
+      cv.stroke(ellipse(-50, 0, 7), darken(kBrass, .5), 1.2);
+      cv.fill(ellipse(-52, -2, 2.4, 1.6), kHighlight.alpha(.7));
     });
   });
 }
@@ -94,6 +112,15 @@ void numberCard(Canvas& cv) {
               Paint::vertical({0, 4, 1, 172}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
     });
     for (double x = 8; x < 174; x += 8) cv.fill(polygon({{x, 4}, {x + 4, 9}, {x + 8, 4}}), darken(kCard, .3));
+    // Each hole punched through a pale brass eyelet, so that a hole reads as a hole and what shows in it stands
+    // out against the card's green.
+    for (int g = 0; g < 2; g++)
+      for (int r = 0; r < kGridRows; r++)
+        for (int c = 0; c < kGridColumns; c++) {
+          const double x = kGridAt[g].x + c * kHolePitch, y = kGridAt[g].y + r * kHolePitch;
+          cv.stroke(ellipse(x, y, kHoleRadius + .7), lighten(kBrass, .25), 1.4);
+          cv.stroke(ellipse(x + .3, y + .3, kHoleRadius + 1.5), darken(kCard, .45).alpha(.6), .6);
+        }
     cv.stroke(roundRect({9, 12, 162, 160}, 6), kCream.alpha(.7), 1.2);
     cv.stroke(roundRect({12, 15, 156, 154}, 5), kBrass.alpha(.7), .8);
     const Rect panel{50, 138, 80, 30};
@@ -140,17 +167,23 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigHammer,
           [](Canvas& cv) {
-            // A shadow of its own, so that lying on the flagstones it rests on them, and a glint on its head.
-            castShadow(cv, 3, 7, 5, .45, [&] { hammer(cv, {14, 20, 150, 150}); });
-            softShape(cv, ellipse(118, 46, 7, 2.4), kCream.alpha(.8), 2);
-            cv.stroke(segment(118, 38, 118, 54), kCream.alpha(.85), 1);
+            // Lying on its side across the whole picture, so that on the flagstones it is as long as its spot
+            // allows: the handle low on the left, the head raised on its claw at the right, the shadow it lies in
+            // under it, and a glint on the head.
+            contactShadow(cv, 84, 148, 70, 6);
+            softShape(cv, ellipse(148, 136, 12, 3), kPlum.alpha(.45), 3);  // under the claw's tip
+            castShadow(cv, 3, 6, 5, .45, [&] {
+              cv.at(96, 100, 21, 1.62, [&] { hammer(cv, {-50, -50, 100, 100}); });
+            });
+            softShape(cv, ellipse(116, 34, 7, 2.4), kCream.alpha(.8), 2);
+            cv.stroke(segment(116, 26, 116, 42), kCream.alpha(.85), 1);
           },
           kItemLight),
       item(kPictures, kBigNumberCard, numberCard, kItemLight),
       item(
           kPictures, kBigScissors,
           [](Canvas& cv) {
-            scissors(cv, {16, 20, 148, 148});
+            scissors(cv, {6, 8, 168, 168});  // as large as the picture allows, so that it reads in the drawer
           },
           kItemLight),
   };

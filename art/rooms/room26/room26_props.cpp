@@ -85,12 +85,28 @@ bool dotIsDark(int i, int j) {
 }
 
 void cardPlaceMark(Canvas& cv) {
-  // The card's edge (4 units inside its picture) moved out to the nearest gaps between dots.
+  // The card's edge (4 units inside its picture) moved out to the nearest gaps between dots: a dashed line, green
+  // corner brackets to lay the card's corners in, and two brass pegs where its two eyelets hang.
   const Rect mark{kCardOnWallpaperAt.x + 2, kCardOnWallpaperAt.y + 6, 176, 168};
-  cv.stroke(roundRect(mark, 3), Color::hex(0x7a4a30).alpha(.8), 1.5, 5);
+  cv.stroke(roundRect(mark, 3), Color::hex(0x5a3a24).alpha(.85), 1.4, 5);
+  const double arm = 16;
   for (Point c : {Point{mark.x, mark.y}, Point{mark.right(), mark.y}, Point{mark.x, mark.bottom()},
-                  Point{mark.right(), mark.bottom()}})
-    stud(cv, c.x, c.y, 3.4, kBrass);
+                  Point{mark.right(), mark.bottom()}}) {
+    const double sx = c.x < mark.centerX() ? 1 : -1, sy = c.y < mark.centerY() ? 1 : -1;
+    const Shape bracket = polygon({{c.x - sx * 2, c.y - sy * 2},
+                                   {c.x + sx * arm, c.y - sy * 2},
+                                   {c.x + sx * arm, c.y + sy * 1.5},
+                                   {c.x + sx * 1.5, c.y + sy * 1.5},
+                                   {c.x + sx * 1.5, c.y + sy * arm},
+                                   {c.x - sx * 2, c.y + sy * arm}});
+    castShadow(cv, .5, 1, 1, .4, [&] { shade(cv, bracket, kPegFrame, {.bevel = .5}); });
+    stud(cv, c.x, c.y, 1.6, kBrass);
+  }
+  for (double x : {24.0, 156.0}) {
+    const Point peg{kCardOnWallpaperAt.x + x, kCardOnWallpaperAt.y + 153};
+    castShadow(cv, .6, 1.2, 1.2, .45, [&] { shade(cv, ellipse(peg.x, peg.y, 3.6), kPegFrame, {.bevel = .8, .gloss = .3}); });
+    cv.fill(ellipse(peg.x - .9, peg.y - 1, 1.2, .8), kHighlight.alpha(.5));
+  }
 }
 
 void tulip(Canvas& cv, double cx, double cy, double h, Color petals) {
@@ -179,6 +195,14 @@ void lockBoxOpen(Canvas& cv) {
     const Shape lining = polygon({{180, 76}, {300, 76}, {306, 90}, {174, 90}});
     fabric(cv, lining, Color::hex(0x9a3e3a), -1);
     cv.fill(lining, Paint::vertical({0, 76, 1, 14}, {{0, kHighlight.alpha(.08)}, {1, kPlum.alpha(.4)}}));
+    // The lining quilted in diamonds, buttoned where the seams cross, so the lid's inside reads as a padded face.
+    cv.clip(lining, [&] {
+      for (double x = 150; x < 330; x += 14) {
+        cv.stroke(segment(x, 76, x + 14, 90), darken(Color::hex(0x9a3e3a), .4).alpha(.6), .7);
+        cv.stroke(segment(x + 14, 76, x, 90), darken(Color::hex(0x9a3e3a), .4).alpha(.6), .7);
+      }
+    });
+    for (double x = 187; x < 300; x += 14) shade(cv, ellipse(x, 83, 1.4), Color::hex(0x7a2e2a), {.bevel = .3});
     innerShadow(cv, lining, 1.5, 2.5, .6);
     for (double x : {176.0, 304.0}) stud(cv, x, 82, 2.2, kSteel);
     // The hasp, knocked loose, hangs from the lip down the lining, bent where the blow fell.
@@ -220,6 +244,12 @@ void lockBoxOpen(Canvas& cv) {
     metal(cv, roundRect({x, 86, 18, 64}, 2), darken(kBoxIron, .25), .8);
     cv.fill(roundRect({x + 3, 88, 12, 58}, 1), darken(kBoxIron, .45));
   }
+  // The stays that hold the lid open, from under its lip down to the box's sides.
+  for (double side : {-1.0, 1.0}) {
+    const double x = 240 + side * 62;
+    castShadow(cv, 1, 1.5, 1, .4, [&] { tube(cv, segment(x, 86, x + side * 4, 118), darken(kOldBrass, .1), 2.4); });
+    stud(cv, x + side * 4, 118, 1.8, kOldBrass);
+  }
   castShadow(cv, 0, 2, 2, .45, [&] {
     metal(cv, roundRect({162, 144, 156, 8}, 2), kBoxIron, 1);
     for (double x : {171.0, 309.0}) stud(cv, x, 148, 2.2, kSteel);
@@ -258,10 +288,20 @@ void seedChestOpen(Canvas& cv) {
   Rect hole{178, 176, 134, 100};
   castShadow(cv, 1, 2, 3, .5, [&] {
     shade(cv, roundRect(hole, 4), Color::hex(0x2a1c20), {.bevel = -2});
-    wood(cv, roundRect(hole.inset(8), 3), hole.inset(8), Color::hex(0x5a3620), Grain::Across, -1);  // the tray
+    // The compartment's inner walls seen a little from above: the top in deep shade, the left lit by the lamp, the
+    // right and the floor's back edge darker, so the tray lies in a box with depth.
+    const Rect in = hole.inset(8);
+    cv.fill(polygon({{hole.x, hole.y}, {hole.right(), hole.y}, {in.right(), in.y}, {in.x, in.y}}), Color::hex(0x1e1416));
+    cv.fill(polygon({{hole.x, hole.y}, {in.x, in.y}, {in.x, in.bottom()}, {hole.x, hole.bottom()}}),
+            Color::hex(0x5a3e2c));
+    cv.fill(polygon({{hole.right(), hole.y}, {hole.right(), hole.bottom()}, {in.right(), in.bottom()}, {in.right(), in.y}}),
+            Color::hex(0x2e2024));
+    wood(cv, roundRect(in, 3), in, Color::hex(0x5a3620), Grain::Across, -1);  // the tray
+    cv.fill(roundRect({in.x, in.y, in.w, 10}), Paint::vertical({0, in.y, 1, 10}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
     // A bed of green baize with a hollow cut to the scissors' shape, lit from above.
-    fabric(cv, roundRect({206, 200, 96, 62}, 6), Color::hex(0x2f5a44), -1.6);
-    softShape(cv, ellipse(250, 230, 36, 24), Color::hex(0x1a3024, .6), 6);
+    // A pad of green baize just larger than the scissors, pressed hollow where they lie (kScissorsInLock).
+    fabric(cv, roundRect({220, 204, 54, 50}, 6), Color::hex(0x2f5a44), -1.6);
+    softShape(cv, ellipse(247, 230, 18, 16), Color::hex(0x1a3024, .6), 5);
     // The little door swung out to the left on its hinge: its inner face, darker brass with the bolt that held it,
     // and along its free edge its thickness, lit.
     const Shape face = polygon({{170, 176}, {142, 166}, {142, 286}, {170, 276}});
@@ -346,28 +386,39 @@ void flowerpot(Canvas& cv) {
   cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
 }
 
-// The lattice is a seed board: pale limed board drilled on the lattice, a seed set flush in every hole, a dark bean
-// for a dark dot and a pale one for a light dot. The pale seeds and the board are near in value and the dark beans
-// fill their holes, so that through the card's holes a figure reads as solid dark dots on a light ground, not as
-// rings; the board keeps the whole quiet on its wall while the card is away.
+// The lattice is a bead board: pale limed board drilled on the lattice, a glazed clay bead set in a hole for a dark
+// dot, a hole left empty for a light one. The beads are a dark brick red on the pale board, so the board stays quiet
+// on its wall; through the card's green, the same red beads stand out bright against the empty holes, and in grey
+// they are dark on light. Only the card's place is beaded; the holes round it stand empty.
 void dotLattice(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xdcc49a)}, {1, Color::hex(0xcdb387)}}));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xe2d0aa)}, {1, Color::hex(0xd2bc92)}}));
+  Rng grain(2627);
+  cv.clip(roundRect(r), [&] {
+    for (int k = 0; k < 40; k++) {  // the limed grain running across the board
+      const double y = grain.uniform(r.y, r.bottom());
+      cv.stroke(segment(r.x, y, r.right(), y + grain.uniform(-2, 2)), Color::hex(0xb89a6c).alpha(.12), .6);
+    }
+  });
+  const Rect beaded{kCardOnWallpaperAt.x + 4, kCardOnWallpaperAt.y + 4, 172, 172};
   const double x0 = std::ceil(r.x / kDotPitch) * kDotPitch;
   for (double x = x0; x <= r.right(); x += kDotPitch)
     for (double y = kDotPitch / 2; y <= r.bottom(); y += kDotPitch) {
       if (y < r.y) continue;
       const int i = static_cast<int>(std::lround(x / kDotPitch)), j = static_cast<int>(std::floor(y / kDotPitch));
-      if (dotIsDark(i, j)) {
-        const Color bean = Color::hex(0x2a1c16);
-        cv.fill(ellipse(x + .5, y + .8, 3.8), kPlum.alpha(.3));
-        shade(cv, ellipse(x, y, 3.7, 3.5), bean, {.bevel = .4, .gloss = .2});
-        cv.fill(ellipse(x - 1.1, y - 1.1, .7), lighten(bean, .45).alpha(.6));
-      } else {
-        const Color seed = Color::hex(0xf4ead0);
-        cv.stroke(ellipse(x, y, 3.1), Color::hex(0xb89a6c).alpha(.45), .5);  // the drilled hole's faint edge
-        cv.fill(ellipse(x, y, 2.9, 2.7), seed);
-        cv.fill(ellipse(x + .4, y + .9, 2.2, 1.2), Color::hex(0xc8ae80).alpha(.35));
-      }
+      const bool inside = x > beaded.x && x < beaded.right() && y > beaded.y && y < beaded.bottom();
+      // The drilled hole: a shallow dimple, its far rim lit.
+      cv.fill(ellipse(x, y, 2.6), Color::hex(0x9a7a54).alpha(.35));
+      cv.fill(ellipse(x + .4, y + .5, 2), Color::hex(0x7a5a3c).alpha(.35));
+      cv.stroke(svgPath("M" + std::to_string(x - 2) + " " + std::to_string(y + 1.6) + " Q" + std::to_string(x) + " " +
+                        std::to_string(y + 3.4) + " " + std::to_string(x + 2) + " " + std::to_string(y + 1.6)),
+                Color::hex(0xf4e8cc).alpha(.6), .5);
+      const bool byPeg = std::abs(y - (kCardOnWallpaperAt.y + 153)) < 6 &&
+                         (std::abs(x - (kCardOnWallpaperAt.x + 24)) < 6 || std::abs(x - (kCardOnWallpaperAt.x + 156)) < 6);
+      if (!inside || byPeg || !dotIsDark(i, j)) continue;
+      const Color bead = Color::hex(0xa84432);
+      cv.fill(ellipse(x + .7, y + 1, 3.7, 3.4), kPlum.alpha(.35));  // its shadow on the board
+      shade(cv, ellipse(x, y, 3.6), bead, {.bevel = .5, .gloss = .35});
+      cv.fill(ellipse(x - 1.2, y - 1.3, 1.1, .8), kHighlight.alpha(.6));
     }
 }
 
