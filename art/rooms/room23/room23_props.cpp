@@ -553,26 +553,32 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
 }
 
 void lampCast(Canvas& cv, Point c, int row) {
-  // The frame as the pierced rim casts it on the limewash: warm light through a stencil, its edges feathered by the
-  // lamp's size, the lit row's cells in light (the code's cells brightest), the other row in the stencil's shadow.
+  // The frame as the pierced rim casts it on the limewash: warm light through a stencil. Players read it at a glance
+  // only when its three states stay far apart in value: the code's cells burn warm-white with a halo, the lit row's
+  // other cells are dim outlines over a darker ground, and the other row is one solid band of shadow. The edges stay
+  // crisp so that every cell reads; only the glow round the bright cells is feathered.
   Rect frame{c.x - 44, c.y - 26, 88, 52};
   const Color light = Color::hex(0xffc870), core = Color::hex(0xffeab8);
-  softShape(cv, panelFrame(frame.inset(-6)), light.alpha(.36), 7);
-  softShape(cv, panelFrame(frame) + panelFrame(frame.inset(2.6)), core.alpha(.9), 1.1);
+  softShape(cv, panelFrame(frame.inset(-6)), light.alpha(.3), 7);
+  softShape(cv, panelFrame(frame) + panelFrame(frame.inset(2.6)), core.alpha(.9), .7);
   const double cw = 16, ch = 13, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
   for (int rr = 0; rr < 2; rr++) {
     const double y = frame.y + 11 + rr * (ch + 5);
+    if (rr != row) {
+      const Rect band{x0 - 1.5, y - 1.5, 4 * cw + 3 * gap + 3, ch + 3};
+      softShape(cv, roundRect(band, 2.5), Color::hex(0x2a1a14).alpha(.68), .7);
+      continue;
+    }
     for (int i = 0; i < 4; i++) {
       Rect cell{x0 + i * (cw + gap), y, cw, ch};
-      if (rr != row) {
-        softShape(cv, roundRect(cell, 2), kPlum.alpha(.4), 1.2);
-        continue;
-      }
       if (kWallLock.code[rr * 4 + i]) {
-        softShape(cv, roundRect(cell.inset(-2), 3), core.alpha(.55), 3);
-        softShape(cv, roundRect(cell, 2), Color::hex(0xfffae8), 1);
+        softShape(cv, roundRect(cell.inset(-4), 4), core.alpha(.8), 5);
+        const Shape lit = roundRect(cell, 2);
+        softShape(cv, lit, Color::hex(0xfffcf0), .4);
+        glow(cv, lit);
       } else {
-        softShape(cv, roundRect(cell, 2) + roundRect(cell.inset(2), 1.5), core.alpha(.9), 1);
+        softShape(cv, roundRect(cell, 2), Color::hex(0x3a2418).alpha(.2), .5);
+        softShape(cv, roundRect(cell, 2) + roundRect(cell.inset(1.4), 1.5), core.alpha(.55), .4);
       }
     }
   }
