@@ -44,13 +44,40 @@ void turnArrow(Canvas& cv, Point c, double r, double a1, double a2) {
             line, 2);
 }
 
+// The window and the lock share their rings' proportions and their marks, so that the window reads as the lock's
+// face: fractions of the outer ring's rim (the ring's hole, the knob) and of the knob (the round mark).
+constexpr double kRingHole = .64, kKnob = .47;
+constexpr double kPointerBase = .93, kPointerTip = .68, kPointerHalf = .19;
+constexpr double kBallAt = .68, kBallSize = .21;
+
+// The outer ring's mark at twelve, pointing in, for a ring of rim `rim` about c.
+Shape pointerMark(Point c, double rim) {
+  return polygon({{c.x - rim * kPointerHalf, c.y - rim * kPointerBase},
+                  {c.x + rim * kPointerHalf, c.y - rim * kPointerBase},
+                  {c.x, c.y - rim * kPointerTip}});
+}
+
+// One amber mark, a pane in the window and an enamel inlay on the lock: the same warm glass lit from within, a
+// dark rim that holds it in grey too, and a glint at its upper left.
+void amberMark(Canvas& cv, const Shape& mark, Point centre, double size, double rimWidth, Color rim) {
+  cv.fill(mark, Paint::radial({centre.x - size * .2, centre.y - size * .2}, size * 1.2,
+                              {{0, Color::hex(0xffe8a0)}, {.45, Color::hex(0xffb838)}, {1, Color::hex(0xc86a18)}}));
+  glow(cv, mark);
+  cv.stroke(mark, rim, rimWidth);
+  cv.stroke(svgPath("M" + std::to_string(centre.x - size * .45) + " " + std::to_string(centre.y - size * .1) + " L" +
+                    std::to_string(centre.x - size * .1) + " " + std::to_string(centre.y - size * .45)),
+            kHighlight.alpha(.7), std::max(.8, size * .12));
+}
+
 }  // namespace
 
 // ---- the round window: the clue of the circle lock ----
+// The glass is set as the lock is built: an outer ring of panes, a broad iron band where the lock has its gap, and
+// an inner ring the knob's size round a clear eye with the sun in it.
 void roundWindow(Canvas& cv, Rect r) {
   const Point c = r.center();
   const double R = std::min(r.w, r.h) / 2;
-  const double outer = R * .86, mid = R * .56, inner = R * .3;
+  const double outer = R * .86, mid = outer * kRingHole, knob = outer * kKnob, eye = outer * .22;
   castShadow(cv, 2, 4, 5, .5, [&] { metal(cv, annulus(c, outer, R), kIronPaint, 2); });
   // The dusk behind the glass: sky to sea, the sun low on the horizon.
   cv.clip(ellipse(c.x, c.y, outer), [&] {
@@ -60,9 +87,9 @@ void roundWindow(Canvas& cv, Rect r) {
                                                   {.58, Color::hex(0xf2b070)},
                                                   {.6, Color::hex(0x2a4a6a)},
                                                   {1, Color::hex(0x1c3048)}}));
-    // The sun: half set on the horizon at the very middle, clear of both rings' panes, flat-bottomed and veiled by
-    // cloud so it never reads as one of the round amber panes.
-    const double horizon = sky.y + sky.h * .6, sr = inner * .55;
+    // The sun: half set on the horizon in the clear eye, flat-bottomed and veiled by cloud so it never reads as one
+    // of the round amber panes.
+    const double horizon = sky.y + sky.h * .6, sr = eye * .7;
     cv.clip(roundRect({c.x - sr - 1, horizon - sr - 1, 2 * sr + 2, sr + 1}),
             [&] { cv.fill(ellipse(c.x, horizon, sr), Color::hex(0xffe6dc, .95)); });
     const double veil = horizon - sr * .45;
@@ -74,37 +101,31 @@ void roundWindow(Canvas& cv, Rect r) {
     }
     // The glass rings: a faint sea-glass tint, the lead between the panes.
     cv.fill(annulus(c, mid, outer), kSeaGlass.alpha(.18));
-    cv.fill(annulus(c, inner, mid), kSeaGlass.alpha(.12));
+    cv.fill(annulus(c, eye, knob), kSeaGlass.alpha(.14));
   });
-  // The rings' marks are panes of amber glass leaded into the rings, the low sun glowing through them, so that they
-  // read as part of the window and not as a mechanism to turn: in the outer ring a triangle at nine o'clock pointing
-  // in, as the lock's outer notch does, and in the inner ring a round pane at three.
   const Color lead = Color::hex(0x2a3440);
   for (int k = 0; k < 8; k++) {
     Point a = around(c, mid, k * 45.0 + 22.5), b = around(c, outer, k * 45.0 + 22.5);
     cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
   }
   for (int k = 0; k < 4; k++) {
-    Point a = around(c, inner, k * 90.0 + 45), b = around(c, mid, k * 90.0 + 45);
+    Point a = around(c, eye, k * 90.0 + 45), b = around(c, knob, k * 90.0 + 45);
     cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
   }
-  cv.stroke(ellipse(c.x, c.y, inner), lead, R * .035);
-  castShadow(cv, .8, 1.5, 1.5, .5, [&] { metal(cv, annulus(c, mid - R * .03, mid + R * .03), kIronPaint, .8); });
-  auto amberPane = [&](const Shape& pane, Point centre, double size) {
-    cv.fill(pane, Paint::radial({centre.x - size * .2, centre.y - size * .2}, size * 1.2,
-                                {{0, Color::hex(0xffe8a0)}, {.45, Color::hex(0xffb838)}, {1, Color::hex(0xc86a18)}}));
-    glow(cv, pane);
-    cv.stroke(pane, lead, R * .04);
-    cv.stroke(svgPath("M" + std::to_string(centre.x - size * .45) + " " + std::to_string(centre.y - size * .1) + " L" +
-                      std::to_string(centre.x - size * .1) + " " + std::to_string(centre.y - size * .45)),
-              kHighlight.alpha(.7), R * .02);
-  };
-  const double ts = R * .17, base = outer - R * .02, tip = mid + R * .05;
-  Shape tri = polygon({{c.x - base, c.y - ts}, {c.x - base, c.y + ts}, {c.x - tip, c.y}});
-  amberPane(tri, {c.x - (base * 2 + tip) / 3, c.y}, ts);
-  const Point d = around(c, (inner + mid) / 2, 90);
-  const double dr = R * .095;
-  amberPane(ellipse(d.x, d.y, dr), d, dr);
+  cv.stroke(ellipse(c.x, c.y, eye), lead, R * .035);
+  // The iron band between the rings, where the lock has its gap: the outer ring's glass shades its edge.
+  castShadow(cv, .8, 1.5, 1.5, .5, [&] { metal(cv, annulus(c, knob, mid), kIronPaint, 1.2); });
+  cv.stroke(ellipse(c.x, c.y, mid), darken(kIronPaint, .4), R * .03);
+  cv.stroke(ellipse(c.x, c.y, knob), lighten(kIronPaint, .3), R * .02);
+  // The rings' marks are panes of amber glass leaded into the rings, the low sun glowing through them: in the outer
+  // ring a triangle at nine o'clock pointing in, in the inner ring a round pane at three, each of the very shape and
+  // size of the mark its lock's ring carries.
+  cv.at(c.x, c.y, -90, 1, [&] {
+    amberMark(cv, pointerMark({0, 0}, outer), {0, -outer * .86}, outer * .12, R * .04, lead);
+  });
+  const Point d = around(c, knob * kBallAt, 90);
+  const double dr = knob * kBallSize;
+  amberMark(cv, ellipse(d.x, d.y, dr), d, dr, R * .04, lead);
   cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
                     std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
                     std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
@@ -117,11 +138,11 @@ void roundWindow(Canvas& cv, Rect r) {
 }
 
 // ---- the circle lock ----
-// Two parts that turn apart: a broad brass ring with a coined grip edge, sitting proud of its socket across a dark
-// gap, and inside it, across another gap, a smaller iron knob on its own boss. The ring's pointer is a raised amber
-// enamelled triangle riveted to its face, so that it turns with the ring and matches the window's amber pane.
+// Two parts that turn apart: a broad toothed brass ring sitting proud of its socket, and inside it, across a dark
+// gap that the ring shades, a raised steel knob with its own knurled edge and grip bar. The ring's pointer and the
+// knob's ball are the window's amber marks, inlaid, so that they turn with their parts.
 void outerRing(Canvas& cv, Point c, double radius) {
-  const double r1 = radius * .62, rim = radius * .92;
+  const double rim = radius * .92, r1 = rim * kRingHole;
   // The grip: 48 rounded teeth around the rim, the way a thumb finds a ring that turns.
   std::string d;
   for (int k = 0; k < 96; k++) {
@@ -129,26 +150,41 @@ void outerRing(Canvas& cv, Point c, double radius) {
     d += (k ? " L" : "M") + std::to_string(p.x) + " " + std::to_string(p.y);
   }
   Shape body = svgPath(d + "Z") + ellipse(c.x, c.y, r1);
+  // Aged bronze on its face, the teeth worn bright, so that the amber pointer stands out of it as the window's pane
+  // stands out of the dusk.
   castShadow(cv, 2, 3.5, 3, .7, [&] { brass(cv, body, 1.8); });
-  cv.stroke(ellipse(c.x, c.y, rim - radius * .1), darken(kBrass, .35), .9);
-  cv.stroke(ellipse(c.x, c.y, r1 + .8), darken(kBrass, .55), 1.6);
-  // The pointer stands on the ring's face at its top, pointing in, with its rivet and its own small shadow.
-  const double top = c.y - rim + radius * .04;
-  Shape pointer = polygon({{c.x - radius * .19, top}, {c.x + radius * .19, top}, {c.x, top + radius * .36}});
-  castShadow(cv, .8, 1.6, 1.2, .6, [&] { shade(cv, pointer, darken(kAmber, .05), {.bevel = 1.2, .gloss = .8}); });
-  cv.stroke(pointer, darken(kBrass, .6), 1);
-  stud(cv, c.x, top + radius * .11, radius * .04, lighten(kBrass, .1));
+  metal(cv, ellipse(c.x, c.y, rim - radius * .09) + ellipse(c.x, c.y, r1), darken(kBrass, .42), 1.2);
+  cv.stroke(ellipse(c.x, c.y, rim - radius * .09), darken(kBrass, .6), .9);
+  // The hole's edge: a dark lip, and the ring's own shadow falling inward on the gap below it.
+  cv.stroke(ellipse(c.x, c.y, r1 + .8), darken(kBrass, .6), 1.8);
+  cv.clip(ellipse(c.x, c.y, r1), [&] { cv.stroke(ellipse(c.x + .8, c.y + 1.6, r1 + 1.5), kPlum.alpha(.6), 5); });
+  // The pointer is inlaid in the ring's face at its top, pointing in, in a dark-cut seat.
+  const Shape pointer = pointerMark(c, rim);
+  cv.stroke(pointer, darken(kBrass, .7), 2.4);
+  amberMark(cv, pointer, {c.x, c.y - rim * .86}, rim * .12, 1.1, darken(kBrass, .65));
 }
 
 void innerRing(Canvas& cv, Point c, double radius) {
-  const double r = radius * .8;
-  castShadow(cv, 2, 3.5, 3, .6, [&] { metal(cv, ellipse(c.x, c.y, r), kIronPaint, 2.2); });
-  cv.stroke(ellipse(c.x, c.y, r * .82), lighten(kIronPaint, .25), .8);
-  // The grip across, and the round brass stud at the top that marks the knob's turn.
-  shade(cv, roundRect({c.x - r * .16, c.y - r * .55, r * .32, r * 1.1}, r * .12), lighten(kIronPaint, .2),
-        {.bevel = 1.2, .gloss = .5});
-  shade(cv, ellipse(c.x, c.y - r * .76, r * .2), darken(kBrass, .4), {.bevel = .6});
-  shade(cv, ellipse(c.x, c.y - r * .76, r * .15), kAmber, {.bevel = 1, .gloss = .8});
+  const double r = radius * .82;
+  // The knob stands up out of the gap on its own shadow, its edge knurled so that it reads as a second grip.
+  std::string d;
+  for (int k = 0; k < 48; k++) {
+    Point p = around(c, k % 2 ? r - radius * .05 : r, k * 7.5);
+    d += (k ? " L" : "M") + std::to_string(p.x) + " " + std::to_string(p.y);
+  }
+  const Color steel = lighten(kIronPaint, .35);
+  castShadow(cv, 1.6, 3, 2.4, .8, [&] { metal(cv, svgPath(d + "Z"), steel, 2.2); });
+  shade(cv, ellipse(c.x, c.y, r * .8), lighten(steel, .08), {.bevel = 1.4, .gloss = .6});
+  cv.stroke(ellipse(c.x, c.y, r * .8), darken(steel, .45), .9);
+  // The grip bar across the face, below the ball.
+  castShadow(cv, .6, 1.2, 1, .5, [&] {
+    shade(cv, roundRect({c.x - r * .15, c.y - r * .42, r * .3, r * 1.0}, r * .12), lighten(steel, .18),
+          {.bevel = 1.2, .gloss = .6});
+  });
+  const Point ball{c.x, c.y - r * kBallAt};
+  const double br = r * kBallSize;
+  cv.fill(ellipse(ball.x, ball.y, br + 1.2), darken(steel, .6));
+  amberMark(cv, ellipse(ball.x, ball.y, br), ball, br, 1, darken(kBrass, .65));
 }
 
 void circleLockPlate(Canvas& cv) {
