@@ -137,7 +137,8 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 // The piece of a Japanese row that is no whole sentence; empty if none. After the row's last 。 only a code or an
 // order that a colon brings may follow, and what stands before a colon is a polite clause or a caption of at most
-// five characters (スコア：, 暗号：8と2). A row with neither 。 nor ： is a label and is not read here.
+// five characters (スコア：, 暗号：8と2). The clause takes the house's one form, 〜ます：, so that rows setting a code
+// read alike; 〜てください： is ruled out. A row with neither 。 nor ： is a label and is not read here.
 std::string fragmentIn(const std::string& row) {
   static const std::vector<std::string> polite{"ます", "です", "ましょう", "ください", "ました", "ません"};
   const size_t lastStop = row.rfind("。");
@@ -154,7 +155,7 @@ std::string fragmentIn(const std::string& row) {
     const std::string clause = row.substr(from, colon - from);
     const bool isPolite =
         std::any_of(polite.begin(), polite.end(), [&](const std::string& p) { return endsWith(clause, p); });
-    if (!isPolite && characters(clause) > 5) return clause + "：";
+    if ((!isPolite && characters(clause) > 5) || endsWith(clause, "ください")) return clause + "：";
   }
   return {};
 }
@@ -273,6 +274,7 @@ TEST(Glossary, FindsJapaneseFragments) {
       {"箱があります。左の鍵", "左の鍵"},
       {"左ランプの下の箱：上のつまみは赤い点です。", "左ランプの下の箱："},
       {"ボタンを押します：再生、早送り、停止", ""},
+      {"穴をタップしてください：左から青、黄、緑", "穴をタップしてください："},
       {"跡は同じ形です。上の段を0603にしてください。", ""},
       {"スコア：", ""},
       {"映画の夜：まず映画を始めます。", ""},
