@@ -1,5 +1,5 @@
 // Room 25. Solution: take the brush beside the toilet (wall 1) and scrub the window's pane (wall 1): the glass shows
-// sun then moon in two round frames, the faces of the dial box under the window: set sun, moon for the blue star.
+// sun then moon in two round frames, the faces of the dial box right of the toilet: set sun, moon for the blue star.
 // The card on the bed (wall 0) has nine red circle pips, the card behind the washstand's curtain (wall 3) four blue
 // triangle pips; the strongbox (wall 2) tags its left wheel with a blue triangle and its right with a red circle: 4, 9
 // gives the green star. The sampler above the knob panel (wall 2) shows red circle, green triangle, blue square: set

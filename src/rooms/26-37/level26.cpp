@@ -1,5 +1,5 @@
 // Room 26. Solution: pick up the hammer on the floor (wall 0) and use it on the lock box beside the door: it holds a
-// ball. The flowerpot (wall 1) hides a card full of holes; lay it on the dotted wallpaper (wall 3) and the dark dots
+// ball. The flowerpot (wall 1) hides a card full of holes; lay it on the framed bead board (wall 3) and the red beads
 // seen through its holes read 8 and 2. Set the two-wheel lock (wall 2) to 8 2 and take the scissors. Open the
 // ball's view, hold the scissors and cut it: a blue key. Hold the key and tap the door.
 #include "rooms/26-37/level26.h"

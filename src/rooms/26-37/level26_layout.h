@@ -3,10 +3,10 @@
 // and its painter. Logical units (480 x 320, y down); pictures are painted at two pixels a unit.
 //
 // One lock, one overlay clue. The number card from the flowerpot is a stencil: two grids of five by seven holes,
-// nothing else. The wallpaper on wall 3 is a lattice of dots, dark and light at random to the eye. Laid on the
-// wallpaper (at kCardOnWallpaperAt), the holes fall on every other dot, and the dark dots seen through them spell
-// kCode: 8 left, 2 right. The card's rim carries the lock's tulip, and the lock's two wheels stand left and right
-// as the card's two grids do.
+// nothing else. On wall 3 hangs a framed bead board: a lattice of holes, red beads in some of them at random to the
+// eye. Laid on the board (at kCardOnWallpaperAt), the card's holes fall on every other hole, and the red beads seen
+// through them spell kCode: 8 left, 2 right. The card's rim carries the lock's tulip, and the lock's two wheels stand
+// left and right as the card's two grids do.
 
 #include "rooms/framework/layout.h"
 

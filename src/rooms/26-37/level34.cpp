@@ -1,4 +1,4 @@
-// Room 34. Solution: pick up the phone on the floor by the door (wall 3); open its view and tap it: the card comes
+// Room 34. Solution: pick up the phone on the crate left of the door (wall 3); open its view and tap it: the card comes
 // out. Hold the card and tap the computer's reader (wall 0): the screen lights with three chevrons in a row, the
 // order to press: right, left, left on the direction lock (wall 2), which holds the second key half. The round window
 // (wall 1) shows one amber pane in each ring: turn the circle lock's outer ring 3 quarters and its inner ring 1
