@@ -30,13 +30,12 @@ Shape annulus(Point c, double r1, double r2) {
 
 // A clockwise arc engraved around c from angle a1 to a2 (degrees from twelve), with an open chevron head, so that it
 // reads as a turn and never as one of the notch's filled triangles.
-void turnArrow(Canvas& cv, Point c, double r, double a1, double a2) {
+void turnArrow(Canvas& cv, Point c, double r, double a1, double a2, Color line) {
   std::string d;
   for (double a = a1; a <= a2 + .01; a += 4) {
     Point p = around(c, r, a);
     d += (d.empty() ? "M" : " L") + std::to_string(p.x) + " " + std::to_string(p.y);
   }
-  const Color line = Color::hex(0x3a2418, .85);
   cv.stroke(svgPath(d), line, 2);
   Point tip = around(c, r, a2), back1 = around(c, r + 4.5, a2 - 8), back2 = around(c, r - 4.5, a2 - 8);
   cv.stroke(svgPath("M" + std::to_string(back1.x) + " " + std::to_string(back1.y) + " L" + std::to_string(tip.x) + " " +
@@ -138,44 +137,72 @@ void roundWindow(Canvas& cv, Rect r) {
 }
 
 // ---- the circle lock ----
-// Two parts that turn apart: a broad toothed brass ring sitting proud of its socket, and inside it, across a dark
-// gap that the ring shades, a raised steel knob with its own knurled edge and grip bar. The ring's pointer and the
-// knob's ball are the window's amber marks, inlaid, so that they turn with their parts.
-void outerRing(Canvas& cv, Point c, double radius) {
-  const double rim = radius * .92, r1 = rim * kRingHole;
-  // The grip: 48 rounded teeth around the rim, the way a thumb finds a ring that turns.
+// Two parts that turn apart in a fixed iron plate: a broad brass ring with a toothed grip, raised on its own shadow
+// in a dark socket that shows round both its edges, and inside it, across that gap, a steel knob with its own
+// knurled edge and grip bar. The ring's pointer and the knob's ball are the window's amber marks, inlaid, so that
+// they turn with their parts.
+constexpr double kRingRim = .88;    // the teeth's tips, of the ring's radius: the socket shows beyond them
+constexpr double kKnobRadius = .78;  // of the knob's radius, so that the knob keeps the window's proportion
+
+// A lit arc along the upper left of a circle: where the light from the upper left catches a raised edge.
+void rimLight(Canvas& cv, Point c, double r, double width, double alpha) {
   std::string d;
-  for (int k = 0; k < 96; k++) {
-    Point p = around(c, k % 2 ? rim - radius * .045 : rim, k * 3.75);
+  for (double a = 270; a <= 360.01; a += 5) {
+    Point p = around(c, r, a);
+    d += (d.empty() ? "M" : " L") + std::to_string(p.x) + " " + std::to_string(p.y);
+  }
+  cv.stroke(svgPath(d), kHighlight.alpha(alpha), width);
+}
+
+// A circle of `n` rounded teeth between radii `inner` and `outer`.
+std::string teeth(Point c, double inner, double outer, int n) {
+  std::string d;
+  for (int k = 0; k < n * 4; k++) {
+    const double r = (k % 4 == 0 || k % 4 == 1) ? outer : inner;
+    Point p = around(c, r, (k + .5) * 90.0 / n);
     d += (k ? " L" : "M") + std::to_string(p.x) + " " + std::to_string(p.y);
   }
-  Shape body = svgPath(d + "Z") + ellipse(c.x, c.y, r1);
-  // Aged bronze on its face, the teeth worn bright, so that the amber pointer stands out of it as the window's pane
-  // stands out of the dusk.
-  castShadow(cv, 2, 3.5, 3, .7, [&] { brass(cv, body, 1.8); });
-  metal(cv, ellipse(c.x, c.y, rim - radius * .09) + ellipse(c.x, c.y, r1), darken(kBrass, .42), 1.2);
-  cv.stroke(ellipse(c.x, c.y, rim - radius * .09), darken(kBrass, .6), .9);
+  return d + "Z";
+}
+
+void outerRing(Canvas& cv, Point c, double radius) {
+  const double rim = radius * kRingRim, r1 = rim * kRingHole;
+  const double root = rim - radius * .06, face = root - radius * .05;
+  // The grip: 44 square teeth round the rim, worn bright, over a shadow even all round: the ring turns, and its
+  // shadow must not turn with it.
+  const Shape body = svgPath(teeth(c, root, rim, 44)) + ellipse(c.x, c.y, r1);
+  castShadow(cv, 0, 0, 2.4, .9, [&] { brass(cv, body, 1.2); });
+  cv.stroke(svgPath(teeth(c, root, rim, 44)), darken(kBrass, .62), .7);
+  // The face stands proud of the teeth: turned bronze, its lathe rings running round, a bevel lit from the upper
+  // left and a dark groove where it meets the grip.
+  const Shape faceShape = ellipse(c.x, c.y, face) + ellipse(c.x, c.y, r1);
+  cv.stroke(ellipse(c.x, c.y, face + .6), darken(kBrass, .7), 1.4);
+  shade(cv, faceShape, darken(kBrass, .3), {.bevel = 1.8, .gloss = .7});
+  cv.clip(faceShape, [&] {
+    for (double r = r1 + 1.5; r < face - 1; r += 1.7)
+      cv.stroke(ellipse(c.x, c.y, r), (int(r * 10) % 2 ? kHighlight.alpha(.07) : kPlum.alpha(.08)), .6);
+  });
+  rimLight(cv, c, face - .8, 1.2, .55);
+  rimLight(cv, c, rim - .4, 1, .45);
   // The hole's edge: a dark lip, and the ring's own shadow falling inward on the gap below it.
-  cv.stroke(ellipse(c.x, c.y, r1 + .8), darken(kBrass, .6), 1.8);
-  cv.clip(ellipse(c.x, c.y, r1), [&] { cv.stroke(ellipse(c.x + .8, c.y + 1.6, r1 + 1.5), kPlum.alpha(.6), 5); });
+  cv.stroke(ellipse(c.x, c.y, r1 + .8), darken(kBrass, .65), 1.6);
+  cv.clip(ellipse(c.x, c.y, r1), [&] { cv.stroke(ellipse(c.x + .8, c.y + 1.6, r1 + 1.5), kPlum.alpha(.65), 5); });
   // The pointer is inlaid in the ring's face at its top, pointing in, in a dark-cut seat.
   const Shape pointer = pointerMark(c, rim);
-  cv.stroke(pointer, darken(kBrass, .7), 2.4);
+  cv.stroke(pointer, darken(kBrass, .72), 2.4);
   amberMark(cv, pointer, {c.x, c.y - rim * .86}, rim * .12, 1.1, darken(kBrass, .65));
 }
 
 void innerRing(Canvas& cv, Point c, double radius) {
-  const double r = radius * .82;
+  const double r = radius * kKnobRadius;
   // The knob stands up out of the gap on its own shadow, its edge knurled so that it reads as a second grip.
-  std::string d;
-  for (int k = 0; k < 48; k++) {
-    Point p = around(c, k % 2 ? r - radius * .05 : r, k * 7.5);
-    d += (k ? " L" : "M") + std::to_string(p.x) + " " + std::to_string(p.y);
-  }
-  const Color steel = lighten(kIronPaint, .35);
-  castShadow(cv, 1.6, 3, 2.4, .8, [&] { metal(cv, svgPath(d + "Z"), steel, 2.2); });
+  const Color steel = lighten(kIronPaint, .38);
+  castShadow(cv, 0, 0, 2, .9, [&] { metal(cv, svgPath(teeth(c, r - radius * .06, r, 26)), steel, 1.6); });
+  cv.stroke(svgPath(teeth(c, r - radius * .06, r, 26)), darken(steel, .55), .6);
   shade(cv, ellipse(c.x, c.y, r * .8), lighten(steel, .08), {.bevel = 1.4, .gloss = .6});
-  cv.stroke(ellipse(c.x, c.y, r * .8), darken(steel, .45), .9);
+  cv.stroke(ellipse(c.x, c.y, r * .8), darken(steel, .5), .9);
+  rimLight(cv, c, r - .3, .9, .5);
+  rimLight(cv, c, r * .8 - .7, .9, .5);
   // The grip bar across the face, below the ball.
   castShadow(cv, .6, 1.2, 1, .5, [&] {
     shade(cv, roundRect({c.x - r * .15, c.y - r * .42, r * .3, r * 1.0}, r * .12), lighten(steel, .18),
@@ -191,23 +218,25 @@ void circleLockPlate(Canvas& cv) {
   const Rect plate = kPlateNear;
   const Point c{245, 113};
   // An oak board bound in aged brass, screwed to the wall: the rings' polish stands out on its dark field.
-  // The board starts below the time plate; the rings' round brass bezel stands up out of its top edge.
-  castShadow(cv, 3, 5, 6, .55, [&] {
-    metal(cv, roundRect(plate, 16), darken(kBrass, .3), 3);
-    metal(cv, ellipse(c.x, c.y, 47), darken(kBrass, .25), 1.6);
-  });
+  castShadow(cv, 3, 5, 6, .55, [&] { metal(cv, roundRect(plate, 16), darken(kBrass, .3), 3); });
   wood(cv, roundRect(plate.inset(8), 12), plate.inset(8), Color::hex(0x6a4a30), Grain::Along, -2);
-  cv.stroke(ellipse(c.x, c.y, 47), darken(kBrass, .55).alpha(.7), 1);
-  // The sockets of the rings, their bezel slim so that it stays below the time plate, and the quarter marks around
-  // the outer one (the top quarter is the notch's own start).
-  shade(cv, ellipse(c.x, c.y, 45.5), Color::hex(0x2a1e1a), {.bevel = -2});
-  innerShadow(cv, ellipse(c.x, c.y, 45.5), 3, 4, .75);
+  // The rings' housing is another thing, fixed: a plate of blackened iron bolted over the board, matt where the
+  // rings are polished. Its top meets the socket's rim below the time plate and stands up out of the board's edge.
+  const Shape housing = ellipse(c.x, c.y + 11, 66, 58);
+  const Color iron = Color::hex(0x3e3c44);
+  castShadow(cv, 2, 4, 4, .6, [&] { metal(cv, housing, iron, 2.2); });
+  // The socket the rings sit in: a dark well whose far lip catches the light, so that it shows round the ring.
+  shade(cv, ellipse(c.x, c.y, 46), Color::hex(0x1c1418), {.bevel = -2.2});
+  innerShadow(cv, ellipse(c.x, c.y, 46), 3, 4, .8);
+  cv.stroke(ellipse(c.x, c.y, 46.3), darken(iron, .5), 1);
+  // The quarter marks around the ring (the top quarter is the notch's own start).
   for (int k = 1; k < 4; k++) {
     Point p = around(c, 55, k * 90.0);
     shade(cv, ellipse(p.x, p.y, 2.2), kCream, {.bevel = .6});
   }
-  // An engraved arc with an open head between two quarter marks: the ring turns clockwise.
-  turnArrow(cv, c, 57, 118, 152);
+  // Engraved arcs with open heads between the quarter marks, one each side: the ring turns clockwise.
+  turnArrow(cv, c, 57, 118, 152, lighten(iron, .35));
+  turnArrow(cv, c, 57, 208, 242, lighten(iron, .35));
   // The drawer below the rings that holds the key half, shut.
   Rect drawer = Rect(kKey1InLock).inset(2);
   shade(cv, roundRect(drawer, 4), Color::hex(0x8a5a22), {.bevel = 1.5});
