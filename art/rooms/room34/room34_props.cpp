@@ -141,7 +141,7 @@ void roundWindow(Canvas& cv, Rect r) {
 // in a dark socket that shows round both its edges, and inside it, across that gap, a steel knob with its own
 // knurled edge and grip bar. The ring's pointer and the knob's ball are the window's amber marks, inlaid, so that
 // they turn with their parts.
-constexpr double kRingRim = .88;    // the teeth's tips, of the ring's radius: the socket shows beyond them
+constexpr double kRingRim = .88;     // the teeth's tips, of the ring's radius: the socket shows beyond them
 constexpr double kKnobRadius = .78;  // of the knob's radius, so that the knob keeps the window's proportion
 
 // A lit arc along the upper left of a circle: where the light from the upper left catches a raised edge.
