@@ -31,7 +31,7 @@ namespace {
 
 // The floor: dark oak parquet worn dull, quiet under the furniture, where a checkerboard took over every wall.
 constexpr Theme kParquetTheme{kOfficeTheme.wall,    kOfficeTheme.motif,   kOfficeTheme.panel,
-                              Color::hex(0x8e7258), Color::hex(0x806650), kOfficeTheme.timber,
+                              Color::hex(0xa2683e), Color::hex(0x8a5232), kOfficeTheme.timber,
                               kOfficeTheme.cloth,   kOfficeTheme.accent,  kOfficeTheme.ambient};
 
 constexpr double kDado = 150;
@@ -151,23 +151,42 @@ void pinboard(Canvas& cv) {
                 Color::hex(0x7a5230, .5));
     });
   });
+  // Each card is a note pinned up by hand: tilted a little, its shape stamped in ink on the paper, a strip of tape
+  // at its head holding it (no tack, so that the only pins are the ones that count).
+  const double tilts[] = {-4, 2.5, 5};
+  int n = 0;
   for (const ClueCard& c : kClueCards) {
     const Rect card = c.card;
     const int order = c.button == kDrawerCode[0] ? 1 : c.button == kDrawerCode[1] ? 2 : 3;
-    castShadow(cv, 1, 2, 1.5, .4, [&] {
-      paper(cv, roundRect(card, .8), Color::hex(0xf1e6cc));
-      Rect face{card.x + 5, card.y + 5, card.w - 10, card.w - 10};
-      shade(cv, ellipse(face.centerX(), face.centerY(), face.w / 2 + 1), buttonColor(c.button), {.bevel = 1});
-      buttonShape(cv, c.button, face.center(), face.w * .62);
+    cv.at(card.centerX(), card.centerY(), tilts[n++], 1, [&] {
+      const Rect local{-card.w / 2, -card.h / 2, card.w, card.h};
+      castShadow(cv, 1.5, 2.5, 2, .5, [&] {
+        paper(cv, roundRect(local, .8), Color::hex(0xf1e6cc));
+        // The lower corner curls off the cork a little.
+        cv.fill(polygon({{local.right() - 5, local.bottom()},
+                         {local.right(), local.bottom() - 5},
+                         {local.right(), local.bottom()}}),
+                darken(Color::hex(0xf1e6cc), .18));
+        Rect face{local.x + 5, local.y + 5, local.w - 10, local.w - 10};
+        shade(cv, ellipse(face.centerX(), face.centerY(), face.w / 2 + 1), buttonColor(c.button), {.bevel = .6});
+        buttonShape(cv, c.button, face.center(), face.w * .62);
+        // Stamped, not printed: the ink is thinner in places and the paper's grain shows through it.
+        Rng& rng = cv.rng();
+        cv.clip(ellipse(face.centerX(), face.centerY(), face.w / 2 + 1), [&] {
+          for (int i = 0; i < 40; i++)
+            cv.fill(ellipse(face.x + rng.uniform(0, face.w), face.y + rng.uniform(0, face.h), rng.uniform(.4, 1.1)),
+                    Color::hex(0xf1e6cc, .2));
+        });
+      });
+      // The pins along the card's foot: one, two or three.
+      for (int i = 0; i < order; i++) {
+        double x = (i - (order - 1) / 2.0) * 8;
+        double y = local.bottom() - 7;
+        softShape(cv, ellipse(x + 1.4, y + 2, 2.8), kPlum.alpha(.55), 1);
+        shade(cv, ellipse(x, y, 2.8), kBerry, {.bevel = .8, .gloss = .8});
+      }
+      shade(cv, roundRect({-6, local.y - 2.5, 12, 5}, .5), Color::hex(0xe8dcb0, .7), {.bevel = .2});
     });
-    // The pins along the card's foot: one, two or three.
-    for (int i = 0; i < order; i++) {
-      double x = card.centerX() + (i - (order - 1) / 2.0) * 8;
-      double y = card.bottom() - 7;
-      softShape(cv, ellipse(x + 1.2, y + 1.6, 2.6), kPlum.alpha(.5), 1);
-      shade(cv, ellipse(x, y, 2.8), kBerry, {.bevel = .8, .gloss = .8});
-    }
-    cv.fill(ellipse(card.centerX(), card.y + 2.5, 1.8), kSteel);
   }
 }
 
@@ -387,6 +406,93 @@ void doormat(Canvas& cv) {
   rug(cv, kOfficeTheme, 100, 186, .03, .36, Color::hex(0x8a6a40), Color::hex(0x5a4028), false);
 }
 
+// A cast-iron radiator under the wainscot's cap, on two feet, its columns lit from the left.
+void radiator(Canvas& cv, Rect r) {
+  const Color iron = Color::hex(0x9a8e7a);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 2.5);
+  castShadow(cv, 2.5, 2, 3, .45, [&] {
+    for (double x = r.x; x < r.right() - 1; x += 6)
+      shade(cv, roundRect({x, r.y, 5.4, r.h - 3}, 2.6), iron, {.bevel = .8, .gloss = .25});
+    shade(cv, roundRect({r.x - 1, r.y + 4, r.w + 1, 2}, 1), darken(iron, .2), {.bevel = .3});
+    shade(cv, roundRect({r.x - 1, r.bottom() - 9, r.w + 1, 2}, 1), darken(iron, .2), {.bevel = .3});
+    for (double x : {r.x + 2, r.right() - 5}) shade(cv, roundRect({x, r.bottom() - 3, 3, 3}, .5), darken(iron, .35));
+    brass(cv, roundRect({r.right() - 1, r.bottom() - 12, 5, 3}, 1), .5);
+  });
+}
+
+// The detective's licence framed on the wall: a page of writing under a crest, all too small to read.
+void licence(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 2.5, .45, [&] {
+    shade(cv, roundRect(r, 1), Color::hex(0x2e241e), {.bevel = 1.2, .gloss = .3});
+    const Rect page = r.inset(3.5);
+    paper(cv, roundRect(page), Color::hex(0xeee2c4));
+    cv.fill(polygon({{page.centerX(), page.y + 2.5},
+                     {page.centerX() + 4, page.y + 5},
+                     {page.centerX() + 3, page.y + 9},
+                     {page.centerX(), page.y + 10.5},
+                     {page.centerX() - 3, page.y + 9},
+                     {page.centerX() - 4, page.y + 5}}),
+            Color::hex(0x6a5a3a, .7));
+    Rng& rng = cv.rng();
+    for (double y = page.y + 14; y < page.bottom() - 6; y += 3)
+      cv.stroke(segment(page.x + 3, y, page.right() - 3 - rng.uniform(0, 8), y), Color::hex(0x5a4a3a, .35), .6);
+    cv.stroke(
+        svgPath("M" + std::to_string(page.right() - 14) + " " + std::to_string(page.bottom() - 3) + " q3 -3 5 0 t5 -1"),
+        Color::hex(0x2a2a4a, .6), .6);
+  });
+  cv.stroke(segment(r.centerX(), r.y - 6, r.x + 4, r.y + 1), kBrass.alpha(.8), .5);  // hung on a wire from a nail
+  cv.stroke(segment(r.centerX(), r.y - 6, r.right() - 4, r.y + 1), kBrass.alpha(.8), .5);
+  stud(cv, r.centerX(), r.y - 6, 1.2);
+}
+
+// An old sepia photograph of the precinct's steps in a narrow frame.
+void photograph(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 2.5, .45, [&] {
+    wood(cv, roundRect(r, 1), r, darken(kOfficeTheme.timber, .25), Grain::Along, 1);
+    const Rect mount = r.inset(3), photo = r.inset(6);
+    paper(cv, roundRect(mount), Color::hex(0xe6dabc));
+    cv.fill(roundRect(photo), Paint::vertical(photo, {{0, Color::hex(0xc8ae86)}, {1, Color::hex(0x7a6248)}}));
+    cv.fill(roundRect({photo.x + 2, photo.y + photo.h * .3, photo.w - 4, photo.h * .5}), Color::hex(0x5e4a38, .8));
+    for (double x = photo.x + 4; x < photo.right() - 3; x += 4.5)
+      cv.fill(roundRect({x, photo.y + photo.h * .34, 1.6, photo.h * .44}), Color::hex(0xd8c4a0, .6));
+    cv.fill(polygon({{photo.x + 2, photo.y + photo.h * .3},
+                     {photo.centerX(), photo.y + 3},
+                     {photo.right() - 2, photo.y + photo.h * .3}}),
+            Color::hex(0x6a5440, .85));
+  });
+  stud(cv, r.centerX(), r.y - 2, 1.2);
+}
+
+// A low open bookcase of case binders and ledgers, plainly a shelf and nothing that opens.
+void lowBookcase(Canvas& cv, Rect r) {
+  const Color oak = kOfficeTheme.timber;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3.5);
+  castShadow(cv, 3, 2, 3, .45, [&] {
+    wood(cv, roundRect(r, 1), r, darken(oak, .1), Grain::Along, 1.2);
+    const double shelfH = (r.h - 10) / 2;
+    for (int i = 0; i < 2; i++) {
+      const Rect bay{r.x + 3, r.y + 5 + i * (shelfH + 2), r.w - 6, shelfH - 1};
+      cv.fill(roundRect(bay), darken(oak, .55));
+      if (i == 0) {
+        books(cv, {bay.x + 1, bay.y + 2, bay.w - 14, bay.h - 2});
+      } else {  // the lower bay: fat box binders of case papers, one lying on its side
+        const Color covers[] = {Color::hex(0x3a4a5e), Color::hex(0x7a3a30), Color::hex(0x4a5a3a), Color::hex(0x6a5a44)};
+        double x = bay.x + 2;
+        for (int k = 0; k < 4; k++) {
+          const double w = 9 + k % 2 * 2;
+          shade(cv, roundRect({x, bay.y + 3, w, bay.h - 3}, .8), covers[k], {.bevel = .6});
+          cv.fill(roundRect({x + 2, bay.y + 6, w - 4, 4}, .5), Color::hex(0xe8dcc0, .55));  // its blank label
+          x += w + .6;
+        }
+        shade(cv, roundRect({x + 4, bay.bottom() - 7, 26, 7}, .8), Color::hex(0x8a6a44), {.bevel = .6});
+      }
+      shadeBelow(cv, {bay.x, bay.y, bay.w, 3}, .5);
+    }
+    shade(cv, roundRect({r.x - 2, r.y - 3, r.w + 4, 4}, 1), lighten(oak, .1), {.bevel = 1, .gloss = .3});
+    cv.stroke(segment(r.x, r.y - 2.4, r.right(), r.y - 2.4), kHighlight.alpha(.5), .7);
+  });
+}
+
 void wall0(Canvas& cv) {
   officeShell(cv);
   wasteBin(cv, {404, 214, 22, 26});
@@ -470,6 +576,9 @@ void caseFiles(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   officeShell(cv);
+  rug(cv, kOfficeTheme, 70, 300, .05, .5, Color::hex(0x2f4a3a), Color::hex(0x7a4a34), false);
+  lowBookcase(cv, {150, 196, 80, 44});
+  photograph(cv, {298, 84, 34, 42});
   caseFiles(cv);
   visitorChair(cv, {86, 176, 40, 64});
   pinboard(cv);
@@ -542,16 +651,33 @@ void umbrellaStand(Canvas& cv, Rect r) {
                    num(sx - 6) + " " + num(sy + 34) + "Z"),
            Color::hex(0x8a3a34), 1.4);
     for (double k : {26.0, 30.0}) cv.fill(roundRect({sx - 6, sy + k, 5, 1.6}), kCream.alpha(.7));
-    // The hat: its crown's top a little above the left hook, which it hangs on.
-    cv.at(rail.x + 11, rail.bottom() + 2, -6, 1, [&] { fedora(cv, {0, 0}); });
+    // A leather satchel on the left hook by its strap (the fedora is on the coat stand by the desk).
+    const double bx = rail.x + 11, by = rail.bottom() + 6;
+    const Color hide = Color::hex(0x6a3e24);
+    tube(cv,
+         svgPath("M" + num(bx) + " " + num(by) + " L" + num(bx - 9) + " " + num(by + 22) + " M" + num(bx) + " " +
+                 num(by) + " L" + num(bx + 9) + " " + num(by + 22)),
+         darken(hide, .2), 1.6);
+    const Rect bag{bx - 13, by + 20, 26, 20};
+    shade(cv, roundRect(bag, 3), hide, {.bevel = 1, .gloss = .2});
+    shade(cv,
+          svgPath("M" + num(bag.x) + " " + num(bag.y + 2) + " L" + num(bag.right()) + " " + num(bag.y + 2) + " L" +
+                  num(bag.right() - 1) + " " + num(bag.y + 11) + " Q" + num(bag.centerX()) + " " + num(bag.y + 14) +
+                  " " + num(bag.x + 1) + " " + num(bag.y + 11) + "Z"),
+          lighten(hide, .08), {.bevel = .8});
+    cv.stroke(segment(bag.x + 2, bag.y + 4, bag.right() - 2, bag.y + 4), lighten(hide, .35).alpha(.5), .5);
+    brass(cv, roundRect({bag.centerX() - 2, bag.y + 10, 4, 4}, .8), .6);
   });
 }
 
 void wall3(Canvas& cv) {
   officeShell(cv);
+  rug(cv, kOfficeTheme, 240, 430, .05, .52, Color::hex(0x6a2f2c), Color::hex(0x8a7040), false);
   doormat(cv);
   doorInFrame(cv);
   wallSafe(cv);
+  licence(cv, {390, 88, 40, 50});
+  radiator(cv, {388, 198, 44, 40});
   umbrellaStand(cv, {204, 202, 22, 38});
 }
 
@@ -581,7 +707,7 @@ void officeShell(Canvas& cv, double floorDepth) {
   // Years of wax have dulled the parquet: a veil of its own colour quiets the joints so the floor sits under the
   // walls and the furniture rather than outweighing them; the walls paint over it.
   const Rect veil{0, 236, 480, floorDepth > 1.01 ? 124.0 : 84.0};
-  cv.fill(roundRect(veil), Paint::vertical(veil, {{0, Color::hex(0x8e7258, .5)}, {1, Color::hex(0x7a604a, .4)}}));
+  cv.fill(roundRect(veil), Paint::vertical(veil, {{0, Color::hex(0x9a6440, .32)}, {1, Color::hex(0x7a4c30, .3)}}));
   officeWall(cv, {34, 43, 412, 197});
   cv.mirror(240, [&] {
     warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
@@ -609,7 +735,7 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kOfficeTheme.ambient);
-  lightPool(cv, 240, 150, 200, 120, kLamplight, .25);
+  lightPool(cv, 240, 150, 200, 120, kLamplight, .12);
   const std::vector<LightPool> pools[] = {
       {{180, 190, 90, 60, .5}, {192, 246, 60, 40, .3}, {307, 124, 110, 70, .2, kMoonlight}},
       {{370, 170, 70, 70, .45}, {370, 250, 60, 24, .35}, {274, 216, 70, 50, .35}},
@@ -625,8 +751,8 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   // A creamy heart to each lamp's light and the glow round its shade: lighter, not more amber.
   const Point hearts[] = {{180, 176}, {370, 170}, {275, 108}, {230, 70}};
-  lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .35);
-  lightPool(cv, hearts[wall].x, 246, 80, 22, kLamplight, .3);  // and its pool on the floor below
+  lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .45);
+  lightPool(cv, hearts[wall].x, 250, 95, 28, kLamplight, .45);  // and its pool on the floor below
   if (wall == 0) {
     // The blinds' slats striped through on the wainscot under the window and across the desk's top.
     for (int i = 0; i < 5; i++) {
@@ -644,7 +770,8 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = pastTheCorner};
+const RoomWalls kRoom{
+    .files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .62, .beyond = pastTheCorner};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "door", "drawer", "safe", "sofa"};
