@@ -83,26 +83,31 @@ void piecePattern(Canvas& cv, Piece p, Point c, double r) {
   }
 }
 
-// The clock's hands. The hour hand is short and red like the afternoon ring it reads on, and stops inside that ring;
-// the slim minute hand reaches the minute track.
+// The clock's hands, both from the face's very centre. The hour hand is a short broad spade, red like the afternoon
+// ring it reads on, its point on the ring's own fine track; the minute hand is a long thin needle out
+// to the minute track. Seen from afar neither thins below what the wall's scale still shows.
 void hands(Canvas& cv, Point c, double r, double hourTurn, double minuteTurn, Color ink, Color hourInk) {
   auto at = [&](double turn, double k) {
     const double a = turn * 2 * kPi;
     return Point{c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k};
   };
-  auto line = [&](double turn, double k1, double k2, Color col, double w) {
-    const Point p = at(turn, k1), q = at(turn, k2);
-    tube(cv, segment(p.x, p.y, q.x, q.y), col, r * w);
+  const double mw = std::max(r * .024, .9), hw = std::max(r * .09, 2.2);
+  const Point mTip = at(minuteTurn, .93), mBase = at(minuteTurn, 0);
+  castShadow(cv, r * .012, r * .02, r * .015, .3, [&] {
+    tube(cv, segment(mBase.x, mBase.y, mTip.x, mTip.y), ink, mw);
+    cv.fill(polygon({at(minuteTurn, .97), at(minuteTurn - .008, .86), at(minuteTurn + .008, .86)}), ink);
+  });
+  // The spade: broad from the centre, swelling to a leaf, its point on the afternoon ring's inner track.
+  const double a = hourTurn * 2 * kPi;
+  const Point u{std::sin(a), -std::cos(a)}, n{-u.y, u.x};
+  auto p = [&](double along, double across) {
+    return Point{c.x + u.x * r * along + n.x * across, c.y + u.y * r * along + n.y * across};
   };
-  // The minute hand's shaft stops inside the hour numbers; a fine needle carries on behind them to the ticks.
-  line(minuteTurn, 0, .62, ink, .028);
-  line(minuteTurn, .6, .9, ink, .009);
-  const Point tip = at(minuteTurn, .96), l = at(minuteTurn - .006, .9), rr = at(minuteTurn + .006, .9);
-  cv.fill(polygon({tip, l, rr}), ink);
-  line(hourTurn, 0, .3, hourInk, .05);
-  const Point htip = at(hourTurn, .4), hl = at(hourTurn - .03, .28), hr = at(hourTurn + .03, .28);
-  shade(cv, polygon({htip, hl, hr}), hourInk, {.bevel = r * .005});
-  shade(cv, ellipse(c.x, c.y, r * .07), kBrass, {.bevel = .6, .gloss = .6});
+  const Shape spade = polygon({p(-.04, -hw * .5), p(.22, -hw * .55), p(.32, -hw * 1.1), p(.47, 0), p(.32, hw * 1.1),
+                               p(.22, hw * .55), p(-.04, hw * .5)});
+  castShadow(cv, r * .012, r * .02, r * .015, .35,
+             [&] { shade(cv, spade, hourInk, {.bevel = std::max(r * .008, .3)}); });
+  shade(cv, ellipse(c.x, c.y, std::max(r * .06, 1.6)), kBrass, {.bevel = .6, .gloss = .6});
 }
 
 void closeupLight(Canvas& cv, Point subject) {
@@ -342,7 +347,15 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
   cv.fill(ellipse(c.x, c.y, r * .66) + ellipse(c.x, c.y, r * .46), Paint(Color::hex(0xe9c4b4)));
   cv.fill(ellipse(c.x, c.y, r * .46), Color::hex(0xf6ecd4));
   cv.stroke(ellipse(c.x, c.y, r * .66), red.alpha(.6), r * .012);
-  // Without numerals (seen from afar) the hours are bold strokes; the numbers are drawn over the hands below.
+  // The ring's inner edge carries its own fine track for the hour hand's point, bold under each afternoon hour,
+  // so the point is seen to stand ticks short of the next hour's mark (near only: from afar it would blur the ring).
+  for (int m = 0; numerals && r > 40 && m < 60; m++) {
+    const double a = m * kPi / 30, k = m % 5 == 0 ? .515 : .495;
+    cv.stroke(segment(c.x + std::sin(a) * r * .462, c.y - std::cos(a) * r * .462, c.x + std::sin(a) * r * k,
+                      c.y - std::cos(a) * r * k),
+              red.alpha(m % 5 == 0 ? .9 : .6), m % 5 == 0 ? r * .018 : r * .008);
+  }
+  // Without numerals (seen from afar) the hours are bold strokes.
   for (int h = 1; !numerals && h <= 12; h++) {
     const double a = h * kPi / 6, sn = std::sin(a), cs = std::cos(a);
     cv.stroke(segment(c.x + sn * r * .74, c.y - cs * r * .74, c.x + sn * r * .84, c.y - cs * r * .84), ink, r * .06);
@@ -354,20 +367,23 @@ void clockFace(Canvas& cv, Point c, double r, bool numerals) {
                       c.y - std::cos(a) * r * .98),
               ink, m % 5 == 0 ? r * .02 : r * .01);
   }
-  const double minute = kClockMinute / 60.0;
-  hands(cv, c, r, (kClockHour % 12 + minute) / 12, minute, ink, red);
-  // The numbers sit on raised chapter rings over the hands' path, so none is ever hidden.
+  // The numbers first, each on a ground-coloured halo, and the hands over them as on a real dial.
   for (int h = 1; numerals && h <= 12; h++) {
     const double a = h * kPi / 6;
     for (auto [text, k, size, ground, col] :
          {std::tuple{std::to_string(h), .78, r * .16, Color::hex(0xf6ecd4), ink},
-          std::tuple{std::to_string(h + 12), .56, r * .1, Color::hex(0xe9c4b4), red}}) {
+          std::tuple{std::to_string(h + 12), .56, r * .12, Color::hex(0xe9c4b4), red}}) {
       const Shape label = textShape(text, c.x + std::sin(a) * r * k, c.y - std::cos(a) * r * k - size * .55, size,
                                     fonts::kStorybook, Align::Center);
-      cv.stroke(label, ground, r * .045);
+      cv.stroke(label, ground, r * .03);
       cv.fill(label, col);
     }
   }
+  // The hour hand stands a little further back than its true place at ten to the hour (three fifths of the way on
+  // rather than five sixths), so its point plainly falls short of the 2, between the 13 and the 14, and no one
+  // reads the hour as 14.
+  const double minute = kClockMinute / 60.0;
+  hands(cv, c, r, (kClockHour % 12 + minute * .72) / 12, minute, ink, red);
 }
 
 // The day window in the clock's arch: the sun stands high over the hills (at night it would show the moon).
@@ -559,29 +575,28 @@ std::vector<Picture> viewPictures() {
       kPictures, kClockBg,
       [](Canvas& cv) {
         plasterGround(cv, 420, 150);  // the rail behind the hood, as on the wall
-        // The whole hood in the middle of the free screen: its arched bonnet and finial below the time plate, the
-        // pillars, the moulding under it; the trunk goes on down into the shade below.
+        // The whole hood in the middle of the free screen, laid out as on the wall with the face as large as the
+        // hood allows: its finial just under the time plate, the day window, the face, the pillars and the moulding
+        // at the foot; the trunk goes on down into the shade below.
         const Theme& t = kCottageTheme;
-        constexpr double cx = 222;
-        const Rect hood{cx - 112, 80, 224, 226};
-        const Rect trunk{240 - 74, 282, 148, 40};
+        constexpr double cx = 240, r = 76;
+        const Rect hood{cx - 112, 78, 224, 232};
+        const Rect trunk{cx - 74, 310, 148, 16};
         castShadow(cv, 4, 0, 8, .45, [&] {
           wood(cv, roundRect(trunk, 2), trunk, darken(t.timber, .08), Grain::Along, 3);
           cv.fill(roundRect(trunk), Paint::vertical(trunk, {{0, kPlum.alpha(.2)}, {1, kPlum.alpha(.7)}}));
         });
-        fitCentered(cv, {hood.x - 10, 74, hood.w + 20, 238}, {240 - 110, 72, 220, 218}, [&] {
-          castShadow(cv, 5, 7, 9, .45, [&] {
-            wood(cv, arch(hood, 90), hood, t.timber, Grain::Along, 4);
-            const Rect moulding{hood.x - 8, hood.bottom() - 8, hood.w + 16, 12};
-            wood(cv, roundRect(moulding, 2), moulding, darken(t.timber, .15), Grain::Across, 2);
-          });
-          cv.stroke(arch(hood.inset(8), 82), darken(t.timber, .35).alpha(.7), 2);
-          for (double x : {hood.x + 6, hood.right() - 20})
-            wood(cv, roundRect({x, 170, 14, 124}, 5), {x, 170, 14, 124}, lighten(t.timber, .12), Grain::Along, 2);
-          brushedBrass(cv, ellipse(cx, 84, 8), 1.2);  // the finial
-          dayWindow(cv, {cx, 154}, 52);
-          clockFace(cv, {cx, 226}, 68);
+        castShadow(cv, 5, 7, 9, .45, [&] {
+          wood(cv, arch(hood, 90), hood, t.timber, Grain::Along, 4);
+          const Rect moulding{hood.x - 8, hood.bottom() - 10, hood.w + 16, 12};
+          wood(cv, roundRect(moulding, 2), moulding, darken(t.timber, .15), Grain::Across, 2);
         });
+        cv.stroke(arch({hood.x + 8, hood.y + 8, hood.w - 16, hood.h - 18}, 82), darken(t.timber, .35).alpha(.7), 2);
+        for (double x : {hood.x + 6, hood.right() - 20})
+          wood(cv, roundRect({x, 170, 14, 120}, 5), {x, 170, 14, 120}, lighten(t.timber, .12), Grain::Along, 2);
+        brushedBrass(cv, ellipse(cx, 80, 8), 1.2);  // the finial
+        dayWindow(cv, {cx, 134}, 46);
+        clockFace(cv, {cx, 218}, r);
       },
       litOn({240, 190})));
   all.push_back(closeUp(kPictures, kDoorBg, [](Canvas& cv) {
