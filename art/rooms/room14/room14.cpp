@@ -534,18 +534,23 @@ void promenadePrint(Canvas& cv, Rect r) {
   });
 }
 
-// A walnut hat shelf on two brackets with a straw boater and a pair of gloves laid on it.
+// A walnut hat shelf on two turned brass brackets (a round wall rose, a curled arm under the shelf and a ball drop)
+// with a straw boater and a pair of gloves laid on it.
 void hatShelf(Canvas& cv, Rect r) {
   cv.fit(r, 80, 36, [&] {
     castShadow(cv, 1.5, 3, 3, .4, [&] {
-      for (double x : {10.0, 64.0})
-        wood(cv,
-             svgPath("M" + std::to_string(x) + " 24 L" + std::to_string(x + 6) + " 24 L" + std::to_string(x + 6) +
-                     " 26 C" + std::to_string(x + 6) + " 32 " + std::to_string(x + 2) + " 34 " + std::to_string(x) +
-                     " 36Z"),
-             {x, 24, 6, 12}, darken(kWalnut, .1), Grain::Along, .6);
+      for (double x : {12.0, 66.0}) {
+        brass(cv, ellipse(x, 31, 2.6), .6);  // the rose screwed to the tiles
+        cv.stroke(
+            svgPath("M" + std::to_string(x) + " 31 C" + std::to_string(x) + " 27 " + std::to_string(x - 2) + " 25 " +
+                    std::to_string(x - 4) + " 25 M" + std::to_string(x) + " 31 C" + std::to_string(x + 4) + " 29 " +
+                    std::to_string(x + 5) + " 26 " + std::to_string(x + 5) + " 25"),
+            darken(kBrass, .15), 1.3);
+        brass(cv, ellipse(x, 34.4, 1.4), .4);  // the turned drop under the rose
+      }
       wood(cv, roundRect({0, 20, 80, 5}, 1.5), {0, 20, 80, 5}, kWalnut, Grain::Across, .8);
     });
+    for (double x : {12.0, 66.0}) cv.fill(ellipse(x - .7, 30.3, .8), kHighlight.alpha(.8));
     cv.stroke(segment(1, 20.6, 79, 20.6), kHighlight.alpha(.45), .6);
     contactShadow(cv, 30, 20, 20, 1.6);
     // The boater: a flat crown with a red band over a wide brim, seen from a little below the shelf's edge.
@@ -916,7 +921,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {368, 82}, 42);
+  lampHalo(cv, {368, 82}, 58);
   // A worn red rug in the shop's band colours before the cabinet and the fern.
   shopMat(cv, Mat::Banded, 110, 350, .16, .8);
   const Rect cab = kCabinetOnWall;

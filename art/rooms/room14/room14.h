@@ -32,15 +32,18 @@ void wallLight(Canvas& cv, int wall);
 void barberTool(Canvas& cv, int tool, Color c);
 // The comb that marks the wall panel's frame at its top left, in a 30 x 12 box at the origin.
 void frameComb(Canvas& cv, Color c);
-// The button panel of wall 0 in the close-up's coordinates (480 x 320), all buttons dark; on wall 0 it is seen
-// smaller. lit[i] lights button i.
+// The button panel of wall 0 (the ice cabinet's door) in the close-up's coordinates (480 x 320), all buttons dark; on
+// wall 0 it is seen smaller. lit[i] lights button i.
 void buttonPanel(Canvas& cv, const bool lit[6]);
+// The ice cabinet's case round that door, closed or open: the drip tray under it and the cap on its top.
+void iceCaseTrim(Canvas& cv, Rect frame);
 // One of its buttons centred on `c` in those units: the brass ring, the chrome collar and the dome, dark or lit.
 void panelPush(Canvas& cv, Point c, bool lit);
 // A pressed button's lit dome sunk in its well, with its halo, centred on `c` inside a collar that panelPush draws.
 void pressedDome(Canvas& cv, Point c);
 // The globe lamp in the corner of walls 1 and 2, its bracket on the side `bracketRight` names; `near` for the
-// close-up, where its dish (under the coin's draw point) is seen large.
+// close-up, where its dish (under the coin's draw point) is seen large and `r` holds the lamp's parts alone (a 100 x
+// 80 design).
 void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near);
 // The glazed shop door in `r` (a 100 x 210 design), its blind drawn, its lock on a brass backplate under the knob.
 void shopDoor(Canvas& cv, Rect r);

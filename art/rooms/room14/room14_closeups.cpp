@@ -17,14 +17,16 @@ namespace {
 
 // The light close-up sees the corner lamp from wall 2, its dish large under the coin's draw point.
 void lightCloseUp(Canvas& cv) {
-  nearFace(cv, 2, {77, 118}, 2.4);
-  cv.fill(roundRect(kScreen), kPlum.alpha(.3));       // the lamp's near glare would wash the tiles out
-  lightPool(cv, 244, 150, 150, 90, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
-  globeLamp(cv, {135, 72, 210, 210}, false, true);
-  lightPool(cv, 244, 252, 50, 24, kLamplight, .35);  // the dish's bowl, where the coin lies, is lit
+  nearFace(cv, 2, {77, 118}, 3.1);
+  cv.fill(roundRect(kScreen), kPlum.alpha(.3));        // the lamp's near glare would wash the tiles out
+  lightPool(cv, 244, 140, 180, 110, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
+  // Framed close on the lamp, scaled about its dish so that the coin's draw point stays in the bowl; the lamp's
+  // own parts start below the time plate.
+  globeLamp(cv, {102, 73, 273, 218.4}, false, true);
+  lightPool(cv, 244, 252, 60, 26, kLamplight, .4);  // the dish's bowl, where the coin lies, is lit
   // The globe's halo, kept above the dish so the coin in it stays dark-ringed against its bowl.
-  haze(cv, ellipse(244, 168, 72, 58),
-       Paint::radial({244, 172}, 72,
+  haze(cv, ellipse(244, 150, 92, 74),
+       Paint::radial({244, 154}, 92,
                      {{0, Color::hex(0xffe0a0, .3)}, {.5, Color::hex(0xffd088, .12)}, {1, Color::hex(0xffd088, 0)}}),
        10);
 }
@@ -34,7 +36,7 @@ void lightCloseUp(Canvas& cv) {
 // the glass shows the shop behind the viewer, darker than the steam, with drops running down from them.
 void mirrorCloseUp(Canvas& cv) {
   nearFace(cv, 3, {440, 104}, 3.4);
-  const Rect glassR{92, 82, 292, 219};  // the wall's oval; its chrome ring clear of the time plate and the edges
+  const Rect glassR{100, 78, 276, 196};  // the wall's oval, centred round the etching, clear of the plate and badges
   const Color clear = Color::hex(0x2a3a36), drop = Color::hex(0x2a3a36, .7);
   castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-11)), kChrome, 4); });
   wood(cv, ellipseIn(glassR.inset(-5)), glassR.inset(-5), kWalnut, Grain::Across, 1.4);
@@ -206,11 +208,12 @@ void foldedTowel(Canvas& cv, Point foot, double w) {
 
 // The same board swung open on its right hinge: where it hung, a zinc-lined cold box seen from a little above
 // (its top, sides and floor running in to a seamed back), a wire rack across it on which the ice lies; past
-// the hinge the board itself, edge on, its walnut frame and the baize on its back.
+// the hinge the board itself, edge on, its walnut frame and the zinc on its back.
 void panelOpen(Canvas& cv) {
   const Rect frame{90, 68, 300, 192};
   const Rect mouth = frame.inset(10);
   // The case's own edge round the mouth: the wall's walnut surround the board closed on.
+  iceCaseTrim(cv, frame);
   shade(cv, roundRect(frame, 10), darken(kWalnut, .1), {.bevel = 2});
   wood(cv, roundRect(frame.inset(3), 8), frame, kWalnut, Grain::Across, 1.2);
   for (double x : {frame.x + 7, frame.right() - 7})
@@ -223,7 +226,7 @@ void panelOpen(Canvas& cv) {
   });
   cv.stroke(segment(216, 195.4, 266, 195.4), kHighlight.alpha(.35), .6);
   // Past the hinge, the board stands open towards the viewer, edge on: its frame's thickness, then its back, walnut
-  // framed round the same baize as its front. It keeps below the back button.
+  // framed round the same zinc as its front. It keeps below the back button.
   for (double y : {96.0, 228.0}) {
     brass(cv, roundRect({385, y, 10, 20}, 2), 1);
     cv.fill(roundRect({389, y, 2, 20}), darken(kBrass, .4).alpha(.7));
@@ -233,7 +236,7 @@ void panelOpen(Canvas& cv) {
          Grain::Along, .8);
     wood(cv, polygon({{398, 68}, {418, 62}, {418, 280}, {398, 270}}), {398, 60, 20, 220}, kWalnut, Grain::Along, 1.4);
   });
-  fabric(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), Color::hex(0x2a5a50), -.8);
+  metal(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), Color::hex(0x7e8c90), -.8);
   innerShadow(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), 2, 3, .5);
   develop(cv, {.vignette = 0, .grain = .5});
 }
@@ -340,8 +343,8 @@ void drawerCloseUp(Canvas& cv) {
 // The drawer pulled out towards the viewer and seen from a little above: the dark mouth it came out of, its walnut
 // sides with their top edges catching the light, the inner faces of its back and sides in shade, a felt floor
 // running in, darkest at the back, a chamois pad the coin lies on (its shadow is the coin's own, so it leaves with it),
-// and its front board lowered, its top edge showing its thickness. The three buttons show as the rack set them, so the
-// solved lock shows solved.
+// and its front board lowered, its top edge showing its thickness; no part of it is wider than the chest. The three
+// buttons show as the rack set them, so the solved lock shows solved.
 void drawerOpen(Canvas& cv) {
   for (int i = 0; i < 3; ++i) {
     const room::Point at = kDrawerButtonAt[i];
@@ -351,8 +354,8 @@ void drawerOpen(Canvas& cv) {
   shade(cv, roundRect(f.inset(-3), 4), Color::hex(0x1e1212), {.bevel = -3});
   innerShadow(cv, roundRect(f.inset(-3), 4), 6, 10, .8);
   // Corners: the drawer's top edges (back then front) and its floor's.
-  const Point tl{132, 158}, tr{380, 158}, fl{90, 248}, fr{422, 248};
-  const Point bl{146, 178}, br{366, 178}, ffl{108, 248}, ffr{404, 248};
+  const Point tl{132, 158}, tr{380, 158}, fl{108, 248}, fr{404, 248};
+  const Point bl{146, 178}, br{366, 178}, ffl{124, 248}, ffr{388, 248};
   const Color side = darken(kWalnut, .15);
   castShadow(cv, 0, 4, 6, .5, [&] {
     // The outer box: sides and back as one walnut shell.
@@ -383,13 +386,13 @@ void drawerOpen(Canvas& cv) {
   wood(cv, polygon({{tr.x + 5, tr.y - 3}, {fr.x + 6, fr.y}, {fr.x, fr.y}, {tr.x, tr.y}}), {tr.x, tr.y, 48, fr.y - tr.y},
        darken(edge, .1), Grain::Along, .4);
   // The front board lowered: its top edge seen from above, then its fielded face and pull.
-  wood(cv, roundRect({f.x - 34, 246, f.w + 68, 10}, 2), {f.x - 34, 246, f.w + 68, 10}, lighten(kWalnut, .3),
+  wood(cv, roundRect({f.x - 16, 246, f.w + 32, 10}, 2), {f.x - 16, 246, f.w + 32, 10}, lighten(kWalnut, .3),
        Grain::Across, 1);
-  cv.stroke(segment(f.x - 32, 246.6, f.right() + 32, 246.6), kHighlight.alpha(.45), .8);
-  wood(cv, roundRect({f.x - 34, 255, f.w + 68, 58}, 4), {f.x - 34, 255, f.w + 68, 58}, lighten(kWalnut, .12),
+  cv.stroke(segment(f.x - 14, 246.6, f.right() + 14, 246.6), kHighlight.alpha(.45), .8);
+  wood(cv, roundRect({f.x - 16, 255, f.w + 32, 58}, 4), {f.x - 16, 255, f.w + 32, 58}, lighten(kWalnut, .12),
        Grain::Across, 3);
-  shade(cv, roundRect({f.x - 18, 263, f.w + 36, 42}, 4), darken(kWalnut, .2), {.bevel = -1.4});
-  wood(cv, roundRect({f.x - 13, 267, f.w + 26, 34}, 3), {f.x - 13, 267, f.w + 26, 34}, lighten(kWalnut, .2),
+  shade(cv, roundRect({f.x, 263, f.w, 42}, 4), darken(kWalnut, .2), {.bevel = -1.4});
+  wood(cv, roundRect({f.x + 5, 267, f.w - 10, 34}, 3), {f.x + 5, 267, f.w - 10, 34}, lighten(kWalnut, .2),
        Grain::Across, 1.4);
   castShadow(cv, 1, 2, 2, .45,
              [&] { brass(cv, svgPath("M230 272 L282 272 C280 286 270 292 256 292 C242 292 232 286 230 272Z"), 1.4); });
@@ -448,6 +451,23 @@ void cabinetOpen(Canvas& cv) {
         cv.stroke(leaf, darken(kWalnut, .5).alpha(.6), 1);
       }
     });
+  // Each leaf keeps its half of the brass lock plate, foreshortened as the leaf turns: the round collar on the left,
+  // the square bezel on the right.
+  const Color oldBrass = Color::hex(0xb08a4a), hole = Color::hex(0x1e1418);
+  for (double s : {-1.0, 1.0}) {
+    auto x = [s](double v) { return s < 0 ? v : 480 - v; };
+    const Shape half = polygon({{x(89), 121}, {x(114), 128}, {x(114), 186}, {x(89), 188}});
+    castShadow(cv, 1, 1.5, 1.5, .4, [&] { metal(cv, half, oldBrass, 1.2); });
+    cv.stroke(half, darken(oldBrass, .55), .9);
+    for (double y : {127.0, 182.0}) stud(cv, x(93), y, 1.3, oldBrass);
+    if (s < 0) {
+      cv.stroke(ellipse(104, 157, 8.5, 15), darken(oldBrass, .6), 1.6);
+      shade(cv, ellipse(104, 157, 5, 9.5), hole, {.bevel = -1.2});
+    } else {
+      cv.stroke(polygon({{369, 141}, {383, 143}, {383, 172}, {369, 173}}), darken(oldBrass, .6), 1.6);
+      shade(cv, polygon({{372, 146}, {380, 147}, {380, 168}, {372, 169}}), hole, {.bevel = -1.2});
+    }
+  }
   develop(cv, {.vignette = 0, .grain = .5});
 }
 

@@ -26,18 +26,34 @@ void framed(Canvas& cv, const Fn& f, double part = .76) {
 }
 constexpr double kLyingPart = .9;
 
-// The round coin: broad and bold, a dark rim round a gold face and one large star, so that it still reads as a coin
-// with a star where it lies in the lamp's dish at a tenth of its size.
+// The round coin: the shop's own copper token, not money: a bright milled edge, a dark rim, a copper face and, struck
+// in it, a shaving brush, so that it still reads as a round piece where it lies in the
+// lamp's dish at a tenth of its size and never as the game's gold coin.
 void roundCoin(Canvas& cv) {
+  const Color copper = Color::hex(0xc87a48), relief = Color::hex(0xf0b890), sunk = Color::hex(0x6a3018);
   castShadow(cv, 3, 5, 5, .45, [&] {
-    // A bright milled edge outside the dark rim: the coin's outline catches the light against the dark dish.
-    metal(cv, ellipse(90, 90, 89), Color::hex(0xf4d27a), 3);
-    cv.fill(ellipse(90, 90, 81), Color::hex(0x6a4012));
-    metal(cv, ellipse(90, 90, 75), kGold, 5);
-    shade(cv, ellipse(90, 90, 60), Color::hex(0xe6a832), {.bevel = -4});
-    shade(cv, star(90, 94, 50, 21, 5), Color::hex(0xfff0b0), {.bevel = 4, .gloss = .5});
-    cv.stroke(star(90, 94, 50, 21, 5), Color::hex(0x8a5a14), 3);
+    metal(cv, ellipse(90, 90, 89), Color::hex(0xe8a878), 3);
+    cv.fill(ellipse(90, 90, 81), Color::hex(0x4a2414));
+    metal(cv, ellipse(90, 90, 75), copper, 5);
+    shade(cv, ellipse(90, 90, 62), darken(copper, .12), {.bevel = -4});
   });
+  cv.stroke(ellipse(90, 90, 56), sunk.alpha(.6), 2);  // the engraved border
+  for (int i = 0; i < 24; ++i) {                      // the beads inside it
+    const double a = i * 0.2617994;
+    cv.fill(ellipse(90 + 51 * std::cos(a), 90 + 51 * std::sin(a), 1.8), sunk.alpha(.5));
+  }
+  // The relief, lit on its upper left and shadowed on the field below right.
+  const Shape brush = svgPath("M68 92 C64 64 76 44 90 44 C104 44 116 64 112 92Z") + roundRect({72, 90, 36, 12}, 3);
+  const Shape handle = svgPath("M76 102 L104 102 C108 114 108 124 102 134 L78 134 C72 124 72 114 76 102Z");
+  for (const Shape* s : {&brush, &handle}) {
+    cv.at(2.5, 2.5, 0, 1, [&] { softShape(cv, *s, sunk.alpha(.7), 3); });
+    shade(cv, *s, relief, {.bevel = 2.4, .gloss = .5});
+  }
+  cv.clip(brush, [&] {
+    for (double x = 70; x < 112; x += 5) cv.stroke(segment(x, 48, x + 2, 90), sunk.alpha(.35), 1.2);
+  });
+  cv.stroke(segment(74, 118, 106, 118), sunk.alpha(.5), 1.6);
+  cv.fill(svgPath("M30 60 C36 40 52 28 72 24 C56 34 46 44 40 64Z"), kHighlight.alpha(.6));  // the glint
   cv.recordMatch("cabinet slots", "round", "item", kBox.inset(4));
 }
 
@@ -73,18 +89,36 @@ void squareCoin(Canvas& cv) {
   cv.recordMatch("cabinet slots", "square", "item", edge);
 }
 
-// A porcelain shaving mug with a red band, full of hot water that steams.
+// A glazed porcelain shaving mug with a red band and a gilt line, a thick rim round dark hot water that steams: the
+// body rounds off into shade on its right and catches a long highlight on its left.
 void mug(Canvas& cv) {
+  const Shape body = svgPath("M36 52 L128 52 L122 156 C120 166 44 166 42 156Z");
+  const Color porcelain = Color::hex(0xf4ead8), red = Color::hex(0xb03a32);
   castShadow(cv, 3, 6, 6, .45, [&] {
-    shade(cv, svgPath("M124 70 C160 70 162 126 124 128 L124 114 C144 112 144 84 124 84Z"), kCream, {.bevel = 2});
-    shade(cv, svgPath("M36 52 L128 52 L122 156 C120 164 44 164 42 156Z"), kCream, {.bevel = 3, .gloss = .4});
-    cv.fill(roundRect({38, 96, 88, 14}), Color::hex(0xb8423a));
-    shade(cv, ellipse(82, 54, 46, 9), Color::hex(0x9cc8d0), {.bevel = -2});
+    shade(cv, svgPath("M124 70 C164 68 166 128 122 130 L123 114 C146 112 146 84 124 84Z"), porcelain,
+          {.bevel = 2.4, .gloss = .5});
+    shade(cv, body, porcelain, {.bevel = 3, .gloss = .4});
   });
+  cv.clip(body, [&] {
+    cv.fill(roundRect({30, 94, 104, 16}), red);
+    cv.fill(roundRect({30, 94, 104, 3}), lighten(red, .25));
+    cv.stroke(segment(30, 115, 134, 115), Color::hex(0xd8a840), 2);  // the gilt line
+    // The turn of the body: shade down its right side and under the foot, a glaze streak down its left.
+    cv.fill(body,
+            Paint::linear({36, 0}, {128, 0}, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.38)}}));
+    cv.fill(roundRect({30, 146, 104, 20}), kPlum.alpha(.18));
+    cv.fill(svgPath("M48 60 L56 60 L54 146 L50 146Z"), kHighlight.alpha(.7));
+  });
+  cv.fill(svgPath("M136 78 C150 80 152 104 140 112 C146 100 146 88 136 78Z"), kHighlight.alpha(.45));
+  // The rim: a thick lip round the water, lit on its far edge, the water dark and clear with a warm gleam.
+  shade(cv, ellipse(82, 54, 47, 10), porcelain, {.bevel = 1.4});
+  shade(cv, ellipse(82, 55, 40, 7), Color::hex(0x5a6a70), {.bevel = -2});
+  cv.fill(ellipse(70, 54, 14, 2.4), Color::hex(0xd8e8ea, .55));
+  cv.stroke(ellipse(82, 54, 47, 10), darken(porcelain, .35).alpha(.7), 1.2);
   for (double x : {64.0, 88.0, 110.0})
-    cv.stroke(svgPath("M" + std::to_string(x) + " 48 C" + std::to_string(x - 12) + " 34 " + std::to_string(x + 12) +
-                      " 22 " + std::to_string(x) + " 6"),
-              kCream.alpha(.6), 4);
+    cv.stroke(svgPath("M" + std::to_string(x) + " 46 C" + std::to_string(x - 12) + " 32 " + std::to_string(x + 12) +
+                      " 20 " + std::to_string(x) + " 4"),
+              kCream.alpha(.55), 4);
 }
 
 void keyIn(Canvas& cv) {

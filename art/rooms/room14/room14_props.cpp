@@ -92,23 +92,67 @@ void pressedDome(Canvas& cv, Point c) {
         [&] { cv.fill(svgPath("M-14 -4 C-12 -14 -2 -18 6 -16 C-4 -12 -10 -8 -14 -4Z"), kHighlight.alpha(.85)); });
 }
 
-// The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208. The
-// field is green baize in a walnut frame; each button is a domed bakelite push in a stepped chrome collar.
+void iceCaseTrim(Canvas& cv, Rect frame) {
+  // The drip tray the melt runs into, on two chrome brackets under the case, and its little drain.
+  castShadow(cv, 1.5, 3, 3, .4, [&] {
+    for (double x : {frame.x + 40, frame.right() - 44})
+      metal(cv, roundRect({x, frame.bottom() - 4, 4, 12}, 1.5), kChrome, .6);
+    metal(cv, roundRect({frame.x + 30, frame.bottom() + 4, frame.w - 60, 7}, 2.5), kChrome, 1);
+  });
+  cv.stroke(segment(frame.x + 32, frame.bottom() + 4.8, frame.right() - 32, frame.bottom() + 4.8), kHighlight.alpha(.6),
+            .8);
+  // The case's top: a thin cap whose upper face runs back to the wall, lit along its front edge.
+  wood(cv,
+       polygon({{frame.x - 2, frame.y + 2},
+                {frame.x + 6, frame.y - 3},
+                {frame.right() - 6, frame.y - 3},
+                {frame.right() + 2, frame.y + 2}}),
+       {frame.x - 2, frame.y - 3, frame.w + 4, 5}, lighten(kWalnut, .18), Grain::Across, .6);
+  cv.stroke(segment(frame.x + 4, frame.y + 1.6, frame.right() - 4, frame.y + 1.6), kHighlight.alpha(.5), .8);
+}
+
+// The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208. It is
+// the door of the shop's ice cabinet, hung on the wall: a walnut case with a top cap, a door of zinc sheet riveted
+// round its edge, frost at its corners, two nickel strap hinges on the right (the side it opens on) and a drip tray
+// under it; each button is a domed bakelite push in a stepped chrome collar.
 void buttonPanel(Canvas& cv, const bool lit[6]) {
   const Rect frame{90, 68, 300, 192};
   const Rect field = frame.inset(14);
+  const Color zinc = Color::hex(0x6c7a80);
+  iceCaseTrim(cv, frame);
   castShadow(cv, 3, 5, 6, .45, [&] {
     wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
     shade(cv, roundRect(frame.inset(6), 8), lighten(kWalnut, .12), {.bevel = 1.6});
     wood(cv, roundRect(frame.inset(8), 7), frame, kWalnut, Grain::Across, 1);
     shade(cv, roundRect(field.inset(-2), 6), darken(kWalnut, .45), {.bevel = -1});
   });
-  fabric(cv, roundRect(field, 5), Color::hex(0x2a5a50), -1.4);
-  innerShadow(cv, roundRect(field, 5), 5, 8, .55);
+  // The zinc door: a cold grey sheet, brushed, lighter where the lamp falls, riveted along its edge.
+  metal(cv, roundRect(field, 5), zinc, 2);
+  cv.clip(roundRect(field, 5), [&] {
+    for (double y = field.y + 2; y < field.bottom(); y += 3.2)
+      cv.stroke(segment(field.x, y, field.right(), y), darken(zinc, .25).alpha(.12), .6);
+    // Frost creeping in from the corners and a bead of water running down the sheet.
+    for (double x : {field.x, field.right()})
+      for (double y : {field.y, field.bottom()}) softShape(cv, ellipse(x, y, 26, 20), Color::hex(0xdfeef2, .5), 10);
+  });
+  innerShadow(cv, roundRect(field, 5), 3, 6, .45);
+  for (double x = field.x + 8; x < field.right() - 4; x += 24)
+    for (double y : {field.y + 5, field.bottom() - 5}) stud(cv, x, y, 1.3, kChrome);
   for (double x : {frame.x + 7, frame.right() - 7})
     for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
-  // The comb runs down the frame's left side near its top, clear of the screen's top bar.
-  cv.at(frame.x + 16, frame.y + 22, 90, 1, [&] { frameComb(cv, kBrass); });
+  // The nickel strap hinges on the right stile, where the open door swings out.
+  for (double y : {96.0, 228.0}) {
+    castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+      metal(cv, roundRect({frame.right() - 30, y, 34, 9}, 3), kChrome, 1);
+      metal(cv, roundRect({frame.right() - 2, y - 4, 7, 17}, 3), kChrome, 1);
+    });
+    for (double x : {frame.right() - 25, frame.right() - 15}) stud(cv, x, y + 4.5, 1.3, kChrome);
+  }
+  // The maker's comb, engraved in a brass plate screwed to the left stile near the top.
+  const Rect plaque{frame.x + 2, frame.y + 9, 14, 40};
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] { metal(cv, roundRect(plaque, 3), kBrass, 1.2); });
+  for (double y : {plaque.y + 3.5, plaque.bottom() - 3.5}) stud(cv, plaque.centerX(), y, 1.1, kBrass);
+  cv.at(plaque.centerX() + 5.7, plaque.y + 6, 90, .95, [&] { frameComb(cv, darken(kBrass, .5)); });
   for (int i = 0; i < 6; ++i) {
     const Rect spot = panelButton(i);
     panelPush(cv, {spot.centerX(), spot.centerY()}, lit[i]);
@@ -179,11 +223,15 @@ void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near) {
     haze(cv, ellipse(52, gy, 30, 28),
          Paint::radial({52, gy}, 30, {{0, Color::hex(0xffe0a0, near ? .1 : .35)}, {1, Color::hex(0xffe0a0, 0)}}), 4);
   };
-  cv.fit(r, 100, 100, [&] {
-    if (bracketRight)
-      cv.flipped(50, lamp);
-    else
-      lamp();
+  // Near, only the lamp's own extent is fitted (the design's top 20 units are air), so a close-up can frame it large.
+  const double top = near ? 20 : 0;
+  cv.fit(r, 100, 100 - top, [&] {
+    cv.at(0, -top, 0, 1, [&] {
+      if (bracketRight)
+        cv.flipped(50, lamp);
+      else
+        lamp();
+    });
   });
 }
 
