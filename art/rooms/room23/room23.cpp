@@ -510,6 +510,23 @@ void ropeHank(Canvas& cv, Point peg, double len) {
   tube(cv, segment(peg.x - 7, peg.y + 9, peg.x + 7, peg.y + 9), darken(hemp, .35), 2);
 }
 
+// A coil of mooring line lying on the boards: turns of hemp seen from above, flattened by the floor's slant, the
+// loose end trailing towards us.
+void ropeCoil(Canvas& cv, Point c, double rx, double ry) {
+  const Color hemp = Color::hex(0xc4a06a);
+  contactShadow(cv, c.x + 2, c.y + ry * .6, rx * 1.05, ry * .7);
+  for (int i = 0; i < 5; i++) {
+    const double k = 1 - i * .17;
+    tube(cv, ellipse(c.x, c.y - i * 1.2, rx * k, ry * k), mix(darken(hemp, .15), lighten(hemp, .1), i / 4.0), 3.2);
+  }
+  cv.fill(ellipse(c.x, c.y - 5, rx * .22, ry * .22), darken(hemp, .55));
+  auto n = [](double v) { return std::to_string(v); };
+  tube(cv,
+       svgPath("M" + n(c.x + rx * .9) + " " + n(c.y + 2) + " Q" + n(c.x + rx * .7) + " " + n(c.y + ry + 8) + " " +
+               n(c.x + rx * .1) + " " + n(c.y + ry + 10)),
+       darken(hemp, .08), 3);
+}
+
 // A trestle table for sorting: a thick oak plank on two splayed trestles, its top seen a little from above, so it is
 // plainly not the slate bench of the lamp wall.
 void trestleTable(Canvas& cv, Rect top, double depth, double foot) {
@@ -782,6 +799,7 @@ void wall2Things(Canvas& cv, Wall2Part leaveOut) {
   broom(cv, {44, 112, 28, 128});
   millWindow(cv, {320, 80, 80, 90}, Casement::Arched);
   sacks(cv, {310, 190, 80, 52});
+  ropeCoil(cv, {392, 262}, 27, 9);
   if (leaveOut != Wall2Part::Door) coirMat(cv, 72, 156, 246, 266);
   storeShelf(cv, {178, 88, 110, 40});
 }
@@ -867,6 +885,13 @@ void wallLight(Canvas& cv, int wall) {
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // Each window throws its daylight down onto the boards before it, slanting into the room.
+  const double sill[][2] = {{0, 0}, {364, 408}, {318, 402}, {66, 130}};
+  if (wall > 0) {
+    const double x1 = sill[wall][0], x2 = sill[wall][1], lean = wall == 3 ? 16 : 26;
+    lightPatch(cv, polygon({{x1, 247}, {x2, 247}, {x2 + lean * 1.6, 300}, {x1 + lean * .4, 300}}), Color::hex(0xfff0d4),
+               .42, 8);
+  }
 }
 
 namespace {

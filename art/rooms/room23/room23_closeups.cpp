@@ -162,7 +162,12 @@ std::vector<Picture> closeUpPictures() {
                 // The broom, the box on its crate and the shelf stand round it as on the wall.
                 nearStone(
                     cv, 2, kDoorNear, {w.centerX() - kDoorNear.w * s / 2, w.y, kDoorNear.w * s, w.h},
-                    [&] { stoneDoor(cv); }, [&] { wall2Things(cv, Wall2Part::Door); });
+                    [&] {
+                      // The box beside it falls back into the shade, so the door stays the subject.
+                      softShape(cv, roundRect({364, 40, 170, 320}), kPlum.alpha(.32), 12);
+                      stoneDoor(cv);
+                    },
+                    [&] { wall2Things(cv, Wall2Part::Door); });
               },
               {{"blue", kBlueSocket.spot}, {"yellow", kYellowSocket.spot}, {"green", kGreenSocket.spot}}),
       closeUp(
@@ -170,7 +175,12 @@ std::vector<Picture> closeUpPictures() {
           [](Canvas& cv) {
             // The door's edge at its left and the crate under it, as on the wall.
             nearStone(
-                cv, 2, kNumBoxNear, numBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); }); },
+                cv, 2, kNumBoxNear, numBoxOnWall(),
+                [&] {
+                  // The door's edge at the left falls back into the shade, so the box stays the subject.
+                  softShape(cv, roundRect({-60, 40, 175, 320}), kPlum.alpha(.32), 12);
+                  castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); });
+                },
                 [&] { wall2Things(cv, Wall2Part::NumberBox); });
           },
           lockSpots(kNumLock, kBlueStoneInLock)),

@@ -74,8 +74,9 @@ void stone(Canvas& cv, int kind, Rect r) {
   const Rect body = stoneBody(kind, r);
   softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .09)), kPlum.alpha(.5), r.w * .05);
   // The stone's thickness: its cut edge shows below the face, darker, polished along its lip.
+  // A ball has no edge to show: only the cut stones stand on their thickness.
   const Rect edge = body.moved(0, r.h * .05);
-  shade(cv, stoneOutline(kind, edge), darken(c, .45), {.bevel = r.w * .015, .gloss = .4});
+  if (kind != 0) shade(cv, stoneOutline(kind, edge), darken(c, .45), {.bevel = r.w * .015, .gloss = .4});
   shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .03, .gloss = 1}, [&] {
     // A stone, not glass: clouded veins through its body and a few flecks.
     Rng& rng = cv.rng();
@@ -98,10 +99,9 @@ void stone(Canvas& cv, int kind, Rect r) {
     // The round stone is a polished cabochon: its edge shows its thickness below, its dome is lit from the upper
     // left, and a ring is cut round its crown.
     cv.clip(stoneOutline(kind, body), [&] {
-      cv.fill(ellipse(mid.x, mid.y + body.h * .06, body.w * .5, body.h * .5), darken(c, .45));
-      cv.fill(ellipse(mid.x, mid.y - body.h * .03, body.w * .47, body.h * .46),
-              Paint::radial({mid.x - body.w * .16, mid.y - body.h * .2}, body.w * .62,
-                            {{0, lighten(c, .45)}, {.5, c}, {1, darken(c, .3)}}));
+      cv.fill(ellipse(mid.x, mid.y, body.w * .5, body.h * .5),
+              Paint::radial({mid.x - body.w * .16, mid.y - body.h * .2}, body.w * .7,
+                            {{0, lighten(c, .45)}, {.45, c}, {1, darken(c, .4)}}));
       // Lapis, not glass: pale drifts of calcite and a scatter of golden pyrite through the polished dome.
       Rng& rng = cv.rng();
       for (int i = 0; i < 4; i++) {
