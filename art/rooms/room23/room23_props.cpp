@@ -137,10 +137,14 @@ void stone(Canvas& cv, int kind, Rect r) {
       const size_t j = (i + 1) % rim.size();
       const double nx = (rim[i].x + rim[j].x) / 2 - mid.x, ny = (rim[i].y + rim[j].y) / 2 - mid.y;
       const double facing = -(nx + ny) / std::hypot(nx, ny) / std::sqrt(2.0);
-      const Color f = facing > 0 ? lighten(c, .45 * facing) : darken(c, -.4 * facing);
-      cv.fill(polygon({rim[i], rim[j], table[j], table[i]}), f.alpha(.85));
+      const Color f = facing > 0 ? lighten(c, .55 * facing) : darken(c, -.55 * facing);
+      cv.fill(polygon({rim[i], rim[j], table[j], table[i]}), f.alpha(.9));
     }
-    cv.fill(polygon(table), lighten(c, .2).alpha(.9));
+    // The table catches the light at its upper left and turns towards the stone's own colour across it.
+    const Rect tb = stoneBody(kind, r);
+    cv.fill(polygon(table), Paint::linear({tb.x, tb.y}, {tb.right(), tb.bottom()},
+                                          {{0, lighten(c, .4).alpha(.92)}, {.6, lighten(c, .1).alpha(.92)},
+                                           {1, darken(c, .1).alpha(.92)}}));
     if (kind == 1)
       cv.clip(polygon(table), [&] {
         const double step = body.h * inner / 7;
