@@ -161,6 +161,10 @@ void stove(Canvas& cv, Rect r) {
     glow(cv, slot);
   }
   stud(cv, door.right() + 5, door.centerY(), 2, kBrass);
+  // The fire's glow spills out round the door and down the iron.
+  softShape(cv, ellipse(door.centerX(), door.centerY() + 2, door.w * .9, door.h * .8), Color::hex(0xffa850).alpha(.3),
+            7);
+  glow(cv, roundRect(door.inset(2), 2));
 }
 
 // What every window of the loft looks out on: sky over the wide millpond, the water from `horizon` (a share of r's
@@ -255,31 +259,49 @@ void sacks(Canvas& cv, Rect r) {
   }
 }
 
-// The switch panel's cupboard on the wall: an oak carcass round a recess of dark back boards, its hinged leaves
-// folded back flat against the wall on either side.
+// The switch panel's case on the wall: one shallow oak box screwed to the wall, cut close round the iron plate so
+// that seen near it stands whole below the top bar, the plate hung in it on two strap hinges at its left (the side
+// it swings open on), and the box hung from an iron bracket under a short oak rail.
 void switchCupboard(Canvas& cv, Rect r) {
   const Theme& t = kMillTheme;
-  // The leaves and their hinges sit in the middle band of the carcass, so that seen near they stand clear of the
-  // screen's corners.
-  for (double x : {r.x - 16, r.right() + 2}) {
-    const Rect leafR{x, r.y + r.h * .3, 14, r.h * .5};
-    castShadow(cv, 1.5, 2, 3, .45, [&] { wood(cv, roundRect(leafR, 1.5), leafR, t.timber, Grain::Along, 1.2); });
-    shade(cv, roundRect(leafR.inset(3), 1), darken(t.timber, .12), {.bevel = -.6});
-  }
-  castShadow(cv, 2, 4, 5, .5, [&] { wood(cv, roundRect(r, 3), r, t.timber, Grain::Across, 2); });
-  const Rect recess = r.inset(7);
-  cv.clip(roundRect(recess, 2), [&] {
-    for (double x = recess.x; x < recess.right(); x += 18) {
-      const Rect board{x, recess.y, 18, recess.h};
-      wood(cv, roundRect(board), board, darken(t.timber, .08), Grain::Along, .6);
+  const Rect plate = fitted(kSwitchPanelNear, r.inset(4));
+  const double s = plate.w / kSwitchPanelNear.w;
+  auto near = [&](double x, double y) {
+    return Point{plate.x + (x - kSwitchPanelNear.x) * s, plate.y + (y - kSwitchPanelNear.y) * s};
+  };
+  const Point a = near(54, 68), b = near(426, 282);
+  const Rect box{a.x, a.y, b.x - a.x, b.y - a.y};
+  // The rail and its two iron hangers above the box.
+  const Rect rail{box.x + 18, r.y + 4, box.w - 36, 6};
+  castShadow(cv, 1.5, 2, 3, .45, [&] {
+    wood(cv, roundRect(rail, 1.5), rail, lighten(t.timber, .05), Grain::Across, 1);
+    for (double x : {box.x + 30, box.right() - 30}) {
+      tube(cv, segment(x, rail.bottom() - 1, x, box.y + 2), kIron, 1.6);
+      shade(cv, roundRect({x - 3, box.y - 1, 6, 5}, 1), kIron, {.bevel = .5});
     }
   });
-  innerShadow(cv, roundRect(recess, 2), 5, 7, .6);
-  for (double y : {r.y + r.h * .4, r.y + r.h * .72})
-    for (double x : {r.x - 2, r.right() + 2}) shade(cv, roundRect({x - 4, y - 5, 8, 10}, 1.5), kIron, {.bevel = .6});
-  // A little pediment along its head, clear of the plate above.
-  wood(cv, roundRect({r.x - 4, r.y - 5, r.w + 8, 7}, 2), {r.x - 4, r.y - 5, r.w + 8, 7}, lighten(t.timber, .08),
-       Grain::Across, 1.2);
+  for (double x : {rail.x + 5, rail.right() - 5}) stud(cv, x, rail.centerY(), 1.1, kSteel);
+  // The box: its face frame in oak, its depth shown along the right and the foot as the room sees it, a moulded
+  // sill under it, and a dark lining where the plate sits.
+  castShadow(cv, 2.5, 4, 5, .5, [&] {
+    wood(cv,
+         polygon({{box.right(), box.y + 1},
+                  {box.right() + 4, box.y + 4},
+                  {box.right() + 4, box.bottom() + 2},
+                  {box.right(), box.bottom()}}),
+         {box.right(), box.y, 4, box.h}, darken(t.timber, .3), Grain::Along, .6);
+    wood(cv, roundRect(box, 2.5), box, t.timber, Grain::Across, 1.6);
+  });
+  cv.stroke(segment(box.x + 2, box.y + .8, box.right() - 2, box.y + .8), kHighlight.alpha(.45), .9);
+  const Rect lining = box.inset(3);
+  shade(cv, roundRect(lining, 1.5), darken(t.timber, .45), {.bevel = -1});
+  innerShadow(cv, roundRect(lining, 1.5), 3, 4, .55);
+  const Rect sill{box.x - 3, box.bottom() - 1, box.w + 6, 4.5};
+  castShadow(cv, 1, 1.5, 2, .45,
+             [&] { wood(cv, roundRect(sill, 1.2), sill, lighten(t.timber, .08), Grain::Across, 1); });
+  cv.stroke(segment(sill.x + 1, sill.y + .6, sill.right() - 1, sill.y + .6), kHighlight.alpha(.4), .7);
+  for (double y : {box.y + 5, box.bottom() - 5})
+    for (double x : {box.x + 4.5, box.right() - 4.5}) stud(cv, x, y, .9, darken(kBrass, .2));
 }
 
 // A worn millstone leaning on the wall, its dressing of furrows in quarters.
@@ -436,12 +458,12 @@ void storeShelf(Canvas& cv, Rect r) {
   castShadow(cv, 1.5, 1.5, 2, .45, [&] {
     shade(cv, roundRect({r.x + 6, base - 22, 20, 22}, 6), Color::hex(0x9a7a5a), {.bevel = 1, .gloss = .4});
     cv.fill(roundRect({r.x + 6, base - 16, 20, 4}), Color::hex(0x5a3a2a, .55));
-    shade(cv, roundRect({r.x + 34, base - 30, 9, 30}, 3), Color::hex(0x3e6a4a), {.bevel = .8, .gloss = .8});
-    shade(cv, roundRect({r.x + 36, base - 36, 5, 7}, 1), Color::hex(0x8a5a3a), {.bevel = .5});
-    metal(cv, roundRect({r.x + 50, base - 14, 22, 14}, 2), Color::hex(0x8a7a6a), .8);
-    metal(cv, roundRect({r.x + 49, base - 16, 24, 4}, 1.5), Color::hex(0x9a8a7a), .6);
-    tube(cv, ellipse(r.right() - 16, base - 8, 11, 7), Color::hex(0xb89458), 3);
-    tube(cv, ellipse(r.right() - 16, base - 8, 6, 3.5), Color::hex(0xa8844a), 2.4);
+    // The shelf's middle stays bare, where the door's close-up keeps its back button: the bottle and the tin
+    // stand at the right end.
+    shade(cv, roundRect({r.right() - 38, base - 30, 9, 30}, 3), Color::hex(0x3e6a4a), {.bevel = .8, .gloss = .8});
+    shade(cv, roundRect({r.right() - 36, base - 36, 5, 7}, 1), Color::hex(0x8a5a3a), {.bevel = .5});
+    metal(cv, roundRect({r.right() - 25, base - 14, 22, 14}, 2), Color::hex(0x8a7a6a), .8);
+    metal(cv, roundRect({r.right() - 26, base - 16, 24, 4}, 1.5), Color::hex(0x9a8a7a), .6);
   });
 }
 
@@ -486,6 +508,23 @@ void ropeHank(Canvas& cv, Point peg, double len) {
   });
   // The binding round the hank's neck.
   tube(cv, segment(peg.x - 7, peg.y + 9, peg.x + 7, peg.y + 9), darken(hemp, .35), 2);
+}
+
+// A coil of mooring line lying on the boards: turns of hemp seen from above, flattened by the floor's slant, the
+// loose end trailing towards us.
+void ropeCoil(Canvas& cv, Point c, double rx, double ry) {
+  const Color hemp = Color::hex(0xc4a06a);
+  contactShadow(cv, c.x + 2, c.y + ry * .6, rx * 1.05, ry * .7);
+  for (int i = 0; i < 5; i++) {
+    const double k = 1 - i * .17;
+    tube(cv, ellipse(c.x, c.y - i * 1.2, rx * k, ry * k), mix(darken(hemp, .15), lighten(hemp, .1), i / 4.0), 3.2);
+  }
+  cv.fill(ellipse(c.x, c.y - 5, rx * .22, ry * .22), darken(hemp, .55));
+  auto n = [](double v) { return std::to_string(v); };
+  tube(cv,
+       svgPath("M" + n(c.x + rx * .9) + " " + n(c.y + 2) + " Q" + n(c.x + rx * .7) + " " + n(c.y + ry + 8) + " " +
+               n(c.x + rx * .1) + " " + n(c.y + ry + 10)),
+       darken(hemp, .08), 3);
 }
 
 // A trestle table for sorting: a thick oak plank on two splayed trestles, its top seen a little from above, so it is
@@ -685,7 +724,11 @@ void wall0(Canvas& cv) {
   // The stove stands on a slate hearth plate; its fire warms the boards before it.
   shade(cv, floorQuad(48, 136, 236, 252, 6), darken(kSlate, .2), {.bevel = 1.2, .gloss = .2});
   cv.stroke(floorQuad(51, 133, 238, 250, 6), lighten(kSlate, .15).alpha(.5), .8);
-  softShape(cv, ellipse(94, 256, 70, 16), Color::hex(0xffb060).alpha(.35), 12);
+  // The fire warms the wall behind the stove and the boards before it; round both the loft falls back into shade.
+  softShape(cv, ellipse(92, 190, 88, 80), kPlum.alpha(.14), 24);
+  softShape(cv, ellipse(92, 196, 52, 44), Color::hex(0xffb060).alpha(.3), 18);
+  softShape(cv, ellipse(94, 258, 80, 18), Color::hex(0xffb060).alpha(.45), 12);
+  softShape(cv, ellipse(94, 262, 44, 9), Color::hex(0xffd090).alpha(.35), 6);
   ragRug(cv, {262, 284}, 120, 25);
   stove(cv, {62, 168, 60, 72});
   Rect cabinet = kWallLockOnWall;
@@ -693,6 +736,7 @@ void wall0(Canvas& cv) {
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
     switchPanel(cv);
     for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+    switchHinges(cv);
   });
   Rect frame = kColorClueOnWall;
   castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
@@ -755,6 +799,7 @@ void wall2Things(Canvas& cv, Wall2Part leaveOut) {
   broom(cv, {44, 112, 28, 128});
   millWindow(cv, {320, 80, 80, 90}, Casement::Arched);
   sacks(cv, {310, 190, 80, 52});
+  ropeCoil(cv, {392, 262}, 27, 9);
   if (leaveOut != Wall2Part::Door) coirMat(cv, 72, 156, 246, 266);
   storeShelf(cv, {178, 88, 110, 40});
 }
@@ -840,12 +885,21 @@ void wallLight(Canvas& cv, int wall) {
       {{237, 120, 90, 50, .3}, {340, 97, 70, 40, .3}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // Each window throws its daylight down onto the boards before it, slanting into the room.
+  const double sill[][2] = {{0, 0}, {364, 408}, {318, 402}, {66, 130}};
+  if (wall > 0) {
+    const double x1 = sill[wall][0], x2 = sill[wall][1], lean = wall == 3 ? 16 : 26;
+    lightPatch(cv, polygon({{x1, 247}, {x2, 247}, {x2 + lean * 1.6, 300}, {x1 + lean * .4, 300}}), Color::hex(0xfff0d4),
+               .42, 8);
+  }
 }
 
 namespace {
 
-void motesInLight(Canvas& cv, int) {
-  motes(cv, {180, 90, 140, 120}, 8);
+void motesInLight(Canvas& cv, int wall) {
+  // Dust in the light of each wall's source, clear of the locks and clues, where motes would read as marks.
+  const Rect air[] = {{70, 110, 60, 50}, {180, 170, 120, 30}, {320, 70, 80, 60}, {60, 70, 80, 50}};
+  motes(cv, air[wall], 6);
 }
 
 }  // namespace

@@ -50,11 +50,12 @@ void numberBoxOpen(Canvas& cv);             // the wheels at the code and the ha
 inline constexpr double kEmblemInset = 28;  // an emblem's middle, from its wheel's left edge
 // A wheel's digit in its 50 x 50 picture, drawn at the wheel's digit point.
 void wheelDigit(Canvas& cv, int d);
-void colorBox(Canvas& cv);
+void colorBox(Canvas& cv, bool coverOut = false);  // open, its cover slid out to the left
 void colorBoxCover(Canvas& cv);
 void knob(Canvas& cv);  // in a 44 x 44 box, pointing up
 void switchPanel(Canvas& cv);
 void switchAt(Canvas& cv, Point center, bool on);
+void switchHinges(Canvas& cv);  // the plate's strap hinges at its left, over the closed plate
 // The panel's frame with its two rows of four cells; `lit` (0 upper, 1 lower, -1 none) picks the row whose cells
 // are drawn, with `code` the cells that are on. Used by the panel itself and by the lamps' casts.
 Shape panelFrame(Rect r);

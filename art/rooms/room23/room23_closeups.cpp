@@ -17,16 +17,49 @@ using namespace palette;
 
 namespace {
 
+// Every close-up starts from one seed, so that an overlay can paint a part of its scene again stroke for stroke.
+constexpr uint32_t kNearSeed = 2301;
+
+void nearLamp(Canvas& cv, Rect near) {
+  lightPool(cv, near.centerX(), near.centerY(), 220, 150, kLamplight, .4);
+}
+
 // The wall's stone seen so that `onWall` fills `near`, then the prop at close-up size, lit on the subject.
 void nearStone(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& prop, const Fn& around = {}) {
+  cv.rng().reseed(kNearSeed);
   seenFrom(cv, near, onWall, [&] {
     millShell(cv, false);
     if (around) around();
     wallLight(cv, wall);
   });
   prop();
-  lightPool(cv, near.centerX(), near.centerY(), 220, 150, kLamplight, .4);
+  nearLamp(cv, near);
   develop(cv, {.vignette = .45});
+}
+
+// Where the colour box's open cover stands, left of the box: the closed box's overlay paints it over again.
+constexpr Rect kCoverOutPatch{82, 100, 104, 110};
+
+// The colour box on the slate workbench, with its cover slid out or not.
+void colorLockSetting(Canvas& cv, bool coverOut) {
+  // The box stands on the slate workbench, as on its wall: its top seen from above, receding to the
+  // room's vanishing point, then its lit front edge and the oak rail under it.
+  const double back = 228, front = 266;
+  const Shape benchTop = polygon({{-10, back}, {490, back}, {530, front}, {-50, front}});
+  cv.fill(benchTop, Paint::vertical({0, back, 1, front - back}, {{0, darken(kSlate, .15)}, {1, lighten(kSlate, .18)}}));
+  cv.clip(benchTop, [&] {
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 40; i++) {
+      const double x = rng.uniform(-10, 490), y = rng.uniform(back, front);
+      cv.stroke(segment(x, y, x + rng.uniform(-14, 14), y + rng.uniform(-1, 1)), lighten(kSlate, .35).alpha(.18), .6);
+    }
+  });
+  shade(cv, roundRect({-20, front - 1, 520, 9}, 2), kSlate, {.bevel = 1.4, .gloss = .5});
+  cv.stroke(segment(-20, front, 500, front), kHighlight.alpha(.35), 1.2);
+  wood(cv, roundRect({-20, front + 8, 520, 40}), {-20, front + 8, 520, 40}, kMillTheme.timber, Grain::Across, 1.5);
+  shadeBelow(cv, {-20, front + 8, 520, 10}, .45);
+  contactShadow(cv, kColorBoxNear.centerX(), 242, kColorBoxNear.w * .55, 6);
+  castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv, coverOut); });
 }
 
 // An overlay painted in close-up coordinates, lit as its close-up.
@@ -60,26 +93,34 @@ Rect panelOnWall() {
 void litLamp(Canvas& cv, const room::Rect& spot, Point cast, int row) {
   Rect r = spot;
   const LampShape lamp = lampShape(r);
-  // A lit lamp reads by contrast: a bright mouth and bulb that bloom, a narrow cone of light that fades before it
-  // reaches the wall, and a warm pool on the limewash with the frame cast sharp inside it; round the pool the wall
+  // A lit lamp reads by contrast: a bright mouth and bulb that bloom, a cone of light that widens down over the
+  // cast, and a warm pool on the limewash with the frame cast inside it; round the pool the wall
   // falls back into shade, and below it the light lands on the bench.
   softShape(cv, ellipse(cast.x, cast.y, 120, 86), kPlum.alpha(.2), 30);
   softShape(cv, ellipse(cast.x, cast.y + 2, 78, 52), Color::hex(0xffc878).alpha(.42), 16);
-  const double beamEnd = cast.y - 26;
+  // The cone of light runs from the mouth down over the cast and past it, so the frame reads as the lamp's own light.
+  const double beamEnd = cast.y + 40;
   Shape beam = polygon(
-      {{r.x + 18, lamp.mouth + 2}, {r.right() - 18, lamp.mouth + 2}, {cast.x + 60, beamEnd}, {cast.x - 60, beamEnd}});
+      {{r.x + 18, lamp.mouth + 2}, {r.right() - 18, lamp.mouth + 2}, {cast.x + 68, beamEnd}, {cast.x - 68, beamEnd}});
   cv.clip(beam, [&] {
-    cv.fill(roundRect({r.x - 60, lamp.mouth, r.w + 120, beamEnd - lamp.mouth}),
-            Paint::vertical({0, lamp.mouth, 1, beamEnd - lamp.mouth},
-                            {{0, Color::hex(0xfff0c8).alpha(.4)}, {1, Color::hex(0xffe6b0).alpha(.04)}}));
+    cv.fill(roundRect({r.x - 80, lamp.mouth, r.w + 160, beamEnd - lamp.mouth}),
+            Paint::vertical({0, lamp.mouth, 1, beamEnd - lamp.mouth}, {{0, Color::hex(0xfff0c8).alpha(.42)},
+                                                                       {.5, Color::hex(0xffe6b0).alpha(.16)},
+                                                                       {1, Color::hex(0xffe6b0).alpha(0)}}));
   });
+
   softShape(cv, ellipse(cast.x, 262, 96, 10), Color::hex(0xffd890).alpha(.4), 8);
   shade(cv, lamp.cone, lighten(kCopper, .15), {.bevel = 1.5, .gloss = .7});
   // Light leaks through the pierced rim.
-  for (int k = 0; k < 7; k++) {
-    const double x = r.x + 24 + k * (r.w - 48) / 6;
-    cv.fill(ellipse(x, lamp.mouth - 5, 1.5), Color::hex(0xfff0c0));
-  }
+  // Light leaks through the pierced rim: the punched holes that throw the frame glow along the shade.
+  for (int row = 0; row < 2; row++)
+    for (int k = 0; k < 9; k++) {
+      const double y = lamp.mouth - 5 - row * 6, half = (r.w / 2 - 24) * (1 - row * .18);
+      const double x = lamp.cx - half + k * half / 4;
+      const Shape hole = ellipse(x, y, 1.4);
+      cv.fill(hole, Color::hex(0xfff0c0));
+      glow(cv, hole);
+    }
   softShape(cv, ellipse(lamp.cx, lamp.mouth + 3, 40, 14), Color::hex(0xffd890).alpha(.45), 8);
   workLamp(cv, r, true);
   lampCast(cv, cast, row);
@@ -96,33 +137,23 @@ std::vector<Picture> closeUpPictures() {
               }),
       closeUp(
           kPictures, kColorLockBg,
-          [](Canvas& cv) {
-            nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] {
-              // The box stands on the slate workbench, as on its wall: its top seen from above, receding to the
-              // room's vanishing point, then its lit front edge and the oak rail under it.
-              const double back = 228, front = 266;
-              const Shape benchTop = polygon({{-10, back}, {490, back}, {530, front}, {-50, front}});
-              cv.fill(benchTop, Paint::vertical({0, back, 1, front - back},
-                                                {{0, darken(kSlate, .15)}, {1, lighten(kSlate, .18)}}));
-              cv.clip(benchTop, [&] {
-                Rng& rng = cv.rng();
-                for (int i = 0; i < 40; i++) {
-                  const double x = rng.uniform(-10, 490), y = rng.uniform(back, front);
-                  cv.stroke(segment(x, y, x + rng.uniform(-14, 14), y + rng.uniform(-1, 1)),
-                            lighten(kSlate, .35).alpha(.18), .6);
-                }
-              });
-              shade(cv, roundRect({-20, front - 1, 520, 9}, 2), kSlate, {.bevel = 1.4, .gloss = .5});
-              cv.stroke(segment(-20, front, 500, front), kHighlight.alpha(.35), 1.2);
-              wood(cv, roundRect({-20, front + 8, 520, 40}), {-20, front + 8, 520, 40}, kMillTheme.timber,
-                   Grain::Across, 1.5);
-              shadeBelow(cv, {-20, front + 8, 520, 10}, .45);
-              contactShadow(cv, kColorBoxNear.centerX(), 242, kColorBoxNear.w * .55, 6);
-              castShadow(cv, 3, 5, 5, .5, [&] { colorBox(cv); });
-            });
-          },
+          [](Canvas& cv) { nearStone(cv, 1, kColorBoxNear, colorBoxOnWall(), [&] { colorLockSetting(cv, true); }); },
           lockSpots(kColorLock, kYellowStoneInLock)),
-      overlay(kPictures, kColorLockCover, colorBoxCover, kOverlayLight),
+      // Closed, the cover lies over the tray, and the place left of the box where the open cover stands is painted
+      // again as the closed box has it (the same scene, seed and light, so it meets the picture under it).
+      overlay(kPictures, kColorLockCover,
+              [](Canvas& cv) {
+                cv.rng().reseed(kNearSeed);
+                cv.clip(roundRect(kCoverOutPatch), [&] {
+                  seenFrom(cv, kColorBoxNear, colorBoxOnWall(), [&] {
+                    millShell(cv, false);
+                    wallLight(cv, 1);
+                  });
+                  colorLockSetting(cv, false);
+                });
+                colorBoxCover(cv);
+              },
+              {.light = [](Canvas& cv) { nearLamp(cv, kColorBoxNear); }, .develop = {.vignette = .45}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
                 // Seen at the door's height on its wall, so the wall's floor line meets the threshold.
@@ -131,7 +162,12 @@ std::vector<Picture> closeUpPictures() {
                 // The broom, the box on its crate and the shelf stand round it as on the wall.
                 nearStone(
                     cv, 2, kDoorNear, {w.centerX() - kDoorNear.w * s / 2, w.y, kDoorNear.w * s, w.h},
-                    [&] { stoneDoor(cv); }, [&] { wall2Things(cv, Wall2Part::Door); });
+                    [&] {
+                      // The box beside it falls back into the shade, so the door stays the subject.
+                      softShape(cv, roundRect({364, 40, 170, 320}), kPlum.alpha(.32), 12);
+                      stoneDoor(cv);
+                    },
+                    [&] { wall2Things(cv, Wall2Part::Door); });
               },
               {{"blue", kBlueSocket.spot}, {"yellow", kYellowSocket.spot}, {"green", kGreenSocket.spot}}),
       closeUp(
@@ -139,7 +175,12 @@ std::vector<Picture> closeUpPictures() {
           [](Canvas& cv) {
             // The door's edge at its left and the crate under it, as on the wall.
             nearStone(
-                cv, 2, kNumBoxNear, numBoxOnWall(), [&] { castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); }); },
+                cv, 2, kNumBoxNear, numBoxOnWall(),
+                [&] {
+                  // The door's edge at the left falls back into the shade, so the box stays the subject.
+                  softShape(cv, roundRect({-60, 40, 175, 320}), kPlum.alpha(.32), 12);
+                  castShadow(cv, 3, 5, 5, .5, [&] { numberBox(cv); });
+                },
                 [&] { wall2Things(cv, Wall2Part::NumberBox); });
           },
           lockSpots(kNumLock, kBlueStoneInLock)),
@@ -152,6 +193,7 @@ std::vector<Picture> closeUpPictures() {
                 [&] {
                   switchPanel(cv);
                   for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+                  switchHinges(cv);
                 },
                 [&] { switchCupboardOnWall(cv); });
           },

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kit/interior.h"
 #include "kit/light.h"
@@ -73,8 +74,9 @@ void stone(Canvas& cv, int kind, Rect r) {
   const Rect body = stoneBody(kind, r);
   softShape(cv, stoneOutline(kind, body.moved(r.w * .03, r.w * .09)), kPlum.alpha(.5), r.w * .05);
   // The stone's thickness: its cut edge shows below the face, darker, polished along its lip.
+  // A ball has no edge to show: only the cut stones stand on their thickness.
   const Rect edge = body.moved(0, r.h * .05);
-  shade(cv, stoneOutline(kind, edge), darken(c, .45), {.bevel = r.w * .015, .gloss = .4});
+  if (kind != 0) shade(cv, stoneOutline(kind, edge), darken(c, .45), {.bevel = r.w * .015, .gloss = .4});
   shade(cv, stoneOutline(kind, body), c, {.bevel = r.w * .03, .gloss = 1}, [&] {
     // A stone, not glass: clouded veins through its body and a few flecks.
     Rng& rng = cv.rng();
@@ -97,10 +99,9 @@ void stone(Canvas& cv, int kind, Rect r) {
     // The round stone is a polished cabochon: its edge shows its thickness below, its dome is lit from the upper
     // left, and a ring is cut round its crown.
     cv.clip(stoneOutline(kind, body), [&] {
-      cv.fill(ellipse(mid.x, mid.y + body.h * .06, body.w * .5, body.h * .5), darken(c, .45));
-      cv.fill(ellipse(mid.x, mid.y - body.h * .03, body.w * .47, body.h * .46),
-              Paint::radial({mid.x - body.w * .16, mid.y - body.h * .2}, body.w * .62,
-                            {{0, lighten(c, .45)}, {.5, c}, {1, darken(c, .3)}}));
+      cv.fill(ellipse(mid.x, mid.y, body.w * .5, body.h * .5),
+              Paint::radial({mid.x - body.w * .16, mid.y - body.h * .2}, body.w * .7,
+                            {{0, lighten(c, .45)}, {.45, c}, {1, darken(c, .4)}}));
       // Lapis, not glass: pale drifts of calcite and a scatter of golden pyrite through the polished dome.
       Rng& rng = cv.rng();
       for (int i = 0; i < 4; i++) {
@@ -114,10 +115,18 @@ void stone(Canvas& cv, int kind, Rect r) {
                         r.w * rng.uniform(.005, .011)),
                 Color::hex(0xf0c860).alpha(.85));
     });
-    cv.stroke(ellipse(mid.x, mid.y - body.h * .03, body.w * .3, body.h * .29), darken(c, .4).alpha(.8), r.w * .014);
-    cv.stroke(ellipse(mid.x, mid.y - body.h * .03 + r.w * .01, body.w * .3, body.h * .29), lighten(c, .5).alpha(.6),
-              r.w * .008);
-    cv.fill(ellipse(mid.x - body.w * .2, mid.y - body.h * .24, body.w * .12, body.w * .06), kHighlight.alpha(.7));
+    // A dome, not a disc: the light falls off round its far side, the room's glow comes back along its lower right
+    // edge, and the window shows in it as a soft, curved reflection rather than a flat spot.
+    cv.clip(stoneOutline(kind, body), [&] {
+      cv.fill(ellipse(mid.x, mid.y, body.w * .5, body.h * .5),
+              Paint::radial({mid.x - body.w * .12, mid.y - body.h * .14}, body.w * .6,
+                            {{0, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.45)}}));
+      softShape(cv, ellipse(mid.x + body.w * .2, mid.y + body.h * .26, body.w * .2, body.h * .08),
+                lighten(c, .5).alpha(.45), r.w * .03);
+    });
+    softShape(cv, ellipse(mid.x - body.w * .17, mid.y - body.h * .2, body.w * .13, body.h * .08), kHighlight.alpha(.55),
+              r.w * .03);
+    cv.fill(ellipse(mid.x - body.w * .2, mid.y - body.h * .22, body.w * .03, body.w * .02), kHighlight.alpha(.9));
   } else {
     // The others are step cut: facets between the rim and the table, each lit by how it faces the light from the
     // upper left; the square's wide table is ribbed in steps along its length.
@@ -128,10 +137,14 @@ void stone(Canvas& cv, int kind, Rect r) {
       const size_t j = (i + 1) % rim.size();
       const double nx = (rim[i].x + rim[j].x) / 2 - mid.x, ny = (rim[i].y + rim[j].y) / 2 - mid.y;
       const double facing = -(nx + ny) / std::hypot(nx, ny) / std::sqrt(2.0);
-      const Color f = facing > 0 ? lighten(c, .45 * facing) : darken(c, -.4 * facing);
-      cv.fill(polygon({rim[i], rim[j], table[j], table[i]}), f.alpha(.85));
+      const Color f = facing > 0 ? lighten(c, .55 * facing) : darken(c, -.55 * facing);
+      cv.fill(polygon({rim[i], rim[j], table[j], table[i]}), f.alpha(.9));
     }
-    cv.fill(polygon(table), lighten(c, .2).alpha(.9));
+    // The table catches the light at its upper left and turns towards the stone's own colour across it.
+    const Rect tb = stoneBody(kind, r);
+    cv.fill(polygon(table), Paint::linear({tb.x, tb.y}, {tb.right(), tb.bottom()},
+                                          {{0, lighten(c, .4).alpha(.92)}, {.6, lighten(c, .1).alpha(.92)},
+                                           {1, darken(c, .1).alpha(.92)}}));
     if (kind == 1)
       cv.clip(polygon(table), [&] {
         const double step = body.h * inner / 7;
@@ -139,8 +152,29 @@ void stone(Canvas& cv, int kind, Rect r) {
           cv.fill(roundRect({body.x, mid.y - body.h * inner / 2 + k * step, body.w, step}), darken(c, .45).alpha(.9));
       });
     cv.stroke(polygon(table), lighten(c, .6).alpha(.6), r.w * .008);
+    // The light catches the cut, not a spot painted on it: the upper-left facet edges run bright, and a small
+    // four-pointed glint sits where the brightest edge meets the table.
+    for (size_t i = 0; i < rim.size(); i++) {
+      const size_t j = (i + 1) % rim.size();
+      const double nx = (rim[i].x + rim[j].x) / 2 - mid.x, ny = (rim[i].y + rim[j].y) / 2 - mid.y;
+      if (-(nx + ny) / std::hypot(nx, ny) > .5)
+        cv.stroke(segment(rim[i].x, rim[i].y, rim[j].x, rim[j].y), kHighlight.alpha(.55), r.w * .007);
+    }
+    Point glint = table[0];
+    for (Point p : table)
+      if (p.x + p.y < glint.x + glint.y) glint = p;
+    const double g = r.w * .05;
+    softShape(cv, ellipse(glint.x, glint.y, g * .5), kHighlight.alpha(.5), g * .4);
+    cv.fill(polygon({{glint.x - g, glint.y},
+                     {glint.x - g * .12, glint.y - g * .12},
+                     {glint.x, glint.y - g},
+                     {glint.x + g * .12, glint.y - g * .12},
+                     {glint.x + g, glint.y},
+                     {glint.x + g * .12, glint.y + g * .12},
+                     {glint.x, glint.y + g},
+                     {glint.x - g * .12, glint.y + g * .12}}),
+            kHighlight.alpha(.9));
   }
-  cv.fill(ellipse(mid.x - body.w * .16, mid.y - body.h * .16, body.w * .07, body.w * .04), kHighlight.alpha(.9));
 }
 
 void socket(Canvas& cv, int kind, Rect r) {
@@ -274,7 +308,7 @@ void knobRing(Canvas& cv, Point c, bool upper) {
 }
 }  // namespace
 
-void colorBox(Canvas& cv) {
+void colorBox(Canvas& cv, bool coverOut) {
   Rect body{152, 98, 236, 144};
   const Color oak = Color::hex(0x7a4a2c);
   // Seen a little from above: the lid's top recedes towards the room's vanishing point, and the left end shows,
@@ -296,14 +330,20 @@ void colorBox(Canvas& cv) {
       stud(cv, x + 7, y + 7, 1.6, darken(kBrass, .3));
     }
   // The tray under the cover: a compartment lined in pale oak, seen a little from above, its floor the lightest.
-  // Slid open, the cover has gone into the box's side, its finger-notched edge still showing at the left.
+  // Open, the cover has slid out to the left in its brass edging, the same oak board with its finger notch, its
+  // right end still held in the tray's mouth, and the compartment's left side lies in its shadow.
   Rect tray = Rect(kYellowStoneInLock).inset(-8);
   shade(cv, roundRect(tray.inset(-2), 6), darken(oak, .35), {.bevel = -1.2});
   recess(cv, tray, {tray.x + 14, tray.y + 9, tray.w - 24, 34}, Color::hex(0xb08050));
-  const Rect edge{tray.x, tray.y, 11, tray.h};
-  castShadow(cv, 2, 0, 3, .55, [&] { wood(cv, roundRect(edge, 2), edge, Color::hex(0x9a6a3e), Grain::Along, 1); });
-  shade(cv, ellipse(edge.right(), edge.centerY(), 4, 9), Color::hex(0x5a3a22), {.bevel = -1});
+  cv.clip(roundRect(tray, 4), [&] {
+    softShape(
+        cv,
+        polygon(
+            {{tray.x - 4, tray.y}, {tray.x + 22, tray.y}, {tray.x + 10, tray.bottom()}, {tray.x - 4, tray.bottom()}}),
+        kPlum.alpha(.45), 5);
+  });
   for (double y : {tray.y - 5, tray.bottom() - 2}) brass(cv, roundRect({tray.x - 6, y, tray.w + 12, 7}, 2), .8);
+  if (coverOut) cv.at(-70, 0, 0, 1, [&] { colorBoxCover(cv); });
   const Point upper{kUpperKnobAt.x + kKnobSize / 2, kUpperKnobAt.y + kKnobSize / 2};
   const Point lower{kLowerKnobAt.x + kKnobSize / 2, kLowerKnobAt.y + kKnobSize / 2};
   for (const Rect& plate : {Rect(kColorLock.wheels[0]).inset(3), Rect(kColorLock.wheels[1]).inset(3)})
@@ -315,12 +355,13 @@ void colorBox(Canvas& cv) {
 void colorBoxCover(Canvas& cv) {
   // A sliding oak lid over the tray: it runs in brass rails along its top and foot, a finger notch at its side.
   Rect cover = Rect(kYellowStoneInLock).inset(-10);
-  castShadow(cv, 1, 2, 2, .5, [&] {
+  castShadow(cv, 1.5, 3, 3, .5, [&] {
     wood(cv, roundRect(cover, 6), cover, Color::hex(0x9a6a3e), Grain::Across, 1.8);
     shade(cv, roundRect(cover.inset(7), 4), Color::hex(0x8a5c34), {.bevel = -1});
     for (double y : {cover.y - 3, cover.bottom() - 4}) brass(cv, roundRect({cover.x - 4, y, cover.w + 8, 7}, 2), .8);
     shade(cv, ellipse(cover.right() - 12, cover.centerY(), 5, 9), Color::hex(0x5a3a22), {.bevel = -1});
   });
+  cv.stroke(segment(cover.x + 4, cover.y + 1, cover.right() - 4, cover.y + 1), kHighlight.alpha(.35), 1);
 }
 
 void knob(Canvas& cv) {
@@ -365,6 +406,18 @@ void switchPanel(Canvas& cv) {
   brass(cv, roundRect({r.x + 14, 162, r.w - 28, 6}, 2), .8);
   for (double x : {r.x + 8, r.right() - 8})
     for (double y : {r.y + 30, r.bottom() - 8}) stud(cv, x, y, 2.6, kSteel);
+}
+
+void switchHinges(Canvas& cv) {
+  // Two iron strap hinges at the plate's left, where the open panel shows its hinges on the box.
+  for (double y : {100.0, 236.0}) {
+    castShadow(cv, 1.5, 2, 2, .45, [&] {
+      shade(cv, roundRect({60, y - 6, 24, 12}, 3), kIron, {.bevel = .8, .gloss = .3});
+      shade(cv, roundRect({56, y - 11, 10, 22}, 2.5), darken(kIron, .1), {.bevel = .8});
+    });
+    stud(cv, 76, y, 2, kSteel);
+    cv.stroke(segment(61, y - 9, 61, y + 9), darken(kIron, .4), .8);
+  }
 }
 
 void switchAt(Canvas& cv, Point c, bool on) {
@@ -553,32 +606,58 @@ void workLamp(Canvas& cv, Rect r, bool lit) {
 }
 
 void lampCast(Canvas& cv, Point c, int row) {
-  // The frame as the pierced rim casts it on the limewash: warm light through a stencil. Players read it at a glance
-  // only when its three states stay far apart in value: the code's cells burn warm-white with a halo, the lit row's
-  // other cells are dim outlines over a darker ground, and the other row is one solid band of shadow. The edges stay
-  // crisp so that every cell reads; only the glow round the bright cells is feathered.
-  Rect frame{c.x - 44, c.y - 26, 88, 52};
-  const Color light = Color::hex(0xffc870), core = Color::hex(0xffeab8);
-  softShape(cv, panelFrame(frame.inset(-6)), light.alpha(.3), 7);
-  softShape(cv, panelFrame(frame) + panelFrame(frame.inset(2.6)), core.alpha(.9), .7);
+  // The frame as the lamp's pierced rim throws it down the limewash: light through the shade's own punched holes, so
+  // it lands keystoned (wider below, as a lamp above casts it), its outline a ring of light spots, its cells soft-
+  // edged. Players read it at a glance only while its three states stay far apart in value: the code's cells burn
+  // warm-white with a halo, the lit row's other cells are dim rings over the plate's shadow, and the other row is one
+  // solid band of shadow.
+  const Rect frame{c.x - 44, c.y - 26, 88, 52};
+  auto onWall = [&](Point p) {
+    const double t = (p.y - frame.y) / frame.h;
+    return Point{c.x + (p.x - c.x) * (.93 + .14 * t), p.y};
+  };
+  auto quad = [&](Rect r) {
+    return polygon(
+        {onWall({r.x, r.y}), onWall({r.right(), r.y}), onWall({r.right(), r.bottom()}), onWall({r.x, r.bottom()})});
+  };
+  const Color light = Color::hex(0xffc870), core = Color::hex(0xffe6b0);
+  // The stencil's plate shades the pool behind the holes, so the light spots read by contrast.
+  softShape(cv, quad(frame.inset(-8)), light.alpha(.28), 9);
+  softShape(cv, quad(frame.inset(1)), Color::hex(0x4a2a1a).alpha(.3), 3);
+  // The outline: a row of punched holes round the frame, each a small spot of light.
+  std::vector<Point> ring;
+  const double crest = frame.h * .06, k = frame.w * .12, top = frame.y + crest;
+  for (double x = frame.x + 6; x <= frame.right() - 6; x += 4.4) {
+    const double d = std::abs(x - frame.centerX());
+    ring.push_back({x, d < k ? top - crest * 1.3 * (1 - (d / k) * (d / k)) : top});
+    ring.push_back({x, frame.bottom() - 1.5});
+  }
+  for (double y = top + 5; y < frame.bottom() - 3; y += 4.4) {
+    ring.push_back({frame.x + 1.5, y});
+    ring.push_back({frame.right() - 1.5, y});
+  }
+  for (Point p : ring) {
+    const Point q = onWall(p);
+    softShape(cv, ellipse(q.x, q.y, 1.9), core.alpha(.95), .7);
+  }
   const double cw = 16, ch = 13, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
   for (int rr = 0; rr < 2; rr++) {
     const double y = frame.y + 11 + rr * (ch + 5);
     if (rr != row) {
       const Rect band{x0 - 1.5, y - 1.5, 4 * cw + 3 * gap + 3, ch + 3};
-      softShape(cv, roundRect(band, 2.5), Color::hex(0x2a1a14).alpha(.68), .7);
+      softShape(cv, quad(band), Color::hex(0x2a1a14).alpha(.68), 1);
       continue;
     }
     for (int i = 0; i < 4; i++) {
       Rect cell{x0 + i * (cw + gap), y, cw, ch};
       if (kWallLock.code[rr * 4 + i]) {
-        softShape(cv, roundRect(cell.inset(-4), 4), core.alpha(.8), 5);
-        const Shape lit = roundRect(cell, 2);
-        softShape(cv, lit, Color::hex(0xfffcf0), .4);
+        softShape(cv, quad(cell.inset(-4)), core.alpha(.8), 5);
+        const Shape lit = quad(cell);
+        softShape(cv, lit, Color::hex(0xfff8e8), .9);
         glow(cv, lit);
       } else {
-        softShape(cv, roundRect(cell, 2), Color::hex(0x3a2418).alpha(.2), .5);
-        softShape(cv, roundRect(cell, 2) + roundRect(cell.inset(1.4), 1.5), core.alpha(.55), .4);
+        softShape(cv, quad(cell), Color::hex(0x3a2418).alpha(.25), .8);
+        softShape(cv, quad(cell) + quad(cell.inset(1.5)), core.alpha(.6), .7);
       }
     }
   }
