@@ -149,12 +149,7 @@ void clockLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spots)
     });
     orderPips(cv, w.x, w.y + 27 * k, i + 1, 2.2 * k, kPlum);
   }
-  Point hub{c.x, d.y - 9 * k};
-  castShadow(cv, .8 * k, 1.6 * k, 1.2 * k, .45, [&] {
-    cv.at(hub.x, hub.y, -60, k, [&] { shade(cv, svgPath("M-2 2 L0 -22 L2 2Z"), kPlum, {.bevel = .4}); });
-    cv.at(hub.x, hub.y, 62, k, [&] { shade(cv, svgPath("M-1.5 2 L0 -30 L1.5 2Z"), kPlum, {.bevel = .4}); });
-    stud(cv, hub.x, hub.y, 3 * k);
-  });
+  // No hands: the face is a plain dial plate, so nothing crosses the symbol windows or the chapter ring.
   // Glass over the face: one soft sheen across its upper left.
   cv.fill(svgPath("M" + std::to_string(c.x - r * .5) + " " + std::to_string(c.y - r * .2) + " Q" +
                   std::to_string(c.x - r * .45) + " " + std::to_string(c.y - r * .52) + " " +
