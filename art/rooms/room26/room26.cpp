@@ -429,25 +429,53 @@ void duckboard(Canvas& cv, double x1, double x2, double d1, double d2) {
   });
 }
 
-// A coir mat laid on the paving between x1 and x2 at the wall's line, from depth d1 to d2: woven fibre in rows,
-// a darker bound edge, its own soft shadow on the stones and a corner curled where feet have kicked it.
-void coirMat(Canvas& cv, double x1, double x2, double d1, double d2, int seed) {
+// What lies on the paving under a group of things, one kind a wall: a coir door mat, a hessian sack opened out flat
+// with its printed stripes, or a shallow zinc tray of gravel for pots to stand in.
+enum class Ground { Coir, Hessian, Gravel };
+
+// `kind` laid on the paving between x1 and x2 at the wall's line, from depth d1 to d2, in its own soft shadow.
+void groundCover(Canvas& cv, Ground kind, double x1, double x2, double d1, double d2, int seed) {
   kFloor.paint(cv, x1, x2, d1, d2, [&] {
     const double w = x2 - x1, h = (d2 - d1) * 190;
-    const Color fibre = Color::hex(0x86643c);
+    Rng rng(seed);
     softShape(cv, roundRect({-1, 2, w + 3, h + 3}, 3), kPlum.alpha(.45), 4);
+    if (kind == Ground::Gravel) {
+      const Color zinc = Color::hex(0x7a8484);
+      metal(cv, roundRect({0, 0, w, h}, 3), zinc, 1.2);
+      const Rect bed{5, 5, w - 10, h - 10};
+      cv.fill(roundRect(bed, 2), Color::hex(0x8a8272));
+      cv.clip(roundRect(bed, 2), [&] {
+        for (int n = 0; n < int(w * h / 9); n++)
+          shade(cv,
+                ellipse(rng.uniform(bed.x, bed.right()), rng.uniform(bed.y, bed.bottom()), rng.uniform(1, 2),
+                        rng.uniform(.7, 1.4)),
+                mix(Color::hex(0x6a6258), Color::hex(0xc8bca4), rng.uniform()), {.bevel = .3});
+      });
+      innerShadow(cv, roundRect(bed, 2), 2, 2, .5);
+      cv.stroke(segment(2, 1.2, w - 2, 1.2), kHighlight.alpha(.5), 1);
+      return;
+    }
+    const bool coir = kind == Ground::Coir;
+    const Color fibre = coir ? Color::hex(0x86643c) : Color::hex(0xa48c62);
     shade(cv, roundRect({0, 0, w, h}, 3), darken(fibre, .25), {.bevel = .6});
     shade(cv, roundRect({6, 6, w - 12, h - 12}, 2), fibre, {.bevel = -.4});
-    Rng rng(seed);
     cv.clip(roundRect({6, 6, w - 12, h - 12}, 2), [&] {
-      for (double y = 8; y < h - 6; y += 4.5)
-        for (double x = 8 + (int(y / 4.5) % 2) * 3; x < w - 6; x += 6)
-          cv.stroke(segment(x, y, x + 3.6, y + rng.uniform(-.4, .4)),
-                    mix(darken(fibre, .3), lighten(fibre, .25), rng.uniform()).alpha(.7), 1.4);
+      if (coir) {
+        for (double y = 8; y < h - 6; y += 4.5)
+          for (double x = 8 + (int(y / 4.5) % 2) * 3; x < w - 6; x += 6)
+            cv.stroke(segment(x, y, x + 3.6, y + rng.uniform(-.4, .4)),
+                      mix(darken(fibre, .3), lighten(fibre, .25), rng.uniform()).alpha(.7), 1.4);
+      } else {  // a loose plain weave, and two broad faded stripes near its long edges
+        for (double y = 7; y < h - 6; y += 2.4) cv.stroke(segment(6, y, w - 6, y), darken(fibre, .2).alpha(.35), .6);
+        for (double x = 7; x < w - 6; x += 2.4) cv.stroke(segment(x, 6, x, h - 6), lighten(fibre, .15).alpha(.3), .6);
+        for (double y : {12.0, h - 18}) cv.fill(roundRect({6, y, w - 12, 6}), Color::hex(0x8a3a2a, .45));
+      }
     });
     cv.stroke(roundRect({3, 3, w - 6, h - 6}, 2.5), Color::hex(0x5a3a22, .7), 1.2);
-    cv.fill(polygon({{w - 14, 0}, {w, 0}, {w, 12}}), darken(fibre, .45));  // the curled corner's underside
-    cv.fill(polygon({{w - 14, 0}, {w, 12}, {w - 10, 10}}), lighten(fibre, .1));
+    if (coir) {
+      cv.fill(polygon({{w - 14, 0}, {w, 0}, {w, 12}}), darken(fibre, .45));  // the curled corner's underside
+      cv.fill(polygon({{w - 14, 0}, {w, 12}, {w - 10, 10}}), lighten(fibre, .1));
+    }
   });
 }
 
@@ -573,7 +601,7 @@ void wall0(Canvas& cv) {
   duckboard(cv, 112, 160, .26, .5);  // the walk in from the garden door, just before its step
   Rect door = kDoorOnWall;
   doorPier(cv, door, Rect(kDoorLamp).right() + 8);
-  coirMat(cv, 196, 290, .5, .96, 2661);
+  groundCover(cv, Ground::Coir, 196, 290, .5, .96, 2661);
   spiltSoil(cv, 350, 262, 12, 2662);
   // The garden door: its leaf down to the floor line, a stone step below it inside the hotspot.
   art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y}, {.style = DoorStyle::Panelled});
@@ -606,7 +634,7 @@ void wall1(Canvas& cv) {
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   duckboard(cv, 240, 430, .02, .22);
-  coirMat(cv, 46, 236, .3, .72, 2663);  // under the pots by the glass, gathering them
+  groundCover(cv, Ground::Gravel, 46, 236, .3, .76, 2663);  // the pots by the glass stand in it
   caneBundle(cv, 262, 214, 56);
   spiltSoil(cv, 300, 212, 14, 2664);
   // The low sun ahead throws the pots' shadows long across the paving towards us, away from it.
@@ -653,7 +681,7 @@ void mixedBed(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   glasshouseShell(cv, 2);
-  coirMat(cv, 176, 344, .3, .72, 2665);  // before the chest, on the paving it stands on
+  groundCover(cv, Ground::Hessian, 176, 344, .3, .72, 2665);  // before the chest, on the paving it stands on
   hangingLamp(cv, kChestLamp);
   plant(cv, Plant::Ivy, Pot::Glazed, 410, 127, 34, 5);
   fitCentered(cv, kChestNear, fitted(kChestNear, kNumLockOnWall), [&] { seedChest(cv); });
