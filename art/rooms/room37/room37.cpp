@@ -229,7 +229,6 @@ void coastMap(Canvas& cv, Rect r) {
             svgPath("M7 11 L60 11 C56 16 58 20 52 23 C46 26 50 31 44 34 C38 37 42 42 36 45 C30 48 32 53 26 57 L7 57Z");
         cv.fill(coast, land);
         cv.stroke(coast, ink, .7);
-        cv.fill(svgPath("M70 40 C74 37 80 38 82 42 C83 46 78 49 73 47 C70 46 68 43 70 40Z"), land);
         cv.stroke(svgPath("M12 20 C18 24 20 30 28 32 C32 33 36 36 40 37 M16 44 C20 42 24 46 30 44"), ink, .6);
         cv.fill(roundRect(sheet), Paint::radial({30, 20}, 70, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
       });
