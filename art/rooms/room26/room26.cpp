@@ -212,28 +212,29 @@ void pot(Canvas& cv, Pot kind, Rect r) {
       // A coopered tub seen from a little above: round in plan, so its rim, its hoops and its foot are curves, its
       // staves lit on the window's side and turning into shade on the far one, the soil showing inside the rim.
       const double cx = r.centerX(), lip = r.w * .09;
-      const Shape body = polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .06, r.bottom()},
-                                  {r.x + r.w * .06, r.bottom()}}) +
-                         ellipse(cx, r.bottom(), r.w * .44, lip * .8);
+      const Shape body =
+          polygon({{r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * .06, r.bottom()}, {r.x + r.w * .06, r.bottom()}}) +
+          ellipse(cx, r.bottom(), r.w * .44, lip * .8);
       wood(cv, body, r.inset(-2), Color::hex(0x8a5a34), Grain::Along, 1);
       cv.clip(body, [&] {
         for (int k = 1; k < 6; k++) {
           const double f = k / 6.0, x = r.x + r.w * f, bow = (f - .5) * r.w * .06;
-          cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(r.y) + " Q" + std::to_string(x + bow) +
-                            " " + std::to_string(r.centerY()) + " " + std::to_string(x - bow * .4) + " " +
+          cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(r.y) + " Q" + std::to_string(x + bow) + " " +
+                            std::to_string(r.centerY()) + " " + std::to_string(x - bow * .4) + " " +
                             std::to_string(r.bottom() + lip)),
                     Color::hex(0x4a2e1c, .55), .7);
         }
-        cv.fill(roundRect(r.inset(-4)),
-                Paint::linear({r.x, 0}, {r.right(), 0},
-                              {{0, kHighlight.alpha(.18)}, {.3, kHighlight.alpha(.06)}, {.65, kPlum.alpha(.12)},
-                               {1, kPlum.alpha(.42)}}));
+        cv.fill(roundRect(r.inset(-4)), Paint::linear({r.x, 0}, {r.right(), 0},
+                                                      {{0, kHighlight.alpha(.18)},
+                                                       {.3, kHighlight.alpha(.06)},
+                                                       {.65, kPlum.alpha(.12)},
+                                                       {1, kPlum.alpha(.42)}}));
       });
       for (double f : {.22, .76}) {
         const double y = r.y + r.h * f, sag = lip * (.6 + f * .4);
-        const std::string hoop = "M" + std::to_string(r.x - .5) + " " + std::to_string(y) + " Q" +
-                                 std::to_string(cx) + " " + std::to_string(y + 2 * sag) + " " +
-                                 std::to_string(r.right() + .5) + " " + std::to_string(y);
+        const std::string hoop = "M" + std::to_string(r.x - .5) + " " + std::to_string(y) + " Q" + std::to_string(cx) +
+                                 " " + std::to_string(y + 2 * sag) + " " + std::to_string(r.right() + .5) + " " +
+                                 std::to_string(y);
         cv.stroke(svgPath(hoop), darken(kIron, .2), 3.2);
         cv.stroke(svgPath(hoop), lighten(kIron, .3).alpha(.6), .8);
       }
@@ -265,14 +266,18 @@ void plant(Canvas& cv, Plant kind, Pot potKind, double cx, double foot, double s
     case Plant::Fern:  // arching fronds, each a rib with paired leaflets shrinking to its tip, the back ones in shade
       for (int f = 0; f < 11; f++) {
         const bool back = f < 4;
-        const double a = back ? -60 + 120.0 * f / 3 + rng.uniform(-8, 8) : -84 + 168.0 * (f - 4) / 6 + rng.uniform(-5, 5);
+        const double a =
+            back ? -60 + 120.0 * f / 3 + rng.uniform(-8, 8) : -84 + 168.0 * (f - 4) / 6 + rng.uniform(-5, 5);
         const double len = size * (back ? rng.uniform(.7, .85) : rng.uniform(.6, .8));
         const double sign = a < 0 ? -1 : 1, droop = std::abs(a) > 40 ? .55 : .3;
         const Color lit = back ? Color::hex(0x3e6e36) : Color::hex(0x6aa850), under = darken(lit, .3);
         cv.at(cx, top, a, 1, [&] {
-          auto rib = [&](double t) { return Point{len * droop * t * t * sign, -len * t + len * droop * .4 * t * t * t}; };
+          auto rib = [&](double t) {
+            return Point{len * droop * t * t * sign, -len * t + len * droop * .4 * t * t * t};
+          };
           std::string d = "M0 0";
-          for (int k = 1; k <= 12; k++) d += " L" + std::to_string(rib(k / 12.0).x) + " " + std::to_string(rib(k / 12.0).y);
+          for (int k = 1; k <= 12; k++)
+            d += " L" + std::to_string(rib(k / 12.0).x) + " " + std::to_string(rib(k / 12.0).y);
           for (int k = 1; k < 15; k++) {
             const double t = k / 15.0;
             const Point p = rib(t), q = rib(t + .02);
@@ -424,6 +429,102 @@ void duckboard(Canvas& cv, double x1, double x2, double d1, double d2) {
   });
 }
 
+// What lies on the paving under a group of things, one kind a wall: a coir door mat, a hessian sack opened out flat
+// with its printed stripes, or a shallow zinc tray of gravel for pots to stand in.
+enum class Ground { Coir, Hessian, Gravel };
+
+// `kind` laid on the paving between x1 and x2 at the wall's line, from depth d1 to d2, in its own soft shadow.
+void groundCover(Canvas& cv, Ground kind, double x1, double x2, double d1, double d2, int seed) {
+  kFloor.paint(cv, x1, x2, d1, d2, [&] {
+    const double w = x2 - x1, h = (d2 - d1) * 190;
+    Rng rng(seed);
+    softShape(cv, roundRect({-1, 2, w + 3, h + 3}, 3), kPlum.alpha(.45), 4);
+    if (kind == Ground::Gravel) {
+      const Color zinc = Color::hex(0x7a8484);
+      metal(cv, roundRect({0, 0, w, h}, 3), zinc, 1.2);
+      const Rect bed{5, 5, w - 10, h - 10};
+      cv.fill(roundRect(bed, 2), Color::hex(0x8a8272));
+      cv.clip(roundRect(bed, 2), [&] {
+        for (int n = 0; n < int(w * h / 9); n++)
+          shade(cv,
+                ellipse(rng.uniform(bed.x, bed.right()), rng.uniform(bed.y, bed.bottom()), rng.uniform(1, 2),
+                        rng.uniform(.7, 1.4)),
+                mix(Color::hex(0x6a6258), Color::hex(0xc8bca4), rng.uniform()), {.bevel = .3});
+      });
+      innerShadow(cv, roundRect(bed, 2), 2, 2, .5);
+      cv.stroke(segment(2, 1.2, w - 2, 1.2), kHighlight.alpha(.5), 1);
+      return;
+    }
+    const bool coir = kind == Ground::Coir;
+    const Color fibre = coir ? Color::hex(0x86643c) : Color::hex(0xa48c62);
+    shade(cv, roundRect({0, 0, w, h}, 3), darken(fibre, .25), {.bevel = .6});
+    shade(cv, roundRect({6, 6, w - 12, h - 12}, 2), fibre, {.bevel = -.4});
+    cv.clip(roundRect({6, 6, w - 12, h - 12}, 2), [&] {
+      if (coir) {
+        for (double y = 8; y < h - 6; y += 4.5)
+          for (double x = 8 + (int(y / 4.5) % 2) * 3; x < w - 6; x += 6)
+            cv.stroke(segment(x, y, x + 3.6, y + rng.uniform(-.4, .4)),
+                      mix(darken(fibre, .3), lighten(fibre, .25), rng.uniform()).alpha(.7), 1.4);
+      } else {  // a loose plain weave, and two broad faded stripes near its long edges
+        for (double y = 7; y < h - 6; y += 2.4) cv.stroke(segment(6, y, w - 6, y), darken(fibre, .2).alpha(.35), .6);
+        for (double x = 7; x < w - 6; x += 2.4) cv.stroke(segment(x, 6, x, h - 6), lighten(fibre, .15).alpha(.3), .6);
+        for (double y : {12.0, h - 18}) cv.fill(roundRect({6, y, w - 12, 6}), Color::hex(0x8a3a2a, .45));
+      }
+    });
+    cv.stroke(roundRect({3, 3, w - 6, h - 6}, 2.5), Color::hex(0x5a3a22, .7), 1.2);
+    if (coir) {
+      cv.fill(polygon({{w - 14, 0}, {w, 0}, {w, 12}}), darken(fibre, .45));  // the curled corner's underside
+      cv.fill(polygon({{w - 14, 0}, {w, 12}, {w - 10, 10}}), lighten(fibre, .1));
+    }
+  });
+}
+
+// Potting soil spilt on the paving round (x, y) with a few crumbs and a fallen leaf or two, r wide.
+void spiltSoil(Canvas& cv, double x, double y, double r, int seed) {
+  Rng rng(seed);
+  softShape(cv, ellipse(x, y, r, r * .22), Color::hex(0x3a2618, .45), 2.5);
+  for (int i = 0; i < 26; i++)
+    cv.fill(
+        ellipse(x + rng.uniform(-1.4, 1.4) * r, y + rng.uniform(-.3, .4) * r, rng.uniform(.6, 1.6), rng.uniform(.4, 1)),
+        mix(Color::hex(0x2e1e14), Color::hex(0x6a4a30), rng.uniform()).alpha(.85));
+  for (int i = 0; i < 2; i++)
+    cv.at(x + rng.uniform(-1, 1) * r, y + rng.uniform(-.2, .3) * r, rng.uniform(-80, 80), .9, [&] {
+      castShadow(cv, .6, .8, .8, .35, [&] { veinedLeaf(cv, r * .45, r * .16, mix(kLeaf, Color::hex(0xb09a40), .5)); });
+    });
+}
+
+// A bundle of garden canes leant against a bench leg at x, tied with twine, their feet on the paving at y.
+void caneBundle(Canvas& cv, double x, double y, double h) {
+  contactShadow(cv, x - h * .08, y, 7, 1.6);
+  castShadow(cv, 1.2, .8, 1.5, .4, [&] {
+    for (int i = 0; i < 5; i++) {
+      const double dx = (i - 2) * 1.6;
+      tube(cv, segment(x - h * .1 + dx, y - .5, x + h * .12 + dx * .6, y - h), Color::hex(0xc8ac6a), 1.6);
+    }
+    cv.stroke(segment(x - 4, y - h * .45, x + 4, y - h * .5), Color::hex(0x8a6a40), 1.4);
+  });
+}
+
+// The brick pier the garden door is hung in, carried up through the glazing to the eave: the knee wall's courses
+// run on in it, a stone lintel spans the door and a stone cap meets the roof's plate, and the glazing stops at a
+// white iron post either side, so the door and its lamp stand on brick and never on glass.
+void doorPier(Canvas& cv, Rect door, double right) {
+  const Rect pier{door.x - 14, kSill - 56, right - (door.x - 14), 56};
+  softShape(cv, roundRect({pier.right() - 1, pier.y, 6, pier.h}), kPlum.alpha(.3), 3);  // it stands proud of the glass
+  cv.clip(roundRect(pier), [&] { masonry(cv, pier, kBrick, Color::hex(0xd8c4a4), 8, 18, .5); });
+  cv.fill(roundRect(pier), Paint::linear({pier.x, 0}, {pier.right(), 0},
+                                         {{0, kPlum.alpha(.12)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.16)}}));
+  for (double x : {pier.x - 3, pier.right() - 1})
+    shade(cv, roundRect({x, kEave, 4, kSill - kEave}), kIronWhite, {.bevel = .8});
+  shade(cv, roundRect({pier.x - 4, kEave, pier.w + 8, pier.y - kEave + 1}, 1), Color::hex(0xdcd0b6), {.bevel = .8});
+  shadeBelow(cv, {pier.x - 4, pier.y + 1, pier.w + 8, 5}, .3);
+  shade(cv, roundRect({door.x - 9, door.y - 9, door.w + 18, 8}, 1), Color::hex(0xe0d4bc), {.bevel = 1});
+  for (double f : {.33, .5, .67})  // the lintel's joints
+    cv.stroke(segment(door.x - 9 + (door.w + 18) * f, door.y - 8.5, door.x - 9 + (door.w + 18) * f, door.y - 1.5),
+              Color::hex(0x9a8a70, .6), .6);
+  shadeBelow(cv, {door.x - 9, door.y - 1, door.w + 18, 4}, .35);
+}
+
 // A timber trellis of crossed laths screwed to the house wall, for the vine to climb.
 void trellis(Canvas& cv, Rect r) {
   const Color lath = Color::hex(0xa88a64);
@@ -462,8 +563,11 @@ void downpipe(Canvas& cv, double x) {
   castShadow(cv, 1.5, 1, 2, .4, [&] {
     tube(cv, segment(x, 84, x, kFloor.wallY - 6), iron, 6);
     metal(cv, polygon({{x - 8, 72}, {x + 8, 72}, {x + 5, 84}, {x - 5, 84}}), iron, .8);  // the hopper
-    metal(cv, polygon({{x - 3, kFloor.wallY - 8}, {x + 3, kFloor.wallY - 8}, {x + 9, kFloor.wallY - 1},
-                       {x - 3, kFloor.wallY - 1}}),
+    metal(cv,
+          polygon({{x - 3, kFloor.wallY - 8},
+                   {x + 3, kFloor.wallY - 8},
+                   {x + 9, kFloor.wallY - 1},
+                   {x - 3, kFloor.wallY - 1}}),
           iron, .6);  // the shoe
     for (double y : {100.0, 140.0, 180.0}) {
       metal(cv, roundRect({x - 4.5, y, 9, 3}, 1), darken(iron, .2), .4);
@@ -484,9 +588,10 @@ void gardenHose(Canvas& cv, Rect r) {
     cv.stroke(ellipse(r.centerX() + i * 2 - 1, r.centerY() + i * .8 - 1, r.w * .5 * k, r.h * .5 * k),
               kHighlight.alpha(.25), 1);
   }
-  tube(cv, svgPath("M" + std::to_string(r.right() - 4) + " " + std::to_string(r.centerY()) + " Q" +
-                   std::to_string(r.right() + 10) + " " + std::to_string(r.bottom() + 2) + " " +
-                   std::to_string(r.right() + 22) + " " + std::to_string(r.bottom() - 2)),
+  tube(cv,
+       svgPath("M" + std::to_string(r.right() - 4) + " " + std::to_string(r.centerY()) + " Q" +
+               std::to_string(r.right() + 10) + " " + std::to_string(r.bottom() + 2) + " " +
+               std::to_string(r.right() + 22) + " " + std::to_string(r.bottom() - 2)),
        rubber, 3.4);
   brass(cv, roundRect({r.right() + 20, r.bottom() - 5, 10, 5}, 2), .8);
 }
@@ -495,6 +600,9 @@ void wall0(Canvas& cv) {
   glasshouseShell(cv, 0);
   duckboard(cv, 112, 160, .26, .5);  // the walk in from the garden door, just before its step
   Rect door = kDoorOnWall;
+  doorPier(cv, door, Rect(kDoorLamp).right() + 8);
+  groundCover(cv, Ground::Coir, 196, 290, .5, .96, 2661);
+  spiltSoil(cv, 350, 262, 12, 2662);
   // The garden door: its leaf down to the floor line, a stone step below it inside the hotspot.
   art::door(cv, kGlasshouseTheme, {door.x, door.y, door.w, kFloor.wallY - door.y}, {.style = DoorStyle::Panelled});
   shade(cv, roundRect({door.x - 6, kFloor.wallY, door.w + 12, 9}, 2), Color::hex(0xd6cab0));
@@ -526,10 +634,15 @@ void wall1(Canvas& cv) {
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   duckboard(cv, 240, 430, .02, .22);
+  groundCover(cv, Ground::Gravel, 46, 236, .3, .76, 2663);  // the pots by the glass stand in it
+  caneBundle(cv, 262, 214, 56);
+  spiltSoil(cv, 300, 212, 14, 2664);
   // The low sun ahead throws the pots' shadows long across the paving towards us, away from it.
   for (auto [x, foot, w] : {std::tuple{88.0, 250.0, 24.0}, {175.0, 268.0, 22.0}, {372.0, 296.0, 26.0}})
-    softShape(cv, polygon({{x - w, foot - 2}, {x + w, foot - 2}, {x + w - (330 - x) * .18, 330}, {x - w - (330 - x) * .3, 330}}),
-              kPlum.alpha(.3), 6);
+    softShape(
+        cv,
+        polygon({{x - w, foot - 2}, {x + w, foot - 2}, {x + w - (330 - x) * .18, 330}, {x - w - (330 - x) * .3, 330}}),
+        kPlum.alpha(.3), 6);
   plant(cv, Plant::Aspidistra, Pot::Glazed, 88, 250, 74, 2);
   fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
   plant(cv, Plant::BayTree, Pot::Tub, 372, 296, 96, 3);
@@ -542,18 +655,15 @@ void mixedBed(Canvas& cv, Rect r) {
   // Leaves behind the flowers, the flowers, then a few leaves in front of them: a bed with depth, not dots.
   for (int i = 0; i < 40; i++) {
     const double x = rng.uniform(r.x, r.right()), a = rng.uniform(-70, 70);
-    cv.at(x, r.bottom(), a, 1, [&] {
-      veinedLeaf(cv, rng.uniform(9, 15), rng.uniform(4, 6), mix(kLeaf, darken(kLeaf, .3), rng.uniform()));
-    });
+    cv.at(x, r.bottom(), a, 1,
+          [&] { veinedLeaf(cv, rng.uniform(9, 15), rng.uniform(4, 6), mix(kLeaf, darken(kLeaf, .3), rng.uniform())); });
   }
   for (int i = 0; i < 40; i++) {
     const double x = rng.uniform(r.x + 3, r.right() - 3), y = rng.uniform(r.y + 1, r.bottom() - 5);
     const double k = rng.uniform();
     if (k < .4) {
       for (int p = 0; p < 9; p++)
-        cv.at(x, y, p * 40.0, 1, [&] {
-          shade(cv, ellipse(0, -2.4, 1.1, 2.2), Color::hex(0xf6f0e0), {.bevel = .2});
-        });
+        cv.at(x, y, p * 40.0, 1, [&] { shade(cv, ellipse(0, -2.4, 1.1, 2.2), Color::hex(0xf6f0e0), {.bevel = .2}); });
       shade(cv, ellipse(x, y, 1.3), Color::hex(0xf0c040), {.bevel = .3, .gloss = .4});
     } else if (k < .75) {
       for (int p = 0; p < 5; p++)
@@ -571,10 +681,12 @@ void mixedBed(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   glasshouseShell(cv, 2);
+  groundCover(cv, Ground::Hessian, 176, 344, .3, .72, 2665);  // before the chest, on the paving it stands on
   hangingLamp(cv, kChestLamp);
   plant(cv, Plant::Ivy, Pot::Glazed, 410, 127, 34, 5);
   fitCentered(cv, kChestNear, fitted(kChestNear, kNumLockOnWall), [&] { seedChest(cv); });
   mixedBed(cv, {184, 140, 152, 17});
+  spiltSoil(cv, 130, 266, 14, 2666);
   plant(cv, Plant::Agave, Pot::Terracotta, 96, 262, 70, 4);
   // A stack of clay pots nested one in another by the chest.
   for (int i = 0; i < 3; i++) pot(cv, Pot::Terracotta, {372.0 + i * 1.5, 214.0 - i * 7, 30.0 - i * 3, 16});
@@ -617,8 +729,11 @@ void wall3(Canvas& cv) {
     contactShadow(cv, x + 3, kFloor.wallY + 16, 8, 2);
     shade(cv, roundRect({x, bench.y, 6, kFloor.wallY + 16 - bench.y}), kIron);
   }
-  wood(cv, polygon({{bench.x, bench.y + 1}, {bench.right(), bench.y + 1}, {bench.right() - 5, bench.y - 6},
-                    {bench.x + 5, bench.y - 6}}),
+  wood(cv,
+       polygon({{bench.x, bench.y + 1},
+                {bench.right(), bench.y + 1},
+                {bench.right() - 5, bench.y - 6},
+                {bench.x + 5, bench.y - 6}}),
        {bench.x, bench.y - 6, bench.w, 7}, Color::hex(0xb07c4c), Grain::Across, .6);
   wood(cv, roundRect(bench, 2), bench, Color::hex(0x9a6a40), Grain::Across);
   cv.stroke(segment(bench.x + 2, bench.y + .8, bench.right() - 2, bench.y + .8), kHighlight.alpha(.5), 1);
@@ -686,7 +801,8 @@ void glasshouseShell(Canvas& cv, int wall) {
   kFloor.paint(cv, x1 - 60, x2 + 60, -.01, 1.01, [&] { quietFloor(cv, kPavingTheme, kPaving, x2 - x1 + 120, 194); });
   // The paving in the dusk, darker than the lamps' and the sun's pools on it, so that those read at a glance.
   cv.fill(roundRect({x1, kFloor.wallY, x2 - x1, 200}),
-          Paint::vertical({0, kFloor.wallY, 1, 120}, {{0, kPlum.alpha(.34)}, {.5, kPlum.alpha(.24)}, {1, kPlum.alpha(.3)}}));
+          Paint::vertical({0, kFloor.wallY, 1, 120},
+                          {{0, kPlum.alpha(.34)}, {.5, kPlum.alpha(.24)}, {1, kPlum.alpha(.3)}}));
   if (wall == 3) {
     // The house the glasshouse leans on: the same soft brick as the knee walls up to the roof, and the knee walls'
     // coping carried across it as a stone string course at the sill line.
@@ -779,7 +895,8 @@ void wallLight(Canvas& cv, int wall) {
   // Each lit lamp shows its halo in the air round its glass, a bright core fading into the dusk.
   auto halo = [&](Point c, double r, double a) {
     haze(cv, ellipse(c.x, c.y, r, r * 1.1),
-         Paint::radial(c, r, {{0, Color::hex(0xffe6b0, a)}, {.35, Color::hex(0xffcc80, a * .45)}, {1, Color::hex(0xffcc80, 0)}}),
+         Paint::radial(
+             c, r, {{0, Color::hex(0xffe6b0, a)}, {.35, Color::hex(0xffcc80, a * .45)}, {1, Color::hex(0xffcc80, 0)}}),
          2);
   };
   if (wall == 0) halo({Rect(kDoorLamp).centerX() + 3, Rect(kDoorLamp).centerY()}, 30, .5);

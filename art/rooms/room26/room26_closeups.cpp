@@ -36,8 +36,8 @@ void potNear(Canvas& cv) {
     wallLight(cv, 1);
   });
   const Rect pot = kPotNear;
-  contactShadow(cv, pot.centerX(), 302, pot.w * .52, 8);
-  softShape(cv, ellipse(pot.centerX() - 46, 298, pot.w * .55, 10), kPlum.alpha(.25), 8);  // cast away from the window
+  contactShadow(cv, pot.centerX(), 308, pot.w * .52, 8);
+  softShape(cv, ellipse(pot.centerX() - 46, 304, pot.w * .55, 10), kPlum.alpha(.25), 8);  // cast away from the window
   flowerpot(cv);
   lightPool(cv, pot.centerX(), pot.centerY(), 220, 160, kLamplight, .3);
 }
@@ -66,7 +66,7 @@ void blueKey(Canvas& cv) {
   constexpr Color kBlue = Color::hex(0x3a6cb0);
   const Color ink = darken(kBlue, .6);
   castShadow(cv, 2, 5, 4, .45, [&] {
-    cv.at(94, 90, -32, .92, [&] {
+    cv.at(92, 92, -32, .76, [&] {
       Shape bow = ellipse(-50, 0, 17);
       for (int k = 0; k < 3; k++) {
         const double a = (k * 120 + 180) * std::numbers::pi / 180;
@@ -99,7 +99,7 @@ void blueKey(Canvas& cv) {
 
 void numberCard(Canvas& cv) {
   constexpr Color kCard = Color::hex(0x2f6a4a);
-  Shape card = roundRect({4, 4, 172, 172}, 10);
+  Shape card = roundRect({6, 16, 168, 156}, 14);
   for (int g = 0; g < 2; g++)
     for (int r = 0; r < kGridRows; r++)
       for (int c = 0; c < kGridColumns; c++)
@@ -108,10 +108,10 @@ void numberCard(Canvas& cv) {
   // cream panel at its foot with the planter chest's tulip, under the two grids.
   castShadow(cv, 1.5, 3, 3, .45, [&] {
     shade(cv, card, kCard, {.bevel = .8}, [&] {
-      cv.fill(roundRect({4, 4, 172, 172}),
-              Paint::vertical({0, 4, 1, 172}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+      cv.fill(roundRect({6, 16, 168, 156}),
+              Paint::vertical({0, 16, 1, 156}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
     });
-    for (double x = 8; x < 174; x += 8) cv.fill(polygon({{x, 4}, {x + 4, 9}, {x + 8, 4}}), darken(kCard, .3));
+    for (double x = 14; x < 166; x += 8) cv.fill(polygon({{x, 16}, {x + 4, 21}, {x + 8, 16}}), darken(kCard, .3));
     // Each hole punched through a pale brass eyelet, so that a hole reads as a hole and what shows in it stands
     // out against the card's green.
     for (int g = 0; g < 2; g++)
@@ -121,9 +121,9 @@ void numberCard(Canvas& cv) {
           cv.stroke(ellipse(x, y, kHoleRadius + .7), lighten(kBrass, .25), 1.4);
           cv.stroke(ellipse(x + .3, y + .3, kHoleRadius + 1.5), darken(kCard, .45).alpha(.6), .6);
         }
-    cv.stroke(roundRect({9, 12, 162, 160}, 6), kCream.alpha(.7), 1.2);
-    cv.stroke(roundRect({12, 15, 156, 154}, 5), kBrass.alpha(.7), .8);
-    const Rect panel{50, 138, 80, 30};
+    cv.stroke(roundRect({10, 23, 160, 146}, 9), kCream.alpha(.7), 1.2);
+    cv.stroke(roundRect({13, 26, 154, 140}, 8), kBrass.alpha(.7), .8);
+    const Rect panel{50, 137, 80, 28};
     paper(cv, roundRect(panel, 4), Color::hex(0xf0e6cc));
     cv.stroke(roundRect(panel.inset(2), 3), kCard.alpha(.7), 1);
     tulip(cv, 90, 140, 24, Color::hex(0xd8484a));
@@ -172,9 +172,7 @@ std::vector<Picture> itemPictures() {
             // under it, and a glint on the head.
             contactShadow(cv, 84, 148, 70, 6);
             softShape(cv, ellipse(148, 136, 12, 3), kPlum.alpha(.45), 3);  // under the claw's tip
-            castShadow(cv, 3, 6, 5, .45, [&] {
-              cv.at(96, 100, 21, 1.62, [&] { hammer(cv, {-50, -50, 100, 100}); });
-            });
+            castShadow(cv, 3, 6, 5, .45, [&] { cv.at(96, 100, 21, 1.62, [&] { hammer(cv, {-50, -50, 100, 100}); }); });
             softShape(cv, ellipse(116, 34, 7, 2.4), kCream.alpha(.8), 2);
             cv.stroke(segment(116, 26, 116, 42), kCream.alpha(.85), 1);
           },

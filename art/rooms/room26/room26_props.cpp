@@ -1,6 +1,9 @@
 // The room's props, each drawn in its close-up's coordinates: the lock box, the planter chest with its tulip lock,
 // the flowerpot, and the wallpaper's dot lattice.
 #include <cmath>
+#include <numbers>
+#include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -104,7 +107,8 @@ void cardPlaceMark(Canvas& cv) {
   }
   for (double x : {24.0, 156.0}) {
     const Point peg{kCardOnWallpaperAt.x + x, kCardOnWallpaperAt.y + 153};
-    castShadow(cv, .6, 1.2, 1.2, .45, [&] { shade(cv, ellipse(peg.x, peg.y, 3.6), kPegFrame, {.bevel = .8, .gloss = .3}); });
+    castShadow(cv, .6, 1.2, 1.2, .45,
+               [&] { shade(cv, ellipse(peg.x, peg.y, 3.6), kPegFrame, {.bevel = .8, .gloss = .3}); });
     cv.fill(ellipse(peg.x - .9, peg.y - 1, 1.2, .8), kHighlight.alpha(.5));
   }
 }
@@ -136,18 +140,24 @@ void ironBand(Canvas& cv, Rect r) {
   for (double y : {r.y + 6, r.bottom() - 6}) stud(cv, r.centerX(), y, 2.2, kSteel);
 }
 
-// The tulip plate of aged brass, screwed on at its corners, the tulip enamelled on a cream ground inside it.
-void tulipPlate(Canvas& cv, Rect r) {
-  metal(cv, roundRect(r, 8), kOldBrass, 1.6);
-  cv.stroke(roundRect(r, 8), darken(kOldBrass, .55), 1);
-  for (double x : {r.x + 6, r.right() - 6})
-    for (double y : {r.y + 6, r.bottom() - 6}) {
-      stud(cv, x, y, 2, kOldBrass);
-      cv.stroke(segment(x - 1.3, y, x + 1.3, y), darken(kOldBrass, .6), .6);
-    }
-  const Rect field = r.inset(11);
-  shade(cv, roundRect(field, 10), Color::hex(0xf0e6cc), {.bevel = -1.2});
-  tulip(cv, field.centerX(), field.y + 8, field.h * .72, kTulipRed);
+// The founder's plate cast into the box's front: an oval of the box's own iron with a beaded rim and a scroll of
+// two curls in relief, no mark, word or flower, so it reads as the maker's and never as a lock.
+void makerPlate(Canvas& cv, Rect r) {
+  const Shape plate = ellipse(r.centerX(), r.centerY(), r.w / 2, r.h / 2);
+  metal(cv, plate, lighten(kBoxIron, .12), 1.2);
+  cv.stroke(plate, darken(kBoxIron, .5), .8);
+  for (int i = 0; i < 24; i++) {
+    const double a = i * std::numbers::pi / 12;
+    stud(cv, r.centerX() + (r.w / 2 - 3.2) * std::cos(a), r.centerY() + (r.h / 2 - 3.2) * std::sin(a), .9, kSteel);
+  }
+  const double cx = r.centerX(), cy = r.centerY(), k = r.w / 52;
+  auto at = [&](double x, double y) { return std::to_string(cx + x * k) + " " + std::to_string(cy + y * k); };
+  const Shape scroll =
+      svgPath("M" + at(-15, 3) + " C" + at(-15, -6) + " " + at(-4, -7) + " " + at(-5, 0) + " C" + at(-6, 5) + " " +
+              at(-12, 3) + " " + at(-10, -1) + " M" + at(15, -3) + " C" + at(15, 6) + " " + at(4, 7) + " " + at(5, 0) +
+              " C" + at(6, -5) + " " + at(12, -3) + " " + at(10, 1) + " M" + at(-5, 0) + " L" + at(5, 0));
+  cv.stroke(scroll, darken(kBoxIron, .45), 2.4 * k);
+  cv.stroke(scroll, lighten(kBoxIron, .35), 1.2 * k);
 }
 
 }  // namespace
@@ -176,7 +186,7 @@ void lockBox(Canvas& cv) {
     tube(cv, segment(222, 130, 258, 130), kSteel, 3.4);
     metal(cv, ellipse(222, 130, 3.4), kSteel, .8);
     stud(cv, 240, 102, 1.8, kOldBrass);
-    tulipPlate(cv, {206, 150, 68, 66});
+    makerPlate(cv, {212, 160, 56, 38});
   });
 }
 
@@ -291,17 +301,18 @@ void seedChestOpen(Canvas& cv) {
     // The compartment's inner walls seen a little from above: the top in deep shade, the left lit by the lamp, the
     // right and the floor's back edge darker, so the tray lies in a box with depth.
     const Rect in = hole.inset(8);
-    cv.fill(polygon({{hole.x, hole.y}, {hole.right(), hole.y}, {in.right(), in.y}, {in.x, in.y}}), Color::hex(0x1e1416));
+    cv.fill(polygon({{hole.x, hole.y}, {hole.right(), hole.y}, {in.right(), in.y}, {in.x, in.y}}),
+            Color::hex(0x1e1416));
     cv.fill(polygon({{hole.x, hole.y}, {in.x, in.y}, {in.x, in.bottom()}, {hole.x, hole.bottom()}}),
             Color::hex(0x5a3e2c));
-    cv.fill(polygon({{hole.right(), hole.y}, {hole.right(), hole.bottom()}, {in.right(), in.bottom()}, {in.right(), in.y}}),
-            Color::hex(0x2e2024));
+    cv.fill(
+        polygon({{hole.right(), hole.y}, {hole.right(), hole.bottom()}, {in.right(), in.bottom()}, {in.right(), in.y}}),
+        Color::hex(0x2e2024));
     wood(cv, roundRect(in, 3), in, Color::hex(0x5a3620), Grain::Across, -1);  // the tray
-    cv.fill(roundRect({in.x, in.y, in.w, 10}), Paint::vertical({0, in.y, 1, 10}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
-    // A bed of green baize with a hollow cut to the scissors' shape, lit from above.
-    // A pad of green baize just larger than the scissors, pressed hollow where they lie (kScissorsInLock).
-    fabric(cv, roundRect({220, 204, 54, 50}, 6), Color::hex(0x2f5a44), -1.6);
-    softShape(cv, ellipse(247, 230, 18, 16), Color::hex(0x1a3024, .6), 5);
+    cv.fill(roundRect({in.x, in.y, in.w, 10}),
+            Paint::vertical({0, in.y, 1, 10}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(0)}}));
+    // The scissors lie on the tray's bare wood (kScissorsInLock): only the lamp's light falling in on its boards.
+    softShape(cv, ellipse(250, 234, 40, 22), Color::hex(0xffd8a0, .16), 8);
     // The little door swung out to the left on its hinge: its inner face, darker brass with the bolt that held it,
     // and along its free edge its thickness, lit.
     const Shape face = polygon({{170, 176}, {142, 166}, {142, 286}, {170, 276}});
@@ -325,65 +336,76 @@ namespace {
 // darker, the two in front overlapping, shaded round and lit on the upper left, veined towards the base.
 void potTulip(Canvas& cv, double cx, double cy, double h, double lean) {
   const double foot = cy + h;
-  tube(cv, svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + 14) + " Q" + std::to_string(cx + lean) + " " +
-                   std::to_string(cy + h * .55) + " " + std::to_string(cx + lean * .4) + " " + std::to_string(foot)),
+  tube(cv,
+       svgPath("M" + std::to_string(cx) + " " + std::to_string(cy + 14) + " Q" + std::to_string(cx + lean) + " " +
+               std::to_string(cy + h * .55) + " " + std::to_string(cx + lean * .4) + " " + std::to_string(foot)),
        Color::hex(0x5a8a3e), 5);
   cv.at(cx + lean * .4, foot, lean > 0 ? 24 : -24, 1, [&] { veinedLeaf(cv, h * .62, 15, Color::hex(0x5f9448)); });
   const Color red = kTulipRed;
   auto petal = [&](double dx, double w, double top, Color c) {
     const double x = cx + dx, y = cy;
-    return std::pair{svgPath("M" + std::to_string(x - w) + " " + std::to_string(y + 4) + " C" +
-                             std::to_string(x - w * 1.1) + " " + std::to_string(y - 14) + " " +
-                             std::to_string(x - w * .4) + " " + std::to_string(y - top) + " " + std::to_string(x) +
-                             " " + std::to_string(y - top - 4) + " C" + std::to_string(x + w * .4) + " " +
-                             std::to_string(y - top) + " " + std::to_string(x + w * 1.1) + " " +
-                             std::to_string(y - 14) + " " + std::to_string(x + w) + " " + std::to_string(y + 4) +
-                             " Q" + std::to_string(x) + " " + std::to_string(y + 20) + " " + std::to_string(x - w) +
-                             " " + std::to_string(y + 4) + "Z"),
-                     c};
+    return std::pair{
+        svgPath("M" + std::to_string(x - w) + " " + std::to_string(y + 4) + " C" + std::to_string(x - w * 1.1) + " " +
+                std::to_string(y - 14) + " " + std::to_string(x - w * .4) + " " + std::to_string(y - top) + " " +
+                std::to_string(x) + " " + std::to_string(y - top - 4) + " C" + std::to_string(x + w * .4) + " " +
+                std::to_string(y - top) + " " + std::to_string(x + w * 1.1) + " " + std::to_string(y - 14) + " " +
+                std::to_string(x + w) + " " + std::to_string(y + 4) + " Q" + std::to_string(x) + " " +
+                std::to_string(y + 20) + " " + std::to_string(x - w) + " " + std::to_string(y + 4) + "Z"),
+        c};
   };
   castShadow(cv, 2, 3, 3, .4, [&] {
-    const auto back = petal(0, 16, 26, darken(red, .3));
+    // The back petal in the cup's shade, its inside seen between the front petals' tips; then the two front petals
+    // overlapping, each edged, flushed green at its base, with a lit midrib and fine veins.
+    const auto back = petal(0, 16, 26, darken(red, .42));
     shade(cv, back.first, back.second, {.bevel = 1.4});
-    for (const auto& [shape, c] : {petal(-8, 13, 22, red), petal(8, 13, 20, darken(red, .08))}) {
+    cv.fill(ellipse(cx, cy - 12, 7, 8),
+            Paint::radial({cx, cy - 8}, 9, {{0, Color::hex(0x5a1a1e, .7)}, {1, Color::hex(0x5a1a1e, 0)}}));
+    for (const auto& [shape, c, dx] : {std::tuple{petal(-8, 13, 22, red).first, red, -8.0},
+                                       std::tuple{petal(8, 13, 20, darken(red, .1)).first, darken(red, .1), 8.0}}) {
       shade(cv, shape, c, {.bevel = 1.8, .gloss = .5}, [&] {
-        cv.fill(shape, Paint::vertical({0, cy - 26, 1, 44}, {{0, kHighlight.alpha(.12)}, {.7, kPlum.alpha(0)},
-                                                             {1, kPlum.alpha(.35)}}));
-        for (double d : {-4.0, 0.0, 4.0})
-          cv.stroke(segment(cx + d, cy + 14, cx + d * 1.8, cy - 8), darken(c, .35).alpha(.35), .9);
+        cv.fill(shape, Paint::vertical({0, cy - 26, 1, 44}, {{0, kHighlight.alpha(.14)},
+                                                             {.62, kPlum.alpha(0)},
+                                                             {.86, Color::hex(0x6a8a3a, .18)},
+                                                             {1, Color::hex(0x4a6a2a, .4)}}));
+        for (double d : {-5.0, -2.5, 2.5, 5.0})
+          cv.stroke(segment(cx + dx + d * .4, cy + 14, cx + dx + d * 1.5, cy - 12), darken(c, .4).alpha(.3), .7);
+        cv.stroke(segment(cx + dx, cy + 12, cx + dx, cy - 16), kHighlight.alpha(.35), 1.4);
       });
+      cv.stroke(shape, darken(red, .55).alpha(.8), .9);
     }
-    cv.fill(ellipse(cx - 10, cy - 8, 3, 7), kHighlight.alpha(.4));
+    cv.fill(ellipse(cx - 12, cy - 6, 2.4, 6), kHighlight.alpha(.45));
   });
 }
 }  // namespace
 
 void flowerpot(Canvas& cv) {
-  // The pot whole on the flagstones, its foot clear of the screen's edge.
-  contactShadow(cv, 240, 302, 96, 5);
+  // The pot whole on the flagstones, its foot clear of the screen's edge; its rim stands just below the card's
+  // foot, so the card stands in the soil behind the rim.
+  contactShadow(cv, 240, 308, 96, 5);
   Rng& rng = cv.rng();
   for (int i = 0; i < 11; i++) {
     double a = -75 + 150.0 * i / 10 + rng.uniform(-6, 6);
-    cv.at(240 + rng.uniform(-10, 10), 232, a, 1, [&] { veinedLeaf(cv, 96 + rng.uniform(-10, 14), 30, kLeaf); });
+    cv.at(240 + rng.uniform(-10, 10), 238, a, 1, [&] { veinedLeaf(cv, 96 + rng.uniform(-10, 14), 30, kLeaf); });
   }
-  potTulip(cv, 196, 134, 98, -6);
-  potTulip(cv, 288, 134, 98, 6);
+  potTulip(cv, 196, 140, 98, -6);
+  potTulip(cv, 288, 140, 98, 6);
   const Color clay = Color::hex(0xc06a40);
-  const Shape body = polygon({{154, 238}, {326, 238}, {310, 300}, {170, 300}});
+  const Shape body = polygon({{154, 246}, {326, 246}, {310, 306}, {170, 306}});
   shade(cv, body, clay, {.bevel = 2}, [&] {
     cv.fill(body, Paint::linear({154, 0}, {326, 0},
                                 {{0, kHighlight.alpha(.18)}, {.4, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
     // Weathered clay: a white bloom of lime low on the pot and a darker damp band at its foot.
     Rng bloom(2619);
     for (int i = 0; i < 10; i++)
-      softShape(cv, ellipse(bloom.uniform(176, 300), bloom.uniform(262, 292), bloom.uniform(8, 16), 4),
+      softShape(cv, ellipse(bloom.uniform(176, 300), bloom.uniform(268, 298), bloom.uniform(8, 16), 4),
                 kCream.alpha(.16), 4);
-    cv.fill(roundRect({150, 290, 180, 10}), kPlum.alpha(.22));
+    cv.fill(roundRect({150, 296, 180, 10}), kPlum.alpha(.22));
   });
   cv.stroke(body, darken(clay, .5), 1.4);
-  shade(cv, roundRect({144, 226, 192, 16}, 4), Color::hex(0xc87850), {.bevel = 1.6});
-  cv.stroke(roundRect({144, 226, 192, 16}, 4), darken(clay, .5), 1.4);
-  cv.fill(roundRect({152, 226, 176, 5}, 2), Color::hex(0x3a2618));
+  shade(cv, roundRect({144, 234, 192, 16}, 4), Color::hex(0xc87850), {.bevel = 1.6});
+  cv.stroke(roundRect({144, 234, 192, 16}, 4), darken(clay, .5), 1.4);
+  cv.fill(roundRect({152, 234, 176, 5}, 2), Color::hex(0x3a2618));
+  softShape(cv, ellipse(250, 235, 34, 2.4), Color::hex(0x1e120c, .6), 1.5);  // the soil pressed where the card stands
 }
 
 // The lattice is a bead board: pale limed board drilled on the lattice, a glazed clay bead set in a hole for a dark
@@ -412,8 +434,9 @@ void dotLattice(Canvas& cv, Rect r) {
       cv.stroke(svgPath("M" + std::to_string(x - 2) + " " + std::to_string(y + 1.6) + " Q" + std::to_string(x) + " " +
                         std::to_string(y + 3.4) + " " + std::to_string(x + 2) + " " + std::to_string(y + 1.6)),
                 Color::hex(0xf4e8cc).alpha(.6), .5);
-      const bool byPeg = std::abs(y - (kCardOnWallpaperAt.y + 153)) < 6 &&
-                         (std::abs(x - (kCardOnWallpaperAt.x + 24)) < 6 || std::abs(x - (kCardOnWallpaperAt.x + 156)) < 6);
+      const bool byPeg =
+          std::abs(y - (kCardOnWallpaperAt.y + 153)) < 6 &&
+          (std::abs(x - (kCardOnWallpaperAt.x + 24)) < 6 || std::abs(x - (kCardOnWallpaperAt.x + 156)) < 6);
       if (!inside || byPeg || !dotIsDark(i, j)) continue;
       const Color bead = Color::hex(0xa84432);
       cv.fill(ellipse(x + .7, y + 1, 3.7, 3.4), kPlum.alpha(.35));  // its shadow on the board

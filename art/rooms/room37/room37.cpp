@@ -177,20 +177,36 @@ void readingStand(Canvas& cv, Rect r) {
   });
 }
 
-// A low blanket chest with iron corners: board 2 waits on the books on its lid.
+// The clockmaker's walnut side table: a moulded top seen a little from above, a shallow apron with a boxwood
+// stringing and no pulls (nothing in it opens), and four turned legs, the back pair in shade. Board 2 waits on the
+// books on it.
 void lowChest(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   cv.fit(r, 84, 35, [&] {
-    Color c = Color::hex(0x8e5a36);
+    Color c = Color::hex(0x6e4026);
+    // A turned leg between y0 and the floor: a square block under the apron, a vase, a ring and a small bun foot.
+    auto leg = [&](double x, Color timber) {
+      auto at = [&](double dx, double y) { return std::to_string(x + dx) + " " + std::to_string(y); };
+      wood(cv, roundRect({x - 2.6, 12, 5.2, 5}, .6), {x - 2.6, 12, 5.2, 5}, timber, Grain::Along, .4);
+      wood(cv,
+           svgPath("M" + at(-1.6, 17) + " C" + at(-3.4, 20) + " " + at(-3.2, 24) + " " + at(-1.2, 26) + " L" +
+                   at(-1.1, 29.5) + " C" + at(-2.6, 31) + " " + at(-2.6, 33.6) + " " + at(-1, 34.6) + " L" +
+                   at(1, 34.6) + " C" + at(2.6, 33.6) + " " + at(2.6, 31) + " " + at(1.1, 29.5) + " L" + at(1.2, 26) +
+                   " C" + at(3.2, 24) + " " + at(3.4, 20) + " " + at(1.6, 17) + "Z"),
+           {x - 3.4, 17, 6.8, 18}, timber, Grain::Along, .4);
+      metal(cv, roundRect({x - 2.2, 26.6, 4.4, 1.6}, .8), darken(timber, .1), .3);
+      cv.stroke(segment(x - 1.8, 19, x - 2.2, 24), kHighlight.alpha(.35), .5);
+    };
+    for (double x : {12.0, 72.0}) leg(x, darken(c, .42));  // the back legs, under the top's far edge
     castShadow(cv, 2.5, 1, 2.4, .45, [&] {
-      for (double x : {4.0, 74.0})
-        wood(cv, roundRect({x, 29, 6, 6}, 1.5), {x, 29, 6, 6}, darken(c, .3), Grain::Along, .4);
-      wood(cv, roundRect({1, 4, 82, 26}, 1.5), {1, 4, 82, 26}, c, Grain::Across, 1);
-      shade(cv, roundRect({8, 10, 68, 15}, 1.5), darken(c, .1), {.bevel = -.8});
-      for (double x : {1.0, 77.0}) metal(cv, roundRect({x, 4, 6, 26}, 1), kIron, .5);
-      wood(cv, roundRect({0, 0, 84, 5}, 1.5), {0, 0, 84, 5}, lighten(c, .12), Grain::Across, .8);
-      // Its lid seen from above, receding to the wall, lit by the lamp that stands on it.
-      wood(cv, polygon({{3, -3.5}, {81, -3.5}, {84, .6}, {0, .6}}), {0, -4, 84, 5}, lighten(c, .24), Grain::Across, .4);
+      for (double x : {5.0, 79.0}) leg(x, c);
+      wood(cv, roundRect({2, 4, 80, 10}, 1), {2, 4, 80, 10}, c, Grain::Across, 1);
+      cv.stroke(roundRect({6, 6.4, 72, 5.2}, 1), Color::hex(0xd8b67c, .55), .45);  // the boxwood stringing
+      cv.fill(roundRect({2, 12.6, 80, 1.4}, .5), kPlum.alpha(.35));
+      wood(cv, roundRect({0, 0, 84, 5}, 1.5), {0, 0, 84, 5}, lighten(c, .14), Grain::Across, .8);
+      cv.stroke(segment(1, 3.6, 83, 3.6), kPlum.alpha(.3), .4);  // the moulding's bead
+      // Its top seen from above, receding to the wall, lit by the lamp that stands on it.
+      wood(cv, polygon({{3, -3.5}, {81, -3.5}, {84, .6}, {0, .6}}), {0, -4, 84, 5}, lighten(c, .3), Grain::Across, .4);
       cv.stroke(segment(1, .4, 83, .4), kHighlight.alpha(.55), .6);
     });
   });
@@ -213,7 +229,6 @@ void coastMap(Canvas& cv, Rect r) {
             svgPath("M7 11 L60 11 C56 16 58 20 52 23 C46 26 50 31 44 34 C38 37 42 42 36 45 C30 48 32 53 26 57 L7 57Z");
         cv.fill(coast, land);
         cv.stroke(coast, ink, .7);
-        cv.fill(svgPath("M70 40 C74 37 80 38 82 42 C83 46 78 49 73 47 C70 46 68 43 70 40Z"), land);
         cv.stroke(svgPath("M12 20 C18 24 20 30 28 32 C32 33 36 36 40 37 M16 44 C20 42 24 46 30 44"), ink, .6);
         cv.fill(roundRect(sheet), Paint::radial({30, 20}, 70, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.25)}}));
       });

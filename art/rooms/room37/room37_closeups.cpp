@@ -47,15 +47,17 @@ void lanternCorner(Canvas& cv, bool lit) {
     kRoom.beyond(cv);
     kLockNearWithoutLantern.scene(cv, 3);
     lanternCrate(cv, kLanternCrate);
-    // The corner away from the lamps: a little dimmer than the room, never dark; lit, dimmer still, so the
-    // lantern's window of light reads by contrast.
-    ambient(cv, darken(kStudyTheme.ambient, lit ? .22 : .1));
+    // Unlit, the corner in its wall's own light, its honey parquet and walnut wainscot as the wall shows them;
+    // lit, dimmer, so the lantern's window of light reads by contrast.
+    if (lit) return ambient(cv, darken(kStudyTheme.ambient, .22));
+    wallLight(cv, 3);
   });
   lantern(cv, kLanternNear, lit);
   if (!lit) {
     lightPool(cv, 260, 150, 220, 140, kLamplight, .25);
-    lightPool(cv, 263, 208, 40, 30, kLamplight, .35);  // the switch knob catches the room's light
-    return develop(cv, {.vignette = .55});
+    lightPool(cv, 240, 290, 260, 50, kWarmLight, .22);  // the desk lamp's light across the parquet
+    lightPool(cv, 263, 208, 40, 30, kLamplight, .45);   // the switch knob catches the room's light
+    return develop(cv, {.vignette = .42});
   }
   // The window of light falls on the wall left of the lantern, above the floor, so its roof, ring and shutter
   // stand clear of it. It has the window lock's shape: an arched window, its fanlight's bars and its mullion and

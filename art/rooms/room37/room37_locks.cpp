@@ -45,6 +45,12 @@ void lampBoxLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spot
   cv.fit(bulbBox, 100, 100, [&] {
     cv.stroke(svgPath("M38 70 C38 58 22 52 22 34 C22 16 36 6 50 6 C64 6 78 16 78 34 C78 52 62 58 62 70"),
               kPlum.alpha(.45), 1.6);
+    // Inside the clear glass, its filament: the glass stem, two lead wires and the coil strung between them, so it
+    // reads as a lamp bulb and never as an egg in a cup.
+    cv.fill(svgPath("M44 70 L46 50 L54 50 L56 70Z"), Color::hex(0xd8d0c0, .5));
+    cv.stroke(svgPath("M45 52 L40 32 M55 52 L60 32"), Color::hex(0x5a5048, .85), 1.2);
+    cv.stroke(svgPath("M40 32 L43 28 L46 32 L49 28 L52 32 L55 28 L58 32 L60 32"), Color::hex(0x7a4a2a), 1.4);
+    cv.fill(svgPath("M30 30 C30 20 38 13 46 12 C40 16 35 22 34 32Z"), kHighlight.alpha(.55));
   });
   const double cx = f.centerX(), foot = box.y + 1 * k;
   castShadow(cv, .6 * k, 1.4 * k, 1.2 * k, .45, [&] {
@@ -149,12 +155,7 @@ void clockLock(Canvas& cv, const WordLockLook& look, const WordLockSpots& spots)
     });
     orderPips(cv, w.x, w.y + 27 * k, i + 1, 2.2 * k, kPlum);
   }
-  Point hub{c.x, d.y - 9 * k};
-  castShadow(cv, .8 * k, 1.6 * k, 1.2 * k, .45, [&] {
-    cv.at(hub.x, hub.y, -60, k, [&] { shade(cv, svgPath("M-2 2 L0 -22 L2 2Z"), kPlum, {.bevel = .4}); });
-    cv.at(hub.x, hub.y, 62, k, [&] { shade(cv, svgPath("M-1.5 2 L0 -30 L1.5 2Z"), kPlum, {.bevel = .4}); });
-    stud(cv, hub.x, hub.y, 3 * k);
-  });
+  // No hands: the face is a plain dial plate, so nothing crosses the symbol windows or the chapter ring.
   // Glass over the face: one soft sheen across its upper left.
   cv.fill(svgPath("M" + std::to_string(c.x - r * .5) + " " + std::to_string(c.y - r * .2) + " Q" +
                   std::to_string(c.x - r * .45) + " " + std::to_string(c.y - r * .52) + " " +

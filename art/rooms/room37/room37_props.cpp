@@ -133,15 +133,25 @@ void sampler(Canvas& cv, Rect r) {
       innerShadow(cv, tear, .8, .8, .6);
       cv.stroke(tear, kCream.alpha(.8), .45);  // the torn paper's white core along the edge
       castShadow(cv, .6, 1.2, 1, .5, [&] {
-        Shape flap = svgPath("M-16.5 10 L16.5 10 C17.5 16 14 22 9 26 C3 30 -5 29 -10 25 C-15 21 -17 15 -16.5 10Z");
-        paper(cv, flap, Color::hex(0xe9dcc0));
-        // The flap curls towards the viewer: shaded at its fold, lit along its belly.
-        cv.fill(flap,
-                Paint::vertical(
-                    {-17, 10, 34, 20},
-                    {{0, kPlum.alpha(.35)}, {.35, kPlum.alpha(0)}, {.7, kHighlight.alpha(.25)}, {1, kPlum.alpha(.1)}}));
-        // Its back is the plain stock: no print shows through, and a pencilled hem where it was folded.
-        cv.stroke(svgPath("M-14 13 L14 13"), kPlum.alpha(.18), .35, 1.2);
+        // The peeled flap hangs from the tear's lower lip, its sides torn ragged and narrowing, its foot rolled up
+        // towards the viewer so the printed face shows on the roll: peeled paper, never a pocket or a dish.
+        Shape flap = svgPath(
+            "M-16.5 10 L16.5 10 L15.2 13.5 L16.2 15.6 L14.4 18.4 L15 20.6 L12.6 23 L-12.4 23 L-14.6 20.8 L-13.8 "
+            "18.2 L-15.6 15.8 L-14.6 13.2Z");
+        paper(cv, flap, Color::hex(0xe2d4b6));
+        cv.fill(flap, Paint::vertical({-17, 10, 34, 13},
+                                      {{0, kPlum.alpha(.4)}, {.4, kPlum.alpha(.08)}, {1, kPlum.alpha(.2)}}));
+        // Its back is the plain stock, a torn white core along its ragged sides.
+        cv.stroke(svgPath("M16.5 10 L15.2 13.5 L16.2 15.6 L14.4 18.4 L15 20.6 L12.6 23 M-12.4 23 L-14.6 20.8 L-13.8 "
+                          "18.2 L-15.6 15.8 L-14.6 13.2 L-16.5 10"),
+                  kCream.alpha(.85), .4);
+        const Shape roll = roundRect({-13.4, 20.6, 26.8, 5.6}, 2.8);
+        paper(cv, roll, kCreamPaper);
+        cv.fill(roll, Paint::vertical({0, 20.6, 1, 5.6},
+                                      {{0, kHighlight.alpha(.4)}, {.35, kHighlight.alpha(0)}, {1, kPlum.alpha(.35)}}));
+        for (double x : {-8.0, 0.5, 8.5})  // the print's quills on the rolled face
+          cv.stroke(segment(x - 1.6, 24.6, x + 1.6, 22.2), Color::hex(0xa2485a, .55), .5);
+        cv.stroke(roll, darken(kCreamPaper, .35).alpha(.6), .3);
       });
     });
   });
@@ -171,8 +181,18 @@ void studyCabinet(Canvas& cv, Rect onto) {
       const WordLock* locks[] = {&kWallpaperLock, &kLightLock, &kClockLock, &kWindowLock};
       for (const WordLock* l : locks) {
         Rect socket{l->indicatorAt.x, l->indicatorAt.y, 20, 20};
+        // A sunk socket: a brass bezel, walls sloping in to a floor, the top wall in shade and the lower lit, and
+        // on the floor the lamp's dark glass dome waiting to light.
         metal(cv, roundRect(socket.inset(-3), 4), kBrass, 1);
-        shade(cv, roundRect(socket, 3), Color::hex(0x3a2a2a), {.bevel = -1.2});
+        cv.stroke(roundRect(socket.inset(-2.2), 3.4), kHighlight.alpha(.5), .5);
+        cv.fill(roundRect(socket, 3),
+                Paint::vertical(socket,
+                                {{0, Color::hex(0x1e1418)}, {.55, Color::hex(0x3a2a26)}, {1, Color::hex(0x6a4a36)}}));
+        cv.fill(roundRect(socket.inset(3.5), 2), Color::hex(0x2e2020));
+        innerShadow(cv, roundRect(socket, 3), 2.2, 1.6, .75);
+        Point lc{socket.centerX(), socket.centerY() + .8};
+        shade(cv, ellipse(lc.x, lc.y, 5.2), Color::hex(0x5a2a22), {.bevel = .8, .gloss = .6});
+        cv.fill(ellipse(lc.x - 1.8, lc.y - 2, 1.4, 1), kHighlight.alpha(.45));
         Rect badge{socket.x - 24, socket.y + 1, 18, 18};
         metal(cv, ellipse(badge.centerX(), badge.centerY(), 9.5), kBrass, .8);
         cv.at(badge.x, badge.y, 0, 1, [&] {
@@ -284,12 +304,30 @@ void lantern(Canvas& cv, Rect r, bool lit) {
       metal(cv, roundRect({3.5, 60.5, 33, 3}, 1.2), darken(tin, .15), .5);
       // The switch: a brass rotary knob on a round plate on the base's front, a wide wing across it to turn by hand
       // and a cream arrow round it that says which way: large enough to find from across the room.
+      // Its rim is milled like a winding crown, the wing stands proud of it in its own shadow, and the arrow's
+      // head is bold in cream edged in plum; a dark stop on the left and an amber one on the right show off and on.
+      cv.fill(ellipse(8.4, 57.5, 1.3), Color::hex(0x3a2a2a));
+      shade(cv, ellipse(31.6, 57.5, 1.3), Color::hex(0xf0a040), {.bevel = .3, .gloss = .6});
       castShadow(cv, .4, .8, .8, .55, [&] {
         brushedBrass(cv, ellipse(20, 55.5, 8), .8);
-        cv.stroke(svgPath("M13.2 52 A7.6 7.6 0 0 1 26.8 52"), kCream, .9);
-        cv.fill(polygon({{26.8, 50}, {28.6, 53.4}, {25, 53.2}}), kCream);
+        for (int i = 0; i < 28; i++) {
+          const double a = i * M_PI / 14;
+          cv.stroke(
+              segment(20 + 7.2 * std::cos(a), 55.5 + 7.2 * std::sin(a), 20 + 8 * std::cos(a), 55.5 + 8 * std::sin(a)),
+              darken(kBrass, .55).alpha(.8), .45);
+        }
+        cv.stroke(svgPath("M12.6 51.4 A8.4 8.4 0 0 1 27 50.6"), kPlum.alpha(.7), 1.9);
+        cv.stroke(svgPath("M12.6 51.4 A8.4 8.4 0 0 1 27 50.6"), kCream, 1.1);
+        Shape head = polygon({{25.2, 48.2}, {30.2, 52.6}, {24.2, 53.4}});
+        cv.fill(head, kCream);
+        cv.stroke(head, kPlum.alpha(.7), .4);
         brushedBrass(cv, ellipse(20, 56.5, 4.2), 1.2);
-        cv.at(20, 56.5, -20, 1, [&] { brushedBrass(cv, roundRect({-8, -1.8, 16, 3.6}, 1.8), .8); });
+      });
+      castShadow(cv, .9, 1.4, .7, .6, [&] {
+        cv.at(20, 56.5, -20, 1, [&] {
+          brushedBrass(cv, roundRect({-9, -2.2, 18, 4.4}, 2.2), .8);
+          cv.stroke(segment(-7.6, -1.2, 7.6, -1.2), kHighlight.alpha(.7), .5);
+        });
         cv.fill(ellipse(20, 56.5, 1.2), kHighlight.alpha(.8));
       });
     });
