@@ -33,8 +33,8 @@ void roundWindow(Canvas& cv, Rect r);
 // The circle lock's brass plate as the close-up shows it, in close-up coordinates; `rings` paints its rings at the
 // given quarter turns (the open overlay paints them solved).
 void circleLockPlate(Canvas& cv);
-void outerRing(Canvas& cv, Point c, double radius);  // notch at the top, a brass triangle
-void innerRing(Canvas& cv, Point c, double radius);  // mark at the top, a round brass stud
+void outerRing(Canvas& cv, Point c, double radius);  // the window's outer ring in small, its amber triangle at the top
+void innerRing(Canvas& cv, Point c, double radius);  // the window's inner ring in small, its amber ball at the top
 // The sea chest with the direction lock, in close-up coordinates.
 void directionChest(Canvas& cv);
 // A chevron button of the lock, centred on c, pointing right or left (the game mirrors the pressed right one).

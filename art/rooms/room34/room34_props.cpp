@@ -43,106 +43,15 @@ void turnArrow(Canvas& cv, Point c, double r, double a1, double a2, Color line) 
             line, 2);
 }
 
-// The window and the lock share their rings' proportions and their marks, so that the window reads as the lock's
-// face: fractions of the outer ring's rim (the ring's hole, the knob) and of the knob (the round mark).
-constexpr double kRingHole = .64, kKnob = .47;
-constexpr double kPointerBase = .93, kPointerTip = .68, kPointerHalf = .19;
-constexpr double kBallAt = .68, kBallSize = .21;
-
-// The outer ring's mark at twelve, pointing in, for a ring of rim `rim` about c.
-Shape pointerMark(Point c, double rim) {
-  return polygon({{c.x - rim * kPointerHalf, c.y - rim * kPointerBase},
-                  {c.x + rim * kPointerHalf, c.y - rim * kPointerBase},
-                  {c.x, c.y - rim * kPointerTip}});
-}
-
-// One amber mark, a pane in the window and an enamel inlay on the lock: the same warm glass lit from within, a
-// dark rim that holds it in grey too, and a glint at its upper left.
-void amberMark(Canvas& cv, const Shape& mark, Point centre, double size, double rimWidth, Color rim) {
-  cv.fill(mark, Paint::radial({centre.x - size * .2, centre.y - size * .2}, size * 1.2,
-                              {{0, Color::hex(0xffe8a0)}, {.45, Color::hex(0xffb838)}, {1, Color::hex(0xc86a18)}}));
-  glow(cv, mark);
-  cv.stroke(mark, rim, rimWidth);
-  cv.stroke(svgPath("M" + std::to_string(centre.x - size * .45) + " " + std::to_string(centre.y - size * .1) + " L" +
-                    std::to_string(centre.x - size * .1) + " " + std::to_string(centre.y - size * .45)),
-            kHighlight.alpha(.7), std::max(.8, size * .12));
-}
-
-}  // namespace
-
-// ---- the round window: the clue of the circle lock ----
-// The glass is set as the lock is built: an outer ring of panes, a broad iron band where the lock has its gap, and
-// an inner ring the knob's size round a clear eye with the sun in it.
-void roundWindow(Canvas& cv, Rect r) {
-  const Point c = r.center();
-  const double R = std::min(r.w, r.h) / 2;
-  const double outer = R * .86, mid = outer * kRingHole, knob = outer * kKnob, eye = outer * .22;
-  castShadow(cv, 2, 4, 5, .5, [&] { metal(cv, annulus(c, outer, R), kIronPaint, 2); });
-  // The dusk behind the glass: sky to sea, the sun low on the horizon.
-  cv.clip(ellipse(c.x, c.y, outer), [&] {
-    Rect sky{c.x - outer, c.y - outer, 2 * outer, 2 * outer};
-    cv.fill(roundRect(sky), Paint::vertical(sky, {{0, Color::hex(0x3b3f78)},
-                                                  {.45, Color::hex(0xc46a6a)},
-                                                  {.58, Color::hex(0xf2b070)},
-                                                  {.6, Color::hex(0x2a4a6a)},
-                                                  {1, Color::hex(0x1c3048)}}));
-    // The sun: half set on the horizon in the clear eye, flat-bottomed and veiled by cloud so it never reads as one
-    // of the round amber panes.
-    const double horizon = sky.y + sky.h * .6, sr = eye * .7;
-    cv.clip(roundRect({c.x - sr - 1, horizon - sr - 1, 2 * sr + 2, sr + 1}),
-            [&] { cv.fill(ellipse(c.x, horizon, sr), Color::hex(0xffe6dc, .95)); });
-    const double veil = horizon - sr * .45;
-    cv.stroke(segment(c.x - sr * 1.7, veil, c.x + sr * 1.3, veil), Color::hex(0x8a5a82, .7), sr * .16);
-    for (int i = 0; i < 10; i++) {
-      double y = horizon + 3 + i * i * .5;
-      double w = sr * (.8 + .08 * i);
-      cv.stroke(segment(c.x - w, y, c.x + w, y), Color::hex(0xffe6dc, .35 - i * .03), .8);
-    }
-    // The glass rings: a faint sea-glass tint, the lead between the panes.
-    cv.fill(annulus(c, mid, outer), kSeaGlass.alpha(.18));
-    cv.fill(annulus(c, eye, knob), kSeaGlass.alpha(.14));
-  });
-  const Color lead = Color::hex(0x2a3440);
-  for (int k = 0; k < 8; k++) {
-    Point a = around(c, mid, k * 45.0 + 22.5), b = around(c, outer, k * 45.0 + 22.5);
-    cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
-  }
-  for (int k = 0; k < 4; k++) {
-    Point a = around(c, eye, k * 90.0 + 45), b = around(c, knob, k * 90.0 + 45);
-    cv.stroke(segment(a.x, a.y, b.x, b.y), lead, R * .03);
-  }
-  cv.stroke(ellipse(c.x, c.y, eye), lead, R * .035);
-  // The iron band between the rings, where the lock has its gap: the outer ring's glass shades its edge.
-  castShadow(cv, .8, 1.5, 1.5, .5, [&] { metal(cv, annulus(c, knob, mid), kIronPaint, 1.2); });
-  cv.stroke(ellipse(c.x, c.y, mid), darken(kIronPaint, .4), R * .03);
-  cv.stroke(ellipse(c.x, c.y, knob), lighten(kIronPaint, .3), R * .02);
-  // The rings' marks are panes of amber glass leaded into the rings, the low sun glowing through them: in the outer
-  // ring a triangle at nine o'clock pointing in, in the inner ring a round pane at three, each of the very shape and
-  // size of the mark its lock's ring carries.
-  cv.at(c.x, c.y, -90, 1, [&] {
-    amberMark(cv, pointerMark({0, 0}, outer), {0, -outer * .86}, outer * .12, R * .04, lead);
-  });
-  const Point d = around(c, knob * kBallAt, 90);
-  const double dr = knob * kBallSize;
-  amberMark(cv, ellipse(d.x, d.y, dr), d, dr, R * .04, lead);
-  cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
-                    std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
-                    std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
-            kHighlight.alpha(.35), R * .04);
-  // The frame's rivets and its sill.
-  for (int k = 0; k < 16; k++) {
-    Point p = around(c, (outer + R) / 2, k * 22.5);
-    stud(cv, p.x, p.y, R * .025, Color::hex(0x8a9aa8));
-  }
-}
-
-// ---- the circle lock ----
-// Two parts that turn apart in a fixed iron plate: a broad brass ring with a toothed grip, raised on its own shadow
-// in a dark socket that shows round both its edges, and inside it, across that gap, a steel knob with its own
-// knurled edge and grip bar. The ring's pointer and the knob's ball are the window's amber marks, inlaid, so that
-// they turn with their parts.
-constexpr double kRingRim = .88;     // the teeth's tips, of the ring's radius: the socket shows beyond them
-constexpr double kKnobRadius = .78;  // of the knob's radius, so that the knob keeps the window's proportion
+// The window and the lock are built alike, so that each reads as the other: an outer ring of glass in a toothed brass
+// frame, an iron band, an inner ring of glass in a knurled steel edge round a clear eye, the same dusk behind the
+// glass and the same leads across it. Fractions of the outer ring's rim (the ring's hole, the knob, the eye, the
+// teeth's root) and of the knob (the round mark).
+constexpr double kRingHole = .64, kKnob = .47, kEye = .16, kToothRoot = .95;
+constexpr double kPointerBase = .93, kPointerTip = .64, kPointerHalf = .25;
+constexpr double kBallAt = .6, kBallSize = .24;
+const Color kLead = Color::hex(0x2a3440);
+const Color kKnobSteel = lighten(kIronPaint, .38);
 
 // A lit arc along the upper left of a circle: where the light from the upper left catches a raised edge.
 void rimLight(Canvas& cv, Point c, double r, double width, double alpha) {
@@ -165,52 +74,153 @@ std::string teeth(Point c, double inner, double outer, int n) {
   return d + "Z";
 }
 
-void outerRing(Canvas& cv, Point c, double radius) {
-  const double rim = radius * kRingRim, r1 = rim * kRingHole;
-  const double root = rim - radius * .06, face = root - radius * .05;
-  // The grip: 44 square teeth round the rim, worn bright, over a shadow even all round: the ring turns, and its
-  // shadow must not turn with it.
-  const Shape body = svgPath(teeth(c, root, rim, 44)) + ellipse(c.x, c.y, r1);
-  castShadow(cv, 0, 0, 2.4, .9, [&] { brass(cv, body, 1.2); });
-  cv.stroke(svgPath(teeth(c, root, rim, 44)), darken(kBrass, .62), .7);
-  // The face stands proud of the teeth: turned bronze, its lathe rings running round, a bevel lit from the upper
-  // left and a dark groove where it meets the grip.
-  const Shape faceShape = ellipse(c.x, c.y, face) + ellipse(c.x, c.y, r1);
-  cv.stroke(ellipse(c.x, c.y, face + .6), darken(kBrass, .7), 1.4);
-  shade(cv, faceShape, darken(kBrass, .3), {.bevel = 1.8, .gloss = .7});
-  cv.clip(faceShape, [&] {
-    for (double r = r1 + 1.5; r < face - 1; r += 1.7)
-      cv.stroke(ellipse(c.x, c.y, r), (int(r * 10) % 2 ? kHighlight.alpha(.07) : kPlum.alpha(.08)), .6);
+// The outer ring's mark at twelve, pointing in, for a ring of rim `rim` about c.
+Shape pointerMark(Point c, double rim) {
+  return polygon({{c.x - rim * kPointerHalf, c.y - rim * kPointerBase},
+                  {c.x + rim * kPointerHalf, c.y - rim * kPointerBase},
+                  {c.x, c.y - rim * kPointerTip}});
+}
+
+// One amber mark, a pane in the window and an enamel inlay on the lock: the same warm glass lit from within, a
+// dark rim that holds it in grey too, and a glint at its upper left.
+void amberMark(Canvas& cv, const Shape& mark, Point centre, double size, double rimWidth, Color rim) {
+  cv.fill(mark, Paint::radial({centre.x - size * .2, centre.y - size * .2}, size * 1.2,
+                              {{0, Color::hex(0xfff2c0)}, {.45, Color::hex(0xffc040)}, {1, Color::hex(0xd87818)}}));
+  glow(cv, mark);
+  cv.stroke(mark, rim, rimWidth);
+  cv.stroke(svgPath("M" + std::to_string(centre.x - size * .45) + " " + std::to_string(centre.y - size * .1) + " L" +
+                    std::to_string(centre.x - size * .1) + " " + std::to_string(centre.y - size * .45)),
+            kHighlight.alpha(.7), std::max(.8, size * .12));
+}
+
+// The dusk behind the glass, for a ring of rim `rim` about c: sky to sea, the sun low on the horizon in the eye.
+void duskGlass(Canvas& cv, Point c, double rim) {
+  const double eye = rim * kEye;
+  cv.clip(ellipse(c.x, c.y, rim), [&] {
+    Rect sky{c.x - rim, c.y - rim, 2 * rim, 2 * rim};
+    cv.fill(roundRect(sky), Paint::vertical(sky, {{0, Color::hex(0x3b3f78)},
+                                                  {.45, Color::hex(0xc46a6a)},
+                                                  {.58, Color::hex(0xf2b070)},
+                                                  {.6, Color::hex(0x2a4a6a)},
+                                                  {1, Color::hex(0x1c3048)}}));
+    // The sun: half set on the horizon in the clear eye, flat-bottomed and veiled by cloud so it never reads as one
+    // of the round amber panes.
+    const double horizon = sky.y + sky.h * .6, sr = eye * .8;
+    cv.clip(roundRect({c.x - sr - 1, horizon - sr - 1, 2 * sr + 2, sr + 1}),
+            [&] { cv.fill(ellipse(c.x, horizon, sr), Color::hex(0xffe6dc, .95)); });
+    const double veil = horizon - sr * .45;
+    cv.stroke(segment(c.x - sr * 1.7, veil, c.x + sr * 1.3, veil), Color::hex(0x8a5a82, .7), sr * .16);
+    for (int i = 0; i < 10; i++) {
+      double y = horizon + rim * .05 + i * i * rim * .009;
+      double w = sr * (.8 + .08 * i);
+      cv.stroke(segment(c.x - w, y, c.x + w, y), Color::hex(0xffe6dc, .35 - i * .03), rim * .015);
+    }
   });
-  rimLight(cv, c, face - .8, 1.2, .55);
-  rimLight(cv, c, rim - .4, 1, .45);
-  // The hole's edge: a dark lip, and the ring's own shadow falling inward on the gap below it.
-  cv.stroke(ellipse(c.x, c.y, r1 + .8), darken(kBrass, .65), 1.6);
-  cv.clip(ellipse(c.x, c.y, r1), [&] { cv.stroke(ellipse(c.x + .8, c.y + 1.6, r1 + 1.5), kPlum.alpha(.65), 5); });
-  // The pointer is inlaid in the ring's face at its top, pointing in, in a dark-cut seat.
+}
+
+// The iron band between the rings, where the lock's knob and ring part: the outer ring's glass shades its edge.
+void ironBand(Canvas& cv, Point c, double rim) {
+  const double mid = rim * kRingHole, knob = rim * kKnob;
+  castShadow(cv, .8, 1.5, 1.5, .5, [&] { metal(cv, annulus(c, knob, mid), kIronPaint, std::max(.8, rim * .022)); });
+  cv.stroke(ellipse(c.x, c.y, mid), darken(kIronPaint, .4), rim * .035);
+}
+
+// The outer ring's glass in its frame: the tint between the frame's lip and its teeth, eight leads, the toothed
+// brass grip round it and a brass lip round its hole, lit from the upper left. The leads' spacing is a quarter
+// turn's divisor, so that the ring looks the same at every step but for its mark.
+void glassRing(Canvas& cv, Point c, double rim) {
+  const double r1 = rim * kRingHole, root = rim * kToothRoot, band = root - rim * .05, w = std::max(.7, rim * .03);
+  cv.fill(annulus(c, r1, band), kSeaGlass.alpha(.2));
+  for (int k = 0; k < 8; k++) {
+    Point a = around(c, r1, k * 45.0 + 22.5), b = around(c, band, k * 45.0 + 22.5);
+    cv.stroke(segment(a.x, a.y, b.x, b.y), kLead, w);
+  }
+  const Shape grip = svgPath(teeth(c, root, rim, 44)) + ellipse(c.x, c.y, band);
+  castShadow(cv, 0, 0, std::max(1.2, rim * .05), .8, [&] { brass(cv, grip, std::max(.6, rim * .025)); });
+  cv.stroke(svgPath(teeth(c, root, rim, 44)), darken(kBrass, .62), std::max(.4, rim * .014));
+  cv.stroke(ellipse(c.x, c.y, band), darken(kBrass, .55), w);
+  const Shape lip = annulus(c, r1, r1 + rim * .05);
+  shade(cv, lip, kBrass, {.bevel = std::max(.5, rim * .02), .gloss = .6});
+  cv.stroke(ellipse(c.x, c.y, r1), darken(kBrass, .65), w);
+  rimLight(cv, c, rim - rim * .01, std::max(.6, rim * .022), .45);
+  rimLight(cv, c, r1 + rim * .04, std::max(.6, rim * .02), .5);
+}
+
+// The inner ring's glass in its knurled steel edge, round the clear eye: four leads, a quarter turn's divisor too.
+void glassKnob(Canvas& cv, Point c, double knob) {
+  const double eye = knob * kEye / kKnob, root = knob * .92, edge = knob * .84, w = std::max(.7, knob * .06);
+  cv.fill(annulus(c, eye, edge), kSeaGlass.alpha(.16));
+  for (int k = 0; k < 4; k++) {
+    Point a = around(c, eye, k * 90.0 + 45), b = around(c, edge, k * 90.0 + 45);
+    cv.stroke(segment(a.x, a.y, b.x, b.y), kLead, w);
+  }
+  const Shape knurl = svgPath(teeth(c, root, knob, 26)) + ellipse(c.x, c.y, edge);
+  castShadow(cv, 0, 0, std::max(1.2, knob * .09), .85, [&] { metal(cv, knurl, kKnobSteel, std::max(.6, knob * .06)); });
+  cv.stroke(svgPath(teeth(c, root, knob, 26)), darken(kKnobSteel, .55), std::max(.4, knob * .025));
+  cv.stroke(ellipse(c.x, c.y, edge), darken(kKnobSteel, .5), w);
+  shade(cv, annulus(c, eye - knob * .02, eye + knob * .07), kKnobSteel, {.bevel = std::max(.4, knob * .04)});
+  rimLight(cv, c, knob - knob * .02, std::max(.6, knob * .04), .55);
+}
+
+}  // namespace
+
+// ---- the round window: the clue of the circle lock ----
+// The lock drawn large in a porthole: its toothed brass ring and knurled steel knob framing two rings of glass, each
+// with one amber pane of its lock mark's shape where that mark must be turned to.
+void roundWindow(Canvas& cv, Rect r) {
+  const Point c = r.center();
+  const double R = std::min(r.w, r.h) / 2;
+  const double outer = R * .86, knob = outer * kKnob;
+  castShadow(cv, 2, 4, 5, .5, [&] { metal(cv, annulus(c, outer, R), kIronPaint, 2); });
+  duskGlass(cv, c, outer);
+  ironBand(cv, c, outer);
+  glassRing(cv, c, outer);
+  glassKnob(cv, c, knob);
+  // The panes glow with the low sun through them, a halo round each so that they read across the room: in the
+  // outer ring a triangle at nine o'clock pointing in, in the inner ring a round pane at three, each of the very
+  // shape and size of the mark its lock's part carries.
+  const Point t = around(c, outer * .8, 270), d = around(c, knob * kBallAt, 90);
+  const double dr = knob * kBallSize;
+  haze(cv, ellipse(t.x, t.y, outer * .24), Color::hex(0xffc050, .35), outer * .1);
+  haze(cv, ellipse(d.x, d.y, dr * 1.7), Color::hex(0xffc050, .35), outer * .08);
+  cv.at(c.x, c.y, -90, 1, [&] {
+    amberMark(cv, pointerMark({0, 0}, outer), {0, -outer * .8}, outer * .14, R * .035, kLead);
+  });
+  amberMark(cv, ellipse(d.x, d.y, dr), d, dr, R * .035, kLead);
+  cv.stroke(svgPath("M" + std::to_string(c.x - outer * .6) + " " + std::to_string(c.y - outer * .55) + " Q" +
+                    std::to_string(c.x - outer * .2) + " " + std::to_string(c.y - outer * .9) + " " +
+                    std::to_string(c.x + outer * .2) + " " + std::to_string(c.y - outer * .85)),
+            kHighlight.alpha(.3), R * .03);
+  // The frame's rivets.
+  for (int k = 0; k < 16; k++) {
+    Point p = around(c, (outer + R) / 2, k * 22.5);
+    stud(cv, p.x, p.y, R * .025, Color::hex(0x8a9aa8));
+  }
+}
+
+// ---- the circle lock ----
+// The window in small, in a fixed iron plate: behind the parts the same dusk and the iron band, and the two parts
+// that turn apart are the window's two rings, the toothed brass ring of glass and inside it, across the band, the
+// knurled steel knob of glass. The ring's pointer and the knob's ball are the window's amber panes, inlaid, so that
+// they turn with their parts.
+constexpr double kRingRim = .88;     // the teeth's tips, of the ring's radius: the socket shows beyond them
+constexpr double kKnobRadius = .78;  // of the knob's radius, so that the knob keeps the window's proportion
+
+void outerRing(Canvas& cv, Point c, double radius) {
+  const double rim = radius * kRingRim;
+  glassRing(cv, c, rim);
+  // The pointer is inlaid in the ring's glass at its top, pointing in, in a dark-cut seat.
   const Shape pointer = pointerMark(c, rim);
   cv.stroke(pointer, darken(kBrass, .72), 2.4);
-  amberMark(cv, pointer, {c.x, c.y - rim * .86}, rim * .12, 1.1, darken(kBrass, .65));
+  amberMark(cv, pointer, {c.x, c.y - rim * .8}, rim * .14, 1.1, darken(kBrass, .65));
 }
 
 void innerRing(Canvas& cv, Point c, double radius) {
   const double r = radius * kKnobRadius;
-  // The knob stands up out of the gap on its own shadow, its edge knurled so that it reads as a second grip.
-  const Color steel = lighten(kIronPaint, .38);
-  castShadow(cv, 0, 0, 2, .9, [&] { metal(cv, svgPath(teeth(c, r - radius * .06, r, 26)), steel, 1.6); });
-  cv.stroke(svgPath(teeth(c, r - radius * .06, r, 26)), darken(steel, .55), .6);
-  shade(cv, ellipse(c.x, c.y, r * .8), lighten(steel, .08), {.bevel = 1.4, .gloss = .6});
-  cv.stroke(ellipse(c.x, c.y, r * .8), darken(steel, .5), .9);
-  rimLight(cv, c, r - .3, .9, .5);
-  rimLight(cv, c, r * .8 - .7, .9, .5);
-  // The grip bar across the face, below the ball.
-  castShadow(cv, .6, 1.2, 1, .5, [&] {
-    shade(cv, roundRect({c.x - r * .15, c.y - r * .42, r * .3, r * 1.0}, r * .12), lighten(steel, .18),
-          {.bevel = 1.2, .gloss = .6});
-  });
+  glassKnob(cv, c, r);
   const Point ball{c.x, c.y - r * kBallAt};
   const double br = r * kBallSize;
-  cv.fill(ellipse(ball.x, ball.y, br + 1.2), darken(steel, .6));
+  cv.fill(ellipse(ball.x, ball.y, br + 1.2), darken(kKnobSteel, .6));
   amberMark(cv, ellipse(ball.x, ball.y, br), ball, br, 1, darken(kBrass, .65));
 }
 
@@ -227,6 +237,10 @@ void circleLockPlate(Canvas& cv) {
   castShadow(cv, 2, 4, 4, .6, [&] { metal(cv, housing, iron, 2.2); });
   // The socket the rings sit in: a dark well whose far lip catches the light, so that it shows round the ring.
   shade(cv, ellipse(c.x, c.y, 46), Color::hex(0x1c1418), {.bevel = -2.2});
+  // Behind the parts, the window's own dusk and its iron band, so that the lock reads as the window in small.
+  const double rim = kOuterRingSize / 2 * kRingRim;
+  duskGlass(cv, c, rim);
+  ironBand(cv, c, rim);
   innerShadow(cv, ellipse(c.x, c.y, 46), 3, 4, .8);
   cv.stroke(ellipse(c.x, c.y, 46.3), darken(iron, .5), 1);
   // The quarter marks around the ring (the top quarter is the notch's own start).
