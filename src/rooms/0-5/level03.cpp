@@ -38,6 +38,7 @@ constexpr std::array<int, kLastItem> kItemPictures = {
     0,            kBigUpTriangle,   kBigDownTriangle,  kBigLeftTriangle,    kBigRightTriangle, kBigGreenBattery,
     kBigBlueBattery, kBigSpanner,   0,                 0,                   kBigCdPlayer,      kBigCopperBox,
     kBigCopperKey, kBigGoldBox,     kBigGoldKey,       kBigSilverKey};
+constexpr int kNoItems[] = {7, 15, 16};
 constexpr bool isItem(int k) {
   return k >= kGreenBox && k <= kLastItem && kItemPictures[static_cast<size_t>(k - 1)] != 0;
 }
@@ -533,14 +534,11 @@ void Room3::drawHintLive(int what) {
   }
 }
 
-// A stored room that fits: its ids numbered as the rooms number them, no item of another room in the bar, and every
-// value of room 3 in its range; a CD player's power outside 0 to 3 could never switch it on.
+// A stored room that fits: its ids numbered as the rooms number them and every value of room 3 in its range; a CD
+// player's power outside 0 to 3 could never switch it on. The bar's items are the base's to check (kNoItems).
 bool Room3::snapshotFits() const {
   auto within = [](int v, int low, int high) { return low <= v && v <= high; };
   if (!st.idsFit()) return false;
-  for (int k : s.barSlots()) {
-    if (k != 0 && !isItem(k)) return false;
-  }
   for (int item = kGreenBox; item <= kLastItem; ++item) {
     if (isItem(item) && !within(taken(item), 0, 1)) return false;
   }
@@ -590,6 +588,7 @@ QXRoom::Params room3Params() {
   p.lying = kLying;
   p.closeupItems = kInCloseups;
   p.viewMarks = kViewMarks;
+  p.limits.noItems = kNoItems;
   p.limits.closeups = kCloseupEnd;
   p.limits.overlays = 8;
   p.limits.views = kBoxKeyPanel;
