@@ -1,5 +1,5 @@
 // Room 3, the coin dealer's back room. The old box's tiles join one medallion across their four faces; its wheels
-// show a coin being struck stage by stage over a brass rule that grows to the right; the gold box's hollows are the
+// show a coin being struck stage by stage over a rule that grows to the right; the gold box's hollows are the
 // outlines of triangles pointing in; the green box's slots are rimmed and stamped as their coins; each cabinet's
 // keyhole plate carries its key's metal and emblem.
 #include "rooms/room03/room03.h"
@@ -388,8 +388,8 @@ std::vector<Picture> closeUps() {
     oldBoxFace(cv);
     brass(cv, ellipse(262, 110, 12), 2);
     glow(cv, ellipse(262, 110, 8));
-    // The rule that grows from left to right, over the wheels.
-    cv.fill(polygon({{140, 106}, {390, 100}, {390, 114}}), darken(palette::kBrass, .45));
+    // The rule that grows from left to right, under the wheels' lower buttons.
+    shade(cv, polygon({{140, 256}, {390, 246}, {390, 266}, {140, 258}}), darken(kWalnut, .2), {.bevel = 1});
     for (int i = 0; i < 4; ++i) {
       shade(cv, roundRect({kWheelAt[i].x - 3, kWheelAt[i].y - 3, kWheelSize.x + 6, kWheelSize.y + 6}, 5),
             darken(palette::kBrass, .4), {.bevel = -2});
