@@ -27,6 +27,7 @@ const char* const kLanguages[] = {"en", "jp", "tw", "cn"};
 
 constexpr int kHintButtonX = 460, kHintButtonY = 20;
 constexpr int kBackX = 30, kBackY = 30;
+constexpr int kNextPageX = 450, kNextPageY = 130;
 
 // The middle of hint cell k: six a row, 50 units apart, from (80, 65).
 int cellX(int k) {
@@ -93,8 +94,12 @@ std::vector<Pages> openPages(int room, int count) {
       session.execute(tap(kHintButtonX, kHintButtonY));
       session.execute(command("expect view", {"hint"}));
       QXRoom& shown = roomShown(session);
+      // A list longer than one grid turns its page with the arrow on the right; cells count from each page's first.
+      const int perPage = shown.roomParams().hintsPerPage;
       for (int k = 0; k < count; ++k) {
-        session.execute(tap(cellX(k), cellY(k)));
+        if (perPage > 0 && k / perPage != shown.hintPage()) session.execute(tap(kNextPageX, kNextPageY));
+        const int cell = perPage > 0 ? k % perPage : k;
+        session.execute(tap(cellX(cell), cellY(cell)));
         const auto& show = shown.hintShow[static_cast<size_t>(room)];
         if (shown.hintMode != 1 || show[static_cast<size_t>(k)] != 1)
           fail("the page of hint " + std::to_string(k + 1) + " on its cell's tap", "the hint grid");

@@ -52,12 +52,11 @@ void walkKqSnapshot(KqState& st, QXLevel0_5& s, room::Snapshot& snap, const room
   for (int& d : s.st.lockDigitsA) put(d);
   for (int& d : s.st.lockDigitsB) put(d);
   putAll({&snap.gameStage, &snap.touchX, &snap.touchY, &snap.savedSpare1, &snap.savedSpare2});
-  putAll({&st.r3SocketTaken,       &st.r3BlueKeyTaken,      &st.r3GreenBoxTaken,     &st.r3Item7Taken,
-          &st.r3UpTriangleTaken,   &st.r3DownTriangleTaken, &st.r3LeftTriangleTaken, &st.r3RightTriangleTaken,
-          &st.r3GreenBatteryTaken, &st.r3BlueBatteryTaken,  &st.r3SpannerTaken,      &st.r3CopperBoxTaken,
-          &st.r3GoldBoxTaken,      &st.r3CdPlayerTaken,     &st.r3CopperBoxTaken,    &st.r3CopperKeyTaken,
-          &st.r3GoldBoxTaken,      &st.r3GoldKeyTaken,      &st.r3SilverKeyTaken,    &st.r3GoldCoinTaken,
-          &st.r3SilverCoinTaken,   &st.r3CopperCoinTaken});
+  // Room 3's taken flags, the base's: socket, blue key, green box, item 7 (none), then up triangle .. coins, where
+  // the copper box and the gold box stand twice.
+  for (int item : {2, 3, 1}) put(s.taken(item));
+  put(st.r3Item7Taken);
+  for (int item : {8, 9, 10, 11, 12, 13, 14, 18, 20, 17, 18, 19, 20, 21, 22, 4, 5, 6}) put(s.taken(item));
   for (int item = kR4FirstItem; item < kR4FirstItem + 14; ++item) put(s.taken(item));  // room 4's, pencil .. card
   putAll({&st.r5WalletTaken, &st.r5PaperClipTaken, &st.r5CardBoxTaken, &st.r5PurpleKeyTaken});
   visit("game", st.r5BlueCardTaken);  // the one key without a number, between game78 and game79

@@ -10,12 +10,8 @@ class QXLevel0_5;
 namespace opening {
 
 struct KqState {
-  // Room 3.
-  int r3SocketTaken = 0, r3BlueKeyTaken = 0, r3GreenBoxTaken = 0, r3Item7Taken = 0;
-  int r3UpTriangleTaken = 0, r3DownTriangleTaken = 0, r3LeftTriangleTaken = 0, r3RightTriangleTaken = 0;
-  int r3GreenBatteryTaken = 0, r3BlueBatteryTaken = 0, r3SpannerTaken = 0, r3CopperBoxTaken = 0, r3GoldBoxTaken = 0;
-  int r3CdPlayerTaken = 0, r3CopperKeyTaken = 0, r3GoldKeyTaken = 0, r3SilverKeyTaken = 0;
-  int r3GoldCoinTaken = 0, r3SilverCoinTaken = 0, r3CopperCoinTaken = 0;
+  // Room 3 (what it has taken are the base's flags of items 1 to 22; no spot gives item 7).
+  int r3Item7Taken = 0;
   int r3Items[20] = {};  // ids 1 to 14, copper box 18, gold box 20, CD player 17, copper, gold, silver key 19, 21, 22
   int r3Views[7] = {};
   int r3CabinetReady = 1, r3SocketMissing = 1, r3CopperBoxLocked = 1, r3GoldLockReady = 1, r3SilverLockReady = 1,

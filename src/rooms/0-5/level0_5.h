@@ -81,11 +81,14 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   using QXRoom::drawInPanel;
   using QXRoom::drawItemPanel;
   using QXRoom::drawLying;
+  using QXRoom::drawPickUpInCloseup;
   using QXRoom::drawSearchMarkers;
+  using QXRoom::drawWallPanel;
   using QXRoom::itemView;
   using QXRoom::notTaken;
   using QXRoom::openOnTap;
   using QXRoom::overlay;
+  using QXRoom::pickUp;
   using QXRoom::pickUpInCloseup;
   using QXRoom::playButton;
   using QXRoom::playHintSound;
@@ -138,6 +141,8 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
 namespace opening {
 QXRoom::Params room2Params();
 std::unique_ptr<OpeningRoom> makeRoom2(QXLevel0_5& scene);
+QXRoom::Params room3Params();
+std::unique_ptr<OpeningRoom> makeRoom3(QXLevel0_5& scene);
 QXRoom::Params room4Params();
 std::unique_ptr<OpeningRoom> makeRoom4(QXLevel0_5& scene);
 }  // namespace opening

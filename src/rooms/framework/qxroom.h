@@ -57,6 +57,8 @@ class QXRoom : public QXMain {
     std::span<const int> itemPictures;            // big picture of item k at entry k - 1
     int itemIconBase = 0;                         // icon of item k is this id + k - 1
     std::span<const room::HintPage> hints;
+    // More hints than the grid's 24 cells turn over pages of this many on the list (0: one page holds them all).
+    int hintsPerPage = 0;
     // The room's spots as data, which the base runs on the wall or close-up shown (room_tables.cpp): the spots that
     // open close-ups, the items that lie on walls and the items that wait in close-ups. Each item has one entry.
     std::span<const room::Opens> opens = {};
@@ -158,6 +160,8 @@ class QXRoom : public QXMain {
 
   std::array<int, kMenuPictures> menuImageId{};
   int hintCount() const { return static_cast<int>(params_.hints.size()); }
+  // The list's page shown: kept while the room's scene lives, whatever the room's starts and snapshots do.
+  int hintPage() const { return hintPage_; }
 
  protected:
   // An item and its taken flag, for itemsLying.
@@ -292,6 +296,9 @@ class QXRoom : public QXMain {
   void drawHintPage(const room::HintPage& page);
 
   void buyHint();
+  int hintsPerPage() const;
+  int hintPages() const;
+  int firstHintShown() const { return hintPage_ * hintsPerPage(); }
   void backToStageView();
   void backToWall();  // a back button: the wall view, faded in from black
   void drawExtras();
@@ -311,4 +318,5 @@ class QXRoom : public QXMain {
   int number_ = -1;
   std::array<int, 81> taken_{};
   bool won_ = false;
+  int hintPage_ = 0;
 };

@@ -10,6 +10,11 @@ constexpr room::Rect kShopIcon{400, 480, 40, 100};
 constexpr room::Rect kWindowClose{132, 162, 80, 110};
 constexpr room::Rect kWindowBody{132, 332, 80, 280};
 constexpr int kWindowOpen = 10;
+// A list of more hints than one grid holds turns over: forward on the right, back on the left.
+constexpr room::Rect kNextPage{420, 480, 60, 200};
+constexpr room::Rect kPreviousPage{0, 60, 60, 200};
+constexpr room::Point kNextArrowAt{430, 150};
+constexpr room::Point kPreviousArrowAt{10, 150};
 
 room::Rect cellRect(int c, int r) {
   return {80.0f + 50 * c, 140.0f + 50 * c, 65.0f + 50 * r, 115.0f + 50 * r};
@@ -50,6 +55,13 @@ void QXRoom::act_hint() {
     enterStageView();
     consumeTap();
   }
+  if (hintPage_ + 1 < hintPages() && tapped(kNextPage)) {
+    ++hintPage_;
+    consumeTap();
+  } else if (hintPage_ > 0 && tapped(kPreviousPage)) {
+    --hintPage_;
+    consumeTap();
+  }
   if (tapped(kUnlock)) {
     buyHint();
     consumeTap();
@@ -59,8 +71,9 @@ void QXRoom::act_hint() {
     for (int r = 0; r < 4; ++r) {
       if (!tapped(cellRect(c, r))) continue;  // the first cell in this order takes a tap on an overlap
       consumeTap();
-      const int k = 6 * r + c;
-      if (k <= count - 1 && hintUnlock[s][k] == 1) {
+      const int cell = 6 * r + c;
+      const int k = firstHintShown() + cell;
+      if (cell < hintsPerPage() && k <= count - 1 && hintUnlock[s][k] == 1) {
         hintShow[s][k] = 1;
         hintMode = 1;
       }
@@ -80,6 +93,8 @@ void QXRoom::buyHint() {
     return;
   }
   hintCoinWindow = 0;
+  // On a list of several pages only the page shown sells its next hint.
+  if (j + 1 < firstHintShown() || j + 1 >= firstHintShown() + hintsPerPage()) return;
   hintUnlock[s][j + 1] = 1;
   if (j <= static_cast<int>(params_.hints.size()) - 2) {
     hintStep[s] = j + 1;
@@ -87,6 +102,14 @@ void QXRoom::buyHint() {
     saveCoinNumber();
     save_gamehint();
   }
+}
+
+int QXRoom::hintsPerPage() const {
+  return params_.hintsPerPage > 0 ? params_.hintsPerPage : kHints;
+}
+
+int QXRoom::hintPages() const {
+  return (hintCount() + hintsPerPage() - 1) / hintsPerPage();
 }
 
 void QXRoom::draw_hint() {
@@ -107,14 +130,17 @@ void QXRoom::draw_hint() {
     }
     if (blackBannerKind == 1) drawImage(sprBlackBar, 0, 0, leftTop);
     drawImage(sprite(imgHintUnlock), 416, 274, leftTop);
+    // A cell's pictures are the cell's own, whichever page it shows.
     for (int r = 0; r < 4; ++r) {
       for (int c = 0; c < 6; ++c) {
-        const int k = 6 * r + c;
-        if (k >= count) continue;
-        drawImage(sprite(imgHintCoin[0] + k), 80 + 50 * c, 65 + 50 * r, leftTop);
-        if (hintUnlock[s][k] == 0) drawImage(sprite(imgHintLock[0] + k), 80 + 50 * c, 65 + 50 * r, leftTop);
+        const int cell = 6 * r + c, k = firstHintShown() + cell;
+        if (cell >= hintsPerPage() || k >= count) continue;
+        drawImage(sprite(imgHintCoin[0] + cell), 80 + 50 * c, 65 + 50 * r, leftTop);
+        if (hintUnlock[s][k] == 0) drawImage(sprite(imgHintLock[0] + cell), 80 + 50 * c, 65 + 50 * r, leftTop);
       }
     }
+    if (hintPage_ + 1 < hintPages()) draw(imgRightArrow, kNextArrowAt);
+    if (hintPage_ > 0) draw(imgLeftArrow, kPreviousArrowAt);
     if (hintCoinWindow >= 1 && hintCoinWindow <= 9) {
       ++hintCoinWindow;
     } else if (hintCoinWindow == kWindowOpen) {

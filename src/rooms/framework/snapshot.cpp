@@ -23,7 +23,7 @@ bool wallsAtRest(const Snapshot& s, const SnapshotLimits& l) {
   });
 }
 
-bool inventoryFits(const Snapshot& s, int items) {
+bool inventoryFits(const Snapshot& s, int items, std::span<const int> noItems) {
   bool ended = false;
   for (size_t i = 0; i < s.toolSlot.size(); ++i) {
     const int item = s.toolSlot[i];
@@ -32,6 +32,7 @@ bool inventoryFits(const Snapshot& s, int items) {
       continue;
     }
     if (ended || !within(item, 1, items)) return false;
+    if (std::find(noItems.begin(), noItems.end(), item) != noItems.end()) return false;
     if (std::find(s.toolSlot.begin(), s.toolSlot.begin() + static_cast<long>(i), item) !=
         s.toolSlot.begin() + static_cast<long>(i))
       return false;
@@ -75,7 +76,7 @@ int slotAtCursor(int toolSelectX) {
 }
 
 bool fitsRoom(const Snapshot& s, const SnapshotLimits& limits) {
-  if (!wallsAtRest(s, limits) || !inventoryFits(s, limits.items)) return false;
+  if (!wallsAtRest(s, limits) || !inventoryFits(s, limits.items, limits.noItems)) return false;
   const bool cursorOnSlot = slotAtCursor(s.toolSelectX) >= 0;
   if (!cursorOnSlot && s.toolSelectX != limits.cursorStartX) return false;
   if (!within(s.touchX, 0, 480) || !within(s.touchY, 0, 320)) return false;

@@ -38,6 +38,7 @@ struct Snapshot {
 struct SnapshotLimits {
   int walls = 4;
   int items = 0;     // item ids 1..items
+  std::span<const int> noItems = {};  // ids within 1..items that are no item of the room (a room numbered in gaps)
   int closeups = 0;  // close-up ids 0..closeups-1
   int overlays = 1;  // a wall's overlay 0..overlays
   int views = 9;     // an item view's or close-up's state 0..views

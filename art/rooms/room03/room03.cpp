@@ -1,0 +1,505 @@
+// Room 3, the coin dealer's back room. The old box's tiles join one medallion across their four faces; its wheels
+// show a coin being struck stage by stage over a rule that grows to the right; the gold box's hollows are the
+// outlines of triangles pointing in; the green box's slots are rimmed and stamped as their coins; each cabinet's
+// keyhole plate carries its key's metal and emblem.
+#include "rooms/room03/room03.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "rooms/shells/room_walls.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room03Pictures() {
+  return roomPictures({room03::wallPictures, room03::viewPictures, room03::itemPictures});
+}
+
+namespace room03 {
+
+using namespace level03;
+
+namespace {
+
+constexpr double kFloorY = 240, kDadoY = 176, kRailY = 70;
+constexpr Theme kBackRoom{kClaret,
+                          kFlock,
+                          Color::hex(0xa08262),
+                          Color::hex(0xc0a07c),
+                          Color::hex(0xac8c66),
+                          kWalnut,
+                          kVelvet,
+                          Color::hex(0x2f6a78),
+                          Color::hex(0xd4c2b2)};
+
+// One wall face: claret paper flocked in small gold lozenges, a brass picture rail, a walnut dado and skirting.
+void face(Canvas& cv, Rect area) {
+  const double top = area.y, right = area.right();
+  cv.fill(roundRect({area.x, top, area.w, kDadoY - top}), kClaret);
+  for (double y = top + 14; y < kDadoY - 6; y += 22)
+    for (double x = area.x + (static_cast<int>((y - top) / 22) % 2 ? 11 : 0); x < right; x += 22)
+      cv.fill(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), kFlock.alpha(.35));
+  cv.fill(roundRect({area.x, top, area.w, 10}),
+          Paint::vertical({0, top, 10, 10}, {{0, Color::hex(0xe8d8c0)}, {1, Color::hex(0xc8b49a)}}));
+  brass(cv, roundRect({area.x, kRailY, area.w, 3}), .6);
+  wood(cv, roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), {area.x, kDadoY, area.w, kFloorY - kDadoY},
+       kBackRoom.panel, Grain::Along, 1);
+  for (double x = area.x + 8; x + 40 < right; x += 52)
+    shade(cv, roundRect({x, kDadoY + 12, 40, kFloorY - kDadoY - 26}, 2), darken(kBackRoom.panel, .08),
+          {.bevel = -1});
+  wood(cv, roundRect({area.x, kDadoY - 4, area.w, 7}, 1), {area.x, kDadoY - 4, area.w, 7}, kWalnut, Grain::Across, 1);
+  shade(cv, roundRect({area.x, kFloorY - 8, area.w, 8}), darken(kWalnut, .1), {.bevel = .8});
+}
+
+void shell(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c4a8));
+  layFloor(cv, kBackRoom, {QuietFloor::WideBoards, hashName("room03")});
+  backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
+  roomDepth(cv, 1.6);
+}
+
+// A gilt frame round a picture painted by `inside` into its opening.
+void giltFrame(Canvas& cv, Rect r, const Fn& inside) {
+  castShadow(cv, 3, 4, 4, .4, [&] { brass(cv, roundRect(r, 2), 2.5); });
+  cv.clip(roundRect(r.inset(6)), inside);
+  innerShadow(cv, roundRect(r.inset(6)), 1.5, 2, .4);
+}
+
+void landscape(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x9cc0d8)}, {1, Color::hex(0xe8d8b0)}}));
+  cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom()) + " Q" + std::to_string(r.centerX()) +
+                  " " + std::to_string(r.y + r.h * .35) + " " + std::to_string(r.right()) + " " +
+                  std::to_string(r.bottom()) + " Z"),
+          Color::hex(0x6a9a5a));
+}
+
+void portrait(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Color::hex(0x4a5a48));
+  shade(cv, ellipse(r.centerX(), r.y + r.h * .42, r.w * .16, r.h * .2), Color::hex(0xe8c0a0), {.bevel = 1});
+  shade(cv, svgPath("M" + std::to_string(r.x + r.w * .2) + " " + std::to_string(r.bottom()) + " Q" +
+                    std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5) + " " +
+                    std::to_string(r.right() - r.w * .2) + " " + std::to_string(r.bottom()) + " Z"),
+        Color::hex(0x3a3050), {.bevel = 1});
+}
+
+// A keyhole plate in its key's metal with its key's emblem, on a cabinet's door.
+void keyholePlate(Canvas& cv, room::Point at, Color metal, int mark, const char* member) {
+  shade(cv, ellipse(at.x, at.y, 10.5), metal, {.bevel = 1.5, .gloss = .6});
+  emblem(cv, mark, at.x, at.y, 7.5, darken(metal, .6));
+  cv.fill(roundRect({at.x - 1, at.y + 7, 2, 3}), palette::kPlum);
+  cv.recordMatch("keys", member, "socket", {at.x - 10, at.y - 10, 20, 20});
+}
+
+void wall0(Canvas& cv) {
+  shell(cv);
+  // The brass bedstead, its green counterpane; the painting over it.
+  giltFrame(cv, kPainting1OnWall, [&] { landscape(cv, Rect(kPainting1OnWall).inset(6)); });
+  contactShadow(cv, 240, 246, 120, 6);
+  castShadow(cv, 4, 5, 5, .35, [&] {
+    for (double x : {126.0, 344.0}) tube(cv, segment(x, 150, x, 246), palette::kBrass, 4);
+    tube(cv, svgPath("M126 156 Q235 120 344 156"), palette::kBrass, 4);
+    for (double x = 150; x < 330; x += 24) tube(cv, segment(x, 150 - (x - 126) * (344 - x) / 1700, x, 206), palette::kBrass, 1.6);
+    fabric(cv, roundRect({128, 198, 214, 30}, 6), Color::hex(0xe8dcc4), 2);
+    fabric(cv, roundRect({150, 204, 192, 36}, 5), kVelvet, 2);
+  });
+  // The wall cabinet of the blue key on a plain stand.
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    wood(cv, roundRect(kBlueCabinetOnWall, 3), kBlueCabinetOnWall, kWalnut, Grain::Along, 2);
+    glass(cv, roundRect(Rect(kBlueCabinetOnWall).inset(6)), Color::hex(0xb8c8c0));
+    wood(cv, roundRect({366, 200, 64, 8}, 2), {366, 200, 64, 8}, kWalnut, Grain::Across, 1.5);
+    for (double x : {370.0, 422.0}) wood(cv, roundRect({x, 206, 5, 36}, 1), {x, 206, 5, 36}, kWalnut, Grain::Along, 1);
+  });
+  keyholePlate(cv, kBlueKeyholeAt, kBlueEnamel, kDiscEmblem, "blue");
+  // An oil lamp on the stand: the wall's light.
+  brass(cv, roundRect({388, 184, 16, 16}, 4), 1.5);
+  glass(cv, ellipse(396, 176, 7, 10), Color::hex(0xfff0c0));
+}
+
+void wall1(Canvas& cv) {
+  shell(cv);
+  giltFrame(cv, kPainting2OnWall, [&] { portrait(cv, Rect(kPainting2OnWall).inset(6)); });
+  // The side table of the gold box and the chesterfield of the copper box.
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    wood(cv, ellipse(172, 198, 46, 7), {126, 191, 92, 14}, kWalnut, Grain::Across, 2);
+    wood(cv, roundRect({167, 204, 10, 38}, 2), {167, 204, 10, 38}, kWalnut, Grain::Along, 1);
+  });
+  contactShadow(cv, 320, 246, 110, 6);
+  castShadow(cv, 4, 6, 6, .35, [&] {
+    fabric(cv, roundRect({226, 150, 196, 56}, 14), kVelvet, 3);
+    fabric(cv, roundRect({214, 196, 220, 40}, 10), lighten(kVelvet, .06), 3);
+    fabric(cv, roundRect({206, 170, 24, 66}, 10), darken(kVelvet, .05), 3);
+    fabric(cv, roundRect({418, 170, 24, 66}, 10), darken(kVelvet, .05), 3);
+  });
+  for (double x = 240; x < 420; x += 18)
+    for (double y : {164.0, 182.0}) stud(cv, x, y, 1.4, darken(kVelvet, .3));
+  // A standard lamp with a fringed shade behind the table: the wall's light.
+  tube(cv, segment(198, 96, 198, 242), palette::kBrass, 2.5);
+  shade(cv, polygon({{182, 96}, {214, 96}, {222, 120}, {174, 120}}), Color::hex(0xf0d8a0), {.bevel = 1});
+}
+
+void wall2(Canvas& cv) {
+  shell(cv);
+  // The sliding door into the stairwell, its brass pull; a glazed case of ledgers beside it.
+  castShadow(cv, 3, 4, 5, .35, [&] {
+    wood(cv, roundRect({176, 78, 128, 164}, 2), {176, 78, 128, 164}, kWalnut, Grain::Along, 2);
+  });
+  for (double y : {90.0, 166.0})
+    shade(cv, roundRect({190, y, 100, 64}, 2), darken(kWalnut, .06), {.bevel = -1.2});
+  brass(cv, roundRect({282, 150, 10, 26}, 3), 1.2);
+  wood(cv, roundRect({170, 72, 140, 8}, 1), {170, 72, 140, 8}, darken(kWalnut, .1), Grain::Across, 1);
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    wood(cv, roundRect({330, 88, 86, 154}, 2), {330, 88, 86, 154}, kWalnut, Grain::Along, 2);
+    glass(cv, roundRect({338, 96, 70, 90}), Color::hex(0xc0c8c0), [&] {
+      Rng& rng = cv.rng();
+      for (double y : {126.0, 160.0})
+        for (double x = 340; x < 404;) {
+          const double w = rng.uniform(6, 10);
+          shade(cv, roundRect({x, y - rng.uniform(20, 28), w, 28}, 1),
+                mix(Color::hex(0x6a3a2a), Color::hex(0x3a4a5a), rng.uniform(0, 1)), {.bevel = .5});
+          x += w + 1;
+        }
+    });
+  });
+  brass(cv, roundRect({118, 104, 10, 22}, 3), 1);  // a sconce: the wall's light
+  glass(cv, ellipse(123, 98, 8, 10), Color::hex(0xfff0c0));
+}
+
+void wall3(Canvas& cv) {
+  shell(cv);
+  // A walnut television on splayed legs, an aspidistra in a brass pot.
+  contactShadow(cv, 240, 246, 70, 5);
+  castShadow(cv, 4, 5, 6, .35, [&] {
+    for (double x : {190.0, 286.0}) wood(cv, polygon({{x, 200}, {x + 6, 200}, {x + 2, 244}, {x - 4, 244}}), {x - 4, 200, 10, 44}, kWalnut, Grain::Along, 1);
+    wood(cv, roundRect({176, 110, 128, 94}, 8), {176, 110, 128, 94}, kWalnut, Grain::Along, 2.5);
+  });
+  shade(cv, roundRect({188, 122, 86, 68}, 12), Color::hex(0x4a5a58), {.bevel = -2, .gloss = .6});
+  for (int k = 0; k < 2; ++k) shade(cv, ellipse(288, 136 + k * 20, 5), Color::hex(0xd8c49a), {.bevel = 1});
+  brass(cv, polygon({{352, 208}, {396, 208}, {390, 244}, {358, 244}}), 2);
+  for (int k = 0; k < 7; ++k)
+    cv.at(374, 210, -60 + k * 20, 1, [&] { shade(cv, leaf(54, 12), palette::kLeaf, {.bevel = 1}); });
+  lightPool(cv, 240, 156, 60, 40, Color::hex(0xa0c8c0), .15);
+}
+
+void wall4(Canvas& cv) {
+  shell(cv);
+  // The roll-top desk: the old box and the computer on it, the CD player's tray below its top.
+  castShadow(cv, 4, 5, 5, .35, [&] {
+    wood(cv, roundRect({70, 90, 180, 24}, 10), {70, 90, 180, 24}, kWalnut, Grain::Across, 2);
+    wood(cv, roundRect({72, 112, 176, 92}), {72, 112, 176, 92}, darken(kWalnut, .12), Grain::Along, 1);
+    wood(cv, roundRect({62, 200, 196, 14}, 2), {62, 200, 196, 14}, kWalnut, Grain::Across, 2);
+    wood(cv, roundRect({92, 214, 76, 22}, 2), {92, 214, 76, 22}, lighten(kWalnut, .08), Grain::Across, 1.5);
+    for (double x : {66.0, 240.0}) wood(cv, roundRect({x, 214, 12, 30}, 1), {x, 214, 12, 30}, kWalnut, Grain::Along, 1);
+  });
+  // The old box: a brass-cornered mahogany box with a dark socket hole in its face.
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    wood(cv, roundRect(kOldBoxOnWall, 3), kOldBoxOnWall, Color::hex(0x7a3a2a), Grain::Across, 2);
+  });
+  for (Point c : {Point{124, 162}, Point{195, 162}, Point{124, 209}, Point{195, 209}}) stud(cv, c.x, c.y, 2.5);
+  for (int i = 0; i < 4; ++i) shade(cv, roundRect({132 + i * 16.0, 172, 12, 16}, 1), palette::kBrass, {.bevel = -1});
+  shade(cv, ellipse(160, 200, 5), palette::kPlum, {.bevel = -1});
+  // The computer: a cream monitor on its case.
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    shade(cv, roundRect({202, 128, 46, 44}, 4), Color::hex(0xe4d8c0), {.bevel = 2});
+    shade(cv, roundRect({200, 174, 50, 24}, 2), Color::hex(0xd8ccb4), {.bevel = 1.5});
+  });
+  shade(cv, roundRect({208, 134, 34, 30}, 4), Color::hex(0x3a5a54), {.bevel = -1.5, .gloss = .6});
+  // A green banker's lamp: the wall's light.
+  brass(cv, roundRect({80, 186, 16, 14}, 3), 1);
+  shade(cv, svgPath("M74 180 Q88 164 102 180 Z"), Color::hex(0x2a7a4a), {.bevel = 1, .gloss = .6});
+  // The collector's coin cabinet: three little doors, each with its key's plate.
+  castShadow(cv, 4, 5, 5, .35, [&] {
+    wood(cv, roundRect({252, 196, 120, 88}, 3), {252, 196, 120, 88}, kWalnut, Grain::Along, 2);
+  });
+  for (const Rect& d : {Rect(kGoldDoorOnWall), Rect(kSilverDoorOnWall), Rect(kCopperDoorOnWall)})
+    shade(cv, roundRect(d.inset(1), 2), lighten(kWalnut, .1), {.bevel = 1.5});
+  keyholePlate(cv, kGoldKeyholeAt, kGoldMetal, kStarEmblem, "gold");
+  keyholePlate(cv, kSilverKeyholeAt, kSilverMetal, kCrescentEmblem, "silver");
+  keyholePlate(cv, kCopperKeyholeAt, kCopperMetal, kRingEmblem, "copper");
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kBackRoom.ambient);
+  const KeyLight keys[5] = {{KeySource::Lamp, {396, 176}},
+                            {KeySource::Lamp, {198, 108}},
+                            {KeySource::Lamp, {123, 100}},
+                            {KeySource::Lamp, {240, 150}, .7},
+                            {KeySource::Lamp, {88, 182}}};
+  keyLight(cv, keys[wall]);
+  const std::vector<LightPool> pools[5] = {
+      {{198, 160, 50, 36, .3}, {240, 222, 60, 20, .2}, {104, 258, 30, 14, .25}, {263, 258, 32, 14, .25}},
+      {{120, 136, 56, 40, .3}, {172, 186, 40, 18, .25}, {297, 208, 40, 20, .2}, {382, 250, 30, 14, .25}},
+      {{240, 160, 70, 80, .2}},
+      {{240, 156, 70, 50, .2}},
+      {{160, 186, 50, 34, .3}, {131, 226, 40, 14, .25}, {312, 238, 64, 44, .3}, {408, 246, 36, 20, .25}},
+  };
+  lightPools(cv, pools[wall], palette::kLamplight);
+}
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3, wall4};
+  walls[wall](cv);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+
+// The light of a close-up: the room's ambient and a lamp's pool on what it shows.
+void closeLight(Canvas& cv) {
+  ambient(cv, Color::hex(0xccb49c));
+  lightPool(cv, 220, 140, 300, 200, palette::kLamplight, .7);
+}
+const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
+
+// The old box seen near: mahogany with brass corners, its face a brass plate.
+void oldBoxFace(Canvas& cv) {
+  wood(cv, roundRect(kScreen), kScreen, darken(kWalnut, .1), Grain::Across, 0);
+  wood(cv, roundRect({60, 70, 360, 240}, 10), {60, 70, 360, 240}, Color::hex(0x7a3a2a), Grain::Across, 3);
+  for (Point c : {Point{74, 84}, Point{406, 84}, Point{74, 296}, Point{406, 296}}) stud(cv, c.x, c.y, 9);
+  brushedBrass(cv, roundRect({100, 96, 300, 196}, 6), 2);
+}
+
+// The medallion that the first lock's four tiles make when each shows its right face, in screen units.
+void medallion(Canvas& cv) {
+  cv.stroke(ellipse(262, 182, 118, 30), Color::hex(0x2a3a6a), 7);
+  cv.fill(star(262, 182, 26, 11, 5), Color::hex(0xb83a34));
+  for (double x : {170.0, 354.0}) cv.fill(ellipse(x, 182, 6), Color::hex(0x2a3a6a));
+}
+
+// A tile of the first lock: its piece of the medallion when `right`, else the same piece turned over (it joins no
+// neighbour). `lit`: the solved look.
+void tile(Canvas& cv, int i, bool right, bool lit) {
+  const room::Point at = kTileAt[i];
+  const Rect box{0, 0, kToggleSize.x, kToggleSize.y};
+  shade(cv, roundRect(box.inset(1), 4), lit ? Color::hex(0xfff0c0) : Color::hex(0xf0e0b8), {.bevel = 2});
+  cv.clip(roundRect(box.inset(4), 3), [&] {
+    if (right) {
+      cv.place(-at.x, -at.y, 1, 1, [&] { medallion(cv); });
+    } else {
+      cv.flipped(kToggleSize.y / 2, [&] { cv.place(-at.x, -at.y + 22, 1, 1, [&] { medallion(cv); }); });
+    }
+  });
+  if (lit) glow(cv, roundRect(box.inset(4), 3));
+}
+
+// A wheel of the second lock: a coin being struck, stage 0 a blank, 1 its rim, 2 its star, 3 its wreath.
+void wheel(Canvas& cv, int stage) {
+  const Rect box{0, 0, kWheelSize.x, kWheelSize.y};
+  shade(cv, roundRect(box.inset(1), 4), Color::hex(0xf4e8cc), {.bevel = -1.5});
+  const double cx = box.centerX(), cy = box.centerY();
+  shade(cv, ellipse(cx, cy, 14), kGoldMetal, {.bevel = 1.2, .gloss = .5});
+  if (stage >= 1) cv.stroke(ellipse(cx, cy, 12), darken(kGoldMetal, .4), 2);
+  if (stage >= 2) cv.fill(star(cx, cy, 7, 3, 5), darken(kGoldMetal, .5));
+  if (stage >= 3)
+    for (int k = 0; k < 10; ++k)
+      cv.fill(ellipse(cx + 9.5 * std::cos(k * M_PI / 5), cy + 9.5 * std::sin(k * M_PI / 5), 1.3), Color::hex(0x2a7a4a));
+}
+
+void button(Canvas& cv, const room::Rect& r, bool plus) {
+  const Rect b(r);
+  shade(cv, roundRect(b.inset(3), 6), palette::kTeal, {.bevel = 1.5, .gloss = .5});
+  cv.fill(roundRect({b.centerX() - 9, b.centerY() - 2, 18, 4}, 1), palette::kCream);
+  if (plus) cv.fill(roundRect({b.centerX() - 2, b.centerY() - 9, 4, 18}, 1), palette::kCream);
+}
+
+// A triangle's hollow in the gold box's lining: the outline of a triangle pointing `pointing`, centred on c.
+void hollow(Canvas& cv, Point c, int pointing, const char* member) {
+  const double turn[4] = {0, 180, -90, 90};
+  cv.at(c.x, c.y, turn[pointing], 1, [&] {
+    const Shape t = polygon({{0, -36}, {34, 26}, {-34, 26}});
+    shade(cv, t, darken(Color::hex(0xa85a66), .2), {.bevel = -2});
+    cv.stroke(t, kGoldMetal, 2.5, 5);
+  });
+  cv.recordMatch("triangles", member, "socket", {c.x - 36, c.y - 36, 72, 72});
+}
+
+// The green box open: a slot rimmed in its coin's metal and stamped with its emblem, centred on c.
+void coinSlot(Canvas& cv, Point c, Color metal, int mark, const char* member, bool record) {
+  shade(cv, ellipse(c.x, c.y, 52), darken(metal, .15), {.bevel = 2.5, .gloss = .5});
+  shade(cv, ellipse(c.x, c.y, 44), darken(Color::hex(0x1e4a30), .1), {.bevel = -2.5});
+  emblem(cv, mark, c.x, c.y, 32, lighten(metal, .3));
+  if (record) cv.recordMatch("coins", member, "socket", {c.x - 40, c.y - 40, 80, 80});
+}
+
+Point centreOf(room::Point drawnAt) {
+  return {drawnAt.x + kBigSize / 2, drawnAt.y + kBigSize / 2};
+}
+
+void greenBoxOpen(Canvas& cv, bool latched) {
+  wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
+  shade(cv, roundRect({10, 30, 460, 290}, 14), kGreenBoxColour, {.bevel = 4, .gloss = .4});
+  shade(cv, roundRect({24, 44, 432, 262}, 8), darken(kGreenBoxColour, .18), {.bevel = -2});
+  const Color metals[3] = {kGoldMetal, kSilverMetal, kCopperMetal};
+  const char* names[3] = {"gold", "silver", "copper"};
+  for (int k = 0; k < 3; ++k) coinSlot(cv, centreOf(kCoinSlots[k].at), metals[k], k, names[k], !latched);
+  if (latched) {
+    const room03::Emblem marks[3] = {kStarEmblem, kCrescentEmblem, kRingEmblem};
+    for (int k = 0; k < 3; ++k)
+      cv.fit({centreOf(kCoinSlots[k].at).x - 48, centreOf(kCoinSlots[k].at).y - 48, 96, 96}, 100, 100,
+             [&] { coin(cv, metals[k], marks[k]); });
+    brass(cv, roundRect({200, 270, 80, 20}, 6), 2);
+    glow(cv, roundRect({200, 270, 80, 20}, 6));
+  }
+}
+
+void goldBoxOpen(Canvas& cv, bool seated) {
+  wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
+  brass(cv, roundRect({24, 22, 432, 296}, 16), 4);
+  fabric(cv, roundRect({40, 38, 400, 264}, 10), Color::hex(0xa85a66), 2);
+  const Point centres[4] = {{240, 121}, {133, 175}, {240, 243}, {344, 175}};
+  const int pointing[4] = {1, 3, 0, 2};  // down on top, right on the left, up below, left on the right
+  const char* names[4] = {"down", "right", "up", "left"};
+  for (int k = 0; k < 4; ++k) {
+    if (seated) {
+      cv.fit({centres[k].x - 54, centres[k].y - 54, 108, 108}, 100, 100, [&] { triangle(cv, pointing[k]); });
+    } else {
+      hollow(cv, centres[k], pointing[k], names[k]);
+    }
+  }
+  if (seated) {
+    shade(cv, ellipse(182, 150, 40), darken(Color::hex(0xa85a66), .3), {.bevel = -2});  // the key's well, open
+  }
+}
+
+std::vector<Picture> closeUps() {
+  std::vector<Picture> v;
+  v.push_back(closeUp(kPictures, kOldBox0, [](Canvas& cv) {
+    oldBoxFace(cv);
+    // The socket's hole, dark and empty, with its two pin sockets: where the brass socket goes.
+    shade(cv, ellipse(262, 176, 40), palette::kPlum, {.bevel = -3});
+    for (double x : {250.0, 274.0}) cv.fill(ellipse(x, 170, 4), Color::hex(0x100810));
+    for (int i = 0; i < 4; ++i) shade(cv, roundRect({132 + i * 65.0, 230, 56, 40}, 4), Color::hex(0xb09060), {.bevel = -1.5});
+  }, kClose));
+  v.push_back(closeUp(kPictures, kOldBox1, [](Canvas& cv) {
+    oldBoxFace(cv);
+    brass(cv, ellipse(262, 110, 12), 2);  // the socket, plugged in
+    glow(cv, ellipse(262, 110, 8));
+    for (int i = 0; i < 4; ++i)
+      shade(cv, roundRect({kTileAt[i].x - 3, kTileAt[i].y - 3, kToggleSize.x + 6, kToggleSize.y + 6}, 5),
+            darken(palette::kBrass, .4), {.bevel = -2});
+  }, kClose));
+  v.push_back(closeUp(kPictures, kOldBox2, [](Canvas& cv) {
+    oldBoxFace(cv);
+    brass(cv, ellipse(262, 110, 12), 2);
+    glow(cv, ellipse(262, 110, 8));
+    // The rule that grows from left to right, under the wheels' lower buttons.
+    shade(cv, polygon({{140, 256}, {390, 246}, {390, 266}, {140, 258}}), darken(kWalnut, .2), {.bevel = 1});
+    for (int i = 0; i < 4; ++i) {
+      shade(cv, roundRect({kWheelAt[i].x - 3, kWheelAt[i].y - 3, kWheelSize.x + 6, kWheelSize.y + 6}, 5),
+            darken(palette::kBrass, .4), {.bevel = -2});
+      button(cv, kWheelsBack.wheels[i], false);
+      button(cv, kWheelsOn.wheels[i], true);
+    }
+  }, kClose));
+  v.push_back(closeUp(kPictures, kOldBox3, [](Canvas& cv) {
+    wood(cv, roundRect(kScreen), kScreen, darken(kWalnut, .1), Grain::Across, 0);
+    wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
+    fabric(cv, roundRect({84, 70, 312, 220}, 8), Color::hex(0x5a88b8), 2);
+    lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
+  }, kClose));
+  v.push_back(closeUp(kPictures, kCabinet1, [](Canvas& cv) {
+    wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
+    fabric(cv, roundRect({40, 70, 400, 240}, 6), kVelvet, 3);
+    wood(cv, roundRect({40, 262, 400, 14}, 2), {40, 262, 400, 14}, kWalnut, Grain::Across, 2);
+    lightPool(cv, 320, 220, 120, 80, palette::kHighlight, .3);
+  }, kClose));
+  v.push_back(closeUp(kPictures, kWallPainting1, [](Canvas& cv) {
+    face(cv, {0, 0, 480, 320});
+    brass(cv, roundRect({30, 70, 420, 240}, 4), 4);
+    landscape(cv, {46, 86, 388, 208});
+    // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
+    shade(cv, roundRect({276, 172, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
+    lightPool(cv, 288, 184, 30, 26, palette::kHighlight, .6);
+  }, kClose));
+  v.push_back(closeUp(kPictures, kWallPainting2, [](Canvas& cv) {
+    face(cv, {0, 0, 480, 320});
+    brass(cv, roundRect({40, 66, 400, 250}, 4), 4);
+    portrait(cv, {56, 82, 368, 218});
+    shade(cv, roundRect({71, 124, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
+    lightPool(cv, 83, 136, 30, 26, palette::kHighlight, .6);
+  }, kClose));
+  v.push_back(closeUp(kPictures, kGoldBox2, [](Canvas& cv) { goldBoxOpen(cv, false); }, kClose));
+  v.push_back(closeUp(kPictures, kGoldBox3, [](Canvas& cv) { goldBoxOpen(cv, true); }, kClose));
+  v.push_back(closeUp(kPictures, kCopperBox2, [](Canvas& cv) {
+    wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
+    metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
+    fabric(cv, roundRect({50, 100, 380, 190}, 8), Color::hex(0x8a6a98), 2);
+    lightPool(cv, 156, 158, 70, 50, palette::kHighlight, .3);
+  }, kClose));
+  v.push_back(closeUp(kPictures, kGoldCabinet, [](Canvas& cv) {
+    wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
+    shade(cv, roundRect({100, 90, 290, 200}, 4), darken(kWalnut, .3), {.bevel = -3});
+    fabric(cv, roundRect({120, 150, 250, 120}, 6), kVelvet, 2);
+    lightPool(cv, 275, 203, 90, 60, palette::kHighlight, .35);
+  }, kClose));
+  v.push_back(closeUp(kPictures, kGreenBox2, [](Canvas& cv) { greenBoxOpen(cv, false); }, kClose));
+  v.push_back(closeUp(kPictures, kGreenBox3, [](Canvas& cv) { greenBoxOpen(cv, true); }, kClose));
+  v.push_back(closeUp(kPictures, kDoorOpenBg, [](Canvas& cv) {
+    face(cv, {0, 0, 480, 320});
+    // The doorway, the lit landing and the stair going down beyond it.
+    cv.fill(roundRect({150, 40, 180, 280}), Color::hex(0xfff0c8));
+    for (int k = 0; k < 6; ++k) cv.fill(roundRect({150, 200 + k * 20.0, 180, 4}), Color::hex(0xc8a070));
+    lightPool(cv, 240, 180, 140, 160, palette::kHighlight, .6);
+    wood(cv, roundRect({140, 30, 200, 12}, 2), {140, 30, 200, 12}, kWalnut, Grain::Across, 2);
+  }, kClose));
+  return v;
+}
+
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,    "old box",      "cabinet",       "painting 1",
+                                                      "painting 2", "gold cabinet", "silver cabinet", "copper cabinet"};
+  constexpr const char* kItemNames[kItemEnd - 1] = {
+      "green box",      "socket",        "blue key",     "gold coin",     "silver coin", "copper coin",
+      nullptr,          "up triangle",   "down triangle", "left triangle", "right triangle", "green battery",
+      "blue battery",   "spanner",       nullptr,        nullptr,         "CD player",   "copper box",
+      "copper key",     "gold box",      "gold key",     "silver key"};
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[0].push_back({"blue cabinet", kBlueCabinetOnWall});
+  spots[1].push_back({"gold box", kGoldBoxOnWall.spot});
+  spots[4].insert(spots[4].end(), {{"CD player", kCdPlayerOnWall.spot},
+                                   {"gold door", kGoldDoorOnWall},
+                                   {"silver door", kSilverDoorOnWall},
+                                   {"copper door", kCopperDoorOnWall}});
+  return roomWallPictures(kRoom, spots);
+}
+
+std::vector<Picture> viewPictures() {
+  std::vector<Picture> v = closeUps();
+  for (int i = 0; i < 4; ++i) {
+    for (int face : {0, 1})
+      v.push_back(sprite(
+          kPictures, kToggle + 2 * i + face, kToggleSize.x, kToggleSize.y,
+          [i, face](Canvas& cv) { tile(cv, i, face == kTiles.code[i], false); }, kSpriteLight));
+  }
+  for (int i = 0; i < 4; ++i)
+    v.push_back(sprite(
+        kPictures, kToggleSolved + i, kToggleSize.x, kToggleSize.y, [i](Canvas& cv) { tile(cv, i, true, true); },
+        kSpriteLight));
+  for (int stage = 0; stage < 4; ++stage)
+    v.push_back(sprite(
+        kPictures, kWheel + stage, kWheelSize.x, kWheelSize.y, [stage](Canvas& cv) { wheel(cv, stage); },
+        kSpriteLight));
+  // The door leaf of the ending, over the doorway of door_open_bg.
+  v.push_back(sprite(
+      kPictures, kDoor, kDoorSize.x, kDoorSize.y,
+      [](Canvas& cv) {
+        castShadow(cv, 3, 0, 6, .4, [&] {
+          wood(cv, roundRect({150, 40, 180, 280}), {150, 40, 180, 280}, kWalnut, Grain::Along, 2);
+        });
+        for (double y : {58.0, 180.0}) shade(cv, roundRect({166, y, 148, 110}, 2), darken(kWalnut, .06), {.bevel = -1.2});
+        brass(cv, roundRect({306, 160, 12, 34}, 3), 1.2);
+      },
+      kSpriteLight));
+  return v;
+}
+
+}  // namespace room03
+}  // namespace art

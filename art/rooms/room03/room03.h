@@ -1,0 +1,46 @@
+// Room 3, a coin dealer's rented back room: claret flock paper over a walnut dado, a brass bedstead, a velvet
+// chesterfield, a roll-top desk with a collector's coin cabinet, worn honey boards. Items are painted once in a
+// 100 x 100 box and drawn at every size the room needs.
+#pragma once
+
+#include <vector>
+
+#include "kit/picture.h"
+#include "rooms/0-5/level03_layout.h"
+#include "rooms/shells/room_walls.h"
+
+namespace art::room03 {
+
+constexpr Color kClaret = Color::hex(0xa8706a);
+constexpr Color kFlock = Color::hex(0xdcc09a);
+constexpr Color kWalnut = Color::hex(0x8a5a36);
+constexpr Color kVelvet = Color::hex(0x3f7a5c);  // the bottle-green velvet of the sofa and the cases
+constexpr Color kGoldMetal = Color::hex(0xf2c04a);
+constexpr Color kSilverMetal = Color::hex(0xc8ccd4);
+constexpr Color kCopperMetal = Color::hex(0xc8703c);
+constexpr Color kBlueEnamel = Color::hex(0x3c64b4);
+constexpr Color kGreenBoxColour = Color::hex(0x3c9a5a);
+
+// The three coins' emblems, in a box centred on (cx, cy) of radius r: 0 star (gold), 1 crescent (silver), 2 ring
+// (copper). The keys' bows and the slots and keyholes that take them carry the same.
+enum Emblem { kStarEmblem, kCrescentEmblem, kRingEmblem, kDiscEmblem };
+void emblem(Canvas& cv, int which, double cx, double cy, double r, Color ink);
+
+// The room's items, each into a 100 x 100 box.
+void coin(Canvas& cv, Color metal, int mark);
+void key(Canvas& cv, Color metal, int mark);
+void triangle(Canvas& cv, int pointing);  // 0 up, 1 down, 2 left, 3 right
+void battery(Canvas& cv, Color band);
+void spanner(Canvas& cv);
+void socketPlug(Canvas& cv);
+void cdPlayer(Canvas& cv);
+void casket(Canvas& cv, Color metal, bool lid);  // the copper and gold boxes
+void greenBox(Canvas& cv);
+
+inline const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> viewPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room03
