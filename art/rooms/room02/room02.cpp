@@ -561,18 +561,20 @@ void wall2(Canvas& cv) {
   shell(cv);
   // The small wall cupboard: a teal door in an oak frame hung on the brick, on two brass hinges, with a knob.
   const Rect cab = kSmallCabinetOnWall;
+  contactShadow(cv, 367, 244, 74, 4);
   castShadow(cv, 3, 5, 5, .4, [&] {
     wood(cv, roundRect(cab, 3), cab, darken(kOak, .1), Grain::Along, 2);
-    wood(cv, roundRect({300, 80, 150, 160}, 4), {300, 80, 150, 160}, kOak, Grain::Along, 3);
+    wood(cv, roundRect({298, 80, 138, 160}, 4), {298, 80, 138, 160}, kOak, Grain::Along, 3);
   });
   wood(cv, roundRect(cab.inset(5), 2), cab.inset(5), Color::hex(0x3a8682), Grain::Along, 1.5);
   shade(cv, roundRect(cab.inset(11), 2), Color::hex(0x4a9a94), {.bevel = -1.2});
   for (double y : {cab.y + 14, cab.bottom() - 20}) brass(cv, roundRect({cab.x + 3, y, 5, 8}, 1), .8);
   castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(cab.right() - 11, cab.centerY() + 8, 3.2), 1); });
-  // The wardrobe: two doors, a cornice and a plinth; its lock a red enamel plate set in a brass escutcheon.
-  wood(cv, roundRect({296, 76, 158, 10}, 2), {296, 76, 158, 10}, darken(kOak, .15), Grain::Across, 1.5);
-  for (double x : {308.0, 380.0}) shade(cv, roundRect({x, 94, 62, 134}, 2), kOak, {.bevel = -1.2});
-  cv.stroke(segment(375, 86, 375, 236), palette::kPlum.alpha(.5), 1.5);
+  // The wardrobe: two doors, a cornice and a plinth; its lock a red enamel plate set in a brass escutcheon. Its
+  // right side stands well clear of the right arrow.
+  wood(cv, roundRect({294, 76, 146, 10}, 2), {294, 76, 146, 10}, darken(kOak, .15), Grain::Across, 1.5);
+  for (double x : {306.0, 372.0}) shade(cv, roundRect({x, 94, 58, 134}, 2), kOak, {.bevel = -1.2});
+  cv.stroke(segment(368, 86, 368, 236), palette::kPlum.alpha(.5), 1.5);
   const Rect lock = kCabinetLockOnWall;
   castShadow(cv, 1, 3, 3, .45, [&] { brass(cv, roundRect(lock.inset(3), 7), 1.5); });
   metal(cv, roundRect(lock.inset(8), 5), Color::hex(0xc83a34), 2);
@@ -582,7 +584,7 @@ void wall2(Canvas& cv) {
                   {lock.right() - 6.5, lock.bottom() - 6.5}})
     stud(cv, p.x, p.y, 1.6, Color::hex(0x8a6a3a));
   cv.fill(ellipse(337, 139, 4) + roundRect({335, 139, 4, 12}, 1), palette::kPlum.alpha(.85));
-  for (double x : {306.0, 436.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
+  for (double x : {304.0, 422.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   radiator(cv, {128, 196, 72, 40});
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
   // The coat stand with a coat and a hat.
@@ -645,7 +647,13 @@ void wall3(Canvas& cv) {
   cv.fill(roundRect({192, 92, 118, 72}, 2),
           Paint::linear({192, 92}, {310, 164}, {{0, Color::hex(0x4a6a8a)}, {1, Color::hex(0x24304a)}}));
   cv.fill(polygon({{200, 92}, {236, 92}, {212, 164}, {192, 164}, {192, 110}}), palette::kCream.alpha(.12));
-  metal(cv, roundRect({240, 170, 22, 26}, 2), Color::hex(0x34343e), 1);
+  // The set's foot: a brushed steel neck from under the screen down to a round base standing on the bench, lit
+  // along its top, its shadow on the bench.
+  contactShadow(cv, 252, 197, 26, 2.5);
+  metal(cv, roundRect({246, 168, 10, 24}, 2), Color::hex(0x6a6a74), 1);
+  cv.stroke(segment(248, 170, 248, 190), palette::kHighlight.alpha(.5), 1);
+  metal(cv, ellipse(251, 194, 24, 4.5), Color::hex(0x5a5a64), 1.2);
+  cv.stroke(svgPath("M230 192.5 C240 190 262 190 272 192.5"), palette::kHighlight.alpha(.55), 1);
   for (double x : {388.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 134.0, 30, x > 300 ? 84.0 : 60.0});
   cityWindow(cv, {46, 72, 70, 104}, .42);
   castShadow(cv, 2, 3, 3, .3, [&] { cv.fit({336, 142, 36, 54}, 40, 56, [&] { jarLamp(cv); }); });
@@ -812,12 +820,38 @@ void hungBicycle(Canvas& cv) {
 void wall4(Canvas& cv) {
   shell(cv);
   cityWindow(cv, {46, 72, 72, 88});
+  // This window has a mustard curtain on a rod, drawn back to its right and tied, and the radiator under it a
+  // folded throw, so that it is not the bed wall's window nor the hall's radiator.
+  tube(cv, segment(38, 68, 128, 68), darken(kOak, .25), 2.6);
+  for (double x : {38.0, 128.0}) shade(cv, ellipse(x, 68, 3), darken(kOak, .1), {.bevel = 1});
+  const Shape drape = svgPath("M100 68 L124 68 C126 110 124 150 128 184 L112 184 C116 150 112 126 108 118 C104 106 "
+                              "102 88 100 68Z");
+  castShadow(cv, 3, 3, 5, .4, [&] { fabric(cv, drape, kMustard, 2.5); });
+  cv.clip(drape, [&] {
+    for (double x : {106.0, 112.0, 118.0})
+      cv.stroke(svgPath("M" + std::to_string(x) + " 70 C" + std::to_string(x + 2) + " 110 " + std::to_string(x + 6) +
+                        " 150 " + std::to_string(x + 8) + " 184"),
+                palette::kPlum.alpha(.25), 1.4);
+  });
+  tube(cv, svgPath("M106 120 C112 124 120 124 126 118"), darken(kMustard, .35), 2);
+  for (double x = 102; x < 124; x += 5) tube(cv, segment(x, 68, x + 1, 72), darken(palette::kBrass, .2), 1.6);
   radiator(cv, {46, 186, 72, 48});
+  const Color throwC = Color::hex(0x3a6a8a);
+  const Shape throwOver = svgPath("M52 184 L88 184 C90 196 90 208 88 218 L54 218 C52 206 50 196 52 184Z");
+  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, throwOver, throwC, 2.5); });
+  cv.clip(throwOver, [&] {
+    for (double y : {192.0, 200.0, 208.0}) cv.stroke(segment(50, y, 92, y + 1), lighten(throwC, .35).alpha(.6), 1.4);
+  });
+  for (double x = 55; x < 88; x += 3.5) cv.stroke(segment(x, 218, x + .5, 222), lighten(throwC, .2), .9);
   // The little display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
   const Rect box{154, 88, 18, 17};
   castShadow(cv, 2, 3, 3, .35,
              [&] { wood(cv, roundRect(box.inset(-3), 3), box.inset(-3), darken(kOak, .3), Grain::Across, 1); });
   shade(cv, roundRect(box, 2), Color::hex(0xf4e6c4), {.bevel = -1});
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    for (double x : {158.0, 194.0})
+      metal(cv, polygon({{x, 110}, {x + 3, 110}, {x + 3, 122}, {x + 1, 122}, {x, 118}}), Color::hex(0x3a3a42), .6);
+  });
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({206, 70, 44, 44}, 40, 40, [&] { barnLamp(cv); }); });
   alarmPanel(cv);
@@ -876,7 +910,12 @@ void wallLight(Canvas& cv, int wall) {
       {{126, 135}, 8, 70}, {{320, 104}, 11, 110}, {{172, 106}, 7, 120}, {{354, 166}, 9, 40}, {{237, 103}, 10, 120}};
   const auto& [mouth, r, reach] = lamps[wall];
   lampGlow(cv, mouth, r, reach);
-  // The brick falls off into shade under the ceiling and towards the corners, away from the lamp.
+  // The brick falls off into shade under the ceiling and towards the corners, away from the lamp: the night outside
+  // is dark, so the lamp's pool is what lights the loft. The media wall, its set and rug dark already, falls off less.
+  const double falloff = wall == 3 ? .2 : .3;
+  cv.fill(roundRect({-20, -20, 520, 360}),
+          Paint::radial({k.lamp.x, k.lamp.y + 30}, 330,
+                        {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.04)}, {1, palette::kPlum.alpha(falloff)}}));
   cv.fill(roundRect({-20, 60, 520, 60}),
           Paint::vertical({-20, 60, 520, 60}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
 }
@@ -1078,7 +1117,7 @@ void bedEndNear(Canvas& cv) {
 // Behind the cut skirt: the hatch's own oak boards under the bed, the teal cloth slit by the knife and folded back
 // to both sides, its cut edges frayed, so that the lock is plainly on the bed's hatch and not on a cloth.
 void hatchBehind(Canvas& cv) {
-  const Color plank = darken(kOak, .12);
+  const Color plank = darken(kOak, .04);
   for (double y = -10; y < 330; y += 34) {
     const Rect r{-10, y, 500, 33};
     wood(cv, roundRect(r, 1), r, mix(plank, darken(plank, .15), std::fmod(y * .37, 1.0)), Grain::Across, .8);
@@ -1087,8 +1126,8 @@ void hatchBehind(Canvas& cv) {
   for (double x : {60.0, 420.0})
     for (double y = 7; y < 330; y += 34) stud(cv, x, y + 10, 1.6, Color::hex(0x7a6a5a));
   cv.fill(roundRect({-10, -10, 500, 340}),
-          Paint::radial({240, 170}, 300, {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(.15)},
-                                          {1, palette::kPlum.alpha(.55)}}));
+          Paint::radial({240, 170}, 300, {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(.1)},
+                                          {1, palette::kPlum.alpha(.4)}}));
   for (int side = 0; side < 2; ++side) {
     const double e = side ? 446 : 34, o = side ? 490 : -10, k = side ? -1 : 1;
     std::string path = "M" + std::to_string(o) + " -10 L" + std::to_string(e) + " -10";
