@@ -198,7 +198,7 @@ void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, C
 // bed nearer, so both are this one drawing.
 constexpr double kMattressFar = 202, kMattressNear = 237;  // the top's far and near edges
 double mattressLeft(double y) {  // the top's left edge, from the foot's corner back to the head's
-  return 108 + (kMattressNear - y) / (kMattressNear - kMattressFar) * 48;
+  return 104 + (kMattressNear - y) / (kMattressNear - kMattressFar) * 20;
 }
 constexpr double kBeltX = 180;  // the belt's middle on the skirt
 
@@ -255,7 +255,7 @@ void bed(Canvas& cv) {
                              {243, kMattressNear},
                              {mattressLeft(kMattressNear), kMattressNear}});
   castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, top, sheet, 1.5); });
-  for (const Rect& p : {Rect{157, 190, 40, 16}, Rect{199, 189, 41, 17}})
+  for (const Rect& p : {Rect{138, 190, 49, 16}, Rect{189, 189, 51, 17}})
     castShadow(cv, 1.5, 2, 2.5, .35, [&] { fabric(cv, roundRect(p, 7), palette::kCream, 2.5); });
   // The duvet over the rest of the top, its hem rolled over the near edge, its folds running back to the middle.
   const double d0 = 209;
@@ -287,16 +287,16 @@ void bed(Canvas& cv) {
   belt(cv, kBeltX, 238, foot.bottom() - 1, 259);
   // The footboard: a low rail with a bevelled top lit along its edge, and turned posts with round finials.
   castShadow(cv, 2, 3, 4, .45, [&] {
-    wood(cv, roundRect({106, 227, 138, 11}, 1.5), {106, 227, 138, 11}, kOak, Grain::Across, 1.6);
-    for (double x : {101.0, 234.0}) wood(cv, roundRect({x, 222, 14, 80}, 3), {x, 222, 14, 80}, kOak, Grain::Along, 2);
+    wood(cv, roundRect({101, 227, 144, 11}, 1.5), {101, 227, 144, 11}, kOak, Grain::Across, 1.6);
+    for (double x : {95.0, 235.0}) wood(cv, roundRect({x, 222, 15, 80}, 3), {x, 222, 15, 80}, kOak, Grain::Along, 2);
   });
-  cv.stroke(segment(108, 227.8, 242, 227.8), palette::kHighlight.alpha(.6), 1);
-  for (double x : {108.0, 241.0}) {
+  cv.stroke(segment(103, 227.8, 243, 227.8), palette::kHighlight.alpha(.6), 1);
+  for (double x : {102.5, 242.5}) {
     shade(cv, ellipse(x, 220, 8, 5), lighten(kOak, .1), {.bevel = 1.2});
     shade(cv, roundRect({x - 8, 230, 16, 3}, 1), darken(kOak, .12), {.bevel = .5});
   }
   // On the boards: the dark line where the bed stands, and its shadow thrown right, away from the lamp.
-  contactShadow(cv, 175, 301, 84, 4);
+  contactShadow(cv, 172, 301, 90, 4);
   softShape(cv, polygon({{246, 300}, {276, 302}, {268, 246}, {248, 240}}), palette::kPlum.alpha(.3), 6);
 }
 
@@ -824,8 +824,9 @@ void wall4(Canvas& cv) {
   // folded throw, so that it is not the bed wall's window nor the hall's radiator.
   tube(cv, segment(38, 68, 128, 68), darken(kOak, .25), 2.6);
   for (double x : {38.0, 128.0}) shade(cv, ellipse(x, 68, 3), darken(kOak, .1), {.bevel = 1});
-  const Shape drape = svgPath("M100 68 L124 68 C126 110 124 150 128 184 L112 184 C116 150 112 126 108 118 C104 106 "
-                              "102 88 100 68Z");
+  const Shape drape = svgPath(
+      "M100 68 L124 68 C126 110 124 150 128 184 L112 184 C116 150 112 126 108 118 C104 106 "
+      "102 88 100 68Z");
   castShadow(cv, 3, 3, 5, .4, [&] { fabric(cv, drape, kMustard, 2.5); });
   cv.clip(drape, [&] {
     for (double x : {106.0, 112.0, 118.0})
@@ -914,8 +915,9 @@ void wallLight(Canvas& cv, int wall) {
   // is dark, so the lamp's pool is what lights the loft. The media wall, its set and rug dark already, falls off less.
   const double falloff = wall == 3 ? .2 : .3;
   cv.fill(roundRect({-20, -20, 520, 360}),
-          Paint::radial({k.lamp.x, k.lamp.y + 30}, 330,
-                        {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.04)}, {1, palette::kPlum.alpha(falloff)}}));
+          Paint::radial(
+              {k.lamp.x, k.lamp.y + 30}, 330,
+              {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.04)}, {1, palette::kPlum.alpha(falloff)}}));
   cv.fill(roundRect({-20, 60, 520, 60}),
           Paint::vertical({-20, 60, 520, 60}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
 }
@@ -1008,9 +1010,10 @@ void garment(Canvas& cv, double x, double top, double len, Color c, bool coat) {
     }
   });
   cv.clip(body, [&] {
-    cv.fill(roundRect({x - w, y, 2 * w, len + 4}),
-            Paint::linear({x - w, 0}, {x + w, 0},
-                          {{0, palette::kCream.alpha(.12)}, {.5, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+    cv.fill(
+        roundRect({x - w, y, 2 * w, len + 4}),
+        Paint::linear({x - w, 0}, {x + w, 0},
+                      {{0, palette::kCream.alpha(.12)}, {.5, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
     for (double fx : {-11.0, -4.0, 7.0, 14.0})  // folds running down to the hem
       cv.stroke(svgPath("M" + P(x + fx * .5, y + 24) + " C" + P(x + fx * .8, y + len * .5) + " " +
                         P(x + fx * 1.1, y + len * .8) + " " + P(x + fx * 1.2, hem)),
@@ -1062,7 +1065,8 @@ void wardrobeInside(Canvas& cv) {
   };
   // The partition: its front edge lit, its right face in shade, running back to the back boards.
   castShadow(cv, 3, 0, 6, .4, [&] {
-    cv.fill(polygon({{part, in.y}, {part + 6, in.y}, {part + 4, back.y + 2}, {part - 2, back.y + 2}}), darken(inside, .4));
+    cv.fill(polygon({{part, in.y}, {part + 6, in.y}, {part + 4, back.y + 2}, {part - 2, back.y + 2}}),
+            darken(inside, .4));
     wood(cv, roundRect({part, in.y, 7, 237 - in.y + 2}), {part, in.y, 7, 160}, kOak, Grain::Along, 1);
   });
   shelf(168, in.x, part, back.x - 4, part - 2);
@@ -1076,7 +1080,8 @@ void wardrobeInside(Canvas& cv) {
   // nearly edge on, stopping short of the back button.
   const Color door = darken(kOak, .05);
   const Shape left = polygon({{carcass.x, carcass.y + 1}, {28, 62}, {28, 326}, {carcass.x, carcass.bottom() - 1}});
-  const Shape right = polygon({{carcass.right(), carcass.y + 1}, {418, 64}, {418, 324}, {carcass.right(), carcass.bottom() - 1}});
+  const Shape right =
+      polygon({{carcass.right(), carcass.y + 1}, {418, 64}, {418, 324}, {carcass.right(), carcass.bottom() - 1}});
   castShadow(cv, -5, 5, 8, .5, [&] { wood(cv, left, {28, 62, 36, 264}, door, Grain::Along, 2); });
   castShadow(cv, 4, 5, 8, .5, [&] { wood(cv, right, {398, 64, 20, 260}, darken(door, .12), Grain::Along, 1.5); });
   shade(cv, polygon({{58, 96}, {36, 90}, {36, 298}, {58, 292}}), darken(door, .12), {.bevel = -1});
@@ -1126,8 +1131,8 @@ void hatchBehind(Canvas& cv) {
   for (double x : {60.0, 420.0})
     for (double y = 7; y < 330; y += 34) stud(cv, x, y + 10, 1.6, Color::hex(0x7a6a5a));
   cv.fill(roundRect({-10, -10, 500, 340}),
-          Paint::radial({240, 170}, 300, {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(.1)},
-                                          {1, palette::kPlum.alpha(.4)}}));
+          Paint::radial({240, 170}, 300,
+                        {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(.1)}, {1, palette::kPlum.alpha(.4)}}));
   for (int side = 0; side < 2; ++side) {
     const double e = side ? 446 : 34, o = side ? 490 : -10, k = side ? -1 : 1;
     std::string path = "M" + std::to_string(o) + " -10 L" + std::to_string(e) + " -10";
@@ -1333,6 +1338,13 @@ void boxOpened(Canvas& cv) {
   cv.fill(polygon({b, c, c2, b2}), darken(felt, .25));  // the right wall, lit
   cv.fill(polygon({e2, c2, c, e}), darken(felt, .15));
   innerShadow(cv, polygon({a2, b2, c2, e2}), 6, 14, .45);
+  // The key lies in a velvet bed pressed into the linen at its own size, dark under the red, so the small key is
+  // found at a glance.
+  const Shape cradle = roundRect({154, 166, 64, 30}, 14);
+  shade(cv, roundRect({150, 163, 72, 36}, 17), darken(felt, .12), {.bevel = -1.5});
+  fabric(cv, cradle, Color::hex(0x2a4a5a), -1.5);
+  innerShadow(cv, cradle, 3, 5, .6);
+  cv.stroke(svgPath("M158 194 C176 199 198 199 214 194"), lighten(felt, .2).alpha(.6), 1.2);
   contactShadow(cv, 184, 186, 22, 4);  // under the key
   // The tray, lifted out and leant on the right, its four pieces seated in their hollows.
   cv.at(384, 204, 6, .48, [&] {
@@ -1463,10 +1475,9 @@ std::vector<Picture> viewPictures() {
             x += w + 2.5;
           }
         }
-        cv.stroke(
-            svgPath("M101 71 C114 65 140 66 147 76 C151 88 145 100 127 103 C113 105 101 102 100 92 C99 82 101 75 "
-                    "107 71"),
-            Color::hex(0x5a5a6a).alpha(.55), 1);
+        cv.stroke(svgPath("M101 71 C114 65 140 66 147 76 C151 88 145 100 127 103 C113 105 101 102 100 92 C99 82 101 75 "
+                          "107 71"),
+                  Color::hex(0x5a5a6a).alpha(.55), 1);
         // Beside the rows a small print of the lock they open: a plate of two rows of four windows, on the right
         // page clear of the gutter. No empty box waits for them, so the other spread shows nothing missing.
         shade(cv, roundRect({88, 78, 13, 22}, 2), Color::hex(0xb8b4ac), {.bevel = .6});
@@ -1485,9 +1496,10 @@ std::vector<Picture> viewPictures() {
       [](Canvas& cv) {
         cv.clip(roundRect({0, 0, 172, 146}, 6), [&] {
           cv.at(-4, -6, 0, 1, [&] { flatBoards(cv, 182, 160); });
-          cv.fill(roundRect({0, 0, 172, 146}),
-                  Paint::radial({86, 80}, 120, {{0, palette::kCream.alpha(.08)}, {.55, palette::kPlum.alpha(0)},
-                                                {1, palette::kPlum.alpha(.5)}}));
+          cv.fill(roundRect({0, 0, 172, 146}), Paint::radial({86, 80}, 120,
+                                                             {{0, palette::kCream.alpha(.08)},
+                                                              {.55, palette::kPlum.alpha(0)},
+                                                              {1, palette::kPlum.alpha(.5)}}));
         });
         const Rect opening{42, 40, 88, 74};
         const Rect below{70, 64, 32, 24};  // the lower floor at the foot of the shaft
@@ -1545,7 +1557,8 @@ std::vector<Picture> viewPictures() {
           brass(cv, roundRect({x, opening.y - 10, 9, 7}, 2), 1);
         }
         // The ladder's hooks over the near sill.
-        for (double x : {66.0, 106.0}) tube(cv, segment(x, opening.bottom() + 7, x, opening.bottom() - 1), palette::kSteel, 3);
+        for (double x : {66.0, 106.0})
+          tube(cv, segment(x, opening.bottom() + 7, x, opening.bottom() - 1), palette::kSteel, 3);
         // The hatch's frame keeps its alarm contact, screwed to its left side, its cable running off to the bell.
         tube(cv, svgPath("M0 78 L22 78"), kCable, 2.4);
         alarmContact(cv, {27, 78}, 12);
