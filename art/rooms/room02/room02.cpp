@@ -198,7 +198,7 @@ void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, C
 // bed nearer, so both are this one drawing.
 constexpr double kMattressFar = 202, kMattressNear = 237;  // the top's far and near edges
 double mattressLeft(double y) {  // the top's left edge, from the foot's corner back to the head's
-  return 108 + (kMattressNear - y) / (kMattressNear - kMattressFar) * 48;
+  return 104 + (kMattressNear - y) / (kMattressNear - kMattressFar) * 20;
 }
 constexpr double kBeltX = 180;  // the belt's middle on the skirt
 
@@ -255,7 +255,7 @@ void bed(Canvas& cv) {
                              {243, kMattressNear},
                              {mattressLeft(kMattressNear), kMattressNear}});
   castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, top, sheet, 1.5); });
-  for (const Rect& p : {Rect{157, 190, 40, 16}, Rect{199, 189, 41, 17}})
+  for (const Rect& p : {Rect{138, 190, 49, 16}, Rect{189, 189, 51, 17}})
     castShadow(cv, 1.5, 2, 2.5, .35, [&] { fabric(cv, roundRect(p, 7), palette::kCream, 2.5); });
   // The duvet over the rest of the top, its hem rolled over the near edge, its folds running back to the middle.
   const double d0 = 209;
@@ -287,16 +287,16 @@ void bed(Canvas& cv) {
   belt(cv, kBeltX, 238, foot.bottom() - 1, 259);
   // The footboard: a low rail with a bevelled top lit along its edge, and turned posts with round finials.
   castShadow(cv, 2, 3, 4, .45, [&] {
-    wood(cv, roundRect({106, 227, 138, 11}, 1.5), {106, 227, 138, 11}, kOak, Grain::Across, 1.6);
-    for (double x : {101.0, 234.0}) wood(cv, roundRect({x, 222, 14, 80}, 3), {x, 222, 14, 80}, kOak, Grain::Along, 2);
+    wood(cv, roundRect({101, 227, 144, 11}, 1.5), {101, 227, 144, 11}, kOak, Grain::Across, 1.6);
+    for (double x : {95.0, 235.0}) wood(cv, roundRect({x, 222, 15, 80}, 3), {x, 222, 15, 80}, kOak, Grain::Along, 2);
   });
-  cv.stroke(segment(108, 227.8, 242, 227.8), palette::kHighlight.alpha(.6), 1);
-  for (double x : {108.0, 241.0}) {
+  cv.stroke(segment(103, 227.8, 243, 227.8), palette::kHighlight.alpha(.6), 1);
+  for (double x : {102.5, 242.5}) {
     shade(cv, ellipse(x, 220, 8, 5), lighten(kOak, .1), {.bevel = 1.2});
     shade(cv, roundRect({x - 8, 230, 16, 3}, 1), darken(kOak, .12), {.bevel = .5});
   }
   // On the boards: the dark line where the bed stands, and its shadow thrown right, away from the lamp.
-  contactShadow(cv, 175, 301, 84, 4);
+  contactShadow(cv, 172, 301, 90, 4);
   softShape(cv, polygon({{246, 300}, {276, 302}, {268, 246}, {248, 240}}), palette::kPlum.alpha(.3), 6);
 }
 
@@ -561,18 +561,20 @@ void wall2(Canvas& cv) {
   shell(cv);
   // The small wall cupboard: a teal door in an oak frame hung on the brick, on two brass hinges, with a knob.
   const Rect cab = kSmallCabinetOnWall;
+  contactShadow(cv, 367, 244, 74, 4);
   castShadow(cv, 3, 5, 5, .4, [&] {
     wood(cv, roundRect(cab, 3), cab, darken(kOak, .1), Grain::Along, 2);
-    wood(cv, roundRect({300, 80, 150, 160}, 4), {300, 80, 150, 160}, kOak, Grain::Along, 3);
+    wood(cv, roundRect({298, 80, 138, 160}, 4), {298, 80, 138, 160}, kOak, Grain::Along, 3);
   });
   wood(cv, roundRect(cab.inset(5), 2), cab.inset(5), Color::hex(0x3a8682), Grain::Along, 1.5);
   shade(cv, roundRect(cab.inset(11), 2), Color::hex(0x4a9a94), {.bevel = -1.2});
   for (double y : {cab.y + 14, cab.bottom() - 20}) brass(cv, roundRect({cab.x + 3, y, 5, 8}, 1), .8);
   castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(cab.right() - 11, cab.centerY() + 8, 3.2), 1); });
-  // The wardrobe: two doors, a cornice and a plinth; its lock a red enamel plate set in a brass escutcheon.
-  wood(cv, roundRect({296, 76, 158, 10}, 2), {296, 76, 158, 10}, darken(kOak, .15), Grain::Across, 1.5);
-  for (double x : {308.0, 380.0}) shade(cv, roundRect({x, 94, 62, 134}, 2), kOak, {.bevel = -1.2});
-  cv.stroke(segment(375, 86, 375, 236), palette::kPlum.alpha(.5), 1.5);
+  // The wardrobe: two doors, a cornice and a plinth; its lock a red enamel plate set in a brass escutcheon. Its
+  // right side stands well clear of the right arrow.
+  wood(cv, roundRect({294, 76, 146, 10}, 2), {294, 76, 146, 10}, darken(kOak, .15), Grain::Across, 1.5);
+  for (double x : {306.0, 372.0}) shade(cv, roundRect({x, 94, 58, 134}, 2), kOak, {.bevel = -1.2});
+  cv.stroke(segment(368, 86, 368, 236), palette::kPlum.alpha(.5), 1.5);
   const Rect lock = kCabinetLockOnWall;
   castShadow(cv, 1, 3, 3, .45, [&] { brass(cv, roundRect(lock.inset(3), 7), 1.5); });
   metal(cv, roundRect(lock.inset(8), 5), Color::hex(0xc83a34), 2);
@@ -582,7 +584,7 @@ void wall2(Canvas& cv) {
                   {lock.right() - 6.5, lock.bottom() - 6.5}})
     stud(cv, p.x, p.y, 1.6, Color::hex(0x8a6a3a));
   cv.fill(ellipse(337, 139, 4) + roundRect({335, 139, 4, 12}, 1), palette::kPlum.alpha(.85));
-  for (double x : {306.0, 436.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
+  for (double x : {304.0, 422.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   radiator(cv, {128, 196, 72, 40});
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
   // The coat stand with a coat and a hat.
@@ -645,7 +647,13 @@ void wall3(Canvas& cv) {
   cv.fill(roundRect({192, 92, 118, 72}, 2),
           Paint::linear({192, 92}, {310, 164}, {{0, Color::hex(0x4a6a8a)}, {1, Color::hex(0x24304a)}}));
   cv.fill(polygon({{200, 92}, {236, 92}, {212, 164}, {192, 164}, {192, 110}}), palette::kCream.alpha(.12));
-  metal(cv, roundRect({240, 170, 22, 26}, 2), Color::hex(0x34343e), 1);
+  // The set's foot: a brushed steel neck from under the screen down to a round base standing on the bench, lit
+  // along its top, its shadow on the bench.
+  contactShadow(cv, 252, 197, 26, 2.5);
+  metal(cv, roundRect({246, 168, 10, 24}, 2), Color::hex(0x6a6a74), 1);
+  cv.stroke(segment(248, 170, 248, 190), palette::kHighlight.alpha(.5), 1);
+  metal(cv, ellipse(251, 194, 24, 4.5), Color::hex(0x5a5a64), 1.2);
+  cv.stroke(svgPath("M230 192.5 C240 190 262 190 272 192.5"), palette::kHighlight.alpha(.55), 1);
   for (double x : {388.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 134.0, 30, x > 300 ? 84.0 : 60.0});
   cityWindow(cv, {46, 72, 70, 104}, .42);
   castShadow(cv, 2, 3, 3, .3, [&] { cv.fit({336, 142, 36, 54}, 40, 56, [&] { jarLamp(cv); }); });
@@ -812,12 +820,39 @@ void hungBicycle(Canvas& cv) {
 void wall4(Canvas& cv) {
   shell(cv);
   cityWindow(cv, {46, 72, 72, 88});
+  // This window has a mustard curtain on a rod, drawn back to its right and tied, and the radiator under it a
+  // folded throw, so that it is not the bed wall's window nor the hall's radiator.
+  tube(cv, segment(38, 68, 128, 68), darken(kOak, .25), 2.6);
+  for (double x : {38.0, 128.0}) shade(cv, ellipse(x, 68, 3), darken(kOak, .1), {.bevel = 1});
+  const Shape drape = svgPath(
+      "M100 68 L124 68 C126 110 124 150 128 184 L112 184 C116 150 112 126 108 118 C104 106 "
+      "102 88 100 68Z");
+  castShadow(cv, 3, 3, 5, .4, [&] { fabric(cv, drape, kMustard, 2.5); });
+  cv.clip(drape, [&] {
+    for (double x : {106.0, 112.0, 118.0})
+      cv.stroke(svgPath("M" + std::to_string(x) + " 70 C" + std::to_string(x + 2) + " 110 " + std::to_string(x + 6) +
+                        " 150 " + std::to_string(x + 8) + " 184"),
+                palette::kPlum.alpha(.25), 1.4);
+  });
+  tube(cv, svgPath("M106 120 C112 124 120 124 126 118"), darken(kMustard, .35), 2);
+  for (double x = 102; x < 124; x += 5) tube(cv, segment(x, 68, x + 1, 72), darken(palette::kBrass, .2), 1.6);
   radiator(cv, {46, 186, 72, 48});
+  const Color throwC = Color::hex(0x3a6a8a);
+  const Shape throwOver = svgPath("M52 184 L88 184 C90 196 90 208 88 218 L54 218 C52 206 50 196 52 184Z");
+  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, throwOver, throwC, 2.5); });
+  cv.clip(throwOver, [&] {
+    for (double y : {192.0, 200.0, 208.0}) cv.stroke(segment(50, y, 92, y + 1), lighten(throwC, .35).alpha(.6), 1.4);
+  });
+  for (double x = 55; x < 88; x += 3.5) cv.stroke(segment(x, 218, x + .5, 222), lighten(throwC, .2), .9);
   // The little display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
   const Rect box{154, 88, 18, 17};
   castShadow(cv, 2, 3, 3, .35,
              [&] { wood(cv, roundRect(box.inset(-3), 3), box.inset(-3), darken(kOak, .3), Grain::Across, 1); });
   shade(cv, roundRect(box, 2), Color::hex(0xf4e6c4), {.bevel = -1});
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    for (double x : {158.0, 194.0})
+      metal(cv, polygon({{x, 110}, {x + 3, 110}, {x + 3, 122}, {x + 1, 122}, {x, 118}}), Color::hex(0x3a3a42), .6);
+  });
   wood(cv, roundRect({150, 104, 54, 6}, 1), {150, 104, 54, 6}, kOak, Grain::Across, 1);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({206, 70, 44, 44}, 40, 40, [&] { barnLamp(cv); }); });
   alarmPanel(cv);
@@ -876,7 +911,13 @@ void wallLight(Canvas& cv, int wall) {
       {{126, 135}, 8, 70}, {{320, 104}, 11, 110}, {{172, 106}, 7, 120}, {{354, 166}, 9, 40}, {{237, 103}, 10, 120}};
   const auto& [mouth, r, reach] = lamps[wall];
   lampGlow(cv, mouth, r, reach);
-  // The brick falls off into shade under the ceiling and towards the corners, away from the lamp.
+  // The brick falls off into shade under the ceiling and towards the corners, away from the lamp: the night outside
+  // is dark, so the lamp's pool is what lights the loft. The media wall, its set and rug dark already, falls off less.
+  const double falloff = wall == 3 ? .2 : .3;
+  cv.fill(roundRect({-20, -20, 520, 360}),
+          Paint::radial(
+              {k.lamp.x, k.lamp.y + 30}, 330,
+              {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.04)}, {1, palette::kPlum.alpha(falloff)}}));
   cv.fill(roundRect({-20, 60, 520, 60}),
           Paint::vertical({-20, 60, 520, 60}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
 }
@@ -892,12 +933,6 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 void closeLight(Canvas& cv) {
   ambient(cv, Color::hex(0xb4a2a6));
   lightPool(cv, 240, 160, 260, 180, palette::kLamplight, .45);
-}
-
-// The cloth of the bed's skirt, pleated, as the wall shows it; behind the lock and the sockets it frames their panel.
-void skirtCloth(Canvas& cv) {
-  fabric(cv, roundRect({-10, -10, 500, 340}), kSkirt, 0);
-  for (double x = 10; x < 480; x += 24) cv.stroke(segment(x, 0, x + 4, 320), palette::kPlum.alpha(.18), 1.5);
 }
 
 void brickNear(Canvas& cv, double bottom);
@@ -954,18 +989,55 @@ void smallCupboardNear(Canvas& cv) {
   lightPool(cv, 90, 40, 120, 80, palette::kLamplight, .3);
 }
 
-// The wardrobe opened, seen from a little above: the oak carcass below the time plate, its inside in depth (side
-// walls turning in, the back falling into shade under the top), a hanging rail with two garments, and two shelves
-// whose tops run back in perspective, the X standing on the upper one and the knife lying on the lower.
+// A garment on its hanger: shoulders from the hook, sleeves hanging at the sides, the body falling to its hem with
+// folds, lit from the upper left.
+void garment(Canvas& cv, double x, double top, double len, Color c, bool coat) {
+  cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(top) + " C" + std::to_string(x - 4) + " " +
+                    std::to_string(top - 8) + " " + std::to_string(x + 6) + " " + std::to_string(top - 10) + " " +
+                    std::to_string(x + 4) + " " + std::to_string(top - 4)),
+            palette::kSteel, 1.4);
+  const double y = top, w = coat ? 27 : 24, hem = top + len, cuff = top + len * (coat ? .62 : .55);
+  const auto P = [](double px, double py) { return std::to_string(px) + " " + std::to_string(py); };
+  const Shape body = svgPath("M" + P(x - w + 4, y + 6) + " C" + P(x - 12, y + 1) + " " + P(x - 5, y) + " " +
+                             P(x, y + 2) + " C" + P(x + 5, y) + " " + P(x + 12, y + 1) + " " + P(x + w - 4, y + 6) +
+                             " L" + P(x + w, y + 14) + " L" + P(x + w - 2, hem) + " C" + P(x + 8, hem + 3) + " " +
+                             P(x - 8, hem + 3) + " " + P(x - w + 2, hem) + " L" + P(x - w, y + 14) + "Z");
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    fabric(cv, body, c, 2.5);
+    for (double side : {-1.0, 1.0}) {  // the sleeves, a little in front of the body
+      const double sx = x + side * (w - 3);
+      fabric(cv, roundRect({sx - 5, y + 10, 10, cuff - y - 10}, 4), darken(c, .06), 2);
+    }
+  });
+  cv.clip(body, [&] {
+    cv.fill(
+        roundRect({x - w, y, 2 * w, len + 4}),
+        Paint::linear({x - w, 0}, {x + w, 0},
+                      {{0, palette::kCream.alpha(.12)}, {.5, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+    for (double fx : {-11.0, -4.0, 7.0, 14.0})  // folds running down to the hem
+      cv.stroke(svgPath("M" + P(x + fx * .5, y + 24) + " C" + P(x + fx * .8, y + len * .5) + " " +
+                        P(x + fx * 1.1, y + len * .8) + " " + P(x + fx * 1.2, hem)),
+                palette::kPlum.alpha(.22), 1.4);
+  });
+  // The collar and, down the front, the buttons or the lapels' line.
+  cv.fill(polygon({{x - 8, y + 3}, {x, y + (coat ? 22 : 14)}, {x + 8, y + 3}}), darken(c, .35));
+  cv.stroke(segment(x, y + (coat ? 22 : 14), x, hem - 2), darken(c, .3).alpha(.6), 1);
+  for (double by = y + 24; by < hem - 8; by += coat ? 22 : 14) cv.fill(ellipse(x + 2.5, by, 1.3), darken(c, .45));
+}
+
+// The wardrobe opened, seen from a little above: the oak carcass below the time plate with both its doors swung out
+// on their hinges, its inside in depth (side walls turning in, the back falling into shade under the top). On the
+// left, behind a partition, a shelf where the X stands; on the right a tall hanging space with a shirt and a coat on
+// a rail; across the bottom the low shelf where the knife lies.
 void wardrobeInside(Canvas& cv) {
   brickNear(cv, 330);
   cv.fill(roundRect({-10, -10, 500, 340}), palette::kPlum.alpha(.2));
-  const Rect carcass{54, 70, 364, 246}, in{70, 84, 332, 222};
+  const Rect carcass{64, 70, 334, 246}, in{78, 84, 306, 222};
   castShadow(cv, 5, 8, 12, .55, [&] { wood(cv, roundRect(carcass, 4), carcass, kOak, Grain::Along, 3); });
   cv.stroke(segment(carcass.x + 3, carcass.y + 2, carcass.right() - 3, carcass.y + 2), palette::kHighlight.alpha(.4),
             1.2);
   const Color inside = Color::hex(0xd8b084);
-  const double dx = 24, dy = 18;
+  const double dx = 22, dy = 18;
   const Rect back{in.x + dx, in.y + dy, in.w - 2 * dx, in.h - dy - 4};
   wood(cv, roundRect(in, 1), in, darken(inside, .1), Grain::Along, 0);
   wood(cv, roundRect(back, 1), back, inside, Grain::Along, -.5);
@@ -979,42 +1051,46 @@ void wardrobeInside(Canvas& cv) {
   cv.fill(roundRect(back),
           Paint::vertical(
               back, {{0, palette::kPlum.alpha(.45)}, {.5, palette::kPlum.alpha(.1)}, {1, palette::kPlum.alpha(.2)}}));
-  // The rail and two garments on it, to the right of the X.
-  tube(cv, segment(back.x + 120, 104, in.right() - 6, 104), palette::kSteel, 3);
-  const Color coat = Color::hex(0x4a5a7a), shirt = Color::hex(0xc8b898);
-  for (auto [x, c, len] : {std::tuple{262.0, shirt, 52.0}, std::tuple{318.0, coat, 60.0}}) {
-    cv.stroke(svgPath("M" + std::to_string(x) + " 104 C" + std::to_string(x - 4) + " 96 " + std::to_string(x + 6) +
-                      " 94 " + std::to_string(x + 4) + " 100"),
-              palette::kSteel, 1.4);
-    castShadow(cv, 3, 3, 5, .4, [&] {
-      fabric(cv,
-             svgPath("M" + std::to_string(x - 24) + " 112 L" + std::to_string(x) + " 104 L" + std::to_string(x + 24) +
-                     " 112 L" + std::to_string(x + 20) + " " + std::to_string(108 + len) + " L" +
-                     std::to_string(x - 20) + " " + std::to_string(108 + len) + "Z"),
-             c, 2);
-    });
-    // A collar and a fold down the front give each garment its cut.
-    cv.fill(polygon({{x - 7, 106}, {x, 118}, {x + 7, 106}}), darken(c, .35));
-    cv.stroke(segment(x, 118, x, 106 + len), darken(c, .3).alpha(.6), 1);
-    cv.fill(roundRect({x - 20, 96 + len, 40, 12}), palette::kPlum.alpha(.18));
-  }
-  // The shelves: a top running back from its lit front edge, the edge's thickness below it.
-  for (double front : {168.0, 237.0}) {
+  // The shelves: a top running back from its lit front edge, the edge's thickness below it; the upper one only in
+  // the left part, against the partition.
+  const double part = 226;
+  const auto shelf = [&](double front, double x1, double x2, double bx1, double bx2) {
     const double depth = 14;
     castShadow(cv, 0, 4, 6, .45, [&] {
-      wood(cv,
-           polygon({{in.x, front + 2},
-                    {in.right(), front + 2},
-                    {back.right() + 4, front - depth},
-                    {back.x - 4, front - depth}}),
-           {in.x, front - depth, in.w, depth + 2}, lighten(inside, .06), Grain::Across, .5);
-      wood(cv, roundRect({in.x, front + 2, in.w, 8}, 1), {in.x, front + 2, in.w, 8}, kOak, Grain::Across, 1.5);
+      wood(cv, polygon({{x1, front + 2}, {x2, front + 2}, {bx2, front - depth}, {bx1, front - depth}}),
+           {x1, front - depth, x2 - x1, depth + 2}, lighten(inside, .06), Grain::Across, .5);
+      wood(cv, roundRect({x1, front + 2, x2 - x1, 8}, 1), {x1, front + 2, x2 - x1, 8}, kOak, Grain::Across, 1.5);
     });
-    cv.stroke(segment(in.x + 1, front + 2.5, in.right() - 1, front + 2.5), palette::kHighlight.alpha(.5), 1);
-  }
-  // The floor of the wardrobe, and its carcass's inner shadow.
+    cv.stroke(segment(x1 + 1, front + 2.5, x2 - 1, front + 2.5), palette::kHighlight.alpha(.5), 1);
+  };
+  // The partition: its front edge lit, its right face in shade, running back to the back boards.
+  castShadow(cv, 3, 0, 6, .4, [&] {
+    cv.fill(polygon({{part, in.y}, {part + 6, in.y}, {part + 4, back.y + 2}, {part - 2, back.y + 2}}),
+            darken(inside, .4));
+    wood(cv, roundRect({part, in.y, 7, 237 - in.y + 2}), {part, in.y, 7, 160}, kOak, Grain::Along, 1);
+  });
+  shelf(168, in.x, part, back.x - 4, part - 2);
+  // The rail across the hanging space, and the two garments falling nearly to the low shelf.
+  tube(cv, segment(part + 8, 104, in.right() - 4, 104), palette::kSteel, 3);
+  garment(cv, 268, 110, 98, Color::hex(0xc8b898), false);
+  garment(cv, 332, 110, 104, Color::hex(0x4a5a7a), true);
+  shelf(237, in.x, in.right(), back.x - 4, back.right() + 4);
   innerShadow(cv, roundRect(in, 1), 6, 12, .5);
-  for (double y : {carcass.y + 40, carcass.bottom() - 60}) brass(cv, roundRect({carcass.x + 2, y, 6, 20}, 1.5), 1);
+  // The doors swung out towards us on brass hinges, their inner faces shown, the left one wider, the right one
+  // nearly edge on, stopping short of the back button.
+  const Color door = darken(kOak, .05);
+  const Shape left = polygon({{carcass.x, carcass.y + 1}, {28, 62}, {28, 326}, {carcass.x, carcass.bottom() - 1}});
+  const Shape right =
+      polygon({{carcass.right(), carcass.y + 1}, {418, 64}, {418, 324}, {carcass.right(), carcass.bottom() - 1}});
+  castShadow(cv, -5, 5, 8, .5, [&] { wood(cv, left, {28, 62, 36, 264}, door, Grain::Along, 2); });
+  castShadow(cv, 4, 5, 8, .5, [&] { wood(cv, right, {398, 64, 20, 260}, darken(door, .12), Grain::Along, 1.5); });
+  shade(cv, polygon({{58, 96}, {36, 90}, {36, 298}, {58, 292}}), darken(door, .12), {.bevel = -1});
+  cv.stroke(segment(29, 63, 29, 325), palette::kHighlight.alpha(.4), 1.2);
+  castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, ellipse(44, 196, 3.5, 5), 1); });
+  for (double y : {carcass.y + 40, carcass.bottom() - 60}) {
+    brass(cv, roundRect({carcass.x - 3, y, 6, 20}, 1.5), 1);
+    brass(cv, roundRect({carcass.right() - 3, y, 6, 20}, 1.5), 1);
+  }
   lightPool(cv, 230, 170, 170, 130, palette::kLamplight, .3);
 }
 
@@ -1043,31 +1119,80 @@ void bedEndNear(Canvas& cv) {
   });
 }
 
-// The lock's steel plate in an oak frame, inside the cut skirt: two rows of four windows, a digit drum in each. The
-// frame's top edge starts under the time plate and its right edge stops short of the back button.
+// Behind the cut skirt: the hatch's own oak boards under the bed, the teal cloth slit by the knife and folded back
+// to both sides, its cut edges frayed, so that the lock is plainly on the bed's hatch and not on a cloth.
+void hatchBehind(Canvas& cv) {
+  const Color plank = darken(kOak, .04);
+  for (double y = -10; y < 330; y += 34) {
+    const Rect r{-10, y, 500, 33};
+    wood(cv, roundRect(r, 1), r, mix(plank, darken(plank, .15), std::fmod(y * .37, 1.0)), Grain::Across, .8);
+    cv.stroke(segment(-10, y + 33.5, 490, y + 33.5), palette::kPlum.alpha(.45), 1.2);
+  }
+  for (double x : {60.0, 420.0})
+    for (double y = 7; y < 330; y += 34) stud(cv, x, y + 10, 1.6, Color::hex(0x7a6a5a));
+  cv.fill(roundRect({-10, -10, 500, 340}),
+          Paint::radial({240, 170}, 300,
+                        {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(.1)}, {1, palette::kPlum.alpha(.4)}}));
+  for (int side = 0; side < 2; ++side) {
+    const double e = side ? 446 : 34, o = side ? 490 : -10, k = side ? -1 : 1;
+    std::string path = "M" + std::to_string(o) + " -10 L" + std::to_string(e) + " -10";
+    for (double y = 0; y <= 330; y += 11)
+      path += " L" + std::to_string(e + k * ((static_cast<int>(y) / 11) % 2 ? 3 : -1.5) + k * 6 * std::sin(y / 60)) +
+              " " + std::to_string(y);
+    path += " L" + std::to_string(o) + " 330Z";
+    const Shape flap = svgPath(path);
+    castShadow(cv, 4 * k, 2, 8, .55, [&] { fabric(cv, flap, kSkirt, 2); });
+    cv.clip(flap, [&] {
+      for (double x = o + 8 * k; (x - e) * k < 0; x += 12 * k)
+        cv.stroke(segment(x, -10, x + 2 * k, 330), palette::kPlum.alpha(.2), 1.5);
+    });
+    cv.stroke(flap, lighten(kSkirt, .3).alpha(.5), 1);
+  }
+}
+
+// The bed-bottom lock: a steel-faced oak case bolted to the hatch. Its top edge runs on behind the time plate; each
+// row of drums turns in an oak rail of its own, set into the case with brass end caps, each drum in a brass-lipped
+// window cut through the rail, and between the rails a riveted tread plate. The last drums fix its right edge, just
+// inside the back button's rim.
 void lockPanel(Canvas& cv) {
-  skirtCloth(cv);
-  const Rect frame{60, 67, 362, 232};
-  castShadow(cv, 0, 6, 8, .5, [&] { wood(cv, roundRect(frame, 10), frame, kOak, Grain::Across, 3); });
-  cv.stroke(segment(frame.x + 10, frame.y + 2, frame.right() - 10, frame.y + 2), palette::kHighlight.alpha(.5), 1.4);
-  metal(cv, roundRect(frame.inset(7), 7), Color::hex(0xd0ccc4), 2.5);
-  for (double y : {frame.y + 12, frame.bottom() - 12})
-    for (double x : {frame.x + 12, frame.right() - 12}) stud(cv, x, y, 3, Color::hex(0x9a9890));
-  // Each drum is 34 wide about its digit (drawn 50 wide from kDigitAt), inside its wheel's tap rectangle, and turns
-  // in a window sunk into the plate: the drum's face bulges (lit across its middle, shaded to its top and bottom
-  // edges), the next digits' rims show above and below it, and a notch on each side marks the reading line.
-  // Each row's drums turn on one shaft, sunk in a slot that runs behind the four windows.
+  hatchBehind(cv);
+  const Rect frame{56, 44, 376, 266};
+  castShadow(cv, 3, 8, 12, .6, [&] { wood(cv, roundRect(frame, 12), frame, kOak, Grain::Along, 3); });
+  cv.stroke(segment(frame.x + 8, frame.y + 2, frame.right() - 8, frame.y + 2), palette::kHighlight.alpha(.5), 1.4);
+  const Rect face = frame.inset(7);
+  metal(cv, roundRect(face, 5), Color::hex(0xb8b4ac), -2);
+  // The tread plate between the rails: raised diamonds in rows, lit from the upper left.
+  const Rect tread{face.x + 6, 136, face.w - 12, 70};
+  shade(cv, roundRect(tread, 3), Color::hex(0xa8a49c), {.bevel = -1.2});
+  cv.clip(roundRect(tread, 3), [&] {
+    for (double y = tread.y + 5, r = 0; y < tread.bottom(); y += 9, ++r)
+      for (double x = tread.x + 6 + (static_cast<int>(r) % 2) * 9; x < tread.right(); x += 18) {
+        cv.fill(polygon({{x - 4, y + 2.5}, {x + 4, y - 2.5}, {x + 5, y - 1.5}, {x - 3, y + 3.5}}),
+                darken(Color::hex(0xa8a49c), .25));
+        cv.stroke(segment(x - 4, y + 2.5, x + 4, y - 2.5), palette::kHighlight.alpha(.5), .8);
+      }
+  });
+  for (double x = tread.x + 10; x < tread.right(); x += (tread.w - 20) / 5)
+    for (double y : {tread.y + 6, tread.bottom() - 6}) stud(cv, x, y, 2, Color::hex(0x8a8880));
   for (int row = 0; row < 2; ++row) {
     const room::Rect& a = kBedLock.wheels[4 * row];
-    const room::Rect& b = kBedLock.wheels[4 * row + 3];
-    const Rect slot{a.x1 + 20, a.y1 + 16, b.x1 - a.x1, a.y2 - a.y1 - 32};
-    shade(cv, roundRect(slot, 4), Color::hex(0x5a6470), {.bevel = -1.6});
-    cv.stroke(segment(slot.x + 4, slot.centerY(), slot.right() - 4, slot.centerY()), Color::hex(0x9a9890), 3);
+    const Rect rail{face.x, a.y1 - 8.0, face.w, a.y2 - a.y1 + 16.0};
+    castShadow(cv, 0, 4, 6, .5, [&] { wood(cv, roundRect(rail, 4), rail, darken(kOak, .05), Grain::Across, 2.5); });
+    cv.stroke(segment(rail.x + 4, rail.y + 1.5, rail.right() - 4, rail.y + 1.5), palette::kHighlight.alpha(.55), 1.2);
+    // The shaft's slot along the rail, behind the windows.
+    const Rect slot{rail.x + 14, rail.centerY() - 5, rail.w - 28, 10};
+    shade(cv, roundRect(slot, 4), darken(kOak, .55), {.bevel = -1.4});
+    tube(cv, segment(slot.x + 3, slot.centerY(), slot.right() - 3, slot.centerY()), palette::kSteel, 3.4);
+    for (double x : {frame.x + 1, face.right()}) {  // the rail's ends, capped in the case's sides
+      brass(cv, roundRect({x, rail.y + 2, 6, rail.h - 4}, 2), 1.2);
+      stud(cv, x + 3, rail.centerY(), 1.8, darken(palette::kBrass, .2));
+    }
   }
   for (int i = 0; i < 8; ++i) {
     const room::Rect& w = kBedLock.wheels[i];
     const Rect tile{kDigitAt[i].x + 8, w.y1 + 1, 34, w.y2 - w.y1 - 2};
-    shade(cv, roundRect({tile.x - 4, tile.y - 2, tile.w + 8, tile.h + 6}, 6), Color::hex(0x2f4a5a), {.bevel = -2});
+    brass(cv, roundRect({tile.x - 4, tile.y - 4, tile.w + 8, tile.h + 8}, 6), 1.6);
+    shade(cv, roundRect({tile.x - 2, tile.y - 1.5, tile.w + 4, tile.h + 3}, 5), Color::hex(0x2e2430), {.bevel = -1.5});
     cv.clip(roundRect(tile, 4), [&] {
       cv.fill(roundRect(tile), Paint::vertical(tile, {{0, darken(palette::kCream, .45)},
                                                       {.22, darken(palette::kCream, .08)},
@@ -1077,13 +1202,13 @@ void lockPanel(Canvas& cv) {
       for (double y : {tile.y + 5, tile.bottom() - 5})
         cv.stroke(segment(tile.x, y, tile.right(), y), palette::kPlum.alpha(.22), 1);
     });
-    innerShadow(cv, roundRect(tile, 4), 2, 3, .5);
-    for (double x : {tile.x - 4, tile.right() + 4})
+    innerShadow(cv, roundRect(tile, 4), 2, 3, .55);
+    for (double x : {tile.x - 5, tile.right() + 5})
       cv.fill(polygon({{x, tile.centerY() - 3}, {x + (x < tile.x ? 3 : -3), tile.centerY()}, {x, tile.centerY() + 3}}),
-              palette::kBrass);
+              darken(palette::kBrass, .35));
   }
-  // Between the rows, the plate's maker's band: grooves only.
-  for (double y : {163.0, 171.0}) cv.stroke(segment(100, y, 380, y), palette::kPlum.alpha(.25), 1.4);
+  for (double y : {frame.y + 10, frame.bottom() - 10})
+    for (double x : {frame.x + 10, frame.right() - 10}) stud(cv, x, y, 3, darken(palette::kBrass, .1));
 }
 
 // Each socket is cut in its own shape (triangle top, rectangle left, X bottom, circle right), a little larger than
@@ -1100,20 +1225,34 @@ void shapedSocket(Canvas& cv, const Shape& s) {
   innerShadow(cv, s, 5, 6, .8);
 }
 
+// The shape lock: a cross of oak round its four sockets, its top arm pointed to follow the triangle and passing
+// just clear of the time plate, a steel face inset in the oak, riveted, bolted to the hatch's boards.
 void socketPanel(Canvas& cv) {
-  skirtCloth(cv);
-  const Rect frame{86, 48, 338, 270};
-  castShadow(cv, 0, 6, 8, .5, [&] { wood(cv, roundRect(frame, 14), frame, kOak, Grain::Across, 3); });
-  metal(cv, roundRect(frame.inset(9), 10), Color::hex(0xd0ccc4), 2.5);
-  for (double y : {frame.y + 20, frame.bottom() - 20})
-    for (double x : {frame.x + 20, frame.right() - 20}) stud(cv, x, y, 3.4, Color::hex(0x9a9890));
+  hatchBehind(cv);
+  const auto gable = [](double in) {
+    return polygon({{254.5, 42 + in * 1.9}, {330 - in * 1.1, 172 - in}, {179 + in * 1.1, 172 - in}});
+  };
+  const auto arms = [](double in) {
+    return roundRect(Rect{84, 132, 342, 124}.inset(in), 14 - in * .6) +
+           roundRect(Rect{186, 150, 138, 164}.inset(in), 14 - in * .6);
+  };
+  const Shape oak = gable(0) + arms(0), face = gable(9) + arms(9);
+  castShadow(cv, 3, 8, 12, .6, [&] { wood(cv, oak, {84, 42, 342, 272}, kOak, Grain::Across, 3); });
+  cv.stroke(segment(256, 45, 327, 168), palette::kHighlight.alpha(.25), 1.2);
+  metal(cv, face, Color::hex(0xc4c0b8), -2);
+  cv.clip(face, [&] {
+    cv.fill(roundRect({80, 40, 350, 280}),
+            Paint::radial({255, 184}, 170, {{0, palette::kCream.alpha(.18)}, {1, palette::kPlum.alpha(.25)}}));
+  });
+  for (Point p : std::initializer_list<Point>{{100, 148}, {410, 148}, {100, 240}, {410, 240}, {202, 298}, {308, 298}})
+    stud(cv, p.x, p.y, 3.2, darken(palette::kBrass, .1));
   // A cross of grooves joins the four sockets at a brass boss.
   for (const Socket& s : kSockets) {
     const double cx = s.at.x + 105, cy = s.at.y + 104;
     cv.stroke(segment(cx, cy, 255, 184), lighten(palette::kCream, .2).alpha(.5), 8);
     cv.stroke(segment(cx, cy, 255, 184), palette::kPlum.alpha(.45), 5);
   }
-  brushedBrass(cv, ellipse(255, 184, 11), 1.2);
+  castShadow(cv, 1, 2, 3, .45, [&] { brushedBrass(cv, ellipse(255, 184, 11), 1.2); });
   for (int k = 0; k < 4; ++k) {
     const Socket& s = kSockets[k];
     // Cut into the plate itself, like its grooves and boss: part of the panel, not a prop set on it.
@@ -1199,6 +1338,13 @@ void boxOpened(Canvas& cv) {
   cv.fill(polygon({b, c, c2, b2}), darken(felt, .25));  // the right wall, lit
   cv.fill(polygon({e2, c2, c, e}), darken(felt, .15));
   innerShadow(cv, polygon({a2, b2, c2, e2}), 6, 14, .45);
+  // The key lies in a velvet bed pressed into the linen at its own size, dark under the red, so the small key is
+  // found at a glance.
+  const Shape cradle = roundRect({154, 166, 64, 30}, 14);
+  shade(cv, roundRect({150, 163, 72, 36}, 17), darken(felt, .12), {.bevel = -1.5});
+  fabric(cv, cradle, Color::hex(0x2a4a5a), -1.5);
+  innerShadow(cv, cradle, 3, 5, .6);
+  cv.stroke(svgPath("M158 194 C176 199 198 199 214 194"), lighten(felt, .2).alpha(.6), 1.2);
   contactShadow(cv, 184, 186, 22, 4);  // under the key
   // The tray, lifted out and leant on the right, its four pieces seated in their hollows.
   cv.at(384, 204, 6, .48, [&] {
@@ -1300,26 +1446,26 @@ std::vector<Picture> viewPictures() {
         // The purple boards behind, the pages below the top bar's plate, each darker into the gutter, ruled, the
         // left one written over in a hand too small to read; the rows on the right are ringed in pencil.
         const Color cloth = Color::hex(0x7a3a5a);
-        castShadow(cv, 0, 3, 5, .45, [&] { shade(cv, roundRect({0, 10, 172, 168}, 4), cloth, {.bevel = 1.5}); });
+        castShadow(cv, 0, 3, 5, .45, [&] { shade(cv, roundRect({6, 18, 154, 148}, 4), cloth, {.bevel = 1.5}); });
         for (double dx : {0.0, 1.5}) {
-          paper(cv, roundRect({4 + dx, 13 + dx, 81, 160}, 2), darken(Color::hex(0xf4e8d0), .06));
-          paper(cv, roundRect({87 - dx, 13 + dx, 81, 160}, 2), darken(Color::hex(0xf4e8d0), .06));
+          paper(cv, roundRect({10 + dx, 21 + dx, 72, 140}, 2), darken(Color::hex(0xf4e8d0), .06));
+          paper(cv, roundRect({82 - dx, 21 + dx, 74, 140}, 2), darken(Color::hex(0xf4e8d0), .06));
         }
-        paper(cv, roundRect({4, 12, 82, 160}, 2), Color::hex(0xf4e8d0));
-        paper(cv, roundRect({86, 12, 82, 160}, 2), Color::hex(0xf4e8d0));
-        cv.fill(roundRect({64, 12, 44, 160}),
+        paper(cv, roundRect({10, 20, 73, 140}, 2), Color::hex(0xf4e8d0));
+        paper(cv, roundRect({82, 20, 74, 140}, 2), Color::hex(0xf4e8d0));
+        cv.fill(roundRect({66, 20, 32, 140}),
                 Paint::linear(
-                    {64, 0}, {108, 0},
+                    {66, 0}, {98, 0},
                     {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.22)}, {1, palette::kPlum.alpha(0)}}));
-        cv.stroke(segment(86, 14, 86, 170), palette::kPlum.alpha(.4), 1.2);
-        for (double y = 28; y < 166; y += 8) {
-          cv.stroke(segment(10, y, 80, y), Color::hex(0x7a9ac0).alpha(.18), .6);
-          if (y < 70 || y > 104) cv.stroke(segment(92, y, 162, y), Color::hex(0x7a9ac0).alpha(.18), .6);
+        cv.stroke(segment(82, 22, 82, 158), palette::kPlum.alpha(.4), 1.2);
+        for (double y = 34; y < 156; y += 8) {
+          cv.stroke(segment(15, y, 77, y), Color::hex(0x7a9ac0).alpha(.18), .6);
+          if (y < 70 || y > 104) cv.stroke(segment(87, y, 151, y), Color::hex(0x7a9ac0).alpha(.18), .6);
         }
         Rng& rng = cv.rng();
-        for (double y = 27; y < 160; y += 8) {
-          double x = 12;
-          const double end = y > 150 ? 50 : 76;
+        for (double y = 33; y < 152; y += 8) {
+          double x = 16;
+          const double end = y > 142 ? 50 : 74;
           while (x < end) {
             const double w = rng.uniform(5, 12);
             cv.stroke(
@@ -1329,79 +1475,93 @@ std::vector<Picture> viewPictures() {
             x += w + 2.5;
           }
         }
-        cv.stroke(
-            svgPath("M104 72 C124 66 150 68 160 76 C166 88 160 100 140 103 C120 105 106 102 105 92 C104 82 106 74 "
-                    "112 71"),
-            Color::hex(0x5a5a6a).alpha(.55), 1);
-        // Beside the rows a small print of the lock they open: a plate of two rows of four windows. No empty box
-        // waits for them, so the other spread shows nothing missing.
-        shade(cv, roundRect({89, 78, 13, 22}, 2), Color::hex(0xb8b4ac), {.bevel = .6});
+        cv.stroke(svgPath("M101 71 C114 65 140 66 147 76 C151 88 145 100 127 103 C113 105 101 102 100 92 C99 82 101 75 "
+                          "107 71"),
+                  Color::hex(0x5a5a6a).alpha(.55), 1);
+        // Beside the rows a small print of the lock they open: a plate of two rows of four windows, on the right
+        // page clear of the gutter. No empty box waits for them, so the other spread shows nothing missing.
+        shade(cv, roundRect({88, 78, 13, 22}, 2), Color::hex(0xb8b4ac), {.bevel = .6});
         for (int r = 0; r < 2; ++r) {
-          cv.fill(roundRect({90, 80 + 10.0 * r, 11, 8}, 1.5), Color::hex(0x2f4a5a));
-          for (int c = 0; c < 4; ++c) cv.fill(roundRect({91 + 2.5 * c, 81.5 + 10.0 * r, 1.8, 5}, .4), palette::kCream);
+          cv.fill(roundRect({89, 80 + 10.0 * r, 11, 8}, 1.5), Color::hex(0x2f4a5a));
+          for (int c = 0; c < 4; ++c) cv.fill(roundRect({90 + 2.5 * c, 81.5 + 10.0 * r, 1.8, 5}, .4), palette::kCream);
         }
-        for (double y = 24; y < 60; y += 8) cv.stroke(segment(12, y, 76, y), palette::kPlum.alpha(.15), 1);
+        for (double y = 30; y < 62; y += 8) cv.stroke(segment(16, y, 74, y), palette::kPlum.alpha(.15), 1);
       },
       kSpriteLight));
-  // The hatch under the bed thrown open: an oak frame on brass hinges, its lid standing up behind, a steel ladder
-  // going up into the night over the roofs; the frame keeps its alarm contact, its cable running off to the bell.
+  // The hatch under the bed thrown open, seen from above on the loft's own honey boards: an oak frame on brass
+  // hinges, its lid standing up behind, a steel ladder going down a planked shaft to the lamplit floor of the flat
+  // below; the frame keeps its alarm contact, its cable running off to the bell.
   v.push_back(sprite(
       kPictures, kGameExit, 172, 146,
       [](Canvas& cv) {
-        // Through the opened hatch a brick shaft runs up and away, its courses drawing together towards a square of
-        // night sky with stars and the moon, and the steel ladder rises up it, its rungs closing up as they go.
-        const Rect opening{22, 26, 128, 104};
-        const Rect sky{70, 34, 32, 26};
-        castShadow(cv, 0, 4, 6, .5, [&] {
-          wood(cv, svgPath("M30 26 L142 26 L134 2 L38 2Z"), {30, 2, 112, 24}, darken(kOak, .1), Grain::Across, 2);
+        cv.clip(roundRect({0, 0, 172, 146}, 6), [&] {
+          cv.at(-4, -6, 0, 1, [&] { flatBoards(cv, 182, 160); });
+          cv.fill(roundRect({0, 0, 172, 146}), Paint::radial({86, 80}, 120,
+                                                             {{0, palette::kCream.alpha(.08)},
+                                                              {.55, palette::kPlum.alpha(0)},
+                                                              {1, palette::kPlum.alpha(.5)}}));
         });
+        const Rect opening{42, 40, 88, 74};
+        const Rect below{70, 64, 32, 24};  // the lower floor at the foot of the shaft
+        // The lid, swung up on its hinges, its underside in shade, throwing its shadow back over the boards.
+        softShape(cv, polygon({{40, 30}, {132, 30}, {140, 8}, {32, 8}}), palette::kPlum.alpha(.35), 4);
+        castShadow(cv, 0, 3, 5, .45, [&] {
+          wood(cv, svgPath("M44 32 L128 32 L122 6 L50 6Z"), {44, 6, 84, 26}, darken(kOak, .18), Grain::Across, 2);
+        });
+        cv.stroke(segment(51, 7, 121, 7), palette::kHighlight.alpha(.45), 1);
         castShadow(cv, 0, 4, 6, .5,
-                   [&] { wood(cv, roundRect(opening.inset(-10), 6), opening.inset(-10), kOak, Grain::Across, 3); });
-        auto between = [&](double t) {  // the shaft's cross-section at depth t, from the opening (0) to the sky (1)
-          return Rect{opening.x + (sky.x - opening.x) * t, opening.y + (sky.y - opening.y) * t,
-                      opening.w + (sky.w - opening.w) * t, opening.h + (sky.h - opening.h) * t};
+                   [&] { wood(cv, roundRect(opening.inset(-9), 5), opening.inset(-9), kOak, Grain::Across, 3); });
+        cv.stroke(segment(opening.x - 6, opening.y - 8, opening.right() + 6, opening.y - 8),
+                  palette::kHighlight.alpha(.5), 1);
+        auto between = [&](double t) {  // the shaft's cross-section at depth t, from the opening (0) to the floor (1)
+          return Rect{opening.x + (below.x - opening.x) * t, opening.y + (below.y - opening.y) * t,
+                      opening.w + (below.w - opening.w) * t, opening.h + (below.h - opening.h) * t};
         };
         cv.clip(roundRect(opening, 3), [&] {
           const Point o[4] = {{opening.x, opening.y},
                               {opening.right(), opening.y},
                               {opening.right(), opening.bottom()},
                               {opening.x, opening.bottom()}};
-          const Point f[4] = {{sky.x, sky.y}, {sky.right(), sky.y}, {sky.right(), sky.bottom()}, {sky.x, sky.bottom()}};
-          const double tone[4] = {.35, .15, .05, .25};  // top, right, bottom, left: lit from the sky's side
+          const Point f[4] = {
+              {below.x, below.y}, {below.right(), below.y}, {below.right(), below.bottom()}, {below.x, below.bottom()}};
+          const double tone[4] = {.55, .45, .3, .5};  // the far wall catches the light from below
           for (int k = 0; k < 4; ++k) {
             const Shape face = polygon({o[k], o[(k + 1) % 4], f[(k + 1) % 4], f[k]});
-            cv.fill(face, darken(kBrick, tone[k]));
+            cv.fill(face, darken(kBoardAlt, tone[k]));
             cv.clip(face, [&] {
-              for (double t = .04; t < .92; t += (1 - t) * .16)  // brick courses, closer with depth
-                cv.stroke(roundRect(between(t)), kMortar.alpha(.45 - .3 * t), 1.2 - t);
+              for (double t = .06; t < .95; t += (1 - t) * .2)  // the shaft's boards, closer with depth
+                cv.stroke(roundRect(between(t)), palette::kPlum.alpha(.35), 1.2 - t);
             });
           }
-          // Deep in the shaft it is dark; the sky's light comes down its far end.
-          for (double t = .15; t < .9; t += .15)
-            cv.stroke(roundRect(between(t)), palette::kPlum.alpha(.12), 10 * (1 - t));
-          cv.fill(roundRect(sky), Paint::vertical(sky, {{0, kNight}, {1, Color::hex(0x5a5a8a)}}));
-          for (int k = 0; k < 7; ++k)
-            cv.fill(ellipse(sky.x + 3 + k * 4.3, sky.y + 3 + (k * 7) % 14, .5 + (k % 3) * .25), palette::kCream);
-          cv.fill(ellipse(sky.right() - 8, sky.y + 7, 4), Color::hex(0xfff0c8));
-          glow(cv, ellipse(sky.right() - 8, sky.y + 7, 4));
-          glow(cv, roundRect(sky));
-          // The ladder, its foot below the frame's sill, rising to the sky.
+          for (double t = 0; t < .9; t += .15) cv.stroke(roundRect(between(t)), palette::kPlum.alpha(.18), 8 * (1 - t));
+          // The floor below, its boards lit by a lamp out of sight.
+          cv.fill(roundRect(below), darken(kBoard, .15));
+          for (double x = below.x + 6; x < below.right(); x += 6.5)
+            cv.stroke(segment(x, below.y, x, below.bottom()), darken(kBoardAlt, .4), .6);
+          lightPatch(cv, roundRect(below), palette::kLamplight, .6, 4);
+          // The ladder, hooked over the near sill, going down to that floor, its rungs closing up with depth.
           castShadow(cv, 1.5, 2, 2.5, .45, [&] {
-            const double near[2] = {58, 114}, far[2] = {78, 94};
+            const double nearX[2] = {66, 106}, farX[2] = {78, 94};
             for (int k = 0; k < 2; ++k)
-              tube(cv, segment(near[k], 150, far[k], sky.bottom() - 2), palette::kSteel, 3.2 - k * .2);
-            for (double t = .08; t < .95; t += (1 - t) * .22) {
-              const double y = 150 + (sky.bottom() - 2 - 150) * t;
-              tube(cv, segment(near[0] + (far[0] - near[0]) * t, y, near[1] + (far[1] - near[1]) * t, y),
-                   palette::kSteel, 2.6 * (1 - t * .6));
+              tube(cv, segment(nearX[k], opening.bottom() + 4, farX[k], below.bottom() - 2), palette::kSteel, 3);
+            for (double t = .06; t < .95; t += (1 - t) * .24) {
+              const double y = opening.bottom() + 4 + (below.bottom() - 2 - opening.bottom() - 4) * t;
+              tube(cv, segment(nearX[0] + (farX[0] - nearX[0]) * t, y, nearX[1] + (farX[1] - nearX[1]) * t, y),
+                   palette::kSteel, 2.4 * (1 - t * .6));
             }
           });
-          innerShadow(cv, roundRect(opening, 3), 6, 8, .6);
+          innerShadow(cv, roundRect(opening, 3), 5, 7, .6);
         });
-        for (double x : {44.0, 116.0}) brass(cv, roundRect({x, 12, 12, 8}, 2), 1);
+        for (double x : {62.0, 102.0}) {
+          tube(cv, segment(x + 4, 12, x + 4, opening.y - 4), darken(palette::kBrass, .2), 2);
+          brass(cv, roundRect({x, opening.y - 10, 9, 7}, 2), 1);
+        }
+        // The ladder's hooks over the near sill.
+        for (double x : {66.0, 106.0})
+          tube(cv, segment(x, opening.bottom() + 7, x, opening.bottom() - 1), palette::kSteel, 3);
         // The hatch's frame keeps its alarm contact, screwed to its left side, its cable running off to the bell.
-        tube(cv, svgPath("M0 60 L12 60"), kCable, 2.4);
-        alarmContact(cv, {17, 60}, 12);
+        tube(cv, svgPath("M0 78 L22 78"), kCable, 2.4);
+        alarmContact(cv, {27, 78}, 12);
       },
       kSpriteLight));
   v.push_back(sprite(

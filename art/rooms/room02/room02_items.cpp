@@ -87,8 +87,26 @@ Shape discShape() {
 void triangle(Canvas& cv) {
   carved(cv, triangleShape(), kMustard, Grain::Across);
 }
+// A painted board: the teal worn through to the oak at its corners and along its lit edge, the grain showing under
+// the paint, a groove cut round its face, so that it reads as a block of wood and not a slab of colour.
 void rectangle(Canvas& cv) {
-  carved(cv, rectangleShape(), kTealWood, Grain::Across);
+  carved(cv, rectangleShape(), kTealWood, Grain::Across, 0, [&] {
+    const Shape s = rectangleShape();
+    cv.clip(s, [&] {
+      for (double y = 28; y < 76; y += 5.5)
+        cv.stroke(svgPath("M6 " + std::to_string(y) + " C30 " + std::to_string(y - 2.5) + " 60 " +
+                          std::to_string(y + 2.5) + " 94 " + std::to_string(y - 1)),
+                  darken(kTealWood, .3).alpha(.45), .9);
+      cv.stroke(ellipse(66, 52, 6, 3), darken(kTealWood, .35).alpha(.6), 1);  // a knot under the paint
+      cv.stroke(ellipse(66, 52, 10, 5), darken(kTealWood, .3).alpha(.4), .8);
+      const Color bare = Color::hex(0xc8955e);
+      for (Point c : std::initializer_list<Point>{{9, 23}, {91, 23}, {9, 77}, {91, 77}})
+        softShape(cv, ellipse(c.x, c.y, 7, 5), bare.alpha(.85), 1.5);
+      softShape(cv, roundRect({14, 21.5, 60, 2.5}, 1), bare.alpha(.6), 1);
+    });
+    cv.stroke(roundRect({17, 31, 66, 38}, 2), darken(kTealWood, .45), 1.6);
+    cv.stroke(roundRect({18, 32.5, 66, 38}, 2), lighten(kTealWood, .35).alpha(.55), 1);
+  });
 }
 void xShape(Canvas& cv) {
   carved(cv, xOutline(), kRose, Grain::Along);
