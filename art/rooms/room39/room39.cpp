@@ -303,17 +303,19 @@ void cityMap(Canvas& cv, Rect r) {
         for (double y = 4; y < 58; y += rng.uniform(7, 11))
           for (double x = 4; x < 96; x += rng.uniform(8, 14))
             cv.fill(roundRect({x, y, rng.uniform(4, 8), rng.uniform(3, 6)}, .6), Color::hex(0xd6c49a, .8));
-        cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x6f9fbf), 4);
+        cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x8aa2a8), 3.2);
         // The avenues printed as roads, cased in brown ink, so they read as the map's streets and not as scratches.
         const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
-        cv.stroke(avenues, Color::hex(0xa08860), 3.4);
-        cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
+        cv.stroke(avenues, Color::hex(0xb09a72), 2.8);
+        cv.stroke(avenues, Color::hex(0xeadcb4), 1.8);
         // An old map: folded in eight once, its creases shaded, foxed in spots and browned towards its edges.
         for (double x : {25.0, 50.0, 75.0}) cv.stroke(segment(x, 0, x, 62), kPlum.alpha(.14), .8);
         cv.stroke(segment(0, 31, 100, 31), kPlum.alpha(.14), .8);
         for (int i = 0; i < 14; i++)
           cv.fill(ellipse(rng.uniform(2, 98), rng.uniform(2, 60), rng.uniform(.6, 1.8)), Color::hex(0xa8804a, .25));
         cv.fill(sheet, Paint::radial({50, 31}, 62, {{.55, Color::hex(0xa8804a, 0)}, {1, Color::hex(0xa8804a, .4)}}));
+        // Yellowed with age all over, so that the old map sits back on the wall as dressing and nothing on it calls.
+        cv.fill(sheet, Color::hex(0xb89a6a, .22));
       });
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
@@ -520,6 +522,9 @@ void wall0(Canvas& cv) {
   desk(cv);
   contactShadow(cv, 180, 197, 20, 2.5);
   bankersLamp(cv, {150, 158, 60, 40}, true);
+  // The light falling from under the green shade onto the desk, a warm cone in the air.
+  haze(cv, polygon({{160, 177}, {200, 177}, {222, 196}, {138, 196}}),
+       Paint::vertical({0, 177, 1, 19}, {{0, Color::hex(0xfff0c8, .5)}, {1, Color::hex(0xfff0c8, .12)}}), 3);
   deskBlotter(cv);
   coatStand(cv, 72);
 }
@@ -759,7 +764,7 @@ void wallScene(Canvas& cv, int wall) {
     Point c;
     double rx, ry, k;
   };
-  constexpr Halo halos[] = {{{180, 174}, 46, 30, .55}, {{370, 162}, 34, 30, .45}, {{275, 106}, 26, 30, .45}};
+  constexpr Halo halos[] = {{{180, 172}, 50, 32, .6}, {{370, 162}, 34, 30, .45}, {{275, 106}, 26, 30, .45}};
   if (wall < 3) {
     const Halo& h = halos[wall];
     haze(cv, ellipse(h.c.x, h.c.y, h.rx, h.ry),
