@@ -306,8 +306,8 @@ void cityMap(Canvas& cv, Rect r) {
         cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x8aa2a8), 3.2);
         // The avenues printed as roads, cased in brown ink, so they read as the map's streets and not as scratches.
         const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
-        cv.stroke(avenues, Color::hex(0xb09a72), 2.8);
-        cv.stroke(avenues, Color::hex(0xeadcb4), 1.8);
+        cv.stroke(avenues, Color::hex(0xa89a82), 2.8);
+        cv.stroke(avenues, Color::hex(0xe8e2d2), 1.8);
         // An old map: folded in eight once, its creases shaded, foxed in spots and browned towards its edges.
         for (double x : {25.0, 50.0, 75.0}) cv.stroke(segment(x, 0, x, 62), kPlum.alpha(.14), .8);
         cv.stroke(segment(0, 31, 100, 31), kPlum.alpha(.14), .8);
@@ -315,7 +315,7 @@ void cityMap(Canvas& cv, Rect r) {
           cv.fill(ellipse(rng.uniform(2, 98), rng.uniform(2, 60), rng.uniform(.6, 1.8)), Color::hex(0xa8804a, .25));
         cv.fill(sheet, Paint::radial({50, 31}, 62, {{.55, Color::hex(0xa8804a, 0)}, {1, Color::hex(0xa8804a, .4)}}));
         // Yellowed with age all over, so that the old map sits back on the wall as dressing and nothing on it calls.
-        cv.fill(sheet, Color::hex(0xb89a6a, .22));
+        cv.fill(sheet, Color::hex(0xd6d0c6, .3));
       });
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
@@ -524,7 +524,7 @@ void wall0(Canvas& cv) {
   bankersLamp(cv, {150, 158, 60, 40}, true);
   // The light falling from under the green shade onto the desk, a warm cone in the air.
   haze(cv, polygon({{160, 177}, {200, 177}, {222, 196}, {138, 196}}),
-       Paint::vertical({0, 177, 1, 19}, {{0, Color::hex(0xfff0c8, .5)}, {1, Color::hex(0xfff0c8, .12)}}), 3);
+       Paint::vertical({0, 177, 1, 19}, {{0, Color::hex(0xfff8ec, .5)}, {1, Color::hex(0xfff8ec, .12)}}), 3);
   deskBlotter(cv);
   coatStand(cv, 72);
 }
@@ -764,7 +764,7 @@ void wallScene(Canvas& cv, int wall) {
     Point c;
     double rx, ry, k;
   };
-  constexpr Halo halos[] = {{{180, 172}, 50, 32, .6}, {{370, 162}, 34, 30, .45}, {{275, 106}, 26, 30, .45}};
+  constexpr Halo halos[] = {{{180, 172}, 46, 30, .55}, {{370, 162}, 34, 30, .45}, {{275, 106}, 26, 30, .45}};
   if (wall < 3) {
     const Halo& h = halos[wall];
     haze(cv, ellipse(h.c.x, h.c.y, h.rx, h.ry),
@@ -776,7 +776,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, kOfficeTheme.ambient);
   lightPool(cv, 240, 150, 200, 120, kLamplight, .12);
   const std::vector<LightPool> pools[] = {
-      {{180, 190, 90, 60, .5}, {192, 246, 60, 40, .3}, {307, 124, 110, 70, .2, kMoonlight}},
+      {{180, 190, 90, 60, .5, kCream}, {192, 246, 60, 40, .3}, {307, 124, 110, 70, .2, kMoonlight}},
       {{370, 170, 70, 70, .45}, {370, 250, 60, 24, .35}, {274, 216, 70, 50, .35}},
       {{162, 118, 80, 60, .35}, {274, 110, 40, 50, .4}, {274, 222, 40, 26, .35}},
       {{124, 124, 80, 80, .35}, {124, 254, 70, 22, .4}, {332, 178, 50, 50, .4}},
@@ -794,10 +794,9 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, hearts[wall].x, 250, 95, 28, kLamplight, .45);  // and its pool on the floor below
   if (wall == 0) {
     // The banker's lamp throws its light down: a bright oval on the desk's top and the blotter under its shade, the
-    // plaster behind it warm, and the wall's upper corners falling off into shade round it.
+    // plaster behind it lit.
     lightPatch(cv, ellipse(184, 194, 62, 9), kCream, .55, 4);
-    lightPool(cv, 180, 168, 70, 36, kLamplight, .3);
-    for (double x : {40.0, 440.0}) lightPool(cv, x, 70, 120, 80, kCream, -.16);
+    lightPool(cv, 180, 168, 70, 36, kCream, .3);
     // The blinds' slats striped through on the wainscot under the window and across the desk's top.
     for (int i = 0; i < 5; i++) {
       const double y = 178 + i * 6.5;
