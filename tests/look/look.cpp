@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/sdl/image_decoder.h"
+#include "rooms/0-5/level00_layout.h"
 #include "rooms/0-5/level02_layout.h"
 #include "rooms/0-5/level04_layout.h"
 #include "rooms/14-25/level14_layout.h"
@@ -51,14 +52,14 @@ std::vector<RoomWalls> rooms() {
   static constexpr const char* kTutorialWalls[] = {tutorial::kWallFiles[1], tutorial::kWallFiles[2],
                                                    tutorial::kWallFiles[3], tutorial::kWallFiles[4]};
   return {
-      fromLayout("room 2", "room02", level02::kWalls),  fromLayout("room 4", "room04", level04::kWalls),
-      fromLayout("room 8", "room08", level08::kWalls),  fromLayout("room 12", "room12", level12::kWalls),
-      fromLayout("room 14", "room14", level14::kWalls), fromLayout("room 16", "room16", level16::kWalls),
-      fromLayout("room 23", "room23", level23::kWalls), fromLayout("room 25", "room25", level25::kWalls),
-      fromLayout("room 26", "room26", level26::kWalls), fromLayout("room 30", "room30", level30::kWalls),
-      fromLayout("room 31", "room31", level31::kWalls), fromLayout("room 34", "room34", level34::kWalls),
-      fromLayout("room 37", "room37", level37::kWalls), fromLayout("room 39", "room39", level39::kWalls),
-      {"tutorial", "tutorial", kTutorialWalls},
+      fromLayout("room 0", "room00", level00::kWalls),  fromLayout("room 2", "room02", level02::kWalls),
+      fromLayout("room 4", "room04", level04::kWalls),  fromLayout("room 8", "room08", level08::kWalls),
+      fromLayout("room 12", "room12", level12::kWalls), fromLayout("room 14", "room14", level14::kWalls),
+      fromLayout("room 16", "room16", level16::kWalls), fromLayout("room 23", "room23", level23::kWalls),
+      fromLayout("room 25", "room25", level25::kWalls), fromLayout("room 26", "room26", level26::kWalls),
+      fromLayout("room 30", "room30", level30::kWalls), fromLayout("room 31", "room31", level31::kWalls),
+      fromLayout("room 34", "room34", level34::kWalls), fromLayout("room 37", "room37", level37::kWalls),
+      fromLayout("room 39", "room39", level39::kWalls), {"tutorial", "tutorial", kTutorialWalls},
   };
 }
 
