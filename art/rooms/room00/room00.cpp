@@ -75,15 +75,53 @@ void lockOnWall(Canvas& cv, double cx, double cy) {
   lampRings(cv, cx, cy, kLockOnWallR / 110, Color::hex(0xb4bac0), false);
 }
 
+// A studio lamp on its tripod: a lamp head shining through a white umbrella turned to the bed.
 void umbrellaLamp(Canvas& cv) {
-  for (const auto& [x, y] : {std::pair{68.0, 240.0}, {122.0, 240.0}, {96.0, 244.0}})
-    tube(cv, segment(96, 150, x, y), palette::kSteel, 2);
-  tube(cv, segment(96, 150, 96, 100), palette::kSteel, 2.4);
-  // The umbrella turned to the bed, its silver lining lit.
-  shade(cv, svgPath("M70 62 Q40 100 74 140 L118 102 Z"), Color::hex(0x2a2a30), {.bevel = 1});
-  shade(cv, svgPath("M78 70 Q56 100 80 132 L112 102 Z"), Color::hex(0xf0f0e8), {.bevel = .8, .gloss = .4});
-  glow(cv, ellipse(100, 102, 8));
-  tube(cv, segment(96, 102, 132, 102), palette::kSteel, 1.6);
+  for (const auto& [x, y] : {std::pair{64.0, 242.0}, {124.0, 242.0}, {98.0, 246.0}})
+    tube(cv, segment(94, 158, x, y), palette::kSteel, 2);
+  metal(cv, roundRect({90, 150, 8, 12}, 2), Color::hex(0x3a3a40), 1);
+  tube(cv, segment(94, 150, 94, 112), palette::kSteel, 2.4);
+  tube(cv, segment(60, 104, 132, 104), palette::kSteel, 1.4);
+  shade(cv, roundRect({78, 92, 26, 24}, 5), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+  // The umbrella's dome, its ribs and the light through its cloth.
+  cv.clip(roundRect({112, 40, 60, 130}), [&] {
+    shade(cv, ellipse(112, 104, 30, 56), Color::hex(0xf4f0e4), {.bevel = 1, .gloss = .2});
+    for (int k = -3; k <= 3; ++k)
+      cv.stroke(
+          svgPath("M112 104 Q" + std::to_string(130 + std::abs(k) * 2) + " " + std::to_string(104 + k * 14) + " " +
+                  std::to_string(112 + 30 * std::cos(k * .45)) + " " + std::to_string(104 + 56 * std::sin(k * .45))),
+          Color::hex(0xc8c0b0), .8);
+    glow(cv, ellipse(112, 104, 24, 46));
+  });
+  cv.stroke(segment(112, 48, 112, 160), Color::hex(0xc8c0b0), 1.2);
+}
+
+// A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
+void layRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::function<void(Rect)>& paint) {
+  castShadow(cv, 0, 1.6, 1.5, .4, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] { paint({0, 0, x2 - x1, (d2 - d1) * 190}); });
+  });
+}
+
+// A flat-woven rug in slate, rust and ochre stripes with fringed ends.
+void stripedRug(Canvas& cv, Rect r) {
+  for (double x = 2; x < r.w - 2; x += 3)
+    for (double y : {0.0, r.h - 5}) cv.stroke(segment(x, y, x, y + 5), kLinen, 1);
+  const Rect f{0, 4, r.w, r.h - 8};
+  fabric(cv, roundRect(f, 1), kSlate, 1.5);
+  const Color bands[] = {kRust, kOchre, kLinen, kOchre, kRust};
+  for (int k = 0; k < 5; ++k)
+    cv.fill(roundRect({f.x, f.y + 8 + k * (f.h - 16) / 5.0, f.w, (f.h - 16) / 10.0}), bands[k].alpha(.85));
+}
+
+// A round braided rug in rust and linen.
+void roundRug(Canvas& cv, Rect r) {
+  const Color rounds[] = {kRust, kLinen, darken(kRust, .2), kOchre, kLinen, kRust};
+  for (int k = 0; k < 6; ++k) {
+    const double in = k * r.h * .07;
+    fabric(cv, ellipseIn(r.inset(in)), rounds[k], 1.5);
+    cv.stroke(ellipseIn(r.inset(in + 1)), palette::kPlum.alpha(.2), .8, 2.5);
+  }
 }
 
 void bed(Canvas& cv) {
@@ -98,7 +136,9 @@ void bed(Canvas& cv) {
   wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
   // The head end stands open on its legs: dark beneath, a hat box back in the shade.
   cv.fill(roundRect({182, 214, 118, 26}), palette::kPlum.alpha(.75));
-  shade(cv, roundRect({222, 222, 40, 18}, 3), darken(kRust, .4), {.bevel = .5});
+  // A suitcase pushed back in the shade, its handle towards us.
+  shade(cv, roundRect({222, 222, 48, 16}, 3), darken(kRust, .45), {.bevel = .5});
+  cv.stroke(svgPath("M238 222 Q246 216 254 222"), darken(kRust, .6), 1.6);
   for (double x : {180.0, 296.0}) wood(cv, roundRect({x, 212, 8, 30}, 1), {x, 212, 8, 30}, kWalnut, Grain::Along, 1);
   // The foot end's base and its drawer.
   wood(cv, roundRect({300, 212, 110, 30}, 2), {300, 212, 110, 30}, kOak, Grain::Across, 1.5);
@@ -108,14 +148,19 @@ void bed(Canvas& cv) {
 
 void backdropRoll(Canvas& cv) {
   tube(cv, segment(220, 84, 420, 84), darken(kSlate, .2), 8);
-  cv.fill(roundRect({226, 88, 188, 56}),
-          Paint::vertical({0, 88, 1, 56}, {{0, Color::hex(0x8a9aa8)}, {1, Color::hex(0x6a7a88)}}));
+  cv.fill(svgPath("M226 88 L414 88 L414 140 Q320 150 226 140 Z"),
+          Paint::vertical({0, 88, 1, 56}, {{0, Color::hex(0x7aa0a8)}, {1, Color::hex(0x9ab8b0)}}));
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 14; ++k)
+    softShape(cv, ellipse(rng.uniform(236, 404), rng.uniform(96, 134), rng.uniform(8, 18)),
+              palette::kHighlight.alpha(.12), 6);
   shadeBelow(cv, {226, 144, 188, 6}, .25);
   for (double x : {226.0, 414.0}) metal(cv, roundRect({x - 4, 78, 8, 12}, 2), palette::kSteel, 1);
 }
 
 void wall0(Canvas& cv) {
   shell(cv);
+  layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
   backdropRoll(cv);
   umbrellaLamp(cv);
   bed(cv);
@@ -192,6 +237,7 @@ void sofa(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   shell(cv);
+  layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
   desk(cv);
@@ -333,7 +379,13 @@ void lockCloseFace(Canvas& cv) {
   metal(cv, roundRect({350, 164, 10, 16}, 2), palette::kBrass, 1);
 }
 
+void lockLight(Canvas& cv) {
+  ambient(cv, kFlat.ambient);
+  lightPool(cv, 227, 172, 260, 190, palette::kLamplight, .8);
+}
+
 void cornerWall(Canvas& cv) {
+  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
   face(cv, -40, 520);
   cv.fill(roundRect({200, 0, 60, 240}),
           Paint::linear({200, 0}, {260, 0},
@@ -406,8 +458,7 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kLightLock,
       [](Canvas& cv) {
         cornerWall(cv);
-        ambient(cv, kFlat.ambient);
-        lightPool(cv, 227, 172, 260, 190, palette::kLamplight, .8);
+        lockLight(cv);
         // The face swung open on its hinge, the compartment behind it lined in blue felt.
         castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
         shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 110), darken(kSlate, .45), {.bevel = -2});
@@ -417,8 +468,13 @@ std::vector<Picture> closeUpPictures() {
         brass(cv, polygon({{94, 50}, {40, 80}, {40, 270}, {94, 300}}), 2);
       },
       kNear));
-  v.push_back(overlay(
-      kPictures, kLightLockFace, [](Canvas& cv) { lockCloseFace(cv); }, overlayLight(kFlat.ambient, {227, 172}, .35)));
+  // The shut lock is the whole corner again, so that the open face and its compartment are gone under it.
+  v.push_back(overlay(kPictures, kLightLockFace,
+                      [](Canvas& cv) {
+                        cornerWall(cv);
+                        lockCloseFace(cv);
+                      },
+                      {.light = lockLight, .develop = kNear.develop}));
   v.push_back(nearUp(kDoor, 2, {129, 50, 300, 200}, {260, 170}, [](Canvas& cv) {
     shade(cv, roundRect({272, 126, 50, 74}, 5), Color::hex(0x2a2a30), {.bevel = 1.5, .gloss = .3});
     cv.fill(roundRect({280, 140, 34, 6}, 2), palette::kPlum);
@@ -429,11 +485,19 @@ std::vector<Picture> closeUpPictures() {
   auto frame = [](Canvas& cv, bool open) {
     wallSeenNear(cv, kRoom, 1, kScreen, {224, 40, 141, 94});
     if (open) {
-      shade(cv, roundRect({140, 150, 200, 150}, 4), darken(kWalnut, .4), {.bevel = -2});
-      fabric(cv, roundRect({150, 160, 180, 130}, 4), Color::hex(0x7a2a30), 2);
-      innerShadow(cv, roundRect({150, 160, 180, 130}, 4), 4, 8, .5);
-      softShape(cv, ellipse(232, 270, 28, 6), palette::kPlum.alpha(.35), 4);
-      wood(cv, polygon({{100, 40}, {40, 70}, {40, 318}, {100, 300}}), {40, 40, 60, 280}, kWalnut, Grain::Along, 3);
+      // The frame swung open on its left hinges: behind it a niche in the wall, lined in red velvet.
+      const Rect niche{100, 30, 282, 280};
+      shade(cv, roundRect(niche, 6), darken(kWalnut, .2), {.bevel = 2});
+      fabric(cv, roundRect(niche.inset(14), 3), Color::hex(0x7a2a30), 2);
+      innerShadow(cv, roundRect(niche.inset(14), 3), 5, 10, .55);
+      cv.fill(roundRect(niche.inset(14)),
+              Paint::vertical(niche, {{0, palette::kPlum.alpha(.4)}, {.5, palette::kPlum.alpha(0)}}));
+      softShape(cv, ellipse(232, 272, 28, 6), palette::kPlum.alpha(.35), 4);
+      castShadow(cv, -4, 6, 10, .45, [&] {
+        wood(cv, polygon({{100, 30}, {30, 56}, {30, 290}, {100, 310}}), {30, 30, 70, 280}, kWalnut, Grain::Along, 3);
+      });
+      shade(cv, polygon({{92, 44}, {40, 64}, {40, 282}, {92, 298}}), darken(kOak, .1), {.bevel = -1});
+      for (double y : {70.0, 270.0}) metal(cv, roundRect({96, y, 8, 18}, 2), palette::kBrass, 1);
       return;
     }
     castShadow(cv, 4, 8, 12, .5, [&] {

@@ -140,6 +140,30 @@ void lamp(Canvas& cv, double side, bool lit, Color c) {
   }
 }
 
+// The matchbox lying on the desk, seen from above and in front, in a 92 x 60 box: its tray pushed out on the match
+// heads.
+void matchBoxLying(Canvas& cv) {
+  contactShadow(cv, 46, 54, 40, 3);
+  shade(cv, polygon({{58, 22}, {88, 22}, {84, 42}, {54, 42}}), Color::hex(0xd8b888), {.bevel = .6});
+  for (int k = 0; k < 5; ++k)
+    shade(cv, ellipse(62 + k * 5.0, 28 + (k % 2) * 6.0, 2.6, 2.2), Color::hex(0xb8302a), {.bevel = .3});
+  shade(cv, polygon({{10, 20}, {62, 20}, {56, 44}, {4, 44}}), Color::hex(0x2e4a6a), {.bevel = 1});
+  shade(cv, polygon({{4, 44}, {56, 44}, {56, 54}, {4, 54}}), Color::hex(0x6a3a28), {.bevel = .6});
+  for (double x = 6; x < 55; x += 3) cv.stroke(segment(x, 46, x + 1.5, 52), Color::hex(0x3a2018), .6);
+  shade(cv, roundRect({20, 26, 24, 12}, 2), Color::hex(0xf0e4c8), {.bevel = -.4});
+  cv.fill(ellipse(32, 32, 3.5), Color::hex(0x2a2a30));
+}
+
+// The notebook lying on the desk in a 100 x 68 box: brown covers, its elastic band and a ribbon hanging off.
+void notebookLying(Canvas& cv) {
+  contactShadow(cv, 50, 62, 44, 3);
+  shade(cv, polygon({{14, 16}, {86, 16}, {96, 54}, {4, 54}}), Color::hex(0x6a3a28), {.bevel = 1.2});
+  shade(cv, polygon({{4, 54}, {96, 54}, {96, 60}, {4, 60}}), Color::hex(0xf0e6d0), {.bevel = .4});
+  cv.stroke(segment(72, 16, 80, 54), Color::hex(0x2a2a30), 2.4);
+  cv.stroke(svgPath("M40 54 Q42 62 38 66"), Color::hex(0xc04030), 2);
+  shade(cv, polygon({{34, 28}, {54, 28}, {56, 42}, {32, 42}}), Color::hex(0xc89a58), {.bevel = -.5});
+}
+
 }  // namespace
 
 std::vector<Picture> itemPictures() {
@@ -238,11 +262,14 @@ std::vector<Picture> itemPictures() {
     v.push_back(item(
         kPictures, kFire0 + k, [h = flames[k][0], lean = flames[k][1]](Canvas& cv) { flame(cv, h, lean); },
         kSpriteLight));
+  // The warmed page: a scorched patch and, in browned lemon juice, the lock's two rings with its lamps to light drawn
+  // filled in and the others as hollow rings.
   v.push_back(sprite(
       kPictures, kLightHint, kLightHintSize.x, kLightHintSize.y,
       [](Canvas& cv) {
-        lampRings(cv, kLightHintSize.x / 2, kLightHintSize.y / 2 - 6, (kLightHintSize.x / 2 - 4) / 107, kLemonInk,
-                  true);
+        const double cx = kLightHintSize.x / 2, cy = 40;
+        softShape(cv, ellipse(cx, cy, 28, 30), Color::hex(0xc89050).alpha(.35), 8);
+        lampRings(cv, cx, cy, (cx - 3) / 107, kLemonInk, true);
       },
       kSpriteLight));
   v.push_back(sprite(
@@ -286,10 +313,16 @@ std::vector<Picture> itemPictures() {
   lying(kPaper1UnderBed, kPaperLyingSize, [](Canvas& cv) {
     cv.at(50, 50, -76, 1, [&] { strip(cv, {-20, -44, 40, 88}, false); });
   });
-  lying(kNotebookOnWall, kNotebookSize, [](Canvas& cv) {
-    cv.fit({0, 0, 100, 100}, 180, 180, [&] { notebookCover(cv); });
-  });
-  lying(kMatchBoxOnWall, kMatchBoxSize, [](Canvas& cv) { cv.fit({0, 0, 100, 100}, 180, 180, [&] { matchBox(cv); }); });
+  auto onDesk = [&](int id, room::Point size, double w, double h, void (*p)(Canvas&)) {
+    v.push_back(sprite(
+        kPictures, id, size.x, size.y,
+        [=](Canvas& cv) {
+          cv.fit({0, 0, size.x, size.y}, w, h, [&] { p(cv); });
+        },
+        kSpriteLight));
+  };
+  onDesk(kNotebookOnWall, kNotebookSize, 100, 68, notebookLying);
+  onDesk(kMatchBoxOnWall, kMatchBoxSize, 92, 60, matchBoxLying);
   lying(kPiece0InDrawer, kLooseTileSize,
         [](Canvas& cv) { cv.at(50, 50, 12, 1, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, 0); }); }); });
   lying(kPiece1InBed, kLooseTileSize,

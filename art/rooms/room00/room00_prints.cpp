@@ -145,33 +145,41 @@ void print0(Canvas& cv) {
   cat(cv, 100, 234, 24);
 }
 
-// A harbour: gulls and the sun, boats on the sea, a child with a bucket on the sand.
+// A harbour at sunset: a boat on the skyline, the lighthouse on its rock, the sun half down into the sea; boats
+// nearer in; a child with a bucket, a sandcastle and an umbrella on the sand.
 void print1(Canvas& cv) {
-  sky(cv, Color::hex(0xe89a5a), Color::hex(0xf8e0b0), 120);
-  cv.fill(ellipse(204, 34, 18), Color::hex(0xfff0c0));
-  softShape(cv, ellipse(204, 34, 28), Color::hex(0xfff0c0).alpha(.5), 8);
-  bird(cv, 40, 30, 10);
-  bird(cv, 64, 50, 7);
-  bird(cv, 120, 22, 8);
-  // A lighthouse on the point, its lamp in the top middle tile.
-  shade(cv, polygon({{108, 130}, {132, 130}, {128, 60}, {112, 60}}), Color::hex(0xf0ece0), {.bevel = .8});
-  for (double y : {76.0, 100.0}) cv.fill(roundRect({110, y, 20, 9}), Color::hex(0xc04030));
-  shade(cv, roundRect({110, 46, 20, 14}, 2), Color::hex(0xf8e080), {.bevel = .5});
-  shade(cv, polygon({{106, 48}, {120, 30}, {134, 48}}), Color::hex(0xc04030), {.bevel = .5});
-  cv.fill(roundRect({0, 120, 242, 60}),
-          Paint::vertical({0, 120, 242, 60}, {{0, Color::hex(0x4a8aa8)}, {1, Color::hex(0x2a5a7a)}}));
-  boat(cv, 40, 150, 22, Color::hex(0xf4ece0));
-  boat(cv, 196, 156, 26, Color::hex(0xe8c040));
+  constexpr double kHorizon = 58;
+  sky(cv, Color::hex(0xe0804a), Color::hex(0xf8d8a0), kHorizon);
+  cv.fill(roundRect({0, kHorizon, 242, 122}),
+          Paint::vertical({0, kHorizon, 242, 122}, {{0, Color::hex(0x5a90b0)}, {1, Color::hex(0x2a5a7a)}}));
+  // The sun sits half sunk on the skyline, its path of light on the water below it.
+  cv.clip(roundRect({0, 0, 242, kHorizon}), [&] { cv.fill(ellipse(206, kHorizon, 22), Color::hex(0xfff0c0)); });
+  softShape(cv, ellipse(206, kHorizon - 6, 34, 18), Color::hex(0xfff0c0).alpha(.4), 8);
+  for (int k = 0; k < 4; ++k)
+    cv.fill(roundRect({196 - k * 2.0, kHorizon + 4 + k * 5.0, 20 + k * 4.0, 2}), Color::hex(0xf8d890).alpha(.6));
+  bird(cv, 184, 18, 8);
+  boat(cv, 36, kHorizon + 6, 16, Color::hex(0xf4ece0));
+  // The lighthouse on its rock, its lantern in the top middle tile.
+  shade(cv, svgPath("M92 170 Q96 140 110 138 L132 138 Q146 140 150 170 Z"), Color::hex(0x6a6060), {.bevel = .8});
+  shade(cv, polygon({{108, 140}, {134, 140}, {129, 60}, {113, 60}}), Color::hex(0xf0ece0), {.bevel = .8});
+  for (double y : {76.0, 104.0}) cv.fill(roundRect({110, y, 22, 10}), Color::hex(0xc04030));
+  shade(cv, roundRect({111, 44, 20, 16}, 2), Color::hex(0xf8e080), {.bevel = .5});
+  glow(cv, roundRect({113, 46, 16, 12}));
+  shade(cv, polygon({{106, 46}, {121, 24}, {136, 46}}), Color::hex(0xc04030), {.bevel = .5});
+  cv.stroke(segment(121, 24, 121, 14), kInk, 1.2);
+  boat(cv, 42, 150, 24, Color::hex(0xf4ece0));
+  boat(cv, 200, 152, 26, Color::hex(0xe8c040));
   ground(cv, 180, Color::hex(0xd8b078), Color::hex(0xe8cc98));
-  person(cv, 60, 236, 40, Color::hex(0xe05a3a));
-  shade(cv, polygon({{80, 236}, {96, 236}, {94, 220}, {82, 220}}), Color::hex(0x3a8ac8), {.bevel = .5});
-  cv.stroke(svgPath("M82 220 Q88 210 94 220"), kInk, 1);
+  person(cv, 52, 236, 44, Color::hex(0xe05a3a));
+  shade(cv, polygon({{70, 236}, {86, 236}, {84, 220}, {72, 220}}), Color::hex(0x3a8ac8), {.bevel = .5});
+  cv.stroke(svgPath("M72 220 Q78 210 84 220"), kInk, 1);
   // A beach umbrella over its pole, a sandcastle with its flag.
-  cv.stroke(segment(196, 238, 196, 190), kWalnut, 2);
-  shade(cv, svgPath("M166 196 Q196 170 226 196 Z"), Color::hex(0xc84a5a), {.bevel = .6});
-  shade(cv, polygon({{120, 238}, {150, 238}, {146, 214}, {124, 214}}), Color::hex(0xc8a068), {.bevel = .6});
-  cv.stroke(segment(135, 214, 135, 198), kInk, 1);
-  cv.fill(polygon({{135, 198}, {146, 202}, {135, 206}}), Color::hex(0xc04030));
+  cv.stroke(segment(204, 238, 204, 196), kWalnut, 2);
+  shade(cv, svgPath("M172 202 Q204 174 236 202 Z"), Color::hex(0xc84a5a), {.bevel = .6});
+  shade(cv, polygon({{104, 238}, {138, 238}, {134, 212}, {108, 212}}), Color::hex(0xc8a068), {.bevel = .6});
+  for (double x : {108.0, 118.0, 128.0}) cv.fill(roundRect({x, 206, 6, 7}), Color::hex(0xc8a068));
+  cv.stroke(segment(121, 206, 121, 190), kInk, 1);
+  cv.fill(polygon({{121, 190}, {132, 194}, {121, 198}}), Color::hex(0xc04030));
 }
 
 // Mountains over a lake: pines on the shore, a hut with smoke, a deer.
@@ -200,6 +208,14 @@ void print2(Canvas& cv) {
   for (double dx : {-3.0, 4.0})
     cv.stroke(svgPath("M" + std::to_string(114 + dx) + " 190 l-2 -10 m1 4 l-4 -3"), kWalnut, 1.2);
   flower(cv, 180, 238, 22, Color::hex(0xf0e060));
+  // Reeds at the lake's left shore, their brown heads on top.
+  for (const auto& [x, h] : {std::pair{14.0, 44.0}, {24.0, 54.0}, {34.0, 40.0}, {46.0, 50.0}}) {
+    cv.stroke(segment(x, 240, x, 240 - h), Color::hex(0x4a6a2a), 1.6);
+    shade(cv, roundRect({x - 2.5, 240 - h, 5, 12}, 2.5), Color::hex(0x6a3a20), {.bevel = .4});
+  }
+  // A rowing boat on the lake with its rower.
+  shade(cv, svgPath("M30 200 L70 200 Q66 210 50 210 Q34 210 30 200 Z"), kRust, {.bevel = .5});
+  person(cv, 50, 202, 22, Color::hex(0x3a5a8a));
 }
 
 // A garden: a tall tree with a swing, a kite, a child and a dog, washing on a line.
@@ -209,7 +225,6 @@ void print3(Canvas& cv) {
   shade(cv, polygon({{200, 12}, {222, 34}, {200, 64}, {180, 34}}), Color::hex(0xe0483a), {.bevel = .6});
   cv.stroke(svgPath("M200 64 Q192 80 204 92 Q212 104 200 118"), kInk, 1);
   for (double y : {80.0, 96.0, 110.0}) cv.fill(polygon({{198, y}, {206, y - 3}, {204, y + 4}}), Color::hex(0xf0c040));
-  bird(cv, 110, 30, 9);
   ground(cv, 160, Color::hex(0x4a7a30), Color::hex(0x7aa848));
   // The tree: its crown fills the top left, its trunk stands in the middle row, a swing hangs from its bough.
   shade(cv, roundRect({30, 70, 18, 100}), kWalnut, {.bevel = .8});
@@ -217,6 +232,14 @@ void print3(Canvas& cv) {
   for (const auto& [x, y, r] :
        {std::tuple{40.0, 44.0, 34.0}, {76.0, 30.0, 26.0}, {12.0, 70.0, 22.0}, {70.0, 66.0, 22.0}})
     shade(cv, ellipse(x, y, r), Color::hex(0x3a7a3a), {.bevel = 1});
+  // A robin perched on the crown, a birdhouse on the trunk, a balloon drifting past.
+  shade(cv, ellipse(52, 6, 7, 5), Color::hex(0x6a4a3a), {.bevel = .4});
+  shade(cv, ellipse(58, 1, 4), Color::hex(0x6a4a3a), {.bevel = .4});
+  cv.fill(ellipse(50, 8, 4, 3), Color::hex(0xd84a2a));
+  for (double x : {50.0, 54.0}) cv.stroke(segment(x, 10, x, 14), kInk, 1);
+  house(cv, 28, 128, 22, 16, Color::hex(0xe8c890), Color::hex(0xb84a32));
+  cv.fill(ellipse(39, 118, 3), palette::kPlum);
+  balloon(cv, 136, 30, 14, Color::hex(0x4a7ac8), Color::hex(0xf0e060));
   for (double x : {88.0, 104.0}) cv.stroke(segment(x, 84, x, 150), kInk, 1);
   shade(cv, roundRect({84, 148, 24, 5}, 1), kOak, {.bevel = .5});
   // Washing pegged on a line across the right of the middle row.
@@ -256,9 +279,13 @@ void lampRings(Canvas& cv, double cx, double cy, double k, Color ink, bool lockC
                           y + std::sin(a) * r * 2),
                   ink, 1.1);
       }
-    } else {
+    } else if (lockCode) {
       cv.fill(ellipse(x, y, r * 1.05), Color::hex(0xf4ead4));
       cv.stroke(ellipse(x, y, r * .9), ink, 1.3);
+    } else {
+      // A lamp of the lock as the wall shows it: a dark glass in its brass rim.
+      cv.fill(ellipse(x, y, r * 1.15), palette::kBrass);
+      cv.fill(ellipse(x, y, r * .85), Color::hex(0x3a3e46));
     }
   }
 }

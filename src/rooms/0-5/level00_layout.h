@@ -378,7 +378,7 @@ inline constexpr Rect kPaper0Slot{239, 279, 101, 181}, kPaper1Slot{279, 319, 98,
 inline constexpr Point kPaper0PlacedAt{181, 53}, kPaper1PlacedAt{194, 37};
 inline constexpr Point kClearP12At{269, 133};
 inline constexpr Point kLightHintAt{260, 122};
-inline constexpr Point kLightHintSize{66, 90};  // left of x 330 and above the words bar at 220
+inline constexpr Point kLightHintSize{60, 90};  // on the right page: left of its edge at x 320, above the words bar
 // Page rows: page 3 magnified, with both strips, bare; page 4 warmed, not yet.
 inline constexpr int kRowMagnified = 36, kRowStrips = 38, kRowSlots = 40, kRowWarmed = 42, kRowBlank = 44;
 inline constexpr Point kPageTextAt{20, 235};
