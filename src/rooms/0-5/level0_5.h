@@ -83,6 +83,7 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   using QXRoom::drawLying;
   using QXRoom::drawPickUpInCloseup;
   using QXRoom::drawSearchMarkers;
+  using QXRoom::drawTurned;
   using QXRoom::drawWallPanel;
   using QXRoom::itemView;
   using QXRoom::notTaken;
@@ -139,6 +140,8 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
 
 // Each opening room's file gives its frame and its content.
 namespace opening {
+QXRoom::Params room0Params();
+std::unique_ptr<OpeningRoom> makeRoom0(QXLevel0_5& scene);
 QXRoom::Params room2Params();
 std::unique_ptr<OpeningRoom> makeRoom2(QXLevel0_5& scene);
 QXRoom::Params room3Params();
