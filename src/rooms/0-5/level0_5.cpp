@@ -15,7 +15,8 @@ struct Entry {
 // The rooms built so far, by number.
 const Entry* entryOf(int room) {
   static const Entry kRooms[6] = {
-      {}, {}, {&opening::room2Params, &opening::makeRoom2}, {}, {&opening::room4Params, &opening::makeRoom4}, {}};
+      {}, {&opening::room1Params, &opening::makeRoom1}, {&opening::room2Params, &opening::makeRoom2},
+      {}, {&opening::room4Params, &opening::makeRoom4}, {}};
   if (room < 0 || room > 5 || !kRooms[room].params) return nullptr;
   return &kRooms[room];
 }
@@ -126,4 +127,4 @@ bool OpeningRoom::hintButtonLive() const {
   return s.flagHintLock != 1;
 }
 
-const rooms::Registration kRegistration{"QXLevel0_5", &QXLevel0_5::scene, {2, 4}};
+const rooms::Registration kRegistration{"QXLevel0_5", &QXLevel0_5::scene, {1, 2, 4}};
