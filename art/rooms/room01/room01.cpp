@@ -388,6 +388,19 @@ Picture near(int id, int wall, Rect cam, Point subject, std::function<void(Canva
       kCloseFinish);
 }
 
+// Dial i of the circle lock as its close-up shows it, with its needle pointing `way` (none for -1).
+void dialFace(Canvas& cv, int i, int way) {
+  const double cx = kDialHub.x + kDialPitch[i], cy = kDialHub.y;
+  castShadow(cv, 1, 3, 4, .4, [&] { shade(cv, ellipse(cx, cy, kDialRadius), kPaperWhite, {.bevel = 2}); });
+  sealRing(cv, cx, cy, kDialRadius - 6, 3);
+  for (int k = 0; k < 4; ++k)
+    cv.at(cx, cy, 90.0 * k, 1, [&] {
+      cv.fill(polygon({{-3, -kDialRadius + 1}, {3, -kDialRadius + 1}, {0, -kDialRadius + 6}}), kInk);
+    });
+  if (way >= 0) cv.at(cx, cy, 0, 1, [&] { needle(cv, way, kNeedleLength - 4); });
+  shade(cv, ellipse(cx, cy, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
+}
+
 // An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left.
 void openCompartment(Canvas& cv, Rect mouth) {
   innerShadow(cv, roundRect(mouth, 3), 5, 10, .6);
@@ -491,18 +504,11 @@ std::vector<Picture> closeUpPictures() {
   }));
   v.push_back(near(kCircleLockShut, 2, kLockCam, {257, 170}, [](Canvas& cv) {
     // The dials without their needles, which the game draws on them as they turn.
-    for (int i = 0; i < 3; ++i) {
-      const double cx = kDialHub.x + kDialPitch[i], cy = kDialHub.y;
-      castShadow(cv, 1, 3, 4, .4, [&] { shade(cv, ellipse(cx, cy, kDialRadius), kPaperWhite, {.bevel = 2}); });
-      sealRing(cv, cx, cy, kDialRadius - 6, 3);
-      for (int k = 0; k < 4; ++k)
-        cv.at(cx, cy, 90.0 * k, 1, [&] {
-          cv.fill(polygon({{-3, -kDialRadius + 1}, {3, -kDialRadius + 1}, {0, -kDialRadius + 6}}), kInk);
-        });
-      shade(cv, ellipse(cx, cy, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
-    }
+    for (int i = 0; i < 3; ++i) dialFace(cv, i, -1);
   }));
   v.push_back(near(kCircleLockOpen, 2, kLockCam, {257, 170}, [](Canvas& cv) {
+    // Opened, the outer dials keep the ways they were set to.
+    for (int i : {0, 2}) dialFace(cv, i, kCircleLock.code[i]);
     // The dial plate swung open on its hinge at the left: a recess behind it, a hook for the key.
     const Rect recess{150, 96, 214, 150};
     innerShadow(cv, roundRect(recess, 4), 6, 12, .6);
