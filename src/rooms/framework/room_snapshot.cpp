@@ -97,6 +97,7 @@ void QXRoom::loadGameData() {
   });
   if (room::fitsRoom(s, snapshotLimits()) && snapshotFits()) {
     applySnapshot(s);
+    snapshotRestored();
     return;
   }
   for (size_t i = fields.size(); i-- > 0;) *fields[i] = before[i];
