@@ -21,5 +21,8 @@ void magnifier(Canvas& cv, Rect r);
 void hourglass(Canvas& cv, Rect r);
 // A light bulb, lit or not.
 void bulb(Canvas& cv, Rect r, bool lit);
+// A round cell lying on its side in a 100 x 100 box, its printed body in `body`: a steel cap and terminal at the plus
+// end, a flat disc at the minus end, a plus and a minus printed by their ends.
+void cellBattery(Canvas& cv, Color body);
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/warp.h"
+#include "props/items.h"
 #include "rooms/room02/room02.h"
 
 namespace art::room02 {
@@ -269,29 +270,7 @@ void xOnShelf(Canvas& cv) {
 }
 
 void battery(Canvas& cv, bool green) {
-  const Color body = green ? kLeafGreen : Color::hex(0x8a8a96);
-  // A round cell lying on its side: a steel cap and terminal at the plus end, a flat steel disc at the minus end, a
-  // printed label round its middle with a lightning flash, and a plus and a minus printed by their ends.
-  cv.at(50, 50, -20, 1, [&] {
-    contactShadow(cv, -2, 17, 34, 3);
-    const Rect cell{-36, -16, 66, 32};
-    shade(cv, roundRect(cell, 4), body, {.bevel = 1.5});
-    cv.clip(roundRect(cell, 4), [&] {
-      cv.fill(roundRect(cell), Paint::vertical(cell, {{0, palette::kPlum.alpha(.25)},
-                                                      {.3, palette::kCream.alpha(.35)},
-                                                      {.45, palette::kCream.alpha(0)},
-                                                      {1, palette::kPlum.alpha(.35)}}));
-      shade(cv, roundRect({-14, -17, 26, 34}), darken(body, .35), {.bevel = 0, .outline = false});  // the label
-      cv.fill(polygon({{1, -10}, {-6, 2}, {-1, 2}, {-4, 11}, {5, -2}, {0, -2}, {3, -10}}), Color::hex(0xf4d060));
-    });
-    metal(cv, roundRect({26, -16, 6, 32}, 2), palette::kSteel, .8);          // the cap's steel ring
-    metal(cv, roundRect({31, -6, 7, 12}, 2), palette::kSteel, 1);            // the plus terminal
-    metal(cv, roundRect({-38, -14, 3, 28}, 1.2), Color::hex(0xa8acb4), .6);  // the flat minus end
-    // The signs, printed by their ends: a plus by the terminal, a minus by the flat end.
-    cv.fill(roundRect({16, -1.5, 8, 3}), palette::kCream);
-    cv.fill(roundRect({18.5, -4, 3, 8}), palette::kCream);
-    cv.fill(roundRect({-31, -1.5, 8, 3}), palette::kCream);
-  });
+  cellBattery(cv, green ? kLeafGreen : Color::hex(0x8a8a96));
 }
 
 // The battery as it sits in the remote and the player: green, a cream plus, its terminal up; 18 x 26 about `at`.

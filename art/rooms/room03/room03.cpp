@@ -106,6 +106,42 @@ void keyholePlate(Canvas& cv, room::Point at, Color metal, int mark, const char*
   cv.recordMatch("keys", member, "socket", {at.x - 10, at.y - 10, 20, 20});
 }
 
+// The old box's socket: a round porcelain outlet with the two pin holes that the brass socket's pins go into,
+// centred on c at `scale` of its close-up size.
+void outlet(Canvas& cv, Point c, double scale) {
+  cv.at(c.x, c.y, 0, scale, [&] {
+    softShape(cv, ellipse(2, 3, 24), palette::kPlum.alpha(.45), 3);
+    shade(cv, ellipse(0, 0, 22), Color::hex(0xeee2c8), {.bevel = 2, .gloss = .5});
+    shade(cv, ellipse(0, 0, 15), Color::hex(0xd8c8a8), {.bevel = -1.5});
+    for (double x : {-7.0, 7.0}) shade(cv, ellipse(x, 0, 3.2), Color::hex(0x201418), {.bevel = -1});
+  });
+}
+
+// The brass socket pushed home in the outlet at c, its plaited flex running off to the left.
+void pluggedSocket(Canvas& cv, Point c) {
+  outlet(cv, c, .75);
+  cv.at(c.x, c.y, 0, .75, [&] {
+    castShadow(cv, 3, 4, 4, .45, [&] {
+      tube(cv, svgPath("M-10 8 C-24 40 -50 20 -90 70"), Color::hex(0x8a3a2c), 7);
+      brass(cv, roundRect({-15, -17, 30, 34}, 6), 2.5);
+    });
+    for (double y : {-8.0, 0.0, 8.0}) cv.stroke(segment(-13, y, 13, y), darken(palette::kBrass, .35), 1.4);
+  });
+}
+
+// The pull over the tiles: a brass drop handle on two roses, what opens the box's face once the tiles agree. `lit`
+// puts the lamp's gleam on it.
+void boxPull(Canvas& cv, bool lit) {
+  castShadow(cv, 3, 5, 5, .45, [&] {
+    for (double x : {212.0, 312.0}) brass(cv, ellipse(x, 112, 9), 2);
+    tube(cv, svgPath("M212 114 Q214 134 236 134 L288 134 Q310 134 312 114"), palette::kBrass, 7);
+  });
+  if (lit) {
+    lightPool(cv, 262, 124, 70, 26, palette::kHighlight, .35);
+    cv.stroke(svgPath("M232 131 L290 131"), palette::kCream.alpha(.8), 1.5);
+  }
+}
+
 // A turned brass post with a ball finial, from y top down to the floor at y bottom.
 void bedPost(Canvas& cv, double x, double top, double bottom) {
   tube(cv, segment(x, top, x, bottom), palette::kBrass, 4.5);
@@ -326,8 +362,10 @@ void wall4(Canvas& cv) {
              [&] { wood(cv, roundRect(kOldBoxOnWall, 3), kOldBoxOnWall, Color::hex(0x7a3a2a), Grain::Across, 2); });
   cv.stroke(segment(122, 159, 197, 159), lighten(Color::hex(0x7a3a2a), .4), 1);
   for (Point c : {Point{124, 162}, Point{195, 162}, Point{124, 209}, Point{195, 209}}) stud(cv, c.x, c.y, 2.5);
-  for (int i = 0; i < 4; ++i) shade(cv, roundRect({132 + i * 16.0, 172, 12, 16}, 1), palette::kBrass, {.bevel = -1});
-  shade(cv, ellipse(160, 200, 5), palette::kPlum, {.bevel = -1});
+  for (int i = 0; i < 4; ++i)
+    shade(cv, roundRect({134 + i * 15.0, 174, 12, 18}, 1), darken(palette::kBrass, .3), {.bevel = -1});
+  brass(cv, roundRect({150, 164, 24, 5}, 2.5), 1);  // the pull over the tiles
+  outlet(cv, {125, 188}, .3);                       // the empty socket on its left side
   // The computer: a cream monitor on its case.
   castShadow(cv, 3, 4, 4, .4, [&] {
     shade(cv, roundRect({202, 128, 46, 44}, 4), Color::hex(0xe4d8c0), {.bevel = 2});
@@ -403,6 +441,16 @@ void closeLight(Canvas& cv) {
   lightPool(cv, 220, 140, 300, 200, palette::kLamplight, .7);
 }
 const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
+
+// A wall face seen near, to the frame's foot: the paper and dado, and the honey boards under the skirting.
+void nearFace(Canvas& cv) {
+  face(cv, {0, 0, 480, 320});
+  wood(cv, roundRect({0, kFloorY, 480, 320 - kFloorY}), {0, kFloorY, 480, 320 - kFloorY}, Color::hex(0xb48c62),
+       Grain::Across, 1);
+  shadeBelow(cv, {0, kFloorY, 480, 14}, .35);
+}
+
+constexpr Point kBoxSocketAt{80, 200};  // on the old box's left side, clear of its locks
 
 // The old box seen near: mahogany with brass corners, its face a brass plate.
 void oldBoxFace(Canvas& cv) {
@@ -510,7 +558,8 @@ void goldBoxOpen(Canvas& cv, bool seated) {
     }
   }
   if (seated) {
-    shade(cv, ellipse(182, 150, 40), darken(Color::hex(0xa85a66), .3), {.bevel = -2});  // the key's well, open
+    // The key's well, open, between the top and the left triangles.
+    shade(cv, ellipse(170, 136, 21), darken(Color::hex(0xa85a66), .3), {.bevel = -2});
   }
 }
 
@@ -520,30 +569,33 @@ std::vector<Picture> closeUps() {
       kPictures, kOldBox0,
       [](Canvas& cv) {
         oldBoxFace(cv);
-        // The socket's hole, dark and empty, with its two pin sockets: where the brass socket goes.
-        shade(cv, ellipse(262, 176, 40), palette::kPlum, {.bevel = -3});
-        for (double x : {250.0, 274.0}) cv.fill(ellipse(x, 170, 4), Color::hex(0x100810));
-        for (int i = 0; i < 4; ++i)
-          shade(cv, roundRect({132 + i * 65.0, 230, 56, 40}, 4), Color::hex(0xb09060), {.bevel = -1.5});
+        // Unplugged: the socket on the box's side is empty, the tiles' windows are shuttered and the pull is dull.
+        outlet(cv, kBoxSocketAt, .75);
+        for (int i = 0; i < 4; ++i) {
+          const Rect w{kTileAt[i].x, kTileAt[i].y, kToggleSize.x, kToggleSize.y};
+          shade(cv, roundRect(w.inset(-3), 5), darken(palette::kBrass, .4), {.bevel = -2});
+          for (double y = w.y + 6; y < w.bottom() - 4; y += 9)
+            shade(cv, roundRect({w.x + 4, y, w.w - 8, 7}, 1), Color::hex(0x8a7048), {.bevel = .8});
+        }
+        boxPull(cv, false);
       },
       kClose));
   v.push_back(closeUp(
       kPictures, kOldBox1,
       [](Canvas& cv) {
         oldBoxFace(cv);
-        brass(cv, ellipse(262, 110, 12), 2);  // the socket, plugged in
-        glow(cv, ellipse(262, 110, 8));
+        pluggedSocket(cv, kBoxSocketAt);
         for (int i = 0; i < 4; ++i)
           shade(cv, roundRect({kTileAt[i].x - 3, kTileAt[i].y - 3, kToggleSize.x + 6, kToggleSize.y + 6}, 5),
                 darken(palette::kBrass, .4), {.bevel = -2});
+        boxPull(cv, true);
       },
       kClose));
   v.push_back(closeUp(
       kPictures, kOldBox2,
       [](Canvas& cv) {
         oldBoxFace(cv);
-        brass(cv, ellipse(262, 110, 12), 2);
-        glow(cv, ellipse(262, 110, 8));
+        pluggedSocket(cv, kBoxSocketAt);
         // The rule that grows from left to right, under the wheels' lower buttons.
         shade(cv, polygon({{140, 256}, {390, 246}, {390, 266}, {140, 258}}), darken(kWalnut, .2), {.bevel = 1});
         for (int i = 0; i < 4; ++i) {
@@ -575,7 +627,7 @@ std::vector<Picture> closeUps() {
   v.push_back(closeUp(
       kPictures, kWallPainting1,
       [](Canvas& cv) {
-        face(cv, {0, 0, 480, 320});
+        nearFace(cv);
         brass(cv, roundRect({30, 70, 420, 240}, 4), 4);
         landscape(cv, {46, 86, 388, 208});
         // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
@@ -586,7 +638,7 @@ std::vector<Picture> closeUps() {
   v.push_back(closeUp(
       kPictures, kWallPainting2,
       [](Canvas& cv) {
-        face(cv, {0, 0, 480, 320});
+        nearFace(cv);
         brass(cv, roundRect({40, 66, 400, 250}, 4), 4);
         portrait(cv, {56, 82, 368, 218});
         shade(cv, roundRect({71, 124, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
@@ -622,7 +674,7 @@ std::vector<Picture> closeUps() {
   v.push_back(closeUp(
       kPictures, kDoorOpenBg,
       [](Canvas& cv) {
-        face(cv, {0, 0, 480, 320});
+        nearFace(cv);
         // The doorway, the lit landing and the stair going down beyond it.
         cv.fill(roundRect({150, 40, 180, 280}), Color::hex(0xfff0c8));
         for (int k = 0; k < 6; ++k) cv.fill(roundRect({150, 200 + k * 20.0, 180, 4}), Color::hex(0xc8a070));

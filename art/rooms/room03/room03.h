@@ -34,7 +34,9 @@ void battery(Canvas& cv, Color band);
 void spanner(Canvas& cv);
 void socketPlug(Canvas& cv);
 void cdPlayer(Canvas& cv);
-void casket(Canvas& cv, Color metal, bool lid, bool shadow = true);  // the copper and gold boxes
+// The copper and gold boxes: the copper one held shut by a nut, the gold one by a hasp to lift.
+enum class Latch { Nut, Catch };
+void casket(Canvas& cv, Color metal, Latch latch, bool shadow = true);
 void greenBox(Canvas& cv);
 
 // The room's lamps and dressing.

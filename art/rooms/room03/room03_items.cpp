@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
+#include "props/items.h"
 #include "rooms/room03/room03.h"
 
 namespace art::room03 {
@@ -81,15 +83,7 @@ void triangle(Canvas& cv, int pointing) {
 }
 
 void battery(Canvas& cv, Color band) {
-  cv.at(50, 50, -8, 1, [&] {
-    castShadow(cv, 2, 4, 4, .4, [&] {
-      art::metal(cv, roundRect({-40, -15, 76, 30}, 6), palette::kSteel, 2);
-      shade(cv, roundRect({-30, -15, 50, 30}, 2), band, {.bevel = 1.5, .gloss = .6});
-      art::metal(cv, roundRect({36, -6, 7, 12}, 2), palette::kSteel, 1);
-    });
-    cv.fill(roundRect({-20, -3, 12, 6}), lighten(band, .6));
-    cv.fill(roundRect({-17, -6, 6, 12}), lighten(band, .6));
-  });
+  cellBattery(cv, band);
 }
 
 void spanner(Canvas& cv) {
@@ -117,27 +111,54 @@ void socketPlug(Canvas& cv) {
   for (double y : {40.0, 50.0, 60.0}) cv.stroke(segment(38, y, 68, y), darken(palette::kBrass, .35), 1.2);
 }
 
-// A portable CD player: a round lid with its disc window, a row of buttons, the switch on its right.
+// A portable CD player from above: the round lid with the silver key seen through its window, the eject button on
+// the right (where the lit one of kCdSwitchOn is drawn), and the open, empty battery well below: two cell-shaped
+// beds with their springs and their plus and minus ends.
 void cdPlayer(Canvas& cv) {
-  castShadow(cv, 2, 4, 5, .4, [&] {
-    shade(cv, roundRect({8, 14, 84, 76}, 14), Color::hex(0x5a6a80), {.bevel = 2.5, .gloss = .5});
+  const Color body = Color::hex(0x5a6a80), well = Color::hex(0x2a3040);
+  castShadow(cv, 2, 4, 5, .4, [&] { shade(cv, roundRect({6, 8, 88, 86}, 14), body, {.bevel = 2.5, .gloss = .5}); });
+  shade(cv, ellipse(40, 36, 26), Color::hex(0x7a8aa4), {.bevel = -2, .gloss = .6});
+  glass(cv, ellipse(40, 36, 18), Color::hex(0xc8d8ec), [&] {
+    cv.at(40, 36, 0, .36, [&] { cv.at(-50, -50, 0, 1, [&] { key(cv, kSilverMetal, kCrescentEmblem); }); });
   });
-  shade(cv, ellipse(46, 50, 30), Color::hex(0x7a8aa4), {.bevel = -2, .gloss = .6});
-  glass(cv, ellipse(46, 50, 20), Color::hex(0xc8d8ec));
-  cv.fill(ellipse(46, 50, 5), Color::hex(0x3a4658));
-  shade(cv, roundRect({76, 40, 10, 22}, 3), Color::hex(0x2a3040), {.bevel = -1});  // the switch, off
-  for (int k = 0; k < 3; ++k) shade(cv, ellipse(26 + k * 14, 84, 3.5), Color::hex(0x2a3040), {.bevel = 1});
+  // The eject button: a triangle over a bar, the plain sign for "give up what is inside".
+  shade(cv, ellipse(80, 66, 8), well, {.bevel = 1.2, .gloss = .5});
+  cv.fill(polygon({{80, 60.5}, {84.5, 66}, {75.5, 66}}), Color::hex(0x8a96a8));
+  cv.fill(roundRect({75.5, 67.5, 9, 2}, .5), Color::hex(0x8a96a8));
+  // The battery well, its cover hinged open below.
+  shade(cv, roundRect({12, 66, 56, 24}, 3), well, {.bevel = -1.5});
+  for (int k = 0; k < 2; ++k) {
+    const double y = 68.5 + k * 10.5;
+    shade(cv, roundRect({15, y, 50, 8.5}, 4), darken(well, .25), {.bevel = -1});
+    cv.stroke(svgPath("M17 " + std::to_string(y + 1.5) + " l2 1.5 l-2 1.5 l2 1.5 l-2 1.5"), palette::kSteel, .9);
+    art::metal(cv, roundRect({61, y + 2.5, 3, 3.5}, 1), palette::kSteel, .5);
+    cv.fill(roundRect({54, y + 3.7, 4, 1.1}), palette::kCream.alpha(.8));
+    cv.fill(roundRect({55.45, y + 2.25, 1.1, 4}), palette::kCream.alpha(.8));
+    cv.fill(roundRect({22, y + 3.7, 4, 1.1}), palette::kCream.alpha(.8));
+  }
+  shade(cv, roundRect({14, 90, 52, 6}, 2), darken(body, .1), {.bevel = 1});
 }
 
-void casket(Canvas& cv, Color metal, bool lid, bool shadow) {
+void casket(Canvas& cv, Color metal, Latch latch, bool shadow) {
   if (shadow) contactShadow(cv, 50, 84, 40, 6);
   castShadow(cv, 2, 4, 4, .35, [&] {
     art::metal(cv, roundRect({10, 40, 80, 42}, 4), metal, 2.5);
-    if (lid) art::metal(cv, svgPath("M8 42 C8 18 92 18 92 42 Z"), lighten(metal, .1), 2.5);
+    art::metal(cv, svgPath("M8 42 C8 18 92 18 92 42 Z"), lighten(metal, .1), 2.5);
   });
   for (double x : {22.0, 78.0}) cv.fill(roundRect({x - 3, 24, 6, 58}, 1), darken(metal, .25));
-  shade(cv, roundRect({42, 46, 16, 18}, 3), darken(metal, .45), {.bevel = -1});
-  cv.fill(ellipse(50, 53, 3), palette::kPlum);
+  if (latch == Latch::Nut) {
+    // A strap over the lid's edge held down by a hexagon nut on its bolt: a thing a spanner turns.
+    art::metal(cv, roundRect({43, 30, 14, 26}, 2), darken(metal, .2), 1);
+    std::vector<Point> hex;
+    for (int k = 0; k < 6; ++k) hex.push_back({50 + 9 * std::cos(k * M_PI / 3), 52 + 9 * std::sin(k * M_PI / 3)});
+    art::metal(cv, polygon(hex), palette::kSteel, 1.5);
+    shade(cv, ellipse(50, 52, 3.5), darken(palette::kSteel, .35), {.bevel = 1});
+  } else {
+    // A hinged hasp from the lid over a staple, its thumb tab turned up to be lifted.
+    art::metal(cv, roundRect({42, 32, 16, 22}, 3), darken(metal, .15), 1.2);
+    shade(cv, roundRect({46, 46, 8, 5}, 2), darken(metal, .5), {.bevel = -1});
+    art::metal(cv, svgPath("M40 54 Q50 62 60 54 L58 50 Q50 55 42 50 Z"), lighten(metal, .2), 1);
+  }
 }
 
 // The green coin box: a painted tin money box with three stamped slots on its lid.
@@ -182,9 +203,9 @@ std::vector<Picture> itemPictures() {
       {kIconBlueBattery, kBigBlueBattery, [](Canvas& cv) { battery(cv, Color::hex(0x3a5ab0)); }},
       {kIconSpanner, kBigSpanner, spanner},
       {kIconCdPlayer, kBigCdPlayer, cdPlayer},
-      {kIconCopperBox, kBigCopperBox, [](Canvas& cv) { casket(cv, kCopperMetal, true); }},
+      {kIconCopperBox, kBigCopperBox, [](Canvas& cv) { casket(cv, kCopperMetal, Latch::Nut); }},
       {kIconCopperKey, kBigCopperKey, [](Canvas& cv) { key(cv, kCopperMetal, kRingEmblem); }},
-      {kIconGoldBox, kBigGoldBox, [](Canvas& cv) { casket(cv, kGoldMetal, true); }},
+      {kIconGoldBox, kBigGoldBox, [](Canvas& cv) { casket(cv, kGoldMetal, Latch::Catch); }},
       {kIconGoldKey, kBigGoldKey, [](Canvas& cv) { key(cv, kGoldMetal, kStarEmblem); }},
       {kIconSilverKey, kBigSilverKey, [](Canvas& cv) { key(cv, kSilverMetal, kCrescentEmblem); }},
   };
@@ -216,9 +237,9 @@ std::vector<Picture> itemPictures() {
   };
   const Lying lying[] = {
       {kUpTriangleOnFloor, kUpTriangleSize, [](Canvas& cv) { triangle(cv, 0); }, true},
-      {kCopperBoxOnSofa, kCopperBoxSize, [](Canvas& cv) { casket(cv, kCopperMetal, true, false); }},
+      {kCopperBoxOnSofa, kCopperBoxSize, [](Canvas& cv) { casket(cv, kCopperMetal, Latch::Nut, false); }},
       {kDownTriangleOnFloor, kDownTriangleSize, [](Canvas& cv) { triangle(cv, 1); }, true},
-      {kGoldBoxOnTable, kGoldBoxSize, [](Canvas& cv) { casket(cv, kGoldMetal, true, false); }},
+      {kGoldBoxOnTable, kGoldBoxSize, [](Canvas& cv) { casket(cv, kGoldMetal, Latch::Catch, false); }},
       {kGreenBatteryOnDesk, kGreenBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3c9a4a)); }},
       {kBlueBatteryOnBed, kBlueBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3a5ab0)); }},
       {kSpannerOnFloor, kSpannerSize, spanner, true},
@@ -263,8 +284,11 @@ std::vector<Picture> itemPictures() {
   v.push_back(sprite(
       kPictures, kCdSwitchOn, kSwitchOnSize.x, kSwitchOnSize.y,
       [](Canvas& cv) {
-        shade(cv, roundRect({7, 2, 10, 20}, 3), Color::hex(0x58d86a), {.bevel = 1, .gloss = .6});
-        glow(cv, roundRect({7, 2, 10, 20}, 3));
+        // The eject button lit, over the dark one of the player's picture.
+        shade(cv, ellipse(12, 12, 10), Color::hex(0x58d86a), {.bevel = 1, .gloss = .6});
+        glow(cv, ellipse(12, 12, 10));
+        cv.fill(polygon({{12, 5}, {17.5, 11.5}, {6.5, 11.5}}), palette::kCream);
+        cv.fill(roundRect({6.5, 13.5, 11, 2.5}, .5), palette::kCream);
       },
       kSpriteLight));
   return v;
