@@ -35,14 +35,44 @@ constexpr Theme kBackRoom{kClaret, kFlock,  Color::hex(0xa08262), Color::hex(0xc
 
 // One wall face: claret paper flocked in small gold lozenges under a cornice and frieze, a brass picture rail, a
 // walnut dado and skirting.
-void face(Canvas& cv, Rect area) {
+// What a wall face is hung with between the picture rail and the dado: the claret flock of most of the room, a
+// regency stripe of rose and cream by the door, or the matchboarding of the old shop's fitting along the bookcase.
+enum class Paper { Flock, Stripe, Boards };
+
+void paper(Canvas& cv, Rect area, Paper kind) {
   const double top = area.y, right = area.right();
-  cv.fill(roundRect({area.x, top, area.w, kDadoY - top}), kClaret);
-  for (double y = kRailY + 12; y < kDadoY - 6; y += 22)
-    for (double x = area.x + (static_cast<int>((y - top) / 22) % 2 ? 11 : 0); x < right; x += 22) {
-      cv.fill(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), kFlock.alpha(.3));
-      cv.fill(ellipse(x + 11, y + 1, 1.2), kFlock.alpha(.22));
+  const Rect field{area.x, top, area.w, kDadoY - top};
+  switch (kind) {
+    case Paper::Flock:
+      cv.fill(roundRect(field), kClaret);
+      for (double y = kRailY + 12; y < kDadoY - 6; y += 22)
+        for (double x = area.x + (static_cast<int>((y - top) / 22) % 2 ? 11 : 0); x < right; x += 22) {
+          cv.fill(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), kFlock.alpha(.3));
+          cv.fill(ellipse(x + 11, y + 1, 1.2), kFlock.alpha(.22));
+        }
+      break;
+    case Paper::Stripe:
+      cv.fill(roundRect(field), Color::hex(0xb88a72));
+      for (double x = area.x + 4; x < right; x += 26) {
+        cv.fill(roundRect({x, top, 11, field.h}), Color::hex(0xd0a888, .7));
+        cv.fill(roundRect({x + 15, top, 1.2, field.h}), kFlock.alpha(.35));
+      }
+      break;
+    case Paper::Boards: {
+      Rng rng(hashName("room03 boards"));
+      for (double x = area.x; x < right; x += 14) {
+        const Color c = mix(Color::hex(0x9a7a54), Color::hex(0xa8845a), rng.uniform());
+        wood(cv, roundRect({x, top, 14, field.h}), {x, top, 14, field.h}, c, Grain::Along, .6);
+        cv.fill(roundRect({x, top, 1.2, field.h}), palette::kPlum.alpha(.35));
+      }
+      break;
     }
+  }
+}
+
+void face(Canvas& cv, Rect area, Paper kind = Paper::Flock) {
+  const double top = area.y, right = area.right();
+  paper(cv, area, kind);
   cv.fill(roundRect({area.x, top, area.w, 10}),
           Paint::vertical({0, top, 10, 10}, {{0, Color::hex(0xe8d8c0)}, {1, Color::hex(0xc8b49a)}}));
   frieze(cv, area);
@@ -56,10 +86,11 @@ void face(Canvas& cv, Rect area) {
   shade(cv, roundRect({area.x, kFloorY - 8, area.w, 8}), darken(kWalnut, .1), {.bevel = .8});
 }
 
-void shell(Canvas& cv) {
+// The room's shell; the back wall hung with `back`, the side walls with the flock they turn the corner from.
+void shell(Canvas& cv, Paper back = Paper::Flock) {
   cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c4a8));
   layFloor(cv, kBackRoom, {QuietFloor::WideBoards, hashName("room03")});
-  backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
+  backAndSideWalls(cv, [&](Rect area) { face(cv, area, area.w > 300 ? back : Paper::Flock); });
   roomDepth(cv, 1.8);
 }
 
@@ -249,7 +280,7 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  shell(cv);
+  shell(cv, Paper::Stripe);
   turkeyRug(cv, 186, 294, .06, .36);
   // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
   castShadow(cv, 3, 4, 5, .4, [&] {
@@ -295,7 +326,7 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  shell(cv);
+  shell(cv, Paper::Boards);
   turkeyRug(cv, 150, 330, .1, .55);
   // The dealer's bookcase, a print over the set, a gas bracket and the aspidistra.
   contactShadow(cv, 100, 246, 56, 4);
