@@ -183,7 +183,7 @@ void bedPost(Canvas& cv, double x, double top, double bottom) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  turkeyRug(cv, 150, 350, .12, .5);
+  braidedRug(cv, 150, 350, .12, .5, 3);
   // Over the bed the painting, beside it a silhouette and a shelf of ledgers; the wall's light, a gas bracket over
   // the glass cabinet.
   giltFrame(cv, kPainting1OnWall, [&] { landscape(cv, Rect(kPainting1OnWall).inset(6)); });
@@ -281,7 +281,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv, Paper::Stripe);
-  turkeyRug(cv, 186, 294, .06, .36);
+  kilimRunner(cv, 196, 284, .02, .5, 5);
   // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
   castShadow(cv, 3, 4, 5, .4, [&] {
     wood(cv, roundRect({168, 70, 144, 172}, 2), {168, 70, 144, 172}, darken(kWalnut, .12), Grain::Along, 2);
@@ -292,24 +292,24 @@ void wall2(Canvas& cv) {
   shade(cv, roundRect({285, 155, 4, 16}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
   wood(cv, roundRect({162, 64, 156, 9}, 1), {162, 64, 156, 9}, darken(kWalnut, .1), Grain::Across, 1.5);
   shadeBelow(cv, {176, 78, 128, 10}, .3);
-  contactShadow(cv, 373, 245, 48, 4);
+  // The washstand: a marble top on a walnut cupboard, a jug in its basin, a towel on the rail, a looking glass over it.
+  contactShadow(cv, 375, 245, 50, 4);
   castShadow(cv, 3, 4, 4, .4, [&] {
-    wood(cv, roundRect({326, 82, 94, 8}, 1), {326, 82, 94, 8}, darken(kWalnut, .1), Grain::Across, 1.5);
-    wood(cv, roundRect({330, 88, 86, 154}, 2), {330, 88, 86, 154}, kWalnut, Grain::Along, 2);
-    glass(cv, roundRect({338, 96, 70, 90}), Color::hex(0xc0c8c0), [&] {
-      Rng& rng = cv.rng();
-      for (double y : {126.0, 160.0}) {
-        for (double x = 340; x < 404;) {
-          const double w = rng.uniform(6, 10);
-          shade(cv, roundRect({x, y - rng.uniform(20, 28), w, 28}, 1),
-                mix(Color::hex(0x6a3a2a), Color::hex(0x3a4a5a), rng.uniform(0, 1)), {.bevel = .5});
-          x += w + 1;
-        }
-        shade(cv, roundRect({338, y, 70, 4}), lighten(kWalnut, .05), {.bevel = .6});
-      }
-    });
-    shade(cv, roundRect({338, 194, 70, 40}, 2), darken(kWalnut, .06), {.bevel = -1});
+    wood(cv, roundRect({334, 186, 82, 52}, 2), {334, 186, 82, 52}, kWalnut, Grain::Along, 2);
+    for (double x : {336.0, 408.0}) wood(cv, roundRect({x, 236, 6, 8}, 1), {x, 236, 6, 8}, kWalnut, Grain::Along, 1);
+    shade(cv, roundRect({328, 178, 94, 9}, 2), Color::hex(0xe8dcd0), {.bevel = 1.5, .gloss = .5});
+    tube(cv, segment(424, 150, 424, 190), palette::kBrass, 2);
+    fabric(cv, svgPath("M421 152 L430 152 L432 200 Q426 204 419 200 Z"), Color::hex(0xece4d4), 1.5);
+    shade(cv, ellipse(364, 176, 20, 5), Color::hex(0xe8e4dc), {.bevel = 1.2, .gloss = .6});
+    shade(cv, svgPath("M356 176 Q352 160 358 150 L356 142 L368 142 L366 150 Q374 160 370 176 Z"),
+          Color::hex(0xe8e4dc), {.bevel = 1.5, .gloss = .6});
+    cv.stroke(svgPath("M370 150 Q380 154 370 166"), Color::hex(0xd8d0c4), 2);
+    brass(cv, ellipseIn({350, 92, 52, 60}), 2.5);
+    glass(cv, ellipseIn({355, 97, 42, 50}), Color::hex(0xc8b8a8));
   });
+  for (double x : {344.0, 378.0}) shade(cv, roundRect({x, 194, 28, 38}, 2), darken(kWalnut, .06), {.bevel = -1});
+  for (double x : {368.0, 382.0}) brass(cv, ellipse(x, 212, 2), .6);
+  cv.stroke(svgPath("M352 160 Q360 176 392 170"), Color::hex(0x6a8aa8, .5), 1.5);  // the jug's painted band
   // A hall stand by the door: pegs on a walnut board, a coat and a bowler hat hanging, a stick in its pot below.
   castShadow(cv, 3, 4, 4, .4, [&] {
     wood(cv, roundRect({56, 100, 84, 10}, 2), {56, 100, 84, 10}, kWalnut, Grain::Across, 1.5);
@@ -327,7 +327,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv, Paper::Boards);
-  turkeyRug(cv, 150, 330, .1, .55);
+  braidedRug(cv, 160, 320, .1, .5, 11);
   // The dealer's bookcase, a print over the set, a gas bracket and the aspidistra.
   contactShadow(cv, 100, 246, 56, 4);
   castShadow(cv, 4, 5, 5, .4, [&] {

@@ -51,7 +51,10 @@ void cameo(Canvas& cv, Rect r);
 void botanical(Canvas& cv, Rect r);
 void townView(Canvas& cv, Rect r);
 void bookShelf(Canvas& cv, Rect r, int seed);  // the books stand on the bottom of r
-void frieze(Canvas& cv, Rect area);            // the cornice and frieze of a wall face
+void frieze(Canvas& cv, Rect area);
+// Rugs of the room's own, on the boards between x1..x2 and depths d1..d2; the seed varies their rings or bands.
+void braidedRug(Canvas& cv, double x1, double x2, double d1, double d2, int seed);
+void kilimRunner(Canvas& cv, double x1, double x2, double d1, double d2, int seed);            // the cornice and frieze of a wall face
 
 inline const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 

@@ -1,5 +1,6 @@
 // Room 3's dressing and lamps: the dealer's own things, quiet beside the clues, each drawn here so that no other
 // room's prop stands in his lodging.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "kit/random.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
+#include "rooms/shells/shells.h"
 #include "rooms/room03/room03.h"
 
 namespace art::room03 {
@@ -139,11 +141,73 @@ void bookShelf(Canvas& cv, Rect r, int seed) {
       cv.fill(roundRect({x + 1, top - h * .8, w - 2, 1.4}), palette::kBrass.alpha(.6));
       x += w + rng.uniform(0, 1.2);
     }
-    shade(cv, ellipse(r.right() - 13, top - 9, 8, 9), Color::hex(0x6a8a8a), {.bevel = 1.2, .gloss = .6});
-    shade(cv, roundRect({r.right() - 17, top - 22, 8, 6}, 2), Color::hex(0x8a5a36), {.bevel = .8});
+    // What stands at the row's end, one thing a shelf, chosen by its seed.
+    const double ex = r.right() - 13;
+    switch (seed % 4) {
+      case 0:  // a stoppered tobacco jar
+        shade(cv, ellipse(ex, top - 9, 8, 9), Color::hex(0x6a8a8a), {.bevel = 1.2, .gloss = .6});
+        shade(cv, roundRect({ex - 4, top - 22, 8, 6}, 2), Color::hex(0x8a5a36), {.bevel = .8});
+        break;
+      case 1:  // a small fern in a clay pot
+        for (int k = 0; k < 5; ++k)
+          cv.at(ex, top - 10, -70 + k * 35, 1, [&] { shade(cv, leaf(13, 4), palette::kLeaf, {.bevel = .6}); });
+        shade(cv, polygon({{ex - 7, top - 11}, {ex + 7, top - 11}, {ex + 5, top}, {ex - 5, top}}),
+              Color::hex(0xb8643c), {.bevel = .8});
+        break;
+      case 2:  // a brass chamber stick and its candle
+        brass(cv, ellipse(ex, top - 1.5, 8, 2.2), .8);
+        brass(cv, roundRect({ex - 2, top - 9, 4, 8}, 1), .6);
+        shade(cv, roundRect({ex - 1.6, top - 20, 3.2, 11}, 1), Color::hex(0xf0e4c8), {.bevel = .5});
+        break;
+      default:  // two volumes lying flat
+        shade(cv, roundRect({ex - 9, top - 5, 19, 5}, 1), Color::hex(0x5a3a4a), {.bevel = .6});
+        shade(cv, roundRect({ex - 7, top - 10, 16, 5}, 1), Color::hex(0x3a4a3a), {.bevel = .6});
+        break;
+    }
     wood(cv, roundRect({r.x - 4, top, r.w + 8, 6}, 1), {r.x - 4, top, r.w + 8, 6}, kWalnut, Grain::Across, 1.5);
   });
   for (double x : {r.x + 8, r.right() - 8}) bracket(cv, x, top + 6, 10);
+}
+
+void braidedRug(Canvas& cv, double x1, double x2, double d1, double d2, int seed) {
+  // Rings of plaited rag, each a colour drawn from the dealer's cast-offs, laid on the boards in perspective.
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      Rng rng(seed);
+      const Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      const Color rags[] = {Color::hex(0x8a3a30), Color::hex(0xc89a5a), Color::hex(0x4a5a6a), Color::hex(0x7a5a3a),
+                            Color::hex(0xb86a4a), Color::hex(0x5a6a4a)};
+      for (double d = 0; d < std::min(r.w, r.h) / 2 - 4; d += 7) {
+        const Color c = rags[rng.below(6)];
+        cv.fill(ellipseIn(r.inset(d)), c);
+        cv.stroke(ellipseIn(r.inset(d + 3.5)), lighten(c, .25), 2.2, 2.5);
+      }
+    });
+  });
+}
+
+void kilimRunner(Canvas& cv, double x1, double x2, double d1, double d2, int seed) {
+  // A flat-woven runner: bands across it in madder, ochre and indigo, the order its seed's, fringes at both ends.
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      Rng rng(seed);
+      const Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      cv.fill(roundRect(r.inset(4), 1), Color::hex(0x9a3a2e));
+      const Color bands[] = {Color::hex(0xd0a050), Color::hex(0x2a3a5a), Color::hex(0xe8d8b8), Color::hex(0x5a2a2a)};
+      for (double x = 10; x < r.w - 14;) {
+        const double w = rng.uniform(6, 16);
+        const Color c = bands[rng.below(4)];
+        cv.fill(roundRect({x, 6, w, r.h - 12}), c);
+        if (w > 10)
+          for (double y = 8; y < r.h - 10; y += 8)
+            cv.fill(polygon({{x + 2, y + 4}, {x + w / 2, y}, {x + w - 2, y + 4}, {x + w / 2, y + 8}}),
+                    mix(c, Color::hex(0x9a3a2e), .6));
+        x += w + rng.uniform(4, 12);
+      }
+      for (double y = 6; y < r.h - 5; y += 3)
+        for (double x : {0.0, r.w - 5}) cv.stroke(segment(x, y, x + 5, y), palette::kCream, 1.2);
+    });
+  });
 }
 
 void frieze(Canvas& cv, Rect area) {
