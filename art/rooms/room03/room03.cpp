@@ -184,6 +184,7 @@ void bedPost(Canvas& cv, double x, double top, double bottom) {
 void wall0(Canvas& cv) {
   shell(cv);
   braidedRug(cv, 150, 350, .12, .5, 3);
+  slippers(cv, {372, 268});
   // Over the bed the painting, beside it a silhouette and a shelf of ledgers; the wall's light, a gas bracket over
   // the glass cabinet.
   giltFrame(cv, kPainting1OnWall, [&] { landscape(cv, Rect(kPainting1OnWall).inset(6)); });
@@ -235,6 +236,7 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   shell(cv);
   turkeyRug(cv, 210, 440, .1, .48);
+  scuttle(cv, {70, 252});
   giltFrame(cv, kPainting2OnWall, [&] { portrait(cv, Rect(kPainting2OnWall).inset(6)); });
   bookShelf(cv, {300, 92, 104, 36}, 17);
   hungPicture(cv, {250, 94, 34, 42}, Color::hex(0x6a4a2a), [&] { botanical(cv, {254, 98, 26, 34}); });
@@ -282,6 +284,7 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   shell(cv, Paper::Stripe);
   kilimRunner(cv, 196, 284, .02, .5, 5);
+  boots(cv, {140, 246});
   // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
   castShadow(cv, 3, 4, 5, .4, [&] {
     wood(cv, roundRect({168, 70, 144, 172}, 2), {168, 70, 144, 172}, darken(kWalnut, .12), Grain::Along, 2);
@@ -328,6 +331,7 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv, Paper::Boards);
   braidedRug(cv, 160, 320, .1, .5, 11);
+  pouffe(cv, {330, 276});
   // The dealer's bookcase, a print over the set, a gas bracket and the aspidistra.
   contactShadow(cv, 100, 246, 56, 4);
   castShadow(cv, 4, 5, 5, .4, [&] {
@@ -368,6 +372,7 @@ void wall3(Canvas& cv) {
 
 void wall4(Canvas& cv) {
   shell(cv);
+  wasteBasket(cv, {214, 262});
   // Over the desk a pair of prints; on the right a shelf of ledgers.
   hungPicture(cv, {296, 96, 38, 48}, Color::hex(0x6a4a2a), [&] { botanical(cv, {300, 100, 30, 40}); });
   hungPicture(cv, {350, 92, 60, 40}, Color::hex(0x3a2a22), [&] { townView(cv, {354, 96, 52, 32}); });

@@ -54,7 +54,13 @@ void bookShelf(Canvas& cv, Rect r, int seed);  // the books stand on the bottom 
 void frieze(Canvas& cv, Rect area);
 // Rugs of the room's own, on the boards between x1..x2 and depths d1..d2; the seed varies their rings or bands.
 void braidedRug(Canvas& cv, double x1, double x2, double d1, double d2, int seed);
-void kilimRunner(Canvas& cv, double x1, double x2, double d1, double d2, int seed);            // the cornice and frieze of a wall face
+void kilimRunner(Canvas& cv, double x1, double x2, double d1, double d2, int seed);
+// Things on the floor near the eye, each at `at` (its top left, or its centre for the round ones).
+void slippers(Canvas& cv, Point at);
+void scuttle(Canvas& cv, Point at);
+void boots(Canvas& cv, Point at);
+void pouffe(Canvas& cv, Point at);
+void wasteBasket(Canvas& cv, Point at);            // the cornice and frieze of a wall face
 
 inline const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 

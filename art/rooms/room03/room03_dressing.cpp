@@ -210,6 +210,74 @@ void kilimRunner(Canvas& cv, double x1, double x2, double d1, double d2, int see
   });
 }
 
+void slippers(Canvas& cv, Point at) {
+  // A pair of carpet slippers kicked off on the boards, toes apart.
+  for (int k = 0; k < 2; ++k) {
+    const double x = at.x + k * 17, a = k ? 14 : -8;
+    contactShadow(cv, x + 6, at.y + 7, 10, 2.5);
+    cv.at(x, at.y, a, 1, [&] {
+      fabric(cv, ellipseIn({-2, -5, 18, 11}), Color::hex(0x6a2a3a), 1.5);
+      fabric(cv, svgPath("M6 -5 Q16 -5 16 1 Q16 6 6 6 Z"), Color::hex(0x8a3a4a), 1.5);
+      cv.stroke(svgPath("M7 -4 Q10 1 7 5"), Color::hex(0xd8b070, .7), .8);
+    });
+  }
+}
+
+void scuttle(Canvas& cv, Point at) {
+  // A brass coal scuttle, its scoop lip up and a handle over the top, a few coals showing.
+  contactShadow(cv, at.x + 16, at.y + 28, 20, 3.5);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    brass(cv, svgPath("M" + num(at.x) + " " + num(at.y + 6) + " L" + num(at.x + 30) + " " + num(at.y) + " L" +
+                      num(at.x + 28) + " " + num(at.y + 26) + " L" + num(at.x + 4) + " " + num(at.y + 26) + " Z"),
+          1.5);
+    tube(cv, svgPath("M" + num(at.x + 4) + " " + num(at.y + 4) + " Q" + num(at.x + 16) + " " + num(at.y - 14) + " " +
+                     num(at.x + 28) + " " + num(at.y + 1)),
+         darken(palette::kBrass, .2), 1.6);
+  });
+  for (double dx : {8.0, 14.0, 20.0}) cv.fill(ellipse(at.x + dx, at.y + 4 - dx * .1, 3, 2), Color::hex(0x2a2428));
+}
+
+void boots(Canvas& cv, Point at) {
+  // A pair of buttoned boots standing by the door.
+  for (int k = 0; k < 2; ++k) {
+    const double x = at.x + k * 13;
+    contactShadow(cv, x + 7, at.y + 22, 9, 2);
+    shade(cv, svgPath("M" + num(x) + " " + num(at.y) + " L" + num(x + 7) + " " + num(at.y) + " L" + num(x + 8) + " " +
+                      num(at.y + 16) + " Q" + num(x + 15) + " " + num(at.y + 17) + " " + num(x + 14) + " " +
+                      num(at.y + 22) + " L" + num(x - 1) + " " + num(at.y + 22) + " Z"),
+          Color::hex(0x3a2a24), {.bevel = 1, .gloss = .5});
+  }
+}
+
+void pouffe(Canvas& cv, Point at) {
+  // A round buttoned footstool on turned feet, close to the eye.
+  contactShadow(cv, at.x, at.y + 22, 30, 4);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    for (double dx : {-20.0, 18.0})
+      wood(cv, roundRect({at.x + dx - 2, at.y + 12, 5, 10}, 1.5), {at.x + dx - 2, at.y + 12, 5, 10}, kWalnut,
+           Grain::Along, .8);
+    fabric(cv, roundRect({at.x - 28, at.y - 6, 56, 20}, 8), Color::hex(0x7a3a3a), 2);
+    fabric(cv, ellipse(at.x, at.y - 6, 28, 7), Color::hex(0x8a4a44), 2);
+  });
+  stud(cv, at.x, at.y - 6, 1.6, darken(Color::hex(0x7a3a3a), .35));
+}
+
+void wasteBasket(Canvas& cv, Point at) {
+  // A wicker waste-paper basket with a crumpled sheet on top.
+  contactShadow(cv, at.x, at.y + 30, 18, 3);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, polygon({{at.x - 16, at.y}, {at.x + 16, at.y}, {at.x + 12, at.y + 30}, {at.x - 12, at.y + 30}}),
+          Color::hex(0xb8905a), {.bevel = 1.2});
+  });
+  for (double y = at.y + 4; y < at.y + 29; y += 4)
+    cv.stroke(segment(at.x - 15 + (y - at.y) * .13, y, at.x + 15 - (y - at.y) * .13, y), Color::hex(0x8a6a3a), .8);
+  shade(cv, svgPath("M" + num(at.x - 6) + " " + num(at.y + 1) + " Q" + num(at.x - 8) + " " + num(at.y - 8) + " " +
+                    num(at.x) + " " + num(at.y - 7) + " Q" + num(at.x + 8) + " " + num(at.y - 6) + " " +
+                    num(at.x + 6) + " " + num(at.y + 1) + " Z"),
+        Color::hex(0xece4d0), {.bevel = .8});
+  shade(cv, ellipse(at.x, at.y, 16, 3), Color::hex(0xa88050), {.bevel = .8});
+}
+
 void frieze(Canvas& cv, Rect area) {
   // The deep cornice under the ceiling and a frieze of darker paper down to the picture rail.
   const double top = area.y;
