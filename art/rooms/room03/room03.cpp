@@ -110,22 +110,50 @@ void giltFrame(Canvas& cv, Rect r, const Fn& inside) {
   innerShadow(cv, roundRect(r.inset(6)), 1.5, 2, .4);
 }
 
-void landscape(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x9cc0d8)}, {1, Color::hex(0xe8d8b0)}}));
-  cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom()) + " Q" + std::to_string(r.centerX()) +
-                  " " + std::to_string(r.y + r.h * .35) + " " + std::to_string(r.right()) + " " +
-                  std::to_string(r.bottom()) + " Z"),
-          Color::hex(0x6a9a5a));
+// A point of r at fractions (u, v) of its width and height, as path text.
+std::string at(Rect r, double u, double v) {
+  return std::to_string(r.x + r.w * u) + " " + std::to_string(r.y + r.h * v);
 }
 
+// Downs under an evening sky: blue far hills, a green near one, a river winding out of them, a cottage and trees.
+void landscape(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8ab0cc)}, {.55, Color::hex(0xf0d8a8)}, {1, Color::hex(0xe8c890)}}));
+  for (double u : {.2, .62})
+    softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .2, r.w * .12, r.h * .05), Color::hex(0xfff4e0, .7), r.w * .02);
+  cv.fill(svgPath("M" + at(r, 0, .62) + " Q" + at(r, .25, .4) + " " + at(r, .5, .56) + " Q" + at(r, .75, .38) + " " +
+                  at(r, 1, .58) + " L" + at(r, 1, 1) + " L" + at(r, 0, 1) + " Z"),
+          Color::hex(0x7a98a0));
+  cv.fill(svgPath("M" + at(r, 0, 1) + " Q" + at(r, .5, .5) + " " + at(r, 1, 1) + " Z"), Color::hex(0x6a9a5a));
+  cv.fill(svgPath("M" + at(r, .46, .62) + " Q" + at(r, .56, .78) + " " + at(r, .4, .88) + " Q" + at(r, .3, .96) + " " +
+                  at(r, .36, 1) + " L" + at(r, .46, 1) + " Q" + at(r, .4, .94) + " " + at(r, .5, .86) + " Q" +
+                  at(r, .62, .76) + " " + at(r, .5, .62) + " Z"),
+          Color::hex(0xa8c8d8));
+  const Rect house{r.x + r.w * .66, r.y + r.h * .62, r.w * .08, r.h * .1};
+  cv.fill(roundRect(house), Color::hex(0xe8d8c0));
+  cv.fill(polygon({{house.x - house.w * .15, house.y}, {house.centerX(), house.y - house.h * .7},
+                   {house.right() + house.w * .15, house.y}}),
+          Color::hex(0xa8503a));
+  for (double u : {.16, .24, .82})
+    shade(cv, ellipse(r.x + r.w * u, r.y + r.h * .7, r.w * .05, r.h * .1), Color::hex(0x3e6a3a), {.bevel = .6});
+}
+
+// The dealer's father in his frock coat against a brown ground, lit from the left.
 void portrait(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Color::hex(0x4a5a48));
-  shade(cv, ellipse(r.centerX(), r.y + r.h * .42, r.w * .16, r.h * .2), Color::hex(0xe8c0a0), {.bevel = 1});
-  shade(cv,
-        svgPath("M" + std::to_string(r.x + r.w * .2) + " " + std::to_string(r.bottom()) + " Q" +
-                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5) + " " +
-                std::to_string(r.right() - r.w * .2) + " " + std::to_string(r.bottom()) + " Z"),
-        Color::hex(0x3a3050), {.bevel = 1});
+  cv.fill(roundRect(r), Paint::linear({r.x, r.y}, {r.right(), r.bottom()},
+                                      {{0, Color::hex(0x6a5a40)}, {1, Color::hex(0x2e2a24)}}));
+  softShape(cv, ellipse(r.x + r.w * .4, r.y + r.h * .4, r.w * .3, r.h * .35), Color::hex(0x8a7450, .5), r.w * .08);
+  shade(cv, svgPath("M" + at(r, .2, 1) + " Q" + at(r, .24, .62) + " " + at(r, .5, .6) + " Q" + at(r, .76, .62) + " " +
+                    at(r, .8, 1) + " Z"),
+        Color::hex(0x2a2a34), {.bevel = 1});
+  cv.fill(polygon({{r.x + r.w * .44, r.y + r.h * .62}, {r.x + r.w * .56, r.y + r.h * .62}, {r.centerX(), r.y + r.h * .86}}),
+          Color::hex(0xf0e8d8));
+  shade(cv, ellipse(r.centerX(), r.y + r.h * .4, r.w * .13, r.h * .19), Color::hex(0xe8c0a0), {.bevel = 1});
+  cv.fill(svgPath("M" + at(r, .37, .36) + " Q" + at(r, .4, .16) + " " + at(r, .5, .18) + " Q" + at(r, .62, .16) + " " +
+                  at(r, .63, .36) + " Q" + at(r, .58, .26) + " " + at(r, .5, .26) + " Q" + at(r, .42, .26) + " " +
+                  at(r, .37, .36) + " Z"),
+          Color::hex(0x5a4a3a));
+  for (double u : {.38, .62})
+    cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .46, r.w * .025, r.h * .08), Color::hex(0x7a6a5a));
 }
 
 // A keyhole plate in its key's metal with its key's emblem, on a cabinet's door.
@@ -486,6 +514,22 @@ void nearFace(Canvas& cv) {
   shadeBelow(cv, {0, kFloorY, 480, 14}, .35);
 }
 
+// A quilted lining: velvet in r, stitched in diamonds with a button at each crossing, shadowed along its top where the
+// box's rim overhangs it.
+void lining(Canvas& cv, Rect r, Color c, double radius = 8) {
+  fabric(cv, roundRect(r, radius), c, 2);
+  cv.clip(roundRect(r, radius), [&] {
+    for (double x = r.x - r.h; x < r.right(); x += 36) {
+      cv.stroke(segment(x, r.y, x + r.h, r.bottom()), darken(c, .25).alpha(.7), 1);
+      cv.stroke(segment(x + r.h, r.y, x, r.bottom()), darken(c, .25).alpha(.7), 1);
+    }
+    for (double x = r.x - r.h; x < r.right() + r.h; x += 36)
+      for (double y = r.y; y < r.bottom() + 36; y += 36)
+        for (double k : {0.0, 18.0}) stud(cv, x + k + 18, y + k, 2, darken(c, .35));
+    shadeBelow(cv, {r.x, r.y, r.w, 12}, .4);
+  });
+}
+
 constexpr Point kBoxSocketAt{80, 200};  // on the old box's left side, clear of its locks
 
 // The old box seen near: mahogany with brass corners, its face a brass plate.
@@ -647,7 +691,9 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, darken(kWalnut, .1), Grain::Across, 0);
         wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
-        fabric(cv, roundRect({84, 70, 312, 220}, 8), Color::hex(0x5a88b8), 2);
+        for (Point c : {Point{74, 54}, Point{406, 54}, Point{74, 296}, Point{406, 296}}) stud(cv, c.x, c.y, 9);
+        lining(cv, {84, 70, 312, 220}, Color::hex(0x4a78a8));
+        pluggedSocket(cv, {72, 200});
         lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
       },
       kClose));
@@ -655,7 +701,9 @@ std::vector<Picture> closeUps() {
       kPictures, kCabinet1,
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
-        fabric(cv, roundRect({40, 70, 400, 240}, 6), kVelvet, 3);
+        shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
+        lining(cv, {40, 70, 400, 240}, kVelvet, 6);
+        glass(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), Color::hex(0xb8c8c0));  // the glazed door, open
         wood(cv, roundRect({40, 262, 400, 14}, 2), {40, 262, 400, 14}, kWalnut, Grain::Across, 2);
         lightPool(cv, 320, 220, 120, 80, palette::kHighlight, .3);
       },
@@ -690,7 +738,14 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
         metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
-        fabric(cv, roundRect({50, 100, 380, 190}, 8), Color::hex(0x8a6a98), 2);
+        lining(cv, {50, 100, 380, 190}, Color::hex(0x7a5a88));
+        // The lid thrown back, its strap hanging loose and the nut beside it, turned off.
+        metal(cv, roundRect({30, 20, 420, 54}, 12), lighten(kCopperMetal, .1), 3);
+        metal(cv, roundRect({226, 60, 28, 56}, 3), darken(kCopperMetal, .2), 1.5);
+        std::vector<Point> hex;
+        for (int k = 0; k < 6; ++k) hex.push_back({330 + 16 * std::cos(k * M_PI / 3 + .3), 300 + 16 * std::sin(k * M_PI / 3 + .3)});
+        metal(cv, polygon(hex), palette::kSteel, 2);
+        shade(cv, ellipse(330, 300, 6), darken(palette::kSteel, .4), {.bevel = -1});
         lightPool(cv, 156, 158, 70, 50, palette::kHighlight, .3);
       },
       kClose));
@@ -699,7 +754,10 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
         shade(cv, roundRect({100, 90, 290, 200}, 4), darken(kWalnut, .3), {.bevel = -3});
-        fabric(cv, roundRect({120, 150, 250, 120}, 6), kVelvet, 2);
+        lining(cv, {120, 150, 250, 120}, kVelvet, 6);
+        // The little door swung open on the left, its keyhole plate on its edge.
+        wood(cv, polygon({{100, 90}, {70, 70}, {70, 310}, {100, 290}}), {70, 70, 30, 240}, lighten(kWalnut, .08),
+             Grain::Along, 1.5);
         lightPool(cv, 275, 203, 90, 60, palette::kHighlight, .35);
       },
       kClose));
