@@ -52,9 +52,9 @@ void paper(Canvas& cv, Rect area, Paper kind) {
         }
       break;
     case Paper::Stripe:
-      cv.fill(roundRect(field), Color::hex(0xb88a72));
+      cv.fill(roundRect(field), Color::hex(0xb08e7c));
       for (double x = area.x + 4; x < right; x += 26) {
-        cv.fill(roundRect({x, top, 11, field.h}), Color::hex(0xd0a888, .7));
+        cv.fill(roundRect({x, top, 11, field.h}), Color::hex(0xceb09c, .7));
         cv.fill(roundRect({x + 15, top, 1.2, field.h}), kFlock.alpha(.35));
       }
       break;
@@ -154,6 +154,12 @@ void portrait(Canvas& cv, Rect r) {
           Color::hex(0x5a4a3a));
   for (double u : {.38, .62})
     cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .46, r.w * .025, r.h * .08), Color::hex(0x7a6a5a));
+  // His features, small and dark: the eyes, the line of the nose, a moustache.
+  for (double u : {.45, .55}) cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .38, r.w * .012, r.h * .018), Color::hex(0x3a2a24));
+  cv.stroke(svgPath("M" + at(r, .5, .39) + " L" + at(r, .49, .46) + " L" + at(r, .51, .47)), Color::hex(0xb88a70), 1.2);
+  cv.fill(svgPath("M" + at(r, .44, .51) + " Q" + at(r, .5, .47) + " " + at(r, .56, .51) + " Q" + at(r, .5, .5) + " " +
+                  at(r, .44, .51) + " Z"),
+          Color::hex(0x5a4a3a));
 }
 
 // A keyhole plate in its key's metal with its key's emblem, on a cabinet's door.
@@ -266,7 +272,7 @@ void wall1(Canvas& cv) {
   turkeyRug(cv, 210, 440, .1, .48);
   scuttle(cv, {70, 252});
   giltFrame(cv, kPainting2OnWall, [&] { portrait(cv, Rect(kPainting2OnWall).inset(6)); });
-  bookShelf(cv, {300, 92, 104, 36}, 17);
+  hangingIvy(cv, {352, 74});
   hungPicture(cv, {250, 94, 34, 42}, Color::hex(0x6a4a2a), [&] { botanical(cv, {254, 98, 26, 34}); });
   // The chesterfield: a deep-buttoned back, rolled arms, two seat cushions with their seams, turned feet.
   contactShadow(cv, 322, 247, 116, 6);

@@ -56,6 +56,7 @@ void frieze(Canvas& cv, Rect area);
 void braidedRug(Canvas& cv, double x1, double x2, double d1, double d2, int seed);
 void kilimRunner(Canvas& cv, double x1, double x2, double d1, double d2, int seed);
 // Things on the floor near the eye, each at `at` (its top left, or its centre for the round ones).
+void hangingIvy(Canvas& cv, Point hook);  // hangs from the rail at hook
 void slippers(Canvas& cv, Point at);
 void scuttle(Canvas& cv, Point at);
 void boots(Canvas& cv, Point at);

@@ -210,6 +210,32 @@ void kilimRunner(Canvas& cv, double x1, double x2, double d1, double d2, int see
   });
 }
 
+void hangingIvy(Canvas& cv, Point hook) {
+  // A wire basket of ivy on three chains from a hook on the rail, its trails falling unevenly down the paper.
+  const double by = hook.y + 36;
+  for (double dx : {-14.0, 0.0, 14.0}) cv.stroke(segment(hook.x, hook.y, hook.x + dx, by), darken(palette::kBrass, .3), .8);
+  brass(cv, ellipse(hook.x, hook.y, 2, 1.6), .6);
+  Rng rng(hashName("room03 ivy"));
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    for (int t = 0; t < 5; ++t) {
+      const double x0 = hook.x - 14 + t * 7, len = rng.uniform(20, 56);
+      cv.stroke(svgPath("M" + num(x0) + " " + num(by + 4) + " Q" + num(x0 + rng.uniform(-10, 10)) + " " +
+                        num(by + len / 2) + " " + num(x0 + rng.uniform(-8, 8)) + " " + num(by + len)),
+                Color::hex(0x4a5a2a), 1);
+      for (double d = 8; d < len; d += 7)
+        cv.at(x0 + rng.uniform(-5, 5), by + d, rng.uniform(-60, 60), 1,
+              [&] { shade(cv, leaf(7, 4), mix(palette::kLeaf, Color::hex(0x3a5a2a), rng.uniform()), {.bevel = .5}); });
+    }
+    shade(cv, svgPath("M" + num(hook.x - 16) + " " + num(by) + " L" + num(hook.x + 16) + " " + num(by) + " Q" +
+                      num(hook.x + 14) + " " + num(by + 12) + " " + num(hook.x) + " " + num(by + 12) + " Q" +
+                      num(hook.x - 14) + " " + num(by + 12) + " " + num(hook.x - 16) + " " + num(by) + " Z"),
+          Color::hex(0x8a6a48), {.bevel = 1});
+    for (int k = 0; k < 7; ++k)
+      cv.at(hook.x - 14 + k * 4.6, by - 1, rng.uniform(-40, 40) - 90, 1,
+            [&] { shade(cv, leaf(9, 5), palette::kLeaf, {.bevel = .6}); });
+  });
+}
+
 void slippers(Canvas& cv, Point at) {
   // A pair of carpet slippers kicked off on the boards, toes apart.
   for (int k = 0; k < 2; ++k) {
