@@ -61,9 +61,11 @@ void paper(Canvas& cv, Rect area, Paper kind) {
     case Paper::Boards: {
       Rng rng(hashName("room03 boards"));
       for (double x = area.x; x < right; x += 14) {
-        const Color c = mix(Color::hex(0x9a7a54), Color::hex(0xa8845a), rng.uniform());
-        wood(cv, roundRect({x, top, 14, field.h}), {x, top, 14, field.h}, c, Grain::Along, .6);
-        cv.fill(roundRect({x, top, 1.2, field.h}), palette::kPlum.alpha(.35));
+        // Painted a worn sage over the grain, the joints dark.
+        const Color c = mix(Color::hex(0x98a688), Color::hex(0xa4ae8c), rng.uniform());
+        wood(cv, roundRect({x, top, 14, field.h}), {x, top, 14, field.h}, c, Grain::Along, .5);
+        cv.fill(roundRect({x, top, 1.2, field.h}), palette::kPlum.alpha(.3));
+        cv.fill(roundRect({x + 1.2, top, 1, field.h}), palette::kCream.alpha(.18));
       }
       break;
     }
@@ -388,6 +390,15 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({176, 110, 128, 94}, 8), {176, 110, 128, 94}, kWalnut, Grain::Along, 2.5);
   });
   cv.stroke(svgPath("M184 111 L296 111"), lighten(kWalnut, .45).alpha(.7), 1.2);
+  // A crocheted runner on the set and a jug of dried honesty on it.
+  shade(cv, roundRect({178, 107, 40, 4}, 1), Color::hex(0xf0e6d2), {.bevel = .5});
+  for (double x = 180; x < 218; x += 4) cv.fill(ellipse(x, 112, 1.4), Color::hex(0xf0e6d2));
+  for (int k = 0; k < 6; ++k) {
+    const double a = -50 + k * 20, ex = 192 + 26 * std::sin(a * M_PI / 180), ey = 90 - 22 * std::cos(a * M_PI / 180);
+    cv.stroke(segment(192, 96, ex, ey), Color::hex(0x8a7050), .8);
+    shade(cv, ellipse(ex, ey, 3.2, 2.6), Color::hex(0xe8dcc4, .85), {.bevel = .4});
+  }
+  shade(cv, svgPath("M184 108 Q182 96 188 92 L196 92 Q202 96 200 108 Z"), Color::hex(0x3a6a8a), {.bevel = 1, .gloss = .6});
   shade(cv, roundRect({184, 118, 94, 78}, 10), darken(kWalnut, .3), {.bevel = -1.5});
   shade(cv, roundRect({188, 122, 86, 68}, 12), Color::hex(0x4a5a58), {.bevel = -2, .gloss = .6});
   cv.fill(svgPath("M196 130 Q214 124 236 126 Q210 132 200 150 Z"), Color::hex(0xe8f0e8, .22));
