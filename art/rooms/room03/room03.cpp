@@ -257,7 +257,13 @@ void wall0(Canvas& cv) {
   castShadow(cv, 3, 4, 4, .4, [&] {
     for (double x : {372.0, 424.0}) bracket(cv, x, 181, 9);
     wood(cv, roundRect(kBlueCabinetOnWall, 3), kBlueCabinetOnWall, kWalnut, Grain::Along, 2);
-    glass(cv, roundRect(Rect(kBlueCabinetOnWall).inset(6)), Color::hex(0xb8c8c0));
+    // Its glazed door over a green velvet back and a glass shelf, the brass hinges on the left.
+    glass(cv, roundRect(Rect(kBlueCabinetOnWall).inset(6)), Color::hex(0xb8c8c0), [&] {
+      const Rect in = Rect(kBlueCabinetOnWall).inset(6);
+      fabric(cv, roundRect(in), darken(kVelvet, .15), 1);
+      shadeBelow(cv, {in.x, in.y, in.w, 6}, .4);
+    });
+    for (double y : {145.0, 173.0}) brass(cv, roundRect({364, y, 3, 6}, 1), .5);
     wood(cv, roundRect({364, 200, 68, 8}, 2), {364, 200, 68, 8}, lighten(kWalnut, .08), Grain::Across, 1.5);
     wood(cv, roundRect({368, 208, 60, 12}, 1), {368, 208, 60, 12}, kWalnut, Grain::Across, 1);
     for (double x : {370.0, 421.0}) wood(cv, roundRect({x, 206, 5, 36}, 1), {x, 206, 5, 36}, kWalnut, Grain::Along, 1);
@@ -643,7 +649,7 @@ void greenBoxOpen(Canvas& cv, bool latched) {
 void goldBoxOpen(Canvas& cv, bool seated) {
   wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
   brass(cv, roundRect({24, 22, 432, 296}, 16), 4);
-  fabric(cv, roundRect({40, 38, 400, 264}, 10), Color::hex(0xa85a66), 2);
+  lining(cv, {40, 38, 400, 264}, Color::hex(0xa85a66), 10);
   const Point centres[4] = {{240, 121}, {133, 175}, {240, 243}, {344, 175}};
   const int pointing[4] = {1, 3, 0, 2};  // down on top, right on the left, up below, left on the right
   const char* names[4] = {"down", "right", "up", "left"};
