@@ -354,7 +354,7 @@ void wall2(Canvas& cv) {
   });
   for (double x : {344.0, 378.0}) shade(cv, roundRect({x, 194, 28, 38}, 2), darken(kWalnut, .06), {.bevel = -1});
   for (double x : {368.0, 382.0}) brass(cv, ellipse(x, 212, 2), .6);
-  cv.stroke(svgPath("M352 160 Q360 176 392 170"), Color::hex(0x6a8aa8, .5), 1.5);  // the jug's painted band
+  cv.fill(roundRect({357, 160, 12, 2.5}, 1), Color::hex(0x6a8aa8, .8));  // the jug's painted band
   // A hall stand by the door: pegs on a walnut board, a coat and a bowler hat hanging, a stick in its pot below.
   castShadow(cv, 3, 4, 4, .4, [&] {
     wood(cv, roundRect({56, 100, 84, 10}, 2), {56, 100, 84, 10}, kWalnut, Grain::Across, 1.5);
