@@ -530,8 +530,8 @@ void closeLight(Canvas& cv) {
 const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
 
 // A wall face seen near, to the frame's foot: the paper and dado, and the honey boards under the skirting.
-void nearFace(Canvas& cv) {
-  face(cv, {0, 0, 480, 320});
+void nearFace(Canvas& cv, Paper kind = Paper::Flock) {
+  face(cv, {0, 0, 480, 320}, kind);
   wood(cv, roundRect({0, kFloorY, 480, 320 - kFloorY}), {0, kFloorY, 480, 320 - kFloorY}, Color::hex(0xb48c62),
        Grain::Across, 1);
   shadeBelow(cv, {0, kFloorY, 480, 14}, .35);
@@ -551,6 +551,16 @@ void lining(Canvas& cv, Rect r, Color c, double radius = 8) {
         for (double k : {0.0, 18.0}) stud(cv, x + k + 18, y + k, 2, darken(c, .35));
     shadeBelow(cv, {r.x, r.y, r.w, 12}, .4);
   });
+}
+
+// A gilt frame seen near: its shadow on the paper, a sight edge and a bead moulding, a leaf at each corner.
+void nearFrame(Canvas& cv, Rect r) {
+  castShadow(cv, 6, 8, 8, .45, [&] { brass(cv, roundRect(r, 4), 4); });
+  cv.stroke(roundRect(r.inset(6), 2), lighten(palette::kBrass, .35), 1.5);
+  cv.stroke(roundRect(r.inset(11), 2), darken(palette::kBrass, .35), 2.5, 3.5);
+  for (Point c : {Point{r.x + 8, r.y + 8}, Point{r.right() - 8, r.y + 8}, Point{r.x + 8, r.bottom() - 8},
+                  Point{r.right() - 8, r.bottom() - 8}})
+    shade(cv, ellipse(c.x, c.y, 7, 7), lighten(palette::kBrass, .15), {.bevel = 1.5, .gloss = .6});
 }
 
 constexpr Point kBoxSocketAt{80, 200};  // on the old box's left side, clear of its locks
@@ -735,7 +745,7 @@ std::vector<Picture> closeUps() {
       kPictures, kWallPainting1,
       [](Canvas& cv) {
         nearFace(cv);
-        brass(cv, roundRect({30, 70, 420, 240}, 4), 4);
+        nearFrame(cv, {30, 70, 420, 240});
         landscape(cv, {46, 86, 388, 208});
         // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
         shade(cv, roundRect({276, 172, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
@@ -746,7 +756,7 @@ std::vector<Picture> closeUps() {
       kPictures, kWallPainting2,
       [](Canvas& cv) {
         nearFace(cv);
-        brass(cv, roundRect({40, 66, 400, 250}, 4), 4);
+        nearFrame(cv, {40, 66, 400, 250});
         portrait(cv, {56, 82, 368, 218});
         shade(cv, roundRect({71, 124, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
         lightPool(cv, 83, 136, 30, 26, palette::kHighlight, .6);
@@ -791,7 +801,7 @@ std::vector<Picture> closeUps() {
   v.push_back(closeUp(
       kPictures, kDoorOpenBg,
       [](Canvas& cv) {
-        nearFace(cv);
+        nearFace(cv, Paper::Stripe);
         // The doorway, the lit landing and the stair going down beyond it.
         cv.fill(roundRect({150, 40, 180, 280}), Color::hex(0xfff0c8));
         for (int k = 0; k < 6; ++k) cv.fill(roundRect({150, 200 + k * 20.0, 180, 4}), Color::hex(0xc8a070));

@@ -253,9 +253,11 @@ void scuttle(Canvas& cv, Point at) {
   // A brass coal scuttle, its scoop lip up and a handle over the top, a few coals showing.
   contactShadow(cv, at.x + 16, at.y + 28, 20, 3.5);
   castShadow(cv, 2, 3, 3, .4, [&] {
-    brass(cv, svgPath("M" + num(at.x) + " " + num(at.y + 6) + " L" + num(at.x + 30) + " " + num(at.y) + " L" +
+    shade(cv, svgPath("M" + num(at.x) + " " + num(at.y + 6) + " L" + num(at.x + 30) + " " + num(at.y) + " L" +
                       num(at.x + 28) + " " + num(at.y + 26) + " L" + num(at.x + 4) + " " + num(at.y + 26) + " Z"),
-          1.5);
+          Color::hex(0x2e2a2e), {.bevel = 1.2, .gloss = .7});
+    brass(cv, roundRect({at.x + 3, at.y + 23, 26, 4}, 1), .8);
+    tube(cv, segment(at.x, at.y + 6, at.x + 30, at.y), palette::kBrass, 2);
     tube(cv, svgPath("M" + num(at.x + 4) + " " + num(at.y + 4) + " Q" + num(at.x + 16) + " " + num(at.y - 14) + " " +
                      num(at.x + 28) + " " + num(at.y + 1)),
          darken(palette::kBrass, .2), 1.6);
