@@ -13,6 +13,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "props/decor.h"
 #include "painter/groups.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
@@ -30,8 +31,10 @@ using namespace level01;
 namespace {
 
 constexpr Theme kStudyRoom{
-    kClay,      Color::hex(0xb88a5e), kPost, Color::hex(0xc8b27a), Color::hex(0xb09a62), kPost, kIndigo,
-    kVermilion, Color::hex(0xa8906e)};
+    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0xb8a47e), Color::hex(0xa08e6c), kPost, kIndigo,
+    kVermilion, Color::hex(0xb0a290)};
+// The circle lock's board: lacquered cedar, dark enough for the paper dials to stand out.
+constexpr Color kLockBoard = Color::hex(0x7a5444);
 constexpr double kHeadRail = 62, kLowRail = 198, kFloorY = 240;
 
 // A close-up's camera: the part of its wall that fills the screen, from its top-left and its zoom.
@@ -167,6 +170,90 @@ void blankCard(Canvas& cv, Rect r) {
     cv.stroke(ellipse(r.x + r.w * (k + .5) / 3, r.centerY(), r.h * .28), kVermilion.alpha(.6), .5);
 }
 
+// A flat-woven rug on the mats, its field bordered in a darker band.
+void mat(Canvas& cv, double x1, double x2, double d1, double d2, Color field) {
+  rug(cv, kStudyRoom, x1, x2, d1, d2, field, lighten(kClay, .25), false);
+}
+
+// A tall celadon jar of rolled scrolls standing on the floor, designed in a 40 x 60 box.
+void scrollJar(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 3);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    cv.fit(r, 40, 60, [&] {
+      Rng& rng = cv.rng();
+      for (int k = 0; k < 5; ++k) {
+        const double x = 10 + k * 5, lean = rng.uniform(-5, 5), top = rng.uniform(1, 10);
+        const Color c = k % 2 ? kPaperWhite : Color::hex(0xd8c49a);
+        tube(cv, segment(x, 26, x + lean, top), c, 4.2);
+        cv.fill(ellipse(x + lean, top, 2.1, 1.3), darken(c, .25));
+        cv.fill(roundRect({x + lean * .7 - 2.2, top + 6, 4.4, 2}, .6), k == 2 ? kVermilion : kIndigo);
+      }
+      shade(cv, svgPath("M10 23 L30 23 C42 30 42 52 30 60 L10 60 C-2 52 -2 30 10 23Z"), kCeladon,
+            {.bevel = 2, .gloss = .6});
+      cv.stroke(svgPath("M4 34 Q20 37 36 34"), darken(kCeladon, .25).alpha(.6), .9);
+    });
+  });
+}
+
+// A shelf on two brackets: cloth-cased books lying flat, a rolled scroll and a small incense burner.
+void bookShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    for (double x : {r.x + 6, r.right() - 10}) wood(cv, roundRect({x, r.bottom(), 4, 9}, 1), {x, r.bottom(), 4, 9}, kPost, Grain::Along, .6);
+    wood(cv, roundRect({r.x, r.bottom() - 4, r.w, 5}, 1), {r.x, r.bottom() - 4, r.w, 5}, kPost, Grain::Across, .8);
+  });
+  castShadow(cv, 1, 2, 2, .3, [&] {
+    fabric(cv, roundRect({r.x + 4, r.bottom() - 15, r.w * .4, 11}, 1.5), kIndigo, 1.2);
+    fabric(cv, roundRect({r.x + 7, r.bottom() - 23, r.w * .34, 8}, 1.5), Color::hex(0x7a4a4a), 1.2);
+    tube(cv, segment(r.x + r.w * .5, r.bottom() - 7, r.x + r.w * .78, r.bottom() - 7), kPaperWhite, 5);
+    shade(cv, ellipse(r.right() - 9, r.bottom() - 9, 6, 5), Color::hex(0x6a5a4a), {.bevel = 1, .gloss = .5});
+    shade(cv, roundRect({r.right() - 12, r.bottom() - 15, 6, 2.4}, 1), palette::kBrass);
+  });
+  haze(cv, roundRect({r.right() - 12, r.y, 6, r.h - 14}, 3),
+       Paint::vertical({0, r.y, 1, r.h - 14}, {{0, kPaperWhite.alpha(0)}, {1, kPaperWhite.alpha(.25)}}), 3);
+}
+
+// A tall indigo vase with a flowering plum branch, on the floor, designed in a 40 x 70 box.
+void plumVase(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .35, 3);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    cv.fit(r, 40, 70, [&] {
+      Rng& rng = cv.rng();
+      const Color bark = Color::hex(0x4a3430);
+      tube(cv, svgPath("M20 34 C16 22 8 14 2 2"), bark, 2.2);
+      tube(cv, svgPath("M19 26 C24 18 32 14 38 8"), bark, 1.6);
+      for (int k = 0; k < 14; ++k) {
+        const double t = rng.uniform(.1, 1);
+        const Point p = k % 2 ? Point{19 + 19 * t, 26 - 18 * t} : Point{20 - 18 * t, 34 - 32 * t};
+        shade(cv, ellipse(p.x + rng.uniform(-2, 2), p.y + rng.uniform(-2, 2), 1.8), Color::hex(0xe8a8a4),
+              {.bevel = .5});
+      }
+      shade(cv, roundRect({17, 32, 6, 8}, 1.5), kIndigo);
+      shade(cv, svgPath("M17 38 L23 38 C36 44 38 60 30 70 L10 70 C2 60 4 44 17 38Z"), kIndigo,
+            {.bevel = 2, .gloss = .5});
+      cv.stroke(svgPath("M9 54 Q20 60 31 54"), kPaperWhite.alpha(.5), .8);
+    });
+  });
+}
+
+// A round frame of dark timber round an ink painting of bamboo.
+void bambooRoundel(Canvas& cv, double cx, double cy, double rad) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    wood(cv, ellipse(cx, cy, rad), {cx - rad, cy - rad, 2 * rad, 2 * rad}, kPost, Grain::Across, 1.2);
+    paper(cv, ellipse(cx, cy, rad - 4), kPaperWhite);
+  });
+  cv.clip(ellipse(cx, cy, rad - 5), [&] {
+    for (double dx : {-rad * .35, rad * .05, rad * .4}) {
+      const double x = cx + dx;
+      cv.stroke(segment(x, cy + rad, x + dx * .2, cy - rad), kInk.alpha(.55), 2.2);
+      for (double y = cy - rad * .6; y < cy + rad; y += rad * .45)
+        cv.stroke(segment(x - 2, y, x + 2, y), kInk.alpha(.7), 1);
+    }
+    for (int k = 0; k < 5; ++k)
+      cv.at(cx + rad * (-.3 + k * .16), cy - rad * (.35 - k * .1), -30 + k * 25, 1,
+            [&] { cv.fill(leaf(rad * .45, rad * .1), kInk.alpha(.5)); });
+  });
+}
+
 // ---- wall 0: the writing desk under the window ----
 
 void desk(Canvas& cv) {
@@ -218,8 +305,10 @@ void brushPot(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   shell(cv);
+  mat(cv, 120, 340, .08, .62, darken(kIndigo, .1));
   latticeWindow(cv, {62, 76, 104, 78});
   scroll(cv, {362, 70, 50, 116});
+  scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
   brushPot(cv);
   // A floor cushion before the desk.
@@ -230,7 +319,9 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   shell(cv);
+  mat(cv, 60, 300, .12, .7, Color::hex(0x4e6a5a));
   floorLantern(cv, {70, 168, 30, 72});
+  bookShelf(cv, {52, 96, 70, 26});
   scroll(cv, {236, 50, 120, 36});
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
@@ -263,7 +354,7 @@ void circleLockPanel(Canvas& cv, bool wholeNeedles) {
   const Rect panel{284, 62, 152, 58};
   castShadow(cv, 2, 4, 5, .45, [&] {
     wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
-    shade(cv, roundRect(panel, 3), Color::hex(0x3a2a2a), {.bevel = 1});
+    shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1});
   });
   const double z = lockZoom();
   for (int i = 0; i < 3; ++i) {
@@ -276,7 +367,9 @@ void circleLockPanel(Canvas& cv, bool wholeNeedles) {
 
 void wall2(Canvas& cv) {
   shell(cv);
+  mat(cv, 140, 400, .06, .56, Color::hex(0x7a4a44));
   latticeWindow(cv, {72, 78, 92, 80});
+  plumVase(cv, {100, 170, 40, 72});
   circleLockPanel(cv, true);
   // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
   contactShadow(cv, 234, 244, 96, 5);
@@ -321,7 +414,10 @@ void stepChest(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv);
+  mat(cv, 150, 310, .2, .8, darken(kIndigo, .05));
   hangingLantern(cv, 340, 96);
+  bambooRoundel(cv, 100, 122, 30);
+  bonsai(cv, {388, 206, 48, 38});
   // The door: dark planks under a lintel, an iron lock plate by its right edge.
   castShadow(cv, 3, 4, 6, .45, [&] {
     wood(cv, roundRect({195, 28, 82, 8}, 1), {195, 28, 82, 8}, kPost, Grain::Across, 1);
@@ -516,7 +612,7 @@ std::vector<Picture> closeUpPictures() {
     wood(cv, roundRect(recess.inset(12), 2), recess.inset(12), Color::hex(0x5a3626), Grain::Across, 0);
     metal(cv, roundRect({241, 160, 10, 6}, 2), palette::kBrass, .8);
     castShadow(cv, -3, 5, 8, .45, [&] {
-      shade(cv, polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}}), Color::hex(0x3a2a2a), {.bevel = 1});
+      shade(cv, polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}}), kLockBoard, {.bevel = 1});
     });
   }));
   v.push_back(near(kDoor, 3, kDoorCam, {255, 115}));
