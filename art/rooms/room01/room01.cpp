@@ -170,9 +170,29 @@ void blankCard(Canvas& cv, Rect r) {
     cv.stroke(ellipse(r.x + r.w * (k + .5) / 3, r.centerY(), r.h * .28), kVermilion.alpha(.6), .5);
 }
 
-// A flat-woven rug on the mats, its field bordered in a darker band.
-void mat(Canvas& cv, double x1, double x2, double d1, double d2, Color field) {
-  rug(cv, kStudyRoom, x1, x2, d1, d2, field, lighten(kClay, .25), false);
+// The patterned rug before the desk, the room's one rug with a medallion.
+void rugBeforeDesk(Canvas& cv) {
+  rug(cv, kStudyRoom, 120, 340, .08, .62, darken(kIndigo, .1), lighten(kClay, .25), false);
+}
+
+// A plain flat-woven cloth laid on the mats: a field in weft stripes inside a band, no motif.
+void wovenMat(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color band) {
+  castShadow(cv, 0, 1.6, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      Rng& rng = cv.rng();
+      cv.fill(roundRect(r, 1), band);
+      const Rect in = r.inset(7);
+      cv.fill(roundRect(in, 1), field);
+      for (double y = in.y + 2; y < in.bottom(); y += 4)
+        cv.stroke(segment(in.x, y, in.right(), y + rng.uniform(-.4, .4)), darken(field, .12).alpha(.6), 1.2);
+      cv.stroke(roundRect(in.inset(-2.5), 1), lighten(band, .3).alpha(.7), 1);
+      for (int k = 0; k < 1200; ++k) {
+        const double x = rng.uniform(0, r.w), y = rng.uniform(0, r.h);
+        cv.fill(roundRect({x, y, 1.2, .8}), (k % 2 ? kPaperWhite : palette::kPlum).alpha(.08));
+      }
+    });
+  });
 }
 
 // A tall celadon jar of rolled scrolls standing on the floor, designed in a 40 x 60 box.
@@ -305,7 +325,7 @@ void brushPot(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  mat(cv, 120, 340, .08, .62, darken(kIndigo, .1));
+  rugBeforeDesk(cv);
   latticeWindow(cv, {62, 76, 104, 78});
   scroll(cv, {362, 70, 50, 116});
   scrollJar(cv, {386, 196, 40, 46});
@@ -319,7 +339,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   shell(cv);
-  mat(cv, 60, 300, .12, .7, Color::hex(0x4e6a5a));
+  wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
   bookShelf(cv, {52, 96, 70, 26});
   scroll(cv, {236, 50, 120, 36});
@@ -367,7 +387,7 @@ void circleLockPanel(Canvas& cv, bool wholeNeedles) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  mat(cv, 140, 400, .06, .56, Color::hex(0x7a4a44));
+  wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a6a5a), darken(kIndigo, .1));
   latticeWindow(cv, {72, 78, 92, 80});
   plumVase(cv, {100, 170, 40, 72});
   circleLockPanel(cv, true);
@@ -414,7 +434,7 @@ void stepChest(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  mat(cv, 150, 310, .2, .8, darken(kIndigo, .05));
+  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x6a7488), Color::hex(0x5a3a34));
   hangingLantern(cv, 340, 96);
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
@@ -454,11 +474,16 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
-  const KeyLight keys[4] = {{KeySource::Window, {114, 115}},
-                            {KeySource::Lamp, {85, 190}},
-                            {KeySource::Window, {118, 118}},
-                            {KeySource::Lamp, {340, 100}}};
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.2},
+                            {KeySource::Lamp, {85, 190}, 1.25},
+                            {KeySource::Window, {118, 118}, 1.2},
+                            {KeySource::Lamp, {340, 100}, 1.25}};
   keyLight(cv, keys[wall]);
+  // Daylight through a lattice window lies on the mats as a slanting patch.
+  const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
+  if (const Rect w = windows[wall]; w.w > 0)
+    lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
+               Color::hex(0xfff0d0), .35, 10);
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
       {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
@@ -468,7 +493,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .6};
 
 const Finishing kCloseFinish{.develop = {.vignette = .35}};
 
@@ -565,17 +590,28 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kCabinetFront, 2, kCabinetFrontCam, {220, 240}));
   v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
   v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
-    // The drawer pulled out towards us: its sides and floor, a stick of ink and a seal lying at the back.
-    const Rect mouth{70, 96, 320, 204};
-    castShadow(cv, 4, 8, 12, .5, [&] { wood(cv, roundRect(mouth, 4), mouth, kCedar, Grain::Across, 2); });
-    const Rect floor = mouth.inset(14);
-    innerShadow(cv, roundRect(floor, 2), 6, 12, .55);
-    wood(cv, roundRect(floor, 2), floor, Color::hex(0xc8a070), Grain::Across, 0);
-    cv.fill(roundRect(floor, 2),
-            Paint::vertical(floor, {{0, palette::kPlum.alpha(.35)}, {.4, palette::kPlum.alpha(0)}}));
-    shade(cv, roundRect({270, 130, 70, 16}, 3), kInk, {.bevel = 1, .gloss = .3});
-    shade(cv, roundRect({300, 200, 24, 34}, 4), Color::hex(0xd8c090), {.bevel = 1});
-    cv.fill(roundRect({303, 230, 18, 6}, 1), kVermilion);
+    // The drawer pulled out towards us, seen from above: its floor running back between two sides, its front
+    // with the iron ring nearest; a stick of ink and a seal lie at the back.
+    const Shape floor = polygon({{96, 250}, {384, 250}, {350, 96}, {130, 96}});
+    castShadow(cv, 4, 10, 14, .5, [&] {
+      wood(cv, polygon({{70, 262}, {410, 262}, {366, 84}, {114, 84}}), {70, 84, 340, 178}, kCedar, Grain::Along, 1.5);
+    });
+    wood(cv, floor, {96, 96, 288, 154}, Color::hex(0xc8a478), Grain::Along, 0);
+    innerShadow(cv, floor, 8, 14, .5);
+    cv.fill(floor, Paint::vertical({0, 96, 1, 154}, {{0, palette::kPlum.alpha(.4)}, {.45, palette::kPlum.alpha(0)}}));
+    for (const Shape& side : {polygon({{70, 262}, {96, 250}, {130, 96}, {114, 84}}),
+                              polygon({{410, 262}, {384, 250}, {350, 96}, {366, 84}})})
+      shade(cv, side, darken(kCedar, .08), {.bevel = .6});
+    castShadow(cv, 0, 4, 6, .45, [&] {
+      wood(cv, roundRect({60, 256, 360, 60}, 3), {60, 256, 360, 60}, kCedar, Grain::Across, 1.5);
+    });
+    cv.stroke(ellipse(240, 290, 10), palette::kIron, 3);
+    stud(cv, 240, 280, 3, palette::kIron);
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      shade(cv, roundRect({262, 112, 62, 13}, 3), kInk, {.bevel = 1, .gloss = .3});
+      shade(cv, roundRect({292, 180, 22, 30}, 4), Color::hex(0xd8c090), {.bevel = 1});
+    });
+    cv.fill(roundRect({295, 206, 16, 5}, 1), kVermilion);
     softShape(cv, ellipse(180, 168, 22, 6), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));
