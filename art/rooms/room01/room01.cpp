@@ -98,12 +98,17 @@ void posts(Canvas& cv) {
 }
 
 void shell(Canvas& cv) {
-  wood(cv, roundRect({0, 0, 480, 60}), {0, 0, 480, 60}, darken(kPost, .15), Grain::Across, 0);
-  for (double x = 20; x < 480; x += 60) cv.stroke(segment(x, 0, x, 44), palette::kPlum.alpha(.3), 1.2);
+  // A ceiling of cedar boards held by thin battens, the boards a little lighter than the posts.
+  wood(cv, roundRect({0, 0, 480, 60}), {0, 0, 480, 60}, darken(kCedar, .2), Grain::Across, 0);
+  for (double x = 20; x < 480; x += 60) {
+    cv.stroke(segment(x, 0, x, 44), palette::kPlum.alpha(.45), 2.4);
+    cv.stroke(segment(x + 1.6, 0, x + 1.6, 44), lighten(kCedar, .2).alpha(.3), .8);
+  }
+  cv.fill(roundRect({0, 0, 480, 60}), Paint::vertical({0, 0, 1, 60}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.05)}}));
   layFloor(cv, kStudyRoom, {QuietFloor::RushMatting, hashName("room01")});
   backAndSideWalls(cv, [&](Rect area) { studyFace(cv, area); });
   posts(cv);
-  roomDepth(cv, 1.3);
+  roomDepth(cv, 1.8);
 }
 
 // A paper-lattice window: a dark frame, a grid of thin bars and the paper lit from outside.
@@ -370,6 +375,14 @@ void wall1(Canvas& cv) {
 
 // ---- wall 2: the settee under the circle lock, the tall cabinet ----
 
+// The four ink ticks round a dial's rim, at `scale` of the close-up's size.
+void dialTicks(Canvas& cv, double cx, double cy, double scale) {
+  for (int k = 0; k < 4; ++k)
+    cv.at(cx, cy, 90.0 * k, scale, [&] {
+      cv.fill(polygon({{-3, -kDialRadius + 1}, {3, -kDialRadius + 1}, {0, -kDialRadius + 6}}), kInk);
+    });
+}
+
 void circleLockPanel(Canvas& cv, bool wholeNeedles) {
   const Rect panel{284, 62, 152, 58};
   castShadow(cv, 2, 4, 5, .45, [&] {
@@ -381,6 +394,7 @@ void circleLockPanel(Canvas& cv, bool wholeNeedles) {
     const Point c = dialOnWall(i);
     shade(cv, ellipse(c.x, c.y, kDialRadius / z), kPaperWhite, {.bevel = .6});
     sealRing(cv, c.x, c.y, (kDialRadius - 6) / z, 1);
+    dialTicks(cv, c.x, c.y, 1 / z);
     if (wholeNeedles) cv.at(c.x, c.y, 0, 1 / z, [&] { needle(cv, 0, kNeedleLength); });
   }
 }
@@ -434,7 +448,7 @@ void stepChest(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x6a7488), Color::hex(0x5a3a34));
+  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x9a6450), darken(kIndigo, .15));
   hangingLantern(cv, 340, 96);
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
@@ -474,10 +488,10 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
-  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.2},
-                            {KeySource::Lamp, {85, 190}, 1.25},
-                            {KeySource::Window, {118, 118}, 1.2},
-                            {KeySource::Lamp, {340, 100}, 1.25}};
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.5},
+                            {KeySource::Lamp, {85, 190}, 1.6},
+                            {KeySource::Window, {118, 118}, 1.5},
+                            {KeySource::Lamp, {340, 100}, 1.6}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
   const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
@@ -493,7 +507,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .6};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .75};
 
 const Finishing kCloseFinish{.develop = {.vignette = .35}};
 
@@ -514,10 +528,7 @@ void dialFace(Canvas& cv, int i, int way) {
   const double cx = kDialHub.x + kDialPitch[i], cy = kDialHub.y;
   castShadow(cv, 1, 3, 4, .4, [&] { shade(cv, ellipse(cx, cy, kDialRadius), kPaperWhite, {.bevel = 2}); });
   sealRing(cv, cx, cy, kDialRadius - 6, 3);
-  for (int k = 0; k < 4; ++k)
-    cv.at(cx, cy, 90.0 * k, 1, [&] {
-      cv.fill(polygon({{-3, -kDialRadius + 1}, {3, -kDialRadius + 1}, {0, -kDialRadius + 6}}), kInk);
-    });
+  dialTicks(cv, cx, cy, 1);
   if (way >= 0) cv.at(cx, cy, 0, 1, [&] { needle(cv, way, kNeedleLength - 4); });
   shade(cv, ellipse(cx, cy, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
 }
