@@ -116,17 +116,29 @@ void latticeWindow(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 5, .4, [&] { wood(cv, roundRect(r.inset(-5), 2), r.inset(-5), kPost, Grain::Across, 1.5); });
   cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff6e0)}, {1, Color::hex(0xf2dcb0)}}));
   glow(cv, roundRect(r.inset(4)));
+  haze(cv, roundRect(r.inset(-10), 8), Color::hex(0xfff0d0).alpha(.22), 10);
   for (double x = r.x + r.w / 4; x < r.right() - 1; x += r.w / 4) cv.fill(roundRect({x - .8, r.y, 1.6, r.h}), kPost);
   for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) cv.fill(roundRect({r.x, y - .8, r.w, 1.6}), kPost);
 }
 
-// A hanging scroll of an ink landscape: far hills and a pine, no writing.
-void scroll(Canvas& cv, Rect r) {
+// A hanging scroll painted in ink, no writing: far hills, or a plum branch in flower.
+enum class Ink { Hills, PlumBranch };
+void scroll(Canvas& cv, Rect r, Ink subject) {
   castShadow(cv, 2, 3, 4, .35, [&] {
     shade(cv, roundRect(r, 1), Color::hex(0x8a6a4a), {.bevel = .6});
     paper(cv, roundRect(r.inset(5)), kPaperWhite);
   });
   const Rect in = r.inset(7);
+  if (subject == Ink::PlumBranch) {
+    cv.clip(roundRect(in), [&] {
+      cv.fit(in, 100, 30, [&] {
+        tube(cv, svgPath("M0 4 C26 8 44 26 100 14"), kInk.alpha(.7), 1.6);
+        tube(cv, svgPath("M40 17 C50 8 60 6 70 3"), kInk.alpha(.6), 1);
+        for (Point p : {Point{18, 7}, {30, 12}, {47, 20}, {55, 9}, {66, 4}, {74, 19}, {88, 15}})
+          cv.fill(ellipse(p.x, p.y, 2), kVermilion.alpha(.75));
+      });
+    });
+  } else {
   cv.clip(roundRect(in), [&] {
     cv.fill(polygon({{in.x, in.bottom() - in.h * .3},
                      {in.x + in.w * .35, in.y + in.h * .35},
@@ -142,6 +154,7 @@ void scroll(Canvas& cv, Rect r) {
                      {in.x, in.bottom()}}),
             kInk.alpha(.45));
   });
+  }
   for (double y : {r.y, r.bottom() - 3})
     wood(cv, roundRect({r.x - 3, y, r.w + 6, 3}, 1.5), {r.x - 3, y, r.w + 6, 3}, kPost, Grain::Across, .6);
 }
@@ -332,7 +345,7 @@ void wall0(Canvas& cv) {
   shell(cv);
   rugBeforeDesk(cv);
   latticeWindow(cv, {62, 76, 104, 78});
-  scroll(cv, {362, 70, 50, 116});
+  scroll(cv, {362, 70, 50, 116}, Ink::Hills);
   scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
   brushPot(cv);
@@ -347,7 +360,7 @@ void wall1(Canvas& cv) {
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
   bookShelf(cv, {52, 96, 70, 26});
-  scroll(cv, {236, 50, 120, 36});
+  scroll(cv, {236, 50, 120, 36}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -495,9 +508,11 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
   const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
-  if (const Rect w = windows[wall]; w.w > 0)
+  if (const Rect w = windows[wall]; w.w > 0) {
+    lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
     lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
                Color::hex(0xfff0d0), .35, 10);
+  }
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
       {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
