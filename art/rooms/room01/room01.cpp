@@ -131,11 +131,16 @@ void scroll(Canvas& cv, Rect r, Ink subject) {
   const Rect in = r.inset(7);
   if (subject == Ink::PlumBranch) {
     cv.clip(roundRect(in), [&] {
-      cv.fit(in, 100, 30, [&] {
-        tube(cv, svgPath("M0 4 C26 8 44 26 100 14"), kInk.alpha(.7), 1.6);
-        tube(cv, svgPath("M40 17 C50 8 60 6 70 3"), kInk.alpha(.6), 1);
-        for (Point p : {Point{18, 7}, {30, 12}, {47, 20}, {55, 9}, {66, 4}, {74, 19}, {88, 15}})
-          cv.fill(ellipse(p.x, p.y, 2), kVermilion.alpha(.75));
+      // The branch in the scroll's own 100 x 18 units, a part of its painting.
+      cv.at(in.x, in.y, 0, in.w / 100, [&] {
+        tube(cv, svgPath("M0 3 C26 5 44 16 100 9"), kInk.alpha(.7), 1.6);
+        tube(cv, svgPath("M40 11 C50 5 60 4 70 2"), kInk.alpha(.6), 1);
+        // Blossoms in loose clusters of unlike sizes, nothing to count.
+        Rng& rng = cv.rng();
+        for (Point p : {Point{18, 4}, {30, 7}, {47, 12}, {55, 5}, {66, 3}, {74, 12}, {88, 10}})
+          for (int k = 0; k < 3; ++k)
+            cv.fill(ellipse(p.x + rng.uniform(-3, 3), p.y + rng.uniform(-2, 2), rng.uniform(.8, 2)),
+                    kVermilion.alpha(rng.uniform(.45, .8)));
       });
     });
   } else {
@@ -360,7 +365,7 @@ void wall1(Canvas& cv) {
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
   bookShelf(cv, {52, 96, 70, 26});
-  scroll(cv, {236, 50, 120, 36}, Ink::PlumBranch);
+  scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
