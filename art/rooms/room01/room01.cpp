@@ -342,7 +342,14 @@ void brushPot(Canvas& cv) {
   castShadow(cv, 2, 2, 3, .4, [&] {
     shade(cv, roundRect({266, 152, 40, 36}, 4), Color::hex(0xb89048), {.bevel = 1.2});
   });
-  for (double y : {160.0, 176.0}) cv.stroke(segment(267, y, 305, y), Color::hex(0x7a5a2a).alpha(.7), 1.2);
+  for (double y : {160.0, 176.0}) {
+    cv.stroke(segment(267, y, 305, y), Color::hex(0x7a5a2a).alpha(.7), 1.4);
+    cv.stroke(segment(267, y + 1.4, 305, y + 1.4), lighten(Color::hex(0xb89048), .3).alpha(.5), .7);
+  }
+  for (int k = 0; k < 9; ++k) {
+    const double x = 270 + k * 4.2 + rng.uniform(-1, 1);
+    cv.stroke(segment(x, 156, x, 186), Color::hex(0x8a6a34).alpha(rng.uniform(.15, .35)), .6);
+  }
   cv.fill(ellipse(286, 153, 19, 3), Color::hex(0x4a3020));
 }
 
@@ -434,6 +441,15 @@ void wall2(Canvas& cv) {
   });
   for (double x : {154.0, 244.0}) fabric(cv, roundRect({x, 160, x < 200 ? 82.0 : 70.0, 18}, 6), kIndigo, 2);
   softShape(cv, roundRect({236, 162, 8, 14}, 3), palette::kPlum.alpha(.45), 2);
+  // A plain cloth thrown over the settee's left end, one soft fold down it.
+  castShadow(cv, 1, 3, 3, .35, [&] {
+    const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 176 C182 182 168 180 160 184 Z");
+    fabric(cv, cloth, Color::hex(0xc8b490), 1.5);
+    cv.clip(cloth, [&] {
+      softShape(cv, svgPath("M172 134 C170 150 176 166 172 184 L176 184 C180 166 174 150 176 134 Z"),
+                palette::kPlum.alpha(.25), 2);
+    });
+  });
   // The tall cabinet, card xx6 pinned to its door.
   contactShadow(cv, 350, 244, 40, 4);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -462,6 +478,13 @@ void stepChest(Canvas& cv) {
   brass(cv, roundRect({168, 190, 12, 16}, 2), .8);
   cv.fill(ellipse(174, 196, 1.6) + roundRect({173.2, 196, 1.6, 5}), kInk);
   for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
+  // Iron corner plates and a darker lip along each top.
+  for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 68, 72}}) {
+    wood(cv, roundRect({c.x - 1, c.y - 2, c.w + 2, 4}, 1), {c.x - 1, c.y - 2, c.w + 2, 4}, darken(kCedar, .2),
+         Grain::Across, .6);
+    for (double x : {c.x + 1, c.right() - 7})
+      for (double y : {c.y + 2, c.bottom() - 8}) metal(cv, roundRect({x, y, 6, 6}, 1), palette::kIron, .5);
+  }
 }
 
 void wall3(Canvas& cv) {
@@ -477,7 +500,10 @@ void wall3(Canvas& cv) {
   });
   wood(cv, roundRect({203, 36, 68, 204}), {203, 36, 68, 204}, Color::hex(0x7a4a30), Grain::Along, 1);
   for (double x = 220; x < 270; x += 17) cv.stroke(segment(x, 36, x, 240), palette::kPlum.alpha(.35), 1);
-  for (double y : {70.0, 200.0}) metal(cv, roundRect({205, y, 64, 5}, 1), palette::kIron, .8);
+  for (double y : {70.0, 200.0}) {
+    metal(cv, roundRect({205, y, 64, 5}, 1), palette::kIron, .8);
+    for (double x = 211; x < 268; x += 17) stud(cv, x, y + 2.5, 1.3, palette::kIron);
+  }
   metal(cv, roundRect({251, 112, 15, 28}, 2), palette::kIron, 1);
   cv.fill(ellipse(258.5, 122, 2.2) + polygon({{257, 123}, {260, 123}, {261, 131}, {256, 131}}), kInk);
   stepChest(cv);
