@@ -409,11 +409,15 @@ void dialTicks(Canvas& cv, double cx, double cy, double scale) {
 }
 
 void circleLockPanel(Canvas& cv, bool wholeNeedles) {
-  const Rect panel{284, 62, 152, 58};
+  // The board keeps below the top bar; its frame has brass corners and a thin inner bead.
+  const Rect panel{284, 70, 152, 46};
   castShadow(cv, 2, 4, 5, .45, [&] {
     wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
     shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1});
   });
+  cv.stroke(roundRect(panel.inset(3), 2), lighten(kLockBoard, .25).alpha(.6), .8);
+  for (double x : {panel.x - 3, panel.right() - 5})
+    for (double y : {panel.y - 3, panel.bottom() - 5}) brass(cv, roundRect({x, y, 8, 8}, 1.5), .6);
   const double z = lockZoom();
   for (int i = 0; i < 3; ++i) {
     const Point c = dialOnWall(i);
@@ -444,7 +448,7 @@ void wall2(Canvas& cv) {
   // A plain cloth thrown over the settee's left end, one soft fold down it.
   castShadow(cv, 1, 3, 3, .35, [&] {
     const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 176 C182 182 168 180 160 184 Z");
-    fabric(cv, cloth, Color::hex(0xc8b490), 1.5);
+    fabric(cv, cloth, Color::hex(0x6e7e5a), 1.5);
     cv.clip(cloth, [&] {
       softShape(cv, svgPath("M172 134 C170 150 176 166 172 184 L176 184 C180 166 174 150 176 134 Z"),
                 palette::kPlum.alpha(.25), 2);
