@@ -278,6 +278,23 @@ void plumVase(Canvas& cv, Rect r) {
   });
 }
 
+// A low tea table on the mats with an iron kettle and one cup, designed in a 90 x 40 box.
+void teaTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  castShadow(cv, 3, 3, 4, .4, [&] {
+    cv.fit(r, 90, 40, [&] {
+      for (double x : {8.0, 76.0}) wood(cv, roundRect({x, 24, 6, 16}, 1), {x, 24, 6, 16}, kPost, Grain::Along, .6);
+      wood(cv, roundRect({0, 20, 90, 6}, 1.5), {0, 20, 90, 6}, kCedar, Grain::Across, 1);
+      // The kettle: a round iron body, a lid knob and a bent handle.
+      tube(cv, svgPath("M22 8 C24 -1 40 -1 42 8"), palette::kIron, 1.6);
+      metal(cv, ellipse(32, 13, 12, 8), darken(palette::kIron, .2), 1.2);
+      metal(cv, ellipse(32, 6, 3, 1.6), palette::kIron, .6);
+      tube(cv, segment(43, 13, 50, 9), darken(palette::kIron, .2), 2);
+      shade(cv, svgPath("M58 12 L68 12 L66 20 L60 20Z"), kCeladon, {.bevel = .8, .gloss = .6});
+    });
+  });
+}
+
 // A round frame of dark timber round an ink painting of bamboo.
 void bambooRoundel(Canvas& cv, double cx, double cy, double rad) {
   castShadow(cv, 2, 3, 4, .35, [&] {
@@ -371,6 +388,7 @@ void wall1(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
+  teaTable(cv, {124, 238, 86, 38});
   bookShelf(cv, {52, 96, 70, 26});
   scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
@@ -448,7 +466,7 @@ void wall2(Canvas& cv) {
   // A plain cloth thrown over the settee's left end, one soft fold down it.
   castShadow(cv, 1, 3, 3, .35, [&] {
     const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 176 C182 182 168 180 160 184 Z");
-    fabric(cv, cloth, Color::hex(0x6e7e5a), 1.5);
+    fabric(cv, cloth, Color::hex(0x56624c), 1.5);
     cv.clip(cloth, [&] {
       softShape(cv, svgPath("M172 134 C170 150 176 166 172 184 L176 184 C180 166 174 150 176 134 Z"),
                 palette::kPlum.alpha(.25), 2);
