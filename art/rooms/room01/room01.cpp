@@ -71,10 +71,16 @@ double lockZoom() {
 // and a skirting on the floor line.
 void studyFace(Canvas& cv, Rect area) {
   const double right = area.right();
+  Rng& rng = cv.rng();
   plaster(cv, {area.x, area.y, area.w, kFloorY - area.y}, kClay);
   cv.fill(roundRect({area.x, area.y, area.w, kHeadRail - area.y}), darken(kClay, .08));
   cv.fill(roundRect({area.x, kLowRail, area.w, kFloorY - kLowRail}), darken(kClay, .16));
-  Rng& rng = cv.rng();
+  // The clay trowelled by hand: broad soft clouds a little lighter or darker.
+  for (int k = 0; k < 28; ++k) {
+    const double x = rng.uniform(area.x, right), y = rng.uniform(kHeadRail + 6, kLowRail - 6);
+    softShape(cv, ellipse(x, y, rng.uniform(14, 34), rng.uniform(8, 18)),
+              (k % 2 ? lighten(kClay, .3) : darken(kClay, .2)).alpha(.12), 10);
+  }
   // Straw in the clay, short strokes here and there.
   for (int k = 0; k < 160; ++k) {
     const double x = rng.uniform(area.x, right), y = rng.uniform(area.y + 4, kFloorY - 6), a = rng.uniform(0, 3.14);
