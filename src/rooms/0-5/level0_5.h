@@ -92,6 +92,7 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   using QXRoom::pickUpInCloseup;
   using QXRoom::playButton;
   using QXRoom::playHintSound;
+  using QXRoom::stepOnTap;
   using QXRoom::tapped;
   using QXRoom::vibrateIfOn;
   using QXRoom::workWheels;
