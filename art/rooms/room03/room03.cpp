@@ -30,32 +30,29 @@ using namespace level03;
 namespace {
 
 constexpr double kFloorY = 240, kDadoY = 176, kRailY = 70;
-constexpr Theme kBackRoom{kClaret,
-                          kFlock,
-                          Color::hex(0xa08262),
-                          Color::hex(0xc0a07c),
-                          Color::hex(0xac8c66),
-                          kWalnut,
-                          kVelvet,
-                          Color::hex(0x2f6a78),
-                          Color::hex(0xd4c2b2)};
+constexpr Theme kBackRoom{kClaret, kFlock,  Color::hex(0xa08262), Color::hex(0xc0a07c), Color::hex(0xac8c66),
+                          kWalnut, kVelvet, Color::hex(0x2f6a78), Color::hex(0xd4c2b2)};
 
-// One wall face: claret paper flocked in small gold lozenges, a brass picture rail, a walnut dado and skirting.
+// One wall face: claret paper flocked in small gold lozenges under a cornice and frieze, a brass picture rail, a
+// walnut dado and skirting.
 void face(Canvas& cv, Rect area) {
   const double top = area.y, right = area.right();
   cv.fill(roundRect({area.x, top, area.w, kDadoY - top}), kClaret);
-  for (double y = top + 14; y < kDadoY - 6; y += 22)
-    for (double x = area.x + (static_cast<int>((y - top) / 22) % 2 ? 11 : 0); x < right; x += 22)
-      cv.fill(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), kFlock.alpha(.35));
+  for (double y = kRailY + 12; y < kDadoY - 6; y += 22)
+    for (double x = area.x + (static_cast<int>((y - top) / 22) % 2 ? 11 : 0); x < right; x += 22) {
+      cv.fill(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), kFlock.alpha(.3));
+      cv.fill(ellipse(x + 11, y + 1, 1.2), kFlock.alpha(.22));
+    }
   cv.fill(roundRect({area.x, top, area.w, 10}),
           Paint::vertical({0, top, 10, 10}, {{0, Color::hex(0xe8d8c0)}, {1, Color::hex(0xc8b49a)}}));
+  frieze(cv, area);
   brass(cv, roundRect({area.x, kRailY, area.w, 3}), .6);
   wood(cv, roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), {area.x, kDadoY, area.w, kFloorY - kDadoY},
        kBackRoom.panel, Grain::Along, 1);
   for (double x = area.x + 8; x + 40 < right; x += 52)
-    shade(cv, roundRect({x, kDadoY + 12, 40, kFloorY - kDadoY - 26}, 2), darken(kBackRoom.panel, .08),
-          {.bevel = -1});
+    shade(cv, roundRect({x, kDadoY + 12, 40, kFloorY - kDadoY - 26}, 2), darken(kBackRoom.panel, .08), {.bevel = -1});
   wood(cv, roundRect({area.x, kDadoY - 4, area.w, 7}, 1), {area.x, kDadoY - 4, area.w, 7}, kWalnut, Grain::Across, 1);
+  shadeBelow(cv, {area.x, kDadoY + 3, area.w, 8}, .25);
   shade(cv, roundRect({area.x, kFloorY - 8, area.w, 8}), darken(kWalnut, .1), {.bevel = .8});
 }
 
@@ -63,12 +60,21 @@ void shell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c4a8));
   layFloor(cv, kBackRoom, {QuietFloor::WideBoards, hashName("room03")});
   backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
-  roomDepth(cv, 1.6);
+  roomDepth(cv, 1.8);
 }
 
-// A gilt frame round a picture painted by `inside` into its opening.
+// A Turkey rug in madder and indigo, laid on the boards between x1..x2 and depths d1..d2.
+void turkeyRug(Canvas& cv, double x1, double x2, double d1, double d2) {
+  rug(cv, kBackRoom, x1, x2, d1, d2, Color::hex(0x8a2e2a), Color::hex(0x2a3a5a), false);
+}
+
+// A gilt frame round a picture painted by `inside` into its opening, hung by a cord from the rail.
 void giltFrame(Canvas& cv, Rect r, const Fn& inside) {
-  castShadow(cv, 3, 4, 4, .4, [&] { brass(cv, roundRect(r, 2), 2.5); });
+  cv.stroke(polygon({{r.x + r.w * .25, r.y + 2}, {r.centerX(), 71}, {r.right() - r.w * .25, r.y + 2}}),
+            palette::kPlum.alpha(.6), .9);
+  brass(cv, ellipse(r.centerX(), 71.5, 2.2, 1.8), .6);
+  castShadow(cv, 3, 4, 4, .45, [&] { brass(cv, roundRect(r, 2), 2.5); });
+  cv.stroke(roundRect(r.inset(3), 1), lighten(palette::kBrass, .3), .8);
   cv.clip(roundRect(r.inset(6)), inside);
   innerShadow(cv, roundRect(r.inset(6)), 1.5, 2, .4);
 }
@@ -84,140 +90,268 @@ void landscape(Canvas& cv, Rect r) {
 void portrait(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Color::hex(0x4a5a48));
   shade(cv, ellipse(r.centerX(), r.y + r.h * .42, r.w * .16, r.h * .2), Color::hex(0xe8c0a0), {.bevel = 1});
-  shade(cv, svgPath("M" + std::to_string(r.x + r.w * .2) + " " + std::to_string(r.bottom()) + " Q" +
-                    std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5) + " " +
-                    std::to_string(r.right() - r.w * .2) + " " + std::to_string(r.bottom()) + " Z"),
+  shade(cv,
+        svgPath("M" + std::to_string(r.x + r.w * .2) + " " + std::to_string(r.bottom()) + " Q" +
+                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5) + " " +
+                std::to_string(r.right() - r.w * .2) + " " + std::to_string(r.bottom()) + " Z"),
         Color::hex(0x3a3050), {.bevel = 1});
 }
 
 // A keyhole plate in its key's metal with its key's emblem, on a cabinet's door.
 void keyholePlate(Canvas& cv, room::Point at, Color metal, int mark, const char* member) {
+  softShape(cv, ellipse(at.x + 1, at.y + 2, 11), palette::kPlum.alpha(.45), 2);
   shade(cv, ellipse(at.x, at.y, 10.5), metal, {.bevel = 1.5, .gloss = .6});
   emblem(cv, mark, at.x, at.y, 7.5, darken(metal, .6));
   cv.fill(roundRect({at.x - 1, at.y + 7, 2, 3}), palette::kPlum);
   cv.recordMatch("keys", member, "socket", {at.x - 10, at.y - 10, 20, 20});
 }
 
+// A turned brass post with a ball finial, from y top down to the floor at y bottom.
+void bedPost(Canvas& cv, double x, double top, double bottom) {
+  tube(cv, segment(x, top, x, bottom), palette::kBrass, 4.5);
+  for (double y : {top + 14, bottom - 22}) brass(cv, roundRect({x - 3.5, y, 7, 5}, 2), 1);
+  brass(cv, ellipse(x, top - 4, 5.5), 1.5);
+  brass(cv, ellipse(x, bottom, 3.5, 2), 1);
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
-  // The brass bedstead, its green counterpane; the painting over it.
+  turkeyRug(cv, 150, 350, .12, .5);
+  // Over the bed the painting, beside it a silhouette and a shelf of ledgers; the wall's light, a gas bracket over
+  // the glass cabinet.
   giltFrame(cv, kPainting1OnWall, [&] { landscape(cv, Rect(kPainting1OnWall).inset(6)); });
-  contactShadow(cv, 240, 246, 120, 6);
-  castShadow(cv, 4, 5, 5, .35, [&] {
-    for (double x : {126.0, 344.0}) tube(cv, segment(x, 150, x, 246), palette::kBrass, 4);
-    tube(cv, svgPath("M126 156 Q235 120 344 156"), palette::kBrass, 4);
-    for (double x = 150; x < 330; x += 24) tube(cv, segment(x, 150 - (x - 126) * (344 - x) / 1700, x, 206), palette::kBrass, 1.6);
-    fabric(cv, roundRect({128, 198, 214, 30}, 6), Color::hex(0xe8dcc4), 2);
-    fabric(cv, roundRect({150, 204, 192, 36}, 5), kVelvet, 2);
+  hungPicture(
+      cv, {82, 92, 40, 50}, Color::hex(0x3a2a22),
+      [&] {
+        cameo(cv, {86, 96, 32, 42});
+      },
+      true);
+  bookShelf(cv, {258, 96, 78, 34}, 31);
+  sconce(cv, {398, 112});
+  // The brass bedstead along the wall: its foot to the left, its taller head to the right, clear of the painting.
+  contactShadow(cv, 236, 247, 124, 6);
+  castShadow(cv, 5, 5, 6, .35, [&] {
+    for (double x : {256.0, 270.0, 284.0, 298.0, 312.0, 326.0}) tube(cv, segment(x, 150, x, 204), palette::kBrass, 1.8);
+    tube(cv, svgPath("M244 156 Q294 142 344 156"), palette::kBrass, 3.5);
+    tube(cv, segment(244, 182, 344, 182), palette::kBrass, 2.2);
+    bedPost(cv, 244, 154, 246);
+    bedPost(cv, 344, 150, 246);
+    for (double x : {140.0, 154.0}) tube(cv, segment(x, 196, x, 210), palette::kBrass, 1.6);
+    tube(cv, segment(126, 194, 168, 194), palette::kBrass, 3);
+    // The mattress on its brass rail, the pillows at the head, the green counterpane falling over the near side.
+    fabric(cv, roundRect({130, 198, 210, 18}, 6), Color::hex(0xece0c8), 1.5);
+    fabric(cv, svgPath("M296 200 Q294 184 318 184 Q342 186 340 204 Z"), Color::hex(0xf4ecd8), 2);
+    fabric(cv, svgPath("M276 204 Q274 190 298 190 Q320 192 318 206 Z"), Color::hex(0xf0e6d0), 2);
+    fabric(cv, svgPath("M132 206 L278 204 Q284 210 280 214 L280 240 Q208 244 136 240 Z"), kVelvet, 2);
+    tube(cv, segment(126, 228, 344, 228), palette::kBrass, 2.2);
+    bedPost(cv, 126, 190, 246);
   });
-  // The wall cabinet of the blue key on a plain stand.
-  castShadow(cv, 3, 4, 4, .35, [&] {
+  // The counterpane's turned-down edge and its quilting.
+  shade(cv, roundRect({132, 204, 148, 6}, 3), lighten(kVelvet, .12), {.bevel = .8});
+  for (double x = 150; x < 280; x += 24) cv.stroke(segment(x, 212, x - 2, 238), darken(kVelvet, .18), .8);
+  // The glass cabinet of the blue key on two brass brackets, over a night table.
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    for (double x : {372.0, 424.0}) bracket(cv, x, 181, 9);
     wood(cv, roundRect(kBlueCabinetOnWall, 3), kBlueCabinetOnWall, kWalnut, Grain::Along, 2);
     glass(cv, roundRect(Rect(kBlueCabinetOnWall).inset(6)), Color::hex(0xb8c8c0));
-    wood(cv, roundRect({366, 200, 64, 8}, 2), {366, 200, 64, 8}, kWalnut, Grain::Across, 1.5);
-    for (double x : {370.0, 422.0}) wood(cv, roundRect({x, 206, 5, 36}, 1), {x, 206, 5, 36}, kWalnut, Grain::Along, 1);
+    wood(cv, roundRect({364, 200, 68, 8}, 2), {364, 200, 68, 8}, lighten(kWalnut, .08), Grain::Across, 1.5);
+    wood(cv, roundRect({368, 208, 60, 12}, 1), {368, 208, 60, 12}, kWalnut, Grain::Across, 1);
+    for (double x : {370.0, 421.0}) wood(cv, roundRect({x, 206, 5, 36}, 1), {x, 206, 5, 36}, kWalnut, Grain::Along, 1);
+    // A water carafe and its tumbler on the night table.
+    glass(cv, svgPath("M412 200 Q404 196 406 188 Q410 182 412 176 L416 176 Q418 182 422 188 Q424 196 416 200 Z"),
+          Color::hex(0xd8e4e0));
   });
+  contactShadow(cv, 398, 243, 34, 3);
   keyholePlate(cv, kBlueKeyholeAt, kBlueEnamel, kDiscEmblem, "blue");
-  // An oil lamp on the stand: the wall's light.
-  brass(cv, roundRect({388, 184, 16, 16}, 4), 1.5);
-  glass(cv, ellipse(396, 176, 7, 10), Color::hex(0xfff0c0));
 }
 
 void wall1(Canvas& cv) {
   shell(cv);
+  turkeyRug(cv, 210, 440, .1, .48);
   giltFrame(cv, kPainting2OnWall, [&] { portrait(cv, Rect(kPainting2OnWall).inset(6)); });
-  // The side table of the gold box and the chesterfield of the copper box.
-  castShadow(cv, 3, 4, 4, .35, [&] {
-    wood(cv, ellipse(172, 198, 46, 7), {126, 191, 92, 14}, kWalnut, Grain::Across, 2);
-    wood(cv, roundRect({167, 204, 10, 38}, 2), {167, 204, 10, 38}, kWalnut, Grain::Along, 1);
+  bookShelf(cv, {300, 92, 104, 36}, 17);
+  hungPicture(cv, {250, 94, 34, 42}, Color::hex(0x6a4a2a), [&] { botanical(cv, {254, 98, 26, 34}); });
+  // The chesterfield: a deep-buttoned back, rolled arms, two seat cushions with their seams, turned feet.
+  contactShadow(cv, 322, 247, 116, 6);
+  castShadow(cv, 5, 6, 7, .4, [&] {
+    for (double x : {222.0, 420.0}) wood(cv, roundRect({x, 236, 8, 10}, 2), {x, 236, 8, 10}, kWalnut, Grain::Along, 1);
+    fabric(cv, roundRect({224, 146, 200, 60}, 14), kVelvet, 3);
+    fabric(cv, svgPath("M216 200 L432 200 L436 236 L212 236 Z"), darken(kVelvet, .06), 2);
+    for (int k = 0; k < 2; ++k) fabric(cv, roundRect({230 + k * 95.0, 192, 94, 18}, 6), lighten(kVelvet, .1), 2.5);
+    for (double x : {206.0, 418.0}) {
+      fabric(cv, roundRect({x, 172, 26, 66}, 10), darken(kVelvet, .03), 3);
+      fabric(cv, ellipse(x + 13, 176, 14, 9), lighten(kVelvet, .06), 2);  // the rolled arm's scroll
+    }
   });
-  contactShadow(cv, 320, 246, 110, 6);
-  castShadow(cv, 4, 6, 6, .35, [&] {
-    fabric(cv, roundRect({226, 150, 196, 56}, 14), kVelvet, 3);
-    fabric(cv, roundRect({214, 196, 220, 40}, 10), lighten(kVelvet, .06), 3);
-    fabric(cv, roundRect({206, 170, 24, 66}, 10), darken(kVelvet, .05), 3);
-    fabric(cv, roundRect({418, 170, 24, 66}, 10), darken(kVelvet, .05), 3);
+  for (double x = 238; x < 414; x += 20)
+    for (double y : {160.0, 178.0}) {
+      const double dx = (y > 170 ? 10 : 0);
+      if (x + dx > 414) continue;
+      cv.stroke(segment(x + dx - 8, y - 6, x + dx, y), darken(kVelvet, .22), .7);
+      stud(cv, x + dx, y, 1.4, darken(kVelvet, .35));
+    }
+  cv.stroke(segment(324, 194, 324, 208), darken(kVelvet, .25), 1);
+  for (double x : {219.0, 431.0}) cv.stroke(ellipse(x, 176, 6, 4), darken(kVelvet, .2), .8);
+  // The side table: its top seen from above the eye, its pedestal and three claw feet.
+  contactShadow(cv, 172, 246, 30, 4);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    wood(cv, polygon({{160, 240}, {172, 232}, {184, 240}, {180, 244}, {172, 238}, {164, 244}}), {160, 232, 24, 12},
+         kWalnut, Grain::Along, 1);
+    wood(cv, roundRect({167, 204, 10, 32}, 3), {167, 204, 10, 32}, kWalnut, Grain::Along, 1);
+    wood(cv, roundRect({128, 198, 88, 7}, 3), {128, 198, 88, 7}, darken(kWalnut, .12), Grain::Across, 1);
+    wood(cv, ellipse(172, 197, 46, 7), {126, 190, 92, 14}, lighten(kWalnut, .06), Grain::Across, 2);
   });
-  for (double x = 240; x < 420; x += 18)
-    for (double y : {164.0, 182.0}) stud(cv, x, y, 1.4, darken(kVelvet, .3));
+  cv.stroke(svgPath("M136 195 Q172 191 208 195"), lighten(kWalnut, .4).alpha(.6), 1);
   // A standard lamp with a fringed shade behind the table: the wall's light.
-  tube(cv, segment(198, 96, 198, 242), palette::kBrass, 2.5);
-  shade(cv, polygon({{182, 96}, {214, 96}, {222, 120}, {174, 120}}), Color::hex(0xf0d8a0), {.bevel = 1});
+  contactShadow(cv, 198, 244, 12, 2.5);
+  tube(cv, segment(198, 116, 198, 242), palette::kBrass, 2.5);
+  brass(cv, ellipse(198, 241, 9, 3), 1);
+  shade(cv, polygon({{182, 92}, {214, 92}, {224, 118}, {172, 118}}), Color::hex(0xf4dca4), {.bevel = 1});
+  for (double x = 173; x < 224; x += 3) cv.stroke(segment(x, 118, x, 122), Color::hex(0xc89a58), 1);
+  lampGlow(cv, {198, 118}, 18, 70);
+  haze(cv, polygon({{184, 94}, {212, 94}, {220, 116}, {176, 116}}), Paint(Color::hex(0xfff0c8, .35)), 3);
 }
 
 void wall2(Canvas& cv) {
   shell(cv);
-  // The sliding door into the stairwell, its brass pull; a glazed case of ledgers beside it.
-  castShadow(cv, 3, 4, 5, .35, [&] {
+  turkeyRug(cv, 186, 294, .06, .36);
+  // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    wood(cv, roundRect({168, 70, 144, 172}, 2), {168, 70, 144, 172}, darken(kWalnut, .12), Grain::Along, 2);
     wood(cv, roundRect({176, 78, 128, 164}, 2), {176, 78, 128, 164}, kWalnut, Grain::Along, 2);
   });
-  for (double y : {90.0, 166.0})
-    shade(cv, roundRect({190, y, 100, 64}, 2), darken(kWalnut, .06), {.bevel = -1.2});
+  for (double y : {90.0, 166.0}) shade(cv, roundRect({190, y, 100, 64}, 2), darken(kWalnut, .06), {.bevel = -1.2});
   brass(cv, roundRect({282, 150, 10, 26}, 3), 1.2);
-  wood(cv, roundRect({170, 72, 140, 8}, 1), {170, 72, 140, 8}, darken(kWalnut, .1), Grain::Across, 1);
-  castShadow(cv, 3, 4, 4, .35, [&] {
+  shade(cv, roundRect({285, 155, 4, 16}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
+  wood(cv, roundRect({162, 64, 156, 9}, 1), {162, 64, 156, 9}, darken(kWalnut, .1), Grain::Across, 1.5);
+  shadeBelow(cv, {176, 78, 128, 10}, .3);
+  contactShadow(cv, 373, 245, 48, 4);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    wood(cv, roundRect({326, 82, 94, 8}, 1), {326, 82, 94, 8}, darken(kWalnut, .1), Grain::Across, 1.5);
     wood(cv, roundRect({330, 88, 86, 154}, 2), {330, 88, 86, 154}, kWalnut, Grain::Along, 2);
     glass(cv, roundRect({338, 96, 70, 90}), Color::hex(0xc0c8c0), [&] {
       Rng& rng = cv.rng();
-      for (double y : {126.0, 160.0})
+      for (double y : {126.0, 160.0}) {
         for (double x = 340; x < 404;) {
           const double w = rng.uniform(6, 10);
           shade(cv, roundRect({x, y - rng.uniform(20, 28), w, 28}, 1),
                 mix(Color::hex(0x6a3a2a), Color::hex(0x3a4a5a), rng.uniform(0, 1)), {.bevel = .5});
           x += w + 1;
         }
+        shade(cv, roundRect({338, y, 70, 4}), lighten(kWalnut, .05), {.bevel = .6});
+      }
     });
+    shade(cv, roundRect({338, 194, 70, 40}, 2), darken(kWalnut, .06), {.bevel = -1});
   });
-  brass(cv, roundRect({118, 104, 10, 22}, 3), 1);  // a sconce: the wall's light
-  glass(cv, ellipse(123, 98, 8, 10), Color::hex(0xfff0c0));
+  // A hall stand by the door: pegs on a walnut board, a coat and a bowler hat hanging, a stick in its pot below.
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    wood(cv, roundRect({56, 100, 84, 10}, 2), {56, 100, 84, 10}, kWalnut, Grain::Across, 1.5);
+    for (double x : {70.0, 98.0, 126.0}) brass(cv, ellipse(x, 112, 2.6), .8);
+    fabric(cv, svgPath("M66 112 Q60 118 58 150 L54 204 Q68 210 84 204 L80 150 Q78 118 74 112 Z"), Color::hex(0x3a3a44),
+           2);
+    shade(cv, ellipse(126, 122, 15, 4), Color::hex(0x2a2428), {.bevel = 1});
+    shade(cv, svgPath("M115 122 Q114 106 126 106 Q138 106 137 122 Z"), Color::hex(0x2e282c), {.bevel = 1});
+    shade(cv, polygon({{88, 214}, {104, 214}, {102, 244}, {90, 244}}), Color::hex(0x5a6a5a), {.bevel = 1.2});
+    tube(cv, svgPath("M94 214 L92 170 Q92 164 98 164"), Color::hex(0x4a3020), 2.4);
+  });
+  contactShadow(cv, 96, 245, 12, 2.5);
+  sconce(cv, {150, 104});  // the wall's light
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
-  // A walnut television on splayed legs, an aspidistra in a brass pot.
-  contactShadow(cv, 240, 246, 70, 5);
-  castShadow(cv, 4, 5, 6, .35, [&] {
-    for (double x : {190.0, 286.0}) wood(cv, polygon({{x, 200}, {x + 6, 200}, {x + 2, 244}, {x - 4, 244}}), {x - 4, 200, 10, 44}, kWalnut, Grain::Along, 1);
+  turkeyRug(cv, 150, 330, .1, .55);
+  // The dealer's bookcase, a print over the set, a gas bracket and the aspidistra.
+  contactShadow(cv, 100, 246, 56, 4);
+  castShadow(cv, 4, 5, 5, .4, [&] {
+    wood(cv, roundRect({46, 86, 108, 10}, 2), {46, 86, 108, 10}, darken(kWalnut, .1), Grain::Across, 1.5);
+    wood(cv, roundRect({50, 94, 100, 150}, 2), {50, 94, 100, 150}, kWalnut, Grain::Along, 2);
+  });
+  shade(cv, roundRect({56, 100, 88, 100}, 1), darken(kWalnut, .4), {.bevel = -1});
+  for (int k = 0; k < 3; ++k) {
+    bookShelf(cv, {60, 100 + k * 33.0, 80, 33}, 41 + k);
+  }
+  shade(cv, roundRect({56, 202, 88, 38}, 2), darken(kWalnut, .04), {.bevel = 1});
+  hungPicture(cv, {214, 76, 52, 28}, Color::hex(0x6a4a2a), [&] { townView(cv, {218, 80, 44, 20}); });
+  sconce(cv, {396, 110});
+  // A walnut television on splayed legs: its case with bevelled corners, a cloth speaker grille and two knobs.
+  contactShadow(cv, 240, 246, 72, 5);
+  castShadow(cv, 5, 6, 7, .4, [&] {
+    for (double x : {190.0, 286.0})
+      wood(cv, polygon({{x, 200}, {x + 6, 200}, {x + 2, 244}, {x - 4, 244}}), {x - 4, 200, 10, 44}, kWalnut,
+           Grain::Along, 1);
     wood(cv, roundRect({176, 110, 128, 94}, 8), {176, 110, 128, 94}, kWalnut, Grain::Along, 2.5);
   });
+  cv.stroke(svgPath("M184 111 L296 111"), lighten(kWalnut, .45).alpha(.7), 1.2);
+  shade(cv, roundRect({184, 118, 94, 78}, 10), darken(kWalnut, .3), {.bevel = -1.5});
   shade(cv, roundRect({188, 122, 86, 68}, 12), Color::hex(0x4a5a58), {.bevel = -2, .gloss = .6});
-  for (int k = 0; k < 2; ++k) shade(cv, ellipse(288, 136 + k * 20, 5), Color::hex(0xd8c49a), {.bevel = 1});
-  brass(cv, polygon({{352, 208}, {396, 208}, {390, 244}, {358, 244}}), 2);
-  for (int k = 0; k < 7; ++k)
-    cv.at(374, 210, -60 + k * 20, 1, [&] { shade(cv, leaf(54, 12), palette::kLeaf, {.bevel = 1}); });
-  lightPool(cv, 240, 156, 60, 40, Color::hex(0xa0c8c0), .15);
+  cv.fill(svgPath("M196 130 Q214 124 236 126 Q210 132 200 150 Z"), Color::hex(0xe8f0e8, .22));
+  shade(cv, roundRect({282, 168, 16, 26}, 2), Color::hex(0xb8a078), {.bevel = -.8});
+  for (double y = 171; y < 192; y += 3) cv.stroke(segment(284, y, 296, y), Color::hex(0x8a7050), .6);
+  for (int k = 0; k < 2; ++k) shade(cv, ellipse(290, 136 + k * 18, 5), Color::hex(0xd8c49a), {.bevel = 1, .gloss = .6});
+  // The aspidistra in its brass pot.
+  contactShadow(cv, 374, 245, 24, 3);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    for (int k = 0; k < 7; ++k)
+      cv.at(374, 210, -60 + k * 20, 1, [&] { shade(cv, leaf(54, 12), palette::kLeaf, {.bevel = 1}); });
+    brass(cv, polygon({{352, 208}, {396, 208}, {390, 244}, {358, 244}}), 2);
+    brass(cv, roundRect({350, 204, 48, 6}, 2), 1.2);
+  });
 }
 
 void wall4(Canvas& cv) {
   shell(cv);
-  // The roll-top desk: the old box and the computer on it, the CD player's tray below its top.
-  castShadow(cv, 4, 5, 5, .35, [&] {
+  // Over the desk a pair of prints; on the right a shelf of ledgers.
+  hungPicture(cv, {296, 96, 38, 48}, Color::hex(0x6a4a2a), [&] { botanical(cv, {300, 100, 30, 40}); });
+  hungPicture(cv, {350, 92, 60, 40}, Color::hex(0x3a2a22), [&] { townView(cv, {354, 96, 52, 32}); });
+  // The roll-top desk: its tambour hood, the pigeonholes under it, its writing top seen from above, the CD player's
+  // tray below, the old box and the computer on it.
+  contactShadow(cv, 160, 247, 100, 5);
+  castShadow(cv, 5, 6, 6, .4, [&] {
     wood(cv, roundRect({70, 90, 180, 24}, 10), {70, 90, 180, 24}, kWalnut, Grain::Across, 2);
     wood(cv, roundRect({72, 112, 176, 92}), {72, 112, 176, 92}, darken(kWalnut, .12), Grain::Along, 1);
+    wood(cv, polygon({{62, 200}, {258, 200}, {252, 193}, {68, 193}}), {62, 193, 196, 7}, lighten(kWalnut, .1),
+         Grain::Across, 1);
     wood(cv, roundRect({62, 200, 196, 14}, 2), {62, 200, 196, 14}, kWalnut, Grain::Across, 2);
     wood(cv, roundRect({92, 214, 76, 22}, 2), {92, 214, 76, 22}, lighten(kWalnut, .08), Grain::Across, 1.5);
     for (double x : {66.0, 240.0}) wood(cv, roundRect({x, 214, 12, 30}, 1), {x, 214, 12, 30}, kWalnut, Grain::Along, 1);
   });
+  for (double y = 94; y < 112; y += 4) cv.stroke(segment(76, y, 244, y), darken(kWalnut, .2), .7);
+  for (int k = 0; k < 6; ++k)
+    shade(cv, roundRect({78 + k * 28.0, 118, 24, 18}, 1), darken(kWalnut, .35), {.bevel = -1});
+  cv.stroke(segment(64, 200.5, 256, 200.5), lighten(kWalnut, .4).alpha(.7), 1);
+  shadeBelow(cv, {92, 214, 76, 8}, .35);
   // The old box: a brass-cornered mahogany box with a dark socket hole in its face.
-  castShadow(cv, 3, 4, 4, .4, [&] {
-    wood(cv, roundRect(kOldBoxOnWall, 3), kOldBoxOnWall, Color::hex(0x7a3a2a), Grain::Across, 2);
-  });
+  castShadow(cv, 3, 4, 4, .45,
+             [&] { wood(cv, roundRect(kOldBoxOnWall, 3), kOldBoxOnWall, Color::hex(0x7a3a2a), Grain::Across, 2); });
+  cv.stroke(segment(122, 159, 197, 159), lighten(Color::hex(0x7a3a2a), .4), 1);
   for (Point c : {Point{124, 162}, Point{195, 162}, Point{124, 209}, Point{195, 209}}) stud(cv, c.x, c.y, 2.5);
   for (int i = 0; i < 4; ++i) shade(cv, roundRect({132 + i * 16.0, 172, 12, 16}, 1), palette::kBrass, {.bevel = -1});
   shade(cv, ellipse(160, 200, 5), palette::kPlum, {.bevel = -1});
   // The computer: a cream monitor on its case.
-  castShadow(cv, 3, 4, 4, .35, [&] {
+  castShadow(cv, 3, 4, 4, .4, [&] {
     shade(cv, roundRect({202, 128, 46, 44}, 4), Color::hex(0xe4d8c0), {.bevel = 2});
     shade(cv, roundRect({200, 174, 50, 24}, 2), Color::hex(0xd8ccb4), {.bevel = 1.5});
   });
   shade(cv, roundRect({208, 134, 34, 30}, 4), Color::hex(0x3a5a54), {.bevel = -1.5, .gloss = .6});
+  cv.fill(roundRect({204, 186, 18, 3}, 1), Color::hex(0x8a8070));
+  glow(cv, roundRect({210, 136, 30, 26}, 4));
   // A green banker's lamp: the wall's light.
-  brass(cv, roundRect({80, 186, 16, 14}, 3), 1);
-  shade(cv, svgPath("M74 180 Q88 164 102 180 Z"), Color::hex(0x2a7a4a), {.bevel = 1, .gloss = .6});
-  // The collector's coin cabinet: three little doors, each with its key's plate.
-  castShadow(cv, 4, 5, 5, .35, [&] {
+  brass(cv, roundRect({80, 186, 16, 8}, 3), 1);
+  tube(cv, segment(88, 186, 88, 178), palette::kBrass, 2);
+  shade(cv, svgPath("M72 180 Q88 166 104 180 Z"), Color::hex(0x2a7a4a), {.bevel = 1, .gloss = .7});
+  lampGlow(cv, {88, 181}, 9, 12);
+  // The collector's coin cabinet: its top and near side in the floor's perspective, three little doors, each with
+  // its key's plate.
+  contactShadow(cv, 312, 286, 64, 4);
+  castShadow(cv, 4, 5, 5, .4, [&] {
     wood(cv, roundRect({252, 196, 120, 88}, 3), {252, 196, 120, 88}, kWalnut, Grain::Along, 2);
+    wood(cv, polygon({{252, 196}, {372, 196}, {366, 190}, {258, 190}}), {252, 190, 120, 6}, lighten(kWalnut, .12),
+         Grain::Across, 1);
+    wood(cv, polygon({{252, 196}, {258, 190}, {258, 276}, {252, 284}}), {252, 190, 6, 94}, darken(kWalnut, .15),
+         Grain::Along, .5);
   });
+  cv.stroke(segment(253, 196.5, 371, 196.5), lighten(kWalnut, .4).alpha(.7), 1);
   for (const Rect& d : {Rect(kGoldDoorOnWall), Rect(kSilverDoorOnWall), Rect(kCopperDoorOnWall)})
     shade(cv, roundRect(d.inset(1), 2), lighten(kWalnut, .1), {.bevel = 1.5});
   keyholePlate(cv, kGoldKeyholeAt, kGoldMetal, kStarEmblem, "gold");
@@ -227,18 +361,31 @@ void wall4(Canvas& cv) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kBackRoom.ambient);
-  const KeyLight keys[5] = {{KeySource::Lamp, {396, 176}},
-                            {KeySource::Lamp, {198, 108}},
-                            {KeySource::Lamp, {123, 100}},
-                            {KeySource::Lamp, {240, 150}, .7},
+  const KeyLight keys[5] = {{KeySource::Lamp, {398, 108}},
+                            {KeySource::Lamp, {198, 112}},
+                            {KeySource::Lamp, {150, 100}},
+                            {KeySource::Lamp, {396, 106}},
                             {KeySource::Lamp, {88, 182}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
-      {{198, 160, 50, 36, .3}, {240, 222, 60, 20, .2}, {104, 258, 30, 14, .25}, {263, 258, 32, 14, .25}},
-      {{120, 136, 56, 40, .3}, {172, 186, 40, 18, .25}, {297, 208, 40, 20, .2}, {382, 250, 30, 14, .25}},
-      {{240, 160, 70, 80, .2}},
-      {{240, 156, 70, 50, .2}},
-      {{160, 186, 50, 34, .3}, {131, 226, 40, 14, .25}, {312, 238, 64, 44, .3}, {408, 246, 36, 20, .25}},
+      {{398, 120, 50, 44, .45},
+       {398, 210, 44, 40, .3},
+       {198, 160, 50, 36, .3},
+       {240, 222, 60, 20, .2},
+       {104, 258, 30, 14, .25},
+       {263, 258, 32, 14, .25}},
+      {{198, 130, 70, 60, .45},
+       {120, 136, 56, 40, .25},
+       {172, 200, 50, 30, .3},
+       {297, 208, 40, 20, .2},
+       {382, 250, 30, 14, .25}},
+      {{150, 110, 60, 60, .45}, {240, 160, 70, 80, .2}, {150, 250, 60, 16, .2}},
+      {{396, 120, 50, 50, .45}, {374, 214, 50, 36, .3}, {240, 160, 80, 60, .2}, {240, 250, 80, 20, .2}},
+      {{88, 186, 60, 30, .45},
+       {160, 186, 50, 34, .3},
+       {131, 226, 40, 14, .25},
+       {312, 238, 64, 44, .3},
+       {408, 246, 36, 20, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -369,98 +516,133 @@ void goldBoxOpen(Canvas& cv, bool seated) {
 
 std::vector<Picture> closeUps() {
   std::vector<Picture> v;
-  v.push_back(closeUp(kPictures, kOldBox0, [](Canvas& cv) {
-    oldBoxFace(cv);
-    // The socket's hole, dark and empty, with its two pin sockets: where the brass socket goes.
-    shade(cv, ellipse(262, 176, 40), palette::kPlum, {.bevel = -3});
-    for (double x : {250.0, 274.0}) cv.fill(ellipse(x, 170, 4), Color::hex(0x100810));
-    for (int i = 0; i < 4; ++i) shade(cv, roundRect({132 + i * 65.0, 230, 56, 40}, 4), Color::hex(0xb09060), {.bevel = -1.5});
-  }, kClose));
-  v.push_back(closeUp(kPictures, kOldBox1, [](Canvas& cv) {
-    oldBoxFace(cv);
-    brass(cv, ellipse(262, 110, 12), 2);  // the socket, plugged in
-    glow(cv, ellipse(262, 110, 8));
-    for (int i = 0; i < 4; ++i)
-      shade(cv, roundRect({kTileAt[i].x - 3, kTileAt[i].y - 3, kToggleSize.x + 6, kToggleSize.y + 6}, 5),
-            darken(palette::kBrass, .4), {.bevel = -2});
-  }, kClose));
-  v.push_back(closeUp(kPictures, kOldBox2, [](Canvas& cv) {
-    oldBoxFace(cv);
-    brass(cv, ellipse(262, 110, 12), 2);
-    glow(cv, ellipse(262, 110, 8));
-    // The rule that grows from left to right, under the wheels' lower buttons.
-    shade(cv, polygon({{140, 256}, {390, 246}, {390, 266}, {140, 258}}), darken(kWalnut, .2), {.bevel = 1});
-    for (int i = 0; i < 4; ++i) {
-      shade(cv, roundRect({kWheelAt[i].x - 3, kWheelAt[i].y - 3, kWheelSize.x + 6, kWheelSize.y + 6}, 5),
-            darken(palette::kBrass, .4), {.bevel = -2});
-      button(cv, kWheelsBack.wheels[i], false);
-      button(cv, kWheelsOn.wheels[i], true);
-    }
-  }, kClose));
-  v.push_back(closeUp(kPictures, kOldBox3, [](Canvas& cv) {
-    wood(cv, roundRect(kScreen), kScreen, darken(kWalnut, .1), Grain::Across, 0);
-    wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
-    fabric(cv, roundRect({84, 70, 312, 220}, 8), Color::hex(0x5a88b8), 2);
-    lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
-  }, kClose));
-  v.push_back(closeUp(kPictures, kCabinet1, [](Canvas& cv) {
-    wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
-    fabric(cv, roundRect({40, 70, 400, 240}, 6), kVelvet, 3);
-    wood(cv, roundRect({40, 262, 400, 14}, 2), {40, 262, 400, 14}, kWalnut, Grain::Across, 2);
-    lightPool(cv, 320, 220, 120, 80, palette::kHighlight, .3);
-  }, kClose));
-  v.push_back(closeUp(kPictures, kWallPainting1, [](Canvas& cv) {
-    face(cv, {0, 0, 480, 320});
-    brass(cv, roundRect({30, 70, 420, 240}, 4), 4);
-    landscape(cv, {46, 86, 388, 208});
-    // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
-    shade(cv, roundRect({276, 172, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
-    lightPool(cv, 288, 184, 30, 26, palette::kHighlight, .6);
-  }, kClose));
-  v.push_back(closeUp(kPictures, kWallPainting2, [](Canvas& cv) {
-    face(cv, {0, 0, 480, 320});
-    brass(cv, roundRect({40, 66, 400, 250}, 4), 4);
-    portrait(cv, {56, 82, 368, 218});
-    shade(cv, roundRect({71, 124, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
-    lightPool(cv, 83, 136, 30, 26, palette::kHighlight, .6);
-  }, kClose));
-  v.push_back(closeUp(kPictures, kGoldBox2, [](Canvas& cv) { goldBoxOpen(cv, false); }, kClose));
-  v.push_back(closeUp(kPictures, kGoldBox3, [](Canvas& cv) { goldBoxOpen(cv, true); }, kClose));
-  v.push_back(closeUp(kPictures, kCopperBox2, [](Canvas& cv) {
-    wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
-    metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
-    fabric(cv, roundRect({50, 100, 380, 190}, 8), Color::hex(0x8a6a98), 2);
-    lightPool(cv, 156, 158, 70, 50, palette::kHighlight, .3);
-  }, kClose));
-  v.push_back(closeUp(kPictures, kGoldCabinet, [](Canvas& cv) {
-    wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
-    shade(cv, roundRect({100, 90, 290, 200}, 4), darken(kWalnut, .3), {.bevel = -3});
-    fabric(cv, roundRect({120, 150, 250, 120}, 6), kVelvet, 2);
-    lightPool(cv, 275, 203, 90, 60, palette::kHighlight, .35);
-  }, kClose));
-  v.push_back(closeUp(kPictures, kGreenBox2, [](Canvas& cv) { greenBoxOpen(cv, false); }, kClose));
-  v.push_back(closeUp(kPictures, kGreenBox3, [](Canvas& cv) { greenBoxOpen(cv, true); }, kClose));
-  v.push_back(closeUp(kPictures, kDoorOpenBg, [](Canvas& cv) {
-    face(cv, {0, 0, 480, 320});
-    // The doorway, the lit landing and the stair going down beyond it.
-    cv.fill(roundRect({150, 40, 180, 280}), Color::hex(0xfff0c8));
-    for (int k = 0; k < 6; ++k) cv.fill(roundRect({150, 200 + k * 20.0, 180, 4}), Color::hex(0xc8a070));
-    lightPool(cv, 240, 180, 140, 160, palette::kHighlight, .6);
-    wood(cv, roundRect({140, 30, 200, 12}, 2), {140, 30, 200, 12}, kWalnut, Grain::Across, 2);
-  }, kClose));
+  v.push_back(closeUp(
+      kPictures, kOldBox0,
+      [](Canvas& cv) {
+        oldBoxFace(cv);
+        // The socket's hole, dark and empty, with its two pin sockets: where the brass socket goes.
+        shade(cv, ellipse(262, 176, 40), palette::kPlum, {.bevel = -3});
+        for (double x : {250.0, 274.0}) cv.fill(ellipse(x, 170, 4), Color::hex(0x100810));
+        for (int i = 0; i < 4; ++i)
+          shade(cv, roundRect({132 + i * 65.0, 230, 56, 40}, 4), Color::hex(0xb09060), {.bevel = -1.5});
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kOldBox1,
+      [](Canvas& cv) {
+        oldBoxFace(cv);
+        brass(cv, ellipse(262, 110, 12), 2);  // the socket, plugged in
+        glow(cv, ellipse(262, 110, 8));
+        for (int i = 0; i < 4; ++i)
+          shade(cv, roundRect({kTileAt[i].x - 3, kTileAt[i].y - 3, kToggleSize.x + 6, kToggleSize.y + 6}, 5),
+                darken(palette::kBrass, .4), {.bevel = -2});
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kOldBox2,
+      [](Canvas& cv) {
+        oldBoxFace(cv);
+        brass(cv, ellipse(262, 110, 12), 2);
+        glow(cv, ellipse(262, 110, 8));
+        // The rule that grows from left to right, under the wheels' lower buttons.
+        shade(cv, polygon({{140, 256}, {390, 246}, {390, 266}, {140, 258}}), darken(kWalnut, .2), {.bevel = 1});
+        for (int i = 0; i < 4; ++i) {
+          shade(cv, roundRect({kWheelAt[i].x - 3, kWheelAt[i].y - 3, kWheelSize.x + 6, kWheelSize.y + 6}, 5),
+                darken(palette::kBrass, .4), {.bevel = -2});
+          button(cv, kWheelsBack.wheels[i], false);
+          button(cv, kWheelsOn.wheels[i], true);
+        }
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kOldBox3,
+      [](Canvas& cv) {
+        wood(cv, roundRect(kScreen), kScreen, darken(kWalnut, .1), Grain::Across, 0);
+        wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
+        fabric(cv, roundRect({84, 70, 312, 220}, 8), Color::hex(0x5a88b8), 2);
+        lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kCabinet1,
+      [](Canvas& cv) {
+        wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
+        fabric(cv, roundRect({40, 70, 400, 240}, 6), kVelvet, 3);
+        wood(cv, roundRect({40, 262, 400, 14}, 2), {40, 262, 400, 14}, kWalnut, Grain::Across, 2);
+        lightPool(cv, 320, 220, 120, 80, palette::kHighlight, .3);
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kWallPainting1,
+      [](Canvas& cv) {
+        face(cv, {0, 0, 480, 320});
+        brass(cv, roundRect({30, 70, 420, 240}, 4), 4);
+        landscape(cv, {46, 86, 388, 208});
+        // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
+        shade(cv, roundRect({276, 172, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
+        lightPool(cv, 288, 184, 30, 26, palette::kHighlight, .6);
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kWallPainting2,
+      [](Canvas& cv) {
+        face(cv, {0, 0, 480, 320});
+        brass(cv, roundRect({40, 66, 400, 250}, 4), 4);
+        portrait(cv, {56, 82, 368, 218});
+        shade(cv, roundRect({71, 124, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
+        lightPool(cv, 83, 136, 30, 26, palette::kHighlight, .6);
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kGoldBox2, [](Canvas& cv) { goldBoxOpen(cv, false); }, kClose));
+  v.push_back(closeUp(
+      kPictures, kGoldBox3, [](Canvas& cv) { goldBoxOpen(cv, true); }, kClose));
+  v.push_back(closeUp(
+      kPictures, kCopperBox2,
+      [](Canvas& cv) {
+        wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
+        metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
+        fabric(cv, roundRect({50, 100, 380, 190}, 8), Color::hex(0x8a6a98), 2);
+        lightPool(cv, 156, 158, 70, 50, palette::kHighlight, .3);
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kGoldCabinet,
+      [](Canvas& cv) {
+        wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
+        shade(cv, roundRect({100, 90, 290, 200}, 4), darken(kWalnut, .3), {.bevel = -3});
+        fabric(cv, roundRect({120, 150, 250, 120}, 6), kVelvet, 2);
+        lightPool(cv, 275, 203, 90, 60, palette::kHighlight, .35);
+      },
+      kClose));
+  v.push_back(closeUp(
+      kPictures, kGreenBox2, [](Canvas& cv) { greenBoxOpen(cv, false); }, kClose));
+  v.push_back(closeUp(
+      kPictures, kGreenBox3, [](Canvas& cv) { greenBoxOpen(cv, true); }, kClose));
+  v.push_back(closeUp(
+      kPictures, kDoorOpenBg,
+      [](Canvas& cv) {
+        face(cv, {0, 0, 480, 320});
+        // The doorway, the lit landing and the stair going down beyond it.
+        cv.fill(roundRect({150, 40, 180, 280}), Color::hex(0xfff0c8));
+        for (int k = 0; k < 6; ++k) cv.fill(roundRect({150, 200 + k * 20.0, 180, 4}), Color::hex(0xc8a070));
+        lightPool(cv, 240, 180, 140, 160, palette::kHighlight, .6);
+        wood(cv, roundRect({140, 30, 200, 12}, 2), {140, 30, 200, 12}, kWalnut, Grain::Across, 2);
+      },
+      kClose));
   return v;
 }
 
 }  // namespace
 
 std::vector<Picture> wallPictures() {
-  constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,    "old box",      "cabinet",       "painting 1",
+  constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,      "old box",      "cabinet",        "painting 1",
                                                       "painting 2", "gold cabinet", "silver cabinet", "copper cabinet"};
   constexpr const char* kItemNames[kItemEnd - 1] = {
-      "green box",      "socket",        "blue key",     "gold coin",     "silver coin", "copper coin",
-      nullptr,          "up triangle",   "down triangle", "left triangle", "right triangle", "green battery",
-      "blue battery",   "spanner",       nullptr,        nullptr,         "CD player",   "copper box",
-      "copper key",     "gold box",      "gold key",     "silver key"};
+      "green box",    "socket",      "blue key",      "gold coin",     "silver coin",    "copper coin",
+      nullptr,        "up triangle", "down triangle", "left triangle", "right triangle", "green battery",
+      "blue battery", "spanner",     nullptr,         nullptr,         "CD player",      "copper box",
+      "copper key",   "gold box",    "gold key",      "silver key"};
   std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
   spots[0].push_back({"blue cabinet", kBlueCabinetOnWall});
   spots[1].push_back({"gold box", kGoldBoxOnWall.spot});
@@ -494,7 +676,8 @@ std::vector<Picture> viewPictures() {
         castShadow(cv, 3, 0, 6, .4, [&] {
           wood(cv, roundRect({150, 40, 180, 280}), {150, 40, 180, 280}, kWalnut, Grain::Along, 2);
         });
-        for (double y : {58.0, 180.0}) shade(cv, roundRect({166, y, 148, 110}, 2), darken(kWalnut, .06), {.bevel = -1.2});
+        for (double y : {58.0, 180.0})
+          shade(cv, roundRect({166, y, 148, 110}, 2), darken(kWalnut, .06), {.bevel = -1.2});
         brass(cv, roundRect({306, 160, 12, 34}, 3), 1.2);
       },
       kSpriteLight));

@@ -34,8 +34,22 @@ void battery(Canvas& cv, Color band);
 void spanner(Canvas& cv);
 void socketPlug(Canvas& cv);
 void cdPlayer(Canvas& cv);
-void casket(Canvas& cv, Color metal, bool lid);  // the copper and gold boxes
+void casket(Canvas& cv, Color metal, bool lid, bool shadow = true);  // the copper and gold boxes
 void greenBox(Canvas& cv);
+
+// The room's lamps and dressing.
+// A lit lamp's mouth at m, r wide: its bright core, its halo and a cone of light falling `reach` units below.
+void lampGlow(Canvas& cv, Point m, double r, double reach);
+void sconce(Canvas& cv, Point at);
+void bracket(Canvas& cv, double x, double y,
+             double size);  // hangs from (x, y), its arm to the left  // a gas bracket whose flame burns at `at`
+// A picture hung by its cord from the picture rail, `inside` painted into its opening.
+void hungPicture(Canvas& cv, Rect r, Color frame, const Fn& inside, bool oval = false);
+void cameo(Canvas& cv, Rect r);
+void botanical(Canvas& cv, Rect r);
+void townView(Canvas& cv, Rect r);
+void bookShelf(Canvas& cv, Rect r, int seed);  // the books stand on the bottom of r
+void frieze(Canvas& cv, Rect area);            // the cornice and frieze of a wall face
 
 inline const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 

@@ -74,9 +74,7 @@ void key(Canvas& cv, Color metal, int mark) {
 void triangle(Canvas& cv, int pointing) {
   const double turn[4] = {0, 180, -90, 90};
   cv.at(50, 50, turn[pointing], 1, [&] {
-    castShadow(cv, 2, 3, 3, .4, [&] {
-      brass(cv, polygon({{0, -34}, {32, 24}, {-32, 24}}), 3);
-    });
+    castShadow(cv, 2, 3, 3, .4, [&] { brass(cv, polygon({{0, -34}, {32, 24}, {-32, 24}}), 3); });
     shade(cv, polygon({{0, -20}, {19, 14}, {-19, 14}}), Color::hex(0xb83a34), {.bevel = -1.5, .gloss = .4});
     cv.fill(ellipse(0, 2, 4), kGoldMetal);
   });
@@ -131,8 +129,8 @@ void cdPlayer(Canvas& cv) {
   for (int k = 0; k < 3; ++k) shade(cv, ellipse(26 + k * 14, 84, 3.5), Color::hex(0x2a3040), {.bevel = 1});
 }
 
-void casket(Canvas& cv, Color metal, bool lid) {
-  contactShadow(cv, 50, 84, 40, 6);
+void casket(Canvas& cv, Color metal, bool lid, bool shadow) {
+  if (shadow) contactShadow(cv, 50, 84, 40, 6);
   castShadow(cv, 2, 4, 4, .35, [&] {
     art::metal(cv, roundRect({10, 40, 80, 42}, 4), metal, 2.5);
     if (lid) art::metal(cv, svgPath("M8 42 C8 18 92 18 92 42 Z"), lighten(metal, .1), 2.5);
@@ -201,7 +199,10 @@ std::vector<Picture> itemPictures() {
   for (const ItemArt& it : items) {
     v.push_back(sprite(
         kPictures, it.icon, kIconSize.x, kIconSize.y,
-        [p = it.paint](Canvas& cv) { cv.fit({1, 1, 28, 28}, 100, 100, [&] { p(cv); }); }, kSpriteLight));
+        [p = it.paint](Canvas& cv) {
+          cv.fit({1, 1, 28, 28}, 100, 100, [&] { p(cv); });
+        },
+        kSpriteLight));
     v.push_back(item(
         kPictures, it.big, [p = it.paint, box = bigBox(it.big)](Canvas& cv) { cv.fit(box, 100, 100, [&] { p(cv); }); },
         kSpriteLight));
@@ -211,25 +212,35 @@ std::vector<Picture> itemPictures() {
     int id;
     room::Point size;
     std::function<void(Canvas&)> paint;
+    bool flat = false;  // lies flat on the boards: drawn foreshortened
   };
   const Lying lying[] = {
-      {kUpTriangleOnFloor, kUpTriangleSize, [](Canvas& cv) { triangle(cv, 0); }},
-      {kCopperBoxOnSofa, kCopperBoxSize, [](Canvas& cv) { casket(cv, kCopperMetal, true); }},
-      {kDownTriangleOnFloor, kDownTriangleSize, [](Canvas& cv) { triangle(cv, 1); }},
-      {kGoldBoxOnTable, kGoldBoxSize, [](Canvas& cv) { casket(cv, kGoldMetal, true); }},
+      {kUpTriangleOnFloor, kUpTriangleSize, [](Canvas& cv) { triangle(cv, 0); }, true},
+      {kCopperBoxOnSofa, kCopperBoxSize, [](Canvas& cv) { casket(cv, kCopperMetal, true, false); }},
+      {kDownTriangleOnFloor, kDownTriangleSize, [](Canvas& cv) { triangle(cv, 1); }, true},
+      {kGoldBoxOnTable, kGoldBoxSize, [](Canvas& cv) { casket(cv, kGoldMetal, true, false); }},
       {kGreenBatteryOnDesk, kGreenBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3c9a4a)); }},
       {kBlueBatteryOnBed, kBlueBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3a5ab0)); }},
-      {kSpannerOnFloor, kSpannerSize, spanner},
+      {kSpannerOnFloor, kSpannerSize, spanner, true},
       {kCdPlayerOnTray, kCdPlayerSize, cdPlayer},
   };
   for (const Lying& l : lying) {
     v.push_back(sprite(
         kPictures, l.id, l.size.x, l.size.y,
         [l](Canvas& cv) {
-          const double side = std::max(l.size.x, l.size.y);
-          cv.fit({(l.size.x - side) / 2, (l.size.y - side) / 2, side, side}, 100, 100, [&] { l.paint(cv); });
-          // A glint on what can be taken, so that it reads at its small size.
-          softShape(cv, ellipse(l.size.x / 2, l.size.y / 2, side * .6), palette::kHighlight.alpha(.18), side * .2);
+          // Laid flat where it lies: the design squashed to the picture's height, on its own contact shadow, with a
+          // cream rim and a glint so that it reads at its small size.
+          const double side = l.flat ? l.size.x : std::max(l.size.x, l.size.y);
+          const double sy = l.flat ? std::min(1.0, l.size.y / side * 1.15) : 1;
+          contactShadow(cv, l.size.x / 2, l.size.y * .82, l.size.x * .4, l.size.y * .14);
+          cv.place((l.size.x - side) / 2, (l.size.y - side * sy) / 2, side / 100, side * sy / 100, [&] {
+            silhouette(cv, palette::kHighlight.alpha(.5),
+                       [&] { cv.at(50, 50, 0, 1.07, [&] { cv.at(-50, -50, 0, 1, [&] { l.paint(cv); }); }); });
+            l.paint(cv);
+          });
+          const double gx = l.size.x * .7, gy = l.size.y * .3, g = std::min(l.size.x, l.size.y) * .16;
+          cv.fill(star(gx, gy, g, g * .18, 4), palette::kHighlight);
+          glow(cv, ellipse(gx, gy, g * .35));
         },
         kSpriteLight));
   }
@@ -244,7 +255,10 @@ std::vector<Picture> itemPictures() {
   for (const auto& c : stage) {
     v.push_back(sprite(
         kPictures, c.id, kStageCoinSize.x, kStageCoinSize.y,
-        [c](Canvas& cv) { cv.fit({10, 4, 54, 54}, 100, 100, [&] { coin(cv, c.metal, c.mark); }); }, kSpriteLight));
+        [c](Canvas& cv) {
+          cv.fit({10, 4, 54, 54}, 100, 100, [&] { coin(cv, c.metal, c.mark); });
+        },
+        kSpriteLight));
   }
   v.push_back(sprite(
       kPictures, kCdSwitchOn, kSwitchOnSize.x, kSwitchOnSize.y,

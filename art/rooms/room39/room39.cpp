@@ -5,6 +5,8 @@
 // (wall 3) on the square-bowed yellow key that fits the door's square escutcheon.
 #include "rooms/room39/room39.h"
 
+#include <algorithm>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -34,7 +36,24 @@ constexpr Theme kParquetTheme{kOfficeTheme.wall,    kOfficeTheme.motif,   kOffic
                               Color::hex(0xa2683e), Color::hex(0x8a5232), kOfficeTheme.timber,
                               kOfficeTheme.cloth,   kOfficeTheme.accent,  kOfficeTheme.ambient};
 
+// The rugs' theme: their band and medallion in a dull old gold, so that no rug outshines the things on it.
+constexpr Theme kRugTheme{kOfficeTheme.wall,  kOfficeTheme.motif,    kOfficeTheme.panel,
+                          kOfficeTheme.floor, kOfficeTheme.floorAlt, kOfficeTheme.timber,
+                          kOfficeTheme.cloth, Color::hex(0x8a6e44),  kOfficeTheme.ambient};
+
 constexpr double kDado = 150;
+
+// Where a piece of furniture meets the floor: a firm dark core under its foot, a softer shade round it and its shadow
+// thrown along the floor away from the wall's lamp (`away` -1 to the left, 1 to the right).
+void standsOnFloor(Canvas& cv, double cx, double y, double rx, int away) {
+  softShape(
+      cv,
+      polygon(
+          {{cx - rx, y - 2}, {cx + rx, y - 2}, {cx + rx + away * rx * .7, y + 6}, {cx - rx + away * rx * .7, y + 6}}),
+      kPlum.alpha(.38), 5);
+  softShape(cv, ellipse(cx, y, rx * 1.05, 4.5), kPlum.alpha(.5), 3);
+  softShape(cv, roundRect({cx - rx * .9, y - 2.2, rx * 1.8, 3.4}, 1.7), kPlum.alpha(.75), 1.2);
+}
 
 // A face of the office: green plaster with a picture rail, a tall tongue-and-groove wainscot under a cap rail.
 void officeWall(Canvas& cv, Rect area) {
@@ -284,17 +303,19 @@ void cityMap(Canvas& cv, Rect r) {
         for (double y = 4; y < 58; y += rng.uniform(7, 11))
           for (double x = 4; x < 96; x += rng.uniform(8, 14))
             cv.fill(roundRect({x, y, rng.uniform(4, 8), rng.uniform(3, 6)}, .6), Color::hex(0xd6c49a, .8));
-        cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x6f9fbf), 4);
+        cv.stroke(svgPath("M-2 44 C20 36 34 54 56 42 S86 26 102 32"), Color::hex(0x8aa2a8), 3.2);
         // The avenues printed as roads, cased in brown ink, so they read as the map's streets and not as scratches.
         const Shape avenues = svgPath("M6 -2 L40 64 M-2 18 L102 12 M70 -2 L84 64");
-        cv.stroke(avenues, Color::hex(0xa08860), 3.4);
-        cv.stroke(avenues, Color::hex(0xf2d89a), 2.2);
+        cv.stroke(avenues, Color::hex(0xa89a82), 2.8);
+        cv.stroke(avenues, Color::hex(0xe8e2d2), 1.8);
         // An old map: folded in eight once, its creases shaded, foxed in spots and browned towards its edges.
         for (double x : {25.0, 50.0, 75.0}) cv.stroke(segment(x, 0, x, 62), kPlum.alpha(.14), .8);
         cv.stroke(segment(0, 31, 100, 31), kPlum.alpha(.14), .8);
         for (int i = 0; i < 14; i++)
           cv.fill(ellipse(rng.uniform(2, 98), rng.uniform(2, 60), rng.uniform(.6, 1.8)), Color::hex(0xa8804a, .25));
         cv.fill(sheet, Paint::radial({50, 31}, 62, {{.55, Color::hex(0xa8804a, 0)}, {1, Color::hex(0xa8804a, .4)}}));
+        // Yellowed with age all over, so that the old map sits back on the wall as dressing and nothing on it calls.
+        cv.fill(sheet, Color::hex(0xd6d0c6, .3));
       });
       for (double x : {0.0, 92.0}) cv.fill(roundRect({x, -2, 9, 5}, .5), Color::hex(0xf4ecd0, .75));
     });
@@ -501,6 +522,9 @@ void wall0(Canvas& cv) {
   desk(cv);
   contactShadow(cv, 180, 197, 20, 2.5);
   bankersLamp(cv, {150, 158, 60, 40}, true);
+  // The light falling from under the green shade onto the desk, a warm cone in the air.
+  haze(cv, polygon({{160, 177}, {200, 177}, {222, 196}, {138, 196}}),
+       Paint::vertical({0, 177, 1, 19}, {{0, Color::hex(0xfff8ec, .5)}, {1, Color::hex(0xfff8ec, .12)}}), 3);
   deskBlotter(cv);
   coatStand(cv, 72);
 }
@@ -576,12 +600,14 @@ void caseFiles(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   officeShell(cv);
-  rug(cv, kOfficeTheme, 70, 300, .05, .5, Color::hex(0x2f4a3a), Color::hex(0x7a4a34), false);
+  rug(cv, kRugTheme, 70, 300, .05, .5, Color::hex(0x2f4a3a), Color::hex(0x6a4230), false);
   lowBookcase(cv, {150, 196, 80, 44});
   photograph(cv, {298, 84, 34, 42});
   caseFiles(cv);
+  standsOnFloor(cv, 106, 240, 19, -1);
   visitorChair(cv, {86, 176, 40, 64});
   pinboard(cv);
+  standsOnFloor(cv, 374, 240, 26, 1);
   waterCooler(cv, {344, 100, 60, 140});
   wallSconce(cv, {264, 90, 22, 36});
 }
@@ -672,7 +698,7 @@ void umbrellaStand(Canvas& cv, Rect r) {
 
 void wall3(Canvas& cv) {
   officeShell(cv);
-  rug(cv, kOfficeTheme, 240, 430, .05, .52, Color::hex(0x6a2f2c), Color::hex(0x8a7040), false);
+  rug(cv, kRugTheme, 240, 430, .05, .52, Color::hex(0x6a2f2c), Color::hex(0x6e5a3a), false);
   doormat(cv);
   doorInFrame(cv);
   wallSafe(cv);
@@ -721,8 +747,9 @@ void officeShell(Canvas& cv, double floorDepth) {
 
 void sofaCorner(Canvas& cv) {
   // The rug the sofa stands on, which its close-up keeps.
-  rug(cv, kOfficeTheme, 196, 352, .02, .56, Color::hex(0x6a2f2c), kOfficeTheme.accent, false);
+  rug(cv, kRugTheme, 196, 352, .02, .56, Color::hex(0x6a2f2c), Color::hex(0x9a7a48), false);
   contactShadow(cv, Rect(kSofaOnWall).centerX(), 241, 60, 4);
+  standsOnFloor(cv, Rect(kSofaOnWall).centerX(), Rect(kSofaOnWall).bottom() - 2, 52, -1);
   chesterfield(cv, kSofaOnWall);
   sideTable(cv, {350, 206, 40, 36}, kOfficeTheme.timber);
   tableLamp(cv, kOfficeTheme, {354, 150, 32, 56}, true, LampBase::Column);
@@ -731,13 +758,25 @@ void sofaCorner(Canvas& cv) {
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   walls[wall](cv);
+  // The luminous air round each lit shade, so that a lamp reads as lit at a glance; the door wall's pendant hangs
+  // under the bar.
+  struct Halo {
+    Point c;
+    double rx, ry, k;
+  };
+  constexpr Halo halos[] = {{{180, 172}, 46, 30, .55}, {{370, 162}, 34, 30, .45}, {{275, 106}, 26, 30, .45}};
+  if (wall < 3) {
+    const Halo& h = halos[wall];
+    haze(cv, ellipse(h.c.x, h.c.y, h.rx, h.ry),
+         Paint::radial(h.c, std::max(h.rx, h.ry), {{0, Color::hex(0xfff0c8, h.k)}, {1, Color::hex(0xfff0c8, 0)}}), 4);
+  }
 }
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kOfficeTheme.ambient);
   lightPool(cv, 240, 150, 200, 120, kLamplight, .12);
   const std::vector<LightPool> pools[] = {
-      {{180, 190, 90, 60, .5}, {192, 246, 60, 40, .3}, {307, 124, 110, 70, .2, kMoonlight}},
+      {{180, 190, 90, 60, .5, kCream}, {192, 246, 60, 40, .3}, {307, 124, 110, 70, .2, kMoonlight}},
       {{370, 170, 70, 70, .45}, {370, 250, 60, 24, .35}, {274, 216, 70, 50, .35}},
       {{162, 118, 80, 60, .35}, {274, 110, 40, 50, .4}, {274, 222, 40, 26, .35}},
       {{124, 124, 80, 80, .35}, {124, 254, 70, 22, .4}, {332, 178, 50, 50, .4}},
@@ -754,6 +793,10 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .45);
   lightPool(cv, hearts[wall].x, 250, 95, 28, kLamplight, .45);  // and its pool on the floor below
   if (wall == 0) {
+    // The banker's lamp throws its light down: a bright oval on the desk's top and the blotter under its shade, the
+    // plaster behind it lit.
+    lightPatch(cv, ellipse(184, 194, 62, 9), kCream, .55, 4);
+    lightPool(cv, 180, 168, 70, 36, kCream, .3);
     // The blinds' slats striped through on the wainscot under the window and across the desk's top.
     for (int i = 0; i < 5; i++) {
       const double y = 178 + i * 6.5;

@@ -13,8 +13,9 @@ using namespace palette;
 
 namespace {
 
-// The door seen near: whole, its head below the top bar and its foot on the floor, inside the spot that takes the key.
-constexpr Rect kDoorNear{253 - 55, 84, 110, 220};
+// The door seen near: whole, its frame's head just below the time plate and its foot on the floor, inside the spot that
+// takes the key.
+constexpr Rect kDoorNear{253 - 60.7, 76.3, 121.4, 242.9};  // the frame's head clear of the time plate
 
 void nearDrawer(Canvas& cv) {
   nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
@@ -29,7 +30,27 @@ void drawerPulled(Canvas& cv) {
   // The opening the drawer slid out of, darkest at its top.
   const Rect opening{kDrawerFrontNear.x - 2, 36, kDrawerFrontNear.w + 4, 176};
   shade(cv, roundRect(opening, 2), darken(t.timber, .75), {.bevel = -1.5});
-  cv.fill(roundRect(opening), Paint::vertical(opening, {{0, kPlum.alpha(.7)}, {1, kPlum.alpha(.2)}}));
+  // Inside it the pedestal's own carcass, in the desk's wood going back into the dark: the underside of the top, the
+  // two sides with the runners the drawer slid on, and the back board.
+  {
+    const double l = opening.x + 3, r = opening.right() - 3, top = opening.y + 3, foot = opening.bottom();
+    const Rect backBoard{l + 40, top + 24, r - l - 80, foot - top - 24};
+    wood(cv, roundRect(backBoard), backBoard, darken(t.timber, .5), Grain::Along, .6);
+    wood(cv, polygon({{l, top}, {backBoard.x, backBoard.y}, {backBoard.x, foot}, {l, foot}}),
+         {l, top, backBoard.x - l, foot - top}, darken(t.timber, .45), Grain::Across, .5);
+    wood(cv, polygon({{r, top}, {backBoard.right(), backBoard.y}, {backBoard.right(), foot}, {r, foot}}),
+         {backBoard.right(), top, r - backBoard.right(), foot - top}, darken(t.timber, .3), Grain::Across, .5);
+    cv.fill(polygon({{l, top}, {r, top}, {backBoard.right(), backBoard.y}, {backBoard.x, backBoard.y}}),
+            darken(t.timber, .7));
+    for (int side : {-1, 1}) {  // the runners, narrowing into the depth like the sides they are screwed to
+      const double x0 = side < 0 ? l : r, x1 = side < 0 ? backBoard.x : backBoard.right();
+      shade(cv, polygon({{x0, 112}, {x1, 100}, {x1, 104}, {x0, 120}}), darken(t.timber, .15), {.bevel = .4});
+    }
+    // Dark gathers under the top and towards the back, where the lamp does not reach.
+    cv.fill(roundRect(opening),
+            Paint::vertical(opening, {{0, kPlum.alpha(.65)}, {.5, kPlum.alpha(.3)}, {1, kPlum.alpha(.15)}}));
+    cv.fill(roundRect(backBoard), kPlum.alpha(.25));
+  }
   const Point rimNL{68, 201}, rimNR{412, 201}, rimBL{94, 88}, rimBR{386, 88};
   const Point floorNL{82, 201}, floorNR{398, 201}, floorBL{106, 110}, floorBR{374, 110};
   castShadow(cv, 0, 6, 8, .55, [&] {
@@ -171,6 +192,7 @@ std::vector<Picture> closeUpPictures() {
               [](Canvas& cv) {
                 // The door wall seen nearer: the corner on the left, the hat rail and the umbrella stand on the right.
                 nearWall(cv, kRoom, 3, kDoorNear, kDoorSeen, {253, 180});
+                lightPool(cv, 278, 202, 40, 40, kCream, .22);  // the lamp's gleam on the lock plate
                 develop(cv, {.vignette = .5});
               },
               {{"door", kDoorLock}}),
@@ -221,8 +243,8 @@ std::vector<Picture> closeUpPictures() {
                 });
                 lightPool(cv, 250, 180, 200, 140, kLamplight, .3);
                 // The dark gap between the seat cushions where the key has slipped, so the pale key stands out on it.
-                softShape(cv, ellipse(250, 187, 15, 8), kPlum.alpha(.8), 3);
-                lightPool(cv, 250, 186, 40, 28, kCream, .25);
+                softShape(cv, ellipse(250, 186, 24, 13), kPlum.alpha(.85), 4);
+                lightPool(cv, 250, 186, 44, 30, kCream, .35);
                 develop(cv, {.vignette = .45});
               },
               {{"purple key", kPurpleKeyInSofa}}),

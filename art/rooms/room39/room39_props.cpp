@@ -183,8 +183,16 @@ void officeDoor(Canvas& cv, Rect r) {
     castShadow(cv, .5, .9, .8, .5, [&] {
       brushedBrass(cv, roundRect({45, 64.5, 10, 27}, 2.5), 1);
       brushedBrass(cv, roundRect({44.5, 77.5, 11, 11}, 1), .8);
-      shade(cv, roundRect({46, 79, 8, 8}, .6), Color::hex(0xe2b43a), {.bevel = .6, .gloss = .35});
+      shade(cv, roundRect({46, 79, 8, 8}, .6), Color::hex(0xe2b43a), {.bevel = 1.1, .gloss = .5});
     });
+    // The plates are cast and bevelled: lit along their upper and left edges, shaded along the lower and right ones,
+    // and the yellow square sunk in a groove of its own with a glint on its lit corner.
+    cv.stroke(svgPath("M45.4 90.6 L45.4 66 Q45.4 65 46.5 65 L54.6 65"), kHighlight.alpha(.6), .45);
+    cv.stroke(svgPath("M54.6 65.6 L54.6 90 Q54.6 91 53.5 91 L45.6 91"), darken(kBrass, .55).alpha(.7), .45);
+    cv.stroke(roundRect({45.7, 78.7, 8.6, 8.6}, .7), darken(kBrass, .6).alpha(.8), .4);
+    cv.stroke(svgPath("M46.4 86.4 L46.4 79.4 L53.6 79.4"), lighten(Color::hex(0xe2b43a), .6).alpha(.85), .4);
+    cv.stroke(svgPath("M53.6 79.6 L53.6 86.6 L46.6 86.6"), darken(Color::hex(0xe2b43a), .5).alpha(.7), .4);
+    cv.fill(ellipse(47.6, 80.6, .9, .6), kHighlight.alpha(.85));
     for (double y : {66.8, 89.4}) cv.fill(ellipse(50, y, .5), darken(kBrass, .6));
     // The knob stands out from the plate on its rose, its ball catching the lamp.
     softShape(cv, ellipse(51.2, 72.8, 4.4, 3.6), kPlum.alpha(.45), 1.2);
@@ -298,20 +306,39 @@ namespace {
 
 // A key of `c` with the bow shape given, lying diagonally across the 180 x 180 box. A pale rim runs round it and a
 // glint sits on its bow, so that it still reads at a tenth of its size on the sofa's red leather.
-void keyWithBow(Canvas& cv, Color c, bool round) {
+void keyWithBow(Canvas& cv, Color c, bool round, double rim = 9) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(90, 90, -35, 1, [&] {
       Shape shaft = roundRect({-10, -10, 100, 20}, 7);
       Shape bit = svgPath("M58 6 L58 38 L70 38 L70 26 L80 26 L80 38 L90 38 L90 6Z");
       Shape bow = round ? ellipse(-40, 0, 42) + ellipse(-40, 0, 16)
                         : roundRect({-80, -40, 78, 80}, 9) + roundRect({-58, -16, 32, 32}, 4);
-      cv.stroke(shaft + bit + bow, lighten(c, .75).alpha(.9), 9);
+      cv.stroke(shaft + bit + bow, lighten(c, .75).alpha(.9), rim);
       metal(cv, shaft + bit, c, 2.5);
       metal(cv, bow, c, 3.5);
       shade(cv,
             round ? ellipse(-40, 0, 31) + ellipse(-40, 0, 16)
                   : roundRect({-70, -30, 58, 60}, 6) + roundRect({-58, -16, 32, 32}, 4),
             lighten(c, .2), {.bevel = -1.4, .gloss = .5});
+      // Cut metal: a firm dark edge all round, the upper edges catching the lamp and the lower ones in shade, a
+      // groove down the shank, a turned collar where it meets the bow and a ring of engraving round the bow's face.
+      const Shape whole = shaft + bit + bow;
+      cv.stroke(whole, darken(c, .6).alpha(.85), 1.8);
+      cv.stroke(segment(-2, -8.4, 84, -8.4), lighten(c, .7).alpha(.85), 1.8);
+      cv.stroke(segment(-2, 8.6, 84, 8.6), darken(c, .45).alpha(.7), 1.6);
+      cv.stroke(segment(6, 0, 84, 0), darken(c, .5).alpha(.8), 1.6);
+      cv.stroke(segment(6, 1.6, 84, 1.6), lighten(c, .6).alpha(.6), 1);
+      for (double x : {4.0, 12.0}) {
+        shade(cv, roundRect({x - 2.6, -12.5, 5.2, 25}, 2.4), lighten(c, .12), {.bevel = 1.2, .gloss = .6});
+        cv.stroke(segment(x - 1.4, -10.5, x - 1.4, 10.5), lighten(c, .8).alpha(.8), .9);
+      }
+      cv.stroke(segment(61, 9, 61, 36), lighten(c, .6).alpha(.7), 1.4);
+      const Shape engraving = round ? ellipse(-40, 0, 24) : roundRect({-64, -23, 44, 46}, 5);
+      cv.stroke(engraving, darken(c, .55).alpha(.75), 1.4, 4);
+      cv.at(-.8, -.8, 0, 1, [&] { cv.stroke(engraving, lighten(c, .7).alpha(.5), .8, 4); });
+      // The rim light along the bow's upper left, where the lamp is.
+      cv.stroke(round ? svgPath("M-76 -12 Q-70 -36 -46 -41") : svgPath("M-77 28 L-77 -33 Q-77 -37 -73 -37 L-12 -37"),
+                kHighlight.alpha(.8), 2.4);
     });
   });
   // The glint: a four-pointed star of light on the bow's lit shoulder.
@@ -334,7 +361,7 @@ void keyWithBow(Canvas& cv, Color c, bool round) {
 // The keys are drawn at three quarters about the field's middle, so that bow and bit keep clear of the panel's edges.
 // The purple one a little larger, as it lies small between the sofa's cushions.
 void purpleKey(Canvas& cv) {
-  cv.at(8.9, 9.4, 0, .84, [&] { keyWithBow(cv, Color::hex(0xb27ae8), true); });
+  cv.at(8.9, 9.4, 0, .84, [&] { keyWithBow(cv, Color::hex(0xb27ae8), true, 14); });
 }
 
 void yellowKey(Canvas& cv) {
