@@ -94,6 +94,7 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   using QXRoom::playHintSound;
   using QXRoom::stepOnTap;
   using QXRoom::tapped;
+  using QXRoom::useOn;
   using QXRoom::vibrateIfOn;
   using QXRoom::workWheels;
   void drawStandardItemViews() { QXRoom::draw_item_views(); }
@@ -146,4 +147,6 @@ QXRoom::Params room3Params();
 std::unique_ptr<OpeningRoom> makeRoom3(QXLevel0_5& scene);
 QXRoom::Params room4Params();
 std::unique_ptr<OpeningRoom> makeRoom4(QXLevel0_5& scene);
+QXRoom::Params room5Params();
+std::unique_ptr<OpeningRoom> makeRoom5(QXLevel0_5& scene);
 }  // namespace opening
