@@ -30,8 +30,8 @@ using namespace level05;
 namespace {
 
 constexpr double kFloorY = 240, kDadoY = 184;
-constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0xa8743e), Color::hex(0x8a5a30), kTeak, kTweed,
-                      Color::hex(0x3f7f78), Color::hex(0xcab698)};
+constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0x9c7c5e), Color::hex(0x84684e), kTeak, kTweed,
+                      kDado, Color::hex(0xc4bcae)};
 
 // One wall face: mustard paper printed with small starbursts, a teak rail and a teal boarded dado, a skirting.
 void face(Canvas& cv, Rect area) {
@@ -140,7 +140,7 @@ void wall0(Canvas& cv) {
     splayedLegs(cv, 318, 358, 220, 244);
     wood(cv, roundRect({316, 196, 44, 26}, 2), {316, 196, 44, 26}, kTeak, Grain::Across, 1.5);
     shade(cv, roundRect({320, 204, 36, 12}, 1), darken(kTeak, .12), {.bevel = -1});
-    shade(cv, roundRect({332, 180, 12, 16}, 5), Color::hex(0x3f7f78), {.bevel = 1.2, .gloss = .5});
+    shade(cv, roundRect({332, 180, 12, 16}, 5), kDado, {.bevel = 1.2, .gloss = .5});
     tube(cv, segment(338, 180, 338, 166), palette::kBrass, 1.6);
   });
   coneShade(cv, {338, 166}, 30, Color::hex(0xe8d6ae));
@@ -167,7 +167,7 @@ void wall1(Canvas& cv) {
     for (int k = 0; k < 2; ++k) fabric(cv, roundRect({188 + k * 105.0, 196, 104, 24}, 6), lighten(kTweed, .08), 2.5);
     for (double x : {168.0, 400.0}) fabric(cv, roundRect({x, 176, 20, 46}, 6), darken(kTweed, .06), 2.5);
   });
-  fabric(cv, roundRect({216, 170, 34, 26}, 8), Color::hex(0x3f7f78), 2);  // a teal cushion
+  fabric(cv, roundRect({216, 170, 34, 26}, 8), kDado, 2);  // a teal cushion
   for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 198), darken(kTweed, .1), .5);
   // The record cabinet: teak on splayed legs, two sliding doors and a finger pull, the record player on its top.
   const Rect c = kCabinetOnWall;
@@ -274,7 +274,11 @@ void tvWall(Canvas& cv, Set set) {
   if (set == Set::Dark) {
     shade(cv, roundRect(glassR, 12), Color::hex(0x3a4640), {.bevel = 1.5, .gloss = .7});
   } else {
-    shade(cv, roundRect(glassR, 12), Color::hex(0xb8e0d4), {.bevel = 1.5, .gloss = .5});
+    // Lit: a deep blue-green glow with its scan lines, on which the screen's words read in white.
+    shade(cv, roundRect(glassR, 12), Color::hex(0x2f6a70), {.bevel = 1.5, .gloss = .5});
+    haze(cv, roundRect(glassR.inset(8), 10), Paint(Color::hex(0x7ac8c0, .35)), 8);
+    for (double y = glassR.y + 4; y < glassR.bottom() - 3; y += 3)
+      cv.stroke(segment(glassR.x + 6, y, glassR.right() - 6, y), Color::hex(0x9ad8d0, .12), .6);
     glow(cv, roundRect(glassR.inset(4), 10));
   }
   cv.fill(svgPath("M250 150 Q262 143 282 144 L276 152 Q262 152 254 160 Z"), palette::kHighlight.alpha(.3));
@@ -286,12 +290,15 @@ void tvWall(Canvas& cv, Set set) {
   cv.fill(roundRect({slot.x, slot.y + 1.5, slot.w, 2}), palette::kPlum);
   // The set's lead: round the back, down the wall, to the socket: plugged in, or lying beside it in bare wires.
   if (set == Set::On) {
-    tube(cv, svgPath("M236 170 Q226 176 226 184"), Color::hex(0x3a2a24), 2);
-    cv.fit({ws.x - 7, ws.y - 8, 14, 14}, 100, 100, [&] { plug(cv); });
+    // The plug pushed home: its round brown back over the plate, the lead rising from it to the set.
+    tube(cv, svgPath("M236 166 Q228 164 226 174"), Color::hex(0x3a2a24), 2);
+    castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, ellipse(ws.x, ws.y, 6.5), kBakelite, {.bevel = 1.2, .gloss = .6}); });
+    cv.stroke(segment(ws.x - 3, ws.y, ws.x + 3, ws.y), lighten(kBakelite, .3), .7);
   } else {
-    tube(cv, svgPath("M236 170 Q226 190 214 198 Q206 202 212 204"), Color::hex(0x3a2a24), 2);
-    for (double a : {-30.0, 10.0}) tube(cv, segment(212, 204, 212 + 4 * std::cos(a / 57.3), 204 + 4 * std::sin(a / 57.3)),
-                                        Color::hex(0xd8884a), .8);
+    // The lead hangs down the wall and lies on the sideboard ending in bare copper wires: the plug is missing.
+    tube(cv, svgPath("M236 166 Q220 170 216 186 Q212 200 206 204"), Color::hex(0x3a2a24), 2);
+    for (double a : {150.0, 185.0, 215.0})
+      tube(cv, segment(206, 204, 206 + 5 * std::cos(a / 57.3), 204 + 5 * std::sin(a / 57.3)), Color::hex(0xe09050), 1);
   }
 }
 
@@ -321,8 +328,8 @@ void wall4(Canvas& cv) {
   // The anglepoise lamp: the wall's light.
   contactShadow(cv, 212, 216, 14, 2);
   shade(cv, ellipse(212, 214, 10, 3), kBakelite, {.bevel = 1});
-  tube(cv, svgPath("M212 212 L196 178 L214 156"), Color::hex(0x3f7f78), 2);
-  shade(cv, polygon({{206, 150}, {222, 146}, {230, 166}, {212, 170}}), Color::hex(0x3f7f78), {.bevel = 1.2});
+  tube(cv, svgPath("M212 212 L196 178 L214 156"), kDado, 2);
+  shade(cv, polygon({{206, 150}, {222, 146}, {230, 166}, {212, 170}}), kDado, {.bevel = 1.2});
   lampMouth(cv, {221, 168}, 20);
   // The shelving unit: teak uprights and shelves, books in seeded runs, the radio, a jug.
   const double ux = 290, uw = 136;
@@ -346,7 +353,7 @@ void wall4(Canvas& cv) {
     shade(cv, svgPath("M" + std::to_string(ux + 100) + " 180 L" + std::to_string(ux + 98) + " 160 Q" +
                       std::to_string(ux + 108) + " 150 " + std::to_string(ux + 118) + " 160 L" +
                       std::to_string(ux + 116) + " 180 Z"),
-          Color::hex(0x3f7f78), {.bevel = 1.2, .gloss = .5});
+          kDado, {.bevel = 1.2, .gloss = .5});
   });
 }
 
@@ -398,11 +405,10 @@ void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
 // The television seen near (as on its wall, nearer), with what the state adds painted over it in wall units.
 void tvNear(Canvas& cv, Set set, const Fn& extra = {}) {
   const Rect near = kScreen;
-  cv.fit(near, kTvNear.x2 - kTvNear.x1, kTvNear.y2 - kTvNear.y1, [&] {
-    cv.place(-kTvNear.x1, -kTvNear.y1, 1, 1, [&] {
-      tvWall(cv, set);
-      if (extra) extra();
-    });
+  const double k = near.w / (kTvNear.x2 - kTvNear.x1);
+  cv.place(near.x - kTvNear.x1 * k, near.y - kTvNear.y1 * k, k, k, [&] {
+    tvWall(cv, set);
+    if (extra) extra();
   });
 }
 

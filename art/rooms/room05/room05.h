@@ -11,13 +11,13 @@
 
 namespace art::room05 {
 
-constexpr Color kMustard = Color::hex(0xc4a054);
-constexpr Color kStarInk = Color::hex(0x6a4a2a);
-constexpr Color kDado = Color::hex(0x3f7f78);
-constexpr Color kTeak = Color::hex(0xa8683a);
-constexpr Color kTweed = Color::hex(0xc8642c);
+constexpr Color kMustard = Color::hex(0xc0a878);
+constexpr Color kStarInk = Color::hex(0x6a5a44);
+constexpr Color kDado = Color::hex(0x5a8a84);
+constexpr Color kTeak = Color::hex(0xa27452);
+constexpr Color kTweed = Color::hex(0xb4785a);
 constexpr Color kCream = Color::hex(0xeadcc0);
-constexpr Color kBakelite = Color::hex(0x4a2e22);
+constexpr Color kBakelite = Color::hex(0x4a3830);
 
 // The four cards: colour and shape both, so that they tell apart in grey.
 constexpr Color kBlue = Color::hex(0x3a64c0);

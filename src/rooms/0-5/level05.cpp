@@ -243,15 +243,19 @@ void Room5::draw_item_views() {
   }
 }
 
-// A stored room that fits: its ids numbered as the rooms number them and every taken and missing flag of room 5 0 or 1.
+// A stored room that fits: its ids numbered as the rooms number them, every taken and missing flag of room 5 0 or 1,
+// and what went into the television a run from its first step, each thing in it taken first.
 bool Room5::snapshotFits() const {
   auto within = [](int v, int low, int high) { return low <= v && v <= high; };
   if (!st.idsFit()) return false;
   for (int item = kFirstItem; item <= kLastItem; ++item) {
     if (!within(taken(item), 0, 1)) return false;
   }
+  bool stillMissing = false;
   for (const TvStep& step : kTvSteps) {
-    if (!within(missing(step.item), 0, 1)) return false;
+    const int m = missing(step.item);
+    if (!within(m, 0, 1) || (m == 0 && (stillMissing || taken(step.item) != 1))) return false;
+    stillMissing = stillMissing || m == 1;
   }
   return true;
 }
