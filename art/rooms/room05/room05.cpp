@@ -121,19 +121,25 @@ void wall0(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 318, 470, .02, .62, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
   print(cv, {132, 92, 120, 52}, 5);
-  // The bed: a tall headboard to the left, the counterpane to the floor, a low footboard.
+  // The bed: a padded headboard to the left, the mattress and pillow, the counterpane falling to the floor in folds,
+  // a low footboard.
   contactShadow(cv, 190, 246, 130, 6);
   castShadow(cv, 5, 5, 6, .38, [&] {
-    wood(cv, roundRect({62, 124, 30, 118}, 8), {62, 124, 30, 118}, kTeak, Grain::Along, 2);
-    splayedLegs(cv, 92, 306, 226, 246);
-    wood(cv, roundRect({92, 206, 214, 22}, 3), {92, 206, 214, 22}, darken(kTeak, .08), Grain::Across, 1.5);
-    fabric(cv, roundRect({96, 176, 204, 14}, 6), Color::hex(0xeee2c8), 1.5);
-    fabric(cv, svgPath("M98 168 Q96 156 120 156 Q146 158 146 172 Z"), Color::hex(0xf4ecd8), 2);
-    fabric(cv, svgPath("M140 184 L300 182 Q308 190 304 196 L306 232 Q220 238 140 232 Z"), kTweed, 2);
-    wood(cv, roundRect({300, 184, 12, 58}, 3), {300, 184, 12, 58}, kTeak, Grain::Along, 1.5);
+    wood(cv, roundRect({58, 138, 44, 104}, 10), {58, 138, 44, 104}, kTeak, Grain::Along, 2);
+    fabric(cv, roundRect({64, 146, 32, 50}, 8), darken(kTweed, .1), 2);
+    splayedLegs(cv, 100, 310, 226, 246);
+    wood(cv, roundRect({100, 208, 208, 20}, 3), {100, 208, 208, 20}, darken(kTeak, .08), Grain::Across, 1.5);
+    fabric(cv, roundRect({100, 182, 204, 16}, 6), Color::hex(0xeee2c8), 1.5);
+    fabric(cv, svgPath("M104 186 Q100 170 126 168 Q154 168 156 184 Z"), Color::hex(0xf4ecd8), 2);
+    fabric(cv, svgPath("M150 186 Q230 180 306 184 Q312 190 308 198 L312 234 Q292 240 272 234 Q252 240 232 234 "
+                       "Q212 240 192 234 Q172 240 150 234 Z"),
+           kTweed, 2);
+    wood(cv, roundRect({304, 188, 12, 54}, 3), {304, 188, 12, 54}, kTeak, Grain::Along, 1.5);
   });
-  shade(cv, roundRect({140, 182, 162, 7}, 3), lighten(kTweed, .14), {.bevel = .8});
-  for (double x = 160; x < 300; x += 22) cv.stroke(segment(x, 192, x - 1, 230), darken(kTweed, .16), .7);
+  shade(cv, svgPath("M150 186 Q230 180 306 184 L306 194 Q230 190 150 196 Z"), lighten(kTweed, .16), {.bevel = .8});
+  for (double x = 172; x < 300; x += 20) cv.stroke(svgPath("M" + std::to_string(x) + " 198 Q" + std::to_string(x - 3) +
+                                                           " 216 " + std::to_string(x) + " 236"),
+                                                   darken(kTweed, .18), .8);
   // The night table and its lamp: the wall's light.
   contactShadow(cv, 338, 244, 24, 3);
   castShadow(cv, 3, 4, 4, .4, [&] {
@@ -151,6 +157,7 @@ void wall0(Canvas& cv) {
 // sofa, two prints over it.
 void wall1(Canvas& cv) {
   shell(cv);
+  rug(cv, kFlat, 170, 420, .1, .55, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
   print(cv, {214, 86, 70, 52}, 11);
   print(cv, {300, 100, 54, 40}, 23);
   // The floor lamp between the cabinet and the sofa.
@@ -315,6 +322,26 @@ void wall4(Canvas& cv) {
     wood(cv, roundRect({30, 236, 220, 10}, 2), {30, 236, 220, 10}, kTeak, Grain::Across, 1.5);
     wood(cv, roundRect({30, 208, 220, 28}, 2), {30, 208, 220, 28}, lighten(kTeak, .16), Grain::Across, 1);
   });
+  // A window over the desk on the night outside, its curtains drawn back.
+  const Rect win{130, 78, 110, 92};
+  castShadow(cv, 3, 4, 5, .4, [&] { wood(cv, roundRect(win.inset(-5), 2), win.inset(-5), kCream, Grain::Along, 1.5); });
+  cv.fill(roundRect(win), Paint::vertical(win, {{0, Color::hex(0x2a3a5a)}, {1, Color::hex(0x4a5a7a)}}));
+  for (double x : {150.0, 176.0, 214.0}) cv.fill(roundRect({x, 150 - (x - 140) * .2, 12, 20 + (x - 140) * .2}), Color::hex(0x3a3a4a));
+  cv.fill(ellipse(216, 98, 7), Color::hex(0xf0e8c8));
+  for (double y : {win.y, win.centerY() - 1}) cv.fill(roundRect({win.x, y, win.w, 3}), kCream);
+  cv.fill(roundRect({win.centerX() - 1.5, win.y, 3, win.h}), kCream);
+  wood(cv, roundRect({win.x - 10, win.bottom() + 4, win.w + 20, 6}, 1), {win.x - 10, win.bottom() + 4, win.w + 20, 6},
+       kCream, Grain::Across, 1);
+  for (int side : {0, 1}) {
+    const double x = side ? win.right() - 8 : win.x - 16;
+    fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(win.y - 8) + " L" + std::to_string(x + 24) + " " +
+                       std::to_string(win.y - 8) + " Q" + std::to_string(x + 12 + (side ? 6 : -6)) + " " +
+                       std::to_string(win.centerY()) + " " + std::to_string(x + 20) + " " +
+                       std::to_string(win.bottom() + 14) + " L" + std::to_string(x + 4) + " " +
+                       std::to_string(win.bottom() + 14) + " Z"),
+           kTweed, 2);
+  }
+  brass(cv, roundRect({win.x - 20, win.y - 11, win.w + 40, 3}, 1), .8);
   // The computer: a cream monitor on its case, a green screen, the card reader's slot in the case.
   const Rect pc = kComputerOnWall;
   castShadow(cv, 3, 4, 5, .42, [&] {
@@ -325,6 +352,13 @@ void wall4(Canvas& cv) {
   for (double y = pc.y + 12; y < pc.y + 34; y += 5) cv.fill(roundRect({54, y, 22, 1.5}), Color::hex(0x8ae0a0));
   glow(cv, roundRect({52, pc.y + 8, pc.right() - 60, 28}, 4));
   shade(cv, roundRect({70, pc.y + 52, 20, 5}, 1), darken(Color::hex(0xd8ccb4), .4), {.bevel = -1});
+  // A blotter, a mug of pencils and a stack of papers on the desk.
+  shade(cv, polygon({{160, 214}, {196, 214}, {200, 230}, {156, 230}}), Color::hex(0x5a7a6a), {.bevel = .8});
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    for (double a : {-12.0, 4.0, 16.0})
+      tube(cv, segment(236, 214, 236 + 14 * std::sin(a / 57.3), 200), a < 0 ? kRed : kCream, 1.6);
+    shade(cv, roundRect({230, 208, 12, 14}, 3), kCream, {.bevel = 1, .gloss = .4});
+  });
   // The anglepoise lamp: the wall's light.
   contactShadow(cv, 212, 216, 14, 2);
   shade(cv, ellipse(212, 214, 10, 3), kBakelite, {.bevel = 1});
@@ -402,11 +436,11 @@ void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
   lightPool(cv, pool.x, pool.y, 90, 60, palette::kHighlight, .35);
 }
 
-// The television seen near (as on its wall, nearer), with what the state adds painted over it in wall units.
-void tvNear(Canvas& cv, Set set, const Fn& extra = {}) {
-  const Rect near = kScreen;
-  const double k = near.w / (kTvNear.x2 - kTvNear.x1);
-  cv.place(near.x - kTvNear.x1 * k, near.y - kTvNear.y1 * k, k, k, [&] {
+// The television wall seen so that `onWall` fills the screen, the set dark or on, with what the state adds painted
+// over it in wall units.
+void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
+  const double k = kScreen.w / (onWall.x2 - onWall.x1);
+  cv.place(-onWall.x1 * k, -onWall.y1 * k, k, k, [&] {
     tvWall(cv, set);
     if (extra) extra();
   });
@@ -468,20 +502,28 @@ std::vector<Picture> closeUps() {
       },
       kClose, {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(
-      kPictures, kTvOff, [](Canvas& cv) { tvNear(cv, Set::Dark); }, kClose, {{"television", room::kPlayArea}}));
+      kPictures, kTvOff, [](Canvas& cv) { tvNear(cv, Set::Dark, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
   v.push_back(closeUp(
-      kPictures, kTvOn, [](Canvas& cv) { tvNear(cv, Set::On); }, kClose, {{"television", room::kPlayArea}}));
+      kPictures, kTvOn, [](Canvas& cv) { tvNear(cv, Set::On, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
   v.push_back(closeUp(
       kPictures, kTvCabinetOpen,
       [](Canvas& cv) {
-        tvNear(cv, Set::On, [&] {
+        tvNear(cv, Set::On, kSideboardNear, [&] {
           // The sideboard's doors slid apart on an inside without a bottom: a trap door with a ring in the floor.
           const Rect f = kSideboardFront;
-          shade(cv, roundRect({f.x + 8, f.y + 4, f.w - 56, f.h - 8}, 2), darken(kTeak, .45), {.bevel = -2});
-          wood(cv, polygon({{f.x + 40, f.y + 14}, {f.x + 160, f.y + 14}, {f.x + 172, f.bottom() - 6}, {f.x + 28, f.bottom() - 6}}),
-               {f.x + 28, f.y + 14, 144, f.h - 20}, Color::hex(0x9a6838), Grain::Across, 1.5);
-          brass(cv, ellipse(f.x + 100, f.y + 26, 6, 3), 1);
-          lightPool(cv, f.x + 100, f.y + 24, 70, 24, palette::kHighlight, .4);
+          const Rect in{f.x + 8, f.y + 4, 196, f.h - 8};
+          shade(cv, roundRect(in, 2), darken(kTeak, .5), {.bevel = -2});
+          for (double x : {in.x - 2, in.right() - 10})
+            shade(cv, roundRect({x, in.y - 1, 12, in.h + 2}, 2), lighten(kTeak, .05), {.bevel = 1.2});
+          wood(cv, polygon({{in.x + 36, in.y + 10}, {in.right() - 36, in.y + 10}, {in.right() - 24, in.bottom() - 3},
+                            {in.x + 24, in.bottom() - 3}}),
+               {in.x + 24, in.y + 10, in.w - 48, in.h - 13}, Color::hex(0x9a6838), Grain::Across, 1.5);
+          cv.stroke(polygon({{in.x + 36, in.y + 10}, {in.right() - 36, in.y + 10}, {in.right() - 24, in.bottom() - 3},
+                             {in.x + 24, in.bottom() - 3}}),
+                    palette::kPlum.alpha(.6), 1);
+          brass(cv, ellipse(in.centerX(), in.y + 20, 7, 3.5), 1);
+          shade(cv, ellipse(in.centerX(), in.y + 20, 4, 2), darken(kTeak, .5), {.bevel = -1});
+          lightPool(cv, in.centerX(), in.y + 18, 80, 26, palette::kHighlight, .45);
         });
       },
       kClose));
