@@ -303,9 +303,10 @@ void tvWall(Canvas& cv, Set set) {
     cv.stroke(segment(ws.x - 3, ws.y, ws.x + 3, ws.y), lighten(kBakelite, .3), .7);
   } else {
     // The lead hangs down the wall and lies on the sideboard ending in bare copper wires: the plug is missing.
-    tube(cv, svgPath("M236 166 Q220 170 216 186 Q212 200 206 204"), Color::hex(0x3a2a24), 2);
-    for (double a : {150.0, 185.0, 215.0})
-      tube(cv, segment(206, 204, 206 + 5 * std::cos(a / 57.3), 204 + 5 * std::sin(a / 57.3)), Color::hex(0xe09050), 1);
+    tube(cv, svgPath("M236 166 Q224 170 222 184 Q220 198 226 205"), Color::hex(0x3a2a24), 2);
+    for (double a : {-25.0, 5.0, 35.0})
+      tube(cv, segment(226, 205, 226 + 6 * std::cos(a / 57.3), 205 + 6 * std::sin(a / 57.3)), Color::hex(0xe09050), 1.1);
+    glow(cv, ellipse(230, 206, 3));
   }
 }
 
@@ -436,6 +437,12 @@ void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
   lightPool(cv, pool.x, pool.y, 90, 60, palette::kHighlight, .35);
 }
 
+// The room's parquet laid flat inside the sideboard, where it has no bottom.
+void layFloorFlat(Canvas& cv) {
+  cv.clip(roundRect({40, 60, 400, 260}), [&] { quietFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")}, 480, 320); });
+  innerShadow(cv, roundRect({40, 60, 400, 260}), 6, 10, .55);
+}
+
 // The television wall seen so that `onWall` fills the screen, the set dark or on, with what the state adds painted
 // over it in wall units.
 void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
@@ -444,6 +451,32 @@ void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
     tvWall(cv, set);
     if (extra) extra();
   });
+}
+
+// The inside of the opened sideboard from above: its teak sides, the parquet of the floor under it, and the trap
+// door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its shaft.
+void sideboardFloor(Canvas& cv, bool open) {
+  insideCupboard(cv, {40, 20, 400, 160}, 60, {240, 110});
+  layFloorFlat(cv);
+  const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
+  const Rect hole = kFloorHole;
+  shade(cv, roundRect(board.inset(-4), 2), darken(kTeak, .35), {.bevel = -1.5});
+  if (open) {
+    // The shaft under the trap, as wide as the board, going down out of sight with its ladder.
+    const Rect shaft{board.x - 2, board.y - 2, board.w + 4, hole.bottom() - board.y + 2};
+    shade(cv, roundRect(shaft, 1), Color::hex(0x2a1c22), {.bevel = -3});
+    haze(cv, roundRect(shaft.inset(6)), Paint::vertical(shaft, {{0, Color::hex(0x2a1c22, 0)}, {1, Color::hex(0x140c12, .6)}}), 6);
+    for (double x : {board.x + 14, board.right() - 14}) tube(cv, segment(x, board.y, x, hole.bottom()), Color::hex(0x7a5a3a), 3.5);
+    for (double y = board.y + 16; y < hole.bottom(); y += 26)
+      tube(cv, segment(board.x + 14, y, board.right() - 14, y), Color::hex(0x8a6a44), 2.6);
+  } else {
+    wood(cv, polygon({{board.x + 6, board.y + 4}, {board.right() - 6, board.y + 4}, {board.right(), board.bottom()},
+                      {board.x, board.bottom()}}),
+         board, Color::hex(0x9a6838), Grain::Across, 1.5);
+    brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
+    shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
+    lightPool(cv, board.centerX(), board.centerY(), 60, 40, palette::kHighlight, .45);
+  }
 }
 
 std::vector<Picture> closeUps() {
@@ -505,41 +538,10 @@ std::vector<Picture> closeUps() {
       kPictures, kTvOff, [](Canvas& cv) { tvNear(cv, Set::Dark, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
   v.push_back(closeUp(
       kPictures, kTvOn, [](Canvas& cv) { tvNear(cv, Set::On, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
-  v.push_back(closeUp(
-      kPictures, kTvCabinetOpen,
-      [](Canvas& cv) {
-        tvNear(cv, Set::On, kSideboardNear, [&] {
-          // The sideboard's doors slid apart on an inside without a bottom: a trap door with a ring in the floor.
-          const Rect f = kSideboardFront;
-          const Rect in{f.x + 8, f.y + 4, 196, f.h - 8};
-          shade(cv, roundRect(in, 2), darken(kTeak, .5), {.bevel = -2});
-          for (double x : {in.x - 2, in.right() - 10})
-            shade(cv, roundRect({x, in.y - 1, 12, in.h + 2}, 2), lighten(kTeak, .05), {.bevel = 1.2});
-          wood(cv, polygon({{in.x + 36, in.y + 10}, {in.right() - 36, in.y + 10}, {in.right() - 24, in.bottom() - 3},
-                            {in.x + 24, in.bottom() - 3}}),
-               {in.x + 24, in.y + 10, in.w - 48, in.h - 13}, Color::hex(0x9a6838), Grain::Across, 1.5);
-          cv.stroke(polygon({{in.x + 36, in.y + 10}, {in.right() - 36, in.y + 10}, {in.right() - 24, in.bottom() - 3},
-                             {in.x + 24, in.bottom() - 3}}),
-                    palette::kPlum.alpha(.6), 1);
-          brass(cv, ellipse(in.centerX(), in.y + 20, 7, 3.5), 1);
-          shade(cv, ellipse(in.centerX(), in.y + 20, 4, 2), darken(kTeak, .5), {.bevel = -1});
-          lightPool(cv, in.centerX(), in.y + 18, 80, 26, palette::kHighlight, .45);
-        });
-      },
-      kClose));
-  v.push_back(closeUp(
-      kPictures, kFloorOpen,
-      [](Canvas& cv) {
-        insideCupboard(cv, {40, 20, 400, 160}, 60, {240, 100});
-        // The open shaft under the trap: a dark square going down, a ladder's rails and rungs in it.
-        const Rect h = kFloorHole;
-        shade(cv, roundRect(h, 2), Color::hex(0x2a1c22), {.bevel = -4});
-        for (double x : {h.x + 22, h.right() - 22}) tube(cv, segment(x, h.y + 10, x, h.bottom()), Color::hex(0x7a5a3a), 4);
-        for (double y = h.y + 30; y < h.bottom(); y += 34)
-          tube(cv, segment(h.x + 22, y, h.right() - 22, y), Color::hex(0x8a6a44), 3);
-        lightPool(cv, h.centerX(), h.bottom() - 40, 50, 40, palette::kLamplight, .3);
-      },
-      kClose));
+  // The sideboard opened: its inside seen from above, the trap door in its floor; then the trap open on the shaft
+  // and its ladder, the board falling in.
+  v.push_back(closeUp(kPictures, kTvCabinetOpen, [](Canvas& cv) { sideboardFloor(cv, false); }, kClose));
+  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, kClose));
   return v;
 }
 

@@ -154,9 +154,6 @@ class Room3 : public OpeningRoomOf<opening::KqState> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
   int& placed(int item);
   int placed(int item) const { return const_cast<Room3*>(this)->placed(item); }
   bool allPlaced(std::initializer_list<int> items) const {
@@ -529,7 +526,6 @@ void Room3::drawHintLive(int what) {
 // A stored room that fits: its ids numbered as the rooms number them and every value of room 3 in its range; a CD
 // player's power outside 0 to 3 could never switch it on. The bar's items are the base's to check (kNoItems).
 bool Room3::snapshotFits() const {
-  auto within = [](int v, int low, int high) { return low <= v && v <= high; };
   if (!st.idsFit()) return false;
   for (int item = kGreenBox; item <= kLastItem; ++item) {
     if (isItem(item) && !within(taken(item), 0, 1)) return false;

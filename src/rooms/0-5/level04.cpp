@@ -126,9 +126,6 @@ class Room4 : public OpeningRoomOf<opening::KqState> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
   void actTrunk();
   void actDvd();
   void actWallLock();
@@ -441,11 +438,7 @@ void Room4::drawHintLive(int what) {
 
 // A stored room that fits: its ids numbered as the rooms number them and every value of room 4 in its range.
 bool Room4::snapshotFits() const {
-  auto within = [](int v, int low, int high) { return low <= v && v <= high; };
-  if (!st.idsFit()) return false;
-  for (int item = kFirstItem; item <= kLastItem; ++item) {
-    if (!within(taken(item), 0, 1)) return false;
-  }
+  if (!st.idsFit() || !takenFlagsFit(kFirstItem, kLastItem)) return false;
   for (int f : {st.r4CardInserted, st.r4HintNumberShown}) {
     if (!within(f, 0, 1)) return false;
   }

@@ -102,9 +102,6 @@ class Room5 : public OpeningRoomOf<opening::KqState> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
   int& missing(int item);
   int missing(int item) const { return const_cast<Room5*>(this)->missing(item); }
   // A container in its item view opened by the tool in hand on a tap inside the panel: both leave the bar and the
@@ -246,11 +243,7 @@ void Room5::draw_item_views() {
 // A stored room that fits: its ids numbered as the rooms number them, every taken and missing flag of room 5 0 or 1,
 // and what went into the television a run from its first step, each thing in it taken first.
 bool Room5::snapshotFits() const {
-  auto within = [](int v, int low, int high) { return low <= v && v <= high; };
-  if (!st.idsFit()) return false;
-  for (int item = kFirstItem; item <= kLastItem; ++item) {
-    if (!within(taken(item), 0, 1)) return false;
-  }
+  if (!st.idsFit() || !takenFlagsFit(kFirstItem, kLastItem)) return false;
   bool stillMissing = false;
   for (const TvStep& step : kTvSteps) {
     const int m = missing(step.item);

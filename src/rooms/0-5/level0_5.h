@@ -49,6 +49,19 @@ class OpeningRoom {
   virtual std::vector<int> itemsLyingElsewhere() const { return {}; }
 
  protected:
+  // What every opening room asks of the scene: the item in hand, an item's taken flag, a stored value's range.
+  bool holding(int item) const;
+  int& taken(int item);
+  int taken(int item) const;
+  static constexpr bool within(int v, int low, int high) { return low <= v && v <= high; }
+  // Every taken flag of the items first..last 0 or 1, as a stored room that fits holds them.
+  bool takenFlagsFit(int first, int last) const {
+    for (int item = first; item <= last; ++item) {
+      if (!within(taken(item), 0, 1)) return false;
+    }
+    return true;
+  }
+
   QXLevel0_5& s;
 };
 
@@ -138,6 +151,10 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
 
   std::unique_ptr<OpeningRoom> room_;
 };
+
+inline bool OpeningRoom::holding(int item) const { return s.toolSelected == item; }
+inline int& OpeningRoom::taken(int item) { return s.taken(item); }
+inline int OpeningRoom::taken(int item) const { return s.taken(item); }
 
 // Each opening room's file gives its frame and its content.
 namespace opening {
