@@ -353,6 +353,9 @@ void wall4(Canvas& cv) {
   for (double y = pc.y + 12; y < pc.y + 34; y += 5) cv.fill(roundRect({54, y, 22, 1.5}), Color::hex(0x8ae0a0));
   glow(cv, roundRect({52, pc.y + 8, pc.right() - 60, 28}, 4));
   shade(cv, roundRect({70, pc.y + 52, 20, 5}, 1), darken(Color::hex(0xd8ccb4), .4), {.bevel = -1});
+  // The card reader beside the case, its slot on top as the close-up shows it.
+  castShadow(cv, 2, 2, 3, .4, [&] { shade(cv, roundRect({pc.right() - 2, 198, 14, 10}, 2), Color::hex(0xd8ccb4), {.bevel = 1}); });
+  cv.fill(roundRect({pc.right() + 1, 199.5, 8, 1.6}), palette::kPlum);
   // A blotter, a mug of pencils and a stack of papers on the desk.
   shade(cv, polygon({{160, 214}, {196, 214}, {200, 230}, {156, 230}}), Color::hex(0x5a7a6a), {.bevel = .8});
   castShadow(cv, 2, 2, 2, .4, [&] {
@@ -531,7 +534,13 @@ std::vector<Picture> closeUps() {
         glow(cv, roundRect({90, 86, 210, 134}, 10));
         // The reader's slot, lit from inside: the card stands in it, its top half showing.
         shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
-        lightPool(cv, 452, 250, 40, 26, palette::kHighlight, .45);
+        lightPool(cv, 452, 250, 40, 26, palette::kHighlight, .6);
+        // The reader's green lamp beside the slot and a glint over it, so the eye finds the small card.
+        shade(cv, ellipse(372, 252, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
+        glow(cv, ellipse(372, 252, 3));
+        haze(cv, ellipse(452, 250, 22, 12), Paint(Color::hex(0xfff2c8, .35)), 6);
+        cv.fill(star(466, 244, 7, 1.2, 4), palette::kHighlight);
+        glow(cv, ellipse(466, 244, 2.5));
       },
       kClose, {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(

@@ -114,20 +114,14 @@ class Room5 : public OpeningRoomOf<opening::KqState> {
   int lightBlinkFrame_ = 0;
 };
 
-// The television's missing flags, one a thing it takes.
+// The television's missing flags, one a thing it takes, in the order of its steps.
 int& Room5::missing(int item) {
-  switch (item) {
-    case kSocket:
-      return st.r5SocketMissing;
-    case kBlueCard:
-      return st.r5BlueCardMissing;
-    case kYellowCard:
-      return st.r5YellowCardMissing;
-    case kGreenCard:
-      return st.r5GreenCardMissing;
-    default:
-      return st.r5RedCardMissing;
-  }
+  int* const flags[] = {&st.r5SocketMissing, &st.r5BlueCardMissing, &st.r5YellowCardMissing, &st.r5GreenCardMissing,
+                        &st.r5RedCardMissing};
+  static_assert(std::size(flags) == std::size(kTvSteps));
+  size_t k = 0;
+  while (k + 1 < std::size(kTvSteps) && kTvSteps[k].item != item) ++k;
+  return *flags[k];
 }
 
 void Room5::act_stage(int wall) {
