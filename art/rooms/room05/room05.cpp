@@ -425,8 +425,8 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 namespace {
 
 void closeLight(Canvas& cv) {
-  ambient(cv, Color::hex(0xd4c0a2));
-  lightPool(cv, 230, 150, 300, 200, palette::kLamplight, .6);
+  ambient(cv, Color::hex(0xe2d2b6));
+  lightPool(cv, 230, 150, 300, 200, palette::kLamplight, .7);
 }
 const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
 
@@ -442,7 +442,10 @@ void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
 
 // The room's parquet laid flat inside the sideboard, where it has no bottom.
 void layFloorFlat(Canvas& cv) {
-  cv.clip(roundRect({40, 60, 400, 260}), [&] { quietFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")}, 480, 320); });
+  cv.clip(roundRect({40, 60, 400, 260}), [&] {
+    // Seen this near, the blocks are twice the size they are across the room.
+    cv.place(0, 0, 2, 2, [&] { quietFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")}, 240, 160); });
+  });
   innerShadow(cv, roundRect({40, 60, 400, 260}), 6, 10, .55);
 }
 
@@ -507,14 +510,18 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         insideCupboard(cv, {60, 40, 360, 190}, 190, {208, 236});
         // Spare valves in their boxes, a roll of solder, a coil of flex; the plug on the shelf in a lit patch.
-        Rng rng(19);
-        for (int k = 0; k < 4; ++k)
-          shade(cv, roundRect({260 + k * 34.0, 120 + rng.uniform(0, 10), 28, 70}, 2),
-                k % 2 ? Color::hex(0xd8c8a0) : Color::hex(0xc86a3a), {.bevel = 1});
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          shade(cv, roundRect({262, 112, 40, 78}, 2), Color::hex(0xb8704c), {.bevel = 1.2});
+          shade(cv, roundRect({310, 152, 64, 38}, 2), Color::hex(0xd8c8a0), {.bevel = 1.2});
+          shade(cv, roundRect({318, 126, 44, 26}, 2), kDado, {.bevel = 1.2});
+          shade(cv, roundRect({384, 132, 26, 58}, 2), Color::hex(0x8a6a4a), {.bevel = 1.2});
+        });
         shade(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), {.bevel = 2});
         shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
         for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 230 + k * 2.0, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2);
-        fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0x5a4a3a), 1);
+        fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
+        cv.fill(star(234, 206, 8, 1.3, 4), palette::kHighlight);
+        glow(cv, ellipse(234, 206, 2.5));
       },
       kClose, {{"plug", kSocketSpot}}));
   v.push_back(closeUp(

@@ -44,8 +44,8 @@ void card(Canvas& cv, Color c, int which) {
   cv.fill(roundRect({6, 32, 88, 9}), lighten(c, .45).alpha(.7));
   shade(cv, roundRect({14, 48, 16, 12}, 2), palette::kGold, {.bevel = 1, .gloss = .6});
   cv.stroke(segment(14, 54, 30, 54), darken(palette::kGold, .3), .6);
-  shade(cv, ellipse(70, 58, 15), lighten(c, .75), {.bevel = 1});
-  mark(cv, which, 70, 58, 10, darken(c, .45));
+  silhouette(cv, darken(c, .4).alpha(.6), [&] { mark(cv, which, 71, 59, 13, kCream); });
+  mark(cv, which, 70, 57, 13, lighten(c, .8));
   for (double x = 14; x < 56; x += 8) cv.fill(roundRect({x, 68, 5, 3}, 1), darken(c, .25));
 }
 
