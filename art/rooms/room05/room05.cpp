@@ -202,6 +202,7 @@ void wall1(Canvas& cv) {
 // The door wall: a flush teak door with a round keyhole plate, a hall mirror, a coat hook and a shelf of books.
 void wall2(Canvas& cv) {
   shell(cv);
+  rug(cv, kFlat, 180, 300, .02, .34, Color::hex(0x8a6a4a), Color::hex(0x5a4a3a), false);
   const Rect d{192, 74, 96, 168};
   castShadow(cv, 3, 3, 5, .4, [&] { wood(cv, roundRect(d.inset(-5), 2), d.inset(-5), darken(kTeak, .2), Grain::Along, 1.5); });
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 1.5);
@@ -210,13 +211,30 @@ void wall2(Canvas& cv) {
   shade(cv, roundRect({d.right() - 18, 168, 8, 14}, 3), palette::kBrass, {.bevel = 1});
   cv.fill(ellipse(d.right() - 14, 173, 1.6), palette::kPlum);
   // An oval mirror in a teak frame, a coat on a peg, a shelf of books and a radio.
-  castShadow(cv, 3, 3, 4, .4, [&] { wood(cv, ellipse(120, 124, 26, 36), {94, 88, 52, 72}, kTeak, Grain::Across, 1.5); });
-  glass(cv, ellipse(120, 124, 21, 31), Color::hex(0xc8d4cc));
+  castShadow(cv, 3, 3, 4, .4, [&] { wood(cv, ellipse(120, 140, 24, 32), {96, 108, 48, 64}, kTeak, Grain::Across, 1.5); });
+  glass(cv, ellipse(120, 140, 19, 27), Color::hex(0xc8d4cc));
+  // The hall table under the mirror with the telephone, and an umbrella in its stand by the door.
+  contactShadow(cv, 120, 243, 40, 3);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    splayedLegs(cv, 84, 156, 204, 243);
+    wood(cv, roundRect({80, 194, 80, 10}, 2), {80, 194, 80, 10}, kTeak, Grain::Across, 1.5);
+    shade(cv, polygon({{100, 194}, {134, 194}, {130, 182}, {104, 182}}), Color::hex(0xa84a3a), {.bevel = 1.2, .gloss = .5});
+    shade(cv, ellipse(117, 188, 6), kCream, {.bevel = .8});
+    tube(cv, svgPath("M98 180 Q117 172 136 180"), Color::hex(0xa84a3a), 4);
+    for (double x : {98.0, 136.0}) shade(cv, ellipse(x, 180, 4, 3), Color::hex(0xa84a3a), {.bevel = 1, .gloss = .5});
+  });
+  contactShadow(cv, 310, 244, 10, 2);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    tube(cv, svgPath("M306 232 L308 178 Q308 170 314 170 Q320 170 320 176"), Color::hex(0x3a2a24), 2);
+    shade(cv, roundRect({300, 206, 20, 38}, 3), kDado, {.bevel = 1.2, .gloss = .3});
+  });
   brass(cv, ellipse(330, 112, 3), 1);
   castShadow(cv, 3, 4, 5, .4, [&] {
     fabric(cv, svgPath("M330 114 Q316 120 314 150 L310 206 Q330 212 350 206 L346 150 Q344 120 330 114 Z"),
            Color::hex(0x5a6a4a), 2);
   });
+  cv.stroke(svgPath("M322 120 L330 134 L338 120"), darken(Color::hex(0x5a6a4a), .3), 1);
+  for (double y : {146.0, 164.0, 182.0}) shade(cv, ellipse(331, y, 1.8), kBakelite, {.bevel = .5});
   wood(cv, roundRect({362, 128, 70, 6}, 1), {362, 128, 70, 6}, kTeak, Grain::Across, 1);
   Rng rng(41);
   for (double x = 366; x < 404;) {
@@ -228,8 +246,8 @@ void wall2(Canvas& cv) {
   shade(cv, roundRect({406, 110, 26, 18}, 3), Color::hex(0xd8c8a0), {.bevel = 1});
   cv.fill(roundRect({410, 114, 12, 9}, 2), Color::hex(0x6a5040));
   // A wall light over the mirror: the wall's light.
-  brass(cv, roundRect({116, 74, 8, 6}, 2), 1);
-  coneShade(cv, {120, 96}, 18, Color::hex(0xe8d6ae));
+  brass(cv, roundRect({116, 76, 8, 6}, 2), 1);
+  coneShade(cv, {120, 98}, 18, Color::hex(0xe8d6ae));
 }
 
 enum class Set { Dark, On };
@@ -239,6 +257,8 @@ enum class Set { Dark, On };
 void tvWall(Canvas& cv, Set set) {
   shell(cv);
   rubberPlant(cv, {56, 150, 46, 96}, 29);
+  print(cv, {388, 86, 44, 56}, 37);
+  rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
   coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
   // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks.
@@ -260,6 +280,9 @@ void tvWall(Canvas& cv, Set set) {
     wood(cv, roundRect(top, 2), top, lighten(kTeak, .16), Grain::Across, 1);
   });
   cv.stroke(segment(top.x + 2, top.bottom() - .5, top.right() - 2, top.bottom() - .5), lighten(kTeak, .4), 1);
+  // A crocheted runner along the top, where the small things lie.
+  fabric(cv, roundRect({top.x + 16, top.y + 7, top.w - 32, top.h - 13}, 2), Color::hex(0xe6dcc4), 1);
+  for (double x = top.x + 20; x < top.right() - 18; x += 6) cv.fill(ellipse(x, top.bottom() - 5, 1.6), Color::hex(0xe6dcc4));
   for (int k = 0; k < 2; ++k) {
     const Rect d{front.x + 6 + k * 100.0, front.y + 4, 98, front.h - 8};
     shade(cv, roundRect(d, 2), lighten(kTeak, .05), {.bevel = 1.2});
@@ -399,7 +422,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, kFlat.ambient);
   const KeyLight keys[5] = {{KeySource::Lamp, {338, 166}},
                             {KeySource::Lamp, {142, 122}},
-                            {KeySource::Lamp, {120, 96}},
+                            {KeySource::Lamp, {120, 98}},
                             {KeySource::Lamp, {136, 122}},
                             {KeySource::Lamp, {221, 168}}};
   keyLight(cv, keys[wall]);
