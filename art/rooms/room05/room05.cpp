@@ -78,21 +78,48 @@ void coneShade(Canvas& cv, Point m, double w, Color c) {
   lampMouth(cv, m, w);
 }
 
-// A print in a thin teak frame: hills and a low sun in the room's colours.
+// A print in a thin teak frame, one of three kinds by its seed so that no two read alike: hills under a low sun,
+// a mid-century abstract of discs and bars, or a jug of stems.
 void print(Canvas& cv, Rect r, uint32_t seed) {
   castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect(r, 1), r, kTeak, Grain::Across, 1.2); });
   const Rect in = r.inset(4);
   Rng rng(seed);
   cv.clip(roundRect(in), [&] {
-    cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xe8d0a0)}, {1, Color::hex(0xd89860)}}));
-    cv.fill(ellipse(in.x + in.w * rng.uniform(.25, .75), in.y + in.h * .45, in.h * .18), Color::hex(0xf0e8c8));
-    for (int k = 0; k < 3; ++k) {
-      const double y = in.y + in.h * (.55 + k * .14);
-      cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(in.bottom()) + " L" + std::to_string(in.x) + " " +
-                      std::to_string(y) + " Q" + std::to_string(in.x + in.w * rng.uniform(.2, .8)) + " " +
-                      std::to_string(y - in.h * .2) + " " + std::to_string(in.right()) + " " + std::to_string(y + 4) +
-                      " L" + std::to_string(in.right()) + " " + std::to_string(in.bottom()) + " Z"),
-              mix(kDado, Color::hex(0x6a4a3a), k * .4));
+    switch (seed % 3) {
+      case 0:
+        cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xe8d0a0)}, {1, Color::hex(0xd89860)}}));
+        cv.fill(ellipse(in.x + in.w * rng.uniform(.25, .75), in.y + in.h * .45, in.h * .18), Color::hex(0xf0e8c8));
+        for (int k = 0; k < 3; ++k) {
+          const double y = in.y + in.h * (.55 + k * .14);
+          cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(in.bottom()) + " L" + std::to_string(in.x) +
+                          " " + std::to_string(y) + " Q" + std::to_string(in.x + in.w * rng.uniform(.2, .8)) + " " +
+                          std::to_string(y - in.h * .2) + " " + std::to_string(in.right()) + " " +
+                          std::to_string(y + 4) + " L" + std::to_string(in.right()) + " " +
+                          std::to_string(in.bottom()) + " Z"),
+                  mix(kDado, Color::hex(0x6a4a3a), k * .4));
+        }
+        break;
+      case 1:
+        cv.fill(roundRect(in), Color::hex(0xe8dcc0));
+        cv.fill(ellipse(in.x + in.w * .35, in.y + in.h * .4, in.h * .28), kTweed);
+        cv.fill(ellipse(in.x + in.w * .62, in.y + in.h * .6, in.h * .22), kDado);
+        cv.fill(roundRect({in.x + in.w * .15, in.y + in.h * .78, in.w * .7, 2.5}), kBakelite);
+        cv.fill(roundRect({in.x + in.w * .72, in.y + in.h * .12, 2.5, in.h * .5}), kBakelite);
+        break;
+      default:
+        cv.fill(roundRect(in), Color::hex(0x5a7a74));
+        for (int k = 0; k < 4; ++k) {
+          const double tx = in.centerX() + (k - 1.5) * in.w * .14, ty = in.y + in.h * rng.uniform(.12, .3);
+          tube(cv, segment(in.centerX(), in.y + in.h * .6, tx, ty), Color::hex(0x8aa860), 1);
+          cv.fill(ellipse(tx, ty, in.w * .06), k % 2 ? kCream : Color::hex(0xe8b050));
+        }
+        cv.fill(svgPath("M" + std::to_string(in.centerX() - in.w * .14) + " " + std::to_string(in.bottom() - 2) + " Q" +
+                        std::to_string(in.centerX() - in.w * .2) + " " + std::to_string(in.y + in.h * .6) + " " +
+                        std::to_string(in.centerX()) + " " + std::to_string(in.y + in.h * .55) + " Q" +
+                        std::to_string(in.centerX() + in.w * .2) + " " + std::to_string(in.y + in.h * .6) + " " +
+                        std::to_string(in.centerX() + in.w * .14) + " " + std::to_string(in.bottom() - 2) + " Z"),
+                kTweed);
+        break;
     }
   });
 }
@@ -120,7 +147,13 @@ void rubberPlant(Canvas& cv, Rect r, uint32_t seed) {
 void wall0(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 318, 470, .02, .62, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
-  print(cv, {132, 92, 120, 52}, 5);
+  print(cv, {132, 92, 120, 52}, 3);
+  print(cv, {276, 104, 26, 32}, 14);
+  wood(cv, roundRect({330, 116, 50, 5}, 1), {330, 116, 50, 5}, kTeak, Grain::Across, 1);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
+    shade(cv, roundRect({356, 104, 18, 12}, 2), Color::hex(0xc8704c), {.bevel = 1});
+  });
   // The bed: a padded headboard to the left, the mattress and pillow, the counterpane falling to the floor in folds,
   // a low footboard.
   contactShadow(cv, 190, 246, 130, 6);
@@ -158,8 +191,8 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 170, 420, .1, .55, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
-  print(cv, {214, 86, 70, 52}, 11);
-  print(cv, {300, 100, 54, 40}, 23);
+  print(cv, {214, 86, 70, 52}, 10);
+  print(cv, {300, 100, 54, 40}, 20);
   // The floor lamp between the cabinet and the sofa.
   contactShadow(cv, 142, 243, 14, 3);
   tube(cv, segment(142, 242, 142, 122), darken(palette::kBrass, .2), 2);
@@ -175,6 +208,16 @@ void wall1(Canvas& cv) {
     for (double x : {168.0, 400.0}) fabric(cv, roundRect({x, 176, 20, 46}, 6), darken(kTweed, .06), 2.5);
   });
   fabric(cv, roundRect({216, 170, 34, 26}, 8), kDado, 2);  // a teal cushion
+  // A kidney-shaped coffee table before the sofa, a magazine and a fruit bowl on it.
+  contactShadow(cv, 296, 284, 56, 5);
+  castShadow(cv, 4, 5, 6, .4, [&] {
+    splayedLegs(cv, 250, 344, 266, 284);
+    wood(cv, svgPath("M246 256 Q244 246 262 246 Q296 250 330 244 Q350 244 348 256 Q346 268 296 268 Q248 268 246 256 Z"),
+         {244, 244, 106, 24}, kTeak, Grain::Across, 1.5);
+    shade(cv, polygon({{262, 250}, {288, 249}, {292, 258}, {264, 260}}), Color::hex(0xd8c8a0), {.bevel = .6});
+    shade(cv, ellipse(320, 252, 12, 4), kCream, {.bevel = 1, .gloss = .4});
+    for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? kRed : kYellow, {.bevel = 1, .gloss = .5});
+  });
   for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 198), darken(kTweed, .1), .5);
   // The record cabinet: teak on splayed legs, two sliding doors and a finger pull, the record player on its top.
   const Rect c = kCabinetOnWall;
