@@ -191,7 +191,7 @@ TEST_F(Level02Test, AMissingForeignOrOutOfRangeSnapshotStartsTheRoomFresh) {
 }
 
 TEST_F(Level02Test, ANumberThatNamesNoRoomStartsNothing) {
-  QXMain::flagChangeStageNum = 0;
+  QXMain::flagChangeStageNum = 6;
   reopen(0);
   ASSERT_TRUE(room);
   EXPECT_EQ(room->room(), nullptr);

@@ -45,6 +45,7 @@ class OpeningRoom {
   virtual std::span<const room::Point> wallSearchMarks(int wall) { return {}; }
   virtual void walkSnapshot(room::Snapshot& snapshot, const room::KeyVisitor& visit) = 0;
   virtual bool snapshotFits() const { return true; }
+  virtual void snapshotRestored() {}
   // What still lies where the room's tables do not see it (the base adds what they hold).
   virtual std::vector<int> itemsLyingElsewhere() const { return {}; }
 
@@ -88,6 +89,7 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
 
   // The base's pieces, lent to the rooms.
   using QXRoom::closeupState;
+  using QXRoom::combineInView;
   using QXRoom::consumeTap;
   using QXRoom::draw;
   using QXRoom::drawFull;
@@ -96,8 +98,11 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   using QXRoom::drawLying;
   using QXRoom::drawPickUpInCloseup;
   using QXRoom::drawSearchMarkers;
+  using QXRoom::drawTurned;
   using QXRoom::drawWallPanel;
+  using QXRoom::fillSocket;
   using QXRoom::itemView;
+  using QXRoom::joinInView;
   using QXRoom::notTaken;
   using QXRoom::openOnTap;
   using QXRoom::overlay;
@@ -105,6 +110,7 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   using QXRoom::pickUpInCloseup;
   using QXRoom::playButton;
   using QXRoom::playHintSound;
+  using QXRoom::replaceIcon;
   using QXRoom::stepOnTap;
   using QXRoom::tapped;
   using QXRoom::useOn;
@@ -148,6 +154,7 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
     room_->walkSnapshot(snapshot, visit);
   }
   bool snapshotFits() const override { return room_->snapshotFits(); }
+  void snapshotRestored() override { room_->snapshotRestored(); }
 
   std::unique_ptr<OpeningRoom> room_;
 };
@@ -158,6 +165,10 @@ inline int OpeningRoom::taken(int item) const { return s.taken(item); }
 
 // Each opening room's file gives its frame and its content.
 namespace opening {
+QXRoom::Params room0Params();
+std::unique_ptr<OpeningRoom> makeRoom0(QXLevel0_5& scene);
+QXRoom::Params room1Params();
+std::unique_ptr<OpeningRoom> makeRoom1(QXLevel0_5& scene);
 QXRoom::Params room2Params();
 std::unique_ptr<OpeningRoom> makeRoom2(QXLevel0_5& scene);
 QXRoom::Params room3Params();

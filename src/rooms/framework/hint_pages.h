@@ -128,6 +128,8 @@ struct HintPage {
   int textRow = -1;  // the row of the room's texts below the miniature; -1: row 2k for hint k
   // A language (QXMain::sysLan) in which the text takes two rows: the row and the next, 10 units above and below.
   int twoRowsIn = -1;
+  // A row that follows the text in every language, 10 units below it (the text then stands 10 units above).
+  int secondRow = -1;
 };
 
 }  // namespace room

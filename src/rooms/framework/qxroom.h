@@ -215,6 +215,8 @@ class QXRoom : public QXMain {
   // Item view of `viewed`: a tap in the play area with `used` in hand joins it in: `used` leaves the inventory and
   // the viewed item's icon shows `joinedIcon` from now on.
   bool joinInView(int viewed, int used, const char* joinedIcon, int& joined);
+  // The item's icon shows the picture in `file` from now on: its id keeps its place and takes the new texture.
+  void replaceIcon(int item, const char* file);
   // Item view of `viewed`: a tap in the play area with `used` in hand (and made still 0) turns both into `result`;
   // the view stays open. It vibrates unless the room makes it silent. With kAnyHand the viewed item alone turns
   // into the result, whatever the hand holds.
@@ -282,6 +284,9 @@ class QXRoom : public QXMain {
   virtual void walkSnapshot(room::Snapshot& s, const room::KeyVisitor& visit);
   // Asked after a stored snapshot was read into the room's members: false puts the start values back.
   virtual bool snapshotFits() const { return true; }
+  // Called once a stored snapshot that fits has been put into the room: what the room derives from its stored
+  // values (an icon an item changed into) follows them here.
+  virtual void snapshotRestored() {}
   // The hint button takes taps (and shows) unless the hints are locked.
   virtual bool hintButtonLive() const { return flagHintLock != 1; }
   int wallPicture(int wall) const;  // the picture id of wall 0..4

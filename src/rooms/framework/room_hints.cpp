@@ -159,10 +159,13 @@ void QXRoom::draw_hint() {
     const float size = (sysLan == intJp || sysLan == intKr || sysLan == intEn) ? 11 : 12;
     const int y = page.textY - (hintKind == 0 ? 80 : 0);
     const int row = page.textRow >= 0 ? page.textRow : 2 * k;
-    if (page.twoRowsIn >= 0 && sysLan == page.twoRowsIn) {
+    const int second = page.secondRow >= 0                               ? page.secondRow
+                       : page.twoRowsIn >= 0 && sysLan == page.twoRowsIn ? row + 1
+                                                                         : -1;
+    if (second >= 0) {
       drawStringSize(size, levelLabel(gameStageNumber, row), 240, y - 10, centerTop);
-      drawStringSize(size, levelLabel(gameStageNumber, row + 1), 240, y + 10, centerTop);
-      standsOn(levelLabel(gameStageNumber, row + 1), text_panels::kHintField);
+      drawStringSize(size, levelLabel(gameStageNumber, second), 240, y + 10, centerTop);
+      standsOn(levelLabel(gameStageNumber, second), text_panels::kHintField);
     } else {
       drawStringSize(size, levelLabel(gameStageNumber, row), 240, y, centerTop);
     }

@@ -96,12 +96,16 @@ void QXRoom::drawExtras() {
 bool QXRoom::joinInView(int viewed, int used, const char* joinedIcon, int& joined) {
   if (toolSelected != used || !frame_control(itemView(viewed), 1, room::kPlayArea)) return false;
   delete_tool(used);
-  const int icon = params_.itemIconBase + viewed - 1;
-  removeDrawImage(sprite(icon));
-  loadImageId(icon, joinedIcon);
+  replaceIcon(viewed, joinedIcon);
   joined = 1;
   consumeTap();
   return true;
+}
+
+void QXRoom::replaceIcon(int item, const char* file) {
+  const int icon = params_.itemIconBase + item - 1;
+  removeDrawImage(sprite(icon));
+  loadImageId(icon, file);
 }
 
 bool QXRoom::combineInView(int viewed, int used, int result, int& made, Feedback feedback) {

@@ -67,9 +67,21 @@ room::SnapshotLimits QXRoom::snapshotLimits() const {
   return limits;
 }
 
+namespace {
+// A layout's float keys hold whole values: written as floats, read back truncated.
+bool isFloatKey(const std::string& key) {
+  return key.starts_with("gamefloat");
+}
+}  // namespace
+
 void QXRoom::saveGameData() {
   room::Snapshot s = takeSnapshot();
-  walkSnapshot(s, [](const std::string& key, int& value) { saveInt(value, key); });
+  walkSnapshot(s, [](const std::string& key, int& value) {
+    if (isFloatKey(key))
+      saveFloat(value, key);
+    else
+      saveInt(value, key);
+  });
 }
 
 // The stored values go straight into the room's members; what they held is kept, and put back when the snapshot
@@ -80,9 +92,12 @@ void QXRoom::loadGameData() {
   walkSnapshot(s, [&](const std::string&, int& value) { fields.push_back(&value); });
   std::vector<int> before;
   for (int* f : fields) before.push_back(*f);
-  walkSnapshot(s, [](const std::string& key, int& value) { value = loadInt(key); });
+  walkSnapshot(s, [](const std::string& key, int& value) {
+    value = isFloatKey(key) ? static_cast<int>(loadFloat(key)) : loadInt(key);
+  });
   if (room::fitsRoom(s, snapshotLimits()) && snapshotFits()) {
     applySnapshot(s);
+    snapshotRestored();
     return;
   }
   for (size_t i = fields.size(); i-- > 0;) *fields[i] = before[i];

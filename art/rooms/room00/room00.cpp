@@ -1,0 +1,521 @@
+// Room 0, the photographer's flat. The lamp lock hangs in the corner of the door wall and the darkroom wall, painted
+// half on each, unlit as its close-up starts; the photo frame over the desk shows print 0 scrambled with its first
+// tile missing; each close-up is its wall seen nearer in the wall's own light.
+#include "rooms/room00/room00.h"
+
+#include <cmath>
+#include <functional>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "rooms/shells/room_walls.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room00Pictures() {
+  return roomPictures({room00::wallPictures, room00::closeUpPictures, room00::itemPictures});
+}
+
+namespace room00 {
+
+using namespace level00;
+
+namespace {
+
+constexpr Theme kFlat{
+    kOchre,    Color::hex(0xe0c088), kSlate, Color::hex(0xb08a60), Color::hex(0x9a7450), kWalnut, kRust,
+    kLampBlue, Color::hex(0xc4ae96)};
+constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
+constexpr Point kLockOnSeam{0, 92};  // the lamp lock's centre on the corner, from wall 3's side
+constexpr double kLockOnWallR = 36;
+
+// A flat wall face from x0 to x1: ochre limewash, a walnut picture rail, a slate-blue boarded dado, the skirting.
+void face(Canvas& cv, double x0, double x1) {
+  const double w = x1 - x0;
+  cv.fill(roundRect({x0, 0, w, kDadoY}), kOchre);
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 40; ++k)
+    softShape(cv, ellipse(rng.uniform(x0, x1), rng.uniform(20, kDadoY - 10), rng.uniform(14, 34)),
+              (k % 2 ? lighten(kOchre, .3) : darken(kOchre, .15)).alpha(.12), 12);
+  cv.fill(roundRect({x0, 0, w, 40}),
+          Paint::vertical({0, 0, 1, 40}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+  wood(cv, roundRect({x0, kRailY - 3, w, 6}), {x0, kRailY - 3, w, 6}, kWalnut, Grain::Across, .8);
+  shadeBelow(cv, {x0, kRailY + 3, w, 5}, .25);
+  cv.fill(roundRect({x0, kDadoY, w, kFloorY - kDadoY}), kSlate);
+  for (double x = x0 + 6; x < x1; x += 16) {
+    cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 6), palette::kPlum.alpha(.3), 1);
+    cv.stroke(segment(x + 1, kDadoY + 4, x + 1, kFloorY - 6), palette::kHighlight.alpha(.12), .7);
+  }
+  wood(cv, roundRect({x0, kDadoY - 4, w, 7}, 1), {x0, kDadoY - 4, w, 7}, kWalnut, Grain::Across, 1);
+  shadeBelow(cv, {x0, kDadoY + 3, w, 6}, .25);
+  shade(cv, roundRect({x0, kFloorY - 8, w, 8}), darken(kSlate, .3), {.bevel = .8});
+}
+
+// The flat's shell: the face across the screen, the floor of wide scrubbed boards, the corners at both ends in shade.
+void shell(Canvas& cv) {
+  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
+  face(cv, -40, 520);
+  for (double x : {0.0, 480.0}) {
+    const double dir = x == 0 ? 1 : -1;
+    cv.fill(roundRect({x == 0 ? -10.0 : 430.0, 0, 60, kFloorY}),
+            Paint::linear({x, 0}, {x + dir * 50, 0}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+  }
+  shadeBelow(cv, {-20, kFloorY, 520, 10}, .3);
+}
+
+// The lamp lock as the wall shows it, shut and unlit: a brass disc with two rings of dark lamps.
+void lockOnWall(Canvas& cv, double cx, double cy) {
+  castShadow(cv, 2, 3, 4, .4, [&] { brass(cv, ellipse(cx, cy, kLockOnWallR), 2); });
+  shade(cv, ellipse(cx, cy, kLockOnWallR - 5), darken(kSlate, .35), {.bevel = -1});
+  lampRings(cv, cx, cy, kLockOnWallR / 110, Color::hex(0xb4bac0), false);
+}
+
+// A studio lamp on its tripod: a lamp head shining through a white umbrella turned to the bed.
+void umbrellaLamp(Canvas& cv) {
+  for (const auto& [x, y] : {std::pair{64.0, 242.0}, {124.0, 242.0}, {98.0, 246.0}})
+    tube(cv, segment(94, 158, x, y), palette::kSteel, 2);
+  metal(cv, roundRect({90, 150, 8, 12}, 2), Color::hex(0x3a3a40), 1);
+  tube(cv, segment(94, 150, 94, 112), palette::kSteel, 2.4);
+  tube(cv, segment(60, 104, 132, 104), palette::kSteel, 1.4);
+  shade(cv, roundRect({78, 92, 26, 24}, 5), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+  // The umbrella's dome, its ribs and the light through its cloth.
+  cv.clip(roundRect({112, 40, 60, 130}), [&] {
+    shade(cv, ellipse(112, 104, 30, 56), Color::hex(0xf4f0e4), {.bevel = 1, .gloss = .2});
+    for (int k = -3; k <= 3; ++k)
+      cv.stroke(
+          svgPath("M112 104 Q" + std::to_string(130 + std::abs(k) * 2) + " " + std::to_string(104 + k * 14) + " " +
+                  std::to_string(112 + 30 * std::cos(k * .45)) + " " + std::to_string(104 + 56 * std::sin(k * .45))),
+          Color::hex(0xc8c0b0), .8);
+    glow(cv, ellipse(112, 104, 24, 46));
+  });
+  cv.stroke(segment(112, 48, 112, 160), Color::hex(0xc8c0b0), 1.2);
+}
+
+// A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
+void layRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::function<void(Rect)>& paint) {
+  castShadow(cv, 0, 1.6, 1.5, .4, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] { paint({0, 0, x2 - x1, (d2 - d1) * 190}); });
+  });
+}
+
+// A flat-woven rug in slate, rust and ochre stripes with fringed ends.
+void stripedRug(Canvas& cv, Rect r) {
+  for (double x = 2; x < r.w - 2; x += 3)
+    for (double y : {0.0, r.h - 5}) cv.stroke(segment(x, y, x, y + 5), kLinen, 1);
+  const Rect f{0, 4, r.w, r.h - 8};
+  fabric(cv, roundRect(f, 1), kSlate, 1.5);
+  const Color bands[] = {kRust, kOchre, kLinen, kOchre, kRust};
+  for (int k = 0; k < 5; ++k)
+    cv.fill(roundRect({f.x, f.y + 8 + k * (f.h - 16) / 5.0, f.w, (f.h - 16) / 10.0}), bands[k].alpha(.85));
+}
+
+// A round braided rug in rust and linen.
+void roundRug(Canvas& cv, Rect r) {
+  const Color rounds[] = {kRust, kLinen, darken(kRust, .2), kOchre, kLinen, kRust};
+  for (int k = 0; k < 6; ++k) {
+    const double in = k * r.h * .07;
+    fabric(cv, ellipseIn(r.inset(in)), rounds[k], 1.5);
+    cv.stroke(ellipseIn(r.inset(in + 1)), palette::kPlum.alpha(.2), .8, 2.5);
+  }
+}
+
+void bed(Canvas& cv) {
+  contactShadow(cv, 290, 244, 130, 6);
+  castShadow(cv, 4, 6, 6, .35, [&] {
+    wood(cv, roundRect({150, 128, 26, 116}, 4), {150, 128, 26, 116}, kWalnut, Grain::Along, 2);
+    fabric(cv, roundRect({174, 166, 236, 36}, 8), kLinen, 3);
+  });
+  fabric(cv, roundRect({250, 162, 160, 42}, 8), kRust, 3);
+  for (double x = 262; x < 400; x += 22) cv.fill(roundRect({x, 164, 6, 38}), Color::hex(0xf0c060).alpha(.35));
+  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({180, 150, 56, 24}, 10), Color::hex(0xf4ecdc), 3); });
+  wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
+  // The head end stands open on its legs: dark beneath, a hat box back in the shade.
+  cv.fill(roundRect({182, 214, 118, 26}), palette::kPlum.alpha(.75));
+  // A suitcase pushed back in the shade, its handle towards us.
+  shade(cv, roundRect({222, 222, 48, 16}, 3), darken(kRust, .45), {.bevel = .5});
+  cv.stroke(svgPath("M238 222 Q246 216 254 222"), darken(kRust, .6), 1.6);
+  for (double x : {180.0, 296.0}) wood(cv, roundRect({x, 212, 8, 30}, 1), {x, 212, 8, 30}, kWalnut, Grain::Along, 1);
+  // The foot end's base and its drawer.
+  wood(cv, roundRect({300, 212, 110, 30}, 2), {300, 212, 110, 30}, kOak, Grain::Across, 1.5);
+  shade(cv, roundRect({312, 215, 48, 23}, 2), lighten(kOak, .08), {.bevel = 1.2});
+  metal(cv, roundRect({328, 224, 16, 4}, 2), palette::kBrass, 1);
+}
+
+void backdropRoll(Canvas& cv) {
+  tube(cv, segment(220, 84, 420, 84), darken(kSlate, .2), 8);
+  cv.fill(svgPath("M226 88 L414 88 L414 140 Q320 150 226 140 Z"),
+          Paint::vertical({0, 88, 1, 56}, {{0, Color::hex(0x7aa0a8)}, {1, Color::hex(0x9ab8b0)}}));
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 14; ++k)
+    softShape(cv, ellipse(rng.uniform(236, 404), rng.uniform(96, 134), rng.uniform(8, 18)),
+              palette::kHighlight.alpha(.12), 6);
+  shadeBelow(cv, {226, 144, 188, 6}, .25);
+  for (double x : {226.0, 414.0}) metal(cv, roundRect({x - 4, 78, 8, 12}, 2), palette::kSteel, 1);
+}
+
+void wall0(Canvas& cv) {
+  shell(cv);
+  layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
+  backdropRoll(cv);
+  umbrellaLamp(cv);
+  bed(cv);
+  // A stool with a camera bag, clear of the right arrow.
+  wood(cv, roundRect({416, 206, 30, 6}, 2), {416, 206, 30, 6}, kOak, Grain::Across, 1);
+  for (double x : {418.0, 440.0}) wood(cv, roundRect({x, 212, 4, 30}), {x, 212, 4, 30}, kWalnut, Grain::Along, .6);
+  fabric(cv, roundRect({418, 192, 26, 16}, 4), Color::hex(0x3a4a3a), 1.5);
+}
+
+void flatWindow(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] { wood(cv, roundRect(r.inset(-6), 3), r.inset(-6), kLinen, Grain::Along, 1.5); });
+  cv.clip(roundRect(r), [&] {
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8ab8d8)}, {1, Color::hex(0xf0e4c8)}}));
+    for (int k = 0; k < 5; ++k)
+      shade(cv,
+            polygon({{r.x + k * 22.0, r.bottom()},
+                     {r.x + k * 22.0, r.bottom() - 26 - (k % 2) * 10},
+                     {r.x + k * 22.0 + 11, r.bottom() - 36 - (k % 2) * 10},
+                     {r.x + k * 22.0 + 22, r.bottom() - 26 - (k % 2) * 10},
+                     {r.x + k * 22.0 + 22, r.bottom()}}),
+            Color::hex(0x9a7a78), {.bevel = .5});
+    glow(cv, roundRect(r));
+  });
+  wood(cv, roundRect({r.centerX() - 2, r.y, 4, r.h}), r, kLinen, Grain::Along, .8);
+  wood(cv, roundRect({r.x, r.centerY() - 2, r.w, 4}), r, kLinen, Grain::Across, .8);
+  // The roller blind half down.
+  fabric(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, r.h * .3}, 1), Color::hex(0xe8d8b0), 1.5);
+  wood(cv, roundRect({r.x - 12, r.bottom() + 4, r.w + 24, 6}, 1), r, kLinen, Grain::Across, 1);
+}
+
+// The photo frame as the wall shows it: print 0 scrambled, its first tile missing.
+void frameOnWall(Canvas& cv) {
+  const Rect f{264, 66, 62, 56};
+  castShadow(cv, 2, 3, 4, .4, [&] { wood(cv, roundRect(f, 2), f, kWalnut, Grain::Across, 1.5); });
+  cv.fill(roundRect(f.inset(4)), kLinen);
+  const int turns[9] = {0, 1, 3, 2, 0, 3, 1, 2, 1};
+  const double side = 15, gap = 1.5, x0 = f.x + 7.5, y0 = f.y + 5;
+  for (int t = 0; t < 9; ++t) {
+    const double x = x0 + (t % 3) * (side + gap), y = y0 + (t / 3) * (side + gap);
+    if (t == kHoleTile[0]) {
+      shade(cv, roundRect({x, y, side, side}), darken(kLinen, .5), {.bevel = -.6});
+      continue;
+    }
+    cv.clip(roundRect({x, y, side, side}), [&] {
+      cv.at(x + side / 2, y + side / 2, 90.0 * turns[t], side / 76,
+            [&] { cv.at(-38 - (t % 3) * 83.0, -38 - (t / 3) * 83.0, 0, 1, [&] { print(cv, 0); }); });
+    });
+  }
+}
+
+void desk(Canvas& cv) {
+  contactShadow(cv, 268, 246, 90, 4);
+  castShadow(cv, 3, 5, 5, .35, [&] {
+    wood(cv, roundRect({188, 190, 164, 12}, 2), {188, 190, 164, 12}, kOak, Grain::Across, 1.5);
+    wood(cv, roundRect({194, 202, 152, 10}), {194, 202, 152, 10}, darken(kOak, .08), Grain::Across, 1);
+    for (double x : {196.0, 338.0}) wood(cv, roundRect({x, 210, 8, 36}, 1), {x, 210, 8, 36}, kWalnut, Grain::Along, 1);
+  });
+  wood(cv, roundRect({278, 208, 56, 28}, 2), {278, 208, 56, 28}, kOak, Grain::Across, 1.5);
+  shade(cv, roundRect({282, 211, 48, 22}, 1), lighten(kOak, .06), {.bevel = 1});
+  metal(cv, ellipse(306, 222, 3), palette::kBrass, 1);
+}
+
+void sofa(Canvas& cv) {
+  const Color cover = Color::hex(0x6a7a5a);
+  contactShadow(cv, 396, 248, 46, 4);
+  castShadow(cv, 3, 5, 6, .35, [&] {
+    fabric(cv, roundRect({356, 176, 82, 44}, 10), cover, 3);
+    fabric(cv, roundRect({350, 204, 14, 38}, 6), darken(cover, .1), 2);
+    fabric(cv, roundRect({426, 204, 12, 38}, 6), darken(cover, .1), 2);
+  });
+  fabric(cv, roundRect({362, 210, 64, 26}, 6), lighten(cover, .1), 2.5);
+  for (double x : {360.0, 432.0}) wood(cv, roundRect({x, 240, 5, 6}), {x, 240, 5, 6}, kWalnut, Grain::Along, .5);
+}
+
+void wall1(Canvas& cv) {
+  shell(cv);
+  layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
+  flatWindow(cv, {74, 88, 92, 92});
+  frameOnWall(cv);
+  desk(cv);
+  sofa(cv);
+  // A pot of brushes and a lens on the desk's far end, clear of the spots.
+  metal(cv, roundRect({316, 176, 12, 14}, 2), Color::hex(0x3a3a40), 1);
+}
+
+void door(Canvas& cv) {
+  const Rect d{238, 64, 84, 178};
+  castShadow(cv, 3, 4, 6, .4, [&] { wood(cv, roundRect(d.inset(-7), 2), d.inset(-7), kLinen, Grain::Along, 1.5); });
+  shade(cv, roundRect(d, 1), Color::hex(0x3a5a6a), {.bevel = 1.5});
+  for (const Rect& p : {Rect{248, 76, 64, 66}, Rect{248, 154, 64, 78}})
+    shade(cv, roundRect(p, 2), Color::hex(0x446878), {.bevel = -1.2});
+  metal(cv, ellipse(312, 164, 4.5), palette::kBrass, 1.2);
+  // The card reader beside the handle: a dark box with a slot and a red lamp.
+  shade(cv, roundRect({300, 132, 16, 22}, 2), Color::hex(0x2a2a30), {.bevel = .8});
+  cv.fill(roundRect({303, 136, 10, 2}), palette::kPlum);
+  cv.fill(ellipse(308, 148, 2), kSafelight);
+  glow(cv, ellipse(308, 148, 2));
+  shade(cv, roundRect({232, 240, 96, 6}, 1), darken(kSlate, .1), {.bevel = .6});
+}
+
+void coatPegs(Canvas& cv) {
+  wood(cv, roundRect({92, 96, 80, 8}, 2), {92, 96, 80, 8}, kWalnut, Grain::Across, 1);
+  fabric(cv, svgPath("M104 100 Q96 140 100 200 L132 200 Q136 140 124 100 Z"), Color::hex(0x8a5a3a), 2);
+  shade(cv, svgPath("M146 100 Q142 130 150 150 L166 150 Q172 130 160 100 Z"), Color::hex(0x3a4a3a), {.bevel = 1});
+}
+
+void sconce(Canvas& cv, double x, double y) {
+  metal(cv, roundRect({x - 4, y + 8, 8, 14}, 2), palette::kBrass, 1);
+  shade(cv,
+        svgPath("M" + std::to_string(x - 12) + " " + std::to_string(y + 8) + " Q" + std::to_string(x) + " " +
+                std::to_string(y - 16) + " " + std::to_string(x + 12) + " " + std::to_string(y + 8) + " Z"),
+        Color::hex(0xf4e0b0), {.bevel = 1, .gloss = .3});
+  glow(cv, ellipse(x, y + 2, 8, 6));
+}
+
+void wall2(Canvas& cv) {
+  shell(cv);
+  coatPegs(cv);
+  sconce(cv, 190, 96);
+  door(cv);
+  lockOnWall(cv, 480 + kLockOnSeam.x, kLockOnSeam.y);
+}
+
+void wall3(Canvas& cv) {
+  shell(cv);
+  lockOnWall(cv, kLockOnSeam.x, kLockOnSeam.y);
+  // The wall cabinet over the bench: two walnut doors.
+  const Rect c{184, 66, 108, 42};
+  castShadow(cv, 3, 4, 5, .4, [&] { wood(cv, roundRect(c, 2), c, kWalnut, Grain::Along, 1.5); });
+  for (double x : {c.x + 4, c.centerX() + 1})
+    shade(cv, roundRect({x, c.y + 4, c.w / 2 - 5, c.h - 8}, 1), lighten(kWalnut, .1), {.bevel = 1});
+  for (double x : {c.centerX() - 6, c.centerX() + 6}) metal(cv, ellipse(x, c.centerY(), 2.4), palette::kBrass, 1);
+  // The safelight: a red lamp in a black hood.
+  shade(cv, roundRect({146, 112, 28, 20}, 3), Color::hex(0x2a2a30), {.bevel = 1});
+  shade(cv, roundRect({150, 120, 20, 10}, 2), kSafelight, {.bevel = .6});
+  glow(cv, roundRect({150, 120, 20, 10}, 2));
+  // The bench: a trestle table with trays, an enlarger at its right end.
+  contactShadow(cv, 240, 246, 110, 5);
+  castShadow(cv, 3, 5, 5, .35, [&] {
+    wood(cv, roundRect({136, 176, 208, 10}, 2), {136, 176, 208, 10}, kOak, Grain::Across, 1.5);
+    for (double x : {146.0, 324.0}) {
+      wood(cv, polygon({{x, 186}, {x + 10, 186}, {x + 16, 244}, {x - 6, 244}}), {x - 6, 186, 22, 58}, kWalnut,
+           Grain::Along, 1);
+    }
+  });
+  for (const auto& [x, c] :
+       {std::pair{160.0, Color::hex(0xe8e0d0)}, {204.0, Color::hex(0xd8c8a8)}, {248.0, Color::hex(0xb8c0b0)}})
+    shade(cv, roundRect({x, 168, 38, 9}, 2), c, {.bevel = .8});
+  metal(cv, roundRect({318, 90, 6, 86}, 1), Color::hex(0x3a3a40), 1);
+  shade(cv, roundRect({300, 96, 34, 26}, 4), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+  metal(cv, roundRect({310, 122, 12, 14}, 2), Color::hex(0x5a5a60), 1);
+  metal(cv, roundRect({296, 170, 44, 7}, 1), Color::hex(0x3a3a40), 1);
+  // The blackout curtain drawn back beside the bench.
+  for (double x = 360; x < 426; x += 11) fabric(cv, roundRect({x, 74, 12, 166}, 5), Color::hex(0x2a2a34), 1.5);
+  tube(cv, segment(352, 72, 432, 72), palette::kBrass, 3);
+}
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kFlat.ambient);
+  const KeyLight keys[4] = {{KeySource::Lamp, {104, 102}},
+                            {KeySource::Window, {120, 134}},
+                            {KeySource::Lamp, {190, 100}},
+                            {KeySource::Lamp, {160, 124}, 1.1}};
+  keyLight(cv, keys[wall]);
+  const std::vector<LightPool> pools[4] = {
+      {{240, 200, 60, 30, .25}, {335, 226, 40, 20, .3}},
+      {{296, 118, 40, 36, .35}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
+      {{280, 150, 60, 100, .25}, {460, 100, 40, 40, .3}},
+      {{240, 90, 70, 40, .3}, {40, 100, 50, 40, .3}, {160, 150, 80, 60, .35, kSafelight}},
+  };
+  lightPools(cv, pools[wall], palette::kLamplight);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+
+const Finishing kNear{.develop = {.vignette = .35}};
+
+// A close-up that sees its wall nearer, so that onWall fills the screen; `subject` is painted over it.
+Picture nearUp(int id, int wall, Rect onWall, Point lit, std::function<void(Canvas&)> subject) {
+  return closeUp(
+      kPictures, id,
+      [=](Canvas& cv) {
+        nearWall(cv, kRoom, wall, kScreen, onWall, lit);
+        subject(cv);
+      },
+      kNear);
+}
+
+// An open drawer seen from above: its front lowered towards us, its floor in shade at the back.
+void openDrawer(Canvas& cv, Rect in, Color wood1, Color lining) {
+  castShadow(cv, 0, 8, 10, .5, [&] { wood(cv, roundRect(in.inset(-10), 6), in.inset(-10), wood1, Grain::Across, 3); });
+  fabric(cv, roundRect(in, 4), lining, 2);
+  cv.fill(roundRect(in), Paint::vertical(in, {{0, palette::kPlum.alpha(.45)}, {.4, palette::kPlum.alpha(0)}}));
+  innerShadow(cv, roundRect(in, 4), 4, 8, .5);
+  wood(cv, roundRect({in.x - 14, in.bottom() + 6, in.w + 28, 26}, 3), in, lighten(wood1, .05), Grain::Across, 2);
+  metal(cv, roundRect({in.centerX() - 24, in.bottom() + 16, 48, 7}, 3), palette::kBrass, 1.4);
+}
+
+void lockCloseFace(Canvas& cv) {
+  castShadow(cv, 3, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
+  shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 116), darken(kSlate, .35), {.bevel = -1.5});
+  for (double r : {45.0, 87.0}) cv.stroke(ellipse(kRingCentre.x, kRingCentre.y, r), palette::kBrass.alpha(.6), 2.5);
+  for (int i = 0; i < kLights; ++i) {
+    const double side = i < kInnerLights ? kSmallLight : kBigLight;
+    const double cx = kLightAt[i].x + side / 2, cy = kLightAt[i].y + side / 2;
+    metal(cv, ellipse(cx, cy, side / 2 + 3), palette::kBrass, 1.2);
+    cv.fill(ellipse(cx, cy, side / 2), palette::kPlum);
+  }
+  // The hinge on the left, the catch on the right.
+  for (double y : {130.0, 214.0}) metal(cv, roundRect({92, y - 8, 14, 16}, 2), palette::kBrass, 1);
+  metal(cv, roundRect({350, 164, 10, 16}, 2), palette::kBrass, 1);
+}
+
+void lockLight(Canvas& cv) {
+  ambient(cv, kFlat.ambient);
+  lightPool(cv, 227, 172, 260, 190, palette::kLamplight, .8);
+}
+
+void cornerWall(Canvas& cv) {
+  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
+  face(cv, -40, 520);
+  cv.fill(roundRect({200, 0, 60, 240}),
+          Paint::linear({200, 0}, {260, 0},
+                        {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
+}
+
+}  // namespace
+
+constexpr const char* kCloseupNames[kCloseupEnd] = {"bed's foot drawer", "under the bed", "desk drawer", "sofa",
+                                                    "darkroom cabinet",  "lamp lock",     "door",        "photo frame"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"tile 0",   "tile 1", "tile 2",   "tile 3", "strip 0",  "strip 1",
+                                                  "notebook", "match",  "matchbox", "card",   "magnifier"};
+
+std::vector<Picture> wallPictures() {
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[0].push_back({"bed's foot drawer", kBedInsideOnWall});
+  return roomWallPictures(kRoom, spots);
+}
+
+std::vector<Picture> closeUpPictures() {
+  std::vector<Picture> v;
+  v.push_back(nearUp(kBedInside, 0, {270, 168, 135, 90}, {240, 170}, [](Canvas& cv) {
+    openDrawer(cv, {130, 108, 230, 124}, kOak, Color::hex(0xd8ccb4));
+    for (double y : {120.0, 196.0}) fabric(cv, roundRect({140, y, 80, 28}, 6), Color::hex(0xf0e8d8), 2);
+    fabric(cv, roundRect({296, 118, 56, 100}, 8), darken(kRust, .05), 2);
+    softShape(cv, ellipse(266, 186, 28, 6), palette::kPlum.alpha(.3), 4);
+  }));
+  v.push_back(nearUp(kBedBottom, 0, {186, 180, 105, 70}, {190, 180}, [](Canvas& cv) {
+    cv.fill(roundRect({0, 70, 480, 250}), Color::hex(0x5a4a44));
+    shade(cv, roundRect({0, 60, 480, 40}), kOak, {.bevel = 1.5});
+    cv.fill(roundRect({0, 100, 480, 40}),
+            Paint::vertical({0, 100, 1, 40}, {{0, palette::kPlum.alpha(.6)}, {1, palette::kPlum.alpha(0)}}));
+    shade(cv, roundRect({300, 140, 150, 90}, 6), darken(kRust, .4), {.bevel = 1.5});
+    metal(cv, roundRect({360, 136, 30, 8}, 3), palette::kBrass, 1);
+    for (double x : {30.0, 440.0}) wood(cv, roundRect({x, 60, 24, 260}, 2), {x, 60, 24, 260}, kWalnut, Grain::Along, 2);
+    lightPool(cv, 180, 180, 120, 80, palette::kLamplight, .6);
+    softShape(cv, ellipse(186, 196, 30, 6), palette::kPlum.alpha(.35), 4);
+  }));
+  v.push_back(nearUp(kDrawerInside, 1, {262, 178, 90, 60}, {200, 170}, [](Canvas& cv) {
+    openDrawer(cv, {96, 104, 290, 130}, kOak, Color::hex(0xc8b898));
+    for (int k = 0; k < 3; ++k) metal(cv, roundRect({270 + k * 26.0, 130, 18, 30}, 4), Color::hex(0x2a2a30), 1.2);
+    for (int k = 0; k < 3; ++k) tube(cv, segment(118, 200 + k * 8.0, 240, 196 + k * 9.0), Color::hex(0xd8a040), 4);
+    softShape(cv, ellipse(184, 192, 26, 5), palette::kPlum.alpha(.3), 4);
+  }));
+  v.push_back(nearUp(kSofa, 1, {340, 168, 105, 70}, {290, 220}, [](Canvas& cv) {
+    const Color cover = Color::hex(0x6a7a5a);
+    fabric(cv, roundRect({70, 40, 360, 150}, 30), cover, 4);
+    fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4);
+    cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.3), 2);
+    softShape(cv, ellipse(298, 244, 26, 5), palette::kPlum.alpha(.3), 4);
+  }));
+  v.push_back(nearUp(kCabinet, 3, {168, 58, 140, 93}, {240, 160}, [](Canvas& cv) {
+    const Rect in{90, 70, 300, 200};
+    castShadow(cv, 0, 6, 10, .5,
+               [&] { wood(cv, roundRect(in.inset(-14), 4), in.inset(-14), kWalnut, Grain::Along, 3); });
+    shade(cv, roundRect(in, 2), darken(kWalnut, .35), {.bevel = -2});
+    wood(cv, roundRect({in.x, 184, in.w, 10}), in, kWalnut, Grain::Across, 1.5);
+    shadeBelow(cv, {in.x, 194, in.w, 10}, .4);
+    for (int k = 0; k < 3; ++k) glass(cv, roundRect({110 + k * 34.0, 124, 26, 60}, 6), Color::hex(0x6a3a1a));
+    for (int k = 0; k < 2; ++k) glass(cv, roundRect({300 + k * 38.0, 214, 30, 56}, 6), Color::hex(0x6a3a1a));
+    shade(cv, roundRect({140, 238, 120, 32}, 2), Color::hex(0xe8e0d0), {.bevel = .8});
+    // The doors swung open to both sides.
+    wood(cv, polygon({{in.x - 14, 56}, {20, 40}, {20, 300}, {in.x - 14, 284}}), {20, 40, 70, 260}, lighten(kWalnut, .1),
+         Grain::Along, 2);
+    wood(cv, polygon({{in.right() + 14, 56}, {460, 40}, {460, 300}, {in.right() + 14, 284}}), {390, 40, 70, 260},
+         lighten(kWalnut, .1), Grain::Along, 2);
+    softShape(cv, ellipse(248, 180, 26, 4), palette::kPlum.alpha(.3), 3);
+  }));
+  v.push_back(closeUp(
+      kPictures, kLightLock,
+      [](Canvas& cv) {
+        cornerWall(cv);
+        lockLight(cv);
+        // The face swung open on its hinge, the compartment behind it lined in blue felt.
+        castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
+        shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 110), darken(kSlate, .45), {.bevel = -2});
+        fabric(cv, roundRect({168, 150, 120, 90}, 6), Color::hex(0x2e4a6a), 2);
+        innerShadow(cv, roundRect({168, 150, 120, 90}, 6), 3, 6, .5);
+        cv.fill(roundRect({206, 180, 68, 48}, 4), palette::kPlum.alpha(.25));
+        brass(cv, polygon({{94, 50}, {40, 80}, {40, 270}, {94, 300}}), 2);
+      },
+      kNear));
+  // The shut lock is the whole corner again, so that the open face and its compartment are gone under it.
+  v.push_back(overlay(kPictures, kLightLockFace,
+                      [](Canvas& cv) {
+                        cornerWall(cv);
+                        lockCloseFace(cv);
+                      },
+                      {.light = lockLight, .develop = kNear.develop}));
+  v.push_back(nearUp(kDoor, 2, {129, 50, 300, 200}, {260, 170}, [](Canvas& cv) {
+    shade(cv, roundRect({272, 126, 50, 74}, 5), Color::hex(0x2a2a30), {.bevel = 1.5, .gloss = .3});
+    cv.fill(roundRect({280, 140, 34, 6}, 2), palette::kPlum);
+    shade(cv, roundRect({282, 146, 30, 4}), darken(kSlate, .2), {.bevel = -.6});
+    cv.fill(ellipse(297, 180, 5), kSafelight);
+    glow(cv, ellipse(297, 180, 5));
+  }));
+  auto frame = [](Canvas& cv, bool open) {
+    wallSeenNear(cv, kRoom, 1, kScreen, {224, 40, 141, 94});
+    if (open) {
+      // The frame swung open on its left hinges: behind it a niche in the wall, lined in red velvet.
+      const Rect niche{100, 30, 282, 280};
+      shade(cv, roundRect(niche, 6), darken(kWalnut, .2), {.bevel = 2});
+      fabric(cv, roundRect(niche.inset(14), 3), Color::hex(0x7a2a30), 2);
+      innerShadow(cv, roundRect(niche.inset(14), 3), 5, 10, .55);
+      cv.fill(roundRect(niche.inset(14)),
+              Paint::vertical(niche, {{0, palette::kPlum.alpha(.4)}, {.5, palette::kPlum.alpha(0)}}));
+      softShape(cv, ellipse(232, 272, 28, 6), palette::kPlum.alpha(.35), 4);
+      castShadow(cv, -4, 6, 10, .45, [&] {
+        wood(cv, polygon({{100, 30}, {30, 56}, {30, 290}, {100, 310}}), {30, 30, 70, 280}, kWalnut, Grain::Along, 3);
+      });
+      shade(cv, polygon({{92, 44}, {40, 64}, {40, 282}, {92, 298}}), darken(kOak, .1), {.bevel = -1});
+      for (double y : {70.0, 270.0}) metal(cv, roundRect({96, y, 8, 18}, 2), palette::kBrass, 1);
+      return;
+    }
+    castShadow(cv, 4, 8, 12, .5, [&] {
+      wood(cv, roundRect({100, 30, 282, 280}, 6), {100, 30, 282, 280}, kWalnut, Grain::Across, 4);
+    });
+    shade(cv, roundRect({110, 40, 262, 260}, 2), kLinen, {.bevel = -1});
+    for (int t = 0; t < kTilesPerPrint; ++t) {
+      const room::Point p = tileAt(t);
+      shade(cv, roundRect({p.x - 1, p.y - 1, kTileSide + 2, kTileSide + 2}), darken(kLinen, .55), {.bevel = -1.5});
+      cv.stroke(roundRect({p.x + 4, p.y + 4, kTileSide - 8, kTileSide - 8}), kLinen.alpha(.35), 1, 4);
+    }
+  };
+  v.push_back(closeUp(
+      kPictures, kPhotoFrame, [frame](Canvas& cv) { frame(cv, false); }, kNear));
+  v.push_back(closeUp(
+      kPictures, kPhotoFrameInside, [frame](Canvas& cv) { frame(cv, true); }, kNear));
+  return v;
+}
+
+}  // namespace room00
+}  // namespace art

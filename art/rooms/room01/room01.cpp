@@ -1,0 +1,540 @@
+// Room 1, the calligrapher's study. The three numeral cards each show a row of three seal circles with one numeral
+// in its own circle, as the circle lock's three dials stand in a row; the rule card sets each numeral over a dial
+// whose needle points its way. The box's lid carries the outlines of its three jade pieces.
+#include "rooms/room01/room01.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "painter/groups.h"
+#include "rooms/shells/room_walls.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room01Pictures() {
+  return roomPictures({room01::wallPictures, room01::closeUpPictures, room01::itemPictures});
+}
+
+namespace room01 {
+
+using namespace level01;
+
+namespace {
+
+constexpr Theme kStudyRoom{
+    kClay,      Color::hex(0xb88a5e), kPost, Color::hex(0xc8b27a), Color::hex(0xb09a62), kPost, kIndigo,
+    kVermilion, Color::hex(0xa8906e)};
+constexpr double kHeadRail = 62, kLowRail = 198, kFloorY = 240;
+
+// A close-up's camera: the part of its wall that fills the screen, from its top-left and its zoom.
+constexpr Rect camera(double x, double y, double zoom) {
+  return {x, y, 480 / zoom, 320 / zoom};
+}
+constexpr Point onWall(Rect cam, room::Point screen) {
+  return {cam.x + screen.x * cam.w / 480, cam.y + screen.y * cam.h / 320};
+}
+constexpr Rect onWall(Rect cam, room::Point screen, room::Point size) {
+  const Point a = onWall(cam, screen);
+  return {a.x, a.y, size.x * cam.w / 480, size.y * cam.h / 320};
+}
+
+constexpr Rect kDeskSideCam = camera(1, 172, 2.17), kBedWallCam = camera(50, 64, 2.2),
+               kCabinetFrontCam = camera(251, 102, 2.2), kDeskTopCam = camera(134, 122, 3),
+               kDrawerCam = camera(230, 150, 3.2), kBrushPotCam = camera(190, 114, 3.2),
+               kPillowCam = camera(228, 72, 2.5), kUnderBedCam = camera(171, 128, 3), kSofaCam = camera(146, 94, 2.5),
+               kBenchCam = camera(135, 155, 2.5), kCabinet1Cam = camera(20, 150, 3.2),
+               kCabinet2Cam = camera(110, 136, 3.2), kToolBoxCam = camera(235, 126, 2.4),
+               kDoorCam = camera(142, 73, 2.2), kLockCam = camera(280.2, 37.2, 3.22);
+
+// Where the dials stand on the wall: the close-up's hubs seen from its camera.
+Point dialOnWall(int i) {
+  return onWall(kLockCam, {kDialHub.x + kDialPitch[i], kDialHub.y});
+}
+double lockZoom() {
+  return 480 / kLockCam.w;
+}
+
+// ---- the study's walls ----
+
+// One wall face into `area`: clay plaster between a dark head rail and a low rail, a band of darker clay below it
+// and a skirting on the floor line.
+void studyFace(Canvas& cv, Rect area) {
+  const double right = area.right();
+  plaster(cv, {area.x, area.y, area.w, kFloorY - area.y}, kClay);
+  cv.fill(roundRect({area.x, area.y, area.w, kHeadRail - area.y}), darken(kClay, .08));
+  cv.fill(roundRect({area.x, kLowRail, area.w, kFloorY - kLowRail}), darken(kClay, .16));
+  Rng& rng = cv.rng();
+  // Straw in the clay, short strokes here and there.
+  for (int k = 0; k < 160; ++k) {
+    const double x = rng.uniform(area.x, right), y = rng.uniform(area.y + 4, kFloorY - 6), a = rng.uniform(0, 3.14);
+    cv.stroke(segment(x, y, x + 4 * std::cos(a), y + 4 * std::sin(a)), Color::hex(0xe8c890).alpha(.35), .6);
+  }
+  for (double y : {kHeadRail, kLowRail}) {
+    castShadow(cv, 0, 2, 3, .35, [&] {
+      wood(cv, roundRect({area.x, y - 4, area.w, 8}, 1), {area.x, y - 4, area.w, 8}, kPost, Grain::Across, 1);
+    });
+    cv.stroke(segment(area.x, y - 3.2, right, y - 3.2), palette::kHighlight.alpha(.25), .8);
+  }
+  shade(cv, roundRect({area.x, kFloorY - 7, area.w, 7}), darken(kPost, .1), {.bevel = .8});
+}
+
+void posts(Canvas& cv) {
+  for (double x : {30.0, 442.0}) {
+    castShadow(cv, 2, 0, 4, .35, [&] {
+      wood(cv, roundRect({x, 40, 9, kFloorY - 40}, 1), {x, 40, 9, kFloorY - 40}, kPost, Grain::Along);
+    });
+  }
+}
+
+void shell(Canvas& cv) {
+  wood(cv, roundRect({0, 0, 480, 60}), {0, 0, 480, 60}, darken(kPost, .15), Grain::Across, 0);
+  for (double x = 20; x < 480; x += 60) cv.stroke(segment(x, 0, x, 44), palette::kPlum.alpha(.3), 1.2);
+  layFloor(cv, kStudyRoom, {QuietFloor::RushMatting, hashName("room01")});
+  backAndSideWalls(cv, [&](Rect area) { studyFace(cv, area); });
+  posts(cv);
+  roomDepth(cv, 1.3);
+}
+
+// A paper-lattice window: a dark frame, a grid of thin bars and the paper lit from outside.
+void latticeWindow(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 5, .4, [&] { wood(cv, roundRect(r.inset(-5), 2), r.inset(-5), kPost, Grain::Across, 1.5); });
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff6e0)}, {1, Color::hex(0xf2dcb0)}}));
+  glow(cv, roundRect(r.inset(4)));
+  for (double x = r.x + r.w / 4; x < r.right() - 1; x += r.w / 4) cv.fill(roundRect({x - .8, r.y, 1.6, r.h}), kPost);
+  for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) cv.fill(roundRect({r.x, y - .8, r.w, 1.6}), kPost);
+}
+
+// A hanging scroll of an ink landscape: far hills and a pine, no writing.
+void scroll(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    shade(cv, roundRect(r, 1), Color::hex(0x8a6a4a), {.bevel = .6});
+    paper(cv, roundRect(r.inset(5)), kPaperWhite);
+  });
+  const Rect in = r.inset(7);
+  cv.clip(roundRect(in), [&] {
+    cv.fill(polygon({{in.x, in.bottom() - in.h * .3},
+                     {in.x + in.w * .35, in.y + in.h * .35},
+                     {in.x + in.w * .7, in.bottom() - in.h * .38},
+                     {in.right(), in.y + in.h * .5},
+                     {in.right(), in.bottom()},
+                     {in.x, in.bottom()}}),
+            kInk.alpha(.22));
+    cv.fill(polygon({{in.x, in.bottom() - in.h * .12},
+                     {in.x + in.w * .5, in.bottom() - in.h * .28},
+                     {in.right(), in.bottom() - in.h * .1},
+                     {in.right(), in.bottom()},
+                     {in.x, in.bottom()}}),
+            kInk.alpha(.45));
+  });
+  for (double y : {r.y, r.bottom() - 3})
+    wood(cv, roundRect({r.x - 3, y, r.w + 6, 3}, 1.5), {r.x - 3, y, r.w + 6, 3}, kPost, Grain::Across, .6);
+}
+
+// A standing paper lantern on four legs, lit from inside.
+void floorLantern(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  for (double x : {r.x, r.right() - 3}) shade(cv, roundRect({x, r.y, 3, r.h}, 1), kPost);
+  const Rect paperBox{r.x + 2, r.y + 6, r.w - 4, r.h * .62};
+  cv.fill(roundRect(paperBox, 1), Color::hex(0xfff0c8));
+  glow(cv, roundRect(paperBox.inset(2)));
+  for (double y : {paperBox.y, paperBox.bottom() - 2}) shade(cv, roundRect({r.x, y, r.w, 3}, 1), kPost);
+  cv.fill(roundRect({paperBox.centerX() - .6, paperBox.y, 1.2, paperBox.h}), kPost.alpha(.6));
+}
+
+// A lantern hanging from the ceiling on a cord.
+void hangingLantern(Canvas& cv, double x, double y) {
+  cv.stroke(segment(x, 0, x, y - 14), palette::kPlum, 1);
+  shade(cv, roundRect({x - 7, y - 15, 14, 3}, 1), kPost);
+  const Shape body = ellipse(x, y, 13, 14);
+  cv.fill(body, Color::hex(0xfff0c8));
+  glow(cv, ellipse(x, y, 10, 11));
+  for (double dx : {-7.0, 0.0, 7.0}) cv.stroke(ellipse(x, y, std::abs(dx) + .5, 14), kVermilion.alpha(.5), .6);
+  shade(cv, roundRect({x - 7, y + 13, 14, 3}, 1), kPost);
+}
+
+// A plain sheet lying where a card waits: blank at the wall's size, so it shows there is something to read.
+void blankCard(Canvas& cv, Rect r) {
+  castShadow(cv, .5, 1, 1.5, .35, [&] { paper(cv, roundRect(r, .5), kPaperWhite); });
+  for (int k = 0; k < 3; ++k)
+    cv.stroke(ellipse(r.x + r.w * (k + .5) / 3, r.centerY(), r.h * .28), kVermilion.alpha(.6), .5);
+}
+
+// ---- wall 0: the writing desk under the window ----
+
+void desk(Canvas& cv) {
+  const Color top = kCedar;
+  contactShadow(cv, 208, 258, 130, 5);
+  castShadow(cv, 4, 6, 6, .4, [&] {
+    // The left pedestal, the right pedestal with its drawer, the apron between them.
+    wood(cv, roundRect({90, 196, 60, 60}, 1), {90, 196, 60, 60}, top, Grain::Along, 1.5);
+    wood(cv, roundRect({250, 196, 76, 60}, 1), {250, 196, 76, 60}, top, Grain::Along, 1.5);
+    wood(cv, roundRect({150, 196, 100, 10}), {150, 196, 100, 10}, darken(top, .1), Grain::Across, 1);
+  });
+  innerShadow(cv, roundRect({150, 206, 100, 50}), 3, 8, .5);
+  cv.fill(roundRect({150, 206, 100, 50}), palette::kPlum.alpha(.25));
+  // The top, seen a little from above: its far edge at 178, its front at 196.
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    wood(cv, polygon({{88, 178}, {330, 178}, {336, 196}, {82, 196}}), {82, 178, 254, 18}, lighten(top, .12),
+         Grain::Across, 1);
+    wood(cv, roundRect({82, 195, 254, 5}, 1), {82, 195, 254, 5}, darken(top, .15), Grain::Across, .6);
+  });
+  // The drawer: a front in the right pedestal and its iron ring.
+  shade(cv, roundRect({257, 208, 62, 42}, 1.5), top, {.bevel = 1.2});
+  cv.stroke(ellipse(288, 229, 5), palette::kIron, 1.6);
+  stud(cv, 288, 224, 1.6, palette::kIron);
+  // An ink stone and a water dropper at the far left of the top.
+  shade(cv, roundRect({100, 181, 34, 9}, 2), Color::hex(0x3a3a44), {.bevel = .8, .gloss = .4});
+  cv.fill(roundRect({104, 182.5, 14, 5}, 1.5), kInk);
+  shade(cv, ellipse(146, 185, 6, 4), Color::hex(0x7a9ab0), {.bevel = .8, .gloss = .6});
+  // The rule card lies under a paperweight; the card 3xx is pinned to the left pedestal.
+  blankCard(cv, onWall(kDeskTopCam, kCards[3].at, kRuleCardSize));
+  shade(cv, roundRect({196, 192, 40, 3.4}, 1), Color::hex(0x4a4a52), {.bevel = .6, .gloss = .5});
+  blankCard(cv, onWall(kDeskSideCam, kCards[0].at, kCardSize));
+  stud(cv, onWall(kDeskSideCam, kCards[0].at).x + 2, onWall(kDeskSideCam, kCards[0].at).y + 2, 1, kVermilion);
+}
+
+void brushPot(Canvas& cv) {
+  // A bamboo pot at the back of the desk's right end, brushes standing in it.
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 6; ++k) {
+    const double x = 274 + k * 4.6, lean = rng.uniform(-6, 6), h = rng.uniform(26, 40);
+    tube(cv, segment(x, 160, x + lean, 160 - h), k % 2 ? Color::hex(0xc8a060) : Color::hex(0x8a5a34), 2.2);
+    cv.fill(ellipse(x + lean, 160 - h - 2, 1.8, 3.2), kInk);
+  }
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    shade(cv, roundRect({266, 152, 40, 36}, 4), Color::hex(0xb89048), {.bevel = 1.2});
+  });
+  for (double y : {160.0, 176.0}) cv.stroke(segment(267, y, 305, y), Color::hex(0x7a5a2a).alpha(.7), 1.2);
+  cv.fill(ellipse(286, 153, 19, 3), Color::hex(0x4a3020));
+}
+
+void wall0(Canvas& cv) {
+  shell(cv);
+  latticeWindow(cv, {62, 76, 104, 78});
+  scroll(cv, {362, 70, 50, 116});
+  desk(cv);
+  brushPot(cv);
+  // A floor cushion before the desk.
+  castShadow(cv, 2, 3, 4, .35, [&] { fabric(cv, roundRect({166, 262, 78, 16}, 5), kIndigo, 2); });
+}
+
+// ---- wall 1: the sleeping platform on its posts ----
+
+void wall1(Canvas& cv) {
+  shell(cv);
+  floorLantern(cv, {70, 168, 30, 72});
+  scroll(cv, {236, 50, 120, 36});
+  // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
+  contactShadow(cv, 296, 244, 120, 5);
+  castShadow(cv, 4, 5, 6, .4, [&] {
+    for (double x : {188.0, 226.0, 288.0, 396.0})
+      wood(cv, roundRect({x, 120, 8, 124}, 1), {x, 120, 8, 124}, kPost, Grain::Along, 1);
+    wood(cv, roundRect({184, 118, 220, 10}, 1), {184, 118, 220, 10}, kPost, Grain::Across, 1);
+  });
+  innerShadow(cv, roundRect({234, 128, 54, 44}), 4, 8, .6);
+  cv.fill(roundRect({234, 128, 54, 44}),
+          Paint::vertical({234, 128, 54, 44}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.25)}}));
+  wood(cv, roundRect({232, 170, 58, 5}, 1), {232, 170, 58, 5}, kCedar, Grain::Across, .8);
+  // Folded quilts under the rest of the deck.
+  for (int k = 0; k < 3; ++k)
+    fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
+  // The futon, its quilt folded back, the pillow at the head.
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    fabric(cv, roundRect({190, 104, 212, 16}, 5), kPaperWhite, 2);
+    fabric(cv, roundRect({190, 100, 100, 18}, 6), kIndigo, 2);
+  });
+  cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
+  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
+  // Card x1x pinned to the plaster beside the platform's foot.
+  blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
+}
+
+// ---- wall 2: the settee under the circle lock, the tall cabinet ----
+
+void circleLockPanel(Canvas& cv, bool wholeNeedles) {
+  const Rect panel{284, 62, 152, 58};
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
+    shade(cv, roundRect(panel, 3), Color::hex(0x3a2a2a), {.bevel = 1});
+  });
+  const double z = lockZoom();
+  for (int i = 0; i < 3; ++i) {
+    const Point c = dialOnWall(i);
+    shade(cv, ellipse(c.x, c.y, kDialRadius / z), kPaperWhite, {.bevel = .6});
+    sealRing(cv, c.x, c.y, (kDialRadius - 6) / z, 1);
+    if (wholeNeedles) cv.at(c.x, c.y, 0, 1 / z, [&] { needle(cv, 0, kNeedleLength); });
+  }
+}
+
+void wall2(Canvas& cv) {
+  shell(cv);
+  latticeWindow(cv, {72, 78, 92, 80});
+  circleLockPanel(cv, true);
+  // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
+  contactShadow(cv, 234, 244, 96, 5);
+  castShadow(cv, 4, 5, 6, .4, [&] {
+    wood(cv, roundRect({150, 176, 168, 14}, 2), {150, 176, 168, 14}, kCedar, Grain::Across, 1.2);
+    for (double x : {154.0, 306.0}) wood(cv, roundRect({x, 188, 8, 54}, 1), {x, 188, 8, 54}, kPost, Grain::Along);
+    wood(cv, roundRect({150, 128, 10, 50}, 2), {150, 128, 10, 50}, kPost, Grain::Along);
+    wood(cv, roundRect({308, 128, 10, 50}, 2), {308, 128, 10, 50}, kPost, Grain::Along);
+    fabric(cv, roundRect({160, 132, 148, 30}, 6), darken(kIndigo, .05), 2);
+  });
+  for (double x : {154.0, 244.0}) fabric(cv, roundRect({x, 160, x < 200 ? 82.0 : 70.0, 18}, 6), kIndigo, 2);
+  softShape(cv, roundRect({236, 162, 8, 14}, 3), palette::kPlum.alpha(.45), 2);
+  // The tall cabinet, card xx6 pinned to its door.
+  contactShadow(cv, 350, 244, 40, 4);
+  castShadow(cv, 4, 5, 6, .4, [&] {
+    wood(cv, roundRect({316, 158, 68, 84}, 2), {316, 158, 68, 84}, kCedar, Grain::Along, 1.5);
+  });
+  shade(cv, roundRect({324, 168, 52, 66}, 1.5), darken(kCedar, .06), {.bevel = -1});
+  blankCard(cv, onWall(kCabinetFrontCam, kCards[2].at, kCardSize));
+  // A potted orchid on the cabinet.
+  shade(cv, roundRect({340, 146, 20, 12}, 3), Color::hex(0x5a7a8a));
+  for (int k = 0; k < 4; ++k) cv.at(350, 146, -60 + k * 40, 1, [&] { shade(cv, leaf(18, 5), palette::kLeaf); });
+}
+
+// ---- wall 3: the door, the stepped chest, the bench and the tool box ----
+
+void stepChest(Canvas& cv) {
+  contactShadow(cv, 132, 244, 76, 5);
+  castShadow(cv, 4, 5, 6, .4, [&] {
+    wood(cv, roundRect({60, 188, 82, 54}, 2), {60, 188, 82, 54}, kCedar, Grain::Across, 1.5);
+    wood(cv, roundRect({140, 170, 68, 72}, 2), {140, 170, 68, 72}, kCedar, Grain::Across, 1.5);
+  });
+  // The low door with a small round pin lock, the high door with a keyhole plate.
+  shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
+  metal(cv, ellipse(101, 214, 5), palette::kIron, 1);
+  cv.fill(ellipse(101, 214, 1.3), kInk);
+  shade(cv, roundRect({145, 175, 58, 44}, 1), darken(kCedar, .05), {.bevel = -1});
+  brass(cv, roundRect({168, 190, 12, 16}, 2), .8);
+  cv.fill(ellipse(174, 196, 1.6) + roundRect({173.2, 196, 1.6, 5}), kInk);
+  for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
+}
+
+void wall3(Canvas& cv) {
+  shell(cv);
+  hangingLantern(cv, 340, 96);
+  // The door: dark planks under a lintel, an iron lock plate by its right edge.
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    wood(cv, roundRect({195, 28, 82, 8}, 1), {195, 28, 82, 8}, kPost, Grain::Across, 1);
+    for (double x : {197.0, 271.0}) wood(cv, roundRect({x, 34, 6, 206}, 1), {x, 34, 6, 206}, kPost, Grain::Along);
+  });
+  wood(cv, roundRect({203, 36, 68, 204}), {203, 36, 68, 204}, Color::hex(0x7a4a30), Grain::Along, 1);
+  for (double x = 220; x < 270; x += 17) cv.stroke(segment(x, 36, x, 240), palette::kPlum.alpha(.35), 1);
+  for (double y : {70.0, 200.0}) metal(cv, roundRect({205, y, 64, 5}, 1), palette::kIron, .8);
+  metal(cv, roundRect({251, 112, 15, 28}, 2), palette::kIron, 1);
+  cv.fill(ellipse(258.5, 122, 2.2) + polygon({{257, 123}, {260, 123}, {261, 131}, {256, 131}}), kInk);
+  stepChest(cv);
+  // The low bench before the door.
+  contactShadow(cv, 227, 284, 60, 4);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    for (double x : {178.0, 268.0}) wood(cv, roundRect({x, 234, 8, 48}, 1), {x, 234, 8, 48}, kPost, Grain::Along);
+    wood(cv, roundRect({172, 224, 110, 12}, 2), {172, 224, 110, 12}, kCedar, Grain::Across, 1.2);
+  });
+  // The tool box on the floor, banded in iron, a hasp and padlock on its front.
+  contactShadow(cv, 335, 252, 52, 5);
+  castShadow(cv, 4, 5, 6, .45, [&] {
+    wood(cv, roundRect({290, 194, 90, 56}, 2), {290, 194, 90, 56}, Color::hex(0x8a5a34), Grain::Across, 1.5);
+  });
+  for (double x : {300.0, 366.0}) metal(cv, roundRect({x, 194, 5, 56}, 1), palette::kIron, .8);
+  metal(cv, roundRect({290, 206, 90, 4}, 1), palette::kIron, .6);
+  metal(cv, roundRect({329, 204, 12, 18}, 2), palette::kIron, 1);
+  cv.stroke(ellipse(335, 226, 5, 6), palette::kSteel, 1.6);
+  metal(cv, roundRect({329, 226, 12, 11}, 2), palette::kSteel, 1);
+}
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kStudyRoom.ambient);
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}},
+                            {KeySource::Lamp, {85, 190}},
+                            {KeySource::Window, {118, 118}},
+                            {KeySource::Lamp, {340, 100}}};
+  keyLight(cv, keys[wall]);
+  const std::vector<LightPool> pools[4] = {
+      {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
+      {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
+      {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}},
+      {{100, 214, 40, 26, .2}, {236, 130, 40, 90, .25}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
+  };
+  lightPools(cv, pools[wall], palette::kLamplight);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+
+const Finishing kCloseFinish{.develop = {.vignette = .35}};
+
+// A close-up: its wall seen through its camera, with the room's pool on `subject`, and `over` painted over it in
+// the close-up's own units.
+Picture near(int id, int wall, Rect cam, Point subject, std::function<void(Canvas&)> over = {}) {
+  return closeUp(
+      kPictures, id,
+      [=](Canvas& cv) {
+        nearWall(cv, kRoom, wall, kScreen, cam, subject);
+        if (over) over(cv);
+      },
+      kCloseFinish);
+}
+
+// Dial i of the circle lock as its close-up shows it, with its needle pointing `way` (none for -1).
+void dialFace(Canvas& cv, int i, int way) {
+  const double cx = kDialHub.x + kDialPitch[i], cy = kDialHub.y;
+  castShadow(cv, 1, 3, 4, .4, [&] { shade(cv, ellipse(cx, cy, kDialRadius), kPaperWhite, {.bevel = 2}); });
+  sealRing(cv, cx, cy, kDialRadius - 6, 3);
+  for (int k = 0; k < 4; ++k)
+    cv.at(cx, cy, 90.0 * k, 1, [&] {
+      cv.fill(polygon({{-3, -kDialRadius + 1}, {3, -kDialRadius + 1}, {0, -kDialRadius + 6}}), kInk);
+    });
+  if (way >= 0) cv.at(cx, cy, 0, 1, [&] { needle(cv, way, kNeedleLength - 4); });
+  shade(cv, ellipse(cx, cy, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
+}
+
+// An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left.
+void openCompartment(Canvas& cv, Rect mouth) {
+  innerShadow(cv, roundRect(mouth, 3), 5, 10, .6);
+  cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c22));
+  const Rect back = mouth.inset(18);
+  wood(cv, roundRect(back), back, Color::hex(0x6a4230), Grain::Across, 0);
+  cv.fill(polygon({{mouth.x, mouth.bottom()},
+                   {back.x, back.bottom()},
+                   {back.right(), back.bottom()},
+                   {mouth.right(), mouth.bottom()}}),
+          Color::hex(0x8a5a3a));
+  cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.45)}, {.7, palette::kPlum.alpha(0)}}));
+  const Shape door = polygon({{mouth.x - 2, mouth.y},
+                              {mouth.x - 54, mouth.y - 16},
+                              {mouth.x - 54, mouth.bottom() + 16},
+                              {mouth.x - 2, mouth.bottom()}});
+  castShadow(cv, -3, 5, 8, .45, [&] {
+    wood(cv, door, {mouth.x - 54, mouth.y - 16, 52, mouth.h + 32}, kCedar, Grain::Across);
+  });
+}
+
+// The box seen from above, large: a cedar lid with the three hollows of its pieces, on the desk's top.
+void boxLid(Canvas& cv, bool open) {
+  wood(cv, roundRect(kScreen), kScreen, lighten(kCedar, .08), Grain::Across, 0);
+  const Rect lid{92, 64, 296, 240};
+  contactShadow(cv, 240, 306, 150, 8);
+  castShadow(cv, 6, 8, 12, .5, [&] { wood(cv, roundRect(lid, 10), lid, Color::hex(0x7a4a2e), Grain::Across, 3); });
+  if (!open) {
+    const room::Point at[3] = {kPiece1InBoxAt, kPiece2InBoxAt, kPiece3InBoxAt};
+    for (int p = 0; p < 3; ++p) {
+      const double cx = at[p].x + 90, cy = at[p].y + 90;
+      innerShadow(cv, pieceOutline(p, cx, cy, kPieceInBox + 4), 3, 5, .6);
+      cv.fill(pieceOutline(p, cx, cy, kPieceInBox + 4), Color::hex(0x4a2a1c));
+      cv.stroke(pieceOutline(p, cx, cy, kPieceInBox + 4), palette::kBrass.alpha(.8), 1.6);
+    }
+    return;
+  }
+  // Opened: the lid lifted off and leaning, the tray inside lined in paper.
+  const Rect tray = lid.inset(20);
+  innerShadow(cv, roundRect(tray, 4), 6, 12, .6);
+  cv.fill(roundRect(tray, 4), Color::hex(0xd8c8a0));
+  cv.fill(roundRect(tray, 4), Paint::vertical(tray, {{0, palette::kPlum.alpha(.45)}, {.5, palette::kPlum.alpha(.05)}}));
+}
+
+}  // namespace
+
+constexpr const char* kCloseupNames[kCloseupEnd] = {
+    nullptr,    nullptr,         nullptr,     nullptr,     nullptr,     nullptr,  nullptr,         nullptr, "desk side",
+    "bed wall", "cabinet front", "desk top",  "drawer",    "brush pot", "pillow", "under the bed", "sofa",  "bench",
+    nullptr,    nullptr,         "cabinet 1", "cabinet 2", "tool box",  "door",   "circle lock"};
+constexpr const char* kItemNames[kItemEnd - 1] = {
+    nullptr,   nullptr,      nullptr, nullptr, nullptr,          nullptr,     nullptr,   nullptr,
+    nullptr,   nullptr,      nullptr, "box",   "piece 1",        "piece 2",   "piece 3", "rubber band",
+    "tweezer", "paper clip", "stick", "key",   "iron briquette", "iron wire", "hammer"};
+
+std::vector<Picture> wallPictures() {
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, {}, {kCloseupNames, kItemNames});
+  spots[3].insert(spots[3].end(), {{"cabinet 1", kCabinet1OnWall}, {"cabinet 2", kCabinet2OnWall}});
+  return roomWallPictures(kRoom, spots);
+}
+
+std::vector<Picture> closeUpPictures() {
+  std::vector<Picture> v;
+  v.push_back(near(kDeskSide, 0, kDeskSideCam, {250, 140}));
+  v.push_back(near(kBedWall, 1, kBedWallCam, {250, 190}));
+  v.push_back(near(kCabinetFront, 2, kCabinetFrontCam, {220, 240}));
+  v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
+  v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
+    // The drawer pulled out towards us: its sides and floor, a stick of ink and a seal lying at the back.
+    const Rect mouth{70, 96, 320, 204};
+    castShadow(cv, 4, 8, 12, .5, [&] { wood(cv, roundRect(mouth, 4), mouth, kCedar, Grain::Across, 2); });
+    const Rect floor = mouth.inset(14);
+    innerShadow(cv, roundRect(floor, 2), 6, 12, .55);
+    wood(cv, roundRect(floor, 2), floor, Color::hex(0xc8a070), Grain::Across, 0);
+    cv.fill(roundRect(floor, 2),
+            Paint::vertical(floor, {{0, palette::kPlum.alpha(.35)}, {.4, palette::kPlum.alpha(0)}}));
+    shade(cv, roundRect({270, 130, 70, 16}, 3), kInk, {.bevel = 1, .gloss = .3});
+    shade(cv, roundRect({300, 200, 24, 34}, 4), Color::hex(0xd8c090), {.bevel = 1});
+    cv.fill(roundRect({303, 230, 18, 6}, 1), kVermilion);
+    softShape(cv, ellipse(180, 168, 22, 6), palette::kPlum.alpha(.3), 4);
+  }));
+  v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));
+  v.push_back(near(kPillowSide, 1, kPillowCam, {320, 120}));
+  v.push_back(near(kUnderBed, 1, kUnderBedCam, {262, 130}));
+  v.push_back(near(kSofa, 2, kSofaCam, {234, 210}));
+  v.push_back(near(kCabinetBack, 3, kBenchCam, {266, 200}));
+  v.push_back(closeUp(
+      kPictures, kBoxOutside, [](Canvas& cv) { boxLid(cv, false); }, kCloseFinish));
+  v.push_back(closeUp(
+      kPictures, kBoxInside,
+      [](Canvas& cv) {
+        boxLid(cv, true);
+        softShape(cv, ellipse(kClipInBoxAt.x + 15, kClipInBoxAt.y + 26, 18, 4), palette::kPlum.alpha(.3), 3);
+      },
+      kCloseFinish));
+  v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
+    openCompartment(cv, {140, 134, 232, 150});
+  }));
+  v.push_back(near(kCabinet2, 3, kCabinet2Cam, {200, 220}, [](Canvas& cv) {
+    openCompartment(cv, {106, 112, 190, 150});
+  }));
+  v.push_back(near(kCircleLockShut, 2, kLockCam, {257, 170}, [](Canvas& cv) {
+    // The dials without their needles, which the game draws on them as they turn.
+    for (int i = 0; i < 3; ++i) dialFace(cv, i, -1);
+  }));
+  v.push_back(near(kCircleLockOpen, 2, kLockCam, {257, 170}, [](Canvas& cv) {
+    // Opened, the outer dials keep the ways they were set to.
+    for (int i : {0, 2}) dialFace(cv, i, kCircleLock.code[i]);
+    // The dial plate swung open on its hinge at the left: a recess behind it, a hook for the key.
+    const Rect recess{150, 96, 214, 150};
+    innerShadow(cv, roundRect(recess, 4), 6, 12, .6);
+    cv.fill(roundRect(recess, 4), Color::hex(0x3a2420));
+    wood(cv, roundRect(recess.inset(12), 2), recess.inset(12), Color::hex(0x5a3626), Grain::Across, 0);
+    metal(cv, roundRect({241, 160, 10, 6}, 2), palette::kBrass, .8);
+    castShadow(cv, -3, 5, 8, .45, [&] {
+      shade(cv, polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}}), Color::hex(0x3a2a2a), {.bevel = 1});
+    });
+  }));
+  v.push_back(near(kDoor, 3, kDoorCam, {255, 115}));
+  v.push_back(near(kToolBoxShut, 3, kToolBoxCam, {240, 220}));
+  v.push_back(near(kToolBoxOpen, 3, kToolBoxCam, {240, 220}, [](Canvas& cv) {
+    // The lid broken off its hasp and thrown back, the box's inside.
+    const Rect mouth{130, 160, 220, 100};
+    innerShadow(cv, roundRect(mouth, 3), 6, 10, .6);
+    cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c1e));
+    wood(cv, roundRect(mouth.inset(10), 2), mouth.inset(10), Color::hex(0x6a4028), Grain::Across, 0);
+    castShadow(cv, 2, -4, 8, .4, [&] {
+      wood(cv, polygon({{128, 160}, {352, 160}, {372, 96}, {110, 96}}), {110, 96, 262, 64}, Color::hex(0x8a5a34),
+           Grain::Across, 1.5);
+    });
+    metal(cv, roundRect({228, 120, 24, 14}, 2), palette::kIron, 1);
+  }));
+  return v;
+}
+
+}  // namespace room01
+}  // namespace art

@@ -1,0 +1,48 @@
+// Room 1, a calligrapher's study: warm clay plaster between dark persimmon-stained posts and rails, paper-lattice
+// windows, rush mats on the floor, a long writing desk with its brush pot, a sleeping platform on posts, a low
+// settee under the three-dial lock, and a stepped chest beside the door. Items are painted once in a 100 x 100 box
+// and drawn at every size the room needs.
+#pragma once
+
+#include <vector>
+
+#include "kit/picture.h"
+#include "rooms/0-5/level01_layout.h"
+#include "rooms/shells/room_walls.h"
+
+namespace art::room01 {
+
+constexpr Color kClay = Color::hex(0xd2a676);  // the plaster
+constexpr Color kPost = Color::hex(0x6a3a26);  // persimmon-stained timber
+constexpr Color kPaperWhite = Color::hex(0xf4ead2);
+constexpr Color kInk = Color::hex(0x2a1e24);
+constexpr Color kVermilion = Color::hex(0xc0432e);  // seal paste
+constexpr Color kJade = Color::hex(0x5e9a78);
+constexpr Color kIndigo = Color::hex(0x34506e);  // the settee's cloth
+constexpr Color kCedar = Color::hex(0xa8744a);   // lighter furniture
+
+// The room's things, each into a 100 x 100 box.
+void box(Canvas& cv);
+void jadePiece(Canvas& cv, int piece);  // 0 disc, 1 triangle, 2 square, in the box's lid outline
+Shape pieceOutline(int piece, double cx, double cy, double size);
+void rubberBand(Canvas& cv);
+void tweezer(Canvas& cv);
+void tweezerBinding(Canvas& cv);  // the band wound round the tweezer's tips, over tweezer()
+void paperClip(Canvas& cv, int bends);
+void stick(Canvas& cv);
+void redKey(Canvas& cv);
+void ironBriquette(Canvas& cv);
+void ironWire(Canvas& cv);
+void hammer(Canvas& cv);
+// A needle on a dial's hub at the origin pointing `way` (0 up, 1 right, 2 down, 3 left), `length` long.
+void needle(Canvas& cv, int way, double length);
+// A seal circle of the cards and the dials: a ring in vermilion, `r` its radius.
+void sealRing(Canvas& cv, double cx, double cy, double r, double width);
+
+inline const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
+
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room01

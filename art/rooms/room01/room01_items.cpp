@@ -1,0 +1,273 @@
+// Room 1's carried things: their big pictures, icons and the pictures of them where they lie, the cards and the
+// circle lock's needles.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "rooms/room01/room01.h"
+
+namespace art::room01 {
+
+using namespace level01;
+
+Shape pieceOutline(int piece, double cx, double cy, double size) {
+  const double r = size / 2;
+  switch (piece) {
+    case 0:
+      return ellipse(cx, cy, r);
+    case 1:
+      return polygon({{cx, cy - r}, {cx + r, cy + r * .8}, {cx - r, cy + r * .8}});
+    default:
+      return roundRect({cx - r * .86, cy - r * .86, r * 1.72, r * 1.72}, 3);
+  }
+}
+
+void sealRing(Canvas& cv, double cx, double cy, double r, double width) {
+  cv.stroke(ellipse(cx, cy, r), kVermilion, width);
+}
+
+void box(Canvas& cv) {
+  // A cedar box seen from above and a little in front, the three hollows cut in its lid.
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    wood(cv, roundRect({8, 62, 84, 22}, 3), {8, 62, 84, 22}, darken(Color::hex(0x7a4a2e), .15), Grain::Across, 1.5);
+    wood(cv, roundRect({8, 14, 84, 52}, 4), {8, 14, 84, 52}, Color::hex(0x7a4a2e), Grain::Across, 2);
+  });
+  for (int p = 0; p < 3; ++p) {
+    const double cx[3] = {50, 32, 68}, cy[3] = {28, 50, 50};
+    cv.fill(pieceOutline(p, cx[p], cy[p], 18), Color::hex(0x4a2a1c));
+    cv.stroke(pieceOutline(p, cx[p], cy[p], 18), palette::kBrass.alpha(.8), 1);
+  }
+  metal(cv, roundRect({44, 66, 12, 8}, 2), palette::kBrass, .8);
+}
+
+void jadePiece(Canvas& cv, int piece) {
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, pieceOutline(piece, 50, 50, 80), kJade, {.bevel = 3, .gloss = .6}); });
+  cv.stroke(pieceOutline(piece, 50, 50, 60), lighten(kJade, .3).alpha(.6), 2);
+  if (piece == 0) shade(cv, ellipse(50, 50, 12), darken(kJade, .3), {.bevel = -2});
+}
+
+void rubberBand(Canvas& cv) {
+  const Color c = Color::hex(0xc8603a);
+  cv.stroke(ellipse(50, 52, 38, 26), darken(c, .2), 8);
+  cv.stroke(ellipse(50, 52, 38, 26), c, 5);
+  cv.stroke(ellipse(46, 46, 30, 18), lighten(c, .3).alpha(.5), 1.4);
+}
+
+void tweezer(Canvas& cv) {
+  // Two steel arms joined at the top, their tips meeting below.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    metal(cv, polygon({{44, 6}, {52, 6}, {40, 94}, {36, 94}}), palette::kSteel, 1.2);
+    metal(cv, polygon({{48, 6}, {56, 6}, {64, 94}, {60, 94}}), palette::kSteel, 1.2);
+    metal(cv, roundRect({42, 4, 16, 12}, 3), darken(palette::kSteel, .1), 1.2);
+  });
+  for (double y : {40.0, 46.0, 52.0}) cv.stroke(segment(38 + y * .06, y, 46, y), palette::kPlum.alpha(.4), .8);
+}
+
+void tweezerBinding(Canvas& cv) {
+  // The band wound three times round both arms a little above the tips, which it holds pressed together.
+  const Color c = Color::hex(0xc8603a);
+  for (int k = 0; k < 3; ++k) {
+    const double y = 62 + k * 6;
+    tube(cv, segment(34, y, 66, y + 2), c, 4);
+  }
+}
+
+void paperClip(Canvas& cv, int bends) {
+  const Color wire = Color::hex(0xc8ccd4);
+  const char* shapes[4] = {
+      "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 70",
+      "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 50 L70 60",
+      "M60 12 L60 80 C60 92 40 92 40 80 L40 40 L22 30 M52 50 L70 60",
+      "M50 8 L50 70 L62 82 L62 92 M50 30 L38 24",
+  };
+  castShadow(cv, 2, 3, 3, .4, [&] { tube(cv, svgPath(shapes[bends]), wire, 5); });
+}
+
+void stick(Canvas& cv) {
+  castShadow(cv, 2, 4, 4, .4, [&] {
+    cv.at(50, 50, -40, 1, [&] {
+      wood(cv, roundRect({-44, -6, 88, 12}, 5), {-44, -6, 88, 12}, Color::hex(0xb07a44), Grain::Across, 1.5);
+      cv.stroke(ellipse(-40, 0, 2, 5), palette::kPlum.alpha(.4), 1);
+    });
+  });
+}
+
+void redKey(Canvas& cv) {
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, ellipse(30, 50, 18), kVermilion, {.bevel = 2, .gloss = .4});
+    shade(cv, roundRect({44, 46, 48, 8}, 2), kVermilion, {.bevel = 1.5});
+    shade(cv, roundRect({72, 54, 6, 12}, 1), kVermilion, {.bevel = 1});
+    shade(cv, roundRect({84, 54, 6, 16}, 1), kVermilion, {.bevel = 1});
+  });
+  shade(cv, ellipse(30, 50, 7), darken(kVermilion, .4), {.bevel = -1.5});
+}
+
+void ironBriquette(Canvas& cv) {
+  // A heavy iron block with a hole through it for a handle.
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    metal(cv, polygon({{12, 36}, {80, 36}, {90, 46}, {90, 70}, {22, 70}, {12, 60}}), palette::kIron, 2);
+    metal(cv, polygon({{12, 36}, {80, 36}, {90, 46}, {22, 46}}), lighten(palette::kIron, .2), 1);
+  });
+  shade(cv, ellipse(54, 58, 7, 6), darken(palette::kIron, .4), {.bevel = -1.5});
+}
+
+void ironWire(Canvas& cv) {
+  const Color w = Color::hex(0x8a8a92);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (int k = 0; k < 4; ++k) cv.stroke(ellipse(44 + k * 3, 48 + k * 2, 26, 20), w, 2.6);
+    tube(cv, svgPath("M70 56 C82 62 86 74 92 84"), w, 2.6);
+  });
+}
+
+void hammer(Canvas& cv) {
+  cv.at(0, 4, 0, 1, [&] { stick(cv); });
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    cv.at(72, 24, -40, 1, [&] {
+      metal(cv, roundRect({-24, -12, 48, 24}, 3), palette::kIron, 2);
+      metal(cv, roundRect({-24, -12, 48, 8}, 3), lighten(palette::kIron, .2), 1);
+    });
+  });
+}
+
+void needle(Canvas& cv, int way, double length) {
+  cv.at(0, 0, 90.0 * way, 1, [&] {
+    castShadow(cv, 1, 2, 2, .4, [&] {
+      shade(cv, polygon({{-4, 2}, {0, -length}, {4, 2}}), kInk, {.bevel = .8});
+      shade(cv, polygon({{-5, -length + 11}, {0, -length - 1}, {5, -length + 11}}), kVermilion, {.bevel = .8});
+      shade(cv, ellipse(0, 0, 4), palette::kBrass, {.bevel = 1, .gloss = .5});
+    });
+  });
+}
+
+namespace {
+
+// A card of paper with three seal circles in a row; `numeral` stands in circle `place`, the others are empty.
+void numeralCard(Canvas& cv, int place, int numeral) {
+  const room::Point s = kCardSize;
+  castShadow(cv, 1, 2, 2, .35, [&] { paper(cv, roundRect({1, 1, s.x - 2, s.y - 2}, 1.5), kPaperWhite); });
+  for (int k = 0; k < 3; ++k) {
+    const double cx = 14 + k * 22.0, cy = s.y / 2;
+    sealRing(cv, cx, cy, 10, 1.6);
+    if (k == place)
+      cv.fill(textShape(std::to_string(numeral), cx, cy - 8.5, 17, fonts::kStorybook, Align::Center), kInk);
+  }
+}
+
+// The rule card: each numeral over a small dial whose needle points the way that numeral turns the lock.
+void ruleCard(Canvas& cv) {
+  const room::Point s = kRuleCardSize;
+  castShadow(cv, 1, 2, 2, .35, [&] { paper(cv, roundRect({1, 1, s.x - 2, s.y - 2}, 1.5), kPaperWhite); });
+  for (int k = 0; k < 3; ++k) {
+    const double cx = 14 + k * 28.0;
+    cv.fill(textShape(std::to_string(kCardNumeral[k]), cx, 3, 13, fonts::kStorybook, Align::Center), kInk);
+    cv.fill(segment(cx - 6, 18, cx + 6, 18), kInk);
+    cv.stroke(segment(cx - 6, 18, cx + 6, 18), kInk, .8);
+    shade(cv, ellipse(cx, 30, 10), Color::hex(0xfff8e8), {.bevel = .4});
+    sealRing(cv, cx, 30, 9, 1.2);
+    cv.at(cx, 30, 0, .24, [&] { needle(cv, kRulePoints[k], kNeedleLength); });
+  }
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  std::vector<Picture> v;
+  const std::function<void(Canvas&)> paint[12] = {
+      box,
+      [](Canvas& cv) { jadePiece(cv, 0); },
+      [](Canvas& cv) { jadePiece(cv, 1); },
+      [](Canvas& cv) { jadePiece(cv, 2); },
+      rubberBand,
+      tweezer,
+      [](Canvas& cv) { paperClip(cv, 0); },
+      stick,
+      redKey,
+      ironBriquette,
+      ironWire,
+      hammer,
+  };
+  const Rect kBigBox100{18, 22, 144, 144};
+  for (int k = 0; k < 12; ++k) {
+    v.push_back(sprite(
+        kPictures, kIconBox + k, 30, 30,
+        [p = paint[k]](Canvas& cv) {
+          cv.fit({1, 1, 28, 28}, 100, 100, [&] { p(cv); });
+        },
+        kSpriteLight));
+    // The pieces lie in the box's hollows at their own size, centred in their canvas.
+    const bool piece = k >= 1 && k <= 3;
+    const Rect at = piece ? Rect{90 - kPieceInBox / 2, 90 - kPieceInBox / 2, kPieceInBox, kPieceInBox} : kBigBox100;
+    v.push_back(sprite(
+        kPictures, kBigBox + k, 180, 180, [p = paint[k], at](Canvas& cv) { cv.fit(at, 100, 100, [&] { p(cv); }); },
+        kSpriteLight));
+  }
+  v.push_back(sprite(
+      kPictures, kBigTweezerFixed, 180, 180,
+      [kBigBox100](Canvas& cv) { cv.fit(kBigBox100, 100, 100, [&] { tweezerBinding(cv); }); }, kSpriteLight));
+  for (int b = 1; b <= 3; ++b)
+    v.push_back(sprite(
+        kPictures, kBigPaperClip + (kBigPaperClip1 - kBigPaperClip) + b - 1, 180, 180,
+        [b, kBigBox100](Canvas& cv) { cv.fit(kBigBox100, 100, 100, [&] { paperClip(cv, b); }); }, kSpriteLight));
+  // The icons an item changes into.
+  v.push_back(sprite(
+      kTweezerFixedIcon, 30, 30,
+      [](Canvas& cv) {
+        cv.fit({1, 1, 28, 28}, 100, 100, [&] {
+          tweezer(cv);
+          tweezerBinding(cv);
+        });
+      },
+      kSpriteLight));
+  for (int b = 1; b <= 3; ++b)
+    v.push_back(sprite(
+        kBentClipIcons[b - 1], 30, 30,
+        [b](Canvas& cv) {
+          cv.fit({1, 1, 28, 28}, 100, 100, [&] { paperClip(cv, b); });
+        },
+        kSpriteLight));
+  // The things where they lie in their close-ups, at their drawn sizes.
+  auto lying = [&](int id, room::Point size, std::function<void(Canvas&)> p) {
+    v.push_back(sprite(
+        kPictures, id, size.x, size.y,
+        [size, p](Canvas& cv) {
+          contactShadow(cv, size.x / 2, size.y - 2, size.x * .4, 2);
+          const double side = std::min(size.x, size.y);
+          cv.fit({(size.x - side) / 2, (size.y - side) / 2, side, side}, 100, 100, [&] { p(cv); });
+        },
+        kSpriteLight));
+  };
+  lying(kBoxInCloseup, kBoxSize, box);
+  lying(kIronBriquetteInCloseup, kIronBriquetteSize, ironBriquette);
+  lying(kIronWireInCloseup, kIronWireSize, ironWire);
+  lying(kPiece1InCloseup, kPieceSize, paint[1]);
+  lying(kPiece2InCloseup, kPieceSize, paint[2]);
+  lying(kPiece3InCloseup, kPieceSize, paint[3]);
+  lying(kPaperClipInBox, kClipSize, paint[6]);
+  lying(kKeyInLock, kKeySize, redKey);
+  lying(kRubberBandInCloseup, kBandSize, rubberBand);
+  lying(kStickInCloseup, kStickSize, stick);
+  lying(kTweezerInCloseup, kTweezerSize, tweezer);
+  // The cards.
+  const int cards[3] = {kCard3xx, kCardX1x, kCardXx6};
+  for (int k = 0; k < 3; ++k)
+    v.push_back(sprite(
+        kPictures, cards[k], kCardSize.x, kCardSize.y, [k](Canvas& cv) { numeralCard(cv, k, kCardNumeral[k]); },
+        kSpriteLight));
+  v.push_back(sprite(kPictures, kCardRule, kRuleCardSize.x, kRuleCardSize.y, ruleCard, kSpriteLight));
+  // The needles: the three dials load the same four files, each into ids of its own.
+  for (int way = 0; way < 4; ++way)
+    v.push_back(sprite(
+        kPictures, kNeedle + kNeedleOrder[way], kNeedleSize[way].x, kNeedleSize[way].y,
+        [way](Canvas& cv) {
+          cv.at(kNeedleHub[way].x, kNeedleHub[way].y, 0, 1, [&] { needle(cv, way, kNeedleLength - 4); });
+        },
+        kSpriteLight));
+  return v;
+}
+
+}  // namespace art::room01
