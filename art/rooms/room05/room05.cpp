@@ -324,8 +324,8 @@ void tvWall(Canvas& cv, Set set) {
   });
   cv.stroke(segment(top.x + 2, top.bottom() - .5, top.right() - 2, top.bottom() - .5), lighten(kTeak, .4), 1);
   // A crocheted runner along the top, where the small things lie.
-  fabric(cv, roundRect({top.x + 16, top.y + 7, top.w - 32, top.h - 13}, 2), Color::hex(0xe6dcc4), 1);
-  for (double x = top.x + 20; x < top.right() - 18; x += 6) cv.fill(ellipse(x, top.bottom() - 5, 1.6), Color::hex(0xe6dcc4));
+  fabric(cv, roundRect({top.x + 16, top.y + 7, top.w - 32, top.h - 13}, 2), Color::hex(0x6a8a80), 1);
+  for (double x = top.x + 20; x < top.right() - 18; x += 6) cv.fill(ellipse(x, top.bottom() - 5, 1.6), Color::hex(0x6a8a80));
   for (int k = 0; k < 2; ++k) {
     const Rect d{front.x + 6 + k * 100.0, front.y + 4, 98, front.h - 8};
     shade(cv, roundRect(d, 2), lighten(kTeak, .05), {.bevel = 1.2});
