@@ -31,48 +31,72 @@ constexpr Theme kFlat{
     kOchre,    Color::hex(0xe0c088), kSlate, Color::hex(0xb08a60), Color::hex(0x9a7450), kWalnut, kRust,
     kLampBlue, Color::hex(0xc4ae96)};
 constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
-constexpr Point kLockOnSeam{0, 92};  // the lamp lock's centre on the corner, from wall 3's side
-constexpr double kLockOnWallR = 36;
+// The lamp lock hangs on the door wall by its corner with the darkroom wall; the darkroom wall sees it on its left side
+// wall, in the side wall's own units (x from the corner).
+constexpr Point kLockOnWall2{392, 72}, kLockOnSideWall{26, 72};
+constexpr double kLockOnWallR = 26;
 
-// A flat wall face from x0 to x1: ochre limewash, a walnut picture rail, a slate-blue boarded dado, the skirting.
-void face(Canvas& cv, double x0, double x1) {
-  const double w = x1 - x0;
-  cv.fill(roundRect({x0, 0, w, kDadoY}), kOchre);
+// A wall face over `area`: ochre limewash clouded by the brush, a walnut picture rail, a slate-blue boarded dado,
+// the skirting.
+void face(Canvas& cv, Rect area) {
+  const double x0 = area.x, w = area.w, top = area.y;
+  cv.fill(roundRect({x0, top, w, kDadoY - top}), kOchre);
   Rng& rng = cv.rng();
-  for (int k = 0; k < 40; ++k)
-    softShape(cv, ellipse(rng.uniform(x0, x1), rng.uniform(20, kDadoY - 10), rng.uniform(14, 34)),
-              (k % 2 ? lighten(kOchre, .3) : darken(kOchre, .15)).alpha(.12), 12);
-  cv.fill(roundRect({x0, 0, w, 40}),
-          Paint::vertical({0, 0, 1, 40}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+  for (int k = 0; k < static_cast<int>(w / 10); ++k)
+    softShape(cv, ellipse(rng.uniform(x0, x0 + w), rng.uniform(top + 8, kDadoY - 10), rng.uniform(10, 30)),
+              (k % 2 ? lighten(kOchre, .3) : darken(kOchre, .15)).alpha(.14), 10);
+  for (int k = 0; k < static_cast<int>(w / 6); ++k) {
+    const double x = rng.uniform(x0, x0 + w), y = rng.uniform(top + 30, kDadoY - 6);
+    cv.stroke(segment(x, y, x + rng.uniform(4, 12), y + rng.uniform(-2, 2)), darken(kOchre, .2).alpha(.12), .6);
+  }
   wood(cv, roundRect({x0, kRailY - 3, w, 6}), {x0, kRailY - 3, w, 6}, kWalnut, Grain::Across, .8);
   shadeBelow(cv, {x0, kRailY + 3, w, 5}, .25);
   cv.fill(roundRect({x0, kDadoY, w, kFloorY - kDadoY}), kSlate);
-  for (double x = x0 + 6; x < x1; x += 16) {
-    cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 6), palette::kPlum.alpha(.3), 1);
-    cv.stroke(segment(x + 1, kDadoY + 4, x + 1, kFloorY - 6), palette::kHighlight.alpha(.12), .7);
+  for (double x = x0 + 6; x < x0 + w; x += 16) {
+    cv.fill(roundRect({x + 2, kDadoY + 4, 12, kFloorY - kDadoY - 10}),
+            Paint::linear({x, 0}, {x + 14, 0}, {{0, palette::kHighlight.alpha(.06)}, {1, palette::kPlum.alpha(.08)}}));
+    cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 6), palette::kPlum.alpha(.35), 1);
+    cv.stroke(segment(x + 1, kDadoY + 4, x + 1, kFloorY - 6), palette::kHighlight.alpha(.14), .7);
   }
   wood(cv, roundRect({x0, kDadoY - 4, w, 7}, 1), {x0, kDadoY - 4, w, 7}, kWalnut, Grain::Across, 1);
   shadeBelow(cv, {x0, kDadoY + 3, w, 6}, .25);
   shade(cv, roundRect({x0, kFloorY - 8, w, 8}), darken(kSlate, .3), {.bevel = .8});
 }
 
-// The flat's shell: the face across the screen, the floor of wide scrubbed boards, the corners at both ends in shade.
-void shell(Canvas& cv) {
-  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
-  face(cv, -40, 520);
-  for (double x : {0.0, 480.0}) {
-    const double dir = x == 0 ? 1 : -1;
-    cv.fill(roundRect({x == 0 ? -10.0 : 430.0, 0, 60, kFloorY}),
-            Paint::linear({x, 0}, {x + dir * 50, 0}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+// The sloping ceiling under the roof: limewashed boards between walnut rafters that run from over the viewer down to
+// the top of the back wall.
+void ceiling(Canvas& cv) {
+  cv.fill(roundRect({-10, 0, 500, 48}),
+          Paint::vertical({0, 0, 1, 48}, {{0, darken(kLinen, .25)}, {1, darken(kLinen, .05)}}));
+  for (double y = 6; y < 44; y += 7) cv.stroke(segment(-10, y, 490, y), darken(kLinen, .3).alpha(.3), .6);
+  for (int k = -3; k <= 3; ++k) {
+    const double xw = 240 + k * 70.0, xt = 240 + k * 118.0;
+    castShadow(cv, 2, 3, 3, .35, [&] {
+      wood(cv, polygon({{xt - 9, -4}, {xt + 9, -4}, {xw + 5, 44}, {xw - 5, 44}}), {xt - 9, -4, 18, 48}, kWalnut,
+           Grain::Along, 1);
+    });
   }
-  shadeBelow(cv, {-20, kFloorY, 520, 10}, .3);
+}
+
+// The flat's shell: the sloping ceiling, the floor of wide scrubbed boards, the back wall and both side walls.
+void shell(Canvas& cv) {
+  ceiling(cv);
+  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
+  backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
+  roomDepth(cv, 1.2);
 }
 
 // The lamp lock as the wall shows it, shut and unlit: a brass disc with two rings of dark lamps.
 void lockOnWall(Canvas& cv, double cx, double cy) {
   castShadow(cv, 2, 3, 4, .4, [&] { brass(cv, ellipse(cx, cy, kLockOnWallR), 2); });
-  shade(cv, ellipse(cx, cy, kLockOnWallR - 5), darken(kSlate, .35), {.bevel = -1});
-  lampRings(cv, cx, cy, kLockOnWallR / 110, Color::hex(0xb4bac0), false);
+  shade(cv, ellipse(cx, cy, kLockOnWallR - 4), darken(kSlate, .35), {.bevel = -1});
+  lampRings(cv, cx, cy, (kLockOnWallR - 2) / 110, Color::hex(0xb4bac0), false);
+}
+
+// The same lock seen from the darkroom wall, on the side wall at its left, turned away into the corner.
+void lockOnSideWall(Canvas& cv) {
+  warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197,
+           [&] { cv.at(0, -43, 0, 1, [&] { lockOnWall(cv, kLockOnSideWall.x, kLockOnSideWall.y); }); });
 }
 
 // A studio lamp on its tripod: a lamp head shining through a white umbrella turned to the bed.
@@ -158,16 +182,61 @@ void backdropRoll(Canvas& cv) {
   for (double x : {226.0, 414.0}) metal(cv, roundRect({x - 4, 78, 8, 12}, 2), palette::kSteel, 1);
 }
 
+// A fern in a terracotta pot, designed in a 40 x 70 box: seeded fronds arching out of the pot.
+void fern(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 70, [&] {
+    contactShadow(cv, 20, 69, 13, 2.5);
+    Rng& rng = cv.rng();
+    castShadow(cv, 3, 2, 2.5, .3, [&] {
+      for (int k = 0; k < 9; ++k) {
+        const double a = -2.7 + k * .3 + rng.uniform(-.08, .08), len = rng.uniform(26, 36);
+        const double ex = 20 + std::cos(a) * len, ey = 44 + std::sin(a) * len * .9;
+        const Color leaf = k % 2 ? Color::hex(0x5a8a48) : Color::hex(0x4a7a40);
+        tube(cv, svgPath("M20 46 Q" + std::to_string(20 + std::cos(a) * len * .5) + " " +
+                         std::to_string(40 + std::sin(a) * len * .9 - 8) + " " + std::to_string(ex) + " " +
+                         std::to_string(ey)),
+             darken(leaf, .2), .8);
+        for (int f = 1; f < 7; ++f) {
+          const double t = f / 7.0, fx = 20 + (ex - 20) * t, fy = 46 + (ey - 46) * t - std::sin(t * 3.1) * 6;
+          shade(cv, ellipse(fx, fy, 4.2 * (1 - t * .5), 1.8), leaf, {.bevel = .6});
+        }
+      }
+      shade(cv, polygon({{8, 48}, {32, 48}, {28, 70}, {12, 70}}), Color::hex(0xb8643e), {.bevel = 1.2});
+      shade(cv, roundRect({6, 45, 28, 6}, 2), Color::hex(0xc8744a), {.bevel = 1});
+    });
+  });
+}
+
+// A short walnut shelf on two brackets, designed in a 70 x 34 box: an old folding camera, a jug of dried grasses.
+void cameraShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 34, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 26, 70, 4}, 1), {0, 26, 70, 4}, kWalnut, Grain::Across, .8);
+      for (double x : {8.0, 58.0}) shade(cv, polygon({{x, 30}, {x + 4, 30}, {x + 4, 34}}), kWalnut, {.bevel = .4});
+      // The camera: a black body, its bellows and lens, a chrome top.
+      shade(cv, roundRect({8, 12, 24, 14}, 2), Color::hex(0x2e2a2c), {.bevel = 1, .gloss = .3});
+      metal(cv, roundRect({10, 10, 20, 3}, 1), palette::kSteel, .5);
+      shade(cv, polygon({{32, 14}, {40, 16}, {40, 24}, {32, 26}}), Color::hex(0x3a3234), {.bevel = .6});
+      metal(cv, ellipse(42, 20, 4.5), palette::kSteel, .8);
+      cv.fill(ellipse(42, 20, 2.6), Color::hex(0x3a4a5a));
+      cv.fill(ellipse(41, 19, 1), palette::kHighlight.alpha(.7));
+      // The jug and its grasses.
+      for (int k = 0; k < 6; ++k)
+        cv.stroke(svgPath("M58 16 Q" + std::to_string(52 + k * 3) + " 6 " + std::to_string(48 + k * 4.5) + " " +
+                          std::to_string(k % 2 ? 0 : 3)),
+                  Color::hex(0xc8a868), .7);
+      shade(cv, svgPath("M53 26 Q51 18 55 15 L61 15 Q65 18 63 26 Z"), Color::hex(0x8a9aa0), {.bevel = 1, .gloss = .4});
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
   backdropRoll(cv);
   umbrellaLamp(cv);
   bed(cv);
-  // A stool with a camera bag, clear of the right arrow.
-  wood(cv, roundRect({416, 206, 30, 6}, 2), {416, 206, 30, 6}, kOak, Grain::Across, 1);
-  for (double x : {418.0, 440.0}) wood(cv, roundRect({x, 212, 4, 30}), {x, 212, 4, 30}, kWalnut, Grain::Along, .6);
-  fabric(cv, roundRect({418, 192, 26, 16}, 4), Color::hex(0x3a4a3a), 1.5);
+  fern(cv, {402, 166, 38, 76});
 }
 
 void flatWindow(Canvas& cv, Rect r) {
@@ -240,6 +309,7 @@ void wall1(Canvas& cv) {
   layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
+  cameraShelf(cv, {184, 98, 64, 31});
   desk(cv);
   sofa(cv);
   // A pot of brushes and a lens on the desk's far end, clear of the spots.
@@ -281,12 +351,12 @@ void wall2(Canvas& cv) {
   coatPegs(cv);
   sconce(cv, 190, 96);
   door(cv);
-  lockOnWall(cv, 480 + kLockOnSeam.x, kLockOnSeam.y);
+  lockOnWall(cv, kLockOnWall2.x, kLockOnWall2.y);
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
-  lockOnWall(cv, kLockOnSeam.x, kLockOnSeam.y);
+  lockOnSideWall(cv);
   // The wall cabinet over the bench: two walnut doors.
   const Rect c{184, 66, 108, 42};
   castShadow(cv, 3, 4, 5, .4, [&] { wood(cv, roundRect(c, 2), c, kWalnut, Grain::Along, 1.5); });
@@ -379,17 +449,13 @@ void lockCloseFace(Canvas& cv) {
   metal(cv, roundRect({350, 164, 10, 16}, 2), palette::kBrass, 1);
 }
 
-void lockLight(Canvas& cv) {
-  ambient(cv, kFlat.ambient);
-  lightPool(cv, 227, 172, 260, 190, palette::kLamplight, .8);
-}
-
-void cornerWall(Canvas& cv) {
-  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
-  face(cv, -40, 520);
-  cv.fill(roundRect({200, 0, 60, 240}),
-          Paint::linear({200, 0}, {260, 0},
-                        {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
+// The door wall seen nearer round the lamp lock, so that the lock on the wall lies under the close-up's lock face.
+constexpr double kLockNear = 128 / kLockOnWallR;
+void lockCorner(Canvas& cv) {
+  nearWall(cv, kRoom, 2, kScreen,
+           {kLockOnWall2.x - kRingCentre.x / kLockNear, kLockOnWall2.y - kRingCentre.y / kLockNear, 480 / kLockNear,
+            320 / kLockNear},
+           {kRingCentre.x, kRingCentre.y});
 }
 
 }  // namespace
@@ -457,8 +523,7 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(closeUp(
       kPictures, kLightLock,
       [](Canvas& cv) {
-        cornerWall(cv);
-        lockLight(cv);
+        lockCorner(cv);
         // The face swung open on its hinge, the compartment behind it lined in blue felt.
         castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
         shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 110), darken(kSlate, .45), {.bevel = -2});
@@ -471,10 +536,10 @@ std::vector<Picture> closeUpPictures() {
   // The shut lock is the whole corner again, so that the open face and its compartment are gone under it.
   v.push_back(overlay(kPictures, kLightLockFace,
                       [](Canvas& cv) {
-                        cornerWall(cv);
+                        lockCorner(cv);
                         lockCloseFace(cv);
                       },
-                      {.light = lockLight, .develop = kNear.develop}));
+                      {.develop = kNear.develop}));
   v.push_back(nearUp(kDoor, 2, {129, 50, 300, 200}, {260, 170}, [](Canvas& cv) {
     shade(cv, roundRect({272, 126, 50, 74}, 5), Color::hex(0x2a2a30), {.bevel = 1.5, .gloss = .3});
     cv.fill(roundRect({280, 140, 34, 6}, 2), palette::kPlum);
