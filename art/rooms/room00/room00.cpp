@@ -346,17 +346,71 @@ void sconce(Canvas& cv, double x, double y) {
   glow(cv, ellipse(x, y + 2, 8, 6));
 }
 
+// A coir mat laid before the door, painted flat into its box.
+void coirMat(Canvas& cv, Rect r) {
+  fabric(cv, roundRect(r, 2), Color::hex(0xb08a52), 2.5);
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 160; ++k) {
+    const double x = rng.uniform(r.x + 2, r.right() - 2), y = rng.uniform(r.y + 2, r.bottom() - 2);
+    cv.stroke(segment(x, y, x + rng.uniform(-1.5, 1.5), y + 2), darken(Color::hex(0xb08a52), .3).alpha(.4), .6);
+  }
+  cv.stroke(roundRect(r.inset(5), 1), Color::hex(0x6a4a2a).alpha(.6), 2.5);
+}
+
+// A tall zinc umbrella stand, designed in a 30 x 70 box: a furled black umbrella and a cane in it.
+void umbrellaStand(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 70, [&] {
+    contactShadow(cv, 15, 69, 13, 2.5);
+    castShadow(cv, 3, 2, 2.5, .35, [&] {
+      tube(cv, svgPath("M10 40 L6 6 Q5 1 1 2"), Color::hex(0x8a5a34), 2);
+      shade(cv, svgPath("M18 40 L20 10 Q21 6 22 10 L24 40 Z"), Color::hex(0x2e3036), {.bevel = .8});
+      tube(cv, svgPath("M21 8 L21 3 Q21 0 24 1"), Color::hex(0x6a4a30), 1.2);
+      metal(cv, roundRect({3, 34, 24, 36}, 3), Color::hex(0x9aa4a8), 1.2);
+      for (double y : {40.0, 62.0}) metal(cv, roundRect({2, y, 26, 3}, 1), Color::hex(0x7a848a), .6);
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
   shell(cv);
+  layRug(cv, 222, 336, .02, .2, [&](Rect r) { coirMat(cv, r); });
   coatPegs(cv);
   sconce(cv, 190, 96);
   door(cv);
+  umbrellaStand(cv, {348, 170, 32, 74});
   lockOnWall(cv, kLockOnWall2.x, kLockOnWall2.y);
+}
+
+// A row of brown chemical bottles on a walnut shelf, designed in an 80 x 40 box, each a shape of its own.
+void bottleShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 40, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 34, 80, 5}, 1), {0, 34, 80, 5}, kWalnut, Grain::Across, .8);
+      glass(cv, svgPath("M8 34 L8 14 Q8 10 12 10 L12 5 L17 5 L17 10 Q21 10 21 14 L21 34 Z"), Color::hex(0x6a3a1a));
+      glass(cv, svgPath("M30 34 L30 22 Q30 16 37 16 L37 11 L41 11 L41 16 Q48 16 48 22 L48 34 Z"),
+            Color::hex(0x7a4a22));
+      shade(cv, roundRect({56, 20, 16, 14}, 2), Color::hex(0xd8cfc0), {.bevel = .8});
+      cv.fill(roundRect({58, 24, 12, 5}), Color::hex(0x8a9aa0));
+      metal(cv, roundRect({55, 17, 18, 4}, 1), palette::kSteel, .5);
+    });
+  });
+}
+
+// A galvanised bucket and a washing jug under the bench.
+void benchFoot(Canvas& cv) {
+  contactShadow(cv, 226, 244, 50, 3);
+  castShadow(cv, 2, 2, 3, .35, [&] {
+    metal(cv, polygon({{184, 214}, {214, 214}, {210, 243}, {188, 243}}), Color::hex(0x9aa4a8), 1.2);
+    cv.stroke(svgPath("M186 214 Q199 202 212 214"), palette::kSteel, 1);
+    shade(cv, svgPath("M240 243 L238 222 Q238 214 246 212 L246 206 L254 206 L256 212 Q266 214 266 222 L264 243 Z"),
+          Color::hex(0xc8c0a8), {.bevel = 1, .gloss = .3});
+  });
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
   lockOnSideWall(cv);
+  bottleShelf(cv, {50, 134, 76, 38});
   // The wall cabinet over the bench: two walnut doors.
   const Rect c{184, 66, 108, 42};
   castShadow(cv, 3, 4, 5, .4, [&] { wood(cv, roundRect(c, 2), c, kWalnut, Grain::Along, 1.5); });
@@ -383,6 +437,7 @@ void wall3(Canvas& cv) {
   shade(cv, roundRect({300, 96, 34, 26}, 4), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
   metal(cv, roundRect({310, 122, 12, 14}, 2), Color::hex(0x5a5a60), 1);
   metal(cv, roundRect({296, 170, 44, 7}, 1), Color::hex(0x3a3a40), 1);
+  benchFoot(cv);
   // The blackout curtain drawn back beside the bench.
   for (double x = 360; x < 426; x += 11) fabric(cv, roundRect({x, 74, 12, 166}, 5), Color::hex(0x2a2a34), 1.5);
   tube(cv, segment(352, 72, 432, 72), palette::kBrass, 3);
@@ -394,17 +449,19 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kFlat.ambient);
-  const KeyLight keys[4] = {{KeySource::Lamp, {104, 102}},
-                            {KeySource::Window, {120, 134}},
-                            {KeySource::Lamp, {190, 100}},
+  ambient(cv, darken(kFlat.ambient, .06));
+  const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.1},
+                            {KeySource::Window, {120, 134}, 1.1},
+                            {KeySource::Lamp, {190, 100}, 1.1},
                             {KeySource::Lamp, {160, 124}, 1.1}};
   keyLight(cv, keys[wall]);
+  if (wall == 1)  // the window's patch of sun on the boards
+    lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
   const std::vector<LightPool> pools[4] = {
-      {{240, 200, 60, 30, .25}, {335, 226, 40, 20, .3}},
-      {{296, 118, 40, 36, .35}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
-      {{280, 150, 60, 100, .25}, {460, 100, 40, 40, .3}},
-      {{240, 90, 70, 40, .3}, {40, 100, 50, 40, .3}, {160, 150, 80, 60, .35, kSafelight}},
+      {{150, 110, 40, 40, .3}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
+      {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
+      {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {392, 72, 40, 34, .4}, {364, 220, 30, 26, .15}},
+      {{160, 124, 40, 30, .3, kSafelight}, {240, 86, 70, 40, .3}, {20, 72, 34, 40, .4}, {240, 172, 80, 24, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
