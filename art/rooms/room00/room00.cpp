@@ -33,7 +33,7 @@ constexpr Theme kFlat{
 constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
 // The lamp lock hangs on the door wall by its corner with the darkroom wall; the darkroom wall sees it on its left side
 // wall, in the side wall's own units (x from the corner).
-constexpr Point kLockOnWall2{392, 72}, kLockOnSideWall{26, 72};
+constexpr Point kLockOnWall2{392, 72}, kLockOnSideWall{26, 80};
 constexpr double kLockOnWallR = 26;
 
 // A wall face over `area`: ochre limewash clouded by the brush, a walnut picture rail, a slate-blue boarded dado,
@@ -118,6 +118,11 @@ void umbrellaLamp(Canvas& cv) {
     glow(cv, ellipse(112, 104, 24, 46));
   });
   cv.stroke(segment(112, 48, 112, 160), Color::hex(0xc8c0b0), 1.2);
+  // The lamp's face towards the umbrella, and the halo in the cloth.
+  cv.fill(roundRect({100, 96, 4, 16}, 1), palette::kHighlight);
+  glow(cv, roundRect({100, 96, 4, 16}, 1));
+  haze(cv, ellipse(118, 104, 34, 58),
+       Paint::radial({118, 104}, 50, {{0, palette::kHighlight.alpha(.4)}, {1, palette::kHighlight.alpha(0)}}), 8);
 }
 
 // A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
@@ -236,7 +241,7 @@ void wall0(Canvas& cv) {
   backdropRoll(cv);
   umbrellaLamp(cv);
   bed(cv);
-  fern(cv, {402, 166, 38, 76});
+  fern(cv, {406, 168, 34, 74});
 }
 
 void flatWindow(Canvas& cv, Rect r) {
@@ -292,16 +297,27 @@ void desk(Canvas& cv) {
   metal(cv, ellipse(306, 222, 3), palette::kBrass, 1);
 }
 
+// A small sage-green sofa: a rounded back in channels, scrolled arms, a loose seat cushion and a rust throw pillow.
 void sofa(Canvas& cv) {
   const Color cover = Color::hex(0x6a7a5a);
-  contactShadow(cv, 396, 248, 46, 4);
+  contactShadow(cv, 396, 248, 48, 4);
   castShadow(cv, 3, 5, 6, .35, [&] {
-    fabric(cv, roundRect({356, 176, 82, 44}, 10), cover, 3);
-    fabric(cv, roundRect({350, 204, 14, 38}, 6), darken(cover, .1), 2);
-    fabric(cv, roundRect({426, 204, 12, 38}, 6), darken(cover, .1), 2);
+    fabric(cv, svgPath("M356 222 L356 186 Q356 172 372 172 L422 172 Q438 172 438 186 L438 222 Z"), cover, 3);
+    for (double x = 372; x < 426; x += 13)
+      cv.stroke(segment(x, 178, x, 212), darken(cover, .3).alpha(.5), 1.2);
+    for (double x : {349.0, 425.0}) {
+      fabric(cv, roundRect({x, 204, 15, 38}, 6), darken(cover, .06), 2);
+      shade(cv, ellipse(x + 7.5, 206, 8.5, 5), lighten(cover, .08), {.bevel = 1});
+      cv.stroke(ellipse(x + 7.5, 206, 4, 2.4), darken(cover, .3).alpha(.6), .8);
+    }
+  });
+  castShadow(cv, 1, 2, 3, .3, [&] {
+    fabric(cv, svgPath("M366 192 Q362 200 366 210 L386 212 Q390 202 386 192 Q376 188 366 192 Z"), kRust, 2);
   });
   fabric(cv, roundRect({362, 210, 64, 26}, 6), lighten(cover, .1), 2.5);
-  for (double x : {360.0, 432.0}) wood(cv, roundRect({x, 240, 5, 6}), {x, 240, 5, 6}, kWalnut, Grain::Along, .5);
+  cv.stroke(segment(366, 216, 422, 216), lighten(cover, .3).alpha(.35), .8);
+  for (double x : {358.0, 432.0})
+    wood(cv, polygon({{x, 240}, {x + 6, 240}, {x + 5, 247}, {x + 1, 247}}), {x, 240, 6, 7}, kWalnut, Grain::Along, .5);
 }
 
 void wall1(Canvas& cv) {
@@ -309,7 +325,7 @@ void wall1(Canvas& cv) {
   layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
-  cameraShelf(cv, {184, 98, 64, 31});
+  cameraShelf(cv, {368, 100, 66, 32});
   desk(cv);
   sofa(cv);
   // A pot of brushes and a lens on the desk's far end, clear of the spots.
@@ -337,13 +353,24 @@ void coatPegs(Canvas& cv) {
   shade(cv, svgPath("M146 100 Q142 130 150 150 L166 150 Q172 130 160 100 Z"), Color::hex(0x3a4a3a), {.bevel = 1});
 }
 
+// A brass wall arm with a tulip of frosted glass turned up, lit, its halo on the limewash.
 void sconce(Canvas& cv, double x, double y) {
-  metal(cv, roundRect({x - 4, y + 8, 8, 14}, 2), palette::kBrass, 1);
-  shade(cv,
-        svgPath("M" + std::to_string(x - 12) + " " + std::to_string(y + 8) + " Q" + std::to_string(x) + " " +
-                std::to_string(y - 16) + " " + std::to_string(x + 12) + " " + std::to_string(y + 8) + " Z"),
-        Color::hex(0xf4e0b0), {.bevel = 1, .gloss = .3});
-  glow(cv, ellipse(x, y + 2, 8, 6));
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    brass(cv, roundRect({x - 5, y + 14, 10, 16}, 3), 1);
+    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y + 20) + " Q" + std::to_string(x + 10) + " " +
+                     std::to_string(y + 18) + " " + std::to_string(x) + " " + std::to_string(y + 8)),
+         palette::kBrass, 1.6);
+  });
+  const Shape tulip = svgPath("M" + std::to_string(x - 11) + " " + std::to_string(y - 10) + " Q" +
+                              std::to_string(x - 10) + " " + std::to_string(y + 8) + " " + std::to_string(x) + " " +
+                              std::to_string(y + 9) + " Q" + std::to_string(x + 10) + " " + std::to_string(y + 8) + " " +
+                              std::to_string(x + 11) + " " + std::to_string(y - 10) + " Q" + std::to_string(x) + " " +
+                              std::to_string(y - 6) + " " + std::to_string(x - 11) + " " + std::to_string(y - 10) +
+                              " Z");
+  shade(cv, tulip, Color::hex(0xfbe8b8), {.bevel = 1, .gloss = .4});
+  glow(cv, tulip);
+  haze(cv, ellipse(x, y - 2, 26, 22),
+       Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
 }
 
 // A coir mat laid before the door, painted flat into its box.
@@ -373,7 +400,7 @@ void umbrellaStand(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  layRug(cv, 222, 336, .02, .2, [&](Rect r) { coirMat(cv, r); });
+  layRug(cv, 224, 334, .04, .42, [&](Rect r) { coirMat(cv, r); });
   coatPegs(cv);
   sconce(cv, 190, 96);
   door(cv);
@@ -405,6 +432,32 @@ void benchFoot(Canvas& cv) {
     shade(cv, svgPath("M240 243 L238 222 Q238 214 246 212 L246 206 L254 206 L256 212 Q266 214 266 222 L264 243 Z"),
           Color::hex(0xc8c0a8), {.bevel = 1, .gloss = .3});
   });
+}
+
+// The darkroom's blackout curtain drawn back to one side on its brass rod: heavy folds of aubergine serge, each lit on
+// its left and falling into shade on its right, the hem swinging.
+void blackout(Canvas& cv, Rect r) {
+  const Color serge = Color::hex(0x4a3448);
+  castShadow(cv, 4, 3, 5, .4, [&] {
+    const int folds = 6;
+    const double fw = r.w / folds;
+    for (int k = 0; k < folds; ++k) {
+      const double x = r.x + k * fw, hem = r.bottom() - (k % 2 ? 2 : 6);
+      const Shape fold = svgPath("M" + std::to_string(x) + " " + std::to_string(r.y) + " L" + std::to_string(x + fw) +
+                                 " " + std::to_string(r.y) + " L" + std::to_string(x + fw + 1) + " " +
+                                 std::to_string(hem) + " Q" + std::to_string(x + fw / 2) + " " +
+                                 std::to_string(hem + 4) + " " + std::to_string(x - 1) + " " + std::to_string(hem) +
+                                 " Z");
+      fabric(cv, fold, serge, 1.5);
+      cv.fill(fold, Paint::linear({x, 0}, {x + fw, 0},
+                                  {{0, palette::kHighlight.alpha(.16)},
+                                   {.35, palette::kHighlight.alpha(.05)},
+                                   {1, palette::kPlum.alpha(.45)}}));
+    }
+  });
+  tube(cv, segment(r.x - 6, r.y - 2, r.right() + 6, r.y - 2), palette::kBrass, 3);
+  for (double x : {r.x - 7, r.right() + 7}) brass(cv, ellipse(x, r.y - 2, 3.2), 1);
+  for (double x = r.x + 4; x < r.right(); x += 11) metal(cv, ellipse(x, r.y - 2, 2.2, 3), palette::kBrass, .6);
 }
 
 void wall3(Canvas& cv) {
@@ -439,8 +492,7 @@ void wall3(Canvas& cv) {
   metal(cv, roundRect({296, 170, 44, 7}, 1), Color::hex(0x3a3a40), 1);
   benchFoot(cv);
   // The blackout curtain drawn back beside the bench.
-  for (double x = 360; x < 426; x += 11) fabric(cv, roundRect({x, 74, 12, 166}, 5), Color::hex(0x2a2a34), 1.5);
-  tube(cv, segment(352, 72, 432, 72), palette::kBrass, 3);
+  blackout(cv, {358, 74, 70, 168});
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -449,11 +501,11 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(kFlat.ambient, .06));
-  const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.1},
-                            {KeySource::Window, {120, 134}, 1.1},
-                            {KeySource::Lamp, {190, 100}, 1.1},
-                            {KeySource::Lamp, {160, 124}, 1.1}};
+  ambient(cv, darken(kFlat.ambient, .14));
+  const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
+                            {KeySource::Window, {120, 134}, 1.3},
+                            {KeySource::Lamp, {190, 92}, 1.35},
+                            {KeySource::Lamp, {160, 124}, 1.3}};
   keyLight(cv, keys[wall]);
   if (wall == 1)  // the window's patch of sun on the boards
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
