@@ -12,6 +12,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/lamps.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
@@ -105,7 +106,6 @@ void umbrellaLamp(Canvas& cv) {
     tube(cv, segment(94, 158, x, y), palette::kSteel, 2);
   metal(cv, roundRect({90, 150, 8, 12}, 2), Color::hex(0x3a3a40), 1);
   tube(cv, segment(94, 150, 94, 112), palette::kSteel, 2.4);
-  tube(cv, segment(60, 104, 132, 104), palette::kSteel, 1.4);
   shade(cv, roundRect({78, 92, 26, 24}, 5), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
   // The umbrella's dome, its ribs and the light through its cloth.
   cv.clip(roundRect({112, 40, 60, 130}), [&] {
@@ -117,7 +117,10 @@ void umbrellaLamp(Canvas& cv) {
           Color::hex(0xc8c0b0), .8);
     glow(cv, ellipse(112, 104, 24, 46));
   });
-  cv.stroke(segment(112, 48, 112, 160), Color::hex(0xc8c0b0), 1.2);
+  // The umbrella's rim seen edge on, the rib tips past it and the shaft running back through the lamp.
+  shade(cv, ellipse(112, 104, 5, 56), Color::hex(0xd8d0c0), {.bevel = -.6});
+  for (int k = -3; k <= 3; ++k) metal(cv, ellipse(112 + std::abs(k) * .6, 104 + k * 17.5, 1.3), palette::kSteel, .3);
+  tube(cv, segment(70, 104, 148, 104), palette::kSteel, 1.2);
   // The lamp's face towards the umbrella, and the halo in the cloth.
   cv.fill(roundRect({100, 96, 4, 16}, 1), palette::kHighlight);
   glow(cv, roundRect({100, 96, 4, 16}, 1));
@@ -156,13 +159,31 @@ void roundRug(Canvas& cv, Rect r) {
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({150, 128, 26, 116}, 4), {150, 128, 26, 116}, kWalnut, Grain::Along, 2);
+    const Shape head = svgPath("M150 244 L150 138 Q150 124 163 122 Q176 124 176 138 L176 244 Z");
+    wood(cv, head, {150, 122, 26, 122}, kWalnut, Grain::Along, 2);
+    shade(cv, roundRect({155, 140, 16, 50}, 3), darken(kWalnut, .1), {.bevel = -.8});
+    brass(cv, ellipse(163, 128, 3), .8);
     fabric(cv, roundRect({174, 166, 236, 36}, 8), kLinen, 3);
   });
-  fabric(cv, roundRect({250, 162, 160, 42}, 8), kRust, 3);
-  for (double x = 262; x < 400; x += 22) cv.fill(roundRect({x, 164, 6, 38}), Color::hex(0xf0c060).alpha(.35));
-  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({180, 150, 56, 24}, 10), Color::hex(0xf4ecdc), 3); });
   wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
+  // The quilt, stitched in diamonds, turned down at the pillow end and falling over the side in a soft hem.
+  const Shape quilt = svgPath("M246 162 Q330 156 410 162 L412 210 Q396 216 380 211 Q360 217 340 211 Q318 216 296 211 "
+                              "Q272 216 248 210 Z");
+  castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, quilt, kRust, 3); });
+  cv.clip(quilt, [&] {
+    for (double x = 230; x < 430; x += 16) {
+      cv.stroke(segment(x, 158, x + 52, 218), darken(kRust, .25).alpha(.55), .7, 2);
+      cv.stroke(segment(x + 52, 158, x, 218), darken(kRust, .25).alpha(.55), .7, 2);
+    }
+    cv.fill(roundRect({240, 150, 172, 24}), Paint::vertical({0, 156, 1, 18}, {{0, palette::kHighlight.alpha(.2)},
+                                                                              {1, palette::kHighlight.alpha(0)}}));
+  });
+  fabric(cv, svgPath("M244 162 Q250 160 258 162 L260 210 Q252 213 246 210 Z"), kLinen, 2);
+  castShadow(cv, 1, 2, 3, .3, [&] {
+    fabric(cv, svgPath("M182 162 Q180 150 196 148 Q212 152 228 148 Q240 150 238 162 Q240 174 226 174 Q210 170 "
+                       "194 174 Q180 174 182 162 Z"),
+           Color::hex(0xf4ecdc), 3);
+  });
   // The head end stands open on its legs: dark beneath, a hat box back in the shade.
   cv.fill(roundRect({182, 214, 118, 26}), palette::kPlum.alpha(.75));
   // A suitcase pushed back in the shade, its handle towards us.
@@ -175,16 +196,25 @@ void bed(Canvas& cv) {
   metal(cv, roundRect({328, 224, 16, 4}, 2), palette::kBrass, 1);
 }
 
+// A studio backdrop pulled down from its roll: painted canvas mottled in grey-blue, darker at its edges, its bottom
+// curling out on a weighted bar.
 void backdropRoll(Canvas& cv) {
-  tube(cv, segment(220, 84, 420, 84), darken(kSlate, .2), 8);
-  cv.fill(svgPath("M226 88 L414 88 L414 140 Q320 150 226 140 Z"),
-          Paint::vertical({0, 88, 1, 56}, {{0, Color::hex(0x7aa0a8)}, {1, Color::hex(0x9ab8b0)}}));
-  Rng& rng = cv.rng();
-  for (int k = 0; k < 14; ++k)
-    softShape(cv, ellipse(rng.uniform(236, 404), rng.uniform(96, 134), rng.uniform(8, 18)),
-              palette::kHighlight.alpha(.12), 6);
-  shadeBelow(cv, {226, 144, 188, 6}, .25);
-  for (double x : {226.0, 414.0}) metal(cv, roundRect({x - 4, 78, 8, 12}, 2), palette::kSteel, 1);
+  const Rect r{226, 88, 188, 54};
+  castShadow(cv, 3, 4, 5, .35, [&] {
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7e9eaa)}, {1, Color::hex(0x9cb8b4)}}));
+  });
+  cv.clip(roundRect(r), [&] {
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 22; ++k)
+      softShape(cv, ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(8, 20)),
+                (k % 3 ? palette::kHighlight : palette::kPlum).alpha(.1), 7);
+    cv.fill(roundRect(r), Paint::radial({r.centerX(), r.centerY()}, 110,
+                                        {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(0)},
+                                         {1, palette::kPlum.alpha(.35)}}));
+  });
+  tube(cv, segment(r.x - 2, r.bottom() + 1, r.right() + 2, r.bottom() + 1), Color::hex(0x9ab4b4), 3.5);
+  tube(cv, segment(r.x - 6, r.y - 4, r.right() + 6, r.y - 4), darken(kSlate, .2), 8);
+  for (double x : {r.x - 6, r.right() + 6}) metal(cv, roundRect({x - 4, r.y - 10, 8, 12}, 2), palette::kSteel, 1);
 }
 
 // A fern in a terracotta pot, designed in a 40 x 70 box: seeded fronds arching out of the pot.
@@ -248,14 +278,24 @@ void flatWindow(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 4, .35, [&] { wood(cv, roundRect(r.inset(-6), 3), r.inset(-6), kLinen, Grain::Along, 1.5); });
   cv.clip(roundRect(r), [&] {
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8ab8d8)}, {1, Color::hex(0xf0e4c8)}}));
-    for (int k = 0; k < 5; ++k)
-      shade(cv,
-            polygon({{r.x + k * 22.0, r.bottom()},
-                     {r.x + k * 22.0, r.bottom() - 26 - (k % 2) * 10},
-                     {r.x + k * 22.0 + 11, r.bottom() - 36 - (k % 2) * 10},
-                     {r.x + k * 22.0 + 22, r.bottom() - 26 - (k % 2) * 10},
-                     {r.x + k * 22.0 + 22, r.bottom()}}),
-            Color::hex(0x9a7a78), {.bevel = .5});
+    // Rooftops across the street: a far row of slate roofs with chimney stacks, a near ridge of red tiles.
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 5; ++k) {
+      const double x = r.x - 6 + k * 22.0, top = r.bottom() - 34 - rng.uniform(0, 10);
+      cv.fill(polygon({{x, r.bottom()}, {x, top + 8}, {x + 12, top}, {x + 24, top + 8}, {x + 24, r.bottom()}}),
+              Color::hex(0x8a98a8));
+      if (k % 2) cv.fill(roundRect({x + 15, top - 6, 5, 10}), Color::hex(0x9a8078));
+    }
+    cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom()) + " L" + std::to_string(r.x) + " " +
+                    std::to_string(r.bottom() - 16) + " L" + std::to_string(r.right()) + " " +
+                    std::to_string(r.bottom() - 24) + " L" + std::to_string(r.right()) + " " +
+                    std::to_string(r.bottom()) + " Z"),
+            Color::hex(0xb8664a));
+    for (double x = r.x + 4; x < r.right(); x += 7)
+      cv.stroke(segment(x, r.bottom() - 16 - (x - r.x) * 8 / r.w, x - 3, r.bottom()), Color::hex(0x8a4a38).alpha(.5),
+                .6);
+    for (int k = 0; k < 3; ++k)
+      softShape(cv, ellipse(r.x + 16 + k * 30.0, r.y + 36 + (k % 2) * 8.0, 12, 4), palette::kHighlight.alpha(.5), 3);
     glow(cv, roundRect(r));
   });
   wood(cv, roundRect({r.centerX() - 2, r.y, 4, r.h}), r, kLinen, Grain::Along, .8);
@@ -326,6 +366,7 @@ void wall1(Canvas& cv) {
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
   cameraShelf(cv, {368, 100, 66, 32});
+  pendantLamp(cv, {178, 40, 40, 56});
   desk(cv);
   sofa(cv);
   // A pot of brushes and a lens on the desk's far end, clear of the spots.
