@@ -388,19 +388,37 @@ void door(Canvas& cv) {
   shade(cv, roundRect({232, 240, 96, 6}, 1), darken(kSlate, .1), {.bevel = .6});
 }
 
+// A peg rail by the door: a long coat with its collar and belt, a felt hat, a canvas camera bag on its strap.
 void coatPegs(Canvas& cv) {
-  wood(cv, roundRect({92, 96, 80, 8}, 2), {92, 96, 80, 8}, kWalnut, Grain::Across, 1);
-  fabric(cv, svgPath("M104 100 Q96 140 100 200 L132 200 Q136 140 124 100 Z"), Color::hex(0x8a5a3a), 2);
-  shade(cv, svgPath("M146 100 Q142 130 150 150 L166 150 Q172 130 160 100 Z"), Color::hex(0x3a4a3a), {.bevel = 1});
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, roundRect({92, 96, 80, 7}, 2), {92, 96, 80, 7}, kWalnut, Grain::Across, 1);
+    for (double x : {108.0, 136.0, 160.0}) wood(cv, ellipse(x, 99.5, 3), {x - 3, 96, 6, 7}, kOak, Grain::Along, .5);
+  });
+  const Color coat = Color::hex(0x8a5a3a), bag = Color::hex(0x5a6a48);
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    fabric(cv, svgPath("M108 100 Q94 112 94 140 L92 200 Q108 204 124 200 L122 140 Q122 112 108 100 Z"), coat, 2);
+    cv.stroke(svgPath("M108 102 L102 130 M108 102 L114 130"), darken(coat, .35), 1.2);
+    cv.fill(roundRect({93, 150, 30, 5}), darken(coat, .25));
+    metal(cv, roundRect({105, 150, 6, 5}, 1), palette::kBrass, .5);
+    for (double y : {136.0, 166.0, 184.0}) cv.fill(ellipse(110, y, 1.3), darken(coat, .5));
+    // The bag hangs by its strap from the last peg.
+    cv.stroke(svgPath("M160 100 L148 150 M160 100 L170 150"), darken(bag, .3), 1.4);
+    fabric(cv, roundRect({144, 146, 30, 24}, 4), bag, 2);
+    fabric(cv, roundRect({144, 146, 30, 10}, 3), darken(bag, .1), 1.5);
+    metal(cv, roundRect({156, 152, 6, 4}, 1), palette::kBrass, .5);
+    // The hat on the middle peg.
+    shade(cv, ellipse(136, 104, 14, 3.5), Color::hex(0x4a4048), {.bevel = .6});
+    shade(cv, svgPath("M127 104 Q126 92 136 90 Q146 92 145 104 Z"), Color::hex(0x4a4048), {.bevel = 1});
+    cv.fill(roundRect({127, 100, 18, 3}), Color::hex(0x8a3a30));
+  });
 }
 
 // A brass wall arm with a tulip of frosted glass turned up, lit, its halo on the limewash.
 void sconce(Canvas& cv, double x, double y) {
   castShadow(cv, 2, 3, 3, .35, [&] {
-    brass(cv, roundRect({x - 5, y + 14, 10, 16}, 3), 1);
-    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y + 20) + " Q" + std::to_string(x + 10) + " " +
-                     std::to_string(y + 18) + " " + std::to_string(x) + " " + std::to_string(y + 8)),
-         palette::kBrass, 1.6);
+    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
+    tube(cv, segment(x, y + 18, x, y + 9), palette::kBrass, 2.2);
+    brass(cv, ellipse(x, y + 9, 5, 2.2), .8);
   });
   const Shape tulip = svgPath("M" + std::to_string(x - 11) + " " + std::to_string(y - 10) + " Q" +
                               std::to_string(x - 10) + " " + std::to_string(y + 8) + " " + std::to_string(x) + " " +
@@ -408,7 +426,7 @@ void sconce(Canvas& cv, double x, double y) {
                               std::to_string(x + 11) + " " + std::to_string(y - 10) + " Q" + std::to_string(x) + " " +
                               std::to_string(y - 6) + " " + std::to_string(x - 11) + " " + std::to_string(y - 10) +
                               " Z");
-  shade(cv, tulip, Color::hex(0xfbe8b8), {.bevel = 1, .gloss = .4});
+  shade(cv, tulip, Color::hex(0xf6d290), {.bevel = 1, .gloss = .4});
   glow(cv, tulip);
   haze(cv, ellipse(x, y - 2, 26, 22),
        Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
@@ -470,8 +488,10 @@ void benchFoot(Canvas& cv) {
   castShadow(cv, 2, 2, 3, .35, [&] {
     metal(cv, polygon({{184, 214}, {214, 214}, {210, 243}, {188, 243}}), Color::hex(0x9aa4a8), 1.2);
     cv.stroke(svgPath("M186 214 Q199 202 212 214"), palette::kSteel, 1);
+    cv.stroke(svgPath("M264 220 Q274 222 270 234 Q268 238 264 238"), Color::hex(0x9a7a58), 2.2);
     shade(cv, svgPath("M240 243 L238 222 Q238 214 246 212 L246 206 L254 206 L256 212 Q266 214 266 222 L264 243 Z"),
-          Color::hex(0xc8c0a8), {.bevel = 1, .gloss = .3});
+          Color::hex(0xb89a70), {.bevel = 1, .gloss = .3});
+    cv.fill(roundRect({239, 224, 26, 4}), Color::hex(0x7a5a3a).alpha(.7));
   });
 }
 
@@ -511,10 +531,15 @@ void wall3(Canvas& cv) {
   for (double x : {c.x + 4, c.centerX() + 1})
     shade(cv, roundRect({x, c.y + 4, c.w / 2 - 5, c.h - 8}, 1), lighten(kWalnut, .1), {.bevel = 1});
   for (double x : {c.centerX() - 6, c.centerX() + 6}) metal(cv, ellipse(x, c.centerY(), 2.4), palette::kBrass, 1);
-  // The safelight: a red lamp in a black hood.
-  shade(cv, roundRect({146, 112, 28, 20}, 3), Color::hex(0x2a2a30), {.bevel = 1});
-  shade(cv, roundRect({150, 120, 20, 10}, 2), kSafelight, {.bevel = .6});
-  glow(cv, roundRect({150, 120, 20, 10}, 2));
+  // The safelight: a red lamp in a black hood on a bracket, its glow on the limewash.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    metal(cv, roundRect({157, 104, 6, 10}, 1), Color::hex(0x3a3a40), .6);
+    shade(cv, svgPath("M144 114 L176 114 L174 134 L146 134 Z"), Color::hex(0x2e2a30), {.bevel = 1, .gloss = .3});
+  });
+  shade(cv, roundRect({149, 120, 22, 11}, 2), kSafelight, {.bevel = .6});
+  glow(cv, roundRect({149, 120, 22, 11}, 2));
+  haze(cv, ellipse(160, 128, 36, 24),
+       Paint::radial({160, 128}, 36, {{0, kSafelight.alpha(.35)}, {1, kSafelight.alpha(0)}}), 6);
   // The bench: a trestle table with trays, an enlarger at its right end.
   contactShadow(cv, 240, 246, 110, 5);
   castShadow(cv, 3, 5, 5, .35, [&] {
@@ -524,13 +549,26 @@ void wall3(Canvas& cv) {
            Grain::Along, 1);
     }
   });
-  for (const auto& [x, c] :
-       {std::pair{160.0, Color::hex(0xe8e0d0)}, {204.0, Color::hex(0xd8c8a8)}, {248.0, Color::hex(0xb8c0b0)}})
-    shade(cv, roundRect({x, 168, 38, 9}, 2), c, {.bevel = .8});
-  metal(cv, roundRect({318, 90, 6, 86}, 1), Color::hex(0x3a3a40), 1);
-  shade(cv, roundRect({300, 96, 34, 26}, 4), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
-  metal(cv, roundRect({310, 122, 12, 14}, 2), Color::hex(0x5a5a60), 1);
-  metal(cv, roundRect({296, 170, 44, 7}, 1), Color::hex(0x3a3a40), 1);
+  // On the bench: a wide white tray with its tongs, a deeper brown one, a glass beaker; the enlarger at the right end.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, polygon({{156, 168}, {206, 168}, {204, 177}, {158, 177}}), Color::hex(0xe8e0d0), {.bevel = .8});
+    cv.fill(polygon({{160, 169}, {202, 169}, {201, 172}, {161, 172}}), Color::hex(0xb8c4c0));
+    tube(cv, segment(176, 171, 196, 163), Color::hex(0xd8a040), 1);
+    shade(cv, polygon({{214, 164}, {246, 164}, {244, 177}, {216, 177}}), Color::hex(0x8a5a3a), {.bevel = .8});
+    glass(cv, roundRect({258, 158, 12, 19}, 2), Color::hex(0xc8d8d8));
+    cv.fill(roundRect({259, 168, 10, 8}, 1), Color::hex(0xc89050).alpha(.6));
+  });
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    metal(cv, roundRect({296, 170, 44, 7}, 1), Color::hex(0x3a3a40), 1);
+    metal(cv, roundRect({320, 84, 6, 88}, 1), Color::hex(0x4a4a50), 1);
+    shade(cv, svgPath("M300 108 L300 96 Q300 88 316 88 Q332 88 332 96 L332 108 Z"), Color::hex(0x2e2e34),
+          {.bevel = 1.2, .gloss = .4});
+    for (int k = 0; k < 4; ++k)
+      shade(cv, roundRect({304.0 - k % 2, 108 + k * 4.0, 24.0 + (k % 2) * 2, 4}, 1), Color::hex(0x3a3438), {.bevel = .6});
+    metal(cv, roundRect({310, 124, 12, 8}, 2), Color::hex(0x5a5a60), 1);
+    brass(cv, roundRect({309, 130, 14, 3}, 1), .5);
+    cv.fill(roundRect({304, 168, 24, 3}), Color::hex(0xe8e0d0));
+  });
   benchFoot(cv);
   // The blackout curtain drawn back beside the bench.
   blackout(cv, {358, 74, 70, 168});
@@ -554,7 +592,7 @@ void wallLight(Canvas& cv, int wall) {
       {{150, 110, 40, 40, .3}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
       {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {392, 72, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 124, 40, 30, .3, kSafelight}, {240, 86, 70, 40, .3}, {20, 72, 34, 40, .4}, {240, 172, 80, 24, .2}},
+      {{160, 124, 40, 30, .3, kSafelight}, {240, 86, 70, 40, .3}, {20, 80, 34, 40, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
