@@ -12,7 +12,6 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
-#include "props/lamps.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
@@ -360,13 +359,44 @@ void sofa(Canvas& cv) {
     wood(cv, polygon({{x, 240}, {x + 6, 240}, {x + 5, 247}, {x + 1, 247}}), {x, 240, 6, 7}, kWalnut, Grain::Along, .5);
 }
 
+// A glazed pot on an iron wall bracket, designed in a 40 x 64 box, its ivy trailing down in seeded strands.
+void ivyPot(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 64, [&] {
+    Rng& rng = cv.rng();
+    castShadow(cv, 3, 3, 3, .35, [&] {
+      cv.stroke(svgPath("M20 4 L20 12 M8 22 Q8 12 20 12 Q32 12 32 22"), palette::kIron, 1.2);
+      metal(cv, ellipse(20, 4, 2), palette::kIron, .5);
+      for (int k = 0; k < 5; ++k) {
+        const double x0 = 10 + k * 5.0 + rng.uniform(-1, 1), len = rng.uniform(18, 40);
+        cv.stroke(svgPath("M" + std::to_string(x0) + " 26 Q" + std::to_string(x0 + rng.uniform(-8, 8)) + " " +
+                          std::to_string(26 + len / 2) + " " + std::to_string(x0 + rng.uniform(-4, 4)) + " " +
+                          std::to_string(26 + len)),
+                  Color::hex(0x3a5a30), .7);
+        for (int f = 1; f <= 4; ++f) {
+          const double side = f % 2 ? -1 : 1;
+          cv.at(x0 + side * 2 + rng.uniform(-1, 1), 26 + len * f / 4.5, side * rng.uniform(.4, 1.1), 1, [&] {
+            shade(cv, svgPath("M0 0 Q3 -3 6 0 Q3 3 0 0 Z"), f % 2 ? Color::hex(0x5a8a48) : Color::hex(0x3f6e3a),
+                  {.bevel = .5});
+          });
+        }
+      }
+      shade(cv, svgPath("M8 20 L32 20 L29 32 Q20 35 11 32 Z"), Color::hex(0x3f7a78), {.bevel = 1.2, .gloss = .5});
+      for (int k = 0; k < 6; ++k)
+        cv.at(9 + k * 4.4, 19 + (k % 2) * 1.5, -1.2 + k * .45, 1, [&] {
+          shade(cv, svgPath("M0 0 Q4 -4 8 0 Q4 4 0 0 Z"), k % 2 ? Color::hex(0x5a8a48) : Color::hex(0x4a7a40),
+                {.bevel = .5});
+        });
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
   shell(cv);
   layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
   cameraShelf(cv, {368, 100, 66, 32});
-  pendantLamp(cv, {178, 40, 40, 56});
+  ivyPot(cv, {186, 92, 40, 64});
   desk(cv);
   sofa(cv);
   // A pot of brushes and a lens on the desk's far end, clear of the spots.
