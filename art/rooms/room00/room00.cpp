@@ -487,10 +487,29 @@ void umbrellaStand(Canvas& cv, Rect r) {
   });
 }
 
+// A pair of laced ankle boots standing under the coat, one turned a little.
+void boots(Canvas& cv) {
+  const Color leather = Color::hex(0x6a4030);
+  contactShadow(cv, 116, 243, 24, 3);
+  castShadow(cv, 2, 2, 2.5, .35, [&] {
+    for (const auto& [x, lean] : {std::pair{98.0, 0.0}, {118.0, 2.0}}) {
+      shade(cv,
+            svgPath("M" + std::to_string(x + lean) + " 216 L" + std::to_string(x + 10 + lean) + " 216 L" +
+                    std::to_string(x + 11) + " 234 Q" + std::to_string(x + 22) + " 234 " + std::to_string(x + 22) +
+                    " 242 L" + std::to_string(x) + " 242 Z"),
+            leather, {.bevel = 1, .gloss = .35});
+      for (double y : {221.0, 226.0, 231.0})
+        cv.stroke(segment(x + 3 + lean, y, x + 9 + lean * .6, y + 1.5), lighten(leather, .4), .6);
+      cv.fill(roundRect({x, 240, 22, 2.5}), darken(leather, .5));
+    }
+  });
+}
+
 void wall2(Canvas& cv) {
   shell(cv);
   layRug(cv, 224, 334, .04, .42, [&](Rect r) { coirMat(cv, r); });
   coatPegs(cv);
+  boots(cv);
   sconce(cv, 190, 96);
   door(cv);
   umbrellaStand(cv, {348, 170, 32, 74});
@@ -627,7 +646,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .62};
 
 const Finishing kNear{.develop = {.vignette = .35}};
 
