@@ -269,6 +269,10 @@ void wall0(Canvas& cv) {
   layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
   backdropRoll(cv);
   umbrellaLamp(cv);
+  // The lamp's cable down the stand and across the boards to the socket on the skirting, a loose coil on the way.
+  cv.stroke(svgPath("M96 160 Q100 200 92 236 Q86 250 66 248 Q46 246 50 240"), Color::hex(0x2e2a2c), 1.3);
+  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(70 + k * 2.0, 246, 10 - k, 3), Color::hex(0x2e2a2c), 1.1);
+  shade(cv, roundRect({44, 230, 10, 8}, 1), Color::hex(0xe8dcc4), {.bevel = .6});
   bed(cv);
   fern(cv, {406, 168, 34, 74});
 }
