@@ -232,7 +232,13 @@ void fern(Canvas& cv, Rect r) {
              darken(leaf, .2), .8);
         for (int f = 1; f < 7; ++f) {
           const double t = f / 7.0, fx = 20 + (ex - 20) * t, fy = 46 + (ey - 46) * t - std::sin(t * 3.1) * 6;
-          shade(cv, ellipse(fx, fy, 4.2 * (1 - t * .5), 1.8), leaf, {.bevel = .6});
+          const double len2 = 5 * (1 - t * .5);
+          for (double side : {-1.0, 1.0})
+            cv.at(fx, fy, a + side * 1.1, 1, [&] {
+              shade(cv, svgPath("M0 0 Q" + std::to_string(len2 / 2) + " -1.6 " + std::to_string(len2) +
+                                    " 0 Q" + std::to_string(len2 / 2) + " 1.6 0 0 Z"),
+                    leaf, {.bevel = .5});
+            });
         }
       }
       shade(cv, polygon({{8, 48}, {32, 48}, {28, 70}, {12, 70}}), Color::hex(0xb8643e), {.bevel = 1.2});
@@ -410,10 +416,17 @@ void wall1(Canvas& cv) {
 void door(Canvas& cv) {
   const Rect d{238, 64, 84, 178};
   castShadow(cv, 3, 4, 6, .4, [&] { wood(cv, roundRect(d.inset(-7), 2), d.inset(-7), kLinen, Grain::Along, 1.5); });
-  shade(cv, roundRect(d, 1), Color::hex(0x3a5a6a), {.bevel = 1.5});
-  for (const Rect& p : {Rect{248, 76, 64, 66}, Rect{248, 154, 64, 78}})
-    shade(cv, roundRect(p, 2), Color::hex(0x446878), {.bevel = -1.2});
-  metal(cv, ellipse(312, 164, 4.5), palette::kBrass, 1.2);
+  wood(cv, roundRect(d, 1), d, Color::hex(0x3a5a6a), Grain::Along, .6);
+  // Two sunk panels, each with its raised field inside a moulding.
+  for (const Rect& p : {Rect{248, 76, 64, 66}, Rect{248, 154, 64, 78}}) {
+    shade(cv, roundRect(p, 2), Color::hex(0x3e6070), {.bevel = -1.2});
+    shade(cv, roundRect(p.inset(6), 2), Color::hex(0x4a6e7e), {.bevel = 1});
+  }
+  for (double y : {84.0, 214.0}) metal(cv, roundRect({236, y, 5, 14}, 1), palette::kIron, .6);
+  brass(cv, roundRect({242, 228, 76, 10}, 1), .8);
+  // The handle: a brass rose and a lever.
+  brass(cv, ellipse(312, 164, 4.5), 1.2);
+  castShadow(cv, 1, 2, 1.5, .4, [&] { brass(cv, roundRect({300, 162, 13, 4}, 2), .6); });
   // The card reader beside the handle: a dark box with a slot and a red lamp.
   shade(cv, roundRect({300, 132, 16, 22}, 2), Color::hex(0x2a2a30), {.bevel = .8});
   cv.fill(roundRect({303, 136, 10, 2}), palette::kPlum);
