@@ -734,14 +734,32 @@ std::vector<Picture> closeUpPictures() {
     softShape(cv, ellipse(266, 186, 28, 6), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(nearUp(kBedBottom, 0, {186, 180, 105, 70}, {190, 180}, [](Canvas& cv) {
-    cv.fill(roundRect({0, 70, 480, 250}), Color::hex(0x5a4a44));
-    shade(cv, roundRect({0, 60, 480, 40}), kOak, {.bevel = 1.5});
-    cv.fill(roundRect({0, 100, 480, 40}),
-            Paint::vertical({0, 100, 1, 40}, {{0, palette::kPlum.alpha(.6)}, {1, palette::kPlum.alpha(0)}}));
-    shade(cv, roundRect({300, 140, 150, 90}, 6), darken(kRust, .4), {.bevel = 1.5});
-    metal(cv, roundRect({360, 136, 30, 8}, 3), palette::kBrass, 1);
+    // Low under the bed: the boards run back into the dark, the slats overhead, the suitcase pushed to the wall.
+    cv.fill(roundRect({0, 60, 480, 260}), Paint::vertical({0, 60, 1, 260}, {{0, Color::hex(0x3a2a2a)},
+                                                                          {.45, Color::hex(0x6a4a38)},
+                                                                          {1, Color::hex(0xa87a50)}}));
+    for (int k = -8; k <= 8; ++k)
+      cv.stroke(segment(240 + k * 14.0, 96, 240 + k * 70.0, 320), palette::kPlum.alpha(.35), 1.4);
+    cv.fill(roundRect({0, 60, 480, 60}), Paint::vertical({0, 60, 1, 60}, {{0, palette::kPlum.alpha(.8)},
+                                                                         {1, palette::kPlum.alpha(0)}}));
+    for (double x = 10; x < 480; x += 46) cv.fill(roundRect({x, 60, 30, 14}), darken(kOak, .5));
+    shade(cv, roundRect({0, 56, 480, 16}), kOak, {.bevel = 1.5});
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 6; ++k)
+      softShape(cv, ellipse(rng.uniform(60, 440), rng.uniform(200, 290), rng.uniform(4, 8), 2),
+                Color::hex(0xc8b8a8).alpha(.35), 2);
+    castShadow(cv, 6, 8, 10, .5, [&] {
+      shade(cv, roundRect({300, 130, 150, 96}, 8), darken(kRust, .35), {.bevel = 1.5, .gloss = .2});
+    });
+    for (double x : {336.0, 414.0}) {
+      shade(cv, roundRect({x - 6, 130, 12, 96}), darken(kRust, .55), {.bevel = .6});
+      metal(cv, roundRect({x - 7, 176, 14, 10}, 2), palette::kBrass, .8);
+    }
+    for (const auto& [x, y] : {std::pair{300.0, 130.0}, {434.0, 130.0}, {300.0, 210.0}, {434.0, 210.0}})
+      brass(cv, roundRect({x, y, 16, 16}, 4), .8);
+    cv.stroke(svgPath("M360 132 Q375 116 390 132"), darken(kRust, .6), 4);
     for (double x : {30.0, 440.0}) wood(cv, roundRect({x, 60, 24, 260}, 2), {x, 60, 24, 260}, kWalnut, Grain::Along, 2);
-    lightPool(cv, 180, 180, 120, 80, palette::kLamplight, .6);
+    lightPool(cv, 180, 200, 150, 90, palette::kLamplight, .7);
     softShape(cv, ellipse(186, 196, 30, 6), palette::kPlum.alpha(.35), 4);
   }));
   v.push_back(nearUp(kDrawerInside, 1, {262, 178, 90, 60}, {200, 170}, [](Canvas& cv) {
@@ -751,9 +769,20 @@ std::vector<Picture> closeUpPictures() {
     softShape(cv, ellipse(184, 192, 26, 5), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(nearUp(kSofa, 1, {340, 168, 105, 70}, {290, 220}, [](Canvas& cv) {
+    // The sofa nearer: its channelled back, the rust pillow at the left, the loose seat cushion.
     const Color cover = Color::hex(0x6a7a5a);
-    fabric(cv, roundRect({70, 40, 360, 150}, 30), cover, 4);
-    fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4);
+    fabric(cv, roundRect({70, 30, 360, 160}, 30), cover, 4);
+    for (double x = 130; x < 420; x += 58) {
+      cv.fill(roundRect({x - 20, 40, 40, 140}, 16),
+              Paint::linear({x - 20, 0}, {x + 20, 0}, {{0, palette::kHighlight.alpha(.1)}, {1, palette::kPlum.alpha(.12)}}));
+      cv.stroke(segment(x + 20, 44, x + 20, 176), darken(cover, .35).alpha(.6), 3);
+    }
+    castShadow(cv, 4, 8, 10, .4, [&] {
+      fabric(cv, svgPath("M126 112 Q112 150 126 196 L220 204 Q236 160 222 114 Q176 98 126 112 Z"), kRust, 4);
+    });
+    cv.stroke(svgPath("M140 150 Q172 160 206 152"), darken(kRust, .3).alpha(.6), 2);
+    castShadow(cv, 0, 6, 10, .35, [&] { fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4); });
+    cv.stroke(svgPath("M100 196 Q255 186 410 196"), lighten(cover, .3).alpha(.4), 2);
     cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.3), 2);
     softShape(cv, ellipse(298, 244, 26, 5), palette::kPlum.alpha(.3), 4);
   }));
