@@ -407,6 +407,9 @@ void wall1(Canvas& cv) {
   frameOnWall(cv);
   cameraShelf(cv, {368, 100, 66, 32});
   ivyPot(cv, {186, 92, 40, 64});
+  // Daylight falling in from the window across the room.
+  haze(cv, polygon({{80, 150}, {166, 150}, {236, 300}, {96, 300}}),
+       Paint::vertical({0, 150, 1, 150}, {{0, palette::kHighlight.alpha(.16)}, {1, palette::kHighlight.alpha(0)}}), 10);
   desk(cv);
   sofa(cv);
   // A pot of brushes and a lens on the desk's far end, clear of the spots.
@@ -658,7 +661,7 @@ void wallLight(Canvas& cv, int wall) {
       {{150, 110, 40, 40, .3}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
       {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {392, 72, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 124, 40, 30, .3, kSafelight}, {240, 86, 70, 40, .3}, {20, 80, 34, 40, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
+      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {20, 80, 34, 40, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
