@@ -8,6 +8,8 @@
 namespace art {
 
 void pottedPlant(Canvas& cv, Rect r);
+// A little pine trained in a shallow glazed dish: a leaning trunk and seeded pads of needles.
+void bonsai(Canvas& cv, Rect r);
 enum class FrameShape { Oval, Square };
 // A framed picture of a landscape (oval) or a sea (square).
 void framedPicture(Canvas& cv, Rect r, FrameShape shape);

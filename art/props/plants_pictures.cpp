@@ -52,6 +52,39 @@ void pottedPlant(Canvas& cv, Rect r) {
   });
 }
 
+void bonsai(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "bonsai", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  castShadow(cv, 3, 2, 3, .3, [&] {
+    cv.fit(r, 100, 80, [&] {
+      Rng& rng = cv.rng();
+      const Color bark = Color::hex(0x5a4034);
+      // The trunk leans out of the dish and turns back; two boughs carry the pads.
+      tube(cv, svgPath("M46 66 C40 54 58 46 52 36 C48 28 36 26 30 20"), bark, 6);
+      tube(cv, svgPath("M52 40 C62 36 72 34 80 28"), bark, 3.4);
+      tube(cv, svgPath("M48 52 C38 50 26 48 18 44"), bark, 3);
+      struct Pad {
+        double x, y, rx, ry;
+      };
+      for (Pad p : {Pad{30, 16, 17, 8}, {80, 24, 15, 7}, {18, 40, 13, 6}, {56, 30, 11, 5}}) {
+        const double tilt = rng.uniform(-.15, .15);
+        softShape(cv, ellipse(p.x + 2, p.y + 3, p.rx, p.ry), kPlum.alpha(.3), 2);
+        shade(cv, ellipse(p.x, p.y, p.rx, p.ry), mix(kLeaf, Color::hex(0x3e6a4a), rng.uniform(.3, .7)), {.bevel = 2});
+        for (int k = 0; k < 14; ++k) {
+          const double a = rng.uniform(0, 6.28), d = rng.uniform(.2, .9);
+          const double x = p.x + std::cos(a) * p.rx * d, y = p.y + std::sin(a) * p.ry * d - 1;
+          cv.stroke(segment(x, y, x + 2.4, y - 1.2 + tilt), lighten(kLeaf, .3).alpha(.7), .7);
+        }
+      }
+      // Moss on the soil, the dish on two little feet.
+      cv.fill(ellipse(50, 66, 30, 3.4), Color::hex(0x4a5a34));
+      shade(cv, svgPath("M14 64 L86 64 L80 76 L20 76Z"), Color::hex(0x3f6a78), {.bevel = 1.6, .gloss = .5});
+      cv.stroke(segment(18, 67, 82, 67), kCream.alpha(.5), .8);
+      for (double x : {24.0, 72.0}) shade(cv, roundRect({x, 75, 6, 4}, 1), Color::hex(0x2f4f5a));
+    });
+  });
+}
+
 void landscape(Canvas& cv, Rect r, bool night) {
   const DrawnHere drawn(cv, "landscape", r);
   cv.fit(r, 120, 100, [&] {

@@ -9,6 +9,7 @@
 
 #include "engine/sdl/image_decoder.h"
 #include "rooms/0-5/level00_layout.h"
+#include "rooms/0-5/level01_layout.h"
 #include "rooms/0-5/level02_layout.h"
 #include "rooms/0-5/level03_layout.h"
 #include "rooms/0-5/level04_layout.h"
@@ -53,7 +54,8 @@ std::vector<RoomWalls> rooms() {
   static constexpr const char* kTutorialWalls[] = {tutorial::kWallFiles[1], tutorial::kWallFiles[2],
                                                    tutorial::kWallFiles[3], tutorial::kWallFiles[4]};
   return {
-      fromLayout("room 0", "room00", level00::kWalls),  fromLayout("room 2", "room02", level02::kWalls),
+      fromLayout("room 0", "room00", level00::kWalls),  fromLayout("room 1", "room01", level01::kWalls),
+      fromLayout("room 2", "room02", level02::kWalls),
       fromLayout("room 3", "room03", level03::kWalls),  fromLayout("room 4", "room04", level04::kWalls),
       fromLayout("room 8", "room08", level08::kWalls),  fromLayout("room 12", "room12", level12::kWalls),
       fromLayout("room 14", "room14", level14::kWalls), fromLayout("room 16", "room16", level16::kWalls),
