@@ -4,6 +4,7 @@
 // those symbols in the order its notes name the presses.
 #include "rooms/room04/room04.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -1161,12 +1162,22 @@ std::vector<Picture> viewPictures() {
         const Color cord = Color::hex(0x7e8a50);
         wood(cv, roundRect(kScreen), kScreen, kHoney, Grain::Along, 1);
         for (double x = 30; x < 480; x += 80) cv.stroke(segment(x, 0, x, 276), palette::kPlum.alpha(.25), 2);
-        // The sofa's arm rises behind the cabinet's right end, its scrolled face turned to us.
-        castShadow(cv, -4, 4, 10, .4, [&] { fabric(cv, roundRect({352, 40, 170, 250}, 60), darken(cord, .05), 4); });
-        cv.fill(
-            roundRect({352, 40, 170, 250}, 60),
-            Paint::linear({352, 0}, {480, 0}, {{0, palette::kHighlight.alpha(.14)}, {1, palette::kPlum.alpha(.3)}}));
-        cv.stroke(ellipse(436, 110, 64, 56), lighten(cord, .2), 2.5);
+        // The sofa's arm rises behind the cabinet's right end, below the back button: a rolled corduroy arm whose
+        // scrolled face, piped round, turns to us, its wales running along it.
+        const Rect arm{366, 132, 150, 160};
+        castShadow(cv, -4, 4, 10, .4, [&] { fabric(cv, roundRect(arm, 46), lighten(cord, .08), 4); });
+        cv.clip(roundRect(arm, 46), [&] {
+          for (double y = arm.y + 8; y < arm.bottom(); y += 7)
+            cv.stroke(segment(arm.x, y, arm.right(), y + 3), palette::kPlum.alpha(.1), 2);
+        });
+        cv.fill(roundRect(arm, 46), Paint::linear({arm.x, 0}, {480, 0}, {{0, palette::kHighlight.alpha(.16)},
+                                                                         {1, palette::kPlum.alpha(.32)}}));
+        fabric(cv, ellipse(420, 178, 46, 40), lighten(cord, .16), 3);
+        cv.fill(ellipse(420, 178, 46, 40),
+                Paint::radial({404, 164}, 56, {{0, palette::kHighlight.alpha(.14)}, {1, palette::kPlum.alpha(.3)}}));
+        tube(cv, ellipse(420, 178, 46, 40), lighten(cord, .18), 2.2);
+        cv.stroke(svgPath("M404 178 C404 160 436 160 436 178 C436 192 420 194 418 184"), darken(cord, .3).alpha(.55),
+                  2);
         // The parquet, its herringbone running away from the viewer.
         const Rect floor{0, 276, 480, 44};
         cv.fill(roundRect(floor), darken(kDen.floor, .05));
@@ -1551,7 +1562,7 @@ std::vector<Picture> viewPictures() {
         cv.fill(
             polygon({{gap.x, gap.bottom()}, {gap.right(), gap.bottom()}, {gap.right() + 90, 320}, {gap.x - 90, 320}}),
             Paint::vertical({0, gap.bottom(), 1, 96},
-                            {{0, palette::kLamplight.alpha(.55)}, {1, palette::kLamplight.alpha(.05)}}));
+                            {{0, palette::kLamplight.alpha(.75)}, {1, palette::kLamplight.alpha(.1)}}));
         // The opening's jambs: the wall's thickness, lit on the right, shaded on the left.
         cv.fill(roundRect(gap.inset(-8)), darken(kTeak, .25));
         corridor(cv, gap, {218, 130, 44, 56});
@@ -1560,13 +1571,24 @@ std::vector<Picture> viewPictures() {
                          {gap.right() + 8, gap.bottom() + 8},
                          {gap.right(), gap.bottom()}}),
                 Color::hex(0xe8cc90));
+        // The opening's teak casing round the wall's thickness, a head and a lit right-hand leg, and an oak sill
+        // the corridor's light runs out over.
+        const Rect head{gap.x - 18, gap.y - 20, gap.w + 38, 12}, leg{gap.right() + 8, gap.y - 20, 12, gap.h + 28};
+        castShadow(cv, 2, 3, 4, .45, [&] {
+          wood(cv, roundRect(head, 1.5), head, kTeak, Grain::Across, 1.5);
+          wood(cv, roundRect(leg, 1.5), leg, kTeak, Grain::Along, 1.5);
+        });
+        cv.stroke(segment(head.x + 2, head.bottom() - 1.5, head.right() - 2, head.bottom() - 1.5),
+                  palette::kPlum.alpha(.4), 1);
+        cv.stroke(segment(leg.x + 1.5, leg.y + 2, leg.x + 1.5, leg.bottom() - 2), palette::kHighlight.alpha(.4), 1);
+        shade(cv, roundRect({gap.x - 8, gap.bottom(), gap.w + 28, 6}, 1), lighten(kHoney, .1), {.bevel = .8});
         // The swung panel, edge on to us: the back of the wall's paper and wainscot, the steel lock's box on it.
         const Shape panel = polygon({{gap.x - 8, gap.y - 8},
-                                     {gap.x - 62, gap.y - 14},
-                                     {gap.x - 62, gap.bottom() + 30},
+                                     {gap.x - 62, gap.y - 10},
+                                     {gap.x - 62, gap.bottom() + 12},
                                      {gap.x - 8, gap.bottom() + 8}});
         castShadow(cv, -6, 8, 10, .45, [&] {
-          wood(cv, panel, {gap.x - 62, gap.y - 14, 54, 190}, kTeak, Grain::Along, 2);
+          wood(cv, panel, {gap.x - 62, gap.y - 10, 54, gap.h + 22}, kTeak, Grain::Along, 2);
         });
         cv.clip(panel, [&] {
           for (double y = gap.y; y < gap.bottom(); y += 26)
@@ -1630,15 +1652,19 @@ std::vector<Picture> viewPictures() {
   v.push_back(sprite(
       kPictures, kHintNumber, kHintNumberSize.x, kHintNumberSize.y,
       [](Canvas& cv) {
+        // The pencil's strokes, laid on a slant, thin out towards a ragged edge as a hand's rubbing does: no box
+        // round it, the paper showing between the last strokes.
         Rng& rng = cv.rng();
-        for (int k = 0; k < 1600; ++k) {
-          const double x = rng.uniform(2, kHintNumberSize.x - 5), y = rng.uniform(3, kHintNumberSize.y - 2);
-          cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42), .9);
+        const double w = kHintNumberSize.x, h = kHintNumberSize.y;
+        for (int k = 0; k < 2200; ++k) {
+          const double x = rng.uniform(0, w - 4), y = rng.uniform(2, h);
+          const double edge = std::min({x, w - 4 - x, y - 2, h - y}) / 9 + rng.uniform(-.35, .35);
+          if (edge <= 0) continue;
+          cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42 * std::min(1.0, edge)), .9);
         }
-        // The pressed plate of the wall lock: its rounded outline and the four rivets at its corners.
-        cv.stroke(roundRect({1.5, 1.5, kHintNumberSize.x - 4, kHintNumberSize.y - 3}, 6), kCreamPaper.alpha(.8), 1);
-        for (double x : {5.5, kHintNumberSize.x - 6.5})
-          for (double y : {5.5, kHintNumberSize.y - 5.5}) cv.stroke(ellipse(x, y, 1.8), kCreamPaper.alpha(.85), .9);
+        // The pressed plate of the wall lock: its four rivets come up at the corners.
+        for (double x : {7.5, w - 8.5})
+          for (double y : {7.5, h - 7.5}) cv.stroke(ellipse(x, y, 1.8), kCreamPaper.alpha(.85), .9);
         for (int row = 0; row < 2; ++row) {
           cv.stroke(roundRect({9, 4 + row * 30.0, kHintNumberSize.x - 18, 26}, 5), kCreamPaper, 1.4);
           for (int k = 0; k < 4; ++k)
