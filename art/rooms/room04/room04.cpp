@@ -1165,16 +1165,16 @@ std::vector<Picture> viewPictures() {
         // The sofa's arm rises behind the cabinet's right end, below the back button: a rolled corduroy arm whose
         // scrolled face, piped round, turns to us, its wales running along it.
         const Rect arm{366, 132, 150, 160};
-        castShadow(cv, -4, 4, 10, .4, [&] { fabric(cv, roundRect(arm, 46), lighten(cord, .08), 4); });
+        castShadow(cv, -4, 4, 10, .4, [&] { fabric(cv, roundRect(arm, 46), lighten(cord, .22), 4); });
         cv.clip(roundRect(arm, 46), [&] {
           for (double y = arm.y + 8; y < arm.bottom(); y += 7)
             cv.stroke(segment(arm.x, y, arm.right(), y + 3), palette::kPlum.alpha(.1), 2);
         });
         cv.fill(roundRect(arm, 46), Paint::linear({arm.x, 0}, {480, 0}, {{0, palette::kHighlight.alpha(.16)},
                                                                          {1, palette::kPlum.alpha(.32)}}));
-        fabric(cv, ellipse(420, 178, 46, 40), lighten(cord, .16), 3);
+        fabric(cv, ellipse(420, 178, 46, 40), lighten(cord, .3), 3);
         cv.fill(ellipse(420, 178, 46, 40),
-                Paint::radial({404, 164}, 56, {{0, palette::kHighlight.alpha(.14)}, {1, palette::kPlum.alpha(.3)}}));
+                Paint::radial({400, 160}, 60, {{0, palette::kHighlight.alpha(.35)}, {1, palette::kPlum.alpha(.25)}}));
         tube(cv, ellipse(420, 178, 46, 40), lighten(cord, .18), 2.2);
         cv.stroke(svgPath("M404 178 C404 160 436 160 436 178 C436 192 420 194 418 184"), darken(cord, .3).alpha(.55),
                   2);
