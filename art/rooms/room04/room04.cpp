@@ -889,11 +889,12 @@ void wall4(Canvas& cv) {
 // One key light a wall from the lamp or window it shows, and softer pools on what can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kDen.ambient);
-  const KeyLight keys[5] = {{KeySource::Lamp, {129, 168}},
-                            {KeySource::Lamp, {300, 114}},
-                            {KeySource::Lamp, {380, 110}},
-                            {KeySource::Lamp, {94, 108}, .9},
-                            {KeySource::Window, {106, 114}}};
+  // Strong enough that the far side of each wall falls off into the vignette's shade.
+  const KeyLight keys[5] = {{KeySource::Lamp, {129, 168}, 1.1},
+                            {KeySource::Lamp, {300, 114}, 1.0},
+                            {KeySource::Lamp, {380, 110}, 1.2},
+                            {KeySource::Lamp, {94, 108}, 1.15},
+                            {KeySource::Window, {106, 114}, 1.15}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
       {{286, 212, 40, 22, .25},
@@ -914,7 +915,7 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .58};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .68};
 
 void closeLight(Canvas& cv) {
   ambient(cv, Color::hex(0xa89070));
