@@ -669,11 +669,20 @@ void wall2(Canvas& cv) {
   });
   contactShadow(cv, 380, 241, 22, 3);
   for (double y : {132.0, 230.0}) stud(cv, 380, y, 1.6, palette::kBrass);
-  for (double y : {150.0, 186.0, 222.0}) {
-    castShadow(cv, 2, 3, 3, .45, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0xaab0b8), 2); });
-    for (int k = 0; k < 3; ++k) {
-      const double a = k * 2.0944 + y;
-      cv.fill(ellipse(380 + 9 * std::cos(a), y + 9 * std::sin(a), 4.5), Color::hex(0x4a4a54));
+  // Reels of unlike sizes and finishes, two with film still wound on them, so that they read as a collection.
+  const std::tuple<double, double, Color, double> reels[3] = {{150, 17, Color::hex(0xaab0b8), 11},
+                                                              {186, 14.5, Color::hex(0xc8a060), 0},
+                                                              {222, 16, Color::hex(0x8a9098), 7}};
+  for (const auto& [y, rr, finish, film] : reels) {
+    castShadow(cv, 2, 3, 3, .45, [&] { metal(cv, ellipse(380, y, rr), finish, 2); });
+    if (film > 0) {
+      cv.fill(ellipse(380, y, film), Color::hex(0x3a2a22));
+      cv.stroke(ellipse(380, y, film - 1.5), Color::hex(0x5a4636), .7);
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        const double a = k * 2.0944 + y;
+        cv.fill(ellipse(380 + rr * .53 * std::cos(a), y + rr * .53 * std::sin(a), rr * .26), Color::hex(0x4a4a54));
+      }
     }
     cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
     brass(cv, ellipse(380, y, 2.2), .8);
