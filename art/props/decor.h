@@ -8,6 +8,12 @@
 namespace art {
 
 void pottedPlant(Canvas& cv, Rect r);
+// A fern in a terracotta pot: seeded fronds arching out of it.
+void fern(Canvas& cv, Rect r);
+// A glazed pot on an iron wall bracket, its ivy trailing down in seeded strands.
+void wallIvy(Canvas& cv, Rect r);
+// A little pine trained in a shallow glazed dish: a leaning trunk and seeded pads of needles.
+void bonsai(Canvas& cv, Rect r);
 enum class FrameShape { Oval, Square };
 // A framed picture of a landscape (oval) or a sea (square).
 void framedPicture(Canvas& cv, Rect r, FrameShape shape);

@@ -86,6 +86,23 @@ void wallDrum(Canvas& cv, Rect r, int digit, double digitShare) {
   cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
 }
 
+void shadedWallDrum(Canvas& cv, Rect r) {
+  const Shape drum = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
+  cv.fill(drum, darken(kCream, .35));
+  cv.clip(drum, [&] {
+    // Faint ribs between the figures, too narrow and too blurred to be read as any of them.
+    for (double t : {.3, .5, .7}) {
+      const double y = r.y + r.h * t;
+      cv.stroke(segment(r.x, y, r.right(), y), kPlum.alpha(.22), std::max(.5, r.h / 40));
+      cv.stroke(segment(r.x, y + r.h * .03, r.right(), y + r.h * .03), kHighlight.alpha(.14), std::max(.4, r.h / 60));
+    }
+    // The hood's shadow falls over the upper face, deepest under the lip.
+    cv.fill(drum, Paint::vertical(r, {{0, kPlum.alpha(.8)}, {.55, kPlum.alpha(.35)}, {1, kPlum.alpha(.1)}}));
+  });
+  drumCurve(cv, drum, r);
+  cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
+}
+
 void emblemDrum(Canvas& cv, Rect r, Emblem e) {
   const DrawnHere drawn(cv, "emblem drum", r);
   cv.fit(r, 40, 60, [&] {

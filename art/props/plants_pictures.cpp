@@ -1,6 +1,9 @@
 #include <cmath>
+#include <string>
 
 #include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shading.h"
 #include "kit/shadow.h"
 #include "props/decor.h"
 #include "props/symbols.h"
@@ -8,6 +11,68 @@
 namespace art {
 
 using namespace palette;
+
+void fern(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "fern", r);
+  cv.fit(r, 40, 70, [&] {
+    contactShadow(cv, 20, 69, 13, 2.5);
+    Rng& rng = cv.rng();
+    castShadow(cv, 3, 2, 2.5, .3, [&] {
+      for (int k = 0; k < 9; ++k) {
+        const double a = -2.7 + k * .3 + rng.uniform(-.08, .08), len = rng.uniform(26, 36);
+        const double ex = 20 + std::cos(a) * len, ey = 44 + std::sin(a) * len * .9;
+        const Color leaf = k % 2 ? Color::hex(0x5a8a48) : Color::hex(0x4a7a40);
+        tube(cv, svgPath("M20 46 Q" + std::to_string(20 + std::cos(a) * len * .5) + " " +
+                         std::to_string(40 + std::sin(a) * len * .9 - 8) + " " + std::to_string(ex) + " " +
+                         std::to_string(ey)),
+             darken(leaf, .2), .8);
+        for (int f = 1; f < 7; ++f) {
+          const double t = f / 7.0, fx = 20 + (ex - 20) * t, fy = 46 + (ey - 46) * t - std::sin(t * 3.1) * 6;
+          const double len2 = 5 * (1 - t * .5);
+          for (double side : {-1.0, 1.0})
+            cv.at(fx, fy, a + side * 1.1, 1, [&] {
+              shade(cv, svgPath("M0 0 Q" + std::to_string(len2 / 2) + " -1.6 " + std::to_string(len2) +
+                                    " 0 Q" + std::to_string(len2 / 2) + " 1.6 0 0 Z"),
+                    leaf, {.bevel = .5});
+            });
+        }
+      }
+      shade(cv, polygon({{8, 48}, {32, 48}, {28, 70}, {12, 70}}), Color::hex(0xb8643e), {.bevel = 1.2});
+      shade(cv, roundRect({6, 45, 28, 6}, 2), Color::hex(0xc8744a), {.bevel = 1});
+    });
+  });
+}
+
+void wallIvy(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "wall ivy", r);
+  cv.fit(r, 40, 64, [&] {
+    Rng& rng = cv.rng();
+    castShadow(cv, 3, 3, 3, .35, [&] {
+      cv.stroke(svgPath("M20 4 L20 12 M8 22 Q8 12 20 12 Q32 12 32 22"), kIron, 1.2);
+      metal(cv, ellipse(20, 4, 2), kIron, .5);
+      for (int k = 0; k < 5; ++k) {
+        const double x0 = 10 + k * 5.0 + rng.uniform(-1, 1), len = rng.uniform(18, 40);
+        cv.stroke(svgPath("M" + std::to_string(x0) + " 26 Q" + std::to_string(x0 + rng.uniform(-8, 8)) + " " +
+                          std::to_string(26 + len / 2) + " " + std::to_string(x0 + rng.uniform(-4, 4)) + " " +
+                          std::to_string(26 + len)),
+                  Color::hex(0x3a5a30), .7);
+        for (int f = 1; f <= 4; ++f) {
+          const double side = f % 2 ? -1 : 1;
+          cv.at(x0 + side * 2 + rng.uniform(-1, 1), 26 + len * f / 4.5, side * rng.uniform(.4, 1.1), 1, [&] {
+            shade(cv, svgPath("M0 0 Q3 -3 6 0 Q3 3 0 0 Z"), f % 2 ? Color::hex(0x5a8a48) : Color::hex(0x3f6e3a),
+                  {.bevel = .5});
+          });
+        }
+      }
+      shade(cv, svgPath("M8 20 L32 20 L29 32 Q20 35 11 32 Z"), Color::hex(0x3f7a78), {.bevel = 1.2, .gloss = .5});
+      for (int k = 0; k < 6; ++k)
+        cv.at(9 + k * 4.4, 19 + (k % 2) * 1.5, -1.2 + k * .45, 1, [&] {
+          shade(cv, svgPath("M0 0 Q4 -4 8 0 Q4 4 0 0 Z"), k % 2 ? Color::hex(0x5a8a48) : Color::hex(0x4a7a40),
+                {.bevel = .5});
+        });
+    });
+  });
+}
 
 void pottedPlant(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "potted plant", r);
@@ -48,6 +113,39 @@ void pottedPlant(Canvas& cv, Rect r) {
               shadeBelow(cv, {18, 93, 34, 5}, .5);
             });
       shade(cv, svgPath("M19 86 Q35 90 51 86 L51 92 Q35 96 19 92Z"), Color::hex(0xd9804f), {.bevel = 1.3});
+    });
+  });
+}
+
+void bonsai(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "bonsai", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  castShadow(cv, 3, 2, 3, .3, [&] {
+    cv.fit(r, 100, 80, [&] {
+      Rng& rng = cv.rng();
+      const Color bark = Color::hex(0x5a4034);
+      // The trunk leans out of the dish and turns back; two boughs carry the pads.
+      tube(cv, svgPath("M46 66 C40 54 58 46 52 36 C48 28 36 26 30 20"), bark, 6);
+      tube(cv, svgPath("M52 40 C62 36 72 34 80 28"), bark, 3.4);
+      tube(cv, svgPath("M48 52 C38 50 26 48 18 44"), bark, 3);
+      struct Pad {
+        double x, y, rx, ry;
+      };
+      for (Pad p : {Pad{30, 16, 17, 8}, {80, 24, 15, 7}, {18, 40, 13, 6}, {56, 30, 11, 5}}) {
+        const double tilt = rng.uniform(-.15, .15);
+        softShape(cv, ellipse(p.x + 2, p.y + 3, p.rx, p.ry), kPlum.alpha(.3), 2);
+        shade(cv, ellipse(p.x, p.y, p.rx, p.ry), mix(kLeaf, Color::hex(0x3e6a4a), rng.uniform(.3, .7)), {.bevel = 2});
+        for (int k = 0; k < 14; ++k) {
+          const double a = rng.uniform(0, 6.28), d = rng.uniform(.2, .9);
+          const double x = p.x + std::cos(a) * p.rx * d, y = p.y + std::sin(a) * p.ry * d - 1;
+          cv.stroke(segment(x, y, x + 2.4, y - 1.2 + tilt), lighten(kLeaf, .3).alpha(.7), .7);
+        }
+      }
+      // Moss on the soil, the dish on two little feet.
+      cv.fill(ellipse(50, 66, 30, 3.4), Color::hex(0x4a5a34));
+      shade(cv, svgPath("M14 64 L86 64 L80 76 L20 76Z"), Color::hex(0x3f6a78), {.bevel = 1.6, .gloss = .5});
+      cv.stroke(segment(18, 67, 82, 67), kCream.alpha(.5), .8);
+      for (double x : {24.0, 72.0}) shade(cv, roundRect({x, 75, 6, 4}, 1), Color::hex(0x2f4f5a));
     });
   });
 }

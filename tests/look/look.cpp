@@ -9,9 +9,11 @@
 
 #include "engine/sdl/image_decoder.h"
 #include "rooms/0-5/level00_layout.h"
+#include "rooms/0-5/level01_layout.h"
 #include "rooms/0-5/level02_layout.h"
 #include "rooms/0-5/level03_layout.h"
 #include "rooms/0-5/level04_layout.h"
+#include "rooms/0-5/level05_layout.h"
 #include "rooms/14-25/level14_layout.h"
 #include "rooms/14-25/level16_layout.h"
 #include "rooms/14-25/level23_layout.h"
@@ -53,8 +55,10 @@ std::vector<RoomWalls> rooms() {
   static constexpr const char* kTutorialWalls[] = {tutorial::kWallFiles[1], tutorial::kWallFiles[2],
                                                    tutorial::kWallFiles[3], tutorial::kWallFiles[4]};
   return {
-      fromLayout("room 0", "room00", level00::kWalls),  fromLayout("room 2", "room02", level02::kWalls),
+      fromLayout("room 0", "room00", level00::kWalls),  fromLayout("room 1", "room01", level01::kWalls),
+      fromLayout("room 2", "room02", level02::kWalls),
       fromLayout("room 3", "room03", level03::kWalls),  fromLayout("room 4", "room04", level04::kWalls),
+      fromLayout("room 5", "room05", level05::kWalls),
       fromLayout("room 8", "room08", level08::kWalls),  fromLayout("room 12", "room12", level12::kWalls),
       fromLayout("room 14", "room14", level14::kWalls), fromLayout("room 16", "room16", level16::kWalls),
       fromLayout("room 23", "room23", level23::kWalls), fromLayout("room 25", "room25", level25::kWalls),

@@ -123,6 +123,15 @@ TEST(RoomPieces, ASlidingPartRestsAtItsLimit) {
   EXPECT_EQ(odd, 5);
 }
 
+TEST(RoomPieces, AViewStepsOnlyFromItsOwnStateAndOnlyOnItsSpot) {
+  int view = 1;
+  EXPECT_FALSE(room::stepView(view, 1, 2, false));
+  EXPECT_FALSE(room::stepView(view, 2, 3, true));  // another step's state: nothing moves
+  EXPECT_EQ(view, 1);
+  EXPECT_TRUE(room::stepView(view, 1, 2, true));
+  EXPECT_EQ(view, 2);
+}
+
 TEST(RoomPieces, ScoreLosesTenPointsPerWholeSecond) {
   EXPECT_EQ(room::scoreForTime(59'900), 100000 - 590);
   EXPECT_EQ(room::scoreForTime(60'000), 100000 - 600);

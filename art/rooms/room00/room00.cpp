@@ -12,6 +12,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/decor.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
@@ -31,48 +32,72 @@ constexpr Theme kFlat{
     kOchre,    Color::hex(0xe0c088), kSlate, Color::hex(0xb08a60), Color::hex(0x9a7450), kWalnut, kRust,
     kLampBlue, Color::hex(0xc4ae96)};
 constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
-constexpr Point kLockOnSeam{0, 92};  // the lamp lock's centre on the corner, from wall 3's side
-constexpr double kLockOnWallR = 36;
+// The lamp lock hangs on the door wall by its corner with the darkroom wall; the darkroom wall sees it on its left side
+// wall, in the side wall's own units (x from the corner).
+constexpr Point kLockOnWall2{392, 72}, kLockOnSideWall{26, 80};
+constexpr double kLockOnWallR = 26;
 
-// A flat wall face from x0 to x1: ochre limewash, a walnut picture rail, a slate-blue boarded dado, the skirting.
-void face(Canvas& cv, double x0, double x1) {
-  const double w = x1 - x0;
-  cv.fill(roundRect({x0, 0, w, kDadoY}), kOchre);
+// A wall face over `area`: ochre limewash clouded by the brush, a walnut picture rail, a slate-blue boarded dado,
+// the skirting.
+void face(Canvas& cv, Rect area) {
+  const double x0 = area.x, w = area.w, top = area.y;
+  cv.fill(roundRect({x0, top, w, kDadoY - top}), kOchre);
   Rng& rng = cv.rng();
-  for (int k = 0; k < 40; ++k)
-    softShape(cv, ellipse(rng.uniform(x0, x1), rng.uniform(20, kDadoY - 10), rng.uniform(14, 34)),
-              (k % 2 ? lighten(kOchre, .3) : darken(kOchre, .15)).alpha(.12), 12);
-  cv.fill(roundRect({x0, 0, w, 40}),
-          Paint::vertical({0, 0, 1, 40}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+  for (int k = 0; k < static_cast<int>(w / 10); ++k)
+    softShape(cv, ellipse(rng.uniform(x0, x0 + w), rng.uniform(top + 8, kDadoY - 10), rng.uniform(10, 30)),
+              (k % 2 ? lighten(kOchre, .3) : darken(kOchre, .15)).alpha(.14), 10);
+  for (int k = 0; k < static_cast<int>(w / 6); ++k) {
+    const double x = rng.uniform(x0, x0 + w), y = rng.uniform(top + 30, kDadoY - 6);
+    cv.stroke(segment(x, y, x + rng.uniform(4, 12), y + rng.uniform(-2, 2)), darken(kOchre, .2).alpha(.12), .6);
+  }
   wood(cv, roundRect({x0, kRailY - 3, w, 6}), {x0, kRailY - 3, w, 6}, kWalnut, Grain::Across, .8);
   shadeBelow(cv, {x0, kRailY + 3, w, 5}, .25);
   cv.fill(roundRect({x0, kDadoY, w, kFloorY - kDadoY}), kSlate);
-  for (double x = x0 + 6; x < x1; x += 16) {
-    cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 6), palette::kPlum.alpha(.3), 1);
-    cv.stroke(segment(x + 1, kDadoY + 4, x + 1, kFloorY - 6), palette::kHighlight.alpha(.12), .7);
+  for (double x = x0 + 6; x < x0 + w; x += 16) {
+    cv.fill(roundRect({x + 2, kDadoY + 4, 12, kFloorY - kDadoY - 10}),
+            Paint::linear({x, 0}, {x + 14, 0}, {{0, palette::kHighlight.alpha(.06)}, {1, palette::kPlum.alpha(.08)}}));
+    cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 6), palette::kPlum.alpha(.35), 1);
+    cv.stroke(segment(x + 1, kDadoY + 4, x + 1, kFloorY - 6), palette::kHighlight.alpha(.14), .7);
   }
   wood(cv, roundRect({x0, kDadoY - 4, w, 7}, 1), {x0, kDadoY - 4, w, 7}, kWalnut, Grain::Across, 1);
   shadeBelow(cv, {x0, kDadoY + 3, w, 6}, .25);
   shade(cv, roundRect({x0, kFloorY - 8, w, 8}), darken(kSlate, .3), {.bevel = .8});
 }
 
-// The flat's shell: the face across the screen, the floor of wide scrubbed boards, the corners at both ends in shade.
-void shell(Canvas& cv) {
-  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
-  face(cv, -40, 520);
-  for (double x : {0.0, 480.0}) {
-    const double dir = x == 0 ? 1 : -1;
-    cv.fill(roundRect({x == 0 ? -10.0 : 430.0, 0, 60, kFloorY}),
-            Paint::linear({x, 0}, {x + dir * 50, 0}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+// The sloping ceiling under the roof: limewashed boards between walnut rafters that run from over the viewer down to
+// the top of the back wall.
+void ceiling(Canvas& cv) {
+  cv.fill(roundRect({-10, 0, 500, 48}),
+          Paint::vertical({0, 0, 1, 48}, {{0, darken(kLinen, .25)}, {1, darken(kLinen, .05)}}));
+  for (double y = 6; y < 44; y += 7) cv.stroke(segment(-10, y, 490, y), darken(kLinen, .3).alpha(.3), .6);
+  for (int k = -3; k <= 3; ++k) {
+    const double xw = 240 + k * 70.0, xt = 240 + k * 118.0;
+    castShadow(cv, 2, 3, 3, .35, [&] {
+      wood(cv, polygon({{xt - 9, -4}, {xt + 9, -4}, {xw + 5, 44}, {xw - 5, 44}}), {xt - 9, -4, 18, 48}, kWalnut,
+           Grain::Along, 1);
+    });
   }
-  shadeBelow(cv, {-20, kFloorY, 520, 10}, .3);
+}
+
+// The flat's shell: the sloping ceiling, the floor of wide scrubbed boards, the back wall and both side walls.
+void shell(Canvas& cv) {
+  ceiling(cv);
+  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
+  backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
+  roomDepth(cv, 1.2);
 }
 
 // The lamp lock as the wall shows it, shut and unlit: a brass disc with two rings of dark lamps.
 void lockOnWall(Canvas& cv, double cx, double cy) {
   castShadow(cv, 2, 3, 4, .4, [&] { brass(cv, ellipse(cx, cy, kLockOnWallR), 2); });
-  shade(cv, ellipse(cx, cy, kLockOnWallR - 5), darken(kSlate, .35), {.bevel = -1});
-  lampRings(cv, cx, cy, kLockOnWallR / 110, Color::hex(0xb4bac0), false);
+  shade(cv, ellipse(cx, cy, kLockOnWallR - 4), darken(kSlate, .35), {.bevel = -1});
+  lampRings(cv, cx, cy, (kLockOnWallR - 2) / 110, Color::hex(0xb4bac0), false);
+}
+
+// The same lock seen from the darkroom wall, on the side wall at its left, turned away into the corner.
+void lockOnSideWall(Canvas& cv) {
+  warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197,
+           [&] { cv.at(0, -43, 0, 1, [&] { lockOnWall(cv, kLockOnSideWall.x, kLockOnSideWall.y); }); });
 }
 
 // A studio lamp on its tripod: a lamp head shining through a white umbrella turned to the bed.
@@ -81,7 +106,6 @@ void umbrellaLamp(Canvas& cv) {
     tube(cv, segment(94, 158, x, y), palette::kSteel, 2);
   metal(cv, roundRect({90, 150, 8, 12}, 2), Color::hex(0x3a3a40), 1);
   tube(cv, segment(94, 150, 94, 112), palette::kSteel, 2.4);
-  tube(cv, segment(60, 104, 132, 104), palette::kSteel, 1.4);
   shade(cv, roundRect({78, 92, 26, 24}, 5), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
   // The umbrella's dome, its ribs and the light through its cloth.
   cv.clip(roundRect({112, 40, 60, 130}), [&] {
@@ -93,7 +117,15 @@ void umbrellaLamp(Canvas& cv) {
           Color::hex(0xc8c0b0), .8);
     glow(cv, ellipse(112, 104, 24, 46));
   });
-  cv.stroke(segment(112, 48, 112, 160), Color::hex(0xc8c0b0), 1.2);
+  // The umbrella's rim seen edge on, the rib tips past it and the shaft running back through the lamp.
+  shade(cv, ellipse(112, 104, 5, 56), Color::hex(0xd8d0c0), {.bevel = -.6});
+  for (int k = -3; k <= 3; ++k) metal(cv, ellipse(112 + std::abs(k) * .6, 104 + k * 17.5, 1.3), palette::kSteel, .3);
+  tube(cv, segment(70, 104, 148, 104), palette::kSteel, 1.2);
+  // The lamp's face towards the umbrella, and the halo in the cloth.
+  cv.fill(roundRect({100, 96, 4, 16}, 1), palette::kHighlight);
+  glow(cv, roundRect({100, 96, 4, 16}, 1));
+  haze(cv, ellipse(118, 104, 34, 58),
+       Paint::radial({118, 104}, 50, {{0, palette::kHighlight.alpha(.4)}, {1, palette::kHighlight.alpha(0)}}), 8);
 }
 
 // A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
@@ -127,13 +159,31 @@ void roundRug(Canvas& cv, Rect r) {
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    wood(cv, roundRect({150, 128, 26, 116}, 4), {150, 128, 26, 116}, kWalnut, Grain::Along, 2);
+    const Shape head = svgPath("M150 244 L150 138 Q150 124 163 122 Q176 124 176 138 L176 244 Z");
+    wood(cv, head, {150, 122, 26, 122}, kWalnut, Grain::Along, 2);
+    shade(cv, roundRect({155, 140, 16, 50}, 3), darken(kWalnut, .1), {.bevel = -.8});
+    brass(cv, ellipse(163, 128, 3), .8);
     fabric(cv, roundRect({174, 166, 236, 36}, 8), kLinen, 3);
   });
-  fabric(cv, roundRect({250, 162, 160, 42}, 8), kRust, 3);
-  for (double x = 262; x < 400; x += 22) cv.fill(roundRect({x, 164, 6, 38}), Color::hex(0xf0c060).alpha(.35));
-  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({180, 150, 56, 24}, 10), Color::hex(0xf4ecdc), 3); });
   wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
+  // The quilt, stitched in diamonds, turned down at the pillow end and falling over the side in a soft hem.
+  const Shape quilt = svgPath("M246 162 Q330 156 410 162 L412 210 Q396 216 380 211 Q360 217 340 211 Q318 216 296 211 "
+                              "Q272 216 248 210 Z");
+  castShadow(cv, 1, 3, 3, .35, [&] { fabric(cv, quilt, kRust, 3); });
+  cv.clip(quilt, [&] {
+    for (double x = 230; x < 430; x += 16) {
+      cv.stroke(segment(x, 158, x + 52, 218), darken(kRust, .25).alpha(.55), .7, 2);
+      cv.stroke(segment(x + 52, 158, x, 218), darken(kRust, .25).alpha(.55), .7, 2);
+    }
+    cv.fill(roundRect({240, 150, 172, 24}), Paint::vertical({0, 156, 1, 18}, {{0, palette::kHighlight.alpha(.2)},
+                                                                              {1, palette::kHighlight.alpha(0)}}));
+  });
+  fabric(cv, svgPath("M244 162 Q250 160 258 162 L260 210 Q252 213 246 210 Z"), kLinen, 2);
+  castShadow(cv, 1, 2, 3, .3, [&] {
+    fabric(cv, svgPath("M182 162 Q180 150 196 148 Q212 152 228 148 Q240 150 238 162 Q240 174 226 174 Q210 170 "
+                       "194 174 Q180 174 182 162 Z"),
+           Color::hex(0xf4ecdc), 3);
+  });
   // The head end stands open on its legs: dark beneath, a hat box back in the shade.
   cv.fill(roundRect({182, 214, 118, 26}), palette::kPlum.alpha(.75));
   // A suitcase pushed back in the shade, its handle towards us.
@@ -146,16 +196,48 @@ void bed(Canvas& cv) {
   metal(cv, roundRect({328, 224, 16, 4}, 2), palette::kBrass, 1);
 }
 
+// A studio backdrop pulled down from its roll: painted canvas mottled in grey-blue, darker at its edges, its bottom
+// curling out on a weighted bar.
 void backdropRoll(Canvas& cv) {
-  tube(cv, segment(220, 84, 420, 84), darken(kSlate, .2), 8);
-  cv.fill(svgPath("M226 88 L414 88 L414 140 Q320 150 226 140 Z"),
-          Paint::vertical({0, 88, 1, 56}, {{0, Color::hex(0x7aa0a8)}, {1, Color::hex(0x9ab8b0)}}));
-  Rng& rng = cv.rng();
-  for (int k = 0; k < 14; ++k)
-    softShape(cv, ellipse(rng.uniform(236, 404), rng.uniform(96, 134), rng.uniform(8, 18)),
-              palette::kHighlight.alpha(.12), 6);
-  shadeBelow(cv, {226, 144, 188, 6}, .25);
-  for (double x : {226.0, 414.0}) metal(cv, roundRect({x - 4, 78, 8, 12}, 2), palette::kSteel, 1);
+  const Rect r{226, 88, 188, 54};
+  castShadow(cv, 3, 4, 5, .35, [&] {
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7e9eaa)}, {1, Color::hex(0x9cb8b4)}}));
+  });
+  cv.clip(roundRect(r), [&] {
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 22; ++k)
+      softShape(cv, ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(8, 20)),
+                (k % 3 ? palette::kHighlight : palette::kPlum).alpha(.1), 7);
+    cv.fill(roundRect(r), Paint::radial({r.centerX(), r.centerY()}, 110,
+                                        {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(0)},
+                                         {1, palette::kPlum.alpha(.35)}}));
+  });
+  tube(cv, segment(r.x - 2, r.bottom() + 1, r.right() + 2, r.bottom() + 1), Color::hex(0x9ab4b4), 3.5);
+  tube(cv, segment(r.x - 6, r.y - 4, r.right() + 6, r.y - 4), darken(kSlate, .2), 8);
+  for (double x : {r.x - 6, r.right() + 6}) metal(cv, roundRect({x - 4, r.y - 10, 8, 12}, 2), palette::kSteel, 1);
+}
+
+// A short walnut shelf on two brackets, designed in a 70 x 34 box: an old folding camera, a jug of dried grasses.
+void cameraShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 34, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 26, 70, 4}, 1), {0, 26, 70, 4}, kWalnut, Grain::Across, .8);
+      for (double x : {8.0, 58.0}) shade(cv, polygon({{x, 30}, {x + 4, 30}, {x + 4, 34}}), kWalnut, {.bevel = .4});
+      // The camera: a black body, its bellows and lens, a chrome top.
+      shade(cv, roundRect({8, 12, 24, 14}, 2), Color::hex(0x2e2a2c), {.bevel = 1, .gloss = .3});
+      metal(cv, roundRect({10, 10, 20, 3}, 1), palette::kSteel, .5);
+      shade(cv, polygon({{32, 14}, {40, 16}, {40, 24}, {32, 26}}), Color::hex(0x3a3234), {.bevel = .6});
+      metal(cv, ellipse(42, 20, 4.5), palette::kSteel, .8);
+      cv.fill(ellipse(42, 20, 2.6), Color::hex(0x3a4a5a));
+      cv.fill(ellipse(41, 19, 1), palette::kHighlight.alpha(.7));
+      // The jug and its grasses.
+      for (int k = 0; k < 6; ++k)
+        cv.stroke(svgPath("M58 16 Q" + std::to_string(52 + k * 3) + " 6 " + std::to_string(48 + k * 4.5) + " " +
+                          std::to_string(k % 2 ? 0 : 3)),
+                  Color::hex(0xc8a868), .7);
+      shade(cv, svgPath("M53 26 Q51 18 55 15 L61 15 Q65 18 63 26 Z"), Color::hex(0x8a9aa0), {.bevel = 1, .gloss = .4});
+    });
+  });
 }
 
 void wall0(Canvas& cv) {
@@ -163,25 +245,36 @@ void wall0(Canvas& cv) {
   layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
   backdropRoll(cv);
   umbrellaLamp(cv);
+  // The lamp's cable down the stand and across the boards to the socket on the skirting, a loose coil on the way.
+  cv.stroke(svgPath("M96 160 Q100 200 92 236 Q86 250 66 248 Q46 246 50 240"), Color::hex(0x2e2a2c), 1.3);
+  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(70 + k * 2.0, 246, 10 - k, 3), Color::hex(0x2e2a2c), 1.1);
+  shade(cv, roundRect({44, 230, 10, 8}, 1), Color::hex(0xe8dcc4), {.bevel = .6});
   bed(cv);
-  // A stool with a camera bag, clear of the right arrow.
-  wood(cv, roundRect({416, 206, 30, 6}, 2), {416, 206, 30, 6}, kOak, Grain::Across, 1);
-  for (double x : {418.0, 440.0}) wood(cv, roundRect({x, 212, 4, 30}), {x, 212, 4, 30}, kWalnut, Grain::Along, .6);
-  fabric(cv, roundRect({418, 192, 26, 16}, 4), Color::hex(0x3a4a3a), 1.5);
+  fern(cv, {406, 168, 34, 74});
 }
 
 void flatWindow(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 4, .35, [&] { wood(cv, roundRect(r.inset(-6), 3), r.inset(-6), kLinen, Grain::Along, 1.5); });
   cv.clip(roundRect(r), [&] {
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8ab8d8)}, {1, Color::hex(0xf0e4c8)}}));
-    for (int k = 0; k < 5; ++k)
-      shade(cv,
-            polygon({{r.x + k * 22.0, r.bottom()},
-                     {r.x + k * 22.0, r.bottom() - 26 - (k % 2) * 10},
-                     {r.x + k * 22.0 + 11, r.bottom() - 36 - (k % 2) * 10},
-                     {r.x + k * 22.0 + 22, r.bottom() - 26 - (k % 2) * 10},
-                     {r.x + k * 22.0 + 22, r.bottom()}}),
-            Color::hex(0x9a7a78), {.bevel = .5});
+    // Rooftops across the street: a far row of slate roofs with chimney stacks, a near ridge of red tiles.
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 5; ++k) {
+      const double x = r.x - 6 + k * 22.0, top = r.bottom() - 34 - rng.uniform(0, 10);
+      cv.fill(polygon({{x, r.bottom()}, {x, top + 8}, {x + 12, top}, {x + 24, top + 8}, {x + 24, r.bottom()}}),
+              Color::hex(0x8a98a8));
+      if (k % 2) cv.fill(roundRect({x + 15, top - 6, 5, 10}), Color::hex(0x9a8078));
+    }
+    cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom()) + " L" + std::to_string(r.x) + " " +
+                    std::to_string(r.bottom() - 16) + " L" + std::to_string(r.right()) + " " +
+                    std::to_string(r.bottom() - 24) + " L" + std::to_string(r.right()) + " " +
+                    std::to_string(r.bottom()) + " Z"),
+            Color::hex(0xb8664a));
+    for (double x = r.x + 4; x < r.right(); x += 7)
+      cv.stroke(segment(x, r.bottom() - 16 - (x - r.x) * 8 / r.w, x - 3, r.bottom()), Color::hex(0x8a4a38).alpha(.5),
+                .6);
+    for (int k = 0; k < 3; ++k)
+      softShape(cv, ellipse(r.x + 16 + k * 30.0, r.y + 36 + (k % 2) * 8.0, 12, 4), palette::kHighlight.alpha(.5), 3);
     glow(cv, roundRect(r));
   });
   wood(cv, roundRect({r.centerX() - 2, r.y, 4, r.h}), r, kLinen, Grain::Along, .8);
@@ -223,16 +316,27 @@ void desk(Canvas& cv) {
   metal(cv, ellipse(306, 222, 3), palette::kBrass, 1);
 }
 
+// A small sage-green sofa: a rounded back in channels, scrolled arms, a loose seat cushion and a rust throw pillow.
 void sofa(Canvas& cv) {
   const Color cover = Color::hex(0x6a7a5a);
-  contactShadow(cv, 396, 248, 46, 4);
+  contactShadow(cv, 396, 248, 48, 4);
   castShadow(cv, 3, 5, 6, .35, [&] {
-    fabric(cv, roundRect({356, 176, 82, 44}, 10), cover, 3);
-    fabric(cv, roundRect({350, 204, 14, 38}, 6), darken(cover, .1), 2);
-    fabric(cv, roundRect({426, 204, 12, 38}, 6), darken(cover, .1), 2);
+    fabric(cv, svgPath("M356 222 L356 186 Q356 172 372 172 L422 172 Q438 172 438 186 L438 222 Z"), cover, 3);
+    for (double x = 372; x < 426; x += 13)
+      cv.stroke(segment(x, 178, x, 212), darken(cover, .3).alpha(.5), 1.2);
+    for (double x : {349.0, 425.0}) {
+      fabric(cv, roundRect({x, 204, 15, 38}, 6), darken(cover, .06), 2);
+      shade(cv, ellipse(x + 7.5, 206, 8.5, 5), lighten(cover, .08), {.bevel = 1});
+      cv.stroke(ellipse(x + 7.5, 206, 4, 2.4), darken(cover, .3).alpha(.6), .8);
+    }
+  });
+  castShadow(cv, 1, 2, 3, .3, [&] {
+    fabric(cv, svgPath("M366 192 Q362 200 366 210 L386 212 Q390 202 386 192 Q376 188 366 192 Z"), kRust, 2);
   });
   fabric(cv, roundRect({362, 210, 64, 26}, 6), lighten(cover, .1), 2.5);
-  for (double x : {360.0, 432.0}) wood(cv, roundRect({x, 240, 5, 6}), {x, 240, 5, 6}, kWalnut, Grain::Along, .5);
+  cv.stroke(segment(366, 216, 422, 216), lighten(cover, .3).alpha(.35), .8);
+  for (double x : {358.0, 432.0})
+    wood(cv, polygon({{x, 240}, {x + 6, 240}, {x + 5, 247}, {x + 1, 247}}), {x, 240, 6, 7}, kWalnut, Grain::Along, .5);
 }
 
 void wall1(Canvas& cv) {
@@ -240,6 +344,11 @@ void wall1(Canvas& cv) {
   layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
+  cameraShelf(cv, {368, 100, 66, 32});
+  wallIvy(cv, {186, 92, 40, 64});
+  // Daylight falling in from the window across the room.
+  haze(cv, polygon({{80, 150}, {166, 150}, {236, 300}, {96, 300}}),
+       Paint::vertical({0, 150, 1, 150}, {{0, palette::kHighlight.alpha(.16)}, {1, palette::kHighlight.alpha(0)}}), 10);
   desk(cv);
   sofa(cv);
   // A pot of brushes and a lens on the desk's far end, clear of the spots.
@@ -249,10 +358,17 @@ void wall1(Canvas& cv) {
 void door(Canvas& cv) {
   const Rect d{238, 64, 84, 178};
   castShadow(cv, 3, 4, 6, .4, [&] { wood(cv, roundRect(d.inset(-7), 2), d.inset(-7), kLinen, Grain::Along, 1.5); });
-  shade(cv, roundRect(d, 1), Color::hex(0x3a5a6a), {.bevel = 1.5});
-  for (const Rect& p : {Rect{248, 76, 64, 66}, Rect{248, 154, 64, 78}})
-    shade(cv, roundRect(p, 2), Color::hex(0x446878), {.bevel = -1.2});
-  metal(cv, ellipse(312, 164, 4.5), palette::kBrass, 1.2);
+  wood(cv, roundRect(d, 1), d, Color::hex(0x3a5a6a), Grain::Along, .6);
+  // Two sunk panels, each with its raised field inside a moulding.
+  for (const Rect& p : {Rect{248, 76, 64, 66}, Rect{248, 154, 64, 78}}) {
+    shade(cv, roundRect(p, 2), Color::hex(0x3e6070), {.bevel = -1.2});
+    shade(cv, roundRect(p.inset(6), 2), Color::hex(0x4a6e7e), {.bevel = 1});
+  }
+  for (double y : {84.0, 214.0}) metal(cv, roundRect({236, y, 5, 14}, 1), palette::kIron, .6);
+  brass(cv, roundRect({242, 228, 76, 10}, 1), .8);
+  // The handle: a brass rose and a lever.
+  brass(cv, ellipse(312, 164, 4.5), 1.2);
+  castShadow(cv, 1, 2, 1.5, .4, [&] { brass(cv, roundRect({300, 162, 13, 4}, 2), .6); });
   // The card reader beside the handle: a dark box with a slot and a red lamp.
   shade(cv, roundRect({300, 132, 16, 22}, 2), Color::hex(0x2a2a30), {.bevel = .8});
   cv.fill(roundRect({303, 136, 10, 2}), palette::kPlum);
@@ -261,42 +377,177 @@ void door(Canvas& cv) {
   shade(cv, roundRect({232, 240, 96, 6}, 1), darken(kSlate, .1), {.bevel = .6});
 }
 
+// A peg rail by the door: a long coat with its collar and belt, a felt hat, a canvas camera bag on its strap.
 void coatPegs(Canvas& cv) {
-  wood(cv, roundRect({92, 96, 80, 8}, 2), {92, 96, 80, 8}, kWalnut, Grain::Across, 1);
-  fabric(cv, svgPath("M104 100 Q96 140 100 200 L132 200 Q136 140 124 100 Z"), Color::hex(0x8a5a3a), 2);
-  shade(cv, svgPath("M146 100 Q142 130 150 150 L166 150 Q172 130 160 100 Z"), Color::hex(0x3a4a3a), {.bevel = 1});
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, roundRect({92, 96, 80, 7}, 2), {92, 96, 80, 7}, kWalnut, Grain::Across, 1);
+    for (double x : {108.0, 136.0, 160.0}) wood(cv, ellipse(x, 99.5, 3), {x - 3, 96, 6, 7}, kOak, Grain::Along, .5);
+  });
+  const Color coat = Color::hex(0x8a5a3a), bag = Color::hex(0x5a6a48);
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    fabric(cv, svgPath("M108 100 Q94 112 94 140 L92 200 Q108 204 124 200 L122 140 Q122 112 108 100 Z"), coat, 2);
+    cv.stroke(svgPath("M108 102 L102 130 M108 102 L114 130"), darken(coat, .35), 1.2);
+    cv.fill(roundRect({93, 150, 30, 5}), darken(coat, .25));
+    metal(cv, roundRect({105, 150, 6, 5}, 1), palette::kBrass, .5);
+    for (double y : {136.0, 166.0, 184.0}) cv.fill(ellipse(110, y, 1.3), darken(coat, .5));
+    // The bag hangs by its strap from the last peg.
+    cv.stroke(svgPath("M160 100 L148 150 M160 100 L170 150"), darken(bag, .3), 1.4);
+    fabric(cv, roundRect({144, 146, 30, 24}, 4), bag, 2);
+    fabric(cv, roundRect({144, 146, 30, 10}, 3), darken(bag, .1), 1.5);
+    metal(cv, roundRect({156, 152, 6, 4}, 1), palette::kBrass, .5);
+    // The hat on the middle peg.
+    shade(cv, ellipse(136, 104, 14, 3.5), Color::hex(0x4a4048), {.bevel = .6});
+    shade(cv, svgPath("M127 104 Q126 92 136 90 Q146 92 145 104 Z"), Color::hex(0x4a4048), {.bevel = 1});
+    cv.fill(roundRect({127, 100, 18, 3}), Color::hex(0x8a3a30));
+  });
 }
 
+// A brass wall arm with a tulip of frosted glass turned up, lit, its halo on the limewash.
 void sconce(Canvas& cv, double x, double y) {
-  metal(cv, roundRect({x - 4, y + 8, 8, 14}, 2), palette::kBrass, 1);
-  shade(cv,
-        svgPath("M" + std::to_string(x - 12) + " " + std::to_string(y + 8) + " Q" + std::to_string(x) + " " +
-                std::to_string(y - 16) + " " + std::to_string(x + 12) + " " + std::to_string(y + 8) + " Z"),
-        Color::hex(0xf4e0b0), {.bevel = 1, .gloss = .3});
-  glow(cv, ellipse(x, y + 2, 8, 6));
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
+    tube(cv, segment(x, y + 18, x, y + 9), palette::kBrass, 2.2);
+    brass(cv, ellipse(x, y + 9, 5, 2.2), .8);
+  });
+  const Shape tulip = svgPath("M" + std::to_string(x - 11) + " " + std::to_string(y - 10) + " Q" +
+                              std::to_string(x - 10) + " " + std::to_string(y + 8) + " " + std::to_string(x) + " " +
+                              std::to_string(y + 9) + " Q" + std::to_string(x + 10) + " " + std::to_string(y + 8) + " " +
+                              std::to_string(x + 11) + " " + std::to_string(y - 10) + " Q" + std::to_string(x) + " " +
+                              std::to_string(y - 6) + " " + std::to_string(x - 11) + " " + std::to_string(y - 10) +
+                              " Z");
+  shade(cv, tulip, Color::hex(0xf6d290), {.bevel = 1, .gloss = .4});
+  glow(cv, tulip);
+  haze(cv, ellipse(x, y - 2, 26, 22),
+       Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
+}
+
+// A coir mat laid before the door, painted flat into its box.
+void coirMat(Canvas& cv, Rect r) {
+  fabric(cv, roundRect(r, 2), Color::hex(0xb08a52), 2.5);
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 160; ++k) {
+    const double x = rng.uniform(r.x + 2, r.right() - 2), y = rng.uniform(r.y + 2, r.bottom() - 2);
+    cv.stroke(segment(x, y, x + rng.uniform(-1.5, 1.5), y + 2), darken(Color::hex(0xb08a52), .3).alpha(.4), .6);
+  }
+  cv.stroke(roundRect(r.inset(5), 1), Color::hex(0x6a4a2a).alpha(.6), 2.5);
+}
+
+// A tall zinc umbrella stand, designed in a 30 x 70 box: a furled black umbrella and a cane in it.
+void umbrellaStand(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 70, [&] {
+    contactShadow(cv, 15, 69, 13, 2.5);
+    castShadow(cv, 3, 2, 2.5, .35, [&] {
+      tube(cv, svgPath("M10 40 L6 6 Q5 1 1 2"), Color::hex(0x8a5a34), 2);
+      shade(cv, svgPath("M18 40 L20 10 Q21 6 22 10 L24 40 Z"), Color::hex(0x2e3036), {.bevel = .8});
+      tube(cv, svgPath("M21 8 L21 3 Q21 0 24 1"), Color::hex(0x6a4a30), 1.2);
+      metal(cv, roundRect({3, 34, 24, 36}, 3), Color::hex(0x9aa4a8), 1.2);
+      for (double y : {40.0, 62.0}) metal(cv, roundRect({2, y, 26, 3}, 1), Color::hex(0x7a848a), .6);
+    });
+  });
+}
+
+// A pair of laced ankle boots standing under the coat, one turned a little.
+void boots(Canvas& cv) {
+  const Color leather = Color::hex(0x6a4030);
+  contactShadow(cv, 116, 243, 24, 3);
+  castShadow(cv, 2, 2, 2.5, .35, [&] {
+    for (const auto& [x, lean] : {std::pair{98.0, 0.0}, {118.0, 2.0}}) {
+      shade(cv,
+            svgPath("M" + std::to_string(x + lean) + " 216 L" + std::to_string(x + 10 + lean) + " 216 L" +
+                    std::to_string(x + 11) + " 234 Q" + std::to_string(x + 22) + " 234 " + std::to_string(x + 22) +
+                    " 242 L" + std::to_string(x) + " 242 Z"),
+            leather, {.bevel = 1, .gloss = .35});
+      for (double y : {221.0, 226.0, 231.0})
+        cv.stroke(segment(x + 3 + lean, y, x + 9 + lean * .6, y + 1.5), lighten(leather, .4), .6);
+      cv.fill(roundRect({x, 240, 22, 2.5}), darken(leather, .5));
+    }
+  });
 }
 
 void wall2(Canvas& cv) {
   shell(cv);
+  layRug(cv, 224, 334, .04, .42, [&](Rect r) { coirMat(cv, r); });
   coatPegs(cv);
+  boots(cv);
   sconce(cv, 190, 96);
   door(cv);
-  lockOnWall(cv, 480 + kLockOnSeam.x, kLockOnSeam.y);
+  umbrellaStand(cv, {348, 170, 32, 74});
+  lockOnWall(cv, kLockOnWall2.x, kLockOnWall2.y);
+}
+
+// A row of brown chemical bottles on a walnut shelf, designed in an 80 x 40 box, each a shape of its own.
+void bottleShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 40, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 34, 80, 5}, 1), {0, 34, 80, 5}, kWalnut, Grain::Across, .8);
+      glass(cv, svgPath("M8 34 L8 14 Q8 10 12 10 L12 5 L17 5 L17 10 Q21 10 21 14 L21 34 Z"), Color::hex(0x6a3a1a));
+      glass(cv, svgPath("M30 34 L30 22 Q30 16 37 16 L37 11 L41 11 L41 16 Q48 16 48 22 L48 34 Z"),
+            Color::hex(0x7a4a22));
+      shade(cv, roundRect({56, 20, 16, 14}, 2), Color::hex(0xd8cfc0), {.bevel = .8});
+      cv.fill(roundRect({58, 24, 12, 5}), Color::hex(0x8a9aa0));
+      metal(cv, roundRect({55, 17, 18, 4}, 1), palette::kSteel, .5);
+    });
+  });
+}
+
+// A galvanised bucket and a washing jug under the bench.
+void benchFoot(Canvas& cv) {
+  contactShadow(cv, 226, 244, 50, 3);
+  castShadow(cv, 2, 2, 3, .35, [&] {
+    metal(cv, polygon({{184, 214}, {214, 214}, {210, 243}, {188, 243}}), Color::hex(0x9aa4a8), 1.2);
+    cv.stroke(svgPath("M186 214 Q199 202 212 214"), palette::kSteel, 1);
+    cv.stroke(svgPath("M264 220 Q274 222 270 234 Q268 238 264 238"), Color::hex(0x9a7a58), 2.2);
+    shade(cv, svgPath("M240 243 L238 222 Q238 214 246 212 L246 206 L254 206 L256 212 Q266 214 266 222 L264 243 Z"),
+          Color::hex(0xb89a70), {.bevel = 1, .gloss = .3});
+    cv.fill(roundRect({239, 224, 26, 4}), Color::hex(0x7a5a3a).alpha(.7));
+  });
+}
+
+// The darkroom's blackout curtain drawn back to one side on its brass rod: heavy folds of aubergine serge, each lit on
+// its left and falling into shade on its right, the hem swinging.
+void blackout(Canvas& cv, Rect r) {
+  const Color serge = Color::hex(0x4a3448);
+  castShadow(cv, 4, 3, 5, .4, [&] {
+    const int folds = 6;
+    const double fw = r.w / folds;
+    for (int k = 0; k < folds; ++k) {
+      const double x = r.x + k * fw, hem = r.bottom() - (k % 2 ? 2 : 6);
+      const Shape fold = svgPath("M" + std::to_string(x) + " " + std::to_string(r.y) + " L" + std::to_string(x + fw) +
+                                 " " + std::to_string(r.y) + " L" + std::to_string(x + fw + 1) + " " +
+                                 std::to_string(hem) + " Q" + std::to_string(x + fw / 2) + " " +
+                                 std::to_string(hem + 4) + " " + std::to_string(x - 1) + " " + std::to_string(hem) +
+                                 " Z");
+      fabric(cv, fold, serge, 1.5);
+      cv.fill(fold, Paint::linear({x, 0}, {x + fw, 0},
+                                  {{0, palette::kHighlight.alpha(.16)},
+                                   {.35, palette::kHighlight.alpha(.05)},
+                                   {1, palette::kPlum.alpha(.45)}}));
+    }
+  });
+  tube(cv, segment(r.x - 6, r.y - 2, r.right() + 6, r.y - 2), palette::kBrass, 3);
+  for (double x : {r.x - 7, r.right() + 7}) brass(cv, ellipse(x, r.y - 2, 3.2), 1);
+  for (double x = r.x + 4; x < r.right(); x += 11) metal(cv, ellipse(x, r.y - 2, 2.2, 3), palette::kBrass, .6);
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
-  lockOnWall(cv, kLockOnSeam.x, kLockOnSeam.y);
+  lockOnSideWall(cv);
+  bottleShelf(cv, {50, 134, 76, 38});
   // The wall cabinet over the bench: two walnut doors.
   const Rect c{184, 66, 108, 42};
   castShadow(cv, 3, 4, 5, .4, [&] { wood(cv, roundRect(c, 2), c, kWalnut, Grain::Along, 1.5); });
   for (double x : {c.x + 4, c.centerX() + 1})
     shade(cv, roundRect({x, c.y + 4, c.w / 2 - 5, c.h - 8}, 1), lighten(kWalnut, .1), {.bevel = 1});
   for (double x : {c.centerX() - 6, c.centerX() + 6}) metal(cv, ellipse(x, c.centerY(), 2.4), palette::kBrass, 1);
-  // The safelight: a red lamp in a black hood.
-  shade(cv, roundRect({146, 112, 28, 20}, 3), Color::hex(0x2a2a30), {.bevel = 1});
-  shade(cv, roundRect({150, 120, 20, 10}, 2), kSafelight, {.bevel = .6});
-  glow(cv, roundRect({150, 120, 20, 10}, 2));
+  // The safelight: a red lamp in a black hood on a bracket, its glow on the limewash.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    metal(cv, roundRect({157, 104, 6, 10}, 1), Color::hex(0x3a3a40), .6);
+    shade(cv, svgPath("M144 114 L176 114 L174 134 L146 134 Z"), Color::hex(0x2e2a30), {.bevel = 1, .gloss = .3});
+  });
+  shade(cv, roundRect({149, 120, 22, 11}, 2), kSafelight, {.bevel = .6});
+  glow(cv, roundRect({149, 120, 22, 11}, 2));
+  haze(cv, ellipse(160, 128, 36, 24),
+       Paint::radial({160, 128}, 36, {{0, kSafelight.alpha(.35)}, {1, kSafelight.alpha(0)}}), 6);
   // The bench: a trestle table with trays, an enlarger at its right end.
   contactShadow(cv, 240, 246, 110, 5);
   castShadow(cv, 3, 5, 5, .35, [&] {
@@ -306,16 +557,29 @@ void wall3(Canvas& cv) {
            Grain::Along, 1);
     }
   });
-  for (const auto& [x, c] :
-       {std::pair{160.0, Color::hex(0xe8e0d0)}, {204.0, Color::hex(0xd8c8a8)}, {248.0, Color::hex(0xb8c0b0)}})
-    shade(cv, roundRect({x, 168, 38, 9}, 2), c, {.bevel = .8});
-  metal(cv, roundRect({318, 90, 6, 86}, 1), Color::hex(0x3a3a40), 1);
-  shade(cv, roundRect({300, 96, 34, 26}, 4), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
-  metal(cv, roundRect({310, 122, 12, 14}, 2), Color::hex(0x5a5a60), 1);
-  metal(cv, roundRect({296, 170, 44, 7}, 1), Color::hex(0x3a3a40), 1);
+  // On the bench: a wide white tray with its tongs, a deeper brown one, a glass beaker; the enlarger at the right end.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, polygon({{156, 168}, {206, 168}, {204, 177}, {158, 177}}), Color::hex(0xe8e0d0), {.bevel = .8});
+    cv.fill(polygon({{160, 169}, {202, 169}, {201, 172}, {161, 172}}), Color::hex(0xb8c4c0));
+    tube(cv, segment(176, 171, 196, 163), Color::hex(0xd8a040), 1);
+    shade(cv, polygon({{214, 164}, {246, 164}, {244, 177}, {216, 177}}), Color::hex(0x8a5a3a), {.bevel = .8});
+    glass(cv, roundRect({258, 158, 12, 19}, 2), Color::hex(0xc8d8d8));
+    cv.fill(roundRect({259, 168, 10, 8}, 1), Color::hex(0xc89050).alpha(.6));
+  });
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    metal(cv, roundRect({296, 170, 44, 7}, 1), Color::hex(0x3a3a40), 1);
+    metal(cv, roundRect({320, 84, 6, 88}, 1), Color::hex(0x4a4a50), 1);
+    shade(cv, svgPath("M300 108 L300 96 Q300 88 316 88 Q332 88 332 96 L332 108 Z"), Color::hex(0x2e2e34),
+          {.bevel = 1.2, .gloss = .4});
+    for (int k = 0; k < 4; ++k)
+      shade(cv, roundRect({304.0 - k % 2, 108 + k * 4.0, 24.0 + (k % 2) * 2, 4}, 1), Color::hex(0x3a3438), {.bevel = .6});
+    metal(cv, roundRect({310, 124, 12, 8}, 2), Color::hex(0x5a5a60), 1);
+    brass(cv, roundRect({309, 130, 14, 3}, 1), .5);
+    cv.fill(roundRect({304, 168, 24, 3}), Color::hex(0xe8e0d0));
+  });
+  benchFoot(cv);
   // The blackout curtain drawn back beside the bench.
-  for (double x = 360; x < 426; x += 11) fabric(cv, roundRect({x, 74, 12, 166}, 5), Color::hex(0x2a2a34), 1.5);
-  tube(cv, segment(352, 72, 432, 72), palette::kBrass, 3);
+  blackout(cv, {358, 74, 70, 168});
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -324,22 +588,24 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kFlat.ambient);
-  const KeyLight keys[4] = {{KeySource::Lamp, {104, 102}},
-                            {KeySource::Window, {120, 134}},
-                            {KeySource::Lamp, {190, 100}},
-                            {KeySource::Lamp, {160, 124}, 1.1}};
+  ambient(cv, darken(kFlat.ambient, .14));
+  const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
+                            {KeySource::Window, {120, 134}, 1.3},
+                            {KeySource::Lamp, {190, 92}, 1.35},
+                            {KeySource::Lamp, {160, 124}, 1.3}};
   keyLight(cv, keys[wall]);
+  if (wall == 1)  // the window's patch of sun on the boards
+    lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
   const std::vector<LightPool> pools[4] = {
-      {{240, 200, 60, 30, .25}, {335, 226, 40, 20, .3}},
-      {{296, 118, 40, 36, .35}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
-      {{280, 150, 60, 100, .25}, {460, 100, 40, 40, .3}},
-      {{240, 90, 70, 40, .3}, {40, 100, 50, 40, .3}, {160, 150, 80, 60, .35, kSafelight}},
+      {{150, 110, 40, 40, .3}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
+      {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
+      {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {392, 72, 40, 34, .4}, {364, 220, 30, 26, .15}},
+      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {20, 80, 34, 40, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .62};
 
 const Finishing kNear{.develop = {.vignette = .35}};
 
@@ -379,17 +645,13 @@ void lockCloseFace(Canvas& cv) {
   metal(cv, roundRect({350, 164, 10, 16}, 2), palette::kBrass, 1);
 }
 
-void lockLight(Canvas& cv) {
-  ambient(cv, kFlat.ambient);
-  lightPool(cv, 227, 172, 260, 190, palette::kLamplight, .8);
-}
-
-void cornerWall(Canvas& cv) {
-  layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
-  face(cv, -40, 520);
-  cv.fill(roundRect({200, 0, 60, 240}),
-          Paint::linear({200, 0}, {260, 0},
-                        {{0, palette::kPlum.alpha(0)}, {.5, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
+// The door wall seen nearer round the lamp lock, so that the lock on the wall lies under the close-up's lock face.
+constexpr double kLockNear = 128 / kLockOnWallR;
+void lockCorner(Canvas& cv) {
+  nearWall(cv, kRoom, 2, kScreen,
+           {kLockOnWall2.x - kRingCentre.x / kLockNear, kLockOnWall2.y - kRingCentre.y / kLockNear, 480 / kLockNear,
+            320 / kLockNear},
+           {kRingCentre.x, kRingCentre.y});
 }
 
 }  // namespace
@@ -414,14 +676,32 @@ std::vector<Picture> closeUpPictures() {
     softShape(cv, ellipse(266, 186, 28, 6), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(nearUp(kBedBottom, 0, {186, 180, 105, 70}, {190, 180}, [](Canvas& cv) {
-    cv.fill(roundRect({0, 70, 480, 250}), Color::hex(0x5a4a44));
-    shade(cv, roundRect({0, 60, 480, 40}), kOak, {.bevel = 1.5});
-    cv.fill(roundRect({0, 100, 480, 40}),
-            Paint::vertical({0, 100, 1, 40}, {{0, palette::kPlum.alpha(.6)}, {1, palette::kPlum.alpha(0)}}));
-    shade(cv, roundRect({300, 140, 150, 90}, 6), darken(kRust, .4), {.bevel = 1.5});
-    metal(cv, roundRect({360, 136, 30, 8}, 3), palette::kBrass, 1);
+    // Low under the bed: the boards run back into the dark, the slats overhead, the suitcase pushed to the wall.
+    cv.fill(roundRect({0, 60, 480, 260}), Paint::vertical({0, 60, 1, 260}, {{0, Color::hex(0x3a2a2a)},
+                                                                          {.45, Color::hex(0x6a4a38)},
+                                                                          {1, Color::hex(0xa87a50)}}));
+    for (int k = -8; k <= 8; ++k)
+      cv.stroke(segment(240 + k * 14.0, 96, 240 + k * 70.0, 320), palette::kPlum.alpha(.35), 1.4);
+    cv.fill(roundRect({0, 60, 480, 60}), Paint::vertical({0, 60, 1, 60}, {{0, palette::kPlum.alpha(.8)},
+                                                                         {1, palette::kPlum.alpha(0)}}));
+    for (double x = 10; x < 480; x += 46) cv.fill(roundRect({x, 60, 30, 14}), darken(kOak, .5));
+    shade(cv, roundRect({0, 56, 480, 16}), kOak, {.bevel = 1.5});
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 6; ++k)
+      softShape(cv, ellipse(rng.uniform(60, 440), rng.uniform(200, 290), rng.uniform(4, 8), 2),
+                Color::hex(0xc8b8a8).alpha(.35), 2);
+    castShadow(cv, 6, 8, 10, .5, [&] {
+      shade(cv, roundRect({300, 130, 150, 96}, 8), darken(kRust, .35), {.bevel = 1.5, .gloss = .2});
+    });
+    for (double x : {336.0, 414.0}) {
+      shade(cv, roundRect({x - 6, 130, 12, 96}), darken(kRust, .55), {.bevel = .6});
+      metal(cv, roundRect({x - 7, 176, 14, 10}, 2), palette::kBrass, .8);
+    }
+    for (const auto& [x, y] : {std::pair{300.0, 130.0}, {434.0, 130.0}, {300.0, 210.0}, {434.0, 210.0}})
+      brass(cv, roundRect({x, y, 16, 16}, 4), .8);
+    cv.stroke(svgPath("M360 132 Q375 116 390 132"), darken(kRust, .6), 4);
     for (double x : {30.0, 440.0}) wood(cv, roundRect({x, 60, 24, 260}, 2), {x, 60, 24, 260}, kWalnut, Grain::Along, 2);
-    lightPool(cv, 180, 180, 120, 80, palette::kLamplight, .6);
+    lightPool(cv, 180, 200, 150, 90, palette::kLamplight, .7);
     softShape(cv, ellipse(186, 196, 30, 6), palette::kPlum.alpha(.35), 4);
   }));
   v.push_back(nearUp(kDrawerInside, 1, {262, 178, 90, 60}, {200, 170}, [](Canvas& cv) {
@@ -431,9 +711,20 @@ std::vector<Picture> closeUpPictures() {
     softShape(cv, ellipse(184, 192, 26, 5), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(nearUp(kSofa, 1, {340, 168, 105, 70}, {290, 220}, [](Canvas& cv) {
+    // The sofa nearer: its channelled back, the rust pillow at the left, the loose seat cushion.
     const Color cover = Color::hex(0x6a7a5a);
-    fabric(cv, roundRect({70, 40, 360, 150}, 30), cover, 4);
-    fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4);
+    fabric(cv, roundRect({70, 30, 360, 160}, 30), cover, 4);
+    for (double x = 130; x < 420; x += 58) {
+      cv.fill(roundRect({x - 20, 40, 40, 140}, 16),
+              Paint::linear({x - 20, 0}, {x + 20, 0}, {{0, palette::kHighlight.alpha(.1)}, {1, palette::kPlum.alpha(.12)}}));
+      cv.stroke(segment(x + 20, 44, x + 20, 176), darken(cover, .35).alpha(.6), 3);
+    }
+    castShadow(cv, 4, 8, 10, .4, [&] {
+      fabric(cv, svgPath("M126 112 Q112 150 126 196 L220 204 Q236 160 222 114 Q176 98 126 112 Z"), kRust, 4);
+    });
+    cv.stroke(svgPath("M140 150 Q172 160 206 152"), darken(kRust, .3).alpha(.6), 2);
+    castShadow(cv, 0, 6, 10, .35, [&] { fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4); });
+    cv.stroke(svgPath("M100 196 Q255 186 410 196"), lighten(cover, .3).alpha(.4), 2);
     cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.3), 2);
     softShape(cv, ellipse(298, 244, 26, 5), palette::kPlum.alpha(.3), 4);
   }));
@@ -457,8 +748,7 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(closeUp(
       kPictures, kLightLock,
       [](Canvas& cv) {
-        cornerWall(cv);
-        lockLight(cv);
+        lockCorner(cv);
         // The face swung open on its hinge, the compartment behind it lined in blue felt.
         castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
         shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 110), darken(kSlate, .45), {.bevel = -2});
@@ -471,10 +761,10 @@ std::vector<Picture> closeUpPictures() {
   // The shut lock is the whole corner again, so that the open face and its compartment are gone under it.
   v.push_back(overlay(kPictures, kLightLockFace,
                       [](Canvas& cv) {
-                        cornerWall(cv);
+                        lockCorner(cv);
                         lockCloseFace(cv);
                       },
-                      {.light = lockLight, .develop = kNear.develop}));
+                      {.develop = kNear.develop}));
   v.push_back(nearUp(kDoor, 2, {129, 50, 300, 200}, {260, 170}, [](Canvas& cv) {
     shade(cv, roundRect({272, 126, 50, 74}, 5), Color::hex(0x2a2a30), {.bevel = 1.5, .gloss = .3});
     cv.fill(roundRect({280, 140, 34, 6}, 2), palette::kPlum);

@@ -13,6 +13,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "props/decor.h"
 #include "painter/groups.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
@@ -30,8 +31,10 @@ using namespace level01;
 namespace {
 
 constexpr Theme kStudyRoom{
-    kClay,      Color::hex(0xb88a5e), kPost, Color::hex(0xc8b27a), Color::hex(0xb09a62), kPost, kIndigo,
-    kVermilion, Color::hex(0xa8906e)};
+    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0xb8a47e), Color::hex(0xa08e6c), kPost, kIndigo,
+    kVermilion, Color::hex(0xb0a290)};
+// The circle lock's board: lacquered cedar, dark enough for the paper dials to stand out.
+constexpr Color kLockBoard = Color::hex(0x7a5444);
 constexpr double kHeadRail = 62, kLowRail = 198, kFloorY = 240;
 
 // A close-up's camera: the part of its wall that fills the screen, from its top-left and its zoom.
@@ -68,10 +71,16 @@ double lockZoom() {
 // and a skirting on the floor line.
 void studyFace(Canvas& cv, Rect area) {
   const double right = area.right();
+  Rng& rng = cv.rng();
   plaster(cv, {area.x, area.y, area.w, kFloorY - area.y}, kClay);
   cv.fill(roundRect({area.x, area.y, area.w, kHeadRail - area.y}), darken(kClay, .08));
   cv.fill(roundRect({area.x, kLowRail, area.w, kFloorY - kLowRail}), darken(kClay, .16));
-  Rng& rng = cv.rng();
+  // The clay trowelled by hand: broad soft clouds a little lighter or darker.
+  for (int k = 0; k < 28; ++k) {
+    const double x = rng.uniform(area.x, right), y = rng.uniform(kHeadRail + 6, kLowRail - 6);
+    softShape(cv, ellipse(x, y, rng.uniform(14, 34), rng.uniform(8, 18)),
+              (k % 2 ? lighten(kClay, .3) : darken(kClay, .2)).alpha(.12), 10);
+  }
   // Straw in the clay, short strokes here and there.
   for (int k = 0; k < 160; ++k) {
     const double x = rng.uniform(area.x, right), y = rng.uniform(area.y + 4, kFloorY - 6), a = rng.uniform(0, 3.14);
@@ -95,12 +104,17 @@ void posts(Canvas& cv) {
 }
 
 void shell(Canvas& cv) {
-  wood(cv, roundRect({0, 0, 480, 60}), {0, 0, 480, 60}, darken(kPost, .15), Grain::Across, 0);
-  for (double x = 20; x < 480; x += 60) cv.stroke(segment(x, 0, x, 44), palette::kPlum.alpha(.3), 1.2);
+  // A ceiling of cedar boards held by thin battens, the boards a little lighter than the posts.
+  wood(cv, roundRect({0, 0, 480, 60}), {0, 0, 480, 60}, darken(kCedar, .2), Grain::Across, 0);
+  for (double x = 20; x < 480; x += 60) {
+    cv.stroke(segment(x, 0, x, 44), palette::kPlum.alpha(.45), 2.4);
+    cv.stroke(segment(x + 1.6, 0, x + 1.6, 44), lighten(kCedar, .2).alpha(.3), .8);
+  }
+  cv.fill(roundRect({0, 0, 480, 60}), Paint::vertical({0, 0, 1, 60}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.05)}}));
   layFloor(cv, kStudyRoom, {QuietFloor::RushMatting, hashName("room01")});
   backAndSideWalls(cv, [&](Rect area) { studyFace(cv, area); });
   posts(cv);
-  roomDepth(cv, 1.3);
+  roomDepth(cv, 1.8);
 }
 
 // A paper-lattice window: a dark frame, a grid of thin bars and the paper lit from outside.
@@ -108,17 +122,34 @@ void latticeWindow(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 5, .4, [&] { wood(cv, roundRect(r.inset(-5), 2), r.inset(-5), kPost, Grain::Across, 1.5); });
   cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff6e0)}, {1, Color::hex(0xf2dcb0)}}));
   glow(cv, roundRect(r.inset(4)));
+  haze(cv, roundRect(r.inset(-10), 8), Color::hex(0xfff0d0).alpha(.22), 10);
   for (double x = r.x + r.w / 4; x < r.right() - 1; x += r.w / 4) cv.fill(roundRect({x - .8, r.y, 1.6, r.h}), kPost);
   for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) cv.fill(roundRect({r.x, y - .8, r.w, 1.6}), kPost);
 }
 
-// A hanging scroll of an ink landscape: far hills and a pine, no writing.
-void scroll(Canvas& cv, Rect r) {
+// A hanging scroll painted in ink, no writing: far hills, or a plum branch in flower.
+enum class Ink { Hills, PlumBranch };
+void scroll(Canvas& cv, Rect r, Ink subject) {
   castShadow(cv, 2, 3, 4, .35, [&] {
     shade(cv, roundRect(r, 1), Color::hex(0x8a6a4a), {.bevel = .6});
     paper(cv, roundRect(r.inset(5)), kPaperWhite);
   });
   const Rect in = r.inset(7);
+  if (subject == Ink::PlumBranch) {
+    cv.clip(roundRect(in), [&] {
+      // The branch in the scroll's own 100 x 18 units, a part of its painting.
+      cv.at(in.x, in.y, 0, in.w / 100, [&] {
+        tube(cv, svgPath("M0 3 C26 5 44 16 100 9"), kInk.alpha(.7), 1.6);
+        tube(cv, svgPath("M40 11 C50 5 60 4 70 2"), kInk.alpha(.6), 1);
+        // Blossoms in loose clusters of unlike sizes, nothing to count.
+        Rng& rng = cv.rng();
+        for (Point p : {Point{18, 4}, {30, 7}, {47, 12}, {55, 5}, {66, 3}, {74, 12}, {88, 10}})
+          for (int k = 0; k < 3; ++k)
+            cv.fill(ellipse(p.x + rng.uniform(-3, 3), p.y + rng.uniform(-2, 2), rng.uniform(.8, 2)),
+                    kVermilion.alpha(rng.uniform(.45, .8)));
+      });
+    });
+  } else {
   cv.clip(roundRect(in), [&] {
     cv.fill(polygon({{in.x, in.bottom() - in.h * .3},
                      {in.x + in.w * .35, in.y + in.h * .35},
@@ -134,6 +165,7 @@ void scroll(Canvas& cv, Rect r) {
                      {in.x, in.bottom()}}),
             kInk.alpha(.45));
   });
+  }
   for (double y : {r.y, r.bottom() - 3})
     wood(cv, roundRect({r.x - 3, y, r.w + 6, 3}, 1.5), {r.x - 3, y, r.w + 6, 3}, kPost, Grain::Across, .6);
 }
@@ -165,6 +197,127 @@ void blankCard(Canvas& cv, Rect r) {
   castShadow(cv, .5, 1, 1.5, .35, [&] { paper(cv, roundRect(r, .5), kPaperWhite); });
   for (int k = 0; k < 3; ++k)
     cv.stroke(ellipse(r.x + r.w * (k + .5) / 3, r.centerY(), r.h * .28), kVermilion.alpha(.6), .5);
+}
+
+// The patterned rug before the desk, the room's one rug with a medallion.
+void rugBeforeDesk(Canvas& cv) {
+  rug(cv, kStudyRoom, 120, 340, .08, .62, darken(kIndigo, .1), lighten(kClay, .25), false);
+}
+
+// A plain flat-woven cloth laid on the mats: a field in weft stripes inside a band, no motif.
+void wovenMat(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color band) {
+  castShadow(cv, 0, 1.6, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
+      Rng& rng = cv.rng();
+      cv.fill(roundRect(r, 1), band);
+      const Rect in = r.inset(7);
+      cv.fill(roundRect(in, 1), field);
+      for (double y = in.y + 2; y < in.bottom(); y += 4)
+        cv.stroke(segment(in.x, y, in.right(), y + rng.uniform(-.4, .4)), darken(field, .12).alpha(.6), 1.2);
+      cv.stroke(roundRect(in.inset(-2.5), 1), lighten(band, .3).alpha(.7), 1);
+      for (int k = 0; k < 1200; ++k) {
+        const double x = rng.uniform(0, r.w), y = rng.uniform(0, r.h);
+        cv.fill(roundRect({x, y, 1.2, .8}), (k % 2 ? kPaperWhite : palette::kPlum).alpha(.08));
+      }
+    });
+  });
+}
+
+// A tall celadon jar of rolled scrolls standing on the floor, designed in a 40 x 60 box.
+void scrollJar(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 3);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    cv.fit(r, 40, 60, [&] {
+      Rng& rng = cv.rng();
+      for (int k = 0; k < 5; ++k) {
+        const double x = 10 + k * 5, lean = rng.uniform(-5, 5), top = rng.uniform(1, 10);
+        const Color c = k % 2 ? kPaperWhite : Color::hex(0xd8c49a);
+        tube(cv, segment(x, 26, x + lean, top), c, 4.2);
+        cv.fill(ellipse(x + lean, top, 2.1, 1.3), darken(c, .25));
+        cv.fill(roundRect({x + lean * .7 - 2.2, top + 6, 4.4, 2}, .6), k == 2 ? kVermilion : kIndigo);
+      }
+      shade(cv, svgPath("M10 23 L30 23 C42 30 42 52 30 60 L10 60 C-2 52 -2 30 10 23Z"), kCeladon,
+            {.bevel = 2, .gloss = .6});
+      cv.stroke(svgPath("M4 34 Q20 37 36 34"), darken(kCeladon, .25).alpha(.6), .9);
+    });
+  });
+}
+
+// A shelf on two brackets: cloth-cased books lying flat, a rolled scroll and a small incense burner.
+void bookShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    for (double x : {r.x + 6, r.right() - 10}) wood(cv, roundRect({x, r.bottom(), 4, 9}, 1), {x, r.bottom(), 4, 9}, kPost, Grain::Along, .6);
+    wood(cv, roundRect({r.x, r.bottom() - 4, r.w, 5}, 1), {r.x, r.bottom() - 4, r.w, 5}, kPost, Grain::Across, .8);
+  });
+  castShadow(cv, 1, 2, 2, .3, [&] {
+    fabric(cv, roundRect({r.x + 4, r.bottom() - 15, r.w * .4, 11}, 1.5), kIndigo, 1.2);
+    fabric(cv, roundRect({r.x + 7, r.bottom() - 23, r.w * .34, 8}, 1.5), Color::hex(0x7a4a4a), 1.2);
+    tube(cv, segment(r.x + r.w * .5, r.bottom() - 7, r.x + r.w * .78, r.bottom() - 7), kPaperWhite, 5);
+    shade(cv, ellipse(r.right() - 9, r.bottom() - 9, 6, 5), Color::hex(0x6a5a4a), {.bevel = 1, .gloss = .5});
+    shade(cv, roundRect({r.right() - 12, r.bottom() - 15, 6, 2.4}, 1), palette::kBrass);
+  });
+  haze(cv, roundRect({r.right() - 12, r.y, 6, r.h - 14}, 3),
+       Paint::vertical({0, r.y, 1, r.h - 14}, {{0, kPaperWhite.alpha(0)}, {1, kPaperWhite.alpha(.25)}}), 3);
+}
+
+// A tall indigo vase with a flowering plum branch, on the floor, designed in a 40 x 70 box.
+void plumVase(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .35, 3);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    cv.fit(r, 40, 70, [&] {
+      Rng& rng = cv.rng();
+      const Color bark = Color::hex(0x4a3430);
+      tube(cv, svgPath("M20 34 C16 22 8 14 2 2"), bark, 2.2);
+      tube(cv, svgPath("M19 26 C24 18 32 14 38 8"), bark, 1.6);
+      for (int k = 0; k < 14; ++k) {
+        const double t = rng.uniform(.1, 1);
+        const Point p = k % 2 ? Point{19 + 19 * t, 26 - 18 * t} : Point{20 - 18 * t, 34 - 32 * t};
+        shade(cv, ellipse(p.x + rng.uniform(-2, 2), p.y + rng.uniform(-2, 2), 1.8), Color::hex(0xe8a8a4),
+              {.bevel = .5});
+      }
+      shade(cv, roundRect({17, 32, 6, 8}, 1.5), kIndigo);
+      shade(cv, svgPath("M17 38 L23 38 C36 44 38 60 30 70 L10 70 C2 60 4 44 17 38Z"), kIndigo,
+            {.bevel = 2, .gloss = .5});
+      cv.stroke(svgPath("M9 54 Q20 60 31 54"), kPaperWhite.alpha(.5), .8);
+    });
+  });
+}
+
+// A low tea table on the mats with an iron kettle and one cup, designed in a 90 x 40 box.
+void teaTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  castShadow(cv, 3, 3, 4, .4, [&] {
+    cv.fit(r, 90, 40, [&] {
+      for (double x : {8.0, 76.0}) wood(cv, roundRect({x, 24, 6, 16}, 1), {x, 24, 6, 16}, kPost, Grain::Along, .6);
+      wood(cv, roundRect({0, 20, 90, 6}, 1.5), {0, 20, 90, 6}, kCedar, Grain::Across, 1);
+      // The kettle: a round iron body, a lid knob and a bent handle.
+      tube(cv, svgPath("M22 8 C24 -1 40 -1 42 8"), palette::kIron, 1.6);
+      metal(cv, ellipse(32, 13, 12, 8), darken(palette::kIron, .2), 1.2);
+      metal(cv, ellipse(32, 6, 3, 1.6), palette::kIron, .6);
+      tube(cv, segment(43, 13, 50, 9), darken(palette::kIron, .2), 2);
+      shade(cv, svgPath("M58 12 L68 12 L66 20 L60 20Z"), kCeladon, {.bevel = .8, .gloss = .6});
+    });
+  });
+}
+
+// A round frame of dark timber round an ink painting of bamboo.
+void bambooRoundel(Canvas& cv, double cx, double cy, double rad) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    wood(cv, ellipse(cx, cy, rad), {cx - rad, cy - rad, 2 * rad, 2 * rad}, kPost, Grain::Across, 1.2);
+    paper(cv, ellipse(cx, cy, rad - 4), kPaperWhite);
+  });
+  cv.clip(ellipse(cx, cy, rad - 5), [&] {
+    for (double dx : {-rad * .35, rad * .05, rad * .4}) {
+      const double x = cx + dx;
+      cv.stroke(segment(x, cy + rad, x + dx * .2, cy - rad), kInk.alpha(.55), 2.2);
+      for (double y = cy - rad * .6; y < cy + rad; y += rad * .45)
+        cv.stroke(segment(x - 2, y, x + 2, y), kInk.alpha(.7), 1);
+    }
+    for (int k = 0; k < 5; ++k)
+      cv.at(cx + rad * (-.3 + k * .16), cy - rad * (.35 - k * .1), -30 + k * 25, 1,
+            [&] { cv.fill(leaf(rad * .45, rad * .1), kInk.alpha(.5)); });
+  });
 }
 
 // ---- wall 0: the writing desk under the window ----
@@ -212,14 +365,23 @@ void brushPot(Canvas& cv) {
   castShadow(cv, 2, 2, 3, .4, [&] {
     shade(cv, roundRect({266, 152, 40, 36}, 4), Color::hex(0xb89048), {.bevel = 1.2});
   });
-  for (double y : {160.0, 176.0}) cv.stroke(segment(267, y, 305, y), Color::hex(0x7a5a2a).alpha(.7), 1.2);
+  for (double y : {160.0, 176.0}) {
+    cv.stroke(segment(267, y, 305, y), Color::hex(0x7a5a2a).alpha(.7), 1.4);
+    cv.stroke(segment(267, y + 1.4, 305, y + 1.4), lighten(Color::hex(0xb89048), .3).alpha(.5), .7);
+  }
+  for (int k = 0; k < 9; ++k) {
+    const double x = 270 + k * 4.2 + rng.uniform(-1, 1);
+    cv.stroke(segment(x, 156, x, 186), Color::hex(0x8a6a34).alpha(rng.uniform(.15, .35)), .6);
+  }
   cv.fill(ellipse(286, 153, 19, 3), Color::hex(0x4a3020));
 }
 
 void wall0(Canvas& cv) {
   shell(cv);
+  rugBeforeDesk(cv);
   latticeWindow(cv, {62, 76, 104, 78});
-  scroll(cv, {362, 70, 50, 116});
+  scroll(cv, {362, 70, 50, 116}, Ink::Hills);
+  scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
   brushPot(cv);
   // A floor cushion before the desk.
@@ -230,8 +392,11 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   shell(cv);
+  wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
-  scroll(cv, {236, 50, 120, 36});
+  teaTable(cv, {124, 238, 86, 38});
+  bookShelf(cv, {52, 96, 70, 26});
+  scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -259,24 +424,39 @@ void wall1(Canvas& cv) {
 
 // ---- wall 2: the settee under the circle lock, the tall cabinet ----
 
+// The four ink ticks round a dial's rim, at `scale` of the close-up's size.
+void dialTicks(Canvas& cv, double cx, double cy, double scale) {
+  for (int k = 0; k < 4; ++k)
+    cv.at(cx, cy, 90.0 * k, scale, [&] {
+      cv.fill(polygon({{-3, -kDialRadius + 1}, {3, -kDialRadius + 1}, {0, -kDialRadius + 6}}), kInk);
+    });
+}
+
 void circleLockPanel(Canvas& cv, bool wholeNeedles) {
-  const Rect panel{284, 62, 152, 58};
+  // The board keeps below the top bar; its frame has brass corners and a thin inner bead.
+  const Rect panel{284, 70, 152, 46};
   castShadow(cv, 2, 4, 5, .45, [&] {
     wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
-    shade(cv, roundRect(panel, 3), Color::hex(0x3a2a2a), {.bevel = 1});
+    shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1});
   });
+  cv.stroke(roundRect(panel.inset(3), 2), lighten(kLockBoard, .25).alpha(.6), .8);
+  for (double x : {panel.x - 3, panel.right() - 5})
+    for (double y : {panel.y - 3, panel.bottom() - 5}) brass(cv, roundRect({x, y, 8, 8}, 1.5), .6);
   const double z = lockZoom();
   for (int i = 0; i < 3; ++i) {
     const Point c = dialOnWall(i);
     shade(cv, ellipse(c.x, c.y, kDialRadius / z), kPaperWhite, {.bevel = .6});
     sealRing(cv, c.x, c.y, (kDialRadius - 6) / z, 1);
+    dialTicks(cv, c.x, c.y, 1 / z);
     if (wholeNeedles) cv.at(c.x, c.y, 0, 1 / z, [&] { needle(cv, 0, kNeedleLength); });
   }
 }
 
 void wall2(Canvas& cv) {
   shell(cv);
+  wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a6a5a), darken(kIndigo, .1));
   latticeWindow(cv, {72, 78, 92, 80});
+  plumVase(cv, {100, 170, 40, 72});
   circleLockPanel(cv, true);
   // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
   contactShadow(cv, 234, 244, 96, 5);
@@ -289,6 +469,15 @@ void wall2(Canvas& cv) {
   });
   for (double x : {154.0, 244.0}) fabric(cv, roundRect({x, 160, x < 200 ? 82.0 : 70.0, 18}, 6), kIndigo, 2);
   softShape(cv, roundRect({236, 162, 8, 14}, 3), palette::kPlum.alpha(.45), 2);
+  // A plain cloth thrown over the settee's left end, one soft fold down it.
+  castShadow(cv, 1, 3, 3, .35, [&] {
+    const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 176 C182 182 168 180 160 184 Z");
+    fabric(cv, cloth, Color::hex(0x56624c), 1.5);
+    cv.clip(cloth, [&] {
+      softShape(cv, svgPath("M172 134 C170 150 176 166 172 184 L176 184 C180 166 174 150 176 134 Z"),
+                palette::kPlum.alpha(.25), 2);
+    });
+  });
   // The tall cabinet, card xx6 pinned to its door.
   contactShadow(cv, 350, 244, 40, 4);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -317,11 +506,21 @@ void stepChest(Canvas& cv) {
   brass(cv, roundRect({168, 190, 12, 16}, 2), .8);
   cv.fill(ellipse(174, 196, 1.6) + roundRect({173.2, 196, 1.6, 5}), kInk);
   for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
+  // Iron corner plates and a darker lip along each top.
+  for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 68, 72}}) {
+    wood(cv, roundRect({c.x - 1, c.y - 2, c.w + 2, 4}, 1), {c.x - 1, c.y - 2, c.w + 2, 4}, darken(kCedar, .2),
+         Grain::Across, .6);
+    for (double x : {c.x + 1, c.right() - 7})
+      for (double y : {c.y + 2, c.bottom() - 8}) metal(cv, roundRect({x, y, 6, 6}, 1), palette::kIron, .5);
+  }
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
+  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x9a6450), darken(kIndigo, .15));
   hangingLantern(cv, 340, 96);
+  bambooRoundel(cv, 100, 122, 30);
+  bonsai(cv, {388, 206, 48, 38});
   // The door: dark planks under a lintel, an iron lock plate by its right edge.
   castShadow(cv, 3, 4, 6, .45, [&] {
     wood(cv, roundRect({195, 28, 82, 8}, 1), {195, 28, 82, 8}, kPost, Grain::Across, 1);
@@ -329,7 +528,10 @@ void wall3(Canvas& cv) {
   });
   wood(cv, roundRect({203, 36, 68, 204}), {203, 36, 68, 204}, Color::hex(0x7a4a30), Grain::Along, 1);
   for (double x = 220; x < 270; x += 17) cv.stroke(segment(x, 36, x, 240), palette::kPlum.alpha(.35), 1);
-  for (double y : {70.0, 200.0}) metal(cv, roundRect({205, y, 64, 5}, 1), palette::kIron, .8);
+  for (double y : {70.0, 200.0}) {
+    metal(cv, roundRect({205, y, 64, 5}, 1), palette::kIron, .8);
+    for (double x = 211; x < 268; x += 17) stud(cv, x, y + 2.5, 1.3, palette::kIron);
+  }
   metal(cv, roundRect({251, 112, 15, 28}, 2), palette::kIron, 1);
   cv.fill(ellipse(258.5, 122, 2.2) + polygon({{257, 123}, {260, 123}, {261, 131}, {256, 131}}), kInk);
   stepChest(cv);
@@ -358,11 +560,18 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
-  const KeyLight keys[4] = {{KeySource::Window, {114, 115}},
-                            {KeySource::Lamp, {85, 190}},
-                            {KeySource::Window, {118, 118}},
-                            {KeySource::Lamp, {340, 100}}};
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.5},
+                            {KeySource::Lamp, {85, 190}, 1.6},
+                            {KeySource::Window, {118, 118}, 1.5},
+                            {KeySource::Lamp, {340, 100}, 1.6}};
   keyLight(cv, keys[wall]);
+  // Daylight through a lattice window lies on the mats as a slanting patch.
+  const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
+  if (const Rect w = windows[wall]; w.w > 0) {
+    lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
+    lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
+               Color::hex(0xfff0d0), .35, 10);
+  }
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
       {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
@@ -372,7 +581,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .75};
 
 const Finishing kCloseFinish{.develop = {.vignette = .35}};
 
@@ -393,10 +602,7 @@ void dialFace(Canvas& cv, int i, int way) {
   const double cx = kDialHub.x + kDialPitch[i], cy = kDialHub.y;
   castShadow(cv, 1, 3, 4, .4, [&] { shade(cv, ellipse(cx, cy, kDialRadius), kPaperWhite, {.bevel = 2}); });
   sealRing(cv, cx, cy, kDialRadius - 6, 3);
-  for (int k = 0; k < 4; ++k)
-    cv.at(cx, cy, 90.0 * k, 1, [&] {
-      cv.fill(polygon({{-3, -kDialRadius + 1}, {3, -kDialRadius + 1}, {0, -kDialRadius + 6}}), kInk);
-    });
+  dialTicks(cv, cx, cy, 1);
   if (way >= 0) cv.at(cx, cy, 0, 1, [&] { needle(cv, way, kNeedleLength - 4); });
   shade(cv, ellipse(cx, cy, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
 }
@@ -469,17 +675,28 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kCabinetFront, 2, kCabinetFrontCam, {220, 240}));
   v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
   v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
-    // The drawer pulled out towards us: its sides and floor, a stick of ink and a seal lying at the back.
-    const Rect mouth{70, 96, 320, 204};
-    castShadow(cv, 4, 8, 12, .5, [&] { wood(cv, roundRect(mouth, 4), mouth, kCedar, Grain::Across, 2); });
-    const Rect floor = mouth.inset(14);
-    innerShadow(cv, roundRect(floor, 2), 6, 12, .55);
-    wood(cv, roundRect(floor, 2), floor, Color::hex(0xc8a070), Grain::Across, 0);
-    cv.fill(roundRect(floor, 2),
-            Paint::vertical(floor, {{0, palette::kPlum.alpha(.35)}, {.4, palette::kPlum.alpha(0)}}));
-    shade(cv, roundRect({270, 130, 70, 16}, 3), kInk, {.bevel = 1, .gloss = .3});
-    shade(cv, roundRect({300, 200, 24, 34}, 4), Color::hex(0xd8c090), {.bevel = 1});
-    cv.fill(roundRect({303, 230, 18, 6}, 1), kVermilion);
+    // The drawer pulled out towards us, seen from above: its floor running back between two sides, its front
+    // with the iron ring nearest; a stick of ink and a seal lie at the back.
+    const Shape floor = polygon({{96, 250}, {384, 250}, {350, 96}, {130, 96}});
+    castShadow(cv, 4, 10, 14, .5, [&] {
+      wood(cv, polygon({{70, 262}, {410, 262}, {366, 84}, {114, 84}}), {70, 84, 340, 178}, kCedar, Grain::Along, 1.5);
+    });
+    wood(cv, floor, {96, 96, 288, 154}, Color::hex(0xc8a478), Grain::Along, 0);
+    innerShadow(cv, floor, 8, 14, .5);
+    cv.fill(floor, Paint::vertical({0, 96, 1, 154}, {{0, palette::kPlum.alpha(.4)}, {.45, palette::kPlum.alpha(0)}}));
+    for (const Shape& side : {polygon({{70, 262}, {96, 250}, {130, 96}, {114, 84}}),
+                              polygon({{410, 262}, {384, 250}, {350, 96}, {366, 84}})})
+      shade(cv, side, darken(kCedar, .08), {.bevel = .6});
+    castShadow(cv, 0, 4, 6, .45, [&] {
+      wood(cv, roundRect({60, 256, 360, 60}, 3), {60, 256, 360, 60}, kCedar, Grain::Across, 1.5);
+    });
+    cv.stroke(ellipse(240, 290, 10), palette::kIron, 3);
+    stud(cv, 240, 280, 3, palette::kIron);
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      shade(cv, roundRect({262, 112, 62, 13}, 3), kInk, {.bevel = 1, .gloss = .3});
+      shade(cv, roundRect({292, 180, 22, 30}, 4), Color::hex(0xd8c090), {.bevel = 1});
+    });
+    cv.fill(roundRect({295, 206, 16, 5}, 1), kVermilion);
     softShape(cv, ellipse(180, 168, 22, 6), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));
@@ -516,7 +733,7 @@ std::vector<Picture> closeUpPictures() {
     wood(cv, roundRect(recess.inset(12), 2), recess.inset(12), Color::hex(0x5a3626), Grain::Across, 0);
     metal(cv, roundRect({241, 160, 10, 6}, 2), palette::kBrass, .8);
     castShadow(cv, -3, 5, 8, .45, [&] {
-      shade(cv, polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}}), Color::hex(0x3a2a2a), {.bevel = 1});
+      shade(cv, polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}}), kLockBoard, {.bevel = 1});
     });
   }));
   v.push_back(near(kDoor, 3, kDoorCam, {255, 115}));

@@ -12,14 +12,15 @@
 
 namespace art::room01 {
 
-constexpr Color kClay = Color::hex(0xd2a676);  // the plaster
-constexpr Color kPost = Color::hex(0x6a3a26);  // persimmon-stained timber
+constexpr Color kClay = Color::hex(0xc2ac8c);  // the plaster, a pale straw clay
+constexpr Color kPost = Color::hex(0x5e3c30);  // persimmon-stained timber, darkened with age
 constexpr Color kPaperWhite = Color::hex(0xf4ead2);
 constexpr Color kInk = Color::hex(0x2a1e24);
 constexpr Color kVermilion = Color::hex(0xc0432e);  // seal paste
 constexpr Color kJade = Color::hex(0x5e9a78);
+constexpr Color kCeladon = Color::hex(0x8fae9a);  // glazed pots and jars
 constexpr Color kIndigo = Color::hex(0x34506e);  // the settee's cloth
-constexpr Color kCedar = Color::hex(0xa8744a);   // lighter furniture
+constexpr Color kCedar = Color::hex(0x9c7456);   // lighter furniture
 
 // The room's things, each into a 100 x 100 box.
 void box(Canvas& cv);

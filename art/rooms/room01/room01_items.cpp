@@ -167,9 +167,14 @@ void ruleCard(Canvas& cv) {
     cv.fill(textShape(std::to_string(kCardNumeral[k]), cx, 3, 13, fonts::kStorybook, Align::Center), kInk);
     cv.fill(segment(cx - 6, 18, cx + 6, 18), kInk);
     cv.stroke(segment(cx - 6, 18, cx + 6, 18), kInk, .8);
-    shade(cv, ellipse(cx, 30, 10), Color::hex(0xfff8e8), {.bevel = .4});
-    sealRing(cv, cx, 30, 9, 1.2);
-    cv.at(cx, 30, 0, .24, [&] { needle(cv, kRulePoints[k], kNeedleLength); });
+    shade(cv, ellipse(cx, 30, 11.5), Color::hex(0xfff8e8), {.bevel = .4});
+    sealRing(cv, cx, 30, 10.5, 1.2);
+    // The lock's needle drawn bold at the card's size: an ink shaft, a vermilion head, a brass hub.
+    cv.at(cx, 30, 90.0 * kRulePoints[k], 1, [&] {
+      shade(cv, polygon({{-1.6, 1.2}, {0, -8}, {1.6, 1.2}}), kInk, {.bevel = .3});
+      shade(cv, polygon({{-3, -4.6}, {0, -9.6}, {3, -4.6}}), kVermilion, {.bevel = .3});
+      shade(cv, ellipse(0, 0, 1.9), palette::kBrass, {.bevel = .4, .gloss = .5});
+    });
   }
 }
 

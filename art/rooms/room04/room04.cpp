@@ -4,6 +4,7 @@
 // those symbols in the order its notes name the presses.
 #include "rooms/room04/room04.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -92,6 +93,46 @@ void shell(Canvas& cv) {
   layFloor(cv, kDen, {QuietFloor::Herringbone, hashName("room04")});
   backAndSideWalls(cv, [&](Rect area) { denFace(cv, area); });
   roomDepth(cv, 1.7);
+  // The parquet falls into shade towards the side walls and the viewer, so that the lamp's pool on it reads.
+  const Rect floor{0, 240, 480, 80};
+  cv.fill(roundRect(floor), Paint::linear({0, 0}, {480, 0},
+                                          {{0, palette::kPlum.alpha(.34)},
+                                           {.26, palette::kPlum.alpha(0)},
+                                           {.74, palette::kPlum.alpha(0)},
+                                           {1, palette::kPlum.alpha(.34)}}));
+  cv.fill(roundRect(floor), Paint::vertical(floor, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.3)}}));
+}
+
+// Things dropped on the floor near the viewer, one kind a wall, so that the floor has a foreground.
+void slippers(Canvas& cv, double x, double y) {
+  for (const auto& [dx, dy, a] : {std::tuple{0.0, 0.0, -14.0}, {20.0, 4.0, 8.0}})
+    cv.at(x + dx, y + dy, a, 1, [&] {
+      contactShadow(cv, 0, 4, 11, 2.5);
+      fabric(cv, ellipse(0, 0, 11, 5), darken(kRust, .1), 1.5);
+      fabric(cv, svgPath("M-2 -4.5 C4 -6 10 -4 11 0 C10 4 4 6 -2 4.5 Z"), kMustard, 1.5);
+      cv.fill(ellipse(-5, 0, 4.5, 2.6), darken(kRust, .45));
+    });
+}
+
+void magazines(Canvas& cv, double x, double y) {
+  contactShadow(cv, x, y + 5, 26, 3);
+  const Color covers[3] = {Color::hex(0x3a4660), kCreamPaper, kOrange};
+  for (int k = 0; k < 3; ++k)
+    cv.at(x + k * 2 - 2, y - k * 2.5, -6 + k * 7, 1, [&] {
+      shade(cv, roundRect({-20, -7, 40, 12}, 1), covers[k], {.bevel = .6});
+      cv.fill(roundRect({-17, -5, 14, 2.2}, .8), (k == 1 ? kRust : kCreamPaper).alpha(.7));
+    });
+}
+
+void recordOnFloor(Canvas& cv, double x, double y) {
+  contactShadow(cv, x + 6, y + 5, 30, 3.5);
+  shade(cv, polygon({{x - 22, y - 6}, {x + 18, y - 8}, {x + 24, y + 6}, {x - 18, y + 8}}), kOlive, {.bevel = .8});
+  cv.fill(ellipse(x - 2, y, 12, 4.5), Color::hex(0x4a2a3a).alpha(.5));
+  cv.at(x + 16, y + 2, 0, 1, [&] {
+    shade(cv, ellipse(0, 0, 20, 6.5), Color::hex(0x1e1c22), {.bevel = .6, .gloss = .5});
+    for (double rr : {15.0, 11.0}) cv.stroke(ellipse(0, 0, rr, rr * .32), palette::kHighlight.alpha(.12), .6);
+    cv.fill(ellipse(0, 0, 5, 1.7), kMustard);
+  });
 }
 
 // A rug laid on the floor between x1..x2 and depths d1..d2, painted flat by `paint` into its w x h box.
@@ -227,8 +268,9 @@ void globeLamp(Canvas& cv, double x, double y) {
 void tulipLamp(Canvas& cv, double x, double y) {
   castShadow(cv, 2, 2, 3, .3, [&] {
     tube(cv, segment(x, y, x, 236), palette::kBrass, 2);
-    metal(cv, ellipse(x, 236, 13, 4), palette::kBrass, 1);
   });
+  contactShadow(cv, x, 238, 16, 3);
+  metal(cv, ellipse(x, 236, 13, 4), palette::kBrass, 1);
   cv.at(x, y, 0, 1, [&] {
     shade(cv, svgPath("M-15 0 C-14 -26 14 -26 15 0 Z"), kCreamPaper, {.bevel = 1.2, .gloss = .3});
     cv.fill(ellipse(0, 0, 14, 3), palette::kHighlight);
@@ -263,12 +305,13 @@ void denWindow(Canvas& cv, Rect r) {
   tube(cv, segment(r.x - 18, r.y - 10, r.right() + 18, r.y - 10), palette::kBrass, 2);
 }
 
-// A film poster in a thin frame: a sun setting behind hills, or a film camera, on a dusky ground.
-void poster(Canvas& cv, Rect r, bool camera = false) {
+// A film poster in a thin frame on a dusky ground: a space film's rocket climbing on its flame, or a film camera.
+enum class PosterArt { Rocket, Camera };
+void poster(Canvas& cv, Rect r, PosterArt art) {
   castShadow(cv, 2, 3, 3, .35, [&] { metal(cv, roundRect(r.inset(-2), 1), palette::kBrass, 1); });
   cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x3a4660)}, {1, Color::hex(0x7a4a54)}}));
   const double cx = r.centerX(), cy = r.y + r.h * .42;
-  if (camera) {
+  if (art == PosterArt::Camera) {
     shade(cv, roundRect({cx - r.w * .28, cy - r.h * .06, r.w * .42, r.h * .22}, 2), kMustard, {.bevel = 1});
     for (double dx : {-.14, .08}) shade(cv, ellipse(cx + r.w * dx, cy - r.h * .14, r.w * .11), kMustard, {.bevel = 1});
     shade(cv,
@@ -278,13 +321,20 @@ void poster(Canvas& cv, Rect r, bool camera = false) {
                    {cx + r.w * .14, cy + r.h * .14}}),
           kOrange, {.bevel = 1});
   } else {
-    cv.fill(ellipse(cx, cy, r.w * .3), Paint::vertical({0, cy - r.w * .3, 1, r.w * .6}, {{0, kMustard}, {1, kOrange}}));
-    cv.fill(polygon({{r.x, cy + r.h * .12},
-                     {cx - r.w * .1, cy - r.h * .02},
-                     {r.right(), cy + r.h * .16},
-                     {r.right(), cy + r.h * .3},
-                     {r.x, cy + r.h * .3}}),
-            Color::hex(0x4a2a3a));
+    // A scatter of faint specks for the stars, too many and too uneven to count, then the rocket on a slant.
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 40; ++k)
+      cv.fill(ellipse(rng.uniform(r.x + 3, r.right() - 3), rng.uniform(r.y + 3, r.y + r.h * .7), rng.uniform(.3, .8)),
+              kCreamPaper.alpha(rng.uniform(.25, .6)));
+    cv.at(cx, cy, 28, r.w / 60, [&] {
+      softShape(cv, ellipse(0, 20, 7, 12), Color::hex(0xffc070).alpha(.6), 4);
+      shade(cv, svgPath("M-4 12 C-3 20 0 27 0 27 C0 27 3 20 4 12 Z"), kOrange, {.bevel = .8});
+      for (double side : {-1.0, 1.0})
+        shade(cv, polygon({{side * 5, 4}, {side * 11, 14}, {side * 5, 12}}), kRust, {.bevel = .6});
+      shade(cv, svgPath("M0 -22 C7 -12 7 2 5 12 L-5 12 C-7 2 -7 -12 0 -22 Z"), Color::hex(0xd8dce0),
+            {.bevel = 1.2, .gloss = .6});
+      shade(cv, ellipse(0, -5, 2.8), Color::hex(0x3a6a8a), {.bevel = .6, .gloss = .7});
+    });
   }
   cv.fill(roundRect({r.x + 6, r.bottom() - r.h * .2, r.w - 12, 3}), kMustard);
   cv.fill(roundRect({r.x + 10, r.bottom() - r.h * .12, r.w - 20, 2}), kMustard.alpha(.6));
@@ -408,16 +458,24 @@ void bed(Canvas& cv) {
     wood(cv, roundRect({180, 236, 226, 14}, 2), {180, 236, 226, 14}, kTeak, Grain::Across, 2);
     fabric(cv, roundRect({184, 192, 220, 46}, 8), spread, 3);
   });
+  // A low footboard at the far end, its top rounded, standing on the same rail as the headboard.
+  castShadow(cv, 3, 4, 5, .35, [&] {
+    wood(cv, roundRect({398, 178, 16, 72}, 4), {398, 178, 16, 72}, kTeak, Grain::Along, 2);
+  });
+  shade(cv, roundRect({401, 184, 10, 50}, 2), darken(kTeak, .1), {.bevel = -.8});
   // A checked olive bedspread with a fringe, a folded rust blanket at the foot, a pillow by the headboard.
   for (double x = 196; x < 396; x += 24) cv.fill(roundRect({x, 194, 12, 42}), kCreamPaper.alpha(.22));
   for (double y : {206.0, 222.0}) cv.fill(roundRect({186, y, 216, 6}), kCreamPaper.alpha(.18));
   for (double x = 188; x < 402; x += 3) cv.stroke(segment(x, 236, x, 240), darken(spread, .25), 1);
   castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({362, 188, 40, 48}, 6), kRust, 2.5); });
   for (double y : {198.0, 222.0}) cv.fill(roundRect({362, y, 40, 4}), kMustard.alpha(.7));
-  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({190, 176, 54, 24}, 10), kCreamPaper, 3); });
-  cv.stroke(svgPath("M200 188 C212 184 224 184 236 188"), palette::kPlum.alpha(.2), 1.2);
+  // The pillow sinks into the spread against the headboard, its weight shading the cloth under it.
+  softShape(cv, ellipse(218, 200, 30, 5), palette::kPlum.alpha(.4), 3);
+  castShadow(cv, 1, 2, 3, .3, [&] { fabric(cv, roundRect({189, 180, 54, 22}, 10), kCreamPaper, 3); });
+  cv.stroke(svgPath("M200 190 C212 186 224 186 236 190"), palette::kPlum.alpha(.2), 1.2);
+  cv.fill(roundRect({189, 196, 54, 6}, 3), palette::kPlum.alpha(.16));
   shade(cv, roundRect({171, 126, 14, 100}, 3), darken(kTeak, .1), {.bevel = -1});
-  for (double x : {178.0, 396.0}) wood(cv, roundRect({x, 248, 8, 14}, 1), {x, 248, 8, 14}, kCocoa, Grain::Along, 1);
+  for (double x : {178.0, 402.0}) wood(cv, roundRect({x, 248, 8, 14}, 1), {x, 248, 8, 14}, kCocoa, Grain::Along, 1);
 }
 
 void nightstand(Canvas& cv, Rect r) {
@@ -433,12 +491,13 @@ void nightstand(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   shell(cv);
   layRug(cv, 196, 420, .1, .62, [&](Rect r) { shagRug(cv, r); });
-  poster(cv, {84, 76, 62, 60});
+  poster(cv, {84, 76, 62, 60}, PosterArt::Rocket);
   macrame(cv, 318, 74, 52, 66);
   bed(cv);
   nightstand(cv, {100, 200, 58, 40});
   lavaLamp(cv, 129, 196);
   cactus(cv, 150, 196);
+  slippers(cv, 108, 292);
 }
 
 // A macrame plant hanger with a trailing fern.
@@ -516,16 +575,19 @@ void sofa(Canvas& cv) {
 void wall1(Canvas& cv) {
   shell(cv);
   layRug(cv, 214, 400, .2, .72, [&](Rect r) { ringRug(cv, r); });
-  poster(cv, {76, 80, 54, 62}, true);
+  poster(cv, {76, 80, 54, 62}, PosterArt::Camera);
   hangingPlant(cv, 196, 66);
   arcLamp(cv);
   // A side table with the book, the gilt cabinet under the sofa's arm, the sofa.
+  contactShadow(cv, 100, 243, 40, 3);
   castShadow(cv, 2, 3, 3, .3, [&] {
     wood(cv, roundRect({66, 214, 68, 8}, 2), {66, 214, 68, 8}, kHoney, Grain::Across, 2);
     for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kTeak, Grain::Along, 1);
   });
   sofa(cv);
   const Rect c = kCabinetOnWall;
+  contactShadow(cv, c.centerX(), c.bottom(), c.w * .6, 3);
+  magazines(cv, 132, 290);
   // The gilt cabinet on its little feet: a moulded door with scrolls in its corners and a knob.
   castShadow(cv, 2, 3, 3, .35, [&] {
     metal(cv, roundRect({c.x, c.y, c.w, c.h - 4}, 3), palette::kGold, 2);
@@ -607,11 +669,20 @@ void wall2(Canvas& cv) {
   });
   contactShadow(cv, 380, 241, 22, 3);
   for (double y : {132.0, 230.0}) stud(cv, 380, y, 1.6, palette::kBrass);
-  for (double y : {150.0, 186.0, 222.0}) {
-    castShadow(cv, 2, 3, 3, .45, [&] { metal(cv, ellipse(380, y, 17), Color::hex(0xaab0b8), 2); });
-    for (int k = 0; k < 3; ++k) {
-      const double a = k * 2.0944 + y;
-      cv.fill(ellipse(380 + 9 * std::cos(a), y + 9 * std::sin(a), 4.5), Color::hex(0x4a4a54));
+  // Reels of unlike sizes and finishes, two with film still wound on them, so that they read as a collection.
+  const std::tuple<double, double, Color, double> reels[3] = {{150, 17, Color::hex(0xaab0b8), 11},
+                                                              {186, 14.5, Color::hex(0xc8a060), 0},
+                                                              {222, 16, Color::hex(0x8a9098), 7}};
+  for (const auto& [y, rr, finish, film] : reels) {
+    castShadow(cv, 2, 3, 3, .45, [&] { metal(cv, ellipse(380, y, rr), finish, 2); });
+    if (film > 0) {
+      cv.fill(ellipse(380, y, film), Color::hex(0x3a2a22));
+      cv.stroke(ellipse(380, y, film - 1.5), Color::hex(0x5a4636), .7);
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        const double a = k * 2.0944 + y;
+        cv.fill(ellipse(380 + rr * .53 * std::cos(a), y + rr * .53 * std::sin(a), rr * .26), Color::hex(0x4a4a54));
+      }
     }
     cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
     brass(cv, ellipse(380, y, 2.2), .8);
@@ -642,6 +713,7 @@ void wall3(Canvas& cv) {
   layRug(cv, 226, 404, .32, .76, [&](Rect r) { runner(cv, r); });
   clapperboard(cv, {150, 92, 54, 46});
   tulipLamp(cv, 94, 112);
+  recordOnFloor(cv, 140, 292);
   // The wood-cased television on its stand, the DVD player under it; the trunk on the left.
   contactShadow(cv, 315, 250, 92, 5);
   castShadow(cv, 4, 6, 6, .35, [&] {
@@ -668,15 +740,15 @@ void wall3(Canvas& cv) {
   shade(cv, roundRect({dvd.x + 5, dvd.y + 5, 40, 6}, 1), Color::hex(0x14242a), {.bevel = -.5});
   for (int k = 0; k < 5; ++k)
     shade(cv, roundRect({dvd.x + 6 + k * 10.4, dvd.bottom() - 12, 8, 8}, 1.5), Color::hex(0x4a4a54), {.bevel = .6});
-  // The trunk with its dial plate: four wheels at the noughts its close-up starts with.
+  // The trunk with its dial plate: four wheels in the shade of their hood, reading as a lock whatever they are set to.
   const Rect t = kTrunkOnWall;
   contactShadow(cv, t.centerX(), t.bottom() - 1, t.w * .56, 4);
   Rect windows[4];
   trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
-  for (const Rect& w : windows) wallDrum(cv, w, 0, .8);
+  for (const Rect& w : windows) shadedWallDrum(cv, w);
 }
 
-// The calendar of the year 2012: a month's picture of a drive-in screen at dusk, the year printed beneath it as a
+// The calendar of the year 2012: a month's picture of a car on a coast road, the year printed beneath it as a
 // calendar prints it, in the navy of the trunk's dials and between two of the trunk's star emblems, and the month's
 // days in faint cells below.
 void calendar(Canvas& cv) {
@@ -687,23 +759,36 @@ void calendar(Canvas& cv) {
   // The spiral binding along the top edge.
   for (double x = r.x + 6; x < r.right() - 4; x += 5)
     tube(cv, segment(x, r.y - 1.5, x + 1.5, r.y + 3.5), palette::kSteel, 1);
-  // The month's picture: a dusky sky, hills and a drive-in screen on its posts with a film lit on it.
+  // The month's picture, printed to its edges: a red convertible on a coast road under a high summer sky, the sea
+  // behind it and a palm leaning over the verge.
   const Rect pic{r.x + 6, r.y + 6, r.w - 12, 32};
   cv.clip(roundRect(pic, 1), [&] {
-    cv.fill(roundRect(pic),
-            Paint::vertical(pic, {{0, Color::hex(0x3a4660)}, {.7, Color::hex(0xc8745a)}, {1, kMustard}}));
-    cv.fill(polygon({{pic.x, pic.bottom() - 9},
-                     {pic.x + 24, pic.bottom() - 14},
-                     {pic.x + 52, pic.bottom() - 10},
-                     {pic.right(), pic.bottom() - 15},
-                     {pic.right(), pic.bottom()},
-                     {pic.x, pic.bottom()}}),
-            Color::hex(0x4a2a3a));
-    const Rect screen{pic.x + 30, pic.y + 7, 30, 16};
-    for (double x : {screen.x + 4, screen.right() - 5}) cv.fill(roundRect({x, screen.bottom(), 1.5, 10}), kCocoa);
-    cv.fill(roundRect(screen, .5), Color::hex(0xf4e2b8));
-    cv.fill(ellipse(screen.centerX() + 3, screen.centerY(), 4), kOrange.alpha(.7));
-    glow(cv, roundRect(screen, .5));
+    cv.fill(roundRect(pic), Paint::vertical(pic, {{0, Color::hex(0x5aa0b8)}, {1, Color::hex(0xcfe4dc)}}));
+    for (const auto& [dx, dy, rr] : {std::tuple{12.0, 7.0, 5.0}, {19.0, 6.0, 4.0}, {56.0, 9.0, 4.5}})
+      softShape(cv, ellipse(pic.x + dx, pic.y + dy, rr * 1.6, rr * .7), palette::kHighlight.alpha(.7), 1.5);
+    cv.fill(roundRect({pic.x, pic.y + 18, pic.w, 5}), Color::hex(0x3a7a9a));
+    cv.fill(roundRect({pic.x, pic.y + 23, pic.w, 9}), Color::hex(0xc8a870));
+    cv.fill(roundRect({pic.x, pic.y + 25, pic.w, 4}), Color::hex(0x6a6470));
+    // The palm: a curved trunk and a fan of fronds.
+    tube(cv, svgPath("M" + std::to_string(pic.right() - 8) + " " + std::to_string(pic.y + 26) + " C" +
+                     std::to_string(pic.right() - 10) + " " + std::to_string(pic.y + 16) + " " +
+                     std::to_string(pic.right() - 14) + " " + std::to_string(pic.y + 10) + " " +
+                     std::to_string(pic.right() - 18) + " " + std::to_string(pic.y + 6)),
+         Color::hex(0x8a6a44), 1.3);
+    for (int k = 0; k < 5; ++k)
+      cv.at(pic.right() - 18, pic.y + 6, 150 + k * 55, .55, [&] { shade(cv, leaf(16, 4), Color::hex(0x3a7a3a)); });
+    // The car: a low rounded body, a chrome bumper, a windscreen and two wheels, heading left.
+    const double carX = pic.x + 26, carY = pic.y + 24;
+    contactShadow(cv, carX + 12, carY + 2, 13, 1.2);
+    shade(cv, svgPath("M" + std::to_string(carX) + " " + std::to_string(carY) + " L" + std::to_string(carX) + " " +
+                      std::to_string(carY - 4) + " C" + std::to_string(carX + 4) + " " + std::to_string(carY - 6) +
+                      " " + std::to_string(carX + 20) + " " + std::to_string(carY - 7) + " " +
+                      std::to_string(carX + 25) + " " + std::to_string(carY - 4) + " L" + std::to_string(carX + 25) +
+                      " " + std::to_string(carY) + " Z"),
+          Color::hex(0xc8382c), {.bevel = .6, .gloss = .6});
+    cv.stroke(segment(carX + 8, carY - 6, carX + 6, carY - 10), Color::hex(0xb8d8e0), 1.1);
+    cv.stroke(segment(carX - .5, carY - 1, carX + 25.5, carY - 1), palette::kSteel, .7);
+    for (double dx : {5.0, 20.0}) shade(cv, ellipse(carX + dx, carY, 2.4), Color::hex(0x2a2a30), {.bevel = .4});
   });
   cv.stroke(roundRect(pic, 1), kCocoa.alpha(.5), .8);
   // The year.
@@ -813,11 +898,12 @@ void wall4(Canvas& cv) {
 // One key light a wall from the lamp or window it shows, and softer pools on what can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kDen.ambient);
-  const KeyLight keys[5] = {{KeySource::Lamp, {129, 168}},
-                            {KeySource::Lamp, {300, 114}},
-                            {KeySource::Lamp, {380, 110}},
-                            {KeySource::Lamp, {94, 108}, .9},
-                            {KeySource::Window, {106, 114}}};
+  // Strong enough that the far side of each wall falls off into the vignette's shade.
+  const KeyLight keys[5] = {{KeySource::Lamp, {129, 168}, 1.1},
+                            {KeySource::Lamp, {300, 114}, 1.0},
+                            {KeySource::Lamp, {380, 110}, 1.2},
+                            {KeySource::Lamp, {94, 108}, 1.15},
+                            {KeySource::Window, {106, 114}, 1.15}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
       {{286, 212, 40, 22, .25},
@@ -838,7 +924,7 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .58};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .68};
 
 void closeLight(Canvas& cv) {
   ambient(cv, Color::hex(0xa89070));
@@ -1086,12 +1172,22 @@ std::vector<Picture> viewPictures() {
         const Color cord = Color::hex(0x7e8a50);
         wood(cv, roundRect(kScreen), kScreen, kHoney, Grain::Along, 1);
         for (double x = 30; x < 480; x += 80) cv.stroke(segment(x, 0, x, 276), palette::kPlum.alpha(.25), 2);
-        // The sofa's arm rises behind the cabinet's right end, its scrolled face turned to us.
-        castShadow(cv, -4, 4, 10, .4, [&] { fabric(cv, roundRect({352, 40, 170, 250}, 60), darken(cord, .05), 4); });
-        cv.fill(
-            roundRect({352, 40, 170, 250}, 60),
-            Paint::linear({352, 0}, {480, 0}, {{0, palette::kHighlight.alpha(.14)}, {1, palette::kPlum.alpha(.3)}}));
-        cv.stroke(ellipse(436, 110, 64, 56), lighten(cord, .2), 2.5);
+        // The sofa's arm rises behind the cabinet's right end, below the back button: a rolled corduroy arm whose
+        // scrolled face, piped round, turns to us, its wales running along it.
+        const Rect arm{366, 132, 150, 160};
+        castShadow(cv, -4, 4, 10, .4, [&] { fabric(cv, roundRect(arm, 46), lighten(cord, .22), 4); });
+        cv.clip(roundRect(arm, 46), [&] {
+          for (double y = arm.y + 8; y < arm.bottom(); y += 7)
+            cv.stroke(segment(arm.x, y, arm.right(), y + 3), palette::kPlum.alpha(.1), 2);
+        });
+        cv.fill(roundRect(arm, 46), Paint::linear({arm.x, 0}, {480, 0}, {{0, palette::kHighlight.alpha(.16)},
+                                                                         {1, palette::kPlum.alpha(.32)}}));
+        fabric(cv, ellipse(420, 178, 46, 40), lighten(cord, .3), 3);
+        cv.fill(ellipse(420, 178, 46, 40),
+                Paint::radial({400, 160}, 60, {{0, palette::kHighlight.alpha(.35)}, {1, palette::kPlum.alpha(.25)}}));
+        tube(cv, ellipse(420, 178, 46, 40), lighten(cord, .18), 2.2);
+        cv.stroke(svgPath("M404 178 C404 160 436 160 436 178 C436 192 420 194 418 184"), darken(cord, .3).alpha(.55),
+                  2);
         // The parquet, its herringbone running away from the viewer.
         const Rect floor{0, 276, 480, 44};
         cv.fill(roundRect(floor), darken(kDen.floor, .05));
@@ -1476,7 +1572,7 @@ std::vector<Picture> viewPictures() {
         cv.fill(
             polygon({{gap.x, gap.bottom()}, {gap.right(), gap.bottom()}, {gap.right() + 90, 320}, {gap.x - 90, 320}}),
             Paint::vertical({0, gap.bottom(), 1, 96},
-                            {{0, palette::kLamplight.alpha(.55)}, {1, palette::kLamplight.alpha(.05)}}));
+                            {{0, palette::kLamplight.alpha(.75)}, {1, palette::kLamplight.alpha(.1)}}));
         // The opening's jambs: the wall's thickness, lit on the right, shaded on the left.
         cv.fill(roundRect(gap.inset(-8)), darken(kTeak, .25));
         corridor(cv, gap, {218, 130, 44, 56});
@@ -1485,13 +1581,24 @@ std::vector<Picture> viewPictures() {
                          {gap.right() + 8, gap.bottom() + 8},
                          {gap.right(), gap.bottom()}}),
                 Color::hex(0xe8cc90));
+        // The opening's teak casing round the wall's thickness, a head and a lit right-hand leg, and an oak sill
+        // the corridor's light runs out over.
+        const Rect head{gap.x - 18, gap.y - 20, gap.w + 38, 12}, leg{gap.right() + 8, gap.y - 20, 12, gap.h + 28};
+        castShadow(cv, 2, 3, 4, .45, [&] {
+          wood(cv, roundRect(head, 1.5), head, kTeak, Grain::Across, 1.5);
+          wood(cv, roundRect(leg, 1.5), leg, kTeak, Grain::Along, 1.5);
+        });
+        cv.stroke(segment(head.x + 2, head.bottom() - 1.5, head.right() - 2, head.bottom() - 1.5),
+                  palette::kPlum.alpha(.4), 1);
+        cv.stroke(segment(leg.x + 1.5, leg.y + 2, leg.x + 1.5, leg.bottom() - 2), palette::kHighlight.alpha(.4), 1);
+        shade(cv, roundRect({gap.x - 8, gap.bottom(), gap.w + 28, 6}, 1), lighten(kHoney, .1), {.bevel = .8});
         // The swung panel, edge on to us: the back of the wall's paper and wainscot, the steel lock's box on it.
         const Shape panel = polygon({{gap.x - 8, gap.y - 8},
-                                     {gap.x - 62, gap.y - 14},
-                                     {gap.x - 62, gap.bottom() + 30},
+                                     {gap.x - 62, gap.y - 10},
+                                     {gap.x - 62, gap.bottom() + 12},
                                      {gap.x - 8, gap.bottom() + 8}});
         castShadow(cv, -6, 8, 10, .45, [&] {
-          wood(cv, panel, {gap.x - 62, gap.y - 14, 54, 190}, kTeak, Grain::Along, 2);
+          wood(cv, panel, {gap.x - 62, gap.y - 10, 54, gap.h + 22}, kTeak, Grain::Along, 2);
         });
         cv.clip(panel, [&] {
           for (double y = gap.y; y < gap.bottom(); y += 26)
@@ -1507,7 +1614,8 @@ std::vector<Picture> viewPictures() {
       kPictures, kWallLockOut, kWallLockOutSize.x, kWallLockOutSize.y,
       [](Canvas& cv) {
         // The lock slid out of its hatch, on the spot that opens it (the rest of the picture stays clear): its two
-        // rows of four windows as the close-up shows them, standing proud of the wall on a shadow.
+        // rows of four windows as the close-up frames them, their wheels in shade, standing proud of the wall on a
+        // shadow.
         const Rect spot = kWallLockOnWall;
         const Rect p{spot.x - kWallLockOutAt.x, spot.y - kWallLockOutAt.y, spot.w, spot.h};
         softShape(cv, roundRect(p.inset(-1).moved(3, 5), 6), palette::kPlum.alpha(.55), 5);
@@ -1519,9 +1627,7 @@ std::vector<Picture> viewPictures() {
         for (int row = 0; row < 2; ++row) {
           const double y = p.y + 9 + row * (cellH + 9);
           shade(cv, roundRect({x0 - 4, y - 3, rowW + 8, cellH + 6}, 4), Color::hex(0x4a4e58), {.bevel = -1});
-          for (int k = 0; k < 4; ++k) {
-            wallDrum(cv, {x0 + k * (cellW + gap), y, cellW, cellH}, 0, .8);
-          }
+          for (int k = 0; k < 4; ++k) shadedWallDrum(cv, {x0 + k * (cellW + gap), y, cellW, cellH});
         }
       },
       kSpriteLight));
@@ -1556,15 +1662,19 @@ std::vector<Picture> viewPictures() {
   v.push_back(sprite(
       kPictures, kHintNumber, kHintNumberSize.x, kHintNumberSize.y,
       [](Canvas& cv) {
+        // The pencil's strokes, laid on a slant, thin out towards a ragged edge as a hand's rubbing does: no box
+        // round it, the paper showing between the last strokes.
         Rng& rng = cv.rng();
-        for (int k = 0; k < 1600; ++k) {
-          const double x = rng.uniform(2, kHintNumberSize.x - 5), y = rng.uniform(3, kHintNumberSize.y - 2);
-          cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42), .9);
+        const double w = kHintNumberSize.x, h = kHintNumberSize.y;
+        for (int k = 0; k < 2200; ++k) {
+          const double x = rng.uniform(0, w - 4), y = rng.uniform(2, h);
+          const double edge = std::min({x, w - 4 - x, y - 2, h - y}) / 9 + rng.uniform(-.35, .35);
+          if (edge <= 0) continue;
+          cv.stroke(segment(x, y, x + 4, y - 2), Color::hex(0x4a4a52).alpha(.42 * std::min(1.0, edge)), .9);
         }
-        // The pressed plate of the wall lock: its rounded outline and the four rivets at its corners.
-        cv.stroke(roundRect({1.5, 1.5, kHintNumberSize.x - 4, kHintNumberSize.y - 3}, 6), kCreamPaper.alpha(.8), 1);
-        for (double x : {5.5, kHintNumberSize.x - 6.5})
-          for (double y : {5.5, kHintNumberSize.y - 5.5}) cv.stroke(ellipse(x, y, 1.8), kCreamPaper.alpha(.85), .9);
+        // The pressed plate of the wall lock: its four rivets come up at the corners.
+        for (double x : {7.5, w - 8.5})
+          for (double y : {7.5, h - 7.5}) cv.stroke(ellipse(x, y, 1.8), kCreamPaper.alpha(.85), .9);
         for (int row = 0; row < 2; ++row) {
           cv.stroke(roundRect({9, 4 + row * 30.0, kHintNumberSize.x - 18, 26}, 5), kCreamPaper, 1.4);
           for (int k = 0; k < 4; ++k)

@@ -156,7 +156,8 @@ void knife(Canvas& cv) {
 // open, the board is out and the hollow where a key lies shows in the base. The hollow stays at 30..70 x 30..80.
 void mouse(Canvas& cv, int step) {
   const Shape body = svgPath("M50 12 C74 12 82 34 82 56 C82 80 70 94 50 94 C30 94 18 80 18 56 C18 34 26 12 50 12Z");
-  const Color shell = Color::hex(0xe0d8c8), grip = Color::hex(0x5a5660);
+  // The base is the shell's own cream in shade, so the mouse stays a white mouse with its shell off.
+  const Color shell = Color::hex(0xe0d8c8), grip = darken(shell, .22);
   tube(cv, svgPath("M50 14 C50 6 56 3 64 5 C74 8 80 12 88 9"), Color::hex(0x4a4650), 3.5);
   castShadow(cv, 2, 4, 5, .4, [&] { shade(cv, body, grip, {.bevel = 2, .gloss = .3}); });
   if (step == 0) {
@@ -262,10 +263,6 @@ void paperOpen(Canvas& cv) {
   // Two faint pressed frames: something was written on the sheet that lay over this one.
   // Where the rubbing comes up (its picture lies over the lower half): two rows of four, the wall lock's frame.
   for (double y : {52.0, 71.0}) cv.stroke(roundRect({19.5, y, 61, 16}, 3), palette::kPlum.alpha(.1), .8);
-  // The lock's riveted plate pressed round them, as the rubbing brings it up.
-  cv.stroke(roundRect({15, 49, 70, 40}, 4), palette::kPlum.alpha(.08), .8);
-  for (double x : {18.0, 82.0})
-    for (double y : {52.0, 86.0}) cv.stroke(ellipse(x, y, 1.2), palette::kPlum.alpha(.1), .6);
 }
 
 void card(Canvas& cv) {

@@ -58,9 +58,12 @@ void walkKqSnapshot(KqState& st, QXLevel0_5& s, room::Snapshot& snap, const room
   put(st.r3Item7Taken);
   for (int item : {8, 9, 10, 11, 12, 13, 14, 18, 20, 17, 18, 19, 20, 21, 22, 4, 5, 6}) put(s.taken(item));
   for (int item = kR4FirstItem; item < kR4FirstItem + 14; ++item) put(s.taken(item));  // room 4's, pencil .. card
-  putAll({&st.r5WalletTaken, &st.r5PaperClipTaken, &st.r5CardBoxTaken, &st.r5PurpleKeyTaken});
-  visit("game", st.r5BlueCardTaken);  // the one key without a number, between game78 and game79
-  putAll({&st.r5YellowCardTaken, &st.r5RedCardTaken, &st.r5GreenCardTaken, &st.r5SocketTaken, &snap.toolSelected});
+  // Room 5's, the base's: wallet, paper clip, card box, purple key, the blue card under the one key without a number
+  // (between game78 and game79), then the yellow, red and green cards and the socket.
+  for (int item = kR5FirstItem; item < kR5FirstItem + 4; ++item) put(s.taken(item));
+  visit("game", s.taken(kR5FirstItem + 4));
+  for (int item = kR5FirstItem + 5; item < kR5FirstItem + 9; ++item) put(s.taken(item));
+  put(snap.toolSelected);
   for (int i = 0; i < 14; ++i) put(st.r3Items[i]);  // game84..game97
   for (int i : {14, 15, 16, 14, 17, 15, 18, 19}) put(st.r3Items[i]);
   for (int& id : st.r4Items) put(id);

@@ -29,9 +29,7 @@ struct KqState {
   int r4WallLockDigit[8] = {};
   int r4KeyPlace[4] = {};
   int r4HintNumberShown = 0;
-  // Room 5.
-  int r5WalletTaken = 0, r5PaperClipTaken = 0, r5CardBoxTaken = 0, r5PurpleKeyTaken = 0, r5BlueCardTaken = 0;
-  int r5YellowCardTaken = 0, r5RedCardTaken = 0, r5GreenCardTaken = 0, r5SocketTaken = 0;
+  // Room 5 (what it has taken are the base's flags of items 37 to 45).
   int r5Items[9] = {};  // wallet .. socket: ids 37 to 45
   int r5Views[4] = {};  // 13 to 16
   int r5SocketMissing = 1, r5BlueCardMissing = 1, r5YellowCardMissing = 1, r5RedCardMissing = 1, r5GreenCardMissing = 1;

@@ -119,9 +119,6 @@ class Room0 : public OpeningRoomOf<opening::G5State> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
   bool played(int state, int from) const { return s.frame_control(state, from, room::kPlayArea); }
   bool lightsSet() const { return room::showsCode(kLamps, st.r0Light); }
   bool upright(int print) const {

@@ -119,9 +119,6 @@ class Room1 : public OpeningRoomOf<opening::G5State> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
   bool piecesPlaced() const { return st.r1BoxPiece1Placed && st.r1BoxPiece2Placed && st.r1BoxPiece3Placed; }
   bool lockOpen() const { return room::showsCode(kCircleLock, st.r1CircleDial); }
   // A door-wall cabinet opens to a touch with its item in hand, after the hint sound.

@@ -142,9 +142,6 @@ class Room2 : public OpeningRoomOf<State> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
   void actBedBottom();
   void actSockets();
   bool shapesHome() const {
@@ -571,7 +568,6 @@ void Room2::walkSnapshot(room::Snapshot& snap, const room::KeyVisitor& visit) {
 }
 
 bool Room2::snapshotFits() const {
-  auto within = [](int v, int low, int high) { return low <= v && v <= high; };
   for (int k = 0; k < kItems; ++k) {
     if (st.r2ItemIds[k] != k + 1) return false;
   }

@@ -154,10 +154,6 @@ class Room3 : public OpeningRoomOf<opening::KqState> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
-  bool step(int& state, int from, const Rect& spot, int to);
   int& placed(int item);
   int placed(int item) const { return const_cast<Room3*>(this)->placed(item); }
   bool allPlaced(std::initializer_list<int> items) const {
@@ -177,13 +173,6 @@ class Room3 : public OpeningRoomOf<opening::KqState> {
   // The sliding door of the ending: kept while the room's scene lives, as no start or snapshot sets it.
   int doorX_ = 0;
 };
-
-bool Room3::step(int& state, int from, const Rect& spot, int to) {
-  if (!s.frame_control(state, from, spot)) return false;
-  state = to;
-  s.consumeTap();
-  return true;
-}
 
 // The room's two kinds of placed flag share one question: is this item in its box?
 int& Room3::placed(int item) {
@@ -261,7 +250,7 @@ void Room3::actOldBox() {
       state = kBoxTilesSolved;
     }
   }
-  step(state, kBoxTilesSolved, room::kPlayArea, kBoxWheels);
+  s.stepOnTap(state, kBoxTilesSolved, room::kPlayArea, kBoxWheels);
   if (state == kBoxWheels) {
     int shown = 0;
     s.workWheels(kWheelsBack, s.st.lockDigitsB, shown);
@@ -376,12 +365,12 @@ void Room3::actCopperBox() {
     state = 4;
     s.consumeTap();
   }
-  step(state, 4, kViewArea, 3);
+  s.stepOnTap(state, 4, kViewArea, 3);
 }
 
 void Room3::actGoldBox() {
   int& state = s.itemView(kGoldBox);
-  step(state, 1, kViewArea, 2);
+  s.stepOnTap(state, 1, kViewArea, 2);
   if (state == 2) {
     for (const Hollow& h : kHollows) {
       if (holding(h.item) && s.tapped(h.spot)) {
@@ -431,7 +420,7 @@ void Room3::actCdPlayer() {
 
 void Room3::actGreenBox() {
   int& state = s.itemView(kGreenBox);
-  step(state, kBoxShut, kViewArea, kBoxSlots);
+  s.stepOnTap(state, kBoxShut, kViewArea, kBoxSlots);
   if (state == kBoxSlots) {
     for (const Slot& slot : kCoinSlots) {
       if (holding(slot.item) && s.tapped(slot.spot)) {
@@ -537,7 +526,6 @@ void Room3::drawHintLive(int what) {
 // A stored room that fits: its ids numbered as the rooms number them and every value of room 3 in its range; a CD
 // player's power outside 0 to 3 could never switch it on. The bar's items are the base's to check (kNoItems).
 bool Room3::snapshotFits() const {
-  auto within = [](int v, int low, int high) { return low <= v && v <= high; };
   if (!st.idsFit()) return false;
   for (int item = kGreenBox; item <= kLastItem; ++item) {
     if (isItem(item) && !within(taken(item), 0, 1)) return false;

@@ -126,11 +126,6 @@ class Room4 : public OpeningRoomOf<opening::KqState> {
   std::span<const Point> wallSearchMarks(int wall) override { return kWallMarks[wall]; }
 
  private:
-  bool holding(int item) const { return s.toolSelected == item; }
-  int& taken(int item) { return s.taken(item); }
-  int taken(int item) const { return s.taken(item); }
-  // A tap on the spot while the view shows `from`: it then shows `to`.
-  bool step(int& state, int from, const room::Rect& spot, int to);
   void actTrunk();
   void actDvd();
   void actWallLock();
@@ -148,13 +143,6 @@ class Room4 : public OpeningRoomOf<opening::KqState> {
   }
 };
 
-bool Room4::step(int& state, int from, const room::Rect& spot, int to) {
-  if (!s.frame_control(state, from, spot)) return false;
-  state = to;
-  s.consumeTap();
-  return true;
-}
-
 void Room4::act_stage(int wall) {
   switch (wall) {
     case 2:
@@ -171,7 +159,7 @@ void Room4::act_stage(int wall) {
         s.consumeTap();
       }
       if (st.r4CardInserted > 0) s.openOnTap(kWallLockOnWall, kWallLockView);
-      step(s.overlay(), kCardPause, room::kPlayArea, 0);
+      s.stepOnTap(s.overlay(), kCardPause, room::kPlayArea, 0);
       break;
     case 3:
       if (s.frame_control(s.overlay(), 0, kDvdOnWall)) {
@@ -333,7 +321,7 @@ void Room4::restoreItemView(int item) {
 }
 
 void Room4::act_item_views() {
-  step(s.itemView(kBook), 1, kViewArea, 2);
+  s.stepOnTap(s.itemView(kBook), 1, kViewArea, 2);
   if (taken(kRedKey) == 0 && holding(kScissors) && s.itemView(kBottle) == 1 && s.tappedInside(kViewArea)) {
     s.itemView(kBottle) = 3;
     s.delete_tool(kScissors);
@@ -350,7 +338,7 @@ void Room4::act_item_views() {
 
 void Room4::actMouse() {
   int& state = s.itemView(kMouse);
-  step(state, 1, kViewArea, 2) || step(state, 2, kViewArea, 3);
+  s.stepOnTap(state, 1, kViewArea, 2) || s.stepOnTap(state, 2, kViewArea, 3);
   if (taken(kBlackKey4) == 0 && state == 3 && s.tappedInside(kViewArea)) {
     s.delete_tool(kMouse);  // the view stays open on the key
     s.add_tool(kBlackKey4);
@@ -363,7 +351,7 @@ void Room4::actMouse() {
 
 void Room4::actBag() {
   int& state = s.itemView(kBag);
-  step(state, 1, kViewArea, 2);
+  s.stepOnTap(state, 1, kViewArea, 2);
   if (holding(kKnife) && state == 2 && s.tappedInside(kViewArea)) {
     state = 4;
     s.delete_tool(kBag);
@@ -376,7 +364,7 @@ void Room4::actBag() {
 
 void Room4::actPaper() {
   int& state = s.itemView(kPaper);
-  step(state, 1, kViewArea, 2);
+  s.stepOnTap(state, 1, kViewArea, 2);
   if (taken(kCard) == 0 && state == 2 && s.tappedInside(kViewArea)) {
     s.add_tool(kCard);
     s.vibrateIfOn();
@@ -384,7 +372,7 @@ void Room4::actPaper() {
     state = 3;
     s.consumeTap();
   }
-  step(state, 3, kViewArea, 4);
+  s.stepOnTap(state, 3, kViewArea, 4);
   if (st.r4HintNumberShown == 0 && holding(kPencil) && state == 4 && s.tappedInside(kViewArea)) {
     s.delete_tool(kPencil);
     st.r4HintNumberShown = 1;
@@ -450,11 +438,7 @@ void Room4::drawHintLive(int what) {
 
 // A stored room that fits: its ids numbered as the rooms number them and every value of room 4 in its range.
 bool Room4::snapshotFits() const {
-  auto within = [](int v, int low, int high) { return low <= v && v <= high; };
-  if (!st.idsFit()) return false;
-  for (int item = kFirstItem; item <= kLastItem; ++item) {
-    if (!within(taken(item), 0, 1)) return false;
-  }
+  if (!st.idsFit() || !takenFlagsFit(kFirstItem, kLastItem)) return false;
   for (int f : {st.r4CardInserted, st.r4HintNumberShown}) {
     if (!within(f, 0, 1)) return false;
   }

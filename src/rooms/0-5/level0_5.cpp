@@ -17,7 +17,7 @@ const Entry* entryOf(int room) {
   static const Entry kRooms[6] = {
       {&opening::room0Params, &opening::makeRoom0}, {&opening::room1Params, &opening::makeRoom1},
       {&opening::room2Params, &opening::makeRoom2}, {&opening::room3Params, &opening::makeRoom3},
-      {&opening::room4Params, &opening::makeRoom4}, {}};
+      {&opening::room4Params, &opening::makeRoom4}, {&opening::room5Params, &opening::makeRoom5}};
   if (room < 0 || room > 5 || !kRooms[room].params) return nullptr;
   return &kRooms[room];
 }
@@ -128,4 +128,4 @@ bool OpeningRoom::hintButtonLive() const {
   return s.flagHintLock != 1;
 }
 
-const rooms::Registration kRegistration{"QXLevel0_5", &QXLevel0_5::scene, {0, 1, 2, 3, 4}};
+const rooms::Registration kRegistration{"QXLevel0_5", &QXLevel0_5::scene, {0, 1, 2, 3, 4, 5}};

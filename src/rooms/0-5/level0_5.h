@@ -50,6 +50,19 @@ class OpeningRoom {
   virtual std::vector<int> itemsLyingElsewhere() const { return {}; }
 
  protected:
+  // What every opening room asks of the scene: the item in hand, an item's taken flag, a stored value's range.
+  bool holding(int item) const;
+  int& taken(int item);
+  int taken(int item) const;
+  static constexpr bool within(int v, int low, int high) { return low <= v && v <= high; }
+  // Every taken flag of the items first..last 0 or 1, as a stored room that fits holds them.
+  bool takenFlagsFit(int first, int last) const {
+    for (int item = first; item <= last; ++item) {
+      if (!within(taken(item), 0, 1)) return false;
+    }
+    return true;
+  }
+
   QXLevel0_5& s;
 };
 
@@ -98,7 +111,9 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   using QXRoom::playButton;
   using QXRoom::playHintSound;
   using QXRoom::replaceIcon;
+  using QXRoom::stepOnTap;
   using QXRoom::tapped;
+  using QXRoom::useOn;
   using QXRoom::vibrateIfOn;
   using QXRoom::workWheels;
   void drawStandardItemViews() { QXRoom::draw_item_views(); }
@@ -144,6 +159,10 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   std::unique_ptr<OpeningRoom> room_;
 };
 
+inline bool OpeningRoom::holding(int item) const { return s.toolSelected == item; }
+inline int& OpeningRoom::taken(int item) { return s.taken(item); }
+inline int OpeningRoom::taken(int item) const { return s.taken(item); }
+
 // Each opening room's file gives its frame and its content.
 namespace opening {
 QXRoom::Params room0Params();
@@ -156,4 +175,6 @@ QXRoom::Params room3Params();
 std::unique_ptr<OpeningRoom> makeRoom3(QXLevel0_5& scene);
 QXRoom::Params room4Params();
 std::unique_ptr<OpeningRoom> makeRoom4(QXLevel0_5& scene);
+QXRoom::Params room5Params();
+std::unique_ptr<OpeningRoom> makeRoom5(QXLevel0_5& scene);
 }  // namespace opening

@@ -63,6 +63,15 @@ constexpr bool moveTowards(int& value, int step, int limit) {
   return value == limit;
 }
 
+// ---- views ----
+
+// A view's step on a tap: a view that shows `from` shows `to` once a tap lands on its spot; answers whether it moved.
+constexpr bool stepView(int& state, int from, int to, bool tapOnSpot) {
+  if (!tapOnSpot || state != from) return false;
+  state = to;
+  return true;
+}
+
 // ---- score ----
 
 // 100000 less 10 points per whole second of play, never below 0.

@@ -183,6 +183,8 @@ class QXRoom : public QXMain {
   void playButton();
   void playHintSound();
 
+  // Any view: a tap on the spot while `state` shows `from` takes it on to `to` (room::stepView).
+  bool stepOnTap(int& state, int from, const room::Rect& spot, int to);
   // Wall view: the close-up opens on a tap on its spot while the wall shows no panel.
   bool openOnTap(const room::Rect& spot, int closeup);
   // Wall view: picks the item up from its spot (the wall then shows its panel), or else closes that panel on a

@@ -1,6 +1,7 @@
 // Walls, top bar and hotspots: the wall view's handler and drawing, the top bar that every view shares.
 #include <algorithm>
 
+#include "rooms/framework/pieces.h"
 #include "rooms/framework/qxroom.h"
 
 namespace {
@@ -171,6 +172,12 @@ void QXRoom::drawWords(const engine::LabelPtr& label, int x, int y, bool bar) {
   if (bar) drawImage(sprite(imgVk9WordBg), 0, y - 15, leftTop);
   drawString(label, x, y + 5, leftTop);
   if (bar) standsOn(label, text_panels::kWordBand.movedBy(0, static_cast<float>(y - 15)));
+}
+
+bool QXRoom::stepOnTap(int& state, int from, const room::Rect& spot, int to) {
+  if (!room::stepView(state, from, to, tapped(spot))) return false;
+  consumeTap();
+  return true;
 }
 
 bool QXRoom::openOnTap(const room::Rect& spot, int closeup) {

@@ -1,0 +1,648 @@
+// Room 5, the retired television repairman's flat. The set on the sideboard stands dark, its lead ending in bare
+// wires beside the empty wall socket until the plug goes in; lit, its screen asks for the cards one by one, and the
+// slot on its side is sunk at a card's size. The wallet's strap is held by a purple padlock, the purple key's head;
+// the card box's catch is a pin-hole lock that a bent wire picks.
+#include "rooms/room05/room05.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "rooms/shells/room_walls.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room05Pictures() {
+  return roomPictures({room05::wallPictures, room05::viewPictures, room05::itemPictures});
+}
+
+namespace room05 {
+
+using namespace level05;
+
+namespace {
+
+constexpr double kFloorY = 240, kDadoY = 184;
+constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0x9c7c5e), Color::hex(0x84684e), kTeak, kTweed,
+                      kDado, Color::hex(0xc4bcae)};
+
+// One wall face: mustard paper printed with small starbursts, a teak rail and a teal boarded dado, a skirting.
+void face(Canvas& cv, Rect area) {
+  const double top = area.y, right = area.right();
+  cv.fill(roundRect({area.x, top, area.w, kDadoY - top}), kMustard);
+  for (double y = top + 18; y < kDadoY - 8; y += 28)
+    for (double x = area.x + (static_cast<int>((y - top) / 28) % 2 ? 14 : 0); x < right; x += 28) {
+      cv.fill(star(x, y, 4.2, 1.1, 8), kStarInk.alpha(.22));
+      cv.fill(ellipse(x + 14, y + 14, 1), kStarInk.alpha(.16));
+    }
+  cv.fill(roundRect({area.x, top, area.w, 8}), Paint::vertical({0, top, 8, 8}, {{0, kCream}, {1, Color::hex(0xd8c49c)}}));
+  cv.fill(roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), kDado);
+  for (double x = area.x + 9; x < right; x += 11) cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 8), darken(kDado, .22), .7);
+  wood(cv, roundRect({area.x, kDadoY - 3, area.w, 6}, 1), {area.x, kDadoY - 3, area.w, 6}, kTeak, Grain::Across, 1);
+  shadeBelow(cv, {area.x, kDadoY + 3, area.w, 7}, .22);
+  shade(cv, roundRect({area.x, kFloorY - 8, area.w, 8}), darken(kTeak, .1), {.bevel = .8});
+}
+
+void shell(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xe0d0b0));
+  layFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")});
+  backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
+  roomDepth(cv, 1.6);
+}
+
+// Four splayed teak legs under a body whose underside is at y `under`, reaching the floor at `floor`.
+void splayedLegs(Canvas& cv, double x1, double x2, double under, double floor) {
+  for (double x : {x1 + 6, x2 - 6}) {
+    const double lean = x < (x1 + x2) / 2 ? -4 : 4;
+    tube(cv, segment(x, under, x + lean, floor), darken(kTeak, .15), 3);
+  }
+}
+
+// A cone-shaded lamp's lit mouth: the light under its shade and the halo round it.
+void lampMouth(Canvas& cv, Point m, double w) {
+  haze(cv, ellipse(m.x, m.y + w * .3, w * 1.6, w * 1.2), Paint(Color::hex(0xffe0a0, .32)), w * .8);
+  cv.fill(ellipse(m.x, m.y, w * .5, w * .16), Color::hex(0xfff0c8));
+  glow(cv, ellipse(m.x, m.y, w * .5, w * .2));
+}
+
+void coneShade(Canvas& cv, Point m, double w, Color c) {
+  shade(cv, polygon({{m.x - w * .32, m.y - w * .7}, {m.x + w * .32, m.y - w * .7}, {m.x + w * .5, m.y}, {m.x - w * .5, m.y}}),
+        c, {.bevel = 1.2});
+  lampMouth(cv, m, w);
+}
+
+// A print in a thin teak frame, one of three kinds by its seed so that no two read alike: hills under a low sun,
+// a mid-century abstract of discs and bars, or a jug of stems.
+void print(Canvas& cv, Rect r, uint32_t seed) {
+  castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect(r, 1), r, kTeak, Grain::Across, 1.2); });
+  const Rect in = r.inset(4);
+  Rng rng(seed);
+  cv.clip(roundRect(in), [&] {
+    switch (seed % 3) {
+      case 0:
+        cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xe8d0a0)}, {1, Color::hex(0xd89860)}}));
+        cv.fill(ellipse(in.x + in.w * rng.uniform(.25, .75), in.y + in.h * .45, in.h * .18), Color::hex(0xf0e8c8));
+        for (int k = 0; k < 3; ++k) {
+          const double y = in.y + in.h * (.55 + k * .14);
+          cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(in.bottom()) + " L" + std::to_string(in.x) +
+                          " " + std::to_string(y) + " Q" + std::to_string(in.x + in.w * rng.uniform(.2, .8)) + " " +
+                          std::to_string(y - in.h * .2) + " " + std::to_string(in.right()) + " " +
+                          std::to_string(y + 4) + " L" + std::to_string(in.right()) + " " +
+                          std::to_string(in.bottom()) + " Z"),
+                  mix(kDado, Color::hex(0x6a4a3a), k * .4));
+        }
+        break;
+      case 1:
+        cv.fill(roundRect(in), Color::hex(0xe8dcc0));
+        cv.fill(ellipse(in.x + in.w * .35, in.y + in.h * .4, in.h * .28), kTweed);
+        cv.fill(ellipse(in.x + in.w * .62, in.y + in.h * .6, in.h * .22), kDado);
+        cv.fill(roundRect({in.x + in.w * .15, in.y + in.h * .78, in.w * .7, 2.5}), kBakelite);
+        cv.fill(roundRect({in.x + in.w * .72, in.y + in.h * .12, 2.5, in.h * .5}), kBakelite);
+        break;
+      default:
+        cv.fill(roundRect(in), Color::hex(0x5a7a74));
+        for (int k = 0; k < 4; ++k) {
+          const double tx = in.centerX() + (k - 1.5) * in.w * .14, ty = in.y + in.h * rng.uniform(.12, .3);
+          tube(cv, segment(in.centerX(), in.y + in.h * .6, tx, ty), Color::hex(0x8aa860), 1);
+          cv.fill(ellipse(tx, ty, in.w * .06), k % 2 ? kCream : Color::hex(0xe8b050));
+        }
+        cv.fill(svgPath("M" + std::to_string(in.centerX() - in.w * .14) + " " + std::to_string(in.bottom() - 2) + " Q" +
+                        std::to_string(in.centerX() - in.w * .2) + " " + std::to_string(in.y + in.h * .6) + " " +
+                        std::to_string(in.centerX()) + " " + std::to_string(in.y + in.h * .55) + " Q" +
+                        std::to_string(in.centerX() + in.w * .2) + " " + std::to_string(in.y + in.h * .6) + " " +
+                        std::to_string(in.centerX() + in.w * .14) + " " + std::to_string(in.bottom() - 2) + " Z"),
+                kTweed);
+        break;
+    }
+  });
+}
+
+// A rubber plant in a glazed pot, its leaves seeded.
+void rubberPlant(Canvas& cv, Rect r, uint32_t seed) {
+  Rng rng(seed);
+  const double cx = r.centerX();
+  contactShadow(cv, cx, r.bottom(), r.w * .35, 3);
+  shade(cv, polygon({{cx - r.w * .3, r.bottom() - 30}, {cx + r.w * .3, r.bottom() - 30}, {cx + r.w * .22, r.bottom()},
+                     {cx - r.w * .22, r.bottom()}}),
+        Color::hex(0xc86a3a), {.bevel = 1.5, .gloss = .4});
+  tube(cv, segment(cx, r.bottom() - 30, cx + 2, r.y + 10), Color::hex(0x5a4a2a), 2);
+  for (int k = 0; k < 9; ++k) {
+    const double y = r.y + 10 + k * (r.h - 46) / 9.0;
+    const double side = k % 2 ? 1 : -1;
+    cv.at(cx + side * 3, y, side * rng.uniform(35, 70) + (side < 0 ? 180 : 0), 1, [&] {
+      shade(cv, leaf(r.w * rng.uniform(.38, .5), 9), darken(palette::kLeaf, rng.uniform(.05, .25)), {.bevel = 1, .gloss = .5});
+    });
+  }
+}
+
+// The bed wall: a teak bed with an orange tweed counterpane along the wall, a night table with its cone lamp, a rag
+// rug at the bed's foot where the purple key lies.
+void wall0(Canvas& cv) {
+  shell(cv);
+  rug(cv, kFlat, 318, 470, .02, .62, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
+  print(cv, {132, 92, 120, 52}, 3);
+  print(cv, {276, 104, 26, 32}, 14);
+  wood(cv, roundRect({330, 116, 50, 5}, 1), {330, 116, 50, 5}, kTeak, Grain::Across, 1);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
+    shade(cv, roundRect({356, 104, 18, 12}, 2), Color::hex(0xc8704c), {.bevel = 1});
+  });
+  // The bed: a padded headboard to the left, the mattress and pillow, the counterpane falling to the floor in folds,
+  // a low footboard.
+  contactShadow(cv, 190, 246, 130, 6);
+  castShadow(cv, 5, 5, 6, .38, [&] {
+    wood(cv, roundRect({58, 138, 44, 104}, 10), {58, 138, 44, 104}, kTeak, Grain::Along, 2);
+    fabric(cv, roundRect({64, 146, 32, 50}, 8), darken(kTweed, .1), 2);
+    splayedLegs(cv, 100, 310, 226, 246);
+    wood(cv, roundRect({100, 208, 208, 20}, 3), {100, 208, 208, 20}, darken(kTeak, .08), Grain::Across, 1.5);
+    fabric(cv, roundRect({100, 182, 204, 16}, 6), Color::hex(0xeee2c8), 1.5);
+    fabric(cv, svgPath("M104 186 Q100 170 126 168 Q154 168 156 184 Z"), Color::hex(0xf4ecd8), 2);
+    fabric(cv, svgPath("M150 186 Q230 180 306 184 Q312 190 308 198 L312 234 Q292 240 272 234 Q252 240 232 234 "
+                       "Q212 240 192 234 Q172 240 150 234 Z"),
+           kTweed, 2);
+    wood(cv, roundRect({304, 188, 12, 54}, 3), {304, 188, 12, 54}, kTeak, Grain::Along, 1.5);
+  });
+  shade(cv, svgPath("M150 186 Q230 180 306 184 L306 194 Q230 190 150 196 Z"), lighten(kTweed, .16), {.bevel = .8});
+  for (double x = 172; x < 300; x += 20) cv.stroke(svgPath("M" + std::to_string(x) + " 198 Q" + std::to_string(x - 3) +
+                                                           " 216 " + std::to_string(x) + " 236"),
+                                                   darken(kTweed, .18), .8);
+  // The night table and its lamp: the wall's light.
+  contactShadow(cv, 338, 244, 24, 3);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    splayedLegs(cv, 318, 358, 220, 244);
+    wood(cv, roundRect({316, 196, 44, 26}, 2), {316, 196, 44, 26}, kTeak, Grain::Across, 1.5);
+    shade(cv, roundRect({320, 204, 36, 12}, 1), darken(kTeak, .12), {.bevel = -1});
+    shade(cv, roundRect({332, 180, 12, 16}, 5), kDado, {.bevel = 1.2, .gloss = .5});
+    tube(cv, segment(338, 180, 338, 166), palette::kBrass, 1.6);
+  });
+  coneShade(cv, {338, 166}, 30, Color::hex(0xe8d6ae));
+  rubberPlant(cv, {392, 130, 44, 112}, 17);
+}
+
+// The sofa wall: the record cabinet low and near on the left with its record player, a floor lamp, the orange tweed
+// sofa, two prints over it.
+void wall1(Canvas& cv) {
+  shell(cv);
+  rug(cv, kFlat, 170, 420, .1, .55, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
+  print(cv, {214, 86, 70, 52}, 10);
+  print(cv, {300, 100, 54, 40}, 20);
+  // The floor lamp between the cabinet and the sofa.
+  contactShadow(cv, 142, 243, 14, 3);
+  tube(cv, segment(142, 242, 142, 122), darken(palette::kBrass, .2), 2);
+  shade(cv, ellipse(142, 242, 10, 3), kBakelite, {.bevel = 1});
+  coneShade(cv, {142, 122}, 32, Color::hex(0xd8c490));
+  // The sofa: a low back, square arms, two seat cushions, splayed legs.
+  contactShadow(cv, 290, 246, 128, 6);
+  castShadow(cv, 5, 6, 7, .4, [&] {
+    splayedLegs(cv, 172, 412, 226, 246);
+    wood(cv, roundRect({170, 220, 244, 8}, 2), {170, 220, 244, 8}, kTeak, Grain::Across, 1);
+    fabric(cv, roundRect({182, 152, 220, 52}, 8), kTweed, 2.5);
+    for (int k = 0; k < 2; ++k) fabric(cv, roundRect({188 + k * 105.0, 196, 104, 24}, 6), lighten(kTweed, .08), 2.5);
+    for (double x : {168.0, 400.0}) fabric(cv, roundRect({x, 176, 20, 46}, 6), darken(kTweed, .06), 2.5);
+  });
+  fabric(cv, roundRect({216, 170, 34, 26}, 8), kDado, 2);  // a teal cushion
+  // A kidney-shaped coffee table before the sofa, a magazine and a fruit bowl on it.
+  contactShadow(cv, 296, 284, 56, 5);
+  castShadow(cv, 4, 5, 6, .4, [&] {
+    splayedLegs(cv, 250, 344, 266, 284);
+    wood(cv, svgPath("M246 256 Q244 246 262 246 Q296 250 330 244 Q350 244 348 256 Q346 268 296 268 Q248 268 246 256 Z"),
+         {244, 244, 106, 24}, kTeak, Grain::Across, 1.5);
+    shade(cv, polygon({{262, 250}, {288, 249}, {292, 258}, {264, 260}}), Color::hex(0xd8c8a0), {.bevel = .6});
+    shade(cv, ellipse(320, 252, 12, 4), kCream, {.bevel = 1, .gloss = .4});
+    for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? kRed : kYellow, {.bevel = 1, .gloss = .5});
+  });
+  for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 198), darken(kTweed, .1), .5);
+  // The record cabinet: teak on splayed legs, two sliding doors and a finger pull, the record player on its top.
+  const Rect c = kCabinetOnWall;
+  contactShadow(cv, c.centerX(), 318, 50, 5);
+  castShadow(cv, 4, 5, 6, .45, [&] {
+    splayedLegs(cv, c.x + 4, c.right() - 4, 296, 318);
+    wood(cv, roundRect({c.x + 4, 196, c.w - 8, 102}, 3), {c.x, 196, c.w, 102}, kTeak, Grain::Across, 2);
+    wood(cv, polygon({{c.x + 4, 196}, {c.right() - 4, 196}, {c.right() - 10, 190}, {c.x + 10, 190}}),
+         {c.x, 190, c.w, 6}, lighten(kTeak, .15), Grain::Across, 1);
+  });
+  for (int k = 0; k < 2; ++k) {
+    const Rect d{c.x + 10 + k * 44.0, 204, 40, 86};
+    shade(cv, roundRect(d, 2), lighten(kTeak, .06), {.bevel = 1.2});
+    shade(cv, roundRect({k ? d.x + 4 : d.right() - 8, 236, 4, 18}, 2), darken(kTeak, .4), {.bevel = -1});
+  }
+  // The record player on its top: a cream plinth, the platter and arm.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, roundRect({46, 178, 58, 14}, 2), Color::hex(0xe6d8b8), {.bevel = 1.2});
+    shade(cv, ellipse(68, 181, 17, 4), Color::hex(0x2a2224), {.bevel = .8});
+    tube(cv, segment(96, 180, 82, 184), palette::kSteel, 1.2);
+  });
+  lightPool(cv, c.centerX(), 250, 70, 60, palette::kLamplight, .25);
+}
+
+// The door wall: a flush teak door with a round keyhole plate, a hall mirror, a coat hook and a shelf of books.
+void wall2(Canvas& cv) {
+  shell(cv);
+  rug(cv, kFlat, 180, 300, .02, .34, Color::hex(0x8a6a4a), Color::hex(0x5a4a3a), false);
+  const Rect d{192, 74, 96, 168};
+  castShadow(cv, 3, 3, 5, .4, [&] { wood(cv, roundRect(d.inset(-5), 2), d.inset(-5), darken(kTeak, .2), Grain::Along, 1.5); });
+  wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 1.5);
+  for (double y : {92.0, 160.0}) shade(cv, roundRect({d.x + 12, y, d.w - 24, 56}, 2), darken(kTeak, .05), {.bevel = -1});
+  brass(cv, ellipse(d.right() - 14, 160, 5), 1.5);
+  shade(cv, roundRect({d.right() - 18, 168, 8, 14}, 3), palette::kBrass, {.bevel = 1});
+  cv.fill(ellipse(d.right() - 14, 173, 1.6), palette::kPlum);
+  // An oval mirror in a teak frame, a coat on a peg, a shelf of books and a radio.
+  castShadow(cv, 3, 3, 4, .4, [&] { wood(cv, ellipse(120, 140, 24, 32), {96, 108, 48, 64}, kTeak, Grain::Across, 1.5); });
+  glass(cv, ellipse(120, 140, 19, 27), Color::hex(0xc8d4cc));
+  // The hall table under the mirror with the telephone, and an umbrella in its stand by the door.
+  contactShadow(cv, 120, 243, 40, 3);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    splayedLegs(cv, 84, 156, 204, 243);
+    wood(cv, roundRect({80, 194, 80, 10}, 2), {80, 194, 80, 10}, kTeak, Grain::Across, 1.5);
+    shade(cv, polygon({{100, 194}, {134, 194}, {130, 182}, {104, 182}}), Color::hex(0xa84a3a), {.bevel = 1.2, .gloss = .5});
+    shade(cv, ellipse(117, 188, 6), kCream, {.bevel = .8});
+    tube(cv, svgPath("M98 180 Q117 172 136 180"), Color::hex(0xa84a3a), 4);
+    for (double x : {98.0, 136.0}) shade(cv, ellipse(x, 180, 4, 3), Color::hex(0xa84a3a), {.bevel = 1, .gloss = .5});
+  });
+  contactShadow(cv, 310, 244, 10, 2);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    tube(cv, svgPath("M306 232 L308 178 Q308 170 314 170 Q320 170 320 176"), Color::hex(0x3a2a24), 2);
+    shade(cv, roundRect({300, 206, 20, 38}, 3), kDado, {.bevel = 1.2, .gloss = .3});
+  });
+  brass(cv, ellipse(330, 112, 3), 1);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    fabric(cv, svgPath("M330 114 Q316 120 314 150 L310 206 Q330 212 350 206 L346 150 Q344 120 330 114 Z"),
+           Color::hex(0x5a6a4a), 2);
+  });
+  cv.stroke(svgPath("M322 120 L330 134 L338 120"), darken(Color::hex(0x5a6a4a), .3), 1);
+  for (double y : {146.0, 164.0, 182.0}) shade(cv, ellipse(331, y, 1.8), kBakelite, {.bevel = .5});
+  wood(cv, roundRect({362, 128, 70, 6}, 1), {362, 128, 70, 6}, kTeak, Grain::Across, 1);
+  Rng rng(41);
+  for (double x = 366; x < 404;) {
+    const double w = rng.uniform(4, 7), h = rng.uniform(18, 26);
+    shade(cv, roundRect({x, 128 - h, w, h}, 1), mix(Color::hex(0x8a3a2a), Color::hex(0x2a5a6a), rng.uniform(0, 1)),
+          {.bevel = .6});
+    x += w + .6;
+  }
+  shade(cv, roundRect({406, 110, 26, 18}, 3), Color::hex(0xd8c8a0), {.bevel = 1});
+  cv.fill(roundRect({410, 114, 12, 9}, 2), Color::hex(0x6a5040));
+  // A wall light over the mirror: the wall's light.
+  brass(cv, roundRect({116, 76, 8, 6}, 2), 1);
+  coneShade(cv, {120, 98}, 18, Color::hex(0xe8d6ae));
+}
+
+enum class Set { Dark, On };
+
+// The television wall, the set dark or on: the valve tester on its shelf, the set on the sideboard, its lead to the
+// wall socket, a plant and a wall light.
+void tvWall(Canvas& cv, Set set) {
+  shell(cv);
+  rubberPlant(cv, {56, 150, 46, 96}, 29);
+  print(cv, {388, 86, 44, 56}, 37);
+  rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
+  brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
+  coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
+  // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks.
+  wood(cv, roundRect({172, 132, 62, 5}, 1), {172, 132, 62, 5}, kTeak, Grain::Across, 1);
+  castShadow(cv, 2, 3, 3, .4, [&] { metal(cv, roundRect({178, 106, 50, 26}, 3), Color::hex(0x8a8c84), 1.5); });
+  shade(cv, ellipse(kBlueLightAt.x + 8, kBlueLightAt.y + 8, 5), Color::hex(0x3a5a7a), {.bevel = -1});
+  shade(cv, roundRect({210, 112, 14, 10}, 2), kCream, {.bevel = -1});
+  cv.stroke(segment(217, 121, 221, 114), palette::kPlum, .7);
+  // The wall socket, its plate cream bakelite.
+  const Point ws{kWallSocketAt.x, kWallSocketAt.y};
+  shade(cv, roundRect({ws.x - 9, ws.y - 9, 18, 18}, 3), kCream, {.bevel = 1.2});
+  for (double x : {ws.x - 3, ws.x + 3}) cv.fill(ellipse(x, ws.y, 1.4), palette::kPlum);
+  // The sideboard: its top seen from above, two sliding doors and its end cupboard, splayed legs.
+  const Rect top = kSideboardTop, front = kSideboardFront, end = kTvCabinetOnWall;
+  contactShadow(cv, front.centerX(), 292, front.w * .5, 6);
+  castShadow(cv, 5, 6, 7, .42, [&] {
+    splayedLegs(cv, front.x + 6, front.right() - 6, front.bottom(), 292);
+    wood(cv, roundRect(front, 2), front, kTeak, Grain::Across, 2);
+    wood(cv, roundRect(top, 2), top, lighten(kTeak, .16), Grain::Across, 1);
+  });
+  cv.stroke(segment(top.x + 2, top.bottom() - .5, top.right() - 2, top.bottom() - .5), lighten(kTeak, .4), 1);
+  // A crocheted runner along the top, where the small things lie.
+  fabric(cv, roundRect({top.x + 16, top.y + 7, top.w - 32, top.h - 13}, 2), Color::hex(0x6a8a80), 1);
+  for (double x = top.x + 20; x < top.right() - 18; x += 6) cv.fill(ellipse(x, top.bottom() - 5, 1.6), Color::hex(0x6a8a80));
+  for (int k = 0; k < 2; ++k) {
+    const Rect d{front.x + 6 + k * 100.0, front.y + 4, 98, front.h - 8};
+    shade(cv, roundRect(d, 2), lighten(kTeak, .05), {.bevel = 1.2});
+    shade(cv, roundRect({k ? d.x + 6 : d.right() - 10, d.y + 14, 4, 14}, 2), darken(kTeak, .4), {.bevel = -1});
+  }
+  // The end cupboard: a door of its own, framed darker, with a brass knob.
+  shade(cv, roundRect(Rect(end).inset(-2), 2), darken(kTeak, .3), {.bevel = -1});
+  shade(cv, roundRect(end, 2), lighten(kTeak, .1), {.bevel = 1.5});
+  brass(cv, ellipse(end.x + 8, end.y + 18, 3.2), 1.2);
+  lightPool(cv, end.x + end.w / 2.0, end.y + 18, 30, 26, palette::kHighlight, .3);
+  // The television: a teak cabinet, a rounded screen, two knobs and the card slot under them.
+  const Rect body = kTvBody, glassR = kTvGlass, slot = kTvMeterSlot;
+  contactShadow(cv, body.centerX(), body.bottom() + 1, body.w * .45, 3);
+  castShadow(cv, 4, 5, 6, .45, [&] {
+    wood(cv, roundRect(body, 6), body, darken(kTeak, .1), Grain::Across, 2.5);
+    for (double x : {body.x + 12, body.right() - 12}) tube(cv, segment(x, body.bottom() - 2, x, 208), kBakelite, 2);
+  });
+  shade(cv, roundRect(glassR.inset(-4), 12), Color::hex(0x3a2a24), {.bevel = -2});
+  if (set == Set::Dark) {
+    shade(cv, roundRect(glassR, 12), Color::hex(0x3a4640), {.bevel = 1.5, .gloss = .7});
+  } else {
+    // Lit: a deep blue-green glow with its scan lines, on which the screen's words read in white.
+    shade(cv, roundRect(glassR, 12), Color::hex(0x2f6a70), {.bevel = 1.5, .gloss = .5});
+    haze(cv, roundRect(glassR.inset(8), 10), Paint(Color::hex(0x7ac8c0, .35)), 8);
+    for (double y = glassR.y + 4; y < glassR.bottom() - 3; y += 3)
+      cv.stroke(segment(glassR.x + 6, y, glassR.right() - 6, y), Color::hex(0x9ad8d0, .12), .6);
+    glow(cv, roundRect(glassR.inset(4), 10));
+  }
+  cv.fill(svgPath("M250 150 Q262 143 282 144 L276 152 Q262 152 254 160 Z"), palette::kHighlight.alpha(.3));
+  for (double y : {150.0, 168.0}) {
+    shade(cv, ellipse(360, y, 6), kBakelite, {.bevel = 1.2, .gloss = .5});
+    cv.stroke(segment(360, y - 5, 360, y - 1), kCream, .8);
+  }
+  shade(cv, roundRect({slot.x - 2, slot.y - 2, slot.w + 4, slot.h + 4}, 1), darken(kTeak, .35), {.bevel = -1});
+  cv.fill(roundRect({slot.x, slot.y + 1.5, slot.w, 2}), palette::kPlum);
+  // The set's lead: round the back, down the wall, to the socket: plugged in, or lying beside it in bare wires.
+  if (set == Set::On) {
+    // The plug pushed home: its round brown back over the plate, the lead rising from it to the set.
+    tube(cv, svgPath("M236 166 Q228 164 226 174"), Color::hex(0x3a2a24), 2);
+    castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, ellipse(ws.x, ws.y, 6.5), kBakelite, {.bevel = 1.2, .gloss = .6}); });
+    cv.stroke(segment(ws.x - 3, ws.y, ws.x + 3, ws.y), lighten(kBakelite, .3), .7);
+  } else {
+    // The lead hangs down the wall and lies on the sideboard ending in bare copper wires: the plug is missing.
+    tube(cv, svgPath("M236 166 Q224 170 222 184 Q220 198 226 205"), Color::hex(0x3a2a24), 2);
+    for (double a : {-25.0, 5.0, 35.0})
+      tube(cv, segment(226, 205, 226 + 6 * std::cos(a / 57.3), 205 + 6 * std::sin(a / 57.3)), Color::hex(0xe09050), 1.1);
+    glow(cv, ellipse(230, 206, 3));
+  }
+}
+
+void wall3(Canvas& cv) { tvWall(cv, Set::Dark); }
+
+// The computer wall: the computer at the desk's left end with its card reader, the card box on the desk, an
+// anglepoise lamp and a shelving unit with a radio.
+void wall4(Canvas& cv) {
+  shell(cv);
+  // The desk, its top seen from above and its apron, on splayed legs.
+  contactShadow(cv, 140, 282, 110, 6);
+  castShadow(cv, 5, 6, 7, .42, [&] {
+    splayedLegs(cv, 32, 248, 244, 282);
+    wood(cv, roundRect({30, 236, 220, 10}, 2), {30, 236, 220, 10}, kTeak, Grain::Across, 1.5);
+    wood(cv, roundRect({30, 208, 220, 28}, 2), {30, 208, 220, 28}, lighten(kTeak, .16), Grain::Across, 1);
+  });
+  // A window over the desk on the night outside, its curtains drawn back.
+  const Rect win{130, 78, 110, 92};
+  castShadow(cv, 3, 4, 5, .4, [&] { wood(cv, roundRect(win.inset(-5), 2), win.inset(-5), kCream, Grain::Along, 1.5); });
+  cv.fill(roundRect(win), Paint::vertical(win, {{0, Color::hex(0x2a3a5a)}, {1, Color::hex(0x4a5a7a)}}));
+  for (double x : {150.0, 176.0, 214.0}) cv.fill(roundRect({x, 150 - (x - 140) * .2, 12, 20 + (x - 140) * .2}), Color::hex(0x3a3a4a));
+  cv.fill(ellipse(216, 98, 7), Color::hex(0xf0e8c8));
+  for (double y : {win.y, win.centerY() - 1}) cv.fill(roundRect({win.x, y, win.w, 3}), kCream);
+  cv.fill(roundRect({win.centerX() - 1.5, win.y, 3, win.h}), kCream);
+  wood(cv, roundRect({win.x - 10, win.bottom() + 4, win.w + 20, 6}, 1), {win.x - 10, win.bottom() + 4, win.w + 20, 6},
+       kCream, Grain::Across, 1);
+  for (int side : {0, 1}) {
+    const double x = side ? win.right() - 8 : win.x - 16;
+    fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(win.y - 8) + " L" + std::to_string(x + 24) + " " +
+                       std::to_string(win.y - 8) + " Q" + std::to_string(x + 12 + (side ? 6 : -6)) + " " +
+                       std::to_string(win.centerY()) + " " + std::to_string(x + 20) + " " +
+                       std::to_string(win.bottom() + 14) + " L" + std::to_string(x + 4) + " " +
+                       std::to_string(win.bottom() + 14) + " Z"),
+           kTweed, 2);
+  }
+  brass(cv, roundRect({win.x - 20, win.y - 11, win.w + 40, 3}, 1), .8);
+  // The computer: a cream monitor on its case, a green screen, the card reader's slot in the case.
+  const Rect pc = kComputerOnWall;
+  castShadow(cv, 3, 4, 5, .42, [&] {
+    shade(cv, roundRect({44, pc.y, pc.right() - 44, 46}, 4), Color::hex(0xe4d8c0), {.bevel = 2});
+    shade(cv, roundRect({42, pc.y + 46, pc.right() - 40, 18}, 2), Color::hex(0xd8ccb4), {.bevel = 1.5});
+  });
+  shade(cv, roundRect({50, pc.y + 6, pc.right() - 56, 32}, 4), Color::hex(0x2a4a3a), {.bevel = -1.5, .gloss = .5});
+  for (double y = pc.y + 12; y < pc.y + 34; y += 5) cv.fill(roundRect({54, y, 22, 1.5}), Color::hex(0x8ae0a0));
+  glow(cv, roundRect({52, pc.y + 8, pc.right() - 60, 28}, 4));
+  shade(cv, roundRect({70, pc.y + 52, 20, 5}, 1), darken(Color::hex(0xd8ccb4), .4), {.bevel = -1});
+  // The card reader beside the case, its slot on top as the close-up shows it.
+  castShadow(cv, 2, 2, 3, .4, [&] { shade(cv, roundRect({pc.right() - 2, 198, 14, 10}, 2), Color::hex(0xd8ccb4), {.bevel = 1}); });
+  cv.fill(roundRect({pc.right() + 1, 199.5, 8, 1.6}), palette::kPlum);
+  // A blotter, a mug of pencils and a stack of papers on the desk.
+  shade(cv, polygon({{160, 214}, {196, 214}, {200, 230}, {156, 230}}), Color::hex(0x5a7a6a), {.bevel = .8});
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    for (double a : {-12.0, 4.0, 16.0})
+      tube(cv, segment(236, 214, 236 + 14 * std::sin(a / 57.3), 200), a < 0 ? kRed : kCream, 1.6);
+    shade(cv, roundRect({230, 208, 12, 14}, 3), kCream, {.bevel = 1, .gloss = .4});
+  });
+  // The anglepoise lamp: the wall's light.
+  contactShadow(cv, 212, 216, 14, 2);
+  shade(cv, ellipse(212, 214, 10, 3), kBakelite, {.bevel = 1});
+  tube(cv, svgPath("M212 212 L196 178 L214 156"), kDado, 2);
+  shade(cv, polygon({{206, 150}, {222, 146}, {230, 166}, {212, 170}}), kDado, {.bevel = 1.2});
+  lampMouth(cv, {221, 168}, 20);
+  // The shelving unit: teak uprights and shelves, books in seeded runs, the radio, a jug.
+  const double ux = 290, uw = 136;
+  castShadow(cv, 4, 5, 6, .4, [&] {
+    for (double x : {ux, ux + uw - 6}) wood(cv, roundRect({x, 84, 6, 158}, 1), {x, 84, 6, 158}, kTeak, Grain::Along, 1);
+    for (double y : {130.0, 180.0, 228.0})
+      wood(cv, roundRect({ux, y, uw, 6}, 1), {ux, y, uw, 6}, lighten(kTeak, .08), Grain::Across, 1);
+  });
+  Rng rng(73);
+  for (double y : {130.0, 228.0})
+    for (double x = ux + 10; x < ux + (y < 200 ? 90 : 120);) {
+      const double w = rng.uniform(4, 8), h = rng.uniform(22, 34);
+      shade(cv, roundRect({x, y - h, w, h}, 1),
+            mix(Color::hex(0x2a5a6a), Color::hex(0xb86a3a), rng.uniform(0, 1)), {.bevel = .6});
+      x += w + .8;
+    }
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, roundRect({ux + 18, 150, 62, 30}, 6), {ux + 18, 150, 62, 30}, darken(kTeak, .15), Grain::Across, 1.5);
+    fabric(cv, roundRect({ux + 24, 156, 28, 18}, 3), Color::hex(0xd8c8a0), 1);
+    shade(cv, roundRect({ux + 56, 158, 18, 6}, 1), kCream, {.bevel = -1});
+    shade(cv, svgPath("M" + std::to_string(ux + 100) + " 180 L" + std::to_string(ux + 98) + " 160 Q" +
+                      std::to_string(ux + 108) + " 150 " + std::to_string(ux + 118) + " 160 L" +
+                      std::to_string(ux + 116) + " 180 Z"),
+          kDado, {.bevel = 1.2, .gloss = .5});
+  });
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kFlat.ambient);
+  const KeyLight keys[5] = {{KeySource::Lamp, {338, 166}},
+                            {KeySource::Lamp, {142, 122}},
+                            {KeySource::Lamp, {120, 98}},
+                            {KeySource::Lamp, {136, 122}},
+                            {KeySource::Lamp, {221, 168}}};
+  keyLight(cv, keys[wall]);
+  const std::vector<LightPool> pools[5] = {
+      {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {200, 200, 80, 40, .18}},
+      {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {290, 200, 100, 40, .15}},
+      {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}},
+      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25}},
+      {{221, 200, 60, 30, .35}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
+  };
+  lightPools(cv, pools[wall], palette::kLamplight);
+}
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3, wall4};
+  walls[wall](cv);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5};
+
+namespace {
+
+void closeLight(Canvas& cv) {
+  ambient(cv, Color::hex(0xe2d2b6));
+  lightPool(cv, 230, 150, 300, 200, palette::kLamplight, .7);
+}
+const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
+
+// A teak box seen from inside: its sides, its back and the shelf floor in front, a pool of light where the item lies.
+void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
+  wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Across, 0);
+  shade(cv, roundRect(back, 2), darken(kTeak, .35), {.bevel = -3});
+  wood(cv, polygon({{back.x, floorY}, {back.right(), floorY}, {back.right() + 30, back.bottom()}, {back.x - 30, back.bottom()}}),
+       {back.x - 30, floorY, back.w + 60, back.bottom() - floorY}, lighten(kTeak, .1), Grain::Across, 1);
+  innerShadow(cv, roundRect(back), 4, 8, .5);
+  lightPool(cv, pool.x, pool.y, 90, 60, palette::kHighlight, .35);
+}
+
+// The room's parquet laid flat inside the sideboard, where it has no bottom.
+void layFloorFlat(Canvas& cv) {
+  cv.clip(roundRect({40, 60, 400, 260}), [&] {
+    // Seen this near, the blocks are twice the size they are across the room.
+    cv.place(0, 0, 2, 2, [&] { quietFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")}, 240, 160); });
+  });
+  innerShadow(cv, roundRect({40, 60, 400, 260}), 6, 10, .55);
+}
+
+// The television wall seen so that `onWall` fills the screen, the set dark or on, with what the state adds painted
+// over it in wall units.
+void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
+  const double k = kScreen.w / (onWall.x2 - onWall.x1);
+  cv.place(-onWall.x1 * k, -onWall.y1 * k, k, k, [&] {
+    tvWall(cv, set);
+    if (extra) extra();
+  });
+}
+
+// The inside of the opened sideboard from above: its teak sides, the parquet of the floor under it, and the trap
+// door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its shaft.
+void sideboardFloor(Canvas& cv, bool open) {
+  insideCupboard(cv, {40, 20, 400, 160}, 60, {240, 110});
+  layFloorFlat(cv);
+  const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
+  const Rect hole = kFloorHole;
+  shade(cv, roundRect(board.inset(-4), 2), darken(kTeak, .35), {.bevel = -1.5});
+  if (open) {
+    // The shaft under the trap, as wide as the board, going down out of sight with its ladder.
+    const Rect shaft{board.x - 2, board.y - 2, board.w + 4, hole.bottom() - board.y + 2};
+    shade(cv, roundRect(shaft, 1), Color::hex(0x2a1c22), {.bevel = -3});
+    haze(cv, roundRect(shaft.inset(6)), Paint::vertical(shaft, {{0, Color::hex(0x2a1c22, 0)}, {1, Color::hex(0x140c12, .6)}}), 6);
+    for (double x : {board.x + 14, board.right() - 14}) tube(cv, segment(x, board.y, x, hole.bottom()), Color::hex(0x7a5a3a), 3.5);
+    for (double y = board.y + 16; y < hole.bottom(); y += 26)
+      tube(cv, segment(board.x + 14, y, board.right() - 14, y), Color::hex(0x8a6a44), 2.6);
+  } else {
+    wood(cv, polygon({{board.x + 6, board.y + 4}, {board.right() - 6, board.y + 4}, {board.right(), board.bottom()},
+                      {board.x, board.bottom()}}),
+         board, Color::hex(0x9a6838), Grain::Across, 1.5);
+    brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
+    shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
+    lightPool(cv, board.centerX(), board.centerY(), 60, 40, palette::kHighlight, .45);
+  }
+}
+
+std::vector<Picture> closeUps() {
+  std::vector<Picture> v;
+  v.push_back(closeUp(
+      kPictures, kCabinet,
+      [](Canvas& cv) {
+        insideCupboard(cv, {40, 40, 400, 200}, 200, {231, 262});
+        // Records standing in their sleeves at the left, a stack of singles at the right.
+        Rng rng(7);
+        for (double x = 56; x < 170;) {
+          const double w = rng.uniform(7, 12);
+          shade(cv, roundRect({x, 70, w, 150}, 1),
+                mix(Color::hex(0x3a5a8a), Color::hex(0xc86a3a), rng.uniform(0, 1)), {.bevel = .8});
+          x += w + 1;
+        }
+        for (int k = 0; k < 6; ++k)
+          shade(cv, roundRect({320 + rng.uniform(-3, 3), 210 - k * 8.0, 90, 7}, 2), Color::hex(0x2a2224), {.bevel = .6});
+        // A worn felt patch where the card lies.
+        fabric(cv, roundRect({192, 246, 76, 48}, 4), Color::hex(0x3f6a60), 1);
+      },
+      kClose, {{"blue card", kBlueCardSpot}}));
+  v.push_back(closeUp(
+      kPictures, kTvCabinet,
+      [](Canvas& cv) {
+        insideCupboard(cv, {60, 40, 360, 190}, 190, {208, 236});
+        // Spare valves in their boxes, a roll of solder, a coil of flex; the plug on the shelf in a lit patch.
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          shade(cv, roundRect({262, 112, 40, 78}, 2), Color::hex(0xb8704c), {.bevel = 1.2});
+          shade(cv, roundRect({310, 152, 64, 38}, 2), Color::hex(0xd8c8a0), {.bevel = 1.2});
+          shade(cv, roundRect({318, 126, 44, 26}, 2), kDado, {.bevel = 1.2});
+          shade(cv, roundRect({384, 132, 26, 58}, 2), Color::hex(0x8a6a4a), {.bevel = 1.2});
+        });
+        shade(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), {.bevel = 2});
+        shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
+        for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 230 + k * 2.0, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2);
+        fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
+        cv.fill(star(234, 206, 8, 1.3, 4), palette::kHighlight);
+        glow(cv, ellipse(234, 206, 2.5));
+      },
+      kClose, {{"plug", kSocketSpot}}));
+  v.push_back(closeUp(
+      kPictures, kComputer,
+      [](Canvas& cv) {
+        wood(cv, roundRect(kScreen), kScreen, lighten(kTeak, .1), Grain::Across, 0);
+        cv.fill(roundRect({0, 0, 480, 150}), kMustard);
+        for (double x = 20; x < 480; x += 56) cv.fill(star(x, 40, 8, 2, 8), kStarInk.alpha(.2));
+        // The monitor, its green screen with lines of text, its case and the card reader at the right.
+        castShadow(cv, 5, 6, 8, .45, [&] {
+          shade(cv, roundRect({60, 60, 270, 190}, 14), Color::hex(0xe4d8c0), {.bevel = 4});
+          shade(cv, roundRect({40, 250, 310, 50}, 4), Color::hex(0xd8ccb4), {.bevel = 2});
+          shade(cv, roundRect({360, 236, 124, 34}, 4), Color::hex(0xd8ccb4), {.bevel = 2});
+        });
+        shade(cv, roundRect({84, 80, 222, 146}, 12), Color::hex(0x2a4a3a), {.bevel = -3, .gloss = .5});
+        for (double y = 98; y < 210; y += 16) cv.fill(roundRect({100, y, 60 + std::fmod(y * 7, 90), 5}), Color::hex(0x8ae0a0));
+        glow(cv, roundRect({90, 86, 210, 134}, 10));
+        // The reader's slot, lit from inside: the card stands in it, its top half showing.
+        shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
+        lightPool(cv, 452, 250, 40, 26, palette::kHighlight, .6);
+        // The reader's green lamp beside the slot and a glint over it, so the eye finds the small card.
+        shade(cv, ellipse(372, 252, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
+        glow(cv, ellipse(372, 252, 3));
+        haze(cv, ellipse(452, 250, 22, 12), Paint(Color::hex(0xfff2c8, .35)), 6);
+        cv.fill(star(466, 244, 7, 1.2, 4), palette::kHighlight);
+        glow(cv, ellipse(466, 244, 2.5));
+      },
+      kClose, {{"green card", kGreenCardSpot}}));
+  v.push_back(closeUp(
+      kPictures, kTvOff, [](Canvas& cv) { tvNear(cv, Set::Dark, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
+  v.push_back(closeUp(
+      kPictures, kTvOn, [](Canvas& cv) { tvNear(cv, Set::On, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
+  // The sideboard opened: its inside seen from above, the trap door in its floor; then the trap open on the shaft
+  // and its ladder, the board falling in.
+  v.push_back(closeUp(kPictures, kTvCabinetOpen, [](Canvas& cv) { sideboardFloor(cv, false); }, kClose));
+  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, kClose));
+  return v;
+}
+
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, "cabinet",  "end cupboard", "computer", "television"};
+  constexpr const char* kItemNames[kItemEnd - 1] = {
+      nullptr,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr,  nullptr, nullptr, nullptr, nullptr, nullptr, "wallet", "paper clip", "card box", "purple key",
+      "blue card", "yellow card", "red card", "green card", "plug"};
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+std::vector<Picture> viewPictures() { return closeUps(); }
+
+}  // namespace room05
+}  // namespace art
