@@ -300,4 +300,67 @@ void herbBunch(Canvas& cv, Rect r) {
   });
 }
 
+// A dresser of old oak against the limewash: a plate rack of two shelves over a worktop and a two-door cupboard on
+// a plinth. What stands on the rack is one of each, unlike each other: a large blue-rimmed plate, a cream jug, a small
+// slipware plate, a brown bowl, a green-rimmed plate and a mug, so nothing reads as a set to count.
+void welshDresser(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  const Color oak = lighten(t.timber, .12);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 3);
+  castShadow(cv, 2.5, 2, 4, .45, [&] {
+    cv.fit(r, 90, 160, [&] {
+      // The rack: its back boards in the shade of the shelves, the sides, and the cornice.
+      const Rect back{6, 8, 78, 86};
+      wood(cv, roundRect(back), back, darken(oak, .32), Grain::Along, .4);
+      for (double x = 19; x < 84; x += 13) cv.stroke(segment(x, 8, x, 94), darken(oak, .5).alpha(.6), .5);
+      for (double x : {2.0, 84.0}) wood(cv, roundRect({x, 4, 5, 90}, .8), {x, 4, 5, 90}, oak, Grain::Along, .6);
+      const Rect cornice{0, 0, 90, 8};
+      wood(cv, roundRect(cornice, 1), cornice, lighten(oak, .08), Grain::Across, .8);
+      cv.stroke(segment(1, 6, 89, 6), darken(oak, .35), .6);
+      // Plates stand on the shelves leaning on the back, a groove holding their rims.
+      auto plate = [&](double cx, double shelf, double rad, Color body, Color rim) {
+        const double cy = shelf - rad;
+        shade(cv, ellipse(cx, cy, rad), body, {.bevel = .8, .gloss = .5});
+        cv.stroke(ellipse(cx, cy, rad * .82), rim, rad * .16);
+        cv.stroke(ellipse(cx, cy, rad * .55), darken(body, .12).alpha(.7), .5);
+        cv.fill(ellipse(cx - rad * .35, cy - rad * .4, rad * .18, rad * .1), kHighlight.alpha(.5));
+      };
+      auto shelf = [&](double y) {
+        softShape(cv, roundRect({7, y - 16, 76, 16}), kPlum.alpha(.25), 4);
+        const Rect board{5, y, 80, 4};
+        wood(cv, roundRect(board, .8), board, lighten(oak, .1), Grain::Across, .5);
+        shadeBelow(cv, {6, y + 4, 78, 6}, .45);
+      };
+      shelf(40);
+      plate(22, 40, 15, Color::hex(0xf2ecdc), Color::hex(0x3a5a8a));
+      const Shape jug = svgPath("M 43 18 L 55 18 L 54 21 Q 58 30 55 40 L 43 40 Q 40 30 44 21 Z");
+      shade(cv, jug, Color::hex(0xe8dcbc), {.bevel = .8, .gloss = .5});
+      cv.stroke(svgPath("M 55 23 Q 61 28 55 34"), Color::hex(0xd8caa8), 1.6);
+      plate(71, 40, 10, Color::hex(0x8a4a26), Color::hex(0xd8a840));
+      shelf(74);
+      shade(cv, svgPath("M 10 62 L 34 62 Q 32 74 22 74 Q 12 74 10 62 Z"), Color::hex(0x7a4a2a),
+            {.bevel = .8, .gloss = .6});
+      cv.fill(ellipse(22, 62, 12, 2), darken(Color::hex(0x7a4a2a), .4));
+      plate(52, 74, 13, Color::hex(0xeee6d2), Color::hex(0x5a7a44));
+      shade(cv, roundRect({70, 60, 10, 14}, 2), Color::hex(0xc8b490), {.bevel = .6, .gloss = .4});
+      cv.stroke(svgPath("M 80 63 Q 85 67 80 71"), Color::hex(0xb8a480), 1.4);
+      // The worktop over the cupboard, seen a little from above, and the cupboard's two panelled doors.
+      const Rect top{-1, 92, 92, 7};
+      wood(cv, roundRect(top, 1), top, lighten(oak, .15), Grain::Across, .8);
+      const Rect body{3, 99, 84, 52};
+      wood(cv, roundRect(body), body, oak, Grain::Along, .8);
+      for (double x : {7.0, 47.0}) {
+        const Rect door{x, 103, 36, 44};
+        shade(cv, roundRect(door.inset(-1), 1), darken(oak, .45), {.bevel = -.5});
+        wood(cv, roundRect(door, 1), door, lighten(oak, .04), Grain::Along, .8);
+        cv.stroke(roundRect(door.inset(5), 1), darken(oak, .3).alpha(.7), .8);
+        cv.stroke(roundRect(door.inset(6), 1), lighten(oak, .25).alpha(.4), .5);
+      }
+      for (double x : {40.0, 50.0}) shade(cv, ellipse(x, 125, 1.8), darken(oak, .3), {.bevel = .5, .gloss = .5});
+      const Rect plinth{1, 151, 88, 9};
+      wood(cv, roundRect(plinth, 1), plinth, darken(oak, .22), Grain::Across, .8);
+    });
+  });
+}
+
 }  // namespace art::room12
