@@ -116,6 +116,29 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   });
 }
 
+// A plaited rush mat laid flat on the tiles: a fine weave of straw strips, lit and shaded in turn, bound at its edge.
+void rushMat(Canvas& cv, double x1, double x2, double d1, double d2) {
+  castShadow(cv, 0, 1.4, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const double w = x2 - x1, h = (d2 - d1) * 190;
+      const Color rush = Color::hex(0xc4a464);
+      Rng& rng = cv.rng();
+      fabric(cv, roundRect({0, 0, w, h}, 4), rush, .6);
+      cv.clip(roundRect({0, 0, w, h}, 4), [&] {
+        int row = 0;
+        for (double y = 2; y < h; y += 4.5, ++row)
+          for (double x = (row % 2) * 4.5 - 4; x < w; x += 9) {
+            const Color c = mix(rush, Color::hex(0x9a7a40), rng.uniform(0, .6));
+            cv.stroke(segment(x, y, x + 5.5, y + 2.2), lighten(c, .22).alpha(.7), 1.8);
+            cv.stroke(segment(x, y + 1.6, x + 5.5, y + 3.8), darken(c, .25).alpha(.5), .6);
+          }
+      });
+      cv.stroke(roundRect({1.5, 1.5, w - 3, h - 3}, 3), darken(rush, .38), 3);
+      cv.stroke(roundRect({1.5, 1.5, w - 3, h - 3}, 3), lighten(rush, .15).alpha(.5), 1, 1.6);
+    });
+  });
+}
+
 // A leaded casement deep in the wall: diamond panes over a noon sky, the sun high in the top corner.
 void leadedWindow(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
@@ -683,9 +706,9 @@ void wall1(Canvas& cv) {
   longcaseClock(cv, kClockOnWall);
   plankDoor(cv, kDoorOnWall);
   sampler(cv, {354, 78, 30, 36});  // a needlework picture on the bare plaster: plainly dressing
-  herbBunch(cv, {230, 70, 34, 56});  // drying from the wall plate, between the door and the lamp
-  // A round rug in the room's teal before the bench, the bench standing on it.
-  rug(cv, kCottageTheme, 206, 356, .12, .62, kCottageTheme.cloth, Color::hex(0xe6d2a8), true);
+  herbBunch(cv, {210, 80, 28, 48});  // drying from a nail by the door post
+  strawHat(cv, {252, 168, 46, 31});  // on a peg in the lamp's light over the bench
+  rushMat(cv, 214, 350, .14, .56);  // before the bench, on the tiles
   // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
   hangingLamp(cv, kWall1Lamp);

@@ -300,6 +300,22 @@ void herbBunch(Canvas& cv, Rect r) {
   });
 }
 
+// A wide straw hat hung on a peg by its ribbon, the brim's plait catching the light.
+void strawHat(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 34, [&] {
+    const Color straw = Color::hex(0xd8b870), ribbon = Color::hex(0x8a3b2f);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      shade(cv, ellipse(25, 22, 24, 10), straw, {.bevel = 1}, [&] {
+        for (double k = .45; k < 1; k += .11) cv.stroke(ellipse(25, 22, 24 * k, 10 * k), darken(straw, .25).alpha(.5), .5);
+      });
+      shade(cv, svgPath("M 13 20 Q 12 6 25 5 Q 38 6 37 20 Q 25 24 13 20 Z"), lighten(straw, .05), {.bevel = 1.2});
+      shade(cv, svgPath("M 13.2 16 Q 25 19.5 36.8 16 L 37 20 Q 25 24 13 20 Z"), ribbon, {.bevel = .6});
+      tube(cv, svgPath("M 36 19 Q 42 24 40 32"), ribbon, 1.4);  // the ribbon's loose end
+    });
+    shade(cv, roundRect({23, 1, 4, 5}, 1), Color::hex(0x5a3a24), {.bevel = .5});  // the peg
+  });
+}
+
 // A dresser of old oak against the limewash: a plate rack of two shelves over a worktop and a two-door cupboard on
 // a plinth. What stands on the rack is one of each, unlike each other: a large blue-rimmed plate, a cream jug, a small
 // slipware plate, a brown bowl, a green-rimmed plate and a mug, so nothing reads as a set to count.
