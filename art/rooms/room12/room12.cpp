@@ -189,7 +189,7 @@ void limewashWear(Canvas& cv, std::initializer_list<double> posts) {
 // A stencilled vine run along the limewash under the wall plate, faded with the wash: a wavy stem with a leaf at
 // each crest and trough, too soft and too regular to read as anything but the plaster's ornament.
 void stencilFrieze(Canvas& cv, double y) {
-  const Color ink = Color::hex(0x8a4a3a, .32), leaf = Color::hex(0x6a7a4a, .34);
+  const Color ink = Color::hex(0x8a4a3a, .42), leaf = Color::hex(0x6a7a4a, .45);
   std::string stem = "M 30 " + std::to_string(y);
   for (double x = 30; x < 450; x += 16)
     stem += " Q " + std::to_string(x + 8) + " " + std::to_string(y + ((int(x - 30) / 16) % 2 ? 4 : -4)) + " " +
@@ -706,7 +706,7 @@ void wall1(Canvas& cv) {
   longcaseClock(cv, kClockOnWall);
   plankDoor(cv, kDoorOnWall);
   sampler(cv, {354, 78, 30, 36});  // a needlework picture on the bare plaster: plainly dressing
-  herbBunch(cv, {210, 80, 28, 48});  // drying from a nail by the door post
+  bellows(cv, {208, 80, 30, 56});  // hung from a nail by the door post
   strawHat(cv, {252, 168, 46, 31});  // on a peg in the lamp's light over the bench
   rushMat(cv, 214, 350, .14, .56);  // before the bench, on the tiles
   // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
@@ -797,6 +797,7 @@ void wall3(Canvas& cv) {
   for (double x = 237; x < 252; x += 2.5) cv.stroke(segment(x, 217.2, x + .2, 219.6), darken(wool, .2), .5);
   cv.stroke(segment(234, 205, 256, 205), Color::hex(0x8a3b2f, .5), .8);  // a woven stripe along the fold
   armchair(cv, kCottageTheme, {300, 152, 96, 90}, kCottageTheme.accent);
+  fern(cv, {398, 182, 40, 60});  // a fern in the corner beside the chair
 }
 
 }  // namespace

@@ -300,6 +300,27 @@ void herbBunch(Canvas& cv, Rect r) {
   });
 }
 
+// A pair of fire bellows hung nozzle down from a nail: two pear-shaped boards, the leather pleated between them, a
+// brass nozzle and the handles' loop over the nail.
+void bellows(Canvas& cv, Rect r) {
+  cv.fit(r, 28, 52, [&] {
+    const Color board = lighten(kCottageTheme.timber, .1);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, svgPath("M 9 10 Q 14 0 19 10"), darken(kLeather, .2), 1.4);
+      const Shape leather = svgPath("M 4 14 Q 0 28 8 40 L 20 40 Q 28 28 24 14 Z");
+      shade(cv, leather, kLeather, {.bevel = .8}, [&] {
+        for (double y = 18; y < 40; y += 4) cv.stroke(segment(2, y, 26, y), darken(kLeather, .35).alpha(.6), .6);
+      });
+      const Shape face = svgPath("M 7 10 L 21 10 Q 25 24 19 38 L 9 38 Q 3 24 7 10 Z");
+      wood(cv, face, {3, 10, 22, 30}, board, Grain::Along, .8);
+      cv.stroke(ellipse(14, 24, 3.5, 5), darken(board, .35).alpha(.7), .8);  // the carved boss
+      for (Point p : {Point{9, 13}, Point{19, 13}, Point{11, 36}, Point{17, 36}}) stud(cv, p.x, p.y, .7);
+      brass(cv, svgPath("M 11 38 L 17 38 L 15.4 51 L 12.6 51 Z"), .6);  // the nozzle
+    });
+    nail(cv, 14, 3);
+  });
+}
+
 // A wide straw hat hung on a peg by its ribbon, the brim's plait catching the light.
 void strawHat(Canvas& cv, Rect r) {
   cv.fit(r, 50, 34, [&] {
@@ -313,6 +334,39 @@ void strawHat(Canvas& cv, Rect r) {
       tube(cv, svgPath("M 36 19 Q 42 24 40 32"), ribbon, 1.4);  // the ribbon's loose end
     });
     shade(cv, roundRect({23, 1, 4, 5}, 1), Color::hex(0x5a3a24), {.bevel = .5});  // the peg
+  });
+}
+
+// A fern in a terracotta pot standing on the tiles: arching fronds, each a stem with leaflets shrinking to its tip.
+void fern(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .45, 2.5);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    cv.fit(r, 40, 60, [&] {
+      Rng& rng = cv.rng();
+      const Color green = Color::hex(0x5a7a3a);
+      for (int i = 0; i < 9; ++i) {
+        const double a = -1.25 + i * .31 + rng.uniform(-.08, .08), len = rng.uniform(24, 32);
+        const Point tip{20 + std::sin(a) * len, 38 - std::cos(a) * len * .9};
+        const Point mid{20 + std::sin(a) * len * .45, 38 - std::cos(a) * len * .75 - 4};
+        const Color c = mix(green, lighten(green, .25), rng.uniform());
+        for (double k = .15; k < .95; k += .08) {
+          const double u = 1 - k;
+          const Point p{u * u * 20 + 2 * u * k * mid.x + k * k * tip.x, u * u * 38 + 2 * u * k * mid.y + k * k * tip.y};
+          const double size = 3.6 * (1.1 - k);
+          for (double side : {-1.0, 1.0})
+            cv.at(p.x, p.y, a * 57.3 + side * 70, 1, [&] {
+              shade(cv, svgPath("M0 0 Q1.2 -" + std::to_string(size * .5) + " 0 -" + std::to_string(size) +
+                                    " Q-1.2 -" + std::to_string(size * .5) + " 0 0Z"),
+                    c, {.bevel = .2});
+            });
+        }
+        cv.stroke(svgPath("M 20 38 Q " + std::to_string(mid.x) + " " + std::to_string(mid.y) + " " +
+                          std::to_string(tip.x) + " " + std::to_string(tip.y)),
+                  darken(c, .2), .6);
+      }
+      shade(cv, svgPath("M 8 40 L 32 40 L 29 60 L 11 60 Z"), kTerracotta, {.bevel = 1});
+      shade(cv, roundRect({6, 37, 28, 6}, 1.5), lighten(kTerracotta, .08), {.bevel = .8});
+    });
   });
 }
 
