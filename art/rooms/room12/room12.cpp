@@ -707,7 +707,7 @@ void wall1(Canvas& cv) {
   plankDoor(cv, kDoorOnWall);
   sampler(cv, {354, 78, 30, 36});  // a needlework picture on the bare plaster: plainly dressing
   bellows(cv, {208, 80, 30, 56});  // hung from a nail by the door post
-  strawHat(cv, {252, 168, 46, 31});  // on a peg in the lamp's light over the bench
+  strawHat(cv, {294, 164, 46, 31});  // on a peg in the lamp's light over the bench
   rushMat(cv, 214, 350, .14, .56);  // before the bench, on the tiles
   // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
