@@ -122,6 +122,16 @@ Finishing litOn(Point subject) {
   return {.light = [subject](Canvas& cv) { closeupLight(cv, subject); }, .develop = {.vignette = .4}};
 }
 
+// The chest's views: lit on the drawer, and by the oil lamp hanging over the bench to its left.
+Finishing litOnChest(Point subject) {
+  return {.light =
+              [subject](Canvas& cv) {
+                closeupLight(cv, subject);
+                lightPool(cv, 60, 170, 130, 120, kLamplight, .4);
+              },
+          .develop = {.vignette = .4}};
+}
+
 // The items stand over their shadows in the item view's light.
 const Finishing kItemLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xf4ead8)); },
                            .develop = {.vignette = 0, .grain = .5}};
@@ -154,7 +164,6 @@ void chestNear(Canvas& cv) {
     softShape(cv, ellipse(rng.uniform(80, 440), rng.uniform(90, 280), rng.uniform(20, 50), rng.uniform(12, 26)),
               i % 2 ? kPlum.alpha(.06) : kCream.alpha(.14), 14);
   softShape(cv, roundRect({458, 0, 30, 292}), kPlum.alpha(.3), 10);  // the corner beyond the post
-  lightPool(cv, 70, 150, 150, 120, kLamplight, .6);
   contactShadow(cv, 70, 304, 70, 5);
   castShadow(cv, 3, 5, 6, .45, [&] {
     wood(cv, roundRect({66, 214, 11, 86}), {66, 214, 11, 86}, darken(t.timber, .4), Grain::Along, .8);
@@ -635,8 +644,8 @@ std::vector<Picture> viewPictures() {
              {kDoorX, 200});
     develop(cv, {.vignette = .4});
   }));
-  all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
-  all.push_back(closeUp(kPictures, kDrawerOpenBg, drawerOpen, litOn({258, 200})));
+  all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOnChest({250, 200})));
+  all.push_back(closeUp(kPictures, kDrawerOpenBg, drawerOpen, litOnChest({258, 200})));
   all.push_back(closeUp(kPictures, kBoxBg, [](Canvas& cv) {
     benchGround(cv);
     castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
