@@ -45,7 +45,8 @@ constexpr Rect kWall1Lamp{318, 48, 28, 80};  // right of what the door's close-u
 constexpr Color kOchreWash = Color::hex(0xc8ac80);
 constexpr Point kCandleOnWall3{226, 104};  // the sconce over the footstool, between the posts
 
-// Terracotta hexagon tiles with pale grout, painted flat for the floor plane.
+}  // namespace
+
 void hexTiles(Canvas& cv, double w, double h) {
   const Theme& t = kCottageTheme;
   Rng& rng = cv.rng();
@@ -63,6 +64,8 @@ void hexTiles(Canvas& cv, double w, double h) {
     }
   shadeBelow(cv, {0, 0, w, 30}, .5);
 }
+
+namespace {
 
 // The low ceiling seen from below: limewash between dark joists that run towards us, wider and apart as they come
 // near, darker towards the back wall, and the wall plate under them.
@@ -113,6 +116,29 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   });
 }
 
+// A plaited rush mat laid flat on the tiles: a fine weave of straw strips, lit and shaded in turn, bound at its edge.
+void rushMat(Canvas& cv, double x1, double x2, double d1, double d2) {
+  castShadow(cv, 0, 1.4, 1, .45, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const double w = x2 - x1, h = (d2 - d1) * 190;
+      const Color rush = Color::hex(0xc4a464);
+      Rng& rng = cv.rng();
+      fabric(cv, roundRect({0, 0, w, h}, 4), rush, .6);
+      cv.clip(roundRect({0, 0, w, h}, 4), [&] {
+        int row = 0;
+        for (double y = 2; y < h; y += 4.5, ++row)
+          for (double x = (row % 2) * 4.5 - 4; x < w; x += 9) {
+            const Color c = mix(rush, Color::hex(0x9a7a40), rng.uniform(0, .6));
+            cv.stroke(segment(x, y, x + 5.5, y + 2.2), lighten(c, .22).alpha(.7), 1.8);
+            cv.stroke(segment(x, y + 1.6, x + 5.5, y + 3.8), darken(c, .25).alpha(.5), .6);
+          }
+      });
+      cv.stroke(roundRect({1.5, 1.5, w - 3, h - 3}, 3), darken(rush, .38), 3);
+      cv.stroke(roundRect({1.5, 1.5, w - 3, h - 3}, 3), lighten(rush, .15).alpha(.5), 1, 1.6);
+    });
+  });
+}
+
 // A leaded casement deep in the wall: diamond panes over a noon sky, the sun high in the top corner.
 void leadedWindow(Canvas& cv, Rect r) {
   const Theme& t = kCottageTheme;
@@ -158,6 +184,21 @@ void limewashWear(Canvas& cv, std::initializer_list<double> posts) {
       softShape(cv, roundRect({x + side * (kPost / 2 + 3) - 4, kCeiling, 8, kFloorLine - kCeiling}), kPlum.alpha(.1),
                 5);
   softShape(cv, roundRect({0, kCeiling, 480, 10}), kPlum.alpha(.12), 7);  // under the wall plate
+}
+
+// A stencilled vine run along the limewash under the wall plate, faded with the wash: a wavy stem with a leaf at
+// each crest and trough, too soft and too regular to read as anything but the plaster's ornament.
+void stencilFrieze(Canvas& cv, double y) {
+  const Color ink = Color::hex(0x8a4a3a, .42), leaf = Color::hex(0x6a7a4a, .45);
+  std::string stem = "M 30 " + std::to_string(y);
+  for (double x = 30; x < 450; x += 16)
+    stem += " Q " + std::to_string(x + 8) + " " + std::to_string(y + ((int(x - 30) / 16) % 2 ? 4 : -4)) + " " +
+            std::to_string(x + 16) + " " + std::to_string(y);
+  cv.stroke(svgPath(stem), ink, .9);
+  for (double x = 38, side = -1; x < 450; x += 16, side = -side)
+    cv.at(x, y + side * 3, side < 0 ? -35 : 145, 1, [&] { cv.fill(svgPath("M0 0 Q3 -2.2 6.5 0 Q3 2.2 0 0Z"), leaf); });
+  cv.stroke(segment(30, y - 8, 450, y - 8), ink.alpha(.2), .6);
+  cv.stroke(segment(30, y + 8, 450, y + 8), ink.alpha(.2), .6);
 }
 
 // A square oak peg driven through a joint, its end grain a shade lighter than the timber round it.
@@ -572,6 +613,8 @@ void wall0(Canvas& cv) {
   geranium(cv, {348, 135, 30, 33});
   leatherApron(cv, {60, 72, 38, 74});
   warmingPan(cv, {205, 72, 30, 74});
+  // A hooked rug in madder and cream on the tiles before the settle, which stands on its far edge.
+  rug(cv, kCottageTheme, 120, 340, .2, .8, Color::hex(0x8a3b2f), Color::hex(0xe6d2a8), false);
   // The settle by the hearth wall, standing forward on the tiles: the book lies on its seat.
   settle(cv, 152, 268, 248);
   // A long squab cushion on its seat, in the room's teal, its welt piped: the book lies on it.
@@ -663,6 +706,9 @@ void wall1(Canvas& cv) {
   longcaseClock(cv, kClockOnWall);
   plankDoor(cv, kDoorOnWall);
   sampler(cv, {354, 78, 30, 36});  // a needlework picture on the bare plaster: plainly dressing
+  bellows(cv, {208, 80, 30, 56});  // hung from a nail by the door post
+  strawHat(cv, {294, 164, 46, 31});  // on a peg in the lamp's light over the bench
+  rushMat(cv, 214, 350, .14, .56);  // before the bench, on the tiles
   // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
   hangingLamp(cv, kWall1Lamp);
@@ -726,7 +772,8 @@ void wall2(Canvas& cv) {
   bench(cv, 300, 440, 221);
   tableLamp(cv, kCottageTheme, {330, 186, 34, 35}, true);
   baizeBoard(cv, {kScissorsOnWall.drawAt.x - 9, 190, 32, 31});
-  logBasket(cv, {56, 204, 50, 36});  // the fire's logs beside it
+  welshDresser(cv, {42, 86, 90, 158});  // the plates and crocks, in the left bay
+  logBasket(cv, {265, 212, 36, 29});      // the fire's logs beside it
 }
 
 void wall3(Canvas& cv) {
@@ -750,6 +797,7 @@ void wall3(Canvas& cv) {
   for (double x = 237; x < 252; x += 2.5) cv.stroke(segment(x, 217.2, x + .2, 219.6), darken(wool, .2), .5);
   cv.stroke(segment(234, 205, 256, 205), Color::hex(0x8a3b2f, .5), .8);  // a woven stripe along the fold
   armchair(cv, kCottageTheme, {300, 152, 96, 90}, kCottageTheme.accent);
+  fern(cv, {398, 182, 40, 60});  // a fern in the corner beside the chair
 }
 
 }  // namespace
@@ -760,6 +808,7 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
   // Below the mid rail the infill is limewashed ochre, as cottages were, so that a wall is not one pink field.
   plaster(cv, {0, kMidRail, 480, kFloorLine - kMidRail}, kOchreWash);
   limewashWear(cv, posts);
+  stencilFrieze(cv, kCeiling + 18);
   kShellFloor.paint(cv, 10, 470, -.01, 1.01, [&] { hexTiles(cv, 460, 200); });
   // The mid rail between the posts, and the braces climbing to it. A post at a corner is the corner post.
   Rect rail{-4, kMidRail - 4, 488, 8};

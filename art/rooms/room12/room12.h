@@ -23,6 +23,8 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
 // Limewashed plaster filling a close-up's ground, with one timber post at x and the mid rail centred at y `rail`:
 // pink above it, ochre below (a rail above the picture leaves it all ochre).
 void plasterGround(Canvas& cv, double post, double rail);
+// Terracotta hexagon tiles with pale grout, painted flat into a w x h box for the floor plane.
+void hexTiles(Canvas& cv, double w, double h);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 // The walls as the kit paints them.
@@ -58,6 +60,10 @@ void logBasket(Canvas& cv, Rect r);
 void teaShelf(Canvas& cv, Rect r);
 void rushBasket(Canvas& cv, Rect r);  // hung by its handle from a peg, lavender in it
 void herbBunch(Canvas& cv, Rect r);   // herbs hung head down from a nail to dry
+void bellows(Canvas& cv, Rect r);   // fire bellows hung nozzle down from a nail
+void strawHat(Canvas& cv, Rect r);  // hung on a peg by its ribbon
+void fern(Canvas& cv, Rect r);      // a fern in a terracotta pot on the tiles
+void welshDresser(Canvas& cv, Rect r);  // a plate rack over a cupboard, one of each thing on it
 
 std::vector<Picture> wallPictures();
 std::vector<Picture> viewPictures();

@@ -300,4 +300,137 @@ void herbBunch(Canvas& cv, Rect r) {
   });
 }
 
+// A pair of fire bellows hung nozzle down from a nail: two pear-shaped boards, the leather pleated between them, a
+// brass nozzle and the handles' loop over the nail.
+void bellows(Canvas& cv, Rect r) {
+  cv.fit(r, 28, 52, [&] {
+    const Color board = lighten(kCottageTheme.timber, .1);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, svgPath("M 9 10 Q 14 0 19 10"), darken(kLeather, .2), 1.4);
+      const Shape leather = svgPath("M 4 14 Q 0 28 8 40 L 20 40 Q 28 28 24 14 Z");
+      shade(cv, leather, kLeather, {.bevel = .8}, [&] {
+        for (double y = 18; y < 40; y += 4) cv.stroke(segment(2, y, 26, y), darken(kLeather, .35).alpha(.6), .6);
+      });
+      const Shape face = svgPath("M 7 10 L 21 10 Q 25 24 19 38 L 9 38 Q 3 24 7 10 Z");
+      wood(cv, face, {3, 10, 22, 30}, board, Grain::Along, .8);
+      cv.stroke(ellipse(14, 24, 3.5, 5), darken(board, .35).alpha(.7), .8);  // the carved boss
+      for (Point p : {Point{9, 13}, Point{19, 13}, Point{11, 36}, Point{17, 36}}) stud(cv, p.x, p.y, .7);
+      brass(cv, svgPath("M 11 38 L 17 38 L 15.4 51 L 12.6 51 Z"), .6);  // the nozzle
+    });
+    nail(cv, 14, 3);
+  });
+}
+
+// A wide straw hat hung on a peg by its ribbon, the brim's plait catching the light.
+void strawHat(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 34, [&] {
+    const Color straw = Color::hex(0xd8b870), ribbon = Color::hex(0x8a3b2f);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      shade(cv, ellipse(25, 22, 24, 10), straw, {.bevel = 1}, [&] {
+        for (double k = .45; k < 1; k += .11) cv.stroke(ellipse(25, 22, 24 * k, 10 * k), darken(straw, .25).alpha(.5), .5);
+      });
+      shade(cv, svgPath("M 13 20 Q 12 6 25 5 Q 38 6 37 20 Q 25 24 13 20 Z"), lighten(straw, .05), {.bevel = 1.2});
+      shade(cv, svgPath("M 13.2 16 Q 25 19.5 36.8 16 L 37 20 Q 25 24 13 20 Z"), ribbon, {.bevel = .6});
+      tube(cv, svgPath("M 36 19 Q 42 24 40 32"), ribbon, 1.4);  // the ribbon's loose end
+    });
+    shade(cv, roundRect({23, 1, 4, 5}, 1), Color::hex(0x5a3a24), {.bevel = .5});  // the peg
+  });
+}
+
+// A fern in a terracotta pot standing on the tiles: arching fronds, each a stem with leaflets shrinking to its tip.
+void fern(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .45, 2.5);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    cv.fit(r, 40, 60, [&] {
+      Rng& rng = cv.rng();
+      const Color green = Color::hex(0x5a7a3a);
+      for (int i = 0; i < 9; ++i) {
+        const double a = -1.25 + i * .31 + rng.uniform(-.08, .08), len = rng.uniform(24, 32);
+        const Point tip{20 + std::sin(a) * len, 38 - std::cos(a) * len * .9};
+        const Point mid{20 + std::sin(a) * len * .45, 38 - std::cos(a) * len * .75 - 4};
+        const Color c = mix(green, lighten(green, .25), rng.uniform());
+        for (double k = .15; k < .95; k += .08) {
+          const double u = 1 - k;
+          const Point p{u * u * 20 + 2 * u * k * mid.x + k * k * tip.x, u * u * 38 + 2 * u * k * mid.y + k * k * tip.y};
+          const double size = 3.6 * (1.1 - k);
+          for (double side : {-1.0, 1.0})
+            cv.at(p.x, p.y, a * 57.3 + side * 70, 1, [&] {
+              shade(cv, svgPath("M0 0 Q1.2 -" + std::to_string(size * .5) + " 0 -" + std::to_string(size) +
+                                    " Q-1.2 -" + std::to_string(size * .5) + " 0 0Z"),
+                    c, {.bevel = .2});
+            });
+        }
+        cv.stroke(svgPath("M 20 38 Q " + std::to_string(mid.x) + " " + std::to_string(mid.y) + " " +
+                          std::to_string(tip.x) + " " + std::to_string(tip.y)),
+                  darken(c, .2), .6);
+      }
+      shade(cv, svgPath("M 8 40 L 32 40 L 29 60 L 11 60 Z"), kTerracotta, {.bevel = 1});
+      shade(cv, roundRect({6, 37, 28, 6}, 1.5), lighten(kTerracotta, .08), {.bevel = .8});
+    });
+  });
+}
+
+// A dresser of old oak against the limewash: a plate rack of two shelves over a worktop and a two-door cupboard on
+// a plinth. What stands on the rack is one of each, unlike each other: a large blue-rimmed plate, a cream jug, a small
+// slipware plate, a brown bowl, a green-rimmed plate and a mug, so nothing reads as a set to count.
+void welshDresser(Canvas& cv, Rect r) {
+  const Theme& t = kCottageTheme;
+  const Color oak = lighten(t.timber, .12);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 3);
+  castShadow(cv, 2.5, 2, 4, .45, [&] {
+    cv.fit(r, 90, 160, [&] {
+      // The rack: its back boards in the shade of the shelves, the sides, and the cornice.
+      const Rect back{6, 8, 78, 86};
+      wood(cv, roundRect(back), back, darken(oak, .32), Grain::Along, .4);
+      for (double x = 19; x < 84; x += 13) cv.stroke(segment(x, 8, x, 94), darken(oak, .5).alpha(.6), .5);
+      for (double x : {2.0, 84.0}) wood(cv, roundRect({x, 4, 5, 90}, .8), {x, 4, 5, 90}, oak, Grain::Along, .6);
+      const Rect cornice{0, 0, 90, 8};
+      wood(cv, roundRect(cornice, 1), cornice, lighten(oak, .08), Grain::Across, .8);
+      cv.stroke(segment(1, 6, 89, 6), darken(oak, .35), .6);
+      // Plates stand on the shelves leaning on the back, a groove holding their rims.
+      auto plate = [&](double cx, double shelf, double rad, Color body, Color rim) {
+        const double cy = shelf - rad;
+        shade(cv, ellipse(cx, cy, rad), body, {.bevel = .8, .gloss = .5});
+        cv.stroke(ellipse(cx, cy, rad * .82), rim, rad * .16);
+        cv.stroke(ellipse(cx, cy, rad * .55), darken(body, .12).alpha(.7), .5);
+        cv.fill(ellipse(cx - rad * .35, cy - rad * .4, rad * .18, rad * .1), kHighlight.alpha(.5));
+      };
+      auto shelf = [&](double y) {
+        softShape(cv, roundRect({7, y - 16, 76, 16}), kPlum.alpha(.25), 4);
+        const Rect board{5, y, 80, 4};
+        wood(cv, roundRect(board, .8), board, lighten(oak, .1), Grain::Across, .5);
+        shadeBelow(cv, {6, y + 4, 78, 6}, .45);
+      };
+      shelf(40);
+      plate(22, 40, 15, Color::hex(0xf2ecdc), Color::hex(0x3a5a8a));
+      const Shape jug = svgPath("M 43 18 L 55 18 L 54 21 Q 58 30 55 40 L 43 40 Q 40 30 44 21 Z");
+      shade(cv, jug, Color::hex(0xe8dcbc), {.bevel = .8, .gloss = .5});
+      cv.stroke(svgPath("M 55 23 Q 61 28 55 34"), Color::hex(0xd8caa8), 1.6);
+      plate(71, 40, 10, Color::hex(0x8a4a26), Color::hex(0xd8a840));
+      shelf(74);
+      shade(cv, svgPath("M 10 62 L 34 62 Q 32 74 22 74 Q 12 74 10 62 Z"), Color::hex(0x7a4a2a),
+            {.bevel = .8, .gloss = .6});
+      cv.fill(ellipse(22, 62, 12, 2), darken(Color::hex(0x7a4a2a), .4));
+      plate(52, 74, 13, Color::hex(0xeee6d2), Color::hex(0x5a7a44));
+      shade(cv, roundRect({70, 60, 10, 14}, 2), Color::hex(0xc8b490), {.bevel = .6, .gloss = .4});
+      cv.stroke(svgPath("M 80 63 Q 85 67 80 71"), Color::hex(0xb8a480), 1.4);
+      // The worktop over the cupboard, seen a little from above, and the cupboard's two panelled doors.
+      const Rect top{-1, 92, 92, 7};
+      wood(cv, roundRect(top, 1), top, lighten(oak, .15), Grain::Across, .8);
+      const Rect body{3, 99, 84, 52};
+      wood(cv, roundRect(body), body, oak, Grain::Along, .8);
+      for (double x : {7.0, 47.0}) {
+        const Rect door{x, 103, 36, 44};
+        shade(cv, roundRect(door.inset(-1), 1), darken(oak, .45), {.bevel = -.5});
+        wood(cv, roundRect(door, 1), door, lighten(oak, .04), Grain::Along, .8);
+        cv.stroke(roundRect(door.inset(5), 1), darken(oak, .3).alpha(.7), .8);
+        cv.stroke(roundRect(door.inset(6), 1), lighten(oak, .25).alpha(.4), .5);
+      }
+      for (double x : {40.0, 50.0}) shade(cv, ellipse(x, 125, 1.8), darken(oak, .3), {.bevel = .5, .gloss = .5});
+      const Rect plinth{1, 151, 88, 9};
+      wood(cv, roundRect(plinth, 1), plinth, darken(oak, .22), Grain::Across, .8);
+    });
+  });
+}
+
 }  // namespace art::room12

@@ -122,6 +122,16 @@ Finishing litOn(Point subject) {
   return {.light = [subject](Canvas& cv) { closeupLight(cv, subject); }, .develop = {.vignette = .4}};
 }
 
+// The chest's views: lit on the drawer, and by the oil lamp hanging over the bench to its left.
+Finishing litOnChest(Point subject) {
+  return {.light =
+              [subject](Canvas& cv) {
+                closeupLight(cv, subject);
+                lightPool(cv, 60, 170, 130, 120, kLamplight, .4);
+              },
+          .develop = {.vignette = .4}};
+}
+
 // The items stand over their shadows in the item view's light.
 const Finishing kItemLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xf4ead8)); },
                            .develop = {.vignette = 0, .grain = .5}};
@@ -139,9 +149,31 @@ constexpr Rect kLockPlate{kDigitAt.x - 13, kDigitAt.y - 56, 4 * kDigitStep + 26,
 constexpr Rect kChest{130, 84, 240, 262};
 void chestNear(Canvas& cv) {
   const Theme& t = kCottageTheme;
-  plasterGround(cv, -100, -100);  // the chest stands below the rail, between posts
-  cv.fill(roundRect({0, 292, 480, 28}), Color::hex(0x8a5a46));
-  shadeBelow(cv, {0, 292, 480, 10}, .5);
+  // The chest stands below the rail, between two posts, on the workshop's hexagon tiles behind the sill beam.
+  plasterGround(cv, 58, 58);
+  const Rect post{434, 0, 24, 292};
+  wood(cv, roundRect(post), post, t.panel, Grain::Along, 2);
+  shadeBelow(cv, {post.right(), 0, 10, 292}, .2);
+  warpInto(cv, {-40, 296}, {520, 296}, {760, 336}, {-280, 336}, 520, 60, [&] { hexTiles(cv, 520, 60); });
+  const Rect sill{-4, 284, 488, 14};
+  wood(cv, roundRect(sill), sill, t.panel, Grain::Across, 1.6);
+  shadeBelow(cv, {0, sill.bottom(), 480, 8}, .5);
+  // The right end of the bench the box stood on reaches in from the left, the oil lamp over it lighting the plaster.
+  Rng& rng = cv.rng();
+  for (int i = 0; i < 10; ++i)  // the limewash's worn and patched coats, as on the walls
+    softShape(cv, ellipse(rng.uniform(80, 440), rng.uniform(90, 280), rng.uniform(20, 50), rng.uniform(12, 26)),
+              i % 2 ? kPlum.alpha(.06) : kCream.alpha(.14), 14);
+  softShape(cv, roundRect({458, 0, 30, 292}), kPlum.alpha(.3), 10);  // the corner beyond the post
+  contactShadow(cv, 70, 304, 70, 5);
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    wood(cv, roundRect({66, 214, 11, 86}), {66, 214, 11, 86}, darken(t.timber, .4), Grain::Along, .8);
+    wood(cv, roundRect({-10, 266, 86, 8}, 1), {-10, 266, 86, 8}, darken(t.timber, .3), Grain::Across, .8);
+    wood(cv, roundRect({94, 212, 16, 92}, 1), {94, 212, 16, 92}, t.timber, Grain::Along, 1.2);
+    wood(cv, roundRect({-10, 210, 126, 12}, 1), {-10, 210, 126, 12}, darken(t.timber, .12), Grain::Across, 1);
+    const Shape top = polygon({{-10, 196}, {112, 196}, {120, 210}, {-10, 210}});
+    wood(cv, top, {-10, 196, 130, 14}, lighten(t.timber, .15), Grain::Across, .8);
+  });
+  shadeBelow(cv, {-10, 222, 124, 8}, .4);
   contactShadow(cv, kChest.centerX(), kChest.bottom(), kChest.w * .56, 8);
   castShadow(cv, 4, 6, 8, .45, [&] {
     wood(cv, roundRect({kChest.x + 6, kChest.y + 10, kChest.w - 12, kChest.h - 18}, 3), kChest, t.timber, Grain::Along,
@@ -612,8 +644,8 @@ std::vector<Picture> viewPictures() {
              {kDoorX, 200});
     develop(cv, {.vignette = .4});
   }));
-  all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOn({250, 200})));
-  all.push_back(closeUp(kPictures, kDrawerOpenBg, drawerOpen, litOn({258, 200})));
+  all.push_back(closeUp(kPictures, kDrawerBg, drawerFront, litOnChest({250, 200})));
+  all.push_back(closeUp(kPictures, kDrawerOpenBg, drawerOpen, litOnChest({258, 200})));
   all.push_back(closeUp(kPictures, kBoxBg, [](Canvas& cv) {
     benchGround(cv);
     castShadow(cv, 2, 5, 5, .5, [&] { boxLid(cv, kLid); });
