@@ -797,7 +797,7 @@ void wall3(Canvas& cv) {
   for (double x = 237; x < 252; x += 2.5) cv.stroke(segment(x, 217.2, x + .2, 219.6), darken(wool, .2), .5);
   cv.stroke(segment(234, 205, 256, 205), Color::hex(0x8a3b2f, .5), .8);  // a woven stripe along the fold
   armchair(cv, kCottageTheme, {300, 152, 96, 90}, kCottageTheme.accent);
-  fern(cv, {398, 182, 40, 60});  // a fern in the corner beside the chair
+  potFern(cv, {398, 182, 40, 60});  // a fern in the corner beside the chair
 }
 
 }  // namespace

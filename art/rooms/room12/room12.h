@@ -62,7 +62,7 @@ void rushBasket(Canvas& cv, Rect r);  // hung by its handle from a peg, lavender
 void herbBunch(Canvas& cv, Rect r);   // herbs hung head down from a nail to dry
 void bellows(Canvas& cv, Rect r);   // fire bellows hung nozzle down from a nail
 void strawHat(Canvas& cv, Rect r);  // hung on a peg by its ribbon
-void fern(Canvas& cv, Rect r);      // a fern in a terracotta pot on the tiles
+void potFern(Canvas& cv, Rect r);   // a fern in a terracotta pot on the tiles
 void welshDresser(Canvas& cv, Rect r);  // a plate rack over a cupboard, one of each thing on it
 
 std::vector<Picture> wallPictures();

@@ -338,7 +338,7 @@ void strawHat(Canvas& cv, Rect r) {
 }
 
 // A fern in a terracotta pot standing on the tiles: arching fronds, each a stem with leaflets shrinking to its tip.
-void fern(Canvas& cv, Rect r) {
+void potFern(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .45, 2.5);
   castShadow(cv, 2, 2, 3, .4, [&] {
     cv.fit(r, 40, 60, [&] {
