@@ -186,6 +186,20 @@ void wall0(Canvas& cv) {
   rubberPlant(cv, {392, 130, 44, 112}, 17);
 }
 
+// A folded newspaper on the coffee table: grey newsprint, a black masthead, a photograph and ruled columns of print.
+void newspaper(Canvas& cv) {
+  const Color newsprint = Color::hex(0xd4d0c2), ink = Color::hex(0x4a4248);
+  paper(cv, polygon({{258, 249}, {296, 247}, {300, 259}, {261, 262}}), newsprint);
+  cv.stroke(segment(277, 248, 280, 261), darken(newsprint, .25), .6);  // the fold
+  cv.fill(polygon({{260, 250}, {276, 249.2}, {276.3, 251.2}, {260.4, 252}}), ink);
+  cv.fill(polygon({{281, 249.5}, {291, 249}, {292.2, 253.5}, {282, 254}}), Color::hex(0x8a8484));
+  for (double k = 0; k < 4; ++k) {
+    const double y = 253.5 + k * 2;
+    cv.stroke(segment(260.5 + k * .4, y, 275.5 + k * .4, y - .6), ink.alpha(.45), .5);
+    cv.stroke(segment(282.5 + k * .5, y + 1.6, 297 + k * .5, y + 1), ink.alpha(.45), .5);
+  }
+}
+
 // The sofa wall: the record cabinet low and near on the left with its record player, a floor lamp, the orange tweed
 // sofa, two prints over it.
 void wall1(Canvas& cv) {
@@ -214,7 +228,7 @@ void wall1(Canvas& cv) {
     splayedLegs(cv, 250, 344, 266, 284);
     wood(cv, svgPath("M246 256 Q244 246 262 246 Q296 250 330 244 Q350 244 348 256 Q346 268 296 268 Q248 268 246 256 Z"),
          {244, 244, 106, 24}, kTeak, Grain::Across, 1.5);
-    shade(cv, polygon({{262, 250}, {288, 249}, {292, 258}, {264, 260}}), Color::hex(0xd8c8a0), {.bevel = .6});
+    newspaper(cv);
     shade(cv, ellipse(320, 252, 12, 4), kCream, {.bevel = 1, .gloss = .4});
     for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? kRed : kYellow, {.bevel = 1, .gloss = .5});
   });
@@ -228,10 +242,23 @@ void wall1(Canvas& cv) {
     wood(cv, polygon({{c.x + 4, 196}, {c.right() - 4, 196}, {c.right() - 10, 190}, {c.x + 10, 190}}),
          {c.x, 190, c.w, 6}, lighten(kTeak, .15), Grain::Across, 1);
   });
-  for (int k = 0; k < 2; ++k) {
-    const Rect d{c.x + 10 + k * 44.0, 204, 40, 86};
-    shade(cv, roundRect(d, 2), lighten(kTeak, .06), {.bevel = 1.2});
-    shade(cv, roundRect({k ? d.x + 4 : d.right() - 8, 236, 4, 18}, 2), darken(kTeak, .4), {.bevel = -1});
+  // Two hinged doors: the left one shut, the right one standing a finger's width ajar on the dark inside, its
+  // edge catching the lamp; each has a brass knob by the seam.
+  shade(cv, roundRect({c.x + 8, 202, c.w - 16, 90}, 2), Color::hex(0x2a1c22), {.bevel = -1.5});
+  const Rect shut{c.x + 10, 204, 41, 86};
+  shade(cv, roundRect(shut, 2), lighten(kTeak, .06), {.bevel = 1.2});
+  shade(cv, roundRect(shut.inset(5), 2), lighten(kTeak, .02), {.bevel = -.8});
+  const double hinge = c.x + 98, edge = c.x + 58;  // the ajar door turns on its right edge
+  castShadow(cv, -2, 1, 3, .5, [&] {
+    wood(cv, polygon({{edge, 202}, {hinge, 204}, {hinge, 290}, {edge, 293}}), {edge, 202, hinge - edge, 91},
+         lighten(kTeak, .1), Grain::Along, 1.2);
+  });
+  shade(cv, polygon({{edge + 5, 208}, {hinge - 5, 209}, {hinge - 5, 285}, {edge + 5, 287}}), lighten(kTeak, .05),
+        {.bevel = -.8});
+  shade(cv, roundRect({edge - 3, 202, 3, 91}, 1), lighten(kTeak, .3), {.bevel = .6});  // the door's lit edge
+  for (const double x : {shut.right() - 6, edge + 6}) {
+    castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(x, 246, 3.4), 1.2); });
+    cv.fill(ellipse(x - 1, 245, 1.1), palette::kHighlight.alpha(.8));
   }
   // The record player on its top: a cream plinth, the platter and arm.
   castShadow(cv, 2, 3, 3, .4, [&] {
@@ -506,15 +533,6 @@ void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
   lightPool(cv, pool.x, pool.y, 90, 60, palette::kHighlight, .35);
 }
 
-// The room's parquet laid flat inside the sideboard, where it has no bottom.
-void layFloorFlat(Canvas& cv) {
-  cv.clip(roundRect({40, 60, 400, 260}), [&] {
-    // Seen this near, the blocks are twice the size they are across the room.
-    cv.place(0, 0, 2, 2, [&] { quietFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")}, 240, 160); });
-  });
-  innerShadow(cv, roundRect({40, 60, 400, 260}), 6, 10, .55);
-}
-
 // The television wall seen so that `onWall` fills the screen, the set dark or on, with what the state adds painted
 // over it in wall units.
 void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
@@ -525,29 +543,81 @@ void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
   });
 }
 
-// The inside of the opened sideboard from above: its teak sides, the parquet of the floor under it, and the trap
-// door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its shaft.
+// The inside of the opened sideboard seen from above its slid-back doors: the underside of its top, the back
+// panel, the two end panels leaning in, its plank floor and the front rail with the doors' tracks. In the floor the
+// trap door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its
+// shaft and ladder.
 void sideboardFloor(Canvas& cv, bool open) {
-  insideCupboard(cv, {40, 20, 400, 160}, 60, {240, 110});
-  layFloorFlat(cv);
+  constexpr double backY = 40, backL = 84, backR = 396, floorY = 76, frontY = 302;
+  const Color plank = Color::hex(0x9a6838);
+  cv.fill(roundRect(kScreen), darken(kTeak, .45));
+  wood(cv, roundRect({backL, backY, backR - backL, floorY - backY}), {backL, backY, backR - backL, floorY - backY},
+       darken(kTeak, .22), Grain::Across, 0);
+  // The end panels, their grain running away from the eye, the near edges lit.
+  for (const int side : {0, 1}) {
+    const double in = side ? backR : backL, out = side ? 480 : 0, foot = side ? 462 : 18;
+    const std::vector<Point> pts{{out, 0}, {in, backY}, {in, floorY}, {foot, frontY}, {out, frontY}};
+    wood(cv, polygon(pts), {std::min(in, out), 0, std::abs(in - out), frontY}, darken(kTeak, side ? .08 : .2),
+         Grain::Along, 0);
+  }
+  // The floor: planks from the back to the front, seams converging on the back panel.
+  const Shape floor = polygon({{backL, floorY}, {backR, floorY}, {462, frontY}, {18, frontY}});
+  wood(cv, floor, {18, floorY, 444, frontY - floorY}, plank, Grain::Along, 0);
+  for (int k = 1; k < 8; ++k) {
+    const double t = k / 8.0;
+    cv.stroke(segment(backL + t * (backR - backL), floorY, 18 + t * 444, frontY), darken(plank, .35), .8);
+  }
+  cv.clip(floor, [&] { innerShadow(cv, floor, 10, 18, .55); });
+  shadeBelow(cv, {backL, backY, backR - backL, 14}, .4);
+  // The front rail, its two door tracks, and the doors slid back to the right.
+  wood(cv, roundRect({0, frontY, 480, 18}), {0, frontY, 480, 18}, lighten(kTeak, .1), Grain::Across, 1.2);
+  for (const double y : {frontY + 6, frontY + 11}) cv.fill(roundRect({0, y, 480, 2}), darken(kTeak, .45));
+  castShadow(cv, -5, 0, 6, .5, [&] {
+    wood(cv, polygon({{452, 90}, {480, 70}, {480, 320}, {448, 320}}), {448, 70, 32, 250}, lighten(kTeak, .05),
+         Grain::Along, 1.5);
+  });
+  // A folded duster in the near left corner and a coil of flex at the back: the repairman's, nothing to find.
+  fabric(cv, polygon({{74, 214}, {122, 208}, {130, 238}, {80, 246}}), Color::hex(0xc8b078), 1.5);
+  cv.stroke(segment(78, 227, 126, 221), darken(Color::hex(0xc8b078), .2), .8);
+  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 96 + k * 2.0, 22 - k * 2.0, 7), Color::hex(0x3a2a24), 2);
+  // The trap: its sunk frame, brass hinges on the far side.
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
   const Rect hole = kFloorHole;
-  shade(cv, roundRect(board.inset(-4), 2), darken(kTeak, .35), {.bevel = -1.5});
+  shade(cv, roundRect(board.inset(-4), 2), darken(kTeak, .45), {.bevel = -1.5});
   if (open) {
-    // The shaft under the trap, as wide as the board, going down out of sight with its ladder.
+    // The shaft under the trap, as wide as the board, going down into the lamplight of the room below; the
+    // ladder's hooks over the far lip, its rungs nearer together and dimmer as they go down.
     const Rect shaft{board.x - 2, board.y - 2, board.w + 4, hole.bottom() - board.y + 2};
-    shade(cv, roundRect(shaft, 1), Color::hex(0x2a1c22), {.bevel = -3});
-    haze(cv, roundRect(shaft.inset(6)), Paint::vertical(shaft, {{0, Color::hex(0x2a1c22, 0)}, {1, Color::hex(0x140c12, .6)}}), 6);
-    for (double x : {board.x + 14, board.right() - 14}) tube(cv, segment(x, board.y, x, hole.bottom()), Color::hex(0x7a5a3a), 3.5);
-    for (double y = board.y + 16; y < hole.bottom(); y += 26)
-      tube(cv, segment(board.x + 14, y, board.right() - 14, y), Color::hex(0x8a6a44), 2.6);
+    shade(cv, roundRect(shaft, 1), Color::hex(0x3a2630), {.bevel = -3});
+    innerShadow(cv, roundRect(shaft), 8, 10, .6);
+    haze(cv, roundRect({shaft.x + 8, shaft.bottom() - 90, shaft.w - 16, 80}), Paint(Color::hex(0xffc878, .55)), 18);
+    glow(cv, roundRect({shaft.x + 14, shaft.bottom() - 60, shaft.w - 28, 50}, 8));
+    const double l = board.x + 16, r = board.right() - 16;
+    for (const double x : {l, r}) {
+      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(shaft.y + 2) + " Q" + std::to_string(x) + " " +
+                       std::to_string(shaft.y - 8) + " " + std::to_string(x + 6) + " " + std::to_string(shaft.y - 6)),
+           palette::kSteel, 2.2);
+      tube(cv, segment(x, shaft.y + 2, x + (x < board.centerX() ? 6 : -6), hole.bottom()), Color::hex(0xa07848), 3.6);
+    }
+    double y = shaft.y + 14, gap = 30;
+    for (int k = 0; y < hole.bottom() - 4; ++k, y += gap, gap *= .92) {
+      const double t = (y - shaft.y) / (hole.bottom() - shaft.y);
+      tube(cv, segment(l + 6 * t, y, r - 6 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .7), 3);
+    }
+    lightPool(cv, board.centerX(), shaft.y + 30, 60, 40, palette::kHighlight, .45);
+    cv.fill(star(r + 2, shaft.y + 12, 7, 1.2, 4), palette::kHighlight);
+    glow(cv, ellipse(r + 2, shaft.y + 12, 2.5));
   } else {
     wood(cv, polygon({{board.x + 6, board.y + 4}, {board.right() - 6, board.y + 4}, {board.right(), board.bottom()},
                       {board.x, board.bottom()}}),
-         board, Color::hex(0x9a6838), Grain::Across, 1.5);
+         board, plank, Grain::Across, 1.5);
+    for (double x = 14; x < 80; x += 14)
+      cv.stroke(segment(board.x + x, board.y + 5, board.x + x - 3 + (x - 43) * .1, board.bottom() - 1), darken(kTeak, .3),
+                .6);
+    for (const double x : {board.x + 16, board.right() - 24}) brass(cv, roundRect({x, board.y - 3, 8, 7}, 1), 1);
     brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
     shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
-    lightPool(cv, board.centerX(), board.centerY(), 60, 40, palette::kHighlight, .45);
+    lightPool(cv, board.centerX(), board.centerY(), 70, 50, palette::kHighlight, .5);
   }
 }
 
