@@ -523,14 +523,49 @@ void closeLight(Canvas& cv) {
 }
 const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
 
-// A teak box seen from inside: its sides, its back and the shelf floor in front, a pool of light where the item lies.
-void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
-  wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Across, 0);
-  shade(cv, roundRect(back, 2), darken(kTeak, .35), {.bevel = -3});
-  wood(cv, polygon({{back.x, floorY}, {back.right(), floorY}, {back.right() + 30, back.bottom()}, {back.x - 30, back.bottom()}}),
-       {back.x - 30, floorY, back.w + 60, back.bottom() - floorY}, lighten(kTeak, .1), Grain::Across, 1);
-  innerShadow(cv, roundRect(back), 4, 8, .5);
-  lightPool(cv, pool.x, pool.y, 90, 60, palette::kHighlight, .35);
+// A teak cupboard seen from inside, from above its opened front: the underside of its top, the back panel `back`
+// (its bottom is the floor's far edge), the two end panels leaning in, a plank floor whose seams converge on the back,
+// reaching the front rail at `frontY`, `foot` in from the screen's sides.
+void cupboardInside(Canvas& cv, Rect back, double frontY, double foot, Color floorColor) {
+  cv.fill(roundRect(kScreen), darken(kTeak, .45));
+  wood(cv, roundRect(back), back, darken(kTeak, .22), Grain::Across, 0);
+  for (const int side : {0, 1}) {
+    const double in = side ? back.right() : back.x, out = side ? 480 : 0, low = side ? 480 - foot : foot;
+    wood(cv, polygon({{out, 0}, {in, back.y}, {in, back.bottom()}, {low, frontY}, {out, frontY}}),
+         {std::min(in, out), 0, std::abs(in - out), frontY}, darken(kTeak, side ? .08 : .2), Grain::Along, 0);
+  }
+  const Shape floor = polygon({{back.x, back.bottom()}, {back.right(), back.bottom()}, {480 - foot, frontY}, {foot, frontY}});
+  wood(cv, floor, {foot, back.y, 480 - 2 * foot, frontY - back.bottom()}, floorColor, Grain::Along, 0);
+  for (int k = 1; k < 8; ++k) {
+    const double t = k / 8.0;
+    cv.stroke(segment(back.x + t * back.w, back.bottom(), foot + t * (480 - 2 * foot), frontY), darken(floorColor, .35),
+              .8);
+  }
+  cv.clip(floor, [&] { innerShadow(cv, floor, 10, 18, .55); });
+  shadeBelow(cv, {back.x, back.y, back.w, 14}, .4);
+  wood(cv, roundRect({0, frontY, 480, 320 - frontY}), {0, frontY, 480, 320 - frontY}, lighten(kTeak, .1), Grain::Across,
+       1.2);
+}
+
+// The light inside an opened cupboard: the room's lamp shining in over its front from the left, and a brighter
+// pool on what lies in it.
+Finishing cupboardLight(Point subject) {
+  return {[subject](Canvas& cv) {
+            ambient(cv, Color::hex(0xd8c6a8));
+            lightPool(cv, 150, 250, 300, 190, palette::kLamplight, .55);
+            lightPool(cv, 60, 120, 120, 160, palette::kLamplight, .3);
+            lightPool(cv, subject.x, subject.y, 100, 70, palette::kHighlight, .45);
+          },
+          {.vignette = .45}};
+}
+
+// A record sleeve's spine, its title band and rules at a seeded height: a run of them never lines up into a count.
+void sleeveSpine(Canvas& cv, Rect r, Rng& rng) {
+  const Color c = mix(mix(Color::hex(0x3a5a8a), Color::hex(0xc86a3a), rng.uniform(0, 1)), kCream, rng.uniform(0, .3));
+  castShadow(cv, 1, 0, 2, .35, [&] { paper(cv, roundRect(r, 1), c); });
+  const double y = r.y + r.h * rng.uniform(.1, .6);
+  cv.fill(roundRect({r.x + 1, y, r.w - 2, r.h * rng.uniform(.08, .2)}), mix(c, kCream, .6));
+  if (rng.uniform(0, 1) < .5) cv.fill(roundRect({r.x + 1, r.bottom() - 14, r.w - 2, 2}), darken(c, .3));
 }
 
 // The television wall seen so that `onWall` fills the screen, the set dark or on, with what the state adds painted
@@ -548,37 +583,22 @@ void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
 // trap door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its
 // shaft and ladder.
 void sideboardFloor(Canvas& cv, bool open) {
-  constexpr double backY = 40, backL = 84, backR = 396, floorY = 76, frontY = 302;
+  constexpr double frontY = 302;
   const Color plank = Color::hex(0x9a6838);
-  cv.fill(roundRect(kScreen), darken(kTeak, .45));
-  wood(cv, roundRect({backL, backY, backR - backL, floorY - backY}), {backL, backY, backR - backL, floorY - backY},
-       darken(kTeak, .22), Grain::Across, 0);
-  // The end panels, their grain running away from the eye, the near edges lit.
-  for (const int side : {0, 1}) {
-    const double in = side ? backR : backL, out = side ? 480 : 0, foot = side ? 462 : 18;
-    const std::vector<Point> pts{{out, 0}, {in, backY}, {in, floorY}, {foot, frontY}, {out, frontY}};
-    wood(cv, polygon(pts), {std::min(in, out), 0, std::abs(in - out), frontY}, darken(kTeak, side ? .08 : .2),
-         Grain::Along, 0);
-  }
-  // The floor: planks from the back to the front, seams converging on the back panel.
-  const Shape floor = polygon({{backL, floorY}, {backR, floorY}, {462, frontY}, {18, frontY}});
-  wood(cv, floor, {18, floorY, 444, frontY - floorY}, plank, Grain::Along, 0);
-  for (int k = 1; k < 8; ++k) {
-    const double t = k / 8.0;
-    cv.stroke(segment(backL + t * (backR - backL), floorY, 18 + t * 444, frontY), darken(plank, .35), .8);
-  }
-  cv.clip(floor, [&] { innerShadow(cv, floor, 10, 18, .55); });
-  shadeBelow(cv, {backL, backY, backR - backL, 14}, .4);
+  cupboardInside(cv, {84, 40, 312, 36}, frontY, 18, plank);
   // The front rail, its two door tracks, and the doors slid back to the right.
-  wood(cv, roundRect({0, frontY, 480, 18}), {0, frontY, 480, 18}, lighten(kTeak, .1), Grain::Across, 1.2);
   for (const double y : {frontY + 6, frontY + 11}) cv.fill(roundRect({0, y, 480, 2}), darken(kTeak, .45));
   castShadow(cv, -5, 0, 6, .5, [&] {
     wood(cv, polygon({{452, 90}, {480, 70}, {480, 320}, {448, 320}}), {448, 70, 32, 250}, lighten(kTeak, .05),
          Grain::Along, 1.5);
   });
-  // A folded duster in the near left corner and a coil of flex at the back: the repairman's, nothing to find.
-  fabric(cv, polygon({{74, 214}, {122, 208}, {130, 238}, {80, 246}}), Color::hex(0xc8b078), 1.5);
-  cv.stroke(segment(78, 227, 126, 221), darken(Color::hex(0xc8b078), .2), .8);
+  // A tin of polish by the left end panel and a coil of flex at the back: the repairman's, nothing to find.
+  contactShadow(cv, 104, 236, 24, 5);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    metal(cv, roundRect({80, 212, 48, 22}, 6), Color::hex(0x8a6a4a), 1.2);
+    metal(cv, ellipse(104, 212, 24, 8), Color::hex(0xc8a060), 1.2);
+  });
+  cv.fill(ellipse(104, 212, 12, 3.5), Color::hex(0x6a5040, .5));
   for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 96 + k * 2.0, 22 - k * 2.0, 7), Color::hex(0x3a2a24), 2);
   // The trap: its sunk frame, brass hinges on the far side.
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
@@ -604,7 +624,6 @@ void sideboardFloor(Canvas& cv, bool open) {
       const double t = (y - shaft.y) / (hole.bottom() - shaft.y);
       tube(cv, segment(l + 6 * t, y, r - 6 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .7), 3);
     }
-    lightPool(cv, board.centerX(), shaft.y + 30, 60, 40, palette::kHighlight, .45);
     cv.fill(star(r + 2, shaft.y + 12, 7, 1.2, 4), palette::kHighlight);
     glow(cv, ellipse(r + 2, shaft.y + 12, 2.5));
   } else {
@@ -617,7 +636,6 @@ void sideboardFloor(Canvas& cv, bool open) {
     for (const double x : {board.x + 16, board.right() - 24}) brass(cv, roundRect({x, board.y - 3, 8, 7}, 1), 1);
     brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
     shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
-    lightPool(cv, board.centerX(), board.centerY(), 70, 50, palette::kHighlight, .5);
   }
 }
 
@@ -626,40 +644,76 @@ std::vector<Picture> closeUps() {
   v.push_back(closeUp(
       kPictures, kCabinet,
       [](Canvas& cv) {
-        insideCupboard(cv, {40, 40, 400, 200}, 200, {231, 262});
-        // Records standing in their sleeves at the left, a stack of singles at the right.
+        cupboardInside(cv, {60, 40, 360, 172}, 302, 14, lighten(kTeak, .08));
+        // Records standing in their sleeves at the left against a partition, two sleeves leaning face out at the
+        // back, a stack of singles in paper at the right.
+        wood(cv, polygon({{176, 40}, {184, 40}, {184, 212}, {172, 268}, {162, 268}}), {162, 40, 22, 228},
+             lighten(kTeak, .02), Grain::Along, 1);
         Rng rng(7);
-        for (double x = 56; x < 170;) {
-          const double w = rng.uniform(7, 12);
-          shade(cv, roundRect({x, 70, w, 150}, 1),
-                mix(Color::hex(0x3a5a8a), Color::hex(0xc86a3a), rng.uniform(0, 1)), {.bevel = .8});
-          x += w + 1;
+        for (double x = 66; x < 166;) {
+          const double w = rng.uniform(6, 11);
+          sleeveSpine(cv, {x, 72 + rng.uniform(0, 10), w, 142 - rng.uniform(0, 10)}, rng);
+          x += w + .8;
         }
-        for (int k = 0; k < 6; ++k)
-          shade(cv, roundRect({320 + rng.uniform(-3, 3), 210 - k * 8.0, 90, 7}, 2), Color::hex(0x2a2224), {.bevel = .6});
-        // A worn felt patch where the card lies.
+        castShadow(cv, 4, 5, 6, .4, [&] {
+          cv.at(222, 212, -4, 1, [&] {
+            paper(cv, roundRect({0, -104, 104, 104}, 2), Color::hex(0x2f5a66));
+            cv.fill(polygon({{0, -30}, {104, -84}, {104, -60}, {0, -6}}), Color::hex(0xd88a48));
+            cv.fill(roundRect({10, -96, 40, 6}), kCream);
+          });
+          cv.at(282, 214, 5, 1, [&] {
+            paper(cv, roundRect({0, -96, 96, 96}, 2), Color::hex(0xe6d8b8));
+            cv.stroke(svgPath("M8 -48 Q18 -80 28 -48 Q38 -16 48 -48 Q58 -80 68 -48 Q78 -16 88 -48"), kStarInk,
+                      2.5);  // a sound wave
+          });
+        });
+        for (int k = 0; k < 6; ++k) {
+          const Rect r{340 + rng.uniform(-4, 4), 224 - k * 9.0, 94, 8};
+          paper(cv, roundRect(r, 2), mix(Color::hex(0xe0d4b8), Color::hex(0xb8a888), rng.uniform(0, 1)));
+        }
+        // A worn felt patch where the card lies, lit.
         fabric(cv, roundRect({192, 246, 76, 48}, 4), Color::hex(0x3f6a60), 1);
       },
-      kClose, {{"blue card", kBlueCardSpot}}));
+      cupboardLight({231, 262}), {{"blue card", kBlueCardSpot}}));
   v.push_back(closeUp(
       kPictures, kTvCabinet,
       [](Canvas& cv) {
-        insideCupboard(cv, {60, 40, 360, 190}, 190, {208, 236});
-        // Spare valves in their boxes, a roll of solder, a coil of flex; the plug on the shelf in a lit patch.
+        cupboardInside(cv, {70, 40, 340, 160}, 302, 14, lighten(kTeak, .08));
+        // Spare valves in their printed boxes, one standing out in its glass; a reel of solder, a coil of flex;
+        // the plug on a folded cloth in a lit patch.
+        const Color boxes[] = {Color::hex(0xb8704c), Color::hex(0xd8c8a0), kDado, Color::hex(0x8a6a4a)};
+        const Rect boxAt[] = {{262, 118, 40, 84}, {310, 160, 64, 42}, {318, 132, 44, 28}, {384, 140, 26, 62}};
         castShadow(cv, 3, 4, 5, .4, [&] {
-          shade(cv, roundRect({262, 112, 40, 78}, 2), Color::hex(0xb8704c), {.bevel = 1.2});
-          shade(cv, roundRect({310, 152, 64, 38}, 2), Color::hex(0xd8c8a0), {.bevel = 1.2});
-          shade(cv, roundRect({318, 126, 44, 26}, 2), kDado, {.bevel = 1.2});
-          shade(cv, roundRect({384, 132, 26, 58}, 2), Color::hex(0x8a6a4a), {.bevel = 1.2});
+          for (int k = 0; k < 4; ++k) {
+            const Rect& b = boxAt[k];
+            paper(cv, roundRect(b, 2), boxes[k]);
+            shade(cv, roundRect({b.x, b.y, b.w, 6}, 2), lighten(boxes[k], .12), {.bevel = .8});  // the lid's edge
+            cv.fill(roundRect({b.x + 4, b.y + b.h * .45, b.w - 8, b.h * .18}), mix(boxes[k], kCream, .55));
+          }
         });
-        shade(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), {.bevel = 2});
-        shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
-        for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 230 + k * 2.0, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2);
+        castShadow(cv, 3, 4, 4, .4, [&] {
+          shade(cv, roundRect({226, 186, 22, 14}, 2), kBakelite, {.bevel = 1});
+          for (double x : {231.0, 237.0, 243.0}) tube(cv, segment(x, 200, x, 204), palette::kSteel, .8);
+          glass(cv, svgPath("M228 186 L228 146 Q228 132 237 132 Q246 132 246 146 L246 186 Z"), Color::hex(0xd8e0e0),
+                [&] {
+                  metal(cv, roundRect({232, 150, 10, 26}, 1), Color::hex(0x9a9ca0), .6);
+                  cv.fill(roundRect({230, 138, 14, 4}, 2), Color::hex(0x6a6c70, .6));
+                });
+        });
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          metal(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), 2);
+          for (int k = 0; k < 5; ++k) cv.stroke(ellipse(110, 170, 20 - k * 2.2), Color::hex(0x8a8e94, .6), .7);
+          shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
+          tube(cv, svgPath("M128 188 Q140 200 150 196"), Color::hex(0xc8ccd0), 1.2);
+        });
+        for (int k = 0; k < 3; ++k) cv.stroke(ellipse(370, 240 + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
+        tube(cv, svgPath("M410 244 Q430 262 418 280"), Color::hex(0x3a2a24), 2.2);
         fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
+        cv.stroke(segment(176, 230, 238, 230), darken(Color::hex(0xd8c8a8), .18), .8);
         cv.fill(star(234, 206, 8, 1.3, 4), palette::kHighlight);
         glow(cv, ellipse(234, 206, 2.5));
       },
-      kClose, {{"plug", kSocketSpot}}));
+      cupboardLight({208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
       kPictures, kComputer,
       [](Canvas& cv) {
@@ -692,8 +746,9 @@ std::vector<Picture> closeUps() {
       kPictures, kTvOn, [](Canvas& cv) { tvNear(cv, Set::On, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
   // The sideboard opened: its inside seen from above, the trap door in its floor; then the trap open on the shaft
   // and its ladder, the board falling in.
-  v.push_back(closeUp(kPictures, kTvCabinetOpen, [](Canvas& cv) { sideboardFloor(cv, false); }, kClose));
-  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, kClose));
+  v.push_back(closeUp(kPictures, kTvCabinetOpen, [](Canvas& cv) { sideboardFloor(cv, false); },
+                      cupboardLight({240, 110})));
+  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, cupboardLight({240, 110})));
   return v;
 }
 
