@@ -547,13 +547,12 @@ void cupboardInside(Canvas& cv, Rect back, double frontY, double foot, Color flo
        1.2);
 }
 
-// The light inside an opened cupboard: the room's lamp shining in over its front from the left, and a brighter
-// pool on what lies in it.
-Finishing cupboardLight(Point subject) {
-  return {[subject](Canvas& cv) {
+// A close-up lit by one of the room's lamps from `lamp` (shining into an opened cupboard over its front, or across
+// the desk), with a brighter pool on `subject`, what lies there to be found.
+Finishing lampLit(Point lamp, Point subject) {
+  return {[lamp, subject](Canvas& cv) {
             ambient(cv, Color::hex(0xd8c6a8));
-            lightPool(cv, 150, 250, 300, 190, palette::kLamplight, .55);
-            lightPool(cv, 60, 120, 120, 160, palette::kLamplight, .3);
+            lightPool(cv, lamp.x, lamp.y, 300, 190, palette::kLamplight, .55);
             lightPool(cv, subject.x, subject.y, 100, 70, palette::kHighlight, .45);
           },
           {.vignette = .45}};
@@ -674,7 +673,7 @@ std::vector<Picture> closeUps() {
         // A worn felt patch where the card lies, lit.
         fabric(cv, roundRect({192, 246, 76, 48}, 4), Color::hex(0x3f6a60), 1);
       },
-      cupboardLight({231, 262}), {{"blue card", kBlueCardSpot}}));
+      lampLit({150, 250}, {231, 262}), {{"blue card", kBlueCardSpot}}));
   v.push_back(closeUp(
       kPictures, kTvCabinet,
       [](Canvas& cv) {
@@ -713,33 +712,64 @@ std::vector<Picture> closeUps() {
         cv.fill(star(234, 206, 8, 1.3, 4), palette::kHighlight);
         glow(cv, ellipse(234, 206, 2.5));
       },
-      cupboardLight({208, 236}), {{"plug", kSocketSpot}}));
+      lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
       kPictures, kComputer,
       [](Canvas& cv) {
-        wood(cv, roundRect(kScreen), kScreen, lighten(kTeak, .1), Grain::Across, 0);
+        // The starred paper behind, the desk's teak top running to its lit front edge.
         cv.fill(roundRect({0, 0, 480, 150}), kMustard);
-        for (double x = 20; x < 480; x += 56) cv.fill(star(x, 40, 8, 2, 8), kStarInk.alpha(.2));
+        for (double y = 30; y < 150; y += 56)
+          for (double x = (static_cast<int>(y / 56) % 2 ? 28 : 0); x < 480; x += 56) {
+            cv.fill(star(x, y, 8.4, 2.2, 8), kStarInk.alpha(.22));
+            cv.fill(ellipse(x + 28, y + 28, 2), kStarInk.alpha(.16));
+          }
+        wood(cv, roundRect({0, 150, 480, 170}), {0, 150, 480, 170}, lighten(kTeak, .1), Grain::Across, 0);
+        shadeBelow(cv, {0, 150, 480, 16}, .35);
+        wood(cv, roundRect({0, 306, 480, 14}), {0, 306, 480, 14}, lighten(kTeak, .22), Grain::Across, 1);
         // The monitor, its green screen with lines of text, its case and the card reader at the right.
+        const Color casing = Color::hex(0xe4d8c0), deck = Color::hex(0xd8ccb4);
+        contactShadow(cv, 200, 300, 170, 8);
         castShadow(cv, 5, 6, 8, .45, [&] {
-          shade(cv, roundRect({60, 60, 270, 190}, 14), Color::hex(0xe4d8c0), {.bevel = 4});
-          shade(cv, roundRect({40, 250, 310, 50}, 4), Color::hex(0xd8ccb4), {.bevel = 2});
-          shade(cv, roundRect({360, 236, 124, 34}, 4), Color::hex(0xd8ccb4), {.bevel = 2});
+          shade(cv, roundRect({60, 60, 270, 190}, 14), casing, {.bevel = 4});
+          shade(cv, roundRect({40, 250, 310, 50}, 4), deck, {.bevel = 2});
+          shade(cv, roundRect({360, 236, 124, 34}, 4), deck, {.bevel = 2});
         });
-        shade(cv, roundRect({84, 80, 222, 146}, 12), Color::hex(0x2a4a3a), {.bevel = -3, .gloss = .5});
-        for (double y = 98; y < 210; y += 16) cv.fill(roundRect({100, y, 60 + std::fmod(y * 7, 90), 5}), Color::hex(0x8ae0a0));
+        for (double x = 250; x < 318; x += 7) shade(cv, roundRect({x, 66, 3, 10}, 1.5), darken(casing, .25), {.bevel = -.6});
+        shade(cv, roundRect({84, 80, 222, 146}, 12), Color::hex(0x1e3a2e), {.bevel = -3, .gloss = .5});
+        Rng rng(55);
+        for (double y = 98; y < 200; y += 13) {
+          for (double x = 100; x < 100 + rng.uniform(90, 180);) {
+            const double w = rng.uniform(8, 26);
+            cv.fill(roundRect({x, y, w, 4}, 1), Color::hex(0x8ae0a0, .85));
+            x += w + 5;
+          }
+        }
+        cv.fill(roundRect({100, 202, 9, 7}), Color::hex(0xb8f0c0));  // the cursor
+        for (double y = 84; y < 224; y += 3) cv.stroke(segment(88, y, 302, y), Color::hex(0x0a1a14, .25), .6);
         glow(cv, roundRect({90, 86, 210, 134}, 10));
+        haze(cv, roundRect({70, 70, 250, 170}, 14), Paint(Color::hex(0x8ae0a0, .12)), 14);
+        cv.fill(svgPath("M96 92 Q150 84 210 86 L200 96 Q148 96 100 104 Z"), palette::kHighlight.alpha(.18));
+        // Under the screen: a brass badge, the brightness knob and the power lamp.
+        brass(cv, roundRect({100, 232, 28, 8}, 2), .8);
+        for (const double x : {268.0, 292.0}) shade(cv, ellipse(x, 237, 6), darken(casing, .3), {.bevel = 1, .gloss = .4});
+        // The case: a disc drive with its latch, a grille, the switch.
+        shade(cv, roundRect({70, 264, 120, 22}, 2), darken(deck, .12), {.bevel = -1});
+        shade(cv, roundRect({80, 273, 100, 4}, 1), palette::kPlum, {.bevel = -.6});
+        shade(cv, roundRect({164, 268, 18, 8}, 2), darken(deck, .25), {.bevel = .8});
+        for (double x = 220; x < 300; x += 6) cv.stroke(segment(x, 264, x, 288), darken(deck, .2), 1.2);
+        shade(cv, roundRect({314, 266, 20, 16}, 2), Color::hex(0xb8483a), {.bevel = 1, .gloss = .4});
+        // The reader: ribs along its top.
+        for (double x = 372; x < 428; x += 8) cv.stroke(segment(x, 240, x, 250), darken(deck, .15), 1);
         // The reader's slot, lit from inside: the card stands in it, its top half showing.
         shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
-        lightPool(cv, 452, 250, 40, 26, palette::kHighlight, .6);
         // The reader's green lamp beside the slot and a glint over it, so the eye finds the small card.
-        shade(cv, ellipse(372, 252, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
-        glow(cv, ellipse(372, 252, 3));
+        shade(cv, ellipse(372, 258, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
+        glow(cv, ellipse(372, 258, 3));
         haze(cv, ellipse(452, 250, 22, 12), Paint(Color::hex(0xfff2c8, .35)), 6);
         cv.fill(star(466, 244, 7, 1.2, 4), palette::kHighlight);
         glow(cv, ellipse(466, 244, 2.5));
       },
-      kClose, {{"green card", kGreenCardSpot}}));
+      lampLit({420, 120}, {452, 250}), {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(
       kPictures, kTvOff, [](Canvas& cv) { tvNear(cv, Set::Dark, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
   v.push_back(closeUp(
@@ -747,8 +777,8 @@ std::vector<Picture> closeUps() {
   // The sideboard opened: its inside seen from above, the trap door in its floor; then the trap open on the shaft
   // and its ladder, the board falling in.
   v.push_back(closeUp(kPictures, kTvCabinetOpen, [](Canvas& cv) { sideboardFloor(cv, false); },
-                      cupboardLight({240, 110})));
-  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, cupboardLight({240, 110})));
+                      lampLit({150, 250}, {240, 110})));
+  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, lampLit({150, 250}, {240, 110})));
   return v;
 }
 
