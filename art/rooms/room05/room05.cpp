@@ -551,9 +551,9 @@ void cupboardInside(Canvas& cv, Rect back, double frontY, double foot, Color flo
 // the desk), with a brighter pool on `subject`, what lies there to be found.
 Finishing lampLit(Point lamp, Point subject) {
   return {[lamp, subject](Canvas& cv) {
-            ambient(cv, Color::hex(0xd8c6a8));
-            lightPool(cv, lamp.x, lamp.y, 300, 190, palette::kLamplight, .55);
-            lightPool(cv, subject.x, subject.y, 100, 70, palette::kHighlight, .45);
+            ambient(cv, Color::hex(0xd0bca0));
+            lightPool(cv, lamp.x, lamp.y, 300, 190, palette::kLamplight, .6);
+            lightPool(cv, subject.x, subject.y, 120, 80, palette::kHighlight, .6);
           },
           {.vignette = .45}};
 }
@@ -584,7 +584,7 @@ void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
 void sideboardFloor(Canvas& cv, bool open) {
   constexpr double frontY = 302;
   const Color plank = Color::hex(0x9a6838);
-  cupboardInside(cv, {84, 40, 312, 36}, frontY, 18, plank);
+  cupboardInside(cv, {84, 40, 312, 36}, frontY, 18, darken(kTeak, .12));
   // The front rail, its two door tracks, and the doors slid back to the right.
   for (const double y : {frontY + 6, frontY + 11}) cv.fill(roundRect({0, y, 480, 2}), darken(kTeak, .45));
   castShadow(cv, -5, 0, 6, .5, [&] {
@@ -635,6 +635,8 @@ void sideboardFloor(Canvas& cv, bool open) {
     for (const double x : {board.x + 16, board.right() - 24}) brass(cv, roundRect({x, board.y - 3, 8, 7}, 1), 1);
     brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
     shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
+    cv.fill(star(board.centerX() + 8, board.centerY() - 4, 5, 1, 4), palette::kHighlight);
+    glow(cv, ellipse(board.centerX() + 8, board.centerY() - 4, 2));
   }
 }
 
