@@ -709,8 +709,10 @@ std::vector<Picture> closeUps() {
         });
         for (int k = 0; k < 3; ++k) cv.stroke(ellipse(370, 240 + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
         tube(cv, svgPath("M410 244 Q430 262 418 280"), Color::hex(0x3a2a24), 2.2);
+        // A folded tea towel, its woven border along one end.
         fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
         cv.stroke(segment(176, 230, 238, 230), darken(Color::hex(0xd8c8a8), .18), .8);
+        cv.fill(roundRect({172, 252, 70, 5}), Color::hex(0x5a8a84, .8));
         cv.fill(star(234, 206, 8, 1.3, 4), palette::kHighlight);
         glow(cv, ellipse(234, 206, 2.5));
       },
