@@ -186,6 +186,20 @@ void wall0(Canvas& cv) {
   rubberPlant(cv, {392, 130, 44, 112}, 17);
 }
 
+// A folded newspaper on the coffee table: grey newsprint, a black masthead, a photograph and ruled columns of print.
+void newspaper(Canvas& cv) {
+  const Color newsprint = Color::hex(0xd4d0c2), ink = Color::hex(0x4a4248);
+  paper(cv, polygon({{258, 249}, {296, 247}, {300, 259}, {261, 262}}), newsprint);
+  cv.stroke(segment(277, 248, 280, 261), darken(newsprint, .25), .6);  // the fold
+  cv.fill(polygon({{260, 250}, {276, 249.2}, {276.3, 251.2}, {260.4, 252}}), ink);
+  cv.fill(polygon({{281, 249.5}, {291, 249}, {292.2, 253.5}, {282, 254}}), Color::hex(0x8a8484));
+  for (double k = 0; k < 4; ++k) {
+    const double y = 253.5 + k * 2;
+    cv.stroke(segment(260.5 + k * .4, y, 275.5 + k * .4, y - .6), ink.alpha(.45), .5);
+    cv.stroke(segment(282.5 + k * .5, y + 1.6, 297 + k * .5, y + 1), ink.alpha(.45), .5);
+  }
+}
+
 // The sofa wall: the record cabinet low and near on the left with its record player, a floor lamp, the orange tweed
 // sofa, two prints over it.
 void wall1(Canvas& cv) {
@@ -214,7 +228,7 @@ void wall1(Canvas& cv) {
     splayedLegs(cv, 250, 344, 266, 284);
     wood(cv, svgPath("M246 256 Q244 246 262 246 Q296 250 330 244 Q350 244 348 256 Q346 268 296 268 Q248 268 246 256 Z"),
          {244, 244, 106, 24}, kTeak, Grain::Across, 1.5);
-    shade(cv, polygon({{262, 250}, {288, 249}, {292, 258}, {264, 260}}), Color::hex(0xd8c8a0), {.bevel = .6});
+    newspaper(cv);
     shade(cv, ellipse(320, 252, 12, 4), kCream, {.bevel = 1, .gloss = .4});
     for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? kRed : kYellow, {.bevel = 1, .gloss = .5});
   });
@@ -228,10 +242,23 @@ void wall1(Canvas& cv) {
     wood(cv, polygon({{c.x + 4, 196}, {c.right() - 4, 196}, {c.right() - 10, 190}, {c.x + 10, 190}}),
          {c.x, 190, c.w, 6}, lighten(kTeak, .15), Grain::Across, 1);
   });
-  for (int k = 0; k < 2; ++k) {
-    const Rect d{c.x + 10 + k * 44.0, 204, 40, 86};
-    shade(cv, roundRect(d, 2), lighten(kTeak, .06), {.bevel = 1.2});
-    shade(cv, roundRect({k ? d.x + 4 : d.right() - 8, 236, 4, 18}, 2), darken(kTeak, .4), {.bevel = -1});
+  // Two hinged doors: the left one shut, the right one standing a finger's width ajar on the dark inside, its
+  // edge catching the lamp; each has a brass knob by the seam.
+  shade(cv, roundRect({c.x + 8, 202, c.w - 16, 90}, 2), Color::hex(0x2a1c22), {.bevel = -1.5});
+  const Rect shut{c.x + 10, 204, 41, 86};
+  shade(cv, roundRect(shut, 2), lighten(kTeak, .06), {.bevel = 1.2});
+  shade(cv, roundRect(shut.inset(5), 2), lighten(kTeak, .02), {.bevel = -.8});
+  const double hinge = c.x + 98, edge = c.x + 58;  // the ajar door turns on its right edge
+  castShadow(cv, -2, 1, 3, .5, [&] {
+    wood(cv, polygon({{edge, 202}, {hinge, 204}, {hinge, 290}, {edge, 293}}), {edge, 202, hinge - edge, 91},
+         lighten(kTeak, .1), Grain::Along, 1.2);
+  });
+  shade(cv, polygon({{edge + 5, 208}, {hinge - 5, 209}, {hinge - 5, 285}, {edge + 5, 287}}), lighten(kTeak, .05),
+        {.bevel = -.8});
+  shade(cv, roundRect({edge - 3, 202, 3, 91}, 1), lighten(kTeak, .3), {.bevel = .6});  // the door's lit edge
+  for (const double x : {shut.right() - 6, edge + 6}) {
+    castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(x, 246, 3.4), 1.2); });
+    cv.fill(ellipse(x - 1, 245, 1.1), palette::kHighlight.alpha(.8));
   }
   // The record player on its top: a cream plinth, the platter and arm.
   castShadow(cv, 2, 3, 3, .4, [&] {
@@ -496,23 +523,48 @@ void closeLight(Canvas& cv) {
 }
 const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
 
-// A teak box seen from inside: its sides, its back and the shelf floor in front, a pool of light where the item lies.
-void insideCupboard(Canvas& cv, Rect back, double floorY, Point pool) {
-  wood(cv, roundRect(kScreen), kScreen, kTeak, Grain::Across, 0);
-  shade(cv, roundRect(back, 2), darken(kTeak, .35), {.bevel = -3});
-  wood(cv, polygon({{back.x, floorY}, {back.right(), floorY}, {back.right() + 30, back.bottom()}, {back.x - 30, back.bottom()}}),
-       {back.x - 30, floorY, back.w + 60, back.bottom() - floorY}, lighten(kTeak, .1), Grain::Across, 1);
-  innerShadow(cv, roundRect(back), 4, 8, .5);
-  lightPool(cv, pool.x, pool.y, 90, 60, palette::kHighlight, .35);
+// A teak cupboard seen from inside, from above its opened front: the underside of its top, the back panel `back`
+// (its bottom is the floor's far edge), the two end panels leaning in, a plank floor whose seams converge on the back,
+// reaching the front rail at `frontY`, `foot` in from the screen's sides.
+void cupboardInside(Canvas& cv, Rect back, double frontY, double foot, Color floorColor) {
+  cv.fill(roundRect(kScreen), darken(kTeak, .45));
+  wood(cv, roundRect(back), back, darken(kTeak, .22), Grain::Across, 0);
+  for (const int side : {0, 1}) {
+    const double in = side ? back.right() : back.x, out = side ? 480 : 0, low = side ? 480 - foot : foot;
+    wood(cv, polygon({{out, 0}, {in, back.y}, {in, back.bottom()}, {low, frontY}, {out, frontY}}),
+         {std::min(in, out), 0, std::abs(in - out), frontY}, darken(kTeak, side ? .08 : .2), Grain::Along, 0);
+  }
+  const Shape floor = polygon({{back.x, back.bottom()}, {back.right(), back.bottom()}, {480 - foot, frontY}, {foot, frontY}});
+  wood(cv, floor, {foot, back.y, 480 - 2 * foot, frontY - back.bottom()}, floorColor, Grain::Along, 0);
+  for (int k = 1; k < 8; ++k) {
+    const double t = k / 8.0;
+    cv.stroke(segment(back.x + t * back.w, back.bottom(), foot + t * (480 - 2 * foot), frontY), darken(floorColor, .35),
+              .8);
+  }
+  cv.clip(floor, [&] { innerShadow(cv, floor, 10, 18, .55); });
+  shadeBelow(cv, {back.x, back.y, back.w, 14}, .4);
+  wood(cv, roundRect({0, frontY, 480, 320 - frontY}), {0, frontY, 480, 320 - frontY}, lighten(kTeak, .1), Grain::Across,
+       1.2);
 }
 
-// The room's parquet laid flat inside the sideboard, where it has no bottom.
-void layFloorFlat(Canvas& cv) {
-  cv.clip(roundRect({40, 60, 400, 260}), [&] {
-    // Seen this near, the blocks are twice the size they are across the room.
-    cv.place(0, 0, 2, 2, [&] { quietFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")}, 240, 160); });
-  });
-  innerShadow(cv, roundRect({40, 60, 400, 260}), 6, 10, .55);
+// A close-up lit by one of the room's lamps from `lamp` (shining into an opened cupboard over its front, or across
+// the desk), with a brighter pool on `subject`, what lies there to be found.
+Finishing lampLit(Point lamp, Point subject) {
+  return {[lamp, subject](Canvas& cv) {
+            ambient(cv, Color::hex(0xd0bca0));
+            lightPool(cv, lamp.x, lamp.y, 300, 190, palette::kLamplight, .6);
+            lightPool(cv, subject.x, subject.y, 120, 80, palette::kHighlight, .6);
+          },
+          {.vignette = .45}};
+}
+
+// A record sleeve's spine, its title band and rules at a seeded height: a run of them never lines up into a count.
+void sleeveSpine(Canvas& cv, Rect r, Rng& rng) {
+  const Color c = mix(mix(Color::hex(0x3a5a8a), Color::hex(0xc86a3a), rng.uniform(0, 1)), kCream, rng.uniform(0, .3));
+  castShadow(cv, 1, 0, 2, .35, [&] { paper(cv, roundRect(r, 1), c); });
+  const double y = r.y + r.h * rng.uniform(.1, .6);
+  cv.fill(roundRect({r.x + 1, y, r.w - 2, r.h * rng.uniform(.08, .2)}), mix(c, kCream, .6));
+  if (rng.uniform(0, 1) < .5) cv.fill(roundRect({r.x + 1, r.bottom() - 14, r.w - 2, 2}), darken(c, .3));
 }
 
 // The television wall seen so that `onWall` fills the screen, the set dark or on, with what the state adds painted
@@ -525,29 +577,66 @@ void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
   });
 }
 
-// The inside of the opened sideboard from above: its teak sides, the parquet of the floor under it, and the trap
-// door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its shaft.
+// The inside of the opened sideboard seen from above its slid-back doors: the underside of its top, the back
+// panel, the two end panels leaning in, its plank floor and the front rail with the doors' tracks. In the floor the
+// trap door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its
+// shaft and ladder.
 void sideboardFloor(Canvas& cv, bool open) {
-  insideCupboard(cv, {40, 20, 400, 160}, 60, {240, 110});
-  layFloorFlat(cv);
+  constexpr double frontY = 302;
+  const Color plank = Color::hex(0x9a6838);
+  cupboardInside(cv, {84, 40, 312, 36}, frontY, 18, darken(kTeak, .12));
+  // The front rail, its two door tracks, and the doors slid back to the right.
+  for (const double y : {frontY + 6, frontY + 11}) cv.fill(roundRect({0, y, 480, 2}), darken(kTeak, .45));
+  castShadow(cv, -5, 0, 6, .5, [&] {
+    wood(cv, polygon({{452, 90}, {480, 70}, {480, 320}, {448, 320}}), {448, 70, 32, 250}, lighten(kTeak, .05),
+         Grain::Along, 1.5);
+  });
+  // A tin of polish by the left end panel and a coil of flex at the back: the repairman's, nothing to find.
+  contactShadow(cv, 104, 236, 24, 5);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    metal(cv, roundRect({80, 212, 48, 22}, 6), Color::hex(0x8a6a4a), 1.2);
+    metal(cv, ellipse(104, 212, 24, 8), Color::hex(0xc8a060), 1.2);
+  });
+  cv.fill(ellipse(104, 212, 12, 3.5), Color::hex(0x6a5040, .5));
+  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 96 + k * 2.0, 22 - k * 2.0, 7), Color::hex(0x3a2a24), 2);
+  // The trap: its sunk frame, brass hinges on the far side.
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
   const Rect hole = kFloorHole;
-  shade(cv, roundRect(board.inset(-4), 2), darken(kTeak, .35), {.bevel = -1.5});
+  shade(cv, roundRect(board.inset(-4), 2), darken(kTeak, .45), {.bevel = -1.5});
   if (open) {
-    // The shaft under the trap, as wide as the board, going down out of sight with its ladder.
+    // The shaft under the trap, as wide as the board, going down into the lamplight of the room below; the
+    // ladder's hooks over the far lip, its rungs nearer together and dimmer as they go down.
     const Rect shaft{board.x - 2, board.y - 2, board.w + 4, hole.bottom() - board.y + 2};
-    shade(cv, roundRect(shaft, 1), Color::hex(0x2a1c22), {.bevel = -3});
-    haze(cv, roundRect(shaft.inset(6)), Paint::vertical(shaft, {{0, Color::hex(0x2a1c22, 0)}, {1, Color::hex(0x140c12, .6)}}), 6);
-    for (double x : {board.x + 14, board.right() - 14}) tube(cv, segment(x, board.y, x, hole.bottom()), Color::hex(0x7a5a3a), 3.5);
-    for (double y = board.y + 16; y < hole.bottom(); y += 26)
-      tube(cv, segment(board.x + 14, y, board.right() - 14, y), Color::hex(0x8a6a44), 2.6);
+    shade(cv, roundRect(shaft, 1), Color::hex(0x3a2630), {.bevel = -3});
+    innerShadow(cv, roundRect(shaft), 8, 10, .6);
+    haze(cv, roundRect({shaft.x + 8, shaft.bottom() - 90, shaft.w - 16, 80}), Paint(Color::hex(0xffc878, .55)), 18);
+    glow(cv, roundRect({shaft.x + 14, shaft.bottom() - 60, shaft.w - 28, 50}, 8));
+    const double l = board.x + 16, r = board.right() - 16;
+    for (const double x : {l, r}) {
+      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(shaft.y + 2) + " Q" + std::to_string(x) + " " +
+                       std::to_string(shaft.y - 8) + " " + std::to_string(x + 6) + " " + std::to_string(shaft.y - 6)),
+           palette::kSteel, 2.2);
+      tube(cv, segment(x, shaft.y + 2, x + (x < board.centerX() ? 6 : -6), hole.bottom()), Color::hex(0xa07848), 3.6);
+    }
+    double y = shaft.y + 14, gap = 30;
+    for (int k = 0; y < hole.bottom() - 4; ++k, y += gap, gap *= .92) {
+      const double t = (y - shaft.y) / (hole.bottom() - shaft.y);
+      tube(cv, segment(l + 6 * t, y, r - 6 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .7), 3);
+    }
+    cv.fill(star(r + 2, shaft.y + 12, 7, 1.2, 4), palette::kHighlight);
+    glow(cv, ellipse(r + 2, shaft.y + 12, 2.5));
   } else {
     wood(cv, polygon({{board.x + 6, board.y + 4}, {board.right() - 6, board.y + 4}, {board.right(), board.bottom()},
                       {board.x, board.bottom()}}),
-         board, Color::hex(0x9a6838), Grain::Across, 1.5);
+         board, plank, Grain::Across, 1.5);
+    for (double x = 14; x < 80; x += 14)
+      cv.stroke(segment(board.x + x, board.y + 5, board.x + x - 3 + (x - 43) * .1, board.bottom() - 1), darken(kTeak, .3),
+                .6);
+    for (const double x : {board.x + 16, board.right() - 24}) brass(cv, roundRect({x, board.y - 3, 8, 7}, 1), 1);
     brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
     shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
-    lightPool(cv, board.centerX(), board.centerY(), 60, 40, palette::kHighlight, .45);
+    cv.fill(star(board.centerX() + 8, board.centerY() - 4, 5, 1, 4), palette::kHighlight);
+    glow(cv, ellipse(board.centerX() + 8, board.centerY() - 4, 2));
   }
 }
 
@@ -556,74 +645,144 @@ std::vector<Picture> closeUps() {
   v.push_back(closeUp(
       kPictures, kCabinet,
       [](Canvas& cv) {
-        insideCupboard(cv, {40, 40, 400, 200}, 200, {231, 262});
-        // Records standing in their sleeves at the left, a stack of singles at the right.
+        cupboardInside(cv, {60, 40, 360, 172}, 302, 14, lighten(kTeak, .08));
+        // Records standing in their sleeves at the left against a partition, two sleeves leaning face out at the
+        // back, a stack of singles in paper at the right.
+        wood(cv, polygon({{176, 40}, {184, 40}, {184, 212}, {172, 268}, {162, 268}}), {162, 40, 22, 228},
+             lighten(kTeak, .02), Grain::Along, 1);
         Rng rng(7);
-        for (double x = 56; x < 170;) {
-          const double w = rng.uniform(7, 12);
-          shade(cv, roundRect({x, 70, w, 150}, 1),
-                mix(Color::hex(0x3a5a8a), Color::hex(0xc86a3a), rng.uniform(0, 1)), {.bevel = .8});
-          x += w + 1;
+        for (double x = 66; x < 166;) {
+          const double w = rng.uniform(6, 11);
+          sleeveSpine(cv, {x, 72 + rng.uniform(0, 10), w, 142 - rng.uniform(0, 10)}, rng);
+          x += w + .8;
         }
-        for (int k = 0; k < 6; ++k)
-          shade(cv, roundRect({320 + rng.uniform(-3, 3), 210 - k * 8.0, 90, 7}, 2), Color::hex(0x2a2224), {.bevel = .6});
-        // A worn felt patch where the card lies.
+        castShadow(cv, 4, 5, 6, .4, [&] {
+          cv.at(222, 212, -4, 1, [&] {
+            paper(cv, roundRect({0, -104, 104, 104}, 2), Color::hex(0x2f5a66));
+            cv.fill(polygon({{0, -30}, {104, -84}, {104, -60}, {0, -6}}), Color::hex(0xd88a48));
+            cv.fill(roundRect({10, -96, 40, 6}), kCream);
+          });
+          cv.at(282, 214, 5, 1, [&] {
+            paper(cv, roundRect({0, -96, 96, 96}, 2), Color::hex(0xe6d8b8));
+            cv.stroke(svgPath("M8 -48 Q18 -80 28 -48 Q38 -16 48 -48 Q58 -80 68 -48 Q78 -16 88 -48"), kStarInk,
+                      2.5);  // a sound wave
+          });
+        });
+        for (int k = 0; k < 6; ++k) {
+          const Rect r{340 + rng.uniform(-4, 4), 224 - k * 9.0, 94, 8};
+          paper(cv, roundRect(r, 2), mix(Color::hex(0xe0d4b8), Color::hex(0xb8a888), rng.uniform(0, 1)));
+        }
+        // A worn felt patch where the card lies, lit.
         fabric(cv, roundRect({192, 246, 76, 48}, 4), Color::hex(0x3f6a60), 1);
       },
-      kClose, {{"blue card", kBlueCardSpot}}));
+      lampLit({150, 250}, {231, 262}), {{"blue card", kBlueCardSpot}}));
   v.push_back(closeUp(
       kPictures, kTvCabinet,
       [](Canvas& cv) {
-        insideCupboard(cv, {60, 40, 360, 190}, 190, {208, 236});
-        // Spare valves in their boxes, a roll of solder, a coil of flex; the plug on the shelf in a lit patch.
+        cupboardInside(cv, {70, 40, 340, 160}, 302, 14, lighten(kTeak, .08));
+        // Spare valves in their printed boxes, one standing out in its glass; a reel of solder, a coil of flex;
+        // the plug on a folded cloth in a lit patch.
+        const Color boxes[] = {Color::hex(0xb8704c), Color::hex(0xd8c8a0), kDado, Color::hex(0x8a6a4a)};
+        const Rect boxAt[] = {{262, 118, 40, 84}, {310, 160, 64, 42}, {318, 132, 44, 28}, {384, 140, 26, 62}};
         castShadow(cv, 3, 4, 5, .4, [&] {
-          shade(cv, roundRect({262, 112, 40, 78}, 2), Color::hex(0xb8704c), {.bevel = 1.2});
-          shade(cv, roundRect({310, 152, 64, 38}, 2), Color::hex(0xd8c8a0), {.bevel = 1.2});
-          shade(cv, roundRect({318, 126, 44, 26}, 2), kDado, {.bevel = 1.2});
-          shade(cv, roundRect({384, 132, 26, 58}, 2), Color::hex(0x8a6a4a), {.bevel = 1.2});
+          for (int k = 0; k < 4; ++k) {
+            const Rect& b = boxAt[k];
+            paper(cv, roundRect(b, 2), boxes[k]);
+            shade(cv, roundRect({b.x, b.y, b.w, 6}, 2), lighten(boxes[k], .12), {.bevel = .8});  // the lid's edge
+            cv.fill(roundRect({b.x + 4, b.y + b.h * .45, b.w - 8, b.h * .18}), mix(boxes[k], kCream, .55));
+          }
         });
-        shade(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), {.bevel = 2});
-        shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
-        for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 230 + k * 2.0, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2);
+        castShadow(cv, 3, 4, 4, .4, [&] {
+          shade(cv, roundRect({226, 186, 22, 14}, 2), kBakelite, {.bevel = 1});
+          for (double x : {231.0, 237.0, 243.0}) tube(cv, segment(x, 200, x, 204), palette::kSteel, .8);
+          glass(cv, svgPath("M228 186 L228 146 Q228 132 237 132 Q246 132 246 146 L246 186 Z"), Color::hex(0xd8e0e0),
+                [&] {
+                  metal(cv, roundRect({232, 150, 10, 26}, 1), Color::hex(0x9a9ca0), .6);
+                  cv.fill(roundRect({230, 138, 14, 4}, 2), Color::hex(0x6a6c70, .6));
+                });
+        });
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          metal(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), 2);
+          for (int k = 0; k < 5; ++k) cv.stroke(ellipse(110, 170, 20 - k * 2.2), Color::hex(0x8a8e94, .6), .7);
+          shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
+          tube(cv, svgPath("M128 188 Q140 200 150 196"), Color::hex(0xc8ccd0), 1.2);
+        });
+        for (int k = 0; k < 3; ++k) cv.stroke(ellipse(370, 240 + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
+        tube(cv, svgPath("M410 244 Q430 262 418 280"), Color::hex(0x3a2a24), 2.2);
+        // A folded tea towel, its woven border along one end.
         fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
+        cv.stroke(segment(176, 230, 238, 230), darken(Color::hex(0xd8c8a8), .18), .8);
+        cv.fill(roundRect({172, 252, 70, 5}), Color::hex(0x5a8a84, .8));
         cv.fill(star(234, 206, 8, 1.3, 4), palette::kHighlight);
         glow(cv, ellipse(234, 206, 2.5));
       },
-      kClose, {{"plug", kSocketSpot}}));
+      lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
       kPictures, kComputer,
       [](Canvas& cv) {
-        wood(cv, roundRect(kScreen), kScreen, lighten(kTeak, .1), Grain::Across, 0);
+        // The starred paper behind, the desk's teak top running to its lit front edge.
         cv.fill(roundRect({0, 0, 480, 150}), kMustard);
-        for (double x = 20; x < 480; x += 56) cv.fill(star(x, 40, 8, 2, 8), kStarInk.alpha(.2));
+        for (double y = 30; y < 150; y += 56)
+          for (double x = (static_cast<int>(y / 56) % 2 ? 28 : 0); x < 480; x += 56) {
+            cv.fill(star(x, y, 8.4, 2.2, 8), kStarInk.alpha(.22));
+            cv.fill(ellipse(x + 28, y + 28, 2), kStarInk.alpha(.16));
+          }
+        wood(cv, roundRect({0, 150, 480, 170}), {0, 150, 480, 170}, lighten(kTeak, .1), Grain::Across, 0);
+        shadeBelow(cv, {0, 150, 480, 16}, .35);
+        wood(cv, roundRect({0, 306, 480, 14}), {0, 306, 480, 14}, lighten(kTeak, .22), Grain::Across, 1);
         // The monitor, its green screen with lines of text, its case and the card reader at the right.
+        const Color casing = Color::hex(0xe4d8c0), deck = Color::hex(0xd8ccb4);
+        contactShadow(cv, 200, 300, 170, 8);
         castShadow(cv, 5, 6, 8, .45, [&] {
-          shade(cv, roundRect({60, 60, 270, 190}, 14), Color::hex(0xe4d8c0), {.bevel = 4});
-          shade(cv, roundRect({40, 250, 310, 50}, 4), Color::hex(0xd8ccb4), {.bevel = 2});
-          shade(cv, roundRect({360, 236, 124, 34}, 4), Color::hex(0xd8ccb4), {.bevel = 2});
+          shade(cv, roundRect({60, 60, 270, 190}, 14), casing, {.bevel = 4});
+          shade(cv, roundRect({40, 250, 310, 50}, 4), deck, {.bevel = 2});
+          shade(cv, roundRect({360, 236, 124, 34}, 4), deck, {.bevel = 2});
         });
-        shade(cv, roundRect({84, 80, 222, 146}, 12), Color::hex(0x2a4a3a), {.bevel = -3, .gloss = .5});
-        for (double y = 98; y < 210; y += 16) cv.fill(roundRect({100, y, 60 + std::fmod(y * 7, 90), 5}), Color::hex(0x8ae0a0));
+        for (double x = 250; x < 318; x += 7) shade(cv, roundRect({x, 66, 3, 10}, 1.5), darken(casing, .25), {.bevel = -.6});
+        shade(cv, roundRect({84, 80, 222, 146}, 12), Color::hex(0x1e3a2e), {.bevel = -3, .gloss = .5});
+        Rng rng(55);
+        for (double y = 98; y < 200; y += 13) {
+          for (double x = 100; x < 100 + rng.uniform(90, 180);) {
+            const double w = rng.uniform(8, 26);
+            cv.fill(roundRect({x, y, w, 4}, 1), Color::hex(0x8ae0a0, .85));
+            x += w + 5;
+          }
+        }
+        cv.fill(roundRect({100, 202, 9, 7}), Color::hex(0xb8f0c0));  // the cursor
+        for (double y = 84; y < 224; y += 3) cv.stroke(segment(88, y, 302, y), Color::hex(0x0a1a14, .25), .6);
         glow(cv, roundRect({90, 86, 210, 134}, 10));
+        haze(cv, roundRect({70, 70, 250, 170}, 14), Paint(Color::hex(0x8ae0a0, .12)), 14);
+        cv.fill(svgPath("M96 92 Q150 84 210 86 L200 96 Q148 96 100 104 Z"), palette::kHighlight.alpha(.18));
+        // Under the screen: a brass badge, the brightness knob and the power lamp.
+        brass(cv, roundRect({100, 232, 28, 8}, 2), .8);
+        for (const double x : {268.0, 292.0}) shade(cv, ellipse(x, 237, 6), darken(casing, .3), {.bevel = 1, .gloss = .4});
+        // The case: a disc drive with its latch, a grille, the switch.
+        shade(cv, roundRect({70, 264, 120, 22}, 2), darken(deck, .12), {.bevel = -1});
+        shade(cv, roundRect({80, 273, 100, 4}, 1), palette::kPlum, {.bevel = -.6});
+        shade(cv, roundRect({164, 268, 18, 8}, 2), darken(deck, .25), {.bevel = .8});
+        for (double x = 220; x < 300; x += 6) cv.stroke(segment(x, 264, x, 288), darken(deck, .2), 1.2);
+        shade(cv, roundRect({314, 266, 20, 16}, 2), Color::hex(0xb8483a), {.bevel = 1, .gloss = .4});
+        // The reader: ribs along its top.
+        for (double x = 372; x < 428; x += 8) cv.stroke(segment(x, 240, x, 250), darken(deck, .15), 1);
         // The reader's slot, lit from inside: the card stands in it, its top half showing.
         shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
-        lightPool(cv, 452, 250, 40, 26, palette::kHighlight, .6);
         // The reader's green lamp beside the slot and a glint over it, so the eye finds the small card.
-        shade(cv, ellipse(372, 252, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
-        glow(cv, ellipse(372, 252, 3));
+        shade(cv, ellipse(372, 258, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
+        glow(cv, ellipse(372, 258, 3));
         haze(cv, ellipse(452, 250, 22, 12), Paint(Color::hex(0xfff2c8, .35)), 6);
         cv.fill(star(466, 244, 7, 1.2, 4), palette::kHighlight);
         glow(cv, ellipse(466, 244, 2.5));
       },
-      kClose, {{"green card", kGreenCardSpot}}));
+      lampLit({420, 120}, {452, 250}), {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(
       kPictures, kTvOff, [](Canvas& cv) { tvNear(cv, Set::Dark, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
   v.push_back(closeUp(
       kPictures, kTvOn, [](Canvas& cv) { tvNear(cv, Set::On, kTvNear); }, kClose, {{"television", room::kPlayArea}}));
   // The sideboard opened: its inside seen from above, the trap door in its floor; then the trap open on the shaft
   // and its ladder, the board falling in.
-  v.push_back(closeUp(kPictures, kTvCabinetOpen, [](Canvas& cv) { sideboardFloor(cv, false); }, kClose));
-  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, kClose));
+  v.push_back(closeUp(kPictures, kTvCabinetOpen, [](Canvas& cv) { sideboardFloor(cv, false); },
+                      lampLit({150, 250}, {240, 110})));
+  v.push_back(closeUp(kPictures, kFloorOpen, [](Canvas& cv) { sideboardFloor(cv, true); }, lampLit({150, 250}, {240, 110})));
   return v;
 }
 

@@ -187,7 +187,7 @@ std::vector<Picture> itemPictures() {
         },
         kSpriteLight));
   }
-  // The trap's board: a square of the parquet with its sunk ring pull, seen from above as it drops.
+  // The trap's board: a square of the sideboard's plank floor with its sunk ring pull, seen from above as it drops.
   v.push_back(sprite(
       kPictures, kFloorPart, kFloorPartSize.x, kFloorPartSize.y,
       [](Canvas& cv) {
