@@ -681,7 +681,7 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         cupboardInside(cv, {70, 40, 340, 160}, 302, 14, lighten(kTeak, .08));
         // Spare valves in their printed boxes, one standing out in its glass; a reel of solder, a coil of flex;
-        // the plug on a folded cloth in a lit patch.
+        // the plug on a folded cloth in a lit patch (no glint of its own: it would stay once the plug is taken).
         const Color boxes[] = {Color::hex(0xb8704c), Color::hex(0xd8c8a0), kDado, Color::hex(0x8a6a4a)};
         const Rect boxAt[] = {{262, 118, 40, 84}, {310, 160, 64, 42}, {318, 132, 44, 28}, {384, 140, 26, 62}};
         castShadow(cv, 3, 4, 5, .4, [&] {
@@ -713,8 +713,6 @@ std::vector<Picture> closeUps() {
         fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
         cv.stroke(segment(176, 230, 238, 230), darken(Color::hex(0xd8c8a8), .18), .8);
         cv.fill(roundRect({172, 252, 70, 5}), Color::hex(0x5a8a84, .8));
-        cv.fill(star(234, 206, 8, 1.3, 4), palette::kHighlight);
-        glow(cv, ellipse(234, 206, 2.5));
       },
       lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
@@ -766,12 +764,9 @@ std::vector<Picture> closeUps() {
         for (double x = 372; x < 428; x += 8) cv.stroke(segment(x, 240, x, 250), darken(deck, .15), 1);
         // The reader's slot, lit from inside: the card stands in it, its top half showing.
         shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
-        // The reader's green lamp beside the slot and a glint over it, so the eye finds the small card.
+        // The reader's green lamp beside the slot, so the eye finds the small card; a glint would stay once it is taken.
         shade(cv, ellipse(372, 258, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
         glow(cv, ellipse(372, 258, 3));
-        haze(cv, ellipse(452, 250, 22, 12), Paint(Color::hex(0xfff2c8, .35)), 6);
-        cv.fill(star(466, 244, 7, 1.2, 4), palette::kHighlight);
-        glow(cv, ellipse(466, 244, 2.5));
       },
       lampLit({420, 120}, {452, 250}), {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(
