@@ -86,6 +86,31 @@ void wallDrum(Canvas& cv, Rect r, int digit, double digitShare) {
   cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
 }
 
+void turnedDrumVeil(Canvas& cv, Rect r) {
+  const Shape face = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
+  cv.clip(face, [&] {
+    // The band between two faces sits a little above the middle: the drum's ribs, then the bezel's shadow.
+    const double seam = r.y + r.h * .44, lw = std::max(.5, r.h / 50);
+    cv.fill(roundRect({r.x, seam - r.h * .07, r.w, r.h * .14}), darken(kCream, .12));
+    cv.stroke(segment(r.x, seam - r.h * .07, r.right(), seam - r.h * .07), kPlum.alpha(.4), lw);
+    cv.stroke(segment(r.x, seam + r.h * .07, r.right(), seam + r.h * .07), kHighlight.alpha(.35), lw);
+    cv.fill(face, Paint::vertical(r, {{0, kPlum.alpha(.9)},
+                                      {.3, kPlum.alpha(.45)},
+                                      {.55, kPlum.alpha(.2)},
+                                      {.8, kPlum.alpha(.4)},
+                                      {1, kPlum.alpha(.85)}}));
+    cv.fill(face, Paint::linear({r.x, r.y}, {r.right(), r.y}, {{0, kPlum.alpha(.35)}, {.25, kPlum.alpha(0)}, {.75, kPlum.alpha(0)},
+                                        {1, kPlum.alpha(.35)}}));
+  });
+}
+
+void turnedDrum(Canvas& cv, Rect r) {
+  const Shape drum = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
+  cv.fill(drum, kCream);
+  turnedDrumVeil(cv, r);
+  cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
+}
+
 void emblemDrum(Canvas& cv, Rect r, Emblem e) {
   const DrawnHere drawn(cv, "emblem drum", r);
   cv.fit(r, 40, 60, [&] {

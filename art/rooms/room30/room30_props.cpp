@@ -164,8 +164,9 @@ void paintLockBox(Canvas& cv, bool lid) {
     brass(cv, ellipse(d.x - 26, d.y + 28, 19), 1.2);
     shade(cv, ellipse(d.x - 26, d.y + 28, 16), kCream, {.bevel = -1});
     sign(cv, kWheelSigns[i], {d.x - 41, d.y + 13, 30, 30});
-    // The wall shows the wheels as the close-up starts them, at 0; close up the digits are the lock's own sprites.
-    if (lid) wallDrum(cv, {d.x, d.y, 48, 56}, 0);
+    // The wall shows the wheels rolled between two faces, in the bezel's shadow: a lock at whatever the player set;
+    // close up the digits are the lock's own sprites.
+    if (lid) turnedDrum(cv, {d.x, d.y, 48, 56});
     // A notch on the drum's right edge points down: a tap rolls the next digit in from above.
     shade(cv, polygon({{win.right() + 9, d.y + 20}, {win.right() + 19, d.y + 20}, {win.right() + 14, d.y + 30}}),
           lighten(kBrass, .1), {.bevel = .6});
