@@ -609,20 +609,20 @@ void armSconce(Canvas& cv, Rect r) {
 
 // Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
 // cream colourway.
-void wall0(Canvas& cv, bool firstSymbols) {
+void wall0(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
   floorGlobe(cv, {46, 172, 50, 70});
   draftsBasket(cv, {272, 214, 48, 28});
   armSconce(cv, {92, 74, 24, 37});
-  studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall, fromAcross);
   studyCabinet(cv, kCabinetPainted);
   sampler(cv, kWallpaperOnWall);
   studyDoor(cv, kDoorPainted, kDoorCasing, kDoorCasing + 2);
 }
 
 // Wall 1: the reading corner. The banker's lamp on the chest is its lamp.
-void wall1(Canvas& cv, bool firstSymbols) {
+void wall1(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
@@ -637,11 +637,11 @@ void wall1(Canvas& cv, bool firstSymbols) {
   cv.fill(underShade, Color::hex(0xfff2c4));
   glow(cv, underShade);
   haze(cv, polygon({{310, 198}, {338, 198}, {352, 214}, {296, 214}}), Color::hex(0xffe2a0, .38), 3);
-  studyLockOnWall(cv, kLightLock, kLightLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kLightLock, kLightLockOnWall, fromAcross);
 }
 
 // Wall 2: the clock lock high on the right; the candle on the drum table is its lamp.
-void wall2(Canvas& cv, bool firstSymbols) {
+void wall2(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   foldingScreen(cv, {46, 112, 80, 130});
@@ -650,7 +650,7 @@ void wall2(Canvas& cv, bool firstSymbols) {
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {216, 150, 18, 50});
   teacup(cv, {244, 190, 18, 11});
-  studyLockOnWall(cv, kClockLock, kClockPainted, firstSymbols);
+  studyLockOnWall(cv, kClockLock, kClockPainted, fromAcross);
   footstool(cv, {338, 216, 50, 28});
   // Board 1 stands on the cushion: its shadow there, so that it sits on it.
   softShape(cv, ellipse(kBoard1OnWall.drawAt.x + 9, 216.8, 11, 1.4), kPlum.alpha(.3), 1);
@@ -658,7 +658,7 @@ void wall2(Canvas& cv, bool firstSymbols) {
 
 // Wall 3: the night window over the desk; the oil lamp on the desk is its lamp, the lantern in the corner stays dark
 // until it is switched on.
-void wall3(Canvas& cv, bool firstSymbols) {
+void wall3(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
   wingChair(cv, {52, 170, 84, 74});
@@ -670,18 +670,18 @@ void wall3(Canvas& cv, bool firstSymbols) {
   writingDesk(cv, {196, 195, 160, 50}, kStudyTheme.timber);
   oilLamp(cv, {214, 158, 22, 38});
   letterAndInk(cv, {318, 182, 36, 9});
-  studyLockOnWall(cv, kWindowLock, kWindowLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kWindowLock, kWindowLockOnWall, fromAcross);
 }
 
-void wall3WithLantern(Canvas& cv, bool firstSymbols) {
-  wall3(cv, firstSymbols);
+void wall3WithLantern(Canvas& cv, bool fromAcross) {
+  wall3(cv, fromAcross);
   lanternCrate(cv, kLanternCrate);
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }
 
-void paintWall(Canvas& cv, int wall, bool firstSymbols) {
+void paintWall(Canvas& cv, int wall, bool fromAcross) {
   void (*const walls[])(Canvas&, bool) = {wall0, wall1, wall2, wall3WithLantern};
-  walls[wall](cv, firstSymbols);
+  walls[wall](cv, fromAcross);
 }
 
 // A lock's own close-up sees its wall near, but the game draws the wheels' symbols there itself: the wall's painted

@@ -53,7 +53,7 @@ LockFrame frameOf(const level37::WordLock& lock);
 // A word lock in its own mechanism (room37_locks.cpp), in close-up units, its box, and the same fitted to a wall spot.
 void studyLock(Canvas& cv, const level37::WordLock& lock);
 Rect studyLockBox(const level37::WordLock& lock);
-void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall, bool firstSymbols);
+void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall, bool fromAcross);
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
