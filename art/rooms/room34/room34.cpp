@@ -901,8 +901,9 @@ void stoveWallDressing(Canvas& cv) {
   hungNet(cv, {80, 74}, {170, 80}, 26);
   fitCentered(cv, kPlateNear, kPlateOnWall, [&] {
     circleLockPlate(cv);
-    outerRing(cv, {245, 113}, kOuterRingSize / 2);
-    innerRing(cv, {245, 113}, kInnerRingSize / 2);
+    // Across the room the rings' glass shows and their amber marks are lost in the socket's shadow, so that the
+    // wall never states where the rings stand, before or after they are set.
+    ringsUnmarked(cv, {245, 113});
   });
 }
 

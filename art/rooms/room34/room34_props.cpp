@@ -224,6 +224,12 @@ void innerRing(Canvas& cv, Point c, double radius) {
   amberMark(cv, ellipse(ball.x, ball.y, br), ball, br, 1, darken(kBrass, .65));
 }
 
+void ringsUnmarked(Canvas& cv, Point c) {
+  glassRing(cv, c, kOuterRingSize / 2 * kRingRim);
+  glassKnob(cv, c, kInnerRingSize / 2 * kKnobRadius);
+  softShape(cv, ellipse(c.x, c.y - 6, 44, 40), kPlum.alpha(.4), 12);
+}
+
 void circleLockPlate(Canvas& cv) {
   const Rect plate = kPlateNear;
   const Point c{245, 113};

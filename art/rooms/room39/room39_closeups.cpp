@@ -242,8 +242,9 @@ std::vector<Picture> closeUpPictures() {
                   wallLight(cv, 1);
                 });
                 lightPool(cv, 250, 180, 200, 140, kLamplight, .3);
-                // The dark gap between the seat cushions where the key has slipped, so the pale key stands out on it.
-                softShape(cv, ellipse(250, 186, 24, 13), kPlum.alpha(.85), 4);
+                // The crease between the seat cushions where the key has slipped: a slim seam in shade, which stays
+                // a seam once the key is taken.
+                softShape(cv, roundRect({214, 184, 72, 4}, 2), kPlum.alpha(.55), 2);
                 lightPool(cv, 250, 186, 44, 30, kCream, .35);
                 develop(cv, {.vignette = .45});
               },

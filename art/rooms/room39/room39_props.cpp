@@ -6,6 +6,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "props/word_lock.h"
 #include "props/ui.h"
 #include "rooms/room39/room39.h"
 
@@ -125,7 +126,7 @@ void safeShut(Canvas& cv) {
       metal(cv, roundRect({body.right() - 14, y - 12, 10, 24}, 3), kIron, 1);
     brushedBrass(cv, roundRect({door.x + 16, door.centerY() - 26, 10, 52}, 4), 1.5);
   });
-  // The reader: a dark glass pad in a brass bezel, its lamp red. The whorl is etched in an oval recess ringed in
+  // The reader: a dark glass pad in a brass bezel, its lamp unlit until the door opens (the open safe shows it green). The whorl is etched in an oval recess ringed in
   // brass, the shape of the print once it is cut out of its sheet: a square sheet plainly does not fit it.
   const Rect pad = kReaderPad;
   metal(cv, roundRect(pad.inset(-5), 12), kBrass, 1.8);
@@ -136,9 +137,7 @@ void safeShut(Canvas& cv) {
   cv.fill(recess, Color::hex(0x152228));
   innerShadow(cv, recess, 2, 3, .7);
   cv.at(c.x, c.y + 2, 0, 1, [&] { whorl(cv, 24, Color::hex(0x6fd0c8).alpha(.6), 1.5); });
-  Shape lamp = ellipse(pad.centerX(), pad.y - 14, 4.5);
-  shade(cv, lamp, Color::hex(0xe04a3a), {.bevel = 1, .gloss = .7});
-  glow(cv, lamp);
+  unlitMark(cv, {pad.centerX() - 6.5, pad.y - 20.5, 13, 13});
 }
 
 void officeDoor(Canvas& cv, Rect r) {
