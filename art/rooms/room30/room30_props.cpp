@@ -263,13 +263,12 @@ void wallPlateOpen(Canvas& cv) {
   });
   innerShadow(cv, roundRect(p, 10), 8, 8, .8);
   // A pine shelf with depth across the cubby: its top seen from a little above, its lit front edge, its shadow on
-  // the back boards; the card stands on it.
+  // the back boards; the card stands on it (its shadow is its own picture's, so it goes with it).
   const double sy = kCardInNiche.drawAt.y + 22, sx = kCardInNiche.drawAt.x - 40;
   softShape(cv, roundRect({sx + 4, sy + 14, 112, 10}, 4), kPlum.alpha(.55), 5);
   wood(cv, polygon({{sx + 6, sy}, {sx + 106, sy}, {sx + 112, sy + 9}, {sx, sy + 9}}), {sx, sy, 112, 9},
        Color::hex(0xa87a4a), Grain::Across, .8);
   wood(cv, roundRect({sx, sy + 9, 112, 7}, 1.5), {sx, sy + 9, 112, 7}, Color::hex(0x8a5a34), Grain::Across, 1.2);
-  softShape(cv, ellipse(kCardInNiche.drawAt.x + 16, sy + 5, 24, 3.5), kPlum.alpha(.5), 2);
   castShadow(cv, -3, 3, 3, .5, [&] {
     wood(
         cv,
