@@ -245,7 +245,6 @@ void radioOpen(Canvas& cv) {
       wood(cv, roundRect({lx - 4, front, rx - lx + 8, 5}, 1), {in.x, front, in.w, 5}, kWalnut, Grain::Across, 1);
     });
     cv.stroke(segment(lx - 3, front + .5, rx + 3, front + .5), kHighlight.alpha(.35), .7);
-    contactShadow(cv, kNumLock.cardAt.x + 9, front - 2, 9, 1.6);
   });
   innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   // The dial panel's back, swung down towards the viewer on two brass hinges: walnut lined inside, its front's
@@ -301,7 +300,6 @@ void dartChestOpen(Canvas& cv) {
   recess(cv, in, Color::hex(0x2f5a45), 14, 10, 14);
   innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   const Point card = {kColorLock.cardAt.x, kColorLock.cardAt.y};
-  contactShadow(cv, card.x + 9, card.y + 18, 10, 1.6);
   Rect pocket{card.x - 8, card.y + 14, 34, 12};
   fabric(cv, roundRect(pocket, 3), Color::hex(0x264a38), 1);
   cv.fill(roundRect({pocket.x + 1, pocket.y, pocket.w - 2, 1.4}, .7), lighten(Color::hex(0x2f5a45), .35));

@@ -60,7 +60,6 @@ void niche(Canvas& cv, Rect o, Point rest) {
               Color::hex(0xf0c890, .55), 6);
   });
   haze(cv, ellipse(rest.x, rest.y, o.w * .3, o.h * .35), Color::hex(0xffd8a0, .22), 8);
-  softShape(cv, ellipse(rest.x, std::min(rest.y + 8, o.bottom() - 4), o.w * .3, 3.5), kPlum.alpha(.5), 3);
 }
 
 void plateBackground(Canvas& cv) {

@@ -179,8 +179,10 @@ std::vector<Picture> closeUpPictures() {
             fabric(cv, floor, Color::hex(0x7a2636), 1.2);
             cv.fill(floor, Paint::vertical({o.x, backBottom, o.w, o.bottom() - backBottom},
                                            {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
-            // The key's bed: a soft hollow pressed into the velvet, its shadow where the key lies.
-            softShape(cv, ellipse(240, 271, 26, 4.5), kPlum.alpha(.45), 3);
+            // The key's bed: a hollow pressed into the velvet, a shaded dip with its lit far lip, which stays a hollow
+            // once the key is taken.
+            softShape(cv, ellipse(240, 271, 26, 4.5), kPlum.alpha(.25), 3);
+            cv.stroke(svgPath("M216 268 Q240 262 264 268"), kHighlight.alpha(.25), 1.2);
             innerShadow(cv, roundRect(o), 4, 5, .75);
             // The door: its inner face, the edge's thickness towards the opening, two brass hinges.
             const Color face = darken(kCabinetTimber, .12);
