@@ -702,8 +702,10 @@ void wall3(Canvas& cv) {
   doormat(cv);
   doorInFrame(cv);
   wallSafe(cv);
-  licence(cv, {390, 88, 40, 50});
-  radiator(cv, {388, 198, 44, 40});
+  // The licence and the radiator stand close by the safe, so that its close-ups keep them clear of the top bar and
+  // the buttons.
+  licence(cv, {374, 128, 30, 22});
+  radiator(cv, {378, 204, 36, 34});
   umbrellaStand(cv, {204, 202, 22, 38});
 }
 
