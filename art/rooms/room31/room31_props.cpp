@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -626,9 +627,11 @@ void clubDoors(Canvas& cv) {
     stud(cv, plate.x - 6, plate.centerY(), 1.3, darken(kBrass, .1));
     stud(cv, plate.right() + 6, plate.centerY(), 1.3, darken(kBrass, .1));
   }
-  // The meeting stile's astragal down the middle, and a brass threshold across the foot of the opening.
-  wood(cv, roundRect({frame.centerX() - 2.5, frame.y + 2, 5, frame.h - 4}, 1.5), frame, Color::hex(0x6a3020),
-       Grain::Along, .8);
+  // The meeting stile's astragal down the middle, above and below the lock rail that runs across it, and a brass
+  // threshold across the foot of the opening.
+  for (const auto& [top, foot] : {std::pair{frame.y + 2, bar.y}, std::pair{bar.bottom(), frame.bottom() - 2}})
+    wood(cv, roundRect({frame.centerX() - 2.5, top, 5, foot - top}, 1.5), frame, Color::hex(0x6a3020), Grain::Along,
+         .8);
   metal(cv, roundRect({frame.x - 2, frame.bottom() - 4, frame.w + 4, 5}, 1.5), darken(kBrass, .05), .8);
   // A lever handle on each leaf over a tall brass lock plate, the keyhole under the right one.
   for (int side = 0; side < 2; side++) {
@@ -774,6 +777,9 @@ void fireLight(Canvas& cv, Rect r) {
   // The brick round the fire's mouth and the hearth stone before it, and a glow on the boards.
   lightPatch(cv, ellipse(r.centerX(), r.bottom() - r.h * .2, r.w * .6, r.h * .42), Color::hex(0xffb060), .22, 18);
   lightPatch(cv, ellipse(r.centerX(), r.bottom() + 5, r.w * .7, 12), Color::hex(0xffb868), .45, 10);
+  // Out across the rug and the boards, fading towards the room, and up the sides of the chimney breast.
+  lightPatch(cv, ellipse(r.centerX(), r.bottom() + 34, r.w * 1.3, 40), Color::hex(0xff9a50), .3, 26);
+  lightPatch(cv, ellipse(r.centerX(), r.centerY(), r.w * .95, r.h * .8), Color::hex(0xff9a50), .12, 30);
 }
 
 // ---- carried things ----
