@@ -639,9 +639,9 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 0) {
     // The fire's glow lies warm on the stones round the stove, the hearth and the fleece before it, and reaches the
     // boards on either side.
-    lightPatch(cv, ellipse(247, 150, 96, 80), Color::hex(0xff9848), .2, 24);
+    lightPatch(cv, ellipse(247, 150, 96, 80), Color::hex(0xffc890), .16, 24);
     lightPatch(cv, ellipse(247, 262, 120, 26), Color::hex(0xffa050), .3, 14);
-    lightPatch(cv, ellipse(247, 250, 190, 22), Color::hex(0xff9040), .18, 18);
+    lightPatch(cv, ellipse(247, 250, 190, 22), Color::hex(0xffc088), .14, 18);
   }
   if (wall == 3) {
     // The snow light falls cool through the window onto the seat and the boards.

@@ -778,8 +778,8 @@ void fireLight(Canvas& cv, Rect r) {
   lightPatch(cv, ellipse(r.centerX(), r.bottom() - r.h * .2, r.w * .6, r.h * .42), Color::hex(0xffb060), .22, 18);
   lightPatch(cv, ellipse(r.centerX(), r.bottom() + 5, r.w * .7, 12), Color::hex(0xffb868), .45, 10);
   // Out across the rug and the boards, fading towards the room, and up the sides of the chimney breast.
-  lightPatch(cv, ellipse(r.centerX(), r.bottom() + 34, r.w * 1.3, 40), Color::hex(0xff9a50), .3, 26);
-  lightPatch(cv, ellipse(r.centerX(), r.centerY(), r.w * .95, r.h * .8), Color::hex(0xff9a50), .12, 30);
+  lightPatch(cv, ellipse(r.centerX(), r.bottom() + 34, r.w * 1.3, 40), Color::hex(0xffc088), .24, 26);
+  lightPatch(cv, ellipse(r.centerX(), r.centerY(), r.w * .95, r.h * .8), Color::hex(0xffc890), .1, 30);
 }
 
 // ---- carried things ----
