@@ -181,7 +181,8 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigScissors,
           [](Canvas& cv) {
-            scissors(cv, {6, 8, 168, 168});  // as large as the picture allows, so that it reads in the drawer
+            // As large as the picture allows, so that it reads in the drawer, in its own shadow on the tray's boards.
+            castShadow(cv, 3, 6, 4, .5, [&] { scissors(cv, {6, 4, 166, 166}); });
           },
           kItemLight),
   };
