@@ -919,12 +919,12 @@ void wall2(Canvas& cv) {
   fitCentered(cv, kChestNear, chestBox, [&] { directionChest(cv); });
 }
 
-void wall3(Canvas& cv) {
+void wall3Round(Canvas& cv, bool withFishBox) {
   watchShell(cv);
   rug(cv, kWatchTheme, 246, 356, .05, .4, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
   watchDoor(cv, kDoorLeafOnWall);
   // The phone lies on an upturned fish box by the wall, lifted off the tiles into the lantern's light.
-  fishBox(cv, Rect(kPhoneOnWall.spot));
+  if (withFishBox) fishBox(cv, Rect(kPhoneOnWall.spot));
   oars(cv, 70, 250);
   hankOnPeg(cv, {128, 92}, 46);
   shipsBell(cv, {410, 98}, 34);
@@ -946,6 +946,10 @@ void wall3(Canvas& cv) {
   flame(cv, {lx, kDoorLantern.y + 34}, 15);
   halo(cv, {lx, kDoorLantern.y + 28}, 18, .6);
   halo(cv, {lx, kDoorLantern.centerY() + 4}, 50, .5);
+}
+
+void wall3(Canvas& cv) {
+  wall3Round(cv, true);
 }
 
 }  // namespace
@@ -970,6 +974,13 @@ void farBackdrop(Canvas& cv) {
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   walls[wall](cv);
+}
+
+// The door's close-up sees the door wall without the fish box: the phone the game lays on it is not drawn there,
+// and the box would stand bare under the corner button.
+void doorNearScene(Canvas& cv, int wall) {
+  if (wall == 3) return wall3Round(cv, false);
+  wallScene(cv, wall);
 }
 
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
@@ -998,6 +1009,8 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = farBackdrop};
+const RoomWalls kRoomNearDoor{
+    .files = kWalls, .scene = doorNearScene, .light = wallLight, .vignette = .5, .beyond = farBackdrop};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,          "circle lock", "computer",

@@ -73,6 +73,8 @@ inline constexpr Rect kTerminalNear{160, 76, 180, 140};
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
+// The same walls as the door's close-up sees them, the fish box left out.
+extern const RoomWalls kRoomNearDoor;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

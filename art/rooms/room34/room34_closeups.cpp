@@ -211,7 +211,7 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kDoorBg,
       [](Canvas& cv) {
-        wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorOnWall);
+        wallSeenNear(cv, kRoomNearDoor, 3, kDoorNear, kDoorOnWall);
         watchDoor(cv, {kDoorNear.x, kDoorNear.y, kDoorNear.w, kDoorNear.h * kDoorLeafOnWall.h / Rect(kDoorOnWall).h});
         // The wall's own light, brought near with it (the lantern's pool on the limewash and on the fish box under
         // it), and the close-up's pool on the door; nothing here is an overlay that must match a relit ground.
