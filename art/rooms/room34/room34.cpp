@@ -1006,6 +1006,11 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{212, 246}, {304, 246}, {350, 306}, {166, 306}}), kWarmLight, .3, 12);
     lightPool(cv, 257, 154, 96, 96, kWarmLight, .25);  // the glass lights the limewash round its rim
   }
+  if (wall == 2) {
+    // The stove's fire through its door lies warm on the rug and the tiles before it and on the stones behind.
+    lightPatch(cv, ellipse(236, 262, 120, 26), Color::hex(0xffc088), .3, 16);
+    lightPatch(cv, ellipse(236, 160, 80, 70), Color::hex(0xffc890), .14, 24);
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = farBackdrop};
