@@ -19,6 +19,17 @@ constexpr Rect kDoorNear{253 - 60.7, 76.3, 121.4, 242.9};  // the frame's head c
 
 void nearDrawer(Canvas& cv) {
   nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
+  // Near, the drawer sits in its pedestal: the carcass's two sides and its plinth round the front, in the desk's own
+  // wood, standing on the parquet in its shade, so that the front is set in the desk and does not hang before it.
+  const Theme& t = kOfficeTheme;
+  softShape(cv, roundRect({10, 270, 460, 16}, 6), kPlum.alpha(.55), 8);
+  for (const Rect side : {Rect{16, 34, 26, 242}, Rect{438, 34, 26, 242}}) {
+    wood(cv, roundRect(side, 2), side, darken(t.timber, .12), Grain::Along, 1.6);
+    cv.fill(roundRect(side), kPlum.alpha(side.x < 240 ? .12 : .3));  // the right one turned from the lamp
+  }
+  wood(cv, roundRect({16, 258, 448, 18}, 2), {16, 258, 448, 18}, darken(t.timber, .25), Grain::Across, 1.4);
+  // The gap the front closes into, dark along its edges.
+  cv.stroke(roundRect({41, 44, 398, 215}, 3), darken(t.timber, .7).alpha(.8), 2.4);
 }
 
 // The drawer pulled out towards the viewer and seen from above: the desk's dark opening behind it, the box's inner
@@ -69,7 +80,7 @@ void drawerPulled(Canvas& cv) {
       cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(t.timber, .15), 2.2);
   });
   // The front: its top edge lit, its face as wide as when shut and foreshortened, running out at the foot of the view.
-  constexpr double kTip = .6, kFaceTop = 206;  // the buttons only a little foreshortened, as the front tips away
+  constexpr double kTip = .82, kFaceTop = 206;  // the buttons barely foreshortened: they stay round
   const Rect shut{kDrawerFrontNear.x - 3, 30, kDrawerFrontNear.w + 6, 220};
   const Rect face{shut.x, kFaceTop, shut.w, shut.h * kTip};
   softShape(cv, roundRect({face.x + 6, face.bottom() - 2, face.w - 12, 8}, 3), kPlum.alpha(.6), 4);
