@@ -97,14 +97,27 @@ void garden(Canvas& cv, Rect r, int wall, bool end = false) {
       break;
     default: {  // the neighbour's house over the hedge: a slate roof, a chimney, one window lit
       const double eaves = far + 4;
-      cv.fill(roundRect({150, eaves, 200, r.bottom() - eaves}), Color::hex(0xb89488));  // its gable end in the dusk
-      cv.fill(polygon({{136, eaves + 2}, {364, eaves + 2}, {318, eaves - 30}, {182, eaves - 30}}),
-              Color::hex(0x5a5a74));
+      // Its brick front in the dusk, warmer where the low sun from the left still reaches it.
+      const Rect front{150, eaves, 200, r.bottom() - eaves};
+      shade(cv, roundRect(front), Color::hex(0xb89488), {.bevel = .6});
+      cv.fill(roundRect(front), Paint::linear({front.x, 0}, {front.right(), 0},
+                                              {{0, Color::hex(0xffd0a0, .25)}, {1, kPlum.alpha(.25)}}));
+      for (double y = eaves + 4; y < r.bottom(); y += 4)
+        cv.stroke(segment(front.x, y, front.right(), y), Color::hex(0x8a6a64, .35), .4);
+      softShape(cv, roundRect({front.x, eaves, front.w, 5}), kPlum.alpha(.5), 2);  // under the eaves
+      // The slate roof: lit along its ridge, darkening to the eaves, its courses and a lit ridge tile line.
+      const Shape roof = polygon({{136, eaves + 2}, {364, eaves + 2}, {318, eaves - 30}, {182, eaves - 30}});
+      shade(cv, roof, Color::hex(0x5a5a74), {.bevel = .8}, [&] {
+        cv.fill(roof, Paint::vertical({0, eaves - 30, 1, 32}, {{0, Color::hex(0xa0a0c0, .45)}, {1, kPlum.alpha(.3)}}));
+      });
       for (double y = eaves - 26; y < eaves; y += 5)  // courses of slates
         cv.fill(roundRect({136 + (eaves - y) * 1.45, y, 228 - (eaves - y) * 2.9, .8}), Color::hex(0x4a4a62));
-      cv.fill(roundRect({286, eaves - 46, 16, 24}), Color::hex(0x9a6a5a));
-      cv.fill(roundRect({284, eaves - 48, 20, 4}), Color::hex(0x8a5a4e));
-      cv.fill(roundRect({290, eaves - 54, 6, 7}), Color::hex(0xa07060));
+      cv.stroke(segment(182, eaves - 30, 318, eaves - 30), Color::hex(0xe0b8a0, .8), 1.2);
+      // The chimney stack, its pot and the lit side facing the sun.
+      shade(cv, roundRect({286, eaves - 46, 16, 24}), Color::hex(0x9a6a5a), {.bevel = .6});
+      cv.fill(roundRect({286, eaves - 46, 5, 24}), Color::hex(0xffc8a0, .25));
+      shade(cv, roundRect({284, eaves - 48, 20, 4}), Color::hex(0x8a5a4e), {.bevel = .4});
+      shade(cv, roundRect({290, eaves - 54, 6, 7}), Color::hex(0xa07060), {.bevel = .4});
       glow(cv, roundRect({206, eaves + 3, 14, 9}));
       cv.fill(roundRect({206, eaves + 3, 14, 9}), Color::hex(0xf8d890));
       cv.fill(roundRect({212.3, eaves + 3, 1.4, 9}), Color::hex(0x7a5a50));
