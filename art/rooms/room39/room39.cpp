@@ -791,14 +791,15 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Lamp, {230, 60}, .3}};
   keyLight(cv, keys[wall]);
   // A creamy heart to each lamp's light and the glow round its shade: lighter, not more amber.
-  const Point hearts[] = {{180, 176}, {370, 170}, {275, 108}, {230, 70}};
+  // The desk lamp's heart sits low under its shade, so that the map above it keeps its lines.
+  const Point hearts[] = {{180, 188}, {370, 170}, {275, 108}, {230, 70}};
   lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .45);
   lightPool(cv, hearts[wall].x, 250, 95, 28, kLamplight, .45);  // and its pool on the floor below
   if (wall == 0) {
     // The banker's lamp throws its light down: a bright oval on the desk's top and the blotter under its shade, the
     // plaster behind it lit.
     lightPatch(cv, ellipse(184, 194, 62, 9), kCream, .55, 4);
-    lightPool(cv, 180, 168, 70, 36, kCream, .3);
+    lightPool(cv, 180, 180, 70, 26, kCream, .3);
     // The blinds' slats striped through on the wainscot under the window and across the desk's top.
     for (int i = 0; i < 5; i++) {
       const double y = 178 + i * 6.5;
