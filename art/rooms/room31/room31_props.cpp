@@ -198,6 +198,16 @@ void radio(Canvas& cv) {
     Rect body{b.x, b.y, b.w, b.h - 34};
     Shape cabinet = arch(body, 34);
     wood(cv, cabinet, body, kWalnut, Grain::Across, 3);
+    // A lighter veneer band inlaid round the arch inside a brass bead, and fluted pilasters at its sides.
+    cv.stroke(arch(body.inset(4), 30), lighten(kWalnut, .25), 3);
+    cv.stroke(arch(body.inset(7), 27), darken(kBrass, .1), 1.2);
+    cv.stroke(arch(body.inset(7.8), 26.2), kHighlight.alpha(.35), .5);
+    for (double x : {body.x + 10, body.right() - 19}) {
+      const Rect pilaster{x, body.y + 44, 9, body.h - 54};
+      wood(cv, roundRect(pilaster, 2), pilaster, lighten(kWalnut, .1), Grain::Along, 1.2);
+      for (double fx = x + 2.5; fx < pilaster.right() - 1; fx += 2.2)
+        cv.stroke(segment(fx, pilaster.y + 4, fx, pilaster.bottom() - 4), darken(kWalnut, .35).alpha(.7), .6);
+    }
     // Grille cloth behind fretwork, with the earphone badge.
     Rect grille{b.x + 30, b.y + 10, b.w - 60, 22};
     shade(cv, arch(grille, 12), Color::hex(0xc8a878), {.bevel = -1.5}, [&] {
@@ -276,8 +286,21 @@ void dartChest(Canvas& cv) {
     Rect body{b.x, b.y + 12, b.w, b.h - 28};
     wood(cv, roundRect(body, 6), body, darken(kInnTheme.cloth, .25), Grain::Across, 3);
     wood(cv, roundRect({b.x - 6, b.y, b.w + 12, 16}, 5), {b.x, b.y, b.w, 16}, kWalnut, Grain::Across, 2);
-    for (double x : {body.x + 8, body.right() - 8})
-      for (double y : {body.y + 8, body.bottom() - 8}) stud(cv, x, y, 3);
+    // A moulded walnut frame round the red panel, a plinth moulding at its foot, and brass corner irons, so that the
+    // chest reads as joinery and not as a painted box.
+    cv.stroke(roundRect(body.inset(5), 4), darken(kInnTheme.cloth, .5).alpha(.8), 2.6);
+    cv.stroke(roundRect(body.inset(6.5), 3.5), lighten(kInnTheme.cloth, .2).alpha(.5), .8);
+    wood(cv, roundRect({body.x - 3, body.bottom() - 12, body.w + 6, 12}, 3), {body.x, body.bottom() - 12, body.w, 12},
+         kWalnut, Grain::Across, 1.6);
+    for (int side = 0; side < 2; side++)
+      for (int end = 0; end < 2; end++) {
+        const double x = side ? body.right() : body.x, y = end ? body.bottom() - 12 : body.y;
+        const double dx = side ? -1 : 1, dy = end ? -1 : 1;
+        brass(cv, polygon({{x, y}, {x + 22 * dx, y}, {x + 22 * dx, y + 5 * dy}, {x + 5 * dx, y + 5 * dy},
+                           {x + 5 * dx, y + 22 * dy}, {x, y + 22 * dy}}),
+              .8);
+        stud(cv, x + 6 * dx, y + 6 * dy, 2.2);
+      }
     for (int i = 0; i < 3; i++) {
       Rect cell = rectOf(kColorLock.wheels.wheels[i]);
       // The flight above each button gives its place in the code.
