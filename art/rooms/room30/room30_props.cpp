@@ -385,7 +385,7 @@ void snowOutside(Canvas& cv, Rect r) {
 
 void snowDrift(Canvas& cv, Rect r) {
   cv.fit(r, 100, 50, [&] {
-    Shape heap = svgPath("M0 50 C4 30 18 24 30 26 C36 8 62 4 70 20 C84 16 98 30 100 50Z");
+    Shape heap = svgPath("M0 50 C3 44 8 40 14 41 C20 24 34 14 46 20 C54 6 74 8 78 24 C90 26 97 40 100 50Z");
     // It sits on what it fell on: a blue shadow where it meets the cushion, and a lip hanging over the front.
     softShape(cv, ellipse(50, 50, 54, 5), Color::hex(0x3a4a6a).alpha(.45), 3);
     softShape(cv, heap, Color::hex(0x6a7ea0).alpha(.4), 3);
@@ -394,7 +394,7 @@ void snowDrift(Canvas& cv, Rect r) {
     // The shadowed flank away from the window, and the crest that the light catches.
     cv.clip(heap, [&] {
       softShape(cv, svgPath("M64 50 C70 30 84 22 100 40 L100 50Z"), Color::hex(0x7a8cb4, .7), 4);
-      softShape(cv, roundRect({-4, 38, 108, 14}), Color::hex(0x8a9cc0, .45), 5);
+      softShape(cv, ellipse(58, 52, 48, 8), Color::hex(0x8a9cc0, .4), 6);
       softShape(cv, svgPath("M0 50 C10 40 20 40 28 44 C20 46 10 48 0 50Z"), Color::hex(0x8a9cc0, .4), 3);
     });
     softShape(cv, svgPath("M30 28 C40 18 56 16 66 26 C56 22 42 24 30 30Z"), Color::hex(0xffffff).alpha(.7), 2);
