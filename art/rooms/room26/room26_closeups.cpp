@@ -39,7 +39,7 @@ void potNear(Canvas& cv) {
   contactShadow(cv, pot.centerX(), 308, pot.w * .52, 8);
   softShape(cv, ellipse(pot.centerX() - 46, 304, pot.w * .55, 10), kPlum.alpha(.25), 8);  // cast away from the window
   flowerpot(cv);
-  lightPool(cv, pot.centerX(), pot.centerY(), 220, 160, kLamplight, .3);
+  lightPool(cv, pot.centerX(), pot.centerY() - 20, 240, 170, kLamplight, .4);
 }
 
 }  // namespace
