@@ -175,7 +175,15 @@ void roundWindow(Canvas& cv, Rect r) {
   duskGlass(cv, c, outer);
   ironBand(cv, c, outer);
   glassRing(cv, c, outer);
-  glassKnob(cv, c, knob);
+  // Where the lock has its knob the window has a roundel of clear glass leaded in: a pane to look through, not a
+  // part to turn, with the sky going on behind it and a sheen across it.
+  cv.fill(ellipse(c.x, c.y, knob), Color::hex(0xffe0b0, .12));
+  cv.stroke(ellipse(c.x, c.y, knob), kLead, R * .05);
+  cv.stroke(ellipse(c.x - R * .01, c.y - R * .01, knob - R * .03), kHighlight.alpha(.35), R * .012);
+  cv.stroke(svgPath("M" + std::to_string(c.x - knob * .6) + " " + std::to_string(c.y + knob * .1) + " Q" +
+                    std::to_string(c.x - knob * .4) + " " + std::to_string(c.y - knob * .55) + " " +
+                    std::to_string(c.x + knob * .15) + " " + std::to_string(c.y - knob * .65)),
+            kHighlight.alpha(.4), R * .02);
   // The panes glow with the low sun through them, a halo round each so that they read across the room: in the
   // outer ring a triangle at nine o'clock pointing in, in the inner ring a round pane at three, each of the very
   // shape and size of the mark its lock's part carries.
