@@ -1,7 +1,10 @@
 // Close-ups: each paints its wall's scene again through a camera that brings the prop near, then relights it; the
 // drawer's and the safe's changing parts are painted over that at full size.
+#include <utility>
+
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "props/word_lock.h"
 #include "rooms/room39/room39.h"
@@ -144,7 +147,23 @@ void safeOpen(Canvas& cv) {
         {inside.right(), inside.bottom()}},
        .12);
   shade(cv, roundRect(back), steel, {.bevel = -.6});
+  // Brushed plate on the back, and the seams where the faces meet.
+  cv.clip(roundRect(back), [&] {
+    Rng rng(3911);
+    for (double y = back.y + 2; y < back.bottom(); y += rng.uniform(1.6, 3.2))
+      cv.stroke(segment(back.x, y, back.right(), y + rng.uniform(-.6, .6)),
+                (rng.uniform() < .5 ? kHighlight.alpha(.08) : kPlum.alpha(.1)), .6);
+  });
+  for (auto [a, b] : {std::pair{Point{inside.x, inside.y}, Point{back.x, back.y}},
+                      std::pair{Point{inside.right(), inside.y}, Point{back.right(), back.y}},
+                      std::pair{Point{inside.x, inside.bottom()}, Point{back.x, back.bottom()}},
+                      std::pair{Point{inside.right(), inside.bottom()}, Point{back.right(), back.bottom()}}})
+    cv.stroke(segment(a.x, a.y, b.x, b.y), darken(steel, .5).alpha(.7), 1);
   cv.fill(roundRect(back), Paint::vertical(back, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(.05)}}));
+  // The lamp's light reaches in over the door's edge onto the right side and the floor.
+  lightPatch(cv, polygon({{inside.right(), inside.y + 20}, {inside.right(), inside.bottom()}, {back.right(), back.bottom()},
+                          {back.right(), back.y + 20}}),
+             kLamplight, .25, 8);
   // The shelf: a steel plate on two angle brackets, its front edge catching the light, its shadow on the back.
   const double sy = Rect(kYellowKeyInSafe).bottom() - 41;  // the key lies on it
   Shape top =
