@@ -12,6 +12,10 @@ void pottedPlant(Canvas& cv, Rect r);
 void fern(Canvas& cv, Rect r);
 // A glazed pot on an iron wall bracket, its ivy trailing down in seeded strands.
 void wallIvy(Canvas& cv, Rect r);
+// A galvanised watering can filling r, its spout to the left, standing on the bottom of r with its shadow.
+void wateringCan(Canvas& cv, Rect r);
+// A wire basket of trailing leaves hung on three chains from the top of r; `seed` varies its leaves.
+void hangingBasket(Canvas& cv, Rect r, Color leaf, int seed);
 // A little pine trained in a shallow glazed dish: a leaning trunk and seeded pads of needles.
 void bonsai(Canvas& cv, Rect r);
 enum class FrameShape { Oval, Square };

@@ -86,20 +86,29 @@ void wallDrum(Canvas& cv, Rect r, int digit, double digitShare) {
   cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
 }
 
-void shadedWallDrum(Canvas& cv, Rect r) {
-  const Shape drum = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
-  cv.fill(drum, darken(kCream, .35));
-  cv.clip(drum, [&] {
-    // Faint ribs between the figures, too narrow and too blurred to be read as any of them.
-    for (double t : {.3, .5, .7}) {
-      const double y = r.y + r.h * t;
-      cv.stroke(segment(r.x, y, r.right(), y), kPlum.alpha(.22), std::max(.5, r.h / 40));
-      cv.stroke(segment(r.x, y + r.h * .03, r.right(), y + r.h * .03), kHighlight.alpha(.14), std::max(.4, r.h / 60));
-    }
-    // The hood's shadow falls over the upper face, deepest under the lip.
-    cv.fill(drum, Paint::vertical(r, {{0, kPlum.alpha(.8)}, {.55, kPlum.alpha(.35)}, {1, kPlum.alpha(.1)}}));
+void turnedDrumVeil(Canvas& cv, Rect r) {
+  const Shape face = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
+  cv.clip(face, [&] {
+    // The band between two faces sits a little above the middle: the drum's ribs, then the bezel's shadow.
+    const double seam = r.y + r.h * .44, lw = std::max(.5, r.h / 50);
+    cv.fill(roundRect({r.x, seam - r.h * .07, r.w, r.h * .14}), darken(kCream, .12));
+    cv.stroke(segment(r.x, seam - r.h * .07, r.right(), seam - r.h * .07), kPlum.alpha(.4), lw);
+    cv.stroke(segment(r.x, seam + r.h * .07, r.right(), seam + r.h * .07), kHighlight.alpha(.35), lw);
+    cv.fill(face, Paint::vertical(r, {{0, kPlum.alpha(.9)},
+                                      {.3, kPlum.alpha(.45)},
+                                      {.55, kPlum.alpha(.2)},
+                                      {.8, kPlum.alpha(.4)},
+                                      {1, kPlum.alpha(.85)}}));
+    cv.fill(face, Paint::linear(
+                      {r.x, r.y}, {r.right(), r.y},
+                      {{0, kPlum.alpha(.35)}, {.25, kPlum.alpha(0)}, {.75, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
   });
-  drumCurve(cv, drum, r);
+}
+
+void turnedDrum(Canvas& cv, Rect r) {
+  const Shape drum = roundRect(r.inset(r.w * .02), std::min(r.w, r.h) * .08);
+  cv.fill(drum, kCream);
+  turnedDrumVeil(cv, r);
   cv.stroke(drum, darken(kBrass, .5), std::max(.5, r.h / 60));
 }
 

@@ -19,9 +19,11 @@ void digitDrum(Canvas& cv, Rect r, int digit);
 // A lock's drum as a wall sees it across the room: `digit` alone in the window r, `digitShare` of its height, the drum
 // curving away above and below. It is a part of the lock it sits in, which is the prop, so it records no model.
 void wallDrum(Canvas& cv, Rect r, int digit, double digitShare = .47);
-// The same drum from across the room with no value to read, so the wall stays true whatever the player has set: the
-// window's hood shades the face, and only the ribs of the figures rolling past catch a little light.
-void shadedWallDrum(Canvas& cv, Rect r);
+// A drum as a wall sees it from across the room, rolled between two of its faces: the seam of the blank band between
+// them in the window r, in the shadow of the bezel, so that it reads as a lock at whatever value the player set.
+void turnedDrum(Canvas& cv, Rect r);
+// The same shadow and seam laid over a face that is already painted (a window of its own prop).
+void turnedDrumVeil(Canvas& cv, Rect r);
 // A drum showing an emblem instead of a digit.
 void emblemDrum(Canvas& cv, Rect r, Emblem e);
 // A round dial with numbered ticks and a pointer at `turn` (0..1 of a revolution).

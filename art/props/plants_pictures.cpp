@@ -22,17 +22,19 @@ void fern(Canvas& cv, Rect r) {
         const double a = -2.7 + k * .3 + rng.uniform(-.08, .08), len = rng.uniform(26, 36);
         const double ex = 20 + std::cos(a) * len, ey = 44 + std::sin(a) * len * .9;
         const Color leaf = k % 2 ? Color::hex(0x5a8a48) : Color::hex(0x4a7a40);
-        tube(cv, svgPath("M20 46 Q" + std::to_string(20 + std::cos(a) * len * .5) + " " +
-                         std::to_string(40 + std::sin(a) * len * .9 - 8) + " " + std::to_string(ex) + " " +
-                         std::to_string(ey)),
+        tube(cv,
+             svgPath("M20 46 Q" + std::to_string(20 + std::cos(a) * len * .5) + " " +
+                     std::to_string(40 + std::sin(a) * len * .9 - 8) + " " + std::to_string(ex) + " " +
+                     std::to_string(ey)),
              darken(leaf, .2), .8);
         for (int f = 1; f < 7; ++f) {
           const double t = f / 7.0, fx = 20 + (ex - 20) * t, fy = 46 + (ey - 46) * t - std::sin(t * 3.1) * 6;
           const double len2 = 5 * (1 - t * .5);
           for (double side : {-1.0, 1.0})
             cv.at(fx, fy, a + side * 1.1, 1, [&] {
-              shade(cv, svgPath("M0 0 Q" + std::to_string(len2 / 2) + " -1.6 " + std::to_string(len2) +
-                                    " 0 Q" + std::to_string(len2 / 2) + " 1.6 0 0 Z"),
+              shade(cv,
+                    svgPath("M0 0 Q" + std::to_string(len2 / 2) + " -1.6 " + std::to_string(len2) + " 0 Q" +
+                            std::to_string(len2 / 2) + " 1.6 0 0 Z"),
                     leaf, {.bevel = .5});
             });
         }
@@ -72,6 +74,55 @@ void wallIvy(Canvas& cv, Rect r) {
         });
     });
   });
+}
+
+void wateringCan(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX() + r.w * .1, r.bottom(), r.w * .42, r.h * .06);
+  cv.fit(r, 60, 44, [&] {
+    const Color zinc = Color::hex(0x9aa4a8);
+    castShadow(cv, 1.5, 2, 2, .4, [&] {
+      // The spout from low on the body up to its rose, then the body, the arched handle over it and its rim.
+      tube(cv, svgPath("M24 34 L4 12"), darken(zinc, .1), 4);
+      metal(cv, polygon({{-1, 8}, {7, 6}, {9, 14}, {1, 16}}), zinc, .8);
+      metal(cv, roundRect({22, 14, 30, 30}, 4), zinc, 1.6);
+      tube(cv, svgPath("M30 15 C30 0 52 0 54 20 L52 34"), darken(zinc, .15), 3);
+      metal(cv, roundRect({21, 12, 32, 4}, 2), lighten(zinc, .15), .6);
+    });
+    // Its seams and hoops, the wet dark round its foot.
+    for (double y : {22.0, 34.0}) cv.stroke(segment(23, y, 51, y), darken(zinc, .35).alpha(.6), .8);
+    cv.stroke(segment(26, 16, 26, 42), kHighlight.alpha(.5), 1.2);
+  });
+}
+
+void hangingBasket(Canvas& cv, Rect r, Color leaf, int seed) {
+  const double cx = r.centerX(), by = r.y + r.h * .5, bw = r.w * .42;
+  for (double dx : {-bw, 0.0, bw}) cv.stroke(segment(cx, r.y, cx + dx * .9, by), Color::hex(0x5a5048, .8), .7);
+  stud(cv, cx, r.y, 1.2, Color::hex(0x6a6058));
+  Rng rng(seed);
+  // Trailing stems behind the basket first, then the basket, then the leaves that spill over its rim.
+  for (int i = 0; i < 7; i++) {
+    const double x = cx + rng.uniform(-bw, bw), len = rng.uniform(.3, .5) * r.h;
+    Point at{x, by + 2};
+    for (double t = 0; t < len; t += r.h * .07) {
+      cv.at(at.x + std::sin(t * .2 + i) * 2, at.y + t, rng.uniform(-50, 50) + 180, 1,
+            [&] { veinedLeaf(cv, r.w * .13, r.w * .06, mix(leaf, darken(leaf, .35), rng.uniform())); });
+    }
+  }
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    const Shape basket =
+        svgPath("M" + std::to_string(cx - bw) + " " + std::to_string(by) + " Q" + std::to_string(cx) + " " +
+                std::to_string(by + r.h * .34) + " " + std::to_string(cx + bw) + " " + std::to_string(by) + "Z");
+    shade(cv, basket, Color::hex(0x6a5a3c), {.bevel = 1});
+    cv.clip(basket, [&] {
+      for (double x = cx - bw; x < cx + bw; x += 3.5)
+        cv.stroke(segment(x, by, x + 2, by + r.h * .3), Color::hex(0x3a3024, .5), .6);
+    });
+  });
+  for (int i = 0; i < 16; i++) {
+    const double x = cx + rng.uniform(-bw * 1.1, bw * 1.1);
+    cv.at(x, by + 1, rng.uniform(-80, 80), 1,
+          [&] { veinedLeaf(cv, r.w * .16, r.w * .07, mix(leaf, lighten(leaf, .2), rng.uniform())); });
+  }
 }
 
 void pottedPlant(Canvas& cv, Rect r) {

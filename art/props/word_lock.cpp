@@ -176,6 +176,13 @@ void closedMark(Canvas& cv, Rect r) {
   });
 }
 
+void unlitMark(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 20, [&] {
+    metal(cv, ellipse(10, 10, 8.5), kBrass, 1);
+    shade(cv, ellipse(10, 10, 6.4), Color::hex(0x4a3a44), {.bevel = -1, .gloss = .5});
+  });
+}
+
 void openMark(Canvas& cv, Rect r) {
   cv.fit(r, 20, 20, [&] {
     softShape(cv, ellipse(10, 10, 9.5), Color::hex(0xb8ff9a, .6), 2);

@@ -36,6 +36,8 @@ void wordLockOnWall(Canvas& cv, const WordLockLook& look, const WordLockSpots& s
 void openMark(Canvas& cv, Rect r);
 // The red lamp of a closed lock that the open mark covers.
 void closedMark(Canvas& cv, Rect r);
+// The same lamp unlit, as a wall sees it from across the room: smoked glass in its ring, neither shut nor open.
+void unlitMark(Canvas& cv, Rect r);
 // One dot for the first drum, two for the second: how every clue of the room tells left from right.
 void orderPips(Canvas& cv, double cx, double y, int count, double r, Color c = palette::kBrass);
 

@@ -745,7 +745,7 @@ void wall3(Canvas& cv) {
   contactShadow(cv, t.centerX(), t.bottom() - 1, t.w * .56, 4);
   Rect windows[4];
   trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
-  for (const Rect& w : windows) shadedWallDrum(cv, w);
+  for (const Rect& w : windows) turnedDrum(cv, w);
 }
 
 // The calendar of the year 2012: a month's picture of a car on a coast road, the year printed beneath it as a
@@ -1627,7 +1627,7 @@ std::vector<Picture> viewPictures() {
         for (int row = 0; row < 2; ++row) {
           const double y = p.y + 9 + row * (cellH + 9);
           shade(cv, roundRect({x0 - 4, y - 3, rowW + 8, cellH + 6}, 4), Color::hex(0x4a4e58), {.bevel = -1});
-          for (int k = 0; k < 4; ++k) shadedWallDrum(cv, {x0 + k * (cellW + gap), y, cellW, cellH});
+          for (int k = 0; k < 4; ++k) turnedDrum(cv, {x0 + k * (cellW + gap), y, cellW, cellH});
         }
       },
       kSpriteLight));

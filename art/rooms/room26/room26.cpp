@@ -97,14 +97,27 @@ void garden(Canvas& cv, Rect r, int wall, bool end = false) {
       break;
     default: {  // the neighbour's house over the hedge: a slate roof, a chimney, one window lit
       const double eaves = far + 4;
-      cv.fill(roundRect({150, eaves, 200, r.bottom() - eaves}), Color::hex(0xb89488));  // its gable end in the dusk
-      cv.fill(polygon({{136, eaves + 2}, {364, eaves + 2}, {318, eaves - 30}, {182, eaves - 30}}),
-              Color::hex(0x5a5a74));
+      // Its brick front in the dusk, warmer where the low sun from the left still reaches it.
+      const Rect front{150, eaves, 200, r.bottom() - eaves};
+      shade(cv, roundRect(front), Color::hex(0xb89488), {.bevel = .6});
+      cv.fill(roundRect(front), Paint::linear({front.x, 0}, {front.right(), 0},
+                                              {{0, Color::hex(0xffd0a0, .25)}, {1, kPlum.alpha(.25)}}));
+      for (double y = eaves + 4; y < r.bottom(); y += 4)
+        cv.stroke(segment(front.x, y, front.right(), y), Color::hex(0x8a6a64, .35), .4);
+      softShape(cv, roundRect({front.x, eaves, front.w, 5}), kPlum.alpha(.5), 2);  // under the eaves
+      // The slate roof: lit along its ridge, darkening to the eaves, its courses and a lit ridge tile line.
+      const Shape roof = polygon({{136, eaves + 2}, {364, eaves + 2}, {318, eaves - 30}, {182, eaves - 30}});
+      shade(cv, roof, Color::hex(0x5a5a74), {.bevel = .8}, [&] {
+        cv.fill(roof, Paint::vertical({0, eaves - 30, 1, 32}, {{0, Color::hex(0xa0a0c0, .45)}, {1, kPlum.alpha(.3)}}));
+      });
       for (double y = eaves - 26; y < eaves; y += 5)  // courses of slates
         cv.fill(roundRect({136 + (eaves - y) * 1.45, y, 228 - (eaves - y) * 2.9, .8}), Color::hex(0x4a4a62));
-      cv.fill(roundRect({286, eaves - 46, 16, 24}), Color::hex(0x9a6a5a));
-      cv.fill(roundRect({284, eaves - 48, 20, 4}), Color::hex(0x8a5a4e));
-      cv.fill(roundRect({290, eaves - 54, 6, 7}), Color::hex(0xa07060));
+      cv.stroke(segment(182, eaves - 30, 318, eaves - 30), Color::hex(0xe0b8a0, .8), 1.2);
+      // The chimney stack, its pot and the lit side facing the sun.
+      shade(cv, roundRect({286, eaves - 46, 16, 24}), Color::hex(0x9a6a5a), {.bevel = .6});
+      cv.fill(roundRect({286, eaves - 46, 5, 24}), Color::hex(0xffc8a0, .25));
+      shade(cv, roundRect({284, eaves - 48, 20, 4}), Color::hex(0x8a5a4e), {.bevel = .4});
+      shade(cv, roundRect({290, eaves - 54, 6, 7}), Color::hex(0xa07060), {.bevel = .4});
       glow(cv, roundRect({206, eaves + 3, 14, 9}));
       cv.fill(roundRect({206, eaves + 3, 14, 9}), Color::hex(0xf8d890));
       cv.fill(roundRect({212.3, eaves + 3, 1.4, 9}), Color::hex(0x7a5a50));
@@ -493,18 +506,6 @@ void spiltSoil(Canvas& cv, double x, double y, double r, int seed) {
     });
 }
 
-// A bundle of garden canes leant against a bench leg at x, tied with twine, their feet on the paving at y.
-void caneBundle(Canvas& cv, double x, double y, double h) {
-  contactShadow(cv, x - h * .08, y, 7, 1.6);
-  castShadow(cv, 1.2, .8, 1.5, .4, [&] {
-    for (int i = 0; i < 5; i++) {
-      const double dx = (i - 2) * 1.6;
-      tube(cv, segment(x - h * .1 + dx, y - .5, x + h * .12 + dx * .6, y - h), Color::hex(0xc8ac6a), 1.6);
-    }
-    cv.stroke(segment(x - 4, y - h * .45, x + 4, y - h * .5), Color::hex(0x8a6a40), 1.4);
-  });
-}
-
 // The brick pier the garden door is hung in, carried up through the glazing to the eave: the knee wall's courses
 // run on in it, a stone lintel spans the door and a stone cap meets the roof's plate, and the glazing stops at a
 // white iron post either side, so the door and its lamp stand on brick and never on glass.
@@ -629,13 +630,18 @@ void wall1(Canvas& cv) {
   glasshouseShell(cv, 1);
   // A slatted potting bench under the glass with trays sown thick with seedlings.
   Rect bench{250, 150, 170, 8};
-  for (double x : {bench.x + 8, bench.right() - 12})
+  for (double x : {bench.x + 8, bench.right() - 12}) {
+    contactShadow(cv, x + 2.5, kFloor.wallY + 14, 9, 2);
     shade(cv, roundRect({x, bench.y, 5, kFloor.wallY + 14 - bench.y}), kGlasshouseTheme.timber);
+  }
+  // The shade under the bench's top on the bricks and the paving beneath it.
+  softShape(cv, roundRect({bench.x + 4, bench.bottom(), bench.w - 8, 10}), kPlum.alpha(.35), 5);
+  softShape(cv, ellipse(bench.centerX(), kFloor.wallY + 12, bench.w * .5, 6), kPlum.alpha(.3), 6);
   wood(cv, roundRect(bench, 1.5), bench, Color::hex(0x9a6a40), Grain::Across);
   for (int i = 0; i < 3; i++) seedTray(cv, {bench.x + 10 + i * 54, bench.y - 12, 44, 12}, i);
   duckboard(cv, 240, 430, .02, .22);
   groundCover(cv, Ground::Gravel, 46, 236, .3, .76, 2663);  // the pots by the glass stand in it
-  caneBundle(cv, 262, 214, 56);
+  wateringCan(cv, {276, 226, 40, 29});  // under the bench, at hand
   spiltSoil(cv, 300, 212, 14, 2664);
   // The low sun ahead throws the pots' shadows long across the paving towards us, away from it.
   for (auto [x, foot, w] : {std::tuple{88.0, 250.0, 24.0}, {175.0, 268.0, 22.0}, {372.0, 296.0, 26.0}})
@@ -646,6 +652,9 @@ void wall1(Canvas& cv) {
   plant(cv, Plant::Aspidistra, Pot::Glazed, 88, 250, 74, 2);
   fitCentered(cv, kPotNear, fitted(kPotNear, kFlowerpotOnWall), [&] { flowerpot(cv); });
   plant(cv, Plant::BayTree, Pot::Tub, 372, 296, 96, 3);
+  // Baskets of trailing ivy hung from the roof's bars: the wall of the hanging baskets.
+  hangingBasket(cv, {96, 68, 40, 64}, kLeaf, 2671);
+  hangingBasket(cv, {196, 68, 34, 56}, mix(kLeaf, Color::hex(0x9aae5a), .5), 2672);
 }
 
 // A low bed of mixed small flowers along the chest's top: daisies, forget-me-nots and buttercups scattered by
@@ -920,7 +929,7 @@ void motesInLight(Canvas& cv, int) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .6, .air = motesInLight};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .air = motesInLight};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened) and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,    "number lock", "door",

@@ -39,7 +39,7 @@ void potNear(Canvas& cv) {
   contactShadow(cv, pot.centerX(), 308, pot.w * .52, 8);
   softShape(cv, ellipse(pot.centerX() - 46, 304, pot.w * .55, 10), kPlum.alpha(.25), 8);  // cast away from the window
   flowerpot(cv);
-  lightPool(cv, pot.centerX(), pot.centerY(), 220, 160, kLamplight, .3);
+  lightPool(cv, pot.centerX(), pot.centerY() - 20, 240, 170, kLamplight, .4);
 }
 
 }  // namespace
@@ -181,7 +181,8 @@ std::vector<Picture> itemPictures() {
       item(
           kPictures, kBigScissors,
           [](Canvas& cv) {
-            scissors(cv, {6, 8, 168, 168});  // as large as the picture allows, so that it reads in the drawer
+            // As large as the picture allows, so that it reads in the drawer, in its own shadow on the tray's boards.
+            castShadow(cv, 3, 6, 4, .5, [&] { scissors(cv, {6, 4, 166, 166}); });
           },
           kItemLight),
   };

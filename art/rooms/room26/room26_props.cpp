@@ -49,22 +49,10 @@ constexpr const char* kFigures[10][kGridRows] = {
     {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."},
 };
 
-// A wheel as the lock starts, at 0 with its 9 and 1 curving away above and below: the game draws the turning
-// wheels over these in the close-up, so that the wall shows the same wheels at their starting digits.
+// A wheel as the wall sees it, rolled between two faces in its window's shadow: the game draws the turning wheels
+// over these in the close-up, and the wall reads as the same lock at whatever value the player left.
 void startWheel(Canvas& cv, Rect r) {
-  cv.fit(r, 40, 60, [&] {
-    const Shape drum = roundRect({1, 1, 38, 58}, 4);
-    cv.clip(drum, [&] {
-      cv.fill(drum, kCream);
-      cv.fill(textShape("0", 20, 16, 28, fonts::kStorybook, Align::Center), kNavy);
-      cv.place(20, 3, 1, .35,
-               [&] { cv.fill(textShape("9", 0, -8, 22, fonts::kStorybook, Align::Center), kNavy.alpha(.55)); });
-      cv.place(20, 52, 1, .35,
-               [&] { cv.fill(textShape("1", 0, 0, 22, fonts::kStorybook, Align::Center), kNavy.alpha(.55)); });
-      drumCurve(cv, drum, {0, 0, 40, 60});
-    });
-    cv.stroke(drum, darken(kBrass, .5), 1);
-  });
+  turnedDrum(cv, r);
 }
 
 }  // namespace

@@ -80,9 +80,16 @@ void stove(Canvas& cv) {
   shade(cv, fire, Color::hex(0x2a1410), {.bevel = -2});
   // Logs in the grate, their ends glowing, under layered tongues of flame.
   for (double x : {224.0, 246.0}) shade(cv, roundRect({x, 192, 26, 9}, 4), Color::hex(0x5a3420), {.bevel = .8});
+  // Back tongues in deep orange, leaning as a draught takes them, then the bright body of the fire over them.
+  cv.fill(svgPath("M218 200 C216 186 224 182 222 164 C232 176 234 172 238 156 C246 172 252 168 258 150 C262 166 270 168 "
+                  "270 156 C280 172 278 186 276 200Z"),
+          Paint::vertical({216, 150, 62, 50}, {{0, Color::hex(0xf07a30, .85)}, {1, Color::hex(0xb03a1a)}}));
   cv.fill(svgPath("M220 200 C222 184 232 186 236 166 C244 180 248 176 254 158 C262 178 272 182 274 200Z"),
           Paint::vertical({220, 158, 54, 42},
                           {{0, Color::hex(0xffd070)}, {.7, Color::hex(0xf08a30)}, {1, Color::hex(0xc84a20)}}));
+  for (const char* lick : {"M230 186 C229 178 233 176 232 170 C236 176 237 180 235 186Z",
+                           "M262 188 C260 180 264 176 264 168 C269 176 269 182 266 188Z"})
+    cv.fill(svgPath(lick), Color::hex(0xffe49a, .9));
   glow(cv, svgPath("M228 200 C232 190 240 192 244 178 C250 188 256 184 262 174 C264 188 268 192 266 200Z"));
   cv.fill(svgPath("M236 200 C238 192 244 192 247 184 C251 192 256 190 258 200Z"), Color::hex(0xfff4c8));
   glow(cv, svgPath("M236 200 C238 192 244 192 247 184 C251 192 256 190 258 200Z"));
@@ -541,9 +548,21 @@ void wall1(Canvas& cv) {
   const Rect door = kDoorOnWall;
   // The mat lies centred before the door where the floor spreads it out towards the viewer.
   doormat(cv, 244, 343, .4, .72);
+  // The door's frame: two hewn posts and a lintel notched into the logs, the wall's ends of log showing beside them.
+  castShadow(cv, 3, 3, 5, .5, [&] {
+    for (double x : {door.x - 9, door.right() + 1})
+      wood(cv, roundRect({x, door.y - 8, 8, 160}, 1.5), {x, door.y - 8, 8, 160}, darken(kChalet.timber, .12),
+           Grain::Along, 1.6);
+    wood(cv, roundRect({door.x - 14, door.y - 14, door.w + 28, 10}, 2), {door.x - 14, door.y - 14, door.w + 28, 10},
+         darken(kChalet.timber, .18), Grain::Across, 1.8);
+  });
+  softShape(cv, roundRect({door.x, door.y - 4, door.w, 10}), kPlum.alpha(.45), 4);  // under the lintel
   chaletDoor(cv, {door.x, door.y, door.w, 150});
   doorStep(cv, {door.x - 10, 244, door.w + 20, door.bottom() - 244});
   pegRail(cv, {96, 96, 104, 100});
+  // The boots and the skis stand on the boards, their shade thrown along the floor away from the lantern.
+  for (double bx : {132.0, 160.0}) softShape(cv, ellipse(bx - 8, 246, 20, 4), kPlum.alpha(.45), 4);
+  softShape(cv, ellipse(414, 243, 22, 4), kPlum.alpha(.5), 4);
   boots(cv, 120, 242);
   skis(cv);
   wood(cv, roundRect({206, 88, 24, 4}, 1.5), {206, 88, 24, 4}, kIron, Grain::Across, .5);  // the lantern's bracket
@@ -611,15 +630,18 @@ void wallLight(Canvas& cv, int wall) {
   const double strength[4] = {1.5, 1.45, 1.45, .95};
   keyLight(cv, {sources[wall], kKeyLights[wall], strength[wall]});
   const std::vector<LightPool> pools[] = {
-      {{78, 238, 56, 50, .3}, {247, 262, 150, 40, .45}, {247, 176, 80, 52, .4}, {247, 280, 90, 26, .3}},
-      {{330, 170, 60, 60, .25}, {233, 116, 44, 40, .5}, {233, 250, 90, 30, .2}},
+      {{78, 238, 56, 50, .3}, {247, 262, 150, 40, .3}, {247, 176, 80, 52, .4}, {247, 280, 90, 26, .2}},
+      {{330, 170, 60, 60, .25}, {233, 116, 44, 40, .5}, {233, 150, 80, 70, .3}, {233, 250, 90, 30, .35}},
       {{249, 146, 80, 56, .3}, {251, 254, 50, 32, .25}, {399, 104, 46, 44, .5}, {410, 236, 60, 20, .3}},
       {{200, 214, 70, 40, .25}, {129, 230, 40, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 0) {
-    // The fire's glow lies warm on the hearth and the fleece before the stove.
+    // The fire's glow lies warm on the stones round the stove, the hearth and the fleece before it, and reaches the
+    // boards on either side.
+    lightPatch(cv, ellipse(247, 150, 96, 80), Color::hex(0xffc890), .16, 24);
     lightPatch(cv, ellipse(247, 262, 120, 26), Color::hex(0xffa050), .3, 14);
+    lightPatch(cv, ellipse(247, 250, 190, 22), Color::hex(0xffc088), .14, 18);
   }
   if (wall == 3) {
     // The snow light falls cool through the window onto the seat and the boards.

@@ -17,13 +17,53 @@ namespace {
 // An overlay with a clear ground, lit like the close-up under it.
 const Finishing kOverlayLight = overlayLight(kChalet.ambient, {240, 170}, 0);
 
+// What a chalet drawer keeps beside the key: a ball of cream yarn with its needles through it, a folded checked
+// napkin and a candle stub in a tin saucer; none of them in the room's signs or colours of keys.
+void drawerOddments(Canvas& cv) {
+  // The napkin, folded in four, in the drawer's front left corner.
+  const Shape napkin = polygon({{104, 214}, {178, 206}, {190, 250}, {112, 256}});
+  castShadow(cv, 2, 4, 4, .45, [&] { fabric(cv, napkin, Color::hex(0xd8cdb4), 1.4); });
+  cv.clip(napkin, [&] {
+    for (double x = 96; x < 196; x += 12) cv.stroke(segment(x, 200, x + 8, 260), Color::hex(0x8a5a4a, .35), 3);
+    for (double y = 204; y < 260; y += 12) cv.stroke(segment(100, y + 4, 196, y - 4), Color::hex(0x8a5a4a, .25), 3);
+  });
+  cv.stroke(segment(146, 210, 152, 253), kPlum.alpha(.3), 1.2);
+  // The yarn ball at the back, its strands wound round it, the needles crossing through.
+  const Point b{168, 176};
+  contactShadow(cv, b.x + 4, b.y + 20, 26, 5);
+  shade(cv, ellipse(b.x, b.y, 24, 22), Color::hex(0xd8c6a0), {.bevel = 2.4}, [&] {
+    for (int k = 0; k < 12; k++)
+      cv.at(b.x, b.y, k * 15.0, 1, [&] {
+        cv.stroke(ellipse(0, 0, 23, 5 + k % 4 * 4), Color::hex(0x7a6446, .5), 1.3);
+        cv.stroke(ellipse(0, -1, 23, 5 + k % 4 * 4), Color::hex(0xfff4dc, .25), .7);
+      });
+    softShape(cv, ellipse(b.x + 8, b.y + 8, 20, 18), kPlum.alpha(.35), 6);
+  });
+  for (double t : {-24.0, 18.0})
+    cv.at(b.x, b.y, t, 1, [&] {
+      castShadow(cv, 1, 2, 1.5, .4, [&] {
+        metal(cv, roundRect({-40, -1.6, 80, 3.2}, 1.6), Color::hex(0xb8b4b0), .6);
+        metal(cv, ellipse(-40, 0, 3.4), Color::hex(0x8a6a4a), .6);
+      });
+    });
+  cv.stroke(svgPath("M190 186 C210 200 206 226 228 236"), Color::hex(0xd8c8a8), 1.6);
+  // A candle stub in its tin saucer at the back right, where the lamp catches the tin.
+  const Point c{236, 166};
+  contactShadow(cv, c.x + 3, c.y + 6, 20, 4);
+  metal(cv, ellipse(c.x, c.y, 18, 6), Color::hex(0x9aa0a6), 1);
+  tube(cv, svgPath("M252 166 q8 -2 9 4"), Color::hex(0x9aa0a6), 2.4);  // its ring handle
+  shade(cv, roundRect({c.x - 6, c.y - 16, 12, 16}, 3), Color::hex(0xf0e2c4), {.bevel = 1});
+  cv.stroke(segment(c.x, c.y - 16, c.x + .6, c.y - 21), Color::hex(0x2a1a14), 1.2);
+}
+
 void drawerInside(Canvas& cv) {
   nearWall(cv, kRoomNear, 3, {40, 140, 400, 180}, kDrawerOnWall, {240, 200});
-  // The drawer pulled out towards the viewer: its box seen from above, lined with felt, nothing in it but the key.
+  // The drawer pulled out towards the viewer: its box seen from above, lined with red wool, a knitter's odds and ends
+  // at its left and the key on the right.
   const Shape box = polygon({{90, 130}, {390, 130}, {430, 300}, {50, 300}});
   castShadow(cv, 0, 6, 6, .5, [&] { wood(cv, box, {50, 130, 380, 170}, kChalet.timber, Grain::Across, 2.4); });
   const Shape inside = polygon({{104, 140}, {376, 140}, {404, 262}, {76, 262}});
-  fabric(cv, inside, darken(kChalet.accent, .35), 1.2);
+  fabric(cv, inside, Color::hex(0x5e3430), 1.2);
   // The drawer's own sides and back rising from the felt, so that it reads as a box and not a tray.
   wood(cv, polygon({{104, 140}, {376, 140}, {370, 156}, {110, 156}}), {104, 140, 272, 16}, darken(kChalet.timber, .25),
        Grain::Across, .8);
@@ -36,8 +76,7 @@ void drawerInside(Canvas& cv) {
        2);
   metal(cv, roundRect({222, 276, 36, 10}, 4), darken(kBrass, .35), 1);
   metal(cv, ellipse(240, 281, 8), darken(kBrass, .15), 2);
-  // The key lies on the felt: a soft shadow under where it is drawn.
-  softShape(cv, ellipse(kYellowKeyInDrawer.drawAt.x + 21, kYellowKeyInDrawer.drawAt.y + 27, 18, 4), kPlum.alpha(.5), 3);
+  drawerOddments(cv);
   lightPool(cv, Rect(kYellowKeyInDrawer.spot).centerX(), Rect(kYellowKeyInDrawer.spot).centerY(), 70, 50, kLamplight,
             .35);
 }

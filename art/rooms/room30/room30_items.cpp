@@ -110,12 +110,24 @@ void snowman(Canvas& cv) {
 }
 
 void snowmanAt(Canvas& cv) {
-  const Color snow = Color::hex(0xeef3fa);
+  const Color snow = Color::hex(0xeef3fa), blue = Color::hex(0x8aa0c8);
+  contactShadow(cv, 96, 172, 50, 6);
+  // Twig arms behind the middle ball, forked at their ends.
+  for (const char* arm : {"M64 86 L30 64 M40 70 L34 58", "M116 86 L150 70 M140 74 L150 60"})
+    cv.stroke(svgPath(arm), Color::hex(0x5a3a26), 2.6);
   castShadow(cv, 3, 4, 4, .35, [&] {
-    // Solid balls back to front: each upper ball sits on and hides the top of the one below.
-    shade(cv, ellipse(90, 140, 44, 34), snow, {.bevel = 2.2});
-    shade(cv, ellipse(90, 86, 32, 28), snow, {.bevel = 2});
-    shade(cv, ellipse(90, 42, 24), snow, {.bevel = 1.8});
+    // Solid balls back to front: each upper ball sits on and hides the top of the one below, and throws a cool shade
+    // on it; each is packed snow, blue in its shadowed lower right and bright where the light falls.
+    const Rect balls[3] = {{46, 106, 88, 68}, {58, 58, 64, 56}, {66, 18, 48, 48}};
+    for (int i = 0; i < 3; i++) {
+      const Rect b = balls[i];
+      const Shape ball = ellipseIn(b);
+      shade(cv, ball, snow, {.bevel = 2.2 - i * .2}, [&] {
+        cv.fill(ball, Paint::radial({b.x + b.w * .35, b.y + b.h * .3}, b.w * .8,
+                                    {{0, kHighlight.alpha(.5)}, {.55, blue.alpha(0)}, {1, blue.alpha(.55)}}));
+        if (i < 2) softShape(cv, ellipse(b.centerX() + 4, b.y + 4, b.w * .36, 7), blue.alpha(.55), 4);
+      });
+    }
     // The scarf wraps the neck over the head's foot; its end hangs over the middle ball.
     fabric(cv, roundRect({104, 66, 12, 36}, 4), darken(kChalet.cloth, .1), 1.4);
     fabric(cv, svgPath("M62 60 C80 68 100 68 118 60 L120 72 C100 80 80 80 60 72Z"), kChalet.cloth, 1.6);

@@ -164,8 +164,9 @@ void paintLockBox(Canvas& cv, bool lid) {
     brass(cv, ellipse(d.x - 26, d.y + 28, 19), 1.2);
     shade(cv, ellipse(d.x - 26, d.y + 28, 16), kCream, {.bevel = -1});
     sign(cv, kWheelSigns[i], {d.x - 41, d.y + 13, 30, 30});
-    // The wall shows the wheels as the close-up starts them, at 0; close up the digits are the lock's own sprites.
-    if (lid) wallDrum(cv, {d.x, d.y, 48, 56}, 0);
+    // The wall shows the wheels rolled between two faces, in the bezel's shadow: a lock at whatever the player set;
+    // close up the digits are the lock's own sprites.
+    if (lid) turnedDrum(cv, {d.x, d.y, 48, 56});
     // A notch on the drum's right edge points down: a tap rolls the next digit in from above.
     shade(cv, polygon({{win.right() + 9, d.y + 20}, {win.right() + 19, d.y + 20}, {win.right() + 14, d.y + 30}}),
           lighten(kBrass, .1), {.bevel = .6});
@@ -262,13 +263,12 @@ void wallPlateOpen(Canvas& cv) {
   });
   innerShadow(cv, roundRect(p, 10), 8, 8, .8);
   // A pine shelf with depth across the cubby: its top seen from a little above, its lit front edge, its shadow on
-  // the back boards; the card stands on it.
+  // the back boards; the card stands on it (its shadow is its own picture's, so it goes with it).
   const double sy = kCardInNiche.drawAt.y + 22, sx = kCardInNiche.drawAt.x - 40;
   softShape(cv, roundRect({sx + 4, sy + 14, 112, 10}, 4), kPlum.alpha(.55), 5);
   wood(cv, polygon({{sx + 6, sy}, {sx + 106, sy}, {sx + 112, sy + 9}, {sx, sy + 9}}), {sx, sy, 112, 9},
        Color::hex(0xa87a4a), Grain::Across, .8);
   wood(cv, roundRect({sx, sy + 9, 112, 7}, 1.5), {sx, sy + 9, 112, 7}, Color::hex(0x8a5a34), Grain::Across, 1.2);
-  softShape(cv, ellipse(kCardInNiche.drawAt.x + 16, sy + 5, 24, 3.5), kPlum.alpha(.5), 2);
   castShadow(cv, -3, 3, 3, .5, [&] {
     wood(
         cv,
@@ -385,7 +385,7 @@ void snowOutside(Canvas& cv, Rect r) {
 
 void snowDrift(Canvas& cv, Rect r) {
   cv.fit(r, 100, 50, [&] {
-    Shape heap = svgPath("M0 50 C4 30 18 24 30 26 C36 8 62 4 70 20 C84 16 98 30 100 50Z");
+    Shape heap = svgPath("M0 50 C3 44 8 40 14 41 C20 24 34 14 46 20 C54 6 74 8 78 24 C90 26 97 40 100 50Z");
     // It sits on what it fell on: a blue shadow where it meets the cushion, and a lip hanging over the front.
     softShape(cv, ellipse(50, 50, 54, 5), Color::hex(0x3a4a6a).alpha(.45), 3);
     softShape(cv, heap, Color::hex(0x6a7ea0).alpha(.4), 3);
@@ -394,7 +394,7 @@ void snowDrift(Canvas& cv, Rect r) {
     // The shadowed flank away from the window, and the crest that the light catches.
     cv.clip(heap, [&] {
       softShape(cv, svgPath("M64 50 C70 30 84 22 100 40 L100 50Z"), Color::hex(0x7a8cb4, .7), 4);
-      softShape(cv, roundRect({-4, 38, 108, 14}), Color::hex(0x8a9cc0, .45), 5);
+      softShape(cv, ellipse(58, 52, 48, 8), Color::hex(0x8a9cc0, .4), 6);
       softShape(cv, svgPath("M0 50 C10 40 20 40 28 44 C20 46 10 48 0 50Z"), Color::hex(0x8a9cc0, .4), 3);
     });
     softShape(cv, svgPath("M30 28 C40 18 56 16 66 26 C56 22 42 24 30 30Z"), Color::hex(0xffffff).alpha(.7), 2);

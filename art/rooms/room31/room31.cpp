@@ -13,6 +13,7 @@
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/lamps.h"
+#include "props/lock.h"
 #include "props/seats.h"
 #include "props/study.h"
 #include "props/ui.h"
@@ -255,14 +256,15 @@ void wall1(Canvas& cv) {
   dartboard(cv, board.center(), board.h / 2 - 2);
   slate(cv, kSlateOnWall);
   umbrellaStand(cv, {56, 172, 30, 70});
-  // The locks as their close-ups start them: every wheel and button at 0.
+  // The locks as their close-ups start them, their faces turned between values in shadow: the wall reads as the
+  // same locks at whatever the player set.
   fitCentered(cv, kRadioNear, kNumLockOnWall, [&] {
     radio(cv);
-    for (const room::Point& at : kNumLock.digitAt) lockDigit(cv, 0, {at.x, at.y});
+    for (const room::Point& at : kNumLock.digitAt) turnedDrumVeil(cv, {at.x, at.y, kDigitBox, kDigitBox});
   });
   fitCentered(cv, kChestNear, kColorLockOnWall, [&] {
     dartChest(cv);
-    for (const room::Point& at : kColorLock.digitAt) lockDigit(cv, 0, {at.x, at.y});
+    for (const room::Point& at : kColorLock.digitAt) turnedDrumVeil(cv, {at.x, at.y, kDigitBox, kDigitBox});
   });
   wallSconce(cv, {120, 86, 16, 28});
 }
@@ -321,11 +323,11 @@ void wall3(Canvas& cv) {
   rug(cv, kInnTheme, 170, 370, .06, .7, Color::hex(0x5e4c40), Color::hex(0x8a9ab0), false);
   Rect box = payphoneBox();
   payphoneMount(cv, box, box.w / kPayphoneNear.w);
-  // Its keys as the close-up starts them, at 0 0.
+  // Its keys as the close-up starts them, their faces in shadow: no value that a solved lock would contradict.
   fitCentered(cv, kPayphoneNear, box, [&] {
     payphone(cv);
     for (int i = 0; i < kPhoneLock.wheels.count; i++)
-      lockDigit(cv, 0, {kPhoneLock.digitAt[i].x, kPhoneLock.digitAt[i].y});
+      turnedDrumVeil(cv, {kPhoneLock.digitAt[i].x, kPhoneLock.digitAt[i].y, kDigitBox, kDigitBox});
   });
   // A moulded casing round the sash, so that the window sits in the wall and not on it.
   castShadow(cv, 2, 3, 4, .4, [&] {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -197,6 +198,16 @@ void radio(Canvas& cv) {
     Rect body{b.x, b.y, b.w, b.h - 34};
     Shape cabinet = arch(body, 34);
     wood(cv, cabinet, body, kWalnut, Grain::Across, 3);
+    // A lighter veneer band inlaid round the arch inside a brass bead, and fluted pilasters at its sides.
+    cv.stroke(arch(body.inset(4), 30), lighten(kWalnut, .25), 3);
+    cv.stroke(arch(body.inset(7), 27), darken(kBrass, .1), 1.2);
+    cv.stroke(arch(body.inset(7.8), 26.2), kHighlight.alpha(.35), .5);
+    for (double x : {body.x + 10, body.right() - 19}) {
+      const Rect pilaster{x, body.y + 44, 9, body.h - 54};
+      wood(cv, roundRect(pilaster, 2), pilaster, lighten(kWalnut, .1), Grain::Along, 1.2);
+      for (double fx = x + 2.5; fx < pilaster.right() - 1; fx += 2.2)
+        cv.stroke(segment(fx, pilaster.y + 4, fx, pilaster.bottom() - 4), darken(kWalnut, .35).alpha(.7), .6);
+    }
     // Grille cloth behind fretwork, with the earphone badge.
     Rect grille{b.x + 30, b.y + 10, b.w - 60, 22};
     shade(cv, arch(grille, 12), Color::hex(0xc8a878), {.bevel = -1.5}, [&] {
@@ -245,7 +256,6 @@ void radioOpen(Canvas& cv) {
       wood(cv, roundRect({lx - 4, front, rx - lx + 8, 5}, 1), {in.x, front, in.w, 5}, kWalnut, Grain::Across, 1);
     });
     cv.stroke(segment(lx - 3, front + .5, rx + 3, front + .5), kHighlight.alpha(.35), .7);
-    contactShadow(cv, kNumLock.cardAt.x + 9, front - 2, 9, 1.6);
   });
   innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   // The dial panel's back, swung down towards the viewer on two brass hinges: walnut lined inside, its front's
@@ -276,8 +286,21 @@ void dartChest(Canvas& cv) {
     Rect body{b.x, b.y + 12, b.w, b.h - 28};
     wood(cv, roundRect(body, 6), body, darken(kInnTheme.cloth, .25), Grain::Across, 3);
     wood(cv, roundRect({b.x - 6, b.y, b.w + 12, 16}, 5), {b.x, b.y, b.w, 16}, kWalnut, Grain::Across, 2);
-    for (double x : {body.x + 8, body.right() - 8})
-      for (double y : {body.y + 8, body.bottom() - 8}) stud(cv, x, y, 3);
+    // A moulded walnut frame round the red panel, a plinth moulding at its foot, and brass corner irons, so that the
+    // chest reads as joinery and not as a painted box.
+    cv.stroke(roundRect(body.inset(5), 4), darken(kInnTheme.cloth, .5).alpha(.8), 2.6);
+    cv.stroke(roundRect(body.inset(6.5), 3.5), lighten(kInnTheme.cloth, .2).alpha(.5), .8);
+    wood(cv, roundRect({body.x - 3, body.bottom() - 12, body.w + 6, 12}, 3), {body.x, body.bottom() - 12, body.w, 12},
+         kWalnut, Grain::Across, 1.6);
+    for (int side = 0; side < 2; side++)
+      for (int end = 0; end < 2; end++) {
+        const double x = side ? body.right() : body.x, y = end ? body.bottom() - 12 : body.y;
+        const double dx = side ? -1 : 1, dy = end ? -1 : 1;
+        brass(cv, polygon({{x, y}, {x + 22 * dx, y}, {x + 22 * dx, y + 5 * dy}, {x + 5 * dx, y + 5 * dy},
+                           {x + 5 * dx, y + 22 * dy}, {x, y + 22 * dy}}),
+              .8);
+        stud(cv, x + 6 * dx, y + 6 * dy, 2.2);
+      }
     for (int i = 0; i < 3; i++) {
       Rect cell = rectOf(kColorLock.wheels.wheels[i]);
       // The flight above each button gives its place in the code.
@@ -301,7 +324,6 @@ void dartChestOpen(Canvas& cv) {
   recess(cv, in, Color::hex(0x2f5a45), 14, 10, 14);
   innerShadow(cv, roundRect(in, 5), 4, 6, .7);
   const Point card = {kColorLock.cardAt.x, kColorLock.cardAt.y};
-  contactShadow(cv, card.x + 9, card.y + 18, 10, 1.6);
   Rect pocket{card.x - 8, card.y + 14, 34, 12};
   fabric(cv, roundRect(pocket, 3), Color::hex(0x264a38), 1);
   cv.fill(roundRect({pocket.x + 1, pocket.y, pocket.w - 2, 1.4}, .7), lighten(Color::hex(0x2f5a45), .35));
@@ -628,9 +650,11 @@ void clubDoors(Canvas& cv) {
     stud(cv, plate.x - 6, plate.centerY(), 1.3, darken(kBrass, .1));
     stud(cv, plate.right() + 6, plate.centerY(), 1.3, darken(kBrass, .1));
   }
-  // The meeting stile's astragal down the middle, and a brass threshold across the foot of the opening.
-  wood(cv, roundRect({frame.centerX() - 2.5, frame.y + 2, 5, frame.h - 4}, 1.5), frame, Color::hex(0x6a3020),
-       Grain::Along, .8);
+  // The meeting stile's astragal down the middle, above and below the lock rail that runs across it, and a brass
+  // threshold across the foot of the opening.
+  for (const auto& [top, foot] : {std::pair{frame.y + 2, bar.y}, std::pair{bar.bottom(), frame.bottom() - 2}})
+    wood(cv, roundRect({frame.centerX() - 2.5, top, 5, foot - top}, 1.5), frame, Color::hex(0x6a3020), Grain::Along,
+         .8);
   metal(cv, roundRect({frame.x - 2, frame.bottom() - 4, frame.w + 4, 5}, 1.5), darken(kBrass, .05), .8);
   // A lever handle on each leaf over a tall brass lock plate, the keyhole under the right one.
   for (int side = 0; side < 2; side++) {
@@ -776,6 +800,9 @@ void fireLight(Canvas& cv, Rect r) {
   // The brick round the fire's mouth and the hearth stone before it, and a glow on the boards.
   lightPatch(cv, ellipse(r.centerX(), r.bottom() - r.h * .2, r.w * .6, r.h * .42), Color::hex(0xffb060), .22, 18);
   lightPatch(cv, ellipse(r.centerX(), r.bottom() + 5, r.w * .7, 12), Color::hex(0xffb868), .45, 10);
+  // Out across the rug and the boards, fading towards the room, and up the sides of the chimney breast.
+  lightPatch(cv, ellipse(r.centerX(), r.bottom() + 34, r.w * 1.3, 40), Color::hex(0xffc088), .24, 26);
+  lightPatch(cv, ellipse(r.centerX(), r.centerY(), r.w * .95, r.h * .8), Color::hex(0xffc890), .1, 30);
 }
 
 // ---- carried things ----

@@ -901,8 +901,9 @@ void stoveWallDressing(Canvas& cv) {
   hungNet(cv, {80, 74}, {170, 80}, 26);
   fitCentered(cv, kPlateNear, kPlateOnWall, [&] {
     circleLockPlate(cv);
-    outerRing(cv, {245, 113}, kOuterRingSize / 2);
-    innerRing(cv, {245, 113}, kInnerRingSize / 2);
+    // Across the room the rings' glass shows and their amber marks are lost in the socket's shadow, so that the
+    // wall never states where the rings stand, before or after they are set.
+    ringsUnmarked(cv, {245, 113});
   });
 }
 
@@ -918,12 +919,12 @@ void wall2(Canvas& cv) {
   fitCentered(cv, kChestNear, chestBox, [&] { directionChest(cv); });
 }
 
-void wall3(Canvas& cv) {
+void wall3Round(Canvas& cv, bool withFishBox) {
   watchShell(cv);
   rug(cv, kWatchTheme, 246, 356, .05, .4, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
   watchDoor(cv, kDoorLeafOnWall);
   // The phone lies on an upturned fish box by the wall, lifted off the tiles into the lantern's light.
-  fishBox(cv, Rect(kPhoneOnWall.spot));
+  if (withFishBox) fishBox(cv, Rect(kPhoneOnWall.spot));
   oars(cv, 70, 250);
   hankOnPeg(cv, {128, 92}, 46);
   shipsBell(cv, {410, 98}, 34);
@@ -945,6 +946,10 @@ void wall3(Canvas& cv) {
   flame(cv, {lx, kDoorLantern.y + 34}, 15);
   halo(cv, {lx, kDoorLantern.y + 28}, 18, .6);
   halo(cv, {lx, kDoorLantern.centerY() + 4}, 50, .5);
+}
+
+void wall3(Canvas& cv) {
+  wall3Round(cv, true);
 }
 
 }  // namespace
@@ -971,6 +976,13 @@ void wallScene(Canvas& cv, int wall) {
   walls[wall](cv);
 }
 
+// The door's close-up sees the door wall without the fish box: the phone the game lays on it is not drawn there,
+// and the box would stand bare under the corner button.
+void doorNearScene(Canvas& cv, int wall) {
+  if (wall == 3) return wall3Round(cv, false);
+  wallScene(cv, wall);
+}
+
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kWatchTheme.ambient);
@@ -994,9 +1006,16 @@ void wallLight(Canvas& cv, int wall) {
     lightPatch(cv, polygon({{212, 246}, {304, 246}, {350, 306}, {166, 306}}), kWarmLight, .3, 12);
     lightPool(cv, 257, 154, 96, 96, kWarmLight, .25);  // the glass lights the limewash round its rim
   }
+  if (wall == 2) {
+    // The stove's fire through its door lies warm on the rug and the tiles before it and on the stones behind.
+    lightPatch(cv, ellipse(236, 262, 120, 26), Color::hex(0xffc088), .3, 16);
+    lightPatch(cv, ellipse(236, 160, 80, 70), Color::hex(0xffc890), .14, 24);
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .beyond = farBackdrop};
+const RoomWalls kRoomNearDoor{
+    .files = kWalls, .scene = doorNearScene, .light = wallLight, .vignette = .5, .beyond = farBackdrop};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,          "circle lock", "computer",

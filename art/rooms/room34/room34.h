@@ -33,6 +33,8 @@ void roundWindow(Canvas& cv, Rect r);
 // The circle lock's brass plate as the close-up shows it, in close-up coordinates; `rings` paints its rings at the
 // given quarter turns (the open overlay paints them solved).
 void circleLockPlate(Canvas& cv);
+// Both rings in their glass alone, their marks unseen: the lock as a wall sees it.
+void ringsUnmarked(Canvas& cv, Point c);
 void outerRing(Canvas& cv, Point c, double radius);  // the window's outer ring in small, its amber triangle at the top
 void innerRing(Canvas& cv, Point c, double radius);  // the window's inner ring in small, its amber ball at the top
 // The sea chest with the direction lock, in close-up coordinates.
@@ -71,6 +73,8 @@ inline constexpr Rect kTerminalNear{160, 76, 180, 140};
 
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
+// The same walls as the door's close-up sees them, the fish box left out.
+extern const RoomWalls kRoomNearDoor;
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

@@ -60,7 +60,6 @@ void niche(Canvas& cv, Rect o, Point rest) {
               Color::hex(0xf0c890, .55), 6);
   });
   haze(cv, ellipse(rest.x, rest.y, o.w * .3, o.h * .35), Color::hex(0xffd8a0, .22), 8);
-  softShape(cv, ellipse(rest.x, std::min(rest.y + 8, o.bottom() - 4), o.w * .3, 3.5), kPlum.alpha(.5), 3);
 }
 
 void plateBackground(Canvas& cv) {
@@ -212,7 +211,7 @@ std::vector<Picture> closeUpPictures() {
   all.push_back(closeUp(
       kPictures, kDoorBg,
       [](Canvas& cv) {
-        wallSeenNear(cv, kRoom, 3, kDoorNear, kDoorOnWall);
+        wallSeenNear(cv, kRoomNearDoor, 3, kDoorNear, kDoorOnWall);
         watchDoor(cv, {kDoorNear.x, kDoorNear.y, kDoorNear.w, kDoorNear.h * kDoorLeafOnWall.h / Rect(kDoorOnWall).h});
         // The wall's own light, brought near with it (the lantern's pool on the limewash and on the fish box under
         // it), and the close-up's pool on the door; nothing here is an overlay that must match a relit ground.

@@ -202,11 +202,11 @@ void cardFace(Canvas& cv) {
 
 }  // namespace
 
-// The phone fills its box from its aerial's tip to its foot, leaning so that its long side reads even where it
-// lies small on the floor; the eject button on its right side is large and lit.
+// The phone fills its box from its aerial's tip to its foot, laid nearly flat so that it lies on what it rests on and
+// its long side reads even where it lies small; the eject button on its side is large and lit.
 void phone(Canvas& cv) {
   castShadow(cv, 3, 5, 4, .45, [&] {
-    cv.at(86, 93, -30, 1.02, [&] {
+    cv.at(88, 92, -64, 1.02, [&] {
       // A keeper's pocket telephone made like the signal set: a varnished mahogany case with brass corners, a
       // brass-bezelled screen, ivory keys, a brass aerial with a ball tip; the card's brass edge shows in its side
       // slot. The warm red-brown wood stands apart from the sea-green dado where it lies.

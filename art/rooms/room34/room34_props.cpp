@@ -175,7 +175,15 @@ void roundWindow(Canvas& cv, Rect r) {
   duskGlass(cv, c, outer);
   ironBand(cv, c, outer);
   glassRing(cv, c, outer);
-  glassKnob(cv, c, knob);
+  // Where the lock has its knob the window has a roundel of clear glass leaded in: a pane to look through, not a
+  // part to turn, with the sky going on behind it and a sheen across it.
+  cv.fill(ellipse(c.x, c.y, knob), Color::hex(0xffe0b0, .12));
+  cv.stroke(ellipse(c.x, c.y, knob), kLead, R * .05);
+  cv.stroke(ellipse(c.x - R * .01, c.y - R * .01, knob - R * .03), kHighlight.alpha(.35), R * .012);
+  cv.stroke(svgPath("M" + std::to_string(c.x - knob * .6) + " " + std::to_string(c.y + knob * .1) + " Q" +
+                    std::to_string(c.x - knob * .4) + " " + std::to_string(c.y - knob * .55) + " " +
+                    std::to_string(c.x + knob * .15) + " " + std::to_string(c.y - knob * .65)),
+            kHighlight.alpha(.4), R * .02);
   // The panes glow with the low sun through them, a halo round each so that they read across the room: in the
   // outer ring a triangle at nine o'clock pointing in, in the inner ring a round pane at three, each of the very
   // shape and size of the mark its lock's part carries.
@@ -222,6 +230,12 @@ void innerRing(Canvas& cv, Point c, double radius) {
   const double br = r * kBallSize;
   cv.fill(ellipse(ball.x, ball.y, br + 1.2), darken(kKnobSteel, .6));
   amberMark(cv, ellipse(ball.x, ball.y, br), ball, br, 1, darken(kBrass, .65));
+}
+
+void ringsUnmarked(Canvas& cv, Point c) {
+  glassRing(cv, c, kOuterRingSize / 2 * kRingRim);
+  glassKnob(cv, c, kInnerRingSize / 2 * kKnobRadius);
+  softShape(cv, ellipse(c.x, c.y - 6, 44, 40), kPlum.alpha(.4), 12);
 }
 
 void circleLockPlate(Canvas& cv) {

@@ -607,28 +607,38 @@ void armSconce(Canvas& cv, Rect r) {
   lightPool(cv, r.x + r.w * .7, r.y + r.h * .35, 45, 50, kWarmLight, .45);
 }
 
+// The shade a piece of furniture stands in: dark close under its foot and a softer fall on the boards round it.
+void grounded(Canvas& cv, Rect r) {
+  softShape(cv, ellipse(r.centerX() + r.w * .06, r.bottom() - 1, r.w * .6, 5), kPlum.alpha(.35), 5);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .48, 2.5);
+}
+
 // Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
 // cream colourway.
-void wall0(Canvas& cv, bool firstSymbols) {
+void wall0(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 120, 340, .24, .86, kStudyTheme.accent, true);
+  grounded(cv, {46, 172, 50, 70});
   floorGlobe(cv, {46, 172, 50, 70});
+  grounded(cv, {272, 214, 48, 28});
   draftsBasket(cv, {272, 214, 48, 28});
   armSconce(cv, {92, 74, 24, 37});
-  studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall, fromAcross);
   studyCabinet(cv, kCabinetPainted);
   sampler(cv, kWallpaperOnWall);
   studyDoor(cv, kDoorPainted, kDoorCasing, kDoorCasing + 2);
 }
 
 // Wall 1: the reading corner. The banker's lamp on the chest is its lamp.
-void wall1(Canvas& cv, bool firstSymbols) {
+void wall1(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
   coastMap(cv, {196, 80, 90, 57.6});
+  grounded(cv, {168, 216, 74, 32});
   readingStand(cv, {168, 216, 74, 32});
+  grounded(cv, {268, 213, 84, 35});
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
   bankersLamp(cv, {304, 184, 40, 30}, true);
@@ -637,20 +647,22 @@ void wall1(Canvas& cv, bool firstSymbols) {
   cv.fill(underShade, Color::hex(0xfff2c4));
   glow(cv, underShade);
   haze(cv, polygon({{310, 198}, {338, 198}, {352, 214}, {296, 214}}), Color::hex(0xffe2a0, .38), 3);
-  studyLockOnWall(cv, kLightLock, kLightLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kLightLock, kLightLockOnWall, fromAcross);
 }
 
 // Wall 2: the clock lock high on the right; the candle on the drum table is its lamp.
-void wall2(Canvas& cv, bool firstSymbols) {
+void wall2(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
   foldingScreen(cv, {46, 112, 80, 130});
   portraitFrame(cv, {196, 80, 54, 70});
   wallShelf(cv, {278, 112, 63, 36});
+  grounded(cv, {170, 198, 110, 46});
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {216, 150, 18, 50});
   teacup(cv, {244, 190, 18, 11});
-  studyLockOnWall(cv, kClockLock, kClockPainted, firstSymbols);
+  studyLockOnWall(cv, kClockLock, kClockPainted, fromAcross);
+  grounded(cv, {338, 216, 50, 28});
   footstool(cv, {338, 216, 50, 28});
   // Board 1 stands on the cushion: its shadow there, so that it sits on it.
   softShape(cv, ellipse(kBoard1OnWall.drawAt.x + 9, 216.8, 11, 1.4), kPlum.alpha(.3), 1);
@@ -658,30 +670,32 @@ void wall2(Canvas& cv, bool firstSymbols) {
 
 // Wall 3: the night window over the desk; the oil lamp on the desk is its lamp, the lantern in the corner stays dark
 // until it is switched on.
-void wall3(Canvas& cv, bool firstSymbols) {
+void wall3(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
+  grounded(cv, {52, 170, 84, 74});
   wingChair(cv, {52, 170, 84, 74});
   hanging(cv, {70, 74, 48, 72});
   sashWindow(cv, {222, 76, 108, 84}, Color::hex(0xe3d4b8), [&] { nightSky(cv, {214, 72, 124, 92}); });
   curtainRod(cv, 196, 356, 70);
   curtain(cv, {202, 70, 24, 134});
   cv.flipped(276, [&] { curtain(cv, {202, 70, 24, 134}); });
+  grounded(cv, {196, 195, 160, 50});
   writingDesk(cv, {196, 195, 160, 50}, kStudyTheme.timber);
   oilLamp(cv, {214, 158, 22, 38});
   letterAndInk(cv, {318, 182, 36, 9});
-  studyLockOnWall(cv, kWindowLock, kWindowLockOnWall, firstSymbols);
+  studyLockOnWall(cv, kWindowLock, kWindowLockOnWall, fromAcross);
 }
 
-void wall3WithLantern(Canvas& cv, bool firstSymbols) {
-  wall3(cv, firstSymbols);
+void wall3WithLantern(Canvas& cv, bool fromAcross) {
+  wall3(cv, fromAcross);
   lanternCrate(cv, kLanternCrate);
   room37::lantern(cv, kLanternOnWall, false);  // the room's own, not the kit's ship lantern
 }
 
-void paintWall(Canvas& cv, int wall, bool firstSymbols) {
+void paintWall(Canvas& cv, int wall, bool fromAcross) {
   void (*const walls[])(Canvas&, bool) = {wall0, wall1, wall2, wall3WithLantern};
-  walls[wall](cv, firstSymbols);
+  walls[wall](cv, fromAcross);
 }
 
 // A lock's own close-up sees its wall near, but the game draws the wheels' symbols there itself: the wall's painted

@@ -11,8 +11,8 @@
 
 namespace art::room37 {
 
-inline constexpr Theme kStudyTheme{Color::hex(0xb4877b), Color::hex(0xead6a8), Color::hex(0x8a6248),
-                                   Color::hex(0xbc9268), Color::hex(0x9a7250), Color::hex(0x7a5034),
+inline constexpr Theme kStudyTheme{Color::hex(0xb88a7c), Color::hex(0xead6a8), Color::hex(0x74503a),
+                                   Color::hex(0xb08050), Color::hex(0x8c5e3c), Color::hex(0x7a5034),
                                    Color::hex(0x4a7a6a), Color::hex(0x3e5a82), Color::hex(0xdcd6d2)};
 // The cream colourway of the paper: the framed panel that tears on wall 0, so it stands out from the rose paper
 // round it (the wallpaper lock carries the same quills in gilt on a board of its own).
@@ -53,7 +53,7 @@ LockFrame frameOf(const level37::WordLock& lock);
 // A word lock in its own mechanism (room37_locks.cpp), in close-up units, its box, and the same fitted to a wall spot.
 void studyLock(Canvas& cv, const level37::WordLock& lock);
 Rect studyLockBox(const level37::WordLock& lock);
-void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall, bool firstSymbols);
+void studyLockOnWall(Canvas& cv, const level37::WordLock& lock, Rect onWall, bool fromAcross);
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);

@@ -57,7 +57,7 @@ void lanternCorner(Canvas& cv, bool lit) {
     lightPool(cv, 260, 150, 220, 140, kLamplight, .25);
     lightPool(cv, 240, 290, 260, 50, kWarmLight, .22);  // the desk lamp's light across the parquet
     lightPool(cv, 263, 208, 40, 30, kLamplight, .45);   // the switch knob catches the room's light
-    return develop(cv, {.vignette = .42});
+    return develop(cv, {.vignette = .42, .bloom = .45});
   }
   // The window of light falls on the wall left of the lantern, above the floor, so its roof, ring and shutter
   // stand clear of it. It has the window lock's shape: an arched window, its fanlight's bars and its mullion and
@@ -107,7 +107,7 @@ void lanternCorner(Canvas& cv, bool lit) {
                 {c.x + 42, outer.bottom()},
                 {c.x + 42, outer.y + 8}}),
        Color::hex(0xffd890, .14), 6);
-  develop(cv, {.vignette = .5});
+  develop(cv, {.vignette = .5, .bloom = .45});
 }
 
 Picture lockCloseUp(const WordLock& lock, Rect onWall, int wall) {
@@ -115,7 +115,7 @@ Picture lockCloseUp(const WordLock& lock, Rect onWall, int wall) {
                  [&lock, onWall, wall](Canvas& cv) {
                    nearWall(cv, wall == 3 ? kLockNearWithoutLantern : kLockNear, wall, studyLockBox(lock), onWall,
                             spotsOf(lock).drums.center());
-                   develop(cv, {.vignette = .45});
+                   develop(cv, {.vignette = .45, .bloom = .45});
                  },
                  {{"left wheel", lock.wheels.wheels[0]},
                   {"right wheel", lock.wheels.wheels[1]},
@@ -149,12 +149,12 @@ std::vector<Picture> closeUpPictures() {
                 // The sconce on its left lights it.
                 lightPool(cv, 170, 130, 260, 190, kLamplight, .45);
                 lightPool(cv, 240, 176, 90, 80, kCream, .2);
-                develop(cv, {.vignette = .5});
+                develop(cv, {.vignette = .5, .bloom = .45});
               }),
       closeUp(kPictures, kCabinetBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kCabinetPainted, {240, 200});
-                develop(cv, {.vignette = .45});
+                develop(cv, {.vignette = .45, .bloom = .45});
               },
               {{"key", kKeyInCabinet}}),
       closeUp(
@@ -179,8 +179,10 @@ std::vector<Picture> closeUpPictures() {
             fabric(cv, floor, Color::hex(0x7a2636), 1.2);
             cv.fill(floor, Paint::vertical({o.x, backBottom, o.w, o.bottom() - backBottom},
                                            {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(0)}}));
-            // The key's bed: a soft hollow pressed into the velvet, its shadow where the key lies.
-            softShape(cv, ellipse(240, 271, 26, 4.5), kPlum.alpha(.45), 3);
+            // The key's bed: a hollow pressed into the velvet, a shaded dip with its lit far lip, which stays a hollow
+            // once the key is taken.
+            softShape(cv, ellipse(240, 271, 26, 4.5), kPlum.alpha(.25), 3);
+            cv.stroke(svgPath("M216 268 Q240 262 264 268"), kHighlight.alpha(.25), 1.2);
             innerShadow(cv, roundRect(o), 4, 5, .75);
             // The door: its inner face, the edge's thickness towards the opening, two brass hinges.
             const Color face = darken(kCabinetTimber, .12);
@@ -211,7 +213,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kDoorBg,
               [doorNear](Canvas& cv) {
                 nearWall(cv, kRoom, 0, doorNear, kDoorPainted, {doorNear.centerX(), doorNear.centerY()});
-                develop(cv, {.vignette = .45});
+                develop(cv, {.vignette = .45, .bloom = .45});
               },
               {{"door", kDoorKeyhole}}),
   };

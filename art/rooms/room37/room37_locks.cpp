@@ -7,6 +7,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "props/lock.h"
 #include "props/items.h"
 #include "rooms/room37/room37.h"
 
@@ -243,13 +244,14 @@ void studyLock(Canvas& cv, const WordLock& lock) {
   });
 }
 
-void studyLockOnWall(Canvas& cv, const WordLock& lock, Rect onWall, bool firstSymbols) {
+void studyLockOnWall(Canvas& cv, const WordLock& lock, Rect onWall, bool fromAcross) {
   fitCentered(cv, studyLockBox(lock), onWall, [&] {
     studyLock(cv, lock);
-    if (!firstSymbols) return;
-    // The wall shows the lock as its close-up starts: both wheels at their first symbol, where the game draws it.
-    for (const room::Point& at : {kLeftSymbolAt, kRightSymbolAt})
-      emblem(cv, emblemOf(lock.wheels.low), {at.x + 1, at.y + 1, 18, 18});
+    if (!fromAcross) return;
+    // Across the room the wheels stand turned between symbols in their windows' shadow and the lamp is unlit: the
+    // wall reads as the same lock, shut or opened, at whatever the player set.
+    for (const room::Point& at : {kLeftSymbolAt, kRightSymbolAt}) turnedDrum(cv, {at.x, at.y, 20, 20});
+    unlitMark(cv, spotsOf(lock).mark);
   });
 }
 

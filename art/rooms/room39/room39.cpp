@@ -702,8 +702,10 @@ void wall3(Canvas& cv) {
   doormat(cv);
   doorInFrame(cv);
   wallSafe(cv);
-  licence(cv, {390, 88, 40, 50});
-  radiator(cv, {388, 198, 44, 40});
+  // The licence and the radiator stand close by the safe, so that its close-ups keep them clear of the top bar and
+  // the buttons.
+  licence(cv, {374, 128, 30, 22});
+  radiator(cv, {378, 204, 36, 34});
   umbrellaStand(cv, {204, 202, 22, 38});
 }
 
@@ -789,14 +791,15 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Lamp, {230, 60}, .3}};
   keyLight(cv, keys[wall]);
   // A creamy heart to each lamp's light and the glow round its shade: lighter, not more amber.
-  const Point hearts[] = {{180, 176}, {370, 170}, {275, 108}, {230, 70}};
+  // The desk lamp's heart sits low under its shade, so that the map above it keeps its lines.
+  const Point hearts[] = {{180, 188}, {370, 170}, {275, 108}, {230, 70}};
   lightPool(cv, hearts[wall].x, hearts[wall].y, 60, 50, kCream, .45);
   lightPool(cv, hearts[wall].x, 250, 95, 28, kLamplight, .45);  // and its pool on the floor below
   if (wall == 0) {
     // The banker's lamp throws its light down: a bright oval on the desk's top and the blotter under its shade, the
     // plaster behind it lit.
     lightPatch(cv, ellipse(184, 194, 62, 9), kCream, .55, 4);
-    lightPool(cv, 180, 168, 70, 36, kCream, .3);
+    lightPool(cv, 180, 180, 70, 26, kCream, .3);
     // The blinds' slats striped through on the wainscot under the window and across the desk's top.
     for (int i = 0; i < 5; i++) {
       const double y = 178 + i * 6.5;

@@ -1,7 +1,10 @@
 // Close-ups: each paints its wall's scene again through a camera that brings the prop near, then relights it; the
 // drawer's and the safe's changing parts are painted over that at full size.
+#include <utility>
+
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "props/word_lock.h"
 #include "rooms/room39/room39.h"
@@ -19,6 +22,17 @@ constexpr Rect kDoorNear{253 - 60.7, 76.3, 121.4, 242.9};  // the frame's head c
 
 void nearDrawer(Canvas& cv) {
   nearWall(cv, kRoom, 0, kDrawerFrontNear, Rect(kDrawerOnWall).inset(3), {240, 140});
+  // Near, the drawer sits in its pedestal: the carcass's two sides and its plinth round the front, in the desk's own
+  // wood, standing on the parquet in its shade, so that the front is set in the desk and does not hang before it.
+  const Theme& t = kOfficeTheme;
+  softShape(cv, roundRect({10, 270, 460, 16}, 6), kPlum.alpha(.55), 8);
+  for (const Rect side : {Rect{16, 34, 26, 242}, Rect{438, 34, 26, 242}}) {
+    wood(cv, roundRect(side, 2), side, darken(t.timber, .12), Grain::Along, 1.6);
+    cv.fill(roundRect(side), kPlum.alpha(side.x < 240 ? .12 : .3));  // the right one turned from the lamp
+  }
+  wood(cv, roundRect({16, 258, 448, 18}, 2), {16, 258, 448, 18}, darken(t.timber, .25), Grain::Across, 1.4);
+  // The gap the front closes into, dark along its edges.
+  cv.stroke(roundRect({41, 44, 398, 215}, 3), darken(t.timber, .7).alpha(.8), 2.4);
 }
 
 // The drawer pulled out towards the viewer and seen from above: the desk's dark opening behind it, the box's inner
@@ -69,7 +83,7 @@ void drawerPulled(Canvas& cv) {
       cv.stroke(segment(a.x, a.y, b.x, b.y), lighten(t.timber, .15), 2.2);
   });
   // The front: its top edge lit, its face as wide as when shut and foreshortened, running out at the foot of the view.
-  constexpr double kTip = .6, kFaceTop = 206;  // the buttons only a little foreshortened, as the front tips away
+  constexpr double kTip = .82, kFaceTop = 206;  // the buttons barely foreshortened: they stay round
   const Rect shut{kDrawerFrontNear.x - 3, 30, kDrawerFrontNear.w + 6, 220};
   const Rect face{shut.x, kFaceTop, shut.w, shut.h * kTip};
   softShape(cv, roundRect({face.x + 6, face.bottom() - 2, face.w - 12, 8}, 3), kPlum.alpha(.6), 4);
@@ -133,7 +147,23 @@ void safeOpen(Canvas& cv) {
         {inside.right(), inside.bottom()}},
        .12);
   shade(cv, roundRect(back), steel, {.bevel = -.6});
+  // Brushed plate on the back, and the seams where the faces meet.
+  cv.clip(roundRect(back), [&] {
+    Rng rng(3911);
+    for (double y = back.y + 2; y < back.bottom(); y += rng.uniform(1.6, 3.2))
+      cv.stroke(segment(back.x, y, back.right(), y + rng.uniform(-.6, .6)),
+                (rng.uniform() < .5 ? kHighlight.alpha(.08) : kPlum.alpha(.1)), .6);
+  });
+  for (auto [a, b] : {std::pair{Point{inside.x, inside.y}, Point{back.x, back.y}},
+                      std::pair{Point{inside.right(), inside.y}, Point{back.right(), back.y}},
+                      std::pair{Point{inside.x, inside.bottom()}, Point{back.x, back.bottom()}},
+                      std::pair{Point{inside.right(), inside.bottom()}, Point{back.right(), back.bottom()}}})
+    cv.stroke(segment(a.x, a.y, b.x, b.y), darken(steel, .5).alpha(.7), 1);
   cv.fill(roundRect(back), Paint::vertical(back, {{0, kPlum.alpha(.35)}, {1, kPlum.alpha(.05)}}));
+  // The lamp's light reaches in over the door's edge onto the right side and the floor.
+  lightPatch(cv, polygon({{inside.right(), inside.y + 20}, {inside.right(), inside.bottom()}, {back.right(), back.bottom()},
+                          {back.right(), back.y + 20}}),
+             kLamplight, .25, 8);
   // The shelf: a steel plate on two angle brackets, its front edge catching the light, its shadow on the back.
   const double sy = Rect(kYellowKeyInSafe).bottom() - 41;  // the key lies on it
   Shape top =
@@ -242,8 +272,9 @@ std::vector<Picture> closeUpPictures() {
                   wallLight(cv, 1);
                 });
                 lightPool(cv, 250, 180, 200, 140, kLamplight, .3);
-                // The dark gap between the seat cushions where the key has slipped, so the pale key stands out on it.
-                softShape(cv, ellipse(250, 186, 24, 13), kPlum.alpha(.85), 4);
+                // The crease between the seat cushions where the key has slipped: a slim seam in shade, which stays
+                // a seam once the key is taken.
+                softShape(cv, roundRect({214, 184, 72, 4}, 2), kPlum.alpha(.55), 2);
                 lightPool(cv, 250, 186, 44, 30, kCream, .35);
                 develop(cv, {.vignette = .45});
               },

@@ -6,6 +6,7 @@
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "props/word_lock.h"
 #include "props/ui.h"
 #include "rooms/room39/room39.h"
 
@@ -125,7 +126,7 @@ void safeShut(Canvas& cv) {
       metal(cv, roundRect({body.right() - 14, y - 12, 10, 24}, 3), kIron, 1);
     brushedBrass(cv, roundRect({door.x + 16, door.centerY() - 26, 10, 52}, 4), 1.5);
   });
-  // The reader: a dark glass pad in a brass bezel, its lamp red. The whorl is etched in an oval recess ringed in
+  // The reader: a dark glass pad in a brass bezel, its lamp unlit until the door opens (the open safe shows it green). The whorl is etched in an oval recess ringed in
   // brass, the shape of the print once it is cut out of its sheet: a square sheet plainly does not fit it.
   const Rect pad = kReaderPad;
   metal(cv, roundRect(pad.inset(-5), 12), kBrass, 1.8);
@@ -136,9 +137,7 @@ void safeShut(Canvas& cv) {
   cv.fill(recess, Color::hex(0x152228));
   innerShadow(cv, recess, 2, 3, .7);
   cv.at(c.x, c.y + 2, 0, 1, [&] { whorl(cv, 24, Color::hex(0x6fd0c8).alpha(.6), 1.5); });
-  Shape lamp = ellipse(pad.centerX(), pad.y - 14, 4.5);
-  shade(cv, lamp, Color::hex(0xe04a3a), {.bevel = 1, .gloss = .7});
-  glow(cv, lamp);
+  unlitMark(cv, {pad.centerX() - 6.5, pad.y - 20.5, 13, 13});
 }
 
 void officeDoor(Canvas& cv, Rect r) {
@@ -304,16 +303,17 @@ void chesterfield(Canvas& cv, Rect r) {
 
 namespace {
 
-// A key of `c` with the bow shape given, lying diagonally across the 180 x 180 box. A pale rim runs round it and a
-// glint sits on its bow, so that it still reads at a tenth of its size on the sofa's red leather.
-void keyWithBow(Canvas& cv, Color c, bool round, double rim = 9) {
+// A key of `c` with the bow shape given, lying diagonally across the 180 x 180 box: cast metal lit from the upper left,
+// a dark edge all round and a polished shine on the bow, so that it still reads at a tenth of its size on the sofa's
+// red leather.
+void keyWithBow(Canvas& cv, Color c, bool round, double rim = 4) {
   castShadow(cv, 3, 5, 4, .45, [&] {
     cv.at(90, 90, -35, 1, [&] {
       Shape shaft = roundRect({-10, -10, 100, 20}, 7);
       Shape bit = svgPath("M58 6 L58 38 L70 38 L70 26 L80 26 L80 38 L90 38 L90 6Z");
       Shape bow = round ? ellipse(-40, 0, 42) + ellipse(-40, 0, 16)
                         : roundRect({-80, -40, 78, 80}, 9) + roundRect({-58, -16, 32, 32}, 4);
-      cv.stroke(shaft + bit + bow, lighten(c, .75).alpha(.9), rim);
+      cv.stroke(shaft + bit + bow, darken(c, .55).alpha(.9), rim);
       metal(cv, shaft + bit, c, 2.5);
       metal(cv, bow, c, 3.5);
       shade(cv,
@@ -334,26 +334,17 @@ void keyWithBow(Canvas& cv, Color c, bool round, double rim = 9) {
       }
       cv.stroke(segment(61, 9, 61, 36), lighten(c, .6).alpha(.7), 1.4);
       const Shape engraving = round ? ellipse(-40, 0, 24) : roundRect({-64, -23, 44, 46}, 5);
-      cv.stroke(engraving, darken(c, .55).alpha(.75), 1.4, 4);
-      cv.at(-.8, -.8, 0, 1, [&] { cv.stroke(engraving, lighten(c, .7).alpha(.5), .8, 4); });
+      cv.stroke(engraving, darken(c, .55).alpha(.75), 1.4);
+      cv.at(-.8, -.8, 0, 1, [&] { cv.stroke(engraving, lighten(c, .7).alpha(.5), .8); });
       // The rim light along the bow's upper left, where the lamp is.
       cv.stroke(round ? svgPath("M-76 -12 Q-70 -36 -46 -41") : svgPath("M-77 28 L-77 -33 Q-77 -37 -73 -37 L-12 -37"),
                 kHighlight.alpha(.8), 2.4);
     });
   });
-  // The glint: a four-pointed star of light on the bow's lit shoulder.
+  // The shine: a soft polished patch on the bow's lit shoulder with a small hard highlight in it.
   const Point g{37, 93};
-  const Shape star = polygon({{g.x, g.y - 26},
-                              {g.x + 4, g.y - 4},
-                              {g.x + 26, g.y},
-                              {g.x + 4, g.y + 4},
-                              {g.x, g.y + 26},
-                              {g.x - 4, g.y + 4},
-                              {g.x - 26, g.y},
-                              {g.x - 4, g.y - 4}});
-  cv.fill(star, kHighlight.alpha(.95));
-  cv.fill(ellipse(g.x, g.y, 6), kHighlight);
-  glow(cv, star);
+  softShape(cv, ellipse(g.x, g.y, 12, 7), kHighlight.alpha(.55), 4);
+  cv.fill(ellipse(g.x - 2, g.y - 1, 3.2, 2), kHighlight.alpha(.9));
 }
 
 }  // namespace
@@ -361,7 +352,7 @@ void keyWithBow(Canvas& cv, Color c, bool round, double rim = 9) {
 // The keys are drawn at three quarters about the field's middle, so that bow and bit keep clear of the panel's edges.
 // The purple one a little larger, as it lies small between the sofa's cushions.
 void purpleKey(Canvas& cv) {
-  cv.at(8.9, 9.4, 0, .84, [&] { keyWithBow(cv, Color::hex(0xb27ae8), true, 14); });
+  cv.at(8.9, 9.4, 0, .84, [&] { keyWithBow(cv, Color::hex(0x9a62d6), true); });
 }
 
 void yellowKey(Canvas& cv) {
