@@ -124,10 +124,35 @@ void ceiling(Canvas& cv) {
   for (double x = 60; x < 440; x += 76) stud(cv, x, 42, 1.6, Color::hex(0x6a7a8a));
 }
 
-// A brick face of the loft (a side wall is painted flat into `area` and laid in perspective): the brick sooted under
-// the ceiling, the heating pipe on its brackets, an oak skirting on the boards.
-void brickFace(Canvas& cv, Rect area) {
-  brickWall(cv, area, kBrick, kMortar);
+// How the back wall is finished: the old brick bare, its brick painted over, or clad in oak slats.
+enum class Finish { Brick, PaintedBrick, Slats };
+
+// Oak slats on battens, dark gaps between them, each slat its own shade of the wood.
+void slatWall(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), darken(kOak, .6));
+  Rng& rng = cv.rng();
+  for (double x = r.x; x < r.right(); x += 9) {
+    const Rect slat{x + .8, r.y, 7.4, r.h};
+    const Color c = mix(Color::hex(0xc8925a), Color::hex(0xdcae74), rng.uniform());
+    cv.clip(roundRect(slat, .8), [&] {
+      cv.fill(roundRect(slat), c);
+      woodGrain(cv, slat, c, Grain::Along);
+      cv.stroke(segment(slat.x + .5, slat.y, slat.x + .5, slat.bottom()), lighten(c, .35).alpha(.5), .6);
+    });
+  }
+}
+
+// A face of the loft (a side wall is painted flat into `area` and laid in perspective): sooted under the ceiling, the
+// heating pipe on its brackets, an oak skirting on the boards. The side walls are always the old brick; `back` says
+// how the wall before us is finished.
+void brickFace(Canvas& cv, Rect area, Finish back = Finish::Brick) {
+  const Finish f = area.w > 200 ? back : Finish::Brick;
+  if (f == Finish::Brick) brickWall(cv, area, kBrick, kMortar);
+  if (f == Finish::PaintedBrick) {
+    const Color paint = Color::hex(0x8aa88e);  // a sage distemper over the brick, its courses showing through
+    brickWall(cv, area, paint, darken(paint, .16));
+  }
+  if (f == Finish::Slats) slatWall(cv, area);
   cv.fill(roundRect({area.x, area.y, area.w, 34}),
           Paint::vertical({0, area.y, 1, 34}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
   castShadow(cv, 0, 3, 3, .35, [&] { tube(cv, segment(area.x, 56, area.right(), 56), Color::hex(0x8a9aa8), 4); });
@@ -138,12 +163,13 @@ void brickFace(Canvas& cv, Rect area) {
   });
 }
 
-// The one flat: the same red brick, steel joists, heating pipe and boards on every wall, the side walls turning away
-// at both ends, so that the five walls read as one loft; its furniture and lamps tell the walls apart.
-void shell(Canvas& cv) {
+// The one flat: red brick, steel joists, heating pipe and boards, the side walls turning away at both ends, so that
+// the five walls read as one loft; the sofa wall's brick is painted over and the media wall clad in oak slats, and
+// the furniture and lamps tell the other walls apart.
+void shell(Canvas& cv, Finish back = Finish::Brick) {
   ceiling(cv);
   kShellFloor.paint(cv, -20, 500, -.01, 1.01, [&] { flatBoards(cv, 520, 200); });
-  backAndSideWalls(cv, [&](Rect area) { brickFace(cv, area); });
+  backAndSideWalls(cv, [&](Rect area) { brickFace(cv, area, back); });
   // The picture runs 10 units past the screen at both ends, where the side walls stop: the brick goes on there.
   for (double x : {-20.0, 482.0}) {
     const Shape edge = roundRect({x, 22, 18, 240});
@@ -509,7 +535,7 @@ void harbourPainting(Canvas& cv, Rect r) {
 
 // Wall 1, the sofa: an oil of a harbour, the fig tree, the arc lamp, a throw on the sofa's arm and a rug.
 void wall1(Canvas& cv) {
-  shell(cv);
+  shell(cv, Finish::PaintedBrick);
   harbourPainting(cv, {150, 70, 130, 74});
   castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({46, 110, 66, 130}, 70, 130, [&] { figTree(cv); }); });
   rug(cv, 120, 420, .12, .72, Color::hex(0xa8483e), Color::hex(0xe4d4b4));
@@ -553,6 +579,32 @@ void boots(Canvas& cv) {
   shade(cv, svgPath("M74 212 L86 212 L86 232 C92 232 98 234 98 240 L74 240Z"), leather, {.bevel = 1.5, .gloss = .3});
   shade(cv, svgPath("M40 228 C40 222 60 222 62 226 L62 240 L36 240 C34 236 36 230 40 228Z"), darken(leather, .1),
         {.bevel = 1.5, .gloss = .3});
+}
+
+// A wicker laundry basket near us on the boards, a striped towel folded over its rim.
+void laundryBasket(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  const Color cane = Color::hex(0xc8965a);
+  castShadow(cv, 3, 3, 5, .4, [&] {
+    const Shape body = svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + 6) + " L" +
+                               std::to_string(r.right()) + " " + std::to_string(r.y + 6) + " L" +
+                               std::to_string(r.right() - 4) + " " + std::to_string(r.bottom()) + " L" +
+                               std::to_string(r.x + 4) + " " + std::to_string(r.bottom()) + "Z");
+    shade(cv, body, cane, {.bevel = 1.2});
+    cv.clip(body, [&] {
+      for (double y = r.y + 9; y < r.bottom(); y += 4)
+        cv.stroke(segment(r.x, y, r.right(), y), darken(cane, .3).alpha(.5), 1);
+      for (double x = r.x + 5; x < r.right(); x += 7)
+        cv.stroke(segment(x, r.y + 6, x + 1, r.bottom()), lighten(cane, .3).alpha(.4), 1.4);
+    });
+    wood(cv, roundRect({r.x - 2, r.y + 3, r.w + 4, 5}, 2.5), {r.x - 2, r.y + 3, r.w + 4, 5}, darken(cane, .1),
+         Grain::Across, 1);
+  });
+  const Shape towel = roundRect({r.x + 8, r.y - 1, 18, 20}, 2);
+  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, towel, Color::hex(0xe8dcc4), 1.5); });
+  cv.clip(towel, [&] {
+    for (double y : {r.y + 6, r.y + 12}) cv.fill(roundRect({r.x + 8, y, 18, 2.5}), Color::hex(0x3a6a8a).alpha(.8));
+  });
 }
 
 // A copper umbrella stand by the coat stand, a furled umbrella and a walking stick in it.
@@ -605,6 +657,7 @@ void wall2(Canvas& cv) {
   for (double x : {304.0, 422.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   rug(cv, 130, 380, .2, .72, Color::hex(0x5a7a5a), Color::hex(0xd8b878));
   umbrellaStand(cv);
+  laundryBasket(cv, {378, 262, 50, 34});
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
   // The coat stand with a coat and a hat.
   contactShadow(cv, 66, 240, 22, 3);
@@ -634,15 +687,15 @@ void wall2(Canvas& cv) {
 
 // A speaker on its stand.
 void speaker(Canvas& cv, Rect r) {
-  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, Color::hex(0x7a4a30), Grain::Along, 2); });
+  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, Color::hex(0x4a3a3a), Grain::Along, 2); });
   shade(cv, ellipse(r.centerX(), r.y + r.h * .3, r.w * .26), Color::hex(0x3a3034), {.bevel = -1.5});
   shade(cv, ellipse(r.centerX(), r.y + r.h * .7, r.w * .34), Color::hex(0x3a3034), {.bevel = -1.5});
 }
 
-// Wall 3, the tv: cast concrete, the television over its teal bench with the jar lamp, two speakers and the small
+// Wall 3, the tv: oak slats behind the television over its teal bench with the jar lamp, two speakers and the small
 // window.
 void wall3(Canvas& cv) {
-  shell(cv);
+  shell(cv, Finish::Slats);
   rug(cv, 130, 390, .05, .8, Color::hex(0x2f6a78), Color::hex(0xe8c890));
   // The teal bench stands out from the brick: its top a plane seen from above, running back to the wall, the remote
   // lying on it; its front with three drawers, on short oak legs, its shadow on the boards.
@@ -799,7 +852,7 @@ void stoolWithPlant(Canvas& cv) {
 }
 
 // Open shelving in the corner by the power wall: black gas pipe uprights flanged to the boards, three oak boards on
-// their elbows, books, a fern and a stoneware jug on them, and a wicker basket of rolled blankets on the floor.
+// their elbows, a crate of records, a fern and a stoneware jug on them, and a wicker basket of rolled blankets on the floor.
 void pipeShelves(Canvas& cv) {
   const Color pipe = Color::hex(0x3a3640);
   contactShadow(cv, 86, 240, 44, 4);
@@ -812,7 +865,20 @@ void pipeShelves(Canvas& cv) {
       wood(cv, roundRect({44, y, 86, 6}, 1.5), {44, y, 86, 6}, kOak, Grain::Across, 1.2);
   });
   for (double y : {110.0, 158.0, 200.0}) shadeBelow(cv, {46, y + 6, 82, 8}, .35);
-  books(cv, {58, 84, 40, 26});
+  // A crate of records, their sleeves standing up out of it, one leant against it face out.
+  Rng& rng = cv.rng();
+  castShadow(cv, 2, 2, 3, .35, [&] {
+    for (double x = 60; x < 92; x += rng.uniform(2.5, 4)) {
+      const Color sleeve = mix(Color::hex(0x3a5a7a), Color::hex(0xc8904a), rng.uniform());
+      shade(cv, roundRect({x, 86 - rng.uniform(0, 4), 3, 14}, .5), sleeve, {.bevel = .5});
+    }
+    wood(cv, roundRect({57, 94, 38, 16}, 1), {57, 94, 38, 16}, Color::hex(0xc8a070), Grain::Across, 1.2);
+    cv.stroke(segment(58, 102, 94, 102), palette::kPlum.alpha(.35), 1);
+  });
+  castShadow(cv, 1.5, 2, 3, .4, [&] {
+    shade(cv, roundRect({80, 86, 22, 24}, 1), Color::hex(0xe0c89a), {.bevel = .8});
+    cv.stroke(ellipse(91, 98, 7), Color::hex(0x8a3e4a), 2.4);
+  });
   // A stoneware jug beside the books.
   castShadow(cv, 2, 2, 3, .35, [&] {
     shade(cv, svgPath("M104 110 C100 104 100 96 105 92 L105 88 L115 88 L115 92 C120 96 120 104 116 110Z"),
@@ -847,7 +913,7 @@ void hungBicycle(Canvas& cv) {
   // The hooks' plates on the brick above the top tube.
   for (double x : {224.0, 258.0}) metal(cv, roundRect({x - 3.5, 140, 7, 9}, 1.5), Color::hex(0x6a7a88), 1);
   // The bicycle throws its shadow down and to the right on the brick, away from the barn lamp above it.
-  castShadow(cv, 6, 9, 6, .32, [&] {
+  castShadow(cv, 6, 9, 5, .45, [&] {
     for (Point c : {back, front}) {
       cv.stroke(ellipse(c.x, c.y, r), tyre, 5);
       cv.stroke(ellipse(c.x, c.y, r - 3), Color::hex(0xb8bcc4), 1.2);
