@@ -544,34 +544,6 @@ void wall1(Canvas& cv) {
   throwOnArm(cv);
 }
 
-// An iron radiator of upright fins on two feet.
-// A cast-iron column radiator on two feet: rounded columns joined by top and bottom headers, each column shaded
-// round, a supply pipe with its valve wheel coming up through the floor, a bleed valve at the far end.
-void radiator(Canvas& cv, Rect r) {
-  const Color iron = Color::hex(0xe4dcd0);
-  const double floor = r.bottom() + r.h * .15;
-  contactShadow(cv, r.centerX(), floor - 1, r.w * .55, 3);
-  tube(cv,
-       svgPath("M" + std::to_string(r.x - 6) + " " + std::to_string(floor) + " L" + std::to_string(r.x - 6) + " " +
-               std::to_string(r.bottom() - 8) + " L" + std::to_string(r.x) + " " + std::to_string(r.bottom() - 8)),
-       Color::hex(0xb8b0a4), 3);
-  metal(cv, ellipse(r.x - 6, r.bottom() - 16, 4, 2.5), Color::hex(0xa84a3a), 1);
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    for (double x : {r.x + 3, r.right() - 9})
-      metal(cv, roundRect({x, r.bottom() - 2, 6, floor - r.bottom() + 2}, 1), darken(iron, .25), 1);
-    metal(cv, roundRect({r.x - 1, r.y + 4, r.w + 2, 6}, 3), darken(iron, .08), 1);
-    metal(cv, roundRect({r.x - 1, r.bottom() - 10, r.w + 2, 6}, 3), darken(iron, .08), 1);
-    for (double x = r.x; x + 7 <= r.right(); x += 8) {
-      metal(cv, roundRect({x, r.y, 7, r.h}, 3.5), iron, 1.2);
-      cv.fill(roundRect({x, r.y, 7, r.h}, 3.5), Paint::linear({x, 0}, {x + 7, 0},
-                                                              {{0, palette::kHighlight.alpha(.3)},
-                                                               {.4, palette::kHighlight.alpha(0)},
-                                                               {1, palette::kPlum.alpha(.3)}}));
-    }
-  });
-  metal(cv, roundRect({r.right() - 1, r.y + 5, 4, 3}, 1), palette::kBrass, .6);
-}
-
 // A pair of boots under the coat stand, one standing, one fallen on its side.
 void boots(Canvas& cv) {
   const Color leather = Color::hex(0x6a3a24);
@@ -601,9 +573,9 @@ void laundryBasket(Canvas& cv, Rect r) {
          Grain::Across, 1);
   });
   const Shape towel = roundRect({r.x + 8, r.y - 1, 18, 20}, 2);
-  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, towel, Color::hex(0xe8dcc4), 1.5); });
+  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, towel, Color::hex(0xe8c8a0), 1.5); });
   cv.clip(towel, [&] {
-    for (double y : {r.y + 6, r.y + 12}) cv.fill(roundRect({r.x + 8, y, 18, 2.5}), Color::hex(0x3a6a8a).alpha(.8));
+    for (double y : {r.y + 6, r.y + 12}) cv.fill(roundRect({r.x + 8, y, 18, 2.5}), Color::hex(0x8a3e4a).alpha(.8));
   });
 }
 
@@ -637,7 +609,13 @@ void wall2(Canvas& cv) {
   // The wardrobe: two doors, a cornice and a plinth; its lock a red enamel plate set in a brass escutcheon. Its
   // right side stands well clear of the right arrow.
   wood(cv, roundRect({294, 76, 146, 10}, 2), {294, 76, 146, 10}, darken(kOak, .15), Grain::Across, 1.5);
-  for (double x : {306.0, 372.0}) shade(cv, roundRect({x, 94, 58, 134}, 2), kOak, {.bevel = -1.2});
+  // Each door a sunk frame round a raised and fielded panel, its grain running down, lit from the cage lamp's side.
+  for (double x : {306.0, 372.0}) {
+    shade(cv, roundRect({x, 94, 58, 134}, 2), kOak, {.bevel = -1.2});
+    const Rect field{x + 7, 101, 44, 120};
+    castShadow(cv, 1, 1.5, 2, .3,
+               [&] { wood(cv, roundRect(field, 2), field, lighten(kOak, .06), Grain::Along, 1.6); });
+  }
   cv.stroke(segment(368, 86, 368, 236), palette::kPlum.alpha(.5), 1.5);
   const Rect lock = kCabinetLockOnWall;
   castShadow(cv, 1, 3, 3, .45, [&] { brass(cv, roundRect(lock.inset(3), 7), 1.5); });
@@ -1057,14 +1035,19 @@ void closeLight(Canvas& cv) {
 
 void brickNear(Canvas& cv, double bottom);
 
-// The small wall cupboard seen near, whole below the time plate: the brick round it, the radiator's top below on
+// The small wall cupboard seen near, whole below the time plate: the brick round it, the umbrella stand below on
 // the left and the wardrobe's side on the right as the wall has them; its teal door swung open on its left hinges,
 // the pale inside with a shelf, its floor in perspective where the star stands.
 void smallCupboardNear(Canvas& cv) {
   brickNear(cv, 330);
   cv.fill(roundRect({-10, -10, 500, 340}),
           Paint::vertical({0, -10, 1, 90}, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
-  radiator(cv, {-40, 262, 150, 80});
+  {
+    // The umbrella stand, as far to the left of the cupboard and as much nearer as the cupboard itself.
+    const Rect cab = kSmallCabinetOnWall;
+    const double z = 118 / cab.w;
+    cv.at(182 - cab.x * z, 78 - cab.y * z, 0, z, [&] { umbrellaStand(cv); });
+  }
   castShadow(cv, 4, 4, 8, .45, [&] {
     wood(cv, roundRect({366, -10, 130, 340}), {366, -10, 130, 340}, kOak, Grain::Along, 3);
   });
