@@ -855,7 +855,11 @@ void pipeShelves(Canvas& cv) {
   });
   castShadow(cv, 1.5, 2, 3, .4, [&] {
     shade(cv, roundRect({80, 86, 22, 24}, 1), Color::hex(0xe0c89a), {.bevel = .8});
-    cv.stroke(ellipse(91, 98, 7), Color::hex(0x8a3e4a), 2.4);
+    cv.clip(roundRect({81, 87, 20, 22}), [&] {  // its cover a sunset in three bands
+      cv.fill(roundRect({81, 87, 20, 8}), Color::hex(0xd8784a));
+      cv.fill(roundRect({81, 95, 20, 6}), Color::hex(0xc8585a));
+      cv.fill(roundRect({81, 101, 20, 8}), Color::hex(0x5a4a7a));
+    });
   });
   // A stoneware jug beside the books.
   castShadow(cv, 2, 2, 3, .35, [&] {
@@ -890,8 +894,19 @@ void hungBicycle(Canvas& cv) {
   const auto topTubeY = [&](double x) { return seat.y + (head.y - seat.y) * (x - seat.x) / (head.x - seat.x); };
   // The hooks' plates on the brick above the top tube.
   for (double x : {224.0, 258.0}) metal(cv, roundRect({x - 3.5, 140, 7, 9}, 1.5), Color::hex(0x6a7a88), 1);
-  // The bicycle throws its shadow down and to the right on the brick, away from the barn lamp above it.
-  castShadow(cv, 6, 9, 5, .45, [&] {
+  // The bicycle throws its shadow down and to the right on the brick, away from the barn lamp above it: its tyres'
+  // rings and the frame's triangle, soft, then the bicycle itself over its own closer shadow.
+  const Point off{13, 9};
+  for (Point c : {back, front})
+    softShape(cv, ringSector({c.x + off.x, c.y + off.y}, r - 3, r + 2, 0, 2 * M_PI), palette::kPlum.alpha(.42), 2.5);
+  softShape(cv,
+            polygon({{back.x + off.x, back.y + off.y},
+                     {seat.x + off.x, seat.y + off.y},
+                     {head.x + off.x, head.y + off.y},
+                     {neck.x + off.x, neck.y + off.y},
+                     {crank.x + off.x, crank.y + off.y}}),
+            palette::kPlum.alpha(.16), 4);
+  castShadow(cv, 3, 4, 3, .4, [&] {
     for (Point c : {back, front}) {
       cv.stroke(ellipse(c.x, c.y, r), tyre, 5);
       cv.stroke(ellipse(c.x, c.y, r - 3), Color::hex(0xb8bcc4), 1.2);
