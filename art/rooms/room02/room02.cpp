@@ -216,6 +216,9 @@ void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, C
   });
 }
 
+// A blue rug beside the bed, under the slippers; the bed's close-up has it too.
+void bedsideRug(Canvas& cv) { rug(cv, 236, 380, .04, .8, Color::hex(0x3a4a7a), Color::hex(0xd8b878)); }
+
 // The bed stands with its head to the brick and its foot towards us, in the floor's perspective (vanishing at
 // (240, 140)): its head on the wall's foot, its foot a third of the way to the viewer, so that the mattress's top is a
 // plane running back from the footboard to the pillows and its left edge leans in towards the middle. A wide oak
@@ -416,6 +419,7 @@ void wall0(Canvas& cv) {
   // The alarm's cable comes round the corner from the power wall, drops down the corner and runs along the skirting
   // behind the bed to the hatch, clipped to the brick as it goes.
   alarmCable(cv, "M-20 79 L-2 83.6 L33 92 L33 233 L90 233", {{33, 120}, {33, 170}, {33, 215}, {60, 233}});
+  bedsideRug(cv);
   bed(cv);
   bedContact(cv);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
@@ -1232,6 +1236,7 @@ void bedEndNear(Canvas& cv) {
   cv.at(72 - foot.x * z, 144 - foot.y * z, 0, z, [&] {
     shell(cv);
     alarmCable(cv, "M33 233 L90 233", {{60, 233}});  // the wall's run along the skirting, behind the bed
+    bedsideRug(cv);
     bed(cv);
     bedContact(cv);
   });
