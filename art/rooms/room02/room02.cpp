@@ -217,7 +217,7 @@ void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, C
 }
 
 // A blue rug beside the bed, under the slippers; the bed's close-up has it too.
-void bedsideRug(Canvas& cv) { rug(cv, 236, 380, .04, .8, Color::hex(0x3a4a7a), Color::hex(0xd8b878)); }
+void bedsideRug(Canvas& cv) { rug(cv, 236, 312, .04, .8, Color::hex(0x3a4a7a), Color::hex(0xd8b878)); }
 
 // The bed stands with its head to the brick and its foot towards us, in the floor's perspective (vanishing at
 // (240, 140)): its head on the wall's foot, its foot a third of the way to the viewer, so that the mattress's top is a
