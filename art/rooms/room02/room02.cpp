@@ -1,6 +1,6 @@
 // Room 2, the city loft. Solution as the game has it: each piece fits the box hollow of its outline; the book's first
 // page shows the lock's two rows in two bands like the lock's own; the magazine shows the shapes around the cross of
-// the bed's sockets; the alarm panel's slot is printed with the CD and its red bell, its blue light blinks until the
+// the bed's sockets; the alarm panel's slot is marked with a pressed disc, its blue light blinks until the
 // CD is in, and its wire runs to the bell-marked contact on the bed's hatch.
 #include "rooms/room02/room02.h"
 
@@ -124,10 +124,35 @@ void ceiling(Canvas& cv) {
   for (double x = 60; x < 440; x += 76) stud(cv, x, 42, 1.6, Color::hex(0x6a7a8a));
 }
 
-// A brick face of the loft (a side wall is painted flat into `area` and laid in perspective): the brick sooted under
-// the ceiling, the heating pipe on its brackets, an oak skirting on the boards.
-void brickFace(Canvas& cv, Rect area) {
-  brickWall(cv, area, kBrick, kMortar);
+// How the back wall is finished: the old brick bare, its brick painted over, or clad in oak slats.
+enum class Finish { Brick, PaintedBrick, Slats };
+
+// Oak slats on battens, dark gaps between them, each slat its own shade of the wood.
+void slatWall(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), darken(kOak, .6));
+  Rng& rng = cv.rng();
+  for (double x = r.x; x < r.right(); x += 9) {
+    const Rect slat{x + .8, r.y, 7.4, r.h};
+    const Color c = mix(Color::hex(0xc8925a), Color::hex(0xdcae74), rng.uniform());
+    cv.clip(roundRect(slat, .8), [&] {
+      cv.fill(roundRect(slat), c);
+      woodGrain(cv, slat, c, Grain::Along);
+      cv.stroke(segment(slat.x + .5, slat.y, slat.x + .5, slat.bottom()), lighten(c, .35).alpha(.5), .6);
+    });
+  }
+}
+
+// A face of the loft (a side wall is painted flat into `area` and laid in perspective): sooted under the ceiling, the
+// heating pipe on its brackets, an oak skirting on the boards. The side walls are always the old brick; `back` says
+// how the wall before us is finished.
+void brickFace(Canvas& cv, Rect area, Finish back = Finish::Brick) {
+  const Finish f = area.w > 200 ? back : Finish::Brick;
+  if (f == Finish::Brick) brickWall(cv, area, kBrick, kMortar);
+  if (f == Finish::PaintedBrick) {
+    const Color paint = Color::hex(0x8aa88e);  // a sage distemper over the brick, its courses showing through
+    brickWall(cv, area, paint, darken(paint, .16));
+  }
+  if (f == Finish::Slats) slatWall(cv, area);
   cv.fill(roundRect({area.x, area.y, area.w, 34}),
           Paint::vertical({0, area.y, 1, 34}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
   castShadow(cv, 0, 3, 3, .35, [&] { tube(cv, segment(area.x, 56, area.right(), 56), Color::hex(0x8a9aa8), 4); });
@@ -138,12 +163,13 @@ void brickFace(Canvas& cv, Rect area) {
   });
 }
 
-// The one flat: the same red brick, steel joists, heating pipe and boards on every wall, the side walls turning away
-// at both ends, so that the five walls read as one loft; its furniture and lamps tell the walls apart.
-void shell(Canvas& cv) {
+// The one flat: red brick, steel joists, heating pipe and boards, the side walls turning away at both ends, so that
+// the five walls read as one loft; the sofa wall's brick is painted over and the media wall clad in oak slats, and
+// the furniture and lamps tell the other walls apart.
+void shell(Canvas& cv, Finish back = Finish::Brick) {
   ceiling(cv);
   kShellFloor.paint(cv, -20, 500, -.01, 1.01, [&] { flatBoards(cv, 520, 200); });
-  backAndSideWalls(cv, [&](Rect area) { brickFace(cv, area); });
+  backAndSideWalls(cv, [&](Rect area) { brickFace(cv, area, back); });
   // The picture runs 10 units past the screen at both ends, where the side walls stop: the brick goes on there.
   for (double x : {-20.0, 482.0}) {
     const Shape edge = roundRect({x, 22, 18, 240});
@@ -189,6 +215,9 @@ void rug(Canvas& cv, double x1, double x2, double d1, double d2, Color ground, C
     });
   });
 }
+
+// A blue rug beside the bed, under the slippers; the bed's close-up has it too.
+void bedsideRug(Canvas& cv) { rug(cv, 236, 312, .04, .8, Color::hex(0x3a4a7a), Color::hex(0xd8b878)); }
 
 // The bed stands with its head to the brick and its foot towards us, in the floor's perspective (vanishing at
 // (240, 140)): its head on the wall's foot, its foot a third of the way to the viewer, so that the mattress's top is a
@@ -290,7 +319,7 @@ void bed(Canvas& cv) {
     wood(cv, roundRect({101, 227, 144, 11}, 1.5), {101, 227, 144, 11}, kOak, Grain::Across, 1.6);
     for (double x : {95.0, 235.0}) wood(cv, roundRect({x, 222, 15, 80}, 3), {x, 222, 15, 80}, kOak, Grain::Along, 2);
   });
-  cv.stroke(segment(103, 227.8, 243, 227.8), palette::kHighlight.alpha(.6), 1);
+  cv.stroke(segment(110, 227.8, 235, 227.8), palette::kHighlight.alpha(.6), 1);  // between the posts
   for (double x : {102.5, 242.5}) {
     shade(cv, ellipse(x, 220, 8, 5), lighten(kOak, .1), {.bevel = 1.2});
     shade(cv, roundRect({x - 8, 230, 16, 3}, 1), darken(kOak, .12), {.bevel = .5});
@@ -390,6 +419,7 @@ void wall0(Canvas& cv) {
   // The alarm's cable comes round the corner from the power wall, drops down the corner and runs along the skirting
   // behind the bed to the hatch, clipped to the brick as it goes.
   alarmCable(cv, "M-20 79 L-2 83.6 L33 92 L33 233 L90 233", {{33, 120}, {33, 170}, {33, 215}, {60, 233}});
+  bedsideRug(cv);
   bed(cv);
   bedContact(cv);
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({90, 96, 60, 50}, 60, 50, [&] { swingLamp(cv); }); });
@@ -509,41 +539,13 @@ void harbourPainting(Canvas& cv, Rect r) {
 
 // Wall 1, the sofa: an oil of a harbour, the fig tree, the arc lamp, a throw on the sofa's arm and a rug.
 void wall1(Canvas& cv) {
-  shell(cv);
+  shell(cv, Finish::PaintedBrick);
   harbourPainting(cv, {150, 70, 130, 74});
   castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({46, 110, 66, 130}, 70, 130, [&] { figTree(cv); }); });
   rug(cv, 120, 420, .12, .72, Color::hex(0xa8483e), Color::hex(0xe4d4b4));
   castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({300, 72, 100, 150}, 100, 172, [&] { arcLamp(cv); }); });
   sofa(cv);
   throwOnArm(cv);
-}
-
-// An iron radiator of upright fins on two feet.
-// A cast-iron column radiator on two feet: rounded columns joined by top and bottom headers, each column shaded
-// round, a supply pipe with its valve wheel coming up through the floor, a bleed valve at the far end.
-void radiator(Canvas& cv, Rect r) {
-  const Color iron = Color::hex(0xe4dcd0);
-  const double floor = r.bottom() + r.h * .15;
-  contactShadow(cv, r.centerX(), floor - 1, r.w * .55, 3);
-  tube(cv,
-       svgPath("M" + std::to_string(r.x - 6) + " " + std::to_string(floor) + " L" + std::to_string(r.x - 6) + " " +
-               std::to_string(r.bottom() - 8) + " L" + std::to_string(r.x) + " " + std::to_string(r.bottom() - 8)),
-       Color::hex(0xb8b0a4), 3);
-  metal(cv, ellipse(r.x - 6, r.bottom() - 16, 4, 2.5), Color::hex(0xa84a3a), 1);
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    for (double x : {r.x + 3, r.right() - 9})
-      metal(cv, roundRect({x, r.bottom() - 2, 6, floor - r.bottom() + 2}, 1), darken(iron, .25), 1);
-    metal(cv, roundRect({r.x - 1, r.y + 4, r.w + 2, 6}, 3), darken(iron, .08), 1);
-    metal(cv, roundRect({r.x - 1, r.bottom() - 10, r.w + 2, 6}, 3), darken(iron, .08), 1);
-    for (double x = r.x; x + 7 <= r.right(); x += 8) {
-      metal(cv, roundRect({x, r.y, 7, r.h}, 3.5), iron, 1.2);
-      cv.fill(roundRect({x, r.y, 7, r.h}, 3.5), Paint::linear({x, 0}, {x + 7, 0},
-                                                              {{0, palette::kHighlight.alpha(.3)},
-                                                               {.4, palette::kHighlight.alpha(0)},
-                                                               {1, palette::kPlum.alpha(.3)}}));
-    }
-  });
-  metal(cv, roundRect({r.right() - 1, r.y + 5, 4, 3}, 1), palette::kBrass, .6);
 }
 
 // A pair of boots under the coat stand, one standing, one fallen on its side.
@@ -555,7 +557,45 @@ void boots(Canvas& cv) {
         {.bevel = 1.5, .gloss = .3});
 }
 
-// Wall 2, the cabinet: the coat stand, a radiator, the cage lamp, the small cupboard and
+// A wicker laundry basket near us on the boards, a striped towel folded over its rim.
+void laundryBasket(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  const Color cane = Color::hex(0xc8965a);
+  castShadow(cv, 3, 3, 5, .4, [&] {
+    const Shape body = svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + 6) + " L" +
+                               std::to_string(r.right()) + " " + std::to_string(r.y + 6) + " L" +
+                               std::to_string(r.right() - 4) + " " + std::to_string(r.bottom()) + " L" +
+                               std::to_string(r.x + 4) + " " + std::to_string(r.bottom()) + "Z");
+    shade(cv, body, cane, {.bevel = 1.2});
+    cv.clip(body, [&] {
+      for (double y = r.y + 9; y < r.bottom(); y += 4)
+        cv.stroke(segment(r.x, y, r.right(), y), darken(cane, .3).alpha(.5), 1);
+      for (double x = r.x + 5; x < r.right(); x += 7)
+        cv.stroke(segment(x, r.y + 6, x + 1, r.bottom()), lighten(cane, .3).alpha(.4), 1.4);
+    });
+    wood(cv, roundRect({r.x - 2, r.y + 3, r.w + 4, 5}, 2.5), {r.x - 2, r.y + 3, r.w + 4, 5}, darken(cane, .1),
+         Grain::Across, 1);
+  });
+  const Shape towel = roundRect({r.x + 8, r.y - 1, 18, 20}, 2);
+  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, towel, Color::hex(0xe8c8a0), 1.5); });
+  cv.clip(towel, [&] {
+    for (double y : {r.y + 6, r.y + 12}) cv.fill(roundRect({r.x + 8, y, 18, 2.5}), Color::hex(0x8a3e4a).alpha(.8));
+  });
+}
+
+// A copper umbrella stand by the coat stand, a furled umbrella and a walking stick in it.
+void umbrellaStand(Canvas& cv) {
+  contactShadow(cv, 148, 240, 20, 3);
+  castShadow(cv, 3, 3, 4, .35, [&] {
+    tube(cv, svgPath("M140 206 L136 150 C136 142 146 142 146 148"), Color::hex(0x5a3a2a), 2.4);  // the stick's crook
+    fabric(cv, svgPath("M150 206 L153 158 L158 158 L161 206Z"), Color::hex(0x2a4a5a), 1.5);       // the umbrella
+    tube(cv, svgPath("M155.5 158 L155.5 146 C155.5 140 163 140 163 145"), Color::hex(0x6a3a2a), 2.2);
+    metal(cv, svgPath("M132 204 L164 204 L162 240 L134 240Z"), Color::hex(0xb87a4a), 1.5);
+    for (double y : {210.0, 232.0}) metal(cv, roundRect({132.5, y, 31, 3}, 1), Color::hex(0x9a5a34), .8);
+  });
+}
+
+// Wall 2, the cabinet: the coat stand, an umbrella stand, a runner on the boards, the cage lamp, the small cupboard and
 // the tall wardrobe with its red lock.
 void wall2(Canvas& cv) {
   shell(cv);
@@ -573,11 +613,23 @@ void wall2(Canvas& cv) {
   // The wardrobe: two doors, a cornice and a plinth; its lock a red enamel plate set in a brass escutcheon. Its
   // right side stands well clear of the right arrow.
   wood(cv, roundRect({294, 76, 146, 10}, 2), {294, 76, 146, 10}, darken(kOak, .15), Grain::Across, 1.5);
-  for (double x : {306.0, 372.0}) shade(cv, roundRect({x, 94, 58, 134}, 2), kOak, {.bevel = -1.2});
+  // Each door a sunk frame round a raised and fielded panel, its grain running down, lit from the cage lamp's side.
+  for (double x : {306.0, 372.0}) {
+    shade(cv, roundRect({x, 94, 58, 134}, 2), kOak, {.bevel = -1.2});
+    const Rect field{x + 7, 101, 44, 120};
+    castShadow(cv, 1, 1.5, 2, .3,
+               [&] { wood(cv, roundRect(field, 2), field, lighten(kOak, .06), Grain::Along, 1.6); });
+  }
   cv.stroke(segment(368, 86, 368, 236), palette::kPlum.alpha(.5), 1.5);
   const Rect lock = kCabinetLockOnWall;
   castShadow(cv, 1, 3, 3, .45, [&] { brass(cv, roundRect(lock.inset(3), 7), 1.5); });
-  metal(cv, roundRect(lock.inset(8), 5), Color::hex(0xc83a34), 2);
+  // Red enamel let into the brass, sunk under its rim, with a gloss across its upper half and a keyhole of black
+  // escutcheon.
+  innerShadow(cv, roundRect(lock.inset(7), 6), 1.5, 2, .5);
+  shade(cv, roundRect(lock.inset(8), 5), Color::hex(0xc83a34), {.bevel = -1.4, .gloss = .6});
+  cv.fill(roundRect({lock.x + 10, lock.y + 10, lock.w - 20, (lock.h - 20) * .45}, 4),
+          Paint::vertical(lock, {{0, palette::kHighlight.alpha(.3)}, {.5, palette::kHighlight.alpha(0)}}));
+  cv.stroke(roundRect(lock.inset(8), 5), darken(Color::hex(0xc83a34), .4), 1);
   for (Point p : {Point{lock.x + 6.5, lock.y + 6.5},
                   {lock.right() - 6.5, lock.y + 6.5},
                   {lock.x + 6.5, lock.bottom() - 6.5},
@@ -585,7 +637,9 @@ void wall2(Canvas& cv) {
     stud(cv, p.x, p.y, 1.6, Color::hex(0x8a6a3a));
   cv.fill(ellipse(337, 139, 4) + roundRect({335, 139, 4, 12}, 1), palette::kPlum.alpha(.85));
   for (double x : {304.0, 422.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
-  radiator(cv, {128, 196, 72, 40});
+  rug(cv, 130, 380, .2, .72, Color::hex(0x5a7a5a), Color::hex(0xd8b878));
+  umbrellaStand(cv);
+  laundryBasket(cv, {378, 262, 50, 34});
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
   // The coat stand with a coat and a hat.
   contactShadow(cv, 66, 240, 22, 3);
@@ -615,15 +669,15 @@ void wall2(Canvas& cv) {
 
 // A speaker on its stand.
 void speaker(Canvas& cv, Rect r) {
-  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, Color::hex(0x7a4a30), Grain::Along, 2); });
+  castShadow(cv, 3, 4, 4, .35, [&] { wood(cv, roundRect(r, 3), r, Color::hex(0x4a3a3a), Grain::Along, 2); });
   shade(cv, ellipse(r.centerX(), r.y + r.h * .3, r.w * .26), Color::hex(0x3a3034), {.bevel = -1.5});
   shade(cv, ellipse(r.centerX(), r.y + r.h * .7, r.w * .34), Color::hex(0x3a3034), {.bevel = -1.5});
 }
 
-// Wall 3, the tv: cast concrete, the television over its teal bench with the jar lamp, two speakers and the small
+// Wall 3, the tv: oak slats behind the television over its teal bench with the jar lamp, two speakers and the small
 // window.
 void wall3(Canvas& cv) {
-  shell(cv);
+  shell(cv, Finish::Slats);
   rug(cv, 130, 390, .05, .8, Color::hex(0x2f6a78), Color::hex(0xe8c890));
   // The teal bench stands out from the brick: its top a plane seen from above, running back to the wall, the remote
   // lying on it; its front with three drawers, on short oak legs, its shadow on the boards.
@@ -692,8 +746,8 @@ void alarmPanel(Canvas& cv) {
   for (double r : {4.0, 8.0}) cv.stroke(ellipse(kLamp.x, kLamp.y, r), Color::hex(0x34446e).alpha(.5), .7);
   softShape(cv, ellipse(kLamp.x - 4, kLamp.y - 5, 3.4, 2), Color::hex(0xdce8ff).alpha(.4), 1);
   // The disc slot: a chrome plate sunk into the lid the size of its spot, the slit of a slot-loading drive lit along
-  // its lip, and printed under it the CD itself, the same rainbow disc with the same red bell on its label, with an
-  // arrow up into the slit. No cone, no grille: it is no speaker.
+  // its lip, and under it a disc pressed in the plate round the same red bell as on the CD's label, with an arrow up
+  // into the slit. No cone, no grille: it is no speaker.
   const Rect face = kAlarmSpot;
   shade(cv, roundRect(face.inset(-2.5), 5), Color::hex(0x9aa0aa), {.bevel = -1.2});
   shade(cv, roundRect(face.inset(-1), 4), Color::hex(0xc4cad2), {.bevel = -1.5});
@@ -705,7 +759,12 @@ void alarmPanel(Canvas& cv) {
   cv.fill(roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}), palette::kCream.alpha(.8));
   glow(cv, roundRect({strip.x + 4, strip.y + 6.6, strip.w - 8, .8}));
   const Point disc{face.centerX(), face.y + 35};
-  cv.fit({disc.x - 12, disc.y - 12, 24, 24}, 100, 100, [&] { cd(cv); });
+  // A disc pressed into the plate as a plain ring round its hole, no printed disc: once the CD is in, the slot
+  // shows nothing that it still holds.
+  for (const auto& [dy, c] : {std::pair{.6, palette::kCream.alpha(.6)}, std::pair{0., Color::hex(0x5a6070)}}) {
+    cv.stroke(ellipse(disc.x, disc.y + dy, 10), c, 1.3);
+  }
+  alarmBell(cv, disc, 8);  // the bell that the CD's label carries too
   cv.stroke(svgPath("M" + std::to_string(disc.x - 4) + " " + std::to_string(face.y + 22) + " L" +
                     std::to_string(disc.x) + " " + std::to_string(face.y + 18) + " L" + std::to_string(disc.x + 4) +
                     " " + std::to_string(face.y + 22)),
@@ -774,19 +833,84 @@ void stoolWithPlant(Canvas& cv) {
   for (double t : {190.0, 204.0, 218.0}) shade(cv, ellipse(337 - (t - 190) * .15, t, 4, 2.8), leaf, {.bevel = 1});
 }
 
+// Open shelving in the corner by the power wall: black gas pipe uprights flanged to the boards, three oak boards on
+// their elbows, a crate of records, a fern and a stoneware jug on them, and a wicker basket of rolled blankets on the floor.
+void pipeShelves(Canvas& cv) {
+  const Color pipe = Color::hex(0x3a3640);
+  contactShadow(cv, 86, 240, 44, 4);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    for (double x : {52.0, 122.0}) {
+      metal(cv, roundRect({x - 2.2, 74, 4.4, 165}, 2), pipe, 1);
+      metal(cv, roundRect({x - 5, 236, 10, 4}, 1), pipe, .8);
+    }
+    for (double y : {110.0, 158.0, 200.0})
+      wood(cv, roundRect({44, y, 86, 6}, 1.5), {44, y, 86, 6}, kOak, Grain::Across, 1.2);
+  });
+  for (double y : {110.0, 158.0, 200.0}) shadeBelow(cv, {46, y + 6, 82, 8}, .35);
+  // A crate of records, their sleeves standing up out of it, one leant against it face out.
+  Rng& rng = cv.rng();
+  castShadow(cv, 2, 2, 3, .35, [&] {
+    for (double x = 60; x < 92; x += rng.uniform(2.5, 4)) {
+      const Color sleeve = mix(Color::hex(0x3a5a7a), Color::hex(0xc8904a), rng.uniform());
+      shade(cv, roundRect({x, 86 - rng.uniform(0, 4), 3, 14}, .5), sleeve, {.bevel = .5});
+    }
+    wood(cv, roundRect({57, 94, 38, 16}, 1), {57, 94, 38, 16}, Color::hex(0xc8a070), Grain::Across, 1.2);
+    cv.stroke(segment(58, 102, 94, 102), palette::kPlum.alpha(.35), 1);
+  });
+  castShadow(cv, 1.5, 2, 3, .4, [&] {
+    shade(cv, roundRect({80, 86, 22, 24}, 1), Color::hex(0xe0c89a), {.bevel = .8});
+    cv.clip(roundRect({81, 87, 20, 22}), [&] {  // its cover a sunset in three bands
+      cv.fill(roundRect({81, 87, 20, 8}), Color::hex(0xd8784a));
+      cv.fill(roundRect({81, 95, 20, 6}), Color::hex(0xc8585a));
+      cv.fill(roundRect({81, 101, 20, 8}), Color::hex(0x5a4a7a));
+    });
+  });
+  // A stoneware jug beside the books.
+  castShadow(cv, 2, 2, 3, .35, [&] {
+    shade(cv, svgPath("M104 110 C100 104 100 96 105 92 L105 88 L115 88 L115 92 C120 96 120 104 116 110Z"),
+          Color::hex(0xd8c8a8), {.bevel = 1.2, .gloss = .3});
+    tube(cv, svgPath("M116 94 C123 95 123 104 117 106"), Color::hex(0xc8b898), 1.6);
+  });
+  fern(cv, {62, 120, 48, 38});
+  // Rolled blankets in a basket on the lowest board.
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    fabric(cv, roundRect({60, 176, 56, 24}, 5), Color::hex(0xb88a4a), 1.5);
+    for (double x = 64; x < 114; x += 6) cv.stroke(segment(x, 178, x + 2, 198), palette::kPlum.alpha(.18), 1.2);
+    for (double x : {70.0, 88.0, 104.0})
+      shade(cv, ellipse(x, 174, 8, 6), x == 88 ? Color::hex(0x8a3e4a) : Color::hex(0x3a6a8a), {.bevel = 1.2});
+  });
+  // A stack of magazines on the floor below the shelves.
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    for (int k = 0; k < 3; ++k)
+      shade(cv, roundRect({64 + k * 1.5, 234 - k * 4.0, 40, 4}, 1), k == 1 ? Color::hex(0xe8dcc0) : Color::hex(0xc8b8a0),
+            {.bevel = .6});
+  });
+}
+
 // A town bicycle hung on two hooks along the brick: black tyres, spoked wheels, a steel-blue frame, a leather saddle.
 void hungBicycle(Canvas& cv) {
   const Point back{178, 204}, front{292, 204};
   const double r = 27;
   const Color frame = Color::hex(0x3a6a8a), tyre = Color::hex(0x2a2630);
-  for (double x : {196.0, 276.0}) {
-    metal(cv, roundRect({x - 3, 156, 6, 8}, 1.5), Color::hex(0x6a7a88), 1);
-    tube(cv,
-         svgPath("M" + std::to_string(x) + " 162 L" + std::to_string(x) + " 170 C" + std::to_string(x) + " 175 " +
-                 std::to_string(x + 6) + " 175 " + std::to_string(x + 6) + " 170"),
-         Color::hex(0x8a9aa8), 1.6);
-  }
-  castShadow(cv, 3, 4, 5, .4, [&] {
+  const Point crank{226, 204}, seat{212, 166}, head{270, 170};
+  // Where the down tube meets the head tube, on the line from the head down to the front hub.
+  const Point neck{head.x + (front.x - head.x) * 10 / (front.y - head.y), head.y + 10};
+  const auto topTubeY = [&](double x) { return seat.y + (head.y - seat.y) * (x - seat.x) / (head.x - seat.x); };
+  // The hooks' plates on the brick above the top tube.
+  for (double x : {224.0, 258.0}) metal(cv, roundRect({x - 3.5, 140, 7, 9}, 1.5), Color::hex(0x6a7a88), 1);
+  // The bicycle throws its shadow down and to the right on the brick, away from the barn lamp above it: its tyres'
+  // rings and the frame's triangle, soft, then the bicycle itself over its own closer shadow.
+  const Point off{13, 9};
+  for (Point c : {back, front})
+    softShape(cv, ringSector({c.x + off.x, c.y + off.y}, r - 3, r + 2, 0, 2 * M_PI), palette::kPlum.alpha(.42), 2.5);
+  softShape(cv,
+            polygon({{back.x + off.x, back.y + off.y},
+                     {seat.x + off.x, seat.y + off.y},
+                     {head.x + off.x, head.y + off.y},
+                     {neck.x + off.x, neck.y + off.y},
+                     {crank.x + off.x, crank.y + off.y}}),
+            palette::kPlum.alpha(.16), 4);
+  castShadow(cv, 3, 4, 3, .4, [&] {
     for (Point c : {back, front}) {
       cv.stroke(ellipse(c.x, c.y, r), tyre, 5);
       cv.stroke(ellipse(c.x, c.y, r - 3), Color::hex(0xb8bcc4), 1.2);
@@ -797,53 +921,46 @@ void hungBicycle(Canvas& cv) {
       }
       metal(cv, ellipse(c.x, c.y, 3), Color::hex(0xb8bcc4), .6);
     }
-    const Point crank{226, 204}, seat{212, 166}, head{270, 170};
     const auto bar = [&](Point a, Point b, double w) { tube(cv, segment(a.x, a.y, b.x, b.y), frame, w); };
     bar(back, seat, 3.2);
     bar(back, crank, 3.2);
     bar(seat, crank, 3.6);
     bar(seat, head, 3.6);
-    bar(crank, {head.x - 2, head.y + 10}, 3.8);
-    bar(head, front, 3.2);
-    tube(cv, svgPath("M270 170 L266 156 C266 150 276 150 282 152"), Color::hex(0xb8bcc4), 2.2);
+    bar(crank, neck, 3.8);
+    bar({head.x - 1, head.y - 4}, front, 3.2);
+    // The stem and the swept-back handlebar with its grip.
+    tube(cv, svgPath("M269 166 L266 156 C266 150 276 150 282 152"), Color::hex(0xb8bcc4), 2.2);
     shade(cv, roundRect({278, 149, 10, 5}, 2.5), Color::hex(0x4a2a1c), {.bevel = .6});
-    tube(cv, segment(212, 166, 210, 156), Color::hex(0xb8bcc4), 2);
+    // The seat post runs up out of the seat tube into the saddle's underside.
+    tube(cv, segment(seat.x + .5, seat.y + 2, seat.x - 1.5, 155), Color::hex(0xb8bcc4), 2.2);
     shade(cv, svgPath("M198 154 C204 149 218 150 222 154 C220 158 204 159 198 154Z"), Color::hex(0x7a4a2a),
           {.bevel = .8, .gloss = .3});
+    tube(cv, svgPath("M205 157 L209 159 M215 157 L211 159"), Color::hex(0x8a8a92), 1);  // the saddle's rails
+    // The chainring, the crank arms and their pedals.
     metal(cv, ellipse(crank.x, crank.y, 6), Color::hex(0xb8bcc4), .8);
-    tube(cv, segment(crank.x - 7, crank.y + 9, crank.x + 7, crank.y - 9), Color::hex(0x6a7a88), 1.8);
+    for (int side : {-1, 1}) {
+      const Point end{crank.x + side * 7, crank.y - side * 9};
+      tube(cv, segment(crank.x, crank.y, end.x, end.y), Color::hex(0x6a7a88), 1.8);
+      shade(cv, roundRect({end.x - 4, end.y - 1.5, 8, 3}, 1), Color::hex(0x3a3640), {.bevel = .5});
+    }
   });
+  // Two rubber-coated hooks curl down from their plates and under the top tube, holding the bike up.
+  for (double x : {224.0, 258.0}) {
+    const double y = topTubeY(x);
+    tube(cv,
+         svgPath("M" + std::to_string(x) + " 147 L" + std::to_string(x) + " " + std::to_string(y + 1) + " C" +
+                 std::to_string(x) + " " + std::to_string(y + 5) + " " + std::to_string(x + 5) + " " +
+                 std::to_string(y + 5) + " " + std::to_string(x + 5) + " " + std::to_string(y - 1)),
+         Color::hex(0x3a3a42), 1.8);
+  }
 }
 
-// Wall 4, the power: the window with a radiator under it, the little shelf that holds the drop piece, the barn
+// Wall 4, the power: open shelving of black pipe and oak boards, the little shelf that holds the drop piece, the barn
 // lamp, the alarm with its wire running on to the bed's hatch, and a plant on a stool.
 void wall4(Canvas& cv) {
   shell(cv);
-  cityWindow(cv, {46, 72, 72, 88});
-  // This window has a mustard curtain on a rod, drawn back to its right and tied, and the radiator under it a
-  // folded throw, so that it is not the bed wall's window nor the hall's radiator.
-  tube(cv, segment(38, 68, 128, 68), darken(kOak, .25), 2.6);
-  for (double x : {38.0, 128.0}) shade(cv, ellipse(x, 68, 3), darken(kOak, .1), {.bevel = 1});
-  const Shape drape = svgPath(
-      "M100 68 L124 68 C126 110 124 150 128 184 L112 184 C116 150 112 126 108 118 C104 106 "
-      "102 88 100 68Z");
-  castShadow(cv, 3, 3, 5, .4, [&] { fabric(cv, drape, kMustard, 2.5); });
-  cv.clip(drape, [&] {
-    for (double x : {106.0, 112.0, 118.0})
-      cv.stroke(svgPath("M" + std::to_string(x) + " 70 C" + std::to_string(x + 2) + " 110 " + std::to_string(x + 6) +
-                        " 150 " + std::to_string(x + 8) + " 184"),
-                palette::kPlum.alpha(.25), 1.4);
-  });
-  tube(cv, svgPath("M106 120 C112 124 120 124 126 118"), darken(kMustard, .35), 2);
-  for (double x = 102; x < 124; x += 5) tube(cv, segment(x, 68, x + 1, 72), darken(palette::kBrass, .2), 1.6);
-  radiator(cv, {46, 186, 72, 48});
-  const Color throwC = Color::hex(0x3a6a8a);
-  const Shape throwOver = svgPath("M52 184 L88 184 C90 196 90 208 88 218 L54 218 C52 206 50 196 52 184Z");
-  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, throwOver, throwC, 2.5); });
-  cv.clip(throwOver, [&] {
-    for (double y : {192.0, 200.0, 208.0}) cv.stroke(segment(50, y, 92, y + 1), lighten(throwC, .35).alpha(.6), 1.4);
-  });
-  for (double x = 55; x < 88; x += 3.5) cv.stroke(segment(x, 218, x + .5, 222), lighten(throwC, .2), .9);
+  pipeShelves(cv);
+  rug(cv, 160, 400, .16, .72, Color::hex(0x7a4a5a), Color::hex(0xd8b878));
   // The little display box that holds the drop piece: pale inside, dark frame, so the blue drop reads.
   const Rect box{154, 88, 18, 17};
   castShadow(cv, 2, 3, 3, .35,
@@ -887,7 +1004,7 @@ void wallLight(Canvas& cv, int wall) {
                        {{320, 130}, 300, {}},
                        {{196, 132}, 200, {}},
                        {{340, 168}, 300, {46, 72, 70, 104}},
-                       {{244, 118}, 250, {46, 72, 72, 88}}};
+                       {{244, 118}, 250, {}}};
   const Key& k = keys[wall];
   lightPool(cv, k.lamp.x, k.lamp.y, 150, 100, palette::kLamplight, .55);
   lightPool(cv, k.lamp.x, k.lamp.y + 20, 70, 60, palette::kLamplight, .3);  // the lamp's own warm spill on the brick
@@ -937,14 +1054,19 @@ void closeLight(Canvas& cv) {
 
 void brickNear(Canvas& cv, double bottom);
 
-// The small wall cupboard seen near, whole below the time plate: the brick round it, the radiator's top below on
+// The small wall cupboard seen near, whole below the time plate: the brick round it, the umbrella stand below on
 // the left and the wardrobe's side on the right as the wall has them; its teal door swung open on its left hinges,
 // the pale inside with a shelf, its floor in perspective where the star stands.
 void smallCupboardNear(Canvas& cv) {
   brickNear(cv, 330);
   cv.fill(roundRect({-10, -10, 500, 340}),
           Paint::vertical({0, -10, 1, 90}, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
-  radiator(cv, {-40, 262, 150, 80});
+  {
+    // The umbrella stand, as far to the left of the cupboard and as much nearer as the cupboard itself.
+    const Rect cab = kSmallCabinetOnWall;
+    const double z = 118 / cab.w;
+    cv.at(182 - cab.x * z, 78 - cab.y * z, 0, z, [&] { umbrellaStand(cv); });
+  }
   castShadow(cv, 4, 4, 8, .45, [&] {
     wood(cv, roundRect({366, -10, 130, 340}), {366, -10, 130, 340}, kOak, Grain::Along, 3);
   });
@@ -1114,6 +1236,7 @@ void bedEndNear(Canvas& cv) {
   cv.at(72 - foot.x * z, 144 - foot.y * z, 0, z, [&] {
     shell(cv);
     alarmCable(cv, "M33 233 L90 233", {{60, 233}});  // the wall's run along the skirting, behind the bed
+    bedsideRug(cv);
     bed(cv);
     bedContact(cv);
   });
@@ -1478,13 +1601,14 @@ std::vector<Picture> viewPictures() {
         cv.stroke(svgPath("M101 71 C114 65 140 66 147 76 C151 88 145 100 127 103 C113 105 101 102 100 92 C99 82 101 75 "
                           "107 71"),
                   Color::hex(0x5a5a6a).alpha(.55), 1);
-        // Beside the rows a small print of the lock they open: a plate of two rows of four windows, on the right
-        // page clear of the gutter. No empty box waits for them, so the other spread shows nothing missing.
-        shade(cv, roundRect({88, 78, 13, 22}, 2), Color::hex(0xb8b4ac), {.bevel = .6});
-        for (int r = 0; r < 2; ++r) {
-          cv.fill(roundRect({89, 80 + 10.0 * r, 11, 8}, 1.5), Color::hex(0x2f4a5a));
-          for (int c = 0; c < 4; ++c) cv.fill(roundRect({90 + 2.5 * c, 81.5 + 10.0 * r, 1.8, 5}, .4), palette::kCream);
-        }
+        // Beside the rows a pencil sketch of the lock they open, drawn on the page in the same grey as the ring: a
+        // plate of two rows of four windows, clear of the gutter. No empty box waits for them, so the other spread
+        // shows nothing missing.
+        const Color pencil = Color::hex(0x5a5a6a).alpha(.6);
+        cv.stroke(roundRect({88.5, 78.5, 12, 21}, 2), pencil, .8);
+        for (int r = 0; r < 2; ++r)
+          for (int c = 0; c < 4; ++c) cv.stroke(roundRect({90 + 2.5 * c, 81.5 + 10.0 * r, 1.8, 5}, .3), pencil, .5);
+        cv.stroke(svgPath("M89 101.5 C92 102.5 97 101 100.5 102"), pencil, .5);  // a quick underline of the sketch
         for (double y = 30; y < 62; y += 8) cv.stroke(segment(16, y, 74, y), palette::kPlum.alpha(.15), 1);
       },
       kSpriteLight));

@@ -1,5 +1,5 @@
-// Room 2, a city loft at night: the same old red brick, steel beam, heating pipe and honey boards on all five walls,
-// steel-framed windows over the lit city, teal and mustard furniture. Items and shapes are painted once in a 100 x 100
+// Room 2, a city loft at night: old red brick (painted sage on the sofa wall, clad in oak slats behind the television),
+// steel beams, a heating pipe and honey boards, two steel-framed windows over the lit city, teal and mustard furniture. Items and shapes are painted once in a 100 x 100
 // box and drawn at every size the room needs.
 #pragma once
 
