@@ -15,6 +15,7 @@
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/lamps.h"
+#include "props/seats.h"
 #include "props/study.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
@@ -188,6 +189,8 @@ void shopWalls(Canvas& cv, int wall) {
   }
   const double spans[4][2] = {{120, 360}, {-150, 70}, {0, 0}, {410, 630}};
   rug(cv, kToyTheme, spans[wall][0], spans[wall][1], .2, .85, field, trim, true);
+  // Before the bench a plain rag runner of its own colours, so the boards there are not bare.
+  if (wall == 1) rug(cv, kToyTheme, 150, 350, .45, .9, Color::hex(0x5a6e8a), Color::hex(0xd8b878), false);
 }
 
 // A plain oak picture rail round the shop under the cornice, which the hung things take their cords from.
@@ -210,6 +213,10 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  // A low bookcase of picture books in the corner under the lantern, a fern in a pot at the right.
+  standsOn(cv, 70, 240, 28, 110);
+  bookcase(cv, {44, 146, 52, 94}, darken(kToyTheme.timber, .1), 3, Books::Bound);
+  pottedPlant(cv, {382, 180, 40, 62});
   for (double x : {158.0, 322.0}) standsOn(cv, x, 234, 12, 110);
   writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
   teddyBear(cv, {162, 146, 34, 38});
@@ -229,14 +236,17 @@ void wall1(Canvas& cv) {
   brushJar(cv, {376, 96, 20, 26});
 }
 
-// The window's tiles as the room starts, all on the sun: the wall shows its lock as its close-up opens.
-constexpr int kStartTiles[] = {kSun, kSun, kSun};
+// Across the shop the window's tiles show no symbol, so the wall holds true whatever the player has turned them to.
+constexpr int kUnreadTiles[] = {-1, -1, -1};
 
 void wall2(Canvas& cv) {
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
+  // A child's armchair by the desk, turned to the window's warm light.
+  standsOn(cv, 196, 242, 24, 250);
+  armchair(cv, kToyTheme, {174, 190, 46, 52}, Color::hex(0xb85a48));
   standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
-  fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
+  fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kUnreadTiles); });
   // The dusk shows warm through the slats of the shut shutters.
   haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
   standsOn(cv, 355, 239, 14, 250);
