@@ -15,7 +15,6 @@
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/lamps.h"
-#include "props/seats.h"
 #include "props/study.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
@@ -50,6 +49,27 @@ void rockingHorse(Canvas& cv, Rect r) {
       shade(cv, svgPath("M80 28 C92 30 96 42 90 52 C88 44 84 36 78 34Z"), kBerry, {.bevel = .6});
       shade(cv, roundRect({40, 22, 22, 10}, 3), kToyTheme.accent, {.bevel = .8});
       cv.fill(ellipse(20, 10, 1.4), kPlum);
+    });
+  });
+}
+
+// A child's ladder-back chair painted red, seen from a little above and to the left; fills r.
+void childsChair(Canvas& cv, Rect r) {
+  const Color paint = Color::hex(0xb8503e), seat = Color::hex(0xd8b47a);
+  cv.fit(r, 50, 60, [&] {
+    contactShadow(cv, 26, 58, 22, 2.5);
+    castShadow(cv, 2.5, 1.5, 2.5, .4, [&] {
+      // The back legs rise into the back posts; the front legs stand nearer and lower.
+      for (double x : {10.0, 38.0}) shade(cv, roundRect({x, 2, 4, 50}, 2), darken(paint, .1), {.bevel = .6});
+      for (double y : {10.0, 19.0}) shade(cv, roundRect({12, y, 28, 4}, 2), paint, {.bevel = .6});
+      shade(cv, polygon({{8, 30}, {42, 30}, {46, 38}, {4, 38}}), seat, {.bevel = .8});  // the rush seat from above
+      cv.clip(polygon({{8, 30}, {42, 30}, {46, 38}, {4, 38}}), [&] {
+        for (double x = 2; x < 48; x += 3) cv.stroke(segment(x, 30, x - 2, 38), darken(seat, .3).alpha(.5), .5);
+      });
+      shade(cv, roundRect({4, 37.5, 42, 3}, 1.5), paint, {.bevel = .5});
+      for (double x : {5.0, 41.0}) shade(cv, roundRect({x, 39, 4, 19}, 2), paint, {.bevel = .6});
+      shade(cv, roundRect({8, 50, 34, 2.4}, 1.2), darken(paint, .2), {.bevel = .4});  // the stretcher
+      for (double x : {12.0, 40.0}) shade(cv, ellipse(x, 2.5, 2.6, 2.2), darken(paint, .05), {.bevel = .6, .gloss = .4});
     });
   });
 }
@@ -213,10 +233,10 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  // A low bookcase of picture books in the corner under the lantern, a fern in a pot at the right.
+  // A low bookcase of picture books in the corner under the lantern, a fern in its pot at the right.
   standsOn(cv, 70, 240, 28, 110);
   bookcase(cv, {44, 146, 52, 94}, darken(kToyTheme.timber, .1), 3, Books::Bound);
-  pottedPlant(cv, {382, 180, 40, 62});
+  fern(cv, {380, 182, 44, 60});
   for (double x : {158.0, 322.0}) standsOn(cv, x, 234, 12, 110);
   writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
   teddyBear(cv, {162, 146, 34, 38});
@@ -241,9 +261,9 @@ constexpr int kUnreadTiles[] = {-1, -1, -1};
 
 void wall2(Canvas& cv) {
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
-  // A child's armchair by the desk, turned to the window's warm light.
-  standsOn(cv, 196, 242, 24, 250);
-  armchair(cv, kToyTheme, {174, 190, 46, 52}, Color::hex(0xb85a48));
+  // A child's chair by the desk, in the window's warm light.
+  standsOn(cv, 196, 242, 20, 250);
+  childsChair(cv, {178, 192, 38, 50});
   standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kUnreadTiles); });
