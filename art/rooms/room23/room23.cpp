@@ -692,6 +692,17 @@ void rushMat(Canvas& cv, double x1, double x2, double y1, double y2) {
       cv.stroke(segment(xt, y1, xb, y2), darken(rush, .2).alpha(.35), .6);
     }
   });
+  // Two bands dyed in madder and indigo woven in near each end, so the mat reads as a made thing.
+  cv.clip(mat, [&] {
+    for (double k : {.12, .8}) {
+      const double y = y1 + (y2 - y1) * k, h = (y2 - y1) * .08;
+      cv.fill(roundRect({x1 - spread, y, x2 - x1 + 2 * spread, h}), Color::hex(0xa8442e).alpha(.75));
+      cv.fill(roundRect({x1 - spread, y + h * 1.4, x2 - x1 + 2 * spread, h * .6}), Color::hex(0x34507a).alpha(.7));
+    }
+    // The lamps over the bench light its middle; its ends fall into the floor's shade.
+    cv.fill(mat, Paint::linear({x1 - spread, 0}, {x2 + spread, 0},
+                               {{0, kPlum.alpha(.25)}, {.3, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+  });
   // A bound edge of darker rush.
   cv.stroke(mat, darken(rush, .4), 2);
 }
