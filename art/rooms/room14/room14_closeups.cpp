@@ -256,6 +256,12 @@ void panelOpen(Canvas& cv) {
   });
   metal(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), Color::hex(0x7e8c90), -.8);
   innerShadow(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), 2, 3, .5);
+  // The door's rubber seal round its zinc, a little rime caught in it, and the latch's tongue on its free edge.
+  cv.stroke(polygon({{403.5, 82}, {412.5, 79.5}, {412.5, 261.5}, {403.5, 256.5}}), Color::hex(0x2a2628, .85), 1.6);
+  softShape(cv, polygon({{404, 232}, {412, 234}, {412, 260}, {404, 255}}), Color::hex(0xeef6fa, .35), 2);
+  cv.fill(polygon({{398, 68}, {418, 62}, {418, 280}, {398, 270}}),
+          Paint::linear({398, 0}, {418, 0}, {{0, kPlum.alpha(.25)}, {.4, kPlum.alpha(0)}, {1, kHighlight.alpha(.1)}}));
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] { metal(cv, roundRect({392.5, 160, 5, 14}, 1.5), kChrome, .6); });
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
