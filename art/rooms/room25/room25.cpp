@@ -748,6 +748,8 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 56, 48, kLamplight, .34);
   lightPool(cv, kLamps[wall].x, kLamps[wall].y + 30, 40, 50, kLamplight, .12);
   lightPatch(cv, ellipse(kLamps[wall].x, 262, 86, 20), kLamplight, .3, 16);
+  // Nearer, the lamp's light spreads thinner over the boards towards us, so the floor is not left in the dark.
+  lightPatch(cv, ellipse(kLamps[wall].x, 296, 170, 30), kLamplight, .16, 26);
 }
 
 namespace {
