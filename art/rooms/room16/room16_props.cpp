@@ -475,6 +475,8 @@ void toolbox(Canvas& cv, Rect r) {
 void toyBox(Canvas& cv, Rect r) {
   // Designed in a 160 x 140 box: a painted chest, a triangle of three triangles on its lid.
   cv.fit(r, 160, 140, [&] {
+    // Its shadow on what it stands on, strong enough to hold it down where it lies small on the rug.
+    softShape(cv, ellipse(86, 136, 84, 9), kPlum.alpha(.45), 6);
     contactShadow(cv, 80, 136, 78, 5);
     castShadow(cv, 3, 3, 3, .45, [&] {
       Rect body{8, 46, 144, 90};
