@@ -764,7 +764,7 @@ void wall0(Canvas& cv) {
   switchCupboard(cv, cabinet);
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
     switchPanel(cv);
-    for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+    for (int k = 0; k < 8; k++) switchFromAfar(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38});
     switchHinges(cv);
   });
   Rect frame = kColorClueOnWall;
@@ -792,8 +792,8 @@ void wall1(Canvas& cv) {
     fitCentered(cv, kColorBoxNear, boxOnWall, [&] {
       colorBox(cv);
       colorBoxCover(cv);
-      // The knobs stand in their rings as the box is found, pointing up.
-      for (const room::Point& at : {kUpperKnobAt, kLowerKnobAt}) cv.at(at.x, at.y, 0, 1, [&] { knob(cv); });
+      // Across the loft the knobs show no turn, so the wall holds true whatever the player has set them to.
+      for (const room::Point& at : {kUpperKnobAt, kLowerKnobAt}) cv.at(at.x, at.y, 0, 1, [&] { knobFromAfar(cv); });
     });
   });
   cornerShade(cv);

@@ -374,6 +374,13 @@ void knob(Canvas& cv) {
   cv.stroke(segment(c, c - 4, c, c - 12), kGold, 2.2);
 }
 
+void knobFromAfar(Canvas& cv) {
+  const double c = kKnobSize / 2;
+  softShape(cv, ellipse(c + 1, c + 2, 17), kPlum.alpha(.5), 1.5);
+  shade(cv, ellipse(c, c, 17), Color::hex(0x30343c), {.bevel = 1.5, .gloss = .6});
+  shade(cv, ellipse(c, c, 8), Color::hex(0x4a505a), {.bevel = 1, .gloss = .5});
+}
+
 // ---- the switch panel: two rows of four toggles in a crested iron frame ----
 
 Shape panelFrame(Rect r) {
@@ -432,6 +439,16 @@ void switchAt(Canvas& cv, Point c, bool on) {
   shade(cv, ellipse(c.x, c.y + 2 + dir * 17, 5), on ? Color::hex(0xe8e0d0) : Color::hex(0x8a8a90),
         {.bevel = .8, .gloss = .8});
   shade(cv, ellipse(c.x, c.y + 2, 4), kSteel, {.bevel = .6});
+}
+
+void switchFromAfar(Canvas& cv, Point c) {
+  brass(cv, ellipse(c.x, c.y, 24), 1.5);
+  shade(cv, ellipse(c.x, c.y, 20), Color::hex(0x2a2c32), {.bevel = -1.5});
+  // The lamp's glass catches only the room's light, and the lever is seen end on, neither up nor down.
+  shade(cv, ellipse(c.x + 12, c.y - 11, 4), Color::hex(0x5a4a3a), {.bevel = .6, .gloss = .8});
+  softShape(cv, ellipse(c.x + 1, c.y + 3, 8, 7), kPlum.alpha(.5), 2);
+  shade(cv, ellipse(c.x, c.y, 7), Color::hex(0x8a8a90), {.bevel = 1, .gloss = .8});
+  shade(cv, ellipse(c.x, c.y, 3.5), kSteel, {.bevel = .5, .gloss = .6});
 }
 
 // ---- the mosaic: two bands, each with the knob's shape turned ----
