@@ -334,7 +334,7 @@ void drawerFront(Canvas& cv) {
 
 }  // namespace
 
-void chestNear(Canvas& cv, bool withFaces) {
+void chestNear(Canvas& cv, bool withPlaques) {
   const Rect c = kChestNear;
   contactShadow(cv, c.centerX(), c.bottom(), c.w / 2 + 8, 6);
   castShadow(cv, 4, 8, 10, .5, [&] {
@@ -351,7 +351,14 @@ void chestNear(Canvas& cv, bool withFaces) {
     for (double y : {96.0, 132.0}) stud(cv, x, y, 2.2);
   for (const room::Point& at : kDrawerButtonAt) {
     shade(cv, roundRect({at.x - 4, at.y - 4, 48, 36}, 5), Color::hex(0x2a1c1c), {.bevel = -3});
-    if (withFaces) cv.at(at.x, at.y, 0, 1, [&] { drawerButtonFace(cv, 0); });
+    // From across the shop the plaques' enamel shows, their small tools lost in the wells' shade: no setting reads.
+    if (withPlaques)
+      cv.at(at.x, at.y, 0, 1, [&] {
+        metal(cv, roundRect({0, 0, 40, 28}, 4), kChrome, 1.4);
+        shade(cv, roundRect({3, 3, 34, 22}, 3), darken(kCream, .12), {.bevel = 1, .gloss = .4});
+        cv.fill(roundRect({3, 3, 34, 22}, 3),
+                Paint::vertical({3, 3, 34, 22}, {{0, kPlum.alpha(.45)}, {.6, kPlum.alpha(.15)}, {1, kPlum.alpha(.05)}}));
+      });
   }
   drawerFront(cv);
 }
