@@ -213,9 +213,9 @@ void lockPlate(Canvas& cv, Rect r, bool wheels) {
       const Point c = lockWindowCentre(r, i);
       const double w = r.w * .3, h = r.h * .55;
       shade(cv, lockWindow(c, w, h), Color::hex(0x2a2230), {.bevel = -1.2});
-      // The wheels at their starting digits, as the close-up opens on them.
+      // Across the cabin the wheels show no figure, so the wall holds true whatever the player has set on them.
       if (wheels) {
-        wheelFace(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83}, level08::kLock.low);
+        shadedWallDrum(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83});
         innerShadow(cv, lockWindow(c, w, h), w * .08, w * .08, .6);
       }
       // One small engraved up mark just over each window, inside the wheel's tap area: a tap counts the wheel up
@@ -377,7 +377,8 @@ void shelf(Canvas& cv, double x, double top, double w) {
 void wall0(Canvas& cv) {
   cabin(cv, 0);
   dressedPorthole(cv, {110, 97}, 20, View::Sunset);
-  dressedPorthole(cv, {330, 97}, 20, View::Bridge);
+  // Each porthole in a bay of its own, clear of the ribs; the one by the lamp bare of lace, so the two keep apart.
+  boatPorthole(cv, {356, 97}, 18, View::Bridge);
   shipsWheel(cv, {278, 101}, 26);  // between the ribs, right of the bottle's shelf and clear of the time plate
   broom(cv, {300, 247}, 84);
   brassLamp(cv, {414, 100}, 44, -1, LampKind::SwanNeck);
@@ -469,11 +470,12 @@ void sofa(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   cabin(cv, 1);
-  dressedPorthole(cv, {170, 96}, 18, View::OpenWater);
-  dressedPorthole(cv, {330, 96}, 18, View::Willow);
-  riverPicture(cv, {228, 76, 44, 34});  // the cabin's one picture: it hangs on this wall alone
+  // Both portholes in the middle bay between the ribs; the picture hangs in the bay at the right.
+  dressedPorthole(cv, {202, 96}, 17, View::OpenWater);
+  dressedPorthole(cv, {278, 96}, 17, View::Willow);
+  riverPicture(cv, {336, 78, 40, 30});  // the cabin's one picture: it hangs on this wall alone
   brassLamp(cv, {66, 104}, 44, 1, LampKind::Storm);
-  ropeCoil(cv, {392, 112}, 46);
+  ropeCoil(cv, {400, 116}, 40);
   cabinRug(cv, 1);
   sofa(cv);
   knittedBlanket(cv, {176, 146, 30, 66});  // folded over the sofa's back at its left end
@@ -595,7 +597,7 @@ void wall2(Canvas& cv) {
   // close-up sees it whole under the top bar.
   const Rect spot = kStoveOnWall;
   stove(cv, {spot.x + 6, spot.y + 10, spot.w - 14, spot.h - 28});
-  dressedPorthole(cv, {300, 96}, 18, View::Heron);
+  dressedPorthole(cv, {280, 96}, 18, View::Heron);
   hangingPan(cv, {232, 96}, 52);
   // A log box by the hearth, open at the top and heaped with split logs: the hammer on the floor leans its head
   // against it.

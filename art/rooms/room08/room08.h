@@ -29,8 +29,8 @@ void blockRecess(Canvas& cv, int block, Point c, double size, Color wood);
 
 // One of the two arched windows of the lock's plate; the paper's clue has the same two windows.
 Shape lockWindow(Point centre, double w, double h);
-// The lock's plate filling r: brass, four studs, windows at 30 % and 70 % of its width, showing the wheels at their
-// starting digits when `wheels` (else empty, for the wheels' own pictures to lie in).
+// The lock's plate filling r: brass, four studs, windows at 30 % and 70 % of its width, with the wheels in them
+// shaded so that no figure reads when `wheels` (else empty, for the wheels' own pictures to lie in).
 void lockPlate(Canvas& cv, Rect r, bool wheels);
 // A wheel's cream drum filling r, showing `digit`.
 void wheelFace(Canvas& cv, Rect r, int digit);

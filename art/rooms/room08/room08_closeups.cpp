@@ -274,6 +274,11 @@ std::vector<Picture> closeUpPictures() {
         const Color board = lighten(kBoatTheme.timber, .2);
         wood(cv, floorShape(kTrayBox), kTrayBox.floorBox, board, Grain::Across, 0);
         floorShade(cv, kTrayBox);
+        // The lamp's light falls off across the board towards the box's walls.
+        cv.clip(floorShape(kTrayBox), [&] {
+          cv.fill(roundRect(kTrayBox.floorBox),
+                  Paint::radial({250, 190}, 270, {{0, kPlum.alpha(0)}, {.55, kPlum.alpha(.08)}, {1, kPlum.alpha(.42)}}));
+        });
         for (int b = 1; b <= 3; ++b) {
           const Point c{slots[b - 1]->blockAt.x + 43, slots[b - 1]->blockAt.y + 46};
           blockRecess(cv, b, c, 60, board);

@@ -494,9 +494,32 @@ void cabinRug(Canvas& cv, int wall) {
   });
 }
 
+namespace {
+
+// An oak peg rail screwed across a plank, its middle peg the one the coat hangs from: drawn before the coat.
+void pegRail(Canvas& cv, Point peg, double height) {
+  const double s = height / 90;
+  cv.at(peg.x, peg.y, 0, s, [&] {
+    const Rect rail{-30, -22, 60, 9};
+    castShadow(cv, 1.5, 2.5, 3, .45, [&] {
+      wood(cv, roundRect(rail, 2), rail, Color::hex(0x8a5c36), Grain::Across, 1);
+      for (double x : {-24.0, 24.0}) stud(cv, x, rail.centerY(), 1.4, Color::hex(0xc8a060));
+      for (double x : {-13.0, 13.0})
+        shade(cv, ellipse(x, rail.centerY(), 3, 3.4), Color::hex(0x7a5232), {.bevel = .9, .gloss = .4});
+    });
+    cv.stroke(segment(rail.x + 1, rail.y + .6, rail.right() - 1, rail.y + .6), kHighlight.alpha(.45), .8);
+    // The coat's loop runs up from under the hat to the rail's middle peg.
+    cv.stroke(svgPath("M-3 -8 C-4 -14 -2 -18 0 -18 C2 -18 4 -14 3 -8"), Color::hex(0x3e3622), 1.6);
+    shade(cv, ellipse(0, rail.centerY(), 3.4, 3.8), Color::hex(0x7a5232), {.bevel = .9, .gloss = .4});
+  });
+}
+
+}  // namespace
+
 void oilskin(Canvas& cv, Point peg, double height) {
   const double s = height / 90;
   const Color skin = Color::hex(0x5c5434);  // an old oilskin gone olive with tar, quieter than anything to take
+  pegRail(cv, peg, height);
   cv.at(peg.x, peg.y, 0, s, [&] {
     castShadow(cv, 2.5, 3.5, 4, .45, [&] {
       // The coat hangs from its loop: shoulders falling from the peg, the body widening to a hem, a sleeve folded
@@ -521,8 +544,6 @@ void oilskin(Canvas& cv, Point peg, double height) {
       shade(cv, svgPath("M-10 2 C-10 -10 10 -10 10 2Z"), skin, {.bevel = 1, .gloss = .5});
       cv.stroke(svgPath("M-9 0 C-4 2 4 2 9 0"), darken(skin, .35), .9);
     });
-    // The peg: a turned oak pin out of the plank.
-    shade(cv, ellipse(0, -6, 3.2), Color::hex(0x7a5232), {.bevel = .8});
   });
 }
 

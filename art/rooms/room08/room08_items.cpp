@@ -50,7 +50,7 @@ void battery(Canvas& cv) {
 // A painted wooden block seen from the front, its bevelled edge even all round, the grain showing through the
 // paint; centred where its recess's centre falls when it is drawn in the box at half scale.
 void block(Canvas& cv, int b) {
-  castShadow(cv, 1.5, 2.5, 3, .4, [&] { blockPiece(cv, b, {86, 92}, 118); });
+  castShadow(cv, 4, 7, 7, .5, [&] { blockPiece(cv, b, {86, 92}, 118); });  // lies on the tray, not over it
 }
 
 // Thick green bottle glass: darker where it is seen edge-on at the sides and the heavy base, a little river water

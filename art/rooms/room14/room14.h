@@ -63,9 +63,9 @@ void coinCabinet(Canvas& cv, Rect r);  // wall 3's cabinet (a 240 x 196 design):
 inline constexpr Rect kCabinetNearBox{110, 80, 260, 212.33};  // the cabinet's box in its close-up
 void toolRack(Canvas& cv, Rect r);                            // comb, scissors, razor on three hooks
 void drawerChest(Canvas& cv, Rect r);  // the chest of wall 2 whose top strip carries the three buttons
-// The same chest as its close-up sees it, in the close-up's coordinates (its box kChestNearBox); `withFaces` shows
-// the buttons at their first tool, as the wall shows them (the close-up draws them itself).
-void chestNear(Canvas& cv, bool withFaces);
+// The same chest as its close-up sees it, in the close-up's coordinates (its box kChestNearBox); `withPlaques` shows
+// the buttons' plaques in shade with no tool to read, as the wall shows them (the close-up draws them itself).
+void chestNear(Canvas& cv, bool withPlaques);
 inline constexpr Rect kChestNearBox{100, 76, 312, 226};
 
 // The walls as the kit paints them and a close-up shows them nearer.

@@ -151,6 +151,24 @@ void boxInside(Canvas& cv, Rect mouth, double side, double top, double shelfFron
     cv.fill(roundRect(mouth),
             Paint::vertical(mouth, {{0, kPlum.alpha(.55)}, {.45, kPlum.alpha(.2)}, {1, kPlum.alpha(0)}}));
     innerShadow(cv, roundRect(mouth, 5), 8, 12, .7);
+    if (zinc) {
+      // Rime where the cold gathers: white along the inner corners, heaviest low down, and short icicles under the
+      // top's back edge, each with a glint; a pale cold light breathing out of the back.
+      const Color rime = Color::hex(0xeef6fa);
+      for (auto [a, b] : {std::pair{b0, b3}, std::pair{b1, b2}, std::pair{b3, b2}, std::pair{b0, b1}})
+        softShape(cv, polygon({{a.x - 2, a.y - 2}, {b.x - 2, b.y + 2}, {b.x + 2, b.y + 2}, {a.x + 2, a.y - 2}}),
+                  rime.alpha(.55), 4);
+      softShape(cv, polygon({m3, b3, b2, m2}), rime.alpha(.12), 10);
+      Rng drip(1407);
+      softShape(cv, roundRect({back.x, back.y - 1, back.w, 4}), rime.alpha(.5), 2);
+      for (double x = back.x + drip.uniform(8, 30); x < back.right() - 8; x += drip.uniform(16, 46)) {
+        const double len = drip.uniform(3, 8), w = drip.uniform(1.2, 2.2);
+        shade(cv, polygon({{x - w, back.y + 1}, {x + w, back.y + 1}, {x + .3, back.y + 1 + len}}), rime.alpha(.5),
+              {.bevel = .3, .gloss = .5});
+      }
+      cv.fill(roundRect(back), Paint::radial({back.centerX(), back.centerY()}, back.w * .6,
+                                             {{0, Color::hex(0xd8f0ff, .18)}, {1, Color::hex(0xd8f0ff, 0)}}));
+    }
     const double shelfBack = shelfFront - 10;
     if (zinc) {
       // The rack: chrome wires running in from a front bar to a back bar, on two angle brackets, and the drip tray
@@ -238,6 +256,12 @@ void panelOpen(Canvas& cv) {
   });
   metal(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), Color::hex(0x7e8c90), -.8);
   innerShadow(cv, polygon({{402, 80}, {414, 77}, {414, 264}, {402, 258}}), 2, 3, .5);
+  // The door's rubber seal round its zinc, a little rime caught in it, and the latch's tongue on its free edge.
+  cv.stroke(polygon({{403.5, 82}, {412.5, 79.5}, {412.5, 261.5}, {403.5, 256.5}}), Color::hex(0x2a2628, .85), 1.6);
+  softShape(cv, polygon({{404, 232}, {412, 234}, {412, 260}, {404, 255}}), Color::hex(0xeef6fa, .35), 2);
+  cv.fill(polygon({{398, 68}, {418, 62}, {418, 280}, {398, 270}}),
+          Paint::linear({398, 0}, {418, 0}, {{0, kPlum.alpha(.25)}, {.4, kPlum.alpha(0)}, {1, kHighlight.alpha(.1)}}));
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] { metal(cv, roundRect({392.5, 160, 5, 14}, 1.5), kChrome, .6); });
   develop(cv, {.vignette = 0, .grain = .5});
 }
 
@@ -310,7 +334,7 @@ void drawerFront(Canvas& cv) {
 
 }  // namespace
 
-void chestNear(Canvas& cv, bool withFaces) {
+void chestNear(Canvas& cv, bool withPlaques) {
   const Rect c = kChestNear;
   contactShadow(cv, c.centerX(), c.bottom(), c.w / 2 + 8, 6);
   castShadow(cv, 4, 8, 10, .5, [&] {
@@ -327,7 +351,14 @@ void chestNear(Canvas& cv, bool withFaces) {
     for (double y : {96.0, 132.0}) stud(cv, x, y, 2.2);
   for (const room::Point& at : kDrawerButtonAt) {
     shade(cv, roundRect({at.x - 4, at.y - 4, 48, 36}, 5), Color::hex(0x2a1c1c), {.bevel = -3});
-    if (withFaces) cv.at(at.x, at.y, 0, 1, [&] { drawerButtonFace(cv, 0); });
+    // From across the shop the plaques' enamel shows, their small tools lost in the wells' shade: no setting reads.
+    if (withPlaques)
+      cv.at(at.x, at.y, 0, 1, [&] {
+        metal(cv, roundRect({0, 0, 40, 28}, 4), kChrome, 1.4);
+        shade(cv, roundRect({3, 3, 34, 22}, 3), darken(kCream, .12), {.bevel = 1, .gloss = .4});
+        cv.fill(roundRect({3, 3, 34, 22}, 3),
+                Paint::vertical({3, 3, 34, 22}, {{0, kPlum.alpha(.45)}, {.6, kPlum.alpha(.15)}, {1, kPlum.alpha(.05)}}));
+      });
   }
   drawerFront(cv);
 }
@@ -451,22 +482,15 @@ void cabinetOpen(Canvas& cv) {
         cv.stroke(leaf, darken(kWalnut, .5).alpha(.6), 1);
       }
     });
-  // Each leaf keeps its half of the brass lock plate, foreshortened as the leaf turns: the round collar on the left,
-  // the square bezel on the right.
-  const Color oldBrass = Color::hex(0xb08a4a), hole = Color::hex(0x1e1418);
+  // The leaves show their inner faces, so the lock plate on their fronts is out of sight: each inner stile has only
+  // the small brass turn-button that holds the leaf shut from inside, turned flat along the stile.
+  const Color oldBrass = Color::hex(0xb08a4a);
   for (double s : {-1.0, 1.0}) {
     auto x = [s](double v) { return s < 0 ? v : 480 - v; };
-    const Shape half = polygon({{x(89), 121}, {x(114), 128}, {x(114), 186}, {x(89), 188}});
-    castShadow(cv, 1, 1.5, 1.5, .4, [&] { metal(cv, half, oldBrass, 1.2); });
-    cv.stroke(half, darken(oldBrass, .55), .9);
-    for (double y : {127.0, 182.0}) stud(cv, x(93), y, 1.3, oldBrass);
-    if (s < 0) {
-      cv.stroke(ellipse(104, 157, 8.5, 15), darken(oldBrass, .6), 1.6);
-      shade(cv, ellipse(104, 157, 5, 9.5), hole, {.bevel = -1.2});
-    } else {
-      cv.stroke(polygon({{369, 141}, {383, 143}, {383, 172}, {369, 173}}), darken(oldBrass, .6), 1.6);
-      shade(cv, polygon({{372, 146}, {380, 147}, {380, 168}, {372, 169}}), hole, {.bevel = -1.2});
-    }
+    castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+      metal(cv, ellipse(x(98), 152, 3.2, 4), oldBrass, .8);
+      metal(cv, roundRect({x(98) - 1.8, 140, 3.6, 24}, 1.8), oldBrass, .8);
+    });
   }
   develop(cv, {.vignette = 0, .grain = .5});
 }

@@ -53,6 +53,27 @@ void rockingHorse(Canvas& cv, Rect r) {
   });
 }
 
+// A child's ladder-back chair painted red, seen from a little above and to the left; fills r.
+void childsChair(Canvas& cv, Rect r) {
+  const Color paint = Color::hex(0xb8503e), seat = Color::hex(0xd8b47a);
+  cv.fit(r, 50, 60, [&] {
+    contactShadow(cv, 26, 58, 22, 2.5);
+    castShadow(cv, 2.5, 1.5, 2.5, .4, [&] {
+      // The back legs rise into the back posts; the front legs stand nearer and lower.
+      for (double x : {10.0, 38.0}) shade(cv, roundRect({x, 2, 4, 50}, 2), darken(paint, .1), {.bevel = .6});
+      for (double y : {10.0, 19.0}) shade(cv, roundRect({12, y, 28, 4}, 2), paint, {.bevel = .6});
+      shade(cv, polygon({{8, 30}, {42, 30}, {46, 38}, {4, 38}}), seat, {.bevel = .8});  // the rush seat from above
+      cv.clip(polygon({{8, 30}, {42, 30}, {46, 38}, {4, 38}}), [&] {
+        for (double x = 2; x < 48; x += 3) cv.stroke(segment(x, 30, x - 2, 38), darken(seat, .3).alpha(.5), .5);
+      });
+      shade(cv, roundRect({4, 37.5, 42, 3}, 1.5), paint, {.bevel = .5});
+      for (double x : {5.0, 41.0}) shade(cv, roundRect({x, 39, 4, 19}, 2), paint, {.bevel = .6});
+      shade(cv, roundRect({8, 50, 34, 2.4}, 1.2), darken(paint, .2), {.bevel = .4});  // the stretcher
+      for (double x : {12.0, 40.0}) shade(cv, ellipse(x, 2.5, 2.6, 2.2), darken(paint, .05), {.bevel = .6, .gloss = .4});
+    });
+  });
+}
+
 // A kite pinned to the wall, tail hanging; fills r.
 void kite(Canvas& cv, Rect r) {
   cv.fit(r, 40, 70, [&] {
@@ -188,6 +209,8 @@ void shopWalls(Canvas& cv, int wall) {
   }
   const double spans[4][2] = {{120, 360}, {-150, 70}, {0, 0}, {410, 630}};
   rug(cv, kToyTheme, spans[wall][0], spans[wall][1], .2, .85, field, trim, true);
+  // Before the bench a plain rag runner of its own colours, so the boards there are not bare.
+  if (wall == 1) rug(cv, kToyTheme, 150, 350, .45, .9, Color::hex(0x5a6e8a), Color::hex(0xd8b878), false);
 }
 
 // A plain oak picture rail round the shop under the cornice, which the hung things take their cords from.
@@ -210,6 +233,10 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  // A low bookcase of picture books in the corner under the lantern, a fern in its pot at the right.
+  standsOn(cv, 70, 240, 28, 110);
+  bookcase(cv, {44, 146, 52, 94}, darken(kToyTheme.timber, .1), 3, Books::Bound);
+  fern(cv, {380, 182, 44, 60});
   for (double x : {158.0, 322.0}) standsOn(cv, x, 234, 12, 110);
   writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
   teddyBear(cv, {162, 146, 34, 38});
@@ -229,14 +256,17 @@ void wall1(Canvas& cv) {
   brushJar(cv, {376, 96, 20, 26});
 }
 
-// The window's tiles as the room starts, all on the sun: the wall shows its lock as its close-up opens.
-constexpr int kStartTiles[] = {kSun, kSun, kSun};
+// Across the shop the window's tiles show no symbol, so the wall holds true whatever the player has turned them to.
+constexpr int kUnreadTiles[] = {-1, -1, -1};
 
 void wall2(Canvas& cv) {
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
+  // A child's chair by the desk, in the window's warm light.
+  standsOn(cv, 196, 242, 20, 250);
+  childsChair(cv, {178, 192, 38, 50});
   standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
-  fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kStartTiles); });
+  fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kUnreadTiles); });
   // The dusk shows warm through the slats of the shut shutters.
   haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
   standsOn(cv, 355, 239, 14, 250);

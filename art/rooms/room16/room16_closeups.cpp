@@ -100,8 +100,6 @@ std::vector<Picture> drawerPictures() {
               cv.stroke(segment(tray.backLeft.x, tray.backLeft.y, tray.backRight.x, tray.backRight.y),
                         lighten(kDuckEgg, .15), 3);
             });
-            // Where the triangle lies on the floor, a soft shadow under it.
-            contactShadow(cv, 271, 190, 20, 3.5);
             drawerFront(cv, {face.x - 12, 228, face.w + 24, 84}, true);
             nearLight(cv, subject, true);
           },
@@ -147,7 +145,6 @@ std::vector<Picture> deskPictures() {
                                {lid.x + 2, lid.y + 80},
                                36};
             openInterior(cv, well, Color::hex(0xc08a5a));
-            contactShadow(cv, 265, 206, 16, 3);
             const Color oak = kDeskWalnut;
             wood(cv, roundRect({lid.x, lid.y + 78, lid.w, 9}, 3), {lid.x, lid.y + 78, lid.w, 9}, lighten(oak, .1),
                  Grain::Across, .8);
@@ -253,13 +250,19 @@ std::vector<Picture> boxPictures() {
                 warpInto(cv, {118, 82}, {362, 82}, {384, 166}, {96, 166}, tray.w, tray.h, [&] {
                   cv.at(-tray.x, -tray.y, 0, 1, [&] {
                     wood(cv, roundRect(tray, 4), tray, Color::hex(0xd8b27a), Grain::Across, 2);
-                    for (int p = 0; p < 3; p++) {
-                      Piece piece = static_cast<Piece>(p);
-                      PieceLook look = pieceLook(piece);
-                      const Rect r = pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y);
-                      triangleSocket(cv, piece, r);
-                      trianglePiece(cv, piece, r);
-                    }
+                    // The sockets stand in from the tray's edges, so each piece lies whole on its board.
+                    const Point mid{tray.centerX(), tray.centerY()};
+                    cv.at(mid.x, mid.y, 0, .82, [&] {
+                      cv.at(-mid.x, -mid.y, 0, 1, [&] {
+                        for (int p = 0; p < 3; p++) {
+                          Piece piece = static_cast<Piece>(p);
+                          PieceLook look = pieceLook(piece);
+                          const Rect r = pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y);
+                          triangleSocket(cv, piece, r);
+                          trianglePiece(cv, piece, r);
+                        }
+                      });
+                    });
                   });
                 });
                 wood(cv, polygon({{96, 166}, {384, 166}, {382, 174}, {98, 174}}), {96, 166, 288, 8},

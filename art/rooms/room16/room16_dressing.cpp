@@ -68,6 +68,9 @@ void dollsHouse(Canvas& cv, Rect r) {
       wood(cv, roundRect({2, 90, 88, 10}, 2), {2, 90, 88, 10}, kToyTheme.timber, Grain::Across, .8);
       shade(cv, roundRect({64, 6, 10, 22}, 1), darken(kRose, .2), {.bevel = .6});
       Rect front{10, 40, 72, 50};
+      // Its right side runs back from the front into the shade, so the house stands as a box and not a board.
+      wood(cv, polygon({{82, 40}, {90, 35}, {90, 86}, {82, 90}}), {82, 35, 8, 55}, darken(kRose, .35), Grain::Along, .8);
+      shade(cv, polygon({{84, 41}, {92, 36}, {92, 38.5}, {84, 43.5}}), darken(kSlate, .2), {.bevel = .4});
       wood(cv, roundRect(front, 1.5), front, kRose, Grain::Along, 1);
       shade(cv, svgPath("M4 42 L46 8 L88 42 Z"), kSlate, {.bevel = 1.2}, [&] {
         for (double y : {18.0, 26.0, 34.0}) cv.stroke(segment(0, y, 92, y), darken(kSlate, .2), .8);
@@ -77,6 +80,11 @@ void dollsHouse(Canvas& cv, Rect r) {
         shade(cv, roundRect(w.inset(-2), 1), kCream, {.bevel = .6});
         litPane(cv, roundRect(w));
         cv.stroke(segment(w.centerX(), w.y, w.centerX(), w.bottom()), kCream, 1.2);
+        cv.stroke(segment(w.x, w.centerY(), w.right(), w.centerY()), kCream, 1);
+        // A window box of leaves under the sill.
+        shade(cv, roundRect({w.x - 2, w.bottom() + 2, w.w + 4, 4}, 1), darken(kToyTheme.timber, .1), {.bevel = .4});
+        for (double lx = w.x; lx <= w.right(); lx += 2.4)
+          shade(cv, ellipse(lx, w.bottom() + 1.5, 2.4, 1.8), Color::hex(0x5a8a4a), {.bevel = .3});
       }
       Shape doorway = arch({39, 68, 14, 22}, 5);
       shade(cv, doorway, Color::hex(0x3f5f7c), {.bevel = .8});

@@ -256,8 +256,16 @@ void windowTile(Canvas& cv, Rect r, int state) {
   castShadow(cv, 1, 2, 1.5, .4, [&] {
     shade(cv, roundRect(r, 4), Color::hex(0x33405e), {.bevel = 1.4});
     shade(cv, roundRect(r.inset(3), 3), Color::hex(0xf4e4c0), {.bevel = -1});
-    double s = r.w - 6;
-    emblem(cv, symbolOf(state), {r.centerX() - s / 2, r.centerY() - s / 2, s, s});
+    if (state < 0) {
+      // Caught between two symbols: the seam where one face rolls under the next, in the frame's shade, no symbol.
+      const Rect face = r.inset(3);
+      cv.fill(roundRect(face, 3), Paint::vertical(face, {{0, kPlum.alpha(.55)}, {.5, kPlum.alpha(.2)}, {1, kPlum.alpha(.4)}}));
+      cv.stroke(segment(face.x + 1, face.centerY(), face.right() - 1, face.centerY()), kPlum.alpha(.45), 1.2);
+      cv.stroke(segment(face.x + 1, face.centerY() + 1.4, face.right() - 1, face.centerY() + 1.4), kHighlight.alpha(.25), .8);
+    } else {
+      const double s = r.w - 6;
+      emblem(cv, symbolOf(state), {r.centerX() - s / 2, r.centerY() - s / 2, s, s});
+    }
     // An arrow notch at the foot: the tile turns on to the next symbol.
     cv.fill(
         polygon({{r.centerX() - 3, r.bottom() - 5}, {r.centerX() + 3, r.bottom() - 5}, {r.centerX(), r.bottom() - 2}}),
@@ -467,6 +475,8 @@ void toolbox(Canvas& cv, Rect r) {
 void toyBox(Canvas& cv, Rect r) {
   // Designed in a 160 x 140 box: a painted chest, a triangle of three triangles on its lid.
   cv.fit(r, 160, 140, [&] {
+    // Its shadow on what it stands on, strong enough to hold it down where it lies small on the rug.
+    softShape(cv, ellipse(86, 136, 84, 9), kPlum.alpha(.45), 6);
     contactShadow(cv, 80, 136, 78, 5);
     castShadow(cv, 3, 3, 3, .45, [&] {
       Rect body{8, 46, 144, 90};

@@ -14,6 +14,7 @@
 #include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/decor.h"
+#include "props/lock.h"
 #include "props/ui.h"
 #include "props/word_lock.h"
 #include "rooms/shells/room_walls.h"
@@ -130,11 +131,16 @@ void stove(Canvas& cv, Rect r) {
   const Color iron = Color::hex(0x3a3438);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
   auto n = [](double v) { return std::to_string(v); };
-  // The flue: straight up from the top through the ceiling, a damper's handle on it and a collar where it meets
-  // the cornice.
-  const double fx = r.centerX(), top = r.y + 14;
-  tube(cv, svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(-6)), iron, 9);
-  for (double y : {r.y - 40.0, 40.0}) shade(cv, roundRect({fx - 6, y, 12, 4}, 1.5), iron, {.bevel = .8, .gloss = .4});
+  // The flue: up from the top, a damper's handle on it and a collar at its joint, then an elbow back into the wall
+  // through a round iron thimble in the limewash, well below the ceiling.
+  const double fx = r.centerX(), top = r.y + 14, elbow = r.y - 62;
+  softShape(cv, ellipse(fx + 2, elbow + 2, 15, 14), kPlum.alpha(.4), 4);
+  shade(cv, ellipse(fx, elbow, 12.5, 12), darken(iron, .1), {.bevel = 1.2, .gloss = .3});
+  shade(cv, ellipse(fx, elbow, 8.5, 8), darken(iron, .45), {.bevel = -.8});
+  tube(cv, svgPath("M " + n(fx) + " " + n(top) + " L " + n(fx) + " " + n(elbow + 3)), iron, 9);
+  // The elbow, turning away from us into the thimble: a rounded cap lit on its upper left.
+  shade(cv, ellipse(fx, elbow + 2, 5.6, 5.2), iron, {.bevel = 1, .gloss = .5});
+  shade(cv, roundRect({fx - 6, r.y - 40, 12, 4}, 1.5), iron, {.bevel = .8, .gloss = .4});
   // The damper: a spindle through the flue with a flat iron handle ending in a turned wooden knob.
   const double dy = r.y - 30;
   castShadow(cv, 1, 1.5, 1.5, .45, [&] {
@@ -402,21 +408,31 @@ void workbench(Canvas& cv, Rect top, double depth, double foot) {
   castShadow(cv, 0, 4, 4, .5, [&] {
     const Shape face =
         polygon({{top.x + 8, top.y - depth}, {top.right() - 8, top.y - depth}, {top.right(), top.y}, {top.x, top.y}});
+    // A thick beech top seen from a little above, its boards running the bench's length, darker at the far edge.
+    const Color beech = lighten(t.timber, .22);
+    wood(cv, face, {top.x, top.y - depth, top.w, depth}, beech, Grain::Across, 1.2);
     cv.fill(face, Paint::vertical({top.x, top.y - depth, top.w, depth},
-                                  {{0, darken(kSlate, .05)}, {1, lighten(kSlate, .2)}}));
-    // The slate's top is worn pale where work is done, scratched and chalk-marked.
+                                  {{0, kPlum.alpha(.3)}, {.5, kPlum.alpha(.06)}, {1, kHighlight.alpha(.12)}}));
+    // Worn pale where work is done, the seams between its boards, knife nicks and a ring where a pot stood.
     cv.clip(face, [&] {
       Rng& rng = cv.rng();
-      cv.fill(ellipse(top.centerX(), top.y - depth * .5, top.w * .3, depth * .6), lighten(kSlate, .3).alpha(.35));
-      for (int i = 0; i < 18; i++) {
-        const double x = rng.uniform(top.x + 10, top.right() - 10), y = rng.uniform(top.y - depth, top.y);
-        cv.stroke(segment(x, y, x + rng.uniform(-14, 14), y + rng.uniform(-1.5, 1.5)), kCream.alpha(.18), .6);
+      cv.fill(ellipse(top.centerX(), top.y - depth * .5, top.w * .3, depth * .6), kHighlight.alpha(.14));
+      for (double k : {.36, .7}) {
+        const double y = top.y - depth * k;
+        cv.stroke(segment(top.x, y, top.right(), y), darken(beech, .45).alpha(.55), .7);
       }
+      for (int i = 0; i < 14; i++) {
+        const double x = rng.uniform(top.x + 10, top.right() - 10), y = rng.uniform(top.y - depth, top.y);
+        cv.stroke(segment(x, y, x + rng.uniform(-6, 6), y + rng.uniform(-.8, .8)), darken(beech, .5).alpha(.3), .5);
+      }
+      cv.stroke(ellipse(top.x + top.w * .62, top.y - depth * .45, 9, 2.6), darken(beech, .4).alpha(.3), .8);
     });
     // An oak apron under the slate.
     wood(cv, roundRect({top.x, top.y, top.w, top.h + 6}, 2), {top.x, top.y, top.w, top.h + 6}, t.timber, Grain::Across,
          1.6);
-    shade(cv, roundRect({top.x - 2, top.y - 2, top.w + 4, 5}, 1.5), kSlate, {.bevel = 1, .gloss = .4});
+    wood(cv, roundRect({top.x - 2, top.y - 2, top.w + 4, 5}, 1.5), {top.x - 2, top.y - 2, top.w + 4, 5},
+         darken(t.timber, .05), Grain::Across, .8);
+    cv.stroke(segment(top.x, top.y - 1.5, top.right(), top.y - 1.5), kHighlight.alpha(.4), .7);
   });
   shadeBelow(cv, {top.x, top.bottom() + 6, top.w, 10}, .4);
 }
@@ -676,6 +692,17 @@ void rushMat(Canvas& cv, double x1, double x2, double y1, double y2) {
       cv.stroke(segment(xt, y1, xb, y2), darken(rush, .2).alpha(.35), .6);
     }
   });
+  // Two bands dyed in madder and indigo woven in near each end, so the mat reads as a made thing.
+  cv.clip(mat, [&] {
+    for (double k : {.12, .8}) {
+      const double y = y1 + (y2 - y1) * k, h = (y2 - y1) * .08;
+      cv.fill(roundRect({x1 - spread, y, x2 - x1 + 2 * spread, h}), Color::hex(0xa8442e).alpha(.75));
+      cv.fill(roundRect({x1 - spread, y + h * 1.4, x2 - x1 + 2 * spread, h * .6}), Color::hex(0x34507a).alpha(.7));
+    }
+    // The lamps over the bench light its middle; its ends fall into the floor's shade.
+    cv.fill(mat, Paint::linear({x1 - spread, 0}, {x2 + spread, 0},
+                               {{0, kPlum.alpha(.25)}, {.3, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+  });
   // A bound edge of darker rush.
   cv.stroke(mat, darken(rush, .4), 2);
 }
@@ -685,6 +712,8 @@ void rushMat(Canvas& cv, double x1, double x2, double y1, double y2) {
 void benchThings(Canvas& cv, double top) {
   const Color beech = Color::hex(0x9a6c44), linen = Color::hex(0xa89a80);
   softShape(cv, ellipse(318, top + 1, 34, 3), kPlum.alpha(.45), 2.5);
+  softShape(cv, ellipse(339, top, 10, 1.6), kPlum.alpha(.6), 1);
+  softShape(cv, ellipse(312, top - .5, 20, 1.2), kPlum.alpha(.45), .8);
   wood(cv, roundRect({292, top - 5, 40, 4.5}, 2), {292, top - 5, 40, 4.5}, beech, Grain::Across, .8);
   wood(cv, roundRect({330, top - 14, 18, 14}, 2.5), {330, top - 14, 18, 14}, darken(beech, .12), Grain::Along, 1);
   cv.stroke(segment(331, top - 13, 347, top - 13), kHighlight.alpha(.4), .9);
@@ -735,7 +764,7 @@ void wall0(Canvas& cv) {
   switchCupboard(cv, cabinet);
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
     switchPanel(cv);
-    for (int k = 0; k < 8; k++) switchAt(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38}, false);
+    for (int k = 0; k < 8; k++) switchFromAfar(cv, {kSwitchOnAt[k].x + 38, kSwitchOnAt[k].y + 38});
     switchHinges(cv);
   });
   Rect frame = kColorClueOnWall;
@@ -763,8 +792,8 @@ void wall1(Canvas& cv) {
     fitCentered(cv, kColorBoxNear, boxOnWall, [&] {
       colorBox(cv);
       colorBoxCover(cv);
-      // The knobs stand in their rings as the box is found, pointing up.
-      for (const room::Point& at : {kUpperKnobAt, kLowerKnobAt}) cv.at(at.x, at.y, 0, 1, [&] { knob(cv); });
+      // Across the loft the knobs show no turn, so the wall holds true whatever the player has set them to.
+      for (const room::Point& at : {kUpperKnobAt, kLowerKnobAt}) cv.at(at.x, at.y, 0, 1, [&] { knobFromAfar(cv); });
     });
   });
   cornerShade(cv);
@@ -792,8 +821,8 @@ void wall2Things(Canvas& cv, Wall2Part leaveOut) {
     castShadow(cv, 1.5, 2, 2, .5, [&] {
       fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] {
         numberBox(cv);
-        // The wheels as the box is found, both at 0.
-        for (room::Point at : {kLeftDigitAt, kRightDigitAt}) cv.at(at.x, at.y, 0, 1, [&] { wheelDigit(cv, 0); });
+        // Across the room the wheels show no figure, so the wall holds true whatever the player has set on them.
+        for (Rect w : {kNumLock.wheels[0], kNumLock.wheels[1]}) shadedWallDrum(cv, {w.x + 10, w.y + 6, w.w - 20, w.h - 12});
       });
     });
   broom(cv, {44, 112, 28, 128});

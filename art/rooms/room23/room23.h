@@ -53,8 +53,12 @@ void wheelDigit(Canvas& cv, int d);
 void colorBox(Canvas& cv, bool coverOut = false);  // open, its cover slid out to the left
 void colorBoxCover(Canvas& cv);
 void knob(Canvas& cv);  // in a 44 x 44 box, pointing up
+// The same knob from across the loft: its round boss alone, its pointer too small to read, so it shows no turn.
+void knobFromAfar(Canvas& cv);
 void switchPanel(Canvas& cv);
 void switchAt(Canvas& cv, Point center, bool on);
+// A switch as the wall shows it from across the loft: its lever end on and its lamp dark glass, no state to read.
+void switchFromAfar(Canvas& cv, Point center);
 void switchHinges(Canvas& cv);  // the plate's strap hinges at its left, over the closed plate
 // The panel's frame with its two rows of four cells; `lit` (0 upper, 1 lower, -1 none) picks the row whose cells
 // are drawn, with `code` the cells that are on. Used by the panel itself and by the lamps' casts.

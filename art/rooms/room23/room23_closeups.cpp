@@ -211,8 +211,6 @@ std::vector<Picture> closeUpPictures() {
                   shade(cv, roundRect(mouth.inset(-7), 6), Color::hex(0x3a3e46), {.bevel = 2.5, .gloss = .2});
                   recess(cv, mouth, {mouth.x + 22, mouth.y + 10, mouth.w - 44, gem.bottom() - 4 - mouth.y - 10},
                          Color::hex(0x9a6a44));
-                  // The shelf's lip and the stone's shadow on it.
-                  contactShadow(cv, gem.centerX(), gem.bottom() - 2, gem.w * .45, 3.5);
                   // The same iron plate swung back towards us, seen from behind and foreshortened: its crest,
                   // its cast ribs, the backs of the eight switches bolted through, the hinges on the cupboard.
                   const Color iron = Color::hex(0x383c44);

@@ -374,6 +374,13 @@ void knob(Canvas& cv) {
   cv.stroke(segment(c, c - 4, c, c - 12), kGold, 2.2);
 }
 
+void knobFromAfar(Canvas& cv) {
+  const double c = kKnobSize / 2;
+  softShape(cv, ellipse(c + 1, c + 2, 17), kPlum.alpha(.5), 1.5);
+  shade(cv, ellipse(c, c, 17), Color::hex(0x30343c), {.bevel = 1.5, .gloss = .6});
+  shade(cv, ellipse(c, c, 8), Color::hex(0x4a505a), {.bevel = 1, .gloss = .5});
+}
+
 // ---- the switch panel: two rows of four toggles in a crested iron frame ----
 
 Shape panelFrame(Rect r) {
@@ -432,6 +439,16 @@ void switchAt(Canvas& cv, Point c, bool on) {
   shade(cv, ellipse(c.x, c.y + 2 + dir * 17, 5), on ? Color::hex(0xe8e0d0) : Color::hex(0x8a8a90),
         {.bevel = .8, .gloss = .8});
   shade(cv, ellipse(c.x, c.y + 2, 4), kSteel, {.bevel = .6});
+}
+
+void switchFromAfar(Canvas& cv, Point c) {
+  brass(cv, ellipse(c.x, c.y, 24), 1.5);
+  shade(cv, ellipse(c.x, c.y, 20), Color::hex(0x2a2c32), {.bevel = -1.5});
+  // The lamp's glass catches only the room's light, and the lever is seen end on, neither up nor down.
+  shade(cv, ellipse(c.x + 12, c.y - 11, 4), Color::hex(0x5a4a3a), {.bevel = .6, .gloss = .8});
+  softShape(cv, ellipse(c.x + 1, c.y + 3, 8, 7), kPlum.alpha(.5), 2);
+  shade(cv, ellipse(c.x, c.y, 7), Color::hex(0x8a8a90), {.bevel = 1, .gloss = .8});
+  shade(cv, ellipse(c.x, c.y, 3.5), kSteel, {.bevel = .5, .gloss = .6});
 }
 
 // ---- the mosaic: two bands, each with the knob's shape turned ----
@@ -636,28 +653,35 @@ void lampCast(Canvas& cv, Point c, int row) {
     ring.push_back({frame.x + 1.5, y});
     ring.push_back({frame.right() - 1.5, y});
   }
+  // The spots fade away from the lamp's axis, each blurred by the distance from the shade to the wall.
+  auto falloff = [&](Point p) {
+    const double dx = (p.x - c.x) / frame.w, dy = (p.y - frame.y) / frame.h;
+    return std::clamp(1 - .9 * (dx * dx) - .25 * dy, .45, 1.0);
+  };
+  softShape(cv, quad(frame), core.alpha(.1), 6);
   for (Point p : ring) {
     const Point q = onWall(p);
-    softShape(cv, ellipse(q.x, q.y, 1.9), core.alpha(.95), .7);
+    softShape(cv, ellipse(q.x, q.y, 1.9), core.alpha(.9 * falloff(p)), .95);
   }
   const double cw = 16, ch = 13, gap = 4, x0 = frame.x + (frame.w - 4 * cw - 3 * gap) / 2;
   for (int rr = 0; rr < 2; rr++) {
     const double y = frame.y + 11 + rr * (ch + 5);
     if (rr != row) {
       const Rect band{x0 - 1.5, y - 1.5, 4 * cw + 3 * gap + 3, ch + 3};
-      softShape(cv, quad(band), Color::hex(0x2a1a14).alpha(.68), 1);
+      softShape(cv, quad(band), Color::hex(0x2a1a14).alpha(.66), 1.7);
       continue;
     }
     for (int i = 0; i < 4; i++) {
       Rect cell{x0 + i * (cw + gap), y, cw, ch};
+      const double f = falloff({cell.centerX(), cell.centerY()});
       if (kWallLock.code[rr * 4 + i]) {
-        softShape(cv, quad(cell.inset(-4)), core.alpha(.8), 5);
-        const Shape lit = quad(cell);
-        softShape(cv, lit, Color::hex(0xfff8e8), .9);
+        softShape(cv, quad(cell.inset(-5)), core.alpha(.7 * f), 7);
+        const Shape lit = quad(cell.inset(.5));
+        softShape(cv, lit, Color::hex(0xfff8e8).alpha(.7 + .3 * f), 1.3);
         glow(cv, lit);
       } else {
-        softShape(cv, quad(cell), Color::hex(0x3a2418).alpha(.25), .8);
-        softShape(cv, quad(cell) + quad(cell.inset(1.5)), core.alpha(.6), .7);
+        softShape(cv, quad(cell), Color::hex(0x3a2418).alpha(.25), 1.1);
+        softShape(cv, quad(cell) + quad(cell.inset(1.5)), core.alpha(.6 * f), 1);
       }
     }
   }

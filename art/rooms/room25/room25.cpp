@@ -242,11 +242,41 @@ void carafeBracket(Canvas& cv, Point at) {
   });
 }
 
-// A wide window of the corridor side: hills and a moon running past in the night.
+// A lake at night under far snowy peaks, the moon out of sight above the frame laying a broken path on the water.
+void lakeAtNight(Canvas& cv, Rect g) {
+  cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x1a2448)}, {.55, Color::hex(0x34507a)}, {1, Color::hex(0x1c2a48)}}));
+  Rng rng(2502);
+  for (int i = 0; i < 26; i++)
+    cv.fill(ellipse(rng.uniform(g.x, g.right()), rng.uniform(g.y, g.y + g.h * .4), rng.uniform(.3, .7)),
+            kCream.alpha(rng.uniform(.4, .85)));
+  const double shore = g.y + g.h * .6;
+  const auto n = [](double v) { return std::to_string(v); };
+  const Shape peaks = svgPath("M" + n(g.x) + " " + n(shore) + " L" + n(g.x + g.w * .18) + " " + n(shore - g.h * .26) + " L" +
+                              n(g.x + g.w * .3) + " " + n(shore - g.h * .14) + " L" + n(g.x + g.w * .52) + " " +
+                              n(shore - g.h * .34) + " L" + n(g.x + g.w * .7) + " " + n(shore - g.h * .12) + " L" +
+                              n(g.x + g.w * .86) + " " + n(shore - g.h * .22) + " L" + n(g.right()) + " " +
+                              n(shore - g.h * .08) + " L" + n(g.right()) + " " + n(shore) + " Z");
+  cv.fill(peaks, Paint::vertical({g.x, shore - g.h * .34, g.w, g.h * .34},
+                                 {{0, Color::hex(0xc8d4e8)}, {.35, Color::hex(0x6a7ea8)}, {1, Color::hex(0x2a3858)}}));
+  cv.fill(roundRect({g.x, shore - 2, g.w, 3}), Color::hex(0x141c34));  // the far shore's dark line of woods
+  const Rect water{g.x, shore, g.w, g.bottom() - shore};
+  cv.fill(roundRect(water), Paint::vertical(water, {{0, Color::hex(0x2c4470)}, {1, Color::hex(0x142038)}}));
+  // The moon's path: a soft glimmer widening towards us, broken by the ripples into short uneven glints.
+  softShape(cv, polygon({{g.x + g.w * .6, shore}, {g.x + g.w * .64, shore}, {g.x + g.w * .78, g.bottom()},
+                         {g.x + g.w * .46, g.bottom()}}),
+            Color::hex(0xd8e0f0, .18), 4);
+  for (int i = 0; i < 22; i++) {
+    const double y = rng.uniform(shore + 2, g.bottom() - 1), spread = 2 + (y - shore) * .45;
+    const double x = g.x + g.w * .62 + rng.uniform(-spread, spread);
+    softShape(cv, ellipse(x, y, rng.uniform(1.5, 4), .5), Color::hex(0xf0e8c8, rng.uniform(.3, .6)), .5);
+  }
+}
+
+// A wide window of the corridor side, the night running past.
 void nightWindow(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] { shade(cv, roundRect(r, 10), kBrass, {.bevel = 1.6, .gloss = .5}); });
   Rect g = r.inset(5);
-  cv.clip(roundRect(g, 7), [&] { landscape(cv, {g.x, g.y, g.w, g.h}, true); });
+  cv.clip(roundRect(g, 7), [&] { lakeAtNight(cv, g); });
   glow(cv, roundRect(g, 7));
   innerShadow(cv, roundRect(g, 7), 1.5, 2, .5);
 }
@@ -508,7 +538,7 @@ void runner(Canvas& cv, double x1, double x2) {
 void wall0(Canvas& cv) {
   trainShell(cv);
   runner(cv, 120, 360);
-  luggageRack(cv, {60, 72, 130, 34}, RackLoad::Suitcases);
+  luggageRack(cv, {60, 82, 130, 34}, RackLoad::Suitcases);  // clear of the time plate
   shelfWithMugs(cv, {372, 104, 68, 26});
   blindWindow(cv, {74, 128, 92, 64});
   luggageNet(cv, {300, 142, 72, 18});  // left of where the back button stands over the bunk's close-up
@@ -548,6 +578,38 @@ void budVase(Canvas& cv, Point at) {
   });
 }
 
+// The lavatory's alcove in the compartment's end: a recess lined in glazed cream tiles under a veneered lintel with a
+// brass trim, its jambs standing proud of the panelling, the recess darkening up under the lintel and into its sides.
+void lavatoryNiche(Canvas& cv, Rect r) {
+  const Color tile = Color::hex(0xe8e0c8), grout = Color::hex(0xb8ac90);
+  const Shape back = roundRect(r);
+  cv.fill(back, tile);
+  cv.clip(back, [&] {
+    Rng& rng = cv.rng();
+    for (double y = r.y; y < r.bottom(); y += 9)
+      for (double x = r.x + (int((y - r.y) / 9) % 2) * 6; x < r.right(); x += 12) {
+        const Rect t{x + .5, y + .5, 11, 8};
+        cv.fill(roundRect(t, 1), mix(tile, kCream, rng.uniform(0, .5)));
+        cv.fill(roundRect({t.x, t.y, t.w, 2}, 1), kHighlight.alpha(.25));
+      }
+    for (double y = r.y; y < r.bottom(); y += 9) cv.stroke(segment(r.x, y, r.right(), y), grout, .6);
+    cv.fill(back, Paint::vertical(r, {{0, kPlum.alpha(.5)}, {.3, kPlum.alpha(.12)}, {1, kPlum.alpha(.05)}}));
+    cv.fill(back, Paint::linear({r.x, 0}, {r.right(), 0},
+                                {{0, kPlum.alpha(.3)}, {.12, kPlum.alpha(0)}, {.88, kPlum.alpha(0)}, {1, kPlum.alpha(.35)}}));
+  });
+  const Color jamb = darken(kTrainTheme.timber, .08);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    for (double x : {r.x - 7, r.right()}) {
+      const Rect j{x, r.y - 4, 7, r.bottom() - r.y + 4};
+      wood(cv, roundRect(j, 1), j, jamb, Grain::Along, 1);
+    }
+    const Rect lintel{r.x - 10, r.y - 10, r.w + 20, 9};
+    wood(cv, roundRect(lintel, 1.5), lintel, jamb, Grain::Across, 1);
+    brass(cv, roundRect({lintel.x, lintel.bottom() - 2, lintel.w, 2}, 1), .5);
+  });
+  cv.stroke(segment(r.x - 9, r.y - 9.4, r.right() + 9, r.y - 9.4), kHighlight.alpha(.4), .7);
+}
+
 void wall1(Canvas& cv, bool dirt = true) {
   trainShell(cv);
   // A bath mat on the boards before the toilet.
@@ -555,8 +617,11 @@ void wall1(Canvas& cv, bool dirt = true) {
   onWall(cv, windowNear(), sleeperWindow);
   if (dirt) onWall(cv, windowNear(), windowDirt);
   budVase(cv, {158, 150});
+  // The toilet and its dial box stand in the lavatory's tiled alcove, the toilet's foot in its own shadow.
+  lavatoryNiche(cv, {224, 154, 118, 88});
+  contactShadow(cv, 262, 251, 20, 3);
   onWall(cv, toiletNear(), toilet);
-  onWall(cv, dialBoxNear(), dialBoxAsSet);
+  onWall(cv, dialBoxNear(), dialBoxOnWall);
   // The frame stands round the leaf as doorNear fits it, which keeps clear of the right arrow.
   const Rect leaf = onWallOf(doorNear(), kDoorLeaf);
   castShadow(cv, 2, 2, 3, .45, [&] {
@@ -607,9 +672,9 @@ void wall2(Canvas& cv) {
   shade(cv, ellipse(samplerR.centerX(), 63, 2.4, 2), kBrass, {.bevel = .6, .gloss = .5});
   sampler(cv, samplerR);
   floorSafeBody(cv);
-  onWall(cv, strongboxNear(), strongboxAsSet);
-  onWall(cv, knobChestNear(), knobChestAsSet);
-  luggageRack(cv, {50, 72, 120, 34}, RackLoad::RugAndBasket);
+  onWall(cv, strongboxNear(), strongboxOnWall);
+  onWall(cv, knobChestNear(), knobChestOnWall);
+  luggageRack(cv, {50, 82, 120, 34}, RackLoad::RugAndBasket);  // clear of the time plate
   dressingGown(cv, {96, 126, 40, 98});
   carafeBracket(cv, {346, 150});
 }
@@ -683,6 +748,8 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, kLamps[wall].x, kLamps[wall].y - 4, 56, 48, kLamplight, .34);
   lightPool(cv, kLamps[wall].x, kLamps[wall].y + 30, 40, 50, kLamplight, .12);
   lightPatch(cv, ellipse(kLamps[wall].x, 262, 86, 20), kLamplight, .3, 16);
+  // Nearer, the lamp's light spreads thinner over the boards towards us, so the floor is not left in the dark.
+  lightPatch(cv, ellipse(kLamps[wall].x, 296, 170, 30), kLamplight, .16, 26);
 }
 
 namespace {

@@ -134,12 +134,12 @@ std::vector<Picture> closeUpPictures() {
       overlay(kPictures, kNumLockOpen, strongboxOpen, kOverlayLight),
       nearView(kStrLockBg, dialBoxNear(), lockSpots(kStrLock), dialBoxFraming),
       overlay(kPictures, kStrLockOpen, dialBoxOpen, kOverlayLight),
-      // Beside the toilet the dial box is the wall's, its dials as the room starts, a step back in the lamp's shade:
+      // Beside the toilet the dial box is the wall's, its dials' faces in shade, a step back in the lamp's shade:
       // they answer in its own close-up.
       nearView(kToiletBg, toiletCamera(), {{"brush", kBrushInToilet.spot}}, nullptr,
                [](Canvas& cv) {
                  const Near box = dialBoxNear();
-                 onWall(cv, box, dialBoxAsSet);
+                 onWall(cv, box, dialBoxOnWall);
                  softShape(cv, roundRect(onWallOf(box, {176, 100, 202, 190}), 2), kPlum.alpha(.22), 3);
                }),
       // The window's background shows the pane dim and bare; the grime and the clue are overlays.

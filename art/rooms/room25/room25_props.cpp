@@ -210,19 +210,15 @@ void strongbox(Canvas& cv) {
   }
 }
 
-void strongboxAsSet(Canvas& cv) {
+void strongboxOnWall(Canvas& cv) {
   strongbox(cv);
-  for (int i = 0; i < 2; i++) wheelDigit(cv, kNumLock.start[i], kNumLock.faceAt[i]);
+  // Across the compartment the wheels show no figure, so the wall holds true whatever the player has set on them.
+  for (int i = 0; i < 2; i++) {
+    const Point c = centreOf(kNumLock.faceAt[i], kDigitSize);
+    shadedWallDrum(cv, {c.x - 31, c.y - 30, 62, 60});
+  }
 }
 
-namespace {
-// A warm sheen where a star lies in an opened lock, so that the prize reads at once on its dark bed.
-void starSheen(Canvas& cv, const CloseupItem& star) {
-  const double size = 180 * star.scale;
-  const Point c{star.drawAt.x + size / 2, star.drawAt.y + size / 2};
-  softShape(cv, ellipse(c.x, c.y + 6, 24, 13), Color::hex(0xffe4a8, .42), 9);
-}
-}  // namespace
 
 void strongboxOpen(Canvas& cv) {
   const Rect outer = kStrongbox;
@@ -299,7 +295,6 @@ void strongboxOpen(Canvas& cv) {
     for (double t : {.3, .6})
       metal(cv, roundRect({x1 + 6, outer.y + outer.h * t, (x0 - x1) - 10, 9}, 3), darken(kSteel, .05), .8);
   });
-  starSheen(cv, kNumLock.star);
 }
 
 // ---- the dial box: button lock ----
@@ -349,9 +344,14 @@ void dialBox(Canvas& cv) {
   stud(cv, body.centerX(), body.y - 6, 4);
 }
 
-void dialBoxAsSet(Canvas& cv) {
+void dialBoxOnWall(Canvas& cv) {
   dialBox(cv);
-  for (int i = 0; i < 2; i++) dialFace(cv, kStrLock.start[i], square(kStrLock.faceAt[i], kDialFaceSize).inset(1));
+  // Across the compartment the dials' faces sit deep in their bezels' shade: navy discs, no symbol to read.
+  for (int i = 0; i < 2; i++) {
+    const Rect r = square(kStrLock.faceAt[i], kDialFaceSize).inset(1);
+    shade(cv, ellipseIn(r), Color::hex(0x2c3f6b), {.bevel = 1.4, .gloss = .3});
+    cv.fill(ellipseIn(r), Paint::vertical(r, {{0, kPlum.alpha(.6)}, {.6, kPlum.alpha(.25)}, {1, kPlum.alpha(.1)}}));
+  }
 }
 
 void dialBoxShut(Canvas& cv) {
@@ -420,7 +420,6 @@ void dialBoxOpen(Canvas& cv) {
       }
     innerShadow(cv, roundRect(tray, 5), 4, 6, .5);
   });
-  starSheen(cv, kStrLock.star);
 }
 
 // ---- the knob chest: colour lock ----
@@ -459,9 +458,14 @@ void knobChest(Canvas& cv) {
   }
 }
 
-void knobChestAsSet(Canvas& cv) {
+void knobChestOnWall(Canvas& cv) {
   knobChest(cv);
-  for (int i = 0; i < 3; i++) knobFace(cv, kColorLock.start[i], square(kColorLock.faceAt[i], kColorFaceSize).inset(1));
+  // Across the compartment the knobs' enamel is lost in their holes' shade: plain cream domes, no colour to read.
+  for (int i = 0; i < 3; i++) {
+    const Rect r = square(kColorLock.faceAt[i], kColorFaceSize).inset(1);
+    shade(cv, ellipseIn(r), darken(kCream, .2), {.bevel = 1.2, .gloss = .4});
+    cv.fill(ellipseIn(r), Paint::vertical(r, {{0, kPlum.alpha(.55)}, {.6, kPlum.alpha(.15)}, {1, kPlum.alpha(.05)}}));
+  }
 }
 
 void knobHoles(Canvas& cv) {
@@ -536,7 +540,6 @@ void knobChestOpen(Canvas& cv) {
     brass(cv, roundRect({x0 - 5, y, 9, 13}, 2), 1);
     stud(cv, x0 - .5, y + 6.5, 1.4, darken(kBrass, .3));
   }
-  starSheen(cv, kColorLock.star);
 }
 
 // ---- the bunk ----
