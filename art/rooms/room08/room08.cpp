@@ -215,7 +215,7 @@ void lockPlate(Canvas& cv, Rect r, bool wheels) {
       shade(cv, lockWindow(c, w, h), Color::hex(0x2a2230), {.bevel = -1.2});
       // Across the cabin the wheels show no figure, so the wall holds true whatever the player has set on them.
       if (wheels) {
-        shadedWallDrum(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83});
+        turnedDrum(cv, {c.x - w / 3, c.y - h * .415, w * 2 / 3, h * .83});
         innerShadow(cv, lockWindow(c, w, h), w * .08, w * .08, .6);
       }
       // One small engraved up mark just over each window, inside the wheel's tap area: a tap counts the wheel up

@@ -700,8 +700,9 @@ void rushMat(Canvas& cv, double x1, double x2, double y1, double y2) {
       cv.fill(roundRect({x1 - spread, y + h * 1.4, x2 - x1 + 2 * spread, h * .6}), Color::hex(0x34507a).alpha(.7));
     }
     // The lamps over the bench light its middle; its ends fall into the floor's shade.
-    cv.fill(mat, Paint::linear({x1 - spread, 0}, {x2 + spread, 0},
-                               {{0, kPlum.alpha(.25)}, {.3, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
+    cv.fill(mat,
+            Paint::linear({x1 - spread, 0}, {x2 + spread, 0},
+                          {{0, kPlum.alpha(.25)}, {.3, kPlum.alpha(0)}, {.7, kPlum.alpha(0)}, {1, kPlum.alpha(.25)}}));
   });
   // A bound edge of darker rush.
   cv.stroke(mat, darken(rush, .4), 2);
@@ -822,7 +823,7 @@ void wall2Things(Canvas& cv, Wall2Part leaveOut) {
       fitCentered(cv, kNumBoxNear, {box.x, box.y, box.w, 214 - box.y}, [&] {
         numberBox(cv);
         // Across the room the wheels show no figure, so the wall holds true whatever the player has set on them.
-        for (Rect w : {kNumLock.wheels[0], kNumLock.wheels[1]}) shadedWallDrum(cv, {w.x + 10, w.y + 6, w.w - 20, w.h - 12});
+        for (Rect w : {kNumLock.wheels[0], kNumLock.wheels[1]}) turnedDrum(cv, {w.x + 10, w.y + 6, w.w - 20, w.h - 12});
       });
     });
   broom(cv, {44, 112, 28, 128});

@@ -215,7 +215,7 @@ void strongboxOnWall(Canvas& cv) {
   // Across the compartment the wheels show no figure, so the wall holds true whatever the player has set on them.
   for (int i = 0; i < 2; i++) {
     const Point c = centreOf(kNumLock.faceAt[i], kDigitSize);
-    shadedWallDrum(cv, {c.x - 31, c.y - 30, 62, 60});
+    turnedDrum(cv, {c.x - 31, c.y - 30, 62, 60});
   }
 }
 
