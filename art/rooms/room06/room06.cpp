@@ -293,11 +293,15 @@ void wall3(Canvas& cv) {
   cellar(cv);
   bracket(cv, {300, 100}, -20);
   lantern(cv, kLanternGlass);
-  barrel(cv, kBarrel);
-  // A sack of sawdust slumped in the left arch and a broom against the pier.
-  castShadow(cv, 2, 2, 2.5, .45, [&] {
-    fabric(cv, svgPath("M86 240 Q80 214 92 198 Q104 190 118 196 Q130 206 128 240Z"), Color::hex(0xbca27a), 1.6);
-    cv.stroke(svgPath("M94 200 Q104 206 116 198"), darken(Color::hex(0xbca27a), .4), 1);
+  barrel(cv, {88, 176, 52, 66});
+  // The box's stone shelf on two corbels at the right arch, and a broom against the pier.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {kBoxShelf.x + 8, kBoxShelf.right() - 16})
+      shade(cv, svgPath("M" + pt(x, kBoxShelf.bottom()) + " L" + pt(x + 8, kBoxShelf.bottom()) + " L" +
+                        pt(x + 8, kBoxShelf.bottom() + 8) + " Q" + pt(x + 2, kBoxShelf.bottom() + 8) + " " +
+                        pt(x, kBoxShelf.bottom() + 14) + "Z"),
+            t.panel, {.bevel = .8});
+    shade(cv, roundRect(kBoxShelf, 1), lighten(t.panel, .06), {.bevel = 1.2});
     tube(cv, segment(182, 120, 170, 236), Color::hex(0xb88a50), 1.8);
     shade(cv, svgPath("M164 226 L176 226 L182 246 L158 246Z"), Color::hex(0xc8a860), {.bevel = .6});
   });
@@ -393,7 +397,7 @@ void wallLight(Canvas& cv, int wall) {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}},
       {{284, 210, 60, 40, .35}, {150, 160, 60, 60, .2}},
-      {{373, 190, 44, 50, .32}},
+      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

@@ -28,8 +28,8 @@ inline constexpr Rect kDoorLeaf1{82, 114, 76, 126};
 inline constexpr Rect kLanternGlass{259, 131, 42, 32};
 // The basket on wall 0 and the red corner left among its scraps.
 inline constexpr Rect kBasket{262, 212, 36, 52};
-// The barrel the box stands on (wall 3) and the crate of wall 1.
-inline constexpr Rect kBarrel{346, 187, 54, 64};
+// The stone shelf the box stands on (wall 3).
+inline constexpr Rect kBoxShelf{346, 192, 56, 6};
 
 // A digit in the sign-writer's lettering: a serifed numeral of gold leaf with a dark outline, centred on c, `h` high;
 // the board's digits and the wheels' share it.

@@ -22,7 +22,7 @@ constexpr Rect seen(Point onWall, Point onScreen, double k) {
 
 // The door near: its rim lock's keyhole on the keyhole's spot.
 constexpr Point kKeyholeNear{(kKeyhole.x1 + kKeyhole.x2) / 2, (kKeyhole.y1 + kKeyhole.y2) / 2};
-const Rect kDoorSeen = seen(keyholeOf(kDoorLeaf0), kKeyholeNear, 2.2);
+const Rect kDoorSeen = seen(keyholeOf(kDoorLeaf0), kKeyholeNear, 1.8);
 // The lantern near: its glass where the game lays the glass's sprite.
 const Rect kLanternSeen = seen({kLanternGlass.x, kLanternGlass.y}, {kLampGlassAt.x, kLampGlassAt.y}, 480.0 / 240);
 // The basket near: its mouth across the red paper's spot.
@@ -58,13 +58,13 @@ void openBox(Canvas& cv) {
   const Rect box{20, 128, 440, 186};
   castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(box, 10), box, kLidOak, Grain::Across, 3); });
   const Rect bed = box.inset(18);
-  fabric(cv, roundRect(bed, 6), Color::hex(0x2f5e4c), 3);
+  fabric(cv, roundRect(bed, 6), Color::hex(0x4a8a70), 3);
   innerShadow(cv, roundRect(bed, 6), 8, 10, .6);
   // The hollow the key lies in, its shape pressed into the velvet.
   softShape(cv, roundRect({kKeyInBox.x1 - 6, kKeyInBox.y1 + 8, 78, 44}, 20), kPlum.alpha(.35), 6);
   ambient(cv, kCellarTheme.ambient);
-  lightPool(cv, 260, 210, 300, 180, kLamplight, .5);
-  develop(cv, {.vignette = .5});
+  lightPool(cv, 260, 210, 320, 200, kLamplight, .8);
+  develop(cv, {.vignette = .35});
 }
 
 // The glass of the lantern seen near, lit; with the wet paper on it, the paper's watermarked discs light up.

@@ -5,6 +5,9 @@
 // lantern shows them (0, 1, 3, 2 quarter turns), set the wheels to 1825, take the key and hold it on the door.
 #include "rooms/6-13/level06.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/log.h"
 #include "rooms/framework/pieces.h"
 #include "rooms/rooms.h"
@@ -106,8 +109,12 @@ bool QXLevel6::snapshotFits() const {
   return true;
 }
 
-// The icons that the joined boards and the wet paper changed into come back with a continued room.
+// The icons that the joined boards and the wet paper changed into come back with a continued room; the ids the
+// snapshot carried give way to the room's own, which it stores from now on.
 void QXLevel6::snapshotRestored() {
+  const State start;
+  std::copy(std::begin(start.storedItemIds), std::end(start.storedItemIds), st.storedItemIds);
+  std::copy(std::begin(start.storedCloseupIds), std::end(start.storedCloseupIds), st.storedCloseupIds);
   if (st.boardFixed == 1) replaceIcon(kBoard1, kJoinedBoardsIcon);
   if (st.paperWet == 1) replaceIcon(kRedPaper, kWetPaperIcon);
 }
