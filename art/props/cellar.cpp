@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color kOak = Color::hex(0x8a5a34);
 constexpr Color kHoop = Color::hex(0x4e4448);
-constexpr Color kWicker = Color::hex(0xc89a58);
+constexpr Color kWicker = Color::hex(0xa8784a);
 
 }  // namespace
 

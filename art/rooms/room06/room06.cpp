@@ -52,7 +52,7 @@ void dustSheet(Canvas& cv, double x1, double x2, double d1, double d2, uint32_t 
           double x = rng.uniform(10, w - 20);
           cv.stroke(svgPath("M" + pt(x, 0) + " Q" + pt(x + rng.uniform(-20, 20), h * .5) + " " +
                             pt(x + rng.uniform(-30, 30), h)),
-                    kPlum.alpha(.16), 5);
+                    kPlum.alpha(.07), 4);
         }
         const Color spots[] = {kSignGreen, Color::hex(0x8a3a30), kGoldLeaf, Color::hex(0x3a4a6a)};
         for (int i = 0; i < 7; ++i)
@@ -76,7 +76,7 @@ void bracket(Canvas& cv, Point wall, double reach) {
 }
 
 // A hanging oil lamp on its bracket: a brass font, a tall glass chimney and a small tin shade, lit.
-void oilLamp(Canvas& cv, Point hook) {
+void oilLampDesign(Canvas& cv, Point hook) {
   castShadow(cv, 1.5, 2, 2, .4, [&] {
     cv.stroke(segment(hook.x, hook.y, hook.x, hook.y + 8), kIronWork, .8);
     metal(cv, svgPath("M" + pt(hook.x - 9, hook.y + 12) + " Q" + pt(hook.x, hook.y + 5) + " " +
@@ -96,6 +96,10 @@ void oilLamp(Canvas& cv, Point hook) {
        Paint::radial({hook.x, hook.y + 20}, 30,
                      {{0, Color::hex(0xffe2a8, .34)}, {.5, Color::hex(0xffe2a8, .1)}, {1, Color::hex(0xffe2a8, 0)}}),
        4);
+}
+
+void oilLamp(Canvas& cv, Point at) {
+  cv.at(at.x, at.y, 0, 1.7, [&] { oilLampDesign(cv, {0, 0}); });
 }
 
 // A painted hanging sign of a white swan on deep blue in a gilt border, on two chains from an iron bar.
@@ -228,6 +232,48 @@ void workbench(Canvas& cv, Rect top, double floor) {
   });
 }
 
+// A tin of paint with a wire handle, its colour run down its side.
+void paintPot(Canvas& cv, Rect r, Color paint) {
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.5);
+  castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
+    tube(cv, svgPath("M" + pt(r.x + 1, r.y + 2) + " Q" + pt(r.centerX(), r.y - r.h * .5) + " " + pt(r.right() - 1, r.y + 2)),
+         kIronWork, .6);
+    metal(cv, roundRect({r.x, r.y + 2, r.w, r.h - 2}, 1.5), Color::hex(0x9a9298), .8);
+    cv.fill(ellipse(r.centerX(), r.y + 2.5, r.w / 2, 1.6), paint);
+    cv.fill(svgPath("M" + pt(r.x + r.w * .3, r.y + 3) + " q1 5 -.5 8 q2 0 2.5 -8Z"), paint);
+  });
+}
+
+// A wooden peg with a painter's cloth cap hung on it.
+void apronlessPeg(Canvas& cv, Point peg) {
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    shade(cv, ellipse(peg.x, peg.y, 2.2), kOakLeaf, {.bevel = .6});
+    fabric(cv, svgPath("M" + pt(peg.x - 10, peg.y + 14) + " Q" + pt(peg.x - 9, peg.y - 2) + " " + pt(peg.x, peg.y - 1) +
+                       " Q" + pt(peg.x + 9, peg.y - 2) + " " + pt(peg.x + 10, peg.y + 14) + " Q" + pt(peg.x, peg.y + 11) +
+                       " " + pt(peg.x - 10, peg.y + 14) + "Z"),
+           Color::hex(0xd8ccb4), 1);
+  });
+}
+
+// An oval pub sign of a bunch of grapes on a vine leaf, in a gilt rim, leaning in its arch.
+void grapesSign(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    Shape oval = ellipseIn(r);
+    wood(cv, oval, r, kOakLeaf, Grain::Across, 1.2);
+    shade(cv, ellipseIn(r.inset(4)), Color::hex(0x6a2a2a), {.bevel = -.6});
+    cv.stroke(ellipseIn(r.inset(6)), kGoldLeaf, 1);
+    const double cx = r.centerX(), cy = r.centerY();
+    shade(cv, svgPath("M" + pt(cx - 14, cy - 12) + " Q" + pt(cx, cy - 22) + " " + pt(cx + 14, cy - 12) + " Q" +
+                      pt(cx, cy - 6) + " " + pt(cx - 14, cy - 12) + "Z"),
+          Color::hex(0x5a8a4a), {.bevel = .6});
+    Rng rng(23);
+    for (int row = 0; row < 4; ++row)
+      for (int i = 0; i <= 3 - row; ++i)
+        shade(cv, ellipse(cx - (3 - row) * 3.2 + i * 6.4 + rng.uniform(-.6, .6), cy - 6 + row * 5.4, 3.1),
+              Color::hex(0x7a4a9a), {.bevel = .6, .gloss = .5});
+  });
+}
+
 // ---- the walls ----
 
 void cellar(Canvas& cv) {
@@ -237,11 +283,12 @@ void cellar(Canvas& cv) {
 // Where a door stands in an arch, the arch's sill gives way to jambs down to the floor.
 void doorway(Canvas& cv, Rect leaf) {
   const Rect opening{leaf.x - 6, 104, leaf.w + 12, 240 - 104};
-  masonry(cv, {opening.x - 4, 196, opening.w + 8, 46}, t.panel, darken(t.motif, .1), 11, 20, 1);
+  for (double x : {opening.x - 8, opening.right()})
+    shade(cv, roundRect({x, 196, 8, 44}, 1), t.panel, {.bevel = 1.2});
   cv.fill(arch(opening, 40), Color::hex(0x2a1e22));
   innerShadow(cv, arch(opening, 40), 4, 4, .6);
   cellarDoor(cv, leaf);
-  shade(cv, roundRect({opening.x - 3, 238, opening.w + 6, 4}), darken(t.panel, .1), {.bevel = .8});
+  shade(cv, roundRect({opening.x - 9, 238, opening.w + 18, 5}), darken(t.panel, .1), {.bevel = .8});
 }
 
 void wall0(Canvas& cv) {
@@ -269,6 +316,9 @@ void wall1(Canvas& cv) {
   cellar(cv);
   doorway(cv, kDoorLeaf1);
   swanSign(cv, {206, 122, 68, 50});
+  paintPot(cv, {330, 182, 18, 18}, kSignGreen);
+  paintPot(cv, {352, 188, 13, 12}, Color::hex(0x8a3a30));
+  apronlessPeg(cv, {372, 140});
   bracket(cv, {302, 98}, -10);
   oilLamp(cv, {292, 100});
   dustSheet(cv, 180, 420, .6, .98, 11);
@@ -278,6 +328,7 @@ void wall2(Canvas& cv) {
   cellar(cv);
   lightWell(cv, {220, 120, 40, 58});
   ropeOnHook(cv, {120, 126}, 30);
+  grapesSign(cv, {326, 138, 68, 52});
   workbench(cv, {150, 226, 250, 14}, 282);
   brushJar(cv, {178, 200, 22, 28});
   // A book of gold leaf and a gilder's cushion on the bench.
@@ -392,7 +443,8 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Lamp, {280, 147}, 1.1}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 120}, {240, 150}, {280, 147}};
-  lightPool(cv, lamps[wall].x, 262, 120, 26, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .3);
+  lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .35);
+  lightPool(cv, lamps[wall].x, lamps[wall].y, 110, 90, wall == 2 ? Color::hex(0xe4ecf4) : kLamplight, .3);
   const std::vector<LightPool> pools[] = {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}},
@@ -405,7 +457,7 @@ void wallLight(Canvas& cv, int wall) {
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
-                      .vignette = .5,
+                      .vignette = .6,
                       .beyond = pastTheEnds,
                       .subject = {200, 140, .3}};
 

@@ -86,7 +86,7 @@ void glassPane(Canvas& cv, bool paper) {
   cv.stroke(svgPath("M0 2 Q20 6 42 3 T84 4"), Color::hex(0x8a1e18, .5), 1.2);
   for (int i = 0; i < 4; ++i) {
     const double turn = kLidQuarter * kLid.code[i];
-    cv.at(12 + 20 * i, 32, turn, 16.0 / 60, [&] { cv.at(-30, -30, 0, 1, [&] { disc(cv); }); });
+    cv.at(11.5 + 20.3 * i, 32, turn, 19.0 / 60, [&] { cv.at(-30, -30, 0, 1, [&] { disc(cv); }); });
   }
   glow(cv, roundRect(g));
 }
@@ -95,8 +95,9 @@ void glassPane(Canvas& cv, bool paper) {
 
 void disc(Canvas& cv) {
   const Point c{30, 30};
-  castShadow(cv, 1.5, 2, 2, .45, [&] {
-    metal(cv, ellipse(c.x, c.y, 28), darken(kBrass, .1), 1.6);
+  // Lit evenly and shadowed all round, so that it looks the same at every turn the game gives it.
+  castShadow(cv, 0, 0, 1.5, .45, [&] {
+    metal(cv, ellipse(c.x, c.y, 27), darken(kBrass, .1), 1.6);
     Shape face = ellipse(c.x, c.y, 23);
     cv.clip(face, [&] {
       cv.fill(roundRect({0, 0, 60, 60}), kDiscRed);
@@ -108,7 +109,6 @@ void disc(Canvas& cv) {
                              {c.x - 2.6, c.y - 1}, {c.x - 2.6, c.y - 8}, {c.x - 7, c.y - 8}});
     shade(cv, pointer, Color::hex(0x3a2a30), {.bevel = .6});
     cv.fill(ellipse(c.x, c.y + 12, 3.2), darken(kDiscRed, .35));
-    cv.fill(ellipse(c.x - 8, c.y - 12, 6, 3.2), kHighlight.alpha(.35));
   });
 }
 
@@ -124,7 +124,8 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kLampBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 3, kScreen, kLanternSeen, {kLampGlassAt.x + 42, kLampGlassAt.y + 32});
-                develop(cv, {.vignette = .5});
+                lightPool(cv, kLampGlassAt.x + 42, kLampGlassAt.y + 40, 190, 150, kWarmLight, .35);
+                develop(cv, {.vignette = .55});
               },
               {{"glass", kLampGlass}}),
       closeUp(kPictures, kBinBg,
