@@ -308,7 +308,9 @@ void wall0(Canvas& cv) {
   oilLamp(cv, {180, 100});
   wasteBasket(cv, kBasket);
   // The torn corner of the red paper among the scraps at the basket's mouth: it stays when the paper is taken.
-  cv.fill(svgPath("M284 214.5 L289.5 213.6 L288 217.4 Z"), kDiscRed);
+  castShadow(cv, .4, .6, .5, .4, [&] {
+    shade(cv, svgPath("M281.5 216.4 L286 210.6 L291.5 213.2 L288.6 217.8 Z"), kDiscRed, {.bevel = .3});
+  });
   dustSheet(cv, 120, 330, .55, .95, 7);
 }
 
