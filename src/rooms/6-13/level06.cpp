@@ -67,10 +67,6 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .initLog = "level6 init1",
                              .logsStageNumber = true};
 
-bool within(int v, int low, int high) {
-  return low <= v && v <= high;
-}
-
 }  // namespace
 
 QXLevel6::QXLevel6() : RoomScene(kParams) {}
@@ -97,13 +93,14 @@ std::vector<int*> QXLevel6::roomKeys() {
 // carries are not read back.
 bool QXLevel6::snapshotFits() const {
   for (int item : {kBoard1, kBoard2, kBox, kBottle, kRedPaper, kKey}) {
-    if (!within(taken(item), 0, 1)) return false;
+    if (!shell::inRange(taken(item), 2)) return false;
   }
   for (int f : {st.boardFixed, st.paperWet, st.lightLit}) {
-    if (!within(f, 0, 1)) return false;
+    if (!shell::inRange(f, 2)) return false;
   }
+  // The discs and the wheels count from 0.
   for (int i = 0; i < 4; ++i) {
-    if (!within(st.boxButton[i], kLid.low, kLid.high) || !within(st.boxWheel[i], kWheels.low, kWheels.high))
+    if (!shell::inRange(st.boxButton[i], kLid.high + 1) || !shell::inRange(st.boxWheel[i], kWheels.high + 1))
       return false;
   }
   return true;
