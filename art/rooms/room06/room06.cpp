@@ -438,11 +438,11 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall: the oil lamp on walls 0 and 1, the light well's daylight on wall 2, the lantern on wall 3;
 // every lamp warms the stone and the flags round it, and what can be tapped stands in a pool of its own.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, t.ambient);
-  const KeyLight keys[] = {{KeySource::Lamp, {180, 120}},
-                           {KeySource::Lamp, {292, 120}},
-                           {KeySource::Window, {240, 150}},
-                           {KeySource::Lamp, {280, 147}, 1.1}};
+  ambient(cv, darken(t.ambient, .08));
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.25},
+                           {KeySource::Lamp, {292, 130}, 1.25},
+                           {KeySource::Window, {240, 150}, 1.15},
+                           {KeySource::Lamp, {280, 147}, 1.3}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 120}, {240, 150}, {280, 147}};
   lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .35);

@@ -124,7 +124,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kLampBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 3, kScreen, kLanternSeen, {kLampGlassAt.x + 42, kLampGlassAt.y + 32});
-                lightPool(cv, kLampGlassAt.x + 42, kLampGlassAt.y + 40, 190, 150, kWarmLight, .35);
+                lightPool(cv, kLampGlassAt.x + 42, kLampGlassAt.y + 40, 170, 130, kWarmLight, .12);
                 develop(cv, {.vignette = .55});
               },
               {{"glass", kLampGlass}}),
