@@ -461,7 +461,7 @@ const RoomWalls kRoom{.files = kWalls,
                       .light = wallLight,
                       .vignette = .6,
                       .beyond = pastTheEnds,
-                      .subject = {200, 140, .3}};
+                      .subject = {200, 140, .12}};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {"bin", "lamp", "door"};

@@ -70,11 +70,13 @@ void openBox(Canvas& cv) {
 // The glass of the lantern seen near, lit; with the wet paper on it, the paper's watermarked discs light up.
 void glassPane(Canvas& cv, bool paper) {
   const Rect g{0, 0, 84, 64};
-  cv.fill(roundRect(g), Paint::radial({42, 38}, 60, {{0, Color::hex(0xfff6d8)}, {.5, Color::hex(0xffd890)},
-                                                     {1, Color::hex(0xe8a050)}}));
+  cv.fill(roundRect(g), Paint::radial({42, 34}, 56, {{0, Color::hex(0xffe8a8)}, {.45, Color::hex(0xf6b858)},
+                                                     {1, Color::hex(0xc87432)}}));
   if (!paper) {
-    Shape flame = svgPath("M42 14 Q49 30 42 40 Q35 30 42 14Z");
-    cv.fill(flame, Color::hex(0xfff0c0));
+    Shape flame = svgPath("M42 10 Q51 28 42 40 Q33 28 42 10Z");
+    softShape(cv, ellipse(42, 28, 16, 20), Color::hex(0xfff0c0, .6), 6);
+    cv.fill(flame, Color::hex(0xfff4d0));
+    cv.fill(svgPath("M42 20 Q46 30 42 38 Q38 30 42 20Z"), Color::hex(0xffffff));
     glow(cv, flame);
     shade(cv, roundRect({36, 40, 12, 24}, 2), Color::hex(0xf4ecd8), {.bevel = .6});
     cv.fill(roundRect({4, 4, 18, 56}, 4), Color::hex(0xffffff, .18));
@@ -124,7 +126,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kLampBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 3, kScreen, kLanternSeen, {kLampGlassAt.x + 42, kLampGlassAt.y + 32});
-                lightPool(cv, kLampGlassAt.x + 42, kLampGlassAt.y + 40, 170, 130, kWarmLight, .12);
+                lightPool(cv, kLampGlassAt.x + 42, kLampGlassAt.y + 30, 150, 120, kLamplight, .22);
                 develop(cv, {.vignette = .55});
               },
               {{"glass", kLampGlass}}),
