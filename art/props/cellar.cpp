@@ -64,10 +64,6 @@ void barrel(Canvas& cv, Rect r) {
   });
 }
 
-Rect wasteBasketMouth(Rect r) {
-  return {r.x + r.w * .02, r.y, r.w * .96, r.h * .18};
-}
-
 // Designed in a 40 x 56 box.
 void wasteBasket(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "waste basket", r);

@@ -8,10 +8,8 @@ namespace art {
 
 // An oak cask on its end, seen a little from above: bellied staves, four iron hoops, the head's boards and a bung.
 void barrel(Canvas& cv, Rect r);
-// A round wicker basket for waste paper, a little wider at the mouth, crumpled paper and shavings showing over its
-// rim; `mouth` receives the ellipse of its opening (for what a room lays in it).
+// A round wicker basket for waste paper, a little wider at the mouth, crumpled paper showing over its rim; its
+// mouth's ellipse spans the top tenth of r.
 void wasteBasket(Canvas& cv, Rect r);
-// The mouth of the basket fitted to r, in r's units.
-Rect wasteBasketMouth(Rect r);
 
 }  // namespace art

@@ -11,7 +11,10 @@
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "painter/groups.h"
+#include "props/animals.h"
 #include "props/cellar.h"
+#include "props/decor.h"
+#include "props/lamps.h"
 #include "rooms/shells/shell_parts.h"
 
 namespace art {
@@ -340,6 +343,9 @@ void wall2(Canvas& cv) {
     fabric(cv, roundRect({362, 221, 24, 7}, 2), Color::hex(0x6a3a2a), 1);
   });
   dustSheet(cv, 60, 300, .7, 1.02, 13);
+  // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
+  sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
+  wallIvy(cv, {262, 112, 30, 44});
 }
 
 void wall3(Canvas& cv) {
@@ -347,6 +353,7 @@ void wall3(Canvas& cv) {
   bracket(cv, {300, 100}, -20);
   lantern(cv, kLanternGlass);
   barrel(cv, {88, 176, 52, 66});
+  candle(cv, {108, 152, 10, 26});
   // The box's stone shelf on two corbels at the right arch, and a broom against the pier.
   castShadow(cv, 2, 3, 3, .45, [&] {
     for (double x : {kBoxShelf.x + 8, kBoxShelf.right() - 16})
@@ -451,7 +458,7 @@ void wallLight(Canvas& cv, int wall) {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}},
       {{284, 210, 60, 40, .35}, {150, 160, 60, 60, .2}},
-      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}},
+      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

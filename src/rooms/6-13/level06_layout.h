@@ -28,8 +28,8 @@ enum Picture : int {
   kDoorBg = 1600,  // close-ups, 960 x 640 opaque
   kLampBg,
   kBinBg,         // the bin near: crumpled scraps and a torn red corner that stays when the paper is taken
-  kBoard1Lying,   // 88 x 64: board 1 where it leans on wall 1
-  kBoard2Lying,   // 88 x 64: board 2 where it lies on the bench of wall 2
+  kBoard1Lying,   // 60 x 128: board 1 where it stands on the floor of wall 1
+  kBoard2Lying,   // 88 x 88: board 2 where it lies on the bench of wall 2
   kBottleLying,   // the bottle's big picture, drawn on wall 1 at 0.3
   kBoxLying,      // the box's big picture, drawn on wall 3 at 0.2
   kLampPlain,     // 168 x 128: the lantern's glass front, plain
