@@ -270,10 +270,11 @@ void grapesSign(Canvas& cv, Rect r) {
                       pt(cx, cy - 6) + " " + pt(cx - 14, cy - 12) + "Z"),
           Color::hex(0x5a8a4a), {.bevel = .6});
     Rng rng(23);
-    for (int row = 0; row < 4; ++row)
-      for (int i = 0; i <= 3 - row; ++i)
-        shade(cv, ellipse(cx - (3 - row) * 3.2 + i * 6.4 + rng.uniform(-.6, .6), cy - 6 + row * 5.4, 3.1),
-              Color::hex(0x7a4a9a), {.bevel = .6, .gloss = .5});
+    // A heap of grapes, overlapping, narrowing to the foot of the bunch.
+    for (int k = 0; k < 18; ++k) {
+      const double along = rng.uniform(0, 1), x = cx + rng.uniform(-1, 1) * 10 * (1 - along * .8);
+      shade(cv, ellipse(x, cy - 7 + along * 20, 2.9), Color::hex(0x7a4a9a), {.bevel = .6, .gloss = .5});
+    }
   });
 }
 
@@ -326,7 +327,8 @@ void wall1(Canvas& cv) {
   apronlessPeg(cv, {372, 140});
   bracket(cv, {302, 98}, -10);
   oilLamp(cv, {292, 100});
-  dustSheet(cv, 180, 420, .6, .98, 11);
+  // A rag rug before the door, where the sign-writer stands at the swan sign.
+  rug(cv, t, 150, 410, .58, .96, Color::hex(0x8a5a48), Color::hex(0xd8c8a8), true);
 }
 
 void wall2(Canvas& cv) {
