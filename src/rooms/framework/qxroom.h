@@ -195,6 +195,8 @@ class QXRoom : public QXMain {
   // Close-up: takes the item from the spot while the close-up shows `from` (it then shows `panel`, the item's panel;
   // 0: `from` + 1), or else returns from the panel on a tap in the play area.
   bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken, int panel = 0);
+  // The same in any view whose state is `state` (an item view that holds an item).
+  bool takeInView(int& state, int from, const room::Rect& spot, int item, int& taken, int panel = 0);
   // What pickUpInCloseup shows: the item's big picture lying at `at` while the close-up shows `from` and the item is
   // not taken, its panel while it shows `from` + 1.
   void drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale);
@@ -212,6 +214,8 @@ class QXRoom : public QXMain {
   // Close-up whose state 1 is its lock, shut: the wheels turn on taps, and in every frame in which they show the
   // code it moves on to 2, open. Answers true then.
   bool workLockCloseup(int closeup, const room::WheelLock& lock, int* values);
+  // The same in any view whose state is `state`: the lock shows at `from` and the view moves on to `to`.
+  bool workLockIn(int& state, int from, int to, const room::WheelLock& lock, int* values);
   // Item view of `viewed`: a tap in the play area with `used` in hand joins it in: `used` leaves the inventory and
   // the viewed item's icon shows `joinedIcon` from now on.
   bool joinInView(int viewed, int used, const char* joinedIcon, int& joined);

@@ -35,7 +35,10 @@ void QXRoom::draw_concrete() {
 }
 
 bool QXRoom::pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken, int panel) {
-  int& state = closeupState(closeup);
+  return takeInView(closeupState(closeup), from, spot, item, taken, panel);
+}
+
+bool QXRoom::takeInView(int& state, int from, const room::Rect& spot, int item, int& taken, int panel) {
   if (panel == 0) panel = from + 1;
   if (taken == 0 && frame_control(state, from, spot)) {
     add_tool(item);
@@ -100,9 +103,12 @@ bool QXRoom::workWheels(const room::WheelLock& lock, int* values, int& open) {
 }
 
 bool QXRoom::workLockCloseup(int closeup, const room::WheelLock& lock, int* values) {
-  int& state = closeupState(closeup);
+  return workLockIn(closeupState(closeup), 1, 2, lock, values);
+}
+
+bool QXRoom::workLockIn(int& state, int from, int to, const room::WheelLock& lock, int* values) {
   int shown = 0;  // the code is tested afresh every frame, so a solved lock opens again as soon as it is reopened
-  if (state != 1 || !workWheels(lock, values, shown)) return false;
-  state = 2;
+  if (state != from || !workWheels(lock, values, shown)) return false;
+  state = to;
   return true;
 }

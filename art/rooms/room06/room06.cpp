@@ -1,0 +1,485 @@
+// Room 6, the sign-writer's cellar. The lantern's light through the wet red paper shows four discs turned as the
+// box's lid must be (up, right, left, down); the two green boards joined show a column of gilt digits sawn down the
+// middle, 1 8 2 5 from the top, for the box's wheels. The walls' props are painted once; the close-ups see them near.
+#include "rooms/room06/room06.h"
+
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "painter/groups.h"
+#include "props/animals.h"
+#include "props/cellar.h"
+#include "props/decor.h"
+#include "props/lamps.h"
+#include "rooms/shells/shell_parts.h"
+
+namespace art {
+
+std::vector<Picture> room06Pictures() {
+  return roomPictures({room06::wallPictures, room06::closeUpPictures, room06::itemPictures});
+}
+
+namespace room06 {
+
+using namespace level06;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kCellarTheme;
+constexpr Color kIronWork = Color::hex(0x3e3640);
+constexpr Color kOakLeaf = Color::hex(0x8a5a36);
+constexpr Color kCanvas = Color::hex(0xe4d8bc);
+
+std::string pt(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// ---- dressing: each piece once in the room ----
+
+// The painter's dust sheet thrown over the flags near the viewer, its folds and a few old paint spots.
+void dustSheet(Canvas& cv, double x1, double x2, double d1, double d2, uint32_t seed) {
+  castShadow(cv, 0, 1.5, 1.5, .4, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const double w = x2 - x1, h = (d2 - d1) * 190;
+      Shape sheet = svgPath("M4 6 Q" + pt(w * .3, 0) + " " + pt(w * .55, 8) + " T" + pt(w - 4, 4) + " L" +
+                            pt(w - 8, h - 6) + " Q" + pt(w * .5, h + 2) + " " + pt(10, h - 4) + "Z");
+      fabric(cv, sheet, kCanvas, 2);
+      Rng rng(seed);
+      cv.clip(sheet, [&] {
+        for (int i = 0; i < 5; ++i) {
+          double x = rng.uniform(10, w - 20);
+          cv.stroke(svgPath("M" + pt(x, 0) + " Q" + pt(x + rng.uniform(-20, 20), h * .5) + " " +
+                            pt(x + rng.uniform(-30, 30), h)),
+                    kPlum.alpha(.07), 4);
+        }
+        const Color spots[] = {kSignGreen, Color::hex(0x8a3a30), kGoldLeaf, Color::hex(0x3a4a6a)};
+        for (int i = 0; i < 7; ++i)
+          cv.fill(ellipse(rng.uniform(8, w - 8), rng.uniform(6, h - 6), rng.uniform(1.5, 4), rng.uniform(1, 2.5)),
+                  spots[i % 4].alpha(.7));
+      });
+    });
+  });
+}
+
+// An iron wall bracket from a pier with a hook at its end, `reach` long to the left (negative) or right.
+void bracket(Canvas& cv, Point wall, double reach) {
+  castShadow(cv, 1.5, 2, 1.5, .45, [&] {
+    metal(cv, roundRect({wall.x - 2.5, wall.y - 6, 5, 14}, 1.2), kIronWork, .6);
+    tube(cv, segment(wall.x, wall.y, wall.x + reach, wall.y), kIronWork, 1.8);
+    tube(cv, svgPath("M" + pt(wall.x, wall.y + 6) + " Q" + pt(wall.x + reach * .4, wall.y + 5) + " " +
+                     pt(wall.x + reach * .7, wall.y)),
+         kIronWork, 1.1);
+    cv.stroke(svgPath("M" + pt(wall.x + reach, wall.y) + " q0 3 " + pt(reach > 0 ? -1.5 : 1.5, 4)), kIronWork, 1);
+  });
+}
+
+// A hanging oil lamp on its bracket: a brass font, a tall glass chimney and a small tin shade, lit.
+void oilLampDesign(Canvas& cv, Point hook) {
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    cv.stroke(segment(hook.x, hook.y, hook.x, hook.y + 8), kIronWork, .8);
+    metal(cv, svgPath("M" + pt(hook.x - 9, hook.y + 12) + " Q" + pt(hook.x, hook.y + 5) + " " +
+                      pt(hook.x + 9, hook.y + 12) + "Z"),
+          Color::hex(0x6a6058), .6);
+    glass(cv, roundRect({hook.x - 3.2, hook.y + 12, 6.4, 14}, 3), Color::hex(0xfff2d0, .6), [&] {
+      Shape flame = svgPath("M" + pt(hook.x, hook.y + 16) + " Q" + pt(hook.x + 2.2, hook.y + 21) + " " +
+                            pt(hook.x, hook.y + 24) + " Q" + pt(hook.x - 2.2, hook.y + 21) + " " +
+                            pt(hook.x, hook.y + 16) + "Z");
+      cv.fill(flame, Color::hex(0xffe6a0));
+      glow(cv, flame);
+    });
+    brass(cv, ellipse(hook.x, hook.y + 30, 7, 5), .8);
+    brass(cv, roundRect({hook.x - 4, hook.y + 34, 8, 3}, 1), .5);
+  });
+  haze(cv, ellipse(hook.x, hook.y + 20, 30),
+       Paint::radial({hook.x, hook.y + 20}, 30,
+                     {{0, Color::hex(0xffe2a8, .34)}, {.5, Color::hex(0xffe2a8, .1)}, {1, Color::hex(0xffe2a8, 0)}}),
+       4);
+}
+
+void oilLamp(Canvas& cv, Point at) {
+  cv.at(at.x, at.y, 0, 1.7, [&] { oilLampDesign(cv, {0, 0}); });
+}
+
+// A painted hanging sign of a white swan on deep blue in a gilt border, on two chains from an iron bar.
+void swanSign(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, segment(r.x - 6, r.y - 10, r.right() + 6, r.y - 10), kIronWork, 2.2);
+    for (double x : {r.x + 8, r.right() - 8}) cv.stroke(segment(x, r.y - 10, x, r.y), kIronWork, .8, 1.2);
+    wood(cv, roundRect(r, 3), r, kOakLeaf, Grain::Across, 1.2);
+    Rect field = r.inset(4);
+    shade(cv, roundRect(field, 2), Color::hex(0x2a4470), {.bevel = -.6});
+    cv.stroke(roundRect(field.inset(2), 1.5), kGoldLeaf, 1.1);
+    cv.fit(field.inset(5), 60, 40, [&] {
+      // The swan afloat: body, the long curve of its neck, its orange bill, water lines under it.
+      Shape body = svgPath("M12 30 Q10 20 22 19 Q34 18 44 25 Q50 29 46 32 Q30 36 14 33Z");
+      shade(cv, body, Color::hex(0xf4eee2), {.bevel = .8});
+      tube(cv, svgPath("M40 24 Q44 12 38 8 Q34 6 33 10"), Color::hex(0xf4eee2), 3.4);
+      cv.fill(svgPath("M33 8.6 L28 10 L33 11.6Z"), Color::hex(0xe08a30));
+      cv.fill(ellipse(35, 9.2, .6), kPlum);
+      shade(cv, svgPath("M20 22 Q30 17 40 25 Q30 24 22 27Z"), Color::hex(0xe4dccc), {.bevel = .4});
+      for (double y : {36.0, 39.0}) cv.stroke(svgPath("M8 " + std::to_string(y) + " q6 -2 12 0 t12 0 t12 0 t12 0"),
+                                             Color::hex(0x8aa8d0).alpha(.7), .8);
+    });
+  });
+}
+
+// A stoneware jar of long brushes and a mahl stick.
+void brushJar(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.8);
+  castShadow(cv, 1.5, 1.5, 1.5, .4, [&] {
+    const double top = r.y + r.h * .45;
+    const Color handles[] = {Color::hex(0xb8804a), Color::hex(0x3a5a4a), Color::hex(0x9a3a2e), Color::hex(0xd0b070),
+                             Color::hex(0x6a4a30)};
+    for (int i = 0; i < 5; ++i) {
+      double x = r.x + r.w * (.25 + .12 * i), lean = (i - 2) * 2.2;
+      tube(cv, segment(x, top + 2, x + lean, r.y + (i % 2) * 4), handles[i], 1.2);
+      cv.fill(ellipse(x + lean, r.y + (i % 2) * 4, .9, 1.6), Color::hex(0x4a3a30));
+    }
+    shade(cv, svgPath("M" + pt(r.x + 2, top) + " L" + pt(r.right() - 2, top) + " Q" + pt(r.right() + 1, r.bottom() - 6) +
+                      " " + pt(r.right() - 3, r.bottom()) + " L" + pt(r.x + 3, r.bottom()) + " Q" +
+                      pt(r.x - 1, r.bottom() - 6) + " " + pt(r.x + 2, top) + "Z"),
+          Color::hex(0xb8a890), {.bevel = 1, .gloss = .3});
+    cv.fill(roundRect({r.x + 2, top + 3, r.w - 4, 2.5}), Color::hex(0x5a6a8a).alpha(.7));
+  });
+}
+
+// A leather apron on a peg, spattered with paint.
+void apron(Canvas& cv, Point peg, double h) {
+  castShadow(cv, 2, 2, 2.5, .45, [&] {
+    cv.at(peg.x, peg.y, 0, h / 60, [&] {
+      tube(cv, svgPath("M-6 8 Q0 -2 6 8"), Color::hex(0x5a3a26), 1.2);
+      Shape leather = svgPath("M-8 6 L8 6 L10 18 Q16 20 17 26 L14 58 Q0 62 -14 58 L-17 26 Q-16 20 -10 18Z");
+      shade(cv, leather, Color::hex(0x8a5a3a), {.bevel = 1.2});
+      cv.clip(leather, [&] {
+        cv.stroke(svgPath("M-6 24 Q-8 40 -5 58"), kPlum.alpha(.3), 2);
+        cv.stroke(svgPath("M6 24 Q9 42 6 58"), kPlum.alpha(.3), 2);
+        cv.fill(ellipse(-4, 36, 2, 1.4), kSignGreen.alpha(.8));
+        cv.fill(ellipse(7, 44, 1.4, 1), kGoldLeaf.alpha(.8));
+        cv.fill(ellipse(-9, 50, 1.6, 1.1), Color::hex(0xe8e0d0).alpha(.8));
+      });
+      shade(cv, roundRect({-9, 30, 18, 10}, 2), darken(Color::hex(0x8a5a3a), .12), {.bevel = .6});
+    });
+    shade(cv, ellipse(peg.x, peg.y, 2.2), kOakLeaf, {.bevel = .6});
+  });
+}
+
+// A stool of rough oak: its top seen from above, three legs.
+void workStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 2);
+  castShadow(cv, 1.5, 1.5, 1.5, .4, [&] {
+    for (double f : {.2, .8, .5}) {
+      double x = r.x + r.w * f;
+      wood(cv, polygon({{x - 1.6, r.y + 4}, {x + 1.6, r.y + 4}, {x + (f - .5) * 6 + 1.4, r.bottom()},
+                        {x + (f - .5) * 6 - 1.4, r.bottom()}}),
+           r, darken(kOakLeaf, f == .5 ? .35 : .1), Grain::Along, .4);
+    }
+    wood(cv, ellipse(r.centerX(), r.y + 3, r.w / 2, 3.4), r, lighten(kOakLeaf, .15), Grain::Across, .6);
+  });
+}
+
+// A coil of rope hung on an iron hook.
+void ropeOnHook(Canvas& cv, Point hook, double size) {
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    metal(cv, roundRect({hook.x - 2, hook.y - 2, 4, 5}, 1), kIronWork, .5);
+    for (int i = 0; i < 5; ++i) {
+      double s = size * (1 - i * .06);
+      tube(cv, ellipse(hook.x + i * .6, hook.y + s * .55, s * .42, s * .5), Color::hex(0xc4a06a), 2.2);
+    }
+    tube(cv, svgPath("M" + pt(hook.x + 2, hook.y + size) + " q3 8 -1 14"), Color::hex(0xc4a06a), 2);
+  });
+}
+
+// The light well: a small window high in an arch, barred, the street's grey day beyond, its deep splayed reveal.
+void lightWell(Canvas& cv, Rect r) {
+  Shape opening = arch(r, r.w / 2);
+  shade(cv, arch(r.inset(-5), r.w / 2 + 5), lighten(t.panel, .05), {.bevel = 1.4});
+  cv.fill(opening, Color::hex(0xcfd8d6));
+  cv.clip(opening, [&] {
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xe8eeea)}, {.7, Color::hex(0xb8c4c0)},
+                                              {1, Color::hex(0x8a9490)}}));
+    // The pavement and the foot of a railing seen from below.
+    cv.fill(roundRect({r.x, r.bottom() - r.h * .25, r.w, r.h * .25}), Color::hex(0x7c7a78));
+    for (double x = r.x + 4; x < r.right(); x += 7) cv.stroke(segment(x, r.y + r.h * .3, x, r.bottom()), Color::hex(0x4a4a50).alpha(.6), 1);
+    innerShadow(cv, opening, 4, 5, .5);
+  });
+  for (double x = r.x + r.w * .25; x < r.right() - 1; x += r.w * .25) tube(cv, segment(x, r.y + 2, x, r.bottom()), kIronWork, 1.6);
+  tube(cv, segment(r.x, r.y + r.h * .55, r.right(), r.y + r.h * .55), kIronWork, 1.4);
+  shade(cv, roundRect({r.x - 6, r.bottom(), r.w + 12, 4}), t.panel, {.bevel = 1});
+}
+
+// The trestle workbench of wall 2: a thick top seen a little from above, two trestles, a rail between them.
+void workbench(Canvas& cv, Rect top, double floor) {
+  contactShadow(cv, top.centerX(), floor, top.w * .5, 4);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {top.x + 18, top.right() - 30}) {
+      for (double dx : {0.0, 10.0})
+        wood(cv, polygon({{x + 5, top.bottom()}, {x + 8, top.bottom()}, {x + dx + 1.5, floor}, {x + dx - 1.5, floor}}),
+             {x, top.bottom(), 12, floor - top.bottom()}, darken(kOakLeaf, .2), Grain::Along, .5);
+      wood(cv, roundRect({x - 1, top.bottom() + 14, 14, 3}), {x, top.bottom(), 14, 3}, darken(kOakLeaf, .3),
+           Grain::Across, .4);
+    }
+    wood(cv, roundRect({top.x + 24, floor - 18, top.w - 48, 3}), {top.x, floor - 18, top.w, 3}, darken(kOakLeaf, .35),
+         Grain::Across, .4);
+    wood(cv, polygon({{top.x + 4, top.y}, {top.right() - 4, top.y}, {top.right(), top.y + 6}, {top.x, top.y + 6}}),
+         {top.x, top.y, top.w, 6}, lighten(kOakLeaf, .22), Grain::Across, .4);
+    wood(cv, roundRect({top.x, top.y + 6, top.w, top.h - 6}, 1), {top.x, top.y + 6, top.w, top.h - 6}, kOakLeaf,
+         Grain::Across, .8);
+    // Old paint on the top's front edge.
+    for (double x : {top.x + 40, top.x + 120, top.right() - 60})
+      cv.fill(ellipse(x, top.y + 8, 3, 1.2), kSignGreen.alpha(.6));
+  });
+}
+
+// A tin of paint with a wire handle, its colour run down its side.
+void paintPot(Canvas& cv, Rect r, Color paint) {
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.5);
+  castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
+    tube(cv, svgPath("M" + pt(r.x + 1, r.y + 2) + " Q" + pt(r.centerX(), r.y - r.h * .5) + " " + pt(r.right() - 1, r.y + 2)),
+         kIronWork, .6);
+    metal(cv, roundRect({r.x, r.y + 2, r.w, r.h - 2}, 1.5), Color::hex(0x9a9298), .8);
+    cv.fill(ellipse(r.centerX(), r.y + 2.5, r.w / 2, 1.6), paint);
+    cv.fill(svgPath("M" + pt(r.x + r.w * .3, r.y + 3) + " q1 5 -.5 8 q2 0 2.5 -8Z"), paint);
+  });
+}
+
+// A wooden peg with a painter's cloth cap hung on it.
+void apronlessPeg(Canvas& cv, Point peg) {
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    shade(cv, ellipse(peg.x, peg.y, 2.2), kOakLeaf, {.bevel = .6});
+    fabric(cv, svgPath("M" + pt(peg.x - 10, peg.y + 14) + " Q" + pt(peg.x - 9, peg.y - 2) + " " + pt(peg.x, peg.y - 1) +
+                       " Q" + pt(peg.x + 9, peg.y - 2) + " " + pt(peg.x + 10, peg.y + 14) + " Q" + pt(peg.x, peg.y + 11) +
+                       " " + pt(peg.x - 10, peg.y + 14) + "Z"),
+           Color::hex(0xd8ccb4), 1);
+  });
+}
+
+// An oval pub sign of a bunch of grapes on a vine leaf, in a gilt rim, leaning in its arch.
+void grapesSign(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    Shape oval = ellipseIn(r);
+    wood(cv, oval, r, kOakLeaf, Grain::Across, 1.2);
+    shade(cv, ellipseIn(r.inset(4)), Color::hex(0x6a2a2a), {.bevel = -.6});
+    cv.stroke(ellipseIn(r.inset(6)), kGoldLeaf, 1);
+    const double cx = r.centerX(), cy = r.centerY();
+    shade(cv, svgPath("M" + pt(cx - 14, cy - 12) + " Q" + pt(cx, cy - 22) + " " + pt(cx + 14, cy - 12) + " Q" +
+                      pt(cx, cy - 6) + " " + pt(cx - 14, cy - 12) + "Z"),
+          Color::hex(0x5a8a4a), {.bevel = .6});
+    Rng rng(23);
+    // A heap of grapes, overlapping, narrowing to the foot of the bunch.
+    for (int k = 0; k < 18; ++k) {
+      const double along = rng.uniform(0, 1), x = cx + rng.uniform(-1, 1) * 10 * (1 - along * .8);
+      shade(cv, ellipse(x, cy - 7 + along * 20, 2.9), Color::hex(0x7a4a9a), {.bevel = .6, .gloss = .5});
+    }
+  });
+}
+
+// ---- the walls ----
+
+void cellar(Canvas& cv) {
+  vaultShell(cv, {.theme = t, .floor = {QuietFloor::Flagstones, hashName("room06")}});
+}
+
+// Where a door stands in an arch, the arch's sill gives way to jambs down to the floor.
+void doorway(Canvas& cv, Rect leaf) {
+  const Rect opening{leaf.x - 6, 104, leaf.w + 12, 240 - 104};
+  for (double x : {opening.x - 8, opening.right()})
+    shade(cv, roundRect({x, 196, 8, 44}, 1), t.panel, {.bevel = 1.2});
+  cv.fill(arch(opening, 40), Color::hex(0x2a1e22));
+  innerShadow(cv, arch(opening, 40), 4, 4, .6);
+  cellarDoor(cv, leaf);
+  shade(cv, roundRect({opening.x - 9, 238, opening.w + 18, 5}), darken(t.panel, .1), {.bevel = .8});
+}
+
+void wall0(Canvas& cv) {
+  cellar(cv);
+  doorway(cv, kDoorLeaf0);
+  apron(cv, {120, 128}, 58);
+  workStool(cv, {96, 214, 40, 36});
+  brushJar(cv, {104, 196, 20, 22});
+  // A stoneware crock of size in the middle arch, a rolled canvas leaning by it.
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    shade(cv, svgPath("M214 172 Q210 186 214 200 L236 200 Q240 186 236 172Z"), Color::hex(0xa89a84),
+          {.bevel = 1, .gloss = .3});
+    cv.fill(ellipse(225, 172, 11, 2.6), Color::hex(0x5a4a40));
+    fabric(cv, svgPath("M250 200 L262 132 L268 133 L258 200Z"), kCanvas, 1);
+  });
+  bracket(cv, {180, 96}, 0);
+  oilLamp(cv, {180, 100});
+  wasteBasket(cv, kBasket);
+  // The torn corner of the red paper among the scraps at the basket's mouth: it stays when the paper is taken.
+  castShadow(cv, .4, .6, .5, .4, [&] {
+    shade(cv, svgPath("M281.5 216.4 L286 210.6 L291.5 213.2 L288.6 217.8 Z"), kDiscRed, {.bevel = .3});
+  });
+  dustSheet(cv, 120, 330, .55, .95, 7);
+}
+
+void wall1(Canvas& cv) {
+  cellar(cv);
+  doorway(cv, kDoorLeaf1);
+  swanSign(cv, {206, 122, 68, 50});
+  paintPot(cv, {330, 182, 18, 18}, kSignGreen);
+  paintPot(cv, {352, 188, 13, 12}, Color::hex(0x8a3a30));
+  apronlessPeg(cv, {372, 140});
+  bracket(cv, {302, 98}, -10);
+  oilLamp(cv, {292, 100});
+  // A rag rug before the door, where the sign-writer stands at the swan sign.
+  rug(cv, t, 150, 410, .58, .96, Color::hex(0x8a5a48), Color::hex(0xd8c8a8), true);
+}
+
+void wall2(Canvas& cv) {
+  cellar(cv);
+  lightWell(cv, {220, 120, 40, 58});
+  ropeOnHook(cv, {120, 126}, 30);
+  grapesSign(cv, {326, 138, 68, 52});
+  workbench(cv, {150, 226, 250, 14}, 282);
+  brushJar(cv, {178, 200, 22, 28});
+  // A book of gold leaf and a gilder's cushion on the bench.
+  castShadow(cv, 1, 1.5, 1, .4, [&] {
+    shade(cv, polygon({{330, 224}, {352, 224}, {356, 228}, {334, 228}}), Color::hex(0xd8c8a0), {.bevel = .5});
+    cv.fill(polygon({{334, 225}, {350, 225}, {352, 227}, {336, 227}}), kGoldLeaf);
+    fabric(cv, roundRect({362, 221, 24, 7}, 2), Color::hex(0x6a3a2a), 1);
+  });
+  dustSheet(cv, 60, 300, .7, 1.02, 13);
+  // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
+  sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
+  wallIvy(cv, {262, 112, 30, 44});
+}
+
+void wall3(Canvas& cv) {
+  cellar(cv);
+  bracket(cv, {300, 100}, -20);
+  lantern(cv, kLanternGlass);
+  barrel(cv, {88, 176, 52, 66});
+  candle(cv, {108, 152, 10, 26});
+  // The box's stone shelf on two corbels at the right arch, and a broom against the pier.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {kBoxShelf.x + 8, kBoxShelf.right() - 16})
+      shade(cv, svgPath("M" + pt(x, kBoxShelf.bottom()) + " L" + pt(x + 8, kBoxShelf.bottom()) + " L" +
+                        pt(x + 8, kBoxShelf.bottom() + 8) + " Q" + pt(x + 2, kBoxShelf.bottom() + 8) + " " +
+                        pt(x, kBoxShelf.bottom() + 14) + "Z"),
+            t.panel, {.bevel = .8});
+    shade(cv, roundRect(kBoxShelf, 1), lighten(t.panel, .06), {.bevel = 1.2});
+    tube(cv, segment(182, 120, 170, 236), Color::hex(0xb88a50), 1.8);
+    shade(cv, svgPath("M164 226 L176 226 L182 246 L158 246Z"), Color::hex(0xc8a860), {.bevel = .6});
+  });
+  dustSheet(cv, 100, 330, .62, .98, 17);
+}
+
+void pastTheEnds(Canvas& cv) {
+  cv.fill(roundRect({-200, -40, 200, 400}), darken(t.wall, .45));
+  cv.fill(roundRect({480, -40, 200, 400}), darken(t.wall, .45));
+}
+
+}  // namespace
+
+Point keyholeOf(Rect leaf) {
+  return {leaf.x + 12, leaf.y + 64};
+}
+
+void cellarDoor(Canvas& cv, Rect leaf) {
+  const double rise = leaf.w / 2;
+  Shape shape = arch(leaf, rise);
+  castShadow(cv, 1.5, 1.5, 2, .5, [&] {
+    wood(cv, shape, leaf, Color::hex(0x7a4a2c), Grain::Along, 1.2);
+    cv.clip(shape, [&] {
+      for (double x = leaf.x + leaf.w / 6; x < leaf.right() - 1; x += leaf.w / 6)
+        cv.stroke(segment(x, leaf.y, x, leaf.bottom()), kPlum.alpha(.45), .9);
+    });
+    // Two strap hinges across the leaf from the right, with studs.
+    for (double y : {leaf.y + rise + 10, leaf.bottom() - 22}) {
+      metal(cv, svgPath("M" + pt(leaf.right(), y) + " L" + pt(leaf.x + leaf.w * .3, y + .8) + " Q" +
+                        pt(leaf.x + leaf.w * .24, y + 2.5) + " " + pt(leaf.x + leaf.w * .3, y + 4.2) + " L" +
+                        pt(leaf.right(), y + 5) + "Z"),
+            kIronWork, .6);
+      for (double x = leaf.x + leaf.w * .36; x < leaf.right() - 2; x += leaf.w * .16)
+        cv.fill(ellipse(x, y + 2.5, .9), lighten(kIronWork, .5));
+    }
+  });
+  // The rim lock: an iron case on the left stile with its keyhole and a drop handle.
+  const Point k = keyholeOf(leaf);
+  castShadow(cv, 1, 1.5, 1.2, .5, [&] {
+    metal(cv, roundRect({k.x - 8, k.y - 9, 18, 20}, 1.5), Color::hex(0x4a424a), .8);
+    for (Point s : {Point{k.x - 6, k.y - 7}, Point{k.x + 8, k.y - 7}, Point{k.x - 6, k.y + 9}, Point{k.x + 8, k.y + 9}})
+      cv.fill(ellipse(s.x, s.y, .7), lighten(kIronWork, .6));
+    cv.fill(svgPath("M" + pt(k.x, k.y - 3) + " a1.8 1.8 0 1 1 .01 0 Z M" + pt(k.x - .9, k.y) + " L" +
+                    pt(k.x - 1.6, k.y + 4.5) + " L" + pt(k.x + 1.6, k.y + 4.5) + " L" + pt(k.x + .9, k.y) + "Z"),
+            Color::hex(0x120a0e));
+    tube(cv, svgPath("M" + pt(k.x + 4, k.y - 2) + " q4 4 0 8"), kBrass, 1.1);
+  });
+}
+
+void lantern(Canvas& cv, Rect g) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const double cx = g.centerX();
+    cv.stroke(segment(cx, g.y - 30, cx, g.y - 22), kIronWork, 1);
+    tube(cv, ellipse(cx, g.y - 29, 2.6), kIronWork, .9);
+    // The roof, a pyramid of tinned iron with a vent cap.
+    metal(cv, polygon({{g.x - 6, g.y - 2}, {cx - 5, g.y - 18}, {cx + 5, g.y - 18}, {g.right() + 6, g.y - 2}}),
+          Color::hex(0x5a5058), .8);
+    metal(cv, roundRect({cx - 6, g.y - 24, 12, 7}, 2), Color::hex(0x4a4048), .6);
+    // The glass, its frame and the candle lit inside.
+    glass(cv, roundRect(g), Color::hex(0xffe4a8, .55), [&] {
+      cv.fill(roundRect(g), Paint::radial({cx, g.centerY() + 3}, g.w * .7,
+                                          {{0, Color::hex(0xfff6d8)}, {.5, Color::hex(0xffd890)}, {1, Color::hex(0xe8a050)}}));
+      Shape flame = svgPath("M" + pt(cx, g.y + 8) + " Q" + pt(cx + 3.4, g.y + 16) + " " + pt(cx, g.y + 20) + " Q" +
+                            pt(cx - 3.4, g.y + 16) + " " + pt(cx, g.y + 8) + "Z");
+      cv.fill(flame, Color::hex(0xfff0c0));
+      glow(cv, flame);
+      shade(cv, roundRect({cx - 3, g.y + 20, 6, 12}, 1), Color::hex(0xf4ecd8), {.bevel = .4});
+    });
+    for (double x : {g.x - 2, g.right() - 1}) metal(cv, roundRect({x, g.y - 2, 3, g.h + 4}), kIronWork, .5);
+    metal(cv, roundRect({g.x - 4, g.y - 3, g.w + 8, 3}), kIronWork, .5);
+    metal(cv, roundRect({g.x - 6, g.bottom(), g.w + 12, 5}, 1), Color::hex(0x5a5058), .8);
+    metal(cv, roundRect({g.x - 2, g.bottom() + 5, g.w + 4, 4}, 1.5), Color::hex(0x4a4048), .6);
+  });
+}
+
+void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+// One key light a wall: the oil lamp on walls 0 and 1, the light well's daylight on wall 2, the lantern on wall 3;
+// every lamp warms the stone and the flags round it, and what can be tapped stands in a pool of its own.
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, darken(t.ambient, .08));
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.25},
+                           {KeySource::Lamp, {292, 130}, 1.25},
+                           {KeySource::Window, {240, 150}, 1.15},
+                           {KeySource::Lamp, {280, 147}, 1.3}};
+  keyLight(cv, keys[wall]);
+  const Point lamps[] = {{180, 120}, {292, 120}, {240, 150}, {280, 147}};
+  lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .35);
+  lightPool(cv, lamps[wall].x, lamps[wall].y, 110, 90, wall == 2 ? Color::hex(0xe4ecf4) : kLamplight, .3);
+  const std::vector<LightPool> pools[] = {
+      {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}},
+      {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}},
+      {{284, 210, 60, 40, .35}, {150, 160, 60, 60, .2}},
+      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+}
+
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .6,
+                      .beyond = pastTheEnds,
+                      .subject = {200, 140, .12}};
+
+// What the contact sheets call the close-ups and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {"bin", "lamp", "door"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"box", "key", "red paper", "wet paper", "board 1", "board 2",
+                                                  "bottle"};
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room06
+}  // namespace art

@@ -1,0 +1,216 @@
+// The room's carried things and the sprites of its locks: the two sign boards and their joined icon, the bottle,
+// the red paper dry and wet, the box and its key, the wheels' bezels and digits.
+#include <string>
+
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/items.h"
+#include "rooms/room06/room06.h"
+
+namespace art::room06 {
+
+using namespace level06;
+using namespace palette;
+
+namespace {
+
+// A board's outline in its 180 x 180 picture: kBoardWidth wide, centred; board 1 is sawn along its right edge and
+// board 2 along its left, so that joined they meet at the seam.
+constexpr double kBoardLeft = 90 - kBoardWidth / 2, kBoardTop = 6, kBoardBottom = 158;
+
+double seamOf(int board) {
+  return board == 1 ? kBoardLeft + kBoardWidth : kBoardLeft;
+}
+
+// The sign's digits are the wheels' code, top to bottom.
+void signDigits(Canvas& cv, double seam) {
+  for (int i = 0; i < kWheels.count; ++i)
+    signDigit(cv, kWheels.code[i], {seam, kSignDigitTop + kSignDigitPitch * i + kSignDigitHeight / 2},
+              kSignDigitHeight);
+}
+
+// The bottle of water: clear green glass, a cork, the water a little below the shoulder.
+void bottle(Canvas& cv) {
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    Shape body = svgPath("M78 20 L102 20 L102 52 Q132 66 132 98 L132 160 Q132 174 118 174 L62 174 Q48 174 48 160 "
+                         "L48 98 Q48 66 78 52Z");
+    glass(cv, body, Color::hex(0x6aa88a, .55), [&] {
+      cv.fill(svgPath("M48 100 L132 100 L132 174 L48 174Z"), Color::hex(0x8ac8d8, .45));
+      cv.stroke(svgPath("M50 100 Q90 106 130 100"), Color::hex(0xe8f8ff, .7), 1.6);
+    });
+    cv.stroke(body, darken(Color::hex(0x3a6a58), .2), 2);
+    cv.fill(roundRect({58, 70, 10, 90}, 5), Color::hex(0xffffff, .35));
+    shade(cv, roundRect({80, 6, 20, 20}, 3), Color::hex(0xc8a070), {.bevel = 1});
+    shade(cv, roundRect({74, 22, 32, 6}, 2), Color::hex(0x5a8a72), {.bevel = .8});
+  });
+}
+
+// The red paper: a sheet of thin red paper, a little creased; dry it shows nothing but a faint sheen in its grain.
+Shape sheet() {
+  return svgPath("M32 30 L150 24 L156 150 L38 158Z");
+}
+
+void redPaper(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    paper(cv, sheet(), Color::hex(0xc8402e));
+    cv.clip(sheet(), [&] {
+      cv.stroke(svgPath("M30 92 Q90 84 158 90"), Color::hex(0x8a2418, .4), 2);
+      cv.stroke(svgPath("M96 22 Q92 90 98 160"), Color::hex(0xf08070, .35), 2);
+      cv.fill(roundRect({30, 20, 130, 140}), Paint::linear({30, 20}, {160, 160},
+                                                          {{0, Color::hex(0xffffff, .16)}, {.5, Color::hex(0xffffff, 0)},
+                                                           {1, kPlum.alpha(.15)}}));
+    });
+  });
+}
+
+// The same sheet wet through: darker, clinging, glossy, its edges curling; it covers the dry sheet whole.
+void wetPaper(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    cv.fill(sheet(), Color::hex(0x9a2a22));
+    cv.clip(sheet(), [&] {
+      cv.fill(roundRect({30, 20, 130, 140}), Paint::linear({30, 20}, {160, 160},
+                                                          {{0, Color::hex(0xffffff, .28)}, {.4, Color::hex(0xffffff, 0)},
+                                                           {1, kPlum.alpha(.25)}}));
+      for (Point p : {Point{60, 60}, Point{120, 110}, Point{80, 130}, Point{130, 50}}) {
+        cv.fill(ellipse(p.x, p.y, 7, 4), Color::hex(0xffffff, .25));
+        cv.fill(ellipse(p.x - 2, p.y - 1, 2, 1.2), Color::hex(0xffffff, .6));
+      }
+    });
+    cv.stroke(sheet(), Color::hex(0x6a1a14), 1.4);
+  });
+}
+
+// The box: a small oak casket, its brass-banded lid showing the four discs' rims on top.
+void box(Canvas& cv) {
+  contactShadow(cv, 90, 174, 70, 5);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    const Color oak = Color::hex(0x7a4a2a);
+    wood(cv, roundRect({22, 84, 136, 90}, 6), {22, 84, 136, 90}, oak, Grain::Across, 2);
+    wood(cv, polygon({{30, 52}, {150, 52}, {160, 84}, {20, 84}}), {20, 52, 140, 32}, lighten(oak, .18), Grain::Across,
+         1.4);
+    shade(cv, polygon({{36, 62}, {144, 62}, {150, 78}, {30, 78}}), darken(kBrass, .25), {.bevel = 1, .gloss = .4});
+    for (int i = 0; i < 4; ++i) metal(cv, ellipse(50 + 27 * i, 70, 8, 4.5), darken(kBrass, .05), .8);
+    metal(cv, roundRect({80, 100, 20, 24}, 3), darken(kBrass, .2), 1);
+    cv.fill(ellipse(90, 110, 2.4), Color::hex(0x2a1a1a));
+    for (double x : {22.0, 150.0}) metal(cv, roundRect({x, 84, 8, 90}, 2), darken(kBrass, .3), .8);
+  });
+}
+
+// A board lying where it waits: the same green board, too small and too far for its lettering to read.
+void smallBoard(Canvas& cv, double w, double h, double tilt, bool sawnRight) {
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    cv.at(w / 2, h / 2, tilt, 1, [&] {
+      const Rect b{-w * .22, -h * .46, w * .44, h * .92};
+      wood(cv, roundRect(b, 1), b, kSignGreen, Grain::Along, .8);
+      cv.stroke(roundRect(b.inset(2), .6), kGoldLeaf.alpha(.8), .6);
+      const double seam = sawnRight ? b.right() : b.x;
+      cv.fill(roundRect({seam - .8, b.y, 1.6, b.h}), Color::hex(0xd8b890));
+      for (int i = 0; i < 4; ++i) cv.fill(roundRect({seam + (sawnRight ? -3 : 0), b.y + 3 + i * b.h / 4.3, 3, 3}),
+                                          kGoldLeaf.alpha(.7));
+    });
+  });
+}
+
+// A wheel's bezel: a brass ring around the digit's window, notches above and below for the wheel's turn.
+void bezel(Canvas& cv) {
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    metal(cv, roundRect({2, 2, 56, 56}, 8), darken(kBrass, .1), 1.6);
+    shade(cv, roundRect({8, 8, 44, 44}, 4), Color::hex(0x1a2a22), {.bevel = -1.2});
+    for (double y : {4.6, 55.4}) cv.fill(polygon({{27, y}, {33, y}, {30, y + (y < 30 ? 2.6 : -2.6)}}),
+                                         darken(kBrass, .5));
+  });
+}
+
+}  // namespace
+
+void signDigit(Canvas& cv, int digit, Point c, double h) {
+  const std::string text = std::to_string(digit);
+  const Rect probe = textBounds("8", 100, fonts::kStorybook);
+  const double size = 100 * h / probe.h;
+  Shape glyph = textShape(text, c.x, c.y - h / 2, size, fonts::kStorybook, Align::Center);
+  cv.at(.8, 1.2, 0, 1, [&] { cv.fill(glyph, Color::hex(0x10201a, .7)); });
+  shade(cv, glyph, kGoldLeaf, {.bevel = .7, .gloss = .5});
+  cv.stroke(glyph, darken(kGoldLeaf, .55), .5);
+}
+
+void signBoard(Canvas& cv, int board) {
+  const Rect b{kBoardLeft, kBoardTop, kBoardWidth, kBoardBottom - kBoardTop};
+  const double seam = seamOf(board);
+  // The board sawn square at the seam, rounded at its other corners.
+  Shape outline = board == 1 ? svgPath("M" + std::to_string(b.right()) + " " + std::to_string(b.y) + " L" +
+                                       std::to_string(b.x + 6) + " " + std::to_string(b.y) + " Q" +
+                                       std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(b.x) +
+                                       " " + std::to_string(b.y + 6) + " L" + std::to_string(b.x) + " " +
+                                       std::to_string(b.bottom() - 6) + " Q" + std::to_string(b.x) + " " +
+                                       std::to_string(b.bottom()) + " " + std::to_string(b.x + 6) + " " +
+                                       std::to_string(b.bottom()) + " L" + std::to_string(b.right()) + " " +
+                                       std::to_string(b.bottom()) + "Z")
+                             : svgPath("M" + std::to_string(b.x) + " " + std::to_string(b.y) + " L" +
+                                       std::to_string(b.right() - 6) + " " + std::to_string(b.y) + " Q" +
+                                       std::to_string(b.right()) + " " + std::to_string(b.y) + " " +
+                                       std::to_string(b.right()) + " " + std::to_string(b.y + 6) + " L" +
+                                       std::to_string(b.right()) + " " + std::to_string(b.bottom() - 6) + " Q" +
+                                       std::to_string(b.right()) + " " + std::to_string(b.bottom()) + " " +
+                                       std::to_string(b.right() - 6) + " " + std::to_string(b.bottom()) + " L" +
+                                       std::to_string(b.x) + " " + std::to_string(b.bottom()) + "Z");
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    wood(cv, outline, b, kSignGreen, Grain::Along, 1.6);
+    cv.clip(outline, [&] {
+      // The gilt line round the board's three whole sides and a scroll at its corners; nothing on the seam.
+      const double in = 5;
+      const double far = board == 1 ? b.x + in : b.right() - in;
+      cv.stroke(svgPath("M" + std::to_string(seam) + " " + std::to_string(b.y + in) + " L" + std::to_string(far) +
+                        " " + std::to_string(b.y + in) + " L" + std::to_string(far) + " " +
+                        std::to_string(b.bottom() - in) + " L" + std::to_string(seam) + " " +
+                        std::to_string(b.bottom() - in)),
+                kGoldLeaf, 1.4);
+      for (double y : {b.y + 12, b.bottom() - 12})
+        cv.stroke(ellipse(far + (board == 1 ? 6 : -6), y, 3.2), kGoldLeaf.alpha(.9), 1);
+      signDigits(cv, seam);
+      // The saw's fresh cut: pale end grain along the seam.
+      cv.fill(roundRect({seam - 1.2, b.y, 2.4, b.h}), Color::hex(0xcaa878));
+    });
+  });
+}
+
+std::vector<Picture> itemPictures() {
+  const Finishing lit{.develop = {.vignette = 0, .grain = .5}};
+  std::vector<Picture> pictures = {
+      item(kPictures, kBigBoard1, [](Canvas& cv) { signBoard(cv, 1); }, lit),
+      item(kPictures, kBigBoard2, [](Canvas& cv) { signBoard(cv, 2); }, lit),
+      item(kJoinedBoardsIcon,
+           [](Canvas& cv) {
+             const double half = (kJoinedBoard2At.x - kJoinedBoard1At.x) / 2;
+             cv.at(-half, 0, 0, 1, [&] { signBoard(cv, 1); });
+             cv.at(half, 0, 0, 1, [&] { signBoard(cv, 2); });
+           },
+           lit),
+      item(kPictures, kBigBottle, bottle, lit),
+      item(kPictures, kBigRedPaper, redPaper, lit),
+      item(kPictures, kBigWetPaper, wetPaper, lit),
+      item(kPictures, kBigBox, box, lit),
+      item(kPictures, kBigKey, [](Canvas& cv) { key(cv, {14, 14, 152, 152}, KeyStyle::Iron); }, lit),
+      sprite(kPictures, kBoard1Lying, 30, 64, [](Canvas& cv) { smallBoard(cv, 30, 64, 4, true); },
+             overlayLight(kCellarTheme.ambient, {10, 10})),
+      sprite(kPictures, kBoard2Lying, 44, 44, [](Canvas& cv) { smallBoard(cv, 44, 44, 62, false); },
+             overlayLight(kCellarTheme.ambient, {20, 10})),
+      sprite(kPictures, kWheelFrame, 60, 60, [](Canvas& cv) { bezel(cv); }, lit),
+  };
+  // A wheel's drum: the board's green, its digit in the board's gilt lettering, rounded top and bottom.
+  for (int d = 0; d < 10; ++d)
+    pictures.push_back(sprite(kPictures, kWheelDigit + d, 40, 40,
+                              [d](Canvas& cv) {
+                                shade(cv, roundRect({0, 0, 40, 40}, 3), kSignGreen, {.bevel = 1});
+                                cv.fill(roundRect({0, 0, 40, 40}, 3),
+                                        Paint::vertical({0, 0, 40, 40}, {{0, kPlum.alpha(.45)},
+                                                                         {.25, kPlum.alpha(0)},
+                                                                         {.75, kPlum.alpha(0)},
+                                                                         {1, kPlum.alpha(.45)}}));
+                                signDigit(cv, d, {20, 20}, 28);
+                              },
+                              lit));
+  return pictures;
+}
+
+}  // namespace art::room06
