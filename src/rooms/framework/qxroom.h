@@ -195,6 +195,8 @@ class QXRoom : public QXMain {
   // Close-up: takes the item from the spot while the close-up shows `from` (it then shows `panel`, the item's panel;
   // 0: `from` + 1), or else returns from the panel on a tap in the play area.
   bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken, int panel = 0);
+  // Close-up: takes the item from the spot while the close-up shows `state`, which it goes on showing (no panel).
+  bool takeInPlace(int closeup, int state, const room::Rect& spot, int item);
   // What pickUpInCloseup shows: the item's big picture lying at `at` while the close-up shows `from` and the item is
   // not taken, its panel while it shows `from` + 1.
   void drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale);

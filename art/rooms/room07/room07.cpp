@@ -1,0 +1,228 @@
+// Room 7, the games attic. Solution: the spanner (wall 1) breaks the money box (wall 2) for a red checker; set in the
+// board's panel (wall 3) it lets the panel slide up on a card and tweezers. The card shows the frame's six slotted
+// buttons (wall 0) as they must stand: flat, upright, flat over upright, flat, upright. The tweezers pull the key's
+// blade half out of the cup (wall 2), the frame gives its head half, and the joined key opens the door (wall 3).
+#include "rooms/room07/room07.h"
+
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/door.h"
+#include "props/lamps.h"
+#include "props/seats.h"
+#include "props/study.h"
+#include "props/toys.h"
+
+namespace art {
+
+std::vector<Picture> room07Pictures() {
+  return roomPictures({room07::wallPictures, room07::closeUpPictures, room07::itemPictures});
+}
+
+namespace room07 {
+
+using namespace level07;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kAtticTheme;
+constexpr FloorStyle kFloor{QuietFloor::WideBoards, 0x07a77c};
+
+// A trestle workbench: a thick beech top with a wooden vice at its left end, splayed trestles and a low shelf board
+// with nothing on it that could open.
+void workbench(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 180, 92, [&] {
+    const Color beech = lighten(t.floor, .12);
+    castShadow(cv, 3, 3, 3, .4, [&] {
+      for (double x : {22.0, 150.0}) {
+        cv.mirror(x, [&] {
+          wood(cv, polygon({{x - 4, 20}, {x + 1, 20}, {x - 10, 92}, {x - 16, 92}}), {x - 18, 20, 20, 72}, t.timber,
+               Grain::Along, .8);
+        });
+      }
+      wood(cv, roundRect({10, 62, 160, 6}, 1), {10, 62, 160, 6}, darken(t.timber, .15), Grain::Across, .6);
+      wood(cv, roundRect({0, 8, 180, 14}, 1.5), {0, 8, 180, 14}, beech, Grain::Across, 1.4);
+      cv.fill(roundRect({0, 8, 180, 3}), kHighlight.alpha(.25));
+      // The vice: a wooden jaw, its screw and a turned tommy bar.
+      wood(cv, roundRect({2, 10, 14, 28}, 1.5), {2, 10, 14, 28}, t.timber, Grain::Along, 1);
+      tube(cv, segment(9, 26, 9, 44), kIron, 3);
+      tube(cv, segment(0, 44, 18, 44), darken(t.timber, .2), 2.4);
+    });
+    // A plane and a mallet lying on the top, each of its own kind.
+    castShadow(cv, 1.5, 1.5, 1.5, .4, [&] {
+      wood(cv, roundRect({96, 0, 34, 9}, 2), {96, 0, 34, 9}, darken(t.timber, .1), Grain::Across, .8);
+      metal(cv, roundRect({108, -3, 4, 5}, 1), kSteel, .4);
+      wood(cv, roundRect({140, 2, 16, 7}, 1.5), {140, 2, 16, 7}, lighten(t.timber, .1), Grain::Across, .6);
+      tube(cv, segment(148, 5, 172, 7), darken(t.timber, .25), 2);
+    });
+  });
+}
+
+// A saw hung on two nails above the bench.
+void hungSaw(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 24, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      metal(cv, polygon({{18, 4}, {80, 10}, {80, 16}, {18, 20}}), kSteel, .6);
+      Rng rng(3);
+      for (double x = 20; x < 80; x += 3) cv.stroke(segment(x, 19.5 - (x - 18) * .06, x + 1.5, 21), darken(kSteel, .4), .5);
+      wood(cv, svgPath("M2 2 L20 2 L22 22 L2 22 Q0 12 2 2Z M8 8 L16 8 L16 15 L8 15Z"), {0, 0, 22, 24}, t.cloth,
+           Grain::Along, .8);
+    });
+  });
+}
+
+// The little round table by the window with nothing on it but the cup, which the game draws.
+void littleTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .42, 2.5);
+  cv.fit(r, 84, 60, [&] {
+    castShadow(cv, 2, 2, 2.5, .4, [&] {
+      wood(cv, svgPath("M40 8 L44 8 L46 52 L38 52Z"), {38, 8, 8, 44}, t.timber, Grain::Along, .8);
+      wood(cv, svgPath("M22 60 Q42 50 62 60 L58 60 Q42 54 26 60Z"), {22, 50, 40, 10}, t.timber, Grain::Across, .6);
+      wood(cv, ellipse(42, 4, 42, 6), {0, -2, 84, 12}, lighten(t.timber, .08), Grain::Across, 1.2);
+    });
+    cv.stroke(ellipse(42, 3.4, 38, 4.6), kHighlight.alpha(.2), .8);
+  });
+}
+
+// The high shelf for the money box: one pine board on two curled brackets, bare, so the box stands alone on it.
+void highShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {r.x + 8, r.right() - 14})
+      wood(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.bottom()) + " l6 0 l0 4 q-2 10 -6 14 z"),
+           {x, r.bottom(), 6, 18}, t.timber, Grain::Along, .6);
+    wood(cv, roundRect(r, 1), r, lighten(t.floor, .05), Grain::Across, 1);
+  });
+}
+
+// The gable window, deep in the wall: small panes, a broad sill, daylight beyond.
+void gableWindow(Canvas& cv, Rect r) {
+  window(cv, t, r, false);
+  castShadow(cv, 0, 2, 2, .35, [&] {
+    wood(cv, roundRect({r.x - 6, r.bottom() - 2, r.w + 12, 6}, 1), {r.x - 6, r.bottom(), r.w + 12, 6}, t.panel,
+         Grain::Across, .8);
+  });
+}
+
+// The games table by the door: a square top on turned legs, the board on it, painted by its own function.
+void gamesTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 120, 50, [&] {
+    castShadow(cv, 2.5, 2.5, 3, .42, [&] {
+      for (double x : {8.0, 108.0}) {
+        wood(cv, roundRect({x, 8, 5, 42}, 1.5), {x, 8, 5, 42}, t.timber, Grain::Along, .8);
+        for (double y : {16.0, 30.0}) cv.fill(ellipse(x + 2.5, y, 3.4, 1.4), darken(t.timber, .25));
+      }
+      wood(cv, roundRect({4, 7, 112, 6}, 1), {4, 7, 112, 6}, darken(t.timber, .12), Grain::Across, .6);
+      wood(cv, polygon({{8, 0}, {112, 0}, {118, 7}, {2, 7}}), {2, 0, 116, 7}, lighten(t.timber, .06), Grain::Across, 1);
+    });
+  });
+}
+
+// A plain rag rug in the attic's red and ochre, different in size on each wall.
+void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
+  rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
+}
+
+void wall0(Canvas& cv) {
+  ragRug(cv, 60, 300, .25, .75);
+  buttonFrame(cv, kFrameOnWallPainted, true);
+  rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0xd8d0c4));
+  wallSconce(cv, {346, 96, 22, 34});
+  bookPile(cv, {370, 214, 54, 28}, 4);
+  foreground(cv, t, Foreground::Beam, Side::Right);
+}
+
+void wall1(Canvas& cv) {
+  ragRug(cv, 170, 380, .3, .8);
+  hungSaw(cv, {176, 104, 80, 24});
+  framedPicture(cv, {66, 88, 46, 40}, FrameShape::Oval);
+  workbench(cv, {150, 150, 180, 92});
+  tableLamp(cv, t, {284, 108, 34, 50}, true);
+  foreground(cv, t, Foreground::Beam, Side::Left);
+}
+
+void wall2(Canvas& cv) {
+  ragRug(cv, 160, 330, .35, .7);
+  gableWindow(cv, {184, 80, 112, 96});
+  littleTable(cv, {46, 182, 84, 60});
+  highShelf(cv, {368, 132, 76, 6});
+  pottedPlant(cv, {316, 194, 40, 50});
+  foreground(cv, t, Foreground::Leaves, Side::Left);
+}
+
+void wall3(Canvas& cv) {
+  ragRug(cv, 120, 320, .3, .85);
+  pendantLamp(cv, {212, 71, 26, 46});
+  door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  stool(cv, t, {112, 204, 40, 40});
+  gamesTable(cv, {166, 194, 118, 50});
+  boardOnTable(cv, kBoardOnWallPainted);
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  atticShell(cv, t);
+  layFloor(cv, t, kFloor, 40, 440);
+  roomDepth(cv, .8);
+  switch (wall) {
+    case 0:
+      wall0(cv);
+      break;
+    case 1:
+      wall1(cv);
+      break;
+    case 2:
+      wall2(cv);
+      break;
+    default:
+      wall3(cv);
+      break;
+  }
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  const std::vector<LightPool> pools[] = {
+      {{254, 118, 80, 60, .25}, {120, 250, 80, 26, .2}},
+      {{240, 200, 90, 40, .25}, {110, 250, 60, 24, .25}},
+      {{240, 200, 120, 40, .2}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25}},
+      {{225, 190, 80, 40, .3}, {378, 150, 40, 60, .2}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .6},
+                           {KeySource::Lamp, {301, 124}, .6},
+                           {KeySource::Window, {240, 128}, .8},
+                           {KeySource::Lamp, {225, 112}, .6}};
+  keyLight(cv, keys[wall]);
+  if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 16, 18), Color::hex(0xffd890, .3), 8);
+}
+
+namespace {
+
+void motesInLight(Canvas& cv, int wall) {
+  const Rect in[] = {{300, 100, 60, 50}, {250, 110, 60, 40}, {200, 100, 80, 60}, {190, 120, 70, 40}};
+  motes(cv, in[wall], 10);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .air = motesInLight};
+
+constexpr const char* kCloseupNames[kCloseupEnd] = {"door", "board", "frame"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"checker", "cup",     "key head", "key blade",
+                                                  "card",    "money box", "spanner", "tweezers"};
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room07
+}  // namespace art
