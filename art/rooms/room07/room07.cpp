@@ -125,6 +125,73 @@ void gamesTable(Canvas& cv, Rect r) {
   });
 }
 
+// A skipping rope hung in a coil from a peg, its two turned handles hanging below.
+void skippingRope(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 60, [&] {
+    castShadow(cv, 1.5, 2, 2, .4, [&] {
+      wood(cv, roundRect({17, 0, 6, 5}, 1.5), {17, 0, 6, 5}, t.timber, Grain::Across, .6);
+      for (double k : {0.0, 3.0, 6.0})
+        tube(cv, svgPath("M20 4 C" + std::to_string(4 - k) + " 14 " + std::to_string(6 - k) + " 34 20 " +
+                             std::to_string(36 + k) + " C" + std::to_string(34 + k) + " 34 " + std::to_string(36 + k) +
+                             " 14 20 4"),
+             Color::hex(0xe8d8b0), 1.6);
+      for (double x : {12.0, 27.0}) {
+        tube(cv, segment(20, 36, x + 1, 44), Color::hex(0xe8d8b0), 1.4);
+        wood(cv, roundRect({x - 2, 44, 5, 15}, 2.5), {x - 2, 44, 5, 15}, t.cloth, Grain::Along, .8);
+      }
+    });
+  });
+}
+
+// A toy sailing boat on the floor, its hull red, one cream sail.
+void toyBoat(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
+  cv.fit(r, 60, 44, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      tube(cv, segment(30, 4, 30, 34), t.timber, 2);
+      shade(cv, polygon({{31, 5}, {52, 30}, {31, 30}}), kCream, {.bevel = .6});
+      shade(cv, polygon({{28, 9}, {28, 30}, {12, 30}}), lighten(t.accent, .3), {.bevel = .6});
+      shade(cv, svgPath("M2 32 L58 32 L50 44 L10 44Z"), t.cloth, {.bevel = 1, .gloss = .4});
+      cv.stroke(segment(6, 36, 54, 36), kCream.alpha(.7), 1.2);
+    });
+  });
+}
+
+// A striped rubber ball near the viewer on the boards.
+void toyBall(Canvas& cv, Point c, double radius) {
+  contactShadow(cv, c.x, c.y + radius * .95, radius * 1.1, radius * .25);
+  shade(cv, ellipse(c.x, c.y, radius), Color::hex(0x3a78a8), {.bevel = radius * .1, .gloss = .6}, [&] {
+    cv.fill(svgPath("M" + std::to_string(c.x - radius) + " " + std::to_string(c.y - radius * .2) + " Q" +
+                    std::to_string(c.x) + " " + std::to_string(c.y - radius * .6) + " " + std::to_string(c.x + radius) +
+                    " " + std::to_string(c.y - radius * .2) + " L" + std::to_string(c.x + radius) + " " +
+                    std::to_string(c.y + radius * .25) + " Q" + std::to_string(c.x) + " " +
+                    std::to_string(c.y - radius * .15) + " " + std::to_string(c.x - radius) + " " +
+                    std::to_string(c.y + radius * .25) + "Z"),
+            t.accent);
+  });
+  cv.fill(ellipse(c.x - radius * .4, c.y - radius * .45, radius * .25, radius * .14), kHighlight.alpha(.7));
+}
+
+// Curls of shavings and an offcut under the bench side of the room, near the viewer.
+void shavings(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .45, 3);
+  cv.fit(r, 80, 24, [&] {
+    wood(cv, polygon({{40, 10}, {78, 6}, {80, 14}, {42, 19}}), {40, 6, 40, 13}, lighten(t.floor, .2), Grain::Across, .8);
+    Rng rng(11);
+    for (int i = 0; i < 9; ++i) {
+      const double x = 4 + rng.uniform(0, 40), y = 10 + rng.uniform(0, 10);
+      cv.stroke(ellipse(x, y, 4 + rng.uniform(0, 3), 2.4), lighten(t.floor, .35), 1.6);
+    }
+  });
+}
+
+// A floor cushion near the viewer, by the games table.
+void floorCushion(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  fabric(cv, roundRect(r, r.h * .45), darken(t.accent, .1), 3);
+  for (double f : {.3, .5, .7}) cv.fill(ellipse(r.x + r.w * f, r.centerY(), 1.8, 1.2), darken(t.accent, .45));
+}
+
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
 void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
@@ -135,17 +202,17 @@ void wall0(Canvas& cv) {
   buttonFrame(cv, kFrameOnWallPainted, true);
   rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0xd8d0c4));
   wallSconce(cv, {346, 96, 22, 34});
-  bookPile(cv, {370, 214, 54, 28}, 4);
-  foreground(cv, t, Foreground::Beam, Side::Right);
+  toyBoat(cv, {370, 206, 58, 42});
+  toyBall(cv, {318, 288}, 15);
 }
 
 void wall1(Canvas& cv) {
   ragRug(cv, 170, 380, .3, .8);
   hungSaw(cv, {176, 104, 80, 24});
-  framedPicture(cv, {66, 88, 46, 40}, FrameShape::Oval);
+  skippingRope(cv, {78, 84, 34, 52});
   workbench(cv, {150, 150, 180, 92});
   tableLamp(cv, t, {284, 108, 34, 50}, true);
-  foreground(cv, t, Foreground::Beam, Side::Left);
+  shavings(cv, {330, 280, 84, 26});
 }
 
 void wall2(Canvas& cv) {
@@ -164,6 +231,17 @@ void wall3(Canvas& cv) {
   stool(cv, t, {112, 204, 40, 40});
   gamesTable(cv, {166, 194, 118, 50});
   boardOnTable(cv, kBoardOnWallPainted);
+  floorCushion(cv, {86, 280, 64, 22});
+}
+
+// The walls as their close-ups see them: the shell and the close-up's own subject, and none of the dressing that
+// would stand under the top bar or the corner badges once brought near.
+void nearScene(Canvas& cv, int wall) {
+  atticShell(cv, t);
+  layFloor(cv, t, kFloor, 40, 440);
+  roomDepth(cv, .8);
+  if (wall == 0) buttonFrame(cv, kFrameOnWallPainted, true);
+  if (wall == 3) door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
 }
 
 }  // namespace
@@ -197,11 +275,13 @@ void wallLight(Canvas& cv, int wall) {
       {{225, 190, 80, 40, .3}, {378, 150, 40, 60, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .6},
-                           {KeySource::Lamp, {301, 124}, .6},
-                           {KeySource::Window, {240, 128}, .8},
-                           {KeySource::Lamp, {225, 112}, .6}};
+  const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
+                           {KeySource::Lamp, {301, 124}, .9},
+                           {KeySource::Window, {240, 128}, 1},
+                           {KeySource::Lamp, {225, 112}, .9}};
   keyLight(cv, keys[wall]);
+  // A creamy heart to each source's light, so the plaster keeps its colour in the pool.
+  lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .16);
   if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 16, 18), Color::hex(0xffd890, .3), 8);
 }
 
@@ -215,6 +295,21 @@ void motesInLight(Canvas& cv, int wall) {
 }  // namespace
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .air = motesInLight};
+namespace {
+
+// Past a wall's ends a close-up sees the roof running on in shade.
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(t.timber, .55));
+}
+
+}  // namespace
+
+const RoomWalls kNear = [] {
+  RoomWalls r = kRoom;
+  r.scene = nearScene;
+  r.beyond = beyondTheWalls;
+  return r;
+}();
 
 constexpr const char* kCloseupNames[kCloseupEnd] = {"door", "board", "frame"};
 constexpr const char* kItemNames[kItemEnd - 1] = {"checker", "cup",     "key head", "key blade",

@@ -20,8 +20,8 @@ inline constexpr Rect kFrameNear{94, 76, 322, 212};
 // The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow.
 inline constexpr Rect kBoardOnWallPainted{184, 176, 82, 22};
 inline constexpr Rect kDoorPainted{346, 64, 64, 176};
-// What the door's close-up shows of the door: its lock rail and plate.
-inline constexpr Rect kDoorLockOnWall{340, 110, 76, 50.67};
+// The door whole in its close-up, below the top bar: its keyhole falls in the keyhole's spot.
+inline constexpr Rect kDoorNear{195, 68, 91, 250};
 
 // The frame's face with its six sockets, filling r. On the wall (`knobs`) a plain brass knob sits in each socket;
 // the close-up leaves them empty for the buttons, which the game draws turned.
@@ -40,6 +40,7 @@ void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;
+extern const RoomWalls kNear;  // the walls with only the close-ups' subjects on them
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

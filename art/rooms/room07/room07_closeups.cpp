@@ -34,7 +34,7 @@ const Point kHollowCentre{kPlacedCheckerAt.x + 13, kPlacedCheckerAt.y + 13};
 constexpr Rect kBoardNear{70, 74, 340, 232};
 
 void boardNear(Canvas& cv) {
-  nearWall(cv, kRoom, 3, kScreen, {160, 150, 126, 84}, kBoardNear.center());
+  nearWall(cv, kNear, 3, kScreen, {160, 150, 126, 84}, kBoardNear.center());
   // The table top under the board, seen from above.
   wood(cv, roundRect({20, 60, 440, 270}, 6), {20, 60, 440, 270}, lighten(kAtticTheme.timber, .06), Grain::Across, 2);
   castShadow(cv, 4, 6, 6, .5, [&] { boardOnTable(cv, kBoardNear); });
@@ -67,7 +67,7 @@ void boardPanel(Canvas& cv) {
 }
 
 void frameNearBg(Canvas& cv, bool open) {
-  nearWall(cv, kRoom, 0, kFrameNear, kFrameOnWallPainted, kFrameNear.center());
+  nearWall(cv, kNear, 0, kFrameNear, kFrameOnWallPainted, kFrameNear.center());
   if (!open) {
     buttonFrame(cv, kFrameNear, false);
   } else {
@@ -95,7 +95,7 @@ void frameNearBg(Canvas& cv, bool open) {
   develop(cv, {.vignette = .45});
 }
 
-constexpr Point kDoorSubject{240, 170};
+constexpr Point kDoorSubject{kDoorNear.centerX(), kDoorNear.centerY()};
 
 }  // namespace
 
@@ -114,20 +114,22 @@ void buttonFrame(Canvas& cv, Rect r, bool knobs) {
     const double socket = 38 * k;
     shade(cv, ellipse(c.x, c.y, socket), darken(kFrameWood, .5), {.bevel = -3 * k});
     innerShadow(cv, ellipse(c.x, c.y, socket), 3 * k, 4 * k, .7);
-    // A tick mark above each socket at the top: the slot's flat position, the same on every button.
-    cv.fill(roundRect({c.x - 1.5 * k, c.y - socket - 7 * k, 3 * k, 5 * k}, k), kCream.alpha(.8));
     if (knobs) brushedBrass(cv, ellipse(c.x, c.y, 30 * k), 2 * k);
   }
 }
 
 void slottedDisc(Canvas& cv, Point c, double radius, bool upright) {
   const double u = radius / 32;
-  castShadow(cv, 1.5 * u, 2.5 * u, 2.5 * u, .5, [&] { brushedBrass(cv, ellipse(c.x, c.y, radius), 3 * u); });
+  // Lit and shadowed the same all round, so that a turned button differs from a flat one only by its slot.
+  softShape(cv, ellipse(c.x, c.y, radius * 1.04), kPlum.alpha(.5), 3 * u);
+  cv.fill(ellipse(c.x, c.y, radius), Paint::radial(c, radius, {{0, lighten(kBrass, .25)}, {.7, kBrass},
+                                                                {1, darken(kBrass, .35)}}));
   cv.stroke(ellipse(c.x, c.y, radius * .82), darken(kBrass, .35).alpha(.6), 1.2 * u);
   const Rect slot = upright ? Rect{c.x - 4.5 * u, c.y - 26 * u, 9 * u, 52 * u}
                             : Rect{c.x - 26 * u, c.y - 4.5 * u, 52 * u, 9 * u};
   shade(cv, roundRect(slot, 4.5 * u), Color::hex(0x2a1a1a), {.bevel = -1.5 * u});
-  cv.fill(ellipse(c.x - radius * .45, c.y - radius * .5, radius * .18, radius * .1), kHighlight.alpha(.7));
+  // A sheen round the rim, the same at every turn: the button's light does not turn with it.
+  cv.stroke(ellipse(c.x, c.y, radius * .93), kHighlight.alpha(.35), 1.4 * u);
 }
 
 void boardOnTable(Canvas& cv, Rect r) {
@@ -169,7 +171,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kFrameOpenBg, [](Canvas& cv) { frameNearBg(cv, true); }, {{"key head", kKey1InFrameSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                nearWall(cv, kRoom, 3, kScreen, kDoorLockOnWall, kDoorSubject);
+                nearWall(cv, kNear, 3, kDoorNear, kDoorPainted, kDoorSubject);
                 develop(cv, {.vignette = .45});
               },
               {{"keyhole", kKeyhole}}),

@@ -27,7 +27,7 @@ void cup(Canvas& cv) {
     shade(cv, svgPath("M22 62 L112 48 L112 140 L22 124 Q12 93 22 62Z"), leather, {.bevel = 3, .gloss = .3});
     for (double x : {36.0, 96.0}) cv.stroke(segment(x, 62 - (x - 22) * .15, x, 124 + (x - 22) * .2), darken(leather, .3), 2.5);
     shade(cv, ellipse(112, 94, 30, 47), darken(leather, .15), {.bevel = 3});
-    shade(cv, ellipse(112, 94, 24, 40), Color::hex(0x1e1210), {.bevel = -3});
+    shade(cv, ellipse(112, 94, 24, 40), Color::hex(0x3a2418), {.bevel = -3});
   });
   cv.stroke(svgPath("M30 66 L104 54"), kHighlight.alpha(.35), 2);
   cv.stroke(ellipse(112, 94, 27.5, 43.5), kBrass, 2.2);
@@ -72,14 +72,14 @@ void spanner(Canvas& cv) {
 }
 
 void tweezers(Canvas& cv) {
-  // Two steel blades joined at the left, lying across the lower middle of the box so that they show in the tray.
+  // Two steel blades joined at the left, lying low across the box so that they show in the tray.
   const Color steel = Color::hex(0xb8c4cc);
   castShadow(cv, 2, 3, 3, .45, [&] {
-    metal(cv, svgPath("M14 112 L170 100 L170 106 L20 120 Z"), steel, 1);
-    metal(cv, svgPath("M14 118 L170 126 L170 132 L18 126 Z"), darken(steel, .08), 1);
-    metal(cv, roundRect({8, 110, 16, 18}, 6), steel, 1.2);
+    metal(cv, svgPath("M14 124 L170 114 L170 120 L20 132 Z"), steel, 1);
+    metal(cv, svgPath("M14 130 L170 138 L170 144 L18 138 Z"), darken(steel, .08), 1);
+    metal(cv, roundRect({8, 122, 16, 18}, 6), steel, 1.2);
   });
-  for (double x = 70; x < 110; x += 6) cv.stroke(segment(x, 106 - (x - 70) * .07, x + 2, 112), darken(steel, .35), .8);
+  for (double x = 70; x < 110; x += 6) cv.stroke(segment(x, 119 - (x - 70) * .06, x + 2, 125), darken(steel, .35), .8);
 }
 
 void pictureCard(Canvas& cv) {
@@ -97,16 +97,12 @@ void pictureCard(Canvas& cv) {
 
 void keyHead(Canvas& cv, bool outlineBlade) {
   castShadow(cv, 2, 3, 3, .45, [&] {
-    // The bow: a ring with a trefoil pierced in it.
-    metal(cv, ellipse(40, kKeyY, 28), kKeyBrass, 2);
-    shade(cv, ellipse(40, kKeyY, 12), Color::hex(0x000000, 0), {.bevel = -1.5});
-    metal(cv, roundRect({64, kKeyY - 8, kJoint - 64, 16}, 3), kKeyBrass, 1.2);
-    // The tongue of the joint.
-    metal(cv, polygon({{kJoint - 2, kKeyY - 6}, {kJoint + 10, kKeyY - 9}, {kJoint + 10, kKeyY + 9}, {kJoint - 2, kKeyY + 6}}),
-          darken(kKeyBrass, .1), .8);
+    // The bow: a ring, pierced.
+    tube(cv, ellipse(40, kKeyY, 21), kKeyBrass, 14);
+    metal(cv, roundRect({60, kKeyY - 8, kJoint - 60, 16}, 3), kKeyBrass, 1.2);
+    // The tongue of the joint, which goes into the blade half's notch.
+    metal(cv, roundRect({kJoint - 2, kKeyY - 4, 20, 8}, 1.5), darken(kKeyBrass, .12), .8);
   });
-  cv.fill(ellipse(40, kKeyY, 11), Color::hex(0x000000, 0));
-  cv.stroke(ellipse(40, kKeyY, 12), darken(kKeyBrass, .5), 1.5);
   if (outlineBlade) {
     // Where the other half goes: a dashed outline of the blade.
     cv.stroke(svgPath("M106 82 L168 82 L168 98 L150 98 L150 112 L136 112 L136 98 L106 98 Z"), kCream.alpha(.85), 2, 5);

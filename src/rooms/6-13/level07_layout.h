@@ -168,9 +168,9 @@ inline constexpr float kInTrayScale = 0.2f;
 inline constexpr Point kBoardMarkShut[] = {{179, 205}};
 inline constexpr Point kBoardMarksOpen[] = {{234, 216}, {308, 206}};
 // The tray under the panel, where the card and the tweezers lie: the panel covers it at rest and clears it at -30.
-inline constexpr Rect kTray{214, 326, 196, 252};
+inline constexpr Rect kTray{212, 346, 196, 252};
 // The panel as it rests: it covers the tray and carries the hollow.
-inline constexpr Rect kPanelAtRest{160, 360, 190, 256};
+inline constexpr Rect kPanelAtRest{160, 360, 192, 250};
 
 // ---- the frame: six buttons that a tap turns a quarter and back (0 or 90 degrees) ----
 inline constexpr float kButtonSize = 80;
