@@ -13,6 +13,7 @@
 #include "painter/groups.h"
 #include "props/decor.h"
 #include "props/door.h"
+#include "props/items.h"
 #include "props/lamps.h"
 #include "props/seats.h"
 #include "props/study.h"
@@ -188,8 +189,22 @@ void shavings(Canvas& cv, Rect r) {
 // A floor cushion near the viewer, by the games table.
 void floorCushion(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
-  fabric(cv, roundRect(r, r.h * .45), darken(t.accent, .1), 3);
-  for (double f : {.3, .5, .7}) cv.fill(ellipse(r.x + r.w * f, r.centerY(), 1.8, 1.2), darken(t.accent, .45));
+  fabric(cv, roundRect(r, r.h * .3), Color::hex(0x3f7a6a), 3);
+  cv.stroke(roundRect(r.inset(3), r.h * .25), lighten(Color::hex(0x3f7a6a), .3).alpha(.6), 1.2, 3);
+  for (double f : {.3, .5, .7}) cv.fill(ellipse(r.x + r.w * f, r.centerY(), 1.8, 1.2), darken(Color::hex(0x3f7a6a), .45));
+}
+
+// A three-legged milking stool: a round seat seen a little from above, splayed legs.
+void milkingStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
+  cv.fit(r, 40, 38, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      for (auto [x0, x1] : {std::pair{12.0, 4.0}, std::pair{20.0, 20.0}, std::pair{28.0, 36.0}})
+        wood(cv, polygon({{x0 - 2, 8}, {x0 + 2, 8}, {x1 + 2, 38}, {x1 - 2, 38}}), {x1 - 3, 8, 8, 30},
+             x0 == 20 ? darken(t.timber, .25) : t.timber, Grain::Along, .6);
+      wood(cv, ellipse(20, 8, 19, 6), {1, 2, 38, 12}, lighten(t.floor, .08), Grain::Across, 1.2);
+    });
+  });
 }
 
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
@@ -201,26 +216,27 @@ void wall0(Canvas& cv) {
   ragRug(cv, 60, 300, .25, .75);
   buttonFrame(cv, kFrameOnWallPainted, true);
   rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0xd8d0c4));
-  wallSconce(cv, {346, 96, 22, 34});
+  sconce(cv, {346, 92, 22, 38}, SconceStyle::Bracket);
   toyBoat(cv, {370, 206, 58, 42});
   toyBall(cv, {318, 288}, 15);
 }
 
 void wall1(Canvas& cv) {
-  ragRug(cv, 170, 380, .3, .8);
   hungSaw(cv, {176, 104, 80, 24});
   skippingRope(cv, {78, 84, 34, 52});
   workbench(cv, {150, 150, 180, 92});
-  tableLamp(cv, t, {284, 108, 34, 50}, true);
+  // A bare bulb on its flex from the tie beam over the bench's right end.
+  cv.stroke(segment(301, 71, 301, 104), Color::hex(0x3a2a26), 1.2);
+  bulb(cv, {291, 102, 20, 28}, true);
   shavings(cv, {330, 280, 84, 26});
 }
 
 void wall2(Canvas& cv) {
-  ragRug(cv, 160, 330, .35, .7);
+  rug(cv, t, 170, 320, .3, .75, t.accent, darken(t.cloth, .1), true);
   gableWindow(cv, {184, 80, 112, 96});
   littleTable(cv, {46, 182, 84, 60});
   highShelf(cv, {368, 132, 76, 6});
-  pottedPlant(cv, {316, 194, 40, 50});
+  fern(cv, {310, 188, 52, 58});
   foreground(cv, t, Foreground::Leaves, Side::Left);
 }
 
@@ -228,7 +244,7 @@ void wall3(Canvas& cv) {
   ragRug(cv, 120, 320, .3, .85);
   pendantLamp(cv, {212, 71, 26, 46});
   door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
-  stool(cv, t, {112, 204, 40, 40});
+  milkingStool(cv, {112, 206, 40, 38});
   gamesTable(cv, {166, 194, 118, 50});
   boardOnTable(cv, kBoardOnWallPainted);
   floorCushion(cv, {86, 280, 64, 22});
@@ -268,15 +284,16 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
+  // The source's own pool first, the lit props after it; the corners and the slopes fall into shade.
   const std::vector<LightPool> pools[] = {
-      {{254, 118, 80, 60, .25}, {120, 250, 80, 26, .2}},
-      {{240, 200, 90, 40, .25}, {110, 250, 60, 24, .25}},
-      {{240, 200, 120, 40, .2}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25}},
-      {{225, 190, 80, 40, .3}, {378, 150, 40, 60, .2}},
+      {{357, 112, 70, 80, .35}, {254, 118, 80, 60, .22}, {140, 250, 90, 28, .2}, {318, 285, 40, 18, .2}},
+      {{301, 130, 90, 80, .4}, {240, 200, 90, 40, .25}, {110, 250, 60, 24, .25}},
+      {{240, 130, 110, 90, .3}, {240, 215, 120, 40, .25}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25}},
+      {{225, 130, 70, 60, .35}, {225, 195, 90, 40, .35}, {378, 150, 40, 60, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
-                           {KeySource::Lamp, {301, 124}, .9},
+                           {KeySource::Lamp, {301, 118}, .9},
                            {KeySource::Window, {240, 128}, 1},
                            {KeySource::Lamp, {225, 112}, .9}};
   keyLight(cv, keys[wall]);
