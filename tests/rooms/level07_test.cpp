@@ -12,22 +12,6 @@ using namespace level07;
 
 class Level07Test : public RoomFixture<QXLevel7, 7> {
  protected:
-  void openCloseup(int id) {
-    room->change_concrete(id);
-    frame();
-  }
-  void openView(int item) {
-    room->toolSelected = item;
-    room->change_tools();
-    frame();
-  }
-  void hold(int item) { room->toolSelected = item; }
-  std::vector<int> items() const {
-    std::vector<int> held;
-    for (int i : room->toolSlot)
-      if (i) held.push_back(i);
-    return held;
-  }
   int& board() { return room->concrete_frame[kBoardView]; }
   int& frameState() { return room->concrete_frame[kFrameView]; }
 };
