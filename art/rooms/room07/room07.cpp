@@ -35,6 +35,8 @@ namespace {
 const Theme& t = kAtticTheme;
 constexpr FloorStyle kFloor{QuietFloor::WideBoards, 0x07a77c};
 
+void atticWalls(Canvas& cv);
+
 // A trestle workbench: a thick beech top with a wooden vice at its left end, splayed trestles and a low shelf board
 // with nothing on it that could open.
 void workbench(Canvas& cv, Rect r) {
@@ -253,19 +255,34 @@ void wall3(Canvas& cv) {
 // The walls as their close-ups see them: the shell and the close-up's own subject, and none of the dressing that
 // would stand under the top bar or the corner badges once brought near.
 void nearScene(Canvas& cv, int wall) {
-  atticShell(cv, t);
-  layFloor(cv, t, kFloor, 40, 440);
-  roomDepth(cv, .8);
+  atticWalls(cv);
   if (wall == 0) buttonFrame(cv, kFrameOnWallPainted, true);
   if (wall == 3) door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+}
+
+// The attic every wall shares: the shell, its boards and a cream boarded dado between the posts.
+void atticWalls(Canvas& cv) {
+  atticShell(cv, t);
+  layFloor(cv, t, kFloor, 40, 440);
+  const double bays[][2] = {{45, 145}, {155, 233}, {247, 325}, {335, 435}};
+  constexpr double top = 192, foot = 226;
+  for (const auto& bay : bays) {
+    const Rect dado{bay[0], top, bay[1] - bay[0], foot - top};
+    shade(cv, roundRect(dado), t.panel, {.bevel = .6});
+    for (double x = dado.x + 6; x < dado.right() - 2; x += 6)
+      cv.stroke(segment(x, top + 1, x, foot), darken(t.panel, .25).alpha(.55), .7);
+    castShadow(cv, 0, 1.5, 1.5, .4, [&] {
+      wood(cv, roundRect({dado.x - 1, top - 3, dado.w + 2, 4}, 1), {dado.x, top - 3, dado.w, 4}, t.timber,
+           Grain::Across, .6);
+    });
+  }
+  roomDepth(cv, .8);
 }
 
 }  // namespace
 
 void wallScene(Canvas& cv, int wall) {
-  atticShell(cv, t);
-  layFloor(cv, t, kFloor, 40, 440);
-  roomDepth(cv, .8);
+  atticWalls(cv);
   switch (wall) {
     case 0:
       wall0(cv);
