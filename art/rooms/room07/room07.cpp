@@ -328,7 +328,12 @@ void motesInLight(Canvas& cv, int wall) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .air = motesInLight};
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .5,
+                      .air = motesInLight,
+                      .subject = {180, 150, .4}};
 namespace {
 
 // Past a wall's ends a close-up sees the roof running on in shade.

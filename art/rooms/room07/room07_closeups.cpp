@@ -74,14 +74,14 @@ void frameNearBg(Canvas& cv, bool open) {
     // The face has swung open on its left hinges: its edge stands out to the left, the baize well inside holds the
     // head half in a pressed outline with the blade's place marked.
     buttonFrame(cv, kFrameNear, false);
-    const Rect well = kFrameNear.inset(16);
+    const Rect well = kFrameNear.inset(5);
     shade(cv, roundRect(well, 6), darken(kBaize, .3), {.bevel = -3});
     fabric(cv, roundRect(well.inset(4), 4), kBaize, 1);
     innerShadow(cv, roundRect(well, 6), 6, 8, .75);
     // The key's bed pressed into the baize where the head half lies, and the rest of the key's outline.
     cv.at(kKey1InFrameAt.x, kKey1InFrameAt.y, 0, kKey1InFrameScale, [&] {
-      softShape(cv, ellipse(46, 92, 40, 30), darken(kBaize, .45).alpha(.7), 4);
-      softShape(cv, roundRect({60, 84, 110, 18}, 6), darken(kBaize, .45).alpha(.6), 4);
+      softShape(cv, ellipse(40, 90, 34, 34), darken(kBaize, .5).alpha(.75), 5);
+      softShape(cv, roundRect({56, 80, 118, 22}, 6), darken(kBaize, .5).alpha(.65), 5);
     });
     // The swung face, seen edge-on past the hinge.
     castShadow(cv, -4, 4, 5, .5, [&] {
