@@ -248,7 +248,7 @@ void wall3(Canvas& cv) {
   door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
   milkingStool(cv, {112, 206, 40, 38});
   gamesTable(cv, {166, 194, 118, 50});
-  boardOnTable(cv, kBoardOnWallPainted);
+  boardSeenOnTable(cv, kBoardOnWallPainted);
   floorCushion(cv, {86, 280, 64, 22});
 }
 

@@ -18,7 +18,7 @@ inline constexpr Theme kAtticTheme{Color::hex(0x78aabe), Color::hex(0xe8dcc0), C
 inline constexpr Rect kFrameOnWallPainted{205, 84, 98, 64.5};
 inline constexpr Rect kFrameNear{94, 76, 322, 212};
 // The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow.
-inline constexpr Rect kBoardOnWallPainted{184, 176, 82, 22};
+inline constexpr Rect kBoardOnWallPainted{180, 182, 90, 14};
 inline constexpr Rect kDoorPainted{346, 64, 64, 176};
 // The door whole in its close-up, below the top bar: its keyhole falls in the keyhole's spot.
 inline constexpr Rect kDoorNear{195, 68, 91, 250};
@@ -30,6 +30,8 @@ void buttonFrame(Canvas& cv, Rect r, bool knobs);
 void slottedDisc(Canvas& cv, Point c, double radius, bool upright);
 // The board as it lies on the table, filling r: a chequered field and the panel's rail below it.
 void boardOnTable(Canvas& cv, Rect r);
+// The same board lying on the games table as the wall shows it, filling r.
+void boardSeenOnTable(Canvas& cv, Rect r);
 // The key's halves in a 180 x 180 box: the head half left of the joint, the blade half right of it.
 void keyHead(Canvas& cv, bool outlineBlade);
 void keyBlade(Canvas& cv);

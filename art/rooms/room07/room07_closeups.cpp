@@ -148,6 +148,30 @@ void boardOnTable(Canvas& cv, Rect r) {
         {.bevel = -1.5 * k});
 }
 
+void boardSeenOnTable(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "games board", r);
+  // The board lies flat: its top face foreshortened to a band, the squares narrowing towards the wall, the front
+  // edge with the panel's rail facing the room.
+  const double inset = r.w * .07, faceBottom = r.y + r.h * .72;
+  const auto along = [&](double u, double v) {  // u across 0..1, v from the far edge 0 to the near edge 1
+    const double x0 = r.x + inset * (1 - v), x1 = r.right() - inset * (1 - v);
+    return Point{x0 + (x1 - x0) * u, r.y + (faceBottom - r.y) * v};
+  };
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    cv.fill(polygon({along(0, 0), along(1, 0), along(1, 1), along(0, 1)}), Color::hex(0x7a4a2c));
+    wood(cv, roundRect({r.x, faceBottom, r.w, r.bottom() - faceBottom}, 1), {r.x, faceBottom, r.w, r.h}, 
+         Color::hex(0x5a3420), Grain::Across, .6);
+  });
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 8; ++col) {
+      const double u0 = .06 + col * .11, u1 = u0 + .11, v0 = .1 + row * .18, v1 = v0 + .18;
+      cv.fill(polygon({along(u0, v0), along(u1, v0), along(u1, v1), along(u0, v1)}),
+              (row + col) % 2 ? kSquareDark : kSquareLight);
+    }
+  cv.fill(polygon({along(0, .7), along(1, .7), along(1, 1), along(0, 1)}), Color::hex(0x6a3e24));
+  cv.stroke(segment(r.x + 1, faceBottom, r.right() - 1, faceBottom), kHighlight.alpha(.35), .6);
+}
+
 void checkerPiece(Canvas& cv, Point c, double radius) {
   const Color red = Color::hex(0xc0342c);
   castShadow(cv, radius * .06, radius * .1, radius * .1, .5, [&] {
