@@ -21,7 +21,7 @@ inline constexpr Rect kFrameNear{94, 76, 322, 212};
 inline constexpr Rect kBoardOnWallPainted{180, 182, 90, 14};
 inline constexpr Rect kDoorPainted{346, 64, 64, 176};
 // The door whole in its close-up, below the top bar: its keyhole falls in the keyhole's spot.
-inline constexpr Rect kDoorNear{195, 68, 91, 250};
+inline constexpr Rect kDoorNear{246, 68, 91, 250};
 
 // The frame's face with its six sockets, filling r. On the wall (`knobs`) a plain brass knob sits in each socket;
 // the close-up leaves them empty for the buttons, which the game draws turned.
