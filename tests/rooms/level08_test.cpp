@@ -3,57 +3,13 @@
 // own keys.
 #include "rooms/6-13/level08.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/director.h"
-#include "fake_platform.h"
+#include "room_fixture.h"
 
 namespace {
 
 using namespace level08;
-using L = QXLevel8;
 
-class Level08Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform.install();
-    QXMain::flagChangeStageNum = 8;
-    QXMain::flagContinue = 0;
-    QXMain::gameKind = 8;
-    QXMain::sysLan = QXMain::intEn;
-    room = L::create();
-    ASSERT_TRUE(room);
-  }
-  void TearDown() override { QXMain::flagContinue = 0; }
-
-  void tap(float x, float y) {
-    room->tapFlag = 1;
-    room->touchX = x;
-    room->touchY = y;
-    room->update();
-  }
-  void frame() { room->update(); }
-  void openCloseup(int id) {
-    room->change_concrete(id);
-    frame();
-  }
-  // Opens the item's view as a double tap on its slot does.
-  void openView(int item) {
-    room->toolSelected = item;
-    room->change_tools();
-    frame();
-  }
-  void hold(int item) { room->toolSelected = item; }
-  std::vector<int> items() const {
-    std::vector<int> held;
-    for (int i : room->toolSlot)
-      if (i) held.push_back(i);
-    return held;
-  }
-
-  fakes::FakePlatform platform;
-  std::shared_ptr<L> room;
-};
+using Level08Test = RoomFixture<QXLevel8, 8>;
 
 TEST_F(Level08Test, TheWheelsShareAnEdgeWrapAndOpenWhicheverIsSetLast) {
   openCloseup(kLockView);
@@ -148,7 +104,7 @@ TEST_F(Level08Test, TheRoomsKeysRunFromGame39ToGame71InMemberOrder) {
   EXPECT_EQ(ints.count("game72"), 0u);
   room.reset();
   QXMain::flagContinue = 1;
-  room = L::create();
+  room = QXLevel8::create();
   EXPECT_EQ(room->taken(kBlock2), 1);
   EXPECT_EQ(room->st.boxSlotB, 3);
   EXPECT_EQ(room->st.lockDigit[1], 6);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fake_platform.h"
 #include "shell/qxmain.h"
@@ -46,6 +47,25 @@ class RoomFixture : public ::testing::Test {
     room->update();
   }
   void frame() { room->update(); }
+  // A close-up opened as its wall spot opens it, and an item's view as a double tap on its slot opens it; each is
+  // drawn once.
+  void openCloseup(int id) {
+    room->change_concrete(id);
+    frame();
+  }
+  void openView(int item) {
+    room->toolSelected = item;
+    room->change_tools();
+    frame();
+  }
+  void hold(int item) { room->toolSelected = item; }
+  // The filled slots of the bar, in order.
+  std::vector<int> items() const {
+    std::vector<int> held;
+    for (int i : room->toolSlot)
+      if (i) held.push_back(i);
+    return held;
+  }
   bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
   // An int the room wrote to the store, -1 if none.
   int stored(const std::string& key) const {

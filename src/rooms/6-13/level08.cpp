@@ -190,11 +190,8 @@ void QXLevel8::restoreCloseup(int id) {
 void QXLevel8::act_closeups() {
   if (workLockCloseup(kLockView, kLock, st.lockDigit)) {
     playHintSound();
-  } else if (taken(kKey) == 0 && frame_control(closeupState(kLockView), kKeyInLock.state, kKeyInLock.spot)) {
-    add_tool(kKey);
-    vibrateIfOn();
-    taken(kKey) = 1;
-    consumeTap();  // the lock stays open: the key leaves no panel
+  } else {
+    takeInPlace(kLockView, kKeyInLock.state, kKeyInLock.spot, kKey);  // the lock stays open: the key leaves no panel
   }
   if (useOn(kDoorView, 1, kKeyhole, kKey)) winRoom();
 }

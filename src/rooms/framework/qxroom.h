@@ -197,6 +197,8 @@ class QXRoom : public QXMain {
   bool pickUpInCloseup(int closeup, int from, const room::Rect& spot, int item, int& taken, int panel = 0);
   // The same in any view whose state is `state` (an item view that holds an item).
   bool takeInView(int& state, int from, const room::Rect& spot, int item, int& taken, int panel = 0);
+  // Close-up: takes the item from the spot while the close-up shows `state`, which it goes on showing (no panel).
+  bool takeInPlace(int closeup, int state, const room::Rect& spot, int item);
   // What pickUpInCloseup shows: the item's big picture lying at `at` while the close-up shows `from` and the item is
   // not taken, its panel while it shows `from` + 1.
   void drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale);

@@ -56,6 +56,15 @@ bool QXRoom::takeInView(int& state, int from, const room::Rect& spot, int item, 
   return false;
 }
 
+bool QXRoom::takeInPlace(int closeup, int state, const room::Rect& spot, int item) {
+  if (taken(item) != 0 || !frame_control(closeupState(closeup), state, spot)) return false;
+  add_tool(item);
+  vibrateIfOn();
+  taken(item) = 1;
+  consumeTap();
+  return true;
+}
+
 void QXRoom::drawPickUpInCloseup(int closeup, int from, int item, int taken, room::Point at, float scale) {
   room::CloseupItem c;
   c.closeup = closeup;

@@ -64,7 +64,10 @@ void forEachKey(Snapshot& s, std::span<int* const> roomKeys, const KeyVisitor& f
     if (member) f("game" + std::to_string(key), *member);  // "game33" has never been used
     ++key;
   }
-  for (int* member : roomKeys) f("game" + std::to_string(key++), *member);
+  for (int* member : roomKeys) {
+    if (member) f("game" + std::to_string(key), *member);  // a null entry is a key the room leaves unused
+    ++key;
+  }
   for (int i = 0; i < 81; ++i) f(std::to_string(i), s.toolFrame[i]);
   for (int i = 0; i < 81; ++i) f(std::to_string(81 + i), s.concreteFrame[i]);
 }

@@ -51,7 +51,8 @@ struct SnapshotLimits {
 using KeyVisitor = std::function<void(const std::string&, int&)>;
 
 // Visits every key of the layout in stored order with the member it holds; the writer and the reader both walk
-// this one list, so they agree key by key. roomKeys are the room's own values, stored from "game39".
+// this one list, so they agree key by key. roomKeys are the room's own values, stored from "game39"; a null entry
+// is a key that the room's layout leaves unused.
 void forEachKey(Snapshot& s, std::span<int* const> roomKeys, const KeyVisitor& f);
 
 // True when the snapshot can belong to this room: a missing slot (every key 0), one written by a room of another

@@ -1,0 +1,362 @@
+// Room 7, the games attic. Solution: the spanner (wall 1) breaks the money box (wall 2) for a red checker; set in the
+// board's panel (wall 3) it lets the panel slide up on a card and tweezers. The card shows the frame's six slotted
+// buttons (wall 0) as they must stand: flat, upright, flat over upright, flat, upright. The tweezers pull the key's
+// blade half out of the cup (wall 2), the frame gives its head half, and the joined key opens the door (wall 3).
+#include "rooms/room07/room07.h"
+
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/door.h"
+#include "props/items.h"
+#include "props/lamps.h"
+#include "props/seats.h"
+#include "props/study.h"
+#include "props/toys.h"
+
+namespace art {
+
+std::vector<Picture> room07Pictures() {
+  return roomPictures({room07::wallPictures, room07::closeUpPictures, room07::itemPictures});
+}
+
+namespace room07 {
+
+using namespace level07;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kAtticTheme;
+constexpr FloorStyle kFloor{QuietFloor::WideBoards, 0x07a77c};
+
+void atticWalls(Canvas& cv);
+
+// A trestle workbench: a thick beech top with a wooden vice at its left end, splayed trestles and a low shelf board
+// with nothing on it that could open.
+void workbench(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 180, 92, [&] {
+    const Color beech = lighten(t.floor, .12);
+    castShadow(cv, 3, 3, 3, .4, [&] {
+      for (double x : {22.0, 150.0}) {
+        cv.mirror(x, [&] {
+          wood(cv, polygon({{x - 4, 20}, {x + 1, 20}, {x - 10, 92}, {x - 16, 92}}), {x - 18, 20, 20, 72}, t.timber,
+               Grain::Along, .8);
+        });
+      }
+      wood(cv, roundRect({10, 62, 160, 6}, 1), {10, 62, 160, 6}, darken(t.timber, .15), Grain::Across, .6);
+      wood(cv, roundRect({0, 8, 180, 14}, 1.5), {0, 8, 180, 14}, beech, Grain::Across, 1.4);
+      cv.fill(roundRect({0, 8, 180, 3}), kHighlight.alpha(.25));
+      // The vice: a wooden jaw, its screw and a turned tommy bar.
+      wood(cv, roundRect({2, 10, 14, 28}, 1.5), {2, 10, 14, 28}, t.timber, Grain::Along, 1);
+      tube(cv, segment(9, 26, 9, 44), kIron, 3);
+      tube(cv, segment(0, 44, 18, 44), darken(t.timber, .2), 2.4);
+    });
+    // A plane and a mallet lying on the top, each of its own kind.
+    castShadow(cv, 1.5, 1.5, 1.5, .4, [&] {
+      wood(cv, roundRect({96, 0, 34, 9}, 2), {96, 0, 34, 9}, darken(t.timber, .1), Grain::Across, .8);
+      metal(cv, roundRect({108, -3, 4, 5}, 1), kSteel, .4);
+      wood(cv, roundRect({140, 2, 16, 7}, 1.5), {140, 2, 16, 7}, lighten(t.timber, .1), Grain::Across, .6);
+      tube(cv, segment(148, 5, 172, 7), darken(t.timber, .25), 2);
+    });
+  });
+}
+
+// A saw hung on two nails above the bench.
+void hungSaw(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 24, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      metal(cv, polygon({{18, 4}, {80, 10}, {80, 16}, {18, 20}}), kSteel, .6);
+      Rng rng(3);
+      for (double x = 20; x < 80; x += 3) cv.stroke(segment(x, 19.5 - (x - 18) * .06, x + 1.5, 21), darken(kSteel, .4), .5);
+      wood(cv, svgPath("M2 2 L20 2 L22 22 L2 22 Q0 12 2 2Z M8 8 L16 8 L16 15 L8 15Z"), {0, 0, 22, 24}, t.cloth,
+           Grain::Along, .8);
+    });
+  });
+}
+
+// The little round table by the window with nothing on it but the cup, which the game draws.
+void littleTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .42, 2.5);
+  cv.fit(r, 84, 60, [&] {
+    castShadow(cv, 2, 2, 2.5, .4, [&] {
+      wood(cv, svgPath("M40 8 L44 8 L46 52 L38 52Z"), {38, 8, 8, 44}, t.timber, Grain::Along, .8);
+      wood(cv, svgPath("M22 60 Q42 50 62 60 L58 60 Q42 54 26 60Z"), {22, 50, 40, 10}, t.timber, Grain::Across, .6);
+      wood(cv, ellipse(42, 4, 42, 6), {0, -2, 84, 12}, lighten(t.timber, .08), Grain::Across, 1.2);
+    });
+    cv.stroke(ellipse(42, 3.4, 38, 4.6), kHighlight.alpha(.2), .8);
+  });
+}
+
+// The high shelf for the money box: one pine board on two curled brackets, bare, so the box stands alone on it.
+void highShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {r.x + 8, r.right() - 14})
+      wood(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.bottom()) + " l6 0 l0 4 q-2 10 -6 14 z"),
+           {x, r.bottom(), 6, 18}, t.timber, Grain::Along, .6);
+    wood(cv, roundRect(r, 1), r, lighten(t.floor, .05), Grain::Across, 1);
+  });
+}
+
+// The gable window, deep in the wall: small panes, a broad sill, daylight beyond.
+void gableWindow(Canvas& cv, Rect r) {
+  window(cv, t, r, false);
+  castShadow(cv, 0, 2, 2, .35, [&] {
+    wood(cv, roundRect({r.x - 6, r.bottom() - 2, r.w + 12, 6}, 1), {r.x - 6, r.bottom(), r.w + 12, 6}, t.panel,
+         Grain::Across, .8);
+  });
+}
+
+// The games table by the door: a square top on turned legs, the board on it, painted by its own function.
+void gamesTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 120, 50, [&] {
+    castShadow(cv, 2.5, 2.5, 3, .42, [&] {
+      for (double x : {8.0, 108.0}) {
+        wood(cv, roundRect({x, 8, 5, 42}, 1.5), {x, 8, 5, 42}, t.timber, Grain::Along, .8);
+        for (double y : {16.0, 30.0}) cv.fill(ellipse(x + 2.5, y, 3.4, 1.4), darken(t.timber, .25));
+      }
+      wood(cv, roundRect({4, 7, 112, 6}, 1), {4, 7, 112, 6}, darken(t.timber, .12), Grain::Across, .6);
+      wood(cv, polygon({{8, 0}, {112, 0}, {118, 7}, {2, 7}}), {2, 0, 116, 7}, lighten(t.timber, .06), Grain::Across, 1);
+    });
+  });
+}
+
+// A skipping rope hung in a coil from a peg, its two turned handles hanging below.
+void skippingRope(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 60, [&] {
+    castShadow(cv, 1.5, 2, 2, .4, [&] {
+      wood(cv, roundRect({17, 0, 6, 5}, 1.5), {17, 0, 6, 5}, t.timber, Grain::Across, .6);
+      for (double k : {0.0, 3.0, 6.0})
+        tube(cv, svgPath("M20 4 C" + std::to_string(4 - k) + " 14 " + std::to_string(6 - k) + " 34 20 " +
+                             std::to_string(36 + k) + " C" + std::to_string(34 + k) + " 34 " + std::to_string(36 + k) +
+                             " 14 20 4"),
+             Color::hex(0xe8d8b0), 1.6);
+      for (double x : {12.0, 27.0}) {
+        tube(cv, segment(20, 36, x + 1, 44), Color::hex(0xe8d8b0), 1.4);
+        wood(cv, roundRect({x - 2, 44, 5, 15}, 2.5), {x - 2, 44, 5, 15}, t.cloth, Grain::Along, .8);
+      }
+    });
+  });
+}
+
+// A toy sailing boat on the floor, its hull red, one cream sail.
+void toyBoat(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
+  cv.fit(r, 60, 44, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      tube(cv, segment(30, 4, 30, 34), t.timber, 2);
+      shade(cv, polygon({{31, 5}, {52, 30}, {31, 30}}), kCream, {.bevel = .6});
+      shade(cv, polygon({{28, 9}, {28, 30}, {12, 30}}), lighten(t.accent, .3), {.bevel = .6});
+      shade(cv, svgPath("M2 32 L58 32 L50 44 L10 44Z"), t.cloth, {.bevel = 1, .gloss = .4});
+      cv.stroke(segment(6, 36, 54, 36), kCream.alpha(.7), 1.2);
+    });
+  });
+}
+
+// A striped rubber ball near the viewer on the boards.
+void toyBall(Canvas& cv, Point c, double radius) {
+  contactShadow(cv, c.x, c.y + radius * .95, radius * 1.1, radius * .25);
+  shade(cv, ellipse(c.x, c.y, radius), Color::hex(0x3a78a8), {.bevel = radius * .1, .gloss = .6}, [&] {
+    cv.fill(svgPath("M" + std::to_string(c.x - radius) + " " + std::to_string(c.y - radius * .2) + " Q" +
+                    std::to_string(c.x) + " " + std::to_string(c.y - radius * .6) + " " + std::to_string(c.x + radius) +
+                    " " + std::to_string(c.y - radius * .2) + " L" + std::to_string(c.x + radius) + " " +
+                    std::to_string(c.y + radius * .25) + " Q" + std::to_string(c.x) + " " +
+                    std::to_string(c.y - radius * .15) + " " + std::to_string(c.x - radius) + " " +
+                    std::to_string(c.y + radius * .25) + "Z"),
+            t.accent);
+  });
+  cv.fill(ellipse(c.x - radius * .4, c.y - radius * .45, radius * .25, radius * .14), kHighlight.alpha(.7));
+}
+
+// Curls of shavings and an offcut under the bench side of the room, near the viewer.
+void shavings(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .45, 3);
+  cv.fit(r, 80, 24, [&] {
+    wood(cv, polygon({{40, 10}, {78, 6}, {80, 14}, {42, 19}}), {40, 6, 40, 13}, lighten(t.floor, .2), Grain::Across, .8);
+    Rng rng(11);
+    for (int i = 0; i < 9; ++i) {
+      const double x = 4 + rng.uniform(0, 40), y = 10 + rng.uniform(0, 10);
+      cv.stroke(ellipse(x, y, 4 + rng.uniform(0, 3), 2.4), lighten(t.floor, .35), 1.6);
+    }
+  });
+}
+
+// A floor cushion near the viewer, by the games table.
+void floorCushion(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  fabric(cv, roundRect(r, r.h * .3), Color::hex(0x3f7a6a), 3);
+  cv.stroke(roundRect(r.inset(3), r.h * .25), lighten(Color::hex(0x3f7a6a), .3).alpha(.6), 1.2, 3);
+  for (double f : {.3, .5, .7}) cv.fill(ellipse(r.x + r.w * f, r.centerY(), 1.8, 1.2), darken(Color::hex(0x3f7a6a), .45));
+}
+
+// A three-legged milking stool: a round seat seen a little from above, splayed legs.
+void milkingStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 2.5);
+  cv.fit(r, 40, 38, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      for (auto [x0, x1] : {std::pair{12.0, 4.0}, std::pair{20.0, 20.0}, std::pair{28.0, 36.0}})
+        wood(cv, polygon({{x0 - 2, 8}, {x0 + 2, 8}, {x1 + 2, 38}, {x1 - 2, 38}}), {x1 - 3, 8, 8, 30},
+             x0 == 20 ? darken(t.timber, .25) : t.timber, Grain::Along, .6);
+      wood(cv, ellipse(20, 8, 19, 6), {1, 2, 38, 12}, lighten(t.floor, .08), Grain::Across, 1.2);
+    });
+  });
+}
+
+// A plain rag rug in the attic's red and ochre, different in size on each wall.
+void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
+  rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
+}
+
+void wall0(Canvas& cv) {
+  ragRug(cv, 60, 300, .25, .75);
+  buttonFrame(cv, kFrameOnWallPainted, true);
+  rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0xd8d0c4));
+  sconce(cv, {346, 92, 22, 38}, SconceStyle::Bracket);
+  toyBoat(cv, {370, 206, 58, 42});
+  toyBall(cv, {318, 288}, 15);
+}
+
+void wall1(Canvas& cv) {
+  hungSaw(cv, {176, 104, 80, 24});
+  skippingRope(cv, {78, 84, 34, 52});
+  workbench(cv, {150, 150, 180, 92});
+  // A bare bulb on its flex from the tie beam over the bench's right end.
+  cv.stroke(segment(301, 71, 301, 104), Color::hex(0x3a2a26), 1.2);
+  bulb(cv, {291, 102, 20, 28}, true);
+  shavings(cv, {330, 280, 84, 26});
+}
+
+void wall2(Canvas& cv) {
+  rug(cv, t, 170, 320, .3, .75, t.accent, darken(t.cloth, .1), true);
+  gableWindow(cv, {184, 80, 112, 96});
+  littleTable(cv, {46, 182, 84, 60});
+  highShelf(cv, {368, 132, 76, 6});
+  fern(cv, {310, 188, 52, 58});
+  foreground(cv, t, Foreground::Leaves, Side::Left);
+}
+
+void wall3(Canvas& cv) {
+  ragRug(cv, 120, 320, .3, .85);
+  pendantLamp(cv, {212, 71, 26, 46});
+  door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  milkingStool(cv, {112, 206, 40, 38});
+  gamesTable(cv, {166, 194, 118, 50});
+  boardSeenOnTable(cv, kBoardOnWallPainted);
+  floorCushion(cv, {86, 280, 64, 22});
+}
+
+// The walls as their close-ups see them: the shell and the close-up's own subject, and none of the dressing that
+// would stand under the top bar or the corner badges once brought near.
+void nearScene(Canvas& cv, int wall) {
+  atticWalls(cv);
+  if (wall == 0) buttonFrame(cv, kFrameOnWallPainted, true);
+  if (wall == 3) door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+}
+
+// The attic every wall shares: the shell, its boards and a cream boarded dado between the posts.
+void atticWalls(Canvas& cv) {
+  atticShell(cv, t);
+  layFloor(cv, t, kFloor, 40, 440);
+  const double bays[][2] = {{45, 145}, {155, 233}, {247, 325}, {335, 435}};
+  constexpr double top = 192, foot = 226;
+  for (const auto& bay : bays) {
+    const Rect dado{bay[0], top, bay[1] - bay[0], foot - top};
+    shade(cv, roundRect(dado), t.panel, {.bevel = .6});
+    for (double x = dado.x + 6; x < dado.right() - 2; x += 6)
+      cv.stroke(segment(x, top + 1, x, foot), darken(t.panel, .25).alpha(.55), .7);
+    castShadow(cv, 0, 1.5, 1.5, .4, [&] {
+      wood(cv, roundRect({dado.x - 1, top - 3, dado.w + 2, 4}, 1), {dado.x, top - 3, dado.w, 4}, t.timber,
+           Grain::Across, .6);
+    });
+  }
+  roomDepth(cv, .8);
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  atticWalls(cv);
+  switch (wall) {
+    case 0:
+      wall0(cv);
+      break;
+    case 1:
+      wall1(cv);
+      break;
+    case 2:
+      wall2(cv);
+      break;
+    default:
+      wall3(cv);
+      break;
+  }
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  // The source's own pool first, the lit props after it; the corners and the slopes fall into shade.
+  const std::vector<LightPool> pools[] = {
+      {{357, 112, 70, 80, .35}, {254, 118, 80, 60, .22}, {140, 250, 90, 28, .2}, {318, 285, 40, 18, .2}},
+      {{301, 130, 90, 80, .4}, {240, 200, 90, 40, .25}, {110, 250, 60, 24, .25}},
+      {{240, 130, 110, 90, .3}, {240, 215, 120, 40, .25}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25}},
+      {{225, 130, 70, 60, .35}, {225, 195, 90, 40, .35}, {378, 150, 40, 60, .2}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
+                           {KeySource::Lamp, {301, 118}, .9},
+                           {KeySource::Window, {240, 128}, 1},
+                           {KeySource::Lamp, {225, 112}, .9}};
+  keyLight(cv, keys[wall]);
+  // A creamy heart to each source's light, so the plaster keeps its colour in the pool.
+  lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .16);
+  if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 16, 18), Color::hex(0xffd890, .3), 8);
+}
+
+namespace {
+
+void motesInLight(Canvas& cv, int wall) {
+  const Rect in[] = {{300, 100, 60, 50}, {250, 110, 60, 40}, {200, 100, 80, 60}, {190, 120, 70, 40}};
+  motes(cv, in[wall], 10);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .5,
+                      .air = motesInLight,
+                      .subject = {180, 150, .4}};
+namespace {
+
+// Past a wall's ends a close-up sees the roof running on in shade.
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(t.timber, .55));
+}
+
+}  // namespace
+
+const RoomWalls kNear = [] {
+  RoomWalls r = kRoom;
+  r.scene = nearScene;
+  r.beyond = beyondTheWalls;
+  return r;
+}();
+
+constexpr const char* kCloseupNames[kCloseupEnd] = {"door", "board", "frame"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"checker", "cup",     "key head", "key blade",
+                                                  "card",    "money box", "spanner", "tweezers"};
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room07
+}  // namespace art

@@ -1,0 +1,50 @@
+// Room 7, a games attic under the roof: plaster washed duck-egg blue between honey posts, wide boards, a rocking
+// horse, a workbench, a gable window and the games table by the door. The walls' props are painted once and seen
+// again, nearer, by the close-ups.
+#pragma once
+
+#include "kit/picture.h"
+#include "rooms/6-13/level07_layout.h"
+#include "rooms/shells/room_walls.h"
+#include "rooms/shells/shells.h"
+
+namespace art::room07 {
+
+inline constexpr Theme kAtticTheme{Color::hex(0x78aabe), Color::hex(0xe8dcc0), Color::hex(0xc9b48a),
+                                   Color::hex(0xc08a52), Color::hex(0xa06e40), Color::hex(0x9a643a),
+                                   Color::hex(0xb8463c), Color::hex(0xd8a640), Color::hex(0xc4bab4)};
+
+// The frame of six buttons: on wall 0 inside its spot, and as its close-up brings it near (the same proportions).
+inline constexpr Rect kFrameOnWallPainted{205, 84, 98, 64.5};
+inline constexpr Rect kFrameNear{94, 76, 322, 212};
+// The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow.
+inline constexpr Rect kBoardOnWallPainted{180, 182, 90, 14};
+inline constexpr Rect kDoorPainted{346, 64, 64, 176};
+// The door whole in its close-up, below the top bar: its keyhole falls in the keyhole's spot.
+inline constexpr Rect kDoorNear{246, 68, 91, 250};
+
+// The frame's face with its six sockets, filling r. On the wall (`knobs`) a plain brass knob sits in each socket;
+// the close-up leaves them empty for the buttons, which the game draws turned.
+void buttonFrame(Canvas& cv, Rect r, bool knobs);
+// One button: a brass disc with one dark slot across it, flat (the 0 of the frame's lock), centred on c.
+void slottedDisc(Canvas& cv, Point c, double radius, bool upright);
+// The board as it lies on the table, filling r: a chequered field and the panel's rail below it.
+void boardOnTable(Canvas& cv, Rect r);
+// The same board lying on the games table as the wall shows it, filling r.
+void boardSeenOnTable(Canvas& cv, Rect r);
+// The key's halves in a 180 x 180 box: the head half left of the joint, the blade half right of it.
+void keyHead(Canvas& cv, bool outlineBlade);
+void keyBlade(Canvas& cv);
+// The red draughts piece, centred on c.
+void checkerPiece(Canvas& cv, Point c, double radius);
+
+void wallScene(Canvas& cv, int wall);
+void wallLight(Canvas& cv, int wall);
+
+extern const RoomWalls kRoom;
+extern const RoomWalls kNear;  // the walls with only the close-ups' subjects on them
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room07

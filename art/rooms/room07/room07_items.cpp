@@ -1,0 +1,137 @@
+// The room's carried things: the checker, the cup, the key's two halves and the joined key, the picture card, the
+// money box, the spanner and the tweezers. Each is designed in the 180 x 180 box of a big picture.
+#include <cmath>
+
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room07/room07.h"
+
+namespace art::room07 {
+
+using namespace level07;
+using namespace palette;
+
+namespace {
+
+constexpr Color kKeyBrass = Color::hex(0xd8a040);
+// The key lies along y 90; the halves meet at the joint, a dovetail: the head half's tongue goes into the blade's
+// notch.
+constexpr double kKeyY = 90, kJoint = 96;
+
+void cup(Canvas& cv) {
+  // A leather dice cup lying on its side, its mouth towards the viewer's right: dark inside, where the game draws
+  // what it holds.
+  const Color leather = Color::hex(0x8a3a2a);
+  contactShadow(cv, 90, 150, 70, 8);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    shade(cv, svgPath("M22 62 L112 48 L112 140 L22 124 Q12 93 22 62Z"), leather, {.bevel = 3, .gloss = .3});
+    for (double x : {36.0, 96.0}) cv.stroke(segment(x, 62 - (x - 22) * .15, x, 124 + (x - 22) * .2), darken(leather, .3), 2.5);
+    shade(cv, ellipse(112, 94, 30, 47), darken(leather, .15), {.bevel = 3});
+    shade(cv, ellipse(112, 94, 24, 40), Color::hex(0x3a2418), {.bevel = -3});
+  });
+  cv.stroke(svgPath("M30 66 L104 54"), kHighlight.alpha(.35), 2);
+  cv.stroke(ellipse(112, 94, 27.5, 43.5), kBrass, 2.2);
+}
+
+void savingPot(Canvas& cv) {
+  // A glazed pottery pig with a coin slot along its back.
+  const Color glaze = Color::hex(0xe08a8a);
+  contactShadow(cv, 92, 150, 66, 8);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    for (double x : {52.0, 72.0, 108.0, 128.0})
+      shade(cv, roundRect({x, 120, 14, 28}, 5), x == 72 || x == 128 ? darken(glaze, .2) : glaze, {.bevel = 1.5});
+    shade(cv, ellipse(92, 96, 64, 44), glaze, {.bevel = 4, .gloss = .7});
+    shade(cv, ellipse(30, 98, 12, 16), lighten(glaze, .05), {.bevel = 2, .gloss = .5});
+    for (double y : {93.0, 103.0}) cv.fill(ellipse(27, y, 2.4, 3.4), darken(glaze, .45));
+    shade(cv, polygon({{40, 58}, {58, 62}, {48, 74}}), glaze, {.bevel = 1.5});
+    shade(cv, polygon({{64, 54}, {80, 58}, {70, 70}}), darken(glaze, .08), {.bevel = 1.5});
+    cv.stroke(svgPath("M156 88 C166 84 164 100 172 96"), darken(glaze, .2), 3);
+  });
+  cv.fill(ellipse(52, 84, 3.2), kPlum);
+  shade(cv, roundRect({78, 55, 34, 6}, 3), Color::hex(0x2a1616), {.bevel = -1});
+  for (double a : {0.0, 1.2, 2.4, 3.6, 4.8}) {
+    const double x = 92 + 40 * std::cos(a), y = 100 + 22 * std::sin(a);
+    cv.fill(ellipse(x, y, 6, 4), lighten(glaze, .3).alpha(.6));
+  }
+  cv.fill(ellipse(70, 72, 18, 8), kHighlight.alpha(.45));
+}
+
+void spanner(Canvas& cv) {
+  const Color steel = Color::hex(0xa8b4bc);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    cv.at(90, 90, -35, 1, [&] {
+      metal(cv, roundRect({-58, -8, 116, 16}, 6), steel, 1.5);
+      for (double side : {-1.0, 1.0}) {
+        cv.at(side * 62, 0, side > 0 ? 0 : 180, 1, [&] {
+          metal(cv, svgPath("M-8 -14 C8 -22 26 -16 28 -6 L12 -6 L12 6 L28 6 C26 16 8 22 -8 14Z"), steel, 1.6);
+        });
+      }
+      cv.fill(roundRect({-36, -3, 72, 6}, 3), darken(steel, .2).alpha(.5));
+    });
+  });
+}
+
+void tweezers(Canvas& cv) {
+  // Two steel blades joined at the left, lying low across the box so that they show in the tray.
+  const Color steel = Color::hex(0xb8c4cc);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    metal(cv, svgPath("M14 124 L170 114 L170 120 L20 132 Z"), steel, 1);
+    metal(cv, svgPath("M14 130 L170 138 L170 144 L18 138 Z"), darken(steel, .08), 1);
+    metal(cv, roundRect({8, 122, 16, 18}, 6), steel, 1.2);
+  });
+  for (double x = 70; x < 110; x += 6) cv.stroke(segment(x, 119 - (x - 70) * .06, x + 2, 125), darken(steel, .35), .8);
+}
+
+void pictureCard(Canvas& cv) {
+  // A cream card in a painted border, showing the frame's six buttons as they must stand.
+  castShadow(cv, 3, 4, 5, .45, [&] { paper(cv, roundRect({10, 34, 160, 114}, 6), Color::hex(0xf2e4c4)); });
+  cv.stroke(roundRect({18, 42, 144, 98}, 4), Color::hex(0x7a4a2c), 3);
+  for (int i = 0; i < 6; ++i) {
+    const Point c{kCardDiscAt[i].x, kCardDiscAt[i].y};
+    cv.fill(ellipse(c.x, c.y, kCardDiscRadius + 3), Color::hex(0x7a4a2c).alpha(.85));
+    slottedDisc(cv, c, kCardDiscRadius, kFrameLock.code[i] == 1);
+  }
+}
+
+}  // namespace
+
+void keyHead(Canvas& cv, bool outlineBlade) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    // The bow: a ring, pierced.
+    tube(cv, ellipse(40, kKeyY, 21), kKeyBrass, 14);
+    metal(cv, roundRect({60, kKeyY - 8, kJoint - 60, 16}, 3), kKeyBrass, 1.2);
+    // The tongue of the joint, which goes into the blade half's notch.
+    metal(cv, roundRect({kJoint - 2, kKeyY - 4, 20, 8}, 1.5), darken(kKeyBrass, .12), .8);
+  });
+  if (outlineBlade) {
+    // Where the other half goes: a dashed outline of the blade.
+    cv.stroke(svgPath("M106 82 L168 82 L168 98 L150 98 L150 112 L136 112 L136 98 L106 98 Z"), kCream.alpha(.85), 2, 5);
+  }
+}
+
+void keyBlade(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    metal(cv, svgPath("M106 82 L168 82 L168 98 L150 98 L150 112 L136 112 L136 98 L106 98 L106 94 L116 94 L116 86 L106 86 Z"),
+          kKeyBrass, 1.2);
+  });
+}
+
+std::vector<Picture> itemPictures() {
+  return {
+      {fileOf(kPictures, kBigChecker), 360, 360, [](Canvas& cv) { checkerPiece(cv, {90, 88}, 62); }},
+      {fileOf(kPictures, kBigCup), 360, 360, cup},
+      {fileOf(kPictures, kBigKey1), 360, 360, [](Canvas& cv) { keyHead(cv, true); }},
+      {fileOf(kPictures, kBigKey2), 360, 360, keyBlade},
+      {fileOf(kPictures, kBigPicture), 360, 360, pictureCard},
+      {fileOf(kPictures, kBigSavingPot), 360, 360, savingPot},
+      {fileOf(kPictures, kBigSpanner), 360, 360, spanner},
+      {fileOf(kPictures, kBigTweezer), 360, 360, tweezers},
+      {kJoinedKeyFile, 360, 360,
+       [](Canvas& cv) {
+         keyHead(cv, false);
+         keyBlade(cv);
+       }},
+  };
+}
+
+}  // namespace art::room07
