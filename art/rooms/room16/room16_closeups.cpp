@@ -196,7 +196,7 @@ std::vector<Picture> windowPictures() {
               [=](Canvas& cv) {
                 shopSeenNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
                 shutteredWindow(cv, false);
-                nearLight(cv, {250, 150}, false, .05);
+                nearLight(cv, {250, 150}, false, .16);
               },
               {{"button 1", kWindowLock.wheels[0]},
                {"button 2", kWindowLock.wheels[1]},
@@ -208,7 +208,7 @@ std::vector<Picture> windowPictures() {
                 // the tiles go on after, unlit, as the game's own tile pictures are.
                 shutteredWindow(cv, true);
                 shopLightNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
-                lightPool(cv, 250, 150, 190, 130, kLamplight, .05);
+                lightPool(cv, 250, 150, 190, 130, kLamplight, .16);
                 develop(cv, {.vignette = .45});
                 for (int b = 0; b < kWindowLock.count; b++)
                   windowTile(cv, {kWindowButtonAt[b].x, kWindowButtonAt[b].y, kTileW, kTileH}, kWindowLock.code[b]);

@@ -1,5 +1,6 @@
 // The shop's own props: the three triangles and their sockets, the handle-less drawer, the game board, the school
 // desk, the shuttered window, the toolbox and the toy box. The dressing is in room16_dressing.cpp.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -7,6 +8,7 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
+#include "props/decor.h"
 #include "props/word_lock.h"
 #include "rooms/room16/room16.h"
 
@@ -333,7 +335,16 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
   // In the close-up's units: the window under its frame, its sill, and the plate of the three turning tiles below,
   // in the window's own paint.
   const Rect frame{182, 76, 168, 48};
+  // Rust curtains tied back on a brass rod, wide of the shutters, so that the window stands in its own drapery.
+  Theme drapes = kToyTheme;
+  drapes.cloth = Color::hex(0xa84a38);
+  curtains(cv, drapes, {116, 70, 296, 122});
+  // A deep casing: the outer moulding, then the reveal falling into shade before the sash.
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect(frame.inset(-10), 4), frame.inset(-10), darken(kDuckEgg, .12), Grain::Along, 1.6);
+  });
   wood(cv, roundRect(frame.inset(-6), 3), frame.inset(-6), kDuckEgg, Grain::Along, 1.4);
+  innerShadow(cv, roundRect(frame.inset(-1), 2), 4, 4, .55);
   const Rect pane = frame.inset(4);
   const double mid = pane.centerX();
   if (open) {
@@ -381,13 +392,19 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
     for (int side = 0; side < 2; side++) {
       Rect leafBox{pane.x + side * pane.w / 2, pane.y, pane.w / 2, pane.h};
       wood(cv, roundRect(leafBox, 1), leafBox, kToyTheme.cloth, Grain::Along, 1.2);
-      for (double y = leafBox.y + 5; y < leafBox.bottom() - 5; y += 8)
+      for (double y = leafBox.y + 5; y < leafBox.bottom() - 5; y += 8) {
         shade(cv, roundRect({leafBox.x + 6, y, leafBox.w - 12, 4}, 1.5), darken(kToyTheme.cloth, .2), {.bevel = .6});
+        // The dusk glows through the chink under each slat.
+        cv.fill(roundRect({leafBox.x + 8, y + 4.6, leafBox.w - 16, 1.3}, .6), Color::hex(0xffd49a, .75));
+      }
     }
     stud(cv, mid - 5, pane.centerY(), 2.6);
     stud(cv, mid + 5, pane.centerY(), 2.6);
   }
-  shade(cv, roundRect({170, 127, 192, 8}, 2), lighten(kDuckEgg, .2), {.bevel = 1});
+  // The sill: its top catching the light, its front edge thick, and under it a shadow on the paper.
+  softShape(cv, roundRect({172, 134, 188, 10}, 3), kPlum.alpha(.45), 5);
+  shade(cv, roundRect({166, 125, 200, 7}, 2), lighten(kDuckEgg, .25), {.bevel = 1.2});
+  wood(cv, roundRect({168, 131, 196, 5}, 1.5), {168, 131, 196, 5}, darken(kDuckEgg, .2), Grain::Across, .8);
   // Under the sill, the lock: a toy's painted box just the size of its tiles and its little slot, red with a cream
   // face, a blue line painted round it, brass at its corners; below the tiles the slot's flap, shut or let down.
   const Rect box{204, 133, 124, 99};
@@ -395,6 +412,7 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
   castShadow(cv, 2, 3, 3, .5, [&] { wood(cv, roundRect(box, 7), box, red, Grain::Across, 1.8); });
   cv.stroke(roundRect(box.inset(3.5), 5), blue, 2);
   cv.stroke(roundRect(box.inset(5.5), 4), cream.alpha(.5), .8);
+  softShape(cv, roundRect({box.x + 2, box.y, box.w - 4, 8}), kPlum.alpha(.4), 4);  // the sill's shadow over the lock
   const Rect face{210, 146, 112, 48};
   shade(cv, roundRect(face, 4), cream, {.bevel = -1});
   innerShadow(cv, roundRect(face, 4), 2, 3, .35);
@@ -444,15 +462,25 @@ void toolbox(Canvas& cv, Rect r) {
               Paint::vertical({4, 36, 292, 56}, {{0, kPlum.alpha(.5)}, {.55, kPlum.alpha(.15)}, {1, kPlum.alpha(0)}}));
       // Only wood shavings on the floor, curled and piled at random: nothing here to take but the screwdriver.
       // Seeded alike on the wall and in the close-up, so both show the same pile.
+      // The pile has a body: a shaded mound under the curls, its shadow on the floor, and every curl drawn as a
+      // ribbon with a dark underside and a lit edge, the ones at the back darker than the top of the heap.
+      const Color straw = Color::hex(0xe6c07e);
+      softShape(cv, ellipse(150, 86, 120, 10), kPlum.alpha(.45), 6);
+      shade(cv, svgPath("M34 90 C40 70 70 58 110 60 C150 54 200 58 236 64 C260 70 272 80 270 90 Z"), darken(straw, .18),
+            {.bevel = 1.6, .outline = false});
+      cv.fill(ellipse(140, 66, 80, 8), lighten(straw, .15).alpha(.35));
       Rng rng(16);
-      for (int i = 0; i < 90; i++) {
-        double x = 40 + (rng.uniform() + rng.uniform()) * 55, y = rng.uniform(66, 90), r = rng.uniform(3, 5.5);
-        Color c = mix(Color::hex(0xf0d09a), Color::hex(0xc8955a), rng.uniform());
+      for (int i = 0; i < 130; i++) {
+        double x = 44 + (rng.uniform() + rng.uniform()) * 106, y = rng.uniform(60, 90), r = rng.uniform(3.5, 6.5);
+        const double back = std::clamp((90 - y) / 30, 0.0, 1.0) * (1 - std::abs(x - 150) / 120);
+        Color c = mix(Color::hex(0xf4d8a0), Color::hex(0xb8824a), rng.uniform() * .7 + (1 - back) * .3);
         cv.at(x, y, rng.uniform(0, 360), 1, [&] {
           const std::string a = std::to_string(r), b = std::to_string(r * 1.3), h = std::to_string(r * .45);
-          cv.stroke(svgPath("M" + a + " 0 C" + a + " " + b + " -" + a + " " + b + " -" + a + " 0 C-" + a + " -" + h +
-                            " 0 -" + h + " 0 0"),
-                    c, 2.4);
+          Shape curl = svgPath("M" + a + " 0 C" + a + " " + b + " -" + a + " " + b + " -" + a + " 0 C-" + a + " -" +
+                               h + " 0 -" + h + " 0 0");
+          cv.at(.6, 1, 0, 1, [&] { cv.stroke(curl, darken(c, .5).alpha(.7), 3.4); });
+          cv.stroke(curl, c, 2.6);
+          cv.at(-.4, -.5, 0, 1, [&] { cv.stroke(curl, lighten(c, .45).alpha(.8), .9); });
         });
       }
       // The end boards' tops, the posts seated on them halfway back in cleats, and the bar between.
@@ -476,7 +504,8 @@ void toyBox(Canvas& cv, Rect r) {
   // Designed in a 160 x 140 box: a painted chest, a triangle of three triangles on its lid.
   cv.fit(r, 160, 140, [&] {
     // Its shadow on what it stands on, strong enough to hold it down where it lies small on the rug.
-    softShape(cv, ellipse(86, 136, 84, 9), kPlum.alpha(.45), 6);
+    softShape(cv, ellipse(88, 137, 88, 10), kPlum.alpha(.55), 6);
+    softShape(cv, ellipse(82, 135, 76, 4), kPlum.alpha(.6), 2.5);
     contactShadow(cv, 80, 136, 78, 5);
     castShadow(cv, 3, 3, 3, .45, [&] {
       Rect body{8, 46, 144, 90};
