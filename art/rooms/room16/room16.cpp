@@ -12,6 +12,8 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/animals.h"
+#include "props/cellar.h"
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/lamps.h"
@@ -230,13 +232,17 @@ void wall0(Canvas& cv) {
   hungDrum(cv, {338, 84, 40, 46});
   standsOn(cv, 360, 238, 38, 241);
   rockingHorse(cv, {318, 172, 85, 68});
+  // A painted ball rolled to the front of the boards, its shadow under it.
+  softShape(cv, ellipse(402, 289, 17, 4.5), kPlum.alpha(.45), 3);
+  ball(cv, 400, 275, 15, kToyColors[3], kToyColors[2]);
 }
 
 void wall1(Canvas& cv) {
-  // A low bookcase of picture books in the corner under the lantern, a fern in its pot at the right.
+  // A low bookcase of picture books in the corner under the lantern, a barrel of stock at the right.
   standsOn(cv, 70, 240, 28, 110);
+  standsOn(cv, 404, 241, 20, 110);
   bookcase(cv, {44, 146, 52, 94}, darken(kToyTheme.timber, .1), 3, Books::Bound);
-  fern(cv, {380, 182, 44, 60});
+  barrel(cv, {384, 192, 40, 50});
   for (double x : {158.0, 322.0}) standsOn(cv, x, 234, 12, 110);
   writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
   teddyBear(cv, {162, 146, 34, 38});
@@ -269,6 +275,8 @@ void wall2(Canvas& cv) {
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kUnreadTiles); });
   // The dusk shows warm through the slats of the shut shutters.
   haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
+  // The shop's cat asleep in the warm patch the window lays on the boards.
+  sleepingCat(cv, {232, 222, 52, 26}, Color::hex(0x8a7a72));
   standsOn(cv, 355, 239, 14, 250);
   nutcracker(cv, {340, 146, 30, 94});
   shipPrint(cv, {92, 90, 56, 42});
@@ -279,12 +287,16 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   door(cv, kToyTheme, kDoorPaint, {.style = DoorStyle::Arched, .porthole = false});
+  // A trailing plant hung in the corner from the rail, over the toolbox.
+  cv.stroke(segment(416, 78, 416, 112), Color::hex(0x5a5048, .8), .8);
+  hangingBasket(cv, {398, 112, 36, 84}, Color::hex(0x5a8a4a), 16);
   standsOn(cv, kToolboxPaint.centerX(), kToolboxPaint.bottom() - 2, kToolboxPaint.w * .5, 279);
   toolbox(cv, kToolboxPaint);
   standsOn(cv, 116, 240, 44, 279);
   puppetTheatre(cv, {66, 112, 100, 128});
   sconceOnPlate(cv);
   engineShelf(cv, {322, 100, 84, 38});
+
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // desk, the shuttered window, the toolbox and the toy box. The dressing is in room16_dressing.cpp.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 
 #include "kit/interior.h"
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
-#include "props/decor.h"
 #include "props/word_lock.h"
 #include "rooms/room16/room16.h"
 
@@ -331,14 +331,47 @@ void schoolDesk(Canvas& cv, Rect r) {
   });
 }
 
+namespace {
+
+// A pair of drapes hung from a brass rod across r, each falling straight from the rod, drawn in to a brass tie two
+// thirds of the way down and flaring to the hem; each drape is 36 units wide.
+void drapes(Canvas& cv, Rect r, Color cloth) {
+  castShadow(cv, 2, 2, 2.4, .4, [&] {
+    tube(cv, segment(r.x - 2, r.y + 2, r.right() + 2, r.y + 2), kBrass, 2.2);
+    cv.mirror(r.centerX(), [&] {
+      shade(cv, ellipse(r.x - 3, r.y + 2, 3.2), kBrass, {.bevel = .6, .gloss = .5});
+      const double w = 36, x = r.x + 2, top = r.y + 3, tie = r.y + r.h * .62, foot = r.bottom();
+      char path[320];
+      std::snprintf(path, sizeof path, "M%.1f %.1f L%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f "
+                    "Q%.1f %.1f %.1f %.1f Z",
+                    x, top, x + w, top, x + w - 4, top + 40, x + w * .5, tie - 14, x + w * .42, tie, x + w * .5, tie + 14,
+                    x + w * .72, foot - 10, x + w * .64, foot, x + w * .3, foot + 3, x, foot);
+      const Shape drape = svgPath(path);
+      fabric(cv, drape, cloth, 2.4);
+      cv.clip(drape, [&] {
+        // The folds gather from the rod into the tie, and open again below it.
+        for (int k = 1; k < 5; k++) {
+          const double at = x + k * w / 5, mid = x + w * (.12 + k * .06);
+          cv.stroke(svgPath("M" + std::to_string(at) + " " + std::to_string(top) + " Q" + std::to_string(at) + " " +
+                            std::to_string(tie - 30) + " " + std::to_string(mid) + " " + std::to_string(tie) + " L" +
+                            std::to_string(x + k * w * .14) + " " + std::to_string(foot)),
+                    darken(cloth, .35).alpha(.55), 1.4);
+          cv.stroke(segment(at + 2, top, at + 1.5, top + 24), lighten(cloth, .3).alpha(.35), .8);
+        }
+      });
+      shade(cv, roundRect({x - 1, tie - 2.5, w * .56, 5}, 2.5), kBrass, {.bevel = .6, .gloss = .4});
+    });
+  });
+}
+
+}  // namespace
+
 void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
   // In the close-up's units: the window under its frame, its sill, and the plate of the three turning tiles below,
   // in the window's own paint.
   const Rect frame{182, 76, 168, 48};
-  // Rust curtains tied back on a brass rod, wide of the shutters, so that the window stands in its own drapery.
-  Theme drapes = kToyTheme;
-  drapes.cloth = Color::hex(0xa84a38);
-  curtains(cv, drapes, {116, 70, 296, 122});
+  // Rust drapes tied back on a brass rod, wide of the shutters, so that the window stands in its own drapery.
+  drapes(cv, {116, 70, 296, 122}, Color::hex(0xa84a38));
   // A deep casing: the outer moulding, then the reveal falling into shade before the sash.
   castShadow(cv, 2, 3, 4, .45, [&] {
     wood(cv, roundRect(frame.inset(-10), 4), frame.inset(-10), darken(kDuckEgg, .12), Grain::Along, 1.6);
