@@ -65,6 +65,12 @@ void boxInside(Canvas& cv) {
   }
   wood(cv, roundRect(tray, 4), tray, Color::hex(0xd8b27a), Grain::Across, -1.5);
   innerShadow(cv, roundRect(tray, 4), 6, 6, .5);
+  // The brass straps of the shut chest, seen here across its rim where they turn over the walls' tops.
+  for (double x : {kBoxRim.x + kBoxRim.w * .09, kBoxRim.right() - kBoxRim.w * .09 - 12})
+    for (double y : {kBoxRim.y - 1, kBoxRim.bottom() - 13}) {
+      metal(cv, roundRect({x, y, 12, 14}, 2), kBrass, .8);
+      stud(cv, x + 6, y + 7, 1.6, darken(kBrass, .3));
+    }
   for (double x : {kBoxRim.x + 6, kBoxRim.right() - 6})
     for (double y : {kBoxRim.y + 6, kBoxRim.bottom() - 6}) stud(cv, x, y, 3);
 }

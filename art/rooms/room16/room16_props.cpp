@@ -110,9 +110,10 @@ void triangleSocket(Canvas& cv, Piece p, Rect r) {
   cv.recordMatch("box triangles", kPieceNames[p], "socket", r);
   // Cut into the tray, every socket alike while it is empty: a painted lip in the piece's colour round a dark
   // hollow, its floor lit at the far edge, the piece's inlay sunk into that floor.
-  Shape s = triangleIn(r.inset(-2), look.pointsDown);
-  cv.stroke(s, darken(look.color, .2), 3.6);
+  // The lip lies inside the piece's own outline, so that a seated piece covers it whole and shows one edge.
+  Shape s = triangleIn(r, look.pointsDown);
   shade(cv, s, darken(kToyTheme.timber, .6), {.bevel = -2.5});
+  cv.clip(s, [&] { cv.stroke(s, darken(look.color, .2), 5); });
   innerShadow(cv, s, 4, 4, .7);
   // The inlay is large and light on the dark floor, so the red and yellow sockets, of one outline, tell apart in
   // grey by their zigzag and dots alone.
