@@ -498,16 +498,16 @@ void toolbox(Canvas& cv, Rect r) {
       // Seeded alike on the wall and in the close-up, so both show the same pile.
       // The pile has a body: a shaded mound under the curls, its shadow on the floor, and every curl drawn as a
       // ribbon with a dark underside and a lit edge, the ones at the back darker than the top of the heap.
-      const Color straw = Color::hex(0xe6c07e);
+      const Color straw = Color::hex(0xb8824a);
       softShape(cv, ellipse(150, 86, 120, 10), kPlum.alpha(.45), 6);
       shade(cv, svgPath("M34 90 C40 70 70 58 110 60 C150 54 200 58 236 64 C260 70 272 80 270 90 Z"), darken(straw, .18),
             {.bevel = 1.6, .outline = false});
-      cv.fill(ellipse(140, 66, 80, 8), lighten(straw, .15).alpha(.35));
+      cv.fill(ellipse(150, 92, 118, 16), kPlum.alpha(.25));  // the heap's foot in its own shade
       Rng rng(16);
       for (int i = 0; i < 130; i++) {
         double x = 44 + (rng.uniform() + rng.uniform()) * 106, y = rng.uniform(60, 90), r = rng.uniform(3.5, 6.5);
         const double back = std::clamp((90 - y) / 30, 0.0, 1.0) * (1 - std::abs(x - 150) / 120);
-        Color c = mix(Color::hex(0xf4d8a0), Color::hex(0xb8824a), rng.uniform() * .7 + (1 - back) * .3);
+        Color c = mix(Color::hex(0xe8bc78), Color::hex(0x94602e), rng.uniform() * .7 + (1 - back) * .3);
         cv.at(x, y, rng.uniform(0, 360), 1, [&] {
           const std::string a = std::to_string(r), b = std::to_string(r * 1.3), h = std::to_string(r * .45);
           Shape curl = svgPath("M" + a + " 0 C" + a + " " + b + " -" + a + " " + b + " -" + a + " 0 C-" + a + " -" +
