@@ -609,8 +609,8 @@ void armSconce(Canvas& cv, Rect r) {
 
 // The shade a piece of furniture stands in: dark close under its foot and a softer fall on the boards round it.
 void grounded(Canvas& cv, Rect r) {
-  softShape(cv, ellipse(r.centerX() + r.w * .06, r.bottom() - 1, r.w * .6, 5), kPlum.alpha(.35), 5);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .48, 2.5);
+  softShape(cv, ellipse(r.centerX() + r.w * .06, r.bottom() - 1, r.w * .62, 6), kPlum.alpha(.45), 5);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
 }
 
 // Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
@@ -636,8 +636,10 @@ void wall1(Canvas& cv, bool fromAcross) {
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
   coastMap(cv, {196, 80, 90, 57.6});
-  grounded(cv, {168, 216, 74, 32});
-  readingStand(cv, {168, 216, 74, 32});
+  grounded(cv, {156, 216, 100, 32});
+  readingStand(cv, {156, 216, 100, 32});
+  // The lamp box stands on the stand's top in its own shade.
+  softShape(cv, ellipse(207, 216.5, 30, 2.6), kPlum.alpha(.55), 1.6);
   grounded(cv, {268, 213, 84, 35});
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
@@ -716,8 +718,9 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  // No wash over the middle of the wall: the light comes from the wall's own lamp, and the corners fall away.
-  ambient(cv, kStudyTheme.ambient);
+  // No wash over the middle of the wall: the evening is dim, the light comes from the wall's own lamp, and the
+  // corners fall away into plum.
+  ambient(cv, darken(kStudyTheme.ambient, .2));
   // Each wall's lamp lights the paper and the floor round it; smaller pools lift the hotspots.
   const std::vector<LightPool> pools[] = {
       {{103, 96, 90, 80, .35},
@@ -737,7 +740,7 @@ void wallLight(Canvas& cv, int wall) {
   // Each wall's lamp lifts the paper and the parquet round it.
   // The banker's lamp shines down from under its shade, on the chest and the floor, not up the paper.
   const Point lamps[] = {{103, 92}, {324, 203}, {225, 164}, {225, 170}};
-  keyLight(cv, {KeySource::Lamp, lamps[wall], .55});
+  keyLight(cv, {KeySource::Lamp, lamps[wall], 1.05});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
   // and a halo of lit air round the flame or bulb itself, so the lamp is seen to shine.
@@ -780,7 +783,7 @@ void beyondTheWalls(Canvas& cv) {
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
-                      .vignette = .6,
+                      .vignette = .85,
                       .air = motesInLight,
                       .beyond = beyondTheWalls,
                       .subject = {190, 130, .12}};

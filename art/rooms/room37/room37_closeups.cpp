@@ -127,10 +127,10 @@ Picture lockCloseUp(const WordLock& lock, Rect onWall, int wall) {
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
-  // The wall's door, nearer: the wall itself zoomed on the door, so the panel and the basket stand on its left and
-  // the room's corner on its right as on the wall; low enough that the panel hangs below the time plate.
-  constexpr double kDoorScale = 1.3;
-  const Rect doorNear{240 - kDoorPainted.w * kDoorScale / 2, 110, kDoorPainted.w * kDoorScale,
+  // The wall's door, nearer: the wall itself zoomed on the door until the leaf stands from below the time plate to
+  // its threshold at the foot of the screen, the panel's edge on its left and the room's corner on its right.
+  constexpr double kDoorScale = 1.7;
+  const Rect doorNear{262 - kDoorPainted.w * kDoorScale / 2, 58, kDoorPainted.w * kDoorScale,
                       kDoorPainted.h * kDoorScale};
   return {
       lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),

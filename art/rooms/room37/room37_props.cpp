@@ -247,7 +247,20 @@ void studyDoor(Canvas& cv, Rect leaf, double side, double head) {
     wood(cv, roundRect({lintel.x - u, lintel.y - 2 * u, lintel.w + 2 * u, 2.6 * u}, .6 * u), lintel,
          lighten(casing, .1), Grain::Across, .6 * u);
   });
+  // The threshold: the boards darken under the leaf's foot, and an oak sill runs across the opening.
+  softShape(cv, ellipse(leaf.centerX() + 2 * u, leaf.bottom() + 1.5 * u, leaf.w * .7, 3.5 * u), kPlum.alpha(.5),
+            2.5 * u);
   panelDoor(cv, leaf, kStudyDoor);
+  Rect sill{leaf.x - side * .5, leaf.bottom() - 2.4 * u, leaf.w + side, 2.6 * u};
+  wood(cv, roundRect(sill, .6 * u), sill, lighten(casing, .12), Grain::Across, .6 * u);
+  // Two butt hinges on the leaf's left edge, opposite the handle, their knuckles lit from the upper left.
+  for (double fy : {.12, .78}) {
+    Rect h{leaf.x - 1.4 * u, leaf.y + leaf.h * fy, 3.6 * u, 12 * u};
+    castShadow(cv, .6 * u, .8 * u, .8 * u, .45, [&] { brushedBrass(cv, roundRect(h, .9 * u), .5 * u); });
+    cv.stroke(segment(h.x + 1.2 * u, h.y + .6 * u, h.x + 1.2 * u, h.bottom() - .6 * u), kHighlight.alpha(.5),
+              .4 * u);
+    for (double dy : {3.0, 9.0}) stud(cv, h.x + 2.6 * u, h.y + dy * u, .55 * u, darken(kBrass, .3));
+  }
 }
 
 void lantern(Canvas& cv, Rect r, bool lit) {
