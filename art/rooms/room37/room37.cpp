@@ -624,6 +624,7 @@ void wall0(Canvas& cv, bool fromAcross) {
   draftsBasket(cv, {272, 214, 48, 28});
   armSconce(cv, {92, 74, 24, 37});
   studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall, fromAcross);
+  grounded(cv, {kCabinetPainted.x + 6, kCabinetPainted.y, kCabinetPainted.w - 12, kCabinetPainted.h - 3});
   studyCabinet(cv, kCabinetPainted);
   sampler(cv, kWallpaperOnWall);
   studyDoor(cv, kDoorPainted, kDoorCasing, kDoorCasing + 2);
@@ -656,6 +657,7 @@ void wall1(Canvas& cv, bool fromAcross) {
 void wall2(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
+  grounded(cv, {46, 112, 80, 130});
   foldingScreen(cv, {46, 112, 80, 130});
   portraitFrame(cv, {196, 80, 54, 70});
   wallShelf(cv, {278, 112, 63, 36});
