@@ -637,10 +637,10 @@ void wall1(Canvas& cv, bool fromAcross) {
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
   coastMap(cv, {196, 80, 90, 57.6});
-  grounded(cv, {156, 216, 100, 32});
-  readingStand(cv, {156, 216, 100, 32});
+  grounded(cv, {162, 216, 88, 32});
+  readingStand(cv, {162, 216, 88, 32});
   // The lamp box stands on the stand's top in its own shade.
-  softShape(cv, ellipse(207, 216.5, 30, 2.6), kPlum.alpha(.55), 1.6);
+  softShape(cv, ellipse(206, 216.5, 28, 2.6), kPlum.alpha(.55), 1.6);
   grounded(cv, {268, 213, 84, 35});
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
