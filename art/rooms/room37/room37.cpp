@@ -390,8 +390,12 @@ void oilLamp(Canvas& cv, Rect r) {
       metal(cv, roundRect({8.5, 19, 7, 3}, 1), kBrass, .5);
       Shape chimney = svgPath("M9.5 19 C6 16 6.5 11 10 8 L10 1 L14 1 L14 8 C17.5 11 18 16 14.5 19Z");
       shade(cv, chimney, Color::hex(0xffe8b8), {.bevel = .6, .gloss = .6});
-      Shape flame = ellipse(12, 14, 1.8, 3.6);
-      cv.fill(flame, Color::hex(0xfff4d0));
+      // The flame on its wick, amber at its edge and white at its heart, seen through the glass.
+      cv.fill(ellipse(12, 13.5, 3.8, 5.2), Color::hex(0xffc870, .55));
+      Shape flame = svgPath("M12 8.6 C13.8 11.4 14.4 13.6 13.6 15.6 C13.1 16.8 10.9 16.8 10.4 15.6 C9.6 13.6 10.2 11.4 12 8.6Z");
+      cv.fill(flame, Color::hex(0xffa838));
+      cv.fill(ellipse(12, 14.4, 1.1, 1.9), Color::hex(0xfffbe8));
+      cv.stroke(segment(12, 16.4, 12, 18.6), Color::hex(0x4a3020), .5);
       glow(cv, chimney);
       lightPool(cv, 12, 14, 70, 60, kWarmLight, .5);
       haze(cv, ellipse(12, 13, 10), Color::hex(0xffc060, .35), 6);
