@@ -723,7 +723,10 @@ void wallScene(Canvas& cv, int wall) {
   paintWall(cv, wall, true);
 }
 
-void wallLight(Canvas& cv, int wall) {
+namespace {
+
+// A wall's light with its lamp's key at `key`: a lock's close-up stands inside the lamp's pool, so it takes less.
+void litWall(Canvas& cv, int wall, double key) {
   // No wash over the middle of the wall: the evening is dim, the light comes from the wall's own lamp, and the
   // corners fall away into plum.
   ambient(cv, darken(kStudyTheme.ambient, .2));
@@ -746,7 +749,7 @@ void wallLight(Canvas& cv, int wall) {
   // Each wall's lamp lifts the paper and the parquet round it.
   // The banker's lamp shines down from under its shade, on the chest and the floor, not up the paper.
   const Point lamps[] = {{103, 92}, {324, 203}, {225, 164}, {225, 170}};
-  keyLight(cv, {KeySource::Lamp, lamps[wall], 1.05});
+  keyLight(cv, {KeySource::Lamp, lamps[wall], key});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
   // and a halo of lit air round the flame or bulb itself, so the lamp is seen to shine.
@@ -755,6 +758,16 @@ void wallLight(Canvas& cv, int wall) {
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);
   }
+}
+
+void nearLight(Canvas& cv, int wall) {
+  litWall(cv, wall, .6);
+}
+
+}  // namespace
+
+void wallLight(Canvas& cv, int wall) {
+  litWall(cv, wall, 1.05);
 }
 
 namespace {
@@ -796,11 +809,13 @@ const RoomWalls kRoom{.files = kWalls,
 const RoomWalls kLockNear = [] {
   RoomWalls r = kRoom;
   r.scene = nearScene;
+  r.light = nearLight;
   return r;
 }();
 const RoomWalls kLockNearWithoutLantern = [] {
   RoomWalls r = kRoom;
   r.scene = nearSceneWithoutLantern;
+  r.light = nearLight;
   return r;
 }();
 
