@@ -498,10 +498,9 @@ void stepChest(Canvas& cv) {
     wood(cv, roundRect({60, 188, 82, 54}, 2), {60, 188, 82, 54}, kCedar, Grain::Across, 1.5);
     wood(cv, roundRect({140, 170, 68, 72}, 2), {140, 170, 68, 72}, kCedar, Grain::Across, 1.5);
   });
-  // The low door with a small round pin lock, the high door with a keyhole plate.
+  // The low door with a narrow crooked slot that a pick fits, the high door with a keyhole plate.
   shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  metal(cv, ellipse(101, 214, 5), palette::kIron, 1);
-  cv.fill(ellipse(101, 214, 1.3), kInk);
+  cv.at(101, 215, 0, .9, [&] { pickLock(cv); });
   shade(cv, roundRect({145, 175, 58, 44}, 1), darken(kCedar, .05), {.bevel = -1});
   brass(cv, roundRect({168, 190, 12, 16}, 2), .8);
   cv.fill(ellipse(174, 196, 1.6) + roundRect({173.2, 196, 1.6, 5}), kInk);
@@ -715,6 +714,8 @@ std::vector<Picture> closeUpPictures() {
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
     openCompartment(cv, {140, 134, 232, 150});
+    // The picked lock on the swung door's face, its plate seen aslant.
+    cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));
   v.push_back(near(kCabinet2, 3, kCabinet2Cam, {200, 220}, [](Canvas& cv) {
     openCompartment(cv, {106, 112, 190, 150});
