@@ -176,6 +176,41 @@ void duckboard(Canvas& cv, Rect r) {
     wood(cv, roundRect({x, r.y, 10, r.h}, 1), {x, r.y, 10, r.h}, kOak, Grain::Along, 1);
 }
 
+// A stack of photograph albums left on the floor, designed in a 60 x 30 box: three cloth-bound covers of different
+// sizes, each turned a little, the pages' edges showing cream.
+void albumStack(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 30, [&] {
+    contactShadow(cv, 30, 29, 28, 2.5);
+    const struct { double x, y, w, h, turn; uint32_t c; } albums[] = {
+        {4, 19, 52, 10, 0, 0x3a5a6a}, {8, 10, 44, 9, -2, 0x8a3a30}, {12, 2, 38, 8, 3, 0x5a6a48}};
+    for (const auto& a : albums)
+      cv.at(a.x + a.w / 2, a.y + a.h / 2, a.turn, 1, [&] {
+        castShadow(cv, 1, 1.5, 1.5, .35, [&] {
+          fabric(cv, roundRect({-a.w / 2, -a.h / 2, a.w, a.h}, 1.5), Color::hex(a.c), 1);
+          paper(cv, roundRect({-a.w / 2 + 2, -a.h / 2 + 2.5, a.w - 6, a.h - 5}), Color::hex(0xf0e6d0));
+          cv.fill(roundRect({-a.w / 2, -a.h / 2, 5, a.h}, 1.5), darken(Color::hex(a.c), .2));
+        });
+      });
+  });
+}
+
+// A three-legged darkroom stool, designed in a 40 x 60 box: a round oak seat, splayed legs and a rung, a towel over it.
+void stool(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 60, [&] {
+    contactShadow(cv, 20, 59, 19, 2.5);
+    castShadow(cv, 2, 2, 2.5, .35, [&] {
+      for (const auto& [top, foot] : {std::pair{10.0, 3.0}, {30.0, 37.0}, {20.0, 21.0}})
+        wood(cv, polygon({{top - 2, 12}, {top + 2, 12}, {foot + 2, 59}, {foot - 2, 59}}), {0, 12, 40, 48}, kWalnut,
+             Grain::Along, .6);
+      wood(cv, roundRect({6, 38, 28, 3}, 1), {6, 38, 28, 3}, kWalnut, Grain::Across, .5);
+      shade(cv, ellipse(20, 10, 19, 5), kOak, {.bevel = 1, .gloss = .25});
+      wood(cv, roundRect({1, 10, 38, 4}, 2), {1, 10, 38, 4}, darken(kOak, .1), Grain::Across, .6);
+      fabric(cv, svgPath("M6 8 Q14 4 24 6 L26 24 Q20 27 14 24 Z"), Color::hex(0xe8dcc4), 1.2);
+      for (double y : {14.0, 17.0}) cv.stroke(segment(9, y, 25, y + .5), Color::hex(0x8a4a38).alpha(.6), .8);
+    });
+  });
+}
+
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
@@ -274,6 +309,7 @@ void wall0(Canvas& cv) {
   shade(cv, roundRect({44, 230, 10, 8}, 1), Color::hex(0xe8dcc4), {.bevel = .6});
   bed(cv);
   fern(cv, {406, 168, 34, 74});
+  albumStack(cv, {118, 262, 54, 27});
 }
 
 void flatWindow(Canvas& cv, Rect r) {
@@ -378,6 +414,7 @@ void wall1(Canvas& cv) {
        Paint::vertical({0, 150, 1, 150}, {{0, palette::kHighlight.alpha(.16)}, {1, palette::kHighlight.alpha(0)}}), 10);
   desk(cv);
   sofa(cv);
+  pottedPlant(cv, {46, 206, 44, 92});
   // A jar of pencils and a retouching brush at the desk's free left end, clear of the spots.
   castShadow(cv, 1, 2, 2, .4, [&] {
     for (const auto& [x, tip, c] : {std::tuple{203.0, 170.0, 0xd8a040}, {206.0, 172.0, 0x3a6a4a},
@@ -615,6 +652,7 @@ void wall3(Canvas& cv) {
   benchFoot(cv);
   // The blackout curtain drawn back beside the bench.
   blackout(cv, {358, 74, 70, 168});
+  stool(cv, {62, 226, 42, 64});
 }
 
 void wallScene(Canvas& cv, int wall) {
