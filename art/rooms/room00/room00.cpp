@@ -12,6 +12,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/cellar.h"
 #include "props/decor.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
@@ -414,7 +415,7 @@ void wall1(Canvas& cv) {
        Paint::vertical({0, 150, 1, 150}, {{0, palette::kHighlight.alpha(.16)}, {1, palette::kHighlight.alpha(0)}}), 10);
   desk(cv);
   sofa(cv);
-  pottedPlant(cv, {46, 206, 44, 92});
+  wasteBasket(cv, {50, 246, 40, 46});
   // A jar of pencils and a retouching brush at the desk's free left end, clear of the spots.
   castShadow(cv, 1, 2, 2, .4, [&] {
     for (const auto& [x, tip, c] : {std::tuple{203.0, 170.0, 0xd8a040}, {206.0, 172.0, 0x3a6a4a},
@@ -855,9 +856,12 @@ std::vector<Picture> closeUpPictures() {
     for (int k = 0; k < 6; ++k)
       softShape(cv, ellipse(rng.uniform(60, 440), rng.uniform(200, 290), rng.uniform(4, 8), 2),
                 Color::hex(0xc8b8a8).alpha(.35), 2);
+    contactShadow(cv, 376, 228, 84, 7);
     castShadow(cv, 6, 8, 10, .5, [&] {
+      shade(cv, polygon({{304, 132}, {446, 132}, {432, 114}, {318, 114}}), darken(kRust, .2), {.bevel = 1});
       shade(cv, roundRect({300, 130, 150, 96}, 8), darken(kRust, .35), {.bevel = 1.5, .gloss = .2});
     });
+    cv.stroke(segment(306, 131, 444, 131), lighten(kRust, .15).alpha(.5), 1.2);
     for (double x : {336.0, 414.0}) {
       shade(cv, roundRect({x - 6, 130, 12, 96}), darken(kRust, .55), {.bevel = .6});
       metal(cv, roundRect({x - 7, 176, 14, 10}, 2), palette::kBrass, .8);
@@ -902,6 +906,13 @@ std::vector<Picture> closeUpPictures() {
     shade(cv, roundRect(in, 2), darken(kWalnut, .35), {.bevel = -2});
     wood(cv, roundRect({in.x, 184, in.w, 10}), in, kWalnut, Grain::Across, 1.5);
     shadeBelow(cv, {in.x, 194, in.w, 10}, .4);
+    // A drying line strung across the cabinet, a wooden peg on it where a strip of film paper hangs to dry.
+    castShadow(cv, 1, 4, 3, .4, [&] {
+      cv.stroke(svgPath("M92 136 Q240 148 388 136"), Color::hex(0xd8ccb0), 1.2);
+      for (double x : {92.0, 388.0}) metal(cv, ellipse(x, 136, 3), palette::kBrass, .6);
+      wood(cv, roundRect({244, 132, 8, 20}, 2), {244, 132, 8, 20}, Color::hex(0xc8a070), Grain::Along, .6);
+      metal(cv, roundRect({243, 139, 10, 3}, 1), palette::kSteel, .4);
+    });
     // Developer, stop bath and fixer in jars of three heights; below, packets of paper and two more jars.
     labelledJar(cv, {110, 130, 26, 54}, Color::hex(0x6a3a1a), Color::hex(0x3a6a4a));
     labelledJar(cv, {144, 142, 24, 42}, Color::hex(0x7a4a22), Color::hex(0xa84a3a));
