@@ -157,16 +157,15 @@ void roundRug(Canvas& cv, Rect r) {
   }
 }
 
-// A rag rug woven from strips of old cloth: a slate ground, rows of rust, ochre and linen flecks, a linen border.
-void ragRug(Canvas& cv, Rect r) {
-  fabric(cv, roundRect(r, 3), darken(kSlate, .1), 1.5);
+// A rag rug woven from strips of old cloth on a `ground` warp: soft rows of rust, ochre and linen, a linen border.
+void ragRug(Canvas& cv, Rect r, Color ground) {
+  fabric(cv, roundRect(r, 3), ground, 1.5);
   Rng& rng = cv.rng();
   const Color flecks[] = {kRust, kOchre, kLinen, Color::hex(0x6a7a5a)};
-  for (double y = r.y + 6; y < r.bottom() - 6; y += 4)
-    for (double x = r.x + 6; x < r.right() - 6; x += rng.uniform(4, 9))
-      cv.stroke(segment(x, y, x + rng.uniform(2, 5), y + rng.uniform(-.4, .4)),
-                flecks[rng.below(4)].alpha(.55), 2.2);
-  cv.stroke(roundRect(r.inset(2.5), 2), kLinen.alpha(.8), 2.5);
+  for (double y = r.y + 7; y < r.bottom() - 6; y += 5)
+    for (double x = r.x + 7; x < r.right() - 7; x += rng.uniform(6, 12))
+      cv.stroke(segment(x, y, x + rng.uniform(3, 6), y + rng.uniform(-.3, .3)), flecks[rng.below(4)].alpha(.3), 2);
+  cv.stroke(roundRect(r.inset(2.5), 2), kLinen.alpha(.75), 2.5);
 }
 
 // A slatted duckboard laid before the darkroom bench to stand on out of the splashes.
@@ -536,7 +535,7 @@ void boots(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  layRug(cv, 40, 206, .1, .62, [&](Rect r) { ragRug(cv, r); });
+  layRug(cv, 40, 206, .1, .62, [&](Rect r) { ragRug(cv, r, darken(kSlate, .1)); });
   layRug(cv, 224, 334, .04, .42, [&](Rect r) { coirMat(cv, r); });
   coatPegs(cv);
   boots(cv);
@@ -604,7 +603,7 @@ void wall3(Canvas& cv) {
   shell(cv);
   lockOnSideWall(cv);
   layRug(cv, 130, 350, .06, .5, [&](Rect r) { duckboard(cv, r); });
-  layRug(cv, 356, 450, .12, .7, [&](Rect r) { ragRug(cv, r); });
+  layRug(cv, 356, 450, .12, .7, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
   bottleShelf(cv, {50, 134, 76, 38});
   // The wall cabinet over the bench: two walnut doors.
   const Rect c{184, 66, 108, 42};
