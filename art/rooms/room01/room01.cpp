@@ -175,7 +175,8 @@ void floorLantern(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
   for (double x : {r.x, r.right() - 3}) shade(cv, roundRect({x, r.y, 3, r.h}, 1), kPost);
   const Rect paperBox{r.x + 2, r.y + 6, r.w - 4, r.h * .62};
-  cv.fill(roundRect(paperBox, 1), Color::hex(0xfff0c8));
+  haze(cv, roundRect(paperBox.inset(-12), 10), Color::hex(0xfff0d0).alpha(.3), 12);
+  cv.fill(roundRect(paperBox, 1), Paint::vertical(paperBox, {{0, Color::hex(0xfff6dc)}, {1, Color::hex(0xf8dca0)}}));
   glow(cv, roundRect(paperBox.inset(2)));
   for (double y : {paperBox.y, paperBox.bottom() - 2}) shade(cv, roundRect({r.x, y, r.w, 3}, 1), kPost);
   cv.fill(roundRect({paperBox.centerX() - .6, paperBox.y, 1.2, paperBox.h}), kPost.alpha(.6));
@@ -423,6 +424,18 @@ void wall1(Canvas& cv) {
   });
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
   castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
+  // A round paper fan hung from a nail on the plaster: a split-bamboo rim, a wash of far water, its handle down.
+  castShadow(cv, 1.5, 2.5, 3, .35, [&] {
+    tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
+    shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
+    paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
+  });
+  cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
+    cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
+    cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
+  });
+  stud(cv, 172, 163, 1, palette::kIron);
+  cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
 }
@@ -484,6 +497,13 @@ void wall2(Canvas& cv) {
     fabric(cv, roundRect({160, 132, 148, 30}, 6), darken(kIndigo, .05), 2);
   });
   for (double x : {154.0, 244.0}) fabric(cv, roundRect({x, 160, x < 200 ? 82.0 : 70.0, 18}, 6), kIndigo, 2);
+  softShape(cv, roundRect({164, 190, 140, 52}, 4), palette::kPlum.alpha(.3), 8);
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    tube(cv, segment(176, 234, 290, 234), Color::hex(0xc8a868), 9);
+    cv.fill(ellipse(290, 234, 2.6, 4.5), Color::hex(0x8a6a3a));
+  });
+  for (double x = 180; x < 288; x += 3.2) cv.stroke(segment(x, 229.8, x, 238.2), Color::hex(0x8a6a3a).alpha(.35), .5);
+  for (double x : {200.0, 262.0}) cv.stroke(segment(x, 229.5, x, 238.5), Color::hex(0x6a3a30), 1.4);
   softShape(cv, roundRect({236, 162, 8, 14}, 3), palette::kPlum.alpha(.45), 2);
   // A plain cloth thrown over the settee's left end, one soft fold down it.
   castShadow(cv, 1, 3, 3, .35, [&] {
@@ -673,7 +693,7 @@ void openCompartment(Canvas& cv, Rect mouth) {
                               {mouth.x - 54, mouth.bottom() + 16},
                               {mouth.x - 2, mouth.bottom()}});
   castShadow(cv, -3, 5, 8, .45, [&] {
-    wood(cv, door, {mouth.x - 54, mouth.y - 16, 52, mouth.h + 32}, darken(kCedar, .06), Grain::Along, 1.5);
+    wood(cv, door, {mouth.x - 54, mouth.y - 16, 52, mouth.h + 32}, lighten(kCedar, .05), Grain::Along, 1.5);
   });
   // The door's edge: its thickness, lit, along the hinge side.
   cv.fill(polygon({{mouth.x - 2, mouth.y}, {mouth.x + 3, mouth.y + 1}, {mouth.x + 3, mouth.bottom() - 1},
@@ -682,7 +702,7 @@ void openCompartment(Canvas& cv, Rect mouth) {
   // Its inner face: a sunk panel in a frame, seen at a slant.
   const double l = mouth.x - 46, r = mouth.x - 10;
   const Shape panel = polygon({{r, mouth.y + 12}, {l, mouth.y - 1}, {l, mouth.bottom() + 1}, {r, mouth.bottom() - 12}});
-  shade(cv, panel, darken(kCedar, .14), {.bevel = -1});
+  shade(cv, panel, darken(kCedar, .04), {.bevel = -1});
   innerShadow(cv, panel, 2, 5, .4);
   for (int k = 1; k < 4; ++k) {
     const double t = k / 4.0, x = r + (l - r) * t;
@@ -698,10 +718,10 @@ void openCompartment(Canvas& cv, Rect mouth) {
   stud(cv, mouth.x - 50, mouth.centerY() - 2, 2, palette::kIron);
   // The mouth's side walls and floor in perspective, the back lit a little from the room.
   cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
-          Color::hex(0x5a3828).alpha(.8));
+          Color::hex(0x6e4630).alpha(.8));
   cv.fill(polygon({{mouth.right(), mouth.y}, {back.right(), back.y}, {back.right(), back.bottom()},
                    {mouth.right(), mouth.bottom()}}),
-          Color::hex(0x3e2418).alpha(.8));
+          Color::hex(0x56341f).alpha(.8));
 }
 
 // The box seen from above, large: a cedar lid with the three hollows of its pieces, on the desk's top.
@@ -808,9 +828,16 @@ std::vector<Picture> closeUpPictures() {
     cv.fill(roundRect(recess, 4), Color::hex(0x3a2420));
     wood(cv, roundRect(recess.inset(12), 2), recess.inset(12), Color::hex(0x5a3626), Grain::Across, 0);
     metal(cv, roundRect({241, 160, 10, 6}, 2), palette::kBrass, .8);
-    castShadow(cv, -3, 5, 8, .45, [&] {
-      shade(cv, polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}}), kLockBoard, {.bevel = 1});
-    });
+    const Shape flap = polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}});
+    castShadow(cv, -3, 5, 8, .45, [&] { wood(cv, flap, {96, 80, 54, 182}, kLockBoard, Grain::Along, 1.5); });
+    // The plate's back: the dials' brass spindles through it in a row, two battens, hinge knuckles on its edge.
+    const Shape back = polygon({{144, 108}, {104, 96}, {104, 246}, {144, 234}});
+    shade(cv, back, darken(kLockBoard, .12), {.bevel = -.8});
+    for (double y : {120.0, 222.0})
+      wood(cv, polygon({{144, y}, {104, y - 8}, {104, y + 2}, {144, y + 8}}), {104, y - 8, 40, 16},
+           lighten(kLockBoard, .06), Grain::Across, .6);
+    for (double y : {104.0, 150.0, 196.0, 238.0}) metal(cv, roundRect({146, y, 7, 12}, 2), palette::kBrass, .6);
+    metal(cv, ellipse(124, 171, 5, 6), palette::kBrass, .8);
   }));
   v.push_back(near(kDoor, 3, kDoorCam, {255, 115}, benchBeforeDoor));
   v.push_back(near(kToolBoxShut, 3, kToolBoxCam, {240, 220}));
