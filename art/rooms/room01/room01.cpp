@@ -558,7 +558,7 @@ void wall3(Canvas& cv) {
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
   // The door: a leaf of dark planks in a cased frame whose head stays below the top bar, two strap hinges on
-  // its left, the iron lock plate by its right edge and a pull ring under it.
+  // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
   castShadow(cv, 3, 4, 6, .45, [&] {
     wood(cv, roundRect({191, 66, 92, 10}, 1), {191, 66, 92, 10}, kPost, Grain::Across, 1.2);
     for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 72, 8, 168}, 1), {x, 72, 8, 168}, kPost, Grain::Along, 1);
@@ -591,10 +591,10 @@ void wall3(Canvas& cv) {
   metal(cv, roundRect({251, 112, 15, 28}, 2), palette::kIron, 1);
   cv.fill(ellipse(258.5, 122, 2.2) + polygon({{257, 123}, {260, 123}, {261, 131}, {256, 131}}), kInk);
   castShadow(cv, .5, 1.5, 1.5, .4, [&] {
-    stud(cv, 258.5, 150, 2, palette::kIron);
-    cv.stroke(ellipse(258.5, 157, 5, 6), palette::kIron, 1.6);
+    stud(cv, 240, 116, 2, palette::kIron);
+    cv.stroke(ellipse(240, 123, 5, 6), palette::kIron, 1.6);
   });
-  cv.stroke(svgPath("M254.5 155 Q255.5 152 258 151.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
+  cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
   // The low bench before the door.
   contactShadow(cv, 227, 284, 60, 4);
@@ -857,7 +857,7 @@ std::vector<Picture> closeUpPictures() {
                      {mouth.right(), mouth.bottom()}}),
             Color::hex(0x7a4c30));
     innerShadow(cv, roundRect(mouth, 3), 6, 12, .6);
-    cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.5)}, {.8, palette::kPlum.alpha(0)}}));
+    cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.7)}, {1, palette::kPlum.alpha(.25)}}));
     // The rim's thickness all round the mouth.
     cv.stroke(roundRect(mouth.inset(-2), 3), darken(Color::hex(0x8a5a34), .1), 4);
     const Shape lid = polygon({{128, 158}, {352, 158}, {372, 92}, {110, 92}});
