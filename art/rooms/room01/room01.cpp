@@ -381,6 +381,17 @@ void wall0(Canvas& cv) {
   scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
   brushPot(cv);
+  // A round glazed brazier on the mats under the window, grey ash in it and a pair of iron tongs standing up.
+  contactShadow(cv, 66, 284, 26, 4);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, svgPath("M46 256 L86 256 C90 268 86 280 78 284 L54 284 C46 280 42 268 46 256 Z"), Color::hex(0x5a6a78),
+          {.bevel = 1.4, .gloss = .6});
+    tube(cv, segment(74, 258, 80, 236), palette::kIron, 1.4);
+    tube(cv, segment(77, 258, 84, 237), palette::kIron, 1.4);
+  });
+  cv.fill(ellipse(66, 256, 20, 3.4), Color::hex(0x9a928a));
+  cv.stroke(ellipse(66, 256, 19.2, 3), darken(Color::hex(0x5a6a78), .3), 1.4);
+  cv.stroke(svgPath("M50 268 Q66 272 82 268"), kPaperWhite.alpha(.35), .8);
   // A square floor cushion before the desk, seen from above and in front: its top, its thick front edge and the
   // tuft at its middle.
   contactShadow(cv, 205, 284, 46, 4);
@@ -687,7 +698,7 @@ void openCompartment(Canvas& cv, Rect mouth) {
                    {back.right(), back.bottom()},
                    {mouth.right(), mouth.bottom()}}),
           Color::hex(0x8a5a3a));
-  cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.45)}, {.7, palette::kPlum.alpha(0)}}));
+  cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.35)}, {.7, palette::kPlum.alpha(0)}}));
   const Shape door = polygon({{mouth.x - 2, mouth.y},
                               {mouth.x - 54, mouth.y - 16},
                               {mouth.x - 54, mouth.bottom() + 16},
