@@ -172,14 +172,12 @@ void beyondTheWalls(Canvas& cv) {
   barberFace(cv, {-480, 43, 1440, 197});
 }
 
-void nearFace(Canvas& cv, int wall, Point onWall, double zoom) {
-  cv.at(240 - onWall.x * zoom, 160 - onWall.y * zoom, 0, zoom, [&] {
-    beyondTheWalls(cv);
-    wallLight(cv, wall);
-  });
-}
-
 namespace {
+
+// Dressing that a close-up sees too, beside its subject.
+constexpr Rect kUmbrellaOnWall2{316, 182, 28, 58};
+constexpr Rect kCapeOnWall3{74, 100, 34, 96};
+constexpr Rect kStropOnWall3{232, 138, 14, 50};
 
 // The shop's dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row of alike
 // things, and no comb, scissors or razor lies about but the rack's.
@@ -934,7 +932,7 @@ void wall2(Canvas& cv) {
   hatShelf(cv, {118, 90, 70, 32});
   enamelSign(cv, {186, 140, 78, 31});
   hangingIvy(cv, {264, 76, 42, 52});
-  umbrellaStand(cv, {316, 182, 28, 58});
+  umbrellaStand(cv, kUmbrellaOnWall2);
   toolRack(cv, kToolRackOnWall);
   // The chest stands low on its spot, between the right arrow and the badge below it, so both leave it clear.
   drawerChest(cv, {356, 224, 78, 60});
@@ -958,12 +956,35 @@ void wall3(Canvas& cv) {
   fernPot(cv, {278, 190, 42, 52});
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
-  capeOnHook(cv, {74, 100, 34, 96});
-  stropOnHook(cv, {232, 138, 14, 50});
+  capeOnHook(cv, kCapeOnWall3);
+  stropOnHook(cv, kStropOnWall3);
   shopTrolley(cv, {342, 184, 50, 56});
 }
 
+// What of a wall's dressing stands beside a close-up's subject, so the near view is the same place and not bare tile:
+// the pole beside the panel, the umbrella stand beside the chest, the cape and the strop beside the coin cabinet.
+void nearDressing(Canvas& cv, int wall) {
+  if (wall == 0) barberPole(cv, kPoleOnWall);
+  if (wall == 2) umbrellaStand(cv, kUmbrellaOnWall2);
+  if (wall == 3) {
+    capeOnHook(cv, kCapeOnWall3);
+    stropOnHook(cv, kStropOnWall3);
+  }
+}
+
 }  // namespace
+
+void nearFace(Canvas& cv, int wall, Point onWall, double zoom) {
+  cv.at(240 - onWall.x * zoom, 160 - onWall.y * zoom, 0, zoom, [&] {
+    beyondTheWalls(cv);
+    nearDressing(cv, wall);
+    wallLight(cv, wall);
+  });
+  // Seen near, the tiles fall back behind the subject: the glaze dims towards the edges of the view, as the eye
+  // leaves the lamp's pool.
+  cv.fill(roundRect(kScreen), Paint::radial({240, 170}, 300, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.04)},
+                                                             {1, kPlum.alpha(.34)}}));
+}
 
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
