@@ -176,7 +176,6 @@ namespace {
 
 // Dressing that a close-up sees too, beside its subject.
 constexpr Rect kUmbrellaOnWall2{316, 182, 28, 58};
-constexpr Rect kCapeOnWall3{74, 100, 34, 96};
 constexpr Rect kStropOnWall3{232, 138, 14, 50};
 
 // The shop's dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row of alike
@@ -956,20 +955,17 @@ void wall3(Canvas& cv) {
   fernPot(cv, {278, 190, 42, 52});
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
-  capeOnHook(cv, kCapeOnWall3);
+  capeOnHook(cv, {74, 100, 34, 96});
   stropOnHook(cv, kStropOnWall3);
   shopTrolley(cv, {342, 184, 50, 56});
 }
 
 // What of a wall's dressing stands beside a close-up's subject, so the near view is the same place and not bare tile:
-// the pole beside the panel, the umbrella stand beside the chest, the cape and the strop beside the coin cabinet.
+// the umbrella stand beside the chest, the strop beside the coin cabinet. (The pole and the cape would stand near
+// under the time plate, so those views leave them out.)
 void nearDressing(Canvas& cv, int wall) {
-  if (wall == 0) barberPole(cv, kPoleOnWall);
   if (wall == 2) umbrellaStand(cv, kUmbrellaOnWall2);
-  if (wall == 3) {
-    capeOnHook(cv, kCapeOnWall3);
-    stropOnHook(cv, kStropOnWall3);
-  }
+  if (wall == 3) stropOnHook(cv, kStropOnWall3);
 }
 
 }  // namespace
