@@ -133,6 +133,14 @@ void barberShell(Canvas& cv) {
 
 void barberPole(Canvas& cv, Rect r) {
   cv.fit(r, 20, 120, [&] {
+    // Two wall plates with short arms carry the pole off the tiles, their shadows on the wall behind; a ball crowns it.
+    castShadow(cv, 2, 4, 4, .45, [&] {
+      for (double y : {3.0, 111.0}) {
+        metal(cv, roundRect({-3, y, 26, 6}, 3), darken(kChrome, .1), .8);
+        for (double x : {0.0, 20.0}) stud(cv, x, y + 3, 1.1, kChrome);
+      }
+      metal(cv, ellipse(10, -3, 4.5), kChrome, 1);
+    });
     metal(cv, roundRect({2, 0, 16, 10}, 4), kChrome, 1);
     metal(cv, roundRect({2, 110, 16, 10}, 4), kChrome, 1);
     cv.clip(roundRect({4, 10, 12, 100}, 5), [&] {
@@ -164,14 +172,11 @@ void beyondTheWalls(Canvas& cv) {
   barberFace(cv, {-480, 43, 1440, 197});
 }
 
-void nearFace(Canvas& cv, int wall, Point onWall, double zoom) {
-  cv.at(240 - onWall.x * zoom, 160 - onWall.y * zoom, 0, zoom, [&] {
-    beyondTheWalls(cv);
-    wallLight(cv, wall);
-  });
-}
-
 namespace {
+
+// Dressing that a close-up sees too, beside its subject.
+constexpr Rect kUmbrellaOnWall2{316, 182, 28, 58};
+constexpr Rect kStropOnWall3{232, 138, 14, 50};
 
 // The shop's dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row of alike
 // things, and no comb, scissors or razor lies about but the rack's.
@@ -441,7 +446,20 @@ void sideTable(Canvas& cv, Rect r) {
 // The oval shaving mirror on wall 3, hung whole inside the screen above the right arrow: a walnut ring on a chrome
 // bracket, the shop's tiles and plaster soft in the glass under a bloom of steam, and a highlight across it.
 void barberMirror(Canvas& cv, Rect spot) {
-  cv.fit({spot.x + 3, spot.y + 5, 72, 64}, 72, 64, [&] {
+  // It stands out from the wall on a chrome swing arm, turned towards the panel on the next wall, which it catches:
+  // seen edge-on, its oval narrows and the walnut rim's thickness shows on its far side.
+  const Rect face{spot.x + 3, spot.y + 5, 38, 66};
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    metal(cv, roundRect({face.right() + 3, spot.y + 26, 5, 24}, 2), kChrome, .8);
+    metal(cv, svgPath("M" + std::to_string(face.right() - 4) + " " + std::to_string(spot.y + 36) + " L" +
+                      std::to_string(face.right() + 5) + " " + std::to_string(spot.y + 33) + " L" +
+                      std::to_string(face.right() + 5) + " " + std::to_string(spot.y + 41) + " L" +
+                      std::to_string(face.right() - 4) + " " + std::to_string(spot.y + 41) + "Z"),
+          kChrome, .6);
+    wood(cv, ellipseIn({face.x - 2.5, face.y + 6, face.w - 2, face.h - 10}), face, darken(kWalnut, .35),
+         Grain::Across, .8);
+  });
+  cv.fit(face, 72, 64, [&] {
     const Rect g{6, 12, 60, 45};  // an oval, as its close-up sees it
     metal(cv, roundRect({33, 0, 6, 8}, 2), kChrome, .6);
     castShadow(cv, 2, 4, 4, .45, [&] { wood(cv, ellipseIn(g.inset(-6)), g.inset(-6), kWalnut, Grain::Across, 1.6); });
@@ -889,7 +907,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {438, 100}, 50);
+  lampHalo(cv, {411, 104}, 50);
   // The round rubber mat under the chair that catches the clippings.
   shopMat(cv, Mat::Rubber, 140, 330, .08, .8);
   towelRail(cv, {60, 88, 80, 40});
@@ -899,7 +917,7 @@ void wall1(Canvas& cv) {
   sideTable(cv, {84, 190, 50, 52});
   barberChair(cv, {170, 124, 130, 116});
   washBasin(cv, {310, 130, 62, 111});
-  globeLamp(cv, {400, 62, 76, 78}, true, false);
+  globeLamp(cv, {380, 64, 64, 66}, true, false);  // its bracket on the back wall, short of the corner
 }
 
 void wall2(Canvas& cv) {
@@ -913,7 +931,7 @@ void wall2(Canvas& cv) {
   hatShelf(cv, {118, 90, 70, 32});
   enamelSign(cv, {186, 140, 78, 31});
   hangingIvy(cv, {264, 76, 42, 52});
-  umbrellaStand(cv, {316, 182, 28, 58});
+  umbrellaStand(cv, kUmbrellaOnWall2);
   toolRack(cv, kToolRackOnWall);
   // The chest stands low on its spot, between the right arrow and the badge below it, so both leave it clear.
   drawerChest(cv, {356, 224, 78, 60});
@@ -938,11 +956,31 @@ void wall3(Canvas& cv) {
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
   capeOnHook(cv, {74, 100, 34, 96});
-  stropOnHook(cv, {232, 138, 14, 50});
+  stropOnHook(cv, kStropOnWall3);
   shopTrolley(cv, {342, 184, 50, 56});
 }
 
+// What of a wall's dressing stands beside a close-up's subject, so the near view is the same place and not bare tile:
+// the umbrella stand beside the chest, the strop beside the coin cabinet. (The pole and the cape would stand near
+// under the time plate, so those views leave them out.)
+void nearDressing(Canvas& cv, int wall) {
+  if (wall == 2) umbrellaStand(cv, kUmbrellaOnWall2);
+  if (wall == 3) stropOnHook(cv, kStropOnWall3);
+}
+
 }  // namespace
+
+void nearFace(Canvas& cv, int wall, Point onWall, double zoom) {
+  cv.at(240 - onWall.x * zoom, 160 - onWall.y * zoom, 0, zoom, [&] {
+    beyondTheWalls(cv);
+    nearDressing(cv, wall);
+    wallLight(cv, wall);
+  });
+  // Seen near, the tiles fall back behind the subject: the glaze dims towards the edges of the view, as the eye
+  // leaves the lamp's pool.
+  cv.fill(roundRect(kScreen), Paint::radial({240, 170}, 300, {{0, kPlum.alpha(0)}, {.5, kPlum.alpha(.04)},
+                                                             {1, kPlum.alpha(.34)}}));
+}
 
 void wallScene(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
@@ -953,26 +991,32 @@ void wallScene(Canvas& cv, int wall) {
 // lift what can be tapped.
 void wallLight(Canvas& cv, int wall) {
   // A dimmer room round brighter pools: the light reads by contrast, the wall's mean stays where it was.
-  ambient(cv, darken(kBarberTheme.ambient, .1));
+  // The shop after closing is lit by its lamps alone: an amber ambient, so the mint glaze reads warm, not grey.
+  // Wall 0's coir mat and pendant already burn orange, so it takes the amber a little less.
+  const double amber[] = {.18, .32, .32, .32};
+  ambient(cv, mix(darken(kBarberTheme.ambient, .14), Color::hex(0xd89a5c), amber[wall]));
   const KeyLight keys[] = {{KeySource::Lamp, {263, 98}},
-                           {KeySource::Lamp, {436, 98}},
+                           {KeySource::Lamp, {411, 104}},
                            {KeySource::Lamp, {80, 108}},
                            {KeySource::Lamp, {369, 84}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .45, kCream}, {263, 262, 120, 30, .3}},
-      {{235, 180, 80, 60, .2}, {436, 108, 90, 70, .45, kCream}, {410, 258, 90, 30, .35}},
+      {{235, 180, 80, 60, .2}, {411, 112, 90, 70, .45, kCream}, {410, 258, 90, 30, .35}},
       {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 90, 70, .45, kCream}, {100, 258, 90, 30, .35}},
-      {{178, 188, 60, 50, .3}, {440, 100, 50, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
+      {{178, 188, 60, 50, .3}, {420, 104, 44, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The lamp's light spreads down the wall in a soft fan and lies on the floor under it in a warm pool; the corners
   // stay in shade round it.
-  const Point lamps[] = {{263, 98}, {436, 98}, {80, 108}, {369, 84}};
+  const Point lamps[] = {{263, 98}, {411, 104}, {80, 108}, {369, 84}};
   const Point at = lamps[wall];
   lightPatch(cv, polygon({{at.x - 14, at.y}, {at.x + 14, at.y}, {at.x + 70, 240}, {at.x - 70, 240}}), kLamplight, .18,
              24);
   lightPool(cv, std::clamp(at.x, 90.0, 390.0), 262, 110, 30, kLamplight, .3);
+  // Each lamp throws a bright pool on the glaze round itself and a second on the boards straight under it.
+  lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .36);
+  lightPool(cv, std::clamp(at.x, 60.0, 420.0), 250, 90, 22, kLamplight, .26);
 }
 
 const RoomWalls kRoom{

@@ -368,7 +368,7 @@ namespace {
 void drawerCloseUp(Canvas& cv) {
   nearFace(cv, 2, {390, 200}, 3);
   chestNear(cv, false);
-  lightPool(cv, 256, 140, 200, 110, kLamplight, .3);
+  lightPool(cv, 256, 140, 200, 110, kLamplight, .38);
 }
 
 // The drawer pulled out towards the viewer and seen from a little above: the dark mouth it came out of, its walnut

@@ -112,13 +112,12 @@ void iceCaseTrim(Canvas& cv, Rect frame) {
 }
 
 // The panel in close-up units: frame 90..390 x 68..260; button i centred at 140 + 100 (i % 3), 118 or 208. It is
-// the door of the shop's ice cabinet, hung on the wall: a walnut case with a top cap, a door of zinc sheet riveted
-// round its edge, frost at its corners, two nickel strap hinges on the right (the side it opens on) and a drip tray
+// the door of the shop's ice cabinet, hung on the wall: a walnut case with a top cap, a bottle-green enamelled door lined
+// out in gilt, frost at its corners, two brass strap hinges on the right (the side it opens on) and a drip tray
 // under it; each button is a domed bakelite push in a stepped chrome collar.
 void buttonPanel(Canvas& cv, const bool lit[6]) {
   const Rect frame{90, 68, 300, 192};
   const Rect field = frame.inset(14);
-  const Color zinc = Color::hex(0x6c7a80);
   iceCaseTrim(cv, frame);
   castShadow(cv, 3, 5, 6, .45, [&] {
     wood(cv, roundRect(frame, 10), frame, kWalnut, Grain::Across, 4);
@@ -126,27 +125,38 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
     wood(cv, roundRect(frame.inset(8), 7), frame, kWalnut, Grain::Across, 1);
     shade(cv, roundRect(field.inset(-2), 6), darken(kWalnut, .45), {.bevel = -1});
   });
-  // The zinc door: a cold grey sheet, brushed, lighter where the lamp falls, riveted along its edge.
-  metal(cv, roundRect(field, 5), zinc, 2);
+  // The door: a bottle-green enamelled panel as a barber's cabinet carries, a gilt line inset round it, a faint bloom of frost
+  // at its corners where the ice behind chills it.
+  const Color enamel = Color::hex(0x3f6e62);
+  shade(cv, roundRect(field, 5), enamel, {.bevel = 1.4, .gloss = .4});
   cv.clip(roundRect(field, 5), [&] {
-    for (double y = field.y + 2; y < field.bottom(); y += 3.2)
-      cv.stroke(segment(field.x, y, field.right(), y), darken(zinc, .25).alpha(.12), .6);
-    // Frost creeping in from the corners and a bead of water running down the sheet.
+    cv.fill(roundRect(field), Paint::vertical(field, {{0, kHighlight.alpha(.12)}, {1, darken(enamel, .2).alpha(.3)}}));
     for (double x : {field.x, field.right()})
-      for (double y : {field.y, field.bottom()}) softShape(cv, ellipse(x, y, 26, 20), Color::hex(0xdfeef2, .5), 10);
+      for (double y : {field.y, field.bottom()}) softShape(cv, ellipse(x, y, 22, 16), Color::hex(0xeef6f6, .45), 9);
   });
-  innerShadow(cv, roundRect(field, 5), 3, 6, .45);
-  for (double x = field.x + 8; x < field.right() - 4; x += 24)
-    for (double y : {field.y + 5, field.bottom() - 5}) stud(cv, x, y, 1.3, kChrome);
+  innerShadow(cv, roundRect(field, 5), 3, 6, .4);
+  cv.stroke(roundRect(field.inset(7), 4), darken(kBrass, .1).alpha(.85), 1.4);
+  cv.stroke(roundRect(field.inset(10), 3), darken(kBrass, .1).alpha(.4), .6);
   for (double x : {frame.x + 7, frame.right() - 7})
     for (double y : {frame.y + 7, frame.bottom() - 7}) stud(cv, x, y, 2.4);
-  // The nickel strap hinges on the right stile, where the open door swings out.
+  // Gilt fans in the pinstripe's corners, as a shop's cabinet doors are lined out.
+  for (double sx : {-1.0, 1.0})
+    for (double sy : {-1.0, 1.0}) {
+      const Point c{sx < 0 ? field.x + 7 : field.right() - 7, sy < 0 ? field.y + 7 : field.bottom() - 7};
+      cv.at(c.x, c.y, 0, 1, [&] {
+        cv.place(0, 0, -sx, -sy, [&] {
+          cv.stroke(svgPath("M0 14 C6 12 12 6 14 0"), darken(kBrass, .1).alpha(.85), 1.1);
+          cv.fill(ellipse(5.5, 5.5, 2.2), darken(kBrass, .05).alpha(.9));
+        });
+      });
+    }
+  // The brass strap hinges on the right stile, where the open door swings out.
   for (double y : {96.0, 228.0}) {
     castShadow(cv, 1, 1.5, 1.5, .4, [&] {
-      metal(cv, roundRect({frame.right() - 30, y, 34, 9}, 3), kChrome, 1);
-      metal(cv, roundRect({frame.right() - 2, y - 4, 7, 17}, 3), kChrome, 1);
+      metal(cv, roundRect({frame.right() - 24, y, 28, 8}, 3), kBrass, 1);
+      metal(cv, roundRect({frame.right() - 2, y - 4, 6, 16}, 3), kBrass, 1);
     });
-    for (double x : {frame.right() - 25, frame.right() - 15}) stud(cv, x, y + 4.5, 1.3, kChrome);
+    for (double x : {frame.right() - 19, frame.right() - 10}) stud(cv, x, y + 4, 1.2, kBrass);
   }
   // The maker's comb, engraved in a brass plate screwed to the left stile near the top.
   const Rect plaque{frame.x + 2, frame.y + 9, 14, 40};
