@@ -190,7 +190,9 @@ void ropeOnHook(Canvas& cv, Point hook, double size) {
       double s = size * (1 - i * .06);
       tube(cv, ellipse(hook.x + i * .6, hook.y + s * .55, s * .42, s * .5), Color::hex(0xc4a06a), 2.2);
     }
-    tube(cv, svgPath("M" + pt(hook.x + 2, hook.y + size) + " q3 8 -1 14"), Color::hex(0xc4a06a), 2);
+    tube(cv, svgPath("M" + pt(hook.x + 2, hook.y + size) + " Q" + pt(hook.x + 5, hook.y + size + 8) + " " +
+                     pt(hook.x + 1, hook.y + size + 14)),
+         Color::hex(0xc4a06a), 2);
   });
 }
 
@@ -243,7 +245,10 @@ void paintPot(Canvas& cv, Rect r, Color paint) {
          kIronWork, .6);
     metal(cv, roundRect({r.x, r.y + 2, r.w, r.h - 2}, 1.5), Color::hex(0x9a9298), .8);
     cv.fill(ellipse(r.centerX(), r.y + 2.5, r.w / 2, 1.6), paint);
-    cv.fill(svgPath("M" + pt(r.x + r.w * .3, r.y + 3) + " q1 5 -.5 8 q2 0 2.5 -8Z"), paint);
+    const double dx = r.x + r.w * .3, dy = r.y + 3;
+    cv.fill(svgPath("M" + pt(dx, dy) + " Q" + pt(dx + 1, dy + 5) + " " + pt(dx - .5, dy + 8) + " Q" + pt(dx + 1.5, dy + 8) +
+                    " " + pt(dx + 2.5, dy) + "Z"),
+            paint);
   });
 }
 
@@ -303,9 +308,10 @@ void stairBoard(Canvas& cv, Rect leaf) {
   castShadow(cv, 1.5, 2, 2.5, .45, [&] {
     wood(cv, roundRect(r, 3), r, kOakLeaf, Grain::Across, 1);
     shade(cv, roundRect(r.inset(2.5), 2), kSignGreen, {.bevel = -.5});
-    std::string steps = "M" + pt(r.x + 10, r.bottom() - 5);
-    for (int i = 0; i < 4; ++i) steps += " h6 v-2.6";
-    steps += " h6";
+    double x = r.x + 8, y = r.bottom() - 4.5;
+    std::string steps = "M" + pt(x, y);
+    for (int i = 0; i < 4; ++i, x += 6, y -= 2.6) steps += " L" + pt(x + 6, y) + " L" + pt(x + 6, y - 2.6);
+    steps += " L" + pt(x + 5, y);
     cv.stroke(svgPath(steps), kGoldLeaf, 1.4);
     cv.fill(polygon({{r.right() - 9, r.y + 5}, {r.right() - 5, r.y + 7.5}, {r.right() - 9, r.y + 10}}), kGoldLeaf);
   });
@@ -341,11 +347,18 @@ void signRack(Canvas& cv, Rect r) {
          darken(kOakLeaf, .2), Grain::Along, .5);
     shade(cv, roundRect({r.x + 6, r.y + 14, 30, 50}, 3), Color::hex(0x7a3a4a), {.bevel = 1});
     cv.stroke(roundRect({r.x + 9, r.y + 17, 24, 44}, 2), Color::hex(0xe0c890), 1);
-    Shape shield = svgPath("M" + pt(r.x + 30, r.y + 28) + " h34 v18 q0 18 -17 26 q-17 -8 -17 -26Z");
+    const double sx = r.x + 30, sy = r.y + 28;
+    Shape shield = svgPath("M" + pt(sx, sy) + " L" + pt(sx + 34, sy) + " L" + pt(sx + 34, sy + 18) + " Q" +
+                           pt(sx + 34, sy + 36) + " " + pt(sx + 17, sy + 44) + " Q" + pt(sx, sy + 36) + " " +
+                           pt(sx, sy + 18) + "Z");
     wood(cv, shield, r, Color::hex(0x8a6a4a), Grain::Along, 1);
-    shade(cv, svgPath("M" + pt(r.x + 34, r.y + 32) + " h26 v14 q0 14 -13 21 q-13 -7 -13 -21Z"),
+    shade(cv, svgPath("M" + pt(sx + 4, sy + 4) + " L" + pt(sx + 30, sy + 4) + " L" + pt(sx + 30, sy + 18) + " Q" +
+                      pt(sx + 30, sy + 32) + " " + pt(sx + 17, sy + 39) + " Q" + pt(sx + 4, sy + 32) + " " +
+                      pt(sx + 4, sy + 18) + "Z"),
           Color::hex(0xd8ccb0), {.bevel = -.4});
-    cv.fill(svgPath("M" + pt(r.x + 40, r.y + 44) + " q7 -10 14 0 q-7 10 -14 0Z"), Color::hex(0x4a6a8a));
+    cv.fill(svgPath("M" + pt(sx + 10, sy + 16) + " Q" + pt(sx + 17, sy + 6) + " " + pt(sx + 24, sy + 16) + " Q" +
+                    pt(sx + 17, sy + 26) + " " + pt(sx + 10, sy + 16) + "Z"),
+            Color::hex(0x4a6a8a));
     Shape oval = ellipse(r.right() - 18, r.y + 50, 17, 22);
     wood(cv, oval, r, kOakLeaf, Grain::Across, 1);
     shade(cv, ellipse(r.right() - 18, r.y + 50, 13, 18), Color::hex(0x3a6a5a), {.bevel = -.4});
@@ -423,7 +436,6 @@ void wall1(Canvas& cv) {
   paintPot(cv, {326, 160, 18, 16}, kSignGreen);
   paintPot(cv, {350, 166, 13, 10}, Color::hex(0xe8e0d0));
   brushJar(cv, {372, 152, 16, 24});
-  apronlessPeg(cv, {410, 200});
   bracket(cv, {302, 98}, -10);
   oilLamp(cv, {292, 100});
   // A rag rug before the door, where the sign-writer stands at the swan sign.
@@ -436,6 +448,7 @@ void wall2(Canvas& cv) {
   ropeOnHook(cv, {150, 110}, 26);
   signRack(cv, {56, 160, 96, 80});
   grapesSign(cv, {326, 138, 68, 52});
+  apronlessPeg(cv, {396, 104});
   workbench(cv, {150, 226, 250, 14}, 282);
   brushJar(cv, {178, 200, 22, 28});
   // A book of gold leaf and a gilder's cushion on the bench.
@@ -576,20 +589,20 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall: the oil lamp on walls 0 and 1, the light well's daylight on wall 2, the lantern on wall 3;
 // every lamp warms the stone and the flags round it, and what can be tapped stands in a pool of its own.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(t.ambient, .08));
-  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.25},
-                           {KeySource::Lamp, {292, 130}, 1.25},
-                           {KeySource::Window, {240, 150}, 1.15},
-                           {KeySource::Lamp, {280, 147}, 1.3}};
+  ambient(cv, darken(t.ambient, .24));
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.45},
+                           {KeySource::Lamp, {292, 130}, 1.45},
+                           {KeySource::Window, {240, 150}, 1.5},
+                           {KeySource::Lamp, {280, 147}, 1.45}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 120}, {240, 150}, {280, 147}};
   lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .35);
   lightPool(cv, lamps[wall].x, lamps[wall].y, 110, 90, wall == 2 ? Color::hex(0xe4ecf4) : kLamplight, .3);
   const std::vector<LightPool> pools[] = {
-      {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}},
-      {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}},
-      {{284, 210, 60, 40, .35}, {150, 160, 60, 60, .2}},
-      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}},
+      {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}, {242, 140, 60, 30, .3}},
+      {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},
+      {{284, 210, 60, 40, .35}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
+      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}, {100, 112, 50, 22, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }
