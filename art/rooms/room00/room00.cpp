@@ -12,6 +12,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/cellar.h"
 #include "props/decor.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
@@ -156,6 +157,60 @@ void roundRug(Canvas& cv, Rect r) {
   }
 }
 
+// A rag rug woven from strips of old cloth on a `ground` warp: soft rows of rust, ochre and linen, a linen border.
+void ragRug(Canvas& cv, Rect r, Color ground) {
+  fabric(cv, roundRect(r, 3), ground, 1.5);
+  Rng& rng = cv.rng();
+  const Color flecks[] = {kRust, kOchre, kLinen, Color::hex(0x6a7a5a)};
+  for (double y = r.y + 7; y < r.bottom() - 6; y += 5)
+    for (double x = r.x + 7; x < r.right() - 7; x += rng.uniform(6, 12))
+      cv.stroke(segment(x, y, x + rng.uniform(3, 6), y + rng.uniform(-.3, .3)), flecks[rng.below(4)].alpha(.3), 2);
+  cv.stroke(roundRect(r.inset(2.5), 2), kLinen.alpha(.75), 2.5);
+}
+
+// A slatted duckboard laid before the darkroom bench to stand on out of the splashes.
+void duckboard(Canvas& cv, Rect r) {
+  for (double y : {r.y + r.h * .2, r.y + r.h * .8})
+    wood(cv, roundRect({r.x + 4, y - 3, r.w - 8, 6}), r, darken(kOak, .3), Grain::Across, .6);
+  for (double x = r.x; x < r.right() - 6; x += 14)
+    wood(cv, roundRect({x, r.y, 10, r.h}, 1), {x, r.y, 10, r.h}, kOak, Grain::Along, 1);
+}
+
+// A stack of photograph albums left on the floor, designed in a 60 x 30 box: three cloth-bound covers of different
+// sizes, each turned a little, the pages' edges showing cream.
+void albumStack(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 30, [&] {
+    contactShadow(cv, 30, 29, 28, 2.5);
+    const struct { double x, y, w, h, turn; uint32_t c; } albums[] = {
+        {4, 19, 52, 10, 0, 0x3a5a6a}, {8, 10, 44, 9, -2, 0x8a3a30}, {12, 2, 38, 8, 3, 0x5a6a48}};
+    for (const auto& a : albums)
+      cv.at(a.x + a.w / 2, a.y + a.h / 2, a.turn, 1, [&] {
+        castShadow(cv, 1, 1.5, 1.5, .35, [&] {
+          fabric(cv, roundRect({-a.w / 2, -a.h / 2, a.w, a.h}, 1.5), Color::hex(a.c), 1);
+          paper(cv, roundRect({-a.w / 2 + 2, -a.h / 2 + 2.5, a.w - 6, a.h - 5}), Color::hex(0xf0e6d0));
+          cv.fill(roundRect({-a.w / 2, -a.h / 2, 5, a.h}, 1.5), darken(Color::hex(a.c), .2));
+        });
+      });
+  });
+}
+
+// A three-legged darkroom stool, designed in a 40 x 60 box: a round oak seat, splayed legs and a rung, a towel over it.
+void stool(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 60, [&] {
+    contactShadow(cv, 20, 59, 19, 2.5);
+    castShadow(cv, 2, 2, 2.5, .35, [&] {
+      for (const auto& [top, foot] : {std::pair{10.0, 3.0}, {30.0, 37.0}, {20.0, 21.0}})
+        wood(cv, polygon({{top - 2, 12}, {top + 2, 12}, {foot + 2, 59}, {foot - 2, 59}}), {0, 12, 40, 48}, kWalnut,
+             Grain::Along, .6);
+      wood(cv, roundRect({6, 38, 28, 3}, 1), {6, 38, 28, 3}, kWalnut, Grain::Across, .5);
+      shade(cv, ellipse(20, 10, 19, 5), kOak, {.bevel = 1, .gloss = .25});
+      wood(cv, roundRect({1, 10, 38, 4}, 2), {1, 10, 38, 4}, darken(kOak, .1), Grain::Across, .6);
+      fabric(cv, svgPath("M6 8 Q14 4 24 6 L26 24 Q20 27 14 24 Z"), Color::hex(0xe8dcc4), 1.2);
+      for (double y : {14.0, 17.0}) cv.stroke(segment(9, y, 25, y + .5), Color::hex(0x8a4a38).alpha(.6), .8);
+    });
+  });
+}
+
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
@@ -187,8 +242,11 @@ void bed(Canvas& cv) {
   // The head end stands open on its legs: dark beneath, a hat box back in the shade.
   cv.fill(roundRect({182, 214, 118, 26}), palette::kPlum.alpha(.75));
   // A suitcase pushed back in the shade, its handle towards us.
+  contactShadow(cv, 246, 239, 30, 2.5);
+  shade(cv, polygon({{226, 222}, {268, 222}, {264, 217}, {230, 217}}), darken(kRust, .3), {.bevel = .4});
   shade(cv, roundRect({222, 222, 48, 16}, 3), darken(kRust, .45), {.bevel = .5});
-  cv.stroke(svgPath("M238 222 Q246 216 254 222"), darken(kRust, .6), 1.6);
+  for (double x : {232.0, 260.0}) metal(cv, roundRect({x - 2, 225, 4, 5}, 1), palette::kBrass, .4);
+  cv.stroke(svgPath("M240 222 Q246 218 252 222"), darken(kRust, .6), 1.6);
   for (double x : {180.0, 296.0}) wood(cv, roundRect({x, 212, 8, 30}, 1), {x, 212, 8, 30}, kWalnut, Grain::Along, 1);
   // The foot end's base and its drawer.
   wood(cv, roundRect({300, 212, 110, 30}, 2), {300, 212, 110, 30}, kOak, Grain::Across, 1.5);
@@ -251,6 +309,7 @@ void wall0(Canvas& cv) {
   shade(cv, roundRect({44, 230, 10, 8}, 1), Color::hex(0xe8dcc4), {.bevel = .6});
   bed(cv);
   fern(cv, {406, 168, 34, 74});
+  albumStack(cv, {118, 262, 54, 27});
 }
 
 void flatWindow(Canvas& cv, Rect r) {
@@ -284,24 +343,28 @@ void flatWindow(Canvas& cv, Rect r) {
   wood(cv, roundRect({r.x - 12, r.bottom() + 4, r.w + 24, 6}, 1), r, kLinen, Grain::Across, 1);
 }
 
-// The photo frame as the wall shows it: print 0 scrambled, its first tile missing.
+// The photo frame as the wall shows it: its glass catches the window's light, so that the print behind it reads as
+// nine dim squares whatever their state.
 void frameOnWall(Canvas& cv) {
   const Rect f{264, 66, 62, 56};
   castShadow(cv, 2, 3, 4, .4, [&] { wood(cv, roundRect(f, 2), f, kWalnut, Grain::Across, 1.5); });
-  cv.fill(roundRect(f.inset(4)), kLinen);
-  const int turns[9] = {0, 1, 3, 2, 0, 3, 1, 2, 1};
+  const Rect pane = f.inset(4);
+  cv.fill(roundRect(pane), kLinen);
   const double side = 15, gap = 1.5, x0 = f.x + 7.5, y0 = f.y + 5;
-  for (int t = 0; t < 9; ++t) {
-    const double x = x0 + (t % 3) * (side + gap), y = y0 + (t / 3) * (side + gap);
-    if (t == kHoleTile[0]) {
-      shade(cv, roundRect({x, y, side, side}), darken(kLinen, .5), {.bevel = -.6});
-      continue;
-    }
-    cv.clip(roundRect({x, y, side, side}), [&] {
-      cv.at(x + side / 2, y + side / 2, 90.0 * turns[t], side / 76,
-            [&] { cv.at(-38 - (t % 3) * 83.0, -38 - (t / 3) * 83.0, 0, 1, [&] { print(cv, 0); }); });
-    });
-  }
+  for (int t = 0; t < 9; ++t)
+    cv.fill(roundRect({x0 + (t % 3) * (side + gap), y0 + (t / 3) * (side + gap), side, side}),
+            Paint::linear({x0, y0}, {x0 + 48, y0 + 48},
+                          {{0, Color::hex(0x8a9a90)}, {.5, Color::hex(0x9a8a70)}, {1, Color::hex(0x7a8a70)}}));
+  cv.clip(roundRect(pane), [&] {
+    cv.fill(roundRect(pane), Paint::linear({pane.x, pane.y}, {pane.right(), pane.bottom()},
+                                           {{0, palette::kHighlight.alpha(.75)},
+                                            {.45, palette::kHighlight.alpha(.55)},
+                                            {1, palette::kHighlight.alpha(.3)}}));
+    for (const auto& [a, w] : {std::pair{0.0, 14.0}, {22.0, 6.0}})
+      cv.fill(polygon({{pane.x + a, pane.bottom()}, {pane.x + a + w, pane.bottom()},
+                       {pane.x + a + w + 40, pane.y}, {pane.x + a + 40, pane.y}}),
+              palette::kHighlight.alpha(.5));
+  });
 }
 
 void desk(Canvas& cv) {
@@ -351,8 +414,14 @@ void wall1(Canvas& cv) {
        Paint::vertical({0, 150, 1, 150}, {{0, palette::kHighlight.alpha(.16)}, {1, palette::kHighlight.alpha(0)}}), 10);
   desk(cv);
   sofa(cv);
-  // A pot of brushes and a lens on the desk's far end, clear of the spots.
-  metal(cv, roundRect({316, 176, 12, 14}, 2), Color::hex(0x3a3a40), 1);
+  wasteBasket(cv, {50, 246, 40, 46});
+  // A jar of pencils and a retouching brush at the desk's free left end, clear of the spots.
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    for (const auto& [x, tip, c] : {std::tuple{203.0, 170.0, 0xd8a040}, {206.0, 172.0, 0x3a6a4a},
+                                    {209.0, 168.0, 0x8a3a3a}})
+      tube(cv, segment(x, 186, x + (x - 206) * .6, tip), Color::hex(c), 1.6);
+    shade(cv, svgPath("M199 190 L200 179 L213 179 L214 190 Z"), Color::hex(0x8a9aa0), {.bevel = .8, .gloss = .4});
+  });
 }
 
 void door(Canvas& cv) {
@@ -466,6 +535,7 @@ void boots(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv);
+  layRug(cv, 40, 206, .1, .62, [&](Rect r) { ragRug(cv, r, darken(kSlate, .1)); });
   layRug(cv, 224, 334, .04, .42, [&](Rect r) { coirMat(cv, r); });
   coatPegs(cv);
   boots(cv);
@@ -532,6 +602,8 @@ void blackout(Canvas& cv, Rect r) {
 void wall3(Canvas& cv) {
   shell(cv);
   lockOnSideWall(cv);
+  layRug(cv, 130, 350, .06, .5, [&](Rect r) { duckboard(cv, r); });
+  layRug(cv, 356, 450, .12, .7, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
   bottleShelf(cv, {50, 134, 76, 38});
   // The wall cabinet over the bench: two walnut doors.
   const Rect c{184, 66, 108, 42};
@@ -580,6 +652,7 @@ void wall3(Canvas& cv) {
   benchFoot(cv);
   // The blackout curtain drawn back beside the bench.
   blackout(cv, {358, 74, 70, 168});
+  stool(cv, {62, 226, 42, 64});
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -630,6 +703,97 @@ void openDrawer(Canvas& cv, Rect in, Color wood1, Color lining) {
   metal(cv, roundRect({in.centerX() - 24, in.bottom() + 16, 48, 7}, 3), palette::kBrass, 1.4);
 }
 
+// A folded linen sheet or pillowcase in a drawer, seen from above: its layered edge, two creases and a hem of lace.
+void foldedLinen(Canvas& cv, Rect r, Color c) {
+  castShadow(cv, 2, 4, 5, .4, [&] { fabric(cv, roundRect(r, 5), c, 2); });
+  for (double k : {.34, .68}) cv.stroke(segment(r.x + 4, r.y + r.h * k, r.right() - 4, r.y + r.h * k),
+                                       darken(c, .18).alpha(.6), 1);
+  for (double d : {3.0, 6.0}) cv.stroke(segment(r.right() - d, r.y + 4, r.right() - d, r.bottom() - 4),
+                                       darken(c, .12).alpha(.5), .8);
+  for (double x = r.x + 5; x < r.right() - 4; x += 6) cv.stroke(ellipse(x, r.bottom() - 1.5, 2.4, 1.6),
+                                                               lighten(c, .4).alpha(.8), .7);
+}
+
+// A folded knitted jumper: rows of ribbing across the body, a ribbed band at the bottom and a turned-in sleeve.
+void foldedJumper(Canvas& cv, Rect r, Color c) {
+  castShadow(cv, 2, 4, 6, .4, [&] { fabric(cv, roundRect(r, 8), c, 2.5); });
+  cv.clip(roundRect(r, 8), [&] {
+    for (double x = r.x + 4; x < r.right(); x += 5)
+      cv.stroke(segment(x, r.y + 8, x, r.bottom() - 16), darken(c, .2).alpha(.45), 1.2, 2);
+    cv.fill(roundRect({r.x, r.bottom() - 14, r.w, 14}), darken(c, .1));
+    for (double x = r.x + 2; x < r.right(); x += 3)
+      cv.stroke(segment(x, r.bottom() - 13, x, r.bottom() - 1), darken(c, .3).alpha(.5), .8);
+  });
+  fabric(cv, svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(r.y + 14) + " Q" +
+                     std::to_string(r.centerX()) + " " + std::to_string(r.y + 30) + " " + std::to_string(r.right() - 4) +
+                     " " + std::to_string(r.y + 18) + " L" + std::to_string(r.right() - 4) + " " +
+                     std::to_string(r.y + 30) + " Q" + std::to_string(r.centerX()) + " " + std::to_string(r.y + 42) +
+                     " " + std::to_string(r.x + 4) + " " + std::to_string(r.y + 26) + " Z"),
+         lighten(c, .06), 1.5);
+}
+
+// A roll of film in its tin can, standing: a ridged lid, the lettered band left blank, the tongue of film curling out.
+void filmCan(Canvas& cv, double cx, double top, double w, double h) {
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    metal(cv, roundRect({cx - w / 2, top + 4, w, h - 4}, 3), Color::hex(0x3a3a40), 1.2);
+    metal(cv, ellipse(cx, top + 4, w / 2 + 1, 4), palette::kSteel, .8);
+  });
+  for (double k = -w / 2 + 3; k < w / 2 - 2; k += 3) cv.stroke(segment(cx + k, top + 2, cx + k, top + 6),
+                                                              darken(palette::kSteel, .3).alpha(.6), .6);
+  cv.fill(roundRect({cx - w / 2, top + h * .45, w, h * .28}), Color::hex(0xd89a30));
+  cv.stroke(segment(cx - w / 2 + 2, top + h * .5, cx + w / 2 - 2, top + h * .5), Color::hex(0xf0d080).alpha(.7), .8);
+  shade(cv, svgPath("M" + std::to_string(cx + w / 2) + " " + std::to_string(top + h * .3) + " Q" +
+                    std::to_string(cx + w / 2 + 10) + " " + std::to_string(top + h * .34) + " " +
+                    std::to_string(cx + w / 2 + 8) + " " + std::to_string(top + h * .5) + " L" +
+                    std::to_string(cx + w / 2) + " " + std::to_string(top + h * .46) + " Z"),
+        Color::hex(0x5a3a28), {.bevel = .4});
+}
+
+// A pencil lying across a drawer: hexagonal painted body, the sharpened cone and its lead, a brass ferrule and eraser.
+void pencil(Canvas& cv, Point a, Point b, Color c, double w) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy), ang = std::atan2(dy, dx) * 180 / M_PI;
+  cv.at(a.x, a.y, ang, 1, [&] {
+    castShadow(cv, 1, 3, 3, .45, [&] {
+      shade(cv, roundRect({0, -w / 2, len - 14, w}, 1), c, {.bevel = .8, .gloss = .3});
+      shade(cv, polygon({{len - 14, -w / 2}, {len, 0}, {len - 14, w / 2}}), Color::hex(0xe8c89a), {.bevel = .5});
+      cv.fill(polygon({{len - 4, -w / 6}, {len, 0}, {len - 4, w / 6}}), Color::hex(0x3a3438));
+      metal(cv, roundRect({-6, -w / 2 - .3, 7, w + .6}, 1), palette::kBrass, .6);
+      shade(cv, roundRect({-11, -w / 2, 6, w}, 2), Color::hex(0xd8807a), {.bevel = .6});
+    });
+    cv.stroke(segment(2, -w / 6, len - 16, -w / 6), lighten(c, .35).alpha(.6), .7);
+  });
+}
+
+// A brown chemical jar with a cream label that bears a plain stripe and a dot, its stopper ground glass.
+void labelledJar(Canvas& cv, Rect r, Color tint, Color band) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    glass(cv, svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom()) + " L" + std::to_string(r.x) + " " +
+                      std::to_string(r.y + 14) + " Q" + std::to_string(r.x) + " " + std::to_string(r.y + 8) + " " +
+                      std::to_string(r.x + r.w * .3) + " " + std::to_string(r.y + 7) + " L" +
+                      std::to_string(r.x + r.w * .3) + " " + std::to_string(r.y) + " L" +
+                      std::to_string(r.right() - r.w * .3) + " " + std::to_string(r.y) + " L" +
+                      std::to_string(r.right() - r.w * .3) + " " + std::to_string(r.y + 7) + " Q" +
+                      std::to_string(r.right()) + " " + std::to_string(r.y + 8) + " " + std::to_string(r.right()) +
+                      " " + std::to_string(r.y + 14) + " L" + std::to_string(r.right()) + " " +
+                      std::to_string(r.bottom()) + " Z"),
+          tint);
+    shade(cv, roundRect({r.x + r.w * .26, r.y - 6, r.w * .48, 8}, 3), Color::hex(0xc8d0cc), {.bevel = .8, .gloss = .5});
+  });
+  const Rect label{r.x + 3, r.y + r.h * .42, r.w - 6, r.h * .34};
+  paper(cv, roundRect(label, 1), Color::hex(0xeee2c8));
+  cv.fill(roundRect({label.x, label.y + 3, label.w, 3}), band);
+  cv.stroke(segment(label.x + 4, label.bottom() - 5, label.right() - 4, label.bottom() - 5),
+            Color::hex(0x8a7a68).alpha(.6), .8);
+}
+
+// A packet of photographic paper lying flat: a black envelope in an orange sleeve, its flap folded under.
+void paperPacket(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 4, 6, .45, [&] { shade(cv, roundRect(r, 2), Color::hex(0x2a2a2e), {.bevel = 1}); });
+  cv.fill(roundRect({r.x + r.w * .18, r.y, r.w * .42, r.h}), Color::hex(0xd88a2a));
+  cv.fill(roundRect({r.x + r.w * .18, r.y + r.h * .3, r.w * .42, r.h * .14}), Color::hex(0x2a2a2e));
+  cv.stroke(segment(r.x + 3, r.y + 4, r.right() - 3, r.y + 4), palette::kHighlight.alpha(.2), .8);
+}
+
 void lockCloseFace(Canvas& cv) {
   castShadow(cv, 3, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
   shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 116), darken(kSlate, .35), {.bevel = -1.5});
@@ -671,9 +835,10 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> v;
   v.push_back(nearUp(kBedInside, 0, {270, 168, 135, 90}, {240, 170}, [](Canvas& cv) {
     openDrawer(cv, {130, 108, 230, 124}, kOak, Color::hex(0xd8ccb4));
-    for (double y : {120.0, 196.0}) fabric(cv, roundRect({140, y, 80, 28}, 6), Color::hex(0xf0e8d8), 2);
-    fabric(cv, roundRect({296, 118, 56, 100}, 8), darken(kRust, .05), 2);
-    softShape(cv, ellipse(266, 186, 28, 6), palette::kPlum.alpha(.3), 4);
+    // Spare bed linen folded at the left, a knitted jumper at the right.
+    foldedLinen(cv, {140, 120, 80, 30}, Color::hex(0xf0e8d8));
+    foldedLinen(cv, {144, 194, 76, 28}, Color::hex(0xd8e0dc));
+    foldedJumper(cv, {294, 118, 58, 100}, Color::hex(0x4a6a7a));
   }));
   v.push_back(nearUp(kBedBottom, 0, {186, 180, 105, 70}, {190, 180}, [](Canvas& cv) {
     // Low under the bed: the boards run back into the dark, the slats overhead, the suitcase pushed to the wall.
@@ -690,9 +855,12 @@ std::vector<Picture> closeUpPictures() {
     for (int k = 0; k < 6; ++k)
       softShape(cv, ellipse(rng.uniform(60, 440), rng.uniform(200, 290), rng.uniform(4, 8), 2),
                 Color::hex(0xc8b8a8).alpha(.35), 2);
+    contactShadow(cv, 376, 228, 84, 7);
     castShadow(cv, 6, 8, 10, .5, [&] {
+      shade(cv, polygon({{304, 132}, {446, 132}, {432, 114}, {318, 114}}), darken(kRust, .2), {.bevel = 1});
       shade(cv, roundRect({300, 130, 150, 96}, 8), darken(kRust, .35), {.bevel = 1.5, .gloss = .2});
     });
+    cv.stroke(segment(306, 131, 444, 131), lighten(kRust, .15).alpha(.5), 1.2);
     for (double x : {336.0, 414.0}) {
       shade(cv, roundRect({x - 6, 130, 12, 96}), darken(kRust, .55), {.bevel = .6});
       metal(cv, roundRect({x - 7, 176, 14, 10}, 2), palette::kBrass, .8);
@@ -702,13 +870,16 @@ std::vector<Picture> closeUpPictures() {
     cv.stroke(svgPath("M360 132 Q375 116 390 132"), darken(kRust, .6), 4);
     for (double x : {30.0, 440.0}) wood(cv, roundRect({x, 60, 24, 260}, 2), {x, 60, 24, 260}, kWalnut, Grain::Along, 2);
     lightPool(cv, 180, 200, 150, 90, palette::kLamplight, .7);
-    softShape(cv, ellipse(186, 196, 30, 6), palette::kPlum.alpha(.35), 4);
   }));
   v.push_back(nearUp(kDrawerInside, 1, {262, 178, 90, 60}, {200, 170}, [](Canvas& cv) {
     openDrawer(cv, {96, 104, 290, 130}, kOak, Color::hex(0xc8b898));
-    for (int k = 0; k < 3; ++k) metal(cv, roundRect({270 + k * 26.0, 130, 18, 30}, 4), Color::hex(0x2a2a30), 1.2);
-    for (int k = 0; k < 3; ++k) tube(cv, segment(118, 200 + k * 8.0, 240, 196 + k * 9.0), Color::hex(0xd8a040), 4);
-    softShape(cv, ellipse(184, 192, 26, 5), palette::kPlum.alpha(.3), 4);
+    // Film in tins of two sizes, pencils of three colours thrown in loose, an eraser.
+    filmCan(cv, 278, 126, 22, 34);
+    filmCan(cv, 318, 136, 28, 28);
+    pencil(cv, {122, 206}, {244, 198}, Color::hex(0xd8a040), 6);
+    pencil(cv, {134, 222}, {236, 214}, Color::hex(0x3a6a4a), 5);
+    pencil(cv, {262, 214}, {352, 196}, Color::hex(0x8a3a3a), 5);
+    castShadow(cv, 1, 3, 3, .4, [&] { shade(cv, roundRect({300, 174, 30, 14}, 3), Color::hex(0xe8b0a0), {.bevel = .8}); });
   }));
   v.push_back(nearUp(kSofa, 1, {340, 168, 105, 70}, {290, 220}, [](Canvas& cv) {
     // The sofa nearer: its channelled back, the rust pillow at the left, the loose seat cushion.
@@ -726,7 +897,6 @@ std::vector<Picture> closeUpPictures() {
     castShadow(cv, 0, 6, 10, .35, [&] { fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4); });
     cv.stroke(svgPath("M100 196 Q255 186 410 196"), lighten(cover, .3).alpha(.4), 2);
     cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.3), 2);
-    softShape(cv, ellipse(298, 244, 26, 5), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(nearUp(kCabinet, 3, {168, 58, 140, 93}, {240, 160}, [](Canvas& cv) {
     const Rect in{90, 70, 300, 200};
@@ -735,15 +905,26 @@ std::vector<Picture> closeUpPictures() {
     shade(cv, roundRect(in, 2), darken(kWalnut, .35), {.bevel = -2});
     wood(cv, roundRect({in.x, 184, in.w, 10}), in, kWalnut, Grain::Across, 1.5);
     shadeBelow(cv, {in.x, 194, in.w, 10}, .4);
-    for (int k = 0; k < 3; ++k) glass(cv, roundRect({110 + k * 34.0, 124, 26, 60}, 6), Color::hex(0x6a3a1a));
-    for (int k = 0; k < 2; ++k) glass(cv, roundRect({300 + k * 38.0, 214, 30, 56}, 6), Color::hex(0x6a3a1a));
-    shade(cv, roundRect({140, 238, 120, 32}, 2), Color::hex(0xe8e0d0), {.bevel = .8});
+    // A drying line strung across the cabinet, a wooden peg on it where a strip of film paper hangs to dry.
+    castShadow(cv, 1, 4, 3, .4, [&] {
+      cv.stroke(svgPath("M92 136 Q240 148 388 136"), Color::hex(0xd8ccb0), 1.2);
+      for (double x : {92.0, 388.0}) metal(cv, ellipse(x, 136, 3), palette::kBrass, .6);
+      wood(cv, roundRect({244, 132, 8, 20}, 2), {244, 132, 8, 20}, Color::hex(0xc8a070), Grain::Along, .6);
+      metal(cv, roundRect({243, 139, 10, 3}, 1), palette::kSteel, .4);
+    });
+    // Developer, stop bath and fixer in jars of three heights; below, packets of paper and two more jars.
+    labelledJar(cv, {110, 130, 26, 54}, Color::hex(0x6a3a1a), Color::hex(0x3a6a4a));
+    labelledJar(cv, {144, 142, 24, 42}, Color::hex(0x7a4a22), Color::hex(0xa84a3a));
+    labelledJar(cv, {176, 122, 22, 62}, Color::hex(0x5a3418), Color::hex(0x3a5a7a));
+    paperPacket(cv, {132, 246, 124, 24});
+    paperPacket(cv, {140, 232, 112, 16});
+    labelledJar(cv, {300, 216, 30, 54}, Color::hex(0x6a3a1a), Color::hex(0xc89a3a));
+    labelledJar(cv, {340, 228, 26, 42}, Color::hex(0x7a4a22), Color::hex(0x6a4a7a));
     // The doors swung open to both sides.
     wood(cv, polygon({{in.x - 14, 56}, {20, 40}, {20, 300}, {in.x - 14, 284}}), {20, 40, 70, 260}, lighten(kWalnut, .1),
          Grain::Along, 2);
     wood(cv, polygon({{in.right() + 14, 56}, {460, 40}, {460, 300}, {in.right() + 14, 284}}), {390, 40, 70, 260},
          lighten(kWalnut, .1), Grain::Along, 2);
-    softShape(cv, ellipse(248, 180, 26, 4), palette::kPlum.alpha(.3), 3);
   }));
   v.push_back(closeUp(
       kPictures, kLightLock,
@@ -766,11 +947,16 @@ std::vector<Picture> closeUpPictures() {
                       },
                       {.develop = kNear.develop}));
   v.push_back(nearUp(kDoor, 2, {129, 50, 300, 200}, {260, 170}, [](Canvas& cv) {
-    shade(cv, roundRect({272, 126, 50, 74}, 5), Color::hex(0x2a2a30), {.bevel = 1.5, .gloss = .3});
-    cv.fill(roundRect({280, 140, 34, 6}, 2), palette::kPlum);
-    shade(cv, roundRect({282, 146, 30, 4}), darken(kSlate, .2), {.bevel = -.6});
-    cv.fill(ellipse(297, 180, 5), kSafelight);
-    glow(cv, ellipse(297, 180, 5));
+    // The card reader where the wall has it, its slot and red lamp; the brass handle below it as on the wall.
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      shade(cv, roundRect({274, 130, 30, 38}, 3), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+    });
+    cv.fill(roundRect({279, 136, 20, 4}, 1.5), palette::kPlum);
+    shade(cv, roundRect({280, 140, 18, 2}), darken(kSlate, .2), {.bevel = -.4});
+    cv.fill(ellipse(289, 158, 3.5), kSafelight);
+    glow(cv, ellipse(289, 158, 3.5));
+    brass(cv, ellipse(293, 182, 8), 1.4);
+    castShadow(cv, 2, 4, 3, .45, [&] { brass(cv, roundRect({268, 178, 26, 7}, 3.5), 1); });
   }));
   auto frame = [](Canvas& cv, bool open) {
     wallSeenNear(cv, kRoom, 1, kScreen, {224, 40, 141, 94});
@@ -782,7 +968,6 @@ std::vector<Picture> closeUpPictures() {
       innerShadow(cv, roundRect(niche.inset(14), 3), 5, 10, .55);
       cv.fill(roundRect(niche.inset(14)),
               Paint::vertical(niche, {{0, palette::kPlum.alpha(.4)}, {.5, palette::kPlum.alpha(0)}}));
-      softShape(cv, ellipse(232, 272, 28, 6), palette::kPlum.alpha(.35), 4);
       castShadow(cv, -4, 6, 10, .45, [&] {
         wood(cv, polygon({{100, 30}, {30, 56}, {30, 290}, {100, 310}}), {30, 30, 70, 280}, kWalnut, Grain::Along, 3);
       });

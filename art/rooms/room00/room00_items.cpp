@@ -298,7 +298,7 @@ std::vector<Picture> itemPictures() {
     v.push_back(sprite(
         kPictures, id, size.x, size.y,
         [size, p](Canvas& cv) {
-          contactShadow(cv, size.x / 2, size.y - 2, size.x * .42, 2);
+          // Each thing lies flat and casts its own shadow where it lies, so none is laid under its box.
           cv.fit({1, 1, size.x - 2, size.y - 2}, 100, 100, [&] { p(cv); });
         },
         kSpriteLight));

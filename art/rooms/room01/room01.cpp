@@ -175,7 +175,8 @@ void floorLantern(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
   for (double x : {r.x, r.right() - 3}) shade(cv, roundRect({x, r.y, 3, r.h}, 1), kPost);
   const Rect paperBox{r.x + 2, r.y + 6, r.w - 4, r.h * .62};
-  cv.fill(roundRect(paperBox, 1), Color::hex(0xfff0c8));
+  haze(cv, roundRect(paperBox.inset(-12), 10), Color::hex(0xfff0d0).alpha(.3), 12);
+  cv.fill(roundRect(paperBox, 1), Paint::vertical(paperBox, {{0, Color::hex(0xfff6dc)}, {1, Color::hex(0xf8dca0)}}));
   glow(cv, roundRect(paperBox.inset(2)));
   for (double y : {paperBox.y, paperBox.bottom() - 2}) shade(cv, roundRect({r.x, y, r.w, 3}, 1), kPost);
   cv.fill(roundRect({paperBox.centerX() - .6, paperBox.y, 1.2, paperBox.h}), kPost.alpha(.6));
@@ -199,10 +200,6 @@ void blankCard(Canvas& cv, Rect r) {
     cv.stroke(ellipse(r.x + r.w * (k + .5) / 3, r.centerY(), r.h * .28), kVermilion.alpha(.6), .5);
 }
 
-// The patterned rug before the desk, the room's one rug with a medallion.
-void rugBeforeDesk(Canvas& cv) {
-  rug(cv, kStudyRoom, 120, 340, .08, .62, darken(kIndigo, .1), lighten(kClay, .25), false);
-}
 
 // A plain flat-woven cloth laid on the mats: a field in weft stripes inside a band, no motif.
 void wovenMat(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color band) {
@@ -378,14 +375,34 @@ void brushPot(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  rugBeforeDesk(cv);
+  wovenMat(cv, 110, 350, .08, .62, Color::hex(0x4e5a6e), Color::hex(0x6a3a30));
   latticeWindow(cv, {62, 76, 104, 78});
   scroll(cv, {362, 70, 50, 116}, Ink::Hills);
   scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
   brushPot(cv);
-  // A floor cushion before the desk.
-  castShadow(cv, 2, 3, 4, .35, [&] { fabric(cv, roundRect({166, 262, 78, 16}, 5), kIndigo, 2); });
+  // A round glazed brazier on the mats under the window, grey ash in it and a pair of iron tongs standing up.
+  contactShadow(cv, 66, 284, 26, 4);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, svgPath("M46 256 L86 256 C90 268 86 280 78 284 L54 284 C46 280 42 268 46 256 Z"), Color::hex(0x5a6a78),
+          {.bevel = 1.4, .gloss = .6});
+    tube(cv, segment(74, 258, 80, 236), palette::kIron, 1.4);
+    tube(cv, segment(77, 258, 84, 237), palette::kIron, 1.4);
+  });
+  cv.fill(ellipse(66, 256, 20, 3.4), Color::hex(0x9a928a));
+  cv.stroke(ellipse(66, 256, 19.2, 3), darken(Color::hex(0x5a6a78), .3), 1.4);
+  cv.stroke(svgPath("M50 268 Q66 272 82 268"), kPaperWhite.alpha(.35), .8);
+  // A square floor cushion before the desk, seen from above and in front: its top, its thick front edge and the
+  // tuft at its middle.
+  contactShadow(cv, 205, 284, 46, 4);
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    fabric(cv, svgPath("M176 262 C200 259 212 259 236 262 L246 278 C212 282 198 282 166 278 Z"),
+           Color::hex(0x8a4a3c), 2);
+    fabric(cv, roundRect({166, 277, 80, 7}, 3), darken(Color::hex(0x8a4a3c), .2), 1.5);
+  });
+  cv.stroke(svgPath("M172 270 Q206 266 240 270"), lighten(Color::hex(0x8a4a3c), .2).alpha(.5), .7);
+  cv.fill(ellipse(206, 270, 3, 1.6), Color::hex(0xd8b070));
+  for (double dx : {-4.0, 4.0}) cv.stroke(segment(206, 270, 206 + dx, 268.4), Color::hex(0xd8b070), .6);
 }
 
 // ---- wall 1: the sleeping platform on its posts ----
@@ -418,6 +435,18 @@ void wall1(Canvas& cv) {
   });
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
   castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
+  // A round paper fan hung from a nail on the plaster: a split-bamboo rim, a wash of far water, its handle down.
+  castShadow(cv, 1.5, 2.5, 3, .35, [&] {
+    tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
+    shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
+    paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
+  });
+  cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
+    cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
+    cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
+  });
+  stud(cv, 172, 163, 1, palette::kIron);
+  cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
 }
@@ -432,7 +461,9 @@ void dialTicks(Canvas& cv, double cx, double cy, double scale) {
     });
 }
 
-void circleLockPanel(Canvas& cv, bool wholeNeedles) {
+// The lock on its wall: each dial under its glass, the glass in the frame's shadow with a glare across it, so the
+// dials read as dials and show no way at all (the close-up draws the needles as the player sets them).
+void circleLockPanel(Canvas& cv) {
   // The board keeps below the top bar; its frame has brass corners and a thin inner bead.
   const Rect panel{284, 70, 152, 46};
   castShadow(cv, 2, 4, 5, .45, [&] {
@@ -448,7 +479,16 @@ void circleLockPanel(Canvas& cv, bool wholeNeedles) {
     shade(cv, ellipse(c.x, c.y, kDialRadius / z), kPaperWhite, {.bevel = .6});
     sealRing(cv, c.x, c.y, (kDialRadius - 6) / z, 1);
     dialTicks(cv, c.x, c.y, 1 / z);
-    if (wholeNeedles) cv.at(c.x, c.y, 0, 1 / z, [&] { needle(cv, 0, kNeedleLength); });
+    const double rad = kDialRadius / z;
+    cv.clip(ellipse(c.x, c.y, rad - .4), [&] {
+      cv.fill(ellipse(c.x, c.y, rad), Paint::vertical({0, c.y - rad, 1, 2 * rad},
+                                                      {{0, palette::kPlum.alpha(.55)}, {1, palette::kPlum.alpha(.2)}}));
+      softShape(cv, polygon({{c.x - rad, c.y + rad * .3}, {c.x + rad * .2, c.y - rad}, {c.x + rad * .75, c.y - rad},
+                             {c.x - rad * .3, c.y + rad}}),
+                Color::hex(0xfff4dc).alpha(.55), 1.2);
+    });
+    cv.stroke(ellipse(c.x, c.y, rad), darken(kLockBoard, .3), .9);
+    shade(cv, ellipse(c.x, c.y, 1.6), palette::kBrass, {.bevel = .4, .gloss = .5});
   }
 }
 
@@ -457,7 +497,7 @@ void wall2(Canvas& cv) {
   wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a6a5a), darken(kIndigo, .1));
   latticeWindow(cv, {72, 78, 92, 80});
   plumVase(cv, {100, 170, 40, 72});
-  circleLockPanel(cv, true);
+  circleLockPanel(cv);
   // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
   contactShadow(cv, 234, 244, 96, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -468,6 +508,13 @@ void wall2(Canvas& cv) {
     fabric(cv, roundRect({160, 132, 148, 30}, 6), darken(kIndigo, .05), 2);
   });
   for (double x : {154.0, 244.0}) fabric(cv, roundRect({x, 160, x < 200 ? 82.0 : 70.0, 18}, 6), kIndigo, 2);
+  softShape(cv, roundRect({164, 190, 140, 52}, 4), palette::kPlum.alpha(.3), 8);
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    tube(cv, segment(176, 234, 290, 234), Color::hex(0xc8a868), 9);
+    cv.fill(ellipse(290, 234, 2.6, 4.5), Color::hex(0x8a6a3a));
+  });
+  for (double x = 180; x < 288; x += 3.2) cv.stroke(segment(x, 229.8, x, 238.2), Color::hex(0x8a6a3a).alpha(.35), .5);
+  for (double x : {200.0, 262.0}) cv.stroke(segment(x, 229.5, x, 238.5), Color::hex(0x6a3a30), 1.4);
   softShape(cv, roundRect({236, 162, 8, 14}, 3), palette::kPlum.alpha(.45), 2);
   // A plain cloth thrown over the settee's left end, one soft fold down it.
   castShadow(cv, 1, 3, 3, .35, [&] {
@@ -498,10 +545,9 @@ void stepChest(Canvas& cv) {
     wood(cv, roundRect({60, 188, 82, 54}, 2), {60, 188, 82, 54}, kCedar, Grain::Across, 1.5);
     wood(cv, roundRect({140, 170, 68, 72}, 2), {140, 170, 68, 72}, kCedar, Grain::Across, 1.5);
   });
-  // The low door with a small round pin lock, the high door with a keyhole plate.
+  // The low door with a narrow crooked slot that a pick fits, the high door with a keyhole plate.
   shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  metal(cv, ellipse(101, 214, 5), palette::kIron, 1);
-  cv.fill(ellipse(101, 214, 1.3), kInk);
+  cv.at(101, 215, 0, .9, [&] { pickLock(cv); });
   shade(cv, roundRect({145, 175, 58, 44}, 1), darken(kCedar, .05), {.bevel = -1});
   brass(cv, roundRect({168, 190, 12, 16}, 2), .8);
   cv.fill(ellipse(174, 196, 1.6) + roundRect({173.2, 196, 1.6, 5}), kInk);
@@ -518,22 +564,47 @@ void stepChest(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 160, 300, .22, .8, Color::hex(0x9a6450), darken(kIndigo, .15));
-  hangingLantern(cv, 340, 96);
+  hangingLantern(cv, 398, 100);
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
-  // The door: dark planks under a lintel, an iron lock plate by its right edge.
+  // The door: a leaf of dark planks in a cased frame whose head stays below the top bar, two strap hinges on
+  // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
   castShadow(cv, 3, 4, 6, .45, [&] {
-    wood(cv, roundRect({195, 28, 82, 8}, 1), {195, 28, 82, 8}, kPost, Grain::Across, 1);
-    for (double x : {197.0, 271.0}) wood(cv, roundRect({x, 34, 6, 206}, 1), {x, 34, 6, 206}, kPost, Grain::Along);
+    wood(cv, roundRect({191, 66, 92, 10}, 1), {191, 66, 92, 10}, kPost, Grain::Across, 1.2);
+    for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 72, 8, 168}, 1), {x, 72, 8, 168}, kPost, Grain::Along, 1);
   });
-  wood(cv, roundRect({203, 36, 68, 204}), {203, 36, 68, 204}, Color::hex(0x7a4a30), Grain::Along, 1);
-  for (double x = 220; x < 270; x += 17) cv.stroke(segment(x, 36, x, 240), palette::kPlum.alpha(.35), 1);
-  for (double y : {70.0, 200.0}) {
-    metal(cv, roundRect({205, y, 64, 5}, 1), palette::kIron, .8);
-    for (double x = 211; x < 268; x += 17) stud(cv, x, y + 2.5, 1.3, palette::kIron);
+  cv.stroke(segment(192, 67.5, 282, 67.5), palette::kHighlight.alpha(.35), .8);
+  const Rect leaf{201, 76, 72, 164};
+  wood(cv, roundRect(leaf), leaf, Color::hex(0x7a4a30), Grain::Along, 1);
+  innerShadow(cv, roundRect(leaf), 2, 5, .45);
+  for (double x = leaf.x + 18; x < leaf.right() - 4; x += 18) {
+    cv.stroke(segment(x, leaf.y, x, leaf.bottom()), palette::kPlum.alpha(.45), 1);
+    cv.stroke(segment(x + 1, leaf.y, x + 1, leaf.bottom()), lighten(kCedar, .2).alpha(.25), .6);
+  }
+  // Two battens across the planks, pegged.
+  for (double y : {96.0, 206.0}) {
+    castShadow(cv, 0, 1.5, 2, .35, [&] {
+      wood(cv, roundRect({leaf.x + 3, y, leaf.w - 6, 7}, 1), {leaf.x + 3, y, leaf.w - 6, 7}, Color::hex(0x8a5636),
+           Grain::Across, .6);
+    });
+  }
+  for (double y : {99.5, 209.5}) {
+    castShadow(cv, .5, 1, 1.5, .4, [&] {
+      metal(cv, svgPath("M196 " + std::to_string(y - 3) + " L236 " + std::to_string(y - 1.6) + " C240 " +
+                        std::to_string(y - 1.6) + " 240 " + std::to_string(y + 1.6) + " 236 " +
+                        std::to_string(y + 1.6) + " L196 " + std::to_string(y + 3) + " Z"),
+            palette::kIron, .8);
+    });
+    cv.fill(roundRect({194, y - 4.5, 5, 9}, 2), darken(palette::kIron, .2));
+    for (double x : {206.0, 222.0}) stud(cv, x, y, 1.1, palette::kIron);
   }
   metal(cv, roundRect({251, 112, 15, 28}, 2), palette::kIron, 1);
   cv.fill(ellipse(258.5, 122, 2.2) + polygon({{257, 123}, {260, 123}, {261, 131}, {256, 131}}), kInk);
+  castShadow(cv, .5, 1.5, 1.5, .4, [&] {
+    stud(cv, 240, 116, 2, palette::kIron);
+    cv.stroke(ellipse(240, 123, 5, 6), palette::kIron, 1.6);
+  });
+  cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
   // The low bench before the door.
   contactShadow(cv, 227, 284, 60, 4);
@@ -563,7 +634,7 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.5},
                             {KeySource::Lamp, {85, 190}, 1.6},
                             {KeySource::Window, {118, 118}, 1.5},
-                            {KeySource::Lamp, {340, 100}, 1.6}};
+                            {KeySource::Lamp, {398, 104}, 1.6}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
   const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
@@ -576,7 +647,7 @@ void wallLight(Canvas& cv, int wall) {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
       {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
       {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}},
-      {{100, 214, 40, 26, .2}, {236, 130, 40, 90, .25}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
+      {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {398, 104, 30, 30, .3}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -595,6 +666,14 @@ Picture near(int id, int wall, Rect cam, Point subject, std::function<void(Canva
         if (over) over(cv);
       },
       kCloseFinish);
+}
+
+// The bench before the door seen from near it: the far edge of its seat across the foot of the door's close-up,
+// out of the lantern's light.
+void benchBeforeDoor(Canvas& cv) {
+  const Rect seat{(172 - kDoorCam.x) * 480 / kDoorCam.w, 300, 110 * 480 / kDoorCam.w, 30};
+  castShadow(cv, 0, -3, 8, .45, [&] { wood(cv, roundRect(seat, 4), seat, darken(kCedar, .25), Grain::Across, 2); });
+  cv.stroke(segment(seat.x + 4, seat.y + 1.5, seat.right() - 4, seat.y + 1.5), palette::kHighlight.alpha(.3), 1);
 }
 
 // Dial i of the circle lock as its close-up shows it, with its needle pointing `way` (none for -1).
@@ -618,14 +697,41 @@ void openCompartment(Canvas& cv, Rect mouth) {
                    {back.right(), back.bottom()},
                    {mouth.right(), mouth.bottom()}}),
           Color::hex(0x8a5a3a));
-  cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.45)}, {.7, palette::kPlum.alpha(0)}}));
+  cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.35)}, {.7, palette::kPlum.alpha(0)}}));
   const Shape door = polygon({{mouth.x - 2, mouth.y},
                               {mouth.x - 54, mouth.y - 16},
                               {mouth.x - 54, mouth.bottom() + 16},
                               {mouth.x - 2, mouth.bottom()}});
   castShadow(cv, -3, 5, 8, .45, [&] {
-    wood(cv, door, {mouth.x - 54, mouth.y - 16, 52, mouth.h + 32}, kCedar, Grain::Across);
+    wood(cv, door, {mouth.x - 54, mouth.y - 16, 52, mouth.h + 32}, lighten(kCedar, .05), Grain::Along, 1.5);
   });
+  // The door's edge: its thickness, lit, along the hinge side.
+  cv.fill(polygon({{mouth.x - 2, mouth.y}, {mouth.x + 3, mouth.y + 1}, {mouth.x + 3, mouth.bottom() - 1},
+                   {mouth.x - 2, mouth.bottom()}}),
+          lighten(kCedar, .25));
+  // Its inner face: a sunk panel in a frame, seen at a slant.
+  const double l = mouth.x - 46, r = mouth.x - 10;
+  const Shape panel = polygon({{r, mouth.y + 12}, {l, mouth.y - 1}, {l, mouth.bottom() + 1}, {r, mouth.bottom() - 12}});
+  shade(cv, panel, darken(kCedar, .04), {.bevel = -1});
+  innerShadow(cv, panel, 2, 5, .4);
+  for (int k = 1; k < 4; ++k) {
+    const double t = k / 4.0, x = r + (l - r) * t;
+    cv.stroke(segment(x, mouth.y + 12 - 13 * t, x, mouth.bottom() - 12 + 13 * t), palette::kPlum.alpha(.2), .8);
+  }
+  // Two iron hinges on the mouth's left edge and a small ring near the door's free edge.
+  for (double y : {mouth.y + 16, mouth.bottom() - 26}) {
+    metal(cv, roundRect({mouth.x - 14, y, 20, 10}, 2), palette::kIron, .8);
+    stud(cv, mouth.x - 8, y + 5, 1.4, palette::kSteel);
+    stud(cv, mouth.x + 1, y + 5, 1.4, palette::kSteel);
+  }
+  cv.stroke(ellipse(mouth.x - 50, mouth.centerY() + 4, 4, 6), palette::kIron, 2);
+  stud(cv, mouth.x - 50, mouth.centerY() - 2, 2, palette::kIron);
+  // The mouth's side walls and floor in perspective, the back lit a little from the room.
+  cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
+          Color::hex(0x6e4630).alpha(.8));
+  cv.fill(polygon({{mouth.right(), mouth.y}, {back.right(), back.y}, {back.right(), back.bottom()},
+                   {mouth.right(), mouth.bottom()}}),
+          Color::hex(0x56341f).alpha(.8));
 }
 
 // The box seen from above, large: a cedar lid with the three hollows of its pieces, on the desk's top.
@@ -715,6 +821,8 @@ std::vector<Picture> closeUpPictures() {
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
     openCompartment(cv, {140, 134, 232, 150});
+    // The picked lock on the swung door's face, its plate seen aslant.
+    cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));
   v.push_back(near(kCabinet2, 3, kCabinet2Cam, {200, 220}, [](Canvas& cv) {
     openCompartment(cv, {106, 112, 190, 150});
@@ -732,23 +840,49 @@ std::vector<Picture> closeUpPictures() {
     cv.fill(roundRect(recess, 4), Color::hex(0x3a2420));
     wood(cv, roundRect(recess.inset(12), 2), recess.inset(12), Color::hex(0x5a3626), Grain::Across, 0);
     metal(cv, roundRect({241, 160, 10, 6}, 2), palette::kBrass, .8);
-    castShadow(cv, -3, 5, 8, .45, [&] {
-      shade(cv, polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}}), kLockBoard, {.bevel = 1});
-    });
+    const Shape flap = polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}});
+    castShadow(cv, -3, 5, 8, .45, [&] { wood(cv, flap, {96, 80, 54, 182}, kLockBoard, Grain::Along, 1.5); });
+    // The plate's back: the dials' brass spindles through it in a row, two battens, hinge knuckles on its edge.
+    const Shape back = polygon({{144, 108}, {104, 96}, {104, 246}, {144, 234}});
+    shade(cv, back, darken(kLockBoard, .12), {.bevel = -.8});
+    for (double y : {120.0, 222.0})
+      wood(cv, polygon({{144, y}, {104, y - 8}, {104, y + 2}, {144, y + 8}}), {104, y - 8, 40, 16},
+           lighten(kLockBoard, .06), Grain::Across, .6);
+    for (double y : {104.0, 150.0, 196.0, 238.0}) metal(cv, roundRect({146, y, 7, 12}, 2), palette::kBrass, .6);
+    metal(cv, ellipse(124, 171, 5, 6), palette::kBrass, .8);
   }));
-  v.push_back(near(kDoor, 3, kDoorCam, {255, 115}));
+  v.push_back(near(kDoor, 3, kDoorCam, {255, 115}, benchBeforeDoor));
   v.push_back(near(kToolBoxShut, 3, kToolBoxCam, {240, 220}));
   v.push_back(near(kToolBoxOpen, 3, kToolBoxCam, {240, 220}, [](Canvas& cv) {
-    // The lid broken off its hasp and thrown back, the box's inside.
+    // The lid thrown back on its hinges, its inner face towards us: a plain board in a frame, the broken hasp
+    // hanging from its far edge. The box's inside: a back, two sides in perspective and a floor in shade.
     const Rect mouth{130, 160, 220, 100};
-    innerShadow(cv, roundRect(mouth, 3), 6, 10, .6);
-    cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c1e));
-    wood(cv, roundRect(mouth.inset(10), 2), mouth.inset(10), Color::hex(0x6a4028), Grain::Across, 0);
-    castShadow(cv, 2, -4, 8, .4, [&] {
-      wood(cv, polygon({{128, 160}, {352, 160}, {372, 96}, {110, 96}}), {110, 96, 262, 64}, Color::hex(0x8a5a34),
-           Grain::Across, 1.5);
+    const Rect back{150, 176, 180, 72};
+    cv.fill(roundRect(mouth, 3), Color::hex(0x3a2016));
+    wood(cv, roundRect(back), back, Color::hex(0x6a4028), Grain::Across, 0);
+    cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
+            Color::hex(0x5a3420));
+    cv.fill(polygon({{mouth.right(), mouth.y}, {back.right(), back.y}, {back.right(), back.bottom()},
+                     {mouth.right(), mouth.bottom()}}),
+            Color::hex(0x46281a));
+    cv.fill(polygon({{mouth.x, mouth.bottom()}, {back.x, back.bottom()}, {back.right(), back.bottom()},
+                     {mouth.right(), mouth.bottom()}}),
+            Color::hex(0x7a4c30));
+    innerShadow(cv, roundRect(mouth, 3), 6, 12, .6);
+    cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.7)}, {1, palette::kPlum.alpha(.25)}}));
+    // The rim's thickness all round the mouth.
+    cv.stroke(roundRect(mouth.inset(-2), 3), darken(Color::hex(0x8a5a34), .1), 4);
+    const Shape lid = polygon({{128, 158}, {352, 158}, {372, 92}, {110, 92}});
+    castShadow(cv, 2, -4, 8, .4, [&] { wood(cv, lid, {110, 92, 262, 66}, Color::hex(0x7a4c2c), Grain::Across, 1.5); });
+    const Shape face = polygon({{140, 152}, {340, 152}, {356, 100}, {126, 100}});
+    shade(cv, face, Color::hex(0x6a4026), {.bevel = -1});
+    innerShadow(cv, face, 2, 6, .4);
+    for (double x : {150.0, 326.0}) metal(cv, roundRect({x, 154, 12, 8}, 1.5), palette::kIron, .8);
+    // The hasp, wrenched, hanging bent from the lid's far edge.
+    castShadow(cv, 1, 2, 2, .4, [&] {
+      metal(cv, svgPath("M232 92 L248 92 L250 80 C248 74 240 72 236 76 Z"), palette::kIron, .8);
     });
-    metal(cv, roundRect({228, 120, 24, 14}, 2), palette::kIron, 1);
+    cv.stroke(svgPath("M238 78 L244 70"), lighten(palette::kSteel, .2), 1);
   }));
   return v;
 }

@@ -30,6 +30,8 @@ void rubberBand(Canvas& cv);
 void tweezer(Canvas& cv);
 void tweezerBinding(Canvas& cv);  // the band wound round the tweezer's tips, over tweezer()
 void paperClip(Canvas& cv, int bends);
+// The low cabinet's lock, the one the bent clip picks: a plate 14 x 22 about the origin.
+void pickLock(Canvas& cv);
 void stick(Canvas& cv);
 void redKey(Canvas& cv);
 void ironBriquette(Canvas& cv);

@@ -238,7 +238,7 @@ void wall2(Canvas& cv) {
   gableWindow(cv, {184, 80, 112, 96});
   littleTable(cv, {46, 182, 84, 60});
   highShelf(cv, {368, 132, 76, 6});
-  fern(cv, {310, 188, 52, 58});
+  wateringCan(cv, {314, 214, 44, 32});  // left by the window after the sill plants were watered
   foreground(cv, t, Foreground::Leaves, Side::Left);
 }
 

@@ -390,8 +390,12 @@ void oilLamp(Canvas& cv, Rect r) {
       metal(cv, roundRect({8.5, 19, 7, 3}, 1), kBrass, .5);
       Shape chimney = svgPath("M9.5 19 C6 16 6.5 11 10 8 L10 1 L14 1 L14 8 C17.5 11 18 16 14.5 19Z");
       shade(cv, chimney, Color::hex(0xffe8b8), {.bevel = .6, .gloss = .6});
-      Shape flame = ellipse(12, 14, 1.8, 3.6);
-      cv.fill(flame, Color::hex(0xfff4d0));
+      // The flame on its wick, amber at its edge and white at its heart, seen through the glass.
+      cv.fill(ellipse(12, 13.5, 3.8, 5.2), Color::hex(0xffc870, .55));
+      Shape flame = svgPath("M12 8.6 C13.8 11.4 14.4 13.6 13.6 15.6 C13.1 16.8 10.9 16.8 10.4 15.6 C9.6 13.6 10.2 11.4 12 8.6Z");
+      cv.fill(flame, Color::hex(0xffa838));
+      cv.fill(ellipse(12, 14.4, 1.1, 1.9), Color::hex(0xfffbe8));
+      cv.stroke(segment(12, 16.4, 12, 18.6), Color::hex(0x4a3020), .5);
       glow(cv, chimney);
       lightPool(cv, 12, 14, 70, 60, kWarmLight, .5);
       haze(cv, ellipse(12, 13, 10), Color::hex(0xffc060, .35), 6);
@@ -609,8 +613,8 @@ void armSconce(Canvas& cv, Rect r) {
 
 // The shade a piece of furniture stands in: dark close under its foot and a softer fall on the boards round it.
 void grounded(Canvas& cv, Rect r) {
-  softShape(cv, ellipse(r.centerX() + r.w * .06, r.bottom() - 1, r.w * .6, 5), kPlum.alpha(.35), 5);
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .48, 2.5);
+  softShape(cv, ellipse(r.centerX() + r.w * .06, r.bottom() - 1, r.w * .62, 6), kPlum.alpha(.45), 5);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
 }
 
 // Wall 0: the door wall. The sconce at the upper left is its lamp; the lock plate and the torn panel are the paper's
@@ -624,6 +628,7 @@ void wall0(Canvas& cv, bool fromAcross) {
   draftsBasket(cv, {272, 214, 48, 28});
   armSconce(cv, {92, 74, 24, 37});
   studyLockOnWall(cv, kWallpaperLock, kWallpaperLockOnWall, fromAcross);
+  grounded(cv, {kCabinetPainted.x + 6, kCabinetPainted.y, kCabinetPainted.w - 12, kCabinetPainted.h - 3});
   studyCabinet(cv, kCabinetPainted);
   sampler(cv, kWallpaperOnWall);
   studyDoor(cv, kDoorPainted, kDoorCasing, kDoorCasing + 2);
@@ -636,8 +641,10 @@ void wall1(Canvas& cv, bool fromAcross) {
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
   coastMap(cv, {196, 80, 90, 57.6});
-  grounded(cv, {168, 216, 74, 32});
-  readingStand(cv, {168, 216, 74, 32});
+  grounded(cv, {162, 216, 88, 32});
+  readingStand(cv, {162, 216, 88, 32});
+  // The lamp box stands on the stand's top in its own shade.
+  softShape(cv, ellipse(206, 216.5, 28, 2.6), kPlum.alpha(.55), 1.6);
   grounded(cv, {268, 213, 84, 35});
   lowChest(cv, {268, 213, 84, 35});
   bookPile(cv, {263, 191, 28, 23}, 4);
@@ -654,6 +661,7 @@ void wall1(Canvas& cv, bool fromAcross) {
 void wall2(Canvas& cv, bool fromAcross) {
   studyShell(cv);
   studyRug(cv, 120, 360, .25, .88, kStudyTheme.accent, false);
+  grounded(cv, {46, 112, 80, 130});
   foldingScreen(cv, {46, 112, 80, 130});
   portraitFrame(cv, {196, 80, 54, 70});
   wallShelf(cv, {278, 112, 63, 36});
@@ -715,9 +723,13 @@ void wallScene(Canvas& cv, int wall) {
   paintWall(cv, wall, true);
 }
 
-void wallLight(Canvas& cv, int wall) {
-  // No wash over the middle of the wall: the light comes from the wall's own lamp, and the corners fall away.
-  ambient(cv, kStudyTheme.ambient);
+namespace {
+
+// A wall's light with its lamp's key at `key`: a lock's close-up stands inside the lamp's pool, so it takes less.
+void litWall(Canvas& cv, int wall, double key) {
+  // No wash over the middle of the wall: the evening is dim, the light comes from the wall's own lamp, and the
+  // corners fall away into plum.
+  ambient(cv, darken(kStudyTheme.ambient, .2));
   // Each wall's lamp lights the paper and the floor round it; smaller pools lift the hotspots.
   const std::vector<LightPool> pools[] = {
       {{103, 96, 90, 80, .35},
@@ -737,7 +749,7 @@ void wallLight(Canvas& cv, int wall) {
   // Each wall's lamp lifts the paper and the parquet round it.
   // The banker's lamp shines down from under its shade, on the chest and the floor, not up the paper.
   const Point lamps[] = {{103, 92}, {324, 203}, {225, 164}, {225, 170}};
-  keyLight(cv, {KeySource::Lamp, lamps[wall], .55});
+  keyLight(cv, {KeySource::Lamp, lamps[wall], key});
   // A creamy heart to each lamp's light: lighter, not more orange, so the paper keeps its colour in the pool.
   lightPool(cv, lamps[wall].x, lamps[wall].y, 45, 40, palette::kCream, .16);
   // and a halo of lit air round the flame or bulb itself, so the lamp is seen to shine.
@@ -746,6 +758,16 @@ void wallLight(Canvas& cv, int wall) {
     lightPool(cv, 276, 118, 70, 55, palette::kMoonlight, .22);
     lightPool(cv, 276, 200, 60, 20, palette::kMoonlight, .12);
   }
+}
+
+void nearLight(Canvas& cv, int wall) {
+  litWall(cv, wall, .6);
+}
+
+}  // namespace
+
+void wallLight(Canvas& cv, int wall) {
+  litWall(cv, wall, 1.05);
 }
 
 namespace {
@@ -780,18 +802,20 @@ void beyondTheWalls(Canvas& cv) {
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
-                      .vignette = .6,
+                      .vignette = .85,
                       .air = motesInLight,
                       .beyond = beyondTheWalls,
                       .subject = {190, 130, .12}};
 const RoomWalls kLockNear = [] {
   RoomWalls r = kRoom;
   r.scene = nearScene;
+  r.light = nearLight;
   return r;
 }();
 const RoomWalls kLockNearWithoutLantern = [] {
   RoomWalls r = kRoom;
   r.scene = nearSceneWithoutLantern;
+  r.light = nearLight;
   return r;
 }();
 

@@ -127,10 +127,11 @@ Picture lockCloseUp(const WordLock& lock, Rect onWall, int wall) {
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
-  // The wall's door, nearer: the wall itself zoomed on the door, so the panel and the basket stand on its left and
-  // the room's corner on its right as on the wall; low enough that the panel hangs below the time plate.
-  constexpr double kDoorScale = 1.3;
-  const Rect doorNear{240 - kDoorPainted.w * kDoorScale / 2, 110, kDoorPainted.w * kDoorScale,
+  // The wall's door, nearer: the wall itself zoomed on the door until its sill meets the foot of the screen, as near
+  // as the panel on its left can come and still hang below the time plate; right of the middle, so that the room's
+  // corner takes little of the frame.
+  constexpr double kDoorScale = 1.38;
+  const Rect doorNear{296 - kDoorPainted.w * kDoorScale / 2, 112, kDoorPainted.w * kDoorScale,
                       kDoorPainted.h * kDoorScale};
   return {
       lockCloseUp(kWallpaperLock, kWallpaperLockOnWall, 0),

@@ -247,7 +247,20 @@ void studyDoor(Canvas& cv, Rect leaf, double side, double head) {
     wood(cv, roundRect({lintel.x - u, lintel.y - 2 * u, lintel.w + 2 * u, 2.6 * u}, .6 * u), lintel,
          lighten(casing, .1), Grain::Across, .6 * u);
   });
+  // The threshold: the boards darken under the leaf's foot, and an oak sill runs across the opening.
+  softShape(cv, ellipse(leaf.centerX() + 2 * u, leaf.bottom() + 1.5 * u, leaf.w * .7, 3.5 * u), kPlum.alpha(.5),
+            2.5 * u);
   panelDoor(cv, leaf, kStudyDoor);
+  Rect sill{leaf.x - side * .5, leaf.bottom() - 2.4 * u, leaf.w + side, 2.6 * u};
+  wood(cv, roundRect(sill, .6 * u), sill, lighten(casing, .12), Grain::Across, .6 * u);
+  // Two butt hinges on the leaf's left edge, opposite the handle, their knuckles lit from the upper left.
+  for (double fy : {.12, .78}) {
+    Rect h{leaf.x - 1.4 * u, leaf.y + leaf.h * fy, 3.6 * u, 12 * u};
+    castShadow(cv, .6 * u, .8 * u, .8 * u, .45, [&] { brushedBrass(cv, roundRect(h, .9 * u), .5 * u); });
+    cv.stroke(segment(h.x + 1.2 * u, h.y + .6 * u, h.x + 1.2 * u, h.bottom() - .6 * u), kHighlight.alpha(.5),
+              .4 * u);
+    for (double dy : {3.0, 9.0}) stud(cv, h.x + 2.6 * u, h.y + dy * u, .55 * u, darken(kBrass, .3));
+  }
 }
 
 void lantern(Canvas& cv, Rect r, bool lit) {
@@ -302,33 +315,34 @@ void lantern(Canvas& cv, Rect r, bool lit) {
       metal(cv, roundRect({5, 52, 30, 10}, 2), tin, 1);
       cv.stroke(segment(7, 52.8, 33, 52.8), kHighlight.alpha(.45), .6);
       metal(cv, roundRect({3.5, 60.5, 33, 3}, 1.2), darken(tin, .15), .5);
-      // The switch: a brass rotary knob on a round plate on the base's front, a wide wing across it to turn by hand
-      // and a cream arrow round it that says which way: large enough to find from across the room.
-      // Its rim is milled like a winding crown, the wing stands proud of it in its own shadow, and the arrow's
-      // head is bold in cream edged in plum; a dark stop on the left and an amber one on the right show off and on.
-      cv.fill(ellipse(8.4, 57.5, 1.3), Color::hex(0x3a2a2a));
-      shade(cv, ellipse(31.6, 57.5, 1.3), Color::hex(0xf0a040), {.bevel = .3, .gloss = .6});
-      castShadow(cv, .4, .8, .8, .55, [&] {
-        brushedBrass(cv, ellipse(20, 55.5, 8), .8);
-        for (int i = 0; i < 28; i++) {
-          const double a = i * M_PI / 14;
+      // The switch: a brass rotary knob set into the base's front on a sunk tin rose, its wing across it to turn by
+      // hand and a cream arrow over it that says which way; it stays inside the base, below the glass, and is large
+      // enough to find from across the room. Its rim is milled like a winding crown, the wing stands proud of it in
+      // its own shadow; a dark stop on the left and an amber one on the right show off and on.
+      cv.fill(ellipse(10.2, 57.4, 1.1), Color::hex(0x3a2a2a));
+      shade(cv, ellipse(29.8, 57.4, 1.1), Color::hex(0xf0a040), {.bevel = .3, .gloss = .6});
+      shade(cv, ellipse(20, 57.4, 5.8), darken(tin, .35), {.bevel = -.6});
+      innerShadow(cv, ellipse(20, 57.4, 5.8), .6, .8, .55);
+      cv.stroke(svgPath("M14.8 54.6 A6.2 6.2 0 0 1 25.4 54.2"), kPlum.alpha(.7), 1.3);
+      cv.stroke(svgPath("M14.8 54.6 A6.2 6.2 0 0 1 25.4 54.2"), kCream, .7);
+      Shape head = polygon({{24.2, 52.6}, {27.6, 55.4}, {23.6, 56.0}});
+      cv.fill(head, kCream);
+      cv.stroke(head, kPlum.alpha(.7), .3);
+      castShadow(cv, .3, .6, .6, .55, [&] {
+        brushedBrass(cv, ellipse(20, 57.6, 4.6), .7);
+        for (int i = 0; i < 24; i++) {
+          const double a = i * M_PI / 12;
           cv.stroke(
-              segment(20 + 7.2 * std::cos(a), 55.5 + 7.2 * std::sin(a), 20 + 8 * std::cos(a), 55.5 + 8 * std::sin(a)),
-              darken(kBrass, .55).alpha(.8), .45);
+              segment(20 + 4 * std::cos(a), 57.6 + 4 * std::sin(a), 20 + 4.6 * std::cos(a), 57.6 + 4.6 * std::sin(a)),
+              darken(kBrass, .55).alpha(.8), .35);
         }
-        cv.stroke(svgPath("M12.6 51.4 A8.4 8.4 0 0 1 27 50.6"), kPlum.alpha(.7), 1.9);
-        cv.stroke(svgPath("M12.6 51.4 A8.4 8.4 0 0 1 27 50.6"), kCream, 1.1);
-        Shape head = polygon({{25.2, 48.2}, {30.2, 52.6}, {24.2, 53.4}});
-        cv.fill(head, kCream);
-        cv.stroke(head, kPlum.alpha(.7), .4);
-        brushedBrass(cv, ellipse(20, 56.5, 4.2), 1.2);
       });
-      castShadow(cv, .9, 1.4, .7, .6, [&] {
-        cv.at(20, 56.5, -20, 1, [&] {
-          brushedBrass(cv, roundRect({-9, -2.2, 18, 4.4}, 2.2), .8);
-          cv.stroke(segment(-7.6, -1.2, 7.6, -1.2), kHighlight.alpha(.7), .5);
+      castShadow(cv, .6, 1, .6, .6, [&] {
+        cv.at(20, 57.6, -20, 1, [&] {
+          brushedBrass(cv, roundRect({-5.6, -1.5, 11.2, 3}, 1.5), .6);
+          cv.stroke(segment(-4.6, -.8, 4.6, -.8), kHighlight.alpha(.7), .4);
         });
-        cv.fill(ellipse(20, 56.5, 1.2), kHighlight.alpha(.8));
+        cv.fill(ellipse(20, 57.6, .8), kHighlight.alpha(.8));
       });
     });
     // Lit, a warm pool round the glass alone: the tin keeps its shading.

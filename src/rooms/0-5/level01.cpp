@@ -81,7 +81,7 @@ const room::HintPage kHints[] = {
     viewWith(kBigPaperClip, kBigTweezer, {228, 140}, 18, 20),
     [] {
       room::HintPage p =
-          doorWallWith(kBigPaperClip, kCabinet1, kStickInCloseup, {294, 173}, {114, 163}, {282, 168}, 22);
+          doorWallWith(kBigPaperClip3, kCabinet1, kStickInCloseup, {294, 173}, {114, 163}, {282, 168}, 22);
       p.twoRowsIn = QXMain::intEn;
       return p;
     }(),
