@@ -190,7 +190,9 @@ void ropeOnHook(Canvas& cv, Point hook, double size) {
       double s = size * (1 - i * .06);
       tube(cv, ellipse(hook.x + i * .6, hook.y + s * .55, s * .42, s * .5), Color::hex(0xc4a06a), 2.2);
     }
-    tube(cv, svgPath("M" + pt(hook.x + 2, hook.y + size) + " q3 8 -1 14"), Color::hex(0xc4a06a), 2);
+    tube(cv, svgPath("M" + pt(hook.x + 2, hook.y + size) + " Q" + pt(hook.x + 5, hook.y + size + 8) + " " +
+                     pt(hook.x + 1, hook.y + size + 14)),
+         Color::hex(0xc4a06a), 2);
   });
 }
 
@@ -243,7 +245,10 @@ void paintPot(Canvas& cv, Rect r, Color paint) {
          kIronWork, .6);
     metal(cv, roundRect({r.x, r.y + 2, r.w, r.h - 2}, 1.5), Color::hex(0x9a9298), .8);
     cv.fill(ellipse(r.centerX(), r.y + 2.5, r.w / 2, 1.6), paint);
-    cv.fill(svgPath("M" + pt(r.x + r.w * .3, r.y + 3) + " q1 5 -.5 8 q2 0 2.5 -8Z"), paint);
+    const double dx = r.x + r.w * .3, dy = r.y + 3;
+    cv.fill(svgPath("M" + pt(dx, dy) + " Q" + pt(dx + 1, dy + 5) + " " + pt(dx - .5, dy + 8) + " Q" + pt(dx + 1.5, dy + 8) +
+                    " " + pt(dx + 2.5, dy) + "Z"),
+            paint);
   });
 }
 
@@ -280,9 +285,105 @@ void grapesSign(Canvas& cv, Rect r) {
 
 // ---- the walls ----
 
-void cellar(Canvas& cv) {
-  vaultShell(cv, {.theme = t, .floor = {QuietFloor::Flagstones, hashName("room06")}});
+void cellar(Canvas& cv, std::vector<VaultBay> arcade) {
+  vaultShell(cv, {.theme = t, .floor = {QuietFloor::Flagstones, hashName("room06")}, .arcade = std::move(arcade)});
 }
+
+// An oak plank on two iron brackets along the stone, `y` its top.
+void wallShelf(Canvas& cv, double x1, double x2, double y) {
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    for (double x : {x1 + 10, x2 - 14}) {
+      tube(cv, svgPath("M" + pt(x, y + 4) + " L" + pt(x, y + 18) + " M" + pt(x, y + 4) + " Q" + pt(x + 1, y + 16) + " " +
+                       pt(x + 9, y + 4)),
+           kIronWork, 1.3);
+    }
+    wood(cv, roundRect({x1, y, x2 - x1, 5}, 1), {x1, y, x2 - x1, 5}, kOakLeaf, Grain::Across, .8);
+  });
+}
+
+// The board over the door, the same on both its sides: green with a gilt flight of steps rising to the right, the
+// way up to the shop.
+void stairBoard(Canvas& cv, Rect leaf) {
+  const Rect r{leaf.centerX() - 26, 82, 52, 18};
+  castShadow(cv, 1.5, 2, 2.5, .45, [&] {
+    wood(cv, roundRect(r, 3), r, kOakLeaf, Grain::Across, 1);
+    shade(cv, roundRect(r.inset(2.5), 2), kSignGreen, {.bevel = -.5});
+    double x = r.x + 8, y = r.bottom() - 4.5;
+    std::string steps = "M" + pt(x, y);
+    for (int i = 0; i < 4; ++i, x += 6, y -= 2.6) steps += " L" + pt(x + 6, y) + " L" + pt(x + 6, y - 2.6);
+    steps += " L" + pt(x + 5, y);
+    cv.stroke(svgPath(steps), kGoldLeaf, 1.4);
+    cv.fill(polygon({{r.right() - 9, r.y + 5}, {r.right() - 5, r.y + 7.5}, {r.right() - 9, r.y + 10}}), kGoldLeaf);
+  });
+}
+
+// A sign-writer's sample board: a panel of lining and scrolls in gilt on deep blue, no letter on it.
+void sampleBoard(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, svgPath("M" + pt(r.x + 10, r.y) + " L" + pt(r.centerX(), r.y - 12) + " L" + pt(r.right() - 10, r.y)),
+         kIronWork, .8);
+    cv.fill(ellipse(r.centerX(), r.y - 12, 1.6), kIronWork);
+    wood(cv, roundRect(r, 2), r, kOakLeaf, Grain::Across, 1);
+    const Rect f = r.inset(4);
+    shade(cv, roundRect(f, 1.5), Color::hex(0x2c3a62), {.bevel = -.5});
+    cv.stroke(roundRect(f.inset(2.5), 1), kGoldLeaf, 1);
+    const double cx = f.centerX(), cy = f.centerY();
+    for (double s : {-1.0, 1.0}) {
+      cv.stroke(svgPath("M" + pt(cx, cy) + " C" + pt(cx + s * 10, cy - 9) + " " + pt(cx + s * 20, cy + 7) + " " +
+                        pt(cx + s * 28, cy - 2)),
+                kGoldLeaf, 1.2);
+      cv.stroke(ellipse(cx + s * 28, cy - 4, 2.4), kGoldLeaf, .9);
+    }
+    shade(cv, svgPath("M" + pt(cx, cy - 6) + " L" + pt(cx + 4, cy) + " L" + pt(cx, cy + 6) + " L" + pt(cx - 4, cy) + "Z"),
+          Color::hex(0xe8d8b8), {.bevel = .5});
+  });
+}
+
+// A rack of old shop signs leaning on the floor: an oval, a shield and a tall panel, each of its own colour.
+void signRack(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    wood(cv, polygon({{r.x + 8, r.y + 10}, {r.x + 12, r.y + 10}, {r.x + 6, r.bottom()}, {r.x + 2, r.bottom()}}), r,
+         darken(kOakLeaf, .2), Grain::Along, .5);
+    shade(cv, roundRect({r.x + 6, r.y + 14, 30, 50}, 3), Color::hex(0x7a3a4a), {.bevel = 1});
+    cv.stroke(roundRect({r.x + 9, r.y + 17, 24, 44}, 2), Color::hex(0xe0c890), 1);
+    const double sx = r.x + 30, sy = r.y + 28;
+    Shape shield = svgPath("M" + pt(sx, sy) + " L" + pt(sx + 34, sy) + " L" + pt(sx + 34, sy + 18) + " Q" +
+                           pt(sx + 34, sy + 36) + " " + pt(sx + 17, sy + 44) + " Q" + pt(sx, sy + 36) + " " +
+                           pt(sx, sy + 18) + "Z");
+    wood(cv, shield, r, Color::hex(0x8a6a4a), Grain::Along, 1);
+    shade(cv, svgPath("M" + pt(sx + 4, sy + 4) + " L" + pt(sx + 30, sy + 4) + " L" + pt(sx + 30, sy + 18) + " Q" +
+                      pt(sx + 30, sy + 32) + " " + pt(sx + 17, sy + 39) + " Q" + pt(sx + 4, sy + 32) + " " +
+                      pt(sx + 4, sy + 18) + "Z"),
+          Color::hex(0xd8ccb0), {.bevel = -.4});
+    cv.fill(svgPath("M" + pt(sx + 10, sy + 16) + " Q" + pt(sx + 17, sy + 6) + " " + pt(sx + 24, sy + 16) + " Q" +
+                    pt(sx + 17, sy + 26) + " " + pt(sx + 10, sy + 16) + "Z"),
+            Color::hex(0x4a6a8a));
+    Shape oval = ellipse(r.right() - 18, r.y + 50, 17, 22);
+    wood(cv, oval, r, kOakLeaf, Grain::Across, 1);
+    shade(cv, ellipse(r.right() - 18, r.y + 50, 13, 18), Color::hex(0x3a6a5a), {.bevel = -.4});
+    cv.stroke(ellipse(r.right() - 18, r.y + 50, 10, 15), kCanvas.alpha(.8), 1);
+    wood(cv, roundRect({r.x, r.bottom() - 10, r.w, 5}, 1), r, darken(kOakLeaf, .15), Grain::Across, .6);
+  });
+}
+
+// A pinned sheet of the sign-writer's pencil drawing: a shop front under an awning.
+void pinnedSketch(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    paper(cv, polygon({{r.x, r.y + 2}, {r.right(), r.y}, {r.right() + 1, r.bottom()}, {r.x + 1, r.bottom() + 1}}),
+          Color::hex(0xf0e6d0));
+    const Color pencil = Color::hex(0x6a6070, .75);
+    const double x = r.x + 8, y = r.y + 10, w = r.w - 16, h = r.h - 16;
+    cv.stroke(roundRect({x, y + h * .35, w, h * .65}), pencil, .7);
+    cv.stroke(svgPath("M" + pt(x - 3, y + h * .35) + " L" + pt(x + 4, y) + " L" + pt(x + w - 4, y) + " L" +
+                      pt(x + w + 3, y + h * .35)),
+              pencil, .7);
+    cv.stroke(roundRect({x + w * .6, y + h * .5, w * .28, h * .5}), pencil, .6);
+    cv.stroke(roundRect({x + w * .1, y + h * .5, w * .38, h * .3}), pencil, .6);
+  });
+  cv.fill(ellipse(r.centerX(), r.y + 3, 1.6), Color::hex(0x9a3a30));
+}
+
 
 // Where a door stands in an arch, the arch's sill gives way to jambs down to the floor.
 void doorway(Canvas& cv, Rect leaf) {
@@ -296,18 +397,24 @@ void doorway(Canvas& cv, Rect leaf) {
 }
 
 void wall0(Canvas& cv) {
-  cellar(cv);
+  cellar(cv, {{76, 88}, {316, 88}});
   doorway(cv, kDoorLeaf0);
+  stairBoard(cv, kDoorLeaf0);
   apron(cv, {120, 128}, 58);
   workStool(cv, {96, 214, 40, 36});
   brushJar(cv, {104, 196, 20, 22});
-  // A stoneware crock of size in the middle arch, a rolled canvas leaning by it.
+  // The shelf of the sign-writer's colours on the bare stone between the arches: tins, a crock of size, rags.
+  wallShelf(cv, 190, 296, 150);
+  paintPot(cv, {198, 134, 20, 16}, kSignGreen);
+  paintPot(cv, {222, 140, 14, 10}, Color::hex(0x3a4a7a));
   castShadow(cv, 1.5, 2, 2, .4, [&] {
-    shade(cv, svgPath("M214 172 Q210 186 214 200 L236 200 Q240 186 236 172Z"), Color::hex(0xa89a84),
+    shade(cv, svgPath("M244 134 Q240 142 244 150 L262 150 Q266 142 262 134Z"), Color::hex(0xa89a84),
           {.bevel = 1, .gloss = .3});
-    cv.fill(ellipse(225, 172, 11, 2.6), Color::hex(0x5a4a40));
-    fabric(cv, svgPath("M250 200 L262 132 L268 133 L258 200Z"), kCanvas, 1);
+    cv.fill(ellipse(253, 134, 9, 2.2), Color::hex(0x5a4a40));
+    fabric(cv, svgPath("M268 150 Q266 140 276 138 Q288 138 290 150Z"), Color::hex(0xd8ccb4), 1);
   });
+  // A rolled canvas leaning on the pier by the basket.
+  castShadow(cv, 1.5, 2, 2, .4, [&] { fabric(cv, svgPath("M232 236 L248 166 L254 167 L240 237Z"), kCanvas, 1); });
   bracket(cv, {180, 96}, 0);
   oilLamp(cv, {180, 100});
   wasteBasket(cv, kBasket);
@@ -319,12 +426,16 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  cellar(cv);
+  cellar(cv, {{76, 88}, {196, 88}});
   doorway(cv, kDoorLeaf1);
+  stairBoard(cv, kDoorLeaf1);
   swanSign(cv, {206, 122, 68, 50});
-  paintPot(cv, {330, 182, 18, 18}, kSignGreen);
-  paintPot(cv, {352, 188, 13, 12}, Color::hex(0x8a3a30));
-  apronlessPeg(cv, {372, 140});
+  // The sample board hung on the bare stone, the shelf of pots under it and the cap on its peg.
+  sampleBoard(cv, {318, 104, 84, 38});
+  wallShelf(cv, 318, 404, 176);
+  paintPot(cv, {326, 160, 18, 16}, kSignGreen);
+  paintPot(cv, {350, 166, 13, 10}, Color::hex(0xe8e0d0));
+  brushJar(cv, {372, 152, 16, 24});
   bracket(cv, {302, 98}, -10);
   oilLamp(cv, {292, 100});
   // A rag rug before the door, where the sign-writer stands at the swan sign.
@@ -332,10 +443,12 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  cellar(cv);
+  cellar(cv, {{196, 88}});
   lightWell(cv, {220, 120, 40, 58});
-  ropeOnHook(cv, {120, 126}, 30);
+  ropeOnHook(cv, {150, 110}, 26);
+  signRack(cv, {56, 160, 96, 80});
   grapesSign(cv, {326, 138, 68, 52});
+  apronlessPeg(cv, {396, 104});
   workbench(cv, {150, 226, 250, 14}, 282);
   brushJar(cv, {178, 200, 22, 28});
   // A book of gold leaf and a gilder's cushion on the bench.
@@ -351,7 +464,16 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  cellar(cv);
+  cellar(cv, {{150, 180}});
+  pinnedSketch(cv, {354, 96, 50, 40});
+  wallShelf(cv, 60, 146, 120);
+  // On the shelf: a stoneware crock, a tin of blue and a folded cloth.
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    shade(cv, svgPath("M72 102 Q69 111 72 120 L88 120 Q91 111 88 102Z"), Color::hex(0xa89a84), {.bevel = 1, .gloss = .3});
+    cv.fill(ellipse(80, 102, 8, 2), Color::hex(0x5a4a40));
+    fabric(cv, roundRect({118, 113, 22, 7}, 2), Color::hex(0x6a7a5a), 1);
+  });
+  paintPot(cv, {96, 108, 14, 12}, Color::hex(0x3a4a7a));
   bracket(cv, {300, 100}, -20);
   lantern(cv, kLanternGlass);
   barrel(cv, {88, 176, 52, 66});
@@ -434,9 +556,29 @@ void lantern(Canvas& cv, Rect g) {
     });
     for (double x : {g.x - 2, g.right() - 1}) metal(cv, roundRect({x, g.y - 2, 3, g.h + 4}), kIronWork, .5);
     metal(cv, roundRect({g.x - 4, g.y - 3, g.w + 8, 3}), kIronWork, .5);
+    gelHolder(cv, g);
     metal(cv, roundRect({g.x - 6, g.bottom(), g.w + 12, 5}, 1), Color::hex(0x5a5058), .8);
     metal(cv, roundRect({g.x - 2, g.bottom() + 5, g.w + 4, 4}, 1.5), Color::hex(0x4a4048), .6);
   });
+}
+
+void gelHolder(Canvas& cv, Rect g) {
+  const double u = g.w / 42;
+  // The runners: brass channels down both sides, open towards the glass.
+  for (double x : {g.x - 1.2 * u, g.right() - 1.4 * u})
+    brass(cv, roundRect({x, g.y + 1 * u, 2.6 * u, g.h - 1 * u}, .8 * u), .6);
+  // The slot along the top a sheet drops into, its dark mouth showing.
+  brass(cv, roundRect({g.x - 1.5 * u, g.y - 1 * u, g.w + 3 * u, 3 * u}, 1 * u), .7);
+  cv.fill(roundRect({g.x + 3 * u, g.y + .4 * u, g.w - 6 * u, .9 * u}, .4 * u), Color::hex(0x3a2018));
+  // Spring clips over the glass's four corners, each with its rivet.
+  for (Point c : {Point{g.x, g.y + 2 * u}, Point{g.right(), g.y + 2 * u}, Point{g.x, g.bottom() - 1 * u},
+                  Point{g.right(), g.bottom() - 1 * u}}) {
+    const double dir = c.x < g.centerX() ? 1 : -1;
+    Shape clip = polygon({{c.x - dir * 1.2 * u, c.y - 2 * u}, {c.x + dir * 5 * u, c.y - 1.2 * u},
+                          {c.x + dir * 5 * u, c.y + 1.2 * u}, {c.x - dir * 1.2 * u, c.y + 2 * u}});
+    castShadow(cv, .5 * u, .8 * u, .6 * u, .45, [&] { brass(cv, clip, .8); });
+    cv.fill(ellipse(c.x, c.y, .8 * u), darken(kBrass, .5));
+  }
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -447,20 +589,20 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall: the oil lamp on walls 0 and 1, the light well's daylight on wall 2, the lantern on wall 3;
 // every lamp warms the stone and the flags round it, and what can be tapped stands in a pool of its own.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(t.ambient, .08));
-  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.25},
-                           {KeySource::Lamp, {292, 130}, 1.25},
-                           {KeySource::Window, {240, 150}, 1.15},
-                           {KeySource::Lamp, {280, 147}, 1.3}};
+  ambient(cv, darken(t.ambient, .24));
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.45},
+                           {KeySource::Lamp, {292, 130}, 1.45},
+                           {KeySource::Window, {240, 150}, 1.5},
+                           {KeySource::Lamp, {280, 147}, 1.45}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 120}, {240, 150}, {280, 147}};
   lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .35);
   lightPool(cv, lamps[wall].x, lamps[wall].y, 110, 90, wall == 2 ? Color::hex(0xe4ecf4) : kLamplight, .3);
   const std::vector<LightPool> pools[] = {
-      {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}},
-      {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}},
-      {{284, 210, 60, 40, .35}, {150, 160, 60, 60, .2}},
-      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}},
+      {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}, {242, 140, 60, 30, .3}},
+      {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},
+      {{284, 210, 60, 40, .35}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
+      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}, {100, 112, 50, 22, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

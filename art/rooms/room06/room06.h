@@ -42,6 +42,9 @@ void cellarDoor(Canvas& cv, Rect leaf);
 Point keyholeOf(Rect leaf);
 // The lantern whose glass fills `glass`, lit.
 void lantern(Canvas& cv, Rect glass);
+// The brass holder across the lantern's glass `g`: runners down its sides, a slot along its top and spring clips at
+// its corners, made to hold a sheet of coloured paper against the glass.
+void gelHolder(Canvas& cv, Rect g);
 // A board of the sign (1 or 2), in its 180 x 180 picture.
 void signBoard(Canvas& cv, int board);
 

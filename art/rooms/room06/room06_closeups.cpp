@@ -80,6 +80,7 @@ void glassPane(Canvas& cv, bool paper) {
     glow(cv, flame);
     shade(cv, roundRect({36, 40, 12, 24}, 2), Color::hex(0xf4ecd8), {.bevel = .6});
     cv.fill(roundRect({4, 4, 18, 56}, 4), Color::hex(0xffffff, .18));
+    gelHolder(cv, g);
     return;
   }
   // The paper wet through is a deep translucent red; the flame shines behind it and the discs show in the light.
@@ -91,6 +92,7 @@ void glassPane(Canvas& cv, bool paper) {
     cv.at(11.5 + 20.3 * i, 32, turn, 19.0 / 60, [&] { cv.at(-30, -30, 0, 1, [&] { disc(cv); }); });
   }
   glow(cv, roundRect(g));
+  gelHolder(cv, g);
 }
 
 }  // namespace

@@ -30,49 +30,77 @@ void signDigits(Canvas& cv, double seam) {
               kSignDigitHeight);
 }
 
-// The bottle of water: clear green glass, a cork, the water a little below the shoulder.
+// The bottle of water: clear glass, a cork, clear blue water to the shoulder with beads of it on the glass, and a
+// paper tag with a drop on it.
 void bottle(Canvas& cv) {
   castShadow(cv, 3, 4, 4, .4, [&] {
     Shape body = svgPath("M78 20 L102 20 L102 52 Q132 66 132 98 L132 160 Q132 174 118 174 L62 174 Q48 174 48 160 "
                          "L48 98 Q48 66 78 52Z");
-    glass(cv, body, Color::hex(0x6aa88a, .55), [&] {
-      cv.fill(svgPath("M48 100 L132 100 L132 174 L48 174Z"), Color::hex(0x8ac8d8, .45));
-      cv.stroke(svgPath("M50 100 Q90 106 130 100"), Color::hex(0xe8f8ff, .7), 1.6);
+    glass(cv, body, Color::hex(0xb8d8d4, .45), [&] {
+      cv.fill(svgPath("M40 84 L140 84 L140 180 L40 180Z"),
+              Paint::vertical({40, 84, 100, 96}, {{0, Color::hex(0x9ad4ec, .6)}, {1, Color::hex(0x3a8ab8, .75)}}));
+      cv.stroke(svgPath("M48 84 Q90 90 132 84"), Color::hex(0xeefaff, .85), 2);
+      for (Point p : {Point{70, 120}, Point{104, 140}, Point{88, 158}, Point{114, 110}})
+        cv.fill(ellipse(p.x, p.y, 2.4, 1.6), Color::hex(0xeefaff, .6));
     });
-    cv.stroke(body, darken(Color::hex(0x3a6a58), .2), 2);
+    // Beads of water on the outside of the glass, each with its glint.
+    for (Point p : {Point{62, 104}, Point{118, 126}, Point{110, 70}, Point{76, 146}}) {
+      shade(cv, svgPath("M" + std::to_string(p.x) + " " + std::to_string(p.y - 4) + " q3 4 0 7 q-3 -3 0 -7Z"),
+            Color::hex(0x8ac8e8, .8), {.bevel = .6, .gloss = .8});
+    }
+    cv.stroke(body, darken(Color::hex(0x3a6a78), .2), 2);
     cv.fill(roundRect({58, 70, 10, 90}, 5), Color::hex(0xffffff, .35));
     shade(cv, roundRect({80, 6, 20, 20}, 3), Color::hex(0xc8a070), {.bevel = 1});
-    shade(cv, roundRect({74, 22, 32, 6}, 2), Color::hex(0x5a8a72), {.bevel = .8});
+    shade(cv, roundRect({74, 22, 32, 6}, 2), Color::hex(0x6a8a96), {.bevel = .8});
+    // The tag on a string round the neck: a drop of water drawn on it.
+    cv.stroke(svgPath("M102 30 Q116 36 120 44"), Color::hex(0x8a6a4a), 1);
+    shade(cv, svgPath("M112 42 L136 40 L138 62 L114 64Z"), Color::hex(0xefe4c8), {.bevel = .5});
+    shade(cv, svgPath("M125 44 Q132 53 129 57 Q125 61 121 57 Q118 53 125 44Z"), Color::hex(0x3a8ac8), {.bevel = .6});
   });
 }
 
-// The red paper: a sheet of thin red paper, a little creased; dry it shows nothing but a faint sheen in its grain.
+// The red paper: a thin red gel, translucent, a little creased. Four round marks lie in it like a watermark; dry they
+// are a ghost too faint to show more than that something is there. Wet, they come through as rings and the lantern
+// then shows them whole.
 Shape sheet() {
   return svgPath("M32 30 L150 24 L156 150 L38 158Z");
 }
 
+// The ghost of the four discs in the paper, `alpha` strong: rings only, nothing that shows how they are turned.
+void watermark(Canvas& cv, Color c, double alpha) {
+  for (int i = 0; i < 4; ++i) {
+    const double x = 52 + 25.5 * i, y = 90 + i * .6;
+    cv.stroke(ellipse(x, y, 10.5), c.alpha(alpha), 1.6);
+    cv.stroke(ellipse(x, y, 7), c.alpha(alpha * .55), 1);
+  }
+}
+
 void redPaper(Canvas& cv) {
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    paper(cv, sheet(), Color::hex(0xc8402e));
+  castShadow(cv, 2, 3, 3, .3, [&] {
+    // Thin enough to see light through: the sheet a little clear, its folds the deeper red.
+    cv.fill(sheet(), Color::hex(0xd84a36, .86));
     cv.clip(sheet(), [&] {
-      cv.stroke(svgPath("M30 92 Q90 84 158 90"), Color::hex(0x8a2418, .4), 2);
-      cv.stroke(svgPath("M96 22 Q92 90 98 160"), Color::hex(0xf08070, .35), 2);
       cv.fill(roundRect({30, 20, 130, 140}), Paint::linear({30, 20}, {160, 160},
-                                                          {{0, Color::hex(0xffffff, .16)}, {.5, Color::hex(0xffffff, 0)},
+                                                          {{0, Color::hex(0xffd0b8, .32)}, {.5, Color::hex(0xffffff, 0)},
                                                            {1, kPlum.alpha(.15)}}));
+      cv.stroke(svgPath("M30 122 Q90 116 158 121"), Color::hex(0x9a2a1e, .35), 2);
+      cv.stroke(svgPath("M96 22 Q92 90 98 160"), Color::hex(0xffa090, .4), 2);
+      watermark(cv, Color::hex(0xffd8c8), .16);
     });
+    cv.stroke(sheet(), Color::hex(0xa83424, .7), 1);
   });
 }
 
-// The same sheet wet through: darker, clinging, glossy, its edges curling; it covers the dry sheet whole.
+// The same sheet wet through: darker, clinging, glossy; the four rings of the watermark come through plainly.
 void wetPaper(Canvas& cv) {
   castShadow(cv, 2, 3, 3, .35, [&] {
-    cv.fill(sheet(), Color::hex(0x9a2a22));
+    cv.fill(sheet(), Color::hex(0xa02c22));
     cv.clip(sheet(), [&] {
       cv.fill(roundRect({30, 20, 130, 140}), Paint::linear({30, 20}, {160, 160},
                                                           {{0, Color::hex(0xffffff, .28)}, {.4, Color::hex(0xffffff, 0)},
                                                            {1, kPlum.alpha(.25)}}));
-      for (Point p : {Point{60, 60}, Point{120, 110}, Point{80, 130}, Point{130, 50}}) {
+      watermark(cv, Color::hex(0xffc8a8), .6);
+      for (Point p : {Point{60, 50}, Point{120, 130}, Point{80, 136}, Point{136, 48}}) {
         cv.fill(ellipse(p.x, p.y, 7, 4), Color::hex(0xffffff, .25));
         cv.fill(ellipse(p.x - 2, p.y - 1, 2, 1.2), Color::hex(0xffffff, .6));
       }
@@ -89,10 +117,16 @@ void box(Canvas& cv) {
     wood(cv, roundRect({22, 84, 136, 90}, 6), {22, 84, 136, 90}, oak, Grain::Across, 2);
     wood(cv, polygon({{30, 52}, {150, 52}, {160, 84}, {20, 84}}), {20, 52, 140, 32}, lighten(oak, .18), Grain::Across,
          1.4);
-    shade(cv, polygon({{36, 62}, {144, 62}, {150, 78}, {30, 78}}), darken(kBrass, .25), {.bevel = 1, .gloss = .4});
-    for (int i = 0; i < 4; ++i) metal(cv, ellipse(50 + 27 * i, 70, 8, 4.5), darken(kBrass, .05), .8);
-    metal(cv, roundRect({80, 100, 20, 24}, 3), darken(kBrass, .2), 1);
-    cv.fill(ellipse(90, 110, 2.4), Color::hex(0x2a1a1a));
+    shade(cv, polygon({{36, 60}, {144, 60}, {150, 80}, {30, 80}}), darken(kBrass, .25), {.bevel = 1, .gloss = .4});
+    // The lid's four discs stand proud of the band, the lock itself: red faces round a yellow boss, so that how they
+    // are turned does not show. The front has no lock of its own.
+    for (int i = 0; i < 4; ++i) {
+      const double x = 50 + 27 * i;
+      metal(cv, roundRect({x - 10, 64, 20, 10}, 3), darken(kBrass, .1), .8);
+      shade(cv, ellipse(x, 64, 10, 5), kDiscRed, {.bevel = .8});
+      shade(cv, ellipse(x, 63.6, 5.5, 2.6), kDiscYellow, {.bevel = .5});
+      cv.stroke(ellipse(x, 64, 10, 5), darken(kBrass, .35), 1);
+    }
     for (double x : {22.0, 150.0}) metal(cv, roundRect({x, 84, 8, 90}, 2), darken(kBrass, .3), .8);
   });
 }

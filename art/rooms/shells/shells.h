@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "kit/canvas.h"
 #include "kit/theme.h"
@@ -105,12 +106,17 @@ inline constexpr Rect kBayOpening{160, 70, 160, 170};
 // A papered room whose back wall opens in the middle into a bay of three tall windows.
 void bayShell(Canvas& cv, const BayStyle& style = {});
 
+// A round-headed recess of the back wall's arcade: its left edge and its width; its head rises 44 over its sill.
+struct VaultBay {
+  double x, w;
+};
 struct VaultStyle {
   Theme theme = themes::kCellar;
   FloorStyle floor = {QuietFloor::Flagstones};
+  std::vector<VaultBay> arcade = {{76, 88}, {196, 88}, {316, 88}};
 };
 // A barrel vault of dressed stone: ring stones and two ribs running over the viewer, the back wall a lunette with a
-// blind arcade of three arches, their sills at y 200.
+// blind arcade (three arches unless the style says otherwise), their sills at y 200.
 void vaultShell(Canvas& cv, const VaultStyle& style = {});
 
 // One key light a wall: a window's daylight, a lamp or a fire at `at` on the wall lights a pool on the wall around it

@@ -74,25 +74,27 @@ void rib(Canvas& cv, const Theme& t, double k, double depth) {
   }
 }
 
-void backWall(Canvas& cv, const Theme& t) {
+void backWall(Canvas& cv, const Theme& t, const std::vector<VaultBay>& arcade) {
   cv.clip(outline(1), [&] {
     masonry(cv, {30, 30, 420, 212}, t.wall, darken(t.motif, .2), 14, 34, 1.1);
-    // A blind arcade: three round-headed recesses on piers, sills at y 200.
-    for (double x : {76.0, 196.0, 316.0}) {
-      Rect r{x, 112, 88, 88};
-      Shape recess = arch(r, 44);
+    // A blind arcade: round-headed recesses on piers, sills at y 200.
+    for (const VaultBay& bay : arcade) {
+      const double x = bay.x, rise = 44;
+      Rect r{x, 112, bay.w, 88};
+      Shape recess = arch(r, rise);
       castShadow(cv, 0, 2, 3, .4, [&] {  // the dressed surround, its voussoirs round the head
-        shade(cv, arch({x - 11, 101, 110, 99}, 55) + recess, t.panel, {.bevel = 1.4});
+        shade(cv, arch({x - 11, 101, bay.w + 22, 99}, rise + 11) + recess, t.panel, {.bevel = 1.4});
       });
-      for (double a = 0; a <= M_PI + .01; a += M_PI / 9) {
-        double cx = r.centerX(), cy = r.y + 44;
-        cv.stroke(segment(cx - 44 * std::cos(a), cy - 44 * std::sin(a), cx - 55 * std::cos(a), cy - 55 * std::sin(a)),
+      const int stones = static_cast<int>(std::round(9 * (bay.w + rise * 2) / 176));
+      for (int i = 0; i <= stones; ++i) {
+        const double a = M_PI * i / stones, cx = r.centerX(), cy = r.y + rise, c = std::cos(a), sn = std::sin(a);
+        cv.stroke(segment(cx - bay.w / 2 * c, cy - rise * sn, cx - (bay.w / 2 + 11) * c, cy - (rise + 11) * sn),
                   darken(t.panel, .4), 1);
       }
       cv.fill(recess, darken(t.wall, .3));
       cv.clip(recess, [&] { plaster(cv, r, darken(t.wall, .25)); });
       innerShadow(cv, recess, 6, 6, .6);
-      shade(cv, roundRect({x - 6, 200, 100, 6}), t.panel, {.bevel = 1.2});
+      shade(cv, roundRect({x - 6, 200, bay.w + 12, 6}), t.panel, {.bevel = 1.2});
     }
     shadeBelow(cv, {30, 206, 420, 10}, .3);
   });
@@ -105,7 +107,7 @@ void vaultShell(Canvas& cv, const VaultStyle& style) {
   cv.fill(roundRect({0, 0, 480, 320}), darken(t.wall, .5));
   layFloor(cv, t, style.floor);
   tunnel(cv, t, 1, 3.4);
-  backWall(cv, t);
+  backWall(cv, t, style.arcade);
   rib(cv, t, 1, .06);
   rib(cv, t, 1.74, .1);
   // The tunnel darkens towards the viewer, out of the lamp's reach.
