@@ -20,11 +20,6 @@ class Level00Test : public RoomFixture<QXLevel0_5, 0> {
     QXMain::spendHintCoinsNum = 20;
     RoomFixture::SetUp();
   }
-  void doubleTap(float x, float y) {
-    room->doubleTapFlag = 1;
-    tap(x, y);
-    room->doubleTapFlag = 0;
-  }
   static float slotX(int slot) { return 51.0f + 35.0f * static_cast<float>(slot) + 17.0f; }
   // The room's stored value of a key, as the room holds it now.
   int now(const std::string& key) {

@@ -19,11 +19,6 @@ class Level03Test : public RoomFixture<QXLevel0_5, 3> {
     QXMain::spendHintCoinsNum = 20;
     RoomFixture::SetUp();
   }
-  void doubleTap(float x, float y) {
-    room->doubleTapFlag = 1;
-    tap(x, y);
-    room->doubleTapFlag = 0;
-  }
   // The green box open in the bar's first slot, all three coins home: its view shows the thrown latch.
   void openGreenBoxWithCoinsHome() {
     room->add_tool(kGreenBox);

@@ -19,11 +19,6 @@ class Level04Test : public RoomFixture<QXLevel0_5, 4> {
     QXMain::spendHintCoinsNum = 20;
     RoomFixture::SetUp();
   }
-  void doubleTap(float x, float y) {
-    room->doubleTapFlag = 1;
-    tap(x, y);
-    room->doubleTapFlag = 0;
-  }
   // The wall lock opened on its last step: the wall stands open and the hints are locked.
   void showOpenWall() {
     room->change_concrete(kWallLock);

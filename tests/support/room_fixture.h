@@ -46,6 +46,11 @@ class RoomFixture : public ::testing::Test {
     room->touchY = y;
     room->update();
   }
+  void doubleTap(float x, float y) {
+    room->doubleTapFlag = 1;
+    tap(x, y);
+    room->doubleTapFlag = 0;
+  }
   void frame() { room->update(); }
   // A close-up opened as its wall spot opens it, and an item's view as a double tap on its slot opens it; each is
   // drawn once.
