@@ -226,4 +226,23 @@ void cellBattery(Canvas& cv, Color body) {
   });
 }
 
+void handBrush(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "hand brush", r);
+  cv.fit(r, 100, 100, [&] {
+    cv.at(50, 52, -24, 1, [&] {
+      contactShadow(cv, 0, 22, 44, 4);
+      castShadow(cv, 2, 3, 3, .45, [&] {
+        // The bristles under the back, in tufts.
+        const Color bristle = Color::hex(0xe0c890);
+        shade(cv, roundRect({-40, 2, 62, 16}, 2), bristle, {.bevel = .8});
+        for (double x = -37; x < 20; x += 5) cv.stroke(segment(x, 4, x + .6, 17), darken(bristle, .25), .7);
+        // The back: a block with a handle that narrows to a rounded end, a hole through it.
+        wood(cv, svgPath("M-44 -6 L24 -6 Q30 -6 34 -3 L46 -2 Q52 0 46 2 L34 3 Q30 6 24 6 L-44 6 Q-48 0 -44 -6Z"),
+             {-48, -6, 100, 12}, Color::hex(0xa8683a), Grain::Across, 1.4);
+        cv.fill(ellipse(41, 0, 1.8), palette::kPlum.alpha(.8));
+      });
+    });
+  });
+}
+
 }  // namespace art

@@ -24,5 +24,8 @@ void bulb(Canvas& cv, Rect r, bool lit);
 // A round cell lying on its side in a 100 x 100 box, its printed body in `body`: a steel cap and terminal at the plus
 // end, a flat disc at the minus end, a plus and a minus printed by their ends.
 void cellBattery(Canvas& cv, Color body);
+// A hand brush for dust or grime lying on its side: a turned wooden back with a hanging hole and a thick block of
+// pale bristles along its length.
+void handBrush(Canvas& cv, Rect r);
 
 }  // namespace art

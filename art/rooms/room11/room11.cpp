@@ -1,0 +1,500 @@
+// Room 11, the instrument maker's laboratory. Solution: the hammer from the cabinet (wall 0) breaks the balloon
+// picture (wall 1) on a battery; the brush from the bench (wall 2) cleans the window over it, which then shows the
+// drawer's three symbols, cog, bolt, flask. The drawer (wall 2) gives a card for the door's slot (wall 1); the
+// battery wakes the computing machine (wall 3), whose eye looks left, right, up and down: the door's arrow order.
+#include "rooms/room11/room11.h"
+
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/lamps.h"
+#include "props/study.h"
+
+namespace art {
+
+std::vector<Picture> room11Pictures() {
+  return roomPictures({room11::wallPictures, room11::closeUpPictures, room11::itemPictures});
+}
+
+namespace room11 {
+
+using namespace level11;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kLabTheme;
+const FloorStyle kFloor{QuietFloor::Terracotta, hashName("room11")};
+constexpr Color kTileDark = Color::hex(0x2f6058);
+constexpr Color kCopper = Color::hex(0xc47a46);
+constexpr Color kEnamel = Color::hex(0xe8dcc0);
+constexpr Color kDoorGreen = Color::hex(0x5a7a70);
+
+// The face of a wall in wall units: ochre plaster over a dado of glazed tiles in brick bond under a row of dark
+// border tiles, a copper gas pipe along the plaster.
+void labWall(Canvas& cv, Rect area) {
+  const double plasterEnd = 148, dadoTop = 154, skirt = 231, floor = 240;
+  plaster(cv, {area.x, area.y, area.w, plasterEnd - area.y + 2}, t.wall);
+  cv.fill(roundRect({area.x, area.y, area.w, plasterEnd - area.y}),
+          Paint::vertical({area.x, area.y, area.w, plasterEnd - area.y},
+                          {{0, kPlum.alpha(.18)}, {.35, kPlum.alpha(0)}, {1, kCream.alpha(.06)}}));
+  cv.fill(roundRect({area.x, dadoTop, area.w, skirt - dadoTop}), darken(t.motif, .35));
+  Rng rng(1107);
+  constexpr double tw = 14, th = 7;
+  int row = 0;
+  for (double y = dadoTop; y < skirt - .5; y += th, ++row) {
+    const double shift = (row % 2) * tw / 2;
+    for (double x = area.x - shift; x < area.right(); x += tw) {
+      const Color c = mix(t.motif, lighten(t.motif, .18), rng.uniform(0, 1));
+      const Rect tile{x + .5, y + .5, tw - 1, th - 1};
+      cv.fill(roundRect(tile, .8), c);
+      cv.fill(roundRect({tile.x + .6, tile.y + .5, tile.w - 1.2, 1.1}, .5), kHighlight.alpha(.22));
+      cv.fill(roundRect({tile.x + .5, tile.bottom() - 1, tile.w - 1, 1}, .5), kPlum.alpha(.18));
+    }
+  }
+  // The border: a row of dark bullnose tiles, then the plaster's edge.
+  const Rect border{area.x, plasterEnd, area.w, dadoTop - plasterEnd};
+  shade(cv, roundRect(border), kTileDark, {.bevel = .6, .gloss = .5});
+  for (double x = area.x; x < area.right(); x += 14) cv.stroke(segment(x, border.y, x, border.bottom()), kPlum.alpha(.3), .5);
+  // The skirting: taller dark tiles down to the floor.
+  const Rect skirting{area.x, skirt, area.w, floor - skirt};
+  shade(cv, roundRect(skirting), darken(kTileDark, .15), {.bevel = .6, .gloss = .3});
+  for (double x = area.x + 7; x < area.right(); x += 14)
+    cv.stroke(segment(x, skirting.y, x, skirting.bottom()), kPlum.alpha(.3), .5);
+  // The gas pipe, on brackets, a little below the cornice.
+  castShadow(cv, 0, 2, 1.5, .4, [&] {
+    tube(cv, segment(area.x - 2, 80, area.right() + 2, 80), kCopper, 3.2);
+    for (double x = area.x + 40; x < area.right(); x += 96) metal(cv, roundRect({x - 2, 77, 4, 6}, 1), kIron, .5);
+  });
+  // The cornice under the ceiling.
+  shade(cv, roundRect({area.x, area.y, area.w, 4}), lighten(t.panel, .02), {.bevel = .8});
+}
+
+// The laboratory every wall shares: a dark boarded ceiling, the terracotta floor, the back wall and both sides.
+void labShell(Canvas& cv) {
+  cv.fill(roundRect(kScreen), darken(t.timber, .45));
+  cv.fill(roundRect({0, 0, 480, 44}), Paint::vertical({0, 0, 480, 44}, {{0, darken(t.timber, .6)}, {1, darken(t.timber, .3)}}));
+  for (double x = -40; x < 520; x += 30) cv.stroke(segment(240 + (x - 240) * 2.2, 0, x, 44), darken(t.timber, .7), .7);
+  layFloor(cv, t, kFloor, 30, 450);
+  backAndSideWalls(cv, [&](Rect area) { labWall(cv, area); });
+  roomDepth(cv, .8);
+}
+
+// ---- wall 0 ----
+
+// A long laboratory table on iron legs, its top of dark slate: a retort on its stand, two flasks of different
+// sizes and a coil of tubing, each its own.
+void labTable(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "laboratory table", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 200, 80, [&] {
+    castShadow(cv, 3, 3, 3, .4, [&] {
+      for (double x : {10.0, 186.0}) metal(cv, roundRect({x, 20, 5, 60}, 1), kIron, .6);
+      metal(cv, roundRect({12, 60, 176, 3}, 1), kIron, .4);
+      wood(cv, roundRect({2, 22, 196, 6}, 1), {2, 22, 196, 6}, t.timber, Grain::Across, .8);
+      shade(cv, roundRect({0, 16, 200, 7}, 1.5), Color::hex(0x4a4a52), {.bevel = .8, .gloss = .4});
+    });
+    castShadow(cv, 1.5, 1.5, 1.5, .4, [&] {
+      // The retort stand: a rod, a ring, the glass bulb with its long neck.
+      metal(cv, roundRect({28, 13, 16, 3}, 1), kIron, .4);
+      tube(cv, segment(32, 14, 32, -30), kIron, 1.4);
+      tube(cv, segment(32, -12, 50, -12), kIron, 1);
+      glass(cv, ellipse(50, -4, 11, 10), Color::hex(0xb8d8c8));
+      glass(cv, polygon({{56, -10}, {86, -26}, {88, -23}, {59, -6}}), Color::hex(0xb8d8c8));
+      // A round flask with amber liquid and a tall narrow one, empty.
+      glass(cv, ellipse(118, 4, 10, 10) + roundRect({115, -14, 6, 12}, 1), Color::hex(0xd8b070),
+            [&] { cv.fill(roundRect({100, 4, 40, 12}), Color::hex(0xc88a30, .7)); });
+      glass(cv, polygon({{138, 15}, {150, 15}, {146, -6}, {146, -18}, {142, -18}, {142, -6}}), Color::hex(0xc8d8e0));
+      // A coil of red rubber tubing.
+      for (double k : {0.0, 3.0}) cv.stroke(ellipse(172, 10 - k, 12 - k, 4), t.cloth, 2.2);
+    });
+  });
+}
+
+// A wall clock with a plain dial and no numerals, its hands at rest.
+void plainClock(Canvas& cv, Point c, double radius) {
+  const DrawnHere drawn(cv, "plain clock", {c.x - radius, c.y - radius, 2 * radius, 2 * radius});
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    wood(cv, ellipse(c.x, c.y, radius), {c.x - radius, c.y - radius, 2 * radius, 2 * radius}, t.timber, Grain::Across, 1.2);
+    shade(cv, ellipse(c.x, c.y, radius * .8), kEnamel, {.bevel = -.8});
+  });
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 3.14159265 / 6;
+    cv.fill(ellipse(c.x + radius * .68 * std::sin(a), c.y - radius * .68 * std::cos(a), radius * .04), kIron);
+  }
+  tube(cv, segment(c.x, c.y, c.x + radius * .3, c.y - radius * .42), kIron, radius * .07);
+  tube(cv, segment(c.x, c.y, c.x - radius * .55, c.y + radius * .1), kIron, radius * .05);
+}
+
+// A crate of straw-packed bottles near the viewer on the floor.
+void crate(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "packing crate", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 4);
+  cv.fit(r, 90, 50, [&] {
+    castShadow(cv, 3, 3, 3, .45, [&] {
+      for (double x : {30.0, 52.0}) glass(cv, roundRect({x, -6, 9, 22}, 3), Color::hex(0x8ab090));
+      cv.fill(svgPath("M4 12 Q20 2 40 10 Q60 0 86 12 L86 18 L4 18Z"), Color::hex(0xd8b868));
+      wood(cv, roundRect({0, 14, 90, 36}, 1), {0, 14, 90, 36}, lighten(t.timber, .25), Grain::Across, 1);
+      for (double y : {26.0, 38.0}) cv.stroke(segment(1, y, 89, y), darken(t.timber, .2), .8);
+      for (double x : {3.0, 84.0}) wood(cv, roundRect({x, 14, 4, 36}), {x, 14, 4, 36}, t.timber, Grain::Along, .6);
+    });
+  });
+}
+
+void wall0(Canvas& cv) {
+  rug(cv, t, 150, 330, .3, .8, Color::hex(0x6a3a34), t.accent, false);
+  instrumentCabinet(cv, kCabinetPainted);
+  labTable(cv, {170, 160, 210, 84});
+  plainClock(cv, {274, 114}, 17);
+  wallSconce(cv, {362, 92, 22, 36});
+  crate(cv, {370, 262, 92, 50});
+  foreground(cv, t, Foreground::Beam, Side::Right);
+}
+
+// ---- wall 1 ----
+
+// A bentwood coat stand with a lab coat hung on it.
+void coatStand(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "coat stand", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 2.5);
+  cv.fit(r, 40, 160, [&] {
+    castShadow(cv, 3, 2, 3, .4, [&] {
+      wood(cv, roundRect({18, 6, 4, 150}, 2), {18, 6, 4, 150}, t.timber, Grain::Along, .8);
+      for (double s : {-1.0, 1.0}) tube(cv, segment(20, 150, 20 + 16 * s, 160), t.timber, 2.5);
+      for (double s : {-1.0, 1.0}) tube(cv, svgPath("M20 14 q" + std::to_string(8 * s) + " -2 " + std::to_string(12 * s) + " -8"), t.timber, 2);
+      shade(cv, svgPath("M12 12 L28 12 L34 90 L24 92 L20 60 L16 92 L6 90Z"), lighten(kEnamel, .05), {.bevel = 1});
+      cv.stroke(segment(20, 14, 20, 58), darken(kEnamel, .25), .8);
+    });
+  });
+}
+
+void wall1(Canvas& cv) {
+  rug(cv, t, 120, 330, .3, .75, t.cloth, Color::hex(0xd8b070), false);
+  coatStand(cv, {58, 80, 38, 160});
+  balloonPicture(cv, kPicturePainted);
+  labDoor(cv, kDoorPainted);
+  sconce(cv, {300, 92, 22, 38}, SconceStyle::Bracket);
+  // A low shelf of bound books under the picture, and a stool near the viewer.
+  bookcase(cv, {156, 196, 96, 44}, t.timber, 1, Books::Bound);
+  shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
+  contactShadow(cv, 300, 306, 22, 4);
+  for (double x : {284.0, 314.0}) wood(cv, roundRect({x, 290, 4, 20}), {x, 290, 4, 20}, darken(t.timber, .1), Grain::Along, .6);
+}
+
+// ---- wall 2 ----
+
+void wall2(Canvas& cv) {
+  rug(cv, t, 200, 420, .35, .85, Color::hex(0x5a4a3a), Color::hex(0xc89858), false);
+  smallWindow(cv, kWindowPainted);
+  bench(cv, kBenchPainted);
+  tableLamp(cv, t, {330, 128, 26, 40}, true, LampBase::Column);
+  lowChest(cv, kChestPainted);
+  pottedPlant(cv, {216, 150, 52, 92});
+  foreground(cv, t, Foreground::Leaves, Side::Left);
+}
+
+// ---- wall 3 ----
+
+void wall3(Canvas& cv) {
+  rug(cv, t, 150, 330, .25, .7, Color::hex(0x3a5a58), Color::hex(0xd8b070), true);
+  bookcase(cv, {60, 88, 84, 152}, t.timber, 4, Books::Thin);
+  pendantLamp(cv, {226, 44, 28, 44});
+  computingMachine(cv, kMachinePainted);
+  // A cable from the machine to a socket on the tiles.
+  tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
+  metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
+  plainClock(cv, {376, 112}, 15);
+  fern(cv, {372, 170, 44, 74});
+}
+
+// The walls as their close-ups see them: the shell and the close-up's own subject.
+void nearScene(Canvas& cv, int wall) {
+  labShell(cv);
+  switch (wall) {
+    case 0:
+      instrumentCabinet(cv, kCabinetPainted);
+      break;
+    case 1:
+      balloonPicture(cv, kPicturePainted);
+      labDoor(cv, kDoorPainted);
+      break;
+    case 2:
+      smallWindow(cv, kWindowPainted);
+      bench(cv, kBenchPainted);
+      lowChest(cv, kChestPainted);
+      break;
+    default:
+      computingMachine(cv, kMachinePainted);
+      break;
+  }
+}
+
+}  // namespace
+
+// ---- the props the walls and the close-ups share ----
+
+void instrumentCabinet(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "instrument cabinet", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3);
+  cv.fit(r, 66, 130, [&] {
+    castShadow(cv, 3, 2, 3, .45, [&] {
+      wood(cv, roundRect({0, 4, 66, 124}, 1.5), {0, 4, 66, 124}, t.timber, Grain::Along, 1.2);
+      wood(cv, roundRect({-2, 0, 70, 6}, 1), {-2, 0, 70, 6}, darken(t.timber, .15), Grain::Across, .8);
+      wood(cv, roundRect({-1, 122, 68, 6}, 1), {-1, 122, 68, 6}, darken(t.timber, .15), Grain::Across, .8);
+    });
+    // Two glazed doors over two shelves: the glass shows shapes in shade behind it.
+    for (double x : {5.0, 34.0}) {
+      shade(cv, roundRect({x, 10, 27, 74}, 1), darken(t.timber, .1), {.bevel = .8});
+      glass(cv, roundRect({x + 3, 13, 21, 68}, .5), Color::hex(0x6a8a88), [&] {
+        cv.fill(roundRect({x, 44, 30, 2}), darken(t.timber, .3));
+        cv.fill(roundRect({x + 5, 30, 6, 14}, 1), Color::hex(0x8a6a4a, .6));
+        cv.fill(ellipse(x + 16, 72, 5, 8), Color::hex(0x4a5a5a, .6));
+      });
+    }
+    brass(cv, ellipse(31, 48, 1.6), .4);
+    brass(cv, ellipse(35, 48, 1.6), .4);
+    // The solid lower part with a panel.
+    shade(cv, roundRect({5, 88, 56, 30}, 1), lighten(t.timber, .06), {.bevel = .8});
+    shade(cv, roundRect({9, 92, 48, 22}, 1), t.timber, {.bevel = -.6});
+  });
+}
+
+void balloonPicture(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "balloon picture", r);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect(r, 1), r, Color::hex(0x9a6a3a), Grain::Across, 1.5);
+  });
+  const Rect canvasArea = r.inset(r.w * .1);
+  cv.clip(roundRect(canvasArea), [&] {
+    cv.fill(roundRect(canvasArea), Paint::vertical(canvasArea, {{0, Color::hex(0x8ab4d0)}, {1, Color::hex(0xe8d8b0)}}));
+    const double u = canvasArea.w / 100;
+    const Point c{canvasArea.x + 50 * u, canvasArea.y + 38 * u};
+    // Hills, and a striped balloon with its basket.
+    cv.fill(svgPath("M" + std::to_string(canvasArea.x) + " " + std::to_string(canvasArea.bottom() - 14 * u) + " Q" +
+                    std::to_string(canvasArea.x + 40 * u) + " " + std::to_string(canvasArea.bottom() - 30 * u) + " " +
+                    std::to_string(canvasArea.right()) + " " + std::to_string(canvasArea.bottom() - 12 * u) + " L" +
+                    std::to_string(canvasArea.right()) + " " + std::to_string(canvasArea.bottom()) + " L" +
+                    std::to_string(canvasArea.x) + " " + std::to_string(canvasArea.bottom()) + "Z"),
+            Color::hex(0x6a9a58));
+    shade(cv, ellipse(c.x, c.y, 20 * u, 24 * u), Color::hex(0xc84a3a), {.bevel = u}, [&] {
+      for (double k : {-10.0, 10.0}) cv.fill(ellipse(c.x + k * u, c.y, 4 * u, 24 * u), Color::hex(0xe8c058));
+    });
+    cv.stroke(segment(c.x - 8 * u, c.y + 20 * u, c.x - 4 * u, c.y + 34 * u), Color::hex(0x5a4030), .6 * u);
+    cv.stroke(segment(c.x + 8 * u, c.y + 20 * u, c.x + 4 * u, c.y + 34 * u), Color::hex(0x5a4030), .6 * u);
+    shade(cv, roundRect({c.x - 5 * u, c.y + 33 * u, 10 * u, 7 * u}, u), Color::hex(0x9a6a3a), {.bevel = .4 * u});
+  });
+  glass(cv, roundRect(canvasArea), Color::hex(0xffffff, .08));
+  cv.fill(polygon({{canvasArea.x, canvasArea.y}, {canvasArea.x + canvasArea.w * .35, canvasArea.y},
+                   {canvasArea.x, canvasArea.y + canvasArea.h * .35}}),
+          kHighlight.alpha(.18));
+}
+
+void labDoor(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "laboratory door", r);
+  shade(cv, roundRect({r.x - 5, r.y - 5, r.w + 10, r.h + 5}, 1), darken(kTileDark, .2), {.bevel = 1.5});
+  castShadow(cv, 1, 1, 2, .35, [&] {
+    shade(cv, roundRect(r, 1), kDoorGreen, {.bevel = 1.2});
+    const double u = r.w / 52;
+    shade(cv, roundRect({r.x + 6 * u, r.y + r.h * .45, r.w - 12 * u, r.h * .5}, 1), darken(kDoorGreen, .08), {.bevel = -.8});
+    // Rivets along the edges, and a long brass pull on the left.
+    for (double y = r.y + 6; y < r.bottom() - 4; y += 14)
+      for (double x : {r.x + 3 * u, r.right() - 3 * u}) cv.fill(ellipse(x, y, .9 * u), darken(kDoorGreen, .35));
+    brass(cv, roundRect({r.x + 5 * u, r.y + r.h * .5, 3 * u, 26 * u}, 1.5 * u), .6);
+  });
+  const double k = r.w / kDoorPainted.w;
+  doorPlate(cv, {r.x + (kDoorPlatePainted.x - kDoorPainted.x) * k, r.y + (kDoorPlatePainted.y - kDoorPainted.y) * k,
+                 kDoorPlatePainted.w * k, kDoorPlatePainted.h * k});
+  shade(cv, roundRect({r.x - 6, r.bottom() - 2, r.w + 12, 4}, 1), darken(t.floor, .2), {.bevel = .6});
+}
+
+void doorPlate(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "arrow pad", r);
+  const Rect& p = kDoorPlateNear;
+  cv.fit(r, p.w, p.h, [&] {
+    cv.at(-p.x, -p.y, 0, 1, [&] {
+      castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(p, 10), Color::hex(0xb8b4a8), 2.5); });
+      for (double x : {p.x + 12, p.right() - 12})
+        for (double y : {p.y + 12, p.bottom() - 12}) stud(cv, x, y, 4, kSteel);
+      // The slot's housing: the lamp's socket at the left, the card slot along it.
+      const Rect housing = kCardSlot;
+      shade(cv, roundRect(housing, 8), Color::hex(0x3a3a40), {.bevel = 2});
+      shade(cv, roundRect({228, 122, 54, 9}, 4), Color::hex(0x141018), {.bevel = -1.5});
+      innerShadow(cv, roundRect({228, 122, 54, 9}, 4), 1.5, 2, .8);
+      const Point lamp{kGreenLightAt.x + kGreenLightSize * kGreenLightScale / 2,
+                       kGreenLightAt.y + kGreenLightSize * kGreenLightScale / 2};
+      brushedBrass(cv, ellipse(lamp.x, lamp.y, 12), 1);
+      shade(cv, ellipse(lamp.x, lamp.y, 8.5), Color::hex(0x26402c), {.bevel = -1, .gloss = .5});
+      // A sunk rim round the arrows, and the four buttons unlit.
+      shade(cv, ellipse(241, 204, 70, 64), darken(Color::hex(0xb8b4a8), .18), {.bevel = -2});
+      const double turns[kArrowCount] = {180, 0, 270, 90};
+      for (int a = 0; a < kArrowCount; ++a)
+        arrowButton(cv, {kLitAt[a].x, kLitAt[a].y, kLitSize, kLitSize}, turns[a], false);
+    });
+  });
+}
+
+void arrowButton(Canvas& cv, Rect r, double turn, bool lit) {
+  const double u = r.w / 28;
+  const Color face = lit ? Color::hex(0x5ad87a) : Color::hex(0x4a5058);
+  if (lit) softShape(cv, roundRect(r.inset(-3 * u), 8 * u), Color::hex(0x7aff9a, .55), 4 * u);
+  shade(cv, roundRect(r.inset(u), 6 * u), face, {.bevel = 1.6 * u, .gloss = .5});
+  cv.at(r.centerX(), r.centerY(), turn, u, [&] {
+    cv.fill(polygon({{8, 0}, {-5, -8}, {-5, 8}}), lit ? Color::hex(0xf4fff0) : Color::hex(0xd8dcd0));
+  });
+}
+
+void bench(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "work bench", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 3);
+  cv.fit(r, 100, 74, [&] {
+    castShadow(cv, 3, 3, 3, .42, [&] {
+      for (double x : {4.0, 90.0}) wood(cv, roundRect({x, 8, 6, 66}, 1), {x, 8, 6, 66}, t.timber, Grain::Along, .8);
+      wood(cv, roundRect({6, 54, 88, 4}, 1), {6, 54, 88, 4}, darken(t.timber, .1), Grain::Across, .5);
+      wood(cv, roundRect({0, 0, 100, 9}, 1.5), {0, 0, 100, 9}, lighten(t.timber, .18), Grain::Across, 1.2);
+      // A shallow apron drawer-free, with a brass rail for tools.
+      wood(cv, roundRect({6, 9, 88, 8}, 1), {6, 9, 88, 8}, t.timber, Grain::Across, .6);
+      tube(cv, segment(12, 14, 88, 14), kBrass, 1.2);
+    });
+  });
+}
+
+void smallWindow(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "small window", r);
+  castShadow(cv, 0, 2, 2, .4, [&] {
+    shade(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, r.h + 8}, 1), t.panel, {.bevel = 1});
+  });
+  const Rect glassArea = r.inset(2);
+  cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0xb8d8ea)}, {.7, Color::hex(0xe8e4c8)},
+                                                             {1, Color::hex(0x9ab880)}}));
+  // A roof line across the yard, then a film of grime over the lower panes.
+  cv.fill(polygon({{glassArea.x, glassArea.y + glassArea.h * .72}, {glassArea.centerX(), glassArea.y + glassArea.h * .62},
+                   {glassArea.right(), glassArea.y + glassArea.h * .7}, {glassArea.right(), glassArea.bottom()},
+                   {glassArea.x, glassArea.bottom()}}),
+          Color::hex(0x8a6a5a, .8));
+  cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x8a7a5a, .15)}, {1, Color::hex(0x6a5a40, .45)}}));
+  // One transom low across the glass: the upper pane is whole.
+  const double u = r.w / 36;
+  shade(cv, roundRect({glassArea.x, glassArea.y + glassArea.h * .64 - u, glassArea.w, 2 * u}), t.panel, {.bevel = .3 * u});
+  shade(cv, roundRect({r.x - 6, r.bottom() + 2, r.w + 12, 4}, 1), t.panel, {.bevel = .8});
+}
+
+void lowChest(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "low chest", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 4);
+  cv.fit(r, 92, 72, [&] {
+    castShadow(cv, 3, 3, 3, .45, [&] {
+      wood(cv, roundRect({0, 6, 92, 62}, 1.5), {0, 6, 92, 62}, t.timber, Grain::Across, 1);
+      wood(cv, roundRect({-2, 0, 96, 7}, 1.5), {-2, 0, 96, 7}, lighten(t.timber, .15), Grain::Across, 1);
+      for (double x : {2.0, 84.0}) wood(cv, roundRect({x, 66, 6, 6}), {x, 66, 6, 6}, darken(t.timber, .2), Grain::Along, .4);
+    });
+    // The top drawer with three plain enamel buttons in a brass strip, and a solid base below it.
+    shade(cv, roundRect({5, 11, 82, 26}, 1), lighten(t.timber, .08), {.bevel = .8});
+    brushedBrass(cv, roundRect({14, 18, 64, 12}, 2), .5);
+    for (double x : {24.0, 46.0, 68.0}) shade(cv, ellipse(x, 24, 4.6), kEnamel, {.bevel = .6, .gloss = .4});
+    shade(cv, roundRect({5, 41, 82, 23}, 1), darken(t.timber, .05), {.bevel = -.6});
+  });
+}
+
+void computingMachine(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "computing machine", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
+  cv.fit(r, 82, 80, [&] {
+    castShadow(cv, 3, 3, 3, .45, [&] {
+      // A squat cabinet of riveted steel on a walnut plinth, a round-cornered screen in a brass bezel, two dials
+      // and a row of valves on top.
+      wood(cv, roundRect({2, 70, 78, 10}, 1), {2, 70, 78, 10}, t.timber, Grain::Across, .8);
+      metal(cv, roundRect({4, 10, 74, 62}, 4), Color::hex(0x7a8a84), 1.2);
+      for (double x : {18.0, 30.0, 42.0, 54.0, 66.0}) glass(cv, roundRect({x - 3, 0, 6, 11}, 3), Color::hex(0xd8c8a0));
+      brass(cv, roundRect({10, 12, 62, 38}, 6), 1);
+      shade(cv, roundRect({12, 14, 58, 34}, 5), Color::hex(0x1c2a2a), {.bevel = -1});
+      cv.fill(roundRect({14, 16, 30, 7}, 3.5), kHighlight.alpha(.08));
+      for (double x : {22.0, 60.0}) {
+        brass(cv, ellipse(x, 63, 4.2), .6);
+        cv.stroke(segment(x, 63, x + 2.4, 60.6), Color::hex(0x2a2024), .8);
+      }
+      for (double x : {34.0, 41.0, 48.0}) shade(cv, roundRect({x - 2, 61, 4, 4}, 1), Color::hex(0x6a2a2a), {.bevel = .4});
+    });
+  });
+}
+
+void wallScene(Canvas& cv, int wall) {
+  labShell(cv);
+  switch (wall) {
+    case 0:
+      wall0(cv);
+      break;
+    case 1:
+      wall1(cv);
+      break;
+    case 2:
+      wall2(cv);
+      break;
+    default:
+      wall3(cv);
+      break;
+  }
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  // The source's own pool first, the lit props after it; the corners and the ceiling fall into shade.
+  const std::vector<LightPool> pools[] = {
+      {{373, 106, 80, 80, .35}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {400, 280, 60, 24, .2}},
+      {{311, 110, 80, 80, .38}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {300, 280, 50, 20, .2}},
+      {{413, 113, 60, 70, .35}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22}},
+      {{240, 96, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  const KeyLight keys[] = {{KeySource::Lamp, {373, 104}, .8},
+                           {KeySource::Lamp, {311, 104}, .8},
+                           {KeySource::Window, {413, 113}, .9},
+                           {KeySource::Lamp, {240, 84}, .8}};
+  keyLight(cv, keys[wall]);
+  lightPool(cv, keys[wall].at.x, keys[wall].at.y, 46, 40, kCream, .16);
+  if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 14, 16), Color::hex(0xffd890, .3), 8);
+}
+
+namespace {
+
+void motesInLight(Canvas& cv, int wall) {
+  const Rect in[] = {{330, 90, 70, 50}, {270, 90, 70, 50}, {380, 90, 60, 60}, {200, 80, 80, 50}};
+  motes(cv, in[wall], 9);
+}
+
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(t.timber, .55));
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .5,
+                      .air = motesInLight,
+                      .subject = {170, 130, .4}};
+
+const RoomWalls kNear = [] {
+  RoomWalls r = kRoom;
+  r.scene = nearScene;
+  r.beyond = beyondTheWalls;
+  return r;
+}();
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {"", "desk", "door", "drawer", "frame", "cabinet", "window", "computer"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"battery", "brush", "card", "hammer"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, {}, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room11
+}  // namespace art

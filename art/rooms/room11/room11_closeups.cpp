@@ -1,0 +1,350 @@
+// The close-ups: the cabinet, the picture whole and broken, the bench, the window dirty and clean, the chest shut and
+// open, the door's plate and the computing machine; and the parts the game draws on them.
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room11/room11.h"
+
+namespace art::room11 {
+
+using namespace level11;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kLabTheme;
+constexpr Color kEnamel = Color::hex(0xe8dcc0);
+constexpr Color kFelt = Color::hex(0x2f5a50);
+
+void finishNear(Canvas& cv, Point pool, double rx = 240, double ry = 170) {
+  ambient(cv, t.ambient);
+  lightPool(cv, pool.x, pool.y, rx, ry, kLamplight, .42);
+  lightPool(cv, pool.x, pool.y, rx * .5, ry * .5, kCream, .12);
+  develop(cv, {.vignette = .45});
+}
+
+// ---- the cabinet, its glazed doors swung open on three shelves; the hammer lies on the lowest ----
+constexpr Rect kCarcass{120, 40, 290, 300};
+constexpr double kShelves[] = {124, 196, 266};
+
+void cabinetNear(Canvas& cv) {
+  nearWall(cv, kNear, 0, kCarcass, kCabinetPainted, kCarcass.center());
+  const Rect inside = kCarcass.inset(14);
+  wood(cv, roundRect(kCarcass, 3), kCarcass, t.timber, Grain::Along, 3);
+  shade(cv, roundRect(inside, 2), darken(t.timber, .35), {.bevel = -3});
+  woodGrain(cv, inside, darken(t.timber, .3), Grain::Along);
+  innerShadow(cv, roundRect(inside, 2), 6, 10, .7);
+  for (double y : kShelves) {
+    castShadow(cv, 0, 5, 5, .5, [&] {
+      wood(cv, roundRect({inside.x, y, inside.w, 9}, 1), {inside.x, y, inside.w, 9}, lighten(t.timber, .1),
+           Grain::Across, 1.5);
+    });
+  }
+  // Top shelf: a brass telescope lying on two cradles, a stoppered jar.
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    metal(cv, roundRect({150, 100, 110, 14}, 6), kBrass, 1.5);
+    metal(cv, roundRect({250, 97, 26, 20}, 4), darken(kBrass, .1), 1.5);
+    for (double x : {170.0, 232.0}) wood(cv, roundRect({x, 112, 10, 12}, 1), {x, 112, 10, 12}, t.timber, Grain::Across, .8);
+    glass(cv, roundRect({316, 78, 40, 46}, 6), Color::hex(0xa8c8b8));
+    wood(cv, roundRect({320, 70, 32, 10}, 3), {320, 70, 32, 10}, lighten(t.timber, .2), Grain::Across, .8);
+  });
+  // Middle shelf: a brass balance and a bell jar over a little brass coil.
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    metal(cv, roundRect({160, 188, 60, 8}, 2), darken(kBrass, .15), 1);
+    tube(cv, segment(190, 188, 190, 146), kBrass, 3);
+    tube(cv, segment(162, 148, 218, 148), kBrass, 2.5);
+    for (double x : {166.0, 214.0}) {
+      cv.stroke(segment(x, 148, x - 8, 168) + segment(x, 148, x + 8, 168), darken(kBrass, .3), 1);
+      metal(cv, ellipse(x, 170, 12, 3), kBrass, .8);
+    }
+    for (double k = 0; k < 5; ++k) cv.stroke(ellipse(320, 186 - k * 5, 12, 3), Color::hex(0xc47a46), 2);
+    glass(cv, svgPath("M290 196 L290 150 Q290 128 320 128 Q350 128 350 150 L350 196Z"), Color::hex(0xd8e8e8, .5));
+  });
+  // Bottom shelf: a coil of wire at the left; the hammer's place at the right is the game's.
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    for (double k = 0; k < 3; ++k) cv.stroke(ellipse(180, 256 - k * 3, 26 - k * 3, 8), Color::hex(0xb87840), 2.5);
+  });
+  // The doors swung open, seen edge on at both sides.
+  for (double x : {kCarcass.x - 18, kCarcass.right() + 2}) {
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, roundRect({x, 60, 16, 270}, 2), {x, 60, 16, 270}, darken(t.timber, .1), Grain::Along, 1.5);
+      glass(cv, roundRect({x + 4, 74, 8, 200}, 1), Color::hex(0x8aa8a8));
+    });
+  }
+  finishNear(cv, {300, 220});
+}
+
+// ---- the picture, brought near: its glass is what the hammer breaks ----
+constexpr Rect kPictureNear{151, 90, 178, 205};
+
+void pictureNear(Canvas& cv) {
+  nearWall(cv, kNear, 1, kPictureNear, kPicturePainted, kPictureNear.center());
+  finishNear(cv, kPictureNear.center());
+}
+
+// The broken glass over the picture and, where the canvas has torn away at the bottom, the hollow cut into the board
+// behind it: empty, for the battery that the game draws in it.
+void pictureBroken(Canvas& cv) {
+  const Rect glassArea = kPictureNear.inset(kPictureNear.w * .1);
+  const Point hit{262, 168};
+  // The torn canvas and the hollow behind it.
+  const Shape tear = svgPath("M208 184 L232 178 L250 186 L278 176 L300 190 L302 252 L206 252Z");
+  shade(cv, tear, Color::hex(0x3a2820), {.bevel = -2.5});
+  innerShadow(cv, tear, 4, 6, .8);
+  woodGrain(cv, {206, 176, 96, 76}, Color::hex(0x4a3020), Grain::Across);
+  cv.stroke(tear, Color::hex(0xe8d8b0), 2);
+  // Cracks from where the hammer struck, and shards fallen on the frame's lower rail.
+  cv.clip(roundRect(glassArea), [&] {
+    for (int i = 0; i < 11; ++i) {
+      const double a = i * 0.57 + .2, len = 70 + (i % 3) * 25;
+      const Point e{hit.x + len * std::cos(a), hit.y + len * std::sin(a)};
+      const Point m{hit.x + len * .45 * std::cos(a + .08), hit.y + len * .45 * std::sin(a + .08)};
+      cv.stroke(svgPath("M" + std::to_string(hit.x) + " " + std::to_string(hit.y) + " L" + std::to_string(m.x) + " " +
+                        std::to_string(m.y) + " L" + std::to_string(e.x) + " " + std::to_string(e.y)),
+                kHighlight.alpha(.85), 1.2);
+    }
+    for (double r : {14.0, 30.0}) cv.stroke(ellipse(hit.x, hit.y, r, r * .9), kHighlight.alpha(.6), 1);
+    cv.fill(polygon({{hit.x - 10, hit.y - 6}, {hit.x + 8, hit.y - 12}, {hit.x + 12, hit.y + 6}, {hit.x - 4, hit.y + 10}}),
+            kHighlight.alpha(.35));
+  });
+  for (double x : {190.0, 232.0, 286.0}) cv.fill(polygon({{x, 278}, {x + 10, 274}, {x + 7, 281}}), kHighlight.alpha(.8));
+}
+
+// ---- the bench: its top seen from above, lamplit, the window's sill above it ----
+void benchNear(Canvas& cv) {
+  nearWall(cv, kNear, 2, {40, 60, 400, 320}, {318, 146, 100, 80}, {260, 170});
+  const Shape top = polygon({{20, 112}, {460, 112}, {480, 236}, {0, 236}});
+  wood(cv, top, {0, 112, 480, 124}, lighten(t.timber, .18), Grain::Across, 2);
+  cv.fill(top, Paint::vertical({0, 112, 480, 124}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
+  wood(cv, roundRect({0, 236, 480, 26}, 2), {0, 236, 480, 26}, t.timber, Grain::Across, 2);
+  tube(cv, segment(10, 252, 470, 252), kBrass, 3);
+  wood(cv, roundRect({0, 262, 480, 60}), {0, 262, 480, 60}, darken(t.timber, .3), Grain::Across, 1);
+  // A brass microscope at the left and the lamp's column foot behind it; the brush's place is the game's.
+  castShadow(cv, 5, 4, 6, .45, [&] {
+    metal(cv, roundRect({70, 196, 70, 16}, 4), Color::hex(0x3a3a40), 1.5);
+    metal(cv, svgPath("M96 196 L104 196 Q124 150 110 120 L100 124 Q110 150 96 196Z"), Color::hex(0x3a3a40), 1.2);
+    metal(cv, roundRect({104, 90, 14, 50}, 4), kBrass, 1.5);
+    metal(cv, roundRect({100, 80, 22, 12}, 3), darken(kBrass, .1), 1);
+    metal(cv, roundRect({86, 168, 40, 6}, 2), kSteel, .8);
+    metal(cv, ellipse(400, 150, 34, 10), darken(kBrass, .15), 1.5);
+  });
+  finishNear(cv, {270, 160});
+}
+
+// ---- the window over the bench, near: one whole upper pane ----
+constexpr Rect kWindowNear{180, 88, 132, 213};
+
+void windowNear(Canvas& cv) {
+  nearWall(cv, kNear, 2, kWindowNear, kWindowPainted, kWindowNear.center());
+  finishNear(cv, kWindowNear.center(), 200, 160);
+}
+
+// The grime on the glass: a brown film, streaked and thick at the corners, a little lighter where something small
+// is stuck to the pane under it.
+void windowDirt(Canvas& cv) {
+  const Rect glassArea = kWindowNear.inset(kWindowNear.w / 36 * 2);
+  cv.clip(roundRect(glassArea), [&] {
+    cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x6a5a3a, .8)}, {.5, Color::hex(0x5a4a30, .86)},
+                                                               {1, Color::hex(0x4a3a28, .92)}}));
+    Rng rng(311);
+    for (int i = 0; i < 60; ++i) {
+      const double x = glassArea.x + rng.uniform(0, glassArea.w), y = glassArea.y + rng.uniform(0, glassArea.h);
+      softShape(cv, ellipse(x, y, rng.uniform(4, 14), rng.uniform(3, 9)), Color::hex(0x3a2a1a, rng.uniform(.15, .35)), 4);
+    }
+    for (int i = 0; i < 14; ++i) {
+      const double x = glassArea.x + rng.uniform(0, glassArea.w);
+      cv.stroke(segment(x, glassArea.y, x + rng.uniform(-4, 4), glassArea.bottom()), Color::hex(0x8a7a5a, .25), 1.5);
+    }
+    softShape(cv, roundRect({218, 152, 58, 24}, 10), Color::hex(0xa89a78, .35), 6);
+  });
+}
+
+// ---- the low chest near: the top drawer's three buttons, then the drawer pulled out ----
+void chestCarcass(Canvas& cv) {
+  nearWall(cv, kNear, 2, {20, 40, 440, 344}, kChestPainted, {240, 180});
+  wood(cv, roundRect({30, 100, 420, 240}, 4), {30, 100, 420, 240}, t.timber, Grain::Across, 3);
+  wood(cv, roundRect({20, 82, 440, 22}, 4), {20, 82, 440, 22}, lighten(t.timber, .15), Grain::Across, 2.5);
+}
+
+void chestShut(Canvas& cv) {
+  chestCarcass(cv);
+  shade(cv, roundRect({48, 114, 384, 128}, 3), lighten(t.timber, .08), {.bevel = 2.5});
+  brushedBrass(cv, roundRect({150, 140, 220, 76}, 8), 2);
+  // The three sockets the buttons sit in.
+  for (const room::Point at : kDrawerButtonAt) {
+    const Point c{at.x + kDrawerButtonSize / 2, at.y + kDrawerButtonSize / 2};
+    shade(cv, ellipse(c.x, c.y, 26), darken(kBrass, .45), {.bevel = -2});
+    innerShadow(cv, ellipse(c.x, c.y, 26), 2, 3, .7);
+  }
+  shade(cv, roundRect({48, 252, 384, 80}, 3), darken(t.timber, .05), {.bevel = -1.5});
+  finishNear(cv, {250, 180});
+}
+
+void chestOpen(Canvas& cv) {
+  chestCarcass(cv);
+  // The drawer pulled out towards the viewer: its felted tray seen from above, its front lower and nearer.
+  shade(cv, roundRect({44, 104, 392, 24}, 2), darken(t.timber, .6), {.bevel = -1});
+  wood(cv, polygon({{60, 124}, {420, 124}, {446, 250}, {34, 250}}), {34, 124, 412, 126}, lighten(t.timber, .1),
+       Grain::Across, 2);
+  const Shape tray = polygon({{76, 136}, {404, 136}, {424, 240}, {56, 240}});
+  fabric(cv, tray, kFelt, 2);
+  innerShadow(cv, tray, 6, 8, .7);
+  castShadow(cv, 0, 6, 8, .5, [&] {
+    wood(cv, roundRect({26, 246, 428, 80}, 3), {26, 246, 428, 80}, lighten(t.timber, .08), Grain::Across, 2.5);
+  });
+  // The buttons as they were set, small on the front's brass strip.
+  brushedBrass(cv, roundRect({170, 262, 140, 40}, 6), 1.5);
+  for (int v = 0; v < 3; ++v) {
+    cv.at(178 + v * 46, 264, 0, 36 / kDrawerButtonSize, [&] { symbolButton(cv, v); });
+  }
+  finishNear(cv, {250, 190});
+}
+
+// ---- the door's plate near ----
+void doorNear(Canvas& cv) {
+  nearWall(cv, kNear, 1, kDoorPlateNear, kDoorPlatePainted, kDoorPlateNear.center());
+  doorPlate(cv, kDoorPlateNear);
+  finishNear(cv, {240, 190});
+}
+
+// ---- the computing machine near: a dark screen in a brass bezel ----
+const Rect kScreenRect{kScreenNear};
+
+void machineNear(Canvas& cv) {
+  nearWall(cv, kNear, 3, {20, 20, 440, 430}, kMachinePainted, {240, 160});
+  metal(cv, roundRect({40, 40, 400, 300}, 16), Color::hex(0x7a8a84), 4);
+  for (double x = 56; x < 430; x += 28)
+    for (double y : {54.0, 320.0}) cv.fill(ellipse(x, y, 2.2), darken(Color::hex(0x7a8a84), .35));
+  brass(cv, roundRect(kScreenRect.inset(-10), 18), 3);
+  shade(cv, roundRect(kScreenRect, 14), Color::hex(0x1c2a2a), {.bevel = -3});
+  cv.fill(roundRect({kScreenRect.x + 8, kScreenRect.y + 6, 90, 20}, 10), kHighlight.alpha(.07));
+  // Two dials, a row of red keys and a battery socket marked by its shape, open and empty.
+  for (double x : {120.0, 360.0}) {
+    brass(cv, ellipse(x, 250, 30), 2);
+    shade(cv, ellipse(x, 250, 23), kEnamel, {.bevel = -1});
+    for (int i = 0; i < 9; ++i) {
+      const double a = 3.6 + i * .32;
+      cv.stroke(segment(x + 17 * std::cos(a), 250 + 17 * std::sin(a), x + 21 * std::cos(a), 250 + 21 * std::sin(a)),
+                Color::hex(0x2a2024), 1.2);
+    }
+    tube(cv, segment(x, 250, x - 10, 236), Color::hex(0x8a2a2a), 2);
+  }
+  for (double x : {200.0, 226.0, 252.0, 278.0})
+    shade(cv, roundRect({x - 9, 232, 18, 14}, 3), Color::hex(0x8a2a2a), {.bevel = 1.2, .gloss = .4});
+  shade(cv, roundRect({186, 270, 108, 34}, 8), Color::hex(0x2a2a30), {.bevel = -2});
+  innerShadow(cv, roundRect({186, 270, 108, 34}, 8), 3, 4, .8);
+  for (double x : {196.0, 284.0}) metal(cv, roundRect({x - 3, 280, 6, 14}, 2), kSteel, .8);
+  finishNear(cv, {240, 170});
+}
+
+// The screen lit: a green glow with faint scan lines and the eye's white, almond shaped, with fine lashes of light.
+void machineOn(Canvas& cv) {
+  cv.clip(roundRect(kScreenRect, 14), [&] {
+    cv.fill(roundRect(kScreenRect), Paint::radial({kEyeCentre.x, kEyeCentre.y}, 120,
+                                                  {{0, Color::hex(0x5ac89a)}, {1, Color::hex(0x1a5a48)}}));
+    for (double y = kScreenRect.y + 3; y < kScreenRect.bottom(); y += 4)
+      cv.fill(roundRect({kScreenRect.x, y, kScreenRect.w, 1.2}), Color::hex(0x0a2a20, .25));
+  });
+  const double rx = kEyeWhiteRx, ry = kEyeWhiteRy;
+  const Point c{kEyeCentre.x, kEyeCentre.y};
+  const std::string almond = "M" + std::to_string(c.x - rx) + " " + std::to_string(c.y) + " Q" + std::to_string(c.x) +
+                             " " + std::to_string(c.y - ry * 2) + " " + std::to_string(c.x + rx) + " " +
+                             std::to_string(c.y) + " Q" + std::to_string(c.x) + " " + std::to_string(c.y + ry * 2) +
+                             " " + std::to_string(c.x - rx) + " " + std::to_string(c.y) + "Z";
+  softShape(cv, svgPath(almond), Color::hex(0xb8ffd8, .6), 6);
+  shade(cv, svgPath(almond), Color::hex(0xf0fff4), {.bevel = 1.5, .outline = false});
+  cv.stroke(svgPath(almond), Color::hex(0x0a3a2a), 2.5);
+  // Fixed ticks round the eye, so that its looking reads against them.
+  for (const auto& [dx, dy] : {std::pair{-rx - 14, 0.0}, std::pair{rx + 14, 0.0}, std::pair{0.0, -ry - 12}, std::pair{0.0, ry + 12}})
+    cv.fill(ellipse(c.x + dx, c.y + dy, 2.4), Color::hex(0xd8ffe8, .8));
+  glow(cv, roundRect(kScreenRect, 14));
+}
+
+// The pupil: a dark teal iris ringed in black with a black centre and a sharp highlight, large in the eye.
+void pupil(Canvas& cv) {
+  const Point c{kEyeCentre.x, kEyeCentre.y};
+  cv.clip(ellipse(c.x, c.y, kEyeWhiteRx + 8, kEyeWhiteRy * 1.05), [&] {
+    shade(cv, ellipse(c.x, c.y, kPupilRadius), Color::hex(0x1e6a6a), {.bevel = 1, .outline = false});
+    cv.stroke(ellipse(c.x, c.y, kPupilRadius), Color::hex(0x081818), 2.4);
+    cv.fill(ellipse(c.x, c.y, kPupilRadius * .5), Color::hex(0x060a0c));
+    cv.fill(ellipse(c.x - kPupilRadius * .35, c.y - kPupilRadius * .4, kPupilRadius * .2), Color::hex(0xffffff, .9));
+  });
+}
+
+}  // namespace
+
+void symbolButton(Canvas& cv, int symbol) {
+  const double s = kDrawerButtonSize;
+  const Point c{s / 2, s / 2};
+  softShape(cv, ellipse(c.x + 1, c.y + 2, s * .47), kPlum.alpha(.45), 2);
+  brass(cv, ellipse(c.x, c.y, s * .47), 1.2);
+  shade(cv, ellipse(c.x, c.y, s * .39), kEnamel, {.bevel = 1, .gloss = .5});
+  const Color ink[] = {Color::hex(0xb05a2a), Color::hex(0x2a5a9a), Color::hex(0x2a7a4a)};
+  const Color k = ink[symbol];
+  if (symbol == 0) {
+    // A cog: eight teeth round a ring.
+    cv.at(c.x, c.y, 0, 1, [&] {
+      for (int i = 0; i < 8; ++i)
+        cv.at(0, 0, i * 45, 1, [&] { shade(cv, roundRect({-3, -13, 6, 6}, 1), k, {.bevel = .4, .outline = false}); });
+      shade(cv, ellipse(0, 0, 9.5), k, {.bevel = .5});
+      cv.fill(ellipse(0, 0, 4), kEnamel);
+    });
+  } else if (symbol == 1) {
+    shade(cv, polygon({{c.x + 3, c.y - 14}, {c.x - 8, c.y + 2}, {c.x - 1, c.y + 2}, {c.x - 4, c.y + 14},
+                       {c.x + 8, c.y - 3}, {c.x + 1, c.y - 3}}),
+          k, {.bevel = .5});
+  } else {
+    // A flask: a narrow neck on a wide round body.
+    shade(cv, roundRect({c.x - 3, c.y - 14, 6, 10}, 1) + ellipse(c.x, c.y + 4, 10), k, {.bevel = .5});
+    cv.fill(roundRect({c.x - 5, c.y - 15, 10, 3}, 1), k);
+  }
+}
+
+std::vector<Picture> closeUpPictures() {
+  const Finishing sprite0 = overlayLight(t.ambient, {0, 0}, 0);
+  std::vector<Picture> pictures = {
+      closeUp(kPictures, kCabinetBg, cabinetNear, {{"hammer", kHammerInCabinet.spot}}),
+      closeUp(kPictures, kFrameBg, pictureNear, {{"glass", kFrameGlass}, {"battery", kBatteryInFrame.spot}}),
+      overlay(kPictures, kFrameBroken, pictureBroken, overlayLight(t.ambient, kPictureNear.center())),
+      closeUp(kPictures, kDeskBg, benchNear, {{"brush", kBrushOnDesk.spot}}),
+      closeUp(kPictures, kWindowBg, windowNear, {{"glass", kWindowGlass}}),
+      overlay(kPictures, kWindowDirt, windowDirt, overlayLight(t.ambient, kWindowNear.center())),
+      closeUp(kPictures, kDrawerShutBg, chestShut,
+              {{"button 1", kDrawerLock.wheels[0]}, {"button 2", kDrawerLock.wheels[1]}, {"button 3", kDrawerLock.wheels[2]}}),
+      closeUp(kPictures, kDrawerOpenBg, chestOpen, {{"card", kCardInDrawer.spot}}),
+      closeUp(kPictures, kDoorBg, doorNear,
+              {{"slot", kCardSlot},
+               {"left", kArrowButton[kLeft]},
+               {"right", kArrowButton[kRight]},
+               {"up", kArrowButton[kUp]},
+               {"down", kArrowButton[kDown]}}),
+      closeUp(kPictures, kComputerBg, machineNear, {{"computer", room::kPlayArea}}),
+      overlay(kPictures, kComputerOn, machineOn, overlayLight(t.ambient, {240, 126}, 0)),
+      overlay(kPictures, kComputerEye, pupil, overlayLight(t.ambient, {240, 126}, 0)),
+      sprite(kPictures, kDoorGreenLight, kGreenLightSize, kGreenLightSize,
+             [](Canvas& cv) {
+               const double r = kGreenLightSize / 2;
+               softShape(cv, ellipse(r, r, r * .95), Color::hex(0x7aff9a, .6), 1.2);
+               shade(cv, ellipse(r, r, r * .7), Color::hex(0x6aff8a), {.bevel = .3, .gloss = .8, .outline = false});
+               glow(cv, ellipse(r, r, r * .7));
+             },
+             sprite0),
+  };
+  const double turns[kArrowCount] = {180, 0, 270, 90};
+  const int lit[kArrowCount] = {kLitLeft, kLitRight, kLitUp, kLitDown};
+  for (int a = 0; a < kArrowCount; ++a)
+    pictures.push_back(sprite(kPictures, lit[a], kLitSize, kLitSize,
+                              [a, turns](Canvas& cv) {
+                                arrowButton(cv, {0, 0, kLitSize, kLitSize}, turns[a], true);
+                                glow(cv, roundRect({4, 4, kLitSize - 8, kLitSize - 8}, 4));
+                              },
+                              sprite0));
+  for (int v = 0; v < 3; ++v)
+    pictures.push_back(sprite(kPictures, kDrawerButton0 + v, kDrawerButtonSize, kDrawerButtonSize,
+                              [v](Canvas& cv) { symbolButton(cv, v); }, sprite0));
+  return pictures;
+}
+
+}  // namespace art::room11
