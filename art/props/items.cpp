@@ -234,12 +234,12 @@ void handBrush(Canvas& cv, Rect r) {
       castShadow(cv, 2, 3, 3, .45, [&] {
         // The bristles under the back, in tufts.
         const Color bristle = Color::hex(0xe0c890);
-        shade(cv, roundRect({-40, 2, 62, 16}, 2), bristle, {.bevel = .8});
-        for (double x = -37; x < 20; x += 5) cv.stroke(segment(x, 4, x + .6, 17), darken(bristle, .25), .7);
+        shade(cv, roundRect({-44, 4, 66, 22}, 3), bristle, {.bevel = .8});
+        for (double x = -41; x < 20; x += 4.5) cv.stroke(segment(x, 7, x + .6, 25), darken(bristle, .25), .8);
         // The back: a block with a handle that narrows to a rounded end, a hole through it.
-        wood(cv, svgPath("M-44 -6 L24 -6 Q30 -6 34 -3 L46 -2 Q52 0 46 2 L34 3 Q30 6 24 6 L-44 6 Q-48 0 -44 -6Z"),
-             {-48, -6, 100, 12}, Color::hex(0xa8683a), Grain::Across, 1.4);
-        cv.fill(ellipse(41, 0, 1.8), palette::kPlum.alpha(.8));
+        wood(cv, svgPath("M-48 -10 L22 -10 Q30 -10 34 -4 L46 -3 Q54 0 46 3 L34 4 Q30 8 22 8 L-48 8 Q-52 -1 -48 -10Z"),
+             {-52, -10, 106, 18}, Color::hex(0xa8683a), Grain::Across, 1.6);
+        cv.fill(ellipse(42, 0, 2), palette::kPlum.alpha(.8));
       });
     });
   });

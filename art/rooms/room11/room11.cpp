@@ -86,6 +86,12 @@ void labShell(Canvas& cv) {
   roomDepth(cv, .8);
 }
 
+void gasLamp(Canvas& cv, Rect r);
+void radiator(Canvas& cv, Rect r);
+void benchLamp(Canvas& cv, Rect r);
+void globeStand(Canvas& cv, Rect r);
+void specimenShelf(Canvas& cv, Rect r);
+
 // ---- wall 0 ----
 
 // A long laboratory table on iron legs, its top of dark slate: a retort on its stand, two flasks of different
@@ -152,9 +158,8 @@ void wall0(Canvas& cv) {
   instrumentCabinet(cv, kCabinetPainted);
   labTable(cv, {170, 160, 210, 84});
   plainClock(cv, {274, 114}, 17);
-  wallSconce(cv, {362, 92, 22, 36});
-  crate(cv, {370, 262, 92, 50});
-  foreground(cv, t, Foreground::Beam, Side::Right);
+  gasLamp(cv, {362, 84, 24, 40});
+  crate(cv, {318, 262, 92, 50});
 }
 
 // ---- wall 1 ----
@@ -180,8 +185,8 @@ void wall1(Canvas& cv) {
   balloonPicture(cv, kPicturePainted);
   labDoor(cv, kDoorPainted);
   sconce(cv, {300, 92, 22, 38}, SconceStyle::Bracket);
-  // A low shelf of bound books under the picture, and a stool near the viewer.
-  bookcase(cv, {156, 196, 96, 44}, t.timber, 1, Books::Bound);
+  // A radiator under the picture, and a stool near the viewer.
+  radiator(cv, {160, 202, 86, 36});
   shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
   contactShadow(cv, 300, 306, 22, 4);
   for (double x : {284.0, 314.0}) wood(cv, roundRect({x, 290, 4, 20}), {x, 290, 4, 20}, darken(t.timber, .1), Grain::Along, .6);
@@ -193,46 +198,119 @@ void wall2(Canvas& cv) {
   rug(cv, t, 200, 420, .35, .85, Color::hex(0x5a4a3a), Color::hex(0xc89858), false);
   smallWindow(cv, kWindowPainted);
   bench(cv, kBenchPainted);
-  tableLamp(cv, t, {330, 128, 26, 40}, true, LampBase::Column);
+  benchLamp(cv, {328, 126, 30, 40});
   lowChest(cv, kChestPainted);
-  pottedPlant(cv, {216, 150, 52, 92});
-  foreground(cv, t, Foreground::Leaves, Side::Left);
+  globeStand(cv, {218, 160, 46, 82});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
 // ---- wall 3 ----
 
 void wall3(Canvas& cv) {
   rug(cv, t, 150, 330, .25, .7, Color::hex(0x3a5a58), Color::hex(0xd8b070), true);
-  bookcase(cv, {60, 88, 84, 152}, t.timber, 4, Books::Thin);
-  pendantLamp(cv, {226, 44, 28, 44});
+  specimenShelf(cv, {60, 120, 84, 120});
+  tube(cv, segment(240, 44, 240, 68), Color::hex(0x3a2a26), 1.2);
+  pendantLamp(cv, {226, 66, 28, 40});
   computingMachine(cv, kMachinePainted);
   // A cable from the machine to a socket on the tiles.
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
-  plainClock(cv, {376, 112}, 15);
   fern(cv, {372, 170, 44, 74});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
 void nearScene(Canvas& cv, int wall) {
   labShell(cv);
-  switch (wall) {
-    case 0:
-      instrumentCabinet(cv, kCabinetPainted);
-      break;
-    case 1:
-      balloonPicture(cv, kPicturePainted);
-      labDoor(cv, kDoorPainted);
-      break;
-    case 2:
-      smallWindow(cv, kWindowPainted);
-      bench(cv, kBenchPainted);
-      lowChest(cv, kChestPainted);
-      break;
-    default:
-      computingMachine(cv, kMachinePainted);
-      break;
-  }
+  if (wall == 1) balloonPicture(cv, kPicturePainted);
+  if (wall == 2) smallWindow(cv, kWindowPainted);
+}
+
+void bareScene(Canvas& cv, int) {
+  labShell(cv);
+}
+
+// A gas lamp on a bracket from the pipe: a brass arm and a frosted globe.
+void gasLamp(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "gas lamp", r);
+  cv.fit(r, 24, 40, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      tube(cv, svgPath("M12 0 L12 8 Q12 14 18 16"), kBrass, 2);
+      metal(cv, roundRect({8, 22, 8, 4}, 1), kBrass, .6);
+      glass(cv, ellipse(12, 16, 8, 9), Color::hex(0xfff0c8));
+    });
+    softShape(cv, ellipse(12, 16, 6, 7), Color::hex(0xfff4d0, .8), 2);
+  });
+}
+
+// A cast-iron radiator of eight columns on short feet, a valve at its right.
+void radiator(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "radiator", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 2);
+  cv.fit(r, 86, 36, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      for (int i = 0; i < 8; ++i) metal(cv, roundRect({4 + i * 9.5, 2, 8, 30}, 3), Color::hex(0xa8a89a), .8);
+      metal(cv, roundRect({2, 6, 80, 3}, 1), darken(Color::hex(0xa8a89a), .1), .4);
+      metal(cv, roundRect({2, 26, 80, 3}, 1), darken(Color::hex(0xa8a89a), .1), .4);
+      for (double x : {6.0, 76.0}) metal(cv, roundRect({x, 32, 4, 4}, 1), kIron, .4);
+      tube(cv, segment(82, 28, 86, 28), kCopper, 2);
+    });
+  });
+}
+
+// An angled bench lamp of brass: a weighted foot, two arms and a cone shade throwing its light down.
+void benchLamp(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "bench lamp", r);
+  cv.fit(r, 30, 40, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      metal(cv, ellipse(10, 38, 9, 2.5), darken(kBrass, .2), .6);
+      tube(cv, segment(10, 37, 6, 18), kBrass, 1.4);
+      tube(cv, segment(6, 18, 20, 8), kBrass, 1.4);
+      metal(cv, polygon({{16, 4}, {26, 8}, {28, 18}, {16, 12}}), Color::hex(0x2f6a5a), .8);
+    });
+    softShape(cv, ellipse(24, 16, 4, 3), Color::hex(0xfff4c8, .9), 1.5);
+  });
+}
+
+// A terrestrial globe on a turned wooden stand, its seas teal and its lands ochre, no lines to read.
+void globeStand(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "globe stand", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 2.5);
+  cv.fit(r, 46, 82, [&] {
+    castShadow(cv, 3, 2, 3, .4, [&] {
+      for (double s : {-1.0, 1.0}) tube(cv, segment(23, 60, 23 + 14 * s, 82), t.timber, 2.4);
+      wood(cv, roundRect({21, 40, 4, 22}, 1), {21, 40, 4, 22}, t.timber, Grain::Along, .6);
+      cv.stroke(svgPath("M5 22 A19 19 0 0 1 41 28"), kBrass, 1.6);
+      shade(cv, ellipse(23, 22, 17), Color::hex(0x3a8a8a), {.bevel = 1, .gloss = .5}, [&] {
+        cv.fill(svgPath("M10 14 Q18 8 24 14 Q22 22 14 24 Q8 20 10 14Z M26 24 Q34 20 38 28 Q30 36 26 30Z"),
+                Color::hex(0xd8b070));
+      });
+    });
+  });
+}
+
+// A tall open shelf of specimen jars and bottles, each of its own shape, and a stack of boxes at the bottom.
+void specimenShelf(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "specimen shelf", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 84, 120, [&] {
+    castShadow(cv, 3, 1, 2.5, .45, [&] {
+      wood(cv, roundRect({0, 0, 84, 120}, 1), {0, 0, 84, 120}, t.timber, Grain::Along, 1.2);
+      shade(cv, roundRect({5, 6, 74, 108}), darken(t.timber, .4), {.bevel = -1});
+      for (double y : {40.0, 76.0, 112.0})
+        wood(cv, roundRect({3, y, 78, 4}), {3, y, 78, 4}, lighten(t.timber, .1), Grain::Across, .6);
+    });
+    castShadow(cv, 1.5, 1, 1.5, .4, [&] {
+      glass(cv, roundRect({10, 18, 14, 22}, 3), Color::hex(0x9ac0a0));
+      glass(cv, ellipse(38, 32, 8, 8) + roundRect({35, 16, 6, 10}), Color::hex(0xc89a60));
+      glass(cv, roundRect({56, 12, 16, 28}, 2), Color::hex(0xa0b8c8));
+      glass(cv, roundRect({12, 56, 22, 20}, 4), Color::hex(0xd8c890));
+      glass(cv, polygon({{44, 76}, {58, 76}, {53, 60}, {53, 50}, {49, 50}, {49, 60}}), Color::hex(0xb8d0d8));
+      shade(cv, roundRect({62, 62, 14, 14}, 1), Color::hex(0x8a5a3a), {.bevel = .6});
+      shade(cv, roundRect({10, 96, 30, 16}, 1), Color::hex(0x6a7a5a), {.bevel = .6});
+      shade(cv, roundRect({14, 86, 22, 10}, 1), Color::hex(0x9a6a4a), {.bevel = .6});
+      metal(cv, ellipse(60, 106, 12, 6), kBrass, .8);
+    });
+  });
 }
 
 }  // namespace
@@ -448,13 +526,13 @@ void wallLight(Canvas& cv, int wall) {
       {{373, 106, 80, 80, .35}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {400, 280, 60, 24, .2}},
       {{311, 110, 80, 80, .38}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {300, 280, 50, 20, .2}},
       {{413, 113, 60, 70, .35}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22}},
-      {{240, 96, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2}},
+      {{240, 104, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {373, 104}, .8},
                            {KeySource::Lamp, {311, 104}, .8},
                            {KeySource::Window, {413, 113}, .9},
-                           {KeySource::Lamp, {240, 84}, .8}};
+                           {KeySource::Lamp, {240, 96}, .8}};
   keyLight(cv, keys[wall]);
   lightPool(cv, keys[wall].at.x, keys[wall].at.y, 46, 40, kCream, .16);
   if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 14, 16), Color::hex(0xffd890, .3), 8);
@@ -484,6 +562,12 @@ const RoomWalls kNear = [] {
   RoomWalls r = kRoom;
   r.scene = nearScene;
   r.beyond = beyondTheWalls;
+  return r;
+}();
+
+const RoomWalls kBare = [] {
+  RoomWalls r = kNear;
+  r.scene = bareScene;
   return r;
 }();
 

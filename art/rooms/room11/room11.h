@@ -48,7 +48,8 @@ void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;
-extern const RoomWalls kNear;  // the walls with only the close-ups' subjects on them
+extern const RoomWalls kNear;  // the walls with only the picture and the window on them, which their close-ups show
+extern const RoomWalls kBare;  // the shell alone, behind the subjects the close-ups paint near
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

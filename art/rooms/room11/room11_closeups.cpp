@@ -18,9 +18,9 @@ const Theme& t = kLabTheme;
 constexpr Color kEnamel = Color::hex(0xe8dcc0);
 constexpr Color kFelt = Color::hex(0x2f5a50);
 
-void finishNear(Canvas& cv, Point pool, double rx = 240, double ry = 170) {
+void finishNear(Canvas& cv, Point pool, double rx = 240, double ry = 170, double k = .42) {
   ambient(cv, t.ambient);
-  lightPool(cv, pool.x, pool.y, rx, ry, kLamplight, .42);
+  lightPool(cv, pool.x, pool.y, rx, ry, kLamplight, k);
   lightPool(cv, pool.x, pool.y, rx * .5, ry * .5, kCream, .12);
   develop(cv, {.vignette = .45});
 }
@@ -30,7 +30,7 @@ constexpr Rect kCarcass{120, 40, 290, 300};
 constexpr double kShelves[] = {124, 196, 266};
 
 void cabinetNear(Canvas& cv) {
-  nearWall(cv, kNear, 0, kCarcass, kCabinetPainted, kCarcass.center());
+  nearWall(cv, kBare, 0, kCarcass, kCabinetPainted, kCarcass.center());
   const Rect inside = kCarcass.inset(14);
   wood(cv, roundRect(kCarcass, 3), kCarcass, t.timber, Grain::Along, 3);
   shade(cv, roundRect(inside, 2), darken(t.timber, .35), {.bevel = -3});
@@ -73,7 +73,7 @@ void cabinetNear(Canvas& cv) {
       glass(cv, roundRect({x + 4, 74, 8, 200}, 1), Color::hex(0x8aa8a8));
     });
   }
-  finishNear(cv, {300, 220});
+  finishNear(cv, {300, 220}, 260, 190, .75);
 }
 
 // ---- the picture, brought near: its glass is what the hammer breaks ----
@@ -114,7 +114,7 @@ void pictureBroken(Canvas& cv) {
 
 // ---- the bench: its top seen from above, lamplit, the window's sill above it ----
 void benchNear(Canvas& cv) {
-  nearWall(cv, kNear, 2, {40, 60, 400, 320}, {318, 146, 100, 80}, {260, 170});
+  nearWall(cv, kBare, 2, {40, 60, 400, 320}, {318, 146, 100, 80}, {260, 170});
   const Shape top = polygon({{20, 112}, {460, 112}, {480, 236}, {0, 236}});
   wood(cv, top, {0, 112, 480, 124}, lighten(t.timber, .18), Grain::Across, 2);
   cv.fill(top, Paint::vertical({0, 112, 480, 124}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
@@ -128,9 +128,8 @@ void benchNear(Canvas& cv) {
     metal(cv, roundRect({104, 90, 14, 50}, 4), kBrass, 1.5);
     metal(cv, roundRect({100, 80, 22, 12}, 3), darken(kBrass, .1), 1);
     metal(cv, roundRect({86, 168, 40, 6}, 2), kSteel, .8);
-    metal(cv, ellipse(400, 150, 34, 10), darken(kBrass, .15), 1.5);
   });
-  finishNear(cv, {270, 160});
+  finishNear(cv, {270, 160}, 260, 180, .6);
 }
 
 // ---- the window over the bench, near: one whole upper pane ----
@@ -163,7 +162,7 @@ void windowDirt(Canvas& cv) {
 
 // ---- the low chest near: the top drawer's three buttons, then the drawer pulled out ----
 void chestCarcass(Canvas& cv) {
-  nearWall(cv, kNear, 2, {20, 40, 440, 344}, kChestPainted, {240, 180});
+  nearWall(cv, kBare, 2, {20, 40, 440, 344}, kChestPainted, {240, 180});
   wood(cv, roundRect({30, 100, 420, 240}, 4), {30, 100, 420, 240}, t.timber, Grain::Across, 3);
   wood(cv, roundRect({20, 82, 440, 22}, 4), {20, 82, 440, 22}, lighten(t.timber, .15), Grain::Across, 2.5);
 }
@@ -179,7 +178,7 @@ void chestShut(Canvas& cv) {
     innerShadow(cv, ellipse(c.x, c.y, 26), 2, 3, .7);
   }
   shade(cv, roundRect({48, 252, 384, 80}, 3), darken(t.timber, .05), {.bevel = -1.5});
-  finishNear(cv, {250, 180});
+  finishNear(cv, {250, 180}, 260, 190, .6);
 }
 
 void chestOpen(Canvas& cv) {
@@ -199,12 +198,18 @@ void chestOpen(Canvas& cv) {
   for (int v = 0; v < 3; ++v) {
     cv.at(178 + v * 46, 264, 0, 36 / kDrawerButtonSize, [&] { symbolButton(cv, v); });
   }
-  finishNear(cv, {250, 190});
+  finishNear(cv, {250, 190}, 260, 190, .75);
 }
 
 // ---- the door's plate near ----
 void doorNear(Canvas& cv) {
-  nearWall(cv, kNear, 1, kDoorPlateNear, kDoorPlatePainted, kDoorPlateNear.center());
+  nearWall(cv, kBare, 1, kDoorPlateNear, kDoorPlatePainted, kDoorPlateNear.center());
+  // The door's leaf round its plate, riveted along its edges.
+  const Rect leaf{100, 40, 280, 300};
+  shade(cv, roundRect(leaf.inset(-12), 4), Color::hex(0x2a4a44), {.bevel = 3});
+  shade(cv, roundRect(leaf, 4), Color::hex(0x5a7a70), {.bevel = 3});
+  for (double y = 66; y < 320; y += 42)
+    for (double x : {leaf.x + 14, leaf.right() - 14}) cv.fill(ellipse(x, y, 4), darken(Color::hex(0x5a7a70), .35));
   doorPlate(cv, kDoorPlateNear);
   finishNear(cv, {240, 190});
 }
@@ -213,7 +218,7 @@ void doorNear(Canvas& cv) {
 const Rect kScreenRect{kScreenNear};
 
 void machineNear(Canvas& cv) {
-  nearWall(cv, kNear, 3, {20, 20, 440, 430}, kMachinePainted, {240, 160});
+  nearWall(cv, kBare, 3, {20, 20, 440, 430}, kMachinePainted, {240, 160});
   metal(cv, roundRect({40, 40, 400, 300}, 16), Color::hex(0x7a8a84), 4);
   for (double x = 56; x < 430; x += 28)
     for (double y : {54.0, 320.0}) cv.fill(ellipse(x, y, 2.2), darken(Color::hex(0x7a8a84), .35));

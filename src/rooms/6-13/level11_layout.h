@@ -209,6 +209,6 @@ inline constexpr float kEyeWhiteRx = 34;
 inline constexpr float kEyeWhiteRy = 24;
 inline constexpr float kPupilRadius = 15;
 // The screen the eye looks out of, in close-up units.
-inline constexpr Rect kScreenNear{150, 74, 330, 178};
+inline constexpr Rect kScreenNear{150, 330, 74, 178};
 
 }  // namespace level11
