@@ -196,7 +196,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   rug(cv, t, 200, 420, .35, .85, Color::hex(0x5a4a3a), Color::hex(0xc89858), false);
-  smallWindow(cv, kWindowPainted);
+  smallWindow(cv, kWindowPainted, true);
   bench(cv, kBenchPainted);
   benchLamp(cv, {328, 126, 30, 40});
   lowChest(cv, kChestPainted);
@@ -222,7 +222,7 @@ void wall3(Canvas& cv) {
 void nearScene(Canvas& cv, int wall) {
   labShell(cv);
   if (wall == 1) balloonPicture(cv, kPicturePainted);
-  if (wall == 2) smallWindow(cv, kWindowPainted);
+  if (wall == 2) smallWindow(cv, kWindowPainted, false);
 }
 
 void bareScene(Canvas& cv, int) {
@@ -442,7 +442,7 @@ void bench(Canvas& cv, Rect r) {
   });
 }
 
-void smallWindow(Canvas& cv, Rect r) {
+void smallWindow(Canvas& cv, Rect r, bool grimy) {
   const DrawnHere drawn(cv, "small window", r);
   castShadow(cv, 0, 2, 2, .4, [&] {
     shade(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, r.h + 8}, 1), t.panel, {.bevel = 1});
@@ -455,7 +455,8 @@ void smallWindow(Canvas& cv, Rect r) {
                    {glassArea.right(), glassArea.y + glassArea.h * .7}, {glassArea.right(), glassArea.bottom()},
                    {glassArea.x, glassArea.bottom()}}),
           Color::hex(0x8a6a5a, .8));
-  cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x8a7a5a, .15)}, {1, Color::hex(0x6a5a40, .45)}}));
+  if (grimy)
+    cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .45)}, {1, Color::hex(0x5a4a30, .7)}}));
   // One transom low across the glass: the upper pane is whole.
   const double u = r.w / 36;
   shade(cv, roundRect({glassArea.x, glassArea.y + glassArea.h * .64 - u, glassArea.w, 2 * u}), t.panel, {.bevel = .3 * u});

@@ -36,7 +36,8 @@ void doorPlate(Canvas& cv, Rect r);
 // An arrow button of the pad, filling r, pointing by `turn` degrees clockwise from the right; lit or not.
 void arrowButton(Canvas& cv, Rect r, double turn, bool lit);
 void bench(Canvas& cv, Rect r);
-void smallWindow(Canvas& cv, Rect r);
+// The small window filling r; `grimy`: the film of dirt over its glass, which the wall keeps.
+void smallWindow(Canvas& cv, Rect r, bool grimy);
 // The low chest filling r: its top drawer's three round enamel buttons, plain.
 void lowChest(Canvas& cv, Rect r);
 void computingMachine(Canvas& cv, Rect r);

@@ -121,14 +121,19 @@ void benchNear(Canvas& cv) {
   wood(cv, roundRect({0, 236, 480, 26}, 2), {0, 236, 480, 26}, t.timber, Grain::Across, 2);
   tube(cv, segment(10, 252, 470, 252), kBrass, 3);
   wood(cv, roundRect({0, 262, 480, 60}), {0, 262, 480, 60}, darken(t.timber, .3), Grain::Across, 1);
-  // A brass microscope at the left and the lamp's column foot behind it; the brush's place is the game's.
+  // The bench lamp at the left end as the wall shows it, its arm rising out of sight; a tray of screws and a reel
+  // of solder at the right. The brush's place between them is the game's.
   castShadow(cv, 5, 4, 6, .45, [&] {
-    metal(cv, roundRect({70, 196, 70, 16}, 4), Color::hex(0x3a3a40), 1.5);
-    metal(cv, svgPath("M96 196 L104 196 Q124 150 110 120 L100 124 Q110 150 96 196Z"), Color::hex(0x3a3a40), 1.2);
-    metal(cv, roundRect({104, 90, 14, 50}, 4), kBrass, 1.5);
-    metal(cv, roundRect({100, 80, 22, 12}, 3), darken(kBrass, .1), 1);
-    metal(cv, roundRect({86, 168, 40, 6}, 2), kSteel, .8);
+    metal(cv, ellipse(118, 196, 44, 12), darken(kBrass, .2), 2);
+    tube(cv, segment(118, 192, 96, 60), kBrass, 7);
+    metal(cv, roundRect({330, 168, 84, 30}, 4), Color::hex(0x6a7a74), 1.5);
+    shade(cv, roundRect({336, 172, 72, 22}, 3), Color::hex(0x3a4440), {.bevel = -1});
+    metal(cv, ellipse(400, 132, 22, 8), Color::hex(0x9a9a9a), 1);
+    metal(cv, roundRect({378, 120, 44, 12}, 3), Color::hex(0xb8b8b0), 1);
   });
+  for (double k = 0; k < 3; ++k) cv.stroke(ellipse(372 - k * 4, 183, 24 - k * 5, 6 - k), Color::hex(0xb87840), 2);
+  // The lamp's light falls on the bench round the brush's place.
+  lightPool(cv, 270, 160, 150, 80, kWarmLight, .6);
   finishNear(cv, {270, 160}, 260, 180, .6);
 }
 

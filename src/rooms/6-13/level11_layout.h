@@ -205,9 +205,9 @@ inline constexpr int kEyeStepsPerUnit = 5;
 inline constexpr int kEyeReach = 4;  // units
 // The eye's white on the lit screen and its pupil at rest, in close-up units.
 inline constexpr Point kEyeCentre{240, 126};
-inline constexpr float kEyeWhiteRx = 34;
-inline constexpr float kEyeWhiteRy = 24;
-inline constexpr float kPupilRadius = 15;
+inline constexpr float kEyeWhiteRx = 30;
+inline constexpr float kEyeWhiteRy = 22;
+inline constexpr float kPupilRadius = 14;
 // The screen the eye looks out of, in close-up units.
 inline constexpr Rect kScreenNear{150, 330, 74, 178};
 
