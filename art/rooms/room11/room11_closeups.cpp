@@ -118,6 +118,10 @@ void benchNear(Canvas& cv) {
   const Shape top = polygon({{20, 112}, {460, 112}, {480, 236}, {0, 236}});
   wood(cv, top, {0, 112, 480, 124}, lighten(t.timber, .18), Grain::Across, 2);
   cv.fill(top, Paint::vertical({0, 112, 480, 124}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
+  // A leather mat let into the top, where small work is done.
+  const Shape mat = polygon({{176, 124}, {324, 124}, {336, 220}, {164, 220}});
+  shade(cv, mat, Color::hex(0x3f6a52), {.bevel = -1.2});
+  cv.stroke(polygon({{182, 129}, {318, 129}, {329, 215}, {171, 215}}), Color::hex(0xd8b070, .6), 1.2);
   wood(cv, roundRect({0, 236, 480, 26}, 2), {0, 236, 480, 26}, t.timber, Grain::Across, 2);
   tube(cv, segment(10, 252, 470, 252), kBrass, 3);
   wood(cv, roundRect({0, 262, 480, 60}), {0, 262, 480, 60}, darken(t.timber, .3), Grain::Across, 1);
@@ -133,8 +137,10 @@ void benchNear(Canvas& cv) {
   });
   for (double k = 0; k < 3; ++k) cv.stroke(ellipse(372 - k * 4, 183, 24 - k * 5, 6 - k), Color::hex(0xb87840), 2);
   // The lamp's light falls on the bench round the brush's place.
-  lightPool(cv, 270, 160, 150, 80, kWarmLight, .6);
-  finishNear(cv, {270, 160}, 260, 180, .6);
+  ambient(cv, t.ambient);
+  lightPool(cv, 260, 170, 260, 170, kLamplight, .55);
+  lightPool(cv, 250, 150, 130, 70, kWarmLight, .5);
+  develop(cv, {.vignette = .5});
 }
 
 // ---- the window over the bench, near: one whole upper pane ----
