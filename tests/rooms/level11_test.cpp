@@ -213,22 +213,12 @@ TEST_F(Level11Test, AStoredRoomKeepsItsIdsAndOutOfRangeStartsFresh) {
   room->saveGameData();
   EXPECT_EQ(stored("game41"), kCard) << "the card is still item 3, and stored as such";
   EXPECT_EQ(stored("game49"), kDrawerView);
-  const struct {
-    const char* key;
-    int value;
-  } cases[] = {
-      {"game43", 2},  {"game54", -1}, {"game56", 2},  {"game57", 5},  {"game58", 11}, {"game61", -1},
-      {"game62", 5},  {"game63", -5}, {"game64", 3},  {"game65", 8},  {"game66", 3},  {"game68", -1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
-    const int kept = stored(c.key);
-    platform.store.ints[c.key] = c.value;
-    reopen(1);
-    EXPECT_EQ(room->toolSlot[0], 0) << "started fresh";
-    EXPECT_EQ(room->st.drawerButton[2], 0);
-    platform.store.ints[c.key] = kept;
-  }
+  expectEachStartsFresh({{"game43", 2}, {"game54", -1}, {"game56", 2}, {"game57", 5}, {"game58", 11}, {"game61", -1},
+                         {"game62", 5}, {"game63", -5}, {"game64", 3}, {"game65", 8}, {"game66", 3}, {"game68", -1}},
+                        [&] {
+                          EXPECT_EQ(room->toolSlot[0], 0) << "started fresh";
+                          EXPECT_EQ(room->st.drawerButton[2], 0);
+                        });
   reopen(1);
   EXPECT_EQ(room->toolSlot[0], kCard);
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_platform.h"
@@ -76,6 +78,20 @@ class RoomFixture : public ::testing::Test {
   int stored(const std::string& key) const {
     auto it = platform.store.ints.find(key);
     return it == platform.store.ints.end() ? -1 : it->second;
+  }
+
+  // A continued room read back with each stored key in turn set to a value out of its range (the others as they
+  // were stored): the room starts fresh each time, as `startedFresh` tells. The keys are put back after.
+  template <class StartedFresh>
+  void expectEachStartsFresh(std::initializer_list<std::pair<const char*, int>> keys, StartedFresh startedFresh) {
+    for (const auto& [key, value] : keys) {
+      SCOPED_TRACE(key);
+      const int kept = stored(key);
+      platform.store.ints[key] = value;
+      reopen(1);
+      startedFresh();
+      platform.store.ints[key] = kept;
+    }
   }
 
   fakes::FakePlatform platform;

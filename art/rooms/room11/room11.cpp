@@ -503,21 +503,9 @@ void computingMachine(Canvas& cv, Rect r) {
 }
 
 void wallScene(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   labShell(cv);
-  switch (wall) {
-    case 0:
-      wall0(cv);
-      break;
-    case 1:
-      wall1(cv);
-      break;
-    case 2:
-      wall2(cv);
-      break;
-    default:
-      wall3(cv);
-      break;
-  }
+  walls[wall](cv);
 }
 
 void wallLight(Canvas& cv, int wall) {
