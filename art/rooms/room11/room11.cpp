@@ -91,6 +91,7 @@ void radiator(Canvas& cv, Rect r);
 void benchLamp(Canvas& cv, Rect r);
 void globeStand(Canvas& cv, Rect r);
 void specimenShelf(Canvas& cv, Rect r);
+void gasCylinder(Canvas& cv, Rect r);
 
 // ---- wall 0 ----
 
@@ -173,7 +174,16 @@ void coatStand(Canvas& cv, Rect r) {
       wood(cv, roundRect({18, 6, 4, 150}, 2), {18, 6, 4, 150}, t.timber, Grain::Along, .8);
       for (double s : {-1.0, 1.0}) tube(cv, segment(20, 150, 20 + 16 * s, 160), t.timber, 2.5);
       for (double s : {-1.0, 1.0}) tube(cv, svgPath("M20 14 q" + std::to_string(8 * s) + " -2 " + std::to_string(12 * s) + " -8"), t.timber, 2);
-      shade(cv, svgPath("M12 12 L28 12 L34 90 L24 92 L20 60 L16 92 L6 90Z"), lighten(kEnamel, .05), {.bevel = 1});
+      // The lab coat hung by its collar: shoulders, two sleeves hanging and the open front.
+      const Color coat = lighten(kEnamel, .05);
+      shade(cv, svgPath("M10 14 Q20 8 30 14 L34 24 L36 96 L26 98 L22 40 L18 98 L4 96 L6 24Z"), coat, {.bevel = 1});
+      for (double s : {-1.0, 1.0})
+        shade(cv, svgPath("M" + std::to_string(20 + 12 * s) + " 20 Q" + std::to_string(20 + 17 * s) + " 50 " +
+                          std::to_string(20 + 15 * s) + " 78 L" + std::to_string(20 + 10 * s) + " 78 Q" +
+                          std::to_string(20 + 11 * s) + " 50 " + std::to_string(20 + 8 * s) + " 26Z"),
+              darken(coat, .08), {.bevel = .8});
+      shade(cv, polygon({{14, 13}, {20, 24}, {26, 13}, {20, 10}}), darken(coat, .15), {.bevel = .5});
+      for (double y : {34.0, 48.0, 62.0}) cv.fill(ellipse(21.5, y, 1.2), darken(kEnamel, .4));
       cv.stroke(segment(20, 14, 20, 58), darken(kEnamel, .25), .8);
     });
   });
@@ -216,6 +226,7 @@ void wall3(Canvas& cv) {
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
   fern(cv, {372, 170, 44, 74});
+  gasCylinder(cv, {352, 232, 36, 80});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
@@ -285,6 +296,22 @@ void globeStand(Canvas& cv, Rect r) {
                 Color::hex(0xd8b070));
       });
     });
+  });
+}
+
+// A steel gas cylinder in a little iron cradle near the viewer, its copper valve on top.
+void gasCylinder(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "gas cylinder", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .7, 4);
+  cv.fit(r, 36, 80, [&] {
+    castShadow(cv, 3, 2, 3, .45, [&] {
+      metal(cv, roundRect({4, 14, 28, 64}, 12), Color::hex(0x4a6a7a), 1.5);
+      metal(cv, roundRect({12, 6, 12, 10}, 3), Color::hex(0x5a7a8a), 1);
+      metal(cv, roundRect({14, 0, 8, 7}, 2), kCopper, .8);
+      tube(cv, segment(22, 3, 30, 3), kCopper, 2);
+      metal(cv, roundRect({2, 68, 32, 5}, 1), kIron, .5);
+    });
+    cv.fill(roundRect({6, 40, 24, 5}), Color::hex(0xd8c8a0, .5));
   });
 }
 
@@ -450,11 +477,14 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
   const Rect glassArea = r.inset(2);
   cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0xb8d8ea)}, {.7, Color::hex(0xe8e4c8)},
                                                              {1, Color::hex(0x9ab880)}}));
-  // A roof line across the yard, then a film of grime over the lower panes.
-  cv.fill(polygon({{glassArea.x, glassArea.y + glassArea.h * .72}, {glassArea.centerX(), glassArea.y + glassArea.h * .62},
-                   {glassArea.right(), glassArea.y + glassArea.h * .7}, {glassArea.right(), glassArea.bottom()},
-                   {glassArea.x, glassArea.bottom()}}),
-          Color::hex(0x8a6a5a, .8));
+  // Across the yard: a row of slate roofs with a chimney, under a pale sky.
+  const double gx = glassArea.x, gw = glassArea.w, gy = glassArea.y, gh = glassArea.h;
+  cv.fill(roundRect({gx + gw * .62, gy + gh * .46, gw * .14, gh * .2}), Color::hex(0x9a5a44));
+  cv.fill(roundRect({gx + gw * .6, gy + gh * .44, gw * .18, gh * .03}), Color::hex(0x7a4a3a));
+  cv.fill(polygon({{gx, gy + gh * .7}, {gx + gw * .3, gy + gh * .58}, {gx + gw * .55, gy + gh * .68},
+                   {gx + gw * .8, gy + gh * .6}, {gx + gw, gy + gh * .66}, {gx + gw, gy + gh}, {gx, gy + gh}}),
+          Color::hex(0x6a6a78));
+  cv.fill(roundRect({gx, gy + gh * .8, gw, gh * .2}), Color::hex(0xa8785a));
   if (grimy)
     cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .45)}, {1, Color::hex(0x5a4a30, .7)}}));
   // One transom low across the glass: the upper pane is whole.
