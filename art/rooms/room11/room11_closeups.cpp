@@ -276,6 +276,10 @@ void machineOn(Canvas& cv) {
   for (const auto& [dx, dy] : {std::pair{-rx - 14, 0.0}, std::pair{rx + 14, 0.0}, std::pair{0.0, -ry - 12}, std::pair{0.0, ry + 12}})
     cv.fill(ellipse(c.x + dx, c.y + dy, 2.4), Color::hex(0xd8ffe8, .8));
   glow(cv, roundRect(kScreenRect, 14));
+  // The battery in its socket between the terminals, as it went in.
+  shade(cv, roundRect({200, 277, 80, 20}, 5), Color::hex(0xc0442c), {.bevel = 1.2, .gloss = .4});
+  shade(cv, roundRect({226, 277, 26, 20}), darken(Color::hex(0xc0442c), .35), {.bevel = 0, .outline = false});
+  metal(cv, roundRect({274, 279, 8, 16}, 2), kSteel, .8);
 }
 
 // The pupil: a dark teal iris ringed in black with a black centre and a sharp highlight, large in the eye.
