@@ -265,20 +265,20 @@ void cabinetKeepsakes(Canvas& cv) {
   shadeBelow(cv, {40, 70, 400, 14}, .4);
   glass(cv, roundRect({44, 150, 200, 6}, 2), Color::hex(0xd0e0d8));
   shadeBelow(cv, {44, 156, 200, 10}, .3);
-  gingerJar(cv, {110, 98, 50, 52}, Color::hex(0x3a5a9a));
-  contactShadow(cv, 140, 262, 80, 6);
+  gingerJar(cv, {110, 98, 50, 52}, Color::hex(0x9a4a3a));
+  contactShadow(cv, 140, 288, 80, 6);
   for (int k = 0; k < 2; ++k) {
-    const Rect b{70.0 + k * 10, 240.0 - k * 20, 150.0 - k * 20, 20};
+    const Rect b{70.0 + k * 10, 266.0 - k * 20, 150.0 - k * 20, 20};
     shade(cv, roundRect(b, 3), k ? Color::hex(0x7a3a2a) : Color::hex(0x3a5a3a), {.bevel = 1.5});
     shade(cv, roundRect({b.right() - 8, b.y + 3, 6, b.h - 6}, 2), Color::hex(0xf0e4c8), {.bevel = .5});
     cv.stroke(segment(b.x + 16, b.y + 2, b.x + 16, b.bottom() - 2), darken(palette::kBrass, .1), 1.2);
   }
   castShadow(cv, 2, 3, 3, .35, [&] {
-    for (double x : {112.0, 146.0}) cv.stroke(ellipse(x, 214, 14, 9), palette::kBrass, 2);
-    cv.stroke(svgPath("M126 212 Q129 207 132 212"), palette::kBrass, 2);
-    cv.stroke(svgPath("M98 212 L86 206 L80 214"), palette::kBrass, 1.6);
+    for (double x : {112.0, 146.0}) cv.stroke(ellipse(x, 240, 14, 9), palette::kBrass, 2);
+    cv.stroke(svgPath("M126 238 Q129 233 132 238"), palette::kBrass, 2);
+    cv.stroke(svgPath("M98 238 L86 232 L80 240"), palette::kBrass, 1.6);
   });
-  for (double x : {112.0, 146.0}) glass(cv, ellipse(x, 214, 12.5, 7.5), Color::hex(0xe0ecf0));
+  for (double x : {112.0, 146.0}) glass(cv, ellipse(x, 240, 12.5, 7.5), Color::hex(0xe0ecf0));
 }
 
 // The velvet cushion on a walnut plinth that a coin stands on in its cabinet, and a glass lying beside it.
@@ -396,6 +396,8 @@ void wall0(Canvas& cv) {
       const Rect in = Rect(kBlueCabinetOnWall).inset(6);
       fabric(cv, roundRect(in), darken(kVelvet, .15), 1);
       shadeBelow(cv, {in.x, in.y, in.w, 6}, .4);
+      cv.fill(roundRect({in.x, in.y + in.h * .45, in.w * .5, 1.5}), Color::hex(0xd0e0d8, .7));
+      gingerJar(cv, {in.x + in.w * .17, in.y + in.h * .08, in.w * .13, in.h * .37}, Color::hex(0x9a4a3a));
     });
     for (double y : {145.0, 173.0}) brass(cv, roundRect({364, y, 3, 6}, 1), .5);
     wood(cv, roundRect({364, 200, 68, 8}, 2), {364, 200, 68, 8}, lighten(kWalnut, .08), Grain::Across, 1.5);
@@ -557,6 +559,7 @@ void wall3(Canvas& cv) {
 
 void wall4(Canvas& cv) {
   shell(cv);
+  rug(cv, kBackRoom, 70, 240, .08, .44, Color::hex(0x4a6a4a), Color::hex(0xc89a50), true);
   wasteBasket(cv, {214, 262});
   // Over the desk a pair of prints; on the right a shelf of ledgers.
   hungPicture(cv, {296, 96, 38, 48}, Color::hex(0x6a4a2a), [&] { botanical(cv, {300, 100, 30, 40}); });
@@ -878,7 +881,7 @@ std::vector<Picture> closeUps() {
         shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
         lining(cv, {40, 70, 400, 240}, kVelvet, 6);
         glass(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), Color::hex(0xb8c8c0));  // the glazed door, open
-        wood(cv, roundRect({40, 262, 400, 14}, 2), {40, 262, 400, 14}, kWalnut, Grain::Across, 2);
+        wood(cv, roundRect({40, 288, 400, 14}, 2), {40, 288, 400, 14}, kWalnut, Grain::Across, 2);
         cabinetKeepsakes(cv);
         lightPool(cv, 320, 220, 120, 80, palette::kHighlight, .3);
       },
@@ -913,17 +916,17 @@ std::vector<Picture> closeUps() {
         metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
         lining(cv, {50, 100, 380, 190}, Color::hex(0x7a5a88));
         // Tissue paper crumpled round where the key lay, a little suede pouch drawn shut in the far corner.
-        for (auto [x, y, a] : {std::tuple{70.0, 118.0, -8.0}, {210.0, 200.0, 14.0}, {90.0, 236.0, 6.0}}) {
-          cv.at(x, y, a, 1, [&] {
-            softShape(cv, svgPath("M4 6 L120 0 L128 54 L10 62 Z"), palette::kPlum.alpha(.3), 5);
-            paper(cv, svgPath("M0 0 Q40 -8 80 2 L118 -4 L124 48 Q80 58 40 50 L6 56 Z"), Color::hex(0xf0e6dc, .85));
-            cv.stroke(svgPath("M14 10 L44 40 M70 6 L92 44 M100 4 L110 30"), Color::hex(0xc8b8b0, .8), 1);
-          });
-        }
+        softShape(cv, svgPath("M70 124 L262 112 L276 262 L80 276 Z"), palette::kPlum.alpha(.3), 7);
+        paper(cv, svgPath("M64 118 Q120 104 170 116 Q220 102 258 108 L270 250 Q210 264 160 252 Q110 268 72 268 Z"),
+              Color::hex(0xf2ead8, .9));
+        for (const char* crease : {"M90 130 Q120 180 100 250", "M170 118 Q160 180 176 252", "M230 112 L250 200"})
+          cv.stroke(svgPath(crease), Color::hex(0xc8b8a8, .7), 1.2);
         contactShadow(cv, 366, 270, 40, 7);
-        fabric(cv, svgPath("M336 268 Q324 230 346 212 L352 198 L380 198 L384 212 Q408 232 396 268 Z"),
+        fabric(cv, svgPath("M336 268 Q322 236 344 218 Q352 212 366 212 Q380 212 388 218 Q410 236 396 268 Z"),
                Color::hex(0x9a7a5a), 2.5);
-        tube(cv, svgPath("M348 208 Q366 214 386 206"), Color::hex(0x5a3a2a), 2);
+        for (double x : {346.0, 356.0, 366.0, 376.0, 386.0})
+          fabric(cv, ellipse(x, 208, 6, 9), lighten(Color::hex(0x9a7a5a), .08), 1.5);
+        tube(cv, svgPath("M344 216 Q366 222 388 216 Q398 226 392 240"), Color::hex(0x5a3a2a), 2);
         // The lid thrown back, its strap hanging loose and the nut beside it, turned off.
         metal(cv, roundRect({30, 20, 420, 54}, 12), lighten(kCopperMetal, .1), 3);
         metal(cv, roundRect({226, 60, 28, 56}, 3), darken(kCopperMetal, .2), 1.5);
@@ -955,11 +958,30 @@ std::vector<Picture> closeUps() {
       kPictures, kDoorOpenBg,
       [](Canvas& cv) {
         nearFace(cv, Paper::Stripe);
-        // The doorway, the lit landing and the stair going down beyond it.
-        cv.fill(roundRect({150, 40, 180, 280}), Color::hex(0xfff0c8));
-        for (int k = 0; k < 6; ++k) cv.fill(roundRect({150, 200 + k * 20.0, 180, 4}), Color::hex(0xc8a070));
-        lightPool(cv, 240, 180, 140, 160, palette::kHighlight, .6);
-        wood(cv, roundRect({140, 30, 200, 12}, 2), {140, 30, 200, 12}, kWalnut, Grain::Across, 2);
+        // The gas bracket beside the door, nearer, its pool on the stripe.
+        lightPool(cv, 100, 120, 120, 130, palette::kLamplight, .7);
+        cv.at(100, 116, 0, 1.4, [&] { sconce(cv, {0, 0}); });
+        // The doorway: the lit landing, the stair going down beyond it on a claret runner, the banister's rail.
+        cv.fill(roundRect({150, 40, 180, 280}), Paint::vertical({150, 40, 180, 280}, {{0, Color::hex(0xf8e4b8)},
+                                                                                      {1, Color::hex(0xe0c090)}}));
+        softShape(cv, roundRect({150, 40, 180, 100}), Color::hex(0xfff4d8, .7), 20);
+        cv.fill(roundRect({150, 190, 180, 130}), Paint::vertical({150, 190, 180, 130}, {{0, Color::hex(0x9a7050)},
+                                                                                      {1, Color::hex(0x5a3a2e)}}));
+        for (int k = 0; k < 6; ++k) {
+          const double y = 196 + k * 22.0;
+          wood(cv, roundRect({150, y, 180, 8}, 1), {150, y, 180, 8}, Color::hex(0xb8885a), Grain::Across, 1);
+          shadeBelow(cv, {150, y + 8, 180, 8}, .25);
+          fabric(cv, roundRect({196, y - 2, 88, 12}, 1), Color::hex(0x8a3a34), 1);
+          brass(cv, roundRect({194, y + 7, 92, 2}, 1), .4);
+        }
+        tube(cv, segment(312, 110, 330, 320), darken(kWalnut, .1), 5);
+        for (int k = 0; k < 5; ++k) tube(cv, segment(314 + k * 3.6, 128 + k * 40.0, 314 + k * 3.6, 164 + k * 40.0), kWalnut, 2);
+        lightPool(cv, 240, 160, 140, 160, palette::kHighlight, .5);
+        // The cased frame, as on the wall, round the opening.
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          for (double x : {138.0, 330.0}) wood(cv, roundRect({x, 30, 12, 290}, 1), {x, 30, 12, 290}, darken(kWalnut, .12), Grain::Along, 1.5);
+          wood(cv, roundRect({130, 24, 220, 14}, 2), {130, 24, 220, 14}, darken(kWalnut, .1), Grain::Across, 2);
+        });
       },
       kClose));
   return v;
@@ -1011,6 +1033,18 @@ std::vector<Picture> viewPictures() {
         for (double y : {58.0, 180.0})
           shade(cv, roundRect({166, y, 148, 110}, 2), darken(kWalnut, .06), {.bevel = -1.2});
         brass(cv, roundRect({306, 160, 12, 34}, 3), 1.2);
+        shade(cv, roundRect({310, 166, 4, 22}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
+        // The bracket's light along the leaf's left side, fading to the right.
+        cv.fill(roundRect({150, 40, 180, 280}), Paint::linear({150, 0}, {330, 0}, {{0, Color::hex(0xffd890, .32)},
+                                                                                   {1, palette::kPlum.alpha(.18)}}));
+        for (double y : {58.0, 180.0}) {
+          cv.stroke(svgPath("M166 " + std::to_string(y + 110) + " L166 " + std::to_string(y) + " L314 " +
+                            std::to_string(y)),
+                    palette::kCream.alpha(.35), 1.5);
+          cv.stroke(svgPath("M314 " + std::to_string(y) + " L314 " + std::to_string(y + 110) + " L166 " +
+                            std::to_string(y + 110)),
+                    palette::kPlum.alpha(.35), 1.5);
+        }
       },
       kSpriteLight));
   return v;
