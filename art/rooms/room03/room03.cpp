@@ -665,6 +665,12 @@ void closeLight(Canvas& cv) {
   lightPool(cv, 220, 140, 300, 200, palette::kLamplight, .7);
 }
 const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
+// The door's near view: the close-up's light and the gas bracket's pool on the paper and the leaf beside it.
+void doorLight(Canvas& cv) {
+  closeLight(cv);
+  lightPool(cv, 110, 130, 150, 170, palette::kLamplight, .55);
+}
+const Finishing kDoorNear{.light = doorLight, .develop = {.vignette = .45}};
 
 // A wall face seen near, to the frame's foot: the paper and dado, and the honey boards under the skirting.
 void nearFace(Canvas& cv, Paper kind = Paper::Flock) {
@@ -959,7 +965,6 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         nearFace(cv, Paper::Stripe);
         // The gas bracket beside the door, nearer, its pool on the stripe.
-        lightPool(cv, 100, 120, 120, 130, palette::kLamplight, .7);
         cv.at(100, 116, 0, 1.4, [&] { sconce(cv, {0, 0}); });
         // The doorway: the lit landing, the stair going down beyond it on a claret runner, the banister's rail.
         cv.fill(roundRect({150, 40, 180, 280}), Paint::vertical({150, 40, 180, 280}, {{0, Color::hex(0xf8e4b8)},
@@ -983,7 +988,7 @@ std::vector<Picture> closeUps() {
           wood(cv, roundRect({130, 24, 220, 14}, 2), {130, 24, 220, 14}, darken(kWalnut, .1), Grain::Across, 2);
         });
       },
-      kClose));
+      kDoorNear));
   return v;
 }
 
@@ -1046,7 +1051,7 @@ std::vector<Picture> viewPictures() {
                     palette::kPlum.alpha(.35), 1.5);
         }
       },
-      kSpriteLight));
+      kDoorNear));
   return v;
 }
 
