@@ -165,10 +165,13 @@ void landscape(Canvas& cv, Rect r) {
   // The farmhouse, its gable lit, a trail of smoke; the wood round it.
   const Rect house{r.x + r.w * .7, r.y + r.h * .6, r.w * .07, r.h * .07};
   for (auto [u, v, s] : {std::tuple{.64, .62, 1.0}, {.79, .6, 1.3}, {.84, .64, .9}, {.2, .6, 1.1}, {.26, .63, .8}}) {
-    const double tx = r.x + r.w * u, ty = r.y + r.h * v;
-    shade(cv, ellipse(tx, ty, r.w * .035 * s, r.h * .08 * s), Color::hex(0x4a5a30), {.bevel = .8});
-    softShape(cv, ellipse(tx - r.w * .01 * s, ty - r.h * .03 * s, r.w * .02 * s, r.h * .04 * s),
-              Color::hex(0xb0a850, .5), r.w * .006);
+    // A tree as a cluster of crowns, the evening light on their upper left, a trunk under them.
+    const double tx = r.x + r.w * u, ty = r.y + r.h * v, cw = r.w * .035 * s, ch = r.h * .08 * s;
+    cv.fill(roundRect({tx - cw * .08, ty + ch * .4, cw * .16, ch * .7}), Color::hex(0x3a2e22));
+    for (auto [dx, dy, k] : {std::tuple{-.5, .2, .7}, {.5, .25, .65}, {0.0, -.25, .8}, {0.0, .3, .75}})
+      shade(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * k, ch * k), Color::hex(0x4a5a30), {.bevel = .8});
+    for (auto [dx, dy] : {std::pair{-.6, 0.0}, {-.2, -.45}})
+      softShape(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * .35, ch * .25), Color::hex(0xc8b860, .55), r.w * .005);
   }
   cv.fill(roundRect(house), Color::hex(0xe8d0a0));
   cv.fill(roundRect({house.x, house.y, house.w * .35, house.h}), Color::hex(0xb89a78));
@@ -184,8 +187,11 @@ void landscape(Canvas& cv, Rect r) {
   cv.fill(shapeIn(r, {{1, .84}, {.8, .86}, {.68, .92}, {.62, 1}, {1, 1}}), Color::hex(0x44502a));
   cv.fill(shapeIn(r, {{.12, 1}, {.2, .9}, {.3, .84}, {.26, .9}, {.22, 1}}), Color::hex(0xb09a6a, .8));
   cv.fill(shapeIn(r, {{.06, .82}, {.07, .5}, {.12, .3}, {.09, .5}, {.09, .82}}, true), Color::hex(0x3a2a1e));
-  for (auto [u, v, s] : {std::tuple{.1, .28, 1.0}, {.16, .36, .8}, {.05, .38, .7}, {.13, .2, .6}})
+  for (auto [u, v, s] : {std::tuple{.1, .28, 1.0}, {.16, .36, .8}, {.05, .38, .7}, {.13, .2, .6}, {.19, .26, .5}}) {
     shade(cv, ellipse(r.x + r.w * u, r.y + r.h * v, r.w * .06 * s, r.h * .1 * s), Color::hex(0x34442a), {.bevel = .6});
+    softShape(cv, ellipse(r.x + r.w * (u - .015 * s), r.y + r.h * (v - .03 * s), r.w * .025 * s, r.h * .035 * s),
+              Color::hex(0x9a9a50, .5), r.w * .006);
+  }
   Rng& rng = cv.rng();
   for (int k = 0; k < 40; ++k) {
     const double x = r.x + r.w * rng.uniform(0, .4), y = r.y + r.h * rng.uniform(.84, 1);
@@ -206,7 +212,9 @@ void portrait(Canvas& cv, Rect r) {
     softShape(cv, shapeIn(r, {{u, 0}, {u + .015, 0}, {u + .03, 1}, {u + .01, 1}}, false), Color::hex(0xa84a3a, .45),
               r.w * .008);
   cv.fill(roundRect({r.x + r.w * .04, r.y + r.h * .1, r.w * .1, r.h * .9}), Color::hex(0x6a5a44, .8));
-  cv.fill(roundRect({r.x + r.w * .02, r.y + r.h * .06, r.w * .14, r.h * .06}), Color::hex(0x7a6850, .85));
+  for (int k = 0; k < 3; ++k)
+    cv.fill(roundRect({r.x + r.w * (.02 + k * .01), r.y + r.h * (.04 + k * .03), r.w * (.14 - k * .02), r.h * .03}, 2),
+            k == 1 ? Color::hex(0x5a4a38, .85) : Color::hex(0x7a6850, .85));
   softShape(cv, roundRect({r.x + r.w * .05, r.y + r.h * .12, r.w * .025, r.h * .88}), Color::hex(0xb09a70, .4),
             r.w * .01);
   // The coat: broad shoulders, the lapels, the waistcoat with a watch chain, the white shirt and black stock.
