@@ -196,9 +196,18 @@ void testCard(Canvas& cv, Rect r) {
     const double cx = in.centerX(), cy = in.centerY(), rad = in.h * .4;
     cv.fill(ellipse(cx, cy, rad), Color::hex(0xd8d4c8));
     cv.stroke(ellipse(cx, cy, rad), Color::hex(0x4a4448), 1.2);
-    cv.fill(roundRect({cx - rad * .8, cy - 2, rad * 1.6, 4}),
-            Paint::linear({cx - rad * .8, cy}, {cx + rad * .8, cy}, {{0, Color::hex(0x4a4448)}, {1, Color::hex(0xf0ece0)}}));
-    cv.stroke(segment(cx, cy - rad, cx, cy + rad), Color::hex(0x4a4448), .7);
+    cv.clip(ellipse(cx, cy, rad), [&] {
+      // Its upper half dark and light, a band of gratings fining from left to right across the middle, a soft
+      // ramp beneath.
+      cv.fill(roundRect({cx - rad, cy - rad, rad, rad * .55}), Color::hex(0x3a3438));
+      for (double x = cx - rad * .9, w = 2.2; x < cx + rad * .9; x += w * 2, w *= .86)
+        cv.fill(roundRect({x, cy - rad * .2, w, rad * .4}), Color::hex(0x3a3438));
+      cv.fill(roundRect({cx - rad, cy + rad * .3, rad * 2, rad * .3}),
+              Paint::linear({cx - rad, cy}, {cx + rad, cy}, {{0, Color::hex(0x4a4448)}, {1, Color::hex(0xf0ece0)}}));
+    });
+    cv.stroke(ellipse(cx, cy, rad), Color::hex(0x4a4448), 1.2);
+    cv.stroke(segment(cx, cy - rad, cx, cy + rad), Color::hex(0x4a4448, .6), .5);
+    cv.stroke(segment(cx - rad, cy, cx + rad, cy), Color::hex(0x4a4448, .6), .5);
   });
 }
 
@@ -271,6 +280,14 @@ void wall0(Canvas& cv) {
   coneShade(cv, {338, 166}, 30, Color::hex(0xe8d6ae));
   rubberPlant(cv, {392, 130, 44, 112}, 17);
   pouffe(cv, 100, 300);
+  // A pair of felt slippers by the bed, one turned aside.
+  for (int k = 0; k < 2; ++k) {
+    contactShadow(cv, 196 + k * 20, 262 + k * 2, 10, 2);
+    cv.at(196 + k * 20, 258 + k * 2, k ? 14 : -6, 1, [&] {
+      fabric(cv, ellipse(0, 0, 9, 4.5), Color::hex(0x7a4a3a), 1);
+      cv.fill(ellipse(3, 0, 4, 2.5), darken(Color::hex(0x7a4a3a), .35));
+    });
+  }
 }
 
 // A folded newspaper on the coffee table: grey newsprint, a black masthead, a photograph and ruled columns of print.
@@ -363,6 +380,7 @@ void wall2(Canvas& cv) {
   chassis(cv, {344, 262, 78, 34}, 8);
   testCard(cv, {364, 140, 56, 42});
   const Rect d{192, 74, 96, 168};
+  contactShadow(cv, d.centerX(), d.bottom() + 2, d.w * .6, 4);
   castShadow(cv, 3, 3, 5, .4, [&] { wood(cv, roundRect(d.inset(-5), 2), d.inset(-5), darken(kTeak, .2), Grain::Along, 1.5); });
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 1.5);
   for (double y : {92.0, 160.0}) shade(cv, roundRect({d.x + 12, y, d.w - 24, 56}, 2), darken(kTeak, .05), {.bevel = -1});
@@ -596,7 +614,7 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[5] = {
       {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {200, 200, 80, 40, .18}},
       {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {290, 200, 100, 40, .15}},
-      {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}},
+      {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}, {120, 252, 70, 18, .25}},
       {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25}},
       {{221, 200, 60, 30, .35}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
@@ -907,6 +925,13 @@ std::vector<Picture> closeUps() {
         shade(cv, roundRect({164, 268, 18, 8}, 2), darken(deck, .25), {.bevel = .8});
         for (double x = 220; x < 300; x += 6) cv.stroke(segment(x, 264, x, 288), darken(deck, .2), 1.2);
         shade(cv, roundRect({314, 266, 20, 16}, 2), Color::hex(0xb8483a), {.bevel = 1, .gloss = .4});
+        // A mug of cold tea on the desk behind the reader, its handle to the lamp.
+        contactShadow(cv, 402, 228, 20, 4);
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          shade(cv, roundRect({388, 184, 28, 42}, 5), kDado, {.bevel = 1.5, .gloss = .5});
+          tube(cv, svgPath("M416 194 Q428 196 428 206 Q428 216 416 216"), kDado, 3);
+        });
+        shade(cv, ellipse(402, 186, 13, 3.5), Color::hex(0x6a4a30), {.bevel = -.8});
         // The reader: ribs along its top.
         for (double x = 372; x < 428; x += 8) cv.stroke(segment(x, 240, x, 250), darken(deck, .15), 1);
         // The reader's slot, lit from inside: the card stands in it, its top half showing.
