@@ -78,14 +78,14 @@ void coneShade(Canvas& cv, Point m, double w, Color c) {
   lampMouth(cv, m, w);
 }
 
-// A print in a thin teak frame, one of three kinds by its seed so that no two read alike: hills under a low sun,
-// a mid-century abstract of discs and bars, or a jug of stems.
+// A print in a thin teak frame, one of four kinds by its seed so that no two read alike: hills under a low sun,
+// a mid-century abstract of discs and bars, a jug of stems, or a set's circuit drawn on cream paper.
 void print(Canvas& cv, Rect r, uint32_t seed) {
   castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect(r, 1), r, kTeak, Grain::Across, 1.2); });
   const Rect in = r.inset(4);
   Rng rng(seed);
   cv.clip(roundRect(in), [&] {
-    switch (seed % 3) {
+    switch (seed % 4) {
       case 0:
         cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xe8d0a0)}, {1, Color::hex(0xd89860)}}));
         cv.fill(ellipse(in.x + in.w * rng.uniform(.25, .75), in.y + in.h * .45, in.h * .18), Color::hex(0xf0e8c8));
@@ -106,6 +106,37 @@ void print(Canvas& cv, Rect r, uint32_t seed) {
         cv.fill(roundRect({in.x + in.w * .15, in.y + in.h * .78, in.w * .7, 2.5}), kBakelite);
         cv.fill(roundRect({in.x + in.w * .72, in.y + in.h * .12, 2.5, in.h * .5}), kBakelite);
         break;
+      case 3: {
+        // The circuit: two rails, a valve's ringed envelope with its grid and plate, a resistor's zigzag and a
+        // capacitor's plates, lines joining them.
+        const Color ink = Color::hex(0x3a3460);
+        cv.fill(roundRect(in), Color::hex(0xece2c8));
+        const double top = in.y + in.h * .18, low = in.bottom() - in.h * .16, cx = in.x + in.w * .42, cy = in.centerY();
+        const double rad = std::min(in.w, in.h) * .18;
+        cv.stroke(segment(in.x + 3, top, in.right() - 3, top), ink, .8);
+        cv.stroke(segment(in.x + 3, low, in.right() - 3, low), ink, .8);
+        cv.stroke(ellipse(cx, cy, rad), ink, .9);
+        cv.stroke(segment(cx - rad * .6, cy - rad * .45, cx + rad * .6, cy - rad * .45), ink, .7);
+        for (double x = cx - rad * .6; x <= cx + rad * .6; x += rad * .3) cv.fill(ellipse(x, cy, .5), ink);
+        cv.stroke(svgPath("M" + std::to_string(cx - rad * .5) + " " + std::to_string(cy + rad * .5) + " Q" + std::to_string(cx) +
+                          " " + std::to_string(cy + rad * .8) + " " + std::to_string(cx + rad * .5) + " " +
+                          std::to_string(cy + rad * .5)),
+                  ink, .7);
+        cv.stroke(segment(cx, cy - rad * .45, cx, top), ink, .8);
+        cv.stroke(segment(cx, cy + rad, cx, low), ink, .8);
+        const double rx = in.x + in.w * .76;
+        std::string zig = "M" + std::to_string(rx) + " " + std::to_string(top);
+        for (int k = 0; k < 6; ++k)
+          zig += " L" + std::to_string(rx + (k % 2 ? -2.5 : 2.5)) + " " + std::to_string(top + (k + 1) * (cy - top) / 7);
+        zig += " L" + std::to_string(rx) + " " + std::to_string(cy);
+        cv.stroke(svgPath(zig), ink, .7);
+        cv.stroke(segment(rx, cy, rx, cy + in.h * .08), ink, .8);
+        for (const double dy : {in.h * .08, in.h * .14}) cv.stroke(segment(rx - 4, cy + dy, rx + 4, cy + dy), ink, 1);
+        cv.stroke(segment(rx, cy + in.h * .14, rx, low), ink, .8);
+        cv.fill(ellipse(rx, top, 1), ink);
+        cv.fill(ellipse(cx, low, 1), ink);
+        break;
+      }
       default:
         cv.fill(roundRect(in), Color::hex(0x5a7a74));
         for (int k = 0; k < 4; ++k) {
@@ -122,6 +153,26 @@ void print(Canvas& cv, Rect r, uint32_t seed) {
         break;
     }
   });
+}
+
+// A small woven hanging on a dowel: tonal bands of weave in the counterpane's orange, a fringe, a seeded tilt.
+void wallHanging(Canvas& cv, Rect r, uint32_t seed) {
+  Rng rng(seed);
+  tube(cv, segment(r.x - 3, r.y, r.right() + 3, r.y), kTeak, 1.5);
+  cv.stroke(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y) + " L" + std::to_string(r.centerX()) + " " +
+                    std::to_string(r.y - 8) + " L" + std::to_string(r.right()) + " " + std::to_string(r.y)),
+            kBakelite, .6);
+  const Rect cloth{r.x, r.y + 1, r.w, r.h - 8};
+  castShadow(cv, 2, 3, 3, .35, [&] { fabric(cv, roundRect(cloth, 1), kCream, 1); });
+  const Color bands[] = {kTweed, darken(kTweed, .12), lighten(kTweed, .08)};
+  for (int k = 0; k < 3; ++k) {
+    const double y = cloth.y + cloth.h * (.15 + k * .27), tilt = rng.uniform(-2, 2);
+    cv.fill(polygon({{cloth.x + 1, y}, {cloth.right() - 1, y + tilt}, {cloth.right() - 1, y + tilt + cloth.h * .14},
+                     {cloth.x + 1, y + cloth.h * .14}}),
+            bands[k]);
+  }
+  for (double x = cloth.x + 1.5; x < cloth.right(); x += 2.2)
+    cv.stroke(segment(x, cloth.bottom(), x + rng.uniform(-.8, .8), r.bottom()), darken(kCream, .15), .6);
 }
 
 // A rubber plant in a glazed pot, its leaves seeded.
@@ -242,8 +293,8 @@ void pouffe(Canvas& cv, double x, double floor) {
 void wall0(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 318, 470, .02, .62, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
-  print(cv, {132, 92, 120, 52}, 3);
-  print(cv, {276, 104, 26, 32}, 14);
+  print(cv, {132, 92, 120, 52}, 4);
+  wallHanging(cv, {276, 100, 26, 38}, 5);
   wood(cv, roundRect({330, 116, 50, 5}, 1), {330, 116, 50, 5}, kTeak, Grain::Across, 1);
   castShadow(cv, 2, 3, 3, .4, [&] {
     shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
@@ -309,8 +360,8 @@ void newspaper(Canvas& cv) {
 void wall1(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 170, 420, .1, .55, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
-  print(cv, {214, 86, 70, 52}, 10);
-  print(cv, {300, 100, 54, 40}, 20);
+  print(cv, {214, 86, 70, 52}, 9);
+  print(cv, {300, 100, 54, 40}, 10);
   // The floor lamp between the cabinet and the sofa.
   contactShadow(cv, 142, 243, 14, 3);
   tube(cv, segment(142, 242, 142, 122), darken(palette::kBrass, .2), 2);
@@ -443,7 +494,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   shell(cv);
   chassis(cv, {64, 270, 92, 40}, 3);
   rubberPlant(cv, {56, 150, 46, 96}, 29);
-  print(cv, {388, 86, 44, 56}, 37);
+  print(cv, {388, 86, 44, 56}, 7);
   rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
   coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
@@ -792,9 +843,11 @@ std::vector<Picture> closeUps() {
         wood(cv, polygon({{176, 40}, {184, 40}, {184, 212}, {172, 268}, {162, 268}}), {162, 40, 22, 228},
              lighten(kTeak, .02), Grain::Along, 1);
         Rng rng(7);
+        contactShadow(cv, 116, 215, 58, 5);
         for (double x = 66; x < 166;) {
           const double w = rng.uniform(6, 11);
-          sleeveSpine(cv, {x, 72 + rng.uniform(0, 10), w, 142 - rng.uniform(0, 10)}, rng);
+          const double h = 132 + rng.uniform(0, 12);
+          sleeveSpine(cv, {x, 214 - h, w, h}, rng);
           x += w + .8;
         }
         castShadow(cv, 4, 5, 6, .4, [&] {
@@ -875,9 +928,14 @@ std::vector<Picture> closeUps() {
         for (int k = 0; k < 3; ++k) cv.stroke(ellipse(370, 240 + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
         tube(cv, svgPath("M410 244 Q430 262 418 280"), Color::hex(0x3a2a24), 2.2);
         // A folded tea towel, its woven border along one end.
-        fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
-        cv.stroke(segment(176, 230, 238, 230), darken(Color::hex(0xd8c8a8), .18), .8);
-        cv.fill(roundRect({172, 252, 70, 5}), Color::hex(0x5a8a84, .8));
+        const Color towel = Color::hex(0xd8c8a8);
+        contactShadow(cv, 207, 262, 40, 5);
+        fabric(cv, svgPath("M174 202 Q206 198 240 201 Q244 230 241 260 Q206 264 173 261 Q170 230 174 202 Z"), towel, 1);
+        // The fold across its middle, the top layer's edge a little raised, a thin check woven through.
+        shade(cv, svgPath("M173 229 Q206 226 242 229 L242 233 Q206 230 173 233 Z"), lighten(towel, .1), {.bevel = .6});
+        shadeBelow(cv, {174, 232, 66, 5}, .2);
+        for (double x = 184; x < 238; x += 12) cv.stroke(segment(x, 203, x + 1, 259), Color::hex(0x5a8a84, .25), .7);
+        for (const double y : {210.0, 248.0, 254.0}) cv.stroke(segment(175, y, 240, y), Color::hex(0x5a8a84, .55), 1.2);
       },
       lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
