@@ -574,7 +574,7 @@ void wall3(Canvas& cv) { tvWall(cv, Set::Dark); }
 void wall4(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 60, 420, .15, .7, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
-  wasteBasket(cv, 196, 278);
+  wasteBasket(cv, 268, 268);
   // The desk, its top seen from above and its apron, on splayed legs.
   contactShadow(cv, 140, 282, 110, 6);
   castShadow(cv, 5, 6, 7, .42, [&] {
@@ -821,8 +821,12 @@ void sideboardFloor(Canvas& cv, bool open) {
     cv.fill(star(r + 2, hole.y + 12, 6, 1.2, 4), palette::kHighlight);
     glow(cv, ellipse(r + 2, hole.y + 12, 2.5));
   } else {
-    wood(cv, roundRect(hole, 1), hole, plank, Grain::Along, 1.5);
-    for (double x = 15; x < hole.w; x += 15) cv.stroke(segment(hole.x + x, hole.y + 1, hole.x + x, hole.bottom() - 1), darken(kTeak, .3), .6);
+    // Short boards laid across the hatch on two battens, so that it reads as a trap in the floor.
+    wood(cv, roundRect(hole, 1), hole, plank, Grain::Across, 1.5);
+    for (double y = hole.y + 20; y < hole.bottom(); y += 20)
+      cv.stroke(segment(hole.x + 1, y, hole.right() - 1, y), darken(kTeak, .3), .6);
+    for (const double x : {hole.x + 8, hole.right() - 12})
+      for (double y = hole.y + 8; y < hole.bottom(); y += 20) cv.fill(ellipse(x, y, 1.2), darken(kTeak, .4));
     for (const double y : {hole.y + 14, hole.bottom() - 22}) brass(cv, roundRect({hole.right() - 3, y, 7, 8}, 1), 1);
     shade(cv, roundRect(board, 1), darken(plank, .05), {.bevel = .6});
     brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
