@@ -30,7 +30,7 @@ namespace {
 
 const Theme& t = kStudioTheme;
 constexpr FloorStyle kFloor{QuietFloor::Herringbone, 0x10a5c3};
-constexpr Color kBackdrop = Color::hex(0x7a8aa0);
+constexpr Color kBackdrop = Color::hex(0x5a80c4);
 constexpr Color kBoxFrame = Color::hex(0x3a3432);
 
 std::string pt(double x, double y) {
@@ -71,9 +71,9 @@ void studioShell(Canvas& cv) {
 
 // A pendant lamp of white enamel on its flex, the room's own, hung from the ceiling at x.
 void enamelPendant(Canvas& cv, double x, double bottom) {
-  cv.fit({x - 14, 43, 28, bottom - 43}, 28, bottom - 43, [&] {
-    const double h = bottom - 43;
-    tube(cv, segment(14, 0, 14, h - 14), Color::hex(0x2a2426), 1);
+  tube(cv, segment(x, 43, x, bottom - 14), Color::hex(0x2a2426), 1);
+  cv.fit({x - 14, bottom - 18, 28, 20}, 28, 20, [&] {
+    const double h = 18;
     castShadow(cv, 1.5, 2, 2, .4, [&] {
       shade(cv, svgPath("M9 " + std::to_string(h - 16) + " L19 " + std::to_string(h - 16) + " L28 " +
                         std::to_string(h - 3) + " Q14 " + std::to_string(h + 1) + " 0 " + std::to_string(h - 3) + " Z"),
@@ -117,10 +117,10 @@ void rubberPlant(Canvas& cv, Rect r) {
     castShadow(cv, 2, 3, 3, .42, [&] {
       tube(cv, svgPath("M30 112 Q28 70 34 20"), Color::hex(0x6a5a3a), 2);
       Rng rng(7);
-      for (int i = 0; i < 9; ++i) {
-        const double y = 20 + i * 10.0, side = i % 2 ? 1 : -1, len = 16 + rng.uniform(0, 8);
-        cv.at(31, y, side * (50 + rng.uniform(0, 25)), 1, [&] {
-          shade(cv, svgPath("M0 0 Q" + pt(len * .5, -6) + " " + pt(len, 0) + " Q" + pt(len * .5, 6) + " 0 0 Z"),
+      for (int i = 0; i < 14; ++i) {
+        const double y = 14 + i * 6.5, side = i % 2 ? 1 : -1, len = 22 + rng.uniform(0, 8) - i * .4;
+        cv.at(31 + side * 1.5, y, side * (30 + rng.uniform(0, 40)) + (side < 0 ? 180 : 0), 1, [&] {
+          shade(cv, svgPath("M0 0 Q" + pt(len * .5, -9) + " " + pt(len, 0) + " Q" + pt(len * .5, 9) + " 0 0 Z"),
                 i % 3 ? kLeaf : darken(kLeaf, .2), {.bevel = .6, .gloss = .5});
         });
       }
@@ -130,12 +130,31 @@ void rubberPlant(Canvas& cv, Rect r) {
   });
 }
 
+// A photographer's white reflector umbrella open on its stand in the corner, tipped towards the print table.
+void reflectorUmbrella(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX() + 8, r.bottom() - 1, r.w * .3, 2.5);
+  cv.fit(r, 100, 160, [&] {
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      for (double x : {40.0, 72.0, 56.0}) tube(cv, segment(56, 118, x, 160), x == 56 ? darken(kIron, .3) : kIron, 2);
+      tube(cv, segment(56, 118, 56, 70), darken(kSteel, .2), 2.4);
+      cv.at(50, 52, -28, 1, [&] {
+        const Shape canopy = svgPath("M-46 6 Q0 -40 46 6 Q0 -8 -46 6 Z");
+        shade(cv, canopy, Color::hex(0xf2eee4), {.bevel = 1.2});
+        for (double k : {-30.0, -12.0, 12.0, 30.0})
+          cv.stroke(segment(k * 1.4, 5 - (1 - (k * k) / 1000) * 6, 0, 18), darken(Color::hex(0xf2eee4), .3), .7);
+        tube(cv, segment(0, -22, 0, 30), darken(kSteel, .3), 1.6);
+      });
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   rug(cv, t, 120, 360, .3, .8, Color::hex(0x6a4a5a), t.accent, false);
   lightBox(cv, kLight1Glass);
   lightBox(cv, kLight2Glass);
   enamelPendant(cv, 313, 96);
-  rubberPlant(cv, {56, 118, 60, 130});
+  reflectorUmbrella(cv, {48, 84, 100, 160});
+  rubberPlant(cv, {360, 150, 52, 100});
   printTable(cv, kPrintTable);
 }
 
@@ -202,7 +221,7 @@ void plasterColumn(Canvas& cv, Rect r) {
 
 void wall1(Canvas& cv) {
   rug(cv, t, 100, 380, .35, .9, Color::hex(0x3e4a5a), Color::hex(0xc8b890), false);
-  backdrop(cv, {110, 62, 240, 200});
+  backdrop(cv, {110, 68, 240, 194});
   posingChair(cv, {208, 176, 48, 80});
   plasterColumn(cv, {60, 132, 40, 110});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
@@ -303,19 +322,39 @@ void dais(Canvas& cv, Rect r) {
   shade(cv, roundRect({drawer.centerX() - 7, drawer.centerY() + 8, 14, 3.5}, 1.5), kBrass, {.bevel = .6, .gloss = .6});
   shade(cv, ellipse(drawer.centerX(), drawer.centerY() - 4, 2.6), darken(kBrass, .1), {.bevel = .4});
   cv.fill(roundRect({drawer.centerX() - .6, drawer.centerY() - 4, 1.2, 4}), kPlum);
-  const Rect panel{368, 142, 52, 90};
+  const Rect panel{368, 142, 20, 90};
   shade(cv, roundRect(panel, 1), darken(t.timber, .12), {.bevel = -1});
-  shade(cv, roundRect(panel.inset(5), 1), t.timber, {.bevel = 1});
   const Rect low{328, 188, 36, 44};
   shade(cv, roundRect(low, 1), darken(t.timber, .12), {.bevel = -1});
 }
 
+// The stair down from the dais at its right, a step for each 26 units, and its handrail.
+void stair(Canvas& cv, Rect r) {
+  cv.fit(r, 32, 104, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      for (int k = 0; k < 4; ++k) {
+        const double y = 78 - k * 26.0, w = 32 - k * 7.0;
+        wood(cv, roundRect({0, y, w, 26}, 1), {0, y, w, 26}, darken(t.timber, .08 * k), Grain::Across, 1);
+        wood(cv, roundRect({0, y, w + 2, 4}, 1), {0, y, w + 2, 4}, lighten(t.timber, .18), Grain::Across, .6);
+      }
+      wood(cv, roundRect({27, 56, 4, 48}, 1), {27, 56, 4, 48}, t.timber, Grain::Along, .6);
+      tube(cv, segment(29, 56, 2, -34), lighten(t.timber, .1), 2.4);
+    });
+  });
+}
+
 // The door on the dais, with its lock plate as the close-up shows it, small.
 void daisDoor(Canvas& cv) {
+  const Rect casing{kDoorLeaf.x - 5, kDoorLeaf.y, kDoorLeaf.w + 10, kDoorLeaf.h};
   castShadow(cv, 1, 2, 3, .45, [&] {
-    wood(cv, roundRect(kDoorLeaf.inset(-4), 2), kDoorLeaf.inset(-4), darken(t.timber, .25), Grain::Along, 1);
+    wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .1), Grain::Along, 1);
   });
-  cv.clip(roundRect(kDoorLeaf, 1), [&] { doorPlate(cv, kDoorLeaf); });
+  shade(cv, roundRect(kDoorLeaf.inset(1), 1), darken(t.timber, .5), {.bevel = -1});
+  cv.clip(roundRect(kDoorLeaf.inset(1.5), 1), [&] { doorPlate(cv, kDoorLeaf.inset(1.5)); });
+  // The door knob and its hinges, so that the leaf reads as a door.
+  shade(cv, ellipse(kDoorLeaf.right() - 5, kDoorLeaf.centerY() + 8, 2.4), kBrass, {.bevel = .5, .gloss = .8});
+  for (double y : {kDoorLeaf.y + 10, kDoorLeaf.bottom() - 12})
+    shade(cv, roundRect({kDoorLeaf.x + .5, y, 3, 6}, .5), kIron, {.bevel = .3});
 }
 
 void wall3(Canvas& cv) {
@@ -324,6 +363,7 @@ void wall3(Canvas& cv) {
   enamelPendant(cv, 290, 112);
   desk(cv, kDeskPainted);
   dais(cv, kDaisFront);
+  stair(cv, {394, 136, 32, 104});
   daisDoor(cv);
 }
 
@@ -333,6 +373,7 @@ void nearScene(Canvas& cv, int wall) {
   if (wall == 3) {
     desk(cv, kDeskPainted);
     dais(cv, kDaisFront);
+    stair(cv, {394, 136, 32, 104});
     daisDoor(cv);
   }
 }

@@ -15,8 +15,8 @@ inline constexpr Theme kStudioTheme{Color::hex(0x8c9c54), Color::hex(0xc8c890), 
                                     Color::hex(0xb0583a), Color::hex(0xd8a040), Color::hex(0xc4bcb0)};
 
 // The dais by the door on wall 3: its front holds the drawer, its top the door; the desk stands left of it.
-inline constexpr Rect kDaisFront{322, 136, 104, 104};
-inline constexpr Rect kDoorLeaf{336, 70, 46, 66};
+inline constexpr Rect kDaisFront{322, 136, 72, 104};
+inline constexpr Rect kDoorLeaf{336, 68, 46, 68};
 inline constexpr Rect kDeskPainted{258, 160, 66, 80};
 // The print table on wall 0, whose top the camera lies on.
 inline constexpr Rect kPrintTable{140, 246, 196, 60};

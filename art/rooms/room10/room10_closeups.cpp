@@ -17,7 +17,7 @@ namespace {
 
 const Theme& t = kStudioTheme;
 constexpr Color kPlate = Color::hex(0xc8963c);
-constexpr Color kDoorWood = Color::hex(0x5e3a28);
+constexpr Color kDoorWood = Color::hex(0xa8503a);  // the door's red paint
 constexpr Color kFilm = Color::hex(0x4a2e1e);
 constexpr Color kIvory = Color::hex(0xf0e4c8);
 constexpr Color kInk = Color::hex(0x2a1c1c);
@@ -50,12 +50,19 @@ void deskNear(Canvas& cv) {
 }
 
 // The dais front near: the drawer with its keyhole and pull.
+// The dais's front brought near: the same walnut, lit by the desk's lamp.
+const Color kNearTimber = lighten(kStudioTheme.timber, .3);
+
+void daisNear(Canvas& cv) {
+  wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kNearTimber, Grain::Across, 0);
+  shade(cv, roundRect({-10, -10, 500, 34}), lighten(kNearTimber, .12), {.bevel = 2});
+}
+
 void drawerShut(Canvas& cv) {
-  nearWall(cv, kNear, 3, kScreen, fromSpot(kDrawerOnWall).inset(-30), {240, 180});
-  wood(cv, roundRect({0, 60, 480, 260}), {0, 60, 480, 260}, darken(t.timber, .05), Grain::Across, 3);
+  daisNear(cv);
   const Rect front{70, 100, 340, 170};
   shade(cv, roundRect(front.inset(-6), 4), darken(t.timber, .4), {.bevel = -3});
-  castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, t.timber, Grain::Across, 3); });
+  castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, kNearTimber, Grain::Across, 3); });
   shade(cv, roundRect({front.centerX() - 40, front.y + 110, 80, 16}, 8), kBrass, {.bevel = 2, .gloss = .7});
   shade(cv, ellipse(front.centerX(), front.y + 62, 20, 26), kBrass, {.bevel = 2, .gloss = .6});
   shade(cv, svgPath("M232 148 A8 8 0 1 1 248 148 L244 176 L236 176 Z"), kPlum, {.bevel = -1});
@@ -64,13 +71,12 @@ void drawerShut(Canvas& cv) {
 
 // The drawer pulled out, seen from above: its felt bed, the note at kDrawerNote and the card's place below it.
 void drawerOpen(Canvas& cv) {
-  nearWall(cv, kNear, 3, kScreen, fromSpot(kDrawerOnWall).inset(-30), {240, 180});
-  wood(cv, roundRect({0, 60, 480, 260}), {0, 60, 480, 260}, darken(t.timber, .05), Grain::Across, 3);
+  daisNear(cv);
   const Rect box{46, 90, 388, 226};
-  castShadow(cv, 0, 5, 6, .5, [&] { wood(cv, roundRect(box, 5), box, t.timber, Grain::Along, 3); });
+  castShadow(cv, 0, 5, 6, .5, [&] { wood(cv, roundRect(box, 5), box, kNearTimber, Grain::Along, 3); });
   const Rect bed = box.inset(12);
-  shade(cv, roundRect(bed, 3), Color::hex(0x3a5a50), {.bevel = -2.5});
-  fabric(cv, roundRect(bed.inset(3), 2), Color::hex(0x44665a), .8);
+  shade(cv, roundRect(bed, 3), Color::hex(0x4a7264), {.bevel = -2.5});
+  fabric(cv, roundRect(bed.inset(3), 2), Color::hex(0x588a78), .8);
   innerShadow(cv, roundRect(bed, 3), 8, 10, .7);
   // The note: a pencil sketch of the two light boxes lit, each over two of the door's four wheels.
   const Rect n = kDrawerNote;
@@ -128,7 +134,12 @@ void disc(Canvas& cv, Point c, double radius) {
 void doorPlate(Canvas& cv, Rect r) {
   cv.place(r.x, r.y, r.w / 480, r.h / 320, [&] {
     wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kDoorWood, Grain::Along, 0);
-    for (double x : {30.0, 450.0}) shade(cv, roundRect({x - 14, 0, 28, 320}), darken(kDoorWood, .15), {.bevel = -1.5});
+    // The leaf's two recessed panels round the lock's parts, in a moulding.
+    for (Rect p : {Rect{60, 76, 110, 160}, Rect{214, 76, 240, 186}}) {
+      shade(cv, roundRect(p, 4), darken(kDoorWood, .18), {.bevel = -2});
+      shade(cv, roundRect(p.inset(6), 3), lighten(kDoorWood, .06), {.bevel = 1.5});
+    }
+    for (double y : {250.0, 290.0}) shade(cv, roundRect({60, y, 394, 4}, 2), darken(kDoorWood, .2), {.bevel = -1});
     // The brass plate of the discs and the compartment under them, shut.
     castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({84, 86, 72, 136}, 8), 2); });
     for (room::Point at : {kDisc1At, kDisc2At}) {
@@ -168,6 +179,10 @@ void lightBox(Canvas& cv, Rect glass) {
 
 void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
   const Rect strip{glass.x + 3, glass.centerY() - 17, glass.w - 6, 34};
+  // Its light on the wall round the frame and down towards the print table.
+  softShape(cv, roundRect(glass.inset(-14), 10), Color::hex(0xfff2d8).alpha(.28), 12);
+  softShape(cv, ellipse(glass.centerX(), glass.bottom() + 22, glass.w * .6, 16), Color::hex(0xfff2d8).alpha(.14), 12);
+  metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
   glow(cv, roundRect(glass, 1));
   cv.fill(roundRect(glass, 1), Color::hex(0xfffaf0));
   shade(cv, roundRect(strip, 1), kFilm, {.bevel = 0, .outline = false});
