@@ -271,9 +271,26 @@ void sofa(Canvas& cv, Rect r) {
   });
 }
 
+// A painted sea view in a gilt frame over the sofa: a headland and two sails, nothing to count or read.
+void seaPainting(Canvas& cv, Rect r) {
+  cv.fit(r, 84, 56, [&] {
+    castShadow(cv, 2, 3, 4, .45, [&] { shade(cv, roundRect({0, 0, 84, 56}, 1.5), kBrass, {.bevel = 2, .gloss = .5}); });
+    const Rect canvas{6, 6, 72, 44};
+    cv.fill(roundRect(canvas), Paint::linear({0, 6}, {0, 50}, {{0, Color::hex(0xe8d8b8)}, {.55, Color::hex(0xb8c8c8)},
+                                                               {.56, Color::hex(0x4a7a8a)}, {1, Color::hex(0x2f5a6a)}}));
+    cv.clip(roundRect(canvas), [&] {
+      shade(cv, svgPath("M6 32 Q22 18 40 31 L40 50 L6 50 Z"), Color::hex(0x6a7a4a), {.bevel = 0, .outline = false});
+      shade(cv, polygon({{56, 22}, {56, 34}, {48, 34}}), kCream, {.bevel = 0, .outline = false});
+      softShape(cv, ellipse(62, 14, 10, 3), kCream.alpha(.6), 3);
+    });
+    innerShadow(cv, roundRect(canvas), 1.5, 2, .5);
+  });
+}
+
 void wall2(Canvas& cv) {
   rug(cv, t, 180, 440, .3, .85, Color::hex(0x3f5a52), t.accent, true);
   northWindow(cv, {56, 70, 120, 140});
+  seaPainting(cv, {278, 96, 84, 56});
   sofa(cv, {212, 176, 218, 64});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }

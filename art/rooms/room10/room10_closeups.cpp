@@ -95,6 +95,14 @@ void drawerOpen(Canvas& cv) {
     }
     for (int w = 0; w < 4; ++w) cv.stroke(roundRect({-41 + w * 21.0, 9, 16, 18}, 1), pencil, 1.3);
   });
+  // A pencil and a loupe lie in the drawer beside the note.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, segment(300, 250, 392, 214), Color::hex(0xd8a040), 5);
+    tube(cv, segment(392, 214, 402, 210), Color::hex(0xe8c8a0), 3);
+    shade(cv, ellipse(110, 250, 22), Color::hex(0x2a2630), {.bevel = 2});
+    glass(cv, ellipse(110, 250, 16), Color::hex(0xb8d4d8));
+    shade(cv, roundRect({82, 180, 30, 8}, 3), Color::hex(0x8a3a2e), {.bevel = 1});
+  });
   // Where the card lies, the felt is pressed flat.
   softShape(cv, roundRect({192, 240, 40, 28}, 3), darken(Color::hex(0x44665a), .3).alpha(.35), 4);
   closeupLight(cv, {240, 190});
