@@ -87,10 +87,6 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .initLog = "level8 init1",
                              .logsStageNumber = true};
 
-bool isFlag(int v) {
-  return v == 0 || v == 1;
-}
-
 }  // namespace
 
 QXLevel10::QXLevel10() : RoomScene(kParams) {}
@@ -113,16 +109,16 @@ std::vector<int*> QXLevel10::roomKeys() {
 // shows a digit; the ids it carries are not read back.
 bool QXLevel10::snapshotFits() const {
   for (int item = kBottle; item < kItemEnd; ++item) {
-    if (!isFlag(taken(item))) return false;
+    if (!shell::inRange(taken(item), 2)) return false;
   }
   for (int f : {st.memoryCardInCamera, st.light1On, st.light2On, st.discsSolved, st.cardInserted, st.drawerUnlocked}) {
-    if (!isFlag(f)) return false;
+    if (!shell::inRange(f, 2)) return false;
   }
   for (int a : st.discAngle) {
     if (a < kDiscLock.low || a > kDiscLock.high || a % kDiscLock.step != 0) return false;
   }
   for (int d : st.doorDigit) {
-    if (d < kDoorLock.low || d > kDoorLock.high) return false;
+    if (!shell::inRange(d, kDoorLock.high + 1)) return false;
   }
   return true;
 }
