@@ -235,7 +235,7 @@ void northWindow(Canvas& cv, Rect r) {
       shade(cv, roundRect({0, 0, 120, 132}, 2), lighten(t.panel, .15), {.bevel = 1.5});
     });
     const Rect glassBox{8, 8, 104, 116};
-    cv.fill(roundRect(glassBox), Paint::linear({0, 8}, {0, 124}, {{0, Color::hex(0xc8dcec)}, {1, Color::hex(0xe8eee4)}}));
+    cv.fill(roundRect(glassBox), Paint::linear({0, 8}, {0, 124}, {{0, Color::hex(0x98bcd8)}, {1, Color::hex(0xd0dcd8)}}));
     // Roofs and a chimney stack across the street, soft in the daylight.
     cv.clip(roundRect(glassBox), [&] {
       shade(cv, polygon({{8, 92}, {40, 74}, {70, 92}, {70, 124}, {8, 124}}), Color::hex(0x9a7a6a), {.bevel = 0});

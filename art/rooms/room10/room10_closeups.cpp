@@ -179,7 +179,7 @@ void lightBox(Canvas& cv, Rect glass) {
   cv.fill(roundRect(glass, 1), Paint::linear({glass.x, glass.y}, {glass.x, glass.bottom()},
                                              {{0, Color::hex(0xd8d8d0)}, {1, Color::hex(0xbcbcb4)}}));
   // The strip of film behind the milky glass: only a darker band, nothing to read.
-  softShape(cv, roundRect({glass.x + 3, glass.centerY() - 14, glass.w - 6, 28}, 1), kFilm.alpha(.22), 3);
+  softShape(cv, roundRect({glass.x + 3, glass.centerY() - 14, glass.w - 6, 28}, 1), kFilm.alpha(.34), 3);
   cv.stroke(roundRect(glass, 1), kHighlight.alpha(.35), .8);
   // The switch on its lower rail.
   shade(cv, roundRect({glass.right() - 4, glass.bottom() + 2, 8, 4}, 1), Color::hex(0x1a1616), {.bevel = .4});

@@ -69,7 +69,7 @@ void camera(Canvas& cv) {
 // one right, as the discs must be turned (a quarter turn clockwise is 90 degrees).
 void cameraPhoto(Canvas& cv) {
   cv.clip(roundRect(kScreenBox, 2), [&] {
-    cv.fill(roundRect(kScreenBox), Color::hex(0x5e3a28));
+    cv.fill(roundRect(kScreenBox), Color::hex(0x8a4030));
     const double cx = kScreenBox.x + 34, r = 11;
     brushedBrass(cv, roundRect({cx - 17, kScreenBox.y + 3, 34, kScreenBox.h - 6}, 4), 1);
     const double ys[2] = {kScreenBox.y + 17, kScreenBox.y + 45};
@@ -77,7 +77,7 @@ void cameraPhoto(Canvas& cv) {
       cv.at(cx, ys[i], static_cast<double>(kDiscLock.code[i]), 1, [&] { disc(cv, {0, 0}, r); });
     }
     // The rest of the door's leaf beside the plate, in the screen's own light.
-    cv.fill(roundRect({kScreenBox.x + 58, kScreenBox.y, 24, kScreenBox.h}), Color::hex(0x4e3022));
+    cv.fill(roundRect({kScreenBox.x + 58, kScreenBox.y, 24, kScreenBox.h}), Color::hex(0x7a3828));
     cv.fill(roundRect(kScreenBox), Paint::linear({kScreenBox.x, kScreenBox.y}, {kScreenBox.right(), kScreenBox.bottom()},
                                                  {{0, kHighlight.alpha(.18)}, {.5, kHighlight.alpha(0)}}));
   });
