@@ -65,7 +65,7 @@ void drawerShut(Canvas& cv) {
   castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, kNearTimber, Grain::Across, 3); });
   shade(cv, roundRect({front.centerX() - 40, front.y + 110, 80, 16}, 8), kBrass, {.bevel = 2, .gloss = .7});
   shade(cv, ellipse(front.centerX(), front.y + 62, 20, 26), kBrass, {.bevel = 2, .gloss = .6});
-  shade(cv, svgPath("M232 148 A8 8 0 1 1 248 148 L244 176 L236 176 Z"), kPlum, {.bevel = -1});
+  shade(cv, ellipse(240, 150, 7) + polygon({{236, 152}, {244, 152}, {247, 176}, {233, 176}}), kPlum, {.bevel = -1});
   closeupLight(cv, {240, 170});
 }
 
