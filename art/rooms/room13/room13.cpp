@@ -527,16 +527,17 @@ void lampTable(Canvas& cv, Rect r) {
     shade(cv, svgPath("M" + pt(cx - 12 * k, base) + " L" + pt(cx - 8 * k, base - 10 * k) + " L" + pt(cx + 8 * k, base - 10 * k) +
                       " L" + pt(cx + 12 * k, base) + "Z"),
           Color::hex(0xc47a4e), {.bevel = .8 * k});
-    brass(cv, ellipse(cx, base - 17 * k, 12 * k, 8 * k), 1 * k);
-    glass(cv, svgPath("M" + pt(cx - 5 * k, base - 24 * k) + " Q" + pt(cx - 12 * k, base - 40 * k) + " " + pt(cx - 4 * k, base - 52 * k) +
-                      " L" + pt(cx - 4 * k, base - 68 * k) + " L" + pt(cx + 4 * k, base - 68 * k) + " L" + pt(cx + 4 * k, base - 52 * k) +
-                      " Q" + pt(cx + 12 * k, base - 40 * k) + " " + pt(cx + 5 * k, base - 24 * k) + "Z"),
+    brass(cv, ellipse(cx, base - 15 * k, 12 * k, 7 * k), 1 * k);
+    glass(cv, svgPath("M" + pt(cx - 5 * k, base - 21 * k) + " Q" + pt(cx - 11 * k, base - 31 * k) + " " + pt(cx - 4 * k, base - 40 * k) +
+                      " L" + pt(cx - 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 40 * k) +
+                      " Q" + pt(cx + 11 * k, base - 31 * k) + " " + pt(cx + 5 * k, base - 21 * k) + "Z"),
           Color::hex(0xfff2d0, .55));
-    Shape flame = svgPath("M" + pt(cx, base - 46 * k) + " Q" + pt(cx + 4 * k, base - 36 * k) + " " + pt(cx, base - 30 * k) +
-                          " Q" + pt(cx - 4 * k, base - 36 * k) + " " + pt(cx, base - 46 * k) + "Z");
+    Shape flame = svgPath("M" + pt(cx, base - 38 * k) + " Q" + pt(cx + 3.5 * k, base - 30 * k) + " " + pt(cx, base - 24 * k) +
+                          " Q" + pt(cx - 3.5 * k, base - 30 * k) + " " + pt(cx, base - 38 * k) + "Z");
     cv.fill(flame, Color::hex(0xffe8a0));
     glow(cv, flame);
   });
+  haze(cv, ellipse(cx, base - 31 * k, 18 * k, 20 * k), Color::hex(0xffd890, .35), 6 * k);
 }
 
 void loosePatch(Canvas& cv, Rect r) {
@@ -569,7 +570,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(t.ambient, .12));
   const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.2},
                            {KeySource::Lamp, {362, 106}, 1.2},
-                           {KeySource::Lamp, {218, 170}, 1.3},
+                           {KeySource::Lamp, {218, 196}, 1.3},
                            {KeySource::Window, {240, 132}, 1.4}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
@@ -580,6 +581,11 @@ void wallLight(Canvas& cv, int wall) {
       {{225, 215, 90, 30, .35}, {240, 270, 140, 40, .3, Color::hex(0xfff4e0)}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  if (wall == 3) {
+    // The noon sun through the window falls in a slanting patch over the crate and the earth.
+    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff0d0), .35, 10);
+  }
+  if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5,

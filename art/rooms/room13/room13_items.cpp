@@ -20,17 +20,19 @@ constexpr Color kSteelBlade = Color::hex(0x8c949c);
 
 // The paper's tear runs down the middle of the joined sheet at x 90 of the joined picture, jagged.
 constexpr double kTearX = 90;
+// The sheet runs nearly the picture's height, so that it shows where it lies small.
+constexpr double kTop = 12, kBottom = 168;
 std::string tearPath(double dx, bool down) {
   const double xs[] = {0, 3, -2, 4, -3, 2, -4, 3, 0};
   std::string d;
   for (int i = 0; i < 9; ++i) {
     const int k = down ? i : 8 - i;
-    d += " L" + pt(kTearX + xs[k] + dx, 30 + 15.0 * k);
+    d += " L" + pt(kTearX + xs[k] + dx, kTop + (kBottom - kTop) / 8 * k);
   }
   return d;
 }
 
-// The whole sheet in the joined picture's units (the left half x 23..90, the right half 90..157, y 30..150): the
+// The whole sheet in the joined picture's units (the left half x 23..90, the right half 90..157, y 12..168): the
 // cupboard drawer's front sketched in ink, with each knob's pointer.
 void sheetDrawing(Canvas& cv) {
   const Rect front{32, 70, 116, 44};
@@ -52,19 +54,19 @@ void sheetDrawing(Canvas& cv) {
   }
   // The cupboard's niche above, sketched, and a line of ruled notes below: no words.
   cv.stroke(roundRect({front.x + 6, 40, front.w - 12, 24}, 2), kInk.alpha(.45), .9);
-  for (double y : {126.0, 134.0, 142.0}) cv.stroke(segment(front.x + 4, y, front.right() - 4, y), kInk.alpha(.2), .8);
+  for (double y : {126.0, 134.0, 142.0, 150.0}) cv.stroke(segment(front.x + 4, y, front.right() - 4, y), kInk.alpha(.2), .8);
 }
 
 // One half of the sheet: its outline, the paper, the drawing clipped to it. `left` is the half left of the tear;
 // `dx`, `dy` move it from the joined picture into its own picture.
 void paperHalf(Canvas& cv, bool left, double dx, double dy) {
   cv.at(dx, dy, 0, 1, [&] {
-    const std::string edge = left ? "M23 30 L" + pt(kTearX, 30) + tearPath(0, true) + " L23 150 Z"
-                                  : "M157 30 L" + pt(kTearX, 30) + tearPath(0, true) + " L157 150 Z";
+    const std::string edge = left ? "M" + pt(23, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(23, kBottom) + " Z"
+                                  : "M" + pt(157, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(157, kBottom) + " Z";
     const Shape sheet = svgPath(edge);
     castShadow(cv, 2, 3, 4, .4, [&] { paper(cv, sheet, kPaperCream); });
     cv.clip(sheet, [&] { sheetDrawing(cv); });
-    cv.stroke(svgPath(std::string("M") + pt(kTearX, 30) + tearPath(0, true)), Color::hex(0xd8c8a0), 1.2);
+    cv.stroke(svgPath(std::string("M") + pt(kTearX, kTop) + tearPath(0, true)), Color::hex(0xd8c8a0), 1.2);
   });
 }
 
@@ -82,8 +84,8 @@ void awl(Canvas& cv) {
 void key(Canvas& cv) {
   castShadow(cv, 3, 4, 5, .45, [&] {
     cv.at(90, 90, -30, 1, [&] {
-      const Color iron = Color::hex(0x7a6a5a);
-      metal(cv, svgPath("M-70 0 a22 22 0 1 1 .01 0 Z"), iron, 2);
+      const Color iron = Color::hex(0xb08a50);
+      metal(cv, ellipse(-48, 0, 22), iron, 2);
       shade(cv, ellipse(-48, 0, 11), Color::hex(0x3a2a2a), {.bevel = -1.5});
       metal(cv, roundRect({-28, -5, 96, 10}, 3), iron, 1.5);
       metal(cv, svgPath("M46 5 L46 24 L54 24 L54 16 L60 16 L60 5Z"), iron, 1.2);
