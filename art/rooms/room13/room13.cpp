@@ -571,19 +571,19 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.2},
                            {KeySource::Lamp, {362, 106}, 1.2},
                            {KeySource::Lamp, {218, 196}, 1.3},
-                           {KeySource::Window, {240, 132}, 1.4}};
+                           {KeySource::Window, {240, 132}, 1.15}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       {{94, 140, 60, 40, .22}, {237, 140, 50, 36, .22}, {393, 140, 50, 36, .2}, {90, 220, 50, 30, .3},
        {184, 272, 50, 20, .3}},
       {{226, 115, 60, 54, .35}, {240, 210, 100, 30, .2}},
       {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 260, 60, 20, .3}},
-      {{225, 215, 90, 30, .35}, {240, 270, 140, 40, .3, Color::hex(0xfff4e0)}},
+      {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 3) {
     // The noon sun through the window falls in a slanting patch over the crate and the earth.
-    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff0d0), .35, 10);
+    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .2, 10);
   }
   if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
 }
