@@ -238,7 +238,38 @@ void broom(Canvas& cv, double x, double floor) {
 
 // ---- the walls ----
 
+// A string of dried red peppers hung from a beam on a cord.
+void driedPeppers(Canvas& cv, double x, double y1, double y2) {
+  cv.stroke(segment(x, 40, x, y2), Color::hex(0x8a6a48), .8);
+  Rng rng(hashName("room13 peppers"));
+  castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
+    for (double y = y1; y < y2; y += 5) {
+      const double s = rng.uniform() < .5 ? -1 : 1, len = rng.uniform(9, 13);
+      shade(cv, svgPath("M" + pt(x, y) + " Q" + pt(x + s * len * .7, y + 1) + " " + pt(x + s * len, y + 6) + " Q" +
+                        pt(x + s * len * .5, y + 4) + " " + pt(x, y + 3) + "Z"),
+            mix(Color::hex(0xa8302a), Color::hex(0x8a2a24), rng.uniform()), {.bevel = .5, .gloss = .4});
+    }
+  });
+}
+
+// Hairline cracks in the mud plaster, running from a corner of an opening or the ceiling.
+void cracks(Canvas& cv, std::initializer_list<Point> from) {
+  Rng rng(hashName("room13 cracks"));
+  for (Point p : from) {
+    std::string d = "M" + pt(p.x, p.y);
+    double x = p.x, y = p.y;
+    for (int i = 0; i < 5; ++i) {
+      x += rng.uniform(-6, 6);
+      y += rng.uniform(5, 10);
+      d += " L" + pt(x, y);
+    }
+    cv.stroke(svgPath(d), darken(t.wall, .35).alpha(.55), .6);
+  }
+}
+
 void wall0(Canvas& cv) {
+  driedPeppers(cv, 172, 70, 128);
+  cracks(cv, {{320, 44}, {56, 150}});
   for (int i = 0; i < 3; ++i)
     rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileSize, kTileStuds[i]);
   // The adobe bench along the wall, the bottle's place on it and the jars beside it.
@@ -255,6 +286,7 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  cracks(cv, {{280, 44}, {140, 150}});
   pinnedMap(cv, {66, 96, 70, 52});
   // The circle's carved roundel in the adobe.
   const Point c = Rect(kCircleOnWall).center();
@@ -288,6 +320,7 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
+  cracks(cv, {{306, 84}, {176, 180}});
   // The window: a deep splayed reveal, blue shutters folded back, the desert at noon beyond.
   const Rect w = kWindow;
   shade(cv, roundRect(w.inset(-10), 6), lighten(t.wall, .1), {.bevel = 1.8});
@@ -567,10 +600,10 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall: the niche lamp on wall 0, the hung lantern on wall 1, the oil lamp on its table on wall 2 and
 // the window's noon on wall 3; each lights the adobe and the earth round it.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(t.ambient, .12));
-  const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.2},
-                           {KeySource::Lamp, {362, 106}, 1.2},
-                           {KeySource::Lamp, {218, 196}, 1.3},
+  ambient(cv, darken(t.ambient, .2));
+  const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.45},
+                           {KeySource::Lamp, {362, 106}, 1.45},
+                           {KeySource::Lamp, {218, 196}, 1.5},
                            {KeySource::Window, {240, 132}, 1.15}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {

@@ -26,7 +26,7 @@ Rect seenAround(Point from, Point to, double scale) {
 constexpr double kCircleScale = 95.0 / 33;
 constexpr double kDoorScale = 1.5 / .45;
 constexpr double kCupboardScale = 3.5;
-constexpr double kTableScale = 2.6;
+constexpr double kTableScale = 2.0;
 
 void circleNear(Canvas& cv) {
   const Point onWall = Rect(kCircleOnWall).center();
@@ -87,10 +87,10 @@ void drawerOpen(Canvas& cv) {
 }
 
 void lampNear(Canvas& cv) {
-  const Point table{kLampTable.x, kLampTable.y};
-  wallSeenNear(cv, kRoom, 2, kScreen, seenAround(table, {172, 140}, kTableScale));
-  lightPool(cv, 300, 160, 160, 90, kLamplight, .25);
-  develop(cv, {.vignette = .4});
+  // The tray's middle brought to the right of the screen's middle, clear of the clock's plaque, the paper on its rim.
+  const Point tray{kLampTable.centerX(), kLampTable.y + 6};
+  wallSeenNear(cv, kRoom, 2, kScreen, seenAround(tray, {275, 165}, kTableScale));
+  develop(cv, {.vignette = .5});
 }
 
 // The floor seen from above: packed earth, the foot of the bench and the jars at the top, the loose patch.
