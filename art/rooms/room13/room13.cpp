@@ -316,6 +316,26 @@ void wall2(Canvas& cv) {
   wallCupboard(cv, kCupboard, true);
   lampTable(cv, kLampTable);
   broom(cv, 396, kFloorLine + 6);
+  // A canvas water bag on a peg and a palm basket of sherds waiting to be washed.
+  woodenPeg(cv, {412, 104});
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, svgPath("M404 120 Q412 98 420 120"), Color::hex(0x6a5a40), 1);
+    fabric(cv, svgPath("M398 122 Q396 150 410 156 Q424 150 422 122 Q410 116 398 122Z"), Color::hex(0xb8a47a), 1.5);
+    metal(cv, roundRect({407, 154, 6, 5}, 1), kIronWork, .5);
+  });
+  contactShadow(cv, 350, kFloorLine + 4, 26, 3);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    Shape basket = svgPath("M326 218 L374 218 L368 244 L332 244Z");
+    shade(cv, basket, Color::hex(0xc8a868), {.bevel = 1});
+    cv.clip(basket, [&] {
+      for (double y = 220; y < 244; y += 4) cv.stroke(segment(320, y, 380, y), Color::hex(0x8a6a3a).alpha(.6), .8);
+      for (double x = 328; x < 374; x += 5) cv.stroke(segment(x, 218, x - 1, 244), Color::hex(0x9a7a48).alpha(.4), .6);
+    });
+    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8b890)};
+    for (int i = 0; i < 3; ++i)
+      shade(cv, polygon({{332.0 + i * 12, 219}, {338.0 + i * 12, 211.0 - i % 2 * 3}, {346.0 + i * 12, 216}, {344.0 + i * 12, 220}}),
+            sherds[i], {.bevel = .5});
+  });
   kilim(cv, 160, 300, .72, 1.05);
 }
 
