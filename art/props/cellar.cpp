@@ -1,8 +1,11 @@
 #include "props/cellar.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shading.h"
 #include "kit/shadow.h"
 
@@ -106,6 +109,81 @@ void wasteBasket(Canvas& cv, Rect r) {
       tube(cv, ellipse(20, 5, 19.2, 4.3), darken(kWicker, .1), 1.6);
     });
   });
+}
+
+}  // namespace art
+
+namespace art {
+
+using namespace palette;
+
+namespace {
+
+std::string num(double v) {
+  return std::to_string(v);
+}
+
+// One jar designed in a 60 x 90 box: the mouth at the top, the belly widest at two fifths of its height.
+void clayJar(Canvas& cv, Color clay, Color glaze, int lid) {
+  const Shape body = svgPath("M22 10 L38 10 Q40 16 46 22 Q60 36 56 60 Q52 82 38 88 L22 88 Q8 82 4 60 Q0 36 14 22 "
+                             "Q20 16 22 10Z");
+  shade(cv, body, clay, {.bevel = 2, .gloss = .2});
+  cv.clip(body, [&] {
+    // The glazed shoulder, run in drips down the belly.
+    Shape glazeBand = svgPath("M0 0 L60 0 L60 30 Q54 34 50 30 Q46 40 42 31 Q34 36 30 30 Q24 42 20 31 Q12 35 8 30 "
+                              "Q4 34 0 30Z");
+    cv.fill(glazeBand, glaze.alpha(.92));
+    cv.stroke(svgPath("M4 46 Q30 52 56 46"), darken(clay, .25).alpha(.5), 1.2);
+    cv.stroke(svgPath("M3 66 Q30 72 57 66"), darken(clay, .25).alpha(.4), 1);
+    cv.fill(roundRect({0, 0, 60, 92}), Paint::linear({0, 0}, {60, 0},
+                                                      {{0, kHighlight.alpha(.16)},
+                                                       {.35, kHighlight.alpha(0)},
+                                                       {.75, kPlum.alpha(.14)},
+                                                       {1, kPlum.alpha(.45)}}));
+  });
+  for (double s : {-1.0, 1.0}) {
+    const double x = 30 + s * 19;
+    tube(cv, svgPath("M" + num(x) + " 18 q" + num(s * 8) + " 4 " + num(s * 6) + " 14"), darken(clay, .1), 3);
+  }
+  shade(cv, ellipse(30, 10, 10, 3), darken(clay, .2), {.bevel = .6});
+  if (lid == 0) {
+    wood(cv, ellipse(30, 8, 12, 3.4), {18, 4, 24, 8}, Color::hex(0x8a6040), Grain::Across, .6);
+    shade(cv, ellipse(30, 6, 2.4, 1.6), Color::hex(0x6a4430), {.bevel = .4});
+  } else if (lid == 1) {
+    fabric(cv, svgPath("M17 12 Q18 2 30 1 Q42 2 43 12 Q36 15 30 14 Q24 15 17 12Z"), Color::hex(0xd8c8a4), 1);
+    cv.stroke(svgPath("M18 11 Q30 15 42 11"), Color::hex(0x8a5a36), 1.1);
+  } else {
+    cv.fill(ellipse(30, 10, 7.5, 2), Color::hex(0x2a1a1a));
+  }
+}
+
+}  // namespace
+
+void storageJars(Canvas& cv, Rect r, uint32_t seed) {
+  const DrawnHere drawn(cv, "storage jars", r);
+  Rng rng(seed);
+  const Color clays[] = {Color::hex(0xc47a4e), Color::hex(0xb8684a), Color::hex(0xcf9062)};
+  const Color glazes[] = {Color::hex(0x3c5e8a), Color::hex(0x4a7a5a), Color::hex(0xd8c8a0), Color::hex(0x8a3a30)};
+  const int count = 2 + rng.below(2);
+  // The tallest stands behind at the back; the others stand before it, their feet a little lower.
+  struct Jar {
+    double x, h, feet;
+  };
+  std::vector<Jar> jars;
+  for (int i = 0; i < count; ++i) {
+    const double share = (i + .5) / count;
+    const double h = r.h * (i == 0 ? 1 : rng.uniform(.62, .8));
+    jars.push_back({r.x + r.w * share, h, r.bottom() - (i == 0 ? r.h * .06 : 0)});
+  }
+  for (const Jar& j : jars) {
+    const double w = j.h * 60 / 90;
+    contactShadow(cv, j.x, j.feet - .5, w * .5, 2.5);
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      cv.fit({j.x - w / 2, j.feet - j.h, w, j.h}, 60, 90, [&] {
+        clayJar(cv, clays[rng.below(3)], glazes[rng.below(4)], rng.below(3));
+      });
+    });
+  }
 }
 
 }  // namespace art

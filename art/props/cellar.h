@@ -1,6 +1,9 @@
-// Cellar and workshop props: an oak cask standing on its end and a wicker waste-paper basket. Each is designed in its
+// Cellar and workshop props: an oak cask standing on its end, a wicker waste-paper basket and a group of clay
+// storage jars. Each is designed in its
 // own box and fitted to the rectangle it is given.
 #pragma once
+
+#include <cstdint>
 
 #include "kit/canvas.h"
 
@@ -11,5 +14,10 @@ void barrel(Canvas& cv, Rect r);
 // A round wicker basket for waste paper, a little wider at the mouth, crumpled paper showing over its rim; its
 // mouth's ellipse spans the top tenth of r.
 void wasteBasket(Canvas& cv, Rect r);
+
+// Two or three clay storage jars standing together on the floor, filling r: round-bellied terracotta with a glazed
+// shoulder, lug handles and a wooden lid or a cloth tied over the mouth. Their sizes, glazes and lids come from the
+// seed, so that two rooms' jars differ.
+void storageJars(Canvas& cv, Rect r, uint32_t seed);
 
 }  // namespace art

@@ -1,0 +1,659 @@
+// Room 13, the dig house. Three glazed tiles high on wall 0 each fill one stud of the circle's three rings and four
+// arms, as the circle on wall 1 must be lit; the torn paper, joined, shows the cupboard drawer's two knobs turned as
+// they open it. The walls' props are painted once; the close-ups see them near.
+#include "rooms/room13/room13.h"
+
+#include <cmath>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/cellar.h"
+#include "props/decor.h"
+
+namespace art {
+
+std::vector<Picture> room13Pictures() {
+  return roomPictures({room13::wallPictures, room13::closeUpPictures, room13::itemPictures});
+}
+
+namespace room13 {
+
+using namespace level13;
+using namespace palette;
+
+std::string pt(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+namespace {
+
+const Theme& t = kDigTheme;
+constexpr Color kPalm = Color::hex(0x9a7048);
+constexpr Color kIronWork = Color::hex(0x3e3640);
+constexpr Color kKilimRed = Color::hex(0xa8443a);
+constexpr Color kCeiling = Color::hex(0xb88a64);
+constexpr double kFloorLine = 240;
+
+// ---- the shell: adobe under palm beams, the indigo dado, packed earth ----
+
+void packedEarth(Canvas& cv, double w, double h) {
+  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, darken(t.floor, .08)}, {1, t.floor}}));
+  Rng rng(hashName("room13 floor"));
+  // Packed earth: broad soft mottling, swept arcs and a scatter of grit.
+  for (int i = 0; i < 60; ++i) {
+    const double x = rng.uniform(0, w), y = rng.uniform(0, h);
+    softShape(cv, ellipse(x, y, rng.uniform(20, 60), rng.uniform(6, 18)),
+              (i % 2 ? t.floorAlt : lighten(t.floor, .1)).alpha(.25), 8);
+  }
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.uniform(0, w), y = rng.uniform(10, h);
+    cv.stroke(svgPath("M" + pt(x, y) + " q40 -10 80 0"), darken(t.floor, .2).alpha(.15), 1.2);
+  }
+  for (int i = 0; i < 260; ++i)
+    cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.2)),
+            (i % 3 ? darken(t.floor, .3) : lighten(t.floor, .3)).alpha(.5));
+}
+
+// The palm-log beams of the ceiling run over the viewer: their round ends in the wall's top, latillas between.
+void ceiling(Canvas& cv) {
+  cv.fill(roundRect({-20, -20, 520, 62}), kCeiling);
+  for (double x = -10; x < 500; x += 7)
+    cv.stroke(segment(x, -20, x + 1, 40), darken(kCeiling, .2).alpha(.5), 2.5);
+  shadeBelow(cv, {0, 36, 480, 10}, .3);
+  for (double x = 30; x < 480; x += 84) {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      wood(cv, ellipse(x, 38, 13, 11), {x - 13, 27, 26, 22}, kPalm, Grain::Across, 1.2);
+      cv.stroke(ellipse(x, 38, 8, 7), darken(kPalm, .3).alpha(.6), .8);
+      cv.stroke(ellipse(x, 38, 3.5, 3), darken(kPalm, .3).alpha(.6), .8);
+    });
+  }
+}
+
+void digShell(Canvas& cv) {
+  adobe(cv, {0, 30, 480, kDadoTop - 30}, t.wall);
+  adobe(cv, {0, kDadoTop, 480, kFloorLine - kDadoTop}, t.panel);
+  // The limewash's top edge, brushed by hand, and the wear along the foot of the wall.
+  cv.fill(svgPath("M" + pt(0, kDadoTop - 1) + " Q" + pt(120, kDadoTop - 3) + " " + pt(240, kDadoTop) + " T" +
+                  pt(480, kDadoTop - 1) + " L" + pt(480, kDadoTop + 2) + " L" + pt(0, kDadoTop + 2) + "Z"),
+          darken(t.panel, .15));
+  shadeBelow(cv, {0, kDadoTop + 2, 480, 4}, .12);
+  kShellFloor.paint(cv, -40, 520, -.01, 1.01, [&] { packedEarth(cv, 560, 200); });
+  softShape(cv, roundRect({-10, kFloorLine - 2, 500, 8}), kPlum.alpha(.28), 5);
+  ceiling(cv);
+  // The side walls turn away at both ends in shade.
+  cv.mirror(240, [&] {
+    cv.fill(polygon({{22, 40}, {-2, 20}, {-2, 268}, {22, kFloorLine}}),
+            Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(.12)}}));
+    softShape(cv, roundRect({22, 40, 10, 200}), kPlum.alpha(.15), 8);
+  });
+}
+
+// ---- the props of more than one view ----
+
+void woodenPeg(Canvas& cv, Point p) {
+  castShadow(cv, 1, 1.5, 1.2, .45, [&] { shade(cv, ellipse(p.x, p.y, 2.4), kPalm, {.bevel = .6}); });
+}
+
+// A kilim laid on the earth, madder and indigo in bands of lozenges.
+void kilim(Canvas& cv, double x1, double x2, double d1, double d2) {
+  castShadow(cv, 0, 1, 1.5, .35, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const double w = x2 - x1, h = (d2 - d1) * 190;
+      fabric(cv, roundRect({0, 0, w, h}, 2), kKilimRed, 1);
+      for (double y : {h * .18, h * .82}) cv.fill(roundRect({0, y - 3, w, 6}), kTileBlue);
+      for (double x = 10; x < w - 6; x += 22)
+        cv.fill(polygon({{x, h / 2}, {x + 8, h / 2 - 9}, {x + 16, h / 2}, {x + 8, h / 2 + 9}}),
+                Color::hex(0xe8c878));
+      for (double x = 2; x < w; x += 4) cv.stroke(segment(x, h, x + 1, h + 5), Color::hex(0xd8c8a4), .8);
+    });
+  });
+}
+
+// A shelf of finds: a plank on two pegs with sherds, a small bowl and a brush.
+void findsShelf(Canvas& cv, double x1, double x2, double y, uint32_t seed) {
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    wood(cv, roundRect({x1, y, x2 - x1, 5}, 1), {x1, y, x2 - x1, 5}, kPalm, Grain::Across, .8);
+  });
+  Rng rng(seed);
+  castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
+    double x = x1 + 6;
+    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0xb86a48), Color::hex(0xd8b890)};
+    for (int i = 0; i < 3; ++i, x += rng.uniform(12, 18)) {
+      const double w = rng.uniform(8, 12), h = rng.uniform(5, 8);
+      shade(cv, polygon({{x, y}, {x + w * .3, y - h}, {x + w, y - h * .7}, {x + w * .9, y}}), sherds[i],
+            {.bevel = .5});
+    }
+    shade(cv, svgPath("M" + pt(x + 4, y - 8) + " Q" + pt(x + 12, y + 1) + " " + pt(x + 20, y - 8) + "Z"),
+          Color::hex(0x6a8a8a), {.bevel = .8, .gloss = .4});
+    tube(cv, segment(x2 - 18, y - 1, x2 - 4, y - 4), Color::hex(0xc8a070), 1.6);
+    fabric(cv, roundRect({x2 - 8, y - 6, 6, 5}, 1), Color::hex(0x4a3a30), .4);
+  });
+}
+
+// A wall niche with an oil lamp burning in it, its soot on the adobe above.
+void lampNiche(Canvas& cv, Rect r) {
+  softShape(cv, ellipse(r.centerX(), r.y - 4, r.w * .4, 14), kPlum.alpha(.2), 10);
+  shade(cv, arch(r, r.w / 2), darken(t.wall, .35), {.bevel = -1.5});
+  innerShadow(cv, arch(r, r.w / 2), 3, 4, .5);
+  const double cx = r.centerX(), by = r.bottom() - 3;
+  castShadow(cv, 1, 1, 1.5, .4, [&] {
+    shade(cv, svgPath("M" + pt(cx - 10, by - 4) + " Q" + pt(cx, by + 2) + " " + pt(cx + 10, by - 4) + " L" +
+                      pt(cx + 14, by - 7) + " L" + pt(cx + 6, by - 7) + " Q" + pt(cx, by - 9) + " " +
+                      pt(cx - 10, by - 4) + "Z"),
+          Color::hex(0xc87a4e), {.bevel = .8});
+  });
+  Shape flame = svgPath("M" + pt(cx + 11, by - 17) + " Q" + pt(cx + 14, by - 11) + " " + pt(cx + 12, by - 8) + " Q" +
+                        pt(cx + 9, by - 11) + " " + pt(cx + 11, by - 17) + "Z");
+  cv.fill(flame, Color::hex(0xfff0c0));
+  glow(cv, flame);
+}
+
+// A hurricane lantern hung from a beam on a cord, lit.
+void hangingLantern(Canvas& cv, Point hook) {
+  cv.stroke(segment(hook.x, 40, hook.x, hook.y), kIronWork, .8);
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    tube(cv, svgPath("M" + pt(hook.x - 8, hook.y + 6) + " Q" + pt(hook.x, hook.y - 4) + " " + pt(hook.x + 8, hook.y + 6)),
+         kIronWork, 1);
+    metal(cv, roundRect({hook.x - 8, hook.y + 6, 16, 4}, 1.5), Color::hex(0xa83a2e), .6);
+    glass(cv, ellipse(hook.x, hook.y + 18, 8, 9), Color::hex(0xfff0c8, .6), [&] {
+      Shape flame = ellipse(hook.x, hook.y + 19, 2, 4);
+      cv.fill(flame, Color::hex(0xfff0c0));
+      glow(cv, flame);
+    });
+    for (double s : {-1.0, 1.0}) tube(cv, segment(hook.x + s * 9, hook.y + 9, hook.x + s * 9, hook.y + 28), kIronWork, 1);
+    metal(cv, roundRect({hook.x - 10, hook.y + 27, 20, 6}, 2), Color::hex(0xa83a2e), .7);
+  });
+}
+
+// A camp bed of canvas on crossed legs, a striped blanket folded at its foot.
+void campBed(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {r.x + 10, r.right() - 22})
+      for (double s : {0.0, 1.0})
+        tube(cv, segment(x + s * 12, r.y + 14, x + 12 - s * 12, r.bottom()), Color::hex(0x7a5a3a), 2);
+    wood(cv, roundRect({r.x, r.y + 10, r.w, 5}, 2), {r.x, r.y, r.w, 5}, Color::hex(0x8a6a44), Grain::Across, .6);
+    fabric(cv, svgPath("M" + pt(r.x + 2, r.y + 11) + " Q" + pt(r.centerX(), r.y + 18) + " " + pt(r.right() - 2, r.y + 11) +
+                       " L" + pt(r.right() - 2, r.y + 4) + " Q" + pt(r.centerX(), r.y + 9) + " " + pt(r.x + 2, r.y + 4) + "Z"),
+           Color::hex(0xc8b88a), 1);
+    const Rect blanket{r.right() - 60, r.y - 2, 54, 16};
+    fabric(cv, roundRect(blanket, 3), Color::hex(0x3e5a8c), 1.2);
+    cv.clip(roundRect(blanket, 3), [&] {
+      for (double x = blanket.x + 6; x < blanket.right(); x += 12)
+        cv.fill(roundRect({x, blanket.y, 4, blanket.h}), Color::hex(0xe8d8b0).alpha(.8));
+    });
+    fabric(cv, roundRect({r.x + 6, r.y - 4, 30, 10}, 4), Color::hex(0xe8dcc0), 1.2);
+  });
+}
+
+// A hand-drawn map of the dig pinned to the adobe: trenches and contour lines, no words.
+void pinnedMap(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    paper(cv, polygon({{r.x, r.y + 2}, {r.right(), r.y}, {r.right() + 1, r.bottom()}, {r.x + 1, r.bottom() + 1}}),
+          Color::hex(0xeee0c0));
+  });
+  const Color ink = Color::hex(0x6a5a70, .7);
+  for (double k = 0; k < 3; ++k)
+    cv.stroke(ellipse(r.x + r.w * .35, r.y + r.h * .55, 8 + k * 7, 5 + k * 5), ink, .6);
+  cv.stroke(roundRect({r.x + r.w * .6, r.y + r.h * .2, r.w * .25, r.h * .18}), Color::hex(0x9a3a30, .7), .8);
+  cv.stroke(roundRect({r.x + r.w * .55, r.y + r.h * .55, r.w * .3, r.h * .12}), Color::hex(0x9a3a30, .7), .8);
+  for (double y = r.y + 6; y < r.bottom() - 3; y += 9) cv.stroke(segment(r.x + 3, y, r.x + 7, y), ink, .5);
+  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 2}})
+    cv.fill(ellipse(p.x, p.y, 1.4), Color::hex(0x9a3a30));
+}
+
+// A pick and a sieve hung on pegs.
+void toolsOnPegs(Canvas& cv, double x, double y) {
+  woodenPeg(cv, {x, y});
+  woodenPeg(cv, {x + 30, y + 4});
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, segment(x, y + 1, x - 6, y + 58), Color::hex(0xb88a56), 2.4);
+    metal(cv, svgPath("M" + pt(x - 14, y + 6) + " Q" + pt(x, y - 2) + " " + pt(x + 14, y + 8) + " L" + pt(x + 12, y + 10) +
+                      " Q" + pt(x, y + 3) + " " + pt(x - 12, y + 9) + "Z"),
+          Color::hex(0x6a6870), .8);
+    tube(cv, ellipse(x + 30, y + 22, 16, 16), Color::hex(0x9a7048), 3);
+    cv.clip(ellipse(x + 30, y + 22, 14.5, 14.5), [&] {
+      for (double d = -16; d < 16; d += 3) {
+        cv.stroke(segment(x + 30 + d, y + 4, x + 30 + d, y + 40), kIronWork.alpha(.5), .4);
+        cv.stroke(segment(x + 12, y + 22 + d, x + 48, y + 22 + d), kIronWork.alpha(.5), .4);
+      }
+    });
+  });
+}
+
+// A squat earthen water filter on a stand with a cup beside it.
+void broom(Canvas& cv, double x, double floor) {
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    tube(cv, segment(x, floor - 90, x + 10, floor - 20), Color::hex(0xc8a060), 2);
+    shade(cv, svgPath("M" + pt(x + 2, floor - 24) + " L" + pt(x + 18, floor - 26) + " L" + pt(x + 24, floor) + " L" +
+                      pt(x - 2, floor) + "Z"),
+          Color::hex(0xd0b070), {.bevel = .6});
+    for (double k = 0; k < 6; ++k)
+      cv.stroke(segment(x + 2 + k * 3.5, floor - 22, x + k * 4.4 - 1, floor), Color::hex(0x9a7a40).alpha(.6), .5);
+  });
+}
+
+// ---- the walls ----
+
+// A string of dried red peppers hung from a beam on a cord.
+void driedPeppers(Canvas& cv, double x, double y1, double y2) {
+  cv.stroke(segment(x, 40, x, y2), Color::hex(0x8a6a48), .8);
+  Rng rng(hashName("room13 peppers"));
+  castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
+    for (double y = y1; y < y2; y += 5) {
+      const double s = rng.uniform() < .5 ? -1 : 1, len = rng.uniform(9, 13);
+      shade(cv, svgPath("M" + pt(x, y) + " Q" + pt(x + s * len * .7, y + 1) + " " + pt(x + s * len, y + 6) + " Q" +
+                        pt(x + s * len * .5, y + 4) + " " + pt(x, y + 3) + "Z"),
+            mix(Color::hex(0xa8302a), Color::hex(0x8a2a24), rng.uniform()), {.bevel = .5, .gloss = .4});
+    }
+  });
+}
+
+// Hairline cracks in the mud plaster, running from a corner of an opening or the ceiling.
+void cracks(Canvas& cv, std::initializer_list<Point> from) {
+  Rng rng(hashName("room13 cracks"));
+  for (Point p : from) {
+    std::string d = "M" + pt(p.x, p.y);
+    double x = p.x, y = p.y;
+    for (int i = 0; i < 5; ++i) {
+      x += rng.uniform(-6, 6);
+      y += rng.uniform(5, 10);
+      d += " L" + pt(x, y);
+    }
+    cv.stroke(svgPath(d), darken(t.wall, .35).alpha(.55), .6);
+  }
+}
+
+void wall0(Canvas& cv) {
+  driedPeppers(cv, 172, 70, 128);
+  cracks(cv, {{320, 44}, {56, 150}});
+  for (int i = 0; i < 3; ++i)
+    rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileSize, kTileStuds[i]);
+  // The adobe bench along the wall, the bottle's place on it and the jars beside it.
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), lighten(t.wall, .04),
+          {.bevel = 1.5});
+    shade(cv, roundRect({kBench.x - 3, kBench.y - 3, kBench.w + 6, 6}, 3), lighten(t.wall, .14), {.bevel = 1.2});
+  });
+  storageJars(cv, kJars, hashName("room13 jars"));
+  lampNiche(cv, {282, 140, 36, 46});
+  findsShelf(cv, 330, 420, 178, 5);
+  loosePatch(cv, kPatch);
+  kilim(cv, 250, 470, .55, 1.0);
+}
+
+void wall1(Canvas& cv) {
+  cracks(cv, {{280, 44}, {140, 150}});
+  pinnedMap(cv, {66, 96, 70, 52});
+  // The circle's carved roundel in the adobe.
+  const Point c = Rect(kCircleOnWall).center();
+  studCircle(cv, c, 33);
+  campBed(cv, {150, 196, 170, 44});
+  hangingLantern(cv, {362, 86});
+  woodenPeg(cv, {404, 120});
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    // A wide-brimmed hat on its peg.
+    shade(cv, ellipse(404, 134, 20, 5), Color::hex(0xc8a870), {.bevel = .8});
+    shade(cv, svgPath("M394 134 Q394 118 404 117 Q414 118 414 134Z"), Color::hex(0xc0a068), {.bevel = .8});
+    cv.fill(roundRect({394, 129, 20, 3}), Color::hex(0x5a3a2a));
+  });
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    // A canvas rucksack against the dado.
+    fabric(cv, svgPath("M360 240 Q352 206 364 198 L394 198 Q404 206 398 240Z"), Color::hex(0x7a7a52), 1.5);
+    fabric(cv, roundRect({364, 204, 30, 12}, 4), Color::hex(0x6a6a46), 1);
+  });
+  kilim(cv, 110, 360, .5, .92);
+}
+
+void wall2(Canvas& cv) {
+  // The doorway: a deep adobe reveal round the leaf.
+  shade(cv, roundRect({kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8}, 4),
+        lighten(t.wall, .06), {.bevel = 1.6});
+  plankDoor(cv, kDoorLeaf, Rect(kDoorOnWall).center(), .45);
+  wallCupboard(cv, kCupboard, true);
+  lampTable(cv, kLampTable);
+  broom(cv, 396, kFloorLine + 6);
+  // A canvas water bag on a peg and a palm basket of sherds waiting to be washed.
+  woodenPeg(cv, {412, 104});
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, svgPath("M404 120 Q412 98 420 120"), Color::hex(0x6a5a40), 1);
+    fabric(cv, svgPath("M398 122 Q396 150 410 156 Q424 150 422 122 Q410 116 398 122Z"), Color::hex(0xb8a47a), 1.5);
+    metal(cv, roundRect({407, 154, 6, 5}, 1), kIronWork, .5);
+  });
+  contactShadow(cv, 350, kFloorLine + 4, 26, 3);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    Shape basket = svgPath("M326 218 L374 218 L368 244 L332 244Z");
+    shade(cv, basket, Color::hex(0xc8a868), {.bevel = 1});
+    cv.clip(basket, [&] {
+      for (double y = 220; y < 244; y += 4) cv.stroke(segment(320, y, 380, y), Color::hex(0x8a6a3a).alpha(.6), .8);
+      for (double x = 328; x < 374; x += 5) cv.stroke(segment(x, 218, x - 1, 244), Color::hex(0x9a7a48).alpha(.4), .6);
+    });
+    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8b890)};
+    for (int i = 0; i < 3; ++i)
+      shade(cv, polygon({{332.0 + i * 12, 219}, {338.0 + i * 12, 211.0 - i % 2 * 3}, {346.0 + i * 12, 216}, {344.0 + i * 12, 220}}),
+            sherds[i], {.bevel = .5});
+  });
+  kilim(cv, 160, 300, .72, 1.05);
+}
+
+void wall3(Canvas& cv) {
+  cracks(cv, {{306, 84}, {176, 180}});
+  // The window: a deep splayed reveal, blue shutters folded back, the desert at noon beyond.
+  const Rect w = kWindow;
+  shade(cv, roundRect(w.inset(-10), 6), lighten(t.wall, .1), {.bevel = 1.8});
+  cv.clip(roundRect(w, 3), [&] {
+    cv.fill(roundRect(w), Paint::vertical(w, {{0, Color::hex(0x9cc4e0)}, {.55, Color::hex(0xd8e4e8)}, {1, Color::hex(0xe8d4a8)}}));
+    cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .7) + " Q" + pt(w.x + w.w * .3, w.y + w.h * .5) + " " +
+                    pt(w.x + w.w * .6, w.y + w.h * .68) + " T" + pt(w.right(), w.y + w.h * .6) + " L" +
+                    pt(w.right(), w.bottom()) + " L" + pt(w.x, w.bottom()) + "Z"),
+            Color::hex(0xe0b880));
+    cv.fill(svgPath("M" + pt(w.x, w.y + w.h * .84) + " Q" + pt(w.x + w.w * .5, w.y + w.h * .7) + " " +
+                    pt(w.right(), w.y + w.h * .86) + " L" + pt(w.right(), w.bottom()) + " L" + pt(w.x, w.bottom()) + "Z"),
+            Color::hex(0xc89a68));
+    // A palm on the far dune.
+    tube(cv, svgPath("M" + pt(w.x + w.w * .72, w.y + w.h * .66) + " q2 -16 -2 -28"), Color::hex(0x6a5a40), 1.6);
+    for (double a : {-2.6, -2.0, -1.2, -.6, 0.0})
+      tube(cv, svgPath("M" + pt(w.x + w.w * .72 - 2, w.y + w.h * .66 - 28) + " q" + pt(12 * std::cos(a), 6 * std::sin(a) - 2) +
+                       " " + pt(16 * std::cos(a), 10 * std::sin(a) + 4)),
+           Color::hex(0x4a7a4a), 1.4);
+    innerShadow(cv, roundRect(w, 3), 3, 4, .4);
+  });
+  for (double x : {w.x + w.w / 2}) tube(cv, segment(x, w.y, x, w.bottom()), kIronWork, 1.8);
+  tube(cv, segment(w.x, w.y + w.h * .45, w.right(), w.y + w.h * .45), kIronWork, 1.4);
+  for (double s : {-1.0, 1.0}) {
+    const double x0 = s < 0 ? w.x - 12 : w.right() + 12;
+    castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+      wood(cv, polygon({{x0, w.y - 4}, {x0 + s * 30, w.y + 2}, {x0 + s * 30, w.bottom() - 2}, {x0, w.bottom() + 4}}),
+           {std::min(x0, x0 + s * 30), w.y, 30, w.h}, Color::hex(0x3e6a9a), Grain::Along, 1);
+    });
+  }
+  shade(cv, roundRect({w.x - 14, w.bottom() + 8, w.w + 28, 6}, 2), lighten(t.wall, .12), {.bevel = 1});
+  // The finds crate under it, the paper's half on its lid.
+  contactShadow(cv, kCrate.centerX(), kCrate.bottom(), kCrate.w * .52, 4);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect({kCrate.x, kCrate.y + 6, kCrate.w, kCrate.h - 6}, 1), kCrate, Color::hex(0xb08a5a), Grain::Across, 1);
+    wood(cv, polygon({{kCrate.x + 6, kCrate.y}, {kCrate.right() - 6, kCrate.y}, {kCrate.right(), kCrate.y + 6},
+                      {kCrate.x, kCrate.y + 6}}),
+         {kCrate.x, kCrate.y, kCrate.w, 6}, Color::hex(0xc8a472), Grain::Across, .6);
+    for (double y : {kCrate.y + 16, kCrate.y + 27}) cv.stroke(segment(kCrate.x + 2, y, kCrate.right() - 2, y), kPlum.alpha(.3), .8);
+    for (double x : {kCrate.x + 10, kCrate.right() - 10}) metal(cv, roundRect({x - 2, kCrate.y + 8, 4, kCrate.h - 10}), kIronWork, .5);
+  });
+  // A potted agave in the corner and a rolled rug.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    shade(cv, svgPath("M336 240 L340 214 L366 214 L370 240Z"), Color::hex(0xc47a4e), {.bevel = 1});
+    for (double a : {-2.7, -2.2, -1.8, -1.35, -.9, -.45})
+      shade(cv, svgPath("M353 214 Q" + pt(353 + 24 * std::cos(a), 214 + 24 * std::sin(a)) + " " +
+                        pt(353 + 34 * std::cos(a), 214 + 34 * std::sin(a)) + " Q" +
+                        pt(353 + 20 * std::cos(a) + 3, 214 + 20 * std::sin(a) + 3) + " 356 214Z"),
+            Color::hex(0x6a9a7a), {.bevel = .6});
+    fabric(cv, roundRect({70, 222, 60, 18}, 9), Color::hex(0x8a5a48), 1.5);
+    cv.stroke(ellipse(74, 231, 4, 8), Color::hex(0xe8c878), 1);
+  });
+  toolsOnPegs(cv, 84, 96);
+  kilim(cv, 120, 330, .6, 1.02);
+}
+
+}  // namespace
+
+// ---- the props the close-ups see again ----
+
+void studCircle(Canvas& cv, Point c, double r) {
+  const double k = r / 100;
+  castShadow(cv, 2 * k, 3 * k, 4 * k, .45, [&] {
+    shade(cv, ellipse(c.x, c.y, r), Color::hex(0xd8c8a8), {.bevel = 3 * k});
+    shade(cv, ellipse(c.x, c.y, r * .9), Color::hex(0xe4d6b8), {.bevel = -1.5 * k});
+  });
+  // Three ring grooves and four arms, painted in the tiles' blue.
+  for (double ring : {78.0, 41.0, 18.0}) cv.stroke(ellipse(c.x, c.y, ring * k), kTileBlue, 3.2 * k);
+  for (int arm = 0; arm < 4; ++arm) {
+    const double a = arm * M_PI / 2;
+    cv.stroke(segment(c.x + 18 * k * std::cos(a), c.y + 18 * k * std::sin(a), c.x + 86 * k * std::cos(a),
+                      c.y + 86 * k * std::sin(a)),
+              kTileBlue, 3.2 * k);
+  }
+  // The twelve studs: dark brass at each crossing (the close-up's are on the layout's rectangles).
+  for (int i = 0; i < kCircleLock.count; ++i) {
+    const room::Rect s = kCircleLock.wheels[i];
+    const Point p{c.x + ((s.x1 + s.x2) / 2 - kCircleCentre.x) * k * 100 / 95,
+                  c.y + ((s.y1 + s.y2) / 2 - kCircleCentre.y) * k * 100 / 95};
+    shade(cv, ellipse(p.x, p.y, 7 * k), Color::hex(0x5a4a3a), {.bevel = -1.2 * k});
+    shade(cv, ellipse(p.x, p.y, 5 * k), Color::hex(0x8a6a40), {.bevel = .8 * k, .gloss = .3});
+  }
+  shade(cv, ellipse(c.x, c.y, 9 * k), Color::hex(0xc8b898), {.bevel = 1.5 * k});
+  cv.stroke(ellipse(c.x, c.y, 6 * k), darken(Color::hex(0xc8b898), .3), 1 * k);
+}
+
+void litStud(Canvas& cv, Point c, double r) {
+  softShape(cv, ellipse(c.x, c.y, r * 1.3), Color::hex(0xffd870, .7), r * .5);
+  shade(cv, ellipse(c.x, c.y, r), kStudRed, {.bevel = r * .15, .gloss = .6});
+  cv.fill(ellipse(c.x - r * .3, c.y - r * .35, r * .3, r * .2), kHighlight.alpha(.8));
+}
+
+void rosetteTile(Canvas& cv, Point c, double size, TileStud stud) {
+  const double h = size / 2, k = size / 34;
+  castShadow(cv, 1.2, 1.8, 1.8, .45, [&] {
+    shade(cv, roundRect({c.x - h - 2, c.y - h - 2, size + 4, size + 4}, 2), lighten(t.wall, .1), {.bevel = 1});
+    shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf0e6cc), {.bevel = .8, .gloss = .5});
+  });
+  // The circle in small: three rings, four arms, an open dot at every crossing but the one filled.
+  const double rings[3] = {13, 8.5, 4.5};
+  for (double ring : rings) cv.stroke(ellipse(c.x, c.y, ring * k), kTileBlue, .9 * k);
+  for (int arm = 0; arm < 4; ++arm) {
+    const double a = arm * M_PI / 2;
+    cv.stroke(segment(c.x + 4.5 * k * std::cos(a), c.y + 4.5 * k * std::sin(a), c.x + 15 * k * std::cos(a),
+                      c.y + 15 * k * std::sin(a)),
+              kTileBlue, .9 * k);
+  }
+  // Arms in the lock's order: left, right, top, bottom.
+  const Point dir[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (int ring = 0; ring < 3; ++ring)
+    for (int arm = 0; arm < 4; ++arm) {
+      const Point p{c.x + dir[arm].x * rings[ring] * k, c.y + dir[arm].y * rings[ring] * k};
+      if (ring == stud.ring && arm == stud.arm) {
+        cv.fill(ellipse(p.x, p.y, 2.6 * k), kStudRed);
+        cv.stroke(ellipse(p.x, p.y, 2.6 * k), darken(kStudRed, .4), .5 * k);
+      } else {
+        cv.fill(ellipse(p.x, p.y, 1.5 * k), Color::hex(0xf0e6cc));
+        cv.stroke(ellipse(p.x, p.y, 1.5 * k), kTileBlue, .6 * k);
+      }
+    }
+  cv.fill(roundRect({c.x - h, c.y - h, size, size * .35}, 1.5), kHighlight.alpha(.12));
+}
+
+void pointerKnob(Canvas& cv, Point c, double r, int quarters) {
+  softShape(cv, ellipse(c.x + r * .08, c.y + r * .14, r * 1.02), kPlum.alpha(.5), r * .12);
+  cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .3, c.y - r * .3}, r * 1.3,
+                                              {{0, lighten(kBrass, .3)}, {.6, kBrass}, {1, darken(kBrass, .4)}}));
+  cv.stroke(ellipse(c.x, c.y, r * .8), darken(kBrass, .35).alpha(.6), r * .05);
+  // The pointer: a dark wedge from the centre to the rim, its tip a bright bead.
+  cv.at(c.x, c.y, 90.0 * quarters, 1, [&] {
+    cv.fill(polygon({{-r * .16, 0}, {0, -r * .9}, {r * .16, 0}}), Color::hex(0x2a1a1a));
+    cv.fill(ellipse(0, -r * .72, r * .1), kCream);
+  });
+  cv.fill(ellipse(c.x, c.y, r * .18), darken(kBrass, .3));
+}
+
+void earthFloor(Canvas& cv, double w, double h) {
+  packedEarth(cv, w, h);
+}
+
+void adobe(Canvas& cv, Rect r, Color c) {
+  plaster(cv, r, c);
+  Rng rng(hashName("room13 adobe") + static_cast<uint32_t>(r.y));
+  // Hand-smoothed mud plaster: soft swirls of the palm and a few straws in it.
+  for (int i = 0; i < 26; ++i) {
+    const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+    softShape(cv, ellipse(x, y, rng.uniform(16, 40), rng.uniform(10, 22)),
+              (i % 2 ? lighten(c, .1) : darken(c, .09)).alpha(.5), 10);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), a = rng.uniform(-.6, .6);
+    cv.stroke(segment(x, y, x + 5 * std::cos(a), y + 5 * std::sin(a)), lighten(c, .25).alpha(.45), .5);
+  }
+}
+
+
+Point knobOnCupboard(Rect r, int k) {
+  const double s = r.w / 78;
+  const Rect front{r.x + 4 * s, r.y + 40 * s, r.w - 8 * s, 26 * s};
+  return {front.x + front.w * (k == 0 ? .3 : .7), front.centerY()};
+}
+
+void wallCupboard(Canvas& cv, Rect r, bool knobs) {
+  const double k = r.w / 78;
+  castShadow(cv, 2 * k, 3 * k, 3 * k, .45, [&] {
+    wood(cv, roundRect(r, 2 * k), r, Color::hex(0x3e6a9a), Grain::Along, 1.2 * k);
+    // The open niche above: a cup and a folded cloth on its shelf.
+    const Rect niche{r.x + 6 * k, r.y + 6 * k, r.w - 12 * k, 30 * k};
+    shade(cv, roundRect(niche, 1.5 * k), Color::hex(0x2a3a5a), {.bevel = -1.2 * k});
+    shade(cv, svgPath("M" + pt(niche.x + 10 * k, niche.bottom()) + " L" + pt(niche.x + 12 * k, niche.bottom() - 12 * k) +
+                      " L" + pt(niche.x + 22 * k, niche.bottom() - 12 * k) + " L" + pt(niche.x + 24 * k, niche.bottom()) + "Z"),
+          Color::hex(0xe0d0b0), {.bevel = .6 * k});
+    fabric(cv, roundRect({niche.right() - 28 * k, niche.bottom() - 7 * k, 22 * k, 7 * k}, 2 * k), kKilimRed, .8 * k);
+    // The drawer: a front in its frame along the bottom.
+    const Rect front{r.x + 4 * k, r.y + 40 * k, r.w - 8 * k, 26 * k};
+    shade(cv, roundRect(front, 1.5 * k), Color::hex(0x4a7aaa), {.bevel = 1 * k});
+    cv.stroke(roundRect(front.inset(3 * k), 1 * k), Color::hex(0xd8a040).alpha(.7), .8 * k);
+    for (int i = 0; i < 2; ++i) {
+      const Point p = knobOnCupboard(r, i);
+      if (knobs) {
+        shade(cv, ellipse(p.x, p.y, 5 * k), kBrass, {.bevel = 1 * k, .gloss = .6});
+        continue;
+      }
+      // Seen close, the knob's rose: a brass ring sunk in the front with four ticks round it.
+      const double rose = kKnobSize / 2 * 1.25 * k / 3.5;
+      shade(cv, ellipse(p.x, p.y, rose * 1.1), darken(Color::hex(0x4a7aaa), .25), {.bevel = -.4 * k});
+      brushedBrass(cv, ellipse(p.x, p.y, rose), .3 * k);
+      for (int q = 0; q < 4; ++q) {
+        const double a = q * M_PI / 2 - M_PI / 2;
+        cv.stroke(segment(p.x + rose * .8 * std::cos(a), p.y + rose * .8 * std::sin(a), p.x + rose * std::cos(a),
+                          p.y + rose * std::sin(a)),
+                  darken(kBrass, .5), .5 * k);
+      }
+    }
+  });
+}
+
+void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
+  castShadow(cv, 1.5, 1.5, 2, .5, [&] {
+    wood(cv, roundRect(leaf, 2), leaf, Color::hex(0x3e6a9a), Grain::Along, 1.2);
+    cv.clip(roundRect(leaf, 2), [&] {
+      for (double x = leaf.x + leaf.w / 5; x < leaf.right() - 1; x += leaf.w / 5)
+        cv.stroke(segment(x, leaf.y, x, leaf.bottom()), kPlum.alpha(.4), .9);
+      // Sun-worn paint: the bare palm wood shows through at the foot and the edges.
+      softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .14, leaf.w, leaf.h * .14}),
+                Color::hex(0xb08a5a).alpha(.5), 6);
+    });
+    for (double y : {leaf.y + leaf.h * .2, leaf.y + leaf.h * .8}) {
+      metal(cv, roundRect({leaf.x + 2, y, leaf.w - 4, 4}, 1), kIronWork, .5);
+      for (double x = leaf.x + 8; x < leaf.right() - 4; x += leaf.w / 6) cv.fill(ellipse(x, y + 2, .9), lighten(kIronWork, .5));
+    }
+  });
+  // The lock box: an iron case with its keyhole and a ring pull, at `lock`.
+  cv.at(lock.x, lock.y, 0, s, [&] {
+    castShadow(cv, 2, 3, 3, .5, [&] {
+      metal(cv, roundRect({-34, -40, 68, 80}, 5), Color::hex(0x4a424a), 1.5);
+      for (Point p : {Point{-27, -33}, Point{27, -33}, Point{-27, 33}, Point{27, 33}})
+        cv.fill(ellipse(p.x, p.y, 2.4), lighten(kIronWork, .6));
+      brass(cv, ellipse(0, -8, 14), 1.2);
+      cv.fill(svgPath("M0 -16 a6 6 0 1 1 .01 0 Z M-3 -8 L-6 8 L6 8 L3 -8Z"), Color::hex(0x120a0e));
+      tube(cv, ellipse(0, 26, 9, 7), kBrass, 3);
+    });
+  });
+}
+
+void lampTable(Canvas& cv, Rect r) {
+  const double k = r.w / 68, cx = r.centerX(), top = r.y + 6 * k;
+  contactShadow(cv, cx, r.bottom(), r.w * .45, 3 * k);
+  castShadow(cv, 2 * k, 3 * k, 3 * k, .45, [&] {
+    for (double f : {.2, .5, .8})
+      tube(cv, segment(r.x + r.w * f, top + 2 * k, r.x + r.w * (f + (f - .5) * .4), r.bottom()), Color::hex(0x6a4a30), 2.2 * k);
+    brass(cv, ellipse(cx, top, r.w / 2, 7 * k), 1.2 * k);
+    shade(cv, ellipse(cx, top - 1 * k, r.w / 2 - 4 * k, 5 * k), lighten(kBrass, .12), {.bevel = -.8 * k});
+  });
+  // The oil lamp on the tray: a clay foot, a brass font, a glass chimney with the flame.
+  const double base = top - 2 * k;
+  castShadow(cv, 1.5 * k, 2 * k, 2 * k, .4, [&] {
+    shade(cv, svgPath("M" + pt(cx - 12 * k, base) + " L" + pt(cx - 8 * k, base - 10 * k) + " L" + pt(cx + 8 * k, base - 10 * k) +
+                      " L" + pt(cx + 12 * k, base) + "Z"),
+          Color::hex(0xc47a4e), {.bevel = .8 * k});
+    brass(cv, ellipse(cx, base - 15 * k, 12 * k, 7 * k), 1 * k);
+    glass(cv, svgPath("M" + pt(cx - 5 * k, base - 21 * k) + " Q" + pt(cx - 11 * k, base - 31 * k) + " " + pt(cx - 4 * k, base - 40 * k) +
+                      " L" + pt(cx - 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 40 * k) +
+                      " Q" + pt(cx + 11 * k, base - 31 * k) + " " + pt(cx + 5 * k, base - 21 * k) + "Z"),
+          Color::hex(0xfff2d0, .55));
+    Shape flame = svgPath("M" + pt(cx, base - 38 * k) + " Q" + pt(cx + 3.5 * k, base - 30 * k) + " " + pt(cx, base - 24 * k) +
+                          " Q" + pt(cx - 3.5 * k, base - 30 * k) + " " + pt(cx, base - 38 * k) + "Z");
+    cv.fill(flame, Color::hex(0xffe8a0));
+    glow(cv, flame);
+  });
+  haze(cv, ellipse(cx, base - 31 * k, 18 * k, 20 * k), Color::hex(0xffd890, .35), 6 * k);
+}
+
+void loosePatch(Canvas& cv, Rect r) {
+  // Dug and filled again: darker, crumbly earth in a ring of pebbles, a few clods on it.
+  softShape(cv, ellipseIn(r.inset(-2)), kPlum.alpha(.2), 4);
+  cv.fill(ellipseIn(r), darken(t.floor, .22));
+  Rng rng(hashName("room13 patch") + static_cast<uint32_t>(r.w));
+  cv.clip(ellipseIn(r), [&] {
+    for (int i = 0; i < 40; ++i)
+      cv.fill(ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(.6, 2.2) * r.w / 66),
+              (i % 2 ? darken(t.floor, .4) : lighten(t.floor, .05)).alpha(.8));
+  });
+  for (int i = 0; i < 18; ++i) {
+    const double a = i * 2 * M_PI / 18 + rng.uniform(-.1, .1);
+    const Point p{r.centerX() + r.w * .54 * std::cos(a), r.centerY() + r.h * .56 * std::sin(a)};
+    shade(cv, ellipse(p.x, p.y, rng.uniform(2, 3.2) * r.w / 66, rng.uniform(1.2, 2) * r.w / 66),
+          mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()), {.bevel = .5});
+  }
+}
+
+void wallScene(Canvas& cv, int wall) {
+  digShell(cv);
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  walls[wall](cv);
+}
+
+// One key light a wall: the niche lamp on wall 0, the hung lantern on wall 1, the oil lamp on its table on wall 2 and
+// the window's noon on wall 3; each lights the adobe and the earth round it.
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, darken(t.ambient, .2));
+  const KeyLight keys[] = {{KeySource::Lamp, {300, 172}, 1.45},
+                           {KeySource::Lamp, {362, 106}, 1.45},
+                           {KeySource::Lamp, {218, 196}, 1.5},
+                           {KeySource::Window, {240, 132}, 1.15}};
+  keyLight(cv, keys[wall]);
+  const std::vector<LightPool> pools[] = {
+      {{94, 140, 60, 40, .22}, {237, 140, 50, 36, .22}, {393, 140, 50, 36, .2}, {90, 220, 50, 30, .3},
+       {184, 272, 50, 20, .3}},
+      {{226, 115, 60, 54, .35}, {240, 210, 100, 30, .2}},
+      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 260, 60, 20, .3}},
+      {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  if (wall == 3) {
+    // The noon sun through the window falls in a slanting patch over the crate and the earth.
+    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .2, 10);
+  }
+  if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5,
+                      .subject = {190, 140, .3}};
+
+namespace {
+// What the contact sheets call the close-ups and the items.
+constexpr const char* kCloseupNames[kCloseupEnd] = {"-", "circle", "door", "drawer", "floor", "lamp"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"awl", "bottle", "key", "paper left", "paper right", "shaft",
+                                                  "blade"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room13
+}  // namespace art

@@ -1,0 +1,170 @@
+// The room's carried things: the awl, the bottle with the key sealed in it, the key, the torn paper's two halves and
+// the joined paper, the shovel's shaft and blade and the joined shovel. Each is designed in the 180 x 180 box of a big
+// picture; the halves are drawn where the joined thing has them, so that they meet.
+#include <cmath>
+
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room13/room13.h"
+
+namespace art::room13 {
+
+using namespace level13;
+using namespace palette;
+
+namespace {
+
+constexpr Color kInk = Color::hex(0x3a3050);
+constexpr Color kHandle = Color::hex(0xa8764a);
+constexpr Color kSteelBlade = Color::hex(0x8c949c);
+
+// The paper's tear runs down the middle of the joined sheet at x 90 of the joined picture, jagged.
+constexpr double kTearX = 90;
+// The sheet runs nearly the picture's height, so that it shows where it lies small.
+constexpr double kTop = 12, kBottom = 168;
+std::string tearPath(double dx, bool down) {
+  const double xs[] = {0, 3, -2, 4, -3, 2, -4, 3, 0};
+  std::string d;
+  for (int i = 0; i < 9; ++i) {
+    const int k = down ? i : 8 - i;
+    d += " L" + pt(kTearX + xs[k] + dx, kTop + (kBottom - kTop) / 8 * k);
+  }
+  return d;
+}
+
+// The whole sheet in the joined picture's units (the left half x 23..90, the right half 90..157, y 12..168): the
+// cupboard drawer's front sketched in ink, with each knob's pointer.
+void sheetDrawing(Canvas& cv) {
+  const Rect front{32, 70, 116, 44};
+  cv.stroke(roundRect(front, 3), kInk, 1.6);
+  cv.stroke(roundRect(front.inset(5), 2), kInk.alpha(.5), .8);
+  const Point knobs[2] = {{front.x + front.w * .3, front.centerY()}, {front.x + front.w * .7, front.centerY()}};
+  for (int i = 0; i < 2; ++i) {
+    const Point c = knobs[i];
+    cv.stroke(ellipse(c.x, c.y, 12), kInk, 1.4);
+    for (int q = 0; q < 4; ++q) {
+      const double a = q * M_PI / 2 - M_PI / 2;
+      cv.stroke(segment(c.x + 14 * std::cos(a), c.y + 14 * std::sin(a), c.x + 17 * std::cos(a), c.y + 17 * std::sin(a)),
+                kInk, 1.2);
+    }
+    cv.at(c.x, c.y, 90.0 * kDrawerLock.code[i], 1, [&] {
+      cv.fill(polygon({{-3, 0}, {0, -11}, {3, 0}}), kInk);
+    });
+    cv.fill(ellipse(c.x, c.y, 2.2), kInk);
+  }
+  // The cupboard's niche above, sketched, and a line of ruled notes below: no words.
+  cv.stroke(roundRect({front.x + 6, 40, front.w - 12, 24}, 2), kInk.alpha(.45), .9);
+  for (double y : {126.0, 134.0, 142.0, 150.0}) cv.stroke(segment(front.x + 4, y, front.right() - 4, y), kInk.alpha(.2), .8);
+}
+
+// One half of the sheet: its outline, the paper, the drawing clipped to it. `left` is the half left of the tear;
+// `dx`, `dy` move it from the joined picture into its own picture.
+void paperHalf(Canvas& cv, bool left, double dx, double dy) {
+  cv.at(dx, dy, 0, 1, [&] {
+    const std::string edge = left ? "M" + pt(23, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(23, kBottom) + " Z"
+                                  : "M" + pt(157, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(157, kBottom) + " Z";
+    const Shape sheet = svgPath(edge);
+    castShadow(cv, 2, 3, 4, .4, [&] { paper(cv, sheet, kPaperCream); });
+    cv.clip(sheet, [&] { sheetDrawing(cv); });
+    cv.stroke(svgPath(std::string("M") + pt(kTearX, kTop) + tearPath(0, true)), Color::hex(0xd8c8a0), 1.2);
+  });
+}
+
+void awl(Canvas& cv) {
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    cv.at(90, 90, 45, 1, [&] {
+      shade(cv, svgPath("M-14 -70 Q-16 -40 -10 -22 L10 -22 Q16 -40 14 -70 Q0 -78 -14 -70Z"), kHandle,
+            {.bevel = 2.5, .gloss = .4});
+      metal(cv, roundRect({-9, -24, 18, 8}, 2), kBrass, 1.2);
+      metal(cv, svgPath("M-4 -16 L4 -16 L1.2 66 L0 74 L-1.2 66Z"), Color::hex(0xb4bcc4), 1.2);
+    });
+  });
+}
+
+void key(Canvas& cv) {
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    cv.at(90, 90, -30, 1, [&] {
+      const Color iron = Color::hex(0xb08a50);
+      metal(cv, ellipse(-48, 0, 22), iron, 2);
+      shade(cv, ellipse(-48, 0, 11), Color::hex(0x3a2a2a), {.bevel = -1.5});
+      metal(cv, roundRect({-28, -5, 96, 10}, 3), iron, 1.5);
+      metal(cv, svgPath("M46 5 L46 24 L54 24 L54 16 L60 16 L60 5Z"), iron, 1.2);
+    });
+  });
+}
+
+void bottle(Canvas& cv) {
+  const Shape body = svgPath("M75 14 L105 14 L105 48 Q134 62 134 96 L134 152 Q134 166 120 166 L60 166 Q46 166 46 152 "
+                             "L46 96 Q46 62 75 48Z");
+  contactShadow(cv, 90, 168, 48, 6);
+  glass(cv, body, Color::hex(0x9ad0b0, .45), [&] {
+    cv.fill(roundRect({46, 130, 88, 36}), Color::hex(0x6aa890, .35));
+  });
+  shade(cv, roundRect({72, 4, 36, 16}, 3), Color::hex(0xb88a5a), {.bevel = 1.5});
+  // A wax seal over the cork: the key cannot be shaken out.
+  shade(cv, svgPath("M70 16 Q90 24 110 16 L110 24 Q104 30 98 26 Q90 32 82 26 Q76 30 70 24Z"), kStudRed, {.bevel = 1.2, .gloss = .5});
+  cv.stroke(svgPath("M56 70 Q52 100 56 150"), kHighlight.alpha(.6), 4);
+}
+
+// The shaft lies along its own axis from the grip at `grip`; the blade's socket meets its foot.
+constexpr double kAxisDegrees = 42.3;
+constexpr Point kGrip{150, 20};
+
+void shaft(Canvas& cv) {
+  const double len = std::hypot(kShaftFoot.x - kGrip.x, kShaftFoot.y - kGrip.y);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    cv.at(kGrip.x, kGrip.y, kAxisDegrees, 1, [&] {
+      wood(cv, roundRect({-5, 0, 10, len}, 4), {-5, 0, 10, len}, kHandle, Grain::Along, 1.5);
+      wood(cv, roundRect({-18, -8, 36, 10}, 5), {-18, -8, 36, 10}, darken(kHandle, .1), Grain::Across, 1.5);
+      metal(cv, roundRect({-6, len - 14, 12, 14}, 2), kIron, 1);
+    });
+  });
+}
+
+void blade(Canvas& cv) {
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    cv.at(kBladeSocket.x, kBladeSocket.y, kAxisDegrees, 1, [&] {
+      metal(cv, roundRect({-7, 0, 14, 20}, 3), kIron, 1);
+      metal(cv, svgPath("M-22 18 L22 18 Q26 50 20 70 Q10 86 0 90 Q-10 86 -20 70 Q-26 50 -22 18Z"), kSteelBlade, 2);
+      cv.stroke(svgPath("M-16 24 Q-18 52 -10 76"), kHighlight.alpha(.5), 2);
+    });
+  });
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  const double half = kPaperHalfWidth / 2;
+  return {
+      {fileOf(kPictures, kBigAwl), 360, 360, awl},
+      {fileOf(kPictures, kBigBottle), 360, 360,
+       [](Canvas& cv) {
+         bottle(cv);
+         // The key as the bottle's view draws it inside, so the bottle alone shows what it holds.
+         cv.at(kKeyInBottleAt.x - room::kPanelAt.x, kKeyInBottleAt.y - room::kPanelAt.y, 0, kKeyInBottleScale,
+               [&] { key(cv); });
+       }},
+      {fileOf(kPictures, kBigKey), 360, 360, key},
+      // Each half centred in its picture: the left one from x 23, the right one from 90, and the right one 5 lower in
+      // its picture, which the join draws 5 units higher.
+      {fileOf(kPictures, kBigPaper), 360, 360, [half](Canvas& cv) { paperHalf(cv, true, 90 - half - 23, 0); }},
+      {fileOf(kPictures, kBigPaper2), 360, 360,
+       [half](Canvas& cv) { paperHalf(cv, false, 90 - half - kTearX, kPaperLeftAt.y - kPaperRightAt.y); }},
+      {fileOf(kPictures, kBigShovel), 360, 360, shaft},
+      {fileOf(kPictures, kBigShovel2), 360, 360, blade},
+      {kJoinedPaperFile, 360, 360,
+       [](Canvas& cv) {
+         paperHalf(cv, true, 0, 0);
+         paperHalf(cv, false, 0, 0);
+       }},
+      {kJoinedShovelFile, 360, 360,
+       [](Canvas& cv) {
+         cv.at(-18, 46, 0, .85, [&] {
+           blade(cv);
+           cv.at(kShaftAt.x - kBladeAt.x, kShaftAt.y - kBladeAt.y, 0, 1, [&] { shaft(cv); });
+         });
+       }},
+  };
+}
+
+}  // namespace art::room13
