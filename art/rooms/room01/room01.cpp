@@ -539,6 +539,19 @@ void wall2(Canvas& cv) {
 
 // ---- wall 3: the door, the stepped chest, the bench and the tool box ----
 
+// The high cabinet's keyhole: a round plate lacquered the red of its key, a plain keyhole through a brass rim,
+// about (cx, cy) at `scale` of the wall's size.
+void keyPlate(Canvas& cv, double cx, double cy, double scale) {
+  cv.at(cx, cy, 0, scale, [&] {
+    castShadow(cv, .8, 1.4, 1.5, .45, [&] {
+      brass(cv, ellipse(0, 0, 10, 12), .8);
+      shade(cv, ellipse(0, 0, 8, 10), kVermilion, {.bevel = .8, .gloss = .4});
+    });
+    cv.fill(ellipse(0, -2.6, 2.6) + polygon({{-1.2, -1.4}, {1.2, -1.4}, {2, 6}, {-2, 6}}), kInk);
+    cv.stroke(svgPath("M-2.2 -4.4 Q-1 -5.6 .8 -5"), palette::kHighlight.alpha(.4), .5);
+  });
+}
+
 void stepChest(Canvas& cv) {
   contactShadow(cv, 132, 244, 76, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -547,10 +560,9 @@ void stepChest(Canvas& cv) {
   });
   // The low door with a narrow crooked slot that a pick fits, the high door with a keyhole plate.
   shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  cv.at(101, 215, 0, .9, [&] { pickLock(cv); });
+  castShadow(cv, .8, 1.4, 1.5, .45, [&] { cv.at(101, 215, 0, 1.55, [&] { pickLock(cv); }); });
   shade(cv, roundRect({145, 175, 58, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  brass(cv, roundRect({168, 190, 12, 16}, 2), .8);
-  cv.fill(ellipse(174, 196, 1.6) + roundRect({173.2, 196, 1.6, 5}), kInk);
+  keyPlate(cv, 174, 197, 1);
   for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
   // Iron corner plates and a darker lip along each top.
   for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 68, 72}}) {
@@ -782,7 +794,7 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
   v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
     // The drawer pulled out towards us, seen from above: its floor running back between two sides, its front
-    // with the iron ring nearest; a stick of ink and a seal lie at the back.
+    // with the iron ring nearest; the ink stick and the seal are stowed in the fitted tray at its back.
     const Shape floor = polygon({{96, 250}, {384, 250}, {350, 96}, {130, 96}});
     castShadow(cv, 4, 10, 14, .5, [&] {
       wood(cv, polygon({{70, 262}, {410, 262}, {366, 84}, {114, 84}}), {70, 84, 340, 178}, kCedar, Grain::Along, 1.5);
@@ -798,11 +810,26 @@ std::vector<Picture> closeUpPictures() {
     });
     cv.stroke(ellipse(240, 290, 10), palette::kIron, 3);
     stud(cv, 240, 280, 3, palette::kIron);
-    castShadow(cv, 2, 3, 4, .4, [&] {
-      shade(cv, roundRect({262, 112, 62, 13}, 3), kInk, {.bevel = 1, .gloss = .3});
-      shade(cv, roundRect({292, 180, 22, 30}, 4), Color::hex(0xd8c090), {.bevel = 1});
+    // A fitted tray across the drawer's back right corner, part of the drawer: the ink stick sunk in its own
+    // groove and the seal in its own square well, both held below the tray's raised front lip.
+    const Rect tray{238, 100, 112, 52};
+    castShadow(cv, 1, 3, 4, .45, [&] { wood(cv, roundRect(tray, 2), tray, darken(kCedar, .12), Grain::Across, 1); });
+    const Rect groove{248, 110, 62, 14}, well{318, 106, 24, 24};
+    for (const Rect& r : {groove, well}) {
+      cv.fill(roundRect(r, 2), Color::hex(0x4a2c1e));
+      innerShadow(cv, roundRect(r, 2), 3, 4, .7);
+    }
+    cv.clip(roundRect(groove, 2), [&] {
+      shade(cv, roundRect({groove.x + 3, groove.y + 4, groove.w - 6, 12}, 2), kInk, {.bevel = .6, .gloss = .3});
     });
-    cv.fill(roundRect({295, 206, 16, 5}, 1), kVermilion);
+    cv.clip(roundRect(well, 2), [&] {
+      shade(cv, roundRect({well.x + 3, well.y + 6, well.w - 6, well.h - 6}, 2), Color::hex(0xc8b080), {.bevel = .6});
+      cv.fill(roundRect({well.x + 6, well.y + 7, well.w - 12, well.h - 12}, 1), kVermilion.alpha(.8));
+    });
+    // The lip, a strip of the tray's own wood standing in front of both.
+    const Rect lip{tray.x, tray.bottom() - 16, tray.w, 16};
+    castShadow(cv, 0, 3, 3, .4, [&] { wood(cv, roundRect(lip, 2), lip, kCedar, Grain::Across, 1.2); });
+    cv.stroke(segment(lip.x + 3, lip.y + 1.5, lip.right() - 3, lip.y + 1.5), palette::kHighlight.alpha(.35), .8);
     softShape(cv, ellipse(180, 168, 22, 6), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));

@@ -339,11 +339,31 @@ inline constexpr Point kPieceSize{30, 30}, kTweezerSize{24, 34}, kBandSize{32, 2
 // The room's own pick-ups: each also uses up what opened its place (the clip, the key); the wire waits in the
 // opened tool box and is taken with the hint sound.
 inline constexpr Rect kCabinetTakeSpot{120, 218, 181, 273};
-inline constexpr Point kStickAt{165, 210}, kIronBriquetteAt{161, 218};
-inline constexpr Point kStickSize{50, 44}, kIronBriquetteSize{46, 34};
 inline constexpr Rect kToolBoxSpot{113, 363, 132, 322};
-inline constexpr Point kIronWireAt{227, 185};
-inline constexpr Point kIronWireSize{44, 40};
+inline constexpr Point kStickSize{50, 44}, kIronBriquetteSize{46, 34}, kIronWireSize{44, 40};
+// Each drawn unscaled where it lies, by its picture in place, inside the opened cabinet or box.
+inline constexpr CloseupItem kStickInCabinet{.closeup = kCabinet1View,
+                                             .spot = kCabinetTakeSpot,
+                                             .drawAt = {165, 210},
+                                             .scale = 1,
+                                             .item = kStick,
+                                             .picture = kStickInCloseup,
+                                             .panelState = 2};
+inline constexpr CloseupItem kIronBriquetteInCabinet{.closeup = kCabinet2View,
+                                                     .spot = kCabinetTakeSpot,
+                                                     .drawAt = {161, 218},
+                                                     .scale = 1,
+                                                     .item = kIronBriquette,
+                                                     .picture = kIronBriquetteInCloseup,
+                                                     .panelState = 2};
+inline constexpr CloseupItem kIronWireInToolBox{.closeup = kToolBoxView,
+                                                .state = 3,
+                                                .spot = kToolBoxSpot,
+                                                .drawAt = {227, 185},
+                                                .scale = 1,
+                                                .item = kIronWire,
+                                                .picture = kIronWireInCloseup,
+                                                .panelState = 4};
 
 // ---- the door: the iron wire picks its lock ----
 inline constexpr Rect kDoorLock{205, 305, 65, 165};
