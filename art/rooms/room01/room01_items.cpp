@@ -53,9 +53,9 @@ void jadePiece(Canvas& cv, int piece) {
 
 void rubberBand(Canvas& cv) {
   const Color c = Color::hex(0xc8603a);
-  cv.stroke(ellipse(50, 52, 38, 26), darken(c, .2), 8);
-  cv.stroke(ellipse(50, 52, 38, 26), c, 5);
-  cv.stroke(ellipse(46, 46, 30, 18), lighten(c, .3).alpha(.5), 1.4);
+  cv.stroke(ellipse(50, 52, 36, 24), darken(c, .25), 13);
+  cv.stroke(ellipse(50, 52, 36, 24), c, 9);
+  cv.stroke(svgPath("M22 44 Q34 30 56 30"), lighten(c, .35).alpha(.7), 2);
 }
 
 void tweezer(Canvas& cv) {
@@ -155,13 +155,22 @@ void pickLock(Canvas& cv) {
   cv.stroke(segment(-2, 5.2, -2, 7.4), palette::kBrass.alpha(.9), 1);
 }
 
-void stick(Canvas& cv) {
+namespace {
+
+// The stick about the box's middle, turned `angle` degrees.
+void stickTurned(Canvas& cv, double angle) {
   castShadow(cv, 2, 4, 4, .4, [&] {
-    cv.at(50, 50, -40, 1, [&] {
+    cv.at(50, 50, angle, 1, [&] {
       wood(cv, roundRect({-44, -6, 88, 12}, 5), {-44, -6, 88, 12}, Color::hex(0xb07a44), Grain::Across, 1.5);
       cv.stroke(ellipse(-40, 0, 2, 5), palette::kPlum.alpha(.4), 1);
     });
   });
+}
+
+}  // namespace
+
+void stick(Canvas& cv) {
+  stickTurned(cv, -40);
 }
 
 void redKey(Canvas& cv) {
@@ -303,18 +312,19 @@ std::vector<Picture> itemPictures() {
         },
         kSpriteLight));
   // The things where they lie in their close-ups, at their drawn sizes.
-  auto lying = [&](int id, room::Point size, std::function<void(Canvas&)> p) {
+  // A long thing fills its picture's width (its box's empty top and bottom fall outside), the others fit whole.
+  auto lying = [&](int id, room::Point size, std::function<void(Canvas&)> p, bool long_ = false) {
     v.push_back(sprite(
         kPictures, id, size.x, size.y,
-        [size, p](Canvas& cv) {
+        [size, p, long_](Canvas& cv) {
           contactShadow(cv, size.x / 2, size.y - 2, size.x * .4, 2);
-          const double side = std::min(size.x, size.y);
+          const double side = long_ ? std::max(size.x, size.y) : std::min(size.x, size.y);
           cv.fit({(size.x - side) / 2, (size.y - side) / 2, side, side}, 100, 100, [&] { p(cv); });
         },
         kSpriteLight));
   };
   lying(kBoxInCloseup, kBoxSize, box);
-  lying(kIronBriquetteInCloseup, kIronBriquetteSize, ironBriquette);
+  lying(kIronBriquetteInCloseup, kIronBriquetteSize, ironBriquette, true);
   lying(kIronWireInCloseup, kIronWireSize, ironWire);
   lying(kPiece1InCloseup, kPieceSize, paint[1]);
   lying(kPiece2InCloseup, kPieceSize, paint[2]);
@@ -322,7 +332,7 @@ std::vector<Picture> itemPictures() {
   lying(kPaperClipInBox, kClipSize, paint[6]);
   lying(kKeyInLock, kKeySize, redKey);
   lying(kRubberBandInCloseup, kBandSize, rubberBand);
-  lying(kStickInCloseup, kStickSize, stick);
+  lying(kStickInCloseup, kStickSize, [](Canvas& cv) { stickTurned(cv, -14); }, true);
   lying(kTweezerInCloseup, kTweezerSize, tweezer);
   // The cards.
   const int cards[3] = {kCard3xx, kCardX1x, kCardXx6};

@@ -340,7 +340,7 @@ inline constexpr Point kPieceSize{30, 30}, kTweezerSize{24, 34}, kBandSize{32, 2
 // opened tool box and is taken with the hint sound.
 inline constexpr Rect kCabinetTakeSpot{120, 218, 181, 273};
 inline constexpr Rect kToolBoxSpot{113, 363, 132, 322};
-inline constexpr Point kStickSize{50, 44}, kIronBriquetteSize{46, 34}, kIronWireSize{44, 40};
+inline constexpr Point kStickSize{52, 44}, kIronBriquetteSize{54, 40}, kIronWireSize{44, 40};
 // Each drawn unscaled where it lies, by its picture in place, inside the opened cabinet or box.
 inline constexpr CloseupItem kStickInCabinet{.closeup = kCabinet1View,
                                              .spot = kCabinetTakeSpot,
