@@ -114,7 +114,7 @@ void shell(Canvas& cv) {
   layFloor(cv, kStudyRoom, {QuietFloor::RushMatting, hashName("room01")});
   backAndSideWalls(cv, [&](Rect area) { studyFace(cv, area); });
   posts(cv);
-  roomDepth(cv, 1.8);
+  roomDepth(cv, 2.4);
 }
 
 // A paper-lattice window: a dark frame, a grid of thin bars and the paper lit from outside.
@@ -476,7 +476,7 @@ void wall1(Canvas& cv) {
   cv.fill(roundRect({234, 128, 54, 44}),
           Paint::vertical({234, 128, 54, 44}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.25)}}));
   wood(cv, roundRect({232, 170, 58, 5}, 1), {232, 170, 58, 5}, kCedar, Grain::Across, .8);
-  hangingRobe(cv, {304, 138, 86, 52}, Color::hex(0x7a4440));
+  hangingRobe(cv, {334, 134, 60, 40}, Color::hex(0x7a4440));
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
     fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
@@ -672,7 +672,7 @@ void wall3(Canvas& cv) {
   });
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
-  sandals(cv, {94, 268, 48, 26});
+  sandals(cv, {78, 272, 46, 25});
   // The low bench before the door.
   contactShadow(cv, 227, 284, 60, 4);
   castShadow(cv, 3, 4, 5, .4, [&] {
@@ -698,9 +698,9 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
-  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.9},
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.6},
                             {KeySource::Lamp, {85, 190}, 2.1},
-                            {KeySource::Window, {118, 118}, 1.9},
+                            {KeySource::Window, {118, 118}, 1.7},
                             {KeySource::Lamp, {390, 110}, 1.6}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
@@ -721,7 +721,7 @@ void wallLight(Canvas& cv, int wall) {
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .95};
 
-const Finishing kCloseFinish{.develop = {.vignette = .35}};
+const Finishing kCloseFinish{.develop = {.vignette = .6}};
 
 // A close-up: its wall seen through its camera, with the room's pool on `subject`, and `over` painted over it in
 // the close-up's own units.
@@ -778,7 +778,7 @@ void openCompartment(Canvas& cv, Rect mouth) {
   innerShadow(cv, roundRect(mouth, 3), 5, 10, .6);
   cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c22));
   const Rect back = mouth.inset(18);
-  wood(cv, roundRect(back), back, Color::hex(0x6a4230), Grain::Across, 0);
+  wood(cv, roundRect(back), back, Color::hex(0x7e5238), Grain::Across, 0);
   cv.fill(polygon({{mouth.x, mouth.bottom()},
                    {back.x, back.bottom()},
                    {back.right(), back.bottom()},
@@ -822,7 +822,7 @@ void openCompartment(Canvas& cv, Rect mouth) {
   // Light from the room falls in over the left side and onto the back, the top stays in the box's own shade.
   softShape(cv, polygon({{back.x, back.y + back.h * .3}, {back.right(), back.y + back.h * .5}, {back.right(), back.bottom()},
                          {back.x, back.bottom()}}),
-            Color::hex(0xffe0b0).alpha(.18), 12);
+            Color::hex(0xffe0b0).alpha(.3), 12);
   cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.3)}, {.4, palette::kPlum.alpha(0)}}));
 }
 

@@ -333,7 +333,7 @@ std::vector<Picture> itemPictures() {
   lying(kKeyInLock, kKeySize, redKey);
   lying(kRubberBandInCloseup, kBandSize, rubberBand);
   lying(kStickInCloseup, kStickSize, [](Canvas& cv) { stickTurned(cv, -14); }, true);
-  lying(kTweezerInCloseup, kTweezerSize, tweezer);
+  lying(kTweezerInCloseup, kTweezerSize, tweezer, true);
   // The cards.
   const int cards[3] = {kCard3xx, kCardX1x, kCardXx6};
   for (int k = 0; k < 3; ++k)
