@@ -708,7 +708,10 @@ void wallLight(Canvas& cv, int wall) {
   if (const Rect w = windows[wall]; w.w > 0) {
     lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
     lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
-               Color::hex(0xfff0d0), .35, 10);
+               Color::hex(0xfff0d0), .45, 10);
+    // The shaft of daylight between the paper and the patch, faint in the room's air.
+    haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),
+         Color::hex(0xfff0d0).alpha(.1), 10);
   }
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
