@@ -454,6 +454,7 @@ void wall0(Canvas& cv) {
   cv.stroke(ellipse(66, 256, 19.2, 3), darken(Color::hex(0x5a6a78), .3), 1.4);
   cv.stroke(svgPath("M50 268 Q66 272 82 268"), kPaperWhite.alpha(.35), .8);
   floorCushion(cv, {166, 259, 80, 25}, Color::hex(0x8a4a3c));
+  foreground(cv, kStudyRoom, Foreground::CurtainEdge, Side::Left);
 }
 
 // ---- wall 1: the sleeping platform on its posts ----
@@ -722,7 +723,11 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .95};
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .95,
+                      .subject = {.rx = 150, .ry = 105, .k = .35}};
 
 const Finishing kCloseFinish{.develop = {.vignette = .6}};
 
@@ -756,6 +761,9 @@ void dialFace(Canvas& cv, int i, int way) {
   shade(cv, ellipse(cx, cy, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
 }
 
+// Where the things in the door-wall cabinets rest: the top of each one's shelf, at the foot of its picture.
+constexpr double kShelfTop = 252;
+
 // A board across the inside of a box seen from the front, its top at `y`, running back from the mouth to the back
 // wall; a folded cloth on it about `padX` marks where a thing rests.
 void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX) {
@@ -776,8 +784,9 @@ void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX) {
   cv.stroke(segment(padX - 32, y - depth * .45, padX + 32, y - depth * .45), lighten(kIndigo, .3).alpha(.5), .8);
 }
 
-// An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left.
-void openCompartment(Canvas& cv, Rect mouth) {
+// An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left, and
+// a shelf inside at the height where its thing rests, about `padX`, in the light from the room.
+void openCompartment(Canvas& cv, Rect mouth, double padX) {
   innerShadow(cv, roundRect(mouth, 3), 5, 10, .6);
   cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c22));
   const Rect back = mouth.inset(18);
@@ -827,6 +836,8 @@ void openCompartment(Canvas& cv, Rect mouth) {
                          {back.x, back.bottom()}}),
             Color::hex(0xffe0b0).alpha(.3), 12);
   cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.3)}, {.4, palette::kPlum.alpha(0)}}));
+  innerShelf(cv, mouth, back, kShelfTop, padX);
+  lightPool(cv, padX, kShelfTop - 20, mouth.w * .6, mouth.h * .5, palette::kLamplight, .3);
 }
 
 // The box seen from above, large: a cedar lid with the three hollows of its pieces, on the desk's top.
@@ -930,14 +941,12 @@ std::vector<Picture> closeUpPictures() {
       },
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {140, 134, 232, 150});
-    innerShelf(cv, {140, 134, 232, 150}, Rect{140, 134, 232, 150}.inset(18), 252, 190);
+    openCompartment(cv, {140, 134, 232, 150}, 190);
     // The picked lock on the swung door's face, its plate seen aslant.
     cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));
   v.push_back(near(kCabinet2, 3, kCabinet2Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {106, 112, 190, 150});
-    innerShelf(cv, {106, 112, 190, 150}, Rect{106, 112, 190, 150}.inset(18), 252, 184);
+    openCompartment(cv, {106, 112, 190, 150}, 184);
   }));
   v.push_back(near(kCircleLockShut, 2, kLockCam, {257, 170}, [](Canvas& cv) {
     // The dials without their needles, which the game draws on them as they turn.
