@@ -473,6 +473,9 @@ void wall1(Canvas& cv) {
       wood(cv, roundRect({x, 120, 8, 124}, 1), {x, 120, 8, 124}, kPost, Grain::Along, 1);
     wood(cv, roundRect({184, 118, 220, 10}, 1), {184, 118, 220, 10}, kPost, Grain::Across, 1);
   });
+  // The plaster under the deck lies in the platform's shade, deepest just below it.
+  cv.fill(roundRect({196, 128, 200, 112}),
+          Paint::vertical({0, 128, 1, 112}, {{0, palette::kPlum.alpha(.38)}, {.6, palette::kPlum.alpha(.1)}, {1, palette::kPlum.alpha(0)}}));
   innerShadow(cv, roundRect({234, 128, 54, 44}), 4, 8, .6);
   cv.fill(roundRect({234, 128, 54, 44}),
           Paint::vertical({234, 128, 54, 44}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.25)}}));
@@ -631,7 +634,7 @@ void stepChest(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 160, 300, .22, .8, Color::hex(0x86665a), darken(kIndigo, .15));
-  hangingLantern(cv, 390, 110, 1.5);
+  hangingLantern(cv, 390, 88, 1.5);
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
   // The door: a leaf of dark planks in a cased frame whose head stays below the top bar, two strap hinges on
@@ -702,7 +705,7 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.6},
                             {KeySource::Lamp, {85, 190}, 2.1},
                             {KeySource::Window, {118, 118}, 1.7},
-                            {KeySource::Lamp, {390, 110}, 1.6}};
+                            {KeySource::Lamp, {390, 92}, 1.8}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
   const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
@@ -718,7 +721,7 @@ void wallLight(Canvas& cv, int wall) {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
       {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
       {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}},
-      {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {390, 110, 36, 36, .3}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
+      {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {390, 92, 36, 36, .3}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
