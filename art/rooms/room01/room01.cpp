@@ -74,7 +74,21 @@ void studyFace(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
   plaster(cv, {area.x, area.y, area.w, kFloorY - area.y}, kClay);
   cv.fill(roundRect({area.x, area.y, area.w, kHeadRail - area.y}), darken(kClay, .08));
-  cv.fill(roundRect({area.x, kLowRail, area.w, kFloorY - kLowRail}), darken(kClay, .16));
+  // Below the low rail a dado of woven split bamboo: rows of short strands, each row slanting the other way.
+  const Rect dado{area.x, kLowRail, area.w, kFloorY - kLowRail};
+  cv.fill(roundRect(dado), darken(kCedar, .1));
+  cv.clip(roundRect(dado), [&] {
+    int row = 0;
+    for (double y = dado.y + 2; y < dado.bottom(); y += 5, ++row) {
+      const double lean = row % 2 ? 3.4 : -3.4;
+      for (double x = area.x + (row % 2) * 3; x < right; x += 6) {
+        cv.stroke(segment(x, y, x + lean, y + 4.4), lighten(kCedar, .22).alpha(.55), 1.6);
+        cv.stroke(segment(x + .8, y + .6, x + lean + .8, y + 5), palette::kPlum.alpha(.25), .6);
+      }
+    }
+  });
+  cv.fill(roundRect(dado), Paint::vertical(dado, {{0, palette::kPlum.alpha(.3)}, {.3, palette::kPlum.alpha(.05)},
+                                                  {1, palette::kPlum.alpha(.2)}}));
   // The clay trowelled by hand: broad soft clouds a little lighter or darker.
   for (int k = 0; k < 28; ++k) {
     const double x = rng.uniform(area.x, right), y = rng.uniform(kHeadRail + 6, kLowRail - 6);
@@ -217,6 +231,8 @@ void wovenMat(Canvas& cv, double x1, double x2, double d1, double d2, Color fiel
       for (double y = in.y + 2; y < in.bottom(); y += 4)
         cv.stroke(segment(in.x, y, in.right(), y + rng.uniform(-.4, .4)), darken(field, .12).alpha(.6), 1.2);
       cv.stroke(roundRect(in.inset(-2.5), 1), lighten(band, .3).alpha(.7), 1);
+      cv.stroke(roundRect(in.inset(4), 1), kPaperWhite.alpha(.35), 1.4);
+      cv.stroke(roundRect(r.inset(2.2), 1), darken(band, .25).alpha(.8), 1.2);
       for (int k = 0; k < 1200; ++k) {
         const double x = rng.uniform(0, r.w), y = rng.uniform(0, r.h);
         cv.fill(roundRect({x, y, 1.2, .8}), (k % 2 ? kPaperWhite : palette::kPlum).alpha(.08));
