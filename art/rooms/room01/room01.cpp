@@ -656,11 +656,11 @@ void wall3(Canvas& cv) {
   // The door: a leaf of dark planks in a cased frame whose head stays below the top bar, two strap hinges on
   // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
   castShadow(cv, 3, 4, 6, .45, [&] {
-    wood(cv, roundRect({191, 66, 92, 10}, 1), {191, 66, 92, 10}, kPost, Grain::Across, 1.2);
-    for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 72, 8, 168}, 1), {x, 72, 8, 168}, kPost, Grain::Along, 1);
+    wood(cv, roundRect({191, 74, 92, 10}, 1), {191, 74, 92, 10}, kPost, Grain::Across, 1.2);
+    for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 80, 8, 160}, 1), {x, 80, 8, 160}, kPost, Grain::Along, 1);
   });
-  cv.stroke(segment(192, 67.5, 282, 67.5), palette::kHighlight.alpha(.35), .8);
-  const Rect leaf{201, 76, 72, 164};
+  cv.stroke(segment(192, 75.5, 282, 75.5), palette::kHighlight.alpha(.35), .8);
+  const Rect leaf{201, 84, 72, 156};
   wood(cv, roundRect(leaf), leaf, Color::hex(0x7a4a30), Grain::Along, 1);
   innerShadow(cv, roundRect(leaf), 2, 5, .45);
   for (double x = leaf.x + 18; x < leaf.right() - 4; x += 18) {
