@@ -875,11 +875,26 @@ void boxLid(Canvas& cv, bool open) {
     }
     return;
   }
-  // Opened: the lid lifted off and leaning, the tray inside lined in paper.
-  const Rect tray = lid.inset(20);
-  innerShadow(cv, roundRect(tray, 4), 6, 12, .6);
-  cv.fill(roundRect(tray, 4), Color::hex(0xd8c8a0));
-  cv.fill(roundRect(tray, 4), Paint::vertical(tray, {{0, palette::kPlum.alpha(.45)}, {.5, palette::kPlum.alpha(.05)}}));
+  // Opened: the lid lifted off, the box's inside seen from above: its four inner walls running down to a floor
+  // lined in paper, the far wall in shade and the near one lit.
+  const Rect mouth = lid.inset(16), floor = mouth.inset(18);
+  const Color inner = Color::hex(0x8a5a38);
+  const auto face = [&](std::initializer_list<Point> corners, Color c, Grain grain) {
+    wood(cv, polygon(corners), mouth, c, grain, 0);
+  };
+  face({{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {floor.right(), floor.y}, {floor.x, floor.y}}, darken(inner, .3),
+       Grain::Across);
+  face({{mouth.x, mouth.y}, {floor.x, floor.y}, {floor.x, floor.bottom()}, {mouth.x, mouth.bottom()}}, darken(inner, .12),
+       Grain::Along);
+  face({{mouth.right(), mouth.y}, {mouth.right(), mouth.bottom()}, {floor.right(), floor.bottom()},
+        {floor.right(), floor.y}},
+       darken(inner, .2), Grain::Along);
+  face({{mouth.x, mouth.bottom()}, {floor.x, floor.bottom()}, {floor.right(), floor.bottom()},
+        {mouth.right(), mouth.bottom()}},
+       lighten(inner, .1), Grain::Across);
+  paper(cv, roundRect(floor, 2), Color::hex(0xe0d0a8));
+  innerShadow(cv, roundRect(floor, 2), 5, 10, .5);
+  cv.stroke(roundRect(mouth, 3), lighten(Color::hex(0x7a4a2e), .25).alpha(.7), 1.4);
 }
 
 }  // namespace

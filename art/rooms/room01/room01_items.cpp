@@ -317,7 +317,7 @@ std::vector<Picture> itemPictures() {
     v.push_back(sprite(
         kPictures, id, size.x, size.y,
         [size, p, long_](Canvas& cv) {
-          contactShadow(cv, size.x / 2, size.y - 2, size.x * .4, 2);
+          contactShadow(cv, size.x / 2, size.y - 5, size.x * .36, 1.8);
           const double side = long_ ? std::max(size.x, size.y) : std::min(size.x, size.y);
           cv.fit({(size.x - side) / 2, (size.y - side) / 2, side, side}, 100, 100, [&] { p(cv); });
         },
@@ -329,7 +329,7 @@ std::vector<Picture> itemPictures() {
   lying(kPiece1InCloseup, kPieceSize, paint[1]);
   lying(kPiece2InCloseup, kPieceSize, paint[2]);
   lying(kPiece3InCloseup, kPieceSize, paint[3]);
-  lying(kPaperClipInBox, kClipSize, paint[6]);
+  lying(kPaperClipInBox, kClipSize, paint[6], true);
   lying(kKeyInLock, kKeySize, redKey);
   lying(kRubberBandInCloseup, kBandSize, rubberBand);
   lying(kStickInCloseup, kStickSize, [](Canvas& cv) { stickTurned(cv, -14); }, true);

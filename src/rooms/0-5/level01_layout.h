@@ -334,7 +334,7 @@ inline constexpr CloseupItem kInCloseups[] = {kPiece1InDrawer, kTweezerInPot,  k
                                               kPiece3InSofa,   kPiece2OnBench, kKeyInCircleLock};
 // What each lying picture measures (its painter's canvas), in units.
 inline constexpr Point kPieceSize{30, 30}, kTweezerSize{30, 40}, kBandSize{32, 26}, kBoxSize{40, 36}, kKeySize{30, 30},
-    kClipSize{30, 30};
+    kClipSize{34, 42};
 
 // The room's own pick-ups: each also uses up what opened its place (the clip, the key); the wire waits in the
 // opened tool box and is taken with the hint sound.
