@@ -341,29 +341,24 @@ inline constexpr Point kPieceSize{30, 30}, kTweezerSize{30, 40}, kBandSize{32, 2
 inline constexpr Rect kCabinetTakeSpot{120, 218, 181, 273};
 inline constexpr Rect kToolBoxSpot{113, 363, 132, 322};
 inline constexpr Point kStickSize{52, 44}, kIronBriquetteSize{54, 40}, kIronWireSize{44, 40};
-// Each drawn unscaled where it lies, by its picture in place, inside the opened cabinet or box.
-inline constexpr CloseupItem kStickInCabinet{.closeup = kCabinet1View,
-                                             .spot = kCabinetTakeSpot,
-                                             .drawAt = {165, 210},
-                                             .scale = 1,
-                                             .item = kStick,
-                                             .picture = kStickInCloseup,
-                                             .panelState = 2};
-inline constexpr CloseupItem kIronBriquetteInCabinet{.closeup = kCabinet2View,
-                                                     .spot = kCabinetTakeSpot,
-                                                     .drawAt = {161, 218},
-                                                     .scale = 1,
-                                                     .item = kIronBriquette,
-                                                     .picture = kIronBriquetteInCloseup,
-                                                     .panelState = 2};
-inline constexpr CloseupItem kIronWireInToolBox{.closeup = kToolBoxView,
-                                                .state = 3,
-                                                .spot = kToolBoxSpot,
-                                                .drawAt = {227, 185},
-                                                .scale = 1,
-                                                .item = kIronWire,
-                                                .picture = kIronWireInCloseup,
-                                                .panelState = 4};
+// Each drawn unscaled where it lies, by its picture in place, inside the opened cabinet or box; taken, each shows its
+// panel in the next state.
+constexpr CloseupItem lyingInside(int closeup, int state, Rect spot, Point at, int item, int picture) {
+  return {.closeup = closeup,
+          .state = state,
+          .spot = spot,
+          .drawAt = at,
+          .scale = 1,
+          .item = item,
+          .picture = picture,
+          .panelState = state + 1};
+}
+inline constexpr CloseupItem kStickInCabinet =
+    lyingInside(kCabinet1View, 1, kCabinetTakeSpot, {165, 210}, kStick, kStickInCloseup);
+inline constexpr CloseupItem kIronBriquetteInCabinet =
+    lyingInside(kCabinet2View, 1, kCabinetTakeSpot, {161, 218}, kIronBriquette, kIronBriquetteInCloseup);
+inline constexpr CloseupItem kIronWireInToolBox =
+    lyingInside(kToolBoxView, 3, kToolBoxSpot, {227, 185}, kIronWire, kIronWireInCloseup);
 
 // ---- the door: the iron wire picks its lock ----
 inline constexpr Rect kDoorLock{205, 305, 65, 165};
