@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "kit/shadow.h"
 
@@ -141,6 +142,29 @@ void plaster(Canvas& cv, Rect r, Color c) {
     Color blot = rng.uniform() < .5 ? darken(c, .2).alpha(.08) : lighten(c, .3).alpha(.08);
     cv.fill(ellipse(x, y, k, k * .7), Paint::radial({x, y}, k, {{0, blot}, {1, blot.alpha(0)}}));
   }
+}
+
+void varnish(Canvas& cv, Rect r) {
+  const double cx = r.centerX(), cy = r.centerY(), rad = std::hypot(r.w, r.h) * .55;
+  cv.fill(roundRect(r), Paint::radial({cx, cy}, rad, {{0, Color::hex(0xf0c070, .08)},
+                                                      {.7, Color::hex(0x8a5a20, .16)},
+                                                      {1, palette::kPlum.alpha(.42)}}));
+  Rng& rng = cv.rng();
+  const int cracks = static_cast<int>(r.w * r.h / 180) + 8;
+  for (int i = 0; i < cracks; i++) {
+    double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+    const double a = rng.uniform(0, M_PI), len = rng.uniform(2, 5) * std::max(1.0, r.w / 200);
+    const double x2 = x + len * std::cos(a), y2 = y + len * std::sin(a);
+    cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " L" + std::to_string(x2) + " " +
+                      std::to_string(y2) + " L" + std::to_string(x2 + len * .6 * std::cos(a + 1.2)) + " " +
+                      std::to_string(y2 + len * .6 * std::sin(a + 1.2))),
+              palette::kPlum.alpha(.12), .35);
+  }
+  cv.fill(roundRect(r), Paint::linear({r.x, r.y}, {r.right(), r.bottom()},
+                                      {{0, palette::kCream.alpha(.0)},
+                                       {.22, palette::kCream.alpha(.16)},
+                                       {.34, palette::kCream.alpha(.03)},
+                                       {1, palette::kCream.alpha(0)}}));
 }
 
 }  // namespace art

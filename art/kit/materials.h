@@ -26,5 +26,8 @@ void fabric(Canvas& cv, const Shape& s, Color c, double bevel = 2);
 void paper(Canvas& cv, const Shape& s, Color c);
 // Plaster: a flat wall with soft mottling over `r`.
 void plaster(Canvas& cv, Rect r, Color c);
+// The finish of an oil painting in r: an amber varnish that warms and darkens it towards its edges, a fine
+// craquelure and a soft gloss across it from the upper left.
+void varnish(Canvas& cv, Rect r);
 
 }  // namespace art

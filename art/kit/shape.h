@@ -21,7 +21,7 @@ Shape ellipseIn(Rect r);
 Shape arch(Rect r, double rise);
 Shape polygon(std::vector<Point> points);
 Shape segment(double x1, double y1, double x2, double y2);
-// A path in absolute SVG commands M, L, C, Q and Z, separated by spaces.
+// A path in SVG path data: M, L, H, V, C, S, Q, T, A and Z, upper case absolute and lower case relative.
 Shape svgPath(std::string commands);
 // The part of the ring between radii r1 < r2 about c from angle a1 to a2 (radians, clockwise on screen).
 Shape ringSector(Point c, double r1, double r2, double a1, double a2);

@@ -31,6 +31,8 @@ void window(Canvas& cv, const Theme& t, Rect r, bool night);
 void curtains(Canvas& cv, const Theme& t, Rect r);
 // A round porthole (ship's cabin).
 void porthole(Canvas& cv, Rect r, bool night);
+// A lidded porcelain jar standing on the bottom of r, its glaze `glaze` painted with a cream band of leaves.
+void gingerJar(Canvas& cv, Rect r, Color glaze);
 // A low cabinet with two doors and a round inlay.
 void cabinet(Canvas& cv, const Theme& t, Rect r);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -269,6 +270,31 @@ void framedPicture(Canvas& cv, Rect r, FrameShape shape) {
     });
     innerShadow(cv, ring(6), .6, .6, .4);
   });
+}
+
+void gingerJar(Canvas& cv, Rect r, Color glaze) {
+  const double cx = r.centerX(), w = r.w, b = r.bottom();
+  contactShadow(cv, cx, b, w * .45, w * .08);
+  shade(cv, svgPath("M" + std::to_string(cx - w * .3) + " " + std::to_string(b) + " C" + std::to_string(cx - w * .62) +
+                    " " + std::to_string(b - r.h * .5) + " " + std::to_string(cx - w * .46) + " " +
+                    std::to_string(r.y + r.h * .22) + " " + std::to_string(cx - w * .24) + " " +
+                    std::to_string(r.y + r.h * .2) + " L" + std::to_string(cx + w * .24) + " " +
+                    std::to_string(r.y + r.h * .2) + " C" + std::to_string(cx + w * .46) + " " +
+                    std::to_string(r.y + r.h * .22) + " " + std::to_string(cx + w * .62) + " " +
+                    std::to_string(b - r.h * .5) + " " + std::to_string(cx + w * .3) + " " + std::to_string(b) + " Z"),
+        glaze, {.bevel = 1.5, .gloss = .8});
+  // A band of cream leaves round its shoulder, a thin line above and below.
+  const double band = r.y + r.h * .45;
+  for (double y : {band - r.h * .1, band + r.h * .1})
+    cv.stroke(segment(cx - w * .44, y, cx + w * .44, y), palette::kCream.alpha(.7), std::max(.6, w * .02));
+  for (int k = -2; k <= 2; ++k)
+    cv.at(cx + k * w * .17, band, 30 * k, 1, [&] { cv.fill(leaf(w * .12, w * .05), palette::kCream.alpha(.75)); });
+  shade(cv, ellipse(cx, r.y + r.h * .2, w * .26, r.h * .05), darken(glaze, .1), {.bevel = 1});
+  shade(cv, svgPath("M" + std::to_string(cx - w * .22) + " " + std::to_string(r.y + r.h * .2) + " Q" +
+                    std::to_string(cx) + " " + std::to_string(r.y - r.h * .02) + " " + std::to_string(cx + w * .22) +
+                    " " + std::to_string(r.y + r.h * .2) + " Z"),
+        glaze, {.bevel = 1, .gloss = .7});
+  shade(cv, ellipse(cx, r.y + r.h * .04, w * .06, r.h * .03), lighten(glaze, .2), {.bevel = .8});
 }
 
 }  // namespace art

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -14,6 +16,8 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/decor.h"
+#include "props/items.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
@@ -117,51 +121,189 @@ std::string at(Rect r, double u, double v) {
   return std::to_string(r.x + r.w * u) + " " + std::to_string(r.y + r.h * v);
 }
 
-// Downs under an evening sky: blue far hills, a green near one, a river winding out of them, a cottage and trees.
-void landscape(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8ab0cc)}, {.55, Color::hex(0xf0d8a8)}, {1, Color::hex(0xe8c890)}}));
-  for (double u : {.2, .62})
-    softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .2, r.w * .12, r.h * .05), Color::hex(0xfff4e0, .7), r.w * .02);
-  cv.fill(svgPath("M" + at(r, 0, .62) + " Q" + at(r, .25, .4) + " " + at(r, .5, .56) + " Q" + at(r, .75, .38) + " " +
-                  at(r, 1, .58) + " L" + at(r, 1, 1) + " L" + at(r, 0, 1) + " Z"),
-          Color::hex(0x7a98a0));
-  cv.fill(svgPath("M" + at(r, 0, 1) + " Q" + at(r, .5, .5) + " " + at(r, 1, 1) + " Z"), Color::hex(0x6a9a5a));
-  cv.fill(svgPath("M" + at(r, .46, .62) + " Q" + at(r, .56, .78) + " " + at(r, .4, .88) + " Q" + at(r, .3, .96) + " " +
-                  at(r, .36, 1) + " L" + at(r, .46, 1) + " Q" + at(r, .4, .94) + " " + at(r, .5, .86) + " Q" +
-                  at(r, .62, .76) + " " + at(r, .5, .62) + " Z"),
-          Color::hex(0xa8c8d8));
-  const Rect house{r.x + r.w * .66, r.y + r.h * .62, r.w * .08, r.h * .1};
-  cv.fill(roundRect(house), Color::hex(0xe8d8c0));
-  cv.fill(polygon({{house.x - house.w * .15, house.y}, {house.centerX(), house.y - house.h * .7},
-                   {house.right() + house.w * .15, house.y}}),
-          Color::hex(0xa8503a));
-  for (double u : {.16, .24, .82})
-    shade(cv, ellipse(r.x + r.w * u, r.y + r.h * .7, r.w * .05, r.h * .1), Color::hex(0x3e6a3a), {.bevel = .6});
+// A closed path through points of r given as fractions of its width and height.
+Shape shapeIn(Rect r, std::initializer_list<std::pair<double, double>> uv, bool curved = true) {
+  std::string d;
+  auto it = uv.begin();
+  d = "M" + at(r, it->first, it->second);
+  ++it;
+  while (it != uv.end()) {
+    auto a = *it++;
+    if (curved && it != uv.end()) {
+      auto b = *it++;
+      d += " Q" + at(r, a.first, a.second) + " " + at(r, b.first, b.second);
+    } else {
+      d += " L" + at(r, a.first, a.second);
+    }
+  }
+  return svgPath(d + " Z");
 }
 
-// The dealer's father in his frock coat against a brown ground, lit from the left.
+// Downs at the end of a summer day, in oils: a sky going from blue to amber with lit clouds, far hills fading into
+// the haze, a wooded middle ground with a farmhouse, a river catching the sky, and a dark near bank with a path.
+void landscape(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x6a8aa8)}, {.3, Color::hex(0xa8b8b8)},
+                                            {.5, Color::hex(0xf2d49a)}, {.6, Color::hex(0xf0c080)}, {1, Color::hex(0xd8a868)}}));
+  softShape(cv, ellipse(r.x + r.w * .7, r.y + r.h * .5, r.w * .22, r.h * .14), Color::hex(0xfff0c0, .7), r.w * .06);
+  for (auto [u, v, s] : {std::tuple{.22, .16, 1.0}, {.5, .1, .7}, {.78, .24, .85}}) {
+    softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * v, r.w * .13 * s, r.h * .05 * s), Color::hex(0x8a8aa0, .45), r.w * .02);
+    softShape(cv, ellipse(r.x + r.w * (u + .01), r.y + r.h * (v - .02), r.w * .1 * s, r.h * .035 * s),
+              Color::hex(0xfde2b0, .75), r.w * .015);
+  }
+  // Three ranges of hills, each nearer one warmer and darker.
+  cv.fill(shapeIn(r, {{0, .56}, {.14, .44}, {.3, .5}, {.46, .56}, {.6, .46}, {.8, .42}, {1, .52}, {1, .7}, {0, .7}}),
+          Color::hex(0xa8a8b0));
+  cv.fill(shapeIn(r, {{0, .62}, {.2, .52}, {.42, .6}, {.6, .64}, {.78, .54}, {.9, .56}, {1, .6}, {1, .8}, {0, .8}}),
+          Color::hex(0x8a9a80));
+  cv.fill(shapeIn(r, {{0, .7}, {.3, .62}, {.55, .7}, {.8, .66}, {1, .72}, {1, 1}, {0, 1}}), Color::hex(0x6a7a48));
+  // Fields lit across the middle ground.
+  softShape(cv, shapeIn(r, {{.3, .7}, {.5, .66}, {.7, .7}, {.5, .73}}), Color::hex(0xd8c070, .55), r.w * .01);
+  // The river, the sky's light in it.
+  cv.fill(shapeIn(r, {{.52, .68}, {.62, .76}, {.5, .82}, {.36, .9}, {.4, 1}, {.56, 1}, {.5, .92}, {.64, .84},
+                      {.72, .76}, {.6, .68}}),
+          Paint::vertical(r, {{.6, Color::hex(0xf0d8a8)}, {1, Color::hex(0x9ab0b8)}}));
+  // The farmhouse, its gable lit, a trail of smoke; the wood round it.
+  const Rect house{r.x + r.w * .7, r.y + r.h * .6, r.w * .07, r.h * .07};
+  for (auto [u, v, s] : {std::tuple{.64, .62, 1.0}, {.79, .6, 1.3}, {.84, .64, .9}, {.2, .6, 1.1}, {.26, .63, .8}}) {
+    // A tree as a cluster of crowns, the evening light on their upper left, a trunk under them.
+    const double tx = r.x + r.w * u, ty = r.y + r.h * v, cw = r.w * .035 * s, ch = r.h * .08 * s;
+    cv.fill(roundRect({tx - cw * .08, ty + ch * .4, cw * .16, ch * .7}), Color::hex(0x3a2e22));
+    for (auto [dx, dy, k] : {std::tuple{-.5, .2, .7}, {.5, .25, .65}, {0.0, -.25, .8}, {0.0, .3, .75}})
+      shade(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * k, ch * k), Color::hex(0x4a5a30), {.bevel = .8});
+    for (auto [dx, dy] : {std::pair{-.6, 0.0}, {-.2, -.45}})
+      softShape(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * .35, ch * .25), Color::hex(0xc8b860, .55), r.w * .005);
+  }
+  cv.fill(roundRect(house), Color::hex(0xe8d0a0));
+  cv.fill(roundRect({house.x, house.y, house.w * .35, house.h}), Color::hex(0xb89a78));
+  cv.fill(polygon({{house.x - house.w * .1, house.y}, {house.x + house.w * .35, house.y - house.h * .6},
+                   {house.right() + house.w * .1, house.y - house.h * .4}, {house.right() + house.w * .1, house.y}}),
+          Color::hex(0x8a4a34));
+  cv.fill(roundRect({house.x + house.w * .55, house.y + house.h * .35, house.w * .18, house.h * .3}),
+          Color::hex(0xffe0a0));
+  softShape(cv, shapeIn(r, {{.745, .54}, {.76, .46}, {.8, .4}, {.78, .46}, {.755, .54}}), Color::hex(0xe8e0d8, .4),
+            r.w * .006);
+  // The near bank: dark grass over a path, a leaning tree against the sky on the left.
+  cv.fill(shapeIn(r, {{0, .8}, {.25, .76}, {.42, .86}, {.34, .94}, {.3, 1}, {0, 1}}), Color::hex(0x3e4a26));
+  cv.fill(shapeIn(r, {{1, .84}, {.8, .86}, {.68, .92}, {.62, 1}, {1, 1}}), Color::hex(0x44502a));
+  cv.fill(shapeIn(r, {{.12, 1}, {.2, .9}, {.3, .84}, {.26, .9}, {.22, 1}}), Color::hex(0xb09a6a, .8));
+  cv.fill(shapeIn(r, {{.06, .82}, {.07, .5}, {.12, .3}, {.09, .5}, {.09, .82}}, true), Color::hex(0x3a2a1e));
+  for (auto [u, v, s] : {std::tuple{.1, .28, 1.0}, {.16, .36, .8}, {.05, .38, .7}, {.13, .2, .6}, {.19, .26, .5}}) {
+    shade(cv, ellipse(r.x + r.w * u, r.y + r.h * v, r.w * .06 * s, r.h * .1 * s), Color::hex(0x34442a), {.bevel = .6});
+    softShape(cv, ellipse(r.x + r.w * (u - .015 * s), r.y + r.h * (v - .03 * s), r.w * .025 * s, r.h * .035 * s),
+              Color::hex(0x9a9a50, .5), r.w * .006);
+  }
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 40; ++k) {
+    const double x = r.x + r.w * rng.uniform(0, .4), y = r.y + r.h * rng.uniform(.84, 1);
+    cv.stroke(segment(x, y, x + rng.uniform(-1, 1) * r.w * .01, y - r.h * .03), Color::hex(0x6a7a3a, .6), r.w * .003);
+  }
+  varnish(cv, r);
+}
+
+// The dealer's father, half length in his frock coat, against a dark ground with a drawn curtain and a column's foot,
+// lit from the upper left as a studio portrait is: the light on his brow and his linen, the far cheek in shadow.
 void portrait(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Paint::linear({r.x, r.y}, {r.right(), r.bottom()},
-                                      {{0, Color::hex(0x6a5a40)}, {1, Color::hex(0x2e2a24)}}));
-  softShape(cv, ellipse(r.x + r.w * .4, r.y + r.h * .4, r.w * .3, r.h * .35), Color::hex(0x8a7450, .5), r.w * .08);
-  shade(cv, svgPath("M" + at(r, .2, 1) + " Q" + at(r, .24, .62) + " " + at(r, .5, .6) + " Q" + at(r, .76, .62) + " " +
-                    at(r, .8, 1) + " Z"),
-        Color::hex(0x2a2a34), {.bevel = 1});
-  cv.fill(polygon({{r.x + r.w * .44, r.y + r.h * .62}, {r.x + r.w * .56, r.y + r.h * .62}, {r.centerX(), r.y + r.h * .86}}),
-          Color::hex(0xf0e8d8));
-  shade(cv, ellipse(r.centerX(), r.y + r.h * .4, r.w * .13, r.h * .19), Color::hex(0xe8c0a0), {.bevel = 1});
-  cv.fill(svgPath("M" + at(r, .37, .36) + " Q" + at(r, .4, .16) + " " + at(r, .5, .18) + " Q" + at(r, .62, .16) + " " +
-                  at(r, .63, .36) + " Q" + at(r, .58, .26) + " " + at(r, .5, .26) + " Q" + at(r, .42, .26) + " " +
-                  at(r, .37, .36) + " Z"),
-          Color::hex(0x5a4a3a));
-  for (double u : {.38, .62})
-    cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .46, r.w * .025, r.h * .08), Color::hex(0x7a6a5a));
-  // His features, small and dark: the eyes, the line of the nose, a moustache.
-  for (double u : {.45, .55}) cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .38, r.w * .012, r.h * .018), Color::hex(0x3a2a24));
-  cv.stroke(svgPath("M" + at(r, .5, .39) + " L" + at(r, .49, .46) + " L" + at(r, .51, .47)), Color::hex(0xb88a70), 1.2);
-  cv.fill(svgPath("M" + at(r, .44, .51) + " Q" + at(r, .5, .47) + " " + at(r, .56, .51) + " Q" + at(r, .5, .5) + " " +
-                  at(r, .44, .51) + " Z"),
-          Color::hex(0x5a4a3a));
+                                      {{0, Color::hex(0x5a4a34)}, {.6, Color::hex(0x3a3026)}, {1, Color::hex(0x2a2420)}}));
+  softShape(cv, ellipse(r.x + r.w * .42, r.y + r.h * .38, r.w * .3, r.h * .4), Color::hex(0x9a7a4a, .55), r.w * .1);
+  // The curtain on the right, its folds lit along their crests; the column on the left.
+  cv.fill(shapeIn(r, {{.78, 0}, {1, 0}, {1, 1}, {.86, 1}, {.8, .6}, {.74, .3}}, false), Color::hex(0x6a2a2a));
+  for (double u : {.8, .86, .92, .97})
+    softShape(cv, shapeIn(r, {{u, 0}, {u + .015, 0}, {u + .03, 1}, {u + .01, 1}}, false), Color::hex(0xa84a3a, .45),
+              r.w * .008);
+  cv.fill(roundRect({r.x + r.w * .04, r.y + r.h * .1, r.w * .1, r.h * .9}), Color::hex(0x6a5a44, .8));
+  for (int k = 0; k < 3; ++k)
+    cv.fill(roundRect({r.x + r.w * (.02 + k * .01), r.y + r.h * (.04 + k * .03), r.w * (.14 - k * .02), r.h * .03}, 2),
+            k == 1 ? Color::hex(0x5a4a38, .85) : Color::hex(0x7a6850, .85));
+  softShape(cv, roundRect({r.x + r.w * .05, r.y + r.h * .12, r.w * .025, r.h * .88}), Color::hex(0xb09a70, .4),
+            r.w * .01);
+  // The coat: broad shoulders, the lapels, the waistcoat with a watch chain, the white shirt and black stock.
+  shade(cv, shapeIn(r, {{.18, 1}, {.2, .72}, {.3, .62}, {.42, .58}, {.58, .58}, {.7, .62}, {.8, .72}, {.82, 1}}),
+        Color::hex(0x2a2a30), {.bevel = 1.5});
+  softShape(cv, shapeIn(r, {{.24, .9}, {.26, .7}, {.36, .63}, {.3, .72}, {.3, .9}}), Color::hex(0x5a5a66, .6), r.w * .02);
+  cv.fill(shapeIn(r, {{.42, .6}, {.5, .66}, {.58, .6}, {.56, 1}, {.44, 1}}, false), Color::hex(0x4a3a30));
+  cv.fill(shapeIn(r, {{.44, .58}, {.56, .58}, {.5, .74}}, false), Color::hex(0xf0e6d0));
+  cv.fill(shapeIn(r, {{.46, .6}, {.54, .6}, {.5, .65}}, false), Color::hex(0x1e1a1c));
+  for (double side : {-1.0, 1.0}) {
+    auto u = [side](double d) { return .5 + side * d; };
+    cv.fill(polygon({{r.x + r.w * u(.17), r.y + r.h * .62}, {r.x + r.w * u(.06), r.y + r.h * .59},
+                     {r.x + r.w * u(.0), r.y + r.h * .8}, {r.x + r.w * u(.04), r.y + r.h * .86},
+                     {r.x + r.w * u(.12), r.y + r.h * .74}}),
+            side < 0 ? Color::hex(0x34343c) : Color::hex(0x1c1c22));
+  }
+  cv.stroke(svgPath("M" + at(r, .46, .86) + " Q" + at(r, .5, .92) + " " + at(r, .55, .87)), Color::hex(0xe0b860),
+            r.w * .004);
+  for (double v : {.88, .95}) cv.fill(ellipse(r.centerX(), r.y + r.h * v, r.w * .006), Color::hex(0x8a7a60));
+  // The head: the neck, ears, the face lit from the left with the far side in shadow, grey side whiskers and the
+  // thinning hair brushed back.
+  shade(cv, roundRect({r.x + r.w * .46, r.y + r.h * .5, r.w * .08, r.h * .1}, 2), Color::hex(0xb8886a), {.bevel = .5});
+  for (double u : {.385, .615}) shade(cv, ellipse(r.x + r.w * u, r.y + r.h * .38, r.w * .016, r.h * .04), Color::hex(0xc89070), {.bevel = .5});
+  cv.fill(ellipse(r.centerX(), r.y + r.h * .37, r.w * .105, r.h * .17),
+          Paint::linear({r.x + r.w * .4, 0}, {r.x + r.w * .6, 0},
+                        {{0, Color::hex(0xf0c8a0)}, {.5, Color::hex(0xe0aa84)}, {1, Color::hex(0x9a6a50)}}));
+  softShape(cv, ellipse(r.x + r.w * .545, r.y + r.h * .42, r.w * .04, r.h * .08), Color::hex(0x7a4a3a, .35), r.w * .015);
+  for (double u : {.41, .59})
+    softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .43, r.w * .016, r.h * .065), Color::hex(0x948a7e, .85), r.w * .005);
+  cv.clip(ellipse(r.centerX(), r.y + r.h * .37, r.w * .11, r.h * .175), [&] {
+    softShape(cv, ellipse(r.centerX() + r.w * .01, r.y + r.h * .2, r.w * .12, r.h * .06), Color::hex(0x7a7064, .9),
+              r.w * .006);
+    for (double u : {.4, .6})
+      softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .29, r.w * .02, r.h * .07), Color::hex(0x8a8074, .9), r.w * .004);
+  });
+  softShape(cv, ellipse(r.x + r.w * .46, r.y + r.h * .27, r.w * .03, r.h * .025), Color::hex(0xfff0d8, .55), r.w * .01);
+  for (double u : {.46, .54}) {
+    cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .345, r.w * .014, r.h * .012), Color::hex(0x7a5a4a, .6));
+    cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .35, r.w * .006, r.h * .01), Color::hex(0x2a1e1a));
+    cv.stroke(svgPath("M" + at(r, u - .02, .325) + " Q" + at(r, u, .315) + " " + at(r, u + .02, .325)),
+              Color::hex(0x8a8070), r.w * .005);
+  }
+  cv.stroke(svgPath("M" + at(r, .5, .35) + " L" + at(r, .507, .42) + " L" + at(r, .492, .43)), Color::hex(0x9a6a50),
+            r.w * .003);
+  cv.fill(svgPath("M" + at(r, .45, .465) + " Q" + at(r, .5, .43) + " " + at(r, .55, .465) + " Q" + at(r, .5, .455) +
+                  " " + at(r, .45, .465) + " Z"),
+          Color::hex(0xa89a8a));
+  cv.stroke(segment(r.x + r.w * .48, r.y + r.h * .485, r.x + r.w * .52, r.y + r.h * .485), Color::hex(0x8a5a48),
+            r.w * .003);
+  varnish(cv, r);
+}
+
+// What the glass cabinet keeps beside the green box: a lidded jar on a glass shelf and a pile of two
+// calf-bound books with a pair of spectacles folded on them.
+void cabinetKeepsakes(Canvas& cv) {
+  shadeBelow(cv, {40, 70, 400, 14}, .4);
+  glass(cv, roundRect({44, 150, 200, 6}, 2), Color::hex(0xd0e0d8));
+  shadeBelow(cv, {44, 156, 200, 10}, .3);
+  gingerJar(cv, {110, 98, 50, 52}, Color::hex(0x9a4a3a));
+  contactShadow(cv, 140, 288, 80, 6);
+  for (int k = 0; k < 2; ++k) {
+    const Rect b{70.0 + k * 10, 266.0 - k * 20, 150.0 - k * 20, 20};
+    shade(cv, roundRect(b, 3), k ? Color::hex(0x7a3a2a) : Color::hex(0x3a5a3a), {.bevel = 1.5});
+    shade(cv, roundRect({b.right() - 8, b.y + 3, 6, b.h - 6}, 2), Color::hex(0xf0e4c8), {.bevel = .5});
+    cv.stroke(segment(b.x + 16, b.y + 2, b.x + 16, b.bottom() - 2), darken(palette::kBrass, .1), 1.2);
+  }
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    for (double x : {112.0, 146.0}) cv.stroke(ellipse(x, 240, 14, 9), palette::kBrass, 2);
+    cv.stroke(svgPath("M126 238 Q129 233 132 238"), palette::kBrass, 2);
+    cv.stroke(svgPath("M98 238 L86 232 L80 240"), palette::kBrass, 1.6);
+  });
+  for (double x : {112.0, 146.0}) glass(cv, ellipse(x, 240, 12.5, 7.5), Color::hex(0xe0ecf0));
+}
+
+// The velvet cushion on a walnut plinth that a coin stands on in its cabinet, and a glass lying beside it.
+void coinStand(Canvas& cv) {
+  contactShadow(cv, 275, 256, 56, 6);
+  wood(cv, roundRect({230, 236, 90, 18}, 4), {230, 236, 90, 18}, lighten(kWalnut, .06), Grain::Across, 2);
+  fabric(cv, svgPath("M238 238 Q236 220 252 218 L298 218 Q314 220 312 238 Z"), darken(kVelvet, .08), 2.5);
+  cv.stroke(svgPath("M250 222 L300 222"), darken(kVelvet, .4), 2);
+  cv.at(160, 246, -24, 1, [&] { magnifier(cv, {-28, -28, 56, 56}); });
+}
+
+// A small hollow let into a painting's panel, rimmed in brass and catching the light: where a thing hides.
+void niche(Canvas& cv, Rect r) {
+  brass(cv, roundRect(r.inset(-2), 4), 1);
+  shade(cv, roundRect(r, 3), Color::hex(0x3a2a22), {.bevel = -2});
+  innerShadow(cv, roundRect(r, 3), 2, 2, .5);
+  lightPool(cv, r.centerX(), r.centerY(), r.w * 1.2, r.h, palette::kHighlight, .35);
 }
 
 // A keyhole plate in its key's metal with its key's emblem, on a cabinet's door.
@@ -262,6 +404,8 @@ void wall0(Canvas& cv) {
       const Rect in = Rect(kBlueCabinetOnWall).inset(6);
       fabric(cv, roundRect(in), darken(kVelvet, .15), 1);
       shadeBelow(cv, {in.x, in.y, in.w, 6}, .4);
+      cv.fill(roundRect({in.x, in.y + in.h * .45, in.w * .5, 1.5}), Color::hex(0xd0e0d8, .7));
+      gingerJar(cv, {in.x + in.w * .17, in.y + in.h * .08, in.w * .13, in.h * .37}, Color::hex(0x9a4a3a));
     });
     for (double y : {145.0, 173.0}) brass(cv, roundRect({364, y, 3, 6}, 1), .5);
     wood(cv, roundRect({364, 200, 68, 8}, 2), {364, 200, 68, 8}, lighten(kWalnut, .08), Grain::Across, 1.5);
@@ -423,6 +567,7 @@ void wall3(Canvas& cv) {
 
 void wall4(Canvas& cv) {
   shell(cv);
+  rug(cv, kBackRoom, 70, 240, .08, .44, Color::hex(0x4a6a4a), Color::hex(0xc89a50), true);
   wasteBasket(cv, {214, 262});
   // Over the desk a pair of prints; on the right a shelf of ledgers.
   hungPicture(cv, {296, 96, 38, 48}, Color::hex(0x6a4a2a), [&] { botanical(cv, {300, 100, 30, 40}); });
@@ -528,6 +673,12 @@ void closeLight(Canvas& cv) {
   lightPool(cv, 220, 140, 300, 200, palette::kLamplight, .7);
 }
 const Finishing kClose{.light = closeLight, .develop = {.vignette = .45}};
+// The door's near view: the close-up's light and the gas bracket's pool on the paper and the leaf beside it.
+void doorLight(Canvas& cv) {
+  closeLight(cv);
+  lightPool(cv, 110, 130, 150, 170, palette::kLamplight, .55);
+}
+const Finishing kDoorNear{.light = doorLight, .develop = {.vignette = .45}};
 
 // A wall face seen near, to the frame's foot: the paper and dado, and the honey boards under the skirting.
 void nearFace(Canvas& cv, Paper kind = Paper::Flock) {
@@ -726,6 +877,13 @@ std::vector<Picture> closeUps() {
         wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
         for (Point c : {Point{74, 54}, Point{406, 54}, Point{74, 296}, Point{406, 296}}) stud(cv, c.x, c.y, 9);
         lining(cv, {84, 70, 312, 220}, Color::hex(0x4a78a8));
+        // A raised pad in the lining where the key lies, worn pale, and a folded chamois beside it.
+        softShape(cv, roundRect({132, 92, 92, 72}, 12), palette::kPlum.alpha(.4), 6);
+        fabric(cv, roundRect({128, 86, 92, 72}, 12), Color::hex(0x5a8ab8), 2.5);
+        cv.stroke(roundRect({134, 92, 80, 60}, 9), Color::hex(0xc8d8e8, .5), 1, 3);
+        softShape(cv, svgPath("M262 262 L376 246 L382 278 L270 286 Z"), palette::kPlum.alpha(.35), 5);
+        fabric(cv, svgPath("M258 256 Q300 240 372 240 L378 270 Q320 278 264 282 Z"), Color::hex(0xe8d4a0), 2);
+        cv.stroke(svgPath("M270 262 Q320 252 374 254"), Color::hex(0xb89a60, .7), 1.2);
         pluggedSocket(cv, {72, 200});
         lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
       },
@@ -737,7 +895,8 @@ std::vector<Picture> closeUps() {
         shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
         lining(cv, {40, 70, 400, 240}, kVelvet, 6);
         glass(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), Color::hex(0xb8c8c0));  // the glazed door, open
-        wood(cv, roundRect({40, 262, 400, 14}, 2), {40, 262, 400, 14}, kWalnut, Grain::Across, 2);
+        wood(cv, roundRect({40, 288, 400, 14}, 2), {40, 288, 400, 14}, kWalnut, Grain::Across, 2);
+        cabinetKeepsakes(cv);
         lightPool(cv, 320, 220, 120, 80, palette::kHighlight, .3);
       },
       kClose));
@@ -748,8 +907,7 @@ std::vector<Picture> closeUps() {
         nearFrame(cv, {30, 70, 420, 240});
         landscape(cv, {46, 86, 388, 208});
         // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
-        shade(cv, roundRect({276, 172, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
-        lightPool(cv, 288, 184, 30, 26, palette::kHighlight, .6);
+        niche(cv, {276, 172, 24, 24});
       },
       kClose));
   v.push_back(closeUp(
@@ -758,8 +916,7 @@ std::vector<Picture> closeUps() {
         nearFace(cv);
         nearFrame(cv, {40, 66, 400, 250});
         portrait(cv, {56, 82, 368, 218});
-        shade(cv, roundRect({71, 124, 24, 24}, 3), darken(palette::kBrass, .5), {.bevel = -2});
-        lightPool(cv, 83, 136, 30, 26, palette::kHighlight, .6);
+        niche(cv, {71, 124, 24, 24});
       },
       kClose));
   v.push_back(closeUp(
@@ -772,6 +929,18 @@ std::vector<Picture> closeUps() {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
         metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
         lining(cv, {50, 100, 380, 190}, Color::hex(0x7a5a88));
+        // Tissue paper crumpled round where the key lay, a little suede pouch drawn shut in the far corner.
+        softShape(cv, svgPath("M70 124 L262 112 L276 262 L80 276 Z"), palette::kPlum.alpha(.3), 7);
+        paper(cv, svgPath("M64 118 Q120 104 170 116 Q220 102 258 108 L270 250 Q210 264 160 252 Q110 268 72 268 Z"),
+              Color::hex(0xf2ead8, .9));
+        for (const char* crease : {"M90 130 Q120 180 100 250", "M170 118 Q160 180 176 252", "M230 112 L250 200"})
+          cv.stroke(svgPath(crease), Color::hex(0xc8b8a8, .7), 1.2);
+        contactShadow(cv, 366, 270, 40, 7);
+        fabric(cv, svgPath("M336 268 Q322 236 344 218 Q352 212 366 212 Q380 212 388 218 Q410 236 396 268 Z"),
+               Color::hex(0x9a7a5a), 2.5);
+        for (double x : {346.0, 356.0, 366.0, 376.0, 386.0})
+          fabric(cv, ellipse(x, 208, 6, 9), lighten(Color::hex(0x9a7a5a), .08), 1.5);
+        tube(cv, svgPath("M344 216 Q366 222 388 216 Q398 226 392 240"), Color::hex(0x5a3a2a), 2);
         // The lid thrown back, its strap hanging loose and the nut beside it, turned off.
         metal(cv, roundRect({30, 20, 420, 54}, 12), lighten(kCopperMetal, .1), 3);
         metal(cv, roundRect({226, 60, 28, 56}, 3), darken(kCopperMetal, .2), 1.5);
@@ -788,6 +957,7 @@ std::vector<Picture> closeUps() {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
         shade(cv, roundRect({100, 90, 290, 200}, 4), darken(kWalnut, .3), {.bevel = -3});
         lining(cv, {120, 150, 250, 120}, kVelvet, 6);
+        coinStand(cv);
         // The little door swung open on the left, its keyhole plate on its edge.
         wood(cv, polygon({{100, 90}, {70, 70}, {70, 310}, {100, 290}}), {70, 70, 30, 240}, lighten(kWalnut, .08),
              Grain::Along, 1.5);
@@ -802,13 +972,31 @@ std::vector<Picture> closeUps() {
       kPictures, kDoorOpenBg,
       [](Canvas& cv) {
         nearFace(cv, Paper::Stripe);
-        // The doorway, the lit landing and the stair going down beyond it.
-        cv.fill(roundRect({150, 40, 180, 280}), Color::hex(0xfff0c8));
-        for (int k = 0; k < 6; ++k) cv.fill(roundRect({150, 200 + k * 20.0, 180, 4}), Color::hex(0xc8a070));
-        lightPool(cv, 240, 180, 140, 160, palette::kHighlight, .6);
-        wood(cv, roundRect({140, 30, 200, 12}, 2), {140, 30, 200, 12}, kWalnut, Grain::Across, 2);
+        // The gas bracket beside the door, nearer, its pool on the stripe.
+        cv.at(100, 116, 0, 1.4, [&] { sconce(cv, {0, 0}); });
+        // The doorway: the lit landing, the stair going down beyond it on a claret runner, the banister's rail.
+        cv.fill(roundRect({150, 40, 180, 280}), Paint::vertical({150, 40, 180, 280}, {{0, Color::hex(0xf8e4b8)},
+                                                                                      {1, Color::hex(0xe0c090)}}));
+        softShape(cv, roundRect({150, 40, 180, 100}), Color::hex(0xfff4d8, .7), 20);
+        cv.fill(roundRect({150, 190, 180, 130}), Paint::vertical({150, 190, 180, 130}, {{0, Color::hex(0x9a7050)},
+                                                                                      {1, Color::hex(0x5a3a2e)}}));
+        for (int k = 0; k < 6; ++k) {
+          const double y = 196 + k * 22.0;
+          wood(cv, roundRect({150, y, 180, 8}, 1), {150, y, 180, 8}, Color::hex(0xb8885a), Grain::Across, 1);
+          shadeBelow(cv, {150, y + 8, 180, 8}, .25);
+          fabric(cv, roundRect({196, y - 2, 88, 12}, 1), Color::hex(0x8a3a34), 1);
+          brass(cv, roundRect({194, y + 7, 92, 2}, 1), .4);
+        }
+        tube(cv, segment(312, 110, 330, 320), darken(kWalnut, .1), 5);
+        for (int k = 0; k < 5; ++k) tube(cv, segment(314 + k * 3.6, 128 + k * 40.0, 314 + k * 3.6, 164 + k * 40.0), kWalnut, 2);
+        lightPool(cv, 240, 160, 140, 160, palette::kHighlight, .5);
+        // The cased frame, as on the wall, round the opening.
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          for (double x : {138.0, 330.0}) wood(cv, roundRect({x, 30, 12, 290}, 1), {x, 30, 12, 290}, darken(kWalnut, .12), Grain::Along, 1.5);
+          wood(cv, roundRect({130, 24, 220, 14}, 2), {130, 24, 220, 14}, darken(kWalnut, .1), Grain::Across, 2);
+        });
       },
-      kClose));
+      kDoorNear));
   return v;
 }
 
@@ -858,8 +1046,20 @@ std::vector<Picture> viewPictures() {
         for (double y : {58.0, 180.0})
           shade(cv, roundRect({166, y, 148, 110}, 2), darken(kWalnut, .06), {.bevel = -1.2});
         brass(cv, roundRect({306, 160, 12, 34}, 3), 1.2);
+        shade(cv, roundRect({310, 166, 4, 22}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
+        // The bracket's light along the leaf's left side, fading to the right.
+        cv.fill(roundRect({150, 40, 180, 280}), Paint::linear({150, 0}, {330, 0}, {{0, Color::hex(0xffd890, .32)},
+                                                                                   {1, palette::kPlum.alpha(.18)}}));
+        for (double y : {58.0, 180.0}) {
+          cv.stroke(svgPath("M166 " + std::to_string(y + 110) + " L166 " + std::to_string(y) + " L314 " +
+                            std::to_string(y)),
+                    palette::kCream.alpha(.35), 1.5);
+          cv.stroke(svgPath("M314 " + std::to_string(y) + " L314 " + std::to_string(y + 110) + " L166 " +
+                            std::to_string(y + 110)),
+                    palette::kPlum.alpha(.35), 1.5);
+        }
       },
-      kSpriteLight));
+      kDoorNear));
   return v;
 }
 

@@ -78,14 +78,14 @@ void coneShade(Canvas& cv, Point m, double w, Color c) {
   lampMouth(cv, m, w);
 }
 
-// A print in a thin teak frame, one of three kinds by its seed so that no two read alike: hills under a low sun,
-// a mid-century abstract of discs and bars, or a jug of stems.
+// A print in a thin teak frame, one of four kinds by its seed so that no two read alike: hills under a low sun,
+// a mid-century abstract of discs and bars, a jug of stems, or a set's circuit drawn on cream paper.
 void print(Canvas& cv, Rect r, uint32_t seed) {
   castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect(r, 1), r, kTeak, Grain::Across, 1.2); });
   const Rect in = r.inset(4);
   Rng rng(seed);
   cv.clip(roundRect(in), [&] {
-    switch (seed % 3) {
+    switch (seed % 4) {
       case 0:
         cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xe8d0a0)}, {1, Color::hex(0xd89860)}}));
         cv.fill(ellipse(in.x + in.w * rng.uniform(.25, .75), in.y + in.h * .45, in.h * .18), Color::hex(0xf0e8c8));
@@ -106,6 +106,37 @@ void print(Canvas& cv, Rect r, uint32_t seed) {
         cv.fill(roundRect({in.x + in.w * .15, in.y + in.h * .78, in.w * .7, 2.5}), kBakelite);
         cv.fill(roundRect({in.x + in.w * .72, in.y + in.h * .12, 2.5, in.h * .5}), kBakelite);
         break;
+      case 3: {
+        // The circuit: two rails, a valve's ringed envelope with its grid and plate, a resistor's zigzag and a
+        // capacitor's plates, lines joining them.
+        const Color ink = Color::hex(0x3a3460);
+        cv.fill(roundRect(in), Color::hex(0xece2c8));
+        const double top = in.y + in.h * .18, low = in.bottom() - in.h * .16, cx = in.x + in.w * .42, cy = in.centerY();
+        const double rad = std::min(in.w, in.h) * .18;
+        cv.stroke(segment(in.x + 3, top, in.right() - 3, top), ink, .8);
+        cv.stroke(segment(in.x + 3, low, in.right() - 3, low), ink, .8);
+        cv.stroke(ellipse(cx, cy, rad), ink, .9);
+        cv.stroke(segment(cx - rad * .6, cy - rad * .45, cx + rad * .6, cy - rad * .45), ink, .7);
+        for (double x = cx - rad * .6; x <= cx + rad * .6; x += rad * .3) cv.fill(ellipse(x, cy, .5), ink);
+        cv.stroke(svgPath("M" + std::to_string(cx - rad * .5) + " " + std::to_string(cy + rad * .5) + " Q" + std::to_string(cx) +
+                          " " + std::to_string(cy + rad * .8) + " " + std::to_string(cx + rad * .5) + " " +
+                          std::to_string(cy + rad * .5)),
+                  ink, .7);
+        cv.stroke(segment(cx, cy - rad * .45, cx, top), ink, .8);
+        cv.stroke(segment(cx, cy + rad, cx, low), ink, .8);
+        const double rx = in.x + in.w * .76;
+        std::string zig = "M" + std::to_string(rx) + " " + std::to_string(top);
+        for (int k = 0; k < 6; ++k)
+          zig += " L" + std::to_string(rx + (k % 2 ? -2.5 : 2.5)) + " " + std::to_string(top + (k + 1) * (cy - top) / 7);
+        zig += " L" + std::to_string(rx) + " " + std::to_string(cy);
+        cv.stroke(svgPath(zig), ink, .7);
+        cv.stroke(segment(rx, cy, rx, cy + in.h * .08), ink, .8);
+        for (const double dy : {in.h * .08, in.h * .14}) cv.stroke(segment(rx - 4, cy + dy, rx + 4, cy + dy), ink, 1);
+        cv.stroke(segment(rx, cy + in.h * .14, rx, low), ink, .8);
+        cv.fill(ellipse(rx, top, 1), ink);
+        cv.fill(ellipse(cx, low, 1), ink);
+        break;
+      }
       default:
         cv.fill(roundRect(in), Color::hex(0x5a7a74));
         for (int k = 0; k < 4; ++k) {
@@ -122,6 +153,26 @@ void print(Canvas& cv, Rect r, uint32_t seed) {
         break;
     }
   });
+}
+
+// A small woven hanging on a dowel: tonal bands of weave in the counterpane's orange, a fringe, a seeded tilt.
+void wallHanging(Canvas& cv, Rect r, uint32_t seed) {
+  Rng rng(seed);
+  tube(cv, segment(r.x - 3, r.y, r.right() + 3, r.y), kTeak, 1.5);
+  cv.stroke(svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y) + " L" + std::to_string(r.centerX()) + " " +
+                    std::to_string(r.y - 8) + " L" + std::to_string(r.right()) + " " + std::to_string(r.y)),
+            kBakelite, .6);
+  const Rect cloth{r.x, r.y + 1, r.w, r.h - 8};
+  castShadow(cv, 2, 3, 3, .35, [&] { fabric(cv, roundRect(cloth, 1), kCream, 1); });
+  const Color bands[] = {kTweed, darken(kTweed, .12), lighten(kTweed, .08)};
+  for (int k = 0; k < 3; ++k) {
+    const double y = cloth.y + cloth.h * (.15 + k * .27), tilt = rng.uniform(-2, 2);
+    cv.fill(polygon({{cloth.x + 1, y}, {cloth.right() - 1, y + tilt}, {cloth.right() - 1, y + tilt + cloth.h * .14},
+                     {cloth.x + 1, y + cloth.h * .14}}),
+            bands[k]);
+  }
+  for (double x = cloth.x + 1.5; x < cloth.right(); x += 2.2)
+    cv.stroke(segment(x, cloth.bottom(), x + rng.uniform(-.8, .8), r.bottom()), darken(kCream, .15), .6);
 }
 
 // A rubber plant in a glazed pot, its leaves seeded.
@@ -142,13 +193,108 @@ void rubberPlant(Canvas& cv, Rect r, uint32_t seed) {
   }
 }
 
+// A television's chassis set down on the floor for mending: a steel tray on its side rails, a row of valves in
+// their sockets (their count and heights seeded, never a run to read), the mains transformer, a few capacitors and
+// the solder joints' glints, a coil of flex trailing off.
+void chassis(Canvas& cv, Rect r, uint32_t seed) {
+  Rng rng(seed);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 5);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    metal(cv, polygon({{r.x + 8, r.y + r.h * .45}, {r.right() - 8, r.y + r.h * .45}, {r.right(), r.bottom() - 8},
+                       {r.x, r.bottom() - 8}}),
+          Color::hex(0xa8a49a), 1.5);
+    metal(cv, roundRect({r.x, r.bottom() - 9, r.w, 9}, 1), Color::hex(0x8a867e), 1.2);
+  });
+  for (double x = r.x + 6; x < r.right() - 6; x += 5) cv.fill(ellipse(x, r.bottom() - 4.5, 1), Color::hex(0x4a4648, .6));
+  // The transformer block at the back left, its laminations in bands.
+  shade(cv, roundRect({r.x + 10, r.y + r.h * .18, r.w * .22, r.h * .42}, 2), Color::hex(0x5a5250), {.bevel = 1.2, .gloss = .3});
+  for (double k = 1; k < 4; ++k)
+    cv.stroke(segment(r.x + 11, r.y + r.h * (.18 + k * .1), r.x + 9 + r.w * .22, r.y + r.h * (.18 + k * .1)),
+              Color::hex(0x3a3234), .5);
+  const int valves = 3 + static_cast<int>(rng.uniform(0, 2.99));
+  for (int k = 0; k < valves; ++k) {
+    const double x = r.x + r.w * (.42 + k * .5 / valves) + rng.uniform(-2, 2), h = r.h * rng.uniform(.45, .7);
+    const double base = r.y + r.h * .62;
+    shade(cv, roundRect({x - 4, base - 2, 8, 4}, 1), kBakelite, {.bevel = .8});
+    glass(cv, svgPath("M" + std::to_string(x - 3.5) + " " + std::to_string(base - 2) + " L" + std::to_string(x - 3.5) +
+                      " " + std::to_string(base - h + 3) + " Q" + std::to_string(x) + " " + std::to_string(base - h - 2) +
+                      " " + std::to_string(x + 3.5) + " " + std::to_string(base - h + 3) + " L" +
+                      std::to_string(x + 3.5) + " " + std::to_string(base - 2) + " Z"),
+          Color::hex(0xd8e0dc), [&] { metal(cv, roundRect({x - 2, base - h * .75, 4, h * .5}, 1), Color::hex(0x8a8c90), .5); });
+    cv.fill(ellipse(x - 1.5, base - h + 4, 1), palette::kHighlight);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double x = r.x + r.w * rng.uniform(.1, .9), y = r.y + r.h * rng.uniform(.66, .78);
+    shade(cv, roundRect({x - 2.5, y - 5, 5, 7}, 2), k % 2 ? Color::hex(0x3a5a8a) : Color::hex(0xb8883a), {.bevel = .8, .gloss = .4});
+  }
+  for (int k = 0; k < 5; ++k)
+    cv.fill(star(r.x + r.w * rng.uniform(.1, .9), r.y + r.h * rng.uniform(.7, .8), 2.2, .5, 4), palette::kHighlight.alpha(.8));
+  tube(cv, svgPath("M" + std::to_string(r.right() - 6) + " " + std::to_string(r.bottom() - 6) + " Q" +
+                   std::to_string(r.right() + 14) + " " + std::to_string(r.bottom() - 2) + " " +
+                   std::to_string(r.right() + 8) + " " + std::to_string(r.bottom() + 4)),
+       Color::hex(0x3a2a24), 1.6);
+}
+
+// A test card pinned up as a picture: a grey ground, a ringed circle with its cross of lines and a soft grey ramp,
+// nothing in it to count or colour to match.
+void testCard(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect(r, 1), r, darken(kTeak, .1), Grain::Across, 1.2); });
+  const Rect in = r.inset(3);
+  cv.clip(roundRect(in), [&] {
+    cv.fill(roundRect(in), Color::hex(0x9a9890));
+    for (double x = in.x + 4; x < in.right(); x += 6) cv.stroke(segment(x, in.y, x, in.bottom()), Color::hex(0xb8b6ae), .5);
+    for (double y = in.y + 4; y < in.bottom(); y += 6) cv.stroke(segment(in.x, y, in.right(), y), Color::hex(0xb8b6ae), .5);
+    const double cx = in.centerX(), cy = in.centerY(), rad = in.h * .4;
+    cv.fill(ellipse(cx, cy, rad), Color::hex(0xd8d4c8));
+    cv.stroke(ellipse(cx, cy, rad), Color::hex(0x4a4448), 1.2);
+    cv.clip(ellipse(cx, cy, rad), [&] {
+      // Its upper half dark and light, a band of gratings fining from left to right across the middle, a soft
+      // ramp beneath.
+      cv.fill(roundRect({cx - rad, cy - rad, rad, rad * .55}), Color::hex(0x3a3438));
+      for (double x = cx - rad * .9, w = 2.2; x < cx + rad * .9; x += w * 2, w *= .86)
+        cv.fill(roundRect({x, cy - rad * .2, w, rad * .4}), Color::hex(0x3a3438));
+      cv.fill(roundRect({cx - rad, cy + rad * .3, rad * 2, rad * .3}),
+              Paint::linear({cx - rad, cy}, {cx + rad, cy}, {{0, Color::hex(0x4a4448)}, {1, Color::hex(0xf0ece0)}}));
+    });
+    cv.stroke(ellipse(cx, cy, rad), Color::hex(0x4a4448), 1.2);
+    cv.stroke(segment(cx, cy - rad, cx, cy + rad), Color::hex(0x4a4448, .6), .5);
+    cv.stroke(segment(cx - rad, cy, cx + rad, cy), Color::hex(0x4a4448, .6), .5);
+  });
+}
+
+// A woven waste basket standing at (x, floor), a crumpled sheet and a snipped length of flex in it.
+void wasteBasket(Canvas& cv, double x, double floor) {
+  contactShadow(cv, x, floor, 16, 3);
+  const Color cane = Color::hex(0xc8a066);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, polygon({{x - 15, floor - 30}, {x + 15, floor - 30}, {x + 11, floor}, {x - 11, floor}}), cane, {.bevel = 1.2});
+  });
+  for (double y = floor - 26; y < floor; y += 4) cv.stroke(segment(x - 14 + (y - floor + 30) * .13, y, x + 14 - (y - floor + 30) * .13, y), darken(cane, .25), .6);
+  shade(cv, ellipse(x, floor - 30, 15, 3.5), darken(cane, .45), {.bevel = -1});
+  paper(cv, ellipse(x - 3, floor - 32, 7, 4), kCream);
+  tube(cv, svgPath("M" + std::to_string(x + 4) + " " + std::to_string(floor - 31) + " Q" + std::to_string(x + 12) + " " +
+                   std::to_string(floor - 42) + " " + std::to_string(x + 9) + " " + std::to_string(floor - 34)),
+       kRed, 1);
+}
+
+// A round tweed pouffe standing at (x, floor), buttoned in its middle.
+void pouffe(Canvas& cv, double x, double floor) {
+  contactShadow(cv, x, floor, 34, 5);
+  castShadow(cv, 3, 4, 6, .4, [&] {
+    fabric(cv, roundRect({x - 30, floor - 26, 60, 26}, 10), darken(kDado, .05), 2);
+    fabric(cv, ellipse(x, floor - 26, 30, 8), lighten(kDado, .1), 2);
+  });
+  shade(cv, ellipse(x, floor - 26, 2.5), kBakelite, {.bevel = .8});
+  for (double a = 0; a < 6.28; a += 1.05) cv.stroke(segment(x, floor - 26, x + 26 * std::cos(a), floor - 26 + 6.5 * std::sin(a)), darken(kDado, .2), .6);
+}
+
 // The bed wall: a teak bed with an orange tweed counterpane along the wall, a night table with its cone lamp, a rag
 // rug at the bed's foot where the purple key lies.
 void wall0(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 318, 470, .02, .62, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
-  print(cv, {132, 92, 120, 52}, 3);
-  print(cv, {276, 104, 26, 32}, 14);
+  print(cv, {132, 92, 120, 52}, 4);
+  wallHanging(cv, {276, 100, 26, 38}, 5);
   wood(cv, roundRect({330, 116, 50, 5}, 1), {330, 116, 50, 5}, kTeak, Grain::Across, 1);
   castShadow(cv, 2, 3, 3, .4, [&] {
     shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
@@ -184,6 +330,15 @@ void wall0(Canvas& cv) {
   });
   coneShade(cv, {338, 166}, 30, Color::hex(0xe8d6ae));
   rubberPlant(cv, {392, 130, 44, 112}, 17);
+  pouffe(cv, 100, 300);
+  // A pair of felt slippers by the bed, one turned aside.
+  for (int k = 0; k < 2; ++k) {
+    contactShadow(cv, 196 + k * 20, 262 + k * 2, 10, 2);
+    cv.at(196 + k * 20, 258 + k * 2, k ? 14 : -6, 1, [&] {
+      fabric(cv, ellipse(0, 0, 9, 4.5), Color::hex(0x7a4a3a), 1);
+      cv.fill(ellipse(3, 0, 4, 2.5), darken(Color::hex(0x7a4a3a), .35));
+    });
+  }
 }
 
 // A folded newspaper on the coffee table: grey newsprint, a black masthead, a photograph and ruled columns of print.
@@ -205,8 +360,8 @@ void newspaper(Canvas& cv) {
 void wall1(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 170, 420, .1, .55, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
-  print(cv, {214, 86, 70, 52}, 10);
-  print(cv, {300, 100, 54, 40}, 20);
+  print(cv, {214, 86, 70, 52}, 9);
+  print(cv, {300, 100, 54, 40}, 10);
   // The floor lamp between the cabinet and the sofa.
   contactShadow(cv, 142, 243, 14, 3);
   tube(cv, segment(142, 242, 142, 122), darken(palette::kBrass, .2), 2);
@@ -272,8 +427,11 @@ void wall1(Canvas& cv) {
 // The door wall: a flush teak door with a round keyhole plate, a hall mirror, a coat hook and a shelf of books.
 void wall2(Canvas& cv) {
   shell(cv);
-  rug(cv, kFlat, 180, 300, .02, .34, Color::hex(0x8a6a4a), Color::hex(0x5a4a3a), false);
+  rug(cv, kFlat, 130, 350, .04, .7, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
+  chassis(cv, {344, 262, 78, 34}, 8);
+  testCard(cv, {364, 140, 56, 42});
   const Rect d{192, 74, 96, 168};
+  contactShadow(cv, d.centerX(), d.bottom() + 2, d.w * .6, 4);
   castShadow(cv, 3, 3, 5, .4, [&] { wood(cv, roundRect(d.inset(-5), 2), d.inset(-5), darken(kTeak, .2), Grain::Along, 1.5); });
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 1.5);
   for (double y : {92.0, 160.0}) shade(cv, roundRect({d.x + 12, y, d.w - 24, 56}, 2), darken(kTeak, .05), {.bevel = -1});
@@ -322,21 +480,27 @@ void wall2(Canvas& cv) {
 
 enum class Set { Dark, On };
 
-// The television wall, the set dark or on: the valve tester on its shelf, the set on the sideboard, its lead to the
-// wall socket, a plant and a wall light.
-void tvWall(Canvas& cv, Set set) {
-  shell(cv);
-  rubberPlant(cv, {56, 150, 46, 96}, 29);
-  print(cv, {388, 86, 44, 56}, 37);
-  rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
-  brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
-  coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
-  // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks.
+void testerShelf(Canvas& cv) {
   wood(cv, roundRect({172, 132, 62, 5}, 1), {172, 132, 62, 5}, kTeak, Grain::Across, 1);
   castShadow(cv, 2, 3, 3, .4, [&] { metal(cv, roundRect({178, 106, 50, 26}, 3), Color::hex(0x8a8c84), 1.5); });
   shade(cv, ellipse(kBlueLightAt.x + 8, kBlueLightAt.y + 8, 5), Color::hex(0x3a5a7a), {.bevel = -1});
   shade(cv, roundRect({210, 112, 14, 10}, 2), kCream, {.bevel = -1});
   cv.stroke(segment(217, 121, 221, 114), palette::kPlum, .7);
+}
+
+// The television wall, the set dark or on: the valve tester on its shelf, the set on the sideboard, its lead to the
+// wall socket, a plant and a wall light.
+void tvWall(Canvas& cv, Set set, bool near = false) {
+  shell(cv);
+  chassis(cv, {64, 270, 92, 40}, 3);
+  rubberPlant(cv, {56, 150, 46, 96}, 29);
+  print(cv, {388, 86, 44, 56}, 7);
+  rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
+  brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
+  coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
+  // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks. Nearer, it
+  // falls under the top bar, so the close-ups leave it out.
+  if (!near) testerShelf(cv);
   // The wall socket, its plate cream bakelite.
   const Point ws{kWallSocketAt.x, kWallSocketAt.y};
   shade(cv, roundRect({ws.x - 9, ws.y - 9, 18, 18}, 3), kCream, {.bevel = 1.2});
@@ -409,6 +573,8 @@ void wall3(Canvas& cv) { tvWall(cv, Set::Dark); }
 // anglepoise lamp and a shelving unit with a radio.
 void wall4(Canvas& cv) {
   shell(cv);
+  rug(cv, kFlat, 60, 420, .15, .7, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
+  wasteBasket(cv, 268, 268);
   // The desk, its top seen from above and its apron, on splayed legs.
   contactShadow(cv, 140, 282, 110, 6);
   castShadow(cv, 5, 6, 7, .42, [&] {
@@ -499,7 +665,7 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[5] = {
       {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {200, 200, 80, 40, .18}},
       {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {290, 200, 100, 40, .15}},
-      {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}},
+      {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}, {120, 252, 70, 18, .25}},
       {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25}},
       {{221, 200, 60, 30, .35}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
@@ -572,7 +738,7 @@ void sleeveSpine(Canvas& cv, Rect r, Rng& rng) {
 void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
   const double k = kScreen.w / (onWall.x2 - onWall.x1);
   cv.place(-onWall.x1 * k, -onWall.y1 * k, k, k, [&] {
-    tvWall(cv, set);
+    tvWall(cv, set, true);
     if (extra) extra();
   });
 }
@@ -598,41 +764,71 @@ void sideboardFloor(Canvas& cv, bool open) {
     metal(cv, ellipse(104, 212, 24, 8), Color::hex(0xc8a060), 1.2);
   });
   cv.fill(ellipse(104, 212, 12, 3.5), Color::hex(0x6a5040, .5));
-  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(360, 96 + k * 2.0, 22 - k * 2.0, 7), Color::hex(0x3a2a24), 2);
-  // The trap: its sunk frame, brass hinges on the far side.
+  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(110, 276 + k * 2.0, 26 - k * 2.0, 8), Color::hex(0x3a2a24), 2);
+  // The trap: a long hatch over the shaft, hinged along its right edge, its ring pull in the board that drops.
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
-  const Rect hole = kFloorHole;
-  shade(cv, roundRect(board.inset(-4), 2), darken(kTeak, .45), {.bevel = -1.5});
+  const Rect hole{kFloorHole.x1, kFloorHole.y1, kFloorHole.x2 - kFloorHole.x1, frontY - 6 - kFloorHole.y1};
+  shade(cv, roundRect(hole.inset(-4), 2), darken(kTeak, .45), {.bevel = -1.5});
   if (open) {
-    // The shaft under the trap, as wide as the board, going down into the lamplight of the room below; the
-    // ladder's hooks over the far lip, its rungs nearer together and dimmer as they go down.
-    const Rect shaft{board.x - 2, board.y - 2, board.w + 4, hole.bottom() - board.y + 2};
-    shade(cv, roundRect(shaft, 1), Color::hex(0x3a2630), {.bevel = -3});
-    innerShadow(cv, roundRect(shaft), 8, 10, .6);
-    haze(cv, roundRect({shaft.x + 8, shaft.bottom() - 90, shaft.w - 16, 80}), Paint(Color::hex(0xffc878, .55)), 18);
-    glow(cv, roundRect({shaft.x + 14, shaft.bottom() - 60, shaft.w - 28, 50}, 8));
-    const double l = board.x + 16, r = board.right() - 16;
+    // The hatch's lid swung over on its hinges along the right edge and leant against the end panel, its
+    // underside's battens to us, clear of the opening.
+    castShadow(cv, 6, 4, 8, .5, [&] {
+      wood(cv, polygon({{hole.right() + 2, hole.y}, {hole.right() + 50, hole.y - 6}, {hole.right() + 64, hole.bottom() - 4},
+                        {hole.right() + 2, hole.bottom()}}),
+           {hole.right(), hole.y - 6, 64, hole.h + 6}, darken(plank, .12), Grain::Along, 1.2);
+      for (const double t : {.2, .8})
+        shade(cv, polygon({{hole.right() + 4, hole.y + t * hole.h - 3}, {hole.right() + 52 + t * 12, hole.y - 6 + t * hole.h - 3},
+                           {hole.right() + 52 + t * 12, hole.y - 6 + t * hole.h + 3}, {hole.right() + 4, hole.y + t * hole.h + 3}}),
+              darken(plank, .3), {.bevel = .8});
+    });
+    for (const double y : {hole.y + 14, hole.bottom() - 22}) brass(cv, roundRect({hole.right() - 3, y, 7, 8}, 1), 1);
+    // Down the opening: the far wall of the shaft in shadow, its two side walls as the floor's cut thickness
+    // narrows, and the lit floor of the room below at the bottom.
+    const double deep = hole.y + hole.h * .62;  // where the shaft's walls meet the floor below
+    const double in = 16;
+    cv.fill(roundRect(hole), Color::hex(0x3a2630));
+    wood(cv, polygon({{hole.x + in, hole.y + 10}, {hole.right() - in, hole.y + 10}, {hole.right() - in, deep},
+                      {hole.x + in, deep}}),
+         {hole.x, hole.y, hole.w, deep - hole.y}, Color::hex(0x5a3a30), Grain::Across, 0);
+    for (const int side : {0, 1}) {
+      const double o = side ? hole.right() : hole.x, i = side ? hole.right() - in : hole.x + in;
+      wood(cv, polygon({{o, hole.y}, {i, hole.y + 10}, {i, deep}, {o, hole.bottom()}}),
+           {std::min(o, i), hole.y, in, hole.h}, Color::hex(side ? 0x6a4634 : 0x4a3028), Grain::Along, 0);
+    }
+    shade(cv, roundRect({hole.x, hole.y, hole.w, 10}), darken(kTeak, .2), {.bevel = .8});  // the far lip's cut edge
+    const Shape below = polygon({{hole.x + in, deep}, {hole.right() - in, deep}, {hole.right(), hole.bottom()}, {hole.x, hole.bottom()}});
+    cv.fill(below, Color::hex(0xa87848));
+    for (double k = 1; k < 5; ++k)
+      cv.stroke(segment(hole.x + in + k * (hole.w - 2 * in) / 5, deep, hole.x + k * hole.w / 5, hole.bottom()),
+                Color::hex(0x7a5034), .8);
+    haze(cv, below, Paint(Color::hex(0xffc878, .5)), 14);
+    innerShadow(cv, roundRect(hole), 10, 12, .6);
+    // The ladder against the shaft's left wall, hooked over the far lip and standing on the floor below, clear of
+    // the board's fall down the middle.
+    const double l = hole.x + 4, r = hole.x + 15;
     for (const double x : {l, r}) {
-      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(shaft.y + 2) + " Q" + std::to_string(x) + " " +
-                       std::to_string(shaft.y - 8) + " " + std::to_string(x + 6) + " " + std::to_string(shaft.y - 6)),
-           palette::kSteel, 2.2);
-      tube(cv, segment(x, shaft.y + 2, x + (x < board.centerX() ? 6 : -6), hole.bottom()), Color::hex(0xa07848), 3.6);
+      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(hole.y + 4) + " Q" + std::to_string(x) + " " +
+                       std::to_string(hole.y - 6) + " " + std::to_string(x + 5) + " " + std::to_string(hole.y - 5)),
+           palette::kSteel, 2);
+      tube(cv, segment(x, hole.y + 4, x + 2, hole.bottom() - 10), Color::hex(0xa07848), 3);
     }
-    double y = shaft.y + 14, gap = 30;
-    for (int k = 0; y < hole.bottom() - 4; ++k, y += gap, gap *= .92) {
-      const double t = (y - shaft.y) / (hole.bottom() - shaft.y);
-      tube(cv, segment(l + 6 * t, y, r - 6 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .7), 3);
+    contactShadow(cv, (l + r) / 2 + 2, hole.bottom() - 8, 12, 3);
+    double y = hole.y + 18, gap = 24;
+    for (; y < hole.bottom() - 14; y += gap, gap *= .95) {
+      const double t = (y - hole.y) / hole.h;
+      tube(cv, segment(l + 2 * t, y, r + 2 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .6), 2.4);
     }
-    cv.fill(star(r + 2, shaft.y + 12, 7, 1.2, 4), palette::kHighlight);
-    glow(cv, ellipse(r + 2, shaft.y + 12, 2.5));
+    cv.fill(star(r + 2, hole.y + 12, 6, 1.2, 4), palette::kHighlight);
+    glow(cv, ellipse(r + 2, hole.y + 12, 2.5));
   } else {
-    wood(cv, polygon({{board.x + 6, board.y + 4}, {board.right() - 6, board.y + 4}, {board.right(), board.bottom()},
-                      {board.x, board.bottom()}}),
-         board, plank, Grain::Across, 1.5);
-    for (double x = 14; x < 80; x += 14)
-      cv.stroke(segment(board.x + x, board.y + 5, board.x + x - 3 + (x - 43) * .1, board.bottom() - 1), darken(kTeak, .3),
-                .6);
-    for (const double x : {board.x + 16, board.right() - 24}) brass(cv, roundRect({x, board.y - 3, 8, 7}, 1), 1);
+    // Short boards laid across the hatch on two battens, so that it reads as a trap in the floor.
+    wood(cv, roundRect(hole, 1), hole, plank, Grain::Across, 1.5);
+    for (double y = hole.y + 20; y < hole.bottom(); y += 20)
+      cv.stroke(segment(hole.x + 1, y, hole.right() - 1, y), darken(kTeak, .3), .6);
+    for (const double x : {hole.x + 8, hole.right() - 12})
+      for (double y = hole.y + 8; y < hole.bottom(); y += 20) cv.fill(ellipse(x, y, 1.2), darken(kTeak, .4));
+    for (const double y : {hole.y + 14, hole.bottom() - 22}) brass(cv, roundRect({hole.right() - 3, y, 7, 8}, 1), 1);
+    shade(cv, roundRect(board, 1), darken(plank, .05), {.bevel = .6});
     brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
     shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
     cv.fill(star(board.centerX() + 8, board.centerY() - 4, 5, 1, 4), palette::kHighlight);
@@ -651,9 +847,11 @@ std::vector<Picture> closeUps() {
         wood(cv, polygon({{176, 40}, {184, 40}, {184, 212}, {172, 268}, {162, 268}}), {162, 40, 22, 228},
              lighten(kTeak, .02), Grain::Along, 1);
         Rng rng(7);
+        contactShadow(cv, 116, 215, 58, 5);
         for (double x = 66; x < 166;) {
           const double w = rng.uniform(6, 11);
-          sleeveSpine(cv, {x, 72 + rng.uniform(0, 10), w, 142 - rng.uniform(0, 10)}, rng);
+          const double h = 132 + rng.uniform(0, 12);
+          sleeveSpine(cv, {x, 214 - h, w, h}, rng);
           x += w + .8;
         }
         castShadow(cv, 4, 5, 6, .4, [&] {
@@ -668,10 +866,19 @@ std::vector<Picture> closeUps() {
                       2.5);  // a sound wave
           });
         });
+        contactShadow(cv, 388, 232, 52, 6);
         for (int k = 0; k < 6; ++k) {
           const Rect r{340 + rng.uniform(-4, 4), 224 - k * 9.0, 94, 8};
-          paper(cv, roundRect(r, 2), mix(Color::hex(0xe0d4b8), Color::hex(0xb8a888), rng.uniform(0, 1)));
+          const Color c = mix(Color::hex(0xe0d4b8), Color::hex(0xb8a888), rng.uniform(0, 1));
+          paper(cv, roundRect(r, 2), c);
+          shade(cv, roundRect({r.x + 2, r.y, r.w - 4, 2.5}, 1), lighten(c, .15), {.bevel = .4});  // the sleeve's top edge
+          if (k % 2) cv.fill(roundRect({r.x + r.w * rng.uniform(.1, .6), r.y + 3, 14, 3}, 1), Color::hex(0x2a2224, .7));
         }
+        // The top single lying out of its sleeve: black vinyl, its grooves' sheen, a cream label.
+        shade(cv, ellipse(390, 172, 40, 10), Color::hex(0x2a2224), {.bevel = 1, .gloss = .6});
+        for (double k = 0; k < 3; ++k) cv.stroke(ellipse(390, 172, 34 - k * 7, 8.5 - k * 1.8), Color::hex(0x5a5058, .6), .5);
+        shade(cv, ellipse(390, 172, 10, 2.6), Color::hex(0xd88a48), {.bevel = .6});
+        cv.fill(ellipse(390, 172, 1.5, .6), palette::kPlum);
         // A worn felt patch where the card lies, lit.
         fabric(cv, roundRect({192, 246, 76, 48}, 4), Color::hex(0x3f6a60), 1);
       },
@@ -687,9 +894,24 @@ std::vector<Picture> closeUps() {
         castShadow(cv, 3, 4, 5, .4, [&] {
           for (int k = 0; k < 4; ++k) {
             const Rect& b = boxAt[k];
+            // A printed carton seen a little from above: its top face, a tuck flap, its front with a label
+            // bearing a drawn valve.
             paper(cv, roundRect(b, 2), boxes[k]);
-            shade(cv, roundRect({b.x, b.y, b.w, 6}, 2), lighten(boxes[k], .12), {.bevel = .8});  // the lid's edge
-            cv.fill(roundRect({b.x + 4, b.y + b.h * .45, b.w - 8, b.h * .18}), mix(boxes[k], kCream, .55));
+            shade(cv, polygon({{b.x, b.y}, {b.right(), b.y}, {b.right() - 4, b.y - 7}, {b.x + 4, b.y - 7}}),
+                  lighten(boxes[k], .18), {.bevel = .6});
+            cv.fill(polygon({{b.x + 4, b.y - 7}, {b.right() - 4, b.y - 7}, {b.right() - 8, b.y - 12}, {b.x + 10, b.y - 12}}),
+                    darken(boxes[k], .12));
+            shade(cv, roundRect({b.right() - 3, b.y, 3, b.h}), darken(boxes[k], .2), {.bevel = .4});
+            const Rect label{b.x + 4, b.y + b.h * .3, b.w - 10, std::min(b.h * .4, 24.0)};
+            paper(cv, roundRect(label, 1), mix(boxes[k], kCream, .7));
+            const double vx = label.x + label.w * .3, vy = label.centerY();
+            cv.stroke(svgPath("M" + std::to_string(vx - 3) + " " + std::to_string(vy + 6) + " L" + std::to_string(vx - 3) +
+                              " " + std::to_string(vy - 3) + " Q" + std::to_string(vx) + " " + std::to_string(vy - 8) + " " +
+                              std::to_string(vx + 3) + " " + std::to_string(vy - 3) + " L" + std::to_string(vx + 3) + " " +
+                              std::to_string(vy + 6)),
+                      darken(boxes[k], .4), .8);
+            cv.stroke(segment(label.x + label.w * .55, vy - 2, label.right() - 3, vy - 2), darken(boxes[k], .35), 1.2);
+            cv.stroke(segment(label.x + label.w * .55, vy + 3, label.right() - 6, vy + 3), darken(boxes[k], .3), .7);
           }
         });
         castShadow(cv, 3, 4, 4, .4, [&] {
@@ -710,9 +932,14 @@ std::vector<Picture> closeUps() {
         for (int k = 0; k < 3; ++k) cv.stroke(ellipse(370, 240 + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
         tube(cv, svgPath("M410 244 Q430 262 418 280"), Color::hex(0x3a2a24), 2.2);
         // A folded tea towel, its woven border along one end.
-        fabric(cv, roundRect({172, 200, 70, 62}, 5), Color::hex(0xd8c8a8), 1);
-        cv.stroke(segment(176, 230, 238, 230), darken(Color::hex(0xd8c8a8), .18), .8);
-        cv.fill(roundRect({172, 252, 70, 5}), Color::hex(0x5a8a84, .8));
+        const Color towel = Color::hex(0xd8c8a8);
+        contactShadow(cv, 207, 262, 40, 5);
+        fabric(cv, svgPath("M174 202 Q206 198 240 201 Q244 230 241 260 Q206 264 173 261 Q170 230 174 202 Z"), towel, 1);
+        // The fold across its middle, the top layer's edge a little raised, a thin check woven through.
+        shade(cv, svgPath("M173 229 Q206 226 242 229 L242 233 Q206 230 173 233 Z"), lighten(towel, .1), {.bevel = .6});
+        shadeBelow(cv, {174, 232, 66, 5}, .2);
+        for (double x = 184; x < 238; x += 12) cv.stroke(segment(x, 203, x + 1, 259), Color::hex(0x5a8a84, .25), .7);
+        for (const double y : {210.0, 248.0, 254.0}) cv.stroke(segment(175, y, 240, y), Color::hex(0x5a8a84, .55), 1.2);
       },
       lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
@@ -760,6 +987,13 @@ std::vector<Picture> closeUps() {
         shade(cv, roundRect({164, 268, 18, 8}, 2), darken(deck, .25), {.bevel = .8});
         for (double x = 220; x < 300; x += 6) cv.stroke(segment(x, 264, x, 288), darken(deck, .2), 1.2);
         shade(cv, roundRect({314, 266, 20, 16}, 2), Color::hex(0xb8483a), {.bevel = 1, .gloss = .4});
+        // A mug of cold tea on the desk behind the reader, its handle to the lamp.
+        contactShadow(cv, 402, 228, 20, 4);
+        castShadow(cv, 3, 4, 5, .4, [&] {
+          shade(cv, roundRect({388, 184, 28, 42}, 5), kDado, {.bevel = 1.5, .gloss = .5});
+          tube(cv, svgPath("M416 194 Q428 196 428 206 Q428 216 416 216"), kDado, 3);
+        });
+        shade(cv, ellipse(402, 186, 13, 3.5), Color::hex(0x6a4a30), {.bevel = -.8});
         // The reader: ribs along its top.
         for (double x = 372; x < 428; x += 8) cv.stroke(segment(x, 240, x, 250), darken(deck, .15), 1);
         // The reader's slot, lit from inside: the card stands in it, its top half showing.

@@ -217,7 +217,8 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
 void wall0(Canvas& cv) {
   ragRug(cv, 60, 300, .25, .75);
   buttonFrame(cv, kFrameOnWallPainted, true);
-  rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0xd8d0c4));
+  // A chestnut coat: the nursery has the painted cream horse.
+  rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0x9c6038));
   sconce(cv, {346, 92, 22, 38}, SconceStyle::Bracket);
   toyBoat(cv, {370, 206, 58, 42});
   toyBall(cv, {318, 288}, 15);

@@ -1,0 +1,471 @@
+// Room 10, the photographer's studio. Solution: the phone on the sofa gives a memory card; in the camera from the
+// print table it shows a photograph of the door's two discs, the upper arrow pointing left and the lower one right.
+// The discs so turned open a compartment with a bottle opener; the bottle from the desk gives a key, the key the
+// drawer in the dais with a card and a note that points to the two light boxes. Lit, the boxes' negatives read 0 1
+// and 6 6, the code of the door's wheels, which the card in its slot makes live.
+#include "rooms/room10/room10.h"
+
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "painter/groups.h"
+#include "props/studio.h"
+
+namespace art {
+
+std::vector<Picture> room10Pictures() {
+  return roomPictures({room10::wallPictures, room10::closeUpPictures, room10::itemPictures});
+}
+
+namespace room10 {
+
+using namespace level10;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kStudioTheme;
+constexpr FloorStyle kFloor{QuietFloor::Herringbone, 0x10a5c3};
+constexpr Color kBackdrop = Color::hex(0x5a80c4);
+constexpr Color kBoxFrame = Color::hex(0x3a3432);
+
+std::string pt(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// ---- the shell: olive distemper, a picture rail, a dado of teal boards, a herringbone floor ----
+
+void studioFace(Canvas& cv, Rect area) {
+  cv.clip(roundRect(area), [&] {
+    plaster(cv, area, t.wall);
+    // The picture rail under the ceiling and its shadow.
+    shadeBelow(cv, {area.x, 72, area.w, 10}, .3);
+    wood(cv, roundRect({area.x - 4, 66, area.w + 8, 5}), {area.x, 66, area.w, 5}, t.timber, Grain::Across, .8);
+    // Tongue-and-groove boards painted teal from the dado rail to the skirting.
+    cv.fill(roundRect({area.x, 186, area.w, 54}), t.panel);
+    for (double x = area.x + 2; x < area.right(); x += 9) {
+      cv.stroke(segment(x, 188, x, 236), darken(t.panel, .35).alpha(.7), .8);
+      cv.stroke(segment(x + 1, 188, x + 1, 236), lighten(t.panel, .25).alpha(.3), .5);
+    }
+    shadeBelow(cv, {area.x, 189, area.w, 6}, .35);
+    wood(cv, roundRect({area.x - 4, 183, area.w + 8, 5}, 1), {area.x, 183, area.w, 5}, t.timber, Grain::Across, 1);
+    shade(cv, roundRect({area.x - 4, 231, area.w + 8, 9}), darken(t.panel, .3), {.bevel = .8});
+    // The ceiling's edge: dark boards above the cornice.
+    cv.fill(roundRect({area.x, area.y, area.w, 24}), darken(t.timber, .2));
+    shade(cv, roundRect({area.x - 4, area.y + 20, area.w + 8, 6}), lighten(t.wall, .15), {.bevel = 1});
+  });
+}
+
+void studioShell(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 320}), darken(t.timber, .3));
+  layFloor(cv, t, kFloor);
+  backAndSideWalls(cv, [&](Rect r) { studioFace(cv, r); });
+  roomDepth(cv, .8);
+}
+
+// ---- wall 0: the print table under the two light boxes ----
+
+// A pendant lamp of white enamel on its flex, the room's own, hung from the ceiling at x.
+void enamelPendant(Canvas& cv, double x, double bottom) {
+  tube(cv, segment(x, 43, x, bottom - 14), Color::hex(0x2a2426), 1);
+  cv.fit({x - 14, bottom - 18, 28, 20}, 28, 20, [&] {
+    const double h = 18;
+    castShadow(cv, 1.5, 2, 2, .4, [&] {
+      shade(cv, svgPath("M9 " + std::to_string(h - 16) + " L19 " + std::to_string(h - 16) + " L28 " +
+                        std::to_string(h - 3) + " Q14 " + std::to_string(h + 1) + " 0 " + std::to_string(h - 3) + " Z"),
+            Color::hex(0xe8e2d2), {.bevel = 1, .gloss = .6});
+    });
+    cv.fill(ellipse(14, h - 2.5, 11, 2.4), kHighlight);
+    glow(cv, ellipse(14, h - 2, 8, 1.8));
+  });
+}
+
+// The print table: a long top of pale beech over a shelf of paper boxes seen edge on, on square legs; it stands
+// forward of the wall, its top where the camera lies.
+void printTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  cv.fit(r, 196, 60, [&] {
+    castShadow(cv, 3, 4, 4, .45, [&] {
+      for (double x : {8.0, 180.0}) wood(cv, roundRect({x, 8, 8, 52}, 1), {x, 8, 8, 52}, t.timber, Grain::Along, .8);
+      wood(cv, roundRect({10, 40, 176, 5}, 1), {10, 40, 176, 5}, darken(t.timber, .15), Grain::Across, .6);
+      // Flat boxes of paper on the shelf, plain lids.
+      const Color boxes[] = {Color::hex(0x4a6a8a), Color::hex(0xd8c8a8), Color::hex(0x8a3a2e)};
+      double x = 24;
+      for (int i = 0; i < 3; ++i) {
+        shade(cv, roundRect({x, 28 + i % 2 * 2.0, 44 - i * 6.0, 12 - i % 2 * 2.0}, 1), boxes[i], {.bevel = .8});
+        x += 50 - i * 4.0;
+      }
+      wood(cv, roundRect({0, 0, 196, 9}, 1.5), {0, 0, 196, 9}, lighten(t.floor, .22), Grain::Across, 1.2);
+      cv.fill(roundRect({0, 0, 196, 2}), kHighlight.alpha(.3));
+    });
+    // A paper trimmer at the right end of the top: a board and its arm, nothing on it to read.
+    castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+      shade(cv, polygon({{142, -1}, {188, -1}, {192, 2}, {138, 2}}), Color::hex(0xe4dcc8), {.bevel = .4});
+      tube(cv, segment(146, -2, 186, -6), kSteel, 1.6);
+    });
+  });
+}
+
+// A tall rubber plant in a glazed pot in the corner by the table.
+void rubberPlant(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  cv.fit(r, 60, 130, [&] {
+    castShadow(cv, 2, 3, 3, .42, [&] {
+      tube(cv, svgPath("M30 112 Q28 70 34 20"), Color::hex(0x6a5a3a), 2);
+      Rng rng(7);
+      for (int i = 0; i < 14; ++i) {
+        const double y = 14 + i * 6.5, side = i % 2 ? 1 : -1, len = 22 + rng.uniform(0, 8) - i * .4;
+        cv.at(31 + side * 1.5, y, side * (30 + rng.uniform(0, 40)) + (side < 0 ? 180 : 0), 1, [&] {
+          shade(cv, svgPath("M0 0 Q" + pt(len * .5, -9) + " " + pt(len, 0) + " Q" + pt(len * .5, 9) + " 0 0 Z"),
+                i % 3 ? kLeaf : darken(kLeaf, .2), {.bevel = .6, .gloss = .5});
+        });
+      }
+      shade(cv, svgPath("M14 108 L46 108 L42 130 L18 130 Z"), Color::hex(0x2f6f8a), {.bevel = 1, .gloss = .5});
+      cv.fill(roundRect({13, 106, 34, 4}, 1.5), lighten(Color::hex(0x2f6f8a), .2));
+    });
+  });
+}
+
+// A photographer's white reflector umbrella open on its stand in the corner, tipped towards the print table.
+void reflectorUmbrella(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX() + 8, r.bottom() - 1, r.w * .3, 2.5);
+  cv.fit(r, 100, 160, [&] {
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      for (double x : {40.0, 72.0, 56.0}) tube(cv, segment(56, 118, x, 160), x == 56 ? darken(kIron, .3) : kIron, 2);
+      tube(cv, segment(56, 118, 56, 70), darken(kSteel, .2), 2.4);
+      cv.at(50, 52, -28, 1, [&] {
+        const Shape canopy = svgPath("M-46 6 Q0 -40 46 6 Q0 -8 -46 6 Z");
+        shade(cv, canopy, Color::hex(0xf2eee4), {.bevel = 1.2});
+        for (double k : {-30.0, -12.0, 12.0, 30.0})
+          cv.stroke(segment(k * 1.4, 5 - (1 - (k * k) / 1000) * 6, 0, 18), darken(Color::hex(0xf2eee4), .3), .7);
+        tube(cv, segment(0, -22, 0, 30), darken(kSteel, .3), 1.6);
+      });
+    });
+  });
+}
+
+void wall0(Canvas& cv) {
+  rug(cv, t, 120, 360, .3, .8, Color::hex(0x6a4a5a), t.accent, false);
+  lightBox(cv, kLight1Glass);
+  lightBox(cv, kLight2Glass);
+  enamelPendant(cv, 313, 96);
+  reflectorUmbrella(cv, {48, 84, 100, 160});
+  rubberPlant(cv, {360, 150, 52, 100});
+  printTable(cv, kPrintTable);
+}
+
+// ---- wall 1: the paper backdrop on its roller, the posing chair and the studio lamp ----
+
+void backdrop(Canvas& cv, Rect r) {
+  cv.fit(r, 240, 200, [&] {
+    castShadow(cv, 2, 4, 5, .4, [&] {
+      // The paper falls from the roller and sweeps forward over the floor.
+      const Shape sheet = svgPath("M8 10 L232 10 L232 160 Q232 184 240 200 L0 200 Q8 184 8 160 Z");
+      cv.fill(sheet, Paint::linear({0, 10}, {0, 200}, {{0, darken(kBackdrop, .15)}, {.7, kBackdrop},
+                                                        {1, lighten(kBackdrop, .18)}}));
+      cv.clip(sheet, [&] {
+        Rng rng(21);
+        for (int i = 0; i < 14; ++i)
+          softShape(cv, ellipse(rng.uniform(10, 230), rng.uniform(20, 170), rng.uniform(14, 30), rng.uniform(10, 22)),
+                    lighten(kBackdrop, .12).alpha(.25), 10);
+      });
+      cv.stroke(sheet, darken(kBackdrop, .35), .8);
+      tube(cv, segment(0, 8, 240, 8), t.timber, 7);
+      for (double x : {-4.0, 236.0}) metal(cv, roundRect({x, 2, 8, 12}, 2), kIron, .6);
+    });
+  });
+}
+
+// A bentwood posing chair, its round seat a little turned.
+void posingChair(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 50, 80, [&] {
+    const Color bent = Color::hex(0x4a2e22);
+    castShadow(cv, 2, 2, 3, .42, [&] {
+      for (double x : {6.0, 44.0}) tube(cv, segment(x, 44, x + (x < 25 ? -3 : 3), 80), bent, 2.6);
+      tube(cv, segment(20, 46, 18, 78), darken(bent, .3), 2.2);
+      tube(cv, svgPath("M8 44 Q4 10 25 4 Q46 10 42 44"), bent, 3);
+      tube(cv, svgPath("M12 40 Q10 18 25 14 Q40 18 38 40"), bent, 2);
+      wood(cv, ellipse(25, 45, 22, 6), {3, 39, 44, 12}, lighten(bent, .2), Grain::Across, 1);
+      tube(cv, ellipse(25, 64, 17, 3.5), bent, 1.6);
+    });
+  });
+}
+
+// A plaster column for a portrait's elbow, a fern-like spray in a vase on it.
+void plasterColumn(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 40, 110, [&] {
+    const Color stone = Color::hex(0xe0d6c4);
+    castShadow(cv, 2, 3, 3, .42, [&] {
+      shade(cv, roundRect({2, 100, 36, 10}, 1), darken(stone, .1), {.bevel = 1});
+      shade(cv, roundRect({8, 40, 24, 62}), stone, {.bevel = 1});
+      for (double x = 12; x < 30; x += 5) cv.stroke(segment(x, 42, x, 100), darken(stone, .2).alpha(.6), .8);
+      shade(cv, roundRect({2, 34, 36, 8}, 1), darken(stone, .05), {.bevel = 1});
+      shade(cv, svgPath("M14 34 Q10 20 20 14 Q30 20 26 34 Z"), Color::hex(0x8a4a5a), {.bevel = .8, .gloss = .5});
+      Rng rng(5);
+      for (int i = 0; i < 7; ++i) {
+        const double a = -60 + i * 20.0;
+        cv.at(20, 15, a, 1, [&] {
+          shade(cv, svgPath("M0 0 Q3 -8 0 -" + std::to_string(14 + rng.uniform(0, 6)) + " Q-3 -8 0 0 Z"), kLeaf,
+                {.bevel = .4});
+        });
+      }
+    });
+  });
+}
+
+void wall1(Canvas& cv) {
+  rug(cv, t, 100, 380, .35, .9, Color::hex(0x3e4a5a), Color::hex(0xc8b890), false);
+  backdrop(cv, {110, 68, 240, 194});
+  posingChair(cv, {208, 176, 48, 80});
+  plasterColumn(cv, {60, 132, 40, 110});
+  studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
+}
+
+// ---- wall 2: the north window and the sofa ----
+
+void northWindow(Canvas& cv, Rect r) {
+  cv.fit(r, 120, 140, [&] {
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      shade(cv, roundRect({0, 0, 120, 132}, 2), lighten(t.panel, .15), {.bevel = 1.5});
+    });
+    const Rect glassBox{8, 8, 104, 116};
+    cv.fill(roundRect(glassBox), Paint::linear({0, 8}, {0, 124}, {{0, Color::hex(0x98bcd8)}, {1, Color::hex(0xd0dcd8)}}));
+    // Roofs and a chimney stack across the street, soft in the daylight.
+    cv.clip(roundRect(glassBox), [&] {
+      shade(cv, polygon({{8, 92}, {40, 74}, {70, 92}, {70, 124}, {8, 124}}), Color::hex(0x9a7a6a), {.bevel = 0});
+      shade(cv, polygon({{60, 98}, {92, 80}, {116, 98}, {116, 124}, {60, 124}}), Color::hex(0x8a6a66), {.bevel = 0});
+      shade(cv, roundRect({80, 66, 8, 18}), Color::hex(0x8a5a4a), {.bevel = .4});
+      softShape(cv, ellipse(30, 30, 26, 8), kCream.alpha(.5), 6);
+    });
+    for (double x : {42.0, 78.0}) shade(cv, roundRect({x - 2, 8, 4, 116}), lighten(t.panel, .2), {.bevel = .6});
+    shade(cv, roundRect({8, 62, 104, 4}), lighten(t.panel, .2), {.bevel = .6});
+    castShadow(cv, 0, 2, 2, .4, [&] {
+      wood(cv, roundRect({-6, 128, 132, 8}, 1), {-6, 128, 132, 8}, lighten(t.panel, .1), Grain::Across, 1);
+    });
+  });
+}
+
+// A low sofa in rust velvet: a buttoned back, a rolled arm each end, the left arm's top where the phone lies.
+void sofa(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 4);
+  cv.fit(r, 218, 64, [&] {
+    const Color velvet = t.cloth;
+    castShadow(cv, 3, 4, 5, .45, [&] {
+      for (double x : {18.0, 196.0}) wood(cv, roundRect({x, 58, 5, 6}, 1), {x, 58, 5, 6}, t.timber, Grain::Along, .4);
+      fabric(cv, roundRect({30, 0, 158, 36}, 8), darken(velvet, .08), 3);
+      for (double x = 52; x < 180; x += 28)
+        for (double y : {12.0, 24.0}) cv.fill(ellipse(x + (y > 20 ? 14 : 0), y, 1.6, 1.2), darken(velvet, .45));
+      fabric(cv, roundRect({30, 32, 158, 26}, 5), velvet, 3);
+      fabric(cv, roundRect({0, 16, 50, 44}, 10), lighten(velvet, .05), 3);
+      fabric(cv, roundRect({178, 18, 40, 42}, 10), lighten(velvet, .05), 3);
+      for (double x : {25.0, 198.0}) cv.fill(ellipse(x, 22, 14, 5), lighten(velvet, .2).alpha(.5));
+    });
+    // A cushion in ochre on the right.
+    fabric(cv, roundRect({140, 16, 34, 22}, 6), t.accent, 2);
+  });
+}
+
+// A painted sea view in a gilt frame over the sofa: a headland and two sails, nothing to count or read.
+void seaPainting(Canvas& cv, Rect r) {
+  cv.fit(r, 84, 56, [&] {
+    castShadow(cv, 2, 3, 4, .45, [&] { shade(cv, roundRect({0, 0, 84, 56}, 1.5), kBrass, {.bevel = 2, .gloss = .5}); });
+    const Rect canvas{6, 6, 72, 44};
+    cv.fill(roundRect(canvas), Paint::linear({0, 6}, {0, 50}, {{0, Color::hex(0xe8d8b8)}, {.55, Color::hex(0xb8c8c8)},
+                                                               {.56, Color::hex(0x4a7a8a)}, {1, Color::hex(0x2f5a6a)}}));
+    cv.clip(roundRect(canvas), [&] {
+      shade(cv, svgPath("M6 32 Q22 18 40 31 L40 50 L6 50 Z"), Color::hex(0x6a7a4a), {.bevel = 0, .outline = false});
+      shade(cv, polygon({{56, 22}, {56, 34}, {48, 34}}), kCream, {.bevel = 0, .outline = false});
+      softShape(cv, ellipse(62, 14, 10, 3), kCream.alpha(.6), 3);
+    });
+    innerShadow(cv, roundRect(canvas), 1.5, 2, .5);
+  });
+}
+
+void wall2(Canvas& cv) {
+  rug(cv, t, 180, 440, .3, .85, Color::hex(0x3f5a52), t.accent, true);
+  northWindow(cv, {56, 70, 120, 140});
+  seaPainting(cv, {278, 96, 84, 56});
+  sofa(cv, {212, 176, 218, 64});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
+}
+
+// ---- wall 3: the desk, the door on its dais and the drawer under it ----
+
+// A folding screen of three panels hung with plain linen, to change behind.
+void foldingScreen(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 96, 120, [&] {
+    castShadow(cv, 2, 3, 4, .42, [&] {
+      const double xs[] = {0, 30, 66, 96};
+      for (int i = 0; i < 3; ++i) {
+        const double top = i == 1 ? 0 : 6;
+        const Shape panel = polygon({{xs[i], top}, {xs[i + 1], top}, {xs[i + 1], 116}, {xs[i], 116}});
+        shade(cv, panel, i == 1 ? lighten(t.timber, .12) : t.timber, {.bevel = 1});
+        fabric(cv, roundRect({xs[i] + 4, top + 6, xs[i + 1] - xs[i] - 8, 100 - top}), Color::hex(0xd8ccb0), 1);
+      }
+    });
+  });
+}
+
+void desk(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 66, 80, [&] {
+    castShadow(cv, 2, 3, 3, .42, [&] {
+      for (double x : {4.0, 57.0}) wood(cv, roundRect({x, 8, 5, 72}, 1), {x, 8, 5, 72}, t.timber, Grain::Along, .6);
+      wood(cv, roundRect({3, 8, 60, 12}, 1), {3, 8, 60, 12}, darken(t.timber, .1), Grain::Across, .8);
+      wood(cv, roundRect({0, 2, 66, 7}, 1.5), {0, 2, 66, 7}, lighten(t.timber, .15), Grain::Across, 1);
+      // A blotter on the top.
+      shade(cv, roundRect({14, 0, 30, 3}, .5), Color::hex(0x2f5a4a), {.bevel = .3});
+    });
+  });
+}
+
+// The dais by the door: a panelled front with the one drawer and a plain cupboard panel, a step at its foot.
+void dais(Canvas& cv, Rect r) {
+  castShadow(cv, 0, 2, 3, .4, [&] {
+    wood(cv, roundRect(r, 1), r, darken(t.timber, .05), Grain::Across, 1.2);
+  });
+  wood(cv, roundRect({r.x - 3, r.y - 4, r.w + 6, 6}, 1), {r.x - 3, r.y - 4, r.w + 6, 6}, lighten(t.timber, .15),
+       Grain::Across, 1);
+  const Rect drawer = fromSpot(kDrawerOnWall).inset(3);
+  shade(cv, roundRect(drawer.inset(-2), 1), darken(t.timber, .35), {.bevel = -1});
+  wood(cv, roundRect(drawer, 1), drawer, t.timber, Grain::Across, 1);
+  shade(cv, roundRect({drawer.centerX() - 7, drawer.centerY() + 8, 14, 3.5}, 1.5), kBrass, {.bevel = .6, .gloss = .6});
+  shade(cv, ellipse(drawer.centerX(), drawer.centerY() - 4, 2.6), darken(kBrass, .1), {.bevel = .4});
+  cv.fill(roundRect({drawer.centerX() - .6, drawer.centerY() - 4, 1.2, 4}), kPlum);
+  const Rect panel{368, 142, 20, 90};
+  shade(cv, roundRect(panel, 1), darken(t.timber, .12), {.bevel = -1});
+  const Rect low{328, 188, 36, 44};
+  shade(cv, roundRect(low, 1), darken(t.timber, .12), {.bevel = -1});
+}
+
+// The stair down from the dais at its right, a step for each 26 units, and its handrail.
+void stair(Canvas& cv, Rect r) {
+  cv.fit(r, 32, 104, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      for (int k = 0; k < 4; ++k) {
+        const double y = 78 - k * 26.0, w = 32 - k * 7.0;
+        wood(cv, roundRect({0, y, w, 26}, 1), {0, y, w, 26}, darken(t.timber, .08 * k), Grain::Across, 1);
+        wood(cv, roundRect({0, y, w + 2, 4}, 1), {0, y, w + 2, 4}, lighten(t.timber, .18), Grain::Across, .6);
+      }
+      wood(cv, roundRect({27, 56, 4, 48}, 1), {27, 56, 4, 48}, t.timber, Grain::Along, .6);
+      tube(cv, segment(29, 56, 2, -34), lighten(t.timber, .1), 2.4);
+    });
+  });
+}
+
+// The door on the dais, with its lock plate as the close-up shows it, small.
+void daisDoor(Canvas& cv) {
+  const Rect casing{kDoorLeaf.x - 5, kDoorLeaf.y, kDoorLeaf.w + 10, kDoorLeaf.h};
+  castShadow(cv, 1, 2, 3, .45, [&] {
+    wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .1), Grain::Along, 1);
+  });
+  shade(cv, roundRect(kDoorLeaf.inset(1), 1), darken(t.timber, .5), {.bevel = -1});
+  cv.clip(roundRect(kDoorLeaf.inset(1.5), 1), [&] { doorPlate(cv, kDoorLeaf.inset(1.5)); });
+  // The door knob and its hinges, so that the leaf reads as a door.
+  shade(cv, ellipse(kDoorLeaf.right() - 5, kDoorLeaf.centerY() + 8, 2.4), kBrass, {.bevel = .5, .gloss = .8});
+  for (double y : {kDoorLeaf.y + 10, kDoorLeaf.bottom() - 12})
+    shade(cv, roundRect({kDoorLeaf.x + .5, y, 3, 6}, .5), kIron, {.bevel = .3});
+}
+
+void wall3(Canvas& cv) {
+  rug(cv, t, 90, 300, .3, .8, Color::hex(0x5a3a4a), Color::hex(0xd8c098), false);
+  foldingScreen(cv, {70, 118, 96, 120});
+  enamelPendant(cv, 290, 112);
+  desk(cv, kDeskPainted);
+  dais(cv, kDaisFront);
+  stair(cv, {394, 136, 32, 104});
+  daisDoor(cv);
+}
+
+// The walls as their close-ups see them: the shell and the close-up's own subject.
+void nearScene(Canvas& cv, int wall) {
+  studioShell(cv);
+  if (wall == 3) {
+    desk(cv, kDeskPainted);
+    dais(cv, kDaisFront);
+    stair(cv, {394, 136, 32, 104});
+    daisDoor(cv);
+  }
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  studioShell(cv);
+  switch (wall) {
+    case 0:
+      wall0(cv);
+      break;
+    case 1:
+      wall1(cv);
+      break;
+    case 2:
+      wall2(cv);
+      break;
+    default:
+      wall3(cv);
+      break;
+  }
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  const std::vector<LightPool> pools[] = {
+      {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
+      {{390, 120, 90, 80, .35}, {230, 170, 120, 90, .3}, {230, 260, 120, 30, .25}},
+      {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
+      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {180, 200, 80, 50, .2}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  const KeyLight keys[] = {{KeySource::Lamp, {313, 100}, .9},
+                           {KeySource::Lamp, {372, 120}, .9},
+                           {KeySource::Window, {116, 130}, 1},
+                           {KeySource::Lamp, {290, 116}, .9}};
+  keyLight(cv, keys[wall]);
+  lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .14);
+}
+
+namespace {
+
+void motesInLight(Canvas& cv, int wall) {
+  const Rect in[] = {{270, 90, 80, 60}, {300, 100, 80, 60}, {70, 90, 90, 80}, {250, 110, 70, 50}};
+  motes(cv, in[wall], 10);
+}
+
+}  // namespace
+
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .5,
+                      .air = motesInLight,
+                      .subject = {180, 150, .4}};
+
+const RoomWalls kNear = [] {
+  RoomWalls r = kRoom;
+  r.scene = nearScene;
+  return r;
+}();
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {"", "desk", "door", "drawer"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"bottle", "bottle opener", "camera",     "card",
+                                                  "phone",  "key",           "memory card"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[0].push_back({"left light box", kLight1Switch});
+  spots[0].push_back({"right light box", kLight2Switch});
+  return roomWallPictures(kRoom, spots);
+}
+
+}  // namespace room10
+}  // namespace art

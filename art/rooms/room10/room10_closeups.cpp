@@ -1,0 +1,260 @@
+// The close-ups: the desk, the drawer shut and open with its note, the door's lock plate and its open compartment;
+// and the parts the game draws on them: the discs, the slot's lamp, the wheels' digits and the lit light boxes.
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "rooms/room10/room10.h"
+
+namespace art::room10 {
+
+using namespace level10;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kStudioTheme;
+constexpr Color kPlate = Color::hex(0xc8963c);
+constexpr Color kDoorWood = Color::hex(0xa8503a);  // the door's red paint
+constexpr Color kFilm = Color::hex(0x4a2e1e);
+constexpr Color kIvory = Color::hex(0xf0e4c8);
+constexpr Color kInk = Color::hex(0x2a1c1c);
+
+void closeupLight(Canvas& cv, Point pool) {
+  ambient(cv, t.ambient);
+  lightPool(cv, pool.x, pool.y, 260, 180, kLamplight, .42);
+  lightPool(cv, pool.x, pool.y, 120, 80, kCream, .12);
+  develop(cv, {.vignette = .45});
+}
+
+// The desk's top seen near, in front of the wall behind it: a blotter and a cork mat where the bottle stands.
+void deskNear(Canvas& cv) {
+  nearWall(cv, kNear, 3, kScreen, {238, 110, 110, 74}, {240, 160});
+  castShadow(cv, 0, 6, 8, .5, [&] {
+    wood(cv, polygon({{14, 150}, {466, 150}, {480, 320}, {0, 320}}), {0, 150, 480, 170}, lighten(t.timber, .15),
+         Grain::Across, 3);
+  });
+  cv.fill(roundRect({0, 150, 480, 4}), kHighlight.alpha(.25));
+  shade(cv, polygon({{90, 196}, {230, 196}, {236, 292}, {78, 292}}), Color::hex(0x2f5a4a), {.bevel = 1.5});
+  shade(cv, ellipse(288, 176, 46, 9), Color::hex(0xb08a5a), {.bevel = -1});
+  // A jar of pencils at the far left, clear of the bottle.
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    for (int i = 0; i < 4; ++i)
+      tube(cv, segment(52 + i * 5.0, 170, 44 + i * 9.0, 118 + i % 2 * 8.0),
+           i % 2 ? Color::hex(0xd8a040) : Color::hex(0x3a6a8a), 3);
+    glass(cv, roundRect({36, 150, 44, 50}, 6), Color::hex(0x9ab8b0));
+  });
+  closeupLight(cv, {270, 160});
+}
+
+// The dais front near: the drawer with its keyhole and pull.
+// The dais's front brought near: the same walnut, lit by the desk's lamp.
+const Color kNearTimber = lighten(kStudioTheme.timber, .3);
+
+void daisNear(Canvas& cv) {
+  wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kNearTimber, Grain::Across, 0);
+  shade(cv, roundRect({-10, -10, 500, 34}), lighten(kNearTimber, .12), {.bevel = 2});
+}
+
+void drawerShut(Canvas& cv) {
+  daisNear(cv);
+  const Rect front{70, 100, 340, 170};
+  shade(cv, roundRect(front.inset(-6), 4), darken(t.timber, .4), {.bevel = -3});
+  castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, kNearTimber, Grain::Across, 3); });
+  shade(cv, roundRect({front.centerX() - 40, front.y + 110, 80, 16}, 8), kBrass, {.bevel = 2, .gloss = .7});
+  shade(cv, ellipse(front.centerX(), front.y + 62, 20, 26), kBrass, {.bevel = 2, .gloss = .6});
+  shade(cv, ellipse(240, 150, 7) + polygon({{236, 152}, {244, 152}, {247, 176}, {233, 176}}), kPlum, {.bevel = -1});
+  closeupLight(cv, {240, 170});
+}
+
+// The drawer pulled out, seen from above: its felt bed, the note at kDrawerNote and the card's place below it.
+void drawerOpen(Canvas& cv) {
+  daisNear(cv);
+  const Rect box{46, 90, 388, 226};
+  castShadow(cv, 0, 5, 6, .5, [&] { wood(cv, roundRect(box, 5), box, kNearTimber, Grain::Along, 3); });
+  const Rect bed = box.inset(12);
+  shade(cv, roundRect(bed, 3), Color::hex(0x4a7264), {.bevel = -2.5});
+  fabric(cv, roundRect(bed.inset(3), 2), Color::hex(0x588a78), .8);
+  innerShadow(cv, roundRect(bed, 3), 8, 10, .7);
+  // The note: a pencil sketch of the two light boxes lit, each over two of the door's four wheels.
+  const Rect n = kDrawerNote;
+  cv.at(n.centerX(), n.centerY(), -4, 1, [&] {
+    const Rect p{-n.w / 2, -n.h / 2, n.w, n.h};
+    castShadow(cv, 2, 3, 3, .45, [&] { paper(cv, roundRect(p, 1), Color::hex(0xf2e8d0)); });
+    const Color pencil = Color::hex(0x4a4050);
+    for (int b = 0; b < 2; ++b) {
+      const double cx = -24 + b * 48;
+      cv.stroke(roundRect({cx - 15, -24, 30, 18}, 1.5), pencil, 1.4);
+      for (double k : {-1.0, 0.0, 1.0}) cv.stroke(segment(cx + k * 10, -27, cx + k * 14, -30), pencil, 1);
+      for (double k : {-9.0, 9.0}) {
+        cv.stroke(segment(cx + k * .4, -4, cx + k * .9, 6), pencil, 1);
+        cv.stroke(segment(cx + k * .9 - 2, 4, cx + k * .9 + 2, 4), pencil, .8);
+      }
+    }
+    for (int w = 0; w < 4; ++w) cv.stroke(roundRect({-41 + w * 21.0, 9, 16, 18}, 1), pencil, 1.3);
+  });
+  // A pencil and a loupe lie in the drawer beside the note.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, segment(300, 250, 392, 214), Color::hex(0xd8a040), 5);
+    tube(cv, segment(392, 214, 402, 210), Color::hex(0xe8c8a0), 3);
+    shade(cv, ellipse(110, 250, 22), Color::hex(0x2a2630), {.bevel = 2});
+    glass(cv, ellipse(110, 250, 16), Color::hex(0xb8d4d8));
+    shade(cv, roundRect({82, 180, 30, 8}, 3), Color::hex(0x8a3a2e), {.bevel = 1});
+  });
+  // Where the card lies, the felt is pressed flat.
+  softShape(cv, roundRect({192, 240, 40, 28}, 3), darken(Color::hex(0x44665a), .3).alpha(.35), 4);
+  closeupLight(cv, {240, 190});
+}
+
+// The compartment under the discs, its hatch swung down: the game draws it over the door plate.
+void compartmentOpen(Canvas& cv) {
+  const Rect hole{94, 180, 52, 30};
+  shade(cv, roundRect(hole, 2), Color::hex(0x24160f), {.bevel = -2});
+  innerShadow(cv, roundRect(hole, 2), 5, 5, .8);
+  castShadow(cv, 0, 3, 3, .5, [&] {
+    shade(cv, polygon({{hole.x - 2, hole.bottom()}, {hole.right() + 2, hole.bottom()}, {hole.right() + 6, 222},
+                       {hole.x - 6, 222}}),
+          lighten(kPlate, .08), {.bevel = 1, .gloss = .5});
+  });
+}
+
+}  // namespace
+
+Shape figure(int digit, double x, double y, double size) {
+  return textShape(std::to_string(digit), x, y - size * .62, size, fonts::kStorybook, Align::Center);
+}
+
+void disc(Canvas& cv, Point c, double radius) {
+  const double u = radius / 16;
+  softShape(cv, ellipse(c.x, c.y, radius * 1.05), kPlum.alpha(.5), 2 * u);
+  cv.fill(ellipse(c.x, c.y, radius),
+          Paint::radial(c, radius, {{0, lighten(kBrass, .25)}, {.75, kBrass}, {1, darken(kBrass, .35)}}));
+  cv.stroke(ellipse(c.x, c.y, radius * .84), darken(kBrass, .35).alpha(.6), .8 * u);
+  // The arrow: a dark shaft from the centre's far side to a broad head at the top.
+  shade(cv, roundRect({c.x - 1.6 * u, c.y - 4 * u, 3.2 * u, 15 * u}, 1.2 * u), kInk, {.bevel = -.4 * u});
+  shade(cv, polygon({{c.x, c.y - 14 * u}, {c.x + 7 * u, c.y - 4 * u}, {c.x - 7 * u, c.y - 4 * u}}), kInk,
+        {.bevel = -.4 * u});
+  cv.stroke(ellipse(c.x, c.y, radius * .95), kHighlight.alpha(.3), .8 * u);
+}
+
+void doorPlate(Canvas& cv, Rect r) {
+  cv.place(r.x, r.y, r.w / 480, r.h / 320, [&] {
+    wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kDoorWood, Grain::Along, 0);
+    // The leaf's two recessed panels round the lock's parts, in a moulding.
+    for (Rect p : {Rect{60, 76, 110, 160}, Rect{214, 76, 240, 186}}) {
+      shade(cv, roundRect(p, 4), darken(kDoorWood, .18), {.bevel = -2});
+      shade(cv, roundRect(p.inset(6), 3), lighten(kDoorWood, .06), {.bevel = 1.5});
+    }
+    for (double y : {250.0, 290.0}) shade(cv, roundRect({60, y, 394, 4}, 2), darken(kDoorWood, .2), {.bevel = -1});
+    // The brass plate of the discs and the compartment under them, shut.
+    castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({84, 86, 72, 136}, 8), 2); });
+    for (room::Point at : {kDisc1At, kDisc2At}) {
+      const Point c{at.x + kDiscSize / 2, at.y + kDiscSize / 2};
+      shade(cv, ellipse(c.x, c.y, kDiscSize / 2 + 2.5), darken(kPlate, .45), {.bevel = -1.5});
+    }
+    shade(cv, roundRect({94, 180, 52, 30}, 2), kPlate, {.bevel = 1});
+    cv.stroke(segment(96, 210, 144, 210), darken(kPlate, .4), 1.2);
+    // The card reader: a dark box under the top edge, its slot's mouth and its lamp, unlit.
+    castShadow(cv, 2, 3, 4, .45, [&] { metal(cv, roundRect({345, 66, 72, 40}, 5), Color::hex(0x3a3a44), 1.5); });
+    shade(cv, roundRect({355, 68, 52, 5}, 2), Color::hex(0x101014), {.bevel = -.8});
+    shade(cv, ellipse(381, 90, 5), Color::hex(0x2a4a30), {.bevel = -.8});
+    // The wheels' window: a recess in a brass frame where the four digits stand.
+    castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({236, 168, 206, 78}, 8), 2); });
+    shade(cv, roundRect({244, 176, 190, 62}, 4), Color::hex(0x1e1410), {.bevel = -2.5});
+    for (int s = 0; s < 4; ++s) {
+      const room::Point at = kWheelAt[s];
+      shade(cv, roundRect({at.x + 6, at.y + 3, kDigitW - 12, kDigitH - 6}, 3), kIvory, {.bevel = 1});
+    }
+    // A plain brass pull between them.
+    shade(cv, roundRect({190, 120, 14, 90}, 7), kBrass, {.bevel = 2, .gloss = .7});
+  });
+}
+
+void lightBox(Canvas& cv, Rect glass) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
+  });
+  cv.fill(roundRect(glass, 1), Paint::linear({glass.x, glass.y}, {glass.x, glass.bottom()},
+                                             {{0, Color::hex(0xd8d8d0)}, {1, Color::hex(0xbcbcb4)}}));
+  // The strip of film behind the milky glass: only a darker band, nothing to read.
+  softShape(cv, roundRect({glass.x + 3, glass.centerY() - 14, glass.w - 6, 28}, 1), kFilm.alpha(.34), 3);
+  cv.stroke(roundRect(glass, 1), kHighlight.alpha(.35), .8);
+  // The switch on its lower rail.
+  shade(cv, roundRect({glass.right() - 4, glass.bottom() + 2, 8, 4}, 1), Color::hex(0x1a1616), {.bevel = .4});
+}
+
+void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
+  const Rect strip{glass.x + 3, glass.centerY() - 17, glass.w - 6, 34};
+  // Its light on the wall round the frame and down towards the print table.
+  softShape(cv, roundRect(glass.inset(-14), 10), Color::hex(0xfff2d8).alpha(.28), 12);
+  softShape(cv, ellipse(glass.centerX(), glass.bottom() + 22, glass.w * .6, 16), Color::hex(0xfff2d8).alpha(.14), 12);
+  metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
+  glow(cv, roundRect(glass, 1));
+  cv.fill(roundRect(glass, 1), Color::hex(0xfffaf0));
+  shade(cv, roundRect(strip, 1), kFilm, {.bevel = 0, .outline = false});
+  for (double x = strip.x + 2; x < strip.right() - 2; x += 5) {
+    cv.fill(roundRect({x, strip.y + 1.5, 2.4, 2.6}, .6), Color::hex(0xfff0d0));
+    cv.fill(roundRect({x, strip.bottom() - 4.1, 2.4, 2.6}, .6), Color::hex(0xfff0d0));
+  }
+  for (int f = 0; f < 2; ++f) {
+    const Rect frame{strip.x + 4 + f * (strip.w - 8) / 2, strip.y + 6, (strip.w - 8) / 2 - 2, strip.h - 12};
+    cv.fill(roundRect(frame, 1), darken(kFilm, .35));
+    cv.fill(figure(digits[f], frame.centerX(), frame.centerY(), 21), Color::hex(0xfff4d8));
+    glow(cv, figure(digits[f], frame.centerX(), frame.centerY(), 21));
+  }
+}
+
+std::vector<Picture> closeUpPictures() {
+  std::vector<Picture> all = {
+      closeUp(kPictures, kDeskBg, deskNear, {{"bottle", kBottleInDesk.spot}}),
+      closeUp(kPictures, kDrawerShutBg, drawerShut, {{"drawer", room::kPlayArea}}),
+      closeUp(kPictures, kDrawerOpenBg, drawerOpen, {{"card", kCardInDrawer.spot}, {"note", kDrawerNote}}),
+      closeUp(kPictures, kDoorBg,
+              [](Canvas& cv) {
+                doorPlate(cv, kScreen);
+                closeupLight(cv, {240, 170});
+              },
+              {{"upper disc", kDiscLock.wheels[0]},
+               {"lower disc", kDiscLock.wheels[1]},
+               {"compartment", kCompartment},
+               {"slot", kCardSlot},
+               {"wheel 1", kDoorLock.wheels[0]},
+               {"wheel 2", kDoorLock.wheels[1]},
+               {"wheel 3", kDoorLock.wheels[2]},
+               {"wheel 4", kDoorLock.wheels[3]}}),
+      overlay(kPictures, kDoorOpenBg, compartmentOpen, overlayLight(t.ambient)),
+      sprite(kPictures, kDisc1, kDiscSize, kDiscSize,
+             [](Canvas& cv) { disc(cv, {kDiscSize / 2, kDiscSize / 2}, kDiscSize / 2 - 1); },
+             overlayLight(t.ambient, {kDiscSize / 2, kDiscSize / 2}, 0)),
+      sprite(kPictures, kGreenLight, 100, 60,
+             [](Canvas& cv) {
+               const Point c{381 - kGreenLightAt.x, 90 - kGreenLightAt.y};
+               cv.fill(ellipse(c.x, c.y, 5), Color::hex(0x7cf08a));
+               glow(cv, ellipse(c.x, c.y, 5));
+               lightPatch(cv, ellipse(c.x, c.y, 14), Color::hex(0x7cf08a), .5, 6);
+             },
+             {}),
+      overlay(kPictures, kLight1, [](Canvas& cv) { lightBoxLit(cv, kLight1Glass, kLight1Digits); }, {}),
+      overlay(kPictures, kLight2, [](Canvas& cv) { lightBoxLit(cv, kLight2Glass, kLight2Digits); }, {}),
+  };
+  // The wheels' digits: an ivory drum with the digit in the wheels' lettering (the four wheels share the files).
+  {
+    for (int d = 0; d < 10; ++d) {
+      all.push_back(sprite(kPictures, kDigit0 + d, kDigitW, kDigitH,
+                           [d](Canvas& cv) {
+                             const Rect face{6, 3, kDigitW - 12, kDigitH - 6};
+                             cv.fill(roundRect(face, 3),
+                                     Paint::linear({0, face.y}, {0, face.bottom()},
+                                                   {{0, darken(kIvory, .3)}, {.3, kIvory}, {.7, kIvory},
+                                                    {1, darken(kIvory, .3)}}));
+                             cv.fill(figure(d, face.centerX(), face.centerY(), 34), kInk);
+                           },
+                           overlayLight(t.ambient, {25, 30}, 0)));
+    }
+  }
+  return all;
+}
+
+}  // namespace art::room10

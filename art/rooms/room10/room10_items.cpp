@@ -1,0 +1,142 @@
+// The room's carried things: the bottle, the bottle opener, the camera and its photograph, the card, the phone, the
+// key and the memory card. Each is designed in the 180 x 180 box of a big picture.
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "props/items.h"
+#include "rooms/room10/room10.h"
+
+namespace art::room10 {
+
+using namespace level10;
+using namespace palette;
+
+namespace {
+
+constexpr Color kCharcoal = Color::hex(0x3a3640);
+// The camera's screen in the big picture's box; the photograph fills it.
+constexpr Rect kScreenBox{40, 68, 82, 62};
+
+void bottle(Canvas& cv) {
+  // A brown beer-shaped bottle with a crown cap, so that it wants an opener; its label plain.
+  const Color amber = Color::hex(0x8a4a1e);
+  contactShadow(cv, 90, 168, 36, 6);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    glass(cv, svgPath("M80 22 L100 22 L100 56 Q118 70 118 96 L118 160 Q118 168 110 168 L70 168 Q62 168 62 160 "
+                      "L62 96 Q62 70 80 56 Z"),
+          amber);
+    shade(cv, roundRect({76, 12, 28, 12}, 2), Color::hex(0xc8a040), {.bevel = 1, .gloss = .7});
+    for (double x = 78; x < 104; x += 4) cv.stroke(segment(x, 13, x, 23), darken(Color::hex(0xc8a040), .35), .8);
+    paper(cv, roundRect({64, 104, 52, 36}, 2), Color::hex(0xe8dcc0));
+    cv.stroke(roundRect({68, 108, 44, 28}, 1.5), Color::hex(0x8a3a2e), 1.6);
+  });
+  cv.fill(roundRect({68, 72, 6, 84}, 3), kHighlight.alpha(.35));
+}
+
+void bottleOpener(Canvas& cv) {
+  // A steel opener lying flat across the lower half of its box: a lifting head at the left, a wooden grip.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    wood(cv, roundRect({82, 118, 86, 20}, 9), {82, 118, 86, 20}, Color::hex(0x8a5a36), Grain::Across, 1.2);
+    metal(cv, svgPath("M14 112 Q4 128 14 144 Q30 152 48 140 L86 134 L86 122 L48 116 Q30 104 14 112 Z"), kSteel, 1.4);
+    shade(cv, svgPath("M20 122 Q26 116 36 122 L36 134 Q26 138 20 132 Z"), darken(kSteel, .6), {.bevel = -1});
+  });
+  for (double x : {96.0, 154.0}) stud(cv, x, 128, 2.4, kBrass);
+}
+
+void camera(Canvas& cv) {
+  // A small camera seen from its back: the viewfinder hump, the shutter button, the screen and the card door at
+  // the side with a blue card edge behind its slit.
+  contactShadow(cv, 90, 150, 74, 8);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    shade(cv, roundRect({62, 34, 56, 22}, 5), kCharcoal, {.bevel = 1.5});
+    shade(cv, roundRect({16, 48, 148, 98}, 10), kCharcoal, {.bevel = 2, .gloss = .3});
+    shade(cv, roundRect({130, 38, 22, 12}, 4), Color::hex(0xb8b8c0), {.bevel = 1, .gloss = .6});
+    shade(cv, roundRect({22, 40, 30, 10}, 3), Color::hex(0x2a2630), {.bevel = .8});
+  });
+  shade(cv, roundRect(kScreenBox.inset(-4), 4), Color::hex(0x1a1820), {.bevel = -1.5});
+  cv.fill(roundRect(kScreenBox, 2), Color::hex(0x202a30));
+  cv.fill(polygon({{kScreenBox.x, kScreenBox.y}, {kScreenBox.x + 40, kScreenBox.y}, {kScreenBox.x, kScreenBox.y + 40}}),
+          kHighlight.alpha(.12));
+  shade(cv, roundRect({80, 38, 20, 14}, 3), Color::hex(0x101014), {.bevel = -1});
+  for (double y : {78.0, 98.0, 118.0}) shade(cv, ellipse(144, y, 6), Color::hex(0x56525c), {.bevel = .8});
+  // The card door: a seam and a slit on the right edge.
+  cv.stroke(roundRect({156, 70, 8, 50}, 2), darken(kCharcoal, .5), 1);
+  cv.stroke(segment(160, 76, 160, 114), Color::hex(0x101014), 2);
+  // A leather wrist strap.
+  tube(cv, svgPath("M18 70 Q2 90 10 120 Q16 134 24 124"), Color::hex(0x6a3a2a), 4);
+}
+
+// The camera's screen showing its photograph: the door's disc plate, the upper arrow pointing left and the lower
+// one right, as the discs must be turned (a quarter turn clockwise is 90 degrees).
+void cameraPhoto(Canvas& cv) {
+  cv.clip(roundRect(kScreenBox, 2), [&] {
+    cv.fill(roundRect(kScreenBox), Color::hex(0x8a4030));
+    const double cx = kScreenBox.x + 34, r = 11;
+    brushedBrass(cv, roundRect({cx - 17, kScreenBox.y + 3, 34, kScreenBox.h - 6}, 4), 1);
+    const double ys[2] = {kScreenBox.y + 17, kScreenBox.y + 45};
+    for (int i = 0; i < 2; ++i) {
+      cv.at(cx, ys[i], static_cast<double>(kDiscLock.code[i]), 1, [&] { disc(cv, {0, 0}, r); });
+    }
+    // The rest of the door's leaf beside the plate, in the screen's own light.
+    cv.fill(roundRect({kScreenBox.x + 58, kScreenBox.y, 24, kScreenBox.h}), Color::hex(0x7a3828));
+    cv.fill(roundRect(kScreenBox), Paint::linear({kScreenBox.x, kScreenBox.y}, {kScreenBox.right(), kScreenBox.bottom()},
+                                                 {{0, kHighlight.alpha(.18)}, {.5, kHighlight.alpha(0)}}));
+  });
+  cv.stroke(roundRect(kScreenBox, 2), Color::hex(0x9ad0ff).alpha(.5), 1);
+}
+
+void card(Canvas& cv) {
+  // A key card of teal plastic with a gold chip and a printed stripe.
+  const Color teal = Color::hex(0x2c7a80);
+  castShadow(cv, 3, 4, 5, .45, [&] { shade(cv, roundRect({18, 52, 144, 90}, 8), teal, {.bevel = 1.5, .gloss = .5}); });
+  shade(cv, roundRect({34, 76, 30, 24}, 4), Color::hex(0xd8b050), {.bevel = 1, .gloss = .7});
+  for (double y : {84.0, 92.0}) cv.stroke(segment(36, y, 62, y), darken(Color::hex(0xd8b050), .35), .8);
+  cv.fill(roundRect({18, 116, 144, 10}), darken(teal, .35));
+  cv.fill(polygon({{110, 52}, {150, 52}, {80, 142}, {40, 142}}), kHighlight.alpha(.12));
+}
+
+void cellphone(Canvas& cv) {
+  // A slim phone standing up, its dark screen catching the light; on its right edge the tray of its memory card,
+  // the card's blue edge showing.
+  contactShadow(cv, 90, 170, 44, 6);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    shade(cv, roundRect({52, 12, 76, 158}, 12), Color::hex(0x2a2a34), {.bevel = 2, .gloss = .6});
+  });
+  cv.fill(roundRect({58, 26, 64, 124}, 4), Color::hex(0x1a2430));
+  cv.fill(polygon({{58, 26}, {100, 26}, {58, 90}}), kHighlight.alpha(.14));
+  shade(cv, roundRect({80, 17, 20, 4}, 2), Color::hex(0x101014), {.bevel = -.5});
+  shade(cv, ellipse(90, 160, 6), Color::hex(0x3a3a44), {.bevel = -.8});
+  shade(cv, roundRect({126, 50, 5, 34}, 2), Color::hex(0x8a8a94), {.bevel = .6});
+  cv.fill(roundRect({127.5, 56, 3, 22}), Color::hex(0x3a6ac8));
+}
+
+void memoryCard(Canvas& cv) {
+  // A memory card with its cut corner and gold contacts, blue with a white stripe.
+  const Color blue = Color::hex(0x3a6ac8);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    shade(cv, svgPath("M100 30 L150 30 L162 42 L162 118 L100 118 Z"), blue, {.bevel = 1.5, .gloss = .5});
+  });
+  for (double x = 106; x < 158; x += 8) shade(cv, roundRect({x, 32, 5, 12}, 1), Color::hex(0xd8b050), {.bevel = .4});
+  cv.fill(roundRect({104, 70, 54, 16}), Color::hex(0xf0ece0));
+  cv.fill(roundRect({104, 90, 24, 6}), lighten(blue, .3));
+}
+
+void brassKey(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .45, [&] { key(cv, {20, 60, 140, 60}); });
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  return {
+      {fileOf(kPictures, kBigBottle), 360, 360, bottle},
+      {fileOf(kPictures, kBigBottleTool), 360, 360, bottleOpener},
+      {fileOf(kPictures, kBigCamera), 360, 360, camera},
+      {fileOf(kPictures, kBigCard), 360, 360, card},
+      {fileOf(kPictures, kBigCellphone), 360, 360, cellphone},
+      {fileOf(kPictures, kBigKey), 360, 360, brassKey},
+      {fileOf(kPictures, kBigMemoryCard), 360, 360, memoryCard},
+      {fileOf(kPictures, kBigCamera2), 360, 360, cameraPhoto},
+  };
+}
+
+}  // namespace art::room10
