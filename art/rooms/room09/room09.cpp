@@ -1,0 +1,211 @@
+// Room 9, the front room. Solution: the lighter from the sofa (wall 2) melts the ice from the flowerpot in the bay
+// (wall 3) off a memory card; the card lights the computer's screen (wall 1) with the four glyphs of the bureau's
+// drawer (wall 0), which holds a card. The bottles on the shelf (wall 1) give the box's gauges (wall 0); the open box
+// holds four coloured tokens, the order of the door's colour buttons once the card is in its slot (wall 1).
+#include "rooms/room09/room09.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/door.h"
+#include "props/lamps.h"
+#include "props/sofa.h"
+#include "props/study.h"
+
+namespace art {
+
+std::vector<Picture> room09Pictures() {
+  return roomPictures({room09::wallPictures, room09::closeUpPictures, room09::itemPictures});
+}
+
+namespace room09 {
+
+using namespace level09;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kFrontRoom;
+const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room09")};
+
+// The papered room of walls 0 to 2; wall 3 opens into the bay.
+void frontRoomShell(Canvas& cv, int wall) {
+  if (wall == 3) {
+    bayShell(cv, {.theme = t, .paper = Wallpaper::Stripes, .floor = kFloor});
+    return;
+  }
+  const ShellStyle paper{t, Wallpaper::Stripes, FloorKind::Planks};
+  cv.fill(roundRect({0, 0, 480, 320}), darken(t.panel, .25));
+  plaster(cv, {0, 0, 480, 44}, lighten(t.motif, .02));
+  layFloor(cv, t, kFloor);
+  backAndSideWalls(cv, [&](Rect area) { wallFace(cv, paper, area, {43, 186, 240}); });
+  roomDepth(cv, .8);
+}
+
+// The bureau: a walnut chest on turned feet, its one wide drawer at the top with four blank enamel buttons.
+void bureau(Canvas& cv, Rect body, Rect drawer) {
+  const DrawnHere drawn(cv, "bureau", body);
+  contactShadow(cv, body.centerX(), body.bottom() - 1, body.w * .5, 4);
+  castShadow(cv, 3, 2, 4, .45, [&] {
+    for (double x : {body.x + 8, body.right() - 14})
+      shade(cv, roundRect({x, body.bottom() - 12, 6, 12}, 2), darken(t.timber, .3), {.bevel = 1});
+    wood(cv, roundRect({body.x, body.y + 50, body.w, body.h - 62}, 3), body, t.timber, Grain::Across, 1.5);
+    wood(cv, roundRect({body.x - 4, body.y + 46, body.w + 8, 8}, 2), body, lighten(t.timber, .1), Grain::Across, 1);
+  });
+  // The drawer's front, sunk in its frame, its four buttons waiting blank in a row.
+  wood(cv, roundRect(drawer, 2), drawer, lighten(t.timber, .06), Grain::Across, 1.2);
+  innerShadow(cv, roundRect(drawer, 2), 1.5, 2, .5);
+  for (int i = 0; i < 4; ++i) {
+    const double x = drawer.x + drawer.w * (i + .5) / 4;
+    shade(cv, roundRect({x - 7, drawer.y + 8, 14, 14}, 2), Color::hex(0x23302a), {.bevel = -1});
+  }
+  // Two plain panels below, doors that stay shut and sink into the shade.
+  for (double x : {body.x + 6, body.centerX() + 2})
+    shade(cv, roundRect({x, drawer.bottom() + 8, body.w / 2 - 8, body.bottom() - drawer.bottom() - 24}, 2),
+          darken(t.timber, .15), {.bevel = -1});
+}
+
+// The tea chest: a plywood crate with metal edges, stencilled with nothing.
+void teaChest(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    wood(cv, roundRect(r, 1), r, Color::hex(0xc89a62), Grain::Across, 1.2);
+    for (double y : {r.y + 1, r.bottom() - 4}) metal(cv, roundRect({r.x, y, r.w, 3}), kSteel, .5);
+    for (double x : {r.x + 1, r.right() - 4}) metal(cv, roundRect({x, r.y, 3, r.h}), kSteel, .5);
+  });
+}
+
+// The box of gauges as it stands on the chest: a green tin box with four empty glass windows in its front.
+void gaugeBox(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "gauge box", r);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    metal(cv, roundRect(r, 2), Color::hex(0x3f6a58), 1.2);
+    metal(cv, roundRect({r.x - 2, r.y - 3, r.w + 4, 6}, 2), Color::hex(0x4f7a66), 1);
+  });
+  for (int i = 0; i < 4; ++i) {
+    const double x = r.x + r.w * (i + .5) / 4;
+    shade(cv, roundRect({x - 3, r.y + 6, 6, r.h - 10}, 2), Color::hex(0x24332c), {.bevel = -1});
+  }
+}
+
+// The shelf and its four bottles, as the close-up shows them.
+void bottleShelf(Canvas& cv, Rect shelf, Rect bottles) {
+  castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect(shelf, 1), shelf, t.timber, Grain::Across, 1); });
+  const double k = bottles.w / (kBottleX[3] - kBottleX[0] + 50);
+  for (int i = 0; i < 4; ++i)
+    markedBottle(cv, bottles.x + (kBottleX[i] - kBottleX[0] + 25) * k, shelf.y, kBottleMark * k, kBoxLock.code[i], i);
+}
+
+// The writing table under the computer.
+void computerDesk(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    for (double x : {r.x + 4, r.right() - 9}) wood(cv, roundRect({x, r.y + 4, 5, r.h - 4}, 1), r, t.timber, Grain::Along, .8);
+    wood(cv, roundRect({r.x, r.y, r.w, 6}, 1), r, lighten(t.timber, .08), Grain::Across, 1);
+  });
+}
+
+// A small braided rug near the viewer.
+void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round) {
+  rug(cv, t, x1, x2, d1, d2, Color::hex(0x5e7890), Color::hex(0xd8a640), round);
+}
+
+void wall0(Canvas& cv) {
+  frontRug(cv, 90, 380, .35, .9, false);
+  framedPicture(cv, {270, 86, 60, 46}, FrameShape::Square);
+  bureau(cv, kBureauPainted, kDrawerFrontPainted);
+  teaChest(cv, kChestPainted);
+  gaugeBox(cv, kBoxPainted);
+  // The standard lamp between the chest and the window side: the wall's light.
+  cv.stroke(segment(410, 110, 410, 238), darken(t.timber, .2), 2.4);
+  shade(cv, ellipse(410, 240, 14, 3), darken(t.timber, .25), {.bevel = 1});
+  shade(cv, svgPath("M394 112 L426 112 L432 82 L388 82Z"), Color::hex(0xf0d8a0), {.bevel = 1.2});
+  pottedPlant(cv, {40, 200, 44, 62});
+}
+
+void wall1(Canvas& cv) {
+  frontRug(cv, 170, 320, .5, .95, true);
+  bottleShelf(cv, kShelfPainted, kBottlesPainted);
+  computerDesk(cv, kDeskPainted);
+  homeComputer(cv, kComputerPainted, false, false);
+  door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false, .knobKeyhole = false});
+  // The door's lock plate: a card slot over four blank buttons, its lamp unlit.
+  metal(cv, roundRect(kDoorPanelPainted, 2), Color::hex(0x9aa4ac), 1);
+  shade(cv, roundRect({kDoorPanelPainted.x + 6, kDoorPanelPainted.y + 4, 16, 3}, 1), kPlum, {.bevel = -.5});
+  for (int i = 0; i < 4; ++i)
+    shade(cv, roundRect({kDoorPanelPainted.x + 3 + 6 * i, kDoorPanelPainted.y + 14, 4, 8}, 1), Color::hex(0x3a3440),
+          {.bevel = -.5});
+  // A desk lamp by the computer: the wall's light.
+  tableLamp(cv, t, {290, 186, 26, 42}, true, LampBase::Column);
+}
+
+void wall2(Canvas& cv) {
+  frontRug(cv, 200, 440, .45, .95, false);
+  bookcase(cv, {60, 96, 86, 144}, t.timber, 4, Books::Bound);
+  framedPicture(cv, {296, 92, 64, 50}, FrameShape::Oval);
+  sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3});
+  sideTable(cv, {178, 196, 44, 46}, t.timber);
+  tableLamp(cv, t, {184, 150, 32, 48}, true);
+}
+
+void wall3(Canvas& cv) {
+  curtains(cv, t, {150, 64, 180, 178});
+  pottedPlant(cv, kPotPainted);
+  frontRug(cv, 150, 330, .55, .95, true);
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  frontRoomShell(cv, wall);
+  switch (wall) {
+    case 0:
+      wall0(cv);
+      break;
+    case 1:
+      wall1(cv);
+      break;
+    case 2:
+      wall2(cv);
+      break;
+    default:
+      wall3(cv);
+      break;
+  }
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  const std::vector<LightPool> pools[] = {
+      {{410, 120, 80, 90, .35}, {300, 230, 80, 40, .25}, {160, 250, 70, 30, .25}},
+      {{303, 196, 80, 60, .35}, {240, 200, 70, 40, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
+      {{200, 170, 80, 70, .4}, {324, 230, 100, 50, .25}},
+      {{240, 150, 110, 100, .3}, {251, 240, 70, 30, .3}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  const KeyLight keys[] = {{KeySource::Lamp, {410, 100}, .9},
+                           {KeySource::Lamp, {303, 192}, .8},
+                           {KeySource::Lamp, {200, 166}, .9},
+                           {KeySource::Window, {240, 140}, 1}};
+  keyLight(cv, keys[wall]);
+  lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .14);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .subject = {180, 150, .35}};
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {"spare", "bottles", "box", "computer",
+                                                    "door",  "drawer",  "flowerpot", "sofa"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"card", "ice", "lighter", "memory card"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, {}, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room09
+}  // namespace art
