@@ -9,6 +9,7 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/animals.h"
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/lamps.h"
@@ -108,6 +109,32 @@ void computerDesk(Canvas& cv, Rect r) {
   });
 }
 
+// The front room's door: a four-panelled leaf in its architrave on a stone step, a brass knob and no keyhole, for
+// its lock is the plate of card slot and buttons.
+void frontDoor(Canvas& cv, Rect r) {
+  cv.fit(r, 74, 172, [&] {
+    castShadow(cv, 2, 2, 4, .45, [&] {
+      wood(cv, roundRect({0, 0, 74, 166}, 1), {0, 0, 74, 166}, darken(t.timber, .1), Grain::Along, 1.4);
+    });
+    shade(cv, roundRect({6, 6, 62, 158}), t.cloth, {.bevel = 1.4});
+    for (double y : {14.0, 92.0})
+      for (double x : {12.0, 40.0}) shade(cv, roundRect({x, y, 22, y < 50 ? 66.0 : 62.0}, 1), darken(t.cloth, .12), {.bevel = -1.2});
+    shade(cv, roundRect({-4, 164, 82, 8}, 1), Color::hex(0xd8ccb8), {.bevel = 1});
+    castShadow(cv, 1, 1.5, 1.5, .5, [&] { brass(cv, ellipse(60, 96, 4.5), 1); });
+  });
+}
+
+// A framed print of a steam engine, the hobbyist's other love: no digits, nothing to count.
+void framedPrint(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 1), r, Color::hex(0x3a2a22), Grain::Across, 1.2); });
+  const Rect in = r.inset(4);
+  paper(cv, roundRect(in), Color::hex(0xe8dcc0));
+  cv.fill(roundRect({in.x + 6, in.y + in.h * .45, in.w - 14, in.h * .25}, 3), Color::hex(0x4a5a4a));
+  cv.fill(roundRect({in.right() - 16, in.y + in.h * .25, 6, in.h * .22}), Color::hex(0x4a5a4a));
+  for (double f : {.25, .5, .75}) cv.fill(ellipse(in.x + in.w * f, in.y + in.h * .76, in.h * .1), Color::hex(0x2a2a2a));
+  softShape(cv, ellipse(in.right() - 10, in.y + in.h * .18, 8, 5), Color::hex(0xb8b8b0).alpha(.7), 2);
+}
+
 // A small braided rug near the viewer.
 void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round) {
   rug(cv, t, x1, x2, d1, d2, Color::hex(0x5e7890), Color::hex(0xd8a640), round);
@@ -115,7 +142,7 @@ void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round
 
 void wall0(Canvas& cv) {
   frontRug(cv, 90, 380, .35, .9, false);
-  framedPicture(cv, {270, 86, 60, 46}, FrameShape::Square);
+  framedPrint(cv, {268, 86, 64, 46});
   bureau(cv, kBureauPainted, kDrawerFrontPainted);
   teaChest(cv, kChestPainted);
   gaugeBox(cv, kBoxPainted);
@@ -123,7 +150,6 @@ void wall0(Canvas& cv) {
   cv.stroke(segment(410, 110, 410, 238), darken(t.timber, .2), 2.4);
   shade(cv, ellipse(410, 240, 14, 3), darken(t.timber, .25), {.bevel = 1});
   shade(cv, svgPath("M394 112 L426 112 L432 82 L388 82Z"), Color::hex(0xf0d8a0), {.bevel = 1.2});
-  pottedPlant(cv, {40, 200, 44, 62});
 }
 
 void wall1(Canvas& cv) {
@@ -131,7 +157,7 @@ void wall1(Canvas& cv) {
   bottleShelf(cv, kShelfPainted, kBottlesPainted);
   computerDesk(cv, kDeskPainted);
   homeComputer(cv, kComputerPainted, false, false);
-  door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false, .knobKeyhole = false});
+  frontDoor(cv, kDoorPainted);
   // The door's lock plate: a card slot over four blank buttons, its lamp unlit.
   metal(cv, roundRect(kDoorPanelPainted, 2), Color::hex(0x9aa4ac), 1);
   shade(cv, roundRect({kDoorPanelPainted.x + 6, kDoorPanelPainted.y + 4, 16, 3}, 1), kPlum, {.bevel = -.5});
@@ -139,21 +165,20 @@ void wall1(Canvas& cv) {
     shade(cv, roundRect({kDoorPanelPainted.x + 3 + 6 * i, kDoorPanelPainted.y + 14, 4, 8}, 1), Color::hex(0x3a3440),
           {.bevel = -.5});
   // A desk lamp by the computer: the wall's light.
-  tableLamp(cv, t, {290, 186, 26, 42}, true, LampBase::Column);
+  sconce(cv, {302, 150, 22, 40}, SconceStyle::Bracket);
 }
 
 void wall2(Canvas& cv) {
   frontRug(cv, 200, 440, .45, .95, false);
-  bookcase(cv, {60, 96, 86, 144}, t.timber, 4, Books::Bound);
-  framedPicture(cv, {296, 92, 64, 50}, FrameShape::Oval);
+  castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect({58, 150, 96, 6}, 1), {58, 150, 96, 6}, t.timber, Grain::Across, 1); });
+  bookRow(cv, {62, 120, 88, 30}, Books::Bound);
+  framedPrint(cv, {78, 84, 52, 30});
   sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3});
-  sideTable(cv, {178, 196, 44, 46}, t.timber);
-  tableLamp(cv, t, {184, 150, 32, 48}, true);
+  pendantLamp(cv, {186, 70, 28, 46});
 }
 
 void wall3(Canvas& cv) {
-  curtains(cv, t, {150, 64, 180, 178});
-  pottedPlant(cv, kPotPainted);
+  fern(cv, kPotPainted);  // the flowerpot, the one pot of the room
   frontRug(cv, 150, 330, .55, .95, true);
   foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
@@ -182,20 +207,33 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
       {{410, 120, 80, 90, .35}, {300, 230, 80, 40, .25}, {160, 250, 70, 30, .25}},
-      {{303, 196, 80, 60, .35}, {240, 200, 70, 40, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
-      {{200, 170, 80, 70, .4}, {324, 230, 100, 50, .25}},
+      {{313, 166, 80, 60, .35}, {240, 200, 70, 40, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
+      {{200, 120, 90, 80, .4}, {324, 230, 100, 50, .3}, {100, 140, 60, 40, .2}},
       {{240, 150, 110, 100, .3}, {251, 240, 70, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {410, 100}, .9},
-                           {KeySource::Lamp, {303, 192}, .8},
-                           {KeySource::Lamp, {200, 166}, .9},
+                           {KeySource::Lamp, {313, 160}, .8},
+                           {KeySource::Lamp, {200, 110}, .9},
                            {KeySource::Window, {240, 140}, 1}};
   keyLight(cv, keys[wall]);
   lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .14);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .subject = {180, 150, .35}};
+
+namespace {
+// A close-up paints its subject itself: the wall behind it shows none of the dressing brought near.
+void nearScene(Canvas& cv, int wall) {
+  frontRoomShell(cv, wall);
+}
+}  // namespace
+
+const RoomWalls kNear = [] {
+  RoomWalls r = kRoom;
+  r.scene = nearScene;
+  return r;
+}();
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {"spare", "bottles", "box", "computer",

@@ -26,7 +26,7 @@ inline constexpr Rect kComputerPainted{196, 172, 88, 56};
 inline constexpr Rect kDoorPainted{354, 70, 74, 172};
 inline constexpr Rect kDoorPanelPainted{364, 118, 28, 32};
 inline constexpr Rect kSofaPainted{250, 176, 154, 104};
-inline constexpr Rect kPotPainted{214, 204, 74, 62};
+inline constexpr Rect kPotPainted{204, 150, 96, 118};
 
 // The four glyphs of the drawer and the screen, centred on c at `size`: 0 ring, 1 triangle, 2 square, 3 star.
 void glyph(Canvas& cv, int g, Point c, double size, Color ink);
@@ -42,6 +42,7 @@ void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;
+extern const RoomWalls kNear;  // the walls bare, for the close-ups to paint their subjects on
 std::vector<Picture> wallPictures();
 std::vector<Picture> closeUpPictures();
 std::vector<Picture> itemPictures();

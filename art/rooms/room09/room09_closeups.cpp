@@ -25,8 +25,8 @@ constexpr Color kTin = Color::hex(0x3f6a58);
 
 void finishNear(Canvas& cv, Point pool) {
   ambient(cv, t.ambient);
-  lightPool(cv, pool.x, pool.y, 240, 170, kLamplight, .4);
-  lightPool(cv, pool.x, pool.y, 120, 80, kCream, .1);
+  lightPool(cv, pool.x, pool.y, 240, 170, kLamplight, .55);
+  lightPool(cv, pool.x, pool.y, 130, 90, kCream, .18);
   develop(cv, {.vignette = .45});
 }
 
@@ -46,13 +46,13 @@ void drawerFront(Canvas& cv) {
 }
 
 void drawerShut(Canvas& cv) {
-  nearWall(cv, kRoom, 0, kScreen, {226, 180, 148, 99}, {240, 170});
+  nearWall(cv, kNear, 0, kScreen, {226, 180, 148, 99}, {240, 170});
   drawerFront(cv);
   finishNear(cv, {240, 170});
 }
 
 void drawerOpen(Canvas& cv) {
-  nearWall(cv, kRoom, 0, kScreen, {226, 180, 148, 99}, {240, 170});
+  nearWall(cv, kNear, 0, kScreen, {226, 180, 148, 99}, {240, 170});
   wood(cv, roundRect({20, 70, 440, 250}, 4), {20, 70, 440, 250}, t.timber, Grain::Across, 3);
   // The drawer pulled out towards the viewer: its sides, its floor lined with paper, empty.
   const Rect inside{70, 150, 340, 150};
@@ -75,7 +75,7 @@ void boxBody(Canvas& cv) {
 }
 
 void boxShut(Canvas& cv) {
-  nearWall(cv, kRoom, 0, kScreen, {104, 196, 112, 74}, {240, 170});
+  nearWall(cv, kNear, 0, kScreen, {104, 196, 112, 74}, {240, 170});
   boxBody(cv);
   // Four glass gauge windows, each with three marks up from the baseline, where the bars stand.
   for (int i = 0; i < 4; ++i) {
@@ -93,7 +93,7 @@ void boxShut(Canvas& cv) {
 }
 
 void boxOpen(Canvas& cv) {
-  nearWall(cv, kRoom, 0, kScreen, {104, 196, 112, 74}, {240, 170});
+  nearWall(cv, kNear, 0, kScreen, {104, 196, 112, 74}, {240, 170});
   wood(cv, roundRect({0, 250, 480, 70}), {0, 250, 480, 70}, Color::hex(0xc89a62), Grain::Across, 2);
   // The lid stands open behind; inside on red felt four enamel tokens lie in a row.
   metal(cv, roundRect({kBoxNear.x - 6, 70, kBoxNear.w + 12, 70}, 8), lighten(kTin, .05), 3);
@@ -107,7 +107,7 @@ void boxOpen(Canvas& cv) {
     castShadow(cv, 2, 3, 3, .5, [&] {
       shade(cv, ellipse(c.x, c.y, kTokenRadius), doorColour(colour), {.bevel = 2, .gloss = .5});
     });
-    colourMark(cv, colour, c, kTokenRadius * 1.1);
+    colourMark(cv, colour, c, kTokenRadius * 1.8);
     cv.recordMatch("door colours", std::to_string(colour).c_str(), "item", {c.x - kTokenRadius, c.y - kTokenRadius,
                                                                               2 * kTokenRadius, 2 * kTokenRadius});
   }
@@ -116,7 +116,7 @@ void boxOpen(Canvas& cv) {
 
 // ---- the shelf of bottles ----
 void bottlesNear(Canvas& cv) {
-  nearWall(cv, kRoom, 1, kScreen, {40, 140, 120, 80}, {240, 170});
+  nearWall(cv, kNear, 1, kScreen, {40, 140, 120, 80}, {240, 170});
   castShadow(cv, 0, 5, 6, .5, [&] {
     wood(cv, roundRect({60, kBottleFoot, 360, 14}, 2), {60, kBottleFoot, 360, 14}, t.timber, Grain::Across, 2);
   });
@@ -126,7 +126,7 @@ void bottlesNear(Canvas& cv) {
 
 // ---- the computer ----
 void computerNear(Canvas& cv, bool cardIn) {
-  nearWall(cv, kRoom, 1, kScreen, {180, 160, 120, 80}, {240, 170});
+  nearWall(cv, kNear, 1, kScreen, {180, 160, 120, 80}, {240, 170});
   wood(cv, roundRect({0, 270, 480, 50}), {0, 270, 480, 50}, lighten(t.timber, .08), Grain::Across, 2);
   homeComputer(cv, {100, 70, 280, 206}, cardIn, cardIn);
   finishNear(cv, {240, 160});
@@ -134,9 +134,11 @@ void computerNear(Canvas& cv, bool cardIn) {
 
 // ---- the door and its lock plate ----
 void doorNear(Canvas& cv) {
-  nearWall(cv, kRoom, 1, kScreen, {352, 86, 72, 48}, {240, 170});
-  shade(cv, roundRect({0, 60, 480, 260}), t.cloth, {.bevel = 2});
-  shade(cv, roundRect({300, 90, 150, 200}, 4), darken(t.cloth, .1), {.bevel = -2});
+  nearWall(cv, kNear, 1, kScreen, {352, 86, 72, 48}, {240, 170});
+  shade(cv, roundRect({0, 60, 480, 260}), lighten(t.cloth, .3), {.bevel = 2});
+  shade(cv, roundRect({300, 90, 150, 200}, 4), lighten(t.cloth, .22), {.bevel = -2});
+  // The door's brass knob to the right of the plate.
+  castShadow(cv, 2, 3, 3, .5, [&] { brass(cv, ellipse(272, 210, 16), 2); });
   const Rect plate{86, 62, 166, 126};
   castShadow(cv, 3, 4, 5, .5, [&] { metal(cv, roundRect(plate, 8), Color::hex(0x9aa4ac), 2.5); });
   // The card slot, sunk in a black plate the card's width.
@@ -156,15 +158,15 @@ void doorNear(Canvas& cv) {
 
 // ---- the sofa and the flowerpot ----
 void sofaNear(Canvas& cv) {
-  nearWall(cv, kRoom, 2, kScreen, {244, 170, 166, 111}, {240, 170});
-  sofa(cv, t, {10, 80, 460, 230}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3});
+  nearWall(cv, kNear, 2, kScreen, {244, 170, 166, 111}, {240, 170});
+  sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3});
   // The gap between two seat cushions, where the lighter lies.
   softShape(cv, ellipse(244, 212, 34, 12), kPlum.alpha(.5), 6);
   finishNear(cv, {240, 190});
 }
 
 void flowerpotNear(Canvas& cv) {
-  nearWall(cv, kRoom, 3, kScreen, {186, 150, 130, 87}, {240, 170});
+  nearWall(cv, kNear, 3, kScreen, {186, 150, 130, 87}, {240, 170});
   const Rect pot{190, 180, 200, 140};
   castShadow(cv, 5, 6, 8, .5, [&] {
     shade(cv, svgPath("M190 186 L390 186 L368 320 L212 320Z"), Color::hex(0xb0603c), {.bevel = 3});
@@ -192,34 +194,34 @@ Color doorColour(int c) {
 }
 
 void colourMark(Canvas& cv, int c, Point p, double size) {
-  const Color ink = kCream;
+  const Color ink = c == kYellow ? Color::hex(0x5a3218) : kCream;  // dark on the light yellow, so it shows in grey
   const double s = size / 2;
   switch (c) {
-    case kBlue:  // two waves
-      for (double dy : {-s * .3, s * .3})
-        cv.stroke(svgPath("M" + std::to_string(p.x - s * .7) + " " + std::to_string(p.y + dy) + " q" +
-                          std::to_string(s * .35) + " " + std::to_string(-s * .35) + " " + std::to_string(s * .7) +
-                          " 0 t" + std::to_string(s * .7) + " 0"),
-                  ink, s * .16);
+    case kBlue:  // three waves across
+      for (double dy : {-s * .5, 0.0, s * .5})
+        cv.stroke(svgPath("M" + std::to_string(p.x - s * .8) + " " + std::to_string(p.y + dy) + " q" +
+                          std::to_string(s * .4) + " " + std::to_string(-s * .3) + " " + std::to_string(s * .8) +
+                          " 0 t" + std::to_string(s * .8) + " 0"),
+                  ink, s * .18);
       return;
     case kGreen:  // a chevron pointing up
       cv.stroke(svgPath("M" + std::to_string(p.x - s * .6) + " " + std::to_string(p.y + s * .3) + " L" +
                         std::to_string(p.x) + " " + std::to_string(p.y - s * .35) + " L" + std::to_string(p.x + s * .6) +
                         " " + std::to_string(p.y + s * .3)),
-                ink, s * .2);
+                ink, s * .28);
       return;
     case kRed:  // a cross
       cv.stroke(segment(p.x - s * .5, p.y - s * .5, p.x + s * .5, p.y + s * .5) +
                     segment(p.x + s * .5, p.y - s * .5, p.x - s * .5, p.y + s * .5),
-                ink, s * .2);
+                ink, s * .28);
       return;
     default:  // rays round a dot
-      cv.fill(ellipse(p.x, p.y, s * .22), ink);
+      cv.fill(ellipse(p.x, p.y, s * .46), ink);
       for (int k = 0; k < 8; ++k) {
         const double a = k * M_PI / 4;
         cv.stroke(segment(p.x + std::cos(a) * s * .38, p.y + std::sin(a) * s * .38, p.x + std::cos(a) * s * .68,
                           p.y + std::sin(a) * s * .68),
-                  ink, s * .12);
+                  ink, s * .16);
       }
   }
 }
@@ -255,7 +257,7 @@ void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int
   });
   // The three marks ringed on every bottle, as on the box's gauges.
   for (int m = 1; m <= 3; ++m)
-    cv.stroke(segment(body.x - mark * .12, foot - m * mark, body.x + w * .3, foot - m * mark), kCream, mark * .07);
+    cv.stroke(segment(body.x - mark * .12, foot - m * mark, body.x + w * .3, foot - m * mark), kCream, mark * .1);
   shade(cv, roundRect({x - w * .22, body.y - mark * .9, w * .44, mark * .3}, 1.5), Color::hex(0x8a5a36), {.bevel = .6});
 }
 
@@ -302,7 +304,7 @@ std::vector<Picture> closeUpPictures() {
                          [c](Canvas& cv) {
                            const Rect b{1, 1, kDoorButtonWidth - 2, kDoorButtonHeight - 2};
                            shade(cv, roundRect(b, 4), doorColour(c), {.bevel = 1.5, .gloss = .5});
-                           colourMark(cv, c, b.center(), 18);
+                           colourMark(cv, c, b.center(), 22);
                            cv.recordMatch("door colours", std::to_string(c).c_str(), "socket", b);
                          },
                          overlayLight(t.ambient, {12, 16}, 0)));
