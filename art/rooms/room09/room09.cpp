@@ -135,6 +135,44 @@ void framedPrint(Canvas& cv, Rect r) {
   softShape(cv, ellipse(in.right() - 10, in.y + in.h * .18, 8, 5), Color::hex(0xb8b8b0).alpha(.7), 2);
 }
 
+// A globe on a turned wooden stand, its seas teal, its lands ochre, lit from the left.
+void standingGlobe(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  cv.fit(r, 60, 120, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      for (double x : {14.0, 46.0}) tube(cv, segment(30, 78, x, 120), darken(t.timber, .2), 3);
+      wood(cv, roundRect({26, 60, 8, 22}, 2), {26, 60, 8, 22}, t.timber, Grain::Along, .8);
+      shade(cv, ellipse(30, 32, 27), Color::hex(0x3c7a84), {.bevel = 3, .gloss = .5}, [&] {
+        cv.fill(svgPath("M14 18 C22 10 34 14 32 24 C30 32 20 30 18 40 C12 36 8 26 14 18Z"), Color::hex(0xc8a060));
+        cv.fill(svgPath("M38 36 C46 32 54 40 48 50 C42 54 36 46 38 36Z"), Color::hex(0xc8a060));
+      });
+      cv.stroke(svgPath("M30 2 A30 30 0 0 1 30 62"), kBrass, 2);
+    });
+  });
+}
+
+// A pair of felt slippers left on the floor near the viewer.
+void slippers(Canvas& cv, Point at) {
+  for (int k = 0; k < 2; ++k) {
+    const double x = at.x + k * 22, y = at.y + k * 3;
+    contactShadow(cv, x + 9, y + 10, 11, 2.5);
+    cv.at(x, y, k ? 12 : -6, 1, [&] {
+      fabric(cv, roundRect({0, 0, 18, 10}, 5), Color::hex(0x7a3c5c), 1.5);
+      fabric(cv, roundRect({8, 1, 10, 8}, 4), Color::hex(0x5e2c46), 1);
+    });
+  }
+}
+
+// A stack of computer magazines on the floor, their covers bright, nothing on them to read.
+void magazines(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  const Color covers[] = {Color::hex(0xd8c040), Color::hex(0x3a6ec0), Color::hex(0xc8342c)};
+  for (int k = 0; k < 3; ++k) {
+    const Rect m{r.x + k * 2.0 - 2, r.bottom() - 4.0 * (k + 1), r.w, 4};
+    castShadow(cv, 1, 1, 1.5, .4, [&] { shade(cv, roundRect(m, .8), covers[k], {.bevel = .6}); });
+  }
+}
+
 // A small braided rug near the viewer.
 void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round) {
   rug(cv, t, x1, x2, d1, d2, Color::hex(0x5e7890), Color::hex(0xd8a640), round);
@@ -142,14 +180,20 @@ void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round
 
 void wall0(Canvas& cv) {
   frontRug(cv, 90, 380, .35, .9, false);
+  standingGlobe(cv, {48, 172, 50, 100});
+  slippers(cv, {330, 290});
   framedPrint(cv, {268, 86, 64, 46});
   bureau(cv, kBureauPainted, kDrawerFrontPainted);
   teaChest(cv, kChestPainted);
   gaugeBox(cv, kBoxPainted);
-  // The standard lamp between the chest and the window side: the wall's light.
-  cv.stroke(segment(410, 110, 410, 238), darken(t.timber, .2), 2.4);
+  // The standard lamp between the chest and the window side: the wall's light, glowing through its pleated shade.
+  contactShadow(cv, 410, 240, 16, 3);
+  tube(cv, segment(410, 110, 410, 238), darken(t.timber, .2), 2.4);
   shade(cv, ellipse(410, 240, 14, 3), darken(t.timber, .25), {.bevel = 1});
-  shade(cv, svgPath("M394 112 L426 112 L432 82 L388 82Z"), Color::hex(0xf0d8a0), {.bevel = 1.2});
+  const Shape lampShade = svgPath("M394 112 L426 112 L432 82 L388 82Z");
+  shade(cv, lampShade, Color::hex(0xf4dca0), {.bevel = 1.2});
+  for (double x = 392; x < 430; x += 5) cv.stroke(segment(x, 83, x + (x - 410) * .12, 111), Color::hex(0xd8b070).alpha(.5), .6);
+  glow(cv, lampShade);
 }
 
 void wall1(Canvas& cv) {
@@ -157,6 +201,7 @@ void wall1(Canvas& cv) {
   bottleShelf(cv, kShelfPainted, kBottlesPainted);
   computerDesk(cv, kDeskPainted);
   homeComputer(cv, kComputerPainted, false, false);
+  magazines(cv, {150, 286, 40, 12});
   frontDoor(cv, kDoorPainted);
   // The door's lock plate: a card slot over four blank buttons, its lamp unlit.
   metal(cv, roundRect(kDoorPanelPainted, 2), Color::hex(0x9aa4ac), 1);
@@ -173,7 +218,7 @@ void wall2(Canvas& cv) {
   castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect({58, 150, 96, 6}, 1), {58, 150, 96, 6}, t.timber, Grain::Across, 1); });
   bookRow(cv, {62, 120, 88, 30}, Books::Bound);
   framedPrint(cv, {78, 84, 52, 30});
-  sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3});
+  sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   pendantLamp(cv, {186, 70, 28, 46});
 }
 
@@ -187,20 +232,8 @@ void wall3(Canvas& cv) {
 
 void wallScene(Canvas& cv, int wall) {
   frontRoomShell(cv, wall);
-  switch (wall) {
-    case 0:
-      wall0(cv);
-      break;
-    case 1:
-      wall1(cv);
-      break;
-    case 2:
-      wall2(cv);
-      break;
-    default:
-      wall3(cv);
-      break;
-  }
+  void (*const dressing[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  dressing[wall & 3](cv);
 }
 
 void wallLight(Canvas& cv, int wall) {

@@ -159,7 +159,7 @@ void doorNear(Canvas& cv) {
 // ---- the sofa and the flowerpot ----
 void sofaNear(Canvas& cv) {
   nearWall(cv, kNear, 2, kScreen, {244, 170, 166, 111}, {240, 170});
-  sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3});
+  sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   // The gap between two seat cushions, where the lighter lies.
   softShape(cv, ellipse(244, 212, 34, 12), kPlum.alpha(.5), 6);
   finishNear(cv, {240, 190});
@@ -167,7 +167,8 @@ void sofaNear(Canvas& cv) {
 
 void flowerpotNear(Canvas& cv) {
   nearWall(cv, kNear, 3, kScreen, {186, 150, 130, 87}, {240, 170});
-  const Rect pot{190, 180, 200, 140};
+  // The wall's fern brought near: its fronds arch out over the rim of the pot, which hides its own.
+  fern(cv, {178, 68, 224, 252});
   castShadow(cv, 5, 6, 8, .5, [&] {
     shade(cv, svgPath("M190 186 L390 186 L368 320 L212 320Z"), Color::hex(0xb0603c), {.bevel = 3});
     shade(cv, roundRect({182, 176, 216, 22}, 6), Color::hex(0xc07048), {.bevel = 2});
@@ -175,14 +176,6 @@ void flowerpotNear(Canvas& cv) {
   // The soil, dark and crumbly, with a wet patch where the ice sits.
   shade(cv, ellipse(290, 192, 100, 12), Color::hex(0x3a2a22), {.bevel = -1});
   softShape(cv, ellipse(281, 196, 20, 5), Color::hex(0x1e1412).alpha(.5), 3);
-  // The plant's stems rise behind.
-  Rng rng(9);
-  for (int i = 0; i < 7; ++i) {
-    const double x = 220 + 24 * i, lean = rng.uniform(-20, 20);
-    tube(cv, segment(x, 190, x + lean, 70 + rng.uniform(0, 30)), Color::hex(0x4f7a3a), 3);
-    cv.at(x + lean, 80 + rng.uniform(0, 30), lean * 2, 1, [&] { shade(cv, leaf(40, 14), Color::hex(0x5e8a44)); });
-  }
-  (void)pot;
   finishNear(cv, {270, 180});
 }
 

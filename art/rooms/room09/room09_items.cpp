@@ -61,7 +61,7 @@ void iceBlock(Canvas& cv) {
 void lighter(Canvas& cv) {
   contactShadow(cv, 90, 150, 46, 7);
   castShadow(cv, 3, 4, 5, .45, [&] {
-    cv.at(90, 90, 12, 1, [&] {
+    cv.at(90, 96, 12, 1.35, [&] {
       shade(cv, roundRect({-24, -20, 48, 80}, 8), Color::hex(0xb8342c), {.bevel = 2.5, .gloss = .6});
       metal(cv, roundRect({-24, -44, 48, 26}, 4), kSteel, 1.5);
       for (double x = -16; x <= 12; x += 7) cv.fill(ellipse(x, -32, 2.2), darken(kSteel, .5));

@@ -173,17 +173,15 @@ void QXLevel9::act_closeups() {
 
 // Under the tables' items, their panels and the search markers: the close-ups' grounds and their locks.
 void QXLevel9::draw_closeups() {
+  // The close-ups that show their ground alone; the tables draw what lies in them.
+  const struct {
+    int closeup, ground;
+  } plain[] = {{kBottleView, kBottleBg}, {kSofaView, kSofaBg}, {kFlowerpotView, kFlowerpotBg}};
+  for (const auto& p : plain) {
+    if (concreteNumber == p.closeup) drawFull(p.ground);
+  }
   const int state = closeupState(concreteNumber);
   switch (concreteNumber) {
-    case kBottleView:
-      drawFull(kBottleBg);
-      return;
-    case kSofaView:
-      drawFull(kSofaBg);
-      return;
-    case kFlowerpotView:
-      drawFull(kFlowerpotBg);
-      return;
     case kComputerView:
       drawFull(kComputerBg);
       if (st.memoryCardInserted == 1) drawFull(kComputerCardBg);
