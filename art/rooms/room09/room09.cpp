@@ -151,6 +151,15 @@ void standingGlobe(Canvas& cv, Rect r) {
   });
 }
 
+// A round mirror in a brass frame, the room's light soft in its glass.
+void roundMirror(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { brass(cv, ellipseIn(r), 1.5); });
+  glass(cv, ellipseIn(r.inset(4)), Color::hex(0xc8d0d4));
+  cv.stroke(svgPath("M" + std::to_string(r.x + 10) + " " + std::to_string(r.y + 18) + " Q" + std::to_string(r.x + 14) +
+                    " " + std::to_string(r.y + 10) + " " + std::to_string(r.x + 22) + " " + std::to_string(r.y + 8)),
+            kHighlight.alpha(.6), 1.5);
+}
+
 // A pair of felt slippers left on the floor near the viewer.
 void slippers(Canvas& cv, Point at) {
   for (int k = 0; k < 2; ++k) {
@@ -217,7 +226,7 @@ void wall2(Canvas& cv) {
   frontRug(cv, 200, 440, .45, .95, false);
   castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect({58, 150, 96, 6}, 1), {58, 150, 96, 6}, t.timber, Grain::Across, 1); });
   bookRow(cv, {62, 120, 88, 30}, Books::Bound);
-  framedPrint(cv, {78, 84, 52, 30});
+  roundMirror(cv, {90, 76, 40, 40});
   sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   pendantLamp(cv, {186, 70, 28, 46});
 }
