@@ -191,11 +191,14 @@ void colourMark(Canvas& cv, int c, Point p, double size) {
   const double s = size / 2;
   switch (c) {
     case kBlue:  // three waves across
-      for (double dy : {-s * .5, 0.0, s * .5})
-        cv.stroke(svgPath("M" + std::to_string(p.x - s * .8) + " " + std::to_string(p.y + dy) + " q" +
-                          std::to_string(s * .4) + " " + std::to_string(-s * .3) + " " + std::to_string(s * .8) +
-                          " 0 t" + std::to_string(s * .8) + " 0"),
+      for (double dy : {-s * .5, 0.0, s * .5}) {
+        const double x0 = p.x - s * .8, y = p.y + dy, a = s * .3;
+        cv.stroke(svgPath("M" + std::to_string(x0) + " " + std::to_string(y) + " Q" + std::to_string(x0 + s * .4) + " " +
+                          std::to_string(y - a) + " " + std::to_string(x0 + s * .8) + " " + std::to_string(y) + " Q" +
+                          std::to_string(x0 + s * 1.2) + " " + std::to_string(y + a) + " " +
+                          std::to_string(x0 + s * 1.6) + " " + std::to_string(y)),
                   ink, s * .18);
+      }
       return;
     case kGreen:  // a chevron pointing up
       cv.stroke(svgPath("M" + std::to_string(p.x - s * .6) + " " + std::to_string(p.y + s * .3) + " L" +
