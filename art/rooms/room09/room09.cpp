@@ -191,6 +191,7 @@ void wall0(Canvas& cv) {
   frontRug(cv, 90, 380, .35, .9, false);
   standingGlobe(cv, {48, 172, 50, 100});
   slippers(cv, {330, 290});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Left);  // the bay's curtain, round the corner to the left
   framedPrint(cv, {268, 86, 64, 46});
   bureau(cv, kBureauPainted, kDrawerFrontPainted);
   teaChest(cv, kChestPainted);
@@ -211,6 +212,7 @@ void wall1(Canvas& cv) {
   computerDesk(cv, kDeskPainted);
   homeComputer(cv, kComputerPainted, false, false);
   magazines(cv, {150, 286, 40, 12});
+  foreground(cv, t, Foreground::Leaves, Side::Left);
   frontDoor(cv, kDoorPainted);
   // The door's lock plate: a card slot over four blank buttons, its lamp unlit.
   metal(cv, roundRect(kDoorPanelPainted, 2), Color::hex(0x9aa4ac), 1);
@@ -248,9 +250,9 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
-      {{410, 120, 80, 90, .35}, {300, 230, 80, 40, .25}, {160, 250, 70, 30, .25}},
-      {{313, 166, 80, 60, .35}, {240, 200, 70, 40, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
-      {{200, 120, 90, 80, .4}, {324, 230, 100, 50, .3}, {100, 140, 60, 40, .2}},
+      {{410, 110, 90, 100, .45}, {300, 230, 90, 40, .3}, {160, 250, 70, 30, .25}, {410, 246, 60, 16, .3}},
+      {{313, 160, 90, 70, .45}, {240, 240, 90, 30, .25}, {240, 200, 70, 40, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
+      {{200, 120, 100, 90, .45}, {324, 230, 110, 50, .35}, {100, 140, 60, 40, .2}},
       {{240, 150, 110, 100, .3}, {251, 240, 70, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
