@@ -222,7 +222,7 @@ void swanSign(Canvas& cv, Rect r) {
 void tinSconce(Canvas& cv, Point c) {
   castShadow(cv, 1.5, 2, 2, .45, [&] {
     Shape back = ellipse(c.x, c.y - 4, 9, 15);
-    metal(cv, back, Color::hex(0xb8b0a8), .8);
+    metal(cv, back, Color::hex(0x8a8078), .8);
     cv.clip(back, [&] {
       cv.fill(back, Paint::radial({c.x, c.y - 8}, 14, {{0, Color::hex(0xfff0c8, .7)}, {1, Color::hex(0xfff0c8, 0)}}));
       for (int i = 0; i < 10; ++i) {
@@ -530,9 +530,11 @@ void wall0(Canvas& cv) {
     fabric(cv, svgPath("M268 150 Q266 140 276 138 Q288 138 290 150Z"), Color::hex(0xd8ccb4), 1);
   });
   // A rolled canvas leaning on the pier by the basket.
+  contactShadow(cv, 237, 237, 7, 1.6);
   castShadow(cv, 1.5, 2, 2, .4, [&] { fabric(cv, svgPath("M232 236 L248 166 L254 167 L240 237Z"), kCanvas, 1); });
   bracket(cv, {180, 96}, 0);
   oilLamp(cv, {180, 100});
+  contactShadow(cv, kBasket.centerX(), kBasket.bottom() - 1, kBasket.w * .62, 3);
   wasteBasket(cv, kBasket);
   // The torn corner of the red paper among the scraps at the basket's mouth: it stays when the paper is taken.
   castShadow(cv, .4, .6, .5, .4, [&] {

@@ -5,6 +5,7 @@
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "rooms/room06/room06.h"
 
@@ -73,6 +74,22 @@ void lid(Canvas& cv) {
   const Rect band{34, 112, 412, 130};
   castShadow(cv, 2, 3, 4, .5, [&] { brushedBrass(cv, roundRect(band, 8), 2.4); });
   shade(cv, roundRect(band.inset(6), 5), darken(kBrass, .45), {.bevel = -1.6});
+  // The band's sheen: bright where the lantern's light strikes it at the upper left, dulled and handled towards the
+  // lower right, with a double engraved line round its field.
+  cv.fill(roundRect(band.inset(6), 5), Paint::linear({band.x, band.y}, {band.right(), band.bottom()},
+                                                    {{0, Color::hex(0xfff0c0, .3)},
+                                                     {.35, Color::hex(0xfff0c0, 0)},
+                                                     {.7, kPlum.alpha(.12)},
+                                                     {1, kPlum.alpha(.32)}}));
+  cv.stroke(roundRect(band.inset(11), 3), darken(kBrass, .6).alpha(.7), .8);
+  cv.stroke(roundRect(band.inset(14), 2), darken(kBrass, .6).alpha(.5), .6);
+  cv.clip(roundRect(band.inset(6), 5), [&] {
+    Rng rng(66);
+    for (int i = 0; i < 60; ++i) {
+      const double x = rng.uniform(band.x, band.right()), y = rng.uniform(band.y, band.bottom());
+      cv.stroke(segment(x, y, x + rng.uniform(4, 14), y + rng.uniform(-1, 1)), Color::hex(0xfff4d0, .12), .5);
+    }
+  });
   for (double x : {band.x + 10, band.right() - 10})
     for (double y : {band.y + 14, band.bottom() - 14}) stud(cv, x, y, 3.4, darken(kBrass, .05));
   cornerPlate(cv, {top.x + 2, top.y + 2}, 1, 1);
@@ -80,8 +97,8 @@ void lid(Canvas& cv) {
   cornerPlate(cv, {top.x + 2, top.bottom() - 2}, 1, -1);
   cornerPlate(cv, {top.right() - 2, top.bottom() - 2}, -1, -1);
   ambient(cv, darken(kCellarTheme.ambient, .12));
-  lightPool(cv, 150, 110, 360, 240, kLamplight, .75);
-  lightPool(cv, 120, 90, 120, 80, kWarmLight, .25);
+  lightPool(cv, 150, 110, 360, 240, kLamplight, .6);
+  lightPool(cv, 120, 90, 120, 80, kWarmLight, .2);
   develop(cv, {.vignette = .6});
 }
 

@@ -34,6 +34,7 @@ void signDigits(Canvas& cv, double seam) {
 // The bottle of water: clear glass, a cork, clear blue water to the shoulder with beads of it on the glass, and a
 // paper tag with a drop on it.
 void bottle(Canvas& cv) {
+  contactShadow(cv, 90, 173, 46, 4);
   castShadow(cv, 3, 4, 4, .4, [&] {
     Shape body = svgPath("M78 20 L102 20 L102 52 Q132 66 132 98 L132 160 Q132 174 118 174 L62 174 Q48 174 48 160 "
                          "L48 98 Q48 66 78 52Z");
