@@ -143,7 +143,10 @@ void ragRunner(Canvas& cv, double x1, double x2, double d1, double d2, uint32_t 
 void teapotSign(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 3, .45, [&] {
     tube(cv, segment(r.x - 4, r.y - 8, r.right() + 4, r.y - 8), kIronWork, 2);
-    for (double x : {r.x + r.w * .3, r.x + r.w * .7}) tube(cv, ellipse(x, r.y - 4, 1.6, 3.4), kIronWork, .8);
+    for (double x : {r.x + r.w * .3, r.x + r.w * .7}) {
+      cv.stroke(segment(x, r.y - 8, x, r.y + 10), kIronWork, .8, 1.4);
+      tube(cv, ellipse(x, r.y + 10, 1.6), kIronWork, .8);
+    }
     cv.fit(r, 60, 44, [&] {
       Shape pot = svgPath("M14 14 Q30 6 46 14 Q56 22 50 34 Q46 42 30 42 Q14 42 10 34 Q4 22 14 14Z "
                           "M48 18 Q60 14 58 26 Q56 32 50 31 L51 27 Q55 26 54 22 Q54 19 49 22Z "
@@ -182,8 +185,10 @@ void oilLampDesign(Canvas& cv, Point hook) {
       cv.fill(flame, Color::hex(0xffe6a0));
       glow(cv, flame);
     });
-    brass(cv, ellipse(hook.x, hook.y + 30, 7, 5), .8);
-    brass(cv, roundRect({hook.x - 4, hook.y + 34, 8, 3}, 1), .5);
+    // The font: dull old brass with an oil line through its glass-less belly, so that it reads as a lamp's reservoir.
+    metal(cv, ellipse(hook.x, hook.y + 30, 7, 5), Color::hex(0x9a7038), .8);
+    cv.stroke(segment(hook.x - 6.4, hook.y + 30, hook.x + 6.4, hook.y + 30), Color::hex(0x5a3a20, .6), .6);
+    metal(cv, roundRect({hook.x - 4, hook.y + 34, 8, 3}, 1), Color::hex(0x7a5a30), .5);
   });
   haze(cv, ellipse(hook.x, hook.y + 20, 30),
        Paint::radial({hook.x, hook.y + 20}, 30,
@@ -558,7 +563,7 @@ void wall1(Canvas& cv) {
   tinSconce(cv, {292, 112});
   doorMat(cv, kDoorLeaf1);
   // A round rag rug where the sign-writer stands at the swan sign.
-  rug(cv, t, 190, 410, .32, .74, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
+  rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
 }
 
 void wall2(Canvas& cv) {

@@ -204,7 +204,9 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kBinBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kBasketSeen, {290, 220});
-                develop(cv, {.vignette = .5});
+                // The oil lamp is above and to the left: its light comes down over the basket's mouth.
+                lightPool(cv, 200, 120, 300, 220, kLamplight, .35);
+                develop(cv, {.vignette = .55});
               },
               {{"red paper", kRedPaperInBin}}),
       sprite(kPictures, kLampPlain, 84, 64, [](Canvas& cv) { glassPane(cv, false); }, spriteFinish),
