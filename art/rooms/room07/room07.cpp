@@ -5,6 +5,7 @@
 #include "rooms/room07/room07.h"
 
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -209,6 +210,84 @@ void milkingStool(Canvas& cv, Rect r) {
   });
 }
 
+// A spinning top lying on its side on the boards near the viewer, its handle towards the room.
+void spinningTop(Canvas& cv, Point c, double size) {
+  contactShadow(cv, c.x, c.y + size * .4, size * .9, size * .18);
+  castShadow(cv, 1.5, 1.5, 2, .4, [&] {
+    shade(cv, svgPath("M" + std::to_string(c.x - size) + " " + std::to_string(c.y) + " Q" + std::to_string(c.x) +
+                      " " + std::to_string(c.y - size * .9) + " " + std::to_string(c.x + size * .7) + " " +
+                      std::to_string(c.y - size * .1) + " L" + std::to_string(c.x + size * .7) + " " +
+                      std::to_string(c.y + size * .3) + " Q" + std::to_string(c.x) + " " +
+                      std::to_string(c.y + size * .5) + " " + std::to_string(c.x - size) + " " + std::to_string(c.y) +
+                      "Z"),
+          Color::hex(0x3f6a8a), {.bevel = 1, .gloss = .5}, [&] {
+            cv.fill(roundRect({c.x - size * .2, c.y - size, size * .3, size * 2}), t.accent);
+          });
+    wood(cv, roundRect({c.x + size * .7, c.y - size * .05, size * .5, size * .22}, 1), {c.x, c.y, size, size},
+         t.timber, Grain::Across, .5);
+  });
+}
+
+// The dormer that the door stands in: plaster between two posts under a short ridge of its own, cut into the slope.
+void dormer(Canvas& cv) {
+  const double l = 336, r = 420, top = 72, f = 240;
+  castShadow(cv, 0, 2, 4, .5, [&] {
+    cv.fill(polygon({{l - 4, f}, {l - 4, top + 10}, {(l + r) / 2, top - 4}, {r + 4, top + 10}, {r + 4, f}}),
+            darken(t.timber, .35));
+  });
+  plaster(cv, {l, top, r - l, f - top}, darken(t.wall, .06));
+  innerShadow(cv, roundRect({l, top, r - l, f - top}), 4, 8, .45);
+  for (double x : {l - 3, r - 4})
+    wood(cv, roundRect({x, top + 4, 7, f - top - 4}), {x, top, 7, f - top}, t.timber, Grain::Along, .8);
+  cv.mirror((l + r) / 2, [&] {
+    wood(cv, polygon({{l - 6, top + 12}, {(l + r) / 2 + 2, top - 6}, {(l + r) / 2 + 2, top + 1}, {l - 6, top + 19}}),
+         {l - 6, top - 6, (r - l) / 2 + 8, 26}, darken(t.timber, .05), Grain::Across, .8);
+  });
+}
+
+// A drum from a toy band: a short red shell with cream hoops, its cords zigzagging between them, two sticks on it.
+void toyDrum(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.5);
+  cv.fit(r, 40, 30, [&] {
+    castShadow(cv, 1.5, 1.5, 2, .4, [&] {
+      shade(cv, svgPath("M2 8 L2 24 Q20 32 38 24 L38 8Z"), t.cloth, {.bevel = 1, .gloss = .4}, [&] {
+        std::string zig = "M2 12";
+        for (int i = 1; i <= 8; ++i) zig += " L" + std::to_string(2 + i * 4.5) + (i % 2 ? " 24" : " 12");
+        cv.stroke(svgPath(zig), kCream.alpha(.8), .8);
+      });
+      shade(cv, ellipse(20, 8, 18, 5), Color::hex(0xeadcc0), {.bevel = .8});
+      for (double y : {10.0, 24.0}) cv.stroke(svgPath("M2 " + std::to_string(y) + " Q20 " + std::to_string(y + 7) +
+                                                      " 38 " + std::to_string(y)),
+                                              t.accent, 1.4);
+      tube(cv, segment(8, 4, 30, 9), darken(t.timber, .1), 1.6);
+    });
+  });
+}
+
+// Two round hat boxes stacked in the corner, striped paper on card, a ribbon on the upper lid.
+void hatBoxes(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 70, 60, [&] {
+    const Color lower = Color::hex(0x3f6a8a), upper = Color::hex(0xd8b070);
+    castShadow(cv, 2, 2, 3, .42, [&] {
+      for (auto [x, y, w, c] : {std::tuple{0.0, 30.0, 70.0, lower}, std::tuple{10.0, 6.0, 50.0, upper}}) {
+        const double h = 24;
+        shade(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y + 4) + " L" + std::to_string(x) + " " +
+                          std::to_string(y + h) + " Q" + std::to_string(x + w / 2) + " " + std::to_string(y + h + 8) +
+                          " " + std::to_string(x + w) + " " + std::to_string(y + h) + " L" + std::to_string(x + w) +
+                          " " + std::to_string(y + 4) + "Z"),
+              c, {.bevel = 1}, [&] {
+                for (double sx = x + 4; sx < x + w; sx += 8)
+                  cv.fill(roundRect({sx, y, 3, h + 8}), kCream.alpha(.25));
+              });
+        shade(cv, ellipse(x + w / 2, y + 4, w / 2 + 1.5, 5), lighten(c, .12), {.bevel = .8});
+      }
+      tube(cv, svgPath("M28 10 Q35 4 42 10"), t.cloth, 1.6);
+      tube(cv, svgPath("M35 9 L30 20 M35 9 L40 20"), t.cloth, 1.4);
+    });
+  });
+}
+
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
 void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
@@ -218,6 +297,8 @@ void wall0(Canvas& cv) {
   ragRug(cv, 60, 300, .25, .75);
   buttonFrame(cv, kFrameOnWallPainted, true);
   // A chestnut coat: the nursery has the painted cream horse.
+  dartboard(cv, {100, 98, 40, 40});
+  trunk(cv, t, {234, 198, 86, 48}, Color::hex(0x4f6a5a));
   rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0x9c6038));
   sconce(cv, {346, 92, 22, 38}, SconceStyle::Bracket);
   toyBoat(cv, {370, 206, 58, 42});
@@ -227,6 +308,7 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   hungSaw(cv, {176, 104, 80, 24});
   skippingRope(cv, {78, 84, 34, 52});
+  gameBoxes(cv, {352, 186, 62, 54}, 5);
   workbench(cv, {150, 150, 180, 92});
   // A bare bulb on its flex from the tie beam over the bench's right end.
   cv.stroke(segment(301, 71, 301, 104), Color::hex(0x3a2a26), 1.2);
@@ -237,16 +319,22 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   rug(cv, t, 170, 320, .3, .75, t.accent, darken(t.cloth, .1), true);
   gableWindow(cv, {184, 80, 112, 96});
-  littleTable(cv, {46, 182, 84, 60});
-  highShelf(cv, {368, 132, 76, 6});
-  wateringCan(cv, {314, 214, 44, 32});  // left by the window after the sill plants were watered
-  foreground(cv, t, Foreground::Leaves, Side::Left);
+  kite(cv, {100, 86, 40, 118}, t.cloth, 4);
+  // The table and the shelf stand so that the cup and the money box, which the game draws, sit on them.
+  littleTable(cv, {46, 174, 84, 60});
+  highShelf(cv, {370, 125, 68, 6});
+  hatBoxes(cv, {360, 184, 68, 58});
+  wateringCan(cv, {302, 214, 44, 32});  // left by the window after the sill plants were watered
+  spinningTop(cv, {170, 292}, 12);
 }
 
 void wall3(Canvas& cv) {
   ragRug(cv, 120, 320, .3, .85);
   pendantLamp(cv, {212, 71, 26, 46});
+  dormer(cv);
   door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  highShelf(cv, {88, 132, 54, 5});
+  toyDrum(cv, {100, 106, 34, 26});
   milkingStool(cv, {112, 206, 40, 38});
   gamesTable(cv, {166, 194, 118, 50});
   boardSeenOnTable(cv, kBoardOnWallPainted);
@@ -258,7 +346,10 @@ void wall3(Canvas& cv) {
 void nearScene(Canvas& cv, int wall) {
   atticWalls(cv);
   if (wall == 0) buttonFrame(cv, kFrameOnWallPainted, true);
-  if (wall == 3) door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  if (wall == 3) {
+    dormer(cv);
+    door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  }
 }
 
 // The attic every wall shares: the shell, its boards and a cream boarded dado between the posts.
@@ -304,15 +395,18 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   // The source's own pool first, the lit props after it; the corners and the slopes fall into shade.
   const std::vector<LightPool> pools[] = {
-      {{357, 112, 70, 80, .35}, {254, 118, 80, 60, .22}, {140, 250, 90, 28, .2}, {318, 285, 40, 18, .2}},
-      {{301, 130, 90, 80, .4}, {240, 200, 90, 40, .25}, {110, 250, 60, 24, .25}},
-      {{240, 130, 110, 90, .3}, {240, 215, 120, 40, .25}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25}},
-      {{225, 130, 70, 60, .35}, {225, 195, 90, 40, .35}, {378, 150, 40, 60, .2}},
+      {{357, 118, 110, 100, .45}, {357, 236, 90, 30, .3}, {254, 118, 80, 60, .22}, {120, 118, 40, 34, .2},
+       {140, 250, 90, 28, .2}, {278, 222, 60, 30, .22}, {318, 285, 40, 18, .2}},
+      {{301, 130, 130, 100, .4}, {240, 200, 120, 46, .22}, {300, 246, 110, 30, .22}, {110, 250, 60, 24, .25},
+       {383, 214, 40, 30, .2}},
+      {{240, 128, 150, 110, .16}, {240, 250, 130, 40, .16}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25},
+       {120, 130, 40, 50, .2}, {394, 214, 44, 30, .2}},
+      {{225, 130, 110, 90, .38}, {225, 205, 110, 46, .28}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
                            {KeySource::Lamp, {301, 118}, .9},
-                           {KeySource::Window, {240, 128}, 1},
+                           {KeySource::Window, {240, 128}, .9},
                            {KeySource::Lamp, {225, 112}, .9}};
   keyLight(cv, keys[wall]);
   // A creamy heart to each source's light, so the plaster keeps its colour in the pool.
