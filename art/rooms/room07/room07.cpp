@@ -282,8 +282,9 @@ void hatBoxes(Canvas& cv, Rect r) {
               });
         shade(cv, ellipse(x + w / 2, y + 4, w / 2 + 1.5, 5), lighten(c, .12), {.bevel = .8});
       }
-      tube(cv, svgPath("M28 10 Q35 4 42 10"), t.cloth, 1.6);
-      tube(cv, svgPath("M35 9 L30 20 M35 9 L40 20"), t.cloth, 1.4);
+      // A ribbon bow on the upper lid.
+      for (double side : {-1.0, 1.0}) shade(cv, ellipse(35 + side * 5, 8, 5, 2.6), t.cloth, {.bevel = .6});
+      shade(cv, ellipse(35, 8, 1.8), darken(t.cloth, .15), {.bevel = .4});
     });
   });
 }
@@ -305,7 +306,21 @@ void wall0(Canvas& cv) {
   toyBall(cv, {318, 288}, 15);
 }
 
+// Offcuts of board leaning in the corner, each its own length and tone.
+void leaningOffcuts(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 2.5);
+  const double lengths[] = {1, .8, .92};
+  for (int i = 0; i < 3; ++i) {
+    const double x = r.x + i * r.w * .28, top = r.bottom() - r.h * lengths[i];
+    castShadow(cv, 1.5, 1, 2, .4, [&] {
+      wood(cv, polygon({{x + 6, top}, {x + 6 + r.w * .26, top + 2}, {x + r.w * .26, r.bottom()}, {x, r.bottom()}}),
+           {x, top, r.w * .3, r.h}, i == 1 ? lighten(t.floor, .12) : mix(t.timber, t.floor, .5), Grain::Along, .7);
+    });
+  }
+}
+
 void wall1(Canvas& cv) {
+  leaningOffcuts(cv, {50, 150, 34, 90});
   hungSaw(cv, {176, 104, 80, 24});
   skippingRope(cv, {78, 84, 34, 52});
   gameBoxes(cv, {352, 186, 62, 54}, 5);
@@ -411,7 +426,12 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, keys[wall]);
   // A creamy heart to each source's light, so the plaster keeps its colour in the pool.
   lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .16);
-  if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 16, 18), Color::hex(0xffd890, .3), 8);
+  if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 22, 24), Color::hex(0xffd890, .32), 10);
+  // The gable window lets the day in: its panes laid on the boards below it, and a glow on the plaster round it.
+  if (wall == 2) {
+    lightPatch(cv, polygon({{196, 246}, {284, 246}, {320, 300}, {172, 300}}), Color::hex(0xfff0c8), .3, 10);
+    lightPool(cv, 240, 128, 100, 76, Color::hex(0xfff0c8), .12);
+  }
 }
 
 namespace {
