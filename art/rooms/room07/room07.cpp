@@ -4,6 +4,7 @@
 // blade half out of the cup (wall 2), the frame gives its head half, and the joined key opens the door (wall 3).
 #include "rooms/room07/room07.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -289,6 +290,24 @@ void hatBoxes(Canvas& cv, Rect r) {
   });
 }
 
+// A child's crayon drawing pinned to the plaster: a house under a sun on a green hill, its corners curling.
+void pinnedDrawing(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+    paper(cv, polygon({{r.x, r.y + 1}, {r.right(), r.y}, {r.right() - 1, r.bottom()}, {r.x + 1, r.bottom() + 1}}),
+          Color::hex(0xf2e8d0));
+  });
+  cv.fit(r, 48, 38, [&] {
+    cv.stroke(svgPath("M4 32 Q20 24 44 30"), Color::hex(0x5a9a4a), 2.2);
+    cv.stroke(polygon({{14, 28}, {14, 18}, {22, 11}, {30, 18}, {30, 28}}), Color::hex(0xb8463c), 1.4);
+    cv.stroke(roundRect({20, 21, 4, 7}), Color::hex(0x3f6a8a), 1);
+    cv.stroke(ellipse(38, 9, 4), Color::hex(0xd8a640), 1.4);
+    for (double a = 0; a < 6.2; a += 1.05)
+      cv.stroke(segment(38 + 5.5 * std::cos(a), 9 + 5.5 * std::sin(a), 38 + 7.5 * std::cos(a), 9 + 7.5 * std::sin(a)),
+                Color::hex(0xd8a640), .9);
+  });
+  stud(cv, r.centerX(), r.y + 2, 1.4, t.cloth);
+}
+
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
 void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
@@ -348,6 +367,7 @@ void wall3(Canvas& cv) {
   pendantLamp(cv, {212, 71, 26, 46});
   dormer(cv);
   door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  pinnedDrawing(cv, {262, 92, 46, 36});
   highShelf(cv, {88, 132, 54, 5});
   toyDrum(cv, {100, 106, 34, 26});
   milkingStool(cv, {112, 206, 40, 38});
@@ -416,7 +436,7 @@ void wallLight(Canvas& cv, int wall) {
        {383, 214, 40, 30, .2}},
       {{240, 128, 150, 110, .16}, {240, 250, 130, 40, .16}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25},
        {120, 130, 40, 50, .2}, {394, 214, 44, 30, .2}},
-      {{225, 130, 110, 90, .38}, {225, 205, 110, 46, .28}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}},
+      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
