@@ -338,7 +338,23 @@ void leaningOffcuts(Canvas& cv, Rect r) {
   }
 }
 
+// A straw sun hat hung on a peg by its band.
+void hungHat(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 24, [&] {
+    const Color straw = Color::hex(0xd8b878);
+    castShadow(cv, 1.5, 2.5, 3, .4, [&] {
+      shade(cv, ellipse(20, 16, 20, 7), straw, {.bevel = .8}, [&] {
+        for (double k = 3; k < 20; k += 3) cv.stroke(ellipse(20, 16, k * 1.0, k * .35), darken(straw, .18).alpha(.5), .4);
+      });
+      shade(cv, svgPath("M9 16 Q9 2 20 2 Q31 2 31 16 Q20 20 9 16Z"), lighten(straw, .05), {.bevel = .8});
+      shade(cv, svgPath("M9 13 Q20 17 31 13 L31 16 Q20 20 9 16Z"), t.accent, {.bevel = .4});
+    });
+    wood(cv, ellipse(20, 4, 2), {18, 2, 4, 4}, t.timber, Grain::Across, .4);
+  });
+}
+
 void wall1(Canvas& cv) {
+  hungHat(cv, {346, 116, 42, 26});
   leaningOffcuts(cv, {50, 150, 34, 90});
   hungSaw(cv, {176, 104, 80, 24});
   skippingRope(cv, {78, 84, 34, 52});
