@@ -49,13 +49,14 @@ void key(Canvas& cv, Rect r, KeyStyle style) {
     cv.at(50, 50, -40, 1, [&] {
       // Bow: three lobes (a clover) or a ring, then the shank and the bit.
       // The iron key's bow is one casting: an oval ring that runs into the collar of the shank.
+      const bool clover = style == KeyStyle::Brass || style == KeyStyle::Trefoil;
       Shape bow = style == KeyStyle::Skeleton ? ellipse(-30, 0, 15) + ellipse(-30, 0, 8)
                   : style == KeyStyle::Iron   ? ellipse(-34, 0, 14, 12.5) + ellipse(-35, 0, 7.5, 6)
-                                              : ellipse(-36, -9, 10) + ellipse(-36, 9, 10) + ellipse(-46, 0, 10) +
-                                                  ellipse(-37, 0, 6);
-      if (style == KeyStyle::Trefoil) bow = trefoilBow();
+                                              : trefoilBow();
+      // A clover's shank runs in under its bow, so that the two read as one casting.
+      if (clover) metal(cv, roundRect({-33, -4, 71, 8}, 3), body, 1.6);
       metal(cv, bow, body, 2.2);
-      metal(cv, roundRect({-24, -4, 62, 8}, 3), body, 1.6);
+      if (!clover) metal(cv, roundRect({-24, -4, 62, 8}, 3), body, 1.6);
       metal(cv, svgPath("M24 3 L24 20 L30 20 L30 14 L34 14 L34 20 L40 20 L40 3Z"), body, 1.4);
       metal(cv, roundRect({-22, -6.5, 6, 13}, 2), darken(body, .1), 1.2);
       if (style == KeyStyle::Brass || style == KeyStyle::Trefoil) stud(cv, -37, 0, 3.6, kBerry);
