@@ -912,9 +912,9 @@ void palmPot(Canvas& cv, Rect r) {
 void floorShadow(Canvas& cv, double x1, double x2, double y, double lampX) {
   const double cx = (x1 + x2) / 2, w = (x2 - x1) / 2;
   const double away = std::clamp((cx - lampX) / 160, -1.0, 1.0) * (w * .4 + 6);
-  softShape(cv, polygon({{x1, y - 1.5}, {x2, y - 1.5}, {x2 + away + 4, y + 8}, {x1 + away - 4, y + 8}}),
-            kPlum.alpha(.3), 5);
-  softShape(cv, ellipse(cx + away * .2, y + .5, w * 1.04, 3.2), kPlum.alpha(.42), 2.4);
+  softShape(cv, polygon({{x1 - 2, y - 2}, {x2 + 2, y - 2}, {x2 + away + 6, y + 11}, {x1 + away - 6, y + 11}}),
+            kPlum.alpha(.5), 5);
+  softShape(cv, ellipse(cx + away * .2, y + .5, w * 1.06, 3.6), kPlum.alpha(.62), 2.2);
 }
 
 // The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
@@ -960,15 +960,28 @@ void wall1(Canvas& cv) {
   floorShadow(cv, 326, 356, 241, 411);
   washBasin(cv, {310, 130, 62, 111});
   // The corner lamp on its bracket folded round the corner with wall 2, seen from its left; wall 2 sees its right.
-  globeLamp(cv, {380, 64, 64, 66}, true, false, 100 - (446 - 380) / .64);
+  globeLamp(cv, {380, 66, 64, 66}, true, false, 100 - (446 - 380) / .64);
 }
+
+}  // namespace
+
+void shopBehind(Canvas& cv) {
+  beyondTheWalls(cv);
+  shopMat(cv, Mat::Rubber, 140, 330, .08, .8);
+  towelRail(cv, {60, 88, 80, 40});
+  stationShelf(cv, {146, 88, 180, 48});
+  barberChair(cv, {170, 124, 130, 116});
+  washBasin(cv, {310, 130, 62, 111});
+}
+
+namespace {
 
 void wall2(Canvas& cv) {
   barberShell(cv);
   lampHalo(cv, {73, 104}, 50);
   // A runner in the door's green before the waiting bench.
   shopMat(cv, Mat::Runner, 130, 320, .22, .78);
-  globeLamp(cv, {40, 64, 64, 66}, false, false, (34 - 40) / .64);  // as large and high as wall 1 sees it
+  globeLamp(cv, {40, 66, 64, 66}, false, false, (34 - 40) / .64);  // as large and high as wall 1 sees it
   floorShadow(cv, 144, 306, 242, 80);
   bench(cv, {140, 176, 170, 66});
   silhouettePortrait(cv, {204, 76, 44, 56});

@@ -29,6 +29,9 @@ void nearFace(Canvas& cv, int wall, Point onWall, double zoom);
 // Wall scenes without their light, and their light, so a close-up can paint a wall again nearer.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+// What the mirror on wall 3 gives back, unmirrored: wall 1's chair, basin and shelf on the shop's face, without the
+// lamps' halos, which would not keep to the glass.
+void shopBehind(Canvas& cv);
 
 // Barber's tools, drawn in a box 40 x 40 centred on the origin: 0 comb, 1 scissors, 2 razor (the drawer's values).
 void barberTool(Canvas& cv, int tool, Color c);

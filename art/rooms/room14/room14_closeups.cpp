@@ -45,10 +45,7 @@ void mirrorCloseUp(Canvas& cv) {
     // The silvered glass gives back the shop behind the viewer, left for right: wall 1's chair, basin and shelf under
     // its lamp, a little nearer than the room is wide, softened and darkened by the old silvering.
     cv.flipped(glassR.centerX(), [&] {
-      cv.at(glassR.centerX() - 238 * .78, glassR.centerY() - 150 * .78, 0, .78, [&] {
-        beyondTheWalls(cv);
-        wallScene(cv, 1);
-      });
+      cv.at(glassR.centerX() - 238 * .72, glassR.centerY() - 116 * .72, 0, .72, [&] { shopBehind(cv); });
     });
     cv.fill(ellipseIn(glassR),
             Paint::vertical(glassR, {{0, Color::hex(0x5a4a3c, .38)}, {.5, Color::hex(0x3e5650, .34)},
@@ -58,7 +55,8 @@ void mirrorCloseUp(Canvas& cv) {
     // The steam: a breath over the middle of the glass, thinning to the rim, so the shop shows through it dimly.
     haze(cv, ellipseIn(glassR.inset(6)),
          Paint::radial({236, 150}, 150,
-                       {{0, Color::hex(0xe2eae2, .52)}, {.6, Color::hex(0xd6e0d8, .4)}, {1, Color::hex(0xc8d2ca, 0)}}),
+                       {{0, Color::hex(0xe2eae2, .7)}, {.45, Color::hex(0xd6e0d8, .55)}, {.8, Color::hex(0xc8d2ca, .16)},
+                        {1, Color::hex(0xc8d2ca, 0)}}),
          10);
     // The silvering tarnished at the rim: a dark, soft bloom all round under the frame.
     innerShadow(cv, ellipseIn(glassR), 0, 14, .45);
