@@ -23,7 +23,13 @@ void lightCloseUp(Canvas& cv) {
   lightPool(cv, 244, 140, 180, 110, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
   // Framed close on the lamp, scaled about its dish so that the coin's draw point stays in the bowl; the lamp's
   // own parts start below the time plate.
-  globeLamp(cv, {102, 73, 273, 218.4}, false, true);
+  // Wall 2 meets wall 1 at the lamp's bracket: the side wall turns away into shade left of the corner.
+  const double corner = 240 + (34 - 77) * 3.1;
+  cv.fill(roundRect({0, 0, corner, 320}),
+          Paint::linear({0, 0}, {corner, 0}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.36)}}));
+  softShape(cv, roundRect({corner - 1.5, 0, 3, 320}), kPlum.alpha(.35), 2);
+  cv.stroke(segment(corner + 1.2, 0, corner + 1.2, 320), kHighlight.alpha(.18), 1);
+  globeLamp(cv, {102, 73, 273, 218.4}, false, true, (corner - 102) / 2.73);
   lightPool(cv, 244, 252, 60, 26, kLamplight, .4);  // the dish's bowl, where the coin lies, is lit
   // The globe's halo, kept above the dish so the coin in it stays dark-ringed against its bowl.
   haze(cv, ellipse(244, 150, 92, 74),
