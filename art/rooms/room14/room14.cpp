@@ -101,6 +101,20 @@ void barberFace(Canvas& cv, Rect area) {
   shadeBelow(cv, {area.x, kTileTop + 1, area.w, 10}, .25);
 }
 
+// The oak floor laid between x1 and x2: blocks half as large again as the kit's so that, laid in perspective, they
+// stand broad near the viewer and close up towards the wall, and a wax glaze of the oak's own colour that quiets the
+// joints, heavier and darker where the floor runs back under the wall.
+void shopFloor(Canvas& cv, double x1, double x2) {
+  constexpr double kBlock = 1.5, kDeep = 194;
+  kShellFloor.paint(cv, x1, x2, -.01, 1.01, [&] {
+    const Rect box{0, 0, x2 - x1, kDeep};
+    cv.at(0, 0, 0, kBlock, [&] { quietFloor(cv, kBarberTheme, kOakFloor, box.w / kBlock, kDeep / kBlock); });
+    cv.fill(roundRect(box), Paint::vertical(box, {{0, mix(kBarberTheme.floor, kPlum, .45).alpha(.62)},
+                                                  {.35, kBarberTheme.floor.alpha(.42)},
+                                                  {1, kBarberTheme.floor.alpha(.22)}}));
+  });
+}
+
 void ceiling(Canvas& cv, double x1, double x2) {
   for (double x = x1; x < x2; x += 24) {  // a boarded ceiling running towards the viewer
     Rect b{x, 0, 23.4, 43};
@@ -114,7 +128,7 @@ void ceiling(Canvas& cv, double x1, double x2) {
 void barberShell(Canvas& cv) {
   cv.fill(roundRect(kScreen), darken(kWalnut, .4));
   ceiling(cv, 0, 480);
-  layFloor(cv, kBarberTheme, kOakFloor);
+  shopFloor(cv, -30, 510);
   barberFace(cv, {34, 43, 412, 197});
   // The plaster falls off into shade towards the ceiling and the corners, away from the lamps.
   cv.fill(roundRect({34, 43, 412, 89}),
@@ -168,7 +182,7 @@ void shopBell(Canvas& cv, Rect r) {
 void beyondTheWalls(Canvas& cv) {
   cv.fill(roundRect({-480, -200, 1440, 720}), darken(kWalnut, .4));
   ceiling(cv, -480, 960);
-  layFloor(cv, kBarberTheme, kOakFloor, -480, 960);
+  shopFloor(cv, -480, 960);
   barberFace(cv, {-480, 43, 1440, 197});
 }
 
@@ -591,7 +605,9 @@ void hatShelf(Canvas& cv, Rect r) {
 enum class Mat { Coir, Rubber, Runner, Banded };
 
 void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
-  castShadow(cv, 0, 1.6, 1.2, .5, [&] {
+  // A mat has a thickness: its cut edge shows dark under its near side, and it lays a soft shadow on the boards.
+  castShadow(cv, 0, 2.5, 3, .3, [&] {
+  castShadow(cv, 0, 1.7, .3, .7, [&] {
     kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
       const Rect r{0, 0, x2 - x1, (d2 - d1) * 190};
       Rng& rng = cv.rng();
@@ -653,7 +669,19 @@ void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
           break;
         }
       }
+      // The pile: a short nap that the light strokes, deeper at the far end where it is seen along the grain, and a
+      // sheen towards the near edge, where the viewer looks down into it.
+      cv.clip(kind == Mat::Rubber ? ellipseIn(r.inset(2)) : roundRect(r, 2), [&] {
+        if (kind != Mat::Rubber)
+          for (int i = 0; i < 1400; ++i) {
+            const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+            cv.stroke(segment(x, y, x + rng.uniform(-.4, .4), y + 1.2), (i % 3 ? kPlum.alpha(.14) : kCream.alpha(.12)),
+                      .6);
+          }
+        cv.fill(roundRect(r), Paint::vertical(r, {{0, kPlum.alpha(.3)}, {.55, kPlum.alpha(.06)}, {1, kCream.alpha(.1)}}));
+      });
     });
+  });
   });
 }
 
@@ -879,6 +907,16 @@ void palmPot(Canvas& cv, Rect r) {
   });
 }
 
+// What stands on the boards between x1 and x2 with its foot at y darkens them: a soft shadow thrown away from the
+// wall's lamp at lampX, and a deeper one close under it where it meets the floor. It goes down before the prop.
+void floorShadow(Canvas& cv, double x1, double x2, double y, double lampX) {
+  const double cx = (x1 + x2) / 2, w = (x2 - x1) / 2;
+  const double away = std::clamp((cx - lampX) / 160, -1.0, 1.0) * (w * .4 + 6);
+  softShape(cv, polygon({{x1 - 2, y - 2}, {x2 + 2, y - 2}, {x2 + away + 6, y + 11}, {x1 + away - 6, y + 11}}),
+            kPlum.alpha(.5), 5);
+  softShape(cv, ellipse(cx + away * .2, y + .5, w * 1.06, 3.6), kPlum.alpha(.62), 2.2);
+}
+
 // The halo a lit lamp hangs in the air round itself on a wall seen whole (the close-ups come too near for it).
 void lampHalo(Canvas& cv, Point at, double r) {
   haze(cv, ellipse(at.x, at.y, r, r * .85),
@@ -901,7 +939,9 @@ void wall0(Canvas& cv) {
   steamerPrint(cv, {294, 80, 54, 36});
   streetPhoto(cv, {172, 82, 46, 34});
   shopBell(cv, kBellOnWall);
+  floorShadow(cv, 362, 402, 242, 263);
   coatStand(cv, {360, 96, 44, 146});
+  floorShadow(cv, 402, 428, 241, 263);
   palmPot(cv, {394, 150, 40, 92});
 }
 
@@ -914,26 +954,45 @@ void wall1(Canvas& cv) {
   priceBoard(cv, {50, 138, 62, 42});
   stationShelf(cv, {146, 88, 180, 48});
   certificate(cv, {208, 80, 56, 38});
+  floorShadow(cv, 92, 126, 242, 411);
   sideTable(cv, {84, 190, 50, 52});
   barberChair(cv, {170, 124, 130, 116});
+  floorShadow(cv, 326, 356, 241, 411);
   washBasin(cv, {310, 130, 62, 111});
-  globeLamp(cv, {380, 64, 64, 66}, true, false);  // its bracket on the back wall, short of the corner
+  // The corner lamp on its bracket folded round the corner with wall 2, seen from its left; wall 2 sees its right.
+  globeLamp(cv, {380, 66, 64, 66}, true, false, 100 - (446 - 380) / .64);
 }
+
+}  // namespace
+
+void shopBehind(Canvas& cv) {
+  beyondTheWalls(cv);
+  shopMat(cv, Mat::Rubber, 140, 330, .08, .8);
+  towelRail(cv, {60, 88, 80, 40});
+  stationShelf(cv, {146, 88, 180, 48});
+  barberChair(cv, {170, 124, 130, 116});
+  washBasin(cv, {310, 130, 62, 111});
+}
+
+namespace {
 
 void wall2(Canvas& cv) {
   barberShell(cv);
-  lampHalo(cv, {78, 110}, 50);
+  lampHalo(cv, {73, 104}, 50);
   // A runner in the door's green before the waiting bench.
   shopMat(cv, Mat::Runner, 130, 320, .22, .78);
-  globeLamp(cv, {42, 78, 70, 62}, false, false);
+  globeLamp(cv, {40, 66, 64, 66}, false, false, (34 - 40) / .64);  // as large and high as wall 1 sees it
+  floorShadow(cv, 144, 306, 242, 80);
   bench(cv, {140, 176, 170, 66});
   silhouettePortrait(cv, {204, 76, 44, 56});
   hatShelf(cv, {118, 90, 70, 32});
   enamelSign(cv, {186, 140, 78, 31});
   hangingIvy(cv, {264, 76, 42, 52});
+  floorShadow(cv, 320, 342, 240, 80);
   umbrellaStand(cv, kUmbrellaOnWall2);
   toolRack(cv, kToolRackOnWall);
   // The chest stands low on its spot, between the right arrow and the badge below it, so both leave it clear.
+  floorShadow(cv, 358, 432, 284, 80);
   drawerChest(cv, {356, 224, 78, 60});
 }
 
@@ -944,6 +1003,7 @@ void wall3(Canvas& cv) {
   shopMat(cv, Mat::Banded, 110, 350, .16, .8);
   const Rect cab = kCabinetOnWall;
   // A little table under the coin cabinet carries it to the floor.
+  floorShadow(cv, cab.x, cab.right(), 241, 369);
   contactShadow(cv, cab.centerX(), 242, 40, 4);
   for (double x : {cab.x + 8, cab.right() - 12})
     shade(cv, roundRect({x, cab.bottom(), 4, 240 - cab.bottom()}, 1), kWalnut);
@@ -952,11 +1012,13 @@ void wall3(Canvas& cv) {
   coinCabinet(cv, {cab.x + 6, cab.y - 2, cab.w - 12, 62});
   tonicShelf(cv, {262, 112, 70, 52});
   promenadePrint(cv, {150, 82, 58, 40});
+  floorShadow(cv, 284, 314, 242, 369);
   fernPot(cv, {278, 190, 42, 52});
   tulipSconce(cv, {354, 72, 28, 42});
   barberMirror(cv, kMirrorOnWall);
   capeOnHook(cv, {74, 100, 34, 96});
   stropOnHook(cv, kStropOnWall3);
+  floorShadow(cv, 344, 390, 240, 369);
   shopTrolley(cv, {342, 184, 50, 56});
 }
 
@@ -997,19 +1059,19 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, mix(darken(kBarberTheme.ambient, .14), Color::hex(0xd89a5c), amber[wall]));
   const KeyLight keys[] = {{KeySource::Lamp, {263, 98}},
                            {KeySource::Lamp, {411, 104}},
-                           {KeySource::Lamp, {80, 108}},
+                           {KeySource::Lamp, {74, 102}},
                            {KeySource::Lamp, {369, 84}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
       {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .45, kCream}, {263, 262, 120, 30, .3}},
       {{235, 180, 80, 60, .2}, {411, 112, 90, 70, .45, kCream}, {410, 258, 90, 30, .35}},
-      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {80, 112, 90, 70, .45, kCream}, {100, 258, 90, 30, .35}},
+      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {74, 106, 90, 70, .45, kCream}, {100, 258, 90, 30, .35}},
       {{178, 188, 60, 50, .3}, {420, 104, 44, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The lamp's light spreads down the wall in a soft fan and lies on the floor under it in a warm pool; the corners
   // stay in shade round it.
-  const Point lamps[] = {{263, 98}, {411, 104}, {80, 108}, {369, 84}};
+  const Point lamps[] = {{263, 98}, {411, 104}, {74, 102}, {369, 84}};
   const Point at = lamps[wall];
   lightPatch(cv, polygon({{at.x - 14, at.y}, {at.x + 14, at.y}, {at.x + 70, 240}, {at.x - 70, 240}}), kLamplight, .18,
              24);

@@ -2,6 +2,8 @@
 // herringbone floor, chrome and walnut fittings, one warm lamp a wall. The close-ups show the same fittings nearer.
 #pragma once
 
+#include <optional>
+
 #include "kit/picture.h"
 #include "rooms/14-25/level14_layout.h"
 #include "rooms/shells/room_walls.h"
@@ -27,6 +29,9 @@ void nearFace(Canvas& cv, int wall, Point onWall, double zoom);
 // Wall scenes without their light, and their light, so a close-up can paint a wall again nearer.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
+// What the mirror on wall 3 gives back, unmirrored: wall 1's chair, basin and shelf on the shop's face, without the
+// lamps' halos, which would not keep to the glass.
+void shopBehind(Canvas& cv);
 
 // Barber's tools, drawn in a box 40 x 40 centred on the origin: 0 comb, 1 scissors, 2 razor (the drawer's values).
 void barberTool(Canvas& cv, int tool, Color c);
@@ -43,8 +48,9 @@ void panelPush(Canvas& cv, Point c, bool lit);
 void pressedDome(Canvas& cv, Point c);
 // The globe lamp in the corner of walls 1 and 2, its bracket on the side `bracketRight` names; `near` for the
 // close-up, where its dish (under the coin's draw point) is seen large and `r` holds the lamp's parts alone (a 100 x
-// 80 design).
-void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near);
+// 80 design). `corner`, the corner's x in the design's own units (before the flip), folds its wall plate round the
+// corner there, so that both walls show the one lamp on its corner bracket.
+void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near, std::optional<double> corner = {});
 // The glazed shop door in `r` (a 100 x 210 design), its blind drawn, its lock on a brass backplate under the knob.
 void shopDoor(Canvas& cv, Rect r);
 // The wall-0 door's box, up three steps to the street so that all of it stands on its spot, and where its keyhole

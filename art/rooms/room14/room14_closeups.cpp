@@ -1,4 +1,5 @@
 // Close-ups: each fitting of the shop seen near against its tiled wall, and the sprites laid over them.
+#include <algorithm>
 #include <tuple>
 
 #include "kit/light.h"
@@ -22,7 +23,13 @@ void lightCloseUp(Canvas& cv) {
   lightPool(cv, 244, 140, 180, 110, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
   // Framed close on the lamp, scaled about its dish so that the coin's draw point stays in the bowl; the lamp's
   // own parts start below the time plate.
-  globeLamp(cv, {102, 73, 273, 218.4}, false, true);
+  // Wall 2 meets wall 1 at the lamp's bracket: the side wall turns away into shade left of the corner.
+  const double corner = 240 + (34 - 77) * 3.1;
+  cv.fill(roundRect({0, 0, corner, 320}),
+          Paint::linear({0, 0}, {corner, 0}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.36)}}));
+  softShape(cv, roundRect({corner - 1.5, 0, 3, 320}), kPlum.alpha(.35), 2);
+  cv.stroke(segment(corner + 1.2, 0, corner + 1.2, 320), kHighlight.alpha(.18), 1);
+  globeLamp(cv, {102, 73, 273, 218.4}, false, true, (corner - 102) / 2.73);
   lightPool(cv, 244, 252, 60, 26, kLamplight, .4);  // the dish's bowl, where the coin lies, is lit
   // The globe's halo, kept above the dish so the coin in it stays dark-ringed against its bowl.
   haze(cv, ellipse(244, 150, 92, 74),
@@ -41,17 +48,24 @@ void mirrorCloseUp(Canvas& cv) {
   castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-11)), kChrome, 4); });
   wood(cv, ellipseIn(glassR.inset(-5)), glassR.inset(-5), kWalnut, Grain::Across, 1.4);
   glass(cv, ellipseIn(glassR), Color::hex(0xa9c8c0), [&] {
-    cv.fill(
-        ellipseIn(glassR),
-        Paint::vertical(glassR, {{0, Color::hex(0x9a8a70)}, {.55, Color::hex(0x6e7e70)}, {1, Color::hex(0x4e6a64)}}));
-    softShape(cv, roundRect({96, 150, 60, 150}, 8), Color::hex(0x2f6f6a, .6), 14);     // the door behind the viewer
-    softShape(cv, ellipse(352, 120, 26), Color::hex(0xffd898, .55), 16);               // the sconce's glow
-    softShape(cv, roundRect({250, 230, 120, 60}, 10), Color::hex(0x9c3a34, .45), 16);  // the chair's back
-    // The steam: thick over the middle of the glass, thinning to the rim.
+    // The silvered glass gives back the shop behind the viewer, left for right: wall 1's chair, basin and shelf under
+    // its lamp, a little nearer than the room is wide, softened and darkened by the old silvering.
+    cv.flipped(glassR.centerX(), [&] {
+      cv.at(glassR.centerX() - 238 * .72, glassR.centerY() - 116 * .72, 0, .72, [&] { shopBehind(cv); });
+    });
+    cv.fill(ellipseIn(glassR),
+            Paint::vertical(glassR, {{0, Color::hex(0x5a4a3c, .38)}, {.5, Color::hex(0x3e5650, .34)},
+                                     {1, Color::hex(0x2e4440, .5)}}));
+    cv.fill(ellipseIn(glassR), Paint::radial({glassR.centerX() - 90, glassR.centerY()}, 130,
+                                             {{0, Color::hex(0xffd898, .22)}, {1, Color::hex(0xffd898, 0)}}));
+    // The steam: a breath over the middle of the glass, thinning to the rim, so the shop shows through it dimly.
     haze(cv, ellipseIn(glassR.inset(6)),
          Paint::radial({236, 150}, 150,
-                       {{0, Color::hex(0xe2eae2, .74)}, {.6, Color::hex(0xd6e0d8, .55)}, {1, Color::hex(0xc8d2ca, 0)}}),
+                       {{0, Color::hex(0xe2eae2, .7)}, {.45, Color::hex(0xd6e0d8, .55)}, {.8, Color::hex(0xc8d2ca, .16)},
+                        {1, Color::hex(0xc8d2ca, 0)}}),
          10);
+    // The silvering tarnished at the rim: a dark, soft bloom all round under the frame.
+    innerShadow(cv, ellipseIn(glassR), 0, 14, .45);
   });
   const Rect e = kMirrorEtching;
   // A stroke wiped through the steam: clear glass, a softer rim of thinned steam, and now and then a drop below.
@@ -168,6 +182,41 @@ void boxInside(Canvas& cv, Rect mouth, double side, double top, double shelfFron
       }
       cv.fill(roundRect(back), Paint::radial({back.centerX(), back.centerY()}, back.w * .6,
                                              {{0, Color::hex(0xd8f0ff, .18)}, {1, Color::hex(0xd8f0ff, 0)}}));
+      // Frost furred on the zinc: fine crystals, thicker towards the floor and the corners.
+      Rng fur(1411);
+      for (int i = 0; i < 700; ++i) {
+        const double x = fur.uniform(mouth.x, mouth.right()), y = fur.uniform(mouth.y, mouth.bottom());
+        const double edge = std::min({x - back.x, back.right() - x, back.bottom() - y}) / 40;
+        if (fur.uniform() < std::clamp(1.1 - edge, .15, 1.0))
+          cv.fill(ellipse(x, y, fur.uniform(.4, 1.1)), rime.alpha(fur.uniform(.1, .35)));
+      }
+      // A shelf at eye level, seen edge on: its chrome front bar across the mouth, its back bar at the back, and on
+      // it what the barber keeps cold: a stoppered bottle of tonic and a stoneware jar on the left, a rolled towel
+      // on the right, each rimed where it stands.
+      const double eye = back.y + back.h * .42;
+      for (const auto& [x1, x2, y] : {std::tuple{back.x, back.right(), eye - 1}, {mouth.x + 6, mouth.right() - 6, eye + 3}})
+        metal(cv, roundRect({x1, y, x2 - x1, 2.6}, 1.3), darken(kChrome, .1), .5);
+      castShadow(cv, 2, 1, 3, .45, [&] {
+        const Shape bottle = svgPath("M0 0 L0 -18 C0 -22 4 -23 4 -27 L4 -31 L8 -31 L8 -27 C8 -23 12 -22 12 -18 L12 0Z");
+        cv.at(back.x + 18, eye + 1, 0, 1, [&] {
+          glass(cv, bottle, Color::hex(0x6aa88a), [&] { cv.fill(bottle, Color::hex(0x4e8c6c, .8)); });
+          cv.fill(roundRect({4, -33, 4, 3}, 1), Color::hex(0x8a5a3a));
+        });
+        shade(cv, roundRect({back.x + 38, eye - 17, 18, 18}, 3), Color::hex(0xc8b89a), {.bevel = 1, .gloss = .3});
+        cv.fill(roundRect({back.x + 38, eye - 15, 18, 3}), Color::hex(0x7a5a40, .7));
+        fabric(cv, roundRect({back.right() - 66, eye - 11, 48, 12}, 6), kCream, 1);
+        shade(cv, ellipse(back.right() - 18, eye - 5, 4, 6), darken(kCream, .12), {.bevel = .6});
+        cv.stroke(ellipse(back.right() - 18, eye - 5, 2, 3.4), darken(kCream, .3).alpha(.7), .6);
+        cv.fill(roundRect({back.right() - 48, eye - 11, 4, 12}), kBorderTile.alpha(.85));
+      });
+      for (double x : {back.x + 24, back.x + 47, back.right() - 42})
+        softShape(cv, ellipse(x, eye, 10, 1.6), rime.alpha(.6), 1.5);
+      // The shop's lamplight falls in across the mouth's lower edge and warms the front of the floor and the rack.
+      cv.fill(polygon({m3, b3, b2, m2}),
+              Paint::vertical({mouth.x, back.bottom(), mouth.w, mouth.bottom() - back.bottom()},
+                              {{0, Color::hex(0xffc880, 0)}, {1, Color::hex(0xffc880, .3)}}));
+      cv.fill(polygon({m0, b0, b3, m3}), Paint::linear({mouth.x, 0}, {back.x, 0}, {{0, Color::hex(0xffc880, .22)},
+                                                                                   {1, Color::hex(0xffc880, 0)}}));
     }
     const double shelfBack = shelfFront - 10;
     if (zinc) {

@@ -121,8 +121,11 @@ void mug(Canvas& cv) {
               kCream.alpha(.55), 4);
 }
 
+// The shop door's key: brass, its clover bow cast as one piece.
+constexpr KeyStyle kShopKey = KeyStyle::Trefoil;
+
 void keyIn(Canvas& cv) {
-  cv.at(90, 90, -30, 1, [&] { cv.at(-90, -90, 0, 1, [&] { key(cv, kBox.inset(18), KeyStyle::Brass); }); });
+  cv.at(90, 90, -30, 1, [&] { cv.at(-90, -90, 0, 1, [&] { key(cv, kBox.inset(18), kShopKey); }); });
 }
 
 // A block of ice with the key frozen inside: a rough-hewn chunk with a thick bevelled edge and cut facets, the key
@@ -138,7 +141,7 @@ void iceBlock(Canvas& cv) {
     // The very key that the ice gives up, as its own picture draws it, a little smaller; a dark shadow in the ice
     // behind it keeps its outline when the block lies small on a shelf.
     cv.at(90, 90, -30, .86, [&] {
-      cv.at(-90, -90, 0, 1, [&] { castShadow(cv, 1.5, 3, 3, .7, [&] { key(cv, kBox.inset(18), KeyStyle::Brass); }); });
+      cv.at(-90, -90, 0, 1, [&] { castShadow(cv, 1.5, 3, 3, .7, [&] { key(cv, kBox.inset(18), kShopKey); }); });
     });
     // The ice over the key: a faint frost, facets cut across it and a bright rim just inside the edge.
     cv.fill(block, Color::hex(0xdff4ff, .22));

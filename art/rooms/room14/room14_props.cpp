@@ -1,6 +1,7 @@
 // The shop's fittings that a wall and its close-up share: the tools, the button panel, the corner lamp, the door,
 // the coin cabinet, the tool rack and the drawer chest. Each is designed in its own box and fitted to its place.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "kit/light.h"
@@ -169,7 +170,7 @@ void buttonPanel(Canvas& cv, const bool lit[6]) {
   }
 }
 
-void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near) {
+void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near, std::optional<double> corner) {
   // Near, the globe stands higher over a deeper dish, so that the coin that lies in the dish shows dark-ringed
   // against its bowl rather than against the lit glass.
   const double gy = near ? 54 : 62, gr = near ? 17 : 20, bowl = near ? 7 : 4.2;
@@ -184,9 +185,24 @@ void globeLamp(Canvas& cv, Rect r, bool bracketRight, bool near) {
     }
   };
   auto lamp = [&] {
-    part(svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
-    part(roundRect({2, 22, 10, 24}, 3), 1);
-    for (double y : {26.0, 42.0}) stud(cv, 7, y, 1.2);
+    if (corner) {
+      // The plate folds round the corner: its leaf on the side wall turns away, narrower and in shade, its edges
+      // running with the side wall's lines, and the arm leaves the fold out into the room.
+      const double c = *corner;
+      part(svgPath("M" + std::to_string(c) + " 30 C" + std::to_string((c + 50) / 2) + " 30 40 38 50 46 L50 52 C38 44 " +
+                   std::to_string((c + 50) / 2) + " 38 " + std::to_string(c) + " 38Z"),
+           1.2);
+      softShape(cv, roundRect({c - 1, 21, 8, 27}, 2), kPlum.alpha(.35), 2.5);
+      part(roundRect({c, 22, 6, 24}, 2), 1);
+      part(polygon({{c, 22}, {c - 5, 20.4}, {c - 5, 47.8}, {c, 46}}), .4);
+      cv.fill(polygon({{c, 22}, {c - 5, 20.4}, {c - 5, 47.8}, {c, 46}}), kPlum.alpha(.38));
+      cv.stroke(segment(c, 22, c, 46), kHighlight.alpha(.5), .5);
+      for (double y : {26.0, 42.0}) stud(cv, c + 3, y, 1.1);
+    } else {
+      part(svgPath("M6 30 C30 30 40 38 50 46 L50 52 C38 44 28 38 6 38Z"), 1.2);  // the bracket from the wall
+      part(roundRect({2, 22, 10, 24}, 3), 1);
+      for (double y : {26.0, 42.0}) stud(cv, 7, y, 1.2);
+    }
     // A small dish under the globe that catches what falls in, its bowl dark so a coin in it shows.
     part(svgPath("M27 85 C31 96 73 96 77 85 Z"), 1.2);
     part(ellipse(52, 85, 25, bowl + 2), 1.4);
