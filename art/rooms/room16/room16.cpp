@@ -267,9 +267,8 @@ constexpr int kUnreadTiles[] = {-1, -1, -1};
 
 void wall2(Canvas& cv) {
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
-  // A child's chair by the desk, in the window's warm light.
-  standsOn(cv, 196, 242, 20, 250);
-  childsChair(cv, {178, 192, 38, 50});
+  windowNeighbours(cv);
+  deskNeighbours(cv);
   standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kUnreadTiles); });
@@ -279,7 +278,6 @@ void wall2(Canvas& cv) {
   sleepingCat(cv, {232, 222, 52, 26}, Color::hex(0x8a7a72));
   standsOn(cv, 355, 239, 14, 250);
   nutcracker(cv, {340, 146, 30, 94});
-  shipPrint(cv, {92, 90, 56, 42});
   hangingPlane(cv, {350, 86, 60, 30});
   standsOn(cv, 393, 241, 15, 250);
   pullDuck(cv, {376, 214, 34, 28});
@@ -292,14 +290,25 @@ void wall3(Canvas& cv) {
   hangingBasket(cv, {398, 112, 36, 84}, Color::hex(0x5a8a4a), 16);
   standsOn(cv, kToolboxPaint.centerX(), kToolboxPaint.bottom() - 2, kToolboxPaint.w * .5, 279);
   toolbox(cv, kToolboxPaint);
-  standsOn(cv, 116, 240, 44, 279);
-  puppetTheatre(cv, {66, 112, 100, 128});
-  sconceOnPlate(cv);
+  doorNeighbours(cv);
   engineShelf(cv, {322, 100, 84, 38});
-
 }
 
 }  // namespace
+
+void windowNeighbours(Canvas& cv) { shipPrint(cv, {92, 90, 56, 42}); }
+
+void deskNeighbours(Canvas& cv) {
+  // A child's chair by the desk, in the window's warm light.
+  standsOn(cv, 196, 242, 20, 250);
+  childsChair(cv, {178, 192, 38, 50});
+}
+
+void doorNeighbours(Canvas& cv) {
+  standsOn(cv, 116, 240, 44, 279);
+  puppetTheatre(cv, {66, 112, 100, 128});
+  sconceOnPlate(cv);
+}
 
 // The sconce by the door on its brass backplate, screwed to the paper: wall 3 and the door's close-up.
 void sconceOnPlate(Canvas& cv) {
@@ -377,6 +386,7 @@ void wallLight(Canvas& cv, int wall) {
 void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props) {
   seenFrom(cv, near, onWall, [&] {
     shopWalls(cv, wall);
+    pictureRail(cv);
     if (props) props();
     wallLight(cv, wall);
   });
@@ -386,11 +396,15 @@ void shopLightNear(Canvas& cv, int wall, Rect near, Rect onWall) {
   seenFrom(cv, near, onWall, [&] { wallLightMap(cv, wall); });
 }
 
-void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props) {
+Rect nearGround(Rect near, Rect onWall, double zoom) {
   const double w = near.w / zoom, h = near.h / zoom;
   const double x = std::clamp(onWall.centerX() - w / 2 - (near.x - kScreen.x) / zoom, 36.0, 444 - kScreen.w / zoom) +
                    (near.x - kScreen.x) / zoom;
-  shopSeenNear(cv, wall, near, {x, onWall.centerY() - h / 2, w, h}, props);
+  return {x, onWall.centerY() - h / 2, w, h};
+}
+
+void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props) {
+  shopSeenNear(cv, wall, near, nearGround(near, onWall, zoom), props);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};

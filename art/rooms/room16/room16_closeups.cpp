@@ -119,7 +119,7 @@ std::vector<Picture> deskPictures() {
   return {
       closeUp(kPictures, kDeskBg,
               [=](Canvas& cv) {
-                shopNearGround(cv, 2, kDeskNear, kDeskPaint, 2.6);
+                shopNearGround(cv, 2, kDeskNear, kDeskPaint, 2.6, [&] { deskNeighbours(cv); });
                 schoolDesk(cv, kDeskNear);
                 for (Point p : screws) {  // countersunk holes the screws sit in
                   shade(cv, ellipse(p.x, p.y, 9.5), darken(kDeskWalnut, .3), {.bevel = -1.2});
@@ -218,7 +218,8 @@ std::vector<Picture> windowPictures() {
   std::vector<Picture> all = {
       closeUp(kPictures, kWindowBg,
               [=](Canvas& cv) {
-                shopSeenNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
+                shopNearGround(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint), kWindowGroundZoom,
+                               [&] { windowNeighbours(cv); });
                 shutteredWindow(cv, false);
                 nearLight(cv, {250, 150}, false, .16);
               },
@@ -231,7 +232,8 @@ std::vector<Picture> windowPictures() {
                 // Lit as the shut window's picture is, so that the plate keeps its coral when the shutters open;
                 // the tiles go on after, unlit, as the game's own tile pictures are.
                 shutteredWindow(cv, true);
-                shopLightNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
+                shopLightNear(cv, 2, kWindowNear,
+                              nearGround(kWindowNear, fitted(kWindowNear, kWindowPaint), kWindowGroundZoom));
                 lightPool(cv, 250, 150, 190, 130, kLamplight, .16);
                 develop(cv, {.vignette = .45});
                 for (int b = 0; b < kWindowLock.count; b++)
@@ -312,7 +314,7 @@ std::vector<Picture> closeUpPictures() {
               {{"screwdriver", kScrewdriverSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconceOnPlate(cv); });
+                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { doorNeighbours(cv); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
                 nearLight(cv, {250, 190}, false, .15);
               },
