@@ -34,7 +34,7 @@ struct PieceLook {
 };
 PieceLook pieceLook(Piece p);
 // The piece filling r (its bounding box), or the socket hollow it fits.
-void trianglePiece(Canvas& cv, Piece p, Rect r);
+void trianglePiece(Canvas& cv, Piece p, Rect r, double thickness = 0);  // 0: its usual thin block
 void triangleSocket(Canvas& cv, Piece p, Rect r);
 // The symbol of a window button state (sun, moon, star).
 Emblem symbolOf(int state);

@@ -285,7 +285,8 @@ std::vector<Picture> boxPictures() {
                           PieceLook look = pieceLook(piece);
                           const Rect r = pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y);
                           triangleSocket(cv, piece, r);
-                          trianglePiece(cv, piece, r);
+                          // Seen this steeply a seated piece shows its sides standing proud of the tray.
+                          trianglePiece(cv, piece, r, r.h * .22);
                         }
                       });
                     });

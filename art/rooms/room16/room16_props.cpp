@@ -85,15 +85,20 @@ void redRim(Canvas& cv, const Shape& s, Rect r, Color band) {
 // Each triangle matches its socket by colour and by its inlay, which the grey check reads.
 constexpr const char* kPieceNames[] = {"green", "yellow", "red"};
 
-void trianglePiece(Canvas& cv, Piece p, Rect r) {
+void trianglePiece(Canvas& cv, Piece p, Rect r, double thickness) {
   PieceLook look = pieceLook(p);
   cv.recordMatch("box triangles", kPieceNames[p], "item", r);
   // A cut and painted block: its face over the lower edge of its thickness, the grain under the paint.
-  const double depth = std::max(1.5, r.h * .08);
+  const double depth = thickness > 0 ? thickness : std::max(1.5, r.h * .08);
   const Rect faceBox{r.x, r.y, r.w, r.h - depth};
   Shape s = triangleIn(faceBox, look.pointsDown);
+  // The block's sides below its face: the face's outline swept down through its thickness.
+  const double x0 = faceBox.x, x1 = faceBox.right(), xm = faceBox.centerX(), y0 = faceBox.y, y1 = faceBox.bottom();
+  const Shape sides = look.pointsDown
+                          ? polygon({{x0, y0}, {x1, y0}, {x1, y0 + depth}, {xm, r.bottom()}, {x0, y0 + depth}})
+                          : polygon({{xm, y0}, {x1, y1}, {x1, r.bottom()}, {x0, r.bottom()}, {x0, y1}});
   castShadow(cv, 2, 3, 2.5, .45, [&] {
-    shade(cv, triangleIn(faceBox.moved(0, depth), look.pointsDown), darken(look.color, .5), {.bevel = .6});
+    shade(cv, sides, darken(look.color, .5), {.bevel = .6});
     wood(cv, s, faceBox, look.color, Grain::Across, std::max(1.5, r.w * .05));
     cv.clip(s, [&] {
       cv.fill(s, Paint::vertical(faceBox, {{0, lighten(look.color, .3).alpha(.35)}, {1, look.color.alpha(0)}}));
