@@ -305,8 +305,9 @@ void deskNeighbours(Canvas& cv) {
 }
 
 void doorNeighbours(Canvas& cv) {
-  standsOn(cv, 116, 240, 44, 279);
-  puppetTheatre(cv, {66, 112, 100, 128});
+  // Near enough the door that its close-up shows the theatre whole, clear of the corner badge.
+  standsOn(cv, 130, 240, 42, 279);
+  puppetTheatre(cv, {84, 116, 92, 124});
   sconceOnPlate(cv);
 }
 
@@ -347,7 +348,7 @@ void wallLightMap(Canvas& cv, int wall) {
       {{241, 112, 95, 70, .28}, {225, 216, 50, 30, .2}, {280, 265, 50, 25, .2}, {110, 200, 50, 50, .15}},
       {{285, 270, 60, 30, .25}, {244, 112, 40, 50, .15}},
       {{90, 174, 45, 45, .25}, {143, 220, 40, 30, .25}, {355, 200, 40, 50, .15}},
-      {{226, 160, 40, 80, .15}, {360, 255, 70, 35, .25}, {116, 180, 55, 60, .15}},
+      {{226, 160, 40, 80, .15}, {360, 255, 70, 35, .25}, {130, 180, 55, 60, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) lightPool(cv, 250, 100, 50, 30, Color::hex(0xffb070), .25);  // the sunset in the glass
