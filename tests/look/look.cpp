@@ -27,6 +27,7 @@
 #include "rooms/6-13/level06_layout.h"
 #include "rooms/6-13/level07_layout.h"
 #include "rooms/6-13/level08_layout.h"
+#include "rooms/6-13/level09_layout.h"
 #include "rooms/6-13/level10_layout.h"
 #include "rooms/6-13/level11_layout.h"
 #include "rooms/6-13/level12_layout.h"
@@ -64,9 +65,9 @@ std::vector<RoomWalls> rooms() {
       fromLayout("room 2", "room02", level02::kWalls),  fromLayout("room 3", "room03", level03::kWalls),
       fromLayout("room 4", "room04", level04::kWalls),  fromLayout("room 5", "room05", level05::kWalls),
       fromLayout("room 6", "room06", level06::kWalls),  fromLayout("room 7", "room07", level07::kWalls),
-      fromLayout("room 8", "room08", level08::kWalls),  fromLayout("room 10", "room10", level10::kWalls),
-      fromLayout("room 11", "room11", level11::kWalls), fromLayout("room 12", "room12", level12::kWalls),
-      fromLayout("room 13", "room13", level13::kWalls),
+      fromLayout("room 8", "room08", level08::kWalls),  fromLayout("room 9", "room09", level09::kWalls),
+      fromLayout("room 10", "room10", level10::kWalls), fromLayout("room 11", "room11", level11::kWalls),
+      fromLayout("room 12", "room12", level12::kWalls), fromLayout("room 13", "room13", level13::kWalls),
       fromLayout("room 14", "room14", level14::kWalls), fromLayout("room 16", "room16", level16::kWalls),
       fromLayout("room 23", "room23", level23::kWalls), fromLayout("room 25", "room25", level25::kWalls),
       fromLayout("room 26", "room26", level26::kWalls), fromLayout("room 30", "room30", level30::kWalls),

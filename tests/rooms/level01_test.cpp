@@ -86,6 +86,23 @@ TEST_F(Level01Test, TheClipBendsThreeTimesAndOnlyThenOpensTheLeftCabinet) {
   EXPECT_EQ(room->toolSlot[1], 0);  // the tweezer is used up
 }
 
+// The opened cabinets and tool box show their things by the pictures of them in place, which lie inside the box;
+// the big item pictures, 180 units across, would run off the screen from there.
+TEST_F(Level01Test, TheOpenedCabinetsShowTheirThingsInPlace) {
+  state().r1ToolBoxLocked = 0;
+  const struct {
+    int closeup, inPlace, big;
+  } cases[] = {{kCabinet1View, kStickInCloseup, kBigStick},
+               {kCabinet2View, kIronBriquetteInCloseup, kBigIronBriquette},
+               {kToolBoxView, kIronWireInCloseup, kBigIronWire}};
+  for (const auto& c : cases) {
+    openCloseup(c.closeup);
+    EXPECT_TRUE(shown(c.inPlace)) << c.closeup;
+    EXPECT_FALSE(shown(c.big)) << c.closeup;
+    tap(450, 70);
+  }
+}
+
 TEST_F(Level01Test, AContinuedRoomShowsTheIconsItsItemsChangedInto) {
   room->add_tool(kTweezer);
   room->add_tool(kPaperClip);

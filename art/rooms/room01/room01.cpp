@@ -74,7 +74,21 @@ void studyFace(Canvas& cv, Rect area) {
   Rng& rng = cv.rng();
   plaster(cv, {area.x, area.y, area.w, kFloorY - area.y}, kClay);
   cv.fill(roundRect({area.x, area.y, area.w, kHeadRail - area.y}), darken(kClay, .08));
-  cv.fill(roundRect({area.x, kLowRail, area.w, kFloorY - kLowRail}), darken(kClay, .16));
+  // Below the low rail a dado of woven split bamboo: rows of short strands, each row slanting the other way.
+  const Rect dado{area.x, kLowRail, area.w, kFloorY - kLowRail};
+  cv.fill(roundRect(dado), darken(kCedar, .1));
+  cv.clip(roundRect(dado), [&] {
+    int row = 0;
+    for (double y = dado.y + 2; y < dado.bottom(); y += 5, ++row) {
+      const double lean = row % 2 ? 3.4 : -3.4;
+      for (double x = area.x + (row % 2) * 3; x < right; x += 6) {
+        cv.stroke(segment(x, y, x + lean, y + 4.4), lighten(kCedar, .22).alpha(.55), 1.6);
+        cv.stroke(segment(x + .8, y + .6, x + lean + .8, y + 5), palette::kPlum.alpha(.25), .6);
+      }
+    }
+  });
+  cv.fill(roundRect(dado), Paint::vertical(dado, {{0, palette::kPlum.alpha(.3)}, {.3, palette::kPlum.alpha(.05)},
+                                                  {1, palette::kPlum.alpha(.2)}}));
   // The clay trowelled by hand: broad soft clouds a little lighter or darker.
   for (int k = 0; k < 28; ++k) {
     const double x = rng.uniform(area.x, right), y = rng.uniform(kHeadRail + 6, kLowRail - 6);
@@ -114,7 +128,7 @@ void shell(Canvas& cv) {
   layFloor(cv, kStudyRoom, {QuietFloor::RushMatting, hashName("room01")});
   backAndSideWalls(cv, [&](Rect area) { studyFace(cv, area); });
   posts(cv);
-  roomDepth(cv, 1.8);
+  roomDepth(cv, 2.4);
 }
 
 // A paper-lattice window: a dark frame, a grid of thin bars and the paper lit from outside.
@@ -182,15 +196,19 @@ void floorLantern(Canvas& cv, Rect r) {
   cv.fill(roundRect({paperBox.centerX() - .6, paperBox.y, 1.2, paperBox.h}), kPost.alpha(.6));
 }
 
-// A lantern hanging from the ceiling on a cord.
-void hangingLantern(Canvas& cv, double x, double y) {
-  cv.stroke(segment(x, 0, x, y - 14), palette::kPlum, 1);
-  shade(cv, roundRect({x - 7, y - 15, 14, 3}, 1), kPost);
-  const Shape body = ellipse(x, y, 13, 14);
-  cv.fill(body, Color::hex(0xfff0c8));
-  glow(cv, ellipse(x, y, 10, 11));
-  for (double dx : {-7.0, 0.0, 7.0}) cv.stroke(ellipse(x, y, std::abs(dx) + .5, 14), kVermilion.alpha(.5), .6);
-  shade(cv, roundRect({x - 7, y + 13, 14, 3}, 1), kPost);
+// A lantern hanging from the ceiling on a cord, `scale` times its 26 x 34 size, lit from inside.
+void hangingLantern(Canvas& cv, double x, double y, double scale) {
+  cv.stroke(segment(x, 0, x, y - 14 * scale), palette::kPlum, 1);
+  haze(cv, ellipse(x, y, 30 * scale, 30 * scale), Color::hex(0xfff0d0).alpha(.3), 14);
+  cv.at(x, y, 0, scale, [&] {
+    shade(cv, roundRect({-7, -15, 14, 3}, 1), kPost);
+    cv.fill(ellipse(0, 0, 13, 14), Paint::vertical({0, -14, 1, 28}, {{0, Color::hex(0xfff6dc)}, {1, Color::hex(0xf8d898)}}));
+    glow(cv, ellipse(0, 0, 10, 11));
+    for (double dx : {-7.0, 0.0, 7.0}) cv.stroke(ellipse(0, 0, std::abs(dx) + .5, 14), kVermilion.alpha(.5), .6);
+    shade(cv, roundRect({-7, 13, 14, 3}, 1), kPost);
+    cv.stroke(segment(0, 16, 0, 22), kVermilion, 1.2);
+    cv.fill(ellipse(0, 23, 1.6, 2.4), kVermilion);
+  });
 }
 
 // A plain sheet lying where a card waits: blank at the wall's size, so it shows there is something to read.
@@ -213,6 +231,8 @@ void wovenMat(Canvas& cv, double x1, double x2, double d1, double d2, Color fiel
       for (double y = in.y + 2; y < in.bottom(); y += 4)
         cv.stroke(segment(in.x, y, in.right(), y + rng.uniform(-.4, .4)), darken(field, .12).alpha(.6), 1.2);
       cv.stroke(roundRect(in.inset(-2.5), 1), lighten(band, .3).alpha(.7), 1);
+      cv.stroke(roundRect(in.inset(4), 1), kPaperWhite.alpha(.35), 1.4);
+      cv.stroke(roundRect(r.inset(2.2), 1), darken(band, .25).alpha(.8), 1.2);
       for (int k = 0; k < 1200; ++k) {
         const double x = rng.uniform(0, r.w), y = rng.uniform(0, r.h);
         cv.fill(roundRect({x, y, 1.2, .8}), (k % 2 ? kPaperWhite : palette::kPlum).alpha(.08));
@@ -317,6 +337,63 @@ void bambooRoundel(Canvas& cv, double cx, double cy, double rad) {
   });
 }
 
+// A square floor cushion seen from above and in front, designed in an 80 x 25 box: its top, its thick front edge
+// and the tuft at its middle.
+void floorCushion(Canvas& cv, Rect r, Color c) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 4);
+  cv.fit(r, 80, 25, [&] {
+    castShadow(cv, 2, 3, 4, .35, [&] {
+      fabric(cv, svgPath("M10 3 C34 0 46 0 70 3 L80 19 C46 23 32 23 0 19 Z"), c, 2);
+      fabric(cv, roundRect({0, 18, 80, 7}, 3), darken(c, .2), 1.5);
+    });
+    cv.stroke(svgPath("M6 11 Q40 7 74 11"), lighten(c, .2).alpha(.5), .7);
+    cv.fill(ellipse(40, 11, 3, 1.6), Color::hex(0xd8b070));
+    for (double dx : {-4.0, 4.0}) cv.stroke(segment(40, 11, 40 + dx, 9.4), Color::hex(0xd8b070), .6);
+  });
+}
+
+// A robe hung over a bamboo pole, designed in a 90 x 60 box: the pole, the sleeves falling either side, the body
+// with its collar and a sash, a few pale waves dyed into the cloth.
+void hangingRobe(Canvas& cv, Rect r, Color cloth) {
+  castShadow(cv, 2, 4, 5, .4, [&] {
+    cv.fit(r, 90, 60, [&] {
+      const Shape robe = svgPath("M4 4 L86 4 L88 34 C80 36 74 36 68 33 L66 58 L24 58 L22 33 C16 36 10 36 2 34 Z");
+      fabric(cv, robe, cloth, 2);
+      cv.clip(robe, [&] {
+        for (double y : {20.0, 40.0, 52.0})
+          cv.stroke(svgPath("M0 " + std::to_string(y) + " q8 -4 16 0 t16 0 t16 0 t16 0 t16 0 t16 0"),
+                    kPaperWhite.alpha(.3), 1);
+        softShape(cv, svgPath("M22 6 L24 58 L30 58 L28 6 Z"), palette::kPlum.alpha(.3), 2);
+        softShape(cv, svgPath("M62 6 L60 58 L66 58 L68 6 Z"), palette::kPlum.alpha(.3), 2);
+      });
+      fabric(cv, svgPath("M36 4 L45 22 L54 4 L50 4 L45 14 L40 4 Z"), kPaperWhite, 1);
+      fabric(cv, roundRect({23, 30, 44, 7}, 2), Color::hex(0xc8a060), 1);
+      tube(cv, segment(-2, 3, 92, 3), Color::hex(0xc8a868), 3.4);
+      for (double x : {14.0, 46.0, 78.0}) cv.stroke(segment(x, 1.4, x, 4.6), Color::hex(0x8a6a3a), .7);
+    });
+  });
+}
+
+// A pair of wooden sandals left on the floor, designed in a 40 x 22 box, seen from above and in front: each a
+// rounded sole on two teeth, a red thong.
+void sandals(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .55, 3);
+  cv.fit(r, 40, 22, [&] {
+    for (double x : {2.0, 22.0}) {
+      castShadow(cv, 1, 2, 2, .4, [&] {
+        for (double y : {12.0, 18.0}) shade(cv, roundRect({x + 1, y, 14, 3}, 1), darken(kCedar, .35), {.bevel = .4});
+        wood(cv, svgPath("M" + std::to_string(x) + " 12 L" + std::to_string(x + 2) + " 2 L" + std::to_string(x + 14) +
+                         " 2 L" + std::to_string(x + 16) + " 12 Z"),
+             {x, 2, 16, 10}, kCedar, Grain::Along, .6);
+        wood(cv, roundRect({x, 11, 16, 3}, 1), {x, 11, 16, 3}, darken(kCedar, .15), Grain::Across, .4);
+      });
+      tube(cv, svgPath("M" + std::to_string(x + 2.5) + " 9 L" + std::to_string(x + 8) + " 4 L" +
+                       std::to_string(x + 13.5) + " 9"),
+           kVermilion, 1.4);
+    }
+  });
+}
+
 // ---- wall 0: the writing desk under the window ----
 
 void desk(Canvas& cv) {
@@ -392,17 +469,8 @@ void wall0(Canvas& cv) {
   cv.fill(ellipse(66, 256, 20, 3.4), Color::hex(0x9a928a));
   cv.stroke(ellipse(66, 256, 19.2, 3), darken(Color::hex(0x5a6a78), .3), 1.4);
   cv.stroke(svgPath("M50 268 Q66 272 82 268"), kPaperWhite.alpha(.35), .8);
-  // A square floor cushion before the desk, seen from above and in front: its top, its thick front edge and the
-  // tuft at its middle.
-  contactShadow(cv, 205, 284, 46, 4);
-  castShadow(cv, 2, 3, 4, .35, [&] {
-    fabric(cv, svgPath("M176 262 C200 259 212 259 236 262 L246 278 C212 282 198 282 166 278 Z"),
-           Color::hex(0x8a4a3c), 2);
-    fabric(cv, roundRect({166, 277, 80, 7}, 3), darken(Color::hex(0x8a4a3c), .2), 1.5);
-  });
-  cv.stroke(svgPath("M172 270 Q206 266 240 270"), lighten(Color::hex(0x8a4a3c), .2).alpha(.5), .7);
-  cv.fill(ellipse(206, 270, 3, 1.6), Color::hex(0xd8b070));
-  for (double dx : {-4.0, 4.0}) cv.stroke(segment(206, 270, 206 + dx, 268.4), Color::hex(0xd8b070), .6);
+  floorCushion(cv, {166, 259, 80, 25}, Color::hex(0x8a4a3c));
+  foreground(cv, kStudyRoom, Foreground::CurtainEdge, Side::Left);
 }
 
 // ---- wall 1: the sleeping platform on its posts ----
@@ -421,10 +489,14 @@ void wall1(Canvas& cv) {
       wood(cv, roundRect({x, 120, 8, 124}, 1), {x, 120, 8, 124}, kPost, Grain::Along, 1);
     wood(cv, roundRect({184, 118, 220, 10}, 1), {184, 118, 220, 10}, kPost, Grain::Across, 1);
   });
+  // The plaster under the deck lies in the platform's shade, deepest just below it.
+  cv.fill(roundRect({196, 128, 200, 112}),
+          Paint::vertical({0, 128, 1, 112}, {{0, palette::kPlum.alpha(.38)}, {.6, palette::kPlum.alpha(.1)}, {1, palette::kPlum.alpha(0)}}));
   innerShadow(cv, roundRect({234, 128, 54, 44}), 4, 8, .6);
   cv.fill(roundRect({234, 128, 54, 44}),
           Paint::vertical({234, 128, 54, 44}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.25)}}));
   wood(cv, roundRect({232, 170, 58, 5}, 1), {232, 170, 58, 5}, kCedar, Grain::Across, .8);
+  hangingRobe(cv, {334, 134, 60, 40}, Color::hex(0x7a4440));
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
     fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
@@ -449,6 +521,7 @@ void wall1(Canvas& cv) {
   cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
+  floorCushion(cv, {330, 268, 74, 23}, darken(kJade, .25));
 }
 
 // ---- wall 2: the settee under the circle lock, the tall cabinet ----
@@ -532,12 +605,26 @@ void wall2(Canvas& cv) {
   });
   shade(cv, roundRect({324, 168, 52, 66}, 1.5), darken(kCedar, .06), {.bevel = -1});
   blankCard(cv, onWall(kCabinetFrontCam, kCards[2].at, kCardSize));
+  floorCushion(cv, {292, 268, 78, 24}, Color::hex(0xa06a3a));
   // A potted orchid on the cabinet.
   shade(cv, roundRect({340, 146, 20, 12}, 3), Color::hex(0x5a7a8a));
   for (int k = 0; k < 4; ++k) cv.at(350, 146, -60 + k * 40, 1, [&] { shade(cv, leaf(18, 5), palette::kLeaf); });
 }
 
 // ---- wall 3: the door, the stepped chest, the bench and the tool box ----
+
+// The high cabinet's keyhole: a round plate lacquered the red of its key, a plain keyhole through a brass rim,
+// about (cx, cy) at `scale` of the wall's size.
+void keyPlate(Canvas& cv, double cx, double cy, double scale) {
+  cv.at(cx, cy, 0, scale, [&] {
+    castShadow(cv, .8, 1.4, 1.5, .45, [&] {
+      brass(cv, ellipse(0, 0, 10, 12), .8);
+      shade(cv, ellipse(0, 0, 8, 10), kVermilion, {.bevel = .8, .gloss = .4});
+    });
+    cv.fill(ellipse(0, -2.6, 2.6) + polygon({{-1.2, -1.4}, {1.2, -1.4}, {2, 6}, {-2, 6}}), kInk);
+    cv.stroke(svgPath("M-2.2 -4.4 Q-1 -5.6 .8 -5"), palette::kHighlight.alpha(.4), .5);
+  });
+}
 
 void stepChest(Canvas& cv) {
   contactShadow(cv, 132, 244, 76, 5);
@@ -547,10 +634,9 @@ void stepChest(Canvas& cv) {
   });
   // The low door with a narrow crooked slot that a pick fits, the high door with a keyhole plate.
   shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  cv.at(101, 215, 0, .9, [&] { pickLock(cv); });
+  castShadow(cv, .8, 1.4, 1.5, .45, [&] { cv.at(101, 215, 0, 1.55, [&] { pickLock(cv); }); });
   shade(cv, roundRect({145, 175, 58, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  brass(cv, roundRect({168, 190, 12, 16}, 2), .8);
-  cv.fill(ellipse(174, 196, 1.6) + roundRect({173.2, 196, 1.6, 5}), kInk);
+  keyPlate(cv, 174, 197, 1);
   for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
   // Iron corner plates and a darker lip along each top.
   for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 68, 72}}) {
@@ -563,18 +649,18 @@ void stepChest(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x9a6450), darken(kIndigo, .15));
-  hangingLantern(cv, 398, 100);
+  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x86665a), darken(kIndigo, .15));
+  hangingLantern(cv, 390, 88, 1.5);
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
   // The door: a leaf of dark planks in a cased frame whose head stays below the top bar, two strap hinges on
   // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
   castShadow(cv, 3, 4, 6, .45, [&] {
-    wood(cv, roundRect({191, 66, 92, 10}, 1), {191, 66, 92, 10}, kPost, Grain::Across, 1.2);
-    for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 72, 8, 168}, 1), {x, 72, 8, 168}, kPost, Grain::Along, 1);
+    wood(cv, roundRect({191, 74, 92, 10}, 1), {191, 74, 92, 10}, kPost, Grain::Across, 1.2);
+    for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 80, 8, 160}, 1), {x, 80, 8, 160}, kPost, Grain::Along, 1);
   });
-  cv.stroke(segment(192, 67.5, 282, 67.5), palette::kHighlight.alpha(.35), .8);
-  const Rect leaf{201, 76, 72, 164};
+  cv.stroke(segment(192, 75.5, 282, 75.5), palette::kHighlight.alpha(.35), .8);
+  const Rect leaf{201, 84, 72, 156};
   wood(cv, roundRect(leaf), leaf, Color::hex(0x7a4a30), Grain::Along, 1);
   innerShadow(cv, roundRect(leaf), 2, 5, .45);
   for (double x = leaf.x + 18; x < leaf.right() - 4; x += 18) {
@@ -606,6 +692,7 @@ void wall3(Canvas& cv) {
   });
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
+  sandals(cv, {78, 272, 46, 25});
   // The low bench before the door.
   contactShadow(cv, 227, 284, 60, 4);
   castShadow(cv, 3, 4, 5, .4, [&] {
@@ -631,30 +718,37 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
-  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.5},
-                            {KeySource::Lamp, {85, 190}, 1.6},
-                            {KeySource::Window, {118, 118}, 1.5},
-                            {KeySource::Lamp, {398, 104}, 1.6}};
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.6},
+                            {KeySource::Lamp, {85, 190}, 2.1},
+                            {KeySource::Window, {118, 118}, 1.7},
+                            {KeySource::Lamp, {390, 92}, 1.8}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
   const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
   if (const Rect w = windows[wall]; w.w > 0) {
     lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
     lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
-               Color::hex(0xfff0d0), .35, 10);
+               Color::hex(0xfff0d0), .45, 10);
+    // The shaft of daylight between the paper and the patch, faint in the room's air.
+    haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),
+         Color::hex(0xfff0d0).alpha(.1), 10);
   }
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
       {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
       {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}},
-      {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {398, 104, 30, 30, .3}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
+      {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {390, 92, 36, 36, .3}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .75};
+const RoomWalls kRoom{.files = kWalls,
+                      .scene = wallScene,
+                      .light = wallLight,
+                      .vignette = .95,
+                      .subject = {.rx = 150, .ry = 105, .k = .35}};
 
-const Finishing kCloseFinish{.develop = {.vignette = .35}};
+const Finishing kCloseFinish{.develop = {.vignette = .6}};
 
 // A close-up: its wall seen through its camera, with the room's pool on `subject`, and `over` painted over it in
 // the close-up's own units.
@@ -686,12 +780,36 @@ void dialFace(Canvas& cv, int i, int way) {
   shade(cv, ellipse(cx, cy, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
 }
 
-// An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left.
-void openCompartment(Canvas& cv, Rect mouth) {
+// Where the things in the door-wall cabinets rest: the top of each one's shelf, at the foot of its picture.
+constexpr double kShelfTop = 252;
+
+// A board across the inside of a box seen from the front, its top at `y`, running back from the mouth to the back
+// wall; a folded cloth on it about `padX` marks where a thing rests.
+void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX) {
+  const double depth = (mouth.bottom() - back.bottom()) * (y - back.y) / (mouth.bottom() - back.y) + 4;
+  const double inX = (mouth.x - back.x) * .6, inR = (mouth.right() - back.right()) * .6;
+  const Shape top = polygon({{mouth.x + 2, y}, {mouth.right() - 2, y}, {back.right() + inR, y - depth},
+                             {back.x + inX, y - depth}});
+  wood(cv, top, {mouth.x, y - depth, mouth.w, depth}, Color::hex(0x9a6a44), Grain::Across, 0);
+  cv.fill(top, Paint::vertical({0, y - depth, 1, depth}, {{0, palette::kPlum.alpha(.35)}, {1, palette::kPlum.alpha(0)}}));
+  castShadow(cv, 0, 4, 5, .45, [&] {
+    wood(cv, roundRect({mouth.x + 1, y, mouth.w - 2, 7}, 1), {mouth.x, y, mouth.w, 7}, Color::hex(0x8a5a38),
+         Grain::Across, .8);
+  });
+  cv.stroke(segment(mouth.x + 3, y + .8, mouth.right() - 3, y + .8), palette::kHighlight.alpha(.35), .8);
+  // The cloth, indigo, folded square and lying flat, its fold a lighter line.
+  const Shape pad = polygon({{padX - 36, y - 1}, {padX + 36, y - 1}, {padX + 28, y - depth + 4}, {padX - 28, y - depth + 4}});
+  castShadow(cv, 0, 1.5, 2, .4, [&] { fabric(cv, pad, kIndigo, 1); });
+  cv.stroke(segment(padX - 32, y - depth * .45, padX + 32, y - depth * .45), lighten(kIndigo, .3).alpha(.5), .8);
+}
+
+// An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left, and
+// a shelf inside at the height where its thing rests, about `padX`, in the light from the room.
+void openCompartment(Canvas& cv, Rect mouth, double padX) {
   innerShadow(cv, roundRect(mouth, 3), 5, 10, .6);
   cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c22));
   const Rect back = mouth.inset(18);
-  wood(cv, roundRect(back), back, Color::hex(0x6a4230), Grain::Across, 0);
+  wood(cv, roundRect(back), back, Color::hex(0x7e5238), Grain::Across, 0);
   cv.fill(polygon({{mouth.x, mouth.bottom()},
                    {back.x, back.bottom()},
                    {back.right(), back.bottom()},
@@ -727,11 +845,18 @@ void openCompartment(Canvas& cv, Rect mouth) {
   cv.stroke(ellipse(mouth.x - 50, mouth.centerY() + 4, 4, 6), palette::kIron, 2);
   stud(cv, mouth.x - 50, mouth.centerY() - 2, 2, palette::kIron);
   // The mouth's side walls and floor in perspective, the back lit a little from the room.
-  cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
-          Color::hex(0x6e4630).alpha(.8));
-  cv.fill(polygon({{mouth.right(), mouth.y}, {back.right(), back.y}, {back.right(), back.bottom()},
-                   {mouth.right(), mouth.bottom()}}),
-          Color::hex(0x56341f).alpha(.8));
+  const Shape left = polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}});
+  const Shape right = polygon({{mouth.right(), mouth.y}, {back.right(), back.y}, {back.right(), back.bottom()},
+                               {mouth.right(), mouth.bottom()}});
+  wood(cv, left, {mouth.x, mouth.y, back.x - mouth.x, mouth.h}, Color::hex(0x8a5a3a), Grain::Along, 0);
+  wood(cv, right, {back.right(), mouth.y, mouth.right() - back.right(), mouth.h}, Color::hex(0x5e3a24), Grain::Along, 0);
+  // Light from the room falls in over the left side and onto the back, the top stays in the box's own shade.
+  softShape(cv, polygon({{back.x, back.y + back.h * .3}, {back.right(), back.y + back.h * .5}, {back.right(), back.bottom()},
+                         {back.x, back.bottom()}}),
+            Color::hex(0xffe0b0).alpha(.3), 12);
+  cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.3)}, {.4, palette::kPlum.alpha(0)}}));
+  innerShelf(cv, mouth, back, kShelfTop, padX);
+  lightPool(cv, padX, kShelfTop - 20, mouth.w * .6, mouth.h * .5, palette::kLamplight, .3);
 }
 
 // The box seen from above, large: a cedar lid with the three hollows of its pieces, on the desk's top.
@@ -750,11 +875,26 @@ void boxLid(Canvas& cv, bool open) {
     }
     return;
   }
-  // Opened: the lid lifted off and leaning, the tray inside lined in paper.
-  const Rect tray = lid.inset(20);
-  innerShadow(cv, roundRect(tray, 4), 6, 12, .6);
-  cv.fill(roundRect(tray, 4), Color::hex(0xd8c8a0));
-  cv.fill(roundRect(tray, 4), Paint::vertical(tray, {{0, palette::kPlum.alpha(.45)}, {.5, palette::kPlum.alpha(.05)}}));
+  // Opened: the lid lifted off, the box's inside seen from above: its four inner walls running down to a floor
+  // lined in paper, the far wall in shade and the near one lit.
+  const Rect mouth = lid.inset(16), floor = mouth.inset(18);
+  const Color inner = Color::hex(0x8a5a38);
+  const auto face = [&](std::initializer_list<Point> corners, Color c, Grain grain) {
+    wood(cv, polygon(corners), mouth, c, grain, 0);
+  };
+  face({{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {floor.right(), floor.y}, {floor.x, floor.y}}, darken(inner, .3),
+       Grain::Across);
+  face({{mouth.x, mouth.y}, {floor.x, floor.y}, {floor.x, floor.bottom()}, {mouth.x, mouth.bottom()}}, darken(inner, .12),
+       Grain::Along);
+  face({{mouth.right(), mouth.y}, {mouth.right(), mouth.bottom()}, {floor.right(), floor.bottom()},
+        {floor.right(), floor.y}},
+       darken(inner, .2), Grain::Along);
+  face({{mouth.x, mouth.bottom()}, {floor.x, floor.bottom()}, {floor.right(), floor.bottom()},
+        {mouth.right(), mouth.bottom()}},
+       lighten(inner, .1), Grain::Across);
+  paper(cv, roundRect(floor, 2), Color::hex(0xe0d0a8));
+  innerShadow(cv, roundRect(floor, 2), 5, 10, .5);
+  cv.stroke(roundRect(mouth, 3), lighten(Color::hex(0x7a4a2e), .25).alpha(.7), 1.4);
 }
 
 }  // namespace
@@ -782,7 +922,7 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
   v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
     // The drawer pulled out towards us, seen from above: its floor running back between two sides, its front
-    // with the iron ring nearest; a stick of ink and a seal lie at the back.
+    // with the iron ring nearest; the ink stick and the seal are stowed in the fitted tray at its back.
     const Shape floor = polygon({{96, 250}, {384, 250}, {350, 96}, {130, 96}});
     castShadow(cv, 4, 10, 14, .5, [&] {
       wood(cv, polygon({{70, 262}, {410, 262}, {366, 84}, {114, 84}}), {70, 84, 340, 178}, kCedar, Grain::Along, 1.5);
@@ -798,11 +938,26 @@ std::vector<Picture> closeUpPictures() {
     });
     cv.stroke(ellipse(240, 290, 10), palette::kIron, 3);
     stud(cv, 240, 280, 3, palette::kIron);
-    castShadow(cv, 2, 3, 4, .4, [&] {
-      shade(cv, roundRect({262, 112, 62, 13}, 3), kInk, {.bevel = 1, .gloss = .3});
-      shade(cv, roundRect({292, 180, 22, 30}, 4), Color::hex(0xd8c090), {.bevel = 1});
+    // A fitted tray across the drawer's back right corner, part of the drawer: the ink stick sunk in its own
+    // groove and the seal in its own square well, both held below the tray's raised front lip.
+    const Rect tray{238, 100, 112, 52};
+    castShadow(cv, 1, 3, 4, .45, [&] { wood(cv, roundRect(tray, 2), tray, darken(kCedar, .12), Grain::Across, 1); });
+    const Rect groove{248, 110, 62, 14}, well{318, 106, 24, 24};
+    for (const Rect& r : {groove, well}) {
+      cv.fill(roundRect(r, 2), Color::hex(0x4a2c1e));
+      innerShadow(cv, roundRect(r, 2), 3, 4, .7);
+    }
+    cv.clip(roundRect(groove, 2), [&] {
+      shade(cv, roundRect({groove.x + 3, groove.y + 4, groove.w - 6, 12}, 2), kInk, {.bevel = .6, .gloss = .3});
     });
-    cv.fill(roundRect({295, 206, 16, 5}, 1), kVermilion);
+    cv.clip(roundRect(well, 2), [&] {
+      shade(cv, roundRect({well.x + 3, well.y + 6, well.w - 6, well.h - 6}, 2), Color::hex(0xc8b080), {.bevel = .6});
+      cv.fill(roundRect({well.x + 6, well.y + 7, well.w - 12, well.h - 12}, 1), kVermilion.alpha(.8));
+    });
+    // The lip, a strip of the tray's own wood standing in front of both.
+    const Rect lip{tray.x, tray.bottom() - 16, tray.w, 16};
+    castShadow(cv, 0, 3, 3, .4, [&] { wood(cv, roundRect(lip, 2), lip, kCedar, Grain::Across, 1.2); });
+    cv.stroke(segment(lip.x + 3, lip.y + 1.5, lip.right() - 3, lip.y + 1.5), palette::kHighlight.alpha(.35), .8);
     softShape(cv, ellipse(180, 168, 22, 6), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));
@@ -820,12 +975,12 @@ std::vector<Picture> closeUpPictures() {
       },
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {140, 134, 232, 150});
+    openCompartment(cv, {140, 134, 232, 150}, 190);
     // The picked lock on the swung door's face, its plate seen aslant.
     cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));
   v.push_back(near(kCabinet2, 3, kCabinet2Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {106, 112, 190, 150});
+    openCompartment(cv, {106, 112, 190, 150}, 184);
   }));
   v.push_back(near(kCircleLockShut, 2, kLockCam, {257, 170}, [](Canvas& cv) {
     // The dials without their needles, which the game draws on them as they turn.
@@ -872,6 +1027,8 @@ std::vector<Picture> closeUpPictures() {
     cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.7)}, {1, palette::kPlum.alpha(.25)}}));
     // The rim's thickness all round the mouth.
     cv.stroke(roundRect(mouth.inset(-2), 3), darken(Color::hex(0x8a5a34), .1), 4);
+    // The box's lift-out tray, the wire's cloth on it.
+    innerShelf(cv, mouth, back, 226, 249);
     const Shape lid = polygon({{128, 158}, {352, 158}, {372, 92}, {110, 92}});
     castShadow(cv, 2, -4, 8, .4, [&] { wood(cv, lid, {110, 92, 262, 66}, Color::hex(0x7a4c2c), Grain::Across, 1.5); });
     const Shape face = polygon({{140, 152}, {340, 152}, {356, 100}, {126, 100}});

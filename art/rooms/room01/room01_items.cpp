@@ -53,9 +53,9 @@ void jadePiece(Canvas& cv, int piece) {
 
 void rubberBand(Canvas& cv) {
   const Color c = Color::hex(0xc8603a);
-  cv.stroke(ellipse(50, 52, 38, 26), darken(c, .2), 8);
-  cv.stroke(ellipse(50, 52, 38, 26), c, 5);
-  cv.stroke(ellipse(46, 46, 30, 18), lighten(c, .3).alpha(.5), 1.4);
+  cv.stroke(ellipse(50, 52, 36, 24), darken(c, .25), 13);
+  cv.stroke(ellipse(50, 52, 36, 24), c, 9);
+  cv.stroke(svgPath("M22 44 Q34 30 56 30"), lighten(c, .35).alpha(.7), 2);
 }
 
 void tweezer(Canvas& cv) {
@@ -81,58 +81,96 @@ namespace {
 
 constexpr Color kClipWire = Color::hex(0xc8ccd4);
 
-// The bent clip's working end, standing up from (0, bottom): a straight shaft whose tip turns sharply up and to the
-// right, the same crook the low cabinet's keyhole is cut to.
+// The finished pick's working end, standing up from (0, bottom): a straight shaft that steps to the right and up
+// again at its tip, the same step the low cabinet's keyhole is cut to.
 Shape pickPath(double bottom) {
-  return svgPath("M0 " + std::to_string(bottom) + " L0 -34 Q0 -38 4 -39 L9 -44");
+  return svgPath("M0 " + std::to_string(bottom) + " L0 -30 L9 -37 L9 -46");
+}
+
+// Where the tweezer's tips pinched the wire: two small dents across it.
+void gripMarks(Canvas& cv, double x, double y, double angle) {
+  cv.at(x, y, angle, 1, [&] {
+    for (double d : {-2.2, 2.2}) cv.stroke(segment(d, -3.4, d, 3.4), palette::kPlum.alpha(.75), 1.1);
+  });
+}
+
+// The wire springing back a little from where it was pressed: two short arcs beside its end.
+void springBack(Canvas& cv, double x, double y, double angle) {
+  cv.at(x, y, angle, 1, [&] {
+    for (double r : {5.0, 9.0}) cv.stroke(svgPath("M" + std::to_string(-r) + " -2 Q0 " + std::to_string(-r * .8) +
+                                                  " " + std::to_string(r) + " -2"),
+                                          palette::kPlum.alpha(.45), .9);
+  });
 }
 
 }  // namespace
 
 void paperClip(Canvas& cv, int bends) {
-  // 0 a clip as it comes; 1 its inner loop pulled out crooked; 2 most of it drawn straight but still kinked, a
-  // loop left at the foot; 3 a clean pick, a straight wire with a hooked tip.
+  // 0 a clip as it comes; 1 still plainly a clip, its inner end pried out a little, pinched and springing back;
+  // 2 the outer loop opened out, a loop still at the foot and the end kinked, pinched again; 3 a finished pick:
+  // a straight shaft with the stepped tip, its butt wound into a grip.
   const char* shapes[3] = {
       "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 70",
-      "M60 14 L60 80 C60 92 40 92 40 80 L40 30 C40 18 50 14 57 20 L68 36 L84 31",
-      "M44 6 L50 24 L42 38 L49 52 L46 82 C45 94 62 94 62 82 L61 54",
+      "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 44 L63 62",
+      "M50 82 C50 92 64 92 64 82 L64 50 C64 42 58 40 56 34 L66 8",
   };
   if (bends < 3) {
-    castShadow(cv, 2, 3, 3, .4, [&] { tube(cv, svgPath(shapes[bends]), kClipWire, 5); });
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, svgPath(shapes[bends]), kClipWire, 5);
+      if (bends == 2) tube(cv, svgPath("M50 82 L50 56"), kClipWire, 5);
+    });
+    if (bends == 1) {
+      gripMarks(cv, 52, 44, 0);
+      springBack(cv, 66, 66, 135);
+    }
+    if (bends == 2) {
+      gripMarks(cv, 56, 36, -20);
+      gripMarks(cv, 64, 50, 0);
+      springBack(cv, 68, 6, 20);
+    }
     return;
   }
-  cv.at(52, 52, 35, 1, [&] {
+  cv.at(50, 54, 0, 1, [&] {
     castShadow(cv, 2, 3, 3, .4, [&] {
       tube(cv, pickPath(44), kClipWire, 4.5);
       // The butt wound back on itself for a grip.
       for (int k = 0; k < 6; ++k) tube(cv, ellipse(0, 24 + k * 3.4, 4.6, 1.7), darken(kClipWire, .1), 2.2);
     });
-    // A glint along the shaft and on the crook: drawn wire, clean and bright.
-    cv.stroke(segment(-1, 18, -1, -30), Color::hex(0xffffff).alpha(.6), 1.1);
-    cv.stroke(svgPath("M-.8 -35 Q-.6 -37.6 3 -38.6"), Color::hex(0xffffff).alpha(.5), .9);
+    // A glint along the shaft and on the step: drawn wire, clean and bright.
+    cv.stroke(segment(-1, 18, -1, -28), Color::hex(0xffffff).alpha(.6), 1.1);
+    cv.stroke(svgPath("M.4 -31 L8 -37 L8 -44"), Color::hex(0xffffff).alpha(.5), .9);
   });
 }
 
 void pickLock(Canvas& cv) {
-  // An iron plate 14 x 22 about the origin, its narrow slot crooked at the top like the pick's tip; the brass
+  // An iron plate 14 x 22 about the origin, its narrow slot stepped at the top like the pick's tip; the brass
   // latch shows through the slot's foot.
   const Color plate = darken(palette::kSteel, .12);
   metal(cv, roundRect({-7, -11, 14, 22}, 2), plate, 1);
   cv.stroke(roundRect({-5.6, -9.6, 11.2, 19.2}, 1.5), darken(plate, .4).alpha(.7), .5);
-  cv.at(-2, 8.4, 0, .44, [&] {
-    cv.stroke(pickPath(-2), lighten(plate, .3).alpha(.8), 6.5);
-    cv.stroke(pickPath(-2), kInk, 4.4);
+  cv.at(-2, 8.4, 0, .34, [&] {
+    cv.stroke(pickPath(-2), lighten(plate, .3).alpha(.8), 7.5);
+    cv.stroke(pickPath(-2), kInk, 5.2);
   });
-  cv.stroke(segment(-2, 4.6, -2, 7), palette::kBrass.alpha(.9), .9);
+  cv.stroke(segment(-2, 5.2, -2, 7.4), palette::kBrass.alpha(.9), 1);
 }
 
-void stick(Canvas& cv) {
+namespace {
+
+// The stick about the box's middle, turned `angle` degrees.
+void stickTurned(Canvas& cv, double angle) {
   castShadow(cv, 2, 4, 4, .4, [&] {
-    cv.at(50, 50, -40, 1, [&] {
+    cv.at(50, 50, angle, 1, [&] {
       wood(cv, roundRect({-44, -6, 88, 12}, 5), {-44, -6, 88, 12}, Color::hex(0xb07a44), Grain::Across, 1.5);
       cv.stroke(ellipse(-40, 0, 2, 5), palette::kPlum.alpha(.4), 1);
     });
   });
+}
+
+}  // namespace
+
+void stick(Canvas& cv) {
+  stickTurned(cv, -40);
 }
 
 void redKey(Canvas& cv) {
@@ -274,27 +312,28 @@ std::vector<Picture> itemPictures() {
         },
         kSpriteLight));
   // The things where they lie in their close-ups, at their drawn sizes.
-  auto lying = [&](int id, room::Point size, std::function<void(Canvas&)> p) {
+  // A long thing fills its picture's width (its box's empty top and bottom fall outside), the others fit whole.
+  auto lying = [&](int id, room::Point size, std::function<void(Canvas&)> p, bool long_ = false) {
     v.push_back(sprite(
         kPictures, id, size.x, size.y,
-        [size, p](Canvas& cv) {
-          contactShadow(cv, size.x / 2, size.y - 2, size.x * .4, 2);
-          const double side = std::min(size.x, size.y);
+        [size, p, long_](Canvas& cv) {
+          contactShadow(cv, size.x / 2, size.y - 5, size.x * .36, 1.8);
+          const double side = long_ ? std::max(size.x, size.y) : std::min(size.x, size.y);
           cv.fit({(size.x - side) / 2, (size.y - side) / 2, side, side}, 100, 100, [&] { p(cv); });
         },
         kSpriteLight));
   };
   lying(kBoxInCloseup, kBoxSize, box);
-  lying(kIronBriquetteInCloseup, kIronBriquetteSize, ironBriquette);
+  lying(kIronBriquetteInCloseup, kIronBriquetteSize, ironBriquette, true);
   lying(kIronWireInCloseup, kIronWireSize, ironWire);
   lying(kPiece1InCloseup, kPieceSize, paint[1]);
   lying(kPiece2InCloseup, kPieceSize, paint[2]);
   lying(kPiece3InCloseup, kPieceSize, paint[3]);
-  lying(kPaperClipInBox, kClipSize, paint[6]);
+  lying(kPaperClipInBox, kClipSize, paint[6], true);
   lying(kKeyInLock, kKeySize, redKey);
   lying(kRubberBandInCloseup, kBandSize, rubberBand);
-  lying(kStickInCloseup, kStickSize, stick);
-  lying(kTweezerInCloseup, kTweezerSize, tweezer);
+  lying(kStickInCloseup, kStickSize, [](Canvas& cv) { stickTurned(cv, -14); }, true);
+  lying(kTweezerInCloseup, kTweezerSize, tweezer, true);
   // The cards.
   const int cards[3] = {kCard3xx, kCardX1x, kCardXx6};
   for (int k = 0; k < 3; ++k)

@@ -244,15 +244,15 @@ void Room1::draw_closeups() {
       break;
     case kCabinet1View:
       s.drawFull(kCabinet1);
-      s.drawPickUpInCloseup(kCabinet1View, 1, kStick, taken(kStick), kStickAt, 1);
+      s.drawPickUpInCloseup(kStickInCabinet, taken(kStick));
       break;
     case kCabinet2View:
       s.drawFull(kCabinet2);
-      s.drawPickUpInCloseup(kCabinet2View, 1, kIronBriquette, taken(kIronBriquette), kIronBriquetteAt, 1);
+      s.drawPickUpInCloseup(kIronBriquetteInCabinet, taken(kIronBriquette));
       break;
     case kToolBoxView:
       s.drawFull(state == 1 ? kToolBoxShut : kToolBoxOpen);
-      if (state >= 3) s.drawPickUpInCloseup(kToolBoxView, 3, kIronWire, taken(kIronWire), kIronWireAt, 1);
+      if (state >= 3) s.drawPickUpInCloseup(kIronWireInToolBox, taken(kIronWire));
       break;
     case kDoorView:
       s.drawFull(kDoor);

@@ -333,17 +333,32 @@ inline constexpr CloseupItem kKeyInCircleLock{.closeup = kCircleLockView,
 inline constexpr CloseupItem kInCloseups[] = {kPiece1InDrawer, kTweezerInPot,  kBandByPillow,   kBoxUnderBed,
                                               kPiece3InSofa,   kPiece2OnBench, kKeyInCircleLock};
 // What each lying picture measures (its painter's canvas), in units.
-inline constexpr Point kPieceSize{30, 30}, kTweezerSize{24, 34}, kBandSize{32, 26}, kBoxSize{40, 36}, kKeySize{30, 30},
-    kClipSize{30, 30};
+inline constexpr Point kPieceSize{30, 30}, kTweezerSize{30, 40}, kBandSize{32, 26}, kBoxSize{40, 36}, kKeySize{30, 30},
+    kClipSize{34, 42};
 
 // The room's own pick-ups: each also uses up what opened its place (the clip, the key); the wire waits in the
 // opened tool box and is taken with the hint sound.
 inline constexpr Rect kCabinetTakeSpot{120, 218, 181, 273};
-inline constexpr Point kStickAt{165, 210}, kIronBriquetteAt{161, 218};
-inline constexpr Point kStickSize{50, 44}, kIronBriquetteSize{46, 34};
 inline constexpr Rect kToolBoxSpot{113, 363, 132, 322};
-inline constexpr Point kIronWireAt{227, 185};
-inline constexpr Point kIronWireSize{44, 40};
+inline constexpr Point kStickSize{52, 44}, kIronBriquetteSize{54, 40}, kIronWireSize{44, 40};
+// Each drawn unscaled where it lies, by its picture in place, inside the opened cabinet or box; taken, each shows its
+// panel in the next state.
+constexpr CloseupItem lyingInside(int closeup, int state, Rect spot, Point at, int item, int picture) {
+  return {.closeup = closeup,
+          .state = state,
+          .spot = spot,
+          .drawAt = at,
+          .scale = 1,
+          .item = item,
+          .picture = picture,
+          .panelState = state + 1};
+}
+inline constexpr CloseupItem kStickInCabinet =
+    lyingInside(kCabinet1View, 1, kCabinetTakeSpot, {165, 210}, kStick, kStickInCloseup);
+inline constexpr CloseupItem kIronBriquetteInCabinet =
+    lyingInside(kCabinet2View, 1, kCabinetTakeSpot, {161, 218}, kIronBriquette, kIronBriquetteInCloseup);
+inline constexpr CloseupItem kIronWireInToolBox =
+    lyingInside(kToolBoxView, 3, kToolBoxSpot, {227, 185}, kIronWire, kIronWireInCloseup);
 
 // ---- the door: the iron wire picks its lock ----
 inline constexpr Rect kDoorLock{205, 305, 65, 165};

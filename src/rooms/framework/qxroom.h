@@ -252,6 +252,8 @@ class QXRoom : public QXMain {
   // Upright whatever turn the picture was last drawn with (a hint that shows a part as it starts).
   void drawUnturned(int id, room::Point at, float scale);
   void drawMirrored(int id, room::Point at);  // mirrored left to right
+  // At `scaleX` across and `scaleY` down, its left top at `at` (a gauge's column stretched up from its foot).
+  void drawStretched(int id, room::Point at, float scaleX, float scaleY);
   void drawLying(const room::LyingItem& lying, int taken);
   void drawWallPanel(const room::LyingItem& lying);
   int lyingPicture(const room::LyingItem& lying) const;  // its own picture, else the item's big picture

@@ -138,6 +138,15 @@ void QXRoom::draw(int id, room::Point at, float scale) {
   drawImageSize(sprite(id), static_cast<int>(at.x), static_cast<int>(at.y), scale, leftTop);
 }
 
+// Placed at scale x, whose centre the vertical scale then keeps: the top goes where the stretched height puts it.
+void QXRoom::drawStretched(int id, room::Point at, float scaleX, float scaleY) {
+  const engine::SpritePtr spr = sprite(id);
+  if (!spr) return;
+  const float height = spr->contentSize().height / room::kPixelsPerUnit;
+  draw(id, {at.x, at.y + height * (scaleY - scaleX) / 2}, scaleX);
+  setImageSizeY(spr, scaleY);
+}
+
 void QXRoom::drawUnturned(int id, room::Point at, float scale) {
   if (const engine::SpritePtr spr = sprite(id)) spr->setRotation(0);
   draw(id, at, scale);

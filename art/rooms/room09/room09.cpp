@@ -1,0 +1,293 @@
+// Room 9, the front room. Solution: the lighter from the sofa (wall 2) melts the ice from the flowerpot in the bay
+// (wall 3) off a memory card; the card lights the computer's screen (wall 1) with the four glyphs of the bureau's
+// drawer (wall 0), which holds a card. The bottles on the shelf (wall 1) give the box's gauges (wall 0); the open box
+// holds four coloured tokens, the order of the door's colour buttons once the card is in its slot (wall 1).
+#include "rooms/room09/room09.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/animals.h"
+#include "props/decor.h"
+#include "props/door.h"
+#include "props/lamps.h"
+#include "props/sofa.h"
+#include "props/study.h"
+
+namespace art {
+
+std::vector<Picture> room09Pictures() {
+  return roomPictures({room09::wallPictures, room09::closeUpPictures, room09::itemPictures});
+}
+
+namespace room09 {
+
+using namespace level09;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kFrontRoom;
+const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room09")};
+
+// The papered room of walls 0 to 2; wall 3 opens into the bay.
+void frontRoomShell(Canvas& cv, int wall) {
+  if (wall == 3) {
+    bayShell(cv, {.theme = t, .paper = Wallpaper::Stripes, .floor = kFloor});
+    return;
+  }
+  const ShellStyle paper{t, Wallpaper::Stripes, FloorKind::Planks};
+  cv.fill(roundRect({0, 0, 480, 320}), darken(t.panel, .25));
+  plaster(cv, {0, 0, 480, 44}, lighten(t.motif, .02));
+  layFloor(cv, t, kFloor);
+  backAndSideWalls(cv, [&](Rect area) { wallFace(cv, paper, area, {43, 186, 240}); });
+  roomDepth(cv, .8);
+}
+
+// The bureau: a walnut chest on turned feet, its one wide drawer at the top with four blank enamel buttons.
+void bureau(Canvas& cv, Rect body, Rect drawer) {
+  const DrawnHere drawn(cv, "bureau", body);
+  contactShadow(cv, body.centerX(), body.bottom() - 1, body.w * .5, 4);
+  castShadow(cv, 3, 2, 4, .45, [&] {
+    for (double x : {body.x + 8, body.right() - 14})
+      shade(cv, roundRect({x, body.bottom() - 12, 6, 12}, 2), darken(t.timber, .3), {.bevel = 1});
+    wood(cv, roundRect({body.x, body.y + 50, body.w, body.h - 62}, 3), body, t.timber, Grain::Across, 1.5);
+    wood(cv, roundRect({body.x - 4, body.y + 46, body.w + 8, 8}, 2), body, lighten(t.timber, .1), Grain::Across, 1);
+  });
+  // The drawer's front, sunk in its frame, its four buttons waiting blank in a row.
+  wood(cv, roundRect(drawer, 2), drawer, lighten(t.timber, .06), Grain::Across, 1.2);
+  innerShadow(cv, roundRect(drawer, 2), 1.5, 2, .5);
+  for (int i = 0; i < 4; ++i) {
+    const double x = drawer.x + drawer.w * (i + .5) / 4;
+    shade(cv, roundRect({x - 7, drawer.y + 8, 14, 14}, 2), Color::hex(0x23302a), {.bevel = -1});
+  }
+  // Two plain panels below, doors that stay shut and sink into the shade.
+  for (double x : {body.x + 6, body.centerX() + 2})
+    shade(cv, roundRect({x, drawer.bottom() + 8, body.w / 2 - 8, body.bottom() - drawer.bottom() - 24}, 2),
+          darken(t.timber, .15), {.bevel = -1});
+}
+
+// The tea chest: a plywood crate with metal edges, stencilled with nothing.
+void teaChest(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    wood(cv, roundRect(r, 1), r, Color::hex(0xc89a62), Grain::Across, 1.2);
+    for (double y : {r.y + 1, r.bottom() - 4}) metal(cv, roundRect({r.x, y, r.w, 3}), kSteel, .5);
+    for (double x : {r.x + 1, r.right() - 4}) metal(cv, roundRect({x, r.y, 3, r.h}), kSteel, .5);
+  });
+}
+
+// The box of gauges as it stands on the chest: a green tin box with four empty glass windows in its front.
+void gaugeBox(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "gauge box", r);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    metal(cv, roundRect(r, 2), Color::hex(0x3f6a58), 1.2);
+    metal(cv, roundRect({r.x - 2, r.y - 3, r.w + 4, 6}, 2), Color::hex(0x4f7a66), 1);
+  });
+  for (int i = 0; i < 4; ++i) {
+    const double x = r.x + r.w * (i + .5) / 4;
+    shade(cv, roundRect({x - 3, r.y + 6, 6, r.h - 10}, 2), Color::hex(0x24332c), {.bevel = -1});
+  }
+}
+
+// The shelf and its four bottles, as the close-up shows them.
+void bottleShelf(Canvas& cv, Rect shelf, Rect bottles) {
+  castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect(shelf, 1), shelf, t.timber, Grain::Across, 1); });
+  const double k = bottles.w / (kBottleX[3] - kBottleX[0] + 50);
+  for (int i = 0; i < 4; ++i)
+    markedBottle(cv, bottles.x + (kBottleX[i] - kBottleX[0] + 25) * k, shelf.y, kBottleMark * k, kBoxLock.code[i], i);
+}
+
+// The writing table under the computer.
+void computerDesk(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    for (double x : {r.x + 4, r.right() - 9}) wood(cv, roundRect({x, r.y + 4, 5, r.h - 4}, 1), r, t.timber, Grain::Along, .8);
+    wood(cv, roundRect({r.x, r.y, r.w, 6}, 1), r, lighten(t.timber, .08), Grain::Across, 1);
+  });
+}
+
+// The front room's door: a four-panelled leaf in its architrave on a stone step, a brass knob and no keyhole, for
+// its lock is the plate of card slot and buttons.
+void frontDoor(Canvas& cv, Rect r) {
+  cv.fit(r, 74, 172, [&] {
+    castShadow(cv, 2, 2, 4, .45, [&] {
+      wood(cv, roundRect({0, 0, 74, 166}, 1), {0, 0, 74, 166}, darken(t.timber, .1), Grain::Along, 1.4);
+    });
+    shade(cv, roundRect({6, 6, 62, 158}), t.cloth, {.bevel = 1.4});
+    for (double y : {14.0, 92.0})
+      for (double x : {12.0, 40.0}) shade(cv, roundRect({x, y, 22, y < 50 ? 66.0 : 62.0}, 1), darken(t.cloth, .12), {.bevel = -1.2});
+    shade(cv, roundRect({-4, 164, 82, 8}, 1), Color::hex(0xd8ccb8), {.bevel = 1});
+    castShadow(cv, 1, 1.5, 1.5, .5, [&] { brass(cv, ellipse(60, 96, 4.5), 1); });
+  });
+}
+
+// A framed print of a steam engine, the hobbyist's other love: no digits, nothing to count.
+void framedPrint(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 1), r, Color::hex(0x3a2a22), Grain::Across, 1.2); });
+  const Rect in = r.inset(4);
+  paper(cv, roundRect(in), Color::hex(0xe8dcc0));
+  cv.fill(roundRect({in.x + 6, in.y + in.h * .45, in.w - 14, in.h * .25}, 3), Color::hex(0x4a5a4a));
+  cv.fill(roundRect({in.right() - 16, in.y + in.h * .25, 6, in.h * .22}), Color::hex(0x4a5a4a));
+  for (double f : {.25, .5, .75}) cv.fill(ellipse(in.x + in.w * f, in.y + in.h * .76, in.h * .1), Color::hex(0x2a2a2a));
+  softShape(cv, ellipse(in.right() - 10, in.y + in.h * .18, 8, 5), Color::hex(0xb8b8b0).alpha(.7), 2);
+}
+
+// A globe on a turned wooden stand, its seas teal, its lands ochre, lit from the left.
+void standingGlobe(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  cv.fit(r, 60, 120, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      for (double x : {14.0, 46.0}) tube(cv, segment(30, 78, x, 120), darken(t.timber, .2), 3);
+      wood(cv, roundRect({26, 60, 8, 22}, 2), {26, 60, 8, 22}, t.timber, Grain::Along, .8);
+      shade(cv, ellipse(30, 32, 27), Color::hex(0x3c7a84), {.bevel = 3, .gloss = .5}, [&] {
+        cv.fill(svgPath("M14 18 C22 10 34 14 32 24 C30 32 20 30 18 40 C12 36 8 26 14 18Z"), Color::hex(0xc8a060));
+        cv.fill(svgPath("M38 36 C46 32 54 40 48 50 C42 54 36 46 38 36Z"), Color::hex(0xc8a060));
+      });
+      cv.stroke(svgPath("M30 2 A30 30 0 0 1 30 62"), kBrass, 2);
+    });
+  });
+}
+
+// A round mirror in a brass frame, the room's light soft in its glass.
+void roundMirror(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { brass(cv, ellipseIn(r), 1.5); });
+  glass(cv, ellipseIn(r.inset(4)), Color::hex(0xc8d0d4));
+  cv.stroke(svgPath("M" + std::to_string(r.x + 10) + " " + std::to_string(r.y + 18) + " Q" + std::to_string(r.x + 14) +
+                    " " + std::to_string(r.y + 10) + " " + std::to_string(r.x + 22) + " " + std::to_string(r.y + 8)),
+            kHighlight.alpha(.6), 1.5);
+}
+
+// A pair of felt slippers left on the floor near the viewer.
+void slippers(Canvas& cv, Point at) {
+  for (int k = 0; k < 2; ++k) {
+    const double x = at.x + k * 22, y = at.y + k * 3;
+    contactShadow(cv, x + 9, y + 10, 11, 2.5);
+    cv.at(x, y, k ? 12 : -6, 1, [&] {
+      fabric(cv, roundRect({0, 0, 18, 10}, 5), Color::hex(0x7a3c5c), 1.5);
+      fabric(cv, roundRect({8, 1, 10, 8}, 4), Color::hex(0x5e2c46), 1);
+    });
+  }
+}
+
+// A stack of computer magazines on the floor, their covers bright, nothing on them to read.
+void magazines(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  const Color covers[] = {Color::hex(0xd8c040), Color::hex(0x3a6ec0), Color::hex(0xc8342c)};
+  for (int k = 0; k < 3; ++k) {
+    const Rect m{r.x + k * 2.0 - 2, r.bottom() - 4.0 * (k + 1), r.w, 4};
+    castShadow(cv, 1, 1, 1.5, .4, [&] { shade(cv, roundRect(m, .8), covers[k], {.bevel = .6}); });
+  }
+}
+
+// A small braided rug near the viewer.
+void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round) {
+  rug(cv, t, x1, x2, d1, d2, Color::hex(0x5e7890), Color::hex(0xd8a640), round);
+}
+
+void wall0(Canvas& cv) {
+  frontRug(cv, 90, 380, .35, .9, false);
+  standingGlobe(cv, {48, 172, 50, 100});
+  slippers(cv, {330, 290});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Left);  // the bay's curtain, round the corner to the left
+  framedPrint(cv, {268, 86, 64, 46});
+  bureau(cv, kBureauPainted, kDrawerFrontPainted);
+  teaChest(cv, kChestPainted);
+  gaugeBox(cv, kBoxPainted);
+  // The standard lamp between the chest and the window side: the wall's light, glowing through its pleated shade.
+  contactShadow(cv, 410, 240, 16, 3);
+  tube(cv, segment(410, 110, 410, 238), darken(t.timber, .2), 2.4);
+  shade(cv, ellipse(410, 240, 14, 3), darken(t.timber, .25), {.bevel = 1});
+  const Shape lampShade = svgPath("M394 112 L426 112 L432 82 L388 82Z");
+  shade(cv, lampShade, Color::hex(0xf4dca0), {.bevel = 1.2});
+  for (double x = 392; x < 430; x += 5) cv.stroke(segment(x, 83, x + (x - 410) * .12, 111), Color::hex(0xd8b070).alpha(.5), .6);
+  glow(cv, lampShade);
+}
+
+void wall1(Canvas& cv) {
+  frontRug(cv, 170, 320, .5, .95, true);
+  bottleShelf(cv, kShelfPainted, kBottlesPainted);
+  computerDesk(cv, kDeskPainted);
+  homeComputer(cv, kComputerPainted, false, false);
+  magazines(cv, {150, 286, 40, 12});
+  foreground(cv, t, Foreground::Leaves, Side::Left);
+  frontDoor(cv, kDoorPainted);
+  // The door's lock plate: a card slot over four blank buttons, its lamp unlit.
+  metal(cv, roundRect(kDoorPanelPainted, 2), Color::hex(0x9aa4ac), 1);
+  shade(cv, roundRect({kDoorPanelPainted.x + 6, kDoorPanelPainted.y + 4, 16, 3}, 1), kPlum, {.bevel = -.5});
+  for (int i = 0; i < 4; ++i)
+    shade(cv, roundRect({kDoorPanelPainted.x + 3 + 6 * i, kDoorPanelPainted.y + 14, 4, 8}, 1), Color::hex(0x3a3440),
+          {.bevel = -.5});
+  // A desk lamp by the computer: the wall's light.
+  sconce(cv, {302, 150, 22, 40}, SconceStyle::Bracket);
+}
+
+void wall2(Canvas& cv) {
+  frontRug(cv, 200, 440, .45, .95, false);
+  castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect({58, 150, 96, 6}, 1), {58, 150, 96, 6}, t.timber, Grain::Across, 1); });
+  bookRow(cv, {62, 120, 88, 30}, Books::Bound);
+  roundMirror(cv, {90, 76, 40, 40});
+  sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
+  pendantLamp(cv, {186, 70, 28, 46});
+}
+
+void wall3(Canvas& cv) {
+  fern(cv, kPotPainted);  // the flowerpot, the one pot of the room
+  frontRug(cv, 150, 330, .55, .95, true);
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
+}
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  frontRoomShell(cv, wall);
+  void (*const dressing[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  dressing[wall & 3](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  const std::vector<LightPool> pools[] = {
+      {{410, 110, 90, 100, .45}, {300, 230, 90, 40, .3}, {160, 250, 70, 30, .25}, {410, 246, 60, 16, .3}},
+      {{313, 160, 90, 70, .45}, {240, 240, 90, 30, .25}, {240, 200, 70, 40, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
+      {{200, 120, 100, 90, .45}, {324, 230, 110, 50, .35}, {100, 140, 60, 40, .2}},
+      {{240, 150, 110, 100, .3}, {251, 240, 70, 30, .3}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  const KeyLight keys[] = {{KeySource::Lamp, {410, 100}, .9},
+                           {KeySource::Lamp, {313, 160}, .8},
+                           {KeySource::Lamp, {200, 110}, .9},
+                           {KeySource::Window, {240, 140}, 1}};
+  keyLight(cv, keys[wall]);
+  lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .14);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .subject = {180, 150, .35}};
+
+namespace {
+// A close-up paints its subject itself: the wall behind it shows none of the dressing brought near.
+void nearScene(Canvas& cv, int wall) {
+  frontRoomShell(cv, wall);
+}
+}  // namespace
+
+const RoomWalls kNear = [] {
+  RoomWalls r = kRoom;
+  r.scene = nearScene;
+  return r;
+}();
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {"spare", "bottles", "box", "computer",
+                                                    "door",  "drawer",  "flowerpot", "sofa"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"card", "ice", "lighter", "memory card"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, {}, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room09
+}  // namespace art

@@ -1,0 +1,50 @@
+// Room 9, a home-computer hobbyist's front room in a terraced house on a winter afternoon: dusty-rose paper in cream
+// stripes over a slate-blue dado, a herringbone floor, a bay of three windows on the garden, a plum sofa, a bureau
+// with its drawer of glyph buttons, a tea chest, a shelf of bottles and the computer on its desk by the door.
+#pragma once
+
+#include "kit/picture.h"
+#include "rooms/6-13/level09_layout.h"
+#include "rooms/shells/room_walls.h"
+#include "rooms/shells/shells.h"
+
+namespace art::room09 {
+
+inline constexpr Theme kFrontRoom{Color::hex(0xc08c8a), Color::hex(0xf0dcc8), Color::hex(0x5e7890),
+                                  Color::hex(0xb07a4c), Color::hex(0x8a5a36), Color::hex(0x7a4a30),
+                                  Color::hex(0x7a3c5c), Color::hex(0xd8a640), Color::hex(0xb8b0b4)};
+
+// The props of the walls where they are painted; the close-ups bring the same ones near.
+inline constexpr Rect kBureauPainted{246, 150, 108, 134};  // the bureau, its drawer front at the top of its body
+inline constexpr Rect kDrawerFrontPainted{254, 210, 92, 30};
+inline constexpr Rect kChestPainted{114, 256, 92, 50};
+inline constexpr Rect kBoxPainted{126, 222, 68, 34};
+inline constexpr Rect kShelfPainted{46, 200, 108, 6};
+inline constexpr Rect kBottlesPainted{54, 158, 92, 42};
+inline constexpr Rect kDeskPainted{182, 226, 116, 52};
+inline constexpr Rect kComputerPainted{196, 172, 88, 56};
+inline constexpr Rect kDoorPainted{354, 70, 74, 172};
+inline constexpr Rect kDoorPanelPainted{364, 118, 28, 32};
+inline constexpr Rect kSofaPainted{250, 176, 154, 104};
+inline constexpr Rect kPotPainted{204, 150, 96, 118};
+
+// The four glyphs of the drawer and the screen, centred on c at `size`: 0 ring, 1 triangle, 2 square, 3 star.
+void glyph(Canvas& cv, int g, Point c, double size, Color ink);
+// A door button's mark in its colour c (DoorColour): waves, chevron, cross or rays, centred on p.
+void colourMark(Canvas& cv, int c, Point p, double size);
+Color doorColour(int c);
+// A bottle with three marks, filled to `level` of them, its foot centred at (x, foot), one mark `mark` high.
+void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int seed);
+// The computer on its desk: a beige case with a card slot and a monitor on it, its screen dark or lit.
+void homeComputer(Canvas& cv, Rect r, bool cardIn, bool lit);
+
+void wallScene(Canvas& cv, int wall);
+void wallLight(Canvas& cv, int wall);
+
+extern const RoomWalls kRoom;
+extern const RoomWalls kNear;  // the walls bare, for the close-ups to paint their subjects on
+std::vector<Picture> wallPictures();
+std::vector<Picture> closeUpPictures();
+std::vector<Picture> itemPictures();
+
+}  // namespace art::room09

@@ -1,0 +1,85 @@
+// The room's carried things in the 180 x 180 box of a big picture: the door card, the ice with the memory card's
+// shape frozen in it, the lighter and the memory card, which lies where the ice showed its shape.
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "rooms/room09/room09.h"
+
+namespace art::room09 {
+
+using namespace level09;
+using namespace palette;
+
+namespace {
+
+// The memory card's outline, shared by the card and the shape in the ice.
+const Rect kMemoryCardBox{62, 56, 56, 72};
+Shape memoryCardShape(Rect r) {
+  return polygon({{r.x, r.y}, {r.right() - 14, r.y}, {r.right(), r.y + 14}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
+}
+
+void doorCard(Canvas& cv) {
+  contactShadow(cv, 90, 140, 64, 7);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    cv.at(90, 92, -8, 1, [&] {
+      shade(cv, roundRect({-66, -42, 132, 84}, 8), Color::hex(0xe8e0d0), {.bevel = 2, .gloss = .4});
+      cv.fill(roundRect({-66, -42, 132, 22}, 8), Color::hex(0x3f9a4a));
+      cv.fill(roundRect({-66, -28, 132, 8}), Color::hex(0x3f9a4a));
+      shade(cv, roundRect({-50, 4, 30, 22}, 3), kBrass, {.bevel = 1, .gloss = .6});
+      for (double y : {8.0, 14.0, 20.0}) cv.stroke(segment(-50, y, -20, y), darken(kBrass, .3), .8);
+      cv.stroke(segment(-6, 10, 50, 10) + segment(-6, 20, 36, 20), Color::hex(0x8a8478), 3);
+    });
+  });
+}
+
+void memoryCard(Canvas& cv) {
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    shade(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x2f5aa0), {.bevel = 2, .gloss = .5});
+  });
+  for (int k = 0; k < 6; ++k)
+    shade(cv, roundRect({kMemoryCardBox.x + 6 + k * 7.5, kMemoryCardBox.y + 4, 5, 14}, 1), kBrass, {.bevel = .5});
+  paper(cv, roundRect({kMemoryCardBox.x + 6, kMemoryCardBox.y + 30, kMemoryCardBox.w - 12, 34}, 3),
+        Color::hex(0xf0e8d8));
+  cv.stroke(segment(kMemoryCardBox.x + 12, kMemoryCardBox.y + 42, kMemoryCardBox.right() - 12, kMemoryCardBox.y + 42),
+            Color::hex(0x2f5aa0), 3);
+}
+
+void iceBlock(Canvas& cv) {
+  contactShadow(cv, 90, 150, 70, 8);
+  const Shape block = svgPath("M30 44 L140 36 L156 60 L150 146 L40 154 L24 130Z");
+  castShadow(cv, 3, 4, 6, .35, [&] {
+    glass(cv, block, Color::hex(0xbfe4f0), [&] {
+      // The memory card's dark shape frozen in it: something to find, nothing to read.
+      softShape(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x2a4a70).alpha(.6), 6);
+    });
+  });
+  cv.stroke(svgPath("M36 50 L136 42"), kHighlight.alpha(.8), 3);
+  cv.stroke(svgPath("M44 70 L60 120"), kHighlight.alpha(.35), 2);
+  for (double x : {56.0, 102.0, 130.0}) cv.fill(ellipse(x, 156, 6, 2.5), Color::hex(0xbfe4f0).alpha(.6));
+}
+
+void lighter(Canvas& cv) {
+  contactShadow(cv, 90, 150, 46, 7);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    cv.at(90, 96, 12, 1.35, [&] {
+      shade(cv, roundRect({-24, -20, 48, 80}, 8), Color::hex(0xb8342c), {.bevel = 2.5, .gloss = .6});
+      metal(cv, roundRect({-24, -44, 48, 26}, 4), kSteel, 1.5);
+      for (double x = -16; x <= 12; x += 7) cv.fill(ellipse(x, -32, 2.2), darken(kSteel, .5));
+      metal(cv, ellipse(30, -46, 10), darken(kSteel, .15), 1.5);
+      cv.stroke(ellipse(30, -46, 6), darken(kSteel, .4), 1.5);
+    });
+  });
+}
+
+}  // namespace
+
+std::vector<Picture> itemPictures() {
+  return {
+      {fileOf(kPictures, kBigCard), 360, 360, doorCard},
+      {fileOf(kPictures, kBigIce), 360, 360, iceBlock},
+      {fileOf(kPictures, kBigLighter), 360, 360, lighter},
+      {fileOf(kPictures, kBigMemoryCard), 360, 360, memoryCard},
+  };
+}
+
+}  // namespace art::room09
