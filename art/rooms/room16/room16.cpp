@@ -185,6 +185,33 @@ void engineShelf(Canvas& cv, Rect r) {
   });
 }
 
+// The maker's canvas apron hung by its neck strap from a peg by the door, its ties trailing, a pencil and a rule in
+// its pocket; fills r.
+void apronOnPeg(Canvas& cv, Rect r) {
+  const Color canvas = Color::hex(0x8a7458), strap = Color::hex(0x5a4634);
+  cv.fit(r, 30, 64, [&] {
+    castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+      cv.stroke(svgPath("M15 3 C9 6 8 12 9 18 M15 3 C21 6 22 12 21 18"), strap, 1.4);
+      const Shape apron = svgPath("M9 17 L21 17 L22 28 C26 30 28 32 28 36 L29 62 C20 64 10 64 1 62 L2 36 C2 32 4 30 8 28Z");
+      fabric(cv, apron, canvas, 1.4);
+      cv.clip(apron, [&] {
+        for (double x : {10.0, 19.0}) cv.stroke(svgPath("M" + std::to_string(x) + " 30 Q" + std::to_string(x + 1) +
+                                                        " 46 " + std::to_string(x - 1) + " 63"),
+                                                darken(canvas, .3).alpha(.45), 1);
+      });
+      // The ties from the waist, one hanging longer than the other.
+      cv.stroke(svgPath("M4 30 C0 36 2 42 0 48"), strap, 1.2);
+      cv.stroke(svgPath("M26 30 C30 34 28 38 30 42"), strap, 1.2);
+      // The pocket with a pencil and a folding rule standing in it.
+      shade(cv, roundRect({13.5, 38, 2, 9}, .8), Color::hex(0xd8a038), {.bevel = .3});
+      shade(cv, roundRect({17, 36, 3, 11}, .5), Color::hex(0xe8d49a), {.bevel = .3});
+      shade(cv, roundRect({8, 42, 15, 10}, 1.5), darken(canvas, .12), {.bevel = .6});
+      cv.stroke(segment(9, 43, 22, 43), lighten(canvas, .3).alpha(.5), .5);
+    });
+    wood(cv, ellipse(15, 3, 2.6), {12.4, .4, 5.2, 5.2}, kToyTheme.timber, Grain::Along, .6);  // the peg
+  });
+}
+
 // Where a floor prop meets the boards: a soft dark pool under its feet and a fainter shadow thrown towards the
 // viewer and away from the wall's lamp at `keyX`, so that it stands on the floor rather than over it.
 void standsOn(Canvas& cv, double cx, double y, double halfW, double keyX) {
@@ -309,6 +336,7 @@ void doorNeighbours(Canvas& cv) {
   standsOn(cv, 130, 240, 42, 279);
   puppetTheatre(cv, {84, 116, 92, 124});
   sconceOnPlate(cv);
+  apronOnPeg(cv, {294, 122, 26, 56});
 }
 
 // The sconce by the door on its brass backplate, screwed to the paper: wall 3 and the door's close-up.

@@ -89,7 +89,7 @@ inline constexpr Rect kDoorNear{207, 80, 86, 226};   // whole below the time pla
 inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door
 void sconceOnPlate(Canvas& cv);                      // that sconce on its backplate
 // What stands beside the window (the print), the desk (the child's chair) and the door (the puppet theatre, the
-// sconce): painted on their walls and again round those close-ups.
+// sconce, the maker's apron): painted on their walls and again round those close-ups.
 void windowNeighbours(Canvas& cv);
 void deskNeighbours(Canvas& cv);
 void doorNeighbours(Canvas& cv);
