@@ -48,9 +48,11 @@ void key(Canvas& cv, Rect r, KeyStyle style) {
   cv.fit(r, 100, 100, [&] {
     cv.at(50, 50, -40, 1, [&] {
       // Bow: three lobes (a clover) or a ring, then the shank and the bit.
-      Shape bow = style == KeyStyle::Skeleton
-                      ? ellipse(-30, 0, 15) + ellipse(-30, 0, 8)
-                      : ellipse(-36, -9, 10) + ellipse(-36, 9, 10) + ellipse(-46, 0, 10) + ellipse(-37, 0, 6);
+      // The iron key's bow is one casting: an oval ring that runs into the collar of the shank.
+      Shape bow = style == KeyStyle::Skeleton ? ellipse(-30, 0, 15) + ellipse(-30, 0, 8)
+                  : style == KeyStyle::Iron   ? ellipse(-34, 0, 14, 12.5) + ellipse(-35, 0, 7.5, 6)
+                                              : ellipse(-36, -9, 10) + ellipse(-36, 9, 10) + ellipse(-46, 0, 10) +
+                                                  ellipse(-37, 0, 6);
       if (style == KeyStyle::Trefoil) bow = trefoilBow();
       metal(cv, bow, body, 2.2);
       metal(cv, roundRect({-24, -4, 62, 8}, 3), body, 1.6);

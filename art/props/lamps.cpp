@@ -10,7 +10,31 @@ namespace art {
 
 using namespace palette;
 
-void pendantLamp(Canvas& cv, Rect r) {
+namespace {
+
+// A workshop's light: a shallow white enamel dish on its flex, a dark rim, the bulb hanging under it.
+void enamelPendant(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "enamel pendant", r);
+  cv.fit(r, 44, 60, [&] {
+    tube(cv, segment(22, 0, 22, 36), Color::hex(0x3a3038), .9);
+    metal(cv, roundRect({19, 32, 6, 7}, 1.5), kIron, .5);
+    Shape dish = svgPath("M2 50 C6 42 14 38 22 38 C30 38 38 42 42 50 Q22 53 2 50Z");
+    shade(cv, dish, Color::hex(0xeef0ea), {.bevel = 1.4, .gloss = .6});
+    cv.stroke(svgPath("M2 50 Q22 53 42 50"), Color::hex(0x2c3e5a), 1.6);
+    Shape bulb = ellipse(22, 53, 5.5, 5);
+    cv.fill(bulb, Paint::radial({22, 53}, 6, {{0, Color::hex(0xfffbe8)}, {1, Color::hex(0xffd27a)}}));
+    glow(cv, bulb);
+    lightPool(cv, 22, 60, 60, 45, kWarmLight, .2);
+    haze(cv, ellipse(22, 54, 18, 10), Color::hex(0xffd888, .45), 9);
+    haze(cv, polygon({{4, 52}, {40, 52}, {110, 210}, {-66, 210}}),
+         Paint::vertical({0, 52, 1, 148}, {{0, Color::hex(0xffe0a0, .24)}, {1, Color::hex(0xffe0a0, 0)}}), 3);
+  });
+}
+
+}  // namespace
+
+void pendantLamp(Canvas& cv, Rect r, PendantStyle style) {
+  if (style == PendantStyle::Enamel) return enamelPendant(cv, r);
   const DrawnHere drawn(cv, "pendant lamp", r);
   cv.fit(r, 44, 60, [&] {
     tube(cv, segment(22, 0, 22, 38), kIron, .9);

@@ -6,7 +6,9 @@
 
 namespace art {
 
-void pendantLamp(Canvas& cv, Rect r);  // hangs from the top of r
+// Cone: an amber cloth cone; Enamel: a white enamel dish with a dark rim and the bulb showing under it.
+enum class PendantStyle { Cone, Enamel };
+void pendantLamp(Canvas& cv, Rect r, PendantStyle style = PendantStyle::Cone);  // hangs from the top of r
 void wallSconce(Canvas& cv, Rect r);
 // The table lamp's body under its shade: a glazed urn in the theme's accent, or a slim turned bronze column.
 enum class LampBase { Urn, Column };

@@ -321,9 +321,29 @@ void bracketSconce(Canvas& cv, Rect r) {
   });
 }
 
+void bulkheadLamp(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "bulkhead lamp", r);
+  cv.fit(r, 22, 38, [&] {
+    castShadow(cv, 1.5, 2.5, 2, .35, [&] {
+      metal(cv, ellipse(11, 19, 10, 14), kIron, 1);
+      Shape lens = ellipse(11, 19, 7, 10.5);
+      cv.fill(lens, Paint::radial({11, 18}, 10, {{0, Color::hex(0xfffbe6)}, {.6, Color::hex(0xffe3a0)},
+                                                  {1, Color::hex(0xe8b060)}}));
+      glow(cv, lens);
+      // The cage: two bars across and one down, over the glass.
+      for (double y : {14.0, 24.0}) cv.stroke(segment(4.6, y, 17.4, y), darken(kIron, .3), 1.1);
+      cv.stroke(segment(11, 8.6, 11, 29.4), darken(kIron, .3), 1.1);
+      for (double y : {6.0, 32.0}) stud(cv, 11, y, 1.3, kIron);
+    });
+    lightPool(cv, 11, 19, 44, 48, kWarmLight, .45);
+    haze(cv, ellipse(11, 19, 11, 13), Color::hex(0xffd070, .4), 7);
+  });
+}
+
 }  // namespace
 
 void sconce(Canvas& cv, Rect r, SconceStyle style) {
+  if (style == SconceStyle::Bulkhead) return bulkheadLamp(cv, r);
   const DrawnHere drawn(cv, "sconce", r);
   if (style == SconceStyle::Bracket) return bracketSconce(cv, r);
   castShadow(cv, 1.5, 3, 2, .3, [&] {

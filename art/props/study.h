@@ -35,7 +35,8 @@ void framedPicture(Canvas& cv, Rect r, Color frame, const Fn& scene);
 void sideTable(Canvas& cv, Rect r, Color timber);
 // A wall sconce with a lit candle-bulb. Bracket: one fixture in brass, a back plate, a curled arm and a cup
 // holding a frosted tulip shade, lit from inside.
-enum class SconceStyle { CandleBulb, Bracket };
+// Bulkhead: a cast-iron oval with a wire cage over its glass, for a workshop or a cellar.
+enum class SconceStyle { CandleBulb, Bracket, Bulkhead };
 void sconce(Canvas& cv, Rect r, SconceStyle style = SconceStyle::CandleBulb);
 
 }  // namespace art

@@ -3,6 +3,7 @@
 // middle, 1 8 2 5 from the top, for the box's wheels. The walls' props are painted once; the close-ups see them near.
 #include "rooms/room06/room06.h"
 
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -41,27 +42,119 @@ std::string pt(double x, double y) {
 
 // ---- dressing: each piece once in the room ----
 
-// The painter's dust sheet thrown over the flags near the viewer, its folds and a few old paint spots.
+// The painter's drop cloth thrown over the flags near the viewer: heavy unbleached canvas with a ragged hem, a
+// corner turned back, long folds (a shadowed trough and a lit ridge each) and splashes of old paint with their drips.
 void dustSheet(Canvas& cv, double x1, double x2, double d1, double d2, uint32_t seed) {
-  castShadow(cv, 0, 1.5, 1.5, .4, [&] {
-    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
-      const double w = x2 - x1, h = (d2 - d1) * 190;
-      Shape sheet = svgPath("M4 6 Q" + pt(w * .3, 0) + " " + pt(w * .55, 8) + " T" + pt(w - 4, 4) + " L" +
-                            pt(w - 8, h - 6) + " Q" + pt(w * .5, h + 2) + " " + pt(10, h - 4) + "Z");
-      fabric(cv, sheet, kCanvas, 2);
-      Rng rng(seed);
-      cv.clip(sheet, [&] {
-        for (int i = 0; i < 5; ++i) {
-          double x = rng.uniform(10, w - 20);
-          cv.stroke(svgPath("M" + pt(x, 0) + " Q" + pt(x + rng.uniform(-20, 20), h * .5) + " " +
-                            pt(x + rng.uniform(-30, 30), h)),
-                    kPlum.alpha(.07), 4);
+  const Color cloth = Color::hex(0xcdb894);
+  kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+    const double w = x2 - x1, h = (d2 - d1) * 190;
+    Rng rng(seed);
+    Shape sheet = svgPath("M6 8 Q" + pt(w * .22, 2) + " " + pt(w * .42, 9) + " T" + pt(w * .78, 6) + " L" +
+                          pt(w - 30, 4) + " L" + pt(w - 6, 24) + " Q" + pt(w - 2, h * .55) + " " + pt(w - 10, h - 4) +
+                          " Q" + pt(w * .62, h + 3) + " " + pt(w * .4, h - 2) + " T" + pt(8, h - 6) + " Q" +
+                          pt(-2, h * .5) + " " + pt(6, 8) + "Z");
+    // Its shadow on the flags, heaviest along the far edge where the cloth stands off the floor in a roll.
+    softShape(cv, sheet, kPlum.alpha(.45), 5);
+    cv.at(0, 3, 0, 1, [&] { softShape(cv, sheet, kPlum.alpha(.3), 6); });
+    fabric(cv, sheet, cloth, 2.5);
+    cv.clip(sheet, [&] {
+      // The folds: each a soft trough with the light catching the ridge beside it.
+      for (int i = 0; i < 6; ++i) {
+        const double x = w * (.1 + .15 * i) + rng.uniform(-8, 8), bend = rng.uniform(-26, 26);
+        Shape fold = svgPath("M" + pt(x, -4) + " Q" + pt(x + bend, h * .5) + " " + pt(x + bend * .4 - 10, h + 4));
+        cv.stroke(fold, kPlum.alpha(.16), 9);
+        cv.stroke(fold, kPlum.alpha(.2), 3);
+        cv.at(5, 0, 0, 1, [&] { cv.stroke(fold, Color::hex(0xfff4dc, .22), 4); });
+      }
+      // The roll along the far edge, in shadow under its lip.
+      cv.fill(roundRect({0, 0, w, 12}), Paint::vertical({0, 0, w, 12}, {{0, kPlum.alpha(.28)}, {1, kPlum.alpha(0)}}));
+      // Splashes of the shop's colours: a blot with satellite drops and a run, none repeated in a row.
+      const Color spots[] = {kSignGreen, Color::hex(0xb83a2e), kGoldLeaf, Color::hex(0x2e4a86), Color::hex(0xe8e2d4),
+                             Color::hex(0x7a3a6a)};
+      for (int i = 0; i < 9; ++i) {
+        const double x = rng.uniform(14, w - 14), y = rng.uniform(14, h - 10), s = rng.uniform(2.4, 5.5);
+        const Color c = spots[(i * 5 + static_cast<int>(seed)) % 6].alpha(.85);
+        cv.fill(ellipse(x, y, s, s * .75), c);
+        for (int k = 0; k < 4; ++k)
+          cv.fill(ellipse(x + rng.uniform(-3, 3) * s, y + rng.uniform(-2, 2) * s, rng.uniform(.5, 1.2)), c);
+        if (i % 3 == 0) cv.stroke(svgPath("M" + pt(x, y) + " q" + pt(rng.uniform(4, 10), rng.uniform(-1, 3))), c, s * .5);
+      }
+      // The hem: a darker band and its row of stitches just inside the edge.
+      cv.stroke(sheet, darken(cloth, .3).alpha(.6), 3);
+      cv.at(0, 0, 0, 1, [&] { cv.stroke(sheet, darken(cloth, .35).alpha(.5), 7, 1.6); });
+    });
+    // A corner turned back at the right, its underside in shade.
+    Shape flap = svgPath("M" + pt(w - 30, 4) + " L" + pt(w - 6, 24) + " Q" + pt(w - 22, 26) + " " + pt(w - 36, 30) + "Z");
+    softShape(cv, flap, kPlum.alpha(.4), 2);
+    fabric(cv, flap, darken(cloth, .12), 1.5);
+  });
+}
+
+// The coir mat before the door, the same mat whichever wall the door is seen from: bristle brown in a red border,
+// worn pale where feet fall.
+void doorMat(Canvas& cv, Rect leaf) {
+  castShadow(cv, 0, 1.5, 1.2, .5, [&] {
+    kShellFloor.paint(cv, leaf.x - 6, leaf.right() + 6, .05, .26, [&] {
+      const Rect m{0, 0, leaf.w + 12, .21 * 190};
+      shade(cv, roundRect(m, 2), Color::hex(0x9a3a2e), {.bevel = .8});
+      fabric(cv, roundRect(m.inset(5), 1.5), Color::hex(0xa8784a), 1);
+      cv.clip(roundRect(m.inset(5), 1.5), [&] {
+        Rng rng(61);
+        for (int i = 0; i < 700; ++i) {
+          const double x = rng.uniform(0, m.w), y = rng.uniform(0, m.h);
+          cv.stroke(segment(x, y, x + rng.uniform(-1, 1), y + 2.4), i % 2 ? kPlum.alpha(.18) : kCream.alpha(.14), .7);
         }
-        const Color spots[] = {kSignGreen, Color::hex(0x8a3a30), kGoldLeaf, Color::hex(0x3a4a6a)};
-        for (int i = 0; i < 7; ++i)
-          cv.fill(ellipse(rng.uniform(8, w - 8), rng.uniform(6, h - 6), rng.uniform(1.5, 4), rng.uniform(1, 2.5)),
-                  spots[i % 4].alpha(.7));
+        softShape(cv, ellipse(m.centerX(), m.centerY(), m.w * .26, m.h * .22), kCream.alpha(.18), 6);
       });
+    });
+  });
+}
+
+// A rag runner of torn cloth strips woven across, each stripe a colour of the shop's pots, a fringe at both ends.
+void ragRunner(Canvas& cv, double x1, double x2, double d1, double d2, uint32_t seed) {
+  castShadow(cv, 0, 1.6, 1.2, .5, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const Rect r{8, 0, x2 - x1 - 16, (d2 - d1) * 190};
+      const Color stripes[] = {Color::hex(0x2e4a86), Color::hex(0xc8942c), Color::hex(0xa83a34), Color::hex(0x3a6a5a),
+                               Color::hex(0xd8c8a8), Color::hex(0x6a3a5a)};
+      Rng rng(seed);
+      for (double y = 0; y < r.h; y += 3) cv.mirror(r.x + r.w / 2, [&] {
+        cv.stroke(segment(r.x - 7 + rng.uniform(0, 2), y + 1.5, r.x + 1, y + 1.5), kCream.alpha(.9), 1.2);
+      });
+      fabric(cv, roundRect(r, 2), stripes[0], 1.5);
+      cv.clip(roundRect(r, 2), [&] {
+        double x = r.x;
+        for (int i = 0; x < r.right(); ++i) {
+          const double bw = rng.uniform(6, 16);
+          cv.fill(roundRect({x, 0, bw, r.h}), stripes[(i * 7 + rng.below(2)) % 6]);
+          x += bw;
+        }
+        for (int i = 0; i < 1800; ++i) {
+          const double px = rng.uniform(r.x, r.right()), py = rng.uniform(0, r.h);
+          cv.stroke(segment(px, py, px + .8, py + 2.2), i % 2 ? kPlum.alpha(.16) : kCream.alpha(.12), .8);
+        }
+      });
+    });
+  });
+}
+
+// A shop sign cut in the shape of a teapot, teal with a gilt rim, on a bar and two rings: the grocer's, in for
+// new gilding.
+void teapotSign(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, segment(r.x - 4, r.y - 8, r.right() + 4, r.y - 8), kIronWork, 2);
+    for (double x : {r.x + r.w * .3, r.x + r.w * .7}) {
+      cv.stroke(segment(x, r.y - 8, x, r.y + 10), kIronWork, .8, 1.4);
+      tube(cv, ellipse(x, r.y + 10, 1.6), kIronWork, .8);
+    }
+    cv.fit(r, 60, 44, [&] {
+      Shape pot = svgPath("M14 14 Q30 6 46 14 Q56 22 50 34 Q46 42 30 42 Q14 42 10 34 Q4 22 14 14Z "
+                          "M48 18 Q60 14 58 26 Q56 32 50 31 L51 27 Q55 26 54 22 Q54 19 49 22Z "
+                          "M11 22 Q2 20 0 10 L4 9 Q7 17 12 17Z M24 9 Q30 1 36 9Z");
+      wood(cv, pot, {0, 0, 60, 44}, Color::hex(0x2a7a7a), Grain::Across, 1.2);
+      cv.stroke(pot, kGoldLeaf, 1.2);
+      cv.stroke(svgPath("M14 24 Q30 20 46 24"), kGoldLeaf.alpha(.9), 1);
+      shade(cv, ellipse(30, 32, 6, 4), Color::hex(0xe8dcc4), {.bevel = .5});
     });
   });
 }
@@ -92,8 +185,10 @@ void oilLampDesign(Canvas& cv, Point hook) {
       cv.fill(flame, Color::hex(0xffe6a0));
       glow(cv, flame);
     });
-    brass(cv, ellipse(hook.x, hook.y + 30, 7, 5), .8);
-    brass(cv, roundRect({hook.x - 4, hook.y + 34, 8, 3}, 1), .5);
+    // The font: dull old brass with an oil line through its glass-less belly, so that it reads as a lamp's reservoir.
+    metal(cv, ellipse(hook.x, hook.y + 30, 7, 5), Color::hex(0x9a7038), .8);
+    cv.stroke(segment(hook.x - 6.4, hook.y + 30, hook.x + 6.4, hook.y + 30), Color::hex(0x5a3a20, .6), .6);
+    metal(cv, roundRect({hook.x - 4, hook.y + 34, 8, 3}, 1), Color::hex(0x7a5a30), .5);
   });
   haze(cv, ellipse(hook.x, hook.y + 20, 30),
        Paint::radial({hook.x, hook.y + 20}, 30,
@@ -126,6 +221,32 @@ void swanSign(Canvas& cv, Rect r) {
                                              Color::hex(0x8aa8d0).alpha(.7), .8);
     });
   });
+}
+
+// A candle sconce of pierced tin on the stone: an oval reflector behind a tall candle in its drip pan, lit.
+void tinSconce(Canvas& cv, Point c) {
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    Shape back = ellipse(c.x, c.y - 4, 9, 15);
+    metal(cv, back, Color::hex(0x8a8078), .8);
+    cv.clip(back, [&] {
+      cv.fill(back, Paint::radial({c.x, c.y - 8}, 14, {{0, Color::hex(0xfff0c8, .7)}, {1, Color::hex(0xfff0c8, 0)}}));
+      for (int i = 0; i < 10; ++i) {
+        const double a = i * 36 * 3.14159265 / 180;
+        cv.fill(ellipse(c.x + std::cos(a) * 7, c.y - 4 + std::sin(a) * 12.5, .6), Color::hex(0x4a4048, .7));
+      }
+    });
+    tube(cv, svgPath("M" + pt(c.x, c.y + 9) + " q0 4 0 6"), Color::hex(0x8a8288), 1.4);
+    metal(cv, ellipse(c.x, c.y + 8, 7, 2.2), Color::hex(0xa8a098), .6);
+    shade(cv, roundRect({c.x - 2, c.y - 6, 4, 14}, 1), Color::hex(0xf4ecd8), {.bevel = .4});
+    Shape flame = svgPath("M" + pt(c.x, c.y - 14) + " Q" + pt(c.x + 2.4, c.y - 10) + " " + pt(c.x, c.y - 7) + " Q" +
+                          pt(c.x - 2.4, c.y - 10) + " " + pt(c.x, c.y - 14) + "Z");
+    cv.fill(flame, Color::hex(0xffe6a0));
+    glow(cv, flame);
+  });
+  haze(cv, ellipse(c.x, c.y - 10, 24),
+       Paint::radial({c.x, c.y - 10}, 24,
+                     {{0, Color::hex(0xffe2a8, .4)}, {.5, Color::hex(0xffe2a8, .12)}, {1, Color::hex(0xffe2a8, 0)}}),
+       4);
 }
 
 // A stoneware jar of long brushes and a mahl stick.
@@ -397,7 +518,7 @@ void doorway(Canvas& cv, Rect leaf) {
 }
 
 void wall0(Canvas& cv) {
-  cellar(cv, {{76, 88}, {316, 88}});
+  cellar(cv, {{76, 88}, {320, 88}});
   doorway(cv, kDoorLeaf0);
   stairBoard(cv, kDoorLeaf0);
   apron(cv, {120, 128}, 58);
@@ -414,32 +535,35 @@ void wall0(Canvas& cv) {
     fabric(cv, svgPath("M268 150 Q266 140 276 138 Q288 138 290 150Z"), Color::hex(0xd8ccb4), 1);
   });
   // A rolled canvas leaning on the pier by the basket.
+  contactShadow(cv, 237, 237, 7, 1.6);
   castShadow(cv, 1.5, 2, 2, .4, [&] { fabric(cv, svgPath("M232 236 L248 166 L254 167 L240 237Z"), kCanvas, 1); });
   bracket(cv, {180, 96}, 0);
   oilLamp(cv, {180, 100});
+  contactShadow(cv, kBasket.centerX(), kBasket.bottom() - 1, kBasket.w * .62, 3);
   wasteBasket(cv, kBasket);
   // The torn corner of the red paper among the scraps at the basket's mouth: it stays when the paper is taken.
   castShadow(cv, .4, .6, .5, .4, [&] {
-    shade(cv, svgPath("M281.5 216.4 L286 210.6 L291.5 213.2 L288.6 217.8 Z"), kDiscRed, {.bevel = .3});
+    shade(cv, svgPath("M282.5 215.8 L286.5 211.2 L292 213 L289.5 216.6 Z"), darken(kDiscRed, .1), {.bevel = .3});
+    paper(cv, svgPath("M281.6 214.6 Q284 210.4 289 212.8 Q288.6 215 291.2 217.4 Q286 219.4 282.4 217.6Z"),
+          Color::hex(0xe8dcc4));
   });
-  dustSheet(cv, 120, 330, .55, .95, 7);
+  doorMat(cv, kDoorLeaf0);
+  dustSheet(cv, 100, 300, .55, .95, 7);
 }
 
 void wall1(Canvas& cv) {
-  cellar(cv, {{76, 88}, {196, 88}});
+  cellar(cv, {{56, 88}, {196, 88}});
   doorway(cv, kDoorLeaf1);
   stairBoard(cv, kDoorLeaf1);
   swanSign(cv, {206, 122, 68, 50});
-  // The sample board hung on the bare stone, the shelf of pots under it and the cap on its peg.
+  // The sample board hung on the bare stone and the grocer's teapot sign under it, both in for new gilding; a
+  // brass sconce between them and the swan.
   sampleBoard(cv, {318, 104, 84, 38});
-  wallShelf(cv, 318, 404, 176);
-  paintPot(cv, {326, 160, 18, 16}, kSignGreen);
-  paintPot(cv, {350, 166, 13, 10}, Color::hex(0xe8e0d0));
-  brushJar(cv, {372, 152, 16, 24});
-  bracket(cv, {302, 98}, -10);
-  oilLamp(cv, {292, 100});
-  // A rag rug before the door, where the sign-writer stands at the swan sign.
-  rug(cv, t, 150, 410, .58, .96, Color::hex(0x8a5a48), Color::hex(0xd8c8a8), true);
+  teapotSign(cv, {330, 162, 56, 40});
+  tinSconce(cv, {292, 112});
+  doorMat(cv, kDoorLeaf1);
+  // A round rag rug where the sign-writer stands at the swan sign.
+  rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
 }
 
 void wall2(Canvas& cv) {
@@ -457,7 +581,13 @@ void wall2(Canvas& cv) {
     cv.fill(polygon({{334, 225}, {350, 225}, {352, 227}, {336, 227}}), kGoldLeaf);
     fabric(cv, roundRect({362, 221, 24, 7}, 2), Color::hex(0x6a3a2a), 1);
   });
-  dustSheet(cv, 60, 300, .7, 1.02, 13);
+  // Fresh tins of colour set down on the flags in the foreground, their lids prised off.
+  paintPot(cv, {66, 262, 26, 22}, Color::hex(0xb83a2e));
+  paintPot(cv, {96, 270, 20, 16}, Color::hex(0x2e4a86));
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    metal(cv, ellipse(128, 284, 11, 3.4), Color::hex(0x9a9298), .6);
+    cv.fill(ellipse(128, 283.6, 7, 2), Color::hex(0xb83a2e, .8));
+  });
   // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
   sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
   wallIvy(cv, {262, 112, 30, 44});
@@ -467,12 +597,23 @@ void wall3(Canvas& cv) {
   cellar(cv, {{150, 180}});
   pinnedSketch(cv, {354, 96, 50, 40});
   wallShelf(cv, 60, 146, 120);
-  // On the shelf: a stoneware crock, a tin of blue and a folded cloth.
+  // On the shelf: a crock glazed deep blue, a glass jar of red pigment and a folded cloth of faded rose.
   castShadow(cv, 1.5, 2, 2, .4, [&] {
-    shade(cv, svgPath("M72 102 Q69 111 72 120 L88 120 Q91 111 88 102Z"), Color::hex(0xa89a84), {.bevel = 1, .gloss = .3});
-    cv.fill(ellipse(80, 102, 8, 2), Color::hex(0x5a4a40));
-    fabric(cv, roundRect({118, 113, 22, 7}, 2), Color::hex(0x6a7a5a), 1);
+    shade(cv, svgPath("M72 102 Q69 111 72 120 L88 120 Q91 111 88 102Z"), Color::hex(0x2e4a86), {.bevel = 1, .gloss = .5});
+    cv.fill(ellipse(80, 102, 8, 2), Color::hex(0x1a2440));
+    glass(cv, roundRect({114, 104, 12, 16}, 3), Color::hex(0xe8f0f0, .4), [&] {
+      cv.fill(roundRect({114, 110, 12, 10}, 2), Color::hex(0xc0302a));
+    });
+    shade(cv, roundRect({113, 101, 14, 4}, 1), Color::hex(0x8a6a4a), {.bevel = .5});
+    fabric(cv, roundRect({128, 113, 16, 7}, 2), Color::hex(0xc87a7a), 1);
   });
+  // Two old boards leaning at the wall's left, one cream and crimson, one ochre, waiting to be painted over.
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    wood(cv, polygon({{48, 186}, {66, 182}, {74, 240}, {54, 242}}), {48, 182, 26, 60}, Color::hex(0xc8942c), Grain::Along, 1);
+    wood(cv, polygon({{58, 176}, {80, 178}, {78, 242}, {60, 242}}), {58, 176, 22, 66}, Color::hex(0xa83a34), Grain::Along, 1);
+    cv.stroke(polygon({{62, 182}, {76, 183}, {74, 236}, {63, 236}}), Color::hex(0xe8dcc4), 1.2);
+  });
+  contactShadow(cv, 64, 242, 18, 2);
   paintPot(cv, {96, 108, 14, 12}, Color::hex(0x3a4a7a));
   bracket(cv, {300, 100}, -20);
   lantern(cv, kLanternGlass);
@@ -489,7 +630,7 @@ void wall3(Canvas& cv) {
     tube(cv, segment(182, 120, 170, 236), Color::hex(0xb88a50), 1.8);
     shade(cv, svgPath("M164 226 L176 226 L182 246 L158 246Z"), Color::hex(0xc8a860), {.bevel = .6});
   });
-  dustSheet(cv, 100, 330, .62, .98, 17);
+  ragRunner(cv, 150, 350, .34, .7, 17);
 }
 
 void pastTheEnds(Canvas& cv) {
@@ -507,7 +648,7 @@ void cellarDoor(Canvas& cv, Rect leaf) {
   const double rise = leaf.w / 2;
   Shape shape = arch(leaf, rise);
   castShadow(cv, 1.5, 1.5, 2, .5, [&] {
-    wood(cv, shape, leaf, Color::hex(0x7a4a2c), Grain::Along, 1.2);
+    wood(cv, shape, leaf, Color::hex(0x8e3a2c), Grain::Along, 1.2);
     cv.clip(shape, [&] {
       for (double x = leaf.x + leaf.w / 6; x < leaf.right() - 1; x += leaf.w / 6)
         cv.stroke(segment(x, leaf.y, x, leaf.bottom()), kPlum.alpha(.45), .9);
@@ -591,11 +732,11 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(t.ambient, .24));
   const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.45},
-                           {KeySource::Lamp, {292, 130}, 1.45},
+                           {KeySource::Lamp, {292, 116}, 1.45},
                            {KeySource::Window, {240, 150}, 1.5},
                            {KeySource::Lamp, {280, 147}, 1.45}};
   keyLight(cv, keys[wall]);
-  const Point lamps[] = {{180, 120}, {292, 120}, {240, 150}, {280, 147}};
+  const Point lamps[] = {{180, 120}, {292, 112}, {240, 150}, {280, 147}};
   lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .35);
   lightPool(cv, lamps[wall].x, lamps[wall].y, 110, 90, wall == 2 ? Color::hex(0xe4ecf4) : kLamplight, .3);
   const std::vector<LightPool> pools[] = {

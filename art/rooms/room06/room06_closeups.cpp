@@ -5,6 +5,7 @@
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "rooms/room06/room06.h"
 
@@ -30,41 +31,107 @@ const Rect kBasketSeen = seen({kBasket.centerX(), kBasket.y + 4.6},
                               {(kRedPaperInBin.x1 + kRedPaperInBin.x2) / 2, kRedPaperInBin.y1 + 25}, 2.8);
 
 constexpr Color kLidOak = Color::hex(0x7a4a2a);
+constexpr Color kOakLeafNear = Color::hex(0x8a5a36);
 
 // The lid of the box from above: oak boards in a moulded frame, a brass band across its middle on which the discs
 // and the wheels sit (it carries no mark of its own), brass corners.
+// The bench top the box stands on, the lantern's warm light across it from the upper left.
+void benchUnder(Canvas& cv) {
+  wood(cv, roundRect({-10, 0, 500, 330}), {0, 0, 480, 320}, darken(kOakLeafNear, .25), Grain::Across, 0);
+  for (double y : {58.0, 150.0, 244.0}) cv.stroke(segment(0, y, 480, y + 2), kPlum.alpha(.5), 1.6);
+  // Old paint on the bench: a drip of green and a smear of gold, far from the box's face.
+  cv.fill(ellipse(30, 300, 7, 3), Color::hex(0x27503f, .7));
+  cv.fill(ellipse(458, 40, 5, 2.4), Color::hex(0xc8942c, .6));
+}
+
+// An L-shaped brass corner plate with three countersunk screws, its slot each turned its own way.
+void cornerPlate(Canvas& cv, Point c, double sx, double sy) {
+  cv.place(c.x, c.y, sx, sy, [&] {
+    castShadow(cv, 1.2, 1.8, 2, .5, [&] {
+      brushedBrass(cv, svgPath("M0 0 L34 0 Q36 0 36 4 L36 9 L10 9 Q9 9 9 10 L9 36 L4 36 Q0 36 0 32Z"), 1.2);
+    });
+    int k = 0;
+    for (Point p : {Point{4.6, 4.6}, Point{26, 4.6}, Point{4.6, 26}}) {
+      shade(cv, ellipse(p.x, p.y, 2.4), darken(kBrass, .2), {.bevel = -.6});
+      cv.at(p.x, p.y, 35.0 * ++k, 1, [&] { cv.stroke(segment(-2, 0, 2, 0), darken(kBrass, .6), .8); });
+    }
+  });
+}
+
 void lid(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x2a1a1a));
+  benchUnder(cv);
   const Rect top{14, 70, 452, 240};
-  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(top, 10), top, kLidOak, Grain::Across, 4); });
+  // The casket's lid: a thick oak board with a moulded edge, worn pale at its corners, its grain across.
+  castShadow(cv, 5, 8, 10, .6, [&] { wood(cv, roundRect(top, 10), top, kLidOak, Grain::Across, 4); });
   wood(cv, roundRect(top.inset(14), 6), top, lighten(kLidOak, .08), Grain::Across, -2);
+  cv.clip(roundRect(top, 10), [&] {
+    for (Point c : {Point{top.x, top.y}, Point{top.right(), top.y}, Point{top.x, top.bottom()}})
+      softShape(cv, ellipse(c.x, c.y, 22, 16), Color::hex(0xe0b080, .22), 8);
+    cv.stroke(svgPath("M60 84 q40 -3 80 1"), Color::hex(0xe8c090, .35), .8);
+    cv.stroke(svgPath("M300 288 q30 2 70 -2"), kPlum.alpha(.4), .8);
+  });
+  // The brass band the discs and wheels sit on, riveted to the lid at both ends.
   const Rect band{34, 112, 412, 130};
-  shade(cv, roundRect(band, 8), darken(kBrass, .25), {.bevel = 2.4, .gloss = .4});
+  castShadow(cv, 2, 3, 4, .5, [&] { brushedBrass(cv, roundRect(band, 8), 2.4); });
   shade(cv, roundRect(band.inset(6), 5), darken(kBrass, .45), {.bevel = -1.6});
-  for (Point c : {Point{top.x + 8, top.y + 8}, Point{top.right() - 8, top.y + 8}, Point{top.x + 8, top.bottom() - 8},
-                  Point{top.right() - 8, top.bottom() - 8}})
-    brass(cv, ellipse(c.x, c.y, 9), 1.2);
-  ambient(cv, kCellarTheme.ambient);
-  lightPool(cv, 200, 150, 320, 200, kLamplight, .5);
-  develop(cv, {.vignette = .5});
+  // The band's sheen: bright where the lantern's light strikes it at the upper left, dulled and handled towards the
+  // lower right, with a double engraved line round its field.
+  cv.fill(roundRect(band.inset(6), 5), Paint::linear({band.x, band.y}, {band.right(), band.bottom()},
+                                                    {{0, Color::hex(0xfff0c0, .3)},
+                                                     {.35, Color::hex(0xfff0c0, 0)},
+                                                     {.7, kPlum.alpha(.12)},
+                                                     {1, kPlum.alpha(.32)}}));
+  cv.stroke(roundRect(band.inset(11), 3), darken(kBrass, .6).alpha(.7), .8);
+  cv.stroke(roundRect(band.inset(14), 2), darken(kBrass, .6).alpha(.5), .6);
+  cv.clip(roundRect(band.inset(6), 5), [&] {
+    Rng rng(66);
+    for (int i = 0; i < 60; ++i) {
+      const double x = rng.uniform(band.x, band.right()), y = rng.uniform(band.y, band.bottom());
+      cv.stroke(segment(x, y, x + rng.uniform(4, 14), y + rng.uniform(-1, 1)), Color::hex(0xfff4d0, .12), .5);
+    }
+  });
+  for (double x : {band.x + 10, band.right() - 10})
+    for (double y : {band.y + 14, band.bottom() - 14}) stud(cv, x, y, 3.4, darken(kBrass, .05));
+  cornerPlate(cv, {top.x + 2, top.y + 2}, 1, 1);
+  cornerPlate(cv, {top.right() - 2, top.y + 2}, -1, 1);
+  cornerPlate(cv, {top.x + 2, top.bottom() - 2}, 1, -1);
+  cornerPlate(cv, {top.right() - 2, top.bottom() - 2}, -1, -1);
+  ambient(cv, darken(kCellarTheme.ambient, .12));
+  lightPool(cv, 150, 110, 360, 240, kLamplight, .6);
+  lightPool(cv, 120, 90, 120, 80, kWarmLight, .2);
+  develop(cv, {.vignette = .6});
 }
 
 // The opened box: the lid raised behind, a bed of green velvet with a key-shaped hollow where the key lies.
 void openBox(Canvas& cv) {
-  cv.fill(roundRect({0, 0, 480, 320}), Color::hex(0x2a1a1a));
+  benchUnder(cv);
+  // The lid raised behind on its two brass hinges, its green-lined underside towards us.
   const Rect lidUp{40, 66, 400, 70};
-  wood(cv, roundRect(lidUp, 8), lidUp, darken(kLidOak, .1), Grain::Across, 2);
-  shade(cv, roundRect(lidUp.inset(10), 4), Color::hex(0x3a5a4a), {.bevel = -1});
+  castShadow(cv, 2, 4, 6, .5, [&] { wood(cv, roundRect(lidUp, 8), lidUp, darken(kLidOak, .1), Grain::Across, 2); });
+  fabric(cv, roundRect(lidUp.inset(10), 4), Color::hex(0x2f5e4c), 2);
+  innerShadow(cv, roundRect(lidUp.inset(10), 4), 4, 6, .5);
   const Rect box{20, 128, 440, 186};
-  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(box, 10), box, kLidOak, Grain::Across, 3); });
+  castShadow(cv, 5, 8, 10, .6, [&] { wood(cv, roundRect(box, 10), box, kLidOak, Grain::Across, 3); });
+  for (double x : {110.0, 340.0}) {
+    castShadow(cv, 1, 2, 2, .5, [&] { brushedBrass(cv, roundRect({x, 122, 30, 16}, 3), 1.2); });
+    tube(cv, segment(x + 2, 130, x + 28, 130), darken(kBrass, .2), 2.4);
+  }
+  // The inner walls of the box, lit on the far side, and the bed of velvet between them with its soft folds.
   const Rect bed = box.inset(18);
-  fabric(cv, roundRect(bed, 6), Color::hex(0x4a8a70), 3);
-  innerShadow(cv, roundRect(bed, 6), 8, 10, .6);
-  // The hollow the key lies in, its shape pressed into the velvet.
-  softShape(cv, roundRect({kKeyInBox.x1 - 6, kKeyInBox.y1 + 8, 78, 44}, 20), kPlum.alpha(.35), 6);
-  ambient(cv, kCellarTheme.ambient);
-  lightPool(cv, 260, 210, 320, 200, kLamplight, .8);
-  develop(cv, {.vignette = .35});
+  wood(cv, roundRect(box.inset(10), 8), box, darken(kLidOak, .3), Grain::Across, -1.5);
+  fabric(cv, roundRect(bed, 6), Color::hex(0x3a7a62), 3);
+  cv.clip(roundRect(bed, 6), [&] {
+    for (double x : {70.0, 150.0, 390.0}) {
+      Shape fold = svgPath("M" + std::to_string(x) + " 146 q14 70 -6 150");
+      cv.stroke(fold, kPlum.alpha(.18), 8);
+      cv.at(5, 0, 0, 1, [&] { cv.stroke(fold, Color::hex(0xc8f0d8, .12), 3); });
+    }
+  });
+  innerShadow(cv, roundRect(bed, 6), 10, 12, .65);
+  ambient(cv, darken(kCellarTheme.ambient, .12));
+  lightPool(cv, 240, 200, 300, 200, kLamplight, .85);
+  lightPool(cv, 120, 90, 140, 90, kWarmLight, .25);
+  develop(cv, {.vignette = .5});
 }
 
 // The glass of the lantern seen near, lit; with the wet paper on it, the paper's watermarked discs light up.
@@ -122,6 +189,8 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kDoorSeen, kKeyholeNear);
+                // The oil lamp hangs to the door's left: its light falls across the lock and fades to the hinges.
+                lightPool(cv, kKeyholeNear.x - 60, kKeyholeNear.y - 40, 260, 200, kLamplight, .45);
                 develop(cv, {.vignette = .5});
               },
               {{"keyhole", kKeyhole}}),
@@ -135,7 +204,9 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kBinBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kBasketSeen, {290, 220});
-                develop(cv, {.vignette = .5});
+                // The oil lamp is above and to the left: its light comes down over the basket's mouth.
+                lightPool(cv, 200, 120, 300, 220, kLamplight, .35);
+                develop(cv, {.vignette = .55});
               },
               {{"red paper", kRedPaperInBin}}),
       sprite(kPictures, kLampPlain, 84, 64, [](Canvas& cv) { glassPane(cv, false); }, spriteFinish),

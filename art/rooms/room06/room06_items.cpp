@@ -1,5 +1,6 @@
 // The room's carried things and the sprites of its locks: the two sign boards and their joined icon, the bottle,
 // the red paper dry and wet, the box and its key, the wheels' bezels and digits.
+#include <cmath>
 #include <string>
 
 #include "kit/materials.h"
@@ -33,6 +34,7 @@ void signDigits(Canvas& cv, double seam) {
 // The bottle of water: clear glass, a cork, clear blue water to the shoulder with beads of it on the glass, and a
 // paper tag with a drop on it.
 void bottle(Canvas& cv) {
+  contactShadow(cv, 90, 173, 46, 4);
   castShadow(cv, 3, 4, 4, .4, [&] {
     Shape body = svgPath("M78 20 L102 20 L102 52 Q132 66 132 98 L132 160 Q132 174 118 174 L62 174 Q48 174 48 160 "
                          "L48 98 Q48 66 78 52Z");
@@ -132,8 +134,10 @@ void box(Canvas& cv) {
 }
 
 // A board lying where it waits: the same green board, too small and too far for its lettering to read.
+// It stands leaning on the wall behind it: a contact shadow where its foot meets what it stands on.
 void smallBoard(Canvas& cv, double w, double h, double tilt, bool sawnRight) {
-  castShadow(cv, 1.5, 2, 2, .45, [&] {
+  contactShadow(cv, w / 2 + std::sin(tilt * 3.14159265 / 180) * h * .46, h * .96, w * .3, 1.8);
+  castShadow(cv, 2.2, 1.2, 2.2, .5, [&] {
     cv.at(w / 2, h / 2, tilt, 1, [&] {
       const Rect b{-w * .22, -h * .46, w * .44, h * .92};
       wood(cv, roundRect(b, 1), b, kSignGreen, Grain::Along, .8);
@@ -227,7 +231,7 @@ std::vector<Picture> itemPictures() {
       item(kPictures, kBigKey, [](Canvas& cv) { key(cv, {14, 14, 152, 152}, KeyStyle::Iron); }, lit),
       sprite(kPictures, kBoard1Lying, 30, 64, [](Canvas& cv) { smallBoard(cv, 30, 64, 4, true); },
              overlayLight(kCellarTheme.ambient, {10, 10})),
-      sprite(kPictures, kBoard2Lying, 44, 44, [](Canvas& cv) { smallBoard(cv, 44, 44, 62, false); },
+      sprite(kPictures, kBoard2Lying, 44, 44, [](Canvas& cv) { smallBoard(cv, 44, 44, -8, false); },
              overlayLight(kCellarTheme.ambient, {20, 10})),
       sprite(kPictures, kWheelFrame, 60, 60, [](Canvas& cv) { bezel(cv); }, lit),
   };

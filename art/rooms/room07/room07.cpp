@@ -4,7 +4,9 @@
 // blade half out of the cup (wall 2), the frame gives its head half, and the joined key opens the door (wall 3).
 #include "rooms/room07/room07.h"
 
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -209,6 +211,103 @@ void milkingStool(Canvas& cv, Rect r) {
   });
 }
 
+// A spinning top lying on its side on the boards near the viewer, its handle towards the room.
+void spinningTop(Canvas& cv, Point c, double size) {
+  contactShadow(cv, c.x, c.y + size * .4, size * .9, size * .18);
+  castShadow(cv, 1.5, 1.5, 2, .4, [&] {
+    shade(cv, svgPath("M" + std::to_string(c.x - size) + " " + std::to_string(c.y) + " Q" + std::to_string(c.x) +
+                      " " + std::to_string(c.y - size * .9) + " " + std::to_string(c.x + size * .7) + " " +
+                      std::to_string(c.y - size * .1) + " L" + std::to_string(c.x + size * .7) + " " +
+                      std::to_string(c.y + size * .3) + " Q" + std::to_string(c.x) + " " +
+                      std::to_string(c.y + size * .5) + " " + std::to_string(c.x - size) + " " + std::to_string(c.y) +
+                      "Z"),
+          Color::hex(0x3f6a8a), {.bevel = 1, .gloss = .5}, [&] {
+            cv.fill(roundRect({c.x - size * .2, c.y - size, size * .3, size * 2}), t.accent);
+          });
+    wood(cv, roundRect({c.x + size * .7, c.y - size * .05, size * .5, size * .22}, 1), {c.x, c.y, size, size},
+         t.timber, Grain::Across, .5);
+  });
+}
+
+// The dormer that the door stands in: plaster between two posts under a short ridge of its own, cut into the slope.
+void dormer(Canvas& cv) {
+  const double l = 336, r = 420, top = 72, f = 240;
+  castShadow(cv, 0, 2, 4, .5, [&] {
+    cv.fill(polygon({{l - 4, f}, {l - 4, top + 10}, {(l + r) / 2, top - 4}, {r + 4, top + 10}, {r + 4, f}}),
+            darken(t.timber, .35));
+  });
+  plaster(cv, {l, top, r - l, f - top}, darken(t.wall, .06));
+  innerShadow(cv, roundRect({l, top, r - l, f - top}), 4, 8, .45);
+  for (double x : {l - 3, r - 4})
+    wood(cv, roundRect({x, top + 4, 7, f - top - 4}), {x, top, 7, f - top}, t.timber, Grain::Along, .8);
+  cv.mirror((l + r) / 2, [&] {
+    wood(cv, polygon({{l - 6, top + 12}, {(l + r) / 2 + 2, top - 6}, {(l + r) / 2 + 2, top + 1}, {l - 6, top + 19}}),
+         {l - 6, top - 6, (r - l) / 2 + 8, 26}, darken(t.timber, .05), Grain::Across, .8);
+  });
+}
+
+// A drum from a toy band: a short red shell with cream hoops, its cords zigzagging between them, two sticks on it.
+void toyDrum(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.5);
+  cv.fit(r, 40, 30, [&] {
+    castShadow(cv, 1.5, 1.5, 2, .4, [&] {
+      shade(cv, svgPath("M2 8 L2 24 Q20 32 38 24 L38 8Z"), t.cloth, {.bevel = 1, .gloss = .4}, [&] {
+        std::string zig = "M2 12";
+        for (int i = 1; i <= 8; ++i) zig += " L" + std::to_string(2 + i * 4.5) + (i % 2 ? " 24" : " 12");
+        cv.stroke(svgPath(zig), kCream.alpha(.8), .8);
+      });
+      shade(cv, ellipse(20, 8, 18, 5), Color::hex(0xeadcc0), {.bevel = .8});
+      for (double y : {10.0, 24.0}) cv.stroke(svgPath("M2 " + std::to_string(y) + " Q20 " + std::to_string(y + 7) +
+                                                      " 38 " + std::to_string(y)),
+                                              t.accent, 1.4);
+      tube(cv, segment(8, 4, 30, 9), darken(t.timber, .1), 1.6);
+    });
+  });
+}
+
+// Two round hat boxes stacked in the corner, striped paper on card, a ribbon on the upper lid.
+void hatBoxes(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
+  cv.fit(r, 70, 60, [&] {
+    const Color lower = Color::hex(0x3f6a8a), upper = Color::hex(0xd8b070);
+    castShadow(cv, 2, 2, 3, .42, [&] {
+      for (auto [x, y, w, c] : {std::tuple{0.0, 30.0, 70.0, lower}, std::tuple{10.0, 6.0, 50.0, upper}}) {
+        const double h = 24;
+        shade(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y + 4) + " L" + std::to_string(x) + " " +
+                          std::to_string(y + h) + " Q" + std::to_string(x + w / 2) + " " + std::to_string(y + h + 8) +
+                          " " + std::to_string(x + w) + " " + std::to_string(y + h) + " L" + std::to_string(x + w) +
+                          " " + std::to_string(y + 4) + "Z"),
+              c, {.bevel = 1}, [&] {
+                for (double sx = x + 4; sx < x + w; sx += 8)
+                  cv.fill(roundRect({sx, y, 3, h + 8}), kCream.alpha(.25));
+              });
+        shade(cv, ellipse(x + w / 2, y + 4, w / 2 + 1.5, 5), lighten(c, .12), {.bevel = .8});
+      }
+      // A ribbon bow on the upper lid.
+      for (double side : {-1.0, 1.0}) shade(cv, ellipse(35 + side * 5, 8, 5, 2.6), t.cloth, {.bevel = .6});
+      shade(cv, ellipse(35, 8, 1.8), darken(t.cloth, .15), {.bevel = .4});
+    });
+  });
+}
+
+// A child's crayon drawing pinned to the plaster: a house under a sun on a green hill, its corners curling.
+void pinnedDrawing(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+    paper(cv, polygon({{r.x, r.y + 1}, {r.right(), r.y}, {r.right() - 1, r.bottom()}, {r.x + 1, r.bottom() + 1}}),
+          Color::hex(0xf2e8d0));
+  });
+  cv.fit(r, 48, 38, [&] {
+    cv.stroke(svgPath("M4 32 Q20 24 44 30"), Color::hex(0x5a9a4a), 2.2);
+    cv.stroke(polygon({{14, 28}, {14, 18}, {22, 11}, {30, 18}, {30, 28}}), Color::hex(0xb8463c), 1.4);
+    cv.stroke(roundRect({20, 21, 4, 7}), Color::hex(0x3f6a8a), 1);
+    cv.stroke(ellipse(38, 9, 4), Color::hex(0xd8a640), 1.4);
+    for (double a = 0; a < 6.2; a += 1.05)
+      cv.stroke(segment(38 + 5.5 * std::cos(a), 9 + 5.5 * std::sin(a), 38 + 7.5 * std::cos(a), 9 + 7.5 * std::sin(a)),
+                Color::hex(0xd8a640), .9);
+  });
+  stud(cv, r.centerX(), r.y + 2, 1.4, t.cloth);
+}
+
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
 void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
@@ -218,15 +317,48 @@ void wall0(Canvas& cv) {
   ragRug(cv, 60, 300, .25, .75);
   buttonFrame(cv, kFrameOnWallPainted, true);
   // A chestnut coat: the nursery has the painted cream horse.
+  dartboard(cv, {100, 98, 40, 40});
+  trunk(cv, t, {234, 198, 86, 48}, Color::hex(0x4f6a5a));
   rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0x9c6038));
   sconce(cv, {346, 92, 22, 38}, SconceStyle::Bracket);
   toyBoat(cv, {370, 206, 58, 42});
   toyBall(cv, {318, 288}, 15);
 }
 
+// Offcuts of board leaning in the corner, each its own length and tone.
+void leaningOffcuts(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 2.5);
+  const double lengths[] = {1, .8, .92};
+  for (int i = 0; i < 3; ++i) {
+    const double x = r.x + i * r.w * .28, top = r.bottom() - r.h * lengths[i];
+    castShadow(cv, 1.5, 1, 2, .4, [&] {
+      wood(cv, polygon({{x + 6, top}, {x + 6 + r.w * .26, top + 2}, {x + r.w * .26, r.bottom()}, {x, r.bottom()}}),
+           {x, top, r.w * .3, r.h}, i == 1 ? lighten(t.floor, .12) : mix(t.timber, t.floor, .5), Grain::Along, .7);
+    });
+  }
+}
+
+// A straw sun hat hung on a peg by its band.
+void hungHat(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 24, [&] {
+    const Color straw = Color::hex(0xd8b878);
+    castShadow(cv, 1.5, 2.5, 3, .4, [&] {
+      shade(cv, ellipse(20, 16, 20, 7), straw, {.bevel = .8}, [&] {
+        for (double k = 3; k < 20; k += 3) cv.stroke(ellipse(20, 16, k * 1.0, k * .35), darken(straw, .18).alpha(.5), .4);
+      });
+      shade(cv, svgPath("M9 16 Q9 2 20 2 Q31 2 31 16 Q20 20 9 16Z"), lighten(straw, .05), {.bevel = .8});
+      shade(cv, svgPath("M9 13 Q20 17 31 13 L31 16 Q20 20 9 16Z"), t.accent, {.bevel = .4});
+    });
+    wood(cv, ellipse(20, 4, 2), {18, 2, 4, 4}, t.timber, Grain::Across, .4);
+  });
+}
+
 void wall1(Canvas& cv) {
+  hungHat(cv, {346, 116, 42, 26});
+  leaningOffcuts(cv, {50, 150, 34, 90});
   hungSaw(cv, {176, 104, 80, 24});
   skippingRope(cv, {78, 84, 34, 52});
+  gameBoxes(cv, {352, 186, 62, 54}, 5);
   workbench(cv, {150, 150, 180, 92});
   // A bare bulb on its flex from the tie beam over the bench's right end.
   cv.stroke(segment(301, 71, 301, 104), Color::hex(0x3a2a26), 1.2);
@@ -237,16 +369,23 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   rug(cv, t, 170, 320, .3, .75, t.accent, darken(t.cloth, .1), true);
   gableWindow(cv, {184, 80, 112, 96});
-  littleTable(cv, {46, 182, 84, 60});
-  highShelf(cv, {368, 132, 76, 6});
-  wateringCan(cv, {314, 214, 44, 32});  // left by the window after the sill plants were watered
-  foreground(cv, t, Foreground::Leaves, Side::Left);
+  kite(cv, {100, 86, 40, 118}, t.cloth, 4);
+  // The table and the shelf stand so that the cup and the money box, which the game draws, sit on them.
+  littleTable(cv, {46, 174, 84, 60});
+  highShelf(cv, {370, 125, 68, 6});
+  hatBoxes(cv, {360, 184, 68, 58});
+  wateringCan(cv, {302, 214, 44, 32});  // left by the window after the sill plants were watered
+  spinningTop(cv, {170, 292}, 12);
 }
 
 void wall3(Canvas& cv) {
   ragRug(cv, 120, 320, .3, .85);
   pendantLamp(cv, {212, 71, 26, 46});
+  dormer(cv);
   door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  pinnedDrawing(cv, {262, 92, 46, 36});
+  highShelf(cv, {88, 132, 54, 5});
+  toyDrum(cv, {100, 106, 34, 26});
   milkingStool(cv, {112, 206, 40, 38});
   gamesTable(cv, {166, 194, 118, 50});
   boardSeenOnTable(cv, kBoardOnWallPainted);
@@ -258,7 +397,10 @@ void wall3(Canvas& cv) {
 void nearScene(Canvas& cv, int wall) {
   atticWalls(cv);
   if (wall == 0) buttonFrame(cv, kFrameOnWallPainted, true);
-  if (wall == 3) door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  if (wall == 3) {
+    dormer(cv);
+    door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  }
 }
 
 // The attic every wall shares: the shell, its boards and a cream boarded dado between the posts.
@@ -304,20 +446,28 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   // The source's own pool first, the lit props after it; the corners and the slopes fall into shade.
   const std::vector<LightPool> pools[] = {
-      {{357, 112, 70, 80, .35}, {254, 118, 80, 60, .22}, {140, 250, 90, 28, .2}, {318, 285, 40, 18, .2}},
-      {{301, 130, 90, 80, .4}, {240, 200, 90, 40, .25}, {110, 250, 60, 24, .25}},
-      {{240, 130, 110, 90, .3}, {240, 215, 120, 40, .25}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25}},
-      {{225, 130, 70, 60, .35}, {225, 195, 90, 40, .35}, {378, 150, 40, 60, .2}},
+      {{357, 118, 110, 100, .45}, {357, 236, 90, 30, .3}, {254, 118, 80, 60, .22}, {120, 118, 40, 34, .2},
+       {140, 250, 90, 28, .2}, {278, 222, 60, 30, .22}, {318, 285, 40, 18, .2}},
+      {{301, 130, 130, 100, .4}, {240, 200, 120, 46, .22}, {300, 246, 110, 30, .22}, {110, 250, 60, 24, .25},
+       {383, 214, 40, 30, .2}},
+      {{240, 128, 150, 110, .16}, {240, 250, 130, 40, .16}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25},
+       {120, 130, 40, 50, .2}, {394, 214, 44, 30, .2}},
+      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
                            {KeySource::Lamp, {301, 118}, .9},
-                           {KeySource::Window, {240, 128}, 1},
+                           {KeySource::Window, {240, 128}, .9},
                            {KeySource::Lamp, {225, 112}, .9}};
   keyLight(cv, keys[wall]);
   // A creamy heart to each source's light, so the plaster keeps its colour in the pool.
   lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .16);
-  if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 16, 18), Color::hex(0xffd890, .3), 8);
+  if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 22, 24), Color::hex(0xffd890, .32), 10);
+  // The gable window lets the day in: its panes laid on the boards below it, and a glow on the plaster round it.
+  if (wall == 2) {
+    lightPatch(cv, polygon({{196, 246}, {284, 246}, {320, 300}, {172, 300}}), Color::hex(0xfff0c8), .3, 10);
+    lightPool(cv, 240, 128, 100, 76, Color::hex(0xfff0c8), .12);
+  }
 }
 
 namespace {

@@ -10,31 +10,37 @@
 
 namespace art::room07 {
 
-inline constexpr Theme kAtticTheme{Color::hex(0x78aabe), Color::hex(0xe8dcc0), Color::hex(0xc9b48a),
+inline constexpr Theme kAtticTheme{Color::hex(0x86acae), Color::hex(0xe8dcc0), Color::hex(0xc9b48a),
                                    Color::hex(0xc08a52), Color::hex(0xa06e40), Color::hex(0x9a643a),
                                    Color::hex(0xb8463c), Color::hex(0xd8a640), Color::hex(0xc4bab4)};
 
 // The frame of six buttons: on wall 0 inside its spot, and as its close-up brings it near (the same proportions).
 inline constexpr Rect kFrameOnWallPainted{205, 84, 98, 64.5};
 inline constexpr Rect kFrameNear{94, 76, 322, 212};
-// The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow.
+// The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow,
+// low enough to stand in its dormer under the slope.
 inline constexpr Rect kBoardOnWallPainted{180, 182, 90, 14};
-inline constexpr Rect kDoorPainted{346, 64, 64, 176};
+inline constexpr Rect kDoorPainted{348, 78, 60, 162};
 // The door whole in its close-up, below the top bar: its keyhole falls in the keyhole's spot.
 inline constexpr Rect kDoorNear{246, 68, 91, 250};
 
-// The frame's face with its six sockets, filling r. On the wall (`knobs`) a plain brass knob sits in each socket;
+// The frame's face with its six sockets, filling r. On the wall (`knobs`) each socket holds a button's face, its slot
+// not shown;
 // the close-up leaves them empty for the buttons, which the game draws turned.
 void buttonFrame(Canvas& cv, Rect r, bool knobs);
 // One button: a brass disc with one dark slot across it, flat (the 0 of the frame's lock), centred on c.
 void slottedDisc(Canvas& cv, Point c, double radius, bool upright);
+// The button's brass face without its slot: the frame on the wall, too far off to show which way a slot lies.
+void buttonFace(Canvas& cv, Point c, double radius);
 // The board as it lies on the table, filling r: a chequered field and the panel's rail below it.
 void boardOnTable(Canvas& cv, Rect r);
 // The same board lying on the games table as the wall shows it, filling r.
 void boardSeenOnTable(Canvas& cv, Rect r);
-// The key's halves in a 180 x 180 box: the head half left of the joint, the blade half right of it.
-void keyHead(Canvas& cv, bool outlineBlade);
+// The key's halves in a 180 x 180 box: the head half left of the joint, the blade half right of it; and the key
+// joined, one piece of brass.
+void keyHead(Canvas& cv);
 void keyBlade(Canvas& cv);
+void joinedKey(Canvas& cv);
 // The red draughts piece, centred on c.
 void checkerPiece(Canvas& cv, Point c, double radius);
 

@@ -71,18 +71,13 @@ void frameNearBg(Canvas& cv, bool open) {
   if (!open) {
     buttonFrame(cv, kFrameNear, false);
   } else {
-    // The face has swung open on its left hinges: its edge stands out to the left, the baize well inside holds the
-    // head half in a pressed outline with the blade's place marked.
+    // The face has swung open on its left hinges: its edge stands out to the left, the baize well inside is bare
+    // but for the head half, which the game draws with its own shadow.
     buttonFrame(cv, kFrameNear, false);
     const Rect well = kFrameNear.inset(5);
     shade(cv, roundRect(well, 6), darken(kBaize, .3), {.bevel = -3});
     fabric(cv, roundRect(well.inset(4), 4), kBaize, 1);
     innerShadow(cv, roundRect(well, 6), 6, 8, .75);
-    // The key's bed pressed into the baize where the head half lies, and the rest of the key's outline.
-    cv.at(kKey1InFrameAt.x, kKey1InFrameAt.y, 0, kKey1InFrameScale, [&] {
-      softShape(cv, ellipse(40, 90, 34, 34), darken(kBaize, .5).alpha(.75), 5);
-      softShape(cv, roundRect({56, 80, 118, 22}, 6), darken(kBaize, .5).alpha(.65), 5);
-    });
     // The swung face, seen edge-on past the hinge.
     castShadow(cv, -4, 4, 5, .5, [&] {
       wood(cv, polygon({{kFrameNear.x - 2, kFrameNear.y - 4}, {kFrameNear.x + 16, kFrameNear.y + 6},
@@ -114,22 +109,26 @@ void buttonFrame(Canvas& cv, Rect r, bool knobs) {
     const double socket = 38 * k;
     shade(cv, ellipse(c.x, c.y, socket), darken(kFrameWood, .5), {.bevel = -3 * k});
     innerShadow(cv, ellipse(c.x, c.y, socket), 3 * k, 4 * k, .7);
-    if (knobs) brushedBrass(cv, ellipse(c.x, c.y, 30 * k), 2 * k);
+    if (knobs) buttonFace(cv, c, 31 * k);
   }
 }
 
-void slottedDisc(Canvas& cv, Point c, double radius, bool upright) {
+void buttonFace(Canvas& cv, Point c, double radius) {
   const double u = radius / 32;
   // Lit and shadowed the same all round, so that a turned button differs from a flat one only by its slot.
   softShape(cv, ellipse(c.x, c.y, radius * 1.04), kPlum.alpha(.5), 3 * u);
   cv.fill(ellipse(c.x, c.y, radius), Paint::radial(c, radius, {{0, lighten(kBrass, .25)}, {.7, kBrass},
                                                                 {1, darken(kBrass, .35)}}));
   cv.stroke(ellipse(c.x, c.y, radius * .82), darken(kBrass, .35).alpha(.6), 1.2 * u);
+  cv.stroke(ellipse(c.x, c.y, radius * .93), kHighlight.alpha(.35), 1.4 * u);
+}
+
+void slottedDisc(Canvas& cv, Point c, double radius, bool upright) {
+  const double u = radius / 32;
+  buttonFace(cv, c, radius);
   const Rect slot = upright ? Rect{c.x - 4.5 * u, c.y - 26 * u, 9 * u, 52 * u}
                             : Rect{c.x - 26 * u, c.y - 4.5 * u, 52 * u, 9 * u};
   shade(cv, roundRect(slot, 4.5 * u), Color::hex(0x2a1a1a), {.bevel = -1.5 * u});
-  // A sheen round the rim, the same at every turn: the button's light does not turn with it.
-  cv.stroke(ellipse(c.x, c.y, radius * .93), kHighlight.alpha(.35), 1.4 * u);
 }
 
 void boardOnTable(Canvas& cv, Rect r) {

@@ -95,42 +95,63 @@ void pictureCard(Canvas& cv) {
 
 }  // namespace
 
-void keyHead(Canvas& cv, bool outlineBlade) {
+namespace {
+
+// The key's outlines in the 180 x 180 box. The head half's shaft runs to the joint and its tongue fills the blade
+// half's notch, so that the halves drawn at one place make one unbroken key.
+const char* const kHeadShaft = "M58 82 L106 82 L106 86 L116 86 L116 94 L106 94 L106 98 L58 98 Z";
+const char* const kBladePath =
+    "M106 82 L168 82 L168 98 L150 98 L150 114 L145 114 L145 107 L141 107 L141 114 L136 114 L136 98 L106 98 L106 94 "
+    "L116 94 L116 86 L106 86 Z";
+const char* const kWholeShaft =
+    "M58 82 L168 82 L168 98 L150 98 L150 114 L145 114 L145 107 L141 107 L141 114 L136 114 L136 98 L58 98 Z";
+
+// Brass key metal: bevelled and glossy, a ward groove along the shaft and a glint along its lit upper edge.
+void keyMetal(Canvas& cv, const Shape& s, double x0, double x1) {
+  shade(cv, s, kKeyBrass, {.bevel = 2.2, .gloss = .75});
+  cv.stroke(segment(x0 + 2, kKeyY + 1, x1 - 2, kKeyY + 1), darken(kKeyBrass, .35).alpha(.7), 1.6);
+  cv.stroke(segment(x0 + 3, 84.5, x1 - 3, 84.5), kHighlight.alpha(.55), 1.2);
+}
+
+void keyBow(Canvas& cv) {
+  tube(cv, ellipse(40, kKeyY, 21), kKeyBrass, 14);
+  cv.stroke(svgPath("M24 78 Q32 70 44 70"), kHighlight.alpha(.6), 2.4);
+}
+
+}  // namespace
+
+void keyHead(Canvas& cv) {
   castShadow(cv, 2, 3, 3, .45, [&] {
-    // The bow: a ring, pierced.
-    tube(cv, ellipse(40, kKeyY, 21), kKeyBrass, 14);
-    metal(cv, roundRect({60, kKeyY - 8, kJoint - 60, 16}, 3), kKeyBrass, 1.2);
-    // The tongue of the joint, which goes into the blade half's notch.
-    metal(cv, roundRect({kJoint - 2, kKeyY - 4, 20, 8}, 1.5), darken(kKeyBrass, .12), .8);
+    keyBow(cv);
+    keyMetal(cv, svgPath(kHeadShaft), 58, 106);
   });
-  if (outlineBlade) {
-    // Where the other half goes: a dashed outline of the blade.
-    cv.stroke(svgPath("M106 82 L168 82 L168 98 L150 98 L150 112 L136 112 L136 98 L106 98 Z"), kCream.alpha(.85), 2, 5);
-  }
 }
 
 void keyBlade(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .45, [&] { keyMetal(cv, svgPath(kBladePath), 116, 168); });
+}
+
+void joinedKey(Canvas& cv) {
   castShadow(cv, 2, 3, 3, .45, [&] {
-    metal(cv, svgPath("M106 82 L168 82 L168 98 L150 98 L150 112 L136 112 L136 98 L106 98 L106 94 L116 94 L116 86 L106 86 Z"),
-          kKeyBrass, 1.2);
+    keyBow(cv);
+    keyMetal(cv, svgPath(kWholeShaft), 58, 168);
   });
+  // The joint, a fine dovetail line in the brass and no gap.
+  cv.stroke(svgPath("M106 83 L106 86 L116 86 L116 94 L106 94 L106 97"), darken(kKeyBrass, .3).alpha(.5), .6);
 }
 
 std::vector<Picture> itemPictures() {
   return {
       {fileOf(kPictures, kBigChecker), 360, 360, [](Canvas& cv) { checkerPiece(cv, {90, 88}, 62); }},
       {fileOf(kPictures, kBigCup), 360, 360, cup},
-      {fileOf(kPictures, kBigKey1), 360, 360, [](Canvas& cv) { keyHead(cv, true); }},
+      {fileOf(kPictures, kBigKey1), 360, 360, keyHead},
       {fileOf(kPictures, kBigKey2), 360, 360, keyBlade},
       {fileOf(kPictures, kBigPicture), 360, 360, pictureCard},
       {fileOf(kPictures, kBigSavingPot), 360, 360, savingPot},
       {fileOf(kPictures, kBigSpanner), 360, 360, spanner},
       {fileOf(kPictures, kBigTweezer), 360, 360, tweezers},
       {kJoinedKeyFile, 360, 360,
-       [](Canvas& cv) {
-         keyHead(cv, false);
-         keyBlade(cv);
-       }},
+joinedKey},
   };
 }
 

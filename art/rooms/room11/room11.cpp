@@ -12,6 +12,7 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/cellar.h"
 #include "props/decor.h"
 #include "props/lamps.h"
 #include "props/study.h"
@@ -194,7 +195,7 @@ void wall1(Canvas& cv) {
   coatStand(cv, {58, 80, 38, 160});
   balloonPicture(cv, kPicturePainted);
   labDoor(cv, kDoorPainted);
-  sconce(cv, {300, 92, 22, 38}, SconceStyle::Bracket);
+  sconce(cv, {300, 92, 22, 38}, SconceStyle::Bulkhead);
   // A radiator under the picture, and a stool near the viewer.
   radiator(cv, {160, 202, 86, 36});
   shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
@@ -220,12 +221,12 @@ void wall3(Canvas& cv) {
   rug(cv, t, 150, 330, .25, .7, Color::hex(0x3a5a58), Color::hex(0xd8b070), true);
   specimenShelf(cv, {60, 120, 84, 120});
   tube(cv, segment(240, 44, 240, 68), Color::hex(0x3a2a26), 1.2);
-  pendantLamp(cv, {226, 66, 28, 40});
+  pendantLamp(cv, {226, 66, 28, 40}, PendantStyle::Enamel);
   computingMachine(cv, kMachinePainted);
   // A cable from the machine to a socket on the tiles.
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
-  fern(cv, {372, 170, 44, 74});
+  storageJars(cv, {366, 186, 52, 58}, 11);  // stoppered jars of the shop's powders
   gasCylinder(cv, {352, 232, 36, 80});
 }
 
