@@ -185,6 +185,33 @@ void engineShelf(Canvas& cv, Rect r) {
   });
 }
 
+// The maker's canvas apron hung by its neck strap from a peg by the door, its ties trailing, a pencil and a rule in
+// its pocket; fills r.
+void apronOnPeg(Canvas& cv, Rect r) {
+  const Color canvas = Color::hex(0x8a7458), strap = Color::hex(0x5a4634);
+  cv.fit(r, 30, 64, [&] {
+    castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+      cv.stroke(svgPath("M15 3 C9 6 8 12 9 18 M15 3 C21 6 22 12 21 18"), strap, 1.4);
+      const Shape apron = svgPath("M9 17 L21 17 L22 28 C26 30 28 32 28 36 L29 62 C20 64 10 64 1 62 L2 36 C2 32 4 30 8 28Z");
+      fabric(cv, apron, canvas, 1.4);
+      cv.clip(apron, [&] {
+        for (double x : {10.0, 19.0}) cv.stroke(svgPath("M" + std::to_string(x) + " 30 Q" + std::to_string(x + 1) +
+                                                        " 46 " + std::to_string(x - 1) + " 63"),
+                                                darken(canvas, .3).alpha(.45), 1);
+      });
+      // The ties from the waist, one hanging longer than the other.
+      cv.stroke(svgPath("M4 30 C0 36 2 42 0 48"), strap, 1.2);
+      cv.stroke(svgPath("M26 30 C30 34 28 38 30 42"), strap, 1.2);
+      // The pocket with a pencil and a folding rule standing in it.
+      shade(cv, roundRect({13.5, 38, 2, 9}, .8), Color::hex(0xd8a038), {.bevel = .3});
+      shade(cv, roundRect({17, 36, 3, 11}, .5), Color::hex(0xe8d49a), {.bevel = .3});
+      shade(cv, roundRect({8, 42, 15, 10}, 1.5), darken(canvas, .12), {.bevel = .6});
+      cv.stroke(segment(9, 43, 22, 43), lighten(canvas, .3).alpha(.5), .5);
+    });
+    wood(cv, ellipse(15, 3, 2.6), {12.4, .4, 5.2, 5.2}, kToyTheme.timber, Grain::Along, .6);  // the peg
+  });
+}
+
 // Where a floor prop meets the boards: a soft dark pool under its feet and a fainter shadow thrown towards the
 // viewer and away from the wall's lamp at `keyX`, so that it stands on the floor rather than over it.
 void standsOn(Canvas& cv, double cx, double y, double halfW, double keyX) {
@@ -267,9 +294,8 @@ constexpr int kUnreadTiles[] = {-1, -1, -1};
 
 void wall2(Canvas& cv) {
   fitCentered(cv, kBoardNear, kGameOnWall, [&] { gamePanel(cv); });
-  // A child's chair by the desk, in the window's warm light.
-  standsOn(cv, 196, 242, 20, 250);
-  childsChair(cv, {178, 192, 38, 50});
+  windowNeighbours(cv);
+  deskNeighbours(cv);
   standsOn(cv, kDeskPaint.centerX(), kDeskPaint.bottom() - .5, kDeskPaint.w * .5, 250);
   schoolDesk(cv, kDeskPaint);
   fitCentered(cv, kWindowNear, kWindowPaint, [&] { shutteredWindow(cv, false, kUnreadTiles); });
@@ -279,7 +305,6 @@ void wall2(Canvas& cv) {
   sleepingCat(cv, {232, 222, 52, 26}, Color::hex(0x8a7a72));
   standsOn(cv, 355, 239, 14, 250);
   nutcracker(cv, {340, 146, 30, 94});
-  shipPrint(cv, {92, 90, 56, 42});
   hangingPlane(cv, {350, 86, 60, 30});
   standsOn(cv, 393, 241, 15, 250);
   pullDuck(cv, {376, 214, 34, 28});
@@ -292,14 +317,27 @@ void wall3(Canvas& cv) {
   hangingBasket(cv, {398, 112, 36, 84}, Color::hex(0x5a8a4a), 16);
   standsOn(cv, kToolboxPaint.centerX(), kToolboxPaint.bottom() - 2, kToolboxPaint.w * .5, 279);
   toolbox(cv, kToolboxPaint);
-  standsOn(cv, 116, 240, 44, 279);
-  puppetTheatre(cv, {66, 112, 100, 128});
-  sconceOnPlate(cv);
+  doorNeighbours(cv);
   engineShelf(cv, {322, 100, 84, 38});
-
 }
 
 }  // namespace
+
+void windowNeighbours(Canvas& cv) { shipPrint(cv, {92, 90, 56, 42}); }
+
+void deskNeighbours(Canvas& cv) {
+  // A child's chair by the desk, in the window's warm light.
+  standsOn(cv, 196, 242, 20, 250);
+  childsChair(cv, {178, 192, 38, 50});
+}
+
+void doorNeighbours(Canvas& cv) {
+  // Near enough the door that its close-up shows the theatre whole, clear of the corner badge.
+  standsOn(cv, 130, 240, 42, 279);
+  puppetTheatre(cv, {84, 116, 92, 124});
+  sconceOnPlate(cv);
+  apronOnPeg(cv, {294, 122, 26, 56});
+}
 
 // The sconce by the door on its brass backplate, screwed to the paper: wall 3 and the door's close-up.
 void sconceOnPlate(Canvas& cv) {
@@ -338,7 +376,7 @@ void wallLightMap(Canvas& cv, int wall) {
       {{241, 112, 95, 70, .28}, {225, 216, 50, 30, .2}, {280, 265, 50, 25, .2}, {110, 200, 50, 50, .15}},
       {{285, 270, 60, 30, .25}, {244, 112, 40, 50, .15}},
       {{90, 174, 45, 45, .25}, {143, 220, 40, 30, .25}, {355, 200, 40, 50, .15}},
-      {{226, 160, 40, 80, .15}, {360, 255, 70, 35, .25}, {116, 180, 55, 60, .15}},
+      {{226, 160, 40, 80, .15}, {360, 255, 70, 35, .25}, {130, 180, 55, 60, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) lightPool(cv, 250, 100, 50, 30, Color::hex(0xffb070), .25);  // the sunset in the glass
@@ -377,6 +415,7 @@ void wallLight(Canvas& cv, int wall) {
 void shopSeenNear(Canvas& cv, int wall, Rect near, Rect onWall, const Fn& props) {
   seenFrom(cv, near, onWall, [&] {
     shopWalls(cv, wall);
+    pictureRail(cv);
     if (props) props();
     wallLight(cv, wall);
   });
@@ -386,11 +425,15 @@ void shopLightNear(Canvas& cv, int wall, Rect near, Rect onWall) {
   seenFrom(cv, near, onWall, [&] { wallLightMap(cv, wall); });
 }
 
-void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props) {
+Rect nearGround(Rect near, Rect onWall, double zoom) {
   const double w = near.w / zoom, h = near.h / zoom;
   const double x = std::clamp(onWall.centerX() - w / 2 - (near.x - kScreen.x) / zoom, 36.0, 444 - kScreen.w / zoom) +
                    (near.x - kScreen.x) / zoom;
-  shopSeenNear(cv, wall, near, {x, onWall.centerY() - h / 2, w, h}, props);
+  return {x, onWall.centerY() - h / 2, w, h};
+}
+
+void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props) {
+  shopSeenNear(cv, wall, near, nearGround(near, onWall, zoom), props);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};

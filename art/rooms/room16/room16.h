@@ -34,7 +34,7 @@ struct PieceLook {
 };
 PieceLook pieceLook(Piece p);
 // The piece filling r (its bounding box), or the socket hollow it fits.
-void trianglePiece(Canvas& cv, Piece p, Rect r);
+void trianglePiece(Canvas& cv, Piece p, Rect r, double thickness = 0);  // 0: its usual thin block
 void triangleSocket(Canvas& cv, Piece p, Rect r);
 // The symbol of a window button state (sun, moon, star).
 Emblem symbolOf(int state);
@@ -88,6 +88,11 @@ inline constexpr Rect kDoorPaint{196, 82, 60, 158};
 inline constexpr Rect kDoorNear{207, 80, 86, 226};   // whole below the time plate, its step above the foot
 inline constexpr Rect kDoorSconce{268, 98, 22, 40};  // the key light of wall 3, beside the door
 void sconceOnPlate(Canvas& cv);                      // that sconce on its backplate
+// What stands beside the window (the print), the desk (the child's chair) and the door (the puppet theatre, the
+// sconce, the maker's apron): painted on their walls and again round those close-ups.
+void windowNeighbours(Canvas& cv);
+void deskNeighbours(Canvas& cv);
+void doorNeighbours(Canvas& cv);
 
 // Wall scenes without their light, so a close-up can paint them again through its camera.
 void wallScene(Canvas& cv, int wall);
@@ -100,6 +105,11 @@ void shopLightNear(Canvas& cv, int wall, Rect near, Rect onWall);
 // The same ground for a subject seen much nearer than a close-up's usual `zoom`: the walls come only `zoom` times
 // nearer round onWall's middle, kept between the side walls, so the paper and panels stay crisp.
 void shopNearGround(Canvas& cv, int wall, Rect near, Rect onWall, double zoom, const Fn& props = {});
+// The part of the wall that such a ground shows in `near`.
+Rect nearGround(Rect near, Rect onWall, double zoom);
+// The window's ground: nearer than the shop seen across, less near than the window, so that its wall's wainscot
+// and the print and chair beside it show round it.
+inline constexpr double kWindowGroundZoom = 1.7;
 // The walls as the kit paints them and a close-up shows them nearer.
 extern const RoomWalls kRoom;
 

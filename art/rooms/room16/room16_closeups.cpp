@@ -114,15 +114,12 @@ std::vector<Picture> drawerPictures() {
 }
 
 std::vector<Picture> deskPictures() {
-  auto toNear = [](Rect design) {
-    const double s = kDeskNear.w / 250;  // the desk's design box
-    return Rect{kDeskNear.x + design.x * s, kDeskNear.y + design.y * s, design.w * s, design.h * s};
-  };
+
   const Point screws[2] = {{kLeftScrewAt.x + 15, kLeftScrewAt.y + 15}, {kRightScrewAt.x + 15, kRightScrewAt.y + 15}};
   return {
       closeUp(kPictures, kDeskBg,
               [=](Canvas& cv) {
-                shopNearGround(cv, 2, kDeskNear, kDeskPaint, 2.6);
+                shopNearGround(cv, 2, kDeskNear, kDeskPaint, 2.6, [&] { deskNeighbours(cv); });
                 schoolDesk(cv, kDeskNear);
                 for (Point p : screws) {  // countersunk holes the screws sit in
                   shade(cv, ellipse(p.x, p.y, 9.5), darken(kDeskWalnut, .3), {.bevel = -1.2});
@@ -139,40 +136,61 @@ std::vector<Picture> deskPictures() {
            cv.stroke(segment(15, 10, 15, 20), darken(kSteel, .7), 1.8);
          });
        }},
-      closeUp(
-          kPictures, kDeskOpen,
-          [=](Canvas& cv) {
-            // The lid stands raised on its back hinges, its underside towards us; the well under it, seen from
-            // a little above, holds what the desk kept on its floor.
-            Rect lid = toNear({5, 15, 240, 60});
-            const Opening well{{lid.x + 8, lid.y + 6},
-                               {lid.right() - 8, lid.y + 6},
-                               {lid.right() - 2, lid.y + 80},
-                               {lid.x + 2, lid.y + 80},
-                               36};
-            openInterior(cv, well, Color::hex(0xc08a5a));
-            const Color oak = kDeskWalnut;
-            wood(cv, roundRect({lid.x, lid.y + 78, lid.w, 9}, 3), {lid.x, lid.y + 78, lid.w, 9}, lighten(oak, .1),
-                 Grain::Across, .8);
-            castShadow(cv, 0, 4, 4, .5, [&] {
-              const double top = lid.y - 58;
-              Shape under = polygon(
-                  {{lid.x + 2, lid.y + 6}, {lid.right() - 2, lid.y + 6}, {lid.right() - 14, top}, {lid.x + 14, top}});
-              wood(cv, under, {lid.x, top, lid.w, lid.y + 6 - top}, darken(oak, .22), Grain::Across, .6);
-              // The lid's thickness along its raised front edge, and the screw holes through it.
-              Rect edge{lid.x + 14, top - 8, lid.w - 28, 9};
-              wood(cv, roundRect(edge, 4), edge, lighten(oak, .12), Grain::Across, 1);
-              for (Point p : screws) {
-                cv.fill(ellipse(p.x, top + 8, 4.5), darken(oak, .8));
-                innerShadow(cv, ellipse(p.x, top + 8, 4.5), 1, 1, .6);
-              }
-              for (double x : {lid.x + 40, lid.right() - 40}) {
-                metal(cv, roundRect({x - 12, lid.y - 2, 24, 10}, 2), kBrass, .8);
-                for (double dx : {-7.0, 7.0}) stud(cv, x + dx, lid.y + 3, 1.4, darken(kBrass, .3));
-              }
-            });
-            nearLight(cv, {240, 180}, true);
-          },
+      closeUp(kPictures, kDeskOpen,
+              [=](Canvas& cv) {
+                // In the desk's own design units: the lid stands raised on the hinges along the back of the well,
+                // its underside towards us and its front edge up, below the time plate; the well, seen from a
+                // little above, is framed by its rails and the desk's right end in one piece.
+                const double s = kDeskNear.w / 250;
+                cv.at(kDeskNear.x, kDeskNear.y, 0, s, [&] {
+                  const Color oak = kDeskWalnut;
+                  const Opening well{{13, 22}, {237, 22}, {240, 86}, {10, 86}, 30};
+                  openInterior(cv, well, Color::hex(0xc08a5a));
+                  // A pencil left on the well's floor, away from where the desk's treasure lies.
+                  castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+                    shade(cv, polygon({{34, 76}, {78, 70}, {78.5, 73}, {34.5, 79}}), Color::hex(0xd8a038), {.bevel = .4});
+                    cv.fill(polygon({{78, 70}, {84, 71}, {78.5, 73}}), Color::hex(0xe8c8a0));
+                  });
+                  // The desk's right end, from the front rail back to the hinge rail, one slab with the box.
+                  wood(cv, polygon({{241, 120}, {241, 86}, {239, 21}, {252, 3}, {252, 110}}), {239, 3, 13, 117},
+                       darken(oak, .3), Grain::Along, 1);
+                  // The rails round the well: the sides' tops, the front rail, the back rail the lid hangs from.
+                  for (auto [x0, x1] : {std::pair{4.0, 13.0}, std::pair{237.0, 243.0}})
+                    wood(cv, polygon({{x0 + (x0 < 100 ? 3 : -3), 22}, {x1 + (x0 < 100 ? 3 : -3), 22}, {x1, 88}, {x0, 88}}),
+                         {x0, 22, 8, 66}, lighten(oak, .08), Grain::Along, .6);
+                  wood(cv, roundRect({3, 84, 241, 9}, 3), {3, 84, 241, 9}, lighten(oak, .12), Grain::Across, .8);
+                  cv.stroke(segment(8, 84.6, 242, 84.6), kHighlight.alpha(.45), .8);
+                  wood(cv, roundRect({4, 16, 238, 7}, 2), {4, 16, 238, 7}, darken(oak, .05), Grain::Across, .6);
+                  // The raised lid's shadow on the wall behind it, then the lid: its underside with two cleats,
+                  // the screw holes near its front edge, and that edge's thickness along the top.
+                  softShape(cv, polygon({{16, 18}, {248, 18}, {246, -26}, {26, -26}}), kPlum.alpha(.35), 8);
+                  const Shape under = polygon({{5, 19}, {242, 19}, {236, -30}, {12, -30}});
+                  wood(cv, under, {8, -30, 234, 49}, darken(oak, .2), Grain::Across, .8);
+                  cv.clip(under, [&] {
+                    cv.fill(roundRect({0, -30, 250, 49}), Paint::vertical({0, -30, 1, 49}, {{0, kPlum.alpha(.0)},
+                                                                                           {1, kPlum.alpha(.3)}}));
+                  });
+                  for (double x : {44.0, 206.0})
+                    wood(cv, polygon({{x - 6, 17}, {x + 6, 17}, {x + 5.5, -27}, {x - 5.5, -27}}), {x - 6, -27, 12, 44},
+                         darken(oak, .08), Grain::Along, .8);
+                  for (Point p : screws) {
+                    const double x = (p.x - kDeskNear.x) / s;
+                    cv.fill(ellipse(x, -14, 3.6), darken(oak, .75));
+                    innerShadow(cv, ellipse(x, -14, 3.6), 1, 1, .6);
+                  }
+                  wood(cv, polygon({{14, -30}, {236, -30}, {234, -36}, {16, -36}}), {14, -36, 222, 6}, lighten(oak, .15),
+                       Grain::Across, .6);
+                  cv.stroke(segment(16, -35.5, 234, -35.5), kHighlight.alpha(.5), .8);
+                  // Two brass hinges across the joint of lid and back rail, their knuckles along it.
+                  for (double x : {70.0, 180.0}) {
+                    metal(cv, roundRect({x - 11, 11, 22, 8}, 1), kBrass, .6);
+                    metal(cv, roundRect({x - 11, 19, 22, 5}, 1), darken(kBrass, .08), .5);
+                    tube(cv, segment(x - 11, 19, x + 11, 19), kBrass, 1.6);
+                    for (double dx : {-6.0, 6.0}) stud(cv, x + dx, 14.5, 1.1, darken(kBrass, .3));
+                  }
+                });
+                nearLight(cv, {240, 180}, true);
+              },
           {{"green triangle", kGreenSpot}}),
   };
 }
@@ -200,7 +218,8 @@ std::vector<Picture> windowPictures() {
   std::vector<Picture> all = {
       closeUp(kPictures, kWindowBg,
               [=](Canvas& cv) {
-                shopSeenNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
+                shopNearGround(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint), kWindowGroundZoom,
+                               [&] { windowNeighbours(cv); });
                 shutteredWindow(cv, false);
                 nearLight(cv, {250, 150}, false, .16);
               },
@@ -213,7 +232,8 @@ std::vector<Picture> windowPictures() {
                 // Lit as the shut window's picture is, so that the plate keeps its coral when the shutters open;
                 // the tiles go on after, unlit, as the game's own tile pictures are.
                 shutteredWindow(cv, true);
-                shopLightNear(cv, 2, kWindowNear, fitted(kWindowNear, kWindowPaint));
+                shopLightNear(cv, 2, kWindowNear,
+                              nearGround(kWindowNear, fitted(kWindowNear, kWindowPaint), kWindowGroundZoom));
                 lightPool(cv, 250, 150, 190, 130, kLamplight, .16);
                 develop(cv, {.vignette = .45});
                 for (int b = 0; b < kWindowLock.count; b++)
@@ -265,7 +285,8 @@ std::vector<Picture> boxPictures() {
                           PieceLook look = pieceLook(piece);
                           const Rect r = pieceInPicture(piece).moved(look.drawAt.x, look.drawAt.y);
                           triangleSocket(cv, piece, r);
-                          trianglePiece(cv, piece, r);
+                          // Seen this steeply a seated piece shows its sides standing proud of the tray.
+                          trianglePiece(cv, piece, r, r.h * .22);
                         }
                       });
                     });
@@ -294,7 +315,7 @@ std::vector<Picture> closeUpPictures() {
               {{"screwdriver", kScrewdriverSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { sconceOnPlate(cv); });
+                shopSeenNear(cv, 3, kDoorNear, kDoorPaint, [&] { doorNeighbours(cv); });
                 door(cv, kToyTheme, kDoorNear, {.style = DoorStyle::Arched, .porthole = false});
                 nearLight(cv, {250, 190}, false, .15);
               },

@@ -85,15 +85,20 @@ void redRim(Canvas& cv, const Shape& s, Rect r, Color band) {
 // Each triangle matches its socket by colour and by its inlay, which the grey check reads.
 constexpr const char* kPieceNames[] = {"green", "yellow", "red"};
 
-void trianglePiece(Canvas& cv, Piece p, Rect r) {
+void trianglePiece(Canvas& cv, Piece p, Rect r, double thickness) {
   PieceLook look = pieceLook(p);
   cv.recordMatch("box triangles", kPieceNames[p], "item", r);
   // A cut and painted block: its face over the lower edge of its thickness, the grain under the paint.
-  const double depth = std::max(1.5, r.h * .08);
+  const double depth = thickness > 0 ? thickness : std::max(1.5, r.h * .08);
   const Rect faceBox{r.x, r.y, r.w, r.h - depth};
   Shape s = triangleIn(faceBox, look.pointsDown);
+  // The block's sides below its face: the face's outline swept down through its thickness.
+  const double x0 = faceBox.x, x1 = faceBox.right(), xm = faceBox.centerX(), y0 = faceBox.y, y1 = faceBox.bottom();
+  const Shape sides = look.pointsDown
+                          ? polygon({{x0, y0}, {x1, y0}, {x1, y0 + depth}, {xm, r.bottom()}, {x0, y0 + depth}})
+                          : polygon({{xm, y0}, {x1, y1}, {x1, r.bottom()}, {x0, r.bottom()}, {x0, y1}});
   castShadow(cv, 2, 3, 2.5, .45, [&] {
-    shade(cv, triangleIn(faceBox.moved(0, depth), look.pointsDown), darken(look.color, .5), {.bevel = .6});
+    shade(cv, sides, darken(look.color, .5), {.bevel = .6});
     wood(cv, s, faceBox, look.color, Grain::Across, std::max(1.5, r.w * .05));
     cv.clip(s, [&] {
       cv.fill(s, Paint::vertical(faceBox, {{0, lighten(look.color, .3).alpha(.35)}, {1, look.color.alpha(0)}}));
@@ -372,7 +377,18 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
   // in the window's own paint.
   const Rect frame{182, 76, 168, 48};
   // Rust drapes tied back on a brass rod, wide of the shutters, so that the window stands in its own drapery.
-  drapes(cv, {116, 70, 296, 122}, Color::hex(0xa84a38));
+  drapes(cv, {116, 70, 296, 172}, Color::hex(0xa84a38));
+  // The casing runs on down past the sill to a second sill at its foot: a tall window whose lower sash is boarded
+  // into a sunk panel, with the lock set in it.
+  const Rect lower{frame.x - 10, 118, frame.w + 20, 122};
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect(lower, 4), lower, darken(kDuckEgg, .12), Grain::Along, 1.6);
+  });
+  wood(cv, roundRect(lower.inset(6), 2), lower.inset(6), darken(kDuckEgg, .02), Grain::Along, 1);
+  innerShadow(cv, roundRect(lower.inset(6), 2), 4, 4, .45);
+  softShape(cv, roundRect({170, 243, 192, 8}, 3), kPlum.alpha(.45), 5);
+  shade(cv, roundRect({166, 234, 200, 7}, 2), lighten(kDuckEgg, .25), {.bevel = 1.2});
+  wood(cv, roundRect({168, 240, 196, 5}, 1.5), {168, 240, 196, 5}, darken(kDuckEgg, .2), Grain::Across, .8);
   // A deep casing: the outer moulding, then the reveal falling into shade before the sash.
   castShadow(cv, 2, 3, 4, .45, [&] {
     wood(cv, roundRect(frame.inset(-10), 4), frame.inset(-10), darken(kDuckEgg, .12), Grain::Along, 1.6);
@@ -483,8 +499,8 @@ void shutteredWindow(Canvas& cv, bool open, std::span<const int> tiles) {
 }
 
 void toolbox(Canvas& cv, Rect r) {
-  // Designed in a 300 x 150 box: an open wooden toolbox seen from a little above, its carrying bar on the end
-  // boards, its floor strewn with shavings.
+  // Designed in a 300 x 150 box: an open wooden toolbox seen from a little above, its lid raised behind, its floor
+  // strewn with shavings.
   cv.fit(r, 300, 150, [&] {
     contactShadow(cv, 150, 146, 150, 6);
     castShadow(cv, 3, 2, 3, .45, [&] {
@@ -517,15 +533,22 @@ void toolbox(Canvas& cv, Rect r) {
           cv.at(-.4, -.5, 0, 1, [&] { cv.stroke(curl, lighten(c, .45).alpha(.8), .9); });
         });
       }
-      // The end boards' tops, the posts seated on them halfway back in cleats, and the bar between.
+      // The end boards' tops, and the lid standing open behind on its two hinges: its inside towards us, in the
+      // box's own paint, a sunk panel framed in it, in shade under its top rail.
       for (auto [x0, x1] : {std::pair{4.0, 14.0}, std::pair{296.0, 286.0}})
         cv.stroke(segment(x0, 92, x1, 36), lighten(kToyTheme.cloth, .15), 5);
-      for (double x : {5.0, 287.0}) {
-        wood(cv, roundRect({x, 2, 8, 64}, 2), {x, 2, 8, 64}, kToyTheme.timber, Grain::Along);
-        shade(cv, roundRect({x - 3, 58, 14, 9}, 2), darken(kToyTheme.cloth, .05), {.bevel = .8});
-        stud(cv, x + 4, 62.5, 1.4);
+      const Shape lid = polygon({{12, 37}, {288, 37}, {283, 0}, {17, 0}});
+      wood(cv, lid, {12, 0, 276, 37}, darken(kToyTheme.cloth, .18), Grain::Across, 1.2);
+      const Shape panel = polygon({{30, 31}, {270, 31}, {266, 7}, {34, 7}});
+      wood(cv, panel, {30, 7, 240, 24}, darken(kToyTheme.cloth, .26), Grain::Across, .8);
+      innerShadow(cv, panel, 3, 3, .5);
+      cv.stroke(segment(18, .8, 282, .8), kHighlight.alpha(.4), 1);
+      cv.fill(lid, Paint::vertical({0, 0, 1, 37}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
+      for (double x : {60.0, 240.0}) {
+        metal(cv, roundRect({x - 12, 32, 24, 8}, 1.5), kBrass, .6);
+        tube(cv, segment(x - 12, 36, x + 12, 36), kBrass, 1.8);
+        for (double dx : {-6.0, 6.0}) stud(cv, x + dx, 34, 1.1, darken(kBrass, .3));
       }
-      tube(cv, segment(9, 8, 291, 8), kToyTheme.timber, 7);
       Rect front{2, 88, 296, 58};
       wood(cv, roundRect(front, 3), front, kToyTheme.cloth, Grain::Across, 1.6);
       shade(cv, roundRect({2, 88, 296, 5}, 2), lighten(kToyTheme.cloth, .2), {.bevel = .6});
