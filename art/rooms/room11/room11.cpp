@@ -119,8 +119,14 @@ void labTable(Canvas& cv, Rect r) {
       glass(cv, ellipse(118, 4, 10, 10) + roundRect({115, -14, 6, 12}, 1), Color::hex(0xd8b070),
             [&] { cv.fill(roundRect({100, 4, 40, 12}), Color::hex(0xc88a30, .7)); });
       glass(cv, polygon({{138, 15}, {150, 15}, {146, -6}, {146, -18}, {142, -18}, {142, -6}}), Color::hex(0xc8d8e0));
-      // A coil of red rubber tubing.
-      for (double k : {0.0, 3.0}) cv.stroke(ellipse(172, 10 - k, 12 - k, 4), t.cloth, 2.2);
+      // A length of red rubber tubing hung over the table's end.
+      tube(cv, svgPath("M160 15 C176 12 196 14 197 30 C198 40 195 46 193 52"), t.cloth, 1.8);
+      // A brass microscope at the far end, its mirror turned to the lamp.
+      metal(cv, roundRect({168, 11, 22, 5}, 1.5), kBrass, .6);
+      tube(cv, svgPath("M184 12 C186 0 182 -8 178 -14"), kBrass, 2);
+      metal(cv, roundRect({170, -30, 8, 22}, 2), kBrass, .8);
+      metal(cv, roundRect({169, -33, 10, 4}, 1), darken(kBrass, .2), .4);
+      metal(cv, ellipse(174, 6, 5, 2), kSteel, .4);
     });
   });
 }
@@ -486,8 +492,23 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
                    {gx + gw * .8, gy + gh * .6}, {gx + gw, gy + gh * .66}, {gx + gw, gy + gh}, {gx, gy + gh}}),
           Color::hex(0x6a6a78));
   cv.fill(roundRect({gx, gy + gh * .8, gw, gh * .2}), Color::hex(0xa8785a));
-  if (grimy)
-    cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .45)}, {1, Color::hex(0x5a4a30, .7)}}));
+  if (grimy) {
+    // A soft brown film, thicker low down and in the corners, a few wiped streaks of it running down.
+    cv.clip(roundRect(glassArea), [&] {
+      cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .62)}, {1, Color::hex(0x5a4a30, .82)}}));
+      Rng rng(113);
+      for (int i = 0; i < 14; ++i) {
+        const double x = gx + rng.uniform(0, gw), y = gy + rng.uniform(0, gh);
+        softShape(cv, ellipse(x, y, rng.uniform(2, 6), rng.uniform(1.5, 4)), Color::hex(0x4a3a22, rng.uniform(.2, .4)), 2);
+      }
+      for (const Point k : {Point{gx, gy}, Point{gx + gw, gy}, Point{gx, gy + gh}, Point{gx + gw, gy + gh}})
+        softShape(cv, ellipse(k.x, k.y, gw * .35, gh * .22), Color::hex(0x3a2a1a, .35), 4);
+      for (int i = 0; i < 5; ++i) {
+        const double x = gx + rng.uniform(2, gw - 2);
+        cv.stroke(segment(x, gy, x + rng.uniform(-1, 1), gy + gh), Color::hex(0x8a7a5a, .3), .8);
+      }
+    });
+  }
   // One transom low across the glass: the upper pane is whole.
   const double u = r.w / 36;
   shade(cv, roundRect({glassArea.x, glassArea.y + glassArea.h * .64 - u, glassArea.w, 2 * u}), t.panel, {.bevel = .3 * u});
@@ -514,22 +535,28 @@ void lowChest(Canvas& cv, Rect r) {
 void computingMachine(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "computing machine", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
+  // Designed as its close-up shows it (the close-up's 400 x 300 cabinet scaled into 74 x 62): a riveted steel
+  // cabinet on a walnut plinth, the screen dark in its brass bezel, a gauge at each side, a grille and the battery's
+  // socket in the middle, open and empty.
   cv.fit(r, 82, 80, [&] {
     castShadow(cv, 3, 3, 3, .45, [&] {
-      // A squat cabinet of riveted steel on a walnut plinth, a round-cornered screen in a brass bezel, two dials
-      // and a row of valves on top.
       wood(cv, roundRect({2, 70, 78, 10}, 1), {2, 70, 78, 10}, t.timber, Grain::Across, .8);
       metal(cv, roundRect({4, 10, 74, 62}, 4), Color::hex(0x7a8a84), 1.2);
-      for (double x : {18.0, 30.0, 42.0, 54.0, 66.0}) glass(cv, roundRect({x - 3, 0, 6, 11}, 3), Color::hex(0xd8c8a0));
-      brass(cv, roundRect({10, 12, 62, 38}, 6), 1);
-      shade(cv, roundRect({12, 14, 58, 34}, 5), Color::hex(0x1c2a2a), {.bevel = -1});
-      cv.fill(roundRect({14, 16, 30, 7}, 3.5), kHighlight.alpha(.08));
-      for (double x : {22.0, 60.0}) {
-        brass(cv, ellipse(x, 63, 4.2), .6);
-        cv.stroke(segment(x, 63, x + 2.4, 60.6), Color::hex(0x2a2024), .8);
-      }
-      for (double x : {34.0, 41.0, 48.0}) shade(cv, roundRect({x - 2, 61, 4, 4}, 1), Color::hex(0x6a2a2a), {.bevel = .4});
     });
+    for (double x = 7; x < 76; x += 5.2)
+      for (double y : {12.6, 67.6}) cv.fill(ellipse(x, y, .45), darken(Color::hex(0x7a8a84), .35));
+    brass(cv, roundRect({22.5, 15, 37, 25.5}, 4), 1);
+    shade(cv, roundRect({24.4, 17, 33.3, 21.5}, 3), Color::hex(0x1c2a2a), {.bevel = -.8});
+    cv.fill(roundRect({26, 18.2, 16, 4}, 2), kHighlight.alpha(.08));
+    for (double x : {18.8, 63.2}) {
+      brass(cv, ellipse(x, 53.7, 5.6), .5);
+      shade(cv, ellipse(x, 53.7, 4.3), kEnamel, {.bevel = -.3});
+      tube(cv, segment(x, 53.7, x - 1.9, 50.8), Color::hex(0x8a2a2a), .6);
+    }
+    shade(cv, roundRect({30.8, 49.4, 20, 4}, 1), Color::hex(0x3a4440), {.bevel = -.3});
+    for (double y = 50.2; y < 53; y += 1) cv.stroke(segment(31.6, y, 50, y), Color::hex(0x1a2224, .8), .4);
+    shade(cv, roundRect({30.4, 56, 20, 7}, 2), Color::hex(0x2a2a30), {.bevel = -.5});
+    for (double x : {32.5, 48.3}) metal(cv, roundRect({x - .6, 58, 1.2, 3}, .5), kSteel, .3);
   });
 }
 

@@ -1,5 +1,6 @@
 // The close-ups: the cabinet, the picture whole and broken, the bench, the window dirty and clean, the chest shut and
 // open, the door's plate and the computing machine; and the parts the game draws on them.
+#include <algorithm>
 #include <cmath>
 
 #include "kit/light.h"
@@ -59,12 +60,23 @@ void cabinetNear(Canvas& cv) {
       cv.stroke(segment(x, 148, x - 8, 168) + segment(x, 148, x + 8, 168), darken(kBrass, .3), 1);
       metal(cv, ellipse(x, 170, 12, 3), kBrass, .8);
     }
-    for (double k = 0; k < 5; ++k) cv.stroke(ellipse(320, 186 - k * 5, 12, 3), Color::hex(0xc47a46), 2);
+    // Under the bell jar a sprig of dried moss on a little turned stand, kept from the dust.
+    wood(cv, roundRect({304, 184, 32, 10}, 3), {304, 184, 32, 10}, lighten(t.timber, .15), Grain::Across, .8);
+    for (double a : {-.5, -.15, .2, .55}) {
+      const double ex = 320 + 22 * std::sin(a), ey = 184 - 30 * std::cos(a);
+      tube(cv, segment(320, 184, ex, ey), Color::hex(0x7a8a4a), 1.4);
+      shade(cv, ellipse(ex, ey, 6, 4), Color::hex(0x8a9a52), {.bevel = .4, .outline = false});
+    }
     glass(cv, svgPath("M290 196 L290 150 Q290 128 320 128 Q350 128 350 150 L350 196Z"), Color::hex(0xd8e8e8, .5));
   });
-  // Bottom shelf: a coil of wire at the left; the hammer's place at the right is the game's.
+  // Bottom shelf: two ledgers lying flat and a folded polishing cloth at the left; the hammer's place at the right is
+  // the game's.
   castShadow(cv, 3, 3, 4, .45, [&] {
-    for (double k = 0; k < 3; ++k) cv.stroke(ellipse(180, 256 - k * 3, 26 - k * 3, 8), Color::hex(0xb87840), 2.5);
+    shade(cv, roundRect({144, 246, 96, 16}, 2), Color::hex(0x5a2e2a), {.bevel = 1});
+    cv.fill(roundRect({148, 249, 88, 10}, 1), Color::hex(0xe6d8b8, .8));
+    shade(cv, roundRect({150, 232, 84, 15}, 2), Color::hex(0x2f4a44), {.bevel = 1});
+    cv.fill(roundRect({154, 235, 76, 9}, 1), Color::hex(0xe6d8b8, .75));
+    fabric(cv, roundRect({246, 248, 46, 14}, 4), Color::hex(0xc8a86a), 1);
   });
   // The doors swung open, seen edge on at both sides.
   for (double x : {kCarcass.x - 18, kCarcass.right() + 2}) {
@@ -236,7 +248,7 @@ void machineNear(Canvas& cv) {
   brass(cv, roundRect(kScreenRect.inset(-10), 18), 3);
   shade(cv, roundRect(kScreenRect, 14), Color::hex(0x1c2a2a), {.bevel = -3});
   cv.fill(roundRect({kScreenRect.x + 8, kScreenRect.y + 6, 90, 20}, 10), kHighlight.alpha(.07));
-  // Two dials, a row of red keys and a battery socket marked by its shape, open and empty.
+  // Two gauges, a ventilation grille and a battery socket marked by its shape, open and empty.
   for (double x : {120.0, 360.0}) {
     brass(cv, ellipse(x, 250, 30), 2);
     shade(cv, ellipse(x, 250, 23), kEnamel, {.bevel = -1});
@@ -247,8 +259,8 @@ void machineNear(Canvas& cv) {
     }
     tube(cv, segment(x, 250, x - 10, 236), Color::hex(0x8a2a2a), 2);
   }
-  for (double x : {200.0, 226.0, 252.0, 278.0})
-    shade(cv, roundRect({x - 9, 232, 18, 14}, 3), Color::hex(0x8a2a2a), {.bevel = 1.2, .gloss = .4});
+  shade(cv, roundRect({186, 228, 108, 20}, 4), Color::hex(0x3a4440), {.bevel = -1.2});
+  for (double y = 232; y < 246; y += 4.5) cv.stroke(segment(192, y, 288, y), Color::hex(0x1a2224, .85), 2);
   shade(cv, roundRect({186, 270, 108, 34}, 8), Color::hex(0x2a2a30), {.bevel = -2});
   innerShadow(cv, roundRect({186, 270, 108, 34}, 8), 3, 4, .8);
   for (double x : {196.0, 284.0}) metal(cv, roundRect({x - 3, 280, 6, 14}, 2), kSteel, .8);
@@ -272,9 +284,17 @@ void machineOn(Canvas& cv) {
   softShape(cv, svgPath(almond), Color::hex(0xb8ffd8, .6), 6);
   shade(cv, svgPath(almond), Color::hex(0xf0fff4), {.bevel = 1.5, .outline = false});
   cv.stroke(svgPath(almond), Color::hex(0x0a3a2a), 2.5);
-  // Fixed ticks round the eye, so that its looking reads against them.
-  for (const auto& [dx, dy] : {std::pair{-rx - 14, 0.0}, std::pair{rx + 14, 0.0}, std::pair{0.0, -ry - 12}, std::pair{0.0, ry + 12}})
-    cv.fill(ellipse(c.x + dx, c.y + dy, 2.4), Color::hex(0xd8ffe8, .8));
+  // A faint ring where the pupil rests, which shows as a crescent on the far side once the eye looks away.
+  cv.stroke(ellipse(c.x, c.y, kPupilRadius + 2.5), Color::hex(0x5a9a84), 1.8);
+  // Four bold ticks close round the eye, so that its looking reads against them.
+  for (const auto& [dx, dy] : {std::pair{-1.0, 0.0}, std::pair{1.0, 0.0}, std::pair{0.0, -1.0}, std::pair{0.0, 1.0}}) {
+    const double near = dx != 0 ? rx + 7 : ry + 6, far = near + 11;
+    const double x1 = c.x + dx * near, y1 = c.y + dy * near, x2 = c.x + dx * far, y2 = c.y + dy * far;
+    const Shape tick = roundRect({std::min(x1, x2) - 2.6, std::min(y1, y2) - 2.6, std::abs(x2 - x1) + 5.2,
+                                  std::abs(y2 - y1) + 5.2}, 2.6);
+    softShape(cv, tick, Color::hex(0xb8ffd8, .5), 3);
+    cv.fill(tick, Color::hex(0xf0fff4));
+  }
   glow(cv, roundRect(kScreenRect, 14));
   // The battery in its socket between the terminals, as it went in.
   shade(cv, roundRect({200, 277, 80, 20}, 5), Color::hex(0xc0442c), {.bevel = 1.2, .gloss = .4});
@@ -288,7 +308,7 @@ void pupil(Canvas& cv) {
   cv.clip(ellipse(c.x, c.y, kEyeWhiteRx + 8, kEyeWhiteRy * 1.05), [&] {
     shade(cv, ellipse(c.x, c.y, kPupilRadius), Color::hex(0x1e6a6a), {.bevel = 1, .outline = false});
     cv.stroke(ellipse(c.x, c.y, kPupilRadius), Color::hex(0x081818), 2.4);
-    cv.fill(ellipse(c.x, c.y, kPupilRadius * .5), Color::hex(0x060a0c));
+    cv.fill(ellipse(c.x, c.y, kPupilRadius * .58), Color::hex(0x060a0c));
     cv.fill(ellipse(c.x - kPupilRadius * .35, c.y - kPupilRadius * .4, kPupilRadius * .2), Color::hex(0xffffff, .9));
   });
 }
