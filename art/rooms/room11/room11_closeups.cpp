@@ -5,6 +5,7 @@
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "rooms/room11/room11.h"
 
@@ -129,7 +130,12 @@ void benchNear(Canvas& cv) {
   nearWall(cv, kBare, 2, {40, 60, 400, 320}, {318, 146, 100, 80}, {260, 170});
   const Shape top = polygon({{20, 112}, {460, 112}, {480, 236}, {0, 236}});
   wood(cv, top, {0, 112, 480, 124}, lighten(t.timber, .18), Grain::Across, 2);
-  cv.fill(top, Paint::vertical({0, 112, 480, 124}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
+  // The top's boards, their seams running to the viewer, worn darker along the front edge.
+  for (double k : {.18, .41, .63, .84}) {
+    const double x0 = 20 + 440 * k, x1 = 480 * k;
+    cv.stroke(segment(x0, 112, x1, 236), darken(t.timber, .3).alpha(.6), 1.2);
+  }
+  cv.fill(top, Paint::vertical({0, 112, 480, 124}, {{0, kPlum.alpha(.25)}, {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.12)}}));
   // A leather mat let into the top, where small work is done.
   const Shape mat = polygon({{176, 124}, {324, 124}, {336, 220}, {164, 220}});
   shade(cv, mat, Color::hex(0x3f6a52), {.bevel = -1.2});
@@ -137,21 +143,46 @@ void benchNear(Canvas& cv) {
   wood(cv, roundRect({0, 236, 480, 26}, 2), {0, 236, 480, 26}, t.timber, Grain::Across, 2);
   tube(cv, segment(10, 252, 470, 252), kBrass, 3);
   wood(cv, roundRect({0, 262, 480, 60}), {0, 262, 480, 60}, darken(t.timber, .3), Grain::Across, 1);
-  // The bench lamp at the left end as the wall shows it, its arm rising out of sight; a tray of screws and a reel
-  // of solder at the right. The brush's place between them is the game's.
+  // The bench lamp at the left end as the wall shows it, its arm rising to its shade over the mat; a tray of
+  // screws, a spool of solder wire and a loupe at the right, tweezers at the front. The brush's place is the game's.
   castShadow(cv, 5, 4, 6, .45, [&] {
     metal(cv, ellipse(118, 196, 44, 12), darken(kBrass, .2), 2);
-    tube(cv, segment(118, 192, 96, 60), kBrass, 7);
+    tube(cv, segment(118, 192, 96, 90), kBrass, 7);
+    tube(cv, segment(96, 90, 150, 72), kBrass, 5);
+    metal(cv, ellipse(96, 90, 7), darken(kBrass, .25), 1);
+    shade(cv, svgPath("M146 58 L166 58 L198 100 Q157 112 116 100Z"), Color::hex(0x2f5a50), {.bevel = 1.5, .gloss = .4});
     metal(cv, roundRect({330, 168, 84, 30}, 4), Color::hex(0x6a7a74), 1.5);
     shade(cv, roundRect({336, 172, 72, 22}, 3), Color::hex(0x3a4440), {.bevel = -1});
-    metal(cv, ellipse(400, 132, 22, 8), Color::hex(0x9a9a9a), 1);
-    metal(cv, roundRect({378, 120, 44, 12}, 3), Color::hex(0xb8b8b0), 1);
+    // The spool: two flanges and the wound wire between them, its loose end across the top.
+    metal(cv, ellipse(386, 132, 18, 6), Color::hex(0x8a7a6a), .8);
+    cv.fill(roundRect({370, 120, 32, 12}), Color::hex(0xa8a8a0));
+    for (double x = 372; x < 402; x += 2.2) cv.stroke(segment(x, 120, x + 1, 132), Color::hex(0x8a8a84), .8);
+    metal(cv, ellipse(386, 120, 18, 6), Color::hex(0x9a8a7a), .8);
+    cv.fill(ellipse(386, 120, 4, 1.6), Color::hex(0x3a3030));
+    tube(cv, svgPath("M400 124 C414 130 420 146 436 150"), Color::hex(0xb8b8b0), 1.2);
+    // A watchmaker's loupe on its side, and a pair of fine tweezers.
+    shade(cv, svgPath("M368 214 L394 206 L400 222 L374 230Z"), Color::hex(0x222428), {.bevel = 1, .gloss = .5});
+    glass(cv, ellipse(399, 214, 4, 8), Color::hex(0xc8e0e8));
+    tube(cv, svgPath("M40 228 L150 214 L42 222"), kSteel, 1.6);
   });
-  for (double k = 0; k < 3; ++k) cv.stroke(ellipse(372 - k * 4, 183, 24 - k * 5, 6 - k), Color::hex(0xb87840), 2);
-  // The lamp's light falls on the bench round the brush's place.
-  ambient(cv, t.ambient);
-  lightPool(cv, 260, 170, 260, 170, kLamplight, .55);
-  lightPool(cv, 250, 150, 130, 70, kWarmLight, .5);
+  cv.fill(ellipse(157, 101, 36, 7), Color::hex(0xfff4d8));
+  cv.fill(ellipse(157, 100, 14, 4), Color::hex(0xfffbe8));
+  glow(cv, ellipse(157, 101, 36, 7));
+  // The screws in the tray, small and many, scattered as they were tipped in.
+  Rng rng(1107);
+  for (int i = 0; i < 34; ++i) {
+    const double x = rng.uniform(342, 402), y = rng.uniform(176, 191);
+    metal(cv, ellipse(x, y, 2.2, 1.6), Color::hex(0xb8b0a0), .3);
+    cv.stroke(segment(x - 1.4, y, x + 1.4, y), Color::hex(0x4a4440), .5);
+  }
+  // The lamp's light falls from its shade on the bench round the brush's place.
+  ambient(cv, darken(t.ambient, .3));
+  lightPatch(cv, polygon({{120, 100}, {196, 100}, {340, 236}, {40, 236}}), kWarmLight, .5, 24);
+  lightPool(cv, 240, 180, 300, 200, kLamplight, .35);
+  lightPool(cv, 220, 175, 140, 70, kWarmLight, .9);
+  lightPool(cv, 210, 170, 70, 40, kCream, .4);
+  haze(cv, polygon({{120, 102}, {196, 102}, {330, 220}, {80, 220}}),
+       Paint::vertical({100, 100, 200, 120}, {{0, Color::hex(0xffe0a0, .22)}, {1, Color::hex(0xffe0a0, 0)}}), 16);
   develop(cv, {.vignette = .5});
 }
 
