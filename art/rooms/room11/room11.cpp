@@ -93,6 +93,8 @@ void benchLamp(Canvas& cv, Rect r);
 void globeStand(Canvas& cv, Rect r);
 void specimenShelf(Canvas& cv, Rect r);
 void gasCylinder(Canvas& cv, Rect r);
+void toolBoard(Canvas& cv, Rect r);
+void instrumentShelf(Canvas& cv, Rect r);
 
 // ---- wall 0 ----
 
@@ -121,12 +123,12 @@ void labTable(Canvas& cv, Rect r) {
       glass(cv, polygon({{138, 15}, {150, 15}, {146, -6}, {146, -18}, {142, -18}, {142, -6}}), Color::hex(0xc8d8e0));
       // A length of red rubber tubing hung over the table's end.
       tube(cv, svgPath("M160 15 C176 12 196 14 197 30 C198 40 195 46 193 52"), t.cloth, 1.8);
-      // A brass microscope at the far end, its mirror turned to the lamp.
-      metal(cv, roundRect({168, 11, 22, 5}, 1.5), kBrass, .6);
-      tube(cv, svgPath("M184 12 C186 0 182 -8 178 -14"), kBrass, 2);
-      metal(cv, roundRect({170, -30, 8, 22}, 2), kBrass, .8);
-      metal(cv, roundRect({169, -33, 10, 4}, 1), darken(kBrass, .2), .4);
-      metal(cv, ellipse(174, 6, 5, 2), kSteel, .4);
+      // A microscope at the far end: a black foot and arm, its brass barrel leaning over the stage.
+      metal(cv, roundRect({166, 11, 20, 5}, 1.5), Color::hex(0x2a2630), .6);
+      tube(cv, svgPath("M182 12 C184 2 182 -6 178 -12"), Color::hex(0x2a2630), 2.4);
+      metal(cv, roundRect({168, 2, 14, 2.5}, .8), Color::hex(0x2a2630), .4);
+      metal(cv, polygon({{170, -24}, {176, -26}, {179, -6}, {173, -4}}), darken(kBrass, .2), .8);
+      metal(cv, roundRect({169, -29, 7, 4}, 1), Color::hex(0x2a2630), .4);
     });
   });
 }
@@ -167,6 +169,7 @@ void wall0(Canvas& cv) {
   labTable(cv, {170, 160, 210, 84});
   plainClock(cv, {274, 114}, 17);
   gasLamp(cv, {362, 84, 24, 40});
+  toolBoard(cv, {142, 78, 88, 44});
   crate(cv, {318, 262, 92, 50});
 }
 
@@ -218,6 +221,7 @@ void wall2(Canvas& cv) {
   benchLamp(cv, {328, 126, 30, 40});
   lowChest(cv, kChestPainted);
   globeStand(cv, {218, 160, 46, 82});
+  instrumentShelf(cv, {186, 102, 110, 44});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
@@ -233,6 +237,7 @@ void wall3(Canvas& cv) {
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
   storageJars(cv, {366, 186, 52, 58}, 11);  // stoppered jars of the shop's powders
+  hangingBasket(cv, {388, 66, 36, 70}, Color::hex(0x5a8a4a), 11);
   gasCylinder(cv, {352, 232, 36, 80});
 }
 
@@ -343,6 +348,55 @@ void specimenShelf(Canvas& cv, Rect r) {
       shade(cv, roundRect({10, 96, 30, 16}, 1), Color::hex(0x6a7a5a), {.bevel = .6});
       shade(cv, roundRect({14, 86, 22, 10}, 1), Color::hex(0x9a6a4a), {.bevel = .6});
       metal(cv, ellipse(60, 106, 12, 6), kBrass, .8);
+    });
+  });
+}
+
+// A board of hand tools on the plaster, each of its own shape: a hand saw, callipers, pliers and a screwdriver.
+void toolBoard(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "tool board", r);
+  cv.fit(r, 100, 50, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      wood(cv, roundRect({0, 0, 100, 50}, 2), {0, 0, 100, 50}, darken(t.timber, .05), Grain::Across, 1);
+    });
+    castShadow(cv, 1.5, 1.5, 1.5, .45, [&] {
+      // The saw: its handle at the top, the blade narrowing below, fine teeth along its edge.
+      metal(cv, polygon({{10, 14}, {26, 14}, {24, 46}, {14, 46}}), kSteel, .6);
+      for (double y = 16; y < 45; y += 2) cv.stroke(segment(24.6 - (y - 14) * .06, y, 26 - (y - 14) * .06, y + 1), kIron, .4);
+      shade(cv, svgPath("M8 4 L28 4 L28 15 L8 15Z M13 7 L23 7 L23 12 L13 12Z"), t.timber, {.bevel = .6});
+      // A pair of dividers, its legs a little apart under the round hinge.
+      tube(cv, svgPath("M47 9 Q45 26 41 44"), kSteel, 1.6);
+      tube(cv, svgPath("M47 9 Q50 26 54 44"), kSteel, 1.6);
+      metal(cv, ellipse(47, 8, 3.4), kBrass, .5);
+      // The pliers, red-handled, hanging jaws up.
+      metal(cv, polygon({{64, 6}, {70, 6}, {69, 16}, {65, 16}}), kIron, .4);
+      tube(cv, svgPath("M66 16 Q62 30 60 44"), t.cloth, 3);
+      tube(cv, svgPath("M68 16 Q72 30 74 44"), t.cloth, 3);
+      // The screwdriver: a turned wooden handle and its shaft.
+      wood(cv, roundRect({84, 4, 8, 18}, 3), {84, 4, 8, 18}, lighten(t.timber, .25), Grain::Along, .6);
+      metal(cv, roundRect({87, 22, 2, 22}, .8), kSteel, .3);
+    });
+  });
+}
+
+// A shelf on two iron brackets: a brass telescope on its little stand and two bound books lying flat.
+void instrumentShelf(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "instrument shelf", r);
+  cv.fit(r, 100, 40, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      for (double x : {14.0, 82.0}) tube(cv, svgPath("M" + std::to_string(x) + " 34 L" + std::to_string(x) + " 40 L" +
+                                                     std::to_string(x + 4) + " 34"), kIron, 1.2);
+      wood(cv, roundRect({0, 30, 100, 5}, 1), {0, 30, 100, 5}, lighten(t.timber, .12), Grain::Across, .8);
+    });
+    castShadow(cv, 1.5, 2, 2, .45, [&] {
+      tube(cv, segment(30, 30, 36, 20), kIron, 1.2);
+      tube(cv, segment(42, 30, 36, 20), kIron, 1.2);
+      metal(cv, polygon({{12, 22}, {58, 8}, {60, 14}, {14, 27}}), kBrass, .8);
+      metal(cv, polygon({{56, 6}, {64, 4}, {66, 14}, {58, 16}}), darken(kBrass, .15), .6);
+      cv.fill(ellipse(65, 9, 1.5, 4.5), Color::hex(0xc8e0e8));
+      shade(cv, roundRect({70, 22, 24, 8}, 1.2), Color::hex(0x5a2e2a), {.bevel = .6});
+      shade(cv, roundRect({72, 15, 20, 7}, 1.2), Color::hex(0x2f4a44), {.bevel = .6});
+      cv.fill(roundRect({73, 24, 20, 4}), kEnamel.alpha(.8));
     });
   });
 }
@@ -570,10 +624,13 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   // The source's own pool first, the lit props after it; the corners and the ceiling fall into shade.
   const std::vector<LightPool> pools[] = {
-      {{373, 106, 80, 80, .35}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {400, 280, 60, 24, .2}},
-      {{311, 110, 80, 80, .38}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {300, 280, 50, 20, .2}},
-      {{413, 113, 60, 70, .35}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22}},
-      {{240, 104, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2}},
+      {{373, 106, 80, 80, .35}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {380, 262, 80, 26, .3, kWarmLight},
+       {186, 100, 50, 30, .15}},
+      {{311, 110, 80, 80, .38}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {305, 262, 70, 24, .3, kWarmLight}},
+      {{413, 113, 60, 70, .35}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22},
+       {350, 252, 70, 20, .28, kWarmLight}, {240, 120, 60, 30, .15}},
+      {{240, 104, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2},
+       {240, 268, 110, 26, .3, kWarmLight}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {373, 104}, .8},
