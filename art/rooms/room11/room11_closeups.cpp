@@ -271,6 +271,20 @@ void doorNear(Canvas& cv) {
 // ---- the computing machine near: a dark screen in a brass bezel ----
 const Rect kScreenRect{kScreenNear};
 
+constexpr double kGaugeX[] = {120, 360};
+
+// A gauge's enamel face at (x, 250) under its brass rim, its needle at `angle` (radians, y down).
+void gaugeFace(Canvas& cv, double x, double angle) {
+  shade(cv, ellipse(x, 250, 23), kEnamel, {.bevel = -1});
+  for (int i = 0; i < 9; ++i) {
+    const double a = 3.6 + i * .32;
+    cv.stroke(segment(x + 17 * std::cos(a), 250 + 17 * std::sin(a), x + 21 * std::cos(a), 250 + 21 * std::sin(a)),
+              Color::hex(0x2a2024), 1.2);
+  }
+  tube(cv, segment(x, 250, x + 17 * std::cos(angle), 250 + 17 * std::sin(angle)), Color::hex(0x8a2a2a), 2);
+  cv.fill(ellipse(x, 250, 2.4), Color::hex(0x2a2024));
+}
+
 void machineNear(Canvas& cv) {
   nearWall(cv, kBare, 3, {20, 20, 440, 430}, kMachinePainted, {240, 160});
   metal(cv, roundRect({40, 40, 400, 300}, 16), Color::hex(0x7a8a84), 4);
@@ -280,15 +294,9 @@ void machineNear(Canvas& cv) {
   shade(cv, roundRect(kScreenRect, 14), Color::hex(0x1c2a2a), {.bevel = -3});
   cv.fill(roundRect({kScreenRect.x + 8, kScreenRect.y + 6, 90, 20}, 10), kHighlight.alpha(.07));
   // Two gauges, a ventilation grille and a battery socket marked by its shape, open and empty.
-  for (double x : {120.0, 360.0}) {
+  for (double x : kGaugeX) {
     brass(cv, ellipse(x, 250, 30), 2);
-    shade(cv, ellipse(x, 250, 23), kEnamel, {.bevel = -1});
-    for (int i = 0; i < 9; ++i) {
-      const double a = 3.6 + i * .32;
-      cv.stroke(segment(x + 17 * std::cos(a), 250 + 17 * std::sin(a), x + 21 * std::cos(a), 250 + 21 * std::sin(a)),
-                Color::hex(0x2a2024), 1.2);
-    }
-    tube(cv, segment(x, 250, x - 10, 236), Color::hex(0x8a2a2a), 2);
+    gaugeFace(cv, x, 4.1);  // at rest, low on the scale
   }
   shade(cv, roundRect({186, 228, 108, 20}, 4), Color::hex(0x3a4440), {.bevel = -1.2});
   for (double y = 232; y < 246; y += 4.5) cv.stroke(segment(192, y, 288, y), Color::hex(0x1a2224, .85), 2);
@@ -327,6 +335,8 @@ void machineOn(Canvas& cv) {
     cv.fill(tick, Color::hex(0xf0fff4));
   }
   glow(cv, roundRect(kScreenRect, 14));
+  // The gauges' needles swung up with the power.
+  for (double x : kGaugeX) gaugeFace(cv, x, 5.0);
   // The battery in its socket between the terminals, as it went in.
   shade(cv, roundRect({200, 277, 80, 20}, 5), Color::hex(0xc0442c), {.bevel = 1.2, .gloss = .4});
   shade(cv, roundRect({226, 277, 26, 20}), darken(Color::hex(0xc0442c), .35), {.bevel = 0, .outline = false});
