@@ -95,6 +95,7 @@ void specimenShelf(Canvas& cv, Rect r);
 void gasCylinder(Canvas& cv, Rect r);
 void toolBoard(Canvas& cv, Rect r);
 void instrumentShelf(Canvas& cv, Rect r);
+void surveyorsLevel(Canvas& cv, Rect r);
 
 // ---- wall 0 ----
 
@@ -205,6 +206,7 @@ void wall1(Canvas& cv) {
   balloonPicture(cv, kPicturePainted);
   labDoor(cv, kDoorPainted);
   sconce(cv, {300, 92, 22, 38}, SconceStyle::Bulkhead);
+  surveyorsLevel(cv, {318, 150, 52, 94});
   // A radiator under the picture, and a stool near the viewer.
   radiator(cv, {160, 202, 86, 36});
   shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
@@ -379,7 +381,7 @@ void toolBoard(Canvas& cv, Rect r) {
   });
 }
 
-// A shelf on two iron brackets: a brass telescope on its little stand and two bound books lying flat.
+// A shelf on two iron brackets: a pot of trailing leaves and two bound books lying flat.
 void instrumentShelf(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "instrument shelf", r);
   cv.fit(r, 100, 40, [&] {
@@ -389,14 +391,37 @@ void instrumentShelf(Canvas& cv, Rect r) {
       wood(cv, roundRect({0, 30, 100, 5}, 1), {0, 30, 100, 5}, lighten(t.timber, .12), Grain::Across, .8);
     });
     castShadow(cv, 1.5, 2, 2, .45, [&] {
-      tube(cv, segment(30, 30, 36, 20), kIron, 1.2);
-      tube(cv, segment(42, 30, 36, 20), kIron, 1.2);
-      metal(cv, polygon({{12, 22}, {58, 8}, {60, 14}, {14, 27}}), kBrass, .8);
-      metal(cv, polygon({{56, 6}, {64, 4}, {66, 14}, {58, 16}}), darken(kBrass, .15), .6);
-      cv.fill(ellipse(65, 9, 1.5, 4.5), Color::hex(0xc8e0e8));
+      // A clay pot of trailing leaves hanging over the shelf's edge.
+      Rng rng(1102);
+      for (int i = 0; i < 16; ++i) {
+        const double x = rng.uniform(16, 46), y = rng.uniform(8, 22) + (i % 4 == 0 ? 16 : 0);
+        shade(cv, ellipse(x, y, 3.6, 2.4), i % 3 ? Color::hex(0x5a8a4a) : Color::hex(0x7aa05a), {.bevel = .3, .outline = false});
+      }
+      tube(cv, svgPath("M22 22 Q18 32 20 40"), Color::hex(0x4a7a3a), .8);
+      tube(cv, svgPath("M40 22 Q44 34 42 42"), Color::hex(0x4a7a3a), .8);
+      shade(cv, polygon({{20, 18}, {42, 18}, {39, 30}, {23, 30}}), Color::hex(0xb0603a), {.bevel = .6});
       shade(cv, roundRect({70, 22, 24, 8}, 1.2), Color::hex(0x5a2e2a), {.bevel = .6});
       shade(cv, roundRect({72, 15, 20, 7}, 1.2), Color::hex(0x2f4a44), {.bevel = .6});
       cv.fill(roundRect({73, 24, 20, 4}), kEnamel.alpha(.8));
+    });
+  });
+}
+
+// A surveyor's level being mended: a brass telescope on a wooden tripod, its legs splayed on the tiles.
+void surveyorsLevel(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "surveyor's level", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 2.5);
+  cv.fit(r, 50, 90, [&] {
+    castShadow(cv, 3, 2, 3, .4, [&] {
+      for (const double end : {4.0, 25.0, 46.0})
+        wood(cv, polygon({{23.5, 22}, {26.5, 22}, {end + 1.5, 90}, {end - 1.5, 90}}), {0, 22, 50, 68},
+             lighten(t.timber, .1), Grain::Along, .5);
+      metal(cv, roundRect({18, 18, 14, 5}, 1.5), darken(kBrass, .2), .5);
+      metal(cv, roundRect({4, 8, 42, 8}, 3), darken(kBrass, .12), .8);
+      metal(cv, roundRect({40, 6, 8, 12}, 2), darken(kBrass, .15), .6);
+      cv.fill(ellipse(47.5, 12, 1.2, 4), Color::hex(0xc8e0e8));
+      metal(cv, roundRect({2, 9, 4, 6}, 1), Color::hex(0x2a2630), .3);
+      glass(cv, roundRect({20, 3, 10, 4}, 2), Color::hex(0xb8e0c8));
     });
   });
 }
