@@ -93,6 +93,9 @@ void benchLamp(Canvas& cv, Rect r);
 void globeStand(Canvas& cv, Rect r);
 void specimenShelf(Canvas& cv, Rect r);
 void gasCylinder(Canvas& cv, Rect r);
+void toolBoard(Canvas& cv, Rect r);
+void instrumentShelf(Canvas& cv, Rect r);
+void surveyorsLevel(Canvas& cv, Rect r);
 
 // ---- wall 0 ----
 
@@ -119,8 +122,14 @@ void labTable(Canvas& cv, Rect r) {
       glass(cv, ellipse(118, 4, 10, 10) + roundRect({115, -14, 6, 12}, 1), Color::hex(0xd8b070),
             [&] { cv.fill(roundRect({100, 4, 40, 12}), Color::hex(0xc88a30, .7)); });
       glass(cv, polygon({{138, 15}, {150, 15}, {146, -6}, {146, -18}, {142, -18}, {142, -6}}), Color::hex(0xc8d8e0));
-      // A coil of red rubber tubing.
-      for (double k : {0.0, 3.0}) cv.stroke(ellipse(172, 10 - k, 12 - k, 4), t.cloth, 2.2);
+      // A length of red rubber tubing hung over the table's end.
+      tube(cv, svgPath("M160 15 C176 12 196 14 197 30 C198 40 195 46 193 52"), t.cloth, 1.8);
+      // A microscope at the far end: a black foot and arm, its brass barrel leaning over the stage.
+      metal(cv, roundRect({166, 11, 20, 5}, 1.5), Color::hex(0x2a2630), .6);
+      tube(cv, svgPath("M182 12 C184 2 182 -6 178 -12"), Color::hex(0x2a2630), 2.4);
+      metal(cv, roundRect({168, 2, 14, 2.5}, .8), Color::hex(0x2a2630), .4);
+      metal(cv, polygon({{170, -24}, {176, -26}, {179, -6}, {173, -4}}), darken(kBrass, .2), .8);
+      metal(cv, roundRect({169, -29, 7, 4}, 1), Color::hex(0x2a2630), .4);
     });
   });
 }
@@ -161,6 +170,7 @@ void wall0(Canvas& cv) {
   labTable(cv, {170, 160, 210, 84});
   plainClock(cv, {274, 114}, 17);
   gasLamp(cv, {362, 84, 24, 40});
+  toolBoard(cv, {142, 78, 88, 44});
   crate(cv, {318, 262, 92, 50});
 }
 
@@ -196,6 +206,7 @@ void wall1(Canvas& cv) {
   balloonPicture(cv, kPicturePainted);
   labDoor(cv, kDoorPainted);
   sconce(cv, {300, 92, 22, 38}, SconceStyle::Bulkhead);
+  surveyorsLevel(cv, {318, 150, 52, 94});
   // A radiator under the picture, and a stool near the viewer.
   radiator(cv, {160, 202, 86, 36});
   shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
@@ -212,6 +223,7 @@ void wall2(Canvas& cv) {
   benchLamp(cv, {328, 126, 30, 40});
   lowChest(cv, kChestPainted);
   globeStand(cv, {218, 160, 46, 82});
+  instrumentShelf(cv, {186, 102, 110, 44});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
@@ -227,6 +239,7 @@ void wall3(Canvas& cv) {
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
   storageJars(cv, {366, 186, 52, 58}, 11);  // stoppered jars of the shop's powders
+  hangingBasket(cv, {388, 66, 36, 70}, Color::hex(0x5a8a4a), 11);
   gasCylinder(cv, {352, 232, 36, 80});
 }
 
@@ -337,6 +350,78 @@ void specimenShelf(Canvas& cv, Rect r) {
       shade(cv, roundRect({10, 96, 30, 16}, 1), Color::hex(0x6a7a5a), {.bevel = .6});
       shade(cv, roundRect({14, 86, 22, 10}, 1), Color::hex(0x9a6a4a), {.bevel = .6});
       metal(cv, ellipse(60, 106, 12, 6), kBrass, .8);
+    });
+  });
+}
+
+// A board of hand tools on the plaster, each of its own shape: a hand saw, callipers, pliers and a screwdriver.
+void toolBoard(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "tool board", r);
+  cv.fit(r, 100, 50, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      wood(cv, roundRect({0, 0, 100, 50}, 2), {0, 0, 100, 50}, darken(t.timber, .05), Grain::Across, 1);
+    });
+    castShadow(cv, 1.5, 1.5, 1.5, .45, [&] {
+      // The saw: its handle at the top, the blade narrowing below, fine teeth along its edge.
+      metal(cv, polygon({{10, 14}, {26, 14}, {24, 46}, {14, 46}}), kSteel, .6);
+      for (double y = 16; y < 45; y += 2) cv.stroke(segment(24.6 - (y - 14) * .06, y, 26 - (y - 14) * .06, y + 1), kIron, .4);
+      shade(cv, svgPath("M8 4 L28 4 L28 15 L8 15Z M13 7 L23 7 L23 12 L13 12Z"), t.timber, {.bevel = .6});
+      // A pair of dividers, its legs a little apart under the round hinge.
+      tube(cv, svgPath("M47 9 Q45 26 41 44"), kSteel, 1.6);
+      tube(cv, svgPath("M47 9 Q50 26 54 44"), kSteel, 1.6);
+      metal(cv, ellipse(47, 8, 3.4), kBrass, .5);
+      // The pliers, red-handled, hanging jaws up.
+      metal(cv, polygon({{64, 6}, {70, 6}, {69, 16}, {65, 16}}), kIron, .4);
+      tube(cv, svgPath("M66 16 Q62 30 60 44"), t.cloth, 3);
+      tube(cv, svgPath("M68 16 Q72 30 74 44"), t.cloth, 3);
+      // The screwdriver: a turned wooden handle and its shaft.
+      wood(cv, roundRect({84, 4, 8, 18}, 3), {84, 4, 8, 18}, lighten(t.timber, .25), Grain::Along, .6);
+      metal(cv, roundRect({87, 22, 2, 22}, .8), kSteel, .3);
+    });
+  });
+}
+
+// A shelf on two iron brackets: a pot of trailing leaves and two bound books lying flat.
+void instrumentShelf(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "instrument shelf", r);
+  cv.fit(r, 100, 40, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      for (double x : {14.0, 82.0}) tube(cv, svgPath("M" + std::to_string(x) + " 34 L" + std::to_string(x) + " 40 L" +
+                                                     std::to_string(x + 4) + " 34"), kIron, 1.2);
+      wood(cv, roundRect({0, 30, 100, 5}, 1), {0, 30, 100, 5}, lighten(t.timber, .12), Grain::Across, .8);
+    });
+    castShadow(cv, 1.5, 2, 2, .45, [&] {
+      // A clay pot of trailing leaves hanging over the shelf's edge.
+      Rng rng(1102);
+      for (int i = 0; i < 16; ++i) {
+        const double x = rng.uniform(16, 46), y = rng.uniform(8, 22) + (i % 4 == 0 ? 16 : 0);
+        shade(cv, ellipse(x, y, 3.6, 2.4), i % 3 ? Color::hex(0x5a8a4a) : Color::hex(0x7aa05a), {.bevel = .3, .outline = false});
+      }
+      tube(cv, svgPath("M22 22 Q18 32 20 40"), Color::hex(0x4a7a3a), .8);
+      tube(cv, svgPath("M40 22 Q44 34 42 42"), Color::hex(0x4a7a3a), .8);
+      shade(cv, polygon({{20, 18}, {42, 18}, {39, 30}, {23, 30}}), Color::hex(0xb0603a), {.bevel = .6});
+      shade(cv, roundRect({70, 22, 24, 8}, 1.2), Color::hex(0x5a2e2a), {.bevel = .6});
+      shade(cv, roundRect({72, 15, 20, 7}, 1.2), Color::hex(0x2f4a44), {.bevel = .6});
+      cv.fill(roundRect({73, 24, 20, 4}), kEnamel.alpha(.8));
+    });
+  });
+}
+
+// A surveyor's level being mended: a brass telescope on a wooden tripod, its legs splayed on the tiles.
+void surveyorsLevel(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "surveyor's level", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 2.5);
+  cv.fit(r, 50, 90, [&] {
+    castShadow(cv, 3, 2, 3, .4, [&] {
+      for (const double end : {4.0, 25.0, 46.0})
+        wood(cv, polygon({{23.5, 22}, {26.5, 22}, {end + 1.5, 90}, {end - 1.5, 90}}), {0, 22, 50, 68},
+             lighten(t.timber, .1), Grain::Along, .5);
+      metal(cv, roundRect({18, 18, 14, 5}, 1.5), darken(kBrass, .2), .5);
+      metal(cv, roundRect({4, 8, 42, 8}, 3), darken(kBrass, .12), .8);
+      metal(cv, roundRect({40, 6, 8, 12}, 2), darken(kBrass, .15), .6);
+      cv.fill(ellipse(47.5, 12, 1.2, 4), Color::hex(0xc8e0e8));
+      metal(cv, roundRect({2, 9, 4, 6}, 1), Color::hex(0x2a2630), .3);
+      glass(cv, roundRect({20, 3, 10, 4}, 2), Color::hex(0xb8e0c8));
     });
   });
 }
@@ -486,8 +571,23 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
                    {gx + gw * .8, gy + gh * .6}, {gx + gw, gy + gh * .66}, {gx + gw, gy + gh}, {gx, gy + gh}}),
           Color::hex(0x6a6a78));
   cv.fill(roundRect({gx, gy + gh * .8, gw, gh * .2}), Color::hex(0xa8785a));
-  if (grimy)
-    cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .45)}, {1, Color::hex(0x5a4a30, .7)}}));
+  if (grimy) {
+    // A soft brown film, thicker low down and in the corners, a few wiped streaks of it running down.
+    cv.clip(roundRect(glassArea), [&] {
+      cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .62)}, {1, Color::hex(0x5a4a30, .82)}}));
+      Rng rng(113);
+      for (int i = 0; i < 14; ++i) {
+        const double x = gx + rng.uniform(0, gw), y = gy + rng.uniform(0, gh);
+        softShape(cv, ellipse(x, y, rng.uniform(2, 6), rng.uniform(1.5, 4)), Color::hex(0x4a3a22, rng.uniform(.2, .4)), 2);
+      }
+      for (const Point k : {Point{gx, gy}, Point{gx + gw, gy}, Point{gx, gy + gh}, Point{gx + gw, gy + gh}})
+        softShape(cv, ellipse(k.x, k.y, gw * .35, gh * .22), Color::hex(0x3a2a1a, .35), 4);
+      for (int i = 0; i < 5; ++i) {
+        const double x = gx + rng.uniform(2, gw - 2);
+        cv.stroke(segment(x, gy, x + rng.uniform(-1, 1), gy + gh), Color::hex(0x8a7a5a, .3), .8);
+      }
+    });
+  }
   // One transom low across the glass: the upper pane is whole.
   const double u = r.w / 36;
   shade(cv, roundRect({glassArea.x, glassArea.y + glassArea.h * .64 - u, glassArea.w, 2 * u}), t.panel, {.bevel = .3 * u});
@@ -514,22 +614,28 @@ void lowChest(Canvas& cv, Rect r) {
 void computingMachine(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "computing machine", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
+  // Designed as its close-up shows it (the close-up's 400 x 300 cabinet scaled into 74 x 62): a riveted steel
+  // cabinet on a walnut plinth, the screen dark in its brass bezel, a gauge at each side, a grille and the battery's
+  // socket in the middle, open and empty.
   cv.fit(r, 82, 80, [&] {
     castShadow(cv, 3, 3, 3, .45, [&] {
-      // A squat cabinet of riveted steel on a walnut plinth, a round-cornered screen in a brass bezel, two dials
-      // and a row of valves on top.
       wood(cv, roundRect({2, 70, 78, 10}, 1), {2, 70, 78, 10}, t.timber, Grain::Across, .8);
       metal(cv, roundRect({4, 10, 74, 62}, 4), Color::hex(0x7a8a84), 1.2);
-      for (double x : {18.0, 30.0, 42.0, 54.0, 66.0}) glass(cv, roundRect({x - 3, 0, 6, 11}, 3), Color::hex(0xd8c8a0));
-      brass(cv, roundRect({10, 12, 62, 38}, 6), 1);
-      shade(cv, roundRect({12, 14, 58, 34}, 5), Color::hex(0x1c2a2a), {.bevel = -1});
-      cv.fill(roundRect({14, 16, 30, 7}, 3.5), kHighlight.alpha(.08));
-      for (double x : {22.0, 60.0}) {
-        brass(cv, ellipse(x, 63, 4.2), .6);
-        cv.stroke(segment(x, 63, x + 2.4, 60.6), Color::hex(0x2a2024), .8);
-      }
-      for (double x : {34.0, 41.0, 48.0}) shade(cv, roundRect({x - 2, 61, 4, 4}, 1), Color::hex(0x6a2a2a), {.bevel = .4});
     });
+    for (double x = 7; x < 76; x += 5.2)
+      for (double y : {12.6, 67.6}) cv.fill(ellipse(x, y, .45), darken(Color::hex(0x7a8a84), .35));
+    brass(cv, roundRect({22.5, 15, 37, 25.5}, 4), 1);
+    shade(cv, roundRect({24.4, 17, 33.3, 21.5}, 3), Color::hex(0x1c2a2a), {.bevel = -.8});
+    cv.fill(roundRect({26, 18.2, 16, 4}, 2), kHighlight.alpha(.08));
+    for (double x : {18.8, 63.2}) {
+      brass(cv, ellipse(x, 53.7, 5.6), .5);
+      shade(cv, ellipse(x, 53.7, 4.3), kEnamel, {.bevel = -.3});
+      tube(cv, segment(x, 53.7, x - 1.9, 50.8), Color::hex(0x8a2a2a), .6);
+    }
+    shade(cv, roundRect({30.8, 49.4, 20, 4}, 1), Color::hex(0x3a4440), {.bevel = -.3});
+    for (double y = 50.2; y < 53; y += 1) cv.stroke(segment(31.6, y, 50, y), Color::hex(0x1a2224, .8), .4);
+    shade(cv, roundRect({30.4, 56, 20, 7}, 2), Color::hex(0x2a2a30), {.bevel = -.5});
+    for (double x : {32.5, 48.3}) metal(cv, roundRect({x - .6, 58, 1.2, 3}, .5), kSteel, .3);
   });
 }
 
@@ -543,10 +649,13 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   // The source's own pool first, the lit props after it; the corners and the ceiling fall into shade.
   const std::vector<LightPool> pools[] = {
-      {{373, 106, 80, 80, .35}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {400, 280, 60, 24, .2}},
-      {{311, 110, 80, 80, .38}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {300, 280, 50, 20, .2}},
-      {{413, 113, 60, 70, .35}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22}},
-      {{240, 104, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2}},
+      {{373, 106, 80, 80, .35}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {380, 262, 80, 26, .3, kWarmLight},
+       {186, 100, 50, 30, .15}},
+      {{311, 110, 80, 80, .38}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {305, 262, 70, 24, .3, kWarmLight}},
+      {{413, 113, 60, 70, .35}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22},
+       {350, 252, 70, 20, .28, kWarmLight}, {240, 120, 60, 30, .15}},
+      {{240, 104, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2},
+       {240, 268, 110, 26, .3, kWarmLight}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {373, 104}, .8},

@@ -1,9 +1,11 @@
 // The close-ups: the cabinet, the picture whole and broken, the bench, the window dirty and clean, the chest shut and
 // open, the door's plate and the computing machine; and the parts the game draws on them.
+#include <algorithm>
 #include <cmath>
 
 #include "kit/light.h"
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "rooms/room11/room11.h"
 
@@ -59,12 +61,23 @@ void cabinetNear(Canvas& cv) {
       cv.stroke(segment(x, 148, x - 8, 168) + segment(x, 148, x + 8, 168), darken(kBrass, .3), 1);
       metal(cv, ellipse(x, 170, 12, 3), kBrass, .8);
     }
-    for (double k = 0; k < 5; ++k) cv.stroke(ellipse(320, 186 - k * 5, 12, 3), Color::hex(0xc47a46), 2);
+    // Under the bell jar a sprig of dried moss on a little turned stand, kept from the dust.
+    wood(cv, roundRect({304, 184, 32, 10}, 3), {304, 184, 32, 10}, lighten(t.timber, .15), Grain::Across, .8);
+    for (double a : {-.5, -.15, .2, .55}) {
+      const double ex = 320 + 22 * std::sin(a), ey = 184 - 30 * std::cos(a);
+      tube(cv, segment(320, 184, ex, ey), Color::hex(0x7a8a4a), 1.4);
+      shade(cv, ellipse(ex, ey, 6, 4), Color::hex(0x8a9a52), {.bevel = .4, .outline = false});
+    }
     glass(cv, svgPath("M290 196 L290 150 Q290 128 320 128 Q350 128 350 150 L350 196Z"), Color::hex(0xd8e8e8, .5));
   });
-  // Bottom shelf: a coil of wire at the left; the hammer's place at the right is the game's.
+  // Bottom shelf: two ledgers lying flat and a folded polishing cloth at the left; the hammer's place at the right is
+  // the game's.
   castShadow(cv, 3, 3, 4, .45, [&] {
-    for (double k = 0; k < 3; ++k) cv.stroke(ellipse(180, 256 - k * 3, 26 - k * 3, 8), Color::hex(0xb87840), 2.5);
+    shade(cv, roundRect({144, 246, 96, 16}, 2), Color::hex(0x5a2e2a), {.bevel = 1});
+    cv.fill(roundRect({148, 249, 88, 10}, 1), Color::hex(0xe6d8b8, .8));
+    shade(cv, roundRect({150, 232, 84, 15}, 2), Color::hex(0x2f4a44), {.bevel = 1});
+    cv.fill(roundRect({154, 235, 76, 9}, 1), Color::hex(0xe6d8b8, .75));
+    fabric(cv, roundRect({246, 248, 46, 14}, 4), Color::hex(0xc8a86a), 1);
   });
   // The doors swung open, seen edge on at both sides.
   for (double x : {kCarcass.x - 18, kCarcass.right() + 2}) {
@@ -117,7 +130,12 @@ void benchNear(Canvas& cv) {
   nearWall(cv, kBare, 2, {40, 60, 400, 320}, {318, 146, 100, 80}, {260, 170});
   const Shape top = polygon({{20, 112}, {460, 112}, {480, 236}, {0, 236}});
   wood(cv, top, {0, 112, 480, 124}, lighten(t.timber, .18), Grain::Across, 2);
-  cv.fill(top, Paint::vertical({0, 112, 480, 124}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
+  // The top's boards, their seams running to the viewer, worn darker along the front edge.
+  for (double k : {.18, .41, .63, .84}) {
+    const double x0 = 20 + 440 * k, x1 = 480 * k;
+    cv.stroke(segment(x0, 112, x1, 236), darken(t.timber, .3).alpha(.6), 1.2);
+  }
+  cv.fill(top, Paint::vertical({0, 112, 480, 124}, {{0, kPlum.alpha(.25)}, {.8, kPlum.alpha(0)}, {1, kPlum.alpha(.12)}}));
   // A leather mat let into the top, where small work is done.
   const Shape mat = polygon({{176, 124}, {324, 124}, {336, 220}, {164, 220}});
   shade(cv, mat, Color::hex(0x3f6a52), {.bevel = -1.2});
@@ -125,21 +143,46 @@ void benchNear(Canvas& cv) {
   wood(cv, roundRect({0, 236, 480, 26}, 2), {0, 236, 480, 26}, t.timber, Grain::Across, 2);
   tube(cv, segment(10, 252, 470, 252), kBrass, 3);
   wood(cv, roundRect({0, 262, 480, 60}), {0, 262, 480, 60}, darken(t.timber, .3), Grain::Across, 1);
-  // The bench lamp at the left end as the wall shows it, its arm rising out of sight; a tray of screws and a reel
-  // of solder at the right. The brush's place between them is the game's.
+  // The bench lamp at the left end as the wall shows it, its arm rising to its shade over the mat; a tray of
+  // screws, a spool of solder wire and a loupe at the right, tweezers at the front. The brush's place is the game's.
   castShadow(cv, 5, 4, 6, .45, [&] {
     metal(cv, ellipse(118, 196, 44, 12), darken(kBrass, .2), 2);
-    tube(cv, segment(118, 192, 96, 60), kBrass, 7);
+    tube(cv, segment(118, 192, 96, 90), kBrass, 7);
+    tube(cv, segment(96, 90, 150, 72), kBrass, 5);
+    metal(cv, ellipse(96, 90, 7), darken(kBrass, .25), 1);
+    shade(cv, svgPath("M146 58 L166 58 L198 100 Q157 112 116 100Z"), Color::hex(0x2f5a50), {.bevel = 1.5, .gloss = .4});
     metal(cv, roundRect({330, 168, 84, 30}, 4), Color::hex(0x6a7a74), 1.5);
     shade(cv, roundRect({336, 172, 72, 22}, 3), Color::hex(0x3a4440), {.bevel = -1});
-    metal(cv, ellipse(400, 132, 22, 8), Color::hex(0x9a9a9a), 1);
-    metal(cv, roundRect({378, 120, 44, 12}, 3), Color::hex(0xb8b8b0), 1);
+    // The spool: two flanges and the wound wire between them, its loose end across the top.
+    metal(cv, ellipse(386, 132, 18, 6), Color::hex(0x8a7a6a), .8);
+    cv.fill(roundRect({370, 120, 32, 12}), Color::hex(0xa8a8a0));
+    for (double x = 372; x < 402; x += 2.2) cv.stroke(segment(x, 120, x + 1, 132), Color::hex(0x8a8a84), .8);
+    metal(cv, ellipse(386, 120, 18, 6), Color::hex(0x9a8a7a), .8);
+    cv.fill(ellipse(386, 120, 4, 1.6), Color::hex(0x3a3030));
+    tube(cv, svgPath("M400 124 C414 130 420 146 436 150"), Color::hex(0xb8b8b0), 1.2);
+    // A watchmaker's loupe on its side, and a pair of fine tweezers.
+    shade(cv, svgPath("M368 214 L394 206 L400 222 L374 230Z"), Color::hex(0x222428), {.bevel = 1, .gloss = .5});
+    glass(cv, ellipse(399, 214, 4, 8), Color::hex(0xc8e0e8));
+    tube(cv, svgPath("M40 228 L150 214 L42 222"), kSteel, 1.6);
   });
-  for (double k = 0; k < 3; ++k) cv.stroke(ellipse(372 - k * 4, 183, 24 - k * 5, 6 - k), Color::hex(0xb87840), 2);
-  // The lamp's light falls on the bench round the brush's place.
-  ambient(cv, t.ambient);
-  lightPool(cv, 260, 170, 260, 170, kLamplight, .55);
-  lightPool(cv, 250, 150, 130, 70, kWarmLight, .5);
+  cv.fill(ellipse(157, 101, 36, 7), Color::hex(0xfff4d8));
+  cv.fill(ellipse(157, 100, 14, 4), Color::hex(0xfffbe8));
+  glow(cv, ellipse(157, 101, 36, 7));
+  // The screws in the tray, small and many, scattered as they were tipped in.
+  Rng rng(1107);
+  for (int i = 0; i < 34; ++i) {
+    const double x = rng.uniform(342, 402), y = rng.uniform(176, 191);
+    metal(cv, ellipse(x, y, 2.2, 1.6), Color::hex(0xb8b0a0), .3);
+    cv.stroke(segment(x - 1.4, y, x + 1.4, y), Color::hex(0x4a4440), .5);
+  }
+  // The lamp's light falls from its shade on the bench round the brush's place.
+  ambient(cv, darken(t.ambient, .3));
+  lightPatch(cv, polygon({{120, 100}, {196, 100}, {340, 236}, {40, 236}}), kWarmLight, .5, 24);
+  lightPool(cv, 240, 180, 300, 200, kLamplight, .35);
+  lightPool(cv, 220, 175, 140, 70, kWarmLight, .9);
+  lightPool(cv, 210, 170, 70, 40, kCream, .4);
+  haze(cv, polygon({{120, 102}, {196, 102}, {330, 220}, {80, 220}}),
+       Paint::vertical({100, 100, 200, 120}, {{0, Color::hex(0xffe0a0, .22)}, {1, Color::hex(0xffe0a0, 0)}}), 16);
   develop(cv, {.vignette = .5});
 }
 
@@ -228,6 +271,20 @@ void doorNear(Canvas& cv) {
 // ---- the computing machine near: a dark screen in a brass bezel ----
 const Rect kScreenRect{kScreenNear};
 
+constexpr double kGaugeX[] = {120, 360};
+
+// A gauge's enamel face at (x, 250) under its brass rim, its needle at `angle` (radians, y down).
+void gaugeFace(Canvas& cv, double x, double angle) {
+  shade(cv, ellipse(x, 250, 23), kEnamel, {.bevel = -1});
+  for (int i = 0; i < 9; ++i) {
+    const double a = 3.6 + i * .32;
+    cv.stroke(segment(x + 17 * std::cos(a), 250 + 17 * std::sin(a), x + 21 * std::cos(a), 250 + 21 * std::sin(a)),
+              Color::hex(0x2a2024), 1.2);
+  }
+  tube(cv, segment(x, 250, x + 17 * std::cos(angle), 250 + 17 * std::sin(angle)), Color::hex(0x8a2a2a), 2);
+  cv.fill(ellipse(x, 250, 2.4), Color::hex(0x2a2024));
+}
+
 void machineNear(Canvas& cv) {
   nearWall(cv, kBare, 3, {20, 20, 440, 430}, kMachinePainted, {240, 160});
   metal(cv, roundRect({40, 40, 400, 300}, 16), Color::hex(0x7a8a84), 4);
@@ -236,19 +293,13 @@ void machineNear(Canvas& cv) {
   brass(cv, roundRect(kScreenRect.inset(-10), 18), 3);
   shade(cv, roundRect(kScreenRect, 14), Color::hex(0x1c2a2a), {.bevel = -3});
   cv.fill(roundRect({kScreenRect.x + 8, kScreenRect.y + 6, 90, 20}, 10), kHighlight.alpha(.07));
-  // Two dials, a row of red keys and a battery socket marked by its shape, open and empty.
-  for (double x : {120.0, 360.0}) {
+  // Two gauges, a ventilation grille and a battery socket marked by its shape, open and empty.
+  for (double x : kGaugeX) {
     brass(cv, ellipse(x, 250, 30), 2);
-    shade(cv, ellipse(x, 250, 23), kEnamel, {.bevel = -1});
-    for (int i = 0; i < 9; ++i) {
-      const double a = 3.6 + i * .32;
-      cv.stroke(segment(x + 17 * std::cos(a), 250 + 17 * std::sin(a), x + 21 * std::cos(a), 250 + 21 * std::sin(a)),
-                Color::hex(0x2a2024), 1.2);
-    }
-    tube(cv, segment(x, 250, x - 10, 236), Color::hex(0x8a2a2a), 2);
+    gaugeFace(cv, x, 4.1);  // at rest, low on the scale
   }
-  for (double x : {200.0, 226.0, 252.0, 278.0})
-    shade(cv, roundRect({x - 9, 232, 18, 14}, 3), Color::hex(0x8a2a2a), {.bevel = 1.2, .gloss = .4});
+  shade(cv, roundRect({186, 228, 108, 20}, 4), Color::hex(0x3a4440), {.bevel = -1.2});
+  for (double y = 232; y < 246; y += 4.5) cv.stroke(segment(192, y, 288, y), Color::hex(0x1a2224, .85), 2);
   shade(cv, roundRect({186, 270, 108, 34}, 8), Color::hex(0x2a2a30), {.bevel = -2});
   innerShadow(cv, roundRect({186, 270, 108, 34}, 8), 3, 4, .8);
   for (double x : {196.0, 284.0}) metal(cv, roundRect({x - 3, 280, 6, 14}, 2), kSteel, .8);
@@ -272,10 +323,20 @@ void machineOn(Canvas& cv) {
   softShape(cv, svgPath(almond), Color::hex(0xb8ffd8, .6), 6);
   shade(cv, svgPath(almond), Color::hex(0xf0fff4), {.bevel = 1.5, .outline = false});
   cv.stroke(svgPath(almond), Color::hex(0x0a3a2a), 2.5);
-  // Fixed ticks round the eye, so that its looking reads against them.
-  for (const auto& [dx, dy] : {std::pair{-rx - 14, 0.0}, std::pair{rx + 14, 0.0}, std::pair{0.0, -ry - 12}, std::pair{0.0, ry + 12}})
-    cv.fill(ellipse(c.x + dx, c.y + dy, 2.4), Color::hex(0xd8ffe8, .8));
+  // A faint ring where the pupil rests, which shows as a crescent on the far side once the eye looks away.
+  cv.stroke(ellipse(c.x, c.y, kPupilRadius + 2.5), Color::hex(0x5a9a84), 1.8);
+  // Four bold ticks close round the eye, so that its looking reads against them.
+  for (const auto& [dx, dy] : {std::pair{-1.0, 0.0}, std::pair{1.0, 0.0}, std::pair{0.0, -1.0}, std::pair{0.0, 1.0}}) {
+    const double near = dx != 0 ? rx + 7 : ry + 6, far = near + 11;
+    const double x1 = c.x + dx * near, y1 = c.y + dy * near, x2 = c.x + dx * far, y2 = c.y + dy * far;
+    const Shape tick = roundRect({std::min(x1, x2) - 2.6, std::min(y1, y2) - 2.6, std::abs(x2 - x1) + 5.2,
+                                  std::abs(y2 - y1) + 5.2}, 2.6);
+    softShape(cv, tick, Color::hex(0xb8ffd8, .5), 3);
+    cv.fill(tick, Color::hex(0xf0fff4));
+  }
   glow(cv, roundRect(kScreenRect, 14));
+  // The gauges' needles swung up with the power.
+  for (double x : kGaugeX) gaugeFace(cv, x, 5.0);
   // The battery in its socket between the terminals, as it went in.
   shade(cv, roundRect({200, 277, 80, 20}, 5), Color::hex(0xc0442c), {.bevel = 1.2, .gloss = .4});
   shade(cv, roundRect({226, 277, 26, 20}), darken(Color::hex(0xc0442c), .35), {.bevel = 0, .outline = false});
@@ -288,7 +349,7 @@ void pupil(Canvas& cv) {
   cv.clip(ellipse(c.x, c.y, kEyeWhiteRx + 8, kEyeWhiteRy * 1.05), [&] {
     shade(cv, ellipse(c.x, c.y, kPupilRadius), Color::hex(0x1e6a6a), {.bevel = 1, .outline = false});
     cv.stroke(ellipse(c.x, c.y, kPupilRadius), Color::hex(0x081818), 2.4);
-    cv.fill(ellipse(c.x, c.y, kPupilRadius * .5), Color::hex(0x060a0c));
+    cv.fill(ellipse(c.x, c.y, kPupilRadius * .58), Color::hex(0x060a0c));
     cv.fill(ellipse(c.x - kPupilRadius * .35, c.y - kPupilRadius * .4, kPupilRadius * .2), Color::hex(0xffffff, .9));
   });
 }
