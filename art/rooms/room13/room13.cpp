@@ -115,16 +115,34 @@ void woodenPeg(Canvas& cv, Point p) {
   castShadow(cv, 1, 1.5, 1.2, .45, [&] { shade(cv, ellipse(p.x, p.y, 2.4), kPalm, {.bevel = .6}); });
 }
 
-// A kilim laid on the earth, madder and indigo in bands of lozenges.
-void kilim(Canvas& cv, double x1, double x2, double d1, double d2) {
+// A kilim laid on the earth, each of the house's woven to its own pattern: bands of lozenges on madder, a running
+// zigzag on indigo, or broad ochre and madder stripes.
+enum class Weave { Lozenges, Zigzag, Stripes };
+void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) {
+  const Color cream = Color::hex(0xe8c878);
   castShadow(cv, 0, 1, 1.5, .35, [&] {
     kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
       const double w = x2 - x1, h = (d2 - d1) * 190;
-      fabric(cv, roundRect({0, 0, w, h}, 2), kKilimRed, 1);
-      for (double y : {h * .18, h * .82}) cv.fill(roundRect({0, y - 3, w, 6}), kTileBlue);
-      for (double x = 10; x < w - 6; x += 22)
-        cv.fill(polygon({{x, h / 2}, {x + 8, h / 2 - 9}, {x + 16, h / 2}, {x + 8, h / 2 + 9}}),
-                Color::hex(0xe8c878));
+      fabric(cv, roundRect({0, 0, w, h}, 2), weave == Weave::Zigzag ? Color::hex(0x3e5a88) : kKilimRed, 1);
+      switch (weave) {
+        case Weave::Lozenges:
+          for (double y : {h * .18, h * .82}) cv.fill(roundRect({0, y - 3, w, 6}), kTileBlue);
+          for (double x = 10; x < w - 6; x += 22)
+            cv.fill(polygon({{x, h / 2}, {x + 8, h / 2 - 9}, {x + 16, h / 2}, {x + 8, h / 2 + 9}}), cream);
+          break;
+        case Weave::Zigzag: {
+          std::string d = "M0 " + std::to_string(h / 2);
+          for (double x = 0; x < w; x += 14) d += " L" + pt(x + 7, h * .3) + " L" + pt(x + 14, h * .7);
+          cv.stroke(svgPath(d), kKilimRed, 5);
+          cv.stroke(svgPath(d), cream, 1.4);
+          for (double y : {h * .1, h * .9}) cv.fill(roundRect({0, y - 2, w, 4}), kKilimRed);
+          break;
+        }
+        case Weave::Stripes:
+          for (double y : {h * .14, h * .5, h * .86}) cv.fill(roundRect({0, y - h * .08, w, h * .16}), Color::hex(0xc89048));
+          for (double y : {h * .32, h * .68}) cv.fill(roundRect({0, y - 1.2, w, 2.4}), Color::hex(0x3e4a6a));
+          break;
+      }
       for (double x = 2; x < w; x += 4) cv.stroke(segment(x, h, x + 1, h + 5), Color::hex(0xd8c8a4), .8);
     });
   });
@@ -358,7 +376,7 @@ void wall0(Canvas& cv) {
   findsShelf(cv, 330, 420, 178, 5);
   trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
-  kilim(cv, 250, 470, .55, 1.0);
+  kilim(cv, 250, 470, .55, 1.0, Weave::Lozenges);
 }
 
 void wall1(Canvas& cv) {
@@ -382,7 +400,7 @@ void wall1(Canvas& cv) {
     fabric(cv, roundRect({364, 204, 30, 12}, 4), Color::hex(0x6a6a46), 1);
   });
   rockerSieve(cv, {64, 192, 70, 50});
-  kilim(cv, 110, 360, .5, .92);
+  kilim(cv, 110, 360, .5, .92, Weave::Zigzag);
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
@@ -415,7 +433,7 @@ void wall2(Canvas& cv) {
       shade(cv, polygon({{332.0 + i * 12, 219}, {338.0 + i * 12, 211.0 - i % 2 * 3}, {346.0 + i * 12, 216}, {344.0 + i * 12, 220}}),
             sherds[i], {.bevel = .5});
   });
-  kilim(cv, 160, 300, .72, 1.05);
+  kilim(cv, 160, 300, .72, 1.05, Weave::Stripes);
   digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
 }
 
@@ -473,8 +491,8 @@ void wall3(Canvas& cv) {
     cv.stroke(ellipse(74, 231, 4, 8), Color::hex(0xe8c878), 1);
   });
   toolsOnPegs(cv, 84, 96);
-  findsShelf(cv, 384, 432, 126, 9);
-  kilim(cv, 120, 330, .6, 1.02);
+  findsShelf(cv, 350, 432, 126, 9);
+  kilim(cv, 120, 330, .6, 1.02, Weave::Lozenges);
 }
 
 }  // namespace
@@ -484,8 +502,13 @@ void wall3(Canvas& cv) {
 void studCircle(Canvas& cv, Point c, double r) {
   const double k = r / 100;
   castShadow(cv, 2 * k, 3 * k, 4 * k, .45, [&] {
-    shade(cv, ellipse(c.x, c.y, r), Color::hex(0xd8c8a8), {.bevel = 3 * k});
-    shade(cv, ellipse(c.x, c.y, r * .9), Color::hex(0xe4d6b8), {.bevel = -1.5 * k});
+    shade(cv, ellipse(c.x, c.y, r), Color::hex(0xcdb898), {.bevel = 3 * k});
+    shade(cv, ellipse(c.x, c.y, r * .9), Color::hex(0xd6c4a4), {.bevel = -1.5 * k});
+  });
+  // Lime plaster smoothed by hand inside the rim, a little worn where it has been touched.
+  cv.clip(ellipse(c.x, c.y, r * .88), [&] {
+    cv.at(c.x - r, c.y - r, 0, k * 1.6, [&] { adobe(cv, {0, 0, 2 * r / (k * 1.6), 2 * r / (k * 1.6)}, Color::hex(0xd6c4a4)); });
+    innerShadow(cv, ellipse(c.x, c.y, r * .88), 3 * k, 6 * k, .35);
   });
   // Three ring grooves and four arms, painted in the tiles' blue.
   for (double ring : {78.0, 41.0, 18.0}) cv.stroke(ellipse(c.x, c.y, ring * k), kTileBlue, 3.2 * k);
@@ -573,15 +596,12 @@ void adobe(Canvas& cv, Rect r, Color c) {
   }
   cv.clip(roundRect(r), [&] {
     // The float's sweeps: fans of shallow arcs, a pale ridge along each with its shade just under it.
-    for (int i = 0; i < 30 * area + 4; ++i) {
-      const double x = rng.uniform(r.x - 10, r.right()), y = rng.uniform(r.y, r.bottom());
-      const double len = rng.uniform(18, 34), bow = rng.uniform(-5, 5);
-      for (int k = 0; k < 3; ++k) {
-        const double yy = y + k * 2.6;
-        const std::string d = "M" + pt(x, yy) + " q" + pt(len / 2, bow) + " " + pt(len, 0);
-        cv.stroke(svgPath(d), lighten(c, .18).alpha(.32), .7);
-        cv.at(0, .8, 0, 1, [&] { cv.stroke(svgPath(d), darken(c, .22).alpha(.22), .6); });
-      }
+    for (int i = 0; i < 22 * area + 4; ++i) {
+      const double x = rng.uniform(r.x - 20, r.right()), y = rng.uniform(r.y, r.bottom());
+      const double len = rng.uniform(30, 70), bow = rng.uniform(-9, 9), rise = rng.uniform(-6, 6);
+      const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, bow) + " " + pt(len, rise);
+      cv.stroke(svgPath(d), lighten(c, .16).alpha(.26), 1.4);
+      cv.at(0, 1.1, 0, 1, [&] { cv.stroke(svgPath(d), darken(c, .2).alpha(.18), .7); });
     }
     // Chopped straw in the mud, catching the light.
     for (int i = 0; i < 90 * area + 10; ++i) {
@@ -729,14 +749,17 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{94, 140, 60, 40, .22}, {237, 140, 50, 36, .22}, {393, 140, 50, 36, .2}, {90, 220, 50, 30, .3},
        {184, 272, 50, 20, .3}},
-      {{226, 115, 60, 54, .35}, {240, 210, 100, 30, .2}},
-      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 260, 60, 20, .3}},
-      {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)}},
+      {{226, 115, 60, 54, .22}, {240, 210, 100, 30, .2}, {362, 110, 46, 50, .3}, {362, 250, 70, 22, .25}},
+      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 176, 64, 56, .3}, {218, 262, 70, 22, .35}},
+      {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)},
+       {240, 132, 110, 80, .18, Color::hex(0xfff0d8)}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 3) {
     // The noon sun through the window falls in a slanting patch over the crate and the earth.
-    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .2, 10);
+    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .3, 10);
+    // and the cross of its bars lies in shade across the patch.
+    lightPatch(cv, polygon({{246, 244}, {254, 244}, {262, 300}, {250, 300}}), Color::hex(0xfff4e8), -.16, 3);
   }
   if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
 }
