@@ -105,6 +105,28 @@ void floorNear(Canvas& cv) {
     tube(cv, segment(112, 214, 84, 226), Color::hex(0x8a5a36), 5);
     paper(cv, roundRect({352, 252, 30, 18}, 2), Color::hex(0xe8dcc0));
     cv.stroke(segment(352, 261, 330, 250), Color::hex(0x8a6a48), .8);
+    // A soft hand brush, its bristles worn to a slant.
+    cv.at(118, 262, -18, 1, [&] {
+      wood(cv, roundRect({0, 0, 46, 10}, 4), {0, 0, 46, 10}, Color::hex(0x9a6a40), Grain::Across, 1.2);
+      for (double x = 4; x < 42; x += 3)
+        cv.stroke(segment(x, 10, x - 2, 20), Color::hex(0x4a3a30).alpha(.8), 1.6);
+    });
+    // A canvas finds bag tied at its neck, a blank tag on its string.
+    cv.at(-318, 28, 0, 1, [&] {
+      fabric(cv, svgPath("M388 96 Q372 134 392 150 Q420 158 436 140 Q444 112 418 96 Q404 90 388 96Z"),
+             Color::hex(0xc8b48a), 2);
+      cv.stroke(svgPath("M392 100 Q404 106 416 98"), Color::hex(0x7a5a3a), 1.6);
+      paper(cv, polygon({{372, 108}, {386, 104}, {388, 116}, {374, 120}}), Color::hex(0xeee2c4));
+    });
+  });
+  // Sherds kicked from the sieve, pale grit and a pebble or two.
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8c0a0)};
+    const Point at[] = {{160, 150}, {200, 96}, {420, 214}, {338, 300}, {70, 300}};
+    for (int i = 0; i < 5; ++i)
+      shade(cv, polygon({{at[i].x, at[i].y}, {at[i].x + 6, at[i].y - 5}, {at[i].x + 13, at[i].y - 2},
+                         {at[i].x + 10, at[i].y + 3}}),
+            sherds[i % 3], {.bevel = .6});
   });
   fabric(cv, polygon({{380, 320}, {480, 230}, {480, 320}}), Color::hex(0xa8443a), 2);
   ambient(cv, t.ambient);
