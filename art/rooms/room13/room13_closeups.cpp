@@ -41,6 +41,13 @@ void circleOpen(Canvas& cv) {
   shade(cv, ellipse(c.x, c.y, 40, 36), Color::hex(0x3a2620), {.bevel = -3});
   innerShadow(cv, ellipse(c.x, c.y, 40, 36), 5, 6, .7);
   fabric(cv, ellipse(c.x, c.y + 14, 30, 14), Color::hex(0x6a4a38), .6);
+  // The studs that opened it stay lit where the rim still holds them.
+  for (int i = 0; i < kCircleLock.count; ++i) {
+    const room::Rect w = kCircleLock.wheels[i];
+    const Point p{(w.x1 + w.x2) / 2, (w.y1 + w.y2) / 2};
+    if (kCircleLock.code[i] == 1 && std::pow((p.x - c.x) / 46, 2) + std::pow((p.y - c.y) / 42, 2) > 1)
+      litStud(cv, {p.x, p.y}, 6.5);
+  }
   castShadow(cv, -3, 3, 4, .5, [&] {
     // The disc seen edge-on past its hinge, its blue rings on its face.
     shade(cv, ellipse(c.x - 58, c.y - 6, 10, 44), Color::hex(0xd8c8a8), {.bevel = 1.5});
@@ -82,7 +89,12 @@ void drawerOpen(Canvas& cv) {
   castShadow(cv, 0, 5, 6, .5, [&] {
     shade(cv, roundRect(lowFront, 5), Color::hex(0x4a7aaa), {.bevel = 3});
     cv.stroke(roundRect(lowFront.inset(8), 3), Color::hex(0xd8a040).alpha(.7), 2);
-    for (double f : {.3, .7}) brushedBrass(cv, ellipse(lowFront.x + lowFront.w * f, lowFront.centerY(), 14), 1);
+    // The knobs go with the front, still turned as they opened it.
+    for (int i = 0; i < 2; ++i) {
+      const Point p{lowFront.x + lowFront.w * (i == 0 ? .3 : .7), lowFront.centerY()};
+      brushedBrass(cv, ellipse(p.x, p.y, 17), 1);
+      pointerKnob(cv, p, 14, kDrawerLock.code[i]);
+    }
   });
 }
 
