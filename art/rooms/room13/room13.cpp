@@ -231,8 +231,13 @@ void pinnedMap(Canvas& cv, Rect r) {
           Color::hex(0xeee0c0));
   });
   const Color ink = Color::hex(0x6a5a70, .7);
-  for (double k = 0; k < 3; ++k)
-    cv.stroke(ellipse(r.x + r.w * .35, r.y + r.h * .55, 8 + k * 7, 5 + k * 5), ink, .6);
+  // The tell's contours: wandering lines, lopsided and open at the sheet's edge.
+  for (double k = 0; k < 3; ++k) {
+    const double y = r.y + r.h * (.3 + k * .22), x = r.x + 2;
+    cv.stroke(svgPath("M" + pt(x, y) + " C" + pt(x + r.w * .2, y - 8 + k * 3) + " " + pt(x + r.w * .3, y + 10 - k * 2) +
+                      " " + pt(x + r.w * .5, y + 2 + k * 4)),
+              ink, .6);
+  }
   cv.stroke(roundRect({r.x + r.w * .6, r.y + r.h * .2, r.w * .25, r.h * .18}), Color::hex(0x9a3a30, .7), .8);
   cv.stroke(roundRect({r.x + r.w * .55, r.y + r.h * .55, r.w * .3, r.h * .12}), Color::hex(0x9a3a30, .7), .8);
   for (double y = r.y + 6; y < r.bottom() - 3; y += 9) cv.stroke(segment(r.x + 3, y, r.x + 7, y), ink, .5);
@@ -695,8 +700,9 @@ void lampTable(Canvas& cv, Rect r) {
   castShadow(cv, 2 * k, 3 * k, 3 * k, .45, [&] {
     for (double f : {.2, .5, .8})
       tube(cv, segment(r.x + r.w * f, top + 2 * k, r.x + r.w * (f + (f - .5) * .4), r.bottom()), Color::hex(0x6a4a30), 2.2 * k);
-    brass(cv, ellipse(cx, top, r.w / 2, 7 * k), 1.2 * k);
-    shade(cv, ellipse(cx, top - 1 * k, r.w / 2 - 4 * k, 5 * k), lighten(kBrass, .12), {.bevel = -.8 * k});
+    // A beaten brass tray, dulled by years of use, its well a little darker than its rim.
+    brushedBrass(cv, ellipse(cx, top, r.w / 2, 7 * k), 1.2 * k);
+    shade(cv, ellipse(cx, top - 1 * k, r.w / 2 - 4 * k, 5 * k), darken(kBrass, .12), {.bevel = -.8 * k});
   });
   // The oil lamp on the tray: a clay foot, a brass font, a glass chimney with the flame.
   const double base = top - 2 * k;
@@ -750,7 +756,7 @@ void wallLight(Canvas& cv, int wall) {
       {{94, 140, 60, 40, .22}, {237, 140, 50, 36, .22}, {393, 140, 50, 36, .2}, {90, 220, 50, 30, .3},
        {184, 272, 50, 20, .3}},
       {{226, 115, 60, 54, .22}, {240, 210, 100, 30, .2}, {362, 110, 46, 50, .3}, {362, 250, 70, 22, .25}},
-      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 176, 64, 56, .3}, {218, 262, 70, 22, .35}},
+      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 176, 64, 56, .2}, {218, 262, 70, 22, .28}},
       {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)},
        {240, 132, 110, 80, .18, Color::hex(0xfff0d8)}},
   };
