@@ -186,4 +186,42 @@ void storageJars(Canvas& cv, Rect r, uint32_t seed) {
   }
 }
 
+// Designed in an 80 x 40 box: each tray 80 wide and a tenth of the box deep in its rim, the stack's foot at the bottom.
+void trayStack(Canvas& cv, Rect r, uint32_t seed) {
+  const DrawnHere drawn(cv, "tray stack", r);
+  Rng rng(seed);
+  const int count = 2 + rng.below(3);
+  const Color woods[] = {Color::hex(0xb08a5a), Color::hex(0xc49a66), Color::hex(0x9a7448)};
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .52, 2.5);
+  cv.fit(r, 80, 40, [&] {
+    const double h = 40.0 / 4;
+    for (int i = 0; i < count; ++i) {
+      const double y = 40 - (i + 1) * h, skew = rng.uniform(-3, 3);
+      const Color wood0 = woods[rng.below(3)];
+      castShadow(cv, 1, 1.5, 2, .4, [&] {
+        // The rim's front board, and its top edge seen a little from above.
+        wood(cv, roundRect({2 + skew, y + 2, 76, h - 2}, 1), {2 + skew, y, 76, h}, wood0, Grain::Across, .6);
+        shade(cv, polygon({{4 + skew, y}, {76 + skew, y}, {78 + skew, y + 2.5}, {2 + skew, y + 2.5}}),
+              lighten(wood0, .12), {.bevel = .4});
+        // The tag on its string: a plain card, nothing written.
+        const double tx = 10 + rng.uniform(0, 48) + skew;
+        cv.stroke(segment(tx + 4, y + 2.5, tx + 2, y + 4), Color::hex(0x6a5a48), .4);
+        paper(cv, polygon({{tx, y + 4}, {tx + 9, y + 3.6}, {tx + 9.4, y + 8}, {tx + .4, y + 8.4}}),
+              Color::hex(0xeee2c4));
+      });
+    }
+    // On the top tray: sherds and pebbles waiting to be sorted.
+    const double top = 40 - count * h;
+    castShadow(cv, .8, 1, 1.2, .4, [&] {
+      const Color finds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8c0a0), Color::hex(0x8a8478)};
+      for (int k = 0; k < 4; ++k) {
+        const double x = 12 + k * 15 + rng.uniform(-3, 3), w = rng.uniform(7, 11);
+        shade(cv, polygon({{x, top + 1}, {x + w * .25, top - rng.uniform(3, 5)}, {x + w, top - rng.uniform(1.5, 3.5)},
+                           {x + w * .9, top + 1}}),
+              finds[(k + rng.below(4)) % 4], {.bevel = .4});
+      }
+    });
+  });
+}
+
 }  // namespace art

@@ -1,5 +1,5 @@
-// Cellar and workshop props: an oak cask standing on its end, a wicker waste-paper basket and a group of clay
-// storage jars. Each is designed in its
+// Cellar and workshop props: an oak cask standing on its end, a wicker waste-paper basket, a group of clay
+// storage jars and a stack of sorting trays. Each is designed in its
 // own box and fitted to the rectangle it is given.
 #pragma once
 
@@ -19,5 +19,9 @@ void wasteBasket(Canvas& cv, Rect r);
 // shoulder, lug handles and a wooden lid or a cloth tied over the mouth. Their sizes, glazes and lids come from the
 // seed, so that two rooms' jars differ.
 void storageJars(Canvas& cv, Rect r, uint32_t seed);
+
+// Two to four shallow wooden trays stacked on the floor, filling r, a little askew, each with a blank card tag tied
+// to its front and the top one holding a few sherds and pebbles. Their count, skew and woods come from the seed.
+void trayStack(Canvas& cv, Rect r, uint32_t seed);
 
 }  // namespace art

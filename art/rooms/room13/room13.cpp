@@ -91,22 +91,58 @@ void digShell(Canvas& cv) {
   });
 }
 
+// A wick's flame standing on `base`, `h` tall: an amber teardrop round a gold body and a white-hot core, unlit by the
+// room's light, with a warm halo round it.
+void wickFlame(Canvas& cv, Point base, double h, double halo) {
+  const double w = h * .36;
+  auto drop = [&](double k) {
+    const double hh = h * k, ww = w * k;
+    return svgPath("M" + pt(base.x, base.y - hh) + " Q" + pt(base.x + ww * 1.3, base.y - hh * .35) + " " +
+                   pt(base.x, base.y) + " Q" + pt(base.x - ww * 1.3, base.y - hh * .35) + " " +
+                   pt(base.x, base.y - hh) + "Z");
+  };
+  haze(cv, ellipse(base.x, base.y - h * .5, halo, halo * 1.1), Color::hex(0xffc860, .55), halo * .35);
+  const Shape outer = drop(1);
+  cv.fill(outer, Color::hex(0xf09038));
+  cv.fill(drop(.75), Color::hex(0xffd060));
+  cv.fill(drop(.45), Color::hex(0xfff6d8));
+  glow(cv, outer);
+}
+
 // ---- the props of more than one view ----
 
 void woodenPeg(Canvas& cv, Point p) {
   castShadow(cv, 1, 1.5, 1.2, .45, [&] { shade(cv, ellipse(p.x, p.y, 2.4), kPalm, {.bevel = .6}); });
 }
 
-// A kilim laid on the earth, madder and indigo in bands of lozenges.
-void kilim(Canvas& cv, double x1, double x2, double d1, double d2) {
+// A kilim laid on the earth, each of the house's woven to its own pattern: bands of lozenges on madder, a running
+// zigzag on indigo, or broad ochre and madder stripes.
+enum class Weave { Lozenges, Zigzag, Stripes };
+void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) {
+  const Color cream = Color::hex(0xe8c878);
   castShadow(cv, 0, 1, 1.5, .35, [&] {
     kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
       const double w = x2 - x1, h = (d2 - d1) * 190;
-      fabric(cv, roundRect({0, 0, w, h}, 2), kKilimRed, 1);
-      for (double y : {h * .18, h * .82}) cv.fill(roundRect({0, y - 3, w, 6}), kTileBlue);
-      for (double x = 10; x < w - 6; x += 22)
-        cv.fill(polygon({{x, h / 2}, {x + 8, h / 2 - 9}, {x + 16, h / 2}, {x + 8, h / 2 + 9}}),
-                Color::hex(0xe8c878));
+      fabric(cv, roundRect({0, 0, w, h}, 2), weave == Weave::Zigzag ? Color::hex(0x3e5a88) : kKilimRed, 1);
+      switch (weave) {
+        case Weave::Lozenges:
+          for (double y : {h * .18, h * .82}) cv.fill(roundRect({0, y - 3, w, 6}), kTileBlue);
+          for (double x = 10; x < w - 6; x += 22)
+            cv.fill(polygon({{x, h / 2}, {x + 8, h / 2 - 9}, {x + 16, h / 2}, {x + 8, h / 2 + 9}}), cream);
+          break;
+        case Weave::Zigzag: {
+          std::string d = "M0 " + std::to_string(h / 2);
+          for (double x = 0; x < w; x += 14) d += " L" + pt(x + 7, h * .3) + " L" + pt(x + 14, h * .7);
+          cv.stroke(svgPath(d), kKilimRed, 5);
+          cv.stroke(svgPath(d), cream, 1.4);
+          for (double y : {h * .1, h * .9}) cv.fill(roundRect({0, y - 2, w, 4}), kKilimRed);
+          break;
+        }
+        case Weave::Stripes:
+          for (double y : {h * .14, h * .5, h * .86}) cv.fill(roundRect({0, y - h * .08, w, h * .16}), Color::hex(0xc89048));
+          for (double y : {h * .32, h * .68}) cv.fill(roundRect({0, y - 1.2, w, 2.4}), Color::hex(0x3e4a6a));
+          break;
+      }
       for (double x = 2; x < w; x += 4) cv.stroke(segment(x, h, x + 1, h + 5), Color::hex(0xd8c8a4), .8);
     });
   });
@@ -145,10 +181,9 @@ void lampNiche(Canvas& cv, Rect r) {
                       pt(cx - 10, by - 4) + "Z"),
           Color::hex(0xc87a4e), {.bevel = .8});
   });
-  Shape flame = svgPath("M" + pt(cx + 11, by - 17) + " Q" + pt(cx + 14, by - 11) + " " + pt(cx + 12, by - 8) + " Q" +
-                        pt(cx + 9, by - 11) + " " + pt(cx + 11, by - 17) + "Z");
-  cv.fill(flame, Color::hex(0xfff0c0));
-  glow(cv, flame);
+  wickFlame(cv, {cx + 11, by - 7}, 12, 16);
+  // The flame's warmth on the niche's back and sill.
+  softShape(cv, ellipse(cx + 6, by - 14, r.w * .42, r.h * .36), Color::hex(0xffc878, .35), 6);
 }
 
 // A hurricane lantern hung from a beam on a cord, lit.
@@ -159,9 +194,9 @@ void hangingLantern(Canvas& cv, Point hook) {
          kIronWork, 1);
     metal(cv, roundRect({hook.x - 8, hook.y + 6, 16, 4}, 1.5), Color::hex(0xa83a2e), .6);
     glass(cv, ellipse(hook.x, hook.y + 18, 8, 9), Color::hex(0xfff0c8, .6), [&] {
-      Shape flame = ellipse(hook.x, hook.y + 19, 2, 4);
-      cv.fill(flame, Color::hex(0xfff0c0));
-      glow(cv, flame);
+      cv.fill(ellipse(hook.x, hook.y + 18, 7, 8), Paint::radial({hook.x, hook.y + 20}, 8,
+                                                          {{0, Color::hex(0xffe0a0, .9)}, {1, Color::hex(0xffb060, .2)}}));
+      wickFlame(cv, {hook.x, hook.y + 24}, 10, 14);
     });
     for (double s : {-1.0, 1.0}) tube(cv, segment(hook.x + s * 9, hook.y + 9, hook.x + s * 9, hook.y + 28), kIronWork, 1);
     metal(cv, roundRect({hook.x - 10, hook.y + 27, 20, 6}, 2), Color::hex(0xa83a2e), .7);
@@ -196,8 +231,13 @@ void pinnedMap(Canvas& cv, Rect r) {
           Color::hex(0xeee0c0));
   });
   const Color ink = Color::hex(0x6a5a70, .7);
-  for (double k = 0; k < 3; ++k)
-    cv.stroke(ellipse(r.x + r.w * .35, r.y + r.h * .55, 8 + k * 7, 5 + k * 5), ink, .6);
+  // The tell's contours: wandering lines, lopsided and open at the sheet's edge.
+  for (double k = 0; k < 3; ++k) {
+    const double y = r.y + r.h * (.3 + k * .22), x = r.x + 2;
+    cv.stroke(svgPath("M" + pt(x, y) + " C" + pt(x + r.w * .2, y - 8 + k * 3) + " " + pt(x + r.w * .3, y + 10 - k * 2) +
+                      " " + pt(x + r.w * .5, y + 2 + k * 4)),
+              ink, .6);
+  }
   cv.stroke(roundRect({r.x + r.w * .6, r.y + r.h * .2, r.w * .25, r.h * .18}), Color::hex(0x9a3a30, .7), .8);
   cv.stroke(roundRect({r.x + r.w * .55, r.y + r.h * .55, r.w * .3, r.h * .12}), Color::hex(0x9a3a30, .7), .8);
   for (double y = r.y + 6; y < r.bottom() - 3; y += 9) cv.stroke(segment(r.x + 3, y, r.x + 7, y), ink, .5);
@@ -234,6 +274,64 @@ void broom(Canvas& cv, double x, double floor) {
     for (double k = 0; k < 6; ++k)
       cv.stroke(segment(x + 2 + k * 3.5, floor - 22, x + k * 4.4 - 1, floor), Color::hex(0x9a7a40).alpha(.6), .5);
   });
+}
+
+// A rocker sieve on its two legs: a box frame with a mesh of wire, earth sifted into a heap under it.
+void rockerSieve(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  softShape(cv, ellipse(r.centerX() + 4, r.bottom() - 3, r.w * .32, 5), darken(t.floor, .2).alpha(.8), 2);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double f : {.12, .88})
+      tube(cv, segment(r.x + r.w * f, r.y + 12, r.x + r.w * (f + (f - .5) * .2), r.bottom()), Color::hex(0x7a5a3a), 2);
+    const Shape box = polygon({{r.x, r.y + 4}, {r.right(), r.y}, {r.right(), r.y + 14}, {r.x, r.y + 18}});
+    wood(cv, box, {r.x, r.y, r.w, 18}, Color::hex(0x9a7448), Grain::Across, .7);
+    const Shape mesh = polygon({{r.x + 4, r.y + 7}, {r.right() - 4, r.y + 3.5}, {r.right() - 4, r.y + 11},
+                                {r.x + 4, r.y + 14.5}});
+    cv.fill(mesh, darken(Color::hex(0x9a7448), .45));
+    cv.clip(mesh, [&] {
+      for (double x = r.x; x < r.right(); x += 2.2)
+        cv.stroke(segment(x, r.y, x - 2, r.y + 18), Color::hex(0xa8a0a0).alpha(.7), .3);
+      for (double y = r.y + 2; y < r.y + 18; y += 2.2)
+        cv.stroke(segment(r.x, y + 4, r.right(), y), Color::hex(0xa8a0a0).alpha(.7), .3);
+    });
+  });
+}
+
+// A rubber basket of the dig, two rope handles, earth in it.
+void digBasket(Canvas& cv, Rect r, Color c) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 2.5);
+  castShadow(cv, 1.5, 2, 3, .45, [&] {
+    shade(cv, svgPath("M" + pt(r.x, r.y + 4) + " L" + pt(r.right(), r.y + 4) + " L" + pt(r.right() - r.w * .12, r.bottom()) +
+                      " L" + pt(r.x + r.w * .12, r.bottom()) + "Z"),
+          c, {.bevel = 1.2, .gloss = .25});
+    shade(cv, ellipse(r.centerX(), r.y + 4, r.w / 2, 4), darken(c, .3), {.bevel = -.6});
+    softShape(cv, ellipse(r.centerX(), r.y + 4, r.w * .42, 3), Color::hex(0x8a6a4a), 1);
+    for (double s : {-1.0, 1.0})
+      tube(cv, svgPath("M" + pt(r.centerX() + s * r.w * .36, r.y + 6) + " q" + pt(s * 8, 2) + " " + pt(s * 6, 8)),
+           Color::hex(0xc8b080), 1.2);
+  });
+}
+
+// A sheet of pot drawings pinned to the adobe: a jar's outline, its half drawn in section, and a rim sherd below.
+void potDrawing(Canvas& cv, Rect r) {
+  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+    paper(cv, polygon({{r.x, r.y}, {r.right(), r.y + 1.5}, {r.right() - 1, r.bottom()}, {r.x + 1, r.bottom() - 1}}),
+          Color::hex(0xece0c4));
+  });
+  const Color ink = Color::hex(0x5a4a60, .75);
+  const double cx = r.centerX(), top = r.y + 6, bot = r.y + r.h * .72;
+  const std::string side = " Q" + pt(cx + r.w * .36, top + (bot - top) * .35) + " " + pt(cx + r.w * .16, bot);
+  cv.stroke(svgPath("M" + pt(cx + r.w * .1, top) + side), ink, .7);
+  cv.stroke(svgPath("M" + pt(cx - r.w * .1, top) + " Q" + pt(cx - r.w * .36, top + (bot - top) * .35) + " " +
+                    pt(cx - r.w * .16, bot)),
+            ink, .7);
+  cv.fill(svgPath("M" + pt(cx + r.w * .1, top) + side + " L" + pt(cx + r.w * .12, bot) + " Q" +
+                  pt(cx + r.w * .3, top + (bot - top) * .35) + " " + pt(cx + r.w * .07, top) + "Z"),
+          ink.alpha(.45));
+  cv.stroke(segment(cx, top - 2, cx, bot + 2), ink.alpha(.4), .4);
+  cv.stroke(segment(cx - r.w * .16, bot, cx + r.w * .16, bot), ink, .6);
+  cv.stroke(svgPath("M" + pt(r.x + r.w * .25, r.bottom() - 5) + " q" + pt(r.w * .25, -5) + " " + pt(r.w * .5, 0)), ink, .6);
+  for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 4}}) cv.fill(ellipse(p.x, p.y, 1.3), kIronWork);
 }
 
 // ---- the walls ----
@@ -281,8 +379,9 @@ void wall0(Canvas& cv) {
   storageJars(cv, kJars, hashName("room13 jars"));
   lampNiche(cv, {282, 140, 36, 46});
   findsShelf(cv, 330, 420, 178, 5);
+  trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
-  kilim(cv, 250, 470, .55, 1.0);
+  kilim(cv, 250, 470, .55, 1.0, Weave::Lozenges);
 }
 
 void wall1(Canvas& cv) {
@@ -305,7 +404,9 @@ void wall1(Canvas& cv) {
     fabric(cv, svgPath("M360 240 Q352 206 364 198 L394 198 Q404 206 398 240Z"), Color::hex(0x7a7a52), 1.5);
     fabric(cv, roundRect({364, 204, 30, 12}, 4), Color::hex(0x6a6a46), 1);
   });
-  kilim(cv, 110, 360, .5, .92);
+  rockerSieve(cv, {64, 192, 70, 50});
+  kilim(cv, 110, 360, .5, .92, Weave::Zigzag);
+  digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
 void wall2(Canvas& cv) {
@@ -314,6 +415,7 @@ void wall2(Canvas& cv) {
         lighten(t.wall, .06), {.bevel = 1.6});
   plankDoor(cv, kDoorLeaf, Rect(kDoorOnWall).center(), .45);
   wallCupboard(cv, kCupboard, true);
+  potDrawing(cv, {196, 70, 48, 56});
   lampTable(cv, kLampTable);
   broom(cv, 396, kFloorLine + 6);
   // A canvas water bag on a peg and a palm basket of sherds waiting to be washed.
@@ -336,7 +438,8 @@ void wall2(Canvas& cv) {
       shade(cv, polygon({{332.0 + i * 12, 219}, {338.0 + i * 12, 211.0 - i % 2 * 3}, {346.0 + i * 12, 216}, {344.0 + i * 12, 220}}),
             sherds[i], {.bevel = .5});
   });
-  kilim(cv, 160, 300, .72, 1.05);
+  kilim(cv, 160, 300, .72, 1.05, Weave::Stripes);
+  digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
 }
 
 void wall3(Canvas& cv) {
@@ -393,7 +496,8 @@ void wall3(Canvas& cv) {
     cv.stroke(ellipse(74, 231, 4, 8), Color::hex(0xe8c878), 1);
   });
   toolsOnPegs(cv, 84, 96);
-  kilim(cv, 120, 330, .6, 1.02);
+  findsShelf(cv, 350, 432, 126, 9);
+  kilim(cv, 120, 330, .6, 1.02, Weave::Lozenges);
 }
 
 }  // namespace
@@ -403,8 +507,13 @@ void wall3(Canvas& cv) {
 void studCircle(Canvas& cv, Point c, double r) {
   const double k = r / 100;
   castShadow(cv, 2 * k, 3 * k, 4 * k, .45, [&] {
-    shade(cv, ellipse(c.x, c.y, r), Color::hex(0xd8c8a8), {.bevel = 3 * k});
-    shade(cv, ellipse(c.x, c.y, r * .9), Color::hex(0xe4d6b8), {.bevel = -1.5 * k});
+    shade(cv, ellipse(c.x, c.y, r), Color::hex(0xcdb898), {.bevel = 3 * k});
+    shade(cv, ellipse(c.x, c.y, r * .9), Color::hex(0xd6c4a4), {.bevel = -1.5 * k});
+  });
+  // Lime plaster smoothed by hand inside the rim, a little worn where it has been touched.
+  cv.clip(ellipse(c.x, c.y, r * .88), [&] {
+    cv.at(c.x - r, c.y - r, 0, k * 1.6, [&] { adobe(cv, {0, 0, 2 * r / (k * 1.6), 2 * r / (k * 1.6)}, Color::hex(0xd6c4a4)); });
+    innerShadow(cv, ellipse(c.x, c.y, r * .88), 3 * k, 6 * k, .35);
   });
   // Three ring grooves and four arms, painted in the tiles' blue.
   for (double ring : {78.0, 41.0, 18.0}) cv.stroke(ellipse(c.x, c.y, ring * k), kTileBlue, 3.2 * k);
@@ -483,16 +592,36 @@ void earthFloor(Canvas& cv, double w, double h) {
 void adobe(Canvas& cv, Rect r, Color c) {
   plaster(cv, r, c);
   Rng rng(hashName("room13 adobe") + static_cast<uint32_t>(r.y));
-  // Hand-smoothed mud plaster: soft swirls of the palm and a few straws in it.
-  for (int i = 0; i < 26; ++i) {
+  const double area = r.w * r.h / (480.0 * 166);
+  // Hand-smoothed mud plaster: broad soft swirls of the palm, each coat a little lighter or darker than the last.
+  for (int i = 0; i < 34 * area + 6; ++i) {
     const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
-    softShape(cv, ellipse(x, y, rng.uniform(16, 40), rng.uniform(10, 22)),
-              (i % 2 ? lighten(c, .1) : darken(c, .09)).alpha(.5), 10);
+    softShape(cv, ellipse(x, y, rng.uniform(16, 46), rng.uniform(10, 24)),
+              (i % 2 ? lighten(c, .1) : darken(c, .1)).alpha(.5), 10);
   }
-  for (int i = 0; i < 40; ++i) {
-    const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), a = rng.uniform(-.6, .6);
-    cv.stroke(segment(x, y, x + 5 * std::cos(a), y + 5 * std::sin(a)), lighten(c, .25).alpha(.45), .5);
-  }
+  cv.clip(roundRect(r), [&] {
+    // The float's sweeps: fans of shallow arcs, a pale ridge along each with its shade just under it.
+    for (int i = 0; i < 22 * area + 4; ++i) {
+      const double x = rng.uniform(r.x - 20, r.right()), y = rng.uniform(r.y, r.bottom());
+      const double len = rng.uniform(30, 70), bow = rng.uniform(-9, 9), rise = rng.uniform(-6, 6);
+      const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, bow) + " " + pt(len, rise);
+      cv.stroke(svgPath(d), lighten(c, .16).alpha(.26), 1.4);
+      cv.at(0, 1.1, 0, 1, [&] { cv.stroke(svgPath(d), darken(c, .2).alpha(.18), .7); });
+    }
+    // Chopped straw in the mud, catching the light.
+    for (int i = 0; i < 90 * area + 10; ++i) {
+      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), a = rng.uniform(-.8, .8);
+      const double len = rng.uniform(3, 7);
+      cv.stroke(segment(x, y, x + len * std::cos(a), y + len * std::sin(a)), mix(c, Color::hex(0xf0d8a0), .6).alpha(.55),
+                .55);
+    }
+    // Grit and small pits, each dark with a light lower lip.
+    for (int i = 0; i < 140 * area + 10; ++i) {
+      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), d = rng.uniform(.4, 1.1);
+      cv.fill(ellipse(x, y, d, d * .8), darken(c, .35).alpha(.5));
+      cv.fill(ellipse(x, y + d * .7, d * .8, d * .4), lighten(c, .25).alpha(.4));
+    }
+  });
 }
 
 
@@ -571,8 +700,9 @@ void lampTable(Canvas& cv, Rect r) {
   castShadow(cv, 2 * k, 3 * k, 3 * k, .45, [&] {
     for (double f : {.2, .5, .8})
       tube(cv, segment(r.x + r.w * f, top + 2 * k, r.x + r.w * (f + (f - .5) * .4), r.bottom()), Color::hex(0x6a4a30), 2.2 * k);
-    brass(cv, ellipse(cx, top, r.w / 2, 7 * k), 1.2 * k);
-    shade(cv, ellipse(cx, top - 1 * k, r.w / 2 - 4 * k, 5 * k), lighten(kBrass, .12), {.bevel = -.8 * k});
+    // A beaten brass tray, dulled by years of use, its well a little darker than its rim.
+    brushedBrass(cv, ellipse(cx, top, r.w / 2, 7 * k), 1.2 * k);
+    shade(cv, ellipse(cx, top - 1 * k, r.w / 2 - 4 * k, 5 * k), darken(kBrass, .12), {.bevel = -.8 * k});
   });
   // The oil lamp on the tray: a clay foot, a brass font, a glass chimney with the flame.
   const double base = top - 2 * k;
@@ -584,11 +714,7 @@ void lampTable(Canvas& cv, Rect r) {
     glass(cv, svgPath("M" + pt(cx - 5 * k, base - 21 * k) + " Q" + pt(cx - 11 * k, base - 31 * k) + " " + pt(cx - 4 * k, base - 40 * k) +
                       " L" + pt(cx - 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 50 * k) + " L" + pt(cx + 4 * k, base - 40 * k) +
                       " Q" + pt(cx + 11 * k, base - 31 * k) + " " + pt(cx + 5 * k, base - 21 * k) + "Z"),
-          Color::hex(0xfff2d0, .55));
-    Shape flame = svgPath("M" + pt(cx, base - 38 * k) + " Q" + pt(cx + 3.5 * k, base - 30 * k) + " " + pt(cx, base - 24 * k) +
-                          " Q" + pt(cx - 3.5 * k, base - 30 * k) + " " + pt(cx, base - 38 * k) + "Z");
-    cv.fill(flame, Color::hex(0xffe8a0));
-    glow(cv, flame);
+          Color::hex(0xfff2d0, .3), [&] { wickFlame(cv, {cx, base - 23 * k}, 15 * k, 16 * k); });
   });
   haze(cv, ellipse(cx, base - 31 * k, 18 * k, 20 * k), Color::hex(0xffd890, .35), 6 * k);
 }
@@ -629,14 +755,17 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{94, 140, 60, 40, .22}, {237, 140, 50, 36, .22}, {393, 140, 50, 36, .2}, {90, 220, 50, 30, .3},
        {184, 272, 50, 20, .3}},
-      {{226, 115, 60, 54, .35}, {240, 210, 100, 30, .2}},
-      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 260, 60, 20, .3}},
-      {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)}},
+      {{226, 115, 60, 54, .22}, {240, 210, 100, 30, .2}, {362, 110, 46, 50, .3}, {362, 250, 70, 22, .25}},
+      {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 176, 64, 56, .2}, {218, 262, 70, 22, .28}},
+      {{225, 215, 90, 30, .25}, {240, 270, 140, 40, .15, Color::hex(0xfff4e0)},
+       {240, 132, 110, 80, .18, Color::hex(0xfff0d8)}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 3) {
     // The noon sun through the window falls in a slanting patch over the crate and the earth.
-    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .2, 10);
+    lightPatch(cv, polygon({{200, 206}, {300, 206}, {330, 300}, {190, 300}}), Color::hex(0xfff4e8), .3, 10);
+    // and the cross of its bars lies in shade across the patch.
+    lightPatch(cv, polygon({{246, 244}, {254, 244}, {262, 300}, {250, 300}}), Color::hex(0xfff4e8), -.16, 3);
   }
   if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
 }

@@ -13,7 +13,7 @@
 namespace art::room13 {
 
 // Rose adobe, indigo limewash, packed earth, palm timber, a madder-red kilim and brass.
-inline constexpr Theme kDigTheme{Color::hex(0xc49c84), Color::hex(0xb07a5a), Color::hex(0x4a6088),
+inline constexpr Theme kDigTheme{Color::hex(0xc2a08c), Color::hex(0xb07a5a), Color::hex(0x4a6088),
                                  Color::hex(0xae9476), Color::hex(0x967c62), Color::hex(0x8a6242),
                                  Color::hex(0xa8443a), Color::hex(0xd8a040), Color::hex(0xc4aca4)};
 // The circle's and the tiles' blue, and the filled stud's madder red.

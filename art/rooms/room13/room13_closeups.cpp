@@ -41,6 +41,13 @@ void circleOpen(Canvas& cv) {
   shade(cv, ellipse(c.x, c.y, 40, 36), Color::hex(0x3a2620), {.bevel = -3});
   innerShadow(cv, ellipse(c.x, c.y, 40, 36), 5, 6, .7);
   fabric(cv, ellipse(c.x, c.y + 14, 30, 14), Color::hex(0x6a4a38), .6);
+  // The studs that opened it stay lit where the rim still holds them.
+  for (int i = 0; i < kCircleLock.count; ++i) {
+    const room::Rect w = kCircleLock.wheels[i];
+    const Point p{(w.x1 + w.x2) / 2, (w.y1 + w.y2) / 2};
+    if (kCircleLock.code[i] == 1 && std::pow((p.x - c.x) / 46, 2) + std::pow((p.y - c.y) / 42, 2) > 1)
+      litStud(cv, {p.x, p.y}, 6.5);
+  }
   castShadow(cv, -3, 3, 4, .5, [&] {
     // The disc seen edge-on past its hinge, its blue rings on its face.
     shade(cv, ellipse(c.x - 58, c.y - 6, 10, 44), Color::hex(0xd8c8a8), {.bevel = 1.5});
@@ -82,7 +89,12 @@ void drawerOpen(Canvas& cv) {
   castShadow(cv, 0, 5, 6, .5, [&] {
     shade(cv, roundRect(lowFront, 5), Color::hex(0x4a7aaa), {.bevel = 3});
     cv.stroke(roundRect(lowFront.inset(8), 3), Color::hex(0xd8a040).alpha(.7), 2);
-    for (double f : {.3, .7}) brushedBrass(cv, ellipse(lowFront.x + lowFront.w * f, lowFront.centerY(), 14), 1);
+    // The knobs go with the front, still turned as they opened it.
+    for (int i = 0; i < 2; ++i) {
+      const Point p{lowFront.x + lowFront.w * (i == 0 ? .3 : .7), lowFront.centerY()};
+      brushedBrass(cv, ellipse(p.x, p.y, 17), 1);
+      pointerKnob(cv, p, 14, kDrawerLock.code[i]);
+    }
   });
 }
 
@@ -105,6 +117,28 @@ void floorNear(Canvas& cv) {
     tube(cv, segment(112, 214, 84, 226), Color::hex(0x8a5a36), 5);
     paper(cv, roundRect({352, 252, 30, 18}, 2), Color::hex(0xe8dcc0));
     cv.stroke(segment(352, 261, 330, 250), Color::hex(0x8a6a48), .8);
+    // A soft hand brush, its bristles worn to a slant.
+    cv.at(118, 262, -18, 1, [&] {
+      wood(cv, roundRect({0, 0, 46, 10}, 4), {0, 0, 46, 10}, Color::hex(0x9a6a40), Grain::Across, 1.2);
+      for (double x = 4; x < 42; x += 3)
+        cv.stroke(segment(x, 10, x - 2, 20), Color::hex(0x4a3a30).alpha(.8), 1.6);
+    });
+    // A canvas finds bag tied at its neck, a blank tag on its string.
+    cv.at(-318, 28, 0, 1, [&] {
+      fabric(cv, svgPath("M388 96 Q372 134 392 150 Q420 158 436 140 Q444 112 418 96 Q404 90 388 96Z"),
+             Color::hex(0xc8b48a), 2);
+      cv.stroke(svgPath("M392 100 Q404 106 416 98"), Color::hex(0x7a5a3a), 1.6);
+      paper(cv, polygon({{372, 108}, {386, 104}, {388, 116}, {374, 120}}), Color::hex(0xeee2c4));
+    });
+  });
+  // Sherds kicked from the sieve, pale grit and a pebble or two.
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8c0a0)};
+    const Point at[] = {{160, 150}, {200, 96}, {420, 214}, {338, 300}, {70, 300}};
+    for (int i = 0; i < 5; ++i)
+      shade(cv, polygon({{at[i].x, at[i].y}, {at[i].x + 6, at[i].y - 5}, {at[i].x + 13, at[i].y - 2},
+                         {at[i].x + 10, at[i].y + 3}}),
+            sherds[i % 3], {.bevel = .6});
   });
   fabric(cv, polygon({{380, 320}, {480, 230}, {480, 320}}), Color::hex(0xa8443a), 2);
   ambient(cv, t.ambient);

@@ -64,8 +64,14 @@ void paperHalf(Canvas& cv, bool left, double dx, double dy) {
     const std::string edge = left ? "M" + pt(23, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(23, kBottom) + " Z"
                                   : "M" + pt(157, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(157, kBottom) + " Z";
     const Shape sheet = svgPath(edge);
-    castShadow(cv, 2, 3, 4, .4, [&] { paper(cv, sheet, kPaperCream); });
-    cv.clip(sheet, [&] { sheetDrawing(cv); });
+    // A deep soft shadow and a tan rim, so that the sheet still reads as a torn paper where it lies a tenth as big.
+    softShape(cv, ellipse(left ? 56 : 124, kBottom + 3, 40, 7), kPlum.alpha(.55), 5);
+    castShadow(cv, 4, 9, 6, .65, [&] { paper(cv, sheet, kPaperCream); });
+    cv.clip(sheet, [&] {
+      sheetDrawing(cv);
+      cv.stroke(sheet, Color::hex(0xfffcf0), 12);
+    });
+    cv.stroke(sheet, Color::hex(0xa88a60), 3.5);
     cv.stroke(svgPath(std::string("M") + pt(kTearX, kTop) + tearPath(0, true)), Color::hex(0xd8c8a0), 1.2);
   });
 }
