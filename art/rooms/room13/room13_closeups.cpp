@@ -111,18 +111,11 @@ void floorNear(Canvas& cv) {
   adobe(cv, {0, 0, 480, 70}, t.panel);
   softShape(cv, roundRect({-10, 64, 500, 14}), kPlum.alpha(.35), 8);
   loosePatch(cv, Rect(kDigSpot).inset(-6));
-  // A trowel and a tag left beside the patch, and a kilim's corner.
+  // A tag left beside the patch, and a kilim's corner. No tool lies here: the floor is dug with what the player
+  // makes, and a trowel by the patch would read as the way.
   castShadow(cv, 2, 3, 3, .45, [&] {
-    metal(cv, polygon({{112, 214}, {150, 200}, {146, 222}}), Color::hex(0x8a8a90), .8);
-    tube(cv, segment(112, 214, 84, 226), Color::hex(0x8a5a36), 5);
     paper(cv, roundRect({352, 252, 30, 18}, 2), Color::hex(0xe8dcc0));
     cv.stroke(segment(352, 261, 330, 250), Color::hex(0x8a6a48), .8);
-    // A soft hand brush, its bristles worn to a slant.
-    cv.at(118, 262, -18, 1, [&] {
-      wood(cv, roundRect({0, 0, 46, 10}, 4), {0, 0, 46, 10}, Color::hex(0x9a6a40), Grain::Across, 1.2);
-      for (double x = 4; x < 42; x += 3)
-        cv.stroke(segment(x, 10, x - 2, 20), Color::hex(0x4a3a30).alpha(.8), 1.6);
-    });
     // A canvas finds bag tied at its neck, a blank tag on its string.
     cv.at(-318, 28, 0, 1, [&] {
       fabric(cv, svgPath("M388 96 Q372 134 392 150 Q420 158 436 140 Q444 112 418 96 Q404 90 388 96Z"),

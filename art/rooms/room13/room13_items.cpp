@@ -164,8 +164,10 @@ std::vector<Picture> itemPictures() {
          paperHalf(cv, false, 0, 0);
        }},
       {kJoinedShovelFile, 360, 360,
+       // The joined tool spans about 190 x 197 units from the grip's knob to the blade's tip (centre 124, 52): brought
+       // to fit well inside the view's card, centred.
        [](Canvas& cv) {
-         cv.at(-18, 46, 0, .85, [&] {
+         cv.at(5.7, 55, 0, .68, [&] {
            blade(cv);
            cv.at(kShaftAt.x - kBladeAt.x, kShaftAt.y - kBladeAt.y, 0, 1, [&] { shaft(cv); });
          });
