@@ -255,9 +255,10 @@ void wall2(Canvas& cv) {
   portableTelevision(cv, {64, 140, 70, 56});
   tapeDeck(cv, {142, 174, 56, 21});
   cable(cv, {134, 188}, {146, 192}, 4, Color::hex(0x3a3440));
-  globeLamp(cv, {204, 138, 20, 58});
+  domeLamp(cv, {198, 146, 32, 50});
   cable(cv, {214, 196}, {240, 236}, 10, Color::hex(0x3a3440));
   sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
+  throwBlanket(cv, {382, 190, 26, 44});
   joystick(cv, {112, 290});
 }
 
@@ -265,6 +266,7 @@ void wall3(Canvas& cv) {
   frontRug(cv, 150, 330, .55, .95, true);
   scarfOnHook(cv, {62, 100, 64, 74});
   snowBoots(cv, {74, 262});
+  radioShelf(cv, {350, 118, 70, 36});
   electricFire(cv, {354, 204, 60, 42});
   cable(cv, {412, 240}, {436, 236}, 5, Color::hex(0x3a3440));
   pottedSpiderPlant(cv, kPotPainted);  // the flowerpot, the one pot of the room
@@ -285,7 +287,7 @@ void wallLight(Canvas& cv, int wall) {
       {{410, 110, 90, 100, .45}, {300, 230, 90, 40, .3}, {160, 250, 70, 30, .25}, {410, 246, 60, 16, .3}},
       {{290, 180, 80, 60, .45}, {250, 226, 70, 20, .35}, {250, 252, 90, 30, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
       {{214, 156, 90, 80, .45}, {140, 200, 100, 30, .3}, {170, 252, 100, 30, .25}, {324, 230, 110, 50, .3}},
-      {{240, 150, 110, 100, .3}, {240, 252, 90, 34, .35}, {384, 226, 60, 40, .35}, {384, 256, 70, 20, .3}},
+      {{240, 150, 110, 100, .3}, {240, 250, 110, 40, .45, kCream}, {384, 226, 70, 50, .45}, {384, 256, 80, 24, .4}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {410, 100}, .9},

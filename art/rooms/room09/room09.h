@@ -51,7 +51,8 @@ void tapeDeck(Canvas& cv, Rect r);
 void portableTelevision(Canvas& cv, Rect r);
 void spacePoster(Canvas& cv, Rect r);
 void angleLamp(Canvas& cv, Point foot, Point head, bool lit);
-void globeLamp(Canvas& cv, Rect r);
+void domeLamp(Canvas& cv, Rect r);
+void throwBlanket(Canvas& cv, Rect r);
 void sideboard(Canvas& cv, Rect r);
 void spiderPlant(Canvas& cv, Rect r);  // the blades alone, from a crown at the bottom middle of r
 void glazedPot(Canvas& cv, Rect r);
@@ -60,6 +61,7 @@ void snowBoots(Canvas& cv, Point at);
 void electricFire(Canvas& cv, Rect r);
 void joystick(Canvas& cv, Point at);
 void scarfOnHook(Canvas& cv, Rect r);
+void radioShelf(Canvas& cv, Rect r);
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

@@ -78,7 +78,7 @@ void drawerOpen(Canvas& cv) {
     });
     cv.at(316, 176, 8, 1, [&] {
       shade(cv, roundRect({0, 0, 70, 44}, 3), Color::hex(0x2a2a30).alpha(.9), {.bevel = 1, .gloss = .5});
-      cv.fill(roundRect({4, 4, 62, 36}, 2), Color::hex(0x3a6ec0));
+      cv.fill(roundRect({4, 4, 62, 36}, 2), Color::hex(0xe07a30));
       cv.fill(roundRect({10, 14, 50, 14}, 4), Color::hex(0x2a2a30));
       for (double x : {22.0, 48.0}) cv.stroke(ellipse(x, 21, 4), kCream.alpha(.8), 1.5);
     });

@@ -2,7 +2,9 @@
 // the sideboard, a space poster, the lamps of the room, the spider plant of the flowerpot and the winter things by
 // the bay. None of it carries a count or a mark that a lock could ask for.
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 #include "kit/light.h"
@@ -176,20 +178,41 @@ void angleLamp(Canvas& cv, Point foot, Point head, bool lit) {
     });
 }
 
-void globeLamp(Canvas& cv, Rect r) {
+void domeLamp(Canvas& cv, Rect r) {
+  // A table lamp with an amber glass dome over its bulb on a brass stem: the sideboard's lamp, glowing from under
+  // its rim.
   const DrawnHere drawn(cv, "", r);
-  // An amber glass globe on a brass stem: the sideboard's lamp.
-  cv.fit(r, 24, 60, [&] {
-    contactShadow(cv, 12, 60, 9, 2);
+  cv.fit(r, 36, 56, [&] {
+    contactShadow(cv, 18, 56, 12, 2);
     castShadow(cv, 1.5, 2, 2, .4, [&] {
-      brass(cv, ellipse(12, 58, 9, 2.5), .8);
-      tube(cv, segment(12, 57, 12, 26), kBrass, 1.8);
+      brass(cv, svgPath("M8 56 Q8 50 18 49 Q28 50 28 56Z"), .8);
+      tube(cv, segment(18, 50, 18, 20), kBrass, 2);
     });
-    const Shape globe = ellipse(12, 16, 11, 12);
-    shade(cv, globe, Color::hex(0xf8d890), {.bevel = 1, .gloss = .5});
-    cv.fill(ellipse(12, 19, 8, 8), Color::hex(0xfff2c8).alpha(.6));
-    glow(cv, globe);
+    const Shape dome = svgPath("M2 24 Q2 2 18 2 Q34 2 34 24 Q18 28 2 24Z");
+    shade(cv, dome, Color::hex(0xe8a848), {.bevel = 1.2, .gloss = .6});
+    const Shape mouth = ellipse(18, 24.5, 15, 3);
+    shade(cv, mouth, Color::hex(0xfff0c0), {.bevel = 0, .outline = false});
+    glow(cv, mouth);
+    cv.stroke(svgPath("M7 14 Q9 7 16 5"), kHighlight.alpha(.6), 1.2);
   });
+}
+
+void throwBlanket(Canvas& cv, Rect r) {
+  // A knitted blanket thrown over a sofa's arm: cream with a band of russet, its fringe hanging.
+  const DrawnHere drawn(cv, "", r);
+  castShadow(cv, 1, 3, 3, .45, [&] {
+    const Shape cloth = svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + 4) + " Q" +
+                                std::to_string(r.centerX()) + " " + std::to_string(r.y - 4) + " " +
+                                std::to_string(r.right()) + " " + std::to_string(r.y + 6) + " L" +
+                                std::to_string(r.right() - 2) + " " + std::to_string(r.bottom()) + " L" +
+                                std::to_string(r.x + 3) + " " + std::to_string(r.bottom() - 2) + "Z");
+    fabric(cv, cloth, Color::hex(0xe8dcc4), 1.4);
+    cv.clip(cloth, [&] {
+      cv.fill(roundRect({r.x - 2, r.y + r.h * .45, r.w + 4, r.h * .16}), Color::hex(0xb8583a));
+      for (double x = r.x; x < r.right(); x += 3) cv.stroke(segment(x, r.y, x + 1, r.bottom()), Color::hex(0xc8b89a).alpha(.4), .6);
+    });
+  });
+  for (double x = r.x + 4; x < r.right() - 2; x += 2.5) cv.stroke(segment(x, r.bottom() - 1, x, r.bottom() + 3), Color::hex(0xd8ccb0), .8);
 }
 
 void sideboard(Canvas& cv, Rect r) {
@@ -209,29 +232,62 @@ void sideboard(Canvas& cv, Rect r) {
   }
 }
 
+namespace {
+
+Point onCurve(Point a, Point c1, Point c2, Point b, double u) {
+  const double v = 1 - u, k0 = v * v * v, k1 = 3 * v * v * u, k2 = 3 * v * u * u, k3 = u * u * u;
+  return {k0 * a.x + k1 * c1.x + k2 * c2.x + k3 * b.x, k0 * a.y + k1 * c1.y + k2 * c2.y + k3 * b.y};
+}
+
+// A blade along a cubic curve, `width` at its foot and tapering to its tip, a pale stripe down its middle.
+void blade(Canvas& cv, Point a, Point c1, Point c2, Point b, double width, Color c) {
+  std::vector<Point> left, right, mid;
+  constexpr int kSteps = 14;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double u = static_cast<double>(i) / kSteps;
+    const Point p = onCurve(a, c1, c2, b, u), q = onCurve(a, c1, c2, b, std::min(1.0, u + .02));
+    const Point o = onCurve(a, c1, c2, b, std::max(0.0, u - .02));
+    const double dx = q.x - o.x, dy = q.y - o.y, n = std::hypot(dx, dy) + 1e-9;
+    const double w = width * .5 * (1 - u * .92);
+    left.push_back({p.x - dy / n * w, p.y + dx / n * w});
+    right.push_back({p.x + dy / n * w, p.y - dx / n * w});
+    mid.push_back(p);
+  }
+  std::vector<Point> outline = left;
+  outline.insert(outline.end(), right.rbegin(), right.rend());
+  shade(cv, polygon(outline), c, {.bevel = .5});
+  for (size_t i = 1; i + 3 < mid.size(); ++i)
+    cv.stroke(segment(mid[i].x, mid[i].y, mid[i + 1].x, mid[i + 1].y), Color::hex(0xe8f0c0).alpha(.65), width * .22);
+}
+
+}  // namespace
+
 void spiderPlant(Canvas& cv, Rect r) {
-  // Arching striped blades from a crown at the bottom middle of r, two runners hanging with their plantlets.
+  // Arching striped blades from a crown at the bottom middle of r, two runners hanging down with their plantlets.
   Rng rng(hashName("spider plant"));
   const Point crown{r.centerX(), r.bottom()};
-  const Color blade = Color::hex(0x4f9a4a);
-  for (int k = 0; k < 30; ++k) {
-    const double side = k % 2 ? 1 : -1, reach = rng.uniform(.15, 1.0);
-    const double tipX = crown.x + side * r.w * .5 * reach, lift = r.h * rng.uniform(.55, 1.0) * (1.1 - reach * .5);
-    const Point tip{tipX, crown.y - lift + r.h * reach * reach * .45};
-    const Point c1{crown.x + side * r.w * .05, crown.y - lift * 1.2};
-    const std::string p = bezier(crown, c1, {tip.x - side * 4, c1.y}, tip);
-    const Color c = mix(blade, darken(blade, .35), rng.uniform(0, .7));
-    tube(cv, svgPath(p), c, rng.uniform(3.4, 4.6));
-    cv.stroke(svgPath(p), Color::hex(0xe8f0c0).alpha(.6), .9);
-  }
+  const Color green = Color::hex(0x4f9a4a);
+  const double unit = r.w / 100;
   for (double side : {-1.0, 1.0}) {
-    const Point end{crown.x + side * r.w * .56, crown.y + r.h * .2};
-    cv.stroke(svgPath(bezier(crown, {crown.x + side * r.w * .4, crown.y - r.h * .4}, {end.x, end.y - r.h * .3}, end)),
-              Color::hex(0xc8c070), 1);
+    const Point end{crown.x + side * r.w * .4, crown.y + r.h * .12};
+    cv.stroke(svgPath(bezier(crown, {crown.x + side * r.w * .3, crown.y - r.h * .5}, {end.x, end.y - r.h * .5}, end)),
+              Color::hex(0xc8c070), unit * .9);
     for (int k = 0; k < 5; ++k) {
-      const double a = -M_PI / 2 + (k - 2) * .5;
-      tube(cv, segment(end.x, end.y, end.x + std::cos(a) * 7, end.y + std::sin(a) * 5 + 3), blade, 1.8);
+      const double a = -M_PI / 2 + (k - 2) * .55;
+      blade(cv, end, {end.x + std::cos(a) * 4 * unit, end.y + std::sin(a) * 4 * unit},
+            {end.x + std::cos(a) * 7 * unit, end.y + std::sin(a) * 6 * unit},
+            {end.x + std::cos(a) * 10 * unit, end.y + std::sin(a) * 7 * unit + 3 * unit}, 3 * unit, green);
     }
+  }
+  // Back blades first, the front ones last and brightest.
+  for (int k = 0; k < 34; ++k) {
+    const double side = k % 2 ? 1 : -1, reach = rng.uniform(.1, 1.0), depth = static_cast<double>(k) / 34;
+    const double lift = r.h * rng.uniform(.5, 1.0) * (1.05 - reach * .45);
+    const Point tip{crown.x + side * r.w * .52 * reach, crown.y - lift * .35 + r.h * reach * .35};
+    const Point c1{crown.x + side * r.w * .06 * reach, crown.y - lift * 1.1};
+    const Point c2{crown.x + side * r.w * .4 * reach, crown.y - lift * 1.15};
+    blade(cv, {crown.x + side * rng.uniform(0, 4) * unit, crown.y}, c1, c2, tip, rng.uniform(5, 7) * unit,
+          mix(darken(green, .4), lighten(green, .08), depth * .7 + rng.uniform(0, .3)));
   }
 }
 
@@ -257,7 +313,7 @@ void pottedSpiderPlant(Canvas& cv, Rect r) {
 
 void snowBoots(Canvas& cv, Point at) {
   // A pair of snow boots on a coir mat near the viewer, meltwater dark on the mat round them.
-  const Rect mat{at.x - 6, at.y + 8, 74, 20};
+  const Rect mat{at.x - 8, at.y + 14, 78, 12};
   fabric(cv, roundRect(mat, 2), Color::hex(0xa07a4a), 1);
   softShape(cv, ellipse(mat.centerX(), mat.centerY() + 2, 28, 6), Color::hex(0x5a3a22).alpha(.4), 4);
   for (int k = 0; k < 2; ++k) {
@@ -327,6 +383,34 @@ void scarfOnHook(Canvas& cv, Rect r) {
            Color::hex(0x2f8a6a), 1.2);
     fabric(cv, roundRect({hx - 11, r.y + 22, 22, 6}, 2), Color::hex(0xe8e0d0), 1);
     fabric(cv, ellipse(hx, r.y + 6, 4), Color::hex(0xe8e0d0), .8);
+  });
+}
+
+void radioShelf(Canvas& cv, Rect r) {
+  // A short shelf on one bracket: a transistor radio in red leatherette, its grille and a blank tuning window, and
+  // a snow globe beside it.
+  const DrawnHere drawn(cv, "", r);
+  const double y = r.bottom() - 5;
+  castShadow(cv, 0, 3, 3, .45, [&] { wood(cv, roundRect({r.x, y, r.w, 5}, 1), {r.x, y, r.w, 5}, t.timber, Grain::Across, 1); });
+  castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, polygon({{r.centerX() - 6, y + 5}, {r.centerX() + 2, y + 5}, {r.centerX() + 2, y + 14}}), .5); });
+  const Rect radio{r.x + 4, y - 24, r.w * .56, 24};
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    fabric(cv, roundRect(radio, 4), Color::hex(0xa83a34), 1);
+    tube(cv, svgPath(bezier({radio.x + 4, radio.y}, {radio.x + 6, radio.y - 8}, {radio.right() - 6, radio.y - 8}, {radio.right() - 4, radio.y})),
+         Color::hex(0x3a3440), 1.4);
+  });
+  const Rect grille{radio.x + 3, radio.y + 4, radio.w * .5, radio.h - 8};
+  shade(cv, roundRect(grille, 2), Color::hex(0xd8ccb0), {.bevel = -.5});
+  for (double gx = grille.x + 2; gx < grille.right() - 1; gx += 2.4)
+    cv.stroke(segment(gx, grille.y + 1.5, gx, grille.bottom() - 1.5), Color::hex(0x8a7a6a), .6);
+  glass(cv, roundRect({grille.right() + 3, radio.y + 5, radio.right() - grille.right() - 6, 6}, 1.5), Color::hex(0xf0dca0));
+  metal(cv, ellipse(radio.right() - 7, radio.bottom() - 6, 3), kBrass, .6);
+  const Point globe{r.right() - 14, y - 11};
+  contactShadow(cv, globe.x, y, 9, 1.5);
+  shade(cv, roundRect({globe.x - 8, y - 5, 16, 5}, 1.5), darken(t.timber, .2), {.bevel = .6});
+  glass(cv, ellipse(globe.x, globe.y - 2, 9), Color::hex(0xc8dcea), [&] {
+    cv.fill(ellipse(globe.x, globe.y + 5, 8, 3), Color::hex(0xf4f4f0));
+    cv.fill(polygon({{globe.x - 3, globe.y + 4}, {globe.x, globe.y - 5}, {globe.x + 3, globe.y + 4}}), Color::hex(0x3e6a4a));
   });
 }
 
