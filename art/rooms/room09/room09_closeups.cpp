@@ -215,6 +215,7 @@ void doorNear(Canvas& cv) {
 void sofaNear(Canvas& cv) {
   nearWall(cv, kNear, 2, kScreen, {244, 170, 166, 111}, {240, 170});
   sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
+  throwBlanket(cv, {358, 124, 58, 70});  // the blanket over the right arm, as on the wall
   // The gap between two seat cushions, where the lighter lies.
   softShape(cv, ellipse(244, 212, 34, 12), kPlum.alpha(.5), 6);
   finishNear(cv, {240, 190});
