@@ -56,8 +56,8 @@ void iceBlock(Canvas& cv) {
   shade(cv, memoryCardShape(hollow), Color::hex(0x9ac8dc), {.bevel = -2.5});
   innerShadow(cv, memoryCardShape(hollow), 3, 4, .45);
   // The memory card's dark shape frozen in the hollow under clouded ice: something to find, nothing to read.
-  softShape(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x2a4a70).alpha(.6), 6);
-  cv.fill(memoryCardShape(hollow.inset(2)), Color::hex(0xe8f4f8).alpha(.35));
+  softShape(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x1e3a60).alpha(.85), 5);
+  cv.fill(memoryCardShape(hollow.inset(2)), Color::hex(0xe8f4f8).alpha(.2));
   for (double y : {hollow.y + 14, hollow.y + 40}) cv.stroke(segment(hollow.x + 8, y, hollow.x + 30, y - 6), kHighlight.alpha(.5), 1.5);
   cv.stroke(svgPath("M36 50 L136 42"), kHighlight.alpha(.8), 3);
   cv.stroke(svgPath("M34 70 L44 120"), kHighlight.alpha(.35), 2);
