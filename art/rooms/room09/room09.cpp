@@ -12,7 +12,6 @@
 #include "props/animals.h"
 #include "props/decor.h"
 #include "props/door.h"
-#include "props/lamps.h"
 #include "props/sofa.h"
 #include "props/study.h"
 
@@ -35,7 +34,7 @@ const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room09")};
 // The papered room of walls 0 to 2; wall 3 opens into the bay.
 void frontRoomShell(Canvas& cv, int wall) {
   if (wall == 3) {
-    bayShell(cv, {.theme = t, .paper = Wallpaper::Stripes, .floor = kFloor});
+    bayShell(cv, {.theme = t, .paper = Wallpaper::Stripes, .floor = kFloor, .winter = true});
     return;
   }
   const ShellStyle paper{t, Wallpaper::Stripes, FloorKind::Planks};
@@ -69,26 +68,34 @@ void bureau(Canvas& cv, Rect body, Rect drawer) {
           darken(t.timber, .15), {.bevel = -1});
 }
 
-// The tea chest: a plywood crate with metal edges, stencilled with nothing.
-void teaChest(Canvas& cv, Rect r) {
+// The gauge box's stand: a low base in the box's own green tin, a plinth sunk in its foot, so that box and stand
+// read as one piece of furniture.
+void gaugeStand(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
   castShadow(cv, 2, 2, 3, .4, [&] {
-    wood(cv, roundRect(r, 1), r, Color::hex(0xc89a62), Grain::Across, 1.2);
-    for (double y : {r.y + 1, r.bottom() - 4}) metal(cv, roundRect({r.x, y, r.w, 3}), kSteel, .5);
-    for (double x : {r.x + 1, r.right() - 4}) metal(cv, roundRect({x, r.y, 3, r.h}), kSteel, .5);
+    for (double x : {r.x + 4, r.right() - 12}) shade(cv, roundRect({x, r.bottom() - 6, 8, 6}, 1), darken(kBoxTin, .45), {.bevel = .6});
+    metal(cv, roundRect({r.x, r.y, r.w, r.h - 5}, 2), darken(kBoxTin, .12), 1.2);
   });
+  shade(cv, roundRect({r.x + 6, r.y + 6, r.w - 12, r.h - 18}, 2), darken(kBoxTin, .22), {.bevel = -.8});
+  for (double x : {r.x + 14, r.right() - 14}) stud(cv, x, r.y + r.h * .45, 1.6, kSteel);
 }
 
-// The box of gauges as it stands on the chest: a green tin box with four empty glass windows in its front.
+// The box of gauges as it stands on its base: a green tin box, its lid's lip over four glass windows whose columns
+// stay in the dark of the glass (the close-up shows the bars the player sets).
 void gaugeBox(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "gauge box", r);
   castShadow(cv, 2, 2, 3, .45, [&] {
-    metal(cv, roundRect(r, 2), Color::hex(0x3f6a58), 1.2);
-    metal(cv, roundRect({r.x - 2, r.y - 3, r.w + 4, 6}, 2), Color::hex(0x4f7a66), 1);
+    metal(cv, roundRect(r, 2), kBoxTin, 1.2);
+    metal(cv, roundRect({r.x - 3, r.y - 3, r.w + 6, 8}, 2), lighten(kBoxTin, .12), 1);
   });
   for (int i = 0; i < 4; ++i) {
     const double x = r.x + r.w * (i + .5) / 4;
-    shade(cv, roundRect({x - 3, r.y + 6, 6, r.h - 10}, 2), Color::hex(0x24332c), {.bevel = -1});
+    shade(cv, roundRect({x - 4, r.y + 10, 8, r.h - 18}, 2), Color::hex(0x1e2a26), {.bevel = -1});
+    for (int m = 1; m <= 3; ++m) {
+      const double y = r.bottom() - 8 - m * (r.h - 18) / 3.4;
+      cv.stroke(segment(x + 5, y, x + 8, y), kCream.alpha(.7), .8);
+    }
   }
 }
 
@@ -151,12 +158,15 @@ void standingGlobe(Canvas& cv, Rect r) {
   });
 }
 
-// A round mirror in a brass frame, the room's light soft in its glass.
-void roundMirror(Canvas& cv, Rect r) {
+// An oval mirror in a gilt frame, the lamp's light soft in its glass.
+void ovalMirror(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
   castShadow(cv, 2, 3, 3, .45, [&] { brass(cv, ellipseIn(r), 1.5); });
-  glass(cv, ellipseIn(r.inset(4)), Color::hex(0xc8d0d4));
-  cv.stroke(svgPath("M" + std::to_string(r.x + 10) + " " + std::to_string(r.y + 18) + " Q" + std::to_string(r.x + 14) +
-                    " " + std::to_string(r.y + 10) + " " + std::to_string(r.x + 22) + " " + std::to_string(r.y + 8)),
+  glass(cv, ellipseIn(r.inset(4)), Color::hex(0xc8c4c8), [&] {
+    cv.fill(ellipse(r.centerX() + r.w * .1, r.centerY() + r.h * .15, r.w * .4, r.h * .3), Color::hex(0xb07a8a).alpha(.35));
+  });
+  cv.stroke(svgPath(bezier({r.x + r.w * .24, r.y + r.h * .42}, {r.x + r.w * .26, r.y + r.h * .26},
+                           {r.x + r.w * .34, r.y + r.h * .16}, {r.x + r.w * .46, r.y + r.h * .12})),
             kHighlight.alpha(.6), 1.5);
 }
 
@@ -190,13 +200,20 @@ void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round
 void wall0(Canvas& cv) {
   frontRug(cv, 90, 380, .35, .9, false);
   standingGlobe(cv, {48, 172, 50, 100});
-  slippers(cv, {330, 290});
+  slippers(cv, {372, 292});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);  // the bay's curtain, round the corner to the left
   framedPrint(cv, {268, 86, 64, 46});
+  tapeShelf(cv, {110, 156, 104, 30}, hashName("wall 0 tapes"));
   bureau(cv, kBureauPainted, kDrawerFrontPainted);
-  teaChest(cv, kChestPainted);
+  magazines(cv, {306, 184, 34, 12});
+  // A mug of tea going cold on the bureau.
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+    shade(cv, roundRect({264, 186, 10, 11}, 2), Color::hex(0xe8e0d0), {.bevel = .8, .gloss = .4});
+    cv.stroke(ellipse(276, 191, 3), Color::hex(0xe8e0d0), 1.6);
+  });
+  gaugeStand(cv, kChestPainted);
   gaugeBox(cv, kBoxPainted);
-  // The standard lamp between the chest and the window side: the wall's light, glowing through its pleated shade.
+  // The standard lamp on the window side: the wall's light, glowing through its pleated shade.
   contactShadow(cv, 410, 240, 16, 3);
   tube(cv, segment(410, 110, 410, 238), darken(t.timber, .2), 2.4);
   shade(cv, ellipse(410, 240, 14, 3), darken(t.timber, .25), {.bevel = 1});
@@ -204,38 +221,55 @@ void wall0(Canvas& cv) {
   shade(cv, lampShade, Color::hex(0xf4dca0), {.bevel = 1.2});
   for (double x = 392; x < 430; x += 5) cv.stroke(segment(x, 83, x + (x - 410) * .12, 111), Color::hex(0xd8b070).alpha(.5), .6);
   glow(cv, lampShade);
+  cable(cv, {410, 238}, {436, 234}, 6, Color::hex(0x3a3440));
 }
 
 void wall1(Canvas& cv) {
   frontRug(cv, 170, 320, .5, .95, true);
   bottleShelf(cv, kShelfPainted, kBottlesPainted);
+  spacePoster(cv, {198, 80, 70, 76});
   computerDesk(cv, kDeskPainted);
+  // The computer's leads down behind the desk to the socket on the skirting.
+  cable(cv, {284, 222}, {322, 232}, 14, Color::hex(0x3a3440));
+  cable(cv, {282, 224}, {322, 234}, 20, Color::hex(0x5a5460));
+  shade(cv, roundRect({318, 226, 10, 10}, 1), Color::hex(0xe8e0d0), {.bevel = .6});
   homeComputer(cv, kComputerPainted, false, false);
+  angleLamp(cv, {300, 226}, {294, 160}, true);
   magazines(cv, {150, 286, 40, 12});
   foreground(cv, t, Foreground::Leaves, Side::Left);
   frontDoor(cv, kDoorPainted);
-  // The door's lock plate: a card slot over four blank buttons, its lamp unlit.
-  metal(cv, roundRect(kDoorPanelPainted, 2), Color::hex(0x9aa4ac), 1);
-  shade(cv, roundRect({kDoorPanelPainted.x + 6, kDoorPanelPainted.y + 4, 16, 3}, 1), kPlum, {.bevel = -.5});
+  // The door's lock plate: its lamp unlit beside a card slot, four dull buttons under them.
+  const Rect& p = kDoorPanelPainted;
+  metal(cv, roundRect(p, 2), Color::hex(0x9aa4ac), 1);
+  shade(cv, ellipse(p.x + 5, p.y + 6, 2.4), Color::hex(0x2a3a2e), {.bevel = -.5, .gloss = .5});
+  shade(cv, roundRect({p.x + 10, p.y + 4, 15, 4}, 1), Color::hex(0x2a2430), {.bevel = -.6});
   for (int i = 0; i < 4; ++i)
-    shade(cv, roundRect({kDoorPanelPainted.x + 3 + 6 * i, kDoorPanelPainted.y + 14, 4, 8}, 1), Color::hex(0x3a3440),
-          {.bevel = -.5});
-  // A desk lamp by the computer: the wall's light.
-  sconce(cv, {302, 150, 22, 40}, SconceStyle::Bracket);
+    shade(cv, roundRect({p.x + 3 + 6 * i, p.y + 15, 4, 9}, 1), Color::hex(0x4a4450), {.bevel = -.5});
 }
 
 void wall2(Canvas& cv) {
   frontRug(cv, 200, 440, .45, .95, false);
-  castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect({58, 150, 96, 6}, 1), {58, 150, 96, 6}, t.timber, Grain::Across, 1); });
-  bookRow(cv, {62, 120, 88, 30}, Books::Bound);
-  roundMirror(cv, {90, 76, 40, 40});
+  tapeShelf(cv, {66, 80, 156, 30}, hashName("wall 2 tapes"));
+  ovalMirror(cv, {300, 86, 54, 70});
+  sideboard(cv, {52, 196, 176, 50});
+  portableTelevision(cv, {64, 140, 70, 56});
+  tapeDeck(cv, {142, 174, 56, 21});
+  cable(cv, {134, 188}, {146, 192}, 4, Color::hex(0x3a3440));
+  domeLamp(cv, {198, 146, 32, 50});
+  cable(cv, {214, 196}, {240, 236}, 10, Color::hex(0x3a3440));
   sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
-  pendantLamp(cv, {186, 70, 28, 46});
+  throwBlanket(cv, {382, 190, 26, 44});
+  joystick(cv, {112, 290});
 }
 
 void wall3(Canvas& cv) {
-  fern(cv, kPotPainted);  // the flowerpot, the one pot of the room
   frontRug(cv, 150, 330, .55, .95, true);
+  scarfOnHook(cv, {62, 100, 64, 74});
+  snowBoots(cv, {74, 262});
+  radioShelf(cv, {350, 118, 70, 36});
+  electricFire(cv, {354, 204, 60, 42});
+  cable(cv, {412, 240}, {436, 236}, 5, Color::hex(0x3a3440));
+  pottedSpiderPlant(cv, kPotPainted);  // the flowerpot, the one pot of the room
   foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
@@ -251,14 +285,14 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
       {{410, 110, 90, 100, .45}, {300, 230, 90, 40, .3}, {160, 250, 70, 30, .25}, {410, 246, 60, 16, .3}},
-      {{313, 160, 90, 70, .45}, {240, 240, 90, 30, .25}, {240, 200, 70, 40, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
-      {{200, 120, 100, 90, .45}, {324, 230, 110, 50, .35}, {100, 140, 60, 40, .2}},
-      {{240, 150, 110, 100, .3}, {251, 240, 70, 30, .3}},
+      {{290, 180, 80, 60, .45}, {250, 226, 70, 20, .35}, {250, 252, 90, 30, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
+      {{214, 156, 90, 80, .45}, {140, 200, 100, 30, .3}, {170, 252, 100, 30, .25}, {324, 230, 110, 50, .3}},
+      {{240, 150, 110, 100, .3}, {240, 250, 110, 40, .45, kCream}, {384, 226, 70, 50, .45}, {384, 256, 80, 24, .4}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {410, 100}, .9},
-                           {KeySource::Lamp, {313, 160}, .8},
-                           {KeySource::Lamp, {200, 110}, .9},
+                           {KeySource::Lamp, {292, 168}, .8},
+                           {KeySource::Lamp, {214, 156}, .9},
                            {KeySource::Window, {240, 140}, 1}};
   keyLight(cv, keys[wall]);
   lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .14);

@@ -3,6 +3,8 @@
 // with its drawer of glyph buttons, a tea chest, a shelf of bottles and the computer on its desk by the door.
 #pragma once
 
+#include <string>
+
 #include "kit/picture.h"
 #include "rooms/6-13/level09_layout.h"
 #include "rooms/shells/room_walls.h"
@@ -14,14 +16,16 @@ inline constexpr Theme kFrontRoom{Color::hex(0xc08c8a), Color::hex(0xf0dcc8), Co
                                   Color::hex(0xb07a4c), Color::hex(0x8a5a36), Color::hex(0x7a4a30),
                                   Color::hex(0x7a3c5c), Color::hex(0xd8a640), Color::hex(0xb8b0b4)};
 
+inline constexpr Color kBoxTin = Color::hex(0x3f6a58);  // the gauge box and its stand
+
 // The props of the walls where they are painted; the close-ups bring the same ones near.
-inline constexpr Rect kBureauPainted{246, 150, 108, 134};  // the bureau, its drawer front at the top of its body
+inline constexpr Rect kBureauPainted{246, 150, 108, 150};  // the bureau, standing forward, its drawer at the top
 inline constexpr Rect kDrawerFrontPainted{254, 210, 92, 30};
-inline constexpr Rect kChestPainted{114, 256, 92, 50};
-inline constexpr Rect kBoxPainted{126, 222, 68, 34};
+inline constexpr Rect kChestPainted{112, 262, 96, 44};  // the gauge box's stand, a low tin base of its own
+inline constexpr Rect kBoxPainted{116, 214, 88, 48};
 inline constexpr Rect kShelfPainted{46, 200, 108, 6};
 inline constexpr Rect kBottlesPainted{54, 158, 92, 42};
-inline constexpr Rect kDeskPainted{182, 226, 116, 52};
+inline constexpr Rect kDeskPainted{174, 226, 136, 52};
 inline constexpr Rect kComputerPainted{196, 172, 88, 56};
 inline constexpr Rect kDoorPainted{354, 70, 74, 172};
 inline constexpr Rect kDoorPanelPainted{364, 118, 28, 32};
@@ -37,6 +41,27 @@ Color doorColour(int c);
 void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int seed);
 // The computer on its desk: a beige case with a card slot and a monitor on it, its screen dark or lit.
 void homeComputer(Canvas& cv, Rect r, bool cardIn, bool lit);
+
+// The room's own dressing (room09_props.cpp), each fitted to its rectangle.
+// A cubic curve from a to b as a path.
+std::string bezier(Point a, Point c1, Point c2, Point b);
+void cable(Canvas& cv, Point from, Point to, double sag, Color c);
+void tapeShelf(Canvas& cv, Rect r, uint32_t seed);  // a plank of magazines and tapes, r its load and plank
+void tapeDeck(Canvas& cv, Rect r);
+void portableTelevision(Canvas& cv, Rect r);
+void spacePoster(Canvas& cv, Rect r);
+void angleLamp(Canvas& cv, Point foot, Point head, bool lit);
+void domeLamp(Canvas& cv, Rect r);
+void throwBlanket(Canvas& cv, Rect r);
+void sideboard(Canvas& cv, Rect r);
+void spiderPlant(Canvas& cv, Rect r);  // the blades alone, from a crown at the bottom middle of r
+void glazedPot(Canvas& cv, Rect r);
+void pottedSpiderPlant(Canvas& cv, Rect r);
+void snowBoots(Canvas& cv, Point at);
+void electricFire(Canvas& cv, Rect r);
+void joystick(Canvas& cv, Point at);
+void scarfOnHook(Canvas& cv, Rect r);
+void radioShelf(Canvas& cv, Rect r);
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

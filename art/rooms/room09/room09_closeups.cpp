@@ -21,7 +21,7 @@ const Theme& t = kFrontRoom;
 constexpr Color kPhosphor = Color::hex(0x7ee08a);
 constexpr Color kEnamel = Color::hex(0x23302a);
 constexpr Color kAmber = Color::hex(0xd88a2a);
-constexpr Color kTin = Color::hex(0x3f6a58);
+constexpr Color kTin = kBoxTin;
 
 void finishNear(Canvas& cv, Point pool) {
   ambient(cv, t.ambient);
@@ -56,9 +56,34 @@ void drawerOpen(Canvas& cv) {
   wood(cv, roundRect({20, 70, 440, 250}, 4), {20, 70, 440, 250}, t.timber, Grain::Across, 3);
   // The drawer pulled out towards the viewer: its sides, its floor lined with paper, empty.
   const Rect inside{70, 150, 340, 150};
-  shade(cv, roundRect({50, 130, 380, 190}, 4), lighten(t.timber, .1), {.bevel = 2});
+  wood(cv, roundRect({50, 130, 380, 190}, 4), {50, 130, 380, 190}, lighten(t.timber, .1), Grain::Across, 2);
+  // Dovetails where the sides meet the back, end grain darker.
+  for (double x : {50.0, 410.0})
+    for (double y = 136; y < 150; y += 7) shade(cv, polygon({{x, y}, {x + 20, y + 1}, {x + 20, y + 5}, {x, y + 6}}), darken(t.timber, .18), {.bevel = .5});
+  // Lining paper with a faint sprig, curling where it meets the sides.
   paper(cv, roundRect(inside, 3), Color::hex(0xe8dcc0));
+  cv.clip(roundRect(inside, 3), [&] {
+    for (double y = inside.y + 10; y < inside.bottom(); y += 26)
+      for (double x = inside.x + (static_cast<int>(y) / 26 % 2 ? 10 : 24); x < inside.right(); x += 28)
+        cv.at(x, y, 30, 1, [&] { cv.fill(leaf(7, 3), Color::hex(0xc8b48e).alpha(.7)); });
+  });
   innerShadow(cv, roundRect(inside, 3), 6, 10, .6);
+  // What a drawer gathers: a pencil, a rubber band, a spare tape in its case, all clear of the card's place.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    cv.at(96, 262, -12, 1, [&] {
+      shade(cv, roundRect({0, 0, 80, 7}, 1), Color::hex(0xd8b040), {.bevel = .8});
+      shade(cv, polygon({{80, 0}, {92, 3.5}, {80, 7}}), Color::hex(0xe8c898), {.bevel = .4});
+      cv.fill(polygon({{88, 2.2}, {92, 3.5}, {88, 4.8}}), Color::hex(0x3a3440));
+      shade(cv, roundRect({-8, 0, 9, 7}, 1), Color::hex(0xd87a8a), {.bevel = .6});
+    });
+    cv.at(316, 176, 8, 1, [&] {
+      shade(cv, roundRect({0, 0, 70, 44}, 3), Color::hex(0x2a2a30).alpha(.9), {.bevel = 1, .gloss = .5});
+      cv.fill(roundRect({4, 4, 62, 36}, 2), Color::hex(0xe07a30));
+      cv.fill(roundRect({10, 14, 50, 14}, 4), Color::hex(0x2a2a30));
+      for (double x : {22.0, 48.0}) cv.stroke(ellipse(x, 21, 4), kCream.alpha(.8), 1.5);
+    });
+  });
+  cv.stroke(ellipse(356, 268, 18, 10), Color::hex(0xa8544a), 2.2);
   wood(cv, roundRect({40, 292, 400, 28}, 4), {40, 292, 400, 28}, lighten(t.timber, .06), Grain::Across, 3);
   for (int i = 0; i < 4; ++i)
     shade(cv, roundRect({kDrawerButtonAt[i].x + 10, 298, 30, 14}, 3), kEnamel, {.bevel = 1});
@@ -68,8 +93,15 @@ void drawerOpen(Canvas& cv) {
 // ---- the box on the tea chest ----
 constexpr Rect kBoxNear{96, 100, 288, 160};
 
+// The box's stand as its close-up sees it: the top of the same green tin base, below the box.
+void boxStandNear(Canvas& cv) {
+  castShadow(cv, 4, 6, 8, .5, [&] { metal(cv, roundRect({70, 246, 340, 90}, 8), darken(kTin, .12), 3); });
+  shade(cv, roundRect({90, 268, 300, 60}, 6), darken(kTin, .22), {.bevel = -1.6});
+  for (double x : {110.0, 370.0}) stud(cv, x, 290, 4, kSteel);
+}
+
 void boxBody(Canvas& cv) {
-  wood(cv, roundRect({0, 250, 480, 70}), {0, 250, 480, 70}, Color::hex(0xc89a62), Grain::Across, 2);
+  boxStandNear(cv);
   castShadow(cv, 6, 8, 10, .5, [&] { metal(cv, roundRect(kBoxNear, 8), kTin, 3); });
   metal(cv, roundRect({kBoxNear.x - 6, kBoxNear.y - 10, kBoxNear.w + 12, 18}, 6), lighten(kTin, .1), 2);
 }
@@ -94,7 +126,7 @@ void boxShut(Canvas& cv) {
 
 void boxOpen(Canvas& cv) {
   nearWall(cv, kNear, 0, kScreen, {104, 196, 112, 74}, {240, 170});
-  wood(cv, roundRect({0, 250, 480, 70}), {0, 250, 480, 70}, Color::hex(0xc89a62), Grain::Across, 2);
+  boxStandNear(cv);
   // The lid stands open behind; inside on red felt four enamel tokens lie in a row.
   metal(cv, roundRect({kBoxNear.x - 6, 70, kBoxNear.w + 12, 70}, 8), lighten(kTin, .05), 3);
   castShadow(cv, 6, 8, 10, .5, [&] { metal(cv, roundRect({kBoxNear.x, 140, kBoxNear.w, 120}, 8), kTin, 3); });
@@ -135,8 +167,13 @@ void computerNear(Canvas& cv, bool cardIn) {
 // ---- the door and its lock plate ----
 void doorNear(Canvas& cv) {
   nearWall(cv, kNear, 1, kScreen, {352, 86, 72, 48}, {240, 170});
-  shade(cv, roundRect({0, 60, 480, 260}), lighten(t.cloth, .3), {.bevel = 2});
-  shade(cv, roundRect({300, 90, 150, 200}, 4), lighten(t.cloth, .22), {.bevel = -2});
+  // The leaf in painted plum over its grain: a moulded stile and a fielded panel beside the plate.
+  const Color leafPaint = lighten(t.cloth, .22);
+  wood(cv, roundRect({0, 60, 480, 260}), {0, 60, 480, 260}, leafPaint, Grain::Along, 2);
+  const Rect panel{300, 90, 150, 210};
+  shade(cv, roundRect(panel, 4), darken(leafPaint, .08), {.bevel = -2});
+  wood(cv, roundRect(panel.inset(14), 3), panel, lighten(leafPaint, .05), Grain::Along, 2.5);
+  cv.fill(roundRect(panel.inset(14), 3), Paint::vertical(panel, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.12)}}));
   // The door's brass knob to the right of the plate.
   castShadow(cv, 2, 3, 3, .5, [&] { brass(cv, ellipse(272, 210, 16), 2); });
   const Rect plate{86, 62, 166, 126};
@@ -145,9 +182,27 @@ void doorNear(Canvas& cv) {
   const Rect slot{kCardSlot};
   shade(cv, roundRect(slot, 4), Color::hex(0x3a3440), {.bevel = -1.5});
   shade(cv, roundRect({slot.x + 8, slot.centerY() - 3, slot.w - 16, 6}, 3), kPlum, {.bevel = -1});
-  // The lamp's dark socket and the buttons' wells.
-  shade(cv, ellipse(kDoorLampAt.x + kDoorLampSize / 2, kDoorLampAt.y + kDoorLampSize / 2, kDoorLampSize / 2 + 2),
-        Color::hex(0x2a3a2e), {.bevel = -1.5});
+  // A card engraved beside the slot, its arrow pointing in.
+  const double gx = slot.right() + 6;
+  cv.stroke(roundRect({gx, 72, 12, 16}, 1.5), Color::hex(0x4a4450), 1.4);
+  cv.stroke(segment(gx + 6, 92, gx + 6, 100) + segment(gx + 3, 97, gx + 6, 100) + segment(gx + 9, 97, gx + 6, 100),
+            Color::hex(0x4a4450), 1.4);
+  // The lamp, unlit: a dark glass dome in a bezel, with an engraved line from it to a bracket over the buttons,
+  // which wait on it.
+  const Point lamp{kDoorLampAt.x + kDoorLampSize / 2, kDoorLampAt.y + kDoorLampSize / 2};
+  metal(cv, ellipse(lamp.x, lamp.y, kDoorLampSize / 2 + 4), Color::hex(0x7a848c), 1);
+  shade(cv, ellipse(lamp.x, lamp.y, kDoorLampSize / 2 + 1), Color::hex(0x2a3a2e), {.bevel = 1, .gloss = .8});
+  cv.stroke(svgPath("M" + std::to_string(lamp.x - 4) + " " + std::to_string(lamp.y - 3) + " Q" +
+                    std::to_string(lamp.x - 1) + " " + std::to_string(lamp.y - 6) + " " + std::to_string(lamp.x + 3) +
+                    " " + std::to_string(lamp.y - 5)),
+            kHighlight.alpha(.5), 1.2);
+  const double bracketY = kDoorButtonAt[0].y - 8;
+  cv.stroke(segment(lamp.x, lamp.y + kDoorLampSize / 2 + 4, lamp.x, bracketY) +
+                segment(kDoorButtonAt[0].x - 2, bracketY, kDoorButtonAt[3].x + kDoorButtonWidth + 2, bracketY) +
+                segment(kDoorButtonAt[0].x - 2, bracketY, kDoorButtonAt[0].x - 2, bracketY + 4) +
+                segment(kDoorButtonAt[3].x + kDoorButtonWidth + 2, bracketY, kDoorButtonAt[3].x + kDoorButtonWidth + 2, bracketY + 4),
+            Color::hex(0x4a4450), 1.4);
+  // The buttons' wells.
   for (int i = 0; i < 4; ++i) {
     const room::Point at = kDoorButtonAt[i];
     shade(cv, roundRect({at.x - 3, at.y - 3, kDoorButtonWidth + 6, kDoorButtonHeight + 6}, 4), Color::hex(0x3a3440),
@@ -160,6 +215,7 @@ void doorNear(Canvas& cv) {
 void sofaNear(Canvas& cv) {
   nearWall(cv, kNear, 2, kScreen, {244, 170, 166, 111}, {240, 170});
   sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
+  throwBlanket(cv, {358, 124, 58, 70});  // the blanket over the right arm, as on the wall
   // The gap between two seat cushions, where the lighter lies.
   softShape(cv, ellipse(244, 212, 34, 12), kPlum.alpha(.5), 6);
   finishNear(cv, {240, 190});
@@ -167,12 +223,13 @@ void sofaNear(Canvas& cv) {
 
 void flowerpotNear(Canvas& cv) {
   nearWall(cv, kNear, 3, kScreen, {186, 150, 130, 87}, {240, 170});
-  // The wall's fern brought near: its fronds arch out over the rim of the pot, which hides its own.
-  fern(cv, {178, 68, 224, 252});
+  // The wall's spider plant brought near, its blades arching out over the glazed pot.
+  spiderPlant(cv, {150, 40, 280, 150});
   castShadow(cv, 5, 6, 8, .5, [&] {
-    shade(cv, svgPath("M190 186 L390 186 L368 320 L212 320Z"), Color::hex(0xb0603c), {.bevel = 3});
-    shade(cv, roundRect({182, 176, 216, 22}, 6), Color::hex(0xc07048), {.bevel = 2});
+    shade(cv, svgPath("M190 186 L390 186 L368 320 L212 320Z"), Color::hex(0x2f7a78), {.bevel = 3, .gloss = .5});
+    shade(cv, roundRect({182, 176, 216, 22}, 6), Color::hex(0x3a8a86), {.bevel = 2, .gloss = .5});
   });
+  cv.stroke(segment(194, 222, 386, 222), Color::hex(0x1e5a5a), 6);
   // The soil, dark and crumbly, with a wet patch where the ice sits.
   shade(cv, ellipse(290, 192, 100, 12), Color::hex(0x3a2a22), {.bevel = -1});
   softShape(cv, ellipse(281, 196, 20, 5), Color::hex(0x1e1412).alpha(.5), 3);

@@ -1,5 +1,7 @@
 // The room's carried things in the 180 x 180 box of a big picture: the door card, the ice with the memory card's
 // shape frozen in it, the lighter and the memory card, which lies where the ice showed its shape.
+#include <cmath>
+
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
@@ -47,26 +49,45 @@ void memoryCard(Canvas& cv) {
 void iceBlock(Canvas& cv) {
   contactShadow(cv, 90, 150, 70, 8);
   const Shape block = svgPath("M30 44 L140 36 L156 60 L150 146 L40 154 L24 130Z");
-  castShadow(cv, 3, 4, 6, .35, [&] {
-    glass(cv, block, Color::hex(0xbfe4f0), [&] {
-      // The memory card's dark shape frozen in it: something to find, nothing to read.
-      softShape(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x2a4a70).alpha(.6), 6);
-    });
-  });
+  // The hollow the card lies in: a little wider than the card, so that once the card lies in it over the melted
+  // block its rim still shows round it.
+  const Rect hollow{kMemoryCardBox.x - 7, kMemoryCardBox.y - 7, kMemoryCardBox.w + 14, kMemoryCardBox.h + 14};
+  castShadow(cv, 3, 4, 6, .35, [&] { glass(cv, block, Color::hex(0xbfe4f0)); });
+  shade(cv, memoryCardShape(hollow), Color::hex(0x9ac8dc), {.bevel = -2.5});
+  innerShadow(cv, memoryCardShape(hollow), 3, 4, .45);
+  // The memory card's dark shape frozen in the hollow under clouded ice: something to find, nothing to read.
+  softShape(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x1e3a60).alpha(.85), 5);
+  cv.fill(memoryCardShape(hollow.inset(2)), Color::hex(0xe8f4f8).alpha(.2));
+  for (double y : {hollow.y + 14, hollow.y + 40}) cv.stroke(segment(hollow.x + 8, y, hollow.x + 30, y - 6), kHighlight.alpha(.5), 1.5);
   cv.stroke(svgPath("M36 50 L136 42"), kHighlight.alpha(.8), 3);
-  cv.stroke(svgPath("M44 70 L60 120"), kHighlight.alpha(.35), 2);
+  cv.stroke(svgPath("M34 70 L44 120"), kHighlight.alpha(.35), 2);
   for (double x : {56.0, 102.0, 130.0}) cv.fill(ellipse(x, 156, 6, 2.5), Color::hex(0xbfe4f0).alpha(.6));
 }
 
+// A plain disposable lighter standing a little tilted: a tall red body, the fuel showing through it, a steel hood
+// with the ribbed flint wheel on top and the black gas lever beside it, all large enough to read at a tenth.
 void lighter(Canvas& cv) {
-  contactShadow(cv, 90, 150, 46, 7);
+  contactShadow(cv, 90, 164, 40, 7);
   castShadow(cv, 3, 4, 5, .45, [&] {
-    cv.at(90, 96, 12, 1.35, [&] {
-      shade(cv, roundRect({-24, -20, 48, 80}, 8), Color::hex(0xb8342c), {.bevel = 2.5, .gloss = .6});
-      metal(cv, roundRect({-24, -44, 48, 26}, 4), kSteel, 1.5);
-      for (double x = -16; x <= 12; x += 7) cv.fill(ellipse(x, -32, 2.2), darken(kSteel, .5));
-      metal(cv, ellipse(30, -46, 10), darken(kSteel, .15), 1.5);
-      cv.stroke(ellipse(30, -46, 6), darken(kSteel, .4), 1.5);
+    cv.at(90, 100, 10, 1, [&] {
+      const Shape body = roundRect({-22, -30, 44, 92}, 10);
+      glass(cv, body, Color::hex(0xd03a2e), [&] {
+        cv.fill(roundRect({-22, 8, 44, 54}), Color::hex(0xa82a22).alpha(.8));
+        cv.stroke(segment(-22, 8, 22, 8), lighten(Color::hex(0xd03a2e), .4), 1.5);
+      });
+      shade(cv, body, Color::hex(0xd03a2e).alpha(.35), {.bevel = 2.5, .gloss = .6});
+      metal(cv, roundRect({-22, -56, 44, 28}, 3), kSteel, 1.5);
+      cv.stroke(segment(-12, -52, -12, -32) + segment(12, -52, 12, -32), darken(kSteel, .35), 1.2);
+      shade(cv, roundRect({6, -64, 16, 10}, 3), Color::hex(0x2a2a30), {.bevel = 1, .gloss = .4});  // the lever
+      // The flint wheel across the top, its ribs plain.
+      const Point w{-6, -62};
+      metal(cv, ellipse(w.x, w.y, 13), darken(kSteel, .1), 1.5);
+      for (int k = 0; k < 16; ++k) {
+        const double a = k * M_PI / 8;
+        cv.stroke(segment(w.x + std::cos(a) * 8, w.y + std::sin(a) * 8, w.x + std::cos(a) * 13, w.y + std::sin(a) * 13),
+                  darken(kSteel, .45), 1.6);
+      }
+      metal(cv, ellipse(w.x, w.y, 4), darken(kSteel, .3), .8);
     });
   });
 }

@@ -41,3 +41,40 @@ void outdoors(Canvas& cv, Rect r, Color green) {
 }
 
 }  // namespace art
+
+namespace art {
+
+void snowyOutdoors(Canvas& cv, Rect r) {
+  cv.clip(roundRect(r), [&] {
+    cv.fill(roundRect(r),
+            Paint::vertical(r, {{0, Color::hex(0xa8bccc)}, {.5, Color::hex(0xd8dcd8)}, {1, Color::hex(0xf8dcb0)}}));
+    const double far = r.y + r.h * .58, near = r.y + r.h * .74;
+    // The low sun behind the far trees.
+    cv.fill(ellipse(r.x + r.w * .7, far - r.h * .06, r.w * .5, r.h * .16), Color::hex(0xffe0a8).alpha(.45));
+    Rng& rng = cv.rng();
+    // Bare trees on the far side of the garden, their twigs a haze.
+    for (double x = r.x + rng.uniform(2, 8); x < r.right(); x += rng.uniform(12, 22)) {
+      const double h = r.h * rng.uniform(.18, .32);
+      cv.stroke(segment(x, far, x, far - h), Color::hex(0x6a5a62), 1.1);
+      for (int k = 0; k < 3; ++k) {
+        const double y = far - h * (.4 + k * .2), s = (k % 2 ? 1 : -1) * h * .22;
+        cv.stroke(segment(x, y, x + s, y - h * .18), Color::hex(0x6a5a62), .6);
+      }
+      cv.fill(ellipse(x, far - h * .75, h * .32, h * .3), Color::hex(0x8a7a82).alpha(.25));
+    }
+    // The hedge, dark under its cap of snow, and the lawn white to the sill.
+    std::vector<Point> hedge{{r.right(), near + 2}, {r.x, near + 2}};
+    for (double x = r.x; x <= r.right() + 2; x += 3) hedge.push_back({x, far + 2 - 2 * std::sin(x / 9) - 1.5 * std::sin(x / 4)});
+    cv.fill(polygon(hedge), Color::hex(0x3e5a4a));
+    std::vector<Point> cap{{r.right(), far + 5}, {r.x, far + 5}};
+    for (double x = r.x; x <= r.right() + 2; x += 3) cap.push_back({x, far + 1 - 2 * std::sin(x / 9) - 1.5 * std::sin(x / 4)});
+    cv.fill(polygon(cap), Color::hex(0xf4f0ea));
+    cv.fill(roundRect({r.x, near, r.w, r.bottom() - near}),
+            Paint::vertical({r.x, near, r.w, r.bottom() - near}, {{0, Color::hex(0xf0ece6)}, {1, Color::hex(0xdce0e8)}}));
+    for (int k = 0; k < 30; ++k)
+      cv.fill(ellipse(r.x + rng.uniform() * r.w, r.y + rng.uniform() * r.h * .9, rng.uniform(.4, .9)),
+              Color::hex(0xfffaf0).alpha(.8));
+  });
+}
+
+}  // namespace art

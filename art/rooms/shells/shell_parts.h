@@ -11,5 +11,7 @@ namespace art {
 void masonry(Canvas& cv, Rect area, Color stone, Color mortar, double course, double length, double bevel = 1);
 // Sky, a far line of hills and near trees of `green`, filling `r`: what a window or a glass wall looks out on.
 void outdoors(Canvas& cv, Rect r, Color green);
+// The same view under snow: a pale sky warm at the horizon, white lawns, bare trees and a hedge capped with snow.
+void snowyOutdoors(Canvas& cv, Rect r);
 
 }  // namespace art

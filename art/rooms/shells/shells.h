@@ -100,6 +100,7 @@ struct BayStyle {
   Theme theme = themes::kMorningRoom;
   Wallpaper paper = Wallpaper::Stripes;
   FloorStyle floor = {QuietFloor::Herringbone};
+  bool winter = false;  // the garden under snow in a low afternoon sun, in place of summer green
 };
 // The bay's opening on the back wall, 160..320 by 70..240; its floor rises to y 224 at the back of the bay.
 inline constexpr Rect kBayOpening{160, 70, 160, 170};
