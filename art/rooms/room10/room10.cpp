@@ -5,7 +5,9 @@
 // and 6 6, the code of the door's wheels, which the card in its slot makes live.
 #include "rooms/room10/room10.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -29,7 +31,10 @@ using namespace palette;
 namespace {
 
 const Theme& t = kStudioTheme;
-constexpr FloorStyle kFloor{QuietFloor::Herringbone, 0x10a5c3};
+constexpr FloorStyle kFloor{QuietFloor::WideBoards, 0x10a5c3};
+// The rugs are woven of the studio's rags: rust, faded indigo, oatmeal and olive.
+const std::vector<Color> kRags = {Color::hex(0x8a4a36), Color::hex(0x4a5a78), Color::hex(0xc8b490),
+                                  Color::hex(0x6a6a3a), Color::hex(0xa8683e)};
 constexpr Color kBackdrop = Color::hex(0x5a80c4);
 constexpr Color kBoxFrame = Color::hex(0x3a3432);
 
@@ -110,52 +115,161 @@ void printTable(Canvas& cv, Rect r) {
   });
 }
 
-// A tall rubber plant in a glazed pot in the corner by the table.
+// A rubber plant in a glazed pot: a leaning stem with broad glossy leaves, the lower ones drooping, a red sheath
+// on the new leaf at its tip.
 void rubberPlant(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 3);
   cv.fit(r, 60, 130, [&] {
+    const Color leafDark = Color::hex(0x2c5a38), pot = Color::hex(0xb8643e);
     castShadow(cv, 2, 3, 3, .42, [&] {
-      tube(cv, svgPath("M30 112 Q28 70 34 20"), Color::hex(0x6a5a3a), 2);
+      tube(cv, svgPath("M30 112 Q26 74 32 40 Q34 26 31 12"), Color::hex(0x5a4a32), 2.2);
+      tube(cv, svgPath("M30 84 Q40 70 44 52"), Color::hex(0x5a4a32), 1.6);
       Rng rng(7);
-      for (int i = 0; i < 14; ++i) {
-        const double y = 14 + i * 6.5, side = i % 2 ? 1 : -1, len = 22 + rng.uniform(0, 8) - i * .4;
-        cv.at(31 + side * 1.5, y, side * (30 + rng.uniform(0, 40)) + (side < 0 ? 180 : 0), 1, [&] {
-          shade(cv, svgPath("M0 0 Q" + pt(len * .5, -9) + " " + pt(len, 0) + " Q" + pt(len * .5, 9) + " 0 0 Z"),
-                i % 3 ? kLeaf : darken(kLeaf, .2), {.bevel = .6, .gloss = .5});
+      const auto leaf = [&](double x, double y, double angle, double len, Color c) {
+        const double w = len * .38;
+        cv.at(x, y, angle, 1, [&] {
+          const Shape blade = svgPath("M0 0 C" + pt(len * .25, -w) + " " + pt(len * .8, -w * .85) + " " + pt(len, 0) +
+                                      " C" + pt(len * .8, w * .85) + " " + pt(len * .25, w) + " 0 0 Z");
+          shade(cv, blade, c, {.bevel = .7, .gloss = .8});
+          cv.stroke(segment(1, 0, len * .92, 0), lighten(c, .35).alpha(.8), .7);
+          cv.fill(ellipse(len * .45, -w * .35, len * .18, w * .16), kHighlight.alpha(.22));
         });
+      };
+      for (int i = 0; i < 13; ++i) {
+        const double y = 16 + i * 7.2, side = i % 2 ? 1 : -1, len = 17 + i * 1.2 + rng.uniform(0, 5);
+        const double droop = 8 + i * 6 + rng.uniform(-8, 8);
+        leaf(31 + side, y, side > 0 ? droop : 180 - droop, len, i % 3 == 1 ? darken(leafDark, .15) : leafDark);
       }
-      shade(cv, svgPath("M14 108 L46 108 L42 130 L18 130 Z"), Color::hex(0x2f6f8a), {.bevel = 1, .gloss = .5});
-      cv.fill(roundRect({13, 106, 34, 4}, 1.5), lighten(Color::hex(0x2f6f8a), .2));
+      for (int i = 0; i < 3; ++i)
+        leaf(44 - i * 3.0, 52 + i * 9.0, -30 + i * 30.0, 18 + i * 2.0, lighten(leafDark, .08));
+      shade(cv, svgPath("M31 14 Q29 8 31 4 Q33 8 31 14 Z"), Color::hex(0xa8423a), {.bevel = .4, .gloss = .5});
+      // The pot: a glazed bowl on a foot, a rim catching the light.
+      shade(cv, svgPath("M12 108 L48 108 Q48 124 40 128 L20 128 Q12 124 12 108 Z"), pot, {.bevel = 1, .gloss = .6});
+      cv.fill(roundRect({22, 127, 16, 3}, 1), darken(pot, .3));
+      shade(cv, roundRect({10, 104, 40, 6}, 2.5), lighten(pot, .12), {.bevel = .8, .gloss = .5});
+      cv.fill(ellipse(30, 106, 17, 1.6), Color::hex(0x3a2418));
     });
   });
 }
 
-// A photographer's white reflector umbrella open on its stand in the corner, tipped towards the print table.
+// A photographer's white umbrella on a lighting stand, opened towards the print table: its silvered inside faces
+// the viewer, ribs running out from the shaft to a scalloped rim; a flash head on the stand fires into it.
 void reflectorUmbrella(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX() + 8, r.bottom() - 1, r.w * .3, 2.5);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .36, 2.5);
   cv.fit(r, 100, 160, [&] {
+    const Color cloth = Color::hex(0xf2ece0);
     castShadow(cv, 2, 3, 4, .4, [&] {
-      for (double x : {40.0, 72.0, 56.0}) tube(cv, segment(56, 118, x, 160), x == 56 ? darken(kIron, .3) : kIron, 2);
-      tube(cv, segment(56, 118, 56, 70), darken(kSteel, .2), 2.4);
-      cv.at(50, 52, -28, 1, [&] {
-        const Shape canopy = svgPath("M-46 6 Q0 -40 46 6 Q0 -8 -46 6 Z");
-        shade(cv, canopy, Color::hex(0xf2eee4), {.bevel = 1.2});
-        for (double k : {-30.0, -12.0, 12.0, 30.0})
-          cv.stroke(segment(k * 1.4, 5 - (1 - (k * k) / 1000) * 6, 0, 18), darken(Color::hex(0xf2eee4), .3), .7);
-        tube(cv, segment(0, -22, 0, 30), darken(kSteel, .3), 1.6);
+      // The stand: three legs, a pole in two sections and a clamp, a sandbag over one leg.
+      for (double x : {26.0, 74.0, 52.0}) tube(cv, segment(50, 124, x, 160), x == 52 ? darken(kIron, .3) : kIron, 2);
+      tube(cv, segment(50, 126, 50, 92), darken(kSteel, .25), 2.6);
+      tube(cv, segment(50, 92, 50, 74), kSteel, 2);
+      metal(cv, roundRect({47, 90, 6, 5}, 1.5), kIron, .5);
+      // The canopy, a shallow bowl seen from inside and a little turned.
+      cv.at(46, 50, -12, 1, [&] {
+        std::string rim;
+        const int ribs = 8;
+        for (int k = 0; k <= ribs; ++k) {
+          const double a = k * 2 * 3.14159265 / ribs, b = (k + .5) * 2 * 3.14159265 / ribs;
+          const double x = 42 * std::cos(a), y = 36 * std::sin(a);
+          rim += (k == 0 ? "M" : " L") + pt(x, y);
+          if (k < ribs) rim += " Q" + pt(33 * std::cos(b), 28 * std::sin(b)) + " " +
+                               pt(42 * std::cos(a + 2 * 3.14159265 / ribs), 36 * std::sin(a + 2 * 3.14159265 / ribs));
+        }
+        const Shape canopy = svgPath(rim + " Z");
+        shade(cv, canopy, cloth, {.bevel = 1.2});
+        cv.clip(canopy, [&] {
+          cv.fill(ellipse(6, 4, 40, 34), Paint::radial({6, 4}, 40, {{0, Color::hex(0xf4f0ea)},
+                                                                     {.7, Color::hex(0xd8d4cc)},
+                                                                     {1, Color::hex(0xb8b0a8)}}));
+          for (int k = 0; k < ribs; ++k) {
+            const double a = k * 2 * 3.14159265 / ribs;
+            cv.stroke(segment(6, 4, 42 * std::cos(a), 36 * std::sin(a)), Color::hex(0x8a8690).alpha(.6), .8);
+          }
+          softShape(cv, ellipse(-6, -10, 16, 10), kHighlight.alpha(.5), 6);
+        });
+        tube(cv, segment(6, 4, 40, 30), darken(kSteel, .3), 1.4);
+        metal(cv, ellipse(6, 4, 3), kSteel, .5);
       });
+      // The flash head on the stand's top, its tube towards the canopy.
+      metal(cv, roundRect({42, 66, 18, 11}, 5), Color::hex(0xd8d4cc), .8);
+      shade(cv, ellipse(42, 71.5, 3, 5.5), Color::hex(0xfff8e8), {.bevel = .4, .gloss = .6});
+      tube(cv, svgPath("M60 76 Q70 96 52 104"), Color::hex(0x2a2426), 1);
     });
+  });
+}
+
+// Prints pegged to dry on a line along the wall: three of unlike size and subject, soft sepia and blue, none with
+// anything to read.
+void dryingPrints(Canvas& cv, double x1, double x2, double y) {
+  const double sag = 6;
+  const auto lineY = [&](double x) {
+    const double u = (x - x1) / (x2 - x1);
+    return y + 4 * sag * u * (1 - u);
+  };
+  cv.stroke(svgPath("M" + pt(x1, y) + " Q" + pt((x1 + x2) / 2, y + 2 * sag) + " " + pt(x2, y)),
+            Color::hex(0x4a3a30), .8);
+  for (double x : {x1, x2}) metal(cv, ellipse(x, y, 1.6), kBrass, .4);
+  struct Print {
+    double at, w, h, tilt;
+    Color tone;
+    int subject;
+  };
+  const Print prints[] = {{.18, 24, 30, -3, Color::hex(0xcaa880), 0},
+                          {.5, 32, 24, 2, Color::hex(0x9aacb4), 1},
+                          {.8, 22, 28, -1, Color::hex(0xd4b890), 2}};
+  for (const Print& p : prints) {
+    const double cx = x1 + (x2 - x1) * p.at, top = lineY(cx);
+    cv.at(cx, top, p.tilt, 1, [&] {
+      const Rect sheet{-p.w / 2, 1, p.w, p.h};
+      castShadow(cv, 1.5, 2.5, 2.5, .4, [&] { paper(cv, roundRect(sheet, .5), Color::hex(0xf2eadc)); });
+      const Rect image = sheet.inset(2.5);
+      cv.clip(roundRect(image), [&] {
+        cv.fill(roundRect(image), Paint::linear({0, image.y}, {0, image.bottom()},
+                                                 {{0, lighten(p.tone, .25)}, {1, darken(p.tone, .35)}}));
+        const Color ink = darken(p.tone, .6);
+        if (p.subject == 0) {  // a head and shoulders
+          softShape(cv, ellipse(0, image.y + 9, 5, 6), ink.alpha(.8), 1);
+          softShape(cv, ellipse(0, image.bottom() + 2, 11, 9), ink.alpha(.8), 1);
+        } else if (p.subject == 1) {  // a bridge over water
+          softShape(cv, svgPath("M" + pt(image.x, image.y + 12) + " Q0 " + std::to_string(image.y + 2) + " " +
+                                pt(image.right(), image.y + 12) + " L" + pt(image.right(), image.y + 14) + " L" +
+                                pt(image.x, image.y + 14) + " Z"),
+                    ink.alpha(.75), .8);
+          cv.fill(roundRect({image.x, image.y + 15, image.w, image.h - 15}), darken(p.tone, .15).alpha(.6));
+        } else {  // a tree on a hill
+          softShape(cv, ellipse(0, image.bottom() + 4, 14, 8), ink.alpha(.6), 1);
+          softShape(cv, ellipse(1, image.y + 9, 6, 7), ink.alpha(.8), 1);
+          cv.fill(roundRect({0, image.y + 12, 1.6, 8}), ink);
+        }
+      });
+      // The wooden peg that holds it.
+      wood(cv, roundRect({-1.6, -3, 3.2, 8}, 1), {-1.6, -3, 3.2, 8}, Color::hex(0xc8a070), Grain::Along, .3);
+    });
+  }
+}
+
+// A coil of flex from the lamps lying on the boards in the foreground.
+void cableCoil(Canvas& cv, double x, double y) {
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    for (int k = 0; k < 3; ++k)
+      tube(cv, ellipse(x + k * 2.5, y - k * .8, 22 - k * 2.0, 6 - k * .5), Color::hex(0x2a2426), 1.8);
+    tube(cv, svgPath("M" + pt(x + 20, y + 2) + " Q" + pt(x + 40, y + 8) + " " + pt(x + 60, y + 14)),
+         Color::hex(0x2a2426), 1.8);
   });
 }
 
 void wall0(Canvas& cv) {
-  rug(cv, t, 120, 360, .3, .8, Color::hex(0x6a4a5a), t.accent, false);
+  ragRug(cv, 110, 370, .3, .82, kRags);
+  dryingPrints(cv, 44, 180, 78);
   lightBox(cv, kLight1Glass);
   lightBox(cv, kLight2Glass);
   enamelPendant(cv, 313, 96);
-  reflectorUmbrella(cv, {48, 84, 100, 160});
-  rubberPlant(cv, {360, 150, 52, 100});
+  reflectorUmbrella(cv, {40, 90, 100, 160});
+  rubberPlant(cv, {366, 146, 64, 100});
   printTable(cv, kPrintTable);
+  // A square of white card on the table under the camera, lit, so that the camera stands out on it.
+  softShape(cv, roundRect({176, 243, 50, 5}, 1), kCream.alpha(.75), 1.2);
+  cableCoil(cv, 90, 300);
 }
 
 // ---- wall 1: the paper backdrop on its roller, the posing chair and the studio lamp ----
