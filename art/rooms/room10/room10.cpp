@@ -287,9 +287,23 @@ void backdrop(Canvas& cv, Rect r) {
           softShape(cv, ellipse(rng.uniform(10, 230), rng.uniform(20, 170), rng.uniform(14, 30), rng.uniform(10, 22)),
                     lighten(kBackdrop, .12).alpha(.25), 10);
       });
+      cv.clip(sheet, [&] {
+        // The studio lamp's hot spot on the paper, behind the sitter's chair.
+        softShape(cv, ellipse(140, 104, 74, 62), lighten(kBackdrop, .3).alpha(.55), 30);
+        softShape(cv, ellipse(146, 96, 36, 30), kHighlight.alpha(.25), 20);
+        // Where the paper bends from the wall to the floor it darkens, then pales again on the sweep.
+        softShape(cv, roundRect({0, 150, 240, 18}), darken(kBackdrop, .3).alpha(.35), 10);
+        // A torn corner and a pleat where the paper was pulled down unevenly.
+        cv.stroke(svgPath("M60 10 Q64 60 58 120"), darken(kBackdrop, .2).alpha(.4), 1.4);
+        cv.stroke(svgPath("M62 10 Q66 60 60 120"), lighten(kBackdrop, .2).alpha(.3), .8);
+      });
       cv.stroke(sheet, darken(kBackdrop, .35), .8);
-      tube(cv, segment(0, 8, 240, 8), t.timber, 7);
-      for (double x : {-4.0, 236.0}) metal(cv, roundRect({x, 2, 8, 12}, 2), kIron, .6);
+      // The roll itself on its crossbar: the unused paper wound thick, its end showing the turns.
+      tube(cv, segment(-2, 7, 242, 7), Color::hex(0x3a3a40), 3);
+      shade(cv, roundRect({6, 1, 228, 13}, 6), kBackdrop, {.bevel = 1.2, .gloss = .4});
+      cv.fill(roundRect({6, 3, 228, 2}), lighten(kBackdrop, .3).alpha(.6));
+      for (double x : {-6.0, 236.0}) metal(cv, roundRect({x, -1, 10, 16}, 2), kIron, .6);
+      for (double r : {6.0, 4.0, 2.0}) cv.stroke(ellipse(236, 7.5, r * .5, r), darken(kBackdrop, .3), .5);
     });
   });
 }
@@ -333,12 +347,54 @@ void plasterColumn(Canvas& cv, Rect r) {
   });
 }
 
+// A round collapsible reflector, gold one side, leaning on the wall: a sprung rim round pleated foil.
+void foldingReflector(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .42, 2.5);
+  cv.fit(r, 60, 64, [&] {
+    castShadow(cv, 3, 3, 4, .45, [&] {
+      cv.at(30, 32, -8, 1, [&] {
+        const Shape disc = ellipse(0, 0, 26, 31);
+        shade(cv, disc, Color::hex(0xd8a848), {.bevel = 1.2, .gloss = .9});
+        cv.clip(disc, [&] {
+          Rng rng(12);
+          for (int i = 0; i < 9; ++i) {
+            const double a = i * 40 + rng.uniform(-10, 10);
+            cv.at(0, 0, a, 1, [&] {
+              cv.stroke(svgPath("M0 0 Q8 " + std::to_string(rng.uniform(-6, 6)) + " 30 2"),
+                        darken(Color::hex(0xd8a848), .3).alpha(.45), .8);
+            });
+          }
+          softShape(cv, ellipse(-9, -12, 10, 14), kHighlight.alpha(.7), 5);
+        });
+        tube(cv, disc, Color::hex(0x2a2426), 1.6);
+      });
+    });
+  });
+}
+
+// A canvas sandbag to steady a stand, stitched down its middle, its strap on top.
+void sandbag(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 2);
+  cv.fit(r, 40, 20, [&] {
+    castShadow(cv, 1, 1.5, 2, .45, [&] {
+      const Color canvas = Color::hex(0x7a6a48);
+      fabric(cv, svgPath("M2 20 Q-1 9 8 8 L32 8 Q41 9 38 20 Z"), canvas, 1.4);
+      cv.stroke(segment(20, 9, 20, 19), darken(canvas, .35), .8);
+      tube(cv, svgPath("M13 9 Q20 1 27 9"), Color::hex(0x3a3028), 1.6);
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
-  rug(cv, t, 100, 380, .35, .9, Color::hex(0x3e4a5a), Color::hex(0xc8b890), false);
   backdrop(cv, {110, 68, 240, 194});
+  // The lamp throws the chair's shadow onto the paper behind it, to the left.
+  softShape(cv, svgPath("M214 252 Q196 200 200 178 Q214 160 228 176 L232 252 Z"), kPlum.alpha(.38), 6);
   posingChair(cv, {208, 176, 48, 80});
-  plasterColumn(cv, {60, 132, 40, 110});
+  plasterColumn(cv, {50, 132, 40, 110});
+  foldingReflector(cv, {84, 186, 46, 56});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
+  sandbag(cv, {402, 228, 30, 15});
+  cableCoil(cv, 330, 296);
 }
 
 // ---- wall 2: the north window and the sofa ----
@@ -411,18 +467,73 @@ void wall2(Canvas& cv) {
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----
 
-// A folding screen of three panels hung with plain linen, to change behind.
-void foldingScreen(Canvas& cv, Rect r) {
+// The darkroom's doorway: a plain casing hung with a heavy blackout curtain in folds, a safelight over it glowing
+// dull red to say the room within is in use.
+void darkroomDoor(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
-  cv.fit(r, 96, 120, [&] {
-    castShadow(cv, 2, 3, 4, .42, [&] {
-      const double xs[] = {0, 30, 66, 96};
-      for (int i = 0; i < 3; ++i) {
-        const double top = i == 1 ? 0 : 6;
-        const Shape panel = polygon({{xs[i], top}, {xs[i + 1], top}, {xs[i + 1], 116}, {xs[i], 116}});
-        shade(cv, panel, i == 1 ? lighten(t.timber, .12) : t.timber, {.bevel = 1});
-        fabric(cv, roundRect({xs[i] + 4, top + 6, xs[i + 1] - xs[i] - 8, 100 - top}), Color::hex(0xd8ccb0), 1);
+  cv.fit(r, 80, 170, [&] {
+    const Color casing = darken(t.panel, .1), cloth = Color::hex(0x2e2a34);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, roundRect({0, 24, 80, 146}, 1), {0, 24, 80, 146}, casing, Grain::Along, 1.2);
+      shade(cv, roundRect({6, 30, 68, 140}), Color::hex(0x1c1418), {.bevel = -1.5});
+      // The curtain on its rail, gathered into folds, its hem brushing the floor.
+      tube(cv, segment(4, 32, 76, 32), kBrass, 2.4);
+      for (double x = 10; x < 72; x += 12) metal(cv, ellipse(x, 32, 2.2, 2.6), darken(kBrass, .1), .3);
+      fabric(cv, svgPath("M7 33 L73 33 L72 170 Q40 166 8 170 Z"), cloth, 2);
+      Rng rng(31);
+      for (double x = 14; x < 70; x += 7 + rng.uniform(0, 3)) {
+        cv.stroke(svgPath("M" + pt(x, 35) + " Q" + pt(x + rng.uniform(-2, 2), 100) + " " + pt(x + rng.uniform(-3, 3), 168)),
+                  darken(cloth, .5).alpha(.8), 1.6);
+        cv.stroke(svgPath("M" + pt(x + 2.5, 35) + " Q" + pt(x + 3, 100) + " " + pt(x + 3.5, 168)),
+                  lighten(cloth, .35).alpha(.35), 1);
       }
+      // A tie-back holding the curtain's edge a little open at the foot.
+      shade(cv, svgPath("M60 120 Q66 140 72 168 L74 168 L74 118 Z"), Color::hex(0x120c10), {.bevel = -.3});
+      tube(cv, svgPath("M58 118 Q66 124 74 118"), Color::hex(0xa8683e), 1.6);
+    });
+    // The safelight: a small iron box with a ruby glass.
+    castShadow(cv, 1.5, 2, 2, .45, [&] {
+      metal(cv, roundRect({26, 4, 28, 16}, 2), kIron, .8);
+      shade(cv, roundRect({30, 7, 20, 10}, 1), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
+    });
+    glow(cv, roundRect({31, 8, 18, 8}, 1));
+    lightPatch(cv, ellipse(40, 16, 34, 18), Color::hex(0xe0503a), .35, 10);
+  });
+}
+
+// Boxes of glass plates: flat card boxes in a leaning stack on the floor, lids plain, their corners worn pale.
+void plateBoxes(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 3);
+  cv.fit(r, 70, 50, [&] {
+    struct Box {
+      Rect b;
+      Color c;
+    };
+    const Box boxes[] = {{{2, 34, 66, 16}, Color::hex(0x4a5a70)},
+                         {{6, 22, 58, 12}, Color::hex(0xc8b490)},
+                         {{0, 12, 52, 10}, Color::hex(0x7a3a2e)},
+                         {{8, 2, 44, 10}, Color::hex(0x5a6a4a)}};
+    for (const Box& x : boxes)
+      castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+        shade(cv, roundRect(x.b, 1), x.c, {.bevel = .8});
+        cv.fill(roundRect({x.b.x, x.b.y, x.b.w, 2.4}), lighten(x.c, .2));
+        cv.stroke(segment(x.b.x + 3, x.b.y + 2.4, x.b.x + 3, x.b.bottom()), darken(x.c, .3).alpha(.6), .6);
+      });
+  });
+}
+
+// A shelf on two iron brackets with a developing tray stood on end, a folded cloth and a little jug.
+void darkroomShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 90, 40, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      for (double x : {12.0, 78.0}) tube(cv, svgPath("M" + pt(x, 30) + " L" + pt(x, 40) + " L" + pt(x - 8, 30)), kIron, 1.4);
+      shade(cv, roundRect({8, 2, 18, 26}, 1.5), Color::hex(0xe8e2d2), {.bevel = .8, .gloss = .4});
+      shade(cv, roundRect({11, 5, 12, 20}, 1), Color::hex(0xd4ccb8), {.bevel = -.5});
+      fabric(cv, roundRect({34, 18, 26, 10}, 2), Color::hex(0xb0583a), 1);
+      shade(cv, svgPath("M66 28 L66 16 Q66 12 70 12 L76 12 Q80 12 80 16 L80 28 Z"), Color::hex(0x4a6a7a),
+            {.bevel = .8, .gloss = .6});
+      tube(cv, svgPath("M80 16 Q86 18 80 24"), Color::hex(0x4a6a7a), 1.2);
+      wood(cv, roundRect({0, 28, 90, 4}, 1), {0, 28, 90, 4}, t.timber, Grain::Across, .8);
     });
   });
 }
@@ -489,8 +600,10 @@ void daisDoor(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  rug(cv, t, 90, 300, .3, .8, Color::hex(0x5a3a4a), Color::hex(0xd8c098), false);
-  foldingScreen(cv, {70, 118, 96, 120});
+  ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
+  darkroomDoor(cv, {56, 70, 80, 170});
+  darkroomShelf(cv, {150, 118, 90, 40});
+  plateBoxes(cv, {160, 196, 70, 50});
   enamelPendant(cv, 290, 112);
   desk(cv, kDeskPainted);
   dais(cv, kDaisFront);
@@ -533,9 +646,9 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
-      {{390, 120, 90, 80, .35}, {230, 170, 120, 90, .3}, {230, 260, 120, 30, .25}},
+      {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {180, 200, 80, 50, .2}},
+      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {190, 170, 80, 60, .22}, {96, 84, 46, 40, .3, Color::hex(0xff6a4a)}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {313, 100}, .9},
