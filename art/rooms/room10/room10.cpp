@@ -457,9 +457,29 @@ void seaPainting(Canvas& cv, Rect r) {
   });
 }
 
+// A photographer's portfolio: a big black case leaning on the wall, its flap loose and the edges of mounted prints
+// showing at its mouth.
+void portfolio(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 2.5);
+  cv.fit(r, 90, 60, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      const Color leather = Color::hex(0x2e2a30);
+      cv.at(0, 60, -6, 1, [&] {
+        for (auto [x, c] : {std::pair{8.0, Color::hex(0xe8e0d0)}, std::pair{22.0, Color::hex(0xd8ccb4)}})
+          paper(cv, roundRect({x, -62, 56, 12}, .5), c);
+        fabric(cv, roundRect({0, -54, 88, 54}, 2.5), leather, 1.6);
+        cv.stroke(roundRect({3, -51, 82, 48}, 2), lighten(leather, .3).alpha(.5), .6);
+        tube(cv, svgPath("M36 -54 Q44 -64 52 -54"), Color::hex(0x5a3a2a), 2);
+        metal(cv, roundRect({40, -30, 8, 5}, 1), kBrass, .5);
+      });
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
-  rug(cv, t, 180, 440, .3, .85, Color::hex(0x3f5a52), t.accent, true);
+  ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 70, 120, 140});
+  portfolio(cv, {92, 206, 56, 38});
   seaPainting(cv, {278, 96, 84, 56});
   sofa(cv, {212, 176, 218, 64});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);
@@ -497,7 +517,6 @@ void darkroomDoor(Canvas& cv, Rect r) {
       shade(cv, roundRect({30, 7, 20, 10}, 1), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
     });
     glow(cv, roundRect({31, 8, 18, 8}, 1));
-    lightPatch(cv, ellipse(40, 16, 34, 18), Color::hex(0xe0503a), .35, 10);
   });
 }
 
@@ -651,6 +670,8 @@ void wallLight(Canvas& cv, int wall) {
       {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {190, 170, 80, 60, .22}, {96, 84, 46, 40, .3, Color::hex(0xff6a4a)}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The north light through the window lies on the boards in a pale slant.
+  if (wall == 2) lightPatch(cv, polygon({{60, 244}, {180, 244}, {236, 304}, {66, 304}}), kCream, .3, 12);
   const KeyLight keys[] = {{KeySource::Lamp, {313, 100}, .9},
                            {KeySource::Lamp, {372, 120}, .9},
                            {KeySource::Window, {116, 130}, 1},

@@ -53,7 +53,7 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::v
         // to count, and none repeats as a pattern.
         for (double x = r.x; x < r.right();) {
           const double w = rng.uniform(1.5, 6);
-          const Color c = darken(mix(rags[rng.below(static_cast<int>(rags.size()))], rags[0], .35), rng.uniform(0, .2));
+          const Color c = darken(mix(rags[rng.below(static_cast<int>(rags.size()))], rags[0], .45), rng.uniform(0, .2));
           cv.fill(roundRect({x, r.y, w + .6, r.h}), c);
           for (double y = r.y + rng.uniform(0, 3); y < r.bottom(); y += 3.2)
             cv.stroke(segment(x + .3, y, x + w - .3, y + rng.uniform(-.6, .6)), lighten(c, .18).alpha(.35), .9);
