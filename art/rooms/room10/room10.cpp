@@ -493,6 +493,8 @@ void darkroomDoor(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   cv.fit(r, 80, 170, [&] {
     const Color casing = darken(t.panel, .1), cloth = Color::hex(0x2e2a34);
+    // The safelight's red on the wall round it.
+    softShape(cv, ellipse(40, 18, 46, 30), Color::hex(0xd8503a).alpha(.35), 18);
     castShadow(cv, 2, 3, 4, .45, [&] {
       wood(cv, roundRect({0, 24, 80, 146}, 1), {0, 24, 80, 146}, casing, Grain::Along, 1.2);
       shade(cv, roundRect({6, 30, 68, 140}), Color::hex(0x1c1418), {.bevel = -1.5});
@@ -553,6 +555,23 @@ void darkroomShelf(Canvas& cv, Rect r) {
             {.bevel = .8, .gloss = .6});
       tube(cv, svgPath("M80 16 Q86 18 80 24"), Color::hex(0x4a6a7a), 1.2);
       wood(cv, roundRect({0, 28, 90, 4}, 1), {0, 28, 90, 4}, t.timber, Grain::Across, .8);
+    });
+  });
+}
+
+// A revolving posing stool: a buttoned leather seat on an iron screw, three curved feet.
+void posingStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  cv.fit(r, 50, 60, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      for (auto [x, c] : {std::pair{4.0, kIron}, std::pair{46.0, kIron}, std::pair{27.0, darken(kIron, .3)}})
+        tube(cv, svgPath("M25 40 Q" + pt((x + 25) / 2, 46) + " " + pt(x, 59)), c, 2.4);
+      tube(cv, segment(25, 14, 25, 42), darken(kSteel, .3), 3.4);
+      for (double y = 18; y < 38; y += 3) cv.stroke(segment(23.4, y, 26.6, y + 1.2), kIron.alpha(.7), .6);
+      metal(cv, ellipse(25, 40, 6, 2.4), kIron, .5);
+      fabric(cv, ellipse(25, 12, 22, 6), darken(Color::hex(0x6a2e26), .05), 1.5);
+      fabric(cv, ellipse(25, 9.5, 20, 4.6), Color::hex(0x7a3a2e), 1.2);
+      cv.fill(ellipse(25, 9.5, 1.2, .8), darken(Color::hex(0x7a3a2e), .5));
     });
   });
 }
@@ -628,6 +647,7 @@ void wall3(Canvas& cv) {
   dais(cv, kDaisFront);
   stair(cv, {394, 136, 32, 104});
   daisDoor(cv);
+  posingStool(cv, {384, 246, 46, 56});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
@@ -667,7 +687,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {190, 170, 80, 60, .22}, {96, 84, 46, 40, .3, Color::hex(0xff6a4a)}},
+      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.

@@ -188,11 +188,12 @@ void lightBox(Canvas& cv, Rect glass) {
 void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
   const Rect strip{glass.x + 3, glass.centerY() - 17, glass.w - 6, 34};
   // Its light on the wall round the frame and down towards the print table.
-  // Its light on the wall round the frame, falling down the wall and onto the print table's top under it.
+  // Its light on the wall round the frame, falling down the wall and onto the print table's top if it is under it.
   softShape(cv, roundRect(glass.inset(-30), 26), kLamplight.alpha(.55), 22);
   softShape(cv, roundRect(glass.inset(-14), 10), Color::hex(0xfff2d8).alpha(.6), 10);
   softShape(cv, ellipse(glass.centerX(), glass.bottom() + 40, glass.w * .7, 36), kLamplight.alpha(.4), 22);
-  softShape(cv, ellipse(glass.centerX(), 246, glass.w * .6, 7), Color::hex(0xfff2d8).alpha(.5), 6);
+  if (glass.centerX() < kPrintTable.right())
+    softShape(cv, ellipse(glass.centerX(), 246, glass.w * .6, 7), Color::hex(0xfff2d8).alpha(.5), 6);
   metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
   glow(cv, roundRect(glass, 1));
   cv.fill(roundRect(glass, 1), Color::hex(0xfffaf0));
