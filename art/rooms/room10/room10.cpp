@@ -198,6 +198,38 @@ void reflectorUmbrella(Canvas& cv, Rect r) {
   });
 }
 
+}  // namespace
+
+void printSheet(Canvas& cv, Rect r, Color tone, int subject) {
+  // Drawn about the sheet's top centre, where the subjects are laid out.
+  cv.at(r.centerX(), r.y, 0, 1, [&] {
+    const Rect sheet{-r.w / 2, 0, r.w, r.h};
+    castShadow(cv, 1.5, 2.5, 2.5, .4, [&] { paper(cv, roundRect(sheet, .5), Color::hex(0xf2eadc)); });
+    const Rect image = sheet.inset(2.5);
+    cv.clip(roundRect(image), [&] {
+      cv.fill(roundRect(image), Paint::linear({0, image.y}, {0, image.bottom()},
+                                               {{0, lighten(tone, .25)}, {1, darken(tone, .35)}}));
+      const Color ink = darken(tone, .6);
+      if (subject == 0) {  // a head and shoulders
+        softShape(cv, ellipse(0, image.y + 9, 5, 6), ink.alpha(.8), 1);
+        softShape(cv, ellipse(0, image.bottom() + 2, 11, 9), ink.alpha(.8), 1);
+      } else if (subject == 1) {  // a bridge over water
+        softShape(cv, svgPath("M" + pt(image.x, image.y + 12) + " Q0 " + std::to_string(image.y + 2) + " " +
+                              pt(image.right(), image.y + 12) + " L" + pt(image.right(), image.y + 14) + " L" +
+                              pt(image.x, image.y + 14) + " Z"),
+                  ink.alpha(.75), .8);
+        cv.fill(roundRect({image.x, image.y + 15, image.w, image.h - 15}), darken(tone, .15).alpha(.6));
+      } else {  // a tree on a hill
+        softShape(cv, ellipse(0, image.bottom() + 4, 14, 8), ink.alpha(.6), 1);
+        softShape(cv, ellipse(1, image.y + 9, 6, 7), ink.alpha(.8), 1);
+        cv.fill(roundRect({0, image.y + 12, 1.6, 8}), ink);
+      }
+    });
+  });
+}
+
+namespace {
+
 // Prints pegged to dry on a line along the wall: three of unlike size and subject, soft sepia and blue, none with
 // anything to read.
 void dryingPrints(Canvas& cv, double x1, double x2, double y) {
@@ -220,28 +252,7 @@ void dryingPrints(Canvas& cv, double x1, double x2, double y) {
   for (const Print& p : prints) {
     const double cx = x1 + (x2 - x1) * p.at, top = lineY(cx);
     cv.at(cx, top, p.tilt, 1, [&] {
-      const Rect sheet{-p.w / 2, 1, p.w, p.h};
-      castShadow(cv, 1.5, 2.5, 2.5, .4, [&] { paper(cv, roundRect(sheet, .5), Color::hex(0xf2eadc)); });
-      const Rect image = sheet.inset(2.5);
-      cv.clip(roundRect(image), [&] {
-        cv.fill(roundRect(image), Paint::linear({0, image.y}, {0, image.bottom()},
-                                                 {{0, lighten(p.tone, .25)}, {1, darken(p.tone, .35)}}));
-        const Color ink = darken(p.tone, .6);
-        if (p.subject == 0) {  // a head and shoulders
-          softShape(cv, ellipse(0, image.y + 9, 5, 6), ink.alpha(.8), 1);
-          softShape(cv, ellipse(0, image.bottom() + 2, 11, 9), ink.alpha(.8), 1);
-        } else if (p.subject == 1) {  // a bridge over water
-          softShape(cv, svgPath("M" + pt(image.x, image.y + 12) + " Q0 " + std::to_string(image.y + 2) + " " +
-                                pt(image.right(), image.y + 12) + " L" + pt(image.right(), image.y + 14) + " L" +
-                                pt(image.x, image.y + 14) + " Z"),
-                    ink.alpha(.75), .8);
-          cv.fill(roundRect({image.x, image.y + 15, image.w, image.h - 15}), darken(p.tone, .15).alpha(.6));
-        } else {  // a tree on a hill
-          softShape(cv, ellipse(0, image.bottom() + 4, 14, 8), ink.alpha(.6), 1);
-          softShape(cv, ellipse(1, image.y + 9, 6, 7), ink.alpha(.8), 1);
-          cv.fill(roundRect({0, image.y + 12, 1.6, 8}), ink);
-        }
-      });
+      printSheet(cv, {-p.w / 2, 1, p.w, p.h}, p.tone, p.subject);
       // The wooden peg that holds it.
       wood(cv, roundRect({-1.6, -3, 3.2, 8}, 1), {-1.6, -3, 3.2, 8}, Color::hex(0xc8a070), Grain::Along, .3);
     });

@@ -46,6 +46,9 @@ void deskNear(Canvas& cv) {
            i % 2 ? Color::hex(0xd8a040) : Color::hex(0x3a6a8a), 3);
     glass(cv, roundRect({36, 150, 44, 50}, 6), Color::hex(0x9ab8b0));
   });
+  // A few prints lie loose on the right, the top one a portrait, the one under it a landscape.
+  cv.at(392, 214, 8, 2.6, [&] { printSheet(cv, {-12, 0, 28, 22}, Color::hex(0x9aacb4), 1); });
+  cv.at(372, 206, -6, 2.6, [&] { printSheet(cv, {-12, 0, 24, 30}, Color::hex(0xcaa880), 0); });
   closeupLight(cv, {270, 160});
 }
 
