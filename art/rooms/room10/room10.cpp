@@ -15,6 +15,7 @@
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "painter/groups.h"
+#include "props/decor.h"
 #include "props/studio.h"
 
 namespace art {
@@ -491,6 +492,7 @@ void wall2(Canvas& cv) {
   ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 70, 120, 140});
   portfolio(cv, {92, 206, 56, 38});
+  wallIvy(cv, {192, 90, 44, 84});
   seaPainting(cv, {278, 96, 84, 56});
   sofa(cv, {212, 176, 218, 64});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);
