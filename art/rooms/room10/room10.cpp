@@ -5,7 +5,9 @@
 // and 6 6, the code of the door's wheels, which the card in its slot makes live.
 #include "rooms/room10/room10.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -13,6 +15,7 @@
 #include "kit/shadow.h"
 #include "kit/text.h"
 #include "painter/groups.h"
+#include "props/decor.h"
 #include "props/studio.h"
 
 namespace art {
@@ -29,7 +32,10 @@ using namespace palette;
 namespace {
 
 const Theme& t = kStudioTheme;
-constexpr FloorStyle kFloor{QuietFloor::Herringbone, 0x10a5c3};
+constexpr FloorStyle kFloor{QuietFloor::WideBoards, 0x10a5c3};
+// The rugs are woven of the studio's rags: rust, faded indigo, oatmeal and olive.
+const std::vector<Color> kRags = {Color::hex(0x8a4a36), Color::hex(0x4a5a78), Color::hex(0xc8b490),
+                                  Color::hex(0x6a6a3a), Color::hex(0xa8683e)};
 constexpr Color kBackdrop = Color::hex(0x5a80c4);
 constexpr Color kBoxFrame = Color::hex(0x3a3432);
 
@@ -110,52 +116,172 @@ void printTable(Canvas& cv, Rect r) {
   });
 }
 
-// A tall rubber plant in a glazed pot in the corner by the table.
+// A rubber plant in a glazed pot: a leaning stem with broad glossy leaves, the lower ones drooping, a red sheath
+// on the new leaf at its tip.
 void rubberPlant(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 3);
   cv.fit(r, 60, 130, [&] {
+    const Color leafDark = Color::hex(0x2c5a38), pot = Color::hex(0xb8643e);
     castShadow(cv, 2, 3, 3, .42, [&] {
-      tube(cv, svgPath("M30 112 Q28 70 34 20"), Color::hex(0x6a5a3a), 2);
+      tube(cv, svgPath("M30 112 Q26 74 32 40 Q34 26 31 12"), Color::hex(0x5a4a32), 2.2);
+      tube(cv, svgPath("M30 84 Q40 70 44 52"), Color::hex(0x5a4a32), 1.6);
       Rng rng(7);
-      for (int i = 0; i < 14; ++i) {
-        const double y = 14 + i * 6.5, side = i % 2 ? 1 : -1, len = 22 + rng.uniform(0, 8) - i * .4;
-        cv.at(31 + side * 1.5, y, side * (30 + rng.uniform(0, 40)) + (side < 0 ? 180 : 0), 1, [&] {
-          shade(cv, svgPath("M0 0 Q" + pt(len * .5, -9) + " " + pt(len, 0) + " Q" + pt(len * .5, 9) + " 0 0 Z"),
-                i % 3 ? kLeaf : darken(kLeaf, .2), {.bevel = .6, .gloss = .5});
+      const auto leaf = [&](double x, double y, double angle, double len, Color c) {
+        const double w = len * .38;
+        cv.at(x, y, angle, 1, [&] {
+          const Shape blade = svgPath("M0 0 C" + pt(len * .25, -w) + " " + pt(len * .8, -w * .85) + " " + pt(len, 0) +
+                                      " C" + pt(len * .8, w * .85) + " " + pt(len * .25, w) + " 0 0 Z");
+          shade(cv, blade, c, {.bevel = .7, .gloss = .8});
+          cv.stroke(segment(1, 0, len * .92, 0), lighten(c, .35).alpha(.8), .7);
+          cv.fill(ellipse(len * .45, -w * .35, len * .18, w * .16), kHighlight.alpha(.22));
         });
+      };
+      for (int i = 0; i < 13; ++i) {
+        const double y = 16 + i * 7.2, side = i % 2 ? 1 : -1, len = 17 + i * 1.2 + rng.uniform(0, 5);
+        const double droop = 8 + i * 6 + rng.uniform(-8, 8);
+        leaf(31 + side, y, side > 0 ? droop : 180 - droop, len, i % 3 == 1 ? darken(leafDark, .15) : leafDark);
       }
-      shade(cv, svgPath("M14 108 L46 108 L42 130 L18 130 Z"), Color::hex(0x2f6f8a), {.bevel = 1, .gloss = .5});
-      cv.fill(roundRect({13, 106, 34, 4}, 1.5), lighten(Color::hex(0x2f6f8a), .2));
+      for (int i = 0; i < 3; ++i)
+        leaf(44 - i * 3.0, 52 + i * 9.0, -30 + i * 30.0, 18 + i * 2.0, lighten(leafDark, .08));
+      shade(cv, svgPath("M31 14 Q29 8 31 4 Q33 8 31 14 Z"), Color::hex(0xa8423a), {.bevel = .4, .gloss = .5});
+      // The pot: a glazed bowl on a foot, a rim catching the light.
+      shade(cv, svgPath("M12 108 L48 108 Q48 124 40 128 L20 128 Q12 124 12 108 Z"), pot, {.bevel = 1, .gloss = .6});
+      cv.fill(roundRect({22, 127, 16, 3}, 1), darken(pot, .3));
+      shade(cv, roundRect({10, 104, 40, 6}, 2.5), lighten(pot, .12), {.bevel = .8, .gloss = .5});
+      cv.fill(ellipse(30, 106, 17, 1.6), Color::hex(0x3a2418));
     });
   });
 }
 
-// A photographer's white reflector umbrella open on its stand in the corner, tipped towards the print table.
+// A photographer's white umbrella on a lighting stand, opened towards the print table: its silvered inside faces
+// the viewer, ribs running out from the shaft to a scalloped rim; a flash head on the stand fires into it.
 void reflectorUmbrella(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX() + 8, r.bottom() - 1, r.w * .3, 2.5);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .36, 2.5);
   cv.fit(r, 100, 160, [&] {
+    const Color cloth = Color::hex(0xf2ece0);
     castShadow(cv, 2, 3, 4, .4, [&] {
-      for (double x : {40.0, 72.0, 56.0}) tube(cv, segment(56, 118, x, 160), x == 56 ? darken(kIron, .3) : kIron, 2);
-      tube(cv, segment(56, 118, 56, 70), darken(kSteel, .2), 2.4);
-      cv.at(50, 52, -28, 1, [&] {
-        const Shape canopy = svgPath("M-46 6 Q0 -40 46 6 Q0 -8 -46 6 Z");
-        shade(cv, canopy, Color::hex(0xf2eee4), {.bevel = 1.2});
-        for (double k : {-30.0, -12.0, 12.0, 30.0})
-          cv.stroke(segment(k * 1.4, 5 - (1 - (k * k) / 1000) * 6, 0, 18), darken(Color::hex(0xf2eee4), .3), .7);
-        tube(cv, segment(0, -22, 0, 30), darken(kSteel, .3), 1.6);
+      // The stand: three legs, a pole in two sections and a clamp, a sandbag over one leg.
+      for (double x : {26.0, 74.0, 52.0}) tube(cv, segment(50, 124, x, 160), x == 52 ? darken(kIron, .3) : kIron, 2);
+      tube(cv, segment(50, 126, 50, 92), darken(kSteel, .25), 2.6);
+      tube(cv, segment(50, 92, 50, 74), kSteel, 2);
+      metal(cv, roundRect({47, 90, 6, 5}, 1.5), kIron, .5);
+      // The canopy, a shallow bowl seen from inside and a little turned.
+      cv.at(46, 50, -12, 1, [&] {
+        std::string rim;
+        const int ribs = 8;
+        for (int k = 0; k <= ribs; ++k) {
+          const double a = k * 2 * 3.14159265 / ribs, b = (k + .5) * 2 * 3.14159265 / ribs;
+          const double x = 42 * std::cos(a), y = 36 * std::sin(a);
+          rim += (k == 0 ? "M" : " L") + pt(x, y);
+          if (k < ribs) rim += " Q" + pt(33 * std::cos(b), 28 * std::sin(b)) + " " +
+                               pt(42 * std::cos(a + 2 * 3.14159265 / ribs), 36 * std::sin(a + 2 * 3.14159265 / ribs));
+        }
+        const Shape canopy = svgPath(rim + " Z");
+        shade(cv, canopy, cloth, {.bevel = 1.2});
+        cv.clip(canopy, [&] {
+          cv.fill(ellipse(6, 4, 40, 34), Paint::radial({6, 4}, 40, {{0, Color::hex(0xf4f0ea)},
+                                                                     {.7, Color::hex(0xd8d4cc)},
+                                                                     {1, Color::hex(0xb8b0a8)}}));
+          for (int k = 0; k < ribs; ++k) {
+            const double a = k * 2 * 3.14159265 / ribs;
+            cv.stroke(segment(6, 4, 42 * std::cos(a), 36 * std::sin(a)), Color::hex(0x8a8690).alpha(.6), .8);
+          }
+          softShape(cv, ellipse(-6, -10, 16, 10), kHighlight.alpha(.5), 6);
+        });
+        tube(cv, segment(6, 4, 40, 30), darken(kSteel, .3), 1.4);
+        metal(cv, ellipse(6, 4, 3), kSteel, .5);
       });
+      // The flash head on the stand's top, its tube towards the canopy.
+      metal(cv, roundRect({42, 66, 18, 11}, 5), Color::hex(0xd8d4cc), .8);
+      shade(cv, ellipse(42, 71.5, 3, 5.5), Color::hex(0xfff8e8), {.bevel = .4, .gloss = .6});
+      tube(cv, svgPath("M60 76 Q70 96 52 104"), Color::hex(0x2a2426), 1);
     });
+  });
+}
+
+}  // namespace
+
+void printSheet(Canvas& cv, Rect r, Color tone, int subject) {
+  // Drawn about the sheet's top centre, where the subjects are laid out.
+  cv.at(r.centerX(), r.y, 0, 1, [&] {
+    const Rect sheet{-r.w / 2, 0, r.w, r.h};
+    castShadow(cv, 1.5, 2.5, 2.5, .4, [&] { paper(cv, roundRect(sheet, .5), Color::hex(0xf2eadc)); });
+    const Rect image = sheet.inset(2.5);
+    cv.clip(roundRect(image), [&] {
+      cv.fill(roundRect(image), Paint::linear({0, image.y}, {0, image.bottom()},
+                                               {{0, lighten(tone, .25)}, {1, darken(tone, .35)}}));
+      const Color ink = darken(tone, .6);
+      if (subject == 0) {  // a head and shoulders
+        softShape(cv, ellipse(0, image.y + 9, 5, 6), ink.alpha(.8), 1);
+        softShape(cv, ellipse(0, image.bottom() + 2, 11, 9), ink.alpha(.8), 1);
+      } else if (subject == 1) {  // a bridge over water
+        softShape(cv, svgPath("M" + pt(image.x, image.y + 12) + " Q0 " + std::to_string(image.y + 2) + " " +
+                              pt(image.right(), image.y + 12) + " L" + pt(image.right(), image.y + 14) + " L" +
+                              pt(image.x, image.y + 14) + " Z"),
+                  ink.alpha(.75), .8);
+        cv.fill(roundRect({image.x, image.y + 15, image.w, image.h - 15}), darken(tone, .15).alpha(.6));
+      } else {  // a tree on a hill
+        softShape(cv, ellipse(0, image.bottom() + 4, 14, 8), ink.alpha(.6), 1);
+        softShape(cv, ellipse(1, image.y + 9, 6, 7), ink.alpha(.8), 1);
+        cv.fill(roundRect({0, image.y + 12, 1.6, 8}), ink);
+      }
+    });
+  });
+}
+
+namespace {
+
+// Prints pegged to dry on a line along the wall: three of unlike size and subject, soft sepia and blue, none with
+// anything to read.
+void dryingPrints(Canvas& cv, double x1, double x2, double y) {
+  const double sag = 6;
+  const auto lineY = [&](double x) {
+    const double u = (x - x1) / (x2 - x1);
+    return y + 4 * sag * u * (1 - u);
+  };
+  cv.stroke(svgPath("M" + pt(x1, y) + " Q" + pt((x1 + x2) / 2, y + 2 * sag) + " " + pt(x2, y)),
+            Color::hex(0x4a3a30), .8);
+  for (double x : {x1, x2}) metal(cv, ellipse(x, y, 1.6), kBrass, .4);
+  struct Print {
+    double at, w, h, tilt;
+    Color tone;
+    int subject;
+  };
+  const Print prints[] = {{.18, 24, 30, -3, Color::hex(0xcaa880), 0},
+                          {.5, 32, 24, 2, Color::hex(0x9aacb4), 1},
+                          {.8, 22, 28, -1, Color::hex(0xd4b890), 2}};
+  for (const Print& p : prints) {
+    const double cx = x1 + (x2 - x1) * p.at, top = lineY(cx);
+    cv.at(cx, top, p.tilt, 1, [&] {
+      printSheet(cv, {-p.w / 2, 1, p.w, p.h}, p.tone, p.subject);
+      // The wooden peg that holds it.
+      wood(cv, roundRect({-1.6, -3, 3.2, 8}, 1), {-1.6, -3, 3.2, 8}, Color::hex(0xc8a070), Grain::Along, .3);
+    });
+  }
+}
+
+// A coil of flex from the lamps lying on the boards in the foreground.
+void cableCoil(Canvas& cv, double x, double y) {
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    for (int k = 0; k < 3; ++k)
+      tube(cv, ellipse(x + k * 2.5, y - k * .8, 22 - k * 2.0, 6 - k * .5), Color::hex(0x2a2426), 1.8);
+    tube(cv, svgPath("M" + pt(x + 20, y + 2) + " Q" + pt(x + 40, y + 8) + " " + pt(x + 60, y + 14)),
+         Color::hex(0x2a2426), 1.8);
   });
 }
 
 void wall0(Canvas& cv) {
-  rug(cv, t, 120, 360, .3, .8, Color::hex(0x6a4a5a), t.accent, false);
+  ragRug(cv, 110, 370, .3, .82, kRags);
+  dryingPrints(cv, 44, 180, 78);
   lightBox(cv, kLight1Glass);
   lightBox(cv, kLight2Glass);
   enamelPendant(cv, 313, 96);
-  reflectorUmbrella(cv, {48, 84, 100, 160});
-  rubberPlant(cv, {360, 150, 52, 100});
+  reflectorUmbrella(cv, {40, 90, 100, 160});
+  rubberPlant(cv, {366, 146, 64, 100});
   printTable(cv, kPrintTable);
+  // A square of white card on the table under the camera, lit, so that the camera stands out on it.
+  softShape(cv, roundRect({176, 243, 50, 5}, 1), kCream.alpha(.75), 1.2);
+  cableCoil(cv, 90, 300);
 }
 
 // ---- wall 1: the paper backdrop on its roller, the posing chair and the studio lamp ----
@@ -173,9 +299,23 @@ void backdrop(Canvas& cv, Rect r) {
           softShape(cv, ellipse(rng.uniform(10, 230), rng.uniform(20, 170), rng.uniform(14, 30), rng.uniform(10, 22)),
                     lighten(kBackdrop, .12).alpha(.25), 10);
       });
+      cv.clip(sheet, [&] {
+        // The studio lamp's hot spot on the paper, behind the sitter's chair.
+        softShape(cv, ellipse(140, 104, 74, 62), lighten(kBackdrop, .3).alpha(.55), 30);
+        softShape(cv, ellipse(146, 96, 36, 30), kHighlight.alpha(.25), 20);
+        // Where the paper bends from the wall to the floor it darkens, then pales again on the sweep.
+        softShape(cv, roundRect({0, 150, 240, 18}), darken(kBackdrop, .3).alpha(.35), 10);
+        // A torn corner and a pleat where the paper was pulled down unevenly.
+        cv.stroke(svgPath("M60 10 Q64 60 58 120"), darken(kBackdrop, .2).alpha(.4), 1.4);
+        cv.stroke(svgPath("M62 10 Q66 60 60 120"), lighten(kBackdrop, .2).alpha(.3), .8);
+      });
       cv.stroke(sheet, darken(kBackdrop, .35), .8);
-      tube(cv, segment(0, 8, 240, 8), t.timber, 7);
-      for (double x : {-4.0, 236.0}) metal(cv, roundRect({x, 2, 8, 12}, 2), kIron, .6);
+      // The roll itself on its crossbar: the unused paper wound thick, its end showing the turns.
+      tube(cv, segment(-2, 7, 242, 7), Color::hex(0x3a3a40), 3);
+      shade(cv, roundRect({6, 1, 228, 13}, 6), kBackdrop, {.bevel = 1.2, .gloss = .4});
+      cv.fill(roundRect({6, 3, 228, 2}), lighten(kBackdrop, .3).alpha(.6));
+      for (double x : {-6.0, 236.0}) metal(cv, roundRect({x, -1, 10, 16}, 2), kIron, .6);
+      for (double r : {6.0, 4.0, 2.0}) cv.stroke(ellipse(236, 7.5, r * .5, r), darken(kBackdrop, .3), .5);
     });
   });
 }
@@ -219,12 +359,54 @@ void plasterColumn(Canvas& cv, Rect r) {
   });
 }
 
+// A round collapsible reflector, gold one side, leaning on the wall: a sprung rim round pleated foil.
+void foldingReflector(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .42, 2.5);
+  cv.fit(r, 60, 64, [&] {
+    castShadow(cv, 3, 3, 4, .45, [&] {
+      cv.at(30, 32, -8, 1, [&] {
+        const Shape disc = ellipse(0, 0, 26, 31);
+        shade(cv, disc, Color::hex(0xd8a848), {.bevel = 1.2, .gloss = .9});
+        cv.clip(disc, [&] {
+          Rng rng(12);
+          for (int i = 0; i < 9; ++i) {
+            const double a = i * 40 + rng.uniform(-10, 10);
+            cv.at(0, 0, a, 1, [&] {
+              cv.stroke(svgPath("M0 0 Q8 " + std::to_string(rng.uniform(-6, 6)) + " 30 2"),
+                        darken(Color::hex(0xd8a848), .3).alpha(.45), .8);
+            });
+          }
+          softShape(cv, ellipse(-9, -12, 10, 14), kHighlight.alpha(.7), 5);
+        });
+        tube(cv, disc, Color::hex(0x2a2426), 1.6);
+      });
+    });
+  });
+}
+
+// A canvas sandbag to steady a stand, stitched down its middle, its strap on top.
+void sandbag(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 2);
+  cv.fit(r, 40, 20, [&] {
+    castShadow(cv, 1, 1.5, 2, .45, [&] {
+      const Color canvas = Color::hex(0x7a6a48);
+      fabric(cv, svgPath("M2 20 Q-1 9 8 8 L32 8 Q41 9 38 20 Z"), canvas, 1.4);
+      cv.stroke(segment(20, 9, 20, 19), darken(canvas, .35), .8);
+      tube(cv, svgPath("M13 9 Q20 1 27 9"), Color::hex(0x3a3028), 1.6);
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
-  rug(cv, t, 100, 380, .35, .9, Color::hex(0x3e4a5a), Color::hex(0xc8b890), false);
   backdrop(cv, {110, 68, 240, 194});
+  // The lamp throws the chair's shadow onto the paper behind it, to the left.
+  softShape(cv, svgPath("M214 252 Q196 200 200 178 Q214 160 228 176 L232 252 Z"), kPlum.alpha(.38), 6);
   posingChair(cv, {208, 176, 48, 80});
-  plasterColumn(cv, {60, 132, 40, 110});
+  plasterColumn(cv, {50, 132, 40, 110});
+  foldingReflector(cv, {84, 186, 46, 56});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
+  sandbag(cv, {402, 228, 30, 15});
+  cableCoil(cv, 330, 296);
 }
 
 // ---- wall 2: the north window and the sofa ----
@@ -287,9 +469,30 @@ void seaPainting(Canvas& cv, Rect r) {
   });
 }
 
+// A photographer's portfolio: a big black case leaning on the wall, its flap loose and the edges of mounted prints
+// showing at its mouth.
+void portfolio(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 2.5);
+  cv.fit(r, 90, 60, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      const Color leather = Color::hex(0x2e2a30);
+      cv.at(0, 60, -6, 1, [&] {
+        for (auto [x, c] : {std::pair{8.0, Color::hex(0xe8e0d0)}, std::pair{22.0, Color::hex(0xd8ccb4)}})
+          paper(cv, roundRect({x, -62, 56, 12}, .5), c);
+        fabric(cv, roundRect({0, -54, 88, 54}, 2.5), leather, 1.6);
+        cv.stroke(roundRect({3, -51, 82, 48}, 2), lighten(leather, .3).alpha(.5), .6);
+        tube(cv, svgPath("M36 -54 Q44 -64 52 -54"), Color::hex(0x5a3a2a), 2);
+        metal(cv, roundRect({40, -30, 8, 5}, 1), kBrass, .5);
+      });
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
-  rug(cv, t, 180, 440, .3, .85, Color::hex(0x3f5a52), t.accent, true);
+  ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 70, 120, 140});
+  portfolio(cv, {92, 206, 56, 38});
+  wallIvy(cv, {192, 90, 44, 84});
   seaPainting(cv, {278, 96, 84, 56});
   sofa(cv, {212, 176, 218, 64});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);
@@ -297,18 +500,91 @@ void wall2(Canvas& cv) {
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----
 
-// A folding screen of three panels hung with plain linen, to change behind.
-void foldingScreen(Canvas& cv, Rect r) {
+// The darkroom's doorway: a plain casing hung with a heavy blackout curtain in folds, a safelight over it glowing
+// dull red to say the room within is in use.
+void darkroomDoor(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
-  cv.fit(r, 96, 120, [&] {
-    castShadow(cv, 2, 3, 4, .42, [&] {
-      const double xs[] = {0, 30, 66, 96};
-      for (int i = 0; i < 3; ++i) {
-        const double top = i == 1 ? 0 : 6;
-        const Shape panel = polygon({{xs[i], top}, {xs[i + 1], top}, {xs[i + 1], 116}, {xs[i], 116}});
-        shade(cv, panel, i == 1 ? lighten(t.timber, .12) : t.timber, {.bevel = 1});
-        fabric(cv, roundRect({xs[i] + 4, top + 6, xs[i + 1] - xs[i] - 8, 100 - top}), Color::hex(0xd8ccb0), 1);
+  cv.fit(r, 80, 170, [&] {
+    const Color casing = darken(t.panel, .1), cloth = Color::hex(0x2e2a34);
+    // The safelight's red on the wall round it.
+    softShape(cv, ellipse(40, 18, 46, 30), Color::hex(0xd8503a).alpha(.35), 18);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, roundRect({0, 24, 80, 146}, 1), {0, 24, 80, 146}, casing, Grain::Along, 1.2);
+      shade(cv, roundRect({6, 30, 68, 140}), Color::hex(0x1c1418), {.bevel = -1.5});
+      // The curtain on its rail, gathered into folds, its hem brushing the floor.
+      tube(cv, segment(4, 32, 76, 32), kBrass, 2.4);
+      for (double x = 10; x < 72; x += 12) metal(cv, ellipse(x, 32, 2.2, 2.6), darken(kBrass, .1), .3);
+      fabric(cv, svgPath("M7 33 L73 33 L72 170 Q40 166 8 170 Z"), cloth, 2);
+      Rng rng(31);
+      for (double x = 14; x < 70; x += 7 + rng.uniform(0, 3)) {
+        cv.stroke(svgPath("M" + pt(x, 35) + " Q" + pt(x + rng.uniform(-2, 2), 100) + " " + pt(x + rng.uniform(-3, 3), 168)),
+                  darken(cloth, .5).alpha(.8), 1.6);
+        cv.stroke(svgPath("M" + pt(x + 2.5, 35) + " Q" + pt(x + 3, 100) + " " + pt(x + 3.5, 168)),
+                  lighten(cloth, .35).alpha(.35), 1);
       }
+      // A tie-back holding the curtain's edge a little open at the foot.
+      shade(cv, svgPath("M60 120 Q66 140 72 168 L74 168 L74 118 Z"), Color::hex(0x120c10), {.bevel = -.3});
+      tube(cv, svgPath("M58 118 Q66 124 74 118"), Color::hex(0xa8683e), 1.6);
+    });
+    // The safelight: a small iron box with a ruby glass.
+    castShadow(cv, 1.5, 2, 2, .45, [&] {
+      metal(cv, roundRect({26, 4, 28, 16}, 2), kIron, .8);
+      shade(cv, roundRect({30, 7, 20, 10}, 1), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
+    });
+    glow(cv, roundRect({31, 8, 18, 8}, 1));
+  });
+}
+
+// Boxes of glass plates: flat card boxes in a leaning stack on the floor, lids plain, their corners worn pale.
+void plateBoxes(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 3);
+  cv.fit(r, 70, 50, [&] {
+    struct Box {
+      Rect b;
+      Color c;
+    };
+    const Box boxes[] = {{{2, 34, 66, 16}, Color::hex(0x4a5a70)},
+                         {{6, 22, 58, 12}, Color::hex(0xc8b490)},
+                         {{0, 12, 52, 10}, Color::hex(0x7a3a2e)},
+                         {{8, 2, 44, 10}, Color::hex(0x5a6a4a)}};
+    for (const Box& x : boxes)
+      castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+        shade(cv, roundRect(x.b, 1), x.c, {.bevel = .8});
+        cv.fill(roundRect({x.b.x, x.b.y, x.b.w, 2.4}), lighten(x.c, .2));
+        cv.stroke(segment(x.b.x + 3, x.b.y + 2.4, x.b.x + 3, x.b.bottom()), darken(x.c, .3).alpha(.6), .6);
+      });
+  });
+}
+
+// A shelf on two iron brackets with a developing tray stood on end, a folded cloth and a little jug.
+void darkroomShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 90, 40, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      for (double x : {12.0, 78.0}) tube(cv, svgPath("M" + pt(x, 30) + " L" + pt(x, 40) + " L" + pt(x - 8, 30)), kIron, 1.4);
+      shade(cv, roundRect({8, 2, 18, 26}, 1.5), Color::hex(0xe8e2d2), {.bevel = .8, .gloss = .4});
+      shade(cv, roundRect({11, 5, 12, 20}, 1), Color::hex(0xd4ccb8), {.bevel = -.5});
+      fabric(cv, roundRect({34, 18, 26, 10}, 2), Color::hex(0xb0583a), 1);
+      shade(cv, svgPath("M66 28 L66 16 Q66 12 70 12 L76 12 Q80 12 80 16 L80 28 Z"), Color::hex(0x4a6a7a),
+            {.bevel = .8, .gloss = .6});
+      tube(cv, svgPath("M80 16 Q86 18 80 24"), Color::hex(0x4a6a7a), 1.2);
+      wood(cv, roundRect({0, 28, 90, 4}, 1), {0, 28, 90, 4}, t.timber, Grain::Across, .8);
+    });
+  });
+}
+
+// A revolving posing stool: a buttoned leather seat on an iron screw, three curved feet.
+void posingStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  cv.fit(r, 50, 60, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      for (auto [x, c] : {std::pair{4.0, kIron}, std::pair{46.0, kIron}, std::pair{27.0, darken(kIron, .3)}})
+        tube(cv, svgPath("M25 40 Q" + pt((x + 25) / 2, 46) + " " + pt(x, 59)), c, 2.4);
+      tube(cv, segment(25, 14, 25, 42), darken(kSteel, .3), 3.4);
+      for (double y = 18; y < 38; y += 3) cv.stroke(segment(23.4, y, 26.6, y + 1.2), kIron.alpha(.7), .6);
+      metal(cv, ellipse(25, 40, 6, 2.4), kIron, .5);
+      fabric(cv, ellipse(25, 12, 22, 6), darken(Color::hex(0x6a2e26), .05), 1.5);
+      fabric(cv, ellipse(25, 9.5, 20, 4.6), Color::hex(0x7a3a2e), 1.2);
+      cv.fill(ellipse(25, 9.5, 1.2, .8), darken(Color::hex(0x7a3a2e), .5));
     });
   });
 }
@@ -375,13 +651,16 @@ void daisDoor(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  rug(cv, t, 90, 300, .3, .8, Color::hex(0x5a3a4a), Color::hex(0xd8c098), false);
-  foldingScreen(cv, {70, 118, 96, 120});
+  ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
+  darkroomDoor(cv, {56, 70, 80, 170});
+  darkroomShelf(cv, {150, 118, 90, 40});
+  plateBoxes(cv, {160, 196, 70, 50});
   enamelPendant(cv, 290, 112);
   desk(cv, kDeskPainted);
   dais(cv, kDaisFront);
   stair(cv, {394, 136, 32, 104});
   daisDoor(cv);
+  posingStool(cv, {384, 246, 46, 56});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
@@ -419,11 +698,13 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
-      {{390, 120, 90, 80, .35}, {230, 170, 120, 90, .3}, {230, 260, 120, 30, .25}},
+      {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {180, 200, 80, 50, .2}},
+      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The north light through the window lies on the boards in a pale slant.
+  if (wall == 2) lightPatch(cv, polygon({{60, 244}, {180, 244}, {236, 304}, {66, 304}}), kCream, .3, 12);
   const KeyLight keys[] = {{KeySource::Lamp, {313, 100}, .9},
                            {KeySource::Lamp, {372, 120}, .9},
                            {KeySource::Window, {116, 130}, 1},

@@ -33,6 +33,10 @@ void disc(Canvas& cv, Point c, double radius);
 // The door's lock plate as it fills the close-up, scaled into r (the close-up's whole screen is {0, 0, 480, 320}).
 void doorPlate(Canvas& cv, Rect r);
 
+// A photographic print on its white margin filling `sheet`, toned `tone`: subject 0 a head and shoulders, 1 a bridge
+// over water, 2 a tree on a hill; soft shapes, nothing to read.
+void printSheet(Canvas& cv, Rect sheet, Color tone, int subject);
+
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 

@@ -46,6 +46,9 @@ void deskNear(Canvas& cv) {
            i % 2 ? Color::hex(0xd8a040) : Color::hex(0x3a6a8a), 3);
     glass(cv, roundRect({36, 150, 44, 50}, 6), Color::hex(0x9ab8b0));
   });
+  // A few prints lie loose on the right, the top one a portrait, the one under it a landscape.
+  cv.at(392, 214, 8, 2.6, [&] { printSheet(cv, {-12, 0, 28, 22}, Color::hex(0x9aacb4), 1); });
+  cv.at(372, 206, -6, 2.6, [&] { printSheet(cv, {-12, 0, 24, 30}, Color::hex(0xcaa880), 0); });
   closeupLight(cv, {270, 160});
 }
 
@@ -188,8 +191,12 @@ void lightBox(Canvas& cv, Rect glass) {
 void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
   const Rect strip{glass.x + 3, glass.centerY() - 17, glass.w - 6, 34};
   // Its light on the wall round the frame and down towards the print table.
-  softShape(cv, roundRect(glass.inset(-14), 10), Color::hex(0xfff2d8).alpha(.28), 12);
-  softShape(cv, ellipse(glass.centerX(), glass.bottom() + 22, glass.w * .6, 16), Color::hex(0xfff2d8).alpha(.14), 12);
+  // Its light on the wall round the frame, falling down the wall and onto the print table's top if it is under it.
+  softShape(cv, roundRect(glass.inset(-30), 26), kLamplight.alpha(.55), 22);
+  softShape(cv, roundRect(glass.inset(-14), 10), Color::hex(0xfff2d8).alpha(.6), 10);
+  softShape(cv, ellipse(glass.centerX(), glass.bottom() + 40, glass.w * .7, 36), kLamplight.alpha(.4), 22);
+  if (glass.centerX() < kPrintTable.right())
+    softShape(cv, ellipse(glass.centerX(), 246, glass.w * .6, 7), Color::hex(0xfff2d8).alpha(.5), 6);
   metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
   glow(cv, roundRect(glass, 1));
   cv.fill(roundRect(glass, 1), Color::hex(0xfffaf0));

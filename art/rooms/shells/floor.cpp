@@ -37,6 +37,39 @@ void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h) {
   shadeBelow(cv, {0, 0, w, 42}, .5);
 }
 
+void ragRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::vector<Color>& rags,
+            const FloorPlane& floor) {
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    floor.paint(cv, x1, x2, d1, d2, [&] {
+      const Rect r{6, 0, x2 - x1 - 12, (d2 - d1) * 190};
+      Rng& rng = cv.rng();
+      // Fringes at both ends, across the weave.
+      for (double y = 2; y < r.h - 1; y += 2.4)
+        cv.mirror((x2 - x1) / 2, [&] {
+          cv.stroke(segment(rng.uniform(0, 2), y + rng.uniform(-.8, .8), 8, y), lighten(rags[0], .55), 1.1);
+        });
+      cv.clip(roundRect(r, 1.5), [&] {
+        // Weft bands of torn cloth, of seeded widths and colours, running across the rug: too many and too uneven
+        // to count, and none repeats as a pattern.
+        for (double x = r.x; x < r.right();) {
+          const double w = rng.uniform(1.5, 6);
+          const Color c = darken(mix(rags[rng.below(static_cast<int>(rags.size()))], rags[0], .45), rng.uniform(0, .2));
+          cv.fill(roundRect({x, r.y, w + .6, r.h}), c);
+          for (double y = r.y + rng.uniform(0, 3); y < r.bottom(); y += 3.2)
+            cv.stroke(segment(x + .3, y, x + w - .3, y + rng.uniform(-.6, .6)), lighten(c, .18).alpha(.35), .9);
+          x += w;
+        }
+        for (int i = 0; i < 1800; i++) {
+          const double x = rng.uniform(r.x, r.right()), y = rng.uniform(0, r.h);
+          cv.stroke(segment(x, y, x + 2, y + .4), i % 2 ? kPlum.alpha(.1) : kCream.alpha(.08), .8);
+        }
+      });
+      // A binding along the two long sides.
+      for (double y : {r.y, r.bottom() - 2.5}) cv.fill(roundRect({r.x, y, r.w, 2.5}, 1), darken(rags[0], .3));
+    });
+  });
+}
+
 void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
          bool round, const FloorPlane& floor) {
   castShadow(cv, 0, 1.6, 1, .5, [&] {

@@ -42,6 +42,11 @@ void flatFloor(Canvas& cv, const ShellStyle& style, double w, double h);
 void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double d2, Color field, Color trim,
          bool round, const FloorPlane& floor = kShellFloor);
 
+// A rag rug woven of torn cloth in seeded bands of `rags` (the first also colours its fringes and binding), laid like
+// `rug`: a rug of a workroom or a cottage, with no medallion.
+void ragRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::vector<Color>& rags,
+            const FloorPlane& floor = kShellFloor);
+
 // A room's back wall over x 34..446 and both side walls in perspective, each painted by `face` into the area it
 // is given (wall units: y from 43 to 240), the sides shaded.
 void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face);
