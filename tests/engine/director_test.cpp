@@ -154,6 +154,28 @@ TEST_F(DirectorTest, TransitionLastsItsTicksAndBlocksTouches) {
   EXPECT_EQ(renderer.textures.size(), 0u);
 }
 
+// Touches between two scenes are dropped, so whoever drives the game from outside waits for the second line.
+TEST_F(DirectorTest, TheLogSaysWhenATransitionBeginsAndWhenItIsOver) {
+  Probe a, b, c, d;
+  director().runWithScene(a.scene);
+  director().replaceScene(b.scene, 10, 2 / 60.0f);
+  director().tick();
+  EXPECT_EQ(logs.lines, (std::vector<std::string>{"transition 10 begins, 2 frames"}));
+  director().tick();
+  EXPECT_TRUE(director().inTransition());
+  EXPECT_EQ(logs.lines.size(), 1u);
+  director().tick();
+  EXPECT_FALSE(director().inTransition());
+  // One cut short by an immediate change is over as well.
+  director().pushScene(c.scene, 3, 1.0f);
+  director().tick();
+  director().replaceScene(d.scene);
+  director().tick();
+  EXPECT_FALSE(director().inTransition());
+  EXPECT_EQ(logs.lines, (std::vector<std::string>{"transition 10 begins, 2 frames", "transition over",
+                                                  "transition 3 begins, 60 frames", "transition over"}));
+}
+
 TEST_F(DirectorTest, TheOldScenesLastPictureStaysUnderTheTransition) {
   Probe a(texture(4, 4, {{255, 0, 0, 255}})), b(texture(4, 4, {{0, 0, 255, 255}}));
   director().runWithScene(a.scene);
