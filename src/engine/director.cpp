@@ -188,6 +188,13 @@ void Director::render() {
   platform_.renderer->present();
   Scene* scene = runningScene();
   painted_ = std::make_unique<Painted>(Painted{scene, transition_ != nullptr, winSize_, PaintStamp::of(scene)});
+  // The log marks a scene's first whole picture: only from then on does the window show what its taps act on.
+  if (transition_) {
+    shown_ = nullptr;
+  } else if (scene != shown_) {
+    shown_ = scene;
+    log("scene shown");
+  }
 }
 
 Pixmap Director::capture() {
@@ -218,6 +225,7 @@ void Director::end() {
   touches_.clear();
   textureCache_.removeAll();
   painted_.reset();
+  shown_ = nullptr;
   if (platform_.renderer) {
     if (captureTarget_ != 0) platform_.renderer->destroyTexture(captureTarget_);
     retireRenderer(platform_.renderer);

@@ -104,6 +104,7 @@ class Director {
   TextureId captureTarget_ = 0;
   Size captureSize_;
   std::unique_ptr<Painted> painted_;  // what the last render() showed
+  const Scene* shown_ = nullptr;      // the scene last drawn whole, with no transition over it
 };
 
 }  // namespace engine

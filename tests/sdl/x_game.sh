@@ -54,12 +54,12 @@ start_game() {
   wait_for_screens 2  # the logo, then the title
 }
 
-# How many of the game's screens have been set up since it started (each logs this line), and how many touches
-# it has taken.
-screens() { grep -c "^final num = " "$WORK/game.err" || true; }
+# How many screens the game has drawn whole (past any transition) since it started, each its first time on show
+# (the game logs this line), and how many touches it has taken.
+screens() { grep -c "^scene shown$" "$WORK/game.err" || true; }
 touches() { grep -cE "^(isDoubleTouch|touch)\.\.\.$" "$WORK/game.err" || true; }
 
-# wait_for_screens N: until the Nth screen has been set up, any transition to it is over and the picture holds still.
+# wait_for_screens N: until the Nth screen has been drawn and the game is idle.
 wait_for_screens() {
   for _ in $(seq 300); do
     alive
