@@ -49,7 +49,14 @@ start_game() {
   HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
     SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en --verbose "$@" >/dev/null 2>"$WORK/game.err" &
   game=$!
-  wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Latchkey$' | head -n 1)" || true
+  # A search that meets a window closing under it (one of SDL's own while the game starts) ends with an X error;
+  # the next one looks again.
+  for _ in $(seq 600); do
+    alive
+    wid="$(xdotool search --onlyvisible --name '^Latchkey$' 2>/dev/null | head -n 1)" || true
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
   [ -n "$wid" ] || fail "no game window appeared"
   wait_for_screens 2  # the logo, then the title
 }
