@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/log.h"
 #include "engine/render.h"
 #include "engine/transitions/transition.h"
 
@@ -125,14 +126,21 @@ void Director::startChange(ScenePtr incoming, bool push, int kind, float seconds
   const transitions::Effect* effect = transitions::effectFor(kind);
   if (effect && ticks > 0 && outgoing) {
     transition_ = std::make_unique<Transition>(std::move(outgoing), std::move(incoming), *effect, ticks);
+    log("transition %d begins, %d frames", kind, ticks);
   }
+}
+
+void Director::endTransition() {
+  if (!transition_) return;
+  transition_.reset();
+  log("transition over");
 }
 
 bool Director::applyPendingChange() {
   if (!pending_) return false;
   PendingChange change = std::move(*pending_);
   pending_.reset();
-  transition_.reset();  // a change asked for during a transition ends that transition first
+  endTransition();  // a change asked for during a transition ends that transition first
   switch (change.kind) {
     case PendingChange::Kind::kPop:
       if (stack_.size() > 1) {
@@ -160,7 +168,7 @@ void Director::tick() {
   runUpdates();
   // A transition that starts now shows its first frame before it advances.
   bool started = applyPendingChange();
-  if (transition_ && !started && transition_->advance()) transition_.reset();
+  if (transition_ && !started && transition_->advance()) endTransition();
 }
 
 void Director::paint(TextureId target) {
@@ -180,6 +188,13 @@ void Director::render() {
   platform_.renderer->present();
   Scene* scene = runningScene();
   painted_ = std::make_unique<Painted>(Painted{scene, transition_ != nullptr, winSize_, PaintStamp::of(scene)});
+  // The log marks a scene's first whole picture: only from then on does the window show what its taps act on.
+  if (transition_) {
+    shown_ = nullptr;
+  } else if (scene != shown_) {
+    shown_ = scene;
+    log("scene shown");
+  }
 }
 
 Pixmap Director::capture() {
@@ -210,6 +225,7 @@ void Director::end() {
   touches_.clear();
   textureCache_.removeAll();
   painted_.reset();
+  shown_ = nullptr;
   if (platform_.renderer) {
     if (captureTarget_ != 0) platform_.renderer->destroyTexture(captureTarget_);
     retireRenderer(platform_.renderer);

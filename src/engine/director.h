@@ -81,6 +81,9 @@ class Director {
   void request(PendingChange change);
   bool applyPendingChange();
   void startChange(ScenePtr incoming, bool push, int kind, float seconds);
+  // Ends the running transition, if any, and logs that it is over: with the line logged as it begins, the log
+  // tells whether the picture is between two scenes, in which touches are not taken.
+  void endTransition();
   void deliverTouches();
   void runUpdates();
   std::vector<LayerPtr> layersOfRunningScene() const;
@@ -101,6 +104,7 @@ class Director {
   TextureId captureTarget_ = 0;
   Size captureSize_;
   std::unique_ptr<Painted> painted_;  // what the last render() showed
+  const Scene* shown_ = nullptr;      // the scene last drawn whole, with no transition over it
 };
 
 }  // namespace engine

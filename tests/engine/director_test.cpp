@@ -154,6 +154,36 @@ TEST_F(DirectorTest, TransitionLastsItsTicksAndBlocksTouches) {
   EXPECT_EQ(renderer.textures.size(), 0u);
 }
 
+// Touches between two scenes are dropped, so whoever drives the game from outside waits on these lines.
+TEST_F(DirectorTest, TheLogSaysWhenATransitionEndsAndWhenASceneIsFirstDrawnWhole) {
+  Probe a, b, c, d;
+  auto frame = [&] {
+    director().tick();
+    director().render();
+  };
+  director().runWithScene(a.scene);
+  frame();
+  frame();
+  director().replaceScene(b.scene, 10, 2 / 60.0f);
+  frame();
+  frame();
+  EXPECT_TRUE(director().inTransition());
+  EXPECT_EQ(logs.lines, (std::vector<std::string>{"scene shown", "transition 10 begins, 2 frames"}));
+  frame();
+  EXPECT_FALSE(director().inTransition());
+  // One cut short by an immediate change is over as well; a scene come back to is shown again.
+  director().pushScene(c.scene, 3, 1.0f);
+  frame();
+  director().replaceScene(d.scene);
+  frame();
+  director().popScene();
+  frame();
+  EXPECT_EQ(director().runningScene(), b.scene.get());
+  EXPECT_EQ(logs.lines, (std::vector<std::string>{"scene shown", "transition 10 begins, 2 frames", "transition over",
+                                                  "scene shown", "transition 3 begins, 60 frames", "transition over",
+                                                  "scene shown", "scene shown"}));
+}
+
 TEST_F(DirectorTest, TheOldScenesLastPictureStaysUnderTheTransition) {
   Probe a(texture(4, 4, {{255, 0, 0, 255}})), b(texture(4, 4, {{0, 0, 255, 255}}));
   director().runWithScene(a.scene);

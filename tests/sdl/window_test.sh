@@ -20,7 +20,9 @@ expect_slot() {
   done
   fail "$4 (slot $1: ${part}% changed)"
 }
+# Once the game has drawn what the last click did: a frame still to come would count as the next click's change.
 remember_slot() {
+  idle
   # shellcheck disable=SC2086
   remember "slot$1" $(slot "$1")
 }

@@ -2,8 +2,9 @@
 # in the picture's 480x320 units; the picture is letterboxed into whatever size the window has, so every click is
 # placed from the window's current size. The caller sets GAME (the game binary) and PROBE (x_probe).
 # Everything lives in one temporary folder, HOME and the XDG folders included: no user's saves are touched.
-# Nothing waits a fixed time for the game: a click waits for the picture to hold still, then for the game's log to
-# show the touch taken, so a slow machine (or a sanitized build) only makes the test slower.
+# Nothing waits a fixed time for the game: a click waits for the picture to hold still with no transition between two
+# scenes under way (the game takes no touches in one), then for the game's log to show the touch taken, so a slow
+# machine (or a sanitized build) only makes the test slower.
 
 set -euo pipefail
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/latchkey-window.XXXXXX")"
@@ -48,17 +49,24 @@ start_game() {
   HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
     SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en --verbose "$@" >/dev/null 2>"$WORK/game.err" &
   game=$!
-  wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Latchkey$' | head -n 1)" || true
+  # A search that meets a window closing under it (one of SDL's own while the game starts) ends with an X error;
+  # the next one looks again.
+  for _ in $(seq 600); do
+    alive
+    wid="$(xdotool search --onlyvisible --name '^Latchkey$' 2>/dev/null | head -n 1)" || true
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
   [ -n "$wid" ] || fail "no game window appeared"
   wait_for_screens 2  # the logo, then the title
 }
 
-# How many of the game's screens have been set up since it started (each logs this line), and how many touches
-# it has taken.
-screens() { grep -c "^final num = " "$WORK/game.err" || true; }
+# How many screens the game has drawn whole (past any transition) since it started, each its first time on show
+# (the game logs this line), and how many touches it has taken.
+screens() { grep -c "^scene shown$" "$WORK/game.err" || true; }
 touches() { grep -cE "^(isDoubleTouch|touch)\.\.\.$" "$WORK/game.err" || true; }
 
-# wait_for_screens N: until the Nth screen has been set up and the picture holds still.
+# wait_for_screens N: until the Nth screen has been drawn and the game is idle.
 wait_for_screens() {
   for _ in $(seq 300); do
     alive
@@ -66,7 +74,23 @@ wait_for_screens() {
     sleep 0.1
   done
   [ "$(screens)" -ge "$1" ] || fail "screen $1 did not come ($(screens) so far)"
-  settle
+  idle
+}
+
+# Whether the game's last word on transitions is that one began: the picture is then between two scenes. A starved
+# game can draw none of its frames for longer than settle looks, so a still picture alone does not tell.
+in_transition() {
+  grep -E "^transition ([0-9]+ begins, [0-9]+ frames|over)$" "$WORK/game.err" | tail -n 1 | grep -q " begins, "
+}
+
+# Until no transition is under way and the picture holds still.
+idle() {
+  for _ in $(seq 300); do
+    settle
+    in_transition || return 0
+    sleep 0.1
+  done
+  fail "a transition between two scenes does not end"
 }
 
 # Until two looks at the picture below the top bar, a moment apart, find it the same (the bar shows the time).
@@ -123,10 +147,10 @@ at() {
     printf "%d %d\n", int((w - aw) / 2) + x * aw / 480, int((h - ah) / 2) + y * ah / 320 }'
 }
 
-# click_pixel X Y [none]: a click at a window pixel once the picture holds still; waits until the game has taken
+# click_pixel X Y [none]: a click at a window pixel once the game is idle; waits until the game has taken
 # it as one touch, or with "none" makes sure that it takes none.
 click_pixel() {
-  settle
+  idle
   local before
   before="$(touches)"
   timeout 10 xdotool mousemove --window "$wid" "$1" "$2" click 1 || fail "cannot click"
