@@ -494,7 +494,7 @@ void barberMirror(Canvas& cv, Rect spot) {
           cv.stroke(segment(g.x, y, g.right(), y), Color::hex(0xe4eee0).alpha(.5), .6);
         softShape(cv, roundRect({14, 22, 12, 38}, 3), Color::hex(0x2f6f6a, .45), 4);  // the door behind the viewer
         // Steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
-        haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xdde6de, .6)), 5);
+        haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .42)), 5);
         cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
       });
     });
@@ -508,7 +508,7 @@ void barberMirror(Canvas& cv, Rect spot) {
       }
     });
     cv.clip(ellipseIn(g), [&] {
-      cv.fill(polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), kHighlight.alpha(.35));
+      cv.fill(polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), kHighlight.alpha(.22));
       cv.fill(polygon({{30, 52}, {54, 24}, {57, 28}, {34, 55}}), kHighlight.alpha(.2));
     });
   });

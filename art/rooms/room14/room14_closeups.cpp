@@ -21,8 +21,8 @@ void lightCloseUp(Canvas& cv) {
   // Wall 2 meets wall 1 at the lamp's bracket: the side wall turns away in perspective left of the corner, its
   // tile courses running off towards the viewer.
   nearFace(cv, 2, {77, 118}, 3.1, true);
-  cv.fill(roundRect(kScreen), kPlum.alpha(.3));        // the lamp's near glare would wash the tiles out
-  lightPool(cv, 244, 140, 180, 110, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
+  cv.fill(roundRect(kScreen), kPlum.alpha(.4));        // the lamp's near glare would wash the tiles out
+  lightPool(cv, 244, 140, 180, 110, kLamplight, .25);  // the lit globe warms the plaster and tiles behind it
   // Framed close on the lamp, scaled about its dish so that the coin's draw point stays in the bowl; the lamp's
   // own parts start below the time plate.
   const double corner = 240 + (34 - 77) * 3.1;
@@ -42,6 +42,7 @@ void lightCloseUp(Canvas& cv) {
 // the glass shows the shop behind the viewer, darker than the steam, with drops running down from them.
 void mirrorCloseUp(Canvas& cv) {
   nearFace(cv, 3, {440, 104}, 3.4);
+  cv.fill(roundRect(kScreen), kPlum.alpha(.3));  // so near the sconce the plaster would burn out
   const Rect glassR{100, 78, 276, 196};  // the wall's oval, centred round the etching, clear of the plate and badges
   const Color clear = Color::hex(0x2a3a36), drop = Color::hex(0x2a3a36, .7);
   castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-11)), kChrome, 4); });
@@ -72,6 +73,8 @@ void mirrorCloseUp(Canvas& cv) {
     cv.stroke(s, clear.alpha(.22), w + 5);
     cv.stroke(s, clear.alpha(.45), w + 2);
     cv.stroke(s, clear.alpha(.7), w);
+    // The wet edge the fingertip leaves, catching the lamp on its upper side.
+    cv.at(-.8, -(w / 2 + 1.2), 0, 1, [&] { cv.stroke(s, kHighlight.alpha(.28), .8); });
   };
   cv.flipped(e.centerX(), [&] {
     wiped(roundRect(e, 8), 4);
