@@ -76,6 +76,9 @@ void mirrorCloseUp(Canvas& cv) {
     // The wet edge the fingertip leaves, catching the lamp on its upper side.
     cv.at(-.8, -(w / 2 + 1.2), 0, 1, [&] { cv.stroke(s, kHighlight.alpha(.28), .8); });
   };
+  // The steam lies thickest where the barber breathed on the glass to draw: a soft patch inside the frame that the
+  // buttons are painted on, so the shop shows through it only faintly.
+  haze(cv, roundRect(e.inset(3), 8), Paint(Color::hex(0xd2dcd4, .5)), 7);
   cv.flipped(e.centerX(), [&] {
     wiped(roundRect(e, 8), 4);
     cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, clear); });
