@@ -369,11 +369,11 @@ void coatStand(Canvas& cv, Rect r) {
 // Amber glass lit from inside: warm white at `heart`, amber at its rim; `core` shines and a halo hangs round it.
 void litGlass(Canvas& cv, const Shape& glass, Point heart, double r, const Shape& core) {
   cv.fill(glass,
-          Paint::radial(heart, r, {{0, Color::hex(0xffecc0)}, {.58, Color::hex(0xf4bc6c)}, {1, Color::hex(0xd0823c)}}));
+          Paint::radial(heart, r, {{0, Color::hex(0xf8dcaa)}, {.58, Color::hex(0xeeb064)}, {1, Color::hex(0xc87a38)}}));
   cv.stroke(glass, Color::hex(0xac7034).alpha(.7), .7);
   glow(cv, core);
   haze(cv, ellipse(heart.x, heart.y, r * 1.5),
-       Paint::radial(heart, r * 1.5, {{0, Color::hex(0xffdc98, .4)}, {1, Color::hex(0xffdc98, 0)}}), 5);
+       Paint::radial(heart, r * 1.5, {{0, Color::hex(0xffdc98, .28)}, {1, Color::hex(0xffdc98, 0)}}), 5);
 }
 
 // An opal globe hung on its cord from the ceiling over wall 0's panel: the wall's lamp.
