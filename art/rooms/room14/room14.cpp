@@ -136,13 +136,17 @@ void barberShell(Canvas& cv) {
   cv.mirror(240, [&] {
     cv.fill(roundRect({34, 43, 90, 197}),
             Paint::linear({34, 0}, {134, 0}, {{0, kPlum.alpha(.36)}, {1, kPlum.alpha(0)}}));
-    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
-      cv.at(0, -43, 0, 1, [&] { barberFace(cv, {0, 43, 82.4, 197}); });
-    });
-    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
-            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(.14)}}));
-    softShape(cv, polygon({{34, 240}, {-2, 257}, {4, 260}, {40, 241}}), kPlum.alpha(.5), 2);
+    sideWall(cv);
   });
+}
+
+void sideWall(Canvas& cv) {
+  warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] {
+    cv.at(0, -43, 0, 1, [&] { barberFace(cv, {0, 43, 82.4, 197}); });
+  });
+  cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
+          Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(.14)}}));
+  softShape(cv, polygon({{34, 240}, {-2, 257}, {4, 260}, {40, 241}}), kPlum.alpha(.5), 2);
 }
 
 void barberPole(Canvas& cv, Rect r) {
@@ -190,7 +194,7 @@ namespace {
 
 // Dressing that a close-up sees too, beside its subject.
 constexpr Rect kUmbrellaOnWall2{316, 182, 28, 58};
-constexpr Rect kStropOnWall3{232, 138, 14, 50};
+constexpr Rect kStropOnWall3{232, 150, 14, 50};
 
 // The shop's dressing, each designed in its box: none repeats, and none carries a symbol, a digit or a row of alike
 // things, and no comb, scissors or razor lies about but the rack's.
@@ -365,11 +369,11 @@ void coatStand(Canvas& cv, Rect r) {
 // Amber glass lit from inside: warm white at `heart`, amber at its rim; `core` shines and a halo hangs round it.
 void litGlass(Canvas& cv, const Shape& glass, Point heart, double r, const Shape& core) {
   cv.fill(glass,
-          Paint::radial(heart, r, {{0, Color::hex(0xffecc0)}, {.58, Color::hex(0xf4bc6c)}, {1, Color::hex(0xd0823c)}}));
+          Paint::radial(heart, r, {{0, Color::hex(0xf8dcaa)}, {.58, Color::hex(0xeeb064)}, {1, Color::hex(0xc87a38)}}));
   cv.stroke(glass, Color::hex(0xac7034).alpha(.7), .7);
   glow(cv, core);
   haze(cv, ellipse(heart.x, heart.y, r * 1.5),
-       Paint::radial(heart, r * 1.5, {{0, Color::hex(0xffdc98, .4)}, {1, Color::hex(0xffdc98, 0)}}), 5);
+       Paint::radial(heart, r * 1.5, {{0, Color::hex(0xffdc98, .28)}, {1, Color::hex(0xffdc98, 0)}}), 5);
 }
 
 // An opal globe hung on its cord from the ceiling over wall 0's panel: the wall's lamp.
@@ -490,7 +494,7 @@ void barberMirror(Canvas& cv, Rect spot) {
           cv.stroke(segment(g.x, y, g.right(), y), Color::hex(0xe4eee0).alpha(.5), .6);
         softShape(cv, roundRect({14, 22, 12, 38}, 3), Color::hex(0x2f6f6a, .45), 4);  // the door behind the viewer
         // Steam over the middle of the glass, with a drawing wiped in it that the close-up shows near.
-        haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xdde6de, .6)), 5);
+        haze(cv, ellipse(36, 34, 22, 17), Paint(Color::hex(0xd6e0d8, .42)), 5);
         cv.stroke(roundRect({26, 26, 20, 14}, 2), Color::hex(0x6a7a70, .55), .9);
       });
     });
@@ -504,7 +508,7 @@ void barberMirror(Canvas& cv, Rect spot) {
       }
     });
     cv.clip(ellipseIn(g), [&] {
-      cv.fill(polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), kHighlight.alpha(.35));
+      cv.fill(polygon({{16, 44}, {44, 8}, {52, 12}, {24, 50}}), kHighlight.alpha(.22));
       cv.fill(polygon({{30, 52}, {54, 24}, {57, 28}, {34, 55}}), kHighlight.alpha(.2));
     });
   });
@@ -629,14 +633,19 @@ void shopMat(Canvas& cv, Mat kind, double x1, double x2, double d1, double d2) {
           for (double x = 4; x < r.w - 2; x += 5) cv.stroke(segment(x, 2, x + 2, 5), darken(coir, .4).alpha(.5), .8);
           break;
         }
-        case Mat::Rubber: {  // concentric rings of ribbed black rubber
+        case Mat::Rubber: {  // a round mat of ribbed grey-green rubber, its moulded rim raised and paler
           const Rect q = r.inset(2);
-          shade(cv, ellipseIn(q), Color::hex(0x3a4442), {.bevel = 1.2});
-          for (double d = 6; d < q.h / 2 - 4; d += 7)
-            cv.stroke(ellipse(q.centerX(), q.centerY(), q.w / 2 - d * q.w / q.h, q.h / 2 - d),
-                      Color::hex(0x566462).alpha(.7), 1.4);
-          cv.fill(ellipse(q.centerX(), q.centerY(), q.w * .14, q.h * .14), Color::hex(0x44504e));
-          speckle(ellipseIn(q), 1200, kPlum.alpha(.12), kCream.alpha(.08));
+          const Color rubber = Color::hex(0x5e6e68);
+          shade(cv, ellipseIn(q), lighten(rubber, .22), {.bevel = 1.4});
+          const Rect field{q.x + q.w * .035, q.y + q.h * .09, q.w * .93, q.h * .82};
+          shade(cv, ellipseIn(field), rubber, {.bevel = -1, .outline = false});
+          for (double d = 5, i = 0; d < field.h / 2 - 3; d += 6, ++i) {
+            const double rx = field.w / 2 - d * field.w / field.h, ry = field.h / 2 - d;
+            cv.stroke(ellipse(field.centerX(), field.centerY() + .8, rx, ry), darken(rubber, .3).alpha(.6), 1.2);
+            cv.stroke(ellipse(field.centerX(), field.centerY(), rx, ry), lighten(rubber, .18).alpha(.55), 1);
+          }
+          cv.fill(ellipse(field.centerX(), field.centerY(), field.w * .12, field.h * .12), lighten(rubber, .08));
+          speckle(ellipseIn(q), 1600, kPlum.alpha(.14), kCream.alpha(.12));
           break;
         }
         case Mat::Runner: {  // a long runner, stripes along its length, fringed at its ends
@@ -921,7 +930,7 @@ void floorShadow(Canvas& cv, double x1, double x2, double y, double lampX) {
 void lampHalo(Canvas& cv, Point at, double r) {
   haze(cv, ellipse(at.x, at.y, r, r * .85),
        Paint::radial(at, r,
-                     {{0, Color::hex(0xffe0a0, .62)}, {.45, Color::hex(0xffc878, .26)}, {1, Color::hex(0xffc878, 0)}}),
+                     {{0, Color::hex(0xffe0a0, .4)}, {.45, Color::hex(0xffc878, .2)}, {1, Color::hex(0xffc878, 0)}}),
        8);
 }
 
@@ -1032,9 +1041,10 @@ void nearDressing(Canvas& cv, int wall) {
 
 }  // namespace
 
-void nearFace(Canvas& cv, int wall, Point onWall, double zoom) {
+void nearFace(Canvas& cv, int wall, Point onWall, double zoom, bool leftCorner) {
   cv.at(240 - onWall.x * zoom, 160 - onWall.y * zoom, 0, zoom, [&] {
     beyondTheWalls(cv);
+    if (leftCorner) sideWall(cv);
     nearDressing(cv, wall);
     wallLight(cv, wall);
   });
@@ -1063,10 +1073,10 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Lamp, {369, 84}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .45, kCream}, {263, 262, 120, 30, .3}},
-      {{235, 180, 80, 60, .2}, {411, 112, 90, 70, .45, kCream}, {410, 258, 90, 30, .35}},
-      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {74, 106, 90, 70, .45, kCream}, {100, 258, 90, 30, .35}},
-      {{178, 188, 60, 50, .3}, {420, 104, 44, 50, .15}, {368, 90, 80, 64, .45, kCream}, {350, 258, 90, 30, .3}},
+      {{263, 174, 90, 60, .25}, {84, 150, 60, 80, .25}, {263, 100, 110, 70, .3, kCream}, {263, 262, 120, 30, .3}},
+      {{235, 180, 80, 60, .2}, {411, 112, 90, 70, .3, kCream}, {410, 258, 90, 30, .35}},
+      {{376, 124, 60, 40, .3}, {392, 240, 50, 50, .25}, {74, 106, 90, 70, .3, kCream}, {100, 258, 90, 30, .35}},
+      {{178, 188, 60, 50, .3}, {420, 104, 44, 50, .15}, {368, 90, 80, 64, .3, kCream}, {350, 258, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The lamp's light spreads down the wall in a soft fan and lies on the floor under it in a warm pool; the corners
@@ -1077,7 +1087,7 @@ void wallLight(Canvas& cv, int wall) {
              24);
   lightPool(cv, std::clamp(at.x, 90.0, 390.0), 262, 110, 30, kLamplight, .3);
   // Each lamp throws a bright pool on the glaze round itself and a second on the boards straight under it.
-  lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .36);
+  lightPool(cv, at.x, at.y + 34, 70, 54, Color::hex(0xffcf94), .26);
   lightPool(cv, std::clamp(at.x, 60.0, 420.0), 250, 90, 22, kLamplight, .26);
 }
 

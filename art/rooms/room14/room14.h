@@ -24,8 +24,11 @@ inline constexpr Color kBorderTile = Color::hex(0x2f7a6e);  // the border tiles'
 void barberShell(Canvas& cv);
 // The same plaster, tiles and floor run on flat past the walls' ends, for a camera that sees a wall nearer.
 void beyondTheWalls(Canvas& cv);
-// A close-up's ground: the wall `wall` seen flat and nearer, `zoom` times, centred on `onWall`, lit by its lamps.
-void nearFace(Canvas& cv, int wall, Point onWall, double zoom);
+// The left side wall turning away from the back wall's corner in perspective (the right is its mirror image).
+void sideWall(Canvas& cv);
+// A close-up's ground: the wall `wall` seen flat and nearer, `zoom` times, centred on `onWall`, lit by its lamps;
+// `leftCorner` turns the side wall away at the left corner, for a view that comes that near it.
+void nearFace(Canvas& cv, int wall, Point onWall, double zoom, bool leftCorner = false);
 // Wall scenes without their light, and their light, so a close-up can paint a wall again nearer.
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

@@ -18,17 +18,16 @@ namespace {
 
 // The light close-up sees the corner lamp from wall 2, its dish large under the coin's draw point.
 void lightCloseUp(Canvas& cv) {
-  nearFace(cv, 2, {77, 118}, 3.1);
-  cv.fill(roundRect(kScreen), kPlum.alpha(.3));        // the lamp's near glare would wash the tiles out
-  lightPool(cv, 244, 140, 180, 110, kLamplight, .35);  // the lit globe warms the plaster and tiles behind it
+  // Wall 2 meets wall 1 at the lamp's bracket: the side wall turns away in perspective left of the corner, its
+  // tile courses running off towards the viewer.
+  nearFace(cv, 2, {77, 118}, 3.1, true);
+  cv.fill(roundRect(kScreen), kPlum.alpha(.4));        // the lamp's near glare would wash the tiles out
+  lightPool(cv, 244, 140, 180, 110, kLamplight, .25);  // the lit globe warms the plaster and tiles behind it
   // Framed close on the lamp, scaled about its dish so that the coin's draw point stays in the bowl; the lamp's
   // own parts start below the time plate.
-  // Wall 2 meets wall 1 at the lamp's bracket: the side wall turns away into shade left of the corner.
   const double corner = 240 + (34 - 77) * 3.1;
-  cv.fill(roundRect({0, 0, corner, 320}),
-          Paint::linear({0, 0}, {corner, 0}, {{0, kPlum.alpha(.55)}, {1, kPlum.alpha(.36)}}));
-  softShape(cv, roundRect({corner - 1.5, 0, 3, 320}), kPlum.alpha(.35), 2);
-  cv.stroke(segment(corner + 1.2, 0, corner + 1.2, 320), kHighlight.alpha(.18), 1);
+  cv.fill(roundRect({0, 0, corner + 30, 320}),
+          Paint::linear({0, 0}, {corner + 30, 0}, {{0, kPlum.alpha(.3)}, {.8, kPlum.alpha(.12)}, {1, kPlum.alpha(0)}}));
   globeLamp(cv, {102, 73, 273, 218.4}, false, true, (corner - 102) / 2.73);
   lightPool(cv, 244, 252, 60, 26, kLamplight, .4);  // the dish's bowl, where the coin lies, is lit
   // The globe's halo, kept above the dish so the coin in it stays dark-ringed against its bowl.
@@ -43,6 +42,7 @@ void lightCloseUp(Canvas& cv) {
 // the glass shows the shop behind the viewer, darker than the steam, with drops running down from them.
 void mirrorCloseUp(Canvas& cv) {
   nearFace(cv, 3, {440, 104}, 3.4);
+  cv.fill(roundRect(kScreen), kPlum.alpha(.3));  // so near the sconce the plaster would burn out
   const Rect glassR{100, 78, 276, 196};  // the wall's oval, centred round the etching, clear of the plate and badges
   const Color clear = Color::hex(0x2a3a36), drop = Color::hex(0x2a3a36, .7);
   castShadow(cv, 4, 8, 10, .5, [&] { metal(cv, ellipseIn(glassR.inset(-11)), kChrome, 4); });
@@ -61,7 +61,7 @@ void mirrorCloseUp(Canvas& cv) {
     // The steam: a breath over the middle of the glass, thinning to the rim, so the shop shows through it dimly.
     haze(cv, ellipseIn(glassR.inset(6)),
          Paint::radial({236, 150}, 150,
-                       {{0, Color::hex(0xe2eae2, .7)}, {.45, Color::hex(0xd6e0d8, .55)}, {.8, Color::hex(0xc8d2ca, .16)},
+                       {{0, Color::hex(0xd8e2da, .42)}, {.45, Color::hex(0xccd8d0, .32)}, {.8, Color::hex(0xc0ccc4, .1)},
                         {1, Color::hex(0xc8d2ca, 0)}}),
          10);
     // The silvering tarnished at the rim: a dark, soft bloom all round under the frame.
@@ -70,9 +70,15 @@ void mirrorCloseUp(Canvas& cv) {
   const Rect e = kMirrorEtching;
   // A stroke wiped through the steam: clear glass, a softer rim of thinned steam, and now and then a drop below.
   auto wiped = [&](const Shape& s, double w) {
-    cv.stroke(s, clear.alpha(.4), w + 3.5);
-    cv.stroke(s, clear, w);
+    cv.stroke(s, clear.alpha(.22), w + 5);
+    cv.stroke(s, clear.alpha(.45), w + 2);
+    cv.stroke(s, clear.alpha(.7), w);
+    // The wet edge the fingertip leaves, catching the lamp on its upper side.
+    cv.at(-.8, -(w / 2 + 1.2), 0, 1, [&] { cv.stroke(s, kHighlight.alpha(.28), .8); });
   };
+  // The steam lies thickest where the barber breathed on the glass to draw: a soft patch inside the frame that the
+  // buttons are painted on, so the shop shows through it only faintly.
+  haze(cv, roundRect(e.inset(3), 8), Paint(Color::hex(0xd2dcd4, .5)), 7);
   cv.flipped(e.centerX(), [&] {
     wiped(roundRect(e, 8), 4);
     cv.at(e.x - 1, e.y + 14, 90, .8, [&] { frameComb(cv, clear); });
@@ -80,7 +86,7 @@ void mirrorCloseUp(Canvas& cv) {
   // Inside the wiped frame the barber has painted the buttons on the glass as the panel shows them, each in its
   // brass ring and chrome collar: the ones to press gilt and lit as a pressed button glows, the others dark. Paint
   // on the glass's face, they lie over the steam, a thin veil of it still on them.
-  cv.later([&cv, e] {
+  cv.later([&cv, e, glassR] {
     for (int i = 0; i < 6; ++i) {
       const int col = 2 - i % 3;  // seen mirrored
       const double cx = e.x + e.w * (1 + 2 * col) / 6, cy = e.y + e.h * (i < 3 ? .3 : .72);
@@ -106,6 +112,14 @@ void mirrorCloseUp(Canvas& cv) {
         cv.fill(polygon({{gx - 5, gy}, {gx, gy - 1}, {gx + 5, gy}, {gx, gy + 1}}), kHighlight.alpha(.95));
       }
     }
+    // One sheen across the whole glass, over the reflection and the paint on it alike: a broad soft diagonal band
+    // and a thin bright one beside it, from the lamp at the upper left.
+    cv.clip(ellipseIn(glassR), [&] {
+      const double x = glassR.x, y = glassR.y, h = glassR.h;
+      haze(cv, polygon({{x + 40, y}, {x + 120, y}, {x + 40, y + h}, {x - 40, y + h}}), Paint(kHighlight.alpha(.1)), 12);
+      haze(cv, polygon({{x + 136, y}, {x + 150, y}, {x + 70, y + h}, {x + 56, y + h}}), Paint(kHighlight.alpha(.08)),
+           4);
+    });
   });
   for (const auto& [x, y, len] :
        {std::tuple{178.0, 146.0, 30.0}, {214.0, 190.0, 22.0}, {262.0, 190.0, 34.0}, {296.0, 132.0, 26.0}}) {

@@ -340,16 +340,16 @@ void coinCabinet(Canvas& cv, Rect r) {
     // Each slot is ringed in its own shape, a round collar or a square bezel with a rivet at each corner, so the
     // two tell apart by shape in any light; inside it the opening is cut to its coin's size, so a coin put in sits
     // flush in it with only a dark seam round it.
-    const Rect round{65.5, 60.5, 26, 26}, square{151, 61.5, 24, 24};
-    cv.stroke(ellipseIn(round.inset(-5)), ink, 2.4);
-    cv.stroke(roundRect(square.inset(-6), 1), ink, 2.4);
-    for (double dx : {-3.0, square.w + 3})
-      for (double dy : {-3.0, square.h + 3}) cv.fill(ellipse(square.x + dx, square.y + dy, 1.8), ink);
+    const Rect round{68, 63, 21, 21}, square{153, 63.5, 20, 20};
+    cv.stroke(ellipseIn(round.inset(-3.5)), ink, 2.4);
+    cv.stroke(roundRect(square.inset(-4), 1), ink, 2.4);
+    for (double dx : {-2.0, square.w + 2})
+      for (double dy : {-2.0, square.h + 2}) cv.fill(ellipse(square.x + dx, square.y + dy, 1.8), ink);
     // The sunk collars, then the openings: the coin is 16.6 units round in the close-up (15.3 here), the square
     // coin 16.2 units square (15 here).
-    shade(cv, ellipseIn(round), darken(oldBrass, .35), {.bevel = -2});
-    shade(cv, roundRect(square, 2), darken(oldBrass, .35), {.bevel = -2});
-    const Rect roundHole = round.inset(5.1), squareHole = square.inset(4.3);
+    shade(cv, ellipseIn(round), darken(oldBrass, .2), {.bevel = -1.6});
+    shade(cv, roundRect(square, 2), darken(oldBrass, .2), {.bevel = -1.6});
+    const Rect roundHole = round.inset(2.6), squareHole = square.inset(2.3);
     shade(cv, ellipseIn(roundHole), Color::hex(0x1e1418), {.bevel = -2.4});
     shade(cv, roundRect(squareHole, 2.2), Color::hex(0x1e1418), {.bevel = -2.4});
     innerShadow(cv, ellipseIn(roundHole), 1.5, 2.5, .7);
