@@ -238,7 +238,7 @@ void slattedCrate(Canvas& cv, Rect r, uint32_t seed) {
       const int count = 2 + static_cast<int>(rng.uniform(0, 2));
       for (int i = 0; i < count; ++i) {
         const double x = 18 + i * (56.0 / count) + rng.uniform(-4, 4), rad = rng.uniform(8, 12);
-        shade(cv, ellipse(x, 15 - rad * .3, rad, rad * .8), things[(seed + i) % 4], {.bevel = 1, .gloss = .4});
+        shade(cv, ellipse(x, 15, rad, rad * .8), things[(seed + i) % 4], {.bevel = 1, .gloss = .4});
       }
       // The front face: three horizontal slats with gaps, on corner posts.
       for (int i = 0; i < 3; ++i) {
@@ -248,9 +248,11 @@ void slattedCrate(Canvas& cv, Rect r, uint32_t seed) {
       }
       for (double x : {0.0, 82.0})
         wood(cv, roundRect({x, 14, 8, 46}, 1), {x, 14, 8, 46}, darken(pine, .18), Grain::Along, .8);
-      // The rim, lit along its top edge, and a nail head at each slat's end.
-      wood(cv, polygon({{6, 6}, {84, 6}, {90, 14}, {90, 17}, {0, 17}, {0, 14}}), {0, 6, 90, 11}, lighten(pine, .08),
-           Grain::Across, .6);
+      // The rim round the open top, its front edge lit, and a nail head at each slat's end.
+      for (const Shape& side : {polygon({{6, 6}, {9, 6}, {3, 14}, {0, 14}}), polygon({{81, 6}, {84, 6}, {90, 14}, {87, 14}})})
+        wood(cv, side, {0, 6, 90, 8}, lighten(pine, .04), Grain::Across, .4);
+      cv.fill(roundRect({6, 5, 78, 2}), lighten(pine, .04));
+      wood(cv, roundRect({0, 13, 90, 4}, 1), {0, 13, 90, 4}, lighten(pine, .1), Grain::Across, .6);
       for (int i = 0; i < 3; ++i)
         for (double x : {4.0, 86.0}) stud(cv, x, 22 + i * 15, 1, Color::hex(0x5a5050));
     });

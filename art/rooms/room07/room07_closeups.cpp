@@ -78,9 +78,14 @@ void frameNearBg(Canvas& cv, bool open) {
     shade(cv, roundRect(well, 6), darken(kBaize, .3), {.bevel = -3});
     fabric(cv, roundRect(well.inset(4), 4), kBaize, 1);
     innerShadow(cv, roundRect(well, 6), 6, 8, .75);
+    // The head half's bed pressed into the baize, where it lies and where it lay: a ring and a shaft.
+    const Color bed = darken(kBaize, .35).alpha(.7);
+    cv.stroke(ellipse(258.2, 248, 8.9), bed, 7);
+    cv.fill(roundRect({265, 244, 22, 8}, 2), bed);
+    innerShadow(cv, roundRect({265, 244, 22, 8}, 2), 1.5, 2, .5);
     // The face swung open towards the viewer on its left hinges: its back, foreshortened, stands out to the left
     // and casts its shadow on the wall; the six buttons' spindles stand out of it.
-    const double hinge = kFrameNear.x, outer = 22, rise = 18;
+    const double hinge = kFrameNear.x, outer = 46, rise = 9;
     const Shape leaf = polygon({{hinge, kFrameNear.y}, {outer, kFrameNear.y - rise},
                                 {outer, kFrameNear.bottom() + rise}, {hinge, kFrameNear.bottom()}});
     castShadow(cv, 10, 6, 10, .55, [&] {
