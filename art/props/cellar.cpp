@@ -224,4 +224,39 @@ void trayStack(Canvas& cv, Rect r, uint32_t seed) {
   });
 }
 
+// Designed in a 90 x 60 box: the far rim at y 8, the front face from y 16 down to the floor.
+void slattedCrate(Canvas& cv, Rect r, uint32_t seed) {
+  const DrawnHere drawn(cv, "crate", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  const Color pine = Color::hex(0xc89a62);
+  Rng rng(seed);
+  cv.fit(r, 90, 60, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      // The inside: the far wall in shade, then whatever sits in it, rising over the front.
+      cv.fill(polygon({{6, 8}, {84, 8}, {90, 16}, {0, 16}}), darken(pine, .55));
+      const Color things[] = {Color::hex(0x3a78a8), Color::hex(0xb8463c), Color::hex(0xd8a640), Color::hex(0x4f7a5a)};
+      const int count = 2 + static_cast<int>(rng.uniform(0, 2));
+      for (int i = 0; i < count; ++i) {
+        const double x = 18 + i * (56.0 / count) + rng.uniform(-4, 4), rad = rng.uniform(8, 12);
+        shade(cv, ellipse(x, 15, rad, rad * .8), things[(seed + i) % 4], {.bevel = 1, .gloss = .4});
+      }
+      // The front face: three horizontal slats with gaps, on corner posts.
+      for (int i = 0; i < 3; ++i) {
+        const double y = 16 + i * 15;
+        wood(cv, roundRect({1, y, 88, 12}, 1), {1, y, 88, 12}, mix(pine, darken(pine, .12), rng.uniform()),
+             Grain::Across, .8);
+      }
+      for (double x : {0.0, 82.0})
+        wood(cv, roundRect({x, 14, 8, 46}, 1), {x, 14, 8, 46}, darken(pine, .18), Grain::Along, .8);
+      // The rim round the open top, its front edge lit, and a nail head at each slat's end.
+      for (const Shape& side : {polygon({{6, 6}, {9, 6}, {3, 14}, {0, 14}}), polygon({{81, 6}, {84, 6}, {90, 14}, {87, 14}})})
+        wood(cv, side, {0, 6, 90, 8}, lighten(pine, .04), Grain::Across, .4);
+      cv.fill(roundRect({6, 5, 78, 2}), lighten(pine, .04));
+      wood(cv, roundRect({0, 13, 90, 4}, 1), {0, 13, 90, 4}, lighten(pine, .1), Grain::Across, .6);
+      for (int i = 0; i < 3; ++i)
+        for (double x : {4.0, 86.0}) stud(cv, x, 22 + i * 15, 1, Color::hex(0x5a5050));
+    });
+  });
+}
+
 }  // namespace art

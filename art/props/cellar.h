@@ -24,4 +24,8 @@ void storageJars(Canvas& cv, Rect r, uint32_t seed);
 // to its front and the top one holding a few sherds and pebbles. Their count, skew and woods come from the seed.
 void trayStack(Canvas& cv, Rect r, uint32_t seed);
 
+// An open slatted pine crate on the floor, filling r, seen a little from above: three slats a side, dark gaps
+// between them, corner posts, and the rims of a few seeded round things (balls, rolled cloth) showing over its top.
+void slattedCrate(Canvas& cv, Rect r, uint32_t seed);
+
 }  // namespace art

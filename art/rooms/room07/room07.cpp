@@ -13,6 +13,7 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/cellar.h"
 #include "props/decor.h"
 #include "props/door.h"
 #include "props/items.h"
@@ -38,6 +39,19 @@ const Theme& t = kAtticTheme;
 constexpr FloorStyle kFloor{QuietFloor::WideBoards, 0x07a77c};
 
 void atticWalls(Canvas& cv);
+
+// A wrought nail driven into a post or the plaster, its head catching the light: what a hung thing hangs from.
+void wallNail(Canvas& cv, double x, double y, double radius) {
+  softShape(cv, ellipse(x + radius * .6, y + radius * .9, radius * 1.2), kPlum.alpha(.45), radius);
+  stud(cv, x, y, radius, Color::hex(0x5a5050));
+}
+
+// A turned wooden peg standing out of the wall, its knob lit from the upper left.
+void wallPeg(Canvas& cv, double x, double y, double radius) {
+  softShape(cv, ellipse(x + radius * .8, y + radius * 1.4, radius * 1.3, radius * .9), kPlum.alpha(.5), radius);
+  wood(cv, ellipse(x, y, radius), {x - radius, y - radius, 2 * radius, 2 * radius}, t.timber, Grain::Across, .8);
+  cv.fill(ellipse(x - radius * .35, y - radius * .4, radius * .35, radius * .25), kHighlight.alpha(.5));
+}
 
 // A trestle workbench: a thick beech top with a wooden vice at its left end, splayed trestles and a low shelf board
 // with nothing on it that could open.
@@ -80,6 +94,9 @@ void hungSaw(Canvas& cv, Rect r) {
       wood(cv, svgPath("M2 2 L20 2 L22 22 L2 22 Q0 12 2 2Z M8 8 L16 8 L16 15 L8 15Z"), {0, 0, 22, 24}, t.cloth,
            Grain::Along, .8);
     });
+    // Hung on a nail through its handle, a second nail under the blade's tip keeps it level.
+    wallNail(cv, 12, 9.5, 1.8);
+    wallNail(cv, 74, 7.5, 1.5);
   });
 }
 
@@ -233,11 +250,13 @@ void spinningTop(Canvas& cv, Point c, double size) {
 void dormer(Canvas& cv) {
   const double l = 336, r = 420, top = 72, f = 240;
   castShadow(cv, 0, 2, 4, .5, [&] {
-    cv.fill(polygon({{l - 4, f}, {l - 4, top + 10}, {(l + r) / 2, top - 4}, {r + 4, top + 10}, {r + 4, f}}),
+    cv.fill(polygon({{l - 4, f}, {l - 4, top + 16}, {(l + r) / 2, top - 3}, {r + 4, top + 16}, {r + 4, f}}),
             darken(t.timber, .35));
   });
-  plaster(cv, {l, top, r - l, f - top}, darken(t.wall, .06));
-  innerShadow(cv, roundRect({l, top, r - l, f - top}), 4, 8, .45);
+  // The dormer's plaster stops under its own ridge, so the roof's boards run on above it.
+  const Shape gable = polygon({{l, f}, {l, top + 18}, {(l + r) / 2, top}, {r, top + 18}, {r, f}});
+  cv.clip(gable, [&] { plaster(cv, {l, top, r - l, f - top}, darken(t.wall, .06)); });
+  innerShadow(cv, gable, 4, 8, .45);
   for (double x : {l - 3, r - 4})
     wood(cv, roundRect({x, top + 4, 7, f - top - 4}), {x, top, 7, f - top}, t.timber, Grain::Along, .8);
   cv.mirror((l + r) / 2, [&] {
@@ -349,11 +368,13 @@ void hungHat(Canvas& cv, Rect r) {
       shade(cv, svgPath("M9 16 Q9 2 20 2 Q31 2 31 16 Q20 20 9 16Z"), lighten(straw, .05), {.bevel = .8});
       shade(cv, svgPath("M9 13 Q20 17 31 13 L31 16 Q20 20 9 16Z"), t.accent, {.bevel = .4});
     });
-    wood(cv, ellipse(20, 4, 2), {18, 2, 4, 4}, t.timber, Grain::Across, .4);
+    tube(cv, svgPath("M16 6 Q20 -2 24 6"), darken(t.accent, .2), 1.2);
   });
+  wallPeg(cv, r.centerX(), r.y + 1, 3);
 }
 
 void wall1(Canvas& cv) {
+  rug(cv, t, 196, 330, .2, .6, Color::hex(0x3f6a8a), t.accent, false);
   hungHat(cv, {346, 116, 42, 26});
   leaningOffcuts(cv, {50, 150, 34, 90});
   hungSaw(cv, {176, 104, 80, 24});
@@ -364,12 +385,14 @@ void wall1(Canvas& cv) {
   cv.stroke(segment(301, 71, 301, 104), Color::hex(0x3a2a26), 1.2);
   bulb(cv, {291, 102, 20, 28}, true);
   shavings(cv, {330, 280, 84, 26});
+  slattedCrate(cv, {226, 254, 86, 56}, 7);
 }
 
 void wall2(Canvas& cv) {
   rug(cv, t, 170, 320, .3, .75, t.accent, darken(t.cloth, .1), true);
   gableWindow(cv, {184, 80, 112, 96});
   kite(cv, {100, 86, 40, 118}, t.cloth, 4);
+  wallNail(cv, 120, 88, 1.8);
   // The table and the shelf stand so that the cup and the money box, which the game draws, sit on them.
   littleTable(cv, {46, 174, 84, 60});
   highShelf(cv, {370, 125, 68, 6});
@@ -398,15 +421,49 @@ void nearScene(Canvas& cv, int wall) {
   atticWalls(cv);
   if (wall == 0) buttonFrame(cv, kFrameOnWallPainted, true);
   if (wall == 3) {
+    pinnedDrawing(cv, {262, 92, 46, 36});
     dormer(cv);
     door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
   }
+}
+
+// The plaster between the posts: limewash laid on in vertical brush strokes, and a quiet stencilled sprig in a
+// staggered lattice, clear of the slopes and the braces.
+void limewash(Canvas& cv) {
+  const Shape bays[] = {polygon({{104, 71}, {145, 115}, {145, 192}, {45, 192}, {45, 162}}),
+                        roundRect({155, 71, 80, 121}), roundRect({247, 71, 78, 121}),
+                        polygon({{376, 71}, {335, 115}, {335, 192}, {435, 192}, {435, 162}})};
+  Rng rng(0x07a7);
+  for (const Shape& bay : bays) {
+    cv.clip(bay, [&] {
+      for (double x = 40; x < 440; x += 2.5) {
+        const double a = rng.uniform(.03, .09);
+        const Color c = rng.uniform() < .5 ? lighten(t.wall, .35) : darken(t.wall, .25);
+        cv.stroke(segment(x, 71, x + rng.uniform(-2, 2), 192), c.alpha(a), rng.uniform(1, 2.6));
+      }
+      const Color sprig = lighten(t.wall, .3).alpha(.4), stem = darken(t.wall, .18).alpha(.35);
+      for (int row = 0; row < 6; ++row)
+        for (double x = 40 + (row % 2) * 13; x < 440; x += 26) {
+          const double y = 84 + row * 20;
+          cv.stroke(segment(x, y - 3, x, y + 4), stem, .7);
+          for (double side : {-1.0, 1.0}) cv.fill(ellipse(x + side * 2.2, y - .5, 2, 1.1), sprig);
+          cv.fill(ellipse(x, y - 3.5, 1.4), sprig);
+        }
+    });
+  }
+  // A stencilled band under the tie beam.
+  for (int i = 0; i < 2; ++i)
+    cv.clip(bays[i + 1], [&] {
+      cv.fill(roundRect({150, 74, 180, 6}), darken(t.wall, .12).alpha(.35));
+      for (double x = 152; x < 330; x += 8) cv.fill(ellipse(x, 77, 1.6, 1.6), lighten(t.wall, .3).alpha(.45));
+    });
 }
 
 // The attic every wall shares: the shell, its boards and a cream boarded dado between the posts.
 void atticWalls(Canvas& cv) {
   atticShell(cv, t);
   layFloor(cv, t, kFloor, 40, 440);
+  limewash(cv);
   const double bays[][2] = {{45, 145}, {155, 233}, {247, 325}, {335, 435}};
   constexpr double top = 192, foot = 226;
   for (const auto& bay : bays) {

@@ -78,12 +78,35 @@ void frameNearBg(Canvas& cv, bool open) {
     shade(cv, roundRect(well, 6), darken(kBaize, .3), {.bevel = -3});
     fabric(cv, roundRect(well.inset(4), 4), kBaize, 1);
     innerShadow(cv, roundRect(well, 6), 6, 8, .75);
-    // The swung face, seen edge-on past the hinge.
-    castShadow(cv, -4, 4, 5, .5, [&] {
-      wood(cv, polygon({{kFrameNear.x - 2, kFrameNear.y - 4}, {kFrameNear.x + 16, kFrameNear.y + 6},
-                        {kFrameNear.x + 16, kFrameNear.bottom() - 6}, {kFrameNear.x - 2, kFrameNear.bottom() + 4}}),
-           {kFrameNear.x - 4, kFrameNear.y, 22, kFrameNear.h}, darken(kFrameWood, .15), Grain::Along, 1.5);
+    // The head half's bed pressed into the baize, where it lies and where it lay: a ring and a shaft.
+    const Color bed = darken(kBaize, .35).alpha(.7);
+    cv.stroke(ellipse(258.2, 248, 8.9), bed, 7);
+    cv.fill(roundRect({265, 244, 22, 8}, 2), bed);
+    innerShadow(cv, roundRect({265, 244, 22, 8}, 2), 1.5, 2, .5);
+    // The face swung open towards the viewer on its left hinges: its back, foreshortened, stands out to the left
+    // and casts its shadow on the wall; the six buttons' spindles stand out of it.
+    const double hinge = kFrameNear.x, outer = 46, rise = 9;
+    const Shape leaf = polygon({{hinge, kFrameNear.y}, {outer, kFrameNear.y - rise},
+                                {outer, kFrameNear.bottom() + rise}, {hinge, kFrameNear.bottom()}});
+    castShadow(cv, 10, 6, 10, .55, [&] {
+      wood(cv, leaf, {outer, kFrameNear.y - rise, hinge - outer, kFrameNear.h + 2 * rise}, darken(kFrameWood, .1),
+           Grain::Along, 3);
     });
+    cv.clip(leaf, [&] {
+      cv.fill(roundRect({outer, 0, hinge - outer, 320}),
+              Paint::linear({outer, 0}, {hinge, 0}, {{0, kHighlight.alpha(.16)}, {1, kPlum.alpha(.35)}}));
+      for (int i = 0; i < 6; ++i) {
+        const Point c = socketIn(kFrameNear, i);
+        const double f = (c.x - kFrameNear.x) / kFrameNear.w, y = kFrameNear.centerY() +
+                                                                   (c.y - kFrameNear.centerY()) * (1 + .17 * (1 - f));
+        const double x = hinge - (hinge - outer) * f;
+        metal(cv, ellipse(x, y, 3.5, 9), kBrass, .8);
+      }
+    });
+    for (double y : {kFrameNear.y + 30, kFrameNear.bottom() - 30}) {
+      metal(cv, roundRect({hinge - 5, y - 10, 10, 20}, 2), Color::hex(0x6a5a50), .8);
+      stud(cv, hinge, y, 2.5, kBrass);
+    }
   }
   ambient(cv, kAtticTheme.ambient);
   lightPool(cv, 300, 120, 260, 180, kLamplight, .4);

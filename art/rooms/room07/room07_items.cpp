@@ -75,11 +75,15 @@ void tweezers(Canvas& cv) {
   // Two steel blades joined at the left, lying low across the box so that they show in the tray.
   const Color steel = Color::hex(0xb8c4cc);
   castShadow(cv, 2, 3, 3, .45, [&] {
-    metal(cv, svgPath("M14 124 L170 114 L170 120 L20 132 Z"), steel, 1);
-    metal(cv, svgPath("M14 130 L170 138 L170 144 L18 138 Z"), darken(steel, .08), 1);
-    metal(cv, roundRect({8, 122, 16, 18}, 6), steel, 1.2);
+    for (const char* blade : {"M14 120 L168 108 Q172 112 168 118 L20 134 Z", "M14 128 L168 138 Q172 144 168 148 L18 140 Z"}) {
+      metal(cv, svgPath(blade), steel, 1.8);
+      cv.stroke(svgPath(blade), darken(steel, .5), 1.4);
+    }
+    metal(cv, roundRect({6, 118, 20, 24}, 7), steel, 1.6);
+    cv.stroke(roundRect({6, 118, 20, 24}, 7), darken(steel, .5), 1.4);
   });
-  for (double x = 70; x < 110; x += 6) cv.stroke(segment(x, 119 - (x - 70) * .06, x + 2, 125), darken(steel, .35), .8);
+  for (double x = 70; x < 110; x += 6) cv.stroke(segment(x, 117 - (x - 70) * .08, x + 2, 126), darken(steel, .45), 1.2);
+  cv.stroke(segment(24, 121, 160, 111), kHighlight.alpha(.6), 1.4);
 }
 
 void pictureCard(Canvas& cv) {
@@ -120,24 +124,35 @@ void keyBow(Canvas& cv) {
 
 }  // namespace
 
+// The key's outlines span x 19..168: drawn at 85 % about the box's middle, shifted so that the whole key stands
+// centred, each half where it stands in the whole.
+template <typename F>
+void keyPlace(Canvas& cv, F&& paint) {
+  cv.at(90, 90, 0, .85, [&] { cv.at(-93.5, -kKeyY, 0, 1, paint); });
+}
+
 void keyHead(Canvas& cv) {
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    keyBow(cv);
-    keyMetal(cv, svgPath(kHeadShaft), 58, 106);
+  keyPlace(cv, [&] {
+    castShadow(cv, 2, 3, 3, .5, [&] {
+      keyBow(cv);
+      keyMetal(cv, svgPath(kHeadShaft), 58, 106);
+    });
   });
 }
 
 void keyBlade(Canvas& cv) {
-  castShadow(cv, 2, 3, 3, .45, [&] { keyMetal(cv, svgPath(kBladePath), 116, 168); });
+  keyPlace(cv, [&] { castShadow(cv, 2, 3, 3, .5, [&] { keyMetal(cv, svgPath(kBladePath), 116, 168); }); });
 }
 
 void joinedKey(Canvas& cv) {
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    keyBow(cv);
-    keyMetal(cv, svgPath(kWholeShaft), 58, 168);
+  keyPlace(cv, [&] {
+    castShadow(cv, 2, 3, 3, .5, [&] {
+      keyBow(cv);
+      keyMetal(cv, svgPath(kWholeShaft), 58, 168);
+    });
+    // The joint, a fine dovetail line in the brass and no gap.
+    cv.stroke(svgPath("M106 83 L106 86 L116 86 L116 94 L106 94 L106 97"), darken(kKeyBrass, .3).alpha(.3), .5);
   });
-  // The joint, a fine dovetail line in the brass and no gap.
-  cv.stroke(svgPath("M106 83 L106 86 L116 86 L116 94 L106 94 L106 97"), darken(kKeyBrass, .3).alpha(.5), .6);
 }
 
 std::vector<Picture> itemPictures() {
