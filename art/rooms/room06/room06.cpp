@@ -11,6 +11,7 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/animals.h"
 #include "props/cellar.h"
@@ -551,17 +552,39 @@ void wall0(Canvas& cv) {
   dustSheet(cv, 100, 300, .55, .95, 7);
 }
 
+// Wall 0 seen from wall 1: the stone of the corner's other side running away to the left edge, with the door in
+// it turned nearly edge-on, cut by the frame, and its board and mat with it; there is one door, at the corner.
+void cornerReturn(Canvas& cv) {
+  constexpr double w = 200, h = 240;
+  const Rect leaf{82, 78, 80, 162};
+  warpInto(cv, {-20, 30}, {150, 74}, {150, 240}, {-20, 300}, w, h, [&] {
+    masonry(cv, {0, 0, w, h}, darken(t.wall, .12), darken(t.wall, .42), 18, 44, .8);
+    // The reveal of the door's arch and the dark of the stair behind the leaf.
+    const Rect opening{leaf.x - 8, leaf.y - 10, leaf.w + 16, h - leaf.y + 10};
+    shade(cv, arch(opening.inset(-6), opening.w / 2 + 6), t.panel, {.bevel = 1.2});
+    cv.fill(arch(opening, opening.w / 2), Color::hex(0x2a1e22));
+    innerShadow(cv, arch(opening, opening.w / 2), 4, 4, .6);
+    cellarDoor(cv, leaf);
+    cv.place(0, -36, 1, 1, [&] { stairBoard(cv, leaf); });
+    // The floor's edge along the foot of the wall.
+    cv.fill(roundRect({0, h - 6, w, 6}), darken(t.panel, .2));
+  });
+  // The corner: the returning wall falls into the shade where it meets the back wall.
+  cv.fill(polygon({{-20, 30}, {150, 74}, {150, 240}, {-20, 300}}),
+          Paint::linear({-20, 0}, {150, 0}, {{0, kPlum.alpha(.05)}, {.75, kPlum.alpha(.15)}, {1, kPlum.alpha(.42)}}));
+  cv.stroke(segment(150, 74, 150, 240), darken(t.wall, .5).alpha(.6), 1.4);
+  contactShadow(cv, 150, 240, 10, 3);
+}
+
 void wall1(Canvas& cv) {
-  cellar(cv, {{56, 88}, {196, 88}});
-  doorway(cv, kDoorLeaf1);
-  stairBoard(cv, kDoorLeaf1);
+  cellar(cv, {{196, 88}});
+  cornerReturn(cv);
   swanSign(cv, {206, 122, 68, 50});
   // The sample board hung on the bare stone and the grocer's teapot sign under it, both in for new gilding; a
   // brass sconce between them and the swan.
   sampleBoard(cv, {318, 104, 84, 38});
   teapotSign(cv, {330, 162, 56, 40});
   tinSconce(cv, {292, 112});
-  doorMat(cv, kDoorLeaf1);
   // A round rag rug where the sign-writer stands at the swan sign.
   rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
 }
