@@ -212,6 +212,12 @@ void disc(Canvas& cv) {
                              {c.x - 2.6, c.y - 1}, {c.x - 2.6, c.y - 8}, {c.x - 7, c.y - 8}});
     shade(cv, pointer, Color::hex(0x3a2a30), {.bevel = .6});
     cv.fill(ellipse(c.x, c.y + 12, 3.2), darken(kDiscRed, .35));
+    // Domed enamel under a glaze: deeper towards the rim all round and a ring of sheen inside it, the same at every
+    // turn, so that the disc stands up from the lid rather than lying on it.
+    cv.fill(face, Paint::radial(c, 23, {{0, kPlum.alpha(0)}, {.62, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
+    cv.stroke(ellipse(c.x, c.y, 18.5), Color::hex(0xfff6dc, .22), 2.2);
+    cv.stroke(ellipse(c.x, c.y, 23.4), darken(kBrass, .55).alpha(.8), 1);
+    cv.stroke(ellipse(c.x, c.y, 26.2), Color::hex(0xfff0c0, .35), .8);
   });
 }
 
