@@ -11,6 +11,7 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/animals.h"
 #include "props/cellar.h"
@@ -536,7 +537,18 @@ void wall0(Canvas& cv) {
   });
   // A rolled canvas leaning on the pier by the basket.
   contactShadow(cv, 237, 237, 7, 1.6);
-  castShadow(cv, 1.5, 2, 2, .4, [&] { fabric(cv, svgPath("M232 236 L248 166 L254 167 L240 237Z"), kCanvas, 1); });
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    fabric(cv, svgPath("M232 236 L248 166 L254 167 L240 237Z"), darken(kCanvas, .08), 1);
+    // Round, not flat: the shade down its far side, a lit line down its near one, cords tying it, the spiral end.
+    cv.stroke(segment(238.6, 236.6, 252.4, 167), kPlum.alpha(.3), 2.2);
+    cv.stroke(segment(233.8, 235.6, 248.8, 166.6), Color::hex(0xfff4dc, .35), 1);
+    for (double f : {.25, .7}) {
+      const double x = 236 + (250.5 - 236) * f, y = 236.5 - (236.5 - 166.5) * f;
+      cv.stroke(segment(x - 4.2, y - .6, x + 4.2, y + .6), Color::hex(0x8a5a36), 1.1);
+    }
+    shade(cv, ellipse(251, 166.5, 3.4, 1.6), lighten(kCanvas, .05), {.bevel = .4});
+    cv.stroke(ellipse(251, 166.5, 1.8, .8), darken(kCanvas, .3), .5);
+  });
   bracket(cv, {180, 96}, 0);
   oilLamp(cv, {180, 100});
   contactShadow(cv, kBasket.centerX(), kBasket.bottom() - 1, kBasket.w * .62, 3);
@@ -548,20 +560,42 @@ void wall0(Canvas& cv) {
           Color::hex(0xe8dcc4));
   });
   doorMat(cv, kDoorLeaf0);
-  dustSheet(cv, 100, 300, .55, .95, 7);
+  dustSheet(cv, 124, 304, .55, .92, 7);
+}
+
+// Wall 0 seen from wall 1: the stone of the corner's other side running away to the left edge, with the door in
+// it turned nearly edge-on, cut by the frame, and its board and mat with it; there is one door, at the corner.
+void cornerReturn(Canvas& cv) {
+  constexpr double w = 200, h = 240;
+  const Rect leaf{82, 78, 80, 162};
+  warpInto(cv, {-20, 30}, {150, 74}, {150, 240}, {-20, 300}, w, h, [&] {
+    masonry(cv, {0, 0, w, h}, darken(t.wall, .12), darken(t.wall, .42), 18, 44, .8);
+    // The reveal of the door's arch and the dark of the stair behind the leaf.
+    const Rect opening{leaf.x - 8, leaf.y - 10, leaf.w + 16, h - leaf.y + 10};
+    shade(cv, arch(opening.inset(-6), opening.w / 2 + 6), t.panel, {.bevel = 1.2});
+    cv.fill(arch(opening, opening.w / 2), Color::hex(0x2a1e22));
+    innerShadow(cv, arch(opening, opening.w / 2), 4, 4, .6);
+    cellarDoor(cv, leaf);
+    cv.place(0, -36, 1, 1, [&] { stairBoard(cv, leaf); });
+    // The floor's edge along the foot of the wall.
+    cv.fill(roundRect({0, h - 6, w, 6}), darken(t.panel, .2));
+  });
+  // The corner: the returning wall falls into the shade where it meets the back wall.
+  cv.fill(polygon({{-20, 30}, {150, 74}, {150, 240}, {-20, 300}}),
+          Paint::linear({-20, 0}, {150, 0}, {{0, kPlum.alpha(.05)}, {.75, kPlum.alpha(.15)}, {1, kPlum.alpha(.42)}}));
+  cv.stroke(segment(150, 74, 150, 240), darken(t.wall, .5).alpha(.6), 1.4);
+  contactShadow(cv, 150, 240, 10, 3);
 }
 
 void wall1(Canvas& cv) {
-  cellar(cv, {{56, 88}, {196, 88}});
-  doorway(cv, kDoorLeaf1);
-  stairBoard(cv, kDoorLeaf1);
+  cellar(cv, {{196, 88}});
+  cornerReturn(cv);
   swanSign(cv, {206, 122, 68, 50});
   // The sample board hung on the bare stone and the grocer's teapot sign under it, both in for new gilding; a
   // brass sconce between them and the swan.
   sampleBoard(cv, {318, 104, 84, 38});
   teapotSign(cv, {330, 162, 56, 40});
   tinSconce(cv, {292, 112});
-  doorMat(cv, kDoorLeaf1);
   // A round rag rug where the sign-writer stands at the swan sign.
   rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
 }
@@ -731,14 +765,16 @@ void wallScene(Canvas& cv, int wall) {
 // every lamp warms the stone and the flags round it, and what can be tapped stands in a pool of its own.
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(t.ambient, .24));
-  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.45},
-                           {KeySource::Lamp, {292, 116}, 1.45},
-                           {KeySource::Window, {240, 150}, 1.5},
-                           {KeySource::Lamp, {280, 147}, 1.45}};
+  // The flames light the stone in a warm, saturated pool rather than a white bloom: the key a little short of the
+  // window's, the pool round the flame small and amber.
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.3},
+                           {KeySource::Lamp, {292, 116}, 1.3},
+                           {KeySource::Window, {240, 150}, 1.4},
+                           {KeySource::Lamp, {280, 147}, 1.3}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 112}, {240, 150}, {280, 147}};
-  lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .35);
-  lightPool(cv, lamps[wall].x, lamps[wall].y, 110, 90, wall == 2 ? Color::hex(0xe4ecf4) : kLamplight, .3);
+  lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .4);
+  lightPool(cv, lamps[wall].x, lamps[wall].y, 80, 64, wall == 2 ? Color::hex(0xe4ecf4) : kWarmLight, .22);
   const std::vector<LightPool> pools[] = {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}, {242, 140, 60, 30, .3}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},

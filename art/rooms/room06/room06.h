@@ -21,10 +21,9 @@ inline constexpr Color kGoldLeaf = Color::hex(0xe2b04a);
 inline constexpr Color kDiscRed = Color::hex(0xc23a2e);
 inline constexpr Color kDiscYellow = Color::hex(0xf2c63a);
 
-// The door's leaf in the corner between walls 0 and 1: in wall 0's right arch and wall 1's left, both towards the
-// corner, so that the two walls plainly show one door; arched, on the floor line.
+// The door's leaf in wall 0's right arch, near the corner with wall 1, whose left edge sees it again edge-on;
+// arched, on the floor line.
 inline constexpr Rect kDoorLeaf0{326, 114, 76, 126};
-inline constexpr Rect kDoorLeaf1{62, 114, 76, 126};
 // The lantern's glass on wall 3; the lamp's close-up brings it to the overlay's place.
 inline constexpr Rect kLanternGlass{259, 131, 42, 32};
 // The basket on wall 0 and the red corner left among its scraps.

@@ -26,9 +26,9 @@ constexpr Point kKeyholeNear{(kKeyhole.x1 + kKeyhole.x2) / 2, (kKeyhole.y1 + kKe
 const Rect kDoorSeen = seen(keyholeOf(kDoorLeaf0), kKeyholeNear, 1.8);
 // The lantern near: its glass where the game lays the glass's sprite.
 const Rect kLanternSeen = seen({kLanternGlass.x, kLanternGlass.y}, {kLampGlassAt.x, kLampGlassAt.y}, 480.0 / 240);
-// The basket near: its mouth across the red paper's spot.
+// The basket near: its mouth across the red paper's spot, near enough that the door's lock stays off the right edge.
 const Rect kBasketSeen = seen({kBasket.centerX(), kBasket.y + 4.6},
-                              {(kRedPaperInBin.x1 + kRedPaperInBin.x2) / 2, kRedPaperInBin.y1 + 25}, 2.8);
+                              {(kRedPaperInBin.x1 + kRedPaperInBin.x2) / 2, kRedPaperInBin.y1 + 25}, 4);
 
 constexpr Color kLidOak = Color::hex(0x7a4a2a);
 constexpr Color kOakLeafNear = Color::hex(0x8a5a36);
@@ -102,63 +102,95 @@ void lid(Canvas& cv) {
   develop(cv, {.vignette = .6});
 }
 
-// The opened box: the lid raised behind, a bed of green velvet with a key-shaped hollow where the key lies.
+// The opened box: the small casket stands on the bench with its lid raised behind, a bed of green velvet inside
+// with a round well pressed into it where the key lies, the key's shadow in the well.
 void openBox(Canvas& cv) {
   benchUnder(cv);
+  const Point keyAt{kKeyInBoxAt.x + 27, kKeyInBoxAt.y + 27};
   // The lid raised behind on its two brass hinges, its green-lined underside towards us.
-  const Rect lidUp{40, 66, 400, 70};
+  const Rect lidUp{keyAt.x - 126, 84, 252, 62};
   castShadow(cv, 2, 4, 6, .5, [&] { wood(cv, roundRect(lidUp, 8), lidUp, darken(kLidOak, .1), Grain::Across, 2); });
-  fabric(cv, roundRect(lidUp.inset(10), 4), Color::hex(0x2f5e4c), 2);
-  innerShadow(cv, roundRect(lidUp.inset(10), 4), 4, 6, .5);
-  const Rect box{20, 128, 440, 186};
+  fabric(cv, roundRect(lidUp.inset(9), 4), Color::hex(0x2f5e4c), 2);
+  innerShadow(cv, roundRect(lidUp.inset(9), 4), 4, 6, .5);
+  const Rect box{keyAt.x - 144, 138, 288, 160};
+  contactShadow(cv, box.centerX(), box.bottom(), box.w * .55, 8);
   castShadow(cv, 5, 8, 10, .6, [&] { wood(cv, roundRect(box, 10), box, kLidOak, Grain::Across, 3); });
-  for (double x : {110.0, 340.0}) {
-    castShadow(cv, 1, 2, 2, .5, [&] { brushedBrass(cv, roundRect({x, 122, 30, 16}, 3), 1.2); });
-    tube(cv, segment(x + 2, 130, x + 28, 130), darken(kBrass, .2), 2.4);
+  for (double x : {lidUp.x + 46, lidUp.right() - 72}) {
+    castShadow(cv, 1, 2, 2, .5, [&] { brushedBrass(cv, roundRect({x, 132, 26, 14}, 3), 1.2); });
+    tube(cv, segment(x + 2, 139, x + 24, 139), darken(kBrass, .2), 2.2);
   }
+  cornerPlate(cv, {box.x + 2, box.bottom() - 2}, .8, -.8);
+  cornerPlate(cv, {box.right() - 2, box.bottom() - 2}, -.8, -.8);
   // The inner walls of the box, lit on the far side, and the bed of velvet between them with its soft folds.
-  const Rect bed = box.inset(18);
-  wood(cv, roundRect(box.inset(10), 8), box, darken(kLidOak, .3), Grain::Across, -1.5);
+  const Rect bed = box.inset(16);
+  wood(cv, roundRect(box.inset(9), 8), box, darken(kLidOak, .3), Grain::Across, -1.5);
   fabric(cv, roundRect(bed, 6), Color::hex(0x3a7a62), 3);
   cv.clip(roundRect(bed, 6), [&] {
-    for (double x : {70.0, 150.0, 390.0}) {
-      Shape fold = svgPath("M" + std::to_string(x) + " 146 q14 70 -6 150");
-      cv.stroke(fold, kPlum.alpha(.18), 8);
-      cv.at(5, 0, 0, 1, [&] { cv.stroke(fold, Color::hex(0xc8f0d8, .12), 3); });
+    for (double x : {bed.x + 30, bed.right() - 34}) {
+      Shape fold = svgPath("M" + std::to_string(x) + " " + std::to_string(bed.y) + " q10 50 -4 " +
+                           std::to_string(bed.h));
+      cv.stroke(fold, kPlum.alpha(.18), 7);
+      cv.at(4, 0, 0, 1, [&] { cv.stroke(fold, Color::hex(0xc8f0d8, .12), 3); });
     }
+    // The well the key rests in: pressed down, dark at its upper rim, lit along its lower one.
+    Shape well = ellipse(keyAt.x, keyAt.y, 36, 32);
+    cv.fill(well, darken(Color::hex(0x3a7a62), .28));
+    innerShadow(cv, well, 6, 7, .7);
+    cv.stroke(ellipse(keyAt.x, keyAt.y + 1.5, 36, 32), Color::hex(0xc8f0d8, .18), 1.4);
+    // The key's own shadow on the velvet, down and to the right of it.
+    softShape(cv, polygon({{keyAt.x - 16, keyAt.y - 14}, {keyAt.x + 24, keyAt.y + 26}, {keyAt.x + 14, keyAt.y + 30},
+                           {keyAt.x - 22, keyAt.y - 6}}),
+              kPlum.alpha(.35), 5);
   });
-  innerShadow(cv, roundRect(bed, 6), 10, 12, .65);
+  innerShadow(cv, roundRect(bed, 6), 8, 10, .6);
   ambient(cv, darken(kCellarTheme.ambient, .12));
-  lightPool(cv, 240, 200, 300, 200, kLamplight, .85);
+  lightPool(cv, keyAt.x - 30, 190, 260, 180, kLamplight, .8);
   lightPool(cv, 120, 90, 140, 90, kWarmLight, .25);
-  develop(cv, {.vignette = .5});
+  develop(cv, {.vignette = .55});
 }
 
 // The glass of the lantern seen near, lit; with the wet paper on it, the paper's watermarked discs light up.
 void glassPane(Canvas& cv, bool paper) {
   const Rect g{0, 0, 84, 64};
-  cv.fill(roundRect(g), Paint::radial({42, 34}, 56, {{0, Color::hex(0xffe8a8)}, {.45, Color::hex(0xf6b858)},
-                                                     {1, Color::hex(0xc87432)}}));
-  if (!paper) {
-    Shape flame = svgPath("M42 10 Q51 28 42 40 Q33 28 42 10Z");
+  const Shape flame = svgPath("M42 10 Q51 28 42 40 Q33 28 42 10Z");
+  // The lit inside: the glass's amber, the flame on its candle.
+  auto inside = [&] {
+    cv.fill(roundRect(g), Paint::radial({42, 34}, 56, {{0, Color::hex(0xffe8a8)}, {.45, Color::hex(0xf6b858)},
+                                                       {1, Color::hex(0xc87432)}}));
     softShape(cv, ellipse(42, 28, 16, 20), Color::hex(0xfff0c0, .6), 6);
     cv.fill(flame, Color::hex(0xfff4d0));
     cv.fill(svgPath("M42 20 Q46 30 42 38 Q38 30 42 20Z"), Color::hex(0xffffff));
-    glow(cv, flame);
     shade(cv, roundRect({36, 40, 12, 24}, 2), Color::hex(0xf4ecd8), {.bevel = .6});
-    cv.fill(roundRect({4, 4, 18, 56}, 4), Color::hex(0xffffff, .18));
+  };
+  // The glass's own sheen, a streak down its left, over whatever lies behind it.
+  auto sheen = [&] {
+    cv.fill(polygon({{6, 2}, {20, 2}, {12, 62}, {3, 62}}), Color::hex(0xffffff, .16));
+    cv.fill(polygon({{24, 2}, {28, 2}, {21, 62}, {18, 62}}), Color::hex(0xffffff, .1));
+  };
+  inside();
+  if (!paper) {
+    glow(cv, flame);
+    sheen();
     gelHolder(cv, g);
     return;
   }
-  // The paper wet through is a deep translucent red; the flame shines behind it and the discs show in the light.
-  cv.fill(roundRect(g), Color::hex(0xd84434, .82));
-  softShape(cv, ellipse(42, 34, 22, 26), Color::hex(0xffb070, .5), 8);
-  cv.stroke(svgPath("M0 2 Q20 6 42 3 T84 4"), Color::hex(0x8a1e18, .5), 1.2);
+  // The paper wet through, slid into the holder behind the glass: a translucent red that the flame still shines
+  // through as a hot orange heart, its top edge under the slot and its fibres lit; the discs show in the light.
+  cv.fill(roundRect(g), Color::hex(0xc42c22, .62));
+  softShape(cv, ellipse(42, 28, 14, 20), Color::hex(0xffc070, .55), 7);
+  cv.fill(flame, Color::hex(0xffd890, .55));
+  cv.fill(roundRect({0, 0, 84, 3}), Color::hex(0x7a1810, .55));
+  Rng rng(6);
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.uniform(2, 82), y = rng.uniform(4, 62);
+    cv.stroke(segment(x, y, x + rng.uniform(-3, 3), y + rng.uniform(1, 4)), Color::hex(0xffd0a0, .12), .5);
+  }
   for (int i = 0; i < 4; ++i) {
     const double turn = kLidQuarter * kLid.code[i];
     cv.at(11.5 + 20.3 * i, 32, turn, 19.0 / 60, [&] { cv.at(-30, -30, 0, 1, [&] { disc(cv); }); });
   }
-  glow(cv, roundRect(g));
+  glow(cv, ellipse(42, 28, 12, 16));
+  sheen();
   gelHolder(cv, g);
 }
 
@@ -180,6 +212,12 @@ void disc(Canvas& cv) {
                              {c.x - 2.6, c.y - 1}, {c.x - 2.6, c.y - 8}, {c.x - 7, c.y - 8}});
     shade(cv, pointer, Color::hex(0x3a2a30), {.bevel = .6});
     cv.fill(ellipse(c.x, c.y + 12, 3.2), darken(kDiscRed, .35));
+    // Domed enamel under a glaze: deeper towards the rim all round and a ring of sheen inside it, the same at every
+    // turn, so that the disc stands up from the lid rather than lying on it.
+    cv.fill(face, Paint::radial(c, 23, {{0, kPlum.alpha(0)}, {.62, kPlum.alpha(0)}, {1, kPlum.alpha(.32)}}));
+    cv.stroke(ellipse(c.x, c.y, 18.5), Color::hex(0xfff6dc, .22), 2.2);
+    cv.stroke(ellipse(c.x, c.y, 23.4), darken(kBrass, .55).alpha(.8), 1);
+    cv.stroke(ellipse(c.x, c.y, 26.2), Color::hex(0xfff0c0, .35), .8);
   });
 }
 
