@@ -645,8 +645,8 @@ void wall2(Canvas& cv) {
   // The boat's cat, asleep on a rag rug in the stove's warmth, clear of the hammer and of every spot.
   cabinRug(cv, 2);
   sleepingCat(cv, {276, 228, 58, 30}, Color::hex(0xd89a5a));
-  // A geranium on the deck in front of the scuttle, the nearest thing on this side of the cabin.
-  pottedPlant(cv, {398, 232, 40, 70});
+  // A fern on the deck in front of the scuttle, the nearest thing on this side of the cabin.
+  fern(cv, {392, 236, 46, 66});
 }
 
 // The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole;
