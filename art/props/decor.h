@@ -33,6 +33,8 @@ void curtains(Canvas& cv, const Theme& t, Rect r);
 void porthole(Canvas& cv, Rect r, bool night);
 // A lidded porcelain jar standing on the bottom of r, its glaze `glaze` painted with a cream band of leaves.
 void gingerJar(Canvas& cv, Rect r, Color glaze);
+// A pair of rubber boots standing on the bottom of r, the far one slumped against the near, with their shadow.
+void boots(Canvas& cv, Rect r, Color rubber);
 // A low cabinet with two doors and a round inlay.
 void cabinet(Canvas& cv, const Theme& t, Rect r);
 

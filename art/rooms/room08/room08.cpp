@@ -645,6 +645,8 @@ void wall2(Canvas& cv) {
   // The boat's cat, asleep on a rag rug in the stove's warmth, clear of the hammer and of every spot.
   cabinRug(cv, 2);
   sleepingCat(cv, {276, 228, 58, 30}, Color::hex(0xd89a5a));
+  // A fern on the deck in front of the scuttle, the nearest thing on this side of the cabin.
+  fern(cv, {392, 236, 46, 66});
 }
 
 // The fold-down desk: pigeonholes over a writing flap and a cupboard, low enough that its close-up sees it whole;
@@ -763,17 +765,19 @@ void wall3(Canvas& cv) {
   // The skipper's wet-weather gear on a peg between the lamp's rib and the desk, off every spot.
   oilskin(cv, {106, 108}, 80);
   cabinRug(cv, 3);
+  boots(cv, {116, 208, 32, 40}, Color::hex(0x3e5a3a));  // under the coat they go with, on the deck by the wainscot
   desk(cv);
   lockPlate(cv, kLockPlateOnWall, true);
   // The door in its frame, clear of the right arrow: jambs and a head of the boat's timber, a brass runner over it,
   // its knob and keyhole plate on the stile the close-up finds them on.
-  const Rect d = kDoorLeaf, frame{d.x - 7, d.y - 8, d.w + 14, d.h + 8};
+  // The jamb on the hinge side is the broader one: the latch side's stays clear of the right arrow.
+  const Rect d = kDoorLeaf, frame{d.x - 7, d.y - 8, d.w + 10, d.h + 8};
   contactShadow(cv, d.centerX(), 246, d.w * .6, 3);
   castShadow(cv, 2, 1.5, 3, .45, [&] {
     wood(cv, roundRect(frame, 1.5), frame, darken(t.timber, .12), Grain::Along, 1.2);
-    wood(cv, roundRect({frame.x - 3, frame.y - 3, frame.w + 6, 7}, 1.5), {frame.x - 3, frame.y - 3, frame.w + 6, 7},
+    wood(cv, roundRect({frame.x - 3, frame.y - 3, frame.w + 4, 7}, 1.5), {frame.x - 3, frame.y - 3, frame.w + 4, 7},
          lighten(t.timber, .08), Grain::Across, 1);
-    brass(cv, roundRect({frame.x - 2, frame.y - 5, frame.w + 4, 2.5}, 1), .6);
+    brass(cv, roundRect({frame.x - 2, frame.y - 5, frame.w + 2, 2.5}, 1), .6);
   });
   shade(cv, roundRect(d.inset(-1), 1), darken(t.timber, .6), {.bevel = -1});
   cabinDoor(cv, d);
@@ -782,7 +786,7 @@ void wall3(Canvas& cv) {
     doorPlate(cv, kDoorPlateOnWall);
   });
   // The threshold: a worn oak sill the width of the frame, on the deck.
-  const Rect sill{frame.x - 2, 237, frame.w + 4, 6};
+  const Rect sill{frame.x - 2, 237, frame.w + 2, 6};
   castShadow(cv, 1, 2, 2, .45,
              [&] { wood(cv, roundRect(sill, 1.2), sill, lighten(t.timber, .12), Grain::Across, .8); });
 }

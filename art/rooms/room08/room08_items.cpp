@@ -197,7 +197,9 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kIconFlashlight), 360, 360, [](Canvas& cv) { flashlight(cv); }},
       {fileOf(kPictures, kIconHammer), 360, 360,
        [](Canvas& cv) {
-         hammer(cv, {22, 24, 138, 138});
+         // It leans on the log box by the stove: its grip's end rests on the deck, its shadow falls away from the fire.
+         contactShadow(cv, 50, 153, 24, 7);
+         castShadow(cv, 8, 5, 5, .55, [&] { hammer(cv, {22, 24, 138, 138}); });
        }},
       {fileOf(kPictures, kIconKey), 360, 360,
        [](Canvas& cv) {
