@@ -33,10 +33,11 @@ constexpr Theme kFlat{
     kOchre,    Color::hex(0xe0c088), kSlate, Color::hex(0xb08a60), Color::hex(0x9a7450), kWalnut, kRust,
     kLampBlue, Color::hex(0xc4ae96)};
 constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
-// The lamp lock hangs on the door wall by its corner with the darkroom wall; the darkroom wall sees it on its left side
-// wall, in the side wall's own units (x from the corner).
-constexpr Point kLockOnWall2{392, 72}, kLockOnSideWall{26, 80};
-constexpr double kLockOnWallR = 26;
+// The lamp lock hangs on a walnut board set across the corner of the door wall and the darkroom wall, so that both
+// walls see the same disc in the same corner: the door wall at its right, the darkroom wall at its left.
+constexpr double kCornerX = 446, kLockFromCorner = 6, kLockY = 82;
+constexpr Point kLockOnWall2{kCornerX - kLockFromCorner, kLockY}, kLockOnWall3{480 - kLockOnWall2.x, kLockY};
+constexpr double kLockOnWallR = 21;
 
 // A wall face over `area`: ochre limewash clouded by the brush, a walnut picture rail, a slate-blue boarded dado,
 // the skirting.
@@ -88,17 +89,21 @@ void shell(Canvas& cv) {
   roomDepth(cv, 1.2);
 }
 
-// The lamp lock as the wall shows it, shut and unlit: a brass disc with two rings of dark lamps.
-void lockOnWall(Canvas& cv, double cx, double cy) {
-  castShadow(cv, 2, 3, 4, .4, [&] { brass(cv, ellipse(cx, cy, kLockOnWallR), 2); });
-  shade(cv, ellipse(cx, cy, kLockOnWallR - 4), darken(kSlate, .35), {.bevel = -1});
-  lampRings(cv, cx, cy, (kLockOnWallR - 2) / 110, Color::hex(0xb4bac0), false);
-}
-
-// The same lock seen from the darkroom wall, on the side wall at its left, turned away into the corner.
-void lockOnSideWall(Canvas& cv) {
-  warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197,
-           [&] { cv.at(0, -43, 0, 1, [&] { lockOnWall(cv, kLockOnSideWall.x, kLockOnSideWall.y); }); });
+// The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on its corner
+// board, which runs on from the back wall round the corner onto the side wall. The darkroom wall paints it mirrored.
+void lockOnWall(Canvas& cv) {
+  const double cx = kLockOnWall2.x, cy = kLockOnWall2.y, r = kLockOnWallR;
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    wood(cv, roundRect({cx - r - 8, cy - r - 7, kCornerX - cx + r + 8, 2 * r + 14}, 2), {cx - r - 8, cy - r - 7, 40, 56},
+         kWalnut, Grain::Along, 1);
+    wood(cv, polygon({{kCornerX, cy - r - 7}, {kCornerX + 24, cy - r - 13}, {kCornerX + 24, cy + r + 13},
+                      {kCornerX, cy + r + 7}}),
+         {kCornerX, cy - r - 13, 24, 2 * r + 26}, darken(kWalnut, .25), Grain::Along, .6);
+  });
+  for (double y : {cy - r - 3, cy + r + 3}) metal(cv, ellipse(cx - r - 4, y, 1.4), palette::kBrass, .4);
+  castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, ellipse(cx, cy, r), 2); });
+  shade(cv, ellipse(cx, cy, r - 3.5), darken(kSlate, .35), {.bevel = -1});
+  lampRings(cv, cx, cy, (r - 2) / 110, Color::hex(0xb4bac0), false);
 }
 
 // A studio lamp on its tripod: a lamp head shining through a white umbrella turned to the bed.
@@ -542,7 +547,7 @@ void wall2(Canvas& cv) {
   sconce(cv, 190, 96);
   door(cv);
   umbrellaStand(cv, {348, 170, 32, 74});
-  lockOnWall(cv, kLockOnWall2.x, kLockOnWall2.y);
+  lockOnWall(cv);
 }
 
 // A row of brown chemical bottles on a walnut shelf, designed in an 80 x 40 box, each a shape of its own.
@@ -601,7 +606,7 @@ void blackout(Canvas& cv, Rect r) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  lockOnSideWall(cv);
+  cv.flipped(240, [&] { lockOnWall(cv); });
   layRug(cv, 130, 350, .06, .5, [&](Rect r) { duckboard(cv, r); });
   layRug(cv, 356, 450, .12, .7, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
   bottleShelf(cv, {50, 134, 76, 38});
@@ -672,8 +677,8 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[4] = {
       {{150, 110, 40, 40, .3}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
-      {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {392, 72, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {20, 80, 34, 40, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
+      {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
+      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -809,8 +814,69 @@ void lockCloseFace(Canvas& cv) {
   metal(cv, roundRect({350, 164, 10, 16}, 2), palette::kBrass, 1);
 }
 
+// The lamp lock swung open: its brass housing round a deep compartment, walls of walnut in shade falling to a floor
+// of blue felt, a lip along its front; the lamps' face stands open on its hinge at the left, seen from behind, its
+// thickness lit along the edge and the lamps' wiring on its back plate.
+void openLock(Canvas& cv) {
+  const double cx = kRingCentre.x, cy = kRingCentre.y;
+  castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(cx, cy, 128), 3); });
+  cv.stroke(ellipse(cx, cy, 120), palette::kPlum.alpha(.3), 1.2);
+  shade(cv, ellipse(cx, cy, 114), darken(kWalnut, .35), {.bevel = -2});
+  // The compartment: its mouth, the four inner walls narrowing to the back, the felt floor.
+  const Rect mouth{146, 118, 164, 136}, back{176, 140, 108, 96};
+  cv.fill(roundRect(mouth, 4), darken(kWalnut, .5));
+  const Point m[4] = {{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {mouth.right(), mouth.bottom()},
+                      {mouth.x, mouth.bottom()}};
+  const Point b[4] = {{back.x, back.y}, {back.right(), back.y}, {back.right(), back.bottom()},
+                      {back.x, back.bottom()}};
+  const double wallShade[4] = {.55, .25, .05, .4};  // top, right, bottom, left: lit from the upper left
+  for (int k = 0; k < 4; ++k) {
+    const Shape side = polygon({m[k], m[(k + 1) % 4], b[(k + 1) % 4], b[k]});
+    wood(cv, side, mouth, kWalnut, k % 2 ? Grain::Along : Grain::Across, .3);
+    cv.fill(side, palette::kPlum.alpha(wallShade[k]));
+  }
+  fabric(cv, roundRect(back, 2), Color::hex(0x2e4a6a), 2);
+  innerShadow(cv, roundRect(back, 2), 4, 8, .55);
+  cv.fill(roundRect(back), Paint::vertical(back, {{0, palette::kPlum.alpha(.35)}, {.5, palette::kPlum.alpha(0)}}));
+  for (int k = 0; k < 4; ++k) cv.stroke(segment(m[k].x, m[k].y, b[k].x, b[k].y), palette::kPlum.alpha(.4), .8);
+  brass(cv, roundRect({mouth.x - 4, mouth.bottom() - 3, mouth.w + 8, 7}, 2), 1);
+  cv.stroke(roundRect(mouth, 4), lighten(palette::kBrass, .2).alpha(.6), 1.2);
+  // The face, turned back on its hinges past square: its back plate, its lit edge, the wiring to its lamps.
+  const double hinge = 98;
+  const Shape plateBack = ellipse(hinge - 36, cy, 34, 126);
+  castShadow(cv, 6, 6, 12, .5, [&] { brass(cv, plateBack, 1.5); });
+  cv.clip(plateBack, [&] {
+    cv.fill(ellipse(hinge - 32, cy, 30, 118), darken(palette::kBrass, .35));
+    cv.fill(roundRect({hinge - 72, cy - 130, 80, 260}),
+            Paint::linear({hinge - 72, 0}, {hinge, 0},
+                          {{0, palette::kHighlight.alpha(.25)}, {.5, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.35)}}));
+    for (int k = -4; k <= 4; ++k)
+      cv.stroke(svgPath("M" + std::to_string(hinge - 18) + " " + std::to_string(cy + k * 22) + " Q" +
+                        std::to_string(hinge - 40) + " " + std::to_string(cy + k * 20) + " " +
+                        std::to_string(hinge - 50 + std::abs(k) * 3) + " " + std::to_string(cy + k * 26)),
+                k % 2 ? Color::hex(0x8a3a30) : Color::hex(0x2e3a4a), 1.6);
+    metal(cv, roundRect({hinge - 44, cy - 14, 20, 28}, 3), Color::hex(0x4a4a50), .8);
+    for (double y : {cy - 80, cy + 80}) metal(cv, ellipse(hinge - 34, y, 2.2), palette::kSteel, .5);
+  });
+  // The face's thickness, a lit band between its back and the hinge.
+  shade(cv, svgPath("M" + std::to_string(hinge - 36) + " " + std::to_string(cy - 126) + " Q" +
+                    std::to_string(hinge - 2) + " " + std::to_string(cy - 124) + " " + std::to_string(hinge + 2) +
+                    " " + std::to_string(cy) + " Q" + std::to_string(hinge - 2) + " " + std::to_string(cy + 124) + " " +
+                    std::to_string(hinge - 36) + " " + std::to_string(cy + 126) + " Q" + std::to_string(hinge - 8) +
+                    " " + std::to_string(cy + 118) + " " + std::to_string(hinge - 4) + " " + std::to_string(cy) +
+                    " Q" + std::to_string(hinge - 8) + " " + std::to_string(cy - 118) + " " +
+                    std::to_string(hinge - 36) + " " + std::to_string(cy - 126) + " Z"),
+        lighten(palette::kBrass, .15), {.bevel = .8, .gloss = .5});
+  for (double y : {130.0, 214.0}) {
+    metal(cv, roundRect({hinge - 6, y - 10, 14, 20}, 3), palette::kBrass, 1.2);
+    cv.stroke(segment(hinge + 1, y - 10, hinge + 1, y + 10), palette::kPlum.alpha(.5), 1);
+  }
+}
+
 // The door wall seen nearer round the lamp lock, so that the lock on the wall lies under the close-up's lock face.
 constexpr double kLockNear = 128 / kLockOnWallR;
+// The door seen nearer, its window ending short of the lamp lock in the corner.
+constexpr Rect kDoorNear{136, 55, 284, 284 / 1.5};
 void lockCorner(Canvas& cv) {
   nearWall(cv, kRoom, 2, kScreen,
            {kLockOnWall2.x - kRingCentre.x / kLockNear, kLockOnWall2.y - kRingCentre.y / kLockNear, 480 / kLockNear,
@@ -930,13 +996,7 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kLightLock,
       [](Canvas& cv) {
         lockCorner(cv);
-        // The face swung open on its hinge, the compartment behind it lined in blue felt.
-        castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
-        shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 110), darken(kSlate, .45), {.bevel = -2});
-        fabric(cv, roundRect({168, 150, 120, 90}, 6), Color::hex(0x2e4a6a), 2);
-        innerShadow(cv, roundRect({168, 150, 120, 90}, 6), 3, 6, .5);
-        cv.fill(roundRect({206, 180, 68, 48}, 4), palette::kPlum.alpha(.25));
-        brass(cv, polygon({{94, 50}, {40, 80}, {40, 270}, {94, 300}}), 2);
+        openLock(cv);
       },
       kNear));
   // The shut lock is the whole corner again, so that the open face and its compartment are gone under it.
@@ -946,17 +1006,20 @@ std::vector<Picture> closeUpPictures() {
                         lockCloseFace(cv);
                       },
                       {.develop = kNear.develop}));
-  v.push_back(nearUp(kDoor, 2, {129, 50, 300, 200}, {260, 170}, [](Canvas& cv) {
+  v.push_back(nearUp(kDoor, 2, kDoorNear, {260, 170}, [](Canvas& cv) {
     // The card reader where the wall has it, its slot and red lamp; the brass handle below it as on the wall.
-    castShadow(cv, 2, 3, 4, .45, [&] {
-      shade(cv, roundRect({274, 130, 30, 38}, 3), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+    const double k = 480 / kDoorNear.w;
+    cv.place(-kDoorNear.x * k, -kDoorNear.y * k, k, k, [&] {
+      castShadow(cv, 1, 1.5, 2, .45, [&] {
+        shade(cv, roundRect({300, 132, 16, 22}, 2), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+      });
+      cv.fill(roundRect({303, 135, 10, 2}, 1), palette::kPlum);
+      shade(cv, roundRect({303.5, 137.2, 9, 1}), darken(kSlate, .2), {.bevel = -.4});
+      cv.fill(ellipse(308, 148, 2), kSafelight);
+      glow(cv, ellipse(308, 148, 2));
+      brass(cv, ellipse(312, 164, 4.6), 1.4);
+      castShadow(cv, 1, 2, 1.5, .45, [&] { brass(cv, roundRect({298, 162, 15, 4}, 2), 1); });
     });
-    cv.fill(roundRect({279, 136, 20, 4}, 1.5), palette::kPlum);
-    shade(cv, roundRect({280, 140, 18, 2}), darken(kSlate, .2), {.bevel = -.4});
-    cv.fill(ellipse(289, 158, 3.5), kSafelight);
-    glow(cv, ellipse(289, 158, 3.5));
-    brass(cv, ellipse(293, 182, 8), 1.4);
-    castShadow(cv, 2, 4, 3, .45, [&] { brass(cv, roundRect({268, 178, 26, 7}, 3.5), 1); });
   }));
   auto frame = [](Canvas& cv, bool open) {
     wallSeenNear(cv, kRoom, 1, kScreen, {224, 40, 141, 94});
@@ -965,9 +1028,32 @@ std::vector<Picture> closeUpPictures() {
       const Rect niche{100, 30, 282, 280};
       shade(cv, roundRect(niche, 6), darken(kWalnut, .2), {.bevel = 2});
       fabric(cv, roundRect(niche.inset(14), 3), Color::hex(0x7a2a30), 2);
-      innerShadow(cv, roundRect(niche.inset(14), 3), 5, 10, .55);
-      cv.fill(roundRect(niche.inset(14)),
+      // Its velvet in soft vertical folds, a walnut shelf across its upper half with a box of negatives and a film
+      // tin on it, a floor with a lit brass lip where the magnifier lies.
+      const Rect lining = niche.inset(14);
+      cv.clip(roundRect(lining, 3), [&] {
+        for (double x = lining.x; x < lining.right(); x += 22)
+          cv.fill(roundRect({x, lining.y, 22, lining.h}),
+                  Paint::linear({x, 0}, {x + 22, 0},
+                                {{0, palette::kHighlight.alpha(.08)}, {.6, palette::kPlum.alpha(0)},
+                                 {1, palette::kPlum.alpha(.2)}}));
+      });
+      innerShadow(cv, roundRect(lining, 3), 5, 10, .55);
+      cv.fill(roundRect(lining),
               Paint::vertical(niche, {{0, palette::kPlum.alpha(.4)}, {.5, palette::kPlum.alpha(0)}}));
+      const double shelfY = 162;
+      castShadow(cv, 1, 4, 6, .5, [&] {
+        shade(cv, roundRect({248, shelfY - 34, 56, 34}, 2), Color::hex(0x3e4a58), {.bevel = 1});
+        paper(cv, roundRect({252, shelfY - 38, 48, 6}, 1), Color::hex(0xe8dcc0));
+        cv.fill(roundRect({248, shelfY - 22, 56, 6}), Color::hex(0xc89a3a));
+      });
+      filmCan(cv, 154, shelfY - 32, 30, 30);
+      wood(cv, roundRect({lining.x, shelfY, lining.w, 8}, 1), {lining.x, shelfY, lining.w, 8}, kWalnut,
+           Grain::Across, 1.2);
+      shadeBelow(cv, {lining.x, shelfY + 8, lining.w, 12}, .45);
+      cv.fill(roundRect({lining.x, 270, lining.w, lining.bottom() - 270}),
+              Paint::vertical({0, 270, 1, 26}, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
+      brass(cv, roundRect({lining.x, lining.bottom() - 4, lining.w, 5}, 1), .8);
       castShadow(cv, -4, 6, 10, .45, [&] {
         wood(cv, polygon({{100, 30}, {30, 56}, {30, 290}, {100, 310}}), {30, 30, 70, 280}, kWalnut, Grain::Along, 3);
       });
