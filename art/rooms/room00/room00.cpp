@@ -52,6 +52,19 @@ void face(Canvas& cv, Rect area) {
     const double x = rng.uniform(x0, x0 + w), y = rng.uniform(top + 30, kDadoY - 6);
     cv.stroke(segment(x, y, x + rng.uniform(4, 12), y + rng.uniform(-2, 2)), darken(kOchre, .2).alpha(.12), .6);
   }
+  // Faint stencilled ticking below the rail, a frieze of sprigs above it, and a plaster cornice under the ceiling.
+  for (double x = x0 + 9; x < x0 + w; x += 18)
+    for (double dx : {0.0, 2.5}) cv.stroke(segment(x + dx, kRailY + 4, x + dx, kDadoY - 4), darken(kOchre, .25).alpha(.08), .7);
+  for (double x = x0 + 12; x < x0 + w - 6; x += 26) {
+    const double y = (top + kRailY) / 2 + 2;
+    cv.stroke(svgPath("M" + std::to_string(x - 7) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
+                      std::to_string(y - 4) + " " + std::to_string(x + 7) + " " + std::to_string(y)),
+              darken(kOchre, .3).alpha(.2), .8);
+    for (double dx : {-4.0, 4.0}) cv.fill(ellipse(x + dx, y - 3, 2.4, 1.2), darken(kOchre, .3).alpha(.16));
+  }
+  shade(cv, roundRect({x0, top, w, 6}), lighten(kLinen, .05), {.bevel = .8});
+  cv.stroke(segment(x0, top + 3, x0 + w, top + 3), darken(kLinen, .3).alpha(.5), .6);
+  shadeBelow(cv, {x0, top + 6, w, 5}, .2);
   wood(cv, roundRect({x0, kRailY - 3, w, 6}), {x0, kRailY - 3, w, 6}, kWalnut, Grain::Across, .8);
   shadeBelow(cv, {x0, kRailY + 3, w, 5}, .25);
   cv.fill(roundRect({x0, kDadoY, w, kFloorY - kDadoY}), kSlate);
@@ -219,10 +232,16 @@ void stool(Canvas& cv, Rect r) {
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    const Shape head = svgPath("M150 244 L150 138 Q150 124 163 122 Q176 124 176 138 L176 244 Z");
-    wood(cv, head, {150, 122, 26, 122}, kWalnut, Grain::Along, 2);
-    shade(cv, roundRect({155, 140, 16, 50}, 3), darken(kWalnut, .1), {.bevel = -.8});
-    brass(cv, ellipse(163, 128, 3), .8);
+    // The head end seen edge on: two turned posts with knobs, a curved top rail and spindles between them.
+    for (double x : {150.0, 170.0}) {
+      wood(cv, roundRect({x, 132, 7, 112}, 2), {x, 132, 7, 112}, kWalnut, Grain::Along, 1.5);
+      shade(cv, ellipse(x + 3.5, 129, 5, 5.5), kWalnut, {.bevel = 1.2, .gloss = .3});
+      for (double y : {150.0, 200.0}) shade(cv, roundRect({x - 1, y, 9, 4}, 2), darken(kWalnut, .1), {.bevel = .8});
+    }
+    wood(cv, svgPath("M154 140 Q164 134 174 140 L174 146 Q164 141 154 146 Z"), {154, 134, 20, 12}, kOak, Grain::Across,
+         1);
+    for (double x : {159.0, 163.5, 168.0}) tube(cv, segment(x, 145, x, 186), darken(kOak, .15), 2.2);
+    wood(cv, roundRect({154, 184, 20, 5}, 1), {154, 184, 20, 5}, kOak, Grain::Across, .8);
     fabric(cv, roundRect({174, 166, 236, 36}, 8), kLinen, 3);
   });
   wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
@@ -271,6 +290,13 @@ void backdropRoll(Canvas& cv) {
     for (int k = 0; k < 22; ++k)
       softShape(cv, ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(8, 20)),
                 (k % 3 ? palette::kHighlight : palette::kPlum).alpha(.1), 7);
+    // Painted on the canvas for portraits: a soft evening sky over low hills, its clouds brushed in.
+    for (const auto& [x, y, w] : {std::tuple{260.0, 104.0, 26.0}, {330.0, 98.0, 34.0}, {388.0, 108.0, 20.0}})
+      for (int k = 0; k < 3; ++k)
+        softShape(cv, ellipse(x + (k - 1) * w * .4, y - (k == 1 ? 3 : 0), w * .4, 4.5), Color::hex(0xf4ead8).alpha(.5),
+                  3);
+    softShape(cv, svgPath("M220 146 Q262 118 306 128 Q350 112 420 126 L420 146 Z"), Color::hex(0x6a8a7a).alpha(.7), 3);
+    softShape(cv, svgPath("M220 146 Q290 128 360 134 Q400 130 420 136 L420 146 Z"), Color::hex(0x5a7a60).alpha(.7), 2);
     cv.fill(roundRect(r), Paint::radial({r.centerX(), r.centerY()}, 110,
                                         {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(0)},
                                          {1, palette::kPlum.alpha(.35)}}));
@@ -303,6 +329,25 @@ void cameraShelf(Canvas& cv, Rect r) {
   });
 }
 
+// A brass wall arm with a tulip of frosted glass turned up, lit, its halo on the limewash.
+void sconce(Canvas& cv, double x, double y) {
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
+    tube(cv, segment(x, y + 18, x, y + 9), palette::kBrass, 2.2);
+    brass(cv, ellipse(x, y + 9, 5, 2.2), .8);
+  });
+  const Shape tulip = svgPath("M" + std::to_string(x - 11) + " " + std::to_string(y - 10) + " Q" +
+                              std::to_string(x - 10) + " " + std::to_string(y + 8) + " " + std::to_string(x) + " " +
+                              std::to_string(y + 9) + " Q" + std::to_string(x + 10) + " " + std::to_string(y + 8) + " " +
+                              std::to_string(x + 11) + " " + std::to_string(y - 10) + " Q" + std::to_string(x) + " " +
+                              std::to_string(y - 6) + " " + std::to_string(x - 11) + " " + std::to_string(y - 10) +
+                              " Z");
+  shade(cv, tulip, Color::hex(0xf6d290), {.bevel = 1, .gloss = .4});
+  glow(cv, tulip);
+  haze(cv, ellipse(x, y - 2, 26, 22),
+       Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
@@ -313,6 +358,7 @@ void wall0(Canvas& cv) {
   for (int k = 0; k < 3; ++k) cv.stroke(ellipse(70 + k * 2.0, 246, 10 - k, 3), Color::hex(0x2e2a2c), 1.1);
   shade(cv, roundRect({44, 230, 10, 8}, 1), Color::hex(0xe8dcc4), {.bevel = .6});
   bed(cv);
+  sconce(cv, 196, 112);
   fern(cv, {406, 168, 34, 74});
   albumStack(cv, {118, 262, 54, 27});
 }
@@ -413,7 +459,7 @@ void wall1(Canvas& cv) {
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
   cameraShelf(cv, {368, 100, 66, 32});
-  wallIvy(cv, {186, 92, 40, 64});
+  wallIvy(cv, {180, 92, 38, 62});
   // Daylight falling in from the window across the room.
   haze(cv, polygon({{80, 150}, {166, 150}, {236, 300}, {96, 300}}),
        Paint::vertical({0, 150, 1, 150}, {{0, palette::kHighlight.alpha(.16)}, {1, palette::kHighlight.alpha(0)}}), 10);
@@ -474,25 +520,6 @@ void coatPegs(Canvas& cv) {
     shade(cv, svgPath("M127 104 Q126 92 136 90 Q146 92 145 104 Z"), Color::hex(0x4a4048), {.bevel = 1});
     cv.fill(roundRect({127, 100, 18, 3}), Color::hex(0x8a3a30));
   });
-}
-
-// A brass wall arm with a tulip of frosted glass turned up, lit, its halo on the limewash.
-void sconce(Canvas& cv, double x, double y) {
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
-    tube(cv, segment(x, y + 18, x, y + 9), palette::kBrass, 2.2);
-    brass(cv, ellipse(x, y + 9, 5, 2.2), .8);
-  });
-  const Shape tulip = svgPath("M" + std::to_string(x - 11) + " " + std::to_string(y - 10) + " Q" +
-                              std::to_string(x - 10) + " " + std::to_string(y + 8) + " " + std::to_string(x) + " " +
-                              std::to_string(y + 9) + " Q" + std::to_string(x + 10) + " " + std::to_string(y + 8) + " " +
-                              std::to_string(x + 11) + " " + std::to_string(y - 10) + " Q" + std::to_string(x) + " " +
-                              std::to_string(y - 6) + " " + std::to_string(x - 11) + " " + std::to_string(y - 10) +
-                              " Z");
-  shade(cv, tulip, Color::hex(0xf6d290), {.bevel = 1, .gloss = .4});
-  glow(cv, tulip);
-  haze(cv, ellipse(x, y - 2, 26, 22),
-       Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
 }
 
 // A coir mat laid before the door, painted flat into its box.
@@ -675,7 +702,7 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 1)  // the window's patch of sun on the boards
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
   const std::vector<LightPool> pools[4] = {
-      {{150, 110, 40, 40, .3}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
+      {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {200, 250, 50, 20, .2}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
       {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
       {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
@@ -899,7 +926,7 @@ std::vector<Picture> wallPictures() {
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> v;
-  v.push_back(nearUp(kBedInside, 0, {270, 168, 135, 90}, {240, 170}, [](Canvas& cv) {
+  v.push_back(nearUp(kBedInside, 0, {262, 168, 135, 90}, {240, 170}, [](Canvas& cv) {
     openDrawer(cv, {130, 108, 230, 124}, kOak, Color::hex(0xd8ccb4));
     // Spare bed linen folded at the left, a knitted jumper at the right.
     foldedLinen(cv, {140, 120, 80, 30}, Color::hex(0xf0e8d8));
@@ -934,6 +961,30 @@ std::vector<Picture> closeUpPictures() {
     for (const auto& [x, y] : {std::pair{300.0, 130.0}, {434.0, 130.0}, {300.0, 210.0}, {434.0, 210.0}})
       brass(cv, roundRect({x, y, 16, 16}, 4), .8);
     cv.stroke(svgPath("M360 132 Q375 116 390 132"), darken(kRust, .6), 4);
+    // A round hat box pushed back at the left, its lid tied with ribbon; a rolled backdrop lying along the back; a
+    // pair of felt slippers kicked under at the front.
+    contactShadow(cv, 96, 190, 50, 5);
+    castShadow(cv, 3, 5, 8, .45, [&] {
+      shade(cv, roundRect({52, 130, 88, 58}, 6), Color::hex(0x5a7a8a), {.bevel = 1.2});
+      shade(cv, ellipse(96, 130, 46, 10), lighten(Color::hex(0x5a7a8a), .12), {.bevel = 1});
+      cv.fill(roundRect({52, 150, 88, 8}), Color::hex(0xe8d8b0).alpha(.8));
+      cv.stroke(svgPath("M96 122 Q88 114 82 120 Q88 126 96 122 Q104 114 110 120 Q104 126 96 122"),
+                Color::hex(0xe8d8b0), 1.6);
+    });
+    castShadow(cv, 2, 4, 6, .4, [&] {
+      tube(cv, segment(150, 112, 292, 110), Color::hex(0x9cb8b4), 14);
+      shade(cv, ellipse(292, 110, 4, 7), darken(Color::hex(0x9cb8b4), .2), {.bevel = -.5});
+    });
+    for (const auto& [x, turn] : {std::pair{232.0, -8.0}, {276.0, 14.0}}) {
+      contactShadow(cv, x, 300, 22, 4);
+      cv.at(x, 286, turn, 1, [&] {
+        castShadow(cv, 2, 3, 4, .4, [&] {
+          fabric(cv, svgPath("M-12 14 Q-16 -6 -6 -16 Q0 -20 6 -16 Q16 -6 12 14 Z"), Color::hex(0x8a3a3a), 2);
+          fabric(cv, svgPath("M-10 -2 Q0 -8 10 -2 L11 12 L-11 12 Z"), darken(Color::hex(0x8a3a3a), .15), 1.5);
+          cv.stroke(svgPath("M-9 -3 Q0 -9 9 -3"), Color::hex(0xe8d8b0).alpha(.8), 1.5);
+        });
+      });
+    }
     for (double x : {30.0, 440.0}) wood(cv, roundRect({x, 60, 24, 260}, 2), {x, 60, 24, 260}, kWalnut, Grain::Along, 2);
     lightPool(cv, 180, 200, 150, 90, palette::kLamplight, .7);
   }));
