@@ -693,7 +693,7 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(kFlat.ambient, .14));
+  ambient(cv, darken(kFlat.ambient, .11));
   const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
                             {KeySource::Window, {120, 134}, 1.3},
                             {KeySource::Lamp, {190, 92}, 1.35},
