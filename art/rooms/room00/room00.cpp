@@ -574,6 +574,7 @@ void wall2(Canvas& cv) {
   sconce(cv, 190, 96);
   door(cv);
   umbrellaStand(cv, {348, 170, 32, 74});
+  hangingBasket(cv, {334, 76, 40, 66}, Color::hex(0x5a8a48), 3);
   lockOnWall(cv);
 }
 
@@ -704,7 +705,7 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[4] = {
       {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {200, 250, 50, 20, .2}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
-      {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
+      {{190, 100, 40, 36, .35}, {190, 250, 60, 18, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
       {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
