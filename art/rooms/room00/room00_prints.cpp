@@ -61,11 +61,23 @@ void pine(Canvas& cv, double x, double base, double h, Color c) {
   }
 }
 
+// A figure standing on `base`: legs and shoes under a coat, arms at its sides, a face with eyes and cheeks, hair.
 void person(Canvas& cv, double x, double base, double h, Color coat) {
+  for (double dx : {-.07, .07}) {
+    cv.fill(roundRect({x + dx * h - h * .03, base - h * .16, h * .06, h * .14}), Color::hex(0x4a3a3a));
+    shade(cv, ellipse(x + dx * h * 1.3, base - h * .02, h * .06, h * .03), Color::hex(0x2e2628), {.bevel = .4});
+  }
+  for (double side : {-1.0, 1.0})
+    tube(cv, segment(x + side * h * .12, base - h * .58, x + side * h * .2, base - h * .3), darken(coat, .15),
+         h * .06);
   shade(cv,
-        polygon({{x - h * .2, base}, {x + h * .2, base}, {x + h * .12, base - h * .62}, {x - h * .12, base - h * .62}}),
+        polygon({{x - h * .2, base - h * .14}, {x + h * .2, base - h * .14}, {x + h * .12, base - h * .62},
+                 {x - h * .12, base - h * .62}}),
         coat, {.bevel = .6});
+  cv.stroke(segment(x, base - h * .6, x, base - h * .16), darken(coat, .25).alpha(.6), .6);
   shade(cv, ellipse(x, base - h * .78, h * .15), Color::hex(0xe8b890), {.bevel = .5});
+  for (double dx : {-.05, .05}) cv.fill(ellipse(x + dx * h, base - h * .78, h * .018), kInk);
+  for (double dx : {-.08, .08}) cv.fill(ellipse(x + dx * h, base - h * .73, h * .03, h * .018), Color::hex(0xe87a6a).alpha(.5));
   shade(cv,
         svgPath("M" + std::to_string(x - h * .17) + " " + std::to_string(base - h * .82) + " Q" + std::to_string(x) +
                 " " + std::to_string(base - h * 1.05) + " " + std::to_string(x + h * .17) + " " +
