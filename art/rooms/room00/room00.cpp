@@ -33,10 +33,11 @@ constexpr Theme kFlat{
     kOchre,    Color::hex(0xe0c088), kSlate, Color::hex(0xb08a60), Color::hex(0x9a7450), kWalnut, kRust,
     kLampBlue, Color::hex(0xc4ae96)};
 constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
-// The lamp lock hangs on the door wall by its corner with the darkroom wall; the darkroom wall sees it on its left side
-// wall, in the side wall's own units (x from the corner).
-constexpr Point kLockOnWall2{392, 72}, kLockOnSideWall{26, 80};
-constexpr double kLockOnWallR = 26;
+// The lamp lock hangs on a walnut board set across the corner of the door wall and the darkroom wall, so that both
+// walls see the same disc in the same corner: the door wall at its right, the darkroom wall at its left.
+constexpr double kCornerX = 446, kLockFromCorner = 6, kLockY = 82;
+constexpr Point kLockOnWall2{kCornerX - kLockFromCorner, kLockY}, kLockOnWall3{480 - kLockOnWall2.x, kLockY};
+constexpr double kLockOnWallR = 21;
 
 // A wall face over `area`: ochre limewash clouded by the brush, a walnut picture rail, a slate-blue boarded dado,
 // the skirting.
@@ -51,6 +52,19 @@ void face(Canvas& cv, Rect area) {
     const double x = rng.uniform(x0, x0 + w), y = rng.uniform(top + 30, kDadoY - 6);
     cv.stroke(segment(x, y, x + rng.uniform(4, 12), y + rng.uniform(-2, 2)), darken(kOchre, .2).alpha(.12), .6);
   }
+  // Faint stencilled ticking below the rail, a frieze of sprigs above it, and a plaster cornice under the ceiling.
+  for (double x = x0 + 9; x < x0 + w; x += 18)
+    for (double dx : {0.0, 2.5}) cv.stroke(segment(x + dx, kRailY + 4, x + dx, kDadoY - 4), darken(kOchre, .25).alpha(.08), .7);
+  for (double x = x0 + 12; x < x0 + w - 6; x += 26) {
+    const double y = (top + kRailY) / 2 + 2;
+    cv.stroke(svgPath("M" + std::to_string(x - 7) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
+                      std::to_string(y - 4) + " " + std::to_string(x + 7) + " " + std::to_string(y)),
+              darken(kOchre, .3).alpha(.2), .8);
+    for (double dx : {-4.0, 4.0}) cv.fill(ellipse(x + dx, y - 3, 2.4, 1.2), darken(kOchre, .3).alpha(.16));
+  }
+  shade(cv, roundRect({x0, top, w, 6}), lighten(kLinen, .05), {.bevel = .8});
+  cv.stroke(segment(x0, top + 3, x0 + w, top + 3), darken(kLinen, .3).alpha(.5), .6);
+  shadeBelow(cv, {x0, top + 6, w, 5}, .2);
   wood(cv, roundRect({x0, kRailY - 3, w, 6}), {x0, kRailY - 3, w, 6}, kWalnut, Grain::Across, .8);
   shadeBelow(cv, {x0, kRailY + 3, w, 5}, .25);
   cv.fill(roundRect({x0, kDadoY, w, kFloorY - kDadoY}), kSlate);
@@ -88,17 +102,21 @@ void shell(Canvas& cv) {
   roomDepth(cv, 1.2);
 }
 
-// The lamp lock as the wall shows it, shut and unlit: a brass disc with two rings of dark lamps.
-void lockOnWall(Canvas& cv, double cx, double cy) {
-  castShadow(cv, 2, 3, 4, .4, [&] { brass(cv, ellipse(cx, cy, kLockOnWallR), 2); });
-  shade(cv, ellipse(cx, cy, kLockOnWallR - 4), darken(kSlate, .35), {.bevel = -1});
-  lampRings(cv, cx, cy, (kLockOnWallR - 2) / 110, Color::hex(0xb4bac0), false);
-}
-
-// The same lock seen from the darkroom wall, on the side wall at its left, turned away into the corner.
-void lockOnSideWall(Canvas& cv) {
-  warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197,
-           [&] { cv.at(0, -43, 0, 1, [&] { lockOnWall(cv, kLockOnSideWall.x, kLockOnSideWall.y); }); });
+// The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on its corner
+// board, which runs on from the back wall round the corner onto the side wall. The darkroom wall paints it mirrored.
+void lockOnWall(Canvas& cv) {
+  const double cx = kLockOnWall2.x, cy = kLockOnWall2.y, r = kLockOnWallR;
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    wood(cv, roundRect({cx - r - 8, cy - r - 7, kCornerX - cx + r + 8, 2 * r + 14}, 2), {cx - r - 8, cy - r - 7, 40, 56},
+         kWalnut, Grain::Along, 1);
+    wood(cv, polygon({{kCornerX, cy - r - 7}, {kCornerX + 24, cy - r - 13}, {kCornerX + 24, cy + r + 13},
+                      {kCornerX, cy + r + 7}}),
+         {kCornerX, cy - r - 13, 24, 2 * r + 26}, darken(kWalnut, .25), Grain::Along, .6);
+  });
+  for (double y : {cy - r - 3, cy + r + 3}) metal(cv, ellipse(cx - r - 4, y, 1.4), palette::kBrass, .4);
+  castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, ellipse(cx, cy, r), 2); });
+  shade(cv, ellipse(cx, cy, r - 3.5), darken(kSlate, .35), {.bevel = -1});
+  lampRings(cv, cx, cy, (r - 2) / 110, Color::hex(0xb4bac0), false);
 }
 
 // A studio lamp on its tripod: a lamp head shining through a white umbrella turned to the bed.
@@ -214,10 +232,16 @@ void stool(Canvas& cv, Rect r) {
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    const Shape head = svgPath("M150 244 L150 138 Q150 124 163 122 Q176 124 176 138 L176 244 Z");
-    wood(cv, head, {150, 122, 26, 122}, kWalnut, Grain::Along, 2);
-    shade(cv, roundRect({155, 140, 16, 50}, 3), darken(kWalnut, .1), {.bevel = -.8});
-    brass(cv, ellipse(163, 128, 3), .8);
+    // The head end seen edge on: two turned posts with knobs, a curved top rail and spindles between them.
+    for (double x : {150.0, 170.0}) {
+      wood(cv, roundRect({x, 132, 7, 112}, 2), {x, 132, 7, 112}, kWalnut, Grain::Along, 1.5);
+      shade(cv, ellipse(x + 3.5, 129, 5, 5.5), kWalnut, {.bevel = 1.2, .gloss = .3});
+      for (double y : {150.0, 200.0}) shade(cv, roundRect({x - 1, y, 9, 4}, 2), darken(kWalnut, .1), {.bevel = .8});
+    }
+    wood(cv, svgPath("M154 140 Q164 134 174 140 L174 146 Q164 141 154 146 Z"), {154, 134, 20, 12}, kOak, Grain::Across,
+         1);
+    for (double x : {159.0, 163.5, 168.0}) tube(cv, segment(x, 145, x, 186), darken(kOak, .15), 2.2);
+    wood(cv, roundRect({154, 184, 20, 5}, 1), {154, 184, 20, 5}, kOak, Grain::Across, .8);
     fabric(cv, roundRect({174, 166, 236, 36}, 8), kLinen, 3);
   });
   wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
@@ -266,6 +290,13 @@ void backdropRoll(Canvas& cv) {
     for (int k = 0; k < 22; ++k)
       softShape(cv, ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(8, 20)),
                 (k % 3 ? palette::kHighlight : palette::kPlum).alpha(.1), 7);
+    // Painted on the canvas for portraits: a soft evening sky over low hills, its clouds brushed in.
+    for (const auto& [x, y, w] : {std::tuple{260.0, 104.0, 26.0}, {330.0, 98.0, 34.0}, {388.0, 108.0, 20.0}})
+      for (int k = 0; k < 3; ++k)
+        softShape(cv, ellipse(x + (k - 1) * w * .4, y - (k == 1 ? 3 : 0), w * .4, 4.5), Color::hex(0xf4ead8).alpha(.5),
+                  3);
+    softShape(cv, svgPath("M220 146 Q262 118 306 128 Q350 112 420 126 L420 146 Z"), Color::hex(0x6a8a7a).alpha(.7), 3);
+    softShape(cv, svgPath("M220 146 Q290 128 360 134 Q400 130 420 136 L420 146 Z"), Color::hex(0x5a7a60).alpha(.7), 2);
     cv.fill(roundRect(r), Paint::radial({r.centerX(), r.centerY()}, 110,
                                         {{0, palette::kPlum.alpha(0)}, {.6, palette::kPlum.alpha(0)},
                                          {1, palette::kPlum.alpha(.35)}}));
@@ -298,6 +329,25 @@ void cameraShelf(Canvas& cv, Rect r) {
   });
 }
 
+// A brass wall arm with a tulip of frosted glass turned up, lit, its halo on the limewash.
+void sconce(Canvas& cv, double x, double y) {
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
+    tube(cv, segment(x, y + 18, x, y + 9), palette::kBrass, 2.2);
+    brass(cv, ellipse(x, y + 9, 5, 2.2), .8);
+  });
+  const Shape tulip = svgPath("M" + std::to_string(x - 11) + " " + std::to_string(y - 10) + " Q" +
+                              std::to_string(x - 10) + " " + std::to_string(y + 8) + " " + std::to_string(x) + " " +
+                              std::to_string(y + 9) + " Q" + std::to_string(x + 10) + " " + std::to_string(y + 8) + " " +
+                              std::to_string(x + 11) + " " + std::to_string(y - 10) + " Q" + std::to_string(x) + " " +
+                              std::to_string(y - 6) + " " + std::to_string(x - 11) + " " + std::to_string(y - 10) +
+                              " Z");
+  shade(cv, tulip, Color::hex(0xf6d290), {.bevel = 1, .gloss = .4});
+  glow(cv, tulip);
+  haze(cv, ellipse(x, y - 2, 26, 22),
+       Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
@@ -308,6 +358,7 @@ void wall0(Canvas& cv) {
   for (int k = 0; k < 3; ++k) cv.stroke(ellipse(70 + k * 2.0, 246, 10 - k, 3), Color::hex(0x2e2a2c), 1.1);
   shade(cv, roundRect({44, 230, 10, 8}, 1), Color::hex(0xe8dcc4), {.bevel = .6});
   bed(cv);
+  sconce(cv, 196, 112);
   fern(cv, {406, 168, 34, 74});
   albumStack(cv, {118, 262, 54, 27});
 }
@@ -408,7 +459,7 @@ void wall1(Canvas& cv) {
   flatWindow(cv, {74, 88, 92, 92});
   frameOnWall(cv);
   cameraShelf(cv, {368, 100, 66, 32});
-  wallIvy(cv, {186, 92, 40, 64});
+  wallIvy(cv, {180, 92, 38, 62});
   // Daylight falling in from the window across the room.
   haze(cv, polygon({{80, 150}, {166, 150}, {236, 300}, {96, 300}}),
        Paint::vertical({0, 150, 1, 150}, {{0, palette::kHighlight.alpha(.16)}, {1, palette::kHighlight.alpha(0)}}), 10);
@@ -471,25 +522,6 @@ void coatPegs(Canvas& cv) {
   });
 }
 
-// A brass wall arm with a tulip of frosted glass turned up, lit, its halo on the limewash.
-void sconce(Canvas& cv, double x, double y) {
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
-    tube(cv, segment(x, y + 18, x, y + 9), palette::kBrass, 2.2);
-    brass(cv, ellipse(x, y + 9, 5, 2.2), .8);
-  });
-  const Shape tulip = svgPath("M" + std::to_string(x - 11) + " " + std::to_string(y - 10) + " Q" +
-                              std::to_string(x - 10) + " " + std::to_string(y + 8) + " " + std::to_string(x) + " " +
-                              std::to_string(y + 9) + " Q" + std::to_string(x + 10) + " " + std::to_string(y + 8) + " " +
-                              std::to_string(x + 11) + " " + std::to_string(y - 10) + " Q" + std::to_string(x) + " " +
-                              std::to_string(y - 6) + " " + std::to_string(x - 11) + " " + std::to_string(y - 10) +
-                              " Z");
-  shade(cv, tulip, Color::hex(0xf6d290), {.bevel = 1, .gloss = .4});
-  glow(cv, tulip);
-  haze(cv, ellipse(x, y - 2, 26, 22),
-       Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
-}
-
 // A coir mat laid before the door, painted flat into its box.
 void coirMat(Canvas& cv, Rect r) {
   fabric(cv, roundRect(r, 2), Color::hex(0xb08a52), 2.5);
@@ -542,7 +574,8 @@ void wall2(Canvas& cv) {
   sconce(cv, 190, 96);
   door(cv);
   umbrellaStand(cv, {348, 170, 32, 74});
-  lockOnWall(cv, kLockOnWall2.x, kLockOnWall2.y);
+  hangingBasket(cv, {334, 76, 40, 66}, Color::hex(0x5a8a48), 3);
+  lockOnWall(cv);
 }
 
 // A row of brown chemical bottles on a walnut shelf, designed in an 80 x 40 box, each a shape of its own.
@@ -601,7 +634,7 @@ void blackout(Canvas& cv, Rect r) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  lockOnSideWall(cv);
+  cv.flipped(240, [&] { lockOnWall(cv); });
   layRug(cv, 130, 350, .06, .5, [&](Rect r) { duckboard(cv, r); });
   layRug(cv, 356, 450, .12, .7, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
   bottleShelf(cv, {50, 134, 76, 38});
@@ -661,7 +694,7 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(kFlat.ambient, .14));
+  ambient(cv, darken(kFlat.ambient, .11));
   const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
                             {KeySource::Window, {120, 134}, 1.3},
                             {KeySource::Lamp, {190, 92}, 1.35},
@@ -670,10 +703,10 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 1)  // the window's patch of sun on the boards
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
   const std::vector<LightPool> pools[4] = {
-      {{150, 110, 40, 40, .3}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
+      {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {200, 250, 50, 20, .2}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
-      {{190, 100, 40, 36, .35}, {280, 150, 60, 100, .25}, {392, 72, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {20, 80, 34, 40, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
+      {{190, 100, 40, 36, .35}, {190, 250, 60, 18, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
+      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -809,8 +842,69 @@ void lockCloseFace(Canvas& cv) {
   metal(cv, roundRect({350, 164, 10, 16}, 2), palette::kBrass, 1);
 }
 
+// The lamp lock swung open: its brass housing round a deep compartment, walls of walnut in shade falling to a floor
+// of blue felt, a lip along its front; the lamps' face stands open on its hinge at the left, seen from behind, its
+// thickness lit along the edge and the lamps' wiring on its back plate.
+void openLock(Canvas& cv) {
+  const double cx = kRingCentre.x, cy = kRingCentre.y;
+  castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(cx, cy, 128), 3); });
+  cv.stroke(ellipse(cx, cy, 120), palette::kPlum.alpha(.3), 1.2);
+  shade(cv, ellipse(cx, cy, 114), darken(kWalnut, .35), {.bevel = -2});
+  // The compartment: its mouth, the four inner walls narrowing to the back, the felt floor.
+  const Rect mouth{146, 118, 164, 136}, back{176, 140, 108, 96};
+  cv.fill(roundRect(mouth, 4), darken(kWalnut, .5));
+  const Point m[4] = {{mouth.x, mouth.y}, {mouth.right(), mouth.y}, {mouth.right(), mouth.bottom()},
+                      {mouth.x, mouth.bottom()}};
+  const Point b[4] = {{back.x, back.y}, {back.right(), back.y}, {back.right(), back.bottom()},
+                      {back.x, back.bottom()}};
+  const double wallShade[4] = {.55, .25, .05, .4};  // top, right, bottom, left: lit from the upper left
+  for (int k = 0; k < 4; ++k) {
+    const Shape side = polygon({m[k], m[(k + 1) % 4], b[(k + 1) % 4], b[k]});
+    wood(cv, side, mouth, kWalnut, k % 2 ? Grain::Along : Grain::Across, .3);
+    cv.fill(side, palette::kPlum.alpha(wallShade[k]));
+  }
+  fabric(cv, roundRect(back, 2), Color::hex(0x2e4a6a), 2);
+  innerShadow(cv, roundRect(back, 2), 4, 8, .55);
+  cv.fill(roundRect(back), Paint::vertical(back, {{0, palette::kPlum.alpha(.35)}, {.5, palette::kPlum.alpha(0)}}));
+  for (int k = 0; k < 4; ++k) cv.stroke(segment(m[k].x, m[k].y, b[k].x, b[k].y), palette::kPlum.alpha(.4), .8);
+  brass(cv, roundRect({mouth.x - 4, mouth.bottom() - 3, mouth.w + 8, 7}, 2), 1);
+  cv.stroke(roundRect(mouth, 4), lighten(palette::kBrass, .2).alpha(.6), 1.2);
+  // The face, turned back on its hinges past square: its back plate, its lit edge, the wiring to its lamps.
+  const double hinge = 98;
+  const Shape plateBack = ellipse(hinge - 36, cy, 34, 126);
+  castShadow(cv, 6, 6, 12, .5, [&] { brass(cv, plateBack, 1.5); });
+  cv.clip(plateBack, [&] {
+    cv.fill(ellipse(hinge - 32, cy, 30, 118), darken(palette::kBrass, .35));
+    cv.fill(roundRect({hinge - 72, cy - 130, 80, 260}),
+            Paint::linear({hinge - 72, 0}, {hinge, 0},
+                          {{0, palette::kHighlight.alpha(.25)}, {.5, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.35)}}));
+    for (int k = -4; k <= 4; ++k)
+      cv.stroke(svgPath("M" + std::to_string(hinge - 18) + " " + std::to_string(cy + k * 22) + " Q" +
+                        std::to_string(hinge - 40) + " " + std::to_string(cy + k * 20) + " " +
+                        std::to_string(hinge - 50 + std::abs(k) * 3) + " " + std::to_string(cy + k * 26)),
+                k % 2 ? Color::hex(0x8a3a30) : Color::hex(0x2e3a4a), 1.6);
+    metal(cv, roundRect({hinge - 44, cy - 14, 20, 28}, 3), Color::hex(0x4a4a50), .8);
+    for (double y : {cy - 80, cy + 80}) metal(cv, ellipse(hinge - 34, y, 2.2), palette::kSteel, .5);
+  });
+  // The face's thickness, a lit band between its back and the hinge.
+  shade(cv, svgPath("M" + std::to_string(hinge - 36) + " " + std::to_string(cy - 126) + " Q" +
+                    std::to_string(hinge - 2) + " " + std::to_string(cy - 124) + " " + std::to_string(hinge + 2) +
+                    " " + std::to_string(cy) + " Q" + std::to_string(hinge - 2) + " " + std::to_string(cy + 124) + " " +
+                    std::to_string(hinge - 36) + " " + std::to_string(cy + 126) + " Q" + std::to_string(hinge - 8) +
+                    " " + std::to_string(cy + 118) + " " + std::to_string(hinge - 4) + " " + std::to_string(cy) +
+                    " Q" + std::to_string(hinge - 8) + " " + std::to_string(cy - 118) + " " +
+                    std::to_string(hinge - 36) + " " + std::to_string(cy - 126) + " Z"),
+        lighten(palette::kBrass, .15), {.bevel = .8, .gloss = .5});
+  for (double y : {130.0, 214.0}) {
+    metal(cv, roundRect({hinge - 6, y - 10, 14, 20}, 3), palette::kBrass, 1.2);
+    cv.stroke(segment(hinge + 1, y - 10, hinge + 1, y + 10), palette::kPlum.alpha(.5), 1);
+  }
+}
+
 // The door wall seen nearer round the lamp lock, so that the lock on the wall lies under the close-up's lock face.
 constexpr double kLockNear = 128 / kLockOnWallR;
+// The door seen nearer, its window ending short of the lamp lock in the corner.
+constexpr Rect kDoorNear{136, 55, 284, 284 / 1.5};
 void lockCorner(Canvas& cv) {
   nearWall(cv, kRoom, 2, kScreen,
            {kLockOnWall2.x - kRingCentre.x / kLockNear, kLockOnWall2.y - kRingCentre.y / kLockNear, 480 / kLockNear,
@@ -833,7 +927,7 @@ std::vector<Picture> wallPictures() {
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> v;
-  v.push_back(nearUp(kBedInside, 0, {270, 168, 135, 90}, {240, 170}, [](Canvas& cv) {
+  v.push_back(nearUp(kBedInside, 0, {262, 168, 135, 90}, {240, 170}, [](Canvas& cv) {
     openDrawer(cv, {130, 108, 230, 124}, kOak, Color::hex(0xd8ccb4));
     // Spare bed linen folded at the left, a knitted jumper at the right.
     foldedLinen(cv, {140, 120, 80, 30}, Color::hex(0xf0e8d8));
@@ -868,6 +962,30 @@ std::vector<Picture> closeUpPictures() {
     for (const auto& [x, y] : {std::pair{300.0, 130.0}, {434.0, 130.0}, {300.0, 210.0}, {434.0, 210.0}})
       brass(cv, roundRect({x, y, 16, 16}, 4), .8);
     cv.stroke(svgPath("M360 132 Q375 116 390 132"), darken(kRust, .6), 4);
+    // A round hat box pushed back at the left, its lid tied with ribbon; a rolled backdrop lying along the back; a
+    // pair of felt slippers kicked under at the front.
+    contactShadow(cv, 96, 190, 50, 5);
+    castShadow(cv, 3, 5, 8, .45, [&] {
+      shade(cv, roundRect({52, 130, 88, 58}, 6), Color::hex(0x5a7a8a), {.bevel = 1.2});
+      shade(cv, ellipse(96, 130, 46, 10), lighten(Color::hex(0x5a7a8a), .12), {.bevel = 1});
+      cv.fill(roundRect({52, 150, 88, 8}), Color::hex(0xe8d8b0).alpha(.8));
+      cv.stroke(svgPath("M96 122 Q88 114 82 120 Q88 126 96 122 Q104 114 110 120 Q104 126 96 122"),
+                Color::hex(0xe8d8b0), 1.6);
+    });
+    castShadow(cv, 2, 4, 6, .4, [&] {
+      tube(cv, segment(150, 112, 292, 110), Color::hex(0x9cb8b4), 14);
+      shade(cv, ellipse(292, 110, 4, 7), darken(Color::hex(0x9cb8b4), .2), {.bevel = -.5});
+    });
+    for (const auto& [x, turn] : {std::pair{232.0, -8.0}, {276.0, 14.0}}) {
+      contactShadow(cv, x, 300, 22, 4);
+      cv.at(x, 286, turn, 1, [&] {
+        castShadow(cv, 2, 3, 4, .4, [&] {
+          fabric(cv, svgPath("M-12 14 Q-16 -6 -6 -16 Q0 -20 6 -16 Q16 -6 12 14 Z"), Color::hex(0x8a3a3a), 2);
+          fabric(cv, svgPath("M-10 -2 Q0 -8 10 -2 L11 12 L-11 12 Z"), darken(Color::hex(0x8a3a3a), .15), 1.5);
+          cv.stroke(svgPath("M-9 -3 Q0 -9 9 -3"), Color::hex(0xe8d8b0).alpha(.8), 1.5);
+        });
+      });
+    }
     for (double x : {30.0, 440.0}) wood(cv, roundRect({x, 60, 24, 260}, 2), {x, 60, 24, 260}, kWalnut, Grain::Along, 2);
     lightPool(cv, 180, 200, 150, 90, palette::kLamplight, .7);
   }));
@@ -930,13 +1048,7 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kLightLock,
       [](Canvas& cv) {
         lockCorner(cv);
-        // The face swung open on its hinge, the compartment behind it lined in blue felt.
-        castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
-        shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 110), darken(kSlate, .45), {.bevel = -2});
-        fabric(cv, roundRect({168, 150, 120, 90}, 6), Color::hex(0x2e4a6a), 2);
-        innerShadow(cv, roundRect({168, 150, 120, 90}, 6), 3, 6, .5);
-        cv.fill(roundRect({206, 180, 68, 48}, 4), palette::kPlum.alpha(.25));
-        brass(cv, polygon({{94, 50}, {40, 80}, {40, 270}, {94, 300}}), 2);
+        openLock(cv);
       },
       kNear));
   // The shut lock is the whole corner again, so that the open face and its compartment are gone under it.
@@ -946,17 +1058,20 @@ std::vector<Picture> closeUpPictures() {
                         lockCloseFace(cv);
                       },
                       {.develop = kNear.develop}));
-  v.push_back(nearUp(kDoor, 2, {129, 50, 300, 200}, {260, 170}, [](Canvas& cv) {
+  v.push_back(nearUp(kDoor, 2, kDoorNear, {260, 170}, [](Canvas& cv) {
     // The card reader where the wall has it, its slot and red lamp; the brass handle below it as on the wall.
-    castShadow(cv, 2, 3, 4, .45, [&] {
-      shade(cv, roundRect({274, 130, 30, 38}, 3), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+    const double k = 480 / kDoorNear.w;
+    cv.place(-kDoorNear.x * k, -kDoorNear.y * k, k, k, [&] {
+      castShadow(cv, 1, 1.5, 2, .45, [&] {
+        shade(cv, roundRect({300, 132, 16, 22}, 2), Color::hex(0x2a2a30), {.bevel = 1.2, .gloss = .3});
+      });
+      cv.fill(roundRect({303, 135, 10, 2}, 1), palette::kPlum);
+      shade(cv, roundRect({303.5, 137.2, 9, 1}), darken(kSlate, .2), {.bevel = -.4});
+      cv.fill(ellipse(308, 148, 2), kSafelight);
+      glow(cv, ellipse(308, 148, 2));
+      brass(cv, ellipse(312, 164, 4.6), 1.4);
+      castShadow(cv, 1, 2, 1.5, .45, [&] { brass(cv, roundRect({298, 162, 15, 4}, 2), 1); });
     });
-    cv.fill(roundRect({279, 136, 20, 4}, 1.5), palette::kPlum);
-    shade(cv, roundRect({280, 140, 18, 2}), darken(kSlate, .2), {.bevel = -.4});
-    cv.fill(ellipse(289, 158, 3.5), kSafelight);
-    glow(cv, ellipse(289, 158, 3.5));
-    brass(cv, ellipse(293, 182, 8), 1.4);
-    castShadow(cv, 2, 4, 3, .45, [&] { brass(cv, roundRect({268, 178, 26, 7}, 3.5), 1); });
   }));
   auto frame = [](Canvas& cv, bool open) {
     wallSeenNear(cv, kRoom, 1, kScreen, {224, 40, 141, 94});
@@ -965,9 +1080,32 @@ std::vector<Picture> closeUpPictures() {
       const Rect niche{100, 30, 282, 280};
       shade(cv, roundRect(niche, 6), darken(kWalnut, .2), {.bevel = 2});
       fabric(cv, roundRect(niche.inset(14), 3), Color::hex(0x7a2a30), 2);
-      innerShadow(cv, roundRect(niche.inset(14), 3), 5, 10, .55);
-      cv.fill(roundRect(niche.inset(14)),
+      // Its velvet in soft vertical folds, a walnut shelf across its upper half with a box of negatives and a film
+      // tin on it, a floor with a lit brass lip where the magnifier lies.
+      const Rect lining = niche.inset(14);
+      cv.clip(roundRect(lining, 3), [&] {
+        for (double x = lining.x; x < lining.right(); x += 22)
+          cv.fill(roundRect({x, lining.y, 22, lining.h}),
+                  Paint::linear({x, 0}, {x + 22, 0},
+                                {{0, palette::kHighlight.alpha(.08)}, {.6, palette::kPlum.alpha(0)},
+                                 {1, palette::kPlum.alpha(.2)}}));
+      });
+      innerShadow(cv, roundRect(lining, 3), 5, 10, .55);
+      cv.fill(roundRect(lining),
               Paint::vertical(niche, {{0, palette::kPlum.alpha(.4)}, {.5, palette::kPlum.alpha(0)}}));
+      const double shelfY = 162;
+      castShadow(cv, 1, 4, 6, .5, [&] {
+        shade(cv, roundRect({248, shelfY - 34, 56, 34}, 2), Color::hex(0x3e4a58), {.bevel = 1});
+        paper(cv, roundRect({252, shelfY - 38, 48, 6}, 1), Color::hex(0xe8dcc0));
+        cv.fill(roundRect({248, shelfY - 22, 56, 6}), Color::hex(0xc89a3a));
+      });
+      filmCan(cv, 154, shelfY - 32, 30, 30);
+      wood(cv, roundRect({lining.x, shelfY, lining.w, 8}, 1), {lining.x, shelfY, lining.w, 8}, kWalnut,
+           Grain::Across, 1.2);
+      shadeBelow(cv, {lining.x, shelfY + 8, lining.w, 12}, .45);
+      cv.fill(roundRect({lining.x, 270, lining.w, lining.bottom() - 270}),
+              Paint::vertical({0, 270, 1, 26}, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
+      brass(cv, roundRect({lining.x, lining.bottom() - 4, lining.w, 5}, 1), .8);
       castShadow(cv, -4, 6, 10, .45, [&] {
         wood(cv, polygon({{100, 30}, {30, 56}, {30, 290}, {100, 310}}), {30, 30, 70, 280}, kWalnut, Grain::Along, 3);
       });

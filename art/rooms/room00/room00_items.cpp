@@ -1,7 +1,9 @@
 // Room 0's carried things: the loose tiles (each its print's part, upright), the strips, the notebook and its pages,
 // the match and its flame, the matchbox, the card, the magnifier, the lamps of the lock and the prints' tiles.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -29,11 +31,33 @@ void looseTile(Canvas& cv, int p) {
   cv.at(12, 12, 0, 1, [&] { tile(cv, p, kHoleTile[p], 76); });
 }
 
+// A strip torn from a printed sheet: cream paper with a ragged edge where the two strips meet, a fold across it, and
+// rows of print too small to read, set in words of uneven length.
 void strip(Canvas& cv, Rect r, bool left) {
-  castShadow(cv, 1, 2, 3, .35, [&] { paper(cv, roundRect(r, 1), Color::hex(0xf4ecd8)); });
-  // Fine rows of print too small to read, a torn edge where the two strips meet.
-  for (double y = r.y + 8; y < r.bottom() - 6; y += 5)
-    cv.stroke(segment(r.x + (left ? 5 : 3), y, r.right() - (left ? 3 : 5), y), kInk.alpha(.35), .8, 1.5);
+  const double tornX = left ? r.right() : r.x;
+  std::string torn = "M" + std::to_string(left ? r.x : r.right()) + " " + std::to_string(r.y);
+  for (int k = 0; k <= 12; ++k) {
+    const double y = r.y + r.h * k / 12, jag = (k % 3 == 0 ? 2.2 : k % 2 ? .6 : 1.5) * (left ? -1 : 1);
+    torn += " L" + std::to_string(tornX + jag) + " " + std::to_string(y);
+  }
+  torn += " L" + std::to_string(left ? r.x : r.right()) + " " + std::to_string(r.bottom()) + " Z";
+  const Shape sheet = svgPath(torn);
+  castShadow(cv, 1, 2, 3, .4, [&] { paper(cv, sheet, Color::hex(0xf4ecd8)); });
+  cv.clip(sheet, [&] {
+    cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
+                                        {{0, palette::kPlum.alpha(left ? .05 : .14)},
+                                         {1, palette::kPlum.alpha(left ? .14 : .05)}}));
+    const double fold = r.y + r.h * .55;
+    cv.stroke(segment(r.x, fold, r.right(), fold - 1), palette::kPlum.alpha(.22), .8);
+    cv.stroke(segment(r.x, fold + .8, r.right(), fold - .2), palette::kHighlight.alpha(.5), .6);
+    Rng& rng = cv.rng();
+    for (double y = r.y + 7; y < r.bottom() - 5; y += 4.5)
+      for (double x = r.x + 4; x < r.right() - 4;) {
+        const double len = std::min(rng.uniform(3, 9), r.right() - 4 - x);
+        cv.stroke(segment(x, y, x + len, y), kInk.alpha(.42), .9);
+        x += len + 1.8;
+      }
+  });
 }
 
 void notebookCover(Canvas& cv) {
@@ -59,13 +83,19 @@ void spread(Canvas& cv, bool slots) {
     cv.stroke(segment(96, y, 164, y), Color::hex(0x9ab0c8).alpha(.35), .7);
   }
   if (!slots) return;
-  // Page 3: the two strips' places, dashed outlines side by side with their paper corners.
+  // Page 3: the two strips' places, printed album frames side by side, a ruled double border round a faintly toned
+  // ground, and black paper photo corners mounted in two opposite corners of each to hold a strip.
   for (const room::Rect& s : {kPaper0Slot, kPaper1Slot}) {
     const Rect r{s.x1 - room::kPanelAt.x, s.y1 - room::kPanelAt.y, s.x2 - s.x1, s.y2 - s.y1};
-    cv.stroke(roundRect(r.inset(2), 1), kInk.alpha(.55), 1.2, 4);
+    cv.fill(roundRect(r.inset(2)), Color::hex(0xe8dcc0));
+    innerShadow(cv, roundRect(r.inset(2)), 1, 2, .25);
+    cv.stroke(roundRect(r.inset(2)), Color::hex(0x7a5a48).alpha(.8), 1.1);
+    cv.stroke(roundRect(r.inset(4.5)), Color::hex(0x7a5a48).alpha(.45), .6);
     for (const auto& [x, y] : {std::pair{r.x + 2, r.y + 2}, {r.right() - 2, r.bottom() - 2}})
-      cv.fill(polygon({{x, y}, {x + (x < r.centerX() ? 8 : -8), y}, {x, y + (y < r.centerY() ? 8 : -8)}}),
-              kInk.alpha(.6));
+      castShadow(cv, .5, 1, 1, .35, [&] {
+        shade(cv, polygon({{x, y}, {x + (x < r.centerX() ? 9 : -9), y}, {x, y + (y < r.centerY() ? 9 : -9)}}),
+              Color::hex(0x2e2628), {.bevel = .5, .gloss = .3});
+      });
   }
 }
 

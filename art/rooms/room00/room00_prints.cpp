@@ -61,11 +61,23 @@ void pine(Canvas& cv, double x, double base, double h, Color c) {
   }
 }
 
+// A figure standing on `base`: legs and shoes under a coat, arms at its sides, a face with eyes and cheeks, hair.
 void person(Canvas& cv, double x, double base, double h, Color coat) {
+  for (double dx : {-.07, .07}) {
+    cv.fill(roundRect({x + dx * h - h * .03, base - h * .16, h * .06, h * .14}), Color::hex(0x4a3a3a));
+    shade(cv, ellipse(x + dx * h * 1.3, base - h * .02, h * .06, h * .03), Color::hex(0x2e2628), {.bevel = .4});
+  }
+  for (double side : {-1.0, 1.0})
+    tube(cv, segment(x + side * h * .12, base - h * .58, x + side * h * .2, base - h * .3), darken(coat, .15),
+         h * .06);
   shade(cv,
-        polygon({{x - h * .2, base}, {x + h * .2, base}, {x + h * .12, base - h * .62}, {x - h * .12, base - h * .62}}),
+        polygon({{x - h * .2, base - h * .14}, {x + h * .2, base - h * .14}, {x + h * .12, base - h * .62},
+                 {x - h * .12, base - h * .62}}),
         coat, {.bevel = .6});
+  cv.stroke(segment(x, base - h * .6, x, base - h * .16), darken(coat, .25).alpha(.6), .6);
   shade(cv, ellipse(x, base - h * .78, h * .15), Color::hex(0xe8b890), {.bevel = .5});
+  for (double dx : {-.05, .05}) cv.fill(ellipse(x + dx * h, base - h * .78, h * .018), kInk);
+  for (double dx : {-.08, .08}) cv.fill(ellipse(x + dx * h, base - h * .73, h * .03, h * .018), Color::hex(0xe87a6a).alpha(.5));
   shade(cv,
         svgPath("M" + std::to_string(x - h * .17) + " " + std::to_string(base - h * .82) + " Q" + std::to_string(x) +
                 " " + std::to_string(base - h * 1.05) + " " + std::to_string(x + h * .17) + " " +
@@ -109,151 +121,230 @@ void cat(Canvas& cv, double x, double base, double s) {
        fur, s * .14);
 }
 
+// A sky in soft brushed bands, with a cloud or two in each top tile.
 void sky(Canvas& cv, Color high, Color low, double horizon) {
   cv.fill(roundRect({0, 0, 242, horizon}), Paint::vertical({0, 0, 242, horizon}, {{0, high}, {1, low}}));
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 18; ++k)
+    softShape(cv, ellipse(rng.uniform(0, 242), rng.uniform(0, horizon), rng.uniform(14, 30), rng.uniform(3, 6)),
+              (k % 2 ? lighten(high, .25) : lighten(low, .15)).alpha(.25), 5);
+  for (int c = 0; c < 3; ++c) {
+    const double x = c * kTilePitch + rng.uniform(16, 50), y = rng.uniform(16, 26);
+    for (int k = 0; k < 3; ++k)
+      softShape(cv, ellipse(x + k * 7 - 7, y - (k == 1 ? 3 : 0), 8 + (k == 1 ? 3 : 0), 4 + (k == 1 ? 2 : 0)),
+                Color::hex(0xfff8ec).alpha(.55), 2.5);
+  }
 }
 
+// Ground in soft strokes, lighter far off, with tufts of grass or ripples of sand brushed over it.
 void ground(Canvas& cv, double horizon, Color near, Color far) {
   cv.fill(roundRect({0, horizon, 242, 242 - horizon}),
           Paint::vertical({0, horizon, 242, 242 - horizon}, {{0, far}, {1, near}}));
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 90; ++k) {
+    const double x = rng.uniform(0, 242), y = rng.uniform(horizon + 4, 242);
+    const double h = 1.5 + (y - horizon) / 40;
+    cv.stroke(segment(x, y, x + rng.uniform(-1, 1), y - h), (k % 3 ? darken(near, .2) : lighten(far, .2)).alpha(.5),
+              .7);
+  }
 }
 
-// A village under balloons.
+// The painted finish over a whole print: a warm light from the upper left, a brushed texture, and each tile's own
+// edge darkened a little, so that the nine read as cards of one painting.
+void finish(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 242, 242}), Paint::radial({30, 20}, 300,
+                                                     {{0, Color::hex(0xfff0c8).alpha(.22)},
+                                                      {.6, Color::hex(0xfff0c8).alpha(0)},
+                                                      {1, palette::kPlum.alpha(.12)}}));
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 260; ++k) {
+    const double x = rng.uniform(0, 242), y = rng.uniform(0, 242), a = rng.uniform(-.4, .4);
+    cv.stroke(segment(x, y, x + 6 * std::cos(a), y + 6 * std::sin(a)),
+              (k % 2 ? palette::kHighlight : palette::kPlum).alpha(.06), 1.2);
+  }
+  for (int t = 0; t < kTilesPerPrint; ++t) {
+    const Rect r{kTilePitch * (t % 3), kTilePitch * (t / 3), kTileSide, kTileSide};
+    innerShadow(cv, roundRect(r), 0, 6, .22);
+    cv.stroke(segment(r.x + .5, r.y + .5, r.right() - .5, r.y + .5), palette::kHighlight.alpha(.25), .8);
+  }
+}
+
+// A village under balloons: a kite between them, the church in the middle, a house each side, people and a cat in
+// the lane below.
 void print0(Canvas& cv) {
   sky(cv, Color::hex(0x5a8ac8), Color::hex(0xd8e8f0), 150);
-  balloon(cv, 36, 30, 16, Color::hex(0xe05a3a), Color::hex(0xf0d060));
-  balloon(cv, 200, 40, 13, Color::hex(0x3a8a6a), Color::hex(0xf0e8d0));
-  bird(cv, 118, 24, 9);
-  bird(cv, 136, 40, 6);
+  balloon(cv, 38, 40, 15, Color::hex(0xe05a3a), Color::hex(0xf0d060));
+  balloon(cv, 204, 40, 13, Color::hex(0x3a8a6a), Color::hex(0xf0e8d0));
+  // The kite with its tail of bows hanging below it.
+  shade(cv, polygon({{121, 22}, {136, 36}, {121, 56}, {106, 36}}), Color::hex(0xe8b040), {.bevel = .6});
+  cv.stroke(segment(106, 36, 136, 36), kInk.alpha(.5), .7);
+  cv.stroke(svgPath("M121 56 Q114 62 122 67 Q128 71 120 74"), kInk, .9);
+  for (double y : {62.0, 70.0}) cv.fill(polygon({{118, y}, {124, y - 2}, {123, y + 3}}), Color::hex(0xc04030));
+  bird(cv, 150, 58, 5);
   ground(cv, 150, Color::hex(0x5a7a3a), Color::hex(0x8aa858));
-  house(cv, 12, 156, 54, 42, Color::hex(0xe8d8b8), Color::hex(0xb84a32));
-  // The church: its spire rises through the top middle tile.
-  shade(cv, roundRect({100, 96, 40, 60}), Color::hex(0xd8ccb0), {.bevel = .8});
-  shade(cv, polygon({{96, 98}, {120, 46}, {144, 98}}), Color::hex(0x6a7a8a), {.bevel = .8});
-  shade(cv, polygon({{114, 52}, {120, 10}, {126, 52}}), Color::hex(0x6a7a8a), {.bevel = .6});
-  cv.stroke(segment(120, 4, 120, 14), kInk, 1.2);
-  cv.stroke(segment(116, 8, 124, 8), kInk, 1.2);
-  shade(cv, arch({112, 126, 16, 30}, 8), kWalnut, {.bevel = .5});
-  house(cv, 172, 158, 58, 46, Color::hex(0xf0e0c0), Color::hex(0x8a3a2a));
-  tree(cv, 82, 168, 50, Color::hex(0x4a8a40));
-  // The path with two walkers and the flowers on its verge.
-  cv.fill(polygon({{110, 242}, {132, 242}, {124, 160}, {118, 160}}), Color::hex(0xd8c098));
-  person(cv, 40, 232, 46, Color::hex(0x3a5a8a));
-  person(cv, 200, 236, 44, Color::hex(0xa83a3a));
-  flower(cv, 150, 236, 26, Color::hex(0xe87aa0));
-  flower(cv, 170, 238, 20, Color::hex(0xf0f0e0));
-  cat(cv, 100, 234, 24);
+  contactShadow(cv, 39, 155, 28, 2);
+  house(cv, 14, 154, 50, 36, Color::hex(0xe8d8b8), Color::hex(0xb84a32));
+  // The church, whole in the middle tile: its spire, its cross, its door.
+  contactShadow(cv, 121, 156, 24, 2);
+  shade(cv, roundRect({105, 118, 32, 38}), Color::hex(0xd8ccb0), {.bevel = .8});
+  shade(cv, polygon({{101, 120}, {121, 102}, {141, 120}}), Color::hex(0x6a7a8a), {.bevel = .8});
+  shade(cv, polygon({{116, 106}, {121, 90}, {126, 106}}), Color::hex(0x6a7a8a), {.bevel = .6});
+  cv.stroke(segment(121, 85, 121, 91), kInk, 1.2);
+  cv.stroke(segment(118, 87.5, 124, 87.5), kInk, 1.2);
+  shade(cv, arch({115, 136, 12, 20}, 6), kWalnut, {.bevel = .5});
+  contactShadow(cv, 202, 155, 28, 2);
+  house(cv, 178, 154, 48, 36, Color::hex(0xf0e0c0), Color::hex(0x8a3a2a));
+  tree(cv, 148, 156, 26, Color::hex(0x4a8a40));
+  // The lane with two walkers, the flowers on its verge and the cat.
+  cv.fill(polygon({{108, 242}, {134, 242}, {126, 170}, {116, 170}}), Color::hex(0xd8c098).alpha(.9));
+  for (const auto& [x, c] : {std::pair{38.0, Color::hex(0x3a5a8a)}, {206.0, Color::hex(0xa83a3a)}}) {
+    contactShadow(cv, x, 233, 10, 1.5);
+    person(cv, x, 232, 44, c);
+  }
+  flower(cv, 146, 234, 22, Color::hex(0xe87aa0));
+  flower(cv, 180, 236, 18, Color::hex(0xf0f0e0));
+  contactShadow(cv, 108, 235, 14, 1.5);
+  cat(cv, 104, 234, 22);
+  finish(cv);
 }
 
-// A harbour at sunset: a boat on the skyline, the lighthouse on its rock, the sun half down into the sea; boats
-// nearer in; a child with a bucket, a sandcastle and an umbrella on the sand.
+// A harbour at sunset: a ship on the skyline, the sun half down into the sea; the lighthouse on its rock between two
+// boats nearer in; a child with a bucket, a sandcastle and an umbrella on the sand.
 void print1(Canvas& cv) {
   constexpr double kHorizon = 58;
   sky(cv, Color::hex(0xe0804a), Color::hex(0xf8d8a0), kHorizon);
   cv.fill(roundRect({0, kHorizon, 242, 122}),
           Paint::vertical({0, kHorizon, 242, 122}, {{0, Color::hex(0x5a90b0)}, {1, Color::hex(0x2a5a7a)}}));
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 40; ++k) {
+    const double x = rng.uniform(0, 242), y = rng.uniform(kHorizon + 4, 176);
+    cv.stroke(segment(x, y, x + 4 + (y - kHorizon) / 12, y), palette::kHighlight.alpha(.25), .8);
+  }
   // The sun sits half sunk on the skyline, its path of light on the water below it.
-  cv.clip(roundRect({0, 0, 242, kHorizon}), [&] { cv.fill(ellipse(206, kHorizon, 22), Color::hex(0xfff0c0)); });
-  softShape(cv, ellipse(206, kHorizon - 6, 34, 18), Color::hex(0xfff0c0).alpha(.4), 8);
+  cv.clip(roundRect({0, 0, 242, kHorizon}), [&] { cv.fill(ellipse(206, kHorizon, 20), Color::hex(0xfff0c0)); });
+  softShape(cv, ellipse(206, kHorizon - 6, 30, 16), Color::hex(0xfff0c0).alpha(.4), 8);
   for (int k = 0; k < 4; ++k)
-    cv.fill(roundRect({196 - k * 2.0, kHorizon + 4 + k * 5.0, 20 + k * 4.0, 2}), Color::hex(0xf8d890).alpha(.6));
-  bird(cv, 184, 18, 8);
-  boat(cv, 36, kHorizon + 6, 16, Color::hex(0xf4ece0));
-  // The lighthouse on its rock, its lantern in the top middle tile.
-  shade(cv, svgPath("M92 170 Q96 140 110 138 L132 138 Q146 140 150 170 Z"), Color::hex(0x6a6060), {.bevel = .8});
-  shade(cv, polygon({{108, 140}, {134, 140}, {129, 60}, {113, 60}}), Color::hex(0xf0ece0), {.bevel = .8});
-  for (double y : {76.0, 104.0}) cv.fill(roundRect({110, y, 22, 10}), Color::hex(0xc04030));
-  shade(cv, roundRect({111, 44, 20, 16}, 2), Color::hex(0xf8e080), {.bevel = .5});
-  glow(cv, roundRect({113, 46, 16, 12}));
-  shade(cv, polygon({{106, 46}, {121, 24}, {136, 46}}), Color::hex(0xc04030), {.bevel = .5});
-  cv.stroke(segment(121, 24, 121, 14), kInk, 1.2);
-  boat(cv, 42, 150, 24, Color::hex(0xf4ece0));
-  boat(cv, 200, 152, 26, Color::hex(0xe8c040));
+    cv.fill(roundRect({198 - k * 2.0, kHorizon + 4 + k * 3.5, 16 + k * 4.0, 2}), Color::hex(0xf8d890).alpha(.6));
+  bird(cv, 190, 30, 6);
+  boat(cv, 38, kHorizon + 6, 15, Color::hex(0xf4ece0));
+  // A steamer far out on the skyline, its smoke trailing up.
+  shade(cv, roundRect({104, kHorizon - 8, 34, 7}, 1), Color::hex(0x4a4048), {.bevel = .4});
+  shade(cv, roundRect({118, kHorizon - 16, 6, 8}), Color::hex(0xc04030), {.bevel = .4});
+  for (int k = 0; k < 3; ++k)
+    softShape(cv, ellipse(124 + k * 5, kHorizon - 22 - k * 6, 4 + k, 3 + k), Color::hex(0x8a7a80).alpha(.5), 2);
+  // The lighthouse on its rock, whole in the middle tile, its lantern lit.
+  shade(cv, svgPath("M96 156 Q100 140 112 138 L130 138 Q142 140 146 156 Z"), Color::hex(0x6a6060), {.bevel = .8});
+  shade(cv, polygon({{111, 140}, {131, 140}, {127, 104}, {115, 104}}), Color::hex(0xf0ece0), {.bevel = .8});
+  for (double y : {112.0, 126.0}) cv.fill(roundRect({112, y, 18, 6}), Color::hex(0xc04030));
+  shade(cv, roundRect({113, 94, 16, 10}, 2), Color::hex(0xf8e080), {.bevel = .5});
+  glow(cv, roundRect({115, 95, 12, 8}));
+  shade(cv, polygon({{110, 95}, {121, 86}, {132, 95}}), Color::hex(0xc04030), {.bevel = .5});
+  boat(cv, 40, 150, 22, Color::hex(0xf4ece0));
+  boat(cv, 202, 152, 22, Color::hex(0xe8c040));
   ground(cv, 180, Color::hex(0xd8b078), Color::hex(0xe8cc98));
-  person(cv, 52, 236, 44, Color::hex(0xe05a3a));
-  shade(cv, polygon({{70, 236}, {86, 236}, {84, 220}, {72, 220}}), Color::hex(0x3a8ac8), {.bevel = .5});
-  cv.stroke(svgPath("M72 220 Q78 210 84 220"), kInk, 1);
+  contactShadow(cv, 34, 237, 10, 1.5);
+  person(cv, 32, 236, 44, Color::hex(0xe05a3a));
+  shade(cv, polygon({{48, 236}, {62, 236}, {60, 222}, {50, 222}}), Color::hex(0x3a8ac8), {.bevel = .5});
+  cv.stroke(svgPath("M50 222 Q55 213 60 222"), kInk, 1);
   // A beach umbrella over its pole, a sandcastle with its flag.
-  cv.stroke(segment(204, 238, 204, 196), kWalnut, 2);
-  shade(cv, svgPath("M172 202 Q204 174 236 202 Z"), Color::hex(0xc84a5a), {.bevel = .6});
+  contactShadow(cv, 204, 239, 20, 2);
+  cv.stroke(segment(204, 238, 204, 198), kWalnut, 2);
+  shade(cv, svgPath("M174 204 Q204 178 234 204 Z"), Color::hex(0xc84a5a), {.bevel = .6});
+  contactShadow(cv, 121, 239, 20, 2);
   shade(cv, polygon({{104, 238}, {138, 238}, {134, 212}, {108, 212}}), Color::hex(0xc8a068), {.bevel = .6});
   for (double x : {108.0, 118.0, 128.0}) cv.fill(roundRect({x, 206, 6, 7}), Color::hex(0xc8a068));
   cv.stroke(segment(121, 206, 121, 190), kInk, 1);
   cv.fill(polygon({{121, 190}, {132, 194}, {121, 198}}), Color::hex(0xc04030));
+  finish(cv);
 }
 
-// Mountains over a lake: pines on the shore, a hut with smoke, a deer.
+// Mountains over a lake: pines and a hut with smoke on the far shore, a rowing boat and reeds, a deer.
 void print2(Canvas& cv) {
   sky(cv, Color::hex(0x7aa8d8), Color::hex(0xe8f0f0), 140);
-  for (const auto& [x, top, w] : {std::tuple{40.0, 30.0, 90.0}, {130.0, 8.0, 110.0}, {214.0, 40.0, 80.0}}) {
+  for (const auto& [x, top, w] : {std::tuple{40.0, 30.0, 90.0}, {130.0, 18.0, 110.0}, {214.0, 40.0, 80.0}}) {
     shade(cv, polygon({{x - w, 140}, {x, top}, {x + w, 140}}), Color::hex(0x6a7a9a), {.bevel = .8});
+    cv.fill(polygon({{x, top}, {x + w, 140}, {x, 140}}), palette::kPlum.alpha(.12));
     cv.fill(polygon({{x - w * .25, top + w * .3}, {x, top}, {x + w * .25, top + w * .3}, {x, top + w * .22}}),
             Color::hex(0xf8f8f0));
   }
-  bird(cv, 200, 18, 8);
+  bird(cv, 200, 30, 6);
   ground(cv, 140, Color::hex(0x4a6a3a), Color::hex(0x6a8a4a));
-  cv.fill(ellipse(121, 200, 90, 18), Color::hex(0x5a8ab0));
-  pine(cv, 24, 186, 70, Color::hex(0x2a5a3a));
-  pine(cv, 58, 170, 48, Color::hex(0x3a6a42));
-  pine(cv, 222, 188, 74, Color::hex(0x2a5a3a));
-  house(cv, 150, 170, 40, 28, Color::hex(0x9a6a40), Color::hex(0x5a3a28));
+  cv.fill(ellipse(121, 200, 110, 20), Color::hex(0x5a8ab0));
+  softShape(cv, ellipse(110, 196, 60, 5), palette::kHighlight.alpha(.3), 4);
+  for (const auto& [x, base, h] : {std::tuple{26.0, 156.0, 62.0}, {58.0, 152.0, 40.0}, {206.0, 156.0, 64.0},
+                                   {228.0, 150.0, 34.0}}) {
+    contactShadow(cv, x, base + 1, h * .2, 1.5);
+    pine(cv, x, base, h, Color::hex(0x2a5a3a));
+  }
+  contactShadow(cv, 121, 155, 24, 2);
+  house(cv, 104, 154, 34, 24, Color::hex(0x9a6a40), Color::hex(0x5a3a28));
   for (int k = 0; k < 4; ++k)
-    softShape(cv, ellipse(182 + k * 4, 120 - k * 12, 5 + k, 4 + k), Color::hex(0xe8e8e8).alpha(.7), 2);
+    softShape(cv, ellipse(132 + k * 3, 110 - k * 6, 3 + k * .8, 2.5 + k * .8), Color::hex(0xe8e8e8).alpha(.7), 1.5);
   // A deer on the near shore, head up.
   const Color fawn = Color::hex(0xa8703a);
-  shade(cv, ellipse(90, 222, 18, 9), fawn, {.bevel = .6});
-  for (double x : {78.0, 84.0, 96.0, 102.0}) cv.stroke(segment(x, 228, x, 240), fawn, 2.2);
-  shade(cv, polygon({{102, 218}, {112, 196}, {118, 198}, {108, 222}}), fawn, {.bevel = .5});
-  shade(cv, ellipse(116, 194, 7, 5), fawn, {.bevel = .5});
-  for (double dx : {-3.0, 4.0})
-    cv.stroke(svgPath("M" + std::to_string(114 + dx) + " 190 l-2 -10 m1 4 l-4 -3"), kWalnut, 1.2);
-  flower(cv, 180, 238, 22, Color::hex(0xf0e060));
+  contactShadow(cv, 112, 240, 18, 1.5);
+  shade(cv, ellipse(110, 222, 16, 8), fawn, {.bevel = .6});
+  for (double x : {100.0, 105.0, 115.0, 120.0}) cv.stroke(segment(x, 228, x, 240), fawn, 2);
+  shade(cv, polygon({{120, 218}, {128, 198}, {134, 200}, {126, 222}}), fawn, {.bevel = .5});
+  shade(cv, ellipse(132, 196, 6, 4.5), fawn, {.bevel = .5});
+  for (double dx : {-3.0, 3.0})
+    cv.stroke(svgPath("M" + std::to_string(130 + dx) + " 192 l-2 -9 m1 4 l-4 -3"), kWalnut, 1.2);
+  flower(cv, 200, 238, 22, Color::hex(0xf0e060));
   // Reeds at the lake's left shore, their brown heads on top.
-  for (const auto& [x, h] : {std::pair{14.0, 44.0}, {24.0, 54.0}, {34.0, 40.0}, {46.0, 50.0}}) {
+  for (const auto& [x, h] : {std::pair{14.0, 40.0}, {24.0, 50.0}, {62.0, 38.0}, {70.0, 46.0}}) {
     cv.stroke(segment(x, 240, x, 240 - h), Color::hex(0x4a6a2a), 1.6);
     shade(cv, roundRect({x - 2.5, 240 - h, 5, 12}, 2.5), Color::hex(0x6a3a20), {.bevel = .4});
   }
   // A rowing boat on the lake with its rower.
-  shade(cv, svgPath("M30 200 L70 200 Q66 210 50 210 Q34 210 30 200 Z"), kRust, {.bevel = .5});
-  person(cv, 50, 202, 22, Color::hex(0x3a5a8a));
+  shade(cv, svgPath("M24 200 L60 200 Q56 210 42 210 Q28 210 24 200 Z"), kRust, {.bevel = .5});
+  person(cv, 42, 202, 22, Color::hex(0x3a5a8a));
+  finish(cv);
 }
 
-// A garden: a tall tree with a swing, a kite, a child and a dog, washing on a line.
+// A garden: a tree with a robin, a kite and a balloon; a birdhouse on its post, a swing, washing on a line; a cat,
+// a child and flowers on the lawn.
 void print3(Canvas& cv) {
   sky(cv, Color::hex(0x68a8d8), Color::hex(0xd8ecf0), 160);
   // The kite with its tail hanging below it.
-  shade(cv, polygon({{200, 12}, {222, 34}, {200, 64}, {180, 34}}), Color::hex(0xe0483a), {.bevel = .6});
-  cv.stroke(svgPath("M200 64 Q192 80 204 92 Q212 104 200 118"), kInk, 1);
-  for (double y : {80.0, 96.0, 110.0}) cv.fill(polygon({{198, y}, {206, y - 3}, {204, y + 4}}), Color::hex(0xf0c040));
+  shade(cv, polygon({{204, 22}, {222, 40}, {204, 62}, {186, 40}}), Color::hex(0xe0483a), {.bevel = .6});
+  cv.stroke(svgPath("M204 62 Q198 66 206 70 Q210 73 204 75"), kInk, 1);
+  for (double y : {66.0, 72.0}) cv.fill(polygon({{202, y}, {208, y - 2}, {207, y + 3}}), Color::hex(0xf0c040));
   ground(cv, 160, Color::hex(0x4a7a30), Color::hex(0x7aa848));
-  // The tree: its crown fills the top left, its trunk stands in the middle row, a swing hangs from its bough.
-  shade(cv, roundRect({30, 70, 18, 100}), kWalnut, {.bevel = .8});
-  tube(cv, svgPath("M44 96 Q80 80 110 84"), kWalnut, 7);
-  for (const auto& [x, y, r] :
-       {std::tuple{40.0, 44.0, 34.0}, {76.0, 30.0, 26.0}, {12.0, 70.0, 22.0}, {70.0, 66.0, 22.0}})
+  // A small tree, whole in the top left, a robin on its crown.
+  shade(cv, roundRect({34, 50, 8, 24}), kWalnut, {.bevel = .6});
+  for (const auto& [x, y, r] : {std::tuple{38.0, 40.0, 18.0}, {26.0, 46.0, 12.0}, {52.0, 46.0, 12.0}})
     shade(cv, ellipse(x, y, r), Color::hex(0x3a7a3a), {.bevel = 1});
-  // A robin perched on the crown, a birdhouse on the trunk, a balloon drifting past.
-  shade(cv, ellipse(52, 6, 7, 5), Color::hex(0x6a4a3a), {.bevel = .4});
-  shade(cv, ellipse(58, 1, 4), Color::hex(0x6a4a3a), {.bevel = .4});
-  cv.fill(ellipse(50, 8, 4, 3), Color::hex(0xd84a2a));
-  for (double x : {50.0, 54.0}) cv.stroke(segment(x, 10, x, 14), kInk, 1);
-  house(cv, 28, 128, 22, 16, Color::hex(0xe8c890), Color::hex(0xb84a32));
-  cv.fill(ellipse(39, 118, 3), palette::kPlum);
-  balloon(cv, 136, 30, 14, Color::hex(0x4a7ac8), Color::hex(0xf0e060));
-  for (double x : {88.0, 104.0}) cv.stroke(segment(x, 84, x, 150), kInk, 1);
-  shade(cv, roundRect({84, 148, 24, 5}, 1), kOak, {.bevel = .5});
-  // Washing pegged on a line across the right of the middle row.
-  cv.stroke(svgPath("M130 100 Q180 112 242 100"), kInk, 1);
-  for (const auto& [x, c] :
-       {std::pair{150.0, Color::hex(0xf0f0e0)}, {184.0, Color::hex(0x4a7ac8)}, {216.0, Color::hex(0xe8a0b0)}})
+  for (const auto& [x, y] : {std::pair{30.0, 44.0}, {46.0, 38.0}, {40.0, 50.0}})
+    shade(cv, ellipse(x, y, 2.2), Color::hex(0xd84a2a), {.bevel = .4});
+  shade(cv, ellipse(40, 20, 6, 4.5), Color::hex(0x6a4a3a), {.bevel = .4});
+  shade(cv, ellipse(45, 16, 3.5), Color::hex(0x6a4a3a), {.bevel = .4});
+  cv.fill(ellipse(39, 22, 3.5, 2.6), Color::hex(0xd84a2a));
+  balloon(cv, 121, 36, 13, Color::hex(0x4a7ac8), Color::hex(0xf0e060));
+  // The birdhouse on its post, the swing from its frame.
+  contactShadow(cv, 38, 157, 10, 1.5);
+  shade(cv, roundRect({35, 118, 6, 38}), kWalnut, {.bevel = .5});
+  house(cv, 27, 120, 22, 16, Color::hex(0xe8c890), Color::hex(0xb84a32));
+  cv.fill(ellipse(38, 110, 3), palette::kPlum);
+  for (double x : {96.0, 146.0}) tube(cv, segment(x, 156, x + (x < 121 ? 6 : -6), 92), kWalnut, 3);
+  tube(cv, segment(100, 92, 142, 92), kWalnut, 3);
+  for (double x : {112.0, 130.0}) cv.stroke(segment(x, 93, x, 136), kInk, .9);
+  shade(cv, roundRect({108, 134, 26, 5}, 1), kOak, {.bevel = .5});
+  contactShadow(cv, 121, 156, 26, 1.5);
+  // Washing pegged on a line across the right middle tile.
+  cv.stroke(svgPath("M168 100 Q204 110 240 100"), kInk, 1);
+  for (const auto& [x, c] : {std::pair{180.0, Color::hex(0xf0f0e0)}, {204.0, Color::hex(0x4a7ac8)},
+                             {228.0, Color::hex(0xe8a0b0)}})
     shade(cv,
-          polygon({{x - 10, 106}, {x + 10, 106}, {x + 12, 140}, {x + 3, 140}, {x, 128}, {x - 3, 140}, {x - 12, 140}}),
+          polygon({{x - 8, 104}, {x + 8, 104}, {x + 9, 132}, {x + 2, 132}, {x, 122}, {x - 2, 132}, {x - 9, 132}}),
           c, {.bevel = .5});
-  person(cv, 150, 236, 50, Color::hex(0xe8b040));
-  cat(cv, 64, 236, 26);
-  flower(cv, 210, 236, 30, Color::hex(0xd84a6a));
-  flower(cv, 228, 238, 22, Color::hex(0xf0f0f0));
-  flower(cv, 20, 238, 24, Color::hex(0xf0c040));
+  contactShadow(cv, 42, 237, 16, 1.5);
+  cat(cv, 44, 236, 24);
+  contactShadow(cv, 121, 237, 10, 1.5);
+  person(cv, 121, 236, 48, Color::hex(0xe8b040));
+  flower(cv, 190, 236, 28, Color::hex(0xd84a6a));
+  flower(cv, 216, 238, 20, Color::hex(0xf0f0f0));
+  flower(cv, 100, 238, 18, Color::hex(0xf0c040));
+  finish(cv);
 }
 
 }  // namespace
