@@ -660,6 +660,21 @@ void daisDoor(Canvas& cv) {
     shade(cv, roundRect({kDoorLeaf.right() - 2, y, 3, 6}, .5), kBrass, {.bevel = .3});
 }
 
+// A little enamel lamp on a swan-neck arm beside the door, bent over the casing to light the lock.
+void doorLamp(Canvas& cv, Point plate) {
+  castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+    metal(cv, roundRect({plate.x - 3, plate.y - 5, 6, 10}, 2), kIron, .5);
+    tube(cv, svgPath("M" + pt(plate.x, plate.y) + " Q" + pt(plate.x - 1, plate.y - 22) + " " +
+                     pt(plate.x + 9, plate.y - 22)),
+         kIron, 1.4);
+    cv.at(plate.x + 11, plate.y - 21, 35, 1, [&] {
+      shade(cv, svgPath("M-2.5 -2 L2.5 -2 L6 5 Q0 6.5 -6 5 Z"), Color::hex(0xe8e2d2), {.bevel = .6, .gloss = .6});
+      cv.fill(ellipse(0, 5, 5, 1.2), kHighlight);
+      glow(cv, ellipse(0, 5, 4, 1));
+    });
+  });
+}
+
 void wall3(Canvas& cv) {
   ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
   darkroomDoor(cv, {56, 70, 80, 170});
@@ -670,6 +685,7 @@ void wall3(Canvas& cv) {
   dais(cv, kDaisFront);
   stair(cv, {394, 136, 32, 104});
   daisDoor(cv);
+  doorLamp(cv, {322, 102});
   posingStool(cv, {384, 246, 46, 56});
 }
 
@@ -710,7 +726,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
+      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {352, 96, 42, 40, .3}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.
