@@ -155,9 +155,9 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
         innerShadow(cv, roundRect({38, 40, 404, 290}), 6, 8, .55);
       });
       // Its two hinges on the casing's edge at the right.
-      for (double y : {130.0, 216.0}) {
-        metal(cv, roundRect({436, y, 10, 30}, 2), kBrass, .8);
-        for (double k : {8.0, 22.0}) stud(cv, 441, y + k, 1.4, darken(kBrass, .2));
+      for (double y : {124.0, 252.0}) {
+        metal(cv, roundRect({436, y, 10, 24}, 2), kBrass, .8);
+        for (double k : {6.0, 18.0}) stud(cv, 441, y + k, 1.4, darken(kBrass, .2));
       }
     }
     // The leaf's two recessed panels round the lock's parts, in a moulding.
