@@ -98,13 +98,14 @@ void printTable(Canvas& cv, Rect r) {
     castShadow(cv, 3, 4, 4, .45, [&] {
       for (double x : {8.0, 180.0}) wood(cv, roundRect({x, 8, 8, 52}, 1), {x, 8, 8, 52}, t.timber, Grain::Along, .8);
       wood(cv, roundRect({10, 40, 176, 5}, 1), {10, 40, 176, 5}, darken(t.timber, .15), Grain::Across, .6);
-      // Flat boxes of paper on the shelf, plain lids.
-      const Color boxes[] = {Color::hex(0x4a6a8a), Color::hex(0xd8c8a8), Color::hex(0x8a3a2e)};
-      double x = 24;
-      for (int i = 0; i < 3; ++i) {
-        shade(cv, roundRect({x, 28 + i % 2 * 2.0, 44 - i * 6.0, 12 - i % 2 * 2.0}, 1), boxes[i], {.bevel = .8});
-        x += 50 - i * 4.0;
-      }
+      // On the shelf, one long kraft box of paper with loose sheets over it and a rolled print tied with tape.
+      const Color kraft = Color::hex(0x9a7a56);
+      shade(cv, roundRect({22, 30, 92, 10}, 1), kraft, {.bevel = .8});
+      cv.fill(roundRect({22, 30, 92, 2}), lighten(kraft, .2));
+      paper(cv, polygon({{28, 29}, {104, 28}, {108, 30.5}, {26, 31}}), Color::hex(0xefe6d4));
+      tube(cv, segment(128, 36.5, 176, 36.5), Color::hex(0xe4dac6), 3.4);
+      cv.fill(ellipse(176, 36.5, 1.2, 3.4), Color::hex(0xc8bca6));
+      cv.fill(roundRect({150, 33, 3, 7}), Color::hex(0xb0583a).alpha(.8));
       wood(cv, roundRect({0, 0, 196, 9}, 1.5), {0, 0, 196, 9}, lighten(t.floor, .22), Grain::Across, 1.2);
       cv.fill(roundRect({0, 0, 196, 2}), kHighlight.alpha(.3));
     });
@@ -543,10 +544,11 @@ void plateBoxes(Canvas& cv, Rect r) {
       Rect b;
       Color c;
     };
-    const Box boxes[] = {{{2, 34, 66, 16}, Color::hex(0x4a5a70)},
-                         {{6, 22, 58, 12}, Color::hex(0xc8b490)},
-                         {{0, 12, 52, 10}, Color::hex(0x7a3a2e)},
-                         {{8, 2, 44, 10}, Color::hex(0x5a6a4a)}};
+    // All of the one grey-brown card, a little lighter where the stack is newer, so that nothing reads as a code.
+    const Color card = Color::hex(0x8a7458);
+    const Box boxes[] = {{{2, 34, 66, 16}, darken(card, .08)},
+                         {{6, 22, 58, 12}, card},
+                         {{0, 12, 52, 10}, lighten(card, .05)}};
     for (const Box& x : boxes)
       castShadow(cv, 1, 1.5, 1.5, .4, [&] {
         shade(cv, roundRect(x.b, 1), x.c, {.bevel = .8});
@@ -636,18 +638,41 @@ void stair(Canvas& cv, Rect r) {
   });
 }
 
-// The door on the dais, with its lock plate as the close-up shows it, small.
+// The door on the dais in its casing: the leaf's upper part is the lock as the close-up shows it, small, over a
+// plain lower panel and a kick plate; hinged on the right like the close-up's.
 void daisDoor(Canvas& cv) {
   const Rect casing{kDoorLeaf.x - 5, kDoorLeaf.y, kDoorLeaf.w + 10, kDoorLeaf.h};
   castShadow(cv, 1, 2, 3, .45, [&] {
     wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .1), Grain::Along, 1);
   });
-  shade(cv, roundRect(kDoorLeaf.inset(1), 1), darken(t.timber, .5), {.bevel = -1});
-  cv.clip(roundRect(kDoorLeaf.inset(1.5), 1), [&] { doorPlate(cv, kDoorLeaf.inset(1.5)); });
-  // The door knob and its hinges, so that the leaf reads as a door.
-  shade(cv, ellipse(kDoorLeaf.right() - 5, kDoorLeaf.centerY() + 8, 2.4), kBrass, {.bevel = .5, .gloss = .8});
-  for (double y : {kDoorLeaf.y + 10, kDoorLeaf.bottom() - 12})
-    shade(cv, roundRect({kDoorLeaf.x + .5, y, 3, 6}, .5), kIron, {.bevel = .3});
+  const Rect leaf{kDoorLeaf.x + 1, kDoorLeaf.y + 1.5, kDoorLeaf.w - 2, kDoorLeaf.h - 1.5};
+  const double lockH = leaf.w * 320 / 480;
+  cv.clip(roundRect(leaf, .5), [&] {
+    wood(cv, roundRect(leaf), leaf, kDoorWood, Grain::Along, 0);
+    doorPlate(cv, {leaf.x, leaf.y, leaf.w, lockH}, false);
+    const Rect low{leaf.x + 3, leaf.y + lockH + 3, leaf.w - 6, leaf.bottom() - leaf.y - lockH - 11};
+    shade(cv, roundRect(low, 1), darken(kDoorWood, .18), {.bevel = -.6});
+    shade(cv, roundRect(low.inset(1.5), 1), lighten(kDoorWood, .06), {.bevel = .5});
+    brass(cv, roundRect({leaf.x + 1, leaf.bottom() - 6, leaf.w - 2, 5}, .5), .5);
+    innerShadow(cv, roundRect(leaf), 1.5, 2, .5);
+  });
+  for (double y : {kDoorLeaf.y + 14, kDoorLeaf.bottom() - 16})
+    shade(cv, roundRect({kDoorLeaf.right() - 2, y, 3, 6}, .5), kBrass, {.bevel = .3});
+}
+
+// A little enamel lamp on a swan-neck arm beside the door, bent over the casing to light the lock.
+void doorLamp(Canvas& cv, Point plate) {
+  castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+    metal(cv, roundRect({plate.x - 3, plate.y - 5, 6, 10}, 2), kIron, .5);
+    tube(cv, svgPath("M" + pt(plate.x, plate.y) + " Q" + pt(plate.x - 1, plate.y - 22) + " " +
+                     pt(plate.x + 9, plate.y - 22)),
+         kIron, 1.4);
+    cv.at(plate.x + 11, plate.y - 21, 35, 1, [&] {
+      shade(cv, svgPath("M-2.5 -2 L2.5 -2 L6 5 Q0 6.5 -6 5 Z"), Color::hex(0xe8e2d2), {.bevel = .6, .gloss = .6});
+      cv.fill(ellipse(0, 5, 5, 1.2), kHighlight);
+      glow(cv, ellipse(0, 5, 4, 1));
+    });
+  });
 }
 
 void wall3(Canvas& cv) {
@@ -660,6 +685,7 @@ void wall3(Canvas& cv) {
   dais(cv, kDaisFront);
   stair(cv, {394, 136, 32, 104});
   daisDoor(cv);
+  doorLamp(cv, {322, 102});
   posingStool(cv, {384, 246, 46, 56});
 }
 
@@ -700,7 +726,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
+      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {352, 96, 42, 40, .3}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.

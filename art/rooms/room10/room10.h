@@ -17,6 +17,7 @@ inline constexpr Theme kStudioTheme{Color::hex(0x8c9c54), Color::hex(0xc8c890), 
 // The dais by the door on wall 3: its front holds the drawer, its top the door; the desk stands left of it.
 inline constexpr Rect kDaisFront{322, 136, 72, 104};
 inline constexpr Rect kDoorLeaf{336, 68, 46, 68};
+inline constexpr Color kDoorWood = Color::hex(0xa8503a);  // the door's red paint
 inline constexpr Rect kDeskPainted{258, 160, 66, 80};
 // The print table on wall 0, whose top the camera lies on.
 inline constexpr Rect kPrintTable{140, 246, 196, 60};
@@ -30,8 +31,9 @@ void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]);
 Shape figure(int digit, double x, double y, double size);
 // One of the door's discs: a brass disc with one arrow across it, pointing up (0 degrees), centred on c.
 void disc(Canvas& cv, Point c, double radius);
-// The door's lock plate as it fills the close-up, scaled into r (the close-up's whole screen is {0, 0, 480, 320}).
-void doorPlate(Canvas& cv, Rect r);
+// The door's upper leaf with its lock as it fills the close-up, scaled into r (the close-up's whole screen is
+// {0, 0, 480, 320}); with `frame`, the casing round the leaf and the wall beyond it at the edges.
+void doorPlate(Canvas& cv, Rect r, bool frame);
 
 // A photographic print on its white margin filling `sheet`, toned `tone`: subject 0 a head and shoulders, 1 a bridge
 // over water, 2 a tree on a hill; soft shapes, nothing to read.

@@ -17,7 +17,6 @@ namespace {
 
 const Theme& t = kStudioTheme;
 constexpr Color kPlate = Color::hex(0xc8963c);
-constexpr Color kDoorWood = Color::hex(0xa8503a);  // the door's red paint
 constexpr Color kFilm = Color::hex(0x4a2e1e);
 constexpr Color kIvory = Color::hex(0xf0e4c8);
 constexpr Color kInk = Color::hex(0x2a1c1c);
@@ -106,8 +105,6 @@ void drawerOpen(Canvas& cv) {
     glass(cv, ellipse(110, 250, 16), Color::hex(0xb8d4d8));
     shade(cv, roundRect({82, 180, 30, 8}, 3), Color::hex(0x8a3a2e), {.bevel = 1});
   });
-  // Where the card lies, the felt is pressed flat.
-  softShape(cv, roundRect({192, 240, 40, 28}, 3), darken(Color::hex(0x44665a), .3).alpha(.35), 4);
   closeupLight(cv, {240, 190});
 }
 
@@ -142,15 +139,33 @@ void disc(Canvas& cv, Point c, double radius) {
   cv.stroke(ellipse(c.x, c.y, radius * .95), kHighlight.alpha(.3), .8 * u);
 }
 
-void doorPlate(Canvas& cv, Rect r) {
+void doorPlate(Canvas& cv, Rect r, bool frame) {
   cv.place(r.x, r.y, r.w / 480, r.h / 320, [&] {
     wood(cv, roundRect({0, 0, 480, 320}), {0, 0, 480, 320}, kDoorWood, Grain::Along, 0);
+    if (frame) {
+      // The studio wall beyond the door's casing at both sides, and the head casing over the leaf.
+      plaster(cv, {0, 0, 480, 320}, t.wall);
+      castShadow(cv, 3, 4, 5, .45, [&] {
+        for (double x : {12.0, 442.0})
+          wood(cv, roundRect({x, -10, 26, 340}, 2), {x, -10, 26, 340}, lighten(t.panel, .12), Grain::Along, 2);
+        wood(cv, roundRect({4, -10, 472, 50}, 2), {4, -10, 472, 50}, lighten(t.panel, .12), Grain::Across, 2);
+      });
+      cv.clip(roundRect({38, 40, 404, 290}), [&] {
+        wood(cv, roundRect({38, 40, 404, 290}), {38, 40, 404, 290}, kDoorWood, Grain::Along, 0);
+        innerShadow(cv, roundRect({38, 40, 404, 290}), 6, 8, .55);
+      });
+      // Its two hinges on the casing's edge at the right.
+      for (double y : {124.0, 252.0}) {
+        metal(cv, roundRect({436, y, 10, 24}, 2), kBrass, .8);
+        for (double k : {6.0, 18.0}) stud(cv, 441, y + k, 1.4, darken(kBrass, .2));
+      }
+    }
     // The leaf's two recessed panels round the lock's parts, in a moulding.
-    for (Rect p : {Rect{60, 76, 110, 160}, Rect{214, 76, 240, 186}}) {
+    for (Rect p : {Rect{60, 76, 110, 160}, Rect{214, 76, 214, 186}}) {
       shade(cv, roundRect(p, 4), darken(kDoorWood, .18), {.bevel = -2});
       shade(cv, roundRect(p.inset(6), 3), lighten(kDoorWood, .06), {.bevel = 1.5});
     }
-    for (double y : {250.0, 290.0}) shade(cv, roundRect({60, y, 394, 4}, 2), darken(kDoorWood, .2), {.bevel = -1});
+    for (double y : {270.0, 300.0}) shade(cv, roundRect({60, y, 368, 4}, 2), darken(kDoorWood, .2), {.bevel = -1});
     // The brass plate of the discs and the compartment under them, shut.
     castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({84, 86, 72, 136}, 8), 2); });
     for (room::Point at : {kDisc1At, kDisc2At}) {
@@ -159,10 +174,23 @@ void doorPlate(Canvas& cv, Rect r) {
     }
     shade(cv, roundRect({94, 180, 52, 30}, 2), kPlate, {.bevel = 1});
     cv.stroke(segment(96, 210, 144, 210), darken(kPlate, .4), 1.2);
-    // The card reader: a dark box under the top edge, its slot's mouth and its lamp, unlit.
-    castShadow(cv, 2, 3, 4, .45, [&] { metal(cv, roundRect({345, 66, 72, 40}, 5), Color::hex(0x3a3a44), 1.5); });
-    shade(cv, roundRect({355, 68, 52, 5}, 2), Color::hex(0x101014), {.bevel = -.8});
-    shade(cv, ellipse(381, 90, 5), Color::hex(0x2a4a30), {.bevel = -.8});
+    // The wire from the card reader down to the wheels, so that the two read as one lock, and the reader's lamp
+    // on it in a chrome bezel, unlit.
+    tube(cv, segment(381, 70, 381, 170), darken(kSteel, .35), 2.6);
+    for (double y : {118.0, 150.0}) metal(cv, roundRect({376, y, 10, 4}, 1), kSteel, .4);
+    castShadow(cv, 1.5, 2, 3, .45, [&] { metal(cv, ellipse(381, 90, 9.5), kSteel, 1); });
+    shade(cv, ellipse(381, 90, 6.5), Color::hex(0x1e3a26), {.bevel = -.8});
+    cv.fill(ellipse(379, 88, 2.2, 1.6), kHighlight.alpha(.35));
+    // The card reader, hung from the head casing: a dark box whose lower edge is the slot's mouth, a card's width
+    // across, a card drawn on its face.
+    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({354, 24, 54, 46}, 4), Color::hex(0x3a3a44), 1.5); });
+    const Color mark = Color::hex(0xc8c4bc);
+    cv.stroke(roundRect({369, 44, 24, 15}, 2), mark, 1.2);
+    cv.fill(roundRect({372.5, 47.5, 6, 5}, 1), mark);
+    softShape(cv, roundRect({344, 62, 74, 18}, 6), Color::hex(0xfff2d8).alpha(.55), 6);
+    metal(cv, roundRect({351, 64, 60, 10}, 3), Color::hex(0xb8b8c0), 1);
+    shade(cv, roundRect({356, 67.5, 50, 3.6}, 1.5), Color::hex(0x0c0c10), {.bevel = -.6});
+    cv.stroke(segment(357, 72.2, 405, 72.2), kHighlight.alpha(.6), .6);
     // The wheels' window: a recess in a brass frame where the four digits stand.
     castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({236, 168, 206, 78}, 8), 2); });
     shade(cv, roundRect({244, 176, 190, 62}, 4), Color::hex(0x1e1410), {.bevel = -2.5});
@@ -170,8 +198,12 @@ void doorPlate(Canvas& cv, Rect r) {
       const room::Point at = kWheelAt[s];
       shade(cv, roundRect({at.x + 6, at.y + 3, kDigitW - 12, kDigitH - 6}, 3), kIvory, {.bevel = 1});
     }
-    // A plain brass pull between them.
-    shade(cv, roundRect({190, 120, 14, 90}, 7), kBrass, {.bevel = 2, .gloss = .7});
+    // The door's lever handle on its long rose between the two panels.
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      shade(cv, roundRect({190, 110, 16, 100}, 7), kBrass, {.bevel = 2, .gloss = .7});
+      shade(cv, ellipse(198, 140, 8), lighten(kBrass, .1), {.bevel = 1.5, .gloss = .8});
+      tube(cv, svgPath("M198 140 L176 142 Q168 143 168 150"), lighten(kBrass, .05), 6);
+    });
   });
 }
 
@@ -179,10 +211,16 @@ void lightBox(Canvas& cv, Rect glass) {
   castShadow(cv, 2, 3, 4, .45, [&] {
     metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
   });
+  // Plain opal glass, unlit: an even milk white, a little cooler at its foot, a soft sheen across it and the
+  // frame's shadow on its upper edge; the film behind it does not show.
   cv.fill(roundRect(glass, 1), Paint::linear({glass.x, glass.y}, {glass.x, glass.bottom()},
-                                             {{0, Color::hex(0xd8d8d0)}, {1, Color::hex(0xbcbcb4)}}));
-  // The strip of film behind the milky glass: only a darker band, nothing to read.
-  softShape(cv, roundRect({glass.x + 3, glass.centerY() - 14, glass.w - 6, 28}, 1), kFilm.alpha(.34), 3);
+                                             {{0, Color::hex(0xecebe4)}, {1, Color::hex(0xd6d6d0)}}));
+  cv.clip(roundRect(glass, 1), [&] {
+    cv.fill(polygon({{glass.x + glass.w * .55, glass.y}, {glass.x + glass.w * .8, glass.y},
+                     {glass.x + glass.w * .45, glass.bottom()}, {glass.x + glass.w * .2, glass.bottom()}}),
+            kHighlight.alpha(.18));
+  });
+  innerShadow(cv, roundRect(glass, 1), 2.5, 3, .35);
   cv.stroke(roundRect(glass, 1), kHighlight.alpha(.35), .8);
   // The switch on its lower rail.
   shade(cv, roundRect({glass.right() - 4, glass.bottom() + 2, 8, 4}, 1), Color::hex(0x1a1616), {.bevel = .4});
@@ -220,7 +258,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kDrawerOpenBg, drawerOpen, {{"card", kCardInDrawer.spot}, {"note", kDrawerNote}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                doorPlate(cv, kScreen);
+                doorPlate(cv, kScreen, true);
                 closeupLight(cv, {240, 170});
               },
               {{"upper disc", kDiscLock.wheels[0]},
@@ -237,10 +275,20 @@ std::vector<Picture> closeUpPictures() {
              overlayLight(t.ambient, {kDiscSize / 2, kDiscSize / 2}, 0)),
       sprite(kPictures, kGreenLight, 100, 60,
              [](Canvas& cv) {
-               const Point c{381 - kGreenLightAt.x, 90 - kGreenLightAt.y};
-               cv.fill(ellipse(c.x, c.y, 5), Color::hex(0x7cf08a));
-               glow(cv, ellipse(c.x, c.y, 5));
-               lightPatch(cv, ellipse(c.x, c.y, 14), Color::hex(0x7cf08a), .5, 6);
+               // The card in the reader, its lower end standing out of the mouth, and the lamp lit green.
+               cv.at(-kGreenLightAt.x, -kGreenLightAt.y, 0, 1, [&] {
+                 cv.clip(roundRect({340, 71, 80, 20}), [&] {
+                   castShadow(cv, 1, 2, 2, .5, [&] {
+                     shade(cv, roundRect({360, 60, 42, 19}, 3), Color::hex(0x2c7a80), {.bevel = .8, .gloss = .5});
+                   });
+                   cv.fill(roundRect({360, 73, 42, 2.4}), darken(Color::hex(0x2c7a80), .35));
+                 });
+                 const Point c{381, 90};
+                 cv.fill(ellipse(c.x, c.y, 6.5), Color::hex(0x7cf08a));
+                 cv.fill(ellipse(c.x - 2, c.y - 2, 2.4, 1.8), kHighlight.alpha(.7));
+                 glow(cv, ellipse(c.x, c.y, 6.5));
+                 lightPatch(cv, ellipse(c.x, c.y, 16), Color::hex(0x7cf08a), .5, 6);
+               });
              },
              {}),
       overlay(kPictures, kLight1, [](Canvas& cv) { lightBoxLit(cv, kLight1Glass, kLight1Digits); }, {}),

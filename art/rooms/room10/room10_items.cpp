@@ -57,7 +57,9 @@ void camera(Canvas& cv) {
   cv.fill(polygon({{kScreenBox.x, kScreenBox.y}, {kScreenBox.x + 40, kScreenBox.y}, {kScreenBox.x, kScreenBox.y + 40}}),
           kHighlight.alpha(.12));
   shade(cv, roundRect({80, 38, 20, 14}, 3), Color::hex(0x101014), {.bevel = -1});
-  for (double y : {78.0, 98.0, 118.0}) shade(cv, ellipse(144, y, 6), Color::hex(0x56525c), {.bevel = .8});
+  // One round control pad beside the screen, its ring and the button in its middle.
+  shade(cv, ellipse(143, 100, 12), Color::hex(0x56525c), {.bevel = 1});
+  shade(cv, ellipse(143, 100, 5), Color::hex(0x2a2630), {.bevel = -.6});
   // The card door: a seam and a slit on the right edge.
   cv.stroke(roundRect({156, 70, 8, 50}, 2), darken(kCharcoal, .5), 1);
   cv.stroke(segment(160, 76, 160, 114), Color::hex(0x101014), 2);
