@@ -64,7 +64,7 @@ void rubberBand(Canvas& cv, double width) {
   });
   // The twist where the loop crosses itself, and the sheen of rubber along its lit top.
   cv.stroke(svgPath("M84 40 Q92 50 84 62"), darken(kBandRed, .3), 2);
-  cv.stroke(svgPath("M16 44 C20 30 38 27 52 29 C64 31 78 30 84 38"), lighten(kBandRed, .45).alpha(.8), 2);
+  cv.stroke(svgPath("M16 44 C20 30 38 27 52 29 C64 31 78 30 84 38"), lighten(kBandRed, .45).alpha(.8), std::min(2.0, width * .4));
 }
 
 void tweezer(Canvas& cv, bool bound) {
@@ -300,7 +300,7 @@ std::vector<Picture> itemPictures() {
       [](Canvas& cv) { jadePiece(cv, 0); },
       [](Canvas& cv) { jadePiece(cv, 1); },
       [](Canvas& cv) { jadePiece(cv, 2); },
-      [](Canvas& cv) { rubberBand(cv, 5); },
+      [](Canvas& cv) { rubberBand(cv, 3); },
       [](Canvas& cv) { tweezer(cv, false); },
       [](Canvas& cv) { paperClip(cv, 0); },
       stick,
@@ -377,9 +377,10 @@ std::vector<Picture> itemPictures() {
   lying(kPaperClipInBox, kClipSize, paint[6], true);
   lying(kKeyInLock, kKeySize, redKey);
   lying(kRubberBandInCloseup, kBandSize, [](Canvas& cv) {
-    // The lamp's light catching the sheet round it, so the little loop shows where it lies.
-    lightPool(cv, 50, 50, 60, 48, palette::kLamplight, .5);
-    rubberBand(cv, 9);
+    rubberBand(cv, 10);
+    // The lamp catching the rubber: bright glints on the loop, so the little thing shows where it lies.
+    for (const Point p : {Point{30, 27}, Point{72, 30}})
+      cv.fill(ellipse(p.x, p.y, 6, 2.4), Color::hex(0xfff0d8).alpha(.85));
   });
   lying(kStickInCloseup, kStickSize, [](Canvas& cv) { stickTurned(cv, -14); }, true);
   lying(kTweezerInCloseup, kTweezerSize, [](Canvas& cv) { tweezer(cv, false); }, true);
