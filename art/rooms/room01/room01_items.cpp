@@ -156,6 +156,11 @@ void paperClip(Canvas& cv, int bends) {
       tube(cv, svgPath(shapes[bends]), kClipWire, 5);
       if (bends == 2) tube(cv, svgPath("M50 82 L50 56"), kClipWire, 5);
     });
+    if (bends == 0) {
+      // A faint kink in the inner leg, where a grip would start to pry it out.
+      cv.stroke(svgPath("M50 40 Q53 44 50 48"), palette::kPlum.alpha(.35), 1);
+      cv.stroke(segment(53.4, 41, 53.4, 47), Color::hex(0xffffff).alpha(.5), .8);
+    }
     if (bends == 1) {
       gripMarks(cv, 52, 44, 0);
       springBack(cv, 66, 66, 135);
