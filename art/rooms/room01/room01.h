@@ -26,9 +26,9 @@ constexpr Color kCedar = Color::hex(0x9c7456);   // lighter furniture
 void box(Canvas& cv);
 void jadePiece(Canvas& cv, int piece);  // 0 disc, 1 triangle, 2 square, in the box's lid outline
 Shape pieceOutline(int piece, double cx, double cy, double size);
-void rubberBand(Canvas& cv);
-void tweezer(Canvas& cv);
-void tweezerBinding(Canvas& cv);  // the band wound round the tweezer's tips, over tweezer()
+void rubberBand(Canvas& cv, double width);  // the loop's width in its 100 x 100 box
+void tweezer(Canvas& cv, bool bound);  // loose and sprung open, or drawn in with its tips shut
+void tweezerBinding(Canvas& cv);  // the band wound round the tweezer's arms, over tweezer(cv, true)
 void paperClip(Canvas& cv, int bends);
 // The low cabinet's lock, the one the bent clip picks: a plate 14 x 22 about the origin.
 void pickLock(Canvas& cv);

@@ -9,6 +9,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "kit/text.h"
+#include "props/ui.h"
 #include "rooms/room01/room01.h"
 
 namespace art::room01 {
@@ -51,30 +52,66 @@ void jadePiece(Canvas& cv, int piece) {
   if (piece == 0) shade(cv, ellipse(50, 50, 12), darken(kJade, .3), {.bevel = -2});
 }
 
-void rubberBand(Canvas& cv) {
-  const Color c = Color::hex(0xc8603a);
-  cv.stroke(ellipse(50, 52, 36, 24), darken(c, .25), 13);
-  cv.stroke(ellipse(50, 52, 36, 24), c, 9);
-  cv.stroke(svgPath("M22 44 Q34 30 56 30"), lighten(c, .35).alpha(.7), 2);
+constexpr Color kBandRed = Color::hex(0xc83a34);
+
+void rubberBand(Canvas& cv, double width) {
+  // A thin red elastic loop, pulled a little long where it was slipped off something, one side twisted over.
+  // Where it lies small in a close-up it is drawn thicker so that it still reads as a loop.
+  castShadow(cv, 1.5, 2.5, 3, .4, [&] {
+    const Shape loop = svgPath("M10 50 C10 26 36 22 52 26 C70 30 90 28 90 50 C90 74 66 76 50 72 C34 68 10 76 10 50 Z");
+    cv.stroke(loop, darken(kBandRed, .35), width + 3);
+    cv.stroke(loop, kBandRed, width);
+  });
+  // The twist where the loop crosses itself, and the sheen of rubber along its lit top.
+  cv.stroke(svgPath("M84 40 Q92 50 84 62"), darken(kBandRed, .3), 2);
+  cv.stroke(svgPath("M16 44 C20 30 38 27 52 29 C64 31 78 30 84 38"), lighten(kBandRed, .45).alpha(.8), std::min(2.0, width * .4));
 }
 
-void tweezer(Canvas& cv) {
-  // Two steel arms joined at the top, their tips meeting below.
+void tweezer(Canvas& cv, bool bound) {
+  // Two steel arms joined at a crimped head. Loose they spring wide apart and hang slack, a bright worn groove
+  // round both arms halfway down where a band once sat; bound, the arms are drawn in and their flat ridged tips
+  // pressed together like a pair of pliers.
+  const double tipL = bound ? 45 : 14, tipR = bound ? 55 : 86;
+  auto arm = [&](double headX, double tip, double dir) {
+    const double mid = bound ? headX + (tip - headX) * .55 : headX + (tip - headX) * .62 + dir * 2;
+    return svgPath("M" + std::to_string(headX - 4) + " 10 Q" + std::to_string(mid - 4) + " 52 " +
+                   std::to_string(tip - 4) + " 90 L" + std::to_string(tip + 4) + " 90 Q" + std::to_string(mid + 4) +
+                   " 52 " + std::to_string(headX + 4) + " 10 Z");
+  };
   castShadow(cv, 2, 3, 3, .4, [&] {
-    metal(cv, polygon({{44, 6}, {52, 6}, {40, 94}, {36, 94}}), palette::kSteel, 1.2);
-    metal(cv, polygon({{48, 6}, {56, 6}, {64, 94}, {60, 94}}), palette::kSteel, 1.2);
-    metal(cv, roundRect({42, 4, 16, 12}, 3), darken(palette::kSteel, .1), 1.2);
+    metal(cv, arm(46, tipL, -1), palette::kSteel, 1.2);
+    metal(cv, arm(54, tipR, 1), palette::kSteel, 1.2);
+    if (bound) {
+      // The jaws: flat ends squeezed shut, ridged across to bite a wire.
+      metal(cv, roundRect({40, 84, 20, 12}, 2), darken(palette::kSteel, .05), 1.4);
+    }
+    metal(cv, roundRect({40, 4, 20, 12}, 3), darken(palette::kSteel, .1), 1.2);
   });
-  for (double y : {40.0, 46.0, 52.0}) cv.stroke(segment(38 + y * .06, y, 46, y), palette::kPlum.alpha(.4), .8);
+  if (bound) {
+    for (double x = 42; x <= 58; x += 3) cv.stroke(segment(x, 86, x, 94), palette::kPlum.alpha(.55), .9);
+    cv.stroke(segment(50, 84, 50, 96), palette::kPlum.alpha(.8), 1.2);
+    return;
+  }
+  // The worn groove: a dark notch cut round each arm with a bright rubbed edge under it.
+  for (double dir : {-1.0, 1.0}) {
+    const double x = 50 + dir * 17;
+    cv.stroke(segment(x - 6, 54, x + 6, 54), palette::kPlum.alpha(.75), 2.2);
+    cv.stroke(segment(x - 6, 57, x + 6, 57), Color::hex(0xffffff).alpha(.7), 1.2);
+  }
+  // The arms' spring: a short arc on each side of the gap, as if they had just flicked open.
+  for (double dir : {-1.0, 1.0})
+    cv.stroke(svgPath("M" + std::to_string(50 + dir * 30) + " 78 Q" + std::to_string(50 + dir * 40) + " 84 " +
+                      std::to_string(50 + dir * 38) + " 94"),
+              palette::kPlum.alpha(.4), 1);
 }
 
 void tweezerBinding(Canvas& cv) {
-  // The band wound three times round both arms a little above the tips, which it holds pressed together.
-  const Color c = Color::hex(0xc8603a);
+  // The band wound three times round both arms over the worn groove, holding them drawn in.
   for (int k = 0; k < 3; ++k) {
-    const double y = 62 + k * 6;
-    tube(cv, segment(34, y, 66, y + 2), c, 4);
+    const double y = 50 + k * 5;
+    tube(cv, segment(37, y, 63, y + 1.5), kBandRed, 4);
   }
+  cv.stroke(svgPath("M63 52 Q68 56 63 61"), darken(kBandRed, .3), 1.5);
 }
 
 namespace {
@@ -119,6 +156,11 @@ void paperClip(Canvas& cv, int bends) {
       tube(cv, svgPath(shapes[bends]), kClipWire, 5);
       if (bends == 2) tube(cv, svgPath("M50 82 L50 56"), kClipWire, 5);
     });
+    if (bends == 0) {
+      // A faint kink in the inner leg, where a grip would start to pry it out.
+      cv.stroke(svgPath("M50 40 Q53 44 50 48"), palette::kPlum.alpha(.35), 1);
+      cv.stroke(segment(53.4, 41, 53.4, 47), Color::hex(0xffffff).alpha(.5), .8);
+    }
     if (bends == 1) {
       gripMarks(cv, 52, 44, 0);
       springBack(cv, 66, 66, 135);
@@ -263,8 +305,8 @@ std::vector<Picture> itemPictures() {
       [](Canvas& cv) { jadePiece(cv, 0); },
       [](Canvas& cv) { jadePiece(cv, 1); },
       [](Canvas& cv) { jadePiece(cv, 2); },
-      rubberBand,
-      tweezer,
+      [](Canvas& cv) { rubberBand(cv, 3); },
+      [](Canvas& cv) { tweezer(cv, false); },
       [](Canvas& cv) { paperClip(cv, 0); },
       stick,
       redKey,
@@ -289,7 +331,15 @@ std::vector<Picture> itemPictures() {
   }
   v.push_back(sprite(
       kPictures, kBigTweezerFixed, 180, 180,
-      [kBigBox100](Canvas& cv) { cv.fit(kBigBox100, 100, 100, [&] { tweezerBinding(cv); }); }, kSpriteLight));
+      [kBigBox100](Canvas& cv) {
+        // Laid over the loose tweezer's picture: the frame's cream card again under it hides the splayed arms.
+        cv.clip(roundRect({3, 0, 174, 180}), [&] { creamPanel(cv, {3, -2, 174, 184}, 8); });
+        cv.fit(kBigBox100, 100, 100, [&] {
+          tweezer(cv, true);
+          tweezerBinding(cv);
+        });
+      },
+      kSpriteLight));
   for (int b = 1; b <= 3; ++b)
     v.push_back(sprite(
         kPictures, kBigPaperClip + (kBigPaperClip1 - kBigPaperClip) + b - 1, 180, 180,
@@ -299,7 +349,7 @@ std::vector<Picture> itemPictures() {
       kTweezerFixedIcon, 30, 30,
       [](Canvas& cv) {
         cv.fit({1, 1, 28, 28}, 100, 100, [&] {
-          tweezer(cv);
+          tweezer(cv, true);
           tweezerBinding(cv);
         });
       },
@@ -331,9 +381,14 @@ std::vector<Picture> itemPictures() {
   lying(kPiece3InCloseup, kPieceSize, paint[3]);
   lying(kPaperClipInBox, kClipSize, paint[6], true);
   lying(kKeyInLock, kKeySize, redKey);
-  lying(kRubberBandInCloseup, kBandSize, rubberBand);
+  lying(kRubberBandInCloseup, kBandSize, [](Canvas& cv) {
+    rubberBand(cv, 10);
+    // The lamp catching the rubber: bright glints on the loop, so the little thing shows where it lies.
+    for (const Point p : {Point{30, 27}, Point{72, 30}})
+      cv.fill(ellipse(p.x, p.y, 6, 2.4), Color::hex(0xfff0d8).alpha(.85));
+  });
   lying(kStickInCloseup, kStickSize, [](Canvas& cv) { stickTurned(cv, -14); }, true);
-  lying(kTweezerInCloseup, kTweezerSize, tweezer, true);
+  lying(kTweezerInCloseup, kTweezerSize, [](Canvas& cv) { tweezer(cv, false); }, true);
   // The cards.
   const int cards[3] = {kCard3xx, kCardX1x, kCardXx6};
   for (int k = 0; k < 3; ++k)
