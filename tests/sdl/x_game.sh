@@ -26,19 +26,38 @@ trap 'exit 1' TERM INT  # a test runner's time limit still cleans up
 fail() {
   echo "FAIL: $*" >&2
   if [ -s "$WORK/game.err" ]; then tail -n 40 "$WORK/game.err" | sed 's/^/  game: /' >&2; fi
+  if [ -n "$xvfb" ]; then
+    kill -0 "$xvfb" 2>/dev/null || echo "  the X server on ${DISPLAY:-no display} has gone" >&2
+    if [ -s "$WORK/xvfb.err" ]; then tail -n 10 "$WORK/xvfb.err" | sed 's/^/  X server: /' >&2; fi
+  fi
   exit 1
 }
 
 start_x() {
   for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
-  Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>"$WORK/xvfb.err" &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
+  # The game has once found no server on the display a just-started one had named. The server is asked to answer
+  # before the game starts (and started again if it does not), and it never resets between clients: by default it
+  # does so when its last client leaves, which can meet the game's first connection still being set up.
+  local attempt
+  for attempt in 1 2 3; do
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>"$WORK/xvfb.err" &
+    xvfb=$!
+    for _ in $(seq 100); do
+      [ -s "$WORK/display" ] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$WORK/display" ]; then
+      export DISPLAY=":$(head -n 1 "$WORK/display")"
+      xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null && break
+    fi
+    echo "note: the X server's start $attempt failed: $(tail -n 3 "$WORK/xvfb.err" | tr '\n' ' ')"
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=""
   done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
-  export DISPLAY=":$(head -n 1 "$WORK/display")"
+  [ -n "$xvfb" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
   if [ -n "${SDL_RENDER_DRIVER:-}" ]; then echo "note: the window is drawn by SDL's $SDL_RENDER_DRIVER renderer"; fi
 }
 
