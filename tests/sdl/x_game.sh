@@ -69,10 +69,11 @@ start_game() {
     SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en --verbose "$@" >/dev/null 2>"$WORK/game.err" &
   game=$!
   # A search that meets a window closing under it (one of SDL's own while the game starts) ends with an X error;
-  # the next one looks again.
+  # the next one looks again. Only this game's windows count: one of a game just ended on the same server can stay
+  # a moment after its process has gone.
   for _ in $(seq 600); do
     alive
-    wid="$(xdotool search --onlyvisible --name '^Latchkey$' 2>/dev/null | head -n 1)" || true
+    wid="$(xdotool search --onlyvisible --pid "$game" --name '^Latchkey$' 2>/dev/null | head -n 1)" || true
     [ -n "$wid" ] && break
     sleep 0.1
   done
@@ -159,7 +160,9 @@ resize() {
 
 # at X Y: the window pixel of picture point (X, Y), through the letterbox of the window's size.
 at() {
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local geometry
+  geometry="$(xdotool getwindowgeometry --shell "$wid" 2>&1)" || fail "cannot read the window's size: $geometry"
+  eval "$geometry"
   awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
     s = w / 960 < h / 640 ? w / 960 : h / 640
     aw = int(960 * s + 0.5); ah = int(640 * s + 0.5)
