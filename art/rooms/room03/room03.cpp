@@ -331,7 +331,7 @@ void pluggedSocket(Canvas& cv, Point c) {
   outlet(cv, c, .75);
   cv.at(c.x, c.y, 0, .75, [&] {
     castShadow(cv, 3, 4, 4, .45, [&] {
-      tube(cv, svgPath("M-10 8 C-24 40 -50 20 -90 70"), Color::hex(0x8a3a2c), 7);
+      tube(cv, svgPath("M-10 8 C-30 60 -70 70 -100 175"), Color::hex(0x8a3a2c), 7);
       brass(cv, roundRect({-15, -17, 30, 34}, 6), 2.5);
     });
     for (double y : {-8.0, 0.0, 8.0}) cv.stroke(segment(-13, y, 13, y), darken(palette::kBrass, .35), 1.4);
@@ -581,14 +581,28 @@ void wall4(Canvas& cv) {
     wood(cv, polygon({{62, 200}, {258, 200}, {252, 193}, {68, 193}}), {62, 193, 196, 7}, lighten(kWalnut, .1),
          Grain::Across, 1);
     wood(cv, roundRect({62, 200, 196, 14}, 2), {62, 200, 196, 14}, kWalnut, Grain::Across, 2);
-    wood(cv, roundRect({92, 214, 76, 22}, 2), {92, 214, 76, 22}, lighten(kWalnut, .08), Grain::Across, 1.5);
     for (double x : {66.0, 240.0}) wood(cv, roundRect({x, 214, 12, 30}, 1), {x, 214, 12, 30}, kWalnut, Grain::Along, 1);
   });
   for (double y = 94; y < 112; y += 4) cv.stroke(segment(76, y, 244, y), darken(kWalnut, .2), .7);
   for (int k = 0; k < 6; ++k)
     shade(cv, roundRect({78 + k * 28.0, 118, 24, 18}, 1), darken(kWalnut, .35), {.bevel = -1});
   cv.stroke(segment(64, 200.5, 256, 200.5), lighten(kWalnut, .4).alpha(.7), 1);
-  shadeBelow(cv, {92, 214, 76, 8}, .35);
+  // The drawer under the top pulled out towards the eye: its sides and floor seen from above, its front lowered.
+  contactShadow(cv, 130, 247, 46, 3);
+  wood(cv, polygon({{92, 213}, {168, 213}, {174, 237}, {86, 237}}), {86, 213, 88, 24}, darken(kWalnut, .3),
+       Grain::Across, 1);
+  innerShadow(cv, polygon({{92, 213}, {168, 213}, {174, 237}, {86, 237}}), 3, 3, .5);
+  shadeBelow(cv, {92, 213, 76, 7}, .45);
+  for (double s : {-1.0, 1.0}) {
+    const double x = 130 + s * 39;
+    wood(cv, polygon({{x, 213}, {x + s * 3, 213}, {x + s * 7, 237}, {x + s * 4, 237}}), {x - 8, 213, 16, 24},
+         lighten(kWalnut, .1), Grain::Along, .5);
+  }
+  castShadow(cv, 0, 3, 3, .4, [&] {
+    wood(cv, roundRect({84, 236, 92, 9}, 1.5), {84, 236, 92, 9}, lighten(kWalnut, .08), Grain::Across, 1.5);
+  });
+  cv.stroke(segment(85, 236.6, 175, 236.6), lighten(kWalnut, .45).alpha(.7), .8);
+  brass(cv, ellipse(130, 240.5, 3, 2.2), .8);
   // The old box: a brass-cornered mahogany box with a dark socket hole in its face.
   castShadow(cv, 3, 4, 4, .45,
              [&] { wood(cv, roundRect(kOldBoxOnWall, 3), kOldBoxOnWall, Color::hex(0x7a3a2a), Grain::Across, 2); });
@@ -688,20 +702,19 @@ void nearFace(Canvas& cv, Paper kind = Paper::Flock) {
   shadeBelow(cv, {0, kFloorY, 480, 14}, .35);
 }
 
-// A quilted lining: velvet in r, stitched in diamonds with a button at each crossing, shadowed along its top where the
-// box's rim overhangs it.
-void lining(Canvas& cv, Rect r, Color c, double radius = 8) {
-  fabric(cv, roundRect(r, radius), c, 2);
-  cv.clip(roundRect(r, radius), [&] {
-    for (double x = r.x - r.h; x < r.right(); x += 36) {
-      cv.stroke(segment(x, r.y, x + r.h, r.bottom()), darken(c, .25).alpha(.7), 1);
-      cv.stroke(segment(x + r.h, r.y, x, r.bottom()), darken(c, .25).alpha(.7), 1);
-    }
-    for (double x = r.x - r.h; x < r.right() + r.h; x += 36)
-      for (double y = r.y; y < r.bottom() + 36; y += 36)
-        for (double k : {0.0, 18.0}) stud(cv, x + k + 18, y + k, 2, darken(c, .35));
-    shadeBelow(cv, {r.x, r.y, r.w, 12}, .4);
-  });
+// A fitted wooden insert let into a box: a board of `c` sunk below the rim, shadowed along its top where the rim
+// overhangs it. What it holds is cut into it with carvedRecess.
+void fittedInsert(Canvas& cv, Rect r, Color c, double radius = 8) {
+  wood(cv, roundRect(r, radius), r, c, Grain::Across, -1.5);
+  innerShadow(cv, roundRect(r, radius), 3, 4, .45);
+}
+
+// A hollow cut into a board to the shape s: the cut's walls dark on the upper left, a lit lower edge, and its floor
+// lined with `floor` velvet.
+void carvedRecess(Canvas& cv, const Shape& wall, const Shape& floor, Color wood, Color lining) {
+  shade(cv, wall, darken(wood, .4), {.bevel = -2.5});
+  velvet(cv, floor, lining, -1);
+  innerShadow(cv, floor, 2.5, 2.5, .55);
 }
 
 // A gilt frame seen near: its shadow on the paper, a sight edge and a bead moulding, a leaf at each corner.
@@ -709,9 +722,12 @@ void nearFrame(Canvas& cv, Rect r) {
   castShadow(cv, 6, 8, 8, .45, [&] { brass(cv, roundRect(r, 4), 4); });
   cv.stroke(roundRect(r.inset(6), 2), lighten(palette::kBrass, .35), 1.5);
   cv.stroke(roundRect(r.inset(11), 2), darken(palette::kBrass, .35), 2.5, 3.5);
-  for (Point c : {Point{r.x + 8, r.y + 8}, Point{r.right() - 8, r.y + 8}, Point{r.x + 8, r.bottom() - 8},
-                  Point{r.right() - 8, r.bottom() - 8}})
-    shade(cv, ellipse(c.x, c.y, 7, 7), lighten(palette::kBrass, .15), {.bevel = 1.5, .gloss = .6});
+  // A carved leaf at the middle of each side, clear of the corners where the screen's buttons sit.
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? r.x + 5.5 : r.right() - 5.5;
+    shade(cv, ellipse(x, r.centerY(), 5, 13), lighten(palette::kBrass, .15), {.bevel = 1.5, .gloss = .6});
+    shade(cv, ellipse(x, r.centerY(), 2.5, 5), darken(palette::kBrass, .15), {.bevel = -1});
+  }
 }
 
 constexpr Point kBoxSocketAt{80, 200};  // on the old box's left side, clear of its locks
@@ -767,13 +783,12 @@ void button(Canvas& cv, const room::Rect& r, bool plus) {
   if (plus) cv.fill(roundRect({b.centerX() - 2, b.centerY() - 9, 4, 18}, 1), palette::kCream);
 }
 
-// A triangle's hollow in the gold box's lining: the outline of a triangle pointing `pointing`, centred on c.
+// A triangle's hollow cut into the gold box's insert, pointing `pointing`, centred on c, lined with rose velvet.
 void hollow(Canvas& cv, Point c, int pointing, const char* member) {
   const double turn[4] = {0, 180, -90, 90};
   cv.at(c.x, c.y, turn[pointing], 1, [&] {
-    const Shape t = polygon({{0, -36}, {34, 26}, {-34, 26}});
-    shade(cv, t, darken(Color::hex(0xa85a66), .2), {.bevel = -2});
-    cv.stroke(t, kGoldMetal, 2.5, 5);
+    carvedRecess(cv, polygon({{0, -40}, {37, 28}, {-37, 28}}), polygon({{0, -33}, {31, 24}, {-31, 24}}),
+                 lighten(kWalnut, .12), Color::hex(0xa85a66));
   });
   cv.recordMatch("triangles", member, "socket", {c.x - 36, c.y - 36, 72, 72});
 }
@@ -810,7 +825,7 @@ void greenBoxOpen(Canvas& cv, bool latched) {
 void goldBoxOpen(Canvas& cv, bool seated) {
   wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
   brass(cv, roundRect({24, 22, 432, 296}, 16), 4);
-  lining(cv, {40, 38, 400, 264}, Color::hex(0xa85a66), 10);
+  fittedInsert(cv, {40, 38, 400, 264}, lighten(kWalnut, .12), 10);
   const Point centres[4] = {{240, 121}, {133, 175}, {240, 243}, {344, 175}};
   const int pointing[4] = {1, 3, 0, 2};  // down on top, right on the left, up below, left on the right
   const char* names[4] = {"down", "right", "up", "left"};
@@ -823,7 +838,7 @@ void goldBoxOpen(Canvas& cv, bool seated) {
   }
   if (seated) {
     // The key's well, open, between the top and the left triangles.
-    shade(cv, ellipse(170, 136, 21), darken(Color::hex(0xa85a66), .3), {.bevel = -2});
+    carvedRecess(cv, ellipse(170, 136, 23), ellipse(170, 137, 19), lighten(kWalnut, .12), Color::hex(0xa85a66));
   }
 }
 
@@ -876,11 +891,18 @@ std::vector<Picture> closeUps() {
         wood(cv, roundRect(kScreen), kScreen, darken(kWalnut, .1), Grain::Across, 0);
         wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
         for (Point c : {Point{74, 54}, Point{406, 54}, Point{74, 296}, Point{406, 296}}) stud(cv, c.x, c.y, 9);
-        lining(cv, {84, 70, 312, 220}, Color::hex(0x4a78a8));
-        // A raised pad in the lining where the key lies, worn pale, and a folded chamois beside it.
-        softShape(cv, roundRect({132, 92, 92, 72}, 12), palette::kPlum.alpha(.4), 6);
-        fabric(cv, roundRect({128, 86, 92, 72}, 12), Color::hex(0x5a8ab8), 2.5);
-        cv.stroke(roundRect({134, 92, 80, 60}, 9), Color::hex(0xc8d8e8, .5), 1, 3);
+        fittedInsert(cv, {84, 70, 312, 220}, Color::hex(0x9a6a44));
+        // The key's bed carved into the insert to its shape, lined with blue velvet; a folded chamois beside it.
+        cv.place(kBlueKeyInBox.drawAt.x + 18 * kBlueKeyInBox.scale, kBlueKeyInBox.drawAt.y + 22 * kBlueKeyInBox.scale,
+                 1.44 * kBlueKeyInBox.scale, 1.44 * kBlueKeyInBox.scale, [&] {
+                   cv.at(50, 50, -30, 1, [&] {
+                     auto keyShape = [&](double grow) {
+                       return ellipse(-22, 0, 20 + grow) + roundRect({-6, -5 - grow, 54 + grow, 10 + 2 * grow}, 3) +
+                              roundRect({30, -2, 12 + grow, 22 + grow}, 2);
+                     };
+                     carvedRecess(cv, keyShape(13), keyShape(8), Color::hex(0x9a6a44), Color::hex(0x34507a));
+                   });
+                 });
         softShape(cv, svgPath("M262 262 L376 246 L382 278 L270 286 Z"), palette::kPlum.alpha(.35), 5);
         fabric(cv, svgPath("M258 256 Q300 240 372 240 L378 270 Q320 278 264 282 Z"), Color::hex(0xe8d4a0), 2);
         cv.stroke(svgPath("M270 262 Q320 252 374 254"), Color::hex(0xb89a60, .7), 1.2);
@@ -893,7 +915,16 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
         shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
-        lining(cv, {40, 70, 400, 240}, kVelvet, 6);
+        // The cabinet's back: narrow boards painted a worn sage, their joints shadowed.
+        cv.clip(roundRect({40, 70, 400, 240}, 6), [&] {
+          Rng rng(hashName("room03 cabinet back"));
+          for (double x = 40; x < 440; x += 25) {
+            const Rect b{x, 70, 25, 240};
+            wood(cv, roundRect(b), b, mix(Color::hex(0x8a9c7c), Color::hex(0x98a688), rng.uniform()), Grain::Along, .6);
+            cv.fill(roundRect({x, 70, 1.5, 240}), palette::kPlum.alpha(.35));
+          }
+          shadeBelow(cv, {40, 70, 400, 16}, .45);
+        });
         glass(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), Color::hex(0xb8c8c0));  // the glazed door, open
         wood(cv, roundRect({40, 288, 400, 14}, 2), {40, 288, 400, 14}, kWalnut, Grain::Across, 2);
         cabinetKeepsakes(cv);
@@ -928,7 +959,10 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
         metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
-        lining(cv, {50, 100, 380, 190}, Color::hex(0x7a5a88));
+        // Lined with marbled paper under a plain card rim.
+        marbledPaper(cv, roundRect({50, 100, 380, 190}, 8), Color::hex(0xe4d2b4), Color::hex(0x6a4a7a));
+        cv.stroke(roundRect({53, 103, 374, 184}, 6), Color::hex(0xd8c8a8), 5);
+        innerShadow(cv, roundRect({50, 100, 380, 190}, 8), 3, 4, .45);
         // Tissue paper crumpled round where the key lay, a little suede pouch drawn shut in the far corner.
         softShape(cv, svgPath("M70 124 L262 112 L276 262 L80 276 Z"), palette::kPlum.alpha(.3), 7);
         paper(cv, svgPath("M64 118 Q120 104 170 116 Q220 102 258 108 L270 250 Q210 264 160 252 Q110 268 72 268 Z"),
@@ -945,9 +979,10 @@ std::vector<Picture> closeUps() {
         metal(cv, roundRect({30, 20, 420, 54}, 12), lighten(kCopperMetal, .1), 3);
         metal(cv, roundRect({226, 60, 28, 56}, 3), darken(kCopperMetal, .2), 1.5);
         std::vector<Point> hex;
-        for (int k = 0; k < 6; ++k) hex.push_back({330 + 16 * std::cos(k * M_PI / 3 + .3), 300 + 16 * std::sin(k * M_PI / 3 + .3)});
+        for (int k = 0; k < 6; ++k) hex.push_back({304 + 13 * std::cos(k * M_PI / 3 + .3), 262 + 9 * std::sin(k * M_PI / 3 + .3)});
+        contactShadow(cv, 305, 270, 15, 4);
         metal(cv, polygon(hex), palette::kSteel, 2);
-        shade(cv, ellipse(330, 300, 6), darken(palette::kSteel, .4), {.bevel = -1});
+        shade(cv, ellipse(304, 262, 5, 3.5), darken(palette::kSteel, .4), {.bevel = -1});
         lightPool(cv, 156, 158, 70, 50, palette::kHighlight, .3);
       },
       kClose));
@@ -956,7 +991,8 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
         shade(cv, roundRect({100, 90, 290, 200}, 4), darken(kWalnut, .3), {.bevel = -3});
-        lining(cv, {120, 150, 250, 120}, kVelvet, 6);
+        velvet(cv, roundRect({120, 150, 250, 120}, 6), kVelvet, -1.5);
+        innerShadow(cv, roundRect({120, 150, 250, 120}, 6), 3, 4, .45);
         coinStand(cv);
         // The little door swung open on the left, its keyhole plate on its edge.
         wood(cv, polygon({{100, 90}, {70, 70}, {70, 310}, {100, 290}}), {70, 70, 30, 240}, lighten(kWalnut, .08),
