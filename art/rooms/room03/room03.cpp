@@ -4,6 +4,7 @@
 // keyhole plate carries its key's metal and emblem.
 #include "rooms/room03/room03.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -139,6 +140,28 @@ Shape shapeIn(Rect r, std::initializer_list<std::pair<double, double>> uv, bool 
   return svgPath(d + " Z");
 }
 
+// A tree's crown in oils, centred on (cx, cy), rw by rh: a dark mass of overlapping clumps, then dabs of the middle
+// green and of the evening light on their upper left, so that the edge breaks into leaves.
+void crown(Canvas& cv, double cx, double cy, double rw, double rh, Color dark, Color lit) {
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 9; ++k) {
+    const double a = k * 2 * M_PI / 9 + rng.uniform(-.3, .3), d = rng.uniform(.35, .6);
+    cv.fill(ellipse(cx + std::cos(a) * rw * d, cy + std::sin(a) * rh * d * .9, rw * rng.uniform(.35, .5),
+                    rh * rng.uniform(.32, .45)),
+            dark);
+  }
+  cv.fill(ellipse(cx, cy, rw * .6, rh * .6), dark);
+  for (int k = 0; k < 14; ++k) {
+    const double x = cx + rw * rng.uniform(-.7, .45), y = cy + rh * rng.uniform(-.75, .35);
+    const double t = std::clamp((cx - x) / rw * .6 + (cy - y) / rh * .6 + .3, 0.0, 1.0);
+    cv.fill(ellipse(x, y, rw * rng.uniform(.12, .22), rh * rng.uniform(.09, .16)), mix(dark, lit, .12 + .4 * t).alpha(.85));
+  }
+  for (int k = 0; k < 6; ++k) {
+    const double x = cx - rw * rng.uniform(.1, .6), y = cy - rh * rng.uniform(.2, .7);
+    cv.fill(ellipse(x, y, rw * .1, rh * .07), mix(dark, lit, .7).alpha(.5));
+  }
+}
+
 // Downs at the end of a summer day, in oils: a sky going from blue to amber with lit clouds, far hills fading into
 // the haze, a wooded middle ground with a farmhouse, a river catching the sky, and a dark near bank with a path.
 void landscape(Canvas& cv, Rect r) {
@@ -168,10 +191,8 @@ void landscape(Canvas& cv, Rect r) {
     // A tree as a cluster of crowns, the evening light on their upper left, a trunk under them.
     const double tx = r.x + r.w * u, ty = r.y + r.h * v, cw = r.w * .035 * s, ch = r.h * .08 * s;
     cv.fill(roundRect({tx - cw * .08, ty + ch * .4, cw * .16, ch * .7}), Color::hex(0x3a2e22));
-    for (auto [dx, dy, k] : {std::tuple{-.5, .2, .7}, {.5, .25, .65}, {0.0, -.25, .8}, {0.0, .3, .75}})
-      shade(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * k, ch * k), Color::hex(0x4a5a30), {.bevel = .8});
-    for (auto [dx, dy] : {std::pair{-.6, 0.0}, {-.2, -.45}})
-      softShape(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * .35, ch * .25), Color::hex(0xc8b860, .55), r.w * .005);
+    softShape(cv, ellipse(tx + cw * .3, ty + ch * .95, cw * 1.2, ch * .18), Color::hex(0x2a3018, .5), r.w * .006);
+    crown(cv, tx, ty, cw * 1.15, ch * 1.05, Color::hex(0x3e4c28), Color::hex(0xb0a858));
   }
   cv.fill(roundRect(house), Color::hex(0xe8d0a0));
   cv.fill(roundRect({house.x, house.y, house.w * .35, house.h}), Color::hex(0xb89a78));
@@ -187,11 +208,8 @@ void landscape(Canvas& cv, Rect r) {
   cv.fill(shapeIn(r, {{1, .84}, {.8, .86}, {.68, .92}, {.62, 1}, {1, 1}}), Color::hex(0x44502a));
   cv.fill(shapeIn(r, {{.12, 1}, {.2, .9}, {.3, .84}, {.26, .9}, {.22, 1}}), Color::hex(0xb09a6a, .8));
   cv.fill(shapeIn(r, {{.06, .82}, {.07, .5}, {.12, .3}, {.09, .5}, {.09, .82}}, true), Color::hex(0x3a2a1e));
-  for (auto [u, v, s] : {std::tuple{.1, .28, 1.0}, {.16, .36, .8}, {.05, .38, .7}, {.13, .2, .6}, {.19, .26, .5}}) {
-    shade(cv, ellipse(r.x + r.w * u, r.y + r.h * v, r.w * .06 * s, r.h * .1 * s), Color::hex(0x34442a), {.bevel = .6});
-    softShape(cv, ellipse(r.x + r.w * (u - .015 * s), r.y + r.h * (v - .03 * s), r.w * .025 * s, r.h * .035 * s),
-              Color::hex(0x9a9a50, .5), r.w * .006);
-  }
+  for (auto [u, v, s] : {std::tuple{.1, .3, 1.0}, {.17, .24, .7}, {.05, .4, .65}})
+    crown(cv, r.x + r.w * u, r.y + r.h * v, r.w * .075 * s, r.h * .12 * s, Color::hex(0x34442a), Color::hex(0xa8a858));
   Rng& rng = cv.rng();
   for (int k = 0; k < 40; ++k) {
     const double x = r.x + r.w * rng.uniform(0, .4), y = r.y + r.h * rng.uniform(.84, 1);
@@ -238,18 +256,55 @@ void portrait(Canvas& cv, Rect r) {
   // thinning hair brushed back.
   shade(cv, roundRect({r.x + r.w * .46, r.y + r.h * .5, r.w * .08, r.h * .1}, 2), Color::hex(0xb8886a), {.bevel = .5});
   for (double u : {.385, .615}) shade(cv, ellipse(r.x + r.w * u, r.y + r.h * .38, r.w * .016, r.h * .04), Color::hex(0xc89070), {.bevel = .5});
-  cv.fill(ellipse(r.centerX(), r.y + r.h * .37, r.w * .105, r.h * .17),
-          Paint::linear({r.x + r.w * .4, 0}, {r.x + r.w * .6, 0},
-                        {{0, Color::hex(0xf0c8a0)}, {.5, Color::hex(0xe0aa84)}, {1, Color::hex(0x9a6a50)}}));
-  softShape(cv, ellipse(r.x + r.w * .545, r.y + r.h * .42, r.w * .04, r.h * .08), Color::hex(0x7a4a3a, .35), r.w * .015);
-  for (double u : {.41, .59})
-    softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .43, r.w * .016, r.h * .065), Color::hex(0x948a7e, .85), r.w * .005);
-  cv.clip(ellipse(r.centerX(), r.y + r.h * .37, r.w * .11, r.h * .175), [&] {
-    softShape(cv, ellipse(r.centerX() + r.w * .01, r.y + r.h * .2, r.w * .12, r.h * .06), Color::hex(0x7a7064, .9),
-              r.w * .006);
-    for (double u : {.4, .6})
-      softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .29, r.w * .02, r.h * .07), Color::hex(0x8a8074, .9), r.w * .004);
+  // The head's outline: a high domed brow, the cheekbones, the jaw narrowing to a square chin.
+  const Rect fr{r.x + r.w * .395, r.y + r.h * .2, r.w * .21, r.h * .34};
+  const Shape head = shapeIn(fr, {{.5, 0}, {.95, 0}, {1, .36}, {1.02, .6}, {.86, .8}, {.7, .98}, {.5, 1},
+                                  {.3, .98}, {.14, .8}, {-.02, .6}, {0, .36}, {.05, 0}, {.5, 0}});
+  cv.fill(head, Paint::linear({fr.x, 0}, {fr.right(), 0},
+                              {{0, Color::hex(0xf0c8a0)}, {.45, Color::hex(0xe0aa84)}, {1, Color::hex(0x94644c)}}));
+  cv.clip(head, [&] {
+    // The modelling: the shadowed far cheek and jaw, the hollow under the brow, the warm cheek, the chin's shadow.
+    softShape(cv, shapeIn(fr, {{.72, .2}, {1.1, .3}, {1.1, 1.1}, {.6, 1.1}, {.78, .7}}, false),
+              Color::hex(0x6a3e30, .45), fr.w * .08);
+    softShape(cv, ellipse(fr.x + fr.w * .5, fr.y + fr.h * .4, fr.w * .42, fr.h * .06), Color::hex(0x8a5a44, .3),
+              fr.w * .05);
+    softShape(cv, ellipse(fr.x + fr.w * .3, fr.y + fr.h * .62, fr.w * .12, fr.h * .07), Color::hex(0xd87a6a, .3),
+              fr.w * .05);
+    softShape(cv, ellipse(fr.x + fr.w * .5, fr.y + fr.h * 1.02, fr.w * .3, fr.h * .07), Color::hex(0x6a3e30, .4),
+              fr.w * .04);
+    // The thinning hair brushed back over the crown, grey above the ears.
+    softShape(cv, ellipse(fr.x + fr.w * .55, fr.y - fr.h * .02, fr.w * .5, fr.h * .1), Color::hex(0x8a8074, .75),
+              fr.w * .03);
+    for (double k = 0; k < 6; ++k)
+      cv.stroke(svgPath("M" + at(fr, .2 + k * .1, .07) + " Q" + at(fr, .3 + k * .1, .0) + " " + at(fr, .45 + k * .09, .03)),
+                Color::hex(0xb0a698, .6), fr.w * .012);
   });
+  // Grey side whiskers from the temples down the jaw, combed out in locks, lit on the near side.
+  for (double side : {-1.0, 1.0}) {
+    auto u = [side](double d) { return side < 0 ? d : 1 - d; };
+    const Color hair = side < 0 ? Color::hex(0x9a9082) : Color::hex(0x645c52);
+    const Shape w = shapeIn(fr, {{u(.01), .3}, {u(.08), .28}, {u(.13), .32}, {u(.14), .5}, {u(.25), .76},
+                                 {u(.2), .84}, {u(.13), .78}, {u(.02), .62}, {u(-.02), .46}, {u(-.01), .36},
+                                 {u(.01), .3}});
+    softShape(cv, w, hair, fr.w * .008);
+    cv.clip(w, [&] {
+      for (int k = 0; k < 6; ++k) {
+        const double d = -.01 + k * .035;
+        cv.stroke(svgPath("M" + at(fr, u(d), .3) + " Q" + at(fr, u(d + .02), .6) + " " + at(fr, u(d + .1), .84)),
+                  (k % 2 ? darken(hair, .22) : lighten(hair, .18)).alpha(.6), fr.w * .01);
+      }
+    });
+  }
+  // The coat's cloth: the light along the near shoulder and lapel, the folds where the arm meets the body, the far
+  // side lost in the ground.
+  softShape(cv, shapeIn(r, {{.2, .74}, {.3, .63}, {.42, .59}, {.4, .62}, {.3, .67}, {.23, .78}}, false),
+            Color::hex(0x6a6a78, .7), r.w * .008);
+  for (auto [a, b, c] : {std::tuple{.27, .78, .3}, {.33, .84, .36}, {.7, .8, .66}})
+    cv.stroke(svgPath("M" + at(r, a, b) + " Q" + at(r, c, (b + 1) / 2) + " " + at(r, a + .01, 1)),
+              Color::hex(0x14141a, .55), r.w * .006);
+  softShape(cv, shapeIn(r, {{.62, .62}, {.8, .72}, {.82, 1}, {.6, 1}}, false), Color::hex(0x101014, .35), r.w * .03);
+  cv.stroke(svgPath("M" + at(r, .44, .59) + " L" + at(r, .39, .66) + " L" + at(r, .45, .86)),
+            Color::hex(0x7a7a88, .6), r.w * .004);
   softShape(cv, ellipse(r.x + r.w * .46, r.y + r.h * .27, r.w * .03, r.h * .025), Color::hex(0xfff0d8, .55), r.w * .01);
   for (double u : {.46, .54}) {
     cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .345, r.w * .014, r.h * .012), Color::hex(0x7a5a4a, .6));
@@ -935,8 +990,8 @@ std::vector<Picture> closeUps() {
       kPictures, kWallPainting1,
       [](Canvas& cv) {
         nearFace(cv);
-        nearFrame(cv, {30, 70, 420, 240});
-        landscape(cv, {46, 86, 388, 208});
+        nearFrame(cv, {40, 72, 376, 236});
+        landscape(cv, {56, 88, 344, 204});
         // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
         niche(cv, {276, 172, 24, 24});
       },
@@ -945,8 +1000,8 @@ std::vector<Picture> closeUps() {
       kPictures, kWallPainting2,
       [](Canvas& cv) {
         nearFace(cv);
-        nearFrame(cv, {40, 66, 400, 250});
-        portrait(cv, {56, 82, 368, 218});
+        nearFrame(cv, {44, 72, 372, 240});
+        portrait(cv, {60, 88, 340, 208});
         niche(cv, {71, 124, 24, 24});
       },
       kClose));
