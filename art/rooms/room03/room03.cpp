@@ -414,6 +414,20 @@ void bedPost(Canvas& cv, double x, double top, double bottom) {
   brass(cv, ellipse(x, bottom, 3.5, 2), 1);
 }
 
+// The glass cabinet's back in r: narrow boards `board` wide painted a worn sage, their joints shadowed, the top in
+// the shadow of the cabinet's head.
+void cabinetBack(Canvas& cv, Rect r, double board) {
+  cv.clip(roundRect(r), [&] {
+    Rng rng(hashName("room03 cabinet back"));
+    for (double x = r.x; x < r.right(); x += board) {
+      const Rect b{x, r.y, board, r.h};
+      wood(cv, roundRect(b), b, mix(Color::hex(0x8a9c7c), Color::hex(0x98a688), rng.uniform()), Grain::Along, .6);
+      cv.fill(roundRect({x, r.y, board * .06, r.h}), palette::kPlum.alpha(.35));
+    }
+    shadeBelow(cv, {r.x, r.y, r.w, r.h * .07}, .45);
+  });
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   braidedRug(cv, 150, 350, .12, .5, 3);
@@ -457,7 +471,7 @@ void wall0(Canvas& cv) {
     // Its glazed door over a green velvet back and a glass shelf, the brass hinges on the left.
     glass(cv, roundRect(Rect(kBlueCabinetOnWall).inset(6)), Color::hex(0xb8c8c0), [&] {
       const Rect in = Rect(kBlueCabinetOnWall).inset(6);
-      fabric(cv, roundRect(in), darken(kVelvet, .15), 1);
+      cabinetBack(cv, in, 6);
       shadeBelow(cv, {in.x, in.y, in.w, 6}, .4);
       cv.fill(roundRect({in.x, in.y + in.h * .45, in.w * .5, 1.5}), Color::hex(0xd0e0d8, .7));
       gingerJar(cv, {in.x + in.w * .17, in.y + in.h * .08, in.w * .13, in.h * .37}, Color::hex(0x9a4a3a));
@@ -971,15 +985,7 @@ std::vector<Picture> closeUps() {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
         shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
         // The cabinet's back: narrow boards painted a worn sage, their joints shadowed.
-        cv.clip(roundRect({40, 70, 400, 240}, 6), [&] {
-          Rng rng(hashName("room03 cabinet back"));
-          for (double x = 40; x < 440; x += 25) {
-            const Rect b{x, 70, 25, 240};
-            wood(cv, roundRect(b), b, mix(Color::hex(0x8a9c7c), Color::hex(0x98a688), rng.uniform()), Grain::Along, .6);
-            cv.fill(roundRect({x, 70, 1.5, 240}), palette::kPlum.alpha(.35));
-          }
-          shadeBelow(cv, {40, 70, 400, 16}, .45);
-        });
+        cabinetBack(cv, {40, 70, 400, 240}, 25);
         glass(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), Color::hex(0xb8c8c0));  // the glazed door, open
         wood(cv, roundRect({40, 288, 400, 14}, 2), {40, 288, 400, 14}, kWalnut, Grain::Across, 2);
         cabinetKeepsakes(cv);
