@@ -261,7 +261,7 @@ void portrait(Canvas& cv, Rect r) {
   const Shape head = shapeIn(fr, {{.5, 0}, {.95, 0}, {1, .36}, {1.02, .6}, {.86, .8}, {.7, .98}, {.5, 1},
                                   {.3, .98}, {.14, .8}, {-.02, .6}, {0, .36}, {.05, 0}, {.5, 0}});
   cv.fill(head, Paint::linear({fr.x, 0}, {fr.right(), 0},
-                              {{0, Color::hex(0xf0c8a0)}, {.45, Color::hex(0xe0aa84)}, {1, Color::hex(0x94644c)}}));
+                              {{0, Color::hex(0xe2b48e)}, {.45, Color::hex(0xcc9474)}, {1, Color::hex(0x84543e)}}));
   cv.clip(head, [&] {
     // The modelling: the shadowed far cheek and jaw, the hollow under the brow, the warm cheek, the chin's shadow.
     softShape(cv, shapeIn(fr, {{.72, .2}, {1.1, .3}, {1.1, 1.1}, {.6, 1.1}, {.78, .7}}, false),
@@ -278,6 +278,12 @@ void portrait(Canvas& cv, Rect r) {
     for (double k = 0; k < 6; ++k)
       cv.stroke(svgPath("M" + at(fr, .2 + k * .1, .07) + " Q" + at(fr, .3 + k * .1, .0) + " " + at(fr, .45 + k * .09, .03)),
                 Color::hex(0xb0a698, .6), fr.w * .012);
+  });
+  // The neck in the shadow of the jaw, lit only where it meets the collar.
+  const Rect neck{r.x + r.w * .46, r.y + r.h * .5, r.w * .08, r.h * .1};
+  cv.clip(roundRect(neck, 2), [&] {
+    cv.fill(roundRect(neck), Paint::vertical(neck, {{0, Color::hex(0x5a3428, .7)}, {.7, Color::hex(0x7a4a38, .2)},
+                                                    {1, Color::hex(0x7a4a38, 0)}}));
   });
   // Grey side whiskers from the temples down the jaw, combed out in locks, lit on the near side.
   for (double side : {-1.0, 1.0}) {
