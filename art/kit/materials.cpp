@@ -117,6 +117,46 @@ void fabric(Canvas& cv, const Shape& s, Color c, double bevel) {
   });
 }
 
+void velvet(Canvas& cv, const Shape& s, Color c, double bevel) {
+  shade(cv, s, c, {.bevel = bevel}, [&] {
+    Rect b = cv.deviceBounds(s);
+    Point p0 = cv.toUser({b.x, b.y});
+    Point p1 = cv.toUser({b.right(), b.bottom()});
+    const Rect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+    cv.fill(roundRect(r), Paint::linear({r.x, r.y}, {r.right(), r.bottom()},
+                                        {{0, lighten(c, .22).alpha(.35)}, {.45, c.alpha(0)}, {1, kPlum.alpha(.3)}}));
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 5; i++) {
+      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+      const double w = r.w * rng.uniform(.08, .18), h = r.h * rng.uniform(.05, .12);
+      softShape(cv, ellipse(x, y, w, h), (i % 2 ? lighten(c, .15) : darken(c, .18)).alpha(.35), std::max(w, h) * .5);
+    }
+  });
+}
+
+void marbledPaper(Canvas& cv, const Shape& s, Color c, Color vein) {
+  paper(cv, s, c);
+  Rect b = cv.deviceBounds(s);
+  Point p0 = cv.toUser({b.x, b.y});
+  Point p1 = cv.toUser({b.right(), b.bottom()});
+  const Rect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+  cv.clip(s, [&] {
+    Rng& rng = cv.rng();
+    const double step = std::max(4.0, r.h / 16);
+    const double phase = rng.uniform(0, 6.3), wave = rng.uniform(.02, .035);
+    for (double y0 = r.y - step; y0 < r.bottom() + step; y0 += step * rng.uniform(.7, 1.3)) {
+      std::string d;
+      for (double x = r.x - 4; x <= r.right() + 4; x += 4) {
+        const double y = y0 + step * .8 * std::sin(x * wave + phase + y0 * .05) + step * .3 * std::sin(x * wave * 3.1);
+        d += (d.empty() ? "M" : " L") + std::to_string(x) + " " + std::to_string(y);
+      }
+      const double k = rng.uniform();
+      cv.stroke(svgPath(d), (k < .5 ? vein : k < .8 ? darken(vein, .25) : lighten(c, .2)).alpha(.2 + .25 * k),
+                step * rng.uniform(.08, .3));
+    }
+  });
+}
+
 void paper(Canvas& cv, const Shape& s, Color c) {
   shade(cv, s, c, {.bevel = .5}, [&] {
     Rect b = cv.deviceBounds(s);

@@ -22,6 +22,11 @@ void stud(Canvas& cv, double x, double y, double r, Color c = palette::kBrass);
 void glass(Canvas& cv, const Shape& s, Color tint, const Fn& inside = {});
 // Cloth: a soft bevel and a fine weave.
 void fabric(Canvas& cv, const Shape& s, Color c, double bevel = 2);
+// Velvet: a deep pile that drinks the light, with a sheen where the nap faces the light from the upper left, a few
+// soft crush marks where something lay, and no weave to be seen.
+void velvet(Canvas& cv, const Shape& s, Color c, double bevel = 2);
+// Marbled paper, as books and boxes are lined with: combed veins of `vein` drifting across `c`.
+void marbledPaper(Canvas& cv, const Shape& s, Color c, Color vein);
 // Paper or card: nearly flat, fine fibres, a pale edge.
 void paper(Canvas& cv, const Shape& s, Color c);
 // Plaster: a flat wall with soft mottling over `r`.

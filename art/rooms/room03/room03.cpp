@@ -4,6 +4,7 @@
 // keyhole plate carries its key's metal and emblem.
 #include "rooms/room03/room03.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -139,6 +140,28 @@ Shape shapeIn(Rect r, std::initializer_list<std::pair<double, double>> uv, bool 
   return svgPath(d + " Z");
 }
 
+// A tree's crown in oils, centred on (cx, cy), rw by rh: a dark mass of overlapping clumps, then dabs of the middle
+// green and of the evening light on their upper left, so that the edge breaks into leaves.
+void crown(Canvas& cv, double cx, double cy, double rw, double rh, Color dark, Color lit) {
+  Rng& rng = cv.rng();
+  for (int k = 0; k < 9; ++k) {
+    const double a = k * 2 * M_PI / 9 + rng.uniform(-.3, .3), d = rng.uniform(.35, .6);
+    cv.fill(ellipse(cx + std::cos(a) * rw * d, cy + std::sin(a) * rh * d * .9, rw * rng.uniform(.35, .5),
+                    rh * rng.uniform(.32, .45)),
+            dark);
+  }
+  cv.fill(ellipse(cx, cy, rw * .6, rh * .6), dark);
+  for (int k = 0; k < 14; ++k) {
+    const double x = cx + rw * rng.uniform(-.7, .45), y = cy + rh * rng.uniform(-.75, .35);
+    const double t = std::clamp((cx - x) / rw * .6 + (cy - y) / rh * .6 + .3, 0.0, 1.0);
+    cv.fill(ellipse(x, y, rw * rng.uniform(.12, .22), rh * rng.uniform(.09, .16)), mix(dark, lit, .12 + .4 * t).alpha(.85));
+  }
+  for (int k = 0; k < 6; ++k) {
+    const double x = cx - rw * rng.uniform(.1, .6), y = cy - rh * rng.uniform(.2, .7);
+    cv.fill(ellipse(x, y, rw * .1, rh * .07), mix(dark, lit, .7).alpha(.5));
+  }
+}
+
 // Downs at the end of a summer day, in oils: a sky going from blue to amber with lit clouds, far hills fading into
 // the haze, a wooded middle ground with a farmhouse, a river catching the sky, and a dark near bank with a path.
 void landscape(Canvas& cv, Rect r) {
@@ -168,10 +191,8 @@ void landscape(Canvas& cv, Rect r) {
     // A tree as a cluster of crowns, the evening light on their upper left, a trunk under them.
     const double tx = r.x + r.w * u, ty = r.y + r.h * v, cw = r.w * .035 * s, ch = r.h * .08 * s;
     cv.fill(roundRect({tx - cw * .08, ty + ch * .4, cw * .16, ch * .7}), Color::hex(0x3a2e22));
-    for (auto [dx, dy, k] : {std::tuple{-.5, .2, .7}, {.5, .25, .65}, {0.0, -.25, .8}, {0.0, .3, .75}})
-      shade(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * k, ch * k), Color::hex(0x4a5a30), {.bevel = .8});
-    for (auto [dx, dy] : {std::pair{-.6, 0.0}, {-.2, -.45}})
-      softShape(cv, ellipse(tx + dx * cw, ty + dy * ch, cw * .35, ch * .25), Color::hex(0xc8b860, .55), r.w * .005);
+    softShape(cv, ellipse(tx + cw * .3, ty + ch * .95, cw * 1.2, ch * .18), Color::hex(0x2a3018, .5), r.w * .006);
+    crown(cv, tx, ty, cw * 1.15, ch * 1.05, Color::hex(0x3e4c28), Color::hex(0xb0a858));
   }
   cv.fill(roundRect(house), Color::hex(0xe8d0a0));
   cv.fill(roundRect({house.x, house.y, house.w * .35, house.h}), Color::hex(0xb89a78));
@@ -187,11 +208,8 @@ void landscape(Canvas& cv, Rect r) {
   cv.fill(shapeIn(r, {{1, .84}, {.8, .86}, {.68, .92}, {.62, 1}, {1, 1}}), Color::hex(0x44502a));
   cv.fill(shapeIn(r, {{.12, 1}, {.2, .9}, {.3, .84}, {.26, .9}, {.22, 1}}), Color::hex(0xb09a6a, .8));
   cv.fill(shapeIn(r, {{.06, .82}, {.07, .5}, {.12, .3}, {.09, .5}, {.09, .82}}, true), Color::hex(0x3a2a1e));
-  for (auto [u, v, s] : {std::tuple{.1, .28, 1.0}, {.16, .36, .8}, {.05, .38, .7}, {.13, .2, .6}, {.19, .26, .5}}) {
-    shade(cv, ellipse(r.x + r.w * u, r.y + r.h * v, r.w * .06 * s, r.h * .1 * s), Color::hex(0x34442a), {.bevel = .6});
-    softShape(cv, ellipse(r.x + r.w * (u - .015 * s), r.y + r.h * (v - .03 * s), r.w * .025 * s, r.h * .035 * s),
-              Color::hex(0x9a9a50, .5), r.w * .006);
-  }
+  for (auto [u, v, s] : {std::tuple{.1, .3, 1.0}, {.17, .24, .7}, {.05, .4, .65}})
+    crown(cv, r.x + r.w * u, r.y + r.h * v, r.w * .075 * s, r.h * .12 * s, Color::hex(0x34442a), Color::hex(0xa8a858));
   Rng& rng = cv.rng();
   for (int k = 0; k < 40; ++k) {
     const double x = r.x + r.w * rng.uniform(0, .4), y = r.y + r.h * rng.uniform(.84, 1);
@@ -238,18 +256,61 @@ void portrait(Canvas& cv, Rect r) {
   // thinning hair brushed back.
   shade(cv, roundRect({r.x + r.w * .46, r.y + r.h * .5, r.w * .08, r.h * .1}, 2), Color::hex(0xb8886a), {.bevel = .5});
   for (double u : {.385, .615}) shade(cv, ellipse(r.x + r.w * u, r.y + r.h * .38, r.w * .016, r.h * .04), Color::hex(0xc89070), {.bevel = .5});
-  cv.fill(ellipse(r.centerX(), r.y + r.h * .37, r.w * .105, r.h * .17),
-          Paint::linear({r.x + r.w * .4, 0}, {r.x + r.w * .6, 0},
-                        {{0, Color::hex(0xf0c8a0)}, {.5, Color::hex(0xe0aa84)}, {1, Color::hex(0x9a6a50)}}));
-  softShape(cv, ellipse(r.x + r.w * .545, r.y + r.h * .42, r.w * .04, r.h * .08), Color::hex(0x7a4a3a, .35), r.w * .015);
-  for (double u : {.41, .59})
-    softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .43, r.w * .016, r.h * .065), Color::hex(0x948a7e, .85), r.w * .005);
-  cv.clip(ellipse(r.centerX(), r.y + r.h * .37, r.w * .11, r.h * .175), [&] {
-    softShape(cv, ellipse(r.centerX() + r.w * .01, r.y + r.h * .2, r.w * .12, r.h * .06), Color::hex(0x7a7064, .9),
-              r.w * .006);
-    for (double u : {.4, .6})
-      softShape(cv, ellipse(r.x + r.w * u, r.y + r.h * .29, r.w * .02, r.h * .07), Color::hex(0x8a8074, .9), r.w * .004);
+  // The head's outline: a high domed brow, the cheekbones, the jaw narrowing to a square chin.
+  const Rect fr{r.x + r.w * .395, r.y + r.h * .2, r.w * .21, r.h * .34};
+  const Shape head = shapeIn(fr, {{.5, 0}, {.95, 0}, {1, .36}, {1.02, .6}, {.86, .8}, {.7, .98}, {.5, 1},
+                                  {.3, .98}, {.14, .8}, {-.02, .6}, {0, .36}, {.05, 0}, {.5, 0}});
+  cv.fill(head, Paint::linear({fr.x, 0}, {fr.right(), 0},
+                              {{0, Color::hex(0xe2b48e)}, {.45, Color::hex(0xcc9474)}, {1, Color::hex(0x84543e)}}));
+  cv.clip(head, [&] {
+    // The modelling: the shadowed far cheek and jaw, the hollow under the brow, the warm cheek, the chin's shadow.
+    softShape(cv, shapeIn(fr, {{.72, .2}, {1.1, .3}, {1.1, 1.1}, {.6, 1.1}, {.78, .7}}, false),
+              Color::hex(0x6a3e30, .45), fr.w * .08);
+    softShape(cv, ellipse(fr.x + fr.w * .5, fr.y + fr.h * .4, fr.w * .42, fr.h * .06), Color::hex(0x8a5a44, .3),
+              fr.w * .05);
+    softShape(cv, ellipse(fr.x + fr.w * .3, fr.y + fr.h * .62, fr.w * .12, fr.h * .07), Color::hex(0xd87a6a, .3),
+              fr.w * .05);
+    softShape(cv, ellipse(fr.x + fr.w * .5, fr.y + fr.h * 1.02, fr.w * .3, fr.h * .07), Color::hex(0x6a3e30, .4),
+              fr.w * .04);
+    // The thinning hair brushed back over the crown, grey above the ears.
+    softShape(cv, ellipse(fr.x + fr.w * .55, fr.y - fr.h * .02, fr.w * .5, fr.h * .1), Color::hex(0x8a8074, .75),
+              fr.w * .03);
+    for (double k = 0; k < 6; ++k)
+      cv.stroke(svgPath("M" + at(fr, .2 + k * .1, .07) + " Q" + at(fr, .3 + k * .1, .0) + " " + at(fr, .45 + k * .09, .03)),
+                Color::hex(0xb0a698, .6), fr.w * .012);
   });
+  // The neck in the shadow of the jaw, lit only where it meets the collar.
+  const Rect neck{r.x + r.w * .46, r.y + r.h * .5, r.w * .08, r.h * .1};
+  cv.clip(roundRect(neck, 2), [&] {
+    cv.fill(roundRect(neck), Paint::vertical(neck, {{0, Color::hex(0x5a3428, .7)}, {.7, Color::hex(0x7a4a38, .2)},
+                                                    {1, Color::hex(0x7a4a38, 0)}}));
+  });
+  // Grey side whiskers from the temples down the jaw, combed out in locks, lit on the near side.
+  for (double side : {-1.0, 1.0}) {
+    auto u = [side](double d) { return side < 0 ? d : 1 - d; };
+    const Color hair = side < 0 ? Color::hex(0x9a9082) : Color::hex(0x645c52);
+    const Shape w = shapeIn(fr, {{u(.01), .3}, {u(.08), .28}, {u(.13), .32}, {u(.14), .5}, {u(.25), .76},
+                                 {u(.2), .84}, {u(.13), .78}, {u(.02), .62}, {u(-.02), .46}, {u(-.01), .36},
+                                 {u(.01), .3}});
+    softShape(cv, w, hair, fr.w * .008);
+    cv.clip(w, [&] {
+      for (int k = 0; k < 6; ++k) {
+        const double d = -.01 + k * .035;
+        cv.stroke(svgPath("M" + at(fr, u(d), .3) + " Q" + at(fr, u(d + .02), .6) + " " + at(fr, u(d + .1), .84)),
+                  (k % 2 ? darken(hair, .22) : lighten(hair, .18)).alpha(.6), fr.w * .01);
+      }
+    });
+  }
+  // The coat's cloth: the light along the near shoulder and lapel, the folds where the arm meets the body, the far
+  // side lost in the ground.
+  softShape(cv, shapeIn(r, {{.2, .74}, {.3, .63}, {.42, .59}, {.4, .62}, {.3, .67}, {.23, .78}}, false),
+            Color::hex(0x6a6a78, .7), r.w * .008);
+  for (auto [a, b, c] : {std::tuple{.27, .78, .3}, {.33, .84, .36}, {.7, .8, .66}})
+    cv.stroke(svgPath("M" + at(r, a, b) + " Q" + at(r, c, (b + 1) / 2) + " " + at(r, a + .01, 1)),
+              Color::hex(0x14141a, .55), r.w * .006);
+  softShape(cv, shapeIn(r, {{.62, .62}, {.8, .72}, {.82, 1}, {.6, 1}}, false), Color::hex(0x101014, .35), r.w * .03);
+  cv.stroke(svgPath("M" + at(r, .44, .59) + " L" + at(r, .39, .66) + " L" + at(r, .45, .86)),
+            Color::hex(0x7a7a88, .6), r.w * .004);
   softShape(cv, ellipse(r.x + r.w * .46, r.y + r.h * .27, r.w * .03, r.h * .025), Color::hex(0xfff0d8, .55), r.w * .01);
   for (double u : {.46, .54}) {
     cv.fill(ellipse(r.x + r.w * u, r.y + r.h * .345, r.w * .014, r.h * .012), Color::hex(0x7a5a4a, .6));
@@ -331,7 +392,7 @@ void pluggedSocket(Canvas& cv, Point c) {
   outlet(cv, c, .75);
   cv.at(c.x, c.y, 0, .75, [&] {
     castShadow(cv, 3, 4, 4, .45, [&] {
-      tube(cv, svgPath("M-10 8 C-24 40 -50 20 -90 70"), Color::hex(0x8a3a2c), 7);
+      tube(cv, svgPath("M-10 8 C-30 60 -70 70 -100 175"), Color::hex(0x8a3a2c), 7);
       brass(cv, roundRect({-15, -17, 30, 34}, 6), 2.5);
     });
     for (double y : {-8.0, 0.0, 8.0}) cv.stroke(segment(-13, y, 13, y), darken(palette::kBrass, .35), 1.4);
@@ -357,6 +418,20 @@ void bedPost(Canvas& cv, double x, double top, double bottom) {
   for (double y : {top + 14, bottom - 22}) brass(cv, roundRect({x - 3.5, y, 7, 5}, 2), 1);
   brass(cv, ellipse(x, top - 4, 5.5), 1.5);
   brass(cv, ellipse(x, bottom, 3.5, 2), 1);
+}
+
+// The glass cabinet's back in r: narrow boards `board` wide painted a worn sage, their joints shadowed, the top in
+// the shadow of the cabinet's head.
+void cabinetBack(Canvas& cv, Rect r, double board) {
+  cv.clip(roundRect(r), [&] {
+    Rng rng(hashName("room03 cabinet back"));
+    for (double x = r.x; x < r.right(); x += board) {
+      const Rect b{x, r.y, board, r.h};
+      wood(cv, roundRect(b), b, mix(Color::hex(0x8a9c7c), Color::hex(0x98a688), rng.uniform()), Grain::Along, .6);
+      cv.fill(roundRect({x, r.y, board * .06, r.h}), palette::kPlum.alpha(.35));
+    }
+    shadeBelow(cv, {r.x, r.y, r.w, r.h * .07}, .45);
+  });
 }
 
 void wall0(Canvas& cv) {
@@ -402,7 +477,7 @@ void wall0(Canvas& cv) {
     // Its glazed door over a green velvet back and a glass shelf, the brass hinges on the left.
     glass(cv, roundRect(Rect(kBlueCabinetOnWall).inset(6)), Color::hex(0xb8c8c0), [&] {
       const Rect in = Rect(kBlueCabinetOnWall).inset(6);
-      fabric(cv, roundRect(in), darken(kVelvet, .15), 1);
+      cabinetBack(cv, in, 6);
       shadeBelow(cv, {in.x, in.y, in.w, 6}, .4);
       cv.fill(roundRect({in.x, in.y + in.h * .45, in.w * .5, 1.5}), Color::hex(0xd0e0d8, .7));
       gingerJar(cv, {in.x + in.w * .17, in.y + in.h * .08, in.w * .13, in.h * .37}, Color::hex(0x9a4a3a));
@@ -581,14 +656,28 @@ void wall4(Canvas& cv) {
     wood(cv, polygon({{62, 200}, {258, 200}, {252, 193}, {68, 193}}), {62, 193, 196, 7}, lighten(kWalnut, .1),
          Grain::Across, 1);
     wood(cv, roundRect({62, 200, 196, 14}, 2), {62, 200, 196, 14}, kWalnut, Grain::Across, 2);
-    wood(cv, roundRect({92, 214, 76, 22}, 2), {92, 214, 76, 22}, lighten(kWalnut, .08), Grain::Across, 1.5);
     for (double x : {66.0, 240.0}) wood(cv, roundRect({x, 214, 12, 30}, 1), {x, 214, 12, 30}, kWalnut, Grain::Along, 1);
   });
   for (double y = 94; y < 112; y += 4) cv.stroke(segment(76, y, 244, y), darken(kWalnut, .2), .7);
   for (int k = 0; k < 6; ++k)
     shade(cv, roundRect({78 + k * 28.0, 118, 24, 18}, 1), darken(kWalnut, .35), {.bevel = -1});
   cv.stroke(segment(64, 200.5, 256, 200.5), lighten(kWalnut, .4).alpha(.7), 1);
-  shadeBelow(cv, {92, 214, 76, 8}, .35);
+  // The drawer under the top pulled out towards the eye: its sides and floor seen from above, its front lowered.
+  contactShadow(cv, 130, 247, 46, 3);
+  wood(cv, polygon({{92, 213}, {168, 213}, {174, 237}, {86, 237}}), {86, 213, 88, 24}, darken(kWalnut, .3),
+       Grain::Across, 1);
+  innerShadow(cv, polygon({{92, 213}, {168, 213}, {174, 237}, {86, 237}}), 3, 3, .5);
+  shadeBelow(cv, {92, 213, 76, 7}, .45);
+  for (double s : {-1.0, 1.0}) {
+    const double x = 130 + s * 39;
+    wood(cv, polygon({{x, 213}, {x + s * 3, 213}, {x + s * 7, 237}, {x + s * 4, 237}}), {x - 8, 213, 16, 24},
+         lighten(kWalnut, .1), Grain::Along, .5);
+  }
+  castShadow(cv, 0, 3, 3, .4, [&] {
+    wood(cv, roundRect({84, 236, 92, 9}, 1.5), {84, 236, 92, 9}, lighten(kWalnut, .08), Grain::Across, 1.5);
+  });
+  cv.stroke(segment(85, 236.6, 175, 236.6), lighten(kWalnut, .45).alpha(.7), .8);
+  brass(cv, ellipse(130, 240.5, 3, 2.2), .8);
   // The old box: a brass-cornered mahogany box with a dark socket hole in its face.
   castShadow(cv, 3, 4, 4, .45,
              [&] { wood(cv, roundRect(kOldBoxOnWall, 3), kOldBoxOnWall, Color::hex(0x7a3a2a), Grain::Across, 2); });
@@ -688,20 +777,19 @@ void nearFace(Canvas& cv, Paper kind = Paper::Flock) {
   shadeBelow(cv, {0, kFloorY, 480, 14}, .35);
 }
 
-// A quilted lining: velvet in r, stitched in diamonds with a button at each crossing, shadowed along its top where the
-// box's rim overhangs it.
-void lining(Canvas& cv, Rect r, Color c, double radius = 8) {
-  fabric(cv, roundRect(r, radius), c, 2);
-  cv.clip(roundRect(r, radius), [&] {
-    for (double x = r.x - r.h; x < r.right(); x += 36) {
-      cv.stroke(segment(x, r.y, x + r.h, r.bottom()), darken(c, .25).alpha(.7), 1);
-      cv.stroke(segment(x + r.h, r.y, x, r.bottom()), darken(c, .25).alpha(.7), 1);
-    }
-    for (double x = r.x - r.h; x < r.right() + r.h; x += 36)
-      for (double y = r.y; y < r.bottom() + 36; y += 36)
-        for (double k : {0.0, 18.0}) stud(cv, x + k + 18, y + k, 2, darken(c, .35));
-    shadeBelow(cv, {r.x, r.y, r.w, 12}, .4);
-  });
+// A fitted wooden insert let into a box: a board of `c` sunk below the rim, shadowed along its top where the rim
+// overhangs it. What it holds is cut into it with carvedRecess.
+void fittedInsert(Canvas& cv, Rect r, Color c, double radius = 8) {
+  wood(cv, roundRect(r, radius), r, c, Grain::Across, -1.5);
+  innerShadow(cv, roundRect(r, radius), 3, 4, .45);
+}
+
+// A hollow cut into a board to the shape s: the cut's walls dark on the upper left, a lit lower edge, and its floor
+// lined with `floor` velvet.
+void carvedRecess(Canvas& cv, const Shape& wall, const Shape& floor, Color wood, Color lining) {
+  shade(cv, wall, darken(wood, .4), {.bevel = -2.5});
+  velvet(cv, floor, lining, -1);
+  innerShadow(cv, floor, 2.5, 2.5, .55);
 }
 
 // A gilt frame seen near: its shadow on the paper, a sight edge and a bead moulding, a leaf at each corner.
@@ -709,9 +797,12 @@ void nearFrame(Canvas& cv, Rect r) {
   castShadow(cv, 6, 8, 8, .45, [&] { brass(cv, roundRect(r, 4), 4); });
   cv.stroke(roundRect(r.inset(6), 2), lighten(palette::kBrass, .35), 1.5);
   cv.stroke(roundRect(r.inset(11), 2), darken(palette::kBrass, .35), 2.5, 3.5);
-  for (Point c : {Point{r.x + 8, r.y + 8}, Point{r.right() - 8, r.y + 8}, Point{r.x + 8, r.bottom() - 8},
-                  Point{r.right() - 8, r.bottom() - 8}})
-    shade(cv, ellipse(c.x, c.y, 7, 7), lighten(palette::kBrass, .15), {.bevel = 1.5, .gloss = .6});
+  // A carved leaf at the middle of each side, clear of the corners where the screen's buttons sit.
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? r.x + 5.5 : r.right() - 5.5;
+    shade(cv, ellipse(x, r.centerY(), 5, 13), lighten(palette::kBrass, .15), {.bevel = 1.5, .gloss = .6});
+    shade(cv, ellipse(x, r.centerY(), 2.5, 5), darken(palette::kBrass, .15), {.bevel = -1});
+  }
 }
 
 constexpr Point kBoxSocketAt{80, 200};  // on the old box's left side, clear of its locks
@@ -767,13 +858,12 @@ void button(Canvas& cv, const room::Rect& r, bool plus) {
   if (plus) cv.fill(roundRect({b.centerX() - 2, b.centerY() - 9, 4, 18}, 1), palette::kCream);
 }
 
-// A triangle's hollow in the gold box's lining: the outline of a triangle pointing `pointing`, centred on c.
+// A triangle's hollow cut into the gold box's insert, pointing `pointing`, centred on c, lined with rose velvet.
 void hollow(Canvas& cv, Point c, int pointing, const char* member) {
   const double turn[4] = {0, 180, -90, 90};
   cv.at(c.x, c.y, turn[pointing], 1, [&] {
-    const Shape t = polygon({{0, -36}, {34, 26}, {-34, 26}});
-    shade(cv, t, darken(Color::hex(0xa85a66), .2), {.bevel = -2});
-    cv.stroke(t, kGoldMetal, 2.5, 5);
+    carvedRecess(cv, polygon({{0, -40}, {37, 28}, {-37, 28}}), polygon({{0, -33}, {31, 24}, {-31, 24}}),
+                 lighten(kWalnut, .12), Color::hex(0xa85a66));
   });
   cv.recordMatch("triangles", member, "socket", {c.x - 36, c.y - 36, 72, 72});
 }
@@ -810,7 +900,7 @@ void greenBoxOpen(Canvas& cv, bool latched) {
 void goldBoxOpen(Canvas& cv, bool seated) {
   wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
   brass(cv, roundRect({24, 22, 432, 296}, 16), 4);
-  lining(cv, {40, 38, 400, 264}, Color::hex(0xa85a66), 10);
+  fittedInsert(cv, {40, 38, 400, 264}, lighten(kWalnut, .12), 10);
   const Point centres[4] = {{240, 121}, {133, 175}, {240, 243}, {344, 175}};
   const int pointing[4] = {1, 3, 0, 2};  // down on top, right on the left, up below, left on the right
   const char* names[4] = {"down", "right", "up", "left"};
@@ -823,7 +913,7 @@ void goldBoxOpen(Canvas& cv, bool seated) {
   }
   if (seated) {
     // The key's well, open, between the top and the left triangles.
-    shade(cv, ellipse(170, 136, 21), darken(Color::hex(0xa85a66), .3), {.bevel = -2});
+    carvedRecess(cv, ellipse(170, 136, 23), ellipse(170, 137, 19), lighten(kWalnut, .12), Color::hex(0xa85a66));
   }
 }
 
@@ -876,11 +966,18 @@ std::vector<Picture> closeUps() {
         wood(cv, roundRect(kScreen), kScreen, darken(kWalnut, .1), Grain::Across, 0);
         wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
         for (Point c : {Point{74, 54}, Point{406, 54}, Point{74, 296}, Point{406, 296}}) stud(cv, c.x, c.y, 9);
-        lining(cv, {84, 70, 312, 220}, Color::hex(0x4a78a8));
-        // A raised pad in the lining where the key lies, worn pale, and a folded chamois beside it.
-        softShape(cv, roundRect({132, 92, 92, 72}, 12), palette::kPlum.alpha(.4), 6);
-        fabric(cv, roundRect({128, 86, 92, 72}, 12), Color::hex(0x5a8ab8), 2.5);
-        cv.stroke(roundRect({134, 92, 80, 60}, 9), Color::hex(0xc8d8e8, .5), 1, 3);
+        fittedInsert(cv, {84, 70, 312, 220}, Color::hex(0x9a6a44));
+        // The key's bed carved into the insert to its shape, lined with blue velvet; a folded chamois beside it.
+        cv.place(kBlueKeyInBox.drawAt.x + 18 * kBlueKeyInBox.scale, kBlueKeyInBox.drawAt.y + 22 * kBlueKeyInBox.scale,
+                 1.44 * kBlueKeyInBox.scale, 1.44 * kBlueKeyInBox.scale, [&] {
+                   cv.at(50, 50, -30, 1, [&] {
+                     auto keyShape = [&](double grow) {
+                       return ellipse(-22, 0, 20 + grow) + roundRect({-6, -5 - grow, 54 + grow, 10 + 2 * grow}, 3) +
+                              roundRect({30, -2, 12 + grow, 22 + grow}, 2);
+                     };
+                     carvedRecess(cv, keyShape(13), keyShape(8), Color::hex(0x9a6a44), Color::hex(0x34507a));
+                   });
+                 });
         softShape(cv, svgPath("M262 262 L376 246 L382 278 L270 286 Z"), palette::kPlum.alpha(.35), 5);
         fabric(cv, svgPath("M258 256 Q300 240 372 240 L378 270 Q320 278 264 282 Z"), Color::hex(0xe8d4a0), 2);
         cv.stroke(svgPath("M270 262 Q320 252 374 254"), Color::hex(0xb89a60, .7), 1.2);
@@ -893,7 +990,8 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
         shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
-        lining(cv, {40, 70, 400, 240}, kVelvet, 6);
+        // The cabinet's back: narrow boards painted a worn sage, their joints shadowed.
+        cabinetBack(cv, {40, 70, 400, 240}, 25);
         glass(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), Color::hex(0xb8c8c0));  // the glazed door, open
         wood(cv, roundRect({40, 288, 400, 14}, 2), {40, 288, 400, 14}, kWalnut, Grain::Across, 2);
         cabinetKeepsakes(cv);
@@ -904,8 +1002,8 @@ std::vector<Picture> closeUps() {
       kPictures, kWallPainting1,
       [](Canvas& cv) {
         nearFace(cv);
-        nearFrame(cv, {30, 70, 420, 240});
-        landscape(cv, {46, 86, 388, 208});
+        nearFrame(cv, {40, 72, 376, 236});
+        landscape(cv, {56, 88, 344, 204});
         // A lit niche in the frame's corner, where the small triangle is drawn: a glint to find it by.
         niche(cv, {276, 172, 24, 24});
       },
@@ -914,8 +1012,8 @@ std::vector<Picture> closeUps() {
       kPictures, kWallPainting2,
       [](Canvas& cv) {
         nearFace(cv);
-        nearFrame(cv, {40, 66, 400, 250});
-        portrait(cv, {56, 82, 368, 218});
+        nearFrame(cv, {44, 72, 372, 240});
+        portrait(cv, {60, 88, 340, 208});
         niche(cv, {71, 124, 24, 24});
       },
       kClose));
@@ -928,7 +1026,10 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Across, 0);
         metal(cv, roundRect({30, 80, 420, 230}, 12), kCopperMetal, 4);
-        lining(cv, {50, 100, 380, 190}, Color::hex(0x7a5a88));
+        // Lined with marbled paper under a plain card rim.
+        marbledPaper(cv, roundRect({50, 100, 380, 190}, 8), Color::hex(0xe4d2b4), Color::hex(0x6a4a7a));
+        cv.stroke(roundRect({53, 103, 374, 184}, 6), Color::hex(0xd8c8a8), 5);
+        innerShadow(cv, roundRect({50, 100, 380, 190}, 8), 3, 4, .45);
         // Tissue paper crumpled round where the key lay, a little suede pouch drawn shut in the far corner.
         softShape(cv, svgPath("M70 124 L262 112 L276 262 L80 276 Z"), palette::kPlum.alpha(.3), 7);
         paper(cv, svgPath("M64 118 Q120 104 170 116 Q220 102 258 108 L270 250 Q210 264 160 252 Q110 268 72 268 Z"),
@@ -945,9 +1046,10 @@ std::vector<Picture> closeUps() {
         metal(cv, roundRect({30, 20, 420, 54}, 12), lighten(kCopperMetal, .1), 3);
         metal(cv, roundRect({226, 60, 28, 56}, 3), darken(kCopperMetal, .2), 1.5);
         std::vector<Point> hex;
-        for (int k = 0; k < 6; ++k) hex.push_back({330 + 16 * std::cos(k * M_PI / 3 + .3), 300 + 16 * std::sin(k * M_PI / 3 + .3)});
+        for (int k = 0; k < 6; ++k) hex.push_back({304 + 13 * std::cos(k * M_PI / 3 + .3), 262 + 9 * std::sin(k * M_PI / 3 + .3)});
+        contactShadow(cv, 305, 270, 15, 4);
         metal(cv, polygon(hex), palette::kSteel, 2);
-        shade(cv, ellipse(330, 300, 6), darken(palette::kSteel, .4), {.bevel = -1});
+        shade(cv, ellipse(304, 262, 5, 3.5), darken(palette::kSteel, .4), {.bevel = -1});
         lightPool(cv, 156, 158, 70, 50, palette::kHighlight, .3);
       },
       kClose));
@@ -956,7 +1058,8 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         wood(cv, roundRect(kScreen), kScreen, kWalnut, Grain::Along, 0);
         shade(cv, roundRect({100, 90, 290, 200}, 4), darken(kWalnut, .3), {.bevel = -3});
-        lining(cv, {120, 150, 250, 120}, kVelvet, 6);
+        velvet(cv, roundRect({120, 150, 250, 120}, 6), kVelvet, -1.5);
+        innerShadow(cv, roundRect({120, 150, 250, 120}, 6), 3, 4, .45);
         coinStand(cv);
         // The little door swung open on the left, its keyhole plate on its edge.
         wood(cv, polygon({{100, 90}, {70, 70}, {70, 310}, {100, 290}}), {70, 70, 30, 240}, lighten(kWalnut, .08),

@@ -243,25 +243,22 @@ std::vector<Picture> itemPictures() {
       {kGreenBatteryOnDesk, kGreenBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3c9a4a)); }},
       {kBlueBatteryOnBed, kBlueBatterySize, [](Canvas& cv) { battery(cv, Color::hex(0x3a5ab0)); }},
       {kSpannerOnFloor, kSpannerSize, spanner, true},
-      {kCdPlayerOnTray, kCdPlayerSize, cdPlayer},
+      {kCdPlayerOnTray, kCdPlayerSize, cdPlayer, true},
   };
   for (const Lying& l : lying) {
     v.push_back(sprite(
         kPictures, l.id, l.size.x, l.size.y,
         [l](Canvas& cv) {
-          // Laid flat where it lies: the design squashed to the picture's height, on its own contact shadow, with a
-          // cream rim and a glint so that it reads at its small size.
+          // Laid where it lies: the design squashed to the picture's height when it lies flat, set down on a soft
+          // contact shadow with a darker core where it touches, and the lamp's light caught along its upper edge.
           const double side = l.flat ? l.size.x : std::max(l.size.x, l.size.y);
           const double sy = l.flat ? std::min(1.0, l.size.y / side * 1.15) : 1;
-          contactShadow(cv, l.size.x / 2, l.size.y * .82, l.size.x * .4, l.size.y * .14);
-          cv.place((l.size.x - side) / 2, (l.size.y - side * sy) / 2, side / 100, side * sy / 100, [&] {
-            silhouette(cv, palette::kHighlight.alpha(.5),
-                       [&] { cv.at(50, 50, 0, 1.07, [&] { cv.at(-50, -50, 0, 1, [&] { l.paint(cv); }); }); });
-            l.paint(cv);
-          });
-          const double gx = l.size.x * .7, gy = l.size.y * .3, g = std::min(l.size.x, l.size.y) * .16;
-          cv.fill(star(gx, gy, g, g * .18, 4), palette::kHighlight);
-          glow(cv, ellipse(gx, gy, g * .35));
+          // The shadow's blur stays inside the picture, so that no edge of it shows on the wall.
+          const double ry = std::max(1.6, l.size.y * .1), rx = (l.size.x / 2 - 6.5) / 1.15;
+          const double foot = std::min(l.size.y - ry * 1.5 - 3.5, (l.size.y + side * sy) / 2 - side * sy * .08);
+          contactShadow(cv, l.size.x / 2 - 1, foot, rx, ry);
+          contactShadow(cv, l.size.x / 2 - 1, foot, rx * .7, ry * .5);
+          cv.place((l.size.x - side) / 2, (l.size.y - side * sy) / 2, side / 100, side * sy / 100, [&] { l.paint(cv); });
         },
         kSpriteLight));
   }
