@@ -838,6 +838,7 @@ void valveCartons(Canvas& cv) {
 // in, its plank floor and the front rail with the doors' tracks. In the floor a trap door cut through the planks,
 // its ring pull where the falling board starts; opened, its lid has dropped and the view goes down the shaft, past
 // the ladder, to the lit floor below, where the lid lands.
+void shaft(Canvas& cv, Rect hole);
 void sideboardFloor(Canvas& cv, bool open) {
   constexpr double frontY = 302;
   const Color floorColor = darken(kTeak, .12);
@@ -855,11 +856,14 @@ void sideboardFloor(Canvas& cv, bool open) {
   flexCoil(cv, 100, 262);
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
   const Rect hole{kFloorHole.x1, kFloorHole.y1, kFloorHole.x2 - kFloorHole.x1, frontY - 6 - kFloorHole.y1};
-  // The cut through the floor: a dark groove round the trap, and its two hinges at the far edge.
-  shade(cv, roundRect(hole.inset(-3), 2), Color::hex(0x2a1c22), {.bevel = -1.2});
+  // The cut through the floor, narrowing to the far edge as the floor's seams do: a fine groove round the trap.
+  constexpr double narrow = 12;
+  const Shape cut = polygon({{hole.x + narrow, hole.y}, {hole.right() - narrow, hole.y}, {hole.right(), hole.bottom()},
+                             {hole.x, hole.bottom()}});
+  cv.stroke(cut, Color::hex(0x2a1c22), 2.2);
   if (!open) {
     // The lid: the floor's own planks running on through it, a shade lighter where feet never wore them.
-    const Shape lid = roundRect(hole, 1.5);
+    const Shape& lid = cut;
     wood(cv, lid, hole, lighten(floorColor, .04), Grain::Along, 1.2);
     cv.clip(lid, [&] {
       for (int k = 1; k < 8; ++k) {
@@ -867,8 +871,9 @@ void sideboardFloor(Canvas& cv, bool open) {
         cv.stroke(segment(84 + t * 312, 76, 18 + t * 444, frontY), darken(floorColor, .35), .8);
       }
     });
-    shade(cv, roundRect({hole.x + 2, hole.y + 1, hole.w - 4, 3}, 1), lighten(floorColor, .25), {.bevel = .4});
-    for (const double x : {hole.x + 16, hole.right() - 26})
+    shade(cv, roundRect({hole.x + narrow + 2, hole.y + 1, hole.w - 2 * narrow - 4, 2}, 1), lighten(floorColor, .25),
+          {.bevel = .4});
+    for (const double x : {hole.x + 22, hole.right() - 32})
       shade(cv, roundRect({x, hole.y - 3, 10, 7}, 1), palette::kBrass, {.bevel = .8});
     // The ring pull, sunk flush in its brass cup, catching the lamp.
     brass(cv, ellipse(board.centerX(), board.centerY(), 9, 6), 1);
@@ -881,10 +886,15 @@ void sideboardFloor(Canvas& cv, bool open) {
     glow(cv, ellipse(board.centerX() + 8, board.centerY() - 4, 2));
     return;
   }
-  // Opened: the hinges bare at the far edge; down the opening the far wall of the shaft in shadow, its two side
-  // walls narrowing with depth, and the lit floor of the room below at the bottom.
-  for (const double x : {hole.x + 16, hole.right() - 26})
+  // Opened: the hinges bare at the far edge, and the shaft.
+  for (const double x : {hole.x + 22, hole.right() - 32})
     shade(cv, roundRect({x, hole.y - 3, 10, 5}, 1), darken(palette::kBrass, .2), {.bevel = .8});
+  cv.clip(cut, [&] { shaft(cv, hole); });
+}
+
+// Down an opened trap: the far wall of the shaft in shadow, its two side walls narrowing with depth, the lit floor of
+// the room below, and the ladder.
+void shaft(Canvas& cv, Rect hole) {
   const double deep = hole.y + hole.h * .62;  // where the shaft's walls meet the floor below
   const double in = 16;
   cv.fill(roundRect(hole), Color::hex(0x3a2630));
