@@ -300,12 +300,14 @@ void wall0(Canvas& cv) {
     shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
     shade(cv, roundRect({356, 104, 18, 12}, 2), Color::hex(0xc8704c), {.bevel = 1});
   });
-  // The bed: a padded headboard to the left, the mattress and pillow, the counterpane falling to the floor in folds,
-  // a low footboard.
+  // The bed seen from its side: the headboard's thin end at the left, a turned post capped in brass, rising above
+  // the pillow; the mattress and pillow, the counterpane falling to the floor in folds, a low footboard.
   contactShadow(cv, 190, 246, 130, 6);
   castShadow(cv, 5, 5, 6, .38, [&] {
-    wood(cv, roundRect({58, 138, 44, 104}, 10), {58, 138, 44, 104}, kTeak, Grain::Along, 2);
-    fabric(cv, roundRect({64, 146, 32, 50}, 8), darken(kTweed, .1), 2);
+    wood(cv, svgPath("M88 242 L88 156 Q88 146 95 146 Q102 146 102 156 L102 242 Z"), {88, 146, 14, 96}, kTeak,
+         Grain::Along, 1.5);
+    shade(cv, roundRect({86, 176, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
+    brass(cv, ellipse(95, 144, 4.5, 3.5), 1);
     splayedLegs(cv, 100, 310, 226, 246);
     wood(cv, roundRect({100, 208, 208, 20}, 3), {100, 208, 208, 20}, darken(kTeak, .08), Grain::Across, 1.5);
     fabric(cv, roundRect({100, 182, 204, 16}, 6), Color::hex(0xeee2c8), 1.5);
