@@ -33,16 +33,25 @@ constexpr double kFloorY = 240, kDadoY = 184;
 constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0x9c7c5e), Color::hex(0x84684e), kTeak, kTweed,
                       kDado, Color::hex(0xc4bcae)};
 
-// One wall face: mustard paper printed with small starbursts, a teak rail and a teal boarded dado, a skirting.
+// One wall face: a pale frieze under the ceiling above a teak picture rail, mustard paper printed with starbursts
+// over faint broad stripes, a teak rail and a teal boarded dado, a skirting.
 void face(Canvas& cv, Rect area) {
   const double top = area.y, right = area.right();
-  cv.fill(roundRect({area.x, top, area.w, kDadoY - top}), kMustard);
-  for (double y = top + 18; y < kDadoY - 8; y += 28)
-    for (double x = area.x + (static_cast<int>((y - top) / 28) % 2 ? 14 : 0); x < right; x += 28) {
-      cv.fill(star(x, y, 4.2, 1.1, 8), kStarInk.alpha(.22));
-      cv.fill(ellipse(x + 14, y + 14, 1), kStarInk.alpha(.16));
+  constexpr double rail = 78;  // the picture rail, just under the top bar's backing
+  cv.fill(roundRect({area.x, rail, area.w, kDadoY - rail}), kMustard);
+  for (double x = area.x + 7; x < right; x += 28)
+    cv.fill(roundRect({x, rail, 14, kDadoY - rail}), darken(kMustard, .04));
+  for (double y = rail + 16; y < kDadoY - 8; y += 28)
+    for (double x = area.x + (static_cast<int>((y - rail) / 28) % 2 ? 14 : 0); x < right; x += 28) {
+      cv.fill(star(x, y, 5.4, 1.2, 8), kStarInk.alpha(.24));
+      cv.fill(ellipse(x + 14, y + 14, 1.2), kStarInk.alpha(.18));
     }
-  cv.fill(roundRect({area.x, top, area.w, 8}), Paint::vertical({0, top, 8, 8}, {{0, kCream}, {1, Color::hex(0xd8c49c)}}));
+  // The frieze, pale distemper darkening up into the cove under the ceiling; the rail and its shadow.
+  cv.fill(roundRect({area.x, top, area.w, rail - top}),
+          Paint::vertical({0, top, 8, rail - top}, {{0, darken(kCream, .22)}, {.6, darken(kCream, .06)}, {1, kCream}}));
+  cv.fill(roundRect({area.x, top, area.w, 6}), Paint::vertical({0, top, 8, 6}, {{0, kCream}, {1, Color::hex(0xd8c49c)}}));
+  wood(cv, roundRect({area.x, rail, area.w, 4}, 1), {area.x, rail, area.w, 4}, kTeak, Grain::Across, 1);
+  shadeBelow(cv, {area.x, rail + 4, area.w, 6}, .22);
   cv.fill(roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), kDado);
   for (double x = area.x + 9; x < right; x += 11) cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 8), darken(kDado, .22), .7);
   wood(cv, roundRect({area.x, kDadoY - 3, area.w, 6}, 1), {area.x, kDadoY - 3, area.w, 6}, kTeak, Grain::Across, 1);
@@ -497,7 +506,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   shell(cv);
   chassis(cv, {64, 270, 92, 40}, 3);
   rubberPlant(cv, {56, 150, 46, 96}, 29);
-  print(cv, {402, 82, 36, 48}, 7);
+  print(cv, {402, 88, 36, 46}, 7);
   rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
   coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
