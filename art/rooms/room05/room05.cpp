@@ -14,6 +14,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/lamps.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
@@ -539,6 +540,8 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   shade(cv, roundRect(end, 2), lighten(kTeak, .1), {.bevel = 1.5});
   brass(cv, ellipse(end.x + 8, end.y + 18, 3.2), 1.2);
   lightPool(cv, end.x + end.w / 2.0, end.y + 18, 30, 26, palette::kHighlight, .3);
+  // A slim bronze table lamp on the sideboard's far end, lit, over the end cupboard.
+  if (!near) tableLamp(cv, kFlat, {398, 144, 28, 58}, true, LampBase::Column);
   // The television: a teak cabinet, a rounded screen, two knobs and the card slot under them.
   const Rect body = kTvBody, glassR = kTvGlass, slot = kTvMeterSlot;
   contactShadow(cv, body.centerX(), body.bottom() + 1, body.w * .45, 3);
@@ -693,7 +696,8 @@ void wallLight(Canvas& cv, int wall) {
       {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {200, 200, 80, 40, .18}},
       {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {290, 200, 100, 40, .15}},
       {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}, {120, 252, 70, 18, .25}},
-      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25}},
+      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
+       {412, 190, 44, 36, .25}},
       {{221, 200, 60, 30, .35}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
