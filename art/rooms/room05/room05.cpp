@@ -14,7 +14,6 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
-#include "props/lamps.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
@@ -540,8 +539,16 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   shade(cv, roundRect(end, 2), lighten(kTeak, .1), {.bevel = 1.5});
   brass(cv, ellipse(end.x + 8, end.y + 18, 3.2), 1.2);
   lightPool(cv, end.x + end.w / 2.0, end.y + 18, 30, 26, palette::kHighlight, .3);
-  // A slim bronze table lamp on the sideboard's far end, lit, over the end cupboard.
-  if (!near) tableLamp(cv, kFlat, {398, 144, 28, 58}, true, LampBase::Column);
+  // A slim teak lamp on the sideboard's far end, lit, over the end cupboard: a turned stem on a round foot under a
+  // cone shade like the bedside one.
+  if (!near) {
+    castShadow(cv, 3, 4, 4, .4, [&] {
+      shade(cv, ellipse(412, 202, 9, 3), darken(kTeak, .2), {.bevel = 1});
+      wood(cv, svgPath("M409 201 L410 174 Q412 168 414 174 L415 201 Z"), {409, 168, 6, 33}, kTeak, Grain::Along, 1);
+      tube(cv, segment(412, 172, 412, 160), palette::kBrass, 1.4);
+    });
+    coneShade(cv, {412, 160}, 26, Color::hex(0xe8d6ae));
+  }
   // The television: a teak cabinet, a rounded screen, two knobs and the card slot under them.
   const Rect body = kTvBody, glassR = kTvGlass, slot = kTvMeterSlot;
   contactShadow(cv, body.centerX(), body.bottom() + 1, body.w * .45, 3);
