@@ -33,16 +33,25 @@ constexpr double kFloorY = 240, kDadoY = 184;
 constexpr Theme kFlat{kMustard,           kStarInk, kDado, Color::hex(0x9c7c5e), Color::hex(0x84684e), kTeak, kTweed,
                       kDado, Color::hex(0xc4bcae)};
 
-// One wall face: mustard paper printed with small starbursts, a teak rail and a teal boarded dado, a skirting.
+// One wall face: a pale frieze under the ceiling above a teak picture rail, mustard paper printed with starbursts
+// over faint broad stripes, a teak rail and a teal boarded dado, a skirting.
 void face(Canvas& cv, Rect area) {
   const double top = area.y, right = area.right();
-  cv.fill(roundRect({area.x, top, area.w, kDadoY - top}), kMustard);
-  for (double y = top + 18; y < kDadoY - 8; y += 28)
-    for (double x = area.x + (static_cast<int>((y - top) / 28) % 2 ? 14 : 0); x < right; x += 28) {
-      cv.fill(star(x, y, 4.2, 1.1, 8), kStarInk.alpha(.22));
-      cv.fill(ellipse(x + 14, y + 14, 1), kStarInk.alpha(.16));
+  constexpr double rail = 78;  // the picture rail, just under the top bar's backing
+  cv.fill(roundRect({area.x, rail, area.w, kDadoY - rail}), kMustard);
+  for (double x = area.x + 7; x < right; x += 28)
+    cv.fill(roundRect({x, rail, 14, kDadoY - rail}), darken(kMustard, .04));
+  for (double y = rail + 16; y < kDadoY - 8; y += 28)
+    for (double x = area.x + (static_cast<int>((y - rail) / 28) % 2 ? 14 : 0); x < right; x += 28) {
+      cv.fill(star(x, y, 5.4, 1.2, 8), kStarInk.alpha(.24));
+      cv.fill(ellipse(x + 14, y + 14, 1.2), kStarInk.alpha(.18));
     }
-  cv.fill(roundRect({area.x, top, area.w, 8}), Paint::vertical({0, top, 8, 8}, {{0, kCream}, {1, Color::hex(0xd8c49c)}}));
+  // The frieze, pale distemper darkening up into the cove under the ceiling; the rail and its shadow.
+  cv.fill(roundRect({area.x, top, area.w, rail - top}),
+          Paint::vertical({0, top, 8, rail - top}, {{0, darken(kCream, .22)}, {.6, darken(kCream, .06)}, {1, kCream}}));
+  cv.fill(roundRect({area.x, top, area.w, 6}), Paint::vertical({0, top, 8, 6}, {{0, kCream}, {1, Color::hex(0xd8c49c)}}));
+  wood(cv, roundRect({area.x, rail, area.w, 4}, 1), {area.x, rail, area.w, 4}, kTeak, Grain::Across, 1);
+  shadeBelow(cv, {area.x, rail + 4, area.w, 6}, .22);
   cv.fill(roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), kDado);
   for (double x = area.x + 9; x < right; x += 11) cv.stroke(segment(x, kDadoY + 4, x, kFloorY - 8), darken(kDado, .22), .7);
   wood(cv, roundRect({area.x, kDadoY - 3, area.w, 6}, 1), {area.x, kDadoY - 3, area.w, 6}, kTeak, Grain::Across, 1);
@@ -300,12 +309,14 @@ void wall0(Canvas& cv) {
     shade(cv, svgPath("M340 116 Q334 104 340 96 L346 96 Q352 104 346 116 Z"), kDado, {.bevel = 1, .gloss = .5});
     shade(cv, roundRect({356, 104, 18, 12}, 2), Color::hex(0xc8704c), {.bevel = 1});
   });
-  // The bed: a padded headboard to the left, the mattress and pillow, the counterpane falling to the floor in folds,
-  // a low footboard.
+  // The bed seen from its side: the headboard's thin end at the left, a turned post capped in brass, rising above
+  // the pillow; the mattress and pillow, the counterpane falling to the floor in folds, a low footboard.
   contactShadow(cv, 190, 246, 130, 6);
   castShadow(cv, 5, 5, 6, .38, [&] {
-    wood(cv, roundRect({58, 138, 44, 104}, 10), {58, 138, 44, 104}, kTeak, Grain::Along, 2);
-    fabric(cv, roundRect({64, 146, 32, 50}, 8), darken(kTweed, .1), 2);
+    wood(cv, svgPath("M88 242 L88 156 Q88 146 95 146 Q102 146 102 156 L102 242 Z"), {88, 146, 14, 96}, kTeak,
+         Grain::Along, 1.5);
+    shade(cv, roundRect({86, 176, 18, 5}, 2), lighten(kTeak, .12), {.bevel = .8});
+    brass(cv, ellipse(95, 144, 4.5, 3.5), 1);
     splayedLegs(cv, 100, 310, 226, 246);
     wood(cv, roundRect({100, 208, 208, 20}, 3), {100, 208, 208, 20}, darken(kTeak, .08), Grain::Across, 1.5);
     fabric(cv, roundRect({100, 182, 204, 16}, 6), Color::hex(0xeee2c8), 1.5);
@@ -390,30 +401,31 @@ void wall1(Canvas& cv) {
   for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 198), darken(kTweed, .1), .5);
   // The record cabinet: teak on splayed legs, two sliding doors and a finger pull, the record player on its top.
   const Rect c = kCabinetOnWall;
-  contactShadow(cv, c.centerX(), 318, 50, 5);
+  // It stands on short legs set in from its ends, so that none reaches under the menu button in the corner.
+  contactShadow(cv, c.centerX() + 8, 298, 44, 5);
   castShadow(cv, 4, 5, 6, .45, [&] {
-    splayedLegs(cv, c.x + 4, c.right() - 4, 296, 318);
-    wood(cv, roundRect({c.x + 4, 196, c.w - 8, 102}, 3), {c.x, 196, c.w, 102}, kTeak, Grain::Across, 2);
+    splayedLegs(cv, c.x + 30, c.right() - 8, 280, 298);
+    wood(cv, roundRect({c.x + 4, 196, c.w - 8, 86}, 3), {c.x, 196, c.w, 86}, kTeak, Grain::Across, 2);
     wood(cv, polygon({{c.x + 4, 196}, {c.right() - 4, 196}, {c.right() - 10, 190}, {c.x + 10, 190}}),
          {c.x, 190, c.w, 6}, lighten(kTeak, .15), Grain::Across, 1);
   });
   // Two hinged doors: the left one shut, the right one standing a finger's width ajar on the dark inside, its
   // edge catching the lamp; each has a brass knob by the seam.
-  shade(cv, roundRect({c.x + 8, 202, c.w - 16, 90}, 2), Color::hex(0x2a1c22), {.bevel = -1.5});
-  const Rect shut{c.x + 10, 204, 41, 86};
+  shade(cv, roundRect({c.x + 8, 202, c.w - 16, 74}, 2), Color::hex(0x2a1c22), {.bevel = -1.5});
+  const Rect shut{c.x + 10, 204, 41, 70};
   shade(cv, roundRect(shut, 2), lighten(kTeak, .06), {.bevel = 1.2});
   shade(cv, roundRect(shut.inset(5), 2), lighten(kTeak, .02), {.bevel = -.8});
   const double hinge = c.x + 98, edge = c.x + 58;  // the ajar door turns on its right edge
   castShadow(cv, -2, 1, 3, .5, [&] {
-    wood(cv, polygon({{edge, 202}, {hinge, 204}, {hinge, 290}, {edge, 293}}), {edge, 202, hinge - edge, 91},
+    wood(cv, polygon({{edge, 202}, {hinge, 204}, {hinge, 274}, {edge, 277}}), {edge, 202, hinge - edge, 75},
          lighten(kTeak, .1), Grain::Along, 1.2);
   });
-  shade(cv, polygon({{edge + 5, 208}, {hinge - 5, 209}, {hinge - 5, 285}, {edge + 5, 287}}), lighten(kTeak, .05),
+  shade(cv, polygon({{edge + 5, 208}, {hinge - 5, 209}, {hinge - 5, 269}, {edge + 5, 271}}), lighten(kTeak, .05),
         {.bevel = -.8});
-  shade(cv, roundRect({edge - 3, 202, 3, 91}, 1), lighten(kTeak, .3), {.bevel = .6});  // the door's lit edge
+  shade(cv, roundRect({edge - 3, 202, 3, 75}, 1), lighten(kTeak, .3), {.bevel = .6});  // the door's lit edge
   for (const double x : {shut.right() - 6, edge + 6}) {
-    castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(x, 246, 3.4), 1.2); });
-    cv.fill(ellipse(x - 1, 245, 1.1), palette::kHighlight.alpha(.8));
+    castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(x, 240, 3.4), 1.2); });
+    cv.fill(ellipse(x - 1, 239, 1.1), palette::kHighlight.alpha(.8));
   }
   // The record player on its top: a cream plinth, the platter and arm.
   castShadow(cv, 2, 3, 3, .4, [&] {
@@ -421,7 +433,7 @@ void wall1(Canvas& cv) {
     shade(cv, ellipse(68, 181, 17, 4), Color::hex(0x2a2224), {.bevel = .8});
     tube(cv, segment(96, 180, 82, 184), palette::kSteel, 1.2);
   });
-  lightPool(cv, c.centerX(), 250, 70, 60, palette::kLamplight, .25);
+  lightPool(cv, c.centerX(), 242, 70, 60, palette::kLamplight, .25);
 }
 
 // The door wall: a flush teak door with a round keyhole plate, a hall mirror, a coat hook and a shelf of books.
@@ -494,7 +506,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   shell(cv);
   chassis(cv, {64, 270, 92, 40}, 3);
   rubberPlant(cv, {56, 150, 46, 96}, 29);
-  print(cv, {388, 86, 44, 56}, 7);
+  print(cv, {402, 88, 36, 46}, 7);
   rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
   coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
@@ -527,6 +539,16 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   shade(cv, roundRect(end, 2), lighten(kTeak, .1), {.bevel = 1.5});
   brass(cv, ellipse(end.x + 8, end.y + 18, 3.2), 1.2);
   lightPool(cv, end.x + end.w / 2.0, end.y + 18, 30, 26, palette::kHighlight, .3);
+  // A slim teak lamp on the sideboard's far end, lit, over the end cupboard: a turned stem on a round foot under a
+  // cone shade like the bedside one.
+  if (!near) {
+    castShadow(cv, 3, 4, 4, .4, [&] {
+      shade(cv, ellipse(412, 202, 9, 3), darken(kTeak, .2), {.bevel = 1});
+      wood(cv, svgPath("M409 201 L410 174 Q412 168 414 174 L415 201 Z"), {409, 168, 6, 33}, kTeak, Grain::Along, 1);
+      tube(cv, segment(412, 172, 412, 160), palette::kBrass, 1.4);
+    });
+    coneShade(cv, {412, 160}, 26, Color::hex(0xe8d6ae));
+  }
   // The television: a teak cabinet, a rounded screen, two knobs and the card slot under them.
   const Rect body = kTvBody, glassR = kTvGlass, slot = kTvMeterSlot;
   contactShadow(cv, body.centerX(), body.bottom() + 1, body.w * .45, 3);
@@ -554,10 +576,20 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   cv.fill(roundRect({slot.x, slot.y + 1.5, slot.w, 2}), palette::kPlum);
   // The set's lead: round the back, down the wall, to the socket: plugged in, or lying beside it in bare wires.
   if (set == Set::On) {
-    // The plug pushed home: its round brown back over the plate, the lead rising from it to the set.
-    tube(cv, svgPath("M236 166 Q228 164 226 174"), Color::hex(0x3a2a24), 2);
-    castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, ellipse(ws.x, ws.y, 6.5), kBakelite, {.bevel = 1.2, .gloss = .6}); });
-    cv.stroke(segment(ws.x - 3, ws.y, ws.x + 3, ws.y), lighten(kBakelite, .3), .7);
+    // The plug pushed home: its bakelite body standing out from the plate, the lead leaving its foot and rising
+    // round to the set's back.
+    tube(cv, svgPath("M236 166 Q226 166 228 178 Q230 190 224 190 Q220 190 " + std::to_string(ws.x) + " " +
+                     std::to_string(ws.y + 7)),
+         Color::hex(0x3a2a24), 2);
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      shade(cv, roundRect({ws.x - 6.5, ws.y - 7.5, 13, 15}, 3.5), kBakelite, {.bevel = 1.4, .gloss = .6});
+    });
+    shade(cv, roundRect({ws.x - 4.5, ws.y - 5.5, 9, 4}, 1.5), lighten(kBakelite, .15), {.bevel = .6});
+    for (double y : {ws.y + 1, ws.y + 3.5}) cv.stroke(segment(ws.x - 4, y, ws.x + 4, y), darken(kBakelite, .35), .6);
+  } else if (!near) {
+    // Seen from the room the lead runs from the set's back down behind the sideboard, so the wall, which never
+    // changes, tells nothing of the plug either way.
+    tube(cv, svgPath("M236 168 Q228 176 230 190 Q231 198 236 203"), Color::hex(0x3a2a24), 2);
   } else {
     // The lead hangs down the wall and lies on the sideboard ending in bare copper wires: the plug is missing.
     tube(cv, svgPath("M236 166 Q224 170 222 184 Q220 198 226 205"), Color::hex(0x3a2a24), 2);
@@ -615,8 +647,13 @@ void wall4(Canvas& cv) {
   // The card reader beside the case, its slot on top as the close-up shows it.
   castShadow(cv, 2, 2, 3, .4, [&] { shade(cv, roundRect({pc.right() - 2, 198, 14, 10}, 2), Color::hex(0xd8ccb4), {.bevel = 1}); });
   cv.fill(roundRect({pc.right() + 1, 199.5, 8, 1.6}), palette::kPlum);
-  // A blotter, a mug of pencils and a stack of papers on the desk.
-  shade(cv, polygon({{160, 214}, {196, 214}, {200, 230}, {156, 230}}), Color::hex(0x5a7a6a), {.bevel = .8});
+  // A few loose sheets askew with a pencil across them, and a mug of pencils on the desk.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    paper(cv, polygon({{158, 216}, {190, 213}, {194, 228}, {160, 231}}), Color::hex(0xe2d6bc));
+    paper(cv, polygon({{164, 214}, {196, 216}, {194, 230}, {162, 228}}), Color::hex(0xeee4cc));
+  });
+  for (double y = 218; y < 228; y += 3) cv.stroke(segment(168, y, 188, y + .6), kStarInk.alpha(.35), .5);
+  tube(cv, segment(170, 226, 194, 219), Color::hex(0xc89a40), 1.4);
   castShadow(cv, 2, 2, 2, .4, [&] {
     for (double a : {-12.0, 4.0, 16.0})
       tube(cv, segment(236, 214, 236 + 14 * std::sin(a / 57.3), 200), a < 0 ? kRed : kCream, 1.6);
@@ -666,7 +703,8 @@ void wallLight(Canvas& cv, int wall) {
       {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {200, 200, 80, 40, .18}},
       {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {290, 200, 100, 40, .15}},
       {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}, {120, 252, 70, 18, .25}},
-      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25}},
+      {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
+       {412, 190, 44, 36, .25}},
       {{221, 200, 60, 30, .35}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
@@ -743,97 +781,179 @@ void tvNear(Canvas& cv, Set set, room::Rect onWall, const Fn& extra = {}) {
   });
 }
 
-// The inside of the opened sideboard seen from above its slid-back doors: the underside of its top, the back
-// panel, the two end panels leaning in, its plank floor and the front rail with the doors' tracks. In the floor the
-// trap door whose board is the one that falls (floor_part's place at the start of its drop), shut or open on its
-// shaft and ladder.
+// A carton's printed label: each maker's own, so that the row of boxes never reads as a set of signs to match.
+void valveCartonLabel(Canvas& cv, Rect label, Color box, int maker) {
+  const Color ink = darken(box, .45);
+  paper(cv, roundRect(label, 1), mix(box, kCream, .7));
+  const double cy = label.centerY();
+  switch (maker) {
+    case 0:  // a red band across the top and a lightning flash
+      cv.fill(roundRect({label.x, label.y, label.w, label.h * .28}, 1), Color::hex(0xb8483a, .85));
+      cv.fill(polygon({{label.x + label.w * .5, cy - 3}, {label.x + label.w * .38, cy + 4}, {label.x + label.w * .5, cy + 3},
+                       {label.x + label.w * .42, cy + 9}, {label.x + label.w * .62, cy + 1}, {label.x + label.w * .5, cy + 2}}),
+              ink);
+      break;
+    case 1:  // a roundel and two lines of small print
+      cv.fill(ellipse(label.x + 8, cy, 5), Color::hex(0x2f5a66, .8));
+      cv.fill(ellipse(label.x + 8, cy, 2.2), mix(box, kCream, .7));
+      for (const double dy : {-3.0, 3.0}) cv.stroke(segment(label.x + 17, cy + dy, label.right() - 4 - dy, cy + dy), ink, 1);
+      break;
+    case 2:  // a diagonal stripe corner to corner
+      cv.clip(roundRect(label, 1), [&] {
+        cv.fill(polygon({{label.x, label.bottom()}, {label.x + 8, label.bottom()}, {label.right(), label.y + 2},
+                         {label.right() - 8, label.y}}),
+                Color::hex(0xd88a48, .8));
+      });
+      break;
+    default: {  // a drawn valve and a rule under it
+      const double vx = label.centerX();
+      cv.stroke(svgPath("M" + std::to_string(vx - 3) + " " + std::to_string(cy + 6) + " L" + std::to_string(vx - 3) + " " +
+                        std::to_string(cy - 3) + " Q" + std::to_string(vx) + " " + std::to_string(cy - 8) + " " +
+                        std::to_string(vx + 3) + " " + std::to_string(cy - 3) + " L" + std::to_string(vx + 3) + " " +
+                        std::to_string(cy + 6)),
+                ink, .8);
+      cv.stroke(segment(label.x + 3, cy + 8, label.right() - 3, cy + 8), ink, .8);
+    }
+  }
+}
+
+// A reel of solder standing on its rim, its wire trailing.
+void solderReel(Canvas& cv) {
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    metal(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), 2);
+    for (int k = 0; k < 5; ++k) cv.stroke(ellipse(110, 170, 20 - k * 2.2), Color::hex(0x8a8e94, .6), .7);
+    shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
+    tube(cv, svgPath("M128 188 Q140 200 150 196"), Color::hex(0xc8ccd0), 1.2);
+  });
+}
+
+// A coil of brown flex lying on a cupboard's floor, centred on (x, y), its end trailing off to the right.
+void flexCoil(Canvas& cv, double x, double y) {
+  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(x, y + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
+  tube(cv, svgPath("M" + std::to_string(x + 40) + " " + std::to_string(y + 4) + " Q" + std::to_string(x + 60) + " " +
+                   std::to_string(y + 22) + " " + std::to_string(x + 48) + " " + std::to_string(y + 40)),
+       Color::hex(0x3a2a24), 2.2);
+}
+
+// Spare valves in their printed cartons on a cupboard's floor, seen a little from above, and one standing out of its
+// box in its glass.
+void valveCartons(Canvas& cv) {
+  const Color boxes[] = {Color::hex(0xb8704c), Color::hex(0xd8c8a0), kDado, Color::hex(0x8a6a4a)};
+  const Rect boxAt[] = {{262, 118, 40, 84}, {310, 160, 64, 42}, {318, 132, 44, 28}, {384, 140, 26, 62}};
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    for (int k = 0; k < 4; ++k) {
+      const Rect& b = boxAt[k];
+      // A printed carton seen a little from above: its top face, a tuck flap, its front with its maker's label.
+      paper(cv, roundRect(b, 2), boxes[k]);
+      shade(cv, polygon({{b.x, b.y}, {b.right(), b.y}, {b.right() - 4, b.y - 7}, {b.x + 4, b.y - 7}}),
+            lighten(boxes[k], .18), {.bevel = .6});
+      cv.fill(polygon({{b.x + 4, b.y - 7}, {b.right() - 4, b.y - 7}, {b.right() - 8, b.y - 12}, {b.x + 10, b.y - 12}}),
+              darken(boxes[k], .12));
+      shade(cv, roundRect({b.right() - 3, b.y, 3, b.h}), darken(boxes[k], .2), {.bevel = .4});
+      valveCartonLabel(cv, {b.x + 4, b.y + b.h * .3, b.w - 10, std::min(b.h * .4, 24.0)}, boxes[k], k);
+    }
+  });
+}
+
+// The inside of the opened sideboard seen from above its slid-back doors, kept like its end cupboard (the same
+// teak box, the same cartons, reel and flex): the underside of its top, the back panel, the two end panels leaning
+// in, its plank floor and the front rail with the doors' tracks. In the floor a trap door cut through the planks,
+// its ring pull where the falling board starts; opened, its lid has dropped and the view goes down the shaft, past
+// the ladder, to the lit floor below, where the lid lands.
+void shaft(Canvas& cv, Rect hole);
 void sideboardFloor(Canvas& cv, bool open) {
   constexpr double frontY = 302;
-  const Color plank = Color::hex(0x9a6838);
-  cupboardInside(cv, {84, 40, 312, 36}, frontY, 18, darken(kTeak, .12));
+  const Color floorColor = darken(kTeak, .12);
+  cupboardInside(cv, {84, 40, 312, 36}, frontY, 18, floorColor);
   // The front rail, its two door tracks, and the doors slid back to the right.
   for (const double y : {frontY + 6, frontY + 11}) cv.fill(roundRect({0, y, 480, 2}), darken(kTeak, .45));
   castShadow(cv, -5, 0, 6, .5, [&] {
     wood(cv, polygon({{452, 90}, {480, 70}, {480, 320}, {448, 320}}), {448, 70, 32, 250}, lighten(kTeak, .05),
          Grain::Along, 1.5);
   });
-  // A tin of polish by the left end panel and a coil of flex at the back: the repairman's, nothing to find.
-  contactShadow(cv, 104, 236, 24, 5);
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    metal(cv, roundRect({80, 212, 48, 22}, 6), Color::hex(0x8a6a4a), 1.2);
-    metal(cv, ellipse(104, 212, 24, 8), Color::hex(0xc8a060), 1.2);
-  });
-  cv.fill(ellipse(104, 212, 12, 3.5), Color::hex(0x6a5040, .5));
-  for (int k = 0; k < 3; ++k) cv.stroke(ellipse(110, 276 + k * 2.0, 26 - k * 2.0, 8), Color::hex(0x3a2a24), 2);
-  // The trap: a long hatch over the shaft, hinged along its right edge, its ring pull in the board that drops.
+  // The repairman's spares, the end cupboard's own kind, nearer the back and smaller: cartons right of the trap,
+  // the reel of solder left of it, a coil of flex at the front.
+  cv.place(150, 22, .62, .62, [&] { valveCartons(cv); });
+  cv.place(10, 60, .9, .9, [&] { solderReel(cv); });
+  flexCoil(cv, 100, 262);
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
   const Rect hole{kFloorHole.x1, kFloorHole.y1, kFloorHole.x2 - kFloorHole.x1, frontY - 6 - kFloorHole.y1};
-  shade(cv, roundRect(hole.inset(-4), 2), darken(kTeak, .45), {.bevel = -1.5});
-  if (open) {
-    // The hatch's lid swung over on its hinges along the right edge and leant against the end panel, its
-    // underside's battens to us, clear of the opening.
-    castShadow(cv, 6, 4, 8, .5, [&] {
-      wood(cv, polygon({{hole.right() + 2, hole.y}, {hole.right() + 50, hole.y - 6}, {hole.right() + 64, hole.bottom() - 4},
-                        {hole.right() + 2, hole.bottom()}}),
-           {hole.right(), hole.y - 6, 64, hole.h + 6}, darken(plank, .12), Grain::Along, 1.2);
-      for (const double t : {.2, .8})
-        shade(cv, polygon({{hole.right() + 4, hole.y + t * hole.h - 3}, {hole.right() + 52 + t * 12, hole.y - 6 + t * hole.h - 3},
-                           {hole.right() + 52 + t * 12, hole.y - 6 + t * hole.h + 3}, {hole.right() + 4, hole.y + t * hole.h + 3}}),
-              darken(plank, .3), {.bevel = .8});
+  // The cut through the floor, narrowing to the far edge as the floor's seams do: a fine groove round the trap.
+  constexpr double narrow = 12;
+  const Shape cut = polygon({{hole.x + narrow, hole.y}, {hole.right() - narrow, hole.y}, {hole.right(), hole.bottom()},
+                             {hole.x, hole.bottom()}});
+  cv.stroke(cut, Color::hex(0x2a1c22), 2.2);
+  if (!open) {
+    // The lid: the floor's own planks running on through it, a shade lighter where feet never wore them.
+    const Shape& lid = cut;
+    wood(cv, lid, hole, lighten(floorColor, .04), Grain::Along, 1.2);
+    cv.clip(lid, [&] {
+      for (int k = 1; k < 8; ++k) {
+        const double t = k / 8.0;
+        cv.stroke(segment(84 + t * 312, 76, 18 + t * 444, frontY), darken(floorColor, .35), .8);
+      }
     });
-    for (const double y : {hole.y + 14, hole.bottom() - 22}) brass(cv, roundRect({hole.right() - 3, y, 7, 8}, 1), 1);
-    // Down the opening: the far wall of the shaft in shadow, its two side walls as the floor's cut thickness
-    // narrows, and the lit floor of the room below at the bottom.
-    const double deep = hole.y + hole.h * .62;  // where the shaft's walls meet the floor below
-    const double in = 16;
-    cv.fill(roundRect(hole), Color::hex(0x3a2630));
-    wood(cv, polygon({{hole.x + in, hole.y + 10}, {hole.right() - in, hole.y + 10}, {hole.right() - in, deep},
-                      {hole.x + in, deep}}),
-         {hole.x, hole.y, hole.w, deep - hole.y}, Color::hex(0x5a3a30), Grain::Across, 0);
-    for (const int side : {0, 1}) {
-      const double o = side ? hole.right() : hole.x, i = side ? hole.right() - in : hole.x + in;
-      wood(cv, polygon({{o, hole.y}, {i, hole.y + 10}, {i, deep}, {o, hole.bottom()}}),
-           {std::min(o, i), hole.y, in, hole.h}, Color::hex(side ? 0x6a4634 : 0x4a3028), Grain::Along, 0);
-    }
-    shade(cv, roundRect({hole.x, hole.y, hole.w, 10}), darken(kTeak, .2), {.bevel = .8});  // the far lip's cut edge
-    const Shape below = polygon({{hole.x + in, deep}, {hole.right() - in, deep}, {hole.right(), hole.bottom()}, {hole.x, hole.bottom()}});
-    cv.fill(below, Color::hex(0xa87848));
-    for (double k = 1; k < 5; ++k)
-      cv.stroke(segment(hole.x + in + k * (hole.w - 2 * in) / 5, deep, hole.x + k * hole.w / 5, hole.bottom()),
-                Color::hex(0x7a5034), .8);
-    haze(cv, below, Paint(Color::hex(0xffc878, .5)), 14);
-    innerShadow(cv, roundRect(hole), 10, 12, .6);
-    // The ladder against the shaft's left wall, hooked over the far lip and standing on the floor below, clear of
-    // the board's fall down the middle.
-    const double l = hole.x + 4, r = hole.x + 15;
-    for (const double x : {l, r}) {
-      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(hole.y + 4) + " Q" + std::to_string(x) + " " +
-                       std::to_string(hole.y - 6) + " " + std::to_string(x + 5) + " " + std::to_string(hole.y - 5)),
-           palette::kSteel, 2);
-      tube(cv, segment(x, hole.y + 4, x + 2, hole.bottom() - 10), Color::hex(0xa07848), 3);
-    }
-    contactShadow(cv, (l + r) / 2 + 2, hole.bottom() - 8, 12, 3);
-    double y = hole.y + 18, gap = 24;
-    for (; y < hole.bottom() - 14; y += gap, gap *= .95) {
-      const double t = (y - hole.y) / hole.h;
-      tube(cv, segment(l + 2 * t, y, r + 2 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .6), 2.4);
-    }
-    cv.fill(star(r + 2, hole.y + 12, 6, 1.2, 4), palette::kHighlight);
-    glow(cv, ellipse(r + 2, hole.y + 12, 2.5));
-  } else {
-    // Short boards laid across the hatch on two battens, so that it reads as a trap in the floor.
-    wood(cv, roundRect(hole, 1), hole, plank, Grain::Across, 1.5);
-    for (double y = hole.y + 20; y < hole.bottom(); y += 20)
-      cv.stroke(segment(hole.x + 1, y, hole.right() - 1, y), darken(kTeak, .3), .6);
-    for (const double x : {hole.x + 8, hole.right() - 12})
-      for (double y = hole.y + 8; y < hole.bottom(); y += 20) cv.fill(ellipse(x, y, 1.2), darken(kTeak, .4));
-    for (const double y : {hole.y + 14, hole.bottom() - 22}) brass(cv, roundRect({hole.right() - 3, y, 7, 8}, 1), 1);
-    shade(cv, roundRect(board, 1), darken(plank, .05), {.bevel = .6});
-    brass(cv, ellipse(board.centerX(), board.centerY(), 8, 5), 1);
-    shade(cv, ellipse(board.centerX(), board.centerY(), 5, 3), darken(kTeak, .5), {.bevel = -1});
+    shade(cv, roundRect({hole.x + narrow + 2, hole.y + 1, hole.w - 2 * narrow - 4, 2}, 1), lighten(floorColor, .25),
+          {.bevel = .4});
+    for (const double x : {hole.x + 22, hole.right() - 32})
+      shade(cv, roundRect({x, hole.y - 3, 10, 7}, 1), palette::kBrass, {.bevel = .8});
+    // The ring pull, sunk flush in its brass cup, catching the lamp.
+    brass(cv, ellipse(board.centerX(), board.centerY(), 9, 6), 1);
+    shade(cv, ellipse(board.centerX(), board.centerY(), 6, 3.6), darken(kTeak, .5), {.bevel = -1});
+    tube(cv, svgPath("M" + std::to_string(board.centerX() - 5) + " " + std::to_string(board.centerY()) + " Q" +
+                     std::to_string(board.centerX()) + " " + std::to_string(board.centerY() + 9) + " " +
+                     std::to_string(board.centerX() + 5) + " " + std::to_string(board.centerY())),
+         palette::kBrass, 1.6);
     cv.fill(star(board.centerX() + 8, board.centerY() - 4, 5, 1, 4), palette::kHighlight);
     glow(cv, ellipse(board.centerX() + 8, board.centerY() - 4, 2));
+    return;
   }
+  // Opened: the hinges bare at the far edge, and the shaft.
+  for (const double x : {hole.x + 22, hole.right() - 32})
+    shade(cv, roundRect({x, hole.y - 3, 10, 5}, 1), darken(palette::kBrass, .2), {.bevel = .8});
+  cv.clip(cut, [&] { shaft(cv, hole); });
+}
+
+// Down an opened trap: the far wall of the shaft in shadow, its two side walls narrowing with depth, the lit floor of
+// the room below, and the ladder.
+void shaft(Canvas& cv, Rect hole) {
+  const double deep = hole.y + hole.h * .62;  // where the shaft's walls meet the floor below
+  const double in = 16;
+  cv.fill(roundRect(hole), Color::hex(0x3a2630));
+  wood(cv, polygon({{hole.x + in, hole.y + 10}, {hole.right() - in, hole.y + 10}, {hole.right() - in, deep},
+                    {hole.x + in, deep}}),
+       {hole.x, hole.y, hole.w, deep - hole.y}, Color::hex(0x5a3a30), Grain::Across, 0);
+  for (const int side : {0, 1}) {
+    const double o = side ? hole.right() : hole.x, i = side ? hole.right() - in : hole.x + in;
+    wood(cv, polygon({{o, hole.y}, {i, hole.y + 10}, {i, deep}, {o, hole.bottom()}}),
+         {std::min(o, i), hole.y, in, hole.h}, Color::hex(side ? 0x6a4634 : 0x4a3028), Grain::Along, 0);
+  }
+  shade(cv, roundRect({hole.x, hole.y, hole.w, 10}), darken(kTeak, .2), {.bevel = .8});  // the far lip's cut edge
+  const Shape below =
+      polygon({{hole.x + in, deep}, {hole.right() - in, deep}, {hole.right(), hole.bottom()}, {hole.x, hole.bottom()}});
+  cv.fill(below, Color::hex(0xa87848));
+  for (double k = 1; k < 5; ++k)
+    cv.stroke(segment(hole.x + in + k * (hole.w - 2 * in) / 5, deep, hole.x + k * hole.w / 5, hole.bottom()),
+              Color::hex(0x7a5034), .8);
+  haze(cv, below, Paint(Color::hex(0xffc878, .5)), 14);
+  innerShadow(cv, roundRect(hole), 10, 12, .6);
+  // The ladder against the shaft's left wall, hooked over the far lip and standing on the floor below, clear of
+  // the board's fall down the middle.
+  const double l = hole.x + 4, r = hole.x + 15;
+  for (const double x : {l, r}) {
+    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(hole.y + 4) + " Q" + std::to_string(x) + " " +
+                     std::to_string(hole.y - 6) + " " + std::to_string(x + 5) + " " + std::to_string(hole.y - 5)),
+         palette::kSteel, 2);
+    tube(cv, segment(x, hole.y + 4, x + 2, hole.bottom() - 10), Color::hex(0xa07848), 3);
+  }
+  contactShadow(cv, (l + r) / 2 + 2, hole.bottom() - 8, 12, 3);
+  double y = hole.y + 18, gap = 24;
+  for (; y < hole.bottom() - 14; y += gap, gap *= .95) {
+    const double t = (y - hole.y) / hole.h;
+    tube(cv, segment(l + 2 * t, y, r + 2 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .6), 2.4);
+  }
+  cv.fill(star(r + 2, hole.y + 12, 6, 1.2, 4), palette::kHighlight);
+  glow(cv, ellipse(r + 2, hole.y + 12, 2.5));
 }
 
 std::vector<Picture> closeUps() {
@@ -879,8 +999,6 @@ std::vector<Picture> closeUps() {
         for (double k = 0; k < 3; ++k) cv.stroke(ellipse(390, 172, 34 - k * 7, 8.5 - k * 1.8), Color::hex(0x5a5058, .6), .5);
         shade(cv, ellipse(390, 172, 10, 2.6), Color::hex(0xd88a48), {.bevel = .6});
         cv.fill(ellipse(390, 172, 1.5, .6), palette::kPlum);
-        // A worn felt patch where the card lies, lit.
-        fabric(cv, roundRect({192, 246, 76, 48}, 4), Color::hex(0x3f6a60), 1);
       },
       lampLit({150, 250}, {231, 262}), {{"blue card", kBlueCardSpot}}));
   v.push_back(closeUp(
@@ -888,32 +1006,8 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         cupboardInside(cv, {70, 40, 340, 160}, 302, 14, lighten(kTeak, .08));
         // Spare valves in their printed boxes, one standing out in its glass; a reel of solder, a coil of flex;
-        // the plug on a folded cloth in a lit patch (no glint of its own: it would stay once the plug is taken).
-        const Color boxes[] = {Color::hex(0xb8704c), Color::hex(0xd8c8a0), kDado, Color::hex(0x8a6a4a)};
-        const Rect boxAt[] = {{262, 118, 40, 84}, {310, 160, 64, 42}, {318, 132, 44, 28}, {384, 140, 26, 62}};
-        castShadow(cv, 3, 4, 5, .4, [&] {
-          for (int k = 0; k < 4; ++k) {
-            const Rect& b = boxAt[k];
-            // A printed carton seen a little from above: its top face, a tuck flap, its front with a label
-            // bearing a drawn valve.
-            paper(cv, roundRect(b, 2), boxes[k]);
-            shade(cv, polygon({{b.x, b.y}, {b.right(), b.y}, {b.right() - 4, b.y - 7}, {b.x + 4, b.y - 7}}),
-                  lighten(boxes[k], .18), {.bevel = .6});
-            cv.fill(polygon({{b.x + 4, b.y - 7}, {b.right() - 4, b.y - 7}, {b.right() - 8, b.y - 12}, {b.x + 10, b.y - 12}}),
-                    darken(boxes[k], .12));
-            shade(cv, roundRect({b.right() - 3, b.y, 3, b.h}), darken(boxes[k], .2), {.bevel = .4});
-            const Rect label{b.x + 4, b.y + b.h * .3, b.w - 10, std::min(b.h * .4, 24.0)};
-            paper(cv, roundRect(label, 1), mix(boxes[k], kCream, .7));
-            const double vx = label.x + label.w * .3, vy = label.centerY();
-            cv.stroke(svgPath("M" + std::to_string(vx - 3) + " " + std::to_string(vy + 6) + " L" + std::to_string(vx - 3) +
-                              " " + std::to_string(vy - 3) + " Q" + std::to_string(vx) + " " + std::to_string(vy - 8) + " " +
-                              std::to_string(vx + 3) + " " + std::to_string(vy - 3) + " L" + std::to_string(vx + 3) + " " +
-                              std::to_string(vy + 6)),
-                      darken(boxes[k], .4), .8);
-            cv.stroke(segment(label.x + label.w * .55, vy - 2, label.right() - 3, vy - 2), darken(boxes[k], .35), 1.2);
-            cv.stroke(segment(label.x + label.w * .55, vy + 3, label.right() - 6, vy + 3), darken(boxes[k], .3), .7);
-          }
-        });
+        // the plug on the bare floor in a lit patch (no glint of its own: it would stay once the plug is taken).
+        valveCartons(cv);
         castShadow(cv, 3, 4, 4, .4, [&] {
           shade(cv, roundRect({226, 186, 22, 14}, 2), kBakelite, {.bevel = 1});
           for (double x : {231.0, 237.0, 243.0}) tube(cv, segment(x, 200, x, 204), palette::kSteel, .8);
@@ -923,23 +1017,8 @@ std::vector<Picture> closeUps() {
                   cv.fill(roundRect({230, 138, 14, 4}, 2), Color::hex(0x6a6c70, .6));
                 });
         });
-        castShadow(cv, 3, 4, 5, .4, [&] {
-          metal(cv, ellipse(110, 170, 26), Color::hex(0xb8bcc0), 2);
-          for (int k = 0; k < 5; ++k) cv.stroke(ellipse(110, 170, 20 - k * 2.2), Color::hex(0x8a8e94, .6), .7);
-          shade(cv, ellipse(110, 170, 9), darken(kTeak, .4), {.bevel = -1});
-          tube(cv, svgPath("M128 188 Q140 200 150 196"), Color::hex(0xc8ccd0), 1.2);
-        });
-        for (int k = 0; k < 3; ++k) cv.stroke(ellipse(370, 240 + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
-        tube(cv, svgPath("M410 244 Q430 262 418 280"), Color::hex(0x3a2a24), 2.2);
-        // A folded tea towel, its woven border along one end.
-        const Color towel = Color::hex(0xd8c8a8);
-        contactShadow(cv, 207, 262, 40, 5);
-        fabric(cv, svgPath("M174 202 Q206 198 240 201 Q244 230 241 260 Q206 264 173 261 Q170 230 174 202 Z"), towel, 1);
-        // The fold across its middle, the top layer's edge a little raised, a thin check woven through.
-        shade(cv, svgPath("M173 229 Q206 226 242 229 L242 233 Q206 230 173 233 Z"), lighten(towel, .1), {.bevel = .6});
-        shadeBelow(cv, {174, 232, 66, 5}, .2);
-        for (double x = 184; x < 238; x += 12) cv.stroke(segment(x, 203, x + 1, 259), Color::hex(0x5a8a84, .25), .7);
-        for (const double y : {210.0, 248.0, 254.0}) cv.stroke(segment(175, y, 240, y), Color::hex(0x5a8a84, .55), 1.2);
+        solderReel(cv);
+        flexCoil(cv, 370, 240);
       },
       lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(

@@ -187,17 +187,21 @@ std::vector<Picture> itemPictures() {
         },
         kSpriteLight));
   }
-  // The trap's board: a square of the sideboard's plank floor with its sunk ring pull, seen from above as it drops.
+  // The trap's lid as it drops down the shaft: the floor's planks running through it, its ring pull, seen from
+  // above and already in the shaft's shade.
   v.push_back(sprite(
       kPictures, kFloorPart, kFloorPartSize.x, kFloorPartSize.y,
       [](Canvas& cv) {
-        castShadow(cv, 0, 4, 5, .5, [&] {
-          wood(cv, polygon({{6, 4}, {80, 4}, {86, 52}, {0, 52}}), {0, 4, 86, 48}, Color::hex(0x9a6838), Grain::Across,
-               1.5);
+        const Color lid = darken(kTeak, .3);
+        const Shape face = polygon({{6, 4}, {80, 4}, {86, 50}, {0, 50}});
+        castShadow(cv, 0, 4, 5, .55, [&] { wood(cv, face, {0, 4, 86, 46}, lid, Grain::Along, 1.2); });
+        cv.clip(face, [&] {
+          for (double x = 14; x < 80; x += 14) cv.stroke(segment(x, 4, x - 3 + (x - 43) * .1, 50), darken(lid, .35), .7);
         });
-        for (double x = 14; x < 80; x += 14) cv.stroke(segment(x, 5, x - 3 + (x - 43) * .1, 51), darken(kTeak, .3), .6);
-        brass(cv, ellipse(43, 28, 8, 5), 1);
-        shade(cv, ellipse(43, 28, 5, 3), darken(kTeak, .5), {.bevel = -1});
+        shade(cv, roundRect({0, 50, 86, 4}, 1), darken(lid, .25), {.bevel = .5});  // its cut edge
+        brass(cv, ellipse(43, 26, 7, 4.5), 1);
+        shade(cv, ellipse(43, 26, 4.5, 2.8), darken(kTeak, .55), {.bevel = -1});
+        tube(cv, svgPath("M39 26 Q43 33 47 26"), darken(palette::kBrass, .2), 1.4);
       },
       kSpriteLight));
   // The valve tester's lamp, lit: a blue lens and its glow.
