@@ -62,12 +62,12 @@ void face(Canvas& cv, Rect area) {
       const double y = kRailY + 14 + row * 26.0;
       for (int k = 0; k < 4; ++k) {
         const double a = k * M_PI / 2 + M_PI / 4;
-        cv.fill(ellipse(x + 2.6 * std::cos(a), y + 2.6 * std::sin(a), 1.9), darken(kOchre, .28).alpha(.22));
+        cv.fill(ellipse(x + 2.6 * std::cos(a), y + 2.6 * std::sin(a), 1.9), darken(kOchre, .3).alpha(.3));
       }
-      cv.fill(ellipse(x - .4, y - .6, 1.1), lighten(kLinen, .1).alpha(.35));
+      cv.fill(ellipse(x - .4, y - .6, 1.2), lighten(kLinen, .1).alpha(.45));
       for (double side : {-1.0, 1.0})
-        cv.fill(ellipse(x + side * 6, y + 5, 3, 1.3), darken(Color::hex(0x7a8a50), .1).alpha(.18));
-      cv.stroke(segment(x, y + 3, x, y + 8), darken(Color::hex(0x7a8a50), .1).alpha(.18), .7);
+        cv.fill(ellipse(x + side * 6, y + 5, 3, 1.3), darken(Color::hex(0x7a8a50), .1).alpha(.26));
+      cv.stroke(segment(x, y + 3, x, y + 8), darken(Color::hex(0x7a8a50), .1).alpha(.26), .7);
     }
   for (double x = x0 + 12; x < x0 + w - 6; x += 26) {
     const double y = (top + kRailY) / 2 + 2;
@@ -246,16 +246,20 @@ void stool(Canvas& cv, Rect r) {
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    // The head end seen edge on: two turned posts with knobs, a curved top rail and spindles between them.
+    // Between the posts a solid headboard of oak planks, taller than the mattress, its top bowed up over them.
+    const Shape board = svgPath("M154 146 Q164 132 174 146 L174 204 L154 204 Z");
+    wood(cv, board, {154, 132, 20, 72}, kOak, Grain::Along, 1.2);
+    cv.clip(board, [&] {
+      for (double x : {160.5, 167.5}) cv.stroke(segment(x, 134, x, 204), darken(kOak, .35).alpha(.6), .7);
+      cv.fill(roundRect({154, 132, 20, 72}), Paint::linear({154, 0}, {174, 0}, {{0, palette::kHighlight.alpha(.12)},
+                                                                               {1, palette::kPlum.alpha(.2)}}));
+    });
+    // The head end seen edge on: two turned posts with knobs either side of the board.
     for (double x : {150.0, 170.0}) {
       wood(cv, roundRect({x, 132, 7, 112}, 2), {x, 132, 7, 112}, kWalnut, Grain::Along, 1.5);
       shade(cv, ellipse(x + 3.5, 129, 5, 5.5), kWalnut, {.bevel = 1.2, .gloss = .3});
       for (double y : {150.0, 200.0}) shade(cv, roundRect({x - 1, y, 9, 4}, 2), darken(kWalnut, .1), {.bevel = .8});
     }
-    wood(cv, svgPath("M154 140 Q164 134 174 140 L174 146 Q164 141 154 146 Z"), {154, 134, 20, 12}, kOak, Grain::Across,
-         1);
-    for (double x : {159.0, 163.5, 168.0}) tube(cv, segment(x, 145, x, 186), darken(kOak, .15), 2.2);
-    wood(cv, roundRect({154, 184, 20, 5}, 1), {154, 184, 20, 5}, kOak, Grain::Across, .8);
     fabric(cv, roundRect({174, 166, 236, 36}, 8), kLinen, 3);
   });
   wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
@@ -1035,6 +1039,15 @@ std::vector<Picture> closeUpPictures() {
     pencil(cv, {134, 222}, {236, 214}, Color::hex(0x3a6a4a), 5);
     pencil(cv, {262, 214}, {352, 196}, Color::hex(0x8a3a3a), 5);
     castShadow(cv, 1, 3, 3, .4, [&] { shade(cv, roundRect({300, 174, 30, 14}, 3), Color::hex(0xe8b0a0), {.bevel = .8}); });
+    // A folded lens cloth at the back left, a roll of blank gummed labels and a small jar of paste beside it.
+    foldedLinen(cv, {112, 116, 52, 22}, Color::hex(0xd8c8e0));
+    castShadow(cv, 1, 3, 4, .45, [&] {
+      paper(cv, ellipse(206, 132, 14, 12), Color::hex(0xf0e8d4));
+      cv.stroke(ellipse(206, 132, 9, 7.5), Color::hex(0xc8b898), .8);
+      cv.fill(ellipse(206, 132, 4, 3.4), Color::hex(0x9a7a58));
+      paper(cv, polygon({{218, 128}, {238, 124}, {240, 134}, {219, 138}}), Color::hex(0xf0e8d4));
+    });
+    labelledJar(cv, {238, 116, 20, 30}, Color::hex(0xd8d0c0), Color::hex(0x3a6a4a));
   }));
   v.push_back(nearUp(kSofa, 1, {340, 168, 105, 70}, {290, 220}, [](Canvas& cv) {
     // The sofa nearer: its channelled back, the rust pillow at the left, the loose seat cushion.
