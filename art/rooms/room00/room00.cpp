@@ -116,17 +116,19 @@ void shell(Canvas& cv) {
   roomDepth(cv, 1.2);
 }
 
-// The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on its corner
-// board, which runs on from the back wall round the corner onto the side wall. The darkroom wall paints it mirrored.
+// The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on a walnut
+// board set slantwise across the corner, one face from the back wall to the side wall, its nearer end (on the side
+// wall) the taller. The darkroom wall paints it mirrored, so both walls see the same slanted board round the corner.
 void lockOnWall(Canvas& cv) {
   const double cx = kLockOnWall2.x, cy = kLockOnWall2.y, r = kLockOnWallR;
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    wood(cv, roundRect({cx - r - 8, cy - r - 7, kCornerX - cx + r + 8, 2 * r + 14}, 2), {cx - r - 8, cy - r - 7, 40, 56},
-         kWalnut, Grain::Along, 1);
-    wood(cv, polygon({{kCornerX, cy - r - 7}, {kCornerX + 24, cy - r - 13}, {kCornerX + 24, cy + r + 13},
-                      {kCornerX, cy + r + 7}}),
-         {kCornerX, cy - r - 13, 24, 2 * r + 26}, darken(kWalnut, .25), Grain::Along, .6);
-  });
+  const double x0 = cx - r - 8, x1 = kCornerX + 16;
+  const Shape board = polygon({{x0, cy - r - 7}, {x1, cy - r - 11}, {x1, cy + r + 11}, {x0, cy + r + 7}});
+  // The dark wedge behind the board where it bridges the corner, then the board with its edge catching the light.
+  cv.fill(polygon({{kCornerX - 2, cy - r - 9}, {x1 + 2, cy - r - 12}, {x1 + 2, cy + r + 12}, {kCornerX - 2, cy + r + 9}}),
+          palette::kPlum.alpha(.35));
+  castShadow(cv, 2, 3, 4, .4, [&] { wood(cv, board, {x0, cy - r - 11, x1 - x0, 2 * r + 22}, kWalnut, Grain::Along, 1); });
+  cv.fill(board, Paint::linear({x0, 0}, {x1, 0}, {{0, palette::kHighlight.alpha(.06)}, {1, palette::kPlum.alpha(.18)}}));
+  cv.stroke(segment(x1 - .6, cy - r - 10.5, x1 - .6, cy + r + 10.5), lighten(kWalnut, .35).alpha(.6), .8);
   for (double y : {cy - r - 3, cy + r + 3}) metal(cv, ellipse(cx - r - 4, y, 1.4), palette::kBrass, .4);
   castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, ellipse(cx, cy, r), 2); });
   shade(cv, ellipse(cx, cy, r - 3.5), darken(kSlate, .35), {.bevel = -1});

@@ -127,39 +127,42 @@ void flame(Canvas& cv, double h, double lean) {
 // The matchbox seen from above and a little turned: its sleeve with a striking strip of red-brown grit down each
 // long side, the label (a camera and its flash, no words) on the top, the tray pushed out at one end on its matches.
 void matchBox(Canvas& cv) {
-  cv.at(96, 92, -8, 1, [&] {
-    // The tray pushed out at the left, the red heads of the matches lying in it.
+  cv.at(92, 92, -8, .84, [&] {
+    // The tray pushed out at the right, as on the desk, the red heads of the matches lying in it.
     castShadow(cv, 3, 6, 8, .45, [&] {
-      wood(cv, roundRect({-84, -40, 52, 80}, 3), {-84, -40, 52, 80}, Color::hex(0xd8b888), Grain::Along, 1);
+      wood(cv, roundRect({32, -40, 52, 80}, 3), {32, -40, 52, 80}, Color::hex(0xd8b888), Grain::Along, 1);
     });
-    innerShadow(cv, roundRect({-80, -36, 48, 72}, 2), 2, 5, .45);
+    innerShadow(cv, roundRect({32, -36, 48, 72}, 2), 2, 5, .45);
     for (int k = 0; k < 7; ++k) {
       const double y = -28 + k * 9.0;
-      tube(cv, segment(-64, y, -34, y + .6), Color::hex(0xe8c890), 5);
-      shade(cv, ellipse(-68, y, 5, 4.2), Color::hex(0xb8302a), {.bevel = .8, .gloss = .3});
+      tube(cv, segment(34, y, 64, y + .6), Color::hex(0xe8c890), 5);
+      shade(cv, ellipse(68, y, 5, 4.2), Color::hex(0xb8302a), {.bevel = .8, .gloss = .3});
     }
-    castShadow(cv, 4, 7, 9, .5, [&] {
-      shade(cv, roundRect({-44, -46, 124, 92}, 4), Color::hex(0x2e4a6a), {.bevel = 1.5, .gloss = .2});
+    // The sleeve, pushed back along the tray.
+    cv.at(-36, 0, 0, 1, [&] {
+      castShadow(cv, 4, 7, 9, .5, [&] {
+        shade(cv, roundRect({-44, -46, 124, 92}, 4), Color::hex(0x2e4a6a), {.bevel = 1.5, .gloss = .2});
+      });
+      // The grit strips on both long sides, rough and scuffed where matches were struck.
+      for (double y : {-46.0, 34.0}) {
+        cv.fill(roundRect({-44, y, 124, 12}, 2), Color::hex(0x6a3a28));
+        Rng& rng = cv.rng();
+        for (int k = 0; k < 70; ++k)
+          cv.fill(ellipse(rng.uniform(-42, 78), rng.uniform(y + 2, y + 10), rng.uniform(.5, 1.2)),
+                  (k % 3 ? Color::hex(0x3a2018) : Color::hex(0x9a6a48)).alpha(.7));
+        for (double x : {-8.0, 20.0, 46.0})
+          cv.stroke(segment(x, y + 3, x + 10, y + 9), Color::hex(0xc8a070).alpha(.5), 1.2);
+      }
+      paper(cv, roundRect({-30, -28, 96, 56}, 3), Color::hex(0xf0e4c8));
+      cv.stroke(roundRect({-26, -24, 88, 48}, 2), Color::hex(0xb84a32).alpha(.7), 1.2);
+      shade(cv, roundRect({-16, -12, 44, 28}, 4), Color::hex(0x2a2a30), {.bevel = .8, .gloss = .3});
+      metal(cv, roundRect({-12, -16, 14, 5}, 1), palette::kSteel, .5);
+      metal(cv, ellipse(6, 2, 9), palette::kSteel, .8);
+      cv.fill(ellipse(6, 2, 6), Color::hex(0x4a6a88));
+      cv.fill(ellipse(4, 0, 2), palette::kHighlight.alpha(.8));
+      shade(cv, polygon({{38, -20}, {48, -20}, {42, -8}, {50, -8}, {34, 12}, {40, -2}, {32, -2}}),
+            Color::hex(0xe8b040), {.bevel = .4});
     });
-    // The grit strips on both long sides, rough and scuffed where matches were struck.
-    for (double y : {-46.0, 34.0}) {
-      cv.fill(roundRect({-44, y, 124, 12}, 2), Color::hex(0x6a3a28));
-      Rng& rng = cv.rng();
-      for (int k = 0; k < 70; ++k)
-        cv.fill(ellipse(rng.uniform(-42, 78), rng.uniform(y + 2, y + 10), rng.uniform(.5, 1.2)),
-                (k % 3 ? Color::hex(0x3a2018) : Color::hex(0x9a6a48)).alpha(.7));
-      for (double x : {-8.0, 20.0, 46.0})
-        cv.stroke(segment(x, y + 3, x + 10, y + 9), Color::hex(0xc8a070).alpha(.5), 1.2);
-    }
-    paper(cv, roundRect({-30, -28, 96, 56}, 3), Color::hex(0xf0e4c8));
-    cv.stroke(roundRect({-26, -24, 88, 48}, 2), Color::hex(0xb84a32).alpha(.7), 1.2);
-    shade(cv, roundRect({-16, -12, 44, 28}, 4), Color::hex(0x2a2a30), {.bevel = .8, .gloss = .3});
-    metal(cv, roundRect({-12, -16, 14, 5}, 1), palette::kSteel, .5);
-    metal(cv, ellipse(6, 2, 9), palette::kSteel, .8);
-    cv.fill(ellipse(6, 2, 6), Color::hex(0x4a6a88));
-    cv.fill(ellipse(4, 0, 2), palette::kHighlight.alpha(.8));
-    shade(cv, polygon({{38, -20}, {48, -20}, {42, -8}, {50, -8}, {34, 12}, {40, -2}, {32, -2}}),
-          Color::hex(0xe8b040), {.bevel = .4});
   });
 }
 
