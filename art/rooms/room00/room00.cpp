@@ -435,15 +435,16 @@ void frameOnWall(Canvas& cv) {
   const Rect pane = f.inset(4);
   cv.fill(roundRect(pane), kLinen);
   const double side = 15, gap = 1.5, x0 = f.x + 7.5, y0 = f.y + 5;
+  // Behind the glare, the tiles' colours only: every print has a sky over its ground, so the rows run from pale blue
+  // to green whatever the print and its turns.
+  const Color rows[3] = {Color::hex(0x8aa4b8), Color::hex(0x9a9484), Color::hex(0x7a9060)};
   for (int t = 0; t < 9; ++t)
-    cv.fill(roundRect({x0 + (t % 3) * (side + gap), y0 + (t / 3) * (side + gap), side, side}),
-            Paint::linear({x0, y0}, {x0 + 48, y0 + 48},
-                          {{0, Color::hex(0x8a9a90)}, {.5, Color::hex(0x9a8a70)}, {1, Color::hex(0x7a8a70)}}));
+    cv.fill(roundRect({x0 + (t % 3) * (side + gap), y0 + (t / 3) * (side + gap), side, side}), rows[t / 3]);
   cv.clip(roundRect(pane), [&] {
     cv.fill(roundRect(pane), Paint::linear({pane.x, pane.y}, {pane.right(), pane.bottom()},
-                                           {{0, palette::kHighlight.alpha(.75)},
-                                            {.45, palette::kHighlight.alpha(.55)},
-                                            {1, palette::kHighlight.alpha(.3)}}));
+                                           {{0, palette::kHighlight.alpha(.6)},
+                                            {.45, palette::kHighlight.alpha(.35)},
+                                            {1, palette::kHighlight.alpha(.2)}}));
     for (const auto& [a, w] : {std::pair{0.0, 14.0}, {22.0, 6.0}})
       cv.fill(polygon({{pane.x + a, pane.bottom()}, {pane.x + a + w, pane.bottom()},
                        {pane.x + a + w + 40, pane.y}, {pane.x + a + 40, pane.y}}),
@@ -490,6 +491,26 @@ void wall1(Canvas& cv) {
   shell(cv);
   layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
+  // Linen curtains drawn back each side of the window on a slim brass rod, tied at the sill, their folds lit.
+  tube(cv, segment(50, 80, 190, 80), palette::kBrass, 2.4);
+  for (double x : {50.0, 190.0}) brass(cv, ellipse(x, 80, 2.8), .6);
+  for (const auto& [x0, x1, tie] : {std::tuple{52.0, 74.0, 66.0}, {166.0, 186.0, 172.0}}) {
+    const double mid = (x0 + x1) / 2;
+    const Shape curtain = svgPath("M" + std::to_string(x0) + " 81 L" + std::to_string(x1) + " 81 Q" +
+                                  std::to_string(tie) + " 150 " + std::to_string(tie + (x1 - x0) * .1) + " 168 Q" +
+                                  std::to_string(x1 + 2) + " 180 " + std::to_string(x1) + " 200 L" +
+                                  std::to_string(x0) + " 200 Q" + std::to_string(x0 - 2) + " 180 " +
+                                  std::to_string(mid) + " 168 Q" + std::to_string(x0) + " 140 " + std::to_string(x0) +
+                                  " 81 Z");
+    castShadow(cv, 2, 3, 4, .35, [&] { fabric(cv, curtain, Color::hex(0xb86a48), 1.5); });
+    cv.clip(curtain, [&] {
+      for (double x = x0 + 4; x < x1; x += 5)
+        cv.stroke(segment(x, 82, x + (tie - x) * .3, 199), palette::kPlum.alpha(.22), 1.2);
+      for (double x = x0 + 2; x < x1; x += 5)
+        cv.stroke(segment(x, 82, x + (tie - x) * .3, 199), palette::kHighlight.alpha(.14), .8);
+    });
+    fabric(cv, roundRect({std::min(x0, tie) - 1, 164, std::abs(x1 - x0) * .8, 5}, 2), Color::hex(0xe8d8b0), .8);
+  }
   frameOnWall(cv);
   cameraShelf(cv, {368, 100, 66, 32});
   wallIvy(cv, {180, 92, 38, 62});
