@@ -1111,6 +1111,20 @@ std::vector<Picture> closeUpPictures() {
     paperPacket(cv, {140, 232, 112, 16});
     labelledJar(cv, {300, 216, 30, 54}, Color::hex(0x6a3a1a), Color::hex(0xc89a3a));
     labelledJar(cv, {340, 228, 26, 42}, Color::hex(0x7a4a22), Color::hex(0x6a4a7a));
+    // At the upper shelf's right: a glass measuring cylinder with its rings of marks, a funnel upturned, and a pair
+    // of bamboo print tongs laid along the shelf's front.
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      glass(cv, roundRect({318, 130, 16, 54}, 2), Color::hex(0xd8e4e0));
+      glass(cv, ellipse(326, 184, 13, 3), Color::hex(0xc8d4d0));
+    });
+    for (double y = 140; y < 180; y += 8) cv.stroke(segment(320, y, 326, y), Color::hex(0x6a7a78).alpha(.6), .6);
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      shade(cv, polygon({{350, 184}, {376, 184}, {366, 164}, {360, 164}}), Color::hex(0xc8b8a0), {.bevel = .8, .gloss = .3});
+      shade(cv, roundRect({360, 154, 6, 11}, 1), Color::hex(0xb8a890), {.bevel = .5});
+    });
+    castShadow(cv, 1, 2, 3, .4, [&] {
+      for (double dy : {0.0, 3.0}) tube(cv, segment(276, 181 + dy, 312, 179 + dy * .5), Color::hex(0xd8c088), 2.2);
+    });
     // The doors swung open to both sides.
     wood(cv, polygon({{in.x - 14, 56}, {20, 40}, {20, 300}, {in.x - 14, 284}}), {20, 40, 70, 260}, lighten(kWalnut, .1),
          Grain::Along, 2);
