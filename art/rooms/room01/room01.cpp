@@ -31,8 +31,8 @@ using namespace level01;
 namespace {
 
 constexpr Theme kStudyRoom{
-    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0xb8a47e), Color::hex(0xa08e6c), kPost, kIndigo,
-    kVermilion, Color::hex(0xb0a290)};
+    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0xa8905e), Color::hex(0x8a7648), kPost, kIndigo,
+    kVermilion, Color::hex(0xa09690)};
 // The circle lock's board: lacquered cedar, dark enough for the paper dials to stand out.
 constexpr Color kLockBoard = Color::hex(0x7a5444);
 constexpr double kHeadRail = 62, kLowRail = 198, kFloorY = 240;
@@ -49,11 +49,11 @@ constexpr Rect onWall(Rect cam, room::Point screen, room::Point size) {
   return {a.x, a.y, size.x * cam.w / 480, size.y * cam.h / 320};
 }
 
-constexpr Rect kDeskSideCam = camera(1, 172, 2.17), kBedWallCam = camera(50, 64, 2.2),
-               kCabinetFrontCam = camera(251, 102, 2.2), kDeskTopCam = camera(134, 122, 3),
+constexpr Rect kDeskSideCam = camera(1, 172, 2.17), kBedWallCam = camera(60, 105, 2.6),
+               kCabinetFrontCam = camera(251, 102, 2.2), kDeskTopCam = camera(106, 122, 3),
                kDrawerCam = camera(230, 150, 3.2), kBrushPotCam = camera(190, 114, 3.2),
                kPillowCam = camera(228, 72, 2.5), kUnderBedCam = camera(171, 128, 3), kSofaCam = camera(146, 94, 2.5),
-               kBenchCam = camera(135, 155, 2.5), kCabinet1Cam = camera(20, 150, 3.2),
+               kBenchCam = camera(120, 176, 2.5), kCabinet1Cam = camera(20, 150, 3.2),
                kCabinet2Cam = camera(110, 136, 3.2), kToolBoxCam = camera(235, 126, 2.4),
                kDoorCam = camera(142, 73, 2.2), kLockCam = camera(280.2, 37.2, 3.22);
 
@@ -93,12 +93,7 @@ void studyFace(Canvas& cv, Rect area) {
   for (int k = 0; k < 28; ++k) {
     const double x = rng.uniform(area.x, right), y = rng.uniform(kHeadRail + 6, kLowRail - 6);
     softShape(cv, ellipse(x, y, rng.uniform(14, 34), rng.uniform(8, 18)),
-              (k % 2 ? lighten(kClay, .3) : darken(kClay, .2)).alpha(.12), 10);
-  }
-  // Straw in the clay, short strokes here and there.
-  for (int k = 0; k < 160; ++k) {
-    const double x = rng.uniform(area.x, right), y = rng.uniform(area.y + 4, kFloorY - 6), a = rng.uniform(0, 3.14);
-    cv.stroke(segment(x, y, x + 4 * std::cos(a), y + 4 * std::sin(a)), Color::hex(0xe8c890).alpha(.35), .6);
+              (k % 2 ? lighten(kClay, .3) : darken(kClay, .15)).alpha(.07), 12);
   }
   for (double y : {kHeadRail, kLowRail}) {
     castShadow(cv, 0, 2, 3, .35, [&] {
@@ -422,8 +417,9 @@ void desk(Canvas& cv) {
   cv.fill(roundRect({104, 182.5, 14, 5}, 1.5), kInk);
   shade(cv, ellipse(146, 185, 6, 4), Color::hex(0x7a9ab0), {.bevel = .8, .gloss = .6});
   // The rule card lies under a paperweight; the card 3xx is pinned to the left pedestal.
-  blankCard(cv, onWall(kDeskTopCam, kCards[3].at, kRuleCardSize));
-  shade(cv, roundRect({196, 192, 40, 3.4}, 1), Color::hex(0x4a4a52), {.bevel = .6, .gloss = .5});
+  const Rect rule = onWall(kDeskTopCam, kCards[3].at, kRuleCardSize);
+  blankCard(cv, rule);
+  shade(cv, roundRect({rule.x - 4, 192, rule.w + 12, 3.4}, 1), Color::hex(0x4a4a52), {.bevel = .6, .gloss = .5});
   blankCard(cv, onWall(kDeskSideCam, kCards[0].at, kCardSize));
   stud(cv, onWall(kDeskSideCam, kCards[0].at).x + 2, onWall(kDeskSideCam, kCards[0].at).y + 2, 1, kVermilion);
 }
@@ -470,7 +466,6 @@ void wall0(Canvas& cv) {
   cv.stroke(ellipse(66, 256, 19.2, 3), darken(Color::hex(0x5a6a78), .3), 1.4);
   cv.stroke(svgPath("M50 268 Q66 272 82 268"), kPaperWhite.alpha(.35), .8);
   floorCushion(cv, {166, 259, 80, 25}, Color::hex(0x8a4a3c));
-  foreground(cv, kStudyRoom, Foreground::CurtainEdge, Side::Left);
 }
 
 // ---- wall 1: the sleeping platform on its posts ----
@@ -480,7 +475,7 @@ void wall1(Canvas& cv) {
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
   teaTable(cv, {124, 238, 86, 38});
-  bookShelf(cv, {52, 96, 70, 26});
+  bookShelf(cv, {52, 118, 70, 26});
   scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
@@ -507,18 +502,20 @@ void wall1(Canvas& cv) {
   });
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
   castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
-  // A round paper fan hung from a nail on the plaster: a split-bamboo rim, a wash of far water, its handle down.
-  castShadow(cv, 1.5, 2.5, 3, .35, [&] {
-    tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
-    shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
-    paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
+  // A round paper fan hung from a nail on the plaster between the platform's posts: a split-bamboo rim, a wash of far water, its handle down.
+  cv.at(39, -18, 0, 1, [&] {
+    castShadow(cv, 1.5, 2.5, 3, .35, [&] {
+      tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
+      shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
+      paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
+    });
+    cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
+      cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
+      cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
+    });
+    stud(cv, 172, 163, 1, palette::kIron);
+    cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
   });
-  cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
-    cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
-    cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
-  });
-  stud(cv, 172, 163, 1, palette::kIron);
-  cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
   floorCushion(cv, {330, 268, 74, 23}, darken(kJade, .25));
@@ -630,16 +627,16 @@ void stepChest(Canvas& cv) {
   contactShadow(cv, 132, 244, 76, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
     wood(cv, roundRect({60, 188, 82, 54}, 2), {60, 188, 82, 54}, kCedar, Grain::Across, 1.5);
-    wood(cv, roundRect({140, 170, 68, 72}, 2), {140, 170, 68, 72}, kCedar, Grain::Across, 1.5);
+    wood(cv, roundRect({140, 170, 52, 72}, 2), {140, 170, 52, 72}, kCedar, Grain::Across, 1.5);
   });
   // The low door with a narrow crooked slot that a pick fits, the high door with a keyhole plate.
   shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
   castShadow(cv, .8, 1.4, 1.5, .45, [&] { cv.at(101, 215, 0, 1.55, [&] { pickLock(cv); }); });
-  shade(cv, roundRect({145, 175, 58, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  keyPlate(cv, 174, 197, 1);
+  shade(cv, roundRect({145, 175, 42, 44}, 1), darken(kCedar, .05), {.bevel = -1});
+  keyPlate(cv, 166, 197, 1);
   for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
   // Iron corner plates and a darker lip along each top.
-  for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 68, 72}}) {
+  for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 52, 72}}) {
     wood(cv, roundRect({c.x - 1, c.y - 2, c.w + 2, 4}, 1), {c.x - 1, c.y - 2, c.w + 2, 4}, darken(kCedar, .2),
          Grain::Across, .6);
     for (double x : {c.x + 1, c.right() - 7})
@@ -657,7 +654,7 @@ void wall3(Canvas& cv) {
   // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
   castShadow(cv, 3, 4, 6, .45, [&] {
     wood(cv, roundRect({191, 74, 92, 10}, 1), {191, 74, 92, 10}, kPost, Grain::Across, 1.2);
-    for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 80, 8, 160}, 1), {x, 80, 8, 160}, kPost, Grain::Along, 1);
+    for (double x : {194.0, 273.0}) wood(cv, roundRect({x, 80, 7, 160}, 1), {x, 80, 7, 160}, kPost, Grain::Along, 1);
   });
   cv.stroke(segment(192, 75.5, 282, 75.5), palette::kHighlight.alpha(.35), .8);
   const Rect leaf{201, 84, 72, 156};
@@ -693,12 +690,15 @@ void wall3(Canvas& cv) {
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
   sandals(cv, {78, 272, 46, 25});
-  // The low bench before the door.
-  contactShadow(cv, 227, 284, 60, 4);
+  // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
+  contactShadow(cv, 227, 288, 62, 4);
   castShadow(cv, 3, 4, 5, .4, [&] {
-    for (double x : {178.0, 268.0}) wood(cv, roundRect({x, 234, 8, 48}, 1), {x, 234, 8, 48}, kPost, Grain::Along);
-    wood(cv, roundRect({172, 224, 110, 12}, 2), {172, 224, 110, 12}, kCedar, Grain::Across, 1.2);
+    for (double x : {180.0, 266.0}) wood(cv, roundRect({x, 262, 8, 26}, 1), {x, 262, 8, 26}, kPost, Grain::Along);
+    wood(cv, polygon({{178, 248}, {276, 248}, {282, 258}, {172, 258}}), {172, 248, 110, 10}, lighten(kCedar, .1),
+         Grain::Across, 1);
+    wood(cv, roundRect({172, 257, 110, 7}, 1.5), {172, 257, 110, 7}, darken(kCedar, .15), Grain::Across, .8);
   });
+  cv.stroke(segment(178, 248.6, 276, 248.6), palette::kHighlight.alpha(.4), .8);
   // The tool box on the floor, banded in iron, a hasp and padlock on its front.
   contactShadow(cv, 335, 252, 52, 5);
   castShadow(cv, 4, 5, 6, .45, [&] {
@@ -718,10 +718,10 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
-  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.6},
-                            {KeySource::Lamp, {85, 190}, 2.1},
-                            {KeySource::Window, {118, 118}, 1.7},
-                            {KeySource::Lamp, {390, 92}, 1.8}};
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.9},
+                            {KeySource::Lamp, {85, 190}, 2.6},
+                            {KeySource::Window, {118, 118}, 2.2},
+                            {KeySource::Lamp, {390, 92}, 2.0}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
   const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
@@ -762,14 +762,6 @@ Picture near(int id, int wall, Rect cam, Point subject, std::function<void(Canva
       kCloseFinish);
 }
 
-// The bench before the door seen from near it: the far edge of its seat across the foot of the door's close-up,
-// out of the lantern's light.
-void benchBeforeDoor(Canvas& cv) {
-  const Rect seat{(172 - kDoorCam.x) * 480 / kDoorCam.w, 300, 110 * 480 / kDoorCam.w, 30};
-  castShadow(cv, 0, -3, 8, .45, [&] { wood(cv, roundRect(seat, 4), seat, darken(kCedar, .25), Grain::Across, 2); });
-  cv.stroke(segment(seat.x + 4, seat.y + 1.5, seat.right() - 4, seat.y + 1.5), palette::kHighlight.alpha(.3), 1);
-}
-
 // Dial i of the circle lock as its close-up shows it, with its needle pointing `way` (none for -1).
 void dialFace(Canvas& cv, int i, int way) {
   const double cx = kDialHub.x + kDialPitch[i], cy = kDialHub.y;
@@ -783,9 +775,13 @@ void dialFace(Canvas& cv, int i, int way) {
 // Where the things in the door-wall cabinets rest: the top of each one's shelf, at the foot of its picture.
 constexpr double kShelfTop = 252;
 
+// What a box's shelf is lined with where its thing rests: bare wood with a worn pale patch, a folded sheet of
+// paper, or a square of oiled cloth.
+enum class Liner { Worn, Paper, Oilcloth };
+
 // A board across the inside of a box seen from the front, its top at `y`, running back from the mouth to the back
-// wall; a folded cloth on it about `padX` marks where a thing rests.
-void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX) {
+// wall; its liner about `padX` marks where a thing rests.
+void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX, Liner liner) {
   const double depth = (mouth.bottom() - back.bottom()) * (y - back.y) / (mouth.bottom() - back.y) + 4;
   const double inX = (mouth.x - back.x) * .6, inR = (mouth.right() - back.right()) * .6;
   const Shape top = polygon({{mouth.x + 2, y}, {mouth.right() - 2, y}, {back.right() + inR, y - depth},
@@ -797,15 +793,29 @@ void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX) {
          Grain::Across, .8);
   });
   cv.stroke(segment(mouth.x + 3, y + .8, mouth.right() - 3, y + .8), palette::kHighlight.alpha(.35), .8);
-  // The cloth, indigo, folded square and lying flat, its fold a lighter line.
   const Shape pad = polygon({{padX - 36, y - 1}, {padX + 36, y - 1}, {padX + 28, y - depth + 4}, {padX - 28, y - depth + 4}});
-  castShadow(cv, 0, 1.5, 2, .4, [&] { fabric(cv, pad, kIndigo, 1); });
-  cv.stroke(segment(padX - 32, y - depth * .45, padX + 32, y - depth * .45), lighten(kIndigo, .3).alpha(.5), .8);
+  switch (liner) {
+    case Liner::Worn:
+      softShape(cv, pad, Color::hex(0xe8c49a).alpha(.35), 6);
+      break;
+    case Liner::Paper: {
+      // A sheet folded once, one corner turned up.
+      const Shape sheet = polygon({{padX - 40, y - 2}, {padX + 30, y - 1}, {padX + 26, y - depth + 5}, {padX - 32, y - depth + 3}});
+      castShadow(cv, 0, 1.5, 2, .35, [&] { paper(cv, sheet, kPaperWhite); });
+      cv.stroke(segment(padX - 4, y - 1.5, padX - 2, y - depth + 4), darken(kPaperWhite, .15), .8);
+      cv.fill(polygon({{padX + 30, y - 1}, {padX + 18, y - 2}, {padX + 26, y - 8}}), darken(kPaperWhite, .1));
+      break;
+    }
+    case Liner::Oilcloth:
+      castShadow(cv, 0, 1.5, 2, .4, [&] { fabric(cv, pad, Color::hex(0x6a3a2a), 1); });
+      cv.stroke(segment(padX - 30, y - depth * .4, padX + 26, y - depth * .5), Color::hex(0xd8a070).alpha(.35), .8);
+      break;
+  }
 }
 
 // An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left, and
 // a shelf inside at the height where its thing rests, about `padX`, in the light from the room.
-void openCompartment(Canvas& cv, Rect mouth, double padX) {
+void openCompartment(Canvas& cv, Rect mouth, double padX, Liner liner) {
   innerShadow(cv, roundRect(mouth, 3), 5, 10, .6);
   cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c22));
   const Rect back = mouth.inset(18);
@@ -855,7 +865,7 @@ void openCompartment(Canvas& cv, Rect mouth, double padX) {
                          {back.x, back.bottom()}}),
             Color::hex(0xffe0b0).alpha(.3), 12);
   cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.3)}, {.4, palette::kPlum.alpha(0)}}));
-  innerShelf(cv, mouth, back, kShelfTop, padX);
+  innerShelf(cv, mouth, back, kShelfTop, padX, liner);
   lightPool(cv, padX, kShelfTop - 20, mouth.w * .6, mouth.h * .5, palette::kLamplight, .3);
 }
 
@@ -975,38 +985,46 @@ std::vector<Picture> closeUpPictures() {
       },
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {140, 134, 232, 150}, 190);
+    openCompartment(cv, {140, 134, 232, 150}, 190, Liner::Paper);
     // The picked lock on the swung door's face, its plate seen aslant.
     cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));
   v.push_back(near(kCabinet2, 3, kCabinet2Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {106, 112, 190, 150}, 184);
+    openCompartment(cv, {106, 112, 144, 150}, 184, Liner::Worn);
   }));
   v.push_back(near(kCircleLockShut, 2, kLockCam, {257, 170}, [](Canvas& cv) {
     // The dials without their needles, which the game draws on them as they turn.
     for (int i = 0; i < 3; ++i) dialFace(cv, i, -1);
   }));
   v.push_back(near(kCircleLockOpen, 2, kLockCam, {257, 170}, [](Canvas& cv) {
-    // Opened, the outer dials keep the ways they were set to.
+    // Opened, every dial stays in its place: the outer two keep the ways they were set to, and the middle one's
+    // face has dropped forward on its lower hinge, its needle still pointing down, to open the round well behind
+    // it where the key hangs on a peg.
     for (int i : {0, 2}) dialFace(cv, i, kCircleLock.code[i]);
-    // The dial plate swung open on its hinge at the left: a recess behind it, a hook for the key.
-    const Rect recess{150, 96, 214, 150};
-    innerShadow(cv, roundRect(recess, 4), 6, 12, .6);
-    cv.fill(roundRect(recess, 4), Color::hex(0x3a2420));
-    wood(cv, roundRect(recess.inset(12), 2), recess.inset(12), Color::hex(0x5a3626), Grain::Across, 0);
-    metal(cv, roundRect({241, 160, 10, 6}, 2), palette::kBrass, .8);
-    const Shape flap = polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}});
-    castShadow(cv, -3, 5, 8, .45, [&] { wood(cv, flap, {96, 80, 54, 182}, kLockBoard, Grain::Along, 1.5); });
-    // The plate's back: the dials' brass spindles through it in a row, two battens, hinge knuckles on its edge.
-    const Shape back = polygon({{144, 108}, {104, 96}, {104, 246}, {144, 234}});
-    shade(cv, back, darken(kLockBoard, .12), {.bevel = -.8});
-    for (double y : {120.0, 222.0})
-      wood(cv, polygon({{144, y}, {104, y - 8}, {104, y + 2}, {144, y + 8}}), {104, y - 8, 40, 16},
-           lighten(kLockBoard, .06), Grain::Across, .6);
-    for (double y : {104.0, 150.0, 196.0, 238.0}) metal(cv, roundRect({146, y, 7, 12}, 2), palette::kBrass, .6);
-    metal(cv, ellipse(124, 171, 5, 6), palette::kBrass, .8);
+    const double cx = kDialHub.x + kDialPitch[1], cy = kDialHub.y, rad = kDialRadius;
+    cv.fill(ellipse(cx, cy, rad + 2), darken(kLockBoard, .35));
+    cv.fill(ellipse(cx, cy, rad - 1), Color::hex(0x3a2420));
+    cv.clip(ellipse(cx, cy, rad - 1), [&] {
+      wood(cv, ellipse(cx, cy + 4, rad - 8), {cx - rad, cy - rad, 2 * rad, 2 * rad}, Color::hex(0x6a4230), Grain::Across, 0);
+      innerShadow(cv, ellipse(cx, cy, rad - 1), 6, 12, .7);
+      lightPool(cv, cx, cy + 10, rad, rad * .7, palette::kLamplight, .25);
+    });
+    metal(cv, roundRect({cx - 13, cy + 2, 6, 8}, 2), palette::kBrass, .8);
+    cv.stroke(ellipse(cx, cy, rad), darken(palette::kBrass, .3), 2.4);
+    cv.stroke(ellipse(cx, cy, rad + 1), palette::kHighlight.alpha(.3), .8);
+    // The face lying forward below the well, seen nearly edge on, and its two hinge knuckles.
+    castShadow(cv, 0, 5, 6, .45, [&] {
+      cv.place(cx, cy + rad + 12, 1, .3, [&] {
+        shade(cv, ellipse(0, 0, rad), kPaperWhite, {.bevel = 2});
+        sealRing(cv, 0, 0, rad - 6, 3);
+        dialTicks(cv, 0, 0, 1);
+        needle(cv, kCircleLock.code[1], kNeedleLength - 4);
+        shade(cv, ellipse(0, 0, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
+      });
+    });
+    for (double dx : {-14.0, 14.0}) metal(cv, roundRect({cx + dx - 5, cy + rad - 2, 10, 6}, 2), palette::kBrass, .6);
   }));
-  v.push_back(near(kDoor, 3, kDoorCam, {255, 115}, benchBeforeDoor));
+  v.push_back(near(kDoor, 3, kDoorCam, {255, 115}));
   v.push_back(near(kToolBoxShut, 3, kToolBoxCam, {240, 220}));
   v.push_back(near(kToolBoxOpen, 3, kToolBoxCam, {240, 220}, [](Canvas& cv) {
     // The lid thrown back on its hinges, its inner face towards us: a plain board in a frame, the broken hasp
@@ -1028,7 +1046,7 @@ std::vector<Picture> closeUpPictures() {
     // The rim's thickness all round the mouth.
     cv.stroke(roundRect(mouth.inset(-2), 3), darken(Color::hex(0x8a5a34), .1), 4);
     // The box's lift-out tray, the wire's cloth on it.
-    innerShelf(cv, mouth, back, 226, 249);
+    innerShelf(cv, mouth, back, 226, 249, Liner::Oilcloth);
     const Shape lid = polygon({{128, 158}, {352, 158}, {372, 92}, {110, 92}});
     castShadow(cv, 2, -4, 8, .4, [&] { wood(cv, lid, {110, 92, 262, 66}, Color::hex(0x7a4c2c), Grain::Across, 1.5); });
     const Shape face = polygon({{140, 152}, {340, 152}, {356, 100}, {126, 100}});
