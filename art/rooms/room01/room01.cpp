@@ -31,7 +31,7 @@ using namespace level01;
 namespace {
 
 constexpr Theme kStudyRoom{
-    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0xa8905e), Color::hex(0x8a7648), kPost, kIndigo,
+    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0x9c8552), Color::hex(0x806c40), kPost, kIndigo,
     kVermilion, Color::hex(0xa09690)};
 // The circle lock's board: lacquered cedar, dark enough for the paper dials to stand out.
 constexpr Color kLockBoard = Color::hex(0x7a5444);
@@ -112,6 +112,22 @@ void posts(Canvas& cv) {
   }
 }
 
+// The mats' edges: dark cloth borders along the long sides of each mat, laid a mat and a half wide and half a mat
+// deep, each row of mats shifted by half of one against the row behind it.
+void tatamiBorders(Canvas& cv) {
+  kShellFloor.paint(cv, -300, 780, 0, 1, [&] {
+    constexpr double kLong = 180, kDeep = 95;
+    const Color cloth = Color::hex(0x3a2e2a);
+    for (int row = 0; row * kDeep < 190; ++row) {
+      const double y = row * kDeep, shift = row % 2 ? kLong / 2 : 0;
+      cv.fill(roundRect({0, y - 2.4, 1080, 4.8}), cloth.alpha(.75));
+      cv.stroke(segment(0, y + 2.6, 1080, y + 2.6), Color::hex(0xf0d8a0).alpha(.25), 1);
+      for (double x = shift; x < 1080; x += kLong)
+        cv.fill(roundRect({x - 1, y, 2, kDeep}), palette::kPlum.alpha(.35));
+    }
+  });
+}
+
 void shell(Canvas& cv) {
   // A ceiling of cedar boards held by thin battens, the boards a little lighter than the posts.
   wood(cv, roundRect({0, 0, 480, 60}), {0, 0, 480, 60}, darken(kCedar, .2), Grain::Across, 0);
@@ -121,6 +137,7 @@ void shell(Canvas& cv) {
   }
   cv.fill(roundRect({0, 0, 480, 60}), Paint::vertical({0, 0, 1, 60}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.05)}}));
   layFloor(cv, kStudyRoom, {QuietFloor::RushMatting, hashName("room01")});
+  tatamiBorders(cv);
   backAndSideWalls(cv, [&](Rect area) { studyFace(cv, area); });
   posts(cv);
   roomDepth(cv, 2.4);
@@ -491,6 +508,21 @@ void wall1(Canvas& cv) {
   cv.fill(roundRect({234, 128, 54, 44}),
           Paint::vertical({234, 128, 54, 44}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.25)}}));
   wood(cv, roundRect({232, 170, 58, 5}, 1), {232, 170, 58, 5}, kCedar, Grain::Across, .8);
+  // Kept in the cubby beside the box's place: a rolled scroll lying on its left, two cloth-bound books flat on its
+  // right; a rolled sleeping mat on the mats below it.
+  castShadow(cv, .8, 1.5, 1.5, .4, [&] {
+    tube(cv, segment(236, 167, 249, 167), kPaperWhite, 4.4);
+    cv.fill(ellipse(249, 167, 1.3, 2.2), darken(kPaperWhite, .25));
+    fabric(cv, roundRect({268, 165, 19, 5}, 1), Color::hex(0x7a4a4a), .8);
+    fabric(cv, roundRect({269, 160.5, 16, 4.5}, 1), kIndigo, .8);
+  });
+  contactShadow(cv, 261, 240, 30, 2.5);
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    tube(cv, segment(240, 232, 284, 232), Color::hex(0xb8a070), 14);
+    cv.fill(ellipse(284, 232, 3.4, 7), darken(Color::hex(0xb8a070), .3));
+    cv.stroke(ellipse(284, 232, 1.8, 4), darken(Color::hex(0xb8a070), .45), .8);
+  });
+  for (double x : {252.0, 272.0}) cv.stroke(segment(x, 225, x, 239), Color::hex(0x6a3a30), 1.6);
   hangingRobe(cv, {334, 134, 60, 40}, Color::hex(0x7a4440));
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
@@ -623,6 +655,24 @@ void keyPlate(Canvas& cv, double cx, double cy, double scale) {
   });
 }
 
+// A short shelf on two brackets by the door, `r` its span above the board: a lacquered tea caddy with its lid, a
+// celadon jar and a folded cloth.
+void teaShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    for (double x : {r.x + 5, r.right() - 9})
+      wood(cv, roundRect({x, r.bottom(), 4, 8}, 1), {x, r.bottom(), 4, 8}, kPost, Grain::Along, .6);
+    wood(cv, roundRect({r.x, r.bottom() - 4, r.w, 5}, 1), {r.x, r.bottom() - 4, r.w, 5}, kPost, Grain::Across, .8);
+  });
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    const Rect caddy{r.x + 6, r.bottom() - 20, 12, 16};
+    shade(cv, roundRect(caddy, 2), Color::hex(0x7a2a24), {.bevel = .8, .gloss = .7});
+    shade(cv, roundRect({caddy.x - .8, caddy.y - 3, caddy.w + 1.6, 4}, 1.5), Color::hex(0x5a1e1c), {.bevel = .6, .gloss = .6});
+    cv.stroke(segment(caddy.x + 1, caddy.y + 6, caddy.right() - 1, caddy.y + 6), palette::kBrass.alpha(.7), .7);
+    gingerJar(cv, {r.x + 24, r.bottom() - 18, 14, 14}, kCeladon);
+    fabric(cv, roundRect({r.right() - 20, r.bottom() - 9, 16, 5}, 2), Color::hex(0x8a5a74), 1);
+  });
+}
+
 void stepChest(Canvas& cv) {
   contactShadow(cv, 132, 244, 76, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
@@ -689,6 +739,7 @@ void wall3(Canvas& cv) {
   });
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
+  teaShelf(cv, {296, 128, 60, 24});
   sandals(cv, {78, 272, 46, 25});
   // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
   contactShadow(cv, 227, 288, 62, 4);
@@ -728,7 +779,7 @@ void wallLight(Canvas& cv, int wall) {
   if (const Rect w = windows[wall]; w.w > 0) {
     lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
     lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
-               Color::hex(0xfff0d0), .45, 10);
+               Color::hex(0xfff0d0), .8, 8);
     // The shaft of daylight between the paper and the patch, faint in the room's air.
     haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),
          Color::hex(0xfff0d0).alpha(.1), 10);
@@ -874,7 +925,20 @@ void boxLid(Canvas& cv, bool open) {
   wood(cv, roundRect(kScreen), kScreen, lighten(kCedar, .08), Grain::Across, 0);
   const Rect lid{92, 64, 296, 240};
   contactShadow(cv, 240, 306, 150, 8);
+  // On the desk round the box: a brush across its rest at the lower left, a sheet of practice paper at the right.
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    paper(cv, polygon({{396, 150}, {466, 142}, {472, 250}, {402, 258}}), kPaperWhite);
+    shade(cv, roundRect({22, 250, 40, 8}, 3), Color::hex(0x3a3a44), {.bevel = .8, .gloss = .4});
+    tube(cv, segment(14, 246, 78, 238), Color::hex(0xa8783c), 4);
+    cv.fill(ellipse(12, 246.5, 6, 3.2), kInk);
+  });
+  for (double y : {172.0, 194.0, 216.0, 238.0})
+    cv.stroke(segment(410, y, 462, y - 6), kInk.alpha(.12), .8);
   castShadow(cv, 6, 8, 12, .5, [&] { wood(cv, roundRect(lid, 10), lid, Color::hex(0x7a4a2e), Grain::Across, 3); });
+  cv.stroke(roundRect(lid.inset(10), 6), darken(Color::hex(0x7a4a2e), .3).alpha(.7), 1.6);
+  cv.stroke(roundRect(lid.inset(11.5), 6), lighten(Color::hex(0x7a4a2e), .25).alpha(.45), .8);
+  for (double x : {lid.x + 2, lid.right() - 18})
+    for (double y : {lid.y + 2, lid.bottom() - 18}) brass(cv, roundRect({x, y, 16, 16}, 3), .8);
   if (!open) {
     const room::Point at[3] = {kPiece1InBoxAt, kPiece2InBoxAt, kPiece3InBoxAt};
     for (int p = 0; p < 3; ++p) {
@@ -1009,7 +1073,7 @@ std::vector<Picture> closeUpPictures() {
       innerShadow(cv, ellipse(cx, cy, rad - 1), 6, 12, .7);
       lightPool(cv, cx, cy + 10, rad, rad * .7, palette::kLamplight, .25);
     });
-    metal(cv, roundRect({cx - 13, cy + 2, 6, 8}, 2), palette::kBrass, .8);
+    metal(cv, roundRect({cx - 18, cy + 4, 5, 7}, 2), palette::kBrass, .8);
     cv.stroke(ellipse(cx, cy, rad), darken(palette::kBrass, .3), 2.4);
     cv.stroke(ellipse(cx, cy, rad + 1), palette::kHighlight.alpha(.3), .8);
     // The face lying forward below the well, seen nearly edge on, and its two hinge knuckles.
