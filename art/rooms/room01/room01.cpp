@@ -465,7 +465,7 @@ void brushPot(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 110, 350, .08, .62, Color::hex(0x4e5a6e), Color::hex(0x6a3a30));
+  wovenMat(cv, 110, 350, .08, .62, Color::hex(0x34507e), Color::hex(0x8a3428));
   latticeWindow(cv, {62, 76, 104, 78});
   scroll(cv, {362, 70, 50, 116}, Ink::Hills);
   scrollJar(cv, {386, 196, 40, 46});
@@ -596,7 +596,7 @@ void circleLockPanel(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a6a5a), darken(kIndigo, .1));
+  wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a4e5a), darken(kIndigo, .1));
   latticeWindow(cv, {72, 78, 92, 80});
   plumVase(cv, {100, 170, 40, 72});
   circleLockPanel(cv);
@@ -696,7 +696,7 @@ void stepChest(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x86665a), darken(kIndigo, .15));
+  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x8a3a2e), darken(kIndigo, .15));
   hangingLantern(cv, 390, 88, 1.5);
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
@@ -739,7 +739,7 @@ void wall3(Canvas& cv) {
   });
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
-  teaShelf(cv, {296, 128, 60, 24});
+  teaShelf(cv, {296, 112, 60, 24});
   sandals(cv, {78, 272, 46, 25});
   // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
   contactShadow(cv, 227, 288, 62, 4);
