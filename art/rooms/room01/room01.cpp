@@ -36,6 +36,8 @@ constexpr Theme kStudyRoom{
 // The circle lock's board: lacquered cedar, dark enough for the paper dials to stand out.
 constexpr Color kLockBoard = Color::hex(0x7a5444);
 constexpr double kHeadRail = 62, kLowRail = 198, kFloorY = 240;
+// The lattice windows of the desk wall and the settee wall.
+constexpr Rect kDeskWindow{62, 76, 104, 78}, kSetteeWindow{72, 78, 92, 80};
 
 // A close-up's camera: the part of its wall that fills the screen, from its top-left and its zoom.
 constexpr Rect camera(double x, double y, double zoom) {
@@ -153,6 +155,30 @@ void latticeWindow(Canvas& cv, Rect r) {
   for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) cv.fill(roundRect({r.x, y - .8, r.w, 1.6}), kPost);
 }
 
+// Where a lattice window's daylight lands on the mats, as a point of the patch: `u` across it, `v` from its far
+// edge to its near one.
+Point daylightAt(Rect window, double u, double v) {
+  const Point far{window.x + 30 + u * (window.w + 10), 246}, near{window.x + 50 + u * (window.w + 40), 300};
+  return {far.x + (near.x - far.x) * v, far.y + (near.y - far.y) * v};
+}
+Shape daylightPatch(Rect window) {
+  return polygon({daylightAt(window, 0, 0), daylightAt(window, 1, 0), daylightAt(window, 1, 1), daylightAt(window, 0, 1)});
+}
+
+// The lattice's bars laid across the patch of daylight as soft shade on the mats.
+void latticeShadow(Canvas& cv, Rect window) {
+  cv.clip(daylightPatch(window), [&] {
+    for (int k = 1; k < 4; ++k)
+      softShape(cv, polygon({daylightAt(window, k / 4.0 - .012, 0), daylightAt(window, k / 4.0 + .012, 0),
+                             daylightAt(window, k / 4.0 + .012, 1), daylightAt(window, k / 4.0 - .012, 1)}),
+                palette::kPlum.alpha(.22), 1.5);
+    for (int k = 1; k < 5; ++k)
+      softShape(cv, polygon({daylightAt(window, 0, k / 5.0 - .02), daylightAt(window, 1, k / 5.0 - .02),
+                             daylightAt(window, 1, k / 5.0 + .02), daylightAt(window, 0, k / 5.0 + .02)}),
+                palette::kPlum.alpha(.22), 1.5);
+  });
+}
+
 // A hanging scroll painted in ink, no writing: far hills, or a plum branch in flower.
 enum class Ink { Hills, PlumBranch };
 void scroll(Canvas& cv, Rect r, Ink subject) {
@@ -194,6 +220,28 @@ void scroll(Canvas& cv, Rect r, Ink subject) {
   }
   for (double y : {r.y, r.bottom() - 3})
     wood(cv, roundRect({r.x - 3, y, r.w + 6, 3}, 1.5), {r.x - 3, y, r.w + 6, 3}, kPost, Grain::Across, .6);
+}
+
+// A section of bamboo hung from a nail as a vase, a camellia sprig in it: its top at (x, y).
+void hangingVase(Canvas& cv, double x, double y) {
+  stud(cv, x, y, 1, palette::kIron);
+  cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " L" + std::to_string(x - 4) + " " +
+                    std::to_string(y + 8) + " M" + std::to_string(x) + " " + std::to_string(y) + " L" +
+                    std::to_string(x + 4) + " " + std::to_string(y + 8)),
+            palette::kPlum.alpha(.6), .5);
+  castShadow(cv, 1.5, 2.5, 3, .35, [&] {
+    cv.at(x, y + 8, 0, 1, [&] {
+      tube(cv, svgPath("M0 2 C-6 -6 -12 -10 -16 -16"), Color::hex(0x3e4a30), 1.2);
+      tube(cv, svgPath("M1 2 C4 -4 9 -6 13 -12"), Color::hex(0x3e4a30), 1);
+      for (const Point p : {Point{-10, -9}, {7, -6}, {-15, -14}})
+        cv.at(p.x, p.y, p.x * 4, 1, [&] { shade(cv, leaf(7, 2.6), darken(palette::kLeaf, .1)); });
+      shade(cv, ellipse(-4, -8, 3.6), kVermilion, {.bevel = .8});
+      cv.fill(ellipse(-4, -8, 1.2), Color::hex(0xf0c860));
+      shade(cv, roundRect({-5, 0, 10, 30}, 2.5), Color::hex(0x7a8a50), {.bevel = 1, .gloss = .3});
+      cv.stroke(segment(-5, 12, 5, 12), Color::hex(0x4e5a30).alpha(.8), 1.2);
+      cv.fill(ellipse(0, .6, 4, 1.2), Color::hex(0x4a3a24));
+    });
+  });
 }
 
 // A standing paper lantern on four legs, lit from inside.
@@ -466,7 +514,9 @@ void brushPot(Canvas& cv) {
 void wall0(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 110, 350, .08, .62, Color::hex(0x34507e), Color::hex(0x8a3428));
-  latticeWindow(cv, {62, 76, 104, 78});
+  latticeWindow(cv, kDeskWindow);
+  latticeShadow(cv, kDeskWindow);
+  hangingVase(cv, 206, 88);
   scroll(cv, {362, 70, 50, 116}, Ink::Hills);
   scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
@@ -597,7 +647,8 @@ void circleLockPanel(Canvas& cv) {
 void wall2(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a4e5a), darken(kIndigo, .1));
-  latticeWindow(cv, {72, 78, 92, 80});
+  latticeWindow(cv, kSetteeWindow);
+  latticeShadow(cv, kSetteeWindow);
   plumVase(cv, {100, 170, 40, 72});
   circleLockPanel(cv);
   // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
@@ -775,11 +826,10 @@ void wallLight(Canvas& cv, int wall) {
                             {KeySource::Lamp, {390, 92}, 2.0}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
-  const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
+  const Rect windows[4] = {kDeskWindow, {}, kSetteeWindow, {}};
   if (const Rect w = windows[wall]; w.w > 0) {
     lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
-    lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
-               Color::hex(0xfff0d0), .8, 8);
+    lightPatch(cv, daylightPatch(w), Color::hex(0xfff0d0), .8, 8);
     // The shaft of daylight between the paper and the patch, faint in the room's air.
     haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),
          Color::hex(0xfff0d0).alpha(.1), 10);
