@@ -542,7 +542,7 @@ void wall1(Canvas& cv) {
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
   teaTable(cv, {124, 238, 86, 38});
-  bookShelf(cv, {52, 118, 70, 26});
+  bookShelf(cv, {52, 126, 70, 26});
   scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
@@ -585,7 +585,7 @@ void wall1(Canvas& cv) {
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
   castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
   // A round paper fan hung from a nail on the plaster between the platform's posts: a split-bamboo rim, a wash of far water, its handle down.
-  cv.at(39, -18, 0, 1, [&] {
+  cv.at(39, -10, 0, 1, [&] {
     castShadow(cv, 1.5, 2.5, 3, .35, [&] {
       tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
       shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
