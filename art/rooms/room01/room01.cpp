@@ -1088,7 +1088,10 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kPillowSide, 1, kPillowCam, {320, 120}));
   v.push_back(near(kUnderBed, 1, kUnderBedCam, {262, 130}));
   v.push_back(near(kSofa, 2, kSofaCam, {234, 210}));
-  v.push_back(near(kCabinetBack, 3, kBenchCam, {266, 200}));
+  v.push_back(near(kCabinetBack, 3, kBenchCam, {266, 200}, [](Canvas& cv) {
+    // Near the floor the lantern's light still reaches the bench's seat and the mat round it.
+    lightPool(cv, 250, 190, 230, 110, palette::kLamplight, .4);
+  }));
   v.push_back(closeUp(
       kPictures, kBoxOutside, [](Canvas& cv) { boxLid(cv, false); }, kCloseFinish));
   v.push_back(closeUp(
