@@ -97,6 +97,11 @@ void studyFace(Canvas& cv, Rect area) {
     softShape(cv, ellipse(x, y, rng.uniform(14, 34), rng.uniform(8, 18)),
               (k % 2 ? lighten(kClay, .3) : darken(kClay, .15)).alpha(.07), 12);
   }
+  // The plaster in the eaves' shade under the head rail, and a little darker again where it meets the dado.
+  cv.fill(roundRect({area.x, kHeadRail, area.w, 44}),
+          Paint::vertical({0, kHeadRail, 1, 44}, {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
+  cv.fill(roundRect({area.x, kLowRail - 24, area.w, 24}),
+          Paint::vertical({0, kLowRail - 24, 1, 24}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.14)}}));
   for (double y : {kHeadRail, kLowRail}) {
     castShadow(cv, 0, 2, 3, .35, [&] {
       wood(cv, roundRect({area.x, y - 4, area.w, 8}, 1), {area.x, y - 4, area.w, 8}, kPost, Grain::Across, 1);
@@ -151,6 +156,21 @@ void latticeWindow(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff6e0)}, {1, Color::hex(0xf2dcb0)}}));
   glow(cv, roundRect(r.inset(4)));
   haze(cv, roundRect(r.inset(-10), 8), Color::hex(0xfff0d0).alpha(.22), 10);
+  // The shadow of a branch outside, soft on the paper.
+  cv.clip(roundRect(r), [&] {
+    // Each window's branch leans its own way.
+    cv.at(r.right(), r.y + r.h * .3, cv.rng().uniform(-18, 18), r.w / 100, [&] {
+      const Color shadow = Color::hex(0x8a7a7a).alpha(.35);
+      cv.stroke(svgPath("M6 -4 C-20 6 -46 10 -74 26"), shadow, 3.2);
+      cv.stroke(svgPath("M-30 10 C-38 0 -44 -6 -56 -10"), shadow, 2);
+      Rng& rng = cv.rng();
+      for (int k = 0; k < 9; ++k) {
+        const double t = rng.uniform(.1, 1), x = 6 - 80 * t, y = -4 + 30 * t;
+        cv.at(x + rng.uniform(-4, 4), y + rng.uniform(-6, 6), rng.uniform(0, 360), 1,
+              [&] { cv.fill(leaf(rng.uniform(7, 11), 3), shadow); });
+      }
+    });
+  });
   for (double x = r.x + r.w / 4; x < r.right() - 1; x += r.w / 4) cv.fill(roundRect({x - .8, r.y, 1.6, r.h}), kPost);
   for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) cv.fill(roundRect({r.x, y - .8, r.w, 1.6}), kPost);
 }
