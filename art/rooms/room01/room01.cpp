@@ -866,7 +866,7 @@ void wallLight(Canvas& cv, int wall) {
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
-                      .vignette = .95,
+                      .vignette = .75,
                       .subject = {.rx = 150, .ry = 105, .k = .35}};
 
 const Finishing kCloseFinish{.develop = {.vignette = .6}};
