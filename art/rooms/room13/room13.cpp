@@ -86,7 +86,7 @@ void digShell(Canvas& cv) {
   // The side walls turn away at both ends in shade.
   cv.mirror(240, [&] {
     cv.fill(polygon({{22, 40}, {-2, 20}, {-2, 268}, {22, kFloorLine}}),
-            Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(.12)}}));
+            Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.24)}, {1, kPlum.alpha(.08)}}));
     softShape(cv, roundRect({22, 40, 10, 200}), kPlum.alpha(.15), 8);
   });
 }
@@ -381,6 +381,7 @@ void wall0(Canvas& cv) {
   findsShelf(cv, 330, 420, 178, 5);
   trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
+  findsSack(cv, {124, 244, 24, 22});
   kilim(cv, 250, 470, .55, 1.0, Weave::Lozenges);
 }
 
@@ -392,13 +393,19 @@ void wall1(Canvas& cv) {
   studCircle(cv, c, 33);
   campBed(cv, {150, 196, 170, 44});
   hangingLantern(cv, {362, 86});
-  woodenPeg(cv, {404, 120});
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    // A wide-brimmed hat on its peg.
-    shade(cv, ellipse(404, 134, 20, 5), Color::hex(0xc8a870), {.bevel = .8});
-    shade(cv, svgPath("M394 134 Q394 118 404 117 Q414 118 414 134Z"), Color::hex(0xc0a068), {.bevel = .8});
-    cv.fill(roundRect({394, 129, 20, 3}), Color::hex(0x5a3a2a));
+  // A peg rail: the wide-brimmed hat hung on one peg, a coil of line on the other.
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    wood(cv, roundRect({384, 110, 52, 6}, 1.5), {384, 110, 52, 6}, kPalm, Grain::Across, .8);
   });
+  woodenPeg(cv, {396, 116});
+  woodenPeg(cv, {424, 116});
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    shade(cv, ellipse(396, 138, 20, 5), Color::hex(0xc8a870), {.bevel = .8});
+    shade(cv, svgPath("M386 138 Q386 121 396 119 Q406 121 406 138Z"), Color::hex(0xc0a068), {.bevel = .8});
+    cv.fill(roundRect({386, 133, 20, 3}), Color::hex(0x5a3a2a));
+    for (double d = 0; d < 3; ++d) tube(cv, ellipse(424, 130 + d, 7 - d * .6, 12 - d), Color::hex(0xd8c898), 1.3);
+  });
+  woodenPeg(cv, {396, 117});
   castShadow(cv, 2, 2, 3, .4, [&] {
     // A canvas rucksack against the dado.
     fabric(cv, svgPath("M360 240 Q352 206 364 198 L394 198 Q404 206 398 240Z"), Color::hex(0x7a7a52), 1.5);
@@ -496,7 +503,23 @@ void wall3(Canvas& cv) {
     cv.stroke(ellipse(74, 231, 4, 8), Color::hex(0xe8c878), 1);
   });
   toolsOnPegs(cv, 84, 96);
-  findsShelf(cv, 350, 432, 126, 9);
+  // A plank shelf of field notebooks and a clay pot of trailing caper.
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    wood(cv, roundRect({350, 126, 82, 5}, 1), {350, 126, 82, 5}, kPalm, Grain::Across, .8);
+    for (double x : {358.0, 424.0}) shade(cv, polygon({{x - 3, 131}, {x + 3, 131}, {x, 138}}), darken(kPalm, .1), {.bevel = .4});
+  });
+  books(cv, {356, 100, 40, 26});
+  castShadow(cv, 1.5, 2, 2.5, .45, [&] {
+    shade(cv, svgPath("M404 126 L400 110 L426 110 L422 126Z"), Color::hex(0xc47a4e), {.bevel = .8});
+    Rng rng(hashName("room13 caper"));
+    for (int i = 0; i < 5; ++i) {
+      const double x = 404 + i * 4.5, len = rng.uniform(10, 30);
+      tube(cv, svgPath("M" + pt(x, 111) + " q" + pt(rng.uniform(-6, 6), len * .5) + " " + pt(rng.uniform(-4, 4), len)),
+           Color::hex(0x5a7a4a), .8);
+      for (double y = 114; y < 111 + len; y += 5)
+        shade(cv, ellipse(x + rng.uniform(-3, 3), y, 2.6, 1.8), Color::hex(0x6a9a6a), {.bevel = .3});
+    }
+  });
   kilim(cv, 120, 330, .6, 1.02, Weave::Lozenges);
 }
 
@@ -625,25 +648,44 @@ void adobe(Canvas& cv, Rect r, Color c) {
 }
 
 
-Point knobOnCupboard(Rect r, int k) {
+// The cupboard's drawer front, high under its cornice, in a cupboard filling r.
+Rect drawerFront(Rect r) {
   const double s = r.w / 78;
-  const Rect front{r.x + 4 * s, r.y + 40 * s, r.w - 8 * s, 26 * s};
+  return {r.x + 4 * s, r.y + 14 * s, r.w - 8 * s, 26 * s};
+}
+
+Point knobOnCupboard(Rect r, int k) {
+  const Rect front = drawerFront(r);
   return {front.x + front.w * (k == 0 ? .3 : .7), front.centerY()};
 }
 
 void wallCupboard(Canvas& cv, Rect r, bool knobs) {
   const double k = r.w / 78;
   castShadow(cv, 2 * k, 3 * k, 3 * k, .45, [&] {
-    wood(cv, roundRect(r, 2 * k), r, Color::hex(0x3e6a9a), Grain::Along, 1.2 * k);
-    // The open niche above: a cup and a folded cloth on its shelf.
-    const Rect niche{r.x + 6 * k, r.y + 6 * k, r.w - 12 * k, 30 * k};
+    wood(cv, roundRect({r.x, r.y + 6 * k, r.w, r.h - 6 * k}, 2 * k), r, Color::hex(0x3e6a9a), Grain::Along, 1.2 * k);
+    // The cornice: a palm board along the top, a little wider than the carcass.
+    wood(cv, roundRect({r.x - 3 * k, r.y, r.w + 6 * k, 8 * k}, 1.5 * k), {r.x, r.y, r.w, 8 * k}, kPalm, Grain::Across,
+         1 * k);
+    shadeBelow(cv, {r.x, r.y + 8 * k, r.w, 3 * k}, .3);
+    // The open niche below the drawer: a clay cup with its handle and a rolled cloth on its floor.
+    const Rect niche{r.x + 6 * k, r.y + 44 * k, r.w - 12 * k, 20 * k};
     shade(cv, roundRect(niche, 1.5 * k), Color::hex(0x2a3a5a), {.bevel = -1.2 * k});
-    shade(cv, svgPath("M" + pt(niche.x + 10 * k, niche.bottom()) + " L" + pt(niche.x + 12 * k, niche.bottom() - 12 * k) +
-                      " L" + pt(niche.x + 22 * k, niche.bottom() - 12 * k) + " L" + pt(niche.x + 24 * k, niche.bottom()) + "Z"),
-          Color::hex(0xe0d0b0), {.bevel = .6 * k});
-    fabric(cv, roundRect({niche.right() - 28 * k, niche.bottom() - 7 * k, 22 * k, 7 * k}, 2 * k), kKilimRed, .8 * k);
-    // The drawer: a front in its frame along the bottom.
-    const Rect front{r.x + 4 * k, r.y + 40 * k, r.w - 8 * k, 26 * k};
+    innerShadow(cv, roundRect(niche, 1.5 * k), 2 * k, 3 * k, .5);
+    const double floor = niche.bottom() - 1 * k, cx = niche.x + 18 * k;
+    tube(cv, svgPath("M" + pt(cx + 6 * k, floor - 11 * k) + " q" + pt(6 * k, 1 * k) + " " + pt(1 * k, 8 * k)),
+         Color::hex(0xb86a48), 1.6 * k);
+    shade(cv, svgPath("M" + pt(cx - 7 * k, floor - 13 * k) + " L" + pt(cx + 7 * k, floor - 13 * k) + " Q" +
+                      pt(cx + 7 * k, floor) + " " + pt(cx + 3 * k, floor) + " L" + pt(cx - 3 * k, floor) + " Q" +
+                      pt(cx - 7 * k, floor) + " " + pt(cx - 7 * k, floor - 13 * k) + "Z"),
+          Color::hex(0xc87850), {.bevel = .8 * k, .gloss = .3});
+    shade(cv, ellipse(cx, floor - 13 * k, 7 * k, 1.8 * k), Color::hex(0x6a3a2a), {.bevel = -.4 * k});
+    const Rect roll{niche.right() - 30 * k, floor - 8 * k, 24 * k, 8 * k};
+    fabric(cv, roundRect(roll, 4 * k), kKilimRed, .8 * k);
+    for (double x = roll.x + 5 * k; x < roll.right() - 2 * k; x += 5 * k)
+      cv.stroke(segment(x, roll.y + 1 * k, x, roll.bottom() - 1 * k), Color::hex(0xe8c878).alpha(.8), .8 * k);
+    shade(cv, ellipse(roll.right() - 2 * k, roll.centerY(), 2 * k, 4 * k), darken(kKilimRed, .2), {.bevel = .4 * k});
+    // The drawer: a front in its frame under the cornice.
+    const Rect front = drawerFront(r);
     shade(cv, roundRect(front, 1.5 * k), Color::hex(0x4a7aaa), {.bevel = 1 * k});
     cv.stroke(roundRect(front.inset(3 * k), 1 * k), Color::hex(0xd8a040).alpha(.7), .8 * k);
     for (int i = 0; i < 2; ++i) {
@@ -674,7 +716,7 @@ void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
         cv.stroke(segment(x, leaf.y, x, leaf.bottom()), kPlum.alpha(.4), .9);
       // Sun-worn paint: the bare palm wood shows through at the foot and the edges.
       softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .14, leaf.w, leaf.h * .14}),
-                Color::hex(0xb08a5a).alpha(.5), 6);
+                Color::hex(0xb08a5a).alpha(.28), 6);
     });
     for (double y : {leaf.y + leaf.h * .2, leaf.y + leaf.h * .8}) {
       metal(cv, roundRect({leaf.x + 2, y, leaf.w - 4, 4}, 1), kIronWork, .5);
@@ -720,21 +762,58 @@ void lampTable(Canvas& cv, Rect r) {
 }
 
 void loosePatch(Canvas& cv, Rect r) {
-  // Dug and filled again: darker, crumbly earth in a ring of pebbles, a few clods on it.
-  softShape(cv, ellipseIn(r.inset(-2)), kPlum.alpha(.2), 4);
-  cv.fill(ellipseIn(r), darken(t.floor, .22));
+  // Dug and filled again: a shallow dish of darker, crumbly earth, raked, in a ring of pebbles, a few clods on it.
+  const double k = r.w / 66;
+  softShape(cv, ellipseIn(r.inset(-3 * k)), kPlum.alpha(.22), 4 * k);
+  cv.fill(ellipseIn(r), Paint::vertical(r, {{0, darken(t.floor, .3)}, {1, darken(t.floor, .16)}}));
   Rng rng(hashName("room13 patch") + static_cast<uint32_t>(r.w));
   cv.clip(ellipseIn(r), [&] {
-    for (int i = 0; i < 40; ++i)
-      cv.fill(ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(.6, 2.2) * r.w / 66),
-              (i % 2 ? darken(t.floor, .4) : lighten(t.floor, .05)).alpha(.8));
+    // The rake's furrows, each a dark groove with a lit ridge beside it.
+    for (double y = r.y + r.h * .12; y < r.bottom(); y += r.h / 7) {
+      const std::string d = "M" + pt(r.x, y) + " q" + pt(r.w / 2, rng.uniform(-2, 2) * k) + " " + pt(r.w, 0);
+      cv.stroke(svgPath(d), darken(t.floor, .42).alpha(.6), 1.1 * k);
+      cv.at(0, 1.2 * k, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .05).alpha(.5), .7 * k); });
+    }
+    for (int i = 0; i < 46; ++i) {
+      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), d = rng.uniform(.7, 2.2) * k;
+      shade(cv, ellipse(x, y, d, d * .8), (i % 2 ? darken(t.floor, .36) : darken(t.floor, .05)), {.bevel = .3 * k});
+    }
+    innerShadow(cv, ellipseIn(r), 2 * k, 3 * k, .45);
   });
   for (int i = 0; i < 18; ++i) {
     const double a = i * 2 * M_PI / 18 + rng.uniform(-.1, .1);
     const Point p{r.centerX() + r.w * .54 * std::cos(a), r.centerY() + r.h * .56 * std::sin(a)};
-    shade(cv, ellipse(p.x, p.y, rng.uniform(2, 3.2) * r.w / 66, rng.uniform(1.2, 2) * r.w / 66),
-          mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()), {.bevel = .5});
+    const double w = rng.uniform(2, 3.2) * k, h = rng.uniform(1.2, 2) * k;
+    softShape(cv, ellipse(p.x + .6 * k, p.y + .9 * k, w, h), kPlum.alpha(.4), .8 * k);
+    shade(cv, ellipse(p.x, p.y, w, h), mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()),
+          {.bevel = .5 * k, .gloss = .2});
   }
+}
+
+void findsSack(Canvas& cv, Rect r) {
+  const double k = r.w / 84;
+  auto at = [&](double x, double y) { return pt(r.x + x * k, r.y + y * k); };
+  contactShadow(cv, r.centerX() + 4 * k, r.bottom() - 4 * k, r.w * .5, 7 * k);
+  castShadow(cv, 2 * k, 3 * k, 4 * k, .5, [&] {
+    const Shape body = svgPath("M" + at(22, 16) + " Q" + at(0, 44) + " " + at(10, 68) + " Q" + at(42, 84) + " " +
+                               at(74, 68) + " Q" + at(86, 40) + " " + at(58, 16) + " Q" + at(40, 10) + " " + at(22, 16) + "Z");
+    fabric(cv, body, Color::hex(0xc8b48a), 2.5 * k);
+    // Its folds run down from the tie, each in shade with a lit crest.
+    for (double x : {28.0, 42.0, 56.0}) {
+      const std::string d = "M" + at(x, 20) + " Q" + at(x + (x - 42) * .5, 46) + " " + at(x + (x - 42) * .8, 70);
+      cv.stroke(svgPath(d), darken(Color::hex(0xc8b48a), .3).alpha(.6), 1.4 * k);
+      cv.at(1.2 * k, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(Color::hex(0xc8b48a), .2).alpha(.5), .8 * k); });
+    }
+    // The gathered neck and the cord round it.
+    fabric(cv, svgPath("M" + at(30, 18) + " Q" + at(26, 4) + " " + at(36, 0) + " L" + at(48, 0) + " Q" + at(58, 4) + " " +
+                       at(54, 18) + "Z"),
+           Color::hex(0xbca47a), 1.5 * k);
+    tube(cv, svgPath("M" + at(28, 17) + " Q" + at(42, 22) + " " + at(56, 16)), Color::hex(0x7a5a3a), 1.8 * k);
+    tube(cv, svgPath("M" + at(30, 18) + " Q" + at(18, 26) + " " + at(10, 24)), Color::hex(0x7a5a3a), 1 * k);
+    paper(cv, polygon({{r.x - 4 * k, r.y + 20 * k}, {r.x + 10 * k, r.y + 16 * k}, {r.x + 12 * k, r.y + 28 * k},
+                       {r.x - 2 * k, r.y + 32 * k}}),
+          Color::hex(0xeee2c4));
+  });
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -770,7 +849,7 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5,
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .35,
                       .subject = {190, 140, .3}};
 
 namespace {

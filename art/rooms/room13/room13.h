@@ -51,6 +51,8 @@ void pointerKnob(Canvas& cv, Point c, double r, int quarters);
 void plankDoor(Canvas& cv, Rect leaf, Point lock, double lockScale);
 // The round brass tray table filling r, with the oil lamp on it (lit).
 void lampTable(Canvas& cv, Rect r);
+// The drawer front of the cupboard filling r.
+Rect drawerFront(Rect r);
 // Where the drawer's knob k stands on the cupboard filling r.
 Point knobOnCupboard(Rect r, int k);
 // Hand-smoothed adobe plaster filling r.
@@ -59,6 +61,8 @@ void adobe(Canvas& cv, Rect r, Color c);
 void earthFloor(Canvas& cv, double w, double h);
 // The loose patch of earth, filling r on the floor's plane as seen from the wall.
 void loosePatch(Canvas& cv, Rect r);
+// A canvas finds sack filling r, tied at its neck, a blank tag on its string.
+void findsSack(Canvas& cv, Rect r);
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

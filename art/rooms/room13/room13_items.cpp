@@ -167,7 +167,7 @@ std::vector<Picture> itemPictures() {
        // The joined tool spans about 190 x 197 units from the grip's knob to the blade's tip (centre 124, 52): brought
        // to fit well inside the view's card, centred.
        [](Canvas& cv) {
-         cv.at(5.7, 55, 0, .68, [&] {
+         cv.at(90 - .56 * 124, 90 - .56 * 52, 0, .56, [&] {
            blade(cv);
            cv.at(kShaftAt.x - kBladeAt.x, kShaftAt.y - kBladeAt.y, 0, 1, [&] { shaft(cv); });
          });
