@@ -116,8 +116,8 @@ void woodenPeg(Canvas& cv, Point p) {
 }
 
 // A kilim laid on the earth, each of the house's woven to its own pattern: bands of lozenges on madder, a running
-// zigzag on indigo, or broad ochre and madder stripes.
-enum class Weave { Lozenges, Zigzag, Stripes };
+// zigzag on indigo, broad ochre and madder stripes, or one stepped medallion in an indigo border.
+enum class Weave { Lozenges, Zigzag, Stripes, Medallion };
 void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) {
   const Color cream = Color::hex(0xe8c878);
   castShadow(cv, 0, 1, 1.5, .35, [&] {
@@ -142,6 +142,16 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
           for (double y : {h * .14, h * .5, h * .86}) cv.fill(roundRect({0, y - h * .08, w, h * .16}), Color::hex(0xc89048));
           for (double y : {h * .32, h * .68}) cv.fill(roundRect({0, y - 1.2, w, 2.4}), Color::hex(0x3e4a6a));
           break;
+        case Weave::Medallion: {
+          cv.stroke(roundRect({3, 3, w - 6, h - 6}, 1), Color::hex(0x34487a), 5);
+          cv.stroke(roundRect({8, 8, w - 16, h - 16}, 1), cream, 1.2);
+          const double cx = w / 2, cy = h / 2;
+          for (double k : {1.0, .66, .33})
+            cv.fill(polygon({{cx - w * .26 * k, cy}, {cx - w * .12 * k, cy - h * .34 * k}, {cx + w * .12 * k, cy - h * .34 * k},
+                             {cx + w * .26 * k, cy}, {cx + w * .12 * k, cy + h * .34 * k}, {cx - w * .12 * k, cy + h * .34 * k}}),
+                    k == 1.0 ? Color::hex(0x34487a) : k < .5 ? kKilimRed : cream);
+          break;
+        }
       }
       for (double x = 2; x < w; x += 4) cv.stroke(segment(x, h, x + 1, h + 5), Color::hex(0xd8c8a4), .8);
     });
@@ -381,7 +391,7 @@ void wall0(Canvas& cv) {
   findsShelf(cv, 330, 420, 178, 5);
   trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
-  findsSack(cv, {124, 244, 24, 22});
+  findsSack(cv, {118, 238, 32, 30});
   kilim(cv, 250, 470, .55, 1.0, Weave::Lozenges);
 }
 
@@ -405,7 +415,6 @@ void wall1(Canvas& cv) {
     cv.fill(roundRect({386, 133, 20, 3}), Color::hex(0x5a3a2a));
     for (double d = 0; d < 3; ++d) tube(cv, ellipse(424, 130 + d, 7 - d * .6, 12 - d), Color::hex(0xd8c898), 1.3);
   });
-  woodenPeg(cv, {396, 117});
   castShadow(cv, 2, 2, 3, .4, [&] {
     // A canvas rucksack against the dado.
     fabric(cv, svgPath("M360 240 Q352 206 364 198 L394 198 Q404 206 398 240Z"), Color::hex(0x7a7a52), 1.5);
@@ -420,7 +429,7 @@ void wall2(Canvas& cv) {
   // The doorway: a deep adobe reveal round the leaf.
   shade(cv, roundRect({kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8}, 4),
         lighten(t.wall, .06), {.bevel = 1.6});
-  plankDoor(cv, kDoorLeaf, Rect(kDoorOnWall).center(), .45);
+  plankDoor(cv, kDoorLeaf, kDoorLock, .45);
   wallCupboard(cv, kCupboard, true);
   potDrawing(cv, {196, 70, 48, 56});
   lampTable(cv, kLampTable);
@@ -508,7 +517,16 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({350, 126, 82, 5}, 1), {350, 126, 82, 5}, kPalm, Grain::Across, .8);
     for (double x : {358.0, 424.0}) shade(cv, polygon({{x - 3, 131}, {x + 3, 131}, {x, 138}}), darken(kPalm, .1), {.bevel = .4});
   });
-  books(cv, {356, 100, 40, 26});
+  // Field notebooks lying flat, their cloth covers worn at the corners, and a rolled plan on them.
+  castShadow(cv, 1.2, 2, 2, .45, [&] {
+    fabric(cv, roundRect({356, 119, 38, 7}, 1), Color::hex(0x5a6a4a), .6);
+    paper(cv, roundRect({358, 120.5, 34, 2}), Color::hex(0xeee2c4));
+    fabric(cv, roundRect({359, 113, 32, 6.5}, 1), Color::hex(0x8a3a32), .6);
+    paper(cv, roundRect({361, 114.5, 28, 2}), Color::hex(0xeee2c4));
+    paper(cv, roundRect({362, 107, 34, 6}, 3), Color::hex(0xe8dcc0));
+    cv.stroke(ellipse(395, 110, 1.6, 3), Color::hex(0xb8a888), .6);
+    cv.stroke(segment(374, 107, 374, 113), Color::hex(0x8a6a48), .8);
+  });
   castShadow(cv, 1.5, 2, 2.5, .45, [&] {
     shade(cv, svgPath("M404 126 L400 110 L426 110 L422 126Z"), Color::hex(0xc47a4e), {.bevel = .8});
     Rng rng(hashName("room13 caper"));
@@ -520,7 +538,7 @@ void wall3(Canvas& cv) {
         shade(cv, ellipse(x + rng.uniform(-3, 3), y, 2.6, 1.8), Color::hex(0x6a9a6a), {.bevel = .3});
     }
   });
-  kilim(cv, 120, 330, .6, 1.02, Weave::Lozenges);
+  kilim(cv, 120, 330, .6, 1.02, Weave::Medallion);
 }
 
 }  // namespace
@@ -718,7 +736,7 @@ void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
       softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .14, leaf.w, leaf.h * .14}),
                 Color::hex(0xb08a5a).alpha(.28), 6);
     });
-    for (double y : {leaf.y + leaf.h * .2, leaf.y + leaf.h * .8}) {
+    for (double y : {leaf.y + leaf.h * .16, leaf.y + leaf.h * .9}) {
       metal(cv, roundRect({leaf.x + 2, y, leaf.w - 4, 4}, 1), kIronWork, .5);
       for (double x = leaf.x + 8; x < leaf.right() - 4; x += leaf.w / 6) cv.fill(ellipse(x, y + 2, .9), lighten(kIronWork, .5));
     }
@@ -768,12 +786,9 @@ void loosePatch(Canvas& cv, Rect r) {
   cv.fill(ellipseIn(r), Paint::vertical(r, {{0, darken(t.floor, .3)}, {1, darken(t.floor, .16)}}));
   Rng rng(hashName("room13 patch") + static_cast<uint32_t>(r.w));
   cv.clip(ellipseIn(r), [&] {
-    // The rake's furrows, each a dark groove with a lit ridge beside it.
-    for (double y = r.y + r.h * .12; y < r.bottom(); y += r.h / 7) {
-      const std::string d = "M" + pt(r.x, y) + " q" + pt(r.w / 2, rng.uniform(-2, 2) * k) + " " + pt(r.w, 0);
-      cv.stroke(svgPath(d), darken(t.floor, .42).alpha(.6), 1.1 * k);
-      cv.at(0, 1.2 * k, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .05).alpha(.5), .7 * k); });
-    }
+    // Heaped a little higher than the floor round it: lit on its upper left, in shade on its lower right.
+    softShape(cv, ellipse(r.x + r.w * .4, r.y + r.h * .38, r.w * .34, r.h * .28), lighten(t.floor, .06).alpha(.6), 6 * k);
+    softShape(cv, ellipse(r.x + r.w * .66, r.y + r.h * .7, r.w * .36, r.h * .26), darken(t.floor, .35).alpha(.5), 6 * k);
     for (int i = 0; i < 46; ++i) {
       const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), d = rng.uniform(.7, 2.2) * k;
       shade(cv, ellipse(x, y, d, d * .8), (i % 2 ? darken(t.floor, .36) : darken(t.floor, .05)), {.bevel = .3 * k});

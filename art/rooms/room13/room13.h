@@ -32,6 +32,8 @@ inline constexpr Rect kLampTable{184, 220, 68, 52};      // wall 2: the tray tab
 inline constexpr Rect kCupboard{308, 70, 78, 70};        // wall 2: the wall cupboard with its drawer below
 inline constexpr Rect kWindow{186, 84, 108, 96};         // wall 3
 inline constexpr Rect kCrate{150, 208, 150, 36};         // wall 3: the finds crate under the window
+// The door's lock box sits low in its hotspot, so the lamp's close-up sees it clear of the top bar.
+inline constexpr Point kDoorLock{108, 194};
 
 std::string pt(double x, double y);
 

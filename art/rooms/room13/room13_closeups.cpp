@@ -58,7 +58,7 @@ void circleOpen(Canvas& cv) {
 }
 
 void doorNear(Canvas& cv) {
-  const Point lock = Rect(kDoorOnWall).center();
+  const Point lock = kDoorLock;
   wallSeenNear(cv, kRoom, 2, kScreen, seenAround(lock, Rect(kKeyhole).center(), kDoorScale));
   develop(cv, {.vignette = .4});
 }
@@ -212,8 +212,8 @@ void floorDug(Canvas& cv) {
   }
   // The lip: loosened earth in a ring round the mouth.
   const Shape lip = ellipse(c.x, c.y, 56, 40);
-  softShape(cv, ellipse(c.x + 2, c.y + 3, 58, 42), kPlum.alpha(.3), 5);
-  shade(cv, lip, darken(t.floor, .06), {.bevel = 2.5});
+  softShape(cv, ellipse(c.x + 2, c.y + 3, 60, 44), kPlum.alpha(.3), 7);
+  softShape(cv, lip, darken(t.floor, .1), 4);
   cv.clip(lip, [&] {
     for (int i = 0; i < 60; ++i) {
       const double a = rng.uniform(0, 2 * M_PI), d = rng.uniform(.8, 1);

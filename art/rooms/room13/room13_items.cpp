@@ -114,7 +114,9 @@ void bottle(Canvas& cv) {
 
 // The shaft lies along its own axis from the grip at `grip`; the blade's socket meets its foot.
 constexpr double kAxisDegrees = 42.3;
-constexpr Point kGrip{150, 20};
+// A short-handled dig shovel: the grip sits two thirds of the way up from the foot, so the joined tool stays inside
+// the view's card.
+constexpr Point kGrip{118, 55.2};
 
 void shaft(Canvas& cv) {
   const double len = std::hypot(kShaftFoot.x - kGrip.x, kShaftFoot.y - kGrip.y);
@@ -164,10 +166,10 @@ std::vector<Picture> itemPictures() {
          paperHalf(cv, false, 0, 0);
        }},
       {kJoinedShovelFile, 360, 360,
-       // The joined tool spans about 190 x 197 units from the grip's knob to the blade's tip (centre 124, 52): brought
-       // to fit well inside the view's card, centred.
+       // The joined tool spans about 174 x 184 units from the grip to the blade's tip (centre 103, 79): brought to
+       // fit well inside the view's card, centred.
        [](Canvas& cv) {
-         cv.at(90 - .56 * 124, 90 - .56 * 52, 0, .56, [&] {
+         cv.at(90 - .66 * 103, 90 - .66 * 79, 0, .66, [&] {
            blade(cv);
            cv.at(kShaftAt.x - kBladeAt.x, kShaftAt.y - kBladeAt.y, 0, 1, [&] { shaft(cv); });
          });
