@@ -46,15 +46,22 @@ void packedEarth(Canvas& cv, double w, double h) {
   for (int i = 0; i < 60; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(0, h);
     softShape(cv, ellipse(x, y, rng.uniform(20, 60), rng.uniform(6, 18)),
-              (i % 2 ? t.floorAlt : lighten(t.floor, .1)).alpha(.25), 8);
+              (i % 2 ? darken(t.floorAlt, .06) : lighten(t.floor, .12)).alpha(.45), 8);
   }
   for (int i = 0; i < 14; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(10, h);
-    cv.stroke(svgPath("M" + pt(x, y) + " q40 -10 80 0"), darken(t.floor, .2).alpha(.15), 1.2);
+    cv.stroke(svgPath("M" + pt(x, y) + " q40 -10 80 0"), darken(t.floor, .25).alpha(.3), 1.2);
+    cv.stroke(svgPath("M" + pt(x, y + 1.4) + " q40 -10 80 0"), lighten(t.floor, .2).alpha(.25), .8);
   }
-  for (int i = 0; i < 260; ++i)
-    cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.2)),
-            (i % 3 ? darken(t.floor, .3) : lighten(t.floor, .3)).alpha(.5));
+  for (int i = 0; i < 420; ++i)
+    cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.4)),
+            (i % 3 ? darken(t.floor, .35) : lighten(t.floor, .35)).alpha(.6));
+  // Small stones trodden into the earth, each lit on top with its shade below.
+  for (int i = 0; i < 50; ++i) {
+    const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1, 2.4);
+    cv.fill(ellipse(x + .5, y + .8, r, r * .6), darken(t.floor, .45).alpha(.5));
+    cv.fill(ellipse(x, y, r, r * .6), mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()));
+  }
 }
 
 // The palm-log beams of the ceiling run over the viewer: their round ends in the wall's top, latillas between.
@@ -80,6 +87,10 @@ void digShell(Canvas& cv) {
                   pt(480, kDadoTop - 1) + " L" + pt(480, kDadoTop + 2) + " L" + pt(0, kDadoTop + 2) + "Z"),
           darken(t.panel, .15));
   shadeBelow(cv, {0, kDadoTop + 2, 480, 4}, .12);
+  // A thin ochre line painted along the limewash's top, as the house's walls all have.
+  cv.stroke(svgPath("M" + pt(0, kDadoTop - 5) + " Q" + pt(160, kDadoTop - 6.5) + " " + pt(300, kDadoTop - 4.5) + " T" +
+                    pt(480, kDadoTop - 5)),
+            Color::hex(0xc08a3a).alpha(.85), 1.6);
   kShellFloor.paint(cv, -40, 520, -.01, 1.01, [&] { packedEarth(cv, 560, 200); });
   softShape(cv, roundRect({-10, kFloorLine - 2, 500, 8}), kPlum.alpha(.28), 5);
   ceiling(cv);
@@ -344,6 +355,44 @@ void potDrawing(Canvas& cv, Rect r) {
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 4}}) cv.fill(ellipse(p.x, p.y, 1.3), kIronWork);
 }
 
+// A low palm-wood stool on three splayed legs, a folded striped cloth on its seat.
+void lowStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double f : {.18, .5, .82})
+      tube(cv, segment(r.x + r.w * f, r.y + 6, r.x + r.w * (f + (f - .5) * .3), r.bottom()), Color::hex(0x6a4a30), 2.4);
+    wood(cv, ellipse(r.centerX(), r.y + 5, r.w / 2, 5), {r.x, r.y, r.w, 10}, kPalm, Grain::Across, 1);
+    const Rect cloth{r.x + r.w * .2, r.y - 3, r.w * .6, 6};
+    fabric(cv, roundRect(cloth, 2), Color::hex(0xe8d8b0), .8);
+    cv.clip(roundRect(cloth, 2), [&] {
+      for (double x = cloth.x + 3; x < cloth.right(); x += 7)
+        cv.fill(roundRect({x, cloth.y, 2.2, cloth.h}), kKilimRed.alpha(.8));
+    });
+  });
+}
+
+// A tall earthen water jar sweating in its iron ring stand, a dipper hung on its lip.
+void waterJar(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3.5);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double f : {.12, .88}) tube(cv, segment(r.x + r.w * f, r.y + r.h * .55, r.x + r.w * (f + (f - .5) * .2), r.bottom()), kIronWork, 1.6);
+    const Shape jar = svgPath("M" + pt(r.x + r.w * .3, r.y) + " L" + pt(r.x + r.w * .7, r.y) + " Q" + pt(r.right() + 2, r.y + r.h * .3) + " " +
+                              pt(r.x + r.w * .6, r.y + r.h * .86) + " Q" + pt(r.centerX(), r.y + r.h * .94) + " " + pt(r.x + r.w * .4, r.y + r.h * .86) +
+                              " Q" + pt(r.x - 2, r.y + r.h * .3) + " " + pt(r.x + r.w * .3, r.y) + "Z");
+    shade(cv, jar, Color::hex(0xc08660), {.bevel = 2, .gloss = .15});
+    cv.clip(jar, [&] {
+      // Where water seeps through the clay it darkens the lower belly.
+      softShape(cv, ellipse(r.centerX(), r.y + r.h * .72, r.w * .45, r.h * .2), Color::hex(0x7a4a34, .45), 5);
+      cv.stroke(svgPath("M" + pt(r.x, r.y + r.h * .28) + " Q" + pt(r.centerX(), r.y + r.h * .34) + " " + pt(r.right(), r.y + r.h * .28)),
+                Color::hex(0x6a3a2a, .5), 1);
+    });
+    shade(cv, ellipse(r.centerX(), r.y, r.w * .22, 2.5), Color::hex(0x4a2a20), {.bevel = -.5});
+    tube(cv, ellipse(r.centerX(), r.y + r.h * .55, r.w * .5, 3), kIronWork, 1.4);
+    tube(cv, svgPath("M" + pt(r.x + r.w * .68, r.y - 1) + " q6 4 4 16"), Color::hex(0xb88a56), 1.4);
+    shade(cv, ellipse(r.x + r.w * .68 + 4, r.y + 17, 3.5, 2.5), Color::hex(0x9a7048), {.bevel = .4});
+  });
+}
+
 // ---- the walls ----
 
 // A string of dried red peppers hung from a beam on a cord.
@@ -455,6 +504,7 @@ void wall2(Canvas& cv) {
             sherds[i], {.bevel = .5});
   });
   kilim(cv, 160, 300, .72, 1.05, Weave::Stripes);
+  lowStool(cv, {382, 258, 40, 26});
   digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
 }
 
@@ -508,8 +558,8 @@ void wall3(Canvas& cv) {
                         pt(353 + 34 * std::cos(a), 214 + 34 * std::sin(a)) + " Q" +
                         pt(353 + 20 * std::cos(a) + 3, 214 + 20 * std::sin(a) + 3) + " 356 214Z"),
             Color::hex(0x6a9a7a), {.bevel = .6});
-    fabric(cv, roundRect({70, 222, 60, 18}, 9), Color::hex(0x8a5a48), 1.5);
-    cv.stroke(ellipse(74, 231, 4, 8), Color::hex(0xe8c878), 1);
+    fabric(cv, roundRect({84, 222, 60, 18}, 9), Color::hex(0x8a5a48), 1.5);
+    cv.stroke(ellipse(88, 231, 4, 8), Color::hex(0xe8c878), 1);
   });
   toolsOnPegs(cv, 84, 96);
   // A plank shelf of field notebooks and a clay pot of trailing caper.
@@ -539,6 +589,7 @@ void wall3(Canvas& cv) {
     }
   });
   kilim(cv, 120, 330, .6, 1.02, Weave::Medallion);
+  waterJar(cv, {46, 226, 30, 48});
 }
 
 }  // namespace
@@ -638,7 +689,7 @@ void adobe(Canvas& cv, Rect r, Color c) {
   for (int i = 0; i < 34 * area + 6; ++i) {
     const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
     softShape(cv, ellipse(x, y, rng.uniform(16, 46), rng.uniform(10, 24)),
-              (i % 2 ? lighten(c, .1) : darken(c, .1)).alpha(.5), 10);
+              (i % 2 ? lighten(c, .13) : darken(c, .13)).alpha(.55), 10);
   }
   cv.clip(roundRect(r), [&] {
     // The float's sweeps: fans of shallow arcs, a pale ridge along each with its shade just under it.
@@ -646,8 +697,8 @@ void adobe(Canvas& cv, Rect r, Color c) {
       const double x = rng.uniform(r.x - 20, r.right()), y = rng.uniform(r.y, r.bottom());
       const double len = rng.uniform(30, 70), bow = rng.uniform(-9, 9), rise = rng.uniform(-6, 6);
       const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, bow) + " " + pt(len, rise);
-      cv.stroke(svgPath(d), lighten(c, .16).alpha(.26), 1.4);
-      cv.at(0, 1.1, 0, 1, [&] { cv.stroke(svgPath(d), darken(c, .2).alpha(.18), .7); });
+      cv.stroke(svgPath(d), lighten(c, .18).alpha(.4), 1.4);
+      cv.at(0, 1.1, 0, 1, [&] { cv.stroke(svgPath(d), darken(c, .22).alpha(.3), .7); });
     }
     // Chopped straw in the mud, catching the light.
     for (int i = 0; i < 90 * area + 10; ++i) {
