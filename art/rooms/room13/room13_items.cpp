@@ -147,7 +147,10 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kBigAwl), 360, 360, awl},
       {fileOf(kPictures, kBigBottle), 360, 360,
        [](Canvas& cv) {
-         bottle(cv);
+         // The bottle a tenth smaller about the key it holds, for a margin under the card's frame at its cork.
+         const Point held{kKeyInBottleAt.x - room::kPanelAt.x + 90 * kKeyInBottleScale,
+                          kKeyInBottleAt.y - room::kPanelAt.y + 90 * kKeyInBottleScale};
+         cv.at(held.x * .1, held.y * .1, 0, .9, [&] { bottle(cv); });
          // The key as the bottle's view draws it inside, so the bottle alone shows what it holds.
          cv.at(kKeyInBottleAt.x - room::kPanelAt.x, kKeyInBottleAt.y - room::kPanelAt.y, 0, kKeyInBottleScale,
                [&] { key(cv); });
