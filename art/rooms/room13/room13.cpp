@@ -40,7 +40,7 @@ constexpr double kFloorLine = 240;
 // ---- the shell: adobe under palm beams, the indigo dado, packed earth ----
 
 void packedEarth(Canvas& cv, double w, double h) {
-  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, darken(t.floor, .08)}, {1, t.floor}}));
+  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, lighten(t.floor, .03)}, {1, darken(t.floor, .15)}}));
   Rng rng(hashName("room13 floor"));
   // Packed earth: broad soft mottling, swept arcs and a scatter of grit.
   for (int i = 0; i < 60; ++i) {
