@@ -863,17 +863,17 @@ void findsSack(Canvas& cv, Rect r) {
   castShadow(cv, 2 * k, 3 * k, 4 * k, .5, [&] {
     const Shape body = svgPath("M" + at(22, 16) + " Q" + at(0, 44) + " " + at(10, 68) + " Q" + at(42, 84) + " " +
                                at(74, 68) + " Q" + at(86, 40) + " " + at(58, 16) + " Q" + at(40, 10) + " " + at(22, 16) + "Z");
-    fabric(cv, body, Color::hex(0xc8b48a), 2.5 * k);
+    fabric(cv, body, Color::hex(0xb89c6c), 2.5 * k);
     // Its folds run down from the tie, each in shade with a lit crest.
     for (double x : {28.0, 42.0, 56.0}) {
       const std::string d = "M" + at(x, 20) + " Q" + at(x + (x - 42) * .5, 46) + " " + at(x + (x - 42) * .8, 70);
-      cv.stroke(svgPath(d), darken(Color::hex(0xc8b48a), .3).alpha(.6), 1.4 * k);
-      cv.at(1.2 * k, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(Color::hex(0xc8b48a), .2).alpha(.5), .8 * k); });
+      cv.stroke(svgPath(d), darken(Color::hex(0xb89c6c), .35).alpha(.7), 1.4 * k);
+      cv.at(1.2 * k, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(Color::hex(0xb89c6c), .25).alpha(.55), .8 * k); });
     }
     // The gathered neck and the cord round it.
     fabric(cv, svgPath("M" + at(30, 18) + " Q" + at(26, 4) + " " + at(36, 0) + " L" + at(48, 0) + " Q" + at(58, 4) + " " +
                        at(54, 18) + "Z"),
-           Color::hex(0xbca47a), 1.5 * k);
+           Color::hex(0xa88c60), 1.5 * k);
     tube(cv, svgPath("M" + at(28, 17) + " Q" + at(42, 22) + " " + at(56, 16)), Color::hex(0x7a5a3a), 1.8 * k);
     tube(cv, svgPath("M" + at(30, 18) + " Q" + at(18, 26) + " " + at(10, 24)), Color::hex(0x7a5a3a), 1 * k);
     paper(cv, polygon({{r.x - 4 * k, r.y + 20 * k}, {r.x + 10 * k, r.y + 16 * k}, {r.x + 12 * k, r.y + 28 * k},
