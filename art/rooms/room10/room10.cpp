@@ -501,38 +501,52 @@ void wall2(Canvas& cv) {
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----
 
-// The darkroom's doorway: a plain casing hung with a heavy blackout curtain in folds, a safelight over it glowing
-// dull red to say the room within is in use.
-void darkroomDoor(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
-  cv.fit(r, 80, 170, [&] {
-    const Color casing = darken(t.panel, .1), cloth = Color::hex(0x2e2a34);
-    // The safelight's red on the wall round it.
-    softShape(cv, ellipse(40, 18, 46, 30), Color::hex(0xd8503a).alpha(.35), 18);
-    castShadow(cv, 2, 3, 4, .45, [&] {
-      wood(cv, roundRect({0, 24, 80, 146}, 1), {0, 24, 80, 146}, casing, Grain::Along, 1.2);
-      shade(cv, roundRect({6, 30, 68, 140}), Color::hex(0x1c1418), {.bevel = -1.5});
-      // The curtain on its rail, gathered into folds, its hem brushing the floor.
-      tube(cv, segment(4, 32, 76, 32), kBrass, 2.4);
-      for (double x = 10; x < 72; x += 12) metal(cv, ellipse(x, 32, 2.2, 2.6), darken(kBrass, .1), .3);
-      fabric(cv, svgPath("M7 33 L73 33 L72 170 Q40 166 8 170 Z"), cloth, 2);
-      Rng rng(31);
-      for (double x = 14; x < 70; x += 7 + rng.uniform(0, 3)) {
-        cv.stroke(svgPath("M" + pt(x, 35) + " Q" + pt(x + rng.uniform(-2, 2), 100) + " " + pt(x + rng.uniform(-3, 3), 168)),
-                  darken(cloth, .5).alpha(.8), 1.6);
-        cv.stroke(svgPath("M" + pt(x + 2.5, 35) + " Q" + pt(x + 3, 100) + " " + pt(x + 3.5, 168)),
-                  lighten(cloth, .35).alpha(.35), 1);
+// The darkroom: an arched alcove let into the wall, a blackout curtain hung across it on a rod below the arch and
+// drawn a little aside at its foot; above the rod the alcove's back shows a shelf of brown chemical bottles, lit
+// dull red by the safelight bulb hung in the arch.
+void darkroomAlcove(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 156, [&] {
+    const Color cloth = Color::hex(0x2e2a34), recess = darken(t.wall, .55);
+    const Shape arch = svgPath("M4 156 L4 40 Q4 4 40 4 Q76 4 76 40 L76 156 Z");
+    // The plaster edge of the opening, lighter where it turns into the wall.
+    shade(cv, svgPath("M0 156 L0 40 Q0 0 40 0 Q80 0 80 40 L80 156 Z"), lighten(t.wall, .12), {.bevel = 1});
+    cv.clip(arch, [&] {
+      cv.fill(roundRect({0, 0, 80, 156}), recess);
+      softShape(cv, ellipse(40, 22, 30, 26), Color::hex(0xd8503a).alpha(.55), 14);
+      // The shelf of bottles at the alcove's back.
+      for (auto [x, h] : {std::pair{16.0, 14.0}, std::pair{28.0, 11.0}, std::pair{52.0, 15.0}}) {
+        shade(cv, svgPath("M" + pt(x - 4, 44) + " L" + pt(x - 4, 44 - h + 5) + " Q" + pt(x - 4, 44 - h + 2) + " " +
+                          pt(x - 1.5, 44 - h + 1) + " L" + pt(x - 1.5, 44 - h - 2) + " L" + pt(x + 1.5, 44 - h - 2) +
+                          " L" + pt(x + 1.5, 44 - h + 1) + " Q" + pt(x + 4, 44 - h + 2) + " " + pt(x + 4, 44 - h + 5) +
+                          " L" + pt(x + 4, 44) + " Z"),
+              Color::hex(0x6a3a1a), {.bevel = .5, .gloss = .7});
       }
-      // A tie-back holding the curtain's edge a little open at the foot.
-      shade(cv, svgPath("M60 120 Q66 140 72 168 L74 168 L74 118 Z"), Color::hex(0x120c10), {.bevel = -.3});
-      tube(cv, svgPath("M58 118 Q66 124 74 118"), Color::hex(0xa8683e), 1.6);
+      shade(cv, roundRect({36, 36, 10, 8}, 1), Color::hex(0xc8c0b0), {.bevel = .4});
+      wood(cv, roundRect({2, 44, 76, 3}), {2, 44, 76, 3}, t.timber, Grain::Across, .5);
+      innerShadow(cv, arch, 4, 6, .7);
     });
-    // The safelight: a small iron box with a ruby glass.
-    castShadow(cv, 1.5, 2, 2, .45, [&] {
-      metal(cv, roundRect({26, 4, 28, 16}, 2), kIron, .8);
-      shade(cv, roundRect({30, 7, 20, 10}, 1), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
+    // The safelight: a ruby bulb on its flex from the crown of the arch.
+    tube(cv, segment(40, 4, 40, 16), Color::hex(0x2a2426), .8);
+    shade(cv, ellipse(40, 20, 4, 5), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
+    glow(cv, ellipse(40, 20, 3, 4));
+    castShadow(cv, 2, 3, 4, .5, [&] {
+      tube(cv, segment(2, 58, 78, 58), kIron, 2);
+      for (double x = 8; x < 74; x += 9) tube(cv, ellipse(x, 58, 2, 2.4), darken(kBrass, .1), .8);
+      // The curtain in deep folds from the rod to the floor, its right edge caught back by a tie near the foot.
+      const Shape curtain = svgPath("M4 59 L76 59 L76 120 Q70 132 62 156 L4 156 Z");
+      fabric(cv, curtain, cloth, 2);
+      cv.clip(curtain, [&] {
+        Rng rng(31);
+        for (double x = 9; x < 74; x += 6 + rng.uniform(0, 3)) {
+          cv.stroke(svgPath("M" + pt(x, 60) + " Q" + pt(x + rng.uniform(-1, 1), 110) + " " + pt(x - 4 + x * .06, 156)),
+                    darken(cloth, .5).alpha(.85), 1.4);
+          cv.stroke(svgPath("M" + pt(x + 2, 60) + " Q" + pt(x + 2.5, 110) + " " + pt(x - 1.5 + x * .06, 156)),
+                    lighten(cloth, .4).alpha(.35), .8);
+        }
+        softShape(cv, roundRect({4, 59, 72, 10}), kPlum.alpha(.5), 4);
+      });
     });
-    glow(cv, roundRect({31, 8, 18, 8}, 1));
+    tube(cv, svgPath("M60 124 Q70 128 77 120"), Color::hex(0xa8683e), 1.6);
   });
 }
 
@@ -604,100 +618,91 @@ void desk(Canvas& cv, Rect r) {
   });
 }
 
-// The dais by the door: a panelled front with the one drawer and a plain cupboard panel, a step at its foot.
-void dais(Canvas& cv, Rect r) {
-  castShadow(cv, 0, 2, 3, .4, [&] {
-    wood(cv, roundRect(r, 1), r, darken(t.timber, .05), Grain::Across, 1.2);
+// The exit: a tall panelled door in a pale casing, standing on a stone sill at the floor. Its upper leaf is the lock
+// as the close-up shows it, small; a panel and a brass kick plate below; hinged on the right like the close-up's.
+void exitDoor(Canvas& cv) {
+  const Rect& d = kDoorLeaf;
+  const Rect casing{d.x - 6, d.y - 7, d.w + 12, kFloorY - d.y + 7};
+  softShape(cv, roundRect(casing.inset(-3), 3), kPlum.alpha(.35), 5);
+  castShadow(cv, 1.5, 2, 3, .45, [&] {
+    wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .18), Grain::Along, 1.2);
+    // The head casing with its cornice.
+    wood(cv, roundRect({casing.x - 3, casing.y - 3, casing.w + 6, 6}, 1), {casing.x - 3, casing.y - 3, casing.w + 6, 6},
+         lighten(t.panel, .25), Grain::Across, 1);
   });
-  wood(cv, roundRect({r.x - 3, r.y - 4, r.w + 6, 6}, 1), {r.x - 3, r.y - 4, r.w + 6, 6}, lighten(t.timber, .15),
-       Grain::Across, 1);
+  shade(cv, roundRect(d.inset(-1.5), .5), darken(kDoorWood, .55), {.bevel = -1});
+  cv.clip(roundRect(d, .5), [&] {
+    wood(cv, roundRect(d), d, kDoorWood, Grain::Along, 0);
+    doorPlate(cv, kDoorLockPainted, false);
+    const Rect low{d.x + 4, kDoorLockPainted.bottom() + 6, d.w - 8, d.bottom() - kDoorLockPainted.bottom() - 20};
+    shade(cv, roundRect(low, 1), darken(kDoorWood, .2), {.bevel = -.8});
+    shade(cv, roundRect(low.inset(2.5), 1), lighten(kDoorWood, .05), {.bevel = .7});
+    brass(cv, roundRect({d.x + 2, d.bottom() - 11, d.w - 4, 8}, .5), .6);
+    // The lamp's light across the leaf's top, its foot in the chest's shadow.
+    softShape(cv, ellipse(d.right() - 10, d.y + 30, 40, 50), kCream.alpha(.16), 16);
+    innerShadow(cv, roundRect(d), 2, 3, .55);
+  });
+  for (double y : {d.y + 18, d.bottom() - 30})
+    metal(cv, roundRect({d.right() - 1.5, y, 3.5, 9}, .8), kBrass, .4);
+  // The stone sill it stands on.
+  shade(cv, roundRect({casing.x - 4, kFloorY - 3, casing.w + 8, 5}, 1), Color::hex(0xc8bca6), {.bevel = .8});
+}
+
+// The step-chest pushed against the door's foot, to stand on at the high lock: a walnut carcass with the one
+// drawer at the top, a cupboard panel below, its top worn pale where feet go.
+void stepChest(Canvas& cv) {
+  const Rect& r = kChestFront;
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .62, 4);
+  castShadow(cv, 2, 3, 4, .5, [&] {
+    wood(cv, roundRect(r, 1), r, darken(t.timber, .05), Grain::Across, 1.2);
+    wood(cv, roundRect({r.x - 3, r.y - 4, r.w + 6, 6}, 1), {r.x - 3, r.y - 4, r.w + 6, 6}, lighten(t.timber, .15),
+         Grain::Across, 1);
+  });
+  cv.fill(roundRect({r.x + 6, r.y - 3.5, r.w - 12, 1.6}, .8), kCream.alpha(.35));
   const Rect drawer = fromSpot(kDrawerOnWall).inset(3);
   shade(cv, roundRect(drawer.inset(-2), 1), darken(t.timber, .35), {.bevel = -1});
   wood(cv, roundRect(drawer, 1), drawer, t.timber, Grain::Across, 1);
   shade(cv, roundRect({drawer.centerX() - 7, drawer.centerY() + 8, 14, 3.5}, 1.5), kBrass, {.bevel = .6, .gloss = .6});
   shade(cv, ellipse(drawer.centerX(), drawer.centerY() - 4, 2.6), darken(kBrass, .1), {.bevel = .4});
   cv.fill(roundRect({drawer.centerX() - .6, drawer.centerY() - 4, 1.2, 4}), kPlum);
-  const Rect panel{368, 142, 20, 90};
-  shade(cv, roundRect(panel, 1), darken(t.timber, .12), {.bevel = -1});
-  const Rect low{328, 188, 36, 44};
+  const Rect low{drawer.x, drawer.bottom() + 8, drawer.w, r.bottom() - drawer.bottom() - 14};
   shade(cv, roundRect(low, 1), darken(t.timber, .12), {.bevel = -1});
+  shade(cv, roundRect(low.inset(3), 1), t.timber, {.bevel = .6});
+  cv.fill(roundRect({r.x, r.bottom() - 4, r.w, 4}), darken(t.timber, .4));
 }
 
-// The stair down from the dais at its right, a step for each 26 units, and its handrail.
-void stair(Canvas& cv, Rect r) {
-  cv.fit(r, 32, 104, [&] {
-    castShadow(cv, 2, 2, 3, .4, [&] {
-      for (int k = 0; k < 4; ++k) {
-        const double y = 78 - k * 26.0, w = 32 - k * 7.0;
-        wood(cv, roundRect({0, y, w, 26}, 1), {0, y, w, 26}, darken(t.timber, .08 * k), Grain::Across, 1);
-        wood(cv, roundRect({0, y, w + 2, 4}, 1), {0, y, w + 2, 4}, lighten(t.timber, .18), Grain::Across, .6);
-      }
-      wood(cv, roundRect({27, 56, 4, 48}, 1), {27, 56, 4, 48}, t.timber, Grain::Along, .6);
-      tube(cv, segment(29, 56, 2, -34), lighten(t.timber, .1), 2.4);
-    });
-  });
-}
-
-// The door on the dais in its casing: the leaf's upper part is the lock as the close-up shows it, small, over a
-// plain lower panel and a kick plate; hinged on the right like the close-up's.
-void daisDoor(Canvas& cv) {
-  const Rect casing{kDoorLeaf.x - 5, kDoorLeaf.y, kDoorLeaf.w + 10, kDoorLeaf.h};
-  castShadow(cv, 1, 2, 3, .45, [&] {
-    wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .1), Grain::Along, 1);
-  });
-  const Rect leaf{kDoorLeaf.x + 1, kDoorLeaf.y + 1.5, kDoorLeaf.w - 2, kDoorLeaf.h - 1.5};
-  const double lockH = leaf.w * 320 / 480;
-  cv.clip(roundRect(leaf, .5), [&] {
-    wood(cv, roundRect(leaf), leaf, kDoorWood, Grain::Along, 0);
-    doorPlate(cv, {leaf.x, leaf.y, leaf.w, lockH}, false);
-    const Rect low{leaf.x + 3, leaf.y + lockH + 3, leaf.w - 6, leaf.bottom() - leaf.y - lockH - 11};
-    shade(cv, roundRect(low, 1), darken(kDoorWood, .18), {.bevel = -.6});
-    shade(cv, roundRect(low.inset(1.5), 1), lighten(kDoorWood, .06), {.bevel = .5});
-    brass(cv, roundRect({leaf.x + 1, leaf.bottom() - 6, leaf.w - 2, 5}, .5), .5);
-    innerShadow(cv, roundRect(leaf), 1.5, 2, .5);
-  });
-  for (double y : {kDoorLeaf.y + 14, kDoorLeaf.bottom() - 16})
-    shade(cv, roundRect({kDoorLeaf.right() - 2, y, 3, 6}, .5), kBrass, {.bevel = .3});
-}
-
-// A little enamel lamp on a swan-neck arm beside the door, bent over the casing to light the lock.
+// An enamel lamp on a swan-neck bracket right of the door, bent over the casing towards the lock.
 void doorLamp(Canvas& cv, Point plate) {
   castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
     metal(cv, roundRect({plate.x - 3, plate.y - 5, 6, 10}, 2), kIron, .5);
-    tube(cv, svgPath("M" + pt(plate.x, plate.y) + " Q" + pt(plate.x - 1, plate.y - 22) + " " +
-                     pt(plate.x + 9, plate.y - 22)),
+    tube(cv, svgPath("M" + pt(plate.x, plate.y) + " Q" + pt(plate.x + 1, plate.y - 22) + " " +
+                     pt(plate.x - 9, plate.y - 22)),
          kIron, 1.4);
-    cv.at(plate.x + 11, plate.y - 21, 35, 1, [&] {
-      shade(cv, svgPath("M-2.5 -2 L2.5 -2 L6 5 Q0 6.5 -6 5 Z"), Color::hex(0xe8e2d2), {.bevel = .6, .gloss = .6});
-      cv.fill(ellipse(0, 5, 5, 1.2), kHighlight);
-      glow(cv, ellipse(0, 5, 4, 1));
+    cv.at(plate.x - 11, plate.y - 21, -35, 1, [&] {
+      shade(cv, svgPath("M-3 -2.5 L3 -2.5 L7.5 6 Q0 8 -7.5 6 Z"), Color::hex(0xe8e2d2), {.bevel = .6, .gloss = .6});
+      cv.fill(ellipse(0, 6, 6, 1.4), kHighlight);
+      glow(cv, ellipse(0, 6, 5, 1.2));
     });
   });
 }
 
 void wall3(Canvas& cv) {
   ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
-  darkroomDoor(cv, {56, 70, 80, 170});
+  darkroomAlcove(cv, {52, 84, 84, 156});
   darkroomShelf(cv, {150, 118, 90, 40});
   plateBoxes(cv, {160, 196, 70, 50});
   enamelPendant(cv, 290, 112);
   desk(cv, kDeskPainted);
-  dais(cv, kDaisFront);
-  stair(cv, {394, 136, 32, 104});
-  daisDoor(cv);
-  doorLamp(cv, {322, 102});
+  exitDoor(cv);
+  stepChest(cv);
+  doorLamp(cv, {424, 112});
   posingStool(cv, {384, 246, 46, 56});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
 void nearScene(Canvas& cv, int wall) {
   studioShell(cv);
-  if (wall == 3) {
-    desk(cv, kDeskPainted);
-    dais(cv, kDaisFront);
-    stair(cv, {394, 136, 32, 104});
-    daisDoor(cv);
-  }
+  if (wall == 3) desk(cv, kDeskPainted);
 }
 
 }  // namespace
@@ -726,7 +731,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {352, 96, 42, 40, .3}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
+      {{290, 130, 80, 60, .35}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {94, 120, 40, 44, .4, Color::hex(0xff5a3a)}, {364, 246, 60, 14, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.
