@@ -418,14 +418,32 @@ void northWindow(Canvas& cv, Rect r) {
       shade(cv, roundRect({0, 0, 120, 132}, 2), lighten(t.panel, .15), {.bevel = 1.5});
     });
     const Rect glassBox{8, 8, 104, 116};
-    cv.fill(roundRect(glassBox), Paint::linear({0, 8}, {0, 124}, {{0, Color::hex(0x98bcd8)}, {1, Color::hex(0xd0dcd8)}}));
-    // Roofs and a chimney stack across the street, soft in the daylight.
+    cv.fill(roundRect(glassBox), Paint::linear({0, 8}, {0, 124}, {{0, Color::hex(0x8ab4d8)}, {.6, Color::hex(0xc8dce0)},
+                                                                   {1, Color::hex(0xe8dcc8)}}));
+    // The town across the street in the even north light: a far row of slate roofs gone blue with distance, a
+    // nearer tiled roof with its chimney stack and pots, a tree's crown between them.
     cv.clip(roundRect(glassBox), [&] {
-      shade(cv, polygon({{8, 92}, {40, 74}, {70, 92}, {70, 124}, {8, 124}}), Color::hex(0x9a7a6a), {.bevel = 0});
-      shade(cv, polygon({{60, 98}, {92, 80}, {116, 98}, {116, 124}, {60, 124}}), Color::hex(0x8a6a66), {.bevel = 0});
-      shade(cv, roundRect({80, 66, 8, 18}), Color::hex(0x8a5a4a), {.bevel = .4});
-      softShape(cv, ellipse(30, 30, 26, 8), kCream.alpha(.5), 6);
+      softShape(cv, ellipse(34, 28, 30, 9), kCream.alpha(.6), 6);
+      softShape(cv, ellipse(90, 44, 24, 6), kCream.alpha(.45), 5);
+      const Color far = Color::hex(0x8a9cb0), slate = Color::hex(0x6a7488), tile = Color::hex(0xa86a4e);
+      shade(cv, polygon({{8, 86}, {22, 74}, {44, 74}, {54, 84}, {70, 72}, {96, 72}, {112, 82}, {112, 124}, {8, 124}}), far,
+            {.bevel = 0, .outline = false});
+      for (double x = 12; x < 110; x += 14) cv.fill(roundRect({x, 90, 5, 6}), lighten(far, .25).alpha(.8));
+      Rng rng(44);
+      for (int i = 0; i < 5; ++i)
+        softShape(cv, ellipse(54 + rng.uniform(-8, 8), 84 + rng.uniform(-6, 4), rng.uniform(8, 12), rng.uniform(7, 10)),
+                  Color::hex(0x5a7a4a).alpha(.95), 1.2);
+      const Shape roof = polygon({{-2, 124}, {-2, 98}, {30, 88}, {70, 100}, {70, 124}});
+      shade(cv, roof, tile, {.bevel = .6});
+      cv.clip(roof, [&] {
+        for (double y = 92; y < 124; y += 4) cv.stroke(segment(-2, y + 6, 70, y + 14), darken(tile, .3).alpha(.55), .7);
+      });
+      shade(cv, polygon({{66, 124}, {66, 104}, {92, 96}, {118, 104}, {118, 124}}), slate, {.bevel = .6});
+      shade(cv, roundRect({40, 78, 10, 16}), Color::hex(0x8a5a48), {.bevel = .5});
+      for (double x : {42.0, 47.0}) shade(cv, roundRect({x - 1.5, 73, 3.4, 6}, .8), Color::hex(0xb87a58), {.bevel = .3});
+      softShape(cv, svgPath("M44 72 Q40 60 48 50 Q52 42 46 32"), kCream.alpha(.4), 3);
     });
+    innerShadow(cv, roundRect(glassBox), 2, 3, .35);
     for (double x : {42.0, 78.0}) shade(cv, roundRect({x - 2, 8, 4, 116}), lighten(t.panel, .2), {.bevel = .6});
     shade(cv, roundRect({8, 62, 104, 4}), lighten(t.panel, .2), {.bevel = .6});
     castShadow(cv, 0, 2, 2, .4, [&] {
@@ -434,23 +452,30 @@ void northWindow(Canvas& cv, Rect r) {
   });
 }
 
-// A low sofa in rust velvet: a buttoned back, a rolled arm each end, the left arm's top where the phone lies.
+// A low sofa in rust velvet: a buttoned back, a rolled arm each end, a deep seat whose left end, by the arm, is
+// where the phone stands propped against the back cushion.
 void sofa(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 4);
   cv.fit(r, 218, 64, [&] {
     const Color velvet = t.cloth;
     castShadow(cv, 3, 4, 5, .45, [&] {
-      for (double x : {18.0, 196.0}) wood(cv, roundRect({x, 58, 5, 6}, 1), {x, 58, 5, 6}, t.timber, Grain::Along, .4);
-      fabric(cv, roundRect({30, 0, 158, 36}, 8), darken(velvet, .08), 3);
-      for (double x = 52; x < 180; x += 28)
-        for (double y : {12.0, 24.0}) cv.fill(ellipse(x + (y > 20 ? 14 : 0), y, 1.6, 1.2), darken(velvet, .45));
-      fabric(cv, roundRect({30, 32, 158, 26}, 5), velvet, 3);
-      fabric(cv, roundRect({0, 16, 50, 44}, 10), lighten(velvet, .05), 3);
-      fabric(cv, roundRect({178, 18, 40, 42}, 10), lighten(velvet, .05), 3);
-      for (double x : {25.0, 198.0}) cv.fill(ellipse(x, 22, 14, 5), lighten(velvet, .2).alpha(.5));
+      for (double x : {8.0, 204.0}) wood(cv, roundRect({x, 58, 5, 6}, 1), {x, 58, 5, 6}, t.timber, Grain::Along, .4);
+      fabric(cv, roundRect({22, 0, 174, 48}, 8), darken(velvet, .08), 3);
+      for (double x = 44; x < 186; x += 28)
+        for (double y : {12.0, 26.0}) cv.fill(ellipse(x + (y > 20 ? 14 : 0), y, 1.6, 1.2), darken(velvet, .45));
+      // The seat: its top in the light, its front in shade.
+      fabric(cv, roundRect({22, 44, 174, 16}, 4), velvet, 3);
+      cv.fill(roundRect({26, 44.5, 166, 3}, 1.5), lighten(velvet, .2).alpha(.6));
+      for (double x : {80.0, 138.0}) cv.stroke(segment(x, 45, x, 59), darken(velvet, .35).alpha(.7), .8);
+      fabric(cv, roundRect({0, 20, 30, 40}, 9), lighten(velvet, .05), 3);
+      fabric(cv, roundRect({188, 20, 30, 40}, 9), lighten(velvet, .05), 3);
+      for (double x : {15.0, 203.0}) cv.fill(ellipse(x, 25, 10, 4), lighten(velvet, .2).alpha(.5));
     });
+    // Where the phone leans, the back cushion takes its soft shadow and the seat its dent.
+    softShape(cv, roundRect({50, 28, 16, 18}, 4), kPlum.alpha(.28), 4);
+    softShape(cv, ellipse(55, 46, 9, 2), kPlum.alpha(.35), 1.5);
     // A cushion in ochre on the right.
-    fabric(cv, roundRect({140, 16, 34, 22}, 6), t.accent, 2);
+    fabric(cv, roundRect({148, 22, 34, 24}, 6), t.accent, 2);
   });
 }
 
@@ -491,12 +516,21 @@ void portfolio(Canvas& cv, Rect r) {
 
 void wall2(Canvas& cv) {
   ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
-  northWindow(cv, {56, 70, 120, 140});
-  portfolio(cv, {92, 206, 56, 38});
-  wallIvy(cv, {192, 90, 44, 84});
-  seaPainting(cv, {278, 96, 84, 56});
-  sofa(cv, {212, 176, 218, 64});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
+  northWindow(cv, {56, 74, 120, 140});
+  Theme linen = t;
+  linen.cloth = Color::hex(0x5a6a8a);
+  curtains(cv, linen, {44, 70, 144, 150});
+  portfolio(cv, {96, 208, 56, 38});
+  wallIvy(cv, {196, 84, 40, 76});
+  seaPainting(cv, {272, 92, 88, 58});
+  wallShelf(cv, t, {372, 128, 60, 10});
+  books(cv, {376, 108, 30, 20});
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    glass(cv, roundRect({412, 114, 10, 14}, 3), Color::hex(0x7a9a8a));
+  });
+  tube(cv, svgPath("M417 114 Q414 100 410 94"), kLeaf, 1);
+  tube(cv, svgPath("M417 114 Q420 102 426 98"), kLeaf, 1);
+  sofa(cv, {200, 176, 218, 64});
 }
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----

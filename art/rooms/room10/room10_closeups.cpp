@@ -176,21 +176,24 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
     cv.stroke(segment(96, 210, 144, 210), darken(kPlate, .4), 1.2);
     // The wire from the card reader down to the wheels, so that the two read as one lock, and the reader's lamp
     // on it in a chrome bezel, unlit.
-    tube(cv, segment(381, 70, 381, 170), darken(kSteel, .35), 2.6);
-    for (double y : {118.0, 150.0}) metal(cv, roundRect({376, y, 10, 4}, 1), kSteel, .4);
+    tube(cv, segment(381, 100, 381, 170), darken(kSteel, .35), 2.6);
+    for (double y : {124.0, 150.0}) metal(cv, roundRect({376, y, 10, 4}, 1), kSteel, .4);
+    // The card reader: a dark steel box fixed to the leaf over the wire, the slot's mouth lit along its top edge, a
+    // card with its chip marked on its face beside the lamp, a grille at the other side.
+    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({350, 60, 62, 48}, 5), Color::hex(0x3a3a44), 1.5); });
+    shade(cv, roundRect({354, 76, 54, 28}, 3), Color::hex(0x2e2e36), {.bevel = -.6});
+    const Color mark = Color::hex(0xc8c4bc);
+    cv.stroke(roundRect({356.5, 81, 14, 18}, 1.5), mark, 1);
+    cv.fill(roundRect({359, 84, 5, 4}, .8), mark);
+    cv.fill(polygon({{363.5, 76}, {367, 79.5}, {360, 79.5}}), mark);
+    for (double y = 82; y < 100; y += 3.5) cv.fill(roundRect({394, y, 11, 1.6}, .8), Color::hex(0x16161a));
+    softShape(cv, roundRect({346, 62, 70, 14}, 6), Color::hex(0xfff2d8).alpha(.5), 5);
+    metal(cv, roundRect({352, 64.5, 58, 9}, 3), Color::hex(0xb8b8c0), 1);
+    shade(cv, roundRect({356, 67.5, 50, 3.6}, 1.5), Color::hex(0x0c0c10), {.bevel = -.6});
+    cv.stroke(segment(357, 72.2, 405, 72.2), kHighlight.alpha(.6), .6);
     castShadow(cv, 1.5, 2, 3, .45, [&] { metal(cv, ellipse(381, 90, 9.5), kSteel, 1); });
     shade(cv, ellipse(381, 90, 6.5), Color::hex(0x1e3a26), {.bevel = -.8});
     cv.fill(ellipse(379, 88, 2.2, 1.6), kHighlight.alpha(.35));
-    // The card reader, hung from the head casing: a dark box whose lower edge is the slot's mouth, a card's width
-    // across, a card drawn on its face.
-    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({354, 24, 54, 46}, 4), Color::hex(0x3a3a44), 1.5); });
-    const Color mark = Color::hex(0xc8c4bc);
-    cv.stroke(roundRect({369, 44, 24, 15}, 2), mark, 1.2);
-    cv.fill(roundRect({372.5, 47.5, 6, 5}, 1), mark);
-    softShape(cv, roundRect({344, 62, 74, 18}, 6), Color::hex(0xfff2d8).alpha(.55), 6);
-    metal(cv, roundRect({351, 64, 60, 10}, 3), Color::hex(0xb8b8c0), 1);
-    shade(cv, roundRect({356, 67.5, 50, 3.6}, 1.5), Color::hex(0x0c0c10), {.bevel = -.6});
-    cv.stroke(segment(357, 72.2, 405, 72.2), kHighlight.alpha(.6), .6);
     // The wheels' window: a recess in a brass frame where the four digits stand.
     castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({236, 168, 206, 78}, 8), 2); });
     shade(cv, roundRect({244, 176, 190, 62}, 4), Color::hex(0x1e1410), {.bevel = -2.5});
@@ -277,11 +280,12 @@ std::vector<Picture> closeUpPictures() {
              [](Canvas& cv) {
                // The card in the reader, its lower end standing out of the mouth, and the lamp lit green.
                cv.at(-kGreenLightAt.x, -kGreenLightAt.y, 0, 1, [&] {
-                 cv.clip(roundRect({340, 71, 80, 20}), [&] {
+                 // The card's end standing up out of the mouth.
+                 cv.clip(roundRect({340, 42, 80, 29}), [&] {
                    castShadow(cv, 1, 2, 2, .5, [&] {
-                     shade(cv, roundRect({360, 60, 42, 19}, 3), Color::hex(0x2c7a80), {.bevel = .8, .gloss = .5});
+                     shade(cv, roundRect({362, 44, 38, 40}, 3), Color::hex(0x2c7a80), {.bevel = .8, .gloss = .5});
                    });
-                   cv.fill(roundRect({360, 73, 42, 2.4}), darken(Color::hex(0x2c7a80), .35));
+                   cv.fill(roundRect({362, 64, 38, 2.4}), darken(Color::hex(0x2c7a80), .35));
                  });
                  const Point c{381, 90};
                  cv.fill(ellipse(c.x, c.y, 6.5), Color::hex(0x7cf08a));
