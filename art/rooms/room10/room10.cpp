@@ -73,6 +73,34 @@ void studioShell(Canvas& cv) {
   roomDepth(cv, .8);
 }
 
+// Heavy cloth hanging in folds inside `s` from a rod at y `top` to a hem at `bottom`: seeded shadowed folds, each
+// with its lit ridge, leaning `lean` units at the hem; the rod's shade under the heading.
+void hangingCloth(Canvas& cv, const Shape& s, Color cloth, double x1, double x2, double top, double bottom, double lean,
+                  int seed) {
+  fabric(cv, s, cloth, 2);
+  cv.clip(s, [&] {
+    Rng rng(seed);
+    for (double x = x1 + 5; x < x2 - 2; x += 6 + rng.uniform(0, 3)) {
+      const double foot = lean * (x - x1) / (x2 - x1);
+      cv.stroke(svgPath("M" + pt(x, top) + " Q" + pt(x + rng.uniform(-1, 1), (top + bottom) / 2) + " " +
+                        pt(x + foot, bottom)),
+                darken(cloth, .5).alpha(.85), 1.4);
+      cv.stroke(svgPath("M" + pt(x + 2, top) + " Q" + pt(x + 2.5, (top + bottom) / 2) + " " + pt(x + 2.5 + foot, bottom)),
+                lighten(cloth, .4).alpha(.35), .8);
+    }
+    softShape(cv, roundRect({x1, top, x2 - x1, 10}), kPlum.alpha(.45), 4);
+  });
+}
+
+// A plank shelf on two iron brackets filling r: its top at r's top, the brackets under it.
+void bracketShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {r.x + r.w * .13, r.right() - r.w * .13})
+      tube(cv, svgPath("M" + pt(x, r.y + 2) + " L" + pt(x, r.bottom()) + " L" + pt(x - 8, r.y + 2)), kIron, 1.4);
+    wood(cv, roundRect({r.x, r.y, r.w, 4}, 1), {r.x, r.y, r.w, 4}, t.timber, Grain::Across, .8);
+  });
+}
+
 // ---- wall 0: the print table under the two light boxes ----
 
 // A pendant lamp of white enamel on its flex, the room's own, hung from the ceiling at x.
@@ -398,6 +426,30 @@ void sandbag(Canvas& cv, Rect r) {
   });
 }
 
+// A portrait hung in a deep black frame with a cream mount, the studio's own work: one print, soft, nothing to read.
+void framedPortrait(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] { shade(cv, roundRect(r, 1), Color::hex(0x2a2426), {.bevel = 1.4, .gloss = .4}); });
+  const Rect mount = r.inset(4);
+  paper(cv, roundRect(mount), Color::hex(0xeee4cc));
+  innerShadow(cv, roundRect(mount), 1.5, 2, .45);
+  printSheet(cv, mount.inset(6), Color::hex(0xb89878), 0);
+}
+
+// A photographer's apple box: a plywood crate on its side to stand a sitter on, a hand hole in its end.
+void appleBox(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3);
+  cv.fit(r, 60, 34, [&] {
+    const Color ply = Color::hex(0xc8a070);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, polygon({{0, 10}, {44, 10}, {44, 34}, {0, 34}}), {0, 10, 44, 24}, ply, Grain::Across, 1);
+      wood(cv, polygon({{44, 10}, {60, 2}, {60, 26}, {44, 34}}), {44, 2, 16, 32}, darken(ply, .2), Grain::Along, .8);
+      wood(cv, polygon({{0, 10}, {16, 2}, {60, 2}, {44, 10}}), {0, 2, 60, 8}, lighten(ply, .15), Grain::Across, .6);
+      shade(cv, roundRect({14, 18, 16, 6}, 3), Color::hex(0x3a2a20), {.bevel = -.6});
+      for (double x : {2.0, 42.0}) cv.stroke(segment(x, 11, x, 33), darken(ply, .35).alpha(.6), .6);
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
   backdrop(cv, {110, 68, 240, 194});
   // The lamp throws the chair's shadow onto the paper behind it, to the left.
@@ -407,7 +459,8 @@ void wall1(Canvas& cv) {
   foldingReflector(cv, {84, 186, 46, 56});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
   sandbag(cv, {402, 228, 30, 15});
-  cableCoil(cv, 330, 296);
+  framedPortrait(cv, {40, 78, 58, 44});
+  appleBox(cv, {300, 270, 64, 36});
 }
 
 // ---- wall 2: the north window and the sofa ----
@@ -479,6 +532,46 @@ void sofa(Canvas& cv, Rect r) {
   });
 }
 
+// Indigo linen curtains on a wooden pole with rings across r, each drawn back to a tie at the window's side.
+void windowCurtains(Canvas& cv, Rect r) {
+  const Color linen = Color::hex(0x5a6a8a);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (int side = 0; side < 2; ++side) {
+      const double x1 = side ? r.right() - 30 : r.x, x2 = x1 + 30, tie = r.y + r.h * .62;
+      const double in = side ? -10 : 10;
+      const Shape s = svgPath("M" + pt(x1, r.y + 3) + " L" + pt(x2, r.y + 3) + " Q" + pt(side ? x1 + 2 : x2 - 2, tie - 30) +
+                              " " + pt(side ? x1 + 14 + in : x2 - 14 + in, tie) + " Q" + pt(side ? x1 + 6 : x2 - 6, tie + 20) +
+                              " " + pt(side ? x1 + 4 : x2 - 4, r.bottom()) + " L" + pt(side ? x2 : x1, r.bottom()) + " Z");
+      hangingCloth(cv, s, side ? darken(linen, .06) : linen, x1, x2, r.y + 3, r.bottom(), 0, 50 + side);
+      tube(cv, svgPath("M" + pt(side ? x2 : x1, tie + 2) + " Q" + pt((x1 + x2) / 2, tie + 6) + " " +
+                       pt(side ? x1 + 12 : x2 - 12, tie)),
+           kBrass, 1.6);
+    }
+    wood(cv, roundRect({r.x - 4, r.y, r.w + 8, 4}, 2), {r.x - 4, r.y, r.w + 8, 4}, t.timber, Grain::Across, .8);
+    for (double x : {r.x - 6, r.right() + 6}) wood(cv, ellipse(x, r.y + 2, 3.4), {x - 4, r.y - 2, 8, 8}, t.timber, Grain::Across, .6);
+    for (double x = r.x + 4; x < r.x + 30; x += 6) tube(cv, ellipse(x, r.y + 3, 2, 2.6), darken(kBrass, .1), .8);
+    for (double x = r.right() - 26; x < r.right(); x += 6) tube(cv, ellipse(x, r.y + 3, 2, 2.6), darken(kBrass, .1), .8);
+  });
+}
+
+// A shelf of the studio's albums filling r: two albums lying one on another, one stood on end against a glass
+// jar of dried grasses; colours of the studio's rugs, nothing to count or read.
+void albumShelf(Canvas& cv, Rect r) {
+  bracketShelf(cv, {r.x, r.bottom() - 12, r.w, 12});
+  const double y = r.bottom() - 12;
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    fabric(cv, roundRect({r.x + 4, y - 6, 30, 6}, 1), kRags[0], .8);
+    fabric(cv, roundRect({r.x + 6, y - 11, 26, 5}, 1), kRags[1], .8);
+    cv.fill(roundRect({r.x + 4, y - 3.5, 30, 1}), kCream.alpha(.6));
+    cv.at(r.x + 40, y, -10, 1, [&] { fabric(cv, roundRect({0, -20, 5, 20}, 1), kRags[3], .6); });
+    glass(cv, roundRect({r.x + 48, y - 14, 9, 14}, 3), Color::hex(0x9ab8b0));
+  });
+  for (double k : {-1.0, 0.0, 1.0})
+    tube(cv, svgPath("M" + pt(r.x + 52.5, y - 12) + " Q" + pt(r.x + 52.5 + k * 3, y - 22) + " " +
+                     pt(r.x + 52.5 + k * 8, r.y + 2 + std::abs(k) * 4)),
+         Color::hex(0xb89a5a), .8);
+}
+
 // A painted sea view in a gilt frame over the sofa: a headland and two sails, nothing to count or read.
 void seaPainting(Canvas& cv, Rect r) {
   cv.fit(r, 84, 56, [&] {
@@ -517,19 +610,11 @@ void portfolio(Canvas& cv, Rect r) {
 void wall2(Canvas& cv) {
   ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 74, 120, 140});
-  Theme linen = t;
-  linen.cloth = Color::hex(0x5a6a8a);
-  curtains(cv, linen, {44, 70, 144, 150});
+  windowCurtains(cv, {44, 72, 144, 146});
   portfolio(cv, {96, 208, 56, 38});
   wallIvy(cv, {196, 84, 40, 76});
   seaPainting(cv, {272, 92, 88, 58});
-  wallShelf(cv, t, {372, 128, 60, 10});
-  books(cv, {376, 108, 30, 20});
-  castShadow(cv, 1, 2, 2, .4, [&] {
-    glass(cv, roundRect({412, 114, 10, 14}, 3), Color::hex(0x7a9a8a));
-  });
-  tube(cv, svgPath("M417 114 Q414 100 410 94"), kLeaf, 1);
-  tube(cv, svgPath("M417 114 Q420 102 426 98"), kLeaf, 1);
+  albumShelf(cv, {372, 104, 60, 34});
   sofa(cv, {200, 176, 218, 64});
 }
 
@@ -568,17 +653,7 @@ void darkroomAlcove(Canvas& cv, Rect r) {
       for (double x = 8; x < 74; x += 9) tube(cv, ellipse(x, 58, 2, 2.4), darken(kBrass, .1), .8);
       // The curtain in deep folds from the rod to the floor, its right edge caught back by a tie near the foot.
       const Shape curtain = svgPath("M4 59 L76 59 L76 120 Q70 132 62 156 L4 156 Z");
-      fabric(cv, curtain, cloth, 2);
-      cv.clip(curtain, [&] {
-        Rng rng(31);
-        for (double x = 9; x < 74; x += 6 + rng.uniform(0, 3)) {
-          cv.stroke(svgPath("M" + pt(x, 60) + " Q" + pt(x + rng.uniform(-1, 1), 110) + " " + pt(x - 4 + x * .06, 156)),
-                    darken(cloth, .5).alpha(.85), 1.4);
-          cv.stroke(svgPath("M" + pt(x + 2, 60) + " Q" + pt(x + 2.5, 110) + " " + pt(x - 1.5 + x * .06, 156)),
-                    lighten(cloth, .4).alpha(.35), .8);
-        }
-        softShape(cv, roundRect({4, 59, 72, 10}), kPlum.alpha(.5), 4);
-      });
+      hangingCloth(cv, curtain, cloth, 4, 76, 59, 156, -6, 31);
     });
     tube(cv, svgPath("M60 124 Q70 128 77 120"), Color::hex(0xa8683e), 1.6);
   });
@@ -609,15 +684,14 @@ void plateBoxes(Canvas& cv, Rect r) {
 // A shelf on two iron brackets with a developing tray stood on end, a folded cloth and a little jug.
 void darkroomShelf(Canvas& cv, Rect r) {
   cv.fit(r, 90, 40, [&] {
+    bracketShelf(cv, {0, 28, 90, 12});
     castShadow(cv, 2, 3, 3, .45, [&] {
-      for (double x : {12.0, 78.0}) tube(cv, svgPath("M" + pt(x, 30) + " L" + pt(x, 40) + " L" + pt(x - 8, 30)), kIron, 1.4);
       shade(cv, roundRect({8, 2, 18, 26}, 1.5), Color::hex(0xe8e2d2), {.bevel = .8, .gloss = .4});
       shade(cv, roundRect({11, 5, 12, 20}, 1), Color::hex(0xd4ccb8), {.bevel = -.5});
       fabric(cv, roundRect({34, 18, 26, 10}, 2), Color::hex(0xb0583a), 1);
       shade(cv, svgPath("M66 28 L66 16 Q66 12 70 12 L76 12 Q80 12 80 16 L80 28 Z"), Color::hex(0x4a6a7a),
             {.bevel = .8, .gloss = .6});
       tube(cv, svgPath("M80 16 Q86 18 80 24"), Color::hex(0x4a6a7a), 1.2);
-      wood(cv, roundRect({0, 28, 90, 4}, 1), {0, 28, 90, 4}, t.timber, Grain::Across, .8);
     });
   });
 }

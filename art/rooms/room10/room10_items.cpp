@@ -35,7 +35,7 @@ void bottle(Canvas& cv) {
                              "L62 96 Q62 70 80 56 Z");
   // The key seen through the glass: dimmed and tinted green.
   castShadow(cv, 1, 2, 2, .3, [&] { keyUpright(cv); });
-  cv.clip(body, [&] { cv.fill(roundRect({0, 0, 180, 180}), green.alpha(.45)); });
+  cv.clip(body, [&] { cv.fill(roundRect({0, 0, 180, 180}), green.alpha(.3)); });
   glass(cv, body, green);
   cv.fill(ellipse(90, 164, 24, 3), darken(green, .4).alpha(.6));
   shade(cv, roundRect({76, 12, 28, 12}, 2), Color::hex(0xc8a040), {.bevel = 1, .gloss = .7});
