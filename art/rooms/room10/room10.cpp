@@ -478,7 +478,7 @@ void northWindow(Canvas& cv, Rect r) {
     cv.clip(roundRect(glassBox), [&] {
       softShape(cv, ellipse(34, 28, 30, 9), kCream.alpha(.6), 6);
       softShape(cv, ellipse(90, 44, 24, 6), kCream.alpha(.45), 5);
-      const Color far = Color::hex(0x8a9cb0), slate = Color::hex(0x6a7488), tile = Color::hex(0xa86a4e);
+      const Color far = Color::hex(0x8a9cb0), slate = Color::hex(0x6a7488), tile = Color::hex(0x8e5444);
       shade(cv, polygon({{8, 86}, {22, 74}, {44, 74}, {54, 84}, {70, 72}, {96, 72}, {112, 82}, {112, 124}, {8, 124}}), far,
             {.bevel = 0, .outline = false});
       for (double x = 12; x < 110; x += 14) cv.fill(roundRect({x, 90, 5, 6}), lighten(far, .25).alpha(.8));
@@ -489,7 +489,7 @@ void northWindow(Canvas& cv, Rect r) {
       const Shape roof = polygon({{-2, 124}, {-2, 98}, {30, 88}, {70, 100}, {70, 124}});
       shade(cv, roof, tile, {.bevel = .6});
       cv.clip(roof, [&] {
-        for (double y = 92; y < 124; y += 4) cv.stroke(segment(-2, y + 6, 70, y + 14), darken(tile, .3).alpha(.55), .7);
+        for (double y = 92; y < 124; y += 4) cv.stroke(segment(-2, y + 6, 70, y + 14), darken(tile, .4).alpha(.7), .8);
       });
       shade(cv, polygon({{66, 124}, {66, 104}, {92, 96}, {118, 104}, {118, 124}}), slate, {.bevel = .6});
       shade(cv, roundRect({40, 78, 10, 16}), Color::hex(0x8a5a48), {.bevel = .5});
@@ -607,6 +607,32 @@ void portfolio(Canvas& cv, Rect r) {
   });
 }
 
+// A tall wicker basket in the foreground holding rolled prints and a furled paper backdrop, leaning every way.
+void rollBasket(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
+  cv.fit(r, 50, 70, [&] {
+    const Color cane = Color::hex(0xb08a52);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      const struct {
+        double x, lean, h, w;
+        Color c;
+      } rolls[] = {{14, -8, 44, 5, Color::hex(0xe8dcc4)}, {24, 2, 54, 7, Color::hex(0x8a4a36)},
+                   {34, 10, 40, 5, Color::hex(0xd8ccb0)}};
+      for (const auto& k : rolls) {
+        tube(cv, segment(k.x, 64, k.x + k.lean, 64 - k.h), k.c, k.w);
+        cv.fill(ellipse(k.x + k.lean, 64 - k.h, k.w / 2, k.w / 4), darken(k.c, .25));
+      }
+      const Shape basket = svgPath("M6 36 L44 36 L40 70 L10 70 Z");
+      shade(cv, basket, cane, {.bevel = 1});
+      cv.clip(basket, [&] {
+        for (double y = 38; y < 70; y += 4) cv.stroke(segment(0, y, 50, y), darken(cane, .35).alpha(.7), .8);
+        for (double x = 8; x < 44; x += 5) cv.stroke(segment(x, 36, x + (25 - x) * .15, 70), lighten(cane, .2).alpha(.5), .6);
+      });
+      tube(cv, segment(5, 36, 45, 36), lighten(cane, .1), 3);
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
   ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 74, 120, 140});
@@ -616,6 +642,7 @@ void wall2(Canvas& cv) {
   seaPainting(cv, {272, 92, 88, 58});
   albumShelf(cv, {372, 104, 60, 34});
   sofa(cv, {200, 176, 218, 64});
+  rollBasket(cv, {50, 236, 52, 72});
 }
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----
@@ -655,7 +682,6 @@ void darkroomAlcove(Canvas& cv, Rect r) {
       const Shape curtain = svgPath("M4 59 L76 59 L76 120 Q70 132 62 156 L4 156 Z");
       hangingCloth(cv, curtain, cloth, 4, 76, 59, 156, -6, 31);
     });
-    tube(cv, svgPath("M60 124 Q70 128 77 120"), Color::hex(0xa8683e), 1.6);
   });
 }
 
@@ -746,8 +772,11 @@ void exitDoor(Canvas& cv) {
     shade(cv, roundRect(low, 1), darken(kDoorWood, .2), {.bevel = -.8});
     shade(cv, roundRect(low.inset(2.5), 1), lighten(kDoorWood, .05), {.bevel = .7});
     brass(cv, roundRect({d.x + 2, d.bottom() - 11, d.w - 4, 8}, .5), .6);
-    // The lamp's light across the leaf's top, its foot in the chest's shadow.
+    // The lamp's light across the leaf's top, the foot in the chest's shadow.
+    cv.fill(roundRect(d), Paint::linear({0, d.y}, {0, d.bottom()}, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(.05)},
+                                                                   {1, kPlum.alpha(.32)}}));
     softShape(cv, ellipse(d.right() - 10, d.y + 30, 40, 50), kCream.alpha(.16), 16);
+    softShape(cv, roundRect({kChestFront.right() - 4, kChestFront.y, 14, kChestFront.h}), kPlum.alpha(.4), 6);
     innerShadow(cv, roundRect(d), 2, 3, .55);
   });
   for (double y : {d.y + 18, d.bottom() - 30})
@@ -794,13 +823,48 @@ void doorLamp(Canvas& cv, Point plate) {
   });
 }
 
+// What stands on the desk's top, as its close-up shows it: the jar of pencils at the left, the green lamp at the
+// right bent over the middle, lit.
+void deskThings(Canvas& cv, Rect desk) {
+  const double y = desk.y + 2;
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+    for (int i = 0; i < 3; ++i) tube(cv, segment(desk.x + 9 + i, y - 3, desk.x + 7 + i * 2.5, y - 11), i % 2 ? t.accent : Color::hex(0x3a6a8a), .9);
+    glass(cv, roundRect({desk.x + 5, y - 7, 8, 8}, 1.5), Color::hex(0x9ab8b0));
+    metal(cv, ellipse(desk.right() - 10, y - .5, 6, 1.6), Color::hex(0x2a3a32), .5);
+    tube(cv, svgPath("M" + pt(desk.right() - 10, y - 1) + " L" + pt(desk.right() - 7, y - 13) + " L" + pt(desk.right() - 18, y - 20)),
+         kBrass, 1);
+    cv.at(desk.right() - 19, y - 19, 28, 1, [&] {
+      shade(cv, svgPath("M-2.5 -2.5 L2.5 -2.5 L6.5 3.5 Q0 5 -6.5 3.5 Z"), Color::hex(0x2e6a4a), {.bevel = .5, .gloss = .6});
+      cv.fill(ellipse(0, 3.8, 5.5, 1.1), Color::hex(0xfff4d8));
+    });
+  });
+  glow(cv, ellipse(desk.right() - 20, y - 15.5, 4, 1));
+}
+
+// A rubber apron and a pair of print tongs on a peg by the darkroom.
+void apronPeg(Canvas& cv, Rect r) {
+  cv.fit(r, 24, 70, [&] {
+    const Color rubber = Color::hex(0x6a4a3a);
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      metal(cv, roundRect({9, 0, 6, 5}, 1.5), kBrass, .4);
+      tube(cv, svgPath("M8 6 Q12 2 16 6"), Color::hex(0x2a2426), 1);
+      fabric(cv, svgPath("M7 6 L17 6 Q18 16 22 22 Q24 46 21 70 L3 70 Q0 46 2 22 Q6 16 7 6 Z"), rubber, 1.4);
+      for (double x : {8.0, 12.0, 16.0}) cv.stroke(segment(x, 24, x + (x - 12) * .3, 68), darken(rubber, .35).alpha(.6), .7);
+      tube(cv, segment(12, 6, 14, 40), Color::hex(0xc8c0b0), 1.2);
+      tube(cv, segment(13, 6, 17, 40), Color::hex(0xc8c0b0), 1.2);
+    });
+  });
+}
+
 void wall3(Canvas& cv) {
   ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
   darkroomAlcove(cv, {52, 84, 84, 156});
-  darkroomShelf(cv, {150, 118, 90, 40});
+  apronPeg(cv, {144, 90, 22, 64});
+  darkroomShelf(cv, {172, 114, 80, 36});
   plateBoxes(cv, {160, 196, 70, 50});
   enamelPendant(cv, 290, 112);
   desk(cv, kDeskPainted);
+  deskThings(cv, kDeskPainted);
   exitDoor(cv);
   stepChest(cv);
   doorLamp(cv, {424, 112});
@@ -839,7 +903,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {94, 120, 40, 44, .4, Color::hex(0xff5a3a)}, {364, 246, 60, 14, .25}},
+      {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {94, 120, 40, 44, .4, Color::hex(0xff5a3a)}, {364, 246, 60, 14, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.

@@ -47,6 +47,9 @@ void bottleOpener(Canvas& cv) {
   // A steel bottle opener lying level across the middle of its box: a wooden grip at the right; at the left the
   // rounded head with the cap lifter's mouth and its lip, and a small hexagonal hole in the neck.
   const Color steel = lighten(kSteel, .05);
+  // Drawn a little smaller about its middle, so that its icon sits inside the slot.
+  cv.at(90, 112, 0, .78, [&] {
+  cv.at(-90, -117, 0, 1, [&] {
   castShadow(cv, 2, 3, 3, .45, [&] {
     wood(cv, roundRect({92, 106, 70, 22}, 10), {92, 106, 70, 22}, Color::hex(0x8a5a36), Grain::Across, 1.2);
     const Shape head = svgPath("M48 88 Q20 88 20 117 Q20 146 48 146 Q64 146 72 134 L96 126 L96 108 L72 100 Q64 88 48 88 Z");
@@ -59,6 +62,8 @@ void bottleOpener(Canvas& cv) {
   });
   cv.fill(ellipse(40, 94, 12, 3), kHighlight.alpha(.45));
   for (double x : {106.0, 148.0}) stud(cv, x, 117, 2.4, kBrass);
+  });
+  });
 }
 
 void camera(Canvas& cv) {
