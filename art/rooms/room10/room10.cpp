@@ -299,6 +299,26 @@ void cableCoil(Canvas& cv, double x, double y) {
   });
 }
 
+// A photographic enlarger standing on the table's end: a baseboard with its easel, a square iron column, and the
+// lamp house on its bracket over a folded bellows and a lens pointing down at the easel.
+void enlarger(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 100, [&] {
+    const Color enamel = Color::hex(0x3a3a40);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, roundRect({0, 92, 40, 8}, 1), {0, 92, 40, 8}, lighten(t.timber, .1), Grain::Across, .8);
+      paper(cv, roundRect({12, 90, 24, 3}, .5), Color::hex(0xefe6d4));
+      metal(cv, roundRect({4, 4, 5, 90}, 1), enamel, .8);
+      metal(cv, roundRect({7, 26, 14, 6}, 1), kSteel, .5);
+      shade(cv, roundRect({16, 10, 20, 20}, 3), enamel, {.bevel = 1, .gloss = .4});
+      shade(cv, roundRect({20, 4, 12, 7}, 2), darken(enamel, .1), {.bevel = .6});
+      for (int k = 0; k < 4; ++k) shade(cv, roundRect({18 + k * .5, 30 + k * 4.0, 16 - k * 1.0, 4}, 1), Color::hex(0x2a2426), {.bevel = .4});
+      metal(cv, roundRect({21, 46, 10, 8}, 2), kSteel, .6);
+      shade(cv, ellipse(26, 55, 4, 1.4), Color::hex(0x101014), {.bevel = -.3});
+    });
+    cv.fill(ellipse(22, 14, 5, 3), kHighlight.alpha(.25));
+  });
+}
+
 void wall0(Canvas& cv) {
   ragRug(cv, 110, 370, .3, .82, kRags);
   dryingPrints(cv, 44, 180, 78);
@@ -308,6 +328,7 @@ void wall0(Canvas& cv) {
   reflectorUmbrella(cv, {40, 90, 100, 160});
   rubberPlant(cv, {366, 146, 64, 100});
   printTable(cv, kPrintTable);
+  enlarger(cv, {141, 152, 34, 92});
   // A square of white card on the table under the camera, lit, so that the camera stands out on it.
   softShape(cv, roundRect({176, 243, 50, 5}, 1), kCream.alpha(.75), 1.2);
   cableCoil(cv, 90, 300);
