@@ -105,15 +105,30 @@ void daisNear(Canvas& cv) {
   shade(cv, roundRect({-10, -10, 500, 34}), lighten(kNearTimber, .12), {.bevel = 2});
 }
 
+// The step-chest's drawer near: the chest's top edge worn pale above it, the cupboard panel's head below, the
+// door's red leaf and its casing showing past the chest's right side; the keyhole escutcheon and the pull, lit from
+// the upper right by the door lamp.
 void drawerShut(Canvas& cv) {
   daisNear(cv);
+  // The door beyond the chest's right side, in the chest's shadow.
+  wood(cv, roundRect({430, 0, 60, 320}), {430, 0, 60, 320}, kDoorWood, Grain::Along, 0);
+  softShape(cv, roundRect({420, -10, 40, 340}), kPlum.alpha(.55), 14);
+  castShadow(cv, 4, 0, 8, .5, [&] {
+    wood(cv, roundRect({-10, -10, 448, 340}, 6), {-10, -10, 448, 340}, kNearTimber, Grain::Across, 2);
+  });
+  shade(cv, roundRect({-10, -10, 456, 40}, 6), lighten(kNearTimber, .12), {.bevel = 2});
+  cv.fill(roundRect({20, 24, 380, 3}, 1.5), kCream.alpha(.35));
   const Rect front{70, 100, 340, 170};
   shade(cv, roundRect(front.inset(-6), 4), darken(t.timber, .4), {.bevel = -3});
   castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, kNearTimber, Grain::Across, 3); });
+  shade(cv, roundRect({70, 292, 340, 40}, 4), darken(kNearTimber, .1), {.bevel = -2});
+  softShape(cv, roundRect({front.centerX() - 36, front.y + 122, 80, 10}, 5), kPlum.alpha(.5), 4);
   shade(cv, roundRect({front.centerX() - 40, front.y + 110, 80, 16}, 8), kBrass, {.bevel = 2, .gloss = .7});
+  softShape(cv, ellipse(front.centerX() + 4, front.y + 68, 20, 26), kPlum.alpha(.45), 4);
   shade(cv, ellipse(front.centerX(), front.y + 62, 20, 26), kBrass, {.bevel = 2, .gloss = .6});
   shade(cv, ellipse(240, 150, 7) + polygon({{236, 152}, {244, 152}, {247, 176}, {233, 176}}), kPlum, {.bevel = -1});
-  closeupLight(cv, {240, 170});
+  lightPatch(cv, ellipse(330, 120, 200, 120), kLamplight, .3, 40);
+  closeupLight(cv, {260, 160});
 }
 
 // The drawer pulled out, seen from above in the door lamp's light from the upper left: its walnut sides and a
