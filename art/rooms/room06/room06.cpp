@@ -947,7 +947,7 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.7},
                            {KeySource::Lamp, {292, 116}, 1.7},
                            {KeySource::Window, {240, 150}, 1.8},
-                           {KeySource::Lamp, {280, 147}, 1.7}};
+                           {KeySource::Lamp, {280, 147}, 1.3}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 112}, {240, 150}, {280, 147}};
   lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .4);
@@ -957,7 +957,7 @@ void wallLight(Canvas& cv, int wall) {
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},
       {{284, 210, 60, 40, .35}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
       {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}, {100, 112, 50, 22, .25},
-       {280, 168, 70, 44, .3}},
+       {276, 198, 80, 22, .3}, {280, 158, 64, 52, .22}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The light well's daylight falls in a slanting patch on the flags where the cat sleeps.
@@ -968,7 +968,7 @@ void wallLight(Canvas& cv, int wall) {
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
-                      .vignette = .6,
+                      .vignette = .75,
                       .beyond = pastTheEnds,
                       .subject = {200, 140, .12}};
 

@@ -250,16 +250,12 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kLampBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 3, kScreen, kLanternSeen, {kLampGlassAt.x + 42, kLampGlassAt.y + 32});
-                // The lantern lights the alcove round it: a warm pool on the recess's plaster and its sill.
-                lightPool(cv, kLampGlassAt.x + 42, kLampGlassAt.y + 150, 220, 60, kWarmLight, .12);
                 develop(cv, {.vignette = .55});
               },
               {{"glass", kLampGlass}}),
       closeUp(kPictures, kBinBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kBasketSeen, {290, 220});
-                // The oil lamp is above and to the left: its light comes down over the basket's mouth.
-                lightPool(cv, 200, 120, 300, 220, kLamplight, .12);
                 develop(cv, {.vignette = .55});
               },
               {{"red paper", kRedPaperInBin}}),

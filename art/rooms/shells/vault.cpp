@@ -89,6 +89,11 @@ void weather(Canvas& cv, const Theme& t) {
     softShape(cv, tide, damp.alpha(rng.uniform(.18, .3)), 5);
     cv.at(0, -2, 0, 1, [&] { softShape(cv, tide, Color::hex(0xf4ecdc, .08), 2); });
   }
+  // The stone's own grain: fine pits and flecks, too small to see from the door, there when a close-up comes near.
+  for (int i = 0; i < 2600; ++i) {
+    const double x = rng.uniform(30, 450), y = rng.uniform(30, 242);
+    cv.fill(ellipse(x, y, rng.uniform(.15, .45)), i % 3 ? darken(t.wall, .3).alpha(.3) : lighten(t.wall, .3).alpha(.3));
+  }
   // Moss: a few tufts in the bottom courses' joints, clustered where the damp is worst, of two greens.
   for (int patch = 0; patch < 6; ++patch) {
     const double px = rng.uniform(44, 436);
