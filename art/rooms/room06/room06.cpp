@@ -191,9 +191,9 @@ void oilLampDesign(Canvas& cv, Point hook) {
     cv.stroke(segment(hook.x - 6.4, hook.y + 30, hook.x + 6.4, hook.y + 30), Color::hex(0x5a3a20, .6), .6);
     metal(cv, roundRect({hook.x - 4, hook.y + 34, 8, 3}, 1), Color::hex(0x7a5a30), .5);
   });
-  haze(cv, ellipse(hook.x, hook.y + 20, 30),
-       Paint::radial({hook.x, hook.y + 20}, 30,
-                     {{0, Color::hex(0xffe2a8, .34)}, {.5, Color::hex(0xffe2a8, .1)}, {1, Color::hex(0xffe2a8, 0)}}),
+  haze(cv, ellipse(hook.x, hook.y + 20, 42),
+       Paint::radial({hook.x, hook.y + 20}, 42,
+                     {{0, Color::hex(0xffe2a8, .42)}, {.45, Color::hex(0xffe2a8, .12)}, {1, Color::hex(0xffe2a8, 0)}}),
        4);
 }
 
@@ -244,8 +244,8 @@ void tinSconce(Canvas& cv, Point c) {
     cv.fill(flame, Color::hex(0xffe6a0));
     glow(cv, flame);
   });
-  haze(cv, ellipse(c.x, c.y - 10, 24),
-       Paint::radial({c.x, c.y - 10}, 24,
+  haze(cv, ellipse(c.x, c.y - 10, 34),
+       Paint::radial({c.x, c.y - 10}, 34,
                      {{0, Color::hex(0xffe2a8, .4)}, {.5, Color::hex(0xffe2a8, .12)}, {1, Color::hex(0xffe2a8, 0)}}),
        4);
 }
@@ -402,7 +402,7 @@ void apronlessPeg(Canvas& cv, Point peg) {
     fabric(cv, svgPath("M" + pt(peg.x - 10, peg.y + 14) + " Q" + pt(peg.x - 9, peg.y - 2) + " " + pt(peg.x, peg.y - 1) +
                        " Q" + pt(peg.x + 9, peg.y - 2) + " " + pt(peg.x + 10, peg.y + 14) + " Q" + pt(peg.x, peg.y + 11) +
                        " " + pt(peg.x - 10, peg.y + 14) + "Z"),
-           Color::hex(0xd8ccb4), 1);
+           Color::hex(0x2e5a7a), 1);
   });
 }
 
@@ -503,8 +503,8 @@ void limePail(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
   castShadow(cv, 2, 3, 3, .45, [&] {
     const double top = r.y + r.h * .3;
-    tube(cv, segment(r.x + r.w * .35, top + 2, r.x + r.w * .2, r.y - 4), Color::hex(0xb07a44), 1.6);
-    shade(cv, roundRect({r.x + r.w * .1, r.y - 12, 10, 9}, 2), Color::hex(0x6a4a30), {.bevel = .6});
+    tube(cv, segment(r.x + r.w * .35, top + 2, r.x + r.w * .16, r.y - 10), Color::hex(0xb07a44), 1.6);
+    shade(cv, ellipse(r.x + r.w * .16, r.y - 10, 1.8), Color::hex(0x8a5a30), {.bevel = .5});
     tube(cv, segment(r.x + r.w * .65, top + 2, r.x + r.w * .78, r.y), Color::hex(0xd8c8a0), 1.1);
     tube(cv, svgPath("M" + pt(r.x + 2, top + 2) + " Q" + pt(r.centerX(), r.y - r.h * .45) + " " + pt(r.right() - 2, top + 2)),
          kIronWork, .7);
@@ -536,6 +536,28 @@ void clothStack(Canvas& cv, Rect r) {
       });
     });
   }
+}
+
+// A hessian sack of whiting slumped on the flags, its neck rolled down on the white powder and a tin scoop in it.
+void whitingSack(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3.5);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const Color hessian = Color::hex(0xa8845a);
+    Shape body = svgPath("M" + pt(r.x + 6, r.y + 10) + " Q" + pt(r.x - 2, r.y + r.h * .6) + " " + pt(r.x + 4, r.bottom()) +
+                         " L" + pt(r.right() - 4, r.bottom()) + " Q" + pt(r.right() + 2, r.y + r.h * .6) + " " +
+                         pt(r.right() - 6, r.y + 10) + "Z");
+    fabric(cv, body, hessian, 1.6);
+    cv.clip(body, [&] {
+      for (double x = r.x; x < r.right(); x += 1.6) cv.stroke(segment(x, r.y, x, r.bottom()), kPlum.alpha(.08), .5);
+      for (double y = r.y; y < r.bottom(); y += 1.6) cv.stroke(segment(r.x, y, r.right(), y), Color::hex(0xf0dcb0, .08), .5);
+      cv.fill(roundRect({r.x, r.y + r.h * .5, r.w, 4}), Color::hex(0x2e4a86, .7));
+    });
+    cv.fill(ellipse(r.centerX(), r.y + 10, r.w / 2 - 6, 4), Color::hex(0xf2eee4));
+    tube(cv, ellipse(r.centerX(), r.y + 10, r.w / 2 - 5, 4.4), darken(hessian, .1), 2.2);
+    metal(cv, polygon({{r.centerX() + 2, r.y + 9}, {r.centerX() + 10, r.y + 2}, {r.centerX() + 14, r.y + 5},
+                       {r.centerX() + 6, r.y + 11}}),
+          Color::hex(0xa8a8a8), .6);
+  });
 }
 
 // ---- the walls ----
@@ -775,6 +797,7 @@ void wall2(Canvas& cv) {
   });
   // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
   sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
+  whitingSack(cv, {378, 262, 40, 40});
   wallIvy(cv, {262, 112, 30, 44});
 }
 
@@ -952,6 +975,8 @@ void wallLight(Canvas& cv, int wall) {
   const Point lamps[] = {{180, 120}, {292, 112}, {240, 150}, {280, 147}};
   lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .4);
   lightPool(cv, lamps[wall].x, lamps[wall].y, 80, 64, wall == 2 ? Color::hex(0xe4ecf4) : kWarmLight, .22);
+  // The flame's own hot core on the stone next to it, creamy rather than orange.
+  if (wall != 2) lightPool(cv, lamps[wall].x, lamps[wall].y + 8, 46, 40, kLamplight, .32);
   const std::vector<LightPool> pools[] = {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}, {242, 140, 60, 30, .3}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},
@@ -962,7 +987,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   // The light well's daylight falls in a slanting patch on the flags where the cat sleeps.
   if (wall == 2)
-    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .35, 8);
+    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .5, 8);
 }
 
 const RoomWalls kRoom{.files = kWalls,
