@@ -250,13 +250,13 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kLampBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 3, kScreen, kLanternSeen, {kLampGlassAt.x + 42, kLampGlassAt.y + 32});
-                develop(cv, {.vignette = .55});
+                develop(cv, {.vignette = .75});
               },
               {{"glass", kLampGlass}}),
       closeUp(kPictures, kBinBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kBasketSeen, {290, 220});
-                develop(cv, {.vignette = .55});
+                develop(cv, {.vignette = .8});
               },
               {{"red paper", kRedPaperInBin}}),
       sprite(kPictures, kLampPlain, 84, 64, [](Canvas& cv) { glassPane(cv, false); }, spriteFinish),

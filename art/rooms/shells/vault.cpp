@@ -86,8 +86,15 @@ void weather(Canvas& cv, const Theme& t) {
     Shape tide = svgPath("M" + std::to_string(x) + " 244 Q" + std::to_string(x + w * .2) + " " +
                          std::to_string(240 - h) + " " + std::to_string(x + w * .5) + " " +
                          std::to_string(238 - h * rng.uniform(.7, 1.1)) + " T" + std::to_string(x + w) + " 244Z");
-    softShape(cv, tide, damp.alpha(rng.uniform(.18, .3)), 5);
-    cv.at(0, -2, 0, 1, [&] { softShape(cv, tide, Color::hex(0xf4ecdc, .08), 2); });
+    cv.at(0, -1.5, 0, 1, [&] { softShape(cv, tide, Color::hex(0xf4ecdc, .14), 1.5); });
+    softShape(cv, tide, damp.alpha(rng.uniform(.22, .34)), 4);
+  }
+  // Mottling: broad soft clouds of a lighter and a darker tone across the courses, as weathered stone has.
+  for (int i = 0; i < 60; ++i) {
+    const double x = rng.uniform(30, 450), y = rng.uniform(40, 236), r = rng.uniform(4, 12);
+    softShape(cv, ellipse(x, y, r * 1.5, r),
+              i % 2 ? darken(t.wall, .3).alpha(rng.uniform(.12, .22)) : lighten(t.wall, .3).alpha(rng.uniform(.1, .2)),
+              r * .6);
   }
   // The stone's own grain: fine pits and flecks, too small to see from the door, there when a close-up comes near.
   for (int i = 0; i < 2600; ++i) {
