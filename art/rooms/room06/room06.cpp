@@ -472,10 +472,11 @@ void rollCrate(Canvas& cv, Rect r) {
     wood(cv, mouth, r, darken(teal, .2), Grain::Across, .6);
     cv.fill(polygon({{r.x + 9, lip - 11}, {r.right() - 9, lip - 11}, {r.right() - 4, lip}, {r.x + 4, lip}}),
             Color::hex(0x2a1e22));
-    // The rolls standing in it: cream, ochre and pale blue paper, their spiral ends up.
-    const Color rolls[] = {Color::hex(0xeee2c4), Color::hex(0xd8a848), Color::hex(0xb8c8d8), Color::hex(0xe8d8b0)};
-    for (int i = 0; i < 4; ++i) {
-      const double x = r.x + r.w * (.2 + .2 * i), top = r.y - 16 + (i % 2) * 8, lean = (i - 1.5) * 3;
+    // The rolls standing in its left half, the dark inside open to the right: cream, ochre and pale blue paper,
+    // their spiral ends up.
+    const Color rolls[] = {Color::hex(0xeee2c4), Color::hex(0xd8a848), Color::hex(0xb8c8d8)};
+    for (int i = 0; i < 3; ++i) {
+      const double x = r.x + r.w * (.18 + .17 * i), top = r.y - 16 + (i % 2) * 8, lean = (i - 1.5) * 3;
       fabric(cv, svgPath("M" + pt(x - 5, lip - 4) + " L" + pt(x - 5 + lean, top) + " L" + pt(x + 5 + lean, top) + " L" +
                          pt(x + 5, lip - 4) + "Z"),
              rolls[i], 1);
@@ -484,7 +485,7 @@ void rollCrate(Canvas& cv, Rect r) {
     }
     tube(cv, segment(r.right() - 10, lip + 4, r.right() - 2, r.y - 26), Color::hex(0x9a6a3a), 1.4);
     shade(cv, ellipse(r.right() - 2, r.y - 26, 2.6), Color::hex(0xe8dcc4), {.bevel = .5});
-    // The near side of three boards; the far rim seen over it.
+    // The near side of three boards.
     wood(cv, roundRect({r.x, lip, r.w, r.bottom() - lip}, 1.5), r, teal, Grain::Across, 1);
     for (int i = 1; i < 3; ++i) {
       const double y = lip + (r.bottom() - lip) * i / 3;
