@@ -1,4 +1,4 @@
-// Room 9, a home-computer hobbyist's front room in a terraced house on a winter afternoon: dusty-rose paper in cream
+// Room 9, a home-computer hobbyist's front room in a terraced house on a winter afternoon: warm rose paper in cream
 // stripes over a slate-blue dado, a herringbone floor, a bay of three windows on the garden, a plum sofa, a bureau
 // with its drawer of glyph buttons, a tea chest, a shelf of bottles and the computer on its desk by the door.
 #pragma once
@@ -12,7 +12,7 @@
 
 namespace art::room09 {
 
-inline constexpr Theme kFrontRoom{Color::hex(0xc08c8a), Color::hex(0xf0dcc8), Color::hex(0x5e7890),
+inline constexpr Theme kFrontRoom{Color::hex(0xc89c8e), Color::hex(0xf4e0c8), Color::hex(0x5e7890),
                                   Color::hex(0xb07a4c), Color::hex(0x8a5a36), Color::hex(0x7a4a30),
                                   Color::hex(0x7a3c5c), Color::hex(0xd8a640), Color::hex(0xb8b0b4)};
 
@@ -28,7 +28,9 @@ inline constexpr Rect kBottlesPainted{54, 158, 92, 42};
 inline constexpr Rect kDeskPainted{174, 226, 136, 52};
 inline constexpr Rect kComputerPainted{196, 172, 88, 56};
 inline constexpr Rect kDoorPainted{354, 70, 74, 172};
-inline constexpr Rect kDoorPanelPainted{364, 118, 28, 32};
+inline constexpr Rect kDoorPanelPainted{374, 108, 37, 26};  // the lock plate, the close-up's at a quarter
+// The lock plate as its close-up shows it, clear of the time panel: card slot, lamp and the four buttons' wells.
+inline constexpr Rect kDoorPlateNear{98, 67, 148, 104};
 inline constexpr Rect kSofaPainted{250, 176, 154, 104};
 inline constexpr Rect kPotPainted{204, 150, 96, 118};
 
@@ -41,6 +43,12 @@ Color doorColour(int c);
 void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int seed);
 // The computer on its desk: a beige case with a card slot and a monitor on it, its screen dark or lit.
 void homeComputer(Canvas& cv, Rect r, bool cardIn, bool lit);
+// The door's lock plate in kDoorPlateNear's size from its corner; on the wall its buttons stand blank and dull.
+void doorPlate(Canvas& cv, bool onWall);
+// The door as the wall paints it, for the close-up to bring near.
+void frontDoor(Canvas& cv, Rect r);
+// An enamel face in a brass rim: a token or a button, its colour glossed, lit from the upper left.
+void enamel(Canvas& cv, const Shape& rim, const Shape& face, Color c);
 
 // The room's own dressing (room09_props.cpp), each fitted to its rectangle.
 // A cubic curve from a to b as a path.

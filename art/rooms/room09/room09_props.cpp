@@ -361,6 +361,8 @@ void joystick(Canvas& cv, Point at) {
     lead += " Q" + std::to_string(at.x + 14 + k * 5 - 2.5) + " " + std::to_string(at.y + 2 + (k % 2 ? -4 : 4)) + " " +
             std::to_string(at.x + 14 + k * 5) + " " + std::to_string(at.y + 2 + k * .6);
   tube(cv, svgPath(lead), Color::hex(0x2a2a30), 1.2);
+  // The lead's plain end, run back under the sideboard to the computer behind it.
+  cable(cv, {at.x + 59, at.y + 7.4}, {at.x + 70, at.y - 48}, -10, Color::hex(0x2a2a30));
 }
 
 void scarfOnHook(Canvas& cv, Rect r) {
