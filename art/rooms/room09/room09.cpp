@@ -120,20 +120,16 @@ void computerDesk(Canvas& cv, Rect r) {
 
 }  // namespace
 
-// The front room's door: a leaf in its architrave on a stone step, one wide fielded panel above that carries the
-// lock plate, two below, and a brass knob on the lock stile at the right edge; no keyhole, for its lock is the plate.
-void frontDoor(Canvas& cv, Rect r) {
-  cv.fit(r, 74, 172, [&] {
-    castShadow(cv, 2, 2, 4, .45, [&] {
-      wood(cv, roundRect({0, 0, 74, 166}, 1), {0, 0, 74, 166}, darken(t.timber, .1), Grain::Along, 1.4);
-    });
-    shade(cv, roundRect({6, 6, 62, 158}), t.cloth, {.bevel = 1.4});
-    shade(cv, roundRect({12, 14, 50, 66}, 1), darken(t.cloth, .12), {.bevel = -1.2});
-    shade(cv, roundRect({16, 18, 42, 58}, 1), lighten(t.cloth, .04), {.bevel = .8});
-    for (double x : {12.0, 40.0}) shade(cv, roundRect({x, 92, 22, 62}, 1), darken(t.cloth, .12), {.bevel = -1.2});
-    shade(cv, roundRect({-4, 164, 82, 8}, 1), Color::hex(0xd8ccb8), {.bevel = 1});
-    castShadow(cv, 1, 1.5, 1.5, .5, [&] { brass(cv, ellipse(66, 96, 4), 1); });
+void frontDoorLeaf(Canvas& cv) {
+  castShadow(cv, 2, 2, 4, .45, [&] {
+    wood(cv, roundRect({0, 0, 74, 166}, 1), {0, 0, 74, 166}, darken(t.timber, .1), Grain::Along, 1.4);
   });
+  shade(cv, roundRect({6, 6, 62, 158}), t.cloth, {.bevel = 1.4});
+  shade(cv, roundRect({12, 14, 50, 66}, 1), darken(t.cloth, .12), {.bevel = -1.2});
+  shade(cv, roundRect({16, 18, 42, 58}, 1), lighten(t.cloth, .04), {.bevel = .8});
+  for (double x : {12.0, 40.0}) shade(cv, roundRect({x, 92, 22, 62}, 1), darken(t.cloth, .12), {.bevel = -1.2});
+  shade(cv, roundRect({-4, 164, 82, 8}, 1), Color::hex(0xd8ccb8), {.bevel = 1});
+  castShadow(cv, 1, 1.5, 1.5, .5, [&] { brass(cv, ellipse(66, 96, 4), 1); });
 }
 
 namespace {
@@ -254,7 +250,7 @@ void wall1(Canvas& cv) {
   homeComputer(cv, kComputerPainted, false, false);
   angleLamp(cv, {300, 226}, {294, 160}, true);
   magazines(cv, {150, 286, 40, 12});
-  frontDoor(cv, kDoorPainted);
+  cv.fit(kDoorPainted, 74, 172, [&] { frontDoorLeaf(cv); });
   cv.fit(kDoorPanelPainted, kDoorPlateNear.w, kDoorPlateNear.h, [&] { doorPlate(cv, true); });
 }
 
@@ -279,7 +275,7 @@ void wall3(Canvas& cv) {
   electricFire(cv, {354, 204, 60, 42});
   cable(cv, {412, 240}, {436, 236}, 5, Color::hex(0x3a3440));
   pottedSpiderPlant(cv, kPotPainted);  // the flowerpot, the one pot of the room
-  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
+  bayDrapes(cv, {136, 72, 208, 170});  // drawn back at the bay's mouth, the winter light let in
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int
 void homeComputer(Canvas& cv, Rect r, bool cardIn, bool lit);
 // The door's lock plate in kDoorPlateNear's size from its corner; on the wall its buttons stand blank and dull.
 void doorPlate(Canvas& cv, bool onWall);
-// The door as the wall paints it, for the close-up to bring near.
-void frontDoor(Canvas& cv, Rect r);
+// The front door in its own 74 x 172 units: a leaf in its architrave on a stone step, one wide fielded panel above
+// that carries the lock plate, two below, and a brass knob on the lock stile at the right edge; no keyhole.
+void frontDoorLeaf(Canvas& cv);
 // An enamel face in a brass rim: a token or a button, its colour glossed, lit from the upper left.
 void enamel(Canvas& cv, const Shape& rim, const Shape& face, Color c);
 
@@ -70,6 +71,7 @@ void electricFire(Canvas& cv, Rect r);
 void joystick(Canvas& cv, Point at);
 void scarfOnHook(Canvas& cv, Rect r);
 void radioShelf(Canvas& cv, Rect r);
+void bayDrapes(Canvas& cv, Rect r);  // a pole across the top of r, a plum drape tied back at either end
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

@@ -155,9 +155,8 @@ void boxOpen(Canvas& cv) {
     const Point c{kTokenAt[i].x, kTokenAt[i].y};
     const int colour = kDoorLock.code[i];
     softShape(cv, ellipse(c.x + 2, c.y + 5, kTokenRadius, kTokenRadius * .7), kPlum.alpha(.45), 4);  // sunk in felt
-    enamel(cv, ellipse(c.x, c.y, kTokenRadius), ellipse(c.x, c.y, kTokenRadius - 3), doorColour(colour));
-    colourMark(cv, colour, c, kTokenRadius * 1.6);
-    cv.fill(ellipse(c.x - 7, c.y - 9, 6, 3), kHighlight.alpha(.4));
+    enamel(cv, ellipse(c.x, c.y, kTokenRadius), ellipse(c.x, c.y, kTokenRadius - 2), doorColour(colour));
+    colourMark(cv, colour, c, kTokenRadius * 1.8);
     cv.recordMatch("door colours", std::to_string(colour).c_str(), "item", {c.x - kTokenRadius, c.y - kTokenRadius,
                                                                               2 * kTokenRadius, 2 * kTokenRadius});
   }
@@ -188,7 +187,9 @@ constexpr Rect kDoorOnWallNear{kDoorPanelPainted.x - kDoorPlateNear.x / 4, kDoor
                                120, 80};
 
 void doorNear(Canvas& cv) {
-  nearWall(cv, kNear, 1, kScreen, kDoorOnWallNear, {240, 170}, [&] { frontDoor(cv, kDoorPainted); });
+  // The leaf fills the view as the wall behind a close-up does: its ground, not a prop laid on it.
+  nearWall(cv, kNear, 1, kScreen, kDoorOnWallNear, {240, 170},
+           [&] { cv.at(kDoorPainted.x, kDoorPainted.y, 0, 1, [&] { frontDoorLeaf(cv); }); });
   cv.at(kDoorPlateNear.x, kDoorPlateNear.y, 0, 1, [&] { doorPlate(cv, false); });
   finishNear(cv, {200, 150});
 }
@@ -380,9 +381,8 @@ std::vector<Picture> closeUpPictures() {
     out.push_back(sprite(kPictures, kDoorButton + c, kDoorButtonWidth, kDoorButtonHeight,
                          [c](Canvas& cv) {
                            const Rect b{1, 1, kDoorButtonWidth - 3, kDoorButtonHeight - 3};
-                           enamel(cv, roundRect(b, 5), roundRect(b.inset(2.5), 3.5), doorColour(c));
-                           colourMark(cv, c, b.center(), 19);
-                           cv.fill(ellipse(b.x + 7, b.y + 6, 4, 2.2), kHighlight.alpha(.45));
+                           enamel(cv, roundRect(b, 5), roundRect(b.inset(1.6), 4), doorColour(c));
+                           colourMark(cv, c, b.center(), 22);
                            cv.recordMatch("door colours", std::to_string(c).c_str(), "socket", b);
                          },
                          overlayLight(t.ambient, {12, 16}, 0)));

@@ -362,7 +362,7 @@ void joystick(Canvas& cv, Point at) {
             std::to_string(at.x + 14 + k * 5) + " " + std::to_string(at.y + 2 + k * .6);
   tube(cv, svgPath(lead), Color::hex(0x2a2a30), 1.2);
   // The lead's plain end, run back under the sideboard to the computer behind it.
-  cable(cv, {at.x + 59, at.y + 7.4}, {at.x + 70, at.y - 48}, -10, Color::hex(0x2a2a30));
+  cable(cv, {at.x + 59, at.y + 7.4}, {at.x + 96, at.y - 42}, 12, Color::hex(0x2a2a30));
 }
 
 void scarfOnHook(Canvas& cv, Rect r) {
@@ -413,6 +413,41 @@ void radioShelf(Canvas& cv, Rect r) {
   glass(cv, ellipse(globe.x, globe.y - 2, 9), Color::hex(0xc8dcea), [&] {
     cv.fill(ellipse(globe.x, globe.y + 5, 8, 3), Color::hex(0xf4f4f0));
     cv.fill(polygon({{globe.x - 3, globe.y + 4}, {globe.x, globe.y - 5}, {globe.x + 3, globe.y + 4}}), Color::hex(0x3e6a4a));
+  });
+}
+
+void bayDrapes(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // Heavy plum drapes on a brass pole, each gathered to a tie-back a little above the sill and falling in folds to
+  // the floor; the nearer fold lighter, the inner ones in the cloth's shade.
+  const Color cloth = darken(t.cloth, .05);
+  const double w = r.w * .2;
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (int side = 0; side < 2; ++side) {
+      const double x0 = side ? r.right() - w : r.x, in = side ? -1 : 1;  // `in` points into the opening
+      const double edge = side ? x0 : x0 + w, tie = r.y + r.h * .52;
+      for (int fold = 0; fold < 3; ++fold) {
+        const double a = x0 + w * fold / 3, b = x0 + w * (fold + 1) / 3;
+        const double pinchA = side ? edge + (a - x0) * .35 : x0 + (a - x0) * .4;
+        const double pinchB = side ? edge + (b - x0) * .35 : x0 + (b - x0) * .4;
+        std::string path = "M" + std::to_string(a) + " " + std::to_string(r.y + 2) + " L" + std::to_string(b) + " " +
+                           std::to_string(r.y + 2) + " Q" + std::to_string(b + in * 4) + " " +
+                           std::to_string(tie - 20) + " " + std::to_string(pinchB) + " " + std::to_string(tie) +
+                           " Q" + std::to_string(b + in * 2) + " " + std::to_string(r.bottom() - 20) + " " +
+                           std::to_string(b + in * 3) + " " + std::to_string(r.bottom()) + " L" +
+                           std::to_string(a + in * 3) + " " + std::to_string(r.bottom()) + " Q" +
+                           std::to_string(a + in * 2) + " " + std::to_string(r.bottom() - 20) + " " +
+                           std::to_string(pinchA) + " " + std::to_string(tie) + " Q" + std::to_string(a + in * 4) +
+                           " " + std::to_string(tie - 20) + " " + std::to_string(a) + " " + std::to_string(r.y + 2) + "Z";
+        fabric(cv, svgPath(path), darken(cloth, (fold == (side ? 0 : 2) ? 0 : .12) + fold * .03), 2);
+      }
+      // The tie-back, a braided cord with a tassel.
+      const double tx = side ? edge + w * .2 : x0 + w * .4;
+      tube(cv, segment(tx - w * .28, tie, tx + w * .28, tie + 1), kBrass, 2.2);
+      shade(cv, roundRect({tx + in * w * .3 - 1.5, tie, 3, 9}, 1.2), kBrass, {.bevel = .6});
+    }
+    tube(cv, segment(r.x - 4, r.y + 1, r.right() + 4, r.y + 1), kBrass, 2.6);
+    for (double x : {r.x - 5, r.right() + 5}) brass(cv, ellipse(x, r.y + 1, 3.2), .6);
   });
 }
 
