@@ -197,6 +197,8 @@ void doorNear(Canvas& cv) {
 // ---- the sofa and the flowerpot ----
 void sofaNear(Canvas& cv) {
   nearWall(cv, kNear, 2, kScreen, {244, 170, 166, 111}, {240, 170});
+  // The wall's rug, nearer: the sofa stands on its back half as it does across the room.
+  rug(cv, t, 30, 560, .12, 1.05, Color::hex(0x5e7890), Color::hex(0xd8a640), false);
   sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   throwBlanket(cv, {358, 124, 58, 70});  // the blanket over the right arm, as on the wall
   // The gap between two seat cushions, where the lighter lies.
