@@ -103,6 +103,7 @@ void gaugeBox(Canvas& cv, Rect r) {
 
 // The shelf and its four bottles, as the close-up shows them.
 void bottleShelf(Canvas& cv, Rect shelf, Rect bottles) {
+  for (double x : {shelf.x + 8, shelf.right() - 14}) shelfBracket(cv, {x, shelf.bottom()}, .8);
   castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect(shelf, 1), shelf, t.timber, Grain::Across, 1); });
   const double k = bottles.w / (kBottleX[3] - kBottleX[0] + 50);
   for (int i = 0; i < 4; ++i)

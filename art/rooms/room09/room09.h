@@ -55,6 +55,8 @@ void enamel(Canvas& cv, const Shape& rim, const Shape& face, Color c);
 // A cubic curve from a to b as a path.
 std::string bezier(Point a, Point c1, Point c2, Point b);
 void cable(Canvas& cv, Point from, Point to, double sag, Color c);
+// A brass shelf bracket, 6 x 12 at size 1, hung from `top`, its curve to the right.
+void shelfBracket(Canvas& cv, Point top, double size);
 void tapeShelf(Canvas& cv, Rect r, uint32_t seed);  // a plank of magazines and tapes, r its load and plank
 void tapeDeck(Canvas& cv, Rect r);
 void portableTelevision(Canvas& cv, Rect r);

@@ -166,6 +166,7 @@ void boxOpen(Canvas& cv) {
 // ---- the shelf of bottles ----
 void bottlesNear(Canvas& cv) {
   nearWall(cv, kNear, 1, kScreen, {40, 140, 120, 80}, {240, 170});
+  for (double x : {90.0, 366.0}) shelfBracket(cv, {x, kBottleFoot + 14}, 4);
   castShadow(cv, 0, 5, 6, .5, [&] {
     wood(cv, roundRect({60, kBottleFoot, 360, 14}, 2), {60, kBottleFoot, 360, 14}, t.timber, Grain::Across, 2);
   });

@@ -43,14 +43,19 @@ void cable(Canvas& cv, Point from, Point to, double sag, Color c) {
   tube(cv, path, c, 1.6);
 }
 
+void shelfBracket(Canvas& cv, Point top, double size) {
+  castShadow(cv, size, 2 * size, 2 * size, .4, [&] {
+    cv.at(top.x, top.y, 0, size, [&] { brass(cv, svgPath(bezier({0, 0}, {0, 10}, {2, 12}, {6, 12}) + " L6 0Z"), .6); });
+  });
+}
+
 void tapeShelf(Canvas& cv, Rect r, uint32_t seed) {
   const DrawnHere drawn(cv, "", r);
   // A plank on two brass brackets; on it magazines stand in a rack at one end, tapes in their cases lie and stand
   // along the rest, a few leant over, no two runs alike.
   Rng rng(seed);
   const double y = r.bottom() - 5;
-  for (double x : {r.x + 10, r.right() - 14})
-    castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, svgPath(bezier({x, y + 4}, {x, y + 14}, {x + 2, y + 16}, {x + 6, y + 16}) + " L" + std::to_string(x + 6) + " " + std::to_string(y + 4) + "Z"), .6); });
+  for (double x : {r.x + 10, r.right() - 14}) shelfBracket(cv, {x, y + 4}, 1);
   castShadow(cv, 0, 3, 3, .45, [&] { wood(cv, roundRect({r.x, y, r.w, 5}, 1), {r.x, y, r.w, 5}, t.timber, Grain::Across, 1); });
   double x = r.x + 3;
   // Magazines, spines out, of two or three heights.
