@@ -217,6 +217,7 @@ void wallRug(Canvas& cv, int wall) {
 
 void wall0(Canvas& cv) {
   standingGlobe(cv, {48, 172, 50, 100});
+  modelPlane(cv, {96, 96, 70, 36});
   slippers(cv, {372, 292});
   framedPrint(cv, {268, 86, 64, 46});
   tapeShelf(cv, {110, 156, 104, 30}, hashName("wall 0 tapes"));

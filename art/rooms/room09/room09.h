@@ -73,6 +73,7 @@ void electricFire(Canvas& cv, Rect r);
 void joystick(Canvas& cv, Point at);
 void scarfOnHook(Canvas& cv, Rect r);
 void radioShelf(Canvas& cv, Rect r);
+void modelPlane(Canvas& cv, Rect r);  // a model biplane on its own little shelf
 void bayDrapes(Canvas& cv, Rect r);  // a pole across the top of r, a plum drape tied back at either end
 
 void wallScene(Canvas& cv, int wall);

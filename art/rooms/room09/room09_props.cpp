@@ -456,4 +456,27 @@ void bayDrapes(Canvas& cv, Rect r) {
   });
 }
 
+void modelPlane(Canvas& cv, Rect r) {
+  // A balsa biplane the hobbyist built, on a small plank on two brackets: red fuselage, cream wings on struts, a
+  // wooden propeller caught mid-turn.
+  const DrawnHere drawn(cv, "", r);
+  const double plank = r.bottom() - 4;
+  for (double x : {r.x + 8, r.right() - 14}) shelfBracket(cv, {x, plank + 4}, .7);
+  castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect({r.x, plank, r.w, 4}, 1), {r.x, plank, r.w, 4}, t.timber, Grain::Across, .8); });
+  cv.fit({r.x + 4, r.y, r.w - 8, r.h - 4}, 80, 40, [&] {
+    castShadow(cv, 1.5, 2, 2.5, .45, [&] {
+      for (double x : {30.0, 50.0}) tube(cv, segment(x, 34, x - 2, 40), Color::hex(0x3a3440), 1.2);
+      for (double x : {26.0, 54.0}) shade(cv, ellipse(x, 37, 3), Color::hex(0x2a2a30), {.bevel = .5});
+      shade(cv, roundRect({10, 22, 62, 5}, 2.5), Color::hex(0xe8dcc0), {.bevel = .8});  // the lower wing
+      shade(cv, svgPath("M8 24 C8 16 20 14 40 15 L70 20 L72 27 L40 32 C20 32 8 30 8 24Z"), Color::hex(0xc8342c),
+            {.bevel = 1, .gloss = .4});
+      shade(cv, svgPath("M62 19 L74 6 L78 8 L72 22Z"), Color::hex(0xc8342c), {.bevel = .8});  // the fin
+      for (double x : {22.0, 46.0}) tube(cv, segment(x, 8, x + 2, 22), Color::hex(0x8a5a36), 1);
+      shade(cv, roundRect({8, 4, 64, 5}, 2.5), Color::hex(0xf0e4c8), {.bevel = .8});  // the upper wing
+      shade(cv, ellipse(6, 23, 2.5, 3), Color::hex(0x8a8a90), {.bevel = .5, .gloss = .6});
+      shade(cv, roundRect({3, 12, 3, 22}, 1.5), Color::hex(0xa8703a), {.bevel = .5});  // the propeller
+    });
+  });
+}
+
 }  // namespace art::room09
