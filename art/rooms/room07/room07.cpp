@@ -321,7 +321,7 @@ void wall0(Canvas& cv) {
   trunk(cv, t, {234, 198, 86, 48}, Color::hex(0x4f6a5a));
   contactShadow(cv, 118, 258, 54, 5);
   rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0x9c6038));
-  sconce(cv, {346, 92, 22, 38}, SconceStyle::CandleBulb);
+  sconce(cv, {343, 86, 28, 48}, SconceStyle::CandleBulb);
   cardboardBoxes(cv, {366, 168, 70, 72}, 3);
   toyBoat(cv, {352, 252, 56, 40});
   toyBall(cv, {318, 288}, 15);
@@ -383,6 +383,7 @@ void wall2(Canvas& cv) {
   wateringCan(cv, {302, 214, 44, 32});  // left by the window after the sill plants were watered
   spinningTop(cv, {170, 292}, 12);
   boots(cv, {56, 250, 50, 44}, Color::hex(0x3f6a5a));
+  dressForm(cv, {132, 128, 46, 112}, Color::hex(0xd8c4a8));
 }
 
 // The loft door in the gable wall's last bay, low enough that its frame stops under the slope.
@@ -497,7 +498,7 @@ void wallLight(Canvas& cv, int wall) {
       {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}, {374, 184, 44, 62, .22}, {80, 214, 46, 36, .16}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
+  const KeyLight keys[] = {{KeySource::Lamp, {357, 108}, .9},
                            {KeySource::Lamp, {301, 118}, .9},
                            {KeySource::Window, {240, 128}, .9},
                            {KeySource::Lamp, {225, 112}, .9}};
@@ -507,9 +508,20 @@ void wallLight(Canvas& cv, int wall) {
   if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 22, 24), Color::hex(0xffd890, .32), 10);
   // The gable window lets the day in: its panes laid on the boards below it, and a glow on the plaster round it.
   if (wall == 2) {
-    lightPatch(cv, polygon({{196, 246}, {284, 246}, {320, 300}, {172, 300}}), Color::hex(0xfff0c8), .3, 10);
-    // The beam itself, from the panes down to their patch, in the dust of the attic air.
-    haze(cv, polygon({{190, 100}, {292, 100}, {322, 300}, {170, 300}}), Color::hex(0xfff0c8, .12), 12);
+    // The beam itself, from the panes down to the boards, in the dust of the attic air; then the panes laid on
+    // the boards, four lit quarters parted by the mullions' shadows.
+    lightPatch(cv, polygon({{196, 110}, {286, 110}, {324, 298}, {168, 298}}), Color::hex(0xfff0c8), .1, 14);
+    for (int col = 0; col < 2; ++col)
+      for (int row = 0; row < 2; ++row) {
+        const double v0 = row * .5 + .03, v1 = v0 + .44, y0 = 248 + v0 * 52, y1 = 248 + v1 * 52;
+        const auto x = [](double u, double y) {
+          const double v = (y - 248) / 52;
+          return 196 - 24 * v + (88 + 48 * v) * u;
+        };
+        const double u0 = col * .5 + .03, u1 = u0 + .44;
+        lightPatch(cv, polygon({{x(u0, y0), y0}, {x(u1, y0), y0}, {x(u1, y1), y1}, {x(u0, y1), y1}}),
+                   Color::hex(0xfff0c8), .3, 3);
+      }
     lightPool(cv, 240, 128, 100, 76, Color::hex(0xfff0c8), .12);
   }
 }
