@@ -142,6 +142,19 @@ TEST_F(Level00Test, ThePhotoFrameReopensAtTheFurthestStepReached) {
   }
 }
 
+TEST_F(Level00Test, TheOpenedFrameShowsTheLensLyingInItAndItsPanelTheLargePicture) {
+  storePrints({0, 0, 0, 0}, {1, 1, 1, 1});
+  reopen(1);
+  openCloseup(kPhotoFrameView);
+  ASSERT_EQ(room->concrete_frame[kPhotoFrameView], kFrameOpen);
+  EXPECT_TRUE(shown(kMagnifierInFrame));
+  EXPECT_FALSE(shown(kBigMagnifier));
+  tap(230, 250);
+  frame();
+  EXPECT_EQ(room->toolSlot[0], kMagnifier);
+  EXPECT_TRUE(shown(kBigMagnifier));
+}
+
 TEST_F(Level00Test, APrintIsSolvedOnItsLastTurnAndTheNextComesOnTheFollowingTap) {
   storePrints({0, 1, 1, 1}, {1, 0, 0, 0});
   platform.store.ints[tileKey(0, 4)] = 3;  // the middle tile a quarter short of upright

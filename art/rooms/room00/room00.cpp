@@ -54,7 +54,21 @@ void face(Canvas& cv, Rect area) {
   }
   // Faint stencilled ticking below the rail, a frieze of sprigs above it, and a plaster cornice under the ceiling.
   for (double x = x0 + 9; x < x0 + w; x += 18)
-    for (double dx : {0.0, 2.5}) cv.stroke(segment(x + dx, kRailY + 4, x + dx, kDadoY - 4), darken(kOchre, .25).alpha(.08), .7);
+    for (double dx : {0.0, 2.5}) cv.stroke(segment(x + dx, kRailY + 4, x + dx, kDadoY - 4), darken(kOchre, .25).alpha(.06), .7);
+  // A stencilled paper between rail and dado: a sprig of four petals and two leaves in half-drop rows, printed a shade
+  // darker than the wash with a cream catch of light, quiet enough never to count.
+  for (int row = 0; kRailY + 14 + row * 26.0 < kDadoY - 8; ++row)
+    for (double x = x0 + 14 + (row % 2) * 17; x < x0 + w - 4; x += 34) {
+      const double y = kRailY + 14 + row * 26.0;
+      for (int k = 0; k < 4; ++k) {
+        const double a = k * M_PI / 2 + M_PI / 4;
+        cv.fill(ellipse(x + 2.6 * std::cos(a), y + 2.6 * std::sin(a), 1.9), darken(kOchre, .3).alpha(.3));
+      }
+      cv.fill(ellipse(x - .4, y - .6, 1.2), lighten(kLinen, .1).alpha(.45));
+      for (double side : {-1.0, 1.0})
+        cv.fill(ellipse(x + side * 6, y + 5, 3, 1.3), darken(Color::hex(0x7a8a50), .1).alpha(.26));
+      cv.stroke(segment(x, y + 3, x, y + 8), darken(Color::hex(0x7a8a50), .1).alpha(.26), .7);
+    }
   for (double x = x0 + 12; x < x0 + w - 6; x += 26) {
     const double y = (top + kRailY) / 2 + 2;
     cv.stroke(svgPath("M" + std::to_string(x - 7) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
@@ -102,17 +116,19 @@ void shell(Canvas& cv) {
   roomDepth(cv, 1.2);
 }
 
-// The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on its corner
-// board, which runs on from the back wall round the corner onto the side wall. The darkroom wall paints it mirrored.
+// The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on a walnut
+// board set slantwise across the corner, one face from the back wall to the side wall, its nearer end (on the side
+// wall) the taller. The darkroom wall paints it mirrored, so both walls see the same slanted board round the corner.
 void lockOnWall(Canvas& cv) {
   const double cx = kLockOnWall2.x, cy = kLockOnWall2.y, r = kLockOnWallR;
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    wood(cv, roundRect({cx - r - 8, cy - r - 7, kCornerX - cx + r + 8, 2 * r + 14}, 2), {cx - r - 8, cy - r - 7, 40, 56},
-         kWalnut, Grain::Along, 1);
-    wood(cv, polygon({{kCornerX, cy - r - 7}, {kCornerX + 24, cy - r - 13}, {kCornerX + 24, cy + r + 13},
-                      {kCornerX, cy + r + 7}}),
-         {kCornerX, cy - r - 13, 24, 2 * r + 26}, darken(kWalnut, .25), Grain::Along, .6);
-  });
+  const double x0 = cx - r - 8, x1 = kCornerX + 16;
+  const Shape board = polygon({{x0, cy - r - 7}, {x1, cy - r - 11}, {x1, cy + r + 11}, {x0, cy + r + 7}});
+  // The dark wedge behind the board where it bridges the corner, then the board with its edge catching the light.
+  cv.fill(polygon({{kCornerX - 2, cy - r - 9}, {x1 + 2, cy - r - 12}, {x1 + 2, cy + r + 12}, {kCornerX - 2, cy + r + 9}}),
+          palette::kPlum.alpha(.35));
+  castShadow(cv, 2, 3, 4, .4, [&] { wood(cv, board, {x0, cy - r - 11, x1 - x0, 2 * r + 22}, kWalnut, Grain::Along, 1); });
+  cv.fill(board, Paint::linear({x0, 0}, {x1, 0}, {{0, palette::kHighlight.alpha(.06)}, {1, palette::kPlum.alpha(.18)}}));
+  cv.stroke(segment(x1 - .6, cy - r - 10.5, x1 - .6, cy + r + 10.5), lighten(kWalnut, .35).alpha(.6), .8);
   for (double y : {cy - r - 3, cy + r + 3}) metal(cv, ellipse(cx - r - 4, y, 1.4), palette::kBrass, .4);
   castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, ellipse(cx, cy, r), 2); });
   shade(cv, ellipse(cx, cy, r - 3.5), darken(kSlate, .35), {.bevel = -1});
@@ -232,16 +248,20 @@ void stool(Canvas& cv, Rect r) {
 void bed(Canvas& cv) {
   contactShadow(cv, 290, 244, 130, 6);
   castShadow(cv, 4, 6, 6, .35, [&] {
-    // The head end seen edge on: two turned posts with knobs, a curved top rail and spindles between them.
+    // Between the posts a solid headboard of oak planks, taller than the mattress, its top bowed up over them.
+    const Shape board = svgPath("M154 146 Q164 132 174 146 L174 204 L154 204 Z");
+    wood(cv, board, {154, 132, 20, 72}, kOak, Grain::Along, 1.2);
+    cv.clip(board, [&] {
+      for (double x : {160.5, 167.5}) cv.stroke(segment(x, 134, x, 204), darken(kOak, .35).alpha(.6), .7);
+      cv.fill(roundRect({154, 132, 20, 72}), Paint::linear({154, 0}, {174, 0}, {{0, palette::kHighlight.alpha(.12)},
+                                                                               {1, palette::kPlum.alpha(.2)}}));
+    });
+    // The head end seen edge on: two turned posts with knobs either side of the board.
     for (double x : {150.0, 170.0}) {
       wood(cv, roundRect({x, 132, 7, 112}, 2), {x, 132, 7, 112}, kWalnut, Grain::Along, 1.5);
       shade(cv, ellipse(x + 3.5, 129, 5, 5.5), kWalnut, {.bevel = 1.2, .gloss = .3});
       for (double y : {150.0, 200.0}) shade(cv, roundRect({x - 1, y, 9, 4}, 2), darken(kWalnut, .1), {.bevel = .8});
     }
-    wood(cv, svgPath("M154 140 Q164 134 174 140 L174 146 Q164 141 154 146 Z"), {154, 134, 20, 12}, kOak, Grain::Across,
-         1);
-    for (double x : {159.0, 163.5, 168.0}) tube(cv, segment(x, 145, x, 186), darken(kOak, .15), 2.2);
-    wood(cv, roundRect({154, 184, 20, 5}, 1), {154, 184, 20, 5}, kOak, Grain::Across, .8);
     fabric(cv, roundRect({174, 166, 236, 36}, 8), kLinen, 3);
   });
   wood(cv, roundRect({176, 200, 234, 14}, 2), {176, 200, 234, 14}, kOak, Grain::Across, 1.5);
@@ -263,8 +283,14 @@ void bed(Canvas& cv) {
                        "194 174 Q180 174 182 162 Z"),
            Color::hex(0xf4ecdc), 3);
   });
-  // The head end stands open on its legs: dark beneath, a hat box back in the shade.
+  // The head end stands open on its legs: dark beneath, and there in the shade what the close-up finds: a rolled
+  // backdrop along the back, a round hat box at the left, the suitcase at the right, slippers kicked out in front.
   cv.fill(roundRect({182, 214, 118, 26}), palette::kPlum.alpha(.75));
+  tube(cv, segment(200, 219, 262, 218.5), darken(Color::hex(0x9cb8b4), .45), 4);
+  contactShadow(cv, 203, 238, 14, 2);
+  shade(cv, roundRect({191, 226, 24, 12}, 2), darken(Color::hex(0x5a7a8a), .35), {.bevel = .6});
+  shade(cv, ellipse(203, 226, 12, 2.6), darken(Color::hex(0x5a7a8a), .25), {.bevel = .4});
+  cv.fill(roundRect({191, 230, 24, 2}), Color::hex(0xe8d8b0).alpha(.35));
   // A suitcase pushed back in the shade, its handle towards us.
   contactShadow(cv, 246, 239, 30, 2.5);
   shade(cv, polygon({{226, 222}, {268, 222}, {264, 217}, {230, 217}}), darken(kRust, .3), {.bevel = .4});
@@ -272,6 +298,13 @@ void bed(Canvas& cv) {
   for (double x : {232.0, 260.0}) metal(cv, roundRect({x - 2, 225, 4, 5}, 1), palette::kBrass, .4);
   cv.stroke(svgPath("M240 222 Q246 218 252 222"), darken(kRust, .6), 1.6);
   for (double x : {180.0, 296.0}) wood(cv, roundRect({x, 212, 8, 30}, 1), {x, 212, 8, 30}, kWalnut, Grain::Along, 1);
+  for (const auto& [x, turn] : {std::pair{236.0, -8.0}, {249.0, 14.0}}) {
+    contactShadow(cv, x, 247, 6, 1.2);
+    cv.at(x, 244, turn, .34, [&] {
+      fabric(cv, svgPath("M-12 8 Q-14 -6 -6 -10 Q0 -12 6 -10 Q14 -6 12 8 Z"), Color::hex(0x8a3a3a), 1);
+      cv.stroke(svgPath("M-9 -3 Q0 -9 9 -3"), Color::hex(0xe8d8b0).alpha(.8), 2.5);
+    });
+  }
   // The foot end's base and its drawer.
   wood(cv, roundRect({300, 212, 110, 30}, 2), {300, 212, 110, 30}, kOak, Grain::Across, 1.5);
   shade(cv, roundRect({312, 215, 48, 23}, 2), lighten(kOak, .08), {.bevel = 1.2});
@@ -402,15 +435,16 @@ void frameOnWall(Canvas& cv) {
   const Rect pane = f.inset(4);
   cv.fill(roundRect(pane), kLinen);
   const double side = 15, gap = 1.5, x0 = f.x + 7.5, y0 = f.y + 5;
+  // Behind the glare, the tiles' colours only: every print has a sky over its ground, so the rows run from pale blue
+  // to green whatever the print and its turns.
+  const Color rows[3] = {Color::hex(0x8aa4b8), Color::hex(0x9a9484), Color::hex(0x7a9060)};
   for (int t = 0; t < 9; ++t)
-    cv.fill(roundRect({x0 + (t % 3) * (side + gap), y0 + (t / 3) * (side + gap), side, side}),
-            Paint::linear({x0, y0}, {x0 + 48, y0 + 48},
-                          {{0, Color::hex(0x8a9a90)}, {.5, Color::hex(0x9a8a70)}, {1, Color::hex(0x7a8a70)}}));
+    cv.fill(roundRect({x0 + (t % 3) * (side + gap), y0 + (t / 3) * (side + gap), side, side}), rows[t / 3]);
   cv.clip(roundRect(pane), [&] {
     cv.fill(roundRect(pane), Paint::linear({pane.x, pane.y}, {pane.right(), pane.bottom()},
-                                           {{0, palette::kHighlight.alpha(.75)},
-                                            {.45, palette::kHighlight.alpha(.55)},
-                                            {1, palette::kHighlight.alpha(.3)}}));
+                                           {{0, palette::kHighlight.alpha(.6)},
+                                            {.45, palette::kHighlight.alpha(.35)},
+                                            {1, palette::kHighlight.alpha(.2)}}));
     for (const auto& [a, w] : {std::pair{0.0, 14.0}, {22.0, 6.0}})
       cv.fill(polygon({{pane.x + a, pane.bottom()}, {pane.x + a + w, pane.bottom()},
                        {pane.x + a + w + 40, pane.y}, {pane.x + a + 40, pane.y}}),
@@ -457,6 +491,26 @@ void wall1(Canvas& cv) {
   shell(cv);
   layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
+  // Linen curtains drawn back each side of the window on a slim brass rod, tied at the sill, their folds lit.
+  tube(cv, segment(50, 80, 190, 80), palette::kBrass, 2.4);
+  for (double x : {50.0, 190.0}) brass(cv, ellipse(x, 80, 2.8), .6);
+  for (const auto& [x0, x1, tie] : {std::tuple{52.0, 74.0, 66.0}, {166.0, 186.0, 172.0}}) {
+    const double mid = (x0 + x1) / 2;
+    const Shape curtain = svgPath("M" + std::to_string(x0) + " 81 L" + std::to_string(x1) + " 81 Q" +
+                                  std::to_string(tie) + " 150 " + std::to_string(tie + (x1 - x0) * .1) + " 168 Q" +
+                                  std::to_string(x1 + 2) + " 180 " + std::to_string(x1) + " 200 L" +
+                                  std::to_string(x0) + " 200 Q" + std::to_string(x0 - 2) + " 180 " +
+                                  std::to_string(mid) + " 168 Q" + std::to_string(x0) + " 140 " + std::to_string(x0) +
+                                  " 81 Z");
+    castShadow(cv, 2, 3, 4, .35, [&] { fabric(cv, curtain, Color::hex(0xb86a48), 1.5); });
+    cv.clip(curtain, [&] {
+      for (double x = x0 + 4; x < x1; x += 5)
+        cv.stroke(segment(x, 82, x + (tie - x) * .3, 199), palette::kPlum.alpha(.22), 1.2);
+      for (double x = x0 + 2; x < x1; x += 5)
+        cv.stroke(segment(x, 82, x + (tie - x) * .3, 199), palette::kHighlight.alpha(.14), .8);
+    });
+    fabric(cv, roundRect({std::min(x0, tie) - 1, 164, std::abs(x1 - x0) * .8, 5}, 2), Color::hex(0xe8d8b0), .8);
+  }
   frameOnWall(cv);
   cameraShelf(cv, {368, 100, 66, 32});
   wallIvy(cv, {180, 92, 38, 62});
@@ -827,9 +881,20 @@ void paperPacket(Canvas& cv, Rect r) {
   cv.stroke(segment(r.x + 3, r.y + 4, r.right() - 3, r.y + 4), palette::kHighlight.alpha(.2), .8);
 }
 
+// The lock's brass rim and the face inside it. The top bar covers the screen down to y 66, so the rim is shallow at
+// the top, its top edge just over the top lamp's socket, and broad at the sides and bottom: the whole ring still
+// reads below the bar.
+constexpr double kRimTop = 54, kRimBottom = 300, kRimHalfWidth = 128;
+Shape lockRim() {
+  return ellipse(kRingCentre.x, (kRimTop + kRimBottom) / 2, kRimHalfWidth, (kRimBottom - kRimTop) / 2);
+}
+Shape lockFace() {
+  return ellipse(kRingCentre.x, (kRimTop + 4 + kRimBottom - 12) / 2, kRimHalfWidth - 12, (kRimBottom - 12 - kRimTop - 4) / 2);
+}
+
 void lockCloseFace(Canvas& cv) {
-  castShadow(cv, 3, 6, 10, .5, [&] { brass(cv, ellipse(kRingCentre.x, kRingCentre.y, 128), 3); });
-  shade(cv, ellipse(kRingCentre.x, kRingCentre.y, 116), darken(kSlate, .35), {.bevel = -1.5});
+  castShadow(cv, 3, 6, 10, .5, [&] { brass(cv, lockRim(), 3); });
+  shade(cv, lockFace(), darken(kSlate, .35), {.bevel = -1.5});
   for (double r : {45.0, 87.0}) cv.stroke(ellipse(kRingCentre.x, kRingCentre.y, r), palette::kBrass.alpha(.6), 2.5);
   for (int i = 0; i < kLights; ++i) {
     const double side = i < kInnerLights ? kSmallLight : kBigLight;
@@ -846,10 +911,9 @@ void lockCloseFace(Canvas& cv) {
 // of blue felt, a lip along its front; the lamps' face stands open on its hinge at the left, seen from behind, its
 // thickness lit along the edge and the lamps' wiring on its back plate.
 void openLock(Canvas& cv) {
-  const double cx = kRingCentre.x, cy = kRingCentre.y;
-  castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, ellipse(cx, cy, 128), 3); });
-  cv.stroke(ellipse(cx, cy, 120), palette::kPlum.alpha(.3), 1.2);
-  shade(cv, ellipse(cx, cy, 114), darken(kWalnut, .35), {.bevel = -2});
+  const double cy = kRingCentre.y;
+  castShadow(cv, 0, 6, 10, .5, [&] { brass(cv, lockRim(), 3); });
+  shade(cv, lockFace(), darken(kWalnut, .35), {.bevel = -2});
   // The compartment: its mouth, the four inner walls narrowing to the back, the felt floor.
   const Rect mouth{146, 118, 164, 136}, back{176, 140, 108, 96};
   cv.fill(roundRect(mouth, 4), darken(kWalnut, .5));
@@ -998,6 +1062,15 @@ std::vector<Picture> closeUpPictures() {
     pencil(cv, {134, 222}, {236, 214}, Color::hex(0x3a6a4a), 5);
     pencil(cv, {262, 214}, {352, 196}, Color::hex(0x8a3a3a), 5);
     castShadow(cv, 1, 3, 3, .4, [&] { shade(cv, roundRect({300, 174, 30, 14}, 3), Color::hex(0xe8b0a0), {.bevel = .8}); });
+    // A folded lens cloth at the back left, a roll of blank gummed labels and a small jar of paste beside it.
+    foldedLinen(cv, {112, 116, 52, 22}, Color::hex(0xd8c8e0));
+    castShadow(cv, 1, 3, 4, .45, [&] {
+      paper(cv, ellipse(206, 132, 14, 12), Color::hex(0xf0e8d4));
+      cv.stroke(ellipse(206, 132, 9, 7.5), Color::hex(0xc8b898), .8);
+      cv.fill(ellipse(206, 132, 4, 3.4), Color::hex(0x9a7a58));
+      paper(cv, polygon({{218, 128}, {238, 124}, {240, 134}, {219, 138}}), Color::hex(0xf0e8d4));
+    });
+    labelledJar(cv, {238, 116, 20, 30}, Color::hex(0xd8d0c0), Color::hex(0x3a6a4a));
   }));
   v.push_back(nearUp(kSofa, 1, {340, 168, 105, 70}, {290, 220}, [](Canvas& cv) {
     // The sofa nearer: its channelled back, the rust pillow at the left, the loose seat cushion.
@@ -1038,6 +1111,20 @@ std::vector<Picture> closeUpPictures() {
     paperPacket(cv, {140, 232, 112, 16});
     labelledJar(cv, {300, 216, 30, 54}, Color::hex(0x6a3a1a), Color::hex(0xc89a3a));
     labelledJar(cv, {340, 228, 26, 42}, Color::hex(0x7a4a22), Color::hex(0x6a4a7a));
+    // At the upper shelf's right: a glass measuring cylinder with its rings of marks, a funnel upturned, and a pair
+    // of bamboo print tongs laid along the shelf's front.
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      glass(cv, roundRect({318, 130, 16, 54}, 2), Color::hex(0xd8e4e0));
+      glass(cv, ellipse(326, 184, 13, 3), Color::hex(0xc8d4d0));
+    });
+    for (double y = 140; y < 180; y += 8) cv.stroke(segment(320, y, 326, y), Color::hex(0x6a7a78).alpha(.6), .6);
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      shade(cv, polygon({{350, 184}, {376, 184}, {366, 164}, {360, 164}}), Color::hex(0xc8b8a0), {.bevel = .8, .gloss = .3});
+      shade(cv, roundRect({360, 154, 6, 11}, 1), Color::hex(0xb8a890), {.bevel = .5});
+    });
+    castShadow(cv, 1, 2, 3, .4, [&] {
+      for (double dy : {0.0, 3.0}) tube(cv, segment(276, 181 + dy, 312, 179 + dy * .5), Color::hex(0xd8c088), 2.2);
+    });
     // The doors swung open to both sides.
     wood(cv, polygon({{in.x - 14, 56}, {20, 40}, {20, 300}, {in.x - 14, 284}}), {20, 40, 70, 260}, lighten(kWalnut, .1),
          Grain::Along, 2);
@@ -1076,13 +1163,13 @@ std::vector<Picture> closeUpPictures() {
   auto frame = [](Canvas& cv, bool open) {
     wallSeenNear(cv, kRoom, 1, kScreen, {224, 40, 141, 94});
     if (open) {
-      // The frame swung open on its left hinges: behind it a niche in the wall, lined in red velvet.
-      const Rect niche{100, 30, 282, 280};
+      // The frame swung open on its left hinges: behind it a niche in the wall, lined in red velvet, running down past
+      // the bottom of the screen, its felt floor coming towards us where the magnifier lies.
+      const Rect niche{100, 30, 282, 300};
       shade(cv, roundRect(niche, 6), darken(kWalnut, .2), {.bevel = 2});
-      fabric(cv, roundRect(niche.inset(14), 3), Color::hex(0x7a2a30), 2);
-      // Its velvet in soft vertical folds, a walnut shelf across its upper half with a box of negatives and a film
-      // tin on it, a floor with a lit brass lip where the magnifier lies.
       const Rect lining = niche.inset(14);
+      fabric(cv, roundRect(lining, 3), Color::hex(0x7a2a30), 2);
+      // Its velvet in soft vertical folds, darker towards the top where the frame's lip shades it.
       cv.clip(roundRect(lining, 3), [&] {
         for (double x = lining.x; x < lining.right(); x += 22)
           cv.fill(roundRect({x, lining.y, 22, lining.h}),
@@ -1093,19 +1180,61 @@ std::vector<Picture> closeUpPictures() {
       innerShadow(cv, roundRect(lining, 3), 5, 10, .55);
       cv.fill(roundRect(lining),
               Paint::vertical(niche, {{0, palette::kPlum.alpha(.4)}, {.5, palette::kPlum.alpha(0)}}));
+      // The shelf across the upper half: a film tin, a box of negatives with a folded lens cloth over its lid, a
+      // little box camera turned to the side.
       const double shelfY = 162;
+      filmCan(cv, 150, shelfY - 32, 30, 30);
       castShadow(cv, 1, 4, 6, .5, [&] {
-        shade(cv, roundRect({248, shelfY - 34, 56, 34}, 2), Color::hex(0x3e4a58), {.bevel = 1});
-        paper(cv, roundRect({252, shelfY - 38, 48, 6}, 1), Color::hex(0xe8dcc0));
-        cv.fill(roundRect({248, shelfY - 22, 56, 6}), Color::hex(0xc89a3a));
+        shade(cv, roundRect({206, shelfY - 34, 56, 34}, 2), Color::hex(0x3e4a58), {.bevel = 1});
+        paper(cv, roundRect({210, shelfY - 38, 48, 6}, 1), Color::hex(0xe8dcc0));
+        cv.fill(roundRect({206, shelfY - 22, 56, 6}), Color::hex(0xc89a3a));
       });
-      filmCan(cv, 154, shelfY - 32, 30, 30);
+      castShadow(cv, 1, 3, 4, .4, [&] {
+        fabric(cv, svgPath("M214 " + std::to_string(shelfY - 40) + " Q236 " + std::to_string(shelfY - 46) + " 252 " +
+                           std::to_string(shelfY - 38) + " L256 " + std::to_string(shelfY - 16) + " Q250 " +
+                           std::to_string(shelfY - 10) + " 244 " + std::to_string(shelfY - 16) + " L240 " +
+                           std::to_string(shelfY - 36) + " Q226 " + std::to_string(shelfY - 34) + " 214 " +
+                           std::to_string(shelfY - 40) + " Z"),
+               Color::hex(0xd8c8a0), 1.2);
+      });
+      castShadow(cv, 2, 4, 6, .5, [&] {
+        shade(cv, roundRect({290, shelfY - 44, 44, 44}, 3), Color::hex(0x2e2a2c), {.bevel = 1.2, .gloss = .3});
+        wood(cv, roundRect({290, shelfY - 44, 44, 8}, 2), {290, shelfY - 44, 44, 8}, kOak, Grain::Across, .6);
+        metal(cv, ellipse(326, shelfY - 20, 10), palette::kSteel, 1);
+        cv.fill(ellipse(326, shelfY - 20, 6.5), Color::hex(0x3a4a5a));
+        cv.fill(ellipse(324, shelfY - 23, 2.2), palette::kHighlight.alpha(.7));
+        metal(cv, roundRect({296, shelfY - 50, 12, 6}, 1), palette::kSteel, .5);
+      });
+      cv.stroke(svgPath("M296 " + std::to_string(shelfY - 40) + " Q312 " + std::to_string(shelfY - 74) + " 330 " +
+                        std::to_string(shelfY - 40)),
+                Color::hex(0x4a3a30), 2);
       wood(cv, roundRect({lining.x, shelfY, lining.w, 8}, 1), {lining.x, shelfY, lining.w, 8}, kWalnut,
            Grain::Across, 1.2);
       shadeBelow(cv, {lining.x, shelfY + 8, lining.w, 12}, .45);
-      cv.fill(roundRect({lining.x, 270, lining.w, lining.bottom() - 270}),
-              Paint::vertical({0, 270, 1, 26}, {{0, palette::kPlum.alpha(.25)}, {1, palette::kPlum.alpha(0)}}));
-      brass(cv, roundRect({lining.x, lining.bottom() - 4, lining.w, 5}, 1), .8);
+      // Below the shelf: paper sleeves of negatives leaning on the back at the left, a spool of film at the right.
+      for (const auto& [x, turn, c] : {std::tuple{138.0, -6.0, Color::hex(0xe8dcc0)}, {150.0, -2.0, Color::hex(0xd8c8a8)},
+                                       {160.0, 3.0, Color::hex(0xc8b898)}})
+        cv.at(x, 236, turn, 1, [&, c = c] {
+          castShadow(cv, 2, 3, 4, .4, [&] { paper(cv, roundRect({0, -52, 34, 52}, 1), c); });
+          cv.fill(roundRect({4, -48, 26, 44}, 1), palette::kPlum.alpha(.1));
+        });
+      castShadow(cv, 2, 3, 4, .45, [&] {
+        metal(cv, ellipse(336, 222, 14, 14), Color::hex(0x4a4a50), 1);
+        cv.fill(ellipse(336, 222, 10), Color::hex(0x2a2226));
+        metal(cv, ellipse(336, 222, 3), palette::kSteel, .5);
+      });
+      cv.stroke(svgPath("M348 228 Q356 236 350 240"), Color::hex(0x2a2226), 3);
+      // The floor: felt running from the back towards us in perspective, a brass lip at its back edge, and the soft
+      // shadow where the magnifier lies on it.
+      const double floorBack = 240;
+      wood(cv, roundRect({lining.x, floorBack - 4, lining.w, 6}, 1), {lining.x, floorBack - 4, lining.w, 6}, kWalnut,
+           Grain::Across, .8);
+      fabric(cv, polygon({{lining.x, floorBack + 2}, {lining.right(), floorBack + 2}, {niche.right(), 330}, {niche.x, 330}}),
+             Color::hex(0x3e5a4a), 1.2);
+      cv.fill(roundRect({niche.x, floorBack + 2, niche.w, 30}),
+              Paint::vertical({0, floorBack + 2, 1, 30}, {{0, palette::kPlum.alpha(.45)}, {1, palette::kPlum.alpha(0)}}));
+      // (the game lays the magnifier's big picture at kMagnifierAt: its lens is centred 76 units in and across)
+      softShape(cv, ellipse(kMagnifierAt.x + 82, kMagnifierAt.y + 84, 52, 48), palette::kPlum.alpha(.5), 9);
       castShadow(cv, -4, 6, 10, .45, [&] {
         wood(cv, polygon({{100, 30}, {30, 56}, {30, 290}, {100, 310}}), {30, 30, 70, 280}, kWalnut, Grain::Along, 3);
       });

@@ -27,7 +27,7 @@ void tile(Canvas& cv, int p, int t, double s) {
 
 // A loose tile: its print part in a thin white border, in a 100 x 100 box.
 void looseTile(Canvas& cv, int p) {
-  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect({8, 8, 84, 84}, 1), Color::hex(0xf8f4ec), {.bevel = .5}); });
+  castShadow(cv, 3, 6, 7, .5, [&] { shade(cv, roundRect({8, 8, 84, 84}, 1), Color::hex(0xf8f4ec), {.bevel = .5}); });
   cv.at(12, 12, 0, 1, [&] { tile(cv, p, kHoleTile[p], 76); });
 }
 
@@ -42,7 +42,7 @@ void strip(Canvas& cv, Rect r, bool left) {
   }
   torn += " L" + std::to_string(left ? r.x : r.right()) + " " + std::to_string(r.bottom()) + " Z";
   const Shape sheet = svgPath(torn);
-  castShadow(cv, 1, 2, 3, .4, [&] { paper(cv, sheet, Color::hex(0xf4ecd8)); });
+  castShadow(cv, 2, 4, 5, .45, [&] { paper(cv, sheet, Color::hex(0xf4ecd8)); });
   cv.clip(sheet, [&] {
     cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
                                         {{0, palette::kPlum.alpha(left ? .05 : .14)},
@@ -124,18 +124,46 @@ void flame(Canvas& cv, double h, double lean) {
   glow(cv, ellipse(x, y - h * .4, 8, h * .5));
 }
 
+// The matchbox seen from above and a little turned: its sleeve with a striking strip of red-brown grit down each
+// long side, the label (a camera and its flash, no words) on the top, the tray pushed out at one end on its matches.
 void matchBox(Canvas& cv) {
-  castShadow(cv, 3, 4, 5, .4, [&] {
-    shade(cv, roundRect({14, 40, 152, 100}, 4), Color::hex(0x2e4a6a), {.bevel = 1.5});
+  cv.at(92, 92, -8, .84, [&] {
+    // The tray pushed out at the right, as on the desk, the red heads of the matches lying in it.
+    castShadow(cv, 3, 6, 8, .45, [&] {
+      wood(cv, roundRect({32, -40, 52, 80}, 3), {32, -40, 52, 80}, Color::hex(0xd8b888), Grain::Along, 1);
+    });
+    innerShadow(cv, roundRect({32, -36, 48, 72}, 2), 2, 5, .45);
+    for (int k = 0; k < 7; ++k) {
+      const double y = -28 + k * 9.0;
+      tube(cv, segment(34, y, 64, y + .6), Color::hex(0xe8c890), 5);
+      shade(cv, ellipse(68, y, 5, 4.2), Color::hex(0xb8302a), {.bevel = .8, .gloss = .3});
+    }
+    // The sleeve, pushed back along the tray.
+    cv.at(-36, 0, 0, 1, [&] {
+      castShadow(cv, 4, 7, 9, .5, [&] {
+        shade(cv, roundRect({-44, -46, 124, 92}, 4), Color::hex(0x2e4a6a), {.bevel = 1.5, .gloss = .2});
+      });
+      // The grit strips on both long sides, rough and scuffed where matches were struck.
+      for (double y : {-46.0, 34.0}) {
+        cv.fill(roundRect({-44, y, 124, 12}, 2), Color::hex(0x6a3a28));
+        Rng& rng = cv.rng();
+        for (int k = 0; k < 70; ++k)
+          cv.fill(ellipse(rng.uniform(-42, 78), rng.uniform(y + 2, y + 10), rng.uniform(.5, 1.2)),
+                  (k % 3 ? Color::hex(0x3a2018) : Color::hex(0x9a6a48)).alpha(.7));
+        for (double x : {-8.0, 20.0, 46.0})
+          cv.stroke(segment(x, y + 3, x + 10, y + 9), Color::hex(0xc8a070).alpha(.5), 1.2);
+      }
+      paper(cv, roundRect({-30, -28, 96, 56}, 3), Color::hex(0xf0e4c8));
+      cv.stroke(roundRect({-26, -24, 88, 48}, 2), Color::hex(0xb84a32).alpha(.7), 1.2);
+      shade(cv, roundRect({-16, -12, 44, 28}, 4), Color::hex(0x2a2a30), {.bevel = .8, .gloss = .3});
+      metal(cv, roundRect({-12, -16, 14, 5}, 1), palette::kSteel, .5);
+      metal(cv, ellipse(6, 2, 9), palette::kSteel, .8);
+      cv.fill(ellipse(6, 2, 6), Color::hex(0x4a6a88));
+      cv.fill(ellipse(4, 0, 2), palette::kHighlight.alpha(.8));
+      shade(cv, polygon({{38, -20}, {48, -20}, {42, -8}, {50, -8}, {34, 12}, {40, -2}, {32, -2}}),
+            Color::hex(0xe8b040), {.bevel = .4});
+    });
   });
-  cv.fill(roundRect({14, 40, 152, 14}), Color::hex(0x6a3a28));
-  for (double x = 18; x < 164; x += 3) cv.stroke(segment(x, 42, x + 2, 52), Color::hex(0x3a2018), .8);
-  shade(cv, roundRect({34, 64, 112, 64}, 3), Color::hex(0xf0e4c8), {.bevel = -.6});
-  // A camera and a flash on the label, no words.
-  shade(cv, roundRect({58, 82, 60, 36}, 5), Color::hex(0x2a2a30), {.bevel = .8});
-  cv.fill(ellipse(88, 100, 12), Color::hex(0x6a8aa8));
-  shade(cv, polygon({{124, 70}, {134, 70}, {128, 82}, {136, 82}, {120, 100}, {126, 86}, {118, 86}}),
-        Color::hex(0xe8b040), {.bevel = .4});
 }
 
 void card(Canvas& cv) {
@@ -297,9 +325,13 @@ std::vector<Picture> itemPictures() {
   v.push_back(sprite(
       kPictures, kLightHint, kLightHintSize.x, kLightHintSize.y,
       [](Canvas& cv) {
-        const double cx = kLightHintSize.x / 2, cy = 40;
-        softShape(cv, ellipse(cx, cy, 28, 30), Color::hex(0xc89050).alpha(.35), 8);
-        lampRings(cv, cx, cy, (cx - 3) / 107, kLemonInk, true);
+        // The stain fades out well inside the sprite, so the page's ruled lines run on under it, and the lamps' rays
+        // (131 lock units from the centre at most) end inside the page's edge.
+        const double cx = kLightHintSize.x / 2, cy = 40, reach = cx - 4;
+        cv.fill(ellipse(cx, cy, reach, reach * 1.05),
+                Paint::radial({cx, cy}, reach, {{0, Color::hex(0xc89050).alpha(.32)}, {.7, Color::hex(0xc89050).alpha(.14)},
+                                                {1, Color::hex(0xc89050).alpha(0)}}));
+        lampRings(cv, cx, cy, (reach - 2) / 131, kLemonInk, true);
       },
       kSpriteLight));
   v.push_back(sprite(

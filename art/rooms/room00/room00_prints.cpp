@@ -173,14 +173,14 @@ void finish(Canvas& cv) {
 // the lane below.
 void print0(Canvas& cv) {
   sky(cv, Color::hex(0x5a8ac8), Color::hex(0xd8e8f0), 150);
-  balloon(cv, 38, 40, 15, Color::hex(0xe05a3a), Color::hex(0xf0d060));
+  balloon(cv, 38, 36, 14, Color::hex(0xe05a3a), Color::hex(0xf0d060));
   balloon(cv, 204, 40, 13, Color::hex(0x3a8a6a), Color::hex(0xf0e8d0));
   // The kite with its tail of bows hanging below it.
-  shade(cv, polygon({{121, 22}, {136, 36}, {121, 56}, {106, 36}}), Color::hex(0xe8b040), {.bevel = .6});
-  cv.stroke(segment(106, 36, 136, 36), kInk.alpha(.5), .7);
-  cv.stroke(svgPath("M121 56 Q114 62 122 67 Q128 71 120 74"), kInk, .9);
-  for (double y : {62.0, 70.0}) cv.fill(polygon({{118, y}, {124, y - 2}, {123, y + 3}}), Color::hex(0xc04030));
-  bird(cv, 150, 58, 5);
+  shade(cv, polygon({{121, 24}, {134, 37}, {121, 53}, {108, 37}}), Color::hex(0xe8b040), {.bevel = .6});
+  cv.stroke(segment(108, 37, 134, 37), kInk.alpha(.5), .7);
+  cv.stroke(svgPath("M121 53 Q115 57 122 61 Q127 64 120 67"), kInk, .9);
+  for (double y : {57.0, 63.0}) cv.fill(polygon({{118, y}, {124, y - 2}, {123, y + 3}}), Color::hex(0xc04030));
+  bird(cv, 146, 50, 5);
   ground(cv, 150, Color::hex(0x5a7a3a), Color::hex(0x8aa858));
   contactShadow(cv, 39, 155, 28, 2);
   house(cv, 14, 154, 50, 36, Color::hex(0xe8d8b8), Color::hex(0xb84a32));
@@ -261,13 +261,13 @@ void print1(Canvas& cv) {
 // Mountains over a lake: pines and a hut with smoke on the far shore, a rowing boat and reeds, a deer.
 void print2(Canvas& cv) {
   sky(cv, Color::hex(0x7aa8d8), Color::hex(0xe8f0f0), 140);
-  for (const auto& [x, top, w] : {std::tuple{40.0, 30.0, 90.0}, {130.0, 18.0, 110.0}, {214.0, 40.0, 80.0}}) {
+  for (const auto& [x, top, w] : {std::tuple{40.0, 30.0, 90.0}, {130.0, 28.0, 110.0}, {214.0, 40.0, 80.0}}) {
     shade(cv, polygon({{x - w, 140}, {x, top}, {x + w, 140}}), Color::hex(0x6a7a9a), {.bevel = .8});
     cv.fill(polygon({{x, top}, {x + w, 140}, {x, 140}}), palette::kPlum.alpha(.12));
     cv.fill(polygon({{x - w * .25, top + w * .3}, {x, top}, {x + w * .25, top + w * .3}, {x, top + w * .22}}),
             Color::hex(0xf8f8f0));
   }
-  bird(cv, 200, 30, 6);
+  bird(cv, 196, 34, 6);
   ground(cv, 140, Color::hex(0x4a6a3a), Color::hex(0x6a8a4a));
   cv.fill(ellipse(121, 200, 110, 20), Color::hex(0x5a8ab0));
   softShape(cv, ellipse(110, 196, 60, 5), palette::kHighlight.alpha(.3), 4);
@@ -306,19 +306,19 @@ void print2(Canvas& cv) {
 void print3(Canvas& cv) {
   sky(cv, Color::hex(0x68a8d8), Color::hex(0xd8ecf0), 160);
   // The kite with its tail hanging below it.
-  shade(cv, polygon({{204, 22}, {222, 40}, {204, 62}, {186, 40}}), Color::hex(0xe0483a), {.bevel = .6});
-  cv.stroke(svgPath("M204 62 Q198 66 206 70 Q210 73 204 75"), kInk, 1);
-  for (double y : {66.0, 72.0}) cv.fill(polygon({{202, y}, {208, y - 2}, {207, y + 3}}), Color::hex(0xf0c040));
+  shade(cv, polygon({{204, 24}, {220, 39}, {204, 56}, {188, 39}}), Color::hex(0xe0483a), {.bevel = .6});
+  cv.stroke(svgPath("M204 56 Q198 60 206 63 Q210 66 204 68"), kInk, 1);
+  for (double y : {60.0, 65.0}) cv.fill(polygon({{202, y}, {208, y - 2}, {207, y + 3}}), Color::hex(0xf0c040));
   ground(cv, 160, Color::hex(0x4a7a30), Color::hex(0x7aa848));
   // A small tree, whole in the top left, a robin on its crown.
-  shade(cv, roundRect({34, 50, 8, 24}), kWalnut, {.bevel = .6});
-  for (const auto& [x, y, r] : {std::tuple{38.0, 40.0, 18.0}, {26.0, 46.0, 12.0}, {52.0, 46.0, 12.0}})
+  shade(cv, roundRect({34, 54, 8, 22}), kWalnut, {.bevel = .6});
+  for (const auto& [x, y, r] : {std::tuple{38.0, 46.0, 15.0}, {27.0, 51.0, 10.0}, {49.0, 51.0, 10.0}})
     shade(cv, ellipse(x, y, r), Color::hex(0x3a7a3a), {.bevel = 1});
-  for (const auto& [x, y] : {std::pair{30.0, 44.0}, {46.0, 38.0}, {40.0, 50.0}})
+  for (const auto& [x, y] : {std::pair{30.0, 50.0}, {45.0, 44.0}, {40.0, 55.0}})
     shade(cv, ellipse(x, y, 2.2), Color::hex(0xd84a2a), {.bevel = .4});
-  shade(cv, ellipse(40, 20, 6, 4.5), Color::hex(0x6a4a3a), {.bevel = .4});
-  shade(cv, ellipse(45, 16, 3.5), Color::hex(0x6a4a3a), {.bevel = .4});
-  cv.fill(ellipse(39, 22, 3.5, 2.6), Color::hex(0xd84a2a));
+  shade(cv, ellipse(40, 29, 6, 4.5), Color::hex(0x6a4a3a), {.bevel = .4});
+  shade(cv, ellipse(45, 25, 3.5), Color::hex(0x6a4a3a), {.bevel = .4});
+  cv.fill(ellipse(39, 31, 3.5, 2.6), Color::hex(0xd84a2a));
   balloon(cv, 121, 36, 13, Color::hex(0x4a7ac8), Color::hex(0xf0e060));
   // The birdhouse on its post, the swing from its frame.
   contactShadow(cv, 38, 157, 10, 1.5);

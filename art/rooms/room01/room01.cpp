@@ -31,11 +31,13 @@ using namespace level01;
 namespace {
 
 constexpr Theme kStudyRoom{
-    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0xb8a47e), Color::hex(0xa08e6c), kPost, kIndigo,
-    kVermilion, Color::hex(0xb0a290)};
+    kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0x9c8552), Color::hex(0x806c40), kPost, kIndigo,
+    kVermilion, Color::hex(0xa09690)};
 // The circle lock's board: lacquered cedar, dark enough for the paper dials to stand out.
 constexpr Color kLockBoard = Color::hex(0x7a5444);
 constexpr double kHeadRail = 62, kLowRail = 198, kFloorY = 240;
+// The lattice windows of the desk wall and the settee wall.
+constexpr Rect kDeskWindow{62, 76, 104, 78}, kSetteeWindow{72, 78, 92, 80};
 
 // A close-up's camera: the part of its wall that fills the screen, from its top-left and its zoom.
 constexpr Rect camera(double x, double y, double zoom) {
@@ -49,11 +51,11 @@ constexpr Rect onWall(Rect cam, room::Point screen, room::Point size) {
   return {a.x, a.y, size.x * cam.w / 480, size.y * cam.h / 320};
 }
 
-constexpr Rect kDeskSideCam = camera(1, 172, 2.17), kBedWallCam = camera(50, 64, 2.2),
-               kCabinetFrontCam = camera(251, 102, 2.2), kDeskTopCam = camera(134, 122, 3),
+constexpr Rect kDeskSideCam = camera(1, 172, 2.17), kBedWallCam = camera(60, 105, 2.6),
+               kCabinetFrontCam = camera(251, 102, 2.2), kDeskTopCam = camera(106, 122, 3),
                kDrawerCam = camera(230, 150, 3.2), kBrushPotCam = camera(190, 114, 3.2),
                kPillowCam = camera(228, 72, 2.5), kUnderBedCam = camera(171, 128, 3), kSofaCam = camera(146, 94, 2.5),
-               kBenchCam = camera(135, 155, 2.5), kCabinet1Cam = camera(20, 150, 3.2),
+               kBenchCam = camera(120, 176, 2.5), kCabinet1Cam = camera(20, 150, 3.2),
                kCabinet2Cam = camera(110, 136, 3.2), kToolBoxCam = camera(235, 126, 2.4),
                kDoorCam = camera(142, 73, 2.2), kLockCam = camera(280.2, 37.2, 3.22);
 
@@ -93,13 +95,13 @@ void studyFace(Canvas& cv, Rect area) {
   for (int k = 0; k < 28; ++k) {
     const double x = rng.uniform(area.x, right), y = rng.uniform(kHeadRail + 6, kLowRail - 6);
     softShape(cv, ellipse(x, y, rng.uniform(14, 34), rng.uniform(8, 18)),
-              (k % 2 ? lighten(kClay, .3) : darken(kClay, .2)).alpha(.12), 10);
+              (k % 2 ? lighten(kClay, .3) : darken(kClay, .15)).alpha(.07), 12);
   }
-  // Straw in the clay, short strokes here and there.
-  for (int k = 0; k < 160; ++k) {
-    const double x = rng.uniform(area.x, right), y = rng.uniform(area.y + 4, kFloorY - 6), a = rng.uniform(0, 3.14);
-    cv.stroke(segment(x, y, x + 4 * std::cos(a), y + 4 * std::sin(a)), Color::hex(0xe8c890).alpha(.35), .6);
-  }
+  // The plaster in the eaves' shade under the head rail, and a little darker again where it meets the dado.
+  cv.fill(roundRect({area.x, kHeadRail, area.w, 44}),
+          Paint::vertical({0, kHeadRail, 1, 44}, {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
+  cv.fill(roundRect({area.x, kLowRail - 24, area.w, 24}),
+          Paint::vertical({0, kLowRail - 24, 1, 24}, {{0, palette::kPlum.alpha(0)}, {1, palette::kPlum.alpha(.14)}}));
   for (double y : {kHeadRail, kLowRail}) {
     castShadow(cv, 0, 2, 3, .35, [&] {
       wood(cv, roundRect({area.x, y - 4, area.w, 8}, 1), {area.x, y - 4, area.w, 8}, kPost, Grain::Across, 1);
@@ -117,6 +119,22 @@ void posts(Canvas& cv) {
   }
 }
 
+// The mats' edges: dark cloth borders along the long sides of each mat, laid a mat and a half wide and half a mat
+// deep, each row of mats shifted by half of one against the row behind it.
+void tatamiBorders(Canvas& cv) {
+  kShellFloor.paint(cv, -300, 780, 0, 1, [&] {
+    constexpr double kLong = 180, kDeep = 95;
+    const Color cloth = Color::hex(0x3a2e2a);
+    for (int row = 0; row * kDeep < 190; ++row) {
+      const double y = row * kDeep, shift = row % 2 ? kLong / 2 : 0;
+      cv.fill(roundRect({0, y - 2.4, 1080, 4.8}), cloth.alpha(.75));
+      cv.stroke(segment(0, y + 2.6, 1080, y + 2.6), Color::hex(0xf0d8a0).alpha(.25), 1);
+      for (double x = shift; x < 1080; x += kLong)
+        cv.fill(roundRect({x - 1, y, 2, kDeep}), palette::kPlum.alpha(.35));
+    }
+  });
+}
+
 void shell(Canvas& cv) {
   // A ceiling of cedar boards held by thin battens, the boards a little lighter than the posts.
   wood(cv, roundRect({0, 0, 480, 60}), {0, 0, 480, 60}, darken(kCedar, .2), Grain::Across, 0);
@@ -126,6 +144,7 @@ void shell(Canvas& cv) {
   }
   cv.fill(roundRect({0, 0, 480, 60}), Paint::vertical({0, 0, 1, 60}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.05)}}));
   layFloor(cv, kStudyRoom, {QuietFloor::RushMatting, hashName("room01")});
+  tatamiBorders(cv);
   backAndSideWalls(cv, [&](Rect area) { studyFace(cv, area); });
   posts(cv);
   roomDepth(cv, 2.4);
@@ -137,8 +156,47 @@ void latticeWindow(Canvas& cv, Rect r) {
   cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff6e0)}, {1, Color::hex(0xf2dcb0)}}));
   glow(cv, roundRect(r.inset(4)));
   haze(cv, roundRect(r.inset(-10), 8), Color::hex(0xfff0d0).alpha(.22), 10);
+  // The shadow of a branch outside, soft on the paper.
+  cv.clip(roundRect(r), [&] {
+    // Each window's branch leans its own way.
+    cv.at(r.right(), r.y + r.h * .3, cv.rng().uniform(-18, 18), r.w / 100, [&] {
+      const Color shadow = Color::hex(0x8a7a7a).alpha(.35);
+      cv.stroke(svgPath("M6 -4 C-20 6 -46 10 -74 26"), shadow, 3.2);
+      cv.stroke(svgPath("M-30 10 C-38 0 -44 -6 -56 -10"), shadow, 2);
+      Rng& rng = cv.rng();
+      for (int k = 0; k < 9; ++k) {
+        const double t = rng.uniform(.1, 1), x = 6 - 80 * t, y = -4 + 30 * t;
+        cv.at(x + rng.uniform(-4, 4), y + rng.uniform(-6, 6), rng.uniform(0, 360), 1,
+              [&] { cv.fill(leaf(rng.uniform(7, 11), 3), shadow); });
+      }
+    });
+  });
   for (double x = r.x + r.w / 4; x < r.right() - 1; x += r.w / 4) cv.fill(roundRect({x - .8, r.y, 1.6, r.h}), kPost);
   for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) cv.fill(roundRect({r.x, y - .8, r.w, 1.6}), kPost);
+}
+
+// Where a lattice window's daylight lands on the mats, as a point of the patch: `u` across it, `v` from its far
+// edge to its near one.
+Point daylightAt(Rect window, double u, double v) {
+  const Point far{window.x + 30 + u * (window.w + 10), 246}, near{window.x + 50 + u * (window.w + 40), 300};
+  return {far.x + (near.x - far.x) * v, far.y + (near.y - far.y) * v};
+}
+Shape daylightPatch(Rect window) {
+  return polygon({daylightAt(window, 0, 0), daylightAt(window, 1, 0), daylightAt(window, 1, 1), daylightAt(window, 0, 1)});
+}
+
+// The lattice's bars laid across the patch of daylight as soft shade on the mats.
+void latticeShadow(Canvas& cv, Rect window) {
+  cv.clip(daylightPatch(window), [&] {
+    for (int k = 1; k < 4; ++k)
+      softShape(cv, polygon({daylightAt(window, k / 4.0 - .012, 0), daylightAt(window, k / 4.0 + .012, 0),
+                             daylightAt(window, k / 4.0 + .012, 1), daylightAt(window, k / 4.0 - .012, 1)}),
+                palette::kPlum.alpha(.22), 1.5);
+    for (int k = 1; k < 5; ++k)
+      softShape(cv, polygon({daylightAt(window, 0, k / 5.0 - .02), daylightAt(window, 1, k / 5.0 - .02),
+                             daylightAt(window, 1, k / 5.0 + .02), daylightAt(window, 0, k / 5.0 + .02)}),
+                palette::kPlum.alpha(.22), 1.5);
+  });
 }
 
 // A hanging scroll painted in ink, no writing: far hills, or a plum branch in flower.
@@ -182,6 +240,28 @@ void scroll(Canvas& cv, Rect r, Ink subject) {
   }
   for (double y : {r.y, r.bottom() - 3})
     wood(cv, roundRect({r.x - 3, y, r.w + 6, 3}, 1.5), {r.x - 3, y, r.w + 6, 3}, kPost, Grain::Across, .6);
+}
+
+// A section of bamboo hung from a nail as a vase, a camellia sprig in it: its top at (x, y).
+void hangingVase(Canvas& cv, double x, double y) {
+  stud(cv, x, y, 1, palette::kIron);
+  cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " L" + std::to_string(x - 4) + " " +
+                    std::to_string(y + 8) + " M" + std::to_string(x) + " " + std::to_string(y) + " L" +
+                    std::to_string(x + 4) + " " + std::to_string(y + 8)),
+            palette::kPlum.alpha(.6), .5);
+  castShadow(cv, 1.5, 2.5, 3, .35, [&] {
+    cv.at(x, y + 8, 0, 1, [&] {
+      tube(cv, svgPath("M0 2 C-6 -6 -12 -10 -16 -16"), Color::hex(0x3e4a30), 1.2);
+      tube(cv, svgPath("M1 2 C4 -4 9 -6 13 -12"), Color::hex(0x3e4a30), 1);
+      for (const Point p : {Point{-10, -9}, {7, -6}, {-15, -14}})
+        cv.at(p.x, p.y, p.x * 4, 1, [&] { shade(cv, leaf(7, 2.6), darken(palette::kLeaf, .1)); });
+      shade(cv, ellipse(-4, -8, 3.6), kVermilion, {.bevel = .8});
+      cv.fill(ellipse(-4, -8, 1.2), Color::hex(0xf0c860));
+      shade(cv, roundRect({-5, 0, 10, 30}, 2.5), Color::hex(0x7a8a50), {.bevel = 1, .gloss = .3});
+      cv.stroke(segment(-5, 12, 5, 12), Color::hex(0x4e5a30).alpha(.8), 1.2);
+      cv.fill(ellipse(0, .6, 4, 1.2), Color::hex(0x4a3a24));
+    });
+  });
 }
 
 // A standing paper lantern on four legs, lit from inside.
@@ -422,8 +502,9 @@ void desk(Canvas& cv) {
   cv.fill(roundRect({104, 182.5, 14, 5}, 1.5), kInk);
   shade(cv, ellipse(146, 185, 6, 4), Color::hex(0x7a9ab0), {.bevel = .8, .gloss = .6});
   // The rule card lies under a paperweight; the card 3xx is pinned to the left pedestal.
-  blankCard(cv, onWall(kDeskTopCam, kCards[3].at, kRuleCardSize));
-  shade(cv, roundRect({196, 192, 40, 3.4}, 1), Color::hex(0x4a4a52), {.bevel = .6, .gloss = .5});
+  const Rect rule = onWall(kDeskTopCam, kCards[3].at, kRuleCardSize);
+  blankCard(cv, rule);
+  shade(cv, roundRect({rule.x - 4, 192, rule.w + 12, 3.4}, 1), Color::hex(0x4a4a52), {.bevel = .6, .gloss = .5});
   blankCard(cv, onWall(kDeskSideCam, kCards[0].at, kCardSize));
   stud(cv, onWall(kDeskSideCam, kCards[0].at).x + 2, onWall(kDeskSideCam, kCards[0].at).y + 2, 1, kVermilion);
 }
@@ -452,8 +533,10 @@ void brushPot(Canvas& cv) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 110, 350, .08, .62, Color::hex(0x4e5a6e), Color::hex(0x6a3a30));
-  latticeWindow(cv, {62, 76, 104, 78});
+  wovenMat(cv, 110, 350, .08, .62, Color::hex(0x34507e), Color::hex(0x8a3428));
+  latticeWindow(cv, kDeskWindow);
+  latticeShadow(cv, kDeskWindow);
+  hangingVase(cv, 206, 88);
   scroll(cv, {362, 70, 50, 116}, Ink::Hills);
   scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
@@ -470,7 +553,6 @@ void wall0(Canvas& cv) {
   cv.stroke(ellipse(66, 256, 19.2, 3), darken(Color::hex(0x5a6a78), .3), 1.4);
   cv.stroke(svgPath("M50 268 Q66 272 82 268"), kPaperWhite.alpha(.35), .8);
   floorCushion(cv, {166, 259, 80, 25}, Color::hex(0x8a4a3c));
-  foreground(cv, kStudyRoom, Foreground::CurtainEdge, Side::Left);
 }
 
 // ---- wall 1: the sleeping platform on its posts ----
@@ -480,7 +562,7 @@ void wall1(Canvas& cv) {
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
   teaTable(cv, {124, 238, 86, 38});
-  bookShelf(cv, {52, 96, 70, 26});
+  bookShelf(cv, {52, 126, 70, 26});
   scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
@@ -496,6 +578,21 @@ void wall1(Canvas& cv) {
   cv.fill(roundRect({234, 128, 54, 44}),
           Paint::vertical({234, 128, 54, 44}, {{0, palette::kPlum.alpha(.5)}, {1, palette::kPlum.alpha(.25)}}));
   wood(cv, roundRect({232, 170, 58, 5}, 1), {232, 170, 58, 5}, kCedar, Grain::Across, .8);
+  // Kept in the cubby beside the box's place: a rolled scroll lying on its left, two cloth-bound books flat on its
+  // right; a rolled sleeping mat on the mats below it.
+  castShadow(cv, .8, 1.5, 1.5, .4, [&] {
+    tube(cv, segment(236, 167, 249, 167), kPaperWhite, 4.4);
+    cv.fill(ellipse(249, 167, 1.3, 2.2), darken(kPaperWhite, .25));
+    fabric(cv, roundRect({268, 165, 19, 5}, 1), Color::hex(0x7a4a4a), .8);
+    fabric(cv, roundRect({269, 160.5, 16, 4.5}, 1), kIndigo, .8);
+  });
+  contactShadow(cv, 261, 240, 30, 2.5);
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    tube(cv, segment(240, 232, 284, 232), Color::hex(0xb8a070), 14);
+    cv.fill(ellipse(284, 232, 3.4, 7), darken(Color::hex(0xb8a070), .3));
+    cv.stroke(ellipse(284, 232, 1.8, 4), darken(Color::hex(0xb8a070), .45), .8);
+  });
+  for (double x : {252.0, 272.0}) cv.stroke(segment(x, 225, x, 239), Color::hex(0x6a3a30), 1.6);
   hangingRobe(cv, {334, 134, 60, 40}, Color::hex(0x7a4440));
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
@@ -507,18 +604,20 @@ void wall1(Canvas& cv) {
   });
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
   castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
-  // A round paper fan hung from a nail on the plaster: a split-bamboo rim, a wash of far water, its handle down.
-  castShadow(cv, 1.5, 2.5, 3, .35, [&] {
-    tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
-    shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
-    paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
+  // A round paper fan hung from a nail on the plaster between the platform's posts: a split-bamboo rim, a wash of far water, its handle down.
+  cv.at(39, -10, 0, 1, [&] {
+    castShadow(cv, 1.5, 2.5, 3, .35, [&] {
+      tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
+      shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
+      paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
+    });
+    cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
+      cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
+      cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
+    });
+    stud(cv, 172, 163, 1, palette::kIron);
+    cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
   });
-  cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
-    cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
-    cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
-  });
-  stud(cv, 172, 163, 1, palette::kIron);
-  cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
   floorCushion(cv, {330, 268, 74, 23}, darken(kJade, .25));
@@ -567,8 +666,9 @@ void circleLockPanel(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a6a5a), darken(kIndigo, .1));
-  latticeWindow(cv, {72, 78, 92, 80});
+  wovenMat(cv, 140, 400, .06, .5, Color::hex(0x8a4e5a), darken(kIndigo, .1));
+  latticeWindow(cv, kSetteeWindow);
+  latticeShadow(cv, kSetteeWindow);
   plumVase(cv, {100, 170, 40, 72});
   circleLockPanel(cv);
   // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
@@ -626,20 +726,38 @@ void keyPlate(Canvas& cv, double cx, double cy, double scale) {
   });
 }
 
+// A short shelf on two brackets by the door, `r` its span above the board: a lacquered tea caddy with its lid, a
+// celadon jar and a folded cloth.
+void teaShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    for (double x : {r.x + 5, r.right() - 9})
+      wood(cv, roundRect({x, r.bottom(), 4, 8}, 1), {x, r.bottom(), 4, 8}, kPost, Grain::Along, .6);
+    wood(cv, roundRect({r.x, r.bottom() - 4, r.w, 5}, 1), {r.x, r.bottom() - 4, r.w, 5}, kPost, Grain::Across, .8);
+  });
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    const Rect caddy{r.x + 6, r.bottom() - 20, 12, 16};
+    shade(cv, roundRect(caddy, 2), Color::hex(0x7a2a24), {.bevel = .8, .gloss = .7});
+    shade(cv, roundRect({caddy.x - .8, caddy.y - 3, caddy.w + 1.6, 4}, 1.5), Color::hex(0x5a1e1c), {.bevel = .6, .gloss = .6});
+    cv.stroke(segment(caddy.x + 1, caddy.y + 6, caddy.right() - 1, caddy.y + 6), palette::kBrass.alpha(.7), .7);
+    gingerJar(cv, {r.x + 24, r.bottom() - 18, 14, 14}, kCeladon);
+    fabric(cv, roundRect({r.right() - 20, r.bottom() - 9, 16, 5}, 2), Color::hex(0x8a5a74), 1);
+  });
+}
+
 void stepChest(Canvas& cv) {
   contactShadow(cv, 132, 244, 76, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
     wood(cv, roundRect({60, 188, 82, 54}, 2), {60, 188, 82, 54}, kCedar, Grain::Across, 1.5);
-    wood(cv, roundRect({140, 170, 68, 72}, 2), {140, 170, 68, 72}, kCedar, Grain::Across, 1.5);
+    wood(cv, roundRect({140, 170, 52, 72}, 2), {140, 170, 52, 72}, kCedar, Grain::Across, 1.5);
   });
   // The low door with a narrow crooked slot that a pick fits, the high door with a keyhole plate.
   shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
   castShadow(cv, .8, 1.4, 1.5, .45, [&] { cv.at(101, 215, 0, 1.55, [&] { pickLock(cv); }); });
-  shade(cv, roundRect({145, 175, 58, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  keyPlate(cv, 174, 197, 1);
+  shade(cv, roundRect({145, 175, 42, 44}, 1), darken(kCedar, .05), {.bevel = -1});
+  keyPlate(cv, 166, 197, 1);
   for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
   // Iron corner plates and a darker lip along each top.
-  for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 68, 72}}) {
+  for (Rect c : {Rect{60, 188, 82, 54}, Rect{140, 170, 52, 72}}) {
     wood(cv, roundRect({c.x - 1, c.y - 2, c.w + 2, 4}, 1), {c.x - 1, c.y - 2, c.w + 2, 4}, darken(kCedar, .2),
          Grain::Across, .6);
     for (double x : {c.x + 1, c.right() - 7})
@@ -649,7 +767,7 @@ void stepChest(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x86665a), darken(kIndigo, .15));
+  wovenMat(cv, 160, 300, .22, .8, Color::hex(0x8a3a2e), darken(kIndigo, .15));
   hangingLantern(cv, 390, 88, 1.5);
   bambooRoundel(cv, 100, 122, 30);
   bonsai(cv, {388, 206, 48, 38});
@@ -657,7 +775,7 @@ void wall3(Canvas& cv) {
   // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
   castShadow(cv, 3, 4, 6, .45, [&] {
     wood(cv, roundRect({191, 74, 92, 10}, 1), {191, 74, 92, 10}, kPost, Grain::Across, 1.2);
-    for (double x : {193.0, 273.0}) wood(cv, roundRect({x, 80, 8, 160}, 1), {x, 80, 8, 160}, kPost, Grain::Along, 1);
+    for (double x : {194.0, 273.0}) wood(cv, roundRect({x, 80, 7, 160}, 1), {x, 80, 7, 160}, kPost, Grain::Along, 1);
   });
   cv.stroke(segment(192, 75.5, 282, 75.5), palette::kHighlight.alpha(.35), .8);
   const Rect leaf{201, 84, 72, 156};
@@ -692,13 +810,17 @@ void wall3(Canvas& cv) {
   });
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
+  teaShelf(cv, {296, 112, 60, 24});
   sandals(cv, {78, 272, 46, 25});
-  // The low bench before the door.
-  contactShadow(cv, 227, 284, 60, 4);
+  // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
+  contactShadow(cv, 227, 288, 62, 4);
   castShadow(cv, 3, 4, 5, .4, [&] {
-    for (double x : {178.0, 268.0}) wood(cv, roundRect({x, 234, 8, 48}, 1), {x, 234, 8, 48}, kPost, Grain::Along);
-    wood(cv, roundRect({172, 224, 110, 12}, 2), {172, 224, 110, 12}, kCedar, Grain::Across, 1.2);
+    for (double x : {180.0, 266.0}) wood(cv, roundRect({x, 262, 8, 26}, 1), {x, 262, 8, 26}, kPost, Grain::Along);
+    wood(cv, polygon({{178, 248}, {276, 248}, {282, 258}, {172, 258}}), {172, 248, 110, 10}, lighten(kCedar, .1),
+         Grain::Across, 1);
+    wood(cv, roundRect({172, 257, 110, 7}, 1.5), {172, 257, 110, 7}, darken(kCedar, .15), Grain::Across, .8);
   });
+  cv.stroke(segment(178, 248.6, 276, 248.6), palette::kHighlight.alpha(.4), .8);
   // The tool box on the floor, banded in iron, a hasp and padlock on its front.
   contactShadow(cv, 335, 252, 52, 5);
   castShadow(cv, 4, 5, 6, .45, [&] {
@@ -718,17 +840,16 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
-  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.6},
-                            {KeySource::Lamp, {85, 190}, 2.1},
-                            {KeySource::Window, {118, 118}, 1.7},
-                            {KeySource::Lamp, {390, 92}, 1.8}};
+  const KeyLight keys[4] = {{KeySource::Window, {114, 115}, 1.9},
+                            {KeySource::Lamp, {85, 190}, 2.6},
+                            {KeySource::Window, {118, 118}, 2.2},
+                            {KeySource::Lamp, {390, 92}, 2.0}};
   keyLight(cv, keys[wall]);
   // Daylight through a lattice window lies on the mats as a slanting patch.
-  const Rect windows[4] = {{62, 76, 104, 78}, {}, {72, 78, 92, 80}, {}};
+  const Rect windows[4] = {kDeskWindow, {}, kSetteeWindow, {}};
   if (const Rect w = windows[wall]; w.w > 0) {
     lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
-    lightPatch(cv, polygon({{w.x + 30, 246}, {w.right() + 40, 246}, {w.right() + 90, 300}, {w.x + 50, 300}}),
-               Color::hex(0xfff0d0), .45, 10);
+    lightPatch(cv, daylightPatch(w), Color::hex(0xfff0d0), .8, 8);
     // The shaft of daylight between the paper and the patch, faint in the room's air.
     haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),
          Color::hex(0xfff0d0).alpha(.1), 10);
@@ -745,7 +866,7 @@ void wallLight(Canvas& cv, int wall) {
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
-                      .vignette = .95,
+                      .vignette = .75,
                       .subject = {.rx = 150, .ry = 105, .k = .35}};
 
 const Finishing kCloseFinish{.develop = {.vignette = .6}};
@@ -762,14 +883,6 @@ Picture near(int id, int wall, Rect cam, Point subject, std::function<void(Canva
       kCloseFinish);
 }
 
-// The bench before the door seen from near it: the far edge of its seat across the foot of the door's close-up,
-// out of the lantern's light.
-void benchBeforeDoor(Canvas& cv) {
-  const Rect seat{(172 - kDoorCam.x) * 480 / kDoorCam.w, 300, 110 * 480 / kDoorCam.w, 30};
-  castShadow(cv, 0, -3, 8, .45, [&] { wood(cv, roundRect(seat, 4), seat, darken(kCedar, .25), Grain::Across, 2); });
-  cv.stroke(segment(seat.x + 4, seat.y + 1.5, seat.right() - 4, seat.y + 1.5), palette::kHighlight.alpha(.3), 1);
-}
-
 // Dial i of the circle lock as its close-up shows it, with its needle pointing `way` (none for -1).
 void dialFace(Canvas& cv, int i, int way) {
   const double cx = kDialHub.x + kDialPitch[i], cy = kDialHub.y;
@@ -783,9 +896,13 @@ void dialFace(Canvas& cv, int i, int way) {
 // Where the things in the door-wall cabinets rest: the top of each one's shelf, at the foot of its picture.
 constexpr double kShelfTop = 252;
 
+// What a box's shelf is lined with where its thing rests: bare wood with a worn pale patch, a folded sheet of
+// paper, or a square of oiled cloth.
+enum class Liner { Worn, Paper, Oilcloth };
+
 // A board across the inside of a box seen from the front, its top at `y`, running back from the mouth to the back
-// wall; a folded cloth on it about `padX` marks where a thing rests.
-void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX) {
+// wall; its liner about `padX` marks where a thing rests.
+void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX, Liner liner) {
   const double depth = (mouth.bottom() - back.bottom()) * (y - back.y) / (mouth.bottom() - back.y) + 4;
   const double inX = (mouth.x - back.x) * .6, inR = (mouth.right() - back.right()) * .6;
   const Shape top = polygon({{mouth.x + 2, y}, {mouth.right() - 2, y}, {back.right() + inR, y - depth},
@@ -797,15 +914,29 @@ void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX) {
          Grain::Across, .8);
   });
   cv.stroke(segment(mouth.x + 3, y + .8, mouth.right() - 3, y + .8), palette::kHighlight.alpha(.35), .8);
-  // The cloth, indigo, folded square and lying flat, its fold a lighter line.
   const Shape pad = polygon({{padX - 36, y - 1}, {padX + 36, y - 1}, {padX + 28, y - depth + 4}, {padX - 28, y - depth + 4}});
-  castShadow(cv, 0, 1.5, 2, .4, [&] { fabric(cv, pad, kIndigo, 1); });
-  cv.stroke(segment(padX - 32, y - depth * .45, padX + 32, y - depth * .45), lighten(kIndigo, .3).alpha(.5), .8);
+  switch (liner) {
+    case Liner::Worn:
+      softShape(cv, pad, Color::hex(0xe8c49a).alpha(.35), 6);
+      break;
+    case Liner::Paper: {
+      // A sheet folded once, one corner turned up.
+      const Shape sheet = polygon({{padX - 40, y - 2}, {padX + 30, y - 1}, {padX + 26, y - depth + 5}, {padX - 32, y - depth + 3}});
+      castShadow(cv, 0, 1.5, 2, .35, [&] { paper(cv, sheet, kPaperWhite); });
+      cv.stroke(segment(padX - 4, y - 1.5, padX - 2, y - depth + 4), darken(kPaperWhite, .15), .8);
+      cv.fill(polygon({{padX + 30, y - 1}, {padX + 18, y - 2}, {padX + 26, y - 8}}), darken(kPaperWhite, .1));
+      break;
+    }
+    case Liner::Oilcloth:
+      castShadow(cv, 0, 1.5, 2, .4, [&] { fabric(cv, pad, Color::hex(0x6a3a2a), 1); });
+      cv.stroke(segment(padX - 30, y - depth * .4, padX + 26, y - depth * .5), Color::hex(0xd8a070).alpha(.35), .8);
+      break;
+  }
 }
 
 // An open compartment: a dark box seen from the front, a floor to set things on, its door swung to the left, and
 // a shelf inside at the height where its thing rests, about `padX`, in the light from the room.
-void openCompartment(Canvas& cv, Rect mouth, double padX) {
+void openCompartment(Canvas& cv, Rect mouth, double padX, Liner liner) {
   innerShadow(cv, roundRect(mouth, 3), 5, 10, .6);
   cv.fill(roundRect(mouth, 3), Color::hex(0x4a2c22));
   const Rect back = mouth.inset(18);
@@ -855,7 +986,7 @@ void openCompartment(Canvas& cv, Rect mouth, double padX) {
                          {back.x, back.bottom()}}),
             Color::hex(0xffe0b0).alpha(.3), 12);
   cv.fill(roundRect(mouth, 3), Paint::vertical(mouth, {{0, palette::kPlum.alpha(.3)}, {.4, palette::kPlum.alpha(0)}}));
-  innerShelf(cv, mouth, back, kShelfTop, padX);
+  innerShelf(cv, mouth, back, kShelfTop, padX, liner);
   lightPool(cv, padX, kShelfTop - 20, mouth.w * .6, mouth.h * .5, palette::kLamplight, .3);
 }
 
@@ -864,7 +995,20 @@ void boxLid(Canvas& cv, bool open) {
   wood(cv, roundRect(kScreen), kScreen, lighten(kCedar, .08), Grain::Across, 0);
   const Rect lid{92, 64, 296, 240};
   contactShadow(cv, 240, 306, 150, 8);
+  // On the desk round the box: a brush across its rest at the lower left, a sheet of practice paper at the right.
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    paper(cv, polygon({{396, 150}, {466, 142}, {472, 250}, {402, 258}}), kPaperWhite);
+    shade(cv, roundRect({22, 250, 40, 8}, 3), Color::hex(0x3a3a44), {.bevel = .8, .gloss = .4});
+    tube(cv, segment(14, 246, 78, 238), Color::hex(0xa8783c), 4);
+    cv.fill(ellipse(12, 246.5, 6, 3.2), kInk);
+  });
+  for (double y : {172.0, 194.0, 216.0, 238.0})
+    cv.stroke(segment(410, y, 462, y - 6), kInk.alpha(.12), .8);
   castShadow(cv, 6, 8, 12, .5, [&] { wood(cv, roundRect(lid, 10), lid, Color::hex(0x7a4a2e), Grain::Across, 3); });
+  cv.stroke(roundRect(lid.inset(10), 6), darken(Color::hex(0x7a4a2e), .3).alpha(.7), 1.6);
+  cv.stroke(roundRect(lid.inset(11.5), 6), lighten(Color::hex(0x7a4a2e), .25).alpha(.45), .8);
+  for (double x : {lid.x + 2, lid.right() - 18})
+    for (double y : {lid.y + 2, lid.bottom() - 18}) brass(cv, roundRect({x, y, 16, 16}, 3), .8);
   if (!open) {
     const room::Point at[3] = {kPiece1InBoxAt, kPiece2InBoxAt, kPiece3InBoxAt};
     for (int p = 0; p < 3; ++p) {
@@ -964,7 +1108,10 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kPillowSide, 1, kPillowCam, {320, 120}));
   v.push_back(near(kUnderBed, 1, kUnderBedCam, {262, 130}));
   v.push_back(near(kSofa, 2, kSofaCam, {234, 210}));
-  v.push_back(near(kCabinetBack, 3, kBenchCam, {266, 200}));
+  v.push_back(near(kCabinetBack, 3, kBenchCam, {266, 200}, [](Canvas& cv) {
+    // Near the floor the lantern's light still reaches the bench's seat and the mat round it.
+    lightPool(cv, 250, 190, 230, 110, palette::kLamplight, .4);
+  }));
   v.push_back(closeUp(
       kPictures, kBoxOutside, [](Canvas& cv) { boxLid(cv, false); }, kCloseFinish));
   v.push_back(closeUp(
@@ -975,38 +1122,46 @@ std::vector<Picture> closeUpPictures() {
       },
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {140, 134, 232, 150}, 190);
+    openCompartment(cv, {140, 134, 232, 150}, 190, Liner::Paper);
     // The picked lock on the swung door's face, its plate seen aslant.
     cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));
   v.push_back(near(kCabinet2, 3, kCabinet2Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {106, 112, 190, 150}, 184);
+    openCompartment(cv, {106, 112, 144, 150}, 184, Liner::Worn);
   }));
   v.push_back(near(kCircleLockShut, 2, kLockCam, {257, 170}, [](Canvas& cv) {
     // The dials without their needles, which the game draws on them as they turn.
     for (int i = 0; i < 3; ++i) dialFace(cv, i, -1);
   }));
   v.push_back(near(kCircleLockOpen, 2, kLockCam, {257, 170}, [](Canvas& cv) {
-    // Opened, the outer dials keep the ways they were set to.
+    // Opened, every dial stays in its place: the outer two keep the ways they were set to, and the middle one's
+    // face has dropped forward on its lower hinge, its needle still pointing down, to open the round well behind
+    // it where the key hangs on a peg.
     for (int i : {0, 2}) dialFace(cv, i, kCircleLock.code[i]);
-    // The dial plate swung open on its hinge at the left: a recess behind it, a hook for the key.
-    const Rect recess{150, 96, 214, 150};
-    innerShadow(cv, roundRect(recess, 4), 6, 12, .6);
-    cv.fill(roundRect(recess, 4), Color::hex(0x3a2420));
-    wood(cv, roundRect(recess.inset(12), 2), recess.inset(12), Color::hex(0x5a3626), Grain::Across, 0);
-    metal(cv, roundRect({241, 160, 10, 6}, 2), palette::kBrass, .8);
-    const Shape flap = polygon({{150, 96}, {96, 80}, {96, 262}, {150, 246}});
-    castShadow(cv, -3, 5, 8, .45, [&] { wood(cv, flap, {96, 80, 54, 182}, kLockBoard, Grain::Along, 1.5); });
-    // The plate's back: the dials' brass spindles through it in a row, two battens, hinge knuckles on its edge.
-    const Shape back = polygon({{144, 108}, {104, 96}, {104, 246}, {144, 234}});
-    shade(cv, back, darken(kLockBoard, .12), {.bevel = -.8});
-    for (double y : {120.0, 222.0})
-      wood(cv, polygon({{144, y}, {104, y - 8}, {104, y + 2}, {144, y + 8}}), {104, y - 8, 40, 16},
-           lighten(kLockBoard, .06), Grain::Across, .6);
-    for (double y : {104.0, 150.0, 196.0, 238.0}) metal(cv, roundRect({146, y, 7, 12}, 2), palette::kBrass, .6);
-    metal(cv, ellipse(124, 171, 5, 6), palette::kBrass, .8);
+    const double cx = kDialHub.x + kDialPitch[1], cy = kDialHub.y, rad = kDialRadius;
+    cv.fill(ellipse(cx, cy, rad + 2), darken(kLockBoard, .35));
+    cv.fill(ellipse(cx, cy, rad - 1), Color::hex(0x3a2420));
+    cv.clip(ellipse(cx, cy, rad - 1), [&] {
+      wood(cv, ellipse(cx, cy + 4, rad - 8), {cx - rad, cy - rad, 2 * rad, 2 * rad}, Color::hex(0x6a4230), Grain::Across, 0);
+      innerShadow(cv, ellipse(cx, cy, rad - 1), 6, 12, .7);
+      lightPool(cv, cx, cy + 10, rad, rad * .7, palette::kLamplight, .25);
+    });
+    metal(cv, roundRect({cx - 18, cy + 4, 5, 7}, 2), palette::kBrass, .8);
+    cv.stroke(ellipse(cx, cy, rad), darken(palette::kBrass, .3), 2.4);
+    cv.stroke(ellipse(cx, cy, rad + 1), palette::kHighlight.alpha(.3), .8);
+    // The face lying forward below the well, seen nearly edge on, and its two hinge knuckles.
+    castShadow(cv, 0, 5, 6, .45, [&] {
+      cv.place(cx, cy + rad + 12, 1, .3, [&] {
+        shade(cv, ellipse(0, 0, rad), kPaperWhite, {.bevel = 2});
+        sealRing(cv, 0, 0, rad - 6, 3);
+        dialTicks(cv, 0, 0, 1);
+        needle(cv, kCircleLock.code[1], kNeedleLength - 4);
+        shade(cv, ellipse(0, 0, 5), palette::kBrass, {.bevel = 1, .gloss = .5});
+      });
+    });
+    for (double dx : {-14.0, 14.0}) metal(cv, roundRect({cx + dx - 5, cy + rad - 2, 10, 6}, 2), palette::kBrass, .6);
   }));
-  v.push_back(near(kDoor, 3, kDoorCam, {255, 115}, benchBeforeDoor));
+  v.push_back(near(kDoor, 3, kDoorCam, {255, 115}));
   v.push_back(near(kToolBoxShut, 3, kToolBoxCam, {240, 220}));
   v.push_back(near(kToolBoxOpen, 3, kToolBoxCam, {240, 220}, [](Canvas& cv) {
     // The lid thrown back on its hinges, its inner face towards us: a plain board in a frame, the broken hasp
@@ -1028,7 +1183,7 @@ std::vector<Picture> closeUpPictures() {
     // The rim's thickness all round the mouth.
     cv.stroke(roundRect(mouth.inset(-2), 3), darken(Color::hex(0x8a5a34), .1), 4);
     // The box's lift-out tray, the wire's cloth on it.
-    innerShelf(cv, mouth, back, 226, 249);
+    innerShelf(cv, mouth, back, 226, 249, Liner::Oilcloth);
     const Shape lid = polygon({{128, 158}, {352, 158}, {372, 92}, {110, 92}});
     castShadow(cv, 2, -4, 8, .4, [&] { wood(cv, lid, {110, 92, 262, 66}, Color::hex(0x7a4c2c), Grain::Across, 1.5); });
     const Shape face = polygon({{140, 152}, {340, 152}, {356, 100}, {126, 100}});

@@ -12,8 +12,8 @@
 
 namespace art::room01 {
 
-constexpr Color kClay = Color::hex(0xbaa080);  // the plaster, a pale straw clay
-constexpr Color kPost = Color::hex(0x5e3c30);  // persimmon-stained timber, darkened with age
+constexpr Color kClay = Color::hex(0xdac8a8);  // the plaster, a pale cream clay
+constexpr Color kPost = Color::hex(0x4e2c24);  // persimmon-stained timber, darkened with age
 constexpr Color kPaperWhite = Color::hex(0xf4ead2);
 constexpr Color kInk = Color::hex(0x2a1e24);
 constexpr Color kVermilion = Color::hex(0xc0432e);  // seal paste

@@ -52,6 +52,18 @@ void jadePiece(Canvas& cv, int piece) {
   if (piece == 0) shade(cv, ellipse(50, 50, 12), darken(kJade, .3), {.bevel = -2});
 }
 
+// A jade piece lying where it was found: a tile with its thickness showing below its face, a shadow under it and a
+// glint along its lit edge.
+void jadeLying(Canvas& cv, int piece) {
+  castShadow(cv, 3, 6, 6, .55, [&] {
+    cv.at(0, 7, 0, 1, [&] { shade(cv, pieceOutline(piece, 50, 50, 80), darken(kJade, .4), {.bevel = 1}); });
+  });
+  jadePiece(cv, piece);
+  cv.clip(pieceOutline(piece, 50, 50, 80), [&] {
+    cv.fill(ellipse(36, 32, 10, 3.5), Color::hex(0xfff4dc).alpha(.4));
+  });
+}
+
 constexpr Color kBandRed = Color::hex(0xc83a34);
 
 void rubberBand(Canvas& cv, double width) {
@@ -376,9 +388,9 @@ std::vector<Picture> itemPictures() {
   lying(kBoxInCloseup, kBoxSize, box);
   lying(kIronBriquetteInCloseup, kIronBriquetteSize, ironBriquette, true);
   lying(kIronWireInCloseup, kIronWireSize, ironWire);
-  lying(kPiece1InCloseup, kPieceSize, paint[1]);
-  lying(kPiece2InCloseup, kPieceSize, paint[2]);
-  lying(kPiece3InCloseup, kPieceSize, paint[3]);
+  lying(kPiece1InCloseup, kPieceSize, [](Canvas& cv) { jadeLying(cv, 0); });
+  lying(kPiece2InCloseup, kPieceSize, [](Canvas& cv) { jadeLying(cv, 1); });
+  lying(kPiece3InCloseup, kPieceSize, [](Canvas& cv) { jadeLying(cv, 2); });
   lying(kPaperClipInBox, kClipSize, paint[6], true);
   lying(kKeyInLock, kKeySize, redKey);
   lying(kRubberBandInCloseup, kBandSize, [](Canvas& cv) {

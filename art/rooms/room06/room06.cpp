@@ -191,9 +191,9 @@ void oilLampDesign(Canvas& cv, Point hook) {
     cv.stroke(segment(hook.x - 6.4, hook.y + 30, hook.x + 6.4, hook.y + 30), Color::hex(0x5a3a20, .6), .6);
     metal(cv, roundRect({hook.x - 4, hook.y + 34, 8, 3}, 1), Color::hex(0x7a5a30), .5);
   });
-  haze(cv, ellipse(hook.x, hook.y + 20, 30),
-       Paint::radial({hook.x, hook.y + 20}, 30,
-                     {{0, Color::hex(0xffe2a8, .34)}, {.5, Color::hex(0xffe2a8, .1)}, {1, Color::hex(0xffe2a8, 0)}}),
+  haze(cv, ellipse(hook.x, hook.y + 20, 42),
+       Paint::radial({hook.x, hook.y + 20}, 42,
+                     {{0, Color::hex(0xffe2a8, .42)}, {.45, Color::hex(0xffe2a8, .12)}, {1, Color::hex(0xffe2a8, 0)}}),
        4);
 }
 
@@ -244,8 +244,8 @@ void tinSconce(Canvas& cv, Point c) {
     cv.fill(flame, Color::hex(0xffe6a0));
     glow(cv, flame);
   });
-  haze(cv, ellipse(c.x, c.y - 10, 24),
-       Paint::radial({c.x, c.y - 10}, 24,
+  haze(cv, ellipse(c.x, c.y - 10, 34),
+       Paint::radial({c.x, c.y - 10}, 34,
                      {{0, Color::hex(0xffe2a8, .4)}, {.5, Color::hex(0xffe2a8, .12)}, {1, Color::hex(0xffe2a8, 0)}}),
        4);
 }
@@ -324,11 +324,32 @@ void lightWell(Canvas& cv, Rect r) {
   shade(cv, arch(r.inset(-5), r.w / 2 + 5), lighten(t.panel, .05), {.bevel = 1.4});
   cv.fill(opening, Color::hex(0xcfd8d6));
   cv.clip(opening, [&] {
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xe8eeea)}, {.7, Color::hex(0xb8c4c0)},
-                                              {1, Color::hex(0x8a9490)}}));
-    // The pavement and the foot of a railing seen from below.
-    cv.fill(roundRect({r.x, r.bottom() - r.h * .25, r.w, r.h * .25}), Color::hex(0x7c7a78));
-    for (double x = r.x + 4; x < r.right(); x += 7) cv.stroke(segment(x, r.y + r.h * .3, x, r.bottom()), Color::hex(0x4a4a50).alpha(.6), 1);
+    // Up through the well: a warm blue sky with a cloud, the house across the street in red brick with a shuttered
+    // window and its box of geraniums, then the street's railings and a pot on the kerb at the well's lip.
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8ab8dc)}, {.45, Color::hex(0xcfe0e8)},
+                                              {1, Color::hex(0xe8e4d4)}}));
+    softShape(cv, ellipse(r.x + r.w * .3, r.y + r.h * .16, r.w * .26, r.h * .05), Color::hex(0xfffaf0, .8), 2);
+    const Rect house{r.x, r.y + r.h * .3, r.w, r.h * .42};
+    cv.fill(roundRect(house), Color::hex(0xa85a42));
+    for (double y = house.y + 2.5; y < house.bottom(); y += 2.5)
+      cv.stroke(segment(house.x, y, house.right(), y), Color::hex(0x7a3a2e, .45), .4);
+    const Rect pane{r.centerX() - 6, house.y + 3, 12, 12};
+    cv.fill(roundRect(pane), Color::hex(0x4a5a6a));
+    cv.stroke(segment(pane.centerX(), pane.y, pane.centerX(), pane.bottom()), Color::hex(0xf0ead8), .6);
+    for (double x : {pane.x - 5.5, pane.right() + .5}) cv.fill(roundRect({x, pane.y, 5, pane.h}), Color::hex(0x2f6a4a));
+    cv.fill(roundRect({pane.x - 1, pane.bottom(), pane.w + 2, 3}), Color::hex(0x6a4a30));
+    for (int k = 0; k < 6; ++k)
+      cv.fill(ellipse(pane.x + 1 + k * 2, pane.bottom() - .6 - (k % 2), 1.3), k % 3 ? Color::hex(0xd83a3a) : Color::hex(0x4a8a3a));
+    const double kerb = r.bottom() - r.h * .28;
+    cv.fill(roundRect({r.x, kerb, r.w, r.bottom() - kerb}), Color::hex(0x8a8680));
+    cv.fill(roundRect({r.x, kerb, r.w, 1.6}), Color::hex(0xb8b4a8));
+    shade(cv, svgPath("M" + pt(r.x + 6, kerb) + " L" + pt(r.x + 14, kerb) + " L" + pt(r.x + 13, kerb - 5) + " L" +
+                      pt(r.x + 7, kerb - 5) + "Z"),
+          Color::hex(0xb8643a), {.bevel = .5});
+    for (int k = 0; k < 4; ++k) cv.fill(ellipse(r.x + 8 + k * 1.6, kerb - 6 - (k % 2), 1.6), Color::hex(0x4a7a3a));
+    for (double x = r.x + 3; x < r.right(); x += 6)
+      cv.stroke(segment(x, house.bottom() - 4, x, kerb), Color::hex(0x2a2a30).alpha(.8), .7);
+    cv.stroke(segment(r.x, house.bottom() - 3, r.right(), house.bottom() - 3), Color::hex(0x2a2a30).alpha(.8), .8);
     innerShadow(cv, opening, 4, 5, .5);
   });
   for (double x = r.x + r.w * .25; x < r.right() - 1; x += r.w * .25) tube(cv, segment(x, r.y + 2, x, r.bottom()), kIronWork, 1.6);
@@ -381,7 +402,7 @@ void apronlessPeg(Canvas& cv, Point peg) {
     fabric(cv, svgPath("M" + pt(peg.x - 10, peg.y + 14) + " Q" + pt(peg.x - 9, peg.y - 2) + " " + pt(peg.x, peg.y - 1) +
                        " Q" + pt(peg.x + 9, peg.y - 2) + " " + pt(peg.x + 10, peg.y + 14) + " Q" + pt(peg.x, peg.y + 11) +
                        " " + pt(peg.x - 10, peg.y + 14) + "Z"),
-           Color::hex(0xd8ccb4), 1);
+           Color::hex(0x2e5a7a), 1);
   });
 }
 
@@ -402,6 +423,141 @@ void grapesSign(Canvas& cv, Rect r) {
       const double along = rng.uniform(0, 1), x = cx + rng.uniform(-1, 1) * 10 * (1 - along * .8);
       shade(cv, ellipse(x, cy - 7 + along * 20, 2.9), Color::hex(0x7a4a9a), {.bevel = .6, .gloss = .5});
     }
+  });
+}
+
+// A swallow-tailed banner of crimson cloth on a turned rod, a gilt border and fringe, a scroll painted at its heart:
+// the shop's own sign for fairs, hung up out of the damp.
+void banner(Canvas& cv, Rect r) {
+  const Color crimson = Color::hex(0xa8282e);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    tube(cv, segment(r.x - 7, r.y, r.right() + 7, r.y), kOakLeaf, 1.7);
+    for (double x : {r.x - 8, r.right() + 8}) shade(cv, ellipse(x, r.y, 2.4), kGoldLeaf, {.bevel = .7});
+    const double tail = r.h * .22, cx = r.centerX();
+    Shape cloth = svgPath("M" + pt(r.x, r.y + 1) + " L" + pt(r.right(), r.y + 1) + " L" + pt(r.right(), r.bottom()) +
+                          " L" + pt(cx, r.bottom() - tail) + " L" + pt(r.x, r.bottom()) + "Z");
+    fabric(cv, cloth, crimson, 1.6);
+    cv.clip(cloth, [&] {
+      // It hangs in soft folds from the rod: troughs of shade, ridges catching the lamp.
+      for (double f : {.18, .42, .66, .86}) {
+        const double x = r.x + r.w * f;
+        cv.stroke(segment(x, r.y, x + 1, r.bottom()), kPlum.alpha(.22), 5);
+        cv.stroke(segment(x + 4, r.y, x + 5, r.bottom()), Color::hex(0xffd8b0, .12), 2);
+      }
+      Shape inner = svgPath("M" + pt(r.x + 4, r.y + 5) + " L" + pt(r.right() - 4, r.y + 5) + " L" +
+                            pt(r.right() - 4, r.bottom() - 6) + " L" + pt(cx, r.bottom() - tail - 5) + " L" +
+                            pt(r.x + 4, r.bottom() - 6) + "Z");
+      cv.stroke(inner, kGoldLeaf, 1.3);
+      const double cy = r.y + r.h * .4;
+      for (double sgn : {-1.0, 1.0})
+        cv.stroke(svgPath("M" + pt(cx, cy) + " C" + pt(cx + sgn * 8, cy - 9) + " " + pt(cx + sgn * 18, cy + 6) + " " +
+                          pt(cx + sgn * 24, cy - 3)),
+                  kGoldLeaf, 1.3);
+      shade(cv, ellipse(cx, cy, 3.4, 4.4), kGoldLeaf, {.bevel = .6, .gloss = .5});
+    });
+    for (double x : {r.x + 2.0, r.right() - 2})
+      for (int k = 0; k < 3; ++k) cv.stroke(segment(x + k - 1, r.bottom() - 1, x + k - 1.4, r.bottom() + 4), kGoldLeaf, .6);
+  });
+}
+
+// An open crate of rough deal near the viewer, its boards painted long ago in the shop's teal, with rolled papers
+// and a mahl stick standing in it: plainly open, nothing to unlock.
+void rollCrate(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    const Color teal = Color::hex(0x2a6a6a);
+    const double lip = r.y + r.h * .22;
+    // Seen from above: the far and side boards' top edges round the dark inside.
+    const Shape mouth = polygon({{r.x + 6, lip - 14}, {r.right() - 6, lip - 14}, {r.right(), lip}, {r.x, lip}});
+    wood(cv, mouth, r, darken(teal, .2), Grain::Across, .6);
+    cv.fill(polygon({{r.x + 9, lip - 11}, {r.right() - 9, lip - 11}, {r.right() - 4, lip}, {r.x + 4, lip}}),
+            Color::hex(0x2a1e22));
+    // The rolls standing in its left half, the dark inside open to the right: cream, ochre and pale blue paper,
+    // their spiral ends up.
+    const Color rolls[] = {Color::hex(0xeee2c4), Color::hex(0xd8a848), Color::hex(0xb8c8d8)};
+    for (int i = 0; i < 3; ++i) {
+      const double x = r.x + r.w * (.18 + .17 * i), top = r.y - 16 + (i % 2) * 8, lean = (i - 1.5) * 3;
+      fabric(cv, svgPath("M" + pt(x - 5, lip - 4) + " L" + pt(x - 5 + lean, top) + " L" + pt(x + 5 + lean, top) + " L" +
+                         pt(x + 5, lip - 4) + "Z"),
+             rolls[i], 1);
+      shade(cv, ellipse(x + lean, top, 5, 2), lighten(rolls[i], .1), {.bevel = .4});
+      cv.stroke(ellipse(x + lean, top, 2.4, .9), darken(rolls[i], .35), .5);
+    }
+    tube(cv, segment(r.right() - 10, lip + 4, r.right() - 2, r.y - 26), Color::hex(0x9a6a3a), 1.4);
+    shade(cv, ellipse(r.right() - 2, r.y - 26, 2.6), Color::hex(0xe8dcc4), {.bevel = .5});
+    // The near side of three boards.
+    wood(cv, roundRect({r.x, lip, r.w, r.bottom() - lip}, 1.5), r, teal, Grain::Across, 1);
+    for (int i = 1; i < 3; ++i) {
+      const double y = lip + (r.bottom() - lip) * i / 3;
+      cv.stroke(segment(r.x + 1, y, r.right() - 1, y), kPlum.alpha(.5), .9);
+    }
+    // Worn to the deal at its corners, a gilt line along its top board, nails at the ends.
+    for (double x : {r.x + 3, r.right() - 3})
+      for (double y : {lip + 4, r.bottom() - 4}) cv.fill(ellipse(x, y, .9), lighten(kIronWork, .5));
+    cv.stroke(segment(r.x + 6, lip + 3, r.right() - 6, lip + 3), kGoldLeaf.alpha(.8), .9);
+    softShape(cv, ellipse(r.x + 4, r.bottom() - 6, 6, 5), Color::hex(0xc8a878, .4), 2);
+  });
+}
+
+// A zinc pail near the viewer with a stiff brush and a stirring stick standing in it, a skin of limewash on its rim.
+void limePail(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const double top = r.y + r.h * .3;
+    tube(cv, segment(r.x + r.w * .35, top + 2, r.x + r.w * .16, r.y - 10), Color::hex(0xb07a44), 1.6);
+    shade(cv, ellipse(r.x + r.w * .16, r.y - 10, 1.8), Color::hex(0x8a5a30), {.bevel = .5});
+    tube(cv, segment(r.x + r.w * .65, top + 2, r.x + r.w * .78, r.y), Color::hex(0xd8c8a0), 1.1);
+    tube(cv, svgPath("M" + pt(r.x + 2, top + 2) + " Q" + pt(r.centerX(), r.y - r.h * .45) + " " + pt(r.right() - 2, top + 2)),
+         kIronWork, .7);
+    metal(cv, svgPath("M" + pt(r.x, top) + " L" + pt(r.right(), top) + " L" + pt(r.right() - 4, r.bottom()) + " L" +
+                      pt(r.x + 4, r.bottom()) + "Z"),
+          Color::hex(0x9aa0a4), 1);
+    for (double f : {.35, .75}) cv.stroke(segment(r.x + 1 + f * 2, top + (r.bottom() - top) * f, r.right() - 1 - f * 2,
+                                                  top + (r.bottom() - top) * f), darken(Color::hex(0x9aa0a4), .3), .8);
+    cv.fill(ellipse(r.centerX(), top, r.w / 2, 2.6), Color::hex(0xf0ead8));
+    cv.fill(svgPath("M" + pt(r.x + r.w * .6, top + 1) + " q1 6 -1 10 q2 0 3 -10Z"), Color::hex(0xf0ead8, .9));
+  });
+}
+
+// Dust sheets folded and stacked on the flags: striped ticking, a madder red and a faded green, each with its hem.
+void clothStack(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  const Color cloths[] = {Color::hex(0x3a6a4a), Color::hex(0xb04a36), Color::hex(0xe0d4b8)};
+  const double layer = r.h / 3;
+  for (int i = 0; i < 3; ++i) {
+    const double y = r.bottom() - layer * (i + 1), inset = i * 3.0;
+    castShadow(cv, 1, 1.5, 2, .4, [&] {
+      Shape fold = roundRect({r.x + inset + (i == 1 ? 2 : 0), y, r.w - inset * 2, layer + 1}, 3);
+      fabric(cv, fold, cloths[i], 1.4);
+      cv.clip(fold, [&] {
+        if (i == 2)
+          for (double x = r.x + inset + 3; x < r.right() - inset; x += 4)
+            cv.stroke(segment(x, y, x, y + layer + 1), Color::hex(0x4a5a8a, .55), 1);
+        cv.stroke(segment(r.x, y + layer * .55, r.right(), y + layer * .55), kPlum.alpha(.25), 1.2);
+      });
+    });
+  }
+}
+
+// A hessian sack of whiting slumped on the flags, its neck rolled down on the white powder and a tin scoop in it.
+void whitingSack(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3.5);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const Color hessian = Color::hex(0xa8845a);
+    Shape body = svgPath("M" + pt(r.x + 6, r.y + 10) + " Q" + pt(r.x - 2, r.y + r.h * .6) + " " + pt(r.x + 4, r.bottom()) +
+                         " L" + pt(r.right() - 4, r.bottom()) + " Q" + pt(r.right() + 2, r.y + r.h * .6) + " " +
+                         pt(r.right() - 6, r.y + 10) + "Z");
+    fabric(cv, body, hessian, 1.6);
+    cv.clip(body, [&] {
+      for (double x = r.x; x < r.right(); x += 1.6) cv.stroke(segment(x, r.y, x, r.bottom()), kPlum.alpha(.08), .5);
+      for (double y = r.y; y < r.bottom(); y += 1.6) cv.stroke(segment(r.x, y, r.right(), y), Color::hex(0xf0dcb0, .08), .5);
+      cv.fill(roundRect({r.x, r.y + r.h * .5, r.w, 4}), Color::hex(0x2e4a86, .7));
+    });
+    cv.fill(ellipse(r.centerX(), r.y + 10, r.w / 2 - 6, 4), Color::hex(0xf2eee4));
+    tube(cv, ellipse(r.centerX(), r.y + 10, r.w / 2 - 5, 4.4), darken(hessian, .1), 2.2);
+    metal(cv, polygon({{r.centerX() + 2, r.y + 9}, {r.centerX() + 10, r.y + 2}, {r.centerX() + 14, r.y + 5},
+                       {r.centerX() + 6, r.y + 11}}),
+          Color::hex(0xa8a8a8), .6);
   });
 }
 
@@ -467,8 +623,13 @@ void signRack(Canvas& cv, Rect r) {
   castShadow(cv, 2, 2, 3, .45, [&] {
     wood(cv, polygon({{r.x + 8, r.y + 10}, {r.x + 12, r.y + 10}, {r.x + 6, r.bottom()}, {r.x + 2, r.bottom()}}), r,
          darken(kOakLeaf, .2), Grain::Along, .5);
-    shade(cv, roundRect({r.x + 6, r.y + 14, 30, 50}, 3), Color::hex(0x7a3a4a), {.bevel = 1});
-    cv.stroke(roundRect({r.x + 9, r.y + 17, 24, 44}, 2), Color::hex(0xe0c890), 1);
+    shade(cv, roundRect({r.x + 6, r.y + 14, 30, 50}, 3), Color::hex(0xc8942c), {.bevel = 1});
+    cv.stroke(roundRect({r.x + 9, r.y + 17, 24, 44}, 2), Color::hex(0x2c3a62), 1.2);
+    // A painted sprig of laurel climbing the panel.
+    cv.stroke(svgPath("M" + pt(r.x + 21, r.y + 56) + " Q" + pt(r.x + 17, r.y + 40) + " " + pt(r.x + 21, r.y + 24)),
+              Color::hex(0x2f5e4c), 1);
+    for (int k = 0; k < 4; ++k)
+      cv.fill(ellipse(r.x + 21 + (k % 2 ? 3.2 : -3.2), r.y + 50 - k * 7.5, 2.6, 1.3), Color::hex(0x2f5e4c));
     const double sx = r.x + 30, sy = r.y + 28;
     Shape shield = svgPath("M" + pt(sx, sy) + " L" + pt(sx + 34, sy) + " L" + pt(sx + 34, sy + 18) + " Q" +
                            pt(sx + 34, sy + 36) + " " + pt(sx + 17, sy + 44) + " Q" + pt(sx, sy + 36) + " " +
@@ -549,18 +710,30 @@ void wall0(Canvas& cv) {
     shade(cv, ellipse(251, 166.5, 3.4, 1.6), lighten(kCanvas, .05), {.bevel = .4});
     cv.stroke(ellipse(251, 166.5, 1.8, .8), darken(kCanvas, .3), .5);
   });
+  banner(cv, {212, 72, 70, 50});
   bracket(cv, {180, 96}, 0);
   oilLamp(cv, {180, 100});
   contactShadow(cv, kBasket.centerX(), kBasket.bottom() - 1, kBasket.w * .62, 3);
   wasteBasket(cv, kBasket);
-  // The torn corner of the red paper among the scraps at the basket's mouth: it stays when the paper is taken.
-  castShadow(cv, .4, .6, .5, .4, [&] {
-    shade(cv, svgPath("M282.5 215.8 L286.5 211.2 L292 213 L289.5 216.6 Z"), darken(kDiscRed, .1), {.bevel = .3});
-    paper(cv, svgPath("M281.6 214.6 Q284 210.4 289 212.8 Q288.6 215 291.2 217.4 Q286 219.4 282.4 217.6Z"),
-          Color::hex(0xe8dcc4));
+  // A wiping rag of checked cloth hung over the basket's rim, its frayed end down the outside: it stays when the
+  // paper is taken, and its checks and fringe say cloth, not paper.
+  castShadow(cv, .4, .8, .8, .4, [&] {
+    Shape rag = svgPath("M280.6 214 Q285 210.4 291.4 212 Q293.4 214 293 217.4 L293.4 226 L287.6 226.4 L287.8 218.4 "
+                        "Q284 217.6 281.4 216.8Z");
+    const Color cloth = Color::hex(0x9a5a6a);
+    fabric(cv, rag, cloth, .8);
+    cv.clip(rag, [&] {
+      for (double x = 281; x < 294; x += 2.2) cv.stroke(segment(x, 210, x, 227), Color::hex(0xe8dcc4, .45), .6);
+      for (double y = 211; y < 227; y += 2.2) cv.stroke(segment(280, y, 294, y), Color::hex(0xe8dcc4, .45), .6);
+      cv.stroke(svgPath("M283 212.6 Q289 214.4 292 213"), kPlum.alpha(.4), .7);
+      cv.fill(ellipse(290.6, 221, .9, 1.4), kSignGreen.alpha(.8));
+    });
+    for (double x = 288; x < 293.4; x += 1.1)
+      cv.stroke(segment(x, 226.2, x + .2, 227.6), cloth, .4);
   });
   doorMat(cv, kDoorLeaf0);
   dustSheet(cv, 124, 304, .55, .92, 7);
+  rollCrate(cv, {50, 266, 62, 40});
 }
 
 // Wall 0 seen from wall 1: the stone of the corner's other side running away to the left edge, with the door in
@@ -598,6 +771,7 @@ void wall1(Canvas& cv) {
   tinSconce(cv, {292, 112});
   // A round rag rug where the sign-writer stands at the swan sign.
   rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
+  limePail(cv, {364, 282, 30, 28});
 }
 
 void wall2(Canvas& cv) {
@@ -624,6 +798,7 @@ void wall2(Canvas& cv) {
   });
   // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
   sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
+  whitingSack(cv, {378, 262, 40, 40});
   wallIvy(cv, {262, 112, 30, 44});
 }
 
@@ -644,13 +819,17 @@ void wall3(Canvas& cv) {
   // Two old boards leaning at the wall's left, one cream and crimson, one ochre, waiting to be painted over.
   castShadow(cv, 2, 2, 3, .45, [&] {
     wood(cv, polygon({{48, 186}, {66, 182}, {74, 240}, {54, 242}}), {48, 182, 26, 60}, Color::hex(0xc8942c), Grain::Along, 1);
-    wood(cv, polygon({{58, 176}, {80, 178}, {78, 242}, {60, 242}}), {58, 176, 22, 66}, Color::hex(0xa83a34), Grain::Along, 1);
+    wood(cv, polygon({{58, 176}, {80, 178}, {78, 242}, {60, 242}}), {58, 176, 22, 66}, Color::hex(0x2e4a7a), Grain::Along, 1);
     cv.stroke(polygon({{62, 182}, {76, 183}, {74, 236}, {63, 236}}), Color::hex(0xe8dcc4), 1.2);
+    // Half a scroll laid out in gilt, the rest still in chalk.
+    cv.stroke(svgPath("M69 192 C75 198 63 206 69 212"), kGoldLeaf, 1.1);
+    cv.stroke(svgPath("M69 212 C75 218 63 226 69 232"), Color::hex(0xe8e0d0, .5), .7);
   });
   contactShadow(cv, 64, 242, 18, 2);
   paintPot(cv, {96, 108, 14, 12}, Color::hex(0x3a4a7a));
   bracket(cv, {300, 100}, -20);
   lantern(cv, kLanternGlass);
+  contactShadow(cv, 114, 242, 30, 4);
   barrel(cv, {88, 176, 52, 66});
   candle(cv, {108, 152, 10, 26});
   // The box's stone shelf on two corbels at the right arch, and a broom against the pier.
@@ -664,7 +843,25 @@ void wall3(Canvas& cv) {
     tube(cv, segment(182, 120, 170, 236), Color::hex(0xb88a50), 1.8);
     shade(cv, svgPath("M164 226 L176 226 L182 246 L158 246Z"), Color::hex(0xc8a860), {.bevel = .6});
   });
+  // In the alcove, on its sill in the lantern's light: a brown stoneware jug and a roll of pounce patterns tied
+  // with tape.
+  contactShadow(cv, 212, 200, 12, 2);
+  castShadow(cv, 1.5, 2, 2.5, .45, [&] {
+    shade(cv, svgPath("M204 200 Q200 188 206 180 L206 174 L218 174 L218 180 Q224 188 220 200Z"), Color::hex(0x7a4a2a),
+          {.bevel = 1, .gloss = .5});
+    shade(cv, svgPath("M204 174 L220 174 L219 171 L205 171Z"), Color::hex(0x9a6a40), {.bevel = .5});
+    tube(cv, svgPath("M219 177 Q228 178 222 190"), Color::hex(0x7a4a2a), 1.6);
+    cv.fill(roundRect({203, 186, 18, 3}), Color::hex(0xd8c098, .7));
+  });
+  contactShadow(cv, 238, 200, 14, 1.6);
+  castShadow(cv, 1.2, 1.6, 2, .45, [&] {
+    fabric(cv, roundRect({226, 192, 26, 8}, 4), Color::hex(0xe6dcc0), 1);
+    shade(cv, ellipse(251, 196, 2.4, 4), Color::hex(0xd8ccb0), {.bevel = .4});
+    cv.stroke(ellipse(251, 196, 1.2, 2.2), Color::hex(0x8a7a60), .5);
+    cv.stroke(segment(236, 192, 236, 200), Color::hex(0x3a6a8a), 1.4);
+  });
   ragRunner(cv, 150, 350, .34, .7, 17);
+  clothStack(cv, {372, 276, 44, 24});
 }
 
 void pastTheEnds(Canvas& cv) {
@@ -706,7 +903,11 @@ void cellarDoor(Canvas& cv, Rect leaf) {
     cv.fill(svgPath("M" + pt(k.x, k.y - 3) + " a1.8 1.8 0 1 1 .01 0 Z M" + pt(k.x - .9, k.y) + " L" +
                     pt(k.x - 1.6, k.y + 4.5) + " L" + pt(k.x + 1.6, k.y + 4.5) + " L" + pt(k.x + .9, k.y) + "Z"),
             Color::hex(0x120a0e));
-    tube(cv, svgPath("M" + pt(k.x + 4, k.y - 2) + " q4 4 0 8"), kBrass, 1.1);
+  });
+  // The drop handle beside the lock: a brass boss on the leaf and its ring hanging from it.
+  castShadow(cv, .8, 1.4, 1.2, .5, [&] {
+    shade(cv, ellipse(k.x + 17, k.y - 4, 2.6), kBrass, {.bevel = .8, .gloss = .6});
+    tube(cv, ellipse(k.x + 17, k.y + 2.6, 3.6, 4.6), kBrass, 1.2);
   });
 }
 
@@ -764,30 +965,36 @@ void wallScene(Canvas& cv, int wall) {
 // One key light a wall: the oil lamp on walls 0 and 1, the light well's daylight on wall 2, the lantern on wall 3;
 // every lamp warms the stone and the flags round it, and what can be tapped stands in a pool of its own.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(t.ambient, .24));
+  ambient(cv, darken(t.ambient, .36));
   // The flames light the stone in a warm, saturated pool rather than a white bloom: the key a little short of the
   // window's, the pool round the flame small and amber.
-  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.3},
-                           {KeySource::Lamp, {292, 116}, 1.3},
-                           {KeySource::Window, {240, 150}, 1.4},
+  const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.7},
+                           {KeySource::Lamp, {292, 116}, 1.7},
+                           {KeySource::Window, {240, 150}, 1.8},
                            {KeySource::Lamp, {280, 147}, 1.3}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 112}, {240, 150}, {280, 147}};
   lightPool(cv, lamps[wall].x, 262, 130, 30, wall == 2 ? Color::hex(0xdce6f0) : kWarmLight, .4);
   lightPool(cv, lamps[wall].x, lamps[wall].y, 80, 64, wall == 2 ? Color::hex(0xe4ecf4) : kWarmLight, .22);
+  // The flame's own hot core on the stone next to it, creamy rather than orange.
+  if (wall != 2) lightPool(cv, lamps[wall].x, lamps[wall].y + 8, 46, 40, kLamplight, .32);
   const std::vector<LightPool> pools[] = {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}, {242, 140, 60, 30, .3}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},
       {{284, 210, 60, 40, .35}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
-      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}, {100, 112, 50, 22, .25}},
+      {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}, {100, 112, 50, 22, .25},
+       {276, 198, 80, 22, .3}, {280, 158, 64, 52, .22}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The light well's daylight falls in a slanting patch on the flags where the cat sleeps.
+  if (wall == 2)
+    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .5, 8);
 }
 
 const RoomWalls kRoom{.files = kWalls,
                       .scene = wallScene,
                       .light = wallLight,
-                      .vignette = .6,
+                      .vignette = .75,
                       .beyond = pastTheEnds,
                       .subject = {200, 140, .12}};
 

@@ -108,10 +108,25 @@ void openBox(Canvas& cv) {
   benchUnder(cv);
   const Point keyAt{kKeyInBoxAt.x + 27, kKeyInBoxAt.y + 27};
   // The lid raised behind on its two brass hinges, its green-lined underside towards us.
+  // It leans back past upright, so it narrows away from the hinges; its thick front edge faces up at its top, and
+  // it throws its shadow back on the bench behind.
   const Rect lidUp{keyAt.x - 126, 84, 252, 62};
-  castShadow(cv, 2, 4, 6, .5, [&] { wood(cv, roundRect(lidUp, 8), lidUp, darken(kLidOak, .1), Grain::Across, 2); });
-  fabric(cv, roundRect(lidUp.inset(9), 4), Color::hex(0x2f5e4c), 2);
-  innerShadow(cv, roundRect(lidUp.inset(9), 4), 4, 6, .5);
+  const double lean = 12;
+  auto lidFace = [&](double in) {
+    return polygon({{lidUp.x + lean + in, lidUp.y + in}, {lidUp.right() - lean - in, lidUp.y + in},
+                    {lidUp.right() - in, lidUp.bottom() - in * .4}, {lidUp.x + in, lidUp.bottom() - in * .4}});
+  };
+  softShape(cv, polygon({{lidUp.x + 20, lidUp.y - 14}, {lidUp.right() - 4, lidUp.y - 14}, {lidUp.right() + 14, lidUp.bottom()},
+                         {lidUp.x + 4, lidUp.bottom()}}),
+            kPlum.alpha(.45), 12);
+  castShadow(cv, 2, 4, 6, .5, [&] { wood(cv, lidFace(0), lidUp, darken(kLidOak, .1), Grain::Across, 2); });
+  wood(cv, polygon({{lidUp.x + lean, lidUp.y}, {lidUp.right() - lean, lidUp.y}, {lidUp.right() - lean + 2, lidUp.y - 8},
+                    {lidUp.x + lean - 2, lidUp.y - 8}}),
+       lidUp, lighten(kLidOak, .12), Grain::Across, 1);
+  fabric(cv, lidFace(9), Color::hex(0x2f5e4c), 2);
+  innerShadow(cv, lidFace(9), 4, 6, .5);
+  // The box's back rim under the lid's foot, where the hinges join them.
+  wood(cv, roundRect({lidUp.x - 6, lidUp.bottom() - 6, lidUp.w + 12, 10}, 3), lidUp, darken(kLidOak, .2), Grain::Across, 1);
   const Rect box{keyAt.x - 144, 138, 288, 160};
   contactShadow(cv, box.centerX(), box.bottom(), box.w * .55, 8);
   castShadow(cv, 5, 8, 10, .6, [&] { wood(cv, roundRect(box, 10), box, kLidOak, Grain::Across, 3); });
@@ -235,16 +250,13 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kLampBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 3, kScreen, kLanternSeen, {kLampGlassAt.x + 42, kLampGlassAt.y + 32});
-                lightPool(cv, kLampGlassAt.x + 42, kLampGlassAt.y + 30, 150, 120, kLamplight, .22);
-                develop(cv, {.vignette = .55});
+                develop(cv, {.vignette = .75});
               },
               {{"glass", kLampGlass}}),
       closeUp(kPictures, kBinBg,
               [](Canvas& cv) {
                 nearWall(cv, kRoom, 0, kScreen, kBasketSeen, {290, 220});
-                // The oil lamp is above and to the left: its light comes down over the basket's mouth.
-                lightPool(cv, 200, 120, 300, 220, kLamplight, .35);
-                develop(cv, {.vignette = .55});
+                develop(cv, {.vignette = .8});
               },
               {{"red paper", kRedPaperInBin}}),
       sprite(kPictures, kLampPlain, 84, 64, [](Canvas& cv) { glassPane(cv, false); }, spriteFinish),

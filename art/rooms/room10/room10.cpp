@@ -73,6 +73,34 @@ void studioShell(Canvas& cv) {
   roomDepth(cv, .8);
 }
 
+// Heavy cloth hanging in folds inside `s` from a rod at y `top` to a hem at `bottom`: seeded shadowed folds, each
+// with its lit ridge, leaning `lean` units at the hem; the rod's shade under the heading.
+void hangingCloth(Canvas& cv, const Shape& s, Color cloth, double x1, double x2, double top, double bottom, double lean,
+                  int seed) {
+  fabric(cv, s, cloth, 2);
+  cv.clip(s, [&] {
+    Rng rng(seed);
+    for (double x = x1 + 5; x < x2 - 2; x += 6 + rng.uniform(0, 3)) {
+      const double foot = lean * (x - x1) / (x2 - x1);
+      cv.stroke(svgPath("M" + pt(x, top) + " Q" + pt(x + rng.uniform(-1, 1), (top + bottom) / 2) + " " +
+                        pt(x + foot, bottom)),
+                darken(cloth, .5).alpha(.85), 1.4);
+      cv.stroke(svgPath("M" + pt(x + 2, top) + " Q" + pt(x + 2.5, (top + bottom) / 2) + " " + pt(x + 2.5 + foot, bottom)),
+                lighten(cloth, .4).alpha(.35), .8);
+    }
+    softShape(cv, roundRect({x1, top, x2 - x1, 10}), kPlum.alpha(.45), 4);
+  });
+}
+
+// A plank shelf on two iron brackets filling r: its top at r's top, the brackets under it.
+void bracketShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {r.x + r.w * .13, r.right() - r.w * .13})
+      tube(cv, svgPath("M" + pt(x, r.y + 2) + " L" + pt(x, r.bottom()) + " L" + pt(x - 8, r.y + 2)), kIron, 1.4);
+    wood(cv, roundRect({r.x, r.y, r.w, 4}, 1), {r.x, r.y, r.w, 4}, t.timber, Grain::Across, .8);
+  });
+}
+
 // ---- wall 0: the print table under the two light boxes ----
 
 // A pendant lamp of white enamel on its flex, the room's own, hung from the ceiling at x.
@@ -271,6 +299,26 @@ void cableCoil(Canvas& cv, double x, double y) {
   });
 }
 
+// A photographic enlarger standing on the table's end: a baseboard with its easel, a square iron column, and the
+// lamp house on its bracket over a folded bellows and a lens pointing down at the easel.
+void enlarger(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 100, [&] {
+    const Color enamel = Color::hex(0x3a3a40);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, roundRect({0, 92, 40, 8}, 1), {0, 92, 40, 8}, lighten(t.timber, .1), Grain::Across, .8);
+      paper(cv, roundRect({12, 90, 24, 3}, .5), Color::hex(0xefe6d4));
+      metal(cv, roundRect({4, 4, 5, 90}, 1), enamel, .8);
+      metal(cv, roundRect({7, 26, 14, 6}, 1), kSteel, .5);
+      shade(cv, roundRect({16, 10, 20, 20}, 3), enamel, {.bevel = 1, .gloss = .4});
+      shade(cv, roundRect({20, 4, 12, 7}, 2), darken(enamel, .1), {.bevel = .6});
+      for (int k = 0; k < 4; ++k) shade(cv, roundRect({18 + k * .5, 30 + k * 4.0, 16 - k * 1.0, 4}, 1), Color::hex(0x2a2426), {.bevel = .4});
+      metal(cv, roundRect({21, 46, 10, 8}, 2), kSteel, .6);
+      shade(cv, ellipse(26, 55, 4, 1.4), Color::hex(0x101014), {.bevel = -.3});
+    });
+    cv.fill(ellipse(22, 14, 5, 3), kHighlight.alpha(.25));
+  });
+}
+
 void wall0(Canvas& cv) {
   ragRug(cv, 110, 370, .3, .82, kRags);
   dryingPrints(cv, 44, 180, 78);
@@ -280,6 +328,7 @@ void wall0(Canvas& cv) {
   reflectorUmbrella(cv, {40, 90, 100, 160});
   rubberPlant(cv, {366, 146, 64, 100});
   printTable(cv, kPrintTable);
+  enlarger(cv, {141, 152, 34, 92});
   // A square of white card on the table under the camera, lit, so that the camera stands out on it.
   softShape(cv, roundRect({176, 243, 50, 5}, 1), kCream.alpha(.75), 1.2);
   cableCoil(cv, 90, 300);
@@ -398,6 +447,30 @@ void sandbag(Canvas& cv, Rect r) {
   });
 }
 
+// A portrait hung in a deep black frame with a cream mount, the studio's own work: one print, soft, nothing to read.
+void framedPortrait(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] { shade(cv, roundRect(r, 1), Color::hex(0x2a2426), {.bevel = 1.4, .gloss = .4}); });
+  const Rect mount = r.inset(4);
+  paper(cv, roundRect(mount), Color::hex(0xeee4cc));
+  innerShadow(cv, roundRect(mount), 1.5, 2, .45);
+  printSheet(cv, mount.inset(6), Color::hex(0xb89878), 0);
+}
+
+// A photographer's apple box: a plywood crate on its side to stand a sitter on, a hand hole in its end.
+void appleBox(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3);
+  cv.fit(r, 60, 34, [&] {
+    const Color ply = Color::hex(0xc8a070);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, polygon({{0, 10}, {44, 10}, {44, 34}, {0, 34}}), {0, 10, 44, 24}, ply, Grain::Across, 1);
+      wood(cv, polygon({{44, 10}, {60, 2}, {60, 26}, {44, 34}}), {44, 2, 16, 32}, darken(ply, .2), Grain::Along, .8);
+      wood(cv, polygon({{0, 10}, {16, 2}, {60, 2}, {44, 10}}), {0, 2, 60, 8}, lighten(ply, .15), Grain::Across, .6);
+      shade(cv, roundRect({14, 18, 16, 6}, 3), Color::hex(0x3a2a20), {.bevel = -.6});
+      for (double x : {2.0, 42.0}) cv.stroke(segment(x, 11, x, 33), darken(ply, .35).alpha(.6), .6);
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
   backdrop(cv, {110, 68, 240, 194});
   // The lamp throws the chair's shadow onto the paper behind it, to the left.
@@ -407,7 +480,8 @@ void wall1(Canvas& cv) {
   foldingReflector(cv, {84, 186, 46, 56});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
   sandbag(cv, {402, 228, 30, 15});
-  cableCoil(cv, 330, 296);
+  framedPortrait(cv, {40, 78, 58, 44});
+  appleBox(cv, {300, 270, 64, 36});
 }
 
 // ---- wall 2: the north window and the sofa ----
@@ -418,14 +492,32 @@ void northWindow(Canvas& cv, Rect r) {
       shade(cv, roundRect({0, 0, 120, 132}, 2), lighten(t.panel, .15), {.bevel = 1.5});
     });
     const Rect glassBox{8, 8, 104, 116};
-    cv.fill(roundRect(glassBox), Paint::linear({0, 8}, {0, 124}, {{0, Color::hex(0x98bcd8)}, {1, Color::hex(0xd0dcd8)}}));
-    // Roofs and a chimney stack across the street, soft in the daylight.
+    cv.fill(roundRect(glassBox), Paint::linear({0, 8}, {0, 124}, {{0, Color::hex(0x8ab4d8)}, {.6, Color::hex(0xc8dce0)},
+                                                                   {1, Color::hex(0xe8dcc8)}}));
+    // The town across the street in the even north light: a far row of slate roofs gone blue with distance, a
+    // nearer tiled roof with its chimney stack and pots, a tree's crown between them.
     cv.clip(roundRect(glassBox), [&] {
-      shade(cv, polygon({{8, 92}, {40, 74}, {70, 92}, {70, 124}, {8, 124}}), Color::hex(0x9a7a6a), {.bevel = 0});
-      shade(cv, polygon({{60, 98}, {92, 80}, {116, 98}, {116, 124}, {60, 124}}), Color::hex(0x8a6a66), {.bevel = 0});
-      shade(cv, roundRect({80, 66, 8, 18}), Color::hex(0x8a5a4a), {.bevel = .4});
-      softShape(cv, ellipse(30, 30, 26, 8), kCream.alpha(.5), 6);
+      softShape(cv, ellipse(34, 28, 30, 9), kCream.alpha(.6), 6);
+      softShape(cv, ellipse(90, 44, 24, 6), kCream.alpha(.45), 5);
+      const Color far = Color::hex(0x8a9cb0), slate = Color::hex(0x6a7488), tile = Color::hex(0x8e5444);
+      shade(cv, polygon({{8, 86}, {22, 74}, {44, 74}, {54, 84}, {70, 72}, {96, 72}, {112, 82}, {112, 124}, {8, 124}}), far,
+            {.bevel = 0, .outline = false});
+      for (double x = 12; x < 110; x += 14) cv.fill(roundRect({x, 90, 5, 6}), lighten(far, .25).alpha(.8));
+      Rng rng(44);
+      for (int i = 0; i < 5; ++i)
+        softShape(cv, ellipse(54 + rng.uniform(-8, 8), 84 + rng.uniform(-6, 4), rng.uniform(8, 12), rng.uniform(7, 10)),
+                  Color::hex(0x5a7a4a).alpha(.95), 1.2);
+      const Shape roof = polygon({{-2, 124}, {-2, 98}, {30, 88}, {70, 100}, {70, 124}});
+      shade(cv, roof, tile, {.bevel = .6});
+      cv.clip(roof, [&] {
+        for (double y = 92; y < 124; y += 4) cv.stroke(segment(-2, y + 6, 70, y + 14), darken(tile, .4).alpha(.7), .8);
+      });
+      shade(cv, polygon({{66, 124}, {66, 104}, {92, 96}, {118, 104}, {118, 124}}), slate, {.bevel = .6});
+      shade(cv, roundRect({40, 78, 10, 16}), Color::hex(0x8a5a48), {.bevel = .5});
+      for (double x : {42.0, 47.0}) shade(cv, roundRect({x - 1.5, 73, 3.4, 6}, .8), Color::hex(0xb87a58), {.bevel = .3});
+      softShape(cv, svgPath("M44 72 Q40 60 48 50 Q52 42 46 32"), kCream.alpha(.4), 3);
     });
+    innerShadow(cv, roundRect(glassBox), 2, 3, .35);
     for (double x : {42.0, 78.0}) shade(cv, roundRect({x - 2, 8, 4, 116}), lighten(t.panel, .2), {.bevel = .6});
     shade(cv, roundRect({8, 62, 104, 4}), lighten(t.panel, .2), {.bevel = .6});
     castShadow(cv, 0, 2, 2, .4, [&] {
@@ -434,24 +526,71 @@ void northWindow(Canvas& cv, Rect r) {
   });
 }
 
-// A low sofa in rust velvet: a buttoned back, a rolled arm each end, the left arm's top where the phone lies.
+// A low sofa in rust velvet: a buttoned back, a rolled arm each end, a deep seat whose left end, by the arm, is
+// where the phone stands propped against the back cushion.
 void sofa(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 4);
   cv.fit(r, 218, 64, [&] {
     const Color velvet = t.cloth;
     castShadow(cv, 3, 4, 5, .45, [&] {
-      for (double x : {18.0, 196.0}) wood(cv, roundRect({x, 58, 5, 6}, 1), {x, 58, 5, 6}, t.timber, Grain::Along, .4);
-      fabric(cv, roundRect({30, 0, 158, 36}, 8), darken(velvet, .08), 3);
-      for (double x = 52; x < 180; x += 28)
-        for (double y : {12.0, 24.0}) cv.fill(ellipse(x + (y > 20 ? 14 : 0), y, 1.6, 1.2), darken(velvet, .45));
-      fabric(cv, roundRect({30, 32, 158, 26}, 5), velvet, 3);
-      fabric(cv, roundRect({0, 16, 50, 44}, 10), lighten(velvet, .05), 3);
-      fabric(cv, roundRect({178, 18, 40, 42}, 10), lighten(velvet, .05), 3);
-      for (double x : {25.0, 198.0}) cv.fill(ellipse(x, 22, 14, 5), lighten(velvet, .2).alpha(.5));
+      for (double x : {8.0, 204.0}) wood(cv, roundRect({x, 58, 5, 6}, 1), {x, 58, 5, 6}, t.timber, Grain::Along, .4);
+      fabric(cv, roundRect({22, 0, 174, 48}, 8), darken(velvet, .08), 3);
+      for (double x = 44; x < 186; x += 28)
+        for (double y : {12.0, 26.0}) cv.fill(ellipse(x + (y > 20 ? 14 : 0), y, 1.6, 1.2), darken(velvet, .45));
+      // The seat: its top in the light, its front in shade.
+      fabric(cv, roundRect({22, 44, 174, 16}, 4), velvet, 3);
+      cv.fill(roundRect({26, 44.5, 166, 3}, 1.5), lighten(velvet, .2).alpha(.6));
+      for (double x : {80.0, 138.0}) cv.stroke(segment(x, 45, x, 59), darken(velvet, .35).alpha(.7), .8);
+      fabric(cv, roundRect({0, 20, 30, 40}, 9), lighten(velvet, .05), 3);
+      fabric(cv, roundRect({188, 20, 30, 40}, 9), lighten(velvet, .05), 3);
+      for (double x : {15.0, 203.0}) cv.fill(ellipse(x, 25, 10, 4), lighten(velvet, .2).alpha(.5));
     });
+    // Where the phone leans, the back cushion takes its soft shadow and the seat its dent.
+    softShape(cv, roundRect({50, 28, 16, 18}, 4), kPlum.alpha(.28), 4);
+    softShape(cv, ellipse(55, 46, 9, 2), kPlum.alpha(.35), 1.5);
     // A cushion in ochre on the right.
-    fabric(cv, roundRect({140, 16, 34, 22}, 6), t.accent, 2);
+    fabric(cv, roundRect({148, 22, 34, 24}, 6), t.accent, 2);
   });
+}
+
+// Indigo linen curtains on a wooden pole with rings across r, each drawn back to a tie at the window's side.
+void windowCurtains(Canvas& cv, Rect r) {
+  const Color linen = Color::hex(0x5a6a8a);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (int side = 0; side < 2; ++side) {
+      const double x1 = side ? r.right() - 30 : r.x, x2 = x1 + 30, tie = r.y + r.h * .62;
+      const double in = side ? -10 : 10;
+      const Shape s = svgPath("M" + pt(x1, r.y + 3) + " L" + pt(x2, r.y + 3) + " Q" + pt(side ? x1 + 2 : x2 - 2, tie - 30) +
+                              " " + pt(side ? x1 + 14 + in : x2 - 14 + in, tie) + " Q" + pt(side ? x1 + 6 : x2 - 6, tie + 20) +
+                              " " + pt(side ? x1 + 4 : x2 - 4, r.bottom()) + " L" + pt(side ? x2 : x1, r.bottom()) + " Z");
+      hangingCloth(cv, s, side ? darken(linen, .06) : linen, x1, x2, r.y + 3, r.bottom(), 0, 50 + side);
+      tube(cv, svgPath("M" + pt(side ? x2 : x1, tie + 2) + " Q" + pt((x1 + x2) / 2, tie + 6) + " " +
+                       pt(side ? x1 + 12 : x2 - 12, tie)),
+           kBrass, 1.6);
+    }
+    wood(cv, roundRect({r.x - 4, r.y, r.w + 8, 4}, 2), {r.x - 4, r.y, r.w + 8, 4}, t.timber, Grain::Across, .8);
+    for (double x : {r.x - 6, r.right() + 6}) wood(cv, ellipse(x, r.y + 2, 3.4), {x - 4, r.y - 2, 8, 8}, t.timber, Grain::Across, .6);
+    for (double x = r.x + 4; x < r.x + 30; x += 6) tube(cv, ellipse(x, r.y + 3, 2, 2.6), darken(kBrass, .1), .8);
+    for (double x = r.right() - 26; x < r.right(); x += 6) tube(cv, ellipse(x, r.y + 3, 2, 2.6), darken(kBrass, .1), .8);
+  });
+}
+
+// A shelf of the studio's albums filling r: two albums lying one on another, one stood on end against a glass
+// jar of dried grasses; colours of the studio's rugs, nothing to count or read.
+void albumShelf(Canvas& cv, Rect r) {
+  bracketShelf(cv, {r.x, r.bottom() - 12, r.w, 12});
+  const double y = r.bottom() - 12;
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    fabric(cv, roundRect({r.x + 4, y - 6, 30, 6}, 1), kRags[0], .8);
+    fabric(cv, roundRect({r.x + 6, y - 11, 26, 5}, 1), kRags[1], .8);
+    cv.fill(roundRect({r.x + 4, y - 3.5, 30, 1}), kCream.alpha(.6));
+    cv.at(r.x + 40, y, -10, 1, [&] { fabric(cv, roundRect({0, -20, 5, 20}, 1), kRags[3], .6); });
+    glass(cv, roundRect({r.x + 48, y - 14, 9, 14}, 3), Color::hex(0x9ab8b0));
+  });
+  for (double k : {-1.0, 0.0, 1.0})
+    tube(cv, svgPath("M" + pt(r.x + 52.5, y - 12) + " Q" + pt(r.x + 52.5 + k * 3, y - 22) + " " +
+                     pt(r.x + 52.5 + k * 8, r.y + 2 + std::abs(k) * 4)),
+         Color::hex(0xb89a5a), .8);
 }
 
 // A painted sea view in a gilt frame over the sofa: a headland and two sails, nothing to count or read.
@@ -489,50 +628,81 @@ void portfolio(Canvas& cv, Rect r) {
   });
 }
 
+// A tall wicker basket in the foreground holding rolled prints and a furled paper backdrop, leaning every way.
+void rollBasket(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
+  cv.fit(r, 50, 70, [&] {
+    const Color cane = Color::hex(0xb08a52);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      const struct {
+        double x, lean, h, w;
+        Color c;
+      } rolls[] = {{14, -8, 44, 5, Color::hex(0xe8dcc4)}, {24, 2, 54, 7, Color::hex(0x8a4a36)},
+                   {34, 10, 40, 5, Color::hex(0xd8ccb0)}};
+      for (const auto& k : rolls) {
+        tube(cv, segment(k.x, 64, k.x + k.lean, 64 - k.h), k.c, k.w);
+        cv.fill(ellipse(k.x + k.lean, 64 - k.h, k.w / 2, k.w / 4), darken(k.c, .25));
+      }
+      const Shape basket = svgPath("M6 36 L44 36 L40 70 L10 70 Z");
+      shade(cv, basket, cane, {.bevel = 1});
+      cv.clip(basket, [&] {
+        for (double y = 38; y < 70; y += 4) cv.stroke(segment(0, y, 50, y), darken(cane, .35).alpha(.7), .8);
+        for (double x = 8; x < 44; x += 5) cv.stroke(segment(x, 36, x + (25 - x) * .15, 70), lighten(cane, .2).alpha(.5), .6);
+      });
+      tube(cv, segment(5, 36, 45, 36), lighten(cane, .1), 3);
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
   ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
-  northWindow(cv, {56, 70, 120, 140});
-  portfolio(cv, {92, 206, 56, 38});
-  wallIvy(cv, {192, 90, 44, 84});
-  seaPainting(cv, {278, 96, 84, 56});
-  sofa(cv, {212, 176, 218, 64});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
+  northWindow(cv, {56, 74, 120, 140});
+  windowCurtains(cv, {44, 72, 144, 146});
+  portfolio(cv, {96, 208, 56, 38});
+  wallIvy(cv, {196, 84, 40, 76});
+  seaPainting(cv, {272, 92, 88, 58});
+  albumShelf(cv, {372, 104, 60, 34});
+  sofa(cv, {200, 176, 218, 64});
+  rollBasket(cv, {50, 236, 52, 72});
 }
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----
 
-// The darkroom's doorway: a plain casing hung with a heavy blackout curtain in folds, a safelight over it glowing
-// dull red to say the room within is in use.
-void darkroomDoor(Canvas& cv, Rect r) {
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
-  cv.fit(r, 80, 170, [&] {
-    const Color casing = darken(t.panel, .1), cloth = Color::hex(0x2e2a34);
-    // The safelight's red on the wall round it.
-    softShape(cv, ellipse(40, 18, 46, 30), Color::hex(0xd8503a).alpha(.35), 18);
-    castShadow(cv, 2, 3, 4, .45, [&] {
-      wood(cv, roundRect({0, 24, 80, 146}, 1), {0, 24, 80, 146}, casing, Grain::Along, 1.2);
-      shade(cv, roundRect({6, 30, 68, 140}), Color::hex(0x1c1418), {.bevel = -1.5});
-      // The curtain on its rail, gathered into folds, its hem brushing the floor.
-      tube(cv, segment(4, 32, 76, 32), kBrass, 2.4);
-      for (double x = 10; x < 72; x += 12) metal(cv, ellipse(x, 32, 2.2, 2.6), darken(kBrass, .1), .3);
-      fabric(cv, svgPath("M7 33 L73 33 L72 170 Q40 166 8 170 Z"), cloth, 2);
-      Rng rng(31);
-      for (double x = 14; x < 70; x += 7 + rng.uniform(0, 3)) {
-        cv.stroke(svgPath("M" + pt(x, 35) + " Q" + pt(x + rng.uniform(-2, 2), 100) + " " + pt(x + rng.uniform(-3, 3), 168)),
-                  darken(cloth, .5).alpha(.8), 1.6);
-        cv.stroke(svgPath("M" + pt(x + 2.5, 35) + " Q" + pt(x + 3, 100) + " " + pt(x + 3.5, 168)),
-                  lighten(cloth, .35).alpha(.35), 1);
+// The darkroom: an arched alcove let into the wall, a blackout curtain hung across it on a rod below the arch and
+// drawn a little aside at its foot; above the rod the alcove's back shows a shelf of brown chemical bottles, lit
+// dull red by the safelight bulb hung in the arch.
+void darkroomAlcove(Canvas& cv, Rect r) {
+  cv.fit(r, 80, 156, [&] {
+    const Color cloth = Color::hex(0x2e2a34), recess = darken(t.wall, .55);
+    const Shape arch = svgPath("M4 156 L4 40 Q4 4 40 4 Q76 4 76 40 L76 156 Z");
+    // The plaster edge of the opening, lighter where it turns into the wall.
+    shade(cv, svgPath("M0 156 L0 40 Q0 0 40 0 Q80 0 80 40 L80 156 Z"), lighten(t.wall, .12), {.bevel = 1});
+    cv.clip(arch, [&] {
+      cv.fill(roundRect({0, 0, 80, 156}), recess);
+      softShape(cv, ellipse(40, 22, 30, 26), Color::hex(0xd8503a).alpha(.55), 14);
+      // The shelf of bottles at the alcove's back.
+      for (auto [x, h] : {std::pair{16.0, 14.0}, std::pair{28.0, 11.0}, std::pair{52.0, 15.0}}) {
+        shade(cv, svgPath("M" + pt(x - 4, 44) + " L" + pt(x - 4, 44 - h + 5) + " Q" + pt(x - 4, 44 - h + 2) + " " +
+                          pt(x - 1.5, 44 - h + 1) + " L" + pt(x - 1.5, 44 - h - 2) + " L" + pt(x + 1.5, 44 - h - 2) +
+                          " L" + pt(x + 1.5, 44 - h + 1) + " Q" + pt(x + 4, 44 - h + 2) + " " + pt(x + 4, 44 - h + 5) +
+                          " L" + pt(x + 4, 44) + " Z"),
+              Color::hex(0x6a3a1a), {.bevel = .5, .gloss = .7});
       }
-      // A tie-back holding the curtain's edge a little open at the foot.
-      shade(cv, svgPath("M60 120 Q66 140 72 168 L74 168 L74 118 Z"), Color::hex(0x120c10), {.bevel = -.3});
-      tube(cv, svgPath("M58 118 Q66 124 74 118"), Color::hex(0xa8683e), 1.6);
+      shade(cv, roundRect({36, 36, 10, 8}, 1), Color::hex(0xc8c0b0), {.bevel = .4});
+      wood(cv, roundRect({2, 44, 76, 3}), {2, 44, 76, 3}, t.timber, Grain::Across, .5);
+      innerShadow(cv, arch, 4, 6, .7);
     });
-    // The safelight: a small iron box with a ruby glass.
-    castShadow(cv, 1.5, 2, 2, .45, [&] {
-      metal(cv, roundRect({26, 4, 28, 16}, 2), kIron, .8);
-      shade(cv, roundRect({30, 7, 20, 10}, 1), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
+    // The safelight: a ruby bulb on its flex from the crown of the arch.
+    tube(cv, segment(40, 4, 40, 16), Color::hex(0x2a2426), .8);
+    shade(cv, ellipse(40, 20, 4, 5), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
+    glow(cv, ellipse(40, 20, 3, 4));
+    castShadow(cv, 2, 3, 4, .5, [&] {
+      tube(cv, segment(2, 58, 78, 58), kIron, 2);
+      for (double x = 8; x < 74; x += 9) tube(cv, ellipse(x, 58, 2, 2.4), darken(kBrass, .1), .8);
+      // The curtain in deep folds from the rod to the floor, its right edge caught back by a tie near the foot.
+      const Shape curtain = svgPath("M4 59 L76 59 L76 120 Q70 132 62 156 L4 156 Z");
+      hangingCloth(cv, curtain, cloth, 4, 76, 59, 156, -6, 31);
     });
-    glow(cv, roundRect({31, 8, 18, 8}, 1));
   });
 }
 
@@ -561,15 +731,14 @@ void plateBoxes(Canvas& cv, Rect r) {
 // A shelf on two iron brackets with a developing tray stood on end, a folded cloth and a little jug.
 void darkroomShelf(Canvas& cv, Rect r) {
   cv.fit(r, 90, 40, [&] {
+    bracketShelf(cv, {0, 28, 90, 12});
     castShadow(cv, 2, 3, 3, .45, [&] {
-      for (double x : {12.0, 78.0}) tube(cv, svgPath("M" + pt(x, 30) + " L" + pt(x, 40) + " L" + pt(x - 8, 30)), kIron, 1.4);
       shade(cv, roundRect({8, 2, 18, 26}, 1.5), Color::hex(0xe8e2d2), {.bevel = .8, .gloss = .4});
       shade(cv, roundRect({11, 5, 12, 20}, 1), Color::hex(0xd4ccb8), {.bevel = -.5});
       fabric(cv, roundRect({34, 18, 26, 10}, 2), Color::hex(0xb0583a), 1);
       shade(cv, svgPath("M66 28 L66 16 Q66 12 70 12 L76 12 Q80 12 80 16 L80 28 Z"), Color::hex(0x4a6a7a),
             {.bevel = .8, .gloss = .6});
       tube(cv, svgPath("M80 16 Q86 18 80 24"), Color::hex(0x4a6a7a), 1.2);
-      wood(cv, roundRect({0, 28, 90, 4}, 1), {0, 28, 90, 4}, t.timber, Grain::Across, .8);
     });
   });
 }
@@ -604,100 +773,129 @@ void desk(Canvas& cv, Rect r) {
   });
 }
 
-// The dais by the door: a panelled front with the one drawer and a plain cupboard panel, a step at its foot.
-void dais(Canvas& cv, Rect r) {
-  castShadow(cv, 0, 2, 3, .4, [&] {
-    wood(cv, roundRect(r, 1), r, darken(t.timber, .05), Grain::Across, 1.2);
+// The exit: a tall panelled door in a pale casing, standing on a stone sill at the floor. Its upper leaf is the lock
+// as the close-up shows it, small; a panel and a brass kick plate below; hinged on the right like the close-up's.
+void exitDoor(Canvas& cv) {
+  const Rect& d = kDoorLeaf;
+  const Rect casing{d.x - 6, d.y - 7, d.w + 12, kFloorY - d.y + 7};
+  softShape(cv, roundRect(casing.inset(-3), 3), kPlum.alpha(.35), 5);
+  castShadow(cv, 1.5, 2, 3, .45, [&] {
+    wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .18), Grain::Along, 1.2);
+    // The head casing with its cornice.
+    wood(cv, roundRect({casing.x - 3, casing.y - 3, casing.w + 6, 6}, 1), {casing.x - 3, casing.y - 3, casing.w + 6, 6},
+         lighten(t.panel, .25), Grain::Across, 1);
   });
-  wood(cv, roundRect({r.x - 3, r.y - 4, r.w + 6, 6}, 1), {r.x - 3, r.y - 4, r.w + 6, 6}, lighten(t.timber, .15),
-       Grain::Across, 1);
+  shade(cv, roundRect(d.inset(-1.5), .5), darken(kDoorWood, .55), {.bevel = -1});
+  cv.clip(roundRect(d, .5), [&] {
+    wood(cv, roundRect(d), d, kDoorWood, Grain::Along, 0);
+    doorPlate(cv, kDoorLockPainted, false);
+    const Rect low{d.x + 4, kDoorLockPainted.bottom() + 6, d.w - 8, d.bottom() - kDoorLockPainted.bottom() - 20};
+    shade(cv, roundRect(low, 1), darken(kDoorWood, .2), {.bevel = -.8});
+    shade(cv, roundRect(low.inset(2.5), 1), lighten(kDoorWood, .05), {.bevel = .7});
+    brass(cv, roundRect({d.x + 2, d.bottom() - 11, d.w - 4, 8}, .5), .6);
+    // The lamp's light across the leaf's top, the foot in the chest's shadow.
+    cv.fill(roundRect(d), Paint::linear({0, d.y}, {0, d.bottom()}, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(.05)},
+                                                                   {1, kPlum.alpha(.32)}}));
+    softShape(cv, ellipse(d.right() - 10, d.y + 30, 40, 50), kCream.alpha(.16), 16);
+    softShape(cv, roundRect({kChestFront.right() - 4, kChestFront.y, 14, kChestFront.h}), kPlum.alpha(.4), 6);
+    innerShadow(cv, roundRect(d), 2, 3, .55);
+  });
+  for (double y : {d.y + 18, d.bottom() - 30})
+    metal(cv, roundRect({d.right() - 1.5, y, 3.5, 9}, .8), kBrass, .4);
+  // The stone sill it stands on.
+  shade(cv, roundRect({casing.x - 4, kFloorY - 3, casing.w + 8, 5}, 1), Color::hex(0xc8bca6), {.bevel = .8});
+}
+
+// The step-chest pushed against the door's foot, to stand on at the high lock: a walnut carcass with the one
+// drawer at the top, a cupboard panel below, its top worn pale where feet go.
+void stepChest(Canvas& cv) {
+  const Rect& r = kChestFront;
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .62, 4);
+  castShadow(cv, 2, 3, 4, .5, [&] {
+    wood(cv, roundRect(r, 1), r, darken(t.timber, .05), Grain::Across, 1.2);
+    wood(cv, roundRect({r.x - 3, r.y - 4, r.w + 6, 6}, 1), {r.x - 3, r.y - 4, r.w + 6, 6}, lighten(t.timber, .15),
+         Grain::Across, 1);
+  });
+  cv.fill(roundRect({r.x + 6, r.y - 3.5, r.w - 12, 1.6}, .8), kCream.alpha(.35));
   const Rect drawer = fromSpot(kDrawerOnWall).inset(3);
   shade(cv, roundRect(drawer.inset(-2), 1), darken(t.timber, .35), {.bevel = -1});
   wood(cv, roundRect(drawer, 1), drawer, t.timber, Grain::Across, 1);
   shade(cv, roundRect({drawer.centerX() - 7, drawer.centerY() + 8, 14, 3.5}, 1.5), kBrass, {.bevel = .6, .gloss = .6});
   shade(cv, ellipse(drawer.centerX(), drawer.centerY() - 4, 2.6), darken(kBrass, .1), {.bevel = .4});
   cv.fill(roundRect({drawer.centerX() - .6, drawer.centerY() - 4, 1.2, 4}), kPlum);
-  const Rect panel{368, 142, 20, 90};
-  shade(cv, roundRect(panel, 1), darken(t.timber, .12), {.bevel = -1});
-  const Rect low{328, 188, 36, 44};
+  const Rect low{drawer.x, drawer.bottom() + 8, drawer.w, r.bottom() - drawer.bottom() - 14};
   shade(cv, roundRect(low, 1), darken(t.timber, .12), {.bevel = -1});
+  shade(cv, roundRect(low.inset(3), 1), t.timber, {.bevel = .6});
+  cv.fill(roundRect({r.x, r.bottom() - 4, r.w, 4}), darken(t.timber, .4));
 }
 
-// The stair down from the dais at its right, a step for each 26 units, and its handrail.
-void stair(Canvas& cv, Rect r) {
-  cv.fit(r, 32, 104, [&] {
-    castShadow(cv, 2, 2, 3, .4, [&] {
-      for (int k = 0; k < 4; ++k) {
-        const double y = 78 - k * 26.0, w = 32 - k * 7.0;
-        wood(cv, roundRect({0, y, w, 26}, 1), {0, y, w, 26}, darken(t.timber, .08 * k), Grain::Across, 1);
-        wood(cv, roundRect({0, y, w + 2, 4}, 1), {0, y, w + 2, 4}, lighten(t.timber, .18), Grain::Across, .6);
-      }
-      wood(cv, roundRect({27, 56, 4, 48}, 1), {27, 56, 4, 48}, t.timber, Grain::Along, .6);
-      tube(cv, segment(29, 56, 2, -34), lighten(t.timber, .1), 2.4);
+// An enamel lamp on a swan-neck bracket right of the door, bent over the casing towards the lock.
+void doorLamp(Canvas& cv, Point plate) {
+  castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+    metal(cv, roundRect({plate.x - 3, plate.y - 5, 6, 10}, 2), kIron, .5);
+    tube(cv, svgPath("M" + pt(plate.x, plate.y) + " Q" + pt(plate.x + 1, plate.y - 22) + " " +
+                     pt(plate.x - 9, plate.y - 22)),
+         kIron, 1.4);
+    cv.at(plate.x - 11, plate.y - 21, -35, 1, [&] {
+      shade(cv, svgPath("M-3 -2.5 L3 -2.5 L7.5 6 Q0 8 -7.5 6 Z"), Color::hex(0xe8e2d2), {.bevel = .6, .gloss = .6});
+      cv.fill(ellipse(0, 6, 6, 1.4), kHighlight);
+      glow(cv, ellipse(0, 6, 5, 1.2));
     });
   });
 }
 
-// The door on the dais in its casing: the leaf's upper part is the lock as the close-up shows it, small, over a
-// plain lower panel and a kick plate; hinged on the right like the close-up's.
-void daisDoor(Canvas& cv) {
-  const Rect casing{kDoorLeaf.x - 5, kDoorLeaf.y, kDoorLeaf.w + 10, kDoorLeaf.h};
-  castShadow(cv, 1, 2, 3, .45, [&] {
-    wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .1), Grain::Along, 1);
+// What stands on the desk's top, as its close-up shows it: the jar of pencils at the left, the green lamp at the
+// right bent over the middle, lit.
+void deskThings(Canvas& cv, Rect desk) {
+  const double y = desk.y + 2;
+  castShadow(cv, 1, 1.5, 1.5, .45, [&] {
+    for (int i = 0; i < 3; ++i) tube(cv, segment(desk.x + 9 + i, y - 3, desk.x + 7 + i * 2.5, y - 11), i % 2 ? t.accent : Color::hex(0x3a6a8a), .9);
+    glass(cv, roundRect({desk.x + 5, y - 7, 8, 8}, 1.5), Color::hex(0x9ab8b0));
+    metal(cv, ellipse(desk.right() - 10, y - .5, 6, 1.6), Color::hex(0x2a3a32), .5);
+    tube(cv, svgPath("M" + pt(desk.right() - 10, y - 1) + " L" + pt(desk.right() - 7, y - 13) + " L" + pt(desk.right() - 18, y - 20)),
+         kBrass, 1);
+    cv.at(desk.right() - 19, y - 19, 28, 1, [&] {
+      shade(cv, svgPath("M-2.5 -2.5 L2.5 -2.5 L6.5 3.5 Q0 5 -6.5 3.5 Z"), Color::hex(0x2e6a4a), {.bevel = .5, .gloss = .6});
+      cv.fill(ellipse(0, 3.8, 5.5, 1.1), Color::hex(0xfff4d8));
+    });
   });
-  const Rect leaf{kDoorLeaf.x + 1, kDoorLeaf.y + 1.5, kDoorLeaf.w - 2, kDoorLeaf.h - 1.5};
-  const double lockH = leaf.w * 320 / 480;
-  cv.clip(roundRect(leaf, .5), [&] {
-    wood(cv, roundRect(leaf), leaf, kDoorWood, Grain::Along, 0);
-    doorPlate(cv, {leaf.x, leaf.y, leaf.w, lockH}, false);
-    const Rect low{leaf.x + 3, leaf.y + lockH + 3, leaf.w - 6, leaf.bottom() - leaf.y - lockH - 11};
-    shade(cv, roundRect(low, 1), darken(kDoorWood, .18), {.bevel = -.6});
-    shade(cv, roundRect(low.inset(1.5), 1), lighten(kDoorWood, .06), {.bevel = .5});
-    brass(cv, roundRect({leaf.x + 1, leaf.bottom() - 6, leaf.w - 2, 5}, .5), .5);
-    innerShadow(cv, roundRect(leaf), 1.5, 2, .5);
-  });
-  for (double y : {kDoorLeaf.y + 14, kDoorLeaf.bottom() - 16})
-    shade(cv, roundRect({kDoorLeaf.right() - 2, y, 3, 6}, .5), kBrass, {.bevel = .3});
+  glow(cv, ellipse(desk.right() - 20, y - 15.5, 4, 1));
 }
 
-// A little enamel lamp on a swan-neck arm beside the door, bent over the casing to light the lock.
-void doorLamp(Canvas& cv, Point plate) {
-  castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
-    metal(cv, roundRect({plate.x - 3, plate.y - 5, 6, 10}, 2), kIron, .5);
-    tube(cv, svgPath("M" + pt(plate.x, plate.y) + " Q" + pt(plate.x - 1, plate.y - 22) + " " +
-                     pt(plate.x + 9, plate.y - 22)),
-         kIron, 1.4);
-    cv.at(plate.x + 11, plate.y - 21, 35, 1, [&] {
-      shade(cv, svgPath("M-2.5 -2 L2.5 -2 L6 5 Q0 6.5 -6 5 Z"), Color::hex(0xe8e2d2), {.bevel = .6, .gloss = .6});
-      cv.fill(ellipse(0, 5, 5, 1.2), kHighlight);
-      glow(cv, ellipse(0, 5, 4, 1));
+// A rubber apron and a pair of print tongs on a peg by the darkroom.
+void apronPeg(Canvas& cv, Rect r) {
+  cv.fit(r, 24, 70, [&] {
+    const Color rubber = Color::hex(0x6a4a3a);
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      metal(cv, roundRect({9, 0, 6, 5}, 1.5), kBrass, .4);
+      tube(cv, svgPath("M8 6 Q12 2 16 6"), Color::hex(0x2a2426), 1);
+      fabric(cv, svgPath("M7 6 L17 6 Q18 16 22 22 Q24 46 21 70 L3 70 Q0 46 2 22 Q6 16 7 6 Z"), rubber, 1.4);
+      for (double x : {8.0, 12.0, 16.0}) cv.stroke(segment(x, 24, x + (x - 12) * .3, 68), darken(rubber, .35).alpha(.6), .7);
+      tube(cv, segment(12, 6, 14, 40), Color::hex(0xc8c0b0), 1.2);
+      tube(cv, segment(13, 6, 17, 40), Color::hex(0xc8c0b0), 1.2);
     });
   });
 }
 
 void wall3(Canvas& cv) {
   ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
-  darkroomDoor(cv, {56, 70, 80, 170});
-  darkroomShelf(cv, {150, 118, 90, 40});
+  darkroomAlcove(cv, {52, 84, 84, 156});
+  apronPeg(cv, {144, 90, 22, 64});
+  darkroomShelf(cv, {172, 114, 80, 36});
   plateBoxes(cv, {160, 196, 70, 50});
   enamelPendant(cv, 290, 112);
   desk(cv, kDeskPainted);
-  dais(cv, kDaisFront);
-  stair(cv, {394, 136, 32, 104});
-  daisDoor(cv);
-  doorLamp(cv, {322, 102});
+  deskThings(cv, kDeskPainted);
+  exitDoor(cv);
+  stepChest(cv);
+  doorLamp(cv, {424, 112});
   posingStool(cv, {384, 246, 46, 56});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
 void nearScene(Canvas& cv, int wall) {
   studioShell(cv);
-  if (wall == 3) {
-    desk(cv, kDeskPainted);
-    dais(cv, kDaisFront);
-    stair(cv, {394, 136, 32, 104});
-    daisDoor(cv);
-  }
+  if (wall == 3) desk(cv, kDeskPainted);
 }
 
 }  // namespace
@@ -726,7 +924,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {360, 140, 70, 70, .25}, {352, 96, 42, 40, .3}, {190, 170, 80, 60, .22}, {96, 92, 64, 56, .5, Color::hex(0xff5a3a)}},
+      {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {94, 120, 40, 44, .4, Color::hex(0xff5a3a)}, {364, 246, 60, 14, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.

@@ -28,27 +28,72 @@ void closeupLight(Canvas& cv, Point pool) {
   develop(cv, {.vignette = .45});
 }
 
-// The desk's top seen near, in front of the wall behind it: a blotter and a cork mat where the bottle stands.
+// The desk's top seen near, in front of the wall behind it, lit by its own lamp at the back right: a leather
+// blotter, a cork coaster where the bottle stands, a jar of pencils, a film can and a few loose prints, each with
+// its shadow on the walnut.
 void deskNear(Canvas& cv) {
   nearWall(cv, kNear, 3, kScreen, {238, 110, 110, 74}, {240, 160});
+  const Color top = lighten(t.timber, .3);
   castShadow(cv, 0, 6, 8, .5, [&] {
-    wood(cv, polygon({{14, 150}, {466, 150}, {480, 320}, {0, 320}}), {0, 150, 480, 170}, lighten(t.timber, .15),
-         Grain::Across, 3);
+    wood(cv, polygon({{14, 150}, {466, 150}, {480, 320}, {0, 320}}), {0, 150, 480, 170}, top, Grain::Across, 3);
   });
-  cv.fill(roundRect({0, 150, 480, 4}), kHighlight.alpha(.25));
-  shade(cv, polygon({{90, 196}, {230, 196}, {236, 292}, {78, 292}}), Color::hex(0x2f5a4a), {.bevel = 1.5});
-  shade(cv, ellipse(288, 176, 46, 9), Color::hex(0xb08a5a), {.bevel = -1});
+  cv.fill(roundRect({14, 150, 452, 3}), kHighlight.alpha(.3));
+  // The lamp's pool on the top, warm round the bottle and fading to the front.
+  lightPatch(cv, ellipse(300, 200, 200, 80), kLamplight, .6, 30);
+  lightPatch(cv, ellipse(290, 180, 90, 34), kCream, .4, 20);
+  // The blotter: green leather in a tooled border with leather corners.
+  const Shape blotter = polygon({{74, 200}, {232, 200}, {240, 300}, {60, 300}});
+  softShape(cv, polygon({{78, 206}, {238, 206}, {248, 308}, {64, 308}}), kPlum.alpha(.45), 5);
+  shade(cv, blotter, Color::hex(0x2f5a4a), {.bevel = 1.5});
+  cv.stroke(polygon({{82, 207}, {224, 207}, {231, 293}, {69, 293}}), Color::hex(0xc8a860).alpha(.55), 1);
+  for (auto [x, y, d] : {std::tuple{74.0, 200.0, 1.0}, std::tuple{232.0, 200.0, -1.0}}) {
+    shade(cv, polygon({{x, y}, {x + 26 * d, y}, {x, y + 20}}), Color::hex(0x6a3a26), {.bevel = .6});
+  }
+  for (auto [x, y, d] : {std::tuple{60.0, 300.0, 1.0}, std::tuple{240.0, 300.0, -1.0}}) {
+    shade(cv, polygon({{x, y}, {x + 28 * d, y}, {x + 2 * d, y - 22}}), Color::hex(0x6a3a26), {.bevel = .6});
+  }
+  // The cork coaster under the bottle, its shadow and its speckle.
+  const Point coaster{287, 174};
+  softShape(cv, ellipse(coaster.x + 4, coaster.y + 5, 44, 9), kPlum.alpha(.5), 4);
+  shade(cv, ellipse(coaster.x, coaster.y, 42, 8.5), Color::hex(0xb08a5a), {.bevel = .8});
+  cv.clip(ellipse(coaster.x, coaster.y, 42, 8.5), [&] {
+    Rng rng(9);
+    for (int i = 0; i < 60; ++i)
+      cv.fill(ellipse(coaster.x + rng.uniform(-40, 40), coaster.y + rng.uniform(-8, 8), .9, .6),
+              darken(Color::hex(0xb08a5a), .35).alpha(.6));
+  });
+  // The lamp: a green enamel shade on a jointed arm from a weighted foot at the back right, its bulb lit.
+  softShape(cv, ellipse(384, 168, 34, 7), kPlum.alpha(.5), 4);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    metal(cv, ellipse(384, 164, 28, 7), Color::hex(0x2a3a32), 1.2);
+    tube(cv, svgPath("M384 160 L398 112 L356 86"), kBrass, 3);
+    metal(cv, ellipse(398, 112, 4), kBrass, .6);
+    cv.at(350, 90, 28, 1, [&] {
+      shade(cv, svgPath("M-10 -10 L10 -10 L26 14 Q0 20 -26 14 Z"), Color::hex(0x2e6a4a), {.bevel = 1.2, .gloss = .7});
+      cv.fill(ellipse(0, 15, 22, 4), Color::hex(0xfff4d8));
+      glow(cv, ellipse(0, 15, 18, 3.4));
+    });
+  });
+  softShape(cv, polygon({{330, 112}, {372, 102}, {430, 230}, {250, 230}}), kCream.alpha(.12), 16);
   // A jar of pencils at the far left, clear of the bottle.
+  softShape(cv, ellipse(62, 200, 28, 6), kPlum.alpha(.5), 3);
   castShadow(cv, 3, 4, 4, .45, [&] {
     for (int i = 0; i < 4; ++i)
       tube(cv, segment(52 + i * 5.0, 170, 44 + i * 9.0, 118 + i % 2 * 8.0),
            i % 2 ? Color::hex(0xd8a040) : Color::hex(0x3a6a8a), 3);
     glass(cv, roundRect({36, 150, 44, 50}, 6), Color::hex(0x9ab8b0));
   });
+  // A film can lying on its side by the blotter.
+  softShape(cv, ellipse(184, 184, 16, 4), kPlum.alpha(.5), 2.5);
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    metal(cv, roundRect({170, 166, 28, 16}, 3), Color::hex(0x9a9aa4), 1);
+    shade(cv, ellipse(198, 174, 4, 8), Color::hex(0x6a6a74), {.bevel = .5});
+  });
   // A few prints lie loose on the right, the top one a portrait, the one under it a landscape.
-  cv.at(392, 214, 8, 2.6, [&] { printSheet(cv, {-12, 0, 28, 22}, Color::hex(0x9aacb4), 1); });
-  cv.at(372, 206, -6, 2.6, [&] { printSheet(cv, {-12, 0, 24, 30}, Color::hex(0xcaa880), 0); });
-  closeupLight(cv, {270, 160});
+  cv.at(392, 224, 8, 2.6, [&] { printSheet(cv, {-12, 0, 28, 22}, Color::hex(0x9aacb4), 1); });
+  cv.at(368, 214, -6, 2.6, [&] { printSheet(cv, {-12, 0, 24, 30}, Color::hex(0xcaa880), 0); });
+  closeupLight(cv, {300, 170});
+  lightPool(cv, 310, 150, 220, 130, kLamplight, .3);
 }
 
 // The dais front near: the drawer with its keyhole and pull.
@@ -60,31 +105,65 @@ void daisNear(Canvas& cv) {
   shade(cv, roundRect({-10, -10, 500, 34}), lighten(kNearTimber, .12), {.bevel = 2});
 }
 
+// The step-chest's drawer near: the chest's top edge worn pale above it, the cupboard panel's head below, the
+// door's red leaf and its casing showing past the chest's right side; the keyhole escutcheon and the pull, lit from
+// the upper right by the door lamp.
 void drawerShut(Canvas& cv) {
   daisNear(cv);
+  // The door beyond the chest's right side, in the chest's shadow.
+  wood(cv, roundRect({430, 0, 60, 320}), {430, 0, 60, 320}, kDoorWood, Grain::Along, 0);
+  softShape(cv, roundRect({420, -10, 40, 340}), kPlum.alpha(.55), 14);
+  castShadow(cv, 4, 0, 8, .5, [&] {
+    wood(cv, roundRect({-10, -10, 448, 340}, 6), {-10, -10, 448, 340}, kNearTimber, Grain::Across, 2);
+  });
+  shade(cv, roundRect({-10, -10, 456, 40}, 6), lighten(kNearTimber, .12), {.bevel = 2});
+  cv.fill(roundRect({20, 24, 380, 3}, 1.5), kCream.alpha(.35));
   const Rect front{70, 100, 340, 170};
   shade(cv, roundRect(front.inset(-6), 4), darken(t.timber, .4), {.bevel = -3});
   castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, kNearTimber, Grain::Across, 3); });
+  shade(cv, roundRect({70, 292, 340, 40}, 4), darken(kNearTimber, .1), {.bevel = -2});
+  softShape(cv, roundRect({front.centerX() - 36, front.y + 122, 80, 10}, 5), kPlum.alpha(.5), 4);
   shade(cv, roundRect({front.centerX() - 40, front.y + 110, 80, 16}, 8), kBrass, {.bevel = 2, .gloss = .7});
+  softShape(cv, ellipse(front.centerX() + 4, front.y + 68, 20, 26), kPlum.alpha(.45), 4);
   shade(cv, ellipse(front.centerX(), front.y + 62, 20, 26), kBrass, {.bevel = 2, .gloss = .6});
   shade(cv, ellipse(240, 150, 7) + polygon({{236, 152}, {244, 152}, {247, 176}, {233, 176}}), kPlum, {.bevel = -1});
-  closeupLight(cv, {240, 170});
+  lightPatch(cv, ellipse(330, 120, 200, 120), kLamplight, .3, 40);
+  closeupLight(cv, {260, 160});
 }
 
-// The drawer pulled out, seen from above: its felt bed, the note at kDrawerNote and the card's place below it.
+// The drawer pulled out, seen from above in the door lamp's light from the upper left: its walnut sides and a
+// divider, its bed of green baize, the note at kDrawerNote and the card's place below it; every loose thing in
+// it casts its shadow down and to the right.
 void drawerOpen(Canvas& cv) {
   daisNear(cv);
   const Rect box{46, 90, 388, 226};
   castShadow(cv, 0, 5, 6, .5, [&] { wood(cv, roundRect(box, 5), box, kNearTimber, Grain::Along, 3); });
   const Rect bed = box.inset(12);
-  shade(cv, roundRect(bed, 3), Color::hex(0x4a7264), {.bevel = -2.5});
+  shade(cv, roundRect(bed, 3), Color::hex(0x3e6658), {.bevel = -2.5});
   fabric(cv, roundRect(bed.inset(3), 2), Color::hex(0x588a78), .8);
-  innerShadow(cv, roundRect(bed, 3), 8, 10, .7);
+  cv.clip(roundRect(bed.inset(3), 2), [&] {
+    Rng rng(17);
+    for (int i = 0; i < 260; ++i) {
+      const double x = rng.uniform(bed.x, bed.right()), y = rng.uniform(bed.y, bed.bottom());
+      cv.stroke(segment(x, y, x + rng.uniform(-2, 2), y + rng.uniform(1, 3)),
+                (i % 2 ? lighten(Color::hex(0x588a78), .25) : darken(Color::hex(0x588a78), .25)).alpha(.35), .5);
+    }
+    // The lamp's light across the baize, and the drawer's near sides' shade on it.
+    lightPatch(cv, ellipse(200, 170, 200, 110), kLamplight, .45, 40);
+    softShape(cv, roundRect({bed.x - 10, bed.y - 10, bed.w + 20, 26}), kPlum.alpha(.45), 12);
+    softShape(cv, roundRect({bed.x - 10, bed.y - 10, 26, bed.h + 20}), kPlum.alpha(.35), 10);
+  });
+  innerShadow(cv, roundRect(bed, 3), 8, 10, .6);
+  // A low divider across the drawer's right end, the pencil and loupe's tray.
+  castShadow(cv, 3, 4, 4, .5, [&] {
+    wood(cv, roundRect({318, bed.y, 8, bed.h}, 2), {318, bed.y, 8, bed.h}, lighten(kNearTimber, .08), Grain::Along, 1);
+  });
   // The note: a pencil sketch of the two light boxes lit, each over two of the door's four wheels.
   const Rect n = kDrawerNote;
   cv.at(n.centerX(), n.centerY(), -4, 1, [&] {
     const Rect p{-n.w / 2, -n.h / 2, n.w, n.h};
-    castShadow(cv, 2, 3, 3, .45, [&] { paper(cv, roundRect(p, 1), Color::hex(0xf2e8d0)); });
+    softShape(cv, roundRect({p.x + 4, p.y + 5, p.w, p.h}, 1), kPlum.alpha(.55), 4);
+    paper(cv, roundRect(p, 1), Color::hex(0xf2e8d0));
     const Color pencil = Color::hex(0x4a4050);
     for (int b = 0; b < 2; ++b) {
       const double cx = -24 + b * 48;
@@ -97,15 +176,23 @@ void drawerOpen(Canvas& cv) {
     }
     for (int w = 0; w < 4; ++w) cv.stroke(roundRect({-41 + w * 21.0, 9, 16, 18}, 1), pencil, 1.3);
   });
-  // A pencil and a loupe lie in the drawer beside the note.
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    tube(cv, segment(300, 250, 392, 214), Color::hex(0xd8a040), 5);
-    tube(cv, segment(392, 214, 402, 210), Color::hex(0xe8c8a0), 3);
-    shade(cv, ellipse(110, 250, 22), Color::hex(0x2a2630), {.bevel = 2});
-    glass(cv, ellipse(110, 250, 16), Color::hex(0xb8d4d8));
-    shade(cv, roundRect({82, 180, 30, 8}, 3), Color::hex(0x8a3a2e), {.bevel = 1});
+  // A pencil and a loupe in the tray beyond the divider, an eraser by the note; each with its shadow.
+  castShadow(cv, 4, 6, 4, .6, [&] {
+    tube(cv, segment(356, 290, 356, 132), Color::hex(0xd8a040), 7);
+    tube(cv, segment(356, 132, 356, 120), Color::hex(0xe8c8a0), 4);
+    cv.fill(roundRect({352.5, 282, 7, 10}, 2), Color::hex(0xc8a860));
   });
-  closeupLight(cv, {240, 190});
+  castShadow(cv, 4, 6, 4, .6, [&] {
+    shade(cv, ellipse(398, 180, 22), Color::hex(0x2a2630), {.bevel = 2});
+    glass(cv, ellipse(398, 180, 16), Color::hex(0xb8d4d8));
+    cv.fill(ellipse(392, 174, 6, 4), kHighlight.alpha(.6));
+    tube(cv, segment(398, 202, 398, 262), Color::hex(0x2a2630), 6);
+  });
+  castShadow(cv, 4, 6, 4, .6, [&] {
+    shade(cv, roundRect({92, 180, 34, 12}, 4), Color::hex(0xc87a6a), {.bevel = 1});
+    cv.fill(roundRect({92, 180, 12, 12}, 4), Color::hex(0x4a6a9a));
+  });
+  closeupLight(cv, {220, 190});
 }
 
 // The compartment under the discs, its hatch swung down: the game draws it over the door plate.
@@ -176,21 +263,24 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
     cv.stroke(segment(96, 210, 144, 210), darken(kPlate, .4), 1.2);
     // The wire from the card reader down to the wheels, so that the two read as one lock, and the reader's lamp
     // on it in a chrome bezel, unlit.
-    tube(cv, segment(381, 70, 381, 170), darken(kSteel, .35), 2.6);
-    for (double y : {118.0, 150.0}) metal(cv, roundRect({376, y, 10, 4}, 1), kSteel, .4);
+    tube(cv, segment(381, 100, 381, 170), darken(kSteel, .35), 2.6);
+    for (double y : {124.0, 150.0}) metal(cv, roundRect({376, y, 10, 4}, 1), kSteel, .4);
+    // The card reader: a dark steel box fixed to the leaf over the wire, the slot's mouth lit along its top edge, a
+    // card with its chip marked on its face beside the lamp, a grille at the other side.
+    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({350, 60, 62, 48}, 5), Color::hex(0x3a3a44), 1.5); });
+    shade(cv, roundRect({354, 76, 54, 28}, 3), Color::hex(0x2e2e36), {.bevel = -.6});
+    const Color mark = Color::hex(0xc8c4bc);
+    cv.stroke(roundRect({356.5, 81, 14, 18}, 1.5), mark, 1);
+    cv.fill(roundRect({359, 84, 5, 4}, .8), mark);
+    cv.fill(polygon({{363.5, 76}, {367, 79.5}, {360, 79.5}}), mark);
+    for (double y = 82; y < 100; y += 3.5) cv.fill(roundRect({394, y, 11, 1.6}, .8), Color::hex(0x16161a));
+    softShape(cv, roundRect({346, 62, 70, 14}, 6), Color::hex(0xfff2d8).alpha(.5), 5);
+    metal(cv, roundRect({352, 64.5, 58, 9}, 3), Color::hex(0xb8b8c0), 1);
+    shade(cv, roundRect({356, 67.5, 50, 3.6}, 1.5), Color::hex(0x0c0c10), {.bevel = -.6});
+    cv.stroke(segment(357, 72.2, 405, 72.2), kHighlight.alpha(.6), .6);
     castShadow(cv, 1.5, 2, 3, .45, [&] { metal(cv, ellipse(381, 90, 9.5), kSteel, 1); });
     shade(cv, ellipse(381, 90, 6.5), Color::hex(0x1e3a26), {.bevel = -.8});
     cv.fill(ellipse(379, 88, 2.2, 1.6), kHighlight.alpha(.35));
-    // The card reader, hung from the head casing: a dark box whose lower edge is the slot's mouth, a card's width
-    // across, a card drawn on its face.
-    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({354, 24, 54, 46}, 4), Color::hex(0x3a3a44), 1.5); });
-    const Color mark = Color::hex(0xc8c4bc);
-    cv.stroke(roundRect({369, 44, 24, 15}, 2), mark, 1.2);
-    cv.fill(roundRect({372.5, 47.5, 6, 5}, 1), mark);
-    softShape(cv, roundRect({344, 62, 74, 18}, 6), Color::hex(0xfff2d8).alpha(.55), 6);
-    metal(cv, roundRect({351, 64, 60, 10}, 3), Color::hex(0xb8b8c0), 1);
-    shade(cv, roundRect({356, 67.5, 50, 3.6}, 1.5), Color::hex(0x0c0c10), {.bevel = -.6});
-    cv.stroke(segment(357, 72.2, 405, 72.2), kHighlight.alpha(.6), .6);
     // The wheels' window: a recess in a brass frame where the four digits stand.
     castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({236, 168, 206, 78}, 8), 2); });
     shade(cv, roundRect({244, 176, 190, 62}, 4), Color::hex(0x1e1410), {.bevel = -2.5});
@@ -277,11 +367,12 @@ std::vector<Picture> closeUpPictures() {
              [](Canvas& cv) {
                // The card in the reader, its lower end standing out of the mouth, and the lamp lit green.
                cv.at(-kGreenLightAt.x, -kGreenLightAt.y, 0, 1, [&] {
-                 cv.clip(roundRect({340, 71, 80, 20}), [&] {
+                 // The card's end standing up out of the mouth.
+                 cv.clip(roundRect({340, 42, 80, 29}), [&] {
                    castShadow(cv, 1, 2, 2, .5, [&] {
-                     shade(cv, roundRect({360, 60, 42, 19}, 3), Color::hex(0x2c7a80), {.bevel = .8, .gloss = .5});
+                     shade(cv, roundRect({362, 44, 38, 40}, 3), Color::hex(0x2c7a80), {.bevel = .8, .gloss = .5});
                    });
-                   cv.fill(roundRect({360, 73, 42, 2.4}), darken(Color::hex(0x2c7a80), .35));
+                   cv.fill(roundRect({362, 64, 38, 2.4}), darken(Color::hex(0x2c7a80), .35));
                  });
                  const Point c{381, 90};
                  cv.fill(ellipse(c.x, c.y, 6.5), Color::hex(0x7cf08a));

@@ -16,30 +16,54 @@ constexpr Color kCharcoal = Color::hex(0x3a3640);
 // The camera's screen in the big picture's box; the photograph fills it.
 constexpr Rect kScreenBox{40, 68, 82, 62};
 
+// The key stood upright in the middle of the box, its bow down and its bit up: where it lies inside the bottle,
+// so that the key drawn over the bottle once it is out stands where it lay.
+void keyUpright(Canvas& cv) {
+  cv.at(90, 100, -50, 1.15, [&] { key(cv, {-50, -50, 100, 100}); });
+}
+
 void bottle(Canvas& cv) {
-  // A brown beer-shaped bottle with a crown cap, so that it wants an opener; its label plain.
-  const Color amber = Color::hex(0x8a4a1e);
+  // A green glass bottle with a crown cap, so that it wants an opener; the key stands inside it behind the glass.
+  const Color green = Color::hex(0x4a8a5a);
   contactShadow(cv, 90, 168, 36, 6);
   castShadow(cv, 3, 4, 5, .45, [&] {
-    glass(cv, svgPath("M80 22 L100 22 L100 56 Q118 70 118 96 L118 160 Q118 168 110 168 L70 168 Q62 168 62 160 "
+    shade(cv, svgPath("M80 22 L100 22 L100 56 Q118 70 118 96 L118 160 Q118 168 110 168 L70 168 Q62 168 62 160 "
                       "L62 96 Q62 70 80 56 Z"),
-          amber);
-    shade(cv, roundRect({76, 12, 28, 12}, 2), Color::hex(0xc8a040), {.bevel = 1, .gloss = .7});
-    for (double x = 78; x < 104; x += 4) cv.stroke(segment(x, 13, x, 23), darken(Color::hex(0xc8a040), .35), .8);
-    paper(cv, roundRect({64, 104, 52, 36}, 2), Color::hex(0xe8dcc0));
-    cv.stroke(roundRect({68, 108, 44, 28}, 1.5), Color::hex(0x8a3a2e), 1.6);
+          lighten(green, .35).alpha(.25), {.bevel = 0, .outline = false});
   });
-  cv.fill(roundRect({68, 72, 6, 84}, 3), kHighlight.alpha(.35));
+  const Shape body = svgPath("M80 22 L100 22 L100 56 Q118 70 118 96 L118 160 Q118 168 110 168 L70 168 Q62 168 62 160 "
+                             "L62 96 Q62 70 80 56 Z");
+  // The key seen through the glass: dimmed and tinted green.
+  castShadow(cv, 1, 2, 2, .3, [&] { keyUpright(cv); });
+  cv.clip(body, [&] { cv.fill(roundRect({0, 0, 180, 180}), green.alpha(.3)); });
+  glass(cv, body, green);
+  cv.fill(ellipse(90, 164, 24, 3), darken(green, .4).alpha(.6));
+  shade(cv, roundRect({76, 12, 28, 12}, 2), Color::hex(0xc8a040), {.bevel = 1, .gloss = .7});
+  for (double x = 78; x < 104; x += 4) cv.stroke(segment(x, 13, x, 23), darken(Color::hex(0xc8a040), .35), .8);
+  cv.fill(roundRect({68, 72, 5, 84}, 2.5), kHighlight.alpha(.4));
 }
 
 void bottleOpener(Canvas& cv) {
-  // A steel opener lying flat across the lower half of its box: a lifting head at the left, a wooden grip.
+  // A steel bottle opener lying level across the middle of its box: a wooden grip at the right; at the left the
+  // rounded head with the cap lifter's mouth and its lip, and a small hexagonal hole in the neck.
+  const Color steel = lighten(kSteel, .05);
+  // Drawn a little smaller about its middle, so that its icon sits inside the slot.
+  cv.at(90, 112, 0, .78, [&] {
+  cv.at(-90, -117, 0, 1, [&] {
   castShadow(cv, 2, 3, 3, .45, [&] {
-    wood(cv, roundRect({82, 118, 86, 20}, 9), {82, 118, 86, 20}, Color::hex(0x8a5a36), Grain::Across, 1.2);
-    metal(cv, svgPath("M14 112 Q4 128 14 144 Q30 152 48 140 L86 134 L86 122 L48 116 Q30 104 14 112 Z"), kSteel, 1.4);
-    shade(cv, svgPath("M20 122 Q26 116 36 122 L36 134 Q26 138 20 132 Z"), darken(kSteel, .6), {.bevel = -1});
+    wood(cv, roundRect({92, 106, 70, 22}, 10), {92, 106, 70, 22}, Color::hex(0x8a5a36), Grain::Across, 1.2);
+    const Shape head = svgPath("M48 88 Q20 88 20 117 Q20 146 48 146 Q64 146 72 134 L96 126 L96 108 L72 100 Q64 88 48 88 Z");
+    const Shape mouth = svgPath("M34 106 Q34 100 44 100 L52 100 Q58 104 56 112 L50 114 L50 122 L56 124 Q58 132 52 134 "
+                                "L44 134 Q34 134 34 128 Z");
+    const Shape hex = svgPath("M72 112 L78 109 L84 112 L84 122 L78 125 L72 122 Z");
+    metal(cv, head, steel, 1.6);
+    shade(cv, mouth, Color::hex(0x1e1a20), {.bevel = -1});
+    shade(cv, hex, Color::hex(0x1e1a20), {.bevel = -.6});
   });
-  for (double x : {96.0, 154.0}) stud(cv, x, 128, 2.4, kBrass);
+  cv.fill(ellipse(40, 94, 12, 3), kHighlight.alpha(.45));
+  for (double x : {106.0, 148.0}) stud(cv, x, 117, 2.4, kBrass);
+  });
+  });
 }
 
 void camera(Canvas& cv) {
@@ -114,16 +138,19 @@ void cellphone(Canvas& cv) {
 void memoryCard(Canvas& cv) {
   // A memory card with its cut corner and gold contacts, blue with a white stripe.
   const Color blue = Color::hex(0x3a6ac8);
-  castShadow(cv, 3, 4, 4, .45, [&] {
-    shade(cv, svgPath("M100 30 L150 30 L162 42 L162 118 L100 118 Z"), blue, {.bevel = 1.5, .gloss = .5});
+  // Centred in its box; over the phone it lies on the phone's face, out of its tray.
+  cv.at(-41, 16, 0, 1, [&] {
+    castShadow(cv, 3, 4, 4, .45, [&] {
+      shade(cv, svgPath("M100 30 L150 30 L162 42 L162 118 L100 118 Z"), blue, {.bevel = 1.5, .gloss = .5});
+    });
+    for (double x = 106; x < 158; x += 8) shade(cv, roundRect({x, 32, 5, 12}, 1), Color::hex(0xd8b050), {.bevel = .4});
+    cv.fill(roundRect({104, 70, 54, 16}), Color::hex(0xf0ece0));
+    cv.fill(roundRect({104, 90, 24, 6}), lighten(blue, .3));
   });
-  for (double x = 106; x < 158; x += 8) shade(cv, roundRect({x, 32, 5, 12}, 1), Color::hex(0xd8b050), {.bevel = .4});
-  cv.fill(roundRect({104, 70, 54, 16}), Color::hex(0xf0ece0));
-  cv.fill(roundRect({104, 90, 24, 6}), lighten(blue, .3));
 }
 
 void brassKey(Canvas& cv) {
-  castShadow(cv, 2, 3, 3, .45, [&] { key(cv, {20, 60, 140, 60}); });
+  castShadow(cv, 2, 3, 3, .45, [&] { keyUpright(cv); });
 }
 
 }  // namespace

@@ -40,21 +40,28 @@ constexpr double kFloorLine = 240;
 // ---- the shell: adobe under palm beams, the indigo dado, packed earth ----
 
 void packedEarth(Canvas& cv, double w, double h) {
-  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, darken(t.floor, .08)}, {1, t.floor}}));
+  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, lighten(t.floor, .03)}, {1, darken(t.floor, .15)}}));
   Rng rng(hashName("room13 floor"));
   // Packed earth: broad soft mottling, swept arcs and a scatter of grit.
   for (int i = 0; i < 60; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(0, h);
     softShape(cv, ellipse(x, y, rng.uniform(20, 60), rng.uniform(6, 18)),
-              (i % 2 ? t.floorAlt : lighten(t.floor, .1)).alpha(.25), 8);
+              (i % 2 ? darken(t.floorAlt, .06) : lighten(t.floor, .12)).alpha(.45), 8);
   }
   for (int i = 0; i < 14; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(10, h);
-    cv.stroke(svgPath("M" + pt(x, y) + " q40 -10 80 0"), darken(t.floor, .2).alpha(.15), 1.2);
+    cv.stroke(svgPath("M" + pt(x, y) + " q40 -10 80 0"), darken(t.floor, .25).alpha(.3), 1.2);
+    cv.stroke(svgPath("M" + pt(x, y + 1.4) + " q40 -10 80 0"), lighten(t.floor, .2).alpha(.25), .8);
   }
-  for (int i = 0; i < 260; ++i)
-    cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.2)),
-            (i % 3 ? darken(t.floor, .3) : lighten(t.floor, .3)).alpha(.5));
+  for (int i = 0; i < 420; ++i)
+    cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.4)),
+            (i % 3 ? darken(t.floor, .35) : lighten(t.floor, .35)).alpha(.6));
+  // Small stones trodden into the earth, each lit on top with its shade below.
+  for (int i = 0; i < 50; ++i) {
+    const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1, 2.4);
+    cv.fill(ellipse(x + .5, y + .8, r, r * .6), darken(t.floor, .45).alpha(.5));
+    cv.fill(ellipse(x, y, r, r * .6), mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()));
+  }
 }
 
 // The palm-log beams of the ceiling run over the viewer: their round ends in the wall's top, latillas between.
@@ -80,13 +87,17 @@ void digShell(Canvas& cv) {
                   pt(480, kDadoTop - 1) + " L" + pt(480, kDadoTop + 2) + " L" + pt(0, kDadoTop + 2) + "Z"),
           darken(t.panel, .15));
   shadeBelow(cv, {0, kDadoTop + 2, 480, 4}, .12);
+  // A thin ochre line painted along the limewash's top, as the house's walls all have.
+  cv.stroke(svgPath("M" + pt(0, kDadoTop - 5) + " Q" + pt(160, kDadoTop - 6.5) + " " + pt(300, kDadoTop - 4.5) + " T" +
+                    pt(480, kDadoTop - 5)),
+            Color::hex(0xc08a3a).alpha(.85), 1.6);
   kShellFloor.paint(cv, -40, 520, -.01, 1.01, [&] { packedEarth(cv, 560, 200); });
   softShape(cv, roundRect({-10, kFloorLine - 2, 500, 8}), kPlum.alpha(.28), 5);
   ceiling(cv);
   // The side walls turn away at both ends in shade.
   cv.mirror(240, [&] {
     cv.fill(polygon({{22, 40}, {-2, 20}, {-2, 268}, {22, kFloorLine}}),
-            Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(.12)}}));
+            Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.24)}, {1, kPlum.alpha(.08)}}));
     softShape(cv, roundRect({22, 40, 10, 200}), kPlum.alpha(.15), 8);
   });
 }
@@ -116,8 +127,8 @@ void woodenPeg(Canvas& cv, Point p) {
 }
 
 // A kilim laid on the earth, each of the house's woven to its own pattern: bands of lozenges on madder, a running
-// zigzag on indigo, or broad ochre and madder stripes.
-enum class Weave { Lozenges, Zigzag, Stripes };
+// zigzag on indigo, broad ochre and madder stripes, or one stepped medallion in an indigo border.
+enum class Weave { Lozenges, Zigzag, Stripes, Medallion };
 void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) {
   const Color cream = Color::hex(0xe8c878);
   castShadow(cv, 0, 1, 1.5, .35, [&] {
@@ -142,6 +153,16 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
           for (double y : {h * .14, h * .5, h * .86}) cv.fill(roundRect({0, y - h * .08, w, h * .16}), Color::hex(0xc89048));
           for (double y : {h * .32, h * .68}) cv.fill(roundRect({0, y - 1.2, w, 2.4}), Color::hex(0x3e4a6a));
           break;
+        case Weave::Medallion: {
+          cv.stroke(roundRect({3, 3, w - 6, h - 6}, 1), Color::hex(0x34487a), 5);
+          cv.stroke(roundRect({8, 8, w - 16, h - 16}, 1), cream, 1.2);
+          const double cx = w / 2, cy = h / 2;
+          for (double k : {1.0, .66, .33})
+            cv.fill(polygon({{cx - w * .26 * k, cy}, {cx - w * .12 * k, cy - h * .34 * k}, {cx + w * .12 * k, cy - h * .34 * k},
+                             {cx + w * .26 * k, cy}, {cx + w * .12 * k, cy + h * .34 * k}, {cx - w * .12 * k, cy + h * .34 * k}}),
+                    k == 1.0 ? Color::hex(0x34487a) : k < .5 ? kKilimRed : cream);
+          break;
+        }
       }
       for (double x = 2; x < w; x += 4) cv.stroke(segment(x, h, x + 1, h + 5), Color::hex(0xd8c8a4), .8);
     });
@@ -334,6 +355,44 @@ void potDrawing(Canvas& cv, Rect r) {
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 4}}) cv.fill(ellipse(p.x, p.y, 1.3), kIronWork);
 }
 
+// A low palm-wood stool on three splayed legs, a folded striped cloth on its seat.
+void lowStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double f : {.18, .5, .82})
+      tube(cv, segment(r.x + r.w * f, r.y + 6, r.x + r.w * (f + (f - .5) * .3), r.bottom()), Color::hex(0x6a4a30), 2.4);
+    wood(cv, ellipse(r.centerX(), r.y + 5, r.w / 2, 5), {r.x, r.y, r.w, 10}, kPalm, Grain::Across, 1);
+    const Rect cloth{r.x + r.w * .2, r.y - 3, r.w * .6, 6};
+    fabric(cv, roundRect(cloth, 2), Color::hex(0xe8d8b0), .8);
+    cv.clip(roundRect(cloth, 2), [&] {
+      for (double x = cloth.x + 3; x < cloth.right(); x += 7)
+        cv.fill(roundRect({x, cloth.y, 2.2, cloth.h}), kKilimRed.alpha(.8));
+    });
+  });
+}
+
+// A tall earthen water jar sweating in its iron ring stand, a dipper hung on its lip.
+void waterJar(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3.5);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double f : {.12, .88}) tube(cv, segment(r.x + r.w * f, r.y + r.h * .55, r.x + r.w * (f + (f - .5) * .2), r.bottom()), kIronWork, 1.6);
+    const Shape jar = svgPath("M" + pt(r.x + r.w * .3, r.y) + " L" + pt(r.x + r.w * .7, r.y) + " Q" + pt(r.right() + 2, r.y + r.h * .3) + " " +
+                              pt(r.x + r.w * .6, r.y + r.h * .86) + " Q" + pt(r.centerX(), r.y + r.h * .94) + " " + pt(r.x + r.w * .4, r.y + r.h * .86) +
+                              " Q" + pt(r.x - 2, r.y + r.h * .3) + " " + pt(r.x + r.w * .3, r.y) + "Z");
+    shade(cv, jar, Color::hex(0xc08660), {.bevel = 2, .gloss = .15});
+    cv.clip(jar, [&] {
+      // Where water seeps through the clay it darkens the lower belly.
+      softShape(cv, ellipse(r.centerX(), r.y + r.h * .72, r.w * .45, r.h * .2), Color::hex(0x7a4a34, .45), 5);
+      cv.stroke(svgPath("M" + pt(r.x, r.y + r.h * .28) + " Q" + pt(r.centerX(), r.y + r.h * .34) + " " + pt(r.right(), r.y + r.h * .28)),
+                Color::hex(0x6a3a2a, .5), 1);
+    });
+    shade(cv, ellipse(r.centerX(), r.y, r.w * .22, 2.5), Color::hex(0x4a2a20), {.bevel = -.5});
+    tube(cv, ellipse(r.centerX(), r.y + r.h * .55, r.w * .5, 3), kIronWork, 1.4);
+    tube(cv, svgPath("M" + pt(r.x + r.w * .68, r.y - 1) + " q6 4 4 16"), Color::hex(0xb88a56), 1.4);
+    shade(cv, ellipse(r.x + r.w * .68 + 4, r.y + 17, 3.5, 2.5), Color::hex(0x9a7048), {.bevel = .4});
+  });
+}
+
 // ---- the walls ----
 
 // A string of dried red peppers hung from a beam on a cord.
@@ -381,6 +440,7 @@ void wall0(Canvas& cv) {
   findsShelf(cv, 330, 420, 178, 5);
   trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
+  findsSack(cv, {118, 238, 32, 30});
   kilim(cv, 250, 470, .55, 1.0, Weave::Lozenges);
 }
 
@@ -392,12 +452,17 @@ void wall1(Canvas& cv) {
   studCircle(cv, c, 33);
   campBed(cv, {150, 196, 170, 44});
   hangingLantern(cv, {362, 86});
-  woodenPeg(cv, {404, 120});
+  // A peg rail: the wide-brimmed hat hung on one peg, a coil of line on the other.
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    wood(cv, roundRect({384, 110, 52, 6}, 1.5), {384, 110, 52, 6}, kPalm, Grain::Across, .8);
+  });
+  woodenPeg(cv, {396, 116});
+  woodenPeg(cv, {424, 116});
   castShadow(cv, 2, 3, 3, .45, [&] {
-    // A wide-brimmed hat on its peg.
-    shade(cv, ellipse(404, 134, 20, 5), Color::hex(0xc8a870), {.bevel = .8});
-    shade(cv, svgPath("M394 134 Q394 118 404 117 Q414 118 414 134Z"), Color::hex(0xc0a068), {.bevel = .8});
-    cv.fill(roundRect({394, 129, 20, 3}), Color::hex(0x5a3a2a));
+    shade(cv, ellipse(396, 138, 20, 5), Color::hex(0xc8a870), {.bevel = .8});
+    shade(cv, svgPath("M386 138 Q386 121 396 119 Q406 121 406 138Z"), Color::hex(0xc0a068), {.bevel = .8});
+    cv.fill(roundRect({386, 133, 20, 3}), Color::hex(0x5a3a2a));
+    for (double d = 0; d < 3; ++d) tube(cv, ellipse(424, 130 + d, 7 - d * .6, 12 - d), Color::hex(0xd8c898), 1.3);
   });
   castShadow(cv, 2, 2, 3, .4, [&] {
     // A canvas rucksack against the dado.
@@ -413,7 +478,7 @@ void wall2(Canvas& cv) {
   // The doorway: a deep adobe reveal round the leaf.
   shade(cv, roundRect({kDoorLeaf.x - 8, kDoorLeaf.y - 8, kDoorLeaf.w + 16, kFloorLine - kDoorLeaf.y + 8}, 4),
         lighten(t.wall, .06), {.bevel = 1.6});
-  plankDoor(cv, kDoorLeaf, Rect(kDoorOnWall).center(), .45);
+  plankDoor(cv, kDoorLeaf, kDoorLock, .45);
   wallCupboard(cv, kCupboard, true);
   potDrawing(cv, {196, 70, 48, 56});
   lampTable(cv, kLampTable);
@@ -439,6 +504,7 @@ void wall2(Canvas& cv) {
             sherds[i], {.bevel = .5});
   });
   kilim(cv, 160, 300, .72, 1.05, Weave::Stripes);
+  lowStool(cv, {382, 258, 40, 26});
   digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
 }
 
@@ -492,12 +558,38 @@ void wall3(Canvas& cv) {
                         pt(353 + 34 * std::cos(a), 214 + 34 * std::sin(a)) + " Q" +
                         pt(353 + 20 * std::cos(a) + 3, 214 + 20 * std::sin(a) + 3) + " 356 214Z"),
             Color::hex(0x6a9a7a), {.bevel = .6});
-    fabric(cv, roundRect({70, 222, 60, 18}, 9), Color::hex(0x8a5a48), 1.5);
-    cv.stroke(ellipse(74, 231, 4, 8), Color::hex(0xe8c878), 1);
+    fabric(cv, roundRect({84, 222, 60, 18}, 9), Color::hex(0x8a5a48), 1.5);
+    cv.stroke(ellipse(88, 231, 4, 8), Color::hex(0xe8c878), 1);
   });
   toolsOnPegs(cv, 84, 96);
-  findsShelf(cv, 350, 432, 126, 9);
-  kilim(cv, 120, 330, .6, 1.02, Weave::Lozenges);
+  // A plank shelf of field notebooks and a clay pot of trailing caper.
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    wood(cv, roundRect({350, 126, 82, 5}, 1), {350, 126, 82, 5}, kPalm, Grain::Across, .8);
+    for (double x : {358.0, 424.0}) shade(cv, polygon({{x - 3, 131}, {x + 3, 131}, {x, 138}}), darken(kPalm, .1), {.bevel = .4});
+  });
+  // Field notebooks lying flat, their cloth covers worn at the corners, and a rolled plan on them.
+  castShadow(cv, 1.2, 2, 2, .45, [&] {
+    fabric(cv, roundRect({356, 119, 38, 7}, 1), Color::hex(0x5a6a4a), .6);
+    paper(cv, roundRect({358, 120.5, 34, 2}), Color::hex(0xeee2c4));
+    fabric(cv, roundRect({359, 113, 32, 6.5}, 1), Color::hex(0x8a3a32), .6);
+    paper(cv, roundRect({361, 114.5, 28, 2}), Color::hex(0xeee2c4));
+    paper(cv, roundRect({362, 107, 34, 6}, 3), Color::hex(0xe8dcc0));
+    cv.stroke(ellipse(395, 110, 1.6, 3), Color::hex(0xb8a888), .6);
+    cv.stroke(segment(374, 107, 374, 113), Color::hex(0x8a6a48), .8);
+  });
+  castShadow(cv, 1.5, 2, 2.5, .45, [&] {
+    shade(cv, svgPath("M404 126 L400 110 L426 110 L422 126Z"), Color::hex(0xc47a4e), {.bevel = .8});
+    Rng rng(hashName("room13 caper"));
+    for (int i = 0; i < 5; ++i) {
+      const double x = 404 + i * 4.5, len = rng.uniform(10, 30);
+      tube(cv, svgPath("M" + pt(x, 111) + " q" + pt(rng.uniform(-6, 6), len * .5) + " " + pt(rng.uniform(-4, 4), len)),
+           Color::hex(0x5a7a4a), .8);
+      for (double y = 114; y < 111 + len; y += 5)
+        shade(cv, ellipse(x + rng.uniform(-3, 3), y, 2.6, 1.8), Color::hex(0x6a9a6a), {.bevel = .3});
+    }
+  });
+  kilim(cv, 120, 330, .6, 1.02, Weave::Medallion);
+  waterJar(cv, {46, 226, 30, 48});
 }
 
 }  // namespace
@@ -597,7 +689,7 @@ void adobe(Canvas& cv, Rect r, Color c) {
   for (int i = 0; i < 34 * area + 6; ++i) {
     const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
     softShape(cv, ellipse(x, y, rng.uniform(16, 46), rng.uniform(10, 24)),
-              (i % 2 ? lighten(c, .1) : darken(c, .1)).alpha(.5), 10);
+              (i % 2 ? lighten(c, .13) : darken(c, .13)).alpha(.55), 10);
   }
   cv.clip(roundRect(r), [&] {
     // The float's sweeps: fans of shallow arcs, a pale ridge along each with its shade just under it.
@@ -605,8 +697,8 @@ void adobe(Canvas& cv, Rect r, Color c) {
       const double x = rng.uniform(r.x - 20, r.right()), y = rng.uniform(r.y, r.bottom());
       const double len = rng.uniform(30, 70), bow = rng.uniform(-9, 9), rise = rng.uniform(-6, 6);
       const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, bow) + " " + pt(len, rise);
-      cv.stroke(svgPath(d), lighten(c, .16).alpha(.26), 1.4);
-      cv.at(0, 1.1, 0, 1, [&] { cv.stroke(svgPath(d), darken(c, .2).alpha(.18), .7); });
+      cv.stroke(svgPath(d), lighten(c, .18).alpha(.4), 1.4);
+      cv.at(0, 1.1, 0, 1, [&] { cv.stroke(svgPath(d), darken(c, .22).alpha(.3), .7); });
     }
     // Chopped straw in the mud, catching the light.
     for (int i = 0; i < 90 * area + 10; ++i) {
@@ -625,25 +717,44 @@ void adobe(Canvas& cv, Rect r, Color c) {
 }
 
 
-Point knobOnCupboard(Rect r, int k) {
+// The cupboard's drawer front, high under its cornice, in a cupboard filling r.
+Rect drawerFront(Rect r) {
   const double s = r.w / 78;
-  const Rect front{r.x + 4 * s, r.y + 40 * s, r.w - 8 * s, 26 * s};
+  return {r.x + 4 * s, r.y + 14 * s, r.w - 8 * s, 26 * s};
+}
+
+Point knobOnCupboard(Rect r, int k) {
+  const Rect front = drawerFront(r);
   return {front.x + front.w * (k == 0 ? .3 : .7), front.centerY()};
 }
 
 void wallCupboard(Canvas& cv, Rect r, bool knobs) {
   const double k = r.w / 78;
   castShadow(cv, 2 * k, 3 * k, 3 * k, .45, [&] {
-    wood(cv, roundRect(r, 2 * k), r, Color::hex(0x3e6a9a), Grain::Along, 1.2 * k);
-    // The open niche above: a cup and a folded cloth on its shelf.
-    const Rect niche{r.x + 6 * k, r.y + 6 * k, r.w - 12 * k, 30 * k};
+    wood(cv, roundRect({r.x, r.y + 6 * k, r.w, r.h - 6 * k}, 2 * k), r, Color::hex(0x3e6a9a), Grain::Along, 1.2 * k);
+    // The cornice: a palm board along the top, a little wider than the carcass.
+    wood(cv, roundRect({r.x - 3 * k, r.y, r.w + 6 * k, 8 * k}, 1.5 * k), {r.x, r.y, r.w, 8 * k}, kPalm, Grain::Across,
+         1 * k);
+    shadeBelow(cv, {r.x, r.y + 8 * k, r.w, 3 * k}, .3);
+    // The open niche below the drawer: a clay cup with its handle and a rolled cloth on its floor.
+    const Rect niche{r.x + 6 * k, r.y + 44 * k, r.w - 12 * k, 20 * k};
     shade(cv, roundRect(niche, 1.5 * k), Color::hex(0x2a3a5a), {.bevel = -1.2 * k});
-    shade(cv, svgPath("M" + pt(niche.x + 10 * k, niche.bottom()) + " L" + pt(niche.x + 12 * k, niche.bottom() - 12 * k) +
-                      " L" + pt(niche.x + 22 * k, niche.bottom() - 12 * k) + " L" + pt(niche.x + 24 * k, niche.bottom()) + "Z"),
-          Color::hex(0xe0d0b0), {.bevel = .6 * k});
-    fabric(cv, roundRect({niche.right() - 28 * k, niche.bottom() - 7 * k, 22 * k, 7 * k}, 2 * k), kKilimRed, .8 * k);
-    // The drawer: a front in its frame along the bottom.
-    const Rect front{r.x + 4 * k, r.y + 40 * k, r.w - 8 * k, 26 * k};
+    innerShadow(cv, roundRect(niche, 1.5 * k), 2 * k, 3 * k, .5);
+    const double floor = niche.bottom() - 1 * k, cx = niche.x + 18 * k;
+    tube(cv, svgPath("M" + pt(cx + 6 * k, floor - 11 * k) + " q" + pt(6 * k, 1 * k) + " " + pt(1 * k, 8 * k)),
+         Color::hex(0xb86a48), 1.6 * k);
+    shade(cv, svgPath("M" + pt(cx - 7 * k, floor - 13 * k) + " L" + pt(cx + 7 * k, floor - 13 * k) + " Q" +
+                      pt(cx + 7 * k, floor) + " " + pt(cx + 3 * k, floor) + " L" + pt(cx - 3 * k, floor) + " Q" +
+                      pt(cx - 7 * k, floor) + " " + pt(cx - 7 * k, floor - 13 * k) + "Z"),
+          Color::hex(0xc87850), {.bevel = .8 * k, .gloss = .3});
+    shade(cv, ellipse(cx, floor - 13 * k, 7 * k, 1.8 * k), Color::hex(0x6a3a2a), {.bevel = -.4 * k});
+    const Rect roll{niche.right() - 30 * k, floor - 8 * k, 24 * k, 8 * k};
+    fabric(cv, roundRect(roll, 4 * k), kKilimRed, .8 * k);
+    for (double x = roll.x + 5 * k; x < roll.right() - 2 * k; x += 5 * k)
+      cv.stroke(segment(x, roll.y + 1 * k, x, roll.bottom() - 1 * k), Color::hex(0xe8c878).alpha(.8), .8 * k);
+    shade(cv, ellipse(roll.right() - 2 * k, roll.centerY(), 2 * k, 4 * k), darken(kKilimRed, .2), {.bevel = .4 * k});
+    // The drawer: a front in its frame under the cornice.
+    const Rect front = drawerFront(r);
     shade(cv, roundRect(front, 1.5 * k), Color::hex(0x4a7aaa), {.bevel = 1 * k});
     cv.stroke(roundRect(front.inset(3 * k), 1 * k), Color::hex(0xd8a040).alpha(.7), .8 * k);
     for (int i = 0; i < 2; ++i) {
@@ -674,9 +785,9 @@ void plankDoor(Canvas& cv, Rect leaf, Point lock, double s) {
         cv.stroke(segment(x, leaf.y, x, leaf.bottom()), kPlum.alpha(.4), .9);
       // Sun-worn paint: the bare palm wood shows through at the foot and the edges.
       softShape(cv, roundRect({leaf.x, leaf.bottom() - leaf.h * .14, leaf.w, leaf.h * .14}),
-                Color::hex(0xb08a5a).alpha(.5), 6);
+                Color::hex(0xb08a5a).alpha(.28), 6);
     });
-    for (double y : {leaf.y + leaf.h * .2, leaf.y + leaf.h * .8}) {
+    for (double y : {leaf.y + leaf.h * .16, leaf.y + leaf.h * .9}) {
       metal(cv, roundRect({leaf.x + 2, y, leaf.w - 4, 4}, 1), kIronWork, .5);
       for (double x = leaf.x + 8; x < leaf.right() - 4; x += leaf.w / 6) cv.fill(ellipse(x, y + 2, .9), lighten(kIronWork, .5));
     }
@@ -720,21 +831,55 @@ void lampTable(Canvas& cv, Rect r) {
 }
 
 void loosePatch(Canvas& cv, Rect r) {
-  // Dug and filled again: darker, crumbly earth in a ring of pebbles, a few clods on it.
-  softShape(cv, ellipseIn(r.inset(-2)), kPlum.alpha(.2), 4);
-  cv.fill(ellipseIn(r), darken(t.floor, .22));
+  // Dug and filled again: a shallow dish of darker, crumbly earth, raked, in a ring of pebbles, a few clods on it.
+  const double k = r.w / 66;
+  softShape(cv, ellipseIn(r.inset(-3 * k)), kPlum.alpha(.22), 4 * k);
+  cv.fill(ellipseIn(r), Paint::vertical(r, {{0, darken(t.floor, .3)}, {1, darken(t.floor, .16)}}));
   Rng rng(hashName("room13 patch") + static_cast<uint32_t>(r.w));
   cv.clip(ellipseIn(r), [&] {
-    for (int i = 0; i < 40; ++i)
-      cv.fill(ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(.6, 2.2) * r.w / 66),
-              (i % 2 ? darken(t.floor, .4) : lighten(t.floor, .05)).alpha(.8));
+    // Heaped a little higher than the floor round it: lit on its upper left, in shade on its lower right.
+    softShape(cv, ellipse(r.x + r.w * .4, r.y + r.h * .38, r.w * .34, r.h * .28), lighten(t.floor, .06).alpha(.6), 6 * k);
+    softShape(cv, ellipse(r.x + r.w * .66, r.y + r.h * .7, r.w * .36, r.h * .26), darken(t.floor, .35).alpha(.5), 6 * k);
+    for (int i = 0; i < 46; ++i) {
+      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), d = rng.uniform(.7, 2.2) * k;
+      shade(cv, ellipse(x, y, d, d * .8), (i % 2 ? darken(t.floor, .36) : darken(t.floor, .05)), {.bevel = .3 * k});
+    }
+    innerShadow(cv, ellipseIn(r), 2 * k, 3 * k, .45);
   });
   for (int i = 0; i < 18; ++i) {
     const double a = i * 2 * M_PI / 18 + rng.uniform(-.1, .1);
     const Point p{r.centerX() + r.w * .54 * std::cos(a), r.centerY() + r.h * .56 * std::sin(a)};
-    shade(cv, ellipse(p.x, p.y, rng.uniform(2, 3.2) * r.w / 66, rng.uniform(1.2, 2) * r.w / 66),
-          mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()), {.bevel = .5});
+    const double w = rng.uniform(2, 3.2) * k, h = rng.uniform(1.2, 2) * k;
+    softShape(cv, ellipse(p.x + .6 * k, p.y + .9 * k, w, h), kPlum.alpha(.4), .8 * k);
+    shade(cv, ellipse(p.x, p.y, w, h), mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()),
+          {.bevel = .5 * k, .gloss = .2});
   }
+}
+
+void findsSack(Canvas& cv, Rect r) {
+  const double k = r.w / 84;
+  auto at = [&](double x, double y) { return pt(r.x + x * k, r.y + y * k); };
+  contactShadow(cv, r.centerX() + 4 * k, r.bottom() - 4 * k, r.w * .5, 7 * k);
+  castShadow(cv, 2 * k, 3 * k, 4 * k, .5, [&] {
+    const Shape body = svgPath("M" + at(22, 16) + " Q" + at(0, 44) + " " + at(10, 68) + " Q" + at(42, 84) + " " +
+                               at(74, 68) + " Q" + at(86, 40) + " " + at(58, 16) + " Q" + at(40, 10) + " " + at(22, 16) + "Z");
+    fabric(cv, body, Color::hex(0xb89c6c), 2.5 * k);
+    // Its folds run down from the tie, each in shade with a lit crest.
+    for (double x : {28.0, 42.0, 56.0}) {
+      const std::string d = "M" + at(x, 20) + " Q" + at(x + (x - 42) * .5, 46) + " " + at(x + (x - 42) * .8, 70);
+      cv.stroke(svgPath(d), darken(Color::hex(0xb89c6c), .35).alpha(.7), 1.4 * k);
+      cv.at(1.2 * k, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(Color::hex(0xb89c6c), .25).alpha(.55), .8 * k); });
+    }
+    // The gathered neck and the cord round it.
+    fabric(cv, svgPath("M" + at(30, 18) + " Q" + at(26, 4) + " " + at(36, 0) + " L" + at(48, 0) + " Q" + at(58, 4) + " " +
+                       at(54, 18) + "Z"),
+           Color::hex(0xa88c60), 1.5 * k);
+    tube(cv, svgPath("M" + at(28, 17) + " Q" + at(42, 22) + " " + at(56, 16)), Color::hex(0x7a5a3a), 1.8 * k);
+    tube(cv, svgPath("M" + at(30, 18) + " Q" + at(18, 26) + " " + at(10, 24)), Color::hex(0x7a5a3a), 1 * k);
+    paper(cv, polygon({{r.x - 4 * k, r.y + 20 * k}, {r.x + 10 * k, r.y + 16 * k}, {r.x + 12 * k, r.y + 28 * k},
+                       {r.x - 2 * k, r.y + 32 * k}}),
+          Color::hex(0xeee2c4));
+  });
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -770,7 +915,7 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5,
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .35,
                       .subject = {190, 140, .3}};
 
 namespace {

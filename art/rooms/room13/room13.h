@@ -32,6 +32,8 @@ inline constexpr Rect kLampTable{184, 220, 68, 52};      // wall 2: the tray tab
 inline constexpr Rect kCupboard{308, 70, 78, 70};        // wall 2: the wall cupboard with its drawer below
 inline constexpr Rect kWindow{186, 84, 108, 96};         // wall 3
 inline constexpr Rect kCrate{150, 208, 150, 36};         // wall 3: the finds crate under the window
+// The door's lock box sits low in its hotspot, so the lamp's close-up sees it clear of the top bar.
+inline constexpr Point kDoorLock{108, 194};
 
 std::string pt(double x, double y);
 
@@ -51,6 +53,8 @@ void pointerKnob(Canvas& cv, Point c, double r, int quarters);
 void plankDoor(Canvas& cv, Rect leaf, Point lock, double lockScale);
 // The round brass tray table filling r, with the oil lamp on it (lit).
 void lampTable(Canvas& cv, Rect r);
+// The drawer front of the cupboard filling r.
+Rect drawerFront(Rect r);
 // Where the drawer's knob k stands on the cupboard filling r.
 Point knobOnCupboard(Rect r, int k);
 // Hand-smoothed adobe plaster filling r.
@@ -59,6 +63,8 @@ void adobe(Canvas& cv, Rect r, Color c);
 void earthFloor(Canvas& cv, double w, double h);
 // The loose patch of earth, filling r on the floor's plane as seen from the wall.
 void loosePatch(Canvas& cv, Rect r);
+// A canvas finds sack filling r, tied at its neck, a blank tag on its string.
+void findsSack(Canvas& cv, Rect r);
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

@@ -34,29 +34,31 @@ void circleNear(Canvas& cv) {
   develop(cv, {.vignette = .35});
 }
 
-// The hub and the inner rings swung out on a hinge at the left: a niche in the adobe behind them.
+// The lower hub swung out on a hinge at the left: a niche in the adobe behind it, the three lit studs on the rim
+// round it.
 void circleOpen(Canvas& cv) {
-  const Point c{kCircleCentre.x, kCircleCentre.y + 8};
-  shade(cv, ellipse(c.x, c.y, 46, 42), Color::hex(0xc8b898), {.bevel = 2});
-  shade(cv, ellipse(c.x, c.y, 40, 36), Color::hex(0x3a2620), {.bevel = -3});
-  innerShadow(cv, ellipse(c.x, c.y, 40, 36), 5, 6, .7);
-  fabric(cv, ellipse(c.x, c.y + 14, 30, 14), Color::hex(0x6a4a38), .6);
-  // The studs that opened it stay lit where the rim still holds them.
+  const Point c{245, 160};
+  const double rx = 34, ry = 31;
+  shade(cv, ellipse(c.x, c.y, rx + 5, ry + 5), Color::hex(0xc8b898), {.bevel = 2});
+  shade(cv, ellipse(c.x, c.y, rx, ry), Color::hex(0x3a2620), {.bevel = -3});
+  innerShadow(cv, ellipse(c.x, c.y, rx, ry), 5, 6, .7);
+  fabric(cv, ellipse(c.x, c.y + 12, rx * .72, 11), Color::hex(0x6a4a38), .6);
+  // The studs that opened it stay lit on the rim that still holds them.
   for (int i = 0; i < kCircleLock.count; ++i) {
     const room::Rect w = kCircleLock.wheels[i];
     const Point p{(w.x1 + w.x2) / 2, (w.y1 + w.y2) / 2};
-    if (kCircleLock.code[i] == 1 && std::pow((p.x - c.x) / 46, 2) + std::pow((p.y - c.y) / 42, 2) > 1)
+    if (kCircleLock.code[i] == 1 && std::pow((p.x - c.x) / (rx + 5), 2) + std::pow((p.y - c.y) / (ry + 5), 2) > 1)
       litStud(cv, {p.x, p.y}, 6.5);
   }
   castShadow(cv, -3, 3, 4, .5, [&] {
-    // The disc seen edge-on past its hinge, its blue rings on its face.
-    shade(cv, ellipse(c.x - 58, c.y - 6, 10, 44), Color::hex(0xd8c8a8), {.bevel = 1.5});
-    for (double ry : {38.0, 20.0}) cv.stroke(ellipse(c.x - 58, c.y - 6, 6, ry), kTileBlue, 1.6);
+    // The hub's panel seen edge-on past its hinge, its blue rings on its face.
+    shade(cv, ellipse(c.x - rx - 8, c.y, 6, ry + 4), Color::hex(0xd8c8a8), {.bevel = 1.5});
+    for (double ry2 : {ry - 2, ry * .5}) cv.stroke(ellipse(c.x - rx - 8, c.y, 3.5, ry2), kTileBlue, 1.4);
   });
 }
 
 void doorNear(Canvas& cv) {
-  const Point lock = Rect(kDoorOnWall).center();
+  const Point lock = kDoorLock;
   wallSeenNear(cv, kRoom, 2, kScreen, seenAround(lock, Rect(kKeyhole).center(), kDoorScale));
   develop(cv, {.vignette = .4});
 }
@@ -105,54 +107,144 @@ void lampNear(Canvas& cv) {
   develop(cv, {.vignette = .5});
 }
 
-// The floor seen from above: packed earth, the foot of the bench and the jars at the top, the loose patch.
+// The floor seen from above: packed earth swept in arcs and crazed where it dried, the foot of the wall at the top,
+// the finds sack, a basket of sherds in the near corner, the kilim's fringed corner and the loose patch.
 void floorNear(Canvas& cv) {
   earthFloor(cv, 480, 320);
+  Rng rng(hashName("room13 floor near"));
+  // Where the earth dried it crazed into shallow plates; each crack dark with a pale lip below it.
+  for (int i = 0; i < 9; ++i) {
+    double x = rng.uniform(20, 460), y = rng.uniform(90, 310);
+    std::string d = "M" + pt(x, y);
+    for (int j = 0; j < 4; ++j) {
+      x += rng.uniform(-14, 14);
+      y += rng.uniform(-8, 8);
+      d += " L" + pt(x, y);
+    }
+    cv.stroke(svgPath(d), darken(t.floor, .4).alpha(.45), .8);
+    cv.at(0, 1, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .25).alpha(.3), .6); });
+  }
+  // Pebbles bedded in the earth, lit from the upper left.
+  for (int i = 0; i < 26; ++i) {
+    const double x = rng.uniform(10, 470), y = rng.uniform(86, 315);
+    if (std::abs(x - 248) < 80 && std::abs(y - 185) < 70) continue;
+    const double r = rng.uniform(1.5, 3.5);
+    softShape(cv, ellipse(x + 1, y + 1.4, r, r * .7), kPlum.alpha(.35), 1.2);
+    shade(cv, ellipse(x, y, r, r * .75), mix(Color::hex(0xc8b8a0), Color::hex(0x8a7a68), rng.uniform()),
+          {.bevel = .5, .gloss = .2});
+  }
+  // The foot of the wall: the indigo dado's last hand of limewash, the plaster's skirt and its shade on the earth.
   adobe(cv, {0, 0, 480, 70}, t.panel);
-  softShape(cv, roundRect({-10, 64, 500, 14}), kPlum.alpha(.35), 8);
+  cv.fill(roundRect({0, 62, 480, 8}), darken(t.panel, .18));
+  softShape(cv, roundRect({-10, 66, 500, 16}), kPlum.alpha(.4), 8);
   loosePatch(cv, Rect(kDigSpot).inset(-6));
-  // A tag left beside the patch, and a kilim's corner. No tool lies here: the floor is dug with what the player
-  // makes, and a trowel by the patch would read as the way.
+  // No tool lies here: the floor is dug with what the player makes, and a trowel by the patch would read as the way.
+  findsSack(cv, {44, 104, 84, 78});
   castShadow(cv, 2, 3, 3, .45, [&] {
-    paper(cv, roundRect({352, 252, 30, 18}, 2), Color::hex(0xe8dcc0));
-    cv.stroke(segment(352, 261, 330, 250), Color::hex(0x8a6a48), .8);
-    // A canvas finds bag tied at its neck, a blank tag on its string.
-    cv.at(-318, 28, 0, 1, [&] {
-      fabric(cv, svgPath("M388 96 Q372 134 392 150 Q420 158 436 140 Q444 112 418 96 Q404 90 388 96Z"),
-             Color::hex(0xc8b48a), 2);
-      cv.stroke(svgPath("M392 100 Q404 106 416 98"), Color::hex(0x7a5a3a), 1.6);
-      paper(cv, polygon({{372, 108}, {386, 104}, {388, 116}, {374, 120}}), Color::hex(0xeee2c4));
-    });
+    // A blank luggage tag dropped on the earth, its string trailing.
+    paper(cv, polygon({{352, 254}, {380, 250}, {384, 268}, {356, 272}}), Color::hex(0xe8dcc0));
+    cv.fill(ellipse(358, 262, 1.6), darken(t.floor, .3));
+    cv.stroke(svgPath("M357 262 Q340 256 326 266"), Color::hex(0x8a6a48), .8);
   });
-  // Sherds kicked from the sieve, pale grit and a pebble or two.
+  // The near corner: a palm basket of washed sherds, seen from above, cut by the screen's edge.
+  contactShadow(cv, 124, 318, 70, 10);
+  castShadow(cv, 3, 4, 5, .5, [&] {
+    const Shape rim = ellipse(124, 330, 74, 44);
+    shade(cv, rim, Color::hex(0xc8a868), {.bevel = 2});
+    cv.clip(rim, [&] {
+      for (double r = 50; r < 76; r += 5) cv.stroke(ellipse(124, 330, r, r * .6), Color::hex(0x8a6a3a).alpha(.5), 1.2);
+    });
+    shade(cv, ellipse(124, 330, 56, 32), Color::hex(0x6a4a2a), {.bevel = -2});
+    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0xb86a48), Color::hex(0xd8c0a0), Color::hex(0x9a5a3a)};
+    const Point at[] = {{90, 312}, {116, 304}, {142, 310}, {104, 318}, {134, 320}};
+    for (int i = 0; i < 5; ++i)
+      shade(cv, polygon({{at[i].x, at[i].y}, {at[i].x + 10, at[i].y - 8}, {at[i].x + 22, at[i].y - 3},
+                         {at[i].x + 17, at[i].y + 6}, {at[i].x + 4, at[i].y + 7}}),
+            sherds[i % 4], {.bevel = .9, .gloss = .25});
+  });
+  // Sherds kicked from the sieve, well apart from the patch.
   castShadow(cv, 1, 1.5, 1.5, .4, [&] {
     const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8c0a0)};
-    const Point at[] = {{160, 150}, {200, 96}, {420, 214}, {338, 300}, {70, 300}};
-    for (int i = 0; i < 5; ++i)
+    const Point at[] = {{150, 110}, {420, 150}, {330, 300}};
+    for (int i = 0; i < 3; ++i)
       shade(cv, polygon({{at[i].x, at[i].y}, {at[i].x + 6, at[i].y - 5}, {at[i].x + 13, at[i].y - 2},
                          {at[i].x + 10, at[i].y + 3}}),
-            sherds[i % 3], {.bevel = .6});
+            sherds[i], {.bevel = .6});
   });
-  fabric(cv, polygon({{380, 320}, {480, 230}, {480, 320}}), Color::hex(0xa8443a), 2);
+  // The kilim's corner, woven in lozenges, its fringe on the earth.
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    const Shape corner = polygon({{372, 320}, {480, 222}, {480, 320}});
+    fabric(cv, corner, Color::hex(0xa8443a), 2);
+    cv.clip(corner, [&] {
+      cv.stroke(segment(392, 322, 482, 240), kTileBlue, 7);
+      cv.stroke(segment(412, 322, 482, 258), Color::hex(0xe8c878), 2);
+      for (double k = 0; k < 4; ++k) {
+        const double x = 440 + k * 18, y = 318 - k * 16;
+        cv.fill(polygon({{x, y - 8}, {x + 7, y}, {x, y + 8}, {x - 7, y}}), Color::hex(0xe8c878));
+      }
+    });
+    for (double k = 0; k < 20; ++k) {
+      const double x = 376 + k * 5.2, y = 318 - k * 4.8;
+      cv.stroke(segment(x, y, x - 4, y - 4.5), Color::hex(0xd8c8a4), 1);
+    }
+  });
   ambient(cv, t.ambient);
-  lightPool(cv, 248, 185, 220, 140, kLamplight, .45);
-  develop(cv, {.vignette = .5});
+  lightPool(cv, 248, 185, 220, 140, kLamplight, .5);
+  develop(cv, {.vignette = .4});
 }
 
-// The hole dug in the patch, a heap of earth thrown up beside it.
+// The hole dug in the patch: a lip of thrown-up earth, the far side's layers lit, the floor of the hole in shade
+// where the awl lies, and the heap of spoil beside it.
 void floorDug(Canvas& cv) {
-  const Point c = Rect(kDigSpot).center();
-  castShadow(cv, 2, 4, 6, .5, [&] {
-    shade(cv, svgPath("M" + pt(c.x + 40, c.y + 34) + " Q" + pt(c.x + 70, c.y - 8) + " " + pt(c.x + 96, c.y + 30) + " Q" +
-                      pt(c.x + 70, c.y + 44) + " " + pt(c.x + 40, c.y + 34) + "Z"),
-          darken(t.floor, .15), {.bevel = 2});
-  });
-  shade(cv, ellipse(c.x + 4, c.y, 46, 32), Color::hex(0x4a3226), {.bevel = -4});
-  innerShadow(cv, ellipse(c.x + 4, c.y, 46, 32), 8, 10, .75);
+  const Point c{Rect(kDigSpot).center().x + 6, Rect(kDigSpot).center().y + 2};
   Rng rng(7);
-  for (int i = 0; i < 30; ++i)
-    cv.fill(ellipse(c.x + 70 + rng.uniform(-24, 24), c.y + 24 + rng.uniform(-12, 10), rng.uniform(1, 3)),
-            darken(t.floor, rng.uniform(.1, .4)));
+  const Color spoil = darken(t.floor, .12);
+  // The heap of spoil to the right, crumbly, its clods each lit on top.
+  castShadow(cv, 3, 5, 7, .5, [&] {
+    shade(cv, svgPath("M" + pt(c.x + 36, c.y + 34) + " Q" + pt(c.x + 58, c.y - 6) + " " + pt(c.x + 80, c.y + 2) + " Q" +
+                      pt(c.x + 104, c.y + 20) + " " + pt(c.x + 96, c.y + 40) + " Q" + pt(c.x + 66, c.y + 50) + " " +
+                      pt(c.x + 36, c.y + 34) + "Z"),
+          spoil, {.bevel = 3});
+  });
+  for (int i = 0; i < 34; ++i) {
+    const double x = c.x + 70 + rng.uniform(-28, 26), y = c.y + 22 + rng.uniform(-18, 14), r = rng.uniform(1.5, 4);
+    shade(cv, ellipse(x, y, r, r * .75), darken(t.floor, rng.uniform(.02, .3)), {.bevel = .6});
+  }
+  // The lip: loosened earth in a ring round the mouth.
+  const Shape lip = ellipse(c.x, c.y, 56, 40);
+  softShape(cv, ellipse(c.x + 2, c.y + 3, 60, 44), kPlum.alpha(.3), 7);
+  softShape(cv, lip, darken(t.floor, .1), 4);
+  cv.clip(lip, [&] {
+    for (int i = 0; i < 60; ++i) {
+      const double a = rng.uniform(0, 2 * M_PI), d = rng.uniform(.8, 1);
+      const Point p{c.x + 54 * d * std::cos(a), c.y + 38 * d * std::sin(a)};
+      shade(cv, ellipse(p.x, p.y, rng.uniform(1.2, 3)), darken(t.floor, rng.uniform(0, .25)), {.bevel = .5});
+    }
+  });
+  // The mouth and the pit: the far wall faces the light and shows its layers, the near wall is hidden under the lip.
+  const Shape mouth = ellipse(c.x, c.y, 46, 31);
+  cv.fill(mouth, Color::hex(0x5a3c2c));
+  cv.clip(mouth, [&] {
+    const Color layers[] = {Color::hex(0x9a7458), Color::hex(0x7a5a44), Color::hex(0x8a6248), Color::hex(0x6a4a38)};
+    for (int i = 0; i < 4; ++i) {
+      const double y = c.y - 31 + i * 7;
+      cv.fill(svgPath("M" + pt(c.x - 50, y) + " Q" + pt(c.x - 20, y + 3) + " " + pt(c.x, y + 1) + " T" + pt(c.x + 50, y + 2) +
+                      " L" + pt(c.x + 50, c.y + 40) + " L" + pt(c.x - 50, c.y + 40) + "Z"),
+              layers[i]);
+    }
+    // The floor of the pit, darker and packed, with a pebble or two.
+    cv.fill(ellipse(c.x + 2, c.y + 10, 40, 22), Color::hex(0x4a3226));
+    softShape(cv, ellipse(c.x + 2, c.y + 12, 34, 17), Color::hex(0x5a4030), 6);
+    for (int i = 0; i < 6; ++i)
+      shade(cv, ellipse(c.x + rng.uniform(-28, 28), c.y + rng.uniform(4, 20), rng.uniform(1.2, 2.2)),
+            Color::hex(0x8a7868), {.bevel = .4});
+  });
+  innerShadow(cv, mouth, 6, 8, .7);
+  // Where the awl lies on the pit's floor, its shade under it.
+  const Point grip{kAwlAt.x + 90 * kAwlScale + 9.9 + 2, kAwlAt.y + 90 * kAwlScale - 9.9 + 3};
+  const Point tip{kAwlAt.x + 90 * kAwlScale - 10.5 + 2, kAwlAt.y + 90 * kAwlScale + 10.5 + 3};
+  softShape(cv, svgPath("M" + pt(grip.x + 2, grip.y - 2) + " L" + pt(tip.x, tip.y) + " L" + pt(grip.x - 2, grip.y + 2) + "Z"),
+            Color::hex(0x1a0e10, .5), 2);
 }
 
 }  // namespace
@@ -162,7 +254,7 @@ std::vector<Picture> closeUpPictures() {
   for (int i = 0; i < kCircleLock.count; ++i) studs.push_back({"stud " + std::to_string(i), kCircleLock.wheels[i]});
   return {
       closeUp(kPictures, kCircleBg, circleNear, studs),
-      overlay(kPictures, kCircleOpen, circleOpen, overlayLight(t.ambient, {238, 150})),
+      overlay(kPictures, kCircleOpen, circleOpen, overlayLight(t.ambient, {245, 160})),
       sprite(kPictures, kSwitchLit0, kSwitchLitSize, kSwitchLitSize,
              [](Canvas& cv) { litStud(cv, {kSwitchLitSize / 2, kSwitchLitSize / 2}, 6.5); },
              overlayLight(t.ambient, {10, 10}, 0)),

@@ -114,7 +114,9 @@ void bottle(Canvas& cv) {
 
 // The shaft lies along its own axis from the grip at `grip`; the blade's socket meets its foot.
 constexpr double kAxisDegrees = 42.3;
-constexpr Point kGrip{150, 20};
+// A short-handled dig shovel: the grip sits two thirds of the way up from the foot, so the joined tool stays inside
+// the view's card.
+constexpr Point kGrip{118, 55.2};
 
 void shaft(Canvas& cv) {
   const double len = std::hypot(kShaftFoot.x - kGrip.x, kShaftFoot.y - kGrip.y);
@@ -145,7 +147,10 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kBigAwl), 360, 360, awl},
       {fileOf(kPictures, kBigBottle), 360, 360,
        [](Canvas& cv) {
-         bottle(cv);
+         // The bottle a tenth smaller about the key it holds, for a margin under the card's frame at its cork.
+         const Point held{kKeyInBottleAt.x - room::kPanelAt.x + 90 * kKeyInBottleScale,
+                          kKeyInBottleAt.y - room::kPanelAt.y + 90 * kKeyInBottleScale};
+         cv.at(held.x * .1, held.y * .1, 0, .9, [&] { bottle(cv); });
          // The key as the bottle's view draws it inside, so the bottle alone shows what it holds.
          cv.at(kKeyInBottleAt.x - room::kPanelAt.x, kKeyInBottleAt.y - room::kPanelAt.y, 0, kKeyInBottleScale,
                [&] { key(cv); });
@@ -164,10 +169,10 @@ std::vector<Picture> itemPictures() {
          paperHalf(cv, false, 0, 0);
        }},
       {kJoinedShovelFile, 360, 360,
-       // The joined tool spans about 190 x 197 units from the grip's knob to the blade's tip (centre 124, 52): brought
-       // to fit well inside the view's card, centred.
+       // The joined tool spans about 174 x 184 units from the grip to the blade's tip (centre 103, 79): brought to
+       // fit well inside the view's card, centred.
        [](Canvas& cv) {
-         cv.at(5.7, 55, 0, .68, [&] {
+         cv.at(90 - .66 * 103, 90 - .66 * 79, 0, .66, [&] {
            blade(cv);
            cv.at(kShaftAt.x - kBladeAt.x, kShaftAt.y - kBladeAt.y, 0, 1, [&] { shaft(cv); });
          });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/materials.h"
+#include "kit/random.h"
 #include "kit/shadow.h"
 #include "rooms/shells/shell_parts.h"
 #include "rooms/shells/shells.h"
@@ -74,9 +75,55 @@ void rib(Canvas& cv, const Theme& t, double k, double depth) {
   }
 }
 
+// An old cellar's wear on the ashlar: rising damp in soft tide marks above the floor with a bloom of salt at its
+// edge, moss in the joints at the foot, and chipped arrises here and there. Its own seed, so that a wall and its
+// close-ups wear alike.
+void weather(Canvas& cv, const Theme& t) {
+  Rng rng(0x5eed6);
+  const Color damp = mix(darken(t.wall, .35), Color::hex(0x5a6a4a), .35);
+  for (double x = 30; x < 450; x += rng.uniform(34, 70)) {
+    const double w = rng.uniform(40, 90), h = rng.uniform(18, 42);
+    Shape tide = svgPath("M" + std::to_string(x) + " 244 Q" + std::to_string(x + w * .2) + " " +
+                         std::to_string(240 - h) + " " + std::to_string(x + w * .5) + " " +
+                         std::to_string(238 - h * rng.uniform(.7, 1.1)) + " T" + std::to_string(x + w) + " 244Z");
+    cv.at(0, -1.5, 0, 1, [&] { softShape(cv, tide, Color::hex(0xf4ecdc, .14), 1.5); });
+    softShape(cv, tide, damp.alpha(rng.uniform(.22, .34)), 4);
+  }
+  // Mottling: broad soft clouds of a lighter and a darker tone across the courses, as weathered stone has.
+  for (int i = 0; i < 60; ++i) {
+    const double x = rng.uniform(30, 450), y = rng.uniform(40, 236), r = rng.uniform(4, 12);
+    softShape(cv, ellipse(x, y, r * 1.5, r),
+              i % 2 ? darken(t.wall, .3).alpha(rng.uniform(.12, .22)) : lighten(t.wall, .3).alpha(rng.uniform(.1, .2)),
+              r * .6);
+  }
+  // The stone's own grain: fine pits and flecks, too small to see from the door, there when a close-up comes near.
+  for (int i = 0; i < 2600; ++i) {
+    const double x = rng.uniform(30, 450), y = rng.uniform(30, 242);
+    cv.fill(ellipse(x, y, rng.uniform(.15, .45)), i % 3 ? darken(t.wall, .3).alpha(.3) : lighten(t.wall, .3).alpha(.3));
+  }
+  // Moss: a few tufts in the bottom courses' joints, clustered where the damp is worst, of two greens.
+  for (int patch = 0; patch < 6; ++patch) {
+    const double px = rng.uniform(44, 436);
+    const Color c = patch % 2 ? Color::hex(0x5a7a3a) : Color::hex(0x70843e);
+    for (int i = 0; i < 7; ++i) {
+      const double x = px + rng.uniform(-12, 12), y = 240 - std::pow(rng.uniform(), 1.6) * 12;
+      cv.fill(ellipse(x, y, rng.uniform(1.4, 3), rng.uniform(.8, 1.4)), c.alpha(rng.uniform(.3, .55)));
+    }
+  }
+  // Chips: a small nick out of a stone's face, its broken floor in shade, the light caught along its lower lip.
+  for (int i = 0; i < 30; ++i) {
+    const double x = rng.uniform(40, 440), y = rng.uniform(70, 236), r = rng.uniform(.9, 2);
+    Shape nick = polygon({{x - r * 1.4, y}, {x - r * .4, y - r * .9}, {x + r * 1.2, y - r * .5}, {x + r * .8, y + r * .6},
+                          {x - r * .6, y + r * .7}});
+    cv.fill(nick, darken(t.wall, .22).alpha(.5));
+    cv.stroke(segment(x - r * .6, y + r * .8, x + r * .8, y + r * .7), lighten(t.wall, .25).alpha(.5), .5);
+  }
+}
+
 void backWall(Canvas& cv, const Theme& t, const std::vector<VaultBay>& arcade) {
   cv.clip(outline(1), [&] {
     masonry(cv, {30, 30, 420, 212}, t.wall, darken(t.motif, .2), 14, 34, 1.1);
+    weather(cv, t);
     // A blind arcade: round-headed recesses on piers, sills at y 200.
     for (const VaultBay& bay : arcade) {
       const double x = bay.x, rise = 44;
@@ -94,9 +141,10 @@ void backWall(Canvas& cv, const Theme& t, const std::vector<VaultBay>& arcade) {
       cv.fill(recess, darken(t.wall, .3));
       cv.clip(recess, [&] { plaster(cv, r, darken(t.wall, .25)); });
       innerShadow(cv, recess, 6, 6, .6);
+      // The sill's own shadow on the stone under it, deepest at its lip and gone within a course.
+      softShape(cv, roundRect({x - 5, 205, bay.w + 10, 5}, 2), kPlum.alpha(.32), 3);
       shade(cv, roundRect({x - 6, 200, bay.w + 12, 6}), t.panel, {.bevel = 1.2});
     }
-    shadeBelow(cv, {30, 206, 420, 10}, .3);
   });
 }
 

@@ -291,7 +291,15 @@ void Room0::draw_closeups() {
     case kPhotoFrameView:
       if (state >= kFrameOpen) {
         s.drawFull(kPhotoFrameInside);
-        s.drawPickUpInCloseup(kPhotoFrameView, kFrameOpen, kMagnifier, taken(kMagnifier), kMagnifierAt, 1);
+        // The lens lies in the frame as its own small picture; the large one is its panel's.
+        room::CloseupItem lens;
+        lens.closeup = kPhotoFrameView;
+        lens.state = kFrameOpen;
+        lens.drawAt = kMagnifierAt;
+        lens.scale = 1;
+        lens.item = kMagnifier;
+        lens.picture = kMagnifierInFrame;
+        s.drawPickUpInCloseup(lens, taken(kMagnifier));
       } else {
         s.drawFull(kPhotoFrame);
         drawPrint(printShown(state));
