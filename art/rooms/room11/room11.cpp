@@ -207,7 +207,6 @@ void coatStand(Canvas& cv, Rect r) {
 
 void wall1(Canvas& cv) {
   rug(cv, t, 120, 330, .3, .75, t.cloth, Color::hex(0xd8b070), false);
-  conduit(cv, {301, 44, 20, 50});
   floorShadow(cv, 77, 239, 34, 40, 311);
   coatStand(cv, {58, 80, 38, 160});
   balloonPicture(cv, kPicturePainted);
@@ -247,13 +246,13 @@ void wall3(Canvas& cv) {
   computingMachine(cv, kMachinePainted);
   // A cable from the machine to a socket on the tiles.
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
-  conduit(cv, {325, 44, 20, 162});
+  conduit(cv, {325, 67, 20, 139});
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
   pressedLeaf(cv, {280, 94, 36, 48});
   storageJars(cv, {366, 186, 52, 58}, 11);  // stoppered jars of the shop's powders
   hangingBasket(cv, {388, 66, 36, 70}, Color::hex(0x5a8a4a), 11);
-  floorShadow(cv, 370, 310, 34, 40, 240, .4);
-  gasCylinder(cv, {352, 232, 36, 80});
+  floorShadow(cv, 372, 300, 34, 60, 240, .42);
+  gasCylinder(cv, {354, 220, 36, 80});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
@@ -335,11 +334,13 @@ void gasCylinder(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .7, 4);
   cv.fit(r, 36, 80, [&] {
     castShadow(cv, 3, 2, 3, .45, [&] {
+      // The cradle's three splayed feet, flat on the tiles.
+      for (const double end : {-2.0, 18.0, 38.0}) tube(cv, segment(18, 70, end, 79), kIron, 1.8);
       metal(cv, roundRect({4, 14, 28, 64}, 12), Color::hex(0x4a6a7a), 1.5);
       metal(cv, roundRect({12, 6, 12, 10}, 3), Color::hex(0x5a7a8a), 1);
       metal(cv, roundRect({14, 0, 8, 7}, 2), kCopper, .8);
       tube(cv, segment(22, 3, 30, 3), kCopper, 2);
-      metal(cv, roundRect({2, 68, 32, 5}, 1), kIron, .5);
+      metal(cv, roundRect({1, 66, 34, 6}, 2), kIron, .5);
     });
     cv.fill(roundRect({6, 40, 24, 5}), Color::hex(0xd8c8a0, .5));
   });
@@ -444,13 +445,15 @@ void surveyorsLevel(Canvas& cv, Rect r) {
   });
 }
 
-// An electric cable in a grey iron conduit coming down from the ceiling at the middle of r to its bottom, held to
-// the plaster by saddle clips.
+// An electric cable in a grey iron conduit running down the middle of r from a round junction box at its top, held
+// to the plaster by saddle clips.
 void conduit(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "conduit", r);
   const double x = r.centerX();
   castShadow(cv, 1.5, 1, 1.5, .35, [&] {
-    tube(cv, segment(x, r.y, x, r.bottom()), Color::hex(0x8a8a84), 2.2);
+    tube(cv, segment(x, r.y + 4, x, r.bottom()), Color::hex(0x8a8a84), 2.2);
+    metal(cv, ellipse(x, r.y + 5, 5, 4.5), Color::hex(0x7a7a74), .6);
+    cv.fill(ellipse(x, r.y + 5, 1.2), Color::hex(0x3a3a38));
     for (double y = r.y + 18; y < r.bottom() - 4; y += 34) metal(cv, roundRect({x - 3, y, 6, 2.6}, .8), kIron, .4);
   });
 }

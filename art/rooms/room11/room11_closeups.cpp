@@ -48,6 +48,9 @@ void cabinetNear(Canvas& cv) {
   castShadow(cv, 3, 3, 4, .45, [&] {
     metal(cv, roundRect({150, 100, 110, 14}, 6), kBrass, 1.5);
     metal(cv, roundRect({250, 97, 26, 20}, 4), darken(kBrass, .1), 1.5);
+    // Put away with a leather cap on each end.
+    shade(cv, roundRect({272, 95, 10, 24}, 3), Color::hex(0x4a2e22), {.bevel = 1});
+    shade(cv, roundRect({144, 101, 9, 12}, 3), Color::hex(0x4a2e22), {.bevel = 1});
     for (double x : {170.0, 232.0}) wood(cv, roundRect({x, 112, 10, 12}, 1), {x, 112, 10, 12}, t.timber, Grain::Across, .8);
     glass(cv, roundRect({316, 78, 40, 46}, 6), Color::hex(0xa8c8b8));
     wood(cv, roundRect({320, 70, 32, 10}, 3), {320, 70, 32, 10}, lighten(t.timber, .2), Grain::Across, .8);
@@ -79,9 +82,11 @@ void cabinetNear(Canvas& cv) {
     cv.fill(roundRect({154, 235, 76, 9}, 1), Color::hex(0xe6d8b8, .75));
     fabric(cv, roundRect({246, 248, 46, 14}, 4), Color::hex(0xc8a86a), 1);
   });
-  // The worn patch where the hammer lies, and the shade it throws on the shelf.
-  softShape(cv, ellipse(350, 262, 34, 5), kPlum.alpha(.45), 3);
-  softShape(cv, ellipse(348, 264, 22, 2.5), kPlum.alpha(.5), 1);
+  // The hammer leans on the back of the bottom shelf in a patch of light: its shade falls behind it to the right.
+  lightPool(cv, 345, 250, 50, 28, kWarmLight, .55);
+  softShape(cv, polygon({{336, 266}, {344, 266}, {372, 242}, {366, 238}}), kPlum.alpha(.4), 2.5);
+  softShape(cv, ellipse(370, 238, 9, 5), kPlum.alpha(.35), 2.5);
+  softShape(cv, ellipse(340, 266, 12, 2), kPlum.alpha(.55), 1);
   // The doors swung open, seen edge on at both sides.
   for (double x : {kCarcass.x - 18, kCarcass.right() + 2}) {
     castShadow(cv, 2, 3, 4, .45, [&] {
@@ -309,11 +314,13 @@ void chestOpen(Canvas& cv) {
 void doorNear(Canvas& cv) {
   nearWall(cv, kBare, 1, kDoorPlateNear, kDoorPlatePainted, kDoorPlateNear.center());
   // The door's leaf round its plate, riveted along its edges.
-  const Rect leaf{100, 40, 280, 300};
+  // The leaf runs past the plate on its hinge side, nearly flush with it on its lock side, as the wall shows it.
+  const Rect leaf{70, 30, 276, 310};
   shade(cv, roundRect(leaf.inset(-12), 4), Color::hex(0x2a4a44), {.bevel = 3});
   shade(cv, roundRect(leaf, 4), Color::hex(0x5a7a70), {.bevel = 3});
   for (double y = 66; y < 320; y += 42)
     for (double x : {leaf.x + 14, leaf.right() - 14}) cv.fill(ellipse(x, y, 4), darken(Color::hex(0x5a7a70), .35));
+  metal(cv, roundRect({leaf.x - 6, 118, 64, 18}, 6), kIron, 2);
   doorPlate(cv, kDoorPlateNear);
   finishNear(cv, {240, 190});
 }
