@@ -101,6 +101,7 @@ void conduit(Canvas& cv, Rect r);
 void lensDrawing(Canvas& cv, Rect r);
 void pressedLeaf(Canvas& cv, Rect r);
 void tubingPeg(Canvas& cv, Rect r);
+void fireBucket(Canvas& cv, Rect r);
 
 // ---- wall 0 ----
 
@@ -209,6 +210,7 @@ void wall1(Canvas& cv) {
   rug(cv, t, 120, 330, .3, .75, t.cloth, Color::hex(0xd8b070), false);
   floorShadow(cv, 77, 239, 34, 40, 311);
   coatStand(cv, {58, 80, 38, 160});
+  fireBucket(cv, {118, 88, 28, 36});
   balloonPicture(cv, kPicturePainted);
   labDoor(cv, kDoorPainted);
   sconce(cv, {300, 92, 22, 38}, SconceStyle::Bulkhead);
@@ -504,6 +506,20 @@ void pressedLeaf(Canvas& cv, Rect r) {
   glass(cv, roundRect(mount), Color::hex(0xffffff, .06));
 }
 
+// A red enamelled fire bucket with a round bottom, hung by its bail on an iron hook.
+void fireBucket(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "fire bucket", r);
+  cv.fit(r, 28, 36, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      metal(cv, roundRect({12, 0, 4, 5}, 1), kIron, .4);
+      cv.stroke(svgPath("M4 12 Q14 -2 24 12"), kIron, 1);
+      shade(cv, svgPath("M3 12 L25 12 L22 30 Q14 38 6 30Z"), Color::hex(0xb83a2a), {.bevel = 1, .gloss = .5});
+      shade(cv, roundRect({2, 10, 24, 3.5}, 1.5), Color::hex(0xc84a34), {.bevel = .5, .gloss = .5});
+      cv.fill(roundRect({5, 19, 18, 4}, 1), Color::hex(0xe8dcc0, .85));
+    });
+  });
+}
+
 }  // namespace
 
 // ---- the props the walls and the close-ups share ----
@@ -669,9 +685,21 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
     cv.fill(polygon({{gx - 1, gy + gh * .74}, {gx + gw * .3, gy + gh * .63}, {gx + gw * .58, gy + gh * .72},
                      {gx + gw * .82, gy + gh * .64}, {gx + gw + 1, gy + gh * .7}, {gx + gw + 1, gy + gh},
                      {gx - 1, gy + gh}}),
-            Color::hex(0x5e6272));
-    for (double k = .76; k < 1; k += .05)
-      cv.stroke(segment(gx, gy + gh * k, gx + gw, gy + gh * k), Color::hex(0x4a4a5a, .5), .25);
+            Paint::vertical(glassArea, {{.62, Color::hex(0x6e6a80)}, {.86, Color::hex(0x585468)}}));
+    cv.stroke(svgPath("M" + std::to_string(gx) + " " + std::to_string(gy + gh * .74) + " L" + std::to_string(gx + gw * .3) +
+                      " " + std::to_string(gy + gh * .63) + " L" + std::to_string(gx + gw * .58) + " " +
+                      std::to_string(gy + gh * .72) + " L" + std::to_string(gx + gw * .82) + " " +
+                      std::to_string(gy + gh * .64) + " L" + std::to_string(gx + gw) + " " + std::to_string(gy + gh * .7)),
+              Color::hex(0xb8b4c4, .8), .35);
+    for (double k = .78; k < .88; k += .045)
+      cv.stroke(segment(gx, gy + gh * k, gx + gw, gy + gh * k), Color::hex(0x4a4658, .45), .25);
+    // The yard's brick wall below the roofs, a shed door in it, a sunlit top course.
+    const Rect yard{gx - 1, gy + gh * .88, gw + 2, gh * .13};
+    cv.fill(roundRect(yard), Color::hex(0xb06a48));
+    for (double y = yard.y + 1.2; y < yard.bottom(); y += 1.4)
+      cv.stroke(segment(yard.x, y, yard.right(), y), Color::hex(0x8a4a34, .5), .2);
+    cv.fill(roundRect({yard.x, yard.y, yard.w, .6}), Color::hex(0xe8b080));
+    cv.fill(roundRect({gx + gw * .2, yard.y + 1.2, gw * .12, yard.h}), Color::hex(0x4a5a50));
     // The maker's cartouche etched into the upper pane: a frosted band with a fine double rule, where the shop's
     // marks were painted on the glass.
     const Rect band{gx + gw * .27, gy + gh * .285, gw * .5, gh * .155};
