@@ -557,7 +557,7 @@ void balloonPicture(Canvas& cv, Rect r) {
   });
   const Rect canvasArea = r.inset(r.w * .1);
   cv.clip(roundRect(canvasArea), [&] {
-    cv.fill(roundRect(canvasArea), Paint::vertical(canvasArea, {{0, Color::hex(0x8ab4d0)}, {1, Color::hex(0xe8d8b0)}}));
+    cv.fill(roundRect(canvasArea), Paint::vertical(canvasArea, {{0, Color::hex(0x6a9cc4)}, {.7, Color::hex(0xd8d0b0)}, {1, Color::hex(0xe8c890)}}));
     const double u = canvasArea.w / 100;
     const Point c{canvasArea.x + 50 * u, canvasArea.y + 38 * u};
     // Hills, and a striped balloon with its basket.
@@ -566,18 +566,21 @@ void balloonPicture(Canvas& cv, Rect r) {
                     std::to_string(canvasArea.right()) + " " + std::to_string(canvasArea.bottom() - 12 * u) + " L" +
                     std::to_string(canvasArea.right()) + " " + std::to_string(canvasArea.bottom()) + " L" +
                     std::to_string(canvasArea.x) + " " + std::to_string(canvasArea.bottom()) + "Z"),
-            Color::hex(0x6a9a58));
-    shade(cv, ellipse(c.x, c.y, 20 * u, 24 * u), Color::hex(0xc84a3a), {.bevel = u}, [&] {
+            Color::hex(0x4f8a48));
+    shade(cv, ellipse(c.x, c.y, 20 * u, 24 * u), Color::hex(0xc0402e), {.bevel = u}, [&] {
       for (double k : {-10.0, 10.0}) cv.fill(ellipse(c.x + k * u, c.y, 4 * u, 24 * u), Color::hex(0xe8c058));
     });
     cv.stroke(segment(c.x - 8 * u, c.y + 20 * u, c.x - 4 * u, c.y + 34 * u), Color::hex(0x5a4030), .6 * u);
     cv.stroke(segment(c.x + 8 * u, c.y + 20 * u, c.x + 4 * u, c.y + 34 * u), Color::hex(0x5a4030), .6 * u);
     shade(cv, roundRect({c.x - 5 * u, c.y + 33 * u, 10 * u, 7 * u}, u), Color::hex(0x9a6a3a), {.bevel = .4 * u});
   });
-  glass(cv, roundRect(canvasArea), Color::hex(0xffffff, .08));
+  // The glass over it: a faint cool film, a sheen across the upper left and a bright edge.
+  cv.fill(roundRect(canvasArea), Color::hex(0xe8f4f8, .1));
   cv.fill(polygon({{canvasArea.x, canvasArea.y}, {canvasArea.x + canvasArea.w * .35, canvasArea.y},
                    {canvasArea.x, canvasArea.y + canvasArea.h * .35}}),
-          kHighlight.alpha(.18));
+          kHighlight.alpha(.16));
+  cv.stroke(roundRect(canvasArea.inset(.3)), kHighlight.alpha(.45), .6);
+  innerShadow(cv, roundRect(canvasArea), 1.5, 2, .5);
 }
 
 void labDoor(Canvas& cv, Rect r) {
