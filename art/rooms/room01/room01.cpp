@@ -240,12 +240,12 @@ void scroll(Canvas& cv, Rect r, Ink subject) {
       cv.place(in.x, in.y, in.w / 20, in.h / 50, [&] {
         for (const char* d : {"M10 44 C6 30 2 24 1 14", "M10 44 C14 32 18 28 19 20", "M10 44 C8 36 12 30 15 34",
                               "M10 44 C10 34 7 26 8 18"})
-          cv.stroke(svgPath(d), kInk.alpha(.6), .7);
-        cv.stroke(svgPath("M10 44 C11 34 13 26 12 16"), kInk.alpha(.4), .4);
+          cv.stroke(svgPath(d), kInk.alpha(.75), 1.1);
+        cv.stroke(svgPath("M10 44 C11 34 13 26 12 16"), kInk.alpha(.55), .6);
         for (Point p : {Point{12, 16}, {13.5, 21}})
           cv.at(p.x, p.y, 0, 1, [&] {
-            for (int k = 0; k < 3; ++k) cv.at(0, 0, 120.0 * k, 1, [&] { cv.fill(leaf(2.4, .9), kInk.alpha(.45)); });
-            cv.fill(ellipse(0, 0, .5), kVermilion.alpha(.7));
+            for (int k = 0; k < 3; ++k) cv.at(0, 0, 120.0 * k, 1, [&] { cv.fill(leaf(3.2, 1.2), kInk.alpha(.55)); });
+            cv.fill(ellipse(0, 0, .7), kVermilion.alpha(.8));
           });
       });
     });
@@ -710,7 +710,7 @@ void wall1(Canvas& cv) {
   floorLantern(cv, {70, 168, 30, 72});
   teaTable(cv, {124, 238, 86, 38});
   bookShelf(cv, {52, 70, 70, 26});
-  scroll(cv, {110, 104, 26, 60}, Ink::Orchid);
+  scroll(cv, {106, 133, 24, 54}, Ink::Orchid);
   scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
@@ -793,9 +793,10 @@ void carvedCloud(Canvas& cv, double x, double y, double scale, bool flip) {
 }
 
 void circleLockPanel(Canvas& cv) {
-  // The board keeps below the top bar: a timber frame with brass corners round a board of deep red lacquer,
+  // The board keeps below the top bar, and low enough that the settee's near view shows no more than its frame's
+  // edge: a timber frame with brass corners round a board of deep red lacquer,
   // polished to a sheen, a gold line inlaid round its edge and cloud curls carved between the dials.
-  const Rect panel{284, 70, 152, 46};
+  const Rect panel{284, 73, 152, 36};
   castShadow(cv, 2, 4, 5, .45, [&] {
     wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
     shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1.2, .gloss = .8});
@@ -823,7 +824,7 @@ void circleLockPanel(Canvas& cv) {
   const double z = lockZoom();
   for (int i = 0; i < 3; ++i) {
     const Point c = dialOnWall(i);
-    castShadow(cv, .4, 1, 1.2, .5, [&] { brass(cv, ellipse(c.x, c.y, kDialRadius / z + 2), .8); });
+    castShadow(cv, .4, 1, 1.2, .5, [&] { brass(cv, ellipse(c.x, c.y, kDialRadius / z + 1.2), .8); });
     shade(cv, ellipse(c.x, c.y, kDialRadius / z), kPaperWhite, {.bevel = .6});
     sealRing(cv, c.x, c.y, (kDialRadius - 6) / z, 1);
     dialTicks(cv, c.x, c.y, 1 / z);
@@ -948,7 +949,7 @@ void wall3(Canvas& cv) {
   wovenMat(cv, 160, 300, .22, .8, Color::hex(0x8a3a2e), darken(kIndigo, .15));
   hangingLantern(cv, 390, 88, 1.5);
   bambooRoundel(cv, 100, 122, 30);
-  hangingBasketVase(cv, 164, 86);
+  hangingBasketVase(cv, 164, 115);
   bonsai(cv, {390, 206, 46, 38});
   // The door: a leaf of dark planks in a cased frame whose head stays below the top bar, two strap hinges on
   // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
@@ -989,7 +990,7 @@ void wall3(Canvas& cv) {
   });
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
-  teaShelf(cv, {296, 112, 60, 24});
+  teaShelf(cv, {290, 116, 54, 24});
   sandals(cv, {78, 272, 46, 25});
   // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
   contactShadow(cv, 227, 288, 62, 4);
