@@ -68,6 +68,14 @@ void contactShadow(Canvas& cv, double cx, double y, double rx, double ry) {
   softShape(cv, ellipse(cx, y, rx * .95, ry * .7), kPlum.alpha(.5), 1);
 }
 
+void floorShadow(Canvas& cv, double cx, double y, double width, double length, double lightX, double alpha) {
+  const double lean = std::clamp((cx - lightX) / 160, -1.2, 1.2) * length;
+  const double reach = length * .32, w = width / 2;
+  const Shape wedge = polygon({{cx - w, y - 1}, {cx + w, y - 1}, {cx + lean + w * .8, y + reach}, {cx + lean - w * .8, y + reach}});
+  softShape(cv, wedge, kPlum.alpha(alpha), 2 + width * .12);
+  contactShadow(cv, cx, y, w * 1.05, std::max(2.0, w * .18));
+}
+
 void shadeBelow(Canvas& cv, Rect r, double alpha) {
   cv.fill(roundRect(r),
           Paint::vertical(r, {{0, kPlum.alpha(alpha)}, {.4, kPlum.alpha(alpha * .35)}, {1, kPlum.alpha(0)}}));

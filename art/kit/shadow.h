@@ -14,6 +14,9 @@ void innerShadow(Canvas& cv, const Shape& s, double dy, double blur, double alph
 void castShadow(Canvas& cv, double dx, double dy, double blur, double alpha, const Fn& f);
 // The dark patch where a prop touches the floor.
 void contactShadow(Canvas& cv, double cx, double y, double rx, double ry);
+// The shadow a free-standing prop throws along the floor from its foot at (cx, y), `width` wide there: a soft wedge
+// reaching `length` units towards the viewer and away from a light standing over the floor at x `lightX`.
+void floorShadow(Canvas& cv, double cx, double y, double width, double length, double lightX, double alpha = .32);
 // Paint `f` as a flat silhouette of colour `c`.
 void silhouette(Canvas& cv, Color c, const Fn& f);
 // A band that darkens downwards from the top of `r`: the shade under a rail, shelf or table top.

@@ -1,4 +1,5 @@
-// A pair of rubber boots standing on a floor, one upright and one slumped against it.
+// Things that stand on a floor by themselves: a pair of rubber boots, one upright and one slumped against it; a
+// dressmaker's form.
 #include "kit/materials.h"
 #include "kit/shadow.h"
 #include "props/decor.h"
@@ -31,6 +32,32 @@ void boots(Canvas& cv, Rect r, Color rubber) {
     // The far boot slumps against the near one, in its shade.
     cv.at(44, 84, 14, .92, [&] { cv.at(-30, -84, 0, 1, [&] { boot(darken(rubber, .18)); }); });
     castShadow(cv, 2, 1, 2.5, .35, [&] { cv.at(2, 6, 0, .93, [&] { boot(rubber); }); });
+  });
+}
+
+void dressForm(Canvas& cv, Rect r, Color linen) {
+  const DrawnHere drawn(cv, "dress form", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .45, 3);
+  cv.fit(r, 50, 120, [&] {
+    const Color wood = Color::hex(0x7a4a2c);
+    castShadow(cv, 2, 2, 3, .42, [&] {
+      // Three feet splayed from the pole's foot, the near one towards the viewer.
+      for (const char* foot : {"M25 100 L6 118 L9 120 L26 104Z", "M25 100 L44 118 L41 120 L24 104Z", "M23 102 L27 102 L26 120 L24 120Z"})
+        shade(cv, svgPath(foot), wood, {.bevel = .6});
+      shade(cv, roundRect({23.5, 64, 3, 38}, 1.5), wood, {.bevel = .5, .gloss = .3});
+      shade(cv, ellipse(25, 100, 3.5, 2), darken(wood, .2), {.bevel = .4});
+      // The torso: shoulders, a waist and a flared hip, stitched down its front.
+      shade(cv, svgPath("M25 4 Q31 4 31 9 Q44 11 46 20 Q47 32 41 42 Q38 50 42 60 Q40 68 25 68 Q10 68 8 60 "
+                        "Q12 50 9 42 Q3 32 4 20 Q6 11 19 9 Q19 4 25 4Z"),
+            linen, {.bevel = 1.6, .gloss = .2}, [&] {
+              cv.stroke(svgPath("M25 10 Q27 38 25 68"), darken(linen, .25).alpha(.6), .7, 2);
+              cv.stroke(svgPath("M10 43 Q25 48 40 43"), darken(linen, .2).alpha(.5), .7);
+            });
+      shade(cv, roundRect({21, 0, 8, 6}, 2), wood, {.bevel = .5});
+    });
+    // A yellow tape measure hung round the neck, its ends down the front.
+    cv.stroke(svgPath("M18 10 Q25 16 32 10"), Color::hex(0xe0b840), 1.6);
+    for (const char* end : {"M18 10 Q16 24 19 36", "M32 10 Q35 22 33 30"}) cv.stroke(svgPath(end), Color::hex(0xe0b840), 1.6);
   });
 }
 

@@ -259,4 +259,45 @@ void slattedCrate(Canvas& cv, Rect r, uint32_t seed) {
   });
 }
 
+void cardboardBoxes(Canvas& cv, Rect r, uint32_t seed) {
+  const DrawnHere drawn(cv, "cardboard boxes", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  Rng rng(seed);
+  const Color card = Color::hex(0xc09a68);
+  cv.fit(r, 90, 80, [&] {
+    // The boxes from the floor up: a wide one, a smaller one set off its centre, sometimes a third on top.
+    struct Box { Rect face; double depth; };
+    std::vector<Box> boxes{{{2, 40, 60 + rng.uniform(0, 20), 40}, 8}};
+    const double w2 = rng.uniform(36, 48);
+    boxes.push_back({{boxes[0].face.x + rng.uniform(4, boxes[0].face.w - w2), 10, w2, 30}, 6});
+    for (const Box& b : boxes) {
+      const Rect f = b.face;
+      const Color c = mix(card, darken(card, .15), rng.uniform());
+      castShadow(cv, 2, 2, 3, .42, [&] {
+        // The top seen a little from above, then the front face with its taped seam.
+        shade(cv, polygon({{f.x + b.depth, f.y - b.depth * .7}, {f.right() + b.depth * .4, f.y - b.depth * .7},
+                           {f.right(), f.y}, {f.x, f.y}}),
+              lighten(c, .14), {.bevel = .5});
+        shade(cv, roundRect(f, .8), c, {.bevel = .8});
+        shade(cv, polygon({{f.right(), f.y}, {f.right() + b.depth * .4, f.y - b.depth * .7},
+                           {f.right() + b.depth * .4, f.bottom() - b.depth * .5}, {f.right(), f.bottom()}}),
+              darken(c, .25), {.bevel = .4});
+      });
+      const double tape = f.centerX() + rng.uniform(-3, 3);
+      cv.fill(polygon({{tape - 3, f.y}, {tape + 3, f.y}, {tape + 3 + b.depth * .4, f.y - b.depth * .7},
+                       {tape - 3 + b.depth * .4, f.y - b.depth * .7}}),
+              Color::hex(0xd8c8a0).alpha(.85));
+      cv.fill(roundRect({tape - 3, f.y, 6, 10}), Color::hex(0xd8c8a0).alpha(.85));
+      cv.stroke(segment(f.x + 2, f.y + 1, f.right() - 2, f.y + 1), kHighlight.alpha(.3), .6);
+      // A torn corner or a crease, so that no two boxes look alike.
+      cv.stroke(segment(f.x + rng.uniform(4, 10), f.bottom() - 2, f.x + rng.uniform(10, 16), f.bottom() - rng.uniform(8, 14)),
+                darken(c, .3).alpha(.5), .7);
+    }
+    // The top box's flap left open, standing up at the back.
+    const Rect top = boxes.back().face;
+    shade(cv, polygon({{top.x + 6, top.y - 4}, {top.x + 18, top.y - 16}, {top.x + 30, top.y - 14}, {top.x + 22, top.y - 4}}),
+          lighten(card, .05), {.bevel = .5});
+  });
+}
+
 }  // namespace art

@@ -27,5 +27,7 @@ void trayStack(Canvas& cv, Rect r, uint32_t seed);
 // An open slatted pine crate on the floor, filling r, seen a little from above: three slats a side, dark gaps
 // between them, corner posts, and the rims of a few seeded round things (balls, rolled cloth) showing over its top.
 void slattedCrate(Canvas& cv, Rect r, uint32_t seed);
+// Cardboard boxes stacked off square, their flaps taped, one lid left ajar: a different stack for each seed.
+void cardboardBoxes(Canvas& cv, Rect r, uint32_t seed);
 
 }  // namespace art

@@ -35,6 +35,8 @@ void porthole(Canvas& cv, Rect r, bool night);
 void gingerJar(Canvas& cv, Rect r, Color glaze);
 // A pair of rubber boots standing on the bottom of r, the far one slumped against the near, with their shadow.
 void boots(Canvas& cv, Rect r, Color rubber);
+// A dressmaker's form: a padded torso in linen on a turned pole and three splayed feet, a tape measure round its neck.
+void dressForm(Canvas& cv, Rect r, Color linen);
 // A low cabinet with two doors and a round inlay.
 void cabinet(Canvas& cv, const Theme& t, Rect r);
 

@@ -25,6 +25,22 @@ void leafBoards(Canvas& cv, const Theme& t, Rect leafBox, DoorStyle style) {
     }
     return;
   }
+  if (style == DoorStyle::Ledged) {
+    for (int i = 0; i < 5; i++) {
+      Rect board{leafBox.x + i * leafBox.w / 5, leafBox.y, leafBox.w / 5, leafBox.h};
+      wood(cv, roundRect(board), board, darken(t.cloth, cv.rng().uniform(0, .14)), Grain::Along, .7);
+      cv.stroke(segment(board.x, board.y, board.x, board.bottom()), darken(t.cloth, .45).alpha(.7), .8);
+    }
+    // The ledges across the back of the boards and the brace between them, rising towards the hinges.
+    const double l = leafBox.x + 3, r = leafBox.right() - 3, top = leafBox.y + 24, low = leafBox.bottom() - 26;
+    castShadow(cv, .6, 1.4, 1.2, .5, [&] {
+      const Color ledge = lighten(t.cloth, .06);
+      wood(cv, polygon({{l, low - 4}, {l, low - 12}, {r, top + 8}, {r, top + 16}}), {l, top, r - l, low - top}, ledge,
+           Grain::Along, .6);
+      for (double y : {top, low}) wood(cv, roundRect({l, y - 5, r - l, 10}, 1), {l, y - 5, r - l, 10}, ledge, Grain::Across, .8);
+    });
+    return;
+  }
   wood(cv, roundRect(leafBox), leafBox, t.cloth, Grain::Along, .7);
   for (double y : {leafBox.y + 10, leafBox.y + leafBox.h * .55}) {
     for (double x : {leafBox.x + 5, leafBox.centerX() + 2}) {
@@ -50,7 +66,10 @@ void door(Canvas& cv, const Theme& t, Rect r, DoorLook look) {
       Shape leafShape = arched ? arch(leafBox, 27) : roundRect(leafBox, .5);
       shade(cv, leafShape, t.cloth, {.bevel = 0}, [&] { leafBoards(cv, t, leafBox, look.style); });
       castShadow(cv, .5, 1.2, .8, .45, [&] {
-        for (double y : {58.0, 114.0}) hinge(cv, y);
+        // A ledged door hangs its straps along its ledges.
+        const bool ledged = look.style == DoorStyle::Ledged;
+        hinge(cv, ledged ? 31 : 58);
+        hinge(cv, ledged ? 111 : 114);
         brass(cv, roundRect({50, 73, 9, 24}, 4.5));
         if (look.knobKeyhole) {
           cv.fill(ellipse(54.5, 89, 1.6), look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);

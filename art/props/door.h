@@ -6,7 +6,8 @@
 
 namespace art {
 
-enum class DoorStyle { Arched, Panelled };
+// Ledged: upright boards held by two ledges and a diagonal brace, the door of a loft, a shed or a cellar.
+enum class DoorStyle { Arched, Panelled, Ledged };
 
 struct DoorLook {
   DoorStyle style = DoorStyle::Arched;

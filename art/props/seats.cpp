@@ -103,4 +103,29 @@ void drawerChest(Canvas& cv, const Theme& t, Rect r, int drawers, int open) {
   });
 }
 
+void sheetedChair(Canvas& cv, Rect r, Color sheet) {
+  const DrawnHere drawn(cv, "sheeted chair", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  cv.fit(r, 80, 76, [&] {
+    castShadow(cv, 2.5, 2.5, 3, .42, [&] {
+      // One sheet over the whole chair: the high back, the two arms, the seat between them, the hem on the floor.
+      const Shape cloth = svgPath(
+          "M4 76 L6 50 Q4 36 12 32 Q18 30 20 36 L22 14 Q26 2 40 2 Q54 2 58 14 L60 36 Q62 30 68 32 Q76 36 74 50 "
+          "L76 76 Q70 72 64 76 Q56 71 48 76 Q40 72 32 76 Q24 71 16 76 Q10 72 4 76Z");
+      fabric(cv, cloth, sheet, 2);
+      cv.clip(cloth, [&] {
+        // The folds: shadows where the cloth falls from the arms and the seat, lit ridges beside them.
+        for (const char* fold : {"M14 36 Q12 56 16 76", "M66 36 Q68 56 64 76", "M28 44 Q30 60 32 76",
+                                 "M52 44 Q50 60 48 76", "M40 48 Q41 62 40 76"})
+          cv.stroke(svgPath(fold), darken(sheet, .3).alpha(.55), 2.4);
+        for (const char* ridge : {"M18 38 Q16 56 20 74", "M62 38 Q64 56 60 74", "M32 6 Q26 12 25 30"})
+          cv.stroke(svgPath(ridge), kHighlight.alpha(.35), 1.4);
+        // The seat's sag between the arms, a shade under the back.
+        cv.fill(ellipse(40, 42, 18, 5), darken(sheet, .22).alpha(.45));
+        cv.fill(roundRect({0, 68, 80, 8}), darken(sheet, .25).alpha(.4));
+      });
+    });
+  });
+}
+
 }  // namespace art

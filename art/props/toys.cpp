@@ -176,8 +176,8 @@ void trunk(Canvas& cv, const Theme& t, Rect r, Color body) {
       metal(cv, roundRect({2, 22, 96, 3}), darken(kIron, .1), .4);
       metal(cv, roundRect({45, 18, 10, 14}, 2), kBrass, .6);
       cv.fill(roundRect({48, 26, 4, 3}, 1), darken(kBrass, .5));
-      // Leather handle at the near end.
-      tube(cv, svgPath("M88 36 Q94 40 88 46"), t.cloth, 2);
+      // A leather handle hanging from the chest's end, its loop just showing past the corner.
+      tube(cv, svgPath("M97.5 31 Q102 37 97.5 43"), Color::hex(0x4a2e22), 1.8);
     });
     cv.fill(svgPath("M6 17 Q50 2 94 17 L94 19 Q50 5 6 19Z"), kHighlight.alpha(.25));
   });

@@ -742,10 +742,7 @@ void wall3(Canvas& cv) {
   stool(cv, {62, 226, 42, 64});
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(kFlat.ambient, .11));
@@ -765,7 +762,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .62};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62};
 
 const Finishing kNear{.develop = {.vignette = .35}};
 

@@ -1039,12 +1039,9 @@ void wallLight(Canvas& cv, int wall) {
           Paint::vertical({-20, 60, 520, 60}, {{0, palette::kPlum.alpha(.28)}, {1, palette::kPlum.alpha(0)}}));
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3, wall4};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .4};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .4};
 
 // A close-up's frame: a panel of the loft's steel with its own light.
 void closeLight(Canvas& cv) {

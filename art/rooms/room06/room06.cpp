@@ -957,10 +957,7 @@ void gelHolder(Canvas& cv, Rect g) {
   }
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the oil lamp on walls 0 and 1, the light well's daylight on wall 2, the lantern on wall 3;
 // every lamp warms the stone and the flags round it, and what can be tapped stands in a pool of its own.
@@ -992,7 +989,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{.files = kWalls,
-                      .scene = wallScene,
+                      .walls = kWallPainters,
                       .light = wallLight,
                       .vignette = .75,
                       .beyond = pastTheEnds,

@@ -48,7 +48,6 @@ void gelHolder(Canvas& cv, Rect g);
 // A board of the sign (1 or 2), in its 180 x 180 picture.
 void signBoard(Canvas& cv, int board);
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;

@@ -246,25 +246,6 @@ void spinningTop(Canvas& cv, Point c, double size) {
   });
 }
 
-// The dormer that the door stands in: plaster between two posts under a short ridge of its own, cut into the slope.
-void dormer(Canvas& cv) {
-  const double l = 336, r = 420, top = 72, f = 240;
-  castShadow(cv, 0, 2, 4, .5, [&] {
-    cv.fill(polygon({{l - 4, f}, {l - 4, top + 16}, {(l + r) / 2, top - 3}, {r + 4, top + 16}, {r + 4, f}}),
-            darken(t.timber, .35));
-  });
-  // The dormer's plaster stops under its own ridge, so the roof's boards run on above it.
-  const Shape gable = polygon({{l, f}, {l, top + 18}, {(l + r) / 2, top}, {r, top + 18}, {r, f}});
-  cv.clip(gable, [&] { plaster(cv, {l, top, r - l, f - top}, darken(t.wall, .06)); });
-  innerShadow(cv, gable, 4, 8, .45);
-  for (double x : {l - 3, r - 4})
-    wood(cv, roundRect({x, top + 4, 7, f - top - 4}), {x, top, 7, f - top}, t.timber, Grain::Along, .8);
-  cv.mirror((l + r) / 2, [&] {
-    wood(cv, polygon({{l - 6, top + 12}, {(l + r) / 2 + 2, top - 6}, {(l + r) / 2 + 2, top + 1}, {l - 6, top + 19}}),
-         {l - 6, top - 6, (r - l) / 2 + 8, 26}, darken(t.timber, .05), Grain::Across, .8);
-  });
-}
-
 // A drum from a toy band: a short red shell with cream hoops, its cords zigzagging between them, two sticks on it.
 void toyDrum(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.5);
@@ -338,9 +319,11 @@ void wall0(Canvas& cv) {
   // A chestnut coat: the nursery has the painted cream horse.
   dartboard(cv, {100, 98, 40, 40});
   trunk(cv, t, {234, 198, 86, 48}, Color::hex(0x4f6a5a));
+  contactShadow(cv, 118, 258, 54, 5);
   rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0x9c6038));
-  sconce(cv, {346, 92, 22, 38}, SconceStyle::Bracket);
-  toyBoat(cv, {370, 206, 58, 42});
+  sconce(cv, {343, 86, 28, 48}, SconceStyle::CandleBulb);
+  cardboardBoxes(cv, {366, 168, 70, 72}, 3);
+  toyBoat(cv, {352, 252, 56, 40});
   toyBall(cv, {318, 288}, 15);
 }
 
@@ -399,13 +382,20 @@ void wall2(Canvas& cv) {
   hatBoxes(cv, {360, 184, 68, 58});
   wateringCan(cv, {302, 214, 44, 32});  // left by the window after the sill plants were watered
   spinningTop(cv, {170, 292}, 12);
+  boots(cv, {56, 250, 50, 44}, Color::hex(0x3f6a5a));
+  dressForm(cv, {132, 128, 46, 112}, Color::hex(0xd8c4a8));
+}
+
+// The loft door in the gable wall's last bay, low enough that its frame stops under the slope.
+void loftDoor(Canvas& cv) {
+  door(cv, t, kDoorPainted, {.style = DoorStyle::Ledged, .porthole = false});
 }
 
 void wall3(Canvas& cv) {
   ragRug(cv, 120, 320, .3, .85);
   pendantLamp(cv, {212, 71, 26, 46});
-  dormer(cv);
-  door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
+  loftDoor(cv);
+  sheetedChair(cv, {46, 170, 66, 72}, Color::hex(0xd8d0bc));
   pinnedDrawing(cv, {262, 92, 46, 36});
   highShelf(cv, {88, 132, 54, 5});
   toyDrum(cv, {100, 106, 34, 26});
@@ -420,11 +410,7 @@ void wall3(Canvas& cv) {
 void nearScene(Canvas& cv, int wall) {
   atticWalls(cv);
   if (wall == 0) buttonFrame(cv, kFrameOnWallPainted, true);
-  if (wall == 3) {
-    pinnedDrawing(cv, {262, 92, 46, 36});
-    dormer(cv);
-    door(cv, t, kDoorPainted, {.style = DoorStyle::Panelled, .porthole = false});
-  }
+  if (wall == 3) loftDoor(cv);
 }
 
 // The plaster between the posts: limewash laid on in vertical brush strokes, and a quiet stencilled sprig in a
@@ -507,12 +493,12 @@ void wallLight(Canvas& cv, int wall) {
        {140, 250, 90, 28, .2}, {278, 222, 60, 30, .22}, {318, 285, 40, 18, .2}},
       {{301, 130, 130, 100, .4}, {240, 200, 120, 46, .22}, {300, 246, 110, 30, .22}, {110, 250, 60, 24, .25},
        {383, 214, 40, 30, .2}},
-      {{240, 128, 150, 110, .16}, {240, 250, 130, 40, .16}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25},
+      {{240, 128, 150, 110, .12}, {240, 250, 130, 40, .14}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25},
        {120, 130, 40, 50, .2}, {394, 214, 44, 30, .2}},
-      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}},
+      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}, {374, 184, 44, 62, .22}, {80, 214, 46, 36, .16}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  const KeyLight keys[] = {{KeySource::Lamp, {357, 104}, .9},
+  const KeyLight keys[] = {{KeySource::Lamp, {357, 108}, .9},
                            {KeySource::Lamp, {301, 118}, .9},
                            {KeySource::Window, {240, 128}, .9},
                            {KeySource::Lamp, {225, 112}, .9}};
@@ -522,7 +508,20 @@ void wallLight(Canvas& cv, int wall) {
   if (wall != 2) haze(cv, ellipse(keys[wall].at.x, keys[wall].at.y, 22, 24), Color::hex(0xffd890, .32), 10);
   // The gable window lets the day in: its panes laid on the boards below it, and a glow on the plaster round it.
   if (wall == 2) {
-    lightPatch(cv, polygon({{196, 246}, {284, 246}, {320, 300}, {172, 300}}), Color::hex(0xfff0c8), .3, 10);
+    // The beam itself, from the panes down to the boards, in the dust of the attic air; then the panes laid on
+    // the boards, four lit quarters parted by the mullions' shadows.
+    lightPatch(cv, polygon({{196, 110}, {286, 110}, {324, 298}, {168, 298}}), Color::hex(0xfff0c8), .1, 14);
+    for (int col = 0; col < 2; ++col)
+      for (int row = 0; row < 2; ++row) {
+        const double v0 = row * .5 + .03, v1 = v0 + .44, y0 = 248 + v0 * 52, y1 = 248 + v1 * 52;
+        const auto x = [](double u, double y) {
+          const double v = (y - 248) / 52;
+          return 196 - 24 * v + (88 + 48 * v) * u;
+        };
+        const double u0 = col * .5 + .03, u1 = u0 + .44;
+        lightPatch(cv, polygon({{x(u0, y0), y0}, {x(u1, y0), y0}, {x(u1, y1), y1}, {x(u0, y1), y1}}),
+                   Color::hex(0xfff0c8), .3, 3);
+      }
     lightPool(cv, 240, 128, 100, 76, Color::hex(0xfff0c8), .12);
   }
 }

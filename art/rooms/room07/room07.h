@@ -17,12 +17,12 @@ inline constexpr Theme kAtticTheme{Color::hex(0x86acae), Color::hex(0xe8dcc0), C
 // The frame of six buttons: on wall 0 inside its spot, and as its close-up brings it near (the same proportions).
 inline constexpr Rect kFrameOnWallPainted{205, 84, 98, 64.5};
 inline constexpr Rect kFrameNear{94, 76, 322, 212};
-// The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow,
-// low enough to stand in its dormer under the slope.
+// The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow: a
+// low loft door whose frame stops under the roof's slope.
 inline constexpr Rect kBoardOnWallPainted{180, 182, 90, 14};
-inline constexpr Rect kDoorPainted{348, 78, 60, 162};
+inline constexpr Rect kDoorPainted{346, 117, 57, 123};
 // The door whole in its close-up, below the top bar: its keyhole falls in the keyhole's spot.
-inline constexpr Rect kDoorNear{246, 68, 91, 250};
+inline constexpr Rect kDoorNear{233, 68, 116, 250};
 
 // The frame's face with its six sockets, filling r. On the wall (`knobs`) each socket holds a button's face, its slot
 // not shown;
@@ -38,6 +38,10 @@ void boardOnTable(Canvas& cv, Rect r);
 void boardSeenOnTable(Canvas& cv, Rect r);
 // The key's halves in a 180 x 180 box: the head half left of the joint, the blade half right of it; and the key
 // joined, one piece of brass.
+// The key's outlines span x 19..168 about their middle 93.5: drawn at kKeyScale about the box's middle, each half
+// where it stands in the whole. keyInBox carries an outline's x into the box.
+inline constexpr double kKeyScale = .92;
+constexpr double keyInBox(double x) { return 90 + (x - 93.5) * kKeyScale; }
 void keyHead(Canvas& cv);
 void keyBlade(Canvas& cv);
 void joinedKey(Canvas& cv);

@@ -35,9 +35,28 @@ constexpr Rect kBoardNear{70, 74, 340, 232};
 
 void boardNear(Canvas& cv) {
   nearWall(cv, kNear, 3, kScreen, {160, 150, 126, 84}, kBoardNear.center());
-  // The table top under the board, seen from above.
-  wood(cv, roundRect({20, 60, 440, 270}, 6), {20, 60, 440, 270}, lighten(kAtticTheme.timber, .06), Grain::Across, 2);
-  castShadow(cv, 4, 6, 6, .5, [&] { boardOnTable(cv, kBoardNear); });
+  // The games table's top, seen from above as one leans over it: its far edge and the wall beyond it under the
+  // top bar, its boards widening towards the viewer, its near edge off the picture.
+  const Shape top = polygon({{26, 44}, {454, 44}, {500, 330}, {-20, 330}});
+  castShadow(cv, 0, 4, 6, .5, [&] { wood(cv, top, {-20, 44, 520, 286}, lighten(kAtticTheme.timber, .06), Grain::Across, 2); });
+  cv.clip(top, [&] {
+    for (double u : {.2, .4, .6, .8})  // the joints between the top's boards, running towards the wall
+      cv.stroke(segment(26 + 428 * u, 44, -20 + 520 * u, 330), darken(kAtticTheme.timber, .35).alpha(.5), 1.2);
+    cv.fill(roundRect({0, 44, 480, 5}), kHighlight.alpha(.22));  // the far edge's lit arris
+  });
+  // A pencil left lying on the top, away from the board.
+  castShadow(cv, 1.5, 2.5, 2, .45, [&] {
+    cv.at(430, 260, -62, 1, [&] {
+      shade(cv, roundRect({-40, -3.5, 72, 7}, 1.5), Color::hex(0x3f6a8a), {.bevel = .8, .gloss = .3});
+      shade(cv, polygon({{32, -3.5}, {44, 0}, {32, 3.5}}), Color::hex(0xe0c090), {.bevel = .5});
+    });
+  });
+  // The board itself, a slab with its near edge showing, casting its shadow on the top.
+  const Rect slab{kBoardNear.x, kBoardNear.bottom() - 2, kBoardNear.w, 9};
+  castShadow(cv, 4, 8, 8, .55, [&] {
+    wood(cv, roundRect(slab, 3), slab, darken(kFrameWood, .3), Grain::Across, 1);
+    boardOnTable(cv, kBoardNear);
+  });
   // The tray under the panel: a sunk, felted well.
   shade(cv, roundRect(kTrayRect, 4), darken(kBaize, .35), {.bevel = -2.5});
   innerShadow(cv, roundRect(kTrayRect, 4), 5, 6, .7);
@@ -78,11 +97,16 @@ void frameNearBg(Canvas& cv, bool open) {
     shade(cv, roundRect(well, 6), darken(kBaize, .3), {.bevel = -3});
     fabric(cv, roundRect(well.inset(4), 4), kBaize, 1);
     innerShadow(cv, roundRect(well, 6), 6, 8, .75);
-    // The head half's bed pressed into the baize, where it lies and where it lay: a ring and a shaft.
-    const Color bed = darken(kBaize, .35).alpha(.7);
-    cv.stroke(ellipse(258.2, 248, 8.9), bed, 7);
-    cv.fill(roundRect({265, 244, 22, 8}, 2), bed);
-    innerShadow(cv, roundRect({265, 244, 22, 8}, 2), 1.5, 2, .5);
+    // The head half's bed pressed into the baize, where it lies and where it lay: a ring and a shaft sunk in the
+    // felt, their far lip in shade and their near lip lit.
+    const auto inFrame = [](double x) { return kKey1InFrameAt.x + keyInBox(x) * kKey1InFrameScale; };
+    const double bedY = kKey1InFrameAt.y + 90 * kKey1InFrameScale, k = kKeyScale * kKey1InFrameScale;
+    const Shape bed = ellipse(inFrame(40), bedY, 33 * k) +
+                      roundRect({inFrame(56), bedY - 11.5 * k, inFrame(118) - inFrame(56), 23 * k}, 3);
+    shade(cv, bed, darken(kBaize, .45), {.bevel = -1.5});
+    innerShadow(cv, bed, 2, 2.5, .7);
+    // The felt left standing inside the bow's ring.
+    shade(cv, ellipse(inFrame(40), bedY, 12 * k), kBaize, {.bevel = 1});
     // The face swung open towards the viewer on its left hinges: its back, foreshortened, stands out to the left
     // and casts its shadow on the wall; the six buttons' spindles stand out of it.
     const double hinge = kFrameNear.x, outer = 46, rise = 9;

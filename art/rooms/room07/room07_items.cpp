@@ -124,11 +124,9 @@ void keyBow(Canvas& cv) {
 
 }  // namespace
 
-// The key's outlines span x 19..168: drawn at 85 % about the box's middle, shifted so that the whole key stands
-// centred, each half where it stands in the whole.
 template <typename F>
 void keyPlace(Canvas& cv, F&& paint) {
-  cv.at(90, 90, 0, .85, [&] { cv.at(-93.5, -kKeyY, 0, 1, paint); });
+  cv.at(90, 90, 0, kKeyScale, [&] { cv.at(-93.5, -kKeyY, 0, 1, paint); });
 }
 
 void keyHead(Canvas& cv) {

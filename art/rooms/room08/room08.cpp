@@ -802,10 +802,7 @@ void pastTheCorner(Canvas& cv) {
 
 }  // namespace
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall, from the source that wall shows: a brass lamp, or on wall 2 the stove's fire. Every
 // porthole lets in a little dusk on the planks round it and on the deck below it, and what can be tapped stands in
@@ -859,7 +856,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{.files = kWalls,
-                      .scene = wallScene,
+                      .walls = kWallPainters,
                       .light = wallLight,
                       .vignette = .5,
                       .beyond = pastTheCorner,

@@ -81,7 +81,6 @@ inline constexpr Rect kLockPlateOnWall{level08::kLockOnWall.x1 + 18, level08::kL
 // The door's brass escutcheon filling r: a scalloped plate with a keyhole, on the wall and in the close-up alike.
 void doorPlate(Canvas& cv, Rect r);
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.

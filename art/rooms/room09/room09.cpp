@@ -49,6 +49,7 @@ void frontRoomShell(Canvas& cv, int wall) {
 void bureau(Canvas& cv, Rect body, Rect drawer) {
   const DrawnHere drawn(cv, "bureau", body);
   contactShadow(cv, body.centerX(), body.bottom() - 1, body.w * .5, 4);
+  contactShadow(cv, body.centerX() + 4, body.bottom() + 1, body.w * .62, 8);
   castShadow(cv, 3, 2, 4, .45, [&] {
     for (double x : {body.x + 8, body.right() - 14})
       shade(cv, roundRect({x, body.bottom() - 12, 6, 12}, 2), darken(t.timber, .3), {.bevel = 1});
@@ -73,6 +74,7 @@ void bureau(Canvas& cv, Rect body, Rect drawer) {
 void gaugeStand(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  contactShadow(cv, r.centerX() + 4, r.bottom() + 1, r.w * .64, 8);
   castShadow(cv, 2, 2, 3, .4, [&] {
     for (double x : {r.x + 4, r.right() - 12}) shade(cv, roundRect({x, r.bottom() - 6, 8, 6}, 1), darken(kBoxTin, .45), {.bevel = .6});
     metal(cv, roundRect({r.x, r.y, r.w, r.h - 5}, 2), darken(kBoxTin, .12), 1.2);
@@ -101,6 +103,7 @@ void gaugeBox(Canvas& cv, Rect r) {
 
 // The shelf and its four bottles, as the close-up shows them.
 void bottleShelf(Canvas& cv, Rect shelf, Rect bottles) {
+  for (double x : {shelf.x + 8, shelf.right() - 14}) shelfBracket(cv, {x, shelf.bottom()}, .8);
   castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect(shelf, 1), shelf, t.timber, Grain::Across, 1); });
   const double k = bottles.w / (kBottleX[3] - kBottleX[0] + 50);
   for (int i = 0; i < 4; ++i)
@@ -116,20 +119,21 @@ void computerDesk(Canvas& cv, Rect r) {
   });
 }
 
-// The front room's door: a four-panelled leaf in its architrave on a stone step, a brass knob and no keyhole, for
-// its lock is the plate of card slot and buttons.
-void frontDoor(Canvas& cv, Rect r) {
-  cv.fit(r, 74, 172, [&] {
-    castShadow(cv, 2, 2, 4, .45, [&] {
-      wood(cv, roundRect({0, 0, 74, 166}, 1), {0, 0, 74, 166}, darken(t.timber, .1), Grain::Along, 1.4);
-    });
-    shade(cv, roundRect({6, 6, 62, 158}), t.cloth, {.bevel = 1.4});
-    for (double y : {14.0, 92.0})
-      for (double x : {12.0, 40.0}) shade(cv, roundRect({x, y, 22, y < 50 ? 66.0 : 62.0}, 1), darken(t.cloth, .12), {.bevel = -1.2});
-    shade(cv, roundRect({-4, 164, 82, 8}, 1), Color::hex(0xd8ccb8), {.bevel = 1});
-    castShadow(cv, 1, 1.5, 1.5, .5, [&] { brass(cv, ellipse(60, 96, 4.5), 1); });
+}  // namespace
+
+void frontDoorLeaf(Canvas& cv) {
+  castShadow(cv, 2, 2, 4, .45, [&] {
+    wood(cv, roundRect({0, 0, 74, 166}, 1), {0, 0, 74, 166}, darken(t.timber, .1), Grain::Along, 1.4);
   });
+  shade(cv, roundRect({6, 6, 62, 158}), t.cloth, {.bevel = 1.4});
+  shade(cv, roundRect({12, 14, 50, 66}, 1), darken(t.cloth, .12), {.bevel = -1.2});
+  shade(cv, roundRect({16, 18, 42, 58}, 1), lighten(t.cloth, .04), {.bevel = .8});
+  for (double x : {12.0, 40.0}) shade(cv, roundRect({x, 92, 22, 62}, 1), darken(t.cloth, .12), {.bevel = -1.2});
+  shade(cv, roundRect({-4, 164, 82, 8}, 1), Color::hex(0xd8ccb8), {.bevel = 1});
+  castShadow(cv, 1, 1.5, 1.5, .5, [&] { brass(cv, ellipse(66, 96, 4), 1); });
 }
+
+namespace {
 
 // A framed print of a steam engine, the hobbyist's other love: no digits, nothing to count.
 void framedPrint(Canvas& cv, Rect r) {
@@ -158,12 +162,22 @@ void standingGlobe(Canvas& cv, Rect r) {
   });
 }
 
-// An oval mirror in a gilt frame, the lamp's light soft in its glass.
+// An oval mirror in a gilt frame, the room behind the viewer in its glass: the striped paper, the dado, the
+// standard lamp glowing by a dark picture frame.
 void ovalMirror(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   castShadow(cv, 2, 3, 3, .45, [&] { brass(cv, ellipseIn(r), 1.5); });
-  glass(cv, ellipseIn(r.inset(4)), Color::hex(0xc8c4c8), [&] {
-    cv.fill(ellipse(r.centerX() + r.w * .1, r.centerY() + r.h * .15, r.w * .4, r.h * .3), Color::hex(0xb07a8a).alpha(.35));
+  const Rect g = r.inset(4);
+  glass(cv, ellipseIn(g), lighten(t.wall, .08), [&] {
+    for (double x = g.x + 3; x < g.right(); x += 7) cv.fill(roundRect({x, g.y, 2.5, g.h}), t.motif.alpha(.35));
+    cv.fill(roundRect({g.x, g.y + g.h * .7, g.w, g.h * .3}), t.panel.alpha(.8));
+    cv.fill(roundRect({g.x, g.y + g.h * .7, g.w, 1.5}), kCream.alpha(.6));
+    cv.fill(roundRect({g.x + g.w * .12, g.y + g.h * .26, g.w * .32, g.h * .22}, 1), Color::hex(0x3a2a22).alpha(.7));
+    const double lx = g.x + g.w * .7, ly = g.y + g.h * .3;
+    cv.stroke(segment(lx, ly + 6, lx, g.bottom()), darken(t.timber, .2).alpha(.8), 1.2);
+    const Shape lampShade = polygon({{lx - 5, ly + 6}, {lx + 5, ly + 6}, {lx + 7, ly - 3}, {lx - 7, ly - 3}});
+    cv.fill(lampShade, Color::hex(0xf4dca0));
+    softShape(cv, ellipse(lx, ly + 2, 14, 12), Color::hex(0xf4dca0).alpha(.45), 6);
   });
   cv.stroke(svgPath(bezier({r.x + r.w * .24, r.y + r.h * .42}, {r.x + r.w * .26, r.y + r.h * .26},
                            {r.x + r.w * .34, r.y + r.h * .16}, {r.x + r.w * .46, r.y + r.h * .12})),
@@ -192,16 +206,19 @@ void magazines(Canvas& cv, Rect r) {
   }
 }
 
-// A small braided rug near the viewer.
-void frontRug(Canvas& cv, double x1, double x2, double d1, double d2, bool round) {
-  rug(cv, t, x1, x2, d1, d2, Color::hex(0x5e7890), Color::hex(0xd8a640), round);
+// Each wall's braided rug, on the floor as the wall and its close-ups see it.
+void wallRug(Canvas& cv, int wall) {
+  struct Spread { double x1, x2, d1, d2; bool round; };
+  constexpr Spread spreads[4] = {{90, 380, .35, .9, false}, {170, 320, .5, .95, true}, {200, 440, .45, .95, false},
+                                 {150, 330, .55, .95, true}};
+  const Spread& s = spreads[wall & 3];
+  rug(cv, t, s.x1, s.x2, s.d1, s.d2, Color::hex(0x5e7890), Color::hex(0xd8a640), s.round);
 }
 
 void wall0(Canvas& cv) {
-  frontRug(cv, 90, 380, .35, .9, false);
   standingGlobe(cv, {48, 172, 50, 100});
+  modelPlane(cv, {96, 96, 70, 36});
   slippers(cv, {372, 292});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Left);  // the bay's curtain, round the corner to the left
   framedPrint(cv, {268, 86, 64, 46});
   tapeShelf(cv, {110, 156, 104, 30}, hashName("wall 0 tapes"));
   bureau(cv, kBureauPainted, kDrawerFrontPainted);
@@ -225,7 +242,6 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  frontRug(cv, 170, 320, .5, .95, true);
   bottleShelf(cv, kShelfPainted, kBottlesPainted);
   spacePoster(cv, {198, 80, 70, 76});
   computerDesk(cv, kDeskPainted);
@@ -236,19 +252,11 @@ void wall1(Canvas& cv) {
   homeComputer(cv, kComputerPainted, false, false);
   angleLamp(cv, {300, 226}, {294, 160}, true);
   magazines(cv, {150, 286, 40, 12});
-  foreground(cv, t, Foreground::Leaves, Side::Left);
-  frontDoor(cv, kDoorPainted);
-  // The door's lock plate: its lamp unlit beside a card slot, four dull buttons under them.
-  const Rect& p = kDoorPanelPainted;
-  metal(cv, roundRect(p, 2), Color::hex(0x9aa4ac), 1);
-  shade(cv, ellipse(p.x + 5, p.y + 6, 2.4), Color::hex(0x2a3a2e), {.bevel = -.5, .gloss = .5});
-  shade(cv, roundRect({p.x + 10, p.y + 4, 15, 4}, 1), Color::hex(0x2a2430), {.bevel = -.6});
-  for (int i = 0; i < 4; ++i)
-    shade(cv, roundRect({p.x + 3 + 6 * i, p.y + 15, 4, 9}, 1), Color::hex(0x4a4450), {.bevel = -.5});
+  cv.fit(kDoorPainted, 74, 172, [&] { frontDoorLeaf(cv); });
+  cv.fit(kDoorPanelPainted, kDoorPlateNear.w, kDoorPlateNear.h, [&] { doorPlate(cv, true); });
 }
 
 void wall2(Canvas& cv) {
-  frontRug(cv, 200, 440, .45, .95, false);
   tapeShelf(cv, {66, 80, 156, 30}, hashName("wall 2 tapes"));
   ovalMirror(cv, {300, 86, 54, 70});
   sideboard(cv, {52, 196, 176, 50});
@@ -263,20 +271,20 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  frontRug(cv, 150, 330, .55, .95, true);
   scarfOnHook(cv, {62, 100, 64, 74});
   snowBoots(cv, {74, 262});
   radioShelf(cv, {350, 118, 70, 36});
   electricFire(cv, {354, 204, 60, 42});
   cable(cv, {412, 240}, {436, 236}, 5, Color::hex(0x3a3440));
   pottedSpiderPlant(cv, kPotPainted);  // the flowerpot, the one pot of the room
-  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
+  bayDrapes(cv, {136, 72, 208, 170});  // drawn back at the bay's mouth, the winter light let in
 }
 
 }  // namespace
 
 void wallScene(Canvas& cv, int wall) {
   frontRoomShell(cv, wall);
+  wallRug(cv, wall);
   void (*const dressing[])(Canvas&) = {wall0, wall1, wall2, wall3};
   dressing[wall & 3](cv);
 }
@@ -284,9 +292,9 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
-      {{410, 110, 90, 100, .45}, {300, 230, 90, 40, .3}, {160, 250, 70, 30, .25}, {410, 246, 60, 16, .3}},
-      {{290, 180, 80, 60, .45}, {250, 226, 70, 20, .35}, {250, 252, 90, 30, .25}, {100, 190, 60, 40, .25}, {392, 140, 40, 60, .2}},
-      {{214, 156, 90, 80, .45}, {140, 200, 100, 30, .3}, {170, 252, 100, 30, .25}, {324, 230, 110, 50, .3}},
+      {{410, 116, 140, 130, .5}, {300, 230, 110, 44, .32}, {160, 250, 80, 30, .25}, {400, 250, 110, 30, .42}},
+      {{292, 172, 130, 100, .5}, {262, 230, 110, 30, .4}, {250, 256, 120, 36, .3}, {100, 180, 80, 60, .3}, {392, 140, 50, 70, .22}},
+      {{214, 158, 140, 110, .42}, {150, 200, 120, 34, .28}, {190, 256, 130, 36, .24}, {324, 230, 120, 54, .24}},
       {{240, 150, 110, 100, .3}, {240, 250, 110, 40, .45, kCream}, {384, 226, 70, 50, .45}, {384, 256, 80, 24, .4}},
   };
   lightPools(cv, pools[wall], kLamplight);
@@ -298,12 +306,13 @@ void wallLight(Canvas& cv, int wall) {
   lightPool(cv, keys[wall].at.x, keys[wall].at.y, 50, 44, kCream, .14);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .5, .subject = {180, 150, .35}};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .3, .subject = {180, 150, .35}};
 
 namespace {
 // A close-up paints its subject itself: the wall behind it shows none of the dressing brought near.
 void nearScene(Canvas& cv, int wall) {
   frontRoomShell(cv, wall);
+  wallRug(cv, wall);
 }
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Room 9, a home-computer hobbyist's front room in a terraced house on a winter afternoon: dusty-rose paper in cream
+// Room 9, a home-computer hobbyist's front room in a terraced house on a winter afternoon: warm rose paper in cream
 // stripes over a slate-blue dado, a herringbone floor, a bay of three windows on the garden, a plum sofa, a bureau
 // with its drawer of glyph buttons, a tea chest, a shelf of bottles and the computer on its desk by the door.
 #pragma once
@@ -12,7 +12,7 @@
 
 namespace art::room09 {
 
-inline constexpr Theme kFrontRoom{Color::hex(0xc08c8a), Color::hex(0xf0dcc8), Color::hex(0x5e7890),
+inline constexpr Theme kFrontRoom{Color::hex(0xc89c8e), Color::hex(0xf4e0c8), Color::hex(0x5e7890),
                                   Color::hex(0xb07a4c), Color::hex(0x8a5a36), Color::hex(0x7a4a30),
                                   Color::hex(0x7a3c5c), Color::hex(0xd8a640), Color::hex(0xb8b0b4)};
 
@@ -28,7 +28,9 @@ inline constexpr Rect kBottlesPainted{54, 158, 92, 42};
 inline constexpr Rect kDeskPainted{174, 226, 136, 52};
 inline constexpr Rect kComputerPainted{196, 172, 88, 56};
 inline constexpr Rect kDoorPainted{354, 70, 74, 172};
-inline constexpr Rect kDoorPanelPainted{364, 118, 28, 32};
+inline constexpr Rect kDoorPanelPainted{374, 108, 37, 26};  // the lock plate, the close-up's at a quarter
+// The lock plate as its close-up shows it, clear of the time panel: card slot, lamp and the four buttons' wells.
+inline constexpr Rect kDoorPlateNear{98, 67, 148, 104};
 inline constexpr Rect kSofaPainted{250, 176, 154, 104};
 inline constexpr Rect kPotPainted{204, 150, 96, 118};
 
@@ -41,11 +43,20 @@ Color doorColour(int c);
 void markedBottle(Canvas& cv, double x, double foot, double mark, int level, int seed);
 // The computer on its desk: a beige case with a card slot and a monitor on it, its screen dark or lit.
 void homeComputer(Canvas& cv, Rect r, bool cardIn, bool lit);
+// The door's lock plate in kDoorPlateNear's size from its corner; on the wall its buttons stand blank and dull.
+void doorPlate(Canvas& cv, bool onWall);
+// The front door in its own 74 x 172 units: a leaf in its architrave on a stone step, one wide fielded panel above
+// that carries the lock plate, two below, and a brass knob on the lock stile at the right edge; no keyhole.
+void frontDoorLeaf(Canvas& cv);
+// An enamel face in a brass rim: a token or a button, its colour glossed, lit from the upper left.
+void enamel(Canvas& cv, const Shape& rim, const Shape& face, Color c);
 
 // The room's own dressing (room09_props.cpp), each fitted to its rectangle.
 // A cubic curve from a to b as a path.
 std::string bezier(Point a, Point c1, Point c2, Point b);
 void cable(Canvas& cv, Point from, Point to, double sag, Color c);
+// A brass shelf bracket, 6 x 12 at size 1, hung from `top`, its curve to the right.
+void shelfBracket(Canvas& cv, Point top, double size);
 void tapeShelf(Canvas& cv, Rect r, uint32_t seed);  // a plank of magazines and tapes, r its load and plank
 void tapeDeck(Canvas& cv, Rect r);
 void portableTelevision(Canvas& cv, Rect r);
@@ -62,6 +73,8 @@ void electricFire(Canvas& cv, Rect r);
 void joystick(Canvas& cv, Point at);
 void scarfOnHook(Canvas& cv, Rect r);
 void radioShelf(Canvas& cv, Rect r);
+void modelPlane(Canvas& cv, Rect r);  // a model biplane on its own little shelf
+void bayDrapes(Canvas& cv, Rect r);  // a pole across the top of r, a plum drape tied back at either end
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

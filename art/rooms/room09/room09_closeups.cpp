@@ -27,7 +27,7 @@ void finishNear(Canvas& cv, Point pool) {
   ambient(cv, t.ambient);
   lightPool(cv, pool.x, pool.y, 240, 170, kLamplight, .55);
   lightPool(cv, pool.x, pool.y, 130, 90, kCream, .18);
-  develop(cv, {.vignette = .45});
+  develop(cv, {.vignette = .3});
 }
 
 // ---- the drawer: the bureau's top drawer brought near ----
@@ -76,7 +76,7 @@ void drawerOpen(Canvas& cv) {
       cv.fill(polygon({{88, 2.2}, {92, 3.5}, {88, 4.8}}), Color::hex(0x3a3440));
       shade(cv, roundRect({-8, 0, 9, 7}, 1), Color::hex(0xd87a8a), {.bevel = .6});
     });
-    cv.at(316, 176, 8, 1, [&] {
+    cv.at(330, 186, 8, .55, [&] {
       shade(cv, roundRect({0, 0, 70, 44}, 3), Color::hex(0x2a2a30).alpha(.9), {.bevel = 1, .gloss = .5});
       cv.fill(roundRect({4, 4, 62, 36}, 2), Color::hex(0xe07a30));
       cv.fill(roundRect({10, 14, 50, 14}, 4), Color::hex(0x2a2a30));
@@ -128,17 +128,34 @@ void boxOpen(Canvas& cv) {
   nearWall(cv, kNear, 0, kScreen, {104, 196, 112, 74}, {240, 170});
   boxStandNear(cv);
   // The lid stands open behind; inside on red felt four enamel tokens lie in a row.
-  metal(cv, roundRect({kBoxNear.x - 6, 70, kBoxNear.w + 12, 70}, 8), lighten(kTin, .05), 3);
+  // The lid thrown back on its hinges: its inside face towards us, darker, a rolled lip at its top.
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    metal(cv, roundRect({kBoxNear.x - 6, 74, kBoxNear.w + 12, 66}, 8), darken(kTin, .1), 3);
+  });
+  shade(cv, roundRect({kBoxNear.x + 6, 84, kBoxNear.w - 12, 48}, 6), darken(kTin, .24), {.bevel = -1.2});
+  metal(cv, roundRect({kBoxNear.x - 6, 72, kBoxNear.w + 12, 8}, 4), lighten(kTin, .1), 1.5);
   castShadow(cv, 6, 8, 10, .5, [&] { metal(cv, roundRect({kBoxNear.x, 140, kBoxNear.w, 120}, 8), kTin, 3); });
-  const Rect felt{kBoxNear.x + 12, 148, kBoxNear.w - 24, 76};
-  fabric(cv, roundRect(felt, 4), Color::hex(0x8a2e34), 1);
-  innerShadow(cv, roundRect(felt, 4), 4, 6, .6);
+  // Two barrel hinges where lid and box meet, their leaves riveted to both.
+  for (double x : {kBoxNear.x + 52, kBoxNear.right() - 52}) {
+    castShadow(cv, 1, 2, 2, .45, [&] {
+      metal(cv, roundRect({x - 16, 128, 32, 12}, 2), kSteel, 1);
+      metal(cv, roundRect({x - 16, 140, 32, 10}, 2), kSteel, 1);
+      shade(cv, roundRect({x - 18, 136, 36, 8}, 4), lighten(kSteel, .1), {.bevel = 1.2, .gloss = .6});
+    });
+    for (double dx : {-9.0, 9.0}) {
+      stud(cv, x + dx, 132, 1.6, darken(kSteel, .2));
+      stud(cv, x + dx, 146, 1.6, darken(kSteel, .2));
+    }
+  }
+  const Rect felt{kBoxNear.x + 12, 150, kBoxNear.w - 24, 74};
+  fabric(cv, roundRect(felt, 4), Color::hex(0x8a2e34), 2.5);
+  cv.fill(roundRect(felt, 4), Paint::vertical(felt, {{0, kPlum.alpha(.35)}, {.35, kPlum.alpha(0)}, {1, kCream.alpha(.08)}}));
+  innerShadow(cv, roundRect(felt, 4), 5, 8, .7);
   for (int i = 0; i < 4; ++i) {
     const Point c{kTokenAt[i].x, kTokenAt[i].y};
     const int colour = kDoorLock.code[i];
-    castShadow(cv, 2, 3, 3, .5, [&] {
-      shade(cv, ellipse(c.x, c.y, kTokenRadius), doorColour(colour), {.bevel = 2, .gloss = .5});
-    });
+    softShape(cv, ellipse(c.x + 2, c.y + 5, kTokenRadius, kTokenRadius * .7), kPlum.alpha(.45), 4);  // sunk in felt
+    enamel(cv, ellipse(c.x, c.y, kTokenRadius), ellipse(c.x, c.y, kTokenRadius - 2), doorColour(colour));
     colourMark(cv, colour, c, kTokenRadius * 1.8);
     cv.recordMatch("door colours", std::to_string(colour).c_str(), "item", {c.x - kTokenRadius, c.y - kTokenRadius,
                                                                               2 * kTokenRadius, 2 * kTokenRadius});
@@ -149,6 +166,7 @@ void boxOpen(Canvas& cv) {
 // ---- the shelf of bottles ----
 void bottlesNear(Canvas& cv) {
   nearWall(cv, kNear, 1, kScreen, {40, 140, 120, 80}, {240, 170});
+  for (double x : {90.0, 366.0}) shelfBracket(cv, {x, kBottleFoot + 14}, 4);
   castShadow(cv, 0, 5, 6, .5, [&] {
     wood(cv, roundRect({60, kBottleFoot, 360, 14}, 2), {60, kBottleFoot, 360, 14}, t.timber, Grain::Across, 2);
   });
@@ -165,55 +183,23 @@ void computerNear(Canvas& cv, bool cardIn) {
 }
 
 // ---- the door and its lock plate ----
+// The wall's door seen four times nearer, its plate centred on the upper panel and the knob low on the right stile.
+constexpr Rect kDoorOnWallNear{kDoorPanelPainted.x - kDoorPlateNear.x / 4, kDoorPanelPainted.y - kDoorPlateNear.y / 4,
+                               120, 80};
+
 void doorNear(Canvas& cv) {
-  nearWall(cv, kNear, 1, kScreen, {352, 86, 72, 48}, {240, 170});
-  // The leaf in painted plum over its grain: a moulded stile and a fielded panel beside the plate.
-  const Color leafPaint = lighten(t.cloth, .22);
-  wood(cv, roundRect({0, 60, 480, 260}), {0, 60, 480, 260}, leafPaint, Grain::Along, 2);
-  const Rect panel{300, 90, 150, 210};
-  shade(cv, roundRect(panel, 4), darken(leafPaint, .08), {.bevel = -2});
-  wood(cv, roundRect(panel.inset(14), 3), panel, lighten(leafPaint, .05), Grain::Along, 2.5);
-  cv.fill(roundRect(panel.inset(14), 3), Paint::vertical(panel, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.12)}}));
-  // The door's brass knob to the right of the plate.
-  castShadow(cv, 2, 3, 3, .5, [&] { brass(cv, ellipse(272, 210, 16), 2); });
-  const Rect plate{86, 62, 166, 126};
-  castShadow(cv, 3, 4, 5, .5, [&] { metal(cv, roundRect(plate, 8), Color::hex(0x9aa4ac), 2.5); });
-  // The card slot, sunk in a black plate the card's width.
-  const Rect slot{kCardSlot};
-  shade(cv, roundRect(slot, 4), Color::hex(0x3a3440), {.bevel = -1.5});
-  shade(cv, roundRect({slot.x + 8, slot.centerY() - 3, slot.w - 16, 6}, 3), kPlum, {.bevel = -1});
-  // A card engraved beside the slot, its arrow pointing in.
-  const double gx = slot.right() + 6;
-  cv.stroke(roundRect({gx, 72, 12, 16}, 1.5), Color::hex(0x4a4450), 1.4);
-  cv.stroke(segment(gx + 6, 92, gx + 6, 100) + segment(gx + 3, 97, gx + 6, 100) + segment(gx + 9, 97, gx + 6, 100),
-            Color::hex(0x4a4450), 1.4);
-  // The lamp, unlit: a dark glass dome in a bezel, with an engraved line from it to a bracket over the buttons,
-  // which wait on it.
-  const Point lamp{kDoorLampAt.x + kDoorLampSize / 2, kDoorLampAt.y + kDoorLampSize / 2};
-  metal(cv, ellipse(lamp.x, lamp.y, kDoorLampSize / 2 + 4), Color::hex(0x7a848c), 1);
-  shade(cv, ellipse(lamp.x, lamp.y, kDoorLampSize / 2 + 1), Color::hex(0x2a3a2e), {.bevel = 1, .gloss = .8});
-  cv.stroke(svgPath("M" + std::to_string(lamp.x - 4) + " " + std::to_string(lamp.y - 3) + " Q" +
-                    std::to_string(lamp.x - 1) + " " + std::to_string(lamp.y - 6) + " " + std::to_string(lamp.x + 3) +
-                    " " + std::to_string(lamp.y - 5)),
-            kHighlight.alpha(.5), 1.2);
-  const double bracketY = kDoorButtonAt[0].y - 8;
-  cv.stroke(segment(lamp.x, lamp.y + kDoorLampSize / 2 + 4, lamp.x, bracketY) +
-                segment(kDoorButtonAt[0].x - 2, bracketY, kDoorButtonAt[3].x + kDoorButtonWidth + 2, bracketY) +
-                segment(kDoorButtonAt[0].x - 2, bracketY, kDoorButtonAt[0].x - 2, bracketY + 4) +
-                segment(kDoorButtonAt[3].x + kDoorButtonWidth + 2, bracketY, kDoorButtonAt[3].x + kDoorButtonWidth + 2, bracketY + 4),
-            Color::hex(0x4a4450), 1.4);
-  // The buttons' wells.
-  for (int i = 0; i < 4; ++i) {
-    const room::Point at = kDoorButtonAt[i];
-    shade(cv, roundRect({at.x - 3, at.y - 3, kDoorButtonWidth + 6, kDoorButtonHeight + 6}, 4), Color::hex(0x3a3440),
-          {.bevel = -1.5});
-  }
-  finishNear(cv, {200, 140});
+  // The leaf fills the view as the wall behind a close-up does: its ground, not a prop laid on it.
+  nearWall(cv, kNear, 1, kScreen, kDoorOnWallNear, {240, 170},
+           [&] { cv.at(kDoorPainted.x, kDoorPainted.y, 0, 1, [&] { frontDoorLeaf(cv); }); });
+  cv.at(kDoorPlateNear.x, kDoorPlateNear.y, 0, 1, [&] { doorPlate(cv, false); });
+  finishNear(cv, {200, 150});
 }
 
 // ---- the sofa and the flowerpot ----
 void sofaNear(Canvas& cv) {
   nearWall(cv, kNear, 2, kScreen, {244, 170, 166, 111}, {240, 170});
+  // The wall's rug, nearer: the sofa stands on its back half as it does across the room.
+  rug(cv, t, 30, 560, .12, 1.05, Color::hex(0x5e7890), Color::hex(0xd8a640), false);
   sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   throwBlanket(cv, {358, 124, 58, 70});  // the blanket over the right arm, as on the wall
   // The gap between two seat cushions, where the lighter lies.
@@ -222,7 +208,7 @@ void sofaNear(Canvas& cv) {
 }
 
 void flowerpotNear(Canvas& cv) {
-  nearWall(cv, kNear, 3, kScreen, {186, 150, 130, 87}, {240, 170});
+  nearWall(cv, kNear, 3, kScreen, {180, 112, 144, 96}, {240, 170});
   // The wall's spider plant brought near, its blades arching out over the glazed pot.
   spiderPlant(cv, {150, 40, 280, 150});
   castShadow(cv, 5, 6, 8, .5, [&] {
@@ -237,6 +223,48 @@ void flowerpotNear(Canvas& cv) {
 }
 
 }  // namespace
+
+void doorPlate(Canvas& cv, bool onWall) {
+  const Rect plate{0, 0, kDoorPlateNear.w, kDoorPlateNear.h};
+  const double ox = kDoorPlateNear.x, oy = kDoorPlateNear.y;  // the layout's points are the close-up's
+  castShadow(cv, 3, 4, 5, .5, [&] { metal(cv, roundRect(plate, 8), Color::hex(0xa8aeb0), 2.5); });
+  for (double x : {7.0, plate.w - 7})
+    for (double y : {7.0, plate.h - 7}) stud(cv, x, y, 2.2, kSteel);
+  // The card slot, sunk in a dark plate the card's width.
+  const Rect inLayout{kCardSlot};
+  const Rect slot{inLayout.x - ox, inLayout.y - oy, inLayout.w, inLayout.h};
+  shade(cv, roundRect(slot, 4), Color::hex(0x3a3440), {.bevel = -1.5});
+  shade(cv, roundRect({slot.x + 8, slot.centerY() - 3, slot.w - 16, 6}, 3), kPlum, {.bevel = -1});
+  // A card engraved beside the slot, its arrow pointing in.
+  const double gx = slot.right() + 4, ink = 1.4;
+  const Color engraved = Color::hex(0x4a4450);
+  cv.stroke(roundRect({gx, 6, 11, 14}, 1.5), engraved, ink);
+  cv.stroke(segment(gx + 5.5, 23, gx + 5.5, 31) + segment(gx + 2.5, 28, gx + 5.5, 31) + segment(gx + 8.5, 28, gx + 5.5, 31),
+            engraved, ink);
+  // The lamp, unlit: a dark glass dome in a bezel, an engraved line from it to a bracket over the buttons.
+  const Point lamp{kDoorLampAt.x - ox + kDoorLampSize / 2, kDoorLampAt.y - oy + kDoorLampSize / 2};
+  metal(cv, ellipse(lamp.x, lamp.y, kDoorLampSize / 2 + 4), Color::hex(0x7a848c), 1);
+  shade(cv, ellipse(lamp.x, lamp.y, kDoorLampSize / 2 + 1), Color::hex(0x2a3a2e), {.bevel = 1, .gloss = .8});
+  cv.fill(ellipse(lamp.x - 3, lamp.y - 3, 3, 2), kHighlight.alpha(.5));
+  const double left = kDoorButtonAt[0].x - ox - 2, right = kDoorButtonAt[3].x - ox + kDoorButtonWidth + 2;
+  const double bracketY = kDoorButtonAt[0].y - oy - 8;
+  cv.stroke(segment(lamp.x, lamp.y + kDoorLampSize / 2 + 4, lamp.x, bracketY) + segment(left, bracketY, right, bracketY) +
+                segment(left, bracketY, left, bracketY + 4) + segment(right, bracketY, right, bracketY + 4),
+            engraved, ink);
+  // The buttons' wells; on the wall the buttons stand in them turned to the room's shade, no colour to read.
+  for (int i = 0; i < 4; ++i) {
+    const Rect well{kDoorButtonAt[i].x - ox - 3, kDoorButtonAt[i].y - oy - 3, kDoorButtonWidth + 6, kDoorButtonHeight + 6};
+    shade(cv, roundRect(well, 4), Color::hex(0x3a3440), {.bevel = -1.5});
+    if (onWall)
+      shade(cv, roundRect(well.inset(4), 3), Color::hex(0x5a5460), {.bevel = 1});
+  }
+}
+
+void enamel(Canvas& cv, const Shape& rim, const Shape& face, Color c) {
+  castShadow(cv, 1.5, 2.5, 3, .5, [&] { brass(cv, rim, 1.2); });
+  shade(cv, face, c, {.bevel = 1.6, .gloss = .6});
+  innerShadow(cv, face, 1, 2, .35);
+}
 
 Color doorColour(int c) {
   constexpr Color colours[4] = {Color::hex(0x3a6ec0), Color::hex(0x3f9a4a), Color::hex(0xc8342c), Color::hex(0xe8c030)};
@@ -355,8 +383,8 @@ std::vector<Picture> closeUpPictures() {
   for (int c = 0; c < 4; ++c)
     out.push_back(sprite(kPictures, kDoorButton + c, kDoorButtonWidth, kDoorButtonHeight,
                          [c](Canvas& cv) {
-                           const Rect b{1, 1, kDoorButtonWidth - 2, kDoorButtonHeight - 2};
-                           shade(cv, roundRect(b, 4), doorColour(c), {.bevel = 1.5, .gloss = .5});
+                           const Rect b{1, 1, kDoorButtonWidth - 3, kDoorButtonHeight - 3};
+                           enamel(cv, roundRect(b, 5), roundRect(b.inset(1.6), 4), doorColour(c));
                            colourMark(cv, c, b.center(), 22);
                            cv.recordMatch("door colours", std::to_string(c).c_str(), "socket", b);
                          },

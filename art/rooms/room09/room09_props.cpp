@@ -43,14 +43,19 @@ void cable(Canvas& cv, Point from, Point to, double sag, Color c) {
   tube(cv, path, c, 1.6);
 }
 
+void shelfBracket(Canvas& cv, Point top, double size) {
+  castShadow(cv, size, 2 * size, 2 * size, .4, [&] {
+    cv.at(top.x, top.y, 0, size, [&] { brass(cv, svgPath(bezier({0, 0}, {0, 10}, {2, 12}, {6, 12}) + " L6 0Z"), .6); });
+  });
+}
+
 void tapeShelf(Canvas& cv, Rect r, uint32_t seed) {
   const DrawnHere drawn(cv, "", r);
   // A plank on two brass brackets; on it magazines stand in a rack at one end, tapes in their cases lie and stand
   // along the rest, a few leant over, no two runs alike.
   Rng rng(seed);
   const double y = r.bottom() - 5;
-  for (double x : {r.x + 10, r.right() - 14})
-    castShadow(cv, 1, 2, 2, .4, [&] { brass(cv, svgPath(bezier({x, y + 4}, {x, y + 14}, {x + 2, y + 16}, {x + 6, y + 16}) + " L" + std::to_string(x + 6) + " " + std::to_string(y + 4) + "Z"), .6); });
+  for (double x : {r.x + 10, r.right() - 14}) shelfBracket(cv, {x, y + 4}, 1);
   castShadow(cv, 0, 3, 3, .45, [&] { wood(cv, roundRect({r.x, y, r.w, 5}, 1), {r.x, y, r.w, 5}, t.timber, Grain::Across, 1); });
   double x = r.x + 3;
   // Magazines, spines out, of two or three heights.
@@ -361,6 +366,8 @@ void joystick(Canvas& cv, Point at) {
     lead += " Q" + std::to_string(at.x + 14 + k * 5 - 2.5) + " " + std::to_string(at.y + 2 + (k % 2 ? -4 : 4)) + " " +
             std::to_string(at.x + 14 + k * 5) + " " + std::to_string(at.y + 2 + k * .6);
   tube(cv, svgPath(lead), Color::hex(0x2a2a30), 1.2);
+  // The lead's plain end, run back under the sideboard to the computer behind it.
+  cable(cv, {at.x + 59, at.y + 7.4}, {at.x + 96, at.y - 42}, 12, Color::hex(0x2a2a30));
 }
 
 void scarfOnHook(Canvas& cv, Rect r) {
@@ -411,6 +418,64 @@ void radioShelf(Canvas& cv, Rect r) {
   glass(cv, ellipse(globe.x, globe.y - 2, 9), Color::hex(0xc8dcea), [&] {
     cv.fill(ellipse(globe.x, globe.y + 5, 8, 3), Color::hex(0xf4f4f0));
     cv.fill(polygon({{globe.x - 3, globe.y + 4}, {globe.x, globe.y - 5}, {globe.x + 3, globe.y + 4}}), Color::hex(0x3e6a4a));
+  });
+}
+
+void bayDrapes(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // Heavy plum drapes on a brass pole, each gathered to a tie-back a little above the sill and falling in folds to
+  // the floor; the nearer fold lighter, the inner ones in the cloth's shade.
+  const Color cloth = darken(t.cloth, .05);
+  const double w = r.w * .2;
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (int side = 0; side < 2; ++side) {
+      const double x0 = side ? r.right() - w : r.x, in = side ? -1 : 1;  // `in` points into the opening
+      const double edge = side ? x0 : x0 + w, tie = r.y + r.h * .52;
+      for (int fold = 0; fold < 3; ++fold) {
+        const double a = x0 + w * fold / 3, b = x0 + w * (fold + 1) / 3;
+        const double pinchA = side ? edge + (a - x0) * .35 : x0 + (a - x0) * .4;
+        const double pinchB = side ? edge + (b - x0) * .35 : x0 + (b - x0) * .4;
+        std::string path = "M" + std::to_string(a) + " " + std::to_string(r.y + 2) + " L" + std::to_string(b) + " " +
+                           std::to_string(r.y + 2) + " Q" + std::to_string(b + in * 4) + " " +
+                           std::to_string(tie - 20) + " " + std::to_string(pinchB) + " " + std::to_string(tie) +
+                           " Q" + std::to_string(b + in * 2) + " " + std::to_string(r.bottom() - 20) + " " +
+                           std::to_string(b + in * 3) + " " + std::to_string(r.bottom()) + " L" +
+                           std::to_string(a + in * 3) + " " + std::to_string(r.bottom()) + " Q" +
+                           std::to_string(a + in * 2) + " " + std::to_string(r.bottom() - 20) + " " +
+                           std::to_string(pinchA) + " " + std::to_string(tie) + " Q" + std::to_string(a + in * 4) +
+                           " " + std::to_string(tie - 20) + " " + std::to_string(a) + " " + std::to_string(r.y + 2) + "Z";
+        fabric(cv, svgPath(path), darken(cloth, (fold == (side ? 0 : 2) ? 0 : .12) + fold * .03), 2);
+      }
+      // The tie-back, a braided cord with a tassel.
+      const double tx = side ? edge + w * .2 : x0 + w * .4;
+      tube(cv, segment(tx - w * .28, tie, tx + w * .28, tie + 1), kBrass, 2.2);
+      shade(cv, roundRect({tx + in * w * .3 - 1.5, tie, 3, 9}, 1.2), kBrass, {.bevel = .6});
+    }
+    tube(cv, segment(r.x - 4, r.y + 1, r.right() + 4, r.y + 1), kBrass, 2.6);
+    for (double x : {r.x - 5, r.right() + 5}) brass(cv, ellipse(x, r.y + 1, 3.2), .6);
+  });
+}
+
+void modelPlane(Canvas& cv, Rect r) {
+  // A balsa biplane the hobbyist built, on a small plank on two brackets: red fuselage, cream wings on struts, a
+  // wooden propeller caught mid-turn.
+  const DrawnHere drawn(cv, "", r);
+  const double plank = r.bottom() - 4;
+  for (double x : {r.x + 8, r.right() - 14}) shelfBracket(cv, {x, plank + 4}, .7);
+  castShadow(cv, 0, 2, 2, .45, [&] { wood(cv, roundRect({r.x, plank, r.w, 4}, 1), {r.x, plank, r.w, 4}, t.timber, Grain::Across, .8); });
+  cv.fit({r.x + 4, r.y, r.w - 8, r.h - 4}, 80, 40, [&] {
+    castShadow(cv, 1.5, 2, 2.5, .45, [&] {
+      for (double x : {30.0, 50.0}) tube(cv, segment(x, 34, x - 2, 40), Color::hex(0x3a3440), 1.2);
+      for (double x : {26.0, 54.0}) shade(cv, ellipse(x, 37, 3), Color::hex(0x2a2a30), {.bevel = .5});
+      shade(cv, roundRect({10, 22, 62, 5}, 2.5), Color::hex(0xe8dcc0), {.bevel = .8});  // the lower wing
+      shade(cv, svgPath("M8 24 C8 16 20 14 40 15 L70 20 L72 27 L40 32 C20 32 8 30 8 24Z"), Color::hex(0xc8342c),
+            {.bevel = 1, .gloss = .4});
+      shade(cv, svgPath("M62 19 L74 6 L78 8 L72 22Z"), Color::hex(0xc8342c), {.bevel = .8});  // the fin
+      for (double x : {22.0, 46.0}) tube(cv, segment(x, 8, x + 2, 22), Color::hex(0x8a5a36), 1);
+      shade(cv, roundRect({8, 4, 64, 5}, 2.5), Color::hex(0xf0e4c8), {.bevel = .8});  // the upper wing
+      shade(cv, ellipse(6, 23, 2.5, 3), Color::hex(0x8a8a90), {.bevel = .5, .gloss = .6});
+      shade(cv, roundRect({3, 12, 3, 22}, 1.5), Color::hex(0xa8703a), {.bevel = .5});  // the propeller
+    });
   });
 }
 

@@ -42,7 +42,6 @@ void doorPlate(Canvas& cv, Rect r, bool frame);
 // over water, 2 a tree on a hill; soft shapes, nothing to read.
 void printSheet(Canvas& cv, Rect sheet, Color tone, int subject);
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;

@@ -32,6 +32,7 @@ namespace {
 
 const Theme& t = kLabTheme;
 const FloorStyle kFloor{QuietFloor::Terracotta, hashName("room11")};
+constexpr Rect kTubingPeg{362, 88, 22, 38};  // wall 2, beside the window
 constexpr Color kTileDark = Color::hex(0x2f6058);
 constexpr Color kCopper = Color::hex(0xc47a46);
 constexpr Color kEnamel = Color::hex(0xe8dcc0);
@@ -96,6 +97,11 @@ void gasCylinder(Canvas& cv, Rect r);
 void toolBoard(Canvas& cv, Rect r);
 void instrumentShelf(Canvas& cv, Rect r);
 void surveyorsLevel(Canvas& cv, Rect r);
+void conduit(Canvas& cv, Rect r);
+void lensDrawing(Canvas& cv, Rect r);
+void pressedLeaf(Canvas& cv, Rect r);
+void tubingPeg(Canvas& cv, Rect r);
+void fireBucket(Canvas& cv, Rect r);
 
 // ---- wall 0 ----
 
@@ -202,16 +208,19 @@ void coatStand(Canvas& cv, Rect r) {
 
 void wall1(Canvas& cv) {
   rug(cv, t, 120, 330, .3, .75, t.cloth, Color::hex(0xd8b070), false);
+  floorShadow(cv, 77, 239, 34, 40, 311);
   coatStand(cv, {58, 80, 38, 160});
+  fireBucket(cv, {118, 88, 28, 36});
   balloonPicture(cv, kPicturePainted);
   labDoor(cv, kDoorPainted);
   sconce(cv, {300, 92, 22, 38}, SconceStyle::Bulkhead);
-  surveyorsLevel(cv, {318, 150, 52, 94});
+  floorShadow(cv, 330, 243, 50, 34, 311);
+  surveyorsLevel(cv, {304, 150, 52, 94});
   // A radiator under the picture, and a stool near the viewer.
   radiator(cv, {160, 202, 86, 36});
-  shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
-  contactShadow(cv, 300, 306, 22, 4);
+  floorShadow(cv, 300, 308, 40, 30, 311, .36);
   for (double x : {284.0, 314.0}) wood(cv, roundRect({x, 290, 4, 20}), {x, 290, 4, 20}, darken(t.timber, .1), Grain::Along, .6);
+  shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
 }
 
 // ---- wall 2 ----
@@ -219,12 +228,14 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   rug(cv, t, 200, 420, .35, .85, Color::hex(0x5a4a3a), Color::hex(0xc89858), false);
   smallWindow(cv, kWindowPainted, true);
+  tubingPeg(cv, kTubingPeg);
   bench(cv, kBenchPainted);
   benchLamp(cv, {328, 126, 30, 40});
   lowChest(cv, kChestPainted);
+  floorShadow(cv, 241, 241, 26, 30, 413);
   globeStand(cv, {218, 160, 46, 82});
   instrumentShelf(cv, {186, 102, 110, 44});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
+  lensDrawing(cv, {58, 96, 70, 48});
 }
 
 // ---- wall 3 ----
@@ -237,17 +248,23 @@ void wall3(Canvas& cv) {
   computingMachine(cv, kMachinePainted);
   // A cable from the machine to a socket on the tiles.
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
+  conduit(cv, {325, 67, 20, 139});
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
+  pressedLeaf(cv, {280, 94, 36, 48});
   storageJars(cv, {366, 186, 52, 58}, 11);  // stoppered jars of the shop's powders
   hangingBasket(cv, {388, 66, 36, 70}, Color::hex(0x5a8a4a), 11);
-  gasCylinder(cv, {352, 232, 36, 80});
+  floorShadow(cv, 372, 300, 34, 60, 240, .42);
+  gasCylinder(cv, {354, 220, 36, 80});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject.
 void nearScene(Canvas& cv, int wall) {
   labShell(cv);
   if (wall == 1) balloonPicture(cv, kPicturePainted);
-  if (wall == 2) smallWindow(cv, kWindowPainted, false);
+  if (wall == 2) {
+    smallWindow(cv, kWindowPainted, false);
+    tubingPeg(cv, kTubingPeg);
+  }
 }
 
 void bareScene(Canvas& cv, int) {
@@ -319,11 +336,13 @@ void gasCylinder(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .7, 4);
   cv.fit(r, 36, 80, [&] {
     castShadow(cv, 3, 2, 3, .45, [&] {
+      // The cradle's three splayed feet, flat on the tiles.
+      for (const double end : {-2.0, 18.0, 38.0}) tube(cv, segment(18, 70, end, 79), kIron, 1.8);
       metal(cv, roundRect({4, 14, 28, 64}, 12), Color::hex(0x4a6a7a), 1.5);
       metal(cv, roundRect({12, 6, 12, 10}, 3), Color::hex(0x5a7a8a), 1);
       metal(cv, roundRect({14, 0, 8, 7}, 2), kCopper, .8);
       tube(cv, segment(22, 3, 30, 3), kCopper, 2);
-      metal(cv, roundRect({2, 68, 32, 5}, 1), kIron, .5);
+      metal(cv, roundRect({1, 66, 34, 6}, 2), kIron, .5);
     });
     cv.fill(roundRect({6, 40, 24, 5}), Color::hex(0xd8c8a0, .5));
   });
@@ -407,7 +426,7 @@ void instrumentShelf(Canvas& cv, Rect r) {
   });
 }
 
-// A surveyor's level being mended: a brass telescope on a wooden tripod, its legs splayed on the tiles.
+// A surveyor's level put away on its wooden tripod, its legs splayed on the tiles, both ends of its barrel capped.
 void surveyorsLevel(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "surveyor's level", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 2.5);
@@ -419,9 +438,84 @@ void surveyorsLevel(Canvas& cv, Rect r) {
       metal(cv, roundRect({18, 18, 14, 5}, 1.5), darken(kBrass, .2), .5);
       metal(cv, roundRect({4, 8, 42, 8}, 3), darken(kBrass, .12), .8);
       metal(cv, roundRect({40, 6, 8, 12}, 2), darken(kBrass, .15), .6);
-      cv.fill(ellipse(47.5, 12, 1.2, 4), Color::hex(0xc8e0e8));
-      metal(cv, roundRect({2, 9, 4, 6}, 1), Color::hex(0x2a2630), .3);
+      // Put away between jobs: a leather cap over each end, the strap of one hanging loose.
+      shade(cv, roundRect({45, 5, 5, 14}, 1.5), Color::hex(0x4a2e22), {.bevel = .5});
+      shade(cv, roundRect({1, 8, 5, 8}, 1.5), Color::hex(0x4a2e22), {.bevel = .5});
+      tube(cv, svgPath("M48 18 Q50 26 46 30"), Color::hex(0x4a2e22), .8);
       glass(cv, roundRect({20, 3, 10, 4}, 2), Color::hex(0xb8e0c8));
+    });
+  });
+}
+
+// An electric cable in a grey iron conduit running down the middle of r from a round junction box at its top, held
+// to the plaster by saddle clips.
+void conduit(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "conduit", r);
+  const double x = r.centerX();
+  castShadow(cv, 1.5, 1, 1.5, .35, [&] {
+    tube(cv, segment(x, r.y + 4, x, r.bottom()), Color::hex(0x8a8a84), 2.2);
+    metal(cv, ellipse(x, r.y + 5, 5, 4.5), Color::hex(0x7a7a74), .6);
+    cv.fill(ellipse(x, r.y + 5, 1.2), Color::hex(0x3a3a38));
+    for (double y = r.y + 18; y < r.bottom() - 4; y += 34) metal(cv, roundRect({x - 3, y, 6, 2.6}, .8), kIron, .4);
+  });
+}
+
+// A sheet of drafting paper pinned to the plaster: a lens drawn in section on its axis, a faint grid under it.
+void lensDrawing(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "lens drawing", r);
+  castShadow(cv, 2, 2, 2.5, .35, [&] {
+    paper(cv, polygon({{r.x, r.y + 1}, {r.right() - 1, r.y}, {r.right(), r.bottom() - 2}, {r.x + 1, r.bottom()}}),
+          Color::hex(0xd8dcc8));
+  });
+  cv.clip(roundRect(r.inset(3)), [&] {
+    for (double x = r.x + 3; x < r.right(); x += 5) cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x6a8aa0, .18), .4);
+    for (double y = r.y + 3; y < r.bottom(); y += 5) cv.stroke(segment(r.x, y, r.right(), y), Color::hex(0x6a8aa0, .18), .4);
+  });
+  const Point c = r.center();
+  const Color ink = Color::hex(0x2a4a78, .75);
+  cv.stroke(segment(r.x + 5, c.y, r.right() - 5, c.y), ink.alpha(.4), .5);
+  cv.stroke(svgPath("M" + std::to_string(c.x) + " " + std::to_string(r.y + 7) + " Q" + std::to_string(c.x + 14) + " " +
+                    std::to_string(c.y) + " " + std::to_string(c.x) + " " + std::to_string(r.bottom() - 7) + " Q" +
+                    std::to_string(c.x - 14) + " " + std::to_string(c.y) + " " + std::to_string(c.x) + " " +
+                    std::to_string(r.y + 7) + "Z"),
+            ink, .9);
+  // The corners curl a little; two brass pins hold the top.
+  for (double x : {r.x + 4, r.right() - 4}) stud(cv, x, r.y + 3, 1.4);
+  cv.fill(polygon({{r.right(), r.bottom() - 2}, {r.right() - 7, r.bottom() - .5}, {r.right() - 1, r.bottom() - 8}}),
+          Color::hex(0xb8bca8));
+}
+
+// A single fern frond pressed under glass in a narrow oak frame.
+void pressedLeaf(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "pressed leaf", r);
+  castShadow(cv, 2, 2.5, 2.5, .4, [&] { wood(cv, roundRect(r, 1), r, lighten(t.timber, .2), Grain::Along, 1); });
+  const Rect mount = r.inset(4);
+  paper(cv, roundRect(mount), Color::hex(0xe8dcc0));
+  const Point base{mount.centerX() + 2, mount.bottom() - 4};
+  tube(cv, svgPath("M" + std::to_string(base.x) + " " + std::to_string(base.y) + " Q" + std::to_string(base.x - 6) +
+                   " " + std::to_string(mount.centerY()) + " " + std::to_string(base.x - 2) + " " +
+                   std::to_string(mount.y + 4)),
+       Color::hex(0x4a6a3a), .8);
+  Rng rng(1111);
+  for (double k = .08; k < .95; k += .075) {
+    const double y = base.y - (base.y - mount.y - 4) * k, x = base.x - 6 * std::sin(k * 3.14159265);
+    const double len = 11 * std::sin(k * 3.14159265) + 2 + rng.uniform(-.6, .6);
+    for (double side : {-1.0, 1.0})
+      shade(cv, ellipse(x + side * len * .5, y - 1, len * .55, 1.4), Color::hex(0x6a8a4a), {.bevel = .2, .outline = false});
+  }
+  glass(cv, roundRect(mount), Color::hex(0xffffff, .06));
+}
+
+// A red enamelled fire bucket with a round bottom, hung by its bail on an iron hook.
+void fireBucket(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "fire bucket", r);
+  cv.fit(r, 28, 36, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      metal(cv, roundRect({12, 0, 4, 5}, 1), kIron, .4);
+      cv.stroke(svgPath("M4 12 Q14 -2 24 12"), kIron, 1);
+      shade(cv, svgPath("M3 12 L25 12 L22 30 Q14 38 6 30Z"), Color::hex(0xb83a2a), {.bevel = 1, .gloss = .5});
+      shade(cv, roundRect({2, 10, 24, 3.5}, 1.5), Color::hex(0xc84a34), {.bevel = .5, .gloss = .5});
+      cv.fill(roundRect({5, 19, 18, 4}, 1), Color::hex(0xe8dcc0, .85));
     });
   });
 }
@@ -463,7 +557,7 @@ void balloonPicture(Canvas& cv, Rect r) {
   });
   const Rect canvasArea = r.inset(r.w * .1);
   cv.clip(roundRect(canvasArea), [&] {
-    cv.fill(roundRect(canvasArea), Paint::vertical(canvasArea, {{0, Color::hex(0x8ab4d0)}, {1, Color::hex(0xe8d8b0)}}));
+    cv.fill(roundRect(canvasArea), Paint::vertical(canvasArea, {{0, Color::hex(0x6a9cc4)}, {.7, Color::hex(0xd8d0b0)}, {1, Color::hex(0xe8c890)}}));
     const double u = canvasArea.w / 100;
     const Point c{canvasArea.x + 50 * u, canvasArea.y + 38 * u};
     // Hills, and a striped balloon with its basket.
@@ -472,31 +566,38 @@ void balloonPicture(Canvas& cv, Rect r) {
                     std::to_string(canvasArea.right()) + " " + std::to_string(canvasArea.bottom() - 12 * u) + " L" +
                     std::to_string(canvasArea.right()) + " " + std::to_string(canvasArea.bottom()) + " L" +
                     std::to_string(canvasArea.x) + " " + std::to_string(canvasArea.bottom()) + "Z"),
-            Color::hex(0x6a9a58));
-    shade(cv, ellipse(c.x, c.y, 20 * u, 24 * u), Color::hex(0xc84a3a), {.bevel = u}, [&] {
+            Color::hex(0x4f8a48));
+    shade(cv, ellipse(c.x, c.y, 20 * u, 24 * u), Color::hex(0xc0402e), {.bevel = u}, [&] {
       for (double k : {-10.0, 10.0}) cv.fill(ellipse(c.x + k * u, c.y, 4 * u, 24 * u), Color::hex(0xe8c058));
     });
     cv.stroke(segment(c.x - 8 * u, c.y + 20 * u, c.x - 4 * u, c.y + 34 * u), Color::hex(0x5a4030), .6 * u);
     cv.stroke(segment(c.x + 8 * u, c.y + 20 * u, c.x + 4 * u, c.y + 34 * u), Color::hex(0x5a4030), .6 * u);
     shade(cv, roundRect({c.x - 5 * u, c.y + 33 * u, 10 * u, 7 * u}, u), Color::hex(0x9a6a3a), {.bevel = .4 * u});
   });
-  glass(cv, roundRect(canvasArea), Color::hex(0xffffff, .08));
+  // The glass over it: a faint cool film, a sheen across the upper left and a bright edge.
+  cv.fill(roundRect(canvasArea), Color::hex(0xe8f4f8, .1));
   cv.fill(polygon({{canvasArea.x, canvasArea.y}, {canvasArea.x + canvasArea.w * .35, canvasArea.y},
                    {canvasArea.x, canvasArea.y + canvasArea.h * .35}}),
-          kHighlight.alpha(.18));
+          kHighlight.alpha(.16));
+  cv.stroke(roundRect(canvasArea.inset(.3)), kHighlight.alpha(.45), .6);
+  innerShadow(cv, roundRect(canvasArea), 1.5, 2, .5);
 }
 
 void labDoor(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "laboratory door", r);
-  shade(cv, roundRect({r.x - 5, r.y - 5, r.w + 10, r.h + 5}, 1), darken(kTileDark, .2), {.bevel = 1.5});
+  // The casing: broad on the hinge side, slim on the lock side so that it keeps clear of the right arrow.
+  softShape(cv, roundRect({r.x - 4, r.y - 3, r.w + 8, r.h + 3}), kPlum.alpha(.4), 3);
+  shade(cv, roundRect({r.x - 6, r.y - 5, r.w + 8.5, r.h + 5}, 1), darken(kTileDark, .2), {.bevel = 1.5});
   castShadow(cv, 1, 1, 2, .35, [&] {
     shade(cv, roundRect(r, 1), kDoorGreen, {.bevel = 1.2});
-    const double u = r.w / 52;
+    const double u = r.w / 60;
     shade(cv, roundRect({r.x + 6 * u, r.y + r.h * .45, r.w - 12 * u, r.h * .5}, 1), darken(kDoorGreen, .08), {.bevel = -.8});
-    // Rivets along the edges, and a long brass pull on the left.
+    // Rivets along the edges, three strap hinges on the left, a lever handle under the lock plate.
     for (double y = r.y + 6; y < r.bottom() - 4; y += 14)
       for (double x : {r.x + 3 * u, r.right() - 3 * u}) cv.fill(ellipse(x, y, .9 * u), darken(kDoorGreen, .35));
-    brass(cv, roundRect({r.x + 5 * u, r.y + r.h * .5, 3 * u, 26 * u}, 1.5 * u), .6);
+    for (double y : {r.y + 16, r.y + r.h * .5, r.bottom() - 20}) metal(cv, roundRect({r.x - 1, y, 14 * u, 4}, 1.5), kIron, .5);
+    brass(cv, ellipse(r.right() - 12 * u, r.y + r.h * .5, 3.2 * u), .6);
+    tube(cv, segment(r.right() - 12 * u, r.y + r.h * .5, r.right() - 24 * u, r.y + r.h * .5 + 1.5), kBrass, 2.2);
   });
   const double k = r.w / kDoorPainted.w;
   doorPlate(cv, {r.x + (kDoorPlatePainted.x - kDoorPainted.x) * k, r.y + (kDoorPlatePainted.y - kDoorPainted.y) * k,
@@ -557,24 +658,64 @@ void bench(Canvas& cv, Rect r) {
 
 void smallWindow(Canvas& cv, Rect r, bool grimy) {
   const DrawnHere drawn(cv, "small window", r);
-  castShadow(cv, 0, 2, 2, .4, [&] {
-    shade(cv, roundRect({r.x - 4, r.y - 4, r.w + 8, r.h + 8}, 1), t.panel, {.bevel = 1});
+  const Color frame = Color::hex(0x3f6a62);
+  // The reveal in the wall's thickness, shadowed at the top, then the iron frame.
+  castShadow(cv, 0, 2, 2, .45, [&] {
+    shade(cv, roundRect({r.x - 5, r.y - 5, r.w + 10, r.h + 10}, 1), darken(t.wall, .12), {.bevel = -.8});
+    shade(cv, roundRect({r.x - 2.5, r.y - 2.5, r.w + 5, r.h + 5}, .8), frame, {.bevel = .8, .gloss = .4});
   });
   const Rect glassArea = r.inset(2);
-  cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0xb8d8ea)}, {.7, Color::hex(0xe8e4c8)},
-                                                             {1, Color::hex(0x9ab880)}}));
-  // Across the yard: a row of slate roofs with a chimney, under a pale sky.
   const double gx = glassArea.x, gw = glassArea.w, gy = glassArea.y, gh = glassArea.h;
-  cv.fill(roundRect({gx + gw * .62, gy + gh * .46, gw * .14, gh * .2}), Color::hex(0x9a5a44));
-  cv.fill(roundRect({gx + gw * .6, gy + gh * .44, gw * .18, gh * .03}), Color::hex(0x7a4a3a));
-  cv.fill(polygon({{gx, gy + gh * .7}, {gx + gw * .3, gy + gh * .58}, {gx + gw * .55, gy + gh * .68},
-                   {gx + gw * .8, gy + gh * .6}, {gx + gw, gy + gh * .66}, {gx + gw, gy + gh}, {gx, gy + gh}}),
-          Color::hex(0x6a6a78));
-  cv.fill(roundRect({gx, gy + gh * .8, gw, gh * .2}), Color::hex(0xa8785a));
-  if (grimy) {
-    // A soft brown film, thicker low down and in the corners, a few wiped streaks of it running down.
-    cv.clip(roundRect(glassArea), [&] {
-      cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .62)}, {1, Color::hex(0x5a4a30, .82)}}));
+  cv.clip(roundRect(glassArea), [&] {
+    // The view across the yard: a blue sky paling to the hills, a far range, a green rise, slate roofs and a chimney.
+    cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7aa8d0)}, {.45, Color::hex(0xc8dce0)},
+                                                               {.62, Color::hex(0xf0e0b8)}, {1, Color::hex(0xe8c890)}}));
+    for (const auto& [cx, cy, rx] : {std::tuple{.25, .14, .2}, std::tuple{.78, .22, .16}})
+      softShape(cv, ellipse(gx + gw * cx, gy + gh * cy, gw * rx, gh * .035), Color::hex(0xfff8ec, .7), gw * .03);
+    cv.fill(polygon({{gx, gy + gh * .52}, {gx + gw * .18, gy + gh * .4}, {gx + gw * .34, gy + gh * .47},
+                     {gx + gw * .55, gy + gh * .36}, {gx + gw * .8, gy + gh * .46}, {gx + gw, gy + gh * .42},
+                     {gx + gw, gy + gh}, {gx, gy + gh}}),
+            Paint::vertical(glassArea, {{.35, Color::hex(0x8a9ab8)}, {.6, Color::hex(0xa8b0c0)}}));
+    cv.fill(svgPath("M" + std::to_string(gx) + " " + std::to_string(gy + gh * .6) + " Q" + std::to_string(gx + gw * .5) +
+                    " " + std::to_string(gy + gh * .48) + " " + std::to_string(gx + gw) + " " +
+                    std::to_string(gy + gh * .58) + " L" + std::to_string(gx + gw) + " " + std::to_string(gy + gh) +
+                    " L" + std::to_string(gx) + " " + std::to_string(gy + gh) + "Z"),
+            Color::hex(0x7a9a5a));
+    softShape(cv, ellipse(gx + gw * .16, gy + gh * .55, gw * .1, gh * .06), Color::hex(0x4a7040), gw * .01);
+    cv.fill(roundRect({gx + gw * .14, gy + gh * .55, gw * .03, gh * .06}), Color::hex(0x5a4030));
+    cv.fill(roundRect({gx + gw * .64, gy + gh * .55, gw * .12, gh * .12}), Color::hex(0x9a5a44));
+    cv.fill(roundRect({gx + gw * .62, gy + gh * .54, gw * .16, gh * .025}), Color::hex(0x7a4a3a));
+    cv.fill(polygon({{gx - 1, gy + gh * .74}, {gx + gw * .3, gy + gh * .63}, {gx + gw * .58, gy + gh * .72},
+                     {gx + gw * .82, gy + gh * .64}, {gx + gw + 1, gy + gh * .7}, {gx + gw + 1, gy + gh},
+                     {gx - 1, gy + gh}}),
+            Paint::vertical(glassArea, {{.62, Color::hex(0x6e6a80)}, {.86, Color::hex(0x585468)}}));
+    cv.stroke(svgPath("M" + std::to_string(gx) + " " + std::to_string(gy + gh * .74) + " L" + std::to_string(gx + gw * .3) +
+                      " " + std::to_string(gy + gh * .63) + " L" + std::to_string(gx + gw * .58) + " " +
+                      std::to_string(gy + gh * .72) + " L" + std::to_string(gx + gw * .82) + " " +
+                      std::to_string(gy + gh * .64) + " L" + std::to_string(gx + gw) + " " + std::to_string(gy + gh * .7)),
+              Color::hex(0xb8b4c4, .8), .35);
+    for (double k = .78; k < .88; k += .045)
+      cv.stroke(segment(gx, gy + gh * k, gx + gw, gy + gh * k), Color::hex(0x4a4658, .45), .25);
+    // The yard's brick wall below the roofs, a shed door in it, a sunlit top course.
+    const Rect yard{gx - 1, gy + gh * .88, gw + 2, gh * .13};
+    cv.fill(roundRect(yard), Color::hex(0xb06a48));
+    for (double y = yard.y + 1.2; y < yard.bottom(); y += 1.4)
+      cv.stroke(segment(yard.x, y, yard.right(), y), Color::hex(0x8a4a34, .5), .2);
+    cv.fill(roundRect({yard.x, yard.y, yard.w, .6}), Color::hex(0xe8b080));
+    cv.fill(roundRect({gx + gw * .2, yard.y + 1.2, gw * .12, yard.h}), Color::hex(0x4a5a50));
+    // The maker's cartouche etched into the upper pane: a frosted band with a fine double rule, where the shop's
+    // marks were painted on the glass.
+    const Rect band{gx + gw * .27, gy + gh * .285, gw * .5, gh * .155};
+    cv.fill(roundRect(band, band.h * .5), Color::hex(0xf4f4ec, .55));
+    cv.stroke(roundRect(band.inset(.5), band.h * .45), Color::hex(0xffffff, .8), .3);
+    cv.stroke(roundRect(band.inset(-.6), band.h * .55), Color::hex(0x6a7a80, .45), .25);
+    for (double s : {-1.0, 1.0}) {
+      const double x = band.centerX() + s * (band.w * .5 + 1.2);
+      cv.fill(ellipse(x, band.centerY(), .7, .7), Color::hex(0xf4f4ec, .7));
+    }
+    if (grimy) {
+      // A soft brown film, thicker low down and in the corners, a few streaks of it running down.
+      cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .66)}, {1, Color::hex(0x5a4a30, .84)}}));
       Rng rng(113);
       for (int i = 0; i < 14; ++i) {
         const double x = gx + rng.uniform(0, gw), y = gy + rng.uniform(0, gh);
@@ -586,13 +727,43 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
         const double x = gx + rng.uniform(2, gw - 2);
         cv.stroke(segment(x, gy, x + rng.uniform(-1, 1), gy + gh), Color::hex(0x8a7a5a, .3), .8);
       }
-    });
-  }
-  // One transom low across the glass: the upper pane is whole.
+    } else {
+      // Clean: a cool sheen across the glass from the upper left.
+      cv.fill(polygon({{gx, gy + gh * .1}, {gx + gw * .22, gy}, {gx + gw * .36, gy}, {gx, gy + gh * .3}}),
+              Color::hex(0xffffff, .14));
+    }
+  });
+  // The linen blind rolled up under the head, its cord and ring hanging at the right.
+  shade(cv, roundRect({gx - .5, gy - .5, gw + 1, 3.2}, 1.5), Color::hex(0xd8c8a0), {.bevel = .4});
+  cv.stroke(segment(gx + gw - 3, gy + 2.5, gx + gw - 3, gy + gh * .24), Color::hex(0x6a5a40), .35);
+  cv.stroke(ellipse(gx + gw - 3, gy + gh * .24 + 1, .9), Color::hex(0x8a6a3a), .4);
+  // One transom low across the glass, of the frame's iron, and the stone sill.
   const double u = r.w / 36;
-  shade(cv, roundRect({glassArea.x, glassArea.y + glassArea.h * .64 - u, glassArea.w, 2 * u}), t.panel, {.bevel = .3 * u});
-  shade(cv, roundRect({r.x - 6, r.bottom() + 2, r.w + 12, 4}, 1), t.panel, {.bevel = .8});
+  shade(cv, roundRect({r.x - 1, gy + gh * .64 - 1.2 * u, r.w + 2, 2.4 * u}), frame, {.bevel = .3 * u, .gloss = .4});
+  castShadow(cv, 0, 2, 1.5, .45, [&] {
+    shade(cv, roundRect({r.x - 7, r.bottom() + 2.5, r.w + 14, 4}, 1), Color::hex(0xc8bca4), {.bevel = .8});
+  });
 }
+
+namespace {
+
+// A peg on the plaster with a coil of red rubber tubing and a tin funnel hung on it.
+void tubingPeg(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "tubing peg", r);
+  cv.fit(r, 30, 50, [&] {
+    castShadow(cv, 2, 2.5, 2.5, .42, [&] {
+      wood(cv, roundRect({2, 2, 26, 5}, 1.5), {2, 2, 26, 5}, t.timber, Grain::Across, .6);
+      for (double x : {9.0, 22.0}) metal(cv, roundRect({x - 1, 4, 2.2, 6}, 1), kBrass, .4);
+      for (int i = 0; i < 4; ++i)
+        cv.stroke(ellipse(9 + i * .6, 20 + i * .8, 6.5 - i * .4, 9.5 - i * .3), darken(t.cloth, i * .05), 1.7);
+      tube(cv, svgPath("M12 29 Q16 38 12 46"), t.cloth, 1.6);
+      metal(cv, polygon({{16, 10}, {28, 10}, {23.5, 20}, {20.5, 20}}), Color::hex(0xb8b8ac), .6);
+      metal(cv, roundRect({21, 19.5, 2, 8}, .6), Color::hex(0xa8a89c), .3);
+    });
+  });
+}
+
+}  // namespace
 
 void lowChest(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "low chest", r);

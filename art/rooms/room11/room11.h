@@ -17,7 +17,7 @@ inline constexpr Theme kLabTheme{Color::hex(0xbfa47c), Color::hex(0x4f8a7c), Col
 // What the walls show and the close-ups bring near, on the layout's spots.
 inline constexpr Rect kCabinetPainted{57, 112, 66, 130};  // wall 0: the glazed instrument cabinet
 inline constexpr Rect kPicturePainted{170, 116, 66, 76};  // wall 1: the framed balloon picture
-inline constexpr Rect kDoorPainted{384, 72, 52, 168};     // wall 1: the door, clear of the right arrow
+inline constexpr Rect kDoorPainted{372, 72, 60, 168};     // wall 1: the door, its lock side clear of the right arrow
 inline constexpr Rect kDoorPlatePainted{390, 80, 40, 48};  // on the door, in its spot: the slot and the arrow pad
 // The same plate in its close-up.
 inline constexpr Rect kDoorPlateNear{150, 86, 180, 214};

@@ -48,6 +48,9 @@ void cabinetNear(Canvas& cv) {
   castShadow(cv, 3, 3, 4, .45, [&] {
     metal(cv, roundRect({150, 100, 110, 14}, 6), kBrass, 1.5);
     metal(cv, roundRect({250, 97, 26, 20}, 4), darken(kBrass, .1), 1.5);
+    // Put away with a leather cap on each end.
+    shade(cv, roundRect({272, 95, 10, 24}, 3), Color::hex(0x4a2e22), {.bevel = 1});
+    shade(cv, roundRect({144, 101, 9, 12}, 3), Color::hex(0x4a2e22), {.bevel = 1});
     for (double x : {170.0, 232.0}) wood(cv, roundRect({x, 112, 10, 12}, 1), {x, 112, 10, 12}, t.timber, Grain::Across, .8);
     glass(cv, roundRect({316, 78, 40, 46}, 6), Color::hex(0xa8c8b8));
     wood(cv, roundRect({320, 70, 32, 10}, 3), {320, 70, 32, 10}, lighten(t.timber, .2), Grain::Across, .8);
@@ -79,6 +82,11 @@ void cabinetNear(Canvas& cv) {
     cv.fill(roundRect({154, 235, 76, 9}, 1), Color::hex(0xe6d8b8, .75));
     fabric(cv, roundRect({246, 248, 46, 14}, 4), Color::hex(0xc8a86a), 1);
   });
+  // The hammer leans on the back of the bottom shelf in a patch of light: its shade falls behind it to the right.
+  lightPool(cv, 345, 250, 50, 28, kWarmLight, .55);
+  softShape(cv, polygon({{336, 266}, {344, 266}, {372, 242}, {366, 238}}), kPlum.alpha(.4), 2.5);
+  softShape(cv, ellipse(370, 238, 9, 5), kPlum.alpha(.35), 2.5);
+  softShape(cv, ellipse(340, 266, 12, 2), kPlum.alpha(.55), 1);
   // The doors swung open, seen edge on at both sides.
   for (double x : {kCarcass.x - 18, kCarcass.right() + 2}) {
     castShadow(cv, 2, 3, 4, .45, [&] {
@@ -97,32 +105,79 @@ void pictureNear(Canvas& cv) {
   finishNear(cv, kPictureNear.center());
 }
 
-// The broken glass over the picture and, where the canvas has torn away at the bottom, the hollow cut into the board
-// behind it: empty, for the battery that the game draws in it.
+// A crack through the glass along its points, moved by `offset` units down and to the right.
+Shape crackLine(const std::vector<Point>& points, double offset) {
+  return [points, offset](cairo_t* cr) {
+    cairo_move_to(cr, points[0].x + offset, points[0].y + offset);
+    for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x + offset, points[i].y + offset);
+  };
+}
+
+// The broken glass over the picture and, where the canvas has torn away low down, the hollow cut into the board
+// behind it: deep and shadowed, empty, for the battery that the game draws in it.
 void pictureBroken(Canvas& cv) {
   const Rect glassArea = kPictureNear.inset(kPictureNear.w * .1);
-  const Point hit{262, 168};
-  // The torn canvas and the hollow behind it.
-  const Shape tear = svgPath("M208 184 L232 178 L250 186 L278 176 L300 190 L302 252 L206 252Z");
-  shade(cv, tear, Color::hex(0x3a2820), {.bevel = -2.5});
-  innerShadow(cv, tear, 4, 6, .8);
-  woodGrain(cv, {206, 176, 96, 76}, Color::hex(0x4a3020), Grain::Across);
-  cv.stroke(tear, Color::hex(0xe8d8b0), 2);
-  // Cracks from where the hammer struck, and shards fallen on the frame's lower rail.
-  cv.clip(roundRect(glassArea), [&] {
-    for (int i = 0; i < 11; ++i) {
-      const double a = i * 0.57 + .2, len = 70 + (i % 3) * 25;
-      const Point e{hit.x + len * std::cos(a), hit.y + len * std::sin(a)};
-      const Point m{hit.x + len * .45 * std::cos(a + .08), hit.y + len * .45 * std::sin(a + .08)};
-      cv.stroke(svgPath("M" + std::to_string(hit.x) + " " + std::to_string(hit.y) + " L" + std::to_string(m.x) + " " +
-                        std::to_string(m.y) + " L" + std::to_string(e.x) + " " + std::to_string(e.y)),
-                kHighlight.alpha(.85), 1.2);
-    }
-    for (double r : {14.0, 30.0}) cv.stroke(ellipse(hit.x, hit.y, r, r * .9), kHighlight.alpha(.6), 1);
-    cv.fill(polygon({{hit.x - 10, hit.y - 6}, {hit.x + 8, hit.y - 12}, {hit.x + 12, hit.y + 6}, {hit.x - 4, hit.y + 10}}),
-            kHighlight.alpha(.35));
+  const Point hit{250, 196};
+  Rng rng(1140);
+  // The hollow's mouth: a jagged hole through glass and canvas, round the battery's place.
+  std::vector<Point> mouth;
+  for (int i = 0; i < 22; ++i) {
+    const double a = i * 2 * 3.14159265 / 22, k = rng.uniform(.82, 1.12);
+    mouth.push_back({hit.x + 3 + 46 * k * std::cos(a), hit.y + 22 + 38 * k * std::sin(a)});
+  }
+  const Shape hole = polygon(mouth);
+  cv.clip(hole, [&] {
+    // The hollow: the board's cut walls lit at the left and bottom, the back deep in shade.
+    cv.fill(hole, Color::hex(0x2a1a16));
+    woodGrain(cv, {190, 160, 120, 110}, Color::hex(0x3a261c), Grain::Across);
+    cv.fill(polygon({{190, 262}, {310, 262}, {286, 240}, {214, 240}}), Color::hex(0x6a4a30, .8));
+    cv.fill(polygon({{196, 160}, {218, 186}, {218, 240}, {196, 262}}), Color::hex(0x5a3e2a, .7));
+    innerShadow(cv, hole, 10, 9, .85);
+    softShape(cv, ellipse(hit.x + 3, hit.y + 26, 30, 22), Color::hex(0x140c0a, .35), 10);
   });
-  for (double x : {190.0, 232.0, 286.0}) cv.fill(polygon({{x, 278}, {x + 10, 274}, {x + 7, 281}}), kHighlight.alpha(.8));
+  // The torn canvas round the mouth: its painted face curling forward, its pale back showing at the edge.
+  for (size_t i = 0; i < mouth.size(); i += 2) {
+    const Point a = mouth[i], b = mouth[(i + 1) % mouth.size()];
+    const Point out{(a.x + b.x) / 2 + (a.x - hit.x) * .14, (a.y + b.y) / 2 + (a.y - hit.y - 22) * .14};
+    shade(cv, polygon({a, b, out}), Color::hex(0xe6d8b0), {.bevel = .6});
+  }
+  cv.stroke(hole, Color::hex(0x1a100c, .8), 1.2);
+  // The glass still in the frame: cracks running out from the blow in broken steps, rings of cracks between them,
+  // and the shards each catching the light on one edge.
+  cv.clip(roundRect(glassArea) + hole, [&] {
+    std::vector<std::vector<Point>> rays;
+    for (int i = 0; i < 13; ++i) {
+      const double a = i * 2 * 3.14159265 / 13 + rng.uniform(-.15, .15);
+      std::vector<Point> ray;
+      double d = 0;
+      while (d < 200) {
+        const double aa = a + rng.uniform(-.08, .08);
+        ray.push_back({hit.x + d * std::cos(aa), hit.y + d * std::sin(aa)});
+        d += rng.uniform(14, 26);
+      }
+      rays.push_back(ray);
+    }
+    for (size_t i = 0; i < rays.size(); ++i) {
+      const auto& r0 = rays[i];
+      const auto& r1 = rays[(i + 1) % rays.size()];
+      // A shard between two rays: tinted a little, one bright edge, one dark.
+      if (i % 3 != 1) {
+        const size_t k = 2 + i % 3, n = std::min({k + 2, r0.size() - 1, r1.size() - 1});
+        cv.fill(polygon({r0[k], r0[n], r1[n], r1[k]}), Color::hex(i % 2 ? 0xffffff : 0xc8e0e8, .16));
+      }
+      cv.stroke(crackLine(r0, 1), Color::hex(0x3a2a30, .35), .8);
+      cv.stroke(crackLine(r0, 0), kHighlight.alpha(.9), 1.1);
+      for (size_t k = 1; k + 1 < std::min(r0.size(), r1.size()) && k < 5; ++k)
+        if ((i + k) % 2 == 0) cv.stroke(segment(r0[k].x, r0[k].y, r1[k].x, r1[k].y), kHighlight.alpha(.7), .9);
+    }
+  });
+  // Splinters of glass fallen onto the frame's lower rail, each with its own glint.
+  for (const auto& [x, w, h] : {std::tuple{186.0, 12.0, 5.0}, std::tuple{222.0, 7.0, 4.0}, std::tuple{268.0, 14.0, 6.0},
+                                std::tuple{296.0, 8.0, 3.5}}) {
+    softShape(cv, ellipse(x + w / 2, 284, w * .6, 2), kPlum.alpha(.4), 1.5);
+    cv.fill(polygon({{x, 283}, {x + w * .4, 283 - h}, {x + w, 282}, {x + w * .6, 284.5}}), Color::hex(0xd8ecf0, .75));
+    cv.stroke(segment(x + w * .4, 283 - h, x + w, 282), kHighlight, .8);
+  }
 }
 
 // ---- the bench: its top seen from above, lamplit, the window's sill above it ----
@@ -147,10 +202,10 @@ void benchNear(Canvas& cv) {
   // screws, a spool of solder wire and a loupe at the right, tweezers at the front. The brush's place is the game's.
   castShadow(cv, 5, 4, 6, .45, [&] {
     metal(cv, ellipse(118, 196, 44, 12), darken(kBrass, .2), 2);
-    tube(cv, segment(118, 192, 96, 90), kBrass, 7);
-    tube(cv, segment(96, 90, 150, 72), kBrass, 5);
-    metal(cv, ellipse(96, 90, 7), darken(kBrass, .25), 1);
-    shade(cv, svgPath("M146 58 L166 58 L198 100 Q157 112 116 100Z"), Color::hex(0x2f5a50), {.bevel = 1.5, .gloss = .4});
+    tube(cv, segment(118, 192, 96, 104), kBrass, 7);
+    tube(cv, segment(96, 104, 150, 88), kBrass, 5);
+    metal(cv, ellipse(96, 104, 7), darken(kBrass, .25), 1);
+    shade(cv, svgPath("M146 76 L166 76 L198 112 Q157 124 116 112Z"), Color::hex(0x2f5a50), {.bevel = 1.5, .gloss = .4});
     metal(cv, roundRect({330, 168, 84, 30}, 4), Color::hex(0x6a7a74), 1.5);
     shade(cv, roundRect({336, 172, 72, 22}, 3), Color::hex(0x3a4440), {.bevel = -1});
     // The spool: two flanges and the wound wire between them, its loose end across the top.
@@ -165,9 +220,9 @@ void benchNear(Canvas& cv) {
     glass(cv, ellipse(399, 214, 4, 8), Color::hex(0xc8e0e8));
     tube(cv, svgPath("M40 228 L150 214 L42 222"), kSteel, 1.6);
   });
-  cv.fill(ellipse(157, 101, 36, 7), Color::hex(0xfff4d8));
-  cv.fill(ellipse(157, 100, 14, 4), Color::hex(0xfffbe8));
-  glow(cv, ellipse(157, 101, 36, 7));
+  cv.fill(ellipse(157, 113, 36, 7), Color::hex(0xfff4d8));
+  cv.fill(ellipse(157, 112, 14, 4), Color::hex(0xfffbe8));
+  glow(cv, ellipse(157, 113, 36, 7));
   // The screws in the tray, small and many, scattered as they were tipped in.
   Rng rng(1107);
   for (int i = 0; i < 34; ++i) {
@@ -177,11 +232,11 @@ void benchNear(Canvas& cv) {
   }
   // The lamp's light falls from its shade on the bench round the brush's place.
   ambient(cv, darken(t.ambient, .3));
-  lightPatch(cv, polygon({{120, 100}, {196, 100}, {340, 236}, {40, 236}}), kWarmLight, .5, 24);
+  lightPatch(cv, polygon({{120, 112}, {196, 112}, {340, 236}, {40, 236}}), kWarmLight, .5, 24);
   lightPool(cv, 240, 180, 300, 200, kLamplight, .35);
   lightPool(cv, 220, 175, 140, 70, kWarmLight, .9);
   lightPool(cv, 210, 170, 70, 40, kCream, .4);
-  haze(cv, polygon({{120, 102}, {196, 102}, {330, 220}, {80, 220}}),
+  haze(cv, polygon({{120, 114}, {196, 114}, {330, 220}, {80, 220}}),
        Paint::vertical({100, 100, 200, 120}, {{0, Color::hex(0xffe0a0, .22)}, {1, Color::hex(0xffe0a0, 0)}}), 16);
   develop(cv, {.vignette = .5});
 }
@@ -259,11 +314,13 @@ void chestOpen(Canvas& cv) {
 void doorNear(Canvas& cv) {
   nearWall(cv, kBare, 1, kDoorPlateNear, kDoorPlatePainted, kDoorPlateNear.center());
   // The door's leaf round its plate, riveted along its edges.
-  const Rect leaf{100, 40, 280, 300};
+  // The leaf runs past the plate on its hinge side, nearly flush with it on its lock side, as the wall shows it.
+  const Rect leaf{70, 30, 276, 310};
   shade(cv, roundRect(leaf.inset(-12), 4), Color::hex(0x2a4a44), {.bevel = 3});
   shade(cv, roundRect(leaf, 4), Color::hex(0x5a7a70), {.bevel = 3});
   for (double y = 66; y < 320; y += 42)
     for (double x : {leaf.x + 14, leaf.right() - 14}) cv.fill(ellipse(x, y, 4), darken(Color::hex(0x5a7a70), .35));
+  metal(cv, roundRect({leaf.x - 6, 118, 64, 18}, 6), kIron, 2);
   doorPlate(cv, kDoorPlateNear);
   finishNear(cv, {240, 190});
 }
@@ -343,14 +400,22 @@ void machineOn(Canvas& cv) {
   metal(cv, roundRect({274, 279, 8, 16}, 2), kSteel, .8);
 }
 
-// The pupil: a dark teal iris ringed in black with a black centre and a sharp highlight, large in the eye.
+// The pupil: a bright amber iris with a hard dark rim against the white, and a bold black centre, so that a move of
+// a few units reads at a glance.
 void pupil(Canvas& cv) {
   const Point c{kEyeCentre.x, kEyeCentre.y};
   cv.clip(ellipse(c.x, c.y, kEyeWhiteRx + 8, kEyeWhiteRy * 1.05), [&] {
-    shade(cv, ellipse(c.x, c.y, kPupilRadius), Color::hex(0x1e6a6a), {.bevel = 1, .outline = false});
-    cv.stroke(ellipse(c.x, c.y, kPupilRadius), Color::hex(0x081818), 2.4);
-    cv.fill(ellipse(c.x, c.y, kPupilRadius * .58), Color::hex(0x060a0c));
-    cv.fill(ellipse(c.x - kPupilRadius * .35, c.y - kPupilRadius * .4, kPupilRadius * .2), Color::hex(0xffffff, .9));
+    cv.fill(ellipse(c.x, c.y, kPupilRadius),
+            Paint::radial({c.x, c.y}, kPupilRadius, {{.4, Color::hex(0xffd040)}, {1, Color::hex(0xe07818)}}));
+    for (int i = 0; i < 16; ++i) {
+      const double a = i * 3.14159265 / 8;
+      cv.stroke(segment(c.x + kPupilRadius * .55 * std::cos(a), c.y + kPupilRadius * .55 * std::sin(a),
+                        c.x + kPupilRadius * .88 * std::cos(a), c.y + kPupilRadius * .88 * std::sin(a)),
+                Color::hex(0xa05010, .45), .8);
+    }
+    cv.stroke(ellipse(c.x, c.y, kPupilRadius - 1.3), Color::hex(0x140808), 2.6);
+    cv.fill(ellipse(c.x, c.y, kPupilRadius * .56), Color::hex(0x050608));
+    cv.fill(ellipse(c.x - kPupilRadius * .3, c.y - kPupilRadius * .32, kPupilRadius * .17), Color::hex(0xffffff, .95));
   });
 }
 

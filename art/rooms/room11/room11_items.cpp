@@ -37,7 +37,7 @@ std::vector<Picture> itemPictures() {
   return {
       item(kPictures, kBigBattery, [](Canvas& cv) { cv.fit(kBox, 100, 100, [&] { cellBattery(cv, Color::hex(0xc0442c)); }); },
            finish),
-      item(kPictures, kBigBrush, [](Canvas& cv) { handBrush(cv, kBox); }, finish),
+      item(kPictures, kBigBrush, [](Canvas& cv) { handBrush(cv, kBox.inset(22)); }, finish),
       item(kPictures, kBigCard, keyCard, finish),
       item(kPictures, kBigHammer, [](Canvas& cv) { hammer(cv, kBox); }, finish),
   };

@@ -876,10 +876,7 @@ void plasterGround(Canvas& cv, double post, double rail) {
   shadeBelow(cv, {p.right(), 0, 10, 320}, .2);
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   // A dimmer room light than the sources', so that each lamp, candle and fire lights its own part of the wall and the
@@ -927,7 +924,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kWarmLight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .55};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .55};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, nullptr, "door", "drawer", "clock"};

@@ -25,7 +25,6 @@ void cottageShell(Canvas& cv, std::initializer_list<double> posts, std::initiali
 void plasterGround(Canvas& cv, double post, double rail);
 // Terracotta hexagon tiles with pale grout, painted flat into a w x h box for the floor plane.
 void hexTiles(Canvas& cv, double w, double h);
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 // The walls as the kit paints them.
 extern const RoomWalls kRoom;

@@ -882,11 +882,7 @@ void findsSack(Canvas& cv, Rect r) {
   });
 }
 
-void wallScene(Canvas& cv, int wall) {
-  digShell(cv);
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the niche lamp on wall 0, the hung lantern on wall 1, the oil lamp on its table on wall 2 and
 // the window's noon on wall 3; each lights the adobe and the earth round it.
@@ -915,7 +911,7 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 0) lightPool(cv, 300, 165, 70, 60, kLamplight, .3);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .35,
+const RoomWalls kRoom{.files = kWalls, .shell = digShell, .walls = kWallPainters, .light = wallLight, .vignette = .35,
                       .subject = {190, 140, .3}};
 
 namespace {

@@ -66,7 +66,6 @@ void loosePatch(Canvas& cv, Rect r);
 // A canvas finds sack filling r, tied at its neck, a blank tag on its string.
 void findsSack(Canvas& cv, Rect r);
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;

@@ -1054,10 +1054,7 @@ void nearFace(Canvas& cv, int wall, Point onWall, double zoom, bool leftCorner) 
                                                              {1, kPlum.alpha(.34)}}));
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall (the pendant globe, the corner lamp seen from either side, the tulip sconce); smaller pools
 // lift what can be tapped.
@@ -1092,7 +1089,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{
-    .files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .62, .beyond = beyondTheWalls};
+    .files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62, .beyond = beyondTheWalls};
 
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,  "cabinet", "door",      "drawer",
                                                     "mirror", "light",   "wall panel"};

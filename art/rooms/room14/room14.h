@@ -30,7 +30,6 @@ void sideWall(Canvas& cv);
 // `leftCorner` turns the side wall away at the left corner, for a view that comes that near it.
 void nearFace(Canvas& cv, int wall, Point onWall, double zoom, bool leftCorner = false);
 // Wall scenes without their light, and their light, so a close-up can paint a wall again nearer.
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 // What the mirror on wall 3 gives back, unmirrored: wall 1's chair, basin and shelf on the shop's face, without the
 // lamps' halos, which would not keep to the glass.

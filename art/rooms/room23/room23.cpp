@@ -889,10 +889,7 @@ void switchCupboardOnWall(Canvas& cv) {
   switchCupboard(cv, kWallLockOnWall);
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kMillTheme.ambient);
@@ -934,7 +931,7 @@ void motesInLight(Canvas& cv, int wall) {
 
 }  // namespace
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .air = motesInLight};
 
 // What the contact sheets call the close-ups (close-up 0 is never opened).
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "mosaic",     "knob box",

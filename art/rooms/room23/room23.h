@@ -79,7 +79,6 @@ void lampCast(Canvas& cv, Point center, int row);
 // The room's architecture and walls.
 // The room in perspective, side walls and ceiling; without `sides` the back wall alone, run on wide for a close-up.
 void millShell(Canvas& cv, bool sides = true);
-void wallScene(Canvas& cv, int wall);
 void switchCupboardOnWall(Canvas& cv);
 // Wall 2's things in wall coordinates, all but one: a close-up draws them round its subject, as the wall has them.
 enum class Wall2Part { None, Door, NumberBox };

@@ -616,10 +616,7 @@ void nearScene(Canvas& cv, int wall) {
 
 }  // namespace
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
@@ -661,7 +658,7 @@ void beyondWalls(Canvas& cv) {
 }  // namespace
 
 const RoomWalls kRoom{.files = kWalls,
-                      .scene = wallScene,
+                      .walls = kWallPainters,
                       .light = wallLight,
                       .vignette = .62,
                       .beyond = beyondWalls,

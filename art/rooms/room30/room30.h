@@ -49,7 +49,6 @@ void snowOutside(Canvas& cv, Rect r);
 void snowDrift(Canvas& cv, Rect r);
 
 // Wall scenes without their light, so that a close-up can paint them again nearer.
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.

@@ -359,10 +359,7 @@ void innShell(Canvas& cv) {
   roomDepth(cv);
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall (the fire, the sconce, the gas lamp, the desk lamp); smaller pools lift what can be tapped
 // and the lesser lamps light their own surroundings.
@@ -404,7 +401,7 @@ void motesInLight(Canvas& cv, int) {
 }  // namespace
 
 const RoomWalls kRoom{
-    .files = kWalls, .scene = wallScene, .light = wallLight, .air = motesInLight, .beyond = beyondTheWalls};
+    .files = kWalls, .walls = kWallPainters, .light = wallLight, .air = motesInLight, .beyond = beyondTheWalls};
 
 // What the contact sheets call the close-ups and the items.
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "chest", "dartboard", "radio", "payphone"};

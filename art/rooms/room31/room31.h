@@ -64,7 +64,6 @@ Rect dartboardNear();
 FloorStyle innFloor();
 void innShell(Canvas& cv);
 void dartsFloor(Canvas& cv);  // wall 1's shell and its mat, which the radio's and chest's close-ups see too
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 // The walls as the kit paints them and a close-up shows them nearer.

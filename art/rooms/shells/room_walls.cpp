@@ -5,6 +5,12 @@
 
 namespace art {
 
+void paintScene(const RoomWalls& room, Canvas& cv, int wall) {
+  if (room.scene) return room.scene(cv, wall);
+  if (room.shell) room.shell(cv);
+  room.walls[static_cast<size_t>(wall)](cv);
+}
+
 std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std::vector<Hotspot>> spots) {
   std::vector<Picture> walls;
   const room::WallFiles& files = room.files;
@@ -13,7 +19,7 @@ std::vector<Picture> roomWallPictures(const RoomWalls& room, std::span<const std
     std::vector<Hotspot> wallSpots = static_cast<size_t>(w) < spots.size() ? spots[w] : std::vector<Hotspot>{};
     for (Hotspot& spot : wallSpots) spot.rect.x -= files.rest;
     auto paint = [room, w](Canvas& cv) {
-      room.scene(cv, w);
+      paintScene(room, cv, w);
       room.light(cv, w);
       if (room.air) room.air(cv, w);
     };
@@ -64,7 +70,7 @@ std::vector<std::vector<Hotspot>> tableHotspots(std::span<const room::Opens> ope
 void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra) {
   seenFrom(cv, near, onWall, [&] {
     if (room.beyond) room.beyond(cv);
-    room.scene(cv, wall);
+    paintScene(room, cv, wall);
     if (extra) extra();
     room.light(cv, wall);
   });

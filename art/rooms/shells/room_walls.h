@@ -31,15 +31,24 @@ struct SubjectPool {
 // A room's walls: where they go, the scene of a wall without its light and its light (a close-up paints the wall
 // again through them), the vignette they are developed with, what floats in their light (motes), what a close-up
 // sees past the wall's ends, if anything, and the pool on a close-up's subject (see nearWall).
+using WallPainter = void (*)(Canvas& cv);
+
+// A room's walls: `scene` paints wall `wall` whole, or, where a room leaves it out, `shell` (if any) paints what all
+// its walls share and `walls[wall]` what that wall has of its own.
 struct RoomWalls {
   const room::WallFiles& files;
-  void (*scene)(Canvas& cv, int wall);
+  void (*scene)(Canvas& cv, int wall) = nullptr;
+  WallPainter shell = nullptr;
+  std::span<const WallPainter> walls = {};
   void (*light)(Canvas& cv, int wall);
   double vignette = .45;
   void (*air)(Canvas& cv, int wall) = nullptr;
   void (*beyond)(Canvas& cv) = nullptr;
   SubjectPool subject = {};
 };
+
+// Wall `wall`'s scene without its light.
+void paintScene(const RoomWalls& room, Canvas& cv, int wall);
 
 // The wall pictures (a wall's pitch wide and 640 high, each with its hotspots; a room with a wall resting left of 0
 // paints it shifted so that the screen shows it where the game draws it) and the arrows: the left one, a plain
