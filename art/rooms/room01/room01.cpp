@@ -745,27 +745,13 @@ void wall1(Canvas& cv) {
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
     fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
-  // The futon, its quilt folded back, the pillow at the head.
+  // The futon, its quilt folded back, the pillow at the head, far enough right that its near view shows it whole.
   castShadow(cv, 2, 3, 4, .35, [&] {
     fabric(cv, roundRect({190, 104, 212, 16}, 5), kPaperWhite, 2);
     fabric(cv, roundRect({190, 100, 100, 18}, 6), kIndigo, 2);
   });
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
-  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
-  // A round paper fan hung from a nail on the plaster between the platform's posts: a split-bamboo rim, a wash of far water, its handle down.
-  cv.at(39, -10, 0, 1, [&] {
-    castShadow(cv, 1.5, 2.5, 3, .35, [&] {
-      tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
-      shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
-      paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
-    });
-    cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
-      cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
-      cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
-    });
-    stud(cv, 172, 163, 1, palette::kIron);
-    cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
-  });
+  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({320, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
   floorCushion(cv, {330, 268, 74, 23}, darken(kJade, .25));
@@ -1039,7 +1025,7 @@ void wallLight(Canvas& cv, int wall) {
   }
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
-      {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
+      {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}, {88, 250, 56, 18, .4}},
       {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}, {413, 205, 40, 60, .5}},
       {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {390, 92, 36, 36, .3}, {347, 222, 44, 32, .25}, {227, 250, 56, 24, .2}},
   };
