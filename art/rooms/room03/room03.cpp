@@ -1,5 +1,5 @@
 // Room 3, the coin dealer's back room. The old box's tiles join one medallion across their four faces; its wheels
-// show a coin being struck stage by stage over a rule that grows to the right; the gold box's hollows are the
+// show a coin being struck stage by stage with arrows cut between them; the gold box's hollows are the
 // outlines of triangles pointing in; the green box's slots are rimmed and stamped as their coins; each cabinet's
 // keyhole plate carries its key's metal and emblem.
 #include "rooms/room03/room03.h"
@@ -376,14 +376,35 @@ void keyholePlate(Canvas& cv, room::Point at, Color metal, int mark, const char*
   cv.recordMatch("keys", member, "socket", {at.x - 10, at.y - 10, 20, 20});
 }
 
-// The old box's socket: a round porcelain outlet with the two pin holes that the brass socket's pins go into,
-// centred on c at `scale` of its close-up size.
+// The wall cabinet's lock: a tall escutcheon in the blue key's enamel, rimmed in brass, with the key's disc around
+// a plain keyhole, centred on `at`.
+void blueLockPlate(Canvas& cv, room::Point at) {
+  const Rect plate{at.x - 8, at.y - 13, 16, 26};
+  softShape(cv, roundRect({plate.x, plate.y + 1, plate.w + 2, plate.h + 2}, 8), palette::kPlum.alpha(.45), 2);
+  brass(cv, roundRect(plate.inset(-1.5), 8), 1);
+  shade(cv, roundRect(plate, 7), kBlueEnamel, {.bevel = 1.2, .gloss = .6});
+  shade(cv, ellipse(at.x, at.y - 1, 5.5), lighten(kBlueEnamel, .25), {.bevel = 1});
+  cv.fill(ellipse(at.x, at.y - 2.5, 2.2) + polygon({{at.x - 1.2, at.y - 2}, {at.x + 1.2, at.y - 2}, {at.x + 2, at.y + 4},
+                                                  {at.x - 2, at.y + 4}}),
+          palette::kPlum);
+  for (double y : {plate.y + 3.5, plate.bottom() - 3.5}) stud(cv, at.x, y, 1.2);
+  cv.recordMatch("keys", "blue", "socket", {at.x - 10, at.y - 10, 20, 20});
+}
+
+// The old box's socket: a plain two-pin wall socket, a square cream plate held by two screws, sunk in it a round
+// cup with the two pin holes that the brass socket's pins go into; centred on c at `scale` of its close-up size.
 void outlet(Canvas& cv, Point c, double scale) {
   cv.at(c.x, c.y, 0, scale, [&] {
-    softShape(cv, ellipse(2, 3, 24), palette::kPlum.alpha(.45), 3);
-    shade(cv, ellipse(0, 0, 22), Color::hex(0xeee2c8), {.bevel = 2, .gloss = .5});
-    shade(cv, ellipse(0, 0, 15), Color::hex(0xd8c8a8), {.bevel = -1.5});
-    for (double x : {-7.0, 7.0}) shade(cv, ellipse(x, 0, 3.2), Color::hex(0x201418), {.bevel = -1});
+    const Color bakelite = Color::hex(0xeee2c8);
+    softShape(cv, roundRect({-24, -26, 52, 56}, 5), palette::kPlum.alpha(.45), 3);
+    shade(cv, roundRect({-26, -28, 52, 56}, 5), bakelite, {.bevel = 2, .gloss = .4});
+    for (double y : {-21.0, 21.0}) {
+      shade(cv, ellipse(0, y, 3.2), darken(bakelite, .15), {.bevel = 1});
+      cv.stroke(segment(-2.2, y + 1.2, 2.2, y - 1.2), darken(bakelite, .5), 1);
+    }
+    shade(cv, ellipse(0, 0, 15), darken(bakelite, .12), {.bevel = -2});
+    innerShadow(cv, ellipse(0, 0, 15), 2, 2, .45);
+    for (double x : {-6.5, 6.5}) shade(cv, ellipse(x, 0, 2.6), Color::hex(0x201418), {.bevel = -1});
   });
 }
 
@@ -470,19 +491,26 @@ void wall0(Canvas& cv) {
   // The counterpane's turned-down edge and its quilting.
   shade(cv, roundRect({132, 204, 148, 6}, 3), lighten(kVelvet, .12), {.bevel = .8});
   for (double x = 150; x < 280; x += 24) cv.stroke(segment(x, 212, x - 2, 238), darken(kVelvet, .18), .8);
-  // The glass cabinet of the blue key on two brass brackets, over a night table.
+  // The wall cabinet of the blue key on two brass brackets, over a night table: a walnut case under a moulded
+  // cornice, its plain panelled door hinged on the left and locked by a blue plate.
   castShadow(cv, 3, 4, 4, .4, [&] {
     for (double x : {372.0, 424.0}) bracket(cv, x, 181, 9);
     wood(cv, roundRect(kBlueCabinetOnWall, 3), kBlueCabinetOnWall, kWalnut, Grain::Along, 2);
-    // Its glazed door over a green velvet back and a glass shelf, the brass hinges on the left.
-    glass(cv, roundRect(Rect(kBlueCabinetOnWall).inset(6)), Color::hex(0xb8c8c0), [&] {
-      const Rect in = Rect(kBlueCabinetOnWall).inset(6);
-      cabinetBack(cv, in, 6);
-      shadeBelow(cv, {in.x, in.y, in.w, 6}, .4);
-      cv.fill(roundRect({in.x, in.y + in.h * .45, in.w * .5, 1.5}), Color::hex(0xd0e0d8, .7));
-      gingerJar(cv, {in.x + in.w * .17, in.y + in.h * .08, in.w * .13, in.h * .37}, Color::hex(0x9a4a3a));
-    });
-    for (double y : {145.0, 173.0}) brass(cv, roundRect({364, y, 3, 6}, 1), .5);
+    const Rect top = Rect(kBlueCabinetOnWall);
+    wood(cv, roundRect({top.x - 3, top.y - 4, top.w + 6, 6}, 1.5), {top.x - 3, top.y - 4, top.w + 6, 6},
+         lighten(kWalnut, .1), Grain::Across, 1.2);
+  });
+  {
+    const Rect door = Rect(kBlueCabinetOnWall).inset(5);
+    shade(cv, roundRect(door, 2), lighten(kWalnut, .06), {.bevel = 1.2});
+    const Rect field = door.inset(6);
+    wood(cv, roundRect(field, 1.5), field, darken(kWalnut, .08), Grain::Along, 1);
+    shadeBelow(cv, {field.x, field.y, field.w, 3}, .35);
+    cv.stroke(segment(door.x + 1, door.bottom() - .5, door.right() - 1, door.bottom() - .5),
+              lighten(kWalnut, .45).alpha(.6), .8);
+  }
+  for (double y : {145.0, 171.0}) brass(cv, roundRect({366, y, 3, 7}, 1), .5);
+  castShadow(cv, 3, 4, 4, .4, [&] {
     wood(cv, roundRect({364, 200, 68, 8}, 2), {364, 200, 68, 8}, lighten(kWalnut, .08), Grain::Across, 1.5);
     wood(cv, roundRect({368, 208, 60, 12}, 1), {368, 208, 60, 12}, kWalnut, Grain::Across, 1);
     for (double x : {370.0, 421.0}) wood(cv, roundRect({x, 206, 5, 36}, 1), {x, 206, 5, 36}, kWalnut, Grain::Along, 1);
@@ -491,7 +519,7 @@ void wall0(Canvas& cv) {
           Color::hex(0xd8e4e0));
   });
   contactShadow(cv, 398, 243, 34, 3);
-  keyholePlate(cv, kBlueKeyholeAt, kBlueEnamel, kDiscEmblem, "blue");
+  blueLockPlate(cv, kBlueKeyholeAt);
 }
 
 void wall1(Canvas& cv) {
@@ -686,7 +714,7 @@ void wall4(Canvas& cv) {
   for (int i = 0; i < 4; ++i)
     shade(cv, roundRect({134 + i * 15.0, 174, 12, 18}, 1), darken(palette::kBrass, .3), {.bevel = -1});
   brass(cv, roundRect({150, 164, 24, 5}, 2.5), 1);  // the pull over the tiles
-  outlet(cv, {125, 188}, .3);                       // the empty socket on its left side
+  outlet(cv, {127, 190}, .26);                      // the empty socket on its left side
   // The computer: a cream monitor on its case.
   castShadow(cv, 3, 4, 4, .4, [&] {
     shade(cv, roundRect({202, 128, 46, 44}, 4), Color::hex(0xe4d8c0), {.bevel = 2});
@@ -835,17 +863,46 @@ void tile(Canvas& cv, int i, bool right, bool lit) {
   if (lit) glow(cv, roundRect(box.inset(4), 3));
 }
 
-// A wheel of the second lock: a coin being struck, stage 0 a blank, 1 its rim, 2 its star, 3 its wreath.
+// A wheel of the second lock: one coin being struck, each stage adding to the one before in the same gold and the
+// same light. Stage 0 a plain blank; 1 the blank with its raised rim; 2 the rim and a struck star; 3 rim, star and a
+// ring of beads between them. The struck parts are dark enough to tell apart in grey.
 void wheel(Canvas& cv, int stage) {
   const Rect box{0, 0, kWheelSize.x, kWheelSize.y};
   shade(cv, roundRect(box.inset(1), 4), Color::hex(0xf4e8cc), {.bevel = -1.5});
   const double cx = box.centerX(), cy = box.centerY();
-  shade(cv, ellipse(cx, cy, 14), kGoldMetal, {.bevel = 1.2, .gloss = .5});
-  if (stage >= 1) cv.stroke(ellipse(cx, cy, 12), darken(kGoldMetal, .4), 2);
-  if (stage >= 2) cv.fill(star(cx, cy, 7, 3, 5), darken(kGoldMetal, .5));
+  softShape(cv, ellipse(cx + 1, cy + 1.5, 15.5), palette::kPlum.alpha(.4), 1.5);
+  shade(cv, ellipse(cx, cy, 15), kGoldMetal, {.bevel = 1.2, .gloss = .5});
+  const Color struck = darken(kGoldMetal, .55);
+  if (stage >= 1) {
+    // The rim: a raised band, lit on its upper left, its inner edge cut dark.
+    cv.stroke(ellipse(cx, cy, 13), lighten(kGoldMetal, .25), 3);
+    cv.stroke(ellipse(cx, cy, 11.3), struck, 1.6);
+  }
+  if (stage >= 2) {
+    cv.fill(star(cx, cy, 7.3, 3.1, 5), struck);
+    cv.fill(star(cx - .5, cy - .6, 4.5, 1.9, 5), darken(kGoldMetal, .3));
+  }
   if (stage >= 3)
-    for (int k = 0; k < 10; ++k)
-      cv.fill(ellipse(cx + 9.5 * std::cos(k * M_PI / 5), cy + 9.5 * std::sin(k * M_PI / 5), 1.3), Color::hex(0x2a7a4a));
+    for (int k = 0; k < 10; ++k) {
+      const double t = k * M_PI / 5 - M_PI / 2;
+      cv.fill(ellipse(cx + 9.4 * std::cos(t), cy + 9.4 * std::sin(t), 1.3), struck);
+    }
+}
+
+// An arrow cut into the box's brass plate, pointing right, centred on (cx, cy): its groove dark, its lower edge
+// catching the lamp.
+void engravedArrow(Canvas& cv, double cx, double cy) {
+  auto arrow = [&](double dx, double dy) {
+    return polygon({{cx - 9 + dx, cy - 2.2 + dy},
+                    {cx + 1 + dx, cy - 2.2 + dy},
+                    {cx + 1 + dx, cy - 6.5 + dy},
+                    {cx + 9.5 + dx, cy + dy},
+                    {cx + 1 + dx, cy + 6.5 + dy},
+                    {cx + 1 + dx, cy + 2.2 + dy},
+                    {cx - 9 + dx, cy + 2.2 + dy}});
+  };
+  cv.fill(arrow(.4, .7), palette::kCream.alpha(.55));
+  cv.fill(arrow(0, 0), darken(palette::kBrass, .6));
 }
 
 void button(Canvas& cv, const room::Rect& r, bool plus) {
@@ -947,8 +1004,9 @@ std::vector<Picture> closeUps() {
       [](Canvas& cv) {
         oldBoxFace(cv);
         pluggedSocket(cv, kBoxSocketAt);
-        // The rule that grows from left to right, under the wheels' lower buttons.
-        shade(cv, polygon({{140, 256}, {390, 246}, {390, 266}, {140, 258}}), darken(kWalnut, .2), {.bevel = 1});
+        // Arrows cut between the wheels' windows: each coin becomes the one to its right.
+        for (int i = 0; i + 1 < 4; ++i)
+          engravedArrow(cv, (kWheelAt[i].x + kWheelSize.x + kWheelAt[i + 1].x) / 2.0, kWheelAt[i].y + kWheelSize.y / 2.0);
         for (int i = 0; i < 4; ++i) {
           shade(cv, roundRect({kWheelAt[i].x - 3, kWheelAt[i].y - 3, kWheelSize.x + 6, kWheelSize.y + 6}, 5),
                 darken(palette::kBrass, .4), {.bevel = -2});
@@ -989,7 +1047,13 @@ std::vector<Picture> closeUps() {
         shade(cv, roundRect({30, 60, 420, 260}, 6), darken(kWalnut, .3), {.bevel = -3});
         // The cabinet's back: narrow boards painted a worn sage, their joints shadowed.
         cabinetBack(cv, {40, 70, 400, 240}, 25);
-        glass(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), Color::hex(0xb8c8c0));  // the glazed door, open
+        // The panelled door swung open on its hinges, seen edge-on at the left.
+        castShadow(cv, 4, 0, 6, .45, [&] {
+          wood(cv, polygon({{0, 40}, {30, 60}, {30, 320}, {0, 320}}), {0, 40, 30, 280}, lighten(kWalnut, .04),
+               Grain::Along, 1.5);
+        });
+        shade(cv, polygon({{6, 62}, {24, 72}, {24, 300}, {6, 304}}), darken(kWalnut, .1), {.bevel = -1});
+        for (double y : {96.0, 270.0}) brass(cv, roundRect({27, y, 6, 16}, 1.5), 1);
         wood(cv, roundRect({40, 288, 400, 14}, 2), {40, 288, 400, 14}, kWalnut, Grain::Across, 2);
         cabinetKeepsakes(cv);
         lightPool(cv, 320, 220, 120, 80, palette::kHighlight, .3);
