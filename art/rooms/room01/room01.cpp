@@ -1002,10 +1002,7 @@ void wall3(Canvas& cv) {
   metal(cv, roundRect({hasp - 6, 226, 12, 11}, 2), palette::kSteel, 1);
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kStudyRoom.ambient);
@@ -1033,7 +1030,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{.files = kWalls,
-                      .scene = wallScene,
+                      .walls = kWallPainters,
                       .light = wallLight,
                       .vignette = .75,
                       .subject = {.rx = 150, .ry = 105, .k = .35}};
