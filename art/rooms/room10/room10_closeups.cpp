@@ -1,5 +1,6 @@
 // The close-ups: the desk, the drawer shut and open with its note, the door's lock plate and its open compartment;
 // and the parts the game draws on them: the discs, the slot's lamp, the wheels' digits and the lit light boxes.
+#include <functional>
 #include <string>
 
 #include "kit/light.h"
@@ -21,10 +22,12 @@ constexpr Color kFilm = Color::hex(0x4a2e1e);
 constexpr Color kIvory = Color::hex(0xf0e4c8);
 constexpr Color kInk = Color::hex(0x2a1c1c);
 
-void closeupLight(Canvas& cv, Point pool) {
+// The close-ups' light: the room's ambient and one pool round `pool`, then `lamps` for the view's own lamps.
+void closeupLight(Canvas& cv, Point pool, const std::function<void()>& lamps = {}) {
   ambient(cv, t.ambient);
   lightPool(cv, pool.x, pool.y, 260, 180, kLamplight, .42);
   lightPool(cv, pool.x, pool.y, 120, 80, kCream, .12);
+  if (lamps) lamps();
   develop(cv, {.vignette = .45});
 }
 
@@ -195,6 +198,30 @@ void drawerOpen(Canvas& cv) {
   closeupLight(cv, {220, 190});
 }
 
+// The card reader is only its mouth, across the slot's live strip under the top bar: a card-wide opening lit from
+// inside, in a flat steel bezel no deeper than the strip, its light spilling onto the leaf round it.
+constexpr Rect kMouth{351, 67, 60, 6};
+constexpr Point kLampAt{381, 92};
+
+void readerMouth(Canvas& cv) {
+  softShape(cv, ellipse(kMouth.centerX(), kMouth.bottom() + 2, 50, 12), kLamplight.alpha(.55), 9);
+  softShape(cv, ellipse(kMouth.centerX(), kMouth.bottom() + 1, 34, 5), Color::hex(0xfff2d8).alpha(.5), 4);
+  castShadow(cv, 1, 1.5, 2, .45, [&] { metal(cv, roundRect({346, 65, 70, 11}, 2.5), Color::hex(0xb8b8c0), 1); });
+  shade(cv, roundRect(kMouth, 2), Color::hex(0x2a2018), {.bevel = -.6});
+  cv.fill(roundRect(kMouth.inset(1.2), 1.5),
+          Paint::linear({0, kMouth.y}, {0, kMouth.bottom()},
+                        {{0, Color::hex(0x8a5a28)}, {.3, Color::hex(0xffe0a0)}, {1, Color::hex(0xfffaf0)}}));
+  glow(cv, roundRect(kMouth.inset(1.2), 1.5));
+  innerShadow(cv, roundRect(kMouth, 2), 1, 1.5, .5);
+  cv.stroke(segment(348, 75.2, 414, 75.2), darken(kSteel, .4).alpha(.6), .6);
+  cv.stroke(segment(348, 65.8, 414, 65.8), kHighlight.alpha(.6), .6);
+}
+
+// The mouth's light in the light map: a warm pool spilling from it down the leaf.
+void readerLight(Canvas& cv) {
+  lightPatch(cv, ellipse(kMouth.centerX(), kMouth.bottom() + 4, 46, 14), kLamplight, .55, 10);
+}
+
 // The compartment under the discs, its hatch swung down: the game draws it over the door plate.
 void compartmentOpen(Canvas& cv) {
   const Rect hole{94, 180, 52, 30};
@@ -261,26 +288,14 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
     }
     shade(cv, roundRect({94, 180, 52, 30}, 2), kPlate, {.bevel = 1});
     cv.stroke(segment(96, 210, 144, 210), darken(kPlate, .4), 1.2);
-    // The wire from the card reader down to the wheels, so that the two read as one lock, and the reader's lamp
-    // on it in a chrome bezel, unlit.
-    tube(cv, segment(381, 100, 381, 170), darken(kSteel, .35), 2.6);
-    for (double y : {124.0, 150.0}) metal(cv, roundRect({376, y, 10, 4}, 1), kSteel, .4);
-    // The card reader: a dark steel box fixed to the leaf over the wire, the slot's mouth lit along its top edge, a
-    // card with its chip marked on its face beside the lamp, a grille at the other side.
-    castShadow(cv, 2, 3, 4, .5, [&] { metal(cv, roundRect({350, 60, 62, 48}, 5), Color::hex(0x3a3a44), 1.5); });
-    shade(cv, roundRect({354, 76, 54, 28}, 3), Color::hex(0x2e2e36), {.bevel = -.6});
-    const Color mark = Color::hex(0xc8c4bc);
-    cv.stroke(roundRect({356.5, 81, 14, 18}, 1.5), mark, 1);
-    cv.fill(roundRect({359, 84, 5, 4}, .8), mark);
-    cv.fill(polygon({{363.5, 76}, {367, 79.5}, {360, 79.5}}), mark);
-    for (double y = 82; y < 100; y += 3.5) cv.fill(roundRect({394, y, 11, 1.6}, .8), Color::hex(0x16161a));
-    softShape(cv, roundRect({346, 62, 70, 14}, 6), Color::hex(0xfff2d8).alpha(.5), 5);
-    metal(cv, roundRect({352, 64.5, 58, 9}, 3), Color::hex(0xb8b8c0), 1);
-    shade(cv, roundRect({356, 67.5, 50, 3.6}, 1.5), Color::hex(0x0c0c10), {.bevel = -.6});
-    cv.stroke(segment(357, 72.2, 405, 72.2), kHighlight.alpha(.6), .6);
-    castShadow(cv, 1.5, 2, 3, .45, [&] { metal(cv, ellipse(381, 90, 9.5), kSteel, 1); });
-    shade(cv, ellipse(381, 90, 6.5), Color::hex(0x1e3a26), {.bevel = -.8});
-    cv.fill(ellipse(379, 88, 2.2, 1.6), kHighlight.alpha(.35));
+    // The wheels' lamp, unlit, on the leaf well under the reader and apart from it, its wire running down to the
+    // wheels so that lamp and wheels read as one lock.
+    tube(cv, segment(381, 99, 381, 170), darken(kSteel, .35), 2);
+    for (double y : {124.0, 150.0}) metal(cv, roundRect({377, y, 8, 3.5}, 1), kSteel, .4);
+    castShadow(cv, 1.5, 2, 3, .45, [&] { metal(cv, ellipse(kLampAt.x, kLampAt.y, 7.5), kSteel, 1); });
+    shade(cv, ellipse(kLampAt.x, kLampAt.y, 5), Color::hex(0x1e3a26), {.bevel = -.8});
+    cv.fill(ellipse(kLampAt.x - 1.6, kLampAt.y - 1.6, 1.8, 1.3), kHighlight.alpha(.35));
+    readerMouth(cv);
     // The wheels' window: a recess in a brass frame where the four digits stand.
     castShadow(cv, 3, 4, 5, .45, [&] { brushedBrass(cv, roundRect({236, 168, 206, 78}, 8), 2); });
     shade(cv, roundRect({244, 176, 190, 62}, 4), Color::hex(0x1e1410), {.bevel = -2.5});
@@ -349,7 +364,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
                 doorPlate(cv, kScreen, true);
-                closeupLight(cv, {240, 170});
+                closeupLight(cv, {240, 170}, [&] { readerLight(cv); });
               },
               {{"upper disc", kDiscLock.wheels[0]},
                {"lower disc", kDiscLock.wheels[1]},
@@ -367,18 +382,18 @@ std::vector<Picture> closeUpPictures() {
              [](Canvas& cv) {
                // The card in the reader, its lower end standing out of the mouth, and the lamp lit green.
                cv.at(-kGreenLightAt.x, -kGreenLightAt.y, 0, 1, [&] {
-                 // The card's end standing up out of the mouth.
-                 cv.clip(roundRect({340, 42, 80, 29}), [&] {
+                 // The card's end standing up out of the mouth, as wide as the mouth.
+                 cv.clip(roundRect({340, 42, 80, 28.5}), [&] {
                    castShadow(cv, 1, 2, 2, .5, [&] {
-                     shade(cv, roundRect({362, 44, 38, 40}, 3), Color::hex(0x2c7a80), {.bevel = .8, .gloss = .5});
+                     shade(cv, roundRect({kMouth.x + 2, 44, kMouth.w - 4, 40}, 3), Color::hex(0x2c7a80),
+                           {.bevel = .8, .gloss = .5});
                    });
-                   cv.fill(roundRect({362, 64, 38, 2.4}), darken(Color::hex(0x2c7a80), .35));
+                   cv.fill(roundRect({kMouth.x + 2, 62, kMouth.w - 4, 2.4}), darken(Color::hex(0x2c7a80), .35));
                  });
-                 const Point c{381, 90};
-                 cv.fill(ellipse(c.x, c.y, 6.5), Color::hex(0x7cf08a));
-                 cv.fill(ellipse(c.x - 2, c.y - 2, 2.4, 1.8), kHighlight.alpha(.7));
-                 glow(cv, ellipse(c.x, c.y, 6.5));
-                 lightPatch(cv, ellipse(c.x, c.y, 16), Color::hex(0x7cf08a), .5, 6);
+                 cv.fill(ellipse(kLampAt.x, kLampAt.y, 5), Color::hex(0x7cf08a));
+                 cv.fill(ellipse(kLampAt.x - 1.6, kLampAt.y - 1.6, 2, 1.5), kHighlight.alpha(.7));
+                 glow(cv, ellipse(kLampAt.x, kLampAt.y, 5));
+                 lightPatch(cv, ellipse(kLampAt.x, kLampAt.y, 12), Color::hex(0x7cf08a), .5, 5);
                });
              },
              {}),
