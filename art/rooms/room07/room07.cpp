@@ -389,18 +389,13 @@ void wall2(Canvas& cv) {
   dressForm(cv, {132, 128, 46, 112}, Color::hex(0xd8c4a8));
 }
 
-// Where the right roof slope's underside meets the gable wall at x.
-double slopeEdgeY(double x) {
-  return (x - 330) * 170 / 110;
-}
-
 // The loft door in the gable wall's last bay, raised on three steps into a dormer cut through the slope: the gable's
 // plaster carried up to the dormer's little pitched roof, a boarded cheek on its right where the slope runs on.
 void loftDoor(Canvas& cv) {
   constexpr double left = 335, right = 428, eaves = 55, ridge = 39, cheek = 437;
   const Shape face = polygon({{left, 192}, {left, eaves}, {(left + right) / 2, ridge}, {right, eaves}, {right, 192}});
   // The slope's boards cut back to the cheek; the cheek's boards in shade, their foot on the slope's edge.
-  const Shape cheekShape = polygon({{right, eaves}, {cheek, eaves - 5}, {cheek, slopeEdgeY(cheek)}, {right, 192}});
+  const Shape cheekShape = polygon({{right, eaves}, {cheek, eaves - 5}, {cheek, 192}, {right, 192}});
   wood(cv, cheekShape, {right, eaves - 5, cheek - right, 192 - eaves}, mix(darken(t.floor, .3), kPlum, .3), Grain::Along, .8);
   cv.clip(cheekShape, [&] {
     for (double x = right + 3; x < cheek; x += 3)
@@ -408,7 +403,7 @@ void loftDoor(Canvas& cv) {
     cv.fill(roundRect({right, 30, cheek - right, 170}),
             Paint::linear({right, 0}, {cheek, 0}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.15)}}));
   });
-  softShape(cv, segment(cheek, eaves - 5, cheek, slopeEdgeY(cheek)), kPlum.alpha(.5), 2);
+  softShape(cv, segment(cheek, eaves - 5, cheek, 192), kPlum.alpha(.5), 2);
   // The dormer's face: the gable's plaster carried up, washed like the rest, a shade darker in its recess.
   cv.fill(face, t.wall);
   cv.clip(face, [&] {
@@ -417,8 +412,15 @@ void loftDoor(Canvas& cv) {
     cv.fill(roundRect({left, 0, 8, 200}), kPlum.alpha(.12));
   });
   // The gable's head: a plank infill above the lintel under two bargeboards meeting at the dormer's ridge.
+  const double cx = (left + right) / 2;
+  const Shape infill = polygon({{left, eaves + 2}, {cx, ridge + 1}, {right, eaves + 2}, {right, kDoorPainted.y},
+                                {left, kDoorPainted.y}});
+  wood(cv, infill, {left, ridge, right - left, kDoorPainted.y - ridge}, mix(t.panel, t.timber, .35), Grain::Along, .6);
+  cv.clip(infill, [&] {
+    for (double x = left + 7; x < right; x += 7)
+      cv.stroke(segment(x, ridge, x, kDoorPainted.y), darken(t.timber, .4).alpha(.6), .7);
+  });
   castShadow(cv, 0, 2.5, 3, .45, [&] {
-    const double cx = (left + right) / 2;
     wood(cv, roundRect({left - 2, kDoorPainted.y - 4, right - left + 4, 5}, 1),
          {left - 2, kDoorPainted.y - 4, right - left + 4, 5}, t.timber, Grain::Across, .8);
     for (double side : {-1.0, 1.0}) {
@@ -443,7 +445,7 @@ void loftDoor(Canvas& cv) {
     const double top = sill + i * rise + 4, x0 = edge(top, -1) + 4, x1 = edge(top, 1) - 4;
     castShadow(cv, 1, 3, 3, .5, [&] {
       wood(cv, roundRect({x0, top, x1 - x0, 7}, 1.2), {x0, top, x1 - x0, 7}, mix(t.floor, t.panel, .45), Grain::Across, .8);
-      wood(cv, roundRect({x0, top + 7, x1 - x0, 3}, .6), {x0, top + 7, x1 - x0, 3}, darken(t.timber, .2),
+      wood(cv, roundRect({x0, top + 7, x1 - x0, 3}, .6), {x0, top + 7, x1 - x0, 3}, mix(darken(t.timber, .2), kPlum, .3),
            Grain::Across, .5);
     });
     cv.fill(roundRect({x0, top, x1 - x0, 1.4}), kHighlight.alpha(.3));
@@ -453,7 +455,8 @@ void loftDoor(Canvas& cv) {
       const double in = -side * 5;
       wood(cv, polygon({{edge(sill, side), sill}, {edge(sill, side) + in, sill}, {edge(foot, side) + in, foot},
                         {edge(foot, side), foot}}),
-           {std::min(edge(sill, side), edge(foot, side)) - 5, sill, 12, foot - sill}, t.timber, Grain::Along, .8);
+           {std::min(edge(sill, side), edge(foot, side)) - 5, sill, 12, foot - sill}, mix(t.timber, t.panel, .25),
+           Grain::Along, .8);
     });
   contactShadow(cv, kDoorPainted.centerX(), foot, kDoorPainted.w * .7, 3.5);
   door(cv, t, kDoorPainted, {.style = DoorStyle::Ledged, .porthole = false, .leafHeight = kDoorLeafHeight});
@@ -566,7 +569,7 @@ void wallLight(Canvas& cv, int wall) {
        {383, 214, 40, 30, .2}},
       {{240, 128, 150, 110, .12}, {240, 250, 130, 40, .14}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25},
        {120, 130, 40, 50, .2}, {394, 214, 44, 30, .2}},
-      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 116, 44, 56, .22}, {118, 120, 40, 30, .2}, {378, 210, 50, 40, .22}, {80, 214, 46, 36, .16}},
+      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 116, 44, 56, .2}, {118, 120, 40, 30, .2}, {378, 210, 50, 40, .16}, {80, 214, 46, 36, .16}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {357, 108}, .9},
