@@ -3,6 +3,7 @@
 // whose needle points its way. The box's lid carries the outlines of its three jade pieces.
 #include "rooms/room01/room01.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -34,7 +35,7 @@ constexpr Theme kStudyRoom{
     kClay,      Color::hex(0xb09a7a), kPost, Color::hex(0x9c8552), Color::hex(0x806c40), kPost, kIndigo,
     kVermilion, Color::hex(0xa09690)};
 // The circle lock's board: lacquered cedar, dark enough for the paper dials to stand out.
-constexpr Color kLockBoard = Color::hex(0x7a5444);
+constexpr Color kLockBoard = Color::hex(0x74302a);
 constexpr double kHeadRail = 62, kLowRail = 198, kFloorY = 240;
 // The lattice windows of the desk wall and the settee wall.
 constexpr Rect kDeskWindow{62, 76, 104, 78}, kSetteeWindow{72, 78, 92, 80};
@@ -150,29 +151,55 @@ void shell(Canvas& cv) {
   roomDepth(cv, 2.4);
 }
 
-// A paper-lattice window: a dark frame, a grid of thin bars and the paper lit from outside.
+// A paper-lattice window: a dark frame, the paper glowing amber with the low sun behind it, warmest where the sun
+// stands, a branch's shadow on it and the lattice dark across the glow.
 void latticeWindow(Canvas& cv, Rect r) {
+  // The plaster round the frame catches the paper's warmth.
+  softShape(cv, roundRect(r.inset(-16), 12), Color::hex(0xffe2a8).alpha(.35), 14);
   castShadow(cv, 2, 3, 5, .4, [&] { wood(cv, roundRect(r.inset(-5), 2), r.inset(-5), kPost, Grain::Across, 1.5); });
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xfff6e0)}, {1, Color::hex(0xf2dcb0)}}));
-  glow(cv, roundRect(r.inset(4)));
-  haze(cv, roundRect(r.inset(-10), 8), Color::hex(0xfff0d0).alpha(.22), 10);
-  // The shadow of a branch outside, soft on the paper.
+  const Point sun{r.x + r.w * .62, r.y + r.h * .3};
+  cv.fill(roundRect(r), Paint::radial(sun, std::max(r.w, r.h) * .85,
+                                      {{0, Color::hex(0xfff0c4)}, {.45, Color::hex(0xf8d890)}, {1, Color::hex(0xe0a45c)}}));
+  glow(cv, roundRect(r.inset(2)));
+  haze(cv, roundRect(r.inset(-8), 8), Color::hex(0xffd890).alpha(.2), 12);
   cv.clip(roundRect(r), [&] {
-    // Each window's branch leans its own way.
+    // The paper's fibres, a faint seeded mottle, and each pane's paper a touch apart from its neighbours.
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 5; ++j)
+        cv.fill(roundRect({r.x + r.w * i / 4, r.y + r.h * j / 5, r.w / 4, r.h / 5}),
+                Color::hex(rng.uniform(0, 1) < .5 ? 0xfff4d8 : 0xc88a48).alpha(rng.uniform(.03, .08)));
+    // The shadow of a branch outside, soft on the paper; each window's branch leans its own way.
     cv.at(r.right(), r.y + r.h * .3, cv.rng().uniform(-18, 18), r.w / 100, [&] {
-      const Color shadow = Color::hex(0x8a7a7a).alpha(.35);
-      cv.stroke(svgPath("M6 -4 C-20 6 -46 10 -74 26"), shadow, 3.2);
-      cv.stroke(svgPath("M-30 10 C-38 0 -44 -6 -56 -10"), shadow, 2);
-      Rng& rng = cv.rng();
-      for (int k = 0; k < 9; ++k) {
+      const Color shadow = Color::hex(0x7a5a4a).alpha(.42);
+      cv.stroke(svgPath("M6 -4 C-20 6 -46 10 -74 26"), shadow, 3.4);
+      cv.stroke(svgPath("M-30 10 C-38 0 -44 -6 -56 -10"), shadow, 2.2);
+      cv.stroke(svgPath("M-52 18 C-58 26 -60 34 -66 40"), shadow, 1.6);
+      for (int k = 0; k < 12; ++k) {
         const double t = rng.uniform(.1, 1), x = 6 - 80 * t, y = -4 + 30 * t;
         cv.at(x + rng.uniform(-4, 4), y + rng.uniform(-6, 6), rng.uniform(0, 360), 1,
               [&] { cv.fill(leaf(rng.uniform(7, 11), 3), shadow); });
       }
     });
+    // The frame's own shade along the paper's top and left.
+    cv.fill(roundRect(r), Paint::linear({r.x, r.y}, {r.x + 10, r.y + 10},
+                                        {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
   });
-  for (double x = r.x + r.w / 4; x < r.right() - 1; x += r.w / 4) cv.fill(roundRect({x - .8, r.y, 1.6, r.h}), kPost);
-  for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) cv.fill(roundRect({r.x, y - .8, r.w, 1.6}), kPost);
+  // The lattice: dark bars, each with a hair of light on its lit edge.
+  const Color bar = darken(kPost, .25);
+  for (double x = r.x + r.w / 4; x < r.right() - 1; x += r.w / 4) {
+    cv.fill(roundRect({x - 1.2, r.y, 2.4, r.h}), bar);
+    cv.stroke(segment(x + 1.4, r.y, x + 1.4, r.bottom()), Color::hex(0xfff0c8).alpha(.5), .5);
+  }
+  for (double y = r.y + r.h / 5; y < r.bottom() - 1; y += r.h / 5) {
+    cv.fill(roundRect({r.x, y - 1.2, r.w, 2.4}), bar);
+    cv.stroke(segment(r.x, y + 1.4, r.right(), y + 1.4), Color::hex(0xfff0c8).alpha(.4), .5);
+  }
+  // A sill under the window.
+  castShadow(cv, 1, 3, 3, .4, [&] {
+    wood(cv, roundRect({r.x - 8, r.bottom() + 4, r.w + 16, 4}, 1), {r.x - 8, r.bottom() + 4, r.w + 16, 4}, kPost,
+         Grain::Across, .8);
+  });
 }
 
 // Where a lattice window's daylight lands on the mats, as a point of the patch: `u` across it, `v` from its far
@@ -199,15 +226,30 @@ void latticeShadow(Canvas& cv, Rect window) {
   });
 }
 
-// A hanging scroll painted in ink, no writing: far hills, or a plum branch in flower.
-enum class Ink { Hills, PlumBranch };
+// A hanging scroll painted in ink, no writing: far hills, a plum branch in flower, or an orchid's arching leaves.
+enum class Ink { Hills, PlumBranch, Orchid };
 void scroll(Canvas& cv, Rect r, Ink subject) {
   castShadow(cv, 2, 3, 4, .35, [&] {
     shade(cv, roundRect(r, 1), Color::hex(0x8a6a4a), {.bevel = .6});
     paper(cv, roundRect(r.inset(5)), kPaperWhite);
   });
   const Rect in = r.inset(7);
-  if (subject == Ink::PlumBranch) {
+  if (subject == Ink::Orchid) {
+    cv.clip(roundRect(in), [&] {
+      // The orchid in the scroll's own 20 x 50 units: long leaves from a tuft low down, one stem of two flowers.
+      cv.place(in.x, in.y, in.w / 20, in.h / 50, [&] {
+        for (const char* d : {"M10 44 C6 30 2 24 1 14", "M10 44 C14 32 18 28 19 20", "M10 44 C8 36 12 30 15 34",
+                              "M10 44 C10 34 7 26 8 18"})
+          cv.stroke(svgPath(d), kInk.alpha(.75), 1.1);
+        cv.stroke(svgPath("M10 44 C11 34 13 26 12 16"), kInk.alpha(.55), .6);
+        for (Point p : {Point{12, 16}, {13.5, 21}})
+          cv.at(p.x, p.y, 0, 1, [&] {
+            for (int k = 0; k < 3; ++k) cv.at(0, 0, 120.0 * k, 1, [&] { cv.fill(leaf(3.2, 1.2), kInk.alpha(.55)); });
+            cv.fill(ellipse(0, 0, .7), kVermilion.alpha(.8));
+          });
+      });
+    });
+  } else if (subject == Ink::PlumBranch) {
     cv.clip(roundRect(in), [&] {
       // The branch in the scroll's own 100 x 18 units, a part of its painting.
       cv.at(in.x, in.y, 0, in.w / 100, [&] {
@@ -270,7 +312,7 @@ void floorLantern(Canvas& cv, Rect r) {
   for (double x : {r.x, r.right() - 3}) shade(cv, roundRect({x, r.y, 3, r.h}, 1), kPost);
   const Rect paperBox{r.x + 2, r.y + 6, r.w - 4, r.h * .62};
   haze(cv, roundRect(paperBox.inset(-12), 10), Color::hex(0xfff0d0).alpha(.3), 12);
-  cv.fill(roundRect(paperBox, 1), Paint::vertical(paperBox, {{0, Color::hex(0xfff6dc)}, {1, Color::hex(0xf8dca0)}}));
+  cv.fill(roundRect(paperBox, 1), Paint::vertical(paperBox, {{0, Color::hex(0xffeec0)}, {.6, Color::hex(0xf8d48c)}, {1, Color::hex(0xe8b060)}}));
   glow(cv, roundRect(paperBox.inset(2)));
   for (double y : {paperBox.y, paperBox.bottom() - 2}) shade(cv, roundRect({r.x, y, r.w, 3}, 1), kPost);
   cv.fill(roundRect({paperBox.centerX() - .6, paperBox.y, 1.2, paperBox.h}), kPost.alpha(.6));
@@ -417,6 +459,110 @@ void bambooRoundel(Canvas& cv, double cx, double cy, double rad) {
   });
 }
 
+// A wide frame of dark timber round an ink painting of reeds leaning over still water, no writing.
+void reedPainting(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    wood(cv, roundRect(r, 1.5), r, kPost, Grain::Across, 1.2);
+    paper(cv, roundRect(r.inset(4)), kPaperWhite);
+  });
+  const Rect in = r.inset(4);
+  cv.clip(roundRect(in), [&] {
+    cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xe8d0a0).alpha(.0)}, {1, Color::hex(0xc8a878).alpha(.35)}}));
+    // The water: two long pale washes.
+    for (double y : {in.bottom() - in.h * .22, in.bottom() - in.h * .1})
+      softShape(cv, roundRect({in.x - 4, y - 1.2, in.w + 8, 2.4}, 1), kInk.alpha(.14), 1.5);
+    // Reeds in a loose clump at the left third, leaning right, their heads soft; one lone stem further on.
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 11; ++k) {
+      const double x = in.x + in.w * rng.uniform(.12, .4), h = in.h * rng.uniform(.5, .85), lean = rng.uniform(2, 9);
+      const Point top{x + lean, in.bottom() - in.h * .16 - h};
+      cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(in.bottom() - in.h * .16) + " Q" +
+                        std::to_string(x + lean * .2) + " " + std::to_string(top.y + h * .4) + " " +
+                        std::to_string(top.x) + " " + std::to_string(top.y)),
+                kInk.alpha(rng.uniform(.35, .65)), rng.uniform(.5, .9));
+      if (k % 3 == 0) cv.at(top.x, top.y, 20 + lean * 3, 1, [&] { cv.fill(leaf(5, 1.2), kInk.alpha(.45)); });
+    }
+    cv.stroke(svgPath("M" + std::to_string(in.x + in.w * .72) + " " + std::to_string(in.bottom() - in.h * .14) + " Q" +
+                      std::to_string(in.x + in.w * .73) + " " + std::to_string(in.y + in.h * .5) + " " +
+                      std::to_string(in.x + in.w * .78) + " " + std::to_string(in.y + in.h * .3)),
+              kInk.alpha(.4), .6);
+  });
+  // A small red seal in the lower right, as the painter signs.
+  cv.fill(roundRect({in.right() - 6, in.bottom() - 7, 3, 3.6}, .4), kVermilion.alpha(.75));
+}
+
+// A narrow shelf on two brackets, `r` its span above the board: a small bronze incense burner with a thread of
+// smoke, a tea bowl and a smooth river stone.
+void curioShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .35, [&] {
+    for (double x : {r.x + 5, r.right() - 9})
+      wood(cv, roundRect({x, r.bottom(), 4, 6}, 1), {x, r.bottom(), 4, 6}, kPost, Grain::Along, .6);
+    wood(cv, roundRect({r.x, r.bottom() - 3.5, r.w, 4.5}, 1), {r.x, r.bottom() - 3.5, r.w, 4.5}, kPost,
+         Grain::Across, .8);
+  });
+  const double base = r.bottom() - 3.5;
+  castShadow(cv, 1, 1.5, 2, .35, [&] {
+    // The burner: a squat body on three feet, its pierced lid and knob.
+    const double bx = r.x + 16;
+    for (double dx : {-5.0, 0.0, 5.0}) metal(cv, roundRect({bx + dx - 1, base - 3, 2, 3}, .6), Color::hex(0x5a4a30), .4);
+    metal(cv, ellipse(bx, base - 6, 7.5, 4.2), Color::hex(0x7a6038), .8);
+    metal(cv, ellipse(bx, base - 10, 5, 1.6), Color::hex(0x8a7040), .5);
+    stud(cv, bx, base - 12, 1.2, palette::kBrass);
+    // A tea bowl of dark glaze running pale at its rim.
+    const double tx = r.x + r.w * .55;
+    shade(cv, svgPath("M" + std::to_string(tx - 7) + " " + std::to_string(base - 8) + " L" + std::to_string(tx + 7) +
+                      " " + std::to_string(base - 8) + " C" + std::to_string(tx + 7) + " " + std::to_string(base - 2) +
+                      " " + std::to_string(tx + 4) + " " + std::to_string(base) + " " + std::to_string(tx) + " " +
+                      std::to_string(base) + " C" + std::to_string(tx - 4) + " " + std::to_string(base) + " " +
+                      std::to_string(tx - 7) + " " + std::to_string(base - 2) + " " + std::to_string(tx - 7) + " " +
+                      std::to_string(base - 8) + " Z"),
+          Color::hex(0x5a3a2e), {.bevel = .8, .gloss = .6});
+    cv.fill(ellipse(tx, base - 8, 7, 1.4), Color::hex(0xc8a070));
+    // A flat stone worn smooth by a river.
+    shade(cv, ellipse(r.right() - 14, base - 2.6, 6, 2.8), Color::hex(0x7a8078), {.bevel = .8, .gloss = .4});
+  });
+  // A thread of smoke rising a little way from the burner.
+  const double sx = r.x + 16;
+  haze(cv, polygon({{sx - .6, base - 13}, {sx + .6, base - 13}, {sx + 2.6, base - 16}, {sx + .8, base - 20},
+                    {sx - .6, base - 20}, {sx + 1, base - 16}}),
+       kPaperWhite.alpha(.35), 1);
+}
+
+// A woven bamboo flower basket hung from a nail, a few stems of blue bellflower and grass in it, its top at (x, y).
+void hangingBasketVase(Canvas& cv, double x, double y) {
+  stud(cv, x, y, 1, palette::kIron);
+  cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
+                    std::to_string(y + 6) + " " + std::to_string(x) + " " + std::to_string(y + 12)),
+            Color::hex(0x6a4a2a), .7);
+  castShadow(cv, 1.5, 2.5, 3, .35, [&] {
+    cv.at(x, y + 12, 0, 1, [&] {
+      Rng& rng = cv.rng();
+      // Grass blades and stems rising from the basket, the bells open at their tips.
+      for (int k = 0; k < 5; ++k) {
+        const double lean = rng.uniform(-14, 14), h = rng.uniform(14, 24);
+        tube(cv, svgPath("M0 6 Q" + std::to_string(lean * .3) + " " + std::to_string(-h * .4) + " " +
+                         std::to_string(lean) + " " + std::to_string(-h)),
+             Color::hex(0x4e6a34), .7);
+        if (k % 2 == 0)
+          cv.at(lean, -h, lean * 2, 1, [&] {
+            shade(cv, svgPath("M-3 0 L0 -4 L3 0 L2 3 L-2 3 Z"), Color::hex(0x5a5aa8), {.bevel = .5});
+          });
+      }
+      for (int k = 0; k < 3; ++k)
+        cv.at(rng.uniform(-4, 4), 4, rng.uniform(-50, 50), 1, [&] { shade(cv, leaf(12, 2), palette::kLeaf); });
+      // The basket: a tall body narrowing at the neck, woven in rows, a handle arching over it.
+      const Shape body = svgPath("M-4 0 L4 0 C6 6 9 14 8 24 C7 30 -7 30 -8 24 C-9 14 -6 6 -4 0 Z");
+      shade(cv, body, Color::hex(0xa07a44), {.bevel = 1});
+      cv.clip(body, [&] {
+        for (double yy = 2; yy < 30; yy += 2.4)
+          cv.stroke(segment(-10, yy, 10, yy + 1), Color::hex(0x5a3a1e).alpha(.45), .5);
+        for (double xx = -8; xx < 9; xx += 3) cv.stroke(segment(xx, 0, xx * 1.1, 30), Color::hex(0xd0a868).alpha(.25), .5);
+      });
+      cv.stroke(svgPath("M-4 0 C-6 -10 6 -10 4 0"), Color::hex(0x7a5a30), 1);
+    });
+  });
+}
+
 // A square floor cushion seen from above and in front, designed in an 80 x 25 box: its top, its thick front edge
 // and the tuft at its middle.
 void floorCushion(Canvas& cv, Rect r, Color c) {
@@ -537,6 +683,7 @@ void wall0(Canvas& cv) {
   latticeWindow(cv, kDeskWindow);
   latticeShadow(cv, kDeskWindow);
   hangingVase(cv, 206, 88);
+  reedPainting(cv, {232, 72, 98, 40});
   scroll(cv, {362, 70, 50, 116}, Ink::Hills);
   scrollJar(cv, {386, 196, 40, 46});
   desk(cv);
@@ -562,7 +709,8 @@ void wall1(Canvas& cv) {
   wovenMat(cv, 120, 300, .12, .6, Color::hex(0x5a7464), Color::hex(0x3e4a44));
   floorLantern(cv, {70, 168, 30, 72});
   teaTable(cv, {124, 238, 86, 38});
-  bookShelf(cv, {52, 126, 70, 26});
+  bookShelf(cv, {52, 70, 70, 26});
+  scroll(cv, {106, 133, 24, 54}, Ink::Orchid);
   scroll(cv, {244, 68, 104, 30}, Ink::PlumBranch);
   // The platform's posts and its deck; the shelf of the cubby between the second and third posts.
   contactShadow(cv, 296, 244, 120, 5);
@@ -597,27 +745,13 @@ void wall1(Canvas& cv) {
   // Folded quilts under the rest of the deck.
   for (int k = 0; k < 3; ++k)
     fabric(cv, roundRect({300, 214 - k * 12.0, 90, 11}, 4), k == 1 ? kPaperWhite : kIndigo, 1.5);
-  // The futon, its quilt folded back, the pillow at the head.
+  // The futon, its quilt folded back, the pillow at the head, far enough right that its near view shows it whole.
   castShadow(cv, 2, 3, 4, .35, [&] {
     fabric(cv, roundRect({190, 104, 212, 16}, 5), kPaperWhite, 2);
     fabric(cv, roundRect({190, 100, 100, 18}, 6), kIndigo, 2);
   });
   cv.stroke(segment(196, 108, 284, 108), lighten(kIndigo, .25), 1, 3);
-  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({312, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
-  // A round paper fan hung from a nail on the plaster between the platform's posts: a split-bamboo rim, a wash of far water, its handle down.
-  cv.at(39, -10, 0, 1, [&] {
-    castShadow(cv, 1.5, 2.5, 3, .35, [&] {
-      tube(cv, segment(172, 186, 172, 204), Color::hex(0xb08a50), 2.2);
-      shade(cv, ellipse(172, 176, 12, 11), Color::hex(0xc89a5a), {.bevel = .6});
-      paper(cv, ellipse(172, 176, 10.6, 9.6), kPaperWhite);
-    });
-    cv.clip(ellipse(172, 176, 10.6, 9.6), [&] {
-      cv.fill(svgPath("M160 180 Q166 176 172 179 T184 178 L184 190 L160 190 Z"), kIndigo.alpha(.45));
-      cv.fill(ellipse(176, 171, 2.6), kVermilion.alpha(.7));
-    });
-    stud(cv, 172, 163, 1, palette::kIron);
-    cv.stroke(svgPath("M172 163 L166 168 M172 163 L178 168"), palette::kPlum.alpha(.5), .5);
-  });
+  castShadow(cv, 1, 2, 3, .35, [&] { fabric(cv, roundRect({320, 92, 54, 17}, 7), Color::hex(0xd8b070), 2); });
   // Card x1x pinned to the plaster beside the platform's foot.
   blankCard(cv, onWall(kBedWallCam, kCards[1].at, kCardSize));
   floorCushion(cv, {330, 268, 74, 23}, darken(kJade, .25));
@@ -635,19 +769,48 @@ void dialTicks(Canvas& cv, double cx, double cy, double scale) {
 
 // The lock on its wall: each dial under its glass, the glass in the frame's shadow with a glare across it, so the
 // dials read as dials and show no way at all (the close-up draws the needles as the player sets them).
+// A cloud curl carved in low relief into the lacquer, in its 20 x 10 box about the origin, `flip` mirrored.
+void carvedCloud(Canvas& cv, double x, double y, double scale, bool flip) {
+  cv.place(x, y, flip ? -scale : scale, scale, [&] {
+    const Shape curl = svgPath("M-10 4 C-10 -2 -4 -5 0 -2 C2 -6 8 -6 9 -1 C12 0 11 5 7 5 L-8 5 C-10 5 -10 4 -10 4 Z");
+    castShadow(cv, .3, .6, .8, .5, [&] { shade(cv, curl, lighten(kLockBoard, .12), {.bevel = .8, .gloss = .5}); });
+    cv.stroke(svgPath("M-6 2 C-6 -1 -2 -2 0 0 M3 -1 C4 -3 7 -3 7 0"), palette::kBrass.alpha(.8), .45);
+  });
+}
+
 void circleLockPanel(Canvas& cv) {
-  // The board keeps below the top bar; its frame has brass corners and a thin inner bead.
-  const Rect panel{284, 70, 152, 46};
+  // The board keeps below the top bar, and low enough that the settee's near view shows no more than its frame's
+  // edge: a timber frame with brass corners round a board of deep red lacquer,
+  // polished to a sheen, a gold line inlaid round its edge and cloud curls carved between the dials.
+  const Rect panel{284, 73, 152, 36};
   castShadow(cv, 2, 4, 5, .45, [&] {
     wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
-    shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1});
+    shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1.2, .gloss = .8});
   });
-  cv.stroke(roundRect(panel.inset(3), 2), lighten(kLockBoard, .25).alpha(.6), .8);
+  cv.fill(roundRect(panel, 3), Paint::vertical(panel, {{0, Color::hex(0x9a4a34).alpha(.35)}, {.5, palette::kPlum.alpha(0)},
+                                                        {1, palette::kPlum.alpha(.3)}}));
+  cv.clip(roundRect(panel, 3), [&] {
+    // Gold dust sprinkled thinly in the lacquer, and the polish's long sheen.
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 160; ++k)
+      cv.fill(ellipse(rng.uniform(panel.x, panel.right()), rng.uniform(panel.y, panel.bottom()), .25),
+              palette::kBrass.alpha(rng.uniform(.2, .5)));
+    softShape(cv, polygon({{panel.x + 10, panel.bottom()}, {panel.x + 40, panel.y}, {panel.x + 62, panel.y},
+                           {panel.x + 32, panel.bottom()}}),
+              Color::hex(0xfff0d8).alpha(.12), 3);
+  });
+  cv.stroke(roundRect(panel.inset(2.5), 2), palette::kBrass.alpha(.85), .6);
+  cv.stroke(roundRect(panel.inset(3.3), 2), darken(kLockBoard, .3).alpha(.6), .4);
   for (double x : {panel.x - 3, panel.right() - 5})
     for (double y : {panel.y - 3, panel.bottom() - 5}) brass(cv, roundRect({x, y, 8, 8}, 1.5), .6);
+  for (int i = 0; i < 2; ++i) {
+    const double mid = (dialOnWall(i).x + dialOnWall(i + 1).x) / 2;
+    carvedCloud(cv, mid, panel.centerY() + 1, .95, i == 1);
+  }
   const double z = lockZoom();
   for (int i = 0; i < 3; ++i) {
     const Point c = dialOnWall(i);
+    castShadow(cv, .4, 1, 1.2, .5, [&] { brass(cv, ellipse(c.x, c.y, kDialRadius / z + 1.2), .8); });
     shade(cv, ellipse(c.x, c.y, kDialRadius / z), kPaperWhite, {.bevel = .6});
     sealRing(cv, c.x, c.y, (kDialRadius - 6) / z, 1);
     dialTicks(cv, c.x, c.y, 1 / z);
@@ -670,6 +833,8 @@ void wall2(Canvas& cv) {
   latticeWindow(cv, kSetteeWindow);
   latticeShadow(cv, kSetteeWindow);
   plumVase(cv, {100, 170, 40, 72});
+  curioShelf(cv, {190, 68, 86, 22});
+  floorLantern(cv, {400, 172, 26, 68});
   circleLockPanel(cv);
   // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
   contactShadow(cv, 234, 244, 96, 5);
@@ -770,7 +935,8 @@ void wall3(Canvas& cv) {
   wovenMat(cv, 160, 300, .22, .8, Color::hex(0x8a3a2e), darken(kIndigo, .15));
   hangingLantern(cv, 390, 88, 1.5);
   bambooRoundel(cv, 100, 122, 30);
-  bonsai(cv, {388, 206, 48, 38});
+  hangingBasketVase(cv, 164, 115);
+  bonsai(cv, {390, 206, 46, 38});
   // The door: a leaf of dark planks in a cased frame whose head stays below the top bar, two strap hinges on
   // its left, the iron lock plate by its right edge and a pull ring beside it (above the cabinets' close-ups).
   castShadow(cv, 3, 4, 6, .45, [&] {
@@ -810,7 +976,7 @@ void wall3(Canvas& cv) {
   });
   cv.stroke(svgPath("M236 121 Q237 118 239.5 117.5"), lighten(palette::kSteel, .3).alpha(.7), .6);
   stepChest(cv);
-  teaShelf(cv, {296, 112, 60, 24});
+  teaShelf(cv, {290, 116, 54, 24});
   sandals(cv, {78, 272, 46, 25});
   // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
   contactShadow(cv, 227, 288, 62, 4);
@@ -821,16 +987,19 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({172, 257, 110, 7}, 1.5), {172, 257, 110, 7}, darken(kCedar, .15), Grain::Across, .8);
   });
   cv.stroke(segment(178, 248.6, 276, 248.6), palette::kHighlight.alpha(.4), .8);
-  // The tool box on the floor, banded in iron, a hasp and padlock on its front.
-  contactShadow(cv, 335, 252, 52, 5);
+  // The tool box on the floor, banded in iron, a hasp and padlock on its front; it stands right of the bench, clear
+  // of the bench's near view.
+  const Rect toolBox{312, 194, 70, 56};
+  contactShadow(cv, toolBox.centerX(), 252, 42, 5);
   castShadow(cv, 4, 5, 6, .45, [&] {
-    wood(cv, roundRect({290, 194, 90, 56}, 2), {290, 194, 90, 56}, Color::hex(0x8a5a34), Grain::Across, 1.5);
+    wood(cv, roundRect(toolBox, 2), toolBox, Color::hex(0x8a5a34), Grain::Across, 1.5);
   });
-  for (double x : {300.0, 366.0}) metal(cv, roundRect({x, 194, 5, 56}, 1), palette::kIron, .8);
-  metal(cv, roundRect({290, 206, 90, 4}, 1), palette::kIron, .6);
-  metal(cv, roundRect({329, 204, 12, 18}, 2), palette::kIron, 1);
-  cv.stroke(ellipse(335, 226, 5, 6), palette::kSteel, 1.6);
-  metal(cv, roundRect({329, 226, 12, 11}, 2), palette::kSteel, 1);
+  for (double x : {toolBox.x + 7, toolBox.right() - 12}) metal(cv, roundRect({x, 194, 5, 56}, 1), palette::kIron, .8);
+  metal(cv, roundRect({toolBox.x, 206, toolBox.w, 4}, 1), palette::kIron, .6);
+  const double hasp = toolBox.centerX();
+  metal(cv, roundRect({hasp - 6, 204, 12, 18}, 2), palette::kIron, 1);
+  cv.stroke(ellipse(hasp, 226, 5, 6), palette::kSteel, 1.6);
+  metal(cv, roundRect({hasp - 6, 226, 12, 11}, 2), palette::kSteel, 1);
 }
 
 void wallScene(Canvas& cv, int wall) {
@@ -848,17 +1017,17 @@ void wallLight(Canvas& cv, int wall) {
   // Daylight through a lattice window lies on the mats as a slanting patch.
   const Rect windows[4] = {kDeskWindow, {}, kSetteeWindow, {}};
   if (const Rect w = windows[wall]; w.w > 0) {
-    lightPool(cv, w.centerX(), w.centerY(), w.w * .75, w.h * .75, Color::hex(0xfff4dc), .45);
-    lightPatch(cv, daylightPatch(w), Color::hex(0xfff0d0), .8, 8);
+    lightPool(cv, w.centerX(), w.centerY(), w.w * .8, w.h * .8, Color::hex(0xffe8bc), .45);
+    lightPatch(cv, daylightPatch(w), Color::hex(0xffe2a8), .85, 8);
     // The shaft of daylight between the paper and the patch, faint in the room's air.
     haze(cv, polygon({{w.x + 6, w.bottom() - 4}, {w.right() - 6, w.bottom() - 4}, {w.right() + 90, 300}, {w.x + 50, 300}}),
          Color::hex(0xfff0d0).alpha(.1), 10);
   }
   const std::vector<LightPool> pools[4] = {
       {{118, 222, 40, 34, .25}, {215, 190, 50, 20, .25}, {288, 220, 40, 32, .25}, {286, 168, 34, 34, .3}},
-      {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}},
-      {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}},
-      {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {390, 92, 36, 36, .3}, {334, 222, 50, 32, .25}, {227, 250, 56, 24, .2}},
+      {{176, 152, 44, 34, .25}, {338, 108, 40, 22, .3}, {260, 150, 34, 28, .25}, {88, 250, 56, 18, .4}},
+      {{234, 182, 50, 28, .25}, {360, 92, 90, 40, .3}, {350, 210, 32, 44, .25}, {413, 205, 40, 60, .5}},
+      {{100, 214, 40, 26, .2}, {236, 150, 40, 80, .25}, {390, 92, 36, 36, .3}, {347, 222, 44, 32, .25}, {227, 250, 56, 24, .2}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -1166,8 +1335,8 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kToolBoxOpen, 3, kToolBoxCam, {240, 220}, [](Canvas& cv) {
     // The lid thrown back on its hinges, its inner face towards us: a plain board in a frame, the broken hasp
     // hanging from its far edge. The box's inside: a back, two sides in perspective and a floor in shade.
-    const Rect mouth{130, 160, 220, 100};
-    const Rect back{150, 176, 180, 72};
+    const Rect mouth{186, 160, 166, 100};
+    const Rect back{200, 176, 138, 72};
     cv.fill(roundRect(mouth, 3), Color::hex(0x3a2016));
     wood(cv, roundRect(back), back, Color::hex(0x6a4028), Grain::Across, 0);
     cv.fill(polygon({{mouth.x, mouth.y}, {back.x, back.y}, {back.x, back.bottom()}, {mouth.x, mouth.bottom()}}),
@@ -1184,17 +1353,17 @@ std::vector<Picture> closeUpPictures() {
     cv.stroke(roundRect(mouth.inset(-2), 3), darken(Color::hex(0x8a5a34), .1), 4);
     // The box's lift-out tray, the wire's cloth on it.
     innerShelf(cv, mouth, back, 226, 249, Liner::Oilcloth);
-    const Shape lid = polygon({{128, 158}, {352, 158}, {372, 92}, {110, 92}});
-    castShadow(cv, 2, -4, 8, .4, [&] { wood(cv, lid, {110, 92, 262, 66}, Color::hex(0x7a4c2c), Grain::Across, 1.5); });
-    const Shape face = polygon({{140, 152}, {340, 152}, {356, 100}, {126, 100}});
+    const Shape lid = polygon({{184, 158}, {354, 158}, {370, 92}, {168, 92}});
+    castShadow(cv, 2, -4, 8, .4, [&] { wood(cv, lid, {168, 92, 202, 66}, Color::hex(0x7a4c2c), Grain::Across, 1.5); });
+    const Shape face = polygon({{194, 152}, {344, 152}, {356, 100}, {180, 100}});
     shade(cv, face, Color::hex(0x6a4026), {.bevel = -1});
     innerShadow(cv, face, 2, 6, .4);
-    for (double x : {150.0, 326.0}) metal(cv, roundRect({x, 154, 12, 8}, 1.5), palette::kIron, .8);
+    for (double x : {204.0, 322.0}) metal(cv, roundRect({x, 154, 12, 8}, 1.5), palette::kIron, .8);
     // The hasp, wrenched, hanging bent from the lid's far edge.
     castShadow(cv, 1, 2, 2, .4, [&] {
-      metal(cv, svgPath("M232 92 L248 92 L250 80 C248 74 240 72 236 76 Z"), palette::kIron, .8);
+      metal(cv, svgPath("M261 92 L277 92 L279 80 C277 74 269 72 265 76 Z"), palette::kIron, .8);
     });
-    cv.stroke(svgPath("M238 78 L244 70"), lighten(palette::kSteel, .2), 1);
+    cv.stroke(svgPath("M267 78 L273 70"), lighten(palette::kSteel, .2), 1);
   }));
   return v;
 }

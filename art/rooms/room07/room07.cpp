@@ -541,23 +541,7 @@ void atticWalls(Canvas& cv) {
 
 }  // namespace
 
-void wallScene(Canvas& cv, int wall) {
-  atticWalls(cv);
-  switch (wall) {
-    case 0:
-      wall0(cv);
-      break;
-    case 1:
-      wall1(cv);
-      break;
-    case 2:
-      wall2(cv);
-      break;
-    default:
-      wall3(cv);
-      break;
-  }
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
@@ -610,7 +594,8 @@ void motesInLight(Canvas& cv, int wall) {
 }  // namespace
 
 const RoomWalls kRoom{.files = kWalls,
-                      .scene = wallScene,
+                      .shell = atticWalls,
+                      .walls = kWallPainters,
                       .light = wallLight,
                       .vignette = .5,
                       .air = motesInLight,

@@ -54,7 +54,6 @@ void joinedKey(Canvas& cv);
 // The red draughts piece, centred on c.
 void checkerPiece(Canvas& cv, Point c, double radius);
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;

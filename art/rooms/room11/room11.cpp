@@ -810,11 +810,7 @@ void computingMachine(Canvas& cv, Rect r) {
   });
 }
 
-void wallScene(Canvas& cv, int wall) {
-  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
-  labShell(cv);
-  walls[wall](cv);
-}
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
@@ -852,7 +848,8 @@ void beyondTheWalls(Canvas& cv) {
 }  // namespace
 
 const RoomWalls kRoom{.files = kWalls,
-                      .scene = wallScene,
+                      .shell = labShell,
+                      .walls = kWallPainters,
                       .light = wallLight,
                       .vignette = .5,
                       .air = motesInLight,

@@ -45,7 +45,6 @@ void computingMachine(Canvas& cv, Rect r);
 // One of the drawer's symbols on an enamel button, filling a 44 x 44 box: 0 a cog, 1 a bolt, 2 a flask.
 void symbolButton(Canvas& cv, int symbol);
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;
