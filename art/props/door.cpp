@@ -56,33 +56,38 @@ void leafBoards(Canvas& cv, const Theme& t, Rect leafBox, DoorStyle style) {
 void door(Canvas& cv, const Theme& t, Rect r, DoorLook look) {
   const DrawnHere drawn(cv, "door", r);
   contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  // A lower leaf keeps its fittings' size: the knob rises to stay clear of the lower ledge, a panelled door's hinges
+  // keep their places on the leaf.
+  const double H = look.leafHeight, knob = (H - 130) * .9;
+  const auto down = [&](double y) { return 7 + (y - 7) * H / 130; };
   castShadow(cv, 2, 1, 2.2, .4, [&] {
-    cv.fit(r, 70, 150, [&] {
+    cv.fit(r, 70, H + 20, [&] {
       bool arched = look.style == DoorStyle::Arched;
-      Rect frame{0, 0, 70, 137};
+      Rect frame{0, 0, 70, H + 7};
       Shape frameShape = arched ? arch(frame, 33) : roundRect(frame, 1);
       wood(cv, frameShape, frame, darken(t.timber, .1), Grain::Along, 1.6);
-      Rect leafBox{7, 7, 56, 130};
+      Rect leafBox{7, 7, 56, H};
       Shape leafShape = arched ? arch(leafBox, 27) : roundRect(leafBox, .5);
       shade(cv, leafShape, t.cloth, {.bevel = 0}, [&] { leafBoards(cv, t, leafBox, look.style); });
       castShadow(cv, .5, 1.2, .8, .45, [&] {
         // A ledged door hangs its straps along its ledges.
         const bool ledged = look.style == DoorStyle::Ledged;
-        hinge(cv, ledged ? 31 : 58);
-        hinge(cv, ledged ? 111 : 114);
-        brass(cv, roundRect({50, 73, 9, 24}, 4.5));
+        hinge(cv, ledged ? 31 : down(58));
+        hinge(cv, ledged ? H - 19 : down(114));
+        brass(cv, roundRect({50, 73 + knob, 9, 24}, 4.5));
         if (look.knobKeyhole) {
-          cv.fill(ellipse(54.5, 89, 1.6), look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);
-          cv.fill(polygon({{54, 89}, {55, 89}, {55.9, 94}, {53.1, 94}}),
+          cv.fill(ellipse(54.5, 89 + knob, 1.6), look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);
+          cv.fill(polygon({{54, 89 + knob}, {55, 89 + knob}, {55.9, 94 + knob}, {53.1, 94 + knob}}),
                   look.keyholeGlow ? Color::hex(0xfff0b0) : kPlum);
         }
-        stud(cv, 54.5, 79.5, 4);
+        stud(cv, 54.5, 79.5 + knob, 4);
         if (look.porthole) metal(cv, ellipse(35, 33, 14), kBrass, 1.3);
       });
       if (look.keyholeGlow && look.knobKeyhole) {
-        Shape hole = ellipse(54.5, 89, 1.6) + polygon({{54, 89}, {55, 89}, {55.9, 94}, {53.1, 94}});
+        Shape hole = ellipse(54.5, 89 + knob, 1.6) +
+                     polygon({{54, 89 + knob}, {55, 89 + knob}, {55.9, 94 + knob}, {53.1, 94 + knob}});
         glow(cv, hole);
-        haze(cv, ellipse(54.5, 91, 9), Color::hex(0xffd070, .55), 4);
+        haze(cv, ellipse(54.5, 91 + knob, 9), Color::hex(0xffd070, .55), 4);
       }
       if (look.porthole) {
         Shape pane = ellipse(35, 33, 11);
@@ -99,11 +104,13 @@ void door(Canvas& cv, const Theme& t, Rect r, DoorLook look) {
       innerShadow(cv, leafShape, 2.5, 2, .65);
       if (arched) shade(cv, polygon({{30, 0}, {40, 0}, {38.5, 9}, {31.5, 9}}), lighten(t.timber, .1));
       // Light under the door, and the threshold.
-      cv.fill(roundRect({8, 134.6, 54, 1.6}), Color::hex(0xffe6a0));
-      glow(cv, roundRect({8, 134.6, 54, 1.6}));
-      shade(cv, polygon({{2, 136.2}, {68, 136.2}, {70, 144}, {0, 144}}), Color::hex(0xd9c8ae), {.bevel = .6});
-      shade(cv, roundRect({0, 143, 70, 7}, 1.5), Color::hex(0xa8957f));
-      lightPool(cv, 35, 139, 28, 5, kWarmLight, .4);
+      const double sill = H + 7;
+      cv.fill(roundRect({8, sill - 2.4, 54, 1.6}), Color::hex(0xffe6a0));
+      glow(cv, roundRect({8, sill - 2.4, 54, 1.6}));
+      shade(cv, polygon({{2, sill - .8}, {68, sill - .8}, {70, sill + 7}, {0, sill + 7}}), Color::hex(0xd9c8ae),
+            {.bevel = .6});
+      shade(cv, roundRect({0, sill + 6, 70, 7}, 1.5), Color::hex(0xa8957f));
+      lightPool(cv, 35, sill + 2, 28, 5, kWarmLight, .4);
     });
   });
 }

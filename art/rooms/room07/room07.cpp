@@ -4,7 +4,9 @@
 // blade half out of the cup (wall 2), the frame gives its head half, and the joined key opens the door (wall 3).
 #include "rooms/room07/room07.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -39,6 +41,7 @@ const Theme& t = kAtticTheme;
 constexpr FloorStyle kFloor{QuietFloor::WideBoards, 0x07a77c};
 
 void atticWalls(Canvas& cv);
+void washBay(Canvas& cv, double top, double bottom, std::uint32_t seed);
 
 // A wrought nail driven into a post or the plaster, its head catching the light: what a hung thing hangs from.
 void wallNail(Canvas& cv, double x, double y, double radius) {
@@ -386,9 +389,77 @@ void wall2(Canvas& cv) {
   dressForm(cv, {132, 128, 46, 112}, Color::hex(0xd8c4a8));
 }
 
-// The loft door in the gable wall's last bay, low enough that its frame stops under the slope.
+// The loft door in the gable wall's last bay, raised on three steps into a dormer cut through the slope: the gable's
+// plaster carried up to the dormer's little pitched roof, a boarded cheek on its right where the slope runs on.
 void loftDoor(Canvas& cv) {
-  door(cv, t, kDoorPainted, {.style = DoorStyle::Ledged, .porthole = false});
+  constexpr double left = 335, right = 428, eaves = 55, ridge = 39, cheek = 437;
+  const Shape face = polygon({{left, 192}, {left, eaves}, {(left + right) / 2, ridge}, {right, eaves}, {right, 192}});
+  // The slope's boards cut back to the cheek; the cheek's boards in shade, their foot on the slope's edge.
+  const Shape cheekShape = polygon({{right, eaves}, {cheek, eaves - 5}, {cheek, 192}, {right, 192}});
+  wood(cv, cheekShape, {right, eaves - 5, cheek - right, 192 - eaves}, mix(darken(t.floor, .3), kPlum, .3), Grain::Along, .8);
+  cv.clip(cheekShape, [&] {
+    for (double x = right + 3; x < cheek; x += 3)
+      cv.stroke(segment(x, 30, x, 200), darken(t.floor, .55).alpha(.6), .6);
+    cv.fill(roundRect({right, 30, cheek - right, 170}),
+            Paint::linear({right, 0}, {cheek, 0}, {{0, kPlum.alpha(.45)}, {1, kPlum.alpha(.15)}}));
+  });
+  softShape(cv, segment(cheek, eaves - 5, cheek, 192), kPlum.alpha(.5), 2);
+  // The dormer's face: the gable's plaster carried up, washed like the rest, a shade darker in its recess.
+  cv.fill(face, t.wall);
+  cv.clip(face, [&] {
+    washBay(cv, 40, 192, 26);
+    shadeBelow(cv, {left, ridge, right - left, 22}, .35);
+    cv.fill(roundRect({left, 0, 8, 200}), kPlum.alpha(.12));
+  });
+  // The gable's head: a plank infill above the lintel under two bargeboards meeting at the dormer's ridge.
+  const double cx = (left + right) / 2;
+  const Shape infill = polygon({{left, eaves + 2}, {cx, ridge + 1}, {right, eaves + 2}, {right, kDoorPainted.y},
+                                {left, kDoorPainted.y}});
+  wood(cv, infill, {left, ridge, right - left, kDoorPainted.y - ridge}, mix(t.panel, t.timber, .35), Grain::Along, .6);
+  cv.clip(infill, [&] {
+    for (double x = left + 7; x < right; x += 7)
+      cv.stroke(segment(x, ridge, x, kDoorPainted.y), darken(t.timber, .4).alpha(.6), .7);
+  });
+  castShadow(cv, 0, 2.5, 3, .45, [&] {
+    wood(cv, roundRect({left - 2, kDoorPainted.y - 4, right - left + 4, 5}, 1),
+         {left - 2, kDoorPainted.y - 4, right - left + 4, 5}, t.timber, Grain::Across, .8);
+    for (double side : {-1.0, 1.0}) {
+      const double ex = cx + side * (cx - left + 6);
+      wood(cv, polygon({{cx, ridge - 3}, {ex, eaves - 1}, {ex, eaves + 5}, {cx, ridge + 3}}),
+           {std::min(cx, ex), ridge - 3, std::abs(ex - cx), eaves - ridge + 8}, t.timber, Grain::Across, .8);
+    }
+    tube(cv, segment(cx, ridge - 4, cx, ridge + 6), darken(t.timber, .2), 2.4);
+  });
+  // The post's foot under the old brace, which the dormer cut away.
+  castShadow(cv, 2, 0, 2, .35, [&] {
+    wood(cv, roundRect({325, 71, 10, 121}), {325, 0, 10, 240}, t.timber, Grain::Along, 1.2);
+  });
+  // Three open steps up to the sill between two stringers: treads lit along their noses, risers left open and dark.
+  const double sill = kDoorPainted.bottom(), rise = 20.5, foot = sill + 3 * rise;
+  const auto edge = [&](double y, double side) {  // a stringer's outer edge, splaying towards the floor
+    return side < 0 ? kDoorPainted.x - 2 - (y - sill) * .2 : kDoorPainted.right() + 2 + (y - sill) * .2;
+  };
+  cv.fill(polygon({{edge(sill, -1), sill}, {edge(sill, 1), sill}, {edge(foot, 1), foot}, {edge(foot, -1), foot}}),
+          mix(darken(t.timber, .6), kPlum, .5));
+  for (int i = 2; i >= 0; --i) {
+    const double top = sill + i * rise + 4, x0 = edge(top, -1) + 4, x1 = edge(top, 1) - 4;
+    castShadow(cv, 1, 3, 3, .5, [&] {
+      wood(cv, roundRect({x0, top, x1 - x0, 7}, 1.2), {x0, top, x1 - x0, 7}, mix(t.floor, t.panel, .45), Grain::Across, .8);
+      wood(cv, roundRect({x0, top + 7, x1 - x0, 3}, .6), {x0, top + 7, x1 - x0, 3}, mix(darken(t.timber, .2), kPlum, .3),
+           Grain::Across, .5);
+    });
+    cv.fill(roundRect({x0, top, x1 - x0, 1.4}), kHighlight.alpha(.3));
+  }
+  for (double side : {-1.0, 1.0})
+    castShadow(cv, 1.5, 1, 2, .45, [&] {
+      const double in = -side * 5;
+      wood(cv, polygon({{edge(sill, side), sill}, {edge(sill, side) + in, sill}, {edge(foot, side) + in, foot},
+                        {edge(foot, side), foot}}),
+           {std::min(edge(sill, side), edge(foot, side)) - 5, sill, 12, foot - sill}, mix(t.timber, t.panel, .25),
+           Grain::Along, .8);
+    });
+  contactShadow(cv, kDoorPainted.centerX(), foot, kDoorPainted.w * .7, 3.5);
+  door(cv, t, kDoorPainted, {.style = DoorStyle::Ledged, .porthole = false, .leafHeight = kDoorLeafHeight});
 }
 
 void wall3(Canvas& cv) {
@@ -413,30 +484,33 @@ void nearScene(Canvas& cv, int wall) {
   if (wall == 3) loftDoor(cv);
 }
 
+// Limewash brush strokes from top to bottom across the wall, and the stencilled sprigs in their staggered lattice,
+// wherever the clip lets them fall.
+void washBay(Canvas& cv, double top, double bottom, std::uint32_t seed) {
+  Rng rng(seed);
+  for (double x = 40; x < 440; x += 2.5) {
+    const double a = rng.uniform(.03, .09);
+    const Color c = rng.uniform() < .5 ? lighten(t.wall, .35) : darken(t.wall, .25);
+    cv.stroke(segment(x, top, x + rng.uniform(-2, 2), bottom), c.alpha(a), rng.uniform(1, 2.6));
+  }
+  const Color sprig = lighten(t.wall, .3).alpha(.4), stem = darken(t.wall, .18).alpha(.35);
+  for (int row = -2; row < 6; ++row)
+    for (double x = 40 + ((row + 2) % 2) * 13; x < 440; x += 26) {
+      const double y = 84 + row * 20;
+      if (y < top + 4) continue;
+      cv.stroke(segment(x, y - 3, x, y + 4), stem, .7);
+      for (double side : {-1.0, 1.0}) cv.fill(ellipse(x + side * 2.2, y - .5, 2, 1.1), sprig);
+      cv.fill(ellipse(x, y - 3.5, 1.4), sprig);
+    }
+}
+
 // The plaster between the posts: limewash laid on in vertical brush strokes, and a quiet stencilled sprig in a
 // staggered lattice, clear of the slopes and the braces.
 void limewash(Canvas& cv) {
   const Shape bays[] = {polygon({{104, 71}, {145, 115}, {145, 192}, {45, 192}, {45, 162}}),
                         roundRect({155, 71, 80, 121}), roundRect({247, 71, 78, 121}),
                         polygon({{376, 71}, {335, 115}, {335, 192}, {435, 192}, {435, 162}})};
-  Rng rng(0x07a7);
-  for (const Shape& bay : bays) {
-    cv.clip(bay, [&] {
-      for (double x = 40; x < 440; x += 2.5) {
-        const double a = rng.uniform(.03, .09);
-        const Color c = rng.uniform() < .5 ? lighten(t.wall, .35) : darken(t.wall, .25);
-        cv.stroke(segment(x, 71, x + rng.uniform(-2, 2), 192), c.alpha(a), rng.uniform(1, 2.6));
-      }
-      const Color sprig = lighten(t.wall, .3).alpha(.4), stem = darken(t.wall, .18).alpha(.35);
-      for (int row = 0; row < 6; ++row)
-        for (double x = 40 + (row % 2) * 13; x < 440; x += 26) {
-          const double y = 84 + row * 20;
-          cv.stroke(segment(x, y - 3, x, y + 4), stem, .7);
-          for (double side : {-1.0, 1.0}) cv.fill(ellipse(x + side * 2.2, y - .5, 2, 1.1), sprig);
-          cv.fill(ellipse(x, y - 3.5, 1.4), sprig);
-        }
-    });
-  }
+  for (const Shape& bay : bays) cv.clip(bay, [&] { washBay(cv, 71, 192, 0x07a7); });
   // A stencilled band under the tie beam.
   for (int i = 0; i < 2; ++i)
     cv.clip(bays[i + 1], [&] {
@@ -479,7 +553,7 @@ void wallLight(Canvas& cv, int wall) {
        {383, 214, 40, 30, .2}},
       {{240, 128, 150, 110, .12}, {240, 250, 130, 40, .14}, {86, 186, 50, 30, .25}, {404, 116, 40, 30, .25},
        {120, 130, 40, 50, .2}, {394, 214, 44, 30, .2}},
-      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 150, 40, 60, .2}, {118, 120, 40, 30, .2}, {374, 184, 44, 62, .22}, {80, 214, 46, 36, .16}},
+      {{225, 130, 110, 90, .34}, {225, 205, 110, 46, .26}, {378, 116, 44, 56, .2}, {118, 120, 40, 30, .2}, {378, 210, 50, 40, .16}, {80, 214, 46, 36, .16}},
   };
   lightPools(cv, pools[wall], kLamplight);
   const KeyLight keys[] = {{KeySource::Lamp, {357, 108}, .9},

@@ -17,12 +17,18 @@ inline constexpr Theme kAtticTheme{Color::hex(0x86acae), Color::hex(0xe8dcc0), C
 // The frame of six buttons: on wall 0 inside its spot, and as its close-up brings it near (the same proportions).
 inline constexpr Rect kFrameOnWallPainted{205, 84, 98, 64.5};
 inline constexpr Rect kFrameNear{94, 76, 322, 212};
-// The games table's top and the board on it, on wall 3; the door in its spot's column, clear of the right arrow: a
-// low loft door whose frame stops under the roof's slope.
+// The games table's top and the board on it, on wall 3; the door: a squat ledged loft door raised on steps in a
+// dormer cut into the roof's slope, its leaf filling the door's spot, frame and threshold round it.
 inline constexpr Rect kBoardOnWallPainted{180, 182, 90, 14};
-inline constexpr Rect kDoorPainted{346, 117, 57, 123};
-// The door whole in its close-up, below the top bar: its keyhole falls in the keyhole's spot.
-inline constexpr Rect kDoorNear{233, 68, 116, 250};
+inline constexpr double kDoorLeafHeight = 56.0 * (level07::kDoorOnWall.y2 - level07::kDoorOnWall.y1) /
+                                          (level07::kDoorOnWall.x2 - level07::kDoorOnWall.x1);
+inline constexpr double kDoorScale = (level07::kDoorOnWall.x2 - level07::kDoorOnWall.x1) / 56.0;
+inline constexpr Rect kDoorPainted{level07::kDoorOnWall.x1 - 7 * kDoorScale, level07::kDoorOnWall.y1 - 7 * kDoorScale,
+                                   70 * kDoorScale, (kDoorLeafHeight + 20) * kDoorScale};
+// The dormer round the door on the wall, and as its close-up brings it near, below the top bar and clear of the back
+// button: the keyhole falls in the keyhole's spot.
+inline constexpr Rect kDormerOnWall{326, 36, 108, 174};
+inline constexpr Rect kDoorNear{150, 60, 180, 290};
 
 // The frame's face with its six sockets, filling r. On the wall (`knobs`) each socket holds a button's face, its slot
 // not shown;

@@ -241,7 +241,7 @@ std::vector<Picture> closeUpPictures() {
       closeUp(kPictures, kFrameOpenBg, [](Canvas& cv) { frameNearBg(cv, true); }, {{"key head", kKey1InFrameSpot}}),
       closeUp(kPictures, kDoorBg,
               [](Canvas& cv) {
-                nearWall(cv, kNear, 3, kDoorNear, kDoorPainted, kDoorSubject);
+                nearWall(cv, kNear, 3, kDoorNear, kDormerOnWall, kDoorSubject);
                 develop(cv, {.vignette = .45});
               },
               {{"keyhole", kKeyhole}}),
