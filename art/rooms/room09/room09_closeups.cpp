@@ -31,10 +31,20 @@ void finishNear(Canvas& cv, Point pool) {
 }
 
 // ---- the drawer: the bureau's top drawer brought near ----
-constexpr Rect kDrawerNear{40, 90, 400, 200};
+constexpr Rect kDrawerNear{48, 88, 384, 186};
+
+// The bureau's carcase round the drawer, narrower than the view at its foot so that the corner buttons stand on
+// the floor beyond it.
+constexpr Rect kCarcase{20, 70, 440, 206};
+constexpr Rect kPlinth{52, 276, 376, 44};
+
+void carcase(Canvas& cv) {
+  wood(cv, roundRect(kCarcase, 4), kCarcase, t.timber, Grain::Across, 3);
+  wood(cv, roundRect(kPlinth, 3), kPlinth, darken(t.timber, .12), Grain::Across, 3);
+}
 
 void drawerFront(Canvas& cv) {
-  wood(cv, roundRect({20, 70, 440, 250}, 4), {20, 70, 440, 250}, t.timber, Grain::Across, 3);
+  carcase(cv);
   wood(cv, roundRect(kDrawerNear, 6), kDrawerNear, lighten(t.timber, .06), Grain::Across, 3);
   innerShadow(cv, roundRect(kDrawerNear, 6), 3, 5, .55);
   for (int i = 0; i < 4; ++i) {
@@ -53,7 +63,7 @@ void drawerShut(Canvas& cv) {
 
 void drawerOpen(Canvas& cv) {
   nearWall(cv, kNear, 0, kScreen, {226, 180, 148, 99}, {240, 170});
-  wood(cv, roundRect({20, 70, 440, 250}, 4), {20, 70, 440, 250}, t.timber, Grain::Across, 3);
+  carcase(cv);
   // The drawer pulled out towards the viewer: its sides, its floor lined with paper, empty.
   const Rect inside{70, 150, 340, 150};
   wood(cv, roundRect({50, 130, 380, 190}, 4), {50, 130, 380, 190}, lighten(t.timber, .1), Grain::Across, 2);
@@ -84,7 +94,7 @@ void drawerOpen(Canvas& cv) {
     });
   });
   cv.stroke(ellipse(356, 268, 18, 10), Color::hex(0xa8544a), 2.2);
-  wood(cv, roundRect({40, 292, 400, 28}, 4), {40, 292, 400, 28}, lighten(t.timber, .06), Grain::Across, 3);
+  wood(cv, roundRect({62, 292, 356, 28}, 4), {62, 292, 356, 28}, lighten(t.timber, .06), Grain::Across, 3);
   for (int i = 0; i < 4; ++i)
     shade(cv, roundRect({kDrawerButtonAt[i].x + 10, 298, 30, 14}, 3), kEnamel, {.bevel = 1});
   finishNear(cv, {240, 200});
@@ -197,13 +207,13 @@ void doorNear(Canvas& cv) {
 
 // ---- the sofa and the flowerpot ----
 void sofaNear(Canvas& cv) {
-  nearWall(cv, kNear, 2, kScreen, {244, 170, 166, 111}, {240, 170});
+  // Seen a little lower than the wall's sofa, so that the lighter's place lies on the seat cushions' top; the
+  // lighter brings its own shadow, and the cushions stay clean once it is taken.
+  nearWall(cv, kNear, 2, kScreen, {244, 162, 166, 111}, {240, 176});
   // The wall's rug, nearer: the sofa stands on its back half as it does across the room.
   rug(cv, t, 30, 560, .12, 1.05, Color::hex(0x5e7890), Color::hex(0xd8a640), false);
-  sofa(cv, t, {64, 84, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
-  throwBlanket(cv, {358, 124, 58, 70});  // the blanket over the right arm, as on the wall
-  // The gap between two seat cushions, where the lighter lies.
-  softShape(cv, ellipse(244, 212, 34, 12), kPlum.alpha(.5), 6);
+  sofa(cv, t, {64, 106, 352, 176}, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
+  throwBlanket(cv, {358, 146, 58, 70});  // the blanket over the right arm, as on the wall
   finishNear(cv, {240, 190});
 }
 

@@ -52,23 +52,37 @@ void iceBlock(Canvas& cv) {
   // The hollow the card lies in: a little wider than the card, so that once the card lies in it over the melted
   // block its rim still shows round it.
   const Rect hollow{kMemoryCardBox.x - 7, kMemoryCardBox.y - 7, kMemoryCardBox.w + 14, kMemoryCardBox.h + 14};
-  castShadow(cv, 3, 4, 6, .35, [&] { glass(cv, block, Color::hex(0xbfe4f0)); });
+  // A breath of frost round the block, and the block clouded white: it lies bright on whatever it is set on.
+  softShape(cv, ellipse(90, 96, 84, 72), Color::hex(0xeaf8ff).alpha(.8), 14);
+  castShadow(cv, 3, 4, 6, .35, [&] {
+    cv.fill(block, Color::hex(0xd8f0fa).alpha(.8));
+    glass(cv, block, Color::hex(0xbfe4f0));
+  });
   shade(cv, memoryCardShape(hollow), Color::hex(0x9ac8dc), {.bevel = -2.5});
   innerShadow(cv, memoryCardShape(hollow), 3, 4, .45);
   // The memory card's dark shape frozen in the hollow under clouded ice: something to find, nothing to read.
-  softShape(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x1e3a60).alpha(.85), 5);
+  softShape(cv, memoryCardShape(kMemoryCardBox), Color::hex(0x1e3a60).alpha(.6), 5);
   cv.fill(memoryCardShape(hollow.inset(2)), Color::hex(0xe8f4f8).alpha(.2));
   for (double y : {hollow.y + 14, hollow.y + 40}) cv.stroke(segment(hollow.x + 8, y, hollow.x + 30, y - 6), kHighlight.alpha(.5), 1.5);
   cv.stroke(svgPath("M36 50 L136 42"), kHighlight.alpha(.8), 3);
   cv.stroke(svgPath("M34 70 L44 120"), kHighlight.alpha(.35), 2);
   for (double x : {56.0, 102.0, 130.0}) cv.fill(ellipse(x, 156, 6, 2.5), Color::hex(0xbfe4f0).alpha(.6));
+  // Frost on the block's rim and a bright glint on its top corner: lying small in dark soil, it shows as a spark of
+  // ice before its shape can be made out.
+  cv.stroke(block, Color::hex(0xf4fbff).alpha(.95), 14);
+  for (const Point p : {Point{138, 44}, Point{40, 136}}) {
+    const double k = p.x > 90 ? 1 : .6;
+    softShape(cv, ellipse(p.x, p.y, 34 * k, 34 * k), Color::hex(0xffffff).alpha(.8), 10);
+    for (double a : {0.0, 90.0})
+      cv.at(p.x, p.y, a, k, [&] { cv.fill(polygon({{-80, 0}, {0, -13}, {80, 0}, {0, 13}}), Color::hex(0xfffdf4)); });
+  }
 }
 
 // A plain disposable lighter standing a little tilted: a tall red body, the fuel showing through it, a steel hood
 // with the ribbed flint wheel on top and the black gas lever beside it, all large enough to read at a tenth.
 void lighter(Canvas& cv) {
-  contactShadow(cv, 90, 164, 40, 7);
-  castShadow(cv, 3, 4, 5, .45, [&] {
+  contactShadow(cv, 92, 164, 48, 9);
+  castShadow(cv, 2, 3, 6, .3, [&] {
     cv.at(90, 100, 10, 1, [&] {
       const Shape body = roundRect({-22, -30, 44, 92}, 10);
       glass(cv, body, Color::hex(0xd03a2e), [&] {

@@ -82,11 +82,9 @@ void cabinetNear(Canvas& cv) {
     cv.fill(roundRect({154, 235, 76, 9}, 1), Color::hex(0xe6d8b8, .75));
     fabric(cv, roundRect({246, 248, 46, 14}, 4), Color::hex(0xc8a86a), 1);
   });
-  // The hammer leans on the back of the bottom shelf in a patch of light: its shade falls behind it to the right.
+  // The hammer's place on the bottom shelf lies in a patch of light; its shadow is its own picture's, so the board
+  // stays clean once it is taken.
   lightPool(cv, 345, 250, 50, 28, kWarmLight, .55);
-  softShape(cv, polygon({{336, 266}, {344, 266}, {372, 242}, {366, 238}}), kPlum.alpha(.4), 2.5);
-  softShape(cv, ellipse(370, 238, 9, 5), kPlum.alpha(.35), 2.5);
-  softShape(cv, ellipse(340, 266, 12, 2), kPlum.alpha(.55), 1);
   // The doors swung open, seen edge on at both sides.
   for (double x : {kCarcass.x - 18, kCarcass.right() + 2}) {
     castShadow(cv, 2, 3, 4, .45, [&] {
@@ -312,7 +310,10 @@ void chestOpen(Canvas& cv) {
 
 // ---- the door's plate near ----
 void doorNear(Canvas& cv) {
-  nearWall(cv, kBare, 1, kDoorPlateNear, kDoorPlatePainted, kDoorPlateNear.center());
+  // The wall behind is seen a step to the left of the plate, so that the pipe's bracket on the side wall stays out
+  // of view past the right edge; the leaf and its plate are painted over it where the close-up wants them.
+  const Rect seen{kDoorPlatePainted.x - 3, kDoorPlatePainted.y, kDoorPlatePainted.w, kDoorPlatePainted.h};
+  nearWall(cv, kBare, 1, kDoorPlateNear, seen, kDoorPlateNear.center());
   // The door's leaf round its plate, riveted along its edges.
   // The leaf runs past the plate on its hinge side, nearly flush with it on its lock side, as the wall shows it.
   const Rect leaf{70, 30, 276, 310};

@@ -30,6 +30,14 @@ void keyCard(Canvas& cv) {
   });
 }
 
+// The hammer lying on its side, its head at the left resting on its face with the claw up, the handle sloping down
+// to its butt, with the shadow it casts where it touches: its bed, wherever it lies, is left clean when it is taken.
+void layHammer(Canvas& cv) {
+  contactShadow(cv, 96, 160, 84, 8);
+  softShape(cv, ellipse(40, 158, 26, 7), kPlum.alpha(.5), 4);
+  castShadow(cv, 2, 4, 5, .45, [&] { cv.at(90, 92, -120, 1.04, [&] { hammer(cv, {-90, -90, 180, 180}); }); });
+}
+
 }  // namespace
 
 std::vector<Picture> itemPictures() {
@@ -37,9 +45,9 @@ std::vector<Picture> itemPictures() {
   return {
       item(kPictures, kBigBattery, [](Canvas& cv) { cv.fit(kBox, 100, 100, [&] { cellBattery(cv, Color::hex(0xc0442c)); }); },
            finish),
-      item(kPictures, kBigBrush, [](Canvas& cv) { handBrush(cv, kBox.inset(22)); }, finish),
+      item(kPictures, kBigBrush, [](Canvas& cv) { handBrush(cv, kBox.inset(8)); }, finish),
       item(kPictures, kBigCard, keyCard, finish),
-      item(kPictures, kBigHammer, [](Canvas& cv) { hammer(cv, kBox); }, finish),
+      item(kPictures, kBigHammer, layHammer, finish),
   };
 }
 
