@@ -519,11 +519,11 @@ void testerShelf(Canvas& cv) {
 }
 
 // The television wall, the set dark or on: the valve tester on its shelf, the set on the sideboard, its lead to the
-// wall socket, a fern and a wall light.
+// wall socket, a snake plant and a wall light.
 void tvWall(Canvas& cv, Set set, bool near = false) {
   shell(cv);
   chassis(cv, {64, 270, 92, 40}, 3);
-  fern(cv, {50, 160, 58, 86});
+  snakePlant(cv, {52, 152, 44, 92}, Color::hex(0xd8c8a8));
   print(cv, {402, 88, 36, 46}, 7);
   rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
@@ -709,7 +709,7 @@ void wall4(Canvas& cv) {
   tube(cv, svgPath("M212 212 L196 178 L214 156"), kDado, 2);
   shade(cv, polygon({{206, 150}, {222, 146}, {230, 166}, {212, 170}}), kDado, {.bevel = 1.2});
   // Its light falls in a cone onto the desk, a bright oval where it lands.
-  haze(cv, polygon({{214, 170}, {228, 166}, {246, 226}, {186, 230}}), Paint(Color::hex(0xffe4a8, .2)), 8);
+  haze(cv, polygon({{214, 170}, {228, 166}, {246, 226}, {186, 230}}), Paint(Color::hex(0xffe4a8, .34)), 7);
   lampMouth(cv, {221, 168}, 20);
   // The shelving unit: teak uprights and shelves, books in seeded runs, the radio, a jug.
   const double ux = 290, uw = 136;
@@ -751,7 +751,7 @@ void wallLight(Canvas& cv, int wall) {
       {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}, {120, 252, 70, 18, .25}},
       {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
        {412, 190, 44, 36, .25}},
-      {{221, 200, 60, 30, .35}, {214, 224, 40, 12, .4}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
+      {{221, 200, 60, 30, .35}, {214, 224, 40, 12, .6}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -872,6 +872,7 @@ void solderReel(Canvas& cv) {
 
 // A coil of brown flex lying on a cupboard's floor, centred on (x, y), its end trailing off to the right.
 void flexCoil(Canvas& cv, double x, double y) {
+  contactShadow(cv, x + 2, y + 6, 42, 9);
   for (int k = 0; k < 3; ++k) cv.stroke(ellipse(x, y + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
   tube(cv, svgPath("M" + std::to_string(x + 40) + " " + std::to_string(y + 4) + " Q" + std::to_string(x + 60) + " " +
                    std::to_string(y + 22) + " " + std::to_string(x + 48) + " " + std::to_string(y + 40)),
@@ -883,6 +884,8 @@ void flexCoil(Canvas& cv, double x, double y) {
 void valveCartons(Canvas& cv) {
   const Color boxes[] = {Color::hex(0xb8704c), Color::hex(0xd8c8a0), kDado, Color::hex(0x8a6a4a)};
   const Rect boxAt[] = {{262, 118, 40, 84}, {310, 160, 64, 42}, {318, 132, 44, 28}, {384, 140, 26, 62}};
+  for (const Rect& b : boxAt)
+    if (b.bottom() > 190) contactShadow(cv, b.centerX() + 3, b.bottom(), b.w * .62, 5);
   castShadow(cv, 3, 4, 5, .4, [&] {
     for (int k = 0; k < 4; ++k) {
       const Rect& b = boxAt[k];
@@ -915,10 +918,10 @@ void sideboardFloor(Canvas& cv, bool open) {
          Grain::Along, 1.5);
   });
   // The repairman's spares, the end cupboard's own kind, nearer the back and smaller: cartons right of the trap,
-  // the reel of solder left of it, a coil of flex at the front.
+  // the reel of solder left of it, a coil of flex beside the cartons.
   cv.place(150, 22, .62, .62, [&] { valveCartons(cv); });
   cv.place(10, 60, .9, .9, [&] { solderReel(cv); });
-  flexCoil(cv, 100, 262);
+  flexCoil(cv, 378, 178);
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
   const Rect hole{kFloorHole.x1, kFloorHole.y1, kFloorHole.x2 - kFloorHole.x1, frontY - 6 - kFloorHole.y1};
   // The cut through the floor, narrowing to the far edge as the floor's seams do: a fine groove round the trap.
@@ -1009,8 +1012,9 @@ std::vector<Picture> closeUps() {
         cupboardInside(cv, {60, 40, 360, 172}, 302, 14, lighten(kTeak, .08));
         // Records standing in their sleeves at the left against a partition, two sleeves leaning face out at the
         // back, a stack of singles in paper at the right.
-        wood(cv, polygon({{176, 40}, {184, 40}, {184, 212}, {172, 268}, {162, 268}}), {162, 40, 22, 228},
-             lighten(kTeak, .02), Grain::Along, 1);
+        contactShadow(cv, 182, 214, 10, 3);
+        wood(cv, roundRect({176, 40, 9, 174}, 1), {176, 40, 9, 174}, lighten(kTeak, .02), Grain::Along, 1);
+        shade(cv, roundRect({176, 40, 2, 174}), lighten(kTeak, .2), {.bevel = .4});  // its lit edge
         Rng rng(7);
         contactShadow(cv, 116, 215, 58, 5);
         for (double x = 66; x < 166;) {
@@ -1064,6 +1068,11 @@ std::vector<Picture> closeUps() {
         });
         solderReel(cv);
         flexCoil(cv, 370, 240);
+        // A screwdriver left lying near the front, its amber handle catching the lamp.
+        contactShadow(cv, 150, 276, 44, 4);
+        tube(cv, segment(112, 270, 160, 276), palette::kSteel, 2);
+        shade(cv, svgPath("M158 270 L192 274 Q198 278 192 282 L158 281 Z"), Color::hex(0xc88a30),
+              {.bevel = 1.2, .gloss = .6});
       },
       lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
@@ -1123,8 +1132,9 @@ std::vector<Picture> closeUps() {
         // The reader's slot, lit from inside: the card stands in it, its top half showing.
         shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
         // The reader's green lamp beside the slot, so the eye finds the small card; a glint would stay once it is taken.
-        shade(cv, ellipse(372, 258, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
-        glow(cv, ellipse(372, 258, 3));
+        haze(cv, ellipse(372, 258, 9), Paint(Color::hex(0x6ad88a, .35)), 4);
+        shade(cv, ellipse(372, 258, 3.8), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
+        glow(cv, ellipse(372, 258, 3.8));
       },
       lampLit({420, 120}, {452, 250}), {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(
