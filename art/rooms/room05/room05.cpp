@@ -345,6 +345,12 @@ void wall0(Canvas& cv) {
     tube(cv, segment(338, 180, 338, 166), palette::kBrass, 1.6);
   });
   coneShade(cv, {338, 166}, 30, Color::hex(0xe8d6ae));
+  // A paperback left face down on the night table beside the lamp, a pair of spectacles folded on it.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, polygon({{345, 196}, {349, 190}, {359, 191}, {357, 196}}), Color::hex(0x4a6a8a), {.bevel = .6});
+  });
+  cv.stroke(segment(347, 193, 357, 193.4), kCream.alpha(.5), .5);
+  for (const double x : {350.0, 355.0}) cv.stroke(ellipse(x, 191.5, 2.2, 1.3), palette::kBrass, .6);
   rubberPlant(cv, {392, 130, 44, 112}, 17);
   pouffe(cv, 100, 300);
   // A pair of felt slippers by the bed, one turned aside.
@@ -754,6 +760,8 @@ void wallLight(Canvas& cv, int wall) {
       {{221, 200, 60, 30, .35}, {214, 224, 40, 12, .6}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // The anglepoise's shade throws its light down in a cone onto the desk.
+  if (wall == 4) haze(cv, polygon({{212, 170}, {230, 165}, {250, 228}, {184, 232}}), Paint(palette::kLamplight.alpha(.4)), 8);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
