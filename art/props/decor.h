@@ -16,6 +16,9 @@ void wallIvy(Canvas& cv, Rect r);
 void wateringCan(Canvas& cv, Rect r);
 // A wire basket of trailing leaves hung on three chains from the top of r; `seed` varies its leaves.
 void hangingBasket(Canvas& cv, Rect r, Color leaf, int seed);
+// A snake plant in a glazed cylinder pot on three short legs: stiff upright blades, banded and edged in yellow,
+// their count, heights and lean seeded.
+void snakePlant(Canvas& cv, Rect r, Color pot);
 // A little pine trained in a shallow glazed dish: a leaning trunk and seeded pads of needles.
 void bonsai(Canvas& cv, Rect r);
 enum class FrameShape { Oval, Square };

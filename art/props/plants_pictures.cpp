@@ -13,6 +13,35 @@ namespace art {
 
 using namespace palette;
 
+void snakePlant(Canvas& cv, Rect r, Color pot) {
+  const DrawnHere drawn(cv, "snake plant", r);
+  cv.fit(r, 40, 80, [&] {
+    contactShadow(cv, 20, 79, 14, 2.5);
+    Rng& rng = cv.rng();
+    castShadow(cv, 3, 2, 2.5, .3, [&] {
+      const int blades = 5 + static_cast<int>(rng.uniform(0, 2.99));
+      for (int k = 0; k < blades; ++k) {
+        const double t = (k + .5) / blades, base = 10 + t * 20, lean = (t - .5) * 14 + rng.uniform(-2, 2);
+        const double top = rng.uniform(4, 22), w = rng.uniform(2.6, 3.6);
+        const Color leaf = mix(Color::hex(0x3e6a3a), Color::hex(0x5a8646), rng.uniform(0, 1));
+        const Shape blade = svgPath("M" + std::to_string(base - w) + " 52 Q" + std::to_string(base - w + lean * .3) +
+                                    " " + std::to_string((52 + top) / 2) + " " + std::to_string(base + lean) + " " +
+                                    std::to_string(top) + " Q" + std::to_string(base + w + lean * .3) + " " +
+                                    std::to_string((52 + top) / 2) + " " + std::to_string(base + w) + " 52 Z");
+        shade(cv, blade, leaf, {.bevel = .8, .gloss = .3});
+        cv.clip(blade, [&] {
+          for (double y = top + rng.uniform(3, 6); y < 52; y += rng.uniform(4, 7))
+            cv.stroke(segment(base - w - 2, y + 1.5, base + w + lean + 2, y - 1.5), darken(leaf, .3).alpha(.45), .8);
+        });
+        cv.stroke(blade, Color::hex(0xc8b850, .55), .5);
+      }
+      for (const double x : {13.0, 27.0}) tube(cv, segment(x, 72, x + (x < 20 ? -2 : 2), 79), Color::hex(0x6a4a30), 1.6);
+      shade(cv, roundRect({8, 50, 24, 23}, 3), pot, {.bevel = 1.4, .gloss = .5});
+      shade(cv, roundRect({7, 49, 26, 4}, 2), lighten(pot, .12), {.bevel = .8});
+    });
+  });
+}
+
 void fern(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "fern", r);
   cv.fit(r, 40, 70, [&] {

@@ -14,6 +14,7 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/decor.h"
 #include "rooms/shells/room_walls.h"
 #include "rooms/shells/shells.h"
 
@@ -50,6 +51,10 @@ void face(Canvas& cv, Rect area) {
   cv.fill(roundRect({area.x, top, area.w, rail - top}),
           Paint::vertical({0, top, 8, rail - top}, {{0, darken(kCream, .22)}, {.6, darken(kCream, .06)}, {1, kCream}}));
   cv.fill(roundRect({area.x, top, area.w, 6}), Paint::vertical({0, top, 8, 6}, {{0, kCream}, {1, Color::hex(0xd8c49c)}}));
+  // A stepped plaster cornice where the frieze meets the ceiling, its steps catching the light from below.
+  for (int k = 0; k < 3; ++k)
+    shade(cv, roundRect({area.x, top + 6 + k * 3.0, area.w, 3}), darken(kCream, .04 + k * .05), {.bevel = .5});
+  shadeBelow(cv, {area.x, top + 15, area.w, 5}, .16);
   wood(cv, roundRect({area.x, rail, area.w, 4}, 1), {area.x, rail, area.w, 4}, kTeak, Grain::Across, 1);
   shadeBelow(cv, {area.x, rail + 4, area.w, 6}, .22);
   cv.fill(roundRect({area.x, kDadoY, area.w, kFloorY - kDadoY}), kDado);
@@ -340,6 +345,12 @@ void wall0(Canvas& cv) {
     tube(cv, segment(338, 180, 338, 166), palette::kBrass, 1.6);
   });
   coneShade(cv, {338, 166}, 30, Color::hex(0xe8d6ae));
+  // A paperback left face down on the night table beside the lamp, a pair of spectacles folded on it.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, polygon({{345, 196}, {349, 190}, {359, 191}, {357, 196}}), Color::hex(0x4a6a8a), {.bevel = .6});
+  });
+  cv.stroke(segment(347, 193, 357, 193.4), kCream.alpha(.5), .5);
+  for (const double x : {350.0, 355.0}) cv.stroke(ellipse(x, 191.5, 2.2, 1.3), palette::kBrass, .6);
   rubberPlant(cv, {392, 130, 44, 112}, 17);
   pouffe(cv, 100, 300);
   // A pair of felt slippers by the bed, one turned aside.
@@ -373,6 +384,18 @@ void wall1(Canvas& cv) {
   rug(cv, kFlat, 170, 420, .1, .55, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
   print(cv, {214, 86, 70, 52}, 9);
   print(cv, {300, 100, 54, 40}, 10);
+  wood(cv, roundRect({372, 128, 58, 5}, 1), {372, 128, 58, 5}, kTeak, Grain::Across, 1);
+  shadeBelow(cv, {372, 133, 58, 5}, .25);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, svgPath("M382 128 Q376 118 382 108 L392 108 Q398 118 392 128 Z"), Color::hex(0xb8a078),
+          {.bevel = 1, .gloss = .3});
+    wood(cv, svgPath("M406 128 Q404 118 414 116 Q420 110 426 114 L420 118 Q422 128 414 128 Z"), {404, 110, 22, 18},
+         darken(kTeak, .1), Grain::Along, 1);
+  });
+  for (double a : {-24.0, -8.0, 6.0, 20.0})
+    cv.stroke(svgPath("M387 110 Q" + std::to_string(387 + a * .4) + " 96 " + std::to_string(387 + a * .9) + " 86"),
+              Color::hex(0xb89a60), .9);
+  cv.fill(ellipse(422, 115, .9), palette::kPlum);
   // The floor lamp between the cabinet and the sofa.
   contactShadow(cv, 142, 243, 14, 3);
   tube(cv, segment(142, 242, 142, 122), darken(palette::kBrass, .2), 2);
@@ -453,6 +476,7 @@ void wall2(Canvas& cv) {
   // An oval mirror in a teak frame, a coat on a peg, a shelf of books and a radio.
   castShadow(cv, 3, 3, 4, .4, [&] { wood(cv, ellipse(120, 140, 24, 32), {96, 108, 48, 64}, kTeak, Grain::Across, 1.5); });
   glass(cv, ellipse(120, 140, 19, 27), Color::hex(0xc8d4cc));
+  hangingBasket(cv, {44, 80, 40, 70}, palette::kLeaf, 5);
   // The hall table under the mirror with the telephone, and an umbrella in its stand by the door.
   contactShadow(cv, 120, 243, 40, 3);
   castShadow(cv, 3, 4, 4, .4, [&] {
@@ -501,11 +525,11 @@ void testerShelf(Canvas& cv) {
 }
 
 // The television wall, the set dark or on: the valve tester on its shelf, the set on the sideboard, its lead to the
-// wall socket, a plant and a wall light.
+// wall socket, a snake plant and a wall light.
 void tvWall(Canvas& cv, Set set, bool near = false) {
   shell(cv);
   chassis(cv, {64, 270, 92, 40}, 3);
-  rubberPlant(cv, {56, 150, 46, 96}, 29);
+  snakePlant(cv, {52, 152, 44, 92}, Color::hex(0xd8c8a8));
   print(cv, {402, 88, 36, 46}, 7);
   rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
@@ -617,9 +641,35 @@ void wall4(Canvas& cv) {
   // A window over the desk on the night outside, its curtains drawn back.
   const Rect win{130, 78, 110, 92};
   castShadow(cv, 3, 4, 5, .4, [&] { wood(cv, roundRect(win.inset(-5), 2), win.inset(-5), kCream, Grain::Along, 1.5); });
-  cv.fill(roundRect(win), Paint::vertical(win, {{0, Color::hex(0x2a3a5a)}, {1, Color::hex(0x4a5a7a)}}));
-  for (double x : {150.0, 176.0, 214.0}) cv.fill(roundRect({x, 150 - (x - 140) * .2, 12, 20 + (x - 140) * .2}), Color::hex(0x3a3a4a));
-  cv.fill(ellipse(216, 98, 7), Color::hex(0xf0e8c8));
+  // The night outside: a deep sky paling to a warm haze over the town, the moon in its halo, roofs and chimneys
+  // at staggered depths (the far ones paler), a few windows lit at random, and the reveal's shadow inside the frame.
+  cv.clip(roundRect(win), [&] {
+    cv.fill(roundRect(win), Paint::vertical(win, {{0, Color::hex(0x1e2a4a)}, {.7, Color::hex(0x3a4a70)},
+                                                   {1, Color::hex(0x7a6a78)}}));
+    haze(cv, ellipse(212, 100, 22), Paint(Color::hex(0xe8e0c0, .35)), 10);
+    cv.fill(ellipse(212, 100, 7), Color::hex(0xf4ecd0));
+    cv.fill(ellipse(214, 98, 2), Color::hex(0xd8d0b0));
+    Rng sky(5);
+    for (int k = 0; k < 9; ++k)
+      cv.fill(ellipse(win.x + sky.uniform(4, win.w - 4), win.y + sky.uniform(4, 50), sky.uniform(.4, .8)),
+              Color::hex(0xf0e8d0, sky.uniform(.4, .8)));
+    cv.fill(svgPath("M130 150 L130 140 L146 132 L162 140 L170 136 L170 128 L174 128 L174 134 L190 130 L206 138 "
+                    "L222 132 L240 140 L240 150 Z"),
+            Color::hex(0x4a4a6a));
+    cv.fill(svgPath("M130 170 L130 148 L150 148 L150 142 L156 142 L156 148 L168 150 L168 144 L190 144 L190 152 "
+                    "L204 152 L204 138 L210 134 L216 138 L216 150 L240 146 L240 170 Z"),
+            Color::hex(0x2e2e48));
+    Rng lit(11);
+    for (const Point p : {Point{140, 158}, Point{176, 156}, Point{208, 146}, Point{226, 160}})
+      if (lit.uniform(0, 1) < .7) {
+        cv.fill(roundRect({p.x, p.y, 3, 4}), Color::hex(0xf0c070));
+        haze(cv, ellipse(p.x + 1.5, p.y + 2, 4), Paint(Color::hex(0xf0c070, .3)), 3);
+      }
+    shadeBelow(cv, {win.x, win.y, win.w, 6}, .45);
+    cv.fill(roundRect({win.x, win.y, 4, win.h}), Color::hex(0x1a1420, .3));
+    cv.fill(polygon({{win.x + 20, win.bottom()}, {win.x + 44, win.y}, {win.x + 56, win.y}, {win.x + 32, win.bottom()}}),
+            Color::hex(0xffffff, .05));  // the glass's sheen
+  });
   for (double y : {win.y, win.centerY() - 1}) cv.fill(roundRect({win.x, y, win.w, 3}), kCream);
   cv.fill(roundRect({win.centerX() - 1.5, win.y, 3, win.h}), kCream);
   wood(cv, roundRect({win.x - 10, win.bottom() + 4, win.w + 20, 6}, 1), {win.x - 10, win.bottom() + 4, win.w + 20, 6},
@@ -664,6 +714,8 @@ void wall4(Canvas& cv) {
   shade(cv, ellipse(212, 214, 10, 3), kBakelite, {.bevel = 1});
   tube(cv, svgPath("M212 212 L196 178 L214 156"), kDado, 2);
   shade(cv, polygon({{206, 150}, {222, 146}, {230, 166}, {212, 170}}), kDado, {.bevel = 1.2});
+  // Its light falls in a cone onto the desk, a bright oval where it lands.
+  haze(cv, polygon({{214, 170}, {228, 166}, {246, 226}, {186, 230}}), Paint(Color::hex(0xffe4a8, .34)), 7);
   lampMouth(cv, {221, 168}, 20);
   // The shelving unit: teak uprights and shelves, books in seeded runs, the radio, a jug.
   const double ux = 290, uw = 136;
@@ -705,9 +757,11 @@ void wallLight(Canvas& cv, int wall) {
       {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}, {120, 252, 70, 18, .25}},
       {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
        {412, 190, 44, 36, .25}},
-      {{221, 200, 60, 30, .35}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
+      {{221, 200, 60, 30, .35}, {214, 224, 40, 12, .6}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // The anglepoise's shade throws its light down in a cone onto the desk.
+  if (wall == 4) haze(cv, polygon({{212, 170}, {230, 165}, {250, 228}, {184, 232}}), Paint(palette::kLamplight.alpha(.4)), 8);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
@@ -826,6 +880,7 @@ void solderReel(Canvas& cv) {
 
 // A coil of brown flex lying on a cupboard's floor, centred on (x, y), its end trailing off to the right.
 void flexCoil(Canvas& cv, double x, double y) {
+  contactShadow(cv, x + 2, y + 6, 42, 9);
   for (int k = 0; k < 3; ++k) cv.stroke(ellipse(x, y + k * 2.5, 40 - k * 4.0, 10), Color::hex(0x3a2a24), 2.2);
   tube(cv, svgPath("M" + std::to_string(x + 40) + " " + std::to_string(y + 4) + " Q" + std::to_string(x + 60) + " " +
                    std::to_string(y + 22) + " " + std::to_string(x + 48) + " " + std::to_string(y + 40)),
@@ -837,6 +892,8 @@ void flexCoil(Canvas& cv, double x, double y) {
 void valveCartons(Canvas& cv) {
   const Color boxes[] = {Color::hex(0xb8704c), Color::hex(0xd8c8a0), kDado, Color::hex(0x8a6a4a)};
   const Rect boxAt[] = {{262, 118, 40, 84}, {310, 160, 64, 42}, {318, 132, 44, 28}, {384, 140, 26, 62}};
+  for (const Rect& b : boxAt)
+    if (b.bottom() > 190) contactShadow(cv, b.centerX() + 3, b.bottom(), b.w * .62, 5);
   castShadow(cv, 3, 4, 5, .4, [&] {
     for (int k = 0; k < 4; ++k) {
       const Rect& b = boxAt[k];
@@ -869,10 +926,10 @@ void sideboardFloor(Canvas& cv, bool open) {
          Grain::Along, 1.5);
   });
   // The repairman's spares, the end cupboard's own kind, nearer the back and smaller: cartons right of the trap,
-  // the reel of solder left of it, a coil of flex at the front.
+  // the reel of solder left of it, a coil of flex beside the cartons.
   cv.place(150, 22, .62, .62, [&] { valveCartons(cv); });
   cv.place(10, 60, .9, .9, [&] { solderReel(cv); });
-  flexCoil(cv, 100, 262);
+  flexCoil(cv, 378, 178);
   const Rect board{kFloorPartX, static_cast<double>(kFloorDropStart), kFloorPartSize.x, kFloorPartSize.y};
   const Rect hole{kFloorHole.x1, kFloorHole.y1, kFloorHole.x2 - kFloorHole.x1, frontY - 6 - kFloorHole.y1};
   // The cut through the floor, narrowing to the far edge as the floor's seams do: a fine groove round the trap.
@@ -901,8 +958,6 @@ void sideboardFloor(Canvas& cv, bool open) {
                      std::to_string(board.centerX()) + " " + std::to_string(board.centerY() + 9) + " " +
                      std::to_string(board.centerX() + 5) + " " + std::to_string(board.centerY())),
          palette::kBrass, 1.6);
-    cv.fill(star(board.centerX() + 8, board.centerY() - 4, 5, 1, 4), palette::kHighlight);
-    glow(cv, ellipse(board.centerX() + 8, board.centerY() - 4, 2));
     return;
   }
   // Opened: the hinges bare at the far edge, and the shaft.
@@ -911,46 +966,50 @@ void sideboardFloor(Canvas& cv, bool open) {
   cv.clip(cut, [&] { shaft(cv, hole); });
 }
 
-// Down an opened trap: the far wall of the shaft in shadow, its two side walls narrowing with depth, the lit floor of
-// the room below, and the ladder.
+// Down an opened trap, seen from above: the shaft's four walls running down from the cut and darkening as they go,
+// to a small, dim square of the floor far below where the dropped lid lands; the ladder hooked over the far lip,
+// its rails descending along the left wall into the dark.
 void shaft(Canvas& cv, Rect hole) {
-  const double deep = hole.y + hole.h * .62;  // where the shaft's walls meet the floor below
-  const double in = 16;
-  cv.fill(roundRect(hole), Color::hex(0x3a2630));
-  wood(cv, polygon({{hole.x + in, hole.y + 10}, {hole.right() - in, hole.y + 10}, {hole.right() - in, deep},
-                    {hole.x + in, deep}}),
-       {hole.x, hole.y, hole.w, deep - hole.y}, Color::hex(0x5a3a30), Grain::Across, 0);
+  const Rect low{hole.x + 16, hole.y + hole.h * .58, hole.w - 32, hole.h * .4};  // the floor below, far down
+  const Color lip = Color::hex(0x6a4634), deep = Color::hex(0x24161c);
+  const Paint down = Paint::vertical({0, hole.y, 8, low.y - hole.y}, {{0, lip}, {.5, darken(lip, .45)}, {1, deep}});
+  cv.fill(roundRect(hole), deep);
+  // The far wall and the two side walls, each with its own boards, darkening downwards.
+  cv.fill(polygon({{hole.x, hole.y}, {hole.right(), hole.y}, {low.right(), low.y}, {low.x, low.y}}), down);
   for (const int side : {0, 1}) {
-    const double o = side ? hole.right() : hole.x, i = side ? hole.right() - in : hole.x + in;
-    wood(cv, polygon({{o, hole.y}, {i, hole.y + 10}, {i, deep}, {o, hole.bottom()}}),
-         {std::min(o, i), hole.y, in, hole.h}, Color::hex(side ? 0x6a4634 : 0x4a3028), Grain::Along, 0);
+    const double o = side ? hole.right() : hole.x, i = side ? low.right() : low.x;
+    cv.fill(polygon({{o, hole.y}, {i, low.y}, {i, low.bottom()}, {o, hole.bottom()}}),
+            Paint::linear({o, hole.y}, {i, low.y}, {{0, darken(lip, side ? .1 : .3)}, {1, deep}}));
   }
-  shade(cv, roundRect({hole.x, hole.y, hole.w, 10}), darken(kTeak, .2), {.bevel = .8});  // the far lip's cut edge
-  const Shape below =
-      polygon({{hole.x + in, deep}, {hole.right() - in, deep}, {hole.right(), hole.bottom()}, {hole.x, hole.bottom()}});
-  cv.fill(below, Color::hex(0xa87848));
-  for (double k = 1; k < 5; ++k)
-    cv.stroke(segment(hole.x + in + k * (hole.w - 2 * in) / 5, deep, hole.x + k * hole.w / 5, hole.bottom()),
-              Color::hex(0x7a5034), .8);
-  haze(cv, below, Paint(Color::hex(0xffc878, .5)), 14);
-  innerShadow(cv, roundRect(hole), 10, 12, .6);
-  // The ladder against the shaft's left wall, hooked over the far lip and standing on the floor below, clear of
-  // the board's fall down the middle.
-  const double l = hole.x + 4, r = hole.x + 15;
-  for (const double x : {l, r}) {
-    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(hole.y + 4) + " Q" + std::to_string(x) + " " +
-                     std::to_string(hole.y - 6) + " " + std::to_string(x + 5) + " " + std::to_string(hole.y - 5)),
+  for (double k = 1; k < 6; ++k) {  // board seams on the far wall, closing in with depth
+    const double t = k / 6;
+    cv.stroke(segment(hole.x + t * hole.w, hole.y, low.x + t * low.w, low.y), deep.alpha(.5), .7);
+  }
+  // The floor below: a faint warm square, a few boards, and light from a room that is not this one.
+  cv.fill(roundRect(low), Color::hex(0x4a3028));
+  for (double k = 1; k < 4; ++k) cv.stroke(segment(low.x + k * low.w / 4, low.y, low.x + k * low.w / 4, low.bottom()),
+                                           Color::hex(0x2a1a1e), .7);
+  haze(cv, ellipse(low.centerX(), low.centerY() + 10, low.w * .5, low.h * .4), Paint(Color::hex(0xd8a060, .28)), 12);
+  innerShadow(cv, roundRect(low), 6, 10, .6);
+  innerShadow(cv, roundRect(hole), 8, 14, .7);
+  shade(cv, roundRect({hole.x, hole.y, hole.w, 6}), darken(kTeak, .15), {.bevel = .8});  // the far lip's cut edge
+  // The ladder: hooks over the far lip, rails running down and in along the left wall to the floor below, the
+  // rungs closing up and dimming as they go down.
+  const double top = hole.y + 4, foot = low.y + 8;
+  const double l0 = hole.x + 6, r0 = hole.x + 20, l1 = low.x + 2, r1 = low.x + 10;
+  for (const auto& [x0, x1] : {std::pair{l0, l1}, std::pair{r0, r1}}) {
+    tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(top) + " Q" + std::to_string(x0) + " " +
+                     std::to_string(hole.y - 6) + " " + std::to_string(x0 + 5) + " " + std::to_string(hole.y - 5)),
          palette::kSteel, 2);
-    tube(cv, segment(x, hole.y + 4, x + 2, hole.bottom() - 10), Color::hex(0xa07848), 3);
+    cv.stroke(segment(x0, top, x1, foot), Paint::vertical({0, top, 8, foot - top}, {{0, Color::hex(0xb08450)},
+                                                                                    {1, Color::hex(0x3a2624)}}),
+              3);
   }
-  contactShadow(cv, (l + r) / 2 + 2, hole.bottom() - 8, 12, 3);
-  double y = hole.y + 18, gap = 24;
-  for (; y < hole.bottom() - 14; y += gap, gap *= .95) {
-    const double t = (y - hole.y) / hole.h;
-    tube(cv, segment(l + 2 * t, y, r + 2 * t, y), mix(Color::hex(0xc89a60), Color::hex(0x6a4a3a), t * .6), 2.4);
+  for (double t = .06, gap = .16; t < .98; t += gap, gap *= .84) {
+    const double y = top + t * (foot - top);
+    tube(cv, segment(l0 + t * (l1 - l0), y, r0 + t * (r1 - r0), y), mix(Color::hex(0xc89a60), Color::hex(0x3a2624), t),
+         2.4 - t);
   }
-  cv.fill(star(r + 2, hole.y + 12, 6, 1.2, 4), palette::kHighlight);
-  glow(cv, ellipse(r + 2, hole.y + 12, 2.5));
 }
 
 std::vector<Picture> closeUps() {
@@ -961,8 +1020,9 @@ std::vector<Picture> closeUps() {
         cupboardInside(cv, {60, 40, 360, 172}, 302, 14, lighten(kTeak, .08));
         // Records standing in their sleeves at the left against a partition, two sleeves leaning face out at the
         // back, a stack of singles in paper at the right.
-        wood(cv, polygon({{176, 40}, {184, 40}, {184, 212}, {172, 268}, {162, 268}}), {162, 40, 22, 228},
-             lighten(kTeak, .02), Grain::Along, 1);
+        contactShadow(cv, 182, 214, 10, 3);
+        wood(cv, roundRect({176, 40, 9, 174}, 1), {176, 40, 9, 174}, lighten(kTeak, .02), Grain::Along, 1);
+        shade(cv, roundRect({176, 40, 2, 174}), lighten(kTeak, .2), {.bevel = .4});  // its lit edge
         Rng rng(7);
         contactShadow(cv, 116, 215, 58, 5);
         for (double x = 66; x < 166;) {
@@ -1016,6 +1076,11 @@ std::vector<Picture> closeUps() {
         });
         solderReel(cv);
         flexCoil(cv, 370, 240);
+        // A screwdriver left lying near the front, its amber handle catching the lamp.
+        contactShadow(cv, 150, 276, 44, 4);
+        tube(cv, segment(112, 270, 160, 276), palette::kSteel, 2);
+        shade(cv, svgPath("M158 270 L192 274 Q198 278 192 282 L158 281 Z"), Color::hex(0xc88a30),
+              {.bevel = 1.2, .gloss = .6});
       },
       lampLit({150, 250}, {208, 236}), {{"plug", kSocketSpot}}));
   v.push_back(closeUp(
@@ -1075,8 +1140,9 @@ std::vector<Picture> closeUps() {
         // The reader's slot, lit from inside: the card stands in it, its top half showing.
         shade(cv, roundRect({436, 256, 36, 5}, 1), palette::kPlum, {.bevel = -1});
         // The reader's green lamp beside the slot, so the eye finds the small card; a glint would stay once it is taken.
-        shade(cv, ellipse(372, 258, 3), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
-        glow(cv, ellipse(372, 258, 3));
+        haze(cv, ellipse(372, 258, 9), Paint(Color::hex(0x6ad88a, .35)), 4);
+        shade(cv, ellipse(372, 258, 3.8), Color::hex(0x6ad88a), {.bevel = .8, .gloss = .8});
+        glow(cv, ellipse(372, 258, 3.8));
       },
       lampLit({420, 120}, {452, 250}), {{"green card", kGreenCardSpot}}));
   v.push_back(closeUp(

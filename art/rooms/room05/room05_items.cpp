@@ -104,22 +104,20 @@ struct ItemArt {
   std::function<void(Canvas&)> paint;
 };
 
-// A picture of `size` of something where it lies: the design over its contact shadow, seen a little from above,
-// with a glint that finds it at its small size.
+// A picture of `size` of something where it lies: the design seated on its contact shadow, seen a little from
+// above, with a pale rim that finds it at its small size.
 Picture lying(int id, room::Point size, std::function<void(Canvas&)> paint) {
   return sprite(
       kPictures, id, size.x, size.y,
       [size, paint](Canvas& cv) {
         const double side = std::max(size.x, size.y);
         contactShadow(cv, size.x / 2, size.y * .8, size.x * .42, size.y * .18);
+        contactShadow(cv, size.x / 2, size.y * .84, size.x * .34, size.y * .08);
         cv.place((size.x - side) / 2, (size.y - side * .8) / 2, side / 100, side * .8 / 100, [&] {
           silhouette(cv, palette::kHighlight.alpha(.45),
                      [&] { cv.at(50, 50, 0, 1.06, [&] { cv.at(-50, -50, 0, 1, [&] { paint(cv); }); }); });
           paint(cv);
         });
-        const double g = std::min(size.x, size.y) * .22;
-        cv.fill(star(size.x * .75, size.y * .3, g, g * .2, 4), palette::kHighlight);
-        glow(cv, ellipse(size.x * .75, size.y * .3, g * .4));
       },
       kSpriteLight);
 }
