@@ -68,9 +68,15 @@ start_game() {
   HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
     SDL_AUDIODRIVER=dummy "$GAME" --size 960x640 --language en --verbose "$@" >/dev/null 2>"$WORK/game.err" &
   game=$!
-  # A search that meets a window closing under it (one of SDL's own while the game starts) ends with an X error;
-  # the next one looks again. Only this game's windows count: one of a game just ended on the same server can stay
-  # a moment after its process has gone.
+  # The window is looked for once the game has drawn its first screen: until its renderer is set up, SDL can close
+  # the window it opened and open another. A search that meets a window closing under it ends with an X error; the
+  # next one looks again. Only this game's windows count: one of a game just ended on the same server can stay a
+  # moment after its process has gone.
+  for _ in $(seq 600); do
+    alive
+    [ "$(screens)" -ge 1 ] && break
+    sleep 0.1
+  done
   for _ in $(seq 600); do
     alive
     wid="$(xdotool search --onlyvisible --pid "$game" --name '^Latchkey$' 2>/dev/null | head -n 1)" || true
