@@ -808,16 +808,19 @@ void exitDoor(Canvas& cv) {
 // soles stand on the boards in front of the sill. Its left side shows in depth, in shade.
 void stepChest(Canvas& cv) {
   const Rect& r = kChestFront;
-  const double sole = r.bottom(), plinth = sole - 6, side = 4.5;
+  const double sole = r.bottom(), plinth = sole - 8, side = 4.5;
   const Color walnut = darken(t.timber, .05);
   // On the boards: a soft pool of shade from the sill forward, darkest under the feet.
-  softShape(cv, polygon({{r.x - side - 2, kFloorY}, {r.right() + 3, kFloorY}, {r.right() + 8, sole + 1}, {r.x - 2, sole + 1}}),
-            kPlum.alpha(.42), 3);
-  contactShadow(cv, r.centerX() + 2, sole, r.w * .62, 3.5);
+  // On the boards: a soft pool of shade from the sill forward, darkest under the feet, thrown to the right by the
+  // pendant beyond the desk.
+  softShape(cv, polygon({{r.x - side - 2, kFloorY}, {r.right() + 16, kFloorY}, {r.right() + 12, sole + 1.5}, {r.x - 2, sole + 1.5}}),
+            kPlum.alpha(.5), 3);
+  contactShadow(cv, r.centerX() + 3, sole, r.w * .64, 3.5);
+  for (double x : {r.x + 3.5, r.right() - 3.5}) softShape(cv, ellipse(x, sole, 6, 1.6), kPlum.alpha(.6), 1.2);
   castShadow(cv, 2, 3, 4, .5, [&] {
     // The left side, receding to the door: narrower towards the back, and in the shade.
     shade(cv, polygon({{r.x - side, r.y - 1}, {r.x, r.y - 4}, {r.x, plinth}, {r.x - side, kFloorY + 1}}),
-          darken(walnut, .38), {.bevel = .3, .outline = false});
+          darken(walnut, .28), {.bevel = .3, .outline = false});
     wood(cv, roundRect({r.x, r.y, r.w, plinth - r.y}, 1), {r.x, r.y, r.w, plinth - r.y}, walnut, Grain::Across, 1.2);
     wood(cv, roundRect({r.x - 3, r.y - 4, r.w + 6, 6}, 1), {r.x - 3, r.y - 4, r.w + 6, 6}, lighten(t.timber, .15),
          Grain::Across, 1);
