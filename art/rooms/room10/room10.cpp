@@ -526,8 +526,8 @@ void northWindow(Canvas& cv, Rect r) {
   });
 }
 
-// A low sofa in rust velvet: a buttoned back, a rolled arm each end, a deep seat whose left end, by the arm, is
-// where the phone stands propped against the back cushion.
+// A low sofa in rust velvet: a buttoned back, a rolled arm each end, a deep seat left bare, since the phone that stands
+// on its left end brings its own shadow and goes with it.
 void sofa(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 4);
   cv.fit(r, 218, 64, [&] {
@@ -545,9 +545,6 @@ void sofa(Canvas& cv, Rect r) {
       fabric(cv, roundRect({188, 20, 30, 40}, 9), lighten(velvet, .05), 3);
       for (double x : {15.0, 203.0}) cv.fill(ellipse(x, 25, 10, 4), lighten(velvet, .2).alpha(.5));
     });
-    // Where the phone leans, the back cushion takes its soft shadow and the seat its dent.
-    softShape(cv, roundRect({50, 28, 16, 18}, 4), kPlum.alpha(.28), 4);
-    softShape(cv, ellipse(55, 46, 9, 2), kPlum.alpha(.35), 1.5);
     // A cushion in ochre on the right.
     fabric(cv, roundRect({148, 22, 34, 24}, 6), t.accent, 2);
   });
@@ -797,7 +794,7 @@ void exitDoor(Canvas& cv) {
     cv.fill(roundRect(d), Paint::linear({0, d.y}, {0, d.bottom()}, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(.05)},
                                                                    {1, kPlum.alpha(.32)}}));
     softShape(cv, ellipse(d.right() - 10, d.y + 30, 40, 50), kCream.alpha(.16), 16);
-    softShape(cv, roundRect({kChestFront.right() - 4, kChestFront.y, 14, kChestFront.h}), kPlum.alpha(.4), 6);
+    softShape(cv, roundRect({kChestFront.right() - 2, kChestFront.y + 4, 16, kFloorY - kChestFront.y}), kPlum.alpha(.34), 7);
     innerShadow(cv, roundRect(d), 2, 3, .55);
   });
   for (double y : {d.y + 18, d.bottom() - 30})
@@ -806,27 +803,52 @@ void exitDoor(Canvas& cv) {
   shade(cv, roundRect({casing.x - 4, kFloorY - 3, casing.w + 8, 5}, 1), Color::hex(0xc8bca6), {.bevel = .8});
 }
 
-// The step-chest pushed against the door's foot, to stand on at the high lock: a walnut carcass with the one
-// drawer at the top, a cupboard panel below, its top worn pale where feet go.
+// The step-chest set just before the door's sill, to stand on at the high lock: a walnut carcass with the one drawer
+// at the top and a cupboard panel below, its top worn pale where feet go, on a plinth and four bracket feet whose
+// soles stand on the boards in front of the sill. Its left side shows in depth, in shade.
 void stepChest(Canvas& cv) {
   const Rect& r = kChestFront;
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .62, 4);
+  const double sole = r.bottom(), plinth = sole - 8, side = 4.5;
+  const Color walnut = darken(t.timber, .05);
+  // On the boards: a soft pool of shade from the sill forward, darkest under the feet.
+  // On the boards: a soft pool of shade from the sill forward, darkest under the feet, thrown to the right by the
+  // pendant beyond the desk.
+  softShape(cv, polygon({{r.x - side - 2, kFloorY}, {r.right() + 16, kFloorY}, {r.right() + 12, sole + 1.5}, {r.x - 2, sole + 1.5}}),
+            kPlum.alpha(.5), 3);
+  contactShadow(cv, r.centerX() + 3, sole, r.w * .64, 3.5);
+  for (double x : {r.x + 3.5, r.right() - 3.5}) softShape(cv, ellipse(x, sole, 6, 1.6), kPlum.alpha(.6), 1.2);
   castShadow(cv, 2, 3, 4, .5, [&] {
-    wood(cv, roundRect(r, 1), r, darken(t.timber, .05), Grain::Across, 1.2);
+    // The left side, receding to the door: narrower towards the back, and in the shade.
+    shade(cv, polygon({{r.x - side, r.y - 1}, {r.x, r.y - 4}, {r.x, plinth}, {r.x - side, kFloorY + 1}}),
+          darken(walnut, .28), {.bevel = .3, .outline = false});
+    wood(cv, roundRect({r.x, r.y, r.w, plinth - r.y}, 1), {r.x, r.y, r.w, plinth - r.y}, walnut, Grain::Across, 1.2);
     wood(cv, roundRect({r.x - 3, r.y - 4, r.w + 6, 6}, 1), {r.x - 3, r.y - 4, r.w + 6, 6}, lighten(t.timber, .15),
          Grain::Across, 1);
+    // The plinth, and a bracket foot at each front corner with the back feet's tips just showing.
+    wood(cv, roundRect({r.x - 1.5, plinth - 3, r.w + 3, 4}, .8), {r.x - 1.5, plinth - 3, r.w + 3, 4},
+         lighten(t.timber, .05), Grain::Across, .6);
+    for (double x : {r.x - 1.0, r.right() - 8.0})
+      wood(cv, svgPath("M" + pt(x, plinth) + " L" + pt(x + 9, plinth) + " L" + pt(x + 9, plinth + 2) + " Q" +
+                       pt(x + (x < r.centerX() ? 4 : 5), plinth + 2.5) + " " + pt(x + (x < r.centerX() ? 1.5 : 7.5), sole) +
+                       " L" + pt(x + (x < r.centerX() ? 0 : 9), sole) + " Z"),
+           {x, plinth, 9, 6}, darken(t.timber, .15), Grain::Along, .4);
+    wood(cv, roundRect({r.x - side + .5, plinth - 1, 2.4, 4.5}, .6), {r.x - side, plinth - 1, 3, 5}, darken(t.timber, .4),
+         Grain::Along, .3);
   });
+  // Its lit front edges: the worn top and the left corner post, catching the pendant beyond the desk.
   cv.fill(roundRect({r.x + 6, r.y - 3.5, r.w - 12, 1.6}, .8), kCream.alpha(.35));
+  cv.fill(roundRect({r.x - 3, r.y + 1.6, r.w + 6, .9}, .4), kPlum.alpha(.5));
+  cv.fill(roundRect({r.x + .4, r.y + 2, 1.3, plinth - r.y - 6}, .6), kCream.alpha(.3));
+  cv.fill(roundRect({r.x - 1, plinth - 3, r.w + 2, .9}, .4), kCream.alpha(.3));
   const Rect drawer = fromSpot(kDrawerOnWall).inset(3);
   shade(cv, roundRect(drawer.inset(-2), 1), darken(t.timber, .35), {.bevel = -1});
   wood(cv, roundRect(drawer, 1), drawer, t.timber, Grain::Across, 1);
   shade(cv, roundRect({drawer.centerX() - 7, drawer.centerY() + 8, 14, 3.5}, 1.5), kBrass, {.bevel = .6, .gloss = .6});
   shade(cv, ellipse(drawer.centerX(), drawer.centerY() - 4, 2.6), darken(kBrass, .1), {.bevel = .4});
   cv.fill(roundRect({drawer.centerX() - .6, drawer.centerY() - 4, 1.2, 4}), kPlum);
-  const Rect low{drawer.x, drawer.bottom() + 8, drawer.w, r.bottom() - drawer.bottom() - 14};
+  const Rect low{drawer.x, drawer.bottom() + 7, drawer.w, plinth - 4 - drawer.bottom() - 10};
   shade(cv, roundRect(low, 1), darken(t.timber, .12), {.bevel = -1});
   shade(cv, roundRect(low.inset(3), 1), t.timber, {.bevel = .6});
-  cv.fill(roundRect({r.x, r.bottom() - 4, r.w, 4}), darken(t.timber, .4));
 }
 
 // An enamel lamp on a swan-neck bracket right of the door, bent over the casing towards the lock.

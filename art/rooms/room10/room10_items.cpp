@@ -121,18 +121,28 @@ void card(Canvas& cv) {
 }
 
 void cellphone(Canvas& cv) {
-  // A slim phone standing up, its dark screen catching the light; on its right edge the tray of its memory card,
-  // the card's blue edge showing.
-  contactShadow(cv, 90, 170, 44, 6);
-  castShadow(cv, 3, 4, 5, .45, [&] {
-    shade(cv, roundRect({52, 12, 76, 158}, 12), Color::hex(0x2a2a34), {.bevel = 2, .gloss = .6});
+  // A slim phone standing up on its foot, its own shadow under it: a steel rim round a dark glass face that catches
+  // the light in a bright slant, the ear slot and lens at its head; on its right edge the tray of its memory card,
+  // the card's blue edge showing. The face stays wide enough for the card to lie on it.
+  contactShadow(cv, 90, 174, 50, 7);
+  castShadow(cv, 3, 4, 5, .5, [&] {
+    metal(cv, roundRect({43, 5, 94, 170}, 15), kSteel, 1.2);
+    shade(cv, roundRect({46, 8, 88, 164}, 13), Color::hex(0x2a2a34), {.bevel = 1.5, .gloss = .6});
   });
-  cv.fill(roundRect({58, 26, 64, 124}, 4), Color::hex(0x1a2430));
-  cv.fill(polygon({{58, 26}, {100, 26}, {58, 90}}), kHighlight.alpha(.14));
-  shade(cv, roundRect({80, 17, 20, 4}, 2), Color::hex(0x101014), {.bevel = -.5});
-  shade(cv, ellipse(90, 160, 6), Color::hex(0x3a3a44), {.bevel = -.8});
-  shade(cv, roundRect({126, 50, 5, 34}, 2), Color::hex(0x8a8a94), {.bevel = .6});
-  cv.fill(roundRect({127.5, 56, 3, 22}), Color::hex(0x3a6ac8));
+  const Rect face{51, 20, 78, 140};
+  cv.fill(roundRect(face, 5), Paint::linear({0, face.y}, {0, face.bottom()},
+                                            {{0, Color::hex(0x34506e)}, {.55, Color::hex(0x1c2a3c)}, {1, Color::hex(0x141c28)}}));
+  cv.clip(roundRect(face, 5), [&] {
+    cv.fill(polygon({{51, 20}, {104, 20}, {51, 96}}), kHighlight.alpha(.22));
+    cv.fill(polygon({{112, 20}, {129, 20}, {129, 26}, {62, 160}, {51, 160}, {51, 148}}), kHighlight.alpha(.3));
+  });
+  cv.stroke(roundRect(face, 5), kSteel.alpha(.35), .8);
+  shade(cv, roundRect({78, 12, 24, 4}, 2), Color::hex(0x101014), {.bevel = -.5});
+  shade(cv, ellipse(110, 14, 2.4), Color::hex(0x3a4a6a), {.bevel = -.5, .gloss = .8});
+  shade(cv, ellipse(90, 166, 4.5), Color::hex(0x3a3a44), {.bevel = -.8});
+  cv.fill(ellipse(58, 13, 5, 2), kHighlight.alpha(.7));
+  shade(cv, roundRect({133, 50, 5, 34}, 2), Color::hex(0x8a8a94), {.bevel = .6});
+  cv.fill(roundRect({134.5, 56, 3, 22}), Color::hex(0x3a6ac8));
 }
 
 void memoryCard(Canvas& cv) {
