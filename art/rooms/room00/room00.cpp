@@ -235,7 +235,8 @@ void albumStack(Canvas& cv, Rect r) {
 // A three-legged darkroom stool, designed in a 40 x 60 box: a round oak seat, splayed legs and a rung, a towel over it.
 void stool(Canvas& cv, Rect r) {
   cv.fit(r, 40, 60, [&] {
-    floorShadow(cv, 20, 59, 40, 60, -60, .45);
+    floorShadow(cv, 20, 59, 40, 60, -60, .5);
+    for (double x : {3.0, 21.0, 37.0}) softShape(cv, ellipse(x + 1, 59, 4, 1.6), palette::kPlum.alpha(.6), 1);
     castShadow(cv, 2, 2, 2.5, .35, [&] {
       for (const auto& [top, foot] : {std::pair{10.0, 3.0}, {30.0, 37.0}, {20.0, 21.0}})
         wood(cv, polygon({{top - 2, 12}, {top + 2, 12}, {foot + 2, 59}, {foot - 2, 59}}), {0, 12, 40, 48}, kWalnut,
@@ -670,8 +671,10 @@ void bottleShelf(Canvas& cv, Rect r) {
 // A galvanised bucket and a washing jug under the bench.
 void benchFoot(Canvas& cv) {
   contactShadow(cv, 226, 244, 50, 3);
-  floorShadow(cv, 199, 243, 26, 36, 160, .45);
-  floorShadow(cv, 252, 243, 28, 36, 160, .45);
+  for (const auto& [x, w] : {std::pair{199.0, 13.0}, {252.0, 14.0}, {151.0, 12.0}, {329.0, 12.0}}) {
+    softShape(cv, ellipse(x + 3, 245, w * 1.3, 4.5), palette::kPlum.alpha(.45), 3);
+    softShape(cv, ellipse(x, 243.5, w, 2), palette::kPlum.alpha(.6), 1);
+  }
   castShadow(cv, 2, 2, 3, .35, [&] {
     metal(cv, polygon({{184, 214}, {214, 214}, {210, 243}, {188, 243}}), Color::hex(0x9aa4a8), 1.2);
     cv.stroke(svgPath("M186 214 Q199 202 212 214"), palette::kSteel, 1);
@@ -771,7 +774,7 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
                             {KeySource::Window, {120, 134}, 1.3},
                             {KeySource::Lamp, {190, 92}, 1.35},
-                            {KeySource::Lamp, {160, 124}, 1.3}};
+                            {KeySource::Lamp, {160, 124}, .95}};
   keyLight(cv, keys[wall]);
   if (wall == 1)  // the window's patch of sun on the boards
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
@@ -779,7 +782,7 @@ void wallLight(Canvas& cv, int wall) {
       {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {200, 250, 50, 20, .2}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
       {{190, 100, 40, 36, .35}, {190, 250, 60, 18, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
+      {{160, 124, 64, 44, .6, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
@@ -1109,9 +1112,11 @@ std::vector<Picture> closeUpPictures() {
     cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.3), 2);
   }));
   v.push_back(nearUp(kCabinet, 3, {168, 58, 140, 93}, {240, 160}, [](Canvas& cv) {
-    const Rect in{90, 70, 300, 200};
+    // The carcass stands wholly below the top bar: its moulded top catches the lamp, the wall shows over it.
+    const Rect in{90, 88, 300, 182};
     castShadow(cv, 0, 6, 10, .5,
                [&] { wood(cv, roundRect(in.inset(-14), 4), in.inset(-14), kWalnut, Grain::Along, 3); });
+    shade(cv, roundRect({in.x - 18, in.y - 18, in.w + 36, 7}, 2), lighten(kWalnut, .15), {.bevel = 1.2, .gloss = .2});
     shade(cv, roundRect(in, 2), darken(kWalnut, .35), {.bevel = -2});
     wood(cv, roundRect({in.x, 184, in.w, 10}), in, kWalnut, Grain::Across, 1.5);
     shadeBelow(cv, {in.x, 194, in.w, 10}, .4);
@@ -1145,9 +1150,9 @@ std::vector<Picture> closeUpPictures() {
       for (double dy : {0.0, 3.0}) tube(cv, segment(276, 181 + dy, 312, 179 + dy * .5), Color::hex(0xd8c088), 2.2);
     });
     // The doors swung open to both sides.
-    wood(cv, polygon({{in.x - 14, 56}, {20, 40}, {20, 300}, {in.x - 14, 284}}), {20, 40, 70, 260}, lighten(kWalnut, .1),
+    wood(cv, polygon({{in.x - 14, 74}, {20, 68}, {20, 300}, {in.x - 14, 284}}), {20, 68, 70, 232}, lighten(kWalnut, .1),
          Grain::Along, 2);
-    wood(cv, polygon({{in.right() + 14, 56}, {460, 40}, {460, 300}, {in.right() + 14, 284}}), {390, 40, 70, 260},
+    wood(cv, polygon({{in.right() + 14, 74}, {460, 68}, {460, 300}, {in.right() + 14, 284}}), {390, 68, 70, 232},
          lighten(kWalnut, .1), Grain::Along, 2);
   }));
   v.push_back(closeUp(
