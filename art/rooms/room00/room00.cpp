@@ -1108,8 +1108,27 @@ std::vector<Picture> closeUpPictures() {
     });
     cv.stroke(svgPath("M140 150 Q172 160 206 152"), darken(kRust, .3).alpha(.6), 2);
     castShadow(cv, 0, 6, 10, .35, [&] { fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4); });
+    // The seat's top lit by the lamp and falling into shade at its rounded front; each half sags where it is sat on,
+    // piped along its front edge.
+    const Shape seat = roundRect({90, 176, 330, 130}, 20);
+    cv.clip(seat, [&] {
+      cv.fill(roundRect({90, 176, 330, 130}), Paint::vertical({0, 176, 1, 130}, {{0, palette::kPlum.alpha(.28)},
+                                                                              {.12, palette::kHighlight.alpha(.16)},
+                                                                              {.55, palette::kHighlight.alpha(.04)},
+                                                                              {.78, palette::kPlum.alpha(.12)},
+                                                                              {1, palette::kPlum.alpha(.4)}}));
+      for (double cx : {172.0, 338.0}) {
+        softShape(cv, ellipse(cx, 232, 62, 22), palette::kPlum.alpha(.14), 14);
+        softShape(cv, ellipse(cx - 14, 214, 40, 9), palette::kHighlight.alpha(.12), 8);
+      }
+      cv.fill(roundRect({90, 176, 18, 130}), Paint::linear({90, 0}, {108, 0}, {{0, palette::kPlum.alpha(.3)},
+                                                                            {1, palette::kPlum.alpha(0)}}));
+    });
     cv.stroke(svgPath("M100 196 Q255 186 410 196"), lighten(cover, .3).alpha(.4), 2);
-    cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.3), 2);
+    cv.stroke(svgPath("M98 262 Q255 272 412 262"), darken(cover, .35).alpha(.7), 3);
+    cv.stroke(svgPath("M98 259 Q255 269 412 259"), lighten(cover, .25).alpha(.35), 1.4);
+    cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.45), 2.4);
+    cv.stroke(svgPath("M258 182 Q261 240 258 298"), lighten(cover, .25).alpha(.3), 1);
   }));
   v.push_back(nearUp(kCabinet, 3, {168, 58, 140, 93}, {240, 160}, [](Canvas& cv) {
     // The carcass stands wholly below the top bar: its moulded top catches the lamp, the wall shows over it.

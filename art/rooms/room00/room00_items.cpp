@@ -385,12 +385,19 @@ std::vector<Picture> itemPictures() {
   };
   onDesk(kNotebookOnWall, kNotebookSize, 100, 68, notebookLying);
   onDesk(kMatchBoxOnWall, kMatchBoxSize, 92, 60, matchBoxLying);
-  lying(kPiece0InDrawer, kLooseTileSize,
-        [](Canvas& cv) { cv.at(50, 50, 12, 1, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, 0); }); }); });
-  lying(kPiece1InBed, kLooseTileSize,
-        [](Canvas& cv) { cv.at(50, 50, -8, 1, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, 1); }); }); });
-  lying(kPiece2OnSofa, kLooseTileSize,
-        [](Canvas& cv) { cv.at(50, 50, 20, 1, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, 2); }); }); });
+  // A loose tile lying flat where it was left: foreshortened as the eye looks down on it, turned, its shadow on what
+  // it lies on.
+  const auto lyingTile = [&](int id, int p, double turn) {
+    lying(id, kLooseTileSize, [=](Canvas& cv) {
+      cv.place(50, 54, 1, .78, [&] {
+        softShape(cv, roundRect({-40, -36, 86, 86}, 3), palette::kPlum.alpha(.35), 5);
+        cv.at(0, 0, turn, .92, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, p); }); });
+      });
+    });
+  };
+  lyingTile(kPiece0InDrawer, 0, 12);
+  lyingTile(kPiece1InBed, 1, -8);
+  lyingTile(kPiece2OnSofa, 2, 20);
   // The prints' tiles, opaque, each its part of the print.
   for (int p = 0; p < kPrints; ++p)
     for (int t = 0; t < kTilesPerPrint; ++t)
