@@ -774,7 +774,7 @@ void wallLight(Canvas& cv, int wall) {
   const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
                             {KeySource::Window, {120, 134}, 1.3},
                             {KeySource::Lamp, {190, 92}, 1.35},
-                            {KeySource::Lamp, {160, 124}, .95}};
+                            {KeySource::Lamp, {262, 96}, 1.1}};
   keyLight(cv, keys[wall]);
   if (wall == 1)  // the window's patch of sun on the boards
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
@@ -782,7 +782,7 @@ void wallLight(Canvas& cv, int wall) {
       {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {200, 250, 50, 20, .2}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
       {{190, 100, 40, 36, .35}, {190, 250, 60, 18, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 124, 64, 44, .6, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
+      {{160, 126, 60, 46, .7, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
