@@ -201,6 +201,8 @@ void lamp(Canvas& cv, double side, bool lit, Color c) {
 // The matchbox lying on the desk, seen from above and in front, in a 92 x 60 box: its tray pushed out on the match
 // heads.
 void matchBoxLying(Canvas& cv) {
+  // The window's light from the left lays its shadow out to the right on the desk top.
+  softShape(cv, polygon({{10, 44}, {66, 42}, {72, 58}, {8, 58}}), palette::kPlum.alpha(.42), 3);
   contactShadow(cv, 46, 54, 40, 3);
   shade(cv, polygon({{58, 22}, {88, 22}, {84, 42}, {54, 42}}), Color::hex(0xd8b888), {.bevel = .6});
   for (int k = 0; k < 5; ++k)
@@ -214,6 +216,7 @@ void matchBoxLying(Canvas& cv) {
 
 // The notebook lying on the desk in a 100 x 68 box: brown covers, its elastic band and a ribbon hanging off.
 void notebookLying(Canvas& cv) {
+  softShape(cv, polygon({{10, 52}, {99, 52}, {99, 66}, {8, 66}}), palette::kPlum.alpha(.42), 3);
   contactShadow(cv, 50, 62, 44, 3);
   shade(cv, polygon({{14, 16}, {86, 16}, {96, 54}, {4, 54}}), Color::hex(0x6a3a28), {.bevel = 1.2});
   shade(cv, polygon({{4, 54}, {96, 54}, {96, 60}, {4, 60}}), Color::hex(0xf0e6d0), {.bevel = .4});
