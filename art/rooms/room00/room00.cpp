@@ -32,6 +32,8 @@ namespace {
 constexpr Theme kFlat{
     kOchre,    Color::hex(0xe0c088), kSlate, Color::hex(0xb08a60), Color::hex(0x9a7450), kWalnut, kRust,
     kLampBlue, Color::hex(0xc4ae96)};
+// The limewash on the walls: a paler, cleaner ochre than the woodwork's, so that each wall's own colour reads on it.
+constexpr Color kWash = Color::hex(0xd4b07a);
 constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
 // The lamp lock hangs on a walnut board set across the corner of the door wall and the darkroom wall, so that both
 // walls see the same disc in the same corner: the door wall at its right, the darkroom wall at its left.
@@ -43,18 +45,18 @@ constexpr double kLockOnWallR = 21;
 // the skirting.
 void face(Canvas& cv, Rect area) {
   const double x0 = area.x, w = area.w, top = area.y;
-  cv.fill(roundRect({x0, top, w, kDadoY - top}), kOchre);
+  cv.fill(roundRect({x0, top, w, kDadoY - top}), kWash);
   Rng& rng = cv.rng();
   for (int k = 0; k < static_cast<int>(w / 10); ++k)
     softShape(cv, ellipse(rng.uniform(x0, x0 + w), rng.uniform(top + 8, kDadoY - 10), rng.uniform(10, 30)),
-              (k % 2 ? lighten(kOchre, .3) : darken(kOchre, .15)).alpha(.14), 10);
+              (k % 2 ? lighten(kWash, .3) : darken(kWash, .15)).alpha(.14), 10);
   for (int k = 0; k < static_cast<int>(w / 6); ++k) {
     const double x = rng.uniform(x0, x0 + w), y = rng.uniform(top + 30, kDadoY - 6);
-    cv.stroke(segment(x, y, x + rng.uniform(4, 12), y + rng.uniform(-2, 2)), darken(kOchre, .2).alpha(.12), .6);
+    cv.stroke(segment(x, y, x + rng.uniform(4, 12), y + rng.uniform(-2, 2)), darken(kWash, .2).alpha(.12), .6);
   }
   // Faint stencilled ticking below the rail, a frieze of sprigs above it, and a plaster cornice under the ceiling.
   for (double x = x0 + 9; x < x0 + w; x += 18)
-    for (double dx : {0.0, 2.5}) cv.stroke(segment(x + dx, kRailY + 4, x + dx, kDadoY - 4), darken(kOchre, .25).alpha(.06), .7);
+    for (double dx : {0.0, 2.5}) cv.stroke(segment(x + dx, kRailY + 4, x + dx, kDadoY - 4), darken(kWash, .25).alpha(.06), .7);
   // A stencilled paper between rail and dado: a sprig of four petals and two leaves in half-drop rows, printed a shade
   // darker than the wash with a cream catch of light, quiet enough never to count.
   for (int row = 0; kRailY + 14 + row * 26.0 < kDadoY - 8; ++row)
@@ -62,7 +64,7 @@ void face(Canvas& cv, Rect area) {
       const double y = kRailY + 14 + row * 26.0;
       for (int k = 0; k < 4; ++k) {
         const double a = k * M_PI / 2 + M_PI / 4;
-        cv.fill(ellipse(x + 2.6 * std::cos(a), y + 2.6 * std::sin(a), 1.9), darken(kOchre, .3).alpha(.3));
+        cv.fill(ellipse(x + 2.6 * std::cos(a), y + 2.6 * std::sin(a), 1.9), darken(kWash, .3).alpha(.3));
       }
       cv.fill(ellipse(x - .4, y - .6, 1.2), lighten(kLinen, .1).alpha(.45));
       for (double side : {-1.0, 1.0})
@@ -73,8 +75,8 @@ void face(Canvas& cv, Rect area) {
     const double y = (top + kRailY) / 2 + 2;
     cv.stroke(svgPath("M" + std::to_string(x - 7) + " " + std::to_string(y) + " Q" + std::to_string(x) + " " +
                       std::to_string(y - 4) + " " + std::to_string(x + 7) + " " + std::to_string(y)),
-              darken(kOchre, .3).alpha(.2), .8);
-    for (double dx : {-4.0, 4.0}) cv.fill(ellipse(x + dx, y - 3, 2.4, 1.2), darken(kOchre, .3).alpha(.16));
+              darken(kWash, .3).alpha(.2), .8);
+    for (double dx : {-4.0, 4.0}) cv.fill(ellipse(x + dx, y - 3, 2.4, 1.2), darken(kWash, .3).alpha(.16));
   }
   shade(cv, roundRect({x0, top, w, 6}), lighten(kLinen, .05), {.bevel = .8});
   cv.stroke(segment(x0, top + 3, x0 + w, top + 3), darken(kLinen, .3).alpha(.5), .6);
@@ -113,7 +115,7 @@ void shell(Canvas& cv) {
   ceiling(cv);
   layFloor(cv, kFlat, {QuietFloor::WideBoards, hashName("room00")});
   backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
-  roomDepth(cv, 1.2);
+  roomDepth(cv, .8);
 }
 
 // The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on a walnut
@@ -204,17 +206,19 @@ void ragRug(Canvas& cv, Rect r, Color ground) {
 
 // A slatted duckboard laid before the darkroom bench to stand on out of the splashes.
 void duckboard(Canvas& cv, Rect r) {
+  softShape(cv, roundRect({r.x - 2, r.y + 1, r.w + 2, r.h + 2}), palette::kPlum.alpha(.45), 2);
   for (double y : {r.y + r.h * .2, r.y + r.h * .8})
     wood(cv, roundRect({r.x + 4, y - 3, r.w - 8, 6}), r, darken(kOak, .3), Grain::Across, .6);
   for (double x = r.x; x < r.right() - 6; x += 14)
-    wood(cv, roundRect({x, r.y, 10, r.h}, 1), {x, r.y, 10, r.h}, kOak, Grain::Along, 1);
+    castShadow(cv, 1.5, 1.5, 1.5, .45,
+               [&] { wood(cv, roundRect({x, r.y, 10, r.h}, 1), {x, r.y, 10, r.h}, kOak, Grain::Along, 1); });
 }
 
 // A stack of photograph albums left on the floor, designed in a 60 x 30 box: three cloth-bound covers of different
 // sizes, each turned a little, the pages' edges showing cream.
 void albumStack(Canvas& cv, Rect r) {
   cv.fit(r, 60, 30, [&] {
-    contactShadow(cv, 30, 29, 28, 2.5);
+    floorShadow(cv, 30, 29, 56, 40, -80, .45);
     const struct { double x, y, w, h, turn; uint32_t c; } albums[] = {
         {4, 19, 52, 10, 0, 0x3a5a6a}, {8, 10, 44, 9, -2, 0x8a3a30}, {12, 2, 38, 8, 3, 0x5a6a48}};
     for (const auto& a : albums)
@@ -231,7 +235,8 @@ void albumStack(Canvas& cv, Rect r) {
 // A three-legged darkroom stool, designed in a 40 x 60 box: a round oak seat, splayed legs and a rung, a towel over it.
 void stool(Canvas& cv, Rect r) {
   cv.fit(r, 40, 60, [&] {
-    contactShadow(cv, 20, 59, 19, 2.5);
+    floorShadow(cv, 20, 59, 40, 60, -60, .5);
+    for (double x : {3.0, 21.0, 37.0}) softShape(cv, ellipse(x + 1, 59, 4, 1.6), palette::kPlum.alpha(.6), 1);
     castShadow(cv, 2, 2, 2.5, .35, [&] {
       for (const auto& [top, foot] : {std::pair{10.0, 3.0}, {30.0, 37.0}, {20.0, 21.0}})
         wood(cv, polygon({{top - 2, 12}, {top + 2, 12}, {foot + 2, 59}, {foot - 2, 59}}), {0, 12, 40, 48}, kWalnut,
@@ -309,6 +314,22 @@ void bed(Canvas& cv) {
   wood(cv, roundRect({300, 212, 110, 30}, 2), {300, 212, 110, 30}, kOak, Grain::Across, 1.5);
   shade(cv, roundRect({312, 215, 48, 23}, 2), lighten(kOak, .08), {.bevel = 1.2});
   metal(cv, roundRect({328, 224, 16, 4}, 2), palette::kBrass, 1);
+  // The foot end: a low oak board between two turned posts like the head's, the posts running down to the floor so
+  // that the rail, the drawer under it and both ends read as one frame.
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    const Shape board = svgPath("M402 160 Q412 152 422 160 L422 212 L402 212 Z");
+    wood(cv, board, {402, 152, 20, 60}, kOak, Grain::Along, 1.2);
+    cv.clip(board, [&] {
+      cv.fill(roundRect({402, 152, 20, 60}), Paint::linear({402, 0}, {422, 0}, {{0, palette::kHighlight.alpha(.12)},
+                                                                               {1, palette::kPlum.alpha(.22)}}));
+    });
+    for (double x : {398.0, 418.0}) {
+      wood(cv, roundRect({x, 154, 7, 90}, 2), {x, 154, 7, 90}, kWalnut, Grain::Along, 1.5);
+      shade(cv, ellipse(x + 3.5, 151, 5, 5.5), kWalnut, {.bevel = 1.2, .gloss = .3});
+      shade(cv, roundRect({x - 1, 206, 9, 4}, 2), darken(kWalnut, .1), {.bevel = .8});
+    }
+  });
+  contactShadow(cv, 412, 244, 16, 2);
 }
 
 // A studio backdrop pulled down from its roll: painted canvas mottled in grey-blue, darker at its edges, its bottom
@@ -392,7 +413,7 @@ void wall0(Canvas& cv) {
   shade(cv, roundRect({44, 230, 10, 8}, 1), Color::hex(0xe8dcc4), {.bevel = .6});
   bed(cv);
   sconce(cv, 196, 112);
-  fern(cv, {406, 168, 34, 74});
+  fern(cv, {426, 186, 30, 58});
   albumStack(cv, {118, 262, 54, 27});
 }
 
@@ -466,7 +487,7 @@ void desk(Canvas& cv) {
 
 // A small sage-green sofa: a rounded back in channels, scrolled arms, a loose seat cushion and a rust throw pillow.
 void sofa(Canvas& cv) {
-  const Color cover = Color::hex(0x6a7a5a);
+  const Color cover = kSofaGreen;
   contactShadow(cv, 396, 248, 48, 4);
   castShadow(cv, 3, 5, 6, .35, [&] {
     fabric(cv, svgPath("M356 222 L356 186 Q356 172 372 172 L422 172 Q438 172 438 186 L438 222 Z"), cover, 3);
@@ -650,6 +671,10 @@ void bottleShelf(Canvas& cv, Rect r) {
 // A galvanised bucket and a washing jug under the bench.
 void benchFoot(Canvas& cv) {
   contactShadow(cv, 226, 244, 50, 3);
+  for (const auto& [x, w] : {std::pair{199.0, 13.0}, {252.0, 14.0}, {151.0, 12.0}, {329.0, 12.0}}) {
+    softShape(cv, ellipse(x + 3, 245, w * 1.3, 4.5), palette::kPlum.alpha(.45), 3);
+    softShape(cv, ellipse(x, 243.5, w, 2), palette::kPlum.alpha(.6), 1);
+  }
   castShadow(cv, 2, 2, 3, .35, [&] {
     metal(cv, polygon({{184, 214}, {214, 214}, {210, 243}, {188, 243}}), Color::hex(0x9aa4a8), 1.2);
     cv.stroke(svgPath("M186 214 Q199 202 212 214"), palette::kSteel, 1);
@@ -706,7 +731,7 @@ void wall3(Canvas& cv) {
   shade(cv, roundRect({149, 120, 22, 11}, 2), kSafelight, {.bevel = .6});
   glow(cv, roundRect({149, 120, 22, 11}, 2));
   haze(cv, ellipse(160, 128, 36, 24),
-       Paint::radial({160, 128}, 36, {{0, kSafelight.alpha(.35)}, {1, kSafelight.alpha(0)}}), 6);
+       Paint::radial({160, 128}, 46, {{0, kSafelight.alpha(.5)}, {1, kSafelight.alpha(0)}}), 6);
   // The bench: a trestle table with trays, an enlarger at its right end.
   contactShadow(cv, 240, 246, 110, 5);
   castShadow(cv, 3, 5, 5, .35, [&] {
@@ -745,11 +770,11 @@ void wall3(Canvas& cv) {
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(kFlat.ambient, .11));
+  ambient(cv, darken(kFlat.ambient, .04));
   const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
                             {KeySource::Window, {120, 134}, 1.3},
                             {KeySource::Lamp, {190, 92}, 1.35},
-                            {KeySource::Lamp, {160, 124}, 1.3}};
+                            {KeySource::Lamp, {262, 96}, 1.1}};
   keyLight(cv, keys[wall]);
   if (wall == 1)  // the window's patch of sun on the boards
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
@@ -757,14 +782,14 @@ void wallLight(Canvas& cv, int wall) {
       {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {200, 250, 50, 20, .2}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
       {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
       {{190, 100, 40, 36, .35}, {190, 250, 60, 18, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 124, 50, 36, .45, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
+      {{160, 126, 60, 46, .7, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .62};
+const RoomWalls kRoom{.files = kWalls, .walls = kWallPainters, .light = wallLight, .vignette = .3};
 
-const Finishing kNear{.develop = {.vignette = .35}};
+const Finishing kNear{.develop = {.vignette = .2}};
 
 // A close-up that sees its wall nearer, so that onWall fills the screen; `subject` is painted over it.
 Picture nearUp(int id, int wall, Rect onWall, Point lit, std::function<void(Canvas&)> subject) {
@@ -1071,7 +1096,7 @@ std::vector<Picture> closeUpPictures() {
   }));
   v.push_back(nearUp(kSofa, 1, {340, 168, 105, 70}, {290, 220}, [](Canvas& cv) {
     // The sofa nearer: its channelled back, the rust pillow at the left, the loose seat cushion.
-    const Color cover = Color::hex(0x6a7a5a);
+    const Color cover = kSofaGreen;
     fabric(cv, roundRect({70, 30, 360, 160}, 30), cover, 4);
     for (double x = 130; x < 420; x += 58) {
       cv.fill(roundRect({x - 20, 40, 40, 140}, 16),
@@ -1083,13 +1108,34 @@ std::vector<Picture> closeUpPictures() {
     });
     cv.stroke(svgPath("M140 150 Q172 160 206 152"), darken(kRust, .3).alpha(.6), 2);
     castShadow(cv, 0, 6, 10, .35, [&] { fabric(cv, roundRect({90, 176, 330, 130}, 20), lighten(cover, .1), 4); });
+    // The seat's top lit by the lamp and falling into shade at its rounded front; each half sags where it is sat on,
+    // piped along its front edge.
+    const Shape seat = roundRect({90, 176, 330, 130}, 20);
+    cv.clip(seat, [&] {
+      cv.fill(roundRect({90, 176, 330, 130}), Paint::vertical({0, 176, 1, 130}, {{0, palette::kPlum.alpha(.28)},
+                                                                              {.12, palette::kHighlight.alpha(.16)},
+                                                                              {.55, palette::kHighlight.alpha(.04)},
+                                                                              {.78, palette::kPlum.alpha(.12)},
+                                                                              {1, palette::kPlum.alpha(.4)}}));
+      for (double cx : {172.0, 338.0}) {
+        softShape(cv, ellipse(cx, 232, 62, 22), palette::kPlum.alpha(.14), 14);
+        softShape(cv, ellipse(cx - 14, 214, 40, 9), palette::kHighlight.alpha(.12), 8);
+      }
+      cv.fill(roundRect({90, 176, 18, 130}), Paint::linear({90, 0}, {108, 0}, {{0, palette::kPlum.alpha(.3)},
+                                                                            {1, palette::kPlum.alpha(0)}}));
+    });
     cv.stroke(svgPath("M100 196 Q255 186 410 196"), lighten(cover, .3).alpha(.4), 2);
-    cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.3), 2);
+    cv.stroke(svgPath("M98 262 Q255 272 412 262"), darken(cover, .35).alpha(.7), 3);
+    cv.stroke(svgPath("M98 259 Q255 269 412 259"), lighten(cover, .25).alpha(.35), 1.4);
+    cv.stroke(svgPath("M255 180 Q258 240 255 300"), palette::kPlum.alpha(.45), 2.4);
+    cv.stroke(svgPath("M258 182 Q261 240 258 298"), lighten(cover, .25).alpha(.3), 1);
   }));
   v.push_back(nearUp(kCabinet, 3, {168, 58, 140, 93}, {240, 160}, [](Canvas& cv) {
-    const Rect in{90, 70, 300, 200};
+    // The carcass stands wholly below the top bar: its moulded top catches the lamp, the wall shows over it.
+    const Rect in{90, 88, 300, 182};
     castShadow(cv, 0, 6, 10, .5,
                [&] { wood(cv, roundRect(in.inset(-14), 4), in.inset(-14), kWalnut, Grain::Along, 3); });
+    shade(cv, roundRect({in.x - 18, in.y - 18, in.w + 36, 7}, 2), lighten(kWalnut, .15), {.bevel = 1.2, .gloss = .2});
     shade(cv, roundRect(in, 2), darken(kWalnut, .35), {.bevel = -2});
     wood(cv, roundRect({in.x, 184, in.w, 10}), in, kWalnut, Grain::Across, 1.5);
     shadeBelow(cv, {in.x, 194, in.w, 10}, .4);
@@ -1123,9 +1169,9 @@ std::vector<Picture> closeUpPictures() {
       for (double dy : {0.0, 3.0}) tube(cv, segment(276, 181 + dy, 312, 179 + dy * .5), Color::hex(0xd8c088), 2.2);
     });
     // The doors swung open to both sides.
-    wood(cv, polygon({{in.x - 14, 56}, {20, 40}, {20, 300}, {in.x - 14, 284}}), {20, 40, 70, 260}, lighten(kWalnut, .1),
+    wood(cv, polygon({{in.x - 14, 74}, {20, 68}, {20, 300}, {in.x - 14, 284}}), {20, 68, 70, 232}, lighten(kWalnut, .1),
          Grain::Along, 2);
-    wood(cv, polygon({{in.right() + 14, 56}, {460, 40}, {460, 300}, {in.right() + 14, 284}}), {390, 40, 70, 260},
+    wood(cv, polygon({{in.right() + 14, 74}, {460, 68}, {460, 300}, {in.right() + 14, 284}}), {390, 68, 70, 232},
          lighten(kWalnut, .1), Grain::Along, 2);
   }));
   v.push_back(closeUp(

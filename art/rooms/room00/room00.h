@@ -18,6 +18,7 @@ constexpr Color kWalnut = Color::hex(0x5a3a28);
 constexpr Color kLinen = Color::hex(0xe8dcc4);
 constexpr Color kRust = Color::hex(0xa8503a);
 constexpr Color kSafelight = Color::hex(0xd8402e);
+constexpr Color kSofaGreen = Color::hex(0x52805a);
 constexpr Color kInk = Color::hex(0x3a2a24);
 constexpr Color kLemonInk = Color::hex(0x8a5a2a);  // lemon juice browned by heat
 constexpr Color kLampBlue = Color::hex(0x4a9ad8);

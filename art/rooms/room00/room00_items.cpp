@@ -201,6 +201,8 @@ void lamp(Canvas& cv, double side, bool lit, Color c) {
 // The matchbox lying on the desk, seen from above and in front, in a 92 x 60 box: its tray pushed out on the match
 // heads.
 void matchBoxLying(Canvas& cv) {
+  // The window's light from the left lays its shadow out to the right on the desk top.
+  softShape(cv, polygon({{10, 44}, {66, 42}, {72, 58}, {8, 58}}), palette::kPlum.alpha(.42), 3);
   contactShadow(cv, 46, 54, 40, 3);
   shade(cv, polygon({{58, 22}, {88, 22}, {84, 42}, {54, 42}}), Color::hex(0xd8b888), {.bevel = .6});
   for (int k = 0; k < 5; ++k)
@@ -214,6 +216,7 @@ void matchBoxLying(Canvas& cv) {
 
 // The notebook lying on the desk in a 100 x 68 box: brown covers, its elastic band and a ribbon hanging off.
 void notebookLying(Canvas& cv) {
+  softShape(cv, polygon({{10, 52}, {99, 52}, {99, 66}, {8, 66}}), palette::kPlum.alpha(.42), 3);
   contactShadow(cv, 50, 62, 44, 3);
   shade(cv, polygon({{14, 16}, {86, 16}, {96, 54}, {4, 54}}), Color::hex(0x6a3a28), {.bevel = 1.2});
   shade(cv, polygon({{4, 54}, {96, 54}, {96, 60}, {4, 60}}), Color::hex(0xf0e6d0), {.bevel = .4});
@@ -385,12 +388,19 @@ std::vector<Picture> itemPictures() {
   };
   onDesk(kNotebookOnWall, kNotebookSize, 100, 68, notebookLying);
   onDesk(kMatchBoxOnWall, kMatchBoxSize, 92, 60, matchBoxLying);
-  lying(kPiece0InDrawer, kLooseTileSize,
-        [](Canvas& cv) { cv.at(50, 50, 12, 1, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, 0); }); }); });
-  lying(kPiece1InBed, kLooseTileSize,
-        [](Canvas& cv) { cv.at(50, 50, -8, 1, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, 1); }); }); });
-  lying(kPiece2OnSofa, kLooseTileSize,
-        [](Canvas& cv) { cv.at(50, 50, 20, 1, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, 2); }); }); });
+  // A loose tile lying flat where it was left: foreshortened as the eye looks down on it, turned, its shadow on what
+  // it lies on.
+  const auto lyingTile = [&](int id, int p, double turn) {
+    lying(id, kLooseTileSize, [=](Canvas& cv) {
+      cv.place(50, 54, 1, .78, [&] {
+        softShape(cv, roundRect({-40, -36, 86, 86}, 3), palette::kPlum.alpha(.35), 5);
+        cv.at(0, 0, turn, .92, [&] { cv.at(-50, -50, 0, 1, [&] { looseTile(cv, p); }); });
+      });
+    });
+  };
+  lyingTile(kPiece0InDrawer, 0, 12);
+  lyingTile(kPiece1InBed, 1, -8);
+  lyingTile(kPiece2OnSofa, 2, 20);
   // The prints' tiles, opaque, each its part of the print.
   for (int p = 0; p < kPrints; ++p)
     for (int t = 0; t < kTilesPerPrint; ++t)
