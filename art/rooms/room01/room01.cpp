@@ -58,7 +58,7 @@ constexpr Rect kDeskSideCam = camera(1, 172, 2.17), kBedWallCam = camera(60, 105
                kPillowCam = camera(228, 72, 2.5), kUnderBedCam = camera(171, 128, 3), kSofaCam = camera(146, 94, 2.5),
                kBenchCam = camera(120, 176, 2.5), kCabinet1Cam = camera(20, 150, 3.2),
                kCabinet2Cam = camera(110, 136, 3.2), kToolBoxCam = camera(235, 126, 2.4),
-               kDoorCam = camera(142, 73, 2.2), kLockCam = camera(280.2, 37.2, 3.22);
+               kDoorCam = camera(178.5, 88.25, 3.2), kLockCam = camera(280.2, 37.2, 3.22);
 
 // Where the dials stand on the wall: the close-up's hubs seen from its camera.
 Point dialOnWall(int i) {
@@ -845,7 +845,16 @@ void wall2(Canvas& cv) {
     wood(cv, roundRect({308, 128, 10, 50}, 2), {308, 128, 10, 50}, kPost, Grain::Along);
     fabric(cv, roundRect({160, 132, 148, 30}, 6), darken(kIndigo, .05), 2);
   });
-  for (double x : {154.0, 244.0}) fabric(cv, roundRect({x, 160, x < 200 ? 82.0 : 70.0, 18}, 6), kIndigo, 2);
+  // The left seat cushion lies square; the right one has been pushed askew, its inner end lifted and turned back, so
+  // a dark gap opens between the two where the lamp catches the cloth's edges.
+  softShape(cv, polygon({{234, 161}, {250, 150}, {254, 164}, {250, 178}, {236, 178}}), palette::kPlum.alpha(.8), 1.5);
+  fabric(cv, roundRect({154, 160, 82, 18}, 6), kIndigo, 2);
+  castShadow(cv, 1, 3, 3, .5, [&] {
+    cv.at(314, 178, 5, 1, [&] { fabric(cv, roundRect({-66, -18, 66, 18}, 6), kIndigo, 2); });
+  });
+  // The lamp's light on the lifted end's underside and on the left cushion's end beside the gap.
+  lightPool(cv, 243, 168, 12, 10, palette::kLamplight, .35);
+  cv.stroke(svgPath("M233.5 163 Q235.5 169 233.5 175"), lighten(kIndigo, .45).alpha(.5), 1);
   softShape(cv, roundRect({164, 190, 140, 52}, 4), palette::kPlum.alpha(.3), 8);
   castShadow(cv, 1, 2, 3, .4, [&] {
     tube(cv, segment(176, 234, 290, 234), Color::hex(0xc8a868), 9);
@@ -853,7 +862,6 @@ void wall2(Canvas& cv) {
   });
   for (double x = 180; x < 288; x += 3.2) cv.stroke(segment(x, 229.8, x, 238.2), Color::hex(0x8a6a3a).alpha(.35), .5);
   for (double x : {200.0, 262.0}) cv.stroke(segment(x, 229.5, x, 238.5), Color::hex(0x6a3a30), 1.4);
-  softShape(cv, roundRect({236, 162, 8, 14}, 3), palette::kPlum.alpha(.45), 2);
   // A plain cloth thrown over the settee's left end, one soft fold down it.
   castShadow(cv, 1, 3, 3, .35, [&] {
     const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 176 C182 182 168 180 160 184 Z");
@@ -930,6 +938,22 @@ void stepChest(Canvas& cv) {
   }
 }
 
+// The door's old lock by the leaf's right edge: a black iron escutcheon waisted between a rounded head and foot,
+// four rivets, and a warded keyhole through it, a round bow over a slot notched at both sides where the wards sit.
+void doorLock(Canvas& cv) {
+  const Shape plate = svgPath(
+      "M251 116 C251 111 266 111 266 116 C266 120 263.5 122 263.5 126 C263.5 130 266 132 266 136 C266 141 251 141 251 "
+      "136 C251 132 253.5 130 253.5 126 C253.5 122 251 120 251 116 Z");
+  castShadow(cv, .6, 1.2, 1.5, .45, [&] { metal(cv, plate, darken(palette::kIron, .1), 1); });
+  cv.stroke(segment(252.5, 115, 256, 112.6), lighten(palette::kSteel, .3).alpha(.5), .5);
+  for (double y : {115.0, 137.0})
+    for (double x : {255.0, 262.0}) stud(cv, x, y, .9, palette::kIron);
+  const Shape parts[3] = {ellipse(258.5, 122.6, 2), roundRect({257.6, 123, 1.8, 8.5}, .3),
+                          roundRect({256.4, 126.4, 4.2, 1.4}, .4)};
+  for (const Shape& part : parts) cv.stroke(part, lighten(palette::kSteel, .15).alpha(.5), 1);
+  for (const Shape& part : parts) cv.fill(part, kInk);
+}
+
 void wall3(Canvas& cv) {
   shell(cv);
   wovenMat(cv, 160, 300, .22, .8, Color::hex(0x8a3a2e), darken(kIndigo, .15));
@@ -968,8 +992,7 @@ void wall3(Canvas& cv) {
     cv.fill(roundRect({194, y - 4.5, 5, 9}, 2), darken(palette::kIron, .2));
     for (double x : {206.0, 222.0}) stud(cv, x, y, 1.1, palette::kIron);
   }
-  metal(cv, roundRect({251, 112, 15, 28}, 2), palette::kIron, 1);
-  cv.fill(ellipse(258.5, 122, 2.2) + polygon({{257, 123}, {260, 123}, {261, 131}, {256, 131}}), kInk);
+  doorLock(cv);
   castShadow(cv, .5, 1.5, 1.5, .4, [&] {
     stud(cv, 240, 116, 2, palette::kIron);
     cv.stroke(ellipse(240, 123, 5, 6), palette::kIron, 1.6);

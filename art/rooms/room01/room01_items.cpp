@@ -95,13 +95,14 @@ void tweezer(Canvas& cv, bool bound) {
     metal(cv, arm(54, tipR, 1), palette::kSteel, 1.2);
     if (bound) {
       // The jaws: flat ends squeezed shut, ridged across to bite a wire.
-      metal(cv, roundRect({40, 84, 20, 12}, 2), darken(palette::kSteel, .05), 1.4);
+      metal(cv, svgPath("M40 78 L60 78 L62.5 84 L54.5 99 L45.5 99 L37.5 84 Z"), darken(palette::kSteel, .05), 1.4);
     }
     metal(cv, roundRect({40, 4, 20, 12}, 3), darken(palette::kSteel, .1), 1.2);
   });
   if (bound) {
-    for (double x = 42; x <= 58; x += 3) cv.stroke(segment(x, 86, x, 94), palette::kPlum.alpha(.55), .9);
-    cv.stroke(segment(50, 84, 50, 96), palette::kPlum.alpha(.8), 1.2);
+    for (double y = 84; y <= 96; y += 3)
+      cv.stroke(segment(41 + (y - 84) * .3, y, 59 - (y - 84) * .3, y), palette::kPlum.alpha(.45), .8);
+    cv.stroke(segment(50, 78, 50, 99), palette::kPlum.alpha(.9), 1.6);
     return;
   }
   // The worn groove: a dark notch cut round each arm with a bright rubbed edge under it.
@@ -159,7 +160,7 @@ void paperClip(Canvas& cv, int bends) {
   // 2 the outer loop opened out, a loop still at the foot and the end kinked, pinched again; 3 a finished pick:
   // a straight shaft with the stepped tip, its butt wound into a grip.
   const char* shapes[3] = {
-      "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 70",
+      "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 58 L54.5 70",
       "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 44 L63 62",
       "M50 82 C50 92 64 92 64 82 L64 50 C64 42 58 40 56 34 L66 8",
   };
@@ -169,9 +170,9 @@ void paperClip(Canvas& cv, int bends) {
       if (bends == 2) tube(cv, svgPath("M50 82 L50 56"), kClipWire, 5);
     });
     if (bends == 0) {
-      // A faint kink in the inner leg, where a grip would start to pry it out.
-      cv.stroke(svgPath("M50 40 Q53 44 50 48"), palette::kPlum.alpha(.35), 1);
-      cv.stroke(segment(53.4, 41, 53.4, 47), Color::hex(0xffffff).alpha(.5), .8);
+      // A kink in the inner leg's end, already sprung a little out of line, where a grip would pry it further.
+      cv.stroke(svgPath("M52 58 Q55 64 53 70"), palette::kPlum.alpha(.55), 1.3);
+      cv.stroke(svgPath("M54.6 59 Q57 64 55.6 68"), Color::hex(0xffffff).alpha(.6), .9);
     }
     if (bends == 1) {
       gripMarks(cv, 52, 44, 0);
@@ -247,10 +248,19 @@ void ironBriquette(Canvas& cv) {
 }
 
 void ironWire(Canvas& cv) {
-  const Color w = Color::hex(0x8a8a92);
-  castShadow(cv, 2, 3, 3, .4, [&] {
-    for (int k = 0; k < 4; ++k) cv.stroke(ellipse(44 + k * 3, 48 + k * 2, 26, 20), w, 2.6);
-    tube(cv, svgPath("M70 56 C82 62 86 74 92 84"), w, 2.6);
+  // A lock pick of stiff dark iron wire, laid aslant: a finger loop bent round at its butt and wound shut at its
+  // neck, a straight shank, and a short hook turned up at the tip to lift an old lock's lever.
+  const Color iron = Color::hex(0x66626c);
+  cv.at(52, 52, -28, 1, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, ellipse(-31, 0, 12, 10), iron, 5.8);
+      tube(cv, svgPath("M-19 0 L31 0 Q38 0 38.5 -6 L38 -13"), iron, 6);
+      for (int k = 0; k < 3; ++k) tube(cv, ellipse(-16 + k * 3, 0, 1.6, 4.4), darken(iron, .2), 2.4);
+    });
+    // Glints of the lamp on the shank, the hook's bend and the loop's top: worked iron, dull but hard.
+    cv.stroke(segment(-6, -1.5, 29, -1.5), lighten(iron, .6).alpha(.7), 1.1);
+    cv.stroke(svgPath("M34 -1.6 Q37 -2.2 37.2 -6.4"), lighten(iron, .6).alpha(.6), .9);
+    cv.stroke(svgPath("M-39 -5 Q-33 -11 -25 -8"), lighten(iron, .5).alpha(.55), 1);
   });
 }
 
