@@ -1,5 +1,5 @@
 // Room 3, the coin dealer's back room. The old box's tiles join one medallion across their four faces; its wheels
-// show a coin being struck stage by stage with arrows cut between them; the gold box's hollows are the
+// show a coin struck with one, two, three or four stars, with arrows cut between them; the gold box's hollows are the
 // outlines of triangles pointing in; the green box's slots are rimmed and stamped as their coins; each cabinet's
 // keyhole plate carries its key's metal and emblem.
 #include "rooms/room03/room03.h"
@@ -863,30 +863,29 @@ void tile(Canvas& cv, int i, bool right, bool lit) {
   if (lit) glow(cv, roundRect(box.inset(4), 3));
 }
 
-// A wheel of the second lock: one coin being struck, each stage adding to the one before in the same gold and the
-// same light. Stage 0 a plain blank; 1 the blank with its raised rim; 2 the rim and a struck star; 3 rim, star and a
-// ring of beads between them. The struck parts are dark enough to tell apart in grey.
+// A wheel of the second lock: one coin being struck, stage k with k + 1 stars punched into its field, set as the
+// pips of a die are (one in the middle, two side by side, three in a triangle, four in a square) so the count reads
+// at a glance. The coin, its rim and its light are the same at every stage and so are the stars' size and spacing;
+// they are cut deep enough to count in grey and at the hint's small scale.
 void wheel(Canvas& cv, int stage) {
   const Rect box{0, 0, kWheelSize.x, kWheelSize.y};
   shade(cv, roundRect(box.inset(1), 4), Color::hex(0xf4e8cc), {.bevel = -1.5});
   const double cx = box.centerX(), cy = box.centerY();
-  softShape(cv, ellipse(cx + 1, cy + 1.5, 15.5), palette::kPlum.alpha(.4), 1.5);
-  shade(cv, ellipse(cx, cy, 15), kGoldMetal, {.bevel = 1.2, .gloss = .5});
-  const Color struck = darken(kGoldMetal, .55);
-  if (stage >= 1) {
-    // The rim: a raised band, lit on its upper left, its inner edge cut dark.
-    cv.stroke(ellipse(cx, cy, 13), lighten(kGoldMetal, .25), 3);
-    cv.stroke(ellipse(cx, cy, 11.3), struck, 1.6);
+  softShape(cv, ellipse(cx + 1, cy + 1.5, 18.5), palette::kPlum.alpha(.4), 1.5);
+  shade(cv, ellipse(cx, cy, 18), kGoldMetal, {.bevel = 1.2, .gloss = .5});
+  // The raised rim, lit on its upper left, its inner edge cut dark.
+  cv.stroke(ellipse(cx, cy, 16.6), lighten(kGoldMetal, .25), 2);
+  cv.stroke(ellipse(cx, cy, 15.2), darken(kGoldMetal, .45), 1);
+  constexpr double d = 5.6;
+  static const std::vector<Point> places[4] = {{{0, 0}},
+                                               {{-d, 0}, {d, 0}},
+                                               {{-d, -d * .85}, {d, -d * .85}, {0, d * .95}},
+                                               {{-d, -d}, {d, -d}, {-d, d}, {d, d}}};
+  for (Point p : places[stage]) {
+    // Punched: the star's hollow dark, its lower right wall catching the lamp.
+    cv.fill(star(cx + p.x + .45, cy + p.y + .55, 5.2, 2.55, 5), lighten(kGoldMetal, .45));
+    cv.fill(star(cx + p.x, cy + p.y, 5.2, 2.55, 5), darken(kGoldMetal, .62));
   }
-  if (stage >= 2) {
-    cv.fill(star(cx, cy, 7.3, 3.1, 5), struck);
-    cv.fill(star(cx - .5, cy - .6, 4.5, 1.9, 5), darken(kGoldMetal, .3));
-  }
-  if (stage >= 3)
-    for (int k = 0; k < 10; ++k) {
-      const double t = k * M_PI / 5 - M_PI / 2;
-      cv.fill(ellipse(cx + 9.4 * std::cos(t), cy + 9.4 * std::sin(t), 1.3), struck);
-    }
 }
 
 // An arrow cut into the box's brass plate, pointing right, centred on (cx, cy): its groove dark, its lower edge

@@ -5,9 +5,9 @@
 // Clues and their locks:
 //   the old box's four tiles 0 1 1 0 <- each tile turns between two faces, and only one face of each carries its
 //     piece of the box's coin: set right, the four pieces join into one whole coin (they start 1 0 0 1, all wrong);
-//   the old box's four wheels 0 1 2 3 <- the wheels show the four stages of a coin being struck (a blank, its rim,
-//     its star, its wreath) and the box's rule under them grows from left to right: the stages in their order
-//     (they start 3 2 1 0; the upper row of buttons turns a wheel back, the lower one on);
+//   the old box's four wheels 0 1 2 3 <- the wheels show the four stages of a coin being struck (one, two, three,
+//     four stars punched into it) and arrows cut between the windows run from left to right: the stages in their
+//     order (they start 3 2 1 0, a countdown; the upper row of buttons turns a wheel back, the lower one on);
 //   the gold box's four triangles <- each hollow in the box's lining is the outline of a triangle pointing in to the
 //     middle: down on top, up below, right on the left, left on the right;
 //   the green box's three coins <- each slot is rimmed in its coin's metal and stamped with the coin's emblem: gold
