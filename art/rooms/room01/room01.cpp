@@ -55,10 +55,10 @@ constexpr Rect onWall(Rect cam, room::Point screen, room::Point size) {
 constexpr Rect kDeskSideCam = camera(1, 172, 2.17), kBedWallCam = camera(60, 105, 2.6),
                kCabinetFrontCam = camera(251, 102, 2.2), kDeskTopCam = camera(106, 122, 3),
                kDrawerCam = camera(230, 150, 3.2), kBrushPotCam = camera(190, 114, 3.2),
-               kPillowCam = camera(228, 72, 2.5), kUnderBedCam = camera(171, 128, 3), kSofaCam = camera(146, 94, 2.5),
+               kPillowCam = camera(228, 72, 2.5), kUnderBedCam = camera(171, 128, 3), kSofaCam = camera(169, 117, 3.5),
                kBenchCam = camera(120, 176, 2.5), kCabinet1Cam = camera(20, 150, 3.2),
                kCabinet2Cam = camera(110, 136, 3.2), kToolBoxCam = camera(235, 126, 2.4),
-               kDoorCam = camera(178.5, 88.25, 3.2), kLockCam = camera(280.2, 37.2, 3.22);
+               kDoorCam = camera(178.5, 88.25, 3.2), kLockCam = camera(264.2, 49.2, 3.22);
 
 // Where the dials stand on the wall: the close-up's hubs seen from its camera.
 Point dialOnWall(int i) {
@@ -779,10 +779,10 @@ void carvedCloud(Canvas& cv, double x, double y, double scale, bool flip) {
 }
 
 void circleLockPanel(Canvas& cv) {
-  // The board keeps below the top bar, and low enough that the settee's near view shows no more than its frame's
-  // edge: a timber frame with brass corners round a board of deep red lacquer,
-  // polished to a sheen, a gold line inlaid round its edge and cloud curls carved between the dials.
-  const Rect panel{284, 73, 152, 36};
+  // The board fills the lock's place on the wall, clear of the top bar and the back button, and high enough that the
+  // settee's near view shows no more than its frame's edge: a timber frame with brass corners round a board of deep
+  // red lacquer, polished to a sheen, a gold line inlaid round its edge and cloud curls carved between the dials.
+  const Rect panel{272, 70, 144, 64};
   castShadow(cv, 2, 4, 5, .45, [&] {
     wood(cv, roundRect(panel.inset(-4), 4), panel.inset(-4), kPost, Grain::Across, 1.5);
     shade(cv, roundRect(panel, 3), kLockBoard, {.bevel = 1.2, .gloss = .8});
@@ -833,29 +833,38 @@ void wall2(Canvas& cv) {
   latticeWindow(cv, kSetteeWindow);
   latticeShadow(cv, kSetteeWindow);
   plumVase(cv, {100, 170, 40, 72});
-  curioShelf(cv, {190, 68, 86, 22});
+  curioShelf(cv, {184, 70, 78, 22});
   floorLantern(cv, {400, 172, 26, 68});
   circleLockPanel(cv);
-  // The settee: a frame, a back cushion, two seat cushions meeting at x 240.
+  // The settee: a frame, a back cushion and two deep seat cushions.
   contactShadow(cv, 234, 244, 96, 5);
   castShadow(cv, 4, 5, 6, .4, [&] {
-    wood(cv, roundRect({150, 176, 168, 14}, 2), {150, 176, 168, 14}, kCedar, Grain::Across, 1.2);
-    for (double x : {154.0, 306.0}) wood(cv, roundRect({x, 188, 8, 54}, 1), {x, 188, 8, 54}, kPost, Grain::Along);
-    wood(cv, roundRect({150, 128, 10, 50}, 2), {150, 128, 10, 50}, kPost, Grain::Along);
-    wood(cv, roundRect({308, 128, 10, 50}, 2), {308, 128, 10, 50}, kPost, Grain::Along);
+    wood(cv, roundRect({150, 192, 168, 14}, 2), {150, 192, 168, 14}, kCedar, Grain::Across, 1.2);
+    for (double x : {154.0, 306.0}) wood(cv, roundRect({x, 204, 8, 38}, 1), {x, 204, 8, 38}, kPost, Grain::Along);
+    wood(cv, roundRect({150, 128, 10, 66}, 2), {150, 128, 10, 66}, kPost, Grain::Along);
+    wood(cv, roundRect({308, 128, 10, 66}, 2), {308, 128, 10, 66}, kPost, Grain::Along);
     fabric(cv, roundRect({160, 132, 148, 30}, 6), darken(kIndigo, .05), 2);
   });
-  // The left seat cushion lies square; the right one has been pushed askew, its inner end lifted and turned back, so
-  // a dark gap opens between the two where the lamp catches the cloth's edges.
-  softShape(cv, polygon({{234, 161}, {250, 150}, {254, 164}, {250, 178}, {236, 178}}), palette::kPlum.alpha(.8), 1.5);
-  fabric(cv, roundRect({154, 160, 82, 18}, 6), kIndigo, 2);
-  castShadow(cv, 1, 3, 3, .5, [&] {
-    cv.at(314, 178, 5, 1, [&] { fabric(cv, roundRect({-66, -18, 66, 18}, 6), kIndigo, 2); });
+  // The cushions pushed apart: between them a deep slot opens down to the seat's boards, the one place on the
+  // settee to search. The left cushion lies square; the right one is shoved aside, its inner end lifted and askew.
+  const Shape slot = polygon({{206, 161}, {234, 158}, {262, 152}, {268, 168}, {262, 194}, {208, 194}});
+  cv.fill(slot, Paint::vertical({0, 152, 1, 42}, {{0, Color::hex(0x24141e)}, {.7, Color::hex(0x3a2230)},
+                                                   {1, Color::hex(0x4a2c2a)}}));
+  cv.clip(slot, [&] {
+    wood(cv, roundRect({200, 186, 72, 10}), {200, 186, 72, 10}, Color::hex(0x6a4630), Grain::Across, 0);
+    // The cushions' shadow falling into the slot, deepest at its back.
+    softShape(cv, roundRect({196, 148, 80, 20}, 6), Color::hex(0x1c0e16).alpha(.7), 6);
+    innerShadow(cv, slot, 4, 8, .7);
   });
-  // The lamp's light on the lifted end's underside and on the left cushion's end beside the gap.
-  lightPool(cv, 243, 168, 12, 10, palette::kLamplight, .35);
-  cv.stroke(svgPath("M233.5 163 Q235.5 169 233.5 175"), lighten(kIndigo, .45).alpha(.5), 1);
-  softShape(cv, roundRect({164, 190, 140, 52}, 4), palette::kPlum.alpha(.3), 8);
+  castShadow(cv, 1, 2, 3, .45, [&] { fabric(cv, roundRect({154, 158, 56, 36}, 8), kIndigo, 2); });
+  castShadow(cv, -2, 4, 4, .55, [&] {
+    cv.at(316, 194, 14, 1, [&] { fabric(cv, roundRect({-58, -36, 58, 36}, 8), kIndigo, 2); });
+  });
+  // The lantern's light along the edges that face it: the left cushion's end and the lifted cushion's underside.
+  lightPool(cv, 236, 176, 30, 22, palette::kLamplight, .3);
+  softShape(cv, svgPath("M207 164 Q211 177 207 190 L210 190 Q213 177 210 164 Z"), Color::hex(0xffe6b0).alpha(.7), 1);
+  softShape(cv, svgPath("M258 187 L265 151 L268 152 L261 188 Z"), Color::hex(0xffe6b0).alpha(.75), 1.2);
+  softShape(cv, roundRect({164, 206, 140, 36}, 4), palette::kPlum.alpha(.3), 8);
   castShadow(cv, 1, 2, 3, .4, [&] {
     tube(cv, segment(176, 234, 290, 234), Color::hex(0xc8a868), 9);
     cv.fill(ellipse(290, 234, 2.6, 4.5), Color::hex(0x8a6a3a));
@@ -864,10 +873,10 @@ void wall2(Canvas& cv) {
   for (double x : {200.0, 262.0}) cv.stroke(segment(x, 229.5, x, 238.5), Color::hex(0x6a3a30), 1.4);
   // A plain cloth thrown over the settee's left end, one soft fold down it.
   castShadow(cv, 1, 3, 3, .35, [&] {
-    const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 176 C182 182 168 180 160 184 Z");
+    const Shape cloth = svgPath("M158 136 C168 130 182 132 188 140 L190 190 C182 196 168 194 160 198 Z");
     fabric(cv, cloth, Color::hex(0x56624c), 1.5);
     cv.clip(cloth, [&] {
-      softShape(cv, svgPath("M172 134 C170 150 176 166 172 184 L176 184 C180 166 174 150 176 134 Z"),
+      softShape(cv, svgPath("M172 134 C170 150 176 166 172 198 L176 198 C180 166 174 150 176 134 Z"),
                 palette::kPlum.alpha(.25), 2);
     });
   });
@@ -881,7 +890,7 @@ void wall2(Canvas& cv) {
   floorCushion(cv, {292, 268, 78, 24}, Color::hex(0xa06a3a));
   // A potted orchid on the cabinet.
   shade(cv, roundRect({340, 146, 20, 12}, 3), Color::hex(0x5a7a8a));
-  for (int k = 0; k < 4; ++k) cv.at(350, 146, -60 + k * 40, 1, [&] { shade(cv, leaf(18, 5), palette::kLeaf); });
+  for (int k = 0; k < 4; ++k) cv.at(350, 146, -84 + k * 56, 1, [&] { shade(cv, leaf(13, 5), palette::kLeaf); });
 }
 
 // ---- wall 3: the door, the stepped chest, the bench and the tool box ----

@@ -156,44 +156,43 @@ void springBack(Canvas& cv, double x, double y, double angle) {
 }  // namespace
 
 void paperClip(Canvas& cv, int bends) {
-  // 0 a clip as it comes; 1 still plainly a clip, its inner end pried out a little, pinched and springing back;
-  // 2 the outer loop opened out, a loop still at the foot and the end kinked, pinched again; 3 a finished pick:
-  // a straight shaft with the stepped tip, its butt wound into a grip.
+  // Each bend a plain change of shape, readable at icon size: 0 a clip as it comes; 1 the clip pulled out into one
+  // straight wire; 2 that wire with one right-angle kink at its top; 3 the finished pick: a straight shaft with the
+  // stepped tip, its butt wound into a grip.
   const char* shapes[3] = {
       "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 58 L54.5 70",
-      "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 44 L63 62",
-      "M50 82 C50 92 64 92 64 82 L64 50 C64 42 58 40 56 34 L66 8",
+      "M50 6 L50 94",
+      "M42 94 L42 22 L70 22",
   };
   if (bends < 3) {
-    castShadow(cv, 2, 3, 3, .4, [&] {
-      tube(cv, svgPath(shapes[bends]), kClipWire, 5);
-      if (bends == 2) tube(cv, svgPath("M50 82 L50 56"), kClipWire, 5);
-    });
+    castShadow(cv, 2, 3, 3, .4, [&] { tube(cv, svgPath(shapes[bends]), kClipWire, bends == 0 ? 5 : 6.5); });
     if (bends == 0) {
       // A kink in the inner leg's end, already sprung a little out of line, where a grip would pry it further.
       cv.stroke(svgPath("M52 58 Q55 64 53 70"), palette::kPlum.alpha(.55), 1.3);
       cv.stroke(svgPath("M54.6 59 Q57 64 55.6 68"), Color::hex(0xffffff).alpha(.6), .9);
+      return;
     }
+    // The lamp's glint along the drawn wire.
+    const char* glints[2] = {"M48.6 10 L48.6 90", "M40.6 90 L40.6 20.6 L68 20.6"};
+    cv.stroke(svgPath(glints[bends - 1]), Color::hex(0xffffff).alpha(.55), 1.2);
     if (bends == 1) {
-      gripMarks(cv, 52, 44, 0);
-      springBack(cv, 66, 66, 135);
-    }
-    if (bends == 2) {
-      gripMarks(cv, 56, 36, -20);
-      gripMarks(cv, 64, 50, 0);
-      springBack(cv, 68, 6, 20);
+      gripMarks(cv, 50, 30, 0);
+      gripMarks(cv, 50, 66, 0);
+    } else {
+      gripMarks(cv, 42, 30, 0);
+      springBack(cv, 72, 22, 90);
     }
     return;
   }
   cv.at(50, 54, 0, 1, [&] {
     castShadow(cv, 2, 3, 3, .4, [&] {
-      tube(cv, pickPath(44), kClipWire, 4.5);
+      tube(cv, pickPath(44), kClipWire, 5.5);
       // The butt wound back on itself for a grip.
-      for (int k = 0; k < 6; ++k) tube(cv, ellipse(0, 24 + k * 3.4, 4.6, 1.7), darken(kClipWire, .1), 2.2);
+      for (int k = 0; k < 6; ++k) tube(cv, ellipse(0, 24 + k * 3.4, 5.2, 1.8), darken(kClipWire, .1), 2.4);
     });
     // A glint along the shaft and on the step: drawn wire, clean and bright.
-    cv.stroke(segment(-1, 18, -1, -28), Color::hex(0xffffff).alpha(.6), 1.1);
-    cv.stroke(svgPath("M.4 -31 L8 -37 L8 -44"), Color::hex(0xffffff).alpha(.5), .9);
+    cv.stroke(segment(-1.2, 18, -1.2, -28), Color::hex(0xffffff).alpha(.6), 1.2);
+    cv.stroke(svgPath("M.4 -31 L8 -37 L8 -44"), Color::hex(0xffffff).alpha(.5), 1);
   });
 }
 
@@ -212,13 +211,22 @@ void pickLock(Canvas& cv) {
 
 namespace {
 
-// The stick about the box's middle, turned `angle` degrees.
+// The stick about the box's middle, turned `angle` degrees: a round handle whose upper end is whittled down to a
+// square tenon with a shoulder, cut to take a head.
+constexpr Color kStickWood = Color::hex(0xb07a44);
+constexpr Rect kTenon{28, -4, 16, 8};
 void stickTurned(Canvas& cv, double angle) {
   castShadow(cv, 2, 4, 4, .4, [&] {
     cv.at(50, 50, angle, 1, [&] {
-      wood(cv, roundRect({-44, -6, 88, 12}, 5), {-44, -6, 88, 12}, Color::hex(0xb07a44), Grain::Across, 1.5);
-      cv.stroke(ellipse(-40, 0, 2, 5), palette::kPlum.alpha(.4), 1);
+      wood(cv, roundRect({-44, -6, 74, 12}, 5), {-44, -6, 74, 12}, kStickWood, Grain::Across, 1.5);
+      wood(cv, roundRect(kTenon, 1), kTenon, lighten(kStickWood, .12), Grain::Across, 1);
     });
+  });
+  cv.at(50, 50, angle, 1, [&] {
+    cv.stroke(ellipse(-40, 0, 2, 5), palette::kPlum.alpha(.4), 1);
+    // The shoulder's cut and the tenon's pale end grain.
+    cv.stroke(segment(kTenon.x, -5.5, kTenon.x, 5.5), darken(kStickWood, .4), 1.2);
+    cv.fill(roundRect({kTenon.right() - 2.5, kTenon.y + .5, 2.5, kTenon.h - 1}, .8), Color::hex(0xe8c890));
   });
 }
 
@@ -238,13 +246,26 @@ void redKey(Canvas& cv) {
   shade(cv, ellipse(30, 50, 7), darken(kVermilion, .4), {.bevel = -1.5});
 }
 
+namespace {
+
+// The head's square socket, the tenon's own size, seen on the block's front face about (x, y).
+void socket(Canvas& cv, double x, double y) {
+  const Rect hole{x - kTenon.h / 2 - .5, y - kTenon.h / 2 - .5, kTenon.h + 1, kTenon.h + 1};
+  cv.fill(roundRect(hole, .8), Color::hex(0x2c2230));
+  innerShadow(cv, roundRect(hole, .8), 1.5, 2, .7);
+  cv.stroke(segment(hole.x + .6, hole.bottom() + .4, hole.right() + .4, hole.bottom() + .4), lighten(palette::kIron, .5),
+            .8);
+}
+
+}  // namespace
+
 void ironBriquette(Canvas& cv) {
-  // A heavy iron block with a hole through it for a handle.
+  // A heavy iron block with a square socket through it, cut for a handle's tenon.
   castShadow(cv, 3, 5, 6, .45, [&] {
     metal(cv, polygon({{12, 36}, {80, 36}, {90, 46}, {90, 70}, {22, 70}, {12, 60}}), palette::kIron, 2);
     metal(cv, polygon({{12, 36}, {80, 36}, {90, 46}, {22, 46}}), lighten(palette::kIron, .2), 1);
   });
-  shade(cv, ellipse(54, 58, 7, 6), darken(palette::kIron, .4), {.bevel = -1.5});
+  socket(cv, 54, 58);
 }
 
 void ironWire(Canvas& cv) {
@@ -265,12 +286,17 @@ void ironWire(Canvas& cv) {
 }
 
 void hammer(Canvas& cv) {
-  cv.at(0, 4, 0, 1, [&] { stick(cv); });
-  castShadow(cv, 3, 4, 5, .45, [&] {
-    cv.at(72, 24, -40, 1, [&] {
-      metal(cv, roundRect({-24, -12, 48, 24}, 3), palette::kIron, 2);
-      metal(cv, roundRect({-24, -12, 48, 8}, 3), lighten(palette::kIron, .2), 1);
+  // The block driven onto the stick's tenon, across the handle, the tenon's end grain showing through its socket.
+  constexpr double kAngle = -40;
+  cv.at(-4, 8, 0, 1, [&] { stick(cv); });
+  cv.at(46, 58, kAngle, 1, [&] {
+    castShadow(cv, 3, 4, 5, .45, [&] {
+      metal(cv, roundRect({kTenon.x - 2, -26, 16, 52}, 3), palette::kIron, 2);
+      metal(cv, roundRect({kTenon.x - 2, -26, 6, 52}, 3), lighten(palette::kIron, .2), 1);
     });
+    const Rect end{kTenon.x + 14, kTenon.y, 3, kTenon.h};
+    cv.fill(roundRect(end, .8), Color::hex(0xe8c890));
+    cv.stroke(roundRect(end, .8), darken(kStickWood, .4), .7);
   });
 }
 
