@@ -857,6 +857,8 @@ void wall2(Canvas& cv) {
     innerShadow(cv, slot, 4, 8, .7);
   });
   castShadow(cv, 1, 2, 3, .45, [&] { fabric(cv, roundRect({154, 158, 56, 36}, 8), kIndigo, 2); });
+  // The seat board bared under the lifted end lies in that cushion's shade.
+  softShape(cv, polygon({{258, 178}, {314, 184}, {314, 194}, {258, 194}}), palette::kPlum.alpha(.6), 3);
   castShadow(cv, -2, 4, 4, .55, [&] {
     cv.at(316, 194, 14, 1, [&] { fabric(cv, roundRect({-58, -36, 58, 36}, 8), kIndigo, 2); });
   });
