@@ -684,7 +684,7 @@ void mintChart(Canvas& cv, Rect r) {
   for (int k = 0; k < 4; ++k) {
     const double cx = r.x + 4 + step * (k + .5);
     struckCoin(cv, cx, cy, cr, k);
-    if (k < 3) cv.at(cx + step / 2, cy, 0, (step - 2 * cr) / 20, [&] { engravedArrow(cv, 0, 0); });
+    if (k < 3) cv.at(cx + step / 2, cy, 0, (step - 2 * cr) / 17, [&] { engravedArrow(cv, 0, 0); });
   }
 }
 
@@ -694,6 +694,12 @@ void wall4(Canvas& cv) {
   wasteBasket(cv, {214, 262});
   // Beside the desk the mint's chart of the old box's coin, in the bracket lamp's light.
   hungPicture(cv, kMintChart, Color::hex(0x3a2a22), [&] { mintChart(cv, kMintChart.inset(4)); });
+  // A brass picture light over it, its pool falling on the chart.
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    tube(cv, svgPath("M351 90 L351 82 Q351 78 346 78"), palette::kBrass, 1.8);
+    brass(cv, roundRect({316, 74, 70, 7}, 3.5), 1.2);
+  });
+  lampGlow(cv, {351, 81}, 6, 0);
   // The roll-top desk: its tambour hood, the pigeonholes under it, its writing top seen from above, the CD player's
   // tray below, the old box and the computer on it.
   contactShadow(cv, 160, 247, 100, 5);
@@ -791,6 +797,7 @@ void wallLight(Canvas& cv, int wall) {
        {160, 186, 50, 34, .3},
        {131, 226, 40, 14, .25},
        {312, 238, 64, 44, .3},
+       {351, 108, 76, 34, .3},
        {408, 246, 36, 20, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
@@ -860,8 +867,10 @@ void polishingCloth(Canvas& cv) {
   fabric(cv, bundle, flannel, 3);
   cv.clip(bundle, [&] {
     // The folds: each lump lit on its upper left, a shadowed crease under it.
-    for (const char* fold : {"M268 278 Q284 258 306 252", "M304 284 Q318 262 340 254", "M338 280 Q356 266 376 262"})
-      cv.stroke(svgPath(fold), darken(flannel, .35).alpha(.6), 3.5);
+    for (const char* fold : {"M268 278 Q284 258 306 252", "M304 284 Q318 262 340 254", "M338 280 Q356 266 376 262"}) {
+      cv.stroke(svgPath(fold), darken(flannel, .3).alpha(.35), 9);
+      cv.stroke(svgPath(fold), darken(flannel, .45).alpha(.7), 3);
+    }
     for (const char* crest : {"M266 262 Q276 250 292 248", "M306 250 Q320 240 336 244", "M348 250 Q364 246 374 254"})
       cv.stroke(svgPath(crest), lighten(flannel, .35).alpha(.7), 2.5);
   });
@@ -875,21 +884,27 @@ void polishingCloth(Canvas& cv) {
 // The copper box's wrapping: a sheet of rose tissue crumpled round where the key lay, its creases catching the
 // light in small facets, its edges torn soft.
 void crumpledTissue(Canvas& cv) {
-  const Color tissue = Color::hex(0xf0d4cc);
+  const Color tissue = Color::hex(0xe8bcb4);
   const Shape sheet = svgPath(
       "M64 122 Q92 104 120 116 Q146 100 172 114 Q204 98 232 110 Q258 104 264 128 Q278 160 266 196 Q280 230 262 252 "
       "Q230 268 196 254 Q164 272 130 258 Q96 274 74 258 Q56 230 70 200 Q54 160 64 122 Z");
   softShape(cv, sheet, palette::kPlum.alpha(.35), 8);
-  cv.fill(sheet, tissue.alpha(.92));
+  cv.fill(sheet, tissue.alpha(.95));
   cv.clip(sheet, [&] {
     Rng rng(hashName("room03 tissue"));
+    // The lumps of the crumple: each a hollow shadowed on its lower right, a crest lit on its upper left.
+    for (int k = 0; k < 12; ++k) {
+      const double x = rng.uniform(70, 260), y = rng.uniform(112, 258), rx = rng.uniform(14, 28);
+      softShape(cv, ellipse(x + 4, y + 4, rx, rx * .7), darken(tissue, .3).alpha(.4), 6);
+      softShape(cv, ellipse(x - 3, y - 3, rx * .6, rx * .4), lighten(tissue, .45).alpha(.5), 5);
+    }
     for (int k = 0; k < 46; ++k) {
       const double x = rng.uniform(56, 276), y = rng.uniform(96, 272), a = rng.uniform(0, M_PI), l = rng.uniform(10, 26);
-      const double ex = x + std::cos(a) * l, ey = y + std::sin(a) * l, px = x + std::cos(a + 1.9) * l * .6,
-                   py = y + std::sin(a + 1.9) * l * .6;
+      const double ex = x + std::cos(a) * l, ey = y + std::sin(a) * l, px = x + std::cos(a + 1.9) * l * .22,
+                   py = y + std::sin(a + 1.9) * l * .22;
       const bool lit = rng.uniform() < .5;
-      cv.fill(polygon({{x, y}, {ex, ey}, {px, py}}), (lit ? lighten(tissue, .5) : darken(tissue, .18)).alpha(.45));
-      cv.stroke(segment(x, y, ex, ey), darken(tissue, .28).alpha(.55), .8);
+      cv.fill(polygon({{x, y}, {ex, ey}, {px, py}}), (lit ? lighten(tissue, .5) : darken(tissue, .22)).alpha(.6));
+      cv.stroke(segment(x, y, ex, ey), darken(tissue, .35).alpha(.7), .9);
     }
   });
 }
