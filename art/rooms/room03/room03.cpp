@@ -875,9 +875,10 @@ void polishingCloth(Canvas& cv) {
       cv.stroke(svgPath(crest), lighten(flannel, .35).alpha(.7), 2.5);
   });
   // The corner trailing over the insert's edge, its red hem.
-  const Shape corner = svgPath("M362 276 Q378 284 392 300 L372 306 Q366 292 352 284 Z");
+  const Shape corner = svgPath("M340 282 Q370 278 396 296 Q392 306 366 310 Q354 296 340 282 Z");
+  softShape(cv, svgPath("M344 290 Q372 288 398 302 Q392 312 366 314 Z"), palette::kPlum.alpha(.35), 4);
   fabric(cv, corner, darken(flannel, .05), 2);
-  cv.stroke(svgPath("M392 300 L372 306"), Color::hex(0xb0343a), 2.2);
+  cv.stroke(svgPath("M396 296 Q392 306 366 310"), Color::hex(0xb0343a), 2.2);
   cv.stroke(svgPath("M256 262 Q258 278 280 284 Q300 292 326 284"), Color::hex(0xb0343a, .85), 1.6, 3);
 }
 
