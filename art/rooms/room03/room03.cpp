@@ -35,6 +35,7 @@ using namespace level03;
 namespace {
 
 constexpr double kFloorY = 240, kDadoY = 176, kRailY = 70;
+constexpr Rect kMintChart{286, 88, 130, 50};  // wall 4: the chart of the wheels' coin, clear of the back button
 constexpr Theme kBackRoom{kClaret, kFlock,  Color::hex(0xa08262), Color::hex(0xc0a07c), Color::hex(0xac8c66),
                           kWalnut, kVelvet, Color::hex(0x2f6a78), Color::hex(0xd4c2b2)};
 
@@ -668,13 +669,37 @@ void wall3(Canvas& cv) {
   });
 }
 
+void struckCoin(Canvas& cv, double cx, double cy, double r, int stage);
+void engravedArrow(Canvas& cv, double cx, double cy);
+
+// The mint's chart framed over the coin cabinet: on foxed cream paper ruled in brown ink, the old box's coin at its
+// four stages of striking, one star to four, with an arrow from each stage to the next.
+void mintChart(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xf0e4c4)}, {1, Color::hex(0xe2d2ac)}}));
+  softShape(cv, ellipse(r.x + r.w * .12, r.bottom() - r.h * .2, r.w * .1, r.h * .3), Color::hex(0xc8a878, .3), 5);
+  softShape(cv, ellipse(r.right() - r.w * .08, r.y + r.h * .2, r.w * .08, r.h * .25), Color::hex(0xc8a878, .25), 4);
+  cv.stroke(roundRect(r.inset(2.5), 1), Color::hex(0x6a4a30, .7), .8);
+  cv.stroke(roundRect(r.inset(4), 1), Color::hex(0x6a4a30, .45), .5);
+  const double step = (r.w - 8) / 4, cr = std::min(step * .36, r.h * .36), cy = r.centerY();
+  for (int k = 0; k < 4; ++k) {
+    const double cx = r.x + 4 + step * (k + .5);
+    struckCoin(cv, cx, cy, cr, k);
+    if (k < 3) cv.at(cx + step / 2, cy, 0, (step - 2 * cr) / 17, [&] { engravedArrow(cv, 0, 0); });
+  }
+}
+
 void wall4(Canvas& cv) {
   shell(cv);
   rug(cv, kBackRoom, 70, 240, .08, .44, Color::hex(0x4a6a4a), Color::hex(0xc89a50), true);
   wasteBasket(cv, {214, 262});
-  // Over the desk a pair of prints; on the right a shelf of ledgers.
-  hungPicture(cv, {296, 96, 38, 48}, Color::hex(0x6a4a2a), [&] { botanical(cv, {300, 100, 30, 40}); });
-  hungPicture(cv, {350, 92, 60, 40}, Color::hex(0x3a2a22), [&] { townView(cv, {354, 96, 52, 32}); });
+  // Beside the desk the mint's chart of the old box's coin, in the bracket lamp's light.
+  hungPicture(cv, kMintChart, Color::hex(0x3a2a22), [&] { mintChart(cv, kMintChart.inset(4)); });
+  // A brass picture light over it, its pool falling on the chart.
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    tube(cv, svgPath("M351 90 L351 82 Q351 78 346 78"), palette::kBrass, 1.8);
+    brass(cv, roundRect({316, 74, 70, 7}, 3.5), 1.2);
+  });
+  lampGlow(cv, {351, 81}, 6, 0);
   // The roll-top desk: its tambour hood, the pigeonholes under it, its writing top seen from above, the CD player's
   // tray below, the old box and the computer on it.
   contactShadow(cv, 160, 247, 100, 5);
@@ -772,6 +797,7 @@ void wallLight(Canvas& cv, int wall) {
        {160, 186, 50, 34, .3},
        {131, 226, 40, 14, .25},
        {312, 238, 64, 44, .3},
+       {351, 108, 76, 34, .3},
        {408, 246, 36, 20, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
@@ -830,6 +856,60 @@ void nearFrame(Canvas& cv, Rect r) {
   }
 }
 
+// The duster in the open old box: a bundle of soft yellow flannel in lumps and folds, one corner trailing, its hem
+// whipped in red thread.
+void polishingCloth(Canvas& cv) {
+  const Color flannel = Color::hex(0xe2b84e);
+  softShape(cv, svgPath("M258 266 Q300 240 380 246 L386 284 Q320 292 262 290 Z"), palette::kPlum.alpha(.4), 6);
+  const Shape bundle = svgPath(
+      "M256 262 Q262 242 286 244 Q300 232 318 240 Q338 230 352 242 Q374 240 380 258 Q388 272 372 280 Q350 290 326 "
+      "284 Q300 292 280 284 Q258 282 256 262 Z");
+  fabric(cv, bundle, flannel, 3);
+  cv.clip(bundle, [&] {
+    // The folds: each lump lit on its upper left, a shadowed crease under it.
+    for (const char* fold : {"M268 278 Q284 258 306 252", "M304 284 Q318 262 340 254", "M338 280 Q356 266 376 262"}) {
+      cv.stroke(svgPath(fold), darken(flannel, .3).alpha(.35), 9);
+      cv.stroke(svgPath(fold), darken(flannel, .45).alpha(.7), 3);
+    }
+    for (const char* crest : {"M266 262 Q276 250 292 248", "M306 250 Q320 240 336 244", "M348 250 Q364 246 374 254"})
+      cv.stroke(svgPath(crest), lighten(flannel, .35).alpha(.7), 2.5);
+  });
+  // The corner trailing over the insert's edge, its red hem.
+  const Shape corner = svgPath("M340 282 Q370 278 396 296 Q392 306 366 310 Q354 296 340 282 Z");
+  softShape(cv, svgPath("M344 290 Q372 288 398 302 Q392 312 366 314 Z"), palette::kPlum.alpha(.35), 4);
+  fabric(cv, corner, darken(flannel, .05), 2);
+  cv.stroke(svgPath("M396 296 Q392 306 366 310"), Color::hex(0xb0343a), 2.2);
+  cv.stroke(svgPath("M256 262 Q258 278 280 284 Q300 292 326 284"), Color::hex(0xb0343a, .85), 1.6, 3);
+}
+
+// The copper box's wrapping: a sheet of rose tissue crumpled round where the key lay, its creases catching the
+// light in small facets, its edges torn soft.
+void crumpledTissue(Canvas& cv) {
+  const Color tissue = Color::hex(0xe8bcb4);
+  const Shape sheet = svgPath(
+      "M64 122 Q92 104 120 116 Q146 100 172 114 Q204 98 232 110 Q258 104 264 128 Q278 160 266 196 Q280 230 262 252 "
+      "Q230 268 196 254 Q164 272 130 258 Q96 274 74 258 Q56 230 70 200 Q54 160 64 122 Z");
+  softShape(cv, sheet, palette::kPlum.alpha(.35), 8);
+  cv.fill(sheet, tissue.alpha(.95));
+  cv.clip(sheet, [&] {
+    Rng rng(hashName("room03 tissue"));
+    // The lumps of the crumple: each a hollow shadowed on its lower right, a crest lit on its upper left.
+    for (int k = 0; k < 12; ++k) {
+      const double x = rng.uniform(70, 260), y = rng.uniform(112, 258), rx = rng.uniform(14, 28);
+      softShape(cv, ellipse(x + 4, y + 4, rx, rx * .7), darken(tissue, .3).alpha(.4), 6);
+      softShape(cv, ellipse(x - 3, y - 3, rx * .6, rx * .4), lighten(tissue, .45).alpha(.5), 5);
+    }
+    for (int k = 0; k < 46; ++k) {
+      const double x = rng.uniform(56, 276), y = rng.uniform(96, 272), a = rng.uniform(0, M_PI), l = rng.uniform(10, 26);
+      const double ex = x + std::cos(a) * l, ey = y + std::sin(a) * l, px = x + std::cos(a + 1.9) * l * .22,
+                   py = y + std::sin(a + 1.9) * l * .22;
+      const bool lit = rng.uniform() < .5;
+      cv.fill(polygon({{x, y}, {ex, ey}, {px, py}}), (lit ? lighten(tissue, .5) : darken(tissue, .22)).alpha(.6));
+      cv.stroke(segment(x, y, ex, ey), darken(tissue, .35).alpha(.7), .9);
+    }
+  });
+}
+
 constexpr Point kBoxSocketAt{80, 200};  // on the old box's left side, clear of its locks
 
 // The old box seen near: mahogany with brass corners, its face a brass plate.
@@ -863,29 +943,36 @@ void tile(Canvas& cv, int i, bool right, bool lit) {
   if (lit) glow(cv, roundRect(box.inset(4), 3));
 }
 
-// A wheel of the second lock: one coin being struck, stage k with k + 1 stars punched into its field, set as the
-// pips of a die are (one in the middle, two side by side, three in a triangle, four in a square) so the count reads
-// at a glance. The coin, its rim and its light are the same at every stage and so are the stars' size and spacing;
-// they are cut deep enough to count in grey and at the hint's small scale.
+// One coin being struck, centred on (cx, cy), r in radius: stage k with k + 1 stars punched into its field, set as
+// the pips of a die are (one in the middle, two side by side, three in a triangle, four in a square) so the count
+// reads at a glance. The coin, its rim and its light are the same at every stage and so are the stars' size and
+// spacing; they are cut deep enough to count in grey and at the hint's small scale. The wheels and the mint's chart
+// on the desk wall show the same coin.
+void struckCoin(Canvas& cv, double cx, double cy, double r, int stage) {
+  cv.at(cx, cy, 0, r / 18, [&] {
+    softShape(cv, ellipse(1, 1.5, 18.5), palette::kPlum.alpha(.4), 1.5);
+    shade(cv, ellipse(0, 0, 18), kGoldMetal, {.bevel = 1.2, .gloss = .5});
+    // The raised rim, lit on its upper left, its inner edge cut dark.
+    cv.stroke(ellipse(0, 0, 16.6), lighten(kGoldMetal, .25), 2);
+    cv.stroke(ellipse(0, 0, 15.2), darken(kGoldMetal, .45), 1);
+    constexpr double d = 5.6;
+    static const std::vector<Point> places[4] = {{{0, 0}},
+                                                 {{-d, 0}, {d, 0}},
+                                                 {{-d, -d * .85}, {d, -d * .85}, {0, d * .95}},
+                                                 {{-d, -d}, {d, -d}, {-d, d}, {d, d}}};
+    for (Point p : places[stage]) {
+      // Punched: the star's hollow dark, its lower right wall catching the lamp.
+      cv.fill(star(p.x + .45, p.y + .55, 5.2, 2.55, 5), lighten(kGoldMetal, .45));
+      cv.fill(star(p.x, p.y, 5.2, 2.55, 5), darken(kGoldMetal, .62));
+    }
+  });
+}
+
+// A wheel of the second lock: its window on the coin at one stage of its striking.
 void wheel(Canvas& cv, int stage) {
   const Rect box{0, 0, kWheelSize.x, kWheelSize.y};
   shade(cv, roundRect(box.inset(1), 4), Color::hex(0xf4e8cc), {.bevel = -1.5});
-  const double cx = box.centerX(), cy = box.centerY();
-  softShape(cv, ellipse(cx + 1, cy + 1.5, 18.5), palette::kPlum.alpha(.4), 1.5);
-  shade(cv, ellipse(cx, cy, 18), kGoldMetal, {.bevel = 1.2, .gloss = .5});
-  // The raised rim, lit on its upper left, its inner edge cut dark.
-  cv.stroke(ellipse(cx, cy, 16.6), lighten(kGoldMetal, .25), 2);
-  cv.stroke(ellipse(cx, cy, 15.2), darken(kGoldMetal, .45), 1);
-  constexpr double d = 5.6;
-  static const std::vector<Point> places[4] = {{{0, 0}},
-                                               {{-d, 0}, {d, 0}},
-                                               {{-d, -d * .85}, {d, -d * .85}, {0, d * .95}},
-                                               {{-d, -d}, {d, -d}, {-d, d}, {d, d}}};
-  for (Point p : places[stage]) {
-    // Punched: the star's hollow dark, its lower right wall catching the lamp.
-    cv.fill(star(cx + p.x + .45, cy + p.y + .55, 5.2, 2.55, 5), lighten(kGoldMetal, .45));
-    cv.fill(star(cx + p.x, cy + p.y, 5.2, 2.55, 5), darken(kGoldMetal, .62));
-  }
+  struckCoin(cv, box.centerX(), box.centerY(), 18, stage);
 }
 
 // An arrow cut into the box's brass plate, pointing right, centred on (cx, cy): its groove dark, its lower edge
@@ -1032,9 +1119,9 @@ std::vector<Picture> closeUps() {
                      carvedRecess(cv, keyShape(13), keyShape(8), Color::hex(0x9a6a44), Color::hex(0x34507a));
                    });
                  });
-        softShape(cv, svgPath("M262 262 L376 246 L382 278 L270 286 Z"), palette::kPlum.alpha(.35), 5);
-        fabric(cv, svgPath("M258 256 Q300 240 372 240 L378 270 Q320 278 264 282 Z"), Color::hex(0xe8d4a0), 2);
-        cv.stroke(svgPath("M270 262 Q320 252 374 254"), Color::hex(0xb89a60, .7), 1.2);
+        // A yellow polishing duster bundled up beside the bed: soft lumps and folds, a red whipped hem along its
+        // edge, plainly a cloth.
+        polishingCloth(cv);
         pluggedSocket(cv, {72, 200});
         lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
       },
@@ -1091,11 +1178,7 @@ std::vector<Picture> closeUps() {
         cv.stroke(roundRect({53, 103, 374, 184}, 6), Color::hex(0xd8c8a8), 5);
         innerShadow(cv, roundRect({50, 100, 380, 190}, 8), 3, 4, .45);
         // Tissue paper crumpled round where the key lay, a little suede pouch drawn shut in the far corner.
-        softShape(cv, svgPath("M70 124 L262 112 L276 262 L80 276 Z"), palette::kPlum.alpha(.3), 7);
-        paper(cv, svgPath("M64 118 Q120 104 170 116 Q220 102 258 108 L270 250 Q210 264 160 252 Q110 268 72 268 Z"),
-              Color::hex(0xf2ead8, .9));
-        for (const char* crease : {"M90 130 Q120 180 100 250", "M170 118 Q160 180 176 252", "M230 112 L250 200"})
-          cv.stroke(svgPath(crease), Color::hex(0xc8b8a8, .7), 1.2);
+        crumpledTissue(cv);
         contactShadow(cv, 366, 270, 40, 7);
         fabric(cv, svgPath("M336 268 Q322 236 344 218 Q352 212 366 212 Q380 212 388 218 Q410 236 396 268 Z"),
                Color::hex(0x9a7a5a), 2.5);
