@@ -684,8 +684,8 @@ void grime(Canvas& cv, Rect g) {
   Rng rng(1131);
   cv.clip(roundRect(g), [&] {
     // A thin film over all of it, thicker low down, through which the yard still shows.
-    cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x7a6a48, .34)}, {.6, Color::hex(0x6a5a3a, .44)},
-                                              {1, Color::hex(0x5a4a30, .56)}}));
+    cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x7a6a48, .46)}, {.6, Color::hex(0x6a5a3a, .56)},
+                                              {1, Color::hex(0x5a4a30, .66)}}));
     // Blotches of thicker dirt, uneven, heaviest in the corners where no cloth has reached.
     for (int i = 0; i < 46; ++i) {
       const Point c = at(rng.uniform(-.1, 1.1), rng.uniform(-.05, 1.05));
@@ -702,9 +702,9 @@ void grime(Canvas& cv, Rect g) {
       const Point a = at(x0, y0), c = at(cx, cy), b = at(x1, y1);
       const Shape arc = svgPath("M" + num(a.x) + " " + num(a.y) + " Q" + num(c.x) + " " + num(c.y) + " " + num(b.x) + " " +
                                 num(b.y));
-      cv.stroke(arc, Color::hex(0xd8c8a0, .16), 14 * u);
-      cv.stroke(arc, Color::hex(0xe8dcc0, .1), 6 * u);
-      cv.at(0, -8 * u, 0, 1, [&] { cv.stroke(arc, Color::hex(0x3a2a18, .2), 2.2 * u); });
+      for (const auto& [w, k] : {std::pair{16.0, .07}, std::pair{11.0, .07}, std::pair{6.0, .06}})
+        cv.stroke(arc, Color::hex(0xc8b48a, k), w * u);
+      cv.at(0, -7 * u, 0, 1, [&] { cv.stroke(arc, Color::hex(0x3a2a18, .16), 3 * u); });
     }
     // Runs where damp has streaked the film down the glass, each ending in a bead.
     for (int i = 0; i < 11; ++i) {
