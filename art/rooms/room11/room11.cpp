@@ -613,7 +613,8 @@ void doorPlate(Canvas& cv, Rect r) {
       castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(p, 10), Color::hex(0xb8b4a8), 2.5); });
       for (double x : {p.x + 12, p.right() - 12})
         for (double y : {p.y + 12, p.bottom() - 12}) stud(cv, x, y, 4, kSteel);
-      // The slot's housing: the lamp's socket at the left, the card slot along it.
+      // A sunk rim round the arrows, under the slot's housing: the lamp's socket at the left, the card slot along it.
+      shade(cv, ellipse(240, 206, 72, 70), darken(Color::hex(0xb8b4a8), .18), {.bevel = -2});
       const Rect housing = kCardSlot;
       shade(cv, roundRect(housing, 8), Color::hex(0x3a3a40), {.bevel = 2});
       shade(cv, roundRect({228, 122, 54, 9}, 4), Color::hex(0x141018), {.bevel = -1.5});
@@ -622,8 +623,7 @@ void doorPlate(Canvas& cv, Rect r) {
                        kGreenLightAt.y + kGreenLightSize * kGreenLightScale / 2};
       brushedBrass(cv, ellipse(lamp.x, lamp.y, 12), 1);
       shade(cv, ellipse(lamp.x, lamp.y, 8.5), Color::hex(0x26402c), {.bevel = -1, .gloss = .5});
-      // A sunk rim round the arrows, and the four buttons unlit.
-      shade(cv, ellipse(241, 204, 70, 64), darken(Color::hex(0xb8b4a8), .18), {.bevel = -2});
+      // The four buttons unlit.
       const double turns[kArrowCount] = {180, 0, 270, 90};
       for (int a = 0; a < kArrowCount; ++a)
         arrowButton(cv, {kLitAt[a].x, kLitAt[a].y, kLitSize, kLitSize}, turns[a], false);

@@ -23,7 +23,7 @@ inline constexpr Rect kDoorPlatePainted{390, 70, 28, 74};
 // The patch of wall round the plate that its close-up looks at.
 inline constexpr Rect kDoorPlateSeen{387, 80, 40, 48};
 // The same plate in its close-up.
-inline constexpr Rect kDoorPlateNear{150, 86, 180, 214};
+inline constexpr Rect kDoorPlateNear{156, 70, 170, 240};
 inline constexpr Rect kBenchPainted{318, 166, 100, 74};   // wall 2: the bench the brush lies on
 inline constexpr Rect kWindowPainted{395, 84, 36, 58};    // wall 2: the small window over the bench's end
 inline constexpr Rect kChestPainted{82, 206, 92, 72};     // wall 2: the low chest, near the viewer
