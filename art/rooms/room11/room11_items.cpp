@@ -34,9 +34,9 @@ void keyCard(Canvas& cv) {
 // to its butt, whole inside its box with a margin all round, with the shadow it casts where it touches: its bed,
 // wherever it lies, is left clean when it is taken.
 void layHammer(Canvas& cv) {
-  contactShadow(cv, 92, 136, 66, 7);
-  softShape(cv, ellipse(46, 134, 20, 6), kPlum.alpha(.5), 4);
-  castShadow(cv, 2, 4, 5, .45, [&] { cv.at(92, 90, -120, .78, [&] { hammer(cv, {-90, -90, 180, 180}); }); });
+  contactShadow(cv, 88, 150, 66, 7);
+  softShape(cv, ellipse(42, 148, 20, 6), kPlum.alpha(.5), 4);
+  castShadow(cv, 2, 4, 5, .45, [&] { cv.at(88, 104, -120, .78, [&] { hammer(cv, {-90, -90, 180, 180}); }); });
 }
 
 }  // namespace
