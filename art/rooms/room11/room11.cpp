@@ -600,8 +600,8 @@ void labDoor(Canvas& cv, Rect r) {
     tube(cv, segment(r.right() - 12 * u, r.y + r.h * .5, r.right() - 24 * u, r.y + r.h * .5 + 1.5), kBrass, 2.2);
   });
   const double k = r.w / kDoorPainted.w;
-  doorPlate(cv, {r.x + (kDoorPlatePainted.x - kDoorPainted.x) * k, r.y + (kDoorPlatePainted.y - kDoorPainted.y) * k,
-                 kDoorPlatePainted.w * k, kDoorPlatePainted.h * k});
+  doorPlateFar(cv, {r.x + (kDoorPlatePainted.x - kDoorPainted.x) * k, r.y + (kDoorPlatePainted.y - kDoorPainted.y) * k,
+                    kDoorPlatePainted.w * k, kDoorPlatePainted.h * k});
   shade(cv, roundRect({r.x - 6, r.bottom() - 2, r.w + 12, 4}, 1), darken(t.floor, .2), {.bevel = .6});
 }
 
@@ -613,7 +613,8 @@ void doorPlate(Canvas& cv, Rect r) {
       castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(p, 10), Color::hex(0xb8b4a8), 2.5); });
       for (double x : {p.x + 12, p.right() - 12})
         for (double y : {p.y + 12, p.bottom() - 12}) stud(cv, x, y, 4, kSteel);
-      // The slot's housing: the lamp's socket at the left, the card slot along it.
+      // A sunk rim round the arrows, under the slot's housing: the lamp's socket at the left, the card slot along it.
+      shade(cv, ellipse(240, 206, 72, 70), darken(Color::hex(0xb8b4a8), .18), {.bevel = -2});
       const Rect housing = kCardSlot;
       shade(cv, roundRect(housing, 8), Color::hex(0x3a3a40), {.bevel = 2});
       shade(cv, roundRect({228, 122, 54, 9}, 4), Color::hex(0x141018), {.bevel = -1.5});
@@ -622,12 +623,32 @@ void doorPlate(Canvas& cv, Rect r) {
                        kGreenLightAt.y + kGreenLightSize * kGreenLightScale / 2};
       brushedBrass(cv, ellipse(lamp.x, lamp.y, 12), 1);
       shade(cv, ellipse(lamp.x, lamp.y, 8.5), Color::hex(0x26402c), {.bevel = -1, .gloss = .5});
-      // A sunk rim round the arrows, and the four buttons unlit.
-      shade(cv, ellipse(241, 204, 70, 64), darken(Color::hex(0xb8b4a8), .18), {.bevel = -2});
+      // The four buttons unlit.
       const double turns[kArrowCount] = {180, 0, 270, 90};
       for (int a = 0; a < kArrowCount; ++a)
         arrowButton(cv, {kLitAt[a].x, kLitAt[a].y, kLitSize, kLitSize}, turns[a], false);
     });
+  });
+}
+
+void doorPlateFar(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "arrow pad", r);
+  const Color plate = Color::hex(0xb8b4a8);
+  cv.fit(r, 28, 74, [&] {
+    castShadow(cv, 1, 1.5, 2, .45, [&] { metal(cv, roundRect({0, 0, 28, 74}, 3), plate, 1); });
+    for (double x : {3.2, 24.8})
+      for (double y : {3.2, 70.8}) stud(cv, x, y, 1.1, kSteel);
+    // The slot's housing: the lamp's socket at the left, the slit along it.
+    shade(cv, roundRect({3, 8, 22, 12}, 2.5), Color::hex(0x3a3a40), {.bevel = .6});
+    shade(cv, roundRect({11, 12, 12, 3}, 1.2), Color::hex(0x141018), {.bevel = -.5});
+    brushedBrass(cv, ellipse(7.5, 14, 2.8), .4);
+    shade(cv, ellipse(7.5, 14, 1.9), Color::hex(0x26402c), {.bevel = -.3, .gloss = .5});
+    // The sunk rim and the four buttons unlit, a cross filling the plate's lower part.
+    shade(cv, ellipse(14, 45, 13, 20), darken(plate, .18), {.bevel = -.8});
+    constexpr double b = 9;
+    const Point at[kArrowCount] = {{.5, 40.5}, {18.5, 40.5}, {9.5, 26.5}, {9.5, 54.5}};
+    const double turns[kArrowCount] = {180, 0, 270, 90};
+    for (int a = 0; a < kArrowCount; ++a) arrowButton(cv, {at[a].x, at[a].y, b, b}, turns[a], false);
   });
 }
 
@@ -653,6 +674,52 @@ void bench(Canvas& cv, Rect r) {
       wood(cv, roundRect({6, 9, 88, 8}, 1), {6, 9, 88, 8}, t.timber, Grain::Across, .6);
       tube(cv, segment(12, 14, 88, 14), kBrass, 1.2);
     });
+  });
+}
+
+void grime(Canvas& cv, Rect g) {
+  const double u = g.w / 132;  // the close-up's glass is 132 units wide
+  const auto at = [&](double fx, double fy) { return Point{g.x + g.w * fx, g.y + g.h * fy}; };
+  const auto num = [](double v) { return std::to_string(v); };
+  Rng rng(1131);
+  cv.clip(roundRect(g), [&] {
+    // A thin film over all of it, thicker low down, through which the yard still shows.
+    cv.fill(roundRect(g), Paint::vertical(g, {{0, Color::hex(0x7a6a48, .46)}, {.6, Color::hex(0x6a5a3a, .56)},
+                                              {1, Color::hex(0x5a4a30, .66)}}));
+    // Blotches of thicker dirt, uneven, heaviest in the corners where no cloth has reached.
+    for (int i = 0; i < 46; ++i) {
+      const Point c = at(rng.uniform(-.1, 1.1), rng.uniform(-.05, 1.05));
+      softShape(cv, ellipse(c.x, c.y, g.w * rng.uniform(.06, .2), g.w * rng.uniform(.04, .14)),
+                Color::hex(0x4a3a22, rng.uniform(.08, .24)), 5 * u);
+    }
+    for (const auto& [fx, fy] : {std::pair{0.0, 0.0}, std::pair{1.0, 0.0}, std::pair{0.0, 1.0}, std::pair{1.0, 1.0}}) {
+      const Point c = at(fx, fy);
+      softShape(cv, ellipse(c.x, c.y, g.w * .42, g.h * .2), Color::hex(0x3a2a18, .32), 12 * u);
+    }
+    // Old half-hearted wipes: sweeping arcs where the film is thinner, the dirt pushed up along their rims.
+    for (const auto& [x0, y0, cx, cy, x1, y1] :
+         {std::tuple{.08, .3, .45, .12, .9, .26}, std::tuple{.12, .52, .5, .36, .86, .5}, std::tuple{.2, .8, .55, .66, .95, .82}}) {
+      const Point a = at(x0, y0), c = at(cx, cy), b = at(x1, y1);
+      const Shape arc = svgPath("M" + num(a.x) + " " + num(a.y) + " Q" + num(c.x) + " " + num(c.y) + " " + num(b.x) + " " +
+                                num(b.y));
+      for (const auto& [w, k] : {std::pair{16.0, .07}, std::pair{11.0, .07}, std::pair{6.0, .06}})
+        cv.stroke(arc, Color::hex(0xc8b48a, k), w * u);
+      cv.at(0, -7 * u, 0, 1, [&] { cv.stroke(arc, Color::hex(0x3a2a18, .16), 3 * u); });
+    }
+    // Runs where damp has streaked the film down the glass, each ending in a bead.
+    for (int i = 0; i < 11; ++i) {
+      const Point top = at(rng.uniform(.04, .96), rng.uniform(0, .5));
+      const double len = g.h * rng.uniform(.15, .42), wob = rng.uniform(-3, 3) * u;
+      cv.stroke(svgPath("M" + num(top.x) + " " + num(top.y) + " Q" + num(top.x + wob) + " " + num(top.y + len * .5) + " " +
+                        num(top.x) + " " + num(top.y + len)),
+                Color::hex(0x3a2a18, rng.uniform(.18, .3)), rng.uniform(1.2, 2.4) * u);
+      cv.fill(ellipse(top.x, top.y + len, 1.8 * u, 2.4 * u), Color::hex(0x3a2a18, .3));
+    }
+    // Fly specks and grit.
+    for (int i = 0; i < 70; ++i) {
+      const Point c = at(rng.uniform(0, 1), rng.uniform(0, 1));
+      cv.fill(ellipse(c.x, c.y, rng.uniform(.5, 1.4) * u), Color::hex(0x2a1c12, rng.uniform(.3, .6)));
+    }
   });
 }
 
@@ -713,30 +780,13 @@ void smallWindow(Canvas& cv, Rect r, bool grimy) {
       const double x = band.centerX() + s * (band.w * .5 + 1.2);
       cv.fill(ellipse(x, band.centerY(), .7, .7), Color::hex(0xf4f4ec, .7));
     }
-    if (grimy) {
-      // A soft brown film, thicker low down and in the corners, a few streaks of it running down.
-      cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x7a6a4a, .66)}, {1, Color::hex(0x5a4a30, .84)}}));
-      Rng rng(113);
-      for (int i = 0; i < 14; ++i) {
-        const double x = gx + rng.uniform(0, gw), y = gy + rng.uniform(0, gh);
-        softShape(cv, ellipse(x, y, rng.uniform(2, 6), rng.uniform(1.5, 4)), Color::hex(0x4a3a22, rng.uniform(.2, .4)), 2);
-      }
-      for (const Point k : {Point{gx, gy}, Point{gx + gw, gy}, Point{gx, gy + gh}, Point{gx + gw, gy + gh}})
-        softShape(cv, ellipse(k.x, k.y, gw * .35, gh * .22), Color::hex(0x3a2a1a, .35), 4);
-      for (int i = 0; i < 5; ++i) {
-        const double x = gx + rng.uniform(2, gw - 2);
-        cv.stroke(segment(x, gy, x + rng.uniform(-1, 1), gy + gh), Color::hex(0x8a7a5a, .3), .8);
-      }
-    } else {
+    if (grimy) grime(cv, glassArea);
+    if (!grimy) {
       // Clean: a cool sheen across the glass from the upper left.
       cv.fill(polygon({{gx, gy + gh * .1}, {gx + gw * .22, gy}, {gx + gw * .36, gy}, {gx, gy + gh * .3}}),
               Color::hex(0xffffff, .14));
     }
   });
-  // The linen blind rolled up under the head, its cord and ring hanging at the right.
-  shade(cv, roundRect({gx - .5, gy - .5, gw + 1, 3.2}, 1.5), Color::hex(0xd8c8a0), {.bevel = .4});
-  cv.stroke(segment(gx + gw - 3, gy + 2.5, gx + gw - 3, gy + gh * .24), Color::hex(0x6a5a40), .35);
-  cv.stroke(ellipse(gx + gw - 3, gy + gh * .24 + 1, .9), Color::hex(0x8a6a3a), .4);
   // One transom low across the glass, of the frame's iron, and the stone sill.
   const double u = r.w / 36;
   shade(cv, roundRect({r.x - 1, gy + gh * .64 - 1.2 * u, r.w + 2, 2.4 * u}), frame, {.bevel = .3 * u, .gloss = .4});
@@ -803,8 +853,9 @@ void computingMachine(Canvas& cv, Rect r) {
       shade(cv, ellipse(x, 53.7, 4.3), kEnamel, {.bevel = -.3});
       tube(cv, segment(x, 53.7, x - 1.9, 50.8), Color::hex(0x8a2a2a), .6);
     }
-    shade(cv, roundRect({30.8, 49.4, 20, 4}, 1), Color::hex(0x3a4440), {.bevel = -.3});
-    for (double y = 50.2; y < 53; y += 1) cv.stroke(segment(31.6, y, 50, y), Color::hex(0x1a2224, .8), .4);
+    // The record strip's four dark lamp windows in their brass rail.
+    brass(cv, roundRect({29.9, 47.5, 22.2, 6.8}, 1), .4);
+    for (int i = 0; i < 4; ++i) shade(cv, roundRect({31 + i * 5.1, 48.5, 4, 4.6}, .8), Color::hex(0x1c2a2a), {.bevel = -.3});
     shade(cv, roundRect({30.4, 56, 20, 7}, 2), Color::hex(0x2a2a30), {.bevel = -.5});
     for (double x : {32.5, 48.3}) metal(cv, roundRect({x - .6, 58, 1.2, 3}, .5), kSteel, .3);
   });

@@ -18,9 +18,12 @@ inline constexpr Theme kLabTheme{Color::hex(0xbfa47c), Color::hex(0x4f8a7c), Col
 inline constexpr Rect kCabinetPainted{57, 112, 66, 130};  // wall 0: the glazed instrument cabinet
 inline constexpr Rect kPicturePainted{170, 116, 66, 76};  // wall 1: the framed balloon picture
 inline constexpr Rect kDoorPainted{372, 72, 60, 168};     // wall 1: the door, its lock side clear of the right arrow
-inline constexpr Rect kDoorPlatePainted{390, 80, 40, 48};  // on the door, in its spot: the slot and the arrow pad
+// On the door, in its spot and clear of the back button's corner: the slot over the arrow pad, tall and narrow.
+inline constexpr Rect kDoorPlatePainted{390, 70, 28, 74};
+// The patch of wall round the plate that its close-up looks at.
+inline constexpr Rect kDoorPlateSeen{387, 80, 40, 48};
 // The same plate in its close-up.
-inline constexpr Rect kDoorPlateNear{150, 86, 180, 214};
+inline constexpr Rect kDoorPlateNear{156, 70, 170, 240};
 inline constexpr Rect kBenchPainted{318, 166, 100, 74};   // wall 2: the bench the brush lies on
 inline constexpr Rect kWindowPainted{395, 84, 36, 58};    // wall 2: the small window over the bench's end
 inline constexpr Rect kChestPainted{82, 206, 92, 72};     // wall 2: the low chest, near the viewer
@@ -33,6 +36,8 @@ void labDoor(Canvas& cv, Rect r);
 // The door's plate filling r: a card slot with its lamp over a cross of four arrow buttons, all unlit; designed in
 // the close-up's units on kDoorPlateNear.
 void doorPlate(Canvas& cv, Rect r);
+// The same plate as the wall shows it, filling the tall r: the slot's housing at the top, the cross below.
+void doorPlateFar(Canvas& cv, Rect r);
 // An arrow button of the pad, filling r, pointing by `turn` degrees clockwise from the right; lit or not.
 void arrowButton(Canvas& cv, Rect r, double turn, bool lit);
 void bench(Canvas& cv, Rect r);
@@ -40,6 +45,8 @@ void bench(Canvas& cv, Rect r);
 void smallWindow(Canvas& cv, Rect r, bool grimy);
 // The low chest filling r: its top drawer's three round enamel buttons, plain.
 void lowChest(Canvas& cv, Rect r);
+// The dirt on the window's glass filling g: a patchy film with wiped arcs, runs and specks, the view faint through it.
+void grime(Canvas& cv, Rect g);
 void computingMachine(Canvas& cv, Rect r);
 
 // One of the drawer's symbols on an enamel button, filling a 44 x 44 box: 0 a cog, 1 a bolt, 2 a flask.

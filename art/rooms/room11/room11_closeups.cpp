@@ -247,24 +247,12 @@ void windowNear(Canvas& cv) {
   finishNear(cv, kWindowNear.center(), 200, 160);
 }
 
-// The grime on the glass: a brown film, streaked and thick at the corners, a little lighter where something small
-// is stuck to the pane under it.
+// The grime on the glass, as the wall shows it, and a little lighter where something small is stuck to the pane
+// under it.
 void windowDirt(Canvas& cv) {
   const Rect glassArea = kWindowNear.inset(kWindowNear.w / 36 * 2);
-  cv.clip(roundRect(glassArea), [&] {
-    cv.fill(roundRect(glassArea), Paint::vertical(glassArea, {{0, Color::hex(0x6a5a3a, .8)}, {.5, Color::hex(0x5a4a30, .86)},
-                                                               {1, Color::hex(0x4a3a28, .92)}}));
-    Rng rng(311);
-    for (int i = 0; i < 60; ++i) {
-      const double x = glassArea.x + rng.uniform(0, glassArea.w), y = glassArea.y + rng.uniform(0, glassArea.h);
-      softShape(cv, ellipse(x, y, rng.uniform(4, 14), rng.uniform(3, 9)), Color::hex(0x3a2a1a, rng.uniform(.15, .35)), 4);
-    }
-    for (int i = 0; i < 14; ++i) {
-      const double x = glassArea.x + rng.uniform(0, glassArea.w);
-      cv.stroke(segment(x, glassArea.y, x + rng.uniform(-4, 4), glassArea.bottom()), Color::hex(0x8a7a5a, .25), 1.5);
-    }
-    softShape(cv, roundRect({218, 152, 58, 24}, 10), Color::hex(0xa89a78, .35), 6);
-  });
+  grime(cv, glassArea);
+  softShape(cv, roundRect({218, 152, 58, 24}, 10), Color::hex(0xc8b890, .22), 6);
 }
 
 // ---- the low chest near: the top drawer's three buttons, then the drawer pulled out ----
@@ -312,8 +300,7 @@ void chestOpen(Canvas& cv) {
 void doorNear(Canvas& cv) {
   // The wall behind is seen a step to the left of the plate, so that the pipe's bracket on the side wall stays out
   // of view past the right edge; the leaf and its plate are painted over it where the close-up wants them.
-  const Rect seen{kDoorPlatePainted.x - 3, kDoorPlatePainted.y, kDoorPlatePainted.w, kDoorPlatePainted.h};
-  nearWall(cv, kBare, 1, kDoorPlateNear, seen, kDoorPlateNear.center());
+  nearWall(cv, kBare, 1, kDoorPlateNear, kDoorPlateSeen, kDoorPlateNear.center());
   // The door's leaf round its plate, riveted along its edges.
   // The leaf runs past the plate on its hinge side, nearly flush with it on its lock side, as the wall shows it.
   const Rect leaf{70, 30, 276, 310};
@@ -356,8 +343,17 @@ void machineNear(Canvas& cv) {
     brass(cv, ellipse(x, 250, 30), 2);
     gaugeFace(cv, x, 4.1);  // at rest, low on the scale
   }
-  shade(cv, roundRect({186, 228, 108, 20}, 4), Color::hex(0x3a4440), {.bevel = -1.2});
-  for (double y = 232; y < 246; y += 4.5) cv.stroke(segment(192, y, 288, y), Color::hex(0x1a2224, .85), 2);
+  // The record strip under the screen: four dark lamp windows in a brass rail, read left to right, which light one
+  // by one with the arrow of each look the eye makes. A small engraved arrow at the left shows the reading way.
+  brass(cv, roundRect({180, 221, 120, 33}, 6), 1.5);
+  const double lamp = kLitSize * kLookLampScale;
+  for (const room::Point at : kLookLampAt) {
+    const Shape window = roundRect({at.x - 1.5, at.y - 1.5, lamp + 3, lamp + 3}, 4);
+    shade(cv, window, Color::hex(0x1c2a2a), {.bevel = -1.5});
+    innerShadow(cv, window, 1.5, 2, .8);
+    cv.fill(roundRect({at.x + 1, at.y + 1, lamp * .5, 3}, 1.5), kHighlight.alpha(.1));
+  }
+  cv.fill(polygon({{170, 233}, {176, 237.5}, {170, 242}}), darken(kBrass, .45));
   shade(cv, roundRect({186, 270, 108, 34}, 8), Color::hex(0x2a2a30), {.bevel = -2});
   innerShadow(cv, roundRect({186, 270, 108, 34}, 8), 3, 4, .8);
   for (double x : {196.0, 284.0}) metal(cv, roundRect({x - 3, 280, 6, 14}, 2), kSteel, .8);

@@ -31,11 +31,12 @@ void keyCard(Canvas& cv) {
 }
 
 // The hammer lying on its side, its head at the left resting on its face with the claw up, the handle sloping down
-// to its butt, with the shadow it casts where it touches: its bed, wherever it lies, is left clean when it is taken.
+// to its butt, whole inside its box with a margin all round, with the shadow it casts where it touches: its bed,
+// wherever it lies, is left clean when it is taken.
 void layHammer(Canvas& cv) {
-  contactShadow(cv, 96, 160, 84, 8);
-  softShape(cv, ellipse(40, 158, 26, 7), kPlum.alpha(.5), 4);
-  castShadow(cv, 2, 4, 5, .45, [&] { cv.at(90, 92, -120, 1.04, [&] { hammer(cv, {-90, -90, 180, 180}); }); });
+  contactShadow(cv, 88, 150, 66, 7);
+  softShape(cv, ellipse(42, 148, 20, 6), kPlum.alpha(.5), 4);
+  castShadow(cv, 2, 4, 5, .45, [&] { cv.at(88, 104, -120, .78, [&] { hammer(cv, {-90, -90, 180, 180}); }); });
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ constexpr int kItemPictures[] = {kBigBattery, kBigBrush, kBigCard, kBigHammer};
 // What a hint asks the room to draw as it stands.
 enum Live : int { kLiveEye, kLiveDrawerButtons };
 
+// The legs of the eye's path (moveEye's, counted from 1) that end on a look, in kArrowOrder's order.
+constexpr int kLookEndsLeg[kArrowCount] = {1, 2, 4, 5};
+constexpr int kLitArrow[kArrowCount] = {kLitLeft, kLitRight, kLitUp, kLitDown};
+
 // An icon held in the bar's first slot inside a side miniature, as the screen draws it there.
 constexpr room::Point kHeldAt{55, 5};
 constexpr float kHeldScale = 0.2f;
@@ -254,6 +258,9 @@ void QXLevel11::draw_closeups() {
       if (state == 2) {
         drawFull(kComputerOn);
         draw(kComputerEye, {static_cast<float>(st.eyeX), static_cast<float>(st.eyeY)});
+        for (int k = 0; k < kArrowCount; ++k) {
+          if (st.eyePhase > kLookEndsLeg[k]) draw(kLitArrow[kArrowOrder[k]], kLookLampAt[k], kLookLampScale);
+        }
       }
       return;
   }
@@ -265,9 +272,8 @@ void QXLevel11::drawDoor() {
   if (st.cardInserted == 1) draw(kDoorGreenLight, kGreenLightAt, kGreenLightScale);
   if (st.exitGuard != 0) return;
   constexpr Arrow drawOrder[] = {kUp, kDown, kLeft, kRight};
-  constexpr int lit[] = {kLitLeft, kLitRight, kLitUp, kLitDown};
   for (Arrow a : drawOrder) {
-    if (room::flashFrame(st.flash[a])) draw(lit[a], kLitAt[a]);
+    if (room::flashFrame(st.flash[a])) draw(kLitArrow[a], kLitAt[a]);
   }
 }
 
@@ -276,7 +282,7 @@ std::span<const room::Point> QXLevel11::wallSearchMarks(int wall) {
   return marks[wall];
 }
 
-// Hint 3 shows the eye where it looks now, hint 6 the drawer's buttons as they stand.
+// Hint 3 shows the eye where it looks now and the looks it has made, hint 6 the drawer's buttons as they stand.
 void QXLevel11::drawHintLive(int what) {
   if (what == kLiveEye) {
     // Each offset carried into the miniature and truncated towards 0, as the screen truncates it.
@@ -285,6 +291,11 @@ void QXLevel11::drawHintLive(int what) {
     };
     draw(kComputerEye, {mini(room::kMiniatureAt.x, st.eyeX), mini(room::kMiniatureAt.y, st.eyeY)},
          room::kMiniatureScale);
+    for (int k = 0; k < kArrowCount; ++k) {
+      if (st.eyePhase <= kLookEndsLeg[k]) continue;
+      const room::MiniPlace at = miniAt(kLookLampAt[k], kLookLampScale);
+      draw(kLitArrow[kArrowOrder[k]], at.at, at.scale);
+    }
     return;
   }
   for (int i = 0; i < 3; ++i) {

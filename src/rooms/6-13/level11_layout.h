@@ -7,7 +7,8 @@
 //     the brush has cleaned it, shows the same three enamel buttons as small roundels on the glass, left to right:
 //     cog, bolt, flask (kDrawerLock's code 0, 1, 2; the game draws them from the buttons' own pictures)
 //   the door's arrow pad (wall 1), live once the card is in its slot <- the computer's eye, woken by the battery,
-//     looks left, right, up and down in turn, and the pad's arrows are pressed in that order (kArrowOrder)
+//     looks left, right, up and down in turn, and the pad's arrows are pressed in that order (kArrowOrder); each look
+//     lights that arrow in the next window of a strip under the screen, so the order stays after the eye rests
 
 #include "rooms/framework/layout.h"
 
@@ -210,5 +211,9 @@ inline constexpr float kEyeWhiteRy = 22;
 inline constexpr float kPupilRadius = 14;
 // The screen the eye looks out of, in close-up units.
 inline constexpr Rect kScreenNear{150, 330, 74, 178};
+// The eye's record under the screen: four windows, left to right, each lighting the pad's arrow of one look once the
+// eye has made it, so that the order stays to be read after the eye has come to rest.
+inline constexpr Point kLookLampAt[kArrowCount] = {{189, 227}, {215, 227}, {241, 227}, {267, 227}};
+inline constexpr float kLookLampScale = 0.75f;
 
 }  // namespace level11
