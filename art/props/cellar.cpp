@@ -203,23 +203,21 @@ void trayStack(Canvas& cv, Rect r, uint32_t seed) {
         wood(cv, roundRect({2 + skew, y + 2, 76, h - 2}, 1), {2 + skew, y, 76, h}, wood0, Grain::Across, .6);
         shade(cv, polygon({{4 + skew, y}, {76 + skew, y}, {78 + skew, y + 2.5}, {2 + skew, y + 2.5}}),
               lighten(wood0, .12), {.bevel = .4});
-        // The tag on its string: a plain card, nothing written.
-        const double tx = 10 + rng.uniform(0, 48) + skew;
-        cv.stroke(segment(tx + 4, y + 2.5, tx + 2, y + 4), Color::hex(0x6a5a48), .4);
-        paper(cv, polygon({{tx, y + 4}, {tx + 9, y + 3.6}, {tx + 9.4, y + 8}, {tx + .4, y + 8.4}}),
-              Color::hex(0xeee2c4));
       });
     }
-    // On the top tray: sherds and pebbles waiting to be sorted.
+    // On the top tray: a heap of unsorted sherds, all of one clay, under a folded cloth.
     const double top = 40 - count * h;
     castShadow(cv, .8, 1, 1.2, .4, [&] {
-      const Color finds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8c0a0), Color::hex(0x8a8478)};
-      for (int k = 0; k < 4; ++k) {
-        const double x = 12 + k * 15 + rng.uniform(-3, 3), w = rng.uniform(7, 11);
-        shade(cv, polygon({{x, top + 1}, {x + w * .25, top - rng.uniform(3, 5)}, {x + w, top - rng.uniform(1.5, 3.5)},
-                           {x + w * .9, top + 1}}),
-              finds[(k + rng.below(4)) % 4], {.bevel = .4});
+      const Color clay = Color::hex(0xb87a56);
+      shade(cv, svgPath("M12 " + std::to_string(top + 1) + " Q30 " + std::to_string(top - 7) + " 46 " +
+                        std::to_string(top + 1) + "Z"),
+            darken(clay, .1), {.bevel = .5});
+      for (int k = 0; k < 5; ++k) {
+        const double x = 15 + k * 5.5 + rng.uniform(-2, 2), w = rng.uniform(5, 8);
+        shade(cv, polygon({{x, top}, {x + w * .3, top - rng.uniform(2, 4)}, {x + w, top - rng.uniform(1, 3)}, {x + w * .9, top}}),
+              mix(clay, Color::hex(0xc89068), rng.uniform()), {.bevel = .4});
       }
+      fabric(cv, roundRect({50, top - 4, 22, 5}, 2), Color::hex(0xd8c8a0), .5);
     });
   });
 }

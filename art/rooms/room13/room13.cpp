@@ -36,6 +36,9 @@ constexpr Color kIronWork = Color::hex(0x3e3640);
 constexpr Color kKilimRed = Color::hex(0xa8443a);
 constexpr Color kCeiling = Color::hex(0xb88a64);
 constexpr double kFloorLine = 240;
+// The tiles' pictures as large as the wall round their places leaves room for, so their rings read from across the
+// room.
+constexpr double kTileDrawn = 50;
 
 // ---- the shell: adobe under palm beams, the indigo dado, packed earth ----
 
@@ -169,24 +172,29 @@ void kilim(Canvas& cv, double x1, double x2, double d1, double d2, Weave weave) 
   });
 }
 
-// A shelf of finds: a plank on two pegs with sherds, a small bowl and a brush.
-void findsShelf(Canvas& cv, double x1, double x2, double y, uint32_t seed) {
+// A shelf of finds: a plank on two pegs with a mended jug, a shallow bowl and a brush laid by them.
+void findsShelf(Canvas& cv, double x1, double x2, double y) {
   castShadow(cv, 1.5, 3, 3, .45, [&] {
     wood(cv, roundRect({x1, y, x2 - x1, 5}, 1), {x1, y, x2 - x1, 5}, kPalm, Grain::Across, .8);
   });
-  Rng rng(seed);
   castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
-    double x = x1 + 6;
-    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0xb86a48), Color::hex(0xd8b890)};
-    for (int i = 0; i < 3; ++i, x += rng.uniform(12, 18)) {
-      const double w = rng.uniform(8, 12), h = rng.uniform(5, 8);
-      shade(cv, polygon({{x, y}, {x + w * .3, y - h}, {x + w, y - h * .7}, {x + w * .9, y}}), sherds[i],
-            {.bevel = .5});
-    }
-    shade(cv, svgPath("M" + pt(x + 4, y - 8) + " Q" + pt(x + 12, y + 1) + " " + pt(x + 20, y - 8) + "Z"),
+    // The jug, glued together from its sherds: the joins show as fine pale seams.
+    const double jx = x1 + 18;
+    const Shape jug = svgPath("M" + pt(jx - 4, y - 24) + " L" + pt(jx + 4, y - 24) + " Q" + pt(jx + 3, y - 18) + " " +
+                              pt(jx + 10, y - 12) + " Q" + pt(jx + 12, y - 2) + " " + pt(jx + 5, y) + " L" +
+                              pt(jx - 5, y) + " Q" + pt(jx - 12, y - 2) + " " + pt(jx - 10, y - 12) + " Q" +
+                              pt(jx - 3, y - 18) + " " + pt(jx - 4, y - 24) + "Z");
+    tube(cv, svgPath("M" + pt(jx + 4, y - 21) + " q" + pt(9, 1) + " " + pt(7, 9)), Color::hex(0xb86a48), 1.6);
+    shade(cv, jug, Color::hex(0xc07a52), {.bevel = .8, .gloss = .25});
+    cv.clip(jug, [&] {
+      cv.stroke(svgPath("M" + pt(jx - 12, y - 9) + " L" + pt(jx - 2, y - 13) + " L" + pt(jx + 3, y - 6) + " L" +
+                        pt(jx + 12, y - 10)),
+                Color::hex(0xe8c8a0).alpha(.6), .5);
+    });
+    shade(cv, svgPath("M" + pt(x1 + 40, y - 7) + " Q" + pt(x1 + 52, y + 1) + " " + pt(x1 + 64, y - 7) + "Z"),
           Color::hex(0x6a8a8a), {.bevel = .8, .gloss = .4});
-    tube(cv, segment(x2 - 18, y - 1, x2 - 4, y - 4), Color::hex(0xc8a070), 1.6);
-    fabric(cv, roundRect({x2 - 8, y - 6, 6, 5}, 1), Color::hex(0x4a3a30), .4);
+    tube(cv, segment(x2 - 20, y - 1, x2 - 6, y - 3), Color::hex(0xc8a070), 1.6);
+    fabric(cv, roundRect({x2 - 9, y - 5.5, 6, 5}, 1), Color::hex(0x4a3a30), .4);
   });
 }
 
@@ -245,23 +253,26 @@ void campBed(Canvas& cv, Rect r) {
   });
 }
 
-// A hand-drawn map of the dig pinned to the adobe: trenches and contour lines, no words.
-void pinnedMap(Canvas& cv, Rect r) {
-  castShadow(cv, 1.5, 2, 2, .4, [&] {
-    paper(cv, polygon({{r.x, r.y + 2}, {r.right(), r.y}, {r.right() + 1, r.bottom()}, {r.x + 1, r.bottom() + 1}}),
-          Color::hex(0xeee0c0));
+// A watercolour of the dig's hill at dusk pinned to the adobe: a wash of sky, the hill, one palm; no marks to read.
+void pinnedSketch(Canvas& cv, Rect r) {
+  const Shape sheet =
+      polygon({{r.x, r.y + 2}, {r.right(), r.y}, {r.right() + 1, r.bottom()}, {r.x + 1, r.bottom() + 1}});
+  castShadow(cv, 1.5, 2, 2, .4, [&] { paper(cv, sheet, Color::hex(0xeee0c0)); });
+  const Rect art{r.x + 5, r.y + 5, r.w - 10, r.h - 10};
+  cv.clip(roundRect(art, 1), [&] {
+    cv.fill(roundRect(art), Paint::vertical(art, {{0, Color::hex(0xa8c0d0)}, {.6, Color::hex(0xf0c8a0)}, {1, Color::hex(0xe8b888)}}));
+    cv.fill(svgPath("M" + pt(art.x, art.y + art.h * .75) + " Q" + pt(art.x + art.w * .45, art.y + art.h * .3) + " " +
+                    pt(art.right(), art.y + art.h * .7) + " L" + pt(art.right(), art.bottom()) + " L" +
+                    pt(art.x, art.bottom()) + "Z"),
+            Color::hex(0xc8906a));
+    const double px = art.x + art.w * .78, py = art.y + art.h * .72;
+    tube(cv, svgPath("M" + pt(px, py) + " q1 -8 -1 -14"), Color::hex(0x5a4a3a), .9);
+    for (double a : {-2.6, -1.9, -1.2, -.5})
+      tube(cv, svgPath("M" + pt(px - 1, py - 14) + " q" + pt(6 * std::cos(a), 3 * std::sin(a) - 1) + " " +
+                       pt(8 * std::cos(a), 5 * std::sin(a) + 2)),
+           Color::hex(0x4a6a4a), .8);
   });
-  const Color ink = Color::hex(0x6a5a70, .7);
-  // The tell's contours: wandering lines, lopsided and open at the sheet's edge.
-  for (double k = 0; k < 3; ++k) {
-    const double y = r.y + r.h * (.3 + k * .22), x = r.x + 2;
-    cv.stroke(svgPath("M" + pt(x, y) + " C" + pt(x + r.w * .2, y - 8 + k * 3) + " " + pt(x + r.w * .3, y + 10 - k * 2) +
-                      " " + pt(x + r.w * .5, y + 2 + k * 4)),
-              ink, .6);
-  }
-  cv.stroke(roundRect({r.x + r.w * .6, r.y + r.h * .2, r.w * .25, r.h * .18}), Color::hex(0x9a3a30, .7), .8);
-  cv.stroke(roundRect({r.x + r.w * .55, r.y + r.h * .55, r.w * .3, r.h * .12}), Color::hex(0x9a3a30, .7), .8);
-  for (double y = r.y + 6; y < r.bottom() - 3; y += 9) cv.stroke(segment(r.x + 3, y, r.x + 7, y), ink, .5);
+  cv.stroke(roundRect(art, 1), Color::hex(0x9a8a70, .5), .5);
   for (Point p : {Point{r.x + 3, r.y + 3}, Point{r.right() - 3, r.y + 2}})
     cv.fill(ellipse(p.x, p.y, 1.4), Color::hex(0x9a3a30));
 }
@@ -428,7 +439,7 @@ void wall0(Canvas& cv) {
   driedPeppers(cv, 172, 70, 128);
   cracks(cv, {{320, 44}, {56, 150}});
   for (int i = 0; i < 3; ++i)
-    rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileSize, kTileStuds[i]);
+    rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileDrawn, kTileStuds[i]);
   // The adobe bench along the wall, the bottle's place on it and the jars beside it.
   castShadow(cv, 2, 3, 3, .4, [&] {
     shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), lighten(t.wall, .04),
@@ -437,7 +448,7 @@ void wall0(Canvas& cv) {
   });
   storageJars(cv, kJars, hashName("room13 jars"));
   lampNiche(cv, {282, 140, 36, 46});
-  findsShelf(cv, 330, 420, 178, 5);
+  findsShelf(cv, 330, 420, 178);
   trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
   findsSack(cv, {118, 238, 32, 30});
@@ -446,7 +457,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   cracks(cv, {{280, 44}, {140, 150}});
-  pinnedMap(cv, {66, 96, 70, 52});
+  pinnedSketch(cv, {66, 96, 70, 52});
   // The circle's carved roundel in the adobe.
   const Point c = Rect(kCircleOnWall).center();
   studCircle(cv, c, 33);
@@ -620,6 +631,12 @@ void studCircle(Canvas& cv, Point c, double r) {
     const room::Rect s = kCircleLock.wheels[i];
     const Point p{c.x + ((s.x1 + s.x2) / 2 - kCircleCentre.x) * k * 100 / 95,
                   c.y + ((s.y1 + s.y2) / 2 - kCircleCentre.y) * k * 100 / 95};
+    // The outer ring's studs sit in wide brass collars, so that the top one shows round the close-up's clock.
+    if (i < 4) {
+      shade(cv, ellipse(p.x, p.y, 16 * k), Color::hex(0xf0e2bc), {.bevel = 1 * k});
+      cv.stroke(ellipse(p.x, p.y, 14.5 * k), kBrass, 3 * k);
+      cv.stroke(ellipse(p.x, p.y, 10 * k), darken(kBrass, .3), 1.2 * k);
+    }
     shade(cv, ellipse(p.x, p.y, 7 * k), Color::hex(0x5a4a3a), {.bevel = -1.2 * k});
     shade(cv, ellipse(p.x, p.y, 5 * k), Color::hex(0x8a6a40), {.bevel = .8 * k, .gloss = .3});
   }
@@ -634,34 +651,48 @@ void litStud(Canvas& cv, Point c, double r) {
 }
 
 void rosetteTile(Canvas& cv, Point c, double size, TileStud stud) {
-  const double h = size / 2, k = size / 34;
-  castShadow(cv, 1.2, 1.8, 1.8, .45, [&] {
-    shade(cv, roundRect({c.x - h - 2, c.y - h - 2, size + 4, size + 4}, 2), lighten(t.wall, .1), {.bevel = 1});
-    shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf0e6cc), {.bevel = .8, .gloss = .5});
+  const double h = size / 2;
+  castShadow(cv, 1.5, 2.2, 2.4, .5, [&] {
+    // A palm-wood frame round a plain glazed ground.
+    wood(cv, roundRect({c.x - h - 3, c.y - h - 3, size + 6, size + 6}, 2), {c.x - h - 3, c.y - h - 3, size + 6, size + 6},
+         kPalm, Grain::Across, .8);
+    shade(cv, roundRect({c.x - h, c.y - h, size, size}, 1.5), Color::hex(0xf6eedc), {.bevel = .6, .gloss = .3});
   });
-  // The circle in small: three rings, four arms, an open dot at every crossing but the one filled.
-  const double rings[3] = {13, 8.5, 4.5};
-  for (double ring : rings) cv.stroke(ellipse(c.x, c.y, ring * k), kTileBlue, .9 * k);
+  // The circle in small: three rings spaced wide and bold, four fine arms, a small open dot at every crossing but the
+  // one filled, which is large.
+  const double rings[3] = {h * .84, h * .56, h * .28};
   for (int arm = 0; arm < 4; ++arm) {
     const double a = arm * M_PI / 2;
-    cv.stroke(segment(c.x + 4.5 * k * std::cos(a), c.y + 4.5 * k * std::sin(a), c.x + 15 * k * std::cos(a),
-                      c.y + 15 * k * std::sin(a)),
-              kTileBlue, .9 * k);
+    cv.stroke(segment(c.x + rings[2] * std::cos(a), c.y + rings[2] * std::sin(a), c.x + h * .92 * std::cos(a),
+                      c.y + h * .92 * std::sin(a)),
+              kTileBlue.alpha(.55), size * .025);
   }
+  for (double ring : rings) cv.stroke(ellipse(c.x, c.y, ring), kTileBlue, size * .05);
   // Arms in the lock's order: left, right, top, bottom.
   const Point dir[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (int ring = 0; ring < 3; ++ring)
     for (int arm = 0; arm < 4; ++arm) {
-      const Point p{c.x + dir[arm].x * rings[ring] * k, c.y + dir[arm].y * rings[ring] * k};
-      if (ring == stud.ring && arm == stud.arm) {
-        cv.fill(ellipse(p.x, p.y, 2.6 * k), kStudRed);
-        cv.stroke(ellipse(p.x, p.y, 2.6 * k), darken(kStudRed, .4), .5 * k);
-      } else {
-        cv.fill(ellipse(p.x, p.y, 1.5 * k), Color::hex(0xf0e6cc));
-        cv.stroke(ellipse(p.x, p.y, 1.5 * k), kTileBlue, .6 * k);
-      }
+      if (ring == stud.ring && arm == stud.arm) continue;
+      const Point p{c.x + dir[arm].x * rings[ring], c.y + dir[arm].y * rings[ring]};
+      cv.fill(ellipse(p.x, p.y, size * .035), Color::hex(0xf6eedc));
+      cv.stroke(ellipse(p.x, p.y, size * .035), kTileBlue, size * .02);
     }
-  cv.fill(roundRect({c.x - h, c.y - h, size, size * .35}, 1.5), kHighlight.alpha(.12));
+  const Point red{c.x + dir[stud.arm].x * rings[stud.ring], c.y + dir[stud.arm].y * rings[stud.ring]};
+  cv.fill(ellipse(red.x, red.y, size * .1), kStudRed);
+  cv.stroke(ellipse(red.x, red.y, size * .1), darken(kStudRed, .5), size * .025);
+  cv.fill(ellipse(c.x, c.y, size * .05), kTileBlue);
+}
+
+void dialHand(Canvas& cv, Point c, double r, int quarters, Color ink) {
+  cv.at(c.x, c.y, 90.0 * quarters, 1, [&] {
+    // One long hand through the hub ending in a plain arrowhead; behind the hub a short stub with a blunt counterweight.
+    cv.fill(roundRect({-r * .09, -r * .62, r * .18, r * .9}, r * .06), ink);
+    cv.fill(polygon({{0, -r * 1.02}, {r * .32, -r * .54}, {-r * .32, -r * .54}}), ink);
+    cv.fill(roundRect({-r * .2, r * .2, r * .4, r * .18}, r * .07), ink);
+  });
+  // The hub: a disc with its pivot pin.
+  cv.fill(ellipse(c.x, c.y, r * .16), ink);
+  cv.fill(ellipse(c.x, c.y, r * .06), mix(ink, Color::hex(0xf0e0c0), .7));
 }
 
 void pointerKnob(Canvas& cv, Point c, double r, int quarters) {
@@ -669,12 +700,8 @@ void pointerKnob(Canvas& cv, Point c, double r, int quarters) {
   cv.fill(ellipse(c.x, c.y, r), Paint::radial({c.x - r * .3, c.y - r * .3}, r * 1.3,
                                               {{0, lighten(kBrass, .3)}, {.6, kBrass}, {1, darken(kBrass, .4)}}));
   cv.stroke(ellipse(c.x, c.y, r * .8), darken(kBrass, .35).alpha(.6), r * .05);
-  // The pointer: a dark wedge from the centre to the rim, its tip a bright bead.
-  cv.at(c.x, c.y, 90.0 * quarters, 1, [&] {
-    cv.fill(polygon({{-r * .16, 0}, {0, -r * .9}, {r * .16, 0}}), Color::hex(0x2a1a1a));
-    cv.fill(ellipse(0, -r * .72, r * .1), kCream);
-  });
-  cv.fill(ellipse(c.x, c.y, r * .18), darken(kBrass, .3));
+  // The pointer, drawn as the torn paper draws it.
+  dialHand(cv, c, r * .92, quarters, Color::hex(0x2a1a1a));
 }
 
 void earthFloor(Canvas& cv, double w, double h) {
@@ -894,7 +921,7 @@ void wallLight(Canvas& cv, int wall) {
                            {KeySource::Window, {240, 132}, 1.15}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{94, 140, 60, 40, .22}, {237, 140, 50, 36, .22}, {393, 140, 50, 36, .2}, {90, 220, 50, 30, .3},
+      {{94, 130, 52, 46, .42}, {237, 130, 48, 44, .34}, {393, 130, 48, 44, .3}, {90, 220, 50, 30, .3},
        {184, 272, 50, 20, .3}},
       {{226, 115, 60, 54, .22}, {240, 210, 100, 30, .2}, {362, 110, 46, 50, .3}, {362, 250, 70, 22, .25}},
       {{108, 170, 50, 60, .25}, {347, 104, 50, 44, .3}, {218, 176, 64, 56, .2}, {218, 262, 70, 22, .28}},

@@ -19,7 +19,7 @@ inline constexpr Theme kDigTheme{Color::hex(0xc2a08c), Color::hex(0xb07a5a), Col
 // The circle's and the tiles' blue, and the filled stud's madder red.
 inline constexpr Color kTileBlue = Color::hex(0x2e4f8a);
 inline constexpr Color kStudRed = Color::hex(0xb8382e);
-inline constexpr Color kPaperCream = Color::hex(0xf2e6c8);
+inline constexpr Color kPaperCream = Color::hex(0xf0e0b8);
 
 inline constexpr double kDadoTop = 196;
 
@@ -47,6 +47,8 @@ void rosetteTile(Canvas& cv, Point c, double size, level13::TileStud stud);
 // The wall cupboard filling r, its drawer below with two plain knobs (`knobs`), or with the two empty brass roses,
 // each ticked up, right, down and left, that the drawer's close-up sets its knobs in.
 void wallCupboard(Canvas& cv, Rect r, bool knobs);
+// A dial's hand turned clockwise by `quarters` from up about c, `r` long: an arrowhead, a stubby counterweight, a hub.
+void dialHand(Canvas& cv, Point c, double r, int quarters, Color ink);
 // A brass knob with one pointer, turned clockwise by `quarters` from up, centred on c.
 void pointerKnob(Canvas& cv, Point c, double r, int quarters);
 // The plank door filling `leaf`, its lock box at `lock`.

@@ -23,7 +23,7 @@ constexpr double kTearX = 90;
 // The sheet runs nearly the picture's height, so that it shows where it lies small.
 constexpr double kTop = 12, kBottom = 168;
 std::string tearPath(double dx, bool down) {
-  const double xs[] = {0, 3, -2, 4, -3, 2, -4, 3, 0};
+  const double xs[] = {0, 5, -4, 6, -5, 4, -6, 5, 0};
   std::string d;
   for (int i = 0; i < 9; ++i) {
     const int k = down ? i : 8 - i;
@@ -33,45 +33,45 @@ std::string tearPath(double dx, bool down) {
 }
 
 // The whole sheet in the joined picture's units (the left half x 23..90, the right half 90..157, y 12..168): the
-// cupboard drawer's front sketched in ink, with each knob's pointer.
+// cupboard drawer's front sketched in ink, each knob drawn large in its own half with its hand as it opens the drawer.
+constexpr double kDialY = 86, kDialR = 25;
+constexpr Point kDials[2] = {{56.5, kDialY}, {123.5, kDialY}};
+
 void sheetDrawing(Canvas& cv) {
-  const Rect front{32, 70, 116, 44};
-  cv.stroke(roundRect(front, 3), kInk, 1.6);
-  cv.stroke(roundRect(front.inset(5), 2), kInk.alpha(.5), .8);
-  const Point knobs[2] = {{front.x + front.w * .3, front.centerY()}, {front.x + front.w * .7, front.centerY()}};
+  const Rect front{28, 50, 124, 72};
+  cv.stroke(roundRect(front, 3), kInk.alpha(.6), 1.6);
   for (int i = 0; i < 2; ++i) {
-    const Point c = knobs[i];
-    cv.stroke(ellipse(c.x, c.y, 12), kInk, 1.4);
-    for (int q = 0; q < 4; ++q) {
-      const double a = q * M_PI / 2 - M_PI / 2;
-      cv.stroke(segment(c.x + 14 * std::cos(a), c.y + 14 * std::sin(a), c.x + 17 * std::cos(a), c.y + 17 * std::sin(a)),
-                kInk, 1.2);
-    }
-    cv.at(c.x, c.y, 90.0 * kDrawerLock.code[i], 1, [&] {
-      cv.fill(polygon({{-3, 0}, {0, -11}, {3, 0}}), kInk);
-    });
-    cv.fill(ellipse(c.x, c.y, 2.2), kInk);
+    const Point c = kDials[i];
+    cv.stroke(ellipse(c.x, c.y, kDialR), kInk, 2.4);
+    dialHand(cv, c, kDialR * .9, kDrawerLock.code[i], kInk);
   }
-  // The cupboard's niche above, sketched, and a line of ruled notes below: no words.
-  cv.stroke(roundRect({front.x + 6, 40, front.w - 12, 24}, 2), kInk.alpha(.45), .9);
-  for (double y : {126.0, 134.0, 142.0, 150.0}) cv.stroke(segment(front.x + 4, y, front.right() - 4, y), kInk.alpha(.2), .8);
+  // The cupboard's niche above, sketched, and a few ruled notes below: no words.
+  cv.stroke(roundRect({front.x + 8, 24, front.w - 16, 18}, 2), kInk.alpha(.4), 1);
+  for (double y : {136.0, 146.0, 156.0}) cv.stroke(segment(front.x + 4, y, front.right() - 4, y), kInk.alpha(.2), .8);
 }
 
-// One half of the sheet: its outline, the paper, the drawing clipped to it. `left` is the half left of the tear;
-// `dx`, `dy` move it from the joined picture into its own picture.
+// One half of the sheet: its outline with a dog-eared outer corner, the paper, the drawing clipped to it. `left` is
+// the half left of the tear; `dx`, `dy` move it from the joined picture into its own picture.
 void paperHalf(Canvas& cv, bool left, double dx, double dy) {
   cv.at(dx, dy, 0, 1, [&] {
-    const std::string edge = left ? "M" + pt(23, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(23, kBottom) + " Z"
-                                  : "M" + pt(157, kTop) + " L" + pt(kTearX, kTop) + tearPath(0, true) + " L" + pt(157, kBottom) + " Z";
+    const double outer = left ? 23 : 157, in = left ? 1 : -1, ear = 16;
+    const std::string edge = "M" + pt(outer, kTop + ear) + " L" + pt(outer + in * ear, kTop) + " L" + pt(kTearX, kTop) +
+                             tearPath(0, true) + " L" + pt(outer + in * 2, kBottom + 1) + " L" + pt(outer - in, kBottom - 50) +
+                             " Z";
     const Shape sheet = svgPath(edge);
     // A deep soft shadow and a tan rim, so that the sheet still reads as a torn paper where it lies a tenth as big.
     softShape(cv, ellipse(left ? 56 : 124, kBottom + 3, 40, 7), kPlum.alpha(.55), 5);
     castShadow(cv, 4, 9, 6, .65, [&] { paper(cv, sheet, kPaperCream); });
     cv.clip(sheet, [&] {
+      // Old paper: yellowed towards its edges, a tea-brown stain on one corner.
+      cv.stroke(sheet, Color::hex(0xd8b878).alpha(.5), 18);
+      softShape(cv, ellipse(left ? 34 : 146, kBottom - 18, 14, 10), Color::hex(0xc09858).alpha(.3), 5);
       sheetDrawing(cv);
-      cv.stroke(sheet, Color::hex(0xfffcf0), 12);
     });
-    cv.stroke(sheet, Color::hex(0xa88a60), 3.5);
+    cv.stroke(sheet, Color::hex(0x9a7a50), 3);
+    // The folded corner, its back a shade darker, and the torn edge's pale fibres.
+    shade(cv, polygon({{outer, kTop + ear}, {outer + in * ear, kTop}, {outer + in * ear, kTop + ear}}),
+          darken(kPaperCream, .18), {.bevel = .6});
     cv.stroke(svgPath(std::string("M") + pt(kTearX, kTop) + tearPath(0, true)), Color::hex(0xd8c8a0), 1.2);
   });
 }
