@@ -53,7 +53,7 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .opens = kOpens,
                              .lying = kLying,
                              .closeupItems = kInCloseups,
-                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 1},
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3},
                              .initLog = nullptr,
                              .logsStageNumber = true};
 
