@@ -28,7 +28,7 @@ namespace {
 const Theme& t = kLounge;
 const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room20")};
 constexpr Color kTeak = Color::hex(0x9a5c34);
-constexpr Color kSlat = Color::hex(0x8a5632);
+constexpr Color kSlat = Color::hex(0x86603f);
 
 // The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, teak slats below it.
 void loungeFace(Canvas& cv, Rect area) {
@@ -251,9 +251,9 @@ void wallLamp(Canvas& cv, double x, double y) {
 
 // The lower cupboard of the cabinet, below the arrow, and the dark open shelf that joins it to the door above.
 void cabinetBase(Canvas& cv) {
-  const Rect r{392, 176, 70, 78};
+  const Rect r{392, 184, 70, 70};
   const DrawnHere drawn(cv, "", r);
-  cv.fill(roundRect({396, 144, 62, 34}), darken(kTeak, .6));
+  cv.fill(roundRect({396, 144, 62, 40}), darken(kTeak, .6));
   contactShadow(cv, r.centerX(), 260, 38, 4);
   for (double x : {r.x + 6, r.right() - 6}) cv.fill(roundRect({x - 2, r.bottom(), 4, 6}), darken(kTeak, .3));
   castShadow(cv, 3, 4, 5, .45, [&] { wood(cv, roundRect(r, 3), r, darken(kTeak, .08), Grain::Along, 1.4); });
@@ -265,7 +265,7 @@ void wall0(Canvas& cv) {
   rug(cv, t, 130, 390, .35, .95, Color::hex(0x2f6a64), t.cloth, false);
   sunPrint(cv, {224, 76, 92, 64});
   onWall(cv, sofaCamera(), [&] { sofa(cv); });
-  mushroomLamp(cv, 40, 186);
+  wallLamp(cv, 70, 104);
   onWall(cv, drawerCamera(), [&] { chest(cv, false); });
   onWall(cv, cabinetCamera(), [&] { cabinet(cv, false); });
   cabinetBase(cv);
@@ -281,7 +281,7 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   rug(cv, t, 150, 350, .45, .95, Color::hex(0xd8b040), Color::hex(0x2f6a64), true);
-  streetWindow(cv, {74, 76, 96, 110});
+  streetWindow(cv, {50, 76, 90, 110});
   sideboard(cv, {318, 182, 100, 58});
   mushroomLamp(cv, 396, 196);
   onWall(cv, wallpaperCamera(), [&] { wallpaperPanel(cv, false); });
@@ -290,17 +290,17 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   rug(cv, t, 190, 320, .3, .7, Color::hex(0x9a6238), Color::hex(0xe8dcc4), false);
-  coatStand(cv, 140, 96, 244);
+  coatStand(cv, 88, 96, 244);
   onWall(cv, doorCamera(), [&] { loungeDoor(cv); });
   wallLamp(cv, 344, 92);
-  bench(cv, {320, 214, 92, 36});
+  bench(cv, {304, 214, 76, 36});
   foreground(cv, t, Foreground::Leaves, Side::Left);
 }
 
 }  // namespace
 
 Camera sofaCamera() {
-  return {0, {195, 164, 150, 100}};
+  return {0, {171.75, 157, 200, 320 / 2.4}};
 }
 Camera drawerCamera() {
   return {0, {-10, 170, 150, 100}};
@@ -309,13 +309,13 @@ Camera cabinetCamera() {
   return {0, {372.6, 73.2, 480 / 4.5, 320 / 4.5}};
 }
 Camera flowerpotCamera() {
-  return {2, {164, 168.3, 150, 100}};
+  return {2, {164, 192, 150, 100}};
 }
 Camera wallpaperCamera() {
   return {2, {178.3, 115, 480 / 3.5, 320 / 3.5}};
 }
 Camera doorCamera() {
-  return {3, {113.25, 20.5, 300, 200}};
+  return {3, {113.25, 23.25, 300, 200}};
 }
 
 void onWall(Canvas& cv, const Camera& c, const Fn& prop) {
@@ -331,15 +331,15 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
-      {{40, 150, 110, 90, .5}, {270, 230, 150, 50, .3}, {430, 110, 70, 60, .22}},
+      {{70, 130, 110, 100, .5}, {270, 230, 150, 50, .3}, {430, 110, 70, 60, .22}},
       {{214, 110, 130, 110, .5}, {300, 250, 120, 40, .35}, {110, 160, 80, 70, .25}},
-      {{122, 130, 120, 100, .45, kCream}, {250, 200, 100, 80, .3}, {396, 160, 70, 60, .35}},
+      {{95, 130, 120, 100, .45, kCream}, {250, 210, 100, 80, .3}, {396, 160, 70, 60, .35}},
       {{344, 110, 110, 100, .5}, {255, 150, 90, 110, .28}, {255, 250, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  const KeyLight keys[] = {{KeySource::Lamp, {40, 150}, .9},
+  const KeyLight keys[] = {{KeySource::Lamp, {70, 122}, .9},
                            {KeySource::Lamp, {214, 104}, .9},
-                           {KeySource::Window, {122, 130}, .9},
+                           {KeySource::Window, {95, 130}, .9},
                            {KeySource::Lamp, {344, 106}, .9}};
   keyLight(cv, keys[wall]);
 }

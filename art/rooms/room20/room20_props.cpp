@@ -1,4 +1,5 @@
 // The props of the lounge in their close-ups' coordinates, and the things carried from it.
+#include <algorithm>
 #include <string>
 
 #include "kit/light.h"
@@ -51,54 +52,54 @@ Color colourOf(int figure) {
                                   : Color::hex(0xd2403a);
 }
 
-// ---- the sofa: two seat cushions with a gap between them at x 255, its back and arms beyond the frame ----
+// ---- the sofa: a two-seater whose seat cushions meet in a gap at x 255, whole in the frame ----
 void sofa(Canvas& cv) {
-  const DrawnHere drawn(cv, "", {-160, 30, 790, 272});
-  contactShadow(cv, 220, 300, 420, 10);
-  for (double x : {-120.0, 230.0, 570.0}) taperedLeg(cv, x, 268, 302, x < 200 ? -10 : x > 400 ? 10 : 0, 16);
+  const DrawnHere drawn(cv, "", {40, 112, 430, 164});
+  contactShadow(cv, 255, 274, 210, 8);
+  for (double x : {70.0, 440.0}) taperedLeg(cv, x, 250, 276, x < 200 ? -8 : 8, 14);
   castShadow(cv, 4, 6, 8, .45, [&] {
-    fabric(cv, roundRect({-160, 226, 790, 46}, 10), darken(t.cloth, .12), 2);
-    for (double x : {-110.0, 262.0}) fabric(cv, roundRect({x, 36, 360, 150}, 26), t.cloth, 3);
-    fabric(cv, roundRect({-170, 96, 60, 176}, 20), darken(t.cloth, .05), 3);
-    fabric(cv, roundRect({580, 96, 60, 176}, 20), darken(t.cloth, .05), 3);
+    fabric(cv, roundRect({52, 214, 406, 40}, 10), darken(t.cloth, .12), 2);
+    for (double x : {76.0, 258.0}) fabric(cv, roundRect({x, 112, 176, 80}, 22), t.cloth, 3);
+    fabric(cv, roundRect({40, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
+    fabric(cv, roundRect({430, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
   });
   // The seat cushions meet in a deep gap, where things slip down.
-  cv.fill(roundRect({246, 160, 18, 80}, 6), kHollowDark.alpha(.85));
-  for (double x : {-112.0, 258.0}) {
-    castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, roundRect({x, 166, 364, 76}, 18), lighten(t.cloth, .04), 3); });
-    cv.stroke(roundRect({x + 10, 174, 344, 60}, 12), darken(t.cloth, .22).alpha(.6), 1.4, 4);
+  cv.fill(roundRect({246, 166, 18, 60}, 6), kHollowDark.alpha(.85));
+  for (double x : {78.0, 258.0}) {
+    castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, roundRect({x, 172, 174, 56}, 16), lighten(t.cloth, .04), 3); });
+    cv.stroke(roundRect({x + 8, 179, 158, 42}, 10), darken(t.cloth, .22).alpha(.6), 1.4, 4);
   }
-  softShape(cv, roundRect({240, 168, 30, 70}, 8), kPlum.alpha(.45), 6);
+  softShape(cv, roundRect({242, 172, 26, 52}, 8), kPlum.alpha(.45), 6);
   // A terracotta cushion leans on the left of the back.
-  cv.at(30, 110, -8, 1, [&] {
-    castShadow(cv, 3, 4, 5, .45, [&] { fabric(cv, roundRect({-60, -48, 120, 96}, 24), t.accent, 3); });
-    cv.stroke(svgPath("M-40 0 C-20 -10 20 10 40 0"), darken(t.accent, .25).alpha(.6), 2);
+  cv.at(130, 160, -8, 1, [&] {
+    castShadow(cv, 3, 4, 5, .45, [&] { fabric(cv, roundRect({-38, -28, 76, 56}, 16), t.accent, 3); });
+    cv.stroke(svgPath("M-26 0 C-12 -7 12 7 26 0"), darken(t.accent, .25).alpha(.6), 1.6);
   });
 }
 
 // ---- the chest of drawers: one deep drawer without its handle over an open shelf of boxed games ----
 void chest(Canvas& cv, bool handle) {
-  const DrawnHere drawn(cv, "", {58, 50, 403, 238});
-  contactShadow(cv, 260, 288, 220, 8);
-  for (double x : {90.0, 430.0}) taperedLeg(cv, x, 258, 290, x < 200 ? -6 : 6, 18);
+  const DrawnHere drawn(cv, "", {90, 112, 342, 164});
+  contactShadow(cv, 261, 276, 180, 7);
+  for (double x : {112.0, 410.0}) taperedLeg(cv, x, 258, 276, x < 261 ? -5 : 5, 14);
   castShadow(cv, 4, 6, 8, .45, [&] {
-    wood(cv, roundRect({58, 62, 403, 200}, 6), {58, 62, 403, 200}, kTeak, Grain::Across, 2);
-    wood(cv, roundRect({50, 48, 419, 18}, 5), {50, 48, 419, 18}, lighten(kTeak, .1), Grain::Across, 1.6);
+    wood(cv, roundRect({94, 122, 334, 140}, 6), {94, 122, 334, 140}, kTeak, Grain::Across, 2);
+    wood(cv, roundRect({90, 112, 342, 14}, 5), {90, 112, 342, 14}, lighten(kTeak, .1), Grain::Across, 1.6);
   });
   // The drawer front, sunk in its frame, and its two empty screw holes.
-  wood(cv, roundRect({84, 110, 352, 104}, 4), {84, 110, 352, 104}, lighten(kTeak, .06), Grain::Across, 1.6);
-  innerShadow(cv, roundRect({84, 110, 352, 104}, 4), 2, 3, .5);
-  cv.stroke(segment(90, 80, 430, 80), darken(kTeak, .3).alpha(.6), 1.5);
+  const Rect front{110, 132, 302, 82};
+  wood(cv, roundRect(front, 4), front, lighten(kTeak, .06), Grain::Across, 1.6);
+  innerShadow(cv, roundRect(front, 4), 2, 3, .5);
   for (double x : {238.0, 284.0}) {
     shade(cv, ellipse(x, 182, 9), Color::hex(0xc89a58), {.bevel = .8});
     cv.fill(ellipse(x, 182, 4), kHollowDark);
   }
   if (handle) cv.fit({186, 166, 150, 60}, 150, 60, [&] { handleBar(cv); });
   // The open shelf below, a few boxed games laid in it.
-  cv.fill(roundRect({84, 222, 352, 34}, 3), darken(kTeak, .55));
-  innerShadow(cv, roundRect({84, 222, 352, 34}, 3), 3, 4, .6);
+  cv.fill(roundRect({110, 222, 302, 34}, 3), darken(kTeak, .55));
+  innerShadow(cv, roundRect({110, 222, 302, 34}, 3), 3, 4, .6);
   const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c)};
-  const Rect boxes[] = {{100, 242, 120, 14}, {108, 230, 100, 12}, {300, 238, 110, 18}};
+  const Rect boxes[] = {{124, 242, 110, 14}, {132, 230, 92, 12}, {300, 238, 96, 18}};
   for (int k = 0; k < 3; ++k) {
     castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, roundRect(boxes[k], 2), lids[k], {.bevel = 1}); });
     cv.stroke(segment(boxes[k].x + 6, boxes[k].y + 3, boxes[k].right() - 6, boxes[k].y + 3), kIvory.alpha(.5), 1);
@@ -107,39 +108,50 @@ void chest(Canvas& cv, bool handle) {
 
 // The drawer pulled out towards the viewer: its dark opening, its floor and sides, its front with the handle on.
 void chestDrawerOut(Canvas& cv) {
-  const DrawnHere drawn(cv, "", {56, 110, 408, 198});
-  cv.fill(roundRect({84, 110, 352, 104}, 4), kHollowDark);
-  wood(cv, polygon({{100, 140}, {420, 140}, {456, 226}, {64, 226}}), {64, 140, 392, 86}, lighten(kTeak, .25),
+  const DrawnHere drawn(cv, "", {96, 132, 330, 168});
+  cv.fill(roundRect({110, 132, 302, 82}, 4), kHollowDark);
+  wood(cv, polygon({{126, 150}, {396, 150}, {426, 226}, {96, 226}}), {96, 150, 330, 76}, lighten(kTeak, .25),
        Grain::Along, .6);
   auto side = [&] {
-    wood(cv, polygon({{100, 124}, {100, 140}, {64, 226}, {56, 208}}), {56, 124, 44, 102}, kTeak, Grain::Along, .8);
+    wood(cv, polygon({{126, 136}, {126, 150}, {96, 226}, {90, 210}}), {90, 136, 36, 90}, kTeak, Grain::Along, .8);
   };
-  cv.mirror(260, side);
-  wood(cv, roundRect({100, 122, 320, 20}), {100, 122, 320, 20}, darken(kTeak, .1), Grain::Across, .6);
-  softShape(cv, roundRect({100, 140, 320, 30}), kPlum.alpha(.35), 10);
+  cv.mirror(261, side);
+  wood(cv, roundRect({126, 134, 270, 18}), {126, 134, 270, 18}, darken(kTeak, .1), Grain::Across, .6);
+  softShape(cv, roundRect({126, 150, 270, 26}), kPlum.alpha(.35), 10);
   castShadow(cv, 3, 6, 8, .5, [&] {
-    wood(cv, roundRect({56, 222, 408, 86}, 5), {56, 222, 408, 86}, lighten(kTeak, .06), Grain::Across, 1.8);
+    wood(cv, roundRect({96, 222, 330, 78}, 5), {96, 222, 330, 78}, lighten(kTeak, .06), Grain::Across, 1.8);
   });
-  cv.fit({185, 236, 150, 60}, 150, 60, [&] { handleBar(cv); });
+  cv.fit({186, 236, 150, 60}, 150, 60, [&] { handleBar(cv); });
 }
 
 // ---- the cabinet: a lacquered door of five buttons set as a die's pips; open, a lined niche with a shelf ----
 void cabinetButtonFace(Canvas& cv, const CabinetButton& b, bool lit) {
-  const room::Point c = b.centre();
-  const double label = b.litSize.y * .9;
+  const room::Point c = b.labelAt;
   const std::string text = std::to_string(b.label);
   if (lit) {
-    cv.fill(roundRect({b.litAt.x, b.litAt.y, b.litSize.x, b.litSize.y}, 5), Color::hex(0xffd070).alpha(.55));
-    softShape(cv, roundRect({b.litAt.x + 2, b.litAt.y + 2, b.litSize.x - 4, b.litSize.y - 4}, 5),
-              Color::hex(0xfff2b0).alpha(.8), 3);
+    const Rect box{b.litAt.x, b.litAt.y, b.litSize.x, b.litSize.y};
+    const Rect glowAt{box.x, c.y - b.labelSize * .65, box.w, std::min(box.bottom(), c.y + b.labelSize * .65) -
+                                                                 (c.y - b.labelSize * .65)};
+    cv.fill(roundRect(glowAt, 4), Color::hex(0xffd070).alpha(.6));
+    softShape(cv, roundRect(glowAt.inset(2), 4), Color::hex(0xfff2b0).alpha(.85), 2);
   }
-  const Rect tb = textBounds(text, label, fonts::kStorybook);
-  cv.fill(textShape(text, c.x, c.y - tb.h / 2 - 1, label, fonts::kStorybook, Align::Center),
+  const Rect tb = textBounds(text, b.labelSize, fonts::kStorybook);
+  cv.fill(textShape(text, c.x, c.y - tb.h / 2 - b.labelSize * .08, b.labelSize, fonts::kStorybook, Align::Center),
           lit ? Color::hex(0x8a3a10) : kInk);
 }
 
+namespace {
+// A button's face: the upper pair are pills in the lower part of their rectangles, the rest round.
+Shape buttonFace(const CabinetButton& b, double grow) {
+  if (b.label == 12 || b.label == 13)
+    return roundRect({b.spot.x1 + 8 - grow, 67 - grow, b.spot.x2 - b.spot.x1 - 16 + 2 * grow, 25 + 2 * grow},
+                     12 + grow);
+  return ellipse(b.labelAt.x, b.labelAt.y, 34 + grow);
+}
+}  // namespace
+
 void cabinet(Canvas& cv, bool open) {
-  const DrawnHere drawn(cv, "", {100, 22, 292, 300});
+  // The carcass runs up under the top bar; the buttons, which must be seen, stand clear of it.
   castShadow(cv, 4, 6, 8, .45, [&] {
     wood(cv, roundRect({100, 22, 292, 310}, 6), {100, 22, 292, 310}, darken(kTeak, .08), Grain::Along, 2);
   });
@@ -147,10 +159,10 @@ void cabinet(Canvas& cv, bool open) {
     shade(cv, roundRect({124, 32, 244, 282}, 8), Color::hex(0x2f6a64), {.bevel = 2, .gloss = .3});
     cv.stroke(roundRect({132, 40, 228, 266}, 6), kBrass.alpha(.7), 1.6);
     for (const CabinetButton& b : kCabinetButtons) {
-      const room::Point c = b.centre();
-      const double r = b.label == 12 || b.label == 13 ? 25 : 34;
-      castShadow(cv, 1, 3, 3, .5, [&] { brass(cv, ellipse(c.x, c.y, r + 5), 1.4); });
-      shade(cv, ellipse(c.x, c.y, r), kIvory, {.bevel = 1.6, .gloss = .4});
+      const DrawnHere drawn(cv, "", {b.spot.x1, std::max(b.spot.y1, 67.0f), b.spot.x2 - b.spot.x1,
+                                     b.spot.y2 - std::max(b.spot.y1, 67.0f)});
+      castShadow(cv, 1, 3, 3, .5, [&] { brass(cv, buttonFace(b, 5), 1.4); });
+      shade(cv, buttonFace(b, 0), kIvory, {.bevel = 1.6, .gloss = .4});
       cabinetButtonFace(cv, b, false);
     }
     brass(cv, roundRect({352, 150, 8, 30}, 3), 1);
@@ -242,15 +254,15 @@ void wallpaperPanel(Canvas& cv, bool open) {
 
 // ---- the door: a flush teak leaf with a brass knob and a keyhole plate below it ----
 void loungeDoor(Canvas& cv) {
-  const DrawnHere drawn(cv, "", {140, 52, 174, 300});
+  const DrawnHere drawn(cv, "", {140, 72, 174, 300});
   castShadow(cv, 3, 4, 6, .45, [&] {
-    wood(cv, roundRect({140, 52, 174, 300}, 3), {140, 52, 174, 300}, Color::hex(0xe8dcc4), Grain::Along, 1.6);
+    wood(cv, roundRect({140, 72, 174, 300}, 3), {140, 72, 174, 300}, Color::hex(0xe8dcc4), Grain::Along, 1.6);
   });
-  wood(cv, roundRect({156, 68, 142, 290}, 2), {156, 68, 142, 290}, lighten(kTeak, .04), Grain::Along, 2);
-  for (double x : {190.0, 226.0, 262.0}) cv.stroke(segment(x, 76, x, 350), darken(kTeak, .25).alpha(.4), 1.2);
+  wood(cv, roundRect({156, 86, 142, 290}, 2), {156, 86, 142, 290}, lighten(kTeak, .04), Grain::Along, 2);
+  for (double x : {190.0, 226.0, 262.0}) cv.stroke(segment(x, 94, x, 370), darken(kTeak, .25).alpha(.4), 1.2);
   // A small round window high in the leaf, the hall's light beyond.
-  brass(cv, ellipse(227, 118, 26), 1.4);
-  glass(cv, ellipse(227, 118, 20), Color::hex(0xf4dca0));
+  brass(cv, ellipse(227, 132, 24), 1.4);
+  glass(cv, ellipse(227, 132, 18), Color::hex(0xf4dca0));
   castShadow(cv, 2, 3, 3, .5, [&] {
     brass(cv, ellipse(272, 196, 11), 1.6);
     brass(cv, roundRect({258, 218, 24, 40}, 10), 1.4);

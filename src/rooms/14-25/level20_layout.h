@@ -137,15 +137,18 @@ struct CabinetButton {
   int lit;
   Point litAt;
   Point litSize;
-  constexpr Point centre() const { return {litAt.x + litSize.x / 2, litAt.y + litSize.y / 2}; }
+  // Where its label stands: the middle of its lit picture, except for the upper pair, whose faces stand below the
+  // top bar's tab (y 66) in the lower part of their rectangles, their labels low in their lit pictures.
+  Point labelAt;
+  float labelSize;
 };
 // In the order the buttons are tested; the lit pictures' counters run in picture order (1, 10, 11, 12, 13).
 inline constexpr CabinetButton kCabinetButtons[5] = {
-    {{144, 239, 203, 298}, 10, kButton10Lit, {181, 242}, {20, 16}},
-    {{248, 343, 203, 298}, 11, kButton11Lit, {284, 242}, {22, 16}},
-    {{143, 233, 41, 94}, 12, kButton12Lit, {174, 53}, {28, 28}},
-    {{261, 351, 41, 94}, 13, kButton13Lit, {293, 53}, {26, 28}},
-    {{203, 298, 92, 187}, 1, kButton1Lit, {239, 125}, {22, 30}},
+    {{144, 239, 203, 298}, 10, kButton10Lit, {181, 242}, {20, 16}, {191, 250}, 14},
+    {{248, 343, 203, 298}, 11, kButton11Lit, {284, 242}, {22, 16}, {295, 250}, 14},
+    {{143, 233, 41, 94}, 12, kButton12Lit, {174, 53}, {28, 28}, {188, 74.5}, 12},
+    {{261, 351, 41, 94}, 13, kButton13Lit, {293, 53}, {26, 28}, {306, 74.5}, 12},
+    {{203, 298, 92, 187}, 1, kButton1Lit, {239, 125}, {22, 30}, {250, 140}, 26},
 };
 inline constexpr int kCabinetCode[5] = {10, 11, 12, 13, 1};
 inline constexpr int kNoFlash = 10;  // a button counter at rest: its lit picture does not show
