@@ -34,14 +34,14 @@ Shape spade(double cx, double cy, double s) {
   return svgPath(p) + polygon({{cx, cy + s * .15}, {cx + s * .35, cy + s}, {cx - s * .35, cy + s}});
 }
 
-// One card upright with its pivot at (0, 0) its foot's middle: 62 wide and 90 tall.
+// One card upright, its foot's middle 26 above the pivot at (0, 0): 58 wide and 84 tall.
 void oneCard(Canvas& cv, const std::string& rank) {
-  const Rect face{-31, -90, 62, 90};
+  const Rect face{-29, -110, 58, 84};
   shade(cv, roundRect(face, 6), kCardFace, {.bevel = .8, .gloss = .2});
   cv.stroke(roundRect(face.inset(3), 4), Color::hex(0xb89a6a).alpha(.5), .8);
-  cv.fill(textShape(rank, face.x + 6, face.y + 6, 20, fonts::kStorybook), kInk);
-  cv.fill(spade(face.x + 15, face.y + 40, 7), kInk);
-  cv.fill(spade(face.centerX() + 6, face.centerY() + 8, 14), kInk.alpha(.85));
+  cv.fill(textShape(rank, face.x + 4, face.y + 5, 19, fonts::kStorybook), kInk);
+  cv.fill(spade(face.x + 13, face.y + 37, 6), kInk);
+  cv.fill(spade(face.centerX() + 6, face.centerY() + 10, 13), kInk.alpha(.85));
 }
 
 // The figure's parts in its 90 x 150 box, each filled alone: `grow` widens every part by that much.
@@ -80,8 +80,8 @@ void cardFan(Canvas& cv, Rect r, std::span<const std::string> ranks) {
   cv.fit(r, 180, 180, [&] {
     castShadow(cv, 2, 3, 4, .4, [&] {
       for (int i = 0; i < n; ++i) {
-        const double turn = n > 1 ? -36 + 72.0 * i / (n - 1) : 0;
-        cv.at(90, 150, turn, 1, [&] { cv.at(0, 0, 0, 1, [&] { oneCard(cv, ranks[static_cast<size_t>(i)]); }); });
+        const double turn = n > 1 ? -34 + 68.0 * i / (n - 1) : 0;
+        cv.at(90, 176, turn, 1, [&] { oneCard(cv, ranks[static_cast<size_t>(i)]); });
       }
     });
   });
@@ -105,9 +105,11 @@ void pegFigure(Canvas& cv, Rect r, Color c, PegPose pose) {
 void pegHollow(Canvas& cv, Rect r, Color rim, PegPose pose) {
   const DrawnHere drawn(cv, "peg hollow", r);
   cv.fit(r, 90, 150, [&] {
+    // A broad rim in the figure's paint round a hollow stained with it, so the colour reads from across the room.
     pegParts(
-        pose, 3, [&](const Shape& s) { cv.fill(s, rim); }, [&](const Shape& s, double w) { cv.stroke(s, rim, w); });
-    const Color hollow = Color::hex(0x3a2a2e);
+        pose, 6, [&](const Shape& s) { shade(cv, s, rim, {.bevel = 1.2, .gloss = .3}); },
+        [&](const Shape& s, double w) { tube(cv, s, rim, w); });
+    const Color hollow = mix(Color::hex(0x2e2026), rim, .35);
     pegParts(
         pose, 0, [&](const Shape& s) { cv.fill(s, hollow); },
         [&](const Shape& s, double w) { cv.stroke(s, hollow, w); });

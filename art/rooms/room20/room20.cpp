@@ -9,6 +9,7 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
+#include "props/decor.h"
 #include "props/word_lock.h"
 #include "rooms/shells/shells.h"
 
@@ -97,10 +98,10 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
     const double floorY = r.y + 5 + h * (s + 1);
     double x = r.x + 7;
     while (x < r.right() - 20) {
-      const bool standing = rng.uniform() < .55;
-      const double w = standing ? rng.uniform(6, 11) : rng.uniform(22, 36);
-      const double bh = standing ? rng.uniform(h * .55, h * .85) : rng.uniform(5, 9);
-      const int stack = standing ? 1 : 1 + rng.below(3);
+      const bool standing = rng.uniform() < .6;
+      const double w = standing ? rng.uniform(5, 9) : rng.uniform(22, 32);
+      const double bh = standing ? rng.uniform(h * .6, h * .88) : rng.uniform(5, 8);
+      const int stack = standing ? 1 : 2 + rng.below(3);
       if (x + w > r.right() - 6) break;
       for (int k = 0; k < stack; ++k) {
         const Color c = lids[rng.below(7)];
@@ -108,7 +109,7 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
         shade(cv, roundRect(b, 1), c, {.bevel = .6});
         cv.stroke(segment(b.x + 1.5, b.y + 1.5, b.x + 1.5, b.bottom() - 1.5), lighten(c, .3).alpha(.5), .6);
       }
-      x += w + rng.uniform(1, 4);
+      x += w + rng.uniform(.5, 2.5);
     }
     wood(cv, roundRect({r.x + 4, floorY, r.w - 8, 3}), r, lighten(kTeak, .1), Grain::Across, .6);
   }
@@ -266,6 +267,7 @@ void wall0(Canvas& cv) {
   sunPrint(cv, {224, 76, 92, 64});
   onWall(cv, sofaCamera(), [&] { sofa(cv); });
   wallLamp(cv, 70, 104);
+  snakePlant(cv, {146, 176, 34, 74}, t.accent);
   onWall(cv, drawerCamera(), [&] { chest(cv, false); });
   onWall(cv, cabinetCamera(), [&] { cabinet(cv, false); });
   cabinetBase(cv);
@@ -275,6 +277,7 @@ void wall1(Canvas& cv) {
   rug(cv, t, 210, 460, .4, .98, Color::hex(0x8f4a5c), Color::hex(0xe8dcc4), true);
   gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
   floorLamp(cv, 214, 90, 244);
+  hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
   loungeChair(cv, {360, 182, 84, 70});
   lowTable(cv, {270, 250, 130, 34});
 }

@@ -281,7 +281,7 @@ void handleItem(Canvas& cv) {
 }
 
 void keyItem(Canvas& cv) {
-  key(cv, {15, 60, 150, 60}, KeyStyle::Brass);
+  key(cv, {20, 20, 140, 140}, KeyStyle::Brass);
 }
 
 void pokerItem(Canvas& cv) {
