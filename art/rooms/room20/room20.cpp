@@ -65,8 +65,12 @@ void floorLamp(Canvas& cv, double x, double top, double foot) {
   contactShadow(cv, x, foot, 16, 3);
   tube(cv, segment(x, top + 26, x, foot - 2), kBrass, 2.4);
   shade(cv, ellipse(x, foot - 1, 12, 3), darken(kBrass, .3), {.bevel = 1});
-  const Shape drum = roundRect({x - 15, top, 30, 28}, 3);
-  shade(cv, drum, Color::hex(0xf4e2b8), {.bevel = 1});
+  // A drum of pleated linen lit from within, brightest at its open foot.
+  const Shape drum = polygon({{x - 12, top}, {x + 12, top}, {x + 17, top + 28}, {x - 17, top + 28}});
+  shade(cv, drum, Color::hex(0xf6e6bc), {.bevel = 1});
+  for (double dx = -10; dx <= 10; dx += 4)
+    cv.stroke(segment(x + dx, top + 1, x + dx * 1.4, top + 27), Color::hex(0xd8b878).alpha(.45), .6);
+  cv.fill(ellipse(x, top + 28, 17, 3), Color::hex(0xfff4d0));
   glow(cv, drum);
 }
 
@@ -170,9 +174,22 @@ void streetWindow(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(r.inset(-5), 2), r, Color::hex(0xe8dcc4), Grain::Along, 1); });
   glass(cv, roundRect(r), Color::hex(0x9ab8c8), [&] {
-    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7a98c0)}, {.7, Color::hex(0xf0c890)}, {1, Color::hex(0xf4d8a0)}}));
-    for (int k = 0; k < 4; ++k)
-      cv.fill(roundRect({r.x + 6 + k * r.w / 4, r.y + r.h * (.55 + .08 * (k % 2)), r.w / 5, r.h}), Color::hex(0x5a5270));
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8aa8c8)}, {.6, Color::hex(0xf0c890)}, {1, Color::hex(0xf6dcaa)}}));
+    // The roofs across the street against the evening sky, and a plane tree's crown.
+    const double base = r.y + r.h * .72;
+    cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(base) + " L" + std::to_string(r.x + r.w * .18) +
+                    " " + std::to_string(base - 16) + " L" + std::to_string(r.x + r.w * .36) + " " +
+                    std::to_string(base) + " L" + std::to_string(r.x + r.w * .5) + " " + std::to_string(base - 10) +
+                    " L" + std::to_string(r.x + r.w * .56) + " " + std::to_string(base - 10) + " L" +
+                    std::to_string(r.x + r.w * .56) + " " + std::to_string(base - 22) + " L" +
+                    std::to_string(r.x + r.w * .62) + " " + std::to_string(base - 22) + " L" +
+                    std::to_string(r.x + r.w * .64) + " " + std::to_string(base - 8) + " L" +
+                    std::to_string(r.x + r.w * .82) + " " + std::to_string(base - 18) + " L" +
+                    std::to_string(r.right()) + " " + std::to_string(base - 4) + " L" + std::to_string(r.right()) +
+                    " " + std::to_string(r.bottom()) + " L" + std::to_string(r.x) + " " +
+                    std::to_string(r.bottom()) + "Z"),
+            Color::hex(0x6a4a5a));
+    softShape(cv, ellipse(r.x + r.w * .78, base + 6, r.w * .2, r.h * .16), Color::hex(0x4a6a48), 2);
   });
   cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), Color::hex(0xe8dcc4), 3);
   cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), Color::hex(0xe8dcc4), 3);
@@ -188,6 +205,23 @@ void streetWindow(Canvas& cv, Rect r) {
              t.cloth, 2);
     });
   }
+}
+
+// A round mirror in a sunburst of brass rays, the room's teal and a lamp's glow in its glass.
+void sunburstMirror(Canvas& cv, Point c, double radius) {
+  const DrawnHere drawn(cv, "", {c.x - radius * 1.5, c.y - radius * 1.5, radius * 3, radius * 3});
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    for (int k = 0; k < 16; ++k) {
+      cv.at(c.x, c.y, k * 22.5, 1, [&] {
+        const double len = k % 2 ? radius * 1.25 : radius * 1.5;
+        brass(cv, polygon({{-1.6, -radius}, {1.6, -radius}, {.6, -len}, {-.6, -len}}), .4);
+      });
+    }
+    brass(cv, ellipse(c.x, c.y, radius + 3), 1.2);
+  });
+  glass(cv, ellipse(c.x, c.y, radius), lighten(t.wall, .12), [&] {
+    softShape(cv, ellipse(c.x + radius * .3, c.y - radius * .2, radius * .35), Color::hex(0xf6e4b4).alpha(.6), 4);
+  });
 }
 
 // A teak sideboard with a record player on it.
@@ -280,12 +314,14 @@ void wall1(Canvas& cv) {
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
   loungeChair(cv, {360, 182, 84, 70});
   lowTable(cv, {270, 250, 130, 34});
+  foreground(cv, t, Foreground::Leaves, Side::Right);
 }
 
 void wall2(Canvas& cv) {
   rug(cv, t, 150, 350, .45, .95, Color::hex(0xd8b040), Color::hex(0x2f6a64), true);
   streetWindow(cv, {50, 76, 90, 110});
   sideboard(cv, {318, 182, 100, 58});
+  sunburstMirror(cv, {368, 118}, 20);
   mushroomLamp(cv, 396, 196);
   onWall(cv, wallpaperCamera(), [&] { wallpaperPanel(cv, false); });
   onWall(cv, flowerpotCamera(), [&] { flowerpot(cv); });
