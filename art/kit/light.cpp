@@ -292,7 +292,7 @@ void develop(Canvas& cv, Develop options) {
   // Light and bloom; `reference` is the picture's mean grey as a plain light and vignette would leave it, which the
   // finished picture keeps: the step changes contrast and colour, not how bright a room is.
   std::vector<float> y(n);
-  double reference = 0, covered = 0;
+  double reference = 0, covered = 0, satBefore = 0, satWeight = 0;
   for (size_t k = 0; k < n; k++) {
     if (px.a[k] <= 0) continue;
     float* v = &px.rgb[3 * k];
@@ -305,6 +305,12 @@ void develop(Canvas& cv, Develop options) {
                 std::max(0.f, 1.1f - v[c]);
     }
     y[k] = luma(v[0], v[1], v[2]);
+    if (k % 3 == 0) {
+      float t[3];
+      for (int c = 0; c < 3; c++) t[c] = std::min(1.f, v[c] * plainVignette);
+      satBefore += saturation(t) * px.a[k];
+      satWeight += px.a[k];
+    }
     reference += std::min(1.f, y[k] * plainVignette) * px.a[k];
     covered += px.a[k];
   }
@@ -313,6 +319,9 @@ void develop(Canvas& cv, Develop options) {
     return;
   }
   reference /= covered;
+  // A dim picture is lifted a little: its deeper darks would otherwise pull its middle down.
+  reference += .03 * (1 - smoothstep(.38f, .5f, static_cast<float>(reference)));
+  satBefore /= std::max(satWeight, 1e-6);
 
   // Local contrast: a wide unsharp mask so forms stand off their ground, and a narrow one for crisp edges.
   std::vector<float> far = wide(w, h, y, &px.a, 9 * scale);
@@ -370,9 +379,33 @@ void develop(Canvas& cv, Develop options) {
     mean += luma(v[0], v[1], v[2]) * px.a[k];
   }
   mean /= covered;
-  // Keep the mean grey where light and vignette alone would have put it.
+  // Keep the mean grey where light and vignette alone would have put it: a gamma, refined on every third pixel
+  // since the mean of a power is not the power of the mean.
   float gamma = mean > .01 && mean < .99 ? static_cast<float>(std::log(reference) / std::log(mean)) : 1.f;
-  Curve finish([g = std::clamp(gamma, .7f, 1.4f)](float x) { return std::pow(x, g); });
+  auto finished = [&](float g, auto&& f) {
+    double sum = 0, weight = 0;
+    for (size_t k = 0; k < n; k += 3) {
+      if (px.a[k] <= 0) continue;
+      float v[3];
+      for (int c = 0; c < 3; c++) v[c] = std::pow(std::clamp(px.rgb[3 * k + c], 0.f, 1.f), g);
+      sum += f(v) * px.a[k];
+      weight += px.a[k];
+    }
+    return weight > 0 ? sum / weight : 0.;
+  };
+  for (int round = 0; round < 2; round++) {
+    gamma = std::clamp(gamma, .7f, 1.4f);
+    double m = finished(gamma, [](const float* v) { return luma(v[0], v[1], v[2]); });
+    if (m > .01 && m < .99) gamma *= static_cast<float>(std::log(reference) / std::log(m));
+  }
+  gamma = std::clamp(gamma, .7f, 1.4f);
+  Curve finish([gamma](float x) { return std::pow(x, gamma); });
+  // Colour stays within the look's range: a muted picture gains up to five points of saturation up to .38, one
+  // that began above it ends a little below where it began.
+  double satAfter = finished(gamma, [](const float* v) { return saturation(v); });
+  float before = static_cast<float>(satBefore);
+  float satCap = std::max(std::min(before, .44f) - .03f, std::min(before + .05f, .38f));
+  float chroma = satAfter > satCap ? static_cast<float>(satCap / satAfter) : 1.f;
 
   for (int j = 0; j < h; j++)
     for (int i = 0; i < w; i++) {
@@ -383,8 +416,11 @@ void develop(Canvas& cv, Develop options) {
           static_cast<float>(1 + options.grain * (.016 * valueNoise(i / 23., j / 17.) +
                                                   .014 * valueNoise(i / 2.5, j / 2.5) + .012 * latticeHash(i, j)));
       uint32_t out = static_cast<uint32_t>(p[k] >> 24);
+      float v3[3];
+      for (int c = 0; c < 3; c++) v3[c] = finish(px.rgb[3 * k + c]);
+      float g = luma(v3[0], v3[1], v3[2]);
       for (int c = 0; c < 3; c++) {
-        float v = finish(px.rgb[3 * k + c]) * grain;
+        float v = (g + (v3[c] - g) * chroma) * grain;
         out = (out << 8) | static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * alpha * 255 + .5f);
       }
       p[k] = out;
