@@ -283,9 +283,12 @@ void develop(Canvas& cv, Develop options) {
   // Contour ink, laid on the plain colours before the light: it darkens each colour towards a warm dark brown (blue
   // falls most), so an inked edge of a coloured shape still shows its colour.
   constexpr float kInk[3] = {.42f, .32f, .25f};
+  // A small picture (an item, a part) takes lighter ink: its line is as wide as a wall's, so heavier against its
+  // shapes.
   std::vector<float> ink = contourInk(px);
+  float inkStrength = static_cast<float>(options.ink) * (.6f + .4f * smoothstep(.35f, 1.f, static_cast<float>(scale)));
   for (size_t k = 0; k < n; k++) {
-    float t = ink[k] * static_cast<float>(options.ink) * (1 - shine[k]);
+    float t = ink[k] * inkStrength * (1 - shine[k]);
     for (int c = 0; c < 3; c++) px.rgb[3 * k + c] *= 1 - t * (1 - kInk[c]);
   }
 
