@@ -404,10 +404,10 @@ void develop(Canvas& cv, Develop options) {
   gamma = std::clamp(gamma, .7f, 1.4f);
   Curve finish([gamma](float x) { return std::pow(x, gamma); });
   // Colour stays within the look's range: a muted picture gains up to five points of saturation up to .38, one
-  // that began above it ends a little below where it began.
+  // that began above it ends a little below where it began (the deeper darks alone would raise it).
   double satAfter = finished(gamma, [](const float* v) { return saturation(v); });
   float before = static_cast<float>(satBefore);
-  float satCap = std::max(std::min(before, .44f) - .03f, std::min(before + .05f, .38f));
+  float satCap = std::max(before - .03f, std::min(before + .05f, .38f));
   float chroma = satAfter > satCap ? static_cast<float>(satCap / satAfter) : 1.f;
 
   for (int j = 0; j < h; j++)
