@@ -6,6 +6,7 @@
 #include "rooms/room17/room17.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -14,10 +15,6 @@
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/aquarium.h"
-#include "props/decor.h"
-#include "props/door.h"
-#include "props/seats.h"
-#include "props/study.h"
 #include "props/word_lock.h"
 
 namespace art {
@@ -142,20 +139,116 @@ void dresser(Canvas& cv) {
   }
 }
 
+// A red geranium in a terracotta pot; fills r.
+void geranium(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 80, [&] {
+    contactShadow(cv, 30, 79, 20, 2.5);
+    castShadow(cv, 2.5, 2, 3, .4, [&] {
+      shade(cv, svgPath("M14 50 L46 50 L42 78 L18 78Z"), Color::hex(0xc46a42), {.bevel = 1});
+      shade(cv, roundRect({11, 46, 38, 7}, 2), Color::hex(0xd07a50), {.bevel = .8});
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 9; ++i) {
+        const double x = 8 + rng.uniform(0, 44), y = 22 + rng.uniform(0, 22);
+        shade(cv, ellipse(x, y, rng.uniform(6, 9), rng.uniform(4.5, 6.5)), mix(kLeaf, Color::hex(0x3a6e40), rng.uniform()),
+              {.bevel = .6, .outline = false});
+      }
+      for (auto [x, y] : {std::pair{20.0, 12.0}, {40.0, 8.0}, {30.0, 20.0}}) {
+        tube(cv, segment(x, y + 4, 30, 40), Color::hex(0x4f7a3a), 1.2);
+        for (int k = 0; k < 6; ++k)
+          shade(cv, ellipse(x + 4 * std::cos(k * 1.05), y + 4 * std::sin(k * 1.05), 3.2), Color::hex(0xd8423a),
+                {.bevel = .4, .outline = false});
+      }
+    });
+  });
+}
+
+// A striped canvas deck chair, seen a little from its left; fills r.
+void deckChair(Canvas& cv, Rect r) {
+  cv.fit(r, 90, 90, [&] {
+    contactShadow(cv, 46, 88, 40, 3);
+    castShadow(cv, 3, 2, 4, .4, [&] {
+      const Color beech = Color::hex(0xc89a64);
+      tube(cv, segment(18, 88, 58, 8), beech, 4);
+      tube(cv, segment(76, 88, 40, 40), beech, 4);
+      tube(cv, segment(10, 60, 84, 60), darken(beech, .1), 3);
+      const Shape sling = svgPath("M26 14 L60 10 C62 30 70 50 82 64 L36 70 C30 50 24 30 26 14Z");
+      shade(cv, sling, kCream, {.bevel = 1.2}, [&] {
+        for (double x = 20; x < 90; x += 12)
+          cv.fill(polygon({{x, 0}, {x + 6, 0}, {x + 18, 80}, {x + 12, 80}}), Color::hex(0x2f6f8a));
+      });
+      tube(cv, segment(58, 8, 84, 60), beech, 4);
+    });
+  });
+}
+
+// A straw sun hat hung on a peg by its ribbon; fills r.
+void hatOnPeg(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 40, [&] {
+    wood(cv, roundRect({28, 0, 4, 6}, 1.5), {28, 0, 4, 6}, kHarbourTheme.timber, Grain::Along, .4);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      shade(cv, ellipse(30, 24, 28, 12), Color::hex(0xe8c884), {.bevel = 1}, [&] {
+        for (double k = 4; k < 28; k += 4) cv.stroke(ellipse(30, 24, k, k * .43), Color::hex(0xb8944e).alpha(.5), .6);
+      });
+      shade(cv, svgPath("M16 22 C16 8 44 8 44 22Z"), Color::hex(0xf0d494), {.bevel = 1});
+      cv.fill(roundRect({16, 17, 28, 5}), Color::hex(0x2f6f8a));
+      tube(cv, svgPath("M44 20 C50 24 52 32 48 38"), Color::hex(0x2f6f8a), 2);
+    });
+  });
+}
+
+// A lemon tree in a glazed blue pot; fills r.
+void lemonTree(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 110, [&] {
+    contactShadow(cv, 30, 109, 20, 2.5);
+    castShadow(cv, 2.5, 2, 3, .4, [&] {
+      shade(cv, svgPath("M12 80 L48 80 L44 108 L16 108Z"), Color::hex(0x2f6f8a), {.bevel = 1, .gloss = .5});
+      tube(cv, svgPath("M30 80 C30 60 28 50 30 36"), Color::hex(0x6a4a30), 3);
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 26; ++i) {
+        const double a = rng.uniform(0, 6.28), d = rng.uniform(0, 22);
+        cv.at(30 + d * std::cos(a), 30 + d * std::sin(a) * .8, rng.uniform(0, 360), 1, [&] {
+          shade(cv, ellipse(0, 0, 6, 3), mix(kLeaf, Color::hex(0x2f5f3a), rng.uniform()), {.bevel = .4, .outline = false});
+        });
+      }
+      for (auto [x, y] : {std::pair{20.0, 26.0}, {38.0, 38.0}, {34.0, 18.0}})
+        shade(cv, ellipse(x, y, 3.6, 3), Color::hex(0xf2cc3a), {.bevel = .5, .gloss = .6, .outline = false});
+    });
+  });
+}
+
+// The flat's door: boards painted a deep harbour blue in a cream frame, a brass knob and its keyhole plate.
+void harbourDoor(Canvas& cv, Rect r) {
+  const Color blue = Color::hex(0x2f5f82), frame = Color::hex(0xeae4d4);
+  castShadow(cv, 3, 2, 4, .45, [&] { wood(cv, roundRect(r, 1), r, frame, Grain::Along, 1.2); });
+  const Rect leaf{r.x + 8, r.y + 8, r.w - 16, r.h - 8};
+  for (double x = leaf.x; x < leaf.right() - .5; x += leaf.w / 4) {
+    const Rect b{x, leaf.y, leaf.w / 4 - .6, leaf.h};
+    wood(cv, roundRect(b), b, darken(blue, cv.rng().uniform(0, .08)), Grain::Along, .8);
+  }
+  for (double y : {leaf.y + 22, leaf.bottom() - 30})
+    wood(cv, roundRect({leaf.x, y, leaf.w, 10}), {leaf.x, y, leaf.w, 10}, lighten(blue, .06), Grain::Across, .8);
+  innerShadow(cv, roundRect(leaf), 2, 3, .4);
+  const double kx = leaf.right() - 12, ky = leaf.y + leaf.h * .56;
+  brushedBrass(cv, roundRect({kx - 4, ky - 6, 8, 22}, 3), .8);
+  shade(cv, ellipse(kx, ky, 4.4), kBrass, {.bevel = .8, .gloss = .8});
+  cv.fill(svgPath("M" + n(kx - 1.3) + " " + n(ky + 7) + " a1.6 1.6 0 1 1 2.6 0 l.8 5 h-4.2Z"), Color::hex(0x2b1626));
+  shade(cv, roundRect({r.x - 4, r.bottom() - 3, r.w + 8, 5}, 1.5), Color::hex(0xb89a7a), {.bevel = .6});
+}
+
 void wall0(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 110, 360, .25, .9, {Color::hex(0x2f6f8a), Color::hex(0xe6d8b8), Color::hex(0xc47a52),
                                  Color::hex(0x7aa0a8)});
   wallLamp(cv, kWall0Lamp);
-  pottedPlant(cv, {44, 150, 56, 90});
+  geranium(cv, {48, 170, 60, 80});
   dresser(cv);
   fitCentered(cv, kPanelNear, kPanelOnWall, [&] { panel(cv, true); });
 }
 
 // The balcony: its floor of pale tiles, an iron railing against the sea and sky, seen through the open doors.
 void balconyView(Canvas& cv, Rect o) {
-  cv.fill(roundRect(o), Paint::vertical(o, {{0, Color::hex(0x9cc8e0)}, {.55, Color::hex(0xd8e8e0)},
-                                            {.56, Color::hex(0x4a8aa8)}, {.75, Color::hex(0x3a7898)}}));
+  cv.fill(roundRect(o), Paint::vertical(o, {{0, Color::hex(0x6a9cc0)}, {.5, Color::hex(0xb8ccc8)},
+                                            {.51, Color::hex(0x3a7898)}, {.68, Color::hex(0x2f6888)}}));
   cv.fill(ellipse(o.x + o.w * .7, o.y + o.h * .2, 14, 6), kCream.alpha(.6));  // a cloud
   cv.fill(svgPath("M" + n(o.x) + " " + n(o.y + o.h * .56) + " L" + n(o.x + 30) + " " + n(o.y + o.h * .5) + " L" +
                   n(o.x + 64) + " " + n(o.y + o.h * .56) + "Z"),
@@ -191,14 +284,13 @@ void balconyDoors(Canvas& cv) {
   shade(cv, polygon({{f.x - 2, kBalconyStep - 2}, {f.right() + 2, kBalconyStep - 2}, {f.right() + 10, kBalconyStep + 5},
                      {f.x - 10, kBalconyStep + 5}}),
         Color::hex(0xb89a7a), {.bevel = .6});  // the step
-  curtains(cv, t, {f.x - 30, f.y - 6, f.w + 60, f.h - 20});
 }
 
 void wall1(Canvas& cv) {
   harbourShell(cv);
   balconyDoors(cv);
-  armchair(cv, t, {300, 140, 110, 100}, Color::hex(0xd08a48));
-  fern(cv, {52, 170, 56, 70});
+  deckChair(cv, {310, 150, 96, 96});
+  lemonTree(cv, {36, 150, 52, 95});
   ragRug(cv, 270, 440, .3, .85, {Color::hex(0xc47a52), Color::hex(0xe6d8b8), Color::hex(0x2f6f8a)});
 }
 
@@ -247,7 +339,7 @@ void seaChest(Canvas& cv) {
 void wall2(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 150, 360, .4, .95, {Color::hex(0xe6d8b8), Color::hex(0x2f6f8a), Color::hex(0xd08a48)});
-  framedPicture(cv, {170, 82, 64, 48}, FrameShape::Square);
+  hatOnPeg(cv, {170, 88, 60, 40});
   wickerChair(cv, {50, 120, 80, 130});
   seaChest(cv);
   fishbowl(cv, Rect(kFishbowlOnWall).moved(0, -6));
@@ -272,22 +364,26 @@ void chestOfDrawers(Canvas& cv) {
   fitCentered(cv, kDrawerNear, kDrawerOnWall, [&] { drawerFront(cv); });
 }
 
-// The small wall cabinet with a glazed door: a shelf behind the glass, nothing readable.
+// The small wall cabinet in the dresser's sage, a cornice over a glazed door: a shelf behind the glass, nothing
+// readable.
 void wallCabinet(Canvas& cv) {
   const Rect c = kCabinetOnWall;
-  castShadow(cv, 3, 3, 4, .45, [&] { wood(cv, roundRect(c, 2), c, Color::hex(0xeae4d4), Grain::Along, 1.2); });
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    wood(cv, roundRect(c, 2), c, kDresserPaint, Grain::Along, 1.2);
+    wood(cv, roundRect({c.x - 4, c.y - 4, c.w + 8, 7}, 1.5), {c.x, c.y, c.w, 7}, lighten(kDresserPaint, .08),
+         Grain::Across, 1);
+  });
   const Rect g = c.inset(7);
   glass(cv, roundRect(g, 1), Color::hex(0x8ab8c4), [&] {
-    cv.fill(roundRect(g), darken(Color::hex(0x5a7a80), .3).alpha(.8));
-    cv.fill(roundRect({g.x, g.y + g.h * .6, g.w, 2}), Color::hex(0xeae4d4));
+    cv.fill(roundRect(g), darken(kDresserPaint, .45));
+    cv.fill(roundRect({g.x, g.y + g.h * .6, g.w, 2}), lighten(kDresserPaint, .15));
   });
-  cv.stroke(segment(g.centerX(), g.y, g.centerX(), g.bottom()), Color::hex(0xeae4d4), 2);
   shade(cv, ellipse(g.right() - 4, c.centerY(), 1.8), kBrass, {.bevel = .4, .gloss = .7});
 }
 
 void wall3(Canvas& cv) {
   harbourShell(cv);
-  door(cv, t, kDoorPaint, {.style = DoorStyle::Panelled, .porthole = false, .leafHeight = 140});
+  harbourDoor(cv, kDoorPaint);
   wallLamp(cv, kWall3Lamp);
   chestOfDrawers(cv);
   wallCabinet(cv);
@@ -306,7 +402,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const KeyLight keys[] = {
       {KeySource::Lamp, kWall0Lamp, 1.3},
-      {KeySource::Window, Rect(kBalconyDoors).center(), 1.4},
+      {KeySource::Window, Rect(kBalconyDoors).center(), .7},
       {KeySource::Lamp, kWall2Lamp, 1.3},
       {KeySource::Lamp, kWall3Lamp, 1.3},
   };
@@ -318,7 +414,7 @@ void wallLight(Canvas& cv, int wall) {
       {{168, 180, 50, 70, .3}, {285, 166, 60, 40, .35}, {374, 95, 50, 40, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
-  if (wall == 1) lightPatch(cv, polygon({{150, 240}, {242, 240}, {300, 310}, {110, 310}}), kWarmLight, .3, 12);
+  if (wall == 1) lightPatch(cv, polygon({{150, 262}, {242, 262}, {290, 318}, {118, 318}}), kWarmLight, .2, 12);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .45};

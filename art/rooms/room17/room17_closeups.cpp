@@ -25,7 +25,7 @@ Rect nearOf(Rect spot, double cx, double y, double w) {
 const Rect kShelfNear = nearOf(kShelfOnWall, 240, 40, 300);
 const Rect kBalconyNear = nearOf(kBalconyOnWall, 240, 110, 200);
 const Rect kCabinetNear = nearOf(kCabinetOnWall, 230, 20, 300);
-const Rect kBowlNear = nearOf(kFishbowlOnWall, 230, 20, 350);
+const Rect kBowlNear = nearOf(kFishbowlOnWall, 240, 90, 250);
 constexpr Rect kDoorOnWallWhole{122, 70, 90, 170};
 const Rect kDoorNear = nearOf(kDoorOnWallWhole, 240, 66, 134);
 
@@ -82,13 +82,14 @@ void openPanel(Canvas& cv) {
 void openCabinet(Canvas& cv) {
   const Rect c = kCabinetNear;
   const Rect g = c.inset(7 * c.w / Rect(kCabinetOnWall).w);
-  cv.fill(roundRect(g), Color::hex(0x8a7a68));
-  wood(cv, roundRect({g.x, g.y + g.h * .6, g.w, g.h * .4}), g, Color::hex(0xeae4d4), Grain::Across, .4);
+  const Color sage = Color::hex(0x5f8a6a);
+  cv.fill(roundRect(g), darken(sage, .3));
+  wood(cv, roundRect({g.x, g.y + g.h * .6, g.w, g.h * .4}), g, lighten(sage, .15), Grain::Across, .4);
   innerShadow(cv, roundRect(g), 6, 8, .6);
   Shape leaf = polygon({{g.right(), g.y - 25}, {g.right() + 40, g.y - 5}, {g.right() + 40, g.bottom() + 5},
                         {g.right(), g.bottom() + 25}});
   castShadow(cv, 4, 4, 6, .4,
-             [&] { wood(cv, leaf, {g.right(), g.y, 40, g.h}, Color::hex(0xeae4d4), Grain::Along, 2); });
+             [&] { glass(cv, leaf, Color::hex(0x8ab8c4), [&] { cv.fill(leaf, sage.alpha(.6)); }); });
 }
 
 }  // namespace

@@ -76,13 +76,13 @@ void frostedGlass(Canvas& cv) {
   const Rect pane{36, 34, 82, 82};
   castShadow(cv, 4, 5, 4, .45, [&] {
     brass(cv, roundRect(pane.inset(-8), 6), 2);
-    cv.fill(roundRect(pane, 3), Color::hex(0xdce8e4));
+    cv.fill(roundRect(pane, 3), Paint::vertical(pane, {{0, Color::hex(0x4a7a92)}, {1, Color::hex(0x2f5a72)}}));
   });
   cv.clip(roundRect(pane, 3), [&] {
     Rng& rng = cv.rng();
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 160; ++i)
       cv.fill(ellipse(pane.x + rng.uniform(0, pane.w), pane.y + rng.uniform(0, pane.h), .7),
-              kCream.alpha(rng.uniform(.2, .5)));
+              kCream.alpha(rng.uniform(.08, .22)));
     cv.fill(polygon({{pane.x, pane.y + 30}, {pane.x + 30, pane.y}, {pane.x + 44, pane.y}, {pane.x, pane.y + 44}}),
             kHighlight.alpha(.35));
   });
