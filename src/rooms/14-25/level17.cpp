@@ -73,10 +73,6 @@ const QXRoom::Params kParams{.walls = &kWalls,
 // The book's item view: 1 its panel, 2 open on the hollow, 3 the left piece's panel.
 enum BookView : int { kBookPanel = 1, kBookOpen, kBookPiecePanel };
 
-bool isFlag(int v) {
-  return v == 0 || v == 1;
-}
-
 }  // namespace
 
 QXLevel17::QXLevel17() : RoomScene(kParams) {}
@@ -99,12 +95,12 @@ bool QXLevel17::snapshotFits() const {
   const level17::State fresh;
   if (st.itemId != fresh.itemId || st.viewId != fresh.viewId) return false;
   for (int item = kBook; item < kItemEnd; ++item) {
-    if (!isFlag(taken(item))) return false;
+    if (!shell::inRange(taken(item), 2)) return false;
   }
   for (int v : {st.cordTied, st.glassLit, st.pieceLeftIn, st.pieceRightIn, st.pieceBottomIn}) {
-    if (!isFlag(v)) return false;
+    if (!shell::inRange(v, 2)) return false;
   }
-  return std::all_of(st.drawerButton.begin(), st.drawerButton.end(), [](int b) { return b >= 0 && b < kSymbols; });
+  return std::all_of(st.drawerButton.begin(), st.drawerButton.end(), [](int b) { return shell::inRange(b, kSymbols); });
 }
 
 // The hook keeps its cord in a continued room: its icon takes the tied picture again.

@@ -14,8 +14,8 @@ struct State {
   // The ids as the snapshot stores them; the rules use the layout's ids, so a stored id cannot point elsewhere.
   std::array<int, kItemEnd - 1> itemId = {kBook,  kCord,      kFlashlight, kGlass,      kHook,
                                           kKey,   kLeftPiece, kRightPiece, kBottomPiece};
+  // Close-ups 1 to 6; the shelf's number, 0, is no stored key.
   std::array<int, 6> viewId = {kBalconyView, kCabinetView, kDoorView, kDrawerView, kFishbowlView, kWallpaperView};
-  int shelfViewId = kShelfView;  // never stored
   int cordTied = 0;
   int glassLit = 0;
   std::array<int, 2> drawerButton = {kAnchor, kAnchor};
