@@ -28,10 +28,10 @@ void fishbowl(Canvas& cv, Rect r, const Fn& inWater) {
     const Shape bowl = svgPath("M30 8 C30 14 26 16 18 22 C4 32 2 62 14 76 C24 88 76 88 86 76 C98 62 96 32 82 22 "
                                "C74 16 70 14 70 8Z");
     const Shape water = svgPath("M9 36 C30 32 70 40 91 36 C96 52 94 68 86 76 C76 88 24 88 14 76 C6 68 4 52 9 36Z");
-    cv.clip(bowl, [&] {
-      cv.fill(bowl, Color::hex(0xd8ecec).alpha(.25));
-      cv.fill(water, Paint::vertical({0, 32, 100, 56}, {{0, Color::hex(0x8ccad0).alpha(.75)},
-                                                        {1, Color::hex(0x3f8a94).alpha(.9)}}));
+    // The water and all in it seen through the glass, then the glass's sheen over them.
+    glass(cv, bowl, Color::hex(0xc8e4e4), [&] {
+      cv.fill(water, Paint::vertical({0, 32, 100, 56}, {{0, Color::hex(0x58a8bc).alpha(.9)},
+                                                        {1, Color::hex(0x2a6a82)}}));
       // Pebbles on the bottom, a sprig of weed rising from them.
       Rng& rng = cv.rng();
       for (int i = 0; i < 22; ++i) {
@@ -49,7 +49,6 @@ void fishbowl(Canvas& cv, Rect r, const Fn& inWater) {
       cv.fill(ellipse(50, 36, 41, 3.4), Color::hex(0xc8eef0).alpha(.45));
       cv.stroke(ellipse(50, 36, 41, 3.4), kHighlight.alpha(.5), .6);
     });
-    glass(cv, bowl, Color::hex(0xc8e4e4));
     cv.stroke(ellipse(50, 8, 20, 2.6), lighten(Color::hex(0xc8e4e4), .4).alpha(.9), 1.6);  // the lip
     cv.fill(svgPath("M16 40 C14 50 16 62 22 70 C18 58 18 48 20 40Z"), kHighlight.alpha(.45));
   });

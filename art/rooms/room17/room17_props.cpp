@@ -84,8 +84,7 @@ void panel(Canvas& cv, bool gaps) {
   }
 }
 
-// The drawer front, oak with a moulded edge; two round brass-rimmed wells under the button pictures, and between them
-// a small carved wave.
+// The drawer front, oak with a moulded edge; two round brass-rimmed wells under the button pictures.
 void drawerFront(Canvas& cv) {
   const Rect f = kDrawerNear;
   wood(cv, roundRect(f, 6), f, lighten(kHarbourTheme.timber, .06), Grain::Across, 2.4);
@@ -95,7 +94,6 @@ void drawerFront(Canvas& cv) {
     brass(cv, ellipse(c.x, c.y, 21), 1.6);
     shade(cv, ellipse(c.x, c.y, 16), Color::hex(0x2f4f62), {.bevel = -1.6});
   }
-  cv.stroke(svgPath("M222 160 q8 -7 16 0 q8 7 16 0"), darken(kHarbourTheme.timber, .4), 2);
 }
 
 // Fish, shell, anchor, starfish: four outlines that no turn or mirror confuses, each filling its box.
