@@ -39,7 +39,7 @@ constexpr Rect kDresser{186, 64, 98, 176};
 constexpr Rect kChest{236, 128, 100, 112};
 constexpr Rect kDoorPaint{122, 70, 90, 170};
 constexpr Rect kBalconyDoors{132, 64, 128, 176};
-constexpr double kBalconyStep = 266;
+constexpr double kBalconyStep = 286;
 constexpr Rect kSeaChest{204, 246, 114, 44};
 constexpr Point kWall0Lamp{106, 96}, kWall3Lamp{98, 104}, kWall2Lamp{382, 92};
 
@@ -247,18 +247,33 @@ void wall0(Canvas& cv) {
 
 // The balcony: its floor of pale tiles, an iron railing against the sea and sky, seen through the open doors.
 void balconyView(Canvas& cv, Rect o) {
-  cv.fill(roundRect(o), Paint::vertical(o, {{0, Color::hex(0x6a9cc0)}, {.5, Color::hex(0xb8ccc8)},
-                                            {.51, Color::hex(0x3a7898)}, {.68, Color::hex(0x2f6888)}}));
+  cv.fill(roundRect(o), Paint::vertical(o, {{0, Color::hex(0x6a9cc0)}, {.36, Color::hex(0xb8ccc8)},
+                                            {.37, Color::hex(0x3a7898)}, {.56, Color::hex(0x2f6888)}}));
   cv.fill(ellipse(o.x + o.w * .7, o.y + o.h * .2, 14, 6), kCream.alpha(.6));  // a cloud
-  cv.fill(svgPath("M" + n(o.x) + " " + n(o.y + o.h * .56) + " L" + n(o.x + 30) + " " + n(o.y + o.h * .5) + " L" +
-                  n(o.x + 64) + " " + n(o.y + o.h * .56) + "Z"),
+  cv.fill(svgPath("M" + n(o.x) + " " + n(o.y + o.h * .37) + " L" + n(o.x + 30) + " " + n(o.y + o.h * .32) + " L" +
+                  n(o.x + 64) + " " + n(o.y + o.h * .37) + "Z"),
           Color::hex(0x6a8a78));  // a headland across the water
-  const double fy = o.y + o.h * .68;
-  cv.fill(roundRect({o.x, fy, o.w, o.bottom() - fy}), Color::hex(0xd8c4a4));
-  for (double x = o.x; x < o.right(); x += 14) cv.stroke(segment(x, fy, x - 6, o.bottom()), darken(kCream, .3), .5);
-  for (double x = o.x + 4; x < o.right(); x += 9) cv.stroke(segment(x, o.y + o.h * .5, x, fy), Color::hex(0x2a2a36), 1.2);
-  cv.stroke(segment(o.x, o.y + o.h * .5, o.right(), o.y + o.h * .5), Color::hex(0x2a2a36), 2.4);
+  const double fy = o.y + o.h * .56;
+  // The balcony's sandstone flags, laid in rows that open out towards the doorway, and a pot of herbs by the rail.
+  cv.fill(roundRect({o.x, fy, o.w, o.bottom() - fy}), Color::hex(0xd0b08a));
+  for (double k = 0; k < 1; k += .2) {
+    const double y = fy + (o.bottom() - fy) * k * k;
+    cv.stroke(segment(o.x, y, o.right(), y), darken(Color::hex(0xd0b08a), .3).alpha(.7), .8);
+  }
+  for (double x = -3; x <= 3; ++x)
+    cv.stroke(segment(o.centerX() + x * o.w / 8, fy, o.centerX() + x * o.w / 5, o.bottom()),
+              darken(Color::hex(0xd0b08a), .3).alpha(.7), .8);
+  cv.fill(roundRect({o.x, fy, o.w, (o.bottom() - fy) * .5}),
+          Paint::vertical({o.x, fy, o.w, (o.bottom() - fy) * .5}, {{0, kPlum.alpha(.25)}, {1, kPlum.alpha(0)}}));
+  const double railTop = o.y + o.h * .34;
+  for (double x = o.x + 4; x < o.right(); x += 9) cv.stroke(segment(x, railTop, x, fy), Color::hex(0x2a2a36), 1.2);
+  cv.stroke(segment(o.x, railTop, o.right(), railTop), Color::hex(0x2a2a36), 2.4);
   cv.stroke(segment(o.x, fy, o.right(), fy), Color::hex(0x2a2a36), 1.6);
+  const Rect pot{o.right() - 30, fy - 16, 18, 18};
+  shade(cv, svgPath("M" + n(pot.x) + " " + n(pot.y) + " h" + n(pot.w) + " l-3 " + n(pot.h) + " h" + n(6 - pot.w) + "Z"),
+        Color::hex(0xc46a42), {.bevel = .6});
+  for (int i = 0; i < 7; ++i)
+    shade(cv, ellipse(pot.x + 2 + i * 2.3, pot.y - 3 - (i % 3) * 2.5, 3.4, 2.4), kLeaf, {.bevel = .3, .outline = false});
 }
 
 void balconyDoors(Canvas& cv) {
