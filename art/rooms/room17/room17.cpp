@@ -235,12 +235,30 @@ void harbourDoor(Canvas& cv, Rect r) {
   shade(cv, roundRect({r.x - 4, r.bottom() - 3, r.w + 8, 5}, 1.5), Color::hex(0xb89a7a), {.bevel = .6});
 }
 
+// A green glass fishing float in a knotted net, hung from a nail by its loop; fills r.
+void netFloat(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 56, [&] {
+    stud(cv, 20, 2, 1.6);
+    cv.stroke(svgPath("M20 2 L14 18 M20 2 L26 18"), Color::hex(0xc8a878), 1);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      glass(cv, ellipse(20, 36, 17), Color::hex(0x5fa07a), [&] { cv.fill(ellipse(20, 36, 17), Color::hex(0x3f7a5a).alpha(.5)); });
+    });
+    cv.clip(ellipse(20, 36, 17.5), [&] {
+      for (double k = -16; k <= 16; k += 8) {
+        cv.stroke(segment(20 + k - 12, 18, 20 + k + 12, 54), Color::hex(0xc8a878).alpha(.85), .9);
+        cv.stroke(segment(20 + k + 12, 18, 20 + k - 12, 54), Color::hex(0xc8a878).alpha(.85), .9);
+      }
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 110, 360, .25, .9, {Color::hex(0x2f6f8a), Color::hex(0xe6d8b8), Color::hex(0xc47a52),
                                  Color::hex(0x7aa0a8)});
   wallLamp(cv, kWall0Lamp);
   geranium(cv, {48, 170, 60, 80});
+  netFloat(cv, {140, 76, 28, 40});
   dresser(cv);
   fitCentered(cv, kPanelNear, kPanelOnWall, [&] { panel(cv, true); });
 }
@@ -416,10 +434,10 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const KeyLight keys[] = {
-      {KeySource::Lamp, kWall0Lamp, 1.3},
+      {KeySource::Lamp, kWall0Lamp, 1.6},
       {KeySource::Window, Rect(kBalconyDoors).center(), .7},
       {KeySource::Lamp, kWall2Lamp, 1.3},
-      {KeySource::Lamp, kWall3Lamp, 1.3},
+      {KeySource::Lamp, kWall3Lamp, 1.6},
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
