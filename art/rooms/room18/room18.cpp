@@ -115,11 +115,30 @@ void segmentBar(Canvas& cv, Point at, int lit, double w, double h, double pitch)
   }
 }
 
+namespace {
+// What each star carries in its middle, and its socket with it, so that the three tell apart in grey as well as by
+// their points: the yellow one a round boss, the orange one spokes to its six points, the green one a star turned
+// between its four.
+void starMark(Canvas& cv, Point c, double r, int points, Color ink, double width) {
+  if (points == 5) {
+    cv.stroke(ellipse(c.x, c.y, r * .34), ink, width);
+    cv.fill(ellipse(c.x, c.y, r * .12), ink);
+  } else if (points == 6) {
+    for (int i = 0; i < 6; i++) {
+      const double a = -M_PI / 2 + i * M_PI / 3;
+      cv.stroke(segment(c.x, c.y, c.x + std::cos(a) * r * .72, c.y + std::sin(a) * r * .72), ink, width);
+    }
+  } else {
+    cv.at(c.x, c.y, 45, 1, [&] { cv.fill(star(0, 0, r * .62, r * .2, 4), ink); });
+  }
+}
+}  // namespace
+
 void starBody(Canvas& cv, Point c, double r, int points, Color color) {
   castShadow(cv, r * .04, r * .08, r * .06, .45, [&] {
     shade(cv, starShape(c, r, points), color, {.bevel = r * .08, .gloss = .55});
-    shade(cv, starShape(c, r * .55, points), lighten(color, .18), {.bevel = r * .04, .gloss = .3});
   });
+  starMark(cv, c, r, points, darken(color, .55), r * .12);
 }
 
 void starSocket(Canvas& cv, Point c, double r, int points, Color ring) {
@@ -128,6 +147,7 @@ void starSocket(Canvas& cv, Point c, double r, int points, Color ring) {
   const Shape hollow = starShape(c, r, points);
   cv.fill(hollow, darken(ring, .62));
   innerShadow(cv, hollow, r * .1, r * .12, .7);
+  starMark(cv, c, r, points, lighten(ring, .2).alpha(.85), r * .08);
 }
 
 // ---- the lantern on the sill: a brass lantern whose front pane is a pierced screen ----
@@ -148,24 +168,27 @@ void lantern(Canvas& cv, bool lit) {
     for (double x : {262.0, 344.0}) brass(cv, roundRect({x, 84, 6, 78}, 2), 1);
     for (double x : {262.0, 338.0}) brass(cv, roundRect({x, 170, 12, 8}, 2), .8);
   });
-  // The pane: smoked glass behind a brass screen pierced with the two symbols.
+  // The pane: a brass screen pierced with the two symbols over smoked glass. Dark, the screen shows no more than
+  // its pierced rim; lit from within, the screen goes dark against the flame and the symbols burn through it.
   const Shape pane = roundRect(kPane, 3);
-  cv.fill(pane, lit ? Color::hex(0xffe6a0) : Color::hex(0x3a2e22));
   brushedBrass(cv, pane, -1);
-  for (int k = 0; k < 2; k++) {
-    const Rect box = symbolBox(k);
-    const Emblem e = symbolOf(kWallLock.code[k]);
-    if (lit) {
-      haze(cv, ellipse(box.centerX(), box.centerY(), 20, 20), Color::hex(0xffe0a0, .55), 6);
-      silhouette(cv, Color::hex(0xfff4c8), [&] { emblem(cv, e, box); });
-    } else {
-      silhouette(cv, Color::hex(0x4a3418, .55), [&] { emblem(cv, e, box); });
+  for (double x = kPane.x + 5; x < kPane.right() - 3; x += 6) {
+    cv.fill(ellipse(x, kPane.y + 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
+    cv.fill(ellipse(x, kPane.bottom() - 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
+  }
+  if (lit) {
+    cv.fill(pane, Color::hex(0x2a1606, .82));
+    for (int k = 0; k < 2; k++) {
+      const Rect box = symbolBox(k);
+      haze(cv, ellipse(box.centerX(), box.centerY(), 22, 22), Color::hex(0xffd070, .6), 6);
+      silhouette(cv, Color::hex(0xffe070), [&] { emblem(cv, symbolOf(kWallLock.code[k]), box); });
+      glow(cv, ellipse(box.centerX(), box.centerY(), 10));
     }
   }
   cv.stroke(pane, darken(kBrass, .45), 1.4);
   if (lit) {
-    glow(cv, roundRect(kPane.inset(2), 3));
-    haze(cv, ellipse(306, 124, 90, 70), Color::hex(0xffd890, .28), 18);
+    haze(cv, ellipse(306, 118, 80, 70), Color::hex(0xffc860, .2), 18);
+    lightPatch(cv, ellipse(306, 182, 90, 14), Color::hex(0xffd080), .9, 10);
   }
 }
 
@@ -356,15 +379,70 @@ void claypot(Canvas& cv, double cx, double base, double w) {
         {.bevel = .6});
 }
 
+// A clay pot of seedlings, a few pairs of leaves on thin stems.
+void seedlings(Canvas& cv, double cx, double base, double w) {
+  claypot(cv, cx, base, w);
+  for (int l = 0; l < 5; l++) {
+    const double x = cx - w * .3 + l * w * .15;
+    tube(cv, segment(x, base - w * .95, x + (l - 2) * .8, base - w * 1.5), Color::hex(0x5a7a3a), .8);
+    for (double a : {-50.0, 50.0})
+      cv.at(x + (l - 2) * .8, base - w * 1.5, a - 90, 1, [&] { veinedLeaf(cv, w * .32, w * .16, palette::kLeaf); });
+  }
+}
+
+// A fan palm in a big clay pot, its pot's foot at (cx, base), standing near the viewer.
+void pottedPalm(Canvas& cv, double cx, double base, double w) {
+  claypot(cv, cx, base, w);
+  const double top = base - w * 1.02;
+  for (int i = 0; i < 9; i++) {
+    const double a = -160 + i * 17.5;
+    const double r = a * M_PI / 180, len = w * (1.1 + .25 * std::sin(i * 1.7));
+    const double ex = cx + std::cos(r) * len, ey = top + std::sin(r) * len * .8;
+    tube(cv, segment(cx, top, ex, ey), Color::hex(0x6a7a3a), 1.2);
+    cv.at(ex, ey, a + 90, 1, [&] {
+      for (int f = -3; f <= 3; f++)
+        cv.at(0, 0, f * 14.0, 1, [&] {
+          veinedLeaf(cv, w * .42, w * .09, mix(darken(palette::kLeaf, .2), lighten(palette::kLeaf, .1), (f + 3) / 6.0));
+        });
+    });
+  }
+}
+
+// A wrought-iron stand of three shelves stepping up to the back, a clay pot of seedlings on each.
+void plantStand(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    for (int i = 0; i < 3; i++) {
+      const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
+      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kIron, 2.4);
+    }
+    for (double x : {r.x + 4, r.right() - 4}) tube(cv, segment(x, r.bottom(), x + (x < r.centerX() ? 20 : -20), r.y + 8),
+                                                   kIron, 2);
+    tube(cv, svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(r.y + 8) + " Q" +
+                     std::to_string(r.centerX()) + " " + std::to_string(r.y - 10) + " " + std::to_string(r.right() - 24) +
+                     " " + std::to_string(r.y + 8)),
+         kIron, 1.6);
+  });
+  for (double x : {r.x + 4, r.right() - 4}) contactShadow(cv, x, r.bottom(), 8, 2);
+  for (int i = 0; i < 3; i++) {
+    const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
+    for (double k : {.3, .7}) {
+      const double cx = r.x + inset + (r.w - 2 * inset) * k;
+      claypot(cv, cx, y - 1, 12);
+      for (int l = 0; l < 5; l++) {
+        cv.at(cx - 4 + l * 2, y - 12, -40 + l * 20, 1, [&] { veinedLeaf(cv, 7, 3.2, mix(palette::kLeaf, kOak, l * .05)); });
+      }
+    }
+  }
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
   onWall(cv, panelNear(), wallPanel);
   fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
   hangingBasket(cv, {70, 70, 60, 66}, palette::kLeaf, 1801);
-  fern(cv, {70, 196, 70, 70});
-  pottedPlant(cv, {390, 120, 40, 62});
+  pottedPalm(cv, 96, 300, 46);
+  seedlings(cv, 404, 182, 20);
   claypot(cv, 120, 182, 14);
-  rug(cv, kOrangeryTheme, 150, 330, 40, 70, Color::hex(0x6a8a5a), Color::hex(0xd8c8a0), false);
 }
 
 void wall1(Canvas& cv) {
@@ -380,9 +458,9 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  orangeTree(cv, {78, 70, 126, 200});
-  wallIvy(cv, {238, 72, 56, 90});
-  fern(cv, {226, 192, 78, 70});
+  plantStand(cv, {84, 150, 120, 90});
+  gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
+  hangingBasket(cv, {236, 66, 60, 64}, Color::hex(0x5a8a44), 1803);
   onWall(cv, chestNear(), drawerChest);
 }
 
@@ -391,10 +469,9 @@ void wall3(Canvas& cv) {
   onWall(cv, doorNear(), gardenDoor);
   onWall(cv, cabinetNear(), cabinet);
   pottingBench(cv, {262, 180, 140, 60});
-  for (double x : {282.0, 312.0, 344.0}) claypot(cv, x, 180, 14);
-  bonsai(cv, {360, 150, 40, 28});
+  for (double x : {282.0, 312.0, 344.0, 376.0}) claypot(cv, x, 180, 14);
   wateringCan(cv, {60, 246, 56, 40});
-  ragRug(cv, 120, 230, 10, 50, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
+  ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
@@ -410,7 +487,7 @@ void wallScene(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, kOrangeryTheme.ambient);
-  keyLight(cv, {KeySource::Window, kSun[wall], .9});
+  keyLight(cv, {KeySource::Window, kSun[wall], .75});
   const std::vector<LightPool> pools[] = {
       {{180, 170, 40, 36, .2}, {290, 130, 80, 60, .18}, {330, 232, 50, 24, .18}},
       {{150, 200, 70, 60, .15}, {336, 200, 70, 40, .15}},

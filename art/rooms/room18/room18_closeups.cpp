@@ -21,11 +21,12 @@ namespace {
 Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spots, void (*open)(Canvas&) = nullptr) {
   return closeUp(
       kPictures, id,
-      [n, open, subject](Canvas& cv) {
+      [id, n, open, subject](Canvas& cv) {
         wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall, [&] {
           if (open) fitCentered(cv, n.near, n.onWall, [&] { open(cv); });
         });
-        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .3);
+        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .2);
+        if (id == kLightOn) lightPool(cv, 306, 130, 170, 130, kLamplight, .55);  // the lantern's own light
       },
       {.develop = {.vignette = .45}}, std::move(spots));
 }
