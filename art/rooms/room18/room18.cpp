@@ -196,8 +196,9 @@ void lantern(Canvas& cv, bool lit) {
 
 void wallPanel(Canvas& cv) {
   castShadow(cv, 4, 6, 7, .5, [&] {
-    shade(cv, roundRect({150, 80, 264, 192}, 6), kSage, {.bevel = 2.4});
+    wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, kSage, Grain::Along, 2.4);
   });
+  wood(cv, roundRect({140, 74, 284, 12}, 3), {140, 74, 284, 12}, darken(kSage, .1), Grain::Across, 1.4);
   cv.stroke(roundRect({164, 94, 236, 164}, 4), darken(kSage, .3), 2);
   cv.stroke(roundRect({166, 96, 232, 160}, 4), lighten(kSage, .25).alpha(.6), 1);
   for (const room::Point& at : kWallButtonAt) {
@@ -230,14 +231,13 @@ void wallPanelOpen(Canvas& cv) {
   castShadow(cv, 6, 4, 8, .5, [&] {
     shade(cv, polygon({{150, 80}, {118, 64}, {118, 292}, {150, 272}}), darken(kSage, .12), {.bevel = 1.6});
   });
-  cv.fill(ellipse(289, 246, 34, 6), kPlum.alpha(.35));
 }
 
 // ---- the cabinet by the door: a tall sage cabinet, the blossom over its two wheel windows ----
 
 void cabinet(Canvas& cv) {
   castShadow(cv, 5, 6, 8, .5, [&] {
-    shade(cv, roundRect({114, 62, 272, 433}, 4), kSage, {.bevel = 2.4});
+    wood(cv, roundRect({114, 62, 272, 433}, 4), {114, 62, 272, 433}, kSage, Grain::Along, 2.4);
     wood(cv, roundRect({104, 40, 292, 24}, 3), {104, 40, 292, 24}, kOak, Grain::Across, 2);
   });
   shade(cv, ellipse(237, 96, 30, 24), lighten(kSage, .12), {.bevel = -1.4});
@@ -260,14 +260,15 @@ void cabinetOpen(Canvas& cv) {
   const Rect inside{150, 74, 224, 421};
   wood(cv, roundRect(inside, 2), inside, darken(kOak, .4), Grain::Along, -1.5);
   innerShadow(cv, roundRect(inside, 2), 10, 12, .7);
-  for (double y : {147.0, 262.0}) {
+  for (double y : {134.0, 262.0}) {
     wood(cv, roundRect({150, y, 224, 9}, 1), {150, y, 224, 9}, darken(kOak, .05), Grain::Across, 1);
     shadeBelow(cv, {150, y + 9, 224, 12}, .45);
   }
   // A few pots and a ball of twine on the shelves, none of them a clue.
-  for (double x : {176.0, 214.0}) shade(cv, polygon({{x, 262}, {x + 24, 262}, {x + 20, 232}, {x + 4, 232}}),
+  for (double x : {176.0, 214.0}) shade(cv, polygon({{x + 4, 262}, {x + 20, 262}, {x + 24, 234}, {x, 234}}),
                                         kOrangeryTheme.floor, {.bevel = 1});
-  shade(cv, ellipse(200, 138, 10), Color::hex(0xc8b486), {.bevel = .8});
+  contactShadow(cv, 200, 134, 12, 2.4);
+  shade(cv, ellipse(200, 124, 10), Color::hex(0xc8b486), {.bevel = .8});
   castShadow(cv, 6, 4, 8, .5, [&] {
     shade(cv, polygon({{114, 62}, {80, 46}, {80, 320}, {114, 320}}), darken(kSage, .12), {.bevel = 1.6});
   });
@@ -279,7 +280,7 @@ namespace {
 constexpr Rect kDrawerFront{182, 62, 156, 222};
 void chestCarcass(Canvas& cv) {
   castShadow(cv, 5, 6, 8, .5, [&] {
-    shade(cv, roundRect({152, 52, 216, 240}, 3), darken(kSage, .08), {.bevel = 2});
+    wood(cv, roundRect({152, 52, 216, 240}, 3), {152, 52, 216, 240}, darken(kSage, .08), Grain::Along, 2);
     wood(cv, roundRect({144, 40, 232, 14}, 3), {144, 40, 232, 14}, kOak, Grain::Across, 1.6);
   });
 }
@@ -287,7 +288,7 @@ void chestCarcass(Canvas& cv) {
 
 void drawerChest(Canvas& cv) {
   chestCarcass(cv);
-  shade(cv, roundRect(kDrawerFront, 3), kSage, {.bevel = 1.8});
+  wood(cv, roundRect(kDrawerFront, 3), kDrawerFront, kSage, Grain::Across, 1.8);
   cv.stroke(roundRect(kDrawerFront.inset(8), 3), darken(kSage, .28), 1.4);
   for (int b = 0; b < 2; b++) {
     const room::Rect& s = kDrawerLock.wheels[b];
@@ -321,35 +322,41 @@ void drawerChestOpen(Canvas& cv) {
   shade(cv, roundRect({160, 212, 200, 80}, 3), kSage, {.bevel = 1.8});
   cv.stroke(roundRect({168, 220, 184, 64}, 3), darken(kSage, .28), 1.4);
   brass(cv, svgPath("M236 256 Q260 276 284 256 L284 262 Q260 282 236 262 Z"), 1);
-  cv.fill(ellipse(253, 150, 30, 8), kPlum.alpha(.3));
 }
 
 // ---- the garden door: glazed above, a rail of three star sockets, panels below and a ring handle ----
 
 void gardenDoor(Canvas& cv) {
+  constexpr Color kFrame = Color::hex(0xe8e2cc);
   castShadow(cv, 4, 6, 8, .5, [&] {
-    wood(cv, roundRect({120, 30, 250, 670}, 2), {120, 30, 250, 670}, darken(kOak, .15), Grain::Along, 2);
+    wood(cv, roundRect({120, 30, 250, 670}, 2), {120, 30, 250, 670}, kFrame, Grain::Along, 2);
   });
   const Rect leaf{134, 30, 222, 670};
-  shade(cv, roundRect(leaf, 2), Color::hex(0xe8e2cc), {.bevel = 2});
-  const Rect glazed{148, 30, 194, 84};
-  outdoors(cv, glazed, kOrangeryTheme.motif);
-  cv.fill(roundRect(glazed), kOrangeryTheme.wall.alpha(.25));
-  for (double x : {212.0, 278.0}) shade(cv, roundRect({x - 2, 30, 4, 84}), Color::hex(0xe8e2cc), {.bevel = .6});
-  shade(cv, roundRect({148, 70, 194, 4}), Color::hex(0xe8e2cc), {.bevel = .6});
+  wood(cv, roundRect(leaf, 2), leaf, kSage, Grain::Along, 2);
+  // Glass above the rail of sockets and below it, the garden through both; a kick panel at the foot.
+  for (const Rect& glazed : {Rect{148, 30, 194, 84}, Rect{148, 216, 194, 214}}) {
+    outdoors(cv, glazed, kOrangeryTheme.motif);
+    cv.fill(roundRect(glazed), kOrangeryTheme.wall.alpha(.25));
+    cv.fill(polygon({{glazed.x + 30, glazed.bottom()}, {glazed.x + 60, glazed.bottom()}, {glazed.x + 110, glazed.y},
+                     {glazed.x + 80, glazed.y}}),
+            kCream.alpha(.14));
+    innerShadow(cv, roundRect(glazed), 3, 4, .5);
+    for (double x : {212.0, 278.0})
+      shade(cv, roundRect({x - 2, glazed.y, 4, glazed.h}), kFrame, {.bevel = .6});
+  }
+  shade(cv, roundRect({148, 322, 194, 4}), kFrame, {.bevel = .6});
+  cv.stroke(roundRect({152, 444, 186, 240}, 3), darken(kSage, .3), 1.6);
   // The rail of sockets, each in its star's colour and number of points.
-  shade(cv, roundRect({140, 122, 210, 82}, 4), kSage, {.bevel = 1.8});
+  wood(cv, roundRect({140, 122, 210, 86}, 4), {140, 122, 210, 86}, darken(kSage, .08), Grain::Across, 1.8);
   for (const Socket& s : kSockets) {
     const Rect r = s.spot;
     starSocket(cv, r.center(), 21, starPoints(s.item), starColor(s.item));
     cv.recordMatch("door stars", s.item == kYellowStar ? "yellow" : s.item == kOrangeStar ? "orange" : "green",
                    "socket", r);
   }
-  for (double y : {214.0, 420.0}) {
-    shade(cv, roundRect({152, y, 186, 190}, 3), Color::hex(0xe0d8c0), {.bevel = -1.4});
-  }
-  brass(cv, ellipse(215, 232, 9), 1.2);
-  tube(cv, ellipse(215, 246, 10, 12), kBrass, 2.6);
+  brass(cv, roundRect({203, 218, 24, 46}, 5), 1.2);
+  brass(cv, ellipse(215, 232, 7), 1.2);
+  tube(cv, ellipse(215, 247, 10, 12), darken(kBrass, .1), 2.6);
 }
 
 // ---- the walls ----
@@ -390,22 +397,31 @@ void seedlings(Canvas& cv, double cx, double base, double w) {
   }
 }
 
-// A fan palm in a big clay pot, its pot's foot at (cx, base), standing near the viewer.
+// A kentia palm in a big clay pot, its pot's foot at (cx, base), standing near the viewer: arching fronds with
+// leaflets along them, drooping towards their tips.
 void pottedPalm(Canvas& cv, double cx, double base, double w) {
-  claypot(cv, cx, base, w);
   const double top = base - w * 1.02;
-  for (int i = 0; i < 9; i++) {
-    const double a = -160 + i * 17.5;
-    const double r = a * M_PI / 180, len = w * (1.1 + .25 * std::sin(i * 1.7));
-    const double ex = cx + std::cos(r) * len, ey = top + std::sin(r) * len * .8;
-    tube(cv, segment(cx, top, ex, ey), Color::hex(0x6a7a3a), 1.2);
-    cv.at(ex, ey, a + 90, 1, [&] {
-      for (int f = -3; f <= 3; f++)
-        cv.at(0, 0, f * 14.0, 1, [&] {
-          veinedLeaf(cv, w * .42, w * .09, mix(darken(palette::kLeaf, .2), lighten(palette::kLeaf, .1), (f + 3) / 6.0));
-        });
-    });
+  Rng rng(hashName("room18 palm"));
+  for (int i = 0; i < 8; i++) {
+    const double a = (-150 + i * 17.0 + rng.uniform(-5, 5)) * M_PI / 180, len = w * rng.uniform(1.1, 1.5);
+    const Point p0{cx, top}, p1{cx + std::cos(a) * len * .6, top + std::sin(a) * len * .9};
+    const Point p2{cx + std::cos(a) * len, top + std::sin(a) * len * .45 + len * .15};
+    auto at = [&](double t) {
+      return Point{(1 - t) * (1 - t) * p0.x + 2 * t * (1 - t) * p1.x + t * t * p2.x,
+                   (1 - t) * (1 - t) * p0.y + 2 * t * (1 - t) * p1.y + t * t * p2.y};
+    };
+    const Color green = mix(darken(palette::kLeaf, .25), lighten(palette::kLeaf, .1), rng.uniform());
+    for (double t = .18; t < .98; t += .07) {
+      const Point p = at(t), q = at(t + .02);
+      const double dir = std::atan2(q.y - p.y, q.x - p.x) * 180 / M_PI;
+      for (double side : {-1.0, 1.0})
+        cv.at(p.x, p.y, dir + side * 58 + 90, 1, [&] { veinedLeaf(cv, w * .34 * (1.1 - t * .6), w * .06, green); });
+    }
+    tube(cv, svgPath("M" + std::to_string(p0.x) + " " + std::to_string(p0.y) + " Q" + std::to_string(p1.x) + " " +
+                     std::to_string(p1.y) + " " + std::to_string(p2.x) + " " + std::to_string(p2.y)),
+         Color::hex(0x5a6a30), 1);
   }
+  claypot(cv, cx, base, w);
 }
 
 // A wrought-iron stand of three shelves stepping up to the back, a clay pot of seedlings on each.
@@ -456,8 +472,33 @@ void wall1(Canvas& cv) {
   hangingBasket(cv, {330, 66, 60, 64}, Color::hex(0x6a9a4a), 1802);
 }
 
+// A gardener's trug of split willow on the floor near the viewer, a trowel and a bunch of cut stems in it.
+void trug(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    const Shape body = svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + r.h * .35) + " Q" +
+                               std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + r.h * .25) + " " +
+                               std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .35) + " Z");
+    wood(cv, body, r, Color::hex(0xb08a58), Grain::Across, 1.2);
+    cv.clip(body, [&] {
+      for (double x = r.x + 6; x < r.right(); x += 7)
+        cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x6a4a2a, .35), .8);
+    });
+    tube(cv, svgPath("M" + std::to_string(r.x + r.w * .2) + " " + std::to_string(r.y + r.h * .35) + " Q" +
+                     std::to_string(r.centerX()) + " " + std::to_string(r.y - r.h * .55) + " " +
+                     std::to_string(r.right() - r.w * .2) + " " + std::to_string(r.y + r.h * .35)),
+         Color::hex(0x9a7446), 2.4);
+  });
+  for (int k = 0; k < 4; k++) {
+    const double x = r.x + r.w * (.3 + .1 * k);
+    tube(cv, segment(x, r.y + r.h * .4, x - 8 + k * 4, r.y - r.h * .2), Color::hex(0x5a7a3a), 1);
+    cv.at(x - 8 + k * 4, r.y - r.h * .2, -30 + k * 20, 1, [&] { veinedLeaf(cv, 9, 4, palette::kLeaf); });
+  }
+}
+
 void wall2(Canvas& cv) {
   shell(cv);
+  trug(cv, {110, 262, 80, 34});
   plantStand(cv, {84, 150, 120, 90});
   gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
   hangingBasket(cv, {236, 66, 60, 64}, Color::hex(0x5a8a44), 1803);
@@ -469,8 +510,9 @@ void wall3(Canvas& cv) {
   onWall(cv, doorNear(), gardenDoor);
   onWall(cv, cabinetNear(), cabinet);
   pottingBench(cv, {262, 180, 140, 60});
-  for (double x : {282.0, 312.0, 344.0, 376.0}) claypot(cv, x, 180, 14);
-  wateringCan(cv, {60, 246, 56, 40});
+  seedlings(cv, 290, 180, 16);
+  for (int k = 0; k < 3; k++) claypot(cv, 340, 180 - k * 4.0, 15);  // a stack of pots
+  boots(cv, {66, 232, 50, 56}, Color::hex(0x3e5a3a));
   ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
 
@@ -495,6 +537,10 @@ void wallLight(Canvas& cv, int wall) {
       {{172, 150, 44, 80, .18}, {122, 204, 30, 40, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The sun through the roof's panes lies on the tiles in a long warm patch barred by the glazing.
+  const double x = kSun[wall].x;
+  const Shape patch = polygon({{x - 120, 252}, {x + 40, 252}, {x + 10, 312}, {x - 190, 312}});
+  lightPatch(cv, patch, Color::hex(0xfff0c8), .45, 8);
 }
 
 const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
