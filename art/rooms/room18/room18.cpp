@@ -57,7 +57,7 @@ Color starColor(int item) {
 }
 
 Near lanternNear() {
-  return nearOf(0, {236, 36, 140, 150}, {160, 140, 40, 43});
+  return nearOf(0, {216, 72, 140, 150}, {160, 140, 40, 43});
 }
 Near panelNear() {
   return nearOf(0, {150, 80, 264, 192}, {214, 71, 150, 109});
@@ -159,7 +159,11 @@ Rect symbolBox(int k) {
 }
 }  // namespace
 
-void lantern(Canvas& cv, bool lit) {
+// Drawn a little left of and below its design so that its pane's symbols stand where the lit close-up marks them.
+constexpr Point kLanternShift{-20, 36};
+
+namespace {
+void lanternAt(Canvas& cv, bool lit) {
   castShadow(cv, 3, 5, 5, .45, [&] {
     tube(cv, ellipse(306, 46, 9, 8), kBrass, 3);
     brass(cv, polygon({{268, 86}, {344, 86}, {322, 58}, {290, 58}}), 1.6);
@@ -190,6 +194,12 @@ void lantern(Canvas& cv, bool lit) {
     haze(cv, ellipse(306, 118, 80, 70), Color::hex(0xffc860, .2), 18);
     lightPatch(cv, ellipse(306, 182, 90, 14), Color::hex(0xffd080), .9, 10);
   }
+}
+
+}  // namespace
+
+void lantern(Canvas& cv, bool lit) {
+  cv.at(kLanternShift.x, kLanternShift.y, 0, 1, [&] { lanternAt(cv, lit); });
 }
 
 // ---- the wall panel: a sage cupboard door hung on the glazing, two button wells and a small lantern carved on top ----

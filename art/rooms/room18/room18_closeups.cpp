@@ -26,7 +26,7 @@ Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spot
           if (open) fitCentered(cv, n.near, n.onWall, [&] { open(cv); });
         });
         lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .2);
-        if (id == kLightOn) lightPool(cv, 306, 130, 170, 130, kLamplight, .55);  // the lantern's own light
+        if (id == kLightOn) lightPool(cv, 286, 166, 170, 130, kLamplight, .55);  // the lantern's own light
       },
       {.develop = {.vignette = .45}}, std::move(spots));
 }
@@ -75,8 +75,8 @@ std::vector<Picture> closeUpPictures() {
                          },
                          {.develop = {.vignette = 0, .grain = .2, .bloom = 0}}));
   }
-  out.push_back(nearView(kLightBg, lanternNear(), {300, 120}, {{"lantern", kLanternSpot}}));
-  out.push_back(nearView(kLightOn, lanternNear(), {300, 120}, {}, litLantern));
+  out.push_back(nearView(kLightBg, lanternNear(), {286, 156}, {{"lantern", kLanternSpot}}));
+  out.push_back(nearView(kLightOn, lanternNear(), {286, 156}, {}, litLantern));
   for (int v = 0; v < kSymbols; v++) {
     out.push_back(sprite(kPictures, kWallButtonLeft + v, kWallButtonSize, kWallButtonSize,
                          [v](Canvas& cv) { wallButton(cv, v); }, kSpriteLight));

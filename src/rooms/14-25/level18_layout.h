@@ -7,9 +7,9 @@
 //     (wall 0): its screen shows the same two bars, the upper one four segments long and the lower one five: 3, 4.
 //   cabinet (wall 3, two number wheels under an orange blossom) <- the label of the bottle on the drawer chest
 //     (wall 2): the same orange blossom over 8 2: 8, 2.
-//   wall panel (wall 0, two round buttons turning through a leaf, a drop, a sun and a moon; both start on the moon)
-//     <- the lantern on the sill (wall 0), once lit: its pierced pane throws a leaf on the left and a drop on the
-//     right: 0, 1.
+//   wall panel (wall 0, two round buttons turning through a leaf, a drop, a sun and a moon; both start on the moon;
+//     a lantern carved over them) <- the lantern on the sill below it (wall 0), once lit: its pierced pane burns
+//     with a leaf on the left and a drop on the right: 0, 1.
 // The door's sockets (wall 3) wear each star's colour and its number of points: yellow five on the left, orange
 // six in the middle and green four on the right.
 
@@ -146,9 +146,6 @@ inline constexpr LyingItem kLying[] = {kPhoneOnWall, kBottleOnWall};
 
 // ---- close-up 5: the lantern; a tap on it lights it for good ----
 inline constexpr Rect kLanternSpot{241, 371, 28, 208};
-// Where the lit pane throws its two symbols, left and right.
-inline constexpr Rect kThrownLeft{246, 150, 40, 40};
-inline constexpr Rect kThrownRight{296, 150, 40, 40};
 
 // ---- close-up 4: the wall panel's two buttons (leaf, drop, sun, moon), start on the moon ----
 inline constexpr room::WheelLock kWallLock{2, {{173, 291, 118, 244}, {291, 407, 118, 244}}, {kLeaf, kDrop}, 0, 3};
