@@ -202,6 +202,20 @@ void lantern(Canvas& cv, bool lit) {
   cv.at(kLanternShift.x, kLanternShift.y, 0, 1, [&] { lanternAt(cv, lit); });
 }
 
+namespace {
+// Brass corner plates on a painted front: an L of brass at each corner of r, a stud in each.
+void cornerPlates(Canvas& cv, Rect r, double size) {
+  for (int cx = 0; cx < 2; cx++)
+    for (int cy = 0; cy < 2; cy++) {
+      const double x = cx ? r.right() - size : r.x, y = cy ? r.bottom() - size : r.y;
+      const double bx = cx ? r.right() - size * .34 : r.x, by = cy ? r.bottom() - size * .34 : r.y;
+      brass(cv, roundRect({x, by, size, size * .34}, 1.5), .8);
+      brass(cv, roundRect({bx, y, size * .34, size}, 1.5), .8);
+      stud(cv, bx + size * .17, by + size * .17, size * .09, darken(kBrass, .3));
+    }
+}
+}  // namespace
+
 // ---- the wall panel: a sage cupboard door hung on the glazing, two button wells and a small lantern carved on top ----
 
 void wallPanel(Canvas& cv) {
@@ -227,6 +241,7 @@ void wallPanel(Canvas& cv) {
     cv.stroke(segment(309 + std::cos(r) * 19, 134 + std::sin(r) * 19, 309 + std::cos(r) * 25, 134 + std::sin(r) * 25),
               cut, 1.2);
   }
+  cornerPlates(cv, {152, 88, 260, 182}, 22);
   for (double y : {104.0, 236.0}) metal(cv, roundRect({144, y, 12, 22}, 2), kIron, .8);
   brass(cv, roundRect({402, 168, 8, 22}, 2), .8);
 }
@@ -300,6 +315,7 @@ void drawerChest(Canvas& cv) {
   chestCarcass(cv);
   wood(cv, roundRect(kDrawerFront, 3), kDrawerFront, kSage, Grain::Across, 1.8);
   cv.stroke(roundRect(kDrawerFront.inset(8), 3), darken(kSage, .28), 1.4);
+  cornerPlates(cv, kDrawerFront.inset(2), 18);
   for (int b = 0; b < 2; b++) {
     const room::Rect& s = kDrawerLock.wheels[b];
     const Point c{(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
