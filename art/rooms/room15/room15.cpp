@@ -353,7 +353,7 @@ void wallSceneOwn(Canvas& cv, int wall) {
 
 const KeyLight kKeys[] = {{KeySource::Lamp, {402, 120}, 1.4},
                           {KeySource::Lamp, {344, 150}, 1.5},
-                          {KeySource::Window, {220, 122}, 1.5},
+                          {KeySource::Window, {220, 122}, 1.35},
                           {KeySource::Lamp, {297, 116}, 1.4}};
 
 }  // namespace
@@ -374,7 +374,7 @@ void wallLight(Canvas& cv, int wall) {
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
-    lightPatch(cv, polygon({{150, 246}, {290, 246}, {330, 310}, {120, 310}}), Color::hex(0xfff0d0), .8, 10);
+    lightPatch(cv, polygon({{150, 246}, {290, 246}, {330, 310}, {120, 310}}), Color::hex(0xfff0d0), .6, 10);
     lightPool(cv, 220, 122, 80, 60, Color::hex(0xf0f4ff), .2);
   }
 }

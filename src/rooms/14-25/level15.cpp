@@ -90,11 +90,9 @@ std::vector<int*> QXLevel15::roomKeys() {
   return keys;
 }
 
-// A slot that another room wrote, or values no play can reach, start the room fresh: other ids, a slider off its
-// six cells, a knob between quarters, a stone in two sockets or in one without having been found.
+// Values no play can reach start the room fresh: a flag other than 0 or 1, a slider off its six cells, a knob
+// between quarters, a light state past 2, a stone in two sockets or in one without having been found.
 bool QXLevel15::snapshotFits() const {
-  const State fresh;
-  if (st.itemId != fresh.itemId || st.viewId != fresh.viewId) return false;
   for (int item = kGlass; item < kItemEnd; ++item) {
     if (!isFlag(taken(item))) return false;
   }
@@ -111,6 +109,13 @@ bool QXLevel15::snapshotFits() const {
     filled += s;
   }
   return filled == 0 || (filled == 1 && taken(kStone) == 1);
+}
+
+// The stored ids are read but never used: the room keeps its own.
+void QXLevel15::snapshotRestored() {
+  const State start;
+  st.itemId = start.itemId;
+  st.viewId = start.viewId;
 }
 
 std::span<const room::Point> QXLevel15::wallSearchMarks(int wall) {

@@ -32,6 +32,7 @@ class QXLevel15 : public RoomScene<QXLevel15, 15, level15::State> {
  private:
   std::vector<int*> roomKeys() override;
   bool snapshotFits() const override;
+  void snapshotRestored() override;
   void act_stage(int wall) override;
   void draw_stage_move() override;
   void act_item_views() override;
