@@ -348,7 +348,20 @@ void wall3(Canvas& cv) {
 void wallSceneOwn(Canvas& cv, int wall) {
   void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
   workshopShell(cv);
+  // A rag rug of the workshop's offcuts on the stones, each wall its own stretch of it.
+  const double rug[4][2] = {{120, 250}, {180, 320}, {150, 300}, {170, 300}};
+  ragRug(cv, rug[wall][0], rug[wall][1], .25, .85,
+         {Color::hex(0x8a4a36), Color::hex(0x3e6a6a), Color::hex(0xc89a5a), Color::hex(0x6a5a4a)});
   walls[wall](cv);
+  // The tie beam of the roof, near the viewer, framing the wall's top.
+  foreground(cv, T, Foreground::Beam, wall % 2 ? Side::Right : Side::Left);
+}
+
+// What a close-up sees past a wall's ends: the same limewash, brick and stones running on.
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(kDarkOak, .2));
+  layFloor(cv, T, workshopFloor(), -480, 960);
+  workshopFace(cv, {-480, 43, 1440, 197});
 }
 
 const KeyLight kKeys[] = {{KeySource::Lamp, {402, 120}, 1.4},
@@ -363,7 +376,7 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(T.ambient, .12));
+  ambient(cv, darken(T.ambient, .15));
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
       // The oil lamp's pool on the limewash; lesser lifts on the stand, the switch and the rubble patch.
@@ -379,7 +392,7 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42, .beyond = beyondTheWalls};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "cabinet", "door", "stone", "knob panel"};

@@ -165,8 +165,8 @@ std::vector<Hotspot> sliderSpots() {
 void lampLit(Canvas& cv) {
   const Point c{kLampAt.x, kLampAt.y};
   haze(cv, polygon({{c.x - 18, c.y}, {c.x + 18, c.y}, {c.x + 54, 300}, {c.x - 54, 300}}),
-       Paint::vertical({0, c.y, 1, 300 - c.y}, {{0, Color::hex(0xffe8b0, .42)}, {1, Color::hex(0xffe0a0, .08)}}), 6);
-  haze(cv, ellipse(c.x, 292, 70, 18), Color::hex(0xffe0a0, .3), 10);
+       Paint::vertical({0, c.y, 1, 300 - c.y}, {{0, Color::hex(0xffeab8, .62)}, {1, Color::hex(0xffe0a0, .16)}}), 6);
+  haze(cv, ellipse(c.x, 292, 74, 20), Color::hex(0xffe4a8, .45), 10);
   shade(cv, ellipse(c.x, c.y, 21, 3.4), Color::hex(0xfff2cc), {.bevel = 0, .outline = false});
   shade(cv, ellipse(c.x, c.y + 1.5, 5, 3), Color::hex(0xfffcf0), {.bevel = 0, .outline = false});
   glow(cv, ellipse(c.x, c.y + 1, 16, 4));
@@ -225,7 +225,11 @@ std::vector<Picture> closeUpPictures() {
                   shade(cv, roundRect({150, 250, 74, 50}, 8), lighten(Color::hex(0xa49a88), .05), {.bevel = 3});
                 });
               },
-              {.light = [](Canvas& cv) { lightPool(cv, 290, 215, 120, 90, Color::hex(0xfff0c8), .55); },
+              {.light =
+                   [](Canvas& cv) {
+                     lightPool(cv, 240, 170, 300, 200, kLamplight, .35);
+                     lightPool(cv, 290, 215, 130, 100, Color::hex(0xfff0c8), .7);
+                   },
                .develop = {.vignette = .45}},
               {{"stone", kStoneInNiche}}),
       overlay(kPictures, kLight, lampLit, overlayFinish),

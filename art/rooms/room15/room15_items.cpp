@@ -39,10 +39,11 @@ void grime(Canvas& cv) {
     for (int i = 0; i < 26; ++i)
       softShape(cv, ellipse(rng.uniform(24, 156), rng.uniform(24, 156), rng.uniform(8, 22), rng.uniform(5, 12)),
                 Color::hex(i % 3 ? 0x5a4a38 : 0x9a8a6a, .5), 6);
-    for (int i = 0; i < 5; ++i)  // finger smears across it
-      cv.stroke(svgPath("M" + std::to_string(40 + i * 18) + " 40 C" + std::to_string(50 + i * 18) + " 80 " +
-                        std::to_string(36 + i * 18) + " 110 " + std::to_string(48 + i * 18) + " 150"),
-                Color::hex(0x4a3a2a, .35), 7);
+    // Two thumb smears and a fine film of dust over all, nothing in a row.
+    softShape(cv, svgPath("M52 58 C70 50 96 60 104 84 C96 92 70 84 52 58Z"), Color::hex(0x4a3a2a, .35), 5);
+    softShape(cv, svgPath("M96 118 C112 104 134 108 140 124 C126 134 106 132 96 118Z"), Color::hex(0x4a3a2a, .3), 5);
+    for (int i = 0; i < 160; ++i)
+      cv.fill(ellipse(rng.uniform(20, 160), rng.uniform(20, 160), rng.uniform(.6, 1.6)), Color::hex(0x3a2e22, .4));
   });
 }
 
