@@ -63,6 +63,7 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .closeupItems = kInCloseups,
                              .viewMarks = kViewMarks,
                              .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3},
+                             .wallMarkLists = kWallMarkLists,
                              .initLog = "level8 init1",
                              .logsStageNumber = true};
 
@@ -116,19 +117,6 @@ void QXLevel15::snapshotRestored() {
   const State start;
   st.itemId = start.itemId;
   st.viewId = start.viewId;
-}
-
-std::span<const room::Point> QXLevel15::wallSearchMarks(int wall) {
-  switch (wall) {
-    case 0:
-      return kWall0Marks;
-    case 1:
-      return kWall1Marks;
-    case 2:
-      return kWall2Marks;
-    default:
-      return kWall3Marks;
-  }
 }
 
 // ---- wall 0: the lens stand, the switch and the niche; the other walls are the tables' ----

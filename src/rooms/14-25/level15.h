@@ -40,7 +40,6 @@ class QXLevel15 : public RoomScene<QXLevel15, 15, level15::State> {
   void act_closeups() override;
   void draw_closeups() override;
   void drawHintLive(int what) override;
-  std::span<const room::Point> wallSearchMarks(int wall) override;
 
   void actLensStand();
   void actSliders();

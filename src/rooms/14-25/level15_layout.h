@@ -194,6 +194,7 @@ inline constexpr Point kWall0Marks[] = {{285, 74}, {221, 111}, {344, 111}, {158,
 inline constexpr Point kWall1Marks[] = {{226, 248}};
 inline constexpr Point kWall2Marks[] = {{175, 208}, {343, 67}};
 inline constexpr Point kWall3Marks[] = {{215, 133}};
+inline constexpr room::MarkerList kWallMarkLists[4] = {kWall0Marks, kWall1Marks, kWall2Marks, kWall3Marks};
 inline constexpr Point kGlassViewMark[] = {{212, 119}};
 inline constexpr Point kStoneViewMark[] = {{232, 125}};
 inline constexpr Point kCabinetMark[] = {{249, 226}};
