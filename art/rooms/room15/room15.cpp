@@ -216,10 +216,13 @@ void wall0(Canvas& cv) {
   castShadow(cv, 2, 2, 3, .45, [&] {
     wood(cv, roundRect({70, 262, 56, 16}, 2), {70, 262, 56, 16}, kDarkOak, Grain::Across, .8);
   });
+  // Rough pebbles heaped in it anyhow, of every size, none in a row.
   Rng rng(15);
-  for (int i = 0; i < 9; i++)
-    shade(cv, ellipse(76 + i * 5.5, 262 - rng.uniform(0, 3), rng.uniform(3, 4.5), 2.6),
+  for (int i = 0; i < 16; i++) {
+    const double x = rng.uniform(76, 120), y = 264 - rng.uniform(0, 6) * (1 - std::abs(x - 98) / 26);
+    shade(cv, ellipse(x, y, rng.uniform(2, 5), rng.uniform(1.6, 3.2)),
           mix(kRubble, Color::hex(0x8a6a5a), rng.uniform(0, 1)), {.bevel = .5});
+  }
 }
 
 // ---- wall 1: the workbench with its cupboard of two knobs, the wheel, the tool board and the bench lamp ----
@@ -376,8 +379,14 @@ void wallScene(Canvas& cv, int wall) {
 }
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, darken(T.ambient, .15));
+  // The workshop falls off into shade away from the wall's key light, so that its pool reads by contrast.
+  const Point key{kKeys[wall].at.x, kKeys[wall].at.y};
+  cv.fill(roundRect({-40, -20, 560, 360}),
+          Paint::radial({key.x, key.y + 40}, 380, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  ambient(cv, darken(T.ambient, .07));
   keyLight(cv, kKeys[wall]);
+  haze(cv, ellipse(key.x, key.y, 20, 18), Color::hex(0xffe0a0, wall == 2 ? .2 : .5), 7);
+  haze(cv, ellipse(key.x, key.y + 10, 60, 54), Color::hex(0xffb868, wall == 2 ? .08 : .2), 18);
   const std::vector<LightPool> pools[] = {
       // The oil lamp's pool on the limewash; lesser lifts on the stand, the switch and the rubble patch.
       {{402, 130, 70, 60, .4}, {180, 262, 60, 30, .25}, {300, 90, 40, 30, .2}, {78, 96, 56, 44, .2}},
