@@ -295,6 +295,27 @@ void wall2(Canvas& cv) {
   shade(cv, roundRect({win.x, win.y + win.h / 2 - 2, win.w, 4}), Color::hex(0xe8dcc0), {.bevel = .6});
   innerShadow(cv, roundRect(win), 2, 3, .4);
   shade(cv, roundRect({win.x - 12, win.bottom() + 4, win.w + 24, 6}, 1), Color::hex(0xd8ccb0), {.bevel = 1});
+  // Linen curtains tied back on either side, and a sawn geode left on the sill to catch the light.
+  const Color linen = Color::hex(0xd8c49a);
+  auto curtain = [&] {
+    const double x = win.x - 16;
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      fabric(cv, svgPath("M" + std::to_string(x) + " 62 L" + std::to_string(x + 26) + " 62 C" + std::to_string(x + 22) +
+                         " 100 " + std::to_string(x + 8) + " 120 " + std::to_string(x + 14) + " 136 C" +
+                         std::to_string(x + 18) + " 150 " + std::to_string(x + 14) + " 170 " + std::to_string(x + 12) +
+                         " 186 L" + std::to_string(x - 4) + " 186 C" + std::to_string(x - 2) + " 150 " +
+                         std::to_string(x - 4) + " 100 " + std::to_string(x) + " 62Z"),
+             linen, 1.4);
+    });
+    fabric(cv, roundRect({x + 4, 132, 14, 5}, 2.5), Color::hex(0x9a4a36), .8);
+  };
+  curtain();
+  cv.mirror(win.x + win.w / 2, curtain);
+  wood(cv, roundRect({win.x - 22, 60, win.w + 44, 4}, 2), {win.x - 22, 60, win.w + 44, 4}, kDarkOak, Grain::Across, .6);
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    shade(cv, ellipse(win.right() - 20, win.bottom() + 1, 9, 6), Color::hex(0x8a7a70), {.bevel = .8});
+    shade(cv, ellipse(win.right() - 20, win.bottom() + 1, 6, 3.6), Color::hex(0x8a5ab0), {.bevel = -.6, .gloss = .5});
+  });
   // The window seat, a long oak chest under the sill: the phone lies on its lid.
   contactShadow(cv, 220, 252, 86, 4);
   castShadow(cv, 2, 2, 4, .45, [&] {
@@ -341,6 +362,12 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({340, 160, 56, 36}, 1), {340, 160, 56, 36}, lighten(kOak, .08), Grain::Across, 1);
   });
   for (double y : {206.0, 222.0}) cv.stroke(segment(332, y, 402, y), darken(kOak, .35).alpha(.6), .8);
+  // A leather roll of the lapidary's chisels on the upper crate, its strap undone.
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    fabric(cv, roundRect({348, 150, 40, 11}, 5), Color::hex(0x6a4030), 1);
+    for (double x : {356.0, 364.0, 372.0, 380.0}) cv.stroke(segment(x, 151, x, 160), Color::hex(0x4a2a20, .6), .6);
+  });
+  tube(cv, svgPath("M388 156 C396 158 398 166 392 172"), Color::hex(0x8a5a3a), 1.4);
   // A broom leaning in the near right corner.
   castShadow(cv, 2, 1, 2, .4, [&] {
     wood(cv, polygon({{420, 110}, {423, 110}, {412, 270}, {409, 270}}), {409, 110, 14, 160}, Color::hex(0xc89a6a), Grain::Along, .4);
