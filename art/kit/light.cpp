@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "kit/field.h"
 
@@ -66,6 +68,172 @@ void motes(Canvas& cv, Rect r, int count) {
   });
 }
 
+namespace {
+
+float luma(float r, float g, float b) { return .299f * r + .587f * g + .114f * b; }
+
+float smoothstep(float a, float b, float x) {
+  float t = std::clamp((x - a) / (b - a), 0.f, 1.f);
+  return t * t * (3 - 2 * t);
+}
+
+// A picture in floats: unpremultiplied colour and its coverage.
+struct Pixels {
+  int w = 0;
+  int h = 0;
+  std::vector<float> rgb;  // 3 a pixel
+  std::vector<float> a;
+};
+
+// `value` blurred where the picture is drawn: weighted by coverage, so the clear ground of a sprite neither darkens
+// nor lightens what lies near its edge: a 3 x 3 binomial blur (about .85 pixels).
+std::vector<float> tight(const Pixels& px, const std::vector<float>& value) {
+  int w = px.w;
+  int h = px.h;
+  size_t n = px.a.size();
+  std::vector<float> num(n), den(n), rowNum(n), rowDen(n);
+  for (int j = 0; j < h; j++)
+    for (int i = 0; i < w; i++) {
+      size_t k = static_cast<size_t>(j) * w + i;
+      size_t l = i > 0 ? k - 1 : k;
+      size_t r = i < w - 1 ? k + 1 : k;
+      rowNum[k] = value[l] * px.a[l] + 2 * value[k] * px.a[k] + value[r] * px.a[r];
+      rowDen[k] = px.a[l] + 2 * px.a[k] + px.a[r];
+    }
+  for (int j = 0; j < h; j++)
+    for (int i = 0; i < w; i++) {
+      size_t k = static_cast<size_t>(j) * w + i;
+      size_t u = j > 0 ? k - w : k;
+      size_t d = j < h - 1 ? k + w : k;
+      float a = rowDen[u] + 2 * rowDen[k] + rowDen[d];
+      num[k] = a > 1e-4f ? (rowNum[u] + 2 * rowNum[k] + rowNum[d]) / a : value[k];
+    }
+  return num;
+}
+
+// `value` blurred by `sigma` pixels on a picture four times smaller, which is as good for so wide a blur and sixteen
+// times cheaper; weighted by `weight` where one is given.
+std::vector<float> wide(int w, int h, const std::vector<float>& value, const std::vector<float>* weight, double sigma) {
+  constexpr int kStep = 4;
+  int sw = (w + kStep - 1) / kStep;
+  int sh = (h + kStep - 1) / kStep;
+  Field num{0, 0, sw, sh, std::vector<float>(static_cast<size_t>(sw) * sh)};
+  Field den = num;
+  for (int j = 0; j < h; j++)
+    for (int i = 0; i < w; i++) {
+      size_t k = static_cast<size_t>(j) * w + i;
+      size_t s = static_cast<size_t>(j / kStep) * sw + i / kStep;
+      float a = weight ? (*weight)[k] : 1.f;
+      num.v[s] += value[k] * a;
+      den.v[s] += a;
+    }
+  num.blur(sigma / kStep);
+  den.blur(sigma / kStep);
+  std::vector<float> out(value.size());
+  int lastX = std::max(sw - 2, 0);
+  int lastY = std::max(sh - 2, 0);
+  for (int j = 0; j < h; j++) {
+    float fy = std::clamp((j + .5f) / kStep - .5f, 0.f, sh - 1.f);
+    int y0 = std::min(static_cast<int>(fy), lastY);
+    int y1 = std::min(y0 + 1, sh - 1);
+    float ty = fy - y0;
+    for (int i = 0; i < w; i++) {
+      float fx = std::clamp((i + .5f) / kStep - .5f, 0.f, sw - 1.f);
+      int x0 = std::min(static_cast<int>(fx), lastX);
+      int x1 = std::min(x0 + 1, sw - 1);
+      float tx = fx - x0;
+      auto at = [&](const Field& f) {
+        const float* top = &f.v[static_cast<size_t>(y0) * sw];
+        const float* bottom = &f.v[static_cast<size_t>(y1) * sw];
+        return (top[x0] * (1 - tx) + top[x1] * tx) * (1 - ty) + (bottom[x0] * (1 - tx) + bottom[x1] * tx) * ty;
+      };
+      size_t k = static_cast<size_t>(j) * w + i;
+      float a = at(den);
+      out[k] = a > 1e-4f ? at(num) / a : value[k];
+    }
+  }
+  return out;
+}
+
+// How much contour ink each pixel takes: where the plain colours change sharply, full on the darker side of the edge
+// and a little on the lighter one, so the line is about a pixel and a half wide. The colours are read slightly
+// blurred, so a speckled texture draws no ink; soft gradients and the light map, applied later, draw none either.
+std::vector<float> contourInk(const Pixels& px) {
+  int w = px.w;
+  int h = px.h;
+  size_t n = px.a.size();
+  std::vector<float> y(n), o1(n), o2(n);
+  for (size_t k = 0; k < n; k++) {
+    const float* c = &px.rgb[3 * k];
+    y[k] = luma(c[0], c[1], c[2]);
+    o1[k] = c[0] - c[1];
+    o2[k] = c[2] - .5f * (c[0] + c[1]);
+  }
+  std::vector<float> by = tight(px, y), b1 = tight(px, o1), b2 = tight(px, o2);
+  std::vector<float> ink(n, 0.f);
+  for (int j = 1; j < h - 1; j++)
+    for (int i = 1; i < w - 1; i++) {
+      size_t k = static_cast<size_t>(j) * w + i;
+      if (px.a[k] < .5f) continue;
+      float darker = 0, lighter = 0;
+      for (int dj = -1; dj <= 1; dj++)
+        for (int di = -1; di <= 1; di++) {
+          size_t q = k + static_cast<ptrdiff_t>(dj) * w + di;
+          if (q == k || px.a[q] < .5f) continue;
+          float dy = by[q] - by[k];
+          float d = std::max({std::abs(dy), .5f * std::abs(b1[q] - b1[k]), .5f * std::abs(b2[q] - b2[k])});
+          if (di && dj) d *= .7f;  // diagonal neighbours lie further off
+          (dy > 0 ? darker : lighter) = std::max(dy > 0 ? darker : lighter, d);
+        }
+      // A line a pixel thin, lighter on both sides, is its own contour and keeps its colour.
+      float thin = 0;
+      for (auto [di, dj] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+        size_t q1 = k + static_cast<ptrdiff_t>(dj) * w + di;
+        size_t q2 = k - static_cast<ptrdiff_t>(dj) * w - di;
+        thin = std::max(thin, std::min(by[q1] - by[k], by[q2] - by[k]));
+      }
+      ink[k] = std::min(1.f, smoothstep(.035f, .14f, darker) + .3f * smoothstep(.035f, .14f, lighter)) *
+               (1 - smoothstep(.02f, .06f, thin));
+    }
+  return ink;
+}
+
+// The tone curve: an S about the picture's middle grey `pivot`, slope `g` there; 0 and 1 stay put.
+float sCurve(float x, float pivot, float g) {
+  x = std::clamp(x, 0.f, 1.f);
+  if (x < pivot) return pivot * std::pow(x / pivot, g);
+  return 1 - (1 - pivot) * std::pow((1 - x) / (1 - pivot), g);
+}
+
+// A curve over 0..1 read from a table: the tone curve and the final gamma are the same for every pixel.
+class Curve {
+ public:
+  template <class F>
+  explicit Curve(F f) {
+    for (int i = 0; i <= kSteps; i++) table_[i] = f(static_cast<float>(i) / kSteps);
+  }
+  float operator()(float x) const {
+    float f = std::clamp(x, 0.f, 1.f) * kSteps;
+    int i = std::min(static_cast<int>(f), kSteps - 1);
+    return table_[i] + (table_[i + 1] - table_[i]) * (f - i);
+  }
+
+ private:
+  static constexpr int kSteps = 1024;
+  float table_[kSteps + 1];
+};
+
+// HSL saturation of a colour.
+float saturation(const float* c) {
+  float mx = std::max({c[0], c[1], c[2]});
+  float mn = std::min({c[0], c[1], c[2]});
+  float l = (mx + mn) / 2;
+  float d = 1 - std::abs(2 * l - 1);
+  return d > 1e-3f ? (mx - mn) / d : 0;
+}
+
+}  // namespace
+
 void develop(Canvas& cv, Develop options) {
   cairo_surface_t* s = cv.surface();
   cairo_surface_flush(s);
@@ -77,44 +245,186 @@ void develop(Canvas& cv, Develop options) {
   int h = cv.height();
   const std::vector<float>& light = cv.lightMap();
   size_t n = static_cast<size_t>(w) * h;
+  // Radii below are for a full-screen picture of 960 pixels across; smaller pictures scale them down.
+  double scale = std::clamp(std::max(w, h) / 960., .35, 2.);
 
-  // Bloom: the squared colour of glowing pixels, blurred wide.
-  Field bloom[3];
-  if (cv.hasGlow() && options.bloom > 0) {
-    for (int c = 0; c < 3; c++) {
-      bloom[c] = {0, 0, w, h, std::vector<float>(n)};
-      for (int j = 0; j < h; j++)
-        for (int i = 0; i < w; i++) {
-          float v = ((p[j * w + i] >> (16 - 8 * c)) & 255) / 255.f;
-          bloom[c].v[j * w + i] = v * v * glowPixels[j * glowStride + i] / 255;
-        }
-      bloom[c].blur(14);
-    }
-  }
+  Pixels px{w, h, std::vector<float>(3 * n), std::vector<float>(n)};
+  std::vector<float> shine(n);
+  std::vector<float> corner(n);  // the squared distance from the middle, 1 in the corners
   for (int j = 0; j < h; j++)
     for (int i = 0; i < w; i++) {
       size_t k = static_cast<size_t>(j) * w + i;
-      uint32_t px = p[k];
-      float alpha = (px >> 24) / 255.f;
-      if (alpha <= 0) continue;
       float x = 2.f * i / w - 1;
       float y = 2.f * j / h - 1;
-      float r2 = (x * x + y * y) / 2;
-      float shine = glowPixels[j * glowStride + i] / 255.f;
+      corner[k] = (x * x + y * y) / 2;
+      shine[k] = glowPixels[j * glowStride + i] / 255.f;
+    }
+  for (size_t k = 0; k < n; k++) {
+    uint32_t v = p[k];
+    float alpha = (v >> 24) / 255.f;
+    px.a[k] = alpha;
+    if (alpha > 0)
+      for (int c = 0; c < 3; c++) px.rgb[3 * k + c] = ((v >> (16 - 8 * c)) & 255) / 255.f / alpha;
+  }
+
+  // Bloom: the squared colour of glowing pixels, blurred wide.
+  std::vector<float> bloom[3];
+  if (cv.hasGlow() && options.bloom > 0) {
+    for (int c = 0; c < 3; c++) {
+      std::vector<float> glowing(n);
+      for (size_t k = 0; k < n; k++) {
+        float v = px.rgb[3 * k + c] * px.a[k];
+        glowing[k] = v * v * shine[k];
+      }
+      bloom[c] = wide(w, h, glowing, nullptr, 14 * scale);
+    }
+  }
+
+  // Contour ink, laid on the plain colours before the light: it darkens each colour towards a warm dark brown (blue
+  // falls most), so an inked edge of a coloured shape still shows its colour.
+  constexpr float kInk[3] = {.42f, .32f, .25f};
+  // A small picture (an item, a part) takes lighter ink: its line is as wide as a wall's, so heavier against its
+  // shapes.
+  std::vector<float> ink = contourInk(px);
+  float inkStrength = static_cast<float>(options.ink) * (.6f + .4f * smoothstep(.35f, 1.f, static_cast<float>(scale)));
+  for (size_t k = 0; k < n; k++) {
+    float t = ink[k] * inkStrength * (1 - shine[k]);
+    for (int c = 0; c < 3; c++) px.rgb[3 * k + c] *= 1 - t * (1 - kInk[c]);
+  }
+
+  // Light and bloom; `reference` is the picture's mean grey as a plain light and vignette would leave it, which the
+  // finished picture keeps: the step changes contrast and colour, not how bright a room is.
+  std::vector<float> y(n);
+  double reference = 0, covered = 0, satBefore = 0, satWeight = 0;
+  for (size_t k = 0; k < n; k++) {
+    if (px.a[k] <= 0) continue;
+    float* v = &px.rgb[3 * k];
+    float r2 = corner[k];
+    float plainVignette = 1 - static_cast<float>(options.vignette) * r2 * std::sqrt(r2);
+    for (int c = 0; c < 3; c++) {
+      v[c] *= light[3 * k + c] * (1 - shine[k]) + shine[k] * 1.05f;
+      if (!bloom[c].empty())
+        v[c] += bloom[c][k] * .5f * static_cast<float>(options.bloom) * (1 - shine[k] * .85f) *
+                std::max(0.f, 1.1f - v[c]);
+    }
+    y[k] = luma(v[0], v[1], v[2]);
+    if (k % 3 == 0) {
+      float t[3];
+      for (int c = 0; c < 3; c++) t[c] = std::min(1.f, v[c] * plainVignette);
+      satBefore += saturation(t) * px.a[k];
+      satWeight += px.a[k];
+    }
+    reference += std::min(1.f, y[k] * plainVignette) * px.a[k];
+    covered += px.a[k];
+  }
+  if (covered <= 0) {
+    cv.runLater();
+    return;
+  }
+  reference /= covered;
+  // A dim picture is lifted a little: its deeper darks would otherwise pull its middle down.
+  reference += .03 * (1 - smoothstep(.38f, .5f, static_cast<float>(reference)));
+  satBefore /= std::max(satWeight, 1e-6);
+
+  // Local contrast: a wide unsharp mask so forms stand off their ground, and a narrow one for crisp edges.
+  std::vector<float> far = wide(w, h, y, &px.a, 9 * scale);
+  std::vector<float> near = tight(px, y);
+  float pivot = 0;
+  for (size_t k = 0; k < n; k++) {
+    if (px.a[k] <= 0) continue;
+    float lifted = y[k] + .45f * std::clamp(y[k] - far[k], -.12f, .12f) +
+                   .35f * std::clamp(y[k] - near[k], -.08f, .08f);
+    float ratio = y[k] > .02f ? std::clamp(std::max(lifted, 0.f) / y[k], .6f, 1.6f) : 1.f;
+    for (int c = 0; c < 3; c++) px.rgb[3 * k + c] *= ratio;
+    y[k] *= ratio;
+    pivot += y[k] * px.a[k];
+  }
+  pivot = std::clamp(pivot / static_cast<float>(covered), .3f, .6f);
+
+  // Tone curve on the grey, colours following it; then vibrance, more for muted pictures and muted colours. The
+  // picture's mean saturation is kept below the look's upper bound.
+  constexpr float kContrast = 1.28f;
+  Curve tone([pivot](float x) { return sCurve(x, pivot, kContrast); });
+  double sat = 0;
+  for (size_t k = 0; k < n; k += 3) {
+    if (px.a[k] <= 0) continue;
+    float* v = &px.rgb[3 * k];
+    float yy = std::min(y[k], 1.f);
+    float ratio = yy > .004f ? tone(yy) / yy : 1.f;
+    float t[3] = {v[0] * ratio, v[1] * ratio, v[2] * ratio};
+    sat += saturation(t) * px.a[k];
+  }
+  sat /= covered / 3;
+  float vibrance = .3f * std::clamp((.43f - static_cast<float>(sat)) / .13f, 0.f, 1.f);
+
+  double mean = 0;
+  for (size_t k = 0; k < n; k++) {
+    if (px.a[k] <= 0) continue;
+    float* v = &px.rgb[3 * k];
+    float yy = std::min(y[k], 1.f);
+    float ratio = yy > .004f ? tone(yy) / yy : 1.f;
+    float g = 0;
+    for (int c = 0; c < 3; c++) v[c] *= ratio, g += v[c] / 3;
+    float chroma = std::max({v[0], v[1], v[2]}) - std::min({v[0], v[1], v[2]});
+    float lift = 1 + vibrance * (1 - std::min(1.f, chroma * 1.6f)) * (1 - shine[k]);
+    for (int c = 0; c < 3; c++) v[c] = g + (v[c] - g) * lift;
+    // The vignette leans to a warm dark brown (blue falls fastest, red slowest) and lifts the middle a little.
+    float r2 = corner[k];
+    for (int c = 0; c < 3; c++) {
+      float tint = c == 0 ? .8f : c == 1 ? 1.f : 1.25f;
+      float vig = static_cast<float>(options.vignette);
+      v[c] *= (1 - vig * r2 * std::sqrt(r2) * tint) * (1 + .12f * vig * (1 - r2));
+      // Highlights roll off to cream, never clip: soft above .86, still rising up to white.
+      float knee = c == 2 ? .82f : .86f;
+      if (v[c] > knee) v[c] = knee + (.985f - knee) * std::tanh((v[c] - knee) / (.985f - knee));
+      v[c] = std::max(v[c], 0.f);
+    }
+    mean += luma(v[0], v[1], v[2]) * px.a[k];
+  }
+  mean /= covered;
+  // Keep the mean grey where light and vignette alone would have put it: a gamma, refined on every third pixel
+  // since the mean of a power is not the power of the mean.
+  float gamma = mean > .01 && mean < .99 ? static_cast<float>(std::log(reference) / std::log(mean)) : 1.f;
+  auto finished = [&](float g, auto&& f) {
+    double sum = 0, weight = 0;
+    for (size_t k = 0; k < n; k += 3) {
+      if (px.a[k] <= 0) continue;
+      float v[3];
+      for (int c = 0; c < 3; c++) v[c] = std::pow(std::clamp(px.rgb[3 * k + c], 0.f, 1.f), g);
+      sum += f(v) * px.a[k];
+      weight += px.a[k];
+    }
+    return weight > 0 ? sum / weight : 0.;
+  };
+  for (int round = 0; round < 2; round++) {
+    gamma = std::clamp(gamma, .7f, 1.4f);
+    double m = finished(gamma, [](const float* v) { return luma(v[0], v[1], v[2]); });
+    if (m > .01 && m < .99) gamma *= static_cast<float>(std::log(reference) / std::log(m));
+  }
+  gamma = std::clamp(gamma, .7f, 1.4f);
+  Curve finish([gamma](float x) { return std::pow(x, gamma); });
+  // Colour stays within the look's range: a muted picture gains up to five points of saturation up to .38, one
+  // that began above it ends a little below where it began (the deeper darks alone would raise it).
+  double satAfter = finished(gamma, [](const float* v) { return saturation(v); });
+  float before = static_cast<float>(satBefore);
+  float satCap = std::max(before - .03f, std::min(before + .05f, .38f));
+  float chroma = satAfter > satCap ? static_cast<float>(satCap / satAfter) : 1.f;
+
+  for (int j = 0; j < h; j++)
+    for (int i = 0; i < w; i++) {
+      size_t k = static_cast<size_t>(j) * w + i;
+      float alpha = px.a[k];
+      if (alpha <= 0) continue;
       float grain =
           static_cast<float>(1 + options.grain * (.016 * valueNoise(i / 23., j / 17.) +
                                                   .014 * valueNoise(i / 2.5, j / 2.5) + .012 * latticeHash(i, j)));
-      uint32_t out = static_cast<uint32_t>(px >> 24);
+      uint32_t out = static_cast<uint32_t>(p[k] >> 24);
+      float v3[3];
+      for (int c = 0; c < 3; c++) v3[c] = finish(px.rgb[3 * k + c]);
+      float g = luma(v3[0], v3[1], v3[2]);
       for (int c = 0; c < 3; c++) {
-        float v = ((px >> (16 - 8 * c)) & 255) / 255.f / alpha;  // unpremultiply
-        v *= light[3 * k + c] * (1 - shine) + shine * 1.05f;
-        if (!bloom[c].v.empty())
-          v += bloom[c].v[k] * .5f * static_cast<float>(options.bloom) * (1 - shine * .85f) * std::max(0.f, 1.1f - v);
-        // The vignette leans to plum: green falls a little faster than red.
-        float tint = c == 1 ? 1.05f : c ? 1.f : .85f;
-        v *= grain * (1 - static_cast<float>(options.vignette) * r2 * std::sqrt(r2) * tint);
-        if (v > .8f) v = .8f + .2f * std::tanh((v - .8f) * 5);  // highlights roll off to cream, never clip
-        out = (out << 8) | static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * alpha * 255);
+        float v = (g + (v3[c] - g) * chroma) * grain;
+        out = (out << 8) | static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * alpha * 255 + .5f);
       }
       p[k] = out;
     }

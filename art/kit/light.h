@@ -23,9 +23,12 @@ struct Develop {
   double vignette = .4;
   double grain = 1;  // paper texture strength
   double bloom = 1;
+  double ink = .8;   // contour ink where plain colours change sharply
 };
-// Multiply by the light map, add bloom, vignette and grain, keep highlights soft, then run the deferred haze. Alpha
-// is kept, so sprites with a clear ground develop as well as opaque backgrounds.
+// Ink the contours of the plain colours, multiply by the light map, add bloom, lift local contrast, lay a tone curve
+// and vibrance over the picture while keeping its mean grey, add vignette and grain, keep highlights soft, then run
+// the deferred haze. Alpha is kept and every blur is weighted by it, so sprites with a clear ground develop as well
+// as opaque backgrounds.
 void develop(Canvas& cv, Develop options = {});
 
 }  // namespace art

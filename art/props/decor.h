@@ -40,6 +40,9 @@ void gingerJar(Canvas& cv, Rect r, Color glaze);
 void boots(Canvas& cv, Rect r, Color rubber);
 // A dressmaker's form: a padded torso in linen on a turned pole and three splayed feet, a tape measure round its neck.
 void dressForm(Canvas& cv, Rect r, Color linen);
+// An orange tree in a square wooden tub: a straight stem, a round head of seeded leaves hung with ripe fruit, the
+// tub banded in iron and standing on the bottom of r with its shadow.
+void orangeTree(Canvas& cv, Rect r);
 // A low cabinet with two doors and a round inlay.
 void cabinet(Canvas& cv, const Theme& t, Rect r);
 

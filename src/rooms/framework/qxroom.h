@@ -68,6 +68,8 @@ class QXRoom : public QXMain {
     // What a stored snapshot is checked against. The wall count is always the room's; items 0: one a big picture.
     room::SnapshotLimits limits;
     const room::MarkerPair* wallMarks = nullptr;  // four walls' search markers; null: those of rooms 19 to 49
+    // Each wall's search markers, as many as it has, where a wall has more than two; empty: wallMarks.
+    std::span<const room::MarkerList> wallMarkLists = {};
     const char* leaveLog = nullptr;               // written when the room is destroyed
     bool logsLeave = false;                       // "~QXLevelNN" is written then, NN the room's class number
     const char* initLog = "level init";           // written when the room's layer is set up (null: no line)

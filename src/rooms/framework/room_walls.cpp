@@ -159,6 +159,9 @@ void QXRoom::draw_play() {
 
 std::span<const room::Point> QXRoom::wallSearchMarks(int wall) {
   if (wall >= 4) return {};  // a room of five walls names its own
+  if (!params_.wallMarkLists.empty())
+    return static_cast<size_t>(wall) < params_.wallMarkLists.size() ? params_.wallMarkLists[static_cast<size_t>(wall)]
+                                                                    : room::MarkerList{};
   const auto& marks = (params_.wallMarks ? params_.wallMarks : kWallMarks)[wall];
   return {marks, marks[1].x < 0 ? 1u : 2u};
 }

@@ -1,0 +1,446 @@
+// Room 15, the lapidary's workshop. Solution: the phone on the window seat (wall 2) lights the second, fourth and
+// fifth cell of three tracks: the cabinet's sliders beside the window. The rosettes by the hanging lamp (wall 0)
+// point up and down: the knobs of the bench's cupboard (wall 1). The tissue cleans the lens; on its stand under the
+// lamp, lit, it throws a beam on the loose stone of the rubble patch, which hides the stone with the gilded middle
+// pit: the door's centre socket (wall 3).
+#include "rooms/room15/room15.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/word_lock.h"
+#include "props/workshop.h"
+#include "rooms/shells/shell_parts.h"
+
+namespace art {
+
+std::vector<Picture> room15Pictures() {
+  return roomPictures({room15::wallPictures, room15::closeUpPictures, room15::itemPictures});
+}
+
+namespace room15 {
+
+using namespace level15;
+using namespace palette;
+
+namespace {
+
+const Theme& T = kWorkshopTheme;
+constexpr Color kBrick = Color::hex(0xa45a40), kMortar = Color::hex(0xc8b49a);
+constexpr Color kRubble = Color::hex(0xa49a88), kEnamel = Color::hex(0x2c6d70);
+constexpr Color kOak = Color::hex(0x8a5a36), kDarkOak = Color::hex(0x5e3a24);
+constexpr double kDado = 150;
+
+// A wall face of the workshop: teal limewash over a brick dado capped by an oak rail, a stone skirting.
+void workshopFace(Canvas& cv, Rect area) {
+  cv.clip(roundRect(area), [&] {
+    plaster(cv, {area.x, area.y, area.w, kDado - area.y}, T.wall);
+    Rng rng(1515);
+    for (int i = 0; i < 40; i++)  // the limewash's clouds, soft and without a pattern
+      softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y, kDado), rng.uniform(8, 20)),
+                (i % 2 ? lighten(T.wall, .12) : darken(T.wall, .1)).alpha(.35), 8);
+    masonry(cv, {area.x, kDado, area.w, 240 - kDado}, kBrick, kMortar, 7.5, 19, .6);
+    shadeBelow(cv, {area.x, kDado + 3, area.w, 6}, .35);
+    wood(cv, roundRect({area.x - 4, kDado - 3, area.w + 8, 6}), {area.x, kDado - 3, area.w, 6}, kOak, Grain::Across,
+         .8);
+    shade(cv, roundRect({area.x - 4, 231, area.w + 8, 9}), darken(kRubble, .1), {.bevel = .8});
+    // A plank ceiling's edge along the top and its shadow.
+    shadeBelow(cv, {area.x, area.y + 4, area.w, 16}, .35);
+    wood(cv, roundRect({area.x - 4, area.y - 2, area.w + 8, 7}), {area.x, area.y - 2, area.w, 7}, kDarkOak,
+         Grain::Across, .8);
+  });
+}
+
+FloorStyle workshopFloor() {
+  return {QuietFloor::WornStone, hashName("room15")};
+}
+
+void workshopShell(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 320}), darken(kDarkOak, .2));
+  for (int i = 0; i < 9; i++) {  // the ceiling's boards running into the room
+    const double x = 34 + i * 51.5;
+    auto near = [](double px, double py) { return Point{240 + (px - 240) * 1.7, 140 + (py - 140) * 1.7}; };
+    cv.stroke(polygon({{x, 43}, near(x, 43)}), kPlum.alpha(.45), 1.2);
+  }
+  layFloor(cv, T, workshopFloor());
+  backAndSideWalls(cv, [&](Rect area) { workshopFace(cv, area); });
+  roomDepth(cv);
+}
+
+// ---- the pointers: a scalloped brass plate with a teal enamel face, and a brass arrow on it ----
+}  // namespace
+
+void rosettePlate(Canvas& cv, Point c, double radius) {
+  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
+    std::vector<Point> edge;
+    for (int k = 0; k < 48; k++) {
+      const double a = k * std::numbers::pi / 24, rr = radius * (k % 4 < 2 ? 1 : .9);
+      edge.push_back({c.x + rr * std::sin(a), c.y - rr * std::cos(a)});
+    }
+    brass(cv, polygon(edge), .6);
+  });
+  shade(cv, ellipse(c.x, c.y, radius * .74), kEnamel, {.bevel = -.6 * radius / 14});
+  for (int k = 0; k < 4; k++) {  // four studs at the quarters, the same on every plate
+    const double a = k * std::numbers::pi / 2 + std::numbers::pi / 4;
+    stud(cv, c.x + radius * .84 * std::sin(a), c.y - radius * .84 * std::cos(a), radius * .07);
+  }
+}
+
+void pointer(Canvas& cv, Point c, double length, double degrees) {
+  cv.at(c.x, c.y, degrees, length / 20, [&] {
+    castShadow(cv, .6, 1, 1, .45, [&] {
+      brass(cv, svgPath("M0 -20 L7 -8 L2.6 -8 L2.6 6 C2.6 9 -2.6 9 -2.6 6 L-2.6 -8 L-7 -8Z"), .5);
+      metal(cv, ellipse(0, 0, 4.5), darken(kBrass, .15), .5);
+    });
+  });
+}
+
+namespace {
+
+// ---- wall 0: the rubble patch, the hanging lamp over the lens stand, its switch and the two rosettes ----
+
+// The old patch of rubble stone where a flue was blocked up, the loose stone a little proud of its neighbours with a
+// dark gap round it: something is there, nothing says what.
+void rubblePatch(Canvas& cv) {
+  const Rect p = kNichePaint;
+  castShadow(cv, 1.5, 2, 3, .4, [&] {
+    cv.clip(arch(p, 18), [&] {
+      masonry(cv, p, kRubble, darken(kMortar, .2), 10.5, 15, .9);
+      Rng rng(77);
+      for (int i = 0; i < 30; i++)
+        cv.fill(ellipse(p.x + rng.uniform(0, p.w), p.y + rng.uniform(0, p.h), rng.uniform(.6, 1.6)),
+                darken(kRubble, .35).alpha(.5));
+    });
+  });
+  shade(cv, roundRect(kLooseStone.inset(-1.5), 2), darken(kPlum, .1).alpha(.8), {.bevel = 0, .outline = false});
+  shade(cv, roundRect(kLooseStone, 2.5), lighten(kRubble, .05), {.bevel = 1.2});
+}
+
+// The hanging lamp over the stand, its green enamel shade, unlit; the flex runs up to the ceiling and along it to
+// the switch's conduit.
+void hangingLamp(Canvas& cv, bool lit) {
+  const Point c{kLampAt.x, kLampAt.y};
+  cv.stroke(segment(c.x, 43, c.x, c.y - 18), Color::hex(0x2a2420), 1);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    metal(cv, roundRect({c.x - 3, c.y - 20, 6, 6}, 1.5), kBrass, .5);
+    shade(cv, svgPath("M" + std::to_string(c.x - 6) + " " + std::to_string(c.y - 15) + " L" +
+                      std::to_string(c.x + 6) + " " + std::to_string(c.y - 15) + " L" + std::to_string(c.x + 22) + " " +
+                      std::to_string(c.y) + " L" + std::to_string(c.x - 22) + " " + std::to_string(c.y) + "Z"),
+          Color::hex(0x3e6a4a), {.bevel = 1, .gloss = .4});
+  });
+  shade(cv, ellipse(c.x, c.y, 22, 3.5), lit ? Color::hex(0xfff0c8) : Color::hex(0xd8d0b8), {.bevel = .4});
+  shade(cv, ellipse(c.x, c.y + 1.5, 5, 3), lit ? Color::hex(0xfffaf0) : Color::hex(0xc8c0b0), {.bevel = .4});
+}
+
+// The lens stand: a brass tripod on the stones before the wall, a ring clamp on its rod where the lens goes.
+void lensStand(Canvas& cv) {
+  const double cx = kPlacedGlassAt.x + 18, cy = kPlacedGlassAt.y + 18;
+  contactShadow(cv, cx, 306, 30, 4);
+  castShadow(cv, 3, 2, 3, .45, [&] {
+    for (double dx : {-26.0, 0.0, 26.0})
+      metal(cv, polygon({{cx - 1.5, cy + 22}, {cx + 1.5, cy + 22}, {cx + dx + 2, 304}, {cx + dx - 2, 304}}),
+            darken(kBrass, .2), .4);
+    metal(cv, roundRect({cx - 2.5, cy + 18, 5, 14}, 1.5), kBrass, .5);
+    // The ring clamp, the wall showing through it, its screw at the side.
+    metal(cv, ellipse(cx, cy, 22) + ellipse(cx, cy, 18.5), kBrass, .8);
+    metal(cv, roundRect({cx + 20, cy - 3, 7, 6}, 1.5), kBrass, .5);
+  });
+  cv.stroke(ellipse(cx, cy, 18.5), darken(kBrass, .5).alpha(.7), .8);
+}
+
+// The rotary switch on its brass plate, its conduit climbing to the ceiling over the lamp.
+void lampSwitch(Canvas& cv) {
+  const Rect s = kSwitchOnWall;
+  const double cx = s.x + s.w / 2, cy = s.y + s.h / 2;
+  cv.stroke(svgPath("M" + std::to_string(cx) + " " + std::to_string(s.y + 4) + " L" + std::to_string(cx) + " 46 L" +
+                    std::to_string(kLampAt.x + 8) + " 46"),
+            Color::hex(0x4a4a48), 2.2);
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    brass(cv, roundRect({s.x + 8, s.y + 3, s.w - 16, s.h - 6}, 4), .8);
+    shade(cv, ellipse(cx, cy, 11), Color::hex(0x2e2824), {.bevel = 1, .gloss = .6});
+    shade(cv, roundRect({cx - 2.5, cy - 10, 5, 20}, 2.5), Color::hex(0x4a403a), {.bevel = .6, .gloss = .5});
+  });
+}
+
+// A stoneware oil lamp lit on a bracket shelf by the window's corner: the wall's light before the hanging lamp.
+void oilLampShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 44, [&] {
+    castShadow(cv, 1.5, 3, 3, .4, [&] {
+      wood(cv, roundRect({0, 34, 40, 4}, 1), {0, 34, 40, 4}, kOak, Grain::Across, .6);
+      wood(cv, polygon({{6, 38}, {10, 38}, {10, 44}}), {6, 38, 4, 6}, kDarkOak, Grain::Along, .3);
+      wood(cv, polygon({{30, 38}, {34, 38}, {30, 44}}), {30, 38, 4, 6}, kDarkOak, Grain::Along, .3);
+      shade(cv, svgPath("M10 34 C8 28 12 24 20 24 C28 24 32 28 30 34Z"), Color::hex(0xb0784a), {.bevel = .8});
+      glass(cv, svgPath("M15 24 C12 18 14 8 18 4 L22 4 C26 8 28 18 25 24Z"), Color::hex(0xfff0d0));
+    });
+    shade(cv, ellipse(20, 15, 2.4, 4.5), Color::hex(0xffe9a8), {.bevel = 0, .outline = false});
+    glow(cv, ellipse(20, 15, 2.4, 4.5));
+  });
+}
+
+// A lapidary's cutting frame leaning against the wall: a board with a row of dop sticks in its holes.
+void specimenCase(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 80, [&] {
+    contactShadow(cv, 30, 79, 28, 3);
+    castShadow(cv, 2.5, 1.5, 3, .45, [&] {
+      wood(cv, roundRect({4, 30, 52, 50}, 2), {4, 30, 52, 50}, kOak, Grain::Across, 1);
+      shade(cv, roundRect({8, 36, 44, 16}, 1), darken(kOak, .25), {.bevel = -.8});
+      shade(cv, roundRect({8, 56, 44, 18}, 1), darken(kOak, .25), {.bevel = -.8});
+      glass(cv, roundRect({0, 0, 60, 30}, 3), Color::hex(0xd8ecea), [&] {
+        // A geode sawn in half stands in the case: a ring of amethyst round a hollow.
+        shade(cv, ellipse(30, 18, 16, 10), Color::hex(0x8a7a70), {.bevel = .6});
+        shade(cv, ellipse(30, 18, 11, 6.5), Color::hex(0x8a5ab0), {.bevel = -.6});
+        cv.fill(ellipse(30, 18, 5, 3), Color::hex(0x3a2a4a));
+      });
+    });
+  });
+}
+
+void wall0(Canvas& cv) {
+  rubblePatch(cv);
+  lampSwitch(cv);
+  hangingLamp(cv, false);
+  for (int k = 0; k < 2; k++) {
+    const Point at{kRosetteAt[k].x, kRosetteAt[k].y};
+    rosettePlate(cv, at, kRosetteRadius);
+    pointer(cv, at, kRosetteRadius * .8, kKnobLock.code[k]);
+  }
+  oilLampShelf(cv, {382, 96, 40, 44});
+  specimenCase(cv, {356, 160, 60, 80});
+  lensStand(cv);
+  // The stones of the floor before the wall: a wooden tray of rough pebbles pushed into the corner, low.
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    wood(cv, roundRect({70, 262, 56, 16}, 2), {70, 262, 56, 16}, kDarkOak, Grain::Across, .8);
+  });
+  // Rough pebbles heaped in it anyhow, of every size, none in a row.
+  Rng rng(15);
+  for (int i = 0; i < 16; i++) {
+    const double x = rng.uniform(76, 120), y = 264 - rng.uniform(0, 6) * (1 - std::abs(x - 98) / 26);
+    shade(cv, ellipse(x, y, rng.uniform(2, 5), rng.uniform(1.6, 3.2)),
+          mix(kRubble, Color::hex(0x8a6a5a), rng.uniform(0, 1)), {.bevel = .5});
+  }
+}
+
+// ---- wall 1: the workbench with its cupboard of two knobs, the wheel, the tool board and the bench lamp ----
+
+void toolBoard(Canvas& cv, Rect r) {
+  cv.fit(r, 120, 50, [&] {
+    castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect({0, 0, 120, 50}, 2), {0, 0, 120, 50}, kOak, Grain::Across, 1); });
+    // Tongs, a file, a mallet and a pair of dividers, each unlike the others.
+    metal(cv, svgPath("M12 8 L16 8 L14 40 Z"), kSteel, .4);
+    metal(cv, svgPath("M18 8 L22 8 L16 40 Z"), kSteel, .4);
+    metal(cv, roundRect({38, 6, 5, 30}, 1), Color::hex(0x8a9aa4), .4);
+    wood(cv, roundRect({37, 34, 7, 10}, 2), {37, 34, 7, 10}, kDarkOak, Grain::Along, .4);
+    wood(cv, roundRect({60, 10, 4, 32}, 2), {60, 10, 4, 32}, Color::hex(0xc8a070), Grain::Along, .4);
+    wood(cv, roundRect({54, 4, 16, 10}, 3), {54, 4, 16, 10}, Color::hex(0xa87a50), Grain::Across, .5);
+    metal(cv, svgPath("M92 6 L96 6 L106 42 L103 42 L94 12 L85 42 L82 42Z"), kBrass, .4);
+    for (double x : {14.0, 40.0, 62.0, 94.0}) stud(cv, x, 5, 1.2, kIron);
+  });
+}
+
+// The articulated bench lamp, lit: the key light of the bench wall.
+void benchLamp(Canvas& cv, Rect r, bool lit) {
+  cv.fit(r, 50, 60, [&] {
+    castShadow(cv, 2, 2, 2, .4, [&] {
+      metal(cv, ellipse(40, 58, 9, 2.4), Color::hex(0x3a4a3e), .5);
+      tube(cv, svgPath("M40 57 L34 28 L14 14"), Color::hex(0x3a4a3e), 2.2);
+      metal(cv, ellipse(34, 28, 2.2), kBrass, .4);
+      shade(cv, svgPath("M4 8 L20 4 L24 20 L6 24Z"), Color::hex(0x3e6a4a), {.bevel = .8, .gloss = .4});
+    });
+    if (lit) {
+      shade(cv, ellipse(14, 22, 6, 3), Color::hex(0xfff4d8), {.bevel = 0, .outline = false});
+      glow(cv, ellipse(14, 22, 6, 3));
+    }
+  });
+}
+
+void wall1(Canvas& cv) {
+  toolBoard(cv, {250, 78, 120, 50});
+  // The bench: an oak top on a carcass of drawers left and right, the cupboard of knobs in the middle.
+  contactShadow(cv, 240, 241, 180, 4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    wood(cv, roundRect({64, 190, 352, 50}, 1), {64, 190, 352, 50}, kOak, Grain::Along, 1);
+    for (Rect d : {Rect{74, 198, 118, 18}, Rect{74, 219, 118, 18}, Rect{308, 198, 98, 39}})
+      wood(cv, roundRect(d, 1), d, lighten(kOak, .05), Grain::Across, .8);
+    wood(cv, roundRect({56, 178, 368, 13}, 2), {56, 178, 368, 13}, lighten(kOak, .1), Grain::Across, 1.2);
+  });
+  for (double x : {133.0, 357.0}) metal(cv, roundRect({x - 7, 205, 14, 4}, 2), kBrass, .4);
+  metal(cv, roundRect({126, 226, 14, 4}, 2), kBrass, .4);
+  fitCentered(cv, kPanelNear, kPanelPaint, [&] { knobPanel(cv, false); });
+  grindingWheel(cv, {82, 126, 86, 54});
+  benchLamp(cv, {330, 120, 50, 60}, true);
+  // A jar of water with a brush, and a cloth thrown over the bench's end.
+  glass(cv, roundRect({184, 160, 14, 18}, 3), Color::hex(0xc8e4e8));
+  cv.stroke(segment(192, 162, 196, 146), Color::hex(0x9a6a3a), 1.2);
+  fabric(cv, svgPath("M396 176 C404 174 414 176 420 178 L422 214 C414 218 404 214 398 210Z"), Color::hex(0xb88a5a), 1);
+  // A three-legged stool before the bench, near the viewer.
+  castShadow(cv, 3, 2, 3, .45, [&] {
+    for (double dx : {-16.0, 16.0}) wood(cv, polygon({{380 + dx * .4, 262}, {384 + dx * .4, 262}, {384 + dx, 312}, {380 + dx, 312}}), {370, 262, 30, 50}, kDarkOak, Grain::Along, .5);
+    wood(cv, ellipse(382, 262, 26, 7), {356, 255, 52, 14}, kOak, Grain::Across, 1);
+  });
+}
+
+// ---- wall 2: the window, its seat and the slider cabinet ----
+
+void wall2(Canvas& cv) {
+  const Rect win{150, 70, 140, 104};
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(win.inset(-8), 2), Color::hex(0xd8ccb0), {.bevel = 1.4}); });
+  cv.clip(roundRect(win), [&] { outdoors(cv, win, Color::hex(0x5a8a4a)); });
+  for (double x : {win.x + win.w / 3, win.x + 2 * win.w / 3})
+    shade(cv, roundRect({x - 2, win.y, 4, win.h}), Color::hex(0xe8dcc0), {.bevel = .6});
+  shade(cv, roundRect({win.x, win.y + win.h / 2 - 2, win.w, 4}), Color::hex(0xe8dcc0), {.bevel = .6});
+  innerShadow(cv, roundRect(win), 2, 3, .4);
+  shade(cv, roundRect({win.x - 12, win.bottom() + 4, win.w + 24, 6}, 1), Color::hex(0xd8ccb0), {.bevel = 1});
+  // Linen curtains tied back on either side, and a sawn geode left on the sill to catch the light.
+  const Color linen = Color::hex(0xd8c49a);
+  auto curtain = [&] {
+    const double x = win.x - 16;
+    castShadow(cv, 2, 3, 4, .4, [&] {
+      fabric(cv, svgPath("M" + std::to_string(x) + " 62 L" + std::to_string(x + 26) + " 62 C" + std::to_string(x + 22) +
+                         " 100 " + std::to_string(x + 8) + " 120 " + std::to_string(x + 14) + " 136 C" +
+                         std::to_string(x + 18) + " 150 " + std::to_string(x + 14) + " 170 " + std::to_string(x + 12) +
+                         " 186 L" + std::to_string(x - 4) + " 186 C" + std::to_string(x - 2) + " 150 " +
+                         std::to_string(x - 4) + " 100 " + std::to_string(x) + " 62Z"),
+             linen, 1.4);
+    });
+    fabric(cv, roundRect({x + 4, 132, 14, 5}, 2.5), Color::hex(0x9a4a36), .8);
+  };
+  curtain();
+  cv.mirror(win.x + win.w / 2, curtain);
+  wood(cv, roundRect({win.x - 22, 60, win.w + 44, 4}, 2), {win.x - 22, 60, win.w + 44, 4}, kDarkOak, Grain::Across, .6);
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    shade(cv, ellipse(win.right() - 20, win.bottom() + 1, 9, 6), Color::hex(0x8a7a70), {.bevel = .8});
+    shade(cv, ellipse(win.right() - 20, win.bottom() + 1, 6, 3.6), Color::hex(0x8a5ab0), {.bevel = -.6, .gloss = .5});
+  });
+  // The window seat, a long oak chest under the sill: the phone lies on its lid.
+  contactShadow(cv, 220, 252, 86, 4);
+  castShadow(cv, 2, 2, 4, .45, [&] {
+    wood(cv, roundRect({138, 228, 164, 24}, 1), {138, 228, 164, 24}, kDarkOak, Grain::Across, 1);
+    wood(cv, roundRect({134, 222, 172, 7}, 2), {134, 222, 172, 7}, kOak, Grain::Across, 1);
+  });
+  fabric(cv, roundRect({240, 214, 58, 9}, 4), Color::hex(0x9a4a36), 1.2);  // a cushion at the seat's end
+  fitCentered(cv, kCabinetNear, kCabinetPaint, [&] { sliderCabinet(cv, false); });
+  // A stoneware water jar by the wall's left end, and a fern in a crock on the floor by the seat.
+  castShadow(cv, 2.5, 2, 3, .45, [&] {
+    shade(cv, svgPath("M78 240 C64 236 62 206 72 192 L70 184 L98 184 L96 192 C106 206 104 236 90 240Z"),
+          Color::hex(0xb89a70), {.bevel = 1.2, .gloss = .3});
+    shade(cv, ellipse(84, 184, 14, 3), darken(Color::hex(0xb89a70), .3), {.bevel = .4});
+  });
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    shade(cv, svgPath("M332 246 L366 246 L362 276 L336 276Z"), Color::hex(0xa86a48), {.bevel = 1});
+  });
+  Rng rng(215);
+  for (int i = 0; i < 9; i++) {
+    const double a = -2.4 + i * .6;
+    cv.at(349, 246, a * 28, 1, [&] { shade(cv, leaf(36 + rng.uniform(-4, 4), 7), kLeaf, {.bevel = .5}); });
+  }
+}
+
+// ---- wall 3: the narrow plank door with its five sockets, a coat peg and a sconce ----
+
+void wall3(Canvas& cv) {
+  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(kDoorPaint.inset(-7), 1), kDoorPaint.inset(-7), kDarkOak, Grain::Along, 1.2); });
+  fitCentered(cv, kDoorNear, kDoorPaint, [&] { plankDoor(cv); });
+  // The sconce beside the door, its candle lit: the wall's key light.
+  castShadow(cv, 1.5, 2, 2, .4, [&] {
+    brass(cv, roundRect({286, 112, 10, 22}, 3), .6);
+    brass(cv, svgPath("M291 128 L291 136 L300 136 L300 132 L294 132 L294 128Z"), .4);
+    shade(cv, roundRect({294, 118, 6, 14}, 1), Color::hex(0xf0e6d0), {.bevel = .4});
+  });
+  shade(cv, ellipse(297, 114, 2, 3.6), Color::hex(0xffe9a8), {.bevel = 0, .outline = false});
+  glow(cv, ellipse(297, 114, 2, 3.6));
+  // A leather apron on a peg left of the door, and a stack of two crates of rough stone in the corner.
+  stud(cv, 150, 108, 2.2, kDarkOak);
+  fabric(cv, svgPath("M144 110 L156 110 L160 126 C166 130 168 134 168 140 L170 186 C158 190 142 190 130 186 L132 140 C132 134 134 130 140 126Z"),
+         Color::hex(0x7a4a2e), 1.4);
+  castShadow(cv, 3, 2, 4, .45, [&] {
+    wood(cv, roundRect({330, 196, 74, 44}, 1), {330, 196, 74, 44}, kOak, Grain::Across, 1);
+    wood(cv, roundRect({340, 160, 56, 36}, 1), {340, 160, 56, 36}, lighten(kOak, .08), Grain::Across, 1);
+  });
+  for (double y : {206.0, 222.0}) cv.stroke(segment(332, y, 402, y), darken(kOak, .35).alpha(.6), .8);
+  // A leather roll of the lapidary's chisels on the upper crate, its strap undone.
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    fabric(cv, roundRect({348, 150, 40, 11}, 5), Color::hex(0x6a4030), 1);
+    for (double x : {356.0, 364.0, 372.0, 380.0}) cv.stroke(segment(x, 151, x, 160), Color::hex(0x4a2a20, .6), .6);
+  });
+  tube(cv, svgPath("M388 156 C396 158 398 166 392 172"), Color::hex(0x8a5a3a), 1.4);
+  // A broom leaning in the near right corner.
+  castShadow(cv, 2, 1, 2, .4, [&] {
+    wood(cv, polygon({{420, 110}, {423, 110}, {412, 270}, {409, 270}}), {409, 110, 14, 160}, Color::hex(0xc89a6a), Grain::Along, .4);
+    shade(cv, svgPath("M398 266 L424 266 L430 300 L392 300Z"), Color::hex(0xc8a458), {.bevel = .8});
+  });
+}
+
+void wallSceneOwn(Canvas& cv, int wall) {
+  void (*const walls[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  workshopShell(cv);
+  // A rag rug of the workshop's offcuts on the stones, each wall its own stretch of it.
+  const double rug[4][2] = {{120, 250}, {180, 320}, {150, 300}, {170, 300}};
+  ragRug(cv, rug[wall][0], rug[wall][1], .25, .85,
+         {Color::hex(0x8a4a36), Color::hex(0x3e6a6a), Color::hex(0xc89a5a), Color::hex(0x6a5a4a)});
+  walls[wall](cv);
+  // The tie beam of the roof, near the viewer, framing the wall's top; wall 0 keeps its rubble patch clear of it.
+  if (wall != 0) foreground(cv, T, Foreground::Beam, wall == 2 ? Side::Left : Side::Right);
+}
+
+// What a close-up sees past a wall's ends: the same limewash, brick and stones running on.
+void beyondTheWalls(Canvas& cv) {
+  cv.fill(roundRect({-480, -200, 1440, 720}), darken(kDarkOak, .2));
+  layFloor(cv, T, workshopFloor(), -480, 960);
+  workshopFace(cv, {-480, 43, 1440, 197});
+}
+
+const KeyLight kKeys[] = {{KeySource::Lamp, {402, 120}, 1.4},
+                          {KeySource::Lamp, {344, 150}, 1.5},
+                          {KeySource::Window, {220, 122}, 1.35},
+                          {KeySource::Lamp, {297, 116}, 1.4}};
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  wallSceneOwn(cv, wall);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  // The workshop falls off into shade away from the wall's key light, so that its pool reads by contrast.
+  const Point key{kKeys[wall].at.x, kKeys[wall].at.y};
+  cv.fill(roundRect({-40, -20, 560, 360}),
+          Paint::radial({key.x, key.y + 40}, 380, {{0, kPlum.alpha(0)}, {.35, kPlum.alpha(0)}, {1, kPlum.alpha(.3)}}));
+  ambient(cv, darken(T.ambient, .07));
+  keyLight(cv, kKeys[wall]);
+  haze(cv, ellipse(key.x, key.y, 20, 18), Color::hex(0xffe0a0, wall == 2 ? .2 : .5), 7);
+  haze(cv, ellipse(key.x, key.y + 10, 60, 54), Color::hex(0xffb868, wall == 2 ? .08 : .2), 18);
+  const std::vector<LightPool> pools[] = {
+      // The oil lamp's pool on the limewash; lesser lifts on the stand, the switch and the rubble patch.
+      {{402, 130, 70, 60, .4}, {180, 262, 60, 30, .25}, {300, 90, 40, 30, .2}, {78, 96, 56, 44, .2}},
+      {{344, 186, 100, 40, .45}, {250, 216, 70, 40, .3}, {120, 160, 60, 40, .2}},
+      {{220, 240, 90, 26, .45}, {368, 90, 40, 40, .25}, {94, 190, 50, 50, .15}},
+      {{297, 130, 60, 70, .45}, {227, 180, 40, 70, .25}, {366, 220, 60, 40, .15}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  if (wall == 2) {
+    lightPatch(cv, polygon({{150, 246}, {290, 246}, {330, 310}, {120, 310}}), Color::hex(0xfff0d0), .6, 10);
+    lightPool(cv, 220, 122, 80, 60, Color::hex(0xf0f4ff), .2);
+  }
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42, .beyond = beyondTheWalls};
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "cabinet", "door", "stone", "knob panel"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"lens", "tissue", "phone", "stone"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  std::vector<std::vector<Hotspot>> spots = tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames});
+  spots[0].insert(spots[0].end(),
+                  {{"lens stand", kHolderOnWall}, {"switch", kSwitchOnWall}, {"niche (lit)", kNicheOnWall}});
+  return roomWallPictures(kRoom, spots);
+}
+
+}  // namespace room15
+}  // namespace art

@@ -1,0 +1,584 @@
+// Room 18, the orangery. Solution: the phone on the floor (wall 0) shows two bars, four segments over five, for the
+// drawer chest's two bars (wall 2); the bottle on the chest wears the cabinet's orange blossom over 82 (wall 3); the
+// lantern on the sill (wall 0), lit, shows a leaf and a drop for the wall panel above it. The garden door (wall 3)
+// takes a yellow star of five points, an orange one of six and a green one of four.
+#include "rooms/room18/room18.h"
+
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/word_lock.h"
+#include "rooms/shells/shell_parts.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room18Pictures() {
+  return roomPictures({room18::wallPictures, room18::closeUpPictures, room18::itemPictures});
+}
+
+namespace room18 {
+
+using namespace level18;
+using namespace palette;
+
+namespace {
+
+Near nearOf(int wall, Rect design, Rect spot) {
+  return {wall, design, fitted(design, spot)};
+}
+
+constexpr Color kOak = Color::hex(0x8a5a34);
+constexpr Color kIron = Color::hex(0x3a3a3c);
+
+// A star's outline as a shape: its points start straight up.
+Shape starShape(Point c, double r, int points) {
+  return star(c.x, c.y, r, r * (points == 4 ? .42 : points == 6 ? .58 : .48), points);
+}
+
+}  // namespace
+
+Color starColor(int item) {
+  switch (item) {
+    case kYellowStar:
+      return Color::hex(0xf2c640);
+    case kOrangeStar:
+      return Color::hex(0xe8782a);
+    default:
+      return Color::hex(0x62a84a);
+  }
+}
+
+Near lanternNear() {
+  return nearOf(0, {216, 72, 140, 150}, {160, 140, 40, 43});
+}
+Near panelNear() {
+  return nearOf(0, {150, 80, 264, 192}, {214, 71, 150, 109});
+}
+Near cabinetNear() {
+  return nearOf(3, {110, 40, 280, 455}, {101, 168, 42, 72});
+}
+Near chestNear() {
+  return nearOf(2, {150, 40, 220, 252}, {350, 203, 76, 87});
+}
+Near doorNear() {
+  return nearOf(3, {120, 30, 250, 670}, {142, 74, 62, 166});
+}
+
+void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&)) {
+  fitCentered(cv, n.near, n.onWall, [&] { prop(cv); });
+}
+
+Emblem symbolOf(int value) {
+  switch (value) {
+    case level18::kLeaf:
+      return Emblem::Leaf;
+    case level18::kDrop:
+      return Emblem::Drop;
+    case level18::kSun:
+      return Emblem::Sun;
+    default:
+      return Emblem::Moon;
+  }
+}
+
+void blossom(Canvas& cv, double cx, double cy, double r) {
+  for (int i = 0; i < 5; i++) {
+    const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+    cv.at(cx + std::cos(a) * r * .48, cy + std::sin(a) * r * .48, a * 180 / M_PI + 90, 1, [&] {
+      shade(cv, ellipse(0, 0, r * .34, r * .52), kBlossom, {.bevel = .5});
+    });
+  }
+  shade(cv, ellipse(cx, cy, r * .3), Color::hex(0xf08a1c), {.bevel = .6, .gloss = .3});
+  for (int i = 0; i < 5; i++) {
+    const double a = -M_PI / 2 + (i + .5) * 2 * M_PI / 5;
+    cv.fill(ellipse(cx + std::cos(a) * r * .2, cy + std::sin(a) * r * .2, r * .05), Color::hex(0x8a4a10));
+  }
+}
+
+void segmentBar(Canvas& cv, Point at, int lit, double w, double h, double pitch) {
+  for (int j = 0; j < kSegments; j++) {
+    const Rect cell{at.x + j * pitch, at.y, w, h};
+    if (j < lit) {
+      shade(cv, roundRect(cell, w * .2), kSegmentLit, {.bevel = .4, .outline = false});
+      glow(cv, roundRect(cell, w * .2));
+    } else {
+      cv.stroke(roundRect(cell.inset(.5), w * .2), lighten(kSegmentWell, .25), .7);
+    }
+  }
+}
+
+namespace {
+// What each star carries in its middle, and its socket with it, so that the three tell apart in grey as well as by
+// their points: the yellow one a round boss, the orange one spokes to its six points, the green one a star turned
+// between its four.
+void starMark(Canvas& cv, Point c, double r, int points, Color ink, double width) {
+  if (points == 5) {
+    cv.stroke(ellipse(c.x, c.y, r * .34), ink, width);
+    cv.fill(ellipse(c.x, c.y, r * .12), ink);
+  } else if (points == 6) {
+    for (int i = 0; i < 6; i++) {
+      const double a = -M_PI / 2 + i * M_PI / 3;
+      cv.stroke(segment(c.x, c.y, c.x + std::cos(a) * r * .72, c.y + std::sin(a) * r * .72), ink, width);
+    }
+  } else {
+    cv.at(c.x, c.y, 45, 1, [&] { cv.fill(star(0, 0, r * .62, r * .2, 4), ink); });
+  }
+}
+}  // namespace
+
+void starBody(Canvas& cv, Point c, double r, int points, Color color) {
+  castShadow(cv, r * .04, r * .08, r * .06, .45, [&] {
+    shade(cv, starShape(c, r, points), color, {.bevel = r * .08, .gloss = .55});
+  });
+  starMark(cv, c, r, points, darken(color, .55), r * .12);
+}
+
+void starSocket(Canvas& cv, Point c, double r, int points, Color ring) {
+  const Shape outer = starShape(c, r * 1.14, points);
+  shade(cv, outer, ring, {.bevel = r * .06, .gloss = .3});
+  const Shape hollow = starShape(c, r, points);
+  cv.fill(hollow, darken(ring, .62));
+  innerShadow(cv, hollow, r * .1, r * .12, .7);
+  starMark(cv, c, r, points, lighten(ring, .2).alpha(.85), r * .08);
+}
+
+// ---- the lantern on the sill: a brass lantern whose front pane is a pierced screen ----
+
+namespace {
+constexpr Rect kPane{270, 92, 72, 64};
+Rect symbolBox(int k) {
+  return {kPane.x + 6 + k * 34.0, kPane.y + 18, 28, 28};
+}
+}  // namespace
+
+// Drawn a little left of and below its design so that its pane's symbols stand where the lit close-up marks them.
+constexpr Point kLanternShift{-20, 36};
+
+namespace {
+void lanternAt(Canvas& cv, bool lit) {
+  castShadow(cv, 3, 5, 5, .45, [&] {
+    tube(cv, ellipse(306, 46, 9, 8), kBrass, 3);
+    brass(cv, polygon({{268, 86}, {344, 86}, {322, 58}, {290, 58}}), 1.6);
+    brass(cv, roundRect({300, 50, 12, 10}, 3), 1);
+    brass(cv, roundRect({258, 160, 96, 12}, 3), 1.6);
+    for (double x : {262.0, 344.0}) brass(cv, roundRect({x, 84, 6, 78}, 2), 1);
+    for (double x : {262.0, 338.0}) brass(cv, roundRect({x, 170, 12, 8}, 2), .8);
+  });
+  // The pane: a brass screen pierced with the two symbols over smoked glass. Dark, the screen shows no more than
+  // its pierced rim; lit from within, the screen goes dark against the flame and the symbols burn through it.
+  const Shape pane = roundRect(kPane, 3);
+  brushedBrass(cv, pane, -1);
+  for (double x = kPane.x + 5; x < kPane.right() - 3; x += 6) {
+    cv.fill(ellipse(x, kPane.y + 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
+    cv.fill(ellipse(x, kPane.bottom() - 5, 1.1), Color::hex(lit ? 0xfff0b0 : 0x4a3418));
+  }
+  if (lit) {
+    cv.fill(pane, Color::hex(0x2a1606, .82));
+    for (int k = 0; k < 2; k++) {
+      const Rect box = symbolBox(k);
+      haze(cv, ellipse(box.centerX(), box.centerY(), 22, 22), Color::hex(0xffd070, .6), 6);
+      silhouette(cv, Color::hex(0xffe070), [&] { emblem(cv, symbolOf(kWallLock.code[k]), box); });
+      glow(cv, ellipse(box.centerX(), box.centerY(), 10));
+    }
+  }
+  cv.stroke(pane, darken(kBrass, .45), 1.4);
+  if (lit) {
+    haze(cv, ellipse(306, 118, 80, 70), Color::hex(0xffc860, .2), 18);
+    lightPatch(cv, ellipse(306, 182, 90, 14), Color::hex(0xffd080), .9, 10);
+  }
+}
+
+}  // namespace
+
+void lantern(Canvas& cv, bool lit) {
+  cv.at(kLanternShift.x, kLanternShift.y, 0, 1, [&] { lanternAt(cv, lit); });
+}
+
+namespace {
+// Brass corner plates on a painted front: an L of brass at each corner of r, a stud in each.
+void cornerPlates(Canvas& cv, Rect r, double size) {
+  for (int cx = 0; cx < 2; cx++)
+    for (int cy = 0; cy < 2; cy++) {
+      const double x = cx ? r.right() - size : r.x, y = cy ? r.bottom() - size : r.y;
+      const double bx = cx ? r.right() - size * .34 : r.x, by = cy ? r.bottom() - size * .34 : r.y;
+      brass(cv, roundRect({x, by, size, size * .34}, 1.5), .8);
+      brass(cv, roundRect({bx, y, size * .34, size}, 1.5), .8);
+      stud(cv, bx + size * .17, by + size * .17, size * .09, darken(kBrass, .3));
+    }
+}
+}  // namespace
+
+// ---- the wall panel: a sage cupboard door hung on the glazing, two button wells and a small lantern carved on top ----
+
+void wallPanel(Canvas& cv) {
+  castShadow(cv, 4, 6, 7, .5, [&] {
+    wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, kSage, Grain::Along, 2.4);
+  });
+  wood(cv, roundRect({140, 74, 284, 12}, 3), {140, 74, 284, 12}, darken(kSage, .1), Grain::Across, 1.4);
+  cv.stroke(roundRect({164, 94, 236, 164}, 4), darken(kSage, .3), 2);
+  cv.stroke(roundRect({166, 96, 232, 160}, 4), lighten(kSage, .25).alpha(.6), 1);
+  for (const room::Point& at : kWallButtonAt) {
+    const Point c{at.x + kWallButtonSize / 2, at.y + kWallButtonSize / 2};
+    brass(cv, ellipse(c.x, c.y, 34), 1.4);
+    cv.fill(ellipse(c.x, c.y, 29), darken(kSage, .6));
+    innerShadow(cv, ellipse(c.x, c.y, 29), 3, 4, .7);
+  }
+  // The small lantern carved over the wells: the lantern on the sill answers the panel.
+  const Color cut = darken(kSage, .42);
+  cv.stroke(polygon({{296, 122}, {322, 122}, {316, 112}, {302, 112}}), cut, 1.6);
+  cv.stroke(roundRect({298, 122, 22, 24}, 2), cut, 1.6);
+  cv.stroke(ellipse(309, 108, 3.4), cut, 1.4);
+  for (double a : {-30.0, -60.0, -120.0, -150.0, 0.0, 180.0}) {
+    const double r = a * M_PI / 180;
+    cv.stroke(segment(309 + std::cos(r) * 19, 134 + std::sin(r) * 19, 309 + std::cos(r) * 25, 134 + std::sin(r) * 25),
+              cut, 1.2);
+  }
+  cornerPlates(cv, {152, 88, 260, 182}, 22);
+  for (double y : {104.0, 236.0}) metal(cv, roundRect({144, y, 12, 22}, 2), kIron, .8);
+  brass(cv, roundRect({402, 168, 8, 22}, 2), .8);
+}
+
+void wallPanelOpen(Canvas& cv) {
+  // The door swung out to the left, seen edge on; the niche behind it.
+  const Rect niche{162, 92, 240, 168};
+  shade(cv, roundRect({150, 80, 264, 192}, 6), kSage, {.bevel = 2.4});
+  wood(cv, roundRect(niche, 3), niche, darken(kOak, .35), Grain::Across, -1.5);
+  innerShadow(cv, roundRect(niche, 3), 8, 10, .75);
+  wood(cv, roundRect({162, 246, 240, 14}, 1), {162, 246, 240, 14}, darken(kOak, .1), Grain::Across, 1);
+  castShadow(cv, 6, 4, 8, .5, [&] {
+    shade(cv, polygon({{150, 80}, {118, 64}, {118, 292}, {150, 272}}), darken(kSage, .12), {.bevel = 1.6});
+  });
+}
+
+// ---- the cabinet by the door: a tall sage cabinet, the blossom over its two wheel windows ----
+
+void cabinet(Canvas& cv) {
+  castShadow(cv, 5, 6, 8, .5, [&] {
+    wood(cv, roundRect({114, 62, 272, 433}, 4), {114, 62, 272, 433}, kSage, Grain::Along, 2.4);
+    wood(cv, roundRect({104, 40, 292, 24}, 3), {104, 40, 292, 24}, kOak, Grain::Across, 2);
+  });
+  shade(cv, ellipse(237, 96, 30, 24), lighten(kSage, .12), {.bevel = -1.4});
+  blossom(cv, 237, 96, 21);
+  shade(cv, roundRect({140, 124, 194, 70}, 6), darken(kSage, .3), {.bevel = -1.6});
+  for (const room::Point& at : {kLeftDigitAt, kRightDigitAt}) {
+    const Rect w{at.x, at.y, kDigitW, kDigitH};
+    brass(cv, roundRect(w.inset(-5), 5), 1.2);
+    cv.fill(roundRect(w, 3), Color::hex(0x1e1a16));
+    innerShadow(cv, roundRect(w, 3), 3, 4, .8);
+  }
+  shade(cv, roundRect({132, 214, 236, 270}, 4), kSage, {.bevel = 1.6});
+  cv.stroke(roundRect({146, 228, 208, 242}, 3), darken(kSage, .3), 1.6);
+  brass(cv, ellipse(340, 300, 7), 1.2);
+}
+
+void cabinetOpen(Canvas& cv) {
+  shade(cv, roundRect({114, 62, 272, 433}, 4), kSage, {.bevel = 2.4});
+  wood(cv, roundRect({104, 40, 292, 24}, 3), {104, 40, 292, 24}, kOak, Grain::Across, 2);
+  const Rect inside{150, 74, 224, 421};
+  wood(cv, roundRect(inside, 2), inside, darken(kOak, .4), Grain::Along, -1.5);
+  innerShadow(cv, roundRect(inside, 2), 10, 12, .7);
+  for (double y : {134.0, 262.0}) {
+    wood(cv, roundRect({150, y, 224, 9}, 1), {150, y, 224, 9}, darken(kOak, .05), Grain::Across, 1);
+    shadeBelow(cv, {150, y + 9, 224, 12}, .45);
+  }
+  // A few pots and a ball of twine on the shelves, none of them a clue.
+  for (double x : {176.0, 214.0}) shade(cv, polygon({{x + 4, 262}, {x + 20, 262}, {x + 24, 234}, {x, 234}}),
+                                        kOrangeryTheme.floor, {.bevel = 1});
+  contactShadow(cv, 200, 134, 12, 2.4);
+  shade(cv, ellipse(200, 124, 10), Color::hex(0xc8b486), {.bevel = .8});
+  castShadow(cv, 6, 4, 8, .5, [&] {
+    shade(cv, polygon({{114, 62}, {80, 46}, {80, 320}, {114, 320}}), darken(kSage, .12), {.bevel = 1.6});
+  });
+}
+
+// ---- the drawer chest: a low sage chest whose drawer carries two buttons and their bars ----
+
+namespace {
+constexpr Rect kDrawerFront{182, 62, 156, 222};
+void chestCarcass(Canvas& cv) {
+  castShadow(cv, 5, 6, 8, .5, [&] {
+    wood(cv, roundRect({152, 52, 216, 240}, 3), {152, 52, 216, 240}, darken(kSage, .08), Grain::Along, 2);
+    wood(cv, roundRect({144, 40, 232, 14}, 3), {144, 40, 232, 14}, kOak, Grain::Across, 1.6);
+  });
+}
+}  // namespace
+
+void drawerChest(Canvas& cv) {
+  chestCarcass(cv);
+  wood(cv, roundRect(kDrawerFront, 3), kDrawerFront, kSage, Grain::Across, 1.8);
+  cv.stroke(roundRect(kDrawerFront.inset(8), 3), darken(kSage, .28), 1.4);
+  cornerPlates(cv, kDrawerFront.inset(2), 18);
+  for (int b = 0; b < 2; b++) {
+    const room::Rect& s = kDrawerLock.wheels[b];
+    const Point c{(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
+    brass(cv, ellipse(c.x, c.y, 17), 1.2);
+    shade(cv, ellipse(c.x, c.y, 11), lighten(kBrass, .1), {.bevel = 1.4, .gloss = .6});
+    const room::Point bar = b == 0 ? kUpperBarAt : kLowerBarAt;
+    const Rect well{bar.x - 3, bar.y - 3, kSegmentPitch * kSegments + 4, kSegmentH + 6};
+    shade(cv, roundRect(well, 4), kSegmentWell, {.bevel = -1.2});
+    segmentBar(cv, {bar.x, bar.y}, 0, kSegmentW, kSegmentH, kSegmentPitch);
+  }
+  brass(cv, svgPath("M236 232 Q260 252 284 232 L284 238 Q260 258 236 238 Z"), 1);
+  for (double x : {236.0, 284.0}) stud(cv, x, 234, 3);
+}
+
+void drawerChestOpen(Canvas& cv) {
+  chestCarcass(cv);
+  cv.fill(roundRect({182, 62, 156, 30}, 2), darken(kOak, .6));
+  // The drawer pulled out towards the viewer: its box seen from above, a bed of straw inside, its front below.
+  const Shape box = polygon({{178, 92}, {342, 92}, {360, 214}, {160, 214}});
+  wood(cv, box, {160, 92, 200, 122}, darken(kOak, .2), Grain::Across, 1);
+  const Shape bed = polygon({{190, 100}, {330, 100}, {344, 204}, {176, 204}});
+  shade(cv, bed, Color::hex(0xc8a85a), {.bevel = -1.2}, [&] {
+    Rng rng(1818);
+    for (int i = 0; i < 140; i++) {
+      const double x = rng.uniform(180, 340), y = rng.uniform(102, 202), a = rng.uniform(0, M_PI);
+      cv.stroke(segment(x, y, x + std::cos(a) * 9, y + std::sin(a) * 3), Color::hex(0x8a6a2a, .5), .7);
+    }
+  });
+  innerShadow(cv, bed, 5, 6, .55);
+  shade(cv, roundRect({160, 212, 200, 80}, 3), kSage, {.bevel = 1.8});
+  cv.stroke(roundRect({168, 220, 184, 64}, 3), darken(kSage, .28), 1.4);
+  brass(cv, svgPath("M236 256 Q260 276 284 256 L284 262 Q260 282 236 262 Z"), 1);
+}
+
+// ---- the garden door: glazed above, a rail of three star sockets, panels below and a ring handle ----
+
+void gardenDoor(Canvas& cv) {
+  constexpr Color kFrame = Color::hex(0xe8e2cc);
+  castShadow(cv, 4, 6, 8, .5, [&] {
+    wood(cv, roundRect({120, 30, 250, 670}, 2), {120, 30, 250, 670}, kFrame, Grain::Along, 2);
+  });
+  const Rect leaf{134, 30, 222, 670};
+  wood(cv, roundRect(leaf, 2), leaf, kSage, Grain::Along, 2);
+  // Glass above the rail of sockets and below it, the garden through both; a kick panel at the foot.
+  for (const Rect& glazed : {Rect{148, 30, 194, 84}, Rect{148, 216, 194, 214}}) {
+    outdoors(cv, glazed, kOrangeryTheme.motif);
+    cv.fill(roundRect(glazed), kOrangeryTheme.wall.alpha(.25));
+    cv.fill(polygon({{glazed.x + 30, glazed.bottom()}, {glazed.x + 60, glazed.bottom()}, {glazed.x + 110, glazed.y},
+                     {glazed.x + 80, glazed.y}}),
+            kCream.alpha(.14));
+    innerShadow(cv, roundRect(glazed), 3, 4, .5);
+    for (double x : {212.0, 278.0})
+      shade(cv, roundRect({x - 2, glazed.y, 4, glazed.h}), kFrame, {.bevel = .6});
+  }
+  shade(cv, roundRect({148, 322, 194, 4}), kFrame, {.bevel = .6});
+  cv.stroke(roundRect({152, 444, 186, 240}, 3), darken(kSage, .3), 1.6);
+  // The rail of sockets, each in its star's colour and number of points.
+  wood(cv, roundRect({140, 122, 210, 86}, 4), {140, 122, 210, 86}, darken(kSage, .08), Grain::Across, 1.8);
+  for (const Socket& s : kSockets) {
+    const Rect r = s.spot;
+    starSocket(cv, r.center(), 21, starPoints(s.item), starColor(s.item));
+    cv.recordMatch("door stars", s.item == kYellowStar ? "yellow" : s.item == kOrangeStar ? "orange" : "green",
+                   "socket", r);
+  }
+  brass(cv, roundRect({203, 218, 24, 46}, 5), 1.2);
+  brass(cv, ellipse(215, 232, 7), 1.2);
+  tube(cv, ellipse(215, 247, 10, 12), darken(kBrass, .1), 2.6);
+}
+
+// ---- the walls ----
+
+namespace {
+
+void shell(Canvas& cv) {
+  conservatoryShell(cv, {.theme = kOrangeryTheme, .floor = {QuietFloor::Terracotta, hashName("room18")}});
+}
+
+// A potting bench of weathered boards, its top at y, with pots and a trowel on it.
+void pottingBench(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    wood(cv, roundRect({r.x, r.y, r.w, 7}, 1.5), r, Color::hex(0x9a7a54), Grain::Across, 1.2);
+    wood(cv, roundRect({r.x + 6, r.y + r.h * .62, r.w - 12, 5}, 1), r, Color::hex(0x8a6a48), Grain::Across, 1);
+    for (double x : {r.x + 6, r.right() - 12}) wood(cv, roundRect({x, r.y + 7, 6, r.h - 7}), r, Color::hex(0x7a5a3c),
+                                                    Grain::Along, 1);
+  });
+  for (double x : {r.x + 10, r.right() - 16}) contactShadow(cv, x + 3, r.bottom(), 8, 2);
+}
+
+void claypot(Canvas& cv, double cx, double base, double w) {
+  contactShadow(cv, cx, base, w * .55, 2.4);
+  shade(cv, polygon({{cx - w / 2, base - w * .9}, {cx + w / 2, base - w * .9}, {cx + w * .38, base}, {cx - w * .38, base}}),
+        kOrangeryTheme.floor, {.bevel = 1});
+  shade(cv, roundRect({cx - w * .56, base - w * 1.02, w * 1.12, w * .18}, 1), lighten(kOrangeryTheme.floor, .08),
+        {.bevel = .6});
+}
+
+// A clay pot of seedlings, a few pairs of leaves on thin stems.
+void seedlings(Canvas& cv, double cx, double base, double w) {
+  claypot(cv, cx, base, w);
+  for (int l = 0; l < 5; l++) {
+    const double x = cx - w * .3 + l * w * .15;
+    tube(cv, segment(x, base - w * .95, x + (l - 2) * .8, base - w * 1.5), Color::hex(0x5a7a3a), .8);
+    for (double a : {-50.0, 50.0})
+      cv.at(x + (l - 2) * .8, base - w * 1.5, a - 90, 1, [&] { veinedLeaf(cv, w * .32, w * .16, palette::kLeaf); });
+  }
+}
+
+// A kentia palm in a big clay pot, its pot's foot at (cx, base), standing near the viewer: arching fronds with
+// leaflets along them, drooping towards their tips.
+void pottedPalm(Canvas& cv, double cx, double base, double w) {
+  const double top = base - w * 1.02;
+  Rng rng(hashName("room18 palm"));
+  for (int i = 0; i < 8; i++) {
+    const double a = (-150 + i * 17.0 + rng.uniform(-5, 5)) * M_PI / 180, len = w * rng.uniform(1.1, 1.5);
+    const Point p0{cx, top}, p1{cx + std::cos(a) * len * .6, top + std::sin(a) * len * .9};
+    const Point p2{cx + std::cos(a) * len, top + std::sin(a) * len * .45 + len * .15};
+    auto at = [&](double t) {
+      return Point{(1 - t) * (1 - t) * p0.x + 2 * t * (1 - t) * p1.x + t * t * p2.x,
+                   (1 - t) * (1 - t) * p0.y + 2 * t * (1 - t) * p1.y + t * t * p2.y};
+    };
+    const Color green = mix(darken(palette::kLeaf, .25), lighten(palette::kLeaf, .1), rng.uniform());
+    for (double t = .18; t < .98; t += .07) {
+      const Point p = at(t), q = at(t + .02);
+      const double dir = std::atan2(q.y - p.y, q.x - p.x) * 180 / M_PI;
+      for (double side : {-1.0, 1.0})
+        cv.at(p.x, p.y, dir + side * 58 + 90, 1, [&] { veinedLeaf(cv, w * .34 * (1.1 - t * .6), w * .06, green); });
+    }
+    tube(cv, svgPath("M" + std::to_string(p0.x) + " " + std::to_string(p0.y) + " Q" + std::to_string(p1.x) + " " +
+                     std::to_string(p1.y) + " " + std::to_string(p2.x) + " " + std::to_string(p2.y)),
+         Color::hex(0x5a6a30), 1);
+  }
+  claypot(cv, cx, base, w);
+}
+
+// A wrought-iron stand of three shelves stepping up to the back, a clay pot of seedlings on each.
+void plantStand(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    for (int i = 0; i < 3; i++) {
+      const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
+      tube(cv, segment(r.x + inset, y, r.right() - inset, y), kIron, 2.4);
+    }
+    for (double x : {r.x + 4, r.right() - 4}) tube(cv, segment(x, r.bottom(), x + (x < r.centerX() ? 20 : -20), r.y + 8),
+                                                   kIron, 2);
+    tube(cv, svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(r.y + 8) + " Q" +
+                     std::to_string(r.centerX()) + " " + std::to_string(r.y - 10) + " " + std::to_string(r.right() - 24) +
+                     " " + std::to_string(r.y + 8)),
+         kIron, 1.6);
+  });
+  for (double x : {r.x + 4, r.right() - 4}) contactShadow(cv, x, r.bottom(), 8, 2);
+  for (int i = 0; i < 3; i++) {
+    const double y = r.y + r.h * (.2 + .3 * i), inset = r.w * .1 * (2 - i);
+    for (double k : {.3, .7}) {
+      const double cx = r.x + inset + (r.w - 2 * inset) * k;
+      claypot(cv, cx, y - 1, 12);
+      for (int l = 0; l < 5; l++) {
+        cv.at(cx - 4 + l * 2, y - 12, -40 + l * 20, 1, [&] { veinedLeaf(cv, 7, 3.2, mix(palette::kLeaf, kOak, l * .05)); });
+      }
+    }
+  }
+}
+
+void wall0(Canvas& cv) {
+  shell(cv);
+  onWall(cv, panelNear(), wallPanel);
+  fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
+  hangingBasket(cv, {70, 70, 60, 66}, palette::kLeaf, 1801);
+  pottedPalm(cv, 96, 300, 46);
+  seedlings(cv, 404, 182, 20);
+  claypot(cv, 120, 182, 14);
+}
+
+void wall1(Canvas& cv) {
+  shell(cv);
+  orangeTree(cv, {90, 82, 120, 190});
+  pottingBench(cv, {262, 178, 150, 62});
+  snakePlant(cv, {276, 120, 36, 58}, Color::hex(0x4a6a8a));
+  bonsai(cv, {330, 146, 52, 32});
+  claypot(cv, 396, 178, 16);
+  wateringCan(cv, {300, 250, 60, 42});
+  hangingBasket(cv, {330, 66, 60, 64}, Color::hex(0x6a9a4a), 1802);
+}
+
+// A gardener's trug of split willow on the floor near the viewer, a trowel and a bunch of cut stems in it.
+void trug(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    const Shape body = svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.y + r.h * .35) + " Q" +
+                               std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + r.h * .25) + " " +
+                               std::to_string(r.right()) + " " + std::to_string(r.y + r.h * .35) + " Z");
+    wood(cv, body, r, Color::hex(0xb08a58), Grain::Across, 1.2);
+    cv.clip(body, [&] {
+      for (double x = r.x + 6; x < r.right(); x += 7)
+        cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x6a4a2a, .35), .8);
+    });
+    tube(cv, svgPath("M" + std::to_string(r.x + r.w * .2) + " " + std::to_string(r.y + r.h * .35) + " Q" +
+                     std::to_string(r.centerX()) + " " + std::to_string(r.y - r.h * .55) + " " +
+                     std::to_string(r.right() - r.w * .2) + " " + std::to_string(r.y + r.h * .35)),
+         Color::hex(0x9a7446), 2.4);
+  });
+  for (int k = 0; k < 4; k++) {
+    const double x = r.x + r.w * (.3 + .1 * k);
+    tube(cv, segment(x, r.y + r.h * .4, x - 8 + k * 4, r.y - r.h * .2), Color::hex(0x5a7a3a), 1);
+    cv.at(x - 8 + k * 4, r.y - r.h * .2, -30 + k * 20, 1, [&] { veinedLeaf(cv, 9, 4, palette::kLeaf); });
+  }
+}
+
+void wall2(Canvas& cv) {
+  shell(cv);
+  trug(cv, {110, 262, 80, 34});
+  plantStand(cv, {84, 150, 120, 90});
+  gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
+  hangingBasket(cv, {236, 66, 60, 64}, Color::hex(0x5a8a44), 1803);
+  onWall(cv, chestNear(), drawerChest);
+}
+
+void wall3(Canvas& cv) {
+  shell(cv);
+  onWall(cv, doorNear(), gardenDoor);
+  onWall(cv, cabinetNear(), cabinet);
+  pottingBench(cv, {262, 180, 140, 60});
+  seedlings(cv, 290, 180, 16);
+  for (int k = 0; k < 3; k++) claypot(cv, 340, 180 - k * 4.0, 15);  // a stack of pots
+  boots(cv, {66, 232, 50, 56}, Color::hex(0x3e5a3a));
+  ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
+}
+
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
+
+// One key light a wall: the afternoon sun through the glass, from where each wall faces it.
+constexpr Point kSun[4] = {{300, 96}, {200, 96}, {260, 100}, {330, 96}};
+
+}  // namespace
+
+void wallScene(Canvas& cv, int wall) {
+  kWallPainters[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, kOrangeryTheme.ambient);
+  keyLight(cv, {KeySource::Window, kSun[wall], .75});
+  const std::vector<LightPool> pools[] = {
+      {{180, 170, 40, 36, .2}, {290, 130, 80, 60, .18}, {330, 232, 50, 24, .18}},
+      {{150, 200, 70, 60, .15}, {336, 200, 70, 40, .15}},
+      {{388, 240, 50, 50, .2}, {140, 180, 70, 70, .12}},
+      {{172, 150, 44, 80, .18}, {122, 204, 30, 40, .2}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  // The sun through the roof's panes lies on the tiles in a long warm patch barred by the glazing.
+  const double x = kSun[wall].x;
+  const Shape patch = polygon({{x - 120, 252}, {x + 40, 252}, {x + 10, 312}, {x - 190, 312}});
+  lightPatch(cv, patch, Color::hex(0xfff0c8), .45, 8);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "cabinet", "door", "drawer", "wall panel", "lantern"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"bottle", "phone", "green star", "orange star", "yellow star"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room18
+}  // namespace art
