@@ -499,9 +499,47 @@ void wall0(Canvas& cv) {
   shell(cv);
   onWall(cv, panelNear(), wallPanel);
   fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
-  climbingVine(cv, {{58, 184}, {62, 142}, {56, 106}, {100, 100}, {140, 106}}, palette::kLeaf, 1801);
   pottedPalm(cv, 96, 300, 46);
   seedlings(cv, 404, 182, 20);
+}
+
+// A slatted garden seat on scrolled iron ends, near the viewer, a striped cushion laid along it; its feet on the
+// bottom of r.
+void gardenSeat(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "garden seat", r);
+  const Color iron = Color::hex(0x2e3a34), slat = Color::hex(0xa8845a);
+  for (double x : {r.x + 8, r.right() - 8}) contactShadow(cv, x, r.bottom(), 12, 2.4);
+  softShape(cv, roundRect({r.x + 6, r.bottom() - 6, r.w - 12, 8}, 4), Color::hex(0x3a2a30, .3), 5);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    // The back's slats, then the seat's, seen a little from above.
+    for (int k = 0; k < 3; k++)
+      wood(cv, roundRect({r.x + 6, r.y + k * 8.0, r.w - 12, 5.5}, 1.5), r, darken(slat, .05 * k), Grain::Across, 1);
+    for (int k = 0; k < 3; k++)
+      wood(cv, roundRect({r.x + 2, r.y + r.h * .5 + k * 4.5, r.w - 4, 4}, 1.2), r, lighten(slat, .06), Grain::Across,
+           1);
+    for (double side : {0.0, 1.0}) {
+      const double x = side ? r.right() - 6 : r.x + 6, s = side ? -1 : 1;
+      tube(cv, segment(x, r.y - 2, x, r.bottom()), iron, 2.6);
+      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y + r.h * .5) + " q" + std::to_string(-s * 8) +
+                       " 2 " + std::to_string(-s * 6) + " 10 q" + std::to_string(s * 2) + " 5 " + std::to_string(s * 6) +
+                       " 2"),
+           iron, 1.6);
+      tube(cv, segment(x, r.y + r.h * .62, x + s * 10, r.bottom()), iron, 2);
+    }
+  });
+  // A long cushion in ticking laid along the seat, sagging a little in the middle.
+  const Shape cushion = svgPath("M" + std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 + 1) + " Q" +
+                                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 + 5) + " " +
+                                std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 + 1) + " L" +
+                                std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 - 7) + " Q" +
+                                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 - 3) + " " +
+                                std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 - 7) + " Z");
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, cushion, Color::hex(0xe8dcc0), {.bevel = 1.6}, [&] {
+      for (double x = r.x + 16; x < r.right() - 30; x += 6)
+        cv.fill(roundRect({x, r.y + r.h * .5 - 8, 2.4, 14}), Color::hex(0x5a7a8a, .45));
+    });
+  });
 }
 
 void wall1(Canvas& cv) {
@@ -512,7 +550,7 @@ void wall1(Canvas& cv) {
   bonsai(cv, {330, 146, 52, 32});
   claypot(cv, 396, 178, 16);
   climbingVine(cv, {{414, 182}, {412, 142}, {404, 106}, {350, 100}, {296, 106}}, Color::hex(0x6a9a4a), 1802);
-  fern(cv, {300, 222, 84, 80});
+  gardenSeat(cv, {300, 226, 110, 66});
 }
 
 // A gardener's trug of split willow on the floor near the viewer, a trowel and a bunch of cut stems in it.
@@ -544,7 +582,6 @@ void wall2(Canvas& cv) {
   trug(cv, {110, 262, 80, 34});
   plantStand(cv, {84, 150, 120, 90});
   gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
-  climbingVine(cv, {{252, 184}, {246, 142}, {252, 106}, {300, 100}, {336, 106}}, Color::hex(0x5a8a44), 1803);
   onWall(cv, chestNear(), drawerChest);
 }
 
@@ -555,7 +592,6 @@ void wall3(Canvas& cv) {
   pottingBench(cv, {262, 180, 140, 60});
   seedlings(cv, 290, 180, 16);
   for (int k = 0; k < 3; k++) claypot(cv, 340, 180 - k * 4.0, 15);  // a stack of pots
-  climbingVine(cv, {{60, 184}, {58, 142}, {64, 106}, {96, 100}, {124, 106}}, Color::hex(0x6a9a4a), 1804);
   boots(cv, {66, 232, 50, 56}, Color::hex(0x3e5a3a));
   ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
