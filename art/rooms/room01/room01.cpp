@@ -1103,9 +1103,9 @@ void dialFace(Canvas& cv, int i, int way) {
 // Where the things in the door-wall cabinets rest: the top of each one's shelf, at the foot of its picture.
 constexpr double kShelfTop = 252;
 
-// What a box's shelf is lined with where its thing rests: bare wood with a worn pale patch, a bed of packing
-// shavings, or a square of oiled cloth.
-enum class Liner { Worn, Shavings, Oilcloth };
+// What a box's shelf is lined with where its thing rests: bare wood with a worn pale patch, a folded cotton
+// dust cloth, or a square of oiled cloth.
+enum class Liner { Worn, Cloth, Oilcloth };
 
 // A board across the inside of a box seen from the front, its top at `y`, running back from the mouth to the back
 // wall; its liner about `padX` marks where a thing rests.
@@ -1126,22 +1126,13 @@ void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX, Liner 
     case Liner::Worn:
       softShape(cv, pad, Color::hex(0xe8c49a).alpha(.35), 6);
       break;
-    case Liner::Shavings: {
-      // A loose bed of packing shavings, pale curls heaped under the thing and thinning out to the sides.
-      softShape(cv, pad, Color::hex(0x4a2c1e).alpha(.35), 5);
-      const Color shaving = Color::hex(0xe6c48e);
-      for (int k = 0; k < 22; ++k) {
-        const double u = std::sin(k * 12.9898) * .5, v = std::fmod(k * .618, 1.0);
-        const double x = padX + u * 64 * (1 - v * .3), yy = y - 3 - v * (depth - 7);
-        const double r = 2.4 + std::fmod(k * .37, 1.0) * 2.2;
-        cv.at(x, yy, k * 47.0, 1, [&] {
-          const Shape curl = svgPath("M" + std::to_string(-r) + " 0 A" + std::to_string(r) + " " +
-                                     std::to_string(r * .6) + " 0 1 1 " + std::to_string(r * .7) + " " +
-                                     std::to_string(r * .4));
-          cv.stroke(curl, darken(shaving, .35).alpha(.6), 1.8);
-          cv.stroke(curl, k % 3 ? shaving : lighten(shaving, .15), 1.1);
-        });
-      }
+    case Liner::Cloth: {
+      // A dust cloth of faded indigo cotton folded under the thing, its fold running back and one corner turned over.
+      const Color cotton = Color::hex(0x56688a);
+      const Shape cloth = polygon({{padX - 40, y - 2}, {padX + 32, y - 1}, {padX + 27, y - depth + 5}, {padX - 33, y - depth + 3}});
+      castShadow(cv, 0, 1.5, 2, .4, [&] { fabric(cv, cloth, cotton, 1); });
+      cv.stroke(segment(padX - 6, y - 1.5, padX - 3, y - depth + 4), darken(cotton, .25).alpha(.7), .9);
+      shade(cv, polygon({{padX + 32, y - 1}, {padX + 18, y - 2}, {padX + 27, y - 9}}), darken(cotton, .15), {.bevel = .4});
       break;
     }
     case Liner::Oilcloth:
@@ -1337,7 +1328,7 @@ std::vector<Picture> closeUpPictures() {
       },
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {140, 134, 232, 150}, 190, Liner::Shavings);
+    openCompartment(cv, {140, 134, 232, 150}, 190, Liner::Cloth);
     // The picked lock on the swung door's face, its plate seen aslant.
     cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));
