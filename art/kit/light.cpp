@@ -195,7 +195,7 @@ std::vector<float> contourInk(const Pixels& px) {
           if (di && dj) d *= .8f;
           step = std::max(step, d);
         }
-      ink[k] = smoothstep(.08f, .22f, step);
+      ink[k] = smoothstep(.07f, .2f, step);
     }
   return ink;
 }
@@ -235,6 +235,9 @@ float saturation(const float* c) {
 }
 
 }  // namespace
+
+// The mean saturation that the step's own lift of colour stops at, measured over the whole picture as it leaves.
+constexpr float kSaturationCeiling = .387f;
 
 void develop(Canvas& cv, Develop options) {
   cairo_surface_t* s = cv.surface();
@@ -289,7 +292,7 @@ void develop(Canvas& cv, Develop options) {
   // shapes.
   std::vector<float> ink = contourInk(px);
   float inkStrength =
-      .6f * static_cast<float>(options.ink) * (.6f + .4f * smoothstep(.35f, 1.f, static_cast<float>(scale)));
+      .75f * static_cast<float>(options.ink) * (.6f + .4f * smoothstep(.35f, 1.f, static_cast<float>(scale)));
   for (size_t k = 0; k < n; k++) {
     float t = ink[k] * inkStrength * (1 - shine[k]);
     for (int c = 0; c < 3; c++) {
@@ -333,6 +336,8 @@ void develop(Canvas& cv, Develop options) {
   reference /= covered;
   // A dim picture is lifted a little: its deeper darks would otherwise pull its middle down.
   reference += .03 * (1 - smoothstep(.38f, .5f, static_cast<float>(reference)));
+  // A bright one is held down a little, so that the lighter ink leaves no wall glaring.
+  if (reference > .48) reference = .48 + .6 * (reference - .48);
   satBefore /= std::max(satWeight, 1e-6);
 
   // Local contrast: a wide unsharp mask so forms stand off their ground, and a narrow one for crisp edges. Both
@@ -424,9 +429,9 @@ void develop(Canvas& cv, Develop options) {
   double satAfter = finished(gamma, [](const float* v) { return saturation(v); });
   float before = static_cast<float>(satBefore);
   float satCap = std::max(before - .03f, std::min(before + .05f, .38f));
-  // Then a tenth more, up to .42 (a picture already above that keeps what it has).
+  // Then a tenth more, short of the look's upper bound (a picture already near it keeps what it has).
   float sat0 = std::min(static_cast<float>(satAfter), satCap);
-  float target = std::min(1.1f * sat0, std::max(sat0, .42f));
+  float target = std::min(1.1f * sat0, std::max(sat0, kSaturationCeiling));
   float chroma = satAfter > 1e-3 ? target / static_cast<float>(satAfter) : 1.f;
 
   for (int j = 0; j < h; j++)
