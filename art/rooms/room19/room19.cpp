@@ -13,7 +13,6 @@
 #include "kit/shading.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
-#include "props/seats.h"
 #include "props/word_lock.h"
 #include "rooms/shells/shells.h"
 
@@ -236,10 +235,17 @@ void chimneypiece(Canvas& cv) {
   }
   haze(cv, ellipse(245, 214, 40, 14), Paint::radial({245, 218}, 40, {{0, Color::hex(0xffa040, .9)},
                                                                     {1, Color::hex(0xff6010, 0)}}), 4);
-  for (double x : {214.0, 236.0, 258.0, 278.0}) {
-    cv.fill(svgPath("M" + n(x - 6) + " 224 Q" + n(x - 4) + " 210 " + n(x + 2) + " 200 Q" + n(x + 4) + " 212 " +
-                    n(x + 7) + " 224 Z"),
-            Color::hex(0xffb040, .85));
+  // Low flames licking up from the coals, each a tongue of gold with a hot white heart.
+  Rng rng(hashName("room19 fire"));
+  for (double x = 206; x < 290; x += 11) {
+    const double h = rng.uniform(14, 26), lean = rng.uniform(-4, 4);
+    const Shape tongue = svgPath("M" + n(x - 6) + " 224 C" + n(x - 7) + " " + n(224 - h * .5) + " " + n(x + lean) + " " +
+                                 n(224 - h * .7) + " " + n(x + lean * 1.5) + " " + n(224 - h) + " C" + n(x + 4) + " " +
+                                 n(224 - h * .6) + " " + n(x + 7) + " " + n(224 - h * .4) + " " + n(x + 6) + " 224 Z");
+    cv.fill(tongue, Paint::vertical({x - 7, 224 - h, 14, h}, {{0, Color::hex(0xffd050, .2)},
+                                                               {.5, Color::hex(0xffa030, .85)},
+                                                               {1, Color::hex(0xe85010, .9)}}));
+    cv.fill(ellipse(x + lean * .3, 220 - h * .25, 2.4, h * .22), Color::hex(0xfff4c0, .8));
   }
   for (double x = 196; x < 300; x += 10) tube(cv, segment(x, 226, x, 238), Color::hex(0x2a2428), 1.6);
   shade(cv, roundRect({140, 238, 210, 4}), darken(kMarble, .2), {.bevel = .5});
@@ -267,6 +273,22 @@ void scuttle(Canvas& cv, Rect r) {
                      n(r.right() - 4) + " " + n(r.y + 2)),
          kBrass, 1.6);
   });
+}
+
+// A buttoned slipper chair in velvet on turned walnut legs: a tall rounded back, no arms.
+void slipperChair(Canvas& cv, Rect r, Color cloth) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  for (double x : {r.x + 8, r.right() - 12}) wood(cv, roundRect({x, r.bottom() - 16, 4, 16}, 1.5), r, kWalnut, Grain::Along, .6);
+  castShadow(cv, 3, 3, 5, .45, [&] {
+    velvet(cv, svgPath("M" + n(r.x + 8) + " " + n(r.bottom() - 34) + " L" + n(r.x + 6) + " " + n(r.y + 22) + " Q" +
+                       n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - 6) + " " + n(r.y + 22) + " L" +
+                       n(r.right() - 8) + " " + n(r.bottom() - 34) + " Z"),
+           cloth, 2.4);
+    velvet(cv, roundRect({r.x, r.bottom() - 38, r.w, 24}, 8), lighten(cloth, .08), 2);
+  });
+  for (int row = 0; row < 3; row++)
+    for (int k = 0; k < 3 - row % 2; k++)
+      cv.fill(ellipse(r.x + 22 + k * 16 + (row % 2) * 8, r.y + 20 + row * 14, 1.6), darken(cloth, .4));
 }
 
 // A brass bedstead with a claret counterpane and two pillows, its foot towards the viewer.
@@ -319,8 +341,22 @@ void luggage(Canvas& cv, Rect r) {
   for (double x : {r.x + 8, r.right() - 12}) brass(cv, roundRect({x, r.y + 3, 4, 5}, 1), .4);
 }
 
+// A small oil of a harbour at dusk in a gilt frame, hung over the bed.
+void seascape(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, roundRect(r, 2), 1.6); });
+  const Rect c = r.inset(6);
+  cv.fill(roundRect(c), Paint::vertical(c, {{0, Color::hex(0x5a6a9a)}, {.55, Color::hex(0xe8a878)},
+                                            {.56, Color::hex(0x3a5a8a)}, {1, Color::hex(0x243a64)}}));
+  cv.fill(polygon({{c.x + c.w * .55, c.y + c.h * .54}, {c.x + c.w * .62, c.y + c.h * .2},
+                   {c.x + c.w * .7, c.y + c.h * .54}}),
+          Color::hex(0xf4ead4));
+  cv.fill(roundRect({c.x + c.w * .5, c.y + c.h * .54, c.w * .24, 3}), Color::hex(0x4a2a1a));
+  cv.fill(roundRect({c.x, c.y + c.h * .4, c.w * .3, c.h * .15}), Color::hex(0x3a3a4a));
+  innerShadow(cv, roundRect(c), 1.5, 2.5, .5);
+}
+
 void kilimOnFloor(Canvas& cv) {
-  rug(cv, t, 236, 396, .02, .5, kMadder, Color::hex(0xe8dcc0), false);
+  rug(cv, t, 238, 392, .1, .62, kMadder, Color::hex(0xe8dcc0), false);
 }
 
 void wall0(Canvas& cv) {
@@ -343,7 +379,7 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   shell(cv);
   chimneypiece(cv);
-  armchair(cv, t, {360, 160, 86, 80}, Color::hex(0x4a5a8a));
+  slipperChair(cv, {346, 150, 76, 90}, Color::hex(0x465a8e));
   scuttle(cv, {98, 220, 30, 20});
   fireIrons(cv, 126, 240);
 }
@@ -352,6 +388,7 @@ void wall3(Canvas& cv) {
   shell(cv);
   luggage(cv, {50, 190, 70, 50});
   nightTable(cv, {152, 196, 40, 44});
+  seascape(cv, {282, 78, 86, 56});
   bed(cv, {214, 150, 220, 92});
   kilimOnFloor(cv);
 }
@@ -370,7 +407,7 @@ Near panelNear() {
   return nearOf(0, {60, 30, 368, 262}, {124, 102, 132, 98});
 }
 Near drawerNear() {
-  return nearOf(1, {14, 40, 452, 248}, {213, 38, 100, 62});
+  return nearOf(1, {14, 40, 452, 248}, {213, 46, 100, 56});
 }
 Near doorNear() {
   return nearOf(1, {-40, -260, 560, 1500}, {346, 84, 58, 156});
@@ -387,10 +424,10 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{412, 150, 60, 90, .25}, {190, 170, 80, 60, .12}, {66, 150, 30, 60, .1, kMoonlight}},
-      {{300, 160, 60, 40, .25}, {262, 80, 70, 40, .12}},
-      {{245, 230, 110, 40, .35, Color::hex(0xffa050)}, {245, 130, 100, 60, .14}},
-      {{172, 170, 50, 50, .25}, {320, 200, 100, 50, .12}},
+      {{412, 110, 70, 90, .4}, {412, 250, 60, 24, .3}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
+      {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}},
+      {{245, 236, 130, 44, .45, Color::hex(0xffa050)}, {245, 150, 120, 80, .2, Color::hex(0xffb870)}},
+      {{172, 150, 60, 60, .4}, {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 0) lampAir(cv, {412, 94}, 34, .35);

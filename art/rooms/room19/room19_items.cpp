@@ -14,14 +14,8 @@ namespace {
 const Finishing kItemLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xfff0dc)); },
                            .develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 
-Picture cardPicture(int id, int card, const char* name) {
-  return item(kPictures, id,
-              [card, name](Canvas& cv) {
-                const Rect r{12, 44, 156, 96};
-                keyCard(cv, r, card);
-                cv.recordMatch("door cards", name, "item", r);
-              },
-              kItemLight);
+Picture cardPicture(int id, int card) {
+  return item(kPictures, id, [card](Canvas& cv) { keyCard(cv, {12, 44, 156, 96}, card); }, kItemLight);
 }
 
 }  // namespace
@@ -31,9 +25,9 @@ std::vector<Picture> itemPictures() {
       item(kPictures, kBigPlier, [](Canvas& cv) { pliers(cv, {10, 10, 160, 160}, Color::hex(0xc8402e)); }, kItemLight),
       item(kPictures, kBigPiece,
            [](Canvas& cv) { cv.at(90 - kTileW / 2, 90 - kTileH / 2, 0, 1, [&] { tileFace(cv, 0); }); }, kItemLight),
-      cardPicture(kBigBlueCard, kBlueCard, "blue"),
-      cardPicture(kBigGreenCard, kGreenCard, "green"),
-      cardPicture(kBigYellowCard, kYellowCard, "yellow"),
+      cardPicture(kBigBlueCard, kBlueCard),
+      cardPicture(kBigGreenCard, kGreenCard),
+      cardPicture(kBigYellowCard, kYellowCard),
   };
 }
 

@@ -249,7 +249,7 @@ void drawerPulled(Canvas& cv) {
 
 namespace {
 constexpr Rect kDoorLeaf{-40, -260, 560, 1500};
-constexpr Rect kPlate{84, 50, 314, 66};
+constexpr Rect kPlate{84, 68, 314, 60};
 Rect slotMouth(int k) {
   return {kCardSlots[k].lightAt.x, kCardSlots[k].lightAt.y, kSlotLightW, kSlotLightH};
 }
@@ -257,7 +257,7 @@ Rect slotMouth(int k) {
 
 void hotelDoor(Canvas& cv) {
   wood(cv, roundRect(kDoorLeaf, 3), kDoorLeaf, kWalnut, Grain::Along, 3);
-  for (const Rect& panel : {Rect{10, -230, 460, 250}, Rect{10, 290, 460, 520}, Rect{10, 850, 460, 560}}) {
+  for (const Rect& panel : {Rect{20, -230, 440, 270}, Rect{20, 150, 150, 520}, Rect{310, 150, 150, 520}}) {
     shade(cv, roundRect(panel, 4), darken(kWalnut, .08), {.bevel = -3});
     wood(cv, roundRect(panel.inset(18), 3), panel.inset(18), lighten(kWalnut, .05), Grain::Along, 2.4);
   }
@@ -269,10 +269,10 @@ void hotelDoor(Canvas& cv) {
     shade(cv, roundRect(m.inset(-6), 5), cardColor(item), {.bevel = 1.2, .gloss = .5});
     cv.fill(roundRect(m.inset(2), 2), Color::hex(0x120e0c));
     innerShadow(cv, roundRect(m.inset(2), 2), 2, 2, .8);
-    const double cx = m.x + m.w / 2;
-    silhouette(cv, lighten(cardColor(item), .55), [&] { emblem(cv, cardEmblem(item), {cx - 7, m.y - 26, 14, 14}); });
-    cv.recordMatch("door cards", item == kBlueCard ? "blue" : item == kYellowCard ? "yellow" : "green", "slot",
-                   m.inset(-6));
+    // The card's emblem under its slot, large enough to match in any light.
+    const Rect mark{m.x + m.w / 2 - 9, m.bottom() + 7, 18, 18};
+    silhouette(cv, darken(cardColor(item), .25), [&] { emblem(cv, cardEmblem(item), mark); });
+    cv.recordMatch("door cards", item == kBlueCard ? "blue" : item == kYellowCard ? "yellow" : "green", "slot", mark);
   }
   // The lever handle on its rose, under the plate.
   castShadow(cv, 2, 5, 5, .5, [&] {
@@ -417,7 +417,9 @@ void keyCard(Canvas& cv, Rect r, int item) {
   castShadow(cv, r.w * .02, r.w * .04, r.w * .03, .45, [&] { shade(cv, body, c, {.bevel = r.h * .04, .gloss = .6}); });
   cv.fill(roundRect({r.x, r.y + r.h * .62, r.w, r.h * .14}), Color::hex(0x2a2024, .85));
   const double s = r.h * .42;
-  silhouette(cv, Color::hex(0xfaf4e4), [&] { emblem(cv, cardEmblem(item), {r.x + r.w * .1, r.y + r.h * .12, s, s}); });
+  const Rect mark{r.x + r.w * .1, r.y + r.h * .12, s, s};
+  silhouette(cv, Color::hex(0xfaf4e4), [&] { emblem(cv, cardEmblem(item), mark); });
+  cv.recordMatch("door cards", item == kBlueCard ? "blue" : item == kYellowCard ? "yellow" : "green", "item", mark);
   cv.stroke(roundRect(r.inset(r.h * .06), r.h * .1), lighten(c, .4).alpha(.7), r.h * .02);
   for (int k = 0; k < 3; k++)
     cv.fill(roundRect({r.x + r.w * (.5 + k * .13), r.y + r.h * .22, r.w * .09, r.h * .2}, r.h * .03),
