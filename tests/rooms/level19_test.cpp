@@ -173,14 +173,10 @@ TEST_F(Level19Test, TheDoorTakesEachCardInItsOwnSlotInAnyOrderAndWinsOnce) {
   tap(243, 83);
   EXPECT_TRUE(room->st.winOnce);
   EXPECT_EQ(items(), std::vector<int>{});
-  auto winMusic = [&] {
-    return std::count_if(platform.audio.calls.begin(), platform.audio.calls.end(),
-                         [](const std::string& c) { return c.find("win") != std::string::npos; });
-  };
-  const auto played = winMusic();
+  const long played = winMusicCalls();
   EXPECT_GT(played, 0);
   frame();
-  EXPECT_EQ(winMusic(), played) << "the exit ran once";
+  EXPECT_EQ(winMusicCalls(), played) << "the exit ran once";
 }
 
 }  // namespace

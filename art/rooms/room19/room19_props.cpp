@@ -98,14 +98,22 @@ void tilePicture(Canvas& cv) {
   cv.stroke(polygon({{252, 136}, {252, kHorizon - 14}, {288, kHorizon - 16}}), kCobalt, 1.1);
   cv.fill(polygon({{250, 132}, {266, 136}, {250, 140}}), Color::hex(0xc0462e));  // its pennant streams to the right
   // The sea: its crests in rows, larger nearer, the boat's reflection under it and a fish leaping on the right.
-  for (double x = 226; x < 272; x += 9)
-    cv.stroke(segment(x, kHorizon + 14 + (x - 226) * .05, x + 5, kHorizon + 14), Color::hex(0xb83a2a, .55), 2);
+  // The boat's red hull and white sail broken in the swell below it, fading downwards.
+  for (int row2 = 0; row2 < 4; row2++) {
+    const double y = 211 + row2 * 5.5, w = 44 - row2 * 8;
+    for (double x = 247 - w / 2; x < 247 + w / 2; x += 9)
+      cv.stroke(segment(x, y, x + 5, y), (row2 < 2 ? Color::hex(0xb83a2a) : Color::hex(0xf4ead4)).alpha(.7 - row2 * .12), 2.2);
+  }
   int row = 0;
   for (double y = kHorizon + 12; y < all.bottom(); y += 15, ++row) {
     const double w = 22 + row * 5;
     for (double x = all.x - 10 + (row % 2) * w * .5; x < all.right(); x += w * 1.15)
       wave(cv, x, y, w, Color::hex(0xf4f4ee, .85));
   }
+  // A rock near the shore on the left, dark above the water, weed at its foot.
+  shade(cv, svgPath("M84 275 L92 236 Q100 222 112 226 L124 238 Q134 246 138 275 Z"), Color::hex(0x5a5650), {.bevel = .8});
+  cv.fill(svgPath("M96 232 Q106 224 114 230"), Color::hex(0xa8a49a, .7));
+  for (double x = 90; x < 136; x += 7) cv.stroke(segment(x, 275, x + 2, 262), Color::hex(0x3e6a2e), 2);
   const Point fish{360, 238};
   cv.at(fish.x, fish.y, -28, 1, [&] {
     shade(cv, svgPath("M-18 0 Q-4 -10 14 -2 Q18 0 14 2 Q-4 10 -18 0 Z"), Color::hex(0xe8a030), {.bevel = .6});
@@ -347,8 +355,8 @@ void kilimWeave(Canvas& cv, const Shape& s) {
       }
     }
     // The border that runs inside its edges.
-    cv.stroke(polygon({{-30, 134}, {414, 126}, {432, 340}}), Color::hex(0xe8dcc0), 8);
-    cv.stroke(polygon({{-30, 146}, {404, 138}, {420, 340}}), Color::hex(0x2c3a6a), 4);
+    cv.stroke(svgPath("M-30 134 L414 126 L432 340"), Color::hex(0xe8dcc0), 8);
+    cv.stroke(svgPath("M-30 146 L404 138 L420 340"), Color::hex(0x2c3a6a), 4);
     Rng rng(1919);
     for (int i = 0; i < 500; i++) {
       const double x = rng.uniform(-30, 450), y = rng.uniform(110, 340);
@@ -361,7 +369,7 @@ void kilimWeave(Canvas& cv, const Shape& s) {
 void kilimNear(Canvas& cv, bool lifted) {
   quietFloor(cv, kSpaTheme, {QuietFloor::WideBoards, hashName("room19")}, 480, 320);
   // The crack between two boards under the corner, where a board has shrunk from its neighbour.
-  const Shape crack = polygon({{344, 158}, {446, 156}, {446, 167}, {344, 168}});
+  const Shape crack = polygon({{350, 159.5}, {446, 158}, {446, 165}, {350, 166.5}});
   cv.fill(crack, Color::hex(0x1a1008));
   innerShadow(cv, crack, 2, 2, .9);
   const Shape rug = polygon(kKilim);
@@ -374,7 +382,11 @@ void kilimNear(Canvas& cv, bool lifted) {
   const Point a{322, 116}, b{440, 236};
   const Shape lying = polygon({{-30, 118}, a, b, {448, 340}, {-30, 340}});
   castShadow(cv, 2, 3, 4, .5, [&] { kilimWeave(cv, lying); });
-  const Point folded{a.x + b.x - kCorner.x - 64, a.y + b.y - kCorner.y + 36};
+  // The corner laid over along the fold: its reflection in the line from a to b.
+  const double dx = b.x - a.x, dy = b.y - a.y, k = ((kCorner.x - a.x) * dx + (kCorner.y - a.y) * dy) / (dx * dx + dy * dy);
+  const Point foot{a.x + dx * k, a.y + dy * k};
+  const Point folded{2 * foot.x - kCorner.x, 2 * foot.y - kCorner.y};
+  lightPool(cv, 389, 162, 40, 24, kLamplight, .35);
   castShadow(cv, 3, 6, 7, .6, [&] {
     shade(cv, polygon({a, b, folded}), Color::hex(0xb89a70), {.bevel = 1.2}, [&] {
       for (double x = 250; x < 460; x += 4) cv.stroke(segment(x, 100, x - 60, 260), Color::hex(0x7a6040, .25), .8);
@@ -382,8 +394,8 @@ void kilimNear(Canvas& cv, bool lifted) {
   });
   for (int k = 0; k < 12; k++) {
     const double t = k / 11.0;
-    const Point p{a.x + (folded.x - a.x) * t, a.y + (folded.y - a.y) * t};
-    tube(cv, segment(p.x, p.y, p.x - 10, p.y + 4), Color::hex(0xe8dcc0), 1.4);
+    const Point p{folded.x + (b.x - folded.x) * t, folded.y + (b.y - folded.y) * t};
+    tube(cv, segment(p.x, p.y, p.x - 4, p.y - 10), Color::hex(0xe8dcc0), 1.4);
   }
 }
 

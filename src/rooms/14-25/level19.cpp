@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "rooms/framework/pieces.h"
 #include "rooms/rooms.h"
 #include "shell/qxbase.h"
 
@@ -87,14 +88,8 @@ std::vector<int*> QXLevel19::roomKeys() {
 // left wheel on 10 would draw the right wheel's 0. The ids it carries are not read back.
 bool QXLevel19::snapshotFits() const {
   auto flag = [](int f) { return shell::inRange(f, 2); };
-  for (int item = kPlier; item < kItemEnd; ++item) {
-    if (!flag(taken(item))) return false;
-  }
-  if (!flag(st.piecePlaced) || !std::ranges::all_of(st.doorCardIn, flag)) return false;
-  auto within = [](const auto& values, const room::WheelLock& lock) {
-    return std::ranges::all_of(values, [&](int v) { return v >= lock.low && v <= lock.high; });
-  };
-  return within(st.drawerWheel, kDrawerLock) && within(st.tile, kTileLock);
+  return takenFlagsFit() && flag(st.piecePlaced) && std::ranges::all_of(st.doorCardIn, flag) &&
+         room::withinRange(kDrawerLock, st.drawerWheel) && room::withinRange(kTileLock, st.tile);
 }
 
 // The ids go on being stored as the room's own, whatever the snapshot carried.
