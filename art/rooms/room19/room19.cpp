@@ -221,10 +221,22 @@ void doorOnWall(Canvas& cv, const Near& d) {
 // The grey marble chimneypiece with its iron grate and a low coal fire; the clock on its shelf.
 void chimneypiece(Canvas& cv) {
   const Rect shelf{142, 170, 206, 9};
+  auto marble = [&](const Shape& s, Rect r, Color c) {
+    shade(cv, s, c, {.bevel = 1.2, .gloss = .4}, [&] {
+      Rng rng(hashName("room19 marble") + static_cast<uint32_t>(r.y));
+      for (int i = 0; i < 9; i++) {
+        const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+        cv.stroke(svgPath("M" + n(x) + " " + n(y) + " q" + n(rng.uniform(8, 20)) + " " + n(rng.uniform(-6, 6)) + " " +
+                          n(rng.uniform(20, 40)) + " " + n(rng.uniform(-3, 8))),
+                  Color::hex(0x6a6a74, .35), .6);
+      }
+    });
+  };
   castShadow(cv, 3, 4, 6, .5, [&] {
-    marbledPaper(cv, roundRect({150, 176, 190, 64}, 1.5), kMarble, Color::hex(0x8a8a92));
-    marbledPaper(cv, roundRect(shelf, 2), lighten(kMarble, .06), Color::hex(0x8a8a92));
+    marble(roundRect({150, 176, 190, 64}, 1.5), {150, 176, 190, 64}, kMarble);
+    marble(roundRect(shelf, 2), shelf, lighten(kMarble, .06));
   });
+  for (double x : {160.0, 318.0}) marble(roundRect({x, 182, 12, 56}, 1.5), {x, 182, 12, 56}, lighten(kMarble, .03));
   const Rect hearth{182, 192, 126, 48};
   cv.fill(arch(hearth, 14), Color::hex(0x181214));
   innerShadow(cv, arch(hearth, 14), 3, 5, .8);
@@ -235,17 +247,18 @@ void chimneypiece(Canvas& cv) {
   }
   haze(cv, ellipse(245, 214, 40, 14), Paint::radial({245, 218}, 40, {{0, Color::hex(0xffa040, .9)},
                                                                     {1, Color::hex(0xff6010, 0)}}), 4);
-  // Low flames licking up from the coals, each a tongue of gold with a hot white heart.
+  // Flames licking up from the coals: tongues of gold of uneven height, each with a hot pale heart.
   Rng rng(hashName("room19 fire"));
-  for (double x = 206; x < 290; x += 11) {
-    const double h = rng.uniform(14, 26), lean = rng.uniform(-4, 4);
-    const Shape tongue = svgPath("M" + n(x - 6) + " 224 C" + n(x - 7) + " " + n(224 - h * .5) + " " + n(x + lean) + " " +
-                                 n(224 - h * .7) + " " + n(x + lean * 1.5) + " " + n(224 - h) + " C" + n(x + 4) + " " +
-                                 n(224 - h * .6) + " " + n(x + 7) + " " + n(224 - h * .4) + " " + n(x + 6) + " 224 Z");
-    cv.fill(tongue, Paint::vertical({x - 7, 224 - h, 14, h}, {{0, Color::hex(0xffd050, .2)},
-                                                               {.5, Color::hex(0xffa030, .85)},
-                                                               {1, Color::hex(0xe85010, .9)}}));
-    cv.fill(ellipse(x + lean * .3, 220 - h * .25, 2.4, h * .22), Color::hex(0xfff4c0, .8));
+  for (double x : {208.0, 221.0, 236.0, 250.0, 263.0, 279.0}) {
+    const double h = rng.uniform(16, 30), lean = rng.uniform(-5, 5), w = rng.uniform(6, 9);
+    const Shape tongue = svgPath("M" + n(x - w) + " 226 C" + n(x - w) + " " + n(226 - h * .45) + " " + n(x + lean * .4) +
+                                 " " + n(226 - h * .6) + " " + n(x + lean) + " " + n(226 - h) + " C" + n(x + w * .4) +
+                                 " " + n(226 - h * .6) + " " + n(x + w) + " " + n(226 - h * .45) + " " + n(x + w) +
+                                 " 226 Z");
+    cv.fill(tongue, Paint::vertical({x - w, 226 - h, 2 * w, h}, {{0, Color::hex(0xffe070, .35)},
+                                                                   {.45, Color::hex(0xffa030, .9)},
+                                                                   {1, Color::hex(0xd84810, .95)}}));
+    cv.fill(ellipse(x + lean * .2, 222 - h * .2, w * .35, h * .22), Color::hex(0xfff4c8, .75));
   }
   for (double x = 196; x < 300; x += 10) tube(cv, segment(x, 226, x, 238), Color::hex(0x2a2428), 1.6);
   shade(cv, roundRect({140, 238, 210, 4}), darken(kMarble, .2), {.bevel = .5});
@@ -341,6 +354,15 @@ void luggage(Canvas& cv, Rect r) {
   for (double x : {r.x + 8, r.right() - 12}) brass(cv, roundRect({x, r.y + 3, 4, 5}, 1), .4);
 }
 
+// A round looking-glass in a gilt frame, the room's dusk in it.
+void roundMirror(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, ellipseIn(r), 1.6); });
+  glass(cv, ellipseIn(r.inset(6)), Color::hex(0x6a6a9a));
+  cv.fill(polygon({{r.x + 14, r.bottom() - 12}, {r.x + 22, r.bottom() - 10}, {r.right() - 12, r.y + 16},
+                   {r.right() - 18, r.y + 12}}),
+          Color::hex(0xffffff, .16));
+}
+
 // A small oil of a harbour at dusk in a gilt frame, hung over the bed.
 void seascape(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, roundRect(r, 2), 1.6); });
@@ -355,6 +377,33 @@ void seascape(Canvas& cv, Rect r) {
   innerShadow(cv, roundRect(c), 1.5, 2.5, .5);
 }
 
+// A pair of quilted slippers left on the boards near the viewer, toes apart.
+void slippers(Canvas& cv, double x, double y) {
+  for (double k : {-1.0, 1.0}) {
+    const double cx = x + k * 16;
+    contactShadow(cv, cx, y + 8, 14, 3);
+    cv.at(cx, y, k * 12, 1, [&] {
+      velvet(cv, svgPath("M-10 8 Q-12 -14 0 -18 Q12 -14 10 8 Q0 14 -10 8 Z"), t.cloth, 1.6);
+      shade(cv, svgPath("M-8 -4 Q0 -12 8 -4 Q0 0 -8 -4 Z"), darken(t.cloth, .3), {.bevel = -.6});
+    });
+  }
+}
+
+// A leather valise standing on the boards near the viewer, strapped, its handle up.
+void valise(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  castShadow(cv, 3, 3, 5, .5, [&] {
+    shade(cv, roundRect(r, 6), Color::hex(0x7a4a2a), {.bevel = 2, .gloss = .35});
+    tube(cv, svgPath("M" + n(r.centerX() - 14) + " " + n(r.y) + " Q" + n(r.centerX()) + " " + n(r.y - 16) + " " +
+                     n(r.centerX() + 14) + " " + n(r.y)),
+         Color::hex(0x4a2a18), 3);
+  });
+  for (double x : {r.x + r.w * .25, r.x + r.w * .75}) {
+    cv.fill(roundRect({x - 3, r.y, 6, r.h}), Color::hex(0x3a2214));
+    brass(cv, roundRect({x - 4, r.y + r.h * .45, 8, 6}, 1), .6);
+  }
+}
+
 void kilimOnFloor(Canvas& cv) {
   rug(cv, t, 238, 392, .1, .62, kMadder, Color::hex(0xe8dcc0), false);
 }
@@ -366,6 +415,7 @@ void wall0(Canvas& cv) {
   washstand(cv, {134, 206, 112, 34});
   footstool(cv, {290, 222, 62, 24});
   standardLamp(cv, 412, 240);
+  slippers(cv, 236, 296);
 }
 
 void wall1(Canvas& cv) {
@@ -374,10 +424,14 @@ void wall1(Canvas& cv) {
   desk(cv, {200, 156, 128, 84});
   fitCentered(cv, drawerNear().near, drawerNear().onWall, [&] { drawerCabinet(cv); });
   doorOnWall(cv, doorNear());
+  valise(cv, {164, 276, 66, 28});
 }
 
 void wall2(Canvas& cv) {
   shell(cv);
+  seascape(cv, {66, 88, 64, 48});
+  roundMirror(cv, {380, 78, 50, 50});
+  ragRug(cv, 160, 330, .12, .5, {Color::hex(0x6a4a3a), Color::hex(0x9a3438), Color::hex(0xd8c8a8), Color::hex(0x3e4a6a)});
   chimneypiece(cv);
   slipperChair(cv, {346, 150, 76, 90}, Color::hex(0x465a8e));
   scuttle(cv, {98, 220, 30, 20});
@@ -398,7 +452,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // One key light a wall: the standard lamp, the desk lamp, the fire and the bedside lamp.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {412, 96}, .8},
                                {KeySource::Lamp, {302, 140}, .8},
-                               {KeySource::Fire, {245, 214}, .9},
+                               {KeySource::Fire, {245, 214}, 1.2},
                                {KeySource::Lamp, {172, 160}, .8}};
 
 }  // namespace

@@ -232,8 +232,13 @@ void drawerCabinet(Canvas& cv) {
               Color::hex(0x2a2430), h % 3 == 0 ? 2 : 1);
   }
   cv.fill(ellipse(kEnamelFace.x, kEnamelFace.y, 2.2), Color::hex(0x2a2430));
-  brass(cv, svgPath("M214 250 Q242 268 270 250 L270 256 Q242 274 214 256 Z"), 1);
-  for (double x : {214.0, 270.0}) stud(cv, x, 252, 3.4);
+  // Two brass knobs at the drawer's lower corners and a card frame between them.
+  for (double x : {96.0, 388.0}) {
+    brass(cv, ellipse(x, 246, 9), 1.2);
+    cv.fill(ellipse(x - 2, 244, 2.4), Color::hex(0xfff0c0, .6));
+  }
+  brass(cv, roundRect({206, 236, 72, 22}, 2), .8);
+  paper(cv, roundRect({211, 240, 62, 14}, 1), Color::hex(0xf0e6d0));
 }
 
 void drawerPulled(Canvas& cv) {
@@ -250,7 +255,7 @@ void drawerPulled(Canvas& cv) {
   });
   innerShadow(cv, baize, 7, 9, .65);
   wood(cv, roundRect({12, 276, 456, 44}, 3), {12, 276, 456, 44}, lighten(kWalnut, .06), Grain::Across, 1.8);
-  brass(cv, svgPath("M214 290 Q242 308 270 290 L270 296 Q242 314 214 296 Z"), 1);
+  for (double x : {96.0, 388.0}) brass(cv, ellipse(x, 298, 9), 1.2);
 }
 
 // ---- the door: walnut, panelled, a brass plate with three card slots above a lever handle ----
