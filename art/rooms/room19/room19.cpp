@@ -405,7 +405,9 @@ void valise(Canvas& cv, Rect r) {
 }
 
 void kilimOnFloor(Canvas& cv) {
-  rug(cv, t, 238, 392, .1, .62, kMadder, Color::hex(0xe8dcc0), false);
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    kShellFloor.paint(cv, 240, 390, .1, .62, [&] { kilimFlat(cv, 150, .52 * 190); });
+  });
 }
 
 void wall0(Canvas& cv) {

@@ -53,6 +53,8 @@ void hotelDoor(Canvas& cv);
 void mantelClock(Canvas& cv);
 // The kilim seen from above, its corner at the upper right flat or turned back on the crack in the boards.
 void kilimNear(Canvas& cv, bool lifted);
+// The same kilim painted flat into a w x h box, its far edge on top, for the floor to lay in perspective.
+void kilimFlat(Canvas& cv, double w, double h);
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

@@ -15,7 +15,7 @@ const Finishing kItemLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xff
                            .develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 
 Picture cardPicture(int id, int card) {
-  return item(kPictures, id, [card](Canvas& cv) { keyCard(cv, {12, 44, 156, 96}, card); }, kItemLight);
+  return item(kPictures, id, [card](Canvas& cv) { keyCard(cv, {22, 48, 136, 84}, card); }, kItemLight);
 }
 
 }  // namespace

@@ -158,12 +158,14 @@ void panelFrame(Canvas& cv) {
 }  // namespace
 
 void tilePanelOnWall(Canvas& cv) {
-  // Seen from across the room the tiles show only their glaze and their cobalt borders.
+  // Seen from across the room the tiles show only their glaze, pale blue, and a cobalt ring each: no tile shows
+  // which way up it stands.
   panelFrame(cv);
   for (int k = 0; k < kTiles; k++) {
     const Rect p = tilePlace(k);
-    shade(cv, roundRect(p, 3), kGlaze, {.bevel = 1.2, .gloss = .3});
-    cv.stroke(roundRect(p.inset(6), 2), kCobalt.alpha(.55), 2.4);
+    shade(cv, roundRect(p, 3), mix(kGlaze, Color::hex(0xa8c4e0), .45), {.bevel = 1.2, .gloss = .3});
+    cv.stroke(roundRect(p.inset(6), 2), kCobalt.alpha(.6), 2.4);
+    cv.stroke(ellipse(p.centerX(), p.centerY(), 18, 18), kCobalt.alpha(.45), 3);
   }
 }
 
@@ -284,7 +286,7 @@ void hotelDoor(Canvas& cv) {
     innerShadow(cv, roundRect(m.inset(2), 2), 2, 2, .8);
     // The card's emblem under its slot, large enough to match in any light.
     const Rect mark{m.x + m.w / 2 - 9, m.bottom() + 7, 18, 18};
-    silhouette(cv, darken(cardColor(item), .25), [&] { emblem(cv, cardEmblem(item), mark); });
+    silhouette(cv, Color::hex(0x3a2818), [&] { emblem(cv, cardEmblem(item), mark); });
     cv.recordMatch("door cards", item == kBlueCard ? "blue" : item == kYellowCard ? "yellow" : "green", "slot", mark);
   }
   // The lever handle on its rose, under the plate.
@@ -371,6 +373,25 @@ void kilimWeave(Canvas& cv, const Shape& s) {
 }
 }  // namespace
 
+void kilimFlat(Canvas& cv, double w, double h) {
+  // The same weave as the near kilim, its bands along the far edge: a cream and indigo border, rows of diamonds.
+  cv.fill(roundRect({0, 0, w, h}), kMadder);
+  const double band = h / 3.2;
+  for (double y = band * .55; y < h - 4; y += band) {
+    cv.fill(roundRect({0, y, w, band * .17}), Color::hex(0xe8dcc0));
+    cv.fill(roundRect({0, y + band * .17, w, band * .07}), Color::hex(0x2c3a6a));
+    for (double x = 10; x < w - 6; x += band * 1.1) {
+      const double cy = y + band * .6, r = band * .21;
+      cv.fill(polygon({{x - r, cy}, {x, cy - r}, {x + r, cy}, {x, cy + r}}), Color::hex(0x2c3a6a));
+      cv.fill(polygon({{x - r * .5, cy}, {x, cy - r * .5}, {x + r * .5, cy}, {x, cy + r * .5}}), Color::hex(0xd8a040));
+    }
+  }
+  cv.stroke(roundRect({3, 3, w - 6, h - 6}), Color::hex(0xe8dcc0), 3);
+  cv.stroke(roundRect({7, 7, w - 14, h - 14}), Color::hex(0x2c3a6a), 1.6);
+  for (double y = 2; y < h - 1; y += 4)
+    for (double x : {-5.0, w}) cv.stroke(segment(x, y, x + 5, y), Color::hex(0xe8dcc0), 1.2);
+}
+
 void kilimNear(Canvas& cv, bool lifted) {
   quietFloor(cv, kSpaTheme, {QuietFloor::WideBoards, hashName("room19")}, 480, 320);
   // The crack between two boards under the corner, where a board has shrunk from its neighbour.
@@ -435,7 +456,8 @@ void keyCard(Canvas& cv, Rect r, int item) {
   cv.fill(roundRect({r.x, r.y + r.h * .62, r.w, r.h * .14}), Color::hex(0x2a2024, .85));
   const double s = r.h * .42;
   const Rect mark{r.x + r.w * .1, r.y + r.h * .12, s, s};
-  silhouette(cv, Color::hex(0xfaf4e4), [&] { emblem(cv, cardEmblem(item), mark); });
+  const Color ink = item == kYellowCard ? Color::hex(0x6a4a10) : Color::hex(0xfaf4e4);
+  silhouette(cv, ink, [&] { emblem(cv, cardEmblem(item), mark); });
   cv.recordMatch("door cards", item == kBlueCard ? "blue" : item == kYellowCard ? "yellow" : "green", "item", mark);
   cv.stroke(roundRect(r.inset(r.h * .06), r.h * .1), lighten(c, .4).alpha(.7), r.h * .02);
   for (int k = 0; k < 3; k++)
