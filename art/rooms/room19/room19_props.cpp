@@ -41,7 +41,7 @@ void tilePicture(Canvas& cv) {
   const Rect all{70, 40, 350, 245};
   cv.fill(roundRect({all.x, all.y, all.w, kHorizon - all.y}),
           Paint::vertical({0, all.y, 1, kHorizon - all.y},
-                          {{0, Color::hex(0xfbf2d6)}, {.55, Color::hex(0xe2e8e4)}, {1, Color::hex(0x9cc0e0)}}));
+                          {{0, Color::hex(0xf4cc78)}, {.42, Color::hex(0xf6eedc)}, {1, Color::hex(0x94bce0)}}));
   cv.fill(roundRect({all.x, kHorizon, all.w, all.bottom() - kHorizon}),
           Paint::vertical({0, kHorizon, 1, all.bottom() - kHorizon},
                           {{0, Color::hex(0x5a86c0)}, {1, Color::hex(0x1e3a78)}}));
@@ -56,7 +56,12 @@ void tilePicture(Canvas& cv) {
   }
   shade(cv, ellipse(sun.x, sun.y, 24), Color::hex(0xf4c050), {.bevel = .6, .outline = false});
   cv.stroke(ellipse(sun.x, sun.y, 24), Color::hex(0xb86a1a), 1.4);
-  // A cloud drifting under it, flat below, and two gulls.
+  // A bank of cloud across the sun's lower half, flat below.
+  for (auto [x, y, r] : {std::tuple{346.0, 106.0, 11.0}, {364.0, 100.0, 14.0}, {384.0, 103.0, 12.0}, {400.0, 108.0, 9.0}})
+    cv.fill(ellipse(x, y, r), Color::hex(0xffffff, .95));
+  cv.fill(roundRect({336, 106, 72, 8}, 4), Color::hex(0xffffff, .95));
+  cv.stroke(segment(338, 114, 406, 114), Color::hex(0x7a9ac8), 1.4);
+  // A cloud drifting on its own, flat below, and gulls.
   for (auto [x, y, r] : {std::tuple{228.0, 84.0, 13.0}, {246.0, 74.0, 17.0}, {268.0, 82.0, 13.0}, {284.0, 88.0, 9.0}})
     cv.fill(ellipse(x, y, r), Color::hex(0xffffff, .92));
   cv.fill(roundRect({214, 86, 80, 10}, 5), Color::hex(0xffffff, .92));

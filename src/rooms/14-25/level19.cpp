@@ -1,7 +1,7 @@
 // Room 19. Solution: pick up the fallen tile by the tile panel (wall 0) and the pliers by the kilim (wall 3). The
 // mantel clock (wall 2) stopped at ten o'clock: set the drawer's wheels (wall 1) to 1 and 0 and take the green card.
-// Put the tile back in the panel's top-left place and turn tiles 1, 2, 4, 6 and 8 upright (the sky pales towards
-// each tile's top): the bottom middle tile slides aside on the yellow card. Lift the kilim's corner: the blue card is
+// Put the tile back in the panel's top-left place and turn tiles 1, 2, 4, 6 and 8 upright (the sky above, the sea
+// below): the bottom middle tile slides aside on the yellow card. Lift the kilim's corner: the blue card is
 // stuck in a crack in the boards, and the pliers pull it out. The door (wall 1) takes blue left, yellow in the middle
 // and green right; the third card wins.
 #include "rooms/14-25/level19.h"

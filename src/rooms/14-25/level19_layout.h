@@ -6,8 +6,10 @@
 //   drawer (wall 1, two number wheels under a small enamel clock face) <- the mantel clock (wall 2), stopped at ten
 //     o'clock, its hour hand on the 10 and its minute hand on the 12: 1, 0.
 //   tile panel (wall 0, nine glazed tiles of one picture, the top-left one fallen to the floor) <- the picture
-//     itself: a sun in a pale sky over a boat on the sea; every tile upright joins the sky above and the waves below.
-//     Each tile's sky pales towards its top, so none looks the same upside down.
+//     itself: a sun over a boat on the sea; every tile upright joins the sky above and the waves below. The sky turns
+//     gold towards the top and the sea darkens towards the bottom, and each tile holds a thing that stands one way
+//     up (a tree, clouds flat below, a sun behind cloud, a house, the boat, the lighthouse, a rock, a reflection, a
+//     fish), so none looks the same upside down.
 //   the blue card is stuck in a crack of the boards under the kilim's corner (wall 3): the pliers pull it free.
 // The door's card slots (wall 1) wear each card's colour: blue on the left, yellow in the middle, green on the right.
 
