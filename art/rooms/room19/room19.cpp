@@ -321,8 +321,15 @@ void bed(Canvas& cv, Rect r) {
                        n(r.right() + 6) + " " + n(r.bottom() - 6) + " L" + n(r.x - 6) + " " + n(r.bottom() - 6) + " Z"),
            t.cloth, 2);
   });
-  cv.stroke(segment(r.x, r.y + 70, r.right(), r.y + 70), Color::hex(0xe8c070, .7), 2);
-  cv.fill(roundRect({r.x + 2, r.y + 40, r.w - 4, 10}, 4), Color::hex(0xf4f0e8));
+  // The counterpane falls in soft folds to its gold-braided hem; the sheet is turned down over it.
+  for (double x = r.x + 24; x < r.right() - 10; x += 30)
+    cv.stroke(svgPath("M" + n(x) + " " + n(r.y + 54) + " Q" + n(x - 3) + " " + n(r.y + 70) + " " + n(x + 2) + " " +
+                      n(r.bottom() - 8)),
+              darken(t.cloth, .3).alpha(.5), 1.6);
+  cv.stroke(segment(r.x - 4, r.bottom() - 12, r.right() + 4, r.bottom() - 12), Color::hex(0xe8c070, .8), 2);
+  cv.stroke(segment(r.x, r.y + 70, r.right(), r.y + 70), Color::hex(0xe8c070, .5), 1.2);
+  shade(cv, roundRect({r.x + 2, r.y + 40, r.w - 4, 11}, 4), Color::hex(0xf4f0e8), {.bevel = .8});
+  cv.stroke(segment(r.x + 6, r.y + 47, r.right() - 6, r.y + 47), Color::hex(0x8a9ac8, .6), 1);
 }
 
 // A bedside table with a drawer and a lamp lit on it.
@@ -338,6 +345,27 @@ void nightTable(Canvas& cv, Rect r) {
                     n(r.y - 22) + " Q" + n(x + 12) + " " + n(r.y - 14) + " " + n(x + 8) + " " + n(r.y) + " Z"),
         kCobalt, {.bevel = .8, .gloss = .6});
   lampShade(cv, {x - 17, r.y - 46, 34, 24}, Color::hex(0xf0d8b0));
+}
+
+// A board of brass hooks on the wall, a felt hat and a striped scarf hung on them.
+void coatHooks(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 2), r, kWalnut, Grain::Across, 1); });
+  for (double x = r.x + 12; x < r.right() - 6; x += 18) {
+    brass(cv, ellipse(x, r.centerY(), 2.4), .5);
+    tube(cv, svgPath("M" + n(x) + " " + n(r.centerY()) + " q0 10 6 10"), kBrass, 1.4);
+  }
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    shade(cv, svgPath("M" + n(r.x + 6) + " " + n(r.bottom() + 18) + " Q" + n(r.x + 8) + " " + n(r.bottom() + 2) + " " +
+                      n(r.x + 22) + " " + n(r.bottom()) + " Q" + n(r.x + 36) + " " + n(r.bottom() + 2) + " " +
+                      n(r.x + 38) + " " + n(r.bottom() + 18) + " Z"),
+          Color::hex(0x4a4a5a), {.bevel = 1});
+    shade(cv, roundRect({r.x, r.bottom() + 16, 44, 5}, 2.5), Color::hex(0x44444e), {.bevel = .8});
+    const Rect scarf{r.right() - 24, r.bottom() + 2, 12, 60};
+    fabric(cv, roundRect(scarf, 3), Color::hex(0xc8a040), 1);
+    cv.fill(roundRect({scarf.x, scarf.bottom() - 10, scarf.w, 4}), Color::hex(0x2c3a6a, .85));
+    for (double x = scarf.x + 1; x < scarf.right(); x += 2.5)
+      cv.stroke(segment(x, scarf.bottom(), x, scarf.bottom() + 5), Color::hex(0xc8a040), .8);
+  });
 }
 
 // A luggage stand of folding walnut with a leather suitcase on its straps.
@@ -442,6 +470,7 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv);
+  coatHooks(cv, {52, 96, 78, 12});
   luggage(cv, {50, 190, 70, 50});
   nightTable(cv, {152, 196, 40, 44});
   seascape(cv, {282, 78, 86, 56});
