@@ -253,14 +253,22 @@ void drawerPulled(Canvas& cv) {
   const Shape box = polygon({{44, 120}, {436, 120}, {464, 282}, {16, 282}});
   castShadow(cv, 0, 8, 10, .6, [&] { wood(cv, box, {16, 120, 448, 162}, darken(kWalnut, .15), Grain::Across, 1.2); });
   const Shape baize = polygon({{60, 132}, {420, 132}, {444, 272}, {36, 272}});
-  shade(cv, baize, Color::hex(0x3e6a4a), {.bevel = -1.4}, [&] {
+  shade(cv, baize, Color::hex(0x8a3a44), {.bevel = -1.4}, [&] {
     Rng rng(1919);
     for (int i = 0; i < 260; i++) {
       const double x = rng.uniform(40, 440), y = rng.uniform(134, 270);
-      cv.fill(ellipse(x, y, .8), Color::hex(0x2a4a34, .4));
+      cv.fill(ellipse(x, y, .8), Color::hex(0x4a1a22, .4));
     }
   });
   innerShadow(cv, baize, 7, 9, .65);
+  // Hotel notepaper, blank, and a pencil, left at the back of the drawer.
+  castShadow(cv, 1.5, 2.5, 3, .4, [&] {
+    cv.at(330, 190, 8, 1, [&] { paper(cv, roundRect({-40, -30, 80, 56}, 1), Color::hex(0xf4ecd8)); });
+    cv.at(300, 236, -14, 1, [&] {
+      shade(cv, roundRect({-36, -2.5, 64, 5}, 1), Color::hex(0xd8a838), {.bevel = .5});
+      cv.fill(polygon({{28, -2.5}, {38, 0}, {28, 2.5}}), Color::hex(0xe8d0a8));
+    });
+  });
   wood(cv, roundRect({12, 276, 456, 44}, 3), {12, 276, 456, 44}, lighten(kWalnut, .06), Grain::Across, 1.8);
   for (double x : {96.0, 388.0}) brass(cv, ellipse(x, 298, 9), 1.2);
 }
