@@ -26,12 +26,6 @@ Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spot
       {.develop = {.vignette = .45}}, std::move(spots));
 }
 
-std::vector<Hotspot> lockSpots(const room::WheelLock& lock, const char* name) {
-  std::vector<Hotspot> spots;
-  for (int i = 0; i < lock.count; i++) spots.push_back({name, lock.wheels[i]});
-  return spots;
-}
-
 // The kilim seen from above in the bedside lamp's light, from the lower left.
 Picture kilimView(int id, bool lifted, std::vector<Hotspot> spots) {
   return closeUp(
@@ -54,7 +48,7 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> out;
   out.push_back(kilimView(kCarpetBg, false, {{"corner", kCarpetCorner}}));
   out.push_back(kilimView(kCarpetLifted, true, {{"blue card", kBlueInCrack.spot}}));
-  out.push_back(nearView(kDrawerBg, drawerNear(), {240, 170}, lockSpots(kDrawerLock, "wheel")));
+  out.push_back(nearView(kDrawerBg, drawerNear(), {240, 170}, lockHotspots(kDrawerLock, "wheel")));
   out.push_back(overlay(kPictures, kDrawerOpen,
                         drawerPulled,
                         overlayLight(kSpaTheme.ambient, {240, 220})));
@@ -70,7 +64,7 @@ std::vector<Picture> closeUpPictures() {
                          glow(cv, roundRect(m.inset(1), 2));
                        },
                        {.develop = {.vignette = 0, .grain = .2, .bloom = .8}}));
-  std::vector<Hotspot> tiles = lockSpots(kTileLock, "tile");
+  std::vector<Hotspot> tiles = lockHotspots(kTileLock, "tile");
   out.push_back(nearView(kTileBg, panelNear(), {240, 160}, tiles, tilePanelBeds));
   out.push_back(nearView(kTileOpen, panelNear(), {240, 200}, {{"yellow card", kYellowInPanel.spot}}, tilePanelSolved));
   for (int k = 1; k < kTiles; k++) {
