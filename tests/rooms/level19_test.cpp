@@ -132,6 +132,17 @@ TEST_F(Level19Test, TheTileHintsKeepTheTurnTheCloseupGaveTheTiles) {
   EXPECT_FLOAT_EQ(room->sprite(kTile + 0)->rotation(), 180) << "tile 1 as it starts";
   EXPECT_FLOAT_EQ(room->sprite(kTile + 1)->rotation(), 0) << "tile 2 as the close-up turned it";
   EXPECT_FLOAT_EQ(room->sprite(kTile + 1)->scaleX(), 0.4f);
+  // Hint 4 blinks its marker; hint 5, which has none, leaves the blink counter where it stands.
+  QXBase::cicleAniFrame = 3;
+  frame();
+  EXPECT_EQ(QXBase::cicleAniFrame, 4);
+  room->hintShow[19][4] = 0;
+  room->hintUnlock[19][5] = 1;
+  room->hintShow[19][5] = 1;
+  frame();
+  frame();
+  EXPECT_EQ(QXBase::cicleAniFrame, 4);
+  EXPECT_FLOAT_EQ(room->sprite(kTile + 1)->rotation(), 0) << "hint 5 shows the same turns";
 }
 
 TEST_F(Level19Test, TheKilimLiftsBareHandedAndOnlyThePliersTakeTheCard) {

@@ -26,11 +26,13 @@ namespace {
 constexpr int kItemPictures[] = {kBigPlier, kBigPiece, kBigBlueCard, kBigGreenCard, kBigYellowCard};
 
 // The tile panel's page: its picture, the top bar, the piece where the page shows it and tiles 1 to 8 at the
-// miniature's scale, each keeping the turn the close-up last gave it; hint 4 marks the piece in the bar.
+// miniature's scale, each keeping the turn the close-up last gave it; hint 4 marks the piece in the bar, and hint 5,
+// which has no marker, leaves the blink where it stands.
 constexpr room::HintPage tilePage(room::HintPicture piece, bool marked) {
   room::HintPage page{{pictureMini(kTileBg), topBarMini(), piece}};
   for (int k = 0; k < kTiles - 1; ++k) page.pictures[3 + k] = pictureMini(kTile + k, miniAt(kTileAt[k]));
   if (marked) page.pictures[3 + kTiles - 1] = marker({160, 88});
+  page.holdsBlink = !marked;
   return page;
 }
 
