@@ -90,11 +90,6 @@ void lampShade(Canvas& cv, Rect r, Color silk) {
   glow(cv, ellipse(r.centerX(), r.bottom() - 1, r.w * .42, 3));
 }
 
-void lampAir(Canvas& cv, Point c, double r, double a) {
-  haze(cv, ellipse(c.x, c.y, r, r), Paint::radial(c, r, {{0, Color::hex(0xffe6b0, a)}, {1, Color::hex(0xffd090, 0)}}),
-       3);
-}
-
 // A standard lamp: a brass pole on a round foot, a pleated silk shade lit from within.
 void standardLamp(Canvas& cv, double x, double foot) {
   contactShadow(cv, x, foot, 16, 3);
