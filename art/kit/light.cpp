@@ -54,6 +54,11 @@ void haze(Canvas& cv, const Shape& s, const Paint& p, double blur) {
   });
 }
 
+void lampAir(Canvas& cv, Point c, double r, double a) {
+  haze(cv, ellipse(c.x, c.y, r, r), Paint::radial(c, r, {{0, Color::hex(0xffe6b0, a)}, {1, Color::hex(0xffd090, 0)}}),
+       3);
+}
+
 void motes(Canvas& cv, Rect r, int count) {
   cv.later([&cv, r, count] {
     Rng& rng = cv.rng();

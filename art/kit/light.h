@@ -16,6 +16,8 @@ void lightPatch(Canvas& cv, const Shape& s, Color c, double strength, double blu
 void glow(Canvas& cv, const Shape& s);
 // Luminous air over the developed picture (a lamp's halo, a shaft of sunlight).
 void haze(Canvas& cv, const Shape& s, const Paint& p, double blur);
+// The warm air round a lit shade centred on c, radius r, at strength a: a haze over the developed picture.
+void lampAir(Canvas& cv, Point c, double r, double a);
 // Dust motes caught in the light, scattered over `r`.
 void motes(Canvas& cv, Rect r, int count);
 

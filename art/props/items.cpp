@@ -161,6 +161,31 @@ void card(Canvas& cv, Rect r, Emblem e, const char* digits) {
   });
 }
 
+void pliers(Canvas& cv, Rect r, Color grips) {
+  const DrawnHere drawn(cv, "pliers", r);
+  cv.fit(r, 100, 100, [&] {
+    cv.at(50, 50, -40, 1, [&] {
+      // Each half: a grip from the handle's end to the pivot, then its jaw past it; the halves cross at the pivot.
+      for (double side : {-1.0, 1.0}) {
+        const double s = side;
+        const Shape grip = svgPath("M-44 " + std::to_string(s * 13) + " C-30 " + std::to_string(s * 12) + " -12 " +
+                                   std::to_string(s * 8) + " -2 " + std::to_string(s * 3) + " L0 " +
+                                   std::to_string(s * -3) + " C-12 " + std::to_string(s * 2) + " -30 " +
+                                   std::to_string(s * 5) + " -44 " + std::to_string(s * 5) + " Z");
+        shade(cv, grip, grips, {.bevel = 1.6, .gloss = .35});
+        const Shape jaw = svgPath("M-2 " + std::to_string(s * 3) + " L12 " + std::to_string(s * -2.5) + " L34 " +
+                                  std::to_string(s * -1.2) + " L34 " + std::to_string(s * -5) + " L14 " +
+                                  std::to_string(s * -9) + " L0 " + std::to_string(s * -4) + " Z");
+        metal(cv, jaw, kSteel, 1.2);
+        for (double x = 18; x < 33; x += 3.2)
+          cv.stroke(segment(x, s * -1.6, x + 1.2, s * -4.4), darken(kSteel, .45), .6);
+      }
+      metal(cv, ellipse(0, 0, 6), lighten(kSteel, .1), 1.4);
+      cv.fill(ellipse(0, 0, 2), darken(kSteel, .5));
+    });
+  });
+}
+
 void magnifier(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "magnifier", r);
   cv.fit(r, 100, 100, [&] {

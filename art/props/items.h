@@ -13,6 +13,8 @@ void key(Canvas& cv, Rect r, KeyStyle style = KeyStyle::Brass);
 // A gold coin with a star struck into it.
 void coin(Canvas& cv, Rect r);
 void hammer(Canvas& cv, Rect r);
+// A pair of combination pliers lying open, jaws to the upper right, rubber grips in `grips`.
+void pliers(Canvas& cv, Rect r, Color grips);
 void scissors(Canvas& cv, Rect r);
 void potion(Canvas& cv, Rect r, Color liquid);
 // A ticket card with an emblem; `digits` may be empty.

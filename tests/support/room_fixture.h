@@ -74,6 +74,11 @@ class RoomFixture : public ::testing::Test {
     return held;
   }
   bool shown(int id) const { return room->sprite(id) && room->sprite(id)->parent() == room.get(); }
+  // How often the win music has been asked for.
+  long winMusicCalls() const {
+    return std::count_if(platform.audio.calls.begin(), platform.audio.calls.end(),
+                         [](const std::string& c) { return c.find("win") != std::string::npos; });
+  }
   // An int the room wrote to the store, -1 if none.
   int stored(const std::string& key) const {
     auto it = platform.store.ints.find(key);

@@ -43,12 +43,6 @@ constexpr double kBalconyStep = 286;
 constexpr Rect kSeaChest{204, 246, 114, 44};
 constexpr Point kWall0Lamp{106, 96}, kWall3Lamp{98, 104}, kWall2Lamp{382, 92};
 
-// The warm air round a lit shade, over the developed wall.
-void lampAir(Canvas& cv, Point c, double r, double a) {
-  haze(cv, ellipse(c.x, c.y, r, r), Paint::radial(c, r, {{0, Color::hex(0xffe6b0, a)}, {1, Color::hex(0xffd090, 0)}}),
-       3);
-}
-
 std::string n(double v) {
   return std::to_string(v);
 }

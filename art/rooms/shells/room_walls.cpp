@@ -50,6 +50,12 @@ std::string nameOf(std::span<const char* const> names, int i, const std::string&
 
 }  // namespace
 
+std::vector<Hotspot> lockHotspots(const room::WheelLock& lock, const char* name) {
+  std::vector<Hotspot> spots;
+  for (int i = 0; i < lock.count; i++) spots.push_back({name, lock.wheels[i]});
+  return spots;
+}
+
 std::vector<std::vector<Hotspot>> tableHotspots(std::span<const room::Opens> opens,
                                                 std::span<const room::LyingItem> lying, SpotNames names) {
   constexpr int kWalls = room::WallFiles::kMaxWalls;

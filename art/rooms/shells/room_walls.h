@@ -61,6 +61,8 @@ struct SpotNames {
   std::span<const char* const> closeups;
   std::span<const char* const> items;
 };
+// A lock's elements as hotspots of its close-up, each under the same name.
+std::vector<Hotspot> lockHotspots(const room::WheelLock& lock, const char* name);
 // The wall spots of the room's tables, wall by wall (as many walls as a room can have), in the order the game tests
 // them: the lying items' spots, then the spots that open close-ups, each named after what it gives.
 std::vector<std::vector<Hotspot>> tableHotspots(std::span<const room::Opens> opens,

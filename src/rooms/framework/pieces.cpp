@@ -29,6 +29,13 @@ bool showsCode(const WheelLock& lock, std::span<const int> values) {
   return true;
 }
 
+bool withinRange(const WheelLock& lock, std::span<const int> values) {
+  for (int v : values) {
+    if (v < lock.low || v > lock.high) return false;
+  }
+  return true;
+}
+
 int wheelAt(const WheelLock& lock, float x, float y) {
   for (int i = 0; i < lock.count; ++i) {
     if (lock.wheels[i].contains(x, y)) return i;

@@ -26,6 +26,9 @@ constexpr int stepWheel(int value, int low, int high, int step = 1) {
 }
 // True when every element shows its digit of the code.
 bool showsCode(const WheelLock& lock, std::span<const int> values);
+// True when every value stands within the lock's range: a value that a stored room brings back draws a picture of
+// its own element.
+bool withinRange(const WheelLock& lock, std::span<const int> values);
 // The index of the first element under the point, or -1.
 int wheelAt(const WheelLock& lock, float x, float y);
 

@@ -89,6 +89,8 @@ class QXRoom : public QXMain {
   // snapshot keys may hold these flags.
   int& taken(int item) { return taken_[static_cast<size_t>(item)]; }
   int taken(int item) const { return taken_[static_cast<size_t>(item)]; }
+  // Whether every item's taken flag is 0 or 1, as a stored room must bring them back.
+  bool takenFlagsFit() const;
 
   // ---- skeleton and screen states (room_states.cpp) ----
   bool init() override;

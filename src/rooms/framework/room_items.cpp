@@ -154,3 +154,10 @@ bool QXRoom::takeOutOf(int container, int state, const room::Rect& spot, int ite
   consumeTap();
   return true;
 }
+
+bool QXRoom::takenFlagsFit() const {
+  for (size_t item = 1; item <= params_.itemPictures.size(); ++item) {
+    if (!shell::inRange(taken_[item], 2)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,530 @@
+// Room 19, the spa hotel's guest room. Solution: the tambour clock on the chimneypiece (wall 2) stopped at ten o'clock
+// for the drawer cabinet's two wheels under a dial without hands (wall 1): 1 and 0. The tile picture (wall 0) joins
+// its sky and its sea only with every tile upright. The door (wall 1) takes a blue card with a moon on the left, a
+// yellow one with a sun in the middle and a green one with a leaf on the right.
+#include "rooms/room19/room19.h"
+
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shading.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/word_lock.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room19Pictures() {
+  return roomPictures({room19::wallPictures, room19::closeUpPictures, room19::itemPictures});
+}
+
+namespace room19 {
+
+using namespace level19;
+using namespace palette;
+
+namespace {
+
+std::string n(double v) {
+  return std::to_string(v);
+}
+
+const Theme& t = kSpaTheme;
+constexpr double kDado = 184;
+const FloorStyle kBoards{QuietFloor::WideBoards, hashName("room19")};
+constexpr Color kLampGlow = Color::hex(0xffd8a0);
+
+Near nearOf(int wall, Rect design, Rect spot) {
+  return {wall, design, fitted(design, spot)};
+}
+
+// ---- the shell: periwinkle paper with a silver trellis, a cream panelled dado, a plaster cornice ----
+
+void spaFace(Canvas& cv, Rect area) {
+  plaster(cv, {area.x, area.y, area.w, kDado - area.y}, t.wall);
+  cv.clip(roundRect({area.x, area.y, area.w, kDado - area.y}), [&] {
+    for (double x = area.x - 200; x < area.right() + 200; x += 18) {
+      cv.stroke(segment(x, area.y, x + 140, kDado), t.motif.alpha(.22), .7);
+      cv.stroke(segment(x, area.y, x - 140, kDado), t.motif.alpha(.22), .7);
+    }
+    for (double y = area.y + 9; y < kDado; y += 25.7)
+      for (double x = area.x + std::fmod(y * .545, 18.0); x < area.right(); x += 18)
+        cv.fill(ellipse(x, y, 1.1), t.motif.alpha(.35));
+  });
+  cv.fill(roundRect({area.x, area.y, area.w, 30}),
+          Paint::vertical({area.x, area.y, area.w, 30}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+  // The dado: cream boards in raised panels under a moulded rail, a walnut skirting.
+  shade(cv, roundRect({area.x, kDado, area.w, 240 - kDado}), t.panel, {.bevel = .5, .outline = false});
+  for (double x = area.x + 6; x + 40 < area.right(); x += 52) {
+    const Rect p{x, kDado + 10, 42, 34};
+    shade(cv, roundRect(p, 2), darken(t.panel, .05), {.bevel = 1.2});
+  }
+  shade(cv, roundRect({area.x, kDado - 4, area.w, 6}, 1.5), lighten(t.panel, .06), {.bevel = .8});
+  shadeBelow(cv, {area.x, kDado + 2, area.w, 6}, .25);
+  wood(cv, roundRect({area.x, 231, area.w, 9}), {area.x, 231, area.w, 9}, kWalnut, Grain::Across, .8);
+}
+
+void shell(Canvas& cv) {
+  cv.fill(roundRect(kScreen), darken(t.timber, .4));
+  cv.fill(roundRect({0, 0, 480, 44}),
+          Paint::vertical({0, 0, 480, 44}, {{0, Color::hex(0xb8b0b8)}, {1, Color::hex(0xdcd4d0)}}));
+  layFloor(cv, t, kBoards);
+  backAndSideWalls(cv, [&](Rect area) { spaFace(cv, area); });
+  // A deep plaster cornice along the ceiling line.
+  shade(cv, roundRect({0, 40, 480, 7}), Color::hex(0xe8e0d4), {.bevel = .8, .outline = false});
+  roomDepth(cv);
+}
+
+// ---- the props of the walls, each its own ----
+
+void lampShade(Canvas& cv, Rect r, Color silk) {
+  shade(cv, polygon({{r.x + r.w * .2, r.y}, {r.right() - r.w * .2, r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}),
+        silk, {.bevel = .8, .gloss = .2}, [&] {
+          for (double x = r.x; x < r.right(); x += 3.2)
+            cv.stroke(segment(x, r.bottom(), r.centerX() + (x - r.centerX()) * .6, r.y), darken(silk, .2).alpha(.4), .5);
+        });
+  glow(cv, ellipse(r.centerX(), r.bottom() - 1, r.w * .42, 3));
+}
+
+// A standard lamp: a brass pole on a round foot, a pleated silk shade lit from within.
+void standardLamp(Canvas& cv, double x, double foot) {
+  contactShadow(cv, x, foot, 16, 3);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    brass(cv, ellipse(x, foot - 2, 14, 4), .8);
+    tube(cv, segment(x, foot - 4, x, 104), kBrass, 3);
+  });
+  lampShade(cv, {x - 22, 76, 44, 32}, Color::hex(0xf0d8b0));
+}
+
+// A marble-topped washstand of walnut with a basin and a jug on it.
+void washstand(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    wood(cv, roundRect({r.x + 4, r.y + 6, r.w - 8, r.h - 6}, 2), r, kWalnut, Grain::Along, 1.2);
+    shade(cv, roundRect({r.x, r.y, r.w, 7}, 2), Color::hex(0xe4e0dc), {.bevel = 1, .gloss = .5});
+  });
+  for (double x : {r.x + 10, r.centerX() + 4}) {
+    const Rect d{x, r.y + 12, r.w / 2 - 14, r.h - 22};
+    shade(cv, roundRect(d, 1.5), lighten(kWalnut, .05), {.bevel = 1});
+    brass(cv, ellipse(d.centerX(), d.y + 8, 1.8), .5);
+  }
+  shade(cv, ellipse(r.centerX() - 16, r.y - 2, 18, 5), Color::hex(0xf4f2ee), {.bevel = .8, .gloss = .6});
+  shade(cv, svgPath("M" + n(r.centerX() + 18) + " " + n(r.y) + " Q" + n(r.centerX() + 12) + " " + n(r.y - 14) + " " +
+                    n(r.centerX() + 20) + " " + n(r.y - 24) + " L" + n(r.centerX() + 30) + " " + n(r.y - 24) + " Q" +
+                    n(r.centerX() + 38) + " " + n(r.y - 14) + " " + n(r.centerX() + 32) + " " + n(r.y) + " Z"),
+        Color::hex(0xf4f2ee), {.bevel = .8, .gloss = .6});
+  cv.stroke(segment(r.centerX() + 19, r.y - 12, r.centerX() + 33, r.y - 12), kCobalt, 1.2);
+}
+
+// A low footstool in claret velvet on bun feet: its top at `top`.
+void footstool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 2.6);
+  for (double x : {r.x + 6, r.right() - 6}) shade(cv, ellipse(x, r.bottom() - 3, 4, 3), kWalnut, {.bevel = .6});
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    wood(cv, roundRect({r.x, r.y + 8, r.w, r.h - 14}, 2), r, kWalnut, Grain::Across, 1);
+    velvet(cv, svgPath("M" + n(r.x) + " " + n(r.y + 10) + " Q" + n(r.x) + " " + n(r.y) + " " + n(r.x + 8) + " " +
+                       n(r.y) + " L" + n(r.right() - 8) + " " + n(r.y) + " Q" + n(r.right()) + " " + n(r.y) + " " +
+                       n(r.right()) + " " + n(r.y + 10) + " Z"),
+           t.cloth, 1.4);
+  });
+  for (double x = r.x + 8; x < r.right() - 4; x += 8) stud(cv, x, r.y + 10, 1, kBrass);
+}
+
+// A tall sash window at night, the street lamp's glow in the snow beyond and velvet curtains drawn back.
+void nightWindow(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(r.inset(-5), 2), Color::hex(0xece4d4), {.bevel = 1.2}); });
+  const Rect glass = r;
+  cv.fill(roundRect(glass), Paint::vertical(glass, {{0, Color::hex(0x18203e)}, {.7, Color::hex(0x2c3a62)},
+                                                     {1, Color::hex(0x8a98b8)}}));
+  cv.clip(roundRect(glass), [&] {
+    cv.fill(svgPath("M" + n(r.x) + " " + n(r.bottom() - 18) + " Q" + n(r.centerX()) + " " + n(r.bottom() - 30) + " " +
+                    n(r.right()) + " " + n(r.bottom() - 16) + " L" + n(r.right()) + " " + n(r.bottom()) + " L" + n(r.x) +
+                    " " + n(r.bottom()) + " Z"),
+            Color::hex(0xc8d0e4));
+    lightPatch(cv, ellipse(r.centerX() + 8, r.bottom() - 40, 22, 22), Color::hex(0xffd890), .8, 6);
+    tube(cv, segment(r.centerX() + 8, r.bottom() - 36, r.centerX() + 8, r.bottom()), Color::hex(0x202430), 1.6);
+    Rng rng(hashName("room19 snow"));
+    for (int i = 0; i < 40; i++)
+      cv.fill(ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(.4, 1)),
+              Color::hex(0xffffff, .8));
+  });
+  shade(cv, roundRect({r.x - 3, r.centerY() - 2, r.w + 6, 5}), Color::hex(0xece4d4), {.bevel = .8});
+  shade(cv, roundRect({r.centerX() - 1.5, r.y, 3, r.h}), Color::hex(0xece4d4), {.bevel = .5});
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? r.x - 12 : r.right() - 6;
+    velvet(cv, svgPath("M" + n(x) + " " + n(r.y - 10) + " L" + n(x + 18) + " " + n(r.y - 10) + " Q" +
+                       n(x + 9 + side * -6) + " " + n(r.centerY()) + " " + n(x + 16) + " " + n(r.bottom() + 40) + " L" +
+                       n(x) + " " + n(r.bottom() + 40) + " Z"),
+           t.cloth, 2);
+  }
+  brass(cv, roundRect({r.x - 16, r.y - 14, r.w + 32, 4}, 2), .6);
+}
+
+// A tall walnut wardrobe with a mirrored door.
+void wardrobe(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 4, 3, 6, .5, [&] {
+    wood(cv, roundRect(r, 2), r, kWalnut, Grain::Along, 1.6);
+    wood(cv, roundRect({r.x - 4, r.y - 6, r.w + 8, 8}, 2), r, lighten(kWalnut, .08), Grain::Across, 1.2);
+  });
+  const Rect mirror{r.x + 10, r.y + 14, r.w / 2 - 14, r.h - 50};
+  glass(cv, roundRect(mirror, 2), Color::hex(0x8a90b0));
+  cv.fill(polygon({{mirror.x + 4, mirror.bottom()}, {mirror.x + 14, mirror.bottom()}, {mirror.right(), mirror.y + 20},
+                   {mirror.right(), mirror.y}}),
+          Color::hex(0xffffff, .12));
+  const Rect leaf{r.centerX() + 4, r.y + 14, r.w / 2 - 14, r.h - 50};
+  shade(cv, roundRect(leaf, 2), lighten(kWalnut, .05), {.bevel = 1.2});
+  for (double x : {r.centerX() - 3, r.centerX() + 3}) brass(cv, ellipse(x, r.centerY(), 1.8), .5);
+  shade(cv, roundRect({r.x + 6, r.bottom() - 30, r.w - 12, 22}, 1.5), lighten(kWalnut, .04), {.bevel = 1});
+}
+
+// A writing desk of walnut with a green leather top, a lamp of green glass lit on it and a blotter.
+void desk(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 3, 3, 5, .45, [&] {
+    wood(cv, roundRect({r.x, r.y, r.w, 8}, 1.5), r, lighten(kWalnut, .06), Grain::Across, 1.2);
+    for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 8, 6, r.h - 8}), r, kWalnut, Grain::Along, 1);
+    wood(cv, roundRect({r.x + 10, r.y + 8, r.w - 20, 20}), r, kWalnut, Grain::Across, 1);
+  });
+  brass(cv, ellipse(r.centerX(), r.y + 18, 2), .5);
+  paper(cv, polygon({{r.x + 34, r.y + 1}, {r.x + 70, r.y + 1}, {r.x + 72, r.y + 5}, {r.x + 32, r.y + 5}}),
+        Color::hex(0x4a6a4a));
+  // The lamp: a column, a green glass dome lit from under.
+  const double lx = r.right() - 26;
+  brass(cv, ellipse(lx, r.y - 1, 9, 2.6), .6);
+  tube(cv, segment(lx, r.y - 2, lx, r.y - 22), kBrass, 2);
+  shade(cv, svgPath("M" + n(lx - 16) + " " + n(r.y - 20) + " Q" + n(lx) + " " + n(r.y - 42) + " " + n(lx + 16) + " " +
+                    n(r.y - 20) + " Z"),
+        Color::hex(0x3e8a5a), {.bevel = .8, .gloss = .7});
+  glow(cv, ellipse(lx, r.y - 20, 12, 2.4));
+}
+
+// The hotel door on its wall: the door's own design fitted to its frame, with an architrave round it.
+void doorOnWall(Canvas& cv, const Near& d) {
+  const Rect f = d.onWall;
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    shade(cv, roundRect({f.x - 6, f.y - 8, f.w + 12, f.h + 8}, 1.5), Color::hex(0xece4d4), {.bevel = 1.2});
+  });
+  cv.clip(roundRect(f), [&] { fitCentered(cv, d.near, f, [&] { hotelDoor(cv); }); });
+  innerShadow(cv, roundRect(f), 1.5, 3, .5);
+}
+
+// The grey marble chimneypiece with its iron grate and a low coal fire; the clock on its shelf.
+void chimneypiece(Canvas& cv) {
+  const Rect shelf{142, 170, 206, 9};
+  auto marble = [&](const Shape& s, Rect r, Color c) {
+    shade(cv, s, c, {.bevel = 1.2, .gloss = .4}, [&] {
+      Rng rng(hashName("room19 marble") + static_cast<uint32_t>(r.y));
+      for (int i = 0; i < 9; i++) {
+        const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom());
+        cv.stroke(svgPath("M" + n(x) + " " + n(y) + " q" + n(rng.uniform(8, 20)) + " " + n(rng.uniform(-6, 6)) + " " +
+                          n(rng.uniform(20, 40)) + " " + n(rng.uniform(-3, 8))),
+                  Color::hex(0x6a6a74, .35), .6);
+      }
+    });
+  };
+  castShadow(cv, 3, 4, 6, .5, [&] {
+    marble(roundRect({150, 176, 190, 64}, 1.5), {150, 176, 190, 64}, kMarble);
+    marble(roundRect(shelf, 2), shelf, lighten(kMarble, .06));
+  });
+  for (double x : {160.0, 318.0}) marble(roundRect({x, 182, 12, 56}, 1.5), {x, 182, 12, 56}, lighten(kMarble, .03));
+  const Rect hearth{182, 192, 126, 48};
+  cv.fill(arch(hearth, 14), Color::hex(0x181214));
+  innerShadow(cv, arch(hearth, 14), 3, 5, .8);
+  // The grate's bars and the coals glowing between them.
+  for (int k = 0; k < 22; k++) {
+    const double x = 200 + (k % 11) * 8.6, y = 222 + (k / 11) * 5;
+    cv.fill(ellipse(x, y, 5, 3.4), k % 3 ? Color::hex(0x3a1a10) : Color::hex(0xe86a20));
+  }
+  haze(cv, ellipse(245, 214, 40, 14), Paint::radial({245, 218}, 40, {{0, Color::hex(0xffa040, .9)},
+                                                                    {1, Color::hex(0xff6010, 0)}}), 4);
+  // Flames licking up from the coals: tongues of gold of uneven height, each with a hot pale heart.
+  Rng rng(hashName("room19 fire"));
+  for (double x : {208.0, 221.0, 236.0, 250.0, 263.0, 279.0}) {
+    const double h = rng.uniform(16, 30), lean = rng.uniform(-5, 5), w = rng.uniform(6, 9);
+    const Shape tongue = svgPath("M" + n(x - w) + " 226 C" + n(x - w) + " " + n(226 - h * .45) + " " + n(x + lean * .4) +
+                                 " " + n(226 - h * .6) + " " + n(x + lean) + " " + n(226 - h) + " C" + n(x + w * .4) +
+                                 " " + n(226 - h * .6) + " " + n(x + w) + " " + n(226 - h * .45) + " " + n(x + w) +
+                                 " 226 Z");
+    cv.fill(tongue, Paint::vertical({x - w, 226 - h, 2 * w, h}, {{0, Color::hex(0xffe070, .35)},
+                                                                   {.45, Color::hex(0xffa030, .9)},
+                                                                   {1, Color::hex(0xd84810, .95)}}));
+    cv.fill(ellipse(x + lean * .2, 222 - h * .2, w * .35, h * .22), Color::hex(0xfff4c8, .75));
+  }
+  for (double x = 196; x < 300; x += 10) tube(cv, segment(x, 226, x, 238), Color::hex(0x2a2428), 1.6);
+  shade(cv, roundRect({140, 238, 210, 4}), darken(kMarble, .2), {.bevel = .5});
+  fitCentered(cv, clockNear().near, clockNear().onWall, [&] { mantelClock(cv); });
+}
+
+// A coal scuttle of black iron with a brass handle, and a set of fire irons on their stand.
+void fireIrons(Canvas& cv, double x, double foot) {
+  contactShadow(cv, x, foot, 14, 2.6);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    metal(cv, ellipse(x, foot - 3, 12, 3), kIron, .8);
+    tube(cv, segment(x, foot - 4, x, foot - 52), kIron, 1.8);
+    for (double dx : {-5.0, 0.0, 5.0}) tube(cv, segment(x + dx, foot - 8, x + dx * 1.4, foot - 50), kBrass, 1.2);
+    brass(cv, ellipse(x, foot - 54, 3), .6);
+  });
+}
+
+void scuttle(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.6);
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    metal(cv, svgPath("M" + n(r.x) + " " + n(r.y + 8) + " L" + n(r.right()) + " " + n(r.y) + " L" + n(r.right() - 4) +
+                      " " + n(r.bottom()) + " L" + n(r.x + 4) + " " + n(r.bottom()) + " Z"),
+          Color::hex(0x2a2a30), 1);
+    tube(cv, svgPath("M" + n(r.x + 4) + " " + n(r.y + 6) + " Q" + n(r.centerX()) + " " + n(r.y - 12) + " " +
+                     n(r.right() - 4) + " " + n(r.y + 2)),
+         kBrass, 1.6);
+  });
+}
+
+// A buttoned slipper chair in velvet on turned walnut legs: a tall rounded back, no arms.
+void slipperChair(Canvas& cv, Rect r, Color cloth) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  for (double x : {r.x + 8, r.right() - 12}) wood(cv, roundRect({x, r.bottom() - 16, 4, 16}, 1.5), r, kWalnut, Grain::Along, .6);
+  castShadow(cv, 3, 3, 5, .45, [&] {
+    velvet(cv, svgPath("M" + n(r.x + 8) + " " + n(r.bottom() - 34) + " L" + n(r.x + 6) + " " + n(r.y + 22) + " Q" +
+                       n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - 6) + " " + n(r.y + 22) + " L" +
+                       n(r.right() - 8) + " " + n(r.bottom() - 34) + " Z"),
+           cloth, 2.4);
+    velvet(cv, roundRect({r.x, r.bottom() - 38, r.w, 24}, 8), lighten(cloth, .08), 2);
+  });
+  for (int row = 0; row < 3; row++)
+    for (int k = 0; k < 3 - row % 2; k++)
+      cv.fill(ellipse(r.x + 22 + k * 16 + (row % 2) * 8, r.y + 20 + row * 14, 1.6), darken(cloth, .4));
+}
+
+// A brass bedstead with a claret counterpane and two pillows, its foot towards the viewer.
+void bed(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 4);
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    for (double x : {r.x, r.right() - 3}) tube(cv, segment(x + 1.5, r.bottom(), x + 1.5, r.y), kBrass, 3);
+    tube(cv, svgPath("M" + n(r.x + 1.5) + " " + n(r.y + 4) + " Q" + n(r.centerX()) + " " + n(r.y - 20) + " " +
+                     n(r.right() - 1.5) + " " + n(r.y + 4)),
+         kBrass, 2.6);
+    for (double x = r.x + 16; x < r.right() - 10; x += 16) tube(cv, segment(x, r.y + 2, x, r.y + 40), kBrass, 1.2);
+  });
+  for (double x : {r.x + 30, r.right() - 90})
+    shade(cv, roundRect({x, r.y + 26, 60, 20}, 8), Color::hex(0xf4f0e8), {.bevel = 1.4});
+  castShadow(cv, 0, 3, 4, .4, [&] {
+    fabric(cv, svgPath("M" + n(r.x + 4) + " " + n(r.y + 44) + " L" + n(r.right() - 4) + " " + n(r.y + 44) + " L" +
+                       n(r.right() + 6) + " " + n(r.bottom() - 6) + " L" + n(r.x - 6) + " " + n(r.bottom() - 6) + " Z"),
+           t.cloth, 2);
+  });
+  // The counterpane falls in soft folds to its gold-braided hem; the sheet is turned down over it.
+  for (double x = r.x + 24; x < r.right() - 10; x += 30)
+    cv.stroke(svgPath("M" + n(x) + " " + n(r.y + 54) + " Q" + n(x - 3) + " " + n(r.y + 70) + " " + n(x + 2) + " " +
+                      n(r.bottom() - 8)),
+              darken(t.cloth, .3).alpha(.5), 1.6);
+  cv.stroke(segment(r.x - 4, r.bottom() - 12, r.right() + 4, r.bottom() - 12), Color::hex(0xe8c070, .8), 2);
+  cv.stroke(segment(r.x, r.y + 70, r.right(), r.y + 70), Color::hex(0xe8c070, .5), 1.2);
+  shade(cv, roundRect({r.x + 2, r.y + 40, r.w - 4, 11}, 4), Color::hex(0xf4f0e8), {.bevel = .8});
+  cv.stroke(segment(r.x + 6, r.y + 47, r.right() - 6, r.y + 47), Color::hex(0x8a9ac8, .6), 1);
+}
+
+// A bedside table with a drawer and a lamp lit on it.
+void nightTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.6);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect({r.x, r.y, r.w, 6}, 1.5), r, lighten(kWalnut, .06), Grain::Across, 1);
+    wood(cv, roundRect({r.x + 2, r.y + 6, r.w - 4, r.h - 6}, 1.5), r, kWalnut, Grain::Along, 1);
+  });
+  brass(cv, ellipse(r.centerX(), r.y + 14, 1.6), .5);
+  const double x = r.centerX();
+  shade(cv, svgPath("M" + n(x - 8) + " " + n(r.y) + " Q" + n(x - 12) + " " + n(r.y - 14) + " " + n(x) + " " +
+                    n(r.y - 22) + " Q" + n(x + 12) + " " + n(r.y - 14) + " " + n(x + 8) + " " + n(r.y) + " Z"),
+        kCobalt, {.bevel = .8, .gloss = .6});
+  lampShade(cv, {x - 17, r.y - 46, 34, 24}, Color::hex(0xf0d8b0));
+}
+
+// A board of brass hooks on the wall, a felt hat and a striped scarf hung on them.
+void coatHooks(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 2), r, kWalnut, Grain::Across, 1); });
+  for (double x = r.x + 12; x < r.right() - 6; x += 18) {
+    brass(cv, ellipse(x, r.centerY(), 2.4), .5);
+    tube(cv, svgPath("M" + n(x) + " " + n(r.centerY()) + " q0 10 6 10"), kBrass, 1.4);
+  }
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    shade(cv, svgPath("M" + n(r.x + 6) + " " + n(r.bottom() + 18) + " Q" + n(r.x + 8) + " " + n(r.bottom() + 2) + " " +
+                      n(r.x + 22) + " " + n(r.bottom()) + " Q" + n(r.x + 36) + " " + n(r.bottom() + 2) + " " +
+                      n(r.x + 38) + " " + n(r.bottom() + 18) + " Z"),
+          Color::hex(0x4a4a5a), {.bevel = 1});
+    shade(cv, roundRect({r.x, r.bottom() + 16, 44, 5}, 2.5), Color::hex(0x44444e), {.bevel = .8});
+    const Rect scarf{r.right() - 24, r.bottom() + 2, 12, 60};
+    fabric(cv, roundRect(scarf, 3), Color::hex(0xc8a040), 1);
+    cv.fill(roundRect({scarf.x, scarf.bottom() - 10, scarf.w, 4}), Color::hex(0x2c3a6a, .85));
+    for (double x = scarf.x + 1; x < scarf.right(); x += 2.5)
+      cv.stroke(segment(x, scarf.bottom(), x, scarf.bottom() + 5), Color::hex(0xc8a040), .8);
+  });
+}
+
+// A luggage stand of folding walnut with a leather suitcase on its straps.
+void luggage(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 2.6);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    for (double s : {-1.0, 1.0}) {
+      tube(cv, segment(r.centerX() - s * r.w * .4, r.bottom(), r.centerX() + s * r.w * .4, r.y + 30), kWalnut, 2.4);
+    }
+    shade(cv, roundRect({r.x, r.y, r.w, 30}, 3), Color::hex(0x8a5a34), {.bevel = 1.4, .gloss = .3});
+  });
+  for (double x : {r.x + r.w * .25, r.x + r.w * .75}) cv.fill(roundRect({x - 2, r.y, 4, 30}), Color::hex(0x4a3020));
+  brass(cv, roundRect({r.centerX() - 8, r.y - 5, 16, 6}, 3), .6);
+  for (double x : {r.x + 8, r.right() - 12}) brass(cv, roundRect({x, r.y + 3, 4, 5}, 1), .4);
+}
+
+// A round looking-glass in a gilt frame, the room's dusk in it.
+void roundMirror(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, ellipseIn(r), 1.6); });
+  glass(cv, ellipseIn(r.inset(6)), Color::hex(0x6a6a9a));
+  cv.fill(polygon({{r.x + 14, r.bottom() - 12}, {r.x + 22, r.bottom() - 10}, {r.right() - 12, r.y + 16},
+                   {r.right() - 18, r.y + 12}}),
+          Color::hex(0xffffff, .16));
+}
+
+// A small oil of a harbour at dusk in a gilt frame, hung over the bed.
+void seascape(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, roundRect(r, 2), 1.6); });
+  const Rect c = r.inset(6);
+  cv.fill(roundRect(c), Paint::vertical(c, {{0, Color::hex(0x5a6a9a)}, {.55, Color::hex(0xe8a878)},
+                                            {.56, Color::hex(0x3a5a8a)}, {1, Color::hex(0x243a64)}}));
+  cv.fill(polygon({{c.x + c.w * .55, c.y + c.h * .54}, {c.x + c.w * .62, c.y + c.h * .2},
+                   {c.x + c.w * .7, c.y + c.h * .54}}),
+          Color::hex(0xf4ead4));
+  cv.fill(roundRect({c.x + c.w * .5, c.y + c.h * .54, c.w * .24, 3}), Color::hex(0x4a2a1a));
+  cv.fill(roundRect({c.x, c.y + c.h * .4, c.w * .3, c.h * .15}), Color::hex(0x3a3a4a));
+  innerShadow(cv, roundRect(c), 1.5, 2.5, .5);
+}
+
+// A pair of quilted slippers left on the boards near the viewer, toes apart.
+void slippers(Canvas& cv, double x, double y) {
+  for (double k : {-1.0, 1.0}) {
+    const double cx = x + k * 16;
+    contactShadow(cv, cx, y + 8, 14, 3);
+    cv.at(cx, y, k * 12, 1, [&] {
+      velvet(cv, svgPath("M-10 8 Q-12 -14 0 -18 Q12 -14 10 8 Q0 14 -10 8 Z"), t.cloth, 1.6);
+      shade(cv, svgPath("M-8 -4 Q0 -12 8 -4 Q0 0 -8 -4 Z"), darken(t.cloth, .3), {.bevel = -.6});
+    });
+  }
+}
+
+// A leather valise standing on the boards near the viewer, strapped, its handle up.
+void valise(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  castShadow(cv, 3, 3, 5, .5, [&] {
+    shade(cv, roundRect(r, 6), Color::hex(0x7a4a2a), {.bevel = 2, .gloss = .35});
+    tube(cv, svgPath("M" + n(r.centerX() - 14) + " " + n(r.y) + " Q" + n(r.centerX()) + " " + n(r.y - 16) + " " +
+                     n(r.centerX() + 14) + " " + n(r.y)),
+         Color::hex(0x4a2a18), 3);
+  });
+  for (double x : {r.x + r.w * .25, r.x + r.w * .75}) {
+    cv.fill(roundRect({x - 3, r.y, 6, r.h}), Color::hex(0x3a2214));
+    brass(cv, roundRect({x - 4, r.y + r.h * .45, 8, 6}, 1), .6);
+  }
+}
+
+void kilimOnFloor(Canvas& cv) {
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    kShellFloor.paint(cv, 240, 390, .1, .62, [&] { kilimFlat(cv, 150, .52 * 190); });
+  });
+}
+
+void wall0(Canvas& cv) {
+  shell(cv);
+  nightWindow(cv, {44, 78, 46, 104});
+  fitCentered(cv, panelNear().near, panelNear().onWall, [&] { tilePanelOnWall(cv); });
+  washstand(cv, {134, 206, 112, 34});
+  footstool(cv, {290, 222, 62, 24});
+  standardLamp(cv, 412, 240);
+  slippers(cv, 236, 296);
+}
+
+void wall1(Canvas& cv) {
+  shell(cv);
+  wardrobe(cv, {48, 70, 108, 170});
+  desk(cv, {200, 156, 128, 84});
+  fitCentered(cv, drawerNear().near, drawerNear().onWall, [&] { drawerCabinet(cv); });
+  doorOnWall(cv, doorNear());
+  valise(cv, {164, 276, 66, 28});
+}
+
+void wall2(Canvas& cv) {
+  shell(cv);
+  seascape(cv, {66, 88, 64, 48});
+  roundMirror(cv, {380, 78, 50, 50});
+  ragRug(cv, 160, 330, .12, .5, {Color::hex(0x6a4a3a), Color::hex(0x9a3438), Color::hex(0xd8c8a8), Color::hex(0x3e4a6a)});
+  chimneypiece(cv);
+  slipperChair(cv, {346, 150, 76, 90}, Color::hex(0x465a8e));
+  scuttle(cv, {98, 220, 30, 20});
+  fireIrons(cv, 126, 240);
+}
+
+void wall3(Canvas& cv) {
+  shell(cv);
+  coatHooks(cv, {52, 96, 78, 12});
+  luggage(cv, {50, 190, 70, 50});
+  nightTable(cv, {152, 196, 40, 44});
+  seascape(cv, {282, 78, 86, 56});
+  bed(cv, {214, 150, 220, 92});
+  kilimOnFloor(cv);
+}
+
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
+
+// One key light a wall: the standard lamp, the desk lamp, the fire and the bedside lamp.
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {412, 96}, .8},
+                               {KeySource::Lamp, {302, 140}, .8},
+                               {KeySource::Fire, {245, 214}, 1.2},
+                               {KeySource::Lamp, {172, 160}, .8}};
+
+}  // namespace
+
+Near panelNear() {
+  return nearOf(0, {60, 30, 368, 262}, {124, 102, 132, 98});
+}
+Near drawerNear() {
+  return nearOf(1, {14, 40, 452, 248}, {213, 46, 100, 56});
+}
+Near doorNear() {
+  return nearOf(1, {-40, -260, 560, 1500}, {346, 84, 58, 156});
+}
+Near clockNear() {
+  return nearOf(2, {40, 40, 400, 270}, {162, 66, 166, 108});
+}
+
+void wallScene(Canvas& cv, int wall) {
+  kWallPainters[wall](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  keyLight(cv, kKeys[wall]);
+  const std::vector<LightPool> pools[] = {
+      {{412, 110, 70, 90, .4}, {412, 250, 60, 24, .3}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
+      {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}},
+      {{245, 236, 130, 44, .45, Color::hex(0xffa050)}, {245, 150, 120, 80, .2, Color::hex(0xffb870)}},
+      {{172, 150, 60, 60, .4}, {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  if (wall == 0) lampAir(cv, {412, 94}, 34, .35);
+  if (wall == 1) lampAir(cv, {302, 136}, 22, .35);
+  if (wall == 3) lampAir(cv, {172, 144}, 26, .35);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .45};
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "kilim", "door", "drawer", "tile panel", "clock"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"pliers", "tile", "blue card", "green card", "yellow card"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room19
+}  // namespace art
