@@ -13,10 +13,8 @@
 #include "kit/random.h"
 #include "kit/shadow.h"
 #include "painter/groups.h"
-#include "props/decor.h"
 #include "props/hamper.h"
 #include "props/lamps.h"
-#include "props/seats.h"
 #include "props/study.h"
 #include "props/word_lock.h"
 #include "rooms/shells/shell_parts.h"
@@ -40,6 +38,7 @@ Near nearOf(int wall, Rect design, Rect box) {
 }
 
 const Theme& t = kSeasideTheme;
+constexpr Color kRopeCord = Color::hex(0xd8c08e);
 
 }  // namespace
 
@@ -133,13 +132,81 @@ void eveningSea(Canvas& cv, Rect r) {
           Color::hex(0x4a4a78));
 }
 
-// A wall sconce of brass with a frosted shade, lit.
-void sconceLit(Canvas& cv, Rect r) {
-  wallSconce(cv, r);
+// A three-legged stool of driftwood, its seat a slab with the bark's edge left on.
+void driftwoodStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (double k : {-.36, .36}) tube(cv, segment(r.centerX() + k * r.w * .4, r.y + 8, r.centerX() + k * r.w, r.bottom()),
+                                      darken(kDriftwood, .25), 4);
+    tube(cv, segment(r.centerX(), r.y + 8, r.centerX() + 2, r.bottom() - 6), darken(kDriftwood, .4), 3.6);
+    shade(cv, ellipse(r.centerX(), r.y + 7, r.w / 2, 6), darken(kDriftwood, .2));
+    wood(cv, ellipse(r.centerX(), r.y + 4, r.w / 2, 5.4), r, kDriftwood, Grain::Across, .8);
+  });
 }
 
-void stoolWithPhoneRest(Canvas& cv) {
-  stool(cv, t, {294, 190, 54, 60});
+// A casement window of small panes in a deep white reveal, the evening sea beyond.
+void casement(Canvas& cv, Rect r) {
+  const Color frame = Color::hex(0xf2ead8);
+  castShadow(cv, 2, 3, 5, .4, [&] { shade(cv, roundRect(r.inset(-8), 3), frame, {.bevel = 1.4}); });
+  eveningSea(cv, r);
+  for (int i = 1; i < 3; i++) shade(cv, roundRect({r.x + r.w * i / 3 - 2, r.y, 4, r.h}), frame, {.bevel = .6});
+  shade(cv, roundRect({r.x + r.w / 2 - 3.5, r.y, 7, r.h}), frame, {.bevel = .8});
+  for (int j = 1; j < 3; j++) shade(cv, roundRect({r.x, r.y + r.h * j / 3 - 2, r.w, 4}), frame, {.bevel = .6});
+  innerShadow(cv, roundRect(r), 3, 4, .45);
+  shade(cv, roundRect({r.x - 14, r.bottom() + 6, r.w + 28, 8}, 2), frame, {.bevel = 1.2});
+  shadeBelow(cv, {r.x - 14, r.bottom() + 14, r.w + 28, 8}, .35);
+  // A glass float in a net on the sill: the sea's own ornament.
+  contactShadow(cv, r.x + 10, r.bottom() + 6, 9, 2);
+  glass(cv, ellipse(r.x + 10, r.bottom() - 3, 9), Color::hex(0x5aa8a0));
+  cv.stroke(ellipse(r.x + 10, r.bottom() - 3, 9), kRopeCord.alpha(.8), .8);
+}
+
+// Plain linen curtains drawn back to each side on a wooden pole, gathered in soft folds.
+void linenCurtains(Canvas& cv, Rect r) {
+  tube(cv, segment(r.x - 6, r.y, r.right() + 6, r.y), kDriftwood, 4);
+  for (double side : {0.0, 1.0}) {
+    const double x0 = side == 0 ? r.x : r.right() - r.w * .16;
+    const Rect c{x0, r.y + 2, r.w * .16, r.h};
+    const Shape drape = svgPath("M" + std::to_string(c.x) + " " + std::to_string(c.y) + " L" +
+                                std::to_string(c.right()) + " " + std::to_string(c.y) + " Q" +
+                                std::to_string(c.centerX() + (side == 0 ? -2 : 2)) + " " +
+                                std::to_string(c.y + c.h * .55) + " " + std::to_string(c.right() + (side == 0 ? 6 : 0)) +
+                                " " + std::to_string(c.bottom()) + " L" + std::to_string(c.x - (side == 0 ? 0 : 6)) +
+                                " " + std::to_string(c.bottom()) + " Z");
+    castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, drape, Color::hex(0xeadfc8), 1.6); });
+    cv.clip(drape, [&] {
+      for (double x = c.x + 5; x < c.right(); x += 7)
+        cv.fill(roundRect({x, c.y, 2.2, c.h}), kPlum.alpha(.09));
+    });
+    tube(cv, segment(c.x, c.y + c.h * .58, c.right(), c.y + c.h * .6), t.cloth, 2.2);
+  }
+}
+
+// A small painting of a sailing boat on a calm sea in a rope-wound frame.
+void boatPicture(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 2), r, kDriftwood, Grain::Across, 1.4); });
+  const Rect art = r.inset(6);
+  cv.fill(roundRect(art), Paint::vertical(art, {{0, Color::hex(0xe8c8b0)}, {.6, Color::hex(0xf0dcc0)},
+                                                {.62, Color::hex(0x4a78a0)}, {1, Color::hex(0x2e5a84)}}));
+  const double bx = art.centerX(), by = art.y + art.h * .6;
+  cv.fill(polygon({{bx - 12, by}, {bx + 12, by}, {bx + 8, by + 5}, {bx - 8, by + 5}}), Color::hex(0x7a3e2a));
+  cv.fill(polygon({{bx - 1, by - 2}, {bx - 1, by - 22}, {bx - 12, by - 2}}), Color::hex(0xf6eede));
+  cv.fill(polygon({{bx + 1, by - 2}, {bx + 1, by - 18}, {bx + 9, by - 2}}), Color::hex(0xd8684e));
+  tube(cv, roundRect(r.inset(2), 2), kRopeCord, 1.6);
+}
+
+// A bedside lamp made of a glass fishing float in a cord net, a linen drum shade over it, lit.
+void floatLamp(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .4, 3);
+  const Point c{r.centerX(), r.bottom() - r.w * .28};
+  glass(cv, ellipse(c.x, c.y, r.w * .28), Color::hex(0x4a9a90));
+  for (double k : {-.5, 0.0, .5})
+    cv.stroke(segment(c.x + k * r.w * .28, c.y - r.w * .26, c.x + k * r.w * .2, c.y + r.w * .26), kRopeCord.alpha(.8), .8);
+  tube(cv, segment(c.x, c.y - r.w * .28, c.x, r.y + r.h * .42), kBrass, 1.6);
+  const Shape shadeShape = polygon({{r.x + r.w * .22, r.y}, {r.right() - r.w * .22, r.y}, {r.right(), r.y + r.h * .44},
+                                    {r.x, r.y + r.h * .44}});
+  shade(cv, shadeShape, Color::hex(0xfbeac0), {.bevel = 1});
+  glow(cv, shadeShape);
 }
 
 // A towel rail with a striped towel, and a pair of sandals below: dressing of a room by the beach.
@@ -223,10 +290,10 @@ void wall0(Canvas& cv) {
   seasideShell(cv);
   onWall(cv, ballLockNear(), ballLockBoard);
   onWall(cv, doorNear(), boardedDoor);
-  sconceLit(cv, {30, 80, 32, 48});
+  sconce(cv, {30, 80, 32, 48}, SconceStyle::Bracket);
   towelRail(cv, {116, 184, 64, 40});
   sandals(cv, 150, 262);
-  stoolWithPhoneRest(cv);
+  driftwoodStool(cv, {294, 190, 54, 60});
   ragRug(cv, 110, 300, .08, .5, {Color::hex(0x2c4a7a), Color::hex(0xe8dcc4), Color::hex(0xd8684e)});
 }
 
@@ -236,13 +303,13 @@ void wall1(Canvas& cv) {
   washstand(cv, {210, 170, 90, 74});
   onWall(cv, knobChestNear(), knobChest);
   onWall(cv, basketNear(), hamper);
-  framedPicture(cv, {92, 84, 70, 52}, FrameShape::Square);
+  boatPicture(cv, {92, 84, 70, 52});
 }
 
 void wall2(Canvas& cv) {
   seasideShell(cv);
-  sashWindow(cv, {160, 64, 160, 140}, Color::hex(0xf2ead8), [&] { eveningSea(cv, {150, 56, 180, 160}); });
-  curtains(cv, t, {140, 58, 200, 154});
+  casement(cv, {168, 80, 144, 112});
+  linenCurtains(cv, {132, 72, 216, 140});
   fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChest(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
   ragRug(cv, 150, 330, .1, .6, {Color::hex(0xd8684e), Color::hex(0xf2e4c6), Color::hex(0x6cb2ac)});
@@ -254,7 +321,7 @@ void wall3(Canvas& cv) {
   onWall(cv, wallpaperNear(), crayonFrieze);
   bed(cv, {176, 150, 260, 104});
   onWall(cv, wheelChestNear(), wheelChest);
-  tableLamp(cv, t, {86, 128, 40, 42}, true);
+  floatLamp(cv, {92, 133, 30, 46});
   foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
@@ -263,7 +330,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // One key light a wall: the last of the sun through the window (wall 2) or the lamps of the evening.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {46, 100}, .7},
                                {KeySource::Lamp, {255, 110}, .6},
-                               {KeySource::Window, {240, 130}, .85},
+                               {KeySource::Window, {240, 130}, .55},
                                {KeySource::Lamp, {106, 140}, .75}};
 
 }  // namespace
@@ -278,13 +345,13 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{46, 110, 70, 60, .3}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
       {{255, 150, 80, 70, .22}, {380, 170, 60, 50, .16}, {126, 250, 60, 30, .14}},
-      {{240, 140, 110, 80, .25, Color::hex(0xffc49a)}, {240, 270, 110, 30, .22, Color::hex(0xffc49a)}},
+      {{240, 140, 110, 80, .14, Color::hex(0xffc49a)}, {240, 270, 110, 30, .14, Color::hex(0xffc49a)}},
       {{106, 150, 60, 60, .32}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
     // The sunset through the sash lies on the boards in a long warm patch.
-    lightPatch(cv, polygon({{170, 250}, {310, 250}, {350, 316}, {130, 316}}), Color::hex(0xffc8a0), .4, 10);
+    lightPatch(cv, polygon({{170, 250}, {310, 250}, {350, 316}, {130, 316}}), Color::hex(0xffc8a0), .25, 10);
   }
 }
 

@@ -47,21 +47,23 @@ Color ballColor(int item) {
   }
 }
 
-// Blue carries a ring, green a triangle, yellow a five-pointed star.
+// Blue carries a band across, green a band upright, yellow a five-pointed star: three patterns that tell apart in
+// grey as plainly as the colours do.
 void ballMark(Canvas& cv, int item, Point c, double r, Color ink) {
+  const Shape round = ellipse(c.x, c.y, r);
   if (item == kBlueBall) {
-    cv.stroke(ellipse(c.x, c.y, r * .62), ink, r * .26);
+    cv.clip(round, [&] { cv.fill(roundRect({c.x - r, c.y - r * .34, 2 * r, r * .68}), ink); });
   } else if (item == kGreenBall) {
-    cv.fill(polygon({{c.x, c.y - r * .8}, {c.x + r * .74, c.y + r * .52}, {c.x - r * .74, c.y + r * .52}}), ink);
+    cv.clip(round, [&] { cv.fill(roundRect({c.x - r * .34, c.y - r, r * .68, 2 * r}), ink); });
   } else {
-    cv.fill(star(c.x, c.y, r * .9, r * .38, 5), ink);
+    cv.fill(star(c.x, c.y, r * .95, r * .4, 5), ink);
   }
 }
 
 void ball(Canvas& cv, int item, Point c, double r) {
   const Color col = ballColor(item);
   castShadow(cv, r * .05, r * .1, r * .1, .45, [&] { shade(cv, ellipse(c.x, c.y, r), col, {.bevel = r * .1, .gloss = .7}); });
-  ballMark(cv, item, c, r * .5, kCream.alpha(.92));
+  cv.clip(ellipse(c.x, c.y, r), [&] { ballMark(cv, item, c, r, kCream.alpha(.92)); });
   cv.fill(ellipse(c.x - r * .38, c.y - r * .42, r * .2, r * .13), kHighlight.alpha(.7));
 }
 
@@ -114,10 +116,8 @@ void socketRing(Canvas& cv, const Socket& s) {
   shade(cv, ellipse(c.x, c.y, r + 4.5), col, {.bevel = 1.2, .gloss = .4});
   cv.fill(ellipse(c.x, c.y, r + .8), Color::hex(0x1e2436));
   innerShadow(cv, ellipse(c.x, c.y, r + .8), 2, 3, .8);
-  // The socket's mark, painted beside it in its colour: the same mark as its ball.
-  const Point m{c.x + r + 13, c.y};
-  shade(cv, ellipse(m.x, m.y, 7.5), kCream, {.bevel = .6});
-  ballMark(cv, s.item, m, 5.6, col);
+  // The socket's mark, painted on the floor of its hollow: the same pattern as its ball, which covers it.
+  ballMark(cv, s.item, c, r, lighten(col, .35).alpha(.9));
   cv.recordMatch("ball lock", s.item == kBlueBall ? "blue" : s.item == kGreenBall ? "green" : "yellow", "socket",
                  {c.x - r - 5, c.y - r - 5, 2 * r + 10, 2 * r + 10});
 }

@@ -45,8 +45,8 @@ const room::HintPage kHints[] = {
     {{wallMini(1), topBarMini(), marker({283, 146})}},
     {{pictureMini(kBasketBg), lyingMini(kIceInBasket), marker({234, 149})}},
     {{itemViewMini(), panelMini(kIce), topBarMini(), heldMini(kLighter, 0), marker({160, 88}), marker({228, 142}, 1)}},
-    // The melted ice's page shows the blue ball in the view and marks nothing.
-    {{itemViewMini(), panelMini(kBlueBall), topBarMini()}},
+    // The melted ice's page shows the blue ball in the view, marks nothing and holds the markers' blink.
+    {.pictures = {itemViewMini(), panelMini(kBlueBall), topBarMini()}, .holdsBlink = true},
     {{wallMini(0), topBarMini(), marker({198, 123})}},
     {{pictureMini(kBallLockBg), topBarMini(), heldMini(kBlueBall, 0), heldMini(kGreenBall, 2), heldMini(kYellowBall, 4),
       marker({160, 88}), marker({187, 88}, 1), marker({217, 88}, 2), marker({185, 159}, 3)}},

@@ -130,6 +130,8 @@ struct HintPage {
   int twoRowsIn = -1;
   // A row that follows the text in every language, 10 units below it (the text then stands 10 units above).
   int secondRow = -1;
+  // A page without markers that leaves the markers' blink counter as it stands (every other page advances it).
+  bool holdsBlink = false;
 };
 
 }  // namespace room

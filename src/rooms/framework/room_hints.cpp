@@ -181,7 +181,7 @@ int QXRoom::bigPictureOr(int id) const {
 }
 
 void QXRoom::drawHintPage(const room::HintPage& page) {
-  if (++cicleAniFrame > 2 * circleAniSpeed) cicleAniFrame = 0;
+  if (!page.holdsBlink && ++cicleAniFrame > 2 * circleAniSpeed) cicleAniFrame = 0;
   const bool markerOn = cicleAniFrame < circleAniSpeed;
   for (const room::HintPicture& p : page.pictures) {
     using K = room::HintPicture;
