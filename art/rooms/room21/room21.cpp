@@ -33,39 +33,31 @@ using namespace palette;
 
 namespace {
 
-Near nearOf(int wall, Rect design, Rect box) {
-  return {wall, design, fitted(design, box)};
-}
-
 const Theme& t = kSeasideTheme;
 constexpr Color kRopeCord = Color::hex(0xd8c08e);
 
 }  // namespace
 
 Near ballLockNear() {
-  return nearOf(0, {80, 80, 336, 228}, {95, 70, 156, 104});
+  return nearProp(0, {80, 80, 336, 228}, {95, 70, 156, 104});
 }
 Near doorNear() {
-  return nearOf(0, {190, 30, 210, 514}, {352, 64, 76, 186});
+  return nearProp(0, {190, 30, 210, 514}, {352, 64, 76, 186});
 }
 Near bagNear() {
-  return nearOf(1, {150, 80, 230, 216}, {72, 204, 110, 78});
+  return nearProp(1, {150, 80, 230, 216}, {72, 204, 110, 78});
 }
 Near basketNear() {
-  return nearOf(1, {130, 64, 240, 170}, {338, 128, 90, 62});
+  return nearProp(1, {130, 64, 240, 170}, {338, 128, 90, 62});
 }
 Near knobChestNear() {
-  return nearOf(1, {150, 112, 216, 188}, {328, 186, 104, 100});
+  return nearProp(1, {150, 112, 216, 188}, {328, 186, 104, 100});
 }
 Near wheelChestNear() {
-  return nearOf(3, {150, 120, 226, 180}, {66, 168, 82, 82});
+  return nearProp(3, {150, 120, 226, 180}, {66, 168, 82, 82});
 }
 Near wallpaperNear() {
-  return nearOf(3, {0, 0, 480, 300}, {150, 64, 136, 84});
-}
-
-void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&)) {
-  fitCentered(cv, n.near, n.onWall, [&] { prop(cv); });
+  return nearProp(3, {0, 0, 480, 300}, {150, 64, 136, 84});
 }
 
 namespace {

@@ -20,12 +20,8 @@ inline constexpr Color kSeaGreen = Color::hex(0x5e9a84);  // the knob chest
 inline constexpr Color kCoral = Color::hex(0xcc6e52);     // the wheel chest
 inline constexpr Color kDriftwood = Color::hex(0xa88e70);
 
-// A close-up: the design box of its prop in close-up coordinates and the wall box that the prop fills on its wall.
-struct Near {
-  int wall;
-  Rect near;
-  Rect onWall;
-};
+// A close-up's prop: its wall, its design box in close-up coordinates and the box it fills on the wall.
+using Near = NearProp;
 Near ballLockNear();
 Near doorNear();
 Near bagNear();
@@ -58,7 +54,6 @@ void wheelChest(Canvas& cv);
 void wheelChestOpen(Canvas& cv);
 void crayonFrieze(Canvas& cv);
 
-void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&));
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
