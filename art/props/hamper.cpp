@@ -15,16 +15,25 @@ namespace {
 constexpr Color kWillow = Color::hex(0xc89a5c);
 constexpr Color kStrap = Color::hex(0x7a4628);
 
-// Over-and-under weave: rows of short rods, every other row offset by half a rod, each rod its own tone.
+// Over-and-under weave: upright stakes, and round them thin willow strands that pass in front of one stake and
+// behind the next, each row offset by one stake, each strand its own tone.
 void weave(Canvas& cv, Rect r, uint32_t seed) {
   Rng rng(seed);
-  const double rod = r.w / 9, row = r.h / 7;
+  const double stake = r.w / 13, row = r.h / 10;
   cv.clip(roundRect(r, 2), [&] {
+    cv.fill(roundRect(r), darken(kWillow, .45));
     for (int j = 0; j * row < r.h + row; j++) {
-      for (int i = -1; i * rod < r.w + rod; i++) {
-        const double x = r.x + i * rod + (j % 2) * rod / 2, y = r.y + j * row;
-        const Color c = mix(darken(kWillow, .18), lighten(kWillow, .1), rng.uniform());
-        shade(cv, roundRect({x + .5, y + .5, rod - 1, row - 1}, row * .45), c, {.bevel = .5, .outline = false});
+      const double y = r.y + j * row;
+      const Color strand = mix(darken(kWillow, .12), lighten(kWillow, .12), rng.uniform());
+      for (int i = -1; i * stake < r.w + stake; i++) {
+        if ((i + j) % 2 != 0) continue;  // behind this stake: the stake shows, below
+        const double x = r.x + i * stake;
+        shade(cv, ellipse(x + stake, y + row / 2, stake * 1.05, row * .52), strand, {.bevel = .4, .outline = false});
+      }
+      for (int i = -1; i * stake < r.w + stake; i++) {
+        if ((i + j) % 2 == 0) continue;
+        const double x = r.x + i * stake + stake * .82;
+        shade(cv, roundRect({x, y, stake * .36, row}, stake * .1), darken(kWillow, .22), {.bevel = .3, .outline = false});
       }
     }
   });

@@ -221,9 +221,10 @@ void hamper(Canvas& cv) {
   picnicHamper(cv, {140, 70, 220, 160}, true, Color::hex(0xc85a4a), [&] {
     // The cold box inside: crushed ice round the block's place.
     Rng rng(2121);
-    for (int i = 0; i < 40; i++)
-      shade(cv, ellipse(rng.uniform(160, 340), rng.uniform(130, 186), rng.uniform(3, 7)), Color::hex(0xd8ecf2, .9),
-            {.bevel = .6, .gloss = .6});
+    cv.fill(roundRect({150, 120, 200, 70}), Color::hex(0xbcd8e0, .85));
+    for (int i = 0; i < 90; i++)
+      shade(cv, ellipse(rng.uniform(152, 348), rng.uniform(126, 190), rng.uniform(2, 4.5)), Color::hex(0xe4f2f6, .9),
+            {.bevel = .4, .gloss = .6, .outline = false});
   });
 }
 
