@@ -191,6 +191,7 @@ void boatPicture(Canvas& cv, Rect r) {
 void floatLamp(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .4, 3);
   const Point c{r.centerX(), r.bottom() - r.w * .28};
+  shade(cv, ellipse(c.x, c.y, r.w * .28), Color::hex(0x3e8a80), {.bevel = .8, .gloss = .8});
   glass(cv, ellipse(c.x, c.y, r.w * .28), Color::hex(0x4a9a90));
   for (double k : {-.5, 0.0, .5})
     cv.stroke(segment(c.x + k * r.w * .28, c.y - r.w * .26, c.x + k * r.w * .2, c.y + r.w * .26), kRopeCord.alpha(.8), .8);
@@ -323,7 +324,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {46, 100}, .7},
                                {KeySource::Lamp, {255, 110}, .6},
                                {KeySource::Window, {240, 130}, .55},
-                               {KeySource::Lamp, {106, 140}, .75}};
+                               {KeySource::Lamp, {106, 140}, .6}};
 
 }  // namespace
 
@@ -338,7 +339,7 @@ void wallLight(Canvas& cv, int wall) {
       {{46, 110, 70, 60, .3}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
       {{255, 150, 80, 70, .22}, {380, 170, 60, 50, .16}, {126, 250, 60, 30, .14}},
       {{240, 140, 110, 80, .14, Color::hex(0xffc49a)}, {240, 270, 110, 30, .14, Color::hex(0xffc49a)}},
-      {{106, 150, 60, 60, .32}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
+      {{106, 150, 56, 56, .2}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
