@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <utility>
 
 #include "kit/field.h"
 
@@ -155,9 +154,12 @@ std::vector<float> wide(int w, int h, const std::vector<float>& value, const std
   return out;
 }
 
-// How much contour ink each pixel takes: where the plain colours change sharply, full on the darker side of the edge
-// and a little on the lighter one, so the line is about a pixel and a half wide. The colours are read slightly
-// blurred, so a speckled texture draws no ink; soft gradients and the light map, applied later, draw none either.
+// How much contour ink each pixel takes: only on silhouettes, steps of large contrast between two broad areas, and
+// only on the pixel at the darker side of the step, so the line is a pixel wide. Along each of eight directions the
+// pixel and the one three further in must match, the pixel beyond it and the one four beyond must match, and the two
+// pairs must differ: a thin line, a mortar joint or a small repeated pattern fails the test and keeps its own colour.
+// The colours are read slightly blurred, so a speckled texture draws no ink; soft gradients and the light map, applied
+// later, draw none either.
 std::vector<float> contourInk(const Pixels& px) {
   int w = px.w;
   int h = px.h;
@@ -170,30 +172,30 @@ std::vector<float> contourInk(const Pixels& px) {
     o2[k] = c[2] - .5f * (c[0] + c[1]);
   }
   std::vector<float> by = tight(px, y), b1 = tight(px, o1), b2 = tight(px, o2);
+  auto apart = [&](size_t a, size_t b) {
+    return std::max({std::abs(by[a] - by[b]), .5f * std::abs(b1[a] - b1[b]), .5f * std::abs(b2[a] - b2[b])});
+  };
+  constexpr int kIn = 3;   // how far into the darker area it must stay alike
+  constexpr int kOut = 4;  // how far into the lighter one
   std::vector<float> ink(n, 0.f);
-  for (int j = 1; j < h - 1; j++)
-    for (int i = 1; i < w - 1; i++) {
+  for (int j = kOut; j < h - kOut; j++)
+    for (int i = kOut; i < w - kOut; i++) {
       size_t k = static_cast<size_t>(j) * w + i;
       if (px.a[k] < .5f) continue;
-      float darker = 0, lighter = 0;
-      for (int dj = -1; dj <= 1; dj++)
-        for (int di = -1; di <= 1; di++) {
-          size_t q = k + static_cast<ptrdiff_t>(dj) * w + di;
-          if (q == k || px.a[q] < .5f) continue;
-          float dy = by[q] - by[k];
-          float d = std::max({std::abs(dy), .5f * std::abs(b1[q] - b1[k]), .5f * std::abs(b2[q] - b2[k])});
-          if (di && dj) d *= .7f;  // diagonal neighbours lie further off
-          (dy > 0 ? darker : lighter) = std::max(dy > 0 ? darker : lighter, d);
+      float step = 0;
+      for (int di = -1; di <= 1; di++)
+        for (int dj = -1; dj <= 1; dj++) {
+          if (!di && !dj) continue;
+          ptrdiff_t u = static_cast<ptrdiff_t>(dj) * w + di;
+          size_t near = k + u, far = k + kOut * u, back = k - kIn * u;
+          if (by[near] <= by[k] || px.a[near] < .5f || px.a[far] < .5f || px.a[back] < .5f) continue;
+          float across = std::min({apart(k, near), apart(k, far), apart(back, near), apart(back, far)});
+          float within = std::max(apart(k, back), apart(near, far));
+          float d = across - 1.5f * within;
+          if (di && dj) d *= .8f;
+          step = std::max(step, d);
         }
-      // A line a pixel thin, lighter on both sides, is its own contour and keeps its colour.
-      float thin = 0;
-      for (auto [di, dj] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
-        size_t q1 = k + static_cast<ptrdiff_t>(dj) * w + di;
-        size_t q2 = k - static_cast<ptrdiff_t>(dj) * w - di;
-        thin = std::max(thin, std::min(by[q1] - by[k], by[q2] - by[k]));
-      }
-      ink[k] = std::min(1.f, smoothstep(.035f, .14f, darker) + .3f * smoothstep(.035f, .14f, lighter)) *
-               (1 - smoothstep(.02f, .06f, thin));
+      ink[k] = smoothstep(.07f, .2f, step);
     }
   return ink;
 }
@@ -233,6 +235,9 @@ float saturation(const float* c) {
 }
 
 }  // namespace
+
+// The mean saturation that the step's own lift of colour stops at, measured over the whole picture as it leaves.
+constexpr float kSaturationCeiling = .387f;
 
 void develop(Canvas& cv, Develop options) {
   cairo_surface_t* s = cv.surface();
@@ -280,41 +285,48 @@ void develop(Canvas& cv, Develop options) {
     }
   }
 
-  // Contour ink, laid on the plain colours before the light: it darkens each colour towards a warm dark brown (blue
-  // falls most), so an inked edge of a coloured shape still shows its colour.
-  constexpr float kInk[3] = {.42f, .32f, .25f};
+  // Contour ink, laid on the plain colours before the light at partial strength: it draws each colour part of the way
+  // towards a warm dark brown, so an inked edge still shows the colour of its shape.
+  constexpr float kInk[3] = {.30f, .20f, .14f};
   // A small picture (an item, a part) takes lighter ink: its line is as wide as a wall's, so heavier against its
   // shapes.
   std::vector<float> ink = contourInk(px);
-  float inkStrength = static_cast<float>(options.ink) * (.6f + .4f * smoothstep(.35f, 1.f, static_cast<float>(scale)));
+  float inkStrength =
+      .75f * static_cast<float>(options.ink) * (.6f + .4f * smoothstep(.35f, 1.f, static_cast<float>(scale)));
   for (size_t k = 0; k < n; k++) {
     float t = ink[k] * inkStrength * (1 - shine[k]);
-    for (int c = 0; c < 3; c++) px.rgb[3 * k + c] *= 1 - t * (1 - kInk[c]);
+    for (int c = 0; c < 3; c++) {
+      float& v = px.rgb[3 * k + c];
+      v += (std::min(v, kInk[c]) - v) * t;
+    }
   }
 
-  // Light and bloom; `reference` is the picture's mean grey as a plain light and vignette would leave it, which the
-  // finished picture keeps: the step changes contrast and colour, not how bright a room is.
-  std::vector<float> y(n);
+  // Light and bloom; `reference` is the picture's mean grey as a plain light, bloom and vignette would leave it, which
+  // the finished picture keeps: the step changes contrast and colour, not how bright a room is. The bloom is added
+  // after the local contrast, which would otherwise flatten the glow round a lamp.
+  std::vector<float> y(n), glowAdd(3 * n, 0.f);
   double reference = 0, covered = 0, satBefore = 0, satWeight = 0;
   for (size_t k = 0; k < n; k++) {
     if (px.a[k] <= 0) continue;
     float* v = &px.rgb[3 * k];
     float r2 = corner[k];
     float plainVignette = 1 - static_cast<float>(options.vignette) * r2 * std::sqrt(r2);
+    float lit[3];
     for (int c = 0; c < 3; c++) {
       v[c] *= light[3 * k + c] * (1 - shine[k]) + shine[k] * 1.05f;
       if (!bloom[c].empty())
-        v[c] += bloom[c][k] * .5f * static_cast<float>(options.bloom) * (1 - shine[k] * .85f) *
-                std::max(0.f, 1.1f - v[c]);
+        glowAdd[3 * k + c] = bloom[c][k] * .6f * static_cast<float>(options.bloom) * (1 - shine[k] * .85f) *
+                             std::max(0.f, 1.1f - v[c]);
+      lit[c] = v[c] + glowAdd[3 * k + c];
     }
     y[k] = luma(v[0], v[1], v[2]);
     if (k % 3 == 0) {
       float t[3];
-      for (int c = 0; c < 3; c++) t[c] = std::min(1.f, v[c] * plainVignette);
+      for (int c = 0; c < 3; c++) t[c] = std::min(1.f, lit[c] * plainVignette);
       satBefore += saturation(t) * px.a[k];
       satWeight += px.a[k];
     }
-    reference += std::min(1.f, y[k] * plainVignette) * px.a[k];
+    reference += std::min(1.f, luma(lit[0], lit[1], lit[2]) * plainVignette) * px.a[k];
     covered += px.a[k];
   }
   if (covered <= 0) {
@@ -324,19 +336,26 @@ void develop(Canvas& cv, Develop options) {
   reference /= covered;
   // A dim picture is lifted a little: its deeper darks would otherwise pull its middle down.
   reference += .03 * (1 - smoothstep(.38f, .5f, static_cast<float>(reference)));
+  // A bright one is held down a little, so that the lighter ink leaves no wall glaring.
+  if (reference > .48) reference = .48 + .6 * (reference - .48);
   satBefore /= std::max(satWeight, 1e-6);
 
-  // Local contrast: a wide unsharp mask so forms stand off their ground, and a narrow one for crisp edges.
+  // Local contrast: a wide unsharp mask so forms stand off their ground, and a narrow one for crisp edges. Both
+  // darken more than they lighten, and the narrow one leaves inked pixels and their neighbours alone, so no pale
+  // halo rings an outlined shape; neither lifts the grain of a flat wall much.
   std::vector<float> far = wide(w, h, y, &px.a, 9 * scale);
   std::vector<float> near = tight(px, y);
+  std::vector<float> inked = tight(px, ink);
   float pivot = 0;
   for (size_t k = 0; k < n; k++) {
     if (px.a[k] <= 0) continue;
-    float lifted = y[k] + .45f * std::clamp(y[k] - far[k], -.12f, .12f) +
-                   .35f * std::clamp(y[k] - near[k], -.08f, .08f);
+    float crisp = 1 - std::min(1.f, 4 * inked[k]);
+    float lifted = y[k] + .35f * std::clamp(y[k] - far[k], -.10f, .04f) +
+                   .2f * crisp * std::clamp(y[k] - near[k], -.05f, .02f);
     float ratio = y[k] > .02f ? std::clamp(std::max(lifted, 0.f) / y[k], .6f, 1.6f) : 1.f;
-    for (int c = 0; c < 3; c++) px.rgb[3 * k + c] *= ratio;
-    y[k] *= ratio;
+    float* v = &px.rgb[3 * k];
+    for (int c = 0; c < 3; c++) v[c] = v[c] * ratio + glowAdd[3 * k + c];
+    y[k] = luma(v[0], v[1], v[2]);
     pivot += y[k] * px.a[k];
   }
   pivot = std::clamp(pivot / static_cast<float>(covered), .3f, .6f);
@@ -368,12 +387,14 @@ void develop(Canvas& cv, Develop options) {
     float chroma = std::max({v[0], v[1], v[2]}) - std::min({v[0], v[1], v[2]});
     float lift = 1 + vibrance * (1 - std::min(1.f, chroma * 1.6f)) * (1 - shine[k]);
     for (int c = 0; c < 3; c++) v[c] = g + (v[c] - g) * lift;
-    // The vignette leans to a warm dark brown (blue falls fastest, red slowest) and lifts the middle a little.
+    // A light vignette leans to a warm dark brown (blue falls fastest, red slowest); the whole picture leans a little
+    // warm.
     float r2 = corner[k];
     for (int c = 0; c < 3; c++) {
-      float tint = c == 0 ? .8f : c == 1 ? 1.f : 1.25f;
-      float vig = static_cast<float>(options.vignette);
-      v[c] *= (1 - vig * r2 * std::sqrt(r2) * tint) * (1 + .12f * vig * (1 - r2));
+      constexpr float kTint[3] = {.8f, 1.f, 1.25f};
+      constexpr float kWarm[3] = {1.02f, 1.f, .965f};
+      float vig = .6f * static_cast<float>(options.vignette);
+      v[c] *= (1 - vig * r2 * std::sqrt(r2) * kTint[c]) * (1 + .06f * vig * (1 - r2)) * kWarm[c];
       // Highlights roll off to cream, never clip: soft above .86, still rising up to white.
       float knee = c == 2 ? .82f : .86f;
       if (v[c] > knee) v[c] = knee + (.985f - knee) * std::tanh((v[c] - knee) / (.985f - knee));
@@ -408,7 +429,10 @@ void develop(Canvas& cv, Develop options) {
   double satAfter = finished(gamma, [](const float* v) { return saturation(v); });
   float before = static_cast<float>(satBefore);
   float satCap = std::max(before - .03f, std::min(before + .05f, .38f));
-  float chroma = satAfter > satCap ? static_cast<float>(satCap / satAfter) : 1.f;
+  // Then a tenth more, short of the look's upper bound (a picture already near it keeps what it has).
+  float sat0 = std::min(static_cast<float>(satAfter), satCap);
+  float target = std::min(1.1f * sat0, std::max(sat0, kSaturationCeiling));
+  float chroma = satAfter > 1e-3 ? target / static_cast<float>(satAfter) : 1.f;
 
   for (int j = 0; j < h; j++)
     for (int i = 0; i < w; i++) {
@@ -416,8 +440,8 @@ void develop(Canvas& cv, Develop options) {
       float alpha = px.a[k];
       if (alpha <= 0) continue;
       float grain =
-          static_cast<float>(1 + options.grain * (.016 * valueNoise(i / 23., j / 17.) +
-                                                  .014 * valueNoise(i / 2.5, j / 2.5) + .012 * latticeHash(i, j)));
+          static_cast<float>(1 + options.grain * (.006 * valueNoise(i / 23., j / 17.) +
+                                                  .007 * valueNoise(i / 2.5, j / 2.5) + .006 * latticeHash(i, j)));
       uint32_t out = static_cast<uint32_t>(p[k] >> 24);
       float v3[3];
       for (int c = 0; c < 3; c++) v3[c] = finish(px.rgb[3 * k + c]);

@@ -2,6 +2,8 @@
 // variation comes from the canvas, so the same room paints the same every time.
 #pragma once
 
+#include <vector>
+
 #include "kit/canvas.h"
 #include "kit/theme.h"
 
@@ -14,6 +16,9 @@ void fern(Canvas& cv, Rect r);
 void wallIvy(Canvas& cv, Rect r);
 // A galvanised watering can filling r, its spout to the left, standing on the bottom of r with its shadow.
 void wateringCan(Canvas& cv, Rect r);
+// A climber trained up glazing or trellis: a woody stem along `path` (root first), tied at its bends, with seeded
+// pairs of leaves and a few tendrils; `seed` varies it.
+void climbingVine(Canvas& cv, const std::vector<Point>& path, Color leaf, int seed);
 // A wire basket of trailing leaves hung on three chains from the top of r; `seed` varies its leaves.
 void hangingBasket(Canvas& cv, Rect r, Color leaf, int seed);
 // A snake plant in a glazed cylinder pot on three short legs: stiff upright blades, banded and edged in yellow,

@@ -124,6 +124,43 @@ void wateringCan(Canvas& cv, Rect r) {
   });
 }
 
+void climbingVine(Canvas& cv, const std::vector<Point>& path, Color leaf, int seed) {
+  if (path.size() < 2) return;
+  double x1 = path[0].x, y1 = path[0].y, x2 = x1, y2 = y1;
+  for (const Point& p : path) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+  const DrawnHere drawn(cv, "climbing vine", {x1 - 6, y1 - 6, x2 - x1 + 12, y2 - y1 + 12});
+  Rng rng(seed);
+  const Color stem = Color::hex(0x6a5034);
+  castShadow(cv, 1.5, 2, 2, .35, [&] {
+    for (size_t i = 1; i < path.size(); ++i) {
+      const Point a = path[i - 1], b = path[i];
+      const double len = std::hypot(b.x - a.x, b.y - a.y);
+      // The stem wanders a little about the line it is trained along, thinning towards its tip.
+      const double width = 2.8 - 1.6 * i / path.size();
+      const Point mid{(a.x + b.x) / 2 + rng.uniform(-3, 3), (a.y + b.y) / 2 + rng.uniform(-3, 3)};
+      tube(cv, svgPath("M" + std::to_string(a.x) + " " + std::to_string(a.y) + " Q" + std::to_string(mid.x) + " " +
+                       std::to_string(mid.y) + " " + std::to_string(b.x) + " " + std::to_string(b.y)),
+           stem, width);
+      for (double t = rng.uniform(.05, .2); t < 1; t += 6 / std::max(len, 6.0) * rng.uniform(.8, 1.3)) {
+        const double x = a.x + (b.x - a.x) * t + rng.uniform(-2, 2), y = a.y + (b.y - a.y) * t + rng.uniform(-2, 2);
+        const double size = rng.uniform(8, 12) * (1.1 - .3 * i / path.size());
+        for (double side : {-1.0, 1.0}) {
+          if (rng.uniform() < .2) continue;
+          cv.at(x, y, side * rng.uniform(40, 110) + rng.uniform(-20, 20), 1, [&] {
+            veinedLeaf(cv, size, size * .5, mix(leaf, darken(leaf, .35), rng.uniform()));
+          });
+        }
+        if (rng.uniform() < .12)
+          cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " q4 -2 3 -6 q-1 -3 -3 -1"),
+                    darken(leaf, .2), .5);
+      }
+    }
+  });
+  // Raffia ties where the stem is held to its support.
+  for (size_t i = 1; i + 1 < path.size(); ++i)
+    cv.fill(roundRect({path[i].x - 2, path[i].y - 1, 4, 2.2}, 1), Color::hex(0xc8b078, .9));
+}
+
 void hangingBasket(Canvas& cv, Rect r, Color leaf, int seed) {
   const double cx = r.centerX(), by = r.y + r.h * .5, bw = r.w * .42;
   for (double dx : {-bw, 0.0, bw}) cv.stroke(segment(cx, r.y, cx + dx * .9, by), Color::hex(0x5a5048, .8), .7);

@@ -864,8 +864,15 @@ void wall2(Canvas& cv) {
   });
   // The lantern's light along the edges that face it: the left cushion's end and the lifted cushion's underside.
   lightPool(cv, 236, 176, 30, 22, palette::kLamplight, .3);
-  softShape(cv, svgPath("M207 164 Q211 177 207 190 L210 190 Q213 177 210 164 Z"), Color::hex(0xffe6b0).alpha(.7), 1);
-  softShape(cv, svgPath("M258 187 L265 151 L268 152 L261 188 Z"), Color::hex(0xffe6b0).alpha(.75), 1.2);
+  // A soft warm sheen on the cloth, falling off into the cushion rather than outlining it.
+  cv.clip(roundRect({154, 158, 56, 36}, 8), [&] {
+    softShape(cv, ellipse(210, 177, 9, 15), palette::kLamplight.alpha(.28), 6);
+  });
+  cv.at(316, 194, 14, 1, [&] {
+    cv.clip(roundRect({-58, -36, 58, 36}, 8), [&] {
+      softShape(cv, ellipse(-58, -18, 10, 18), palette::kLamplight.alpha(.28), 6);
+    });
+  });
   softShape(cv, roundRect({164, 206, 140, 36}, 4), palette::kPlum.alpha(.3), 8);
   castShadow(cv, 1, 2, 3, .4, [&] {
     tube(cv, segment(176, 234, 290, 234), Color::hex(0xc8a868), 9);
@@ -950,7 +957,7 @@ void stepChest(Canvas& cv) {
 }
 
 // The door's old lock by the leaf's right edge: a black iron escutcheon waisted between a rounded head and foot,
-// four rivets, and a warded keyhole through it, a round bow over a slot notched at both sides where the wards sit.
+// four rivets, and a hooked keyhole through it.
 void doorLock(Canvas& cv) {
   const Shape plate = svgPath(
       "M251 116 C251 111 266 111 266 116 C266 120 263.5 122 263.5 126 C263.5 130 266 132 266 136 C266 141 251 141 251 "
@@ -959,8 +966,8 @@ void doorLock(Canvas& cv) {
   cv.stroke(segment(252.5, 115, 256, 112.6), lighten(palette::kSteel, .3).alpha(.5), .5);
   for (double y : {115.0, 137.0})
     for (double x : {255.0, 262.0}) stud(cv, x, y, .9, palette::kIron);
-  const Shape parts[3] = {ellipse(258.5, 122.6, 2), roundRect({257.6, 123, 1.8, 8.5}, .3),
-                          roundRect({256.4, 126.4, 4.2, 1.4}, .4)};
+  // The keyhole answers the pick that opens it: a level slot for the shank, its far end turned up for the hook.
+  const Shape parts[2] = {roundRect({253.6, 126.2, 8.4, 1.8}, .6), roundRect({260.4, 120.6, 1.8, 7.4}, .6)};
   for (const Shape& part : parts) cv.stroke(part, lighten(palette::kSteel, .15).alpha(.5), 1);
   for (const Shape& part : parts) cv.fill(part, kInk);
 }
@@ -1096,9 +1103,9 @@ void dialFace(Canvas& cv, int i, int way) {
 // Where the things in the door-wall cabinets rest: the top of each one's shelf, at the foot of its picture.
 constexpr double kShelfTop = 252;
 
-// What a box's shelf is lined with where its thing rests: bare wood with a worn pale patch, a folded sheet of
-// paper, or a square of oiled cloth.
-enum class Liner { Worn, Paper, Oilcloth };
+// What a box's shelf is lined with where its thing rests: bare wood with a worn pale patch, a folded cotton
+// dust cloth, or a square of oiled cloth.
+enum class Liner { Worn, Cloth, Oilcloth };
 
 // A board across the inside of a box seen from the front, its top at `y`, running back from the mouth to the back
 // wall; its liner about `padX` marks where a thing rests.
@@ -1119,12 +1126,13 @@ void innerShelf(Canvas& cv, Rect mouth, Rect back, double y, double padX, Liner 
     case Liner::Worn:
       softShape(cv, pad, Color::hex(0xe8c49a).alpha(.35), 6);
       break;
-    case Liner::Paper: {
-      // A sheet folded once, one corner turned up.
-      const Shape sheet = polygon({{padX - 40, y - 2}, {padX + 30, y - 1}, {padX + 26, y - depth + 5}, {padX - 32, y - depth + 3}});
-      castShadow(cv, 0, 1.5, 2, .35, [&] { paper(cv, sheet, kPaperWhite); });
-      cv.stroke(segment(padX - 4, y - 1.5, padX - 2, y - depth + 4), darken(kPaperWhite, .15), .8);
-      cv.fill(polygon({{padX + 30, y - 1}, {padX + 18, y - 2}, {padX + 26, y - 8}}), darken(kPaperWhite, .1));
+    case Liner::Cloth: {
+      // A dust cloth of faded indigo cotton folded under the thing, its fold running back and one corner turned over.
+      const Color cotton = Color::hex(0x56688a);
+      const Shape cloth = polygon({{padX - 40, y - 2}, {padX + 32, y - 1}, {padX + 27, y - depth + 5}, {padX - 33, y - depth + 3}});
+      castShadow(cv, 0, 1.5, 2, .4, [&] { fabric(cv, cloth, cotton, 1); });
+      cv.stroke(segment(padX - 6, y - 1.5, padX - 3, y - depth + 4), darken(cotton, .25).alpha(.7), .9);
+      shade(cv, polygon({{padX + 32, y - 1}, {padX + 18, y - 2}, {padX + 27, y - 9}}), darken(cotton, .15), {.bevel = .4});
       break;
     }
     case Liner::Oilcloth:
@@ -1302,7 +1310,6 @@ std::vector<Picture> closeUpPictures() {
     const Rect lip{tray.x, tray.bottom() - 16, tray.w, 16};
     castShadow(cv, 0, 3, 3, .4, [&] { wood(cv, roundRect(lip, 2), lip, kCedar, Grain::Across, 1.2); });
     cv.stroke(segment(lip.x + 3, lip.y + 1.5, lip.right() - 3, lip.y + 1.5), palette::kHighlight.alpha(.35), .8);
-    softShape(cv, ellipse(180, 168, 22, 6), palette::kPlum.alpha(.3), 4);
   }));
   v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));
   v.push_back(near(kPillowSide, 1, kPillowCam, {320, 120}));
@@ -1318,11 +1325,10 @@ std::vector<Picture> closeUpPictures() {
       kPictures, kBoxInside,
       [](Canvas& cv) {
         boxLid(cv, true);
-        softShape(cv, ellipse(kClipInBoxAt.x + 15, kClipInBoxAt.y + 26, 18, 4), palette::kPlum.alpha(.3), 3);
       },
       kCloseFinish));
   v.push_back(near(kCabinet1, 3, kCabinet1Cam, {200, 220}, [](Canvas& cv) {
-    openCompartment(cv, {140, 134, 232, 150}, 190, Liner::Paper);
+    openCompartment(cv, {140, 134, 232, 150}, 190, Liner::Cloth);
     // The picked lock on the swung door's face, its plate seen aslant.
     cv.place(112, 209, 2.1, 2.9, [&] { pickLock(cv); });
   }));

@@ -411,11 +411,12 @@ std::vector<Picture> itemPictures() {
         kSpriteLight));
   // The things where they lie in their close-ups, at their drawn sizes.
   // A long thing fills its picture's width (its box's empty top and bottom fall outside), the others fit whole.
-  auto lying = [&](int id, room::Point size, std::function<void(Canvas&)> p, bool long_ = false) {
+  // A thing lying flat casts only its own shadow, with no pool at its foot.
+  auto lying = [&](int id, room::Point size, std::function<void(Canvas&)> p, bool long_ = false, bool flat = false) {
     v.push_back(sprite(
         kPictures, id, size.x, size.y,
-        [size, p, long_](Canvas& cv) {
-          contactShadow(cv, size.x / 2, size.y - 5, size.x * .36, 1.8);
+        [size, p, long_, flat](Canvas& cv) {
+          if (!flat) contactShadow(cv, size.x / 2, size.y - 5, size.x * .36, 1.8);
           const double side = long_ ? std::max(size.x, size.y) : std::min(size.x, size.y);
           cv.fit({(size.x - side) / 2, (size.y - side) / 2, side, side}, 100, 100, [&] { p(cv); });
         },
@@ -427,7 +428,7 @@ std::vector<Picture> itemPictures() {
   lying(kPiece1InCloseup, kPieceSize, [](Canvas& cv) { jadeLying(cv, 0); });
   lying(kPiece2InCloseup, kPieceSize, [](Canvas& cv) { jadeLying(cv, 1); });
   lying(kPiece3InCloseup, kPieceSize, [](Canvas& cv) { jadeLying(cv, 2); });
-  lying(kPaperClipInBox, kClipSize, paint[6], true);
+  lying(kPaperClipInBox, kClipSize, paint[6], false, true);
   lying(kKeyInLock, kKeySize, redKey);
   lying(kRubberBandInCloseup, kBandSize, [](Canvas& cv) {
     rubberBand(cv, 10);

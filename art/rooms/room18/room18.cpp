@@ -58,11 +58,12 @@ Near lanternNear() {
 Near panelNear() {
   return nearProp(0, {150, 80, 264, 192}, {214, 71, 150, 109});
 }
+// The cabinet and the drawer chest are drawn from y 70 down, so that near to they stand whole under the clock.
 Near cabinetNear() {
-  return nearProp(3, {110, 40, 280, 455}, {101, 168, 42, 72});
+  return nearProp(3, {110, 70, 280, 425}, {101, 174, 42, 66});
 }
 Near chestNear() {
-  return nearProp(2, {150, 40, 220, 252}, {350, 203, 76, 87});
+  return nearProp(2, {150, 72, 220, 220}, {350, 203, 76, 76});
 }
 Near doorNear() {
   return nearProp(3, {120, 30, 250, 670}, {142, 74, 62, 166});
@@ -212,7 +213,7 @@ void cornerPlates(Canvas& cv, Rect r, double size) {
 
 void wallPanel(Canvas& cv) {
   castShadow(cv, 4, 6, 7, .5, [&] {
-    wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, kSage, Grain::Along, 2.4);
+    wood(cv, roundRect({150, 80, 264, 192}, 6), {150, 80, 264, 192}, darken(kSage, .14), Grain::Along, 2.4);
   });
   wood(cv, roundRect({140, 74, 284, 12}, 3), {140, 74, 284, 12}, darken(kSage, .1), Grain::Across, 1.4);
   cv.stroke(roundRect({164, 94, 236, 164}, 4), darken(kSage, .3), 2);
@@ -234,6 +235,8 @@ void wallPanel(Canvas& cv) {
               cut, 1.2);
   }
   cornerPlates(cv, {152, 88, 260, 182}, 22);
+  // The panel's lower half in the shade of its own cornice.
+  softShape(cv, roundRect({150, 86, 264, 14}, 4), Color::hex(0x3a2a30, .3), 6);
   for (double y : {104.0, 236.0}) metal(cv, roundRect({144, y, 12, 22}, 2), kIron, .8);
   brass(cv, roundRect({402, 168, 8, 22}, 2), .8);
 }
@@ -252,13 +255,20 @@ void wallPanelOpen(Canvas& cv) {
 
 // ---- the cabinet by the door: a tall sage cabinet, the blossom over its two wheel windows ----
 
-void cabinet(Canvas& cv) {
+namespace {
+void cabinetCarcass(Canvas& cv) {
   castShadow(cv, 5, 6, 8, .5, [&] {
-    wood(cv, roundRect({114, 62, 272, 433}, 4), {114, 62, 272, 433}, kSage, Grain::Along, 2.4);
-    wood(cv, roundRect({104, 40, 292, 24}, 3), {104, 40, 292, 24}, kOak, Grain::Across, 2);
+    wood(cv, roundRect({114, 84, 272, 411}, 4), {114, 84, 272, 411}, kSage, Grain::Along, 2.4);
+    wood(cv, roundRect({104, 70, 292, 16}, 3), {104, 70, 292, 16}, kOak, Grain::Across, 2);
   });
-  shade(cv, ellipse(237, 96, 30, 24), lighten(kSage, .12), {.bevel = -1.4});
-  blossom(cv, 237, 96, 21);
+  shadeBelow(cv, {114, 86, 272, 10}, .4);
+}
+}  // namespace
+
+void cabinet(Canvas& cv) {
+  cabinetCarcass(cv);
+  shade(cv, ellipse(237, 104, 22, 17), lighten(kSage, .12), {.bevel = -1.4});
+  blossom(cv, 237, 104, 15);
   shade(cv, roundRect({140, 124, 194, 70}, 6), darken(kSage, .3), {.bevel = -1.6});
   for (const room::Point& at : {kLeftDigitAt, kRightDigitAt}) {
     const Rect w{at.x, at.y, kDigitW, kDigitH};
@@ -266,54 +276,58 @@ void cabinet(Canvas& cv) {
     cv.fill(roundRect(w, 3), Color::hex(0x1e1a16));
     innerShadow(cv, roundRect(w, 3), 3, 4, .8);
   }
-  shade(cv, roundRect({132, 214, 236, 270}, 4), kSage, {.bevel = 1.6});
-  cv.stroke(roundRect({146, 228, 208, 242}, 3), darken(kSage, .3), 1.6);
+  wood(cv, roundRect({132, 214, 236, 270}, 4), {132, 214, 236, 270}, kSage, Grain::Along, 1.6);
+  wood(cv, roundRect({150, 232, 200, 234}, 3), {150, 232, 200, 234}, darken(kSage, .06), Grain::Along, -1.2);
+  cornerPlates(cv, {134, 216, 232, 266}, 18);
   brass(cv, ellipse(340, 300, 7), 1.2);
+  // The foot of the cabinet darkens where it meets the tiles.
+  softShape(cv, roundRect({114, 450, 272, 45}, 4), Color::hex(0x3a2a30, .26), 12);
 }
 
 void cabinetOpen(Canvas& cv) {
-  shade(cv, roundRect({114, 62, 272, 433}, 4), kSage, {.bevel = 2.4});
-  wood(cv, roundRect({104, 40, 292, 24}, 3), {104, 40, 292, 24}, kOak, Grain::Across, 2);
-  const Rect inside{150, 74, 224, 421};
+  cabinetCarcass(cv);
+  const Rect inside{150, 96, 224, 399};
   wood(cv, roundRect(inside, 2), inside, darken(kOak, .4), Grain::Along, -1.5);
   innerShadow(cv, roundRect(inside, 2), 10, 12, .7);
   for (double y : {134.0, 262.0}) {
     wood(cv, roundRect({150, y, 224, 9}, 1), {150, y, 224, 9}, darken(kOak, .05), Grain::Across, 1);
     shadeBelow(cv, {150, y + 9, 224, 12}, .45);
   }
-  // A few pots and a ball of twine on the shelves, none of them a clue.
-  for (double x : {176.0, 214.0}) shade(cv, polygon({{x + 4, 262}, {x + 20, 262}, {x + 24, 234}, {x, 234}}),
-                                        kOrangeryTheme.floor, {.bevel = 1});
-  contactShadow(cv, 200, 134, 12, 2.4);
-  shade(cv, ellipse(200, 124, 10), Color::hex(0xc8b486), {.bevel = .8});
+  // The back boards darken towards the top, under the cabinet's roof.
+  cv.fill(roundRect({150, 96, 224, 40}, 2), Color::hex(0x2a1a20, .3));
   castShadow(cv, 6, 4, 8, .5, [&] {
-    shade(cv, polygon({{114, 62}, {80, 46}, {80, 320}, {114, 320}}), darken(kSage, .12), {.bevel = 1.6});
+    shade(cv, polygon({{114, 84}, {80, 72}, {80, 320}, {114, 320}}), darken(kSage, .12), {.bevel = 1.6});
   });
 }
 
 // ---- the drawer chest: a low sage chest whose drawer carries two buttons and their bars ----
 
 namespace {
-constexpr Rect kDrawerFront{182, 62, 156, 222};
+constexpr Rect kDrawerFront{182, 80, 156, 204};
 void chestCarcass(Canvas& cv) {
   castShadow(cv, 5, 6, 8, .5, [&] {
-    wood(cv, roundRect({152, 52, 216, 240}, 3), {152, 52, 216, 240}, darken(kSage, .08), Grain::Along, 2);
-    wood(cv, roundRect({144, 40, 232, 14}, 3), {144, 40, 232, 14}, kOak, Grain::Across, 1.6);
+    wood(cv, roundRect({152, 78, 216, 214}, 3), {152, 78, 216, 214}, darken(kSage, .08), Grain::Along, 2);
+    wood(cv, roundRect({144, 72, 232, 9}, 3), {144, 72, 232, 9}, kOak, Grain::Across, 1.6);
   });
+  // The carcass's foot sinks into shade over the tiles.
+  softShape(cv, roundRect({152, 268, 216, 24}, 3), Color::hex(0x3a2a30, .3), 10);
 }
 }  // namespace
 
 void drawerChest(Canvas& cv) {
   chestCarcass(cv);
   wood(cv, roundRect(kDrawerFront, 3), kDrawerFront, kSage, Grain::Across, 1.8);
-  cv.stroke(roundRect(kDrawerFront.inset(8), 3), darken(kSage, .28), 1.4);
+  // A raised panel below the bars round the pull, its lower edge in shade.
+  wood(cv, roundRect({196, 180, 128, 92}, 3), {196, 180, 128, 92}, darken(kSage, .05), Grain::Across, 1.6);
+  cv.stroke(roundRect({204, 188, 112, 76}, 2), darken(kSage, .3), 1.2);
+
   cornerPlates(cv, kDrawerFront.inset(2), 18);
   for (int b = 0; b < 2; b++) {
-    const room::Rect& s = kDrawerLock.wheels[b];
-    const Point c{(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
-    brass(cv, ellipse(c.x, c.y, 17), 1.2);
-    shade(cv, ellipse(c.x, c.y, 11), lighten(kBrass, .1), {.bevel = 1.4, .gloss = .6});
+    // Each button stands beside its bar, level with it, within its tap place.
     const room::Point bar = b == 0 ? kUpperBarAt : kLowerBarAt;
+    const Point c{(kDrawerLock.wheels[b].x1 + kDrawerLock.wheels[b].x2) / 2, bar.y + kSegmentH / 2};
+    brass(cv, ellipse(c.x, c.y, 12.5), 1.2);
+    shade(cv, ellipse(c.x, c.y, 8), lighten(kBrass, .1), {.bevel = 1.2, .gloss = .6});
     const Rect well{bar.x - 3, bar.y - 3, kSegmentPitch * kSegments + 4, kSegmentH + 6};
     shade(cv, roundRect(well, 4), kSegmentWell, {.bevel = -1.2});
     segmentBar(cv, {bar.x, bar.y}, 0, kSegmentW, kSegmentH, kSegmentPitch);
@@ -324,15 +338,15 @@ void drawerChest(Canvas& cv) {
 
 void drawerChestOpen(Canvas& cv) {
   chestCarcass(cv);
-  cv.fill(roundRect({182, 62, 156, 30}, 2), darken(kOak, .6));
+  cv.fill(roundRect({182, 80, 156, 22}, 2), darken(kOak, .6));
   // The drawer pulled out towards the viewer: its box seen from above, a bed of straw inside, its front below.
-  const Shape box = polygon({{178, 92}, {342, 92}, {360, 214}, {160, 214}});
-  wood(cv, box, {160, 92, 200, 122}, darken(kOak, .2), Grain::Across, 1);
-  const Shape bed = polygon({{190, 100}, {330, 100}, {344, 204}, {176, 204}});
+  const Shape box = polygon({{178, 102}, {342, 102}, {360, 214}, {160, 214}});
+  wood(cv, box, {160, 102, 200, 112}, darken(kOak, .2), Grain::Across, 1);
+  const Shape bed = polygon({{190, 110}, {330, 110}, {344, 204}, {176, 204}});
   shade(cv, bed, Color::hex(0xc8a85a), {.bevel = -1.2}, [&] {
     Rng rng(1818);
     for (int i = 0; i < 140; i++) {
-      const double x = rng.uniform(180, 340), y = rng.uniform(102, 202), a = rng.uniform(0, M_PI);
+      const double x = rng.uniform(180, 340), y = rng.uniform(112, 202), a = rng.uniform(0, M_PI);
       cv.stroke(segment(x, y, x + std::cos(a) * 9, y + std::sin(a) * 3), Color::hex(0x8a6a2a, .5), .7);
     }
   });
@@ -345,7 +359,7 @@ void drawerChestOpen(Canvas& cv) {
 // ---- the garden door: glazed above, a rail of three star sockets, panels below and a ring handle ----
 
 void gardenDoor(Canvas& cv) {
-  constexpr Color kFrame = Color::hex(0xe8e2cc);
+  constexpr Color kFrame = Color::hex(0xcfc4a6);
   castShadow(cv, 4, 6, 8, .5, [&] {
     wood(cv, roundRect({120, 30, 250, 670}, 2), {120, 30, 250, 670}, kFrame, Grain::Along, 2);
   });
@@ -354,7 +368,7 @@ void gardenDoor(Canvas& cv) {
   // Glass above the rail of sockets and below it, the garden through both; a kick panel at the foot.
   for (const Rect& glazed : {Rect{148, 30, 194, 84}, Rect{148, 216, 194, 214}}) {
     outdoors(cv, glazed, kOrangeryTheme.motif);
-    cv.fill(roundRect(glazed), kOrangeryTheme.wall.alpha(.25));
+    cv.fill(roundRect(glazed), Color::hex(0x4a5a48, .5));
     cv.fill(polygon({{glazed.x + 30, glazed.bottom()}, {glazed.x + 60, glazed.bottom()}, {glazed.x + 110, glazed.y},
                      {glazed.x + 80, glazed.y}}),
             kCream.alpha(.14));
@@ -363,7 +377,11 @@ void gardenDoor(Canvas& cv) {
       shade(cv, roundRect({x - 2, glazed.y, 4, glazed.h}), kFrame, {.bevel = .6});
   }
   shade(cv, roundRect({148, 322, 194, 4}), kFrame, {.bevel = .6});
-  cv.stroke(roundRect({152, 444, 186, 240}, 3), darken(kSage, .3), 1.6);
+  wood(cv, roundRect({152, 444, 186, 240}, 3), {152, 444, 186, 240}, darken(kSage, .08), Grain::Along, -1.4);
+  cv.stroke(roundRect({162, 454, 166, 220}, 3), darken(kSage, .3), 1.2);
+  // The leaf's edges and foot fall into shade; the sun reaches only its middle.
+  for (double x : {134.0, 336.0}) softShape(cv, roundRect({x, 30, 20, 670}), Color::hex(0x3a2a30, .22), 8);
+  softShape(cv, roundRect({134, 600, 222, 100}), Color::hex(0x3a2a30, .26), 30);
   // The rail of sockets, each in its star's colour and number of points.
   wood(cv, roundRect({140, 122, 210, 86}, 4), {140, 122, 210, 86}, darken(kSage, .08), Grain::Across, 1.8);
   for (const Socket& s : kSockets) {
@@ -473,10 +491,47 @@ void wall0(Canvas& cv) {
   shell(cv);
   onWall(cv, panelNear(), wallPanel);
   fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
-  hangingBasket(cv, {70, 70, 60, 66}, palette::kLeaf, 1801);
   pottedPalm(cv, 96, 300, 46);
   seedlings(cv, 404, 182, 20);
-  claypot(cv, 120, 182, 14);
+}
+
+// A slatted garden seat on scrolled iron ends, near the viewer, a striped cushion laid along it; its feet on the
+// bottom of r.
+void gardenSeat(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "garden seat", r);
+  const Color iron = Color::hex(0x2e3a34), slat = Color::hex(0xa8845a);
+  for (double x : {r.x + 8, r.right() - 8}) contactShadow(cv, x, r.bottom(), 12, 2.4);
+  softShape(cv, roundRect({r.x + 6, r.bottom() - 6, r.w - 12, 8}, 4), Color::hex(0x3a2a30, .3), 5);
+  castShadow(cv, 3, 4, 4, .45, [&] {
+    // The back's slats, then the seat's, seen a little from above.
+    for (int k = 0; k < 3; k++)
+      wood(cv, roundRect({r.x + 6, r.y + k * 8.0, r.w - 12, 5.5}, 1.5), r, darken(slat, .05 * k), Grain::Across, 1);
+    for (int k = 0; k < 3; k++)
+      wood(cv, roundRect({r.x + 2, r.y + r.h * .5 + k * 4.5, r.w - 4, 4}, 1.2), r, lighten(slat, .06), Grain::Across,
+           1);
+    for (double side : {0.0, 1.0}) {
+      const double x = side ? r.right() - 6 : r.x + 6, s = side ? -1 : 1;
+      tube(cv, segment(x, r.y - 2, x, r.bottom()), iron, 2.6);
+      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y + r.h * .5) + " q" + std::to_string(-s * 8) +
+                       " 2 " + std::to_string(-s * 6) + " 10 q" + std::to_string(s * 2) + " 5 " + std::to_string(s * 6) +
+                       " 2"),
+           iron, 1.6);
+      tube(cv, segment(x, r.y + r.h * .62, x + s * 10, r.bottom()), iron, 2);
+    }
+  });
+  // A long cushion in ticking laid along the seat, sagging a little in the middle.
+  const Shape cushion = svgPath("M" + std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 + 1) + " Q" +
+                                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 + 5) + " " +
+                                std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 + 1) + " L" +
+                                std::to_string(r.right() - 30) + " " + std::to_string(r.y + r.h * .5 - 7) + " Q" +
+                                std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .5 - 3) + " " +
+                                std::to_string(r.x + 14) + " " + std::to_string(r.y + r.h * .5 - 7) + " Z");
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, cushion, Color::hex(0xe8dcc0), {.bevel = 1.6}, [&] {
+      for (double x = r.x + 16; x < r.right() - 30; x += 6)
+        cv.fill(roundRect({x, r.y + r.h * .5 - 8, 2.4, 14}), Color::hex(0x5a7a8a, .45));
+    });
+  });
 }
 
 void wall1(Canvas& cv) {
@@ -486,8 +541,8 @@ void wall1(Canvas& cv) {
   snakePlant(cv, {276, 120, 36, 58}, Color::hex(0x4a6a8a));
   bonsai(cv, {330, 146, 52, 32});
   claypot(cv, 396, 178, 16);
-  wateringCan(cv, {300, 250, 60, 42});
-  hangingBasket(cv, {330, 66, 60, 64}, Color::hex(0x6a9a4a), 1802);
+  climbingVine(cv, {{414, 182}, {412, 142}, {404, 106}, {350, 100}, {296, 106}}, Color::hex(0x6a9a4a), 1802);
+  gardenSeat(cv, {300, 226, 110, 66});
 }
 
 // A gardener's trug of split willow on the floor near the viewer, a trowel and a bunch of cut stems in it.
@@ -519,7 +574,6 @@ void wall2(Canvas& cv) {
   trug(cv, {110, 262, 80, 34});
   plantStand(cv, {84, 150, 120, 90});
   gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
-  hangingBasket(cv, {236, 66, 60, 64}, Color::hex(0x5a8a44), 1803);
   onWall(cv, chestNear(), drawerChest);
 }
 

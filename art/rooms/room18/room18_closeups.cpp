@@ -25,10 +25,10 @@ Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spot
         wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall, [&] {
           if (open) fitCentered(cv, n.near, n.onWall, [&] { open(cv); });
         });
-        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .2);
+        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .1);
         if (id == kLightOn) lightPool(cv, 286, 166, 170, 130, kLamplight, .55);  // the lantern's own light
       },
-      {.develop = {.vignette = .45}}, std::move(spots));
+      {.develop = {.vignette = .6}}, std::move(spots));
 }
 
 std::vector<Hotspot> lockSpots(const room::WheelLock& lock, const char* name) {

@@ -72,7 +72,7 @@ class QXRoom : public QXMain {
     std::span<const room::MarkerList> wallMarkLists = {};
     const char* leaveLog = nullptr;               // written when the room is destroyed
     bool logsLeave = false;                       // "~QXLevelNN" is written then, NN the room's class number
-    const char* initLog = "level init";           // written when the room's layer is set up
+    const char* initLog = "level init";           // written when the room's layer is set up (null: no line)
     const char* initLog2 = nullptr;               // written once the power-up counters are reset, if any
     bool logsStageNumber = false;                 // the room start writes "gameStageNumber= N"
     bool winSavesProgress = true;                 // the win writes the global progress first

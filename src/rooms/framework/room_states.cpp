@@ -27,7 +27,7 @@ bool QXRoom::init() {
   createCoinLabels();
   toolTimeLabel = createTTF(std::to_string(toolTimeCount), centerTop);
   toolSearchLabel = createTTF(std::to_string(toolSearchCount), centerTop);
-  engine::log("%s", params_.initLog);
+  if (params_.initLog) engine::log("%s", params_.initLog);
   if (level) {
     createTimeLabels();
     wordSize = 24.0f;

@@ -1,0 +1,400 @@
+// Room 20, the games café's back lounge. Solution: the yellow figure on the low table (wall 1); the hand of cards in
+// the sofa (wall 0) runs 10 J Q K A, the order of the cabinet's buttons 10 11 12 13 1 (wall 0): the red figure; the
+// handle from the flowerpot (wall 2) opens the chest's drawer (wall 0): the green figure; the wallpaper's outlines
+// (wall 2) take the three figures and give the key to the door (wall 3).
+#include "rooms/room20/room20.h"
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/decor.h"
+#include "props/word_lock.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room20Pictures() {
+  return roomPictures({room20::wallPictures, room20::closeUpPictures, room20::itemPictures});
+}
+
+namespace room20 {
+
+using namespace level20;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kLounge;
+const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room20")};
+constexpr Color kTeak = Color::hex(0x9a5c34);
+constexpr Color kSlat = Color::hex(0x86603f);
+
+// The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, teak slats below it.
+void loungeFace(Canvas& cv, Rect area) {
+  const double dado = 176;
+  cv.fill(roundRect({area.x, area.y, area.w, dado - area.y}), t.wall);
+  cv.clip(roundRect({area.x, area.y, area.w, dado - area.y}), [&] {
+    for (double y = area.y + 10; y < dado; y += 22)
+      for (double x = area.x + (static_cast<int>((y - area.y) / 22) % 2 ? 0 : 11); x < area.right() + 11; x += 22)
+        cv.stroke(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), t.motif.alpha(.45), .8);
+  });
+  cv.fill(roundRect({area.x, dado - 3, area.w, 6}), lighten(kTeak, .1));
+  cv.fill(roundRect({area.x, dado + 3, area.w, 240 - dado - 3}), kSlat);
+  Rng rng(hashName("room20 slats"));
+  for (double x = area.x; x < area.right(); x += 7) {
+    const double w = 5.2;
+    cv.fill(roundRect({x, dado + 4, w, 240 - dado - 10}, 1), mix(kSlat, lighten(kSlat, .18), rng.uniform()));
+    cv.fill(roundRect({x + w, dado + 4, 1.8, 240 - dado - 10}), darken(kSlat, .45));
+  }
+  cv.fill(roundRect({area.x, 232, area.w, 8}), darken(kTeak, .2));
+}
+
+void loungeShell(Canvas& cv) {
+  cv.fill(roundRect({0, 0, 480, 320}), darken(t.wall, .3));
+  plaster(cv, {0, 0, 480, 44}, Color::hex(0xe8dcc8));
+  layFloor(cv, t, kFloor);
+  backAndSideWalls(cv, [&](Rect area) { loungeFace(cv, area); });
+  roomDepth(cv, .8);
+}
+
+// A brass floor lamp with a drum shade in cream linen, glowing.
+void floorLamp(Canvas& cv, double x, double top, double foot) {
+  const DrawnHere drawn(cv, "", {x - 16, top, 32, foot - top});
+  contactShadow(cv, x, foot, 16, 3);
+  tube(cv, segment(x, top + 26, x, foot - 2), kBrass, 2.4);
+  shade(cv, ellipse(x, foot - 1, 12, 3), darken(kBrass, .3), {.bevel = 1});
+  // A drum of pleated linen lit from within, brightest at its open foot.
+  const Shape drum = polygon({{x - 12, top}, {x + 12, top}, {x + 17, top + 28}, {x - 17, top + 28}});
+  shade(cv, drum, Color::hex(0xf6e6bc), {.bevel = 1});
+  for (double dx = -10; dx <= 10; dx += 4)
+    cv.stroke(segment(x + dx, top + 1, x + dx * 1.4, top + 27), Color::hex(0xd8b878).alpha(.45), .6);
+  cv.fill(ellipse(x, top + 28, 17, 3), Color::hex(0xfff4d0));
+  glow(cv, drum);
+}
+
+// A small table lamp with a mushroom shade.
+void mushroomLamp(Canvas& cv, double x, double foot) {
+  const DrawnHere drawn(cv, "", {x - 16, foot - 44, 32, 44});
+  contactShadow(cv, x, foot, 12, 2.5);
+  shade(cv, roundRect({x - 4, foot - 26, 8, 26}, 3), t.accent, {.bevel = 1, .gloss = .4});
+  const Shape cap = svgPath("M" + std::to_string(x - 16) + " " + std::to_string(foot - 24) + " C" +
+                            std::to_string(x - 14) + " " + std::to_string(foot - 46) + " " + std::to_string(x + 14) +
+                            " " + std::to_string(foot - 46) + " " + std::to_string(x + 16) + " " +
+                            std::to_string(foot - 24) + "Z");
+  shade(cv, cap, Color::hex(0xf6e4b4), {.bevel = 1});
+  glow(cv, cap);
+}
+
+// Shelves of boxed games, each box a seeded size and lid colour, none numbered.
+void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  castShadow(cv, 3, 4, 5, .45, [&] { wood(cv, roundRect(r, 3), r, kTeak, Grain::Along, 1.6); });
+  cv.fill(roundRect(r.inset(5), 2), darken(kTeak, .5));
+  const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c), Color::hex(0x4f8f52),
+                        Color::hex(0xc0563a), Color::hex(0xe8dcc4), Color::hex(0x5c4266)};
+  Rng rng(seed);
+  const int shelves = 3;
+  const double h = (r.h - 10) / shelves;
+  for (int s = 0; s < shelves; ++s) {
+    const double floorY = r.y + 5 + h * (s + 1);
+    double x = r.x + 7;
+    while (x < r.right() - 20) {
+      const bool standing = rng.uniform() < .6;
+      const double w = standing ? rng.uniform(5, 9) : rng.uniform(22, 32);
+      const double bh = standing ? rng.uniform(h * .6, h * .88) : rng.uniform(5, 8);
+      const int stack = standing ? 1 : 2 + rng.below(3);
+      if (x + w > r.right() - 6) break;
+      for (int k = 0; k < stack; ++k) {
+        const Color c = lids[rng.below(7)];
+        const Rect b{x + k * 1.5, floorY - bh * (k + 1), w - k * 3, bh};
+        shade(cv, roundRect(b, 1), c, {.bevel = .6});
+        cv.stroke(segment(b.x + 1.5, b.y + 1.5, b.x + 1.5, b.bottom() - 1.5), lighten(c, .3).alpha(.5), .6);
+      }
+      x += w + rng.uniform(.5, 2.5);
+    }
+    wood(cv, roundRect({r.x + 4, floorY, r.w - 8, 3}), r, lighten(kTeak, .1), Grain::Across, .6);
+  }
+}
+
+// A mid-century print: a low sun over hills, in the lounge's colours; nothing in it to count.
+void sunPrint(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(r, 1), r, Color::hex(0x2e2226), Grain::Across, 1); });
+  const Rect in = r.inset(4);
+  paper(cv, roundRect(in), Color::hex(0xf2e4c4));
+  cv.clip(roundRect(in), [&] {
+    cv.fill(ellipse(in.centerX() + in.w * .1, in.y + in.h * .55, in.w * .24), Color::hex(0xe0a030));
+    cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(in.bottom()) + " C" +
+                    std::to_string(in.x + in.w * .3) + " " + std::to_string(in.y + in.h * .5) + " " +
+                    std::to_string(in.x + in.w * .6) + " " + std::to_string(in.y + in.h * .9) + " " +
+                    std::to_string(in.right()) + " " + std::to_string(in.y + in.h * .62) + " L" +
+                    std::to_string(in.right()) + " " + std::to_string(in.bottom()) + "Z"),
+            Color::hex(0x2f6a64));
+  });
+}
+
+// A low coffee table in teak on splayed legs, its top at y `top`.
+void lowTable(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
+  for (double x : {r.x + 10, r.right() - 10}) {
+    const double splay = x < r.centerX() ? -6 : 6;
+    cv.fill(polygon({{x - 3, r.y + 6}, {x + 3, r.y + 6}, {x + splay + 1.5, r.bottom()}, {x + splay - 1.5, r.bottom()}}),
+            darken(kTeak, .2));
+  }
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect({r.x, r.y, r.w, 8}, 3), {r.x, r.y, r.w, 8}, lighten(kTeak, .08), Grain::Across, 1);
+  });
+  // A folded game board and a cup of tea left mid-game.
+  castShadow(cv, 1, 1.5, 2, .4, [&] {
+    shade(cv, polygon({{r.x + 14, r.y + 1}, {r.x + 40, r.y - 3}, {r.x + 50, r.y + 1}, {r.x + 24, r.y + 4}}),
+          Color::hex(0x3c6e8e), {.bevel = .6});
+    shade(cv, roundRect({r.right() - 26, r.y - 8, 9, 9}, 2), Color::hex(0xf0e6d4), {.bevel = .6, .gloss = .4});
+  });
+}
+
+// An armchair in mustard with a rounded back, on tapered legs.
+void loungeChair(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
+  for (double x : {r.x + 8, r.right() - 8})
+    cv.fill(polygon({{x - 2.5, r.bottom() - 12}, {x + 2.5, r.bottom() - 12}, {x + 1, r.bottom()}, {x - 1, r.bottom()}}),
+            darken(kTeak, .2));
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    fabric(cv, roundRect({r.x + 6, r.y, r.w - 12, r.h * .6}, 14), darken(t.cloth, .06), 2);
+    fabric(cv, roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), t.cloth, 2);
+  });
+}
+
+// A window on the street at dusk, with mustard curtains drawn back.
+void streetWindow(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(r.inset(-5), 2), r, Color::hex(0xe8dcc4), Grain::Along, 1); });
+  glass(cv, roundRect(r), Color::hex(0x9ab8c8), [&] {
+    cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x8aa8c8)}, {.6, Color::hex(0xf0c890)}, {1, Color::hex(0xf6dcaa)}}));
+    // The roofs across the street against the evening sky, and a plane tree's crown.
+    const double base = r.y + r.h * .72;
+    cv.fill(svgPath("M" + std::to_string(r.x) + " " + std::to_string(base) + " L" + std::to_string(r.x + r.w * .18) +
+                    " " + std::to_string(base - 16) + " L" + std::to_string(r.x + r.w * .36) + " " +
+                    std::to_string(base) + " L" + std::to_string(r.x + r.w * .5) + " " + std::to_string(base - 10) +
+                    " L" + std::to_string(r.x + r.w * .56) + " " + std::to_string(base - 10) + " L" +
+                    std::to_string(r.x + r.w * .56) + " " + std::to_string(base - 22) + " L" +
+                    std::to_string(r.x + r.w * .62) + " " + std::to_string(base - 22) + " L" +
+                    std::to_string(r.x + r.w * .64) + " " + std::to_string(base - 8) + " L" +
+                    std::to_string(r.x + r.w * .82) + " " + std::to_string(base - 18) + " L" +
+                    std::to_string(r.right()) + " " + std::to_string(base - 4) + " L" + std::to_string(r.right()) +
+                    " " + std::to_string(r.bottom()) + " L" + std::to_string(r.x) + " " +
+                    std::to_string(r.bottom()) + "Z"),
+            Color::hex(0x6a4a5a));
+    softShape(cv, ellipse(r.x + r.w * .78, base + 6, r.w * .2, r.h * .16), Color::hex(0x4a6a48), 2);
+  });
+  cv.stroke(segment(r.centerX(), r.y, r.centerX(), r.bottom()), Color::hex(0xe8dcc4), 3);
+  cv.stroke(segment(r.x, r.centerY(), r.right(), r.centerY()), Color::hex(0xe8dcc4), 3);
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? r.x - 12 : r.right() - 10;
+    castShadow(cv, 2, 2, 4, .4, [&] {
+      fabric(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(r.y - 10) + " L" + std::to_string(x + 22) + " " +
+                             std::to_string(r.y - 10) + " C" + std::to_string(x + 14) + " " +
+                             std::to_string(r.centerY()) + " " + std::to_string(x + 20) + " " +
+                             std::to_string(r.bottom()) + " " + std::to_string(x + 24) + " " +
+                             std::to_string(r.bottom() + 24) + " L" + std::to_string(x - 2) + " " +
+                             std::to_string(r.bottom() + 24) + "Z"),
+             t.cloth, 2);
+    });
+  }
+}
+
+// A round mirror in a sunburst of brass rays, the room's teal and a lamp's glow in its glass.
+void sunburstMirror(Canvas& cv, Point c, double radius) {
+  const DrawnHere drawn(cv, "", {c.x - radius * 1.5, c.y - radius * 1.5, radius * 3, radius * 3});
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    for (int k = 0; k < 16; ++k) {
+      cv.at(c.x, c.y, k * 22.5, 1, [&] {
+        const double len = k % 2 ? radius * 1.25 : radius * 1.5;
+        brass(cv, polygon({{-1.6, -radius}, {1.6, -radius}, {.6, -len}, {-.6, -len}}), .4);
+      });
+    }
+    brass(cv, ellipse(c.x, c.y, radius + 3), 1.2);
+  });
+  glass(cv, ellipse(c.x, c.y, radius), lighten(t.wall, .12), [&] {
+    softShape(cv, ellipse(c.x + radius * .3, c.y - radius * .2, radius * .35), Color::hex(0xf6e4b4).alpha(.6), 4);
+  });
+}
+
+// A teak sideboard with a record player on it.
+void sideboard(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    wood(cv, roundRect({r.x, r.y + 14, r.w, r.h - 22}, 3), r, kTeak, Grain::Across, 1.4);
+  });
+  for (double x : {r.x + 8, r.right() - 8}) cv.fill(roundRect({x - 2, r.bottom() - 8, 4, 8}), darken(kTeak, .3));
+  for (int k = 0; k < 2; ++k)
+    shade(cv, roundRect({r.x + 6 + k * (r.w - 12) / 2, r.y + 20, (r.w - 16) / 2, r.h - 34}, 2), lighten(kTeak, .05),
+          {.bevel = -.8});
+  // The record player: a case, a black disc and its arm.
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    shade(cv, roundRect({r.x + 14, r.y + 4, 50, 10}, 2), Color::hex(0xe8dcc4), {.bevel = .6});
+    cv.fill(ellipse(r.x + 34, r.y + 6, 16, 3.2), Color::hex(0x2a2228));
+    cv.stroke(segment(r.x + 56, r.y + 4, r.x + 44, r.y + 8), kSteel, 1.2);
+  });
+}
+
+// A coat stand with a scarf and a hat.
+void coatStand(Canvas& cv, double x, double top, double foot) {
+  const DrawnHere drawn(cv, "", {x - 22, top, 44, foot - top});
+  contactShadow(cv, x, foot, 18, 3);
+  tube(cv, segment(x, top, x, foot - 4), darken(kTeak, .1), 3);
+  for (double dx : {-14.0, 14.0}) tube(cv, segment(x, foot - 20, x + dx, foot), darken(kTeak, .1), 2.4);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    fabric(cv, svgPath("M" + std::to_string(x - 4) + " " + std::to_string(top + 12) + " C" + std::to_string(x - 16) +
+                           " " + std::to_string(top + 40) + " " + std::to_string(x - 12) + " " +
+                           std::to_string(top + 80) + " " + std::to_string(x - 8) + " " + std::to_string(top + 96) +
+                           " L" + std::to_string(x + 2) + " " + std::to_string(top + 94) + " C" +
+                           std::to_string(x) + " " + std::to_string(top + 60) + " " + std::to_string(x + 6) + " " +
+                           std::to_string(top + 30) + " " + std::to_string(x + 4) + " " + std::to_string(top + 12) +
+                           "Z"),
+           t.accent, 1.4);
+    shade(cv, ellipse(x + 6, top + 6, 16, 4), Color::hex(0x4a4250), {.bevel = .8});
+    shade(cv, roundRect({x - 3, top - 6, 18, 10}, 4), Color::hex(0x4a4250), {.bevel = .8});
+  });
+}
+
+// A bench by the door with a cushion.
+void bench(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  for (double x : {r.x + 8, r.right() - 8}) cv.fill(roundRect({x - 2.5, r.y + 8, 5, r.h - 8}), darken(kTeak, .2));
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect({r.x, r.y + 4, r.w, 7}, 2), r, kTeak, Grain::Across, 1);
+    fabric(cv, roundRect({r.x + 6, r.y - 4, r.w * .5, 9}, 4), Color::hex(0x3c6e8e), 1.2);
+  });
+}
+
+// A wall lamp: a cone shade on a brass arm.
+void wallLamp(Canvas& cv, double x, double y) {
+  const DrawnHere drawn(cv, "", {x - 14, y - 10, 28, 34});
+  brass(cv, roundRect({x - 3, y - 10, 6, 10}, 2), .8);
+  tube(cv, segment(x, y - 5, x, y + 6), kBrass, 1.6);
+  const Shape cone = polygon({{x - 6, y + 4}, {x + 6, y + 4}, {x + 13, y + 22}, {x - 13, y + 22}});
+  shade(cv, cone, Color::hex(0xf4e2b8), {.bevel = .8});
+  glow(cv, cone);
+}
+
+// The lower cupboard of the cabinet, below the arrow, and the dark open shelf that joins it to the door above.
+void cabinetBase(Canvas& cv) {
+  const Rect r{392, 184, 70, 70};
+  const DrawnHere drawn(cv, "", r);
+  cv.fill(roundRect({396, 144, 62, 40}), darken(kTeak, .6));
+  contactShadow(cv, r.centerX(), 260, 38, 4);
+  for (double x : {r.x + 6, r.right() - 6}) cv.fill(roundRect({x - 2, r.bottom(), 4, 6}), darken(kTeak, .3));
+  castShadow(cv, 3, 4, 5, .45, [&] { wood(cv, roundRect(r, 3), r, darken(kTeak, .08), Grain::Along, 1.4); });
+  shade(cv, roundRect(r.inset(6), 2), lighten(kTeak, .04), {.bevel = -.8});
+  brass(cv, roundRect({r.right() - 14, r.y + 30, 4, 14}, 2), .8);
+}
+
+void wall0(Canvas& cv) {
+  rug(cv, t, 130, 390, .35, .95, Color::hex(0x2f6a64), t.cloth, false);
+  sunPrint(cv, {224, 76, 92, 64});
+  onWall(cv, sofaCamera(), [&] { sofa(cv); });
+  wallLamp(cv, 70, 104);
+  snakePlant(cv, {146, 176, 34, 74}, t.accent);
+  onWall(cv, drawerCamera(), [&] { chest(cv, false); });
+  onWall(cv, cabinetCamera(), [&] { cabinet(cv, false); });
+  cabinetBase(cv);
+}
+
+void wall1(Canvas& cv) {
+  rug(cv, t, 210, 460, .4, .98, Color::hex(0x8f4a5c), Color::hex(0xe8dcc4), true);
+  gameShelves(cv, {52, 72, 118, 168}, hashName("room20 shelves"));
+  floorLamp(cv, 214, 90, 244);
+  hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
+  loungeChair(cv, {360, 182, 84, 70});
+  lowTable(cv, {270, 250, 130, 34});
+  foreground(cv, t, Foreground::Leaves, Side::Right);
+}
+
+void wall2(Canvas& cv) {
+  rug(cv, t, 150, 350, .45, .95, Color::hex(0xd8b040), Color::hex(0x2f6a64), true);
+  streetWindow(cv, {50, 76, 90, 110});
+  sideboard(cv, {318, 182, 100, 58});
+  sunburstMirror(cv, {368, 118}, 20);
+  mushroomLamp(cv, 396, 196);
+  onWall(cv, wallpaperCamera(), [&] { wallpaperPanel(cv, false); });
+  onWall(cv, flowerpotCamera(), [&] { flowerpot(cv); });
+}
+
+void wall3(Canvas& cv) {
+  rug(cv, t, 190, 320, .3, .7, Color::hex(0x9a6238), Color::hex(0xe8dcc4), false);
+  coatStand(cv, 88, 96, 244);
+  onWall(cv, doorCamera(), [&] { loungeDoor(cv); });
+  wallLamp(cv, 344, 92);
+  bench(cv, {304, 214, 76, 36});
+  foreground(cv, t, Foreground::Leaves, Side::Left);
+}
+
+}  // namespace
+
+Camera sofaCamera() {
+  return {0, {171.75, 157, 200, 320 / 2.4}};
+}
+Camera drawerCamera() {
+  return {0, {-10, 170, 150, 100}};
+}
+Camera cabinetCamera() {
+  return {0, {372.6, 73.2, 480 / 4.5, 320 / 4.5}};
+}
+Camera flowerpotCamera() {
+  return {2, {164, 192, 150, 100}};
+}
+Camera wallpaperCamera() {
+  return {2, {178.3, 115, 480 / 3.5, 320 / 3.5}};
+}
+Camera doorCamera() {
+  return {3, {113.25, 23.25, 300, 200}};
+}
+
+void onWall(Canvas& cv, const Camera& c, const Fn& prop) {
+  fitCentered(cv, kScreen, c.onWall, prop);
+}
+
+void wallScene(Canvas& cv, int wall) {
+  loungeShell(cv);
+  void (*const dressing[])(Canvas&) = {wall0, wall1, wall2, wall3};
+  dressing[wall & 3](cv);
+}
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  const std::vector<LightPool> pools[] = {
+      {{70, 130, 110, 100, .5}, {270, 230, 150, 50, .3}, {430, 110, 70, 60, .22}},
+      {{214, 110, 130, 110, .5}, {300, 250, 120, 40, .35}, {110, 160, 80, 70, .25}},
+      {{95, 130, 120, 100, .45, kCream}, {250, 210, 100, 80, .3}, {396, 160, 70, 60, .35}},
+      {{344, 110, 110, 100, .5}, {255, 150, 90, 110, .28}, {255, 250, 90, 30, .3}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  const KeyLight keys[] = {{KeySource::Lamp, {70, 122}, .9},
+                           {KeySource::Lamp, {214, 104}, .9},
+                           {KeySource::Window, {95, 130}, .9},
+                           {KeySource::Lamp, {344, 106}, .9}};
+  keyLight(cv, keys[wall]);
+}
+
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .35, .subject = {180, 140, .3}};
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {"spare",     "cabinet",   "door", "drawer",
+                                                    "wallpaper", "flowerpot", "sofa"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"green figure", "yellow figure", "red figure",
+                                                  "handle",       "key",           "cards"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room20
+}  // namespace art

@@ -1,0 +1,292 @@
+// The props of the lounge in their close-ups' coordinates, and the things carried from it.
+#include <algorithm>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/items.h"
+#include "rooms/room20/room20.h"
+
+namespace art::room20 {
+
+using namespace level20;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kLounge;
+constexpr Color kTeak = Color::hex(0x9a5c34);
+constexpr Color kIvory = Color::hex(0xf2e6cc);
+constexpr Color kInk = Color::hex(0x2e2230);
+constexpr Color kHollowDark = Color::hex(0x2e2026);
+
+// A tapered teak leg splayed from its top.
+void taperedLeg(Canvas& cv, double x, double y1, double y2, double splay, double w) {
+  cv.fill(polygon({{x - w / 2, y1}, {x + w / 2, y1}, {x + splay + w * .2, y2}, {x + splay - w * .2, y2}}),
+          darken(kTeak, .15));
+  cv.stroke(segment(x - w * .3, y1, x + splay - w * .1, y2), lighten(kTeak, .2).alpha(.5), w * .15);
+}
+
+// The drawer's handle: a brass bar on two posts, designed 150 x 60.
+void handleBar(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    for (double x : {22.0, 128.0}) brass(cv, roundRect({x - 7, 26, 14, 30}, 4), 1.2);
+    brass(cv, svgPath("M10 16 C10 8 14 6 22 6 L128 6 C136 6 140 8 140 16 L140 30 L128 30 L128 22 L22 22 L22 30 L10 "
+                      "30Z"),
+          1.6);
+  });
+  cv.stroke(segment(24, 10, 126, 10), kHighlight.alpha(.7), 1.6);
+}
+
+}  // namespace
+
+PegPose poseOf(int figure) {
+  return figure == kYellowFigure ? PegPose::Down : figure == kGreenFigure ? PegPose::Up : PegPose::Out;
+}
+
+Color colourOf(int figure) {
+  return figure == kYellowFigure ? Color::hex(0xf0c238)
+         : figure == kGreenFigure ? Color::hex(0x4ea050)
+                                  : Color::hex(0xd2403a);
+}
+
+// ---- the sofa: a two-seater whose seat cushions meet in a gap at x 255, whole in the frame ----
+void sofa(Canvas& cv) {
+  const DrawnHere drawn(cv, "", {40, 112, 430, 164});
+  contactShadow(cv, 255, 274, 210, 8);
+  for (double x : {70.0, 440.0}) taperedLeg(cv, x, 250, 276, x < 200 ? -8 : 8, 14);
+  castShadow(cv, 4, 6, 8, .45, [&] {
+    fabric(cv, roundRect({52, 214, 406, 40}, 10), darken(t.cloth, .12), 2);
+    for (double x : {76.0, 258.0}) fabric(cv, roundRect({x, 112, 176, 80}, 22), t.cloth, 3);
+    fabric(cv, roundRect({40, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
+    fabric(cv, roundRect({430, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
+  });
+  // The seat cushions meet in a deep gap, where things slip down.
+  cv.fill(roundRect({246, 166, 18, 60}, 6), kHollowDark.alpha(.85));
+  for (double x : {78.0, 258.0}) {
+    castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, roundRect({x, 172, 174, 56}, 16), lighten(t.cloth, .04), 3); });
+    cv.stroke(roundRect({x + 8, 179, 158, 42}, 10), darken(t.cloth, .22).alpha(.6), 1.4, 4);
+  }
+  softShape(cv, roundRect({242, 172, 26, 52}, 8), kPlum.alpha(.45), 6);
+  // A terracotta cushion leans on the left of the back.
+  cv.at(130, 160, -8, 1, [&] {
+    castShadow(cv, 3, 4, 5, .45, [&] { fabric(cv, roundRect({-38, -28, 76, 56}, 16), t.accent, 3); });
+    cv.stroke(svgPath("M-26 0 C-12 -7 12 7 26 0"), darken(t.accent, .25).alpha(.6), 1.6);
+  });
+}
+
+// ---- the chest of drawers: one deep drawer without its handle over an open shelf of boxed games ----
+void chest(Canvas& cv, bool handle) {
+  const DrawnHere drawn(cv, "", {90, 112, 342, 164});
+  contactShadow(cv, 261, 276, 180, 7);
+  for (double x : {112.0, 410.0}) taperedLeg(cv, x, 258, 276, x < 261 ? -5 : 5, 14);
+  castShadow(cv, 4, 6, 8, .45, [&] {
+    wood(cv, roundRect({94, 122, 334, 140}, 6), {94, 122, 334, 140}, kTeak, Grain::Across, 2);
+    wood(cv, roundRect({90, 112, 342, 14}, 5), {90, 112, 342, 14}, lighten(kTeak, .1), Grain::Across, 1.6);
+  });
+  // The drawer front, sunk in its frame, and its two empty screw holes.
+  const Rect front{110, 132, 302, 82};
+  wood(cv, roundRect(front, 4), front, lighten(kTeak, .06), Grain::Across, 1.6);
+  innerShadow(cv, roundRect(front, 4), 2, 3, .5);
+  for (double x : {238.0, 284.0}) {
+    shade(cv, ellipse(x, 182, 9), Color::hex(0xc89a58), {.bevel = .8});
+    cv.fill(ellipse(x, 182, 4), kHollowDark);
+  }
+  if (handle) cv.fit({186, 166, 150, 60}, 150, 60, [&] { handleBar(cv); });
+  // The open shelf below, a few boxed games laid in it.
+  cv.fill(roundRect({110, 222, 302, 34}, 3), darken(kTeak, .55));
+  innerShadow(cv, roundRect({110, 222, 302, 34}, 3), 3, 4, .6);
+  const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c)};
+  const Rect boxes[] = {{124, 242, 110, 14}, {132, 230, 92, 12}, {300, 238, 96, 18}};
+  for (int k = 0; k < 3; ++k) {
+    castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, roundRect(boxes[k], 2), lids[k], {.bevel = 1}); });
+    cv.stroke(segment(boxes[k].x + 6, boxes[k].y + 3, boxes[k].right() - 6, boxes[k].y + 3), kIvory.alpha(.5), 1);
+  }
+}
+
+// The drawer pulled out towards the viewer: its dark opening, its floor and sides, its front with the handle on.
+void chestDrawerOut(Canvas& cv) {
+  const DrawnHere drawn(cv, "", {96, 132, 330, 168});
+  cv.fill(roundRect({110, 132, 302, 82}, 4), kHollowDark);
+  wood(cv, polygon({{126, 150}, {396, 150}, {426, 226}, {96, 226}}), {96, 150, 330, 76}, lighten(kTeak, .25),
+       Grain::Along, .6);
+  auto side = [&] {
+    wood(cv, polygon({{126, 136}, {126, 150}, {96, 226}, {90, 210}}), {90, 136, 36, 90}, kTeak, Grain::Along, .8);
+  };
+  cv.mirror(261, side);
+  wood(cv, roundRect({126, 134, 270, 18}), {126, 134, 270, 18}, darken(kTeak, .1), Grain::Across, .6);
+  softShape(cv, roundRect({126, 150, 270, 26}), kPlum.alpha(.35), 10);
+  castShadow(cv, 3, 6, 8, .5, [&] {
+    wood(cv, roundRect({96, 222, 330, 78}, 5), {96, 222, 330, 78}, lighten(kTeak, .06), Grain::Across, 1.8);
+  });
+  cv.fit({186, 236, 150, 60}, 150, 60, [&] { handleBar(cv); });
+}
+
+// ---- the cabinet: a lacquered door of five buttons set as a die's pips; open, a lined niche with a shelf ----
+void cabinetButtonFace(Canvas& cv, const CabinetButton& b, bool lit) {
+  const room::Point c = b.labelAt;
+  const std::string text = std::to_string(b.label);
+  if (lit) {
+    const Rect box{b.litAt.x, b.litAt.y, b.litSize.x, b.litSize.y};
+    const Rect glowAt{box.x, c.y - b.labelSize * .65, box.w, std::min(box.bottom(), c.y + b.labelSize * .65) -
+                                                                 (c.y - b.labelSize * .65)};
+    cv.fill(roundRect(glowAt, 4), Color::hex(0xffd070).alpha(.6));
+    softShape(cv, roundRect(glowAt.inset(2), 4), Color::hex(0xfff2b0).alpha(.85), 2);
+  }
+  const Rect tb = textBounds(text, b.labelSize, fonts::kStorybook);
+  cv.fill(textShape(text, c.x, c.y - tb.h / 2 - b.labelSize * .08, b.labelSize, fonts::kStorybook, Align::Center),
+          lit ? Color::hex(0x8a3a10) : kInk);
+}
+
+namespace {
+// A button's face: the upper pair are pills in the lower part of their rectangles, the rest round.
+Shape buttonFace(const CabinetButton& b, double grow) {
+  if (b.label == 12 || b.label == 13)
+    return roundRect({b.spot.x1 + 8 - grow, 67 - grow, b.spot.x2 - b.spot.x1 - 16 + 2 * grow, 25 + 2 * grow},
+                     12 + grow);
+  return ellipse(b.labelAt.x, b.labelAt.y, 34 + grow);
+}
+}  // namespace
+
+void cabinet(Canvas& cv, bool open) {
+  // The carcass runs up under the top bar; the buttons, which must be seen, stand clear of it.
+  castShadow(cv, 4, 6, 8, .45, [&] {
+    wood(cv, roundRect({100, 22, 292, 310}, 6), {100, 22, 292, 310}, darken(kTeak, .08), Grain::Along, 2);
+  });
+  if (!open) {
+    shade(cv, roundRect({124, 32, 244, 282}, 8), Color::hex(0x2f6a64), {.bevel = 2, .gloss = .3});
+    cv.stroke(roundRect({132, 40, 228, 266}, 6), kBrass.alpha(.7), 1.6);
+    for (const CabinetButton& b : kCabinetButtons) {
+      const DrawnHere drawn(cv, "", {b.spot.x1, std::max(b.spot.y1, 67.0f), b.spot.x2 - b.spot.x1,
+                                     b.spot.y2 - std::max(b.spot.y1, 67.0f)});
+      castShadow(cv, 1, 3, 3, .5, [&] { brass(cv, buttonFace(b, 5), 1.4); });
+      shade(cv, buttonFace(b, 0), kIvory, {.bevel = 1.6, .gloss = .4});
+      cabinetButtonFace(cv, b, false);
+    }
+    brass(cv, roundRect({352, 150, 8, 30}, 3), 1);
+    return;
+  }
+  // Open: the door swung out to the right, seen edge on; a felt-lined niche, its shelf under the figure's place.
+  cv.fill(roundRect({124, 32, 236, 282}, 4), Color::hex(0x3a2430));
+  velvet(cv, roundRect({132, 40, 220, 266}, 3), Color::hex(0x34544e), 1);
+  innerShadow(cv, roundRect({132, 40, 220, 266}, 3), 4, 8, .7);
+  castShadow(cv, 0, 4, 5, .5, [&] {
+    wood(cv, roundRect({132, 192, 220, 12}, 2), {132, 192, 220, 12}, lighten(kTeak, .1), Grain::Across, 1);
+  });
+  softShape(cv, roundRect({140, 204, 200, 12}), kPlum.alpha(.4), 6);
+  castShadow(cv, 6, 4, 8, .5, [&] {
+    shade(cv, polygon({{360, 30}, {396, 8}, {396, 332}, {360, 316}}), Color::hex(0x2f6a64), {.bevel = 1.2});
+  });
+}
+
+// ---- the flowerpot: a glazed pot, its soil bare in front, a rubber plant's leaves rising behind ----
+void flowerpot(Canvas& cv) {
+  const DrawnHere drawn(cv, "", {190, 90, 180, 250});
+  contactShadow(cv, 278, 334, 90, 10);
+  // Leaves from the back of the soil, up and out, clear of the soil where the handle lies.
+  const Color leafC = Color::hex(0x3f7a44);
+  struct Leaf {
+    double x, y, angle, len;
+  };
+  const Leaf leaves[] = {{262, 210, -150, 110}, {296, 208, -30, 110}, {272, 206, -105, 120},
+                         {288, 206, -72, 104},  {252, 212, -170, 80}, {306, 212, -8, 84}};
+  for (const Leaf& l : leaves) {
+    cv.at(l.x, l.y, l.angle, 1, [&] {
+      castShadow(cv, 2, 3, 4, .35, [&] { shade(cv, leaf(l.len, l.len * .38), leafC, {.bevel = 1.2, .gloss = .5}); });
+      cv.stroke(segment(0, 0, l.len * .9, 0), lighten(leafC, .3).alpha(.6), 1.2);
+    });
+  }
+  castShadow(cv, 4, 6, 8, .45, [&] {
+    shade(cv, svgPath("M206 218 C206 218 214 320 232 332 L324 332 C342 320 350 218 350 218Z"), Color::hex(0xd89a2c),
+          {.bevel = 2.4, .gloss = .5});
+  });
+  shade(cv, ellipse(278, 218, 74, 14), Color::hex(0xe8b04a), {.bevel = 1.4, .gloss = .4});
+  cv.fill(ellipse(278, 220, 64, 10), Color::hex(0x4a3024));
+  for (double x : {240.0, 262.0, 300.0, 318.0}) cv.fill(ellipse(x, 220 + (x > 280 ? 2 : -1), 3, 1.4), Color::hex(0x6a4a34));
+  cv.stroke(svgPath("M214 250 C250 262 306 262 342 250"), Color::hex(0xa8662a).alpha(.6), 3);
+}
+
+// ---- the wallpaper panel: a framed square of cream paper with three figure outlines over a small hatch ----
+namespace {
+Rect socketBox(const Socket& s) {
+  return {s.figureAt.x + 22.5, s.figureAt.y + 7.5, 45, 75};
+}
+}  // namespace
+
+void wallpaperPanel(Canvas& cv, bool open) {
+  const DrawnHere drawn(cv, "", {126, 86, 223, 178});
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    wood(cv, roundRect({126, 86, 223, 178}, 4), {126, 86, 223, 178}, darken(kTeak, .05), Grain::Across, 2);
+  });
+  const Rect paperR{138, 98, 199, 154};
+  paper(cv, roundRect(paperR, 2), Color::hex(0xf0e2c4));
+  cv.clip(roundRect(paperR, 2), [&] {
+    for (double y = paperR.y + 6; y < paperR.bottom(); y += 14)
+      for (double x = paperR.x + ((static_cast<int>(y) / 14) % 2 ? 4 : 11); x < paperR.right(); x += 14)
+        cv.fill(ellipse(x, y, 1.4), Color::hex(0xc8b088).alpha(.6));
+  });
+  innerShadow(cv, roundRect(paperR, 2), 2, 4, .45);
+  for (const Socket& s : kSockets) {
+    const Rect box = socketBox(s);
+    if (!open) {
+      pegHollow(cv, box, colourOf(s.figure), poseOf(s.figure));
+    } else {
+      pegHollow(cv, box, colourOf(s.figure), poseOf(s.figure));
+      pegFigure(cv, box, colourOf(s.figure), poseOf(s.figure));
+    }
+  }
+  // The hatch under the outlines: shut with two hinges, or fallen open on a dark niche.
+  const Rect hatch{204, 198, 96, 44};
+  if (!open) {
+    wood(cv, roundRect(hatch, 2), hatch, lighten(kTeak, .08), Grain::Across, 1.2);
+    innerShadow(cv, roundRect(hatch, 2), 1, 2, .4);
+    for (double x : {hatch.x + 14, hatch.right() - 22}) brass(cv, roundRect({x, hatch.bottom() - 4, 8, 6}, 1), .8);
+  } else {
+    cv.fill(roundRect(hatch, 2), kHollowDark);
+    innerShadow(cv, roundRect(hatch, 2), 4, 6, .7);
+    wood(cv, polygon({{hatch.x, hatch.bottom()}, {hatch.right(), hatch.bottom()}, {hatch.right() + 6, hatch.bottom() + 16},
+                      {hatch.x - 6, hatch.bottom() + 16}}),
+         {hatch.x - 6, hatch.bottom(), hatch.w + 12, 16}, lighten(kTeak, .12), Grain::Across, 1);
+  }
+}
+
+// ---- the door: a flush teak leaf with a brass knob and a keyhole plate below it ----
+void loungeDoor(Canvas& cv) {
+  const DrawnHere drawn(cv, "", {140, 72, 174, 300});
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    wood(cv, roundRect({140, 72, 174, 300}, 3), {140, 72, 174, 300}, Color::hex(0xe8dcc4), Grain::Along, 1.6);
+  });
+  wood(cv, roundRect({156, 86, 142, 290}, 2), {156, 86, 142, 290}, lighten(kTeak, .04), Grain::Along, 2);
+  for (double x : {190.0, 226.0, 262.0}) cv.stroke(segment(x, 94, x, 370), darken(kTeak, .25).alpha(.4), 1.2);
+  // A small round window high in the leaf, the hall's light beyond.
+  brass(cv, ellipse(227, 132, 24), 1.4);
+  glass(cv, ellipse(227, 132, 18), Color::hex(0xf4dca0));
+  castShadow(cv, 2, 3, 3, .5, [&] {
+    brass(cv, ellipse(272, 196, 11), 1.6);
+    brass(cv, roundRect({258, 218, 24, 40}, 10), 1.4);
+  });
+  cv.fill(ellipse(270, 232, 4.5), kHollowDark);
+  cv.fill(polygon({{267, 233}, {273, 233}, {275, 248}, {265, 248}}), kHollowDark);
+}
+
+// ---- the things carried, each in its 180-unit item box ----
+void figureItem(Canvas& cv, int figure) {
+  pegFigure(cv, {45, 15, 90, 150}, colourOf(figure), poseOf(figure));
+}
+
+void handleItem(Canvas& cv) {
+  cv.fit({15, 60, 150, 60}, 150, 60, [&] { handleBar(cv); });
+}
+
+void keyItem(Canvas& cv) {
+  key(cv, {20, 20, 140, 140}, KeyStyle::Brass);
+}
+
+void pokerItem(Canvas& cv) {
+  const std::string ranks[] = {"10", "J", "Q", "K", "A"};
+  cardFan(cv, {0, 0, 180, 180}, ranks);
+}
+
+}  // namespace art::room20
