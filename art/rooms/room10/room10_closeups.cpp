@@ -36,6 +36,17 @@ void closeupLight(Canvas& cv, Point pool, const std::function<void()>& lamps = {
 // its shadow on the walnut.
 void deskNear(Canvas& cv) {
   nearWall(cv, kNear, 3, kScreen, {238, 110, 110, 74}, {240, 160});
+  // The distemper seen near: soft brush-mottling, and the lamp's spill warming it behind the shade.
+  cv.clip(polygon({{0, 0}, {480, 0}, {480, 320}, {466, 150}, {14, 150}, {0, 320}}), [&] {
+    Rng rng(23);
+    for (int i = 0; i < 110; ++i) {
+      const double x = rng.uniform(0, 480), y = rng.uniform(60, 152), k = rng.uniform(10, 34);
+      const Color blot = i % 2 ? darken(t.wall, .25).alpha(.12) : lighten(t.wall, .3).alpha(.12);
+      cv.fill(ellipse(x, y, k, k * .6), Paint::radial({x, y}, k, {{0, blot}, {1, blot.alpha(0)}}));
+    }
+    lightPatch(cv, ellipse(360, 120, 150, 60), kLamplight, .35, 30);
+    softShape(cv, polygon({{14, 140}, {466, 140}, {482, 330}, {-2, 330}}), kPlum.alpha(.35), 8);  // the desk's shade on the wall
+  });
   const Color top = lighten(t.timber, .3);
   castShadow(cv, 0, 6, 8, .5, [&] {
     wood(cv, polygon({{14, 150}, {466, 150}, {480, 320}, {0, 320}}), {0, 150, 480, 170}, top, Grain::Across, 3);
