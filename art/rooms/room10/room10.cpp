@@ -788,6 +788,10 @@ void darkroomShelf(Canvas& cv, Rect r) {
 // A revolving posing stool: a buttoned leather seat on an iron screw, three curved feet.
 void posingStool(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  // Each splayed foot's own dark print on the boards, thrown a little right, away from the pendant.
+  for (double fx : {4.0, 27.0, 46.0})
+    softShape(cv, ellipse(r.x + (fx + 2) * r.w / 50, r.bottom() - .6, 3.4, 1.3), kPlum.alpha(.6), 1);
+  softShape(cv, ellipse(r.centerX() + 4, r.bottom() - 2, r.w * .36, 2.6), kPlum.alpha(.35), 3);
   cv.fit(r, 50, 60, [&] {
     castShadow(cv, 2, 3, 3, .45, [&] {
       for (auto [x, c] : {std::pair{4.0, kIron}, std::pair{46.0, kIron}, std::pair{27.0, darken(kIron, .3)}})
@@ -862,6 +866,12 @@ void stepChest(Canvas& cv) {
             kPlum.alpha(.5), 3);
   contactShadow(cv, r.centerX() + 3, sole, r.w * .64, 3.5);
   for (double x : {r.x + 3.5, r.right() - 3.5}) softShape(cv, ellipse(x, sole, 6, 1.6), kPlum.alpha(.6), 1.2);
+  // Its shade thrown right across the door's leaf, so that the chest stands before the door and not in it.
+  cv.clip(roundRect(kDoorLeaf), [&] {
+    softShape(cv, polygon({{r.right() - 2, r.y - 2}, {r.right() + 9, r.y + 4}, {r.right() + 9, kFloorY},
+                           {r.right() - 2, kFloorY}}),
+              kPlum.alpha(.42), 3.5);
+  });
   castShadow(cv, 2, 3, 4, .5, [&] {
     // The left side, receding to the door: narrower towards the back, and in the shade.
     shade(cv, polygon({{r.x - side, r.y - 1}, {r.x, r.y - 4}, {r.x, plinth}, {r.x - side, kFloorY + 1}}),

@@ -136,12 +136,28 @@ void drawerShut(Canvas& cv) {
   shade(cv, roundRect(front.inset(-6), 4), darken(t.timber, .4), {.bevel = -3});
   castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, kNearTimber, Grain::Across, 3); });
   shade(cv, roundRect({70, 292, 340, 40}, 4), darken(kNearTimber, .1), {.bevel = -2});
+  // The front's fielded panel: a sunk bevel round a raised field, its edges worn pale where hands pull it.
+  const Rect field = front.inset(16);
+  shade(cv, roundRect(field.inset(-5), 3), darken(kNearTimber, .14), {.bevel = -2.5, .outline = false});
+  wood(cv, roundRect(field, 3), field, lighten(kNearTimber, .05), Grain::Across, 2);
+  cv.fill(roundRect({field.x + 6, field.y + 1, field.w - 12, 2}, 1), kCream.alpha(.3));
+  for (double x : {front.x + 6, front.right() - 10})
+    cv.fill(roundRect({x, front.y + 8, 4, front.h - 16}, 2), kCream.alpha(.12));
+  // The pull on its two bosses, the keyhole's escutcheon pinned top and bottom.
   softShape(cv, roundRect({front.centerX() - 36, front.y + 122, 80, 10}, 5), kPlum.alpha(.5), 4);
+  for (double x : {front.centerX() - 34, front.centerX() + 34}) {
+    softShape(cv, ellipse(x + 3, front.y + 122, 9, 7), kPlum.alpha(.5), 3);
+    metal(cv, ellipse(x, front.y + 118, 8, 6.5), darken(kBrass, .15), 1);
+  }
   shade(cv, roundRect({front.centerX() - 40, front.y + 110, 80, 16}, 8), kBrass, {.bevel = 2, .gloss = .7});
   softShape(cv, ellipse(front.centerX() + 4, front.y + 68, 20, 26), kPlum.alpha(.45), 4);
   shade(cv, ellipse(front.centerX(), front.y + 62, 20, 26), kBrass, {.bevel = 2, .gloss = .6});
+  for (double y : {front.y + 32, front.y + 92}) stud(cv, front.centerX(), y, 2.6);
   shade(cv, ellipse(240, 150, 7) + polygon({{236, 152}, {244, 152}, {247, 176}, {233, 176}}), kPlum, {.bevel = -1});
+  // The door lamp rakes the front from the upper right; the far left corner falls into the chest's shade.
   lightPatch(cv, ellipse(330, 120, 200, 120), kLamplight, .3, 40);
+  lightPatch(cv, ellipse(400, 110, 150, 70), kCream, .3, 40);
+  softShape(cv, ellipse(40, 300, 180, 110), kPlum.alpha(.3), 50);
   closeupLight(cv, {260, 160});
 }
 
