@@ -519,7 +519,10 @@ void appleBox(Canvas& cv, Rect r) {
 void wall1(Canvas& cv) {
   backdrop(cv, {110, 68, 240, 194});
   // The lamp throws the chair's shadow onto the paper behind it, to the left.
-  softShape(cv, svgPath("M214 252 Q196 200 200 178 Q214 160 228 176 L232 252 Z"), kPlum.alpha(.38), 6);
+  // Its silhouette, thrown up and left on the paper, is soft at its top where it lies farthest from the chair.
+  silhouette(cv, kPlum.alpha(.2), [&] { posingChair(cv, {192, 172, 50, 82}); });
+  softShape(cv, svgPath("M206 252 Q196 214 200 196 Q212 186 224 196 L228 252 Z"), kPlum.alpha(.12), 8);
+  floorShadow(cv, 232, 256, 44, 10, 372);
   posingChair(cv, {208, 176, 48, 80});
   plasterColumn(cv, {50, 132, 40, 110});
   foldingReflector(cv, {84, 186, 46, 56});
