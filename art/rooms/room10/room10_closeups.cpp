@@ -409,13 +409,13 @@ std::vector<Picture> closeUpPictures() {
              [](Canvas& cv) {
                // The card in the reader, its lower end standing out of the mouth, and the lamp lit green.
                cv.at(-kGreenLightAt.x, -kGreenLightAt.y, 0, 1, [&] {
-                 // The card's end standing up out of the mouth, as wide as the mouth.
-                 cv.clip(roundRect({340, 42, 80, 28.5}), [&] {
-                   castShadow(cv, 1, 2, 2, .5, [&] {
-                     shade(cv, roundRect({kMouth.x + 2, 44, kMouth.w - 4, 40}, 3), Color::hex(0x2c7a80),
-                           {.bevel = .8, .gloss = .5});
-                   });
-                   cv.fill(roundRect({kMouth.x + 2, 62, kMouth.w - 4, 2.4}), darken(Color::hex(0x2c7a80), .35));
+                 // The card pushed home: its teal end fills the mouth and shuts out its light, below the top bar.
+                 cv.clip(roundRect(kMouth.inset(1.2), 1.5), [&] {
+                   shade(cv, roundRect({kMouth.x + 1, kMouth.y - 4, kMouth.w - 2, 14}, 2), Color::hex(0x2c7a80),
+                         {.bevel = .8, .gloss = .5});
+                   cv.fill(roundRect({kMouth.x + 2, kMouth.y + .8, kMouth.w - 4, .8}), kHighlight.alpha(.55));
+                   cv.fill(roundRect({kMouth.x + 2, kMouth.bottom() - 2.2, kMouth.w - 4, 1}),
+                           darken(Color::hex(0x2c7a80), .4));
                  });
                  cv.fill(ellipse(kLampAt.x, kLampAt.y, 5), Color::hex(0x7cf08a));
                  cv.fill(ellipse(kLampAt.x - 1.6, kLampAt.y - 1.6, 2, 1.5), kHighlight.alpha(.7));
