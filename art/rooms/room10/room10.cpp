@@ -231,29 +231,73 @@ void reflectorUmbrella(Canvas& cv, Rect r) {
 }  // namespace
 
 void printSheet(Canvas& cv, Rect r, Color tone, int subject) {
-  // Drawn about the sheet's top centre, where the subjects are laid out.
+  // Drawn about the sheet's top centre; the subjects are laid out in fractions of the image, so that a print reads
+  // the same pinned small on a wall as lying large on the desk.
   cv.at(r.centerX(), r.y, 0, 1, [&] {
     const Rect sheet{-r.w / 2, 0, r.w, r.h};
     castShadow(cv, 1.5, 2.5, 2.5, .4, [&] { paper(cv, roundRect(sheet, .5), Color::hex(0xf2eadc)); });
-    const Rect image = sheet.inset(2.5);
-    cv.clip(roundRect(image), [&] {
-      cv.fill(roundRect(image), Paint::linear({0, image.y}, {0, image.bottom()},
-                                               {{0, lighten(tone, .25)}, {1, darken(tone, .35)}}));
-      const Color ink = darken(tone, .6);
-      if (subject == 0) {  // a head and shoulders
-        softShape(cv, ellipse(0, image.y + 9, 5, 6), ink.alpha(.8), 1);
-        softShape(cv, ellipse(0, image.bottom() + 2, 11, 9), ink.alpha(.8), 1);
-      } else if (subject == 1) {  // a bridge over water
-        softShape(cv, svgPath("M" + pt(image.x, image.y + 12) + " Q0 " + std::to_string(image.y + 2) + " " +
-                              pt(image.right(), image.y + 12) + " L" + pt(image.right(), image.y + 14) + " L" +
-                              pt(image.x, image.y + 14) + " Z"),
-                  ink.alpha(.75), .8);
-        cv.fill(roundRect({image.x, image.y + 15, image.w, image.h - 15}), darken(tone, .15).alpha(.6));
-      } else {  // a tree on a hill
-        softShape(cv, ellipse(0, image.bottom() + 4, 14, 8), ink.alpha(.6), 1);
-        softShape(cv, ellipse(1, image.y + 9, 6, 7), ink.alpha(.8), 1);
-        cv.fill(roundRect({0, image.y + 12, 1.6, 8}), ink);
+    const Rect im = sheet.inset(std::max(2.0, std::min(r.w, r.h) * .08));
+    const auto at = [&](double u, double v) { return Point{im.x + u * im.w, im.y + v * im.h}; };
+    const double unit = std::min(im.w, im.h);
+    const Color light = lighten(tone, .4), dark = darken(tone, .5), ink = darken(tone, .7);
+    cv.clip(roundRect(im), [&] {
+      if (subject == 0) {  // a head and shoulders against a lit studio backdrop
+        const Point c = at(.5, .4);
+        cv.fill(roundRect(im), Paint::radial(at(.4, .3), im.h * .9, {{0, light}, {.6, tone}, {1, dark}}));
+        const Point s1 = at(.02, 1.02), s2 = at(.98, 1.02), l = at(.2, .74), rr = at(.8, .74);
+        cv.fill(svgPath("M" + pt(s1.x, s1.y) + " Q" + pt(l.x, l.y - unit * .02) + " " + pt(c.x, l.y - unit * .06) +
+                        " Q" + pt(rr.x, rr.y - unit * .02) + " " + pt(s2.x, s2.y) + " Z"),
+                Paint::linear(at(0, .7), at(1, 1), {{0, darken(tone, .35)}, {1, ink}}));
+        cv.fill(polygon({at(.42, .7), at(.58, .7), at(.5, .88)}), lighten(tone, .3));  // the shirt's collar
+        cv.fill(roundRect({c.x - unit * .07, c.y + unit * .1, unit * .14, unit * .22}), darken(tone, .15));
+        const double rx = unit * .17, ry = unit * .22;
+        cv.fill(ellipse(c.x, c.y, rx, ry), Paint::linear({c.x - rx, c.y - ry}, {c.x + rx, c.y + ry},
+                                                          {{0, lighten(tone, .3)}, {1, darken(tone, .2)}}));
+        cv.clip(ellipse(c.x, c.y - ry * .05, rx * 1.08, ry * 1.06), [&] {  // the hair, parted on the left
+          cv.fill(svgPath("M" + pt(c.x - rx * 1.2, c.y) + " Q" + pt(c.x - rx * .6, c.y - ry * .55) + " " +
+                          pt(c.x - rx * .2, c.y - ry * .62) + " Q" + pt(c.x + rx * .7, c.y - ry * .5) + " " +
+                          pt(c.x + rx * 1.2, c.y - ry * .1) + " L" + pt(c.x + rx * 1.2, c.y - ry * 1.2) + " L" +
+                          pt(c.x - rx * 1.2, c.y - ry * 1.2) + " Z"),
+                  ink);
+        });
+        for (double k : {-1.0, 1.0}) cv.fill(ellipse(c.x + k * rx * .38, c.y + ry * .05, rx * .1, ry * .06), ink);
+      } else if (subject == 1) {  // a stone bridge over a river, hills beyond
+        cv.fill(roundRect(im), Paint::linear(at(0, 0), at(0, .55), {{0, light}, {1, tone}}));
+        cv.fill(svgPath("M" + pt(im.x, at(0, .5).y) + " Q" + pt(at(.3, .28).x, at(.3, .28).y) + " " +
+                        pt(at(.6, .44).x, at(.6, .44).y) + " Q" + pt(at(.8, .36).x, at(.8, .36).y) + " " +
+                        pt(im.right(), at(0, .42).y) + " L" + pt(im.right(), at(0, .6).y) + " L" +
+                        pt(im.x, at(0, .6).y) + " Z"),
+                darken(tone, .2));
+        cv.fill(roundRect({im.x, at(0, .6).y, im.w, im.h * .4}), Paint::linear(at(0, .6), at(0, 1),
+                                                                                {{0, darken(tone, .1)}, {1, dark}}));
+        for (int i = 0; i < 4; ++i) {  // the river's glints
+          const Point g = at(.15 + i * .22, .72 + (i % 2) * .1);
+          cv.fill(roundRect({g.x, g.y, im.w * .12, unit * .025}), light.alpha(.7));
+        }
+        const Point d1 = at(-.05, .56), d2 = at(1.05, .56), top = at(.5, .34);
+        cv.fill(svgPath("M" + pt(d1.x, d1.y) + " Q" + pt(top.x, top.y) + " " + pt(d2.x, d2.y) + " L" +
+                        pt(d2.x, d2.y + unit * .12) + " L" + pt(at(.78, 0).x, d2.y + unit * .12) + " Q" +
+                        pt(top.x, top.y + unit * .16) + " " + pt(at(.22, 0).x, d1.y + unit * .12) + " L" +
+                        pt(d1.x, d1.y + unit * .12) + " Z"),
+                ink);
+        cv.fill(roundRect({at(.22, 0).x, d1.y + unit * .1, im.w * .56, unit * .04}), ink.alpha(.35));
+      } else {  // a lone tree on a hill under a pale sky
+        cv.fill(roundRect(im), Paint::linear(at(0, 0), at(0, 1), {{0, light}, {1, tone}}));
+        cv.fill(ellipse(at(.6, 1.15).x, at(.6, 1.15).y, im.w * .9, im.h * .45),
+                Paint::linear(at(0, .7), at(0, 1), {{0, darken(tone, .25)}, {1, dark}}));
+        const Point foot = at(.55, .74);
+        cv.fill(polygon({{foot.x - unit * .04, foot.y}, {foot.x + unit * .04, foot.y},
+                         {foot.x + unit * .02, foot.y - im.h * .3}, {foot.x - unit * .02, foot.y - im.h * .3}}),
+                ink);
+        const double cr = unit * .2;
+        for (auto [u, v, k] : {std::tuple{-.9, .2, .8}, std::tuple{.9, .25, .8}, std::tuple{0.0, -.4, 1.0},
+                               std::tuple{-.4, -.05, 1.0}, std::tuple{.45, -.1, .9}}) {
+          const Point q{foot.x + u * cr, foot.y - im.h * .34 + v * cr};
+          cv.fill(ellipse(q.x, q.y, cr * k, cr * k * .85),
+                  Paint::linear({q.x - cr, q.y - cr}, {q.x + cr, q.y + cr}, {{0, darken(tone, .3)}, {1, ink}}));
+        }
       }
+      innerShadow(cv, roundRect(im), unit * .03, unit * .08, .35);  // the print's own darker corners
     });
   });
 }
@@ -447,13 +491,14 @@ void sandbag(Canvas& cv, Rect r) {
   });
 }
 
-// A portrait hung in a deep black frame with a cream mount, the studio's own work: one print, soft, nothing to read.
-void framedPortrait(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 4, .45, [&] { shade(cv, roundRect(r, 1), Color::hex(0x2a2426), {.bevel = 1.4, .gloss = .4}); });
-  const Rect mount = r.inset(4);
+// A print hung in a frame of `frameColor` with a cream mount, the studio's own work: one picture, soft, nothing to
+// read; its cord goes up to a pin above it.
+void framedPrint(Canvas& cv, Rect r, Color frameColor, Color tone, int subject) {
+  castShadow(cv, 2, 3, 4, .45, [&] { shade(cv, roundRect(r, 1), frameColor, {.bevel = 1.4, .gloss = .4}); });
+  const Rect mount = r.inset(std::max(2.0, r.w * .07));
   paper(cv, roundRect(mount), Color::hex(0xeee4cc));
   innerShadow(cv, roundRect(mount), 1.5, 2, .45);
-  printSheet(cv, mount.inset(6), Color::hex(0xb89878), 0);
+  printSheet(cv, mount.inset(std::max(2.0, mount.w * .1)), tone, subject);
 }
 
 // A photographer's apple box: a plywood crate on its side to stand a sitter on, a hand hole in its end.
@@ -474,13 +519,16 @@ void appleBox(Canvas& cv, Rect r) {
 void wall1(Canvas& cv) {
   backdrop(cv, {110, 68, 240, 194});
   // The lamp throws the chair's shadow onto the paper behind it, to the left.
-  softShape(cv, svgPath("M214 252 Q196 200 200 178 Q214 160 228 176 L232 252 Z"), kPlum.alpha(.38), 6);
+  // Its silhouette, thrown up and left on the paper, is soft at its top where it lies farthest from the chair.
+  silhouette(cv, kPlum.alpha(.2), [&] { posingChair(cv, {192, 172, 50, 82}); });
+  softShape(cv, svgPath("M206 252 Q196 214 200 196 Q212 186 224 196 L228 252 Z"), kPlum.alpha(.12), 8);
+  floorShadow(cv, 232, 256, 44, 10, 372);
   posingChair(cv, {208, 176, 48, 80});
   plasterColumn(cv, {50, 132, 40, 110});
   foldingReflector(cv, {84, 186, 46, 56});
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
   sandbag(cv, {402, 228, 30, 15});
-  framedPortrait(cv, {40, 78, 58, 44});
+  framedPrint(cv, {40, 78, 58, 44}, Color::hex(0x2a2426), Color::hex(0xb89878), 0);
   appleBox(cv, {300, 270, 64, 36});
 }
 
@@ -743,6 +791,10 @@ void darkroomShelf(Canvas& cv, Rect r) {
 // A revolving posing stool: a buttoned leather seat on an iron screw, three curved feet.
 void posingStool(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  // Each splayed foot's own dark print on the boards, thrown a little right, away from the pendant.
+  for (double fx : {4.0, 27.0, 46.0})
+    softShape(cv, ellipse(r.x + (fx + 2) * r.w / 50, r.bottom() - .6, 3.4, 1.3), kPlum.alpha(.6), 1);
+  softShape(cv, ellipse(r.centerX() + 4, r.bottom() - 2, r.w * .36, 2.6), kPlum.alpha(.35), 3);
   cv.fit(r, 50, 60, [&] {
     castShadow(cv, 2, 3, 3, .45, [&] {
       for (auto [x, c] : {std::pair{4.0, kIron}, std::pair{46.0, kIron}, std::pair{27.0, darken(kIron, .3)}})
@@ -817,6 +869,12 @@ void stepChest(Canvas& cv) {
             kPlum.alpha(.5), 3);
   contactShadow(cv, r.centerX() + 3, sole, r.w * .64, 3.5);
   for (double x : {r.x + 3.5, r.right() - 3.5}) softShape(cv, ellipse(x, sole, 6, 1.6), kPlum.alpha(.6), 1.2);
+  // Its shade thrown right across the door's leaf, so that the chest stands before the door and not in it.
+  cv.clip(roundRect(kDoorLeaf), [&] {
+    softShape(cv, polygon({{r.right() - 2, r.y - 2}, {r.right() + 9, r.y + 4}, {r.right() + 9, kFloorY},
+                           {r.right() - 2, kFloorY}}),
+              kPlum.alpha(.42), 3.5);
+  });
   castShadow(cv, 2, 3, 4, .5, [&] {
     // The left side, receding to the door: narrower towards the back, and in the shade.
     shade(cv, polygon({{r.x - side, r.y - 1}, {r.x, r.y - 4}, {r.x, plinth}, {r.x - side, kFloorY + 1}}),
@@ -899,6 +957,15 @@ void apronPeg(Canvas& cv, Rect r) {
   });
 }
 
+// A little landscape in a walnut frame over the desk's left end, hung from a pin by its cord.
+void deskPrint(Canvas& cv) {
+  const Rect r{262, 127, 16, 17};
+  cv.stroke(svgPath("M" + pt(r.x + 3, r.y + 1) + " L" + pt(r.centerX(), r.y - 3) + " L" + pt(r.right() - 3, r.y + 1)),
+            Color::hex(0x4a3a30), .5);
+  metal(cv, ellipse(r.centerX(), r.y - 3, .8), kBrass, .3);
+  framedPrint(cv, r, darken(t.timber, .2), Color::hex(0xc8b48a), 2);
+}
+
 void wall3(Canvas& cv) {
   ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
   darkroomAlcove(cv, {52, 84, 84, 156});
@@ -906,6 +973,7 @@ void wall3(Canvas& cv) {
   darkroomShelf(cv, {172, 114, 80, 36});
   plateBoxes(cv, {160, 196, 70, 50});
   enamelPendant(cv, 290, 112);
+  deskPrint(cv);
   desk(cv, kDeskPainted);
   deskThings(cv, kDeskPainted);
   exitDoor(cv);
@@ -917,7 +985,10 @@ void wall3(Canvas& cv) {
 // The walls as their close-ups see them: the shell and the close-up's own subject.
 void nearScene(Canvas& cv, int wall) {
   studioShell(cv);
-  if (wall == 3) desk(cv, kDeskPainted);
+  if (wall == 3) {
+    deskPrint(cv);
+    desk(cv, kDeskPainted);
+  }
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ void closeupLight(Canvas& cv, Point pool, const std::function<void()>& lamps = {
 // its shadow on the walnut.
 void deskNear(Canvas& cv) {
   nearWall(cv, kNear, 3, kScreen, {238, 110, 110, 74}, {240, 160});
+  // The distemper seen near: soft brush-mottling, and the lamp's spill warming it behind the shade.
+  cv.clip(polygon({{0, 0}, {480, 0}, {480, 320}, {466, 150}, {14, 150}, {0, 320}}), [&] {
+    Rng rng(23);
+    for (int i = 0; i < 110; ++i) {
+      const double x = rng.uniform(0, 480), y = rng.uniform(60, 152), k = rng.uniform(10, 34);
+      const Color blot = i % 2 ? darken(t.wall, .25).alpha(.12) : lighten(t.wall, .3).alpha(.12);
+      cv.fill(ellipse(x, y, k, k * .6), Paint::radial({x, y}, k, {{0, blot}, {1, blot.alpha(0)}}));
+    }
+    lightPatch(cv, ellipse(360, 120, 150, 60), kLamplight, .35, 30);
+    softShape(cv, polygon({{14, 140}, {466, 140}, {482, 330}, {-2, 330}}), kPlum.alpha(.35), 8);  // the desk's shade on the wall
+  });
   const Color top = lighten(t.timber, .3);
   castShadow(cv, 0, 6, 8, .5, [&] {
     wood(cv, polygon({{14, 150}, {466, 150}, {480, 320}, {0, 320}}), {0, 150, 480, 170}, top, Grain::Across, 3);
@@ -125,12 +136,28 @@ void drawerShut(Canvas& cv) {
   shade(cv, roundRect(front.inset(-6), 4), darken(t.timber, .4), {.bevel = -3});
   castShadow(cv, 0, 3, 4, .45, [&] { wood(cv, roundRect(front, 4), front, kNearTimber, Grain::Across, 3); });
   shade(cv, roundRect({70, 292, 340, 40}, 4), darken(kNearTimber, .1), {.bevel = -2});
+  // The front's fielded panel: a sunk bevel round a raised field, its edges worn pale where hands pull it.
+  const Rect field = front.inset(16);
+  shade(cv, roundRect(field.inset(-5), 3), darken(kNearTimber, .14), {.bevel = -2.5, .outline = false});
+  wood(cv, roundRect(field, 3), field, lighten(kNearTimber, .05), Grain::Across, 2);
+  cv.fill(roundRect({field.x + 6, field.y + 1, field.w - 12, 2}, 1), kCream.alpha(.3));
+  for (double x : {front.x + 6, front.right() - 10})
+    cv.fill(roundRect({x, front.y + 8, 4, front.h - 16}, 2), kCream.alpha(.12));
+  // The pull on its two bosses, the keyhole's escutcheon pinned top and bottom.
   softShape(cv, roundRect({front.centerX() - 36, front.y + 122, 80, 10}, 5), kPlum.alpha(.5), 4);
+  for (double x : {front.centerX() - 34, front.centerX() + 34}) {
+    softShape(cv, ellipse(x + 3, front.y + 122, 9, 7), kPlum.alpha(.5), 3);
+    metal(cv, ellipse(x, front.y + 118, 8, 6.5), darken(kBrass, .15), 1);
+  }
   shade(cv, roundRect({front.centerX() - 40, front.y + 110, 80, 16}, 8), kBrass, {.bevel = 2, .gloss = .7});
   softShape(cv, ellipse(front.centerX() + 4, front.y + 68, 20, 26), kPlum.alpha(.45), 4);
   shade(cv, ellipse(front.centerX(), front.y + 62, 20, 26), kBrass, {.bevel = 2, .gloss = .6});
+  for (double y : {front.y + 32, front.y + 92}) stud(cv, front.centerX(), y, 2.6);
   shade(cv, ellipse(240, 150, 7) + polygon({{236, 152}, {244, 152}, {247, 176}, {233, 176}}), kPlum, {.bevel = -1});
+  // The door lamp rakes the front from the upper right; the far left corner falls into the chest's shade.
   lightPatch(cv, ellipse(330, 120, 200, 120), kLamplight, .3, 40);
+  lightPatch(cv, ellipse(400, 110, 150, 70), kCream, .3, 40);
+  softShape(cv, ellipse(40, 300, 180, 110), kPlum.alpha(.3), 50);
   closeupLight(cv, {260, 160});
 }
 
@@ -382,13 +409,13 @@ std::vector<Picture> closeUpPictures() {
              [](Canvas& cv) {
                // The card in the reader, its lower end standing out of the mouth, and the lamp lit green.
                cv.at(-kGreenLightAt.x, -kGreenLightAt.y, 0, 1, [&] {
-                 // The card's end standing up out of the mouth, as wide as the mouth.
-                 cv.clip(roundRect({340, 42, 80, 28.5}), [&] {
-                   castShadow(cv, 1, 2, 2, .5, [&] {
-                     shade(cv, roundRect({kMouth.x + 2, 44, kMouth.w - 4, 40}, 3), Color::hex(0x2c7a80),
-                           {.bevel = .8, .gloss = .5});
-                   });
-                   cv.fill(roundRect({kMouth.x + 2, 62, kMouth.w - 4, 2.4}), darken(Color::hex(0x2c7a80), .35));
+                 // The card pushed home: its teal end fills the mouth and shuts out its light, below the top bar.
+                 cv.clip(roundRect(kMouth.inset(1.2), 1.5), [&] {
+                   shade(cv, roundRect({kMouth.x + 1, kMouth.y - 4, kMouth.w - 2, 14}, 2), Color::hex(0x2c7a80),
+                         {.bevel = .8, .gloss = .5});
+                   cv.fill(roundRect({kMouth.x + 2, kMouth.y + .8, kMouth.w - 4, .8}), kHighlight.alpha(.55));
+                   cv.fill(roundRect({kMouth.x + 2, kMouth.bottom() - 2.2, kMouth.w - 4, 1}),
+                           darken(Color::hex(0x2c7a80), .4));
                  });
                  cv.fill(ellipse(kLampAt.x, kLampAt.y, 5), Color::hex(0x7cf08a));
                  cv.fill(ellipse(kLampAt.x - 1.6, kLampAt.y - 1.6, 2, 1.5), kHighlight.alpha(.7));
