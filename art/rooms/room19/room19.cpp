@@ -478,7 +478,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // One key light a wall: the standard lamp, the desk lamp, the fire and the bedside lamp.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {412, 96}, .8},
                                {KeySource::Lamp, {302, 140}, .8},
-                               {KeySource::Fire, {245, 214}, 1.2},
+                               {KeySource::Fire, {245, 214}, 1},
                                {KeySource::Lamp, {172, 160}, .8}};
 
 }  // namespace
@@ -506,7 +506,7 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{412, 110, 70, 90, .4}, {412, 250, 60, 24, .3}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
       {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}},
-      {{245, 236, 130, 44, .45, Color::hex(0xffa050)}, {245, 150, 120, 80, .2, Color::hex(0xffb870)}},
+      {{245, 236, 130, 44, .45, Color::hex(0xffb474)}, {245, 150, 120, 80, .2, Color::hex(0xffc898)}},
       {{172, 150, 60, 60, .4}, {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);

@@ -298,7 +298,7 @@ void hotelDoor(Canvas& cv) {
     cv.fill(roundRect(m.inset(2), 2), Color::hex(0x120e0c));
     innerShadow(cv, roundRect(m.inset(2), 2), 2, 2, .8);
     // The card's emblem under its slot, large enough to match in any light.
-    const Rect mark{m.x + m.w / 2 - 9, m.bottom() + 7, 18, 18};
+    const Rect mark{m.x + m.w / 2 - 12, m.bottom() + 4, 24, 24};
     silhouette(cv, Color::hex(0x3a2818), [&] { emblem(cv, cardEmblem(item), mark); });
     cv.recordMatch("door cards", item == kBlueCard ? "blue" : item == kYellowCard ? "yellow" : "green", "slot", mark);
   }
