@@ -43,6 +43,17 @@ void Field::blur(double sigma) {
 
 Field shapeMask(Canvas& cv, const Shape& s, double pad) {
   Rect b = cv.deviceBounds(s).inset(-pad - 2);
+  // A shape that reaches far past the surface being painted (a roof board seen close) needs its mask only where it
+  // can show: the surface, and beyond its edges as far again as the caller's blur and offsets reach, so that what
+  // they carry into view comes out the same as from the whole mask.
+  cairo_surface_t* target = cairo_get_group_target(cv.cr());
+  if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+    const double reach = 2 * pad + 8;
+    const double x0 = std::max(b.x, -reach), y0 = std::max(b.y, -reach);
+    const double x1 = std::min(b.right(), cairo_image_surface_get_width(target) + reach);
+    const double y1 = std::min(b.bottom(), cairo_image_surface_get_height(target) + reach);
+    b = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+  }
   Field f;
   f.x = static_cast<int>(std::floor(b.x));
   f.y = static_cast<int>(std::floor(b.y));
