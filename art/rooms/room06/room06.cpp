@@ -413,7 +413,7 @@ void workbench(Canvas& cv, Rect top, double floor) {
 
 // A tin of paint with a wire handle, its colour run down its side.
 void paintPot(Canvas& cv, Rect r, Color paint) {
-  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.5);
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .66, 3);
   castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
     tube(cv, svgPath("M" + pt(r.x + 1, r.y + 2) + " Q" + pt(r.centerX(), r.y - r.h * .5) + " " + pt(r.right() - 1, r.y + 2)),
          kIronWork, .6);
@@ -828,6 +828,8 @@ void wall2(Canvas& cv) {
     cv.fill(ellipse(128, 283.6, 7, 2), Color::hex(0xb83a2e, .8));
   });
   // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
+  // Curled up, the cat presses into the flags: a broad shadow under its flank, its own lighter one inside it.
+  contactShadow(cv, 328, 287, 32, 4.5);
   sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
   whitingSack(cv, {378, 262, 40, 40});
   wallIvy(cv, {262, 112, 30, 44});
@@ -1016,7 +1018,7 @@ void wallLight(Canvas& cv, int wall) {
   // window's, the pool round the flame small and amber.
   const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.7},
                            {KeySource::Lamp, {292, 116}, 1.7},
-                           {KeySource::Window, {240, 150}, 1.8},
+                           {KeySource::Window, {240, 150}, 1.4},
                            {KeySource::Lamp, {280, 147}, 1.3}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 112}, {240, 150}, {280, 147}};
@@ -1027,14 +1029,14 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}, {242, 140, 60, 30, .3}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},
-      {{284, 210, 60, 40, .35}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
+      {{284, 214, 48, 26, .28}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
       {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}, {100, 112, 50, 22, .25},
        {276, 198, 64, 18, .26}, {280, 150, 40, 34, .24}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The light well's daylight falls in a slanting patch on the flags where the cat sleeps.
   if (wall == 2)
-    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .5, 8);
+    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .3, 8);
 }
 
 const RoomWalls kRoom{.files = kWalls,
