@@ -21,6 +21,7 @@
 #include "rooms/14-25/level18_layout.h"
 #include "rooms/14-25/level19_layout.h"
 #include "rooms/14-25/level20_layout.h"
+#include "rooms/14-25/level21_layout.h"
 #include "rooms/14-25/level23_layout.h"
 #include "rooms/14-25/level25_layout.h"
 #include "rooms/26-37/level26_layout.h"
@@ -76,7 +77,7 @@ std::vector<RoomWalls> rooms() {
       fromLayout("room 14", "room14", level14::kWalls), fromLayout("room 15", "room15", level15::kWalls),
       fromLayout("room 16", "room16", level16::kWalls), fromLayout("room 17", "room17", level17::kWalls),
       fromLayout("room 18", "room18", level18::kWalls), fromLayout("room 19", "room19", level19::kWalls),
-      fromLayout("room 20", "room20", level20::kWalls),
+      fromLayout("room 20", "room20", level20::kWalls), fromLayout("room 21", "room21", level21::kWalls),
       fromLayout("room 23", "room23", level23::kWalls), fromLayout("room 25", "room25", level25::kWalls),
       fromLayout("room 26", "room26", level26::kWalls), fromLayout("room 30", "room30", level30::kWalls),
       fromLayout("room 31", "room31", level31::kWalls), fromLayout("room 34", "room34", level34::kWalls),

@@ -31,10 +31,6 @@ using namespace palette;
 
 namespace {
 
-Near nearOf(int wall, Rect design, Rect spot) {
-  return {wall, design, fitted(design, spot)};
-}
-
 constexpr Color kOak = Color::hex(0x8a5a34);
 constexpr Color kIron = Color::hex(0x3a3a3c);
 
@@ -57,24 +53,20 @@ Color starColor(int item) {
 }
 
 Near lanternNear() {
-  return nearOf(0, {216, 72, 140, 150}, {160, 140, 40, 43});
+  return nearProp(0, {216, 72, 140, 150}, {160, 140, 40, 43});
 }
 Near panelNear() {
-  return nearOf(0, {150, 80, 264, 192}, {214, 71, 150, 109});
+  return nearProp(0, {150, 80, 264, 192}, {214, 71, 150, 109});
 }
 // The cabinet and the drawer chest are drawn from y 70 down, so that near to they stand whole under the clock.
 Near cabinetNear() {
-  return nearOf(3, {110, 70, 280, 425}, {101, 174, 42, 66});
+  return nearProp(3, {110, 70, 280, 425}, {101, 174, 42, 66});
 }
 Near chestNear() {
-  return nearOf(2, {150, 72, 220, 220}, {350, 203, 76, 76});
+  return nearProp(2, {150, 72, 220, 220}, {350, 203, 76, 76});
 }
 Near doorNear() {
-  return nearOf(3, {120, 30, 250, 670}, {142, 74, 62, 166});
-}
-
-void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&)) {
-  fitCentered(cv, n.near, n.onWall, [&] { prop(cv); });
+  return nearProp(3, {120, 30, 250, 670}, {142, 74, 62, 166});
 }
 
 Emblem symbolOf(int value) {

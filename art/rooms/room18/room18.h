@@ -26,12 +26,8 @@ inline constexpr Color kSegmentWell = Color::hex(0x26302a);
 // The stars' colours, by item.
 Color starColor(int item);
 
-// A close-up: the design box of its prop in close-up coordinates and the wall box that the prop fills on its wall.
-struct Near {
-  int wall;
-  Rect near;
-  Rect onWall;
-};
+// A close-up's prop: its wall, its design box in close-up coordinates and the box it fills on the wall.
+using Near = NearProp;
 Near lanternNear();
 Near panelNear();
 Near cabinetNear();
@@ -58,8 +54,6 @@ void drawerChest(Canvas& cv);
 void drawerChestOpen(Canvas& cv);
 void gardenDoor(Canvas& cv);
 
-// The prop of `n` fitted onto its wall.
-void onWall(Canvas& cv, const Near& n, void (*prop)(Canvas&));
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 

@@ -73,6 +73,14 @@ std::vector<std::vector<Hotspot>> tableHotspots(std::span<const room::Opens> ope
   return spots;
 }
 
+NearProp nearProp(int wall, Rect design, Rect box) {
+  return {wall, design, fitted(design, box)};
+}
+
+void onWall(Canvas& cv, const NearProp& n, void (*prop)(Canvas&)) {
+  fitCentered(cv, n.near, n.onWall, [&] { prop(cv); });
+}
+
 void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra) {
   seenFrom(cv, near, onWall, [&] {
     if (room.beyond) room.beyond(cv);

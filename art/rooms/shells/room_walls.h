@@ -68,6 +68,18 @@ std::vector<Hotspot> lockHotspots(const room::WheelLock& lock, const char* name)
 std::vector<std::vector<Hotspot>> tableHotspots(std::span<const room::Opens> opens,
                                                 std::span<const room::LyingItem> lying, SpotNames names);
 
+// A prop of a wall that a close-up brings near: its wall, its design box in close-up coordinates and the box that it
+// fills on its wall.
+struct NearProp {
+  int wall;
+  Rect near;
+  Rect onWall;
+};
+// The prop's design fitted (uniformly, centred) into `box` on its wall.
+NearProp nearProp(int wall, Rect design, Rect box);
+// The prop painted, in its close-up's coordinates, where its wall shows it.
+void onWall(Canvas& cv, const NearProp& n, void (*prop)(Canvas&));
+
 // The wall `wall` seen so that `onWall` fills `near`, lit by its own lamps; `extra` is painted over its scene
 // before the light.
 void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra = {});

@@ -1,0 +1,331 @@
+// Room 21's props in their close-ups' coordinates: the ball lock's board, the door, the beach bag, the hamper, the two
+// chests and the crayon frieze, with the marks that tie the balls to their sockets.
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "props/hamper.h"
+#include "props/lock.h"
+#include "rooms/room21/room21.h"
+
+namespace art::room21 {
+
+using namespace level21;
+using namespace palette;
+
+namespace {
+
+constexpr Color kRope = Color::hex(0xd8c08e);
+constexpr Color kNavyPaint = Color::hex(0x34507e);
+
+// A placed ball's centre: the middle of its picture, drawn at the socket's point.
+Point socketCentre(const Socket& s) {
+  return {s.ballAt.x + 90 * kBallInSocketScale, s.ballAt.y + 90 * kBallInSocketScale};
+}
+
+// A rope laid along a path: a tube with a twist drawn across it every few units.
+void rope(Canvas& cv, const std::string& path, double width) {
+  tube(cv, svgPath(path), kRope, width);
+  cv.stroke(svgPath(path), darken(kRope, .35).alpha(.6), width * .35, width * .9);
+}
+
+}  // namespace
+
+// ---- the balls and their marks ----
+
+Color ballColor(int item) {
+  switch (item) {
+    case kBlueBall:
+      return Color::hex(0x2f6fd0);
+    case kGreenBall:
+      return Color::hex(0x34a05a);
+    default:
+      return Color::hex(0xf0c238);
+  }
+}
+
+// Blue carries a band across, green a band upright, yellow a five-pointed star: three patterns that tell apart in
+// grey as plainly as the colours do.
+void ballMark(Canvas& cv, int item, Point c, double r, Color ink) {
+  const Shape round = ellipse(c.x, c.y, r);
+  if (item == kBlueBall) {
+    cv.clip(round, [&] { cv.fill(roundRect({c.x - r, c.y - r * .34, 2 * r, r * .68}), ink); });
+  } else if (item == kGreenBall) {
+    cv.clip(round, [&] { cv.fill(roundRect({c.x - r * .34, c.y - r, r * .68, 2 * r}), ink); });
+  } else {
+    cv.fill(star(c.x, c.y, r * .95, r * .4, 5), ink);
+  }
+}
+
+void ball(Canvas& cv, int item, Point c, double r) {
+  const Color col = ballColor(item);
+  castShadow(cv, r * .05, r * .1, r * .1, .45, [&] { shade(cv, ellipse(c.x, c.y, r), col, {.bevel = r * .1, .gloss = .7}); });
+  cv.clip(ellipse(c.x, c.y, r), [&] { ballMark(cv, item, c, r, kCream.alpha(.92)); });
+  cv.fill(ellipse(c.x - r * .38, c.y - r * .42, r * .2, r * .13), kHighlight.alpha(.7));
+}
+
+// ---- the drawer emblems ----
+
+void scallop(Canvas& cv, Point c, double r, Color ink, double width) {
+  // A fan of ribs over a small hinge.
+  std::string d = "M" + std::to_string(c.x - r * .25) + " " + std::to_string(c.y + r * .75);
+  for (int i = 0; i <= 6; i++) {
+    const double a = M_PI * (1.05 + i * .15);
+    d += " L" + std::to_string(c.x + std::cos(a) * r) + " " + std::to_string(c.y + r * .2 + std::sin(a) * r);
+  }
+  d += " L" + std::to_string(c.x + r * .25) + " " + std::to_string(c.y + r * .75) + " Z";
+  cv.stroke(svgPath(d), ink, width);
+  for (int i = 1; i < 6; i++) {
+    const double a = M_PI * (1.05 + i * .15);
+    cv.stroke(segment(c.x, c.y + r * .7, c.x + std::cos(a) * r * .9, c.y + r * .2 + std::sin(a) * r * .9), ink,
+              width * .7);
+  }
+  cv.stroke(roundRect({c.x - r * .4, c.y + r * .68, r * .8, r * .22}, r * .08), ink, width * .8);
+}
+
+void starfish(Canvas& cv, Point c, double r, Color ink, double width) {
+  cv.stroke(star(c.x, c.y, r, r * .42, 5), ink, width);
+  cv.fill(ellipse(c.x, c.y, r * .12), ink);
+}
+
+void knob(Canvas& cv, Point c, double r, double degrees) {
+  castShadow(cv, r * .06, r * .12, r * .12, .5, [&] { brass(cv, ellipse(c.x, c.y, r), r * .1); });
+  shade(cv, ellipse(c.x, c.y, r * .78), Color::hex(0xf0e6cc), {.bevel = r * .06});
+  cv.at(c.x, c.y, degrees, 1, [&] {
+    // The arrow from the hub to the rim: its head shows where the knob points.
+    const Color ink = Color::hex(0x28324e);
+    cv.fill(roundRect({-r * .1, -r * .35, r * .2, r * .6}, r * .05), ink);
+    cv.fill(polygon({{0, -r * .72}, {r * .32, -r * .3}, {-r * .32, -r * .3}}), ink);
+    cv.fill(ellipse(0, 0, r * .14), darken(kBrass, .4));
+  });
+}
+
+// ---- the ball lock: a painted board with three ringed sockets and a small hatch ----
+
+namespace {
+constexpr Rect kBoard{88, 112, 322, 190};
+constexpr Rect kHatch{288, 178, 80, 70};
+
+void socketRing(Canvas& cv, const Socket& s) {
+  const Point c = socketCentre(s);
+  const double r = kBallRadius * kBallInSocketScale;
+  const Color col = ballColor(s.item);
+  shade(cv, ellipse(c.x, c.y, r + 4.5), col, {.bevel = 1.2, .gloss = .4});
+  cv.fill(ellipse(c.x, c.y, r + .8), Color::hex(0x1e2436));
+  innerShadow(cv, ellipse(c.x, c.y, r + .8), 2, 3, .8);
+  // The socket's mark, painted on the floor of its hollow: the same pattern as its ball, which covers it.
+  ballMark(cv, s.item, c, r, lighten(col, .35).alpha(.9));
+  cv.recordMatch("ball lock", s.item == kBlueBall ? "blue" : s.item == kGreenBall ? "green" : "yellow", "socket",
+                 {c.x - r - 5, c.y - r - 5, 2 * r + 10, 2 * r + 10});
+}
+}  // namespace
+
+void ballLockBoard(Canvas& cv) {
+  rope(cv, "M150 114 L248 84 L346 114", 3.2);
+  stud(cv, 248, 84, 4, darken(kBrass, .1));
+  castShadow(cv, 4, 6, 8, .5, [&] {
+    wood(cv, roundRect(kBoard, 8), kBoard, kNavyPaint, Grain::Across, 2.4);
+  });
+  rope(cv, "M96 120 L402 120 L402 294 L96 294 Z", 2.4);
+  // A band of painted waves along the foot, too regular to count as anything.
+  cv.clip(roundRect(kBoard.inset(10), 6), [&] {
+    for (double x = kBoard.x; x < kBoard.right(); x += 24)
+      cv.stroke(svgPath("M" + std::to_string(x) + " 284 Q" + std::to_string(x + 6) + " 276 " + std::to_string(x + 12) +
+                        " 284 T" + std::to_string(x + 24) + " 284"),
+                Color::hex(0x9cc8d8, .55), 2);
+  });
+  for (const Socket* s : {&kBlueSocket, &kGreenSocket, &kYellowSocket}) socketRing(cv, *s);
+  // The hatch, shut: a small panelled door with a turn-button latch.
+  castShadow(cv, 1, 2, 3, .45, [&] {
+    wood(cv, roundRect(kHatch, 3), kHatch, Color::hex(0xe8dcc0), Grain::Along, 1.4);
+  });
+  cv.stroke(roundRect(kHatch.inset(7), 2), Color::hex(0xb0a080), 1.2);
+  for (double y : {kHatch.y + 10, kHatch.bottom() - 16}) metal(cv, roundRect({kHatch.x - 3, y, 8, 6}, 1.5), kIron, .5);
+  brass(cv, roundRect({kHatch.right() - 14, kHatch.centerY() - 7, 6, 14}, 2), .8);
+}
+
+void ballLockOpen(Canvas& cv) {
+  // The hatch swung open to the left on its hinges, seen edge on, and the niche behind it.
+  const Rect niche = kHatch.inset(4);
+  cv.fill(roundRect(niche, 2), Color::hex(0x3a2a24));
+  wood(cv, roundRect(niche.inset(3), 2), niche, Color::hex(0x6a4a34), Grain::Across, -1);
+  innerShadow(cv, roundRect(niche, 2), 6, 8, .8);
+  castShadow(cv, 4, 3, 6, .5, [&] {
+    wood(cv, polygon({{kHatch.x, kHatch.y}, {kHatch.x - 24, kHatch.y - 8}, {kHatch.x - 24, kHatch.bottom() + 8},
+                      {kHatch.x, kHatch.bottom()}}),
+         kHatch, Color::hex(0xd8ccb0), Grain::Along, 1);
+  });
+}
+
+// ---- the door: planked, painted sea blue, a round window at its head and a brass latch ----
+
+void boardedDoor(Canvas& cv) {
+  const Rect frame{190, 30, 210, 514};
+  const Rect leaf{204, 44, 182, 500};
+  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(frame, 2), frame, Color::hex(0xece2cc), Grain::Along, 2); });
+  wood(cv, roundRect(leaf, 2), leaf, Color::hex(0x5a8cae), Grain::Along, 1.6);
+  for (double x = leaf.x + leaf.w / 5; x < leaf.right() - 4; x += leaf.w / 5)
+    cv.stroke(segment(x, leaf.y + 2, x, leaf.bottom()), darken(Color::hex(0x5a8cae), .35), 1.2);
+  for (double y : {150.0, 420.0}) {
+    wood(cv, roundRect({leaf.x + 6, y, leaf.w - 12, 22}, 2), leaf, Color::hex(0x6a9abc), Grain::Across, 1.2);
+    shadeBelow(cv, {leaf.x + 6, y + 22, leaf.w - 12, 8}, .35);
+  }
+  // The round window: the evening sky through it, a brass rim.
+  const Point w{leaf.centerX(), 96};
+  cv.fill(ellipse(w.x, w.y, 36), Paint::vertical({w.x - 36, w.y - 36, 72, 72},
+                                                 {{0, Color::hex(0x8a7ab8)}, {.6, Color::hex(0xf0a68a)},
+                                                  {1, Color::hex(0xf6d49a)}}));
+  cv.fill(ellipse(w.x - 10, w.y - 12, 16, 8), kCream.alpha(.25));
+  brass(cv, ellipse(w.x, w.y, 42) + ellipse(w.x, w.y, 36), 1.4);
+  for (int i = 0; i < 8; i++) {
+    const double a = i * M_PI / 4;
+    stud(cv, w.x + std::cos(a) * 39, w.y + std::sin(a) * 39, 1.8, darken(kBrass, .2));
+  }
+  // The latch and the keyhole plate on the right.
+  brass(cv, roundRect({346, 236, 30, 10}, 4), 1);
+  brass(cv, ellipse(350, 241, 8), 1.2);
+  keyholePlate(cv, {344, 262, 28, 44});
+}
+
+// ---- the beach bag: striped canvas, rope handles, open at the top ----
+
+void beachBag(Canvas& cv) {
+  const Color navy = Color::hex(0x2c4a7a), cream = Color::hex(0xf0e4c8);
+  contactShadow(cv, 265, 294, 110, 8);
+  rope(cv, "M190 170 C190 80 250 86 254 166", 5);
+  rope(cv, "M278 166 C282 86 342 80 340 170", 5);
+  const Shape body = svgPath("M170 168 L362 168 L380 290 L152 290 Z");
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    fabric(cv, body, cream, 2);
+    cv.clip(body, [&] {
+      for (double x = 120; x < 420; x += 34)
+        cv.fill(polygon({{x, 160}, {x + 16, 160}, {x + 16 + 12, 300}, {x + 12, 300}}), navy.alpha(.9));
+      cv.fill(roundRect({140, 260, 260, 40}), Color::hex(0xc8563e, .9));
+    });
+  });
+  // The mouth, gathered open: the lining dark inside.
+  const Shape mouth = ellipse(266, 172, 96, 30);
+  cv.fill(mouth, Color::hex(0x2a1e26));
+  innerShadow(cv, mouth, 5, 8, .8);
+  cv.stroke(mouth, darken(cream, .25), 3);
+  // A folded towel peeks out at the left.
+  shade(cv, svgPath("M178 172 Q196 146 224 156 L230 176 Z"), Color::hex(0xf0c04a), {.bevel = 1});
+}
+
+// ---- the hamper on the knob chest ----
+
+void hamper(Canvas& cv) {
+  picnicHamper(cv, {140, 70, 220, 160}, true, Color::hex(0xc85a4a), [&] {
+    // The cold box inside: crushed ice round the block's place.
+    Rng rng(2121);
+    cv.fill(roundRect({150, 120, 200, 70}), Color::hex(0xbcd8e0, .85));
+    for (int i = 0; i < 90; i++)
+      shade(cv, ellipse(rng.uniform(152, 348), rng.uniform(126, 190), rng.uniform(2, 4.5)), Color::hex(0xe4f2f6, .9),
+            {.bevel = .4, .gloss = .6, .outline = false});
+  });
+}
+
+// ---- the chests: painted bedside chests, one drawer each ----
+
+namespace {
+void chestCarcass(Canvas& cv, Rect body, Color paint) {
+  castShadow(cv, 4, 6, 8, .5, [&] {
+    wood(cv, roundRect(body, 3), body, paint, Grain::Along, 2);
+    wood(cv, roundRect({body.x - 6, body.y - 12, body.w + 12, 14}, 3), body, kDriftwood, Grain::Across, 1.6);
+  });
+  for (double x : {body.x + 8, body.right() - 20})
+    shade(cv, roundRect({x, body.bottom() - 2, 12, 10}, 2), darken(paint, .35), {.bevel = .8});
+  contactShadow(cv, body.centerX(), body.bottom() + 8, body.w * .55, 5);
+  // The cupboard below the drawer, its panel and a wooden knob.
+  const Rect door{body.x + 14, body.bottom() - 44, body.w - 28, 36};
+  cv.stroke(roundRect(door, 3), darken(paint, .3), 1.6);
+  cv.stroke(roundRect(door.inset(2), 3), lighten(paint, .25).alpha(.5), 1);
+  shade(cv, ellipse(door.centerX(), door.centerY(), 5), kDriftwood, {.bevel = .8});
+}
+
+// A drawer pulled out towards the viewer: its box seen from above, a bed of sand-coloured felt, its front below.
+void drawerOut(Canvas& cv, Rect front, Color paint) {
+  cv.fill(roundRect(front.moved(0, -4), 2), darken(paint, .7));
+  const double y0 = front.y - 10, y1 = front.bottom() + 18;
+  const Shape box = polygon({{front.x - 6, y0}, {front.right() + 6, y0}, {front.right() + 22, y1}, {front.x - 22, y1}});
+  wood(cv, box, {front.x - 22, y0, front.w + 44, y1 - y0}, darken(kDriftwood, .2), Grain::Across, 1);
+  const Shape bed = polygon({{front.x + 4, y0 + 6}, {front.right() - 4, y0 + 6}, {front.right() + 12, y1 - 6},
+                             {front.x - 12, y1 - 6}});
+  fabric(cv, bed, Color::hex(0xd8c49a), -1);
+  innerShadow(cv, bed, 5, 6, .55);
+  const Rect lower{front.x - 24, y1, front.w + 48, 44};
+  castShadow(cv, 0, 5, 8, .5, [&] { wood(cv, roundRect(lower, 3), lower, paint, Grain::Across, 1.8); });
+  cv.stroke(roundRect(lower.inset(7), 3), darken(paint, .28), 1.4);
+  rope(cv, "M" + std::to_string(lower.centerX() - 18) + " " + std::to_string(lower.y + 14) + " Q" +
+               std::to_string(lower.centerX()) + " " + std::to_string(lower.y + 30) + " " +
+               std::to_string(lower.centerX() + 18) + " " + std::to_string(lower.y + 14),
+       3);
+}
+
+constexpr Rect kKnobBody{146, 128, 224, 172};
+constexpr Rect kKnobFront{166, 168, 184, 84};
+constexpr Rect kWheelBody{156, 138, 214, 160};
+constexpr Rect kWheelFront{172, 170, 182, 90};
+}  // namespace
+
+void knobChest(Canvas& cv) {
+  chestCarcass(cv, kKnobBody, kSeaGreen);
+  wood(cv, roundRect(kKnobFront, 3), kKnobFront, lighten(kSeaGreen, .06), Grain::Across, 1.8);
+  cv.stroke(roundRect(kKnobFront.inset(6), 3), darken(kSeaGreen, .3), 1.4);
+  // The knobs' seats: brass rosettes, each with a tick at the top, where the arrow starts.
+  for (const room::Point& at : {kLeftKnobAt, kRightKnobAt}) {
+    const Point c{at.x + kKnobSize / 2, at.y + kKnobSize / 2};
+    brass(cv, ellipse(c.x, c.y, kKnobSize / 2 + 5), 1);
+    cv.fill(ellipse(c.x, c.y, kKnobSize / 2 + 1), darken(kSeaGreen, .6));
+    cv.fill(polygon({{c.x, c.y - kKnobSize / 2 - 4}, {c.x + 3, c.y - kKnobSize / 2 - 9}, {c.x - 3, c.y - kKnobSize / 2 - 9}}),
+            Color::hex(0x28324e));
+  }
+}
+
+void knobChestOpen(Canvas& cv) {
+  drawerOut(cv, kKnobFront, kSeaGreen);
+}
+
+void wheelChest(Canvas& cv) {
+  chestCarcass(cv, kWheelBody, kCoral);
+  wood(cv, roundRect(kWheelFront, 3), kWheelFront, lighten(kCoral, .06), Grain::Across, 1.8);
+  cv.stroke(roundRect(kWheelFront.inset(6), 3), darken(kCoral, .3), 1.4);
+  // Each wheel's window in a brass bezel, its emblem on a cream plate above it: a shell left, a starfish right.
+  const room::Point at[2] = {kLeftDigitAt, kRightDigitAt};
+  for (int w = 0; w < 2; w++) {
+    const Rect win{at[w].x, at[w].y, kDigitW, kDigitH};
+    brass(cv, roundRect(win.inset(-3), 4), 1);
+    cv.fill(roundRect(win, 3), Color::hex(0x1e1a1c));
+    const Point tag{win.centerX(), win.y - 13};
+    shade(cv, roundRect({tag.x - 15, tag.y - 10, 30, 20}, 4), kCream, {.bevel = .8});
+    if (w == 0)
+      scallop(cv, tag, 8.5, Color::hex(0x9a4a30), 1.6);
+    else
+      starfish(cv, tag, 9, Color::hex(0x9a4a30), 1.6);
+  }
+}
+
+void wheelChestOpen(Canvas& cv) {
+  drawerOut(cv, kWheelFront, kCoral);
+}
+
+// ---- the crayon frieze: a child's row of two shells, then seven starfish, over a wavy crayon sea ----
+
+void crayonFrieze(Canvas& cv) {
+  const Color wax = Color::hex(0xc4502e);
+  Rng rng(2107);
+  cv.stroke(svgPath("M40 214 Q70 202 100 214 T160 214 T220 214 T280 214 T340 214 T400 214 T440 214"),
+            Color::hex(0x2c5aa0, .75), 4);
+  for (int i = 0; i < 9; i++) {
+    const Point c{64 + i * 44.0, 170 + rng.uniform(-4, 4)};
+    if (i < 2)
+      scallop(cv, c, 17, wax, 3.6);
+    else
+      starfish(cv, c, 17, wax, 3.6);
+  }
+}
+
+}  // namespace art::room21
