@@ -28,7 +28,6 @@ namespace {
 
 const Theme& t = kLounge;
 const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room20")};
-constexpr Color kTeak = Color::hex(0x9a5c34);
 constexpr Color kSlat = Color::hex(0x86603f);
 
 // The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, teak slats below it.

@@ -17,7 +17,6 @@ using namespace palette;
 namespace {
 
 const Theme& t = kLounge;
-constexpr Color kTeak = Color::hex(0x9a5c34);
 constexpr Color kIvory = Color::hex(0xf2e6cc);
 constexpr Color kInk = Color::hex(0x2e2230);
 constexpr Color kHollowDark = Color::hex(0x2e2026);
