@@ -506,7 +506,9 @@ void housePier(Canvas& cv, double x0, double x1) {
     }
     shade(cv, roundRect({x0 - 3, kSillY, x1 - x0 + 6, 7}), stone, {.bevel = 1.2});
     shadeBelow(cv, {x0, kSillY + 7, x1 - x0, 8}, .4);
-    shade(cv, roundRect({x0 - 2, 228, x1 - x0 + 4, 12}), darken(stone, .12), {.bevel = 1});
+    // The plinth steps out at the foot: its top a narrow lit ledge, its face in shade.
+    shade(cv, roundRect({x0, 231, x1 - x0, 9}), darken(stone, .18), {.bevel = 1});
+    shade(cv, roundRect({x0, 228.5, x1 - x0, 3.5}), lighten(stone, .08), {.bevel = .5});
   });
   // The upper brick under the glass roof's shade.
   cv.fill(roundRect({x0, -4, x1 - x0, 110}), Paint::vertical({x0, -4, x1 - x0, 110}, {{0, Color::hex(0x3a2a30, .35)},
@@ -661,11 +663,41 @@ void trug(Canvas& cv, Rect r) {
   }
 }
 
+// A wire basket of moss hung by three chains from a roof bar, trailing strands of ivy.
+void hangingBasket(Canvas& cv, double cx, double rim) {
+  Rng rng(hashName("room18 basket"));
+  castShadow(cv, 3, 5, 4, .35, [&] {
+    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 60, cx + dx, rim), kIron, .8);
+    const Shape bowl = svgPath("M" + std::to_string(cx - 18) + " " + std::to_string(rim) + " Q" + std::to_string(cx) +
+                               " " + std::to_string(rim + 30) + " " + std::to_string(cx + 18) + " " + std::to_string(rim) +
+                               " Z");
+    shade(cv, bowl, Color::hex(0x6a7a3e), {.bevel = 1});
+    cv.clip(bowl, [&] {
+      for (double x = cx - 16; x < cx + 18; x += 6) cv.stroke(segment(x, rim, cx + (x - cx) * .4, rim + 16), kIron.alpha(.6), .7);
+      cv.stroke(segment(cx - 18, rim + 7, cx + 18, rim + 7), kIron.alpha(.6), .7);
+    });
+    tube(cv, segment(cx - 18, rim, cx + 18, rim), kIron, 1.2);
+    for (int k = 0; k < 5; k++) {
+      const double x0 = cx - 14 + k * 7, len = rng.uniform(16, 30), sway = rng.uniform(-6, 6);
+      tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(rim + 2) + " Q" + std::to_string(x0 + sway) + " " +
+                       std::to_string(rim + len * .6) + " " + std::to_string(x0 + sway * .5) + " " +
+                       std::to_string(rim + len)),
+           Color::hex(0x4a6a30), .8);
+      for (double t = .2; t <= 1; t += .2)
+        cv.at(x0 + sway * t * (1.4 - t), rim + len * t, rng.uniform(-60, 60) + 180, 1,
+              [&] { veinedLeaf(cv, 6, 4, mix(darken(kLeaf, .2), lighten(kLeaf, .1), rng.uniform())); });
+    }
+    for (int k = 0; k < 7; k++)
+      cv.at(cx - 15 + k * 5, rim - 1, rng.uniform(-40, 40), 1, [&] { veinedLeaf(cv, 7, 4, kLeaf); });
+  });
+}
+
 void wall2(Canvas& cv) {
   shell(cv);
   trug(cv, {110, 262, 80, 34});
   plantStand(cv, {84, 150, 120, 90});
   gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
+  hangingBasket(cv, 262, 96);
   onWall(cv, chestNear(), drawerChest);
 }
 

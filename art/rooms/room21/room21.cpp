@@ -325,9 +325,17 @@ void bed(Canvas& cv, Rect r) {
   cv.clip(quilt, [&] {
     // Its turned-down top, a band of stitched squares, and the folds where it falls over the edge.
     cv.fill(roundRect({qx0, mattress - 8, 14, hem - mattress + 10}), kPlum.alpha(.08));
-    for (double x = qx0 + 22; x < qx1 - 6; x += 18) {
-      cv.stroke(segment(x + 4, mattress, x, hem + 3), kPlum.alpha(.14), 3.2);
-      cv.stroke(segment(x + 7, mattress, x + 4, hem + 3), kCream.alpha(.35), 1.2);
+    // Each fold starts where the quilt turns over the edge and swings a little as it falls to a dip of the hem.
+    Rng rng(2121);
+    for (double x = qx0 + 18; x < qx1 - 6; x += 18) {
+      const double bend = rng.uniform(-3, 3), from = mattress + rng.uniform(1, 5);
+      auto fold = [&](double dx) {
+        return svgPath("M" + std::to_string(x + dx + 2) + " " + std::to_string(from) + " Q" +
+                       std::to_string(x + dx + bend) + " " + std::to_string((from + hem) / 2) + " " +
+                       std::to_string(x + dx - 1) + " " + std::to_string(hem + 4));
+      };
+      cv.stroke(fold(0), kPlum.alpha(.12), 3.4);
+      cv.stroke(fold(3), kCream.alpha(.3), 1.2);
     }
     cv.stroke(segment(qx0, mattress + 1.5, qx1, mattress + 1.5), t.motif.alpha(.45), 1);
     cv.stroke(segment(qx0, hem - 4, qx1, hem - 4), t.motif.alpha(.35), .8);
@@ -423,8 +431,27 @@ void lavenderVase(Canvas& cv) {
       tube(cv, segment(34, 64, x, y), Color::hex(0x7a8a5a), .9);
       for (int d = 0; d < 4; d++) cv.fill(ellipse(x + (d - 1.5) * 1.6, y + d * 1.2, 1.6), Color::hex(0x9a86b8));
     }
-    shade(cv, svgPath("M26 60 L42 60 L40 84 Q34 88 28 84 Z"), t.accent, {.bevel = 1, .gloss = .4});
+    shade(cv, svgPath("M26 60 L42 60 L40 84 Q34 88 28 84 Z"), Color::hex(0xf0e6d6), {.bevel = 1, .gloss = .4});
+    cv.fill(roundRect({27, 66, 14, 3}), t.accent.alpha(.8));
   });
+}
+
+// A fisherman's knitted jumper hung by its neck from a peg, its sleeves falling either side.
+void jumperOnPeg(Canvas& cv) {
+  const Color wool = Color::hex(0x3a5480);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (double s : {-1.0, 1.0})
+      fabric(cv, svgPath("M" + std::to_string(34 + s * 12) + " 50 Q" + std::to_string(34 + s * 22) + " 70 " +
+                         std::to_string(34 + s * 16) + " 100 L" + std::to_string(34 + s * 10) + " 100 Q" +
+                         std::to_string(34 + s * 12) + " 74 " + std::to_string(34 + s * 6) + " 58 Z"),
+             darken(wool, .08), 1);
+    fabric(cv, svgPath("M22 48 Q34 42 46 48 L48 92 Q34 96 20 92 Z"), wool, 1.2);
+  });
+  cv.clip(svgPath("M22 48 Q34 42 46 48 L48 92 Q34 96 20 92 Z"), [&] {
+    for (double x = 24; x < 48; x += 5) cv.stroke(segment(x, 48, x, 94), lighten(wool, .2).alpha(.35), 1.2);
+    cv.fill(roundRect({18, 86, 32, 8}), darken(wool, .15));
+  });
+  stud(cv, 34, 45, 2.2, kDriftwood);
 }
 
 void wall0(Canvas& cv) {
@@ -432,7 +459,6 @@ void wall0(Canvas& cv) {
   onWall(cv, ballLockNear(), ballLockBoard);
   onWall(cv, doorNear(), boardedDoor);
   sconce(cv, {40, 80, 32, 48}, SconceStyle::Bracket);
-  onSideWall(cv, true, [&] { sunHat(cv); });
   towelRail(cv, {116, 184, 64, 40});
   sandals(cv, 150, 262);
   driftwoodStool(cv, {294, 190, 54, 60});
@@ -454,6 +480,7 @@ void wall2(Canvas& cv) {
   casement(cv, {168, 80, 144, 112});
   linenCurtains(cv, {132, 72, 216, 140});
   windowSwag(cv, 132, 348, 72);
+  onSideWall(cv, false, [&] { sunHat(cv); });
   onSideWall(cv, true, [&] { lavenderVase(cv); });
   // The chests of the neighbouring walls' corners, seen from here standing square to this wall, clear of its ends.
   for (const Rect& box : {kKnobChestOnWall2, kWheelChestOnWall2})
@@ -469,6 +496,7 @@ void wall3(Canvas& cv) {
   bed(cv, {176, 150, 260, 104});
   onWall(cv, wheelChestNear(), wheelChest);
   floatLamp(cv, {92, 133, 30, 46});
+  onSideWall(cv, true, [&] { jumperOnPeg(cv); });
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
