@@ -31,6 +31,7 @@ using namespace palette;
 
 namespace {
 
+constexpr double kSillY = 180;  // the top of the dwarf wall under the glazing
 constexpr Color kOak = Color::hex(0x8a5a34);
 constexpr Color kIron = Color::hex(0x3a3a3c);
 
@@ -487,8 +488,101 @@ void plantStand(Canvas& cv, Rect r) {
   }
 }
 
+// The stretch of the house's own brick wall that the orangery leans on, from the tiles up through the glass roof:
+// the wall panel hangs on it. Stone quoins at its edges, a stone band carrying on the dwarf wall's sill, a plinth.
+void housePier(Canvas& cv, double x0, double x1) {
+  const Theme& t = kOrangeryTheme;
+  const Color brick = darken(mix(t.floor, t.panel, .2), .06), stone = Color::hex(0xd8ccb0);
+  // The pier stands proud of the glazing: its shadow falls to the right on the glass and the bricks.
+  softShape(cv, roundRect({x1 - 2, 96, 12, 144}), Color::hex(0x3a2a30, .32), 6);
+  cv.clip(roundRect({x0, -4, x1 - x0, 244}), [&] {
+    masonry(cv, {x0, -4, x1 - x0, 244}, brick, darken(t.panel, .3), 8.5, 22, .6);
+    for (int k = 0; k * 17.0 < 244; k++) {
+      const double y = -4 + k * 17.0, w = k % 2 ? 8 : 14;
+      for (double side : {0.0, 1.0}) {
+        const Rect q{side ? x1 - w : x0, y + .6, w, 16};
+        shade(cv, roundRect(q, 1), mix(stone, brick, k % 3 ? .25 : .15), {.bevel = .6});
+      }
+    }
+    shade(cv, roundRect({x0 - 3, kSillY, x1 - x0 + 6, 7}), stone, {.bevel = 1.2});
+    shadeBelow(cv, {x0, kSillY + 7, x1 - x0, 8}, .4);
+    // The plinth steps out at the foot: its top a narrow lit ledge, its face in shade.
+    shade(cv, roundRect({x0, 231, x1 - x0, 9}), darken(stone, .18), {.bevel = 1});
+    shade(cv, roundRect({x0, 228.5, x1 - x0, 3.5}), lighten(stone, .08), {.bevel = .5});
+  });
+  // The upper brick under the glass roof's shade.
+  cv.fill(roundRect({x0, -4, x1 - x0, 110}), Paint::vertical({x0, -4, x1 - x0, 110}, {{0, Color::hex(0x3a2a30, .35)},
+                                                                                    {1, Color::hex(0x3a2a30, 0)}}));
+}
+
+// A timber-framed bay in the glazing, from the tiles up through the roof: oak posts, boards above the dwarf wall's
+// line and bricks below it, and a doorway cut through it from the tiles to a lintel, cased in painted timber, a
+// stone step at its foot. The cabinet stands against the boards; the garden door hangs in the doorway.
+void doorBay(Canvas& cv, double x0, double x1, Rect door) {
+  const Theme& t = kOrangeryTheme;
+  const Color post = darken(kOak, .05), board = Color::hex(0xd8d0b4);
+  softShape(cv, roundRect({x1 - 2, 96, 12, 144}), Color::hex(0x3a2a30, .32), 6);
+  // Boards above, bricks below, as far as the doorway.
+  const Rect boards{x0, -4, door.x - 7 - x0, kSillY + 4};
+  wood(cv, roundRect(boards), boards, board, Grain::Along, .8);
+  cv.clip(roundRect(boards), [&] {
+    for (double x = boards.x + 9; x < boards.right(); x += 9)
+      cv.stroke(segment(x, boards.y, x, boards.bottom()), darken(board, .3).alpha(.7), .9);
+  });
+  const Rect bricks{x0, kSillY, door.x - 7 - x0, 240 - kSillY};
+  cv.clip(roundRect(bricks), [&] { masonry(cv, bricks, mix(t.floor, t.panel, .2), darken(t.panel, .25), 8.5, 22, .6); });
+  shade(cv, roundRect({x0, kSillY - 1, door.x - 7 - x0, 7}), t.panel, {.bevel = 1.2});
+  shadeBelow(cv, {x0, kSillY + 6, door.x - 7 - x0, 8}, .4);
+  // The doorway's reveal in shade behind the leaf, the casing round it and the lintel over it.
+  cv.fill(roundRect({door.x - 2, door.y - 4, door.w + 4, 244 - door.y}), Color::hex(0x2e2226));
+  // Boards over the doorway up to the head, under the roof's shade.
+  wood(cv, roundRect({door.x - 7, -4, door.w + 14, door.y}), {door.x - 7, -4, door.w + 14, door.y}, board,
+       Grain::Along, .8);
+  // The posts and the head beam.
+  for (double x : {x0, x1 - 8})
+    wood(cv, roundRect({x, -4, 8, 246}, 1), {x, -4, 8, 246}, post, Grain::Along, 1.4);
+  wood(cv, roundRect({x0 - 2, 54, x1 - x0 + 4, 9}, 1), {x0 - 2, 54, x1 - x0 + 4, 9}, post, Grain::Across, 1.4);
+  cv.fill(roundRect({x0, -4, x1 - x0, 110}), Paint::vertical({x0, -4, x1 - x0, 110}, {{0, Color::hex(0x3a2a30, .35)},
+                                                                                    {1, Color::hex(0x3a2a30, 0)}}));
+  // A stone step across the doorway's foot.
+  shade(cv, roundRect({door.x - 10, 236, door.w + 20, 7}, 1.5), Color::hex(0xcabfa6), {.bevel = 1});
+  contactShadow(cv, door.centerX(), 243, door.w * .6, 2.4);
+}
+
+// The doorway's casing, painted over the leaf's edges, and the oak lintel over it with its drip, in its shadow.
+void doorCasing(Canvas& cv, Rect door) {
+  const Color casing = Color::hex(0xcfc4a6);
+  const double top = door.y - 6;
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    for (double x : {door.x - 7, door.right() - 1})
+      wood(cv, roundRect({x, top, 8, 240 - top}, 1), {x, top, 8, 240 - top}, casing, Grain::Along, 1.2);
+    wood(cv, roundRect({door.x - 12, top, door.w + 24, 10}, 1.5), {door.x - 12, top, door.w + 24, 10},
+         darken(kOak, .02), Grain::Across, 1.4);
+  });
+  shade(cv, roundRect({door.x - 14, top + 9, door.w + 28, 3}, 1), casing, {.bevel = .6});
+  shadeBelow(cv, {door.x, top + 12, door.w, 6}, .4);
+}
+
+// A gardener's canvas apron hung on a peg, a trowel's handle out of its pocket.
+void apronOnPeg(Canvas& cv, double cx, double y) {
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    tube(cv, svgPath("M" + std::to_string(cx - 6) + " " + std::to_string(y + 10) + " Q" + std::to_string(cx) + " " +
+                     std::to_string(y - 2) + " " + std::to_string(cx + 6) + " " + std::to_string(y + 10)),
+         Color::hex(0xb8a888), 1.2);
+    fabric(cv, svgPath("M" + std::to_string(cx - 7) + " " + std::to_string(y + 10) + " L" + std::to_string(cx + 7) +
+                       " " + std::to_string(y + 10) + " L" + std::to_string(cx + 12) + " " + std::to_string(y + 52) +
+                       " Q" + std::to_string(cx) + " " + std::to_string(y + 55) + " " + std::to_string(cx - 12) + " " +
+                       std::to_string(y + 52) + " Z"),
+           Color::hex(0x9aa07a), 1.2);
+    tube(cv, segment(cx + 3, y + 30, cx + 5, y + 22), Color::hex(0x8a5a34), 2.2);
+    fabric(cv, roundRect({cx - 8, y + 28, 16, 12}, 1.5), Color::hex(0x8a9068), .8);
+  });
+  stud(cv, cx, y, 2, kOak);
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
+  housePier(cv, 198, 388);
   onWall(cv, panelNear(), wallPanel);
   fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
   pottedPalm(cv, 96, 300, 46);
@@ -569,17 +663,50 @@ void trug(Canvas& cv, Rect r) {
   }
 }
 
+// A wire basket of moss hung by three chains from a roof bar, trailing strands of ivy.
+void hangingBasket(Canvas& cv, double cx, double rim) {
+  Rng rng(hashName("room18 basket"));
+  castShadow(cv, 3, 5, 4, .35, [&] {
+    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 60, cx + dx, rim), kIron, .8);
+    const Shape bowl = svgPath("M" + std::to_string(cx - 18) + " " + std::to_string(rim) + " Q" + std::to_string(cx) +
+                               " " + std::to_string(rim + 30) + " " + std::to_string(cx + 18) + " " + std::to_string(rim) +
+                               " Z");
+    shade(cv, bowl, Color::hex(0x6a7a3e), {.bevel = 1});
+    cv.clip(bowl, [&] {
+      for (double x = cx - 16; x < cx + 18; x += 6) cv.stroke(segment(x, rim, cx + (x - cx) * .4, rim + 16), kIron.alpha(.6), .7);
+      cv.stroke(segment(cx - 18, rim + 7, cx + 18, rim + 7), kIron.alpha(.6), .7);
+    });
+    tube(cv, segment(cx - 18, rim, cx + 18, rim), kIron, 1.2);
+    for (int k = 0; k < 5; k++) {
+      const double x0 = cx - 14 + k * 7, len = rng.uniform(16, 30), sway = rng.uniform(-6, 6);
+      tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(rim + 2) + " Q" + std::to_string(x0 + sway) + " " +
+                       std::to_string(rim + len * .6) + " " + std::to_string(x0 + sway * .5) + " " +
+                       std::to_string(rim + len)),
+           Color::hex(0x4a6a30), .8);
+      for (double t = .2; t <= 1; t += .2)
+        cv.at(x0 + sway * t * (1.4 - t), rim + len * t, rng.uniform(-60, 60) + 180, 1,
+              [&] { veinedLeaf(cv, 6, 4, mix(darken(kLeaf, .2), lighten(kLeaf, .1), rng.uniform())); });
+    }
+    for (int k = 0; k < 7; k++)
+      cv.at(cx - 15 + k * 5, rim - 1, rng.uniform(-40, 40), 1, [&] { veinedLeaf(cv, 7, 4, kLeaf); });
+  });
+}
+
 void wall2(Canvas& cv) {
   shell(cv);
   trug(cv, {110, 262, 80, 34});
   plantStand(cv, {84, 150, 120, 90});
   gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
+  hangingBasket(cv, 262, 96);
   onWall(cv, chestNear(), drawerChest);
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
+  doorBay(cv, 92, 222, doorNear().onWall);
+  apronOnPeg(cv, 120, 92);
   onWall(cv, doorNear(), gardenDoor);
+  doorCasing(cv, doorNear().onWall);
   onWall(cv, cabinetNear(), cabinet);
   pottingBench(cv, {262, 180, 140, 60});
   seedlings(cv, 290, 180, 16);

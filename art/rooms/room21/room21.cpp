@@ -5,6 +5,7 @@
 // takes blue on top, green in the middle and yellow at the bottom and gives the key.
 #include "rooms/room21/room21.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "kit/materials.h"
 #include "kit/random.h"
 #include "kit/shadow.h"
+#include "kit/warp.h"
 #include "painter/groups.h"
 #include "props/hamper.h"
 #include "props/lamps.h"
@@ -260,30 +262,203 @@ void washstand(Canvas& cv, Rect r) {
   tube(cv, ellipse(m.x, m.y, 32), Color::hex(0xd8c08e), 4);
 }
 
-// A bed with a painted iron bedstead, a white counterpane and a coral throw folded at its foot.
+// A bed seen along its side: a painted iron bedstead, tall at the head and lower at the foot, a mattress with its
+// depth and piping, a white quilt falling over its edge in folds, and a coral throw folded over the foot.
 void bed(Canvas& cv, Rect r) {
   const Color iron = Color::hex(0xe8e0d0);
-  const double head = r.y, top = r.y + r.h * .45;
-  castShadow(cv, 3, 4, 6, .45, [&] {
-    for (double x : {r.x + 6, r.right() - 6}) tube(cv, segment(x, head, x, r.bottom()), iron, 4);
-    tube(cv, segment(r.x + 6, head + 4, r.right() - 6, head + 4), iron, 3.4);
-    for (double x = r.x + 26; x < r.right() - 20; x += 22) tube(cv, segment(x, head + 6, x, top), iron, 1.6);
-    const Shape quilt = svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(top) + " L" +
-                                std::to_string(r.right() - 4) + " " + std::to_string(top) + " L" +
-                                std::to_string(r.right() + 6) + " " + std::to_string(r.bottom() - 10) + " L" +
-                                std::to_string(r.x - 6) + " " + std::to_string(r.bottom() - 10) + " Z");
-    fabric(cv, quilt, Color::hex(0xf0ebe0), 2);
-    shade(cv, roundRect({r.x + 14, top - 16, r.w * .34, 20}, 8), Color::hex(0xfaf6ee), {.bevel = 1.4});
-    fabric(cv, roundRect({r.x + r.w * .6, top + 4, r.w * .38, r.h * .45}, 4), t.cloth, 1.4);
+  const double mattress = r.y + r.h * .42, edge = mattress + 18, rail = edge + 4;
+  const double headX = r.x + 8, footX = r.right() - 8;
+  softShape(cv, roundRect({r.x + 6, r.bottom() - 8, r.w - 12, 10}, 5), kPlum.alpha(.35), 6);
+  for (double x : {headX, headX + 20, footX - 20, footX}) contactShadow(cv, x, r.bottom(), 6, 1.6);
+  // One end of the bedstead: two posts with brass knobs, a rail curved between them and spindles, its top at `top`.
+  auto end = [&](double x0, double x1, double top) {
+    for (double x : {x0, x1}) {
+      tube(cv, segment(x, top, x, r.bottom() - 2), iron, 3.6);
+      shade(cv, ellipse(x, top - 2, 2.8), lighten(kBrass, .1), {.bevel = .6, .gloss = .6});
+      shade(cv, roundRect({x - 2.2, r.bottom() - 3, 4.4, 3}, 1), darken(kBrass, .2), {.bevel = .4});
+    }
+    tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(top + 6) + " Q" +
+                     std::to_string((x0 + x1) / 2) + " " + std::to_string(top - 2) + " " + std::to_string(x1) + " " +
+                     std::to_string(top + 6)),
+         iron, 2.4);
+    for (double k : {.25, .5, .75})
+      tube(cv, segment(x0 + (x1 - x0) * k, top + 6, x0 + (x1 - x0) * k, mattress), iron, 1.4);
+  };
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    end(headX, headX + 20, r.y);
+    end(footX - 20, footX, r.y + r.h * .3);
+    // The side rail under the mattress, from post to post.
+    tube(cv, segment(headX + 20, rail, footX - 20, rail), iron, 3);
   });
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 5);
+  // The mattress: its top seen a little from above, its side in ticking, piped along both edges.
+  const double mx0 = headX + 22, mx1 = footX - 22;
+  shade(cv, polygon({{mx0 + 4, mattress - 5}, {mx1 - 2, mattress - 5}, {mx1, mattress}, {mx0, mattress}}),
+        Color::hex(0xf6f1e6), {.bevel = .6});
+  const Rect side{mx0, mattress, mx1 - mx0, edge - mattress};
+  shade(cv, roundRect(side, 3), Color::hex(0xe6dccb), {.bevel = 1}, [&] {
+    for (double x = side.x + 4; x < side.right(); x += 6) cv.fill(roundRect({x, side.y, 1.6, side.h}), t.motif.alpha(.3));
+  });
+  for (double y : {side.y + 1, side.bottom() - 1}) tube(cv, segment(side.x + 2, y, side.right() - 2, y), Color::hex(0xd8ccb8), 1.2);
+  // The pillow, plump, against the head.
+  castShadow(cv, 1, 2, 3, .35, [&] {
+    shade(cv, svgPath("M" + std::to_string(mx0 + 2) + " " + std::to_string(mattress - 4) + " C" +
+                      std::to_string(mx0) + " " + std::to_string(mattress - 22) + " " + std::to_string(mx0 + 54) + " " +
+                      std::to_string(mattress - 24) + " " + std::to_string(mx0 + 62) + " " +
+                      std::to_string(mattress - 6) + " Z"),
+          Color::hex(0xfaf6ee), {.bevel = 1.4});
+  });
+  // The quilt: laid over the top from below the pillow to the foot, falling over the side in folds to a soft hem.
+  const double qx0 = mx0 + 48, qx1 = mx1 + 2, hem = edge + 16;
+  std::string hemPath;
+  for (double x = qx1; x > qx0; x -= 18)
+    hemPath += " Q" + std::to_string(x - 9) + " " + std::to_string(hem + 4) + " " + std::to_string(std::max(qx0, x - 18)) +
+               " " + std::to_string(hem);
+  const Shape quilt = svgPath("M" + std::to_string(qx0 + 6) + " " + std::to_string(mattress - 7) + " L" +
+                              std::to_string(qx1 - 2) + " " + std::to_string(mattress - 6) + " Q" +
+                              std::to_string(qx1 + 3) + " " + std::to_string(mattress) + " " + std::to_string(qx1) + " " +
+                              std::to_string(hem) + hemPath + " Q" + std::to_string(qx0 - 4) + " " +
+                              std::to_string(mattress + 2) + " " + std::to_string(qx0 + 6) + " " +
+                              std::to_string(mattress - 7) + " Z");
+  castShadow(cv, 1, 3, 4, .4, [&] {
+    fabric(cv, quilt, Color::hex(0xf0ebe0), 1.8);
+  });
+  cv.clip(quilt, [&] {
+    // Its turned-down top, a band of stitched squares, and the folds where it falls over the edge.
+    cv.fill(roundRect({qx0, mattress - 8, 14, hem - mattress + 10}), kPlum.alpha(.08));
+    // Each fold starts where the quilt turns over the edge and swings a little as it falls to a dip of the hem.
+    Rng rng(2121);
+    for (double x = qx0 + 18; x < qx1 - 6; x += 18) {
+      const double bend = rng.uniform(-3, 3), from = mattress + rng.uniform(1, 5);
+      auto fold = [&](double dx) {
+        return svgPath("M" + std::to_string(x + dx + 2) + " " + std::to_string(from) + " Q" +
+                       std::to_string(x + dx + bend) + " " + std::to_string((from + hem) / 2) + " " +
+                       std::to_string(x + dx - 1) + " " + std::to_string(hem + 4));
+      };
+      cv.stroke(fold(0), kPlum.alpha(.12), 3.4);
+      cv.stroke(fold(3), kCream.alpha(.3), 1.2);
+    }
+    cv.stroke(segment(qx0, mattress + 1.5, qx1, mattress + 1.5), t.motif.alpha(.45), 1);
+    cv.stroke(segment(qx0, hem - 4, qx1, hem - 4), t.motif.alpha(.35), .8);
+  });
+  // The coral throw folded over the foot.
+  const double tx0 = mx1 - r.w * .26;
+  castShadow(cv, 1, 2, 3, .35, [&] {
+    fabric(cv, svgPath("M" + std::to_string(tx0) + " " + std::to_string(mattress - 8) + " L" + std::to_string(mx1) + " " +
+                       std::to_string(mattress - 7) + " Q" + std::to_string(mx1 + 5) + " " + std::to_string(mattress) +
+                       " " + std::to_string(mx1 + 2) + " " + std::to_string(hem + 6) + " Q" +
+                       std::to_string((tx0 + mx1) / 2) + " " + std::to_string(hem + 10) + " " + std::to_string(tx0 + 3) +
+                       " " + std::to_string(hem + 5) + " Q" + std::to_string(tx0 - 3) + " " +
+                       std::to_string(mattress + 2) + " " + std::to_string(tx0) + " " + std::to_string(mattress - 8) +
+                       " Z"),
+           t.cloth, 1.4);
+  });
+  cv.stroke(segment(tx0 + 2, mattress + 3, mx1 + 2, mattress + 4), darken(t.cloth, .3).alpha(.6), 1.2);
+}
+
+// The coral swag over the sash: a festoon of two scallops hung from the pole, a tail falling at each side, a
+// fringe along its hems.
+void windowSwag(Canvas& cv, double x0, double x1, double y) {
+  const Color c = darken(t.cloth, .3);
+  const double mid = (x0 + x1) / 2;
+  auto pt = [](double x, double yy) { return std::to_string(x) + " " + std::to_string(yy); };
+  const Shape festoon = svgPath("M" + pt(x0, y) + " L" + pt(x1, y) + " L" + pt(x1, y + 8) + " Q" + pt((mid + x1) / 2, y + 34) +
+                                " " + pt(mid, y + 10) + " Q" + pt((x0 + mid) / 2, y + 34) + " " + pt(x0, y + 8) + " Z");
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    for (double side : {0.0, 1.0}) {
+      const double x = side ? x1 : x0, s = side ? -1 : 1;
+      fabric(cv, svgPath("M" + pt(x - s * 4, y) + " L" + pt(x + s * 20, y) + " Q" + pt(x + s * 16, y + 30) + " " +
+                         pt(x + s * 12, y + 56) + " L" + pt(x - s * 4, y + 46) + " Z"),
+             darken(c, .08), 1.6);
+    }
+    fabric(cv, festoon, c, 2);
+  });
+  cv.clip(festoon, [&] {
+    for (double k : {.2, .5, .8})
+      for (double half : {0.0, 1.0}) {
+        const double a = half ? mid : x0, b = half ? x1 : mid, cx = a + (b - a) * k;
+        cv.stroke(segment(cx, y + 2, a + (b - a) * (.3 + k * .4), y + 22), darken(c, .4).alpha(.5), 2.4);
+      }
+  });
+  for (double s = 0; s <= 1; s += .05)
+    for (double half : {0.0, 1.0}) {
+      const double a = half ? mid : x0, b = half ? x1 : mid, u = 1 - s;
+      const double fx = u * u * (half ? mid : x0) + 2 * u * s * (a + b) / 2 + s * s * (half ? x1 : mid);
+      const double fy = u * u * (y + (half ? 10 : 8)) + 2 * u * s * (y + 34) + s * s * (y + (half ? 8 : 10));
+      cv.stroke(segment(fx, fy, fx, fy + 3), mix(kBrass, c, .35), 1.2);
+    }
+  tube(cv, segment(x0 - 8, y, x1 + 8, y), kDriftwood, 4);
+  for (double x : {x0 - 8, x1 + 8}) shade(cv, ellipse(x, y, 3.4), kDriftwood, {.bevel = .8});
+}
+
+// Quiet dressing on the narrow side walls, painted flat in a side wall's own units (x 0 at the back corner, 82 at
+// the viewer, y 0 at the wall's head) and laid into its perspective: kept above the arrows.
+void onSideWall(Canvas& cv, bool right, const Fn& paintFlat) {
+  auto lay = [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, paintFlat);
+  };
+  if (right)
+    cv.flipped(240, lay);
+  else
+    lay();
+}
+
+// A straw sun hat hung on a peg, its ribbon trailing.
+void sunHat(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, ellipse(34, 58, 26, 9), Color::hex(0xe2c88a), {.bevel = 1});
+    shade(cv, svgPath("M20 58 C20 40 48 40 48 58 Z"), Color::hex(0xd8bc7c), {.bevel = 1});
+    cv.fill(roundRect({20, 51, 28, 5}, 2), t.accent);
+    fabric(cv, svgPath("M44 54 Q52 66 48 80 L52 80 Q56 66 48 54 Z"), t.accent, .6);
+  });
+  stud(cv, 34, 44, 2.2, kDriftwood);
+}
+
+// A coil of rope hung from a cleat.
+void ropeCoil(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, roundRect({26, 36, 16, 5}, 2), kDriftwood, {.bevel = .8});
+    for (int k = 0; k < 4; k++)
+      tube(cv, ellipse(34, 62 + k * 1.5, 14 - k * 1.6, 20 - k * 1.2), darken(kRopeCord, .05 * k), 2.6);
+    tube(cv, svgPath("M34 42 Q30 78 38 92"), kRopeCord, 2.4);
+  });
+}
+
+// A little wall vase of dried sea lavender.
+void lavenderVase(Canvas& cv) {
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (int k = 0; k < 5; k++) {
+      const double a = (-30 + k * 15) * M_PI / 180, x = 34 + std::sin(a) * 26, y = 60 - std::cos(a) * 26;
+      tube(cv, segment(34, 64, x, y), Color::hex(0x7a8a5a), .9);
+      for (int d = 0; d < 4; d++) cv.fill(ellipse(x + (d - 1.5) * 1.6, y + d * 1.2, 1.6), Color::hex(0x9a86b8));
+    }
+    shade(cv, svgPath("M26 60 L42 60 L40 84 Q34 88 28 84 Z"), Color::hex(0xf0e6d6), {.bevel = 1, .gloss = .4});
+    cv.fill(roundRect({27, 66, 14, 3}), t.accent.alpha(.8));
+  });
+}
+
+// A fisherman's knitted jumper hung by its neck from a peg, its sleeves falling either side.
+void jumperOnPeg(Canvas& cv) {
+  const Color wool = Color::hex(0x3a5480);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (double s : {-1.0, 1.0})
+      fabric(cv, svgPath("M" + std::to_string(34 + s * 12) + " 50 Q" + std::to_string(34 + s * 22) + " 70 " +
+                         std::to_string(34 + s * 16) + " 100 L" + std::to_string(34 + s * 10) + " 100 Q" +
+                         std::to_string(34 + s * 12) + " 74 " + std::to_string(34 + s * 6) + " 58 Z"),
+             darken(wool, .08), 1);
+    fabric(cv, svgPath("M22 48 Q34 42 46 48 L48 92 Q34 96 20 92 Z"), wool, 1.2);
+  });
+  cv.clip(svgPath("M22 48 Q34 42 46 48 L48 92 Q34 96 20 92 Z"), [&] {
+    for (double x = 24; x < 48; x += 5) cv.stroke(segment(x, 48, x, 94), lighten(wool, .2).alpha(.35), 1.2);
+    cv.fill(roundRect({18, 86, 32, 8}), darken(wool, .15));
+  });
+  stud(cv, 34, 45, 2.2, kDriftwood);
 }
 
 void wall0(Canvas& cv) {
   seasideShell(cv);
   onWall(cv, ballLockNear(), ballLockBoard);
   onWall(cv, doorNear(), boardedDoor);
-  sconce(cv, {30, 80, 32, 48}, SconceStyle::Bracket);
+  sconce(cv, {40, 80, 32, 48}, SconceStyle::Bracket);
   towelRail(cv, {116, 184, 64, 40});
   sandals(cv, 150, 262);
   driftwoodStool(cv, {294, 190, 54, 60});
@@ -297,16 +472,22 @@ void wall1(Canvas& cv) {
   onWall(cv, knobChestNear(), knobChest);
   onWall(cv, basketNear(), hamper);
   boatPicture(cv, {92, 84, 70, 52});
+  onSideWall(cv, false, [&] { ropeCoil(cv); });
 }
 
 void wall2(Canvas& cv) {
   seasideShell(cv);
   casement(cv, {168, 80, 144, 112});
   linenCurtains(cv, {132, 72, 216, 140});
+  windowSwag(cv, 132, 348, 72);
+  onSideWall(cv, false, [&] { sunHat(cv); });
+  onSideWall(cv, true, [&] { lavenderVase(cv); });
+  // The chests of the neighbouring walls' corners, seen from here standing square to this wall, clear of its ends.
+  for (const Rect& box : {kKnobChestOnWall2, kWheelChestOnWall2})
+    contactShadow(cv, box.centerX(), box.bottom() - 1, box.w * .5, 3);
   fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChest(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
   ragRug(cv, 150, 330, .1, .6, {Color::hex(0xd8684e), Color::hex(0xf2e4c6), Color::hex(0x6cb2ac)});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 void wall3(Canvas& cv) {
@@ -315,13 +496,13 @@ void wall3(Canvas& cv) {
   bed(cv, {176, 150, 260, 104});
   onWall(cv, wheelChestNear(), wheelChest);
   floatLamp(cv, {92, 133, 30, 46});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
+  onSideWall(cv, true, [&] { jumperOnPeg(cv); });
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the last of the sun through the window (wall 2) or the lamps of the evening.
-constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {46, 100}, .7},
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {56, 100}, .7},
                                {KeySource::Lamp, {255, 110}, .6},
                                {KeySource::Window, {240, 130}, .55},
                                {KeySource::Lamp, {106, 140}, .6}};
@@ -336,7 +517,7 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{46, 110, 70, 60, .3}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
+      {{56, 110, 70, 60, .3}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
       {{255, 150, 80, 70, .22}, {380, 170, 60, 50, .16}, {126, 250, 60, 30, .14}},
       {{240, 140, 110, 80, .14, Color::hex(0xffc49a)}, {240, 270, 110, 30, .14, Color::hex(0xffc49a)}},
       {{106, 150, 56, 56, .2}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},

@@ -26,11 +26,11 @@ Near ballLockNear();
 Near doorNear();
 Near bagNear();
 Near basketNear();
-Near knobChestNear();   // on wall 1; wall 2 shows the same chest at its left edge
-Near wheelChestNear();  // on wall 3; wall 2 shows the same chest at its right edge
+Near knobChestNear();   // on wall 1; wall 2 shows the same chest in its left corner
+Near wheelChestNear();  // on wall 3; wall 2 shows the same chest in its right corner
 Near wallpaperNear();
-inline constexpr Rect kKnobChestOnWall2{-6, 190, 108, 102};
-inline constexpr Rect kWheelChestOnWall2{378, 182, 104, 104};
+inline constexpr Rect kKnobChestOnWall2{42, 208, 64, 60};
+inline constexpr Rect kWheelChestOnWall2{374, 212, 64, 56};
 
 // The three balls by item: colour, and the mark each carries so that they tell apart in grey as well.
 Color ballColor(int item);
