@@ -1,6 +1,6 @@
 // Room 15, the lapidary's workshop. Solution: the phone on the window seat (wall 2) lights the second, fourth and
 // fifth cell of three tracks: the cabinet's sliders beside the window. The rosettes by the hanging lamp (wall 0)
-// point up and down: the knobs of the bench's cupboard (wall 1). The tissue cleans the lens; on its stand under the
+// point up and down: the knobs of the bench's cupboard (wall 1). The chamois cleans the lens; on its stand under the
 // lamp, lit, it throws a beam on the loose stone of the rubble patch, which hides the stone with the gilded middle
 // pit: the door's centre socket (wall 3).
 #include "rooms/room15/room15.h"
@@ -182,7 +182,7 @@ void oilLampShelf(Canvas& cv, Rect r) {
   });
 }
 
-// A lapidary's cutting frame leaning against the wall: a board with a row of dop sticks in its holes.
+// A low cabinet of rough specimens, its glazed top crowded with lumps of stone as they came from the ground.
 void specimenCase(Canvas& cv, Rect r) {
   cv.fit(r, 60, 80, [&] {
     contactShadow(cv, 30, 79, 28, 3);
@@ -191,10 +191,16 @@ void specimenCase(Canvas& cv, Rect r) {
       shade(cv, roundRect({8, 36, 44, 16}, 1), darken(kOak, .25), {.bevel = -.8});
       shade(cv, roundRect({8, 56, 44, 18}, 1), darken(kOak, .25), {.bevel = -.8});
       glass(cv, roundRect({0, 0, 60, 30}, 3), Color::hex(0xd8ecea), [&] {
-        // A geode sawn in half stands in the case: a ring of amethyst round a hollow.
-        shade(cv, ellipse(30, 18, 16, 10), Color::hex(0x8a7a70), {.bevel = .6});
-        shade(cv, ellipse(30, 18, 11, 6.5), Color::hex(0x8a5ab0), {.bevel = -.6});
-        cv.fill(ellipse(30, 18, 5, 3), Color::hex(0x3a2a4a));
+        // Four rough pieces of unlike shape and colour, jumbled together: a spray of quartz points, an angular
+        // lump of green, a split flint and a brown pebble, none of them cut or polished.
+        shade(cv, polygon({{6, 28}, {8, 18}, {15, 14}, {20, 20}, {19, 28}}), Color::hex(0x6a8a5a), {.bevel = .6});
+        for (double a : {-22.0, -6.0, 10.0, 24.0})
+          cv.at(27, 28, a, 1, [&] {
+            shade(cv, polygon({{-2.4, 0}, {-2.4, -12}, {0, -16}, {2.4, -12}, {2.4, 0}}), Color::hex(0xe6e2d8),
+                  {.bevel = .5});
+          });
+        shade(cv, polygon({{35, 28}, {38, 21}, {46, 17}, {50, 22}, {47, 28}}), Color::hex(0x4a4a52), {.bevel = .6});
+        shade(cv, ellipse(53, 25, 5, 3.4), Color::hex(0x9a6a42), {.bevel = .5});
       });
     });
   });
@@ -273,10 +279,12 @@ void wall1(Canvas& cv) {
   fitCentered(cv, kPanelNear, kPanelPaint, [&] { knobPanel(cv, false); });
   grindingWheel(cv, {82, 126, 86, 54});
   benchLamp(cv, {330, 120, 50, 60}, true);
-  // A jar of water with a brush, and a cloth thrown over the bench's end.
+  // A jar of water with a brush, and an apron of blue ticking thrown over the bench's end.
   glass(cv, roundRect({184, 160, 14, 18}, 3), Color::hex(0xc8e4e8));
   cv.stroke(segment(192, 162, 196, 146), Color::hex(0x9a6a3a), 1.2);
-  fabric(cv, svgPath("M396 176 C404 174 414 176 420 178 L422 214 C414 218 404 214 398 210Z"), Color::hex(0xb88a5a), 1);
+  fabric(cv, svgPath("M396 176 C404 174 414 176 420 178 L422 214 C414 218 404 214 398 210Z"), Color::hex(0x4e6280), 1);
+  for (double x : {401.0, 407.0, 413.0, 419.0})
+    cv.stroke(segment(x, 176, x - 1, 213), Color::hex(0xd8d0c0, .35), .8);
   // A three-legged stool before the bench, near the viewer.
   castShadow(cv, 3, 2, 3, .45, [&] {
     for (double dx : {-16.0, 16.0}) wood(cv, polygon({{380 + dx * .4, 262}, {384 + dx * .4, 262}, {384 + dx, 312}, {380 + dx, 312}}), {370, 262, 30, 50}, kDarkOak, Grain::Along, .5);
@@ -295,7 +303,7 @@ void wall2(Canvas& cv) {
   shade(cv, roundRect({win.x, win.y + win.h / 2 - 2, win.w, 4}), Color::hex(0xe8dcc0), {.bevel = .6});
   innerShadow(cv, roundRect(win), 2, 3, .4);
   shade(cv, roundRect({win.x - 12, win.bottom() + 4, win.w + 24, 6}, 1), Color::hex(0xd8ccb0), {.bevel = 1});
-  // Linen curtains tied back on either side, and a sawn geode left on the sill to catch the light.
+  // Linen curtains tied back on either side; on the sill a stoneware mug of brushes and a rough lump of stone.
   const Color linen = Color::hex(0xd8c49a);
   auto curtain = [&] {
     const double x = win.x - 16;
@@ -313,8 +321,15 @@ void wall2(Canvas& cv) {
   cv.mirror(win.x + win.w / 2, curtain);
   wood(cv, roundRect({win.x - 22, 60, win.w + 44, 4}, 2), {win.x - 22, 60, win.w + 44, 4}, kDarkOak, Grain::Across, .6);
   castShadow(cv, 1.5, 2, 2, .45, [&] {
-    shade(cv, ellipse(win.right() - 20, win.bottom() + 1, 9, 6), Color::hex(0x8a7a70), {.bevel = .8});
-    shade(cv, ellipse(win.right() - 20, win.bottom() + 1, 6, 3.6), Color::hex(0x8a5ab0), {.bevel = -.6, .gloss = .5});
+    const double x = win.right() - 26, y = win.bottom() + 4;
+    cv.stroke(segment(x - 1, y - 11, x - 5, y - 22), Color::hex(0x9a6a3a), 1.2);
+    cv.stroke(segment(x + 1.5, y - 11, x + 4, y - 20), Color::hex(0xc89a5a), 1);
+    shade(cv, roundRect({x - 5, y - 12, 10, 12}, 2), Color::hex(0x6a7a8a), {.bevel = .6, .gloss = .3});
+    tube(cv, svgPath("M" + std::to_string(x + 5) + " " + std::to_string(y - 9) + " C" + std::to_string(x + 9) + " " +
+                     std::to_string(y - 9) + " " + std::to_string(x + 9) + " " + std::to_string(y - 3) + " " +
+                     std::to_string(x + 5) + " " + std::to_string(y - 3)),
+         Color::hex(0x6a7a8a), 1.4);
+    shade(cv, polygon({{x + 13, y}, {x + 15, y - 5}, {x + 21, y - 6}, {x + 24, y}}), Color::hex(0x8a7a6a), {.bevel = .5});
   });
   // The window seat, a long oak chest under the sill: the phone lies on its lid.
   contactShadow(cv, 220, 252, 86, 4);
@@ -345,14 +360,21 @@ void wall2(Canvas& cv) {
 void wall3(Canvas& cv) {
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(kDoorPaint.inset(-7), 1), kDoorPaint.inset(-7), kDarkOak, Grain::Along, 1.2); });
   fitCentered(cv, kDoorNear, kDoorPaint, [&] { plankDoor(cv); });
-  // The sconce beside the door, its candle lit: the wall's key light.
+  // The candle sconce beside the door, lit: the wall's key light. An iron arm curls out from a small wall rose to
+  // a drip pan; the candle stands in it, a run of wax down its side, its flame well above the pan.
   castShadow(cv, 1.5, 2, 2, .4, [&] {
-    brass(cv, roundRect({286, 112, 10, 22}, 3), .6);
-    brass(cv, svgPath("M291 128 L291 136 L300 136 L300 132 L294 132 L294 128Z"), .4);
-    shade(cv, roundRect({294, 118, 6, 14}, 1), Color::hex(0xf0e6d0), {.bevel = .4});
+    metal(cv, ellipse(284, 140, 3.2), kIron, .5);
+    tube(cv, svgPath("M284 140 C284 146 292 148 297 143"), kIron, 1.6);
+    tube(cv, svgPath("M284 137 C280 132 282 126 287 127"), kIron, 1.1);
+    shade(cv, roundRect({294.5, 122, 5, 19}, 1.5), Color::hex(0xf0e6d0), {.bevel = .4});
+    shade(cv, svgPath("M294.5 124 C293.6 128 293.8 132 294.6 134 L295.6 134 L295.6 124Z"), Color::hex(0xfaf2e0),
+          {.bevel = .2, .outline = false});
+    metal(cv, ellipse(297, 142, 7, 2.2), kBrass, .5);
   });
-  shade(cv, ellipse(297, 114, 2, 3.6), Color::hex(0xffe9a8), {.bevel = 0, .outline = false});
-  glow(cv, ellipse(297, 114, 2, 3.6));
+  cv.stroke(segment(297, 122, 297, 119.5), Color::hex(0x2a2420), .7);
+  shade(cv, svgPath("M297 110 C299.6 114 299.8 117 297 119.5 C294.2 117 294.4 114 297 110Z"), Color::hex(0xffe9a8),
+        {.bevel = 0, .outline = false});
+  glow(cv, ellipse(297, 116, 2.4, 4));
   // A leather apron on a peg left of the door, and a stack of two crates of rough stone in the corner.
   stud(cv, 150, 108, 2.2, kDarkOak);
   fabric(cv, svgPath("M144 110 L156 110 L160 126 C166 130 168 134 168 140 L170 186 C158 190 142 190 130 186 L132 140 C132 134 134 130 140 126Z"),
@@ -432,7 +454,7 @@ const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "cabinet", "door", "stone", "knob panel"};
-constexpr const char* kItemNames[kItemEnd - 1] = {"lens", "tissue", "phone", "stone"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"lens", "chamois", "phone", "stone"};
 }  // namespace
 
 std::vector<Picture> wallPictures() {

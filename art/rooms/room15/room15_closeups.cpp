@@ -212,7 +212,7 @@ std::vector<Picture> closeUpPictures() {
                 wallSeenNear(cv, kRoom, 1, kPanelNear, kPanelPaint);
                 knobPanel(cv, true);
               },
-              subjectLight({240, 200}), {{"tissue", kPaperInPanel}}),
+              subjectLight({240, 200}), {{"chamois", kPaperInPanel}}),
       closeUp(kPictures, kStoneBg,
               [](Canvas& cv) {
                 wallSeenNear(cv, kRoom, 0, kNicheNear, kNichePaint);

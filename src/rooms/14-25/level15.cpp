@@ -1,7 +1,7 @@
 // Room 15. Solution: the phone on the floor of the wall with the cabinet shows three tracks of six cells with the
 // second, fourth and fifth cell lit: set the cabinet's sliders so (1, 3, 4) and take the lens, which is grimy. The
 // two rosettes beside the lamp point up and down: turn the panel's knobs (the wall with the bench) so (0 and 180
-// degrees) and take the lens tissue. Hold it and tap the lens's view to clean it; hold the clean lens and tap the
+// degrees) and take the chamois. Hold it and tap the lens's view to clean it; hold the clean lens and tap the
 // stand under the lamp, then the switch: the beam lands on the loose stone of the niche. Its cross of five pits
 // has the middle one gilded: the stone goes into the door's centre socket.
 #include "rooms/14-25/level15.h"
@@ -148,7 +148,7 @@ void QXLevel15::draw_stage_move() {
   if (st.lightState == 2) draw(kLight2, {x0, 0});
 }
 
-// ---- the lens's view: the tissue wipes it clean ----
+// ---- the lens's view: the chamois wipes it clean ----
 
 void QXLevel15::act_item_views() {
   if (toolSelected == kPaper && frame_control(itemView(kGlass), 1, room::kPlayArea)) {
@@ -169,7 +169,7 @@ void QXLevel15::draw_item_views() {
 
 // ---- close-ups ----
 
-// The lens, the tissue and the stone are the tables'; the cabinet's and the panel's locks open once they show
+// The lens, the chamois and the stone are the tables'; the cabinet's and the panel's locks open once they show
 // their codes, in every frame, so a solved one reopens open.
 void QXLevel15::act_closeups() {
   actSliders();

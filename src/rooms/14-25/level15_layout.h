@@ -29,14 +29,14 @@ enum Closeup : int { kCabinetView = 1, kDoorView, kStoneView, kWallView, kCloseu
 // ---- pictures: the room's own ids, from 1600 in this order ----
 enum Picture : int {
   kBigGlass = 1600,  // 360 x 360 on a clear ground: the lens in its ring
-  kBigPaper,         // a folded sheet of lens tissue
+  kBigPaper,         // a folded chamois leather, for polishing
   kBigPhone,         // the phone, its screen showing the slider clue
   kBigStone,         // the stone with its cross of pits
   kIconGlass,        // the icons share the big pictures' files
   kIconPaper,
   kIconPhone,
   kIconStone,
-  kGlassDirt,       // 360 x 360 overlay: grime over the lens until it is cleaned
+  kGlassDirt,       // 360 x 360 on a clear ground: the lens as found, grimy; drawn over kBigGlass until cleaned
   kCabinetBg,       // 960 x 640 opaque: the cabinet shut, its three empty tracks
   kCabinetOpen,     // 960 x 640 opaque: the cabinet open on an empty shelf
   kSliderKnob,      // three ids, one a row: the same knob
