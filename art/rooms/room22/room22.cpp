@@ -280,26 +280,35 @@ void littleTable(Canvas& cv, Rect r) {
   });
 }
 
-// A child's bed along the wall: a white painted headboard, a striped duvet and a bear on the pillow.
+// A child's bed along the wall: a white painted bedstead with a low footboard, a striped duvet turned down over the
+// sheet and a bear on the pillow.
 void childBed(Canvas& cv, Rect r) {
   const Color paint = Color::hex(0xf0e8dc);
+  const double top = r.y + r.h * .5;  // the mattress's top
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 6);
   castShadow(cv, 3, 4, 6, .45, [&] {
-    shade(cv, roundRect({r.x, r.y, 16, r.h}, 4), paint, {.bevel = 1.4});
-    shade(cv, roundRect({r.right() - 12, r.y + r.h * .4, 12, r.h * .6}, 3), paint, {.bevel = 1.2});
-    shade(cv, roundRect({r.x + 12, r.y + r.h * .55, r.w - 22, r.h * .3}, 3), Color::hex(0xece4d8), {.bevel = 1});
-    const Shape duvet = roundRect({r.x + 40, r.y + r.h * .42, r.w - 54, r.h * .4}, 6);
+    // Headboard and footboard, each on its two turned posts.
+    shade(cv, roundRect({r.x, r.y, 14, r.h}, 4), paint, {.bevel = 1.4});
+    shade(cv, roundRect({r.x + 6, r.y + 10, 36, r.h * .44}, 8), paint, {.bevel = 1.2});
+    shade(cv, roundRect({r.right() - 12, top - 14, 12, r.bottom() - top + 14}, 3), paint, {.bevel = 1.2});
+    // The frame and its legs.
+    shade(cv, roundRect({r.x + 8, top + 28, r.w - 14, 14}, 2), paint, {.bevel = 1});
+    for (double x : {r.x + 20, r.right() - 30}) shade(cv, roundRect({x, top + 40, 8, r.bottom() - top - 40}, 2), paint, {.bevel = .8});
+    // The mattress with its sheet, the pillow and the duvet turned down.
+    fabric(cv, roundRect({r.x + 12, top, r.w - 24, 30}, 6), Color::hex(0xf6f2ea), 1.2);
+    fabric(cv, roundRect({r.x + 16, top - 14, 42, 20}, 9), Color::hex(0xfaf6ee), 1.6);
+    const Shape duvet = roundRect({r.x + 70, top - 6, r.w - 84, 42}, 7);
     fabric(cv, duvet, Color::hex(0xe8e0d0), 1.6);
     cv.clip(duvet, [&] {
-      for (double x = r.x + 44; x < r.right(); x += 14) cv.fill(roundRect({x, r.y, 6, r.h}), t.accent.alpha(.5));
+      for (double x = r.x + 74; x < r.right(); x += 14) cv.fill(roundRect({x, r.y, 6, r.h}), t.accent.alpha(.5));
     });
-    fabric(cv, roundRect({r.x + 16, r.y + r.h * .36, 34, 20}, 8), Color::hex(0xfaf4ea), 1.6);
+    fabric(cv, roundRect({r.x + 64, top - 8, 14, 44}, 6), Color::hex(0xf6f2ea), 1.2);
   });
   // The bear, sitting against the pillow.
-  const Point b{r.x + 34, r.y + r.h * .28};
+  const Point b{r.x + 36, top - 24};
   const Color fur = Color::hex(0xb07a4c);
   castShadow(cv, 1, 2, 2, .4, [&] {
-    shade(cv, ellipse(b.x, b.y + 14, 9, 10), fur, {.bevel = .8});
+    shade(cv, ellipse(b.x, b.y + 13, 9, 10), fur, {.bevel = .8});
     shade(cv, ellipse(b.x, b.y, 7), fur, {.bevel = .8});
     for (double dx : {-5.5, 5.5}) shade(cv, ellipse(b.x + dx, b.y - 6, 2.6), fur, {.bevel = .5});
   });
@@ -307,24 +316,75 @@ void childBed(Canvas& cv, Rect r) {
   for (double dx : {-2.4, 2.4}) cv.fill(ellipse(b.x + dx, b.y - 1.6, .9), kPlum);
 }
 
-// A bedside table and a small night-light glowing on it.
+// A bedside table on splayed legs, a shelf of picture books under its top and a night-light glowing on it.
 void bedsideTable(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
   castShadow(cv, 3, 3, 4, .45, [&] {
-    wood(cv, roundRect({r.x + 4, r.y + 6, r.w - 8, r.h - 6}, 2), r, t.timber, Grain::Across, 1.2);
+    for (double k : {0.0, 1.0})
+      tube(cv, segment(r.x + 8 + k * (r.w - 16), r.y + 4, r.x + 4 + k * (r.w - 8), r.bottom()), t.timber, 3.4);
+    wood(cv, roundRect({r.x + 6, r.y + r.h * .55, r.w - 12, 4}, 1), r, t.timber, Grain::Across, .8);
     wood(cv, roundRect({r.x, r.y, r.w, 7}, 2), r, lighten(t.timber, .06), Grain::Across, 1);
   });
-  shade(cv, roundRect({r.x + 10, r.y + 14, r.w - 20, r.h - 24}, 1), darken(t.timber, .12), {.bevel = -.8});
+  // Picture books lying flat on the shelf.
+  const double shelf = r.y + r.h * .55;
+  shade(cv, roundRect({r.x + 12, shelf - 5, 30, 5}, 1), Color::hex(0x5a8ab0), {.bevel = .4});
+  shade(cv, roundRect({r.x + 14, shelf - 9, 26, 4}, 1), Color::hex(0xd8b860), {.bevel = .4});
   const Point n{r.x + r.w * .66, r.y - 8};
   shade(cv, ellipse(n.x, n.y, 8, 8), Color::hex(0xfbe4a8), {.bevel = .6});
   glow(cv, ellipse(n.x, n.y, 8, 8));
   shade(cv, roundRect({n.x - 6, n.y + 6, 12, 3}, 1), Color::hex(0x34507a), {.bevel = .4});
 }
 
+// A pair of red wellingtons by the door, still wet from the walk to school.
+void wellies(Canvas& cv, double x, double y) {
+  const Color rubber = Color::hex(0xc8423a);
+  for (double dx : {0.0, 13.0}) {
+    contactShadow(cv, x + dx + 5, y, 8, 2);
+    castShadow(cv, 1, 2, 2, .4, [&] {
+      shade(cv, svgPath("M" + std::to_string(x + dx) + " " + std::to_string(y - 30) + " L" + std::to_string(x + dx + 9) +
+                        " " + std::to_string(y - 30) + " L" + std::to_string(x + dx + 9) + " " + std::to_string(y - 6) +
+                        " L" + std::to_string(x + dx + 14) + " " + std::to_string(y - 4) + " L" +
+                        std::to_string(x + dx + 14) + " " + std::to_string(y) + " L" + std::to_string(x + dx) + " " +
+                        std::to_string(y) + " Z"),
+            rubber, {.bevel = .8, .gloss = .7});
+    });
+  }
+  cv.fill(ellipse(x + 12, y + 2, 16, 2.4), Color::hex(0x9ab0c0, .35));
+}
+
+// A paper kite pinned to the wall, its tail of bows swinging down.
+void paperKite(Canvas& cv, Rect r) {
+  const Point top{r.centerX(), r.y}, left{r.x, r.y + r.h * .42}, right{r.right(), r.y + r.h * .36},
+      foot{r.centerX() + 4, r.y + r.h * .9};
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, polygon({top, right, foot, left}), Color::hex(0xe8e0d0), {.bevel = .8});
+    shade(cv, polygon({top, right, {r.centerX() + 1, r.y + r.h * .4}}), kCarRed, {.bevel = .4});
+    shade(cv, polygon({left, foot, {r.centerX() + 1, r.y + r.h * .4}}), kCarRed, {.bevel = .4});
+  });
+  cv.stroke(segment(top.x, top.y, foot.x, foot.y), darken(t.timber, .2), .7);
+  cv.stroke(segment(left.x, left.y, right.x, right.y), darken(t.timber, .2), .7);
+  cv.stroke(svgPath("M" + std::to_string(foot.x) + " " + std::to_string(foot.y) + " Q" + std::to_string(foot.x + 22) +
+                    " " + std::to_string(foot.y + 16) + " " + std::to_string(foot.x + 10) + " " +
+                    std::to_string(foot.y + 40)),
+            Color::hex(0x5a4a44), .8);
+  cv.fill(ellipse(top.x, top.y + 1, 1.6), kBrass);
+}
+
+// A small potted fern on the bookcase's end.
+void pottedFern(Canvas& cv, Point base) {
+  shade(cv, polygon({{base.x - 7, base.y - 12}, {base.x + 7, base.y - 12}, {base.x + 5, base.y}, {base.x - 5, base.y}}),
+        Color::hex(0xc07050), {.bevel = .6});
+  for (int i = 0; i < 7; i++) {
+    const double a = -150 + i * 20.0;
+    cv.at(base.x, base.y - 12, a, 1, [&] { shade(cv, leaf(16, 4), Color::hex(0x5a9a4a), {.bevel = .4}); });
+  }
+}
+
 void wall0(Canvas& cv) {
   bedroomShell(cv);
   rug(cv, t, 120, 380, .1, .55, Color::hex(0x5c7ea4), Color::hex(0xf0e2c4), true);
   lowBookcase(cv, {14, 230, 118, 58});
+  pottedFern(cv, {120, 230});
   desk(cv, {146, 226, 112, 66});
   onWall(cv, paintingNear(), painting);
   onWall(cv, plateLockNear(), plateLock);
@@ -340,13 +400,14 @@ void wall1(Canvas& cv) {
   paperLantern(cv, {196, 92}, 16);
   rocketShelf(cv, {300, 104, 110, 50});
   beanbag(cv, {236, 214, 98, 66});
+  wellies(cv, 146, 262);
 }
 
 void wall2(Canvas& cv) {
   bedroomShell(cv);
   sashWindow(cv, {200, 66, 130, 124});
   ginghamCurtains(cv, {178, 62, 174, 150});
-  rug(cv, t, 160, 330, .15, .8, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
+  rug(cv, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
   littleTable(cv, {108, 187, 92, 58});
   onWall(cv, colorBoxNear(), colorBox);
   onWall(cv, consoleNear(), consoleShut);
@@ -354,9 +415,10 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   bedroomShell(cv);
-  childBed(cv, {36, 140, 270, 130});
+  paperKite(cv, {150, 74, 60, 80});
+  childBed(cv, {36, 150, 270, 116});
   bedsideTable(cv, {336, 200, 70, 48});
-  onWall(cv, clockNear(), clock);
+  onWall(cv, clockNear(), clockAtStart);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};

@@ -53,6 +53,7 @@ void consoleShut(Canvas& cv);  // the console as the wall shows it: with its cov
 void colorBox(Canvas& cv);
 void colorBoxOpen(Canvas& cv);
 void clock(Canvas& cv);
+void clockAtStart(Canvas& cv);  // the clock as the wall shows it: its pointer at 2
 void clockOpen(Canvas& cv);
 void cardReader(Canvas& cv);
 void consoleButton(Canvas& cv, int k, bool lit);  // button k (0..2) in a kConsoleLitSize box at (0, 0)

@@ -42,7 +42,7 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> out;
   std::vector<Hotspot> dial;
   for (const DialPoint& p : kDialPoints) dial.push_back({"numeral", fromSpot(p.spot)});
-  out.push_back(nearView(kClockBg, clockNear(), {260, 150}, dial));
+  out.push_back(nearView(kClockBg, clockNear(), {260, 150}, dial, clock));
   out.push_back(openOverlay(kClockOpen, clockOpen, {260, 160}));
   out.push_back(sprite(kPictures, kClockPointer, kPointerW, kPointerH, [](Canvas& cv) { pointer(cv); }, kSpriteLight));
   out.push_back(nearView(kColorLockBg, colorBoxNear(), {240, 165}, lockHotspots(kColorLock, "colour button")));

@@ -3,7 +3,6 @@
 #include "kit/light.h"
 #include "kit/materials.h"
 #include "kit/shadow.h"
-#include "props/items.h"
 #include "rooms/room22/room22.h"
 
 namespace art::room22 {
@@ -50,8 +49,15 @@ void wallet(Canvas& cv) {
   cv.fill(ellipse(117, 131, 3.4) + polygon({{115.4, 132}, {118.6, 132}, {119.6, 141}, {114.4, 141}}), Color::hex(0x3a2a20));
 }
 
-void smallKey(Canvas& cv) {
-  cv.at(90, 90, -35, 1, [&] { key(cv, {-76, -30, 152, 60}, KeyStyle::Brass); });
+// The clock's key: a stout brass key lying level, a red ribbon through its bow, chunky enough to find at a tenth.
+void clockKey(Canvas& cv) {
+  contactShadow(cv, 96, 128, 70, 6);
+  castShadow(cv, 3, 5, 5, .45, [&] {
+    brass(cv, ellipse(46, 90, 34) + ellipse(46, 90, 15), 2.4);
+    brass(cv, roundRect({72, 80, 98, 20}, 5), 2);
+    brass(cv, polygon({{136, 98}, {150, 98}, {150, 126}, {136, 126}}) + polygon({{156, 98}, {170, 98}, {170, 118}, {156, 118}}), 1.6);
+  });
+  tube(cv, svgPath("M40 76 Q20 40 46 30 Q66 26 58 62"), Color::hex(0xd23c30), 6);
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ std::vector<Picture> itemPictures() {
   return {
       item(kPictures, kBigCar, toyCar, kItemLight),
       item(kPictures, kBigCard, doorCard, kItemLight),
-      item(kPictures, kBigKey, smallKey, kItemLight),
+      item(kPictures, kBigKey, clockKey, kItemLight),
       item(kPictures, kBigMemoryCard, memoryCard, kItemLight),
       item(kPictures, kBigWallet, wallet, kItemLight),
   };

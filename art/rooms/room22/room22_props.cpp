@@ -126,13 +126,20 @@ void clock(Canvas& cv) {
   clockFace(cv, {kDialHub.x, kDialHub.y}, kDialRadius + 2, true);
 }
 
+void clockAtStart(Canvas& cv) {
+  clock(cv);
+  const room::Point at = kDialPoints[0].drawAt;
+  cv.at(at.x, at.y, 0, 1, [&] { pointer(cv); });
+}
+
 // The dial swung open on its left hinge, seen edge on, and the niche in the case with a brass hook for the key.
 void clockOpen(Canvas& cv) {
   const Point c{kDialHub.x, kDialHub.y};
   const double dial = (kDialRadius + 2) * .86;
   shade(cv, ellipse(c.x, c.y, dial), Color::hex(0x2c2a44), {.bevel = -3});
   innerShadow(cv, ellipse(c.x, c.y, dial), 4, 6, .6);
-  tube(cv, svgPath("M262 160 Q262 150 268 150 Q274 150 274 158"), kBrass, 2.4);
+  shade(cv, ellipse(c.x, c.y, dial * .62), Color::hex(0x46425e), {.bevel = -1.4});
+  tube(cv, svgPath("M258 170 Q258 160 264 160 Q270 160 270 168"), kBrass, 2.4);
   castShadow(cv, 3, 3, 4, .45, [&] {
     shade(cv, ellipse(c.x - dial - 12, c.y, 16, dial), kClockBlue, {.bevel = 1.4});
     shade(cv, ellipse(c.x - dial - 10, c.y, 11, dial * .9), kCaseCream, {.bevel = -.8});
@@ -242,10 +249,18 @@ void console(Canvas& cv) {
 
 // The cover slid shut over the console's face, the empty slot marked at the memory card's size.
 void consoleCover(Canvas& cv) {
-  const Rect lid{136, 84, 240, 162};
+  const Rect lid{134, 80, 244, 168};
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(lid, 20), darken(kConsoleTeal, .12), {.bevel = 2.2}); });
-  for (double y = lid.y + 14; y < lid.bottom() - 10; y += 12)
-    cv.stroke(segment(lid.x + 24, y, lid.x + 86, y), darken(kConsoleTeal, .3).alpha(.5), 1.4);
+  // A gamepad moulded into the cover says what the box is.
+  const Point pad{lid.x + 62, lid.y + 60};
+  const Color mould = darken(kConsoleTeal, .3);
+  shade(cv, roundRect({pad.x - 40, pad.y - 18, 80, 36}, 18), mould, {.bevel = -1.2});
+  cv.fill(roundRect({pad.x - 30, pad.y - 3, 20, 6}, 1), kCaseCream.alpha(.55));
+  cv.fill(roundRect({pad.x - 23, pad.y - 10, 6, 7}, 1), kCaseCream.alpha(.55));
+  cv.fill(roundRect({pad.x - 23, pad.y + 3, 6, 7}, 1), kCaseCream.alpha(.55));
+  cv.fill(ellipse(pad.x + 22, pad.y, 7), kCaseCream.alpha(.55));
+  // Its handle, a moulded grip along the top edge.
+  shade(cv, roundRect({lid.x + 90, lid.y - 10, 64, 12}, 6), darken(kConsoleTeal, .2), {.bevel = 1});
   const Rect slot = fromSpot(kCardSlot);
   shade(cv, roundRect(slot.inset(-3), 4), darken(kConsoleTeal, .3), {.bevel = -1.4});
   shade(cv, roundRect(slot, 2), Color::hex(0x1e2028), {.bevel = -1.6});
@@ -300,14 +315,17 @@ void colorBoxOpen(Canvas& cv) {
 // ---- the card reader on the door: a grey plate, its slot and the card's outline at its size ----
 
 void cardReader(Canvas& cv) {
-  const Rect plate{fromSpot(kCardReader).x + 10, 100, 80, 150};
-  castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(plate, 10), Color::hex(0x7a8088), 2); });
+  const Rect plate = fromSpot(kCardReader).inset(2);
+  castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(plate, 10), Color::hex(0x9aa2ac), 2); });
   shade(cv, roundRect({plate.x + 14, plate.y + 16, plate.w - 28, 8}, 3), Color::hex(0x1c1e24), {.bevel = -1.2});
-  const Rect card{plate.x + 14, plate.y + 40, plate.w - 28, 72};
-  shade(cv, roundRect(card, 4), Color::hex(0x646a74), {.bevel = -1});
-  cv.stroke(roundRect(card.inset(3), 3), kCaseCream.alpha(.6), 1.4, 4);
-  cv.fill(polygon({{card.centerX() - 8, card.y + 10}, {card.centerX() + 8, card.y + 10}, {card.centerX(), card.y + 2}}),
-          kCaseCream.alpha(.7));
+  // The card's place, at its size: a sunk blue outline with the card's own star and chip.
+  const Rect card{plate.x + 8, plate.y + 42, plate.w - 16, 56};
+  shade(cv, roundRect(card, 5), Color::hex(0x4a6a94), {.bevel = -1.2});
+  cv.stroke(roundRect(card.inset(3), 4), kCaseCream.alpha(.75), 1.4, 4);
+  cv.stroke(roundRect({card.x + 10, card.y + 12, 18, 14}, 2.5), kBrass.alpha(.8), 1.2);
+  cv.stroke(star(card.right() - 18, card.y + 19, 9, 3.8, 5), Color::hex(0xf2c232, .85), 1.2);
+  cv.fill(polygon({{card.centerX() - 8, plate.y + 36}, {card.centerX() + 8, plate.y + 36}, {card.centerX(), plate.y + 28}}),
+          kCaseCream.alpha(.8));
   cv.fill(ellipse(plate.centerX(), plate.bottom() - 20, 5), Color::hex(0xe04038));
   glow(cv, ellipse(plate.centerX(), plate.bottom() - 20, 5));
 }
