@@ -59,6 +59,16 @@ const room::HintPage kHints[] = {
 };
 static_assert(sizeof(kHints) / sizeof(kHints[0]) == 20, "the room has 20 hints");
 
+// The progress lines the room writes while its pictures load.
+using room::LoadLine;
+constexpr LoadLine kLoadLines[] = {
+    {LoadLine::kBeforeWalls, "QXLevel22-1"}, {kIconCar, "QXLevel22-2"},     {kIconCard, "QXLevel22-2-2"},
+    {kIconKey, "QXLevel22-2-3"},             {kIconMemoryCard, "QXLevel22-2-4"}, {kIconWallet, "QXLevel22-2-5"},
+    {kClockBg, "QXLevel22-2-6"},             {kClockOpen, "QXLevel22-2-7"},  {kClockPointer, "QXLevel22-2-8"},
+    {kColorLockBg, "QXLevel22-2-9"},         {kColorLockOpen, "QXLevel22-2-10"}, {kColorButton, "QXLevel22-3"},
+    {kDoorBg, "QXLevel22-4"},                {kBar + 5, "QXLevel22-5"},      {LoadLine::kBeforeMenu, "QXLevel22-6"},
+};
+
 const QXRoom::Params kParams{.walls = &kWalls,
                              .pictures = kPictures,
                              .itemPictures = kItemPictures,
@@ -67,7 +77,8 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .opens = kOpens,
                              .lying = kLying,
                              .closeupItems = kInCloseups,
-                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3}};
+                             .limits = {.closeups = kCloseupEnd, .overlays = 1, .views = 3},
+                             .loadLines = kLoadLines};
 
 }  // namespace
 
