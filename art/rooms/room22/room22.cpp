@@ -381,7 +381,6 @@ void pottedFern(Canvas& cv, Point base) {
 }
 
 void wall0(Canvas& cv) {
-  bedroomShell(cv);
   rug(cv, t, 120, 380, .1, .55, Color::hex(0x5c7ea4), Color::hex(0xf0e2c4), true);
   lowBookcase(cv, {14, 230, 118, 58});
   pottedFern(cv, {120, 230});
@@ -394,7 +393,6 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
-  bedroomShell(cv);
   bedroomDoor(cv, {65, 75, 65, 180});
   onWall(cv, readerNear(), cardReader);
   paperLantern(cv, {196, 92}, 16);
@@ -404,7 +402,6 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  bedroomShell(cv);
   sashWindow(cv, {200, 66, 130, 124});
   ginghamCurtains(cv, {178, 62, 174, 150});
   rug(cv, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
@@ -414,7 +411,6 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  bedroomShell(cv);
   paperKite(cv, {150, 74, 60, 80});
   childBed(cv, {36, 150, 270, 116});
   bedsideTable(cv, {336, 200, 70, 48});
@@ -430,10 +426,6 @@ constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {250, 200}, .65},
                                {KeySource::Lamp, {382, 192}, .6}};
 
 }  // namespace
-
-void wallScene(Canvas& cv, int wall) {
-  kWallPainters[wall](cv);
-}
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
@@ -451,7 +443,12 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
+const RoomWalls kRoom{.files = kWalls,
+                      .shell = bedroomShell,
+                      .walls = kWallPainters,
+                      .light = wallLight,
+                      .vignette = .42,
+                      .subject = {210, 150, .22}};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,   "door",       "clock",   "colour box",

@@ -59,7 +59,6 @@ void cardReader(Canvas& cv);
 void consoleButton(Canvas& cv, int k, bool lit);  // button k (0..2) in a kConsoleLitSize box at (0, 0)
 void colorButton(Canvas& cv, int value);         // a colour lock face in a kColorButtonW x kColorButtonH box
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;

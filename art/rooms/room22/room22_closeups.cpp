@@ -18,10 +18,9 @@ Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spot
   return closeUp(
       kPictures, id,
       [n, subject, extra](Canvas& cv) {
-        wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall, [&] {
+        nearWall(cv, kRoom, n.wall, n.near, n.onWall, subject, [&] {
           if (extra) onWall(cv, n, extra);
         });
-        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .22);
       },
       {.develop = {.vignette = .45}}, std::move(spots));
 }
