@@ -222,18 +222,27 @@ void rocketShelf(Canvas& cv, Rect r) {
   shade(cv, roundRect({px - 3.5, base - 24, 7, 15}, 3.5), Color::hex(0x5a8a4a), {.bevel = .6});
 }
 
-// A tall sash window on a rainy morning: wet slate roofs and chimney pots under a pale grey sky, rain down the glass.
+// A tall sash window on a rainy morning: the wet slate roofs of the terrace opposite and their chimney stacks under
+// a pale grey sky, rain running down the glass.
 void rainyRoofs(Canvas& cv, Rect r) {
-  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xa8b4c4)}, {.6, Color::hex(0xd0d6dc)}, {1, Color::hex(0xb8c0c8)}}));
-  const double y0 = r.y + r.h * .62;
-  cv.fill(polygon({{r.x, y0 + 8}, {r.x + r.w * .35, y0 - 6}, {r.x + r.w * .62, y0 + 4}, {r.right(), y0 - 10},
-                   {r.right(), r.bottom()}, {r.x, r.bottom()}}),
-          Color::hex(0x5c6676));
-  for (double x : {r.x + r.w * .22, r.x + r.w * .7}) {
-    cv.fill(roundRect({x - 5, y0 - 22, 10, 20}), Color::hex(0x8a5a4a));
-    cv.fill(roundRect({x - 3, y0 - 26, 6, 5}), Color::hex(0xa86a50));
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x9eaabc)}, {.7, Color::hex(0xd4d8de)}, {1, Color::hex(0xc4c8d0)}}));
+  // Two rows of pitched roofs, the far one paler, each with a chimney stack and its pots.
+  struct Row {
+    double eave, ridge;
+    Color slate;
+  };
+  for (const Row& row : {Row{r.y + r.h * .62, r.y + r.h * .46, Color::hex(0x7a8494)},
+                         Row{r.y + r.h * .86, r.y + r.h * .66, Color::hex(0x556072)}}) {
+    cv.fill(polygon({{r.x - 2, row.eave}, {r.x + r.w * .18, row.ridge}, {r.x + r.w * .52, row.ridge}, {r.x + r.w * .7, row.eave},
+                     {r.x + r.w * .78, row.ridge + 4}, {r.right() + 2, row.ridge + 4}, {r.right() + 2, r.bottom()},
+                     {r.x - 2, r.bottom()}}),
+            row.slate);
+    for (double y = row.ridge + 4; y < row.eave; y += 4)
+      cv.stroke(segment(r.x, y, r.right(), y), darken(row.slate, .2).alpha(.35), .5);
+    const double cx = r.x + r.w * (row.slate.r > .4 ? .36 : .84);
+    cv.fill(roundRect({cx - 7, row.ridge - 14, 14, 16}), Color::hex(0x9a6450));
+    for (double dx : {-3.5, 3.5}) cv.fill(roundRect({cx + dx - 2, row.ridge - 19, 4, 6}), Color::hex(0xb87858));
   }
-  cv.fill(roundRect({r.x, y0 + 16, r.w, r.bottom() - y0 - 16}), Color::hex(0x4a5260));
   Rng rng(2202);
   for (int i = 0; i < 70; i++) {
     const double x = r.x + rng.uniform(2, r.w - 2), y = r.y + rng.uniform(0, r.h - 10), len = rng.uniform(4, 12);
@@ -370,6 +379,28 @@ void paperKite(Canvas& cv, Rect r) {
   cv.fill(ellipse(top.x, top.y + 1, 1.6), kBrass);
 }
 
+// A short wall shelf with a globe on its stand and a tin of crayons.
+void globeShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect({r.x, r.bottom() - 5, r.w, 5}, 1), r, t.timber, Grain::Across, .8); });
+  const double base = r.bottom() - 5;
+  const Point g{r.x + r.w * .34, base - 22};
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    shade(cv, roundRect({g.x - 8, base - 4, 16, 4}, 1.5), kBrass, {.bevel = .5});
+    tube(cv, segment(g.x, base - 4, g.x, g.y + 12), kBrass, 1.6);
+    shade(cv, ellipse(g.x, g.y, 14), Color::hex(0x5a98c8), {.bevel = 1, .gloss = .6});
+  });
+  cv.clip(ellipse(g.x, g.y, 14), [&] {
+    cv.fill(ellipse(g.x - 5, g.y - 4, 6, 4), Color::hex(0x7ab060));
+    cv.fill(ellipse(g.x + 6, g.y + 5, 5, 6), Color::hex(0x7ab060));
+  });
+  tube(cv, svgPath("M" + std::to_string(g.x - 4) + " " + std::to_string(g.y - 16) + " A16 16 0 0 1 " +
+                   std::to_string(g.x + 4) + " " + std::to_string(g.y + 16)),
+       kBrass, 1.2);
+  const double tx = r.x + r.w * .72;
+  shade(cv, roundRect({tx - 8, base - 14, 16, 14}, 1.5), Color::hex(0x3e9a94), {.bevel = .6});
+  for (double dx : {-5.0, -1.5, 2.0, 5.5}) cv.fill(roundRect({tx + dx - 1.2, base - 20 + (dx > 0 ? 1.5 : 0), 2.4, 7}, 1), dx < 0 ? kCarRed : Color::hex(0xe8b830));
+}
+
 // A small potted fern on the bookcase's end.
 void pottedFern(Canvas& cv, Point base) {
   shade(cv, polygon({{base.x - 7, base.y - 12}, {base.x + 7, base.y - 12}, {base.x + 5, base.y}, {base.x - 5, base.y}}),
@@ -384,6 +415,7 @@ void wall0(Canvas& cv) {
   rug(cv, t, 120, 380, .1, .55, Color::hex(0x5c7ea4), Color::hex(0xf0e2c4), true);
   lowBookcase(cv, {14, 230, 118, 58});
   pottedFern(cv, {120, 230});
+  globeShelf(cv, {54, 112, 90, 40});
   desk(cv, {146, 226, 112, 66});
   onWall(cv, paintingNear(), painting);
   onWall(cv, plateLockNear(), plateLock);
