@@ -33,6 +33,7 @@ Near readerNear();
 
 // The three colour faces by value (0 red circle, 1 yellow triangle, 2 blue square), centred on c, size s.
 Color faceColor(int value);
+const char* faceName(int value);  // the face's name in the colour match the painter records
 void faceSymbol(Canvas& cv, int value, Point c, double s, Color ink);
 // Pips in a little row centred on c: the order mark shared by the console's buttons and the colour lock's rows.
 void pips(Canvas& cv, int count, Point c, double r, Color ink);

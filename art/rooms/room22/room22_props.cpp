@@ -36,6 +36,10 @@ Color faceColor(int value) {
 }
 
 // A circle, a triangle with its point up and a square: shapes that tell apart in grey as plainly as the colours.
+const char* faceName(int value) {
+  return value == 0 ? "red circle" : value == 1 ? "yellow triangle" : "blue square";
+}
+
 void faceSymbol(Canvas& cv, int value, Point c, double s, Color ink) {
   const double h = s / 2;
   if (value == 0) {
@@ -211,6 +215,7 @@ void consoleButton(Canvas& cv, int k, bool lit) {
     glow(cv, ellipse(c.x, c.y, r));
     faceSymbol(cv, k, {c.x, c.y - 3}, r * .9, kCaseCream);
     pips(cv, k + 1, {c.x, c.y + r * .68}, 2.2, kCaseCream);
+    cv.recordMatch("colour lock", faceName(k), "item", {c.x - r, c.y - r, 2 * r, 2 * r});
   } else {
     shade(cv, ellipse(c.x, c.y, r), kCaseCream, {.bevel = 1.6, .gloss = .5});
     pips(cv, k + 1, {c.x, c.y + r * .68}, 2.2, darken(kConsoleTeal, .45));
@@ -282,6 +287,7 @@ void colorButton(Canvas& cv, int value) {
   const Rect face{2, 1, kColorButtonW - 4, kColorButtonH - 2};
   shade(cv, roundRect(face, 5), kCaseCream, {.bevel = 1.2, .gloss = .3});
   faceSymbol(cv, value, {face.centerX(), face.centerY()}, 15, faceColor(value));
+  cv.recordMatch("colour lock", faceName(value), "socket", {face.centerX() - 10, face.y, 20, face.h});
 }
 
 void colorBox(Canvas& cv) {
