@@ -67,6 +67,15 @@ struct WallFiles {
   int pitch = 480;  // a neighbour lies this far left or right of it
 };
 
+// A progress line a room writes to the log while its pictures load, just before picture `before` (a room id, or
+// one of the two marks: before the walls, before the pause menu's pictures).
+struct LoadLine {
+  static constexpr int kBeforeWalls = -1;
+  static constexpr int kBeforeMenu = -2;
+  int before = 0;
+  const char* line = nullptr;
+};
+
 // Ten picture entries from `base` on: the digit files dir n00 suffix .. dir n09 suffix (a wheel's 0..9). A room
 // whose wheels show the same digits lists them once a wheel.
 #define ROOM_DIGIT_FILES(base, dir, suffix)                                                             \

@@ -74,6 +74,7 @@ class QXRoom : public QXMain {
     bool logsLeave = false;                       // "~QXLevelNN" is written then, NN the room's class number
     const char* initLog = "level init";           // written when the room's layer is set up (null: no line)
     const char* initLog2 = nullptr;               // written once the power-up counters are reset, if any
+    std::span<const room::LoadLine> loadLines = {};  // written while the room's pictures load
     bool logsStageNumber = false;                 // the room start writes "gameStageNumber= N"
     bool winSavesProgress = true;                 // the win writes the global progress first
     Chrome chrome = {};

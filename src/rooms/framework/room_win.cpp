@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "rooms/framework/pieces.h"
 #include "rooms/framework/qxroom.h"
 #include "shell/scenes.h"
@@ -37,6 +38,12 @@ void QXRoom::loadImageStageT2d() {
   auto load = [this](int id, const char* file) {
     if (file) loadImageId(id, file);
   };
+  auto logBefore = [this](int before) {
+    for (const room::LoadLine& l : params_.loadLines) {
+      if (l.before == before) engine::log("%s", l.line);
+    }
+  };
+  logBefore(room::LoadLine::kBeforeWalls);
   for (int w = 0; w < params_.walls->count; ++w) load(wallPicture(w), params_.walls->walls[w]);
   load(imgStageLeftArrow, params_.walls->arrow);
   if (params_.walls->rightArrow) {
@@ -45,7 +52,11 @@ void QXRoom::loadImageStageT2d() {
     imgT2D[static_cast<size_t>(imgStageRightArrow)] = texture(imgStageLeftArrow);
     imgRetainT2D(imgStageRightArrow);
   }
-  for (const room::PictureFile& p : params_.pictures) load(p.id, p.file);
+  for (const room::PictureFile& p : params_.pictures) {
+    logBefore(p.id);
+    load(p.id, p.file);
+  }
+  logBefore(room::LoadLine::kBeforeMenu);
   for (int k = 0; k < kMenuPictures; ++k) loadImageId(menuImageId[k], kMenuFiles[k]);
 }
 

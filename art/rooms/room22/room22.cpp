@@ -1,0 +1,496 @@
+// Room 22, the child's bedroom on a rainy morning. Solution: the toy car on the low bookcase (wall 0) and the car in
+// the painting over the desk carry the yellow plate 1 2 3: the plate lock on the desk takes one, two and three bars
+// for the memory card. In the console on the rug (wall 2) the card wakes buttons of one, two and three pips that
+// light red circle, yellow triangle and blue square, the order of the colour box's rows on the little table. The
+// painting's blue clock points at 10, and so set, the clock over the bedside table (wall 3) gives the key to the
+// wallet, whose card opens the door (wall 1).
+#include "rooms/room22/room22.h"
+
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "rooms/shells/shell_parts.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room22Pictures() {
+  return roomPictures({room22::wallPictures, room22::closeUpPictures, room22::itemPictures});
+}
+
+namespace room22 {
+
+using namespace level22;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kBedroomTheme;
+
+}  // namespace
+
+Near paintingNear() {
+  return nearProp(0, {120, 75, 240, 180}, {170, 156, 40, 30});
+}
+Near plateLockNear() {
+  return nearProp(0, {173, 120, 210, 140}, {170, 187, 60, 40});
+}
+Near consoleNear() {
+  return nearProp(2, {112, 62, 288, 252}, {200, 200, 80, 70});
+}
+Near colorBoxNear() {
+  return nearProp(2, {110, 70, 280, 140}, {119, 152, 70, 35});
+}
+Near clockNear() {
+  return nearProp(3, {170, 60, 180, 180}, {336, 108, 65, 65});
+}
+Near readerNear() {
+  return nearProp(1, {0, 0, 480, 320}, {82, 150, 60, 40});
+}
+
+namespace {
+
+// ---- the shell: ochre paper with small cream clouds, a slate-blue boarded dado, honey boards ----
+
+const FloorStyle kFloor{QuietFloor::WideBoards, hashName("room22")};
+
+void cloud(Canvas& cv, double x, double y, double s, Color c) {
+  cv.fill(ellipse(x, y, 3.2 * s, 1.9 * s) + ellipse(x - 2.6 * s, y + .6 * s, 2 * s, 1.4 * s) +
+              ellipse(x + 2.8 * s, y + .7 * s, 2.2 * s, 1.3 * s),
+          c);
+}
+
+void bedroomFace(Canvas& cv, Rect area) {
+  cv.fill(roundRect(area), t.wall);
+  const double dado = 178;
+  cv.clip(roundRect({area.x, area.y, area.w, dado - area.y}), [&] {
+    int row = 0;
+    for (double y = area.y + 14; y < dado; y += 22, ++row) {
+      for (double x = area.x + (row % 2 ? 4 : 15); x < area.right(); x += 22) cloud(cv, x, y, 1, t.motif.alpha(.4));
+    }
+  });
+  // The picture rail, the boarded dado with its rail and the skirting.
+  wood(cv, roundRect({area.x, area.y + 10, area.w, 3.4}, 1), area, lighten(t.motif, .05), Grain::Across, .8);
+  const Rect boards{area.x, dado, area.w, area.bottom() - dado};
+  shade(cv, roundRect(boards), t.panel, {.bevel = .4, .outline = false});
+  cv.clip(roundRect(boards), [&] {
+    for (double x = area.x + 4; x < area.right(); x += 12)
+      cv.stroke(segment(x, dado, x, area.bottom()), darken(t.panel, .28).alpha(.7), .9);
+  });
+  shade(cv, roundRect({area.x, dado - 4, area.w, 6}, 1.5), lighten(t.motif, .02), {.bevel = 1.1});
+  shadeBelow(cv, {area.x, dado + 2, area.w, 6}, .3);
+  shade(cv, roundRect({area.x, area.bottom() - 8, area.w, 8}, 1), lighten(t.motif, .02), {.bevel = 1});
+}
+
+void bedroomShell(Canvas& cv) {
+  cv.fill(roundRect({-480, -320, 1440, 960}), darken(t.timber, .45));
+  layFloor(cv, t, kFloor);
+  backAndSideWalls(cv, [&](Rect area) { bedroomFace(cv, area); });
+  // A high plastered ceiling and a deep cornice along the wall's head.
+  cv.fill(svgPath("M-10 -4 L490 -4 L490 26 L446 43 L34 43 L-10 26 Z"),
+          Paint::vertical({0, 0, 480, 43}, {{0, Color::hex(0xb4b0b8)}, {1, Color::hex(0xe0d8cc)}}));
+  shade(cv, roundRect({30, 37, 420, 7}, 2), Color::hex(0xf2eadc), {.bevel = 1});
+  shade(cv, roundRect({30, 33, 420, 4}, 1), Color::hex(0xe6dccc), {.bevel = .6});
+  roomDepth(cv);
+}
+
+// ---- dressing, in wall units ----
+
+// A low bookcase of painted white boards, two shelves of books that lean and vary.
+void lowBookcase(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    shade(cv, roundRect(r, 2), Color::hex(0xece2d0), {.bevel = 1.2});
+  });
+  const double mid = r.y + r.h / 2;
+  for (double top : {r.y + 5, mid + 2}) {
+    const Rect bay{r.x + 5, top, r.w - 10, r.h / 2 - 8};
+    shade(cv, roundRect(bay, 1), Color::hex(0x7a6a66), {.bevel = -1});
+    Rng rng(static_cast<uint32_t>(top * 7));
+    for (double x = bay.x + 1; x < bay.right() - 4;) {
+      const double w = rng.uniform(3, 6), h = bay.h * rng.uniform(.62, .95);
+      const Color c = Color::hex(rng.below(2) ? 0x3f6a8e : 0xc0603e).alpha(1);
+      shade(cv, roundRect({x, bay.bottom() - h, w, h}, .6), rng.below(3) ? c : Color::hex(0xd8b860), {.bevel = .4});
+      x += w + .6;
+      if (rng.below(7) == 0) x += 6;
+    }
+  }
+}
+
+// A writing desk of honey oak on four square legs.
+void desk(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .56, 5);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 6, 6, r.h - 6}, 1), r, t.timber, Grain::Along, .8);
+    wood(cv, roundRect({r.x + 8, r.y + 6, r.w - 16, 14}, 1), r, darken(t.timber, .08), Grain::Across, 1);
+    wood(cv, roundRect({r.x - 3, r.y, r.w + 6, 7}, 1.5), r, lighten(t.timber, .06), Grain::Across, 1);
+  });
+}
+
+// A desk lamp on a jointed arm, its cream cone lit.
+void deskLamp(Canvas& cv, Rect r) {
+  contactShadow(cv, r.x + 6, r.bottom(), 8, 2);
+  shade(cv, ellipse(r.x + 6, r.bottom() - 2, 8, 2.6), Color::hex(0x34507a), {.bevel = .6});
+  tube(cv, svgPath("M" + std::to_string(r.x + 6) + " " + std::to_string(r.bottom() - 3) + " L" + std::to_string(r.x + 4) +
+                   " " + std::to_string(r.y + r.h * .45) + " L" + std::to_string(r.x + r.w * .7) + " " +
+                   std::to_string(r.y + 6)),
+       Color::hex(0x34507a), 1.8);
+  const Shape cone = polygon({{r.x + r.w * .5, r.y + 2}, {r.right(), r.y + 8}, {r.right() - 2, r.y + 18}, {r.x + r.w * .38, r.y + 14}});
+  shade(cv, cone, Color::hex(0x34507a), {.bevel = .8});
+  cv.fill(ellipse(r.right() - 5, r.y + 15, 5, 2.4), kHighlight);
+  glow(cv, ellipse(r.right() - 5, r.y + 15, 5, 2.4));
+}
+
+// A yellow raincoat on a peg, dripping a little on the boards below.
+void raincoat(Canvas& cv, Rect r) {
+  shade(cv, roundRect({r.centerX() - 10, r.y - 4, 20, 5}, 2), t.timber, {.bevel = .6});
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    fabric(cv, svgPath("M" + std::to_string(r.centerX() - 8) + " " + std::to_string(r.y) + " Q" +
+                       std::to_string(r.x) + " " + std::to_string(r.y + 10) + " " + std::to_string(r.x + 2) + " " +
+                       std::to_string(r.bottom()) + " L" + std::to_string(r.right() - 2) + " " +
+                       std::to_string(r.bottom()) + " Q" + std::to_string(r.right()) + " " +
+                       std::to_string(r.y + 10) + " " + std::to_string(r.centerX() + 8) + " " + std::to_string(r.y) +
+                       " Z"),
+           Color::hex(0xe8b830), 1.6);
+  });
+  cv.stroke(segment(r.centerX(), r.y + 8, r.centerX(), r.bottom() - 2), darken(Color::hex(0xe8b830), .3), 1);
+  for (double y : {r.y + 22, r.y + 36, r.y + 50}) cv.fill(ellipse(r.centerX() - 3, y, 1.4), darken(Color::hex(0xe8b830), .45));
+}
+
+// A panelled door painted in the dado's slate blue, a brass knob and hinges.
+void bedroomDoor(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 3, 5, .45, [&] { shade(cv, roundRect(r.inset(-6), 2), Color::hex(0xf0e8da), {.bevel = 1.6}); });
+  shade(cv, roundRect(r, 1), darken(t.panel, .06), {.bevel = 1.2});
+  for (int row = 0; row < 2; row++) {
+    for (int col = 0; col < 2; col++) {
+      const Rect p{r.x + 7 + col * (r.w / 2 - 3), r.y + 10 + row * (r.h * .46), r.w / 2 - 11, r.h * .38};
+      shade(cv, roundRect(p, 1), t.panel, {.bevel = -1});
+    }
+  }
+  for (double y : {r.y + 18, r.bottom() - 22}) shade(cv, roundRect({r.x - 1, y, 4, 10}, 1), kBrass, {.bevel = .5});
+  brass(cv, ellipse(r.right() - 10, r.y + r.h * .69, 4), 1);
+}
+
+// A beanbag slumped on the boards.
+void beanbag(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .52, 6);
+  castShadow(cv, 2, 3, 5, .4, [&] {
+    fabric(cv, svgPath("M" + std::to_string(r.x) + " " + std::to_string(r.bottom() - 6) + " Q" + std::to_string(r.x) +
+                       " " + std::to_string(r.y + 10) + " " + std::to_string(r.centerX()) + " " + std::to_string(r.y) +
+                       " Q" + std::to_string(r.right()) + " " + std::to_string(r.y + 8) + " " +
+                       std::to_string(r.right()) + " " + std::to_string(r.bottom() - 6) + " Q" +
+                       std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + 4) + " " + std::to_string(r.x) +
+                       " " + std::to_string(r.bottom() - 6) + " Z"),
+           Color::hex(0x4a7a5c), 2.4);
+  });
+  cv.stroke(svgPath("M" + std::to_string(r.x + r.w * .3) + " " + std::to_string(r.y + r.h * .35) + " Q" +
+                    std::to_string(r.centerX()) + " " + std::to_string(r.y + r.h * .55) + " " +
+                    std::to_string(r.x + r.w * .72) + " " + std::to_string(r.y + r.h * .3)),
+            darken(Color::hex(0x4a7a5c), .3), 1.2);
+}
+
+// A round paper lantern hanging by the door, lit.
+void paperLantern(Canvas& cv, Point c, double r) {
+  cv.stroke(segment(c.x, 40, c.x, c.y - r), Color::hex(0x5a4a44), .8);
+  shade(cv, ellipse(c.x, c.y, r, r * .92), Color::hex(0xfbeccc), {.bevel = .8});
+  for (double k : {-.5, 0.0, .5}) cv.stroke(ellipse(c.x, c.y + k * r * .8, r * std::sqrt(1 - k * k * .64), 1), Color::hex(0xd8c0a0, .6), .5);
+  glow(cv, ellipse(c.x, c.y, r * .9));
+}
+
+// A wall shelf with a tin rocket and a potted cactus.
+void rocketShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect({r.x, r.bottom() - 5, r.w, 5}, 1), r, t.timber, Grain::Across, .8); });
+  const double base = r.bottom() - 5;
+  const double rx = r.x + r.w * .3;
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    shade(cv, svgPath("M" + std::to_string(rx) + " " + std::to_string(base - 34) + " Q" + std::to_string(rx + 7) + " " +
+                      std::to_string(base - 22) + " " + std::to_string(rx + 6) + " " + std::to_string(base - 4) +
+                      " L" + std::to_string(rx - 6) + " " + std::to_string(base - 4) + " Q" + std::to_string(rx - 7) +
+                      " " + std::to_string(base - 22) + " " + std::to_string(rx) + " " + std::to_string(base - 34) + " Z"),
+          Color::hex(0xe8e4dc), {.bevel = .8, .gloss = .7});
+    shade(cv, polygon({{rx - 6, base - 12}, {rx - 11, base}, {rx - 5, base - 3}}), kCarRed, {.bevel = .4});
+    shade(cv, polygon({{rx + 6, base - 12}, {rx + 11, base}, {rx + 5, base - 3}}), kCarRed, {.bevel = .4});
+  });
+  cv.fill(ellipse(rx, base - 20, 2.4), Color::hex(0x5a9ac0));
+  const double px = r.x + r.w * .74;
+  shade(cv, roundRect({px - 6, base - 10, 12, 10}, 1), Color::hex(0xc07050), {.bevel = .5});
+  shade(cv, roundRect({px - 3.5, base - 24, 7, 15}, 3.5), Color::hex(0x5a8a4a), {.bevel = .6});
+}
+
+// A tall sash window on a rainy morning: the wet slate roofs of the terrace opposite and their chimney stacks under
+// a pale grey sky, rain running down the glass.
+void rainyRoofs(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x9eaabc)}, {.7, Color::hex(0xd4d8de)}, {1, Color::hex(0xc4c8d0)}}));
+  // Two rows of pitched roofs, the far one paler, each with a chimney stack and its pots.
+  struct Row {
+    double eave, ridge;
+    Color slate;
+  };
+  for (const Row& row : {Row{r.y + r.h * .62, r.y + r.h * .46, Color::hex(0x7a8494)},
+                         Row{r.y + r.h * .86, r.y + r.h * .66, Color::hex(0x556072)}}) {
+    cv.fill(polygon({{r.x - 2, row.eave}, {r.x + r.w * .18, row.ridge}, {r.x + r.w * .52, row.ridge}, {r.x + r.w * .7, row.eave},
+                     {r.x + r.w * .78, row.ridge + 4}, {r.right() + 2, row.ridge + 4}, {r.right() + 2, r.bottom()},
+                     {r.x - 2, r.bottom()}}),
+            row.slate);
+    for (double y = row.ridge + 4; y < row.eave; y += 4)
+      cv.stroke(segment(r.x, y, r.right(), y), darken(row.slate, .2).alpha(.35), .5);
+    const double cx = r.x + r.w * (row.slate.r > .4 ? .36 : .84);
+    cv.fill(roundRect({cx - 7, row.ridge - 14, 14, 16}), Color::hex(0x9a6450));
+    for (double dx : {-3.5, 3.5}) cv.fill(roundRect({cx + dx - 2, row.ridge - 19, 4, 6}), Color::hex(0xb87858));
+  }
+  Rng rng(2202);
+  for (int i = 0; i < 70; i++) {
+    const double x = r.x + rng.uniform(2, r.w - 2), y = r.y + rng.uniform(0, r.h - 10), len = rng.uniform(4, 12);
+    cv.stroke(segment(x, y, x - 1, y + len), Color::hex(0xf0f4f8, .45), .5);
+  }
+  for (int i = 0; i < 16; i++) {
+    const double x = r.x + rng.uniform(4, r.w - 4), y = r.y + rng.uniform(4, r.h - 6);
+    cv.fill(ellipse(x, y, 1.1, 1.5), Color::hex(0xf6fafc, .55));
+  }
+}
+
+void sashWindow(Canvas& cv, Rect r) {
+  const Color frame = Color::hex(0xf2ece0);
+  castShadow(cv, 2, 3, 5, .4, [&] { shade(cv, roundRect(r.inset(-7), 2), frame, {.bevel = 1.4}); });
+  rainyRoofs(cv, r);
+  shade(cv, roundRect({r.x, r.y + r.h / 2 - 3, r.w, 6}), frame, {.bevel = .8});
+  for (int i = 1; i < 2; i++) shade(cv, roundRect({r.x + r.w * i / 2 - 2, r.y, 4, r.h}), frame, {.bevel = .6});
+  innerShadow(cv, roundRect(r), 3, 4, .45);
+  shade(cv, roundRect({r.x - 12, r.bottom() + 6, r.w + 24, 7}, 2), frame, {.bevel = 1.2});
+  shadeBelow(cv, {r.x - 12, r.bottom() + 13, r.w + 24, 8}, .35);
+}
+
+// Curtains in blue gingham drawn back on a white pole.
+void ginghamCurtains(Canvas& cv, Rect r) {
+  tube(cv, segment(r.x - 6, r.y, r.right() + 6, r.y), Color::hex(0xf2ece0), 3.4);
+  for (int side = 0; side < 2; side++) {
+    const Rect c{side == 0 ? r.x : r.right() - r.w * .17, r.y + 2, r.w * .17, r.h};
+    const Shape drape = polygon({{c.x, c.y}, {c.right(), c.y}, {c.right() + (side == 0 ? 6 : -2), c.bottom()},
+                                 {c.x - (side == 0 ? 2 : 6), c.bottom()}});
+    castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, drape, Color::hex(0xb8cce0), 1.6); });
+    cv.clip(drape, [&] {
+      for (double x = c.x - 6; x < c.right() + 6; x += 6) cv.fill(roundRect({x, c.y, 3, c.h}), t.accent.alpha(.22));
+      for (double y = c.y; y < c.bottom(); y += 6) cv.fill(roundRect({c.x - 6, y, c.w + 12, 3}), t.accent.alpha(.18));
+    });
+  }
+}
+
+// A little round-legged table in white paint.
+void littleTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    for (double x : {r.x + 8, r.right() - 12}) tube(cv, segment(x + 2, r.y + 4, x + 2, r.bottom()), Color::hex(0xe6ddd0), 4);
+    shade(cv, roundRect({r.x, r.y, r.w, 7}, 2), Color::hex(0xf0e8dc), {.bevel = 1});
+  });
+}
+
+// A child's bed along the wall: a white painted bedstead with a low footboard, a striped duvet turned down over the
+// sheet and a bear on the pillow.
+void childBed(Canvas& cv, Rect r) {
+  const Color paint = Color::hex(0xf0e8dc);
+  const double top = r.y + r.h * .5;  // the mattress's top
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 6);
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    // Headboard and footboard, each on its two turned posts.
+    shade(cv, roundRect({r.x, r.y, 14, r.h}, 4), paint, {.bevel = 1.4});
+    shade(cv, roundRect({r.x + 6, r.y + 10, 36, r.h * .44}, 8), paint, {.bevel = 1.2});
+    shade(cv, roundRect({r.right() - 12, top - 14, 12, r.bottom() - top + 14}, 3), paint, {.bevel = 1.2});
+    // The frame and its legs.
+    shade(cv, roundRect({r.x + 8, top + 28, r.w - 14, 14}, 2), paint, {.bevel = 1});
+    for (double x : {r.x + 20, r.right() - 30}) shade(cv, roundRect({x, top + 40, 8, r.bottom() - top - 40}, 2), paint, {.bevel = .8});
+    // The mattress with its sheet, the pillow and the duvet turned down.
+    fabric(cv, roundRect({r.x + 12, top, r.w - 24, 30}, 6), Color::hex(0xf6f2ea), 1.2);
+    fabric(cv, roundRect({r.x + 16, top - 14, 42, 20}, 9), Color::hex(0xfaf6ee), 1.6);
+    const Shape duvet = roundRect({r.x + 70, top - 6, r.w - 84, 42}, 7);
+    fabric(cv, duvet, Color::hex(0xe8e0d0), 1.6);
+    cv.clip(duvet, [&] {
+      for (double x = r.x + 74; x < r.right(); x += 14) cv.fill(roundRect({x, r.y, 6, r.h}), t.accent.alpha(.5));
+    });
+    fabric(cv, roundRect({r.x + 64, top - 8, 14, 44}, 6), Color::hex(0xf6f2ea), 1.2);
+  });
+  // The bear, sitting against the pillow.
+  const Point b{r.x + 36, top - 24};
+  const Color fur = Color::hex(0xb07a4c);
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    shade(cv, ellipse(b.x, b.y + 13, 9, 10), fur, {.bevel = .8});
+    shade(cv, ellipse(b.x, b.y, 7), fur, {.bevel = .8});
+    for (double dx : {-5.5, 5.5}) shade(cv, ellipse(b.x + dx, b.y - 6, 2.6), fur, {.bevel = .5});
+  });
+  cv.fill(ellipse(b.x, b.y + 2, 3, 2.2), Color::hex(0xe0c09a));
+  for (double dx : {-2.4, 2.4}) cv.fill(ellipse(b.x + dx, b.y - 1.6, .9), kPlum);
+}
+
+// A bedside table on splayed legs, a shelf of picture books under its top and a night-light glowing on it.
+void bedsideTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    for (double k : {0.0, 1.0})
+      tube(cv, segment(r.x + 8 + k * (r.w - 16), r.y + 4, r.x + 4 + k * (r.w - 8), r.bottom()), t.timber, 3.4);
+    wood(cv, roundRect({r.x + 6, r.y + r.h * .55, r.w - 12, 4}, 1), r, t.timber, Grain::Across, .8);
+    wood(cv, roundRect({r.x, r.y, r.w, 7}, 2), r, lighten(t.timber, .06), Grain::Across, 1);
+  });
+  // Picture books lying flat on the shelf.
+  const double shelf = r.y + r.h * .55;
+  shade(cv, roundRect({r.x + 12, shelf - 5, 30, 5}, 1), Color::hex(0x5a8ab0), {.bevel = .4});
+  shade(cv, roundRect({r.x + 14, shelf - 9, 26, 4}, 1), Color::hex(0xd8b860), {.bevel = .4});
+  const Point n{r.x + r.w * .66, r.y - 8};
+  shade(cv, ellipse(n.x, n.y, 8, 8), Color::hex(0xfbe4a8), {.bevel = .6});
+  glow(cv, ellipse(n.x, n.y, 8, 8));
+  shade(cv, roundRect({n.x - 6, n.y + 6, 12, 3}, 1), Color::hex(0x34507a), {.bevel = .4});
+}
+
+// A pair of red wellingtons by the door, still wet from the walk to school.
+void wellies(Canvas& cv, double x, double y) {
+  const Color rubber = Color::hex(0xc8423a);
+  for (double dx : {0.0, 13.0}) {
+    contactShadow(cv, x + dx + 5, y, 8, 2);
+    castShadow(cv, 1, 2, 2, .4, [&] {
+      shade(cv, svgPath("M" + std::to_string(x + dx) + " " + std::to_string(y - 30) + " L" + std::to_string(x + dx + 9) +
+                        " " + std::to_string(y - 30) + " L" + std::to_string(x + dx + 9) + " " + std::to_string(y - 6) +
+                        " L" + std::to_string(x + dx + 14) + " " + std::to_string(y - 4) + " L" +
+                        std::to_string(x + dx + 14) + " " + std::to_string(y) + " L" + std::to_string(x + dx) + " " +
+                        std::to_string(y) + " Z"),
+            rubber, {.bevel = .8, .gloss = .7});
+    });
+  }
+  cv.fill(ellipse(x + 12, y + 2, 16, 2.4), Color::hex(0x9ab0c0, .35));
+}
+
+// A paper kite pinned to the wall, its tail of bows swinging down.
+void paperKite(Canvas& cv, Rect r) {
+  const Point top{r.centerX(), r.y}, left{r.x, r.y + r.h * .42}, right{r.right(), r.y + r.h * .36},
+      foot{r.centerX() + 4, r.y + r.h * .9};
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    shade(cv, polygon({top, right, foot, left}), Color::hex(0xe8e0d0), {.bevel = .8});
+    shade(cv, polygon({top, right, {r.centerX() + 1, r.y + r.h * .4}}), kCarRed, {.bevel = .4});
+    shade(cv, polygon({left, foot, {r.centerX() + 1, r.y + r.h * .4}}), kCarRed, {.bevel = .4});
+  });
+  cv.stroke(segment(top.x, top.y, foot.x, foot.y), darken(t.timber, .2), .7);
+  cv.stroke(segment(left.x, left.y, right.x, right.y), darken(t.timber, .2), .7);
+  cv.stroke(svgPath("M" + std::to_string(foot.x) + " " + std::to_string(foot.y) + " Q" + std::to_string(foot.x + 22) +
+                    " " + std::to_string(foot.y + 16) + " " + std::to_string(foot.x + 10) + " " +
+                    std::to_string(foot.y + 40)),
+            Color::hex(0x5a4a44), .8);
+  cv.fill(ellipse(top.x, top.y + 1, 1.6), kBrass);
+}
+
+// A short wall shelf with a globe on its stand and a tin of crayons.
+void globeShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .4, [&] { wood(cv, roundRect({r.x, r.bottom() - 5, r.w, 5}, 1), r, t.timber, Grain::Across, .8); });
+  const double base = r.bottom() - 5;
+  const Point g{r.x + r.w * .34, base - 22};
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    shade(cv, roundRect({g.x - 8, base - 4, 16, 4}, 1.5), kBrass, {.bevel = .5});
+    tube(cv, segment(g.x, base - 4, g.x, g.y + 12), kBrass, 1.6);
+    shade(cv, ellipse(g.x, g.y, 14), Color::hex(0x5a98c8), {.bevel = 1, .gloss = .6});
+  });
+  cv.clip(ellipse(g.x, g.y, 14), [&] {
+    cv.fill(ellipse(g.x - 5, g.y - 4, 6, 4), Color::hex(0x7ab060));
+    cv.fill(ellipse(g.x + 6, g.y + 5, 5, 6), Color::hex(0x7ab060));
+  });
+  tube(cv, svgPath("M" + std::to_string(g.x - 4) + " " + std::to_string(g.y - 16) + " A16 16 0 0 1 " +
+                   std::to_string(g.x + 4) + " " + std::to_string(g.y + 16)),
+       kBrass, 1.2);
+  const double tx = r.x + r.w * .72;
+  shade(cv, roundRect({tx - 8, base - 14, 16, 14}, 1.5), Color::hex(0x3e9a94), {.bevel = .6});
+  for (double dx : {-5.0, -1.5, 2.0, 5.5}) cv.fill(roundRect({tx + dx - 1.2, base - 20 + (dx > 0 ? 1.5 : 0), 2.4, 7}, 1), dx < 0 ? kCarRed : Color::hex(0xe8b830));
+}
+
+// A small potted fern on the bookcase's end.
+void pottedFern(Canvas& cv, Point base) {
+  shade(cv, polygon({{base.x - 7, base.y - 12}, {base.x + 7, base.y - 12}, {base.x + 5, base.y}, {base.x - 5, base.y}}),
+        Color::hex(0xc07050), {.bevel = .6});
+  for (int i = 0; i < 7; i++) {
+    const double a = -150 + i * 20.0;
+    cv.at(base.x, base.y - 12, a, 1, [&] { shade(cv, leaf(16, 4), Color::hex(0x5a9a4a), {.bevel = .4}); });
+  }
+}
+
+void wall0(Canvas& cv) {
+  rug(cv, t, 120, 380, .1, .55, Color::hex(0x5c7ea4), Color::hex(0xf0e2c4), true);
+  lowBookcase(cv, {14, 230, 118, 58});
+  pottedFern(cv, {120, 230});
+  globeShelf(cv, {54, 112, 90, 40});
+  desk(cv, {146, 226, 112, 66});
+  onWall(cv, paintingNear(), painting);
+  onWall(cv, plateLockNear(), plateLock);
+  deskLamp(cv, {234, 186, 22, 40});
+  raincoat(cv, {362, 96, 44, 86});
+  cv.fill(ellipse(384, 266, 14, 3), Color::hex(0x9ab0c0, .35));  // the coat's drips on the boards
+}
+
+void wall1(Canvas& cv) {
+  bedroomDoor(cv, {65, 75, 65, 180});
+  onWall(cv, readerNear(), cardReader);
+  paperLantern(cv, {196, 92}, 16);
+  rocketShelf(cv, {300, 104, 110, 50});
+  beanbag(cv, {236, 214, 98, 66});
+  wellies(cv, 146, 262);
+}
+
+void wall2(Canvas& cv) {
+  sashWindow(cv, {200, 66, 130, 124});
+  ginghamCurtains(cv, {178, 62, 174, 150});
+  rug(cv, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
+  littleTable(cv, {108, 187, 92, 58});
+  onWall(cv, colorBoxNear(), colorBox);
+  onWall(cv, consoleNear(), consoleShut);
+}
+
+void wall3(Canvas& cv) {
+  paperKite(cv, {150, 74, 60, 80});
+  childBed(cv, {36, 150, 270, 116});
+  bedsideTable(cv, {336, 200, 70, 48});
+  onWall(cv, clockNear(), clockAtStart);
+}
+
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
+
+// One key light a wall: the rainy window (wall 2) or the lamps lit against the grey morning.
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {250, 200}, .65},
+                               {KeySource::Lamp, {196, 92}, .6},
+                               {KeySource::Window, {265, 128}, .55},
+                               {KeySource::Lamp, {382, 192}, .6}};
+
+}  // namespace
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  keyLight(cv, kKeys[wall]);
+  const std::vector<LightPool> pools[] = {
+      {{250, 210, 70, 40, .26}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12}},
+      {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}},
+      {{265, 140, 110, 80, .14, Color::hex(0xdce8f4)}, {150, 180, 60, 40, .14}, {240, 240, 80, 30, .16}},
+      {{382, 190, 60, 50, .24}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+  if (wall == 2) {
+    // The grey daylight through the sash lies on the boards in a long cool patch.
+    lightPatch(cv, polygon({{200, 248}, {330, 248}, {360, 316}, {170, 316}}), Color::hex(0xd8e4f0), .18, 10);
+  }
+}
+
+const RoomWalls kRoom{.files = kWalls,
+                      .shell = bedroomShell,
+                      .walls = kWallPainters,
+                      .light = wallLight,
+                      .vignette = .42,
+                      .subject = {210, 150, .22}};
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,   "door",       "clock",   "colour box",
+                                                    "console", "plate lock", "painting"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"toy car", "card", "key", "memory card", "wallet"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, kLying, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room22
+}  // namespace art

@@ -1,0 +1,339 @@
+// Room 22's props in their close-ups' coordinates: the painting over the desk, the plate lock, the console and its
+// cover, the colour box, the clock and the door's card reader, with the marks that tie each clue to its lock.
+#include <cmath>
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "rooms/room22/room22.h"
+
+namespace art::room22 {
+
+using namespace level22;
+using namespace palette;
+
+namespace {
+
+constexpr Color kCaseCream = Color::hex(0xf2e6cc);
+constexpr Color kFelt = Color::hex(0x34406a);
+constexpr Color kBoxPaint = Color::hex(0xb8473a);
+
+}  // namespace
+
+// ---- the shared marks ----
+
+Color faceColor(int value) {
+  switch (value) {
+    case 0:
+      return Color::hex(0xd8402e);
+    case 1:
+      return Color::hex(0xf0c030);
+    default:
+      return Color::hex(0x3264c0);
+  }
+}
+
+// A circle, a triangle with its point up and a square: shapes that tell apart in grey as plainly as the colours.
+const char* faceName(int value) {
+  return value == 0 ? "red circle" : value == 1 ? "yellow triangle" : "blue square";
+}
+
+void faceSymbol(Canvas& cv, int value, Point c, double s, Color ink) {
+  const double h = s / 2;
+  if (value == 0) {
+    shade(cv, ellipse(c.x, c.y, h), ink, {.bevel = .6});
+  } else if (value == 1) {
+    shade(cv, polygon({{c.x, c.y - h * 1.05}, {c.x + h * 1.1, c.y + h * .85}, {c.x - h * 1.1, c.y + h * .85}}), ink,
+          {.bevel = .6});
+  } else {
+    shade(cv, roundRect({c.x - h * .9, c.y - h * .9, h * 1.8, h * 1.8}, 1), ink, {.bevel = .6});
+  }
+}
+
+void pips(Canvas& cv, int count, Point c, double r, Color ink) {
+  const double gap = r * 2.8;
+  for (int i = 0; i < count; i++) {
+    const double x = c.x + (i - (count - 1) / 2.0) * gap;
+    cv.fill(ellipse(x, c.y, r), ink);
+  }
+}
+
+// ---- the toy car: red body, cream roof, its yellow plate at the back ----
+
+void toyCar(Canvas& cv) {
+  contactShadow(cv, 92, 156, 74, 7);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    shade(cv, svgPath("M18 128 L20 104 Q24 90 44 88 L60 86 Q70 58 96 56 L118 56 Q138 58 146 86 L156 90 Q168 94 168 "
+                      "110 L168 128 Q168 134 160 134 L26 134 Q18 134 18 128 Z"),
+          kCarRed, {.bevel = 2.4, .gloss = .7});
+  });
+  // Windows, a cream stripe along the side and the door's line.
+  shade(cv, svgPath("M70 86 Q78 64 96 63 L104 63 L104 86 Z"), Color::hex(0xbcd8e4), {.bevel = -1, .gloss = .8});
+  shade(cv, svgPath("M110 63 L118 63 Q134 65 140 86 L110 86 Z"), Color::hex(0xbcd8e4), {.bevel = -1, .gloss = .8});
+  cv.fill(roundRect({24, 104, 140, 7}, 3), kCaseCream.alpha(.92));
+  cv.stroke(segment(106, 88, 106, 130), darken(kCarRed, .35), 1.2);
+  cv.fill(roundRect({92, 96, 9, 3}, 1.5), darken(kCarRed, .4));
+  // Lamps: a cream headlamp at the front, a red rear lamp.
+  shade(cv, ellipse(22, 100, 4, 5), kHighlight, {.bevel = .5, .gloss = .8});
+  // The number plate, bolted on at the back, its digits read from the left.
+  const Rect plate{128, 96, 46, 19};
+  castShadow(cv, 1, 2, 2, .4, [&] { shade(cv, roundRect(plate, 2.5), kPlateYellow, {.bevel = .8}); });
+  cv.stroke(roundRect(plate.inset(1.6), 1.6), kPlateInk, 1.2);
+  std::string code;
+  for (int i = 0; i < 3; i++) code += std::to_string(kBarLock.code[i]) + (i < 2 ? " " : "");
+  cv.fill(textShape(code, plate.centerX(), plate.y + 2.5, 14, fonts::kInterface, Align::Center), kPlateInk);
+  for (double x : {50.0, 136.0}) {
+    castShadow(cv, 1, 2, 2, .45, [&] { shade(cv, ellipse(x, 136, 19), Color::hex(0x2e2a34), {.bevel = 2}); });
+    metal(cv, ellipse(x, 136, 9), kSteel, 1);
+    cv.fill(ellipse(x, 136, 3), darken(kSteel, .4));
+  }
+}
+
+// ---- the clock: a round blue case, a cream dial and six numerals in rings ----
+
+void clockFace(Canvas& cv, Point c, double r, bool numerals) {
+  castShadow(cv, r * .04, r * .06, r * .08, .45, [&] {
+    shade(cv, ellipse(c.x, c.y, r), kClockBlue, {.bevel = r * .05, .gloss = .6});
+  });
+  const double dial = r * .86;
+  shade(cv, ellipse(c.x, c.y, dial), kCaseCream, {.bevel = -r * .025});
+  if (!numerals) return;
+  const double ring = r * kNumeralRadius / kDialRadius;
+  for (int k = 0; k < 6; k++) {
+    const double a = (-30 + 60 * k) * M_PI / 180;  // 2 o'clock first, clockwise
+    const Point p{c.x + std::cos(a) * ring, c.y + std::sin(a) * ring};
+    shade(cv, ellipse(p.x, p.y, r * .17), lighten(kClockBlue, .62), {.bevel = r * .012});
+    const std::string n = std::to_string(2 + 2 * k);
+    cv.fill(textShape(n, p.x, p.y - r * .105, r * .2, fonts::kInterface, Align::Center), darken(kClockBlue, .35));
+  }
+}
+
+void pointer(Canvas& cv) {
+  const Point hub{kPointerW / 2, kPointerH / 2};
+  const double a = -30 * M_PI / 180, len = 40;
+  const Point tip{hub.x + std::cos(a) * len, hub.y + std::sin(a) * len};
+  const Point side{-std::sin(a) * 4, std::cos(a) * 4};
+  const Point base{hub.x + std::cos(a) * (len - 12), hub.y + std::sin(a) * (len - 12)};
+  castShadow(cv, 1, 2, 2, .45, [&] {
+    shade(cv, polygon({{hub.x - side.x * .6, hub.y - side.y * .6}, {base.x - side.x * .5, base.y - side.y * .5},
+                       {base.x - side.x * 1.6, base.y - side.y * 1.6}, tip, {base.x + side.x * 1.6, base.y + side.y * 1.6},
+                       {base.x + side.x * .5, base.y + side.y * .5}, {hub.x + side.x * .6, hub.y + side.y * .6}}),
+          Color::hex(0x24345c), {.bevel = .6});
+    shade(cv, ellipse(hub.x, hub.y, 6), Color::hex(0x24345c), {.bevel = .8, .gloss = .6});
+  });
+  cv.fill(ellipse(hub.x, hub.y, 2.2), kBrass);
+}
+
+void clock(Canvas& cv) {
+  clockFace(cv, {kDialHub.x, kDialHub.y}, kDialRadius + 2, true);
+}
+
+void clockAtStart(Canvas& cv) {
+  clock(cv);
+  const room::Point at = kDialPoints[0].drawAt;
+  cv.at(at.x, at.y, 0, 1, [&] { pointer(cv); });
+}
+
+// The dial swung open on its left hinge, seen edge on, and the niche in the case with a brass hook for the key.
+void clockOpen(Canvas& cv) {
+  const Point c{kDialHub.x, kDialHub.y};
+  const double dial = (kDialRadius + 2) * .86;
+  shade(cv, ellipse(c.x, c.y, dial), Color::hex(0x2c2a44), {.bevel = -3});
+  innerShadow(cv, ellipse(c.x, c.y, dial), 4, 6, .6);
+  shade(cv, ellipse(c.x, c.y, dial * .62), Color::hex(0x46425e), {.bevel = -1.4});
+  tube(cv, svgPath("M258 170 Q258 160 264 160 Q270 160 270 168"), kBrass, 2.4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    shade(cv, ellipse(c.x - dial - 12, c.y, 16, dial), kClockBlue, {.bevel = 1.4});
+    shade(cv, ellipse(c.x - dial - 10, c.y, 11, dial * .9), kCaseCream, {.bevel = -.8});
+  });
+}
+
+// ---- the painting over the desk: the car with its plate and the blue clock at ten ----
+
+void painting(Canvas& cv) {
+  const Rect frame{120, 75, 240, 180};
+  castShadow(cv, 3, 5, 6, .45, [&] { wood(cv, roundRect(frame, 3), frame, Color::hex(0xe8d8b8), Grain::Across, 2); });
+  const Rect art = frame.inset(12);
+  cv.fill(roundRect(art), Paint::vertical(art, {{0, Color::hex(0xa8c8e0)}, {.62, Color::hex(0xd4e4ea)},
+                                                {.63, Color::hex(0x88b070)}, {1, Color::hex(0x6e9a5a)}}));
+  // A soft sun of crayon strokes and a road under the car.
+  cv.fill(roundRect({art.x, art.y + art.h * .78, art.w, 10}), Color::hex(0x8a8a92, .75));
+  cv.at(146, 122, 0, .62, [&] { toyCar(cv); });
+  clockFace(cv, {298, 132}, 36, true);
+  cv.at(298, 132, static_cast<double>(kClockCode), 36 / (kDialRadius + 2), [&] {
+    cv.at(-kPointerW / 2, -kPointerH / 2, 0, 1, [&] { pointer(cv); });
+  });
+  innerShadow(cv, roundRect(art), 2, 3, .4);
+  cv.stroke(roundRect(frame.inset(5), 2), darken(Color::hex(0xe8d8b8), .25), 1.2);
+}
+
+// ---- the plate lock: a yellow number plate with three bar buttons on a little plinth ----
+
+void plateLock(Canvas& cv) {
+  const Rect plinth{180, 216, 186, 40};
+  contactShadow(cv, plinth.centerX(), plinth.bottom(), plinth.w * .55, 5);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    wood(cv, roundRect(plinth, 4), plinth, Color::hex(0x8a5a3a), Grain::Across, 1.6);
+    shade(cv, roundRect({182, 138, 182, 90}, 10), kPlateYellow, {.bevel = 2.2, .gloss = .3});
+  });
+  cv.stroke(roundRect({188, 144, 170, 78}, 7), kPlateInk, 3);
+  for (Point p : {Point{193, 150}, Point{353, 150}, Point{193, 216}, Point{353, 216}}) metal(cv, ellipse(p.x, p.y, 3.2), kSteel, .8);
+  for (int b = 0; b < 3; b++) {
+    const room::Rect& s = kBarLock.wheels[b];
+    shade(cv, roundRect({s.x1 + 3, s.y1 + 2, s.width() - 6, s.height() - 4}, 5), lighten(kPlateYellow, .12),
+          {.bevel = 1.4});
+    const Rect well{kBarX[b] - 5, kBarY[0] - 4, kBarW + 10, kBarY[2] + kBarH - kBarY[0] + 8};
+    shade(cv, roundRect(well, 3), Color::hex(0xfaf0c8), {.bevel = -1.2});
+    for (int n = 0; n < 3; n++)
+      cv.stroke(roundRect({kBarX[b], kBarY[n], kBarW, kBarH}, 1.5), kPlateInk.alpha(.14), .8);
+  }
+}
+
+// The plate hinged down off its case: the case's felt bed, the memory card's hollow in it.
+void plateLockOpen(Canvas& cv) {
+  const Rect inside{188, 142, 170, 80};
+  shade(cv, roundRect({182, 138, 182, 90}, 10), Color::hex(0x6a4430), {.bevel = 1.6});
+  fabric(cv, roundRect(inside, 6), kFelt, 1.2);
+  innerShadow(cv, roundRect(inside, 6), 4, 6, .55);
+  shade(cv, roundRect({261, 181, 30, 26}, 3), darken(kFelt, .25), {.bevel = -1});
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    shade(cv, roundRect({182, 226, 182, 26}, 6), darken(kPlateYellow, .2), {.bevel = 1.4});
+  });
+  cv.stroke(roundRect({188, 230, 170, 18}, 4), kPlateInk.alpha(.6), 2);
+}
+
+// ---- the console: a chunky toy console in teal, three domed buttons carrying one, two and three pips ----
+
+void consoleButton(Canvas& cv, int k, bool lit) {
+  const Point c{kConsoleLitSize / 2, kConsoleLitSize / 2};
+  const double r = kConsoleLitSize / 2 - 2;
+  if (lit) {
+    softShape(cv, ellipse(c.x, c.y, r + 1), faceColor(k).alpha(.6), 2);
+    shade(cv, ellipse(c.x, c.y, r), lighten(faceColor(k), .1), {.bevel = 1.6, .gloss = .8});
+    glow(cv, ellipse(c.x, c.y, r));
+    faceSymbol(cv, k, {c.x, c.y - 3}, r * .9, kCaseCream);
+    pips(cv, k + 1, {c.x, c.y + r * .68}, 2.2, kCaseCream);
+    cv.recordMatch("colour lock", faceName(k), "item", {c.x - r, c.y - r, 2 * r, 2 * r});
+  } else {
+    shade(cv, ellipse(c.x, c.y, r), kCaseCream, {.bevel = 1.6, .gloss = .5});
+    pips(cv, k + 1, {c.x, c.y + r * .68}, 2.2, darken(kConsoleTeal, .45));
+  }
+}
+
+void console(Canvas& cv) {
+  const Rect body{128, 78, 256, 174};
+  contactShadow(cv, body.centerX(), body.bottom(), body.w * .52, 7);
+  castShadow(cv, 4, 5, 6, .45, [&] { shade(cv, roundRect(body, 26), kConsoleTeal, {.bevel = 3, .gloss = .5}); });
+  shade(cv, roundRect(body.inset(8), 20), lighten(kConsoleTeal, .06), {.bevel = -1});
+  // The screen, lit: a little road running to the hills.
+  const Rect screen{238, 88, 62, 50};
+  shade(cv, roundRect(screen.inset(-4), 5), Color::hex(0x2a2e3a), {.bevel = 1});
+  cv.fill(roundRect(screen, 2), Paint::vertical(screen, {{0, Color::hex(0x9ad8f0)}, {.55, Color::hex(0xc8ecf4)},
+                                                        {.56, Color::hex(0x7cc070)}, {1, Color::hex(0x5aa050)}}));
+  cv.fill(polygon({{screen.centerX() - 3, screen.y + 28}, {screen.centerX() + 3, screen.y + 28},
+                   {screen.centerX() + 16, screen.bottom()}, {screen.centerX() - 16, screen.bottom()}}),
+          Color::hex(0x8a8a90));
+  glow(cv, roundRect(screen, 2));
+  // The slot with the memory card in it, its red label standing out.
+  const Rect slot = fromSpot(kCardSlot);
+  shade(cv, roundRect(slot.inset(-3), 4), darken(kConsoleTeal, .3), {.bevel = -1.4});
+  shade(cv, roundRect({slot.x + 2, slot.y + 2, slot.w - 4, slot.h - 6}, 2), Color::hex(0xc83a34), {.bevel = 1});
+  cv.fill(roundRect({slot.x + 8, slot.y + 6, slot.w - 16, 8}, 1), kCaseCream);
+  // Three buttons in their sunk rings.
+  for (int k = 0; k < 3; k++) {
+    const room::Point at = kConsoleButtons[k].litAt;
+    shade(cv, ellipse(at.x + kConsoleLitSize / 2, at.y + kConsoleLitSize / 2, kConsoleLitSize / 2 + 2),
+          darken(kConsoleTeal, .28), {.bevel = -1.4});
+    cv.at(at.x, at.y, 0, 1, [&] { consoleButton(cv, k, false); });
+  }
+  cv.fill(ellipse(362, 232, 4), Color::hex(0x7cf07c));
+  glow(cv, ellipse(362, 232, 4));
+}
+
+// The cover slid shut over the console's face, the empty slot marked at the memory card's size.
+void consoleCover(Canvas& cv) {
+  const Rect lid{134, 80, 244, 168};
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect(lid, 20), darken(kConsoleTeal, .12), {.bevel = 2.2}); });
+  // A gamepad moulded into the cover says what the box is.
+  const Point pad{lid.x + 62, lid.y + 60};
+  const Color mould = darken(kConsoleTeal, .3);
+  shade(cv, roundRect({pad.x - 40, pad.y - 18, 80, 36}, 18), mould, {.bevel = -1.2});
+  cv.fill(roundRect({pad.x - 30, pad.y - 3, 20, 6}, 1), kCaseCream.alpha(.55));
+  cv.fill(roundRect({pad.x - 23, pad.y - 10, 6, 7}, 1), kCaseCream.alpha(.55));
+  cv.fill(roundRect({pad.x - 23, pad.y + 3, 6, 7}, 1), kCaseCream.alpha(.55));
+  cv.fill(ellipse(pad.x + 22, pad.y, 7), kCaseCream.alpha(.55));
+  // Its handle, a moulded grip along the top edge.
+  shade(cv, roundRect({lid.x + 90, lid.y - 10, 64, 12}, 6), darken(kConsoleTeal, .2), {.bevel = 1});
+  const Rect slot = fromSpot(kCardSlot);
+  shade(cv, roundRect(slot.inset(-3), 4), darken(kConsoleTeal, .3), {.bevel = -1.4});
+  shade(cv, roundRect(slot, 2), Color::hex(0x1e2028), {.bevel = -1.6});
+  cv.stroke(roundRect(slot.inset(3), 2), kCaseCream.alpha(.55), 1.2, 3);
+  // An arrow that points into the slot from above.
+  cv.fill(polygon({{slot.centerX() - 7, slot.y - 16}, {slot.centerX() + 7, slot.y - 16}, {slot.centerX(), slot.y - 7}}),
+          kCaseCream.alpha(.8));
+  cv.fill(ellipse(362, 232, 4), Color::hex(0x3a4a40));
+}
+
+void consoleShut(Canvas& cv) {
+  console(cv);
+  consoleCover(cv);
+}
+
+// ---- the colour box: a red box on the little table, three buttons in a cream front, pips to their left ----
+
+void colorButton(Canvas& cv, int value) {
+  const Rect face{2, 1, kColorButtonW - 4, kColorButtonH - 2};
+  shade(cv, roundRect(face, 5), kCaseCream, {.bevel = 1.2, .gloss = .3});
+  faceSymbol(cv, value, {face.centerX(), face.centerY()}, 15, faceColor(value));
+  cv.recordMatch("colour lock", faceName(value), "socket", {face.centerX() - 10, face.y, 20, face.h});
+}
+
+void colorBox(Canvas& cv) {
+  const Rect body{132, 100, 236, 116};
+  contactShadow(cv, body.centerX(), body.bottom(), body.w * .52, 6);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    shade(cv, roundRect(body, 6), kBoxPaint, {.bevel = 2});
+    shade(cv, roundRect({body.x - 4, body.y - 12, body.w + 8, 16}, 5), lighten(kBoxPaint, .08), {.bevel = 1.6});
+  });
+  const Rect front{160, 114, 140, 96};
+  shade(cv, roundRect(front, 5), Color::hex(0xf0e2c4), {.bevel = -1.2});
+  for (int b = 0; b < 3; b++) {
+    const Rect s = fromSpot(kColorLock.wheels[b]);
+    shade(cv, roundRect(s.inset(-2), 6), Color::hex(0x8a6a50), {.bevel = -1.4});
+    pips(cv, b + 1, {184, s.centerY()}, 3, Color::hex(0x4a3a44));
+  }
+  for (Point p : {Point{142, 110}, Point{358, 110}, Point{142, 206}, Point{358, 206}}) stud(cv, p.x, p.y, 3);
+}
+
+// The box's front dropped on its hinge: the felt tray inside and the front's back hanging over the table's edge.
+void colorBoxOpen(Canvas& cv) {
+  const Rect inside{160, 114, 140, 96};
+  fabric(cv, roundRect(inside, 5), kFelt, 1.2);
+  innerShadow(cv, roundRect(inside, 5), 5, 7, .6);
+  shade(cv, roundRect({203, 140, 80, 64}, 4), darken(kFelt, .2), {.bevel = -1});
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    wood(cv, roundRect({158, 212, 144, 40}, 4), {158, 212, 144, 40}, Color::hex(0xd8c4a0), Grain::Across, 1.4);
+  });
+}
+
+// ---- the card reader on the door: a grey plate, its slot and the card's outline at its size ----
+
+void cardReader(Canvas& cv) {
+  const Rect plate = fromSpot(kCardReader).inset(2);
+  castShadow(cv, 3, 4, 5, .45, [&] { metal(cv, roundRect(plate, 10), Color::hex(0x9aa2ac), 2); });
+  shade(cv, roundRect({plate.x + 14, plate.y + 16, plate.w - 28, 8}, 3), Color::hex(0x1c1e24), {.bevel = -1.2});
+  // The card's place, at its size: a sunk blue outline with the card's own star and chip.
+  const Rect card{plate.x + 8, plate.y + 42, plate.w - 16, 56};
+  shade(cv, roundRect(card, 5), Color::hex(0x4a6a94), {.bevel = -1.2});
+  cv.stroke(roundRect(card.inset(3), 4), kCaseCream.alpha(.75), 1.4, 4);
+  cv.stroke(roundRect({card.x + 10, card.y + 12, 18, 14}, 2.5), kBrass.alpha(.8), 1.2);
+  cv.stroke(star(card.right() - 18, card.y + 19, 9, 3.8, 5), Color::hex(0xf2c232, .85), 1.2);
+  cv.fill(polygon({{card.centerX() - 8, plate.y + 36}, {card.centerX() + 8, plate.y + 36}, {card.centerX(), plate.y + 28}}),
+          kCaseCream.alpha(.8));
+  cv.fill(ellipse(plate.centerX(), plate.bottom() - 20, 5), Color::hex(0xe04038));
+  glow(cv, ellipse(plate.centerX(), plate.bottom() - 20, 5));
+}
+
+}  // namespace art::room22
