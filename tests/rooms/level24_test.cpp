@@ -16,15 +16,6 @@ class Level24Test : public RoomFixture<QXLevel24, 24> {
   int state(int closeup) const { return room->concrete_frame[static_cast<size_t>(closeup)]; }
   void back() { tap(450, 70); }
   void tapBook(int k) { tap(room::Rect(kBookSpines[k]).x2 - 2, 200); }
-  // Opens hint k's page from the wall view and runs a frame in which its markers blink on.
-  void showHint(int k) {
-    room->hintUnlock[24][k] = 1;
-    tap(460, 20);
-    tap(80.0f + 50 * (k % 6) + 30, 65.0f + 50 * (k / 6) + 30);
-    ASSERT_EQ(room->hintShow[24][k], 1);
-    QXBase::cicleAniFrame = 0;
-    frame();
-  }
   // Where a sprite lands when drawn left top at (x, y) at `scale`, by the game's own drawing.
   engine::Vec2 placed(int id, int x, int y, float scale) {
     room->drawImageSize(room->sprite(id), x, y, scale, QXBase::leftTop);

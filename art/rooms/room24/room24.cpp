@@ -195,6 +195,44 @@ void chair(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
 }
 
+// A wall light on a brass arm, its frosted tulip lit.
+void tulipSconce(Canvas& cv, double x, double y) {
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
+    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y + 22) + " Q" + std::to_string(x + 12) + " " +
+                     std::to_string(y + 20) + " " + std::to_string(x + 12) + " " + std::to_string(y + 8)),
+         kBrass, 2);
+  });
+  const Shape tulip = svgPath("M" + std::to_string(x + 2) + " " + std::to_string(y + 8) + " Q" +
+                              std::to_string(x + 2) + " " + std::to_string(y - 10) + " " + std::to_string(x + 12) +
+                              " " + std::to_string(y - 12) + " Q" + std::to_string(x + 22) + " " +
+                              std::to_string(y - 10) + " " + std::to_string(x + 22) + " " + std::to_string(y + 8) +
+                              " Z");
+  shade(cv, tulip, Color::hex(0xf6e4c0), {.bevel = 1, .gloss = .3});
+  glow(cv, tulip);
+}
+
+// A rubber plant in a glazed green pot: a few broad glossy leaves on a straight stem, seeded.
+void rubberPlant(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .3, 3);
+  const Rect pot{r.centerX() - r.w * .22, r.bottom() - r.h * .24, r.w * .44, r.h * .24};
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    tube(cv, segment(r.centerX(), pot.y, r.centerX() - 2, r.y + 10), Color::hex(0x5a4a2a), 2);
+    Rng rng(2424);
+    // Leaves crowd the stem, too many and too alike to count.
+    for (int i = 0; i < 13; i++) {
+      const double y = pot.y - 8 - i * (pot.y - r.y - 16) / 13;
+      const double side = i % 2 ? 1 : -1;
+      cv.at(r.centerX() + side * 2, y, side * rng.uniform(35, 70), 1, [&] {
+        shade(cv, leaf(r.h * rng.uniform(.15, .22), r.w * .14), mix(Color::hex(0x3e6e40), Color::hex(0x5a8a4a), rng.uniform()),
+              {.bevel = .8, .gloss = .5});
+      });
+    }
+    shade(cv, polygon({{pot.x, pot.y}, {pot.right(), pot.y}, {pot.right() - 4, pot.bottom()}, {pot.x + 4, pot.bottom()}}),
+          t.accent, {.bevel = 1.2, .gloss = .4});
+  });
+}
+
 // A side table with a cup of tea going cold.
 void teaTable(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 4, .4, [&] {
@@ -248,38 +286,33 @@ void footstool(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
-  binderyShell(cv);
+  ragRug(cv, 190, 360, .12, .6, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
   onWall(cv, doorNear(), keyholeDoor);
   onWall(cv, cabinetNear(), glazedCabinet);
   footstool(cv, {262, 236, 78, 44});
   onWall(cv, numLockNear(), bookBoxOnWall);
   marbledPrint(cv, {276, 92, 50, 62});
   standardLamp(cv, 398, 84, 254);
-  ragRug(cv, 190, 360, .12, .6, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
 }
 
 void wall1(Canvas& cv) {
-  binderyShell(cv);
   nightWindow(cv, {306, 74, 96, 104});
   desk(cv, {92, 203, 186, 50});
   onWall(cv, computerNear(), computer);
   deskLamp(cv, 240, 204);
   chair(cv, {200, 196, 40, 58});
-  foreground(cv, t, Foreground::Beam, Side::Right);
 }
 
 void wall2(Canvas& cv) {
-  binderyShell(cv);
+  ragRug(cv, 200, 380, .1, .5, {Color::hex(0x3a6a52), Color::hex(0xe0cc9c), Color::hex(0x8e3434)});
   nightWindow(cv, {196, 76, 104, 104});
   onWall(cv, sofaNear(), sofaEnd);
   teaTable(cv, {96, 226, 34, 30});
-  standardLamp(cv, 146, 110, 252);
-  marbledPrint(cv, {360, 96, 46, 56});
-  ragRug(cv, 200, 380, .1, .5, {Color::hex(0x3a6a52), Color::hex(0xe0cc9c), Color::hex(0x8e3434)});
+  tulipSconce(cv, 134, 110);
+  rubberPlant(cv, {352, 120, 60, 130});
 }
 
 void wall3(Canvas& cv) {
-  binderyShell(cv);
   paperTable(cv, {60, 206, 96, 48});
   deskLamp(cv, 140, 196);
   onWall(cv, sheetNear(), pinnedSheet);
@@ -294,14 +327,10 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // One key light a wall: the standard lamps, the desk lamp and the lamp on the paper table.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {398, 100}, .6},
                                {KeySource::Lamp, {240, 186}, .6},
-                               {KeySource::Lamp, {146, 124}, .6},
+                               {KeySource::Lamp, {146, 104}, .6},
                                {KeySource::Lamp, {140, 180}, .6}};
 
 }  // namespace
-
-void wallScene(Canvas& cv, int wall) {
-  kWallPainters[wall](cv);
-}
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
@@ -309,13 +338,14 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14}},
       {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}},
-      {{146, 130, 70, 70, .26}, {50, 236, 60, 40, .2}, {248, 130, 60, 60, .1, kMoonlight}},
+      {{146, 104, 60, 60, .26}, {50, 236, 60, 40, .2}, {248, 130, 60, 60, .1, kMoonlight}},
       {{140, 190, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
+const RoomWalls kRoom{
+    .files = kWalls, .shell = binderyShell, .walls = kWallPainters, .light = wallLight, .vignette = .42};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,     "number lock", "door",     "button lock", "sheet",

@@ -63,7 +63,6 @@ void buttonBoxOnWall(Canvas& cv);  // its buttons pointing up, as they start
 void buttonBoxOpen(Canvas& cv);
 void barGlass(Canvas& cv);
 
-void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;

@@ -178,7 +178,7 @@ void bookBoxOpen(Canvas& cv) {
   fabric(cv, roundRect({140, 262, 232, 44}, 4), darken(kBookCloth, .1), 1.6);
   marbledPaper(cv, roundRect({148, 266, 216, 34}, 3), Color::hex(0x4a6a8a), Color::hex(0xe8d8b0));
   shade(cv, roundRect({140, 126, 232, 140}, 5), Color::hex(0x2a2026), {.bevel = -2});
-  marbledPaper(cv, roundRect(well, 3), Color::hex(0x6a3a3a), Color::hex(0xd8c090));
+  marbledPaper(cv, roundRect(well, 3), Color::hex(0x3a6a52), Color::hex(0xe8d8b0));
   innerShadow(cv, roundRect(well, 3), 6, 8, .7);
   shade(cv, roundRect({196, 252, 120, 8}, 2), Color::hex(0x3a2a26), {.bevel = -1});
   shade(cv, roundRect({130, 124, 22, 144}, 6), Color::hex(0x6a3a2a), {.bevel = 2, .gloss = .3});
