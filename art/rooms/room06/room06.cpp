@@ -59,26 +59,57 @@ void dustSheet(Canvas& cv, double x1, double x2, double d1, double d2, uint32_t 
     cv.at(0, 3, 0, 1, [&] { softShape(cv, sheet, kPlum.alpha(.3), 6); });
     fabric(cv, sheet, cloth, 2.5);
     cv.clip(sheet, [&] {
-      // The folds: each a soft trough with the light catching the ridge beside it.
-      for (int i = 0; i < 6; ++i) {
-        const double x = w * (.1 + .15 * i) + rng.uniform(-8, 8), bend = rng.uniform(-26, 26);
-        Shape fold = svgPath("M" + pt(x, -4) + " Q" + pt(x + bend, h * .5) + " " + pt(x + bend * .4 - 10, h + 4));
-        cv.stroke(fold, kPlum.alpha(.16), 9);
-        cv.stroke(fold, kPlum.alpha(.2), 3);
-        cv.at(5, 0, 0, 1, [&] { cv.stroke(fold, Color::hex(0xfff4dc, .22), 4); });
+      // The folds: a few long ones where the canvas was dragged, running from the far roll to the near hem at their
+      // own slants, each a shadowed trough with the light catching the ridge on its far side.
+      for (int i = 0; i < 4; ++i) {
+        const double x = w * (.14 + .24 * i) + rng.uniform(-10, 10), bend = rng.uniform(-30, 30);
+        const double end = x + rng.uniform(-40, 40);
+        Shape fold = svgPath("M" + pt(x, -4) + " Q" + pt(x + bend, h * .5) + " " + pt(end, h + 4));
+        cv.stroke(fold, kPlum.alpha(.14), 12);
+        cv.stroke(fold, kPlum.alpha(.24), 3);
+        cv.at(6, 0, 0, 1, [&] { cv.stroke(fold, Color::hex(0xfff4dc, .3), 5); });
+      }
+      // Short creases fanning from the turned corner and from where the cloth bunches at the near left.
+      for (int i = 0; i < 4; ++i) {
+        const double b = .35 + .26 * i + rng.uniform(-.08, .08), len = rng.uniform(26, 44);
+        const Point o{w - 34 - 3.0 * i, 30 + 2.0 * i};
+        const Point e{o.x - std::cos(b) * len, o.y + std::sin(b) * len * .8};
+        Shape crease = svgPath("M" + pt(o.x, o.y) + " Q" + pt((o.x + e.x) / 2 + 4, (o.y + e.y) / 2 + 3) + " " +
+                               pt(e.x, e.y));
+        cv.stroke(crease, kPlum.alpha(.2), 2.4);
+        cv.at(2, 1, 0, 1, [&] { cv.stroke(crease, Color::hex(0xfff4dc, .22), 1.6); });
+      }
+      for (int i = 0; i < 3; ++i) {
+        const double y = h * (.45 + .16 * i);
+        Shape ruck = svgPath("M" + pt(-2, y) + " q" + pt(18, -8 - 3 * i) + " " + pt(34 + 8 * i, -2));
+        cv.stroke(ruck, kPlum.alpha(.26), 3);
+        cv.at(0, 2.4, 0, 1, [&] { cv.stroke(ruck, Color::hex(0xfff4dc, .28), 1.6); });
       }
       // The roll along the far edge, in shadow under its lip.
       cv.fill(roundRect({0, 0, w, 12}), Paint::vertical({0, 0, w, 12}, {{0, kPlum.alpha(.28)}, {1, kPlum.alpha(0)}}));
-      // Splashes of the shop's colours: a blot with satellite drops and a run, none repeated in a row.
+      // Splashes of the shop's colours, scattered, each its own size: a crowned blot with its flung drops, a few with
+      // a flick trailing off the way the brush was shaken.
       const Color spots[] = {kSignGreen, Color::hex(0xb83a2e), kGoldLeaf, Color::hex(0x2e4a86), Color::hex(0xe8e2d4),
                              Color::hex(0x7a3a6a)};
-      for (int i = 0; i < 9; ++i) {
-        const double x = rng.uniform(14, w - 14), y = rng.uniform(14, h - 10), s = rng.uniform(2.4, 5.5);
+      for (int i = 0; i < 11; ++i) {
+        const double x = rng.uniform(14, w - 14), y = rng.uniform(16, h - 10), s = rng.uniform(3.2, 6.4);
         const Color c = spots[(i * 5 + static_cast<int>(seed)) % 6].alpha(.85);
-        cv.fill(ellipse(x, y, s, s * .75), c);
-        for (int k = 0; k < 4; ++k)
-          cv.fill(ellipse(x + rng.uniform(-3, 3) * s, y + rng.uniform(-2, 2) * s, rng.uniform(.5, 1.2)), c);
-        if (i % 3 == 0) cv.stroke(svgPath("M" + pt(x, y) + " q" + pt(rng.uniform(4, 10), rng.uniform(-1, 3))), c, s * .5);
+        Shape blot = ellipse(x, y, s, s * .7);
+        for (int k = 0; k < 3; ++k) {
+          const double a = rng.uniform(0, 6.28), d = s * rng.uniform(.5, 1);
+          blot = blot + ellipse(x + std::cos(a) * d, y + std::sin(a) * d * .7, s * rng.uniform(.45, .8),
+                                s * rng.uniform(.3, .55));
+        }
+        cv.fill(blot, c);
+        cv.fill(ellipse(x - s * .3, y - s * .25, s * .35, s * .2), Color::hex(0xffffff, .25));
+        for (int k = 0; k < 3; ++k) {
+          const double a = rng.uniform(0, 6.28), d = s * rng.uniform(1.5, 2.6);
+          cv.fill(ellipse(x + std::cos(a) * d, y + std::sin(a) * d * .7, rng.uniform(.6, 1.3)), c);
+        }
+        if (i % 4 == 1) {
+          const double dx = rng.uniform(8, 16), dy = rng.uniform(-2, 3);
+          cv.stroke(svgPath("M" + pt(x, y) + " q" + pt(dx * .5, dy * .5 - 1) + " " + pt(dx, dy)), c, s * .45);
+        }
       }
       // The hem: a darker band and its row of stitches just inside the edge.
       cv.stroke(sheet, darken(cloth, .3).alpha(.6), 3);
@@ -382,7 +413,7 @@ void workbench(Canvas& cv, Rect top, double floor) {
 
 // A tin of paint with a wire handle, its colour run down its side.
 void paintPot(Canvas& cv, Rect r, Color paint) {
-  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .5, 1.5);
+  contactShadow(cv, r.centerX(), r.bottom() - .5, r.w * .66, 3);
   castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
     tube(cv, svgPath("M" + pt(r.x + 1, r.y + 2) + " Q" + pt(r.centerX(), r.y - r.h * .5) + " " + pt(r.right() - 1, r.y + 2)),
          kIronWork, .6);
@@ -797,13 +828,33 @@ void wall2(Canvas& cv) {
     cv.fill(ellipse(128, 283.6, 7, 2), Color::hex(0xb83a2e, .8));
   });
   // The workshop's cat asleep on the warm flags in the light well's patch, clear of the bench's legs.
+  // Curled up, the cat presses into the flags: a broad shadow under its flank, its own lighter one inside it.
+  contactShadow(cv, 328, 287, 32, 4.5);
   sleepingCat(cv, {300, 262, 52, 26}, Color::hex(0x8a8a92));
   whitingSack(cv, {378, 262, 40, 40});
   wallIvy(cv, {262, 112, 30, 44});
 }
 
+// The lantern's alcove: its limewash worn thin over the rubble behind, so that the courses show through; the reveals
+// in shade on both sides, deepest at the head, and the lantern's soot climbing the plaster above its chimney.
+void lanternAlcove(Canvas& cv, VaultBay bay) {
+  const Rect r{bay.x, 112, bay.w, 88};
+  const Shape recess = arch(r, 44);
+  cv.clip(recess, [&] {
+    masonry(cv, r.inset(-4), darken(t.wall, .28), darken(t.motif, .35), 12, 30, .5);
+    cv.fill(roundRect(r.inset(-4)), darken(t.wall, .3).alpha(.72));
+    cv.fill(roundRect(r.inset(-4)), Paint::linear({r.x, 0}, {r.right(), 0},
+                                                  {{0, kPlum.alpha(.42)}, {.22, kPlum.alpha(0)},
+                                                   {.78, kPlum.alpha(0)}, {1, kPlum.alpha(.42)}}));
+    cv.fill(roundRect(r.inset(-4)), Paint::vertical(r, {{0, kPlum.alpha(.4)}, {.35, kPlum.alpha(0)}}));
+    softShape(cv, ellipse(kLanternGlass.centerX() + 2, kLanternGlass.y - 26, 18, 20), Color::hex(0x3a2a2a, .3), 10);
+  });
+  innerShadow(cv, recess, 6, 6, .5);
+}
+
 void wall3(Canvas& cv) {
   cellar(cv, {{150, 180}});
+  lanternAlcove(cv, {150, 180});
   pinnedSketch(cv, {354, 96, 50, 40});
   wallShelf(cv, 60, 146, 120);
   // On the shelf: a crock glazed deep blue, a glass jar of red pigment and a folded cloth of faded rose.
@@ -967,7 +1018,7 @@ void wallLight(Canvas& cv, int wall) {
   // window's, the pool round the flame small and amber.
   const KeyLight keys[] = {{KeySource::Lamp, {180, 130}, 1.7},
                            {KeySource::Lamp, {292, 116}, 1.7},
-                           {KeySource::Window, {240, 150}, 1.8},
+                           {KeySource::Window, {240, 150}, 1.4},
                            {KeySource::Lamp, {280, 147}, 1.3}};
   keyLight(cv, keys[wall]);
   const Point lamps[] = {{180, 120}, {292, 112}, {240, 150}, {280, 147}};
@@ -978,14 +1029,14 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[] = {
       {{280, 236, 40, 36, .32}, {360, 170, 60, 80, .25}, {242, 140, 60, 30, .3}},
       {{120, 170, 60, 80, .25}, {287, 250, 40, 34, .3}, {410, 236, 40, 40, .3}, {360, 140, 56, 44, .3}},
-      {{284, 210, 60, 40, .35}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
+      {{284, 214, 48, 26, .28}, {104, 200, 54, 44, .25}, {360, 164, 44, 34, .25}},
       {{373, 180, 44, 40, .32}, {114, 210, 50, 40, .22}, {113, 150, 34, 34, .35}, {100, 112, 50, 22, .25},
-       {276, 198, 80, 22, .3}, {280, 158, 64, 52, .22}},
+       {276, 198, 64, 18, .26}, {280, 150, 40, 34, .24}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The light well's daylight falls in a slanting patch on the flags where the cat sleeps.
   if (wall == 2)
-    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .5, 8);
+    lightPatch(cv, polygon({{250, 248}, {300, 248}, {372, 292}, {268, 292}}), Color::hex(0xfff4dc), .3, 8);
 }
 
 const RoomWalls kRoom{.files = kWalls,

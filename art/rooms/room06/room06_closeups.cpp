@@ -64,6 +64,31 @@ void lid(Canvas& cv) {
   // The casket's lid: a thick oak board with a moulded edge, worn pale at its corners, its grain across.
   castShadow(cv, 5, 8, 10, .6, [&] { wood(cv, roundRect(top, 10), top, kLidOak, Grain::Across, 4); });
   wood(cv, roundRect(top.inset(14), 6), top, lighten(kLidOak, .08), Grain::Across, -2);
+  cv.clip(roundRect(top.inset(14), 6), [&] {
+    // Three oak boards glued edge to edge, each a shade of its own, their joints dark hairlines with a lit lip below,
+    // a nail head at each board's ends.
+    const double joints[] = {top.y + 14, 104, 252, top.bottom() - 14};
+    const double tints[] = {.06, -.04, .02};
+    for (int i = 0; i < 3; ++i) {
+      const Rect board{top.x, joints[i], top.w, joints[i + 1] - joints[i]};
+      cv.fill(roundRect(board), tints[i] > 0 ? Color::hex(0xf0c890, tints[i] * 2) : kPlum.alpha(-tints[i] * 2));
+    }
+    for (double y : {joints[1], joints[2]}) {
+      cv.stroke(segment(top.x, y, top.right(), y + 1), kPlum.alpha(.6), 1.6);
+      cv.stroke(segment(top.x, y + 1.6, top.right(), y + 2.6), Color::hex(0xf0c890, .3), .8);
+      for (double x : {top.x + 26, top.right() - 26}) stud(cv, x, y + (y < 200 ? -7 : 9), 2.2, Color::hex(0x6a5a58));
+    }
+    // A dark knot in the lower board with the grain swirling round it, and the nicks of years of handling.
+    shade(cv, ellipse(318, 282, 7, 4), darken(kLidOak, .45), {.bevel = -.6});
+    cv.stroke(ellipse(318, 282, 12, 6.5), darken(kLidOak, .3).alpha(.5), .8);
+    cv.stroke(ellipse(318, 282, 18, 9), darken(kLidOak, .3).alpha(.3), .7);
+    Rng rng(606);
+    for (int i = 0; i < 14; ++i) {
+      const double x = rng.uniform(top.x + 20, top.right() - 20);
+      const double y = rng.uniform(0, 1) < .5 ? rng.uniform(84, 102) : rng.uniform(256, 300);
+      cv.stroke(segment(x, y, x + rng.uniform(3, 9), y + rng.uniform(-1.5, 1.5)), Color::hex(0xf4d8a8, .32), .7);
+    }
+  });
   cv.clip(roundRect(top, 10), [&] {
     for (Point c : {Point{top.x, top.y}, Point{top.right(), top.y}, Point{top.x, top.bottom()}})
       softShape(cv, ellipse(c.x, c.y, 22, 16), Color::hex(0xe0b080, .22), 8);
@@ -96,10 +121,12 @@ void lid(Canvas& cv) {
   cornerPlate(cv, {top.right() - 2, top.y + 2}, -1, 1);
   cornerPlate(cv, {top.x + 2, top.bottom() - 2}, 1, -1);
   cornerPlate(cv, {top.right() - 2, top.bottom() - 2}, -1, -1);
-  ambient(cv, darken(kCellarTheme.ambient, .12));
-  lightPool(cv, 150, 110, 360, 240, kLamplight, .6);
-  lightPool(cv, 120, 90, 120, 80, kWarmLight, .2);
-  develop(cv, {.vignette = .6});
+  // The lantern's light from the upper left: a pool on the band's left half that falls off to shade at the lid's
+  // far corner and the bench beyond it.
+  ambient(cv, darken(kCellarTheme.ambient, .3));
+  lightPool(cv, 170, 140, 300, 190, kLamplight, .7);
+  lightPool(cv, 130, 110, 110, 70, kWarmLight, .22);
+  develop(cv, {.vignette = .7});
 }
 
 // The opened box: the small casket stands on the bench with its lid raised behind, a bed of green velvet inside

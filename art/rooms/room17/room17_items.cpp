@@ -1,5 +1,6 @@
 // The room's carried things in 180 x 180 boxes: the book (shut and open), the cord, the torch, the frosted glass, the
 // hook (bare and with the cord tied on), the key and the three pieces of the painted panel.
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr Color kCloth = Color::hex(0x2f5a8a);
 constexpr Color kRope = Color::hex(0xd8b878);
 constexpr Color kPages = Color::hex(0xf4e8cc);
+constexpr double kPi = 3.14159265358979;
 
 void book(Canvas& cv) {
   castShadow(cv, 4, 5, 4, .45, [&] {
@@ -60,36 +62,80 @@ void cord(Canvas& cv) {
   });
 }
 
+// The torch's head ring: brass, knurled round its edge, rx across and ry down. The frosted glass sits in the same
+// ring, so the two read as a lamp and its lens.
+void knurledRing(Canvas& cv, double cx, double cy, double rx, double ry, double width) {
+  brass(cv, ellipse(cx, cy, rx, ry) + ellipse(cx, cy, rx - width * rx / ry, ry - width), 1.2);
+  const int notches = static_cast<int>(ry * 1.8);
+  for (int k = 0; k < notches; ++k) {
+    const double c = std::cos(k * 2 * kPi / notches), s = std::sin(k * 2 * kPi / notches);
+    cv.stroke(segment(cx + c * (rx - 1.6 * rx / ry), cy + s * (ry - 1.6), cx + c * rx, cy + s * ry),
+              darken(kBrass, .45).alpha(.7), .9);
+  }
+}
+
+// A red hand torch, switched on: a ribbed grip, a slide switch, a brass-ringed head turned a little towards us and
+// its beam fanning out ahead.
 void torch(Canvas& cv) {
+  cv.at(70, 112, -28, 1, [&] {
+    const Shape beam = polygon({{40, -16}, {104, -40}, {112, 0}, {104, 40}, {40, 16}});
+    cv.fill(beam, Paint::linear({40, 0}, {110, 0}, {{0, Color::hex(0xfff4d0, .8)}, {1, Color::hex(0xfff4d0, 0)}}));
+    glow(cv, beam);
+  });
   castShadow(cv, 3, 4, 3, .45, [&] {
-    cv.at(90, 90, -30, 1, [&] {
-      shade(cv, roundRect({-60, -13, 90, 26}, 8), Color::hex(0xc0443a), {.bevel = 2, .gloss = .5});
-      metal(cv, svgPath("M28 -14 L56 -26 L60 -26 L60 26 L56 26 L28 14Z"), kSteel, 1.6);
-      glass(cv, ellipse(60, 0, 5, 25), Color::hex(0xfff0c0));
-      shade(cv, roundRect({-20, -16, 16, 6}, 3), Color::hex(0x3a3a44), {.bevel = .6});  // the switch
+    cv.at(70, 112, -28, 1, [&] {
+      const Color red = Color::hex(0xc0443a);
+      tube(cv, ellipse(-58, 0, 6, 4), kIron, 2);  // the lanyard loop at the tail
+      shade(cv, roundRect({-56, -12, 64, 24}, 6), red, {.bevel = 2, .gloss = .5}, [&] {
+        for (double x = -46; x < -12; x += 6) cv.fill(roundRect({x, -12, 2.4, 24}), darken(red, .3));
+      });
+      shade(cv, svgPath("M6 -12 L30 -22 L38 -22 L38 22 L30 22 L6 12Z"), red, {.bevel = 1.6, .gloss = .5});
+      shade(cv, roundRect({-6, -16, 12, 6}, 3), Color::hex(0x3a3a44), {.bevel = .6});  // the switch, pushed on
+      knurledRing(cv, 38, 0, 13, 23, 6);
+      const Shape lens = ellipse(38, 0, 9.6, 17);
+      cv.fill(lens, Paint::radial({39, -2}, 17,
+                                  {{0, Color::hex(0xfffbe8)}, {.45, Color::hex(0xffe8a8)}, {1, Color::hex(0xe8c070)}}));
+      glow(cv, lens);
     });
   });
 }
 
-// A pane of frosted glass in a brass frame, a sheen where the light will show its symbols.
+// Where the lit glass shows its symbol k, in the picture's own units: the middle of the button picture the game
+// draws there at half size.
+constexpr double kHalfSymbol = kButtonSize * kGlassSymbolScale / 2;
+constexpr Point glassSymbolCentre(int k) {
+  return {kGlassSymbolAt[k].x + kHalfSymbol - room::kPanelAt.x, kGlassSymbolAt[k].y + kHalfSymbol - room::kPanelAt.y};
+}
+
+// A round pane of frosted glass in the torch's own knurled brass ring: a lens without its lamp. Something is etched
+// in its middle, a fine ring and two marks, so soft in this light that nothing of them reads but that they are
+// there; the ring glints where the lamp's sheen crosses it.
 void frostedGlass(Canvas& cv) {
-  const Rect pane{36, 34, 82, 82};
+  const Point c{(glassSymbolCentre(0).x + glassSymbolCentre(1).x) / 2,
+                (glassSymbolCentre(0).y + glassSymbolCentre(1).y) / 2};
+  const double r = 40;
+  const Shape pane = ellipse(c.x, c.y, r);
   castShadow(cv, 4, 5, 4, .45, [&] {
-    brass(cv, roundRect(pane.inset(-8), 6), 2);
-    cv.fill(roundRect(pane, 3), Paint::vertical(pane, {{0, Color::hex(0x4a7a92)}, {1, Color::hex(0x2f5a72)}}));
+    knurledRing(cv, c.x, c.y, r + 10, r + 10, 11);
+    cv.fill(pane,
+            Paint::radial(c, r, {{0, Color::hex(0x3f6e86)}, {.7, Color::hex(0x36647c)}, {1, Color::hex(0x2a5068)}}));
   });
-  cv.clip(roundRect(pane, 3), [&] {
+  cv.clip(pane, [&] {
     Rng& rng = cv.rng();
-    for (int i = 0; i < 160; ++i)
-      cv.fill(ellipse(pane.x + rng.uniform(0, pane.w), pane.y + rng.uniform(0, pane.h), .7),
-              kCream.alpha(rng.uniform(.08, .22)));
-    cv.fill(polygon({{pane.x, pane.y + 30}, {pane.x + 30, pane.y}, {pane.x + 44, pane.y}, {pane.x, pane.y + 44}}),
-            kHighlight.alpha(.35));
+    for (int i = 0; i < 200; ++i)
+      cv.fill(ellipse(c.x + rng.uniform(-r, r), c.y + rng.uniform(-r, r), .7), kCream.alpha(rng.uniform(.08, .22)));
+    // The etching, a ghost: the ring faint all round, and two blurred marks with nothing of their shapes.
+    cv.stroke(ellipse(c.x, c.y, 16), kCream.alpha(.16), 1.2);
+    for (int k = 0; k < 2; ++k)
+      softShape(cv, ellipse(glassSymbolCentre(k).x, glassSymbolCentre(k).y, 3.6), kCream.alpha(.26), 2.2);
+    // Two sheens across the upper left; the etched ring glints bright where the inner one crosses it.
+    cv.fill(polygon({{c.x - r, c.y - 8}, {c.x - 8, c.y - r}, {c.x + 6, c.y - r}, {c.x - r, c.y + 6}}),
+            kHighlight.alpha(.3));
+    cv.fill(polygon({{c.x - r, c.y + 20}, {c.x + 20, c.y - r}, {c.x + 14, c.y - r}, {c.x - r, c.y + 14}}),
+            kHighlight.alpha(.12));
+    cv.fill(ringSector(c, 15.3, 16.7, 3.44, 4.42), kHighlight.alpha(.8));
   });
-  innerShadow(cv, roundRect(pane, 3), 2, 3, .35);
-  for (Point p : {Point{pane.x - 4, pane.y - 4}, {pane.right() + 4, pane.y - 4}, {pane.x - 4, pane.bottom() + 4},
-                  {pane.right() + 4, pane.bottom() + 4}})
-    stud(cv, p.x, p.y, 2.6);
+  innerShadow(cv, pane, 2, 3, .4);
 }
 
 // A boat hook's iron head: a ring at its top, a curved point below.

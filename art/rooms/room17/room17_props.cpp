@@ -84,15 +84,26 @@ void panel(Canvas& cv, bool gaps) {
   }
 }
 
-// The drawer front, oak with a moulded edge; two round brass-rimmed wells under the button pictures.
+// The drawer front, oak with a moulded edge; two round brass-rimmed wells under the button pictures, and round each
+// well the four symbols its button turns through, inlaid in bone: fish at the top, then clockwise shell, anchor and
+// starfish, the order a tap takes them in.
 void drawerFront(Canvas& cv) {
   const Rect f = kDrawerNear;
   wood(cv, roundRect(f, 6), f, lighten(kHarbourTheme.timber, .06), Grain::Across, 2.4);
   cv.stroke(roundRect(f.inset(10), 4), darken(kHarbourTheme.timber, .35).alpha(.6), 2);
+  constexpr double kInlay = 14, kInlayRadius = 31;
+  const Point around[kSymbols] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
   for (int b = 0; b < 2; ++b) {
     const Point c{kDrawerButtonAt[b].x + kButtonSize / 2, kDrawerButtonAt[b].y + kButtonSize / 2};
+    cv.stroke(ellipse(c.x, c.y, kInlayRadius), darken(kHarbourTheme.timber, .4).alpha(.6), 1.6);  // a groove
+    cv.stroke(ellipse(c.x, c.y + .8, kInlayRadius), lighten(kHarbourTheme.timber, .3).alpha(.35), .6);
     brass(cv, ellipse(c.x, c.y, 21), 1.6);
     shade(cv, ellipse(c.x, c.y, 16), Color::hex(0x2f4f62), {.bevel = -1.6});
+    for (int s = 0; s < kSymbols; ++s) {
+      const Point p{c.x + around[s].x * kInlayRadius, c.y + around[s].y * kInlayRadius};
+      shade(cv, ellipse(p.x, p.y, kInlay * .7), darken(kHarbourTheme.timber, .3), {.bevel = -.8});
+      seaSymbol(cv, s, p.x - kInlay / 2, p.y - kInlay / 2, kInlay, Color::hex(0xeadcb8));
+    }
   }
 }
 

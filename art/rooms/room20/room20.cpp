@@ -28,7 +28,6 @@ namespace {
 
 const Theme& t = kLounge;
 const FloorStyle kFloor{QuietFloor::Herringbone, hashName("room20")};
-constexpr Color kTeak = Color::hex(0x9a5c34);
 constexpr Color kSlat = Color::hex(0x86603f);
 
 // The wall face: teal paper with a quiet lattice of fine diamonds down to a dado rail, teak slats below it.
@@ -119,20 +118,21 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
   }
 }
 
-// A mid-century print: a low sun over hills, in the lounge's colours; nothing in it to count.
+// A mid-century print: a low sun over hills, in the lounge's colours; nothing in it to count. A slim teak frame and
+// muted paper keep it quiet beside the sofa below.
 void sunPrint(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
-  castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(r, 1), r, Color::hex(0x2e2226), Grain::Across, 1); });
-  const Rect in = r.inset(4);
-  paper(cv, roundRect(in), Color::hex(0xf2e4c4));
+  castShadow(cv, 2, 3, 4, .35, [&] { wood(cv, roundRect(r, 1), r, darken(kTeak, .15), Grain::Across, 1); });
+  const Rect in = r.inset(3);
+  paper(cv, roundRect(in), Color::hex(0xe2d2b2));
   cv.clip(roundRect(in), [&] {
-    cv.fill(ellipse(in.centerX() + in.w * .1, in.y + in.h * .55, in.w * .24), Color::hex(0xe0a030));
+    cv.fill(ellipse(in.centerX() + in.w * .1, in.y + in.h * .55, in.w * .24), Color::hex(0xd0a050));
     cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(in.bottom()) + " C" +
                     std::to_string(in.x + in.w * .3) + " " + std::to_string(in.y + in.h * .5) + " " +
                     std::to_string(in.x + in.w * .6) + " " + std::to_string(in.y + in.h * .9) + " " +
                     std::to_string(in.right()) + " " + std::to_string(in.y + in.h * .62) + " L" +
                     std::to_string(in.right()) + " " + std::to_string(in.bottom()) + "Z"),
-            Color::hex(0x2f6a64));
+            Color::hex(0x4a7a70));
   });
 }
 
@@ -370,7 +370,7 @@ void wallScene(Canvas& cv, int wall) {
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   const std::vector<LightPool> pools[] = {
-      {{70, 130, 110, 100, .5}, {270, 230, 150, 50, .3}, {430, 110, 70, 60, .22}},
+      {{70, 130, 110, 100, .5}, {270, 230, 150, 50, .18}, {278, 232, 44, 30, .4}, {430, 110, 70, 60, .22}},
       {{214, 110, 130, 110, .5}, {300, 250, 120, 40, .35}, {110, 160, 80, 70, .25}},
       {{95, 130, 120, 100, .45, kCream}, {250, 210, 100, 80, .3}, {396, 160, 70, 60, .35}},
       {{344, 110, 110, 100, .5}, {255, 150, 90, 110, .28}, {255, 250, 90, 30, .3}},

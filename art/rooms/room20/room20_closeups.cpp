@@ -1,6 +1,8 @@
 // Close-ups and sprites: each close-up is its wall seen through its camera, the prop near and lit by a pool; the
 // open drawer over its close-up, the lit button labels and the carried things.
 #include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/shadow.h"
 #include "rooms/room20/room20.h"
 
 namespace art::room20 {
@@ -33,6 +35,14 @@ std::vector<Hotspot> cabinetSpots() {
   return spots;
 }
 
+// The drawer's camera looks a little past the wall's left edge: there stands the teak jamb of the lounge's
+// doorway, near and in shade, so the close-up has no edge of nothing (close-up units).
+void doorJamb(Canvas& cv) {
+  const Rect jamb{-8, 0, 38, 262};
+  castShadow(cv, 8, 0, 14, .45, [&] { wood(cv, roundRect(jamb, 3), jamb, darken(kTeak, .2), Grain::Along, 1.4); });
+  softShape(cv, roundRect({-8, 0, 20, 262}), kPlum.alpha(.3), 10);
+}
+
 }  // namespace
 
 std::vector<Picture> closeUpPictures() {
@@ -40,7 +50,7 @@ std::vector<Picture> closeUpPictures() {
       nearView(kCabinetBg, cabinetCamera(), cabinetSpots(), nullptr, {246, 170}),
       nearView(kCabinetOpen, cabinetCamera(), {{"red figure", kRedInCabinet.spot}},
                [](Canvas& cv) { cabinet(cv, true); }, {246, 170}),
-      nearView(kDrawerBg, drawerCamera(), {{"handle", kDrawerFront}}, nullptr, {260, 180}),
+      nearView(kDrawerBg, drawerCamera(), {{"handle", kDrawerFront}}, doorJamb, {260, 180}),
       overlay(kPictures, kDrawerOpen, chestDrawerOut, overlayLight(kLounge.ambient, {260, 200}, .4)),
       nearView(kDoorBg, doorCamera(), {{"keyhole", kKeyhole}}, nullptr, {240, 190}),
       nearView(kFlowerpotBg, flowerpotCamera(), {{"handle", kHandleInPot.spot}}, nullptr, {278, 220}),

@@ -17,7 +17,6 @@ using namespace palette;
 namespace {
 
 const Theme& t = kLounge;
-constexpr Color kTeak = Color::hex(0x9a5c34);
 constexpr Color kIvory = Color::hex(0xf2e6cc);
 constexpr Color kInk = Color::hex(0x2e2230);
 constexpr Color kHollowDark = Color::hex(0x2e2026);
@@ -52,26 +51,44 @@ Color colourOf(int figure) {
                                   : Color::hex(0xd2403a);
 }
 
-// ---- the sofa: a two-seater whose seat cushions meet in a gap at x 255, whole in the frame ----
+// ---- the sofa: a two-seater whose cushions part at x 255 on a deep slot, whole in the frame ----
+// The slot runs down between the back cushions and on between the seat cushions to the seat's front edge; it is the
+// darkest thing in the lounge and the lamp's pool falls on it, so a player looks into it before anything else.
 void sofa(Canvas& cv) {
   const DrawnHere drawn(cv, "", {40, 112, 430, 164});
   contactShadow(cv, 255, 274, 210, 8);
   for (double x : {70.0, 440.0}) taperedLeg(cv, x, 250, 276, x < 200 ? -8 : 8, 14);
   castShadow(cv, 4, 6, 8, .45, [&] {
     fabric(cv, roundRect({52, 214, 406, 40}, 10), darken(t.cloth, .12), 2);
-    for (double x : {76.0, 258.0}) fabric(cv, roundRect({x, 112, 176, 80}, 22), t.cloth, 3);
+    // The frame of the back, seen only where the back cushions part.
+    fabric(cv, roundRect({64, 116, 382, 104}, 18), darken(t.cloth, .2), 2);
     fabric(cv, roundRect({40, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
     fabric(cv, roundRect({430, 150, 40, 104}, 16), darken(t.cloth, .05), 3);
   });
-  // The seat cushions meet in a deep gap, where things slip down.
-  cv.fill(roundRect({246, 166, 18, 60}, 6), kHollowDark.alpha(.85));
-  for (double x : {78.0, 258.0}) {
-    castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, roundRect({x, 172, 174, 56}, 16), lighten(t.cloth, .04), 3); });
-    cv.stroke(roundRect({x + 8, 179, 158, 42}, 10), darken(t.cloth, .22).alpha(.6), 1.4, 4);
+  // The slot: from under the back cushions' parted corners down to the seat's front, widening as it goes.
+  const Shape slot = svgPath("M240 146 C240 128 270 128 270 146 L276 196 L278 216 C278 227 232 227 232 216 L234 196Z");
+  softShape(cv, slot, kPlum.alpha(.7), 6);
+  // Darkest under the back, the seat's deck dimly showing at its foot.
+  cv.fill(slot, Paint::vertical({232, 128, 46, 99}, {{0, kPlum}, {.7, kHollowDark},
+                                                      {1, mix(kHollowDark, darken(t.cloth, .5), .3)}}));
+  innerShadow(cv, slot, 3, 5, .8);
+  // The back cushions lean apart at their inner corners; the seat cushions are pushed aside.
+  const Shape backs[] = {roundRect({76, 112, 165, 80}, 22), roundRect({269, 112, 165, 80}, 22)};
+  const Shape seats[] = {roundRect({78, 172, 158, 56}, 16), roundRect({274, 172, 158, 56}, 16)};
+  for (int k = 0; k < 2; ++k)
+    castShadow(cv, k ? -3 : 3, 4, 6, .5, [&] { fabric(cv, backs[k], t.cloth, 3); });
+  for (int k = 0; k < 2; ++k) {
+    const double x = k ? 274 : 78;
+    castShadow(cv, 0, 4, 6, .5, [&] { fabric(cv, seats[k], lighten(t.cloth, .04), 3); });
+    cv.stroke(roundRect({x + 8, 179, 142, 42}, 10), darken(t.cloth, .22).alpha(.6), 1.4, 4);
   }
-  softShape(cv, roundRect({242, 172, 26, 52}, 8), kPlum.alpha(.45), 6);
-  // A terracotta cushion leans on the left of the back.
-  cv.at(130, 160, -8, 1, [&] {
+  // The ends that face the slot: the left ones fall into its shade, the right ones catch the lamp.
+  cv.clip(backs[0], [&] { softShape(cv, roundRect({226, 118, 22, 80}, 8), kPlum.alpha(.4), 6); });
+  cv.clip(seats[0], [&] { softShape(cv, roundRect({222, 176, 22, 56}, 8), kPlum.alpha(.4), 6); });
+  cv.clip(backs[1], [&] { softShape(cv, roundRect({266, 124, 8, 62}, 4), kHighlight.alpha(.8), 2); });
+  cv.clip(seats[1], [&] { softShape(cv, roundRect({271, 180, 8, 40}, 4), kHighlight.alpha(.8), 2); });
+  // A terracotta cushion leans in the left corner, against the arm.
+  cv.at(114, 164, -12, 1, [&] {
     castShadow(cv, 3, 4, 5, .45, [&] { fabric(cv, roundRect({-38, -28, 76, 56}, 16), t.accent, 3); });
     cv.stroke(svgPath("M-26 0 C-12 -7 12 7 26 0"), darken(t.accent, .25).alpha(.6), 1.6);
   });

@@ -5,7 +5,8 @@
 // The clues and their locks:
 //   drawer (wall 3, two buttons that each turn through a fish, a shell, an anchor and a starfish; both start on the
 //     anchor) <- the frosted glass from the cabinet: lit by the torch it shows a fish and, to its right, a starfish,
-//     so the buttons read 0, 3. The same four sea symbols are carved round the drawer's button wells.
+//     so the buttons read 0, 3. The same four sea symbols are inlaid round each of the drawer's button wells,
+//     in the order a tap turns them.
 //   painted panel (wall 0, a harbour scene with three gaps cut to the shapes of the pieces) <- the left piece from
 //     the book, the right piece from the fishbowl and the bottom piece from the drawer: each piece carries its part
 //     of the scene and fits the gap of its shape.
@@ -38,7 +39,7 @@ enum Picture : int {
   kBigBook = 1600,  // 360 x 360 on a clear ground, in the order of the items
   kBigCord,
   kBigFlashlight,
-  kBigGlass,  // a pane of frosted glass in a brass frame; its symbols are the drawer buttons' pictures drawn over it
+  kBigGlass,  // a round frosted pane in the torch's brass ring; lit, two drawer button pictures drawn over it
   kBigHook,
   kBigKey,
   kBigPicLeft,  // the three pieces, each centred in its canvas as it lands in its gap of the panel
