@@ -180,6 +180,41 @@ void deskLamp(Canvas& cv, double x, double foot) {
   glow(cv, ellipse(x, foot - 17, 12, 3));
 }
 
+// A hat stand of turned walnut with a long grey coat and a scarf hung on it.
+void hatStand(Canvas& cv, double x, double top, double foot) {
+  contactShadow(cv, x, foot, 16, 3);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double k : {-1.0, 1.0}) tube(cv, segment(x, foot - 14, x + k * 15, foot), t.timber, 2.6);
+    tube(cv, segment(x, top, x, foot - 2), t.timber, 3.4);
+    for (double k : {-1.0, 1.0}) tube(cv, segment(x, top + 8, x + k * 10, top + 2), t.timber, 2);
+    const Shape coat = svgPath("M" + std::to_string(x - 4) + " " + std::to_string(top + 6) + " Q" +
+                               std::to_string(x - 20) + " " + std::to_string(top + 30) + " " +
+                               std::to_string(x - 16) + " " + std::to_string(top + 96) + " L" +
+                               std::to_string(x + 8) + " " + std::to_string(top + 98) + " Q" +
+                               std::to_string(x + 6) + " " + std::to_string(top + 40) + " " +
+                               std::to_string(x + 4) + " " + std::to_string(top + 6) + " Z");
+    fabric(cv, coat, Color::hex(0x6a6470), 1.6);
+    tube(cv, svgPath("M" + std::to_string(x + 2) + " " + std::to_string(top + 8) + " Q" + std::to_string(x + 10) +
+                     " " + std::to_string(top + 40) + " " + std::to_string(x + 6) + " " + std::to_string(top + 70)),
+         t.cloth, 4);
+  });
+}
+
+// A small walnut frame with a silhouette cut in black paper on cream, a keepsake over the desk.
+void silhouetteFrame(Canvas& cv, Point c) {
+  castShadow(cv, 1, 2, 3, .4, [&] { shade(cv, ellipse(c.x, c.y, 14, 18), darken(t.timber, .2), {.bevel = 1.4, .gloss = .3}); });
+  cv.fill(ellipse(c.x, c.y, 10.5, 14.5), kCream);
+  cv.fill(svgPath("M" + std::to_string(c.x - 3) + " " + std::to_string(c.y + 12) + " Q" + std::to_string(c.x - 6) +
+                  " " + std::to_string(c.y + 2) + " " + std::to_string(c.x - 2) + " " + std::to_string(c.y - 2) +
+                  " Q" + std::to_string(c.x - 4) + " " + std::to_string(c.y - 10) + " " + std::to_string(c.x + 1) +
+                  " " + std::to_string(c.y - 10) + " Q" + std::to_string(c.x + 5) + " " + std::to_string(c.y - 8) +
+                  " " + std::to_string(c.x + 4) + " " + std::to_string(c.y - 4) + " L" + std::to_string(c.x + 6) +
+                  " " + std::to_string(c.y - 1) + " L" + std::to_string(c.x + 4) + " " + std::to_string(c.y) + " Q" +
+                  std::to_string(c.x + 5) + " " + std::to_string(c.y + 6) + " " + std::to_string(c.x + 6) + " " +
+                  std::to_string(c.y + 12) + " Z"),
+          kInk);
+}
+
 // A bentwood chair turned to the desk.
 void chair(Canvas& cv, Rect r) {
   castShadow(cv, 2, 3, 4, .4, [&] {
@@ -297,6 +332,8 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   nightWindow(cv, {306, 74, 96, 104});
+  hatStand(cv, 70, 96, 252);
+  silhouetteFrame(cv, {186, 120});
   desk(cv, {92, 203, 186, 50});
   onWall(cv, computerNear(), computer);
   deskLamp(cv, 240, 204);
