@@ -130,7 +130,7 @@ void lockButton(Canvas& cv, Rect r, int quarters) {
 
 namespace {
 constexpr Rect kBoxFront{140, 126, 232, 140};
-constexpr Rect kWheelWindows[2] = {{182, 170, 62, 78}, {265, 170, 62, 78}};
+constexpr Rect kWheelWindows[2] = {{184, 180, 56, 56}, {265, 180, 56, 56}};
 
 void boxCase(Canvas& cv) {
   castShadow(cv, 4, 6, 8, .5, [&] {
