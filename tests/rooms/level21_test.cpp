@@ -27,15 +27,6 @@ class Level21Test : public RoomFixture<QXLevel21, 21> {
     const std::string click = std::string("playEffect ") + room->soundButton;
     return static_cast<int>(std::count(platform.audio.calls.begin(), platform.audio.calls.end(), click));
   }
-  // Opens hint k's page from the wall view and runs a frame in which its markers blink on.
-  void showHint(int k) {
-    room->hintUnlock[21][k] = 1;
-    tap(460, 20);
-    tap(80.0f + 50 * (k % 6) + 30, 65.0f + 50 * (k / 6) + 30);
-    ASSERT_EQ(room->hintShow[21][k], 1);
-    QXBase::cicleAniFrame = 0;
-    frame();
-  }
 };
 
 // The snapshot holds none of the room's own values, so a continued room would find the ice melted in the bar but

@@ -8,18 +8,7 @@
 
 namespace {
 
-class Level25Test : public RoomFixture<QXLevel25, 25> {
- protected:
-  // Opens hint k's page from the wall view and runs a frame in which its markers blink on.
-  void showHint(int k) {
-    room->hintUnlock[25][k] = 1;
-    tap(460, 20);
-    tap(80.0f + 50 * (k % 6) + 30, 65.0f + 50 * (k / 6) + 30);
-    ASSERT_EQ(room->hintShow[25][k], 1);
-    QXBase::cicleAniFrame = 0;
-    frame();
-  }
-};
+class Level25Test : public RoomFixture<QXLevel25, 25> {};
 
 TEST_F(Level25Test, HintPagesBlinkTheirMarkersAndNoneInTheCorner) {
   struct Case {

@@ -66,6 +66,15 @@ class RoomFixture : public ::testing::Test {
     frame();
   }
   void hold(int item) { room->toolSelected = item; }
+  // Opens hint k's page from the wall view (the hint bought) and runs a frame in which its markers blink on.
+  void showHint(int k) {
+    room->hintUnlock[kRoom][k] = 1;
+    tap(460, 20);
+    tap(80.0f + 50 * (k % 6) + 30, 65.0f + 50 * (k / 6) + 30);
+    ASSERT_EQ(room->hintShow[kRoom][k], 1);
+    QXBase::cicleAniFrame = 0;
+    frame();
+  }
   // The filled slots of the bar, in order.
   std::vector<int> items() const {
     std::vector<int> held;

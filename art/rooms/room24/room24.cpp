@@ -1,0 +1,398 @@
+// Room 24, the bookbinder's flat over the bindery. Solution: the bar glass on the sofa (wall 2) laid on the pinned
+// sheet (wall 3) shows two leaf ornaments, then eight stars, for the leaf and star wheels of the book box by the door
+// (wall 0). The computer's screen (wall 1) shows the hand pointing down in the square teal frame and the card in the
+// mirror (wall 3) shows it pointing right in the oval gilt frame: the box under the mirror takes left 2 and right 1.
+// The books 1, 2, 3 in the glazed cabinet slide aside in turn and bare the blue key; the door takes the three keys.
+#include "rooms/room24/room24.h"
+
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "painter/groups.h"
+#include "props/word_lock.h"
+#include "rooms/shells/shells.h"
+
+namespace art {
+
+std::vector<Picture> room24Pictures() {
+  return roomPictures({room24::wallPictures, room24::closeUpPictures, room24::itemPictures});
+}
+
+namespace room24 {
+
+using namespace level24;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kBinderyTheme;
+const FloorStyle kFloor{QuietFloor::WideBoards, hashName("room24")};
+
+}  // namespace
+
+Near numLockNear() {
+  return nearProp(0, {130, 100, 270, 300}, kNumLockOnWall);
+}
+Near cabinetNear() {
+  return nearProp(0, {150, 40, 180, 360}, kCabinetOnWall);
+}
+Near doorNear() {
+  return nearProp(0, {110, 20, 260, 442}, kDoorOnWall);
+}
+Near computerNear() {
+  return nearProp(1, {60, 70, 360, 300}, kComputerOnWall);
+}
+Near sofaNear() {
+  return nearProp(2, {120, 40, 400, 400}, kSofaOnWall);
+}
+Near mirrorNear() {
+  return nearProp(3, {150, 20, 180, 360}, kMirrorOnWall);
+}
+Near sheetNear() {
+  return nearProp(3, {60, 70, 360, 336}, kWallpaperOnWall);
+}
+Near buttonLockNear() {
+  return nearProp(3, {10, 50, 460, 368}, {353, 160, 50, 40});
+}
+
+namespace {
+
+// ---- the shell: ochre paper printed with a small lozenge, a walnut dado with a rail, dark wide boards ----
+
+void binderyFace(Canvas& cv, Rect area) {
+  const double dado = 182;
+  const Rect paperArea{area.x, area.y, area.w, dado - area.y};
+  cv.fill(roundRect(paperArea), t.wall);
+  cv.clip(roundRect(paperArea), [&] {
+    // A half-drop of small open lozenges, too fine and too many to count as anything.
+    int row = 0;
+    for (double y = area.y + 8; y < dado; y += 15, ++row)
+      for (double x = area.x + (row % 2 ? 9 : 0); x < area.right() + 9; x += 18)
+        cv.stroke(polygon({{x, y - 3.2}, {x + 2.4, y}, {x, y + 3.2}, {x - 2.4, y}}), t.motif.alpha(.32), .7);
+  });
+  wood(cv, roundRect({area.x, area.y + 6, area.w, 4}, 1), area, t.panel, Grain::Across, .8);
+  const Rect panels{area.x, dado, area.w, 240 - dado};
+  wood(cv, roundRect(panels), panels, t.panel, Grain::Along, 1);
+  for (double x = area.x + 8; x + 30 < area.right(); x += 44)
+    shade(cv, roundRect({x, dado + 10, 34, 240 - dado - 24}, 1.5), lighten(t.panel, .06), {.bevel = -1});
+  wood(cv, roundRect({area.x, dado - 4, area.w, 7}, 1.5), area, lighten(t.panel, .08), Grain::Across, 1.2);
+  shadeBelow(cv, {area.x, dado + 3, area.w, 6}, .3);
+  wood(cv, roundRect({area.x, 232, area.w, 8}, 1), area, darken(t.panel, .12), Grain::Across, 1);
+}
+
+void binderyShell(Canvas& cv) {
+  cv.fill(roundRect({-480, -320, 1440, 960}), darken(t.timber, .45));
+  layFloor(cv, t, kFloor);
+  backAndSideWalls(cv, [&](Rect area) { binderyFace(cv, area); });
+  cv.fill(svgPath("M-10 -4 L490 -4 L490 26 L446 43 L34 43 L-10 26 Z"),
+          Paint::vertical({0, 0, 480, 43}, {{0, Color::hex(0xa89c96)}, {1, Color::hex(0xd8ccbc)}}));
+  shade(cv, roundRect({30, 38, 420, 6}, 2), Color::hex(0xeadcc4), {.bevel = .8});
+  roomDepth(cv);
+}
+
+// ---- dressing ----
+
+// A night over the town's roofs: ink blue sky, a few lit windows far off, chimney pots.
+void townNight(Canvas& cv, Rect r) {
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x1c2448)}, {.7, Color::hex(0x3a3c6a)},
+                                            {1, Color::hex(0x5a4a6a)}}));
+  Rng rng(2404);
+  std::string roofs = "M" + std::to_string(r.x) + " " + std::to_string(r.bottom());
+  for (double x = r.x; x <= r.right() + 1; x += r.w / 6) {
+    const double h = r.h * rng.uniform(.18, .36);
+    roofs += " L" + std::to_string(x) + " " + std::to_string(r.bottom() - h) + " L" +
+             std::to_string(x + r.w / 12) + " " + std::to_string(r.bottom() - h - r.h * .08);
+  }
+  roofs += " L" + std::to_string(r.right()) + " " + std::to_string(r.bottom()) + " Z";
+  cv.clip(roundRect(r), [&] {
+    cv.fill(svgPath(roofs), Color::hex(0x141830));
+    for (int i = 0; i < 5; i++)
+      cv.fill(roundRect({r.x + rng.uniform(.05, .9) * r.w, r.bottom() - rng.uniform(.05, .15) * r.h, 2.2, 2.6}),
+              Color::hex(0xffc870, .85));
+    cv.fill(ellipse(r.x + r.w * .76, r.y + r.h * .22, 5), Color::hex(0xf4ecc8, .9));
+  });
+}
+
+// A sash window in a painted reveal, the night beyond, with heavy green curtains drawn back.
+void nightWindow(Canvas& cv, Rect r) {
+  const Color frame = Color::hex(0xe4d8c0);
+  castShadow(cv, 2, 3, 5, .4, [&] { shade(cv, roundRect(r.inset(-7), 2), frame, {.bevel = 1.2}); });
+  townNight(cv, r);
+  shade(cv, roundRect({r.x, r.centerY() - 2.5, r.w, 5}), frame, {.bevel = .7});
+  shade(cv, roundRect({r.centerX() - 2, r.y, 4, r.h}), frame, {.bevel = .6});
+  innerShadow(cv, roundRect(r), 3, 4, .4);
+  shade(cv, roundRect({r.x - 12, r.bottom() + 5, r.w + 24, 7}, 2), frame, {.bevel = 1});
+  shadeBelow(cv, {r.x - 12, r.bottom() + 12, r.w + 24, 8}, .35);
+  for (double side : {0.0, 1.0}) {
+    const double x0 = side == 0 ? r.x - 22 : r.right() - 6;
+    const Shape drape = svgPath("M" + std::to_string(x0) + " " + std::to_string(r.y - 12) + " L" +
+                                std::to_string(x0 + 28) + " " + std::to_string(r.y - 12) + " Q" +
+                                std::to_string(x0 + 14 + (side == 0 ? 6 : -6)) + " " +
+                                std::to_string(r.centerY()) + " " + std::to_string(x0 + 24) + " " +
+                                std::to_string(r.bottom() + 26) + " L" + std::to_string(x0 + 4) + " " +
+                                std::to_string(r.bottom() + 26) + " Z");
+    castShadow(cv, 2, 3, 4, .4, [&] { velvet(cv, drape, t.accent, 1.6); });
+  }
+  tube(cv, segment(r.x - 28, r.y - 12, r.right() + 28, r.y - 12), darken(kBrass, .1), 3);
+}
+
+// A standard lamp: a turned walnut column and a pleated parchment shade, lit.
+void standardLamp(Canvas& cv, double x, double top, double foot) {
+  contactShadow(cv, x, foot, 14, 3);
+  tube(cv, segment(x, top + 24, x, foot - 3), t.timber, 3);
+  shade(cv, ellipse(x, foot - 2, 11, 3), darken(t.timber, .2), {.bevel = 1});
+  const Shape drum = polygon({{x - 11, top}, {x + 11, top}, {x + 17, top + 26}, {x - 17, top + 26}});
+  shade(cv, drum, Color::hex(0xf4dca8), {.bevel = 1});
+  for (double dx = -9; dx <= 9; dx += 3.6)
+    cv.stroke(segment(x + dx, top + 1, x + dx * 1.5, top + 25), Color::hex(0xc89858).alpha(.4), .6);
+  glow(cv, drum);
+}
+
+// A framed sheet of marbled paper, the trade's own pride: combed swirls, nothing to count.
+void marbledPrint(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 1.5), r, darken(t.timber, .1), Grain::Across, 1.2); });
+  marbledPaper(cv, roundRect(r.inset(5)), Color::hex(0x8a4a44), Color::hex(0xe0c890));
+  innerShadow(cv, roundRect(r.inset(5)), 1, 2, .4);
+}
+
+// A writing desk in walnut with a keyboard before the computer and a green-shaded lamp.
+void desk(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 6, 6, r.h - 6}), r, t.timber, Grain::Along, 1);
+    wood(cv, roundRect({r.x + 10, r.y + 6, r.w - 20, 14}, 1), r, darken(t.timber, .05), Grain::Across, 1);
+    wood(cv, roundRect({r.x - 4, r.y, r.w + 8, 7}, 1.5), r, lighten(t.timber, .08), Grain::Across, 1.2);
+  });
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+}
+
+void deskLamp(Canvas& cv, double x, double foot) {
+  contactShadow(cv, x, foot, 9, 2);
+  brass(cv, ellipse(x, foot - 1.5, 8, 2.5), .8);
+  tube(cv, segment(x, foot - 2, x, foot - 20), kBrass, 1.6);
+  const Shape hood = svgPath("M" + std::to_string(x - 14) + " " + std::to_string(foot - 18) + " Q" +
+                             std::to_string(x) + " " + std::to_string(foot - 32) + " " + std::to_string(x + 14) +
+                             " " + std::to_string(foot - 18) + " Z");
+  glass(cv, hood, Color::hex(0x2e7a52));
+  cv.fill(ellipse(x, foot - 18, 13, 2), Color::hex(0xfff0c0));
+  glow(cv, ellipse(x, foot - 17, 12, 3));
+}
+
+// A hat stand of turned walnut with a long grey coat and a scarf hung on it.
+void hatStand(Canvas& cv, double x, double top, double foot) {
+  contactShadow(cv, x, foot, 16, 3);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double k : {-1.0, 1.0}) tube(cv, segment(x, foot - 14, x + k * 15, foot), t.timber, 2.6);
+    tube(cv, segment(x, top, x, foot - 2), t.timber, 3.4);
+    for (double k : {-1.0, 1.0}) tube(cv, segment(x, top + 8, x + k * 10, top + 2), t.timber, 2);
+    const Shape coat = svgPath("M" + std::to_string(x - 4) + " " + std::to_string(top + 6) + " Q" +
+                               std::to_string(x - 20) + " " + std::to_string(top + 30) + " " +
+                               std::to_string(x - 16) + " " + std::to_string(top + 96) + " L" +
+                               std::to_string(x + 8) + " " + std::to_string(top + 98) + " Q" +
+                               std::to_string(x + 6) + " " + std::to_string(top + 40) + " " +
+                               std::to_string(x + 4) + " " + std::to_string(top + 6) + " Z");
+    fabric(cv, coat, Color::hex(0x6a6470), 1.6);
+    tube(cv, svgPath("M" + std::to_string(x + 2) + " " + std::to_string(top + 8) + " Q" + std::to_string(x + 10) +
+                     " " + std::to_string(top + 40) + " " + std::to_string(x + 6) + " " + std::to_string(top + 70)),
+         t.cloth, 4);
+  });
+}
+
+// A small walnut frame with a silhouette cut in black paper on cream, a keepsake over the desk.
+void silhouetteFrame(Canvas& cv, Point c) {
+  castShadow(cv, 1, 2, 3, .4, [&] { shade(cv, ellipse(c.x, c.y, 14, 18), darken(t.timber, .2), {.bevel = 1.4, .gloss = .3}); });
+  cv.fill(ellipse(c.x, c.y, 10.5, 14.5), kCream);
+  cv.fill(svgPath("M" + std::to_string(c.x - 3) + " " + std::to_string(c.y + 12) + " Q" + std::to_string(c.x - 6) +
+                  " " + std::to_string(c.y + 2) + " " + std::to_string(c.x - 2) + " " + std::to_string(c.y - 2) +
+                  " Q" + std::to_string(c.x - 4) + " " + std::to_string(c.y - 10) + " " + std::to_string(c.x + 1) +
+                  " " + std::to_string(c.y - 10) + " Q" + std::to_string(c.x + 5) + " " + std::to_string(c.y - 8) +
+                  " " + std::to_string(c.x + 4) + " " + std::to_string(c.y - 4) + " L" + std::to_string(c.x + 6) +
+                  " " + std::to_string(c.y - 1) + " L" + std::to_string(c.x + 4) + " " + std::to_string(c.y) + " Q" +
+                  std::to_string(c.x + 5) + " " + std::to_string(c.y + 6) + " " + std::to_string(c.x + 6) + " " +
+                  std::to_string(c.y + 12) + " Z"),
+          kInk);
+}
+
+// A bentwood chair turned to the desk.
+void chair(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    tube(cv, svgPath("M" + std::to_string(r.x + 6) + " " + std::to_string(r.bottom()) + " L" +
+                     std::to_string(r.x + 8) + " " + std::to_string(r.y + r.h * .5) + " Q" +
+                     std::to_string(r.x + 6) + " " + std::to_string(r.y) + " " + std::to_string(r.centerX()) + " " +
+                     std::to_string(r.y) + " Q" + std::to_string(r.right() - 6) + " " + std::to_string(r.y) + " " +
+                     std::to_string(r.right() - 8) + " " + std::to_string(r.y + r.h * .5) + " L" +
+                     std::to_string(r.right() - 6) + " " + std::to_string(r.bottom())),
+         darken(t.timber, .15), 3);
+    shade(cv, ellipse(r.centerX(), r.y + r.h * .55, r.w * .5, 5), t.timber, {.bevel = 1});
+  });
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+}
+
+// A wall light on a brass arm, its frosted tulip lit.
+void tulipSconce(Canvas& cv, double x, double y) {
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    brass(cv, roundRect({x - 4, y + 16, 8, 14}, 3), 1);
+    tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y + 22) + " Q" + std::to_string(x + 12) + " " +
+                     std::to_string(y + 20) + " " + std::to_string(x + 12) + " " + std::to_string(y + 8)),
+         kBrass, 2);
+  });
+  const Shape tulip = svgPath("M" + std::to_string(x + 2) + " " + std::to_string(y + 8) + " Q" +
+                              std::to_string(x + 2) + " " + std::to_string(y - 10) + " " + std::to_string(x + 12) +
+                              " " + std::to_string(y - 12) + " Q" + std::to_string(x + 22) + " " +
+                              std::to_string(y - 10) + " " + std::to_string(x + 22) + " " + std::to_string(y + 8) +
+                              " Z");
+  shade(cv, tulip, Color::hex(0xf6e4c0), {.bevel = 1, .gloss = .3});
+  glow(cv, tulip);
+}
+
+// A rubber plant in a glazed green pot: a few broad glossy leaves on a straight stem, seeded.
+void rubberPlant(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .3, 3);
+  const Rect pot{r.centerX() - r.w * .22, r.bottom() - r.h * .24, r.w * .44, r.h * .24};
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    tube(cv, segment(r.centerX(), pot.y, r.centerX() - 2, r.y + 10), Color::hex(0x5a4a2a), 2);
+    Rng rng(2424);
+    // Leaves crowd the stem, too many and too alike to count.
+    for (int i = 0; i < 13; i++) {
+      const double y = pot.y - 8 - i * (pot.y - r.y - 16) / 13;
+      const double side = i % 2 ? 1 : -1;
+      cv.at(r.centerX() + side * 2, y, side * rng.uniform(35, 70), 1, [&] {
+        shade(cv, leaf(r.h * rng.uniform(.15, .22), r.w * .14), mix(Color::hex(0x3e6e40), Color::hex(0x5a8a4a), rng.uniform()),
+              {.bevel = .8, .gloss = .5});
+      });
+    }
+    shade(cv, polygon({{pot.x, pot.y}, {pot.right(), pot.y}, {pot.right() - 4, pot.bottom()}, {pot.x + 4, pot.bottom()}}),
+          t.accent, {.bevel = 1.2, .gloss = .4});
+  });
+}
+
+// A side table with a cup of tea going cold.
+void teaTable(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    tube(cv, segment(r.centerX(), r.y + 4, r.centerX(), r.bottom() - 3), t.timber, 3.4);
+    shade(cv, ellipse(r.centerX(), r.bottom() - 2, r.w * .3, 3), darken(t.timber, .2), {.bevel = .8});
+    wood(cv, ellipse(r.centerX(), r.y + 3, r.w / 2, 4.5), r, lighten(t.timber, .05), Grain::Across, 1);
+  });
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .4, 3);
+  const double cx = r.centerX() + 4, cy = r.y - 1;
+  shade(cv, ellipse(cx, cy + 1, 8, 2), Color::hex(0xf2ece0), {.bevel = .5});
+  shade(cv, roundRect({cx - 5, cy - 8, 10, 8}, 2.5), Color::hex(0xf2ece0), {.bevel = .7, .gloss = .4});
+  cv.stroke(ellipse(cx + 6, cy - 4, 2.5), Color::hex(0xe0d8c8), 1.2);
+}
+
+// A worktable for paper: a plain board on trestles with a roll of paper and a glue pot on it.
+void paperTable(Canvas& cv, Rect r) {
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    for (double x : {r.x + 10, r.right() - 16}) {
+      tube(cv, segment(x, r.y + 6, x - 4, r.bottom()), t.timber, 3);
+      tube(cv, segment(x, r.y + 6, x + 6, r.bottom()), t.timber, 3);
+    }
+    wood(cv, roundRect({r.x, r.y, r.w, 7}, 1.5), r, lighten(t.timber, .12), Grain::Across, 1.2);
+  });
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    shade(cv, roundRect({r.x + 10, r.y - 12, r.w * .5, 12}, 6), Color::hex(0xeadcb8), {.bevel = 1});
+    cv.fill(ellipse(r.x + 10 + r.w * .5 - 6, r.y - 6, 3.5, 5.5), Color::hex(0xd8c8a0));
+    shade(cv, roundRect({r.right() - 30, r.y - 14, 14, 14}, 2), Color::hex(0x8a6a4a), {.bevel = .8, .gloss = .3});
+    tube(cv, segment(r.right() - 22, r.y - 14, r.right() - 18, r.y - 26), Color::hex(0xd8c0a0), 1.6);
+  });
+}
+
+// A slim stand of turned walnut that carries the button box.
+void slimStand(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    tube(cv, segment(r.centerX(), r.y, r.centerX(), r.bottom() - 4), t.timber, 5);
+    for (double k : {-1.0, 1.0})
+      tube(cv, segment(r.centerX(), r.bottom() - 12, r.centerX() + k * r.w * .45, r.bottom()), t.timber, 3);
+    wood(cv, roundRect({r.x + 4, r.y - 3, r.w - 8, 5}, 1), r, lighten(t.timber, .06), Grain::Across, 1);
+  });
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+}
+
+// A low footstool under the book box.
+void footstool(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double x : {r.x + 6, r.right() - 6}) tube(cv, segment(x, r.y + 8, x, r.bottom()), t.timber, 3.4);
+    fabric(cv, roundRect({r.x, r.y, r.w, 11}, 4), t.cloth, 1.2);
+  });
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+}
+
+void wall0(Canvas& cv) {
+  ragRug(cv, 190, 360, .12, .6, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
+  onWall(cv, doorNear(), keyholeDoor);
+  onWall(cv, cabinetNear(), glazedCabinet);
+  footstool(cv, {262, 236, 78, 44});
+  onWall(cv, numLockNear(), bookBoxOnWall);
+  marbledPrint(cv, {276, 92, 50, 62});
+  standardLamp(cv, 398, 84, 254);
+}
+
+void wall1(Canvas& cv) {
+  nightWindow(cv, {306, 74, 96, 104});
+  hatStand(cv, 70, 96, 252);
+  silhouetteFrame(cv, {186, 120});
+  desk(cv, {92, 203, 186, 50});
+  onWall(cv, computerNear(), computer);
+  deskLamp(cv, 240, 204);
+  chair(cv, {200, 196, 40, 58});
+}
+
+void wall2(Canvas& cv) {
+  ragRug(cv, 200, 380, .1, .5, {Color::hex(0x3a6a52), Color::hex(0xe0cc9c), Color::hex(0x8e3434)});
+  nightWindow(cv, {196, 76, 104, 104});
+  onWall(cv, sofaNear(), sofaEnd);
+  teaTable(cv, {96, 226, 34, 30});
+  tulipSconce(cv, 134, 110);
+  rubberPlant(cv, {352, 120, 60, 130});
+}
+
+void wall3(Canvas& cv) {
+  paperTable(cv, {60, 206, 96, 48});
+  deskLamp(cv, 140, 196);
+  onWall(cv, sheetNear(), pinnedSheet);
+  onWall(cv, mirrorNear(), tallMirror);
+  slimStand(cv, {360, 200, 36, 80});
+  onWall(cv, buttonLockNear(), buttonBoxOnWall);
+  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
+}
+
+constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
+
+// One key light a wall: the standard lamps, the desk lamp and the lamp on the paper table.
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {398, 100}, .6},
+                               {KeySource::Lamp, {240, 186}, .6},
+                               {KeySource::Lamp, {146, 104}, .6},
+                               {KeySource::Lamp, {140, 180}, .6}};
+
+}  // namespace
+
+void wallLight(Canvas& cv, int wall) {
+  ambient(cv, t.ambient);
+  keyLight(cv, kKeys[wall]);
+  const std::vector<LightPool> pools[] = {
+      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14}},
+      {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}},
+      {{146, 104, 60, 60, .26}, {50, 236, 60, 40, .2}, {248, 130, 60, 60, .1, kMoonlight}},
+      {{140, 190, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}},
+  };
+  lightPools(cv, pools[wall], kLamplight);
+}
+
+const RoomWalls kRoom{
+    .files = kWalls, .shell = binderyShell, .walls = kWallPainters, .light = wallLight, .vignette = .42};
+
+namespace {
+constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,     "number lock", "door",     "button lock", "sheet",
+                                                    "cabinet",   "computer",    "mirror",   "sofa"};
+constexpr const char* kItemNames[kItemEnd - 1] = {"blue key", "red key", "yellow key", "glass"};
+}  // namespace
+
+std::vector<Picture> wallPictures() {
+  return roomWallPictures(kRoom, tableHotspots(kOpens, {}, {kCloseupNames, kItemNames}));
+}
+
+}  // namespace room24
+}  // namespace art

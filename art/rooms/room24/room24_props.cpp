@@ -1,0 +1,454 @@
+// Room 24's props in their close-ups' coordinates: the book box, the glazed cabinet and its books, the door of three
+// keyholes, the computer, the sofa's end, the mirror, the pinned sheet and the button box, with the marks that tie
+// each clue to its lock.
+#include <string>
+
+#include "kit/light.h"
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "kit/text.h"
+#include "props/lock.h"
+#include "rooms/room24/room24.h"
+
+namespace art::room24 {
+
+using namespace level24;
+using namespace palette;
+
+namespace {
+
+const Theme& t = kBinderyTheme;
+constexpr Color kWalnut = Color::hex(0x6e4428);
+constexpr Color kParchment = Color::hex(0xf0e2c0);
+constexpr Color kGoldLeaf = Color::hex(0xe2b656);
+
+std::string n(double v) {
+  return std::to_string(v);
+}
+
+Point at(room::Point p) {
+  return {p.x, p.y};
+}
+
+}  // namespace
+
+// ---- the marks ----
+
+void pointingHand(Canvas& cv, Point c, double size, double degrees, Color ink) {
+  const double s = size;
+  cv.at(c.x, c.y, degrees, 1, [&] {
+    // The cuff at the wrist, the fist, the thumb folded over it and the index finger standing out of it.
+    const Shape cuff = roundRect({-s * .2, s * .26, s * .4, s * .22}, s * .04);
+    const Shape fist = roundRect({-s * .24, -s * .06, s * .48, s * .34}, s * .12);
+    const Shape finger = roundRect({-s * .22, -s * .5, s * .15, s * .5}, s * .075);
+    cv.fill(cuff + fist + finger, ink);
+    cv.fill(roundRect({-s * .17, s * .3, s * .34, s * .05}), kParchment.alpha(.8));
+    for (double y : {s * .04, s * .13})
+      cv.stroke(segment(-s * .05, y, s * .2, y), kParchment.alpha(.85), s * .035);
+    cv.stroke(svgPath("M" + n(-s * .06) + " " + n(-s * .02) + " Q" + n(s * .16) + " " + n(-s * .1) + " " +
+                      n(s * .2) + " " + n(s * .02)),
+              kParchment.alpha(.85), s * .035);
+    cv.fill(ellipse(-s * .145, -s * .43, s * .045, s * .035), kParchment.alpha(.7));  // the nail
+  });
+}
+
+void leafOrnament(Canvas& cv, Point c, double size, Color ink) {
+  const double s = size;
+  cv.at(c.x, c.y, 0, 1, [&] {
+    cv.fill(svgPath("M0 " + n(s * .46) + " C" + n(-s * .56) + " " + n(s * .02) + " " + n(-s * .36) + " " +
+                    n(-s * .4) + " 0 " + n(-s * .18) + " C" + n(s * .36) + " " + n(-s * .4) + " " + n(s * .56) + " " +
+                    n(s * .02) + " 0 " + n(s * .46) + " Z"),
+            ink);
+    cv.stroke(svgPath("M0 " + n(-s * .18) + " Q" + n(s * .06) + " " + n(-s * .46) + " " + n(s * .3) + " " +
+                      n(-s * .44)),
+              ink, s * .08);
+    cv.stroke(segment(0, -s * .1, 0, s * .34), kParchment.alpha(.7), s * .05);
+  });
+}
+
+void printStar(Canvas& cv, Point c, double size, Color ink) {
+  cv.fill(star(c.x, c.y, size * .5, size * .24, 6), ink);
+}
+
+Color keyColor(int key) {
+  switch (key) {
+    case kRedKey:
+      return Color::hex(0xc83a36);
+    case kYellowKey:
+      return Color::hex(0xe8b62e);
+    default:
+      return Color::hex(0x3a68c4);
+  }
+}
+
+namespace {
+Shape headShape(int key, Point c, double r) {
+  if (key == kRedKey) return ellipse(c.x, c.y, r);
+  if (key == kYellowKey) return polygon({{c.x, c.y - r * 1.1}, {c.x + r * 1.05, c.y + r * .75}, {c.x - r * 1.05, c.y + r * .75}});
+  return roundRect({c.x - r * .9, c.y - r * .9, r * 1.8, r * 1.8}, r * .12);
+}
+const char* keyName(int key) {
+  return key == kRedKey ? "red" : key == kYellowKey ? "yellow" : "blue";
+}
+}  // namespace
+
+void keyHeadShape(Canvas& cv, int key, Point c, double r, Color fill, bool sunk) {
+  shade(cv, headShape(key, c, r), fill, {.bevel = r * .1, .gloss = sunk ? 0 : .6});
+  if (sunk) {
+    innerShadow(cv, headShape(key, c, r * .7), 1.5, 2, .5);
+  } else {
+    shade(cv, headShape(key, c, r * .5), darken(fill, .35), {.bevel = -r * .06});
+  }
+}
+
+// A key lying level, its head to the left: the head in its keyhole's shape, a cream ring round its hole.
+void keyPicture(Canvas& cv, int key) {
+  const Color c = keyColor(key);
+  const Point head{52, 90};
+  castShadow(cv, 3, 5, 5, .45, [&] {
+    shade(cv, roundRect({70, 82, 88, 16}, 5), darken(c, .08), {.bevel = 2, .gloss = .6});
+    shade(cv, polygon({{128, 96}, {158, 96}, {158, 122}, {150, 122}, {150, 112}, {140, 112}, {140, 120}, {128, 120}}),
+          darken(c, .08), {.bevel = 2, .gloss = .5});
+    shade(cv, headShape(key, head, 40), c, {.bevel = 4, .gloss = .7});
+  });
+  shade(cv, headShape(key, head, 26), lighten(c, .3), {.bevel = -2});
+  cv.fill(headShape(key, head, 13), kPlum.alpha(.85));
+  cv.recordMatch("door", keyName(key), "item", {head.x - 42, head.y - 44, 84, 84});
+}
+
+void lockButton(Canvas& cv, Rect r, int quarters) {
+  cv.fit(r, kButtonSize, kButtonSize, [&] {
+    const Point c{kButtonSize / 2, kButtonSize / 2};
+    castShadow(cv, 1, 2, 2, .45, [&] { brass(cv, ellipse(c.x, c.y, 26), 2); });
+    shade(cv, ellipse(c.x, c.y, 21), kParchment, {.bevel = 1.2});
+    pointingHand(cv, c, 32, quarters * 90.0, kInk);
+  });
+}
+
+// ---- the book box: a box bound like a big book, its spine on the left, two wheels in its front ----
+
+namespace {
+constexpr Rect kBoxFront{140, 126, 232, 140};
+constexpr Rect kWheelWindows[2] = {{184, 180, 56, 56}, {265, 180, 56, 56}};
+
+void boxCase(Canvas& cv) {
+  castShadow(cv, 4, 6, 8, .5, [&] {
+    shade(cv, polygon({{150, 110}, {364, 110}, {378, 128}, {136, 128}}), Color::hex(0xeadcbc), {.bevel = 1});
+    for (double y = 114; y < 127; y += 3) cv.stroke(segment(146, y, 370, y), Color::hex(0xc8b890, .6), .6);
+    fabric(cv, roundRect(kBoxFront, 5), kBookCloth, 2);
+  });
+  // The leather spine with its raised bands, and the leather corners.
+  shade(cv, roundRect({130, 124, 22, 144}, 6), Color::hex(0x6a3a2a), {.bevel = 2, .gloss = .3});
+  for (double y : {150.0, 190.0, 230.0}) shade(cv, roundRect({128, y, 26, 6}, 3), Color::hex(0x7a4632), {.bevel = 1});
+  for (Point p : {Point{372, 126}, Point{372, 266}}) {
+    const double dy = p.y < 200 ? 1 : -1;
+    shade(cv, polygon({{p.x, p.y}, {p.x - 26, p.y}, {p.x, p.y + dy * 26}}), Color::hex(0x6a3a2a), {.bevel = 1});
+  }
+  cv.stroke(roundRect(Rect(kBoxFront).inset(8), 3), kGoldLeaf.alpha(.85), 1.4);
+  for (int k = 0; k < 2; k++) {
+    const Point tag = at(k == 0 ? kLeafTagAt : kStarTagAt);
+    brass(cv, ellipse(tag.x, tag.y, 15, 11), 1.2);
+    if (k == 0) {
+      leafOrnament(cv, tag, 17, kInk);
+    } else {
+      printStar(cv, tag, 18, kInk);
+    }
+    shade(cv, roundRect(Rect(kWheelWindows[k]).inset(-5), 5), kBrass, {.bevel = 1.6, .gloss = .5});
+  }
+}
+}  // namespace
+
+void bookBox(Canvas& cv) {
+  boxCase(cv);
+  for (const Rect& w : kWheelWindows) {
+    cv.fill(roundRect(w, 3), Color::hex(0x1e1a22));
+    innerShadow(cv, roundRect(w, 3), 3, 4, .7);
+  }
+}
+
+void bookBoxOnWall(Canvas& cv) {
+  boxCase(cv);
+  for (const Rect& w : kWheelWindows) turnedDrum(cv, w);
+}
+
+void bookBoxOpen(Canvas& cv) {
+  // The front let down on its hinge at the foot: a well lined with marbled paper, the flap hanging below.
+  const Rect well{146, 130, 220, 132};
+  fabric(cv, roundRect({140, 262, 232, 44}, 4), darken(kBookCloth, .1), 1.6);
+  marbledPaper(cv, roundRect({148, 266, 216, 34}, 3), Color::hex(0x4a6a8a), Color::hex(0xe8d8b0));
+  shade(cv, roundRect({140, 126, 232, 140}, 5), Color::hex(0x2a2026), {.bevel = -2});
+  marbledPaper(cv, roundRect(well, 3), Color::hex(0x3a6a52), Color::hex(0xe8d8b0));
+  innerShadow(cv, roundRect(well, 3), 6, 8, .7);
+  shade(cv, roundRect({196, 252, 120, 8}, 2), Color::hex(0x3a2a26), {.bevel = -1});
+  shade(cv, roundRect({130, 124, 22, 144}, 6), Color::hex(0x6a3a2a), {.bevel = 2, .gloss = .3});
+}
+
+// ---- the glazed cabinet and its books ----
+
+namespace {
+constexpr Rect kCarcass{150, 40, 180, 360};
+constexpr Rect kUpper{166, 68, 148, 168};   // down to the shelf at kBookFoot
+constexpr Rect kLower{166, 246, 148, 144};
+constexpr Color kBookColors[3] = {Color::hex(0x3a6a52), Color::hex(0x8e3434), Color::hex(0x34507e)};
+constexpr Rect kBookOut[3] = {{222, 165, 18, 71}, {240, 151, 17, 85}, {260, 151, 15, 85}};
+
+void carcass(Canvas& cv) {
+  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(kCarcass, 3), kCarcass, kWalnut, Grain::Along, 2); });
+  wood(cv, roundRect({kCarcass.x - 8, kCarcass.y, kCarcass.w + 16, 18}, 3), kCarcass, lighten(kWalnut, .08),
+       Grain::Across, 1.6);
+  for (const Rect& r : {kUpper, kLower}) {
+    cv.fill(roundRect(r), Color::hex(0x4a3024));
+    cv.clip(roundRect(r), [&] {
+      for (double x = r.x + 9; x < r.right(); x += 18) cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x3a241a, .6), 1);
+    });
+    innerShadow(cv, roundRect(r), 4, 6, .6);
+  }
+  wood(cv, roundRect({kUpper.x - 2, kBookFoot, kUpper.w + 4, 10}, 1), kCarcass, lighten(kWalnut, .12), Grain::Across, 1.2);
+  shadeBelow(cv, {kUpper.x, kBookFoot + 10, kUpper.w, 8}, .4);
+  // The lower shelf: two plain blocks of ledgers lying flat, nothing to count.
+  shade(cv, roundRect({176, 356, 92, 18}, 2), Color::hex(0x7a5a3a), {.bevel = 1.2});
+  shade(cv, roundRect({180, 338, 84, 18}, 2), Color::hex(0x5a4a3a), {.bevel = 1.2});
+}
+
+void bookSpine(Canvas& cv, int k, Rect r) {
+  castShadow(cv, -3, 2, 4, .45, [&] { shade(cv, roundRect(r, 2), kBookColors[k], {.bevel = 1.4, .gloss = .2}); });
+  for (double y : {r.y + 8, r.bottom() - 10}) cv.fill(roundRect({r.x + 1, y, r.w - 2, 2.4}), kGoldLeaf.alpha(.9));
+  const Rect label{r.x + 2.5, r.y + r.h * .34, r.w - 5, 18};
+  shade(cv, roundRect(label, 1.5), kParchment, {.bevel = .6});
+  cv.fill(textShape(std::to_string(k + 1), label.centerX(), label.y + 1.5, 14, fonts::kStorybook, Align::Center), kInk);
+}
+}  // namespace
+
+void book(Canvas& cv, int k) {
+  bookSpine(cv, k, kBookOut[k]);
+}
+
+void cabinetInside(Canvas& cv) {
+  // The glazed door stands open to the right, its frame edge-on beyond the carcass.
+  shade(cv, polygon({{330, 48}, {352, 36}, {352, 408}, {330, 396}}), lighten(kWalnut, .05), {.bevel = 1.2});
+  carcass(cv);
+}
+
+void glazedCabinet(Canvas& cv) {
+  carcass(cv);
+  for (int k = 0; k < 3; k++) bookSpine(cv, k, kBookOut[k].moved(kBookHome, 0));
+  // The glazed door over both shelves: a frame, a glazing bar and the sheen of the glass.
+  for (const Rect& r : {kUpper, kLower}) {
+    glass(cv, roundRect(r), Color::hex(0xc8d8e0, .18));
+    cv.fill(polygon({{r.x + 10, r.bottom()}, {r.x + 40, r.y}, {r.x + 60, r.y}, {r.x + 30, r.bottom()}}),
+            kCream.alpha(.14));
+  }
+  shade(cv, roundRect({kUpper.x - 6, kUpper.y - 6, kUpper.w + 12, 6}), kWalnut, {.bevel = 1});
+  shade(cv, roundRect({kUpper.x - 6, kUpper.y - 6, 6, 334}), kWalnut, {.bevel = 1});
+  shade(cv, roundRect({kUpper.right(), kUpper.y - 6, 6, 334}), kWalnut, {.bevel = 1});
+  brass(cv, ellipse(kUpper.right() - 6, 244, 4), 1);
+}
+
+// ---- the door with three keyholes across its top rail ----
+
+namespace {
+constexpr Point kHoleCentres[3] = {{198, 108}, {248, 110}, {323, 108}};
+constexpr int kHoleKeys[3] = {kRedKey, kYellowKey, kBlueKey};
+}  // namespace
+
+void keyholeDoor(Canvas& cv) {
+  const Rect frame{110, 20, 260, 442}, leaf{128, 38, 224, 424};
+  castShadow(cv, 3, 5, 8, .5, [&] { wood(cv, roundRect(frame, 3), frame, darken(kWalnut, .1), Grain::Along, 2); });
+  wood(cv, roundRect(leaf, 2), leaf, Color::hex(0x5e3a52), Grain::Along, 1.6);  // a plum-painted leaf
+  for (const Rect& p : {Rect{146, 150, 188, 120}, Rect{146, 290, 188, 160}})
+    shade(cv, roundRect(p, 3), Color::hex(0x66405a), {.bevel = -1.6});
+  // The top rail carries the three lock plates on a brass strip.
+  brushedBrass(cv, roundRect({150, 84, 200, 48}, 6), 1.6);
+  for (int k = 0; k < 3; k++) {
+    const Point c = kHoleCentres[k];
+    keyHeadShape(cv, kHoleKeys[k], c, 17, keyColor(kHoleKeys[k]), true);
+    cv.fill(ellipse(c.x, c.y - 3, 3.4), Color::hex(0x140e12));
+    cv.fill(polygon({{c.x - 2, c.y - 2}, {c.x + 2, c.y - 2}, {c.x + 3, c.y + 7}, {c.x - 3, c.y + 7}}), Color::hex(0x140e12));
+    cv.recordMatch("door", keyName(kHoleKeys[k]), "socket", {c.x - 20, c.y - 20, 40, 40});
+  }
+  brass(cv, ellipse(320, 300, 9), 1.6);
+}
+
+void keyInHole(Canvas& cv, int hole) {
+  const int key = kHoleKeys[hole];
+  const Point c = kHoleCentres[hole];
+  castShadow(cv, 2, 3, 3, .5, [&] { shade(cv, headShape(key, c, 13), keyColor(key), {.bevel = 1.4, .gloss = .7}); });
+  shade(cv, headShape(key, c, 8), lighten(keyColor(key), .3), {.bevel = -1});
+  cv.fill(headShape(key, c, 4), kPlum.alpha(.85));
+}
+
+// ---- the computer on the desk ----
+
+void computer(Canvas& cv) {
+  const Color plastic = Color::hex(0xd6cebc);
+  castShadow(cv, 4, 6, 8, .5, [&] {
+    shade(cv, roundRect({216, 250, 52, 34}, 4), darken(plastic, .1), {.bevel = 1.4});
+    shade(cv, ellipse(242, 288, 44, 7), darken(plastic, .15), {.bevel = 1.2});
+    shade(cv, roundRect({128, 78, 228, 180}, 10), plastic, {.bevel = 2.4, .gloss = .3});
+  });
+  const Rect screen{144, 92, 196, 146};
+  cv.fill(roundRect(screen, 4), Paint::vertical(screen, {{0, Color::hex(0x2a5a7a)}, {1, Color::hex(0x1c3a5a)}}));
+  // A drawing on the screen: a window with a title bar, in it the square teal frame and the hand pointing down.
+  const Rect win{176, 102, 132, 128};
+  shade(cv, roundRect(win, 2), Color::hex(0xf4ecdc), {.bevel = .6});
+  cv.fill(roundRect({win.x, win.y, win.w, 10}, 2), Color::hex(0x5a5a7a));
+  for (int k = 0; k < 3; k++) cv.fill(ellipse(win.right() - 8 - k * 8, win.y + 5, 2.4), Color::hex(0xe8dcc8));
+  const Point hand = at(kScreenHandAt);
+  const Rect frame{hand.x - 38, hand.y - 38, 76, 76};
+  shade(cv, roundRect(frame, 3), kTeal, {.bevel = 1.6});
+  cv.fill(roundRect(frame.inset(7), 2), kParchment);
+  pointingHand(cv, hand, 50, 180, kInk);
+  glow(cv, roundRect(screen, 4));
+  cv.fill(polygon({{screen.x, screen.y}, {screen.x + 60, screen.y}, {screen.x, screen.y + 50}}), kCream.alpha(.08));
+  cv.fill(ellipse(338, 248, 3), Color::hex(0x7ad88a));  // the power light
+  // The keyboard in front of it on the desk.
+  castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect({146, 296, 190, 20}, 3), plastic, {.bevel = 1.2}); });
+  cv.clip(roundRect({150, 299, 182, 14}), [&] {
+    for (double x = 151; x < 332; x += 9)
+      for (double y = 300; y < 313; y += 6) shade(cv, roundRect({x, y, 7.4, 4.6}, 1), lighten(plastic, .06), {.bevel = .5});
+  });
+}
+
+// ---- the sofa's end: oxblood velvet, a rolled arm on the right ----
+
+void sofaEnd(Canvas& cv) {
+  const Color cloth = t.cloth;
+  castShadow(cv, 4, 6, 10, .5, [&] {
+    velvet(cv, roundRect({-140, 64, 520, 150}, 30), darken(cloth, .05), 3);
+    velvet(cv, roundRect({-140, 250, 520, 92}, 8), darken(cloth, .12), 2.6);
+    velvet(cv, roundRect({-140, 186, 510, 78}, 20), cloth, 3);
+    velvet(cv, roundRect({372, 150, 100, 190}, 14), darken(cloth, .06), 3);
+    velvet(cv, ellipse(422, 150, 56, 34), lighten(cloth, .04), 3);
+  });
+  cv.stroke(svgPath("M-140 212 Q120 200 372 206"), darken(cloth, .3).alpha(.6), 1.6);
+  cv.stroke(ellipse(422, 150, 30, 18), darken(cloth, .3).alpha(.5), 2);
+  for (double x : {-20.0, 340.0}) {
+    contactShadow(cv, x + 10, 362, 14, 3);
+    wood(cv, roundRect({x, 340, 18, 20}, 4), {x, 340, 18, 20}, kWalnut, Grain::Along, 1);
+  }
+  contactShadow(cv, 170, 362, 320, 8);
+}
+
+// ---- the tall mirror and the card tucked in its frame ----
+
+void tallMirror(Canvas& cv) {
+  const Rect frame{150, 20, 180, 360}, glassArea{176, 44, 128, 312};
+  castShadow(cv, 3, 5, 6, .5, [&] { shade(cv, roundRect(frame, 8), kGilt, {.bevel = 4, .gloss = .6}); });
+  cv.stroke(roundRect(frame.inset(8), 6), darken(kGilt, .3).alpha(.7), 1.4);
+  cv.fill(roundRect(glassArea, 4), Paint::vertical(glassArea, {{0, Color::hex(0x8a8e90)}, {.6, Color::hex(0x7a7060)},
+                                                               {1, Color::hex(0x5a4a40)}}));
+  softShape(cv, ellipse(270, 120, 30, 40), Color::hex(0xffe0a0, .35), 14);  // a lamp seen in the glass
+  cv.fill(polygon({{190, 356}, {250, 44}, {272, 44}, {212, 356}}), kCream.alpha(.12));
+  // The card: a printer's card in an oval gilt frame, the hand pointing right.
+  const Rect card{176, 126, 72, 72};
+  cv.at(card.centerX(), card.centerY(), -3, 1, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] { paper(cv, roundRect({-36, -36, 72, 72}, 2), kParchment); });
+    cv.stroke(ellipse(0, 0, 29, 31), kGilt, 4);
+    pointingHand(cv, {0, 0}, 40, 90, kInk);
+  });
+  // The frame's left moulding holds the card's edge.
+  shade(cv, roundRect({150, 60, 28, 300}, 6), kGilt, {.bevel = 3, .gloss = .6});
+}
+
+// ---- the pinned sheet: a printer's proof of endpapers with a band of tiny print ----
+
+namespace {
+constexpr Rect kSheet{66, 78, 348, 322};
+constexpr Rect kBand{92, 140, 216, 24};
+}  // namespace
+
+void pinnedSheet(Canvas& cv) {
+  castShadow(cv, 3, 4, 6, .4, [&] { paper(cv, roundRect(kSheet, 1), Color::hex(0xf2e6c8)); });
+  marbledPaper(cv, roundRect({90, 96, 300, 34}, 1), Color::hex(0x3a6a52), Color::hex(0xe8d4a0));
+  marbledPaper(cv, roundRect({90, 180, 300, 200}, 1), Color::hex(0x8e4a3a), Color::hex(0xe8cc90));
+  // The band of tiny print between two pencil rules, as long as the bar glass: too small to read bare.
+  for (double y : {kBand.y - 2, kBand.bottom() + 2})
+    cv.stroke(segment(kBand.x - 6, y, kBand.right() + 6, y), Color::hex(0x7a7070, .7), .8);
+  for (double x : {kBand.x - 6, kBand.right() + 6})
+    cv.stroke(segment(x, kBand.y - 6, x, kBand.bottom() + 6), Color::hex(0x7a7070, .7), .8);
+  for (double x = kBand.x + 4; x < kBand.right() - 2; x += 4.5)
+    for (double y : {kBand.y + 8, kBand.y + 15}) cv.fill(ellipse(x, y, .9), kInk.alpha(.45));
+  for (Point p : {Point{74, 86}, Point{406, 86}, Point{74, 392}, Point{406, 392}}) {
+    contactShadow(cv, p.x + 1, p.y + 2, 4, 2);
+    brass(cv, ellipse(p.x, p.y, 4), 1);
+  }
+}
+
+void barGlass(Canvas& cv) {
+  castShadow(cv, 3, 5, 5, .4, [&] {
+    glass(cv, roundRect({-80, -18, 160, 36}, 18), Color::hex(0xd8ecf0, .45));
+    for (double x : {-88.0, 80.0}) brass(cv, roundRect({x, -19, 10, 38}, 4), 1.4);
+  });
+  cv.fill(roundRect({-74, -13, 148, 6}, 3), kCream.alpha(.55));
+}
+
+void sheetUnderGlass(Canvas& cv) {
+  const Rect lens{kBand.x - 6, kBand.centerY() - 22, kBand.w + 12, 44};
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    cv.fill(roundRect(lens.inset(-2), 22), Color::hex(0xf8eed4));
+  });
+  // The print as the glass shows it: two leaf ornaments, then eight stars in two rows of four.
+  cv.clip(roundRect(lens, 22), [&] {
+    cv.fill(roundRect(lens), Color::hex(0xf8eed4));
+    for (int k = 0; k < kLeafCount; k++) leafOrnament(cv, {kLeafGroupAt.x - 12 + k * 24.0, kLeafGroupAt.y}, 22, kInk);
+    for (int k = 0; k < kStarCount; k++)
+      printStar(cv, {kStarGroupAt.x - 27 + (k % 4) * 18.0, kStarGroupAt.y - 9 + (k / 4) * 18.0}, 15, kInk);
+    glass(cv, roundRect(lens, 22), Color::hex(0xd8ecf0, .18));
+  });
+  cv.fill(roundRect({lens.x + 12, lens.y + 4, lens.w - 24, 5}, 2.5), kCream.alpha(.45));
+  for (double x : {lens.x - 10, lens.right()}) brass(cv, roundRect({x, lens.y - 1, 10, lens.h + 2}, 4), 1.4);
+}
+
+// ---- the button box: two buttons in a square teal and an oval gilt frame, a hatch at the top ----
+
+namespace {
+constexpr Rect kButtonFront{22, 56, 436, 310};
+constexpr Rect kHatch{324, 56, 52, 40};
+Point buttonCentre(room::Point p) {
+  return {p.x + kButtonSize / 2, p.y + kButtonSize / 2};
+}
+
+void buttonCase(Canvas& cv) {
+  castShadow(cv, 4, 6, 8, .5, [&] { wood(cv, roundRect(kButtonFront, 8), kButtonFront, kWalnut, Grain::Across, 2.4); });
+  cv.stroke(roundRect(kButtonFront.inset(10), 5), kGoldLeaf.alpha(.6), 1.4);
+  const Point l = buttonCentre(kLeftButtonAt), r = buttonCentre(kRightButtonAt);
+  shade(cv, roundRect({l.x - 42, l.y - 42, 84, 84}, 4), kTeal, {.bevel = 2.2});
+  shade(cv, ellipse(r.x, r.y, 46, 40), kGilt, {.bevel = 2.2, .gloss = .5});
+  for (Point c : {l, r}) {
+    cv.fill(ellipse(c.x, c.y, 30), Color::hex(0x241a1a));
+    innerShadow(cv, ellipse(c.x, c.y, 30), 2, 3, .7);
+  }
+  // Under each frame, engraved in the wood: a little screen and a little tall mirror.
+  const Color engraved = darken(kWalnut, .45);
+  cv.stroke(roundRect({l.x - 16, 206, 32, 22}, 2), engraved, 2.4);
+  cv.stroke(segment(l.x, 228, l.x, 236), engraved, 2.4);
+  cv.stroke(segment(l.x - 9, 237, l.x + 9, 237), engraved, 2.4);
+  cv.stroke(roundRect({r.x - 9, 202, 18, 34}, 8), engraved, 2.4);
+  cv.stroke(segment(r.x - 6, 240, r.x + 6, 240), engraved, 2.4);
+  shade(cv, roundRect(kHatch, 3), lighten(kWalnut, .1), {.bevel = -1.4});
+}
+}  // namespace
+
+void buttonBox(Canvas& cv) {
+  buttonCase(cv);
+  brass(cv, roundRect(Rect(kHatch).inset(3), 2), 1.2);
+  stud(cv, kHatch.centerX(), kHatch.bottom() - 8, 2.4, darken(kBrass, .2));
+}
+
+void buttonBoxOnWall(Canvas& cv) {
+  buttonBox(cv);
+  lockButton(cv, {kLeftButtonAt.x, kLeftButtonAt.y, kButtonSize, kButtonSize}, 0);
+  lockButton(cv, {kRightButtonAt.x, kRightButtonAt.y, kButtonSize, kButtonSize}, 0);
+}
+
+void buttonBoxOpen(Canvas& cv) {
+  // The hatch stands up and the tray under it is bare; the buttons stay where they opened it.
+  cv.fill(roundRect(Rect(kHatch).inset(2), 2), Color::hex(0x2a1e1c));
+  innerShadow(cv, roundRect(Rect(kHatch).inset(2), 2), 3, 4, .7);
+  brass(cv, roundRect({kHatch.x + 3, kHatch.y - 10, kHatch.w - 6, 10}, 2), 1.2);
+  lockButton(cv, {kLeftButtonAt.x, kLeftButtonAt.y, kButtonSize, kButtonSize}, kButtonLock.code[0]);
+  lockButton(cv, {kRightButtonAt.x, kRightButtonAt.y, kButtonSize, kButtonSize}, kButtonLock.code[1]);
+}
+
+}  // namespace art::room24
