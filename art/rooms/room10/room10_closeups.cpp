@@ -344,6 +344,23 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
   });
 }
 
+namespace {
+
+// The light box's enamelled rim round `glass`: the vents of its hood along the top and the rocker on its lower rail,
+// pressed to its off side or, `on`, to the other.
+void boxRim(Canvas& cv, Rect glass, bool on) {
+  const Rect rim = glass.inset(-8);
+  metal(cv, roundRect(rim, 3), kBoxFrame, 1.5);
+  for (double x = rim.x + 14; x < rim.right() - 12; x += 6)
+    cv.fill(roundRect({x, rim.y + 2.5, 3, 1.6}, .8), darken(kBoxFrame, .5));
+  const Rect sw{rim.right() - 16, rim.bottom() - 6.5, 10, 5};
+  shade(cv, roundRect(sw.inset(-1.2), 1.2), darken(kBoxFrame, .45), {.bevel = -.4});
+  shade(cv, roundRect(sw, 1), Color::hex(0x1a1616), {.bevel = .4});
+  cv.fill(roundRect({on ? sw.centerX() : sw.x + 1, sw.y + 1, sw.w / 2 - 1, sw.h - 2}, .6), Color::hex(0x4a4444));
+}
+
+}  // namespace
+
 void lightBox(Canvas& cv, Rect glass) {
   const Rect rim = glass.inset(-8);
   // Its flex: out of the housing's lower corner, looped once and down the wall behind the table.
@@ -361,10 +378,8 @@ void lightBox(Canvas& cv, Rect glass) {
     shade(cv, polygon({{rim.right() - 2, rim.y + 3}, {rim.right() + 3, rim.y + 7}, {rim.right() + 3, rim.bottom() + 4},
                        {rim.right() - 2, rim.bottom() - 2}}),
           darken(kBoxFrame, .2), {.bevel = .4});
-    metal(cv, roundRect(rim, 3), kBoxFrame, 1.5);
+    boxRim(cv, glass, false);
   });
-  for (double x = rim.x + 14; x < rim.right() - 12; x += 6)
-    cv.fill(roundRect({x, rim.y + 2.5, 3, 1.6}, .8), darken(kBoxFrame, .5));
   // Plain opal glass, unlit: a cool grey milk, deeper at its foot, a soft sheen across it and the rim's shadow on
   // its upper edge; the film behind it does not show.
   cv.fill(roundRect(glass, 1), Paint::linear({glass.x, glass.y}, {glass.x, glass.bottom()},
@@ -379,11 +394,6 @@ void lightBox(Canvas& cv, Rect glass) {
   });
   innerShadow(cv, roundRect(glass, 1), 2.5, 3, .45);
   cv.stroke(roundRect(glass, 1), Color::hex(0xdce8ee, .4), .8);
-  // The switch on its lower rail: a rocker in a bezel, its off side pressed in.
-  const Rect sw{rim.right() - 16, rim.bottom() - 6.5, 10, 5};
-  shade(cv, roundRect(sw.inset(-1.2), 1.2), darken(kBoxFrame, .45), {.bevel = -.4});
-  shade(cv, roundRect(sw, 1), Color::hex(0x1a1616), {.bevel = .4});
-  cv.fill(roundRect({sw.x + 1, sw.y + 1, sw.w / 2 - 1, sw.h - 2}, .6), Color::hex(0x4a4444));
 }
 
 void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
@@ -395,12 +405,7 @@ void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
   softShape(cv, ellipse(glass.centerX(), glass.bottom() + 40, glass.w * .7, 36), kLamplight.alpha(.4), 22);
   if (glass.centerX() < kPrintTable.right())
     softShape(cv, ellipse(glass.centerX(), 246, glass.w * .6, 7), Color::hex(0xfff2d8).alpha(.5), 6);
-  metal(cv, roundRect(glass.inset(-8), 3), kBoxFrame, 1.5);
-  // The rocker as the unlit box shows it, now pressed to its other side.
-  const Rect rim = glass.inset(-8), sw{rim.right() - 16, rim.bottom() - 6.5, 10, 5};
-  shade(cv, roundRect(sw.inset(-1.2), 1.2), darken(kBoxFrame, .45), {.bevel = -.4});
-  shade(cv, roundRect(sw, 1), Color::hex(0x1a1616), {.bevel = .4});
-  cv.fill(roundRect({sw.centerX(), sw.y + 1, sw.w / 2 - 1, sw.h - 2}, .6), Color::hex(0x4a4444));
+  boxRim(cv, glass, true);
   glow(cv, roundRect(glass, 1));
   cv.fill(roundRect(glass, 1), Color::hex(0xfffaf0));
   shade(cv, roundRect(strip, 1), kFilm, {.bevel = 0, .outline = false});

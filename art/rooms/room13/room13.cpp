@@ -50,7 +50,7 @@ void packedEarth(Canvas& cv, double w, double h) {
   for (int i = 0; i < 70; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(0, h);
     softShape(cv, ellipse(x, y, rng.uniform(24, 70), rng.uniform(8, 22)),
-              (i % 2 ? darken(t.floorAlt, .1) : lighten(t.floor, .14)).alpha(.5), 9);
+              (i % 2 ? darken(t.floorAlt, .12) : lighten(t.floor, .16)).alpha(.55), 9);
   }
   // Where it dried it crazed into shallow plates: each crack dark with a pale lip below it.
   for (int i = 0; i < 34; ++i) {
@@ -61,7 +61,7 @@ void packedEarth(Canvas& cv, double w, double h) {
       y += rng.uniform(-9, 9);
       d += " L" + pt(x, y);
     }
-    cv.stroke(svgPath(d), darken(t.floor, .38).alpha(.4), 1);
+    cv.stroke(svgPath(d), darken(t.floor, .4).alpha(.5), 1);
     cv.at(0, 1.2, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .22).alpha(.3), .7); });
   }
   // The broom's sweeps: shallow arcs in fans, a shade and a light ridge.
@@ -479,6 +479,26 @@ void hungGourd(Canvas& cv, Point peg) {
   });
 }
 
+// A sleeping mat of woven palm leaf rolled up and hung high on two pegs by its cords, out of the way by day.
+void rolledMat(Canvas& cv, Rect r) {
+  for (double x : {r.x + r.w * .18, r.right() - r.w * .18}) {
+    woodenPeg(cv, {x, r.y - 6});
+    cv.stroke(segment(x, r.y - 5, x, r.y + 2), Color::hex(0x7a5a3a), .9);
+  }
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    const Color palm = Color::hex(0xc8a870);
+    fabric(cv, roundRect(r, r.h / 2), palm, .8);
+    cv.clip(roundRect(r, r.h / 2), [&] {
+      for (double x = r.x + 2; x < r.right(); x += 3.2)
+        cv.stroke(segment(x, r.y, x + 2, r.bottom()), darken(palm, .22).alpha(.5), .6);
+    });
+    shade(cv, ellipse(r.right() - r.h * .3, r.centerY(), r.h * .32, r.h / 2), darken(palm, .1), {.bevel = .4});
+    cv.stroke(ellipse(r.right() - r.h * .3, r.centerY(), r.h * .16, r.h * .26), darken(palm, .35).alpha(.7), .6);
+    for (double x : {r.x + r.w * .18, r.right() - r.w * .18})
+      tube(cv, segment(x, r.y - 1, x, r.bottom() + 1), Color::hex(0x7a5a3a), 1.1);
+  });
+}
+
 // A bunch of dried herbs hung head down from a beam on a cord.
 void herbBunch(Canvas& cv, double x, double bottom) {
   cv.stroke(segment(x, 40, x, bottom - 22), Color::hex(0x8a6a48), .8);
@@ -537,6 +557,7 @@ void wall0(Canvas& cv) {
 void wall1(Canvas& cv) {
   cracks(cv, {{280, 44}, {140, 150}});
   pinnedSketch(cv, {66, 96, 70, 52});
+  rolledMat(cv, {96, 74, 84, 10});
   // The circle's carved roundel in the adobe.
   const Point c = Rect(kCircleOnWall).center();
   studCircle(cv, c, 33);
