@@ -383,14 +383,13 @@ void lightBox(Canvas& cv, Rect glass) {
   // Plain opal glass, unlit: a cool grey milk, deeper at its foot, a soft sheen across it and the rim's shadow on
   // its upper edge; the film behind it does not show.
   cv.fill(roundRect(glass, 1), Paint::linear({glass.x, glass.y}, {glass.x, glass.bottom()},
-                                             {{0, Color::hex(0x8a969e)}, {1, Color::hex(0x6e7a84)}}));
+                                             {{0, Color::hex(0x7a868e)}, {1, Color::hex(0x5e6a74)}}));
   cv.clip(roundRect(glass, 1), [&] {
-    cv.fill(polygon({{glass.x + glass.w * .5, glass.y}, {glass.x + glass.w * .72, glass.y},
-                     {glass.x + glass.w * .42, glass.bottom()}, {glass.x + glass.w * .2, glass.bottom()}}),
-            Color::hex(0xd8e6ee, .16));
-    cv.fill(polygon({{glass.x + glass.w * .78, glass.y}, {glass.x + glass.w * .84, glass.y},
-                     {glass.x + glass.w * .54, glass.bottom()}, {glass.x + glass.w * .48, glass.bottom()}}),
-            Color::hex(0xd8e6ee, .1));
+    // Opal glass is matte: the sheen lies on it as a soft cool cloud, brightest towards the upper left.
+    softShape(cv, ellipse(glass.x + glass.w * .36, glass.y + glass.h * .34, glass.w * .42, glass.h * .3),
+              Color::hex(0xdce8f0, .22), glass.w * .18);
+    softShape(cv, ellipse(glass.x + glass.w * .7, glass.bottom(), glass.w * .5, glass.h * .22), kPlum.alpha(.12),
+              glass.w * .12);
   });
   innerShadow(cv, roundRect(glass, 1), 2.5, 3, .45);
   cv.stroke(roundRect(glass, 1), Color::hex(0xdce8ee, .4), .8);
