@@ -50,10 +50,10 @@ void packedEarth(Canvas& cv, double w, double h) {
   for (int i = 0; i < 70; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(0, h);
     softShape(cv, ellipse(x, y, rng.uniform(24, 70), rng.uniform(8, 22)),
-              (i % 2 ? darken(t.floorAlt, .12) : lighten(t.floor, .16)).alpha(.55), 9);
+              (i % 2 ? darken(t.floorAlt, .14) : lighten(t.floor, .18)).alpha(.65), 9);
   }
   // Where it dried it crazed into shallow plates: each crack dark with a pale lip below it.
-  for (int i = 0; i < 34; ++i) {
+  for (int i = 0; i < 44; ++i) {
     double x = rng.uniform(0, w), y = rng.uniform(4, h);
     std::string d = "M" + pt(x, y);
     for (int j = 0; j < 4; ++j) {
@@ -61,8 +61,8 @@ void packedEarth(Canvas& cv, double w, double h) {
       y += rng.uniform(-9, 9);
       d += " L" + pt(x, y);
     }
-    cv.stroke(svgPath(d), darken(t.floor, .4).alpha(.5), 1);
-    cv.at(0, 1.2, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .22).alpha(.3), .7); });
+    cv.stroke(svgPath(d), darken(t.floor, .42).alpha(.55), 1.3);
+    cv.at(0, 1.5, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .24).alpha(.35), .9); });
   }
   // The broom's sweeps: shallow arcs in fans, a shade and a light ridge.
   for (int i = 0; i < 22; ++i) {
