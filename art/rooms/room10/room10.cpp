@@ -51,6 +51,15 @@ void studioFace(Canvas& cv, Rect area) {
     // The picture rail under the ceiling and its shadow.
     shadeBelow(cv, {area.x, 72, area.w, 10}, .3);
     wood(cv, roundRect({area.x - 4, 66, area.w + 8, 5}), {area.x, 66, area.w, 5}, t.timber, Grain::Across, .8);
+    // A stencilled frieze under the rail, a shade darker than the distemper: a running stem with a leaf at each turn.
+    std::string vine = "M" + pt(area.x - 10, 81);
+    for (double x = area.x - 10; x < area.right() + 10; x += 24) vine += " q6 -5 12 0 t12 0";
+    cv.stroke(svgPath(vine), darken(t.wall, .2).alpha(.75), 1);
+    for (double x = area.x - 4; x < area.right() + 10; x += 12) {
+      const double y = (static_cast<int>(std::floor((x - area.x + 4) / 12)) % 2) ? 83.5 : 78.5;
+      cv.fill(ellipse(x, y, 2.8, 1.4), darken(t.wall, .18).alpha(.7));
+    }
+    cv.stroke(segment(area.x, 89, area.right(), 89), darken(t.wall, .18).alpha(.7), .8);
     // Tongue-and-groove boards painted teal from the dado rail to the skirting.
     cv.fill(roundRect({area.x, 186, area.w, 54}), t.panel);
     for (double x = area.x + 2; x < area.right(); x += 9) {
@@ -364,7 +373,7 @@ void enlarger(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
-  ragRug(cv, 110, 370, .3, .82, kRags);
+  ragRug(cv, 130, 350, .3, .78, kRags);
   dryingPrints(cv, 44, 180, 78);
   lightBox(cv, kLight1Glass);
   lightBox(cv, kLight2Glass);
@@ -700,7 +709,7 @@ void rollBasket(Canvas& cv, Rect r) {
 }
 
 void wall2(Canvas& cv) {
-  ragRug(cv, 190, 440, .34, .86, {kRags[1], kRags[2], kRags[4], kRags[3]});
+  ragRug(cv, 170, 350, .34, .8, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 74, 120, 140});
   windowCurtains(cv, {44, 72, 144, 146});
   portfolio(cv, {96, 208, 56, 38});
@@ -811,13 +820,13 @@ void posingStool(Canvas& cv, Rect r) {
 
 void desk(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
-  cv.fit(r, 66, 80, [&] {
+  cv.fit(r, 56, 80, [&] {
     castShadow(cv, 2, 3, 3, .42, [&] {
-      for (double x : {4.0, 57.0}) wood(cv, roundRect({x, 8, 5, 72}, 1), {x, 8, 5, 72}, t.timber, Grain::Along, .6);
-      wood(cv, roundRect({3, 8, 60, 12}, 1), {3, 8, 60, 12}, darken(t.timber, .1), Grain::Across, .8);
-      wood(cv, roundRect({0, 2, 66, 7}, 1.5), {0, 2, 66, 7}, lighten(t.timber, .15), Grain::Across, 1);
+      for (double x : {4.0, 47.0}) wood(cv, roundRect({x, 8, 5, 72}, 1), {x, 8, 5, 72}, t.timber, Grain::Along, .6);
+      wood(cv, roundRect({3, 8, 50, 12}, 1), {3, 8, 50, 12}, darken(t.timber, .1), Grain::Across, .8);
+      wood(cv, roundRect({0, 2, 56, 7}, 1.5), {0, 2, 56, 7}, lighten(t.timber, .15), Grain::Across, 1);
       // A blotter on the top.
-      shade(cv, roundRect({14, 0, 30, 3}, .5), Color::hex(0x2f5a4a), {.bevel = .3});
+      shade(cv, roundRect({12, 0, 26, 3}, .5), Color::hex(0x2f5a4a), {.bevel = .3});
     });
   });
 }
@@ -826,12 +835,13 @@ void desk(Canvas& cv, Rect r) {
 // as the close-up shows it, small; a panel and a brass kick plate below; hinged on the right like the close-up's.
 void exitDoor(Canvas& cv) {
   const Rect& d = kDoorLeaf;
-  const Rect casing{d.x - 6, d.y - 7, d.w + 12, kFloorY - d.y + 7};
+  // The casing's head stays under the picture rail and its shade.
+  const Rect casing{d.x - 6, d.y - 4, d.w + 12, kFloorY - d.y + 4};
   softShape(cv, roundRect(casing.inset(-3), 3), kPlum.alpha(.35), 5);
   castShadow(cv, 1.5, 2, 3, .45, [&] {
     wood(cv, roundRect(casing, 1), casing, lighten(t.panel, .18), Grain::Along, 1.2);
     // The head casing with its cornice.
-    wood(cv, roundRect({casing.x - 3, casing.y - 3, casing.w + 6, 6}, 1), {casing.x - 3, casing.y - 3, casing.w + 6, 6},
+    wood(cv, roundRect({casing.x - 3, casing.y - 2, casing.w + 6, 4}, 1), {casing.x - 3, casing.y - 2, casing.w + 6, 4},
          lighten(t.panel, .25), Grain::Across, 1);
   });
   shade(cv, roundRect(d.inset(-1.5), .5), darken(kDoorWood, .55), {.bevel = -1});
@@ -967,7 +977,7 @@ void deskPrint(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
-  ragRug(cv, 96, 316, .32, .8, {kRags[2], kRags[0], kRags[3], kRags[1]});
+  ragRug(cv, 130, 330, .32, .78, {kRags[2], kRags[0], kRags[3], kRags[1]});
   darkroomAlcove(cv, {52, 84, 84, 156});
   apronPeg(cv, {144, 90, 22, 64});
   darkroomShelf(cv, {172, 114, 80, 36});

@@ -18,11 +18,11 @@ inline constexpr Theme kStudioTheme{Color::hex(0x8c9c54), Color::hex(0xc8c890), 
 // with the drawer stands on the boards just before its sill, its feet a little below the floor line, the desk left
 // of it.
 inline constexpr double kFloorY = 240;
-inline constexpr Rect kDoorLeaf{324, 77, 80, 161};
+inline constexpr Rect kDoorLeaf{326, 80, 80, 158};
 inline constexpr Rect kDoorLockPainted{328, 81, 60, 40};
-inline constexpr Rect kChestFront{322, 130, 49, 119};  // to the feet' soles
+inline constexpr Rect kChestFront{327, 130, 41, 119};  // to the feet' soles
 inline constexpr Color kDoorWood = Color::hex(0xa8503a);  // the door's red paint
-inline constexpr Rect kDeskPainted{258, 160, 66, 80};
+inline constexpr Rect kDeskPainted{258, 160, 56, 80};
 // The print table on wall 0, whose top the camera lies on.
 inline constexpr Rect kPrintTable{140, 246, 196, 60};
 

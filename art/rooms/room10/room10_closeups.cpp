@@ -21,6 +21,11 @@ constexpr Color kPlate = Color::hex(0xc8963c);
 constexpr Color kFilm = Color::hex(0x4a2e1e);
 constexpr Color kIvory = Color::hex(0xf0e4c8);
 constexpr Color kInk = Color::hex(0x2a1c1c);
+constexpr Color kBoxFrame = Color::hex(0x3a3432);
+
+std::string pt(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y);
+}
 
 // The close-ups' light: the room's ambient and one pool round `pool`, then `lamps` for the view's own lamps.
 void closeupLight(Canvas& cv, Point pool, const std::function<void()>& lamps = {}) {
@@ -339,23 +344,55 @@ void doorPlate(Canvas& cv, Rect r, bool frame) {
   });
 }
 
+namespace {
+
+// The light box's enamelled rim round `glass`: the vents of its hood along the top and the rocker on its lower rail,
+// pressed to its off side or, `on`, to the other.
+void boxRim(Canvas& cv, Rect glass, bool on) {
+  const Rect rim = glass.inset(-8);
+  metal(cv, roundRect(rim, 3), kBoxFrame, 1.5);
+  for (double x = rim.x + 14; x < rim.right() - 12; x += 6)
+    cv.fill(roundRect({x, rim.y + 2.5, 3, 1.6}, .8), darken(kBoxFrame, .5));
+  const Rect sw{rim.right() - 16, rim.bottom() - 6.5, 10, 5};
+  shade(cv, roundRect(sw.inset(-1.2), 1.2), darken(kBoxFrame, .45), {.bevel = -.4});
+  shade(cv, roundRect(sw, 1), Color::hex(0x1a1616), {.bevel = .4});
+  cv.fill(roundRect({on ? sw.centerX() : sw.x + 1, sw.y + 1, sw.w / 2 - 1, sw.h - 2}, .6), Color::hex(0x4a4444));
+}
+
+}  // namespace
+
 void lightBox(Canvas& cv, Rect glass) {
-  castShadow(cv, 2, 3, 4, .45, [&] {
-    metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
+  const Rect rim = glass.inset(-8);
+  // Its flex: out of the housing's lower corner, looped once and down the wall behind the table.
+  const double fx = rim.right() - 10;
+  castShadow(cv, 1.5, 2.5, 2.5, .4, [&] {
+    tube(cv, svgPath("M" + pt(fx, rim.bottom() + 3) + " Q" + pt(fx + 5, rim.bottom() + 20) + " " + pt(fx - 3, rim.bottom() + 30) +
+                     " L" + pt(fx - 3, 232) + " Q" + pt(fx - 3, 239) + " " + pt(fx + 5, 240)),
+         Color::hex(0x2a2426), 1.4);
   });
-  // Plain opal glass, unlit: an even milk white, a little cooler at its foot, a soft sheen across it and the
-  // frame's shadow on its upper edge; the film behind it does not show.
+  // The lamp housing: a deep enamelled box behind the rim, its underside and right side in shade, a vented hood.
+  castShadow(cv, 2.5, 4, 5, .5, [&] {
+    shade(cv, polygon({{rim.x + 3, rim.bottom() - 2}, {rim.right() - 2, rim.bottom() - 2}, {rim.right() + 3, rim.bottom() + 4},
+                       {rim.x + 7, rim.bottom() + 4}}),
+          darken(kBoxFrame, .3), {.bevel = .4});
+    shade(cv, polygon({{rim.right() - 2, rim.y + 3}, {rim.right() + 3, rim.y + 7}, {rim.right() + 3, rim.bottom() + 4},
+                       {rim.right() - 2, rim.bottom() - 2}}),
+          darken(kBoxFrame, .2), {.bevel = .4});
+    boxRim(cv, glass, false);
+  });
+  // Plain opal glass, unlit: a cool grey milk, deeper at its foot, a soft sheen across it and the rim's shadow on
+  // its upper edge; the film behind it does not show.
   cv.fill(roundRect(glass, 1), Paint::linear({glass.x, glass.y}, {glass.x, glass.bottom()},
-                                             {{0, Color::hex(0xecebe4)}, {1, Color::hex(0xd6d6d0)}}));
+                                             {{0, Color::hex(0x7a868e)}, {1, Color::hex(0x5e6a74)}}));
   cv.clip(roundRect(glass, 1), [&] {
-    cv.fill(polygon({{glass.x + glass.w * .55, glass.y}, {glass.x + glass.w * .8, glass.y},
-                     {glass.x + glass.w * .45, glass.bottom()}, {glass.x + glass.w * .2, glass.bottom()}}),
-            kHighlight.alpha(.18));
+    // Opal glass is matte: the sheen lies on it as a soft cool cloud, brightest towards the upper left.
+    softShape(cv, ellipse(glass.x + glass.w * .36, glass.y + glass.h * .34, glass.w * .42, glass.h * .3),
+              Color::hex(0xdce8f0, .22), glass.w * .18);
+    softShape(cv, ellipse(glass.x + glass.w * .7, glass.bottom(), glass.w * .5, glass.h * .22), kPlum.alpha(.12),
+              glass.w * .12);
   });
-  innerShadow(cv, roundRect(glass, 1), 2.5, 3, .35);
-  cv.stroke(roundRect(glass, 1), kHighlight.alpha(.35), .8);
-  // The switch on its lower rail.
-  shade(cv, roundRect({glass.right() - 4, glass.bottom() + 2, 8, 4}, 1), Color::hex(0x1a1616), {.bevel = .4});
+  innerShadow(cv, roundRect(glass, 1), 2.5, 3, .45);
+  cv.stroke(roundRect(glass, 1), Color::hex(0xdce8ee, .4), .8);
 }
 
 void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
@@ -367,7 +404,7 @@ void lightBoxLit(Canvas& cv, Rect glass, const int (&digits)[2]) {
   softShape(cv, ellipse(glass.centerX(), glass.bottom() + 40, glass.w * .7, 36), kLamplight.alpha(.4), 22);
   if (glass.centerX() < kPrintTable.right())
     softShape(cv, ellipse(glass.centerX(), 246, glass.w * .6, 7), Color::hex(0xfff2d8).alpha(.5), 6);
-  metal(cv, roundRect(glass.inset(-8), 3), Color::hex(0x3a3432), 1.5);
+  boxRim(cv, glass, true);
   glow(cv, roundRect(glass, 1));
   cv.fill(roundRect(glass, 1), Color::hex(0xfffaf0));
   shade(cv, roundRect(strip, 1), kFilm, {.bevel = 0, .outline = false});

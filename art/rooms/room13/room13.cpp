@@ -43,25 +43,40 @@ constexpr double kTileDrawn = 50;
 // ---- the shell: adobe under palm beams, the indigo dado, packed earth ----
 
 void packedEarth(Canvas& cv, double w, double h) {
-  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, lighten(t.floor, .03)}, {1, darken(t.floor, .15)}}));
+  cv.fill(roundRect({0, 0, w, h}), Paint::vertical({0, 0, w, h}, {{0, darken(t.floor, .1)}, {.25, t.floor},
+                                                                 {1, darken(t.floor, .12)}}));
   Rng rng(hashName("room13 floor"));
-  // Packed earth: broad soft mottling, swept arcs and a scatter of grit.
-  for (int i = 0; i < 60; ++i) {
+  // Packed earth: broad soft clouds where it was wetted and beaten, each a shade lighter or darker.
+  for (int i = 0; i < 70; ++i) {
     const double x = rng.uniform(0, w), y = rng.uniform(0, h);
-    softShape(cv, ellipse(x, y, rng.uniform(20, 60), rng.uniform(6, 18)),
-              (i % 2 ? darken(t.floorAlt, .06) : lighten(t.floor, .12)).alpha(.45), 8);
+    softShape(cv, ellipse(x, y, rng.uniform(24, 70), rng.uniform(8, 22)),
+              (i % 2 ? darken(t.floorAlt, .14) : lighten(t.floor, .18)).alpha(.65), 9);
   }
-  for (int i = 0; i < 14; ++i) {
-    const double x = rng.uniform(0, w), y = rng.uniform(10, h);
-    cv.stroke(svgPath("M" + pt(x, y) + " q40 -10 80 0"), darken(t.floor, .25).alpha(.3), 1.2);
-    cv.stroke(svgPath("M" + pt(x, y + 1.4) + " q40 -10 80 0"), lighten(t.floor, .2).alpha(.25), .8);
+  // Where it dried it crazed into shallow plates: each crack dark with a pale lip below it.
+  for (int i = 0; i < 44; ++i) {
+    double x = rng.uniform(0, w), y = rng.uniform(4, h);
+    std::string d = "M" + pt(x, y);
+    for (int j = 0; j < 4; ++j) {
+      x += rng.uniform(-22, 22);
+      y += rng.uniform(-9, 9);
+      d += " L" + pt(x, y);
+    }
+    cv.stroke(svgPath(d), darken(t.floor, .42).alpha(.55), 1.3);
+    cv.at(0, 1.5, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .24).alpha(.35), .9); });
   }
-  for (int i = 0; i < 420; ++i)
+  // The broom's sweeps: shallow arcs in fans, a shade and a light ridge.
+  for (int i = 0; i < 22; ++i) {
+    const double x = rng.uniform(-20, w), y = rng.uniform(10, h), len = rng.uniform(60, 110);
+    const std::string d = "M" + pt(x, y) + " q" + pt(len / 2, -rng.uniform(6, 14)) + " " + pt(len, 0);
+    cv.stroke(svgPath(d), darken(t.floor, .22).alpha(.32), 1.4);
+    cv.at(0, 1.6, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .2).alpha(.28), .9); });
+  }
+  for (int i = 0; i < 520; ++i)
     cv.fill(ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(.4, 1.4)),
             (i % 3 ? darken(t.floor, .35) : lighten(t.floor, .35)).alpha(.6));
   // Small stones trodden into the earth, each lit on top with its shade below.
-  for (int i = 0; i < 50; ++i) {
-    const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1, 2.4);
+  for (int i = 0; i < 60; ++i) {
+    const double x = rng.uniform(0, w), y = rng.uniform(0, h), r = rng.uniform(1, 2.6);
     cv.fill(ellipse(x + .5, y + .8, r, r * .6), darken(t.floor, .45).alpha(.5));
     cv.fill(ellipse(x, y, r, r * .6), mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()));
   }
@@ -82,27 +97,44 @@ void ceiling(Canvas& cv) {
   }
 }
 
-void digShell(Canvas& cv) {
-  adobe(cv, {0, 30, 480, kDadoTop - 30}, t.wall);
-  adobe(cv, {0, kDadoTop, 480, kFloorLine - kDadoTop}, t.panel);
+// The plastered face of a wall filling x 0..w: rose adobe over the indigo dado, the ochre line along the limewash's
+// top and a mud plinth at its foot.
+void digFace(Canvas& cv, double w) {
+  adobe(cv, {0, 30, w, kDadoTop - 30}, t.wall);
+  adobe(cv, {0, kDadoTop, w, kFloorLine - kDadoTop}, t.panel);
   // The limewash's top edge, brushed by hand, and the wear along the foot of the wall.
-  cv.fill(svgPath("M" + pt(0, kDadoTop - 1) + " Q" + pt(120, kDadoTop - 3) + " " + pt(240, kDadoTop) + " T" +
-                  pt(480, kDadoTop - 1) + " L" + pt(480, kDadoTop + 2) + " L" + pt(0, kDadoTop + 2) + "Z"),
+  cv.fill(svgPath("M" + pt(0, kDadoTop - 1) + " Q" + pt(w * .25, kDadoTop - 3) + " " + pt(w * .5, kDadoTop) + " T" +
+                  pt(w, kDadoTop - 1) + " L" + pt(w, kDadoTop + 2) + " L" + pt(0, kDadoTop + 2) + "Z"),
           darken(t.panel, .15));
-  shadeBelow(cv, {0, kDadoTop + 2, 480, 4}, .12);
+  shadeBelow(cv, {0, kDadoTop + 2, w, 4}, .12);
   // A thin ochre line painted along the limewash's top, as the house's walls all have.
-  cv.stroke(svgPath("M" + pt(0, kDadoTop - 5) + " Q" + pt(160, kDadoTop - 6.5) + " " + pt(300, kDadoTop - 4.5) + " T" +
-                    pt(480, kDadoTop - 5)),
+  cv.stroke(svgPath("M" + pt(0, kDadoTop - 5) + " Q" + pt(w / 3, kDadoTop - 6.5) + " " + pt(w * .62, kDadoTop - 4.5) +
+                    " T" + pt(w, kDadoTop - 5)),
             Color::hex(0xc08a3a).alpha(.85), 1.6);
+  // The plinth: a hand's height of mud plaster laid proud of the dado, its top rounded and lit, its foot worn.
+  constexpr double top = kFloorLine - 8;
+  adobe(cv, {0, top, w, kFloorLine - top + 2}, darken(t.floor, .12));
+  cv.fill(roundRect({0, top - .5, w, 1.6}, .8), lighten(t.floor, .12).alpha(.8));
+  shadeBelow(cv, {0, top + 1.1, w, 2}, .18);
+  cv.fill(roundRect({0, kFloorLine - 2, w, 2}), kPlum.alpha(.18));
+}
+
+void digShell(Canvas& cv) {
+  digFace(cv, 480);
   kShellFloor.paint(cv, -40, 520, -.01, 1.01, [&] { packedEarth(cv, 560, 200); });
   softShape(cv, roundRect({-10, kFloorLine - 2, 500, 8}), kPlum.alpha(.28), 5);
-  ceiling(cv);
-  // The side walls turn away at both ends in shade.
+  // The side walls turn away at both ends: the same plaster in perspective, in the room's shade.
   cv.mirror(240, [&] {
-    cv.fill(polygon({{22, 40}, {-2, 20}, {-2, 268}, {22, kFloorLine}}),
-            Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.24)}, {1, kPlum.alpha(.08)}}));
-    softShape(cv, roundRect({22, 40, 10, 200}), kPlum.alpha(.15), 8);
+    warpInto(cv, {22, 30}, {-2, 14}, {-2, 268}, {22, kFloorLine}, 40, kFloorLine - 30, [&] {
+      cv.at(0, -30, 0, 1, [&] { digFace(cv, 40); });
+    });
+    cv.fill(polygon({{22, 30}, {-2, 14}, {-2, 268}, {22, kFloorLine}}),
+            Paint::linear({22, 0}, {0, 0}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(.16)}}));
+    softShape(cv, roundRect({20, 40, 8, 200}), kPlum.alpha(.2), 6);
   });
+  // The back wall falls off into shade under the ceiling.
+  cv.fill(roundRect({0, 44, 480, 34}), Paint::vertical({0, 44, 480, 34}, {{0, kPlum.alpha(.26)}, {1, kPlum.alpha(0)}}));
+  ceiling(cv);
 }
 
 // A wick's flame standing on `base`, `h` tall: an amber teardrop round a gold body and a white-hot core, unlit by the
@@ -420,6 +452,69 @@ void driedPeppers(Canvas& cv, double x, double y1, double y2) {
   });
 }
 
+// A small vent high in the adobe, open to the sky, under a lintel of palm rib, the wall sooted round it.
+void highVent(Canvas& cv, Rect r) {
+  softShape(cv, roundRect(r.inset(-6), 6), kPlum.alpha(.12), 8);
+  shade(cv, roundRect(r, 1.5), darken(t.wall, .45), {.bevel = -1.2});
+  cv.fill(roundRect(r.inset(3), 1), Paint::vertical(r, {{0, Color::hex(0xc8dce8)}, {1, Color::hex(0xe8dcc0)}}));
+  innerShadow(cv, roundRect(r.inset(3), 1), 2, 3, .45);
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    wood(cv, roundRect({r.x - 5, r.y - 4, r.w + 10, 4}, 1.5), {r.x - 5, r.y - 4, r.w + 10, 4}, kPalm, Grain::Across, .6);
+  });
+}
+
+// A bottle gourd hung on a peg by its cord, the dig's water carried in it.
+void hungGourd(Canvas& cv, Point peg) {
+  woodenPeg(cv, peg);
+  castShadow(cv, 1.5, 2.5, 2.5, .45, [&] {
+    tube(cv, svgPath("M" + pt(peg.x - 5, peg.y + 12) + " Q" + pt(peg.x, peg.y - 4) + " " + pt(peg.x + 5, peg.y + 12)),
+         Color::hex(0x7a5a3a), .8);
+    const double x = peg.x, y = peg.y + 10;
+    shade(cv, svgPath("M" + pt(x - 2.5, y) + " L" + pt(x + 2.5, y) + " Q" + pt(x + 3, y + 6) + " " + pt(x + 6, y + 9) +
+                      " Q" + pt(x + 3, y + 13) + " " + pt(x + 9, y + 19) + " Q" + pt(x + 11, y + 30) + " " +
+                      pt(x, y + 31) + " Q" + pt(x - 11, y + 30) + " " + pt(x - 9, y + 19) + " Q" + pt(x - 3, y + 13) +
+                      " " + pt(x - 6, y + 9) + " Q" + pt(x - 3, y + 6) + " " + pt(x - 2.5, y) + "Z"),
+          Color::hex(0xc89a58), {.bevel = 1, .gloss = .3});
+    cv.fill(roundRect({x - 3, y - 1.5, 6, 2.5}, 1), Color::hex(0x6a4a30));
+  });
+}
+
+// A sleeping mat of woven palm leaf rolled up and hung high on two pegs by its cords, out of the way by day.
+void rolledMat(Canvas& cv, Rect r) {
+  for (double x : {r.x + r.w * .18, r.right() - r.w * .18}) {
+    woodenPeg(cv, {x, r.y - 6});
+    cv.stroke(segment(x, r.y - 5, x, r.y + 2), Color::hex(0x7a5a3a), .9);
+  }
+  castShadow(cv, 1.5, 3, 3, .45, [&] {
+    const Color palm = Color::hex(0xc8a870);
+    fabric(cv, roundRect(r, r.h / 2), palm, .8);
+    cv.clip(roundRect(r, r.h / 2), [&] {
+      for (double x = r.x + 2; x < r.right(); x += 3.2)
+        cv.stroke(segment(x, r.y, x + 2, r.bottom()), darken(palm, .22).alpha(.5), .6);
+    });
+    shade(cv, ellipse(r.right() - r.h * .3, r.centerY(), r.h * .32, r.h / 2), darken(palm, .1), {.bevel = .4});
+    cv.stroke(ellipse(r.right() - r.h * .3, r.centerY(), r.h * .16, r.h * .26), darken(palm, .35).alpha(.7), .6);
+    for (double x : {r.x + r.w * .18, r.right() - r.w * .18})
+      tube(cv, segment(x, r.y - 1, x, r.bottom() + 1), Color::hex(0x7a5a3a), 1.1);
+  });
+}
+
+// A bunch of dried herbs hung head down from a beam on a cord.
+void herbBunch(Canvas& cv, double x, double bottom) {
+  cv.stroke(segment(x, 40, x, bottom - 22), Color::hex(0x8a6a48), .8);
+  Rng rng(hashName("room13 herbs"));
+  castShadow(cv, 1.2, 2, 2, .4, [&] {
+    for (int i = 0; i < 9; ++i) {
+      const double a = rng.uniform(-.35, .35), len = rng.uniform(16, 24);
+      const double ex = x + len * std::sin(a), ey = bottom - 22 + len * std::cos(a);
+      tube(cv, segment(x, bottom - 22, ex, ey), Color::hex(0x7a6a40), .6);
+      shade(cv, ellipse(ex, ey - 2, 2.4, 4), mix(Color::hex(0x8a8a58), Color::hex(0x6a7a4a), rng.uniform()),
+            {.bevel = .3});
+    }
+    fabric(cv, roundRect({x - 3, bottom - 25, 6, 4}, 1.5), Color::hex(0xa8443a), .4);
+  });
+}
+
 // Hairline cracks in the mud plaster, running from a corner of an opening or the ceiling.
 void cracks(Canvas& cv, std::initializer_list<Point> from) {
   Rng rng(hashName("room13 cracks"));
@@ -436,11 +531,15 @@ void cracks(Canvas& cv, std::initializer_list<Point> from) {
 }
 
 void wall0(Canvas& cv) {
+  highVent(cv, {300, 76, 24, 16});
   driedPeppers(cv, 172, 70, 128);
   cracks(cv, {{320, 44}, {56, 150}});
   for (int i = 0; i < 3; ++i)
     rosetteTile(cv, {kTileMarks[i].x + 11, kTileMarks[i].y + 11}, kTileDrawn, kTileStuds[i]);
   // The adobe bench along the wall, the bottle's place on it and the jars beside it.
+  contactShadow(cv, kBench.centerX(), kFloorLine + 5, kBench.w * .55, 3);
+  contactShadow(cv, kJars.centerX(), kJars.bottom(), kJars.w * .62, 3.5);
+  contactShadow(cv, 378, 242, 38, 3);
   castShadow(cv, 2, 3, 3, .4, [&] {
     shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), lighten(t.wall, .04),
           {.bevel = 1.5});
@@ -452,17 +551,19 @@ void wall0(Canvas& cv) {
   trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
   findsSack(cv, {118, 238, 32, 30});
-  kilim(cv, 250, 470, .55, 1.0, Weave::Lozenges);
+  kilim(cv, 256, 352, .35, .8, Weave::Lozenges);
 }
 
 void wall1(Canvas& cv) {
   cracks(cv, {{280, 44}, {140, 150}});
   pinnedSketch(cv, {66, 96, 70, 52});
+  rolledMat(cv, {96, 74, 84, 10});
   // The circle's carved roundel in the adobe.
   const Point c = Rect(kCircleOnWall).center();
   studCircle(cv, c, 33);
   campBed(cv, {150, 196, 170, 44});
   hangingLantern(cv, {362, 86});
+  hungGourd(cv, {302, 74});
   // A peg rail: the wide-brimmed hat hung on one peg, a coil of line on the other.
   castShadow(cv, 1.5, 3, 3, .45, [&] {
     wood(cv, roundRect({384, 110, 52, 6}, 1.5), {384, 110, 52, 6}, kPalm, Grain::Across, .8);
@@ -475,13 +576,14 @@ void wall1(Canvas& cv) {
     cv.fill(roundRect({386, 133, 20, 3}), Color::hex(0x5a3a2a));
     for (double d = 0; d < 3; ++d) tube(cv, ellipse(424, 130 + d, 7 - d * .6, 12 - d), Color::hex(0xd8c898), 1.3);
   });
+  contactShadow(cv, 380, 240, 22, 2.5);
   castShadow(cv, 2, 2, 3, .4, [&] {
     // A canvas rucksack against the dado.
     fabric(cv, svgPath("M360 240 Q352 206 364 198 L394 198 Q404 206 398 240Z"), Color::hex(0x7a7a52), 1.5);
     fabric(cv, roundRect({364, 204, 30, 12}, 4), Color::hex(0x6a6a46), 1);
   });
   rockerSieve(cv, {64, 192, 70, 50});
-  kilim(cv, 110, 360, .5, .92, Weave::Zigzag);
+  kilim(cv, 140, 340, .3, .78, Weave::Zigzag);
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
@@ -492,7 +594,9 @@ void wall2(Canvas& cv) {
   plankDoor(cv, kDoorLeaf, kDoorLock, .45);
   wallCupboard(cv, kCupboard, true);
   potDrawing(cv, {196, 70, 48, 56});
+  herbBunch(cv, 272, 100);
   lampTable(cv, kLampTable);
+  contactShadow(cv, 407, kFloorLine + 6, 15, 2.2);
   broom(cv, 396, kFloorLine + 6);
   // A canvas water bag on a peg and a palm basket of sherds waiting to be washed.
   woodenPeg(cv, {412, 104});
@@ -514,7 +618,7 @@ void wall2(Canvas& cv) {
       shade(cv, polygon({{332.0 + i * 12, 219}, {338.0 + i * 12, 211.0 - i % 2 * 3}, {346.0 + i * 12, 216}, {344.0 + i * 12, 220}}),
             sherds[i], {.bevel = .5});
   });
-  kilim(cv, 160, 300, .72, 1.05, Weave::Stripes);
+  kilim(cv, 160, 310, .45, .82, Weave::Stripes);
   lowStool(cv, {382, 258, 40, 26});
   digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
 }
@@ -562,6 +666,8 @@ void wall3(Canvas& cv) {
     for (double x : {kCrate.x + 10, kCrate.right() - 10}) metal(cv, roundRect({x - 2, kCrate.y + 8, 4, kCrate.h - 10}), kIronWork, .5);
   });
   // A potted agave in the corner and a rolled rug.
+  contactShadow(cv, 353, 240, 20, 2.5);
+  contactShadow(cv, 114, 240, 32, 2.5);
   castShadow(cv, 2, 3, 3, .45, [&] {
     shade(cv, svgPath("M336 240 L340 214 L366 214 L370 240Z"), Color::hex(0xc47a4e), {.bevel = 1});
     for (double a : {-2.7, -2.2, -1.8, -1.35, -.9, -.45})
@@ -573,6 +679,11 @@ void wall3(Canvas& cv) {
     cv.stroke(ellipse(88, 231, 4, 8), Color::hex(0xe8c878), 1);
   });
   toolsOnPegs(cv, 84, 96);
+  herbBunch(cv, 52, 98);
+  // The window's lintel: a palm log laid over the reveal, its end grain at each side.
+  castShadow(cv, 1.5, 2.5, 3, .45, [&] {
+    wood(cv, roundRect({w.x - 22, 67, w.w + 44, 7}, 2), {w.x - 22, 67, w.w + 44, 7}, kPalm, Grain::Across, .9);
+  });
   // A plank shelf of field notebooks and a clay pot of trailing caper.
   castShadow(cv, 1.5, 3, 3, .45, [&] {
     wood(cv, roundRect({350, 126, 82, 5}, 1), {350, 126, 82, 5}, kPalm, Grain::Across, .8);
@@ -599,7 +710,7 @@ void wall3(Canvas& cv) {
         shade(cv, ellipse(x + rng.uniform(-3, 3), y, 2.6, 1.8), Color::hex(0x6a9a6a), {.bevel = .3});
     }
   });
-  kilim(cv, 120, 330, .6, 1.02, Weave::Medallion);
+  kilim(cv, 130, 340, .35, .8, Weave::Medallion);
   waterJar(cv, {46, 226, 30, 48});
 }
 

@@ -133,9 +133,12 @@ void floorNear(Canvas& cv) {
     shade(cv, ellipse(x, y, r, r * .75), mix(Color::hex(0xc8b8a0), Color::hex(0x8a7a68), rng.uniform()),
           {.bevel = .5, .gloss = .2});
   }
-  // The foot of the wall: the indigo dado's last hand of limewash, the plaster's skirt and its shade on the earth.
+  // The foot of the wall: the indigo dado's last hand of limewash, the mud plinth with its rounded lit top, and its
+  // shade on the earth.
   adobe(cv, {0, 0, 480, 70}, t.panel);
-  cv.fill(roundRect({0, 62, 480, 8}), darken(t.panel, .18));
+  adobe(cv, {0, 50, 480, 20}, darken(t.floor, .12));
+  cv.fill(roundRect({0, 49, 480, 3}, 1.5), lighten(t.floor, .12).alpha(.8));
+  shadeBelow(cv, {0, 52, 480, 4}, .18);
   softShape(cv, roundRect({-10, 66, 500, 16}), kPlum.alpha(.4), 8);
   loosePatch(cv, Rect(kDigSpot).inset(-6));
   // No tool lies here: the floor is dug with what the player makes, and a trowel by the patch would read as the way.
