@@ -56,20 +56,10 @@ TEST_F(Level22Test, AContinuedRoomStartsAfreshWhateverTheStoreHolds) {
 }
 
 TEST_F(Level22Test, ItsPicturesLoadBetweenTheirProgressLines) {
-  const std::vector<std::string>& lines = platform.log.lines;
-  auto at = [&](const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) - lines.begin();
-  };
   std::vector<std::string> progress = {"QXLevel22-1", "QXLevel22-2"};
   for (int k = 2; k <= 10; k++) progress.push_back("QXLevel22-2-" + std::to_string(k));
   for (const char* l : {"QXLevel22-3", "QXLevel22-4", "QXLevel22-5", "QXLevel22-6"}) progress.emplace_back(l);
-  for (size_t k = 0; k < progress.size(); k++) {
-    SCOPED_TRACE(progress[k]);
-    ASSERT_EQ(std::count(lines.begin(), lines.end(), progress[k]), 1);
-    if (k > 0) {
-      EXPECT_LT(at(progress[k - 1]), at(progress[k]));
-    }
-  }
+  expectLoggedOnceInOrder(progress);
   EXPECT_FALSE(platform.log.contains("~QXLevel22"));
 }
 

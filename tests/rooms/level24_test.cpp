@@ -43,6 +43,13 @@ TEST_F(Level24Test, AContinuedRoomStartsAfreshWhateverTheStoreHolds) {
   EXPECT_EQ(room->st.doorKeyIn[0], 0);
 }
 
+TEST_F(Level24Test, ItWritesItsProgressLinesWhileItsPicturesLoad) {
+  std::vector<std::string> progress = {"QXLevel24-1", "QXLevel24-2", "QXLevel24-3", "QXLevel24-4"};
+  for (int k = 2; k <= 8; k++) progress.push_back("QXLevel24-4-" + std::to_string(k));
+  progress.insert(progress.end(), {"QXLevel24-5", "QXLevel24-6"});
+  expectLoggedOnceInOrder(progress);
+}
+
 // A book moves only in its turn, a tap out of turn is left alone, and the spines' shared columns (x 268..271) go to
 // the first book that still stands there.
 TEST_F(Level24Test, BooksSlideAsideLeftToRightAndOnlyThenGiveTheKey) {

@@ -94,6 +94,19 @@ class RoomFixture : public ::testing::Test {
     return it == platform.store.ints.end() ? -1 : it->second;
   }
 
+  // Each of `lines` was written to the log once while the room loaded, in this order.
+  void expectLoggedOnceInOrder(const std::vector<std::string>& lines) const {
+    const std::vector<std::string>& log = platform.log.lines;
+    long last = -1;
+    for (const std::string& line : lines) {
+      SCOPED_TRACE(line);
+      ASSERT_EQ(std::count(log.begin(), log.end(), line), 1);
+      const long at = std::find(log.begin(), log.end(), line) - log.begin();
+      EXPECT_LT(last, at);
+      last = at;
+    }
+  }
+
   // A continued room read back with each stored key in turn set to a value out of its range (the others as they
   // were stored): the room starts fresh each time, as `startedFresh` tells. The keys are put back after.
   template <class StartedFresh>

@@ -61,6 +61,16 @@ const room::HintPage kHints[] = {
       marker({160, 88}), marker({188, 88}, 1), marker({216, 88}, 2)}},
 };
 
+// The progress lines the room writes while its pictures load, each just before its picture.
+using room::LoadLine;
+constexpr LoadLine kLoadLines[] = {
+    {LoadLine::kBeforeWalls, "QXLevel24-1"}, {kBigBlueKey, "QXLevel24-2"},        {kCabinetBg, "QXLevel24-3"},
+    {kMirrorBg, "QXLevel24-4"},              {kNumLockBg, "QXLevel24-4-2"},       {kNumLockOpen, "QXLevel24-4-3"},
+    {kSofaBg, "QXLevel24-4-4"},              {kButtonLockBg, "QXLevel24-4-5"},    {kButtonLockOpen, "QXLevel24-4-6"},
+    {kLeftButton, "QXLevel24-4-7"},          {kLeftButton + 1, "QXLevel24-4-8"},  {kLeftButton + 2, "QXLevel24-5"},
+    {kLeftDigit, "QXLevel24-6"},
+};
+
 const QXRoom::Params kParams{.walls = &kWalls,
                              .pictures = kPictures,
                              .itemPictures = kItemPictures,
@@ -68,7 +78,8 @@ const QXRoom::Params kParams{.walls = &kWalls,
                              .hints = kHints,
                              .opens = kOpens,
                              .closeupItems = kInCloseups,
-                             .limits = {.closeups = kCloseupEnd, .overlays = 0, .views = 3}};
+                             .limits = {.closeups = kCloseupEnd, .overlays = 0, .views = 3},
+                             .loadLines = kLoadLines};
 
 }  // namespace
 
