@@ -35,8 +35,9 @@ void orangeTree(Canvas& cv, Rect r) {
     tube(cv, svgPath("M50 111 C49 96 52 84 50 66"), Color::hex(0x6a4a30), 3.4);
     tube(cv, svgPath("M50 72 C44 64 40 58 36 52"), Color::hex(0x6a4a30), 2);
     tube(cv, svgPath("M50 70 C56 62 60 56 64 50"), Color::hex(0x6a4a30), 2);
-    // The head: a soft dark mass, then seeded leaves over it, the upper left lit, and the fruit among them.
-    softShape(cv, ellipse(50, 44, 40, 34), Color::hex(0x24401e, .9), 3);
+    // The head: a dark mass, then seeded leaves over it, the upper left lit, and the fruit among them. The mass stays
+    // inside the outermost leaves, so no dark halo shows round the crown against the glass.
+    softShape(cv, ellipse(50, 44, 33, 27), Color::hex(0x24401e, .9), 1.5);
     for (int i = 0; i < 150; i++) {
       const double a = rng.uniform(0, 2 * M_PI), d = std::sqrt(rng.uniform()) ;
       const double x = 50 + std::cos(a) * d * 38, y = 44 + std::sin(a) * d * 31;
