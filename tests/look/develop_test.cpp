@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include "kit/light.h"
 #include "kit/shadow.h"
@@ -47,7 +48,16 @@ double saturation(const Rgb& c) {
   return d > 1e-3 ? (mx - mn) / d : 0;
 }
 
-const Develop kPlain{.vignette = 0, .grain = 0, .bloom = 0};
+// Plain areas of colour under one light, developed with no vignette, grain or bloom.
+struct Area {
+  Rect r;
+  Color c;
+};
+void developed(Canvas& cv, Color light, std::initializer_list<Area> areas) {
+  ambient(cv, light);
+  for (const Area& a : areas) cv.fill(roundRect(a.r), a.c);
+  develop(cv, {.vignette = 0, .grain = 0, .bloom = 0});
+}
 
 TEST(Develop, AWarmLightLightsWithoutTintingButACoolOneKeepsItsMood) {
   struct Case {
@@ -60,10 +70,12 @@ TEST(Develop, AWarmLightLightsWithoutTintingButACoolOneKeepsItsMood) {
   const Color things[] = {Color::hex(0xb83a30), Color::hex(0x2f8a84), Color::hex(0x2c3f6b), Color::hex(0xd0a040)};
   for (const Case& c : cases) {
     Canvas cv(480, 320, 1);
-    ambient(cv, c.light);
-    cv.fill(roundRect({0, 0, 240, 160}), grey);
-    for (int i = 0; i < 4; i++) cv.fill(roundRect({i * 60.0, 90, 60, 70}), things[i]);
-    develop(cv, kPlain);
+    developed(cv, c.light,
+              {{{0, 0, 240, 160}, grey},
+               {{0, 90, 60, 70}, things[0]},
+               {{60, 90, 60, 70}, things[1]},
+               {{120, 90, 60, 70}, things[2]},
+               {{180, 90, 60, 70}, things[3]}});
     Rgb wall = mean(cv, 60, 40, 420, 140);
     // The cast a plain multiply by the light would leave on the grey, red against blue.
     double plainCast = grey.r * (c.light.r - c.light.b);
@@ -82,11 +94,7 @@ TEST(Develop, AWarmLightLightsWithoutTintingButACoolOneKeepsItsMood) {
 TEST(Develop, ContourInkLiesTwoPixelsWideOnTheDarkerSideInItsOwnColour) {
   // On a wall-sized picture a deep red area meets a cream one at x = 120 pixels.
   Canvas cv(960, 120, 2);
-  ambient(cv, Color::hex(0xffffff));
-  const Color red = Color::hex(0xa83028), cream = Color::hex(0xf4ead6);
-  cv.fill(roundRect({0, 0, 60, 60}), red);
-  cv.fill(roundRect({60, 0, 420, 60}), cream);
-  develop(cv, kPlain);
+  developed(cv, Color::hex(0xffffff), {{{0, 0, 60, 60}, Color::hex(0xa83028)}, {{60, 0, 420, 60}, Color::hex(0xf4ead6)}});
   const int y = 60;
   Rgb inside = at(cv, 100, y), edge = at(cv, 119, y), behind = at(cv, 118, y), beyond = at(cv, 117, y);
   Rgb lightSide = at(cv, 120, y), lightInside = at(cv, 140, y);
@@ -102,12 +110,9 @@ TEST(Develop, ContourInkLiesTwoPixelsWideOnTheDarkerSideInItsOwnColour) {
 TEST(Develop, ColourThatStandsOutOfItsGroundGainsOnIt) {
   // A small red door on a wide muted green ground.
   Canvas cv(480, 320, 3);
-  ambient(cv, Color::hex(0xfff4e4));
   const Color ground = Color::hex(0x8fa896), door = Color::hex(0xb84a3c);
-  cv.fill(roundRect({0, 0, 240, 160}), ground);
-  cv.fill(roundRect({110, 60, 20, 40}), door);
+  developed(cv, Color::hex(0xfff4e4), {{{0, 0, 240, 160}, ground}, {{110, 60, 20, 40}, door}});
   const double before = saturation({door.r, door.g, door.b}) / saturation({ground.r, ground.g, ground.b});
-  develop(cv, kPlain);
   const double after = saturation(mean(cv, 228, 128, 252, 192)) / saturation(mean(cv, 20, 20, 120, 120));
   EXPECT_GT(after, 1.1 * before) << "before " << before << ", after " << after;
 }
