@@ -160,9 +160,10 @@ std::vector<float> wide(int w, int h, const std::vector<float>& value, const std
 }
 
 // How much contour ink each pixel takes: only on silhouettes, steps of large contrast between two broad areas, and
-// only on the pixel at the darker side of the step, so the line is a pixel wide. Along each of eight directions the
-// pixel and the one three further in must match, the pixel beyond it and the one four beyond must match, and the two
-// pairs must differ: a thin line, a mortar joint or a small repeated pattern fails the test and keeps its own colour.
+// only on the darker side of the step: the pixel at the step and, a little lighter, the one behind it, so the line is
+// about two pixels wide on a wall and never spills onto the lighter shape. Along each of eight directions the
+// pixel behind the step and the one three in must match, the pixel beyond the step's lighter neighbour and the one
+// four beyond must match, and the two pairs must differ: a thin line, a mortar joint or a small repeated pattern fails the test and keeps its own colour.
 // The colours are read slightly blurred, so a speckled texture draws no ink; soft gradients and the light map, applied
 // later, draw none either.
 std::vector<float> contourInk(const Pixels& px) {
@@ -183,6 +184,7 @@ std::vector<float> contourInk(const Pixels& px) {
   constexpr int kIn = 3;   // how far into the darker area it must stay alike
   constexpr int kOut = 4;  // how far into the lighter one
   std::vector<float> ink(n, 0.f);
+  std::vector<ptrdiff_t> towards(n, 0);  // the step to the lighter neighbour
   for (int j = kOut; j < h - kOut; j++)
     for (int i = kOut; i < w - kOut; i++) {
       size_t k = static_cast<size_t>(j) * w + i;
@@ -194,15 +196,26 @@ std::vector<float> contourInk(const Pixels& px) {
           ptrdiff_t u = static_cast<ptrdiff_t>(dj) * w + di;
           size_t near = k + u, far = k + kOut * u, back = k - kIn * u;
           if (by[near] <= by[k] || px.a[near] < .5f || px.a[far] < .5f || px.a[back] < .5f) continue;
-          float across = std::min({apart(k, near), apart(k, far), apart(back, near), apart(back, far)});
-          float within = std::max(apart(k, back), apart(near, far));
+          // Each side is read a pixel away from the step, where the blur has not mixed the two sides.
+          size_t in = k - u, out = near + u;
+          // And the step is the sharpest here: the pixels either side of the one that is inked are not it.
+          float stepHere = apart(k, near);
+          if (stepHere < apart(in, k) || stepHere < apart(near, out)) continue;
+          float across = std::min({apart(in, out), apart(in, far), apart(back, out), apart(back, far)});
+          float within = std::max(apart(in, back), apart(out, far));
           float d = across - 1.5f * within;
           if (di && dj) d *= .8f;
-          step = std::max(step, d);
+          if (d > step) step = d, towards[k] = u;
         }
       ink[k] = smoothstep(.07f, .2f, step);
     }
-  return ink;
+  std::vector<float> wider = ink;
+  for (size_t k = 0; k < n; k++)
+    if (ink[k] > 0) {
+      size_t behind = k - towards[k];
+      wider[behind] = std::max(wider[behind], .6f * ink[k]);
+    }
+  return wider;
 }
 
 // The tone curve: an S about the picture's middle grey `pivot`, slope `g` there; 0 and 1 stay put.
@@ -290,9 +303,10 @@ void develop(Canvas& cv, Develop options) {
     }
   }
 
-  // Contour ink, laid on the plain colours before the light at partial strength: it draws each colour part of the way
-  // towards a warm dark brown, so an inked edge still shows the colour of its shape.
-  constexpr float kInk[3] = {.30f, .20f, .14f};
+  // Contour ink, laid on the plain colours before the light at partial strength: each colour goes part of the way
+  // towards its own darkest tone, a little warmed, so a red is edged in deep red and a navy in deeper navy, never in
+  // black or in one brown for all.
+  constexpr float kInk[3] = {.6f, .54f, .5f};
   // A small picture (an item, a part) takes lighter ink: its line is as wide as a wall's, so heavier against its
   // shapes.
   std::vector<float> ink = contourInk(px);
@@ -302,13 +316,35 @@ void develop(Canvas& cv, Develop options) {
     float t = ink[k] * inkStrength * (1 - shine[k]);
     for (int c = 0; c < 3; c++) {
       float& v = px.rgb[3 * k + c];
-      v += (std::min(v, kInk[c]) - v) * t;
+      v -= v * (1 - kInk[c]) * t;
     }
   }
 
   // Light and bloom; `reference` is the picture's mean grey as a plain light, bloom and vignette would leave it, which
   // the finished picture keeps: the step changes contrast and colour, not how bright a room is. The bloom is added
   // after the local contrast, which would otherwise flatten the glow round a lamp.
+  // A warm light lights, it does not tint: the warm cast that the light spreads over the whole picture is taken half
+  // away, so what it lights keeps its own colour while a pool stays warmer than the ground round it. The light's
+  // brightness is kept; a cool light (moonlight, a night carriage) is the room's mood and stays as it is.
+  float balance[3] = {1, 1, 1};
+  {
+    double sum[3] = {0, 0, 0}, weight = 0;
+    for (size_t k = 0; k < n; k += 3) {
+      for (int c = 0; c < 3; c++) sum[c] += light[3 * k + c] * px.a[k];
+      weight += px.a[k];
+    }
+    if (weight > 0 && sum[0] > sum[2] && sum[2] > 0) {
+      double grey = (sum[0] + sum[1] + sum[2]) / 3, kept = 0, was = 0;
+      for (int c = 0; c < 3; c++) balance[c] = static_cast<float>(std::sqrt(grey / std::max(sum[c], 1e-6)));
+      for (int c = 0; c < 3; c++) {
+        constexpr double kLuma[3] = {.299, .587, .114};
+        kept += kLuma[c] * sum[c] * balance[c];
+        was += kLuma[c] * sum[c];
+      }
+      for (float& b : balance) b *= static_cast<float>(was / kept);
+    }
+  }
+
   std::vector<float> y(n), glowAdd(3 * n, 0.f);
   double reference = 0, covered = 0, satBefore = 0, satWeight = 0;
   for (size_t k = 0; k < n; k++) {
@@ -318,7 +354,7 @@ void develop(Canvas& cv, Develop options) {
     float plainVignette = 1 - static_cast<float>(options.vignette) * r2 * std::sqrt(r2);
     float lit[3];
     for (int c = 0; c < 3; c++) {
-      v[c] *= light[3 * k + c] * (1 - shine[k]) + shine[k] * 1.05f;
+      v[c] *= light[3 * k + c] * balance[c] * (1 - shine[k]) + shine[k] * 1.05f;
       if (!bloom[c].empty())
         glowAdd[3 * k + c] = bloom[c][k] * .6f * static_cast<float>(options.bloom) * (1 - shine[k] * .85f) *
                              std::max(0.f, 1.1f - v[c]);
@@ -370,6 +406,8 @@ void develop(Canvas& cv, Develop options) {
   constexpr float kContrast = 1.28f;
   Curve tone([pivot](float x) { return sCurve(x, pivot, kContrast); });
   double sat = 0;
+  constexpr int kBins = 256;
+  std::vector<double> values(kBins, 0.);  // how much of the picture lies at each grey after the curve
   for (size_t k = 0; k < n; k += 3) {
     if (px.a[k] <= 0) continue;
     float* v = &px.rgb[3 * k];
@@ -377,9 +415,29 @@ void develop(Canvas& cv, Develop options) {
     float ratio = yy > .004f ? tone(yy) / yy : 1.f;
     float t[3] = {v[0] * ratio, v[1] * ratio, v[2] * ratio};
     sat += saturation(t) * px.a[k];
+    values[std::min(kBins - 1, static_cast<int>(tone(yy) * kBins))] += px.a[k];
   }
   sat /= covered / 3;
-  float vibrance = .3f * std::clamp((.43f - static_cast<float>(sat)) / .13f, 0.f, 1.f);
+  float vibrance = .15f * std::clamp((.43f - static_cast<float>(sat)) / .13f, 0.f, 1.f);
+
+  // The deepest darks: where the darkest fiftieth of the picture lies. A picture whose darks stay grey looks washed;
+  // below its middle grey it is pulled part of the way down towards a deep dark, the middle and the lights untouched.
+  int bin = 0;
+  for (double seen = values[0]; bin < kBins - 1 && seen < .02 * covered / 3;) seen += values[++bin];
+  float darkest = (bin + .5f) / kBins;
+  constexpr float kDeepDark = .13f;
+  float deepen = 0;
+  if (darkest > kDeepDark && darkest < pivot * .8f)
+    deepen = std::min(.45f, .8f * (1 - kDeepDark / darkest) / std::pow(1 - darkest / pivot, 2.f));
+
+  // Colour that stands out of its surroundings (a red door on green paper) is lifted by up to a quarter, so objects
+  // read pure against their walls; the picture's mean saturation is settled at the end as before.
+  std::vector<float> chromaOf(n, 0.f);
+  for (size_t k = 0; k < n; k++) {
+    const float* v = &px.rgb[3 * k];
+    chromaOf[k] = std::max({v[0], v[1], v[2]}) - std::min({v[0], v[1], v[2]});
+  }
+  std::vector<float> chromaAround = wide(w, h, chromaOf, &px.a, 20 * scale);
 
   double mean = 0;
   for (size_t k = 0; k < n; k++) {
@@ -390,14 +448,22 @@ void develop(Canvas& cv, Develop options) {
     float g = 0;
     for (int c = 0; c < 3; c++) v[c] *= ratio, g += v[c] / 3;
     float chroma = std::max({v[0], v[1], v[2]}) - std::min({v[0], v[1], v[2]});
-    float lift = 1 + vibrance * (1 - std::min(1.f, chroma * 1.6f)) * (1 - shine[k]);
+    float standsOut = smoothstep(.02f, .12f, chromaOf[k] - chromaAround[k]);
+    float lift = (1 + vibrance * (1 - std::min(1.f, chroma * 1.6f)) * (1 - shine[k])) * (1 + .25f * standsOut);
     for (int c = 0; c < 3; c++) v[c] = g + (v[c] - g) * lift;
-    // A light vignette leans to a warm dark brown (blue falls fastest, red slowest); the whole picture leans a little
-    // warm.
+    if (deepen > 0) {
+      float toned = std::min(yy, 1.f) * ratio;
+      if (toned < pivot) {
+        float d = 1 - deepen * (1 - toned / pivot) * (1 - toned / pivot);
+        for (int c = 0; c < 3; c++) v[c] *= d;
+      }
+    }
+    // A light vignette leans to a warm dark brown (blue falls fastest, red slowest); the picture keeps its own
+    // colours otherwise, the warmth of a lamp coming from its light, not from a tint over everything.
     float r2 = corner[k];
     for (int c = 0; c < 3; c++) {
-      constexpr float kTint[3] = {.8f, 1.f, 1.25f};
-      constexpr float kWarm[3] = {1.02f, 1.f, .965f};
+      constexpr float kTint[3] = {.88f, 1.f, 1.14f};
+      constexpr float kWarm[3] = {1.005f, 1.f, .99f};
       float vig = .6f * static_cast<float>(options.vignette);
       v[c] *= (1 - vig * r2 * std::sqrt(r2) * kTint[c]) * (1 + .06f * vig * (1 - r2)) * kWarm[c];
       // Highlights roll off to cream, never clip: soft above .86, still rising up to white.

@@ -27,9 +27,10 @@ struct Develop {
   double bloom = 1;
   double ink = .8;   // contour ink where plain colours change sharply
 };
-// Ink the contours of the plain colours, multiply by the light map, add bloom, lift local contrast, lay a tone curve
-// and vibrance over the picture while keeping its mean grey, add vignette and grain, keep highlights soft, then run
-// the deferred haze. Alpha is kept and every blur is weighted by it, so sprites with a clear ground develop as well
+// Ink the contours of the plain colours in each shape's own dark, multiply by the light map (half its overall warm
+// cast taken away, so a warm light lights rather than tints), add bloom, lift local contrast, lay a tone curve, deepen
+// grey darks and lift colour that stands out of its ground while keeping the mean grey, add vignette and grain, keep
+// highlights soft, then run the deferred haze. Alpha is kept and every blur is weighted by it, so sprites with a clear ground develop as well
 // as opaque backgrounds.
 void develop(Canvas& cv, Develop options = {});
 

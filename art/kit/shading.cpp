@@ -35,6 +35,18 @@ void shade(Canvas& cv, const Shape& s, Color c, Finish finish, const Fn& texture
     }
     stampField(cv, dark, darken(c, .9));
     stampField(cv, light, lighten(c, gloss ? .92 : .7));
+    // A raised shape of some size catches a thin rim of light along the edges that face the light: the pixels
+    // within a pixel and a half of its upper left silhouette. Small parts keep their bevel alone.
+    if (finish.bevel > 0 && std::min(b.w, b.h) >= 24) {
+      Field rim = mask;
+      int reach = mask.w + 1;  // one pixel up and one to the left
+      for (int i = 2 * reach; i < mask.w * mask.h; i++) {
+        float outside = 1 - .5f * (mask.v[i - reach] + mask.v[i - 2 * reach]);
+        rim.v[i] = mask.v[i] * std::max(0.f, outside) * .4f;
+      }
+      for (int i = 0; i < std::min(2 * reach, mask.w * mask.h); i++) rim.v[i] = 0;
+      stampField(cv, rim, lighten(c, .6));
+    }
   }
   if (finish.outline) cv.stroke(s, darken(c, .9).alpha(.72), std::min(z * .5, .85 + z * .2) / z);
 }

@@ -63,9 +63,15 @@ void castShadow(Canvas& cv, double dx, double dy, double blur, double alpha, con
   cv.blit(s, 0, 0);
 }
 
+// A warm dark brown rather than plum: under a prop on a lit floor the shadow takes the floor's own warmth.
+constexpr Color kGround = Color::hex(0x3a2412);
+
 void contactShadow(Canvas& cv, double cx, double y, double rx, double ry) {
-  softShape(cv, ellipse(cx + 2, y, rx * 1.15, ry * 1.5), kPlum.alpha(.36), 3);
-  softShape(cv, ellipse(cx, y, rx * .95, ry * .7), kPlum.alpha(.5), 1);
+  // However thin a caller asks for, the patch is at least a seventh of its half-width deep: a hairline under a wide
+  // prop reads as the prop floating over the floor.
+  const double depth = std::max(ry * 1.2, rx * .15);
+  softShape(cv, ellipse(cx + 1.5, y + depth * .15, rx * 1.1, depth), kGround.alpha(.55), 1.2 + depth * .4);
+  softShape(cv, ellipse(cx, y, rx * .92, depth * .45), kGround.alpha(.6), .8 + depth * .1);
 }
 
 void floorShadow(Canvas& cv, double cx, double y, double width, double length, double lightX, double alpha) {

@@ -12,7 +12,8 @@ void softShape(Canvas& cv, const Shape& s, Color c, double blur);
 void innerShadow(Canvas& cv, const Shape& s, double dy, double blur, double alpha);
 // Paint `f` over a soft shadow of its own silhouette, offset by (dx, dy) units.
 void castShadow(Canvas& cv, double dx, double dy, double blur, double alpha, const Fn& f);
-// The dark patch where a prop touches the floor.
+// The dark patch where a prop touches the floor, a warm dark brown a little wider than `rx` and never thinner than a
+// seventh of it.
 void contactShadow(Canvas& cv, double cx, double y, double rx, double ry);
 // The shadow a free-standing prop throws along the floor from its foot at (cx, y), `width` wide there: a soft wedge
 // reaching `length` units towards the viewer and away from a light standing over the floor at x `lightX`.
