@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "kit/light.h"
@@ -15,6 +16,7 @@
 #include "kit/shadow.h"
 #include "painter/groups.h"
 #include "props/aquarium.h"
+#include "props/cellar.h"
 #include "props/word_lock.h"
 
 namespace art {
@@ -313,9 +315,36 @@ void balconyDoors(Canvas& cv) {
         Color::hex(0xb89a7a), {.bevel = .6});  // the step
 }
 
+// A watering can painted harbour blue, its spout to the right and its brass rose tipped up, the grip arched over its
+// mouth; fills r.
+void wateringCan(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 56, [&] {
+    contactShadow(cv, 26, 55, 24, 3);
+    const Color blue = Color::hex(0x2f6f8a);
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      tube(cv, svgPath("M8 26 C-2 28 -2 46 8 48"), darken(blue, .15), 3);  // the back handle
+      tube(cv, segment(40, 46, 54, 20), blue, 4);                         // the spout
+      brass(cv, ellipse(55, 18, 4.5, 3), .6);                             // its rose
+      metal(cv, svgPath("M8 22 L44 22 L46 54 L6 54Z"), blue, 1);
+      for (double y : {30.0, 44.0}) cv.fill(roundRect({7, y, 38.4, 1.6}), darken(blue, .22).alpha(.6));  // seams
+      cv.fill(ellipse(26, 22, 18, 4), darken(blue, .45));  // the mouth
+      tube(cv, svgPath("M12 22 C14 6 38 6 40 22"), darken(blue, .08), 3);
+    });
+  });
+}
+
+// What stands on the balcony's flags in the sun just past the doors: an open crate of rolled towels and a watering
+// can, with room on the flags between them.
+void balconyDressing(Canvas& cv) {
+  constexpr uint32_t kTowels = 2;  // rolls in yellow, green and blue
+  slattedCrate(cv, {156, 244, 36, 24}, kTowels);
+  wateringCan(cv, {211, 248, 24, 22});
+}
+
 void wall1(Canvas& cv) {
   harbourShell(cv);
   balconyDoors(cv);
+  balconyDressing(cv);
   deckChair(cv, {310, 150, 96, 96});
   lemonTree(cv, {36, 150, 52, 95});
   ragRug(cv, 270, 440, .3, .85, {Color::hex(0xc47a52), Color::hex(0xe6d8b8), Color::hex(0x2f6f8a)});
