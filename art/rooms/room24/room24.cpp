@@ -466,6 +466,52 @@ void paperRack(Canvas& cv, Rect r) {
   cv.fill(ellipse(r.right() - 12, r.y + 8, 3, 6.5), Color::hex(0xd0bc94));
 }
 
+// Two hanging shelves of bound volumes over the desk, leaning and of every height and colour, none of them marked.
+void hangingShelves(Canvas& cv, Rect r) {
+  Rng rng(2433);
+  const Color cloths[] = {Color::hex(0x6a3a2a), Color::hex(0x3a5a4a), Color::hex(0x8a6a3a), Color::hex(0x4a4a6a),
+                          Color::hex(0x7a4a4a), Color::hex(0x5a6a4a)};
+  for (int row = 0; row < 2; row++) {
+    const double foot = r.y + (row + 1) * r.h / 2 - 4;
+    double x = r.x + 4 + row * 6;
+    while (x < r.right() - 12) {
+      const double w = rng.uniform(4, 8), h = rng.uniform(.55, .85) * (r.h / 2 - 8);
+      const Color c = cloths[rng.below(6)];
+      const double lean = x > r.right() - 26 && row == 0 ? 14 : 0;
+      cv.at(x + w / 2, foot, lean, 1, [&] {
+        shade(cv, roundRect({-w / 2, -h, w, h}, 1), c, {.bevel = .6, .gloss = .2});
+        cv.fill(roundRect({-w / 2 + .6, -h * .8, w - 1.2, 1.2}), Color::hex(0xe2b656).alpha(.6));
+      });
+      x += w + .6 + lean * .4;
+    }
+    castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect({r.x, foot, r.w, 4}, 1), r, lighten(t.timber, .05), Grain::Across, 1); });
+  }
+  for (double x : {r.x + 6, r.right() - 6}) cv.stroke(segment(x, r.y - 10, x, r.bottom() - 4), Color::hex(0x5a4030), 1);
+  stud(cv, r.centerX(), r.y - 12, 2, darken(kBrass, .1));
+  cv.stroke(polygon({{r.x + 6, r.y - 10}, {r.centerX(), r.y - 12}, {r.right() - 6, r.y - 10}}), Color::hex(0x5a4030), 1);
+}
+
+// A small engraving of the town's roofs in sepia, in a thin gilt frame over the sofa.
+void roofEngraving(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { shade(cv, roundRect(r, 1), Color::hex(0xc8a050), {.bevel = 1.2, .gloss = .4}); });
+  const Rect plate = r.inset(5);
+  cv.fill(roundRect(plate), Color::hex(0xeee0c0));
+  cv.clip(roundRect(plate), [&] {
+    Rng rng(2452);
+    std::string roofs = "M" + num(plate.x) + " " + num(plate.bottom());
+    for (double x = plate.x; x <= plate.right() + 1; x += plate.w / 5) {
+      const double h = plate.h * rng.uniform(.3, .55);
+      roofs += " L" + num(x) + " " + num(plate.bottom() - h) + " L" + num(x + plate.w / 10) + " " +
+               num(plate.bottom() - h - plate.h * .14);
+    }
+    roofs += " L" + num(plate.right()) + " " + num(plate.bottom()) + " Z";
+    cv.fill(svgPath(roofs), Color::hex(0x8a6a4a).alpha(.7));
+    for (double y = plate.y + 3; y < plate.y + plate.h * .45; y += 2.4)
+      cv.stroke(segment(plate.x, y, plate.right(), y), Color::hex(0xa08060).alpha(.3), .5);
+  });
+  innerShadow(cv, roundRect(plate), 1, 2, .35);
+}
+
 void wall0(Canvas& cv) {
   ragRug(cv, 226, 388, .2, .66, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
   // Every one of them stands on the boards, its shadow thrown away from the lamp.
@@ -482,9 +528,12 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  rug(cv, t, 150, 330, .16, .7, Color::hex(0x4a5a7a), Color::hex(0xd8c49c), true);
+  floorShadow(cv, 185, 253, 200, 22, 240, .3);
   nightWindow(cv, {306, 74, 96, 104});
   hatStand(cv, 70, 96, 252);
-  silhouetteFrame(cv, {186, 120});
+  silhouetteFrame(cv, {148, 122});
+  hangingShelves(cv, {196, 86, 84, 62});
   desk(cv, {92, 203, 186, 50});
   onWall(cv, computerNear(), computer);
   deskLamp(cv, 240, 204);
@@ -494,6 +543,10 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   ragRug(cv, 150, 400, .1, .55, {Color::hex(0x3a6a52), Color::hex(0xe0cc9c), Color::hex(0x8e3434)});
+  floorShadow(cv, 84, 255, 130, 22, 86, .34);
+  floorShadow(cv, 209, 254, 66, 22, 318, .34);
+  floorShadow(cv, 318, 254, 112, 20, 318, .3);
+  roofEngraving(cv, {108, 116, 52, 40});
   storeShelf(cv, {262, 104, 116, 26});
   hangingLamp(cv, 318, 150);
   standingPress(cv, {176, 122, 66, 132});
@@ -504,6 +557,10 @@ void wall2(Canvas& cv) {
 }
 
 void wall3(Canvas& cv) {
+  rug(cv, t, 170, 350, .2, .62, Color::hex(0x6a3a3a), Color::hex(0xd8c49c), false);
+  floorShadow(cv, 108, 254, 96, 22, 140, .32);
+  floorShadow(cv, 298, 254, 30, 20, 140, .34);
+  floorShadow(cv, 378, 280, 40, 20, 140, .34);
   paperRack(cv, {58, 92, 100, 58});
   paperTable(cv, {60, 206, 96, 48});
   deskLamp(cv, 140, 196);
@@ -528,10 +585,11 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14}},
-      {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}},
+      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14},
+       {398, 262, 60, 22, .16}},
+      {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}, {240, 262, 80, 24, .14}},
       {{86, 110, 60, 60, .26}, {50, 236, 60, 40, .22}, {318, 190, 70, 60, .24}, {318, 250, 60, 24, .14}},
-      {{140, 190, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}},
+      {{140, 190, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}, {140, 262, 70, 22, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

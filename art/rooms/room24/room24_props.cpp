@@ -322,6 +322,14 @@ void computer(Canvas& cv) {
   glow(cv, roundRect(screen, 4));
   cv.fill(polygon({{screen.x, screen.y}, {screen.x + 60, screen.y}, {screen.x, screen.y + 50}}), kCream.alpha(.08));
   cv.fill(ellipse(338, 248, 3), Color::hex(0x7ad88a));  // the power light
+  // On the desk beside it: a pile of proofs at the left, a pot of paste and its brush at the right.
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (int k = 0; k < 3; k++)
+      paper(cv, roundRect({70.0 + k * 3, 290.0 - k * 4, 62.0 - k * 4, 5}, 1), k == 1 ? Color::hex(0xe8dcc0) : Color::hex(0xf2e8d0));
+    shade(cv, polygon({{364, 258}, {394, 258}, {390, 296}, {368, 296}}), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .3});
+    shade(cv, ellipse(379, 258, 15, 4), Color::hex(0xd8c8a0), {.bevel = .6});
+    tube(cv, segment(382, 258, 396, 226), Color::hex(0xb08a5a), 3);
+  });
   // The keyboard in front of it on the desk.
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect({146, 296, 190, 20}, 3), plastic, {.bevel = 1.2}); });
   cv.clip(roundRect({150, 299, 182, 14}), [&] {
