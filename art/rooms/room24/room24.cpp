@@ -512,6 +512,29 @@ void roofEngraving(Canvas& cv, Rect r) {
   innerShadow(cv, roundRect(plate), 1, 2, .35);
 }
 
+// The binder's leather apron hung by its neck strap from a turned peg, its ties hanging loose.
+void apronOnPeg(Canvas& cv, Point peg, double h) {
+  const double w = h * .5;
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    tube(cv, svgPath("M" + num(peg.x - w * .28) + " " + num(peg.y + h * .18) + " Q" + num(peg.x) + " " +
+                         num(peg.y - 6) + " " + num(peg.x + w * .28) + " " + num(peg.y + h * .18)),
+         Color::hex(0x5a3a26), 1.6);
+    const Shape bib = svgPath("M" + num(peg.x - w * .3) + " " + num(peg.y + h * .16) + " L" + num(peg.x + w * .3) +
+                              " " + num(peg.y + h * .16) + " Q" + num(peg.x + w * .36) + " " + num(peg.y + h * .36) +
+                              " " + num(peg.x + w * .5) + " " + num(peg.y + h * .44) + " L" + num(peg.x + w * .46) +
+                              " " + num(peg.y + h) + " Q" + num(peg.x) + " " + num(peg.y + h * 1.04) + " " +
+                              num(peg.x - w * .46) + " " + num(peg.y + h) + " L" + num(peg.x - w * .5) + " " +
+                              num(peg.y + h * .44) + " Q" + num(peg.x - w * .36) + " " + num(peg.y + h * .36) + " " +
+                              num(peg.x - w * .3) + " " + num(peg.y + h * .16) + " Z");
+    shade(cv, bib, Color::hex(0x9a6a44), {.bevel = 1.2, .gloss = .2});
+    for (double k : {-1.0, 1.0})
+      tube(cv, svgPath("M" + num(peg.x + k * w * .48) + " " + num(peg.y + h * .46) + " Q" + num(peg.x + k * w * .56) +
+                           " " + num(peg.y + h * .7) + " " + num(peg.x + k * w * .5) + " " + num(peg.y + h * .86)),
+           Color::hex(0x7a5234), 1.4);
+  });
+  shade(cv, ellipse(peg.x, peg.y, 3.4), t.timber, {.bevel = .8, .gloss = .4});
+}
+
 void wall0(Canvas& cv) {
   ragRug(cv, 226, 388, .2, .66, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
   // Every one of them stands on the boards, its shadow thrown away from the lamp.
@@ -519,6 +542,7 @@ void wall0(Canvas& cv) {
   floorShadow(cv, 193, 279, 40, 24, 398, .4);
   floorShadow(cv, 301, 280, 78, 22, 398, .36);
   onWall(cv, doorNear(), keyholeDoor);
+  apronOnPeg(cv, {214, 96}, 74);
   onWall(cv, cabinetNear(), glazedCabinet);
   footstool(cv, {262, 236, 78, 44});
   onWall(cv, numLockNear(), bookBoxOnWall);
