@@ -268,20 +268,6 @@ void rubberPlant(Canvas& cv, Rect r) {
   });
 }
 
-// A side table with a cup of tea going cold.
-void teaTable(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    tube(cv, segment(r.centerX(), r.y + 4, r.centerX(), r.bottom() - 3), t.timber, 3.4);
-    shade(cv, ellipse(r.centerX(), r.bottom() - 2, r.w * .3, 3), darken(t.timber, .2), {.bevel = .8});
-    wood(cv, ellipse(r.centerX(), r.y + 3, r.w / 2, 4.5), r, lighten(t.timber, .05), Grain::Across, 1);
-  });
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .4, 3);
-  const double cx = r.centerX() + 4, cy = r.y - 1;
-  shade(cv, ellipse(cx, cy + 1, 8, 2), Color::hex(0xf2ece0), {.bevel = .5});
-  shade(cv, roundRect({cx - 5, cy - 8, 10, 8}, 2.5), Color::hex(0xf2ece0), {.bevel = .7, .gloss = .4});
-  cv.stroke(ellipse(cx + 6, cy - 4, 2.5), Color::hex(0xe0d8c8), 1.2);
-}
-
 // A worktable for paper: a plain board on trestles with a roll of paper and a glue pot on it.
 void paperTable(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 5, .45, [&] {
@@ -320,43 +306,293 @@ void footstool(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
 }
 
+std::string num(double v) {
+  return std::to_string(v);
+}
+
+// A standing press of cast iron on its walnut stand: two cheeks under an arched head, the great screw and its bar,
+// the platen down on a pile of boards.
+void standingPress(Canvas& cv, Rect r) {
+  const Color iron = Color::hex(0x3c4440);
+  const double cx = r.centerX(), stand = r.bottom() - 40;
+  contactShadow(cv, cx, r.bottom(), r.w * .56, 4);
+  castShadow(cv, 3, 4, 5, .5, [&] {
+    for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, stand, 6, 40}), r, t.timber, Grain::Along, 1);
+    wood(cv, roundRect({r.x + 4, r.bottom() - 12, r.w - 8, 5}), r, darken(t.timber, .1), Grain::Across, .8);
+    wood(cv, roundRect({r.x, stand - 6, r.w, 8}, 1.5), r, lighten(t.timber, .1), Grain::Across, 1.2);
+    // The bed and the cheeks, the head arched over them.
+    metal(cv, roundRect({r.x + 6, stand - 14, r.w - 12, 9}, 2), iron, 1.2);
+    for (double x : {r.x + 8, r.right() - 17}) metal(cv, roundRect({x, r.y + 24, 9, stand - r.y - 30}, 2), iron, 1.2);
+    metal(cv, svgPath("M" + num(r.x + 6) + " " + num(r.y + 34) + " Q" + num(cx) + " " + num(r.y + 6) + " " +
+                          num(r.right() - 6) + " " + num(r.y + 34) + " L" + num(r.right() - 6) + " " + num(r.y + 42) +
+                          " Q" + num(cx) + " " + num(r.y + 20) + " " + num(r.x + 6) + " " + num(r.y + 42) + " Z"),
+          iron, 1.4);
+    // The screw, the bar through its boss and the platen pressing a pile of boards and sheets.
+    metal(cv, roundRect({cx - 3, r.y + 14, 6, stand - r.y - 48}), darken(iron, .1), .8);
+    for (double y = r.y + 28; y < stand - 36; y += 4) cv.stroke(segment(cx - 3, y, cx + 3, y + 2), lighten(iron, .2), .6);
+    brass(cv, ellipse(cx, r.y + 20, 8, 5), 1);
+    tube(cv, segment(cx - r.w * .42, r.y + 14, cx + r.w * .42, r.y + 24), iron, 2.4);
+    for (double k : {-1.0, 1.0}) metal(cv, ellipse(cx + k * r.w * .42, r.y + 14 + (k + 1) * 5, 4), iron, 1);
+    metal(cv, roundRect({r.x + 14, stand - 38, r.w - 28, 7}, 1.5), lighten(iron, .05), 1);
+    shade(cv, roundRect({r.x + 16, stand - 31, r.w - 32, 6}), Color::hex(0x7a5a3a), {.bevel = .6});
+    paper(cv, roundRect({r.x + 17, stand - 25, r.w - 34, 5}), Color::hex(0xeadcb8));
+    shade(cv, roundRect({r.x + 16, stand - 20, r.w - 32, 6}), Color::hex(0x7a5a3a), {.bevel = .6});
+  });
+}
+
+// A sewing frame on a bench: a baseboard, a turned post at each end, the crossbar and the cords stretched down to
+// the book being sewn on them, its sections stacked beside it.
+void sewingFrame(Canvas& cv, Rect r) {
+  const double base = r.y + r.h * .52;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    for (double x : {r.x + 6, r.right() - 12}) wood(cv, roundRect({x, base + 8, 6, r.bottom() - base - 8}), r, t.timber, Grain::Along, 1);
+    wood(cv, roundRect({r.x, base, r.w, 9}, 1.5), r, lighten(t.timber, .12), Grain::Across, 1.2);
+    for (double x : {r.x + 10, r.right() - 16}) {
+      tube(cv, segment(x + 3, r.y + 6, x + 3, base), darken(t.timber, .05), 4);
+      shade(cv, ellipse(x + 3, base - 1, 6, 2.5), t.timber, {.bevel = .6});
+    }
+    wood(cv, roundRect({r.x + 6, r.y + 4, r.w - 12, 6}, 2), r, t.timber, Grain::Across, 1);
+  });
+  for (double x = r.x + 28; x < r.right() - 26; x += 11.5)
+    cv.stroke(segment(x, r.y + 10, x, base), Color::hex(0xf0e4c8).alpha(.85), 1);
+  // The book on the cords: sewn sections, a few more waiting at the side.
+  castShadow(cv, 1, 2, 2, .4, [&] {
+    paper(cv, roundRect({r.x + 22, base - 14, r.w - 48, 14}, 1), Color::hex(0xf0e2c0));
+    paper(cv, roundRect({r.right() - 28, base - 8, 20, 8}, 1), Color::hex(0xe8d8b4));
+  });
+  for (double y = base - 11; y < base; y += 3) cv.stroke(segment(r.x + 24, y, r.right() - 28, y), Color::hex(0xc8b48a).alpha(.6), .5);
+}
+
+// Folded sheets waiting to be gathered, in two uneven piles on the boards, one tied with tape.
+void foldedSheets(Canvas& cv, Rect r) {
+  Rng rng(2491);
+  const double split = r.x + r.w * .52;
+  for (int pile = 0; pile < 2; pile++) {
+    const double x0 = pile == 0 ? r.x : split + 2, w = pile == 0 ? split - r.x - 2 : r.right() - split - 2;
+    const double h = pile == 0 ? r.h : r.h * .55;
+    contactShadow(cv, x0 + w / 2, r.bottom(), w * .62, 3);
+    castShadow(cv, 2, 3, 4, .45, [&] { paper(cv, roundRect({x0, r.bottom() - h, w, h}, 1.5), Color::hex(0xeadcb8)); });
+    for (double y = r.bottom() - h + 2; y < r.bottom() - 1; y += rng.uniform(1.6, 2.6)) {
+      const double dx = rng.uniform(-1.5, 1.5);
+      cv.stroke(segment(x0 + 1 + dx, y, x0 + w - 1 + dx, y), Color::hex(0xb8a47e).alpha(.55), .5);
+    }
+    if (pile == 0) shade(cv, roundRect({x0 + w * .4, r.bottom() - h - 1, 4, h + 1}), Color::hex(0xa84a3a), {.bevel = .4});
+  }
+}
+
+// A shelf of the trade's stores over the bench: a roll of leather, a pot of paste with its brush, boards leaning.
+void storeShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    wood(cv, roundRect({r.x, r.bottom() - 5, r.w, 5}, 1), r, lighten(t.timber, .06), Grain::Across, 1);
+    for (double x : {r.x + 8, r.right() - 14}) wood(cv, roundRect({x, r.bottom(), 6, 10}, 1), r, t.timber, Grain::Along, .8);
+  });
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    shade(cv, roundRect({r.x + 6, r.bottom() - 17, 34, 12}, 6), Color::hex(0x8a4a2e), {.bevel = 1, .gloss = .3});
+    cv.fill(ellipse(r.x + 38, r.bottom() - 11, 3.5, 6), Color::hex(0xa86a44));
+    shade(cv, polygon({{r.x + 50, r.bottom() - 5}, {r.x + 56, r.y}, {r.x + 82, r.y + 2}, {r.x + 76, r.bottom() - 5}}),
+          Color::hex(0x5a4a3e), {.bevel = .8});
+    shade(cv, roundRect({r.x + 92, r.bottom() - 16, 16, 11}, 3), Color::hex(0xd8d0c0), {.bevel = .8, .gloss = .4});
+    tube(cv, segment(r.x + 102, r.bottom() - 14, r.x + 108, r.bottom() - 26), Color::hex(0xc8a878), 1.6);
+  });
+}
+
+// A lamp hung from the ceiling on its flex, a green enamel shade lit over the work.
+void hangingLamp(Canvas& cv, double x, double y) {
+  cv.stroke(segment(x, 40, x, y - 10), Color::hex(0x3a2e2a), 1);
+  const Shape hood = svgPath("M" + num(x - 5) + " " + num(y - 12) + " L" + num(x + 5) + " " + num(y - 12) + " Q" +
+                             num(x + 8) + " " + num(y - 4) + " " + num(x + 18) + " " + num(y + 4) + " L" +
+                             num(x - 18) + " " + num(y + 4) + " Q" + num(x - 8) + " " + num(y - 4) + " " +
+                             num(x - 5) + " " + num(y - 12) + " Z");
+  castShadow(cv, 1, 2, 3, .4, [&] { shade(cv, hood, Color::hex(0x2e6a4a), {.bevel = 1, .gloss = .5}); });
+  cv.fill(ellipse(x, y + 4, 16, 2.6), Color::hex(0xfff0c0));
+  glow(cv, ellipse(x, y + 5, 14, 4));
+}
+
+// Millboards leaning against the dado by the lamp, a big one and a small one, and a roll of paper stood up behind.
+void leaningBoards(Canvas& cv, Rect r) {
+  floorShadow(cv, r.centerX(), r.bottom(), r.w, 20, 398, .36);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    shade(cv, roundRect({r.right() - 12, r.y, 11, r.h - 4}, 5), Color::hex(0xe6d6b0), {.bevel = 1});
+    cv.fill(ellipse(r.right() - 6.5, r.y + 2, 5, 2.4), Color::hex(0xcab88e));
+    shade(cv, polygon({{r.x + 4, r.bottom()}, {r.x + 10, r.y + 14}, {r.right() - 8, r.y + 18}, {r.right() - 12, r.bottom()}}),
+          Color::hex(0x6e6458), {.bevel = 1});
+    shade(cv, polygon({{r.x, r.bottom()}, {r.x + 3, r.y + r.h * .46}, {r.x + r.w * .62, r.y + r.h * .5}, {r.x + r.w * .6, r.bottom()}}),
+          Color::hex(0x4a5a6a), {.bevel = 1});
+    marbledPaper(cv, polygon({{r.x + 3, r.bottom() - 3}, {r.x + 5, r.y + r.h * .5}, {r.x + r.w * .58, r.y + r.h * .53}, {r.x + r.w * .57, r.bottom() - 3}}),
+                 Color::hex(0x4a5a7a), Color::hex(0xd8c8a0));
+  });
+}
+
+// A tall wicker basket of paper rolls standing on end, a few leaning out of it at odd angles.
+void rollBasket(Canvas& cv, Rect r) {
+  floorShadow(cv, r.centerX(), r.bottom(), r.w, 18, 240, .36);
+  const Rect basket{r.x, r.y + r.h * .42, r.w, r.h * .58};
+  Rng rng(2417);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    const double tops[] = {r.y + 6, r.y, r.y + 14, r.y + 4};
+    const Color rolls[] = {Color::hex(0xeadcb8), Color::hex(0x8e4a3a), Color::hex(0xe0cca0), Color::hex(0x3a6a52)};
+    for (int i = 0; i < 4; i++) {
+      const double x = r.x + 6 + i * (r.w - 12) / 3.5, lean = rng.uniform(-6, 6);
+      tube(cv, segment(x, basket.y + 10, x + lean, tops[i] + 3), rolls[i], 6.5);
+      cv.fill(ellipse(x + lean, tops[i] + 3, 3.2, 1.8), darken(rolls[i], .2));
+    }
+    shade(cv, polygon({{basket.x, basket.y}, {basket.right(), basket.y}, {basket.right() - 4, basket.bottom()},
+                       {basket.x + 4, basket.bottom()}}),
+          Color::hex(0xb08850), {.bevel = 1.2});
+  });
+  cv.clip(polygon({{basket.x, basket.y}, {basket.right(), basket.y}, {basket.right() - 4, basket.bottom()},
+                   {basket.x + 4, basket.bottom()}}),
+          [&] {
+            for (double y = basket.y + 3; y < basket.bottom(); y += 4)
+              cv.stroke(segment(basket.x, y, basket.right(), y), Color::hex(0x7a5a30).alpha(.5), .8);
+            for (double x = basket.x + 4; x < basket.right(); x += 6)
+              cv.stroke(segment(x, basket.y, x + 1, basket.bottom()), Color::hex(0xd8b478).alpha(.35), 1.2);
+          });
+  shade(cv, roundRect({basket.x - 2, basket.y - 2, basket.w + 4, 5}, 2), Color::hex(0xc09a60), {.bevel = .8});
+}
+
+// A roll of paper on a rod between two brackets, a length of it pulled down and hanging.
+void paperRack(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double x : {r.x, r.right() - 6}) wood(cv, roundRect({x, r.y, 6, 18}, 1.5), r, t.timber, Grain::Along, 1);
+    tube(cv, segment(r.x, r.y + 8, r.right(), r.y + 8), darken(kBrass, .1), 2.4);
+    shade(cv, roundRect({r.x + 10, r.y + 1, r.w - 20, 15}, 7), Color::hex(0xeadcc0), {.bevel = 1});
+    paper(cv, svgPath("M" + num(r.x + 18) + " " + num(r.y + 14) + " L" + num(r.right() - 22) + " " + num(r.y + 14) +
+                          " L" + num(r.right() - 20) + " " + num(r.bottom() - 6) + " Q" + num(r.centerX()) + " " +
+                          num(r.bottom() + 2) + " " + num(r.x + 20) + " " + num(r.bottom() - 4) + " Z"),
+          Color::hex(0xf0e4c8));
+  });
+  cv.fill(ellipse(r.right() - 12, r.y + 8, 3, 6.5), Color::hex(0xd0bc94));
+}
+
+// Two hanging shelves of bound volumes over the desk, leaning and of every height and colour, none of them marked.
+void hangingShelves(Canvas& cv, Rect r) {
+  Rng rng(2433);
+  const Color cloths[] = {Color::hex(0x6a3a2a), Color::hex(0x3a5a4a), Color::hex(0x8a6a3a), Color::hex(0x4a4a6a),
+                          Color::hex(0x7a4a4a), Color::hex(0x5a6a4a)};
+  for (int row = 0; row < 2; row++) {
+    const double foot = r.y + (row + 1) * r.h / 2 - 4;
+    double x = r.x + 4 + row * 6;
+    while (x < r.right() - 12) {
+      const double w = rng.uniform(4, 8), h = rng.uniform(.55, .85) * (r.h / 2 - 8);
+      const Color c = cloths[rng.below(6)];
+      const double lean = x > r.right() - 26 && row == 0 ? 14 : 0;
+      cv.at(x + w / 2, foot, lean, 1, [&] {
+        shade(cv, roundRect({-w / 2, -h, w, h}, 1), c, {.bevel = .6, .gloss = .2});
+        cv.fill(roundRect({-w / 2 + .6, -h * .8, w - 1.2, 1.2}), Color::hex(0xe2b656).alpha(.6));
+      });
+      x += w + .6 + lean * .4;
+    }
+    castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect({r.x, foot, r.w, 4}, 1), r, lighten(t.timber, .05), Grain::Across, 1); });
+  }
+  for (double x : {r.x + 6, r.right() - 6}) cv.stroke(segment(x, r.y - 10, x, r.bottom() - 4), Color::hex(0x5a4030), 1);
+  stud(cv, r.centerX(), r.y - 12, 2, darken(kBrass, .1));
+  cv.stroke(polygon({{r.x + 6, r.y - 10}, {r.centerX(), r.y - 12}, {r.right() - 6, r.y - 10}}), Color::hex(0x5a4030), 1);
+}
+
+// A small engraving of the town's roofs in sepia, in a thin gilt frame over the sofa.
+void roofEngraving(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 3, 3, .45, [&] { shade(cv, roundRect(r, 1), Color::hex(0xc8a050), {.bevel = 1.2, .gloss = .4}); });
+  const Rect plate = r.inset(5);
+  cv.fill(roundRect(plate), Color::hex(0xeee0c0));
+  cv.clip(roundRect(plate), [&] {
+    Rng rng(2452);
+    std::string roofs = "M" + num(plate.x) + " " + num(plate.bottom());
+    for (double x = plate.x; x <= plate.right() + 1; x += plate.w / 5) {
+      const double h = plate.h * rng.uniform(.3, .55);
+      roofs += " L" + num(x) + " " + num(plate.bottom() - h) + " L" + num(x + plate.w / 10) + " " +
+               num(plate.bottom() - h - plate.h * .14);
+    }
+    roofs += " L" + num(plate.right()) + " " + num(plate.bottom()) + " Z";
+    cv.fill(svgPath(roofs), Color::hex(0x8a6a4a).alpha(.7));
+    for (double y = plate.y + 3; y < plate.y + plate.h * .45; y += 2.4)
+      cv.stroke(segment(plate.x, y, plate.right(), y), Color::hex(0xa08060).alpha(.3), .5);
+  });
+  innerShadow(cv, roundRect(plate), 1, 2, .35);
+}
+
+// The binder's leather apron hung by its neck strap from a turned peg, its ties hanging loose.
+void apronOnPeg(Canvas& cv, Point peg, double h) {
+  const double w = h * .5;
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    tube(cv, svgPath("M" + num(peg.x - w * .28) + " " + num(peg.y + h * .18) + " Q" + num(peg.x) + " " +
+                         num(peg.y - 6) + " " + num(peg.x + w * .28) + " " + num(peg.y + h * .18)),
+         Color::hex(0x5a3a26), 1.6);
+    const Shape bib = svgPath("M" + num(peg.x - w * .3) + " " + num(peg.y + h * .16) + " L" + num(peg.x + w * .3) +
+                              " " + num(peg.y + h * .16) + " Q" + num(peg.x + w * .36) + " " + num(peg.y + h * .36) +
+                              " " + num(peg.x + w * .5) + " " + num(peg.y + h * .44) + " L" + num(peg.x + w * .46) +
+                              " " + num(peg.y + h) + " Q" + num(peg.x) + " " + num(peg.y + h * 1.04) + " " +
+                              num(peg.x - w * .46) + " " + num(peg.y + h) + " L" + num(peg.x - w * .5) + " " +
+                              num(peg.y + h * .44) + " Q" + num(peg.x - w * .36) + " " + num(peg.y + h * .36) + " " +
+                              num(peg.x - w * .3) + " " + num(peg.y + h * .16) + " Z");
+    shade(cv, bib, Color::hex(0x9a6a44), {.bevel = 1.2, .gloss = .2});
+    for (double k : {-1.0, 1.0})
+      tube(cv, svgPath("M" + num(peg.x + k * w * .48) + " " + num(peg.y + h * .46) + " Q" + num(peg.x + k * w * .56) +
+                           " " + num(peg.y + h * .7) + " " + num(peg.x + k * w * .5) + " " + num(peg.y + h * .86)),
+           Color::hex(0x7a5234), 1.4);
+  });
+  shade(cv, ellipse(peg.x, peg.y, 3.4), t.timber, {.bevel = .8, .gloss = .4});
+}
+
 void wall0(Canvas& cv) {
-  ragRug(cv, 190, 360, .12, .6, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
+  ragRug(cv, 226, 388, .2, .66, {Color::hex(0x8e3434), Color::hex(0xd8c49c), Color::hex(0x3a6a52)});
+  // Every one of them stands on the boards, its shadow thrown away from the lamp.
+  floorShadow(cv, 119, 251, 100, 26, 398, .34);
+  floorShadow(cv, 193, 279, 40, 24, 398, .4);
+  floorShadow(cv, 301, 280, 78, 22, 398, .36);
   onWall(cv, doorNear(), keyholeDoor);
+  apronOnPeg(cv, {214, 96}, 74);
   onWall(cv, cabinetNear(), glazedCabinet);
   footstool(cv, {262, 236, 78, 44});
   onWall(cv, numLockNear(), bookBoxOnWall);
   marbledPrint(cv, {276, 92, 50, 62});
+  leaningBoards(cv, {404, 180, 34, 76});
   standardLamp(cv, 398, 84, 254);
 }
 
 void wall1(Canvas& cv) {
+  rug(cv, t, 150, 330, .16, .7, Color::hex(0x4a5a7a), Color::hex(0xd8c49c), true);
+  floorShadow(cv, 185, 253, 200, 22, 240, .3);
   nightWindow(cv, {306, 74, 96, 104});
   hatStand(cv, 70, 96, 252);
-  silhouetteFrame(cv, {186, 120});
+  silhouetteFrame(cv, {148, 122});
+  hangingShelves(cv, {196, 86, 84, 62});
   desk(cv, {92, 203, 186, 50});
   onWall(cv, computerNear(), computer);
   deskLamp(cv, 240, 204);
   chair(cv, {200, 196, 40, 58});
+  rollBasket(cv, {360, 192, 38, 62});
 }
 
 void wall2(Canvas& cv) {
-  ragRug(cv, 200, 380, .1, .5, {Color::hex(0x3a6a52), Color::hex(0xe0cc9c), Color::hex(0x8e3434)});
-  nightWindow(cv, {196, 76, 104, 104});
+  ragRug(cv, 150, 400, .1, .55, {Color::hex(0x3a6a52), Color::hex(0xe0cc9c), Color::hex(0x8e3434)});
+  floorShadow(cv, 84, 255, 130, 22, 86, .34);
+  floorShadow(cv, 209, 254, 66, 22, 318, .34);
+  floorShadow(cv, 318, 254, 112, 20, 318, .3);
+  roofEngraving(cv, {108, 116, 52, 40});
+  storeShelf(cv, {262, 104, 116, 26});
+  hangingLamp(cv, 318, 150);
+  standingPress(cv, {176, 122, 66, 132});
+  sewingFrame(cv, {262, 168, 112, 86});
+  foldedSheets(cv, {388, 216, 48, 38});
   onWall(cv, sofaNear(), sofaEnd);
-  teaTable(cv, {96, 226, 34, 30});
-  tulipSconce(cv, 134, 110);
-  rubberPlant(cv, {352, 120, 60, 130});
+  tulipSconce(cv, 74, 108);
 }
 
 void wall3(Canvas& cv) {
+  rug(cv, t, 170, 350, .2, .62, Color::hex(0x6a3a3a), Color::hex(0xd8c49c), false);
+  floorShadow(cv, 108, 254, 96, 22, 140, .32);
+  floorShadow(cv, 298, 254, 30, 20, 140, .34);
+  floorShadow(cv, 378, 280, 40, 20, 140, .34);
+  paperRack(cv, {58, 92, 100, 58});
   paperTable(cv, {60, 206, 96, 48});
   deskLamp(cv, 140, 196);
   onWall(cv, sheetNear(), pinnedSheet);
   onWall(cv, mirrorNear(), tallMirror);
+  rubberPlant(cv, {270, 128, 56, 126});
   slimStand(cv, {360, 200, 36, 80});
   onWall(cv, buttonLockNear(), buttonBoxOnWall);
-  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
@@ -364,7 +600,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 // One key light a wall: the standard lamps, the desk lamp and the lamp on the paper table.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {398, 100}, .6},
                                {KeySource::Lamp, {240, 186}, .6},
-                               {KeySource::Lamp, {146, 104}, .6},
+                               {KeySource::Lamp, {86, 104}, .6},
                                {KeySource::Lamp, {140, 180}, .6}};
 
 }  // namespace
@@ -373,10 +609,11 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14}},
-      {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}},
-      {{146, 104, 60, 60, .26}, {50, 236, 60, 40, .2}, {248, 130, 60, 60, .1, kMoonlight}},
-      {{140, 190, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}},
+      {{398, 110, 70, 60, .28}, {300, 220, 70, 50, .2}, {120, 160, 80, 90, .16}, {193, 240, 30, 40, .14},
+       {398, 262, 60, 22, .16}},
+      {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}, {240, 262, 80, 24, .14}},
+      {{86, 110, 60, 60, .26}, {50, 236, 60, 40, .22}, {318, 190, 70, 60, .24}, {318, 250, 60, 24, .14}},
+      {{140, 190, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}, {140, 262, 70, 22, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }

@@ -206,6 +206,26 @@ void carcass(Canvas& cv) {
   }
   wood(cv, roundRect({kUpper.x - 2, kBookFoot, kUpper.w + 4, 10}, 1), kCarcass, lighten(kWalnut, .12), Grain::Across, 1.2);
   shadeBelow(cv, {kUpper.x, kBookFoot + 10, kUpper.w, 8}, .4);
+  // The upper shelf: sheets of marbled paper laid flat, a jar of bone folders, a gilding cushion with its knife.
+  wood(cv, roundRect({kUpper.x - 2, 128, kUpper.w + 4, 8}, 1), kCarcass, lighten(kWalnut, .1), Grain::Across, 1.2);
+  shadeBelow(cv, {kUpper.x, 136, kUpper.w, 10}, .4);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (int k = 0; k < 3; k++) {
+      const Rect sheet{172.0 + k * 2, 110.0 + k * 6, 58.0 - k * 5, 6};
+      marbledPaper(cv, roundRect(sheet, 1), k == 1 ? Color::hex(0x8e4a3a) : Color::hex(0x3a6a52), Color::hex(0xe8d4a0));
+    }
+    glass(cv, roundRect({246, 96, 22, 32}, 4), Color::hex(0xc8e0d8, .35), [&] {
+      for (double a : {-10.0, 4.0, 14.0}) cv.at(257, 124, a, 1, [&] { cv.fill(roundRect({-2, -38, 4, 36}, 2), Color::hex(0xeee2c6)); });
+    });
+    fabric(cv, roundRect({280, 114, 30, 14}, 3), Color::hex(0xa8745a), 1);
+    cv.fill(roundRect({284, 110, 24, 5}, 2), Color::hex(0xd8b060));
+  });
+  // Left of the numbered books, out of their way: a brass bookend and pamphlets lying flat.
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    shade(cv, roundRect({172, 222, 38, 6}, 1), Color::hex(0xd8c8a0), {.bevel = .6});
+    shade(cv, roundRect({174, 228, 34, 8}, 1), Color::hex(0x6a4a5a), {.bevel = .6});
+    brass(cv, polygon({{204, 236}, {204, 186}, {212, 186}, {212, 232}, {220, 232}, {220, 236}}), 1);
+  });
   // The lower shelf: two plain blocks of ledgers lying flat, nothing to count.
   shade(cv, roundRect({176, 356, 92, 18}, 2), Color::hex(0x7a5a3a), {.bevel = 1.2});
   shade(cv, roundRect({180, 338, 84, 18}, 2), Color::hex(0x5a4a3a), {.bevel = 1.2});
@@ -302,6 +322,14 @@ void computer(Canvas& cv) {
   glow(cv, roundRect(screen, 4));
   cv.fill(polygon({{screen.x, screen.y}, {screen.x + 60, screen.y}, {screen.x, screen.y + 50}}), kCream.alpha(.08));
   cv.fill(ellipse(338, 248, 3), Color::hex(0x7ad88a));  // the power light
+  // On the desk beside it: a pile of proofs at the left, a pot of paste and its brush at the right.
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (int k = 0; k < 3; k++)
+      paper(cv, roundRect({70.0 + k * 3, 290.0 - k * 4, 62.0 - k * 4, 5}, 1), k == 1 ? Color::hex(0xe8dcc0) : Color::hex(0xf2e8d0));
+    shade(cv, polygon({{364, 258}, {394, 258}, {390, 296}, {368, 296}}), Color::hex(0x8a6a4a), {.bevel = 1, .gloss = .3});
+    shade(cv, ellipse(379, 258, 15, 4), Color::hex(0xd8c8a0), {.bevel = .6});
+    tube(cv, segment(382, 258, 396, 226), Color::hex(0xb08a5a), 3);
+  });
   // The keyboard in front of it on the desk.
   castShadow(cv, 2, 3, 4, .4, [&] { shade(cv, roundRect({146, 296, 190, 20}, 3), plastic, {.bevel = 1.2}); });
   cv.clip(roundRect({150, 299, 182, 14}), [&] {
@@ -310,24 +338,75 @@ void computer(Canvas& cv) {
   });
 }
 
-// ---- the sofa's end: oxblood velvet, a rolled arm on the right ----
+// ---- the sofa: oxblood velvet, its rolled end on the left, the whole of it running off into the room ----
+// In close-up coordinates the left end fills the close-up; the rest of the sofa lies to the right, beyond it.
 
 void sofaEnd(Canvas& cv) {
   const Color cloth = t.cloth;
-  castShadow(cv, 4, 6, 10, .5, [&] {
-    velvet(cv, roundRect({-140, 64, 520, 150}, 30), darken(cloth, .05), 3);
-    velvet(cv, roundRect({-140, 250, 520, 92}, 8), darken(cloth, .12), 2.6);
-    velvet(cv, roundRect({-140, 186, 510, 78}, 20), cloth, 3);
-    velvet(cv, roundRect({372, 150, 100, 190}, 14), darken(cloth, .06), 3);
-    velvet(cv, ellipse(422, 150, 56, 34), lighten(cloth, .04), 3);
-  });
-  cv.stroke(svgPath("M-140 212 Q120 200 372 206"), darken(cloth, .3).alpha(.6), 1.6);
-  cv.stroke(ellipse(422, 150, 30, 18), darken(cloth, .3).alpha(.5), 2);
-  for (double x : {-20.0, 340.0}) {
-    contactShadow(cv, x + 10, 362, 14, 3);
-    wood(cv, roundRect({x, 340, 18, 20}, 4), {x, 340, 18, 20}, kWalnut, Grain::Along, 1);
+  constexpr double kLeft = 128, kRight = 980;  // the outer faces of the two arms
+  contactShadow(cv, (kLeft + kRight) / 2, 364, (kRight - kLeft) * .55, 10);
+  for (double x : {kLeft + 16, kRight - 34, (kLeft + kRight) / 2 - 9}) {
+    contactShadow(cv, x + 9, 364, 16, 3);
+    wood(cv, roundRect({x, 338, 18, 24}, 4), {x, 338, 18, 24}, kWalnut, Grain::Along, 1);
+    brass(cv, roundRect({x + 2, 356, 14, 6}, 2), .8);
   }
-  contactShadow(cv, 170, 362, 320, 8);
+  castShadow(cv, 5, 7, 10, .5, [&] {
+    // The back, buttoned, its top rolled over.
+    velvet(cv, roundRect({kLeft + 40, 70, kRight - kLeft - 80, 150}, 30), darken(cloth, .06), 3);
+    velvet(cv, roundRect({kLeft + 40, 62, kRight - kLeft - 80, 34}, 17), lighten(cloth, .04), 2.4);
+    // The apron and the seat in two long cushions.
+    velvet(cv, roundRect({kLeft + 40, 252, kRight - kLeft - 80, 92}, 8), darken(cloth, .14), 2.6);
+    for (double x : {kLeft + 86, (kLeft + kRight) / 2}) {
+      velvet(cv, roundRect({x, 190, (kRight - kLeft) / 2 - 46, 72}, 20), cloth, 3);
+    }
+    // The two arms, rolled outwards, their scrolls facing the viewer.
+    for (double k : {0.0, 1.0}) {
+      const double x = k == 0 ? kLeft : kRight - 96;
+      velvet(cv, roundRect({x + 4, 150, 92, 192}, 14), darken(cloth, .04), 3);
+      velvet(cv, ellipse(x + 48, 150, 52, 34), lighten(cloth, .05), 3);
+      velvet(cv, ellipse(x + 48, 150, 30, 19), darken(cloth, .08), 2);
+      cv.stroke(ellipse(x + 48, 150, 30, 19), darken(cloth, .32).alpha(.55), 2);
+      cv.fill(ellipse(x + 48, 150, 6), darken(cloth, .3));
+    }
+  });
+  // Deep buttons in the back, a long run of them, and the piping along the seat.
+  for (int row = 0; row < 2; row++)
+    for (double x = kLeft + 130 + row * 36; x < kRight - 120; x += 72) {
+      const double y = 118 + row * 36;
+      cv.fill(ellipse(x, y, 4.5, 3.5), darken(cloth, .32).alpha(.8));
+      cv.fill(ellipse(x - 1, y - 1, 2), lighten(cloth, .2).alpha(.6));
+    }
+  cv.stroke(svgPath("M" + n(kLeft + 96) + " 258 L" + n(kRight - 96) + " 258"), darken(cloth, .32).alpha(.6), 2);
+  // A fat cushion thrown into the corner against the arm, tipped forward: it hides the crease of the seat.
+  cv.at(262, 156, -14, 1, [&] {
+    castShadow(cv, 3, 6, 8, .5, [&] {
+      velvet(cv, svgPath("M-62 -46 Q0 -60 62 -46 Q74 0 62 46 Q0 58 -62 46 Q-74 0 -62 -46 Z"),
+             Color::hex(0xd2b060), 2.6);
+    });
+    cv.stroke(svgPath("M-52 -36 Q0 -48 52 -36 Q62 0 52 36 Q0 46 -52 36 Q-62 0 -52 -36 Z"),
+              Color::hex(0x8a6a2a).alpha(.5), 1.6);
+    for (Point p : {Point{-62, -46}, Point{62, -46}, Point{62, 46}, Point{-62, 46}})
+      cv.fill(ellipse(p.x * 1.04, p.y * 1.06, 5, 4), Color::hex(0xa07a30));
+    cv.fill(ellipse(0, 0, 6, 5), Color::hex(0x9a742c));
+  });
+  // Under the cushion's foot the seat is pressed down: a dark fold where things slip.
+  softShape(cv, ellipse(258, 206, 58, 8), darken(cloth, .45).alpha(.7), 5);
+  // A plaid rug folded over the far arm.
+  const double fx = kRight - 90;
+  castShadow(cv, 3, 5, 6, .45, [&] {
+    fabric(cv, svgPath("M" + n(fx - 12) + " 118 Q" + n(fx + 44) + " 100 " + n(fx + 100) + " 122 L" + n(fx + 96) +
+                           " 300 Q" + n(fx + 70) + " 310 " + n(fx + 58) + " 296 L" + n(fx + 54) + " 178 Q" +
+                           n(fx + 30) + " 164 " + n(fx - 8) + " 176 Z"),
+           Color::hex(0x3a6a52), 2);
+  });
+  cv.clip(svgPath("M" + n(fx - 12) + " 118 Q" + n(fx + 44) + " 100 " + n(fx + 100) + " 122 L" + n(fx + 96) +
+                  " 300 Q" + n(fx + 70) + " 310 " + n(fx + 58) + " 296 L" + n(fx + 54) + " 178 Q" + n(fx + 30) +
+                  " 164 " + n(fx - 8) + " 176 Z"),
+          [&] {
+            for (double x = fx - 20; x < fx + 110; x += 22)
+              cv.stroke(segment(x, 100, x + 4, 320), Color::hex(0xe0c890).alpha(.5), 3);
+            for (double y = 110; y < 320; y += 22) cv.stroke(segment(fx - 20, y, fx + 110, y + 4), Color::hex(0x8e3434).alpha(.5), 3);
+          });
 }
 
 // ---- the tall mirror and the card tucked in its frame ----
