@@ -416,6 +416,8 @@ void wall0(Canvas& cv) {
   lowBookcase(cv, {14, 230, 118, 58});
   pottedFern(cv, {120, 230});
   globeShelf(cv, {54, 112, 90, 40});
+  pinboard(cv, {236, 88, 96, 62});
+  toyBox(cv, {292, 238, 62, 40});
   desk(cv, {146, 226, 112, 66});
   onWall(cv, paintingNear(), painting);
   onWall(cv, plateLockNear(), plateLock);
@@ -425,7 +427,10 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  rug(cv, t, 214, 360, .06, .5, Color::hex(0x8fb088), Color::hex(0xf0e2c4), true);
   bedroomDoor(cv, {65, 75, 65, 180});
+  heightChart(cv, {150, 114, 28, 118});
+  whalePoster(cv, {226, 74, 62, 48});
   onWall(cv, readerNear(), cardReader);
   paperLantern(cv, {196, 92}, 16);
   rocketShelf(cv, {300, 104, 110, 50});
@@ -437,12 +442,17 @@ void wall2(Canvas& cv) {
   sashWindow(cv, {200, 66, 130, 124});
   ginghamCurtains(cv, {178, 62, 174, 150});
   rug(cv, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
+  toyShelf(cv, {368, 100, 76, 44});
+  floorCushion(cv, {358, 232, 58, 32});
+  mobile(cv, {96, 43}, 64);
   littleTable(cv, {108, 187, 92, 58});
   onWall(cv, colorBoxNear(), colorBox);
   onWall(cv, consoleNear(), consoleShut);
 }
 
 void wall3(Canvas& cv) {
+  ragRug(cv, 60, 330, .2, .78, {Color::hex(0x8eaccc), Color::hex(0xd88a84), Color::hex(0xf0e2c6), Color::hex(0x8fb088)});
+  bunting(cv, {38, 70}, {318, 68}, 22, 2203);
   paperKite(cv, {150, 74, 60, 80});
   childBed(cv, {36, 150, 270, 116});
   bedsideTable(cv, {336, 200, 70, 48});
@@ -463,10 +473,10 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{250, 210, 70, 40, .26}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12}},
-      {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}},
+      {{250, 210, 70, 40, .26}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12}, {250, 262, 70, 22, .14}},
+      {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}, {196, 262, 90, 24, .12}},
       {{265, 140, 110, 80, .14, Color::hex(0xdce8f4)}, {150, 180, 60, 40, .14}, {240, 240, 80, 30, .16}},
-      {{382, 190, 60, 50, .24}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12}},
+      {{382, 190, 60, 50, .24}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12}, {380, 262, 56, 18, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
