@@ -435,6 +435,7 @@ void wall1(Canvas& cv) {
   paperLantern(cv, {196, 92}, 16);
   rocketShelf(cv, {300, 104, 110, 50});
   beanbag(cv, {236, 214, 98, 66});
+  littleChair(cv, {372, 196, 40, 74});
   wellies(cv, 146, 262);
 }
 
@@ -444,6 +445,7 @@ void wall2(Canvas& cv) {
   rug(cv, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
   toyShelf(cv, {368, 100, 76, 44});
   floorCushion(cv, {358, 232, 58, 32});
+  easel(cv, {44, 132, 58, 120});
   mobile(cv, {96, 43}, 64);
   littleTable(cv, {108, 187, 92, 58});
   onWall(cv, colorBoxNear(), colorBox);
@@ -452,11 +454,12 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   ragRug(cv, 60, 330, .2, .78, {Color::hex(0x8eaccc), Color::hex(0xd88a84), Color::hex(0xf0e2c6), Color::hex(0x8fb088)});
-  bunting(cv, {38, 70}, {318, 68}, 22, 2203);
+  bunting(cv, {150, 70}, {320, 68}, 18, 2203);
   paperKite(cv, {150, 74, 60, 80});
   childBed(cv, {36, 150, 270, 116});
   bedsideTable(cv, {336, 200, 70, 48});
   onWall(cv, clockNear(), clockAtStart);
+  foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};

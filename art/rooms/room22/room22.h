@@ -69,6 +69,8 @@ void mobile(Canvas& cv, Point hook, double span);
 void toyShelf(Canvas& cv, Rect r);
 void floorCushion(Canvas& cv, Rect r);
 void whalePoster(Canvas& cv, Rect r);
+void easel(Canvas& cv, Rect r);
+void littleChair(Canvas& cv, Rect r);
 
 void wallLight(Canvas& cv, int wall);
 

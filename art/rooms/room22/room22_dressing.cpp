@@ -344,4 +344,62 @@ void whalePoster(Canvas& cv, Rect r) {
           [&] { cv.fill(roundRect({-4, -1.4, 8, 2.8}, .3), Color::hex(0xf4ecd4, .7)); });
 }
 
+// A child's easel standing on the boards: three splayed legs, a tray with a jar of water and a rag, and on it a
+// sheet painted in loose washes of sky, hill and a tree.
+void easel(Canvas& cv, Rect r) {
+  const Color pine = Color::hex(0xd8b888);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3.4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    tube(cv, segment(r.centerX(), r.y + 4, r.centerX() + 4, r.bottom() - 6), darken(pine, .2), 2.6);  // the back leg
+    tube(cv, segment(r.centerX() - 4, r.y, r.x + 4, r.bottom()), pine, 3.2);
+    tube(cv, segment(r.centerX() + 4, r.y, r.right() - 4, r.bottom()), pine, 3.2);
+    const Rect board{r.x + 5, r.y + 8, r.w - 10, r.h * .5};
+    shade(cv, roundRect(board, 1.5), Color::hex(0xc49868), {.bevel = .8});
+    wood(cv, roundRect({r.x + 1, board.bottom(), r.w - 2, 5}, 1), r, pine, Grain::Across, .8);
+  });
+  const Rect sheet{r.x + 8, r.y + 10, r.w - 16, r.h * .5 - 6};
+  paper(cv, roundRect(sheet, .4), Color::hex(0xf8f2e2));
+  cv.clip(roundRect(sheet, .4), [&] {
+    cv.fill(ellipse(sheet.centerX() - 4, sheet.y + 8, sheet.w * .6, 10), Color::hex(0x8ab8dc, .55));
+    cv.fill(ellipse(sheet.centerX() + 6, sheet.bottom() + 6, sheet.w * .7, 16), Color::hex(0x7ab060, .6));
+    cv.stroke(segment(sheet.x + 12, sheet.bottom() - 10, sheet.x + 12, sheet.y + 24), Color::hex(0x8a5a3a, .8), 1.6);
+    cv.fill(ellipse(sheet.x + 12, sheet.y + 20, 7, 6), Color::hex(0x4a9a4a, .7));
+    cv.stroke(svgPath("M" + xy(sheet.right() - 14, sheet.y + 30) + "q4 -3 8 0"), Color::hex(0x3a3a6a, .6), .7);
+  });
+  const double tray = r.y + r.h * .5 + 8;
+  shade(cv, roundRect({r.right() - 16, tray - 8, 8, 8}, 1.6), Color::hex(0xd8e4e8, .8), {.bevel = .4, .gloss = .8});
+  cv.stroke(segment(r.right() - 13, tray - 7, r.right() - 10, tray - 18), Color::hex(0xc89860), 1);
+  // A paint rag dropped on the tray, smudged with the sheet's green.
+  shade(cv, svgPath("M" + xy(r.x + 5, tray) + "Q" + xy(r.x + 9, tray - 6) + xy(r.x + 17, tray - 3) + "L" + xy(r.x + 19, tray) + "Z"),
+        Color::hex(0xf0e6d2), {.bevel = .4});
+  cv.fill(ellipse(r.x + 13, tray - 2, 2.6, 1.2), Color::hex(0x7ab060, .6));
+}
+
+// A child's painted chair with a spindle back, a knitted cardigan hung over it.
+void littleChair(Canvas& cv, Rect r) {
+  const Color paint = Color::hex(0xd88a84);
+  const double seat = r.y + r.h * .52;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3.4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    for (double x : {r.x + 4, r.right() - 6}) shade(cv, roundRect({x, r.y, 3.4, seat - r.y + 2}, 1.4), paint, {.bevel = .5});
+    shade(cv, roundRect({r.x + 2, r.y + 2, r.w - 4, 6}, 2.4), paint, {.bevel = .6});
+    for (double k : {.36, .64}) cv.fill(roundRect({r.x + r.w * k - 1, r.y + 8, 2, seat - r.y - 8}), darken(paint, .12));
+    for (double x : {r.x + 3, r.right() - 6}) shade(cv, roundRect({x, seat, 3.4, r.bottom() - seat}, 1.4), darken(paint, .08), {.bevel = .5});
+    shade(cv, roundRect({r.x, seat - 2, r.w, 5}, 1.6), lighten(paint, .06), {.bevel = .7});
+    cv.fill(roundRect({r.x + 5, seat + (r.bottom() - seat) * .6, r.w - 10, 2}), darken(paint, .15));
+  });
+  // The cardigan over the back, one sleeve hanging down past the seat.
+  const Color wool = Color::hex(0x8fb088);
+  castShadow(cv, 1.4, 2.4, 2.4, .4, [&] {
+    fabric(cv, svgPath("M" + xy(r.x + 1, r.y + 1) + "Q" + xy(r.centerX(), r.y - 3) + xy(r.right() - 1, r.y + 1) + "L" +
+                       xy(r.right() - 3, r.y + 18) + "Q" + xy(r.centerX(), r.y + 22) + xy(r.x + 3, r.y + 17) + "Z"),
+           wool, 1.2);
+    fabric(cv, svgPath("M" + xy(r.right() - 6, r.y + 12) + "Q" + xy(r.right() + 2, r.y + 22) + xy(r.right() - 1, seat + 10) +
+                       "L" + xy(r.right() - 6, seat + 11) + "Q" + xy(r.right() - 5, r.y + 24) + xy(r.right() - 11, r.y + 16) + "Z"),
+           darken(wool, .06), 1);
+  });
+  cv.stroke(segment(r.centerX(), r.y + 1, r.centerX() + 1, r.y + 19), darken(wool, .3), .6);
+  cv.fill(roundRect({r.right() - 6.5, seat + 8, 5.4, 3}, 1), lighten(wool, .2));
+}
+
 }  // namespace art::room22
