@@ -313,6 +313,24 @@ void childBed(Canvas& cv, Rect r) {
     });
     fabric(cv, roundRect({r.x + 64, top - 8, 14, 44}, 6), Color::hex(0xf6f2ea), 1.2);
   });
+  // A knitted throw folded over the foot of the bed, its zigzag bands in the room's soft cloths.
+  const Rect throwBox{r.right() - 78, top - 9, 62, 52};
+  const Shape throwShape = svgPath("M" + std::to_string(throwBox.x + 4) + " " + std::to_string(throwBox.y) + " L" +
+                                   std::to_string(throwBox.right()) + " " + std::to_string(throwBox.y + 2) + " L" +
+                                   std::to_string(throwBox.right() - 2) + " " + std::to_string(throwBox.bottom()) + " L" +
+                                   std::to_string(throwBox.x) + " " + std::to_string(throwBox.bottom() - 3) + " Z");
+  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, throwShape, Color::hex(0xf0e2c6), 1.4); });
+  cv.clip(throwShape, [&] {
+    Rng rng(2213);
+    const Color bands[] = {Color::hex(0xd88a84), Color::hex(0x8fb088), Color::hex(0xa890b4), Color::hex(0xe0a868)};
+    for (double y = throwBox.y + 3; y < throwBox.bottom(); y += rng.uniform(4, 7)) {
+      std::string zig = "M" + std::to_string(throwBox.x - 2) + " " + std::to_string(y);
+      for (double x = throwBox.x; x < throwBox.right() + 4; x += 4)
+        zig += " L" + std::to_string(x) + " " + std::to_string(y + (static_cast<int>((x - throwBox.x) / 4) % 2 ? 1.6 : -1.6));
+      cv.stroke(svgPath(zig), bands[rng.below(4)].alpha(.85), 1.8);
+    }
+  });
+  cv.stroke(segment(throwBox.x + 2, throwBox.y + 16, throwBox.right() - 1, throwBox.y + 18), darken(Color::hex(0xf0e2c6), .3).alpha(.5), .8);
   // The bear, sitting against the pillow.
   const Point b{r.x + 36, top - 24};
   const Color fur = Color::hex(0xb07a4c);
