@@ -313,6 +313,24 @@ void childBed(Canvas& cv, Rect r) {
     });
     fabric(cv, roundRect({r.x + 64, top - 8, 14, 44}, 6), Color::hex(0xf6f2ea), 1.2);
   });
+  // A knitted throw folded over the foot of the bed, its zigzag bands in the room's soft cloths.
+  const Rect throwBox{r.right() - 78, top - 9, 62, 52};
+  const Shape throwShape = svgPath("M" + std::to_string(throwBox.x + 4) + " " + std::to_string(throwBox.y) + " L" +
+                                   std::to_string(throwBox.right()) + " " + std::to_string(throwBox.y + 2) + " L" +
+                                   std::to_string(throwBox.right() - 2) + " " + std::to_string(throwBox.bottom()) + " L" +
+                                   std::to_string(throwBox.x) + " " + std::to_string(throwBox.bottom() - 3) + " Z");
+  castShadow(cv, 2, 3, 4, .4, [&] { fabric(cv, throwShape, Color::hex(0xf0e2c6), 1.4); });
+  cv.clip(throwShape, [&] {
+    Rng rng(2213);
+    const Color bands[] = {Color::hex(0xd88a84), Color::hex(0x8fb088), Color::hex(0xa890b4), Color::hex(0xe0a868)};
+    for (double y = throwBox.y + 3; y < throwBox.bottom(); y += rng.uniform(4, 7)) {
+      std::string zig = "M" + std::to_string(throwBox.x - 2) + " " + std::to_string(y);
+      for (double x = throwBox.x; x < throwBox.right() + 4; x += 4)
+        zig += " L" + std::to_string(x) + " " + std::to_string(y + (static_cast<int>((x - throwBox.x) / 4) % 2 ? 1.6 : -1.6));
+      cv.stroke(svgPath(zig), bands[rng.below(4)].alpha(.85), 1.8);
+    }
+  });
+  cv.stroke(segment(throwBox.x + 2, throwBox.y + 16, throwBox.right() - 1, throwBox.y + 18), darken(Color::hex(0xf0e2c6), .3).alpha(.5), .8);
   // The bear, sitting against the pillow.
   const Point b{r.x + 36, top - 24};
   const Color fur = Color::hex(0xb07a4c);
@@ -416,6 +434,8 @@ void wall0(Canvas& cv) {
   lowBookcase(cv, {14, 230, 118, 58});
   pottedFern(cv, {120, 230});
   globeShelf(cv, {54, 112, 90, 40});
+  pinboard(cv, {236, 88, 96, 62});
+  toyBox(cv, {292, 238, 62, 40});
   desk(cv, {146, 226, 112, 66});
   onWall(cv, paintingNear(), painting);
   onWall(cv, plateLockNear(), plateLock);
@@ -425,11 +445,15 @@ void wall0(Canvas& cv) {
 }
 
 void wall1(Canvas& cv) {
+  rug(cv, t, 214, 360, .06, .5, Color::hex(0x8fb088), Color::hex(0xf0e2c4), true);
   bedroomDoor(cv, {65, 75, 65, 180});
+  heightChart(cv, {150, 114, 28, 118});
+  whalePoster(cv, {226, 74, 62, 48});
   onWall(cv, readerNear(), cardReader);
   paperLantern(cv, {196, 92}, 16);
   rocketShelf(cv, {300, 104, 110, 50});
   beanbag(cv, {236, 214, 98, 66});
+  littleChair(cv, {372, 196, 40, 74});
   wellies(cv, 146, 262);
 }
 
@@ -437,16 +461,23 @@ void wall2(Canvas& cv) {
   sashWindow(cv, {200, 66, 130, 124});
   ginghamCurtains(cv, {178, 62, 174, 150});
   rug(cv, t, 150, 340, .02, .62, Color::hex(0xc8603e), Color::hex(0xf2e4c6), false);
+  toyShelf(cv, {368, 100, 76, 44});
+  floorCushion(cv, {358, 232, 58, 32});
+  easel(cv, {44, 132, 58, 120});
+  mobile(cv, {96, 43}, 64);
   littleTable(cv, {108, 187, 92, 58});
   onWall(cv, colorBoxNear(), colorBox);
   onWall(cv, consoleNear(), consoleShut);
 }
 
 void wall3(Canvas& cv) {
+  ragRug(cv, 60, 330, .2, .78, {Color::hex(0x8eaccc), Color::hex(0xd88a84), Color::hex(0xf0e2c6), Color::hex(0x8fb088)});
+  bunting(cv, {150, 70}, {320, 68}, 18, 2203);
   paperKite(cv, {150, 74, 60, 80});
   childBed(cv, {36, 150, 270, 116});
   bedsideTable(cv, {336, 200, 70, 48});
   onWall(cv, clockNear(), clockAtStart);
+  foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
@@ -463,10 +494,10 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{250, 210, 70, 40, .26}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12}},
-      {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}},
+      {{250, 210, 70, 40, .26}, {190, 170, 60, 40, .16}, {70, 220, 60, 40, .12}, {250, 262, 70, 22, .14}},
+      {{196, 100, 70, 60, .24}, {100, 170, 50, 70, .14}, {300, 240, 70, 30, .12}, {196, 262, 90, 24, .12}},
       {{265, 140, 110, 80, .14, Color::hex(0xdce8f4)}, {150, 180, 60, 40, .14}, {240, 240, 80, 30, .16}},
-      {{382, 190, 60, 50, .24}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12}},
+      {{382, 190, 60, 50, .24}, {368, 140, 50, 40, .16}, {170, 200, 90, 50, .12}, {380, 262, 56, 18, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {

@@ -60,6 +60,18 @@ void cardReader(Canvas& cv);
 void consoleButton(Canvas& cv, int k, bool lit);  // button k (0..2) in a kConsoleLitSize box at (0, 0)
 void colorButton(Canvas& cv, int value);         // a colour lock face in a kColorButtonW x kColorButtonH box
 
+// Dressing in wall units (room22_dressing.cpp).
+void bunting(Canvas& cv, Point a, Point b, double sag, int seed);
+void pinboard(Canvas& cv, Rect r);
+void toyBox(Canvas& cv, Rect r);
+void heightChart(Canvas& cv, Rect r);
+void mobile(Canvas& cv, Point hook, double span);
+void toyShelf(Canvas& cv, Rect r);
+void floorCushion(Canvas& cv, Rect r);
+void whalePoster(Canvas& cv, Rect r);
+void easel(Canvas& cv, Rect r);
+void littleChair(Canvas& cv, Rect r);
+
 void wallLight(Canvas& cv, int wall);
 
 extern const RoomWalls kRoom;

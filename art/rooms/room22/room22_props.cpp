@@ -143,7 +143,11 @@ void clockOpen(Canvas& cv) {
   shade(cv, ellipse(c.x, c.y, dial), Color::hex(0x2c2a44), {.bevel = -3});
   innerShadow(cv, ellipse(c.x, c.y, dial), 4, 6, .6);
   shade(cv, ellipse(c.x, c.y, dial * .62), Color::hex(0x46425e), {.bevel = -1.4});
-  tube(cv, svgPath("M258 170 Q258 160 264 160 Q270 160 270 168"), kBrass, 2.4);
+  // A brass cup hook screwed into the back: its round collar, then the shank bending down into an open J whose tip
+  // turns up to hold the key's bow.
+  shade(cv, ellipse(262, 158, 4.4), darken(kBrass, .2), {.bevel = .6});
+  brass(cv, ellipse(262, 158, 2.8), .6);
+  tube(cv, svgPath("M262 158 L262 168 Q262 175 268 175 Q273 175 273 169 L272.4 166.6"), kBrass, 2.2);
   castShadow(cv, 3, 3, 4, .45, [&] {
     shade(cv, ellipse(c.x - dial - 12, c.y, 16, dial), kClockBlue, {.bevel = 1.4});
     shade(cv, ellipse(c.x - dial - 10, c.y, 11, dial * .9), kCaseCream, {.bevel = -.8});
