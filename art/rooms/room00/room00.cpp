@@ -1,5 +1,5 @@
-// Room 0, the photographer's flat. The lamp lock hangs in the corner of the door wall and the darkroom wall, painted
-// half on each, unlit as its close-up starts; the photo frame over the desk shows print 0 scrambled with its first
+// Room 0, the photographer's flat. The lamp lock hangs on the door wall near its corner with the darkroom wall,
+// which sees it turned away on its side wall, unlit as its close-up starts; the photo frame over the desk shows print 0 scrambled with its first
 // tile missing; each close-up is its wall seen nearer in the wall's own light.
 #include "rooms/room00/room00.h"
 
@@ -33,13 +33,16 @@ constexpr Theme kFlat{
     kOchre,    Color::hex(0xe0c088), kSlate, Color::hex(0xb08a60), Color::hex(0x9a7450), kWalnut, kRust,
     kLampBlue, Color::hex(0xc4ae96)};
 // The limewash on the walls: a paler, cleaner ochre than the woodwork's, so that each wall's own colour reads on it.
-constexpr Color kWash = Color::hex(0xd4b07a);
+constexpr Color kWash = Color::hex(0xd09a5c);
 constexpr double kRailY = 72, kDadoY = 172, kFloorY = 240;
-// The lamp lock hangs on a walnut board set across the corner of the door wall and the darkroom wall, so that both
-// walls see the same disc in the same corner: the door wall at its right, the darkroom wall at its left.
-constexpr double kCornerX = 446, kLockFromCorner = 6, kLockY = 82;
-constexpr Point kLockOnWall2{kCornerX - kLockFromCorner, kLockY}, kLockOnWall3{480 - kLockOnWall2.x, kLockY};
+// The lamp lock hangs on a walnut board on the door wall, just short of its corner with the darkroom wall: the door
+// wall sees it whole at its right, the darkroom wall sees the same board foreshortened on its left side wall.
+constexpr double kCornerX = 446, kLockFromCorner = 34, kLockY = 82;
 constexpr double kLockOnWallR = 21;
+constexpr Point kLockOnWall2{kCornerX - kLockFromCorner, kLockY};
+// The side walls are the neighbouring walls' faces, 82.4 wide from the back corner out to the screen's edge.
+constexpr double kSideFaceW = 82.4, kSideNearX = -2, kSideFarX = 34;
+constexpr Point kLockOnWall3{kSideFarX + (kSideNearX - kSideFarX) * kLockFromCorner / kSideFaceW, kLockY};
 
 // A wall face over `area`: ochre limewash clouded by the brush, a walnut picture rail, a slate-blue boarded dado,
 // the skirting.
@@ -118,23 +121,26 @@ void shell(Canvas& cv) {
   roomDepth(cv, .8);
 }
 
-// The lamp lock as the door wall shows it, shut and unlit: a brass disc with two rings of dark lamps on a walnut
-// board set slantwise across the corner, one face from the back wall to the side wall, its nearer end (on the side
-// wall) the taller. The darkroom wall paints it mirrored, so both walls see the same slanted board round the corner.
-void lockOnWall(Canvas& cv) {
-  const double cx = kLockOnWall2.x, cy = kLockOnWall2.y, r = kLockOnWallR;
-  const double x0 = cx - r - 8, x1 = kCornerX + 16;
-  const Shape board = polygon({{x0, cy - r - 7}, {x1, cy - r - 11}, {x1, cy + r + 11}, {x0, cy + r + 7}});
-  // The dark wedge behind the board where it bridges the corner, then the board with its edge catching the light.
-  cv.fill(polygon({{kCornerX - 2, cy - r - 9}, {x1 + 2, cy - r - 12}, {x1 + 2, cy + r + 12}, {kCornerX - 2, cy + r + 9}}),
-          palette::kPlum.alpha(.35));
-  castShadow(cv, 2, 3, 4, .4, [&] { wood(cv, board, {x0, cy - r - 11, x1 - x0, 2 * r + 22}, kWalnut, Grain::Along, 1); });
+// The lamp lock shut and unlit, centred on x `cx` of the door wall's face: a brass disc with two rings of dark lamps
+// on a square walnut board screwed to the wall.
+void lockOnWall(Canvas& cv, double cx) {
+  const double cy = kLockY, r = kLockOnWallR;
+  const double x0 = cx - r - 8, x1 = cx + r + 8;
+  const Shape board = roundRect({x0, cy - r - 8, x1 - x0, 2 * r + 16}, 2);
+  castShadow(cv, 2, 3, 4, .4, [&] { wood(cv, board, {x0, cy - r - 8, x1 - x0, 2 * r + 16}, kWalnut, Grain::Along, 1); });
   cv.fill(board, Paint::linear({x0, 0}, {x1, 0}, {{0, palette::kHighlight.alpha(.06)}, {1, palette::kPlum.alpha(.18)}}));
-  cv.stroke(segment(x1 - .6, cy - r - 10.5, x1 - .6, cy + r + 10.5), lighten(kWalnut, .35).alpha(.6), .8);
+  cv.stroke(segment(x0 + .6, cy - r - 7.5, x0 + .6, cy + r + 7.5), lighten(kWalnut, .35).alpha(.6), .8);
   for (double y : {cy - r - 3, cy + r + 3}) metal(cv, ellipse(cx - r - 4, y, 1.4), palette::kBrass, .4);
   castShadow(cv, 2, 3, 4, .45, [&] { brass(cv, ellipse(cx, cy, r), 2); });
   shade(cv, ellipse(cx, cy, r - 3.5), darken(kSlate, .35), {.bevel = -1});
   lampRings(cv, cx, cy, (r - 2) / 110, Color::hex(0xb4bac0), false);
+}
+
+// The same lock seen from the darkroom wall: on the door wall's face as it turns away on the left side wall.
+void lockOnSideWall(Canvas& cv) {
+  warpInto(cv, {kSideFarX, 43}, {kSideNearX, 26}, {kSideNearX, 257.5}, {kSideFarX, 240}, kSideFaceW, 197, [&] {
+    cv.at(0, -43, 0, 1, [&] { lockOnWall(cv, kLockFromCorner); });
+  });
 }
 
 // A studio lamp on its tripod: a lamp head shining through a white umbrella turned to the bed.
@@ -404,7 +410,7 @@ void sconce(Canvas& cv, double x, double y) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  layRug(cv, 170, 440, .12, .7, [&](Rect r) { stripedRug(cv, r); });
+  layRug(cv, 176, 400, .12, .62, [&](Rect r) { stripedRug(cv, r); });
   backdropRoll(cv);
   umbrellaLamp(cv);
   // The lamp's cable down the stand and across the boards to the socket on the skirting, a loose coil on the way.
@@ -551,15 +557,16 @@ void wall1(Canvas& cv) {
 }
 
 void door(Canvas& cv) {
-  const Rect d{238, 64, 84, 178};
+  // The door stands under the picture rail, its casing clear of the rail and the cornice.
+  const Rect d{238, 84, 84, 158};
   castShadow(cv, 3, 4, 6, .4, [&] { wood(cv, roundRect(d.inset(-7), 2), d.inset(-7), kLinen, Grain::Along, 1.5); });
   wood(cv, roundRect(d, 1), d, Color::hex(0x3a5a6a), Grain::Along, .6);
   // Two sunk panels, each with its raised field inside a moulding.
-  for (const Rect& p : {Rect{248, 76, 64, 66}, Rect{248, 154, 64, 78}}) {
+  for (const Rect& p : {Rect{248, 94, 64, 54}, Rect{248, 158, 64, 74}}) {
     shade(cv, roundRect(p, 2), Color::hex(0x3e6070), {.bevel = -1.2});
     shade(cv, roundRect(p.inset(6), 2), Color::hex(0x4a6e7e), {.bevel = 1});
   }
-  for (double y : {84.0, 214.0}) metal(cv, roundRect({236, y, 5, 14}, 1), palette::kIron, .6);
+  for (double y : {100.0, 214.0}) metal(cv, roundRect({236, y, 5, 14}, 1), palette::kIron, .6);
   brass(cv, roundRect({242, 228, 76, 10}, 1), .8);
   // The handle: a brass rose and a lever.
   brass(cv, ellipse(312, 164, 4.5), 1.2);
@@ -642,7 +649,7 @@ void boots(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  layRug(cv, 40, 206, .1, .62, [&](Rect r) { ragRug(cv, r, darken(kSlate, .1)); });
+  layRug(cv, 76, 206, .1, .6, [&](Rect r) { ragRug(cv, r, darken(kSlate, .1)); });
   layRug(cv, 224, 334, .04, .42, [&](Rect r) { coirMat(cv, r); });
   coatPegs(cv);
   boots(cv);
@@ -650,7 +657,7 @@ void wall2(Canvas& cv) {
   door(cv);
   umbrellaStand(cv, {348, 170, 32, 74});
   hangingBasket(cv, {334, 76, 40, 66}, Color::hex(0x5a8a48), 3);
-  lockOnWall(cv);
+  lockOnWall(cv, kLockOnWall2.x);
 }
 
 // A row of brown chemical bottles on a walnut shelf, designed in an 80 x 40 box, each a shape of its own.
@@ -713,9 +720,9 @@ void blackout(Canvas& cv, Rect r) {
 
 void wall3(Canvas& cv) {
   shell(cv);
-  cv.flipped(240, [&] { lockOnWall(cv); });
+  lockOnSideWall(cv);
   layRug(cv, 130, 350, .06, .5, [&](Rect r) { duckboard(cv, r); });
-  layRug(cv, 356, 450, .12, .7, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
+  layRug(cv, 354, 404, .1, .58, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
   bottleShelf(cv, {50, 134, 76, 38});
   // The wall cabinet over the bench: two walnut doors.
   const Rect c{184, 66, 108, 42};

@@ -41,9 +41,9 @@ constexpr Theme kBackRoom{kClaret, kFlock,  Color::hex(0xa08262), Color::hex(0xc
 
 // One wall face: claret paper flocked in small gold lozenges under a cornice and frieze, a brass picture rail, a
 // walnut dado and skirting.
-// What a wall face is hung with between the picture rail and the dado: the claret flock of most of the room, a
-// regency stripe of rose and cream by the door, or the matchboarding of the old shop's fitting along the bookcase.
-enum class Paper { Flock, Stripe, Boards };
+// What a wall face is hung with between the picture rail and the dado: the claret flock of the room, or the
+// matchboarding of the old shop's fitting along the bookcase.
+enum class Paper { Flock, Boards };
 
 void paper(Canvas& cv, Rect area, Paper kind) {
   const double top = area.y, right = area.right();
@@ -56,13 +56,6 @@ void paper(Canvas& cv, Rect area, Paper kind) {
           cv.fill(polygon({{x, y - 5}, {x + 4, y}, {x, y + 5}, {x - 4, y}}), kFlock.alpha(.3));
           cv.fill(ellipse(x + 11, y + 1, 1.2), kFlock.alpha(.22));
         }
-      break;
-    case Paper::Stripe:
-      cv.fill(roundRect(field), Color::hex(0xb08e7c));
-      for (double x = area.x + 4; x < right; x += 26) {
-        cv.fill(roundRect({x, top, 11, field.h}), Color::hex(0xceb09c, .7));
-        cv.fill(roundRect({x + 15, top, 1.2, field.h}), kFlock.alpha(.35));
-      }
       break;
     case Paper::Boards: {
       Rng rng(hashName("room03 boards"));
@@ -94,11 +87,13 @@ void face(Canvas& cv, Rect area, Paper kind = Paper::Flock) {
   shade(cv, roundRect({area.x, kFloorY - 8, area.w, 8}), darken(kWalnut, .1), {.bevel = .8});
 }
 
-// The room's shell; the back wall hung with `back`, the side walls with the flock they turn the corner from.
-void shell(Canvas& cv, Paper back = Paper::Flock) {
+// The room's shell; the back wall hung with `back`, each side wall with what its own wall is hung with, so that the
+// papers meet at the corners as they do on the walls either side.
+void shell(Canvas& cv, Paper back = Paper::Flock, Paper left = Paper::Flock, Paper right = Paper::Flock) {
   cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xd8c4a8));
   layFloor(cv, kBackRoom, {QuietFloor::WideBoards, hashName("room03")});
-  backAndSideWalls(cv, [&](Rect area) { face(cv, area, area.w > 300 ? back : Paper::Flock); });
+  int sides = 0;  // the side walls come after the back wall, the left one first
+  backAndSideWalls(cv, [&](Rect area) { face(cv, area, area.w > 300 ? back : sides++ == 0 ? left : right); });
   roomDepth(cv, 1.8);
 }
 
@@ -457,7 +452,7 @@ void cabinetBack(Canvas& cv, Rect r, double board) {
 }
 
 void wall0(Canvas& cv) {
-  shell(cv);
+  shell(cv, Paper::Flock, Paper::Boards);
   braidedRug(cv, 150, 350, .12, .5, 3);
   slippers(cv, {372, 268});
   // Over the bed the painting, beside it a silhouette and a shelf of ledgers; the wall's light, a gas bracket over
@@ -572,19 +567,21 @@ void wall1(Canvas& cv) {
 }
 
 void wall2(Canvas& cv) {
-  shell(cv, Paper::Stripe);
+  shell(cv, Paper::Flock, Paper::Flock, Paper::Boards);
   kilimRunner(cv, 196, 284, .02, .5, 5);
   boots(cv, {140, 246});
   // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
   castShadow(cv, 3, 4, 5, .4, [&] {
-    wood(cv, roundRect({168, 70, 144, 172}, 2), {168, 70, 144, 172}, darken(kWalnut, .12), Grain::Along, 2);
-    wood(cv, roundRect({176, 78, 128, 164}, 2), {176, 78, 128, 164}, kWalnut, Grain::Along, 2);
+    wood(cv, roundRect({168, 82, 144, 160}, 2), {168, 82, 144, 160}, darken(kWalnut, .12), Grain::Along, 2);
+    wood(cv, roundRect({176, 90, 128, 152}, 2), {176, 90, 128, 152}, kWalnut, Grain::Along, 2);
   });
-  for (double y : {90.0, 166.0}) shade(cv, roundRect({190, y, 100, 64}, 2), darken(kWalnut, .06), {.bevel = -1.2});
+  for (const auto& [y, h] : {std::pair{100.0, 58.0}, {168.0, 62.0}})
+    shade(cv, roundRect({190, y, 100, h}, 2), darken(kWalnut, .06), {.bevel = -1.2});
   brass(cv, roundRect({282, 150, 10, 26}, 3), 1.2);
   shade(cv, roundRect({285, 155, 4, 16}, 2), darken(palette::kBrass, .5), {.bevel = -.6});
-  wood(cv, roundRect({162, 64, 156, 9}, 1), {162, 64, 156, 9}, darken(kWalnut, .1), Grain::Across, 1.5);
-  shadeBelow(cv, {176, 78, 128, 10}, .3);
+  // The lintel sits under the picture rail, clear of the frieze.
+  wood(cv, roundRect({162, 77, 156, 9}, 1), {162, 77, 156, 9}, darken(kWalnut, .1), Grain::Across, 1.5);
+  shadeBelow(cv, {176, 90, 128, 10}, .3);
   // The washstand: a marble top on a walnut cupboard, a jug in its basin, a towel on the rail, a looking glass over it.
   contactShadow(cv, 375, 245, 50, 4);
   castShadow(cv, 3, 4, 4, .4, [&] {
@@ -648,7 +645,8 @@ void wall3(Canvas& cv) {
   shade(cv, roundRect({178, 107, 40, 4}, 1), Color::hex(0xf0e6d2), {.bevel = .5});
   for (double x = 180; x < 218; x += 4) cv.fill(ellipse(x, 112, 1.4), Color::hex(0xf0e6d2));
   for (int k = 0; k < 6; ++k) {
-    const double a = -50 + k * 20, ex = 192 + 26 * std::sin(a * M_PI / 180), ey = 90 - 22 * std::cos(a * M_PI / 180);
+    // Short stems, so that the seed heads stay below the picture rail.
+    const double a = -50 + k * 20, ex = 192 + 20 * std::sin(a * M_PI / 180), ey = 93 - 15 * std::cos(a * M_PI / 180);
     cv.stroke(segment(192, 96, ex, ey), Color::hex(0x8a7050), .8);
     shade(cv, ellipse(ex, ey, 3.2, 2.6), Color::hex(0xe8dcc4, .85), {.bevel = .4});
   }
@@ -1217,8 +1215,8 @@ std::vector<Picture> closeUps() {
   v.push_back(closeUp(
       kPictures, kDoorOpenBg,
       [](Canvas& cv) {
-        nearFace(cv, Paper::Stripe);
-        // The gas bracket beside the door, nearer, its pool on the stripe.
+        nearFace(cv);
+        // The gas bracket beside the door, nearer, its pool on the flock.
         cv.at(100, 116, 0, 1.4, [&] { sconce(cv, {0, 0}); });
         // The doorway: the lit landing, the stair going down beyond it on a claret runner, the banister's rail.
         cv.fill(roundRect({150, 40, 180, 280}), Paint::vertical({150, 40, 180, 280}, {{0, Color::hex(0xf8e4b8)},

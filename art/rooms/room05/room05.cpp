@@ -66,7 +66,8 @@ void face(Canvas& cv, Rect area) {
 
 void shell(Canvas& cv) {
   cv.fill(roundRect({0, 0, 480, 60}), Color::hex(0xe0d0b0));
-  layFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05")});
+  // Large blocks in soft steps of tone, so that the floor stays wood without competing with what stands on it.
+  layFloor(cv, kFlat, {QuietFloor::Herringbone, hashName("room05"), 1.7, .45});
   backAndSideWalls(cv, [&](Rect area) { face(cv, area); });
   roomDepth(cv, 1.6);
 }
@@ -306,7 +307,7 @@ void pouffe(Canvas& cv, double x, double floor) {
 // rug at the bed's foot where the purple key lies.
 void wall0(Canvas& cv) {
   shell(cv);
-  rug(cv, kFlat, 318, 470, .02, .62, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
+  rug(cv, kFlat, 316, 408, .02, .58, Color::hex(0x587a8a), Color::hex(0xd8a048), true);
   print(cv, {132, 92, 120, 52}, 4);
   wallHanging(cv, {276, 100, 26, 38}, 5);
   wood(cv, roundRect({330, 116, 50, 5}, 1), {330, 116, 50, 5}, kTeak, Grain::Across, 1);
@@ -516,12 +517,13 @@ void wall2(Canvas& cv) {
 
 enum class Set { Dark, On };
 
+// The shelf ends well short of the television's cabinet, its meter left of the lamp, so the two never touch.
 void testerShelf(Canvas& cv) {
-  wood(cv, roundRect({172, 132, 62, 5}, 1), {172, 132, 62, 5}, kTeak, Grain::Across, 1);
-  castShadow(cv, 2, 3, 3, .4, [&] { metal(cv, roundRect({178, 106, 50, 26}, 3), Color::hex(0x8a8c84), 1.5); });
+  wood(cv, roundRect({158, 132, 64, 5}, 1), {158, 132, 64, 5}, kTeak, Grain::Across, 1);
+  castShadow(cv, 2, 3, 3, .4, [&] { metal(cv, roundRect({164, 106, 52, 26}, 3), Color::hex(0x8a8c84), 1.5); });
   shade(cv, ellipse(kBlueLightAt.x + 8, kBlueLightAt.y + 8, 5), Color::hex(0x3a5a7a), {.bevel = -1});
-  shade(cv, roundRect({210, 112, 14, 10}, 2), kCream, {.bevel = -1});
-  cv.stroke(segment(217, 121, 221, 114), palette::kPlum, .7);
+  shade(cv, roundRect({172, 112, 14, 10}, 2), kCream, {.bevel = -1});
+  cv.stroke(segment(179, 121, 183, 114), palette::kPlum, .7);
 }
 
 // The television wall, the set dark or on: the valve tester on its shelf, the set on the sideboard, its lead to the
@@ -531,7 +533,7 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
   chassis(cv, {64, 270, 92, 40}, 3);
   snakePlant(cv, {52, 152, 44, 92}, Color::hex(0xd8c8a8));
   print(cv, {402, 88, 36, 46}, 7);
-  rug(cv, kFlat, 150, 450, .3, .75, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
+  rug(cv, kFlat, 124, 380, .3, .72, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
   coneShade(cv, {136, 122}, 18, Color::hex(0xe8d6ae));
   // The valve tester on a wall shelf: its grey case, its dial and its blue lamp, dark until it blinks. Nearer, it

@@ -19,11 +19,11 @@ Color tone(Rng& rng, const Theme& t, double spread) {
 }
 
 // Two or three streaks of grain along a block, cheaper than full grain where blocks are small and many.
-void streaks(Canvas& cv, Rng& rng, Rect r, Color c) {
+void streaks(Canvas& cv, Rng& rng, Rect r, Color c, double strength = 1) {
   bool across = r.w > r.h;
   for (int k = 0; k < 3; k++) {
     double v = rng.uniform(.2, .8);
-    Color line = (k == 1 ? lighten(c, .35) : darken(c, .35)).alpha(.35);
+    Color line = (k == 1 ? lighten(c, .35) : darken(c, .35)).alpha(.35 * strength);
     if (across)
       cv.stroke(segment(r.x + 1, r.y + r.h * v, r.right() - 1, r.y + r.h * (v + rng.uniform(-.1, .1))), line, .4);
     else
@@ -50,9 +50,9 @@ void wideBoards(Canvas& cv, const Theme& t, double w, double h) {
 
 // Blocks in a herringbone: strips of steps, a block across then a block along, the strips side by side; the whole
 // turned by 45 degrees so that the points run into the room.
-void herringbone(Canvas& cv, const Theme& t, double w, double h) {
+void herringbone(Canvas& cv, const Theme& t, double w, double h, double scale, double contrast) {
   Rng& rng = cv.rng();
-  double len = rng.uniform(24, 30), wid = len / 4;
+  double len = rng.uniform(24, 30) * scale, wid = len / 4;
   const double c45 = std::sqrt(.5);
   auto inBox = [&](Point p) {  // the block's centre, turned back into the floor's box
     double x = w / 2 + (p.x - p.y) * c45, y = (p.x + p.y) * c45;
@@ -64,8 +64,9 @@ void herringbone(Canvas& cv, const Theme& t, double w, double h) {
         Point o{s * len + k * wid, -s * len + k * wid};
         for (Rect block : {Rect{o.x, o.y, len, wid}, Rect{o.x + len, o.y - len + wid, wid, len}}) {
           if (!inBox(block.center())) continue;
-          Color c = tone(rng, t, .08);
-          shade(cv, roundRect(block.inset(.35), .5), c, {.bevel = .45}, [&] { streaks(cv, rng, block, c); });
+          Color c = tone(rng, t, .08 * contrast);
+          shade(cv, roundRect(block.inset(.35), .5), c, {.bevel = .45 * contrast, .outline = contrast > .6},
+                [&] { streaks(cv, rng, block, c, contrast); });
         }
       }
   });
@@ -149,10 +150,10 @@ void quietFloor(Canvas& cv, const Theme& t, FloorStyle floor, double w, double h
   // was, so a floor is the same on every wall of its room and the rest of the picture is not moved by it.
   Rng saved = cv.rng();
   cv.rng().reseed(floor.seed * 31 + static_cast<uint32_t>(floor.kind));
-  cv.fill(roundRect({0, 0, w, h}), darken(t.floor, .6));
+  cv.fill(roundRect({0, 0, w, h}), darken(t.floor, .6 * floor.contrast));
   switch (floor.kind) {
     case QuietFloor::Herringbone:
-      herringbone(cv, t, w, h);
+      herringbone(cv, t, w, h, floor.scale, floor.contrast);
       break;
     case QuietFloor::WideBoards:
       wideBoards(cv, t, w, h);

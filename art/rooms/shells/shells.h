@@ -69,6 +69,10 @@ enum class QuietFloor { Herringbone, WideBoards, Flagstones, Terracotta, RushMat
 struct FloorStyle {
   QuietFloor kind = QuietFloor::WideBoards;
   uint32_t seed = 1;
+  // The herringbone's blocks larger by `scale`, and its steps of tone, bevels, grain and joints softer by `contrast`,
+  // for a room whose props must not compete with its floor; below .6 the blocks lose their drawn outlines.
+  double scale = 1;
+  double contrast = 1;
 };
 // The floor painted flat into a w x h box (depth runs down; y 0 meets the wall).
 void quietFloor(Canvas& cv, const Theme& theme, FloorStyle floor, double w, double h);
