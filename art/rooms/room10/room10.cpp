@@ -43,7 +43,7 @@ std::string pt(double x, double y) {
   return std::to_string(x) + " " + std::to_string(y);
 }
 
-// ---- the shell: olive distemper, a picture rail, a dado of teal boards, a herringbone floor ----
+// ---- the shell: ochre distemper, a picture rail, a dado of teal boards, a herringbone floor ----
 
 void studioFace(Canvas& cv, Rect area) {
   cv.clip(roundRect(area), [&] {
@@ -342,13 +342,37 @@ void dryingPrints(Canvas& cv, double x1, double x2, double y) {
   }
 }
 
-// A coil of flex from the lamps lying on the boards in the foreground.
-void cableCoil(Canvas& cv, double x, double y) {
+// The flash's spare flex coiled on the boards in the foreground: one end runs back to the umbrella stand's foot at
+// `stand`, the other ends in a plug lying beside the coil.
+void cableCoil(Canvas& cv, double x, double y, Point stand) {
+  const Color flex = Color::hex(0x2a2426);
+  softShape(cv, ellipse(x + 3, y + 3, 26, 7), kPlum.alpha(.35), 3);
   castShadow(cv, 1, 2, 2, .45, [&] {
-    for (int k = 0; k < 3; ++k)
-      tube(cv, ellipse(x + k * 2.5, y - k * .8, 22 - k * 2.0, 6 - k * .5), Color::hex(0x2a2426), 1.8);
-    tube(cv, svgPath("M" + pt(x + 20, y + 2) + " Q" + pt(x + 40, y + 8) + " " + pt(x + 60, y + 14)),
-         Color::hex(0x2a2426), 1.8);
+    tube(cv, svgPath("M" + pt(x - 18, y - 3) + " Q" + pt(x - 30, y - 24) + " " + pt((x + stand.x) / 2 - 14, (y + stand.y) / 2) +
+                     " Q" + pt(stand.x - 6, stand.y + 12) + " " + pt(stand.x, stand.y)),
+         flex, 1.6);
+    for (int k = 0; k < 3; ++k) tube(cv, ellipse(x + k * 2.5, y - k * .8, 22 - k * 2.0, 6 - k * .5), flex, 1.8);
+    tube(cv, svgPath("M" + pt(x + 20, y + 2) + " Q" + pt(x + 32, y + 8) + " " + pt(x + 40, y + 7)), flex, 1.8);
+    // The plug: a black body and two brass pins.
+    cv.at(x + 44, y + 6.5, -8, 1, [&] {
+      shade(cv, roundRect({-5, -3.5, 10, 7}, 2), Color::hex(0x3a3436), {.bevel = .6, .gloss = .4});
+      for (double py : {-1.6, 1.6}) metal(cv, roundRect({5, py - .6, 4, 1.2}, .4), kBrass, .3);
+    });
+  });
+}
+
+// The iron ledge and two angle brackets that carry a light box under its housing: a flat bar across the housing's
+// foot, each bracket's upright screwed to the wall and its strut rising to the bar.
+void lightBoxBrackets(Canvas& cv, Rect glass) {
+  const Rect rim = glass.inset(-8);
+  const double bar = rim.bottom() + 3;
+  castShadow(cv, 2, 3, 4, .5, [&] {
+    for (double x : {rim.x + 16, rim.right() - 18}) {
+      metal(cv, roundRect({x - 1.6, bar, 3.2, 18}, 1), kIron, .5);
+      tube(cv, svgPath("M" + pt(x, bar + 16) + " Q" + pt(x + 2, bar + 6) + " " + pt(x + 11, bar + 1)), kIron, 1.6);
+      for (double y : {bar + 6, bar + 14}) cv.fill(ellipse(x, y, .8), darken(kSteel, .2));
+    }
+    metal(cv, roundRect({rim.x + 4, bar - 1, rim.w - 4, 3.2}, .8), kIron, .6);
   });
 }
 
@@ -375,16 +399,18 @@ void enlarger(Canvas& cv, Rect r) {
 void wall0(Canvas& cv) {
   ragRug(cv, 130, 350, .3, .78, kRags);
   dryingPrints(cv, 44, 180, 78);
+  for (const Rect glass : {Rect(kLight1Glass), Rect(kLight2Glass)}) lightBoxBrackets(cv, glass);
   lightBox(cv, kLight1Glass);
   lightBox(cv, kLight2Glass);
   enamelPendant(cv, 313, 96);
   reflectorUmbrella(cv, {40, 90, 100, 160});
-  rubberPlant(cv, {366, 146, 64, 100});
   printTable(cv, kPrintTable);
   enlarger(cv, {141, 152, 34, 92});
   // A square of white card on the table under the camera, lit, so that the camera stands out on it.
   softShape(cv, roundRect({176, 243, 50, 5}, 1), kCream.alpha(.75), 1.2);
-  cableCoil(cv, 90, 300);
+  cableCoil(cv, 96, 298, {92, 252});
+  // The rubber plant stands forward of the table's end, nearer than the wall, its leaves over the skirting.
+  rubberPlant(cv, {362, 178, 68, 134});
 }
 
 // ---- wall 1: the paper backdrop on its roller, the posing chair and the studio lamp ----
@@ -525,6 +551,38 @@ void appleBox(Canvas& cv, Rect r) {
   });
 }
 
+// A plaster bust for a sitter to pose by: a head turned a little left on a long neck, the shoulders cut square,
+// on a turned socle.
+void plasterBust(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 40, [&] {
+    const Color stone = Color::hex(0xe4dccc);
+    castShadow(cv, 1.5, 2, 3, .45, [&] {
+      shade(cv, roundRect({8, 35, 14, 5}, 1), darken(stone, .12), {.bevel = .8});
+      shade(cv, svgPath("M11 35 Q15 32 19 35 Z"), darken(stone, .08), {.bevel = .5});
+      shade(cv, svgPath("M2 33 Q2 24 11 22 L19 22 Q28 24 28 33 Z"), stone, {.bevel = 1});
+      shade(cv, roundRect({12, 14, 7, 10}, 2), darken(stone, .06), {.bevel = .6});
+      shade(cv, ellipse(14.5, 9.5, 6.5, 8.2), stone, {.bevel = 1, .gloss = .3});
+      shade(cv, svgPath("M8.5 8 Q9 1 15 1.3 Q21 1.8 21 7 Q17 4 13 5 Q10 6 8.5 8 Z"), darken(stone, .1), {.bevel = .5});
+      cv.fill(ellipse(8.6, 10.5, 1, 1.6), darken(stone, .1));  // the nose, the head being turned
+    });
+    softShape(cv, ellipse(17.5, 10, 3, 6), kPlum.alpha(.18), 2);
+  });
+}
+
+// A shelf over the lamp with the bust, a folded grey cloth and a stoneware jar of brushes.
+void bustShelf(Canvas& cv, Rect r) {
+  bracketShelf(cv, {r.x, r.bottom() - 12, r.w, 12});
+  const double y = r.bottom() - 12;
+  plasterBust(cv, {r.x + 4, y - 36, 27, 36});
+  castShadow(cv, 1.5, 2, 2, .45, [&] {
+    fabric(cv, roundRect({r.x + 31, y - 7, 18, 7}, 1.5), Color::hex(0x8a8690), 1);
+    cv.fill(roundRect({r.x + 31, y - 4, 18, 1}), lighten(Color::hex(0x8a8690), .25).alpha(.6));
+    for (double k : {-2.5, 0.0, 2.0})
+      tube(cv, segment(r.x + 58, y - 10, r.x + 58 + k * 1.5, y - 19 + std::abs(k)), Color::hex(0x8a5a3a), .8);
+    shade(cv, roundRect({r.x + 54, y - 11, 8, 11}, 2), Color::hex(0x7a6a58), {.bevel = .8, .gloss = .3});
+  });
+}
+
 void wall1(Canvas& cv) {
   backdrop(cv, {110, 68, 240, 194});
   // The lamp throws the chair's shadow onto the paper behind it, to the left.
@@ -538,6 +596,7 @@ void wall1(Canvas& cv) {
   studioLamp(cv, {362, 98, 56, 140}, Color::hex(0xc8ccd0), true);
   sandbag(cv, {402, 228, 30, 15});
   framedPrint(cv, {40, 78, 58, 44}, Color::hex(0x2a2426), Color::hex(0xb89878), 0);
+  bustShelf(cv, {364, 62, 76, 50});
   appleBox(cv, {300, 270, 64, 36});
 }
 
@@ -708,6 +767,41 @@ void rollBasket(Canvas& cv, Rect r) {
   });
 }
 
+// A bentwood coat stand: a tapering pole on three curved feet, bent hooks at its head with a felt hat on one and a
+// long knitted scarf hanging from another.
+void coatStand(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  cv.fit(r, 44, 160, [&] {
+    const Color bent = Color::hex(0x4a2e22), felt = Color::hex(0x5a4a3e), wool = Color::hex(0x8a4a36);
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      for (auto [x, c] : {std::pair{2.0, bent}, std::pair{42.0, bent}, std::pair{24.0, darken(bent, .3)}})
+        tube(cv, svgPath("M22 132 Q" + pt((x + 22) / 2, 140) + " " + pt(x, 159)), c, 2.6);
+      tube(cv, segment(22, 14, 22, 140), bent, 3.2);
+      cv.stroke(segment(21, 16, 21, 138), lighten(bent, .3).alpha(.5), .7);
+      for (int side : {-1, 1}) {
+        tube(cv, svgPath("M22 20 Q" + pt(22 + side * 14, 18) + " " + pt(22 + side * 16, 8) + " Q" +
+                         pt(22 + side * 16, 4) + " " + pt(22 + side * 13, 5)),
+             bent, 2);
+        tube(cv, svgPath("M22 38 Q" + pt(22 + side * 12, 38) + " " + pt(22 + side * 13, 30)), bent, 1.8);
+      }
+      wood(cv, ellipse(22, 12, 3.2), {18.8, 8.8, 6.4, 6.4}, lighten(bent, .15), Grain::Across, .6);
+      // The scarf from the left hook, hanging in two tails with fringed ends.
+      fabric(cv, svgPath("M8 30 Q4 34 6 60 L12 84 L17 83 Q11 58 12 34 Z"), wool, 1.2);
+      fabric(cv, svgPath("M10 30 Q16 36 14 56 L18 72 L23 70 Q18 52 16 32 Z"), darken(wool, .12), 1.2);
+      for (double k = 0; k < 5; ++k) cv.stroke(segment(12 + k, 84, 12 + k, 88), wool, .6);
+      for (double k = 0; k < 5; ++k) cv.stroke(segment(18 + k, 71.5, 18.5 + k, 75), darken(wool, .12), .6);
+      for (double y : {44.0, 56.0, 68.0}) cv.stroke(segment(6, y, 13, y + 4), lighten(wool, .25).alpha(.6), .8);
+      // The hat on the right hook: a soft crown with its dent and a band, the brim tipped.
+      cv.at(36, 6, 14, 1, [&] {
+        fabric(cv, ellipse(0, 4, 11, 3), darken(felt, .1), 1);
+        fabric(cv, svgPath("M-7 4 Q-8 -6 0 -7 Q8 -6 7 4 Z"), felt, 1.2);
+        cv.fill(roundRect({-7, 0, 14, 2.4}, 1), Color::hex(0x2a2426));
+        cv.stroke(svgPath("M-2 -6 Q0 -3 2 -6"), darken(felt, .35), .7);
+      });
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
   ragRug(cv, 170, 350, .34, .8, {kRags[1], kRags[2], kRags[4], kRags[3]});
   northWindow(cv, {56, 74, 120, 140});
@@ -718,6 +812,7 @@ void wall2(Canvas& cv) {
   albumShelf(cv, {372, 104, 60, 34});
   sofa(cv, {200, 176, 218, 64});
   rollBasket(cv, {50, 236, 52, 72});
+  coatStand(cv, {386, 146, 44, 164});
 }
 
 // ---- wall 3: the desk, the door on its dais and the drawer under it ----
@@ -726,36 +821,45 @@ void wall2(Canvas& cv) {
 // drawn a little aside at its foot; above the rod the alcove's back shows a shelf of brown chemical bottles, lit
 // dull red by the safelight bulb hung in the arch.
 void darkroomAlcove(Canvas& cv, Rect r) {
-  cv.fit(r, 80, 156, [&] {
+  // As wide as r at the design's height: the arch widens, the shelf and the curtain with it.
+  const double w = 156 * r.w / r.h, mid = w / 2;
+  cv.fit(r, w, 156, [&] {
     const Color cloth = Color::hex(0x2e2a34), recess = darken(t.wall, .55);
-    const Shape arch = svgPath("M4 156 L4 40 Q4 4 40 4 Q76 4 76 40 L76 156 Z");
+    const Shape arch = svgPath("M4 156 L4 40 Q4 4 " + pt(mid, 4) + " Q" + pt(w - 4, 4) + " " + pt(w - 4, 40) + " L" +
+                               pt(w - 4, 156) + " Z");
     // The plaster edge of the opening, lighter where it turns into the wall.
-    shade(cv, svgPath("M0 156 L0 40 Q0 0 40 0 Q80 0 80 40 L80 156 Z"), lighten(t.wall, .12), {.bevel = 1});
+    shade(cv, svgPath("M0 156 L0 40 Q0 0 " + pt(mid, 0) + " Q" + pt(w, 0) + " " + pt(w, 40) + " L" + pt(w, 156) + " Z"),
+          lighten(t.wall, .12), {.bevel = 1});
     cv.clip(arch, [&] {
-      cv.fill(roundRect({0, 0, 80, 156}), recess);
-      softShape(cv, ellipse(40, 22, 30, 26), Color::hex(0xd8503a).alpha(.55), 14);
-      // The shelf of bottles at the alcove's back.
-      for (auto [x, h] : {std::pair{16.0, 14.0}, std::pair{28.0, 11.0}, std::pair{52.0, 15.0}}) {
+      cv.fill(roundRect({0, 0, w, 156}), recess);
+      softShape(cv, ellipse(mid, 22, mid - 10, 26), Color::hex(0xd8503a).alpha(.55), 14);
+      // The shelf at the alcove's back: brown chemical bottles of unlike heights, a measuring jug and a funnel.
+      for (auto [u, h] : {std::pair{.18, 14.0}, std::pair{.3, 11.0}, std::pair{.7, 15.0}}) {
+        const double x = u * w;
         shade(cv, svgPath("M" + pt(x - 4, 44) + " L" + pt(x - 4, 44 - h + 5) + " Q" + pt(x - 4, 44 - h + 2) + " " +
                           pt(x - 1.5, 44 - h + 1) + " L" + pt(x - 1.5, 44 - h - 2) + " L" + pt(x + 1.5, 44 - h - 2) +
                           " L" + pt(x + 1.5, 44 - h + 1) + " Q" + pt(x + 4, 44 - h + 2) + " " + pt(x + 4, 44 - h + 5) +
                           " L" + pt(x + 4, 44) + " Z"),
               Color::hex(0x6a3a1a), {.bevel = .5, .gloss = .7});
       }
-      shade(cv, roundRect({36, 36, 10, 8}, 1), Color::hex(0xc8c0b0), {.bevel = .4});
-      wood(cv, roundRect({2, 44, 76, 3}), {2, 44, 76, 3}, t.timber, Grain::Across, .5);
+      shade(cv, roundRect({mid - 6, 36, 10, 8}, 1), Color::hex(0xc8c0b0), {.bevel = .4});
+      shade(cv, svgPath("M" + pt(w * .84 - 5, 34) + " L" + pt(w * .84 + 5, 34) + " L" + pt(w * .84 + 1, 40) + " L" +
+                        pt(w * .84 + 1, 44) + " L" + pt(w * .84 - 1, 44) + " L" + pt(w * .84 - 1, 40) + " Z"),
+            Color::hex(0x9aa0a4), {.bevel = .4});
+      wood(cv, roundRect({2, 44, w - 4, 3}), {2, 44, w - 4, 3}, t.timber, Grain::Across, .5);
       innerShadow(cv, arch, 4, 6, .7);
     });
     // The safelight: a ruby bulb on its flex from the crown of the arch.
-    tube(cv, segment(40, 4, 40, 16), Color::hex(0x2a2426), .8);
-    shade(cv, ellipse(40, 20, 4, 5), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
-    glow(cv, ellipse(40, 20, 3, 4));
+    tube(cv, segment(mid, 4, mid, 16), Color::hex(0x2a2426), .8);
+    shade(cv, ellipse(mid, 20, 4, 5), Color::hex(0xc83a2e), {.bevel = .4, .gloss = .6});
+    glow(cv, ellipse(mid, 20, 3, 4));
     castShadow(cv, 2, 3, 4, .5, [&] {
-      tube(cv, segment(2, 58, 78, 58), kIron, 2);
-      for (double x = 8; x < 74; x += 9) tube(cv, ellipse(x, 58, 2, 2.4), darken(kBrass, .1), .8);
+      tube(cv, segment(2, 58, w - 2, 58), kIron, 2);
+      for (double x = 8; x < w - 6; x += 9) tube(cv, ellipse(x, 58, 2, 2.4), darken(kBrass, .1), .8);
       // The curtain in deep folds from the rod to the floor, its right edge caught back by a tie near the foot.
-      const Shape curtain = svgPath("M4 59 L76 59 L76 120 Q70 132 62 156 L4 156 Z");
-      hangingCloth(cv, curtain, cloth, 4, 76, 59, 156, -6, 31);
+      const Shape curtain = svgPath("M4 59 L" + pt(w - 4, 59) + " L" + pt(w - 4, 120) + " Q" + pt(w - 10, 132) + " " +
+                                    pt(w - 18, 156) + " L4 156 Z");
+      hangingCloth(cv, curtain, cloth, 4, w - 4, 59, 156, -6, 31);
     });
   });
 }
@@ -978,10 +1082,10 @@ void deskPrint(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   ragRug(cv, 130, 330, .32, .78, {kRags[2], kRags[0], kRags[3], kRags[1]});
-  darkroomAlcove(cv, {52, 84, 84, 156});
-  apronPeg(cv, {144, 90, 22, 64});
-  darkroomShelf(cv, {172, 114, 80, 36});
-  plateBoxes(cv, {160, 196, 70, 50});
+  darkroomAlcove(cv, {42, 84, 140, 156});
+  apronPeg(cv, {186, 90, 20, 60});
+  darkroomShelf(cv, {208, 116, 48, 26});
+  plateBoxes(cv, {156, 200, 64, 46});
   enamelPendant(cv, 290, 112);
   deskPrint(cv);
   desk(cv, kDeskPainted);
@@ -1011,7 +1115,7 @@ void wallLight(Canvas& cv, int wall) {
       {{313, 120, 90, 70, .35}, {238, 250, 110, 30, .3}, {232, 104, 60, 44, .15}, {387, 106, 60, 44, .15}},
       {{390, 120, 90, 80, .35}, {250, 160, 110, 90, .38}, {240, 250, 130, 30, .3}, {380, 246, 50, 14, .25}},
       {{116, 130, 90, 90, .3}, {300, 220, 120, 40, .3}, {116, 270, 90, 30, .25}},
-      {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {94, 120, 40, 44, .4, Color::hex(0xff5a3a)}, {364, 246, 60, 14, .25}},
+      {{290, 130, 80, 60, .35}, {306, 152, 40, 30, .3}, {370, 120, 70, 80, .3}, {396, 104, 44, 44, .35}, {190, 170, 80, 60, .22}, {112, 112, 56, 44, .4, Color::hex(0xff5a3a)}, {364, 246, 60, 14, .25}},
   };
   lightPools(cv, pools[wall], kLamplight);
   // The north light through the window lies on the boards in a pale slant.

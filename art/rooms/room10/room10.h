@@ -1,4 +1,4 @@
-// Room 10, a photographer's studio: olive distemper over a dado of teal boards, a herringbone floor, a north
+// Room 10, a photographer's studio: ochre distemper over a dado of teal boards, a herringbone floor, a north
 // window by the sofa, a paper backdrop on its roller, a print table under two light boxes and the door on its dais.
 // The walls' props are painted once and seen again, nearer, by the close-ups.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace art::room10 {
 
-inline constexpr Theme kStudioTheme{Color::hex(0x8c9c54), Color::hex(0xc8c890), Color::hex(0x3f6660),
+inline constexpr Theme kStudioTheme{Color::hex(0x9c8c64), Color::hex(0xc8c890), Color::hex(0x3f6660),
                                     Color::hex(0xa8744a), Color::hex(0x7e5236), Color::hex(0x5a3a2a),
                                     Color::hex(0xb0583a), Color::hex(0xd8a040), Color::hex(0xc4bcb0)};
 
