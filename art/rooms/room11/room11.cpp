@@ -5,6 +5,7 @@
 #include "rooms/room11/room11.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "kit/light.h"
@@ -357,6 +358,20 @@ void wall1(Canvas& cv) {
 
 // ---- wall 2 ----
 
+// The carcass of an open shelf: its oak frame filling `outer`, the back boards in shade on `back`, and a board at
+// each of `shelves`, `board` thick, running from side to side; `grained`: the back's boards show their grain.
+void shelfCarcass(Canvas& cv, Rect outer, Rect back, std::initializer_list<double> shelves, double board, double shadeBack,
+                  bool grained) {
+  wood(cv, roundRect(outer, 1), outer, t.timber, Grain::Along, 1.2);
+  shade(cv, roundRect(back), darken(t.timber, shadeBack), {.bevel = -1});
+  if (grained) woodGrain(cv, back, darken(t.timber, shadeBack + .07), Grain::Along);
+  const double side = back.x - outer.x - 2;
+  for (double y : shelves) {
+    const Rect shelf{outer.x + side, y, outer.w - 2 * side, board};
+    wood(cv, roundRect(shelf), shelf, lighten(t.timber, .1), Grain::Across, .6);
+  }
+}
+
 // A tall open rack of oak against the tiles, three shelves with nothing behind doors: books standing and one leaning,
 // a reading glass on its foot and a stoneware jug; a bundle of papers, a spool of copper wire and a little pot of
 // leaves; a basket of rags and a leather tool case lying.
@@ -365,11 +380,7 @@ void openRack(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 3.5);
   cv.fit(r, 140, 148, [&] {
     castShadow(cv, 3, 2, 3, .45, [&] {
-      wood(cv, roundRect({0, 2, 140, 146}, 1), {0, 2, 140, 146}, t.timber, Grain::Along, 1.2);
-      shade(cv, roundRect({6, 8, 128, 132}), darken(t.timber, .38), {.bevel = -1});
-      woodGrain(cv, {6, 8, 128, 132}, darken(t.timber, .45), Grain::Along);
-      for (double y : {52.0, 98.0})
-        wood(cv, roundRect({4, y, 132, 5}), {4, y, 132, 5}, lighten(t.timber, .1), Grain::Across, .6);
+      shelfCarcass(cv, {0, 2, 140, 146}, {6, 8, 128, 132}, {52, 98}, 5, .38, true);
       wood(cv, roundRect({-3, 0, 146, 7}, 1.5), {-3, 0, 146, 7}, lighten(t.timber, .16), Grain::Across, 1);
       wood(cv, roundRect({2, 140, 136, 8}, 1), {2, 140, 136, 8}, darken(t.timber, .12), Grain::Across, .6);
     });
@@ -569,10 +580,7 @@ void specimenShelf(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   cv.fit(r, 84, 120, [&] {
     castShadow(cv, 3, 1, 2.5, .45, [&] {
-      wood(cv, roundRect({0, 0, 84, 120}, 1), {0, 0, 84, 120}, t.timber, Grain::Along, 1.2);
-      shade(cv, roundRect({5, 6, 74, 108}), darken(t.timber, .4), {.bevel = -1});
-      for (double y : {40.0, 76.0, 112.0})
-        wood(cv, roundRect({3, y, 78, 4}), {3, y, 78, 4}, lighten(t.timber, .1), Grain::Across, .6);
+      shelfCarcass(cv, {0, 0, 84, 120}, {5, 6, 74, 108}, {40, 76, 112}, 4, .4, false);
     });
     castShadow(cv, 1.5, 1, 1.5, .4, [&] {
       glass(cv, roundRect({10, 18, 14, 22}, 3), Color::hex(0x9ac0a0));
@@ -1093,7 +1101,7 @@ void wallLight(Canvas& cv, int wall) {
   lightPools(cv, pools[wall], kLamplight);
   // Daylight from the small window falls in a shaft across the bench's end and onto the tiles.
   if (wall == 2) {
-    lightPatch(cv, polygon({{396, 143}, {432, 143}, {420, 246}, {346, 246}}), Color::hex(0xfff0d0), .45, 10);
+    lightPatch(cv, polygon({{396, 143}, {432, 143}, {420, 246}, {346, 246}}), Color::hex(0xfff0d0), .8, 12);
     haze(cv, polygon({{396, 143}, {432, 143}, {420, 246}, {346, 246}}),
          Paint::vertical({340, 140, 100, 110}, {{0, Color::hex(0xfff4dc, .3)}, {1, Color::hex(0xfff4dc, 0)}}), 8);
   }
