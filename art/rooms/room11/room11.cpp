@@ -5,6 +5,7 @@
 #include "rooms/room11/room11.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "kit/light.h"
@@ -45,7 +46,18 @@ void labWall(Canvas& cv, Rect area) {
   plaster(cv, {area.x, area.y, area.w, plasterEnd - area.y + 2}, t.wall);
   cv.fill(roundRect({area.x, area.y, area.w, plasterEnd - area.y}),
           Paint::vertical({area.x, area.y, area.w, plasterEnd - area.y},
-                          {{0, kPlum.alpha(.18)}, {.35, kPlum.alpha(0)}, {1, kCream.alpha(.06)}}));
+                          {{0, kPlum.alpha(.34)}, {.3, kPlum.alpha(.08)}, {.55, kPlum.alpha(0)}, {1, kCream.alpha(.06)}}));
+  // The plaster's own life: old patches and a faint tide of damp, each soft and no two alike.
+  {
+    Rng mottle(1109);
+    for (double x = area.x + mottle.uniform(10, 40); x < area.right(); x += mottle.uniform(50, 110)) {
+      const double y = mottle.uniform(70, 130), rx = mottle.uniform(14, 34), ry = mottle.uniform(8, 18);
+      const bool dark = mottle.uniform(0, 1) < .6;
+      softShape(cv, ellipse(x, y, rx, ry), dark ? darken(t.wall, .3).alpha(.12) : kCream.alpha(.12), ry * .8);
+    }
+    cv.fill(roundRect({area.x, plasterEnd - 16, area.w, 16}),
+            Paint::vertical({area.x, plasterEnd - 16, area.w, 16}, {{0, kPlum.alpha(0)}, {1, kPlum.alpha(.12)}}));
+  }
   cv.fill(roundRect({area.x, dadoTop, area.w, skirt - dadoTop}), darken(t.motif, .35));
   Rng rng(1107);
   constexpr double tw = 14, th = 7;
@@ -74,8 +86,13 @@ void labWall(Canvas& cv, Rect area) {
     tube(cv, segment(area.x - 2, 80, area.right() + 2, 80), kCopper, 3.2);
     for (double x = area.x + 40; x < area.right(); x += 96) metal(cv, roundRect({x - 2, 77, 4, 6}, 1), kIron, .5);
   });
-  // The cornice under the ceiling.
-  shade(cv, roundRect({area.x, area.y, area.w, 4}), lighten(t.panel, .02), {.bevel = .8});
+  // The cornice under the ceiling: a deep plaster moulding in two steps over a bead, throwing a soft shade down the
+  // wall.
+  softShape(cv, roundRect({area.x, area.y + 10, area.w, 6}), kPlum.alpha(.3), 3.5);
+  shade(cv, roundRect({area.x, area.y, area.w, 7}), lighten(t.panel, .02), {.bevel = .8});
+  shade(cv, roundRect({area.x, area.y + 6.5, area.w, 4.5}), darken(t.panel, .1), {.bevel = .7});
+  cv.fill(roundRect({area.x, area.y + 10.6, area.w, 1.4}), darken(t.panel, .25));
+  cv.stroke(segment(area.x, area.y + 2.6, area.right(), area.y + 2.6), kPlum.alpha(.22), .6);
 }
 
 // The laboratory every wall shares: a dark boarded ceiling, the terracotta floor, the back wall and both sides.
@@ -89,7 +106,6 @@ void labShell(Canvas& cv) {
 }
 
 void gasLamp(Canvas& cv, Rect r);
-void radiator(Canvas& cv, Rect r);
 void benchLamp(Canvas& cv, Rect r);
 void globeStand(Canvas& cv, Rect r);
 void specimenShelf(Canvas& cv, Rect r);
@@ -106,14 +122,16 @@ void fireBucket(Canvas& cv, Rect r);
 // ---- wall 0 ----
 
 // A long laboratory table on iron legs, its top of dark slate: a retort on its stand, two flasks of different
-// sizes and a coil of tubing, each its own.
+// sizes, a burner whose tubing runs back to the wall's gas cock, a microscope; on the shelf under it a wicker
+// demijohn, a tin and a wooden box of straw.
 void labTable(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "laboratory table", r);
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   cv.fit(r, 200, 80, [&] {
     castShadow(cv, 3, 3, 3, .4, [&] {
       for (double x : {10.0, 186.0}) metal(cv, roundRect({x, 20, 5, 60}, 1), kIron, .6);
-      metal(cv, roundRect({12, 60, 176, 3}, 1), kIron, .4);
+      metal(cv, roundRect({12, 62, 176, 3}, 1), kIron, .4);
+      wood(cv, roundRect({13, 58, 174, 4}, 1), {13, 58, 174, 4}, darken(t.timber, .12), Grain::Across, .5);
       wood(cv, roundRect({2, 22, 196, 6}, 1), {2, 22, 196, 6}, t.timber, Grain::Across, .8);
       shade(cv, roundRect({0, 16, 200, 7}, 1.5), Color::hex(0x4a4a52), {.bevel = .8, .gloss = .4});
     });
@@ -128,14 +146,89 @@ void labTable(Canvas& cv, Rect r) {
       glass(cv, ellipse(118, 4, 10, 10) + roundRect({115, -14, 6, 12}, 1), Color::hex(0xd8b070),
             [&] { cv.fill(roundRect({100, 4, 40, 12}), Color::hex(0xc88a30, .7)); });
       glass(cv, polygon({{138, 15}, {150, 15}, {146, -6}, {146, -18}, {142, -18}, {142, -6}}), Color::hex(0xc8d8e0));
-      // A length of red rubber tubing hung over the table's end.
-      tube(cv, svgPath("M160 15 C176 12 196 14 197 30 C198 40 195 46 193 52"), t.cloth, 1.8);
+      // A burner, unlit, its red rubber tubing rising in a slack loop to the cock on the plaster behind.
+      metal(cv, ellipse(157, 14.6, 5.5, 1.6), kIron, .4);
+      metal(cv, roundRect({155.4, 1, 3.2, 13.5}, .8), darken(kBrass, .1), .5);
+      metal(cv, roundRect({154.8, 8, 4.4, 2.2}, .6), kBrass, .3);
+      tube(cv, svgPath("M159 11 C168 10 169 -4 162 -12 C158 -17 155 -20 156.2 -24.8"), t.cloth, 1.8);
       // A microscope at the far end: a black foot and arm, its brass barrel leaning over the stage.
       metal(cv, roundRect({166, 11, 20, 5}, 1.5), Color::hex(0x2a2630), .6);
       tube(cv, svgPath("M182 12 C184 2 182 -6 178 -12"), Color::hex(0x2a2630), 2.4);
       metal(cv, roundRect({168, 2, 14, 2.5}, .8), Color::hex(0x2a2630), .4);
       metal(cv, polygon({{170, -24}, {176, -26}, {179, -6}, {173, -4}}), darken(kBrass, .2), .8);
       metal(cv, roundRect({169, -29, 7, 4}, 1), Color::hex(0x2a2630), .4);
+      // Under the table: a demijohn in its wicker, a squat tin and an open box with straw showing.
+      fabric(cv, ellipse(44, 46, 17, 12.5) + roundRect({39, 31, 10, 6}, 2), Color::hex(0xb8965a), .8);
+      cv.clip(ellipse(44, 46, 17, 12.5), [&] {
+        for (double x = 26; x < 64; x += 4.5) cv.stroke(segment(x, 33, x + 5, 59), Color::hex(0x7a5a34, .55), .5);
+      });
+      glass(cv, roundRect({40.5, 26, 7, 6}, 1.5), Color::hex(0x6a9a7a));
+      wood(cv, roundRect({41, 23.5, 6, 3.5}, 1), {41, 23.5, 6, 3.5}, lighten(t.timber, .25), Grain::Across, .3);
+      metal(cv, roundRect({82, 44, 16, 14}, 1.5), Color::hex(0x8a9088), .6);
+      metal(cv, roundRect({81, 42.5, 18, 3}, 1), Color::hex(0x9aa098), .4);
+      cv.fill(svgPath("M122 40 Q130 35 138 40 Q146 34 156 40 L156 44 L122 44Z"), Color::hex(0xd8b868));
+      wood(cv, roundRect({120, 42, 38, 16}, 1), {120, 42, 38, 16}, lighten(t.timber, .2), Grain::Across, .7);
+      cv.stroke(segment(121, 50, 157, 50), darken(t.timber, .15), .6);
+    });
+  });
+}
+
+// A short copper drop from the gas pipe to a brass cock over the table, its nozzle pointing down.
+void gasCock(Canvas& cv, double x, double y) {
+  castShadow(cv, 1.5, 1.5, 1.5, .4, [&] {
+    tube(cv, segment(x, 80, x, y), kCopper, 2.4);
+    metal(cv, roundRect({x - 3.2, y - 2, 6.4, 6}, 1.5), kBrass, .5);
+    tube(cv, segment(x - 5.5, y - 2.5, x + 3, y - 4.5), kBrass, 1.2);
+    tube(cv, segment(x, y + 3.5, x, y + 7.5), kBrass, 1.5);
+  });
+}
+
+// A board `w` long and `h` thick, its top at `y`, on two iron brackets at `x1` and `x2` reaching `drop` below it,
+// with its shadow on the plaster.
+void bracketedBoard(Canvas& cv, double w, double y, double h, double x1, double x2, double drop, double iron) {
+  castShadow(cv, 2, 3, 3, .45, [&] {
+    const double under = y + h - 1;
+    for (double x : {x1, x2})
+      tube(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(under) + " L" + std::to_string(x) + " " +
+                       std::to_string(under + drop) + " L" + std::to_string(x + 4) + " " + std::to_string(under)),
+           kIron, iron);
+    wood(cv, roundRect({0, y, w, h}, 1), {0, y, w, h}, lighten(t.timber, .12), Grain::Across, h / 5 * .8);
+  });
+}
+
+// A shelf on two iron brackets over the cabinet: a squat jar, a tall stoppered bottle, a mortar with its pestle and a
+// roll of paper leaning at the end.
+void jarShelf(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "jar shelf", r);
+  cv.fit(r, 80, 28, [&] {
+    bracketedBoard(cv, 80, 21, 4, 10, 66, 4, 1);
+    castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+      shade(cv, roundRect({5, 10, 15, 11}, 3), Color::hex(0x8a5a3a), {.bevel = .6, .gloss = .4});
+      shade(cv, roundRect({6, 8, 13, 3}, 1), Color::hex(0xd8c8a0), {.bevel = .4});
+      glass(cv, roundRect({27, 4, 8, 17}, 2.5) + roundRect({29.5, 0, 3, 5}, 1), Color::hex(0x5a8a6a));
+      wood(cv, roundRect({29, -2, 4, 3}, 1), {29, -2, 4, 3}, lighten(t.timber, .3), Grain::Across, .3);
+      shade(cv, svgPath("M42 12 L58 12 Q57 21 50 21 Q43 21 42 12Z"), kEnamel, {.bevel = .7});
+      wood(cv, roundRect({52, 2, 3, 12}, 1.5), {52, 2, 3, 12}, lighten(t.timber, .3), Grain::Along, .3);
+      cv.at(70, 21, -14, 1, [&] { paper(cv, roundRect({-3, -18, 6, 18}, 2.5), Color::hex(0xe0d4b4)); });
+    });
+  });
+}
+
+// A leather apron hung by its neck strap from a brass hook, a polishing cloth over it.
+void apronOnHook(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "apron on hook", r);
+  cv.fit(r, 30, 66, [&] {
+    castShadow(cv, 2, 3, 3, .45, [&] {
+      metal(cv, roundRect({12.5, 0, 5, 4}, 1), kBrass, .4);
+      cv.stroke(svgPath("M11 12 Q15 1 19 12"), Color::hex(0x5a3a26), 1.2);
+      const Color leather = Color::hex(0x8a5a38);
+      shade(cv, svgPath("M10 11 L20 11 L21 24 Q28 26 28 30 L27 64 Q15 67 3 64 L2 30 Q2 26 9 24Z"), leather, {.bevel = 1});
+      shade(cv, roundRect({8, 38, 14, 9}, 1.5), darken(leather, .12), {.bevel = .5});
+      for (double s : {-1.0, 1.0})
+        tube(cv, svgPath("M" + std::to_string(15 + 13 * s) + " 30 q" + std::to_string(2 * s) + " 8 " +
+                         std::to_string(1 * s) + " 16"),
+             darken(leather, .2), .9);
+      fabric(cv, svgPath("M17 22 L25 21 L24 38 Q21 40 18 37Z"), Color::hex(0xd8c8a0), .5);
     });
   });
 }
@@ -171,13 +264,16 @@ void crate(Canvas& cv, Rect r) {
 }
 
 void wall0(Canvas& cv) {
-  rug(cv, t, 150, 330, .3, .8, Color::hex(0x6a3a34), t.accent, false);
+  rug(cv, t, 150, 330, .3, .72, Color::hex(0x6a3a34), t.accent, false);
   instrumentCabinet(cv, kCabinetPainted);
+  jarShelf(cv, {54, 80, 76, 27});
+  gasCock(cv, 334, 127);
   labTable(cv, {170, 160, 210, 84});
   plainClock(cv, {274, 114}, 17);
   gasLamp(cv, {362, 84, 24, 40});
   toolBoard(cv, {142, 78, 88, 44});
-  crate(cv, {318, 262, 92, 50});
+  apronOnHook(cv, {398, 78, 32, 70});
+  crate(cv, {298, 248, 84, 46});
 }
 
 // ---- wall 1 ----
@@ -206,43 +302,188 @@ void coatStand(Canvas& cv, Rect r) {
   });
 }
 
+// A long low rack of oak on three legs under the picture, open at the front: ledgers and an oil can on its top, two
+// rolled charts and a stoneware jar on the shelf, a folded tarpaulin and a tool roll on the rail below.
+void longRack(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "long rack", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 3);
+  cv.fit(r, 200, 48, [&] {
+    castShadow(cv, 3, 3, 3, .42, [&] {
+      for (double x : {2.0, 97.0, 192.0}) wood(cv, roundRect({x, 4, 6, 44}, 1), {x, 4, 6, 44}, t.timber, Grain::Along, .7);
+      wood(cv, roundRect({4, 26, 192, 4}, 1), {4, 26, 192, 4}, darken(t.timber, .08), Grain::Across, .5);
+      wood(cv, roundRect({4, 41, 192, 3.5}, 1), {4, 41, 192, 3.5}, darken(t.timber, .15), Grain::Across, .4);
+      wood(cv, roundRect({-2, 0, 204, 6}, 1.5), {-2, 0, 204, 6}, lighten(t.timber, .16), Grain::Across, 1);
+    });
+    castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+      // On the top, clear of the picture over it: a pile of ledgers at the left, an oil can at the right.
+      shade(cv, roundRect({8, -6, 34, 6}, 1), Color::hex(0x5a2e2a), {.bevel = .5});
+      shade(cv, roundRect({11, -11, 27, 5.5}, 1), Color::hex(0x3f5a4a), {.bevel = .5});
+      cv.fill(roundRect({12, -9.6, 25, 2.6}), kEnamel.alpha(.7));
+      cv.at(25, -11, -8, 1, [&] { shade(cv, roundRect({-11, -5, 22, 5}, 1), Color::hex(0x8a6a3a), {.bevel = .5}); });
+      metal(cv, svgPath("M168 0 L170 -10 Q176 -13 182 -10 L184 0Z"), Color::hex(0x9a9a8a), .6);
+      tube(cv, svgPath("M182 -8 L194 -17"), Color::hex(0x8a8a7a), .9);
+      metal(cv, roundRect({174, -14, 4, 3}, 1), kBrass, .3);
+      // The shelf: two rolled charts of different lengths, tied; a stoneware jar.
+      paper(cv, roundRect({14, 17, 56, 9}, 4.5), Color::hex(0xe2d6b6));
+      paper(cv, roundRect({22, 9.5, 40, 8}, 4), Color::hex(0xc8d4d0));
+      for (double x : {30.0, 52.0}) cv.stroke(segment(x, 9.5, x, 26), Color::hex(0x8a3a3a, .8), .7);
+      shade(cv, svgPath("M122 26 L122 14 Q122 8 130 8 L138 8 Q146 8 146 14 L146 26Z"), Color::hex(0xb89a70), {.bevel = .7});
+      cv.fill(roundRect({122, 12, 24, 3}), Color::hex(0x7a5a3a, .6));
+      // The rail: a folded tarpaulin and a leather tool roll.
+      fabric(cv, roundRect({12, 33, 54, 8}, 2), Color::hex(0x6a7a5a), .8);
+      fabric(cv, roundRect({134, 35, 44, 6}, 3), Color::hex(0x6a4a32), .6);
+      cv.stroke(segment(160, 35, 160, 41), Color::hex(0x3a2a20, .7), .8);
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
-  rug(cv, t, 120, 330, .3, .75, t.cloth, Color::hex(0xd8b070), false);
+  rug(cv, t, 120, 330, .3, .72, t.cloth, Color::hex(0xd8b070), false);
   floorShadow(cv, 77, 239, 34, 40, 311);
   coatStand(cv, {58, 80, 38, 160});
   fireBucket(cv, {118, 88, 28, 36});
   balloonPicture(cv, kPicturePainted);
   labDoor(cv, kDoorPainted);
+  instrumentShelf(cv, {150, 72, 100, 40});
   sconce(cv, {300, 92, 22, 38}, SconceStyle::Bulkhead);
   floorShadow(cv, 330, 243, 50, 34, 311);
   surveyorsLevel(cv, {304, 150, 52, 94});
-  // A radiator under the picture, and a stool near the viewer.
-  radiator(cv, {160, 202, 86, 36});
-  floorShadow(cv, 300, 308, 40, 30, 311, .36);
-  for (double x : {284.0, 314.0}) wood(cv, roundRect({x, 290, 4, 20}), {x, 290, 4, 20}, darken(t.timber, .1), Grain::Along, .6);
-  shade(cv, ellipse(300, 288, 22, 7), t.timber, {.bevel = 1});
+  // A long rack under the picture, and a stool near the viewer.
+  longRack(cv, {98, 194, 200, 48});
+  floorShadow(cv, 300, 294, 40, 30, 311, .36);
+  contactShadow(cv, 300, 294, 24, 3);
+  for (double x : {284.0, 314.0}) wood(cv, roundRect({x, 276, 4, 19}), {x, 276, 4, 19}, darken(t.timber, .1), Grain::Along, .6);
+  shade(cv, ellipse(300, 274, 22, 7), t.timber, {.bevel = 1});
 }
 
 // ---- wall 2 ----
 
+// The carcass of an open shelf: its oak frame filling `outer`, the back boards in shade on `back`, and a board at
+// each of `shelves`, `board` thick, running from side to side; `grained`: the back's boards show their grain.
+void shelfCarcass(Canvas& cv, Rect outer, Rect back, std::initializer_list<double> shelves, double board, double shadeBack,
+                  bool grained) {
+  wood(cv, roundRect(outer, 1), outer, t.timber, Grain::Along, 1.2);
+  shade(cv, roundRect(back), darken(t.timber, shadeBack), {.bevel = -1});
+  if (grained) woodGrain(cv, back, darken(t.timber, shadeBack + .07), Grain::Along);
+  const double side = back.x - outer.x - 2;
+  for (double y : shelves) {
+    const Rect shelf{outer.x + side, y, outer.w - 2 * side, board};
+    wood(cv, roundRect(shelf), shelf, lighten(t.timber, .1), Grain::Across, .6);
+  }
+}
+
+// A tall open rack of oak against the tiles, three shelves with nothing behind doors: books standing and one leaning,
+// a reading glass on its foot and a stoneware jug; a bundle of papers, a spool of copper wire and a little pot of
+// leaves; a basket of rags and a leather tool case lying.
+void openRack(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "open rack", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 3.5);
+  cv.fit(r, 140, 148, [&] {
+    castShadow(cv, 3, 2, 3, .45, [&] {
+      shelfCarcass(cv, {0, 2, 140, 146}, {6, 8, 128, 132}, {52, 98}, 5, .38, true);
+      wood(cv, roundRect({-3, 0, 146, 7}, 1.5), {-3, 0, 146, 7}, lighten(t.timber, .16), Grain::Across, 1);
+      wood(cv, roundRect({2, 140, 136, 8}, 1), {2, 140, 136, 8}, darken(t.timber, .12), Grain::Across, .6);
+    });
+    // Soft shade under each shelf on the back boards.
+    for (double y : {57.0, 103.0}) softShape(cv, roundRect({6, y, 128, 5}), kPlum.alpha(.35), 3);
+    castShadow(cv, 2, 1.5, 2, .45, [&] {
+      // Top shelf.
+      const Color spines[] = {Color::hex(0x5a2e2a), Color::hex(0x3f5a4a), Color::hex(0x8a6a3a), Color::hex(0x4a4a6a)};
+      const double tops[] = {16, 22, 13, 19}, widths[] = {7, 5.5, 8, 6};
+      double x = 12;
+      for (int i = 0; i < 4; ++i) {
+        shade(cv, roundRect({x, tops[i], widths[i], 52 - tops[i]}, .8), spines[i], {.bevel = .5});
+        cv.fill(roundRect({x + 1, tops[i] + 5, widths[i] - 2, 1.6}), kEnamel.alpha(.6));
+        x += widths[i] + .6;
+      }
+      cv.at(x + 1, 52, 16, 1, [&] { shade(cv, roundRect({0, -33, 7, 33}, .8), Color::hex(0x6a3a4a), {.bevel = .5}); });
+      metal(cv, ellipse(82, 51, 9, 2), darken(kBrass, .15), .5);
+      tube(cv, segment(82, 50, 82, 38), kBrass, 1.4);
+      cv.stroke(ellipse(82, 28, 10), kBrass, 2.2);
+      glass(cv, ellipse(82, 28, 9), Color::hex(0xd8ecec, .5));
+      shade(cv, svgPath("M104 52 L104 34 Q104 26 112 25 L112 21 L118 21 L118 25 Q126 26 126 34 L126 52Z"),
+            Color::hex(0xc8b494), {.bevel = .7});
+      tube(cv, svgPath("M126 31 Q133 36 126 45"), Color::hex(0xb8a484), 1.6);
+      cv.fill(roundRect({104, 36, 22, 4}), Color::hex(0x4a6a7a, .6));
+      // Middle shelf.
+      paper(cv, roundRect({12, 86, 42, 12}, 1), Color::hex(0xe6dcc2));
+      paper(cv, roundRect({14, 80, 38, 7}, 1), Color::hex(0xd8ccb0));
+      cv.stroke(segment(33, 80, 33, 98), Color::hex(0x8a3a3a, .8), .7);
+      metal(cv, roundRect({66, 78, 4, 20}, 1), Color::hex(0x6a5a4a), .4);
+      metal(cv, roundRect({86, 78, 4, 20}, 1), Color::hex(0x6a5a4a), .4);
+      cv.fill(roundRect({70, 80, 16, 16}), kCopper);
+      for (double y = 81; y < 96; y += 2.4) cv.stroke(segment(70, y, 86, y + .8), darken(kCopper, .25), .5);
+      for (int i = 0; i < 9; ++i)
+        shade(cv, ellipse(106 + (i * 37 % 19), 70 + (i * 23 % 11), 4, 2.6), i % 3 ? Color::hex(0x5a8a4a) : Color::hex(0x7aa05a),
+              {.bevel = .3, .outline = false});
+      shade(cv, polygon({{100, 80}, {126, 80}, {123, 98}, {103, 98}}), Color::hex(0xb0603a), {.bevel = .6});
+      // Bottom shelf.
+      fabric(cv, svgPath("M12 140 L14 116 Q36 110 58 116 L60 140Z"), Color::hex(0xa8844a), .8);
+      cv.clip(svgPath("M12 140 L14 116 Q36 110 58 116 L60 140Z"), [&] {
+        for (double y = 118; y < 140; y += 4) cv.stroke(segment(10, y, 62, y), Color::hex(0x6a4a2a, .5), .6);
+      });
+      fabric(cv, svgPath("M18 116 Q26 106 34 114 Q42 104 52 115Z"), Color::hex(0xc8b8a0), .5);
+      shade(cv, roundRect({72, 126, 58, 14}, 3), Color::hex(0x5a3a28), {.bevel = .7});
+      cv.stroke(segment(72, 133, 130, 133), Color::hex(0x3a2418, .6), .7);
+      metal(cv, roundRect({98, 124, 6, 4}, 1), kBrass, .3);
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
-  rug(cv, t, 200, 420, .35, .85, Color::hex(0x5a4a3a), Color::hex(0xc89858), false);
+  rug(cv, t, 200, 384, .3, .62, Color::hex(0x5a4a3a), Color::hex(0xc89858), false);
   smallWindow(cv, kWindowPainted, true);
   tubingPeg(cv, kTubingPeg);
+  openRack(cv, {174, 94, 146, 148});
   bench(cv, kBenchPainted);
   benchLamp(cv, {328, 126, 30, 40});
+  floorShadow(cv, 283, 252, 26, 30, 413);
+  globeStand(cv, {260, 172, 44, 80});
   lowChest(cv, kChestPainted);
-  floorShadow(cv, 241, 241, 26, 30, 413);
-  globeStand(cv, {218, 160, 46, 82});
-  instrumentShelf(cv, {186, 102, 110, 44});
   lensDrawing(cv, {58, 96, 70, 48});
 }
 
 // ---- wall 3 ----
 
+// A broad slate board in an oak frame over the machine, half wiped: a pendulum sketched in chalk with the sweep of its
+// swing, a wave traced beside it and the cloud of older work rubbed out; a ledge with a stub of chalk and a felt duster.
+void chalkBoard(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "chalk board", r);
+  cv.fit(r, 168, 88, [&] {
+    castShadow(cv, 2, 3, 4, .45, [&] {
+      wood(cv, roundRect({0, 0, 168, 82}, 1.5), {0, 0, 168, 82}, lighten(t.timber, .08), Grain::Across, 1.2);
+      shade(cv, roundRect({5, 5, 158, 72}, 1), Color::hex(0x3c4a44), {.bevel = -.8});
+      wood(cv, roundRect({-2, 80, 172, 6}, 1), {-2, 80, 172, 6}, lighten(t.timber, .15), Grain::Across, .8);
+    });
+    const Color chalk = Color::hex(0xe8e4d4);
+    cv.clip(roundRect({5, 5, 158, 72}, 1), [&] {
+      // The rubbed-out work: broad pale smears where the duster has been.
+      for (const auto& [cx, cy, rx, ry, k] : {std::tuple{40.0, 30.0, 34.0, 14.0, .12}, std::tuple{118.0, 56.0, 40.0, 12.0, .1},
+                                             std::tuple{138.0, 20.0, 22.0, 10.0, .08}, std::tuple{70.0, 62.0, 26.0, 8.0, .07}})
+        softShape(cv, ellipse(cx, cy, rx, ry), chalk.alpha(k), 6);
+      // The pendulum: its pivot, the rod and bob, and the arc it sweeps.
+      cv.stroke(segment(38, 12, 58, 12), chalk.alpha(.75), .9);
+      cv.stroke(segment(48, 12, 60, 52), chalk.alpha(.8), .8);
+      cv.stroke(ellipse(61.5, 57, 5), chalk.alpha(.8), .9);
+      cv.stroke(svgPath("M28 56 Q48 66 70 54"), chalk.alpha(.5), .7);
+      cv.stroke(segment(48, 12, 48, 60), chalk.alpha(.3), .5);
+      // A wave drawn along a line, its swing dying away.
+      cv.stroke(segment(92, 40, 156, 40), chalk.alpha(.45), .6);
+      cv.stroke(svgPath("M92 40 C98 18 104 18 110 40 C115 56 120 56 125 40 C129 30 133 30 137 40 C140 46 143 46 146 40 "
+                        "C148 37 150 37 152 40"),
+                chalk.alpha(.75), .9);
+    });
+    // The ledge: a stub of chalk and a felt duster on its wooden back.
+    paper(cv, roundRect({30, 77.5, 9, 3}, 1.4), chalk);
+    wood(cv, roundRect({124, 75, 22, 5}, 1.5), {124, 75, 22, 5}, lighten(t.timber, .25), Grain::Across, .5);
+    fabric(cv, roundRect({125, 79, 20, 2.4}, 1), Color::hex(0x6a6a70), .3);
+  });
+}
+
 void wall3(Canvas& cv) {
   rug(cv, t, 150, 330, .25, .7, Color::hex(0x3a5a58), Color::hex(0xd8b070), true);
   specimenShelf(cv, {60, 120, 84, 120});
+  chalkBoard(cv, {148, 74, 168, 88});
   tube(cv, segment(240, 44, 240, 68), Color::hex(0x3a2a26), 1.2);
   pendantLamp(cv, {226, 66, 28, 40}, PendantStyle::Enamel);
   computingMachine(cv, kMachinePainted);
@@ -250,7 +491,7 @@ void wall3(Canvas& cv) {
   tube(cv, svgPath("M280 240 C300 246 320 236 334 214"), Color::hex(0x3a3038), 1.6);
   conduit(cv, {325, 67, 20, 139});
   metal(cv, roundRect({330, 204, 10, 12}, 1.5), kEnamel, .6);
-  pressedLeaf(cv, {280, 94, 36, 48});
+  pressedLeaf(cv, {88, 68, 30, 42});
   storageJars(cv, {366, 186, 52, 58}, 11);  // stoppered jars of the shop's powders
   hangingBasket(cv, {388, 66, 36, 70}, Color::hex(0x5a8a4a), 11);
   floorShadow(cv, 372, 300, 34, 60, 240, .42);
@@ -281,21 +522,6 @@ void gasLamp(Canvas& cv, Rect r) {
       glass(cv, ellipse(12, 16, 8, 9), Color::hex(0xfff0c8));
     });
     softShape(cv, ellipse(12, 16, 6, 7), Color::hex(0xfff4d0, .8), 2);
-  });
-}
-
-// A cast-iron radiator of eight columns on short feet, a valve at its right.
-void radiator(Canvas& cv, Rect r) {
-  const DrawnHere drawn(cv, "radiator", r);
-  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 2);
-  cv.fit(r, 86, 36, [&] {
-    castShadow(cv, 2, 2, 2, .4, [&] {
-      for (int i = 0; i < 8; ++i) metal(cv, roundRect({4 + i * 9.5, 2, 8, 30}, 3), Color::hex(0xa8a89a), .8);
-      metal(cv, roundRect({2, 6, 80, 3}, 1), darken(Color::hex(0xa8a89a), .1), .4);
-      metal(cv, roundRect({2, 26, 80, 3}, 1), darken(Color::hex(0xa8a89a), .1), .4);
-      for (double x : {6.0, 76.0}) metal(cv, roundRect({x, 32, 4, 4}, 1), kIron, .4);
-      tube(cv, segment(82, 28, 86, 28), kCopper, 2);
-    });
   });
 }
 
@@ -354,10 +580,7 @@ void specimenShelf(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3);
   cv.fit(r, 84, 120, [&] {
     castShadow(cv, 3, 1, 2.5, .45, [&] {
-      wood(cv, roundRect({0, 0, 84, 120}, 1), {0, 0, 84, 120}, t.timber, Grain::Along, 1.2);
-      shade(cv, roundRect({5, 6, 74, 108}), darken(t.timber, .4), {.bevel = -1});
-      for (double y : {40.0, 76.0, 112.0})
-        wood(cv, roundRect({3, y, 78, 4}), {3, y, 78, 4}, lighten(t.timber, .1), Grain::Across, .6);
+      shelfCarcass(cv, {0, 0, 84, 120}, {5, 6, 74, 108}, {40, 76, 112}, 4, .4, false);
     });
     castShadow(cv, 1.5, 1, 1.5, .4, [&] {
       glass(cv, roundRect({10, 18, 14, 22}, 3), Color::hex(0x9ac0a0));
@@ -404,11 +627,7 @@ void toolBoard(Canvas& cv, Rect r) {
 void instrumentShelf(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "instrument shelf", r);
   cv.fit(r, 100, 40, [&] {
-    castShadow(cv, 2, 3, 3, .45, [&] {
-      for (double x : {14.0, 82.0}) tube(cv, svgPath("M" + std::to_string(x) + " 34 L" + std::to_string(x) + " 40 L" +
-                                                     std::to_string(x + 4) + " 34"), kIron, 1.2);
-      wood(cv, roundRect({0, 30, 100, 5}, 1), {0, 30, 100, 5}, lighten(t.timber, .12), Grain::Across, .8);
-    });
+    bracketedBoard(cv, 100, 30, 5, 14, 82, 6, 1.2);
     castShadow(cv, 1.5, 2, 2, .45, [&] {
       // A clay pot of trailing leaves hanging over the shelf's edge.
       Rng rng(1102);
@@ -726,7 +945,12 @@ void grime(Canvas& cv, Rect g) {
 void smallWindow(Canvas& cv, Rect r, bool grimy) {
   const DrawnHere drawn(cv, "small window", r);
   const Color frame = Color::hex(0x3f6a62);
-  // The reveal in the wall's thickness, shadowed at the top, then the iron frame.
+  // A stone lintel over the opening, then the reveal in the wall's thickness, shadowed at the top, then the iron
+  // frame.
+  castShadow(cv, 0, 2, 2, .45, [&] {
+    shade(cv, roundRect({r.x - 9, r.y - 12, r.w + 18, 7}, 1), Color::hex(0xc8bca4), {.bevel = .8});
+    for (double k : {.36, .64}) cv.stroke(segment(r.x - 9 + (r.w + 18) * k, r.y - 12, r.x - 9 + (r.w + 18) * k, r.y - 5), Color::hex(0x8a7e6a, .6), .5);
+  });
   castShadow(cv, 0, 2, 2, .45, [&] {
     shade(cv, roundRect({r.x - 5, r.y - 5, r.w + 10, r.h + 10}, 1), darken(t.wall, .12), {.bevel = -.8});
     shade(cv, roundRect({r.x - 2.5, r.y - 2.5, r.w + 5, r.h + 5}, .8), frame, {.bevel = .8, .gloss = .4});
@@ -864,18 +1088,23 @@ void computingMachine(Canvas& cv, Rect r) {
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, t.ambient);
+  ambient(cv, darken(t.ambient, .12));
   // The source's own pool first, the lit props after it; the corners and the ceiling fall into shade.
   const std::vector<LightPool> pools[] = {
-      {{373, 106, 80, 80, .35}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {380, 262, 80, 26, .3, kWarmLight},
-       {186, 100, 50, 30, .15}},
-      {{311, 110, 80, 80, .38}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {305, 262, 70, 24, .3, kWarmLight}},
-      {{413, 113, 60, 70, .35}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22},
-       {350, 252, 70, 20, .28, kWarmLight}, {240, 120, 60, 30, .15}},
-      {{240, 104, 80, 70, .35}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2},
+      {{373, 106, 90, 84, .5}, {270, 190, 110, 50, .25}, {90, 180, 50, 60, .22}, {380, 262, 80, 26, .3, kWarmLight}},
+      {{311, 110, 90, 84, .52}, {203, 150, 60, 50, .25}, {410, 110, 50, 60, .25}, {305, 262, 70, 24, .3, kWarmLight}},
+      {{413, 113, 70, 80, .48}, {343, 150, 50, 40, .35, kWarmLight}, {360, 200, 80, 40, .25}, {128, 230, 70, 40, .22},
+       {350, 252, 70, 20, .28, kWarmLight}},
+      {{240, 104, 90, 76, .5}, {240, 210, 90, 50, .3}, {100, 160, 60, 70, .2}, {390, 190, 40, 50, .2},
        {240, 268, 110, 26, .3, kWarmLight}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Daylight from the small window falls in a shaft across the bench's end and onto the tiles.
+  if (wall == 2) {
+    lightPatch(cv, polygon({{396, 143}, {432, 143}, {420, 246}, {346, 246}}), Color::hex(0xfff0d0), .8, 12);
+    haze(cv, polygon({{396, 143}, {432, 143}, {420, 246}, {346, 246}}),
+         Paint::vertical({340, 140, 100, 110}, {{0, Color::hex(0xfff4dc, .3)}, {1, Color::hex(0xfff4dc, 0)}}), 8);
+  }
   const KeyLight keys[] = {{KeySource::Lamp, {373, 104}, .8},
                            {KeySource::Lamp, {311, 104}, .8},
                            {KeySource::Window, {413, 113}, .9},
