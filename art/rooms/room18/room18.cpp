@@ -728,6 +728,13 @@ void dresser(Canvas& cv) {
     shade(cv, svgPath("M312 132 Q310 124 324 124 Q338 124 336 132 Z"), Color::hex(0x6a8aa0), {.bevel = .8});
     shade(cv, svgPath("M316 124 Q315 118 324 118 Q333 118 332 124 Z"), Color::hex(0xd8c8a8), {.bevel = .8});
     fabric(cv, svgPath("M342 132 Q340 118 348 112 Q352 120 354 132 Z"), Color::hex(0xd0b478), .8);
+    // A clay pot on its side under the shelf, and a trowel laid by it.
+    cv.at(306, 192, -78, 1, [&] {
+      shade(cv, polygon({{-10, -10}, {10, -10}, {7, 10}, {-7, 10}}), kOrangeryTheme.floor, {.bevel = 1});
+      shade(cv, roundRect({-11.5, -12, 23, 4}, 1), lighten(kOrangeryTheme.floor, .08), {.bevel = .5});
+    });
+    metal(cv, svgPath("M326 200 L340 197 Q345 199 340 202 Z"), Color::hex(0x8a8a88), .6);
+    tube(cv, segment(314, 201, 326, 200), Color::hex(0x7a4a2a), 2.2);
     fabric(cv, svgPath("M280 252 Q276 232 290 226 Q300 222 310 226 Q322 232 318 252 Z"), Color::hex(0xb09a6e), 1.2);
     cv.stroke(segment(286, 232, 312, 231), Color::hex(0x6a5a3a, .6), 1);
   });
