@@ -915,8 +915,8 @@ void wall3(Canvas& cv) {
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
-// One key light a wall: the afternoon sun through the glass, from where each wall faces it.
-constexpr Point kSun[4] = {{300, 96}, {200, 96}, {260, 100}, {330, 96}};
+// One key light a wall: the afternoon sun through the glass, on the panes each wall shows clear of its furniture.
+constexpr Point kSun[4] = {{120, 122}, {228, 120}, {176, 122}, {340, 120}};
 
 }  // namespace
 
