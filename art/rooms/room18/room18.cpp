@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -580,9 +581,193 @@ void apronOnPeg(Canvas& cv, double cx, double y) {
   stud(cv, cx, y, 2, kOak);
 }
 
+// The oak wall plate the glass roof rests on, across the near side of the orangery just under the ceiling line: the
+// pier and the bay's posts stop under it. Its shadow falls on the glass below.
+void roofBeam(Canvas& cv) {
+  softShape(cv, roundRect({-4, 63, 488, 9}), Color::hex(0x3a2a30, .38), 5);
+  wood(cv, roundRect({-4, 42, 488, 20}), {-4, 42, 488, 20}, darken(kOak, .06), Grain::Across, 1.6);
+  shade(cv, roundRect({-4, 60, 488, 4}, 1), lighten(kOak, .08), {.bevel = .6});
+}
+
+// An iron knee brace from a post or the pier up to the wall plate, on the side given by `dir`.
+void kneeBrace(Canvas& cv, double x, double dir) {
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    tube(cv, svgPath("M" + std::to_string(x) + " 96 Q" + std::to_string(x + dir * 4) + " 68 " +
+                     std::to_string(x + dir * 34) + " 64"),
+         kIron, 1.8);
+    tube(cv, svgPath("M" + std::to_string(x) + " 80 q" + std::to_string(dir * 6) + " -10 " + std::to_string(dir * 14) +
+                     " -18"),
+         kIron, 1.1);
+  });
+}
+
+// A canvas sun blind rolled up under the wall plate between x0 and x1, its cord looped down to a cleat.
+void rolledBlind(Canvas& cv, double x0, double x1, Color stripe) {
+  castShadow(cv, 1, 3, 3, .35, [&] {
+    const Rect roll{x0, 65, x1 - x0, 9};
+    fabric(cv, roundRect(roll, 4.5), Color::hex(0xeadfc2), 1.4);
+    cv.clip(roundRect(roll, 4.5), [&] {
+      for (double x = x0 + 4; x < x1; x += 13) cv.fill(roundRect({x, 65, 5, 9}), stripe.alpha(.55));
+    });
+    for (double x : {x0 + 3, x1 - 6}) metal(cv, roundRect({x, 63, 3, 12}, 1), kIron, .6);
+    const double cx = x0 + (x1 - x0) * .78;
+    tube(cv, svgPath("M" + std::to_string(cx) + " 73 Q" + std::to_string(cx + 3) + " 90 " + std::to_string(cx - 1) +
+                     " 106"),
+         Color::hex(0xd8cca8), .8);
+    shade(cv, ellipse(cx - 1, 108, 2, 3), kOak, {.bevel = .5});
+  });
+}
+
+// The garden beyond the back wall's glass, a different stretch of it on each wall: far trees in the haze at their
+// own heights, a lawn, and what stands in it. The shell's tint, sheen and glazing bars go back over it.
+void gardenBeyond(Canvas& cv, int wall) {
+  const Theme& t = kOrangeryTheme;
+  const Rect glass{34, 100, 412, kSillY - 100};
+  Rng rng(hashName("room18 garden") + static_cast<uint32_t>(wall) * 7919u);
+  cv.clip(roundRect(glass), [&] {
+    cv.fill(roundRect(glass), Paint::vertical(glass, {{0, Color::hex(0x96cbe2)}, {.55, Color::hex(0xdcefe6)},
+                                                      {1, Color::hex(0xfff0cc)}}));
+    const Color farGreen = mix(t.motif, Color::hex(0xb8d8d0), .6), nearGreen = mix(t.motif, Color::hex(0x9ac0a8), .3);
+    // Far trees: crowns of several sizes, some standing higher on a rise, none alike.
+    for (double x = glass.x - 14; x < glass.right() + 14; x += rng.uniform(16, 44)) {
+      const double r = rng.uniform(7, 19), y = 146 - rng.uniform(0, 12) - (wall % 2 ? 0 : r * .4);
+      cv.fill(ellipse(x, y, r * rng.uniform(.8, 1.3), r), mix(farGreen, lighten(farGreen, .15), rng.uniform()));
+    }
+    cv.fill(roundRect({glass.x, 150, glass.w, 30}),
+            Paint::vertical({glass.x, 150, glass.w, 30}, {{0, lighten(t.motif, .28)}, {1, lighten(t.motif, .08)}}));
+    switch (wall) {
+      case 0:  // a clipped hedge with a round opening, and a tall cypress beyond the pier
+        cv.fill(roundRect({glass.x, 148, 160, 14}, 3), nearGreen);
+        cv.fill(ellipse(120, 156, 10, 9), lighten(t.motif, .3));
+        cv.fill(ellipse(420, 132, 9, 30), darken(nearGreen, .1));
+        break;
+      case 1:  // the gable of the garden house over the far lawn, a chimney on its ridge
+        cv.fill(polygon({{204, 150}, {204, 132}, {226, 116}, {248, 132}, {248, 150}}), Color::hex(0xe4d6c0));
+        cv.fill(polygon({{200, 133}, {226, 113}, {252, 133}, {248, 135}, {226, 118}, {204, 135}}),
+                Color::hex(0xb48a7a));
+        cv.fill(roundRect({236, 112, 5, 12}), Color::hex(0xb0907c));
+        cv.fill(roundRect({221, 136, 10, 14}, 1), Color::hex(0x8a8a90));
+        break;
+      case 2:  // a brick garden wall running off, an arched gate in it
+        cv.fill(roundRect({glass.x, 140, glass.w, 14}), Color::hex(0xc8a090));
+        cv.fill(roundRect({glass.x, 138, glass.w, 3}), Color::hex(0xd8c4b0));
+        cv.fill(svgPath("M300 154 L300 146 Q309 136 318 146 L318 154 Z"), Color::hex(0x6a8a6a));
+        break;
+      default:  // a path of gravel going away between two round bushes
+        cv.fill(polygon({{300, 180}, {380, 180}, {346, 152}, {334, 152}}), Color::hex(0xe8dcc0));
+        for (double x : {300.0, 384.0}) cv.fill(ellipse(x, 154, 16, 11), nearGreen);
+        break;
+    }
+    cv.fill(roundRect(glass), Paint::vertical(glass, {{0, t.wall.alpha(.3)}, {1, t.wall.alpha(.12)}}));
+    for (double x = glass.x + 22; x < glass.right(); x += 46)
+      cv.fill(polygon({{x, kSillY}, {x + 10, kSillY}, {x + 30, 43}, {x + 20, 43}}), kCream.alpha(.12));
+    for (double x = glass.x; x < glass.right() + 2; x += 46) shade(cv, roundRect({x - 2, 43, 4, kSillY}), t.panel);
+    for (double y : {128.0, 154.0}) shade(cv, roundRect({glass.x, y - 1.5, glass.w, 3}), t.panel, {.bevel = .6});
+  });
+}
+
+// A trellis arch of painted laths standing on the potting bench at y `foot`, its posts at x0 and x1, its crown at
+// `top`: the climber is trained over it. Two ties brace the posts, set at different heights.
+void trellisArch(Canvas& cv, double x0, double x1, double foot, double top) {
+  const Color lath = Color::hex(0xd8d0b4);
+  const double spring = top + 26, mid = (x0 + x1) / 2;
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (double x : {x0, x1}) wood(cv, roundRect({x - 2.5, spring, 5, foot - spring}, 1), {x - 3, spring, 6, foot - spring},
+                                    lath, Grain::Along, .8);
+    for (double inset : {0.0, 6.0}) {
+      const std::string arc = "M" + std::to_string(x0 + inset) + " " + std::to_string(spring + inset * .4) + " Q" +
+                              std::to_string(x0 + inset) + " " + std::to_string(top + inset) + " " +
+                              std::to_string(mid) + " " + std::to_string(top + inset) + " Q" +
+                              std::to_string(x1 - inset) + " " + std::to_string(top + inset) + " " +
+                              std::to_string(x1 - inset) + " " + std::to_string(spring + inset * .4);
+      tube(cv, svgPath(arc), inset ? darken(lath, .08) : lath, inset ? 1.6 : 2.4);
+    }
+    for (const auto& [x, y, len] : {std::tuple{x0, foot - 38.0, 14.0}, std::tuple{x1, spring + 18.0, -14.0}})
+      tube(cv, segment(x, y, x + len, y - 10), darken(lath, .06), 1.4);
+  });
+}
+
+// The open dresser top over the drawer chest and the bench beside it: a long board at the chest's top, an open
+// bay on turned legs at its left, and a rack of boards above both with a single shelf and a moulded cornice. The
+// back is in shade, so the bottle on the chest stands clear of it.
+void dresser(Canvas& cv) {
+  const Color sage = darken(kSage, .06), back = darken(kSage, .32);
+  const double x0 = 262, x1 = 434, top = 203, cornice = 100, shelf = 132;
+  // The bay beside the chest, its feet where the chest's stand.
+  contactShadow(cv, 300, 279, 44, 3);
+  castShadow(cv, 4, 5, 6, .45, [&] {
+    for (double x : {x0 + 4, 338.0}) wood(cv, roundRect({x, top, 8, 76}, 1.5), {x, top, 8, 76}, sage, Grain::Along, 1);
+    wood(cv, roundRect({x0 + 4, 252, 82, 5}, 1), {x0, 252, 90, 5}, darken(kOak, .04), Grain::Across, 1);
+  });
+  shadeBelow(cv, {x0 + 12, 257, 66, 10}, .35);
+  // The rack: its back boards in shade, sides and shelf in the chest's paint.
+  const Rect rack{x0, cornice + 8, x1 - x0, top - cornice - 8};
+  castShadow(cv, 4, 5, 8, .45, [&] {
+    wood(cv, roundRect(rack, 1), rack, back, Grain::Along, .6);
+    cv.clip(roundRect(rack), [&] {
+      for (double x = x0 + 11; x < x1; x += cv.rng().uniform(10, 15))
+        cv.stroke(segment(x, rack.y, x, rack.bottom()), darken(back, .3).alpha(.7), .8);
+    });
+    innerShadow(cv, roundRect(rack), 5, 6, .6);
+    for (double x : {x0, x1 - 7}) wood(cv, roundRect({x, rack.y, 7, rack.h}, 1), {x, rack.y, 7, rack.h}, sage,
+                                       Grain::Along, 1.2);
+    wood(cv, roundRect({x0 - 4, cornice, x1 - x0 + 8, 9}, 1.5), {x0 - 4, cornice, x1 - x0 + 8, 9}, kOak,
+         Grain::Across, 1.4);
+    shade(cv, svgPath("M" + std::to_string(x0 - 2) + " 109 L" + std::to_string(x1 + 2) + " 109 L" +
+                      std::to_string(x1 - 4) + " 114 L" + std::to_string(x0 + 4) + " 114 Z"),
+          sage, {.bevel = .6});
+    wood(cv, roundRect({x0 + 7, shelf, x1 - x0 - 14, 5}, 1), {x0, shelf, x1 - x0, 5}, sage, Grain::Across, 1);
+    wood(cv, roundRect({x0 - 2, top - 2, 92, 5}, 1.5), {x0 - 2, top - 2, 92, 5}, kOak, Grain::Across, 1.2);
+  });
+  shadeBelow(cv, {x0 + 7, shelf + 5, x1 - x0 - 14, 8}, .4);
+  shadeBelow(cv, {x0 + 7, 114, x1 - x0 - 14, 8}, .45);
+  // On the shelf: a cream jug, two bowls one on the other, a bundle of raffia; in the bay, a sack of bulbs.
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    shade(cv, svgPath("M284 132 Q278 122 282 114 L296 114 Q300 122 294 132 Z"), Color::hex(0xe8dcc0), {.bevel = 1});
+    tube(cv, svgPath("M295 117 q6 2 1 9"), Color::hex(0xe0d4b8), 1.2);
+    shade(cv, svgPath("M312 132 Q310 124 324 124 Q338 124 336 132 Z"), Color::hex(0x6a8aa0), {.bevel = .8});
+    shade(cv, svgPath("M316 124 Q315 118 324 118 Q333 118 332 124 Z"), Color::hex(0xd8c8a8), {.bevel = .8});
+    fabric(cv, svgPath("M342 132 Q340 118 348 112 Q352 120 354 132 Z"), Color::hex(0xd0b478), .8);
+    // A clay pot on its side under the shelf, and a trowel laid by it.
+    cv.at(306, 192, -78, 1, [&] {
+      shade(cv, polygon({{-10, -10}, {10, -10}, {7, 10}, {-7, 10}}), kOrangeryTheme.floor, {.bevel = 1});
+      shade(cv, roundRect({-11.5, -12, 23, 4}, 1), lighten(kOrangeryTheme.floor, .08), {.bevel = .5});
+    });
+    metal(cv, svgPath("M326 200 L340 197 Q345 199 340 202 Z"), Color::hex(0x8a8a88), .6);
+    tube(cv, segment(314, 201, 326, 200), Color::hex(0x7a4a2a), 2.2);
+    fabric(cv, svgPath("M280 252 Q276 232 290 226 Q300 222 310 226 Q322 232 318 252 Z"), Color::hex(0xb09a6e), 1.2);
+    cv.stroke(segment(286, 232, 312, 231), Color::hex(0x6a5a3a, .6), 1);
+  });
+}
+
+// A hessian sack of potting soil slumped against the bench's leg, its neck rolled down on the dark earth.
+void soilSack(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    const Shape sack = svgPath("M" + std::to_string(r.x + r.w * .12) + " " + std::to_string(r.bottom()) + " Q" +
+                               std::to_string(r.x - r.w * .06) + " " + std::to_string(r.y + r.h * .45) + " " +
+                               std::to_string(r.x + r.w * .16) + " " + std::to_string(r.y + r.h * .16) + " L" +
+                               std::to_string(r.right() - r.w * .1) + " " + std::to_string(r.y + r.h * .1) + " Q" +
+                               std::to_string(r.right() + r.w * .06) + " " + std::to_string(r.y + r.h * .5) + " " +
+                               std::to_string(r.right() - r.w * .06) + " " + std::to_string(r.bottom()) + " Z");
+    fabric(cv, sack, Color::hex(0xb49a6a), 1.6);
+    cv.clip(sack, [&] {
+      for (double y = r.y + 4; y < r.bottom(); y += 3.2)
+        cv.stroke(segment(r.x, y, r.right(), y + 1), Color::hex(0x6a5434, .18), .6);
+    });
+    shade(cv, ellipse(r.centerX() + r.w * .03, r.y + r.h * .14, r.w * .36, r.h * .09), Color::hex(0x4a3226),
+          {.bevel = -.8});
+    fabric(cv, roundRect({r.x + r.w * .12, r.y + r.h * .14, r.w * .78, r.h * .1}, 2), Color::hex(0xc4aa78), .8);
+  });
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
+  gardenBeyond(cv, 0);
   housePier(cv, 198, 388);
+  roofBeam(cv);
+  for (const auto& [x, dir] : {std::pair{198.0, -1.0}, std::pair{388.0, 1.0}}) kneeBrace(cv, x, dir);
+  rolledBlind(cv, 44, 190, Color::hex(0x6a8a7a));
   onWall(cv, panelNear(), wallPanel);
   fitCentered(cv, lanternNear().near, lanternNear().onWall, [&] { lantern(cv, false); });
   pottedPalm(cv, 96, 300, 46);
@@ -630,12 +815,17 @@ void gardenSeat(Canvas& cv, Rect r) {
 
 void wall1(Canvas& cv) {
   shell(cv);
-  orangeTree(cv, {90, 82, 120, 190});
-  pottingBench(cv, {262, 178, 150, 62});
+  gardenBeyond(cv, 1);
+  roofBeam(cv);
+  orangeTree(cv, {64, 72, 134, 214});
+  pottingBench(cv, {246, 178, 182, 62});
+  trellisArch(cv, 256, 420, 178, 94);
   snakePlant(cv, {276, 120, 36, 58}, Color::hex(0x4a6a8a));
   bonsai(cv, {330, 146, 52, 32});
   claypot(cv, 396, 178, 16);
-  climbingVine(cv, {{414, 182}, {412, 142}, {404, 106}, {350, 100}, {296, 106}}, Color::hex(0x6a9a4a), 1802);
+  // The climber roots in the bench's pot on the right and is tied along the arch down its left post.
+  climbingVine(cv, {{414, 182}, {420, 142}, {414, 108}, {380, 96}, {338, 94}, {296, 98}, {262, 112}, {256, 150}},
+               Color::hex(0x6a9a4a), 1802);
   gardenSeat(cv, {300, 226, 110, 66});
 }
 
@@ -667,7 +857,7 @@ void trug(Canvas& cv, Rect r) {
 void hangingBasket(Canvas& cv, double cx, double rim) {
   Rng rng(hashName("room18 basket"));
   castShadow(cv, 3, 5, 4, .35, [&] {
-    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 60, cx + dx, rim), kIron, .8);
+    for (double dx : {-16.0, 0.0, 16.0}) tube(cv, segment(cx, 64, cx + dx, rim), kIron, .8);
     const Shape bowl = svgPath("M" + std::to_string(cx - 18) + " " + std::to_string(rim) + " Q" + std::to_string(cx) +
                                " " + std::to_string(rim + 30) + " " + std::to_string(cx + 18) + " " + std::to_string(rim) +
                                " Z");
@@ -694,16 +884,23 @@ void hangingBasket(Canvas& cv, double cx, double rim) {
 
 void wall2(Canvas& cv) {
   shell(cv);
-  trug(cv, {110, 262, 80, 34});
+  gardenBeyond(cv, 2);
+  roofBeam(cv);
   plantStand(cv, {84, 150, 120, 90});
-  gingerJar(cv, {210, 200, 40, 44}, Color::hex(0x3e6a9a));
-  hangingBasket(cv, 262, 96);
+  gingerJar(cv, {206, 200, 40, 44}, Color::hex(0x3e6a9a));
+  hangingBasket(cv, 150, 86);
+  dresser(cv);
   onWall(cv, chestNear(), drawerChest);
+  trug(cv, {110, 262, 80, 34});
 }
 
 void wall3(Canvas& cv) {
   shell(cv);
-  doorBay(cv, 92, 222, doorNear().onWall);
+  gardenBeyond(cv, 3);
+  doorBay(cv, 72, 222, doorNear().onWall);
+  roofBeam(cv);
+  kneeBrace(cv, 222, 1);
+  rolledBlind(cv, 240, 436, Color::hex(0xa86a4a));
   apronOnPeg(cv, 120, 92);
   onWall(cv, doorNear(), gardenDoor);
   doorCasing(cv, doorNear().onWall);
@@ -711,14 +908,15 @@ void wall3(Canvas& cv) {
   pottingBench(cv, {262, 180, 140, 60});
   seedlings(cv, 290, 180, 16);
   for (int k = 0; k < 3; k++) claypot(cv, 340, 180 - k * 4.0, 15);  // a stack of pots
+  soilSack(cv, {384, 204, 40, 44});
   boots(cv, {66, 232, 50, 56}, Color::hex(0x3e5a3a));
   ragRug(cv, 128, 232, .06, .42, {Color::hex(0x7a9a6a), Color::hex(0xd8c8a0), Color::hex(0xc47a4e)});
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
-// One key light a wall: the afternoon sun through the glass, from where each wall faces it.
-constexpr Point kSun[4] = {{300, 96}, {200, 96}, {260, 100}, {330, 96}};
+// One key light a wall: the afternoon sun through the glass, on the panes each wall shows clear of its furniture.
+constexpr Point kSun[4] = {{120, 122}, {228, 120}, {176, 122}, {340, 120}};
 
 }  // namespace
 
