@@ -523,7 +523,7 @@ void parasolCrock(Canvas& cv, Rect r) {
     // The parasol, furled, its ferrule down in the crock: gores of coral and cream swelling under the crook.
     const double px = r.centerX() - 1, crown = r.y + 14;
     tube(cv, svgPath(pt(px, crown, "M") + pt(px, r.y + 4, " L") + pt(px + 1, r.y - 3, " Q") + pt(px + 7, r.y - 2) +
-                     pt(px + 8, r.y + 4, " Q")),
+                     pt(px + 8, r.y + 4, " L")),
          darken(kDriftwood, .2), 2.4);
     const Shape furl = svgPath(pt(px - 1.5, crown, "M") + pt(px + 1.5, crown, " L") + pt(px + 7, crown + 16, " Q") +
                                pt(px + 2, top + 2) + pt(px - 2, top + 2, " L") + pt(px - 7, crown + 16, " Q") +
@@ -559,10 +559,12 @@ void bottleShelf(Canvas& cv, Rect r) {
   const double by = r.bottom() - 5, bx0 = r.x + 6, bx1 = r.x + r.w * .66;
   castShadow(cv, 1, 2, 2, .35, [&] {
     for (double x : {bx0 + 8, bx1 - 12}) shade(cv, roundRect({x - 3, by - 3, 6, 3}, 1), darken(kDriftwood, .2), {.bevel = .4});
-    const Shape bottle = svgPath(pt(bx0 + 4, by - 4, "M") + pt(bx1 - 14, by - 4, " L") + pt(bx1 - 6, by - 8, " Q") +
-                                 pt(bx1, by - 8, " L") + pt(bx1, by - 12, " L") + pt(bx1 - 6, by - 12, " L") +
-                                 pt(bx1 - 14, by - 16, " Q") + pt(bx0 + 4, by - 16, " L") + pt(bx0 - 1, by - 10, " Q") +
-                                 pt(bx0 + 4, by - 4) + " Z");
+    const Shape neck = roundRect({bx1 - 18, by - 13, 18, 6}, 2.4);
+    const Shape bottle = roundRect({bx0, by - 18, bx1 - bx0 - 14, 14}, 6);
+    cv.fill(neck, Color::hex(0x2e5a52, .5));
+    glass(cv, neck, Color::hex(0x8ab8a8));
+    cv.stroke(neck, Color::hex(0x2e5a52, .7), .8);
+    cv.fill(bottle, Color::hex(0x2e5a52, .5));
     glass(cv, bottle, Color::hex(0x8ab8a8), [&] {
       const double hx = (bx0 + bx1 - 12) / 2;
       cv.fill(polygon({{hx - 10, by - 8}, {hx + 10, by - 8}, {hx + 7, by - 5.5}, {hx - 7, by - 5.5}}), Color::hex(0x6a3a28));
@@ -725,12 +727,36 @@ void chestBody(Canvas& cv, Rect front, Color c) {
   wood(cv, polygon({{front.x, front.y}, l, rr, {front.right(), front.y}}), front, lighten(c, .08), Grain::Across, .6);
 }
 
+// A towelling robe hung by its loop from a peg under the sconce, its belt trailing.
+void robeOnPeg(Canvas& cv, Rect r) {
+  const Color cloth = Color::hex(0x9a9cc4);
+  const Shape body = svgPath(pt(r.centerX() - 6, r.y + 4, "M") + pt(r.centerX() + 6, r.y + 4, " L") +
+                             pt(r.right(), r.y + r.h * .3, " Q") + pt(r.right() - 2, r.bottom()) +
+                             pt(r.x + 2, r.bottom(), " L") + pt(r.x, r.y + r.h * .3, " Q") + pt(r.centerX() - 6, r.y + 4) + " Z");
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    fabric(cv, body, cloth, 1.6);
+    cv.clip(body, [&] {
+      cv.stroke(svgPath(pt(r.centerX() - 2, r.y + 6, "M") + pt(r.centerX() + 4, r.y + r.h * .5, " Q") + pt(r.centerX() + 2, r.bottom())),
+                darken(cloth, .3).alpha(.6), 1.4);
+      for (double k : {.2, .45, .7})
+        cv.stroke(segment(r.x + r.w * k, r.y + r.h * .35, r.x + r.w * k + 2, r.bottom()), kPlum.alpha(.1), 2.4);
+      cv.fill(roundRect({r.x, r.bottom() - 6, r.w, 6}), lighten(cloth, .15));
+    });
+    tube(cv, svgPath(pt(r.x + 2, r.y + r.h * .5, "M") + pt(r.centerX(), r.y + r.h * .55, " Q") + pt(r.right() - 2, r.y + r.h * .5)),
+         lighten(cloth, .1), 2.6);
+    tube(cv, svgPath(pt(r.x + r.w * .3, r.y + r.h * .53, "M") + pt(r.x + r.w * .2, r.y + r.h * .75, " Q") + pt(r.x + r.w * .3, r.y + r.h * .92)),
+         lighten(cloth, .1), 2.4);
+  });
+  stud(cv, r.centerX(), r.y + 2, 2.4, kDriftwood);
+}
+
 void wall0(Canvas& cv) {
   seasideShell(cv);
   ragRug(cv, 110, 300, .08, .5, {Color::hex(0x2c4a7a), Color::hex(0xe8dcc4), Color::hex(0xd8684e)});
   onWall(cv, ballLockNear(), ballLockBoard);
   onWall(cv, doorNear(), boardedDoor);
   sconce(cv, {40, 80, 32, 48}, SconceStyle::Bracket);
+  robeOnPeg(cv, {48, 140, 38, 84});
   bottleShelf(cv, {262, 84, 84, 30});
   towelRail(cv, {116, 184, 64, 40});
   sandals(cv, 150, 262);
@@ -801,10 +827,10 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{56, 110, 70, 60, .3}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
-      {{308, 145, 80, 70, .22}, {380, 170, 60, 50, .16}, {240, 262, 70, 30, .14}},
+      {{56, 110, 70, 60, .36}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
+      {{308, 145, 80, 70, .28}, {380, 170, 60, 50, .16}, {240, 262, 70, 30, .14}},
       {{240, 140, 110, 80, .14, Color::hex(0xffc49a)}, {240, 270, 110, 30, .14, Color::hex(0xffc49a)}},
-      {{106, 150, 56, 56, .2}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
+      {{106, 150, 56, 56, .28}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
