@@ -38,6 +38,11 @@ namespace {
 const Theme& t = kSeasideTheme;
 constexpr Color kRopeCord = Color::hex(0xd8c08e);
 
+// A point of an SVG path, led by its command if one is given.
+std::string pt(double x, double y, const char* command = " ") {
+  return command + std::to_string(x) + " " + std::to_string(y);
+}
+
 }  // namespace
 
 Near ballLockNear() {
@@ -100,6 +105,11 @@ void seasideShell(Canvas& cv) {
   for (double x = -60; x <= 540; x += 36)
     cv.stroke(segment(240 + (x - 240) * 1.9, -4, 240 + (x - 240) * .86, 43), Color::hex(0x8a7a80, .45), 1);
   shade(cv, roundRect({30, 38, 420, 6}, 2), Color::hex(0xf0e6d6), {.bevel = .8});
+  // A plaster cornice along the head of the back wall: a deep cove over a fillet, its shadow on the paper below.
+  softShape(cv, roundRect({34, 52, 412, 5}), kPlum.alpha(.3), 3);
+  shade(cv, roundRect({34, 43, 412, 9}), Color::hex(0xeee2cc), {.bevel = 1.2},
+        [&] { cv.fill(roundRect({34, 43, 412, 4}), Paint::vertical({0, 43, 1, 4}, {{0, kPlum.alpha(.28)}, {1, kPlum.alpha(0)}})); });
+  shade(cv, roundRect({34, 50, 412, 2.6}, 1), Color::hex(0xf6ecda), {.bevel = .5});
   roomDepth(cv);
 }
 
@@ -232,15 +242,32 @@ void sandals(Canvas& cv, double cx, double y) {
   }
 }
 
-// A washstand: a marble top on a pale cabinet, a jug in its basin and a round mirror over it.
+// A washstand: a marble top on four turned legs with an open shelf of folded towels below, a jug in its basin, a
+// little oil lamp at its end and a round mirror over it.
 void washstand(Canvas& cv, Rect r) {
+  const double shelf = r.bottom() - 16;
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 16, 300, .28);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 3);
   castShadow(cv, 3, 4, 5, .45, [&] {
-    wood(cv, roundRect({r.x + 4, r.y + 8, r.w - 8, r.h - 8}, 2), r, t.panel, Grain::Along, 1.4);
+    for (double x : {r.x + 8, r.right() - 8}) tube(cv, segment(x, r.y + 8, x, r.bottom()), darken(t.panel, .12), 5);
+    wood(cv, roundRect({r.x + 4, r.y + 8, r.w - 8, 12}, 2), r, t.panel, Grain::Across, 1.2);
+    wood(cv, roundRect({r.x + 6, shelf, r.w - 12, 5}, 1.5), r, t.panel, Grain::Across, 1);
     shade(cv, roundRect({r.x, r.y, r.w, 9}, 2), Color::hex(0xe8e4e0), {.bevel = 1, .gloss = .4});
   });
-  contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 3);
-  cv.stroke(roundRect({r.x + 12, r.y + 18, r.w - 24, r.h - 30}, 2), darken(t.panel, .28), 1.2);
-  shade(cv, ellipse(r.centerX(), r.y - 1, r.w * .3, 5), Color::hex(0xf4f0ea), {.bevel = .8, .gloss = .5});
+  // The shadowed space under the top, the towels on the shelf.
+  cv.fill(roundRect({r.x + 12, r.y + 20, r.w - 24, shelf - r.y - 20}), kPlum.alpha(.22));
+  const Color towels[] = {Color::hex(0xf2e8d6), t.cloth, Color::hex(0xe6dccb)};
+  Rng rng(2141);
+  double ty = shelf;
+  for (int k = 0; k < 3; k++) {
+    const double h = 6 + rng.uniform(0, 2), w = r.w * .34 - k * 5;
+    const double x = r.x + r.w * .18 + rng.uniform(-3, 3);
+    castShadow(cv, 1, 1, 2, .3, [&] { fabric(cv, roundRect({x, ty - h, w, h}, 2.5), towels[k], 1); });
+    ty -= h;
+  }
+  // A soap dish at the shelf's other end.
+  shade(cv, ellipse(r.x + r.w * .72, shelf - 2, 9, 2.6), Color::hex(0xf4f0ea), {.bevel = .5});
+  shade(cv, ellipse(r.centerX(), r.y - 1, r.w * .22, 5), Color::hex(0xf4f0ea), {.bevel = .8, .gloss = .5});
   // The jug: white china with a blue band.
   const double jx = r.centerX();
   castShadow(cv, 1, 2, 2, .4, [&] {
@@ -260,6 +287,19 @@ void washstand(Canvas& cv, Rect r) {
   cv.fill(polygon({{m.x - 18, m.y + 14}, {m.x - 4, m.y - 24}, {m.x + 4, m.y - 24}, {m.x - 10, m.y + 14}}),
           kCream.alpha(.3));
   tube(cv, ellipse(m.x, m.y, 32), Color::hex(0xd8c08e), 4);
+  // The oil lamp at the stand's right end, lit: a brass foot, a glass font and a tall chimney.
+  const double lx = r.right() - 16;
+  contactShadow(cv, lx, r.y + 1, 8, 1.6);
+  shade(cv, ellipse(lx, r.y - 1, 7, 2.2), kBrass, {.bevel = .6, .gloss = .5});
+  tube(cv, segment(lx, r.y - 2, lx, r.y - 9), kBrass, 2.6);
+  glass(cv, ellipse(lx, r.y - 13, 7, 5.5), Color::hex(0xe8d0a0));
+  shade(cv, roundRect({lx - 4, r.y - 19, 8, 3}, 1), kBrass, {.bevel = .4});
+  const Shape chimney = svgPath(pt(lx - 3, r.y - 19, "M") + pt(lx - 4.5, r.y - 27, " Q") + pt(lx - 2, r.y - 33) +
+                                pt(lx - 2, r.y - 40, " L") + pt(lx + 2, r.y - 40, " L") + pt(lx + 2, r.y - 33, " L") +
+                                pt(lx + 4.5, r.y - 27, " Q") + pt(lx + 3, r.y - 19) + " Z");
+  glass(cv, chimney, Color::hex(0xfff0d0));
+  cv.fill(ellipse(lx, r.y - 25, 2, 4), Color::hex(0xffd890));
+  glow(cv, ellipse(lx, r.y - 26, 6, 9));
 }
 
 // A bed seen along its side: a painted iron bedstead, tall at the head and lower at the foot, a mattress with its
@@ -268,7 +308,11 @@ void bed(Canvas& cv, Rect r) {
   const Color iron = Color::hex(0xe8e0d0);
   const double mattress = r.y + r.h * .42, edge = mattress + 18, rail = edge + 4;
   const double headX = r.x + 8, footX = r.right() - 8;
-  softShape(cv, roundRect({r.x + 6, r.bottom() - 8, r.w - 12, 10}, 5), kPlum.alpha(.35), 6);
+  const double hem = edge + 10, sideRail = hem + 4;
+  // The bed's shadow on the boards, and the dark under it between its legs.
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 24, 106, .4);
+  softShape(cv, roundRect({r.x + 6, r.bottom() - 8, r.w - 12, 12}, 5), kPlum.alpha(.5), 6);
+  softShape(cv, roundRect({headX + 2, sideRail, footX - headX - 4, r.bottom() - sideRail - 2}, 3), kPlum.alpha(.62), 4);
   for (double x : {headX, headX + 20, footX - 20, footX}) contactShadow(cv, x, r.bottom(), 6, 1.6);
   // One end of the bedstead: two posts with brass knobs, a rail curved between them and spindles, its top at `top`.
   auto end = [&](double x0, double x1, double top) {
@@ -287,8 +331,9 @@ void bed(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 5, .4, [&] {
     end(headX, headX + 20, r.y);
     end(footX - 20, footX, r.y + r.h * .3);
-    // The side rail under the mattress, from post to post.
+    // The side rail under the mattress, from post to post, and the flat iron of the bedstead's side below the quilt.
     tube(cv, segment(headX + 20, rail, footX - 20, rail), iron, 3);
+    shade(cv, roundRect({headX, sideRail, footX - headX, 6}, 1.5), iron, {.bevel = 1, .gloss = .3});
   });
   // The mattress: its top seen a little from above, its side in ticking, piped along both edges.
   const double mx0 = headX + 22, mx1 = footX - 22;
@@ -308,7 +353,7 @@ void bed(Canvas& cv, Rect r) {
           Color::hex(0xfaf6ee), {.bevel = 1.4});
   });
   // The quilt: laid over the top from below the pillow to the foot, falling over the side in folds to a soft hem.
-  const double qx0 = mx0 + 48, qx1 = mx1 + 2, hem = edge + 16;
+  const double qx0 = mx0 + 48, qx1 = mx1 + 2;
   std::string hemPath;
   for (double x = qx1; x > qx0; x -= 18)
     hemPath += " Q" + std::to_string(x - 9) + " " + std::to_string(hem + 4) + " " + std::to_string(std::max(qx0, x - 18)) +
@@ -454,30 +499,288 @@ void jumperOnPeg(Canvas& cv) {
   stud(cv, 34, 45, 2.2, kDriftwood);
 }
 
+// A tall stoneware crock by the door holding a furled striped parasol, a walking stick and a shrimping net.
+void parasolCrock(Canvas& cv, Rect r) {
+  const double top = r.bottom() - r.h * .38;
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 56, .3);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    // The net on its cane, leaning out to the left.
+    tube(cv, segment(r.centerX() - 4, top + 4, r.x - 2, r.y + 10), kDriftwood, 2.2);
+    const Shape net = svgPath(pt(r.x - 6, r.y - 1, "M") + pt(r.x - 26, r.y + 12, " Q") + pt(r.x - 6, r.y + 17) + " Z");
+    cv.fill(net, Color::hex(0x3a5a5a, .25));
+    cv.clip(net, [&] {
+      for (double d = -20; d < 20; d += 3.5) {
+        cv.stroke(segment(r.x - 16 + d, r.y, r.x - 2 + d, r.y + 36), Color::hex(0xd8d0b8, .6), .6);
+        cv.stroke(segment(r.x + 4 + d, r.y, r.x - 10 + d, r.y + 36), Color::hex(0xd8d0b8, .6), .6);
+      }
+    });
+    tube(cv, ellipse(r.x - 5, r.y + 8, 3.4, 9), kDriftwood, 1.8);
+    // The walking stick, its crook over the rim.
+    tube(cv, svgPath(pt(r.centerX() + 6, top + 2, "M") + pt(r.centerX() + 12, r.y + 40, " L") +
+                     pt(r.centerX() + 14, r.y + 28, " Q") + pt(r.centerX() + 22, r.y + 30) ),
+         darken(kDriftwood, .35), 2.6);
+    // The parasol, furled, its ferrule down in the crock: gores of coral and cream swelling under the crook.
+    const double px = r.centerX() - 1, crown = r.y + 14;
+    tube(cv, svgPath(pt(px, crown, "M") + pt(px, r.y + 4, " L") + pt(px + 1, r.y - 3, " Q") + pt(px + 7, r.y - 2) +
+                     pt(px + 8, r.y + 4, " L")),
+         darken(kDriftwood, .2), 2.4);
+    const Shape furl = svgPath(pt(px - 1.5, crown, "M") + pt(px + 1.5, crown, " L") + pt(px + 7, crown + 16, " Q") +
+                               pt(px + 2, top + 2) + pt(px - 2, top + 2, " L") + pt(px - 7, crown + 16, " Q") +
+                               pt(px - 1.5, crown) + " Z");
+    fabric(cv, furl, Color::hex(0xf2e8d6), 1.2);
+    cv.clip(furl, [&] {
+      for (double k : {-.55, .2})
+        cv.fill(polygon({{px + k * 2, crown}, {px + k * 2 + 1.2, crown}, {px + k * 10 + 3.4, crown + 16},
+                         {px + k * 2 + 1.6, top + 2}, {px + k * 2 - .4, top + 2}, {px + k * 10 - 1, crown + 16}}),
+                t.cloth.alpha(.9));
+    });
+    tube(cv, segment(px - 3.5, crown + 30, px + 3.5, crown + 30), t.accent, 1.6);
+    // The crock: grey-brown salt glaze, a rolled rim, a blue band.
+    const Shape crock = svgPath(pt(r.x + 2, top, "M") + pt(r.right() - 2, top, " L") + pt(r.right() + 2, top + r.h * .2, " Q") +
+                                pt(r.right() - 3, r.bottom()) + pt(r.x + 3, r.bottom(), " L") +
+                                pt(r.x - 2, top + r.h * .2, " Q") + pt(r.x + 2, top) + " Z");
+    shade(cv, crock, Color::hex(0xb0a088), {.bevel = 1.6, .gloss = .35});
+    cv.clip(crock, [&] { cv.fill(roundRect({r.x - 4, top + r.h * .1, r.w + 8, 3}), t.accent.alpha(.7)); });
+    shade(cv, ellipse(r.centerX(), top, r.w / 2, 3), Color::hex(0xc4b49a), {.bevel = .8});
+    cv.fill(ellipse(r.centerX(), top, r.w / 2 - 3, 1.8), kPlum.alpha(.55));
+  });
+}
+
+// A short driftwood shelf on two iron brackets, a ship in a bottle lying on it and a small brown jug.
+void bottleShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    for (double x : {r.x + 10, r.right() - 10})
+      tube(cv, svgPath(pt(x, r.bottom() - 2, "M") + pt(x, r.bottom() + 14, " L") + pt(x - 8, r.bottom() - 2, " L")),
+           Color::hex(0x4a4048), 1.6);
+    wood(cv, roundRect({r.x, r.bottom() - 5, r.w, 5}, 1.5), r, kDriftwood, Grain::Across, 1);
+  });
+  // The bottle on its side on two little chocks, the hull and white sails inside it.
+  const double by = r.bottom() - 5, bx0 = r.x + 6, bx1 = r.x + r.w * .66;
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    for (double x : {bx0 + 8, bx1 - 12}) shade(cv, roundRect({x - 3, by - 3, 6, 3}, 1), darken(kDriftwood, .2), {.bevel = .4});
+    const Shape neck = roundRect({bx1 - 18, by - 13, 18, 6}, 2.4);
+    const Shape bottle = roundRect({bx0, by - 18, bx1 - bx0 - 14, 14}, 6);
+    cv.fill(neck, Color::hex(0x2e5a52, .5));
+    glass(cv, neck, Color::hex(0x8ab8a8));
+    cv.stroke(neck, Color::hex(0x2e5a52, .7), .8);
+    cv.fill(bottle, Color::hex(0x2e5a52, .5));
+    glass(cv, bottle, Color::hex(0x8ab8a8), [&] {
+      const double hx = (bx0 + bx1 - 12) / 2;
+      cv.fill(polygon({{hx - 10, by - 8}, {hx + 10, by - 8}, {hx + 7, by - 5.5}, {hx - 7, by - 5.5}}), Color::hex(0x6a3a28));
+      cv.fill(polygon({{hx - 1, by - 8.5}, {hx - 1, by - 15}, {hx - 7, by - 8.5}}), Color::hex(0xf6eede));
+      cv.fill(polygon({{hx + 1, by - 8.5}, {hx + 1, by - 14}, {hx + 6, by - 8.5}}), Color::hex(0xf6eede));
+    });
+    cv.stroke(bottle, Color::hex(0x2e5a52, .7), .8);
+    cv.fill(roundRect({bx0 + 6, by - 15, bx1 - bx0 - 22, 1.4}, .7), kCream.alpha(.6));
+    shade(cv, roundRect({bx1, by - 12.5, 3, 5}, 1), Color::hex(0xb08a5e), {.bevel = .4});
+  });
+  // The jug.
+  const double jx = r.right() - 14;
+  contactShadow(cv, jx, by, 7, 1.4);
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    tube(cv, svgPath(pt(jx + 5, by - 13, "M") + pt(jx + 11, by - 12, " Q") + pt(jx + 5, by - 5)), Color::hex(0x8a5a3a), 1.6);
+    shade(cv, svgPath(pt(jx - 6, by, "M") + pt(jx - 8, by - 8, " Q") + pt(jx - 4, by - 15) + pt(jx - 4, by - 17, " L") +
+                      pt(jx + 4, by - 17, " L") + pt(jx + 4, by - 15, " L") + pt(jx + 8, by - 8, " Q") + pt(jx + 6, by) + " Z"),
+          Color::hex(0x9a6a44), {.bevel = .8, .gloss = .45});
+  });
+}
+
+// A bucket and spade left by the washstand: a painted tin pail on its side rim, sand in it, the spade leant on it.
+void bucketAndSpade(Canvas& cv, Rect r) {
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * 1.1, 16, 300, .3);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    // The spade behind the pail, leant to the right.
+    tube(cv, segment(r.x + r.w * .25, r.y, r.x + r.w * .55, r.bottom() - 10), Color::hex(0xc8a878), 2.6);
+    tube(cv, segment(r.x + r.w * .18, r.y, r.x + r.w * .32, r.y), Color::hex(0xc8a878), 2.4);
+    const Shape pail = svgPath(pt(r.x, r.y + r.h * .38, "M") + pt(r.right(), r.y + r.h * .38, " L") +
+                               pt(r.right() - r.w * .14, r.bottom(), " L") + pt(r.x + r.w * .14, r.bottom(), " L") + " Z");
+    metal(cv, pail, Color::hex(0xd88a6a), 1.4);
+    cv.clip(pail, [&] { cv.fill(roundRect({r.x, r.y + r.h * .56, r.w, r.h * .12}), Color::hex(0xf2e4c6, .75)); });
+    shade(cv, ellipse(r.centerX(), r.y + r.h * .38, r.w / 2, 3.6), Color::hex(0xe09a7a), {.bevel = .7});
+    cv.fill(ellipse(r.centerX(), r.y + r.h * .38, r.w / 2 - 2.4, 2.2), Color::hex(0xd8c096));
+    tube(cv, svgPath(pt(r.x + 1, r.y + r.h * .38, "M") + pt(r.centerX(), r.y + r.h * .05, " Q") + pt(r.right() - 1, r.y + r.h * .38)),
+         Color::hex(0x9a9290), 1.2);
+  });
+  // A little wet sand spilt beside it.
+  cv.fill(ellipse(r.right() + 6, r.bottom() - 1, 8, 2), Color::hex(0xd8c096, .7));
+}
+
+// An oar hung across the wall on two wooden pegs, its blade painted at the tip.
+void hungOar(Canvas& cv, Point from, Point to) {
+  const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
+  const double nx = -uy, ny = ux;
+  castShadow(cv, 3, 5, 4, .45, [&] {
+    tube(cv, segment(from.x, from.y, from.x + dx * .6, from.y + dy * .6), Color::hex(0xc8a878), 4);
+    const Point b0{from.x + dx * .58, from.y + dy * .58};
+    const Shape blade = polygon({{b0.x + nx * 2, b0.y + ny * 2}, {to.x + nx * 8, to.y + ny * 8},
+                                 {to.x + ux * 3, to.y + uy * 3}, {to.x - nx * 8, to.y - ny * 8},
+                                 {b0.x - nx * 2, b0.y - ny * 2}});
+    wood(cv, blade, {to.x - 30, to.y - 30, 60, 60}, Color::hex(0xc8a878), Grain::Along, 1.2);
+    cv.clip(blade, [&] { cv.fill(ellipse(to.x, to.y, 12), t.timber.alpha(.9)); });
+    tube(cv, segment(from.x - ux * 2, from.y - uy * 2, from.x + ux * 10, from.y + uy * 10), darken(kDriftwood, .3), 5);
+  });
+  for (double k : {.16, .52}) {
+    const double x = from.x + dx * k, y = from.y + dy * k + 4;
+    shade(cv, roundRect({x - 2.2, y - 1, 4.4, 6}, 1.5), darken(kDriftwood, .2), {.bevel = .5});
+  }
+}
+
+// A cushioned window seat in the white of the window's reveal, on two plain stiles.
+void windowSeat(Canvas& cv, Rect r) {
+  const Color frame = Color::hex(0xf2ead8);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w, 14, 240, .25);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 3);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    for (double x : {r.x + 4, r.right() - 14}) shade(cv, roundRect({x, r.y + 12, 10, r.h - 12}, 1), frame, {.bevel = 1});
+    shade(cv, roundRect({r.x, r.y + 10, r.w, 6}, 1.5), frame, {.bevel = 1});
+    fabric(cv, roundRect({r.x + 2, r.y, r.w - 4, 11}, 4), Color::hex(0x3e5e8a), 1.6);
+  });
+  cv.fill(roundRect({r.x + 14, r.y + 16, r.w - 28, r.h - 16}), kPlum.alpha(.28));
+  // A folded knitted throw and a book left open, face down, on the cushion.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    fabric(cv, roundRect({r.x + 10, r.y - 6, r.w * .26, 8}, 3), Color::hex(0xe6dccb), 1.2);
+    shade(cv, polygon({{r.right() - 44, r.y + 1}, {r.right() - 30, r.y - 5}, {r.right() - 16, r.y + 1}}), Color::hex(0x7a4a3a), {.bevel = .6});
+  });
+}
+
+// A stoneware jar of dried dune grass standing on the boards.
+void duneGrass(Canvas& cv, Rect r) {
+  const double top = r.bottom() - r.h * .34;
+  floorShadow(cv, r.centerX(), r.bottom(), r.w, 16, 240, .3);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    Rng rng(2151);
+    for (int k = 0; k < 18; k++) {
+      const double a = rng.uniform(-.55, .55), len = r.h * rng.uniform(.5, .68);
+      const Point tip{r.centerX() + std::sin(a) * len, top - std::cos(a) * len + 8};
+      tube(cv, svgPath(pt(r.centerX() + a * 6, top + 4, "M") + pt(r.centerX() + std::sin(a) * len * .4, top - len * .5, " Q") + pt(tip.x, tip.y)),
+           Color::hex(0xc8b47e), 1);
+      if (k % 3 == 0) cv.fill(ellipse(tip.x, tip.y, 1.8, 5), Color::hex(0xe0cc96));
+    }
+    const Shape jar = svgPath(pt(r.x + r.w * .22, top, "M") + pt(r.right() - r.w * .22, top, " L") +
+                              pt(r.right() + 2, top + r.h * .16, " Q") + pt(r.right() - r.w * .1, r.bottom()) +
+                              pt(r.x + r.w * .1, r.bottom(), " L") + pt(r.x - 2, top + r.h * .16, " Q") +
+                              pt(r.x + r.w * .22, top) + " Z");
+    shade(cv, jar, Color::hex(0xd8ccb4), {.bevel = 1.6, .gloss = .4});
+    cv.clip(jar, [&] { cv.fill(roundRect({r.x - 4, top + r.h * .05, r.w + 8, 2.4}), Color::hex(0x8a6a4a, .6)); });
+    shade(cv, ellipse(r.centerX(), top, r.w * .28, 2.4), Color::hex(0xe4d8c2), {.bevel = .6});
+  });
+}
+
+// A ladder-back chair with a rush seat, seen from the front.
+void rushChair(Canvas& cv, Rect r) {
+  const Color frame = Color::hex(0x8a5e3e);
+  const double seat = r.y + r.h * .52;
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 106, .32);
+  for (double x : {r.x + 4, r.right() - 4, r.x + 10, r.right() - 10}) contactShadow(cv, x, r.bottom(), 3.5, 1.2);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    // Back legs run up into the ladder's stiles; slats between them.
+    for (double x : {r.x + 10, r.right() - 10}) tube(cv, segment(x, r.y, x, r.bottom() - 4), darken(frame, .1), 3);
+    for (double k : {.1, .24, .38})
+      tube(cv, svgPath(pt(r.x + 10, r.y + r.h * k + 2, "M") + pt(r.centerX(), r.y + r.h * k - 1, " Q") + pt(r.right() - 10, r.y + r.h * k + 2)),
+           frame, 3.2);
+    // The seat: woven rush, its front rail and the front legs.
+    const Shape rush = polygon({{r.x + 8, seat - 6}, {r.right() - 8, seat - 6}, {r.right(), seat + 2}, {r.x, seat + 2}});
+    shade(cv, rush, Color::hex(0xc8aa6a), {.bevel = 1});
+    cv.clip(rush, [&] {
+      for (double x = r.x - 6; x < r.right() + 6; x += 3)
+        cv.stroke(segment(x, seat + 2, r.centerX() + (x - r.centerX()) * .7, seat - 6), Color::hex(0x8a6a3a, .45), .8);
+    });
+    for (double x : {r.x + 2, r.right() - 2}) tube(cv, segment(x, seat + 1, x, r.bottom()), frame, 3.4);
+    tube(cv, segment(r.x + 2, seat + 3, r.right() - 2, seat + 3), frame, 3);
+    tube(cv, segment(r.x + 2, r.bottom() - 12, r.right() - 2, r.bottom() - 12), darken(frame, .15), 2);
+  });
+}
+
+// A little wall shelf over the bed's foot: a candlestick, unlit, and a pair of paperbacks leant together.
+void bedsideShelf(Canvas& cv, Rect r) {
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    tube(cv, segment(r.x + 6, r.bottom(), r.centerX(), r.y - 30), kRopeCord, 1.2);
+    tube(cv, segment(r.right() - 6, r.bottom(), r.centerX(), r.y - 30), kRopeCord, 1.2);
+    wood(cv, roundRect({r.x, r.bottom() - 5, r.w, 5}, 1.5), r, kDriftwood, Grain::Across, 1);
+  });
+  stud(cv, r.centerX(), r.y - 30, 2.4, darken(kBrass, .1));
+  const double y = r.bottom() - 5;
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    shade(cv, polygon({{r.x + 8, y}, {r.x + 12, y - 26}, {r.x + 20, y - 26}, {r.x + 17, y}}), Color::hex(0x4a6a8a), {.bevel = .6});
+    shade(cv, polygon({{r.x + 17, y}, {r.x + 24, y - 22}, {r.x + 31, y - 20}, {r.x + 25, y}}), Color::hex(0xc8a070), {.bevel = .6});
+    const double cx = r.right() - 16;
+    shade(cv, ellipse(cx, y - 1, 7, 2.2), kBrass, {.bevel = .6, .gloss = .5});
+    tube(cv, segment(cx, y - 2, cx, y - 8), kBrass, 2.4);
+    shade(cv, roundRect({cx - 2, y - 24, 4, 16}, 1), Color::hex(0xf4ecd8), {.bevel = .6});
+  });
+}
+
+// The top and the near side of a chest standing against the back wall, seen from the room's eye, drawn behind the
+// chest's own front so that it stands as a box: `front` is its face, its back edges run towards the eye's point.
+void chestBody(Canvas& cv, Rect front, Color c) {
+  const Point eye{240, 150};
+  const double k = .09;
+  auto back = [&](double x, double y) { return Point{x + (eye.x - x) * k, y + (eye.y - y) * k}; };
+  floorShadow(cv, front.centerX(), front.bottom(), front.w * .95, 20, eye.x, .34);
+  const double sx = front.centerX() < eye.x ? front.right() : front.x;
+  const Point bt = back(sx, front.y), bb = back(sx, front.bottom());
+  wood(cv, polygon({{sx, front.y}, bt, bb, {sx, front.bottom()}}), front, darken(c, .3), Grain::Along, .6);
+  const Point l = back(front.x, front.y), rr = back(front.right(), front.y);
+  wood(cv, polygon({{front.x, front.y}, l, rr, {front.right(), front.y}}), front, lighten(c, .08), Grain::Across, .6);
+}
+
+// A towelling robe hung by its loop from a peg under the sconce, its belt trailing.
+void robeOnPeg(Canvas& cv, Rect r) {
+  const Color cloth = Color::hex(0x9a9cc4);
+  const Shape body = svgPath(pt(r.centerX() - 6, r.y + 4, "M") + pt(r.centerX() + 6, r.y + 4, " L") +
+                             pt(r.right(), r.y + r.h * .3, " Q") + pt(r.right() - 2, r.bottom()) +
+                             pt(r.x + 2, r.bottom(), " L") + pt(r.x, r.y + r.h * .3, " Q") + pt(r.centerX() - 6, r.y + 4) + " Z");
+  castShadow(cv, 2, 4, 4, .45, [&] {
+    fabric(cv, body, cloth, 1.6);
+    cv.clip(body, [&] {
+      cv.stroke(svgPath(pt(r.centerX() - 2, r.y + 6, "M") + pt(r.centerX() + 4, r.y + r.h * .5, " Q") + pt(r.centerX() + 2, r.bottom())),
+                darken(cloth, .3).alpha(.6), 1.4);
+      for (double k : {.2, .45, .7})
+        cv.stroke(segment(r.x + r.w * k, r.y + r.h * .35, r.x + r.w * k + 2, r.bottom()), kPlum.alpha(.1), 2.4);
+      cv.fill(roundRect({r.x, r.bottom() - 6, r.w, 6}), lighten(cloth, .15));
+    });
+    tube(cv, svgPath(pt(r.x + 2, r.y + r.h * .5, "M") + pt(r.centerX(), r.y + r.h * .55, " Q") + pt(r.right() - 2, r.y + r.h * .5)),
+         lighten(cloth, .1), 2.6);
+    tube(cv, svgPath(pt(r.x + r.w * .3, r.y + r.h * .53, "M") + pt(r.x + r.w * .2, r.y + r.h * .75, " Q") + pt(r.x + r.w * .3, r.y + r.h * .92)),
+         lighten(cloth, .1), 2.4);
+  });
+  stud(cv, r.centerX(), r.y + 2, 2.4, kDriftwood);
+}
+
 void wall0(Canvas& cv) {
   seasideShell(cv);
+  ragRug(cv, 110, 300, .08, .5, {Color::hex(0x2c4a7a), Color::hex(0xe8dcc4), Color::hex(0xd8684e)});
   onWall(cv, ballLockNear(), ballLockBoard);
   onWall(cv, doorNear(), boardedDoor);
   sconce(cv, {40, 80, 32, 48}, SconceStyle::Bracket);
+  robeOnPeg(cv, {48, 140, 38, 84});
+  bottleShelf(cv, {262, 84, 84, 30});
   towelRail(cv, {116, 184, 64, 40});
   sandals(cv, 150, 262);
   driftwoodStool(cv, {294, 190, 54, 60});
-  ragRug(cv, 110, 300, .08, .5, {Color::hex(0x2c4a7a), Color::hex(0xe8dcc4), Color::hex(0xd8684e)});
+  parasolCrock(cv, {200, 196, 42, 102});
 }
 
 void wall1(Canvas& cv) {
   seasideShell(cv);
+  hungOar(cv, {338, 58}, {428, 84});
+  washstand(cv, {178, 170, 146, 72});
   onWall(cv, bagNear(), beachBag);
-  washstand(cv, {210, 170, 90, 74});
+  chestBody(cv, {329, 196, 102, 86}, kSeaGreen);
   onWall(cv, knobChestNear(), knobChest);
   onWall(cv, basketNear(), hamper);
   boatPicture(cv, {92, 84, 70, 52});
   onSideWall(cv, false, [&] { ropeCoil(cv); });
+  bucketAndSpade(cv, {222, 252, 42, 44});
 }
 
 void wall2(Canvas& cv) {
   seasideShell(cv);
   casement(cv, {168, 80, 144, 112});
+  windowSeat(cv, {150, 210, 180, 30});
   linenCurtains(cv, {132, 72, 216, 140});
   windowSwag(cv, 132, 348, 72);
   onSideWall(cv, false, [&] { sunHat(cv); });
@@ -485,25 +788,32 @@ void wall2(Canvas& cv) {
   // The chests of the neighbouring walls' corners, seen from here standing square to this wall, clear of its ends.
   for (const Rect& box : {kKnobChestOnWall2, kWheelChestOnWall2})
     contactShadow(cv, box.centerX(), box.bottom() - 1, box.w * .5, 3);
+  chestBody(cv, {43, 214, 62, 52}, kSeaGreen);
+  chestBody(cv, {375, 218, 62, 47}, kCoral);
   fitCentered(cv, knobChestNear().near, kKnobChestOnWall2, [&] { knobChest(cv); });
   fitCentered(cv, wheelChestNear().near, kWheelChestOnWall2, [&] { wheelChest(cv); });
   ragRug(cv, 150, 330, .1, .6, {Color::hex(0xd8684e), Color::hex(0xf2e4c6), Color::hex(0x6cb2ac)});
+  duneGrass(cv, {318, 226, 36, 72});
 }
 
 void wall3(Canvas& cv) {
   seasideShell(cv);
   onWall(cv, wallpaperNear(), crayonFrieze);
+  bedsideShelf(cv, {330, 98, 80, 22});
+  ragRug(cv, 190, 380, .1, .55, {Color::hex(0x6cb2ac), Color::hex(0xe8dcc4), Color::hex(0x2c4a7a)});
   bed(cv, {176, 150, 260, 104});
+  chestBody(cv, {67, 180, 80, 62}, kCoral);
   onWall(cv, wheelChestNear(), wheelChest);
   floatLamp(cv, {92, 133, 30, 46});
   onSideWall(cv, true, [&] { jumperOnPeg(cv); });
+  rushChair(cv, {362, 196, 44, 102});
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the last of the sun through the window (wall 2) or the lamps of the evening.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {56, 100}, .7},
-                               {KeySource::Lamp, {255, 110}, .6},
+                               {KeySource::Lamp, {308, 140}, .6},
                                {KeySource::Window, {240, 130}, .55},
                                {KeySource::Lamp, {106, 140}, .6}};
 
@@ -517,10 +827,10 @@ void wallLight(Canvas& cv, int wall) {
   ambient(cv, t.ambient);
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
-      {{56, 110, 70, 60, .3}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
-      {{255, 150, 80, 70, .22}, {380, 170, 60, 50, .16}, {126, 250, 60, 30, .14}},
+      {{56, 110, 70, 60, .36}, {170, 120, 90, 60, .16}, {320, 250, 60, 24, .2}},
+      {{308, 145, 80, 70, .28}, {380, 170, 60, 50, .16}, {240, 262, 70, 30, .14}},
       {{240, 140, 110, 80, .14, Color::hex(0xffc49a)}, {240, 270, 110, 30, .14, Color::hex(0xffc49a)}},
-      {{106, 150, 56, 56, .2}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
+      {{106, 150, 56, 56, .28}, {220, 110, 80, 50, .14}, {300, 220, 90, 40, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
   if (wall == 2) {
