@@ -515,7 +515,7 @@ void wallLight(Canvas& cv, int wall) {
   if (wall == 3) lampAir(cv, {172, 144}, 26, .35);
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .45};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .45, .subject = {220, 150, .2}};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr, "kilim", "door", "drawer", "tile panel", "clock"};

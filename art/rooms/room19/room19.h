@@ -23,11 +23,7 @@ inline constexpr Color kCobalt = Color::hex(0x2c4c98);
 inline constexpr Color kMadder = Color::hex(0x9a3438);
 
 // A close-up: the design box of its prop in close-up coordinates and the wall box that the prop fills on its wall.
-struct Near {
-  int wall;
-  Rect near;
-  Rect onWall;
-};
+using Near = NearProp;
 Near panelNear();
 Near drawerNear();
 Near doorNear();

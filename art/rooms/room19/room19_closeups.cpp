@@ -14,18 +14,6 @@ using namespace palette;
 
 namespace {
 
-Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spots, void (*over)(Canvas&) = nullptr) {
-  return closeUp(
-      kPictures, id,
-      [n, over, subject](Canvas& cv) {
-        wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall, [&] {
-          if (over) fitCentered(cv, n.near, n.onWall, [&] { over(cv); });
-        });
-        lightPool(cv, subject.x, subject.y, 220, 150, kLamplight, .2);
-      },
-      {.develop = {.vignette = .45}}, std::move(spots));
-}
-
 // The kilim seen from above in the bedside lamp's light, from the lower left.
 Picture kilimView(int id, bool lifted, std::vector<Hotspot> spots) {
   return closeUp(
@@ -48,13 +36,11 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> out;
   out.push_back(kilimView(kCarpetBg, false, {{"corner", kCarpetCorner}}));
   out.push_back(kilimView(kCarpetLifted, true, {{"blue card", kBlueInCrack.spot}}));
-  out.push_back(nearView(kDrawerBg, drawerNear(), {240, 170}, lockHotspots(kDrawerLock, "wheel")));
-  out.push_back(overlay(kPictures, kDrawerOpen,
-                        drawerPulled,
-                        overlayLight(kSpaTheme.ambient, {240, 220})));
+  out.push_back(nearCloseUp(kPictures, kRoom, kDrawerBg, drawerNear(), {240, 170}, lockHotspots(kDrawerLock, "wheel")));
+  out.push_back(overlay(kPictures, kDrawerOpen, drawerPulled, overlayLight(kSpaTheme.ambient, {240, 220})));
   std::vector<Hotspot> slots;
   for (const Slot& s : kCardSlots) slots.push_back({"slot", s.spot});
-  out.push_back(nearView(kDoorBg, doorNear(), {240, 120}, slots));
+  out.push_back(nearCloseUp(kPictures, kRoom, kDoorBg, doorNear(), {240, 120}, slots));
   // One file stands under the three slot ids and the digits under both wheels.
   out.push_back(sprite(kPictures, kSlotLight, kSlotLightW, kSlotLightH,
                        [](Canvas& cv) {
@@ -65,15 +51,21 @@ std::vector<Picture> closeUpPictures() {
                        },
                        {.develop = {.vignette = 0, .grain = .2, .bloom = .8}}));
   std::vector<Hotspot> tiles = lockHotspots(kTileLock, "tile");
-  out.push_back(nearView(kTileBg, panelNear(), {240, 160}, tiles, tilePanelBeds));
-  out.push_back(nearView(kTileOpen, panelNear(), {240, 200}, {{"yellow card", kYellowInPanel.spot}}, tilePanelSolved));
+  out.push_back(nearCloseUp(kPictures, kRoom, kTileBg, panelNear(), {240, 160}, tiles, tilePanelBeds));
+  out.push_back(nearCloseUp(kPictures, kRoom, kTileOpen, panelNear(), {240, 200},
+                            {{"yellow card", kYellowInPanel.spot}}, tilePanelSolved));
   for (int k = 1; k < kTiles; k++) {
-    out.push_back(sprite(kPictures, kTile + k - 1, kTileW, kTileH, [k](Canvas& cv) { tileFace(cv, k); }, kSpriteLight));
+    out.push_back(sprite(
+        kPictures, kTile + k - 1, kTileW, kTileH, [k](Canvas& cv) { tileFace(cv, k); }, kSpriteLight));
   }
-  out.push_back(nearView(kClockBg, clockNear(), {240, 150}, {}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kClockBg, clockNear(), {240, 150}, {}));
   for (int d = 0; d < 10; d++) {
-    out.push_back(sprite(kPictures, kLeftDigit + d, kDigitW, kDigitH,
-                         [d](Canvas& cv) { digitDrum(cv, {0, 0, kDigitW, kDigitH}, d); }, kSpriteLight));
+    out.push_back(sprite(
+        kPictures, kLeftDigit + d, kDigitW, kDigitH,
+        [d](Canvas& cv) {
+          digitDrum(cv, {0, 0, kDigitW, kDigitH}, d);
+        },
+        kSpriteLight));
   }
   return out;
 }

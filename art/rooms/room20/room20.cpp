@@ -339,26 +339,22 @@ void wall3(Canvas& cv) {
 }  // namespace
 
 Camera sofaCamera() {
-  return {0, {171.75, 157, 200, 320 / 2.4}};
+  return {0, kScreen, {171.75, 157, 200, 320 / 2.4}};
 }
 Camera drawerCamera() {
-  return {0, {-10, 170, 150, 100}};
+  return {0, kScreen, {-10, 170, 150, 100}};
 }
 Camera cabinetCamera() {
-  return {0, {372.6, 73.2, 480 / 4.5, 320 / 4.5}};
+  return {0, kScreen, {372.6, 73.2, 480 / 4.5, 320 / 4.5}};
 }
 Camera flowerpotCamera() {
-  return {2, {164, 192, 150, 100}};
+  return {2, kScreen, {164, 192, 150, 100}};
 }
 Camera wallpaperCamera() {
-  return {2, {178.3, 115, 480 / 3.5, 320 / 3.5}};
+  return {2, kScreen, {178.3, 115, 480 / 3.5, 320 / 3.5}};
 }
 Camera doorCamera() {
-  return {3, {113.25, 23.25, 300, 200}};
-}
-
-void onWall(Canvas& cv, const Camera& c, const Fn& prop) {
-  fitCentered(cv, kScreen, c.onWall, prop);
+  return {3, kScreen, {113.25, 23.25, 300, 200}};
 }
 
 void wallScene(Canvas& cv, int wall) {

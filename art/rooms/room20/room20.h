@@ -20,10 +20,7 @@ inline constexpr Theme kLounge{Color::hex(0x5f968c), Color::hex(0x8cbcb0), Color
                                Color::hex(0xd89a2c), Color::hex(0xc0563a), Color::hex(0xd2c4b8)};
 
 // A close-up's camera: the wall rectangle (3 : 2) that its screen shows.
-struct Camera {
-  int wall;
-  Rect onWall;
-};
+using Camera = NearProp;
 Camera sofaCamera();
 Camera drawerCamera();
 Camera cabinetCamera();
@@ -34,7 +31,7 @@ Camera doorCamera();
 // The props, each in its close-up's coordinates (the screen of 480 x 320 and beyond it).
 void sofa(Canvas& cv);
 void chest(Canvas& cv, bool handle);  // the chest of drawers, its top drawer shut
-void chestDrawerOut(Canvas& cv);     // the drawer pulled out with its handle, empty inside
+void chestDrawerOut(Canvas& cv);      // the drawer pulled out with its handle, empty inside
 void cabinet(Canvas& cv, bool open);  // the button panel's door, shut or swung open on an empty shelf
 void cabinetButtonFace(Canvas& cv, const level20::CabinetButton& b, bool lit);
 void flowerpot(Canvas& cv);
@@ -50,7 +47,6 @@ void keyItem(Canvas& cv);
 void pokerItem(Canvas& cv);
 
 // A prop seen through its close-up's camera on its wall.
-void onWall(Canvas& cv, const Camera& c, const Fn& prop);
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);
 extern const RoomWalls kRoom;

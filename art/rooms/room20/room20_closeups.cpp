@@ -12,20 +12,6 @@ using namespace palette;
 
 namespace {
 
-// The wall through the close-up's camera, a pool of lamplight on the subject; `open` paints over the wall's prop,
-// through the same camera, what this close-up shows otherwise.
-Picture nearView(int id, const Camera& c, std::vector<Hotspot> spots, void (*open)(Canvas&) = nullptr,
-                 Point subject = {240, 170}) {
-  return closeUp(
-      kPictures, id,
-      [c, open, subject](Canvas& cv) {
-        nearWall(cv, kRoom, c.wall, kScreen, c.onWall, subject, [&] {
-          if (open) onWall(cv, c, [&] { open(cv); });
-        });
-      },
-      {.develop = {.vignette = .4}}, std::move(spots));
-}
-
 const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xfff0dc)); },
                              .develop = {.vignette = 0, .grain = .3, .bloom = 0}};
 
@@ -47,28 +33,33 @@ void doorJamb(Canvas& cv) {
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> all = {
-      nearView(kCabinetBg, cabinetCamera(), cabinetSpots(), nullptr, {246, 170}),
-      nearView(kCabinetOpen, cabinetCamera(), {{"red figure", kRedInCabinet.spot}},
-               [](Canvas& cv) { cabinet(cv, true); }, {246, 170}),
-      nearView(kDrawerBg, drawerCamera(), {{"handle", kDrawerFront}}, doorJamb, {260, 180}),
+      nearCloseUp(kPictures, kRoom, kCabinetBg, cabinetCamera(), {246, 170}, cabinetSpots(), nullptr, .4),
+      nearCloseUp(
+          kPictures, kRoom, kCabinetOpen, cabinetCamera(), {246, 170}, {{"red figure", kRedInCabinet.spot}},
+          [](Canvas& cv) { cabinet(cv, true); }, .4),
+      nearCloseUp(kPictures, kRoom, kDrawerBg, drawerCamera(), {260, 180}, {{"handle", kDrawerFront}}, doorJamb, .4),
       overlay(kPictures, kDrawerOpen, chestDrawerOut, overlayLight(kLounge.ambient, {260, 200}, .4)),
-      nearView(kDoorBg, doorCamera(), {{"keyhole", kKeyhole}}, nullptr, {240, 190}),
-      nearView(kFlowerpotBg, flowerpotCamera(), {{"handle", kHandleInPot.spot}}, nullptr, {278, 220}),
-      nearView(kSofaBg, sofaCamera(), {{"cards", kPokerInSofa.spot}}, nullptr, {256, 180}),
-      nearView(kWallpaperBg, wallpaperCamera(),
-               {{"yellow", kSockets[0].spot}, {"green", kSockets[1].spot}, {"red", kSockets[2].spot}}, nullptr,
-               {238, 170}),
-      nearView(kWallpaperOpen, wallpaperCamera(), {{"key", kKeyInWallpaper.spot}},
-               [](Canvas& cv) { wallpaperPanel(cv, true); }, {238, 170}),
+      nearCloseUp(kPictures, kRoom, kDoorBg, doorCamera(), {240, 190}, {{"keyhole", kKeyhole}}, nullptr, .4),
+      nearCloseUp(kPictures, kRoom, kFlowerpotBg, flowerpotCamera(), {278, 220}, {{"handle", kHandleInPot.spot}},
+                  nullptr, .4),
+      nearCloseUp(kPictures, kRoom, kSofaBg, sofaCamera(), {256, 180}, {{"cards", kPokerInSofa.spot}}, nullptr, .4),
+      nearCloseUp(kPictures, kRoom, kWallpaperBg, wallpaperCamera(), {238, 170},
+                  {{"yellow", kSockets[0].spot}, {"green", kSockets[1].spot}, {"red", kSockets[2].spot}}, nullptr, .4),
+      nearCloseUp(
+          kPictures, kRoom, kWallpaperOpen, wallpaperCamera(), {238, 170}, {{"key", kKeyInWallpaper.spot}},
+          [](Canvas& cv) { wallpaperPanel(cv, true); }, .4),
   };
   return all;
 }
 
 std::vector<Picture> itemPictures() {
   std::vector<Picture> items = {
-      item(kPictures, kBigGreenFigure, [](Canvas& cv) { figureItem(cv, kGreenFigure); }, kSpriteLight),
-      item(kPictures, kBigYellowFigure, [](Canvas& cv) { figureItem(cv, kYellowFigure); }, kSpriteLight),
-      item(kPictures, kBigRedFigure, [](Canvas& cv) { figureItem(cv, kRedFigure); }, kSpriteLight),
+      item(
+          kPictures, kBigGreenFigure, [](Canvas& cv) { figureItem(cv, kGreenFigure); }, kSpriteLight),
+      item(
+          kPictures, kBigYellowFigure, [](Canvas& cv) { figureItem(cv, kYellowFigure); }, kSpriteLight),
+      item(
+          kPictures, kBigRedFigure, [](Canvas& cv) { figureItem(cv, kRedFigure); }, kSpriteLight),
       item(kPictures, kBigHandle, handleItem, kSpriteLight),
       item(kPictures, kBigKey, keyItem, kSpriteLight),
       item(kPictures, kBigPoker, pokerItem, kSpriteLight),

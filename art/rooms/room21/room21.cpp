@@ -839,7 +839,7 @@ void wallLight(Canvas& cv, int wall) {
   }
 }
 
-const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42};
+const RoomWalls kRoom{.files = kWalls, .scene = wallScene, .light = wallLight, .vignette = .42, .subject = {210, 150, .22}};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,       "door",    "knob chest", "wheel chest",

@@ -14,17 +14,6 @@ using namespace palette;
 
 namespace {
 
-// The wall seen so that the prop fills its close-up, lit by the wall's light and a pool on the subject.
-Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spots) {
-  return closeUp(
-      kPictures, id,
-      [n, subject](Canvas& cv) {
-        wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall);
-        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .22);
-      },
-      {.develop = {.vignette = .45}}, std::move(spots));
-}
-
 // An open state on a clear ground, painted in the close-up's coordinates and lit as its close-up.
 Picture openOverlay(int id, void (*open)(Canvas&), Point pool) {
   return overlay(kPictures, id, [open](Canvas& cv) { open(cv); }, overlayLight(kSeasideTheme.ambient, pool));
@@ -43,22 +32,22 @@ const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0x
 
 std::vector<Picture> closeUpPictures() {
   std::vector<Picture> out;
-  out.push_back(nearView(kBagBg, bagNear(), {266, 190}, {{"lighter", kLighterInBag.spot}}));
-  out.push_back(nearView(kBallLockBg, ballLockNear(), {200, 200},
+  out.push_back(nearCloseUp(kPictures, kRoom, kBagBg, bagNear(), {266, 190}, {{"lighter", kLighterInBag.spot}}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kBallLockBg, ballLockNear(), {200, 200},
                          {{"blue socket", kBlueSocket.spot},
                           {"green socket", kGreenSocket.spot},
                           {"yellow socket", kYellowSocket.spot}}));
   out.push_back(openOverlay(kBallLockOpen, ballLockOpen, {320, 214}));
-  out.push_back(nearView(kBasketBg, basketNear(), {258, 170}, {{"ice", kIceInBasket.spot}}));
-  out.push_back(nearView(kDoorBg, doorNear(), {290, 200}, {{"door", kDoorLeaf}}));
-  out.push_back(nearView(kKnobDrawerBg, knobChestNear(), {258, 210}, lockSpots(kKnobLock, "knob")));
+  out.push_back(nearCloseUp(kPictures, kRoom, kBasketBg, basketNear(), {258, 170}, {{"ice", kIceInBasket.spot}}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kDoorBg, doorNear(), {290, 200}, {{"door", kDoorLeaf}}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kKnobDrawerBg, knobChestNear(), {258, 210}, lockSpots(kKnobLock, "knob")));
   out.push_back(openOverlay(kKnobDrawerOpen, knobChestOpen, {258, 232}));
   out.push_back(sprite(kPictures, kLeftKnob, kKnobSize, kKnobSize,
                        [](Canvas& cv) { knob(cv, {kKnobSize / 2, kKnobSize / 2}, kKnobSize / 2 - 1.5, 0); },
                        kSpriteLight));
-  out.push_back(nearView(kWheelDrawerBg, wheelChestNear(), {263, 220}, lockSpots(kWheelLock, "wheel")));
+  out.push_back(nearCloseUp(kPictures, kRoom, kWheelDrawerBg, wheelChestNear(), {263, 220}, lockSpots(kWheelLock, "wheel")));
   out.push_back(openOverlay(kWheelDrawerOpen, wheelChestOpen, {265, 245}));
-  out.push_back(nearView(kWallpaperBg, wallpaperNear(), {240, 180}, {}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kWallpaperBg, wallpaperNear(), {240, 180}, {}));
   for (int d = 0; d < 10; d++) {
     out.push_back(sprite(kPictures, kLeftDigit + d, kDigitW, kDigitH,
                          [d](Canvas& cv) { digitDrum(cv, {0, 0, kDigitW, kDigitH}, d); }, kSpriteLight));

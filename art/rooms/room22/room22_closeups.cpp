@@ -12,22 +12,10 @@ using namespace palette;
 
 namespace {
 
-// The wall seen so that the prop fills its close-up, lit by the wall's light and a pool on the subject; `extra`
-// paints over the prop before the light (an open state that stands in for the shut one).
-Picture nearView(int id, const Near& n, Point subject, std::vector<Hotspot> spots, void (*extra)(Canvas&) = nullptr) {
-  return closeUp(
-      kPictures, id,
-      [n, subject, extra](Canvas& cv) {
-        nearWall(cv, kRoom, n.wall, n.near, n.onWall, subject, [&] {
-          if (extra) onWall(cv, n, extra);
-        });
-      },
-      {.develop = {.vignette = .45}}, std::move(spots));
-}
-
 // An open state on a clear ground, painted in the close-up's coordinates and lit as its close-up.
 Picture openOverlay(int id, void (*open)(Canvas&), Point pool) {
-  return overlay(kPictures, id, [open](Canvas& cv) { open(cv); }, overlayLight(kBedroomTheme.ambient, pool));
+  return overlay(
+      kPictures, id, [open](Canvas& cv) { open(cv); }, overlayLight(kBedroomTheme.ambient, pool));
 }
 
 const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xfff0dc)); },
@@ -41,32 +29,42 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> out;
   std::vector<Hotspot> dial;
   for (const DialPoint& p : kDialPoints) dial.push_back({"numeral", fromSpot(p.spot)});
-  out.push_back(nearView(kClockBg, clockNear(), {260, 150}, dial, clock));
+  out.push_back(nearCloseUp(kPictures, kRoom, kClockBg, clockNear(), {260, 150}, dial, clock));
   out.push_back(openOverlay(kClockOpen, clockOpen, {260, 160}));
-  out.push_back(sprite(kPictures, kClockPointer, kPointerW, kPointerH, [](Canvas& cv) { pointer(cv); }, kSpriteLight));
-  out.push_back(nearView(kColorLockBg, colorBoxNear(), {240, 165}, lockHotspots(kColorLock, "colour button")));
-  out.push_back(nearView(kColorLockOpen, colorBoxNear(), {240, 165}, {{"wallet", fromSpot(kWalletInBox.spot)}},
-                         colorBoxOpen));
+  out.push_back(sprite(
+      kPictures, kClockPointer, kPointerW, kPointerH, [](Canvas& cv) { pointer(cv); }, kSpriteLight));
+  out.push_back(nearCloseUp(kPictures, kRoom, kColorLockBg, colorBoxNear(), {240, 165},
+                            lockHotspots(kColorLock, "colour button")));
+  out.push_back(nearCloseUp(kPictures, kRoom, kColorLockOpen, colorBoxNear(), {240, 165},
+                            {{"wallet", fromSpot(kWalletInBox.spot)}}, colorBoxOpen));
   for (int b = 0; b < 3; b++) {
     for (int v = 0; v < 3; v++) {
-      out.push_back(sprite(kPictures, kColorButton + 3 * b + v, kColorButtonW, kColorButtonH,
-                           [v](Canvas& cv) { colorButton(cv, v); }, kSpriteLight));
+      out.push_back(sprite(
+          kPictures, kColorButton + 3 * b + v, kColorButtonW, kColorButtonH, [v](Canvas& cv) { colorButton(cv, v); },
+          kSpriteLight));
     }
   }
-  out.push_back(nearView(kDoorBg, readerNear(), {285, 175}, {{"card reader", fromSpot(kCardReader)}}));
-  out.push_back(nearView(kPaintingBg, paintingNear(), {240, 165}, {}));
-  out.push_back(nearView(kBarLockBg, plateLockNear(), {272, 185}, lockHotspots(kBarLock, "bar button")));
+  out.push_back(
+      nearCloseUp(kPictures, kRoom, kDoorBg, readerNear(), {285, 175}, {{"card reader", fromSpot(kCardReader)}}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kPaintingBg, paintingNear(), {240, 165}, {}));
+  out.push_back(
+      nearCloseUp(kPictures, kRoom, kBarLockBg, plateLockNear(), {272, 185}, lockHotspots(kBarLock, "bar button")));
   out.push_back(openOverlay(kBarLockOpen, plateLockOpen, {272, 190}));
   for (int k = 0; k < 9; k++) {
-    out.push_back(sprite(kPictures, kBar + k, kBarW, kBarH,
-                         [](Canvas& cv) { shade(cv, roundRect({.5, .5, kBarW - 1, kBarH - 1}, 1.5), kPlateInk, {.bevel = .6}); },
-                         kSpriteLight));
+    out.push_back(sprite(
+        kPictures, kBar + k, kBarW, kBarH,
+        [](Canvas& cv) {
+          shade(cv, roundRect({.5, .5, kBarW - 1, kBarH - 1}, 1.5), kPlateInk, {.bevel = .6});
+        },
+        kSpriteLight));
   }
-  out.push_back(nearView(kConsoleBg, consoleNear(), {256, 160}, {{"console", fromSpot(kConsoleBody)}}, console));
+  out.push_back(nearCloseUp(kPictures, kRoom, kConsoleBg, consoleNear(), {256, 160},
+                            {{"console", fromSpot(kConsoleBody)}}, console));
   out.push_back(openOverlay(kConsoleCover, consoleCover, {256, 160}));
   for (int k = 0; k < 3; k++) {
-    out.push_back(sprite(kPictures, kConsoleButtons[k].lit, kConsoleLitSize, kConsoleLitSize,
-                         [k](Canvas& cv) { consoleButton(cv, k, true); }, kLitLight));
+    out.push_back(sprite(
+        kPictures, kConsoleButtons[k].lit, kConsoleLitSize, kConsoleLitSize,
+        [k](Canvas& cv) { consoleButton(cv, k, true); }, kLitLight));
   }
   return out;
 }

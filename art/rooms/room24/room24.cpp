@@ -619,7 +619,7 @@ void wallLight(Canvas& cv, int wall) {
 }
 
 const RoomWalls kRoom{
-    .files = kWalls, .shell = binderyShell, .walls = kWallPainters, .light = wallLight, .vignette = .42};
+    .files = kWalls, .shell = binderyShell, .walls = kWallPainters, .light = wallLight, .vignette = .42, .subject = {210, 150, .22}};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,     "number lock", "door",     "button lock", "sheet",

@@ -14,24 +14,9 @@ using namespace palette;
 
 namespace {
 
-// The wall seen so that the prop fills its close-up, `prop` painted over it as the close-up shows it, lit by the
-// wall's light and a pool on the subject.
-Picture nearView(int id, const Near& n, Point subject, void (*prop)(Canvas&), std::vector<Hotspot> spots) {
-  return closeUp(
-      kPictures, id,
-      [n, subject, prop](Canvas& cv) {
-        // The close-up's form of the prop goes over the wall's where the wall shows it, so the camera brings both
-        // near alike.
-        wallSeenNear(cv, kRoom, n.wall, n.near, n.onWall, [&] {
-          if (prop) onWall(cv, n, prop);
-        });
-        lightPool(cv, subject.x, subject.y, 210, 150, kLamplight, .22);
-      },
-      {.develop = {.vignette = .45}}, std::move(spots));
-}
-
 Picture openOverlay(int id, void (*open)(Canvas&), Point pool) {
-  return overlay(kPictures, id, [open](Canvas& cv) { open(cv); }, overlayLight(kBinderyTheme.ambient, pool));
+  return overlay(
+      kPictures, id, [open](Canvas& cv) { open(cv); }, overlayLight(kBinderyTheme.ambient, pool));
 }
 
 const Finishing kSpriteLight{.light = [](Canvas& cv) { ambient(cv, Color::hex(0xfff0dc)); },
@@ -48,37 +33,47 @@ std::vector<Picture> closeUpPictures() {
   std::vector<Picture> out;
   std::vector<Hotspot> books;
   for (const room::Rect& r : kBookSpines) books.push_back({"book", r});
-  out.push_back(nearView(kCabinetBg, cabinetNear(), {260, 200}, cabinetInside,
-                         plus(books, {{"blue key", kBlueKeyOnShelf.spot}})));
+  out.push_back(nearCloseUp(kPictures, kRoom, kCabinetBg, cabinetNear(), {260, 200},
+                            plus(books, {{"blue key", kBlueKeyOnShelf.spot}}), cabinetInside));
   for (int k = 0; k < 3; k++) {
-    out.push_back(overlay(kPictures, kBook1 + k, [k](Canvas& cv) { book(cv, k); },
-                          overlayLight(kBinderyTheme.ambient, {260, 200})));
+    out.push_back(overlay(
+        kPictures, kBook1 + k, [k](Canvas& cv) { book(cv, k); }, overlayLight(kBinderyTheme.ambient, {260, 200})));
   }
-  out.push_back(nearView(kComputerBg, computerNear(), {242, 170}, nullptr, {}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kComputerBg, computerNear(), {242, 170}, {}));
   std::vector<Hotspot> holes;
   for (const Keyhole& h : kKeyholes) holes.push_back({"keyhole", h.spot});
-  out.push_back(nearView(kDoorBg, doorNear(), {250, 130}, nullptr, holes));
+  out.push_back(nearCloseUp(kPictures, kRoom, kDoorBg, doorNear(), {250, 130}, holes));
   for (int k = 0; k < 3; k++) {
-    out.push_back(overlay(kPictures, kRedKeyIn + k, [k](Canvas& cv) { keyInHole(cv, k); },
-                          overlayLight(kBinderyTheme.ambient, {250, 130})));
+    out.push_back(overlay(
+        kPictures, kRedKeyIn + k, [k](Canvas& cv) { keyInHole(cv, k); },
+        overlayLight(kBinderyTheme.ambient, {250, 130})));
   }
-  out.push_back(nearView(kMirrorBg, mirrorNear(), {230, 160}, nullptr, {}));
-  out.push_back(nearView(kNumLockBg, numLockNear(), {255, 200}, bookBox,
-                         plus(lockHotspots(kNumLock, "wheel"), {{"red key", kRedKeyInBox.spot}})));
+  out.push_back(nearCloseUp(kPictures, kRoom, kMirrorBg, mirrorNear(), {230, 160}, {}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kNumLockBg, numLockNear(), {255, 200},
+                            plus(lockHotspots(kNumLock, "wheel"), {{"red key", kRedKeyInBox.spot}}), bookBox));
   out.push_back(openOverlay(kNumLockOpen, bookBoxOpen, {255, 220}));
-  out.push_back(nearView(kSofaBg, sofaNear(), {262, 224}, nullptr, {{"glass", kGlassOnSofa.spot}}));
-  out.push_back(nearView(kButtonLockBg, buttonLockNear(), {240, 140}, buttonBox,
-                         plus(lockHotspots(kButtonLock, "button"), {{"yellow key", kYellowKeyInBox.spot}})));
+  out.push_back(nearCloseUp(kPictures, kRoom, kSofaBg, sofaNear(), {262, 224}, {{"glass", kGlassOnSofa.spot}}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kButtonLockBg, buttonLockNear(), {240, 140},
+                            plus(lockHotspots(kButtonLock, "button"), {{"yellow key", kYellowKeyInBox.spot}}),
+                            buttonBox));
   out.push_back(openOverlay(kButtonLockOpen, buttonBoxOpen, {240, 140}));
   for (int v = 0; v < 4; v++) {
-    out.push_back(sprite(kPictures, kLeftButton + v, kButtonSize, kButtonSize,
-                         [v](Canvas& cv) { lockButton(cv, {0, 0, kButtonSize, kButtonSize}, v); }, kSpriteLight));
+    out.push_back(sprite(
+        kPictures, kLeftButton + v, kButtonSize, kButtonSize,
+        [v](Canvas& cv) {
+          lockButton(cv, {0, 0, kButtonSize, kButtonSize}, v);
+        },
+        kSpriteLight));
   }
-  out.push_back(nearView(kWallpaperBg, sheetNear(), {240, 180}, nullptr, {}));
+  out.push_back(nearCloseUp(kPictures, kRoom, kWallpaperBg, sheetNear(), {240, 180}, {}));
   out.push_back(openOverlay(kWallpaperClue, sheetUnderGlass, {200, 152}));
   for (int d = 0; d < 10; d++) {
-    out.push_back(sprite(kPictures, kLeftDigit + d, kDigitW, kDigitH,
-                         [d](Canvas& cv) { digitDrum(cv, {0, 0, kDigitW, kDigitH}, d); }, kSpriteLight));
+    out.push_back(sprite(
+        kPictures, kLeftDigit + d, kDigitW, kDigitH,
+        [d](Canvas& cv) {
+          digitDrum(cv, {0, 0, kDigitW, kDigitH}, d);
+        },
+        kSpriteLight));
   }
   return out;
 }

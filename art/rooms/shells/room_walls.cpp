@@ -77,8 +77,11 @@ NearProp nearProp(int wall, Rect design, Rect box) {
   return {wall, design, fitted(design, box)};
 }
 
+void onWall(Canvas& cv, const NearProp& n, const Fn& prop) {
+  fitCentered(cv, n.near, n.onWall, prop);
+}
 void onWall(Canvas& cv, const NearProp& n, void (*prop)(Canvas&)) {
-  fitCentered(cv, n.near, n.onWall, [&] { prop(cv); });
+  onWall(cv, n, [&] { prop(cv); });
 }
 
 void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, const Fn& extra) {
@@ -93,6 +96,18 @@ void wallSeenNear(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect o
 void nearWall(Canvas& cv, const RoomWalls& room, int wall, Rect near, Rect onWall, Point subject, const Fn& extra) {
   wallSeenNear(cv, room, wall, near, onWall, extra);
   lightPool(cv, subject.x, subject.y, room.subject.rx, room.subject.ry, palette::kLamplight, room.subject.k);
+}
+
+Picture nearCloseUp(PictureTable pictures, const RoomWalls& room, int id, const NearProp& n, Point subject,
+                    std::vector<Hotspot> spots, void (*over)(Canvas&), double vignette) {
+  return closeUp(
+      pictures, id,
+      [&room, n, subject, over](Canvas& cv) {
+        nearWall(cv, room, n.wall, n.near, n.onWall, subject, [&] {
+          if (over) onWall(cv, n, over);
+        });
+      },
+      {.develop = {.vignette = vignette}}, std::move(spots));
 }
 
 void lightPools(Canvas& cv, const std::vector<LightPool>& pools, Color c) {

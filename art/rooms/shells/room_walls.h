@@ -78,6 +78,7 @@ struct NearProp {
 // The prop's design fitted (uniformly, centred) into `box` on its wall.
 NearProp nearProp(int wall, Rect design, Rect box);
 // The prop painted, in its close-up's coordinates, where its wall shows it.
+void onWall(Canvas& cv, const NearProp& n, const Fn& prop);
 void onWall(Canvas& cv, const NearProp& n, void (*prop)(Canvas&));
 
 // The wall `wall` seen so that `onWall` fills `near`, lit by its own lamps; `extra` is painted over its scene
@@ -107,6 +108,11 @@ Finishing overlayLight(Color ambient, Point pool = {240, 170}, double vignette =
 Picture closeUp(PictureTable pictures, int id, std::function<void(Canvas&)> paint, std::vector<Hotspot> spots = {});
 Picture closeUp(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish,
                 std::vector<Hotspot> spots = {});
+// A close-up of a prop that its wall shows: the wall seen so that the prop fills its design box, `over` (if any)
+// painted in the close-up's coordinates where the wall shows the prop, the room's pool of lamplight on `subject`,
+// developed with `vignette`.
+Picture nearCloseUp(PictureTable pictures, const RoomWalls& room, int id, const NearProp& n, Point subject,
+                    std::vector<Hotspot> spots, void (*over)(Canvas&) = nullptr, double vignette = .45);
 // An overlay of a close-up: 960 x 640 on a clear ground, painted by `paint` and finished as its close-up.
 Picture overlay(PictureTable pictures, int id, std::function<void(Canvas&)> paint, const Finishing& finish);
 // A picture of `w` x `h` units on a clear ground, painted by `paint` and finished; by id, or by file for one the
