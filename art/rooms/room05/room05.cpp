@@ -303,6 +303,100 @@ void pouffe(Canvas& cv, double x, double floor) {
   for (double a = 0; a < 6.28; a += 1.05) cv.stroke(segment(x, floor - 26, x + 26 * std::cos(a), floor - 26 + 6.5 * std::sin(a)), darken(kDado, .2), .6);
 }
 
+// A pothos trailing from a glazed pot on a teak wall bracket, its runners hanging at seeded lengths.
+void trailingPlant(Canvas& cv, Rect r, uint32_t seed) {
+  Rng rng(seed);
+  const double cx = r.centerX(), potTop = r.y + 14;
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    wood(cv, roundRect({cx - 20, potTop + 18, 40, 4}, 1), {cx - 20, potTop + 18, 40, 4}, kTeak, Grain::Across, 1);
+    wood(cv, polygon({{cx - 3, potTop + 22}, {cx + 3, potTop + 22}, {cx + 1, potTop + 40}, {cx - 1, potTop + 40}}),
+         {cx - 3, potTop + 22, 6, 18}, darken(kTeak, .12), Grain::Along, .8);
+    shade(cv, polygon({{cx - 14, potTop}, {cx + 14, potTop}, {cx + 10, potTop + 18}, {cx - 10, potTop + 18}}),
+          Color::hex(0x8a5a40), {.bevel = 1.4, .gloss = .6});
+  });
+  cv.stroke(segment(cx - 12, potTop + 6, cx + 12, potTop + 6), lighten(Color::hex(0x8a5a40), .25), .8);
+  shade(cv, ellipse(cx, potTop, 14, 3), darken(Color::hex(0x6a5a44), .2), {.bevel = -.8});
+  // Runners first, then the crown of leaves over the pot's rim.
+  for (int k = 0; k < 5; ++k) {
+    const double side = k % 2 ? 1 : -1, x0 = cx + side * rng.uniform(4, 12), len = r.h * rng.uniform(.45, .85);
+    const double x1 = x0 + side * rng.uniform(6, 16);
+    tube(cv, svgPath("M" + std::to_string(x0) + " " + std::to_string(potTop + 2) + " Q" + std::to_string(x1 + side * 6) +
+                     " " + std::to_string(potTop + len * .4) + " " + std::to_string(x1) + " " +
+                     std::to_string(potTop + len)),
+         Color::hex(0x5a6a3a), .8);
+    for (double t = .2; t < 1; t += rng.uniform(.16, .26)) {
+      const double y = potTop + len * t, x = x0 + (x1 - x0) * t + side * 4 * std::sin(t * 3);
+      cv.at(x, y, 180 + side * rng.uniform(20, 60), 1, [&] {
+        shade(cv, leaf(rng.uniform(6, 9), 5), darken(palette::kLeaf, rng.uniform(0, .2)), {.bevel = .6, .gloss = .5});
+      });
+    }
+  }
+  for (int k = 0; k < 7; ++k)
+    cv.at(cx + rng.uniform(-12, 12), potTop + 1, rng.uniform(-70, 70), 1, [&] {
+      shade(cv, leaf(rng.uniform(9, 13), 7), darken(palette::kLeaf, rng.uniform(.05, .25)), {.bevel = .8, .gloss = .5});
+    });
+}
+
+// A round cane tray hung on the wall by a loop: coiled cane rings with their stitching, a plain sunk middle.
+void caneTray(Canvas& cv, double cx, double cy, double rad) {
+  const Color cane = Color::hex(0xc8a066);
+  cv.stroke(svgPath("M" + std::to_string(cx - 5) + " " + std::to_string(cy - rad + 1) + " L" + std::to_string(cx) +
+                    " " + std::to_string(cy - rad - 7) + " L" + std::to_string(cx + 5) + " " +
+                    std::to_string(cy - rad + 1)),
+            kBakelite, .6);
+  cv.fill(ellipse(cx, cy - rad - 7, 1.2), palette::kBrass);
+  castShadow(cv, 3, 4, 5, .42, [&] { shade(cv, ellipse(cx, cy, rad), cane, {.bevel = 1.6}); });
+  for (double k = rad - 3; k > rad * .45; k -= 3) cv.stroke(ellipse(cx, cy, k), darken(cane, .22), .6);
+  for (double a = 0; a < 6.28; a += .22)
+    cv.stroke(segment(cx + (rad - 2) * std::cos(a), cy + (rad - 2) * std::sin(a), cx + (rad - 6) * std::cos(a + .08),
+                      cy + (rad - 6) * std::sin(a + .08)),
+              lighten(cane, .18), .5);
+  shade(cv, ellipse(cx, cy, rad * .42), darken(cane, .1), {.bevel = -1});
+}
+
+// A teak shelf on two brackets, the repairman's bits of pottery along it: a squat cream jug, a low teak bowl, a
+// tall bottle vase, each its own shape and glaze.
+void potteryShelf(Canvas& cv, double x1, double x2, double y) {
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    wood(cv, roundRect({x1, y, x2 - x1, 4}, 1), {x1, y, x2 - x1, 4}, kTeak, Grain::Across, 1);
+    for (const double x : {x1 + 10, x2 - 14})
+      wood(cv, polygon({{x, y + 4}, {x + 4, y + 4}, {x + 4, y + 12}}), {x, y + 4, 4, 8}, darken(kTeak, .15),
+           Grain::Along, .6);
+  });
+  // The pieces drawn a size up about the shelf's middle, so that they read from across the room.
+  constexpr double up = 1.35;
+  const double mid = (x1 + x2) / 2;
+  cv.place(mid * (1 - up), y * (1 - up), up, up, [&] {
+  const double a = mid - (mid - x1) / up, b2 = mid + (x2 - mid) / up;
+  castShadow(cv, 2, 2, 3, .38, [&, x1 = a, x2 = b2] {
+    const double j = x1 + 16;
+    shade(cv, svgPath("M" + std::to_string(j - 6) + " " + std::to_string(y) + " Q" + std::to_string(j - 9) + " " +
+                      std::to_string(y - 9) + " " + std::to_string(j - 4) + " " + std::to_string(y - 13) + " L" +
+                      std::to_string(j + 5) + " " + std::to_string(y - 13) + " Q" + std::to_string(j + 9) + " " +
+                      std::to_string(y - 9) + " " + std::to_string(j + 6) + " " + std::to_string(y) + " Z"),
+          Color::hex(0xe6d6b4), {.bevel = 1, .gloss = .5});
+    tube(cv, svgPath("M" + std::to_string(j + 6) + " " + std::to_string(y - 11) + " Q" + std::to_string(j + 12) + " " +
+                     std::to_string(y - 8) + " " + std::to_string(j + 7) + " " + std::to_string(y - 3)),
+         Color::hex(0xd8c8a4), 1.4);
+    const double b = (x1 + x2) / 2 + 4;
+    wood(cv, svgPath("M" + std::to_string(b - 16) + " " + std::to_string(y - 6) + " L" + std::to_string(b + 16) + " " +
+                     std::to_string(y - 6) + " Q" + std::to_string(b + 12) + " " + std::to_string(y) + " " +
+                     std::to_string(b) + " " + std::to_string(y) + " Q" + std::to_string(b - 12) + " " +
+                     std::to_string(y) + " " + std::to_string(b - 16) + " " + std::to_string(y - 6) + " Z"),
+         {b - 16, y - 6, 32, 6}, darken(kTeak, .08), Grain::Across, .8);
+    const double v = x2 - 22;
+    shade(cv, svgPath("M" + std::to_string(v - 6) + " " + std::to_string(y) + " Q" + std::to_string(v - 8) + " " +
+                      std::to_string(y - 10) + " " + std::to_string(v - 2) + " " + std::to_string(y - 14) + " L" +
+                      std::to_string(v - 2) + " " + std::to_string(y - 22) + " L" + std::to_string(v + 2) + " " +
+                      std::to_string(y - 22) + " L" + std::to_string(v + 2) + " " + std::to_string(y - 14) + " Q" +
+                      std::to_string(v + 8) + " " + std::to_string(y - 10) + " " + std::to_string(v + 6) + " " +
+                      std::to_string(y) + " Z"),
+          Color::hex(0x9a5a3a), {.bevel = 1, .gloss = .6});
+  });
+  shade(cv, ellipse(mid + 4, y - 6, 16, 2), darken(kTeak, .35), {.bevel = -.6});
+  });
+}
+
 // The bed wall: a teak bed with an orange tweed counterpane along the wall, a night table with its cone lamp, a rag
 // rug at the bed's foot where the purple key lies.
 void wall0(Canvas& cv) {
@@ -383,8 +477,9 @@ void newspaper(Canvas& cv) {
 void wall1(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 170, 420, .1, .55, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
-  print(cv, {214, 86, 70, 52}, 9);
-  print(cv, {300, 100, 54, 40}, 10);
+  print(cv, {198, 84, 92, 64}, 9);
+  print(cv, {304, 96, 58, 46}, 10);
+  trailingPlant(cv, {42, 82, 64, 96}, 23);
   wood(cv, roundRect({372, 128, 58, 5}, 1), {372, 128, 58, 5}, kTeak, Grain::Across, 1);
   shadeBelow(cv, {372, 133, 58, 5}, .25);
   castShadow(cv, 2, 3, 3, .4, [&] {
@@ -464,13 +559,14 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 130, 350, .04, .7, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
-  chassis(cv, {344, 262, 78, 34}, 8);
+  chassis(cv, {290, 264, 80, 34}, 8);
   testCard(cv, {364, 140, 56, 42});
-  const Rect d{192, 74, 96, 168};
+  // The door stands clear of the picture rail, its architrave just under it.
+  const Rect d{192, 94, 96, 148};
   contactShadow(cv, d.centerX(), d.bottom() + 2, d.w * .6, 4);
   castShadow(cv, 3, 3, 5, .4, [&] { wood(cv, roundRect(d.inset(-5), 2), d.inset(-5), darken(kTeak, .2), Grain::Along, 1.5); });
   wood(cv, roundRect(d, 1), d, kTeak, Grain::Along, 1.5);
-  for (double y : {92.0, 160.0}) shade(cv, roundRect({d.x + 12, y, d.w - 24, 56}, 2), darken(kTeak, .05), {.bevel = -1});
+  for (double y : {d.y + 14, d.y + 79}) shade(cv, roundRect({d.x + 12, y, d.w - 24, 55}, 2), darken(kTeak, .05), {.bevel = -1});
   brass(cv, ellipse(d.right() - 14, 160, 5), 1.5);
   shade(cv, roundRect({d.right() - 18, 168, 8, 14}, 3), palette::kBrass, {.bevel = 1});
   cv.fill(ellipse(d.right() - 14, 173, 1.6), palette::kPlum);
@@ -530,8 +626,9 @@ void testerShelf(Canvas& cv) {
 // wall socket, a snake plant and a wall light.
 void tvWall(Canvas& cv, Set set, bool near = false) {
   shell(cv);
-  chassis(cv, {64, 270, 92, 40}, 3);
   snakePlant(cv, {52, 152, 44, 92}, Color::hex(0xd8c8a8));
+  caneTray(cv, 74, 108, 22);
+  potteryShelf(cv, 244, 378, 100);
   print(cv, {402, 88, 36, 46}, 7);
   rug(cv, kFlat, 124, 380, .3, .72, Color::hex(0x5a7a74), Color::hex(0xc8a060), false);
   brass(cv, roundRect({132, 102, 8, 6}, 2), 1);
@@ -623,6 +720,8 @@ void tvWall(Canvas& cv, Set set, bool near = false) {
       tube(cv, segment(226, 205, 226 + 6 * std::cos(a / 57.3), 205 + 6 * std::sin(a / 57.3)), Color::hex(0xe09050), 1.1);
     glow(cv, ellipse(230, 206, 3));
   }
+  // A chassis down on the floor before the sideboard's left end, nearer than it, waiting for its valves.
+  chassis(cv, {94, 268, 84, 36}, 3);
 }
 
 void wall3(Canvas& cv) { tvWall(cv, Set::Dark); }
@@ -754,9 +853,9 @@ void wallLight(Canvas& cv, int wall) {
                             {KeySource::Lamp, {221, 168}}};
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[5] = {
-      {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {200, 200, 80, 40, .18}},
-      {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {290, 200, 100, 40, .15}},
-      {{120, 130, 60, 60, .35}, {240, 170, 70, 80, .2}, {120, 252, 70, 18, .25}},
+      {{338, 190, 50, 40, .35}, {390, 262, 60, 24, .3}, {270, 206, 80, 40, .18}},
+      {{142, 160, 60, 60, .35}, {64, 230, 60, 50, .25}, {228, 200, 100, 40, .15}},
+      {{120, 130, 60, 60, .35}, {200, 180, 70, 80, .16}, {120, 252, 70, 18, .25}},
       {{136, 150, 50, 50, .3}, {300, 170, 80, 50, .2}, {300, 222, 110, 20, .22}, {401, 252, 30, 22, .25},
        {412, 190, 44, 36, .25}},
       {{221, 200, 60, 30, .35}, {214, 224, 40, 12, .6}, {136, 222, 50, 16, .3}, {70, 176, 40, 40, .2}, {358, 160, 70, 80, .18}},
