@@ -240,7 +240,7 @@ void chassis(Canvas& cv, Rect r, uint32_t seed) {
   }
   for (int k = 0; k < 3; ++k) {
     const double x = r.x + r.w * rng.uniform(.1, .9), y = r.y + r.h * rng.uniform(.66, .78);
-    shade(cv, roundRect({x - 2.5, y - 5, 5, 7}, 2), k % 2 ? Color::hex(0x3a5a8a) : Color::hex(0xb8883a), {.bevel = .8, .gloss = .4});
+    shade(cv, roundRect({x - 2.5, y - 5, 5, 7}, 2), k % 2 ? Color::hex(0x6a4a3a) : Color::hex(0xc8b48a), {.bevel = .8, .gloss = .4});
   }
   for (int k = 0; k < 5; ++k)
     cv.fill(star(r.x + r.w * rng.uniform(.1, .9), r.y + r.h * rng.uniform(.7, .8), 2.2, .5, 4), palette::kHighlight.alpha(.8));
@@ -289,7 +289,7 @@ void wasteBasket(Canvas& cv, double x, double floor) {
   paper(cv, ellipse(x - 3, floor - 32, 7, 4), kCream);
   tube(cv, svgPath("M" + std::to_string(x + 4) + " " + std::to_string(floor - 31) + " Q" + std::to_string(x + 12) + " " +
                    std::to_string(floor - 42) + " " + std::to_string(x + 9) + " " + std::to_string(floor - 34)),
-       kRed, 1);
+       Color::hex(0x8a5a3a), 1);
 }
 
 // A round tweed pouffe standing at (x, floor), buttoned in its middle.
@@ -472,6 +472,25 @@ void newspaper(Canvas& cv) {
   }
 }
 
+// Two LP sleeves left on the floor against the sofa's end, one leaning on the other: card sleeves in printed bands,
+// worn at their corners.
+void leaningSleeves(Canvas& cv, double x, double floor) {
+  contactShadow(cv, x + 18, floor, 28, 4);
+  castShadow(cv, 3, 3, 5, .42, [&] {
+    cv.at(x + 20, floor, 8, 1, [&] {
+      paper(cv, roundRect({-16, -38, 38, 38}, 1.5), Color::hex(0xd8c49a));
+      cv.fill(roundRect({-16, -30, 38, 9}), Color::hex(0x8a5a3a));
+      cv.fill(roundRect({-12, -16, 20, 2.5}), kBakelite.alpha(.7));
+    });
+    cv.at(x + 6, floor, -14, 1, [&] {
+      paper(cv, roundRect({-14, -36, 36, 36}, 1.5), Color::hex(0x3a5a5a));
+      cv.fill(polygon({{-14, -10}, {22, -30}, {22, -22}, {-14, -2}}), Color::hex(0xd8a060));
+      cv.fill(roundRect({-10, -32, 16, 3}), kCream.alpha(.85));
+    });
+  });
+  shade(cv, roundRect({x - 8, floor - 2, 40, 2}, 1), darken(kTeak, .5).alpha(.3), {.bevel = 0});
+}
+
 // The sofa wall: the record cabinet low and near on the left with its record player, a floor lamp, the orange tweed
 // sofa, two prints over it.
 void wall1(Canvas& cv) {
@@ -515,9 +534,10 @@ void wall1(Canvas& cv) {
          {244, 244, 106, 24}, kTeak, Grain::Across, 1.5);
     newspaper(cv);
     shade(cv, ellipse(320, 252, 12, 4), kCream, {.bevel = 1, .gloss = .4});
-    for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? kRed : kYellow, {.bevel = 1, .gloss = .5});
+    for (double x : {314.0, 322.0}) shade(cv, ellipse(x, 248, 4), x < 318 ? Color::hex(0xa8683a) : Color::hex(0xd8883a), {.bevel = 1, .gloss = .5});
   });
   for (double x = 196; x < 396; x += 16) cv.stroke(segment(x, 158, x, 198), darken(kTweed, .1), .5);
+  leaningSleeves(cv, 360, 292);
   // The record cabinet: teak on splayed legs, two sliding doors and a finger pull, the record player on its top.
   const Rect c = kCabinetOnWall;
   // It stands on short legs set in from its ends, so that none reaches under the menu button in the corner.
@@ -555,11 +575,38 @@ void wall1(Canvas& cv) {
   lightPool(cv, c.centerX(), 242, 70, 60, palette::kLamplight, .25);
 }
 
+// A bundle of old magazines tied with twine by the door, waiting to go out: a slab of thin, seeded, askew layers
+// under a lit top cover, the twine crossing over it.
+void magazineBundle(Canvas& cv, double x, double floor) {
+  Rng rng(29);
+  constexpr double w = 46, h = 22;
+  contactShadow(cv, x + w / 2, floor, w * .6, 4);
+  castShadow(cv, 3, 3, 5, .42, [&] {
+    paper(cv, polygon({{x, floor}, {x + w, floor}, {x + w + 2, floor - h}, {x + 2, floor - h}}), Color::hex(0xd4ccb8));
+  });
+  for (double y = floor - 2; y > floor - h + 2; y -= rng.uniform(1.2, 2.4)) {
+    const double o = rng.uniform(-1.5, 1.5);
+    cv.stroke(segment(x + o, y, x + w + o + 1, y), mix(Color::hex(0xb8ac94), Color::hex(0x8a6a4a), rng.uniform(0, .5)),
+              .5);
+  }
+  shade(cv, polygon({{x + 2, floor - h}, {x + w + 2, floor - h}, {x + w - 2, floor - h - 8}, {x + 6, floor - h - 8}}),
+        Color::hex(0xb8704c), {.bevel = .6});
+  cv.fill(polygon({{x + 10, floor - h - 2}, {x + 30, floor - h - 2}, {x + 29, floor - h - 5}, {x + 11, floor - h - 5}}),
+          kCream.alpha(.7));
+  const Color twine = Color::hex(0xc8a870);
+  cv.stroke(segment(x + w * .55, floor, x + w * .55 + 1.5, floor - h), twine, 1);
+  cv.stroke(svgPath("M" + std::to_string(x + w * .55 + 1.5) + " " + std::to_string(floor - h) + " L" +
+                    std::to_string(x + w * .55 - 2) + " " + std::to_string(floor - h - 8)),
+            twine, 1);
+  cv.stroke(segment(x + 4, floor - h - 4, x + w, floor - h - 4), twine, 1);
+}
+
 // The door wall: a flush teak door with a round keyhole plate, a hall mirror, a coat hook and a shelf of books.
 void wall2(Canvas& cv) {
   shell(cv);
   rug(cv, kFlat, 130, 350, .04, .7, Color::hex(0x8a6a4a), Color::hex(0x5a8a84), false);
   chassis(cv, {290, 264, 80, 34}, 8);
+  magazineBundle(cv, 66, 288);
   testCard(cv, {364, 140, 56, 42});
   // The door stands clear of the picture rail, its architrave just under it.
   const Rect d{192, 94, 96, 148};
@@ -807,7 +854,7 @@ void wall4(Canvas& cv) {
   tube(cv, segment(170, 226, 194, 219), Color::hex(0xc89a40), 1.4);
   castShadow(cv, 2, 2, 2, .4, [&] {
     for (double a : {-12.0, 4.0, 16.0})
-      tube(cv, segment(236, 214, 236 + 14 * std::sin(a / 57.3), 200), a < 0 ? kRed : kCream, 1.6);
+      tube(cv, segment(236, 214, 236 + 14 * std::sin(a / 57.3), 200), a < 0 ? Color::hex(0x8a4a3a) : kCream, 1.6);
     shade(cv, roundRect({230, 208, 12, 14}, 3), kCream, {.bevel = 1, .gloss = .4});
   });
   // The anglepoise lamp: the wall's light.
