@@ -663,6 +663,27 @@ void palmFan(Canvas& cv, Point peg) {
   });
 }
 
+// A folding camp chair of canvas slung on crossed palm-wood legs, pulled out to sit by the bed, a jacket over its
+// back.
+void campChair(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  cv.fit(r, 60, 70, [&] {
+    const Color leg = darken(kPalm, .2), canvas = Color::hex(0x6a7a5a);
+    castShadow(cv, 3, 3, 4, .45, [&] {
+      tube(cv, segment(8, 70, 52, 36), leg, 2.6);
+      tube(cv, segment(52, 70, 8, 36), darken(leg, .12), 2.6);
+      tube(cv, segment(10, 38, 6, 2), leg, 2.4);
+      tube(cv, segment(50, 38, 54, 2), leg, 2.4);
+      fabric(cv, svgPath("M6 4 L54 4 L53 22 Q30 26 7 22Z"), canvas, 1.6);
+      fabric(cv, svgPath("M6 36 Q30 46 54 36 L52 42 Q30 52 8 42Z"), darken(canvas, .08), 1.4);
+      // The jacket slung over the back, one sleeve hanging.
+      fabric(cv, svgPath("M12 0 Q30 -4 46 1 L44 14 Q30 10 16 14Z"), Color::hex(0xb09a6a), 1.4);
+      fabric(cv, svgPath("M40 10 Q46 20 42 32 L36 31 Q38 20 34 12Z"), Color::hex(0xa08a5c), 1.2);
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   highVent(cv, {300, 76, 24, 16});
   palmFan(cv, {50, 80});
@@ -719,6 +740,7 @@ void wall1(Canvas& cv) {
   });
   rockerSieve(cv, {64, 192, 70, 50});
   kilim(cv, 140, 340, .3, .78, Weave::Zigzag);
+  campChair(cv, {80, 226, 50, 64});
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
