@@ -216,11 +216,10 @@ void wallRug(Canvas& cv, int wall) {
 }
 
 void wall0(Canvas& cv) {
-  standingGlobe(cv, {48, 172, 50, 100});
-  modelPlane(cv, {96, 96, 70, 36});
-  slippers(cv, {372, 292});
+  lowBookcase(cv, {52, 128, 186, 112}, hashName("wall 0 books"));
+  standingGlobe(cv, {62, 82, 30, 46});
+  modelPlane(cv, {136, 76, 70, 36});
   framedPrint(cv, {268, 86, 64, 46});
-  tapeShelf(cv, {110, 156, 104, 30}, hashName("wall 0 tapes"));
   bureau(cv, kBureauPainted, kDrawerFrontPainted);
   magazines(cv, {306, 184, 34, 12});
   // A mug of tea going cold on the bureau.
@@ -239,19 +238,23 @@ void wall0(Canvas& cv) {
   for (double x = 392; x < 430; x += 5) cv.stroke(segment(x, 83, x + (x - 410) * .12, 111), Color::hex(0xd8b070).alpha(.5), .6);
   glow(cv, lampShade);
   cable(cv, {410, 238}, {436, 234}, 6, Color::hex(0x3a3440));
+  footstool(cv, {358, 262, 58, 34});
+  slippers(cv, {362, 300});
 }
 
 void wall1(Canvas& cv) {
+  framedWatercolour(cv, {74, 92, 56, 44});
   bottleShelf(cv, kShelfPainted, kBottlesPainted);
   spacePoster(cv, {198, 80, 70, 76});
   computerDesk(cv, kDeskPainted);
   // The computer's leads down behind the desk to the socket on the skirting.
-  cable(cv, {284, 222}, {322, 232}, 14, Color::hex(0x3a3440));
-  cable(cv, {282, 224}, {322, 234}, 20, Color::hex(0x5a5460));
-  shade(cv, roundRect({318, 226, 10, 10}, 1), Color::hex(0xe8e0d0), {.bevel = .6});
+  cable(cv, {284, 222}, {338, 232}, 14, Color::hex(0x3a3440));
+  cable(cv, {282, 224}, {338, 234}, 20, Color::hex(0x5a5460));
+  shade(cv, roundRect({334, 226, 10, 10}, 1), Color::hex(0xe8e0d0), {.bevel = .6});
   homeComputer(cv, kComputerPainted, false, false);
   angleLamp(cv, {300, 226}, {294, 160}, true);
   magazines(cv, {150, 286, 40, 12});
+  wasteBasket(cv, {84, 262, 40, 40});
   cv.fit(kDoorPainted, 74, 172, [&] { frontDoorLeaf(cv); });
   cv.fit(kDoorPanelPainted, kDoorPlateNear.w, kDoorPlateNear.h, [&] { doorPlate(cv, true); });
 }
@@ -267,7 +270,9 @@ void wall2(Canvas& cv) {
   cable(cv, {214, 196}, {240, 236}, 10, Color::hex(0x3a3440));
   sofa(cv, t, kSofaPainted, {.upholstery = t.cloth, .arms = SofaArms::Rolled, .seats = 3, .throwCushion = false});
   throwBlanket(cv, {382, 190, 26, 44});
-  joystick(cv, {112, 290});
+  framedMap(cv, {376, 92, 48, 60});
+  floorCushion(cv, {64, 258, 74, 38});
+  joystick(cv, {160, 292});
 }
 
 void wall3(Canvas& cv) {
@@ -277,6 +282,7 @@ void wall3(Canvas& cv) {
   electricFire(cv, {354, 204, 60, 42});
   cable(cv, {412, 240}, {436, 236}, 5, Color::hex(0x3a3440));
   pottedSpiderPlant(cv, kPotPainted);  // the flowerpot, the one pot of the room
+  zincCan(cv, {318, 266, 48, 32});
   bayDrapes(cv, {136, 72, 208, 170});  // drawn back at the bay's mouth, the winter light let in
 }
 

@@ -25,7 +25,7 @@ inline constexpr Rect kChestPainted{112, 262, 96, 44};  // the gauge box's stand
 inline constexpr Rect kBoxPainted{116, 214, 88, 48};
 inline constexpr Rect kShelfPainted{46, 200, 108, 6};
 inline constexpr Rect kBottlesPainted{54, 158, 92, 42};
-inline constexpr Rect kDeskPainted{174, 226, 136, 52};
+inline constexpr Rect kDeskPainted{164, 226, 160, 52};
 inline constexpr Rect kComputerPainted{196, 172, 88, 56};
 inline constexpr Rect kDoorPainted{354, 70, 74, 172};
 inline constexpr Rect kDoorPanelPainted{374, 108, 37, 26};  // the lock plate, the close-up's at a quarter
@@ -75,6 +75,13 @@ void scarfOnHook(Canvas& cv, Rect r);
 void radioShelf(Canvas& cv, Rect r);
 void modelPlane(Canvas& cv, Rect r);  // a model biplane on its own little shelf
 void bayDrapes(Canvas& cv, Rect r);  // a pole across the top of r, a plum drape tied back at either end
+void lowBookcase(Canvas& cv, Rect r, uint32_t seed);  // open-fronted, three shelves of books and a jug or two
+void footstool(Canvas& cv, Rect r);
+void wasteBasket(Canvas& cv, Rect r);
+void framedWatercolour(Canvas& cv, Rect r);  // hung on a cord above r's top
+void framedMap(Canvas& cv, Rect r);
+void zincCan(Canvas& cv, Rect r);
+void floorCushion(Canvas& cv, Rect r);
 
 void wallScene(Canvas& cv, int wall);
 void wallLight(Canvas& cv, int wall);

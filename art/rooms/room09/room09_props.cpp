@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -476,6 +477,210 @@ void modelPlane(Canvas& cv, Rect r) {
       shade(cv, ellipse(6, 23, 2.5, 3), Color::hex(0x8a8a90), {.bevel = .5, .gloss = .6});
       shade(cv, roundRect({3, 12, 3, 22}, 1.5), Color::hex(0xa8703a), {.bevel = .5});  // the propeller
     });
+  });
+}
+
+}  // namespace art::room09
+
+namespace art::room09 {
+
+using namespace palette;
+
+namespace {
+
+// Cloth and leather bindings: the dull reds, greens and browns of old books, none of the tapes' bright covers.
+constexpr Color kBindings[] = {Color::hex(0x7a3030), Color::hex(0x3e5a48), Color::hex(0x6a4a30), Color::hex(0x8a6a3a),
+                               Color::hex(0x4a4060), Color::hex(0x9a7a5a), Color::hex(0x5a2a3a)};
+
+// One shelf's load between x1 and x2, standing on y and at most h tall: runs of books of mixed heights, one leant,
+// a stack lying flat, now and then an ornament in a gap, never two runs alike.
+void shelfLoad(Canvas& cv, double x1, double x2, double y, double h, Rng& rng) {
+  double x = x1 + rng.uniform(1, 6);
+  while (x < x2 - 6) {
+    const double pick = rng.uniform();
+    if (pick < .22 && x < x2 - 20) {
+      const int n = 2 + rng.below(3);
+      const double w = rng.uniform(14, 19);
+      for (int k = 0; k < n; ++k) {
+        const double dx = rng.uniform(-1.5, 1.5);
+        castShadow(cv, 0, 1, 1.2, .35, [&] {
+          shade(cv, roundRect({x + dx, y - 3.6 * (k + 1), w, 3.4}, .6), kBindings[rng.below(7)], {.bevel = .5});
+        });
+      }
+      x += w + rng.uniform(3, 6);
+    } else if (pick < .32 && x < x2 - 14) {
+      // A little stoneware jug in the gap, lit on its left.
+      const double jh = h * rng.uniform(.45, .6);
+      castShadow(cv, 1, 1, 1.5, .4, [&] {
+        char d[200];
+        std::snprintf(d, sizeof d, "M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f L%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1fZ",
+                      x + 2, y, x - 1, y - jh * .6, x + 3, y - jh, x + 5, y - jh, x + 8, y - jh, x + 10, y - jh,
+                      x + 14, y - jh * .6, x + 11, y);
+        shade(cv, svgPath(d), Color::hex(0xc8b08a), {.bevel = .8, .gloss = .3});
+      });
+      x += 16;
+    } else {
+      const int n = 3 + rng.below(5);
+      for (int k = 0; k < n && x < x2 - 4; ++k) {
+        const double bh = h * rng.uniform(.68, .96), bw = rng.uniform(3, 5.5);
+        const Color c = kBindings[rng.below(7)];
+        shade(cv, roundRect({x, y - bh, bw, bh}, .6), c, {.bevel = .5});
+        if (rng.uniform() < .6) cv.fill(roundRect({x + .6, y - bh * .82, bw - 1.2, 1}), kBrass.alpha(.55));
+        x += bw + .25;
+      }
+      if (rng.uniform() < .4 && x < x2 - 10) {
+        const double bh = h * .8;
+        cv.at(x + 1, y, 16, 1, [&] { shade(cv, roundRect({0, -bh, 4.5, bh}, .6), kBindings[rng.below(7)], {.bevel = .5}); });
+        x += 9;
+      }
+      x += rng.uniform(2, 7);
+    }
+  }
+}
+
+}  // namespace
+
+void lowBookcase(Canvas& cv, Rect r, uint32_t seed) {
+  const DrawnHere drawn(cv, "", r);
+  // A deal bookcase stained walnut, open-fronted with three shelves, on a plinth; the back in shadow under each shelf.
+  Rng rng(seed);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 4);
+  contactShadow(cv, r.centerX() + 4, r.bottom() + 1, r.w * .6, 8);
+  castShadow(cv, 3, 2, 5, .45, [&] { wood(cv, roundRect(r, 2), r, darken(t.timber, .08), Grain::Along, 1.2); });
+  const Rect in{r.x + 6, r.y + 8, r.w - 12, r.h - 18};
+  cv.fill(roundRect(in, 1), darken(t.timber, .55));
+  innerShadow(cv, roundRect(in, 1), 2, 4, .55);
+  const int rows = 3;
+  const double rowH = in.h / rows;
+  for (int k = 0; k < rows; ++k) {
+    const double floorY = in.y + rowH * (k + 1);
+    shelfLoad(cv, in.x + 1, in.right() - 1, floorY - (k < rows - 1 ? 3 : 0), rowH - 6, rng);
+    if (k < rows - 1) {
+      wood(cv, roundRect({in.x - 1, floorY - 3, in.w + 2, 4}, .8), in, lighten(t.timber, .04), Grain::Across, .8);
+      shadeBelow(cv, {in.x, floorY + 1, in.w, 5}, .3);
+    }
+  }
+  // The top's moulded lip and the plinth, both lit on their upper edges.
+  wood(cv, roundRect({r.x - 4, r.y - 2, r.w + 8, 8}, 2), r, lighten(t.timber, .12), Grain::Across, 1.2);
+  wood(cv, roundRect({r.x - 2, r.bottom() - 10, r.w + 4, 10}, 1.5), r, darken(t.timber, .2), Grain::Across, 1);
+}
+
+void footstool(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // A buttoned footstool in plum velvet on four short turned legs, set near the viewer by the lamp.
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 4);
+  contactShadow(cv, r.centerX() + 3, r.bottom() + 1, r.w * .64, 7);
+  cv.fit(r, 80, 44, [&] {
+    castShadow(cv, 3, 3, 4, .45, [&] {
+      for (double x : {6.0, 22.0, 54.0, 68.0}) {
+        shade(cv, svgPath("M" + std::to_string(x) + " 30 l6 0 l-1 13 l-4 0Z"), darken(t.timber, .3), {.bevel = .8});
+      }
+      wood(cv, roundRect({2, 24, 76, 8}, 2), {2, 24, 76, 8}, t.timber, Grain::Across, 1);
+      fabric(cv, svgPath("M2 26 C0 10 8 4 40 4 C72 4 80 10 78 26Z"), Color::hex(0x6a3450), 2.4);
+    });
+    for (double bx : {22.0, 40.0, 58.0}) {
+      cv.fill(ellipse(bx, 15, 1.6), darken(Color::hex(0x6a3450), .35));
+      cv.stroke(svgPath("M" + std::to_string(bx - 8) + " 12 Q" + std::to_string(bx) + " 16 " + std::to_string(bx + 8) + " 12"),
+                darken(Color::hex(0x6a3450), .25).alpha(.6), .8);
+    }
+    cv.stroke(svgPath("M8 10 C20 6 34 6 44 6"), lighten(Color::hex(0x6a3450), .3).alpha(.6), 1.6);
+  });
+}
+
+void wasteBasket(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // A wicker waste-paper basket by the desk, a crumpled sheet or two over its rim.
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  cv.fit(r, 50, 50, [&] {
+    for (const auto& [x, y, a] : {std::tuple{14.0, 8.0, -10.0}, std::tuple{30.0, 5.0, 14.0}}) {
+      cv.at(x, y, a, 1, [&] { paper(cv, svgPath("M-8 0 L-3 -6 L4 -5 L9 1 L5 7 L-5 6Z"), Color::hex(0xeee4d0)); });
+    }
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      fabric(cv, svgPath("M4 10 L46 10 L40 50 L10 50Z"), Color::hex(0xb08a52), 1.6);
+    });
+    cv.clip(svgPath("M4 10 L46 10 L40 50 L10 50Z"), [&] {
+      for (double y = 14; y < 50; y += 4) cv.stroke(segment(0, y, 50, y), darken(Color::hex(0xb08a52), .3).alpha(.5), .8);
+      for (double x = -4; x < 54; x += 5) cv.stroke(segment(x, 10, 25 + (x - 25) * .72, 50), darken(Color::hex(0xb08a52), .2).alpha(.4), .7);
+    });
+    shade(cv, roundRect({2, 8, 46, 5}, 2.5), Color::hex(0xc8a060), {.bevel = .8});
+  });
+}
+
+void framedWatercolour(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // A small watercolour of winter hills in a gilt slip and a dark frame, hung on a cord from the picture rail.
+  cv.stroke(svgPath(bezier({r.centerX() - r.w * .3, r.y + 2}, {r.centerX() - 6, r.y - 14}, {r.centerX() + 6, r.y - 14},
+                           {r.centerX() + r.w * .3, r.y + 2})),
+            Color::hex(0x5a4a40).alpha(.7), .8);
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 1), r, Color::hex(0x4a3226), Grain::Across, 1.2); });
+  brass(cv, roundRect(r.inset(3), .8), .6);
+  const Rect in = r.inset(5);
+  cv.clip(roundRect(in), [&] {
+    cv.fill(roundRect(in), Paint::vertical(in, {{0, Color::hex(0xc8d4dc)}, {1, Color::hex(0xece4d4)}}));
+    cv.fill(svgPath("M" + std::to_string(in.x) + " " + std::to_string(in.y + in.h * .62) + " Q" +
+                    std::to_string(in.x + in.w * .35) + " " + std::to_string(in.y + in.h * .36) + " " +
+                    std::to_string(in.x + in.w * .62) + " " + std::to_string(in.y + in.h * .56) + " T" +
+                    std::to_string(in.right()) + " " + std::to_string(in.y + in.h * .5) + " L" +
+                    std::to_string(in.right()) + " " + std::to_string(in.bottom()) + " L" + std::to_string(in.x) + " " +
+                    std::to_string(in.bottom()) + "Z"),
+            Color::hex(0x8a9aa0));
+    cv.fill(roundRect({in.x, in.y + in.h * .74, in.w, in.h * .3}), Color::hex(0xf0ece4));
+    softShape(cv, ellipse(in.x + in.w * .72, in.y + in.h * .22, in.w * .12, in.h * .1), Color::hex(0xf4dca0).alpha(.8), 2);
+  });
+}
+
+void framedMap(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // An old chart of the coast in a narrow oak frame: a sea wash, a ragged shore, a dotted walk along it.
+  castShadow(cv, 2, 3, 3, .45, [&] { wood(cv, roundRect(r, 1), r, lighten(t.timber, .05), Grain::Along, 1); });
+  const Rect in = r.inset(4);
+  paper(cv, roundRect(in), Color::hex(0xe6d6b0));
+  cv.clip(roundRect(in), [&] {
+    cv.fill(svgPath("M" + std::to_string(in.x + in.w * .55) + " " + std::to_string(in.y) + " C" +
+                    std::to_string(in.x + in.w * .4) + " " + std::to_string(in.y + in.h * .3) + " " +
+                    std::to_string(in.x + in.w * .75) + " " + std::to_string(in.y + in.h * .55) + " " +
+                    std::to_string(in.x + in.w * .5) + " " + std::to_string(in.bottom()) + " L" +
+                    std::to_string(in.right()) + " " + std::to_string(in.bottom()) + " L" + std::to_string(in.right()) +
+                    " " + std::to_string(in.y) + "Z"),
+            Color::hex(0x9ab4b0));
+    cv.stroke(svgPath(bezier({in.x + in.w * .18, in.y + in.h * .15}, {in.x + in.w * .45, in.y + in.h * .35},
+                             {in.x + in.w * .2, in.y + in.h * .65}, {in.x + in.w * .4, in.y + in.h * .9})),
+              Color::hex(0x8a4a3a).alpha(.7), .8);
+    softShape(cv, ellipse(in.x + in.w * .2, in.y + in.h * .5, in.w * .12, in.h * .1), Color::hex(0x8a9a6a).alpha(.6), 2);
+  });
+  innerShadow(cv, roundRect(in), 1, 2, .35);
+}
+
+void zincCan(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // A zinc watering can left by the bay for the plant, its long spout towards the window.
+  contactShadow(cv, r.centerX() - r.w * .08, r.bottom() - 1, r.w * .42, 3);
+  cv.fit(r, 60, 40, [&] {
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      tube(cv, segment(36, 30, 58, 8), Color::hex(0x5e6a6c), 2.6);
+      shade(cv, ellipse(58, 7, 3.4, 2), Color::hex(0x6e7c7e), {.bevel = .6});
+      metal(cv, roundRect({8, 14, 30, 26}, 3), Color::hex(0x6e7c7e), 1.2);
+      cv.stroke(svgPath("M12 14 C12 0 34 0 34 14"), Color::hex(0x4e585a), 2.4);
+    });
+    for (double y : {22.0, 32.0}) cv.stroke(segment(9, y, 37, y), darken(Color::hex(0x6e7c7e), .25).alpha(.6), .8);
+  });
+}
+
+void floorCushion(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  // A big rust-red floor cushion thrown down to sit on by the television, its corners tasselled, slumped in the middle.
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .56, 4);
+  cv.fit(r, 80, 40, [&] {
+    const Color c = Color::hex(0x9a5a3a);
+    castShadow(cv, 3, 3, 4, .45, [&] {
+      fabric(cv, svgPath("M4 18 C2 8 10 4 40 6 C70 4 78 8 76 18 C80 30 72 38 40 36 C8 38 0 30 4 18Z"), c, 2.6);
+    });
+    cv.stroke(svgPath("M10 20 C24 16 56 16 70 20"), darken(c, .3).alpha(.5), 1.2);
+    cv.fill(ellipse(40, 21, 2), darken(c, .4));
+    for (const auto& [x, y] : {std::pair{4.0, 17.0}, std::pair{76.0, 17.0}}) {
+      shade(cv, svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " l-3 8 l6 0Z"), darken(c, .2), {.bevel = .5});
+    }
+    cv.stroke(svgPath("M12 10 C24 7 34 7 44 8"), lighten(c, .3).alpha(.7), 1.6);
   });
 }
 

@@ -530,8 +530,163 @@ void cracks(Canvas& cv, std::initializer_list<Point> from) {
   }
 }
 
+// A long banco of adobe built out from the wall, rounded by hand along its edge, a madder-striped blanket folded on
+// it and a hard cushion against the wall: where the diggers sit out the heat.
+void banco(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom() + 1, r.w * .54, 4);
+  castShadow(cv, 2, 3, 4, .42, [&] {
+    adobe(cv, {r.x, r.y + 4, r.w, r.h - 4}, lighten(t.wall, .02));
+    shade(cv, roundRect({r.x, r.y + 4, r.w, r.h - 4}, 4), lighten(t.wall, .02).alpha(.35), {.bevel = 1.6});
+    shade(cv, roundRect({r.x - 3, r.y, r.w + 6, 8}, 4), lighten(t.wall, .14), {.bevel = 1.3});
+  });
+  shadeBelow(cv, {r.x, r.y + 8, r.w, 5}, .22);
+  // The worn foot where heels have rubbed it.
+  softShape(cv, roundRect({r.x + 8, r.bottom() - 6, r.w - 16, 5}, 2), darken(t.floor, .2).alpha(.45), 3);
+  // A bolster of indigo ticking against the wall, and the folded blanket before it.
+  const Rect bolster{r.x + 8, r.y - 14, 50, 16};
+  castShadow(cv, 2, 2, 3, .4, [&] { fabric(cv, roundRect(bolster, 8), Color::hex(0x3e5a88), 2); });
+  cv.clip(roundRect(bolster, 8), [&] {
+    for (double y : {bolster.y + 4, bolster.y + 10}) cv.fill(roundRect({bolster.x, y, bolster.w, 1.4}), Color::hex(0xe8d8b0).alpha(.7));
+  });
+  for (double x : {bolster.x + 2, bolster.right() - 2})
+    shade(cv, ellipse(x, bolster.centerY(), 3, 7.5), darken(Color::hex(0x3e5a88), .15), {.bevel = .6});
+  const Rect blanket{r.x + 44, r.y - 9, 62, 12};
+  castShadow(cv, 1.5, 2, 2.5, .42, [&] { fabric(cv, roundRect(blanket, 3), Color::hex(0xd8c8a4), 1.4); });
+  cv.clip(roundRect(blanket, 3), [&] {
+    for (double y : {blanket.y + 3, blanket.y + 8}) cv.fill(roundRect({blanket.x, y, blanket.w, 2}), kKilimRed.alpha(.85));
+  });
+  for (double x = blanket.x + 3; x < blanket.right() - 2; x += 3)
+    cv.stroke(segment(x, blanket.bottom(), x + .5, blanket.bottom() + 3), Color::hex(0xd8c8a4), .7);
+}
+
+// A round leather pouffe, stitched in panels and tooled with a ring, set down near the viewer.
+void pouffe(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .56, 4);
+  contactShadow(cv, r.centerX() + 3, r.bottom() + 1, r.w * .66, 7);
+  cv.fit(r, 60, 40, [&] {
+    const Color leather = Color::hex(0xb0703e);
+    const Shape body = svgPath("M2 12 C2 2 58 2 58 12 L57 30 C56 42 4 42 3 30Z");
+    castShadow(cv, 3, 3, 4, .45, [&] { shade(cv, body, leather, {.bevel = 2, .gloss = .2}); });
+    cv.clip(body, [&] {
+      for (double x : {12.0, 24.0, 36.0, 48.0})
+        cv.stroke(svgPath("M" + pt(x, 12) + " Q" + pt(30 + (x - 30) * 1.15, 26) + " " + pt(30 + (x - 30) * .9, 40)),
+                  darken(leather, .35).alpha(.55), .8);
+      softShape(cv, ellipse(46, 28, 16, 12), kPlum.alpha(.28), 6);
+    });
+    shade(cv, ellipse(30, 11, 27, 8), lighten(leather, .1), {.bevel = 1});
+    cv.stroke(ellipse(30, 11, 16, 4.4), Color::hex(0xe8c878).alpha(.8), 1);
+    cv.stroke(ellipse(30, 11, 8, 2.2), darken(leather, .3).alpha(.7), .8);
+  });
+}
+
+// A sorting table on two trestles where the day's sherds are laid out to dry: a board of palm planks, a palm basket,
+// a brush and a few sherds lying as they were put down, a label tag among them.
+void sortingTable(Canvas& cv, Rect r) {
+  {
+    const DrawnHere drawn(cv, "", r);
+    contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 3.5);
+    castShadow(cv, 2, 3, 4, .42, [&] {
+      for (double cx : {r.x + 22, r.right() - 22}) {
+        tube(cv, segment(cx - 12, r.bottom(), cx + 6, r.y + 8), darken(kPalm, .25), 2.4);
+        tube(cv, segment(cx + 12, r.bottom(), cx - 6, r.y + 8), darken(kPalm, .18), 2.4);
+      }
+      tube(cv, segment(r.x + 16, r.bottom() - 14, r.right() - 16, r.bottom() - 14), darken(kPalm, .3), 1.6);
+      wood(cv, roundRect({r.x, r.y, r.w, 7}, 1.5), {r.x, r.y, r.w, 7}, kPalm, Grain::Across, 1.1);
+    });
+    for (double x = r.x + 26; x < r.right() - 10; x += 31)
+      cv.stroke(segment(x, r.y + .5, x, r.y + 6.5), darken(kPalm, .35).alpha(.5), .6);
+    shadeBelow(cv, {r.x + 2, r.y + 7, r.w - 4, 4}, .28);
+  }
+  // What lies on the board stands at its far end, away from the lamp.
+  const double top = r.y + .5;
+  const Rect load{r.x + 40, top - 32, r.w - 44, 32};
+  const DrawnHere drawn(cv, "", load);
+  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+    const double bx = r.right() - 54;
+    Shape basket = svgPath("M" + pt(bx, top - 24) + " L" + pt(bx + 46, top - 24) + " L" + pt(bx + 40, top) + " L" +
+                           pt(bx + 6, top) + "Z");
+    shade(cv, basket, Color::hex(0xc8a868), {.bevel = 1});
+    cv.clip(basket, [&] {
+      for (double y = top - 22; y < top; y += 4) cv.stroke(segment(bx - 6, y, bx + 52, y), Color::hex(0x8a6a3a).alpha(.6), .8);
+      for (double x = bx + 2; x < bx + 46; x += 5) cv.stroke(segment(x, top - 24, x - 1, top), Color::hex(0x9a7a48).alpha(.4), .6);
+    });
+    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8b890)};
+    for (int i = 0; i < 3; ++i)
+      shade(cv, polygon({{bx + 4 + i * 12, top - 23}, {bx + 10 + i * 12, top - 31 - i % 2 * 3}, {bx + 18 + i * 12, top - 26},
+                         {bx + 16 + i * 12, top - 22}}),
+            sherds[i], {.bevel = .5});
+    // Sherds laid out on the board, each turned its own way, a label by them and the brush.
+    Rng rng(hashName("room13 sorting"));
+    for (double x : {r.x + 44, r.x + 58, r.x + 78}) {
+      const double w = rng.uniform(7, 12), h = rng.uniform(2.5, 4);
+      shade(cv, polygon({{x, top}, {x + w * .3, top - h}, {x + w, top - h * .6}, {x + w * .9, top}}),
+            mix(Color::hex(0xc87850), Color::hex(0xd8b890), rng.uniform()), {.bevel = .4});
+    }
+    paper(cv, roundRect({r.x + 68, top - 2.5, 9, 3}, .6), kPaperCream);
+  });
+}
+
+// A round brass tray set on the earth with a pot of tea and one glass, steam gone: the midday rest.
+void teaTray(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .54, 3);
+  cv.fit(r, 60, 30, [&] {
+    castShadow(cv, 1.5, 2, 2.5, .42, [&] {
+      brass(cv, ellipse(30, 24, 29, 6), 1);
+      shade(cv, ellipse(30, 23, 24, 4.5), lighten(kBrass, .08), {.bevel = -.6});
+      // The pot: a bellied brass pot with a long curved spout and a domed lid.
+      tube(cv, svgPath("M38 16 Q48 12 50 4"), darken(kBrass, .12), 1.6);
+      brass(cv, svgPath("M22 24 C16 20 18 10 26 9 L34 9 C42 10 44 20 38 24Z"), 1);
+      brass(cv, svgPath("M25 9 Q30 3 35 9Z"), .6);
+      cv.fill(ellipse(30, 4.4, 1.3), darken(kBrass, .3));
+      glass(cv, roundRect({8, 15, 7, 9}, 1.5), Color::hex(0xc88a3a));
+    });
+  });
+}
+
+// A fan of plaited palm leaf hung by its handle on a peg, the plait's bands catching the light in turn.
+void palmFan(Canvas& cv, Point peg) {
+  woodenPeg(cv, peg);
+  castShadow(cv, 2, 3, 3, .42, [&] {
+    tube(cv, segment(peg.x, peg.y + 1, peg.x, peg.y + 14), Color::hex(0x8a6a40), 2);
+    const Shape fan = svgPath("M" + pt(peg.x, peg.y + 12) + " L" + pt(peg.x - 16, peg.y + 34) + " Q" +
+                              pt(peg.x, peg.y + 44) + " " + pt(peg.x + 16, peg.y + 34) + "Z");
+    shade(cv, fan, Color::hex(0xc8a868), {.bevel = 1});
+    cv.clip(fan, [&] {
+      for (double k = 0; k < 6; ++k)
+        cv.stroke(svgPath("M" + pt(peg.x - 20, peg.y + 16 + k * 5) + " Q" + pt(peg.x, peg.y + 22 + k * 5) + " " +
+                          pt(peg.x + 20, peg.y + 16 + k * 5)),
+                  (static_cast<int>(k) % 2 ? darken(Color::hex(0xc8a868), .25) : lighten(Color::hex(0xc8a868), .15)).alpha(.7), 1.6);
+    });
+  });
+}
+
+// A folding camp chair of canvas slung on crossed palm-wood legs, pulled out to sit by the bed, a jacket over its
+// back.
+void campChair(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  cv.fit(r, 60, 70, [&] {
+    const Color leg = darken(kPalm, .2), canvas = Color::hex(0x6a7a5a);
+    castShadow(cv, 3, 3, 4, .45, [&] {
+      tube(cv, segment(8, 70, 52, 36), leg, 2.6);
+      tube(cv, segment(52, 70, 8, 36), darken(leg, .12), 2.6);
+      tube(cv, segment(10, 38, 6, 2), leg, 2.4);
+      tube(cv, segment(50, 38, 54, 2), leg, 2.4);
+      fabric(cv, svgPath("M6 4 L54 4 L53 22 Q30 26 7 22Z"), canvas, 1.6);
+      fabric(cv, svgPath("M6 36 Q30 46 54 36 L52 42 Q30 52 8 42Z"), darken(canvas, .08), 1.4);
+      // The jacket slung over the back, one sleeve hanging.
+      fabric(cv, svgPath("M12 0 Q30 -4 46 1 L44 14 Q30 10 16 14Z"), Color::hex(0xb09a6a), 1.4);
+      fabric(cv, svgPath("M40 10 Q46 20 42 32 L36 31 Q38 20 34 12Z"), Color::hex(0xa08a5c), 1.2);
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   highVent(cv, {300, 76, 24, 16});
+  palmFan(cv, {50, 80});
   driedPeppers(cv, 172, 70, 128);
   cracks(cv, {{320, 44}, {56, 150}});
   for (int i = 0; i < 3; ++i)
@@ -539,7 +694,6 @@ void wall0(Canvas& cv) {
   // The adobe bench along the wall, the bottle's place on it and the jars beside it.
   contactShadow(cv, kBench.centerX(), kFloorLine + 5, kBench.w * .55, 3);
   contactShadow(cv, kJars.centerX(), kJars.bottom(), kJars.w * .62, 3.5);
-  contactShadow(cv, 378, 242, 38, 3);
   castShadow(cv, 2, 3, 3, .4, [&] {
     shade(cv, roundRect({kBench.x, kBench.y, kBench.w, kFloorLine + 6 - kBench.y}, 3), lighten(t.wall, .04),
           {.bevel = 1.5});
@@ -547,11 +701,13 @@ void wall0(Canvas& cv) {
   });
   storageJars(cv, kJars, hashName("room13 jars"));
   lampNiche(cv, {282, 140, 36, 46});
-  findsShelf(cv, 330, 420, 178);
-  trayStack(cv, {344, 214, 68, 28}, hashName("room13 trays"));
+  findsShelf(cv, 330, 420, 172);
+  banco(cv, {266, 212, 168, 28});
+  trayStack(cv, {372, 190, 52, 22}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
   findsSack(cv, {118, 238, 32, 30});
-  kilim(cv, 256, 352, .35, .8, Weave::Lozenges);
+  kilim(cv, 240, 352, .35, .8, Weave::Lozenges);
+  pouffe(cv, {364, 264, 50, 34});
 }
 
 void wall1(Canvas& cv) {
@@ -584,6 +740,7 @@ void wall1(Canvas& cv) {
   });
   rockerSieve(cv, {64, 192, 70, 50});
   kilim(cv, 140, 340, .3, .78, Weave::Zigzag);
+  campChair(cv, {80, 226, 50, 64});
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
 }
 
@@ -596,8 +753,8 @@ void wall2(Canvas& cv) {
   potDrawing(cv, {196, 70, 48, 56});
   herbBunch(cv, 272, 100);
   lampTable(cv, kLampTable);
-  contactShadow(cv, 407, kFloorLine + 6, 15, 2.2);
-  broom(cv, 396, kFloorLine + 6);
+  contactShadow(cv, 175, kFloorLine + 6, 15, 2.2);
+  broom(cv, 164, kFloorLine + 6);
   // A canvas water bag on a peg and a palm basket of sherds waiting to be washed.
   woodenPeg(cv, {412, 104});
   castShadow(cv, 2, 3, 3, .45, [&] {
@@ -605,19 +762,7 @@ void wall2(Canvas& cv) {
     fabric(cv, svgPath("M398 122 Q396 150 410 156 Q424 150 422 122 Q410 116 398 122Z"), Color::hex(0xb8a47a), 1.5);
     metal(cv, roundRect({407, 154, 6, 5}, 1), kIronWork, .5);
   });
-  contactShadow(cv, 350, kFloorLine + 4, 26, 3);
-  castShadow(cv, 2, 2, 3, .4, [&] {
-    Shape basket = svgPath("M326 218 L374 218 L368 244 L332 244Z");
-    shade(cv, basket, Color::hex(0xc8a868), {.bevel = 1});
-    cv.clip(basket, [&] {
-      for (double y = 220; y < 244; y += 4) cv.stroke(segment(320, y, 380, y), Color::hex(0x8a6a3a).alpha(.6), .8);
-      for (double x = 328; x < 374; x += 5) cv.stroke(segment(x, 218, x - 1, 244), Color::hex(0x9a7a48).alpha(.4), .6);
-    });
-    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8b890)};
-    for (int i = 0; i < 3; ++i)
-      shade(cv, polygon({{332.0 + i * 12, 219}, {338.0 + i * 12, 211.0 - i % 2 * 3}, {346.0 + i * 12, 216}, {344.0 + i * 12, 220}}),
-            sherds[i], {.bevel = .5});
-  });
+  sortingTable(cv, {284, 200, 148, 40});
   kilim(cv, 160, 310, .45, .82, Weave::Stripes);
   lowStool(cv, {382, 258, 40, 26});
   digBasket(cv, {84, 256, 50, 28}, Color::hex(0x8a3a32));
@@ -712,6 +857,7 @@ void wall3(Canvas& cv) {
   });
   kilim(cv, 130, 340, .35, .8, Weave::Medallion);
   waterJar(cv, {46, 226, 30, 48});
+  teaTray(cv, {350, 270, 56, 28});
 }
 
 }  // namespace
