@@ -508,8 +508,8 @@ void bedstead(Canvas& cv) {
 void wall0(Canvas& cv) {
   shell(cv, Paper::Flock, Paper::Boards);
   braidedRug(cv, 132, 338, .2, .82, 3);
-  slippers(cv, {352, 284});
-  linenBasket(cv, {72, 292});
+  slippers(cv, {300, 292});
+  linenBasket(cv, {404, 298});
   // Over the bed the painting, beside it a silhouette and a shelf of ledgers; the wall's light, a gas bracket over
   // the glass cabinet.
   giltFrame(cv, kPainting1OnWall, [&] { landscape(cv, Rect(kPainting1OnWall).inset(6)); });
@@ -608,6 +608,7 @@ void wall2(Canvas& cv) {
   shell(cv, Paper::Flock, Paper::Flock, Paper::Boards);
   kilimRunner(cv, 194, 286, .02, .84, 5);
   boots(cv, {128, 262});
+  footStool(cv, {348, 292});
   // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
   castShadow(cv, 3, 4, 5, .4, [&] {
     wood(cv, roundRect({168, 82, 144, 160}, 2), {168, 82, 144, 160}, darken(kWalnut, .12), Grain::Along, 2);

@@ -438,4 +438,25 @@ void agave(Canvas& cv, Point foot) {
   innerShadow(cv, roundRect({x - 25, potTop, 50, 8}, 3), 1, 1.5, .3);
 }
 
+void footStool(Canvas& cv, Point at) {
+  // A three-legged elm stool by the washstand, stood on to reach the glass: a round seat seen from above the eye,
+  // its legs splayed, the lamp's side of each lit.
+  const double x = at.x, y = at.y;
+  floorShadow(cv, x, y, 40, 10, 150);
+  contactShadow(cv, x, y, 22, 3.5);
+  const Color elm = Color::hex(0xa87648);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (auto [top, foot] : {std::pair{-7.0, -17.0}, {8.0, 18.0}, {1.0, 2.0}}) {
+      const double fy = foot == 2.0 ? y + 4 : y;
+      wood(cv, polygon({{x + top - 2, y - 22}, {x + top + 2, y - 22}, {x + foot + 2, fy}, {x + foot - 1.5, fy}}),
+           {x - 20, y - 22, 40, 26}, foot == 2.0 ? lighten(elm, .06) : darken(elm, .12), Grain::Along, .6);
+    }
+    wood(cv, ellipse(x, y - 21, 21, 4.5), {x - 21, y - 26, 42, 9}, darken(elm, .14), Grain::Across, .6);
+    wood(cv, ellipse(x, y - 23.5, 21, 6), {x - 21, y - 30, 42, 12}, elm, Grain::Across, 1.2);
+  });
+  cv.stroke(svgPath("M" + num(x - 16) + " " + num(y - 26) + " Q" + num(x - 4) + " " + num(y - 30) + " " + num(x + 8) +
+                    " " + num(y - 28.5)),
+            lighten(elm, .4).alpha(.6), .9);
+}
+
 }  // namespace art::room03
