@@ -451,10 +451,65 @@ void cabinetBack(Canvas& cv, Rect r, double board) {
   });
 }
 
+// A brass bed frame's end between its near post at x and its far post dx to the right and dy up: the posts from
+// their tops down to the floor, the rails and bars foreshortened between them.
+void bedEnd(Canvas& cv, double x, double top, double floorY, double dx, double dy) {
+  const double fx = x + dx;
+  auto rail = [&](double y, double w) {
+    tube(cv, segment(x, y, fx, y - dy), palette::kBrass, w);
+  };
+  // The far post is further from the lamp and from the eye: a shade darker.
+  tube(cv, segment(fx, top - dy + 2, fx, floorY - dy), darken(palette::kBrass, .18), 4);
+  brass(cv, ellipse(fx, top - dy - 2, 4.6), 1.2);
+  for (double t : {.22, .44, .66, .88}) {
+    const double bx = x + dx * t;
+    tube(cv, segment(bx, top + 8 - dy * t, bx, top + (floorY - top) * .55 - dy * t), palette::kBrass, 1.5);
+  }
+  rail(top + 6, 3.2);
+  rail(top + (floorY - top) * .55, 2.4);
+  bedPost(cv, x, top, floorY);
+}
+
+void bedstead(Canvas& cv) {
+  // Near and far sides of the frame: the near legs on the boards at y 247, the far ones against the wall at y 240.
+  constexpr double kFootX = 122, kHeadX = 324, kDx = 22, kDy = 8, kNearFloor = 247;
+  const Color linen = Color::hex(0xece0c8);
+  floorShadow(cv, 234, kNearFloor, 236, 14, 398);
+  contactShadow(cv, 234, kNearFloor, 124, 5);
+  castShadow(cv, 5, 5, 6, .35, [&] {
+    // The head frame behind everything else.
+    bedEnd(cv, kHeadX, 150, kNearFloor, kDx, kDy);
+    // The side rail under the mattress, its far twin hidden, the counterpane falling over it.
+    tube(cv, segment(kFootX, 222, kHeadX, 222), palette::kBrass, 2.4);
+    // The mattress: its top going back into depth, its near side towards the eye.
+    fabric(cv, polygon({{kFootX + 2, 206}, {kHeadX, 206}, {kHeadX + kDx - 2, 206 - kDy}, {kFootX + kDx, 206 - kDy}}),
+           lighten(linen, .04), 1.2);
+    fabric(cv, roundRect({kFootX + 2, 204, kHeadX - kFootX - 2, 16}, 4), linen, 1.5);
+    // Two pillows against the head frame, lying on the mattress's top, the far one higher.
+    fabric(cv, svgPath("M292 204 Q286 192 300 188 L326 186 Q336 190 330 202 Q312 208 292 204 Z"),
+           Color::hex(0xf0e6d0), 2);
+    fabric(cv, svgPath("M278 208 Q272 196 288 193 L316 192 Q326 196 320 206 Q300 212 278 208 Z"),
+           Color::hex(0xf4ecd8), 2);
+    // The green counterpane over the mattress, turned down below the pillows, falling over the near side.
+    fabric(cv, svgPath("M124 206 L280 204 Q288 206 284 212 L282 240 Q206 245 128 241 Q122 224 124 206 Z"), kVelvet, 2);
+    fabric(cv, polygon({{kFootX + 4, 206}, {278, 204}, {282 + 6, 198}, {kFootX + kDx, 198}}), lighten(kVelvet, .08),
+           1);
+    // The head's near post stands in front of the pillows, and the foot frame in front of all.
+    bedPost(cv, kHeadX, 150, kNearFloor);
+    bedEnd(cv, kFootX, 188, kNearFloor, kDx, kDy);
+  });
+  // The counterpane's turned-down hem, its quilting, and the fold where it breaks over the mattress's edge.
+  shade(cv, roundRect({128, 203, 152, 5}, 2.5), lighten(kVelvet, .16), {.bevel = .8});
+  for (double x = 150; x < 280; x += 26) cv.stroke(segment(x, 212, x - 3, 239), darken(kVelvet, .18), .8);
+  softShape(cv, roundRect({128, 208, 154, 4}, 2), darken(kVelvet, .3).alpha(.5), 2);
+  softShape(cv, svgPath("M250 214 Q262 226 258 240 L282 240 L284 212 Z"), darken(kVelvet, .25).alpha(.45), 3);
+}
+
 void wall0(Canvas& cv) {
   shell(cv, Paper::Flock, Paper::Boards);
-  braidedRug(cv, 150, 350, .12, .5, 3);
-  slippers(cv, {372, 268});
+  braidedRug(cv, 132, 338, .2, .82, 3);
+  slippers(cv, {300, 292});
+  linenBasket(cv, {404, 298});
   // Over the bed the painting, beside it a silhouette and a shelf of ledgers; the wall's light, a gas bracket over
   // the glass cabinet.
   giltFrame(cv, kPainting1OnWall, [&] { landscape(cv, Rect(kPainting1OnWall).inset(6)); });
@@ -466,27 +521,10 @@ void wall0(Canvas& cv) {
       true);
   bookShelf(cv, {258, 96, 78, 34}, 31);
   sconce(cv, {398, 112});
-  // The brass bedstead along the wall: its foot to the left, its taller head to the right, clear of the painting.
-  contactShadow(cv, 236, 247, 124, 6);
-  castShadow(cv, 5, 5, 6, .35, [&] {
-    for (double x : {256.0, 270.0, 284.0, 298.0, 312.0, 326.0}) tube(cv, segment(x, 150, x, 204), palette::kBrass, 1.8);
-    tube(cv, svgPath("M244 156 Q294 142 344 156"), palette::kBrass, 3.5);
-    tube(cv, segment(244, 182, 344, 182), palette::kBrass, 2.2);
-    bedPost(cv, 244, 154, 246);
-    bedPost(cv, 344, 150, 246);
-    for (double x : {140.0, 154.0}) tube(cv, segment(x, 196, x, 210), palette::kBrass, 1.6);
-    tube(cv, segment(126, 194, 168, 194), palette::kBrass, 3);
-    // The mattress on its brass rail, the pillows at the head, the green counterpane falling over the near side.
-    fabric(cv, roundRect({130, 198, 210, 18}, 6), Color::hex(0xece0c8), 1.5);
-    fabric(cv, svgPath("M296 200 Q294 184 318 184 Q342 186 340 204 Z"), Color::hex(0xf4ecd8), 2);
-    fabric(cv, svgPath("M276 204 Q274 190 298 190 Q320 192 318 206 Z"), Color::hex(0xf0e6d0), 2);
-    fabric(cv, svgPath("M132 206 L278 204 Q284 210 280 214 L280 240 Q208 244 136 240 Z"), kVelvet, 2);
-    tube(cv, segment(126, 228, 344, 228), palette::kBrass, 2.2);
-    bedPost(cv, 126, 190, 246);
-  });
-  // The counterpane's turned-down edge and its quilting.
-  shade(cv, roundRect({132, 204, 148, 6}, 3), lighten(kVelvet, .12), {.bevel = .8});
-  for (double x = 150; x < 280; x += 24) cv.stroke(segment(x, 212, x - 2, 238), darken(kVelvet, .18), .8);
+  // The brass bedstead along the wall, seen as the whole room is, from a little in front: its long side towards the
+  // eye, its foot frame at the left and its taller head frame at the right each turned away into depth, their far
+  // posts standing back against the wainscot.
+  bedstead(cv);
   // The wall cabinet of the blue key on two brass brackets, over a night table: a walnut case under a moulded
   // cornice, its plain panelled door hinged on the left and locked by a blue plate.
   castShadow(cv, 3, 4, 4, .4, [&] {
@@ -520,7 +558,7 @@ void wall0(Canvas& cv) {
 
 void wall1(Canvas& cv) {
   shell(cv);
-  turkeyRug(cv, 210, 440, .1, .48);
+  turkeyRug(cv, 150, 352, .14, .8);
   scuttle(cv, {70, 252});
   giltFrame(cv, kPainting2OnWall, [&] { portrait(cv, Rect(kPainting2OnWall).inset(6)); });
   hangingIvy(cv, {352, 74});
@@ -568,8 +606,9 @@ void wall1(Canvas& cv) {
 
 void wall2(Canvas& cv) {
   shell(cv, Paper::Flock, Paper::Flock, Paper::Boards);
-  kilimRunner(cv, 196, 284, .02, .5, 5);
-  boots(cv, {140, 246});
+  kilimRunner(cv, 194, 286, .02, .84, 5);
+  boots(cv, {128, 262});
+  footStool(cv, {348, 292});
   // The sliding door into the stairwell in its cased frame, its brass pull; a glazed case of ledgers beside it.
   castShadow(cv, 3, 4, 5, .4, [&] {
     wood(cv, roundRect({168, 82, 144, 160}, 2), {168, 82, 144, 160}, darken(kWalnut, .12), Grain::Along, 2);
@@ -600,14 +639,18 @@ void wall2(Canvas& cv) {
   for (double x : {344.0, 378.0}) shade(cv, roundRect({x, 194, 28, 38}, 2), darken(kWalnut, .06), {.bevel = -1});
   for (double x : {368.0, 382.0}) brass(cv, ellipse(x, 212, 2), .6);
   cv.fill(roundRect({357, 160, 12, 2.5}, 1), Color::hex(0x6a8aa8, .8));  // the jug's painted band
+  // Over the hall stand a sampler stitched by a child of the house.
+  hungPicture(cv, {60, 76, 60, 36}, Color::hex(0x5a3a26), [&] { sampler(cv, {64, 80, 52, 28}); });
   // A hall stand by the door: pegs on a walnut board, a coat and a bowler hat hanging, a stick in its pot below.
   castShadow(cv, 3, 4, 4, .4, [&] {
+    cv.at(0, 16, 0, 1, [&] {
     wood(cv, roundRect({56, 100, 84, 10}, 2), {56, 100, 84, 10}, kWalnut, Grain::Across, 1.5);
     for (double x : {70.0, 98.0, 126.0}) brass(cv, ellipse(x, 112, 2.6), .8);
     fabric(cv, svgPath("M66 112 Q60 118 58 150 L54 204 Q68 210 84 204 L80 150 Q78 118 74 112 Z"), Color::hex(0x3a3a44),
            2);
     shade(cv, ellipse(126, 122, 15, 4), Color::hex(0x2a2428), {.bevel = 1});
     shade(cv, svgPath("M115 122 Q114 106 126 106 Q138 106 137 122 Z"), Color::hex(0x2e282c), {.bevel = 1});
+    });
     shade(cv, polygon({{88, 214}, {104, 214}, {102, 244}, {90, 244}}), Color::hex(0x5a6a5a), {.bevel = 1.2});
     tube(cv, svgPath("M94 214 L92 170 Q92 164 98 164"), Color::hex(0x4a3020), 2.4);
   });
@@ -617,8 +660,8 @@ void wall2(Canvas& cv) {
 
 void wall3(Canvas& cv) {
   shell(cv, Paper::Boards);
-  braidedRug(cv, 160, 320, .1, .5, 11);
-  pouffe(cv, {330, 276});
+  braidedRug(cv, 150, 330, .14, .8, 11);
+  pouffe(cv, {318, 290});
   // The dealer's bookcase, a print over the set, a gas bracket and the aspidistra.
   contactShadow(cv, 100, 246, 56, 4);
   castShadow(cv, 4, 5, 5, .4, [&] {
@@ -630,10 +673,14 @@ void wall3(Canvas& cv) {
     bookShelf(cv, {60, 100 + k * 33.0, 80, 33}, 41 + k);
   }
   shade(cv, roundRect({56, 202, 88, 38}, 2), darken(kWalnut, .04), {.bevel = 1});
-  hungPicture(cv, {214, 76, 52, 28}, Color::hex(0x6a4a2a), [&] { townView(cv, {218, 80, 44, 20}); });
+  hungPicture(cv, {320, 80, 56, 32}, Color::hex(0x6a4a2a), [&] { townView(cv, {324, 84, 48, 24}); });
   sconce(cv, {396, 110});
-  // A walnut television on splayed legs: its case with bevelled corners, a cloth speaker grille and two knobs.
-  contactShadow(cv, 240, 246, 72, 5);
+  // A walnut television on splayed legs: its case with bevelled corners, a cloth speaker grille and two knobs; the
+  // set is the largest thing in the room, drawn a size up from its own box about the floor between its feet.
+  floorShadow(cv, 240, 246, 150, 12, 396);
+  contactShadow(cv, 240, 246, 82, 5);
+  cv.at(240, 244, 0, 1.16, [&] {
+  cv.at(-240, -244, 0, 1, [&] {
   castShadow(cv, 5, 6, 7, .4, [&] {
     for (double x : {190.0, 286.0})
       wood(cv, polygon({{x, 200}, {x + 6, 200}, {x + 2, 244}, {x - 4, 244}}), {x - 4, 200, 10, 44}, kWalnut,
@@ -641,30 +688,28 @@ void wall3(Canvas& cv) {
     wood(cv, roundRect({176, 110, 128, 94}, 8), {176, 110, 128, 94}, kWalnut, Grain::Along, 2.5);
   });
   cv.stroke(svgPath("M184 111 L296 111"), lighten(kWalnut, .45).alpha(.7), 1.2);
-  // A crocheted runner on the set and a jug of dried honesty on it.
+  // A crocheted runner on the set and a framed photograph of the family standing on it.
   shade(cv, roundRect({178, 107, 40, 4}, 1), Color::hex(0xf0e6d2), {.bevel = .5});
   for (double x = 180; x < 218; x += 4) cv.fill(ellipse(x, 112, 1.4), Color::hex(0xf0e6d2));
-  for (int k = 0; k < 6; ++k) {
-    // Short stems, so that the seed heads stay below the picture rail.
-    const double a = -50 + k * 20, ex = 192 + 20 * std::sin(a * M_PI / 180), ey = 93 - 15 * std::cos(a * M_PI / 180);
-    cv.stroke(segment(192, 96, ex, ey), Color::hex(0x8a7050), .8);
-    shade(cv, ellipse(ex, ey, 3.2, 2.6), Color::hex(0xe8dcc4, .85), {.bevel = .4});
-  }
-  shade(cv, svgPath("M184 108 Q182 96 188 92 L196 92 Q202 96 200 108 Z"), Color::hex(0x3a6a8a), {.bevel = 1, .gloss = .6});
+  // A squat blue-glazed posy vase with a few sprigs of dried lavender, kept low under the picture rail.
+  castShadow(cv, 2, 2, 2, .4, [&] {
+    for (int k = 0; k < 5; ++k) {
+      const double a = (-40 + k * 20) * M_PI / 180, ex = 198 + 9 * std::sin(a), ey = 100 - 7 * std::cos(a);
+      cv.stroke(segment(198, 102, ex, ey), Color::hex(0x7a8a5a), .7);
+      cv.fill(ellipse(ex, ey, 1.3, 2), Color::hex(0x8a6aa0));
+    }
+    shade(cv, svgPath("M190 108 Q188 101 194 100 L202 100 Q208 101 206 108 Z"), Color::hex(0x3a6a8a),
+          {.bevel = 1, .gloss = .6});
+  });
   shade(cv, roundRect({184, 118, 94, 78}, 10), darken(kWalnut, .3), {.bevel = -1.5});
   shade(cv, roundRect({188, 122, 86, 68}, 12), Color::hex(0x4a5a58), {.bevel = -2, .gloss = .6});
   cv.fill(svgPath("M196 130 Q214 124 236 126 Q210 132 200 150 Z"), Color::hex(0xe8f0e8, .22));
   shade(cv, roundRect({282, 168, 16, 26}, 2), Color::hex(0xb8a078), {.bevel = -.8});
   for (double y = 171; y < 192; y += 3) cv.stroke(segment(284, y, 296, y), Color::hex(0x8a7050), .6);
   for (int k = 0; k < 2; ++k) shade(cv, ellipse(290, 136 + k * 18, 5), Color::hex(0xd8c49a), {.bevel = 1, .gloss = .6});
-  // The aspidistra in its brass pot.
-  contactShadow(cv, 374, 245, 24, 3);
-  castShadow(cv, 3, 4, 4, .4, [&] {
-    for (int k = 0; k < 7; ++k)
-      cv.at(374, 210, -60 + k * 20, 1, [&] { shade(cv, leaf(54, 12), palette::kLeaf, {.bevel = 1}); });
-    brass(cv, polygon({{352, 208}, {396, 208}, {390, 244}, {358, 244}}), 2);
-    brass(cv, roundRect({350, 204, 48, 6}, 2), 1.2);
   });
+  });
+  agave(cv, {374, 244});
 }
 
 void struckCoin(Canvas& cv, double cx, double cy, double r, int stage);
@@ -780,8 +825,6 @@ void wallLight(Canvas& cv, int wall) {
   const std::vector<LightPool> pools[5] = {
       {{398, 120, 50, 44, .45},
        {398, 210, 44, 40, .3},
-       {198, 160, 50, 36, .3},
-       {240, 222, 60, 20, .2},
        {104, 258, 30, 14, .25},
        {263, 258, 32, 14, .25}},
       {{198, 130, 70, 60, .45},
@@ -789,8 +832,8 @@ void wallLight(Canvas& cv, int wall) {
        {172, 200, 50, 30, .3},
        {297, 208, 40, 20, .2},
        {382, 250, 30, 14, .25}},
-      {{150, 110, 60, 60, .45}, {240, 160, 70, 80, .2}, {150, 250, 60, 16, .2}},
-      {{396, 120, 50, 50, .45}, {374, 214, 50, 36, .3}, {240, 160, 80, 60, .2}, {240, 250, 80, 20, .2}},
+      {{150, 110, 60, 60, .45}, {140, 190, 50, 50, .2}, {150, 250, 60, 16, .2}},
+      {{396, 120, 50, 50, .45}, {374, 214, 50, 36, .3}, {330, 160, 50, 40, .15}, {360, 252, 70, 20, .25}},
       {{88, 186, 60, 30, .45},
        {160, 186, 50, 34, .3},
        {131, 226, 40, 14, .25},

@@ -61,7 +61,13 @@ void slippers(Canvas& cv, Point at);
 void scuttle(Canvas& cv, Point at);
 void boots(Canvas& cv, Point at);
 void pouffe(Canvas& cv, Point at);
-void wasteBasket(Canvas& cv, Point at);            // the cornice and frieze of a wall face
+void wasteBasket(Canvas& cv, Point at);
+void linenBasket(Canvas& cv, Point at);  // its centre at the floor
+void footStool(Canvas& cv, Point at);    // the same
+// A cross-stitched sampler on linen filling r: a cottage under two trees, a vine round the border.
+void sampler(Canvas& cv, Rect r);
+// The agave in its glazed pot, the pot's foot centred on `foot`.
+void agave(Canvas& cv, Point foot);            // the cornice and frieze of a wall face
 
 inline const Finishing kSpriteLight{.develop = {.vignette = 0, .grain = .3, .bloom = .5}};
 

@@ -318,4 +318,145 @@ void frieze(Canvas& cv, Rect area) {
   for (double x = area.x + 3; x < area.right(); x += 7) cv.fill(roundRect({x, top + 13, 4, 3}), Color::hex(0xb8a080));
 }
 
+void linenBasket(Canvas& cv, Point at) {
+  // A round wicker linen basket set down near the eye, a folded sheet over its rim, its two handles.
+  const double x = at.x, y = at.y, w = 24, h = 22;
+  floorShadow(cv, x, y, w * 2, 8, 398);
+  contactShadow(cv, x, y, w + 2, 4);
+  const Color cane = Color::hex(0xc09a62);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    shade(cv, svgPath("M" + num(x - w) + " " + num(y - h) + " Q" + num(x - w + 1) + " " + num(y - 2) + " " +
+                      num(x - w + 5) + " " + num(y) + " L" + num(x + w - 5) + " " + num(y) + " Q" + num(x + w - 1) +
+                      " " + num(y - 2) + " " + num(x + w) + " " + num(y - h) + " Z"),
+          cane, {.bevel = 1.4});
+  });
+  // The weave: stakes up the side, rows of cane across, darker towards the shaded right.
+  cv.clip(svgPath("M" + num(x - w) + " " + num(y - h) + " L" + num(x + w) + " " + num(y - h) + " L" + num(x + w - 4) +
+                  " " + num(y) + " L" + num(x - w + 4) + " " + num(y) + " Z"),
+          [&] {
+            for (double sx = x - w + 3; sx < x + w; sx += 5) cv.stroke(segment(sx, y - h, sx, y), darken(cane, .3), .6);
+            for (double ry = y - h + 3; ry < y; ry += 3.2)
+              cv.stroke(svgPath("M" + num(x - w) + " " + num(ry) + " Q" + num(x) + " " + num(ry + 2.2) + " " +
+                                num(x + w) + " " + num(ry)),
+                        lighten(cane, .18).alpha(.6), .9);
+            cv.fill(roundRect({x, y - h, w, h}), Paint::linear({x, 0}, {x + w, 0}, {{0, palette::kPlum.alpha(0)},
+                                                                                      {1, palette::kPlum.alpha(.28)}}));
+          });
+  shade(cv, ellipse(x, y - h, w, 4), darken(cane, .08), {.bevel = 1});
+  // The sheet folded over the rim, lit on its top, hanging a little down the near side.
+  fabric(cv, svgPath("M" + num(x - w + 2) + " " + num(y - h - 1) + " Q" + num(x - 8) + " " + num(y - h - 9) + " " +
+                     num(x + 4) + " " + num(y - h - 6) + " Q" + num(x + 16) + " " + num(y - h - 4) + " " +
+                     num(x + w - 3) + " " + num(y - h) + " Q" + num(x + 6) + " " + num(y - h + 9) + " " + num(x - 10) +
+                     " " + num(y - h + 6) + " Z"),
+         Color::hex(0xeee4d0), 1.5);
+  for (double s : {-1.0, 1.0})
+    tube(cv, svgPath("M" + num(x + s * (w - 1)) + " " + num(y - h + 3) + " Q" + num(x + s * (w + 5)) + " " +
+                     num(y - h + 6) + " " + num(x + s * (w - 1)) + " " + num(y - h + 10)),
+         darken(cane, .15), 1.8);
+}
+
+void sampler(Canvas& cv, Rect r) {
+  // Linen with a cross-stitched vine for a border, a cottage in madder with a green door, two round trees and a
+  // path; the ground foxed at one corner.
+  cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0xeee2c6)}, {1, Color::hex(0xe2d2b0)}}));
+  softShape(cv, ellipse(r.right() - r.w * .12, r.bottom() - r.h * .2, r.w * .14, r.h * .25), Color::hex(0xc8a878, .3),
+            4);
+  const Color vine = Color::hex(0x5a7a44), madder = Color::hex(0xa0443a);
+  cv.stroke(roundRect(r.inset(2.5), 1), vine.alpha(.8), .7);
+  for (double x = r.x + 5; x < r.right() - 4; x += 5.5)
+    for (double y : {r.y + 2.5, r.bottom() - 2.5}) cv.fill(ellipse(x, y + (static_cast<int>(x) % 2 ? .6 : -.6), 1.1, .8), vine);
+  const double gx = r.x + r.w * .5, gy = r.bottom() - 6;
+  // The cottage, its roof and chimney; the door and two windows.
+  cv.fill(roundRect({gx - 8, gy - 10, 16, 10}), madder);
+  cv.fill(polygon({{gx - 10, gy - 10}, {gx, gy - 17}, {gx + 10, gy - 10}}), darken(madder, .25));
+  cv.fill(roundRect({gx + 4, gy - 17, 2.5, 4}), darken(madder, .25));
+  cv.fill(roundRect({gx - 1.5, gy - 6, 3, 6}), vine);
+  for (double dx : {-5.5, 3.5}) cv.fill(roundRect({gx + dx, gy - 8, 2.2, 2.2}), Color::hex(0xe8c86a));
+  // Two trees of different sizes and a path of stitches to the door.
+  for (auto [dx, rr] : {std::pair{-17.0, 5.0}, {16.0, 4.0}}) {
+    cv.fill(roundRect({gx + dx - .7, gy - rr - 1, 1.4, rr + 1}), Color::hex(0x6a4a30));
+    cv.fill(ellipse(gx + dx, gy - rr - 3, rr, rr * .9), vine);
+    cv.fill(ellipse(gx + dx - rr * .3, gy - rr - 4, rr * .45, rr * .4), lighten(vine, .2));
+  }
+  cv.stroke(svgPath("M" + num(gx) + " " + num(gy) + " Q" + num(gx - 3) + " " + num(gy + 2) + " " + num(gx - 6) + " " +
+                    num(gy + 3.5)),
+            Color::hex(0xb08a5a), .9);
+  cv.stroke(segment(r.x + 4, gy, r.right() - 4, gy), vine.alpha(.7), .8);
+}
+
+void agave(Canvas& cv, Point foot) {
+  // Stiff blue-green blades rising from a rosette, each curving out and down towards its tip: the far ones first and
+  // darker, each lit along its upper-left edge with a pale midrib; a glazed terracotta pot with a rolled rim.
+  const double x = foot.x, y = foot.y, potTop = y - 36;
+  floorShadow(cv, x, y, 52, 12, 396);
+  contactShadow(cv, x, y + 1, 26, 4);
+  const Color leafDark = Color::hex(0x4a7a62), leafLit = Color::hex(0x8ab08a);
+  // Each blade: angle from upright, length and how much it bends, far ones in the order drawn.
+  struct Blade {
+    double angle, length, bend;
+  };
+  constexpr Blade kBlades[] = {{-62, 48, 14}, {58, 50, 12}, {-30, 58, 8},  {34, 56, 10}, {-8, 62, 5},
+                               {14, 60, 6},   {-76, 40, 12}, {74, 42, 14}, {-44, 50, 10}, {46, 48, 9},
+                               {-18, 46, 6},  {4, 44, 4},    {26, 40, 8}};
+  castShadow(cv, 3, 4, 4, .35, [&] {
+    int k = 0;
+    for (const Blade& b : kBlades) {
+      const double t = k++ / 12.0;  // 0 far, 1 near
+      const Color c = mix(leafDark, leafLit, .25 + .5 * t);
+      const double side = b.angle < 0 ? -1 : 1, L = b.length, w = 8.5 - t * 2;
+      cv.at(x, potTop + 4, b.angle, 1, [&] {
+        // Drawn upright from the origin, the tip falling to the outer side.
+        const Shape blade = svgPath("M" + num(-w) + " 0 Q" + num(-w * .8) + " " + num(-L * .55) + " " + num(side * b.bend) +
+                                    " " + num(-L) + " Q" + num(w * .8) + " " + num(-L * .55) + " " + num(w) + " 0 Z");
+        shade(cv, blade, c, {.bevel = 1.2, .gloss = .3});
+        cv.stroke(svgPath("M0 -2 Q" + num(side * b.bend * .2) + " " + num(-L * .55) + " " + num(side * b.bend) + " " +
+                          num(-L + 2)),
+                  lighten(c, .35).alpha(.55), .8);
+        // The blade's shaded half, away from the lamp on the right.
+        cv.clip(blade, [&] {
+          cv.fill(roundRect({0, -L, w + 2, L}), darken(c, .22).alpha(.45));
+        });
+        // A dark spine at the tip.
+        cv.stroke(svgPath("M" + num(side * b.bend * .85) + " " + num(-L + 4) + " L" + num(side * b.bend) + " " +
+                          num(-L - 1.5)),
+                  Color::hex(0x3a2a22), 1);
+      });
+    }
+  });
+  // The rosette's heart, where the blades meet, in shadow.
+  softShape(cv, ellipse(x, potTop + 2, 16, 5), Color::hex(0x203a2a, .55), 3);
+  // The pot: tapering to its foot, a rolled rim, a band of slip; lit from the left, shaded round to the right.
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    shade(cv, polygon({{x - 22, potTop + 6}, {x + 22, potTop + 6}, {x + 16, y}, {x - 16, y}}),
+          Color::hex(0xb8643c), {.bevel = 1.5});
+    shade(cv, roundRect({x - 25, potTop, 50, 8}, 3), Color::hex(0xc8744a), {.bevel = 1.2, .gloss = .3});
+  });
+  cv.fill(polygon({{x - 21, potTop + 14}, {x + 21, potTop + 14}, {x + 20.3, potTop + 18}, {x - 20.3, potTop + 18}}),
+          Color::hex(0xe8d0a8, .55));
+  cv.fill(polygon({{x + 4, potTop + 6}, {x + 22, potTop + 6}, {x + 16, y}, {x + 2, y}}), palette::kPlum.alpha(.22));
+  cv.fill(roundRect({x - 16, y - 3, 32, 3}), palette::kPlum.alpha(.2));
+  innerShadow(cv, roundRect({x - 25, potTop, 50, 8}, 3), 1, 1.5, .3);
+}
+
+void footStool(Canvas& cv, Point at) {
+  // A three-legged elm stool by the washstand, stood on to reach the glass: a round seat seen from above the eye,
+  // its legs splayed, the lamp's side of each lit.
+  const double x = at.x, y = at.y;
+  floorShadow(cv, x, y, 40, 10, 150);
+  contactShadow(cv, x, y, 22, 3.5);
+  const Color elm = Color::hex(0xa87648);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    for (auto [top, foot] : {std::pair{-7.0, -17.0}, {8.0, 18.0}, {1.0, 2.0}}) {
+      const double fy = foot == 2.0 ? y + 4 : y;
+      wood(cv, polygon({{x + top - 2, y - 22}, {x + top + 2, y - 22}, {x + foot + 2, fy}, {x + foot - 1.5, fy}}),
+           {x - 20, y - 22, 40, 26}, foot == 2.0 ? lighten(elm, .06) : darken(elm, .12), Grain::Along, .6);
+    }
+    wood(cv, ellipse(x, y - 21, 21, 4.5), {x - 21, y - 26, 42, 9}, darken(elm, .14), Grain::Across, .6);
+    wood(cv, ellipse(x, y - 23.5, 21, 6), {x - 21, y - 30, 42, 12}, elm, Grain::Across, 1.2);
+  });
+  cv.stroke(svgPath("M" + num(x - 16) + " " + num(y - 26) + " Q" + num(x - 4) + " " + num(y - 30) + " " + num(x + 8) +
+                    " " + num(y - 28.5)),
+            lighten(elm, .4).alpha(.6), .9);
+}
+
 }  // namespace art::room03
