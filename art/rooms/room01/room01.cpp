@@ -821,9 +821,11 @@ void wall0(Canvas& cv) {
   latticeShadow(cv, kDeskWindow);
   hangingVase(cv, 206, 88);
   reedPainting(cv, {232, 72, 98, 40});
-  scroll(cv, {368, 66, 42, 72}, Ink::Hills);
-  foldingScreen(cv, {334, 138, 102, 106});
-  scrollJar(cv, {386, 206, 38, 46});
+  // The screen and the jar stand right of the drawer's and the brush pot's near views, which would show them under
+  // the bar and the back button.
+  scroll(cv, {374, 68, 36, 52}, Ink::Hills);
+  foldingScreen(cv, {381, 128, 61, 116});
+  scrollJar(cv, {390, 212, 36, 46});
   desk(cv);
   brushPot(cv);
   // A round glazed brazier on the mats under the window, grey ash in it and a pair of iron tongs standing up.
@@ -1159,7 +1161,7 @@ void wall3(Canvas& cv) {
   stepChest(cv);
   teaShelf(cv, {290, 116, 54, 24});
   sandals(cv, {78, 272, 46, 25});
-  paperUmbrella(cv, {288, 272, 132, 24}, -5);
+  paperUmbrella(cv, {316, 272, 102, 22}, -5);
   // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
   contactShadow(cv, 227, 288, 62, 4);
   castShadow(cv, 3, 4, 5, .4, [&] {
