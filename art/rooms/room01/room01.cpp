@@ -620,6 +620,143 @@ void sandals(Canvas& cv, Rect r) {
   });
 }
 
+// A two-leaf folding screen standing on the mats, designed in a 100 x 112 box: a black lacquered frame round two
+// leaves of dulled gold leaf, the left leaf turned to the light and the right one folded back into shade, an old
+// pine reaching across both over a band of mist. Its hinge line stands a little nearer than its outer edges.
+void foldingScreen(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 4);
+  castShadow(cv, 4, 4, 7, .42, [&] {
+    cv.fit(r, 100, 112, [&] {
+      const Color lacquer = Color::hex(0x2e2226), leafGold = Color::hex(0xc6a66a);
+      const Shape left = polygon({{0, 4}, {50, 1}, {50, 111}, {0, 107}});
+      const Shape right = polygon({{50, 1}, {100, 4}, {100, 107}, {50, 111}});
+      shade(cv, left, lacquer, {.bevel = 1, .gloss = .6});
+      shade(cv, right, darken(lacquer, .1), {.bevel = 1, .gloss = .4});
+      const Shape leaves[2] = {polygon({{4, 8}, {47, 5.5}, {47, 104.5}, {4, 102}}),
+                               polygon({{53, 5.5}, {96, 8}, {96, 102}, {53, 104.5}})};
+      for (int i = 0; i < 2; ++i) {
+        const Color g = i == 0 ? lighten(leafGold, .06) : darken(leafGold, .16);
+        shade(cv, leaves[i], g, {.bevel = .6, .gloss = .3});
+        cv.clip(leaves[i], [&] {
+          // The gold laid in squares of leaf, their seams faint, seeded so that no two are alike.
+          Rng& rng = cv.rng();
+          for (double y = 5; y < 106; y += 11)
+            for (double x = i * 50 + 4; x < i * 50 + 48; x += 11)
+              cv.fill(roundRect({x, y, 11, 11}), (rng.uniform(0, 1) < .5 ? kPaperWhite : palette::kPlum)
+                                                     .alpha(rng.uniform(.01, .035)));
+          // A long band of mist low across the screen.
+          softShape(cv, svgPath("M-4 74 C20 66 40 80 60 72 C76 66 90 74 104 70 L104 86 C80 92 60 82 40 90 C24 94 8 86 "
+                                "-4 90 Z"),
+                    Color::hex(0xf4e6c4).alpha(.55), 3);
+        });
+      }
+      // The pine: a crooked trunk rising from the lower left, one long bough over the fold, tufts of needles.
+      cv.clip(leaves[0] + leaves[1], [&] {
+        const Color bark = Color::hex(0x4a3a34);
+        tube(cv, svgPath("M14 110 C10 92 22 80 18 66 C15 54 22 44 34 38"), bark, 4.2);
+        tube(cv, svgPath("M30 40 C48 30 64 34 90 26"), bark, 2.6);
+        tube(cv, svgPath("M20 62 C30 58 38 60 46 56"), bark, 1.8);
+        Rng& rng = cv.rng();
+        for (Point p : {Point{36, 34}, {52, 30}, {66, 30}, {84, 24}, {44, 54}, {26, 44}, {92, 30}}) {
+          const double w = rng.uniform(8, 13);
+          cv.fill(ellipse(p.x, p.y, w, w * .38), Color::hex(0x3e5a40).alpha(.85));
+          cv.fill(ellipse(p.x - 1, p.y - 1.4, w * .7, w * .2), Color::hex(0x6a8a58).alpha(.6));
+        }
+      });
+      // The fold's shade along the right leaf's inner edge, and a hair of light down the hinge.
+      cv.clip(leaves[1], [&] {
+        cv.fill(roundRect({50, 0, 14, 112}), Paint::linear({50, 0}, {64, 0}, {{0, palette::kPlum.alpha(.35)},
+                                                                              {1, palette::kPlum.alpha(0)}}));
+      });
+      cv.stroke(segment(50, 1.5, 50, 110.5), palette::kHighlight.alpha(.35), .6);
+      for (double y : {20.0, 92.0}) metal(cv, roundRect({48, y, 4, 6}, 1), palette::kBrass, .4);
+      // Short feet under the frame.
+      for (double x : {6.0, 44.0, 56.0, 94.0})
+        shade(cv, roundRect({x - 3, 106, 6, 5}, 1), lacquer, {.bevel = .4});
+    });
+  });
+}
+
+// A closed paper umbrella laid on the mats, designed in a 120 x 18 box: its oiled paper gathered in folds along
+// the ribs, a knob at its crown and a bamboo shaft with a wound grip.
+void paperUmbrella(Canvas& cv, Rect r, double degrees) {
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .5, 3);
+  cv.at(r.centerX(), r.centerY(), degrees, 1, [&] {
+    cv.fit({-r.w / 2, -r.h / 2, r.w, r.h}, 120, 18, [&] {
+      const Color oiled = Color::hex(0x5a6a4e);
+      castShadow(cv, 1, 3, 3, .4, [&] {
+        tube(cv, segment(0, 9, 30, 9), Color::hex(0xb89860), 3);
+        for (double x = 3; x < 14; x += 2.4) cv.stroke(segment(x, 7.4, x, 10.6), Color::hex(0x3a2a24), 1);
+        const Shape body = svgPath("M28 9 C40 2 70 1 108 6 L116 9 L108 12 C70 17 40 16 28 9 Z");
+        fabric(cv, body, oiled, 1.2);
+        cv.clip(body, [&] {
+          for (const char* d : {"M32 9 C60 5 90 5 114 8", "M32 9 C60 13 90 13 114 10", "M34 9 L114 9"})
+            cv.stroke(svgPath(d), darken(oiled, .3).alpha(.6), .7);
+          cv.stroke(svgPath("M40 5.5 C70 3.4 92 4 108 6"), lighten(oiled, .35).alpha(.6), .8);
+        });
+        cv.fill(roundRect({26, 6.6, 5, 4.8}, 1.5), Color::hex(0x3a2a24));
+        shade(cv, ellipse(117, 9, 3, 2.6), Color::hex(0x3a2a24), {.bevel = .5});
+      });
+    });
+  });
+}
+
+// A tall glazed pot of dwarf bamboo, designed in a 60 x 120 box: canes of unlike heights leaning apart, each jointed,
+// sprays of narrow leaves, the pot in a dark iron glaze with a pale drip at its shoulder.
+void pottedBamboo(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .42, 4);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    cv.fit(r, 60, 120, [&] {
+      Rng& rng = cv.rng();
+      const Color cane = Color::hex(0x7a8a4a), leafC = Color::hex(0x4e7a44);
+      const double tops[4] = {6, 22, 14, 38}, feet[4] = {24, 30, 34, 38}, leans[4] = {-12, -2, 10, 16};
+      for (int k = 0; k < 4; ++k) {
+        const Point foot{feet[k], 86}, top{feet[k] + leans[k], tops[k]};
+        tube(cv, segment(foot.x, foot.y, top.x, top.y), k % 2 ? darken(cane, .12) : cane, 2.2);
+        for (double t = .2; t < 1; t += rng.uniform(.16, .24)) {
+          const Point j{foot.x + (top.x - foot.x) * t, foot.y + (top.y - foot.y) * t};
+          cv.stroke(segment(j.x - 1.6, j.y, j.x + 1.6, j.y), darken(cane, .35), .8);
+        }
+        for (int s = 0; s < 9; ++s) {
+          const double t = rng.uniform(.35, 1);
+          const Point p{foot.x + (top.x - foot.x) * t, foot.y + (top.y - foot.y) * t};
+          const double side = rng.uniform(0, 1) < .5 ? -1 : 1;
+          cv.at(p.x, p.y, side * rng.uniform(50, 100) + leans[k], 1, [&] {
+            shade(cv, leaf(rng.uniform(13, 19), 2.8), rng.uniform(0, 1) < .5 ? leafC : lighten(leafC, .15),
+                  {.bevel = .4});
+          });
+        }
+      }
+      const Shape pot = svgPath("M12 84 L48 84 C54 92 54 108 46 120 L14 120 C6 108 6 92 12 84 Z");
+      shade(cv, pot, Color::hex(0x5a3e36), {.bevel = 1.6, .gloss = .6});
+      cv.clip(pot, [&] {
+        softShape(cv, svgPath("M8 86 L52 86 C48 89 44 91 40 90 C34 92 28 89 22 91 C16 90 12 89 8 88 Z"),
+                  Color::hex(0xb8a88a).alpha(.6), .8);
+      });
+      shade(cv, roundRect({10, 82, 40, 4}, 1.5), Color::hex(0x3a2e32), {.bevel = .5});
+      cv.fill(ellipse(30, 83, 18, 1.4), Color::hex(0x3a2a20));
+    });
+  });
+}
+
+// A few bound books left on the mats with a rolled scroll laid across them, designed in a 60 x 30 box.
+void floorBooks(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  castShadow(cv, 2, 3, 4, .4, [&] {
+    cv.fit(r, 60, 30, [&] {
+      fabric(cv, roundRect({2, 18, 52, 11}, 1.5), Color::hex(0x8a6244), 1.2);
+      paper(cv, roundRect({4, 19, 1.4, 9}), kPaperWhite);
+      fabric(cv, roundRect({8, 10, 40, 9}, 1.5), Color::hex(0x5a7088), 1.2);
+      cv.stroke(segment(10, 14.5, 46, 14.5), kPaperWhite.alpha(.45), .6);
+      cv.at(30, 8, -6, 1, [&] {
+        tube(cv, segment(-26, 0, 26, 0), Color::hex(0xe8dcbc), 6);
+        cv.fill(ellipse(26, 0, 1.8, 3), darken(Color::hex(0xe8dcbc), .25));
+        cv.stroke(segment(-6, -3, -6, 3), Color::hex(0x6a3a44), 1.2);
+      });
+    });
+  });
+}
+
 // ---- wall 0: the writing desk under the window ----
 
 void desk(Canvas& cv) {
@@ -684,8 +821,11 @@ void wall0(Canvas& cv) {
   latticeShadow(cv, kDeskWindow);
   hangingVase(cv, 206, 88);
   reedPainting(cv, {232, 72, 98, 40});
-  scroll(cv, {362, 70, 50, 116}, Ink::Hills);
-  scrollJar(cv, {386, 196, 40, 46});
+  // The screen and the jar stand right of the drawer's and the brush pot's near views, which would show them under
+  // the bar and the back button.
+  scroll(cv, {374, 68, 36, 52}, Ink::Hills);
+  foldingScreen(cv, {381, 128, 61, 116});
+  scrollJar(cv, {390, 212, 36, 46});
   desk(cv);
   brushPot(cv);
   // A round glazed brazier on the mats under the window, grey ash in it and a pair of iron tongs standing up.
@@ -700,6 +840,7 @@ void wall0(Canvas& cv) {
   cv.stroke(ellipse(66, 256, 19.2, 3), darken(Color::hex(0x5a6a78), .3), 1.4);
   cv.stroke(svgPath("M50 268 Q66 272 82 268"), kPaperWhite.alpha(.35), .8);
   floorCushion(cv, {166, 259, 80, 25}, Color::hex(0x8a4a3c));
+  floorBooks(cv, {344, 262, 72, 36});
 }
 
 // ---- wall 1: the sleeping platform on its posts ----
@@ -833,6 +974,7 @@ void wall2(Canvas& cv) {
   latticeWindow(cv, kSetteeWindow);
   latticeShadow(cv, kSetteeWindow);
   plumVase(cv, {100, 170, 40, 72});
+  pottedBamboo(cv, {62, 172, 58, 118});
   curioShelf(cv, {184, 70, 78, 22});
   floorLantern(cv, {400, 172, 26, 68});
   circleLockPanel(cv);
@@ -1019,6 +1161,7 @@ void wall3(Canvas& cv) {
   stepChest(cv);
   teaShelf(cv, {290, 116, 54, 24});
   sandals(cv, {78, 272, 46, 25});
+  paperUmbrella(cv, {316, 272, 102, 22}, -5);
   // A low bench on the mats before the door, its seat below the threshold so the door stands clear above it.
   contactShadow(cv, 227, 288, 62, 4);
   castShadow(cv, 3, 4, 5, .4, [&] {
