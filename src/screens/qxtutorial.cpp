@@ -235,7 +235,16 @@ void QXTutorial::showCue(const std::optional<Cue>& cue) {
   } else {
     removeDrawImage(mark);
   }
-  drawWords(all_text[cue->row], static_cast<int>(kWordsAt.x), static_cast<int>(kWordsAt.y), true);
+  const engine::LabelPtr& words = all_text[cue->row];
+  // In the item view the words stand on the mat, save where the open box fills the view.
+  const int box = itemView(itemBox);
+  const bool onMat = gameState == stateTools && box != 2 && box != 3;
+  const Point at = onMat ? kWordsOnMatAt : kWordsAt;
+  words->setFontSize(2 * kWordsSize * scaleX);
+  if (onMat && words->contentSize().width / unitX > text_panels::kMatField.x2 - at.x)
+    words->setFontSize(2 * kWordsOnMatSmallSize * scaleX);
+  drawWords(words, static_cast<int>(at.x), static_cast<int>(at.y), true);
+  if (onMat) standsOn(words, text_panels::kMatField);
 }
 
 void QXTutorial::draw_over_bar() {

@@ -116,6 +116,10 @@ inline constexpr float kKeyInBottleScale = 0.1f;
 // The instruction of step s is shared-text row kFirstStepRow + 2 s; the odd rows between are words of praise.
 inline constexpr int kFirstStepRow = 168;
 inline constexpr int kLastTextRow = 189;
+// The instruction on the words bar; in the item view it stands on the mat, clear of the view's arrows, and one too
+// long for the mat at the words' size is written at the smaller one.
 inline constexpr Point kWordsAt{20, 235};
+inline constexpr Point kWordsOnMatAt{56, 235};
+inline constexpr float kWordsSize = 12, kWordsOnMatSmallSize = 10;
 
 }  // namespace tutorial

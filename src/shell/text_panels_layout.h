@@ -27,6 +27,11 @@ inline constexpr Panel kMenuField{"menu panel", kHintField.x1, kHintField.x2, kH
 inline constexpr float kWindowX = 120, kWindowY = 70;
 inline constexpr Panel kWindowField{"coin window", 134, 366, 84, 276};
 
+// The item view's felt mat (40..440 by 48..310), where a view writes a caption or a page's rows across it: the
+// patterned field inside the mat's brass stitching, 12 units in. Its left and right edges clear the page arrows.
+inline constexpr float kMatInset = 12;
+inline constexpr Panel kMatField{"item mat", 52, 428, 60, 298};
+
 // The word bar, drawn with its top at y - 15 under words at y + 5: its translucent band, relative to the picture.
 inline constexpr Panel kWordBand{"word bar", 0, 480, 4, 60};
 

@@ -24,11 +24,13 @@ void itemViewGround(Canvas& cv) {
             [&] { shade(cv, roundRect(plank), c, {.bevel = .8}, [&] { woodGrain(cv, plank, c, Grain::Across); }); });
     for (double x : {18.0, 462.0}) stud(cv, x, y + 16, 1.3, Color::hex(0x8a7060));
   }
-  Rect mat{40, 48, 400, 262};
+  constexpr text_panels::Panel field = text_panels::kMatField;
+  constexpr double in = text_panels::kMatInset;
+  Rect mat{field.x1 - in, field.y1 - in, field.x2 - field.x1 + 2 * in, field.y2 - field.y1 + 2 * in};
   castShadow(cv, 2, 5, 5, .6, [&] {
     Color felt = Color::hex(0x2f6a5e);
     fabric(cv, roundRect(mat, 14), felt, 2.5);
-    cv.clip(roundRect(mat.inset(12), 8), [&] {
+    cv.clip(roundRect(mat.inset(in), 8), [&] {
       // A woven pattern, quiet enough that nothing laid on it competes with it.
       for (double y = mat.y; y < mat.bottom(); y += 18)
         for (double x = mat.x + (static_cast<int>(y / 18) % 2) * 9; x < mat.right(); x += 18)

@@ -129,6 +129,7 @@ class Room0 : public OpeningRoomOf<opening::G5State> {
   void actPhotoFrame();
   void actNotebook();
   void drawNotebook(int state);
+  void drawCaption(int row);
   void drawPrint(int print);
   // A fade of ten frames towards its whole value, which the snapshot keeps.
   void fadeIn(int& frames, int& whole) {
@@ -427,7 +428,7 @@ void Room0::drawNotebook(int state) {
         s.draw(kClearP12, kClearP12At);
         if (both) fadeIn(page3FadeFrames_, st.r0Page3Fade);
       }
-      s.drawText(both && st.r0Page3Magnified == 1 ? kRowMagnified : both ? kRowStrips : kRowSlots, kPageTextAt, true);
+      drawCaption(both && st.r0Page3Magnified == 1 ? kRowMagnified : both ? kRowStrips : kRowSlots);
       s.drawSearchMarkers(kPage34Marks);
       break;
     case kPage4:
@@ -436,12 +437,19 @@ void Room0::drawNotebook(int state) {
         s.draw(kLightHint, kLightHintAt);
         fadeIn(page4FadeFrames_, st.r0Page4Fade);
       }
-      s.drawText(st.r0Page4Lit == 1 ? kRowWarmed : kRowBlank, kPageTextAt, true);
+      drawCaption(st.r0Page4Lit == 1 ? kRowWarmed : kRowBlank);
       s.drawSearchMarkers(kPage34Marks);
       break;
   }
   if (state == kCover || state == kPage2 || state == kPage3) s.draw(s.imgRightArrow, {430, 150});
   if (state == kPage2 || state == kPage3 || state == kPage4) s.draw(s.imgLeftArrow, {10, 150});
+}
+
+// The blank page's caption takes two rows in Japanese.
+void Room0::drawCaption(int row) {
+  s.drawText(row, kPageTextAt, true, text_panels::kMatField);
+  if (row == kRowBlank && QXMain::sysLan == QXMain::intJp)
+    s.drawText(row + 1, {kPageTextAt.x, kPageTextAt.y + kPageTextLine}, false, text_panels::kMatField);
 }
 
 // What the tables do not see: the match in its box, print 3's tile in the notebook and the magnifier in the frame.

@@ -381,7 +381,10 @@ inline constexpr Point kLightHintAt{260, 122};
 inline constexpr Point kLightHintSize{60, 90};  // on the right page: left of its edge at x 320, above the words bar
 // Page rows: page 3 magnified, with both strips, bare; page 4 warmed, not yet.
 inline constexpr int kRowMagnified = 36, kRowStrips = 38, kRowSlots = 40, kRowWarmed = 42, kRowBlank = 44;
-inline constexpr Point kPageTextAt{20, 235};
+// The pages' captions stand on the item view's mat, clear of the page arrows; one too long for a row in a language
+// runs on in the row after it, a line lower.
+inline constexpr Point kPageTextAt{56, 235};
+inline constexpr float kPageTextLine = 20;
 inline constexpr int kFireFrames = 20;
 
 // ---- search markers ----

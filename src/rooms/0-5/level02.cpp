@@ -301,7 +301,7 @@ void Room2::draw_closeups() {
       } else if (state == kExitShown) {
         s.drawFull(s.imgToolsBg2);
         s.draw(kGameExit, kExitAt);
-        s.drawText(kExitRow, kExitWordsAt, true);
+        s.drawText(kExitRow, kExitWordsAt, true, text_panels::kMatField);
       }
       break;
     case kMagazineView:

@@ -7,6 +7,7 @@
 // into the keyhole of its bow's shape (circle top, triangle left, square bottom, diamond right); the wall opens.
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "rooms/0-5/kq_state.h"
 #include "rooms/0-5/level04_layout.h"
@@ -391,12 +392,12 @@ void Room4::draw_item_views() {
         s.drawInPanel(state == 1 ? kBigBook : kBigBook2);
         if (state == 2) {
           s.draw(s.imgVk9WordBg, kWordsBarAt);
-          if (QXMain::sysLan == QXMain::intEn) {
-            for (int r = 0; r < 3; ++r)
-              s.drawStringSize(kBookRowsEnSize, s.levelLabel(4, kBookRows[r]), static_cast<int>(kBookRowsEnAt[r].x),
-                               static_cast<int>(kBookRowsEnAt[r].y), s.leftTop);
-          } else {
-            for (int r = 0; r < 2; ++r) s.drawText(kBookRows[r], kBookRowsAt[r], false);
+          const std::span<const Point> rows =
+              QXMain::sysLan == QXMain::intEn ? std::span<const Point>(kBookRowsEnAt) : std::span<const Point>(kBookRowsAt);
+          for (size_t r = 0; r < rows.size(); ++r) {
+            const engine::LabelPtr label = s.levelLabel(4, kBookRows[r]);
+            s.drawStringSize(kBookRowsSize, label, static_cast<int>(rows[r].x), static_cast<int>(rows[r].y), s.leftTop);
+            s.standsOn(label, text_panels::kMatField);
           }
         }
         break;

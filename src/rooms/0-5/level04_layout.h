@@ -346,13 +346,14 @@ inline constexpr Point kHintNumberAt{187, 150};
 inline constexpr Point kHintNumberSize{106, 64};
 inline constexpr int kPaperMarks[8] = {0, 6, 0, 3, 3, 2, 8, 2};  // what the rubbing brings up: the wall lock's rows
 
-// Text rows: the book's notes (the third in English only) and the opened wall.
+// Text rows: the book's notes (the third in English only) and the opened wall. The notes stand on the item view's
+// mat, clear of its page arrows' column, in every language at one size.
 inline constexpr int kBookRows[3] = {46, 48, 49};
 inline constexpr int kExitRow = 50;
 inline constexpr Point kWordsBarAt{0, 220};
-inline constexpr Point kBookRowsAt[2] = {{20, 235}, {20, 255}};
-inline constexpr Point kBookRowsEnAt[3] = {{20, 232}, {20, 246}, {20, 260}};
-inline constexpr float kBookRowsEnSize = 10;
+inline constexpr Point kBookRowsAt[2] = {{56, 235}, {56, 255}};
+inline constexpr Point kBookRowsEnAt[3] = {{56, 232}, {56, 246}, {56, 260}};
+inline constexpr float kBookRowsSize = 10;
 inline constexpr Point kExitTextAt{20, 235};
 
 // The wall lock's states: its digits, its keyholes, all keys home, the wall open.

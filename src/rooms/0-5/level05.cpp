@@ -13,6 +13,19 @@
 #include "rooms/framework/pieces.h"
 
 using namespace level05;
+
+namespace {
+
+// The television's glass as its close-up shows it, inside the scan lines, which stop 6 wall units short of its sides:
+// the prompts are written on it.
+constexpr float kTvNearScale = 480 / (kTvNear.x2 - kTvNear.x1);
+constexpr float kScanMargin = 6;
+constexpr text_panels::Panel kTvScreen{"television screen", (kTvGlass.x1 + kScanMargin - kTvNear.x1) * kTvNearScale,
+                                       (kTvGlass.x2 - kScanMargin - kTvNear.x1) * kTvNearScale,
+                                       (kTvGlass.y1 - kTvNear.y1) * kTvNearScale,
+                                       (kTvGlass.y2 - kTvNear.y1) * kTvNearScale};
+
+}  // namespace
 using room::heldMini;
 using room::HintPicture;
 using room::lyingMini;
@@ -184,9 +197,10 @@ void Room5::draw_closeups() {
       } else {
         s.drawFull(state == kTvDark ? kTvOff : kTvOn);
         for (const TvPrompt& p : kTvPrompts) {
-          if (p.state == state)
-            s.drawString(s.levelLabel(5, p.row), static_cast<int>(kTvPromptAt.x), static_cast<int>(kTvPromptAt.y),
-                         s.centerTop);
+          if (p.state != state) continue;
+          s.drawString(s.levelLabel(5, p.row), static_cast<int>(kTvPromptAt.x), static_cast<int>(kTvPromptAt.y),
+                       s.centerTop);
+          s.standsOn(s.levelLabel(5, p.row), kTvScreen);
         }
       }
       break;

@@ -78,6 +78,12 @@ std::vector<int> QXLevel0_5::itemsLying() const {
 void QXLevel0_5::drawText(int row, room::Point at, bool bar) {
   if (bar) draw(imgVk9WordBg, {0, at.y - 10});
   drawString(levelLabel(gameStageNumber, row), static_cast<int>(at.x), static_cast<int>(at.y), leftTop);
+  if (bar) standsOn(levelLabel(gameStageNumber, row), text_panels::kWordBand.movedBy(0, at.y - 10));
+}
+
+void QXLevel0_5::drawText(int row, room::Point at, bool bar, const text_panels::Panel& on) {
+  drawText(row, at, bar);
+  standsOn(levelLabel(gameStageNumber, row), on);
 }
 
 void QXLevel0_5::workSockets(std::span<const opening::Socket, 4> sockets,

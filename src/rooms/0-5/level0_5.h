@@ -119,7 +119,9 @@ class QXLevel0_5 : public RoomScene<QXLevel0_5, -1, opening::Shared> {
   void drawStandardItemViews() { QXRoom::draw_item_views(); }
   // A tap strictly inside the rectangle (every bound exclusive), as some of the opening rooms' spots test it.
   bool tappedInside(const room::Rect& r) const { return tapFlag && r.containsInside(touchX, touchY); }
-  void drawText(int row, room::Point at, bool bar);  // a row of the room's texts, over the words bar
+  // A row of the room's texts at `at`, over the words bar when `bar`. It stands on `on`, or else on the bar's band.
+  void drawText(int row, room::Point at, bool bar);
+  void drawText(int row, room::Point at, bool bar, const text_panels::Panel& on);
   // Four sockets that take any of their items, a wrong one too, and give it back on a tap, without a sound. The
   // sockets run top, left, bottom, right (socketFull holds them top, left, right, bottom); order[k] lists what
   // socket k takes, its own item first, each with its place (kOwnPlace in its own socket, another's code, 0 out).

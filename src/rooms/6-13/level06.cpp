@@ -165,6 +165,7 @@ void QXLevel6::draw_item_views() {
       draw(kBigBoard2, kJoinedBoard2At);
       drawWords(levelLabel(6, kBoardsTextRow), static_cast<int>(kBoardsTextAt.x), static_cast<int>(kBoardsTextAt.y),
                 true);
+      standsOn(levelLabel(6, kBoardsTextRow), text_panels::kMatField);
     }
   }
   drawBox(itemView(kBox));

@@ -220,7 +220,7 @@ inline constexpr Point kBoardFrameAt{150, 55};
 inline constexpr Point kJoinedBoard1At{127, 60};
 inline constexpr Point kJoinedBoard2At{192, 60};
 inline constexpr int kBoardsTextRow = 30;
-inline constexpr Point kBoardsTextAt{20, 235};
+inline constexpr Point kBoardsTextAt{56, 235};  // on the item view's mat
 // Each board in its 180 x 180 picture: at most 65 units wide, centred, so that the two meet at the seam once joined.
 inline constexpr float kBoardWidth = 65;
 // The sign's four digits down the seam, in big-picture units: the first one's top, the pitch, a digit's height and
