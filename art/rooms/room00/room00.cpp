@@ -903,10 +903,24 @@ void apronOnPeg(Canvas& cv) {
   cv.stroke(svgPath("M98 84 Q100 110 106 131"), palette::kPlum.alpha(.3), 1.4);
 }
 
+// The water pipe run down the wall from the roof to a brass tap over the bench's first tray, held by saddle clips.
+void waterPipe(Canvas& cv) {
+  const Color copper = Color::hex(0xb8704a);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    tube(cv, svgPath("M134 52 L134 150 Q134 156 140 156 L148 156"), copper, 3.4);
+    for (double y : {76.0, 112.0, 142.0}) metal(cv, roundRect({130.5, y - 2, 7, 4}, 1), palette::kSteel, .5);
+    brass(cv, roundRect({146, 152, 6, 8}, 1.5), .8);
+    tube(cv, svgPath("M150 157 Q156 157 156 163"), palette::kBrass, 2.2);
+    brass(cv, roundRect({147, 148, 4, 4}, 1), .5);
+  });
+  cv.stroke(segment(133, 54, 133, 148), lighten(copper, .35).alpha(.6), .8);
+}
+
 void wall3(Canvas& cv) {
   shell(cv);
   lockOnSideWall(cv);
   apronOnPeg(cv);
+  waterPipe(cv);
   layRug(cv, 124, 344, .06, .72, [&](Rect r) { duckboard(cv, r); });
   layRug(cv, 354, 404, .1, .58, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
   bottleShelf(cv, {50, 134, 76, 38});
