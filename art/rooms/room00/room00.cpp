@@ -452,7 +452,7 @@ void floorCushion(Canvas& cv, Rect r) {
 
 void wall0(Canvas& cv) {
   shell(cv);
-  layRug(cv, 180, 346, .12, .8, [&](Rect r) { stripedRug(cv, r); });
+  layRug(cv, 164, 346, .12, .8, [&](Rect r) { stripedRug(cv, r); });
   backdropRoll(cv);
   for (const auto& [x, y] : {std::pair{64.0, 242.0}, {124.0, 242.0}, {98.0, 246.0}}) contactShadow(cv, x, y + 1, 5, 1.6);
   umbrellaLamp(cv);
