@@ -581,7 +581,7 @@ void standardLamp(Canvas& cv) {
 }
 
 // A bentwood chair turned out from the window, designed in a 54 x 96 box: a hoop back, a round cane seat, four legs
-// joined by a ring, a linen cushion left on it.
+// joined by a ring; bare, so that the sofa stays the one seat with a cushion.
 void bentwoodChair(Canvas& cv, Rect r) {
   cv.fit(r, 54, 96, [&] {
     for (const auto& [x, y] : {std::pair{6.0, 94.0}, {48.0, 94.0}, {12.0, 88.0}, {42.0, 88.0}})
@@ -605,7 +605,6 @@ void bentwoodChair(Canvas& cv, Rect r) {
       // The front legs, splayed, and the ring that holds all four.
       for (const auto& [top, foot] : {std::pair{7.0, 5.0}, {47.0, 49.0}}) tube(cv, segment(top, 57, foot, 94), bent, 2.6);
       tube(cv, ellipse(27, 78, 21, 4.5), bent, 1.4);
-      fabric(cv, svgPath("M10 50 Q24 44 42 48 Q44 53 38 56 Q24 58 12 55 Z"), Color::hex(0xe8dcc4), 1.5);
     });
   });
 }
