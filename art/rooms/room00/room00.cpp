@@ -81,9 +81,11 @@ void face(Canvas& cv, Rect area) {
               darken(kWash, .3).alpha(.2), .8);
     for (double dx : {-4.0, 4.0}) cv.fill(ellipse(x + dx, y - 3, 2.4, 1.2), darken(kWash, .3).alpha(.16));
   }
-  shade(cv, roundRect({x0, top, w, 6}), lighten(kLinen, .05), {.bevel = .8});
-  cv.stroke(segment(x0, top + 3, x0 + w, top + 3), darken(kLinen, .3).alpha(.5), .6);
-  shadeBelow(cv, {x0, top + 6, w, 5}, .2);
+  // The wall plate under the roof: a walnut beam along the top of the wall over a cream bead moulding.
+  wood(cv, roundRect({x0, top - 2, w, 10}), {x0, top - 2, w, 10}, darken(kWalnut, .1), Grain::Across, 1.2);
+  cv.stroke(segment(x0, top + 7.5, x0 + w, top + 7.5), palette::kPlum.alpha(.45), .8);
+  shade(cv, roundRect({x0, top + 8, w, 4}, 1), lighten(kLinen, .05), {.bevel = .8});
+  shadeBelow(cv, {x0, top + 12, w, 6}, .28);
   wood(cv, roundRect({x0, kRailY - 3, w, 6}), {x0, kRailY - 3, w, 6}, kWalnut, Grain::Across, .8);
   shadeBelow(cv, {x0, kRailY + 3, w, 5}, .25);
   cv.fill(roundRect({x0, kDadoY, w, kFloorY - kDadoY}), kSlate);
@@ -137,9 +139,32 @@ void lockOnWall(Canvas& cv, double cx) {
 }
 
 // The same lock seen from the darkroom wall: on the door wall's face as it turns away on the left side wall.
+// It stands out from the side wall into the room, so its board and rim show their thickness on the side turned to
+// us and throw their shadow along the side wall away from the darkroom's lamp.
 void lockOnSideWall(Canvas& cv) {
-  warpInto(cv, {kSideFarX, 43}, {kSideNearX, 26}, {kSideNearX, 257.5}, {kSideFarX, 240}, kSideFaceW, 197, [&] {
-    cv.at(0, -43, 0, 1, [&] { lockOnWall(cv, kLockFromCorner); });
+  const auto onSideWall = [&](double dx, const Fn& flat) {
+    cv.at(dx, 0, 0, 1, [&] {
+      warpInto(cv, {kSideFarX, 43}, {kSideNearX, 26}, {kSideNearX, 257.5}, {kSideFarX, 240}, kSideFaceW, 197,
+               [&] { cv.at(0, -43, 0, 1, flat); });
+    });
+  };
+  const double cx = kLockFromCorner, cy = kLockY, r = kLockOnWallR;
+  const Rect board{cx - r - 8, cy - r - 8, 2 * r + 16, 2 * r + 16};
+  onSideWall(0, [&] { softShape(cv, roundRect({board.x + 6, board.y + 3, board.w, board.h}, 3), palette::kPlum.alpha(.55), 5); });
+  for (double dx : {0.0, .8, 1.6, 2.4}) onSideWall(dx, [&] { cv.fill(roundRect(board, 2), darken(kWalnut, .45)); });
+  for (double dx : {3.2, 4.1, 5.0, 5.9})
+    onSideWall(dx, [&] { cv.fill(ellipse(cx, cy, r), darken(palette::kBrass, .3)); });
+  onSideWall(3.2, [&] {
+    const Shape boardShape = roundRect(board, 2);
+    wood(cv, boardShape, board, kWalnut, Grain::Along, 1);
+    cv.fill(boardShape, palette::kPlum.alpha(.18));
+    softShape(cv, ellipse(cx + 4, cy + 1, r + 1), palette::kPlum.alpha(.5), 3);
+    for (double y : {cy - r - 3, cy + r + 3}) metal(cv, ellipse(cx - r - 4, y, 1.4), palette::kBrass, .4);
+  });
+  onSideWall(6.8, [&] {
+    brass(cv, ellipse(cx, cy, r), 2);
+    shade(cv, ellipse(cx, cy, r - 3.5), darken(kSlate, .35), {.bevel = -1});
+    lampRings(cv, cx, cy, (r - 2) / 110, Color::hex(0xb4bac0), false);
   });
 }
 
@@ -341,7 +366,7 @@ void bed(Canvas& cv) {
 // A studio backdrop pulled down from its roll: painted canvas mottled in grey-blue, darker at its edges, its bottom
 // curling out on a weighted bar.
 void backdropRoll(Canvas& cv) {
-  const Rect r{226, 88, 188, 54};
+  const Rect r{226, 62, 188, 80};
   castShadow(cv, 3, 4, 5, .35, [&] {
     cv.fill(roundRect(r), Paint::vertical(r, {{0, Color::hex(0x7e9eaa)}, {1, Color::hex(0x9cb8b4)}}));
   });
@@ -351,7 +376,7 @@ void backdropRoll(Canvas& cv) {
       softShape(cv, ellipse(rng.uniform(r.x, r.right()), rng.uniform(r.y, r.bottom()), rng.uniform(8, 20)),
                 (k % 3 ? palette::kHighlight : palette::kPlum).alpha(.1), 7);
     // Painted on the canvas for portraits: a soft evening sky over low hills, its clouds brushed in.
-    for (const auto& [x, y, w] : {std::tuple{260.0, 104.0, 26.0}, {330.0, 98.0, 34.0}, {388.0, 108.0, 20.0}})
+    for (const auto& [x, y, w] : {std::tuple{258.0, 84.0, 26.0}, {330.0, 76.0, 34.0}, {390.0, 92.0, 20.0}})
       for (int k = 0; k < 3; ++k)
         softShape(cv, ellipse(x + (k - 1) * w * .4, y - (k == 1 ? 3 : 0), w * .4, 4.5), Color::hex(0xf4ead8).alpha(.5),
                   3);
@@ -408,10 +433,28 @@ void sconce(Canvas& cv, double x, double y) {
        Paint::radial({x, y - 2}, 26, {{0, palette::kLamplight.alpha(.45)}, {1, palette::kLamplight.alpha(0)}}), 6);
 }
 
+// A floor cushion thrown down by the bed, designed in a 60 x 26 box: a round mustard squab, buttoned, piped at its
+// rim, its top lit from the lamp at the left.
+void floorCushion(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 26, [&] {
+    contactShadow(cv, 31, 23, 29, 4);
+    const Color cloth = Color::hex(0xc8963a);
+    castShadow(cv, 2, 2, 3, .35, [&] {
+      fabric(cv, ellipse(30, 16, 29, 9), darken(cloth, .2), 2);
+      fabric(cv, ellipse(30, 11.5, 28, 8.5), cloth, 2);
+    });
+    cv.stroke(ellipse(30, 12.5, 27.5, 8.5), lighten(cloth, .3).alpha(.6), .8);
+    softShape(cv, ellipse(22, 9, 12, 3.5), palette::kHighlight.alpha(.25), 3);
+    cv.stroke(svgPath("M14 12 Q30 16 46 11"), darken(cloth, .3).alpha(.4), .9);
+    shade(cv, ellipse(30, 11.5, 2.2, 1.6), darken(cloth, .35), {.bevel = .6});
+  });
+}
+
 void wall0(Canvas& cv) {
   shell(cv);
-  layRug(cv, 176, 400, .12, .62, [&](Rect r) { stripedRug(cv, r); });
+  layRug(cv, 164, 346, .12, .8, [&](Rect r) { stripedRug(cv, r); });
   backdropRoll(cv);
+  for (const auto& [x, y] : {std::pair{64.0, 242.0}, {124.0, 242.0}, {98.0, 246.0}}) contactShadow(cv, x, y + 1, 5, 1.6);
   umbrellaLamp(cv);
   // The lamp's cable down the stand and across the boards to the socket on the skirting, a loose coil on the way.
   cv.stroke(svgPath("M96 160 Q100 200 92 236 Q86 250 66 248 Q46 246 50 240"), Color::hex(0x2e2a2c), 1.3);
@@ -421,6 +464,7 @@ void wall0(Canvas& cv) {
   sconce(cv, 196, 112);
   fern(cv, {426, 186, 30, 58});
   albumStack(cv, {118, 262, 54, 27});
+  floorCushion(cv, {352, 270, 64, 28});
 }
 
 void flatWindow(Canvas& cv, Rect r) {
@@ -514,9 +558,60 @@ void sofa(Canvas& cv) {
     wood(cv, polygon({{x, 240}, {x + 6, 240}, {x + 5, 247}, {x + 1, 247}}), {x, 240, 6, 7}, kWalnut, Grain::Along, .5);
 }
 
+// A standard lamp behind the sofa's end: a brass pole on a weighted foot, a pleated linen shade lit from within, its
+// light spilling on the limewash above and below the shade.
+void standardLamp(Canvas& cv) {
+  const double x = 421;
+  contactShadow(cv, x, 245, 12, 2.2);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    tube(cv, segment(x, 88, x, 240), palette::kBrass, 2.4);
+    brass(cv, ellipse(x, 240, 11, 3.2), 1);
+    brass(cv, ellipse(x, 150, 3, 2), .6);
+  });
+  const Shape lampShade = polygon({{x - 14, 60}, {x + 14, 60}, {x + 21, 90}, {x - 21, 90}});
+  castShadow(cv, 2, 3, 4, .35, [&] { shade(cv, lampShade, Color::hex(0xf2dcae), {.bevel = .8}); });
+  cv.clip(lampShade, [&] {
+    for (double k = -18; k <= 18; k += 4.5)
+      cv.stroke(segment(x + k * .68, 60, x + k, 90), darken(Color::hex(0xf2dcae), .18).alpha(.5), .7);
+  });
+  glow(cv, lampShade);
+  cv.fill(ellipse(x, 90, 21, 2.4), Color::hex(0xfff0c8));
+  haze(cv, ellipse(x, 80, 44, 40),
+       Paint::radial({x, 80}, 44, {{0, palette::kLamplight.alpha(.4)}, {1, palette::kLamplight.alpha(0)}}), 8);
+}
+
+// A bentwood chair turned out from the window, designed in a 54 x 96 box: a hoop back, a round cane seat, four legs
+// joined by a ring; bare, so that the sofa stays the one seat with a cushion.
+void bentwoodChair(Canvas& cv, Rect r) {
+  cv.fit(r, 54, 96, [&] {
+    for (const auto& [x, y] : {std::pair{6.0, 94.0}, {48.0, 94.0}, {12.0, 88.0}, {42.0, 88.0}})
+      contactShadow(cv, x, y, 4, 1.4);
+    floorShadow(cv, 27, 92, 44, 22, -40, .35);
+    const Color bent = Color::hex(0x5a3424);
+    castShadow(cv, 2, 3, 3, .35, [&] {
+      // The back legs and hoop behind the seat.
+      for (const auto& [top, foot] : {std::pair{15.0, 12.0}, {39.0, 42.0}}) tube(cv, segment(top, 52, foot, 88), bent, 2.2);
+      tube(cv, svgPath("M12 54 L11 16 Q11 2 27 2 Q43 2 43 16 L42 54"), bent, 2.6);
+      tube(cv, svgPath("M15 50 L15 20 Q15 9 27 9 Q39 9 39 20 L39 50"), bent, 1.6);
+      // The cane seat and its rim.
+      shade(cv, ellipse(27, 54, 25, 7), Color::hex(0xd8b878), {.bevel = .8});
+      cv.clip(ellipse(27, 54, 23, 6), [&] {
+        for (double d = -30; d < 30; d += 3) {
+          cv.stroke(segment(27 + d, 46, 27 + d + 10, 62), darken(Color::hex(0xd8b878), .25).alpha(.5), .5);
+          cv.stroke(segment(27 + d + 10, 46, 27 + d, 62), darken(Color::hex(0xd8b878), .25).alpha(.5), .5);
+        }
+      });
+      tube(cv, ellipse(27, 55, 25, 7), bent, 2);
+      // The front legs, splayed, and the ring that holds all four.
+      for (const auto& [top, foot] : {std::pair{7.0, 5.0}, {47.0, 49.0}}) tube(cv, segment(top, 57, foot, 94), bent, 2.6);
+      tube(cv, ellipse(27, 78, 21, 4.5), bent, 1.4);
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
   shell(cv);
-  layRug(cv, 180, 360, .1, .6, [&](Rect r) { roundRug(cv, r); });
+  layRug(cv, 172, 324, .12, .86, [&](Rect r) { roundRug(cv, r); });
   flatWindow(cv, {74, 88, 92, 92});
   // Linen curtains drawn back each side of the window on a slim brass rod, tied at the sill, their folds lit.
   tube(cv, segment(50, 80, 190, 80), palette::kBrass, 2.4);
@@ -539,7 +634,8 @@ void wall1(Canvas& cv) {
     fabric(cv, roundRect({std::min(x0, tie) - 1, 164, std::abs(x1 - x0) * .8, 5}, 2), Color::hex(0xe8d8b0), .8);
   }
   frameOnWall(cv);
-  cameraShelf(cv, {368, 100, 66, 32});
+  cameraShelf(cv, {364, 100, 66, 32});
+  standardLamp(cv);
   wallIvy(cv, {180, 92, 38, 62});
   // Daylight falling in from the window across the room.
   haze(cv, polygon({{80, 150}, {166, 150}, {236, 300}, {96, 300}}),
@@ -547,6 +643,7 @@ void wall1(Canvas& cv) {
   desk(cv);
   sofa(cv);
   wasteBasket(cv, {50, 246, 40, 46});
+  bentwoodChair(cv, {102, 198, 54, 96});
   // A jar of pencils and a retouching brush at the desk's free left end, clear of the spots.
   castShadow(cv, 1, 2, 2, .4, [&] {
     for (const auto& [x, tip, c] : {std::tuple{203.0, 170.0, 0xd8a040}, {206.0, 172.0, 0x3a6a4a},
@@ -647,17 +744,88 @@ void boots(Canvas& cv) {
   });
 }
 
+// The hall stand the coats hang on: a boarded oak back under a capping shelf, and a bench at sitting height to pull
+// boots on, open beneath on turned legs with a stretcher.
+void hallStand(Canvas& cv) {
+  const double x0 = 64, x1 = 208;
+  contactShadow(cv, (x0 + x1) / 2, 245, (x1 - x0) / 2 + 4, 4);
+  castShadow(cv, 3, 4, 5, .35, [&] {
+    wood(cv, roundRect({x0 + 4, 92, x1 - x0 - 8, 112}), {x0 + 4, 92, x1 - x0 - 8, 112}, kOak, Grain::Along, 1);
+    shade(cv, roundRect({x0, 86, x1 - x0, 7}, 1), lighten(kOak, .06), {.bevel = 1.2, .gloss = .2});
+  });
+  cv.clip(roundRect({x0 + 4, 92, x1 - x0 - 8, 112}), [&] {
+    Rng& rng = cv.rng();
+    for (double x = x0 + 4 + rng.uniform(14, 20); x < x1 - 6; x += rng.uniform(15, 21))
+      cv.stroke(segment(x, 93, x, 204), darken(kOak, .35).alpha(.55), .8);
+    cv.fill(roundRect({x0, 92, x1 - x0, 112}), Paint::vertical({0, 92, 1, 112}, {{0, palette::kPlum.alpha(.22)},
+                                                                                {.3, palette::kPlum.alpha(0)},
+                                                                                {1, palette::kPlum.alpha(.18)}}));
+  });
+  shadeBelow(cv, {x0 + 4, 93, x1 - x0 - 8, 6}, .3);
+}
+
+void hallBench(Canvas& cv) {
+  const double x0 = 60, x1 = 212;
+  castShadow(cv, 3, 4, 5, .35, [&] {
+    for (double x : {x0 + 6, x1 - 14}) {
+      wood(cv, roundRect({x, 210, 8, 34}, 1), {x, 210, 8, 34}, kWalnut, Grain::Along, 1);
+      shade(cv, roundRect({x - 1, 226, 10, 3}, 1.5), darken(kWalnut, .1), {.bevel = .6});
+    }
+    wood(cv, roundRect({x0 + 10, 230, x1 - x0 - 20, 4}, 1), {x0 + 10, 230, x1 - x0 - 20, 4}, kWalnut, Grain::Across, .6);
+    wood(cv, roundRect({x0, 202, x1 - x0, 6}, 2), {x0, 202, x1 - x0, 6}, lighten(kOak, .04), Grain::Across, 1.2);
+    wood(cv, roundRect({x0 + 2, 208, x1 - x0 - 4, 5}), {x0 + 2, 208, x1 - x0 - 4, 5}, darken(kOak, .15), Grain::Across, .8);
+  });
+  cv.stroke(segment(x0 + 2, 202.8, x1 - 2, 202.8), palette::kHighlight.alpha(.35), .7);
+  // A folded scarf left on the bench's end.
+  castShadow(cv, 1, 2, 2, .35, [&] {
+    fabric(cv, svgPath("M176 202 Q178 194 190 195 Q202 194 204 202 L206 214 Q200 216 198 208 L182 208 Z"),
+           Color::hex(0x6a7a5a), 1.2);
+  });
+  for (double y : {198.5, 201.0}) cv.stroke(segment(180, y, 202, y), Color::hex(0xe8d8b0).alpha(.5), .7);
+}
+
+// A deep wicker basket of rolled background paper by the wall, designed in a 60 x 56 box: three long rolls of
+// different colours leaning out of it at different angles.
+void paperRolls(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 56, [&] {
+    contactShadow(cv, 30, 54, 28, 3.5);
+    const struct { double foot, top, lean, w; uint32_t c; } rolls[] = {
+        {20, 2, -8, 7, 0x9cb8b4}, {34, 6, 6, 8, 0xe8dcc4}, {44, 14, 14, 6.5, 0x8a4a3a}};
+    castShadow(cv, 2, 2, 3, .4, [&] {
+      for (const auto& p : rolls) {
+        tube(cv, segment(p.foot, 40, p.foot + p.lean, p.top), Color::hex(p.c), p.w);
+        shade(cv, ellipse(p.foot + p.lean, p.top, p.w / 2, p.w / 4), lighten(Color::hex(p.c), .1), {.bevel = -.6});
+        cv.fill(ellipse(p.foot + p.lean, p.top, p.w / 6, p.w / 12), darken(Color::hex(p.c), .5));
+      }
+      const Color wicker = Color::hex(0xb8904e);
+      const Shape basket = svgPath("M6 28 L54 28 L50 54 L10 54 Z");
+      fabric(cv, basket, wicker, 1.5);
+      cv.clip(basket, [&] {
+        for (double y = 30; y < 54; y += 3.2)
+          for (double x = 4 + std::fmod(y, 6.4); x < 56; x += 6.4)
+            cv.fill(ellipse(x, y, 2.6, 1.3), lighten(wicker, .15).alpha(.7));
+        cv.fill(roundRect({6, 28, 48, 26}), Paint::linear({6, 0}, {54, 0}, {{0, palette::kHighlight.alpha(.1)},
+                                                                           {1, palette::kPlum.alpha(.3)}}));
+      });
+      shade(cv, roundRect({4, 26, 52, 4}, 2), darken(wicker, .1), {.bevel = 1});
+    });
+  });
+}
+
 void wall2(Canvas& cv) {
   shell(cv);
-  layRug(cv, 76, 206, .1, .6, [&](Rect r) { ragRug(cv, r, darken(kSlate, .1)); });
+  layRug(cv, 128, 214, .08, .88, [&](Rect r) { ragRug(cv, r, darken(kSlate, .1)); });
   layRug(cv, 224, 334, .04, .42, [&](Rect r) { coirMat(cv, r); });
+  hallStand(cv);
   coatPegs(cv);
+  hallBench(cv);
   boots(cv);
-  sconce(cv, 190, 96);
+  sconce(cv, 219, 100);
   door(cv);
   umbrellaStand(cv, {348, 170, 32, 74});
   hangingBasket(cv, {334, 76, 40, 66}, Color::hex(0x5a8a48), 3);
   lockOnWall(cv, kLockOnWall2.x);
+  paperRolls(cv, {350, 248, 62, 52});
 }
 
 // A row of brown chemical bottles on a walnut shelf, designed in an 80 x 40 box, each a shape of its own.
@@ -718,10 +886,41 @@ void blackout(Canvas& cv, Rect r) {
   for (double x = r.x + 4; x < r.right(); x += 11) metal(cv, ellipse(x, r.y - 2, 2.2, 3), palette::kBrass, .6);
 }
 
+// A rubber darkroom apron hanging by its neck strap from a peg, its ties falling loose, a towel over the same peg.
+void apronOnPeg(Canvas& cv) {
+  const Color rubber = Color::hex(0x3e4a44);
+  castShadow(cv, 3, 4, 4, .4, [&] {
+    wood(cv, ellipse(92, 66, 3.4), {88, 62, 8, 8}, kOak, Grain::Along, .5);
+    cv.stroke(svgPath("M80 80 Q92 60 104 80"), darken(rubber, .2), 1.6);
+    fabric(cv, svgPath("M80 80 L104 80 Q106 90 114 94 L110 132 Q92 136 74 132 L70 94 Q78 90 80 80 Z"), rubber, 1.5);
+    cv.stroke(svgPath("M71 96 Q64 112 68 124"), darken(rubber, .2), 1.2);
+    cv.stroke(svgPath("M113 96 Q120 110 116 122"), darken(rubber, .2), 1.2);
+    fabric(cv, svgPath("M86 66 Q92 62 98 66 L100 104 Q92 108 84 104 Z"), Color::hex(0xe8dcc4), 1.2);
+    for (double y : {96.0, 99.0}) cv.stroke(segment(85, y, 99, y), Color::hex(0x8a4a38).alpha(.6), .8);
+  });
+  cv.fill(svgPath("M80 80 L86 80 L84 132 L74 132 L70 94 Q78 90 80 80 Z"), palette::kHighlight.alpha(.08));
+  cv.stroke(svgPath("M98 84 Q100 110 106 131"), palette::kPlum.alpha(.3), 1.4);
+}
+
+// The water pipe run down the wall from the roof to a brass tap over the bench's first tray, held by saddle clips.
+void waterPipe(Canvas& cv) {
+  const Color copper = Color::hex(0xb8704a);
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    tube(cv, svgPath("M134 52 L134 150 Q134 156 140 156 L148 156"), copper, 3.4);
+    for (double y : {76.0, 112.0, 142.0}) metal(cv, roundRect({130.5, y - 2, 7, 4}, 1), palette::kSteel, .5);
+    brass(cv, roundRect({146, 152, 6, 8}, 1.5), .8);
+    tube(cv, svgPath("M150 157 Q156 157 156 163"), palette::kBrass, 2.2);
+    brass(cv, roundRect({147, 148, 4, 4}, 1), .5);
+  });
+  cv.stroke(segment(133, 54, 133, 148), lighten(copper, .35).alpha(.6), .8);
+}
+
 void wall3(Canvas& cv) {
   shell(cv);
   lockOnSideWall(cv);
-  layRug(cv, 130, 350, .06, .5, [&](Rect r) { duckboard(cv, r); });
+  apronOnPeg(cv);
+  waterPipe(cv);
+  layRug(cv, 124, 344, .06, .72, [&](Rect r) { duckboard(cv, r); });
   layRug(cv, 354, 404, .1, .58, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });
   bottleShelf(cv, {50, 134, 76, 38});
   // The wall cabinet over the bench: two walnut doors.
@@ -769,8 +968,9 @@ void wall3(Canvas& cv) {
     cv.fill(roundRect({304, 168, 24, 3}), Color::hex(0xe8e0d0));
   });
   benchFoot(cv);
-  // The blackout curtain drawn back beside the bench.
-  blackout(cv, {358, 74, 70, 168});
+  // The blackout curtain drawn back beside the bench, hung from the wall plate.
+  blackout(cv, {358, 58, 70, 184});
+  contactShadow(cv, 393, 243, 38, 3);
   stool(cv, {62, 226, 42, 64});
 }
 
@@ -778,18 +978,18 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 void wallLight(Canvas& cv, int wall) {
   ambient(cv, darken(kFlat.ambient, .04));
-  const KeyLight keys[4] = {{KeySource::Lamp, {130, 104}, 1.35},
+  const KeyLight keys[4] = {{KeySource::Lamp, {118, 104}, 1.35},
                             {KeySource::Window, {120, 134}, 1.3},
-                            {KeySource::Lamp, {190, 92}, 1.35},
-                            {KeySource::Lamp, {262, 96}, 1.1}};
+                            {KeySource::Lamp, {219, 96}, 1.35},
+                            {KeySource::Lamp, {176, 112}, 1.1}};
   keyLight(cv, keys[wall]);
   if (wall == 1)  // the window's patch of sun on the boards
     lightPatch(cv, polygon({{82, 246}, {166, 246}, {214, 300}, {70, 300}}), palette::kHighlight, .35, 8);
   const std::vector<LightPool> pools[4] = {
-      {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {200, 250, 50, 20, .2}, {270, 190, 80, 40, .3}, {335, 226, 40, 20, .3}, {420, 200, 30, 40, .15}},
-      {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 190, 70, 30, .3}, {392, 220, 40, 26, .25}},
-      {{190, 100, 40, 36, .35}, {190, 250, 60, 18, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {364, 220, 30, 26, .15}},
-      {{160, 126, 60, 46, .7, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {240, 172, 80, 24, .2}, {160, 150, 50, 40, .25, kSafelight}},
+      {{150, 110, 40, 40, .3}, {196, 110, 34, 30, .35}, {120, 254, 70, 22, .25}, {230, 200, 60, 34, .2}, {335, 226, 40, 20, .25}},
+      {{296, 92, 40, 36, .35}, {216, 112, 36, 24, .2}, {270, 196, 60, 28, .25}, {421, 84, 40, 44, .35}, {396, 226, 40, 26, .25}},
+      {{219, 100, 40, 36, .35}, {150, 252, 70, 20, .2}, {280, 150, 60, 100, .25}, {kLockOnWall2.x, kLockOnWall2.y, 40, 34, .4}, {380, 262, 34, 20, .15}},
+      {{160, 126, 60, 46, .7, kSafelight}, {240, 86, 70, 40, .3}, {kLockOnWall3.x, kLockOnWall3.y, 40, 34, .4}, {220, 176, 60, 22, .2}, {160, 150, 50, 40, .25, kSafelight}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
 }
