@@ -662,7 +662,7 @@ void hungRules(Canvas& cv, Point peg) {
 // to dry: cut paper with a scroll pierced through it.
 void dryingPole(Canvas& cv, double x1, double x2, double y) {
   castShadow(cv, 2, 4, 4, .4, [&] {
-    for (double x : {x1 + 12, x2 - 12}) cv.stroke(segment(x, y - 24, x, y), kIronWork, .8, 1.4);
+    for (double x : {x1 + 12, x2 - 12}) cv.stroke(segment(x, y - 19, x, y), kIronWork, .8, 1.4);
     tube(cv, segment(x1, y, x2, y), Color::hex(0xa8784a), 2);
     const double cx = x1 + (x2 - x1) * .3;
     fabric(cv, svgPath("M" + pt(cx - 16, y - 1) + " Q" + pt(cx, y - 4) + " " + pt(cx + 16, y - 1) + " L" +
@@ -916,7 +916,7 @@ void wall1(Canvas& cv) {
   limePail(cv, {364, 282, 30, 28});
   // The grinding table along the stone under the swan, and a low stool pulled out before it near the viewer.
   grindingTable(cv, {184, 196, 144, 46});
-  dryingPole(cv, 196, 316, 92);
+  dryingPole(cv, 164, 268, 88);
   workStool(cv, {188, 272, 34, 34});
 }
 

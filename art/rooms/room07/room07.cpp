@@ -349,7 +349,7 @@ void gableCurtains(Canvas& cv, Rect window) {
         // The shade the pole casts on the heading and the room-side edge in shade.
         cv.fill(roundRect({x1 - 10, y, x2 - x1 + 20, 6}), kPlum.alpha(.18));
       });
-      tube(cv, ellipse(waist + (inner - waist) * .2, tie, 6, 2.6), Color::hex(0x8a3a32), 1.4);
+      tube(cv, ellipse((outer + waist) / 2, tie, std::abs(waist - outer) / 2 + 1.5, 2.6), Color::hex(0x8a3a32), 1.4);
       for (double k = 0; k < 4; ++k) {
         const double rx = outer + (inner - outer) * (k + .5) / 4;
         tube(cv, ellipse(rx, y, 2.2, 3), darken(t.timber, .2), .7);
@@ -426,8 +426,42 @@ void foldedBlanket(Canvas& cv, Rect r) {
       cv.fill(roundRect({r.x, r.y + r.h * .55, r.w, 4}), Color::hex(0xe8dcc0, .85));
       cv.fill(roundRect({r.x, r.y + r.h * .5, r.w, r.h * .08}), kPlum.alpha(.18));
     });
-    const Shape flap = polygon({{r.right() - 26, r.y + 1}, {r.right() - 2, r.y + 1}, {r.right() + 4, r.bottom() + 2}});
+    const Shape flap = polygon({{r.right() - 30, r.y + 1}, {r.right() - 3, r.y + 1}, {r.right() - 8, r.bottom() - 3}});
     fabric(cv, flap, darken(wool, .12), 1.6);
+  });
+}
+
+// A bundle of old comics and papers tied with twine, set down on the boards near the viewer and not yet carried off:
+// the sheets' edges uneven, the top one curling, the string knotted over the middle.
+void paperBundle(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3);
+  castShadow(cv, 1.5, 2, 2.5, .42, [&] {
+    Rng rng(0x07b0);
+    const double topY = r.y + r.h * .35;
+    // The near face: the stacked edges, each sheet a shade of its own.
+    paper(cv, roundRect({r.x, topY, r.w, r.bottom() - topY}, 1.5), Color::hex(0xe6dcc4));
+    cv.clip(roundRect({r.x, topY, r.w, r.bottom() - topY}, 1.5), [&] {
+      for (double y = topY + 1.5; y < r.bottom(); y += 1.6 + rng.uniform(0, 1))
+        cv.stroke(segment(r.x, y, r.right(), y + rng.uniform(-.4, .4)), darken(Color::hex(0xe6dcc4), rng.uniform(.1, .3)).alpha(.6),
+                  .5);
+      cv.fill(roundRect({r.right() - r.w * .25, topY, r.w * .25, r.bottom() - topY}), kPlum.alpha(.14));
+    });
+    // The top sheet seen from above, a faded print on it and its corner lifting.
+    const Shape top = polygon({{r.x + 4, r.y}, {r.right() - 4, r.y + 1}, {r.right(), topY}, {r.x, topY}});
+    paper(cv, top, Color::hex(0xf0e6d0));
+    cv.clip(top, [&] {
+      cv.fill(roundRect({r.x + 8, r.y + 2, r.w * .4, topY - r.y - 4}), Color::hex(0x7a9ab8, .35));
+      for (double k = 0; k < 3; ++k)
+        cv.stroke(segment(r.x + r.w * .55, r.y + 3 + k * 2.2, r.right() - 8, r.y + 3 + k * 2.2), Color::hex(0x6a5a50, .3), .6);
+    });
+    paper(cv, polygon({{r.right() - 14, r.y + 1}, {r.right() - 4, r.y + 1}, {r.right() - 6, r.y - 4}}), Color::hex(0xe8dcc4));
+    // The twine, round the near face and over the top to a bow.
+    const double cx = r.centerX();
+    cv.stroke(segment(cx - 1, r.y + 1, cx - 2, topY), Color::hex(0xb89a6a), .9);
+    cv.stroke(segment(cx - 2, topY, cx - 2, r.bottom()), Color::hex(0xa88a5a), .9);
+    cv.stroke(segment(r.x + 2, (r.y + topY) / 2, r.right() - 2, (r.y + topY) / 2), Color::hex(0xb89a6a), .9);
+    tube(cv, svgPath("M" + std::to_string(cx - 1) + " " + std::to_string((r.y + topY) / 2) + " q-5 -3 -6 1 q3 2 6 -1 q5 -3 6 1 q-3 2 -6 -1"),
+         Color::hex(0xc8aa78), .7);
   });
 }
 
@@ -442,9 +476,9 @@ void wall0(Canvas& cv) {
   // A chestnut coat: the nursery has the painted cream horse.
   dartboard(cv, {100, 98, 40, 40});
   trunk(cv, t, {234, 198, 86, 48}, Color::hex(0x4f6a5a));
-  contactShadow(cv, 117, 258, 62, 5.5);
-  rockingHorse(cv, t, {52, 162, 130, 98}, Color::hex(0x9c6038));
-  hungBat(cv, {66, 86});
+  contactShadow(cv, 116, 258, 70, 6);
+  rockingHorse(cv, t, {42, 150, 148, 110}, Color::hex(0x9c6038));
+  hungBat(cv, {172, 88});
   sconce(cv, {343, 86, 28, 48}, SconceStyle::CandleBulb);
   battledore(cv, {404, 92});
   cardboardBoxes(cv, {366, 168, 70, 72}, 3);
@@ -508,6 +542,7 @@ void wall2(Canvas& cv) {
   hatBoxes(cv, {360, 184, 68, 58});
   wateringCan(cv, {302, 214, 44, 32});  // left by the window after the sill plants were watered
   spinningTop(cv, {170, 292}, 12);
+  paperBundle(cv, {352, 270, 58, 28});
   boots(cv, {56, 250, 50, 44}, Color::hex(0x3f6a5a));
   dressForm(cv, {132, 128, 46, 112}, Color::hex(0xd8c4a8));
 }
@@ -616,6 +651,17 @@ void washBay(Canvas& cv, double top, double bottom, std::uint32_t seed) {
     const double a = rng.uniform(.03, .09);
     const Color c = rng.uniform() < .5 ? lighten(t.wall, .35) : darken(t.wall, .25);
     cv.stroke(segment(x, top, x + rng.uniform(-2, 2), bottom), c.alpha(a), rng.uniform(1, 2.6));
+  }
+  // The wash lies unevenly: clouds where it went on thick or thin, a fainter tide mark low down where the roof once
+  // let the rain in, all soft enough to stay plaster.
+  for (int i = 0; i < 46; ++i) {
+    const double x = rng.uniform(40, 440), y = rng.uniform(top, bottom), rx = rng.uniform(10, 34);
+    const Color c = rng.uniform() < .55 ? lighten(t.wall, .4) : darken(t.wall, .3);
+    softShape(cv, ellipse(x, y, rx, rx * rng.uniform(.5, .9)), c.alpha(rng.uniform(.05, .11)), rx * .6);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double x = rng.uniform(60, 420), y = bottom - rng.uniform(8, 22);
+    softShape(cv, ellipse(x, y, rng.uniform(20, 36), rng.uniform(5, 9)), Color::hex(0xa08a60, .1), 5);
   }
   const Color sprig = lighten(t.wall, .3).alpha(.4), stem = darken(t.wall, .18).alpha(.35);
   for (int row = -2; row < 6; ++row)
