@@ -703,6 +703,38 @@ void gildersShelf(Canvas& cv, double x1, double x2, double y) {
   });
 }
 
+// A long low bench of one thick plank on two splayed pairs of legs, set against the stone: the sign-writer's coat
+// folded on one end and a tin mug at the other.
+void plankBench(Canvas& cv, double x1, double x2, double seat, double floor) {
+  contactShadow(cv, (x1 + x2) / 2, floor, (x2 - x1) * .52, 3.5);
+  castShadow(cv, 2, 3, 3.5, .45, [&] {
+    for (double x : {x1 + 14, x2 - 20})
+      for (double dx : {-4.0, 4.0})
+        wood(cv, polygon({{x + 1, seat + 4}, {x + 5, seat + 4}, {x + 3 + dx * 1.6 + 1.6, floor}, {x + 3 + dx * 1.6 - 1.6, floor}}),
+             {x - 8, seat, 22, floor - seat}, darken(kOakLeaf, dx < 0 ? .2 : .38), Grain::Along, .5);
+    wood(cv, roundRect({x1 + 10, floor - 12, x2 - x1 - 24, 3}, 1), {x1, floor - 12, x2 - x1, 3}, darken(kOakLeaf, .4),
+         Grain::Across, .4);
+    wood(cv, polygon({{x1 + 3, seat - 3}, {x2 - 3, seat - 3}, {x2, seat + 1}, {x1, seat + 1}}), {x1, seat - 3, x2 - x1, 4},
+         lighten(kOakLeaf, .2), Grain::Across, .5);
+    wood(cv, roundRect({x1, seat + 1, x2 - x1, 5}, 1), {x1, seat + 1, x2 - x1, 5}, kOakLeaf, Grain::Across, .8);
+  });
+  castShadow(cv, 1.2, 1.6, 2, .42, [&] {
+    const Color coat = Color::hex(0x5a4a5a);
+    fabric(cv, svgPath("M" + pt(x1 + 16, seat - 1) + " Q" + pt(x1 + 18, seat - 12) + " " + pt(x1 + 34, seat - 11) + " L" +
+                       pt(x1 + 54, seat - 10) + " Q" + pt(x1 + 60, seat - 6) + " " + pt(x1 + 58, seat - 1) + " L" +
+                       pt(x1 + 60, seat + 12) + " Q" + pt(x1 + 52, seat + 14) + " " + pt(x1 + 46, seat + 10) + " L" +
+                       pt(x1 + 44, seat - 1) + "Z"),
+           coat, 1.2);
+    cv.stroke(svgPath("M" + pt(x1 + 22, seat - 6) + " Q" + pt(x1 + 36, seat - 9) + " " + pt(x1 + 52, seat - 6)),
+              kPlum.alpha(.3), 1.4);
+    shade(cv, ellipse(x1 + 40, seat - 8, 1.2), Color::hex(0xa89070), {.bevel = .4});
+    const double mx = x2 - 26;
+    metal(cv, roundRect({mx - 4, seat - 9, 8, 9}, 1.2), Color::hex(0x9a9298), .6);
+    tube(cv, svgPath("M" + pt(mx + 4, seat - 7) + " q4 1 0 5"), Color::hex(0x8a8288), .8);
+    cv.fill(ellipse(mx, seat - 9, 4, 1), Color::hex(0x3a2a22));
+  });
+}
+
 // ---- the walls ----
 
 void cellar(Canvas& cv, std::vector<VaultBay> arcade) {
@@ -997,6 +1029,7 @@ void wall3(Canvas& cv) {
   paintPot(cv, {96, 108, 14, 12}, Color::hex(0x3a4a7a));
   bracket(cv, {300, 100}, -20);
   lantern(cv, kLanternGlass);
+  plankBench(cv, 150, 326, 222, 243);
   contactShadow(cv, 114, 242, 30, 4);
   barrel(cv, {88, 176, 52, 66});
   candle(cv, {108, 152, 10, 26});
