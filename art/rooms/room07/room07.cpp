@@ -465,6 +465,31 @@ void paperBundle(Canvas& cv, Rect r) {
   });
 }
 
+// A child's wooden sledge stood on end against the plaster for the summer: two ash runners curled over at the top,
+// shod with iron, a seat of slats across them, its paint worn where it was held.
+void leaningSledge(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 2.5);
+  cv.fit(r, 36, 120, [&] {
+    castShadow(cv, 2.5, 2, 3.5, .42, [&] {
+      for (double x : {4.0, 28.0}) {
+        const std::string path = "M" + std::to_string(x) + " 120 L" + std::to_string(x) + " 18 Q" + std::to_string(x) +
+                                 " 2 " + std::to_string(x + 6) + " 4 Q" + std::to_string(x + 10) + " 8 " +
+                                 std::to_string(x + 5) + " 12";
+        tube(cv, svgPath(path), kIron, 3.6);
+        tube(cv, svgPath(path), lighten(t.timber, .1), 2.6);
+      }
+      // The deck: one painted board of close slats, worn pale in the middle where the child sat.
+      const Color paint = Color::hex(0x3f6a8a);
+      wood(cv, roundRect({1, 24, 34, 62}, 2), {1, 24, 34, 62}, paint, Grain::Along, 1);
+      for (double y : {44.5, 65.5}) cv.stroke(segment(2, y, 34, y), darken(paint, .5).alpha(.7), .7);
+      softShape(cv, ellipse(18, 54, 9, 14), lighten(paint, .4).alpha(.35), 4);
+      cv.fill(roundRect({26, 24, 9, 62}, 2), kPlum.alpha(.15));
+      wood(cv, roundRect({6, 104, 24, 4}, 1), {6, 104, 24, 4}, darken(t.timber, .2), Grain::Across, .5);
+      tube(cv, svgPath("M6 16 Q18 30 30 16"), Color::hex(0xc8aa78), .8);
+    });
+  });
+}
+
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
 void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
@@ -521,6 +546,7 @@ void wall1(Canvas& cv) {
   leaningOffcuts(cv, {50, 150, 34, 90});
   hungSaw(cv, {176, 104, 80, 24});
   skippingRope(cv, {78, 84, 34, 52});
+  leaningSledge(cv, {398, 124, 36, 118});
   gameBoxes(cv, {352, 186, 62, 54}, 5);
   workbench(cv, {150, 150, 180, 92});
   // A bare bulb on its flex from the tie beam over the bench's right end.
