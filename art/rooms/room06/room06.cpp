@@ -592,6 +592,149 @@ void whitingSack(Canvas& cv, Rect r) {
   });
 }
 
+// The colour-grinding table against the stone: a heavy oak frame on square legs with a low stretcher, a slab of grey
+// veined marble on its top, a glass muller standing on a heap of ground umber, a palette knife and a crock of oil.
+void grindingTable(Canvas& cv, Rect r) {
+  const double top = r.y, slab = 8, floor = r.bottom();
+  contactShadow(cv, r.centerX(), floor, r.w * .52, 4);
+  for (double x : {r.x + 6, r.right() - 6}) contactShadow(cv, x, floor, 6, 1.6);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    // The legs and the stretcher between them, the far pair in the table's own shadow.
+    for (double x : {r.x + 14, r.right() - 20})
+      wood(cv, roundRect({x, top + slab + 4, 6, floor - top - slab - 8}), {x, top, 6, r.h}, darken(kOakLeaf, .4),
+           Grain::Along, .5);
+    wood(cv, roundRect({r.x + 16, floor - 16, r.w - 32, 4}, 1), {r.x, floor - 16, r.w, 4}, darken(kOakLeaf, .35),
+         Grain::Across, .5);
+    for (double x : {r.x + 2, r.right() - 10})
+      wood(cv, roundRect({x, top + slab + 2, 8, floor - top - slab - 2}, 1), {x, top, 8, r.h}, kOakLeaf, Grain::Along, .8);
+    // The apron under the slab, its lower edge shaped in a shallow arch.
+    wood(cv, svgPath("M" + pt(r.x, top + slab) + " L" + pt(r.right(), top + slab) + " L" + pt(r.right(), top + slab + 12) +
+                     " L" + pt(r.right() - 10, top + slab + 12) + " Q" + pt(r.centerX(), top + slab + 6) + " " +
+                     pt(r.x + 10, top + slab + 12) + " L" + pt(r.x, top + slab + 12) + "Z"),
+         {r.x, top + slab, r.w, 12}, darken(kOakLeaf, .08), Grain::Across, .8);
+    // The marble: its top seen a little from above, its front edge lit along the arris.
+    const Color marble = Color::hex(0xb8b4b0);
+    shade(cv, polygon({{r.x + 3, top - 5}, {r.right() - 3, top - 5}, {r.right() + 1, top + 2}, {r.x - 1, top + 2}}),
+          lighten(marble, .12), {.bevel = .5});
+    shade(cv, roundRect({r.x - 1, top + 2, r.w + 2, slab - 2}, 1), marble, {.bevel = .8});
+    cv.clip(polygon({{r.x + 3, top - 5}, {r.right() - 3, top - 5}, {r.right() + 1, top + 8}, {r.x - 1, top + 8}}), [&] {
+      Rng rng(0x6a11);
+      for (int i = 0; i < 5; ++i) {
+        const double x = r.x + rng.uniform(0, r.w), dx = rng.uniform(-30, 30);
+        cv.stroke(svgPath("M" + pt(x, top - 6) + " q" + pt(dx * .4, 5) + " " + pt(dx, 14)), Color::hex(0x7a7080, .35), .6);
+      }
+    });
+  });
+  // On the slab: a heap of umber under the muller, a knife laid across, a crock of linseed oil at the far end.
+  castShadow(cv, 1.2, 1.5, 1.5, .4, [&] {
+    const double mx = r.x + r.w * .3;
+    softShape(cv, ellipse(mx + 6, top - 1, 16, 3), Color::hex(0x6a3e24, .85), 1.2);
+    glass(cv, svgPath("M" + pt(mx - 4, top - 1) + " L" + pt(mx + 4, top - 1) + " L" + pt(mx + 2, top - 16) + " Q" +
+                      pt(mx, top - 19) + " " + pt(mx - 2, top - 16) + "Z"),
+          Color::hex(0xdce8e4, .55), [] {});
+    shade(cv, ellipse(mx, top - 1.5, 7, 2), Color::hex(0xc8d8d4), {.bevel = .4});
+    metal(cv, polygon({{r.x + r.w * .48, top - 2}, {r.x + r.w * .62, top - 3.6}, {r.x + r.w * .62, top - 2.4},
+                       {r.x + r.w * .48, top - 1}}),
+          Color::hex(0xa8a4a0), .4);
+    wood(cv, roundRect({r.x + r.w * .62, top - 4, 12, 2.6}, 1.2), {r.x + r.w * .62, top - 4, 12, 2.6},
+         Color::hex(0x6a4226), Grain::Across, .3);
+    const double cx = r.right() - 20;
+    shade(cv, svgPath("M" + pt(cx - 7, top - 1) + " Q" + pt(cx - 9, top - 10) + " " + pt(cx - 5, top - 16) + " L" +
+                      pt(cx + 5, top - 16) + " Q" + pt(cx + 9, top - 10) + " " + pt(cx + 7, top - 1) + "Z"),
+          Color::hex(0x8a6a52), {.bevel = 1, .gloss = .4});
+    cv.fill(ellipse(cx, top - 16, 5, 1.4), Color::hex(0x3a2418));
+  });
+}
+
+// A T-square and a long straightedge hung on the stone from a wooden peg, for setting out the lettering's lines.
+void hungRules(Canvas& cv, Point peg) {
+  castShadow(cv, 2, 2.5, 2.5, .45, [&] {
+    wood(cv, polygon({{peg.x - 3, peg.y + 2}, {peg.x + 1, peg.y}, {peg.x + 12, peg.y + 92}, {peg.x + 8, peg.y + 94}}),
+         {peg.x - 3, peg.y, 16, 94}, Color::hex(0xc8a470), Grain::Along, .6);
+    wood(cv, roundRect({peg.x - 2, peg.y + 2, 4, 70}, 1), {peg.x - 2, peg.y, 4, 70}, Color::hex(0xb08a58), Grain::Along, .6);
+    wood(cv, roundRect({peg.x - 9, peg.y + 70, 18, 5}, 1), {peg.x - 9, peg.y + 70, 18, 5}, darken(kOakLeaf, .1),
+         Grain::Across, .6);
+    shade(cv, ellipse(peg.x, peg.y, 2.4), kOakLeaf, {.bevel = .6});
+  });
+}
+
+// A drying pole slung under the vault on two chains, a wiping cloth thrown over it and a stencil sheet pegged to it
+// to dry: cut paper with a scroll pierced through it.
+void dryingPole(Canvas& cv, double x1, double x2, double y) {
+  castShadow(cv, 2, 4, 4, .4, [&] {
+    for (double x : {x1 + 12, x2 - 12}) cv.stroke(segment(x, y - 19, x, y), kIronWork, .8, 1.4);
+    tube(cv, segment(x1, y, x2, y), Color::hex(0xa8784a), 2);
+    const double cx = x1 + (x2 - x1) * .3;
+    fabric(cv, svgPath("M" + pt(cx - 16, y - 1) + " Q" + pt(cx, y - 4) + " " + pt(cx + 16, y - 1) + " L" +
+                       pt(cx + 18, y + 22) + " Q" + pt(cx + 10, y + 26) + " " + pt(cx + 4, y + 20) + " L" +
+                       pt(cx - 6, y + 30) + " Q" + pt(cx - 14, y + 28) + " " + pt(cx - 18, y + 18) + "Z"),
+           Color::hex(0x8a6a8a), 1.2);
+    cv.stroke(svgPath("M" + pt(cx - 6, y + 2) + " Q" + pt(cx - 4, y + 14) + " " + pt(cx - 6, y + 28)), kPlum.alpha(.3), 2);
+    const double px = x1 + (x2 - x1) * .68;
+    const Rect sheet{px - 16, y + 1, 32, 26};
+    paper(cv, polygon({{sheet.x, sheet.y}, {sheet.right(), sheet.y}, {sheet.right() + 1, sheet.bottom()},
+                       {sheet.x + 2, sheet.bottom() + 1}}),
+          Color::hex(0xd8c49a));
+    cv.stroke(svgPath("M" + pt(sheet.x + 6, sheet.centerY() + 4) + " C" + pt(sheet.x + 12, sheet.y + 4) + " " +
+                      pt(sheet.x + 20, sheet.bottom() - 2) + " " + pt(sheet.right() - 5, sheet.centerY() - 3)),
+              Color::hex(0x4a3430, .8), 1.4);
+    for (double x : {sheet.x + 5, sheet.right() - 5})
+      wood(cv, roundRect({x - 1.4, y - 2, 2.8, 7}, 1), {x - 1.4, y - 2, 2.8, 7}, Color::hex(0xc8a470), Grain::Along, .3);
+  });
+}
+
+// A short oak shelf on the stone with the gilder's odds: a bundle of brushes tied with string, a squat pot of size
+// and a tip of squirrel hair leaning on it.
+void wallShelf(Canvas& cv, double x1, double x2, double y);
+void gildersShelf(Canvas& cv, double x1, double x2, double y) {
+  wallShelf(cv, x1, x2, y);
+  castShadow(cv, 1.2, 2, 2, .4, [&] {
+    for (int i = 0; i < 4; ++i) {
+      const double x = x1 + 12 + i * 2.4;
+      tube(cv, segment(x, y, x + (i - 1.5) * 1.8, y - 18 - (i % 2) * 3), i % 2 ? Color::hex(0xb88a58) : Color::hex(0x8a5a3a),
+           1);
+    }
+    cv.stroke(segment(x1 + 10, y - 6, x1 + 22, y - 6), Color::hex(0xd8c8a0), 1.2);
+    shade(cv, svgPath("M" + pt(x1 + 34, y) + " Q" + pt(x1 + 32, y - 8) + " " + pt(x1 + 36, y - 11) + " L" +
+                      pt(x1 + 48, y - 11) + " Q" + pt(x1 + 52, y - 8) + " " + pt(x1 + 50, y) + "Z"),
+          Color::hex(0x6a5a7a), {.bevel = 1, .gloss = .4});
+    cv.fill(ellipse(x1 + 42, y - 11, 6, 1.4), Color::hex(0x2a1e22));
+    fabric(cv, polygon({{x1 + 54, y}, {x1 + 70, y - 14}, {x1 + 74, y - 10}, {x1 + 60, y}}), Color::hex(0xa87a50), .8);
+  });
+}
+
+// A long low bench of one thick plank on two splayed pairs of legs, set against the stone: the sign-writer's coat
+// folded on one end and a tin mug at the other.
+void plankBench(Canvas& cv, double x1, double x2, double seat, double floor) {
+  contactShadow(cv, (x1 + x2) / 2, floor, (x2 - x1) * .52, 3.5);
+  castShadow(cv, 2, 3, 3.5, .45, [&] {
+    for (double x : {x1 + 14, x2 - 20})
+      for (double dx : {-4.0, 4.0})
+        wood(cv, polygon({{x + 1, seat + 4}, {x + 5, seat + 4}, {x + 3 + dx * 1.6 + 1.6, floor}, {x + 3 + dx * 1.6 - 1.6, floor}}),
+             {x - 8, seat, 22, floor - seat}, darken(kOakLeaf, dx < 0 ? .2 : .38), Grain::Along, .5);
+    wood(cv, roundRect({x1 + 10, floor - 12, x2 - x1 - 24, 3}, 1), {x1, floor - 12, x2 - x1, 3}, darken(kOakLeaf, .4),
+         Grain::Across, .4);
+    wood(cv, polygon({{x1 + 3, seat - 3}, {x2 - 3, seat - 3}, {x2, seat + 1}, {x1, seat + 1}}), {x1, seat - 3, x2 - x1, 4},
+         lighten(kOakLeaf, .2), Grain::Across, .5);
+    wood(cv, roundRect({x1, seat + 1, x2 - x1, 5}, 1), {x1, seat + 1, x2 - x1, 5}, kOakLeaf, Grain::Across, .8);
+  });
+  castShadow(cv, 1.2, 1.6, 2, .42, [&] {
+    const Color coat = Color::hex(0x5a4a5a);
+    fabric(cv, svgPath("M" + pt(x1 + 16, seat - 1) + " Q" + pt(x1 + 18, seat - 12) + " " + pt(x1 + 34, seat - 11) + " L" +
+                       pt(x1 + 54, seat - 10) + " Q" + pt(x1 + 60, seat - 6) + " " + pt(x1 + 58, seat - 1) + " L" +
+                       pt(x1 + 60, seat + 12) + " Q" + pt(x1 + 52, seat + 14) + " " + pt(x1 + 46, seat + 10) + " L" +
+                       pt(x1 + 44, seat - 1) + "Z"),
+           coat, 1.2);
+    cv.stroke(svgPath("M" + pt(x1 + 22, seat - 6) + " Q" + pt(x1 + 36, seat - 9) + " " + pt(x1 + 52, seat - 6)),
+              kPlum.alpha(.3), 1.4);
+    shade(cv, ellipse(x1 + 40, seat - 8, 1.2), Color::hex(0xa89070), {.bevel = .4});
+    const double mx = x2 - 26;
+    metal(cv, roundRect({mx - 4, seat - 9, 8, 9}, 1.2), Color::hex(0x9a9298), .6);
+    tube(cv, svgPath("M" + pt(mx + 4, seat - 7) + " q4 1 0 5"), Color::hex(0x8a8288), .8);
+    cv.fill(ellipse(mx, seat - 9, 4, 1), Color::hex(0x3a2a22));
+  });
+}
+
 // ---- the walls ----
 
 void cellar(Canvas& cv, std::vector<VaultBay> arcade) {
@@ -803,12 +946,18 @@ void wall1(Canvas& cv) {
   // A round rag rug where the sign-writer stands at the swan sign.
   rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
   limePail(cv, {364, 282, 30, 28});
+  // The grinding table along the stone under the swan, and a low stool pulled out before it near the viewer.
+  grindingTable(cv, {184, 196, 144, 46});
+  dryingPole(cv, 164, 268, 88);
+  workStool(cv, {188, 272, 34, 34});
 }
 
 void wall2(Canvas& cv) {
   cellar(cv, {{196, 88}});
   lightWell(cv, {220, 120, 40, 58});
   ropeOnHook(cv, {150, 110}, 26);
+  hungRules(cv, {100, 84});
+  gildersShelf(cv, 300, 384, 112);
   signRack(cv, {56, 160, 96, 80});
   grapesSign(cv, {326, 138, 68, 52});
   apronlessPeg(cv, {396, 104});
@@ -880,6 +1029,7 @@ void wall3(Canvas& cv) {
   paintPot(cv, {96, 108, 14, 12}, Color::hex(0x3a4a7a));
   bracket(cv, {300, 100}, -20);
   lantern(cv, kLanternGlass);
+  plankBench(cv, 150, 326, 222, 243);
   contactShadow(cv, 114, 242, 30, 4);
   barrel(cv, {88, 176, 52, 66});
   candle(cv, {108, 152, 10, 26});

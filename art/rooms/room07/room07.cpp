@@ -311,6 +311,185 @@ void pinnedDrawing(Canvas& cv, Rect r) {
   stud(cv, r.centerX(), r.y + 2, 1.4, t.cloth);
 }
 
+// Faded cotton curtains on a turned pole over the gable window, each drawn back to the side and caught in a tie: a
+// cream ground with a worn rose-madder check, soft folds falling from the rings to the sill.
+void gableCurtains(Canvas& cv, Rect window) {
+  const Color cotton = Color::hex(0xe4d2b4), check = Color::hex(0xb86a5a);
+  const double y = window.y - 6, x1 = window.x - 30, x2 = window.right() + 30;
+  castShadow(cv, 2, 3, 4, .42, [&] {
+    tube(cv, segment(x1 - 4, y, x2 + 4, y), t.timber, 2.2);
+    for (double x : {x1 - 6, x2 + 6}) wood(cv, ellipse(x, y, 3.4), {x - 3.4, y - 3.4, 6.8, 6.8}, darken(t.timber, .1),
+                                           Grain::Across, .6);
+    for (double side : {-1.0, 1.0}) {
+      const double outer = side < 0 ? x1 : x2, inner = side < 0 ? window.x + 6 : window.right() - 6;
+      const double tie = window.y + window.h * .62, bottom = window.bottom() + 8;
+      const double waist = outer + (inner - outer) * .28;
+      Shape cloth = svgPath("M" + std::to_string(outer) + " " + std::to_string(y + 1) + " L" + std::to_string(inner) + " " +
+                            std::to_string(y + 1) + " Q" + std::to_string(waist + (inner - waist) * .4) + " " +
+                            std::to_string(tie - 14) + " " + std::to_string(waist) + " " + std::to_string(tie) + " Q" +
+                            std::to_string(waist + (inner - waist) * .45) + " " + std::to_string(tie + 14) + " " +
+                            std::to_string(outer + (inner - outer) * .62) + " " + std::to_string(bottom) + " L" +
+                            std::to_string(outer) + " " + std::to_string(bottom) + "Z");
+      fabric(cv, cloth, cotton, 2);
+      cv.clip(cloth, [&] {
+        for (double gx = std::min(outer, inner); gx < std::max(outer, inner); gx += 7)
+          cv.stroke(segment(gx, y, gx, bottom), check.alpha(.28), 2.2);
+        for (double gy = y + 3; gy < bottom; gy += 7)
+          cv.stroke(segment(x1 - 10, gy, x2 + 10, gy), check.alpha(.22), 2.2);
+        // The folds: shaded troughs gathering into the tie, lit ridges between them.
+        for (double f : {.2, .45, .7}) {
+          const double top = outer + (inner - outer) * f, mid = outer + (waist - outer) * (.3 + f * .6);
+          const Shape fold = svgPath("M" + std::to_string(top) + " " + std::to_string(y) + " Q" + std::to_string(mid) +
+                                     " " + std::to_string(tie - 20) + " " + std::to_string(mid) + " " +
+                                     std::to_string(tie) + " T" + std::to_string(top - side * 4) + " " +
+                                     std::to_string(bottom + 2));
+          cv.stroke(fold, kPlum.alpha(.22), 3.4);
+          cv.at(side * -2.4, 0, 0, 1, [&] { cv.stroke(fold, kHighlight.alpha(.22), 1.6); });
+        }
+        // The shade the pole casts on the heading and the room-side edge in shade.
+        cv.fill(roundRect({x1 - 10, y, x2 - x1 + 20, 6}), kPlum.alpha(.18));
+      });
+      tube(cv, ellipse((outer + waist) / 2, tie, std::abs(waist - outer) / 2 + 1.5, 2.6), Color::hex(0x8a3a32), 1.4);
+      for (double k = 0; k < 4; ++k) {
+        const double rx = outer + (inner - outer) * (k + .5) / 4;
+        tube(cv, ellipse(rx, y, 2.2, 3), darken(t.timber, .2), .7);
+      }
+    }
+  });
+}
+
+// A cricket bat hung by its handle from a peg on the post, its willow blade pale and scuffed, a ball-mark or two.
+void hungBat(Canvas& cv, Point peg) {
+  castShadow(cv, 2, 3, 3, .42, [&] {
+    const double x = peg.x, y = peg.y;
+    tube(cv, svgPath("M" + std::to_string(x - 3) + " " + std::to_string(y + 1) + " Q" + std::to_string(x) + " " +
+                     std::to_string(y - 5) + " " + std::to_string(x + 3) + " " + std::to_string(y + 1)),
+         Color::hex(0x6a3a2a), .8);
+    tube(cv, segment(x, y + 2, x, y + 22), Color::hex(0x3a4a6a), 2.2);
+    for (double k = y + 4; k < y + 22; k += 3) cv.stroke(segment(x - 2, k, x + 2, k + 1.2), Color::hex(0x1e2838, .6), .6);
+    const Shape blade = svgPath("M" + std::to_string(x - 3) + " " + std::to_string(y + 22) + " L" + std::to_string(x + 3) +
+                                " " + std::to_string(y + 22) + " Q" + std::to_string(x + 7) + " " + std::to_string(y + 26) +
+                                " " + std::to_string(x + 7) + " " + std::to_string(y + 32) + " L" + std::to_string(x + 6.4) +
+                                " " + std::to_string(y + 74) + " Q" + std::to_string(x) + " " + std::to_string(y + 78) +
+                                " " + std::to_string(x - 6.4) + " " + std::to_string(y + 74) + " L" + std::to_string(x - 7) +
+                                " " + std::to_string(y + 32) + " Q" + std::to_string(x - 7) + " " + std::to_string(y + 26) +
+                                " " + std::to_string(x - 3) + " " + std::to_string(y + 22) + "Z");
+    wood(cv, blade, {x - 7, y + 22, 14, 56}, Color::hex(0xe0c896), Grain::Along, 1.2);
+    cv.clip(blade, [&] {
+      cv.fill(roundRect({x + 2, y + 20, 6, 60}), kPlum.alpha(.16));
+      cv.fill(ellipse(x - 1, y + 58, 2.4, 1.8), Color::hex(0xa86a4a, .3));
+      cv.fill(ellipse(x + 2, y + 66, 1.8, 1.4), Color::hex(0xa86a4a, .25));
+    });
+  });
+  wallPeg(cv, peg.x, peg.y, 2.6);
+}
+
+// A battledore hung from a nail by its loop, strung with gut, and its feathered shuttlecock hooked beside it.
+void battledore(Canvas& cv, Point nail) {
+  castShadow(cv, 2, 3, 3, .42, [&] {
+    const double x = nail.x, y = nail.y;
+    cv.stroke(svgPath("M" + std::to_string(x - 2) + " " + std::to_string(y + 2) + " L" + std::to_string(x) + " " +
+                      std::to_string(y) + " L" + std::to_string(x + 2) + " " + std::to_string(y + 2)),
+              Color::hex(0x8a3a32), .8);
+    tube(cv, segment(x, y + 2, x, y + 24), t.timber, 2);
+    const Shape head = ellipse(x, y + 40, 12, 17);
+    wood(cv, head, {x - 12, y + 23, 24, 34}, lighten(t.timber, .1), Grain::Along, 1);
+    cv.fill(ellipse(x, y + 40, 9.4, 14.2), Color::hex(0xe8dcc0));
+    cv.clip(ellipse(x, y + 40, 9.4, 14.2), [&] {
+      for (double k = -9; k <= 9; k += 2.6) cv.stroke(segment(x + k, y + 24, x + k, y + 56), Color::hex(0xa08a60, .6), .5);
+      for (double k = 26; k <= 56; k += 2.6) cv.stroke(segment(x - 10, y + k, x + 10, y + k), Color::hex(0xa08a60, .6), .5);
+      cv.fill(roundRect({x + 2, y + 24, 8, 34}), kPlum.alpha(.12));
+    });
+    // The shuttlecock: a cork nose in red leather and a skirt of white feathers, hung nose up.
+    const double sx = x + 20, sy = y + 14;
+    cv.stroke(segment(x + 1, y + 1, sx, sy - 4), Color::hex(0xd8c8a0), .5);
+    fabric(cv, polygon({{sx - 3, sy}, {sx + 3, sy}, {sx + 8, sy + 16}, {sx - 8, sy + 16}}), Color::hex(0xf2eadc), 1);
+    for (double k = -6; k <= 6; k += 3) cv.stroke(segment(sx + k * .4, sy + 1, sx + k, sy + 16), Color::hex(0xc8bca8), .5);
+    shade(cv, ellipse(sx, sy - 1.5, 3.4, 3), Color::hex(0xb8463c), {.bevel = .5, .gloss = .4});
+  });
+  wallNail(cv, nail.x, nail.y, 1.6);
+}
+
+// A knitted blanket folded on the boards near the viewer, its corner flopped over: thick wool in heathered blue with a
+// cream stripe near its edge, the stitches in rows of little vees.
+void foldedBlanket(Canvas& cv, Rect r) {
+  const Color wool = Color::hex(0x5a6a8a);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3.5);
+  castShadow(cv, 2, 2.5, 3, .42, [&] {
+    const Shape body = roundRect(r, 6);
+    fabric(cv, body, wool, 2.4);
+    cv.clip(body, [&] {
+      for (double y = r.y + 3; y < r.bottom(); y += 3.4)
+        for (double x = r.x + 2 + std::fmod(y, 6.8) * .4; x < r.right(); x += 4)
+          cv.stroke(svgPath("M" + std::to_string(x) + " " + std::to_string(y) + " l1.4 2 l1.4 -2"),
+                    darken(wool, .3).alpha(.4), .5);
+      cv.fill(roundRect({r.x, r.y + r.h * .55, r.w, 4}), Color::hex(0xe8dcc0, .85));
+      cv.fill(roundRect({r.x, r.y + r.h * .5, r.w, r.h * .08}), kPlum.alpha(.18));
+    });
+    const Shape flap = polygon({{r.right() - 30, r.y + 1}, {r.right() - 3, r.y + 1}, {r.right() - 8, r.bottom() - 3}});
+    fabric(cv, flap, darken(wool, .12), 1.6);
+  });
+}
+
+// A bundle of old comics and papers tied with twine, set down on the boards near the viewer and not yet carried off:
+// the sheets' edges uneven, the top one curling, the string knotted over the middle.
+void paperBundle(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .55, 3);
+  castShadow(cv, 1.5, 2, 2.5, .42, [&] {
+    Rng rng(0x07b0);
+    const double topY = r.y + r.h * .35;
+    // The near face: the stacked edges, each sheet a shade of its own.
+    paper(cv, roundRect({r.x, topY, r.w, r.bottom() - topY}, 1.5), Color::hex(0xe6dcc4));
+    cv.clip(roundRect({r.x, topY, r.w, r.bottom() - topY}, 1.5), [&] {
+      for (double y = topY + 1.5; y < r.bottom(); y += 1.6 + rng.uniform(0, 1))
+        cv.stroke(segment(r.x, y, r.right(), y + rng.uniform(-.4, .4)), darken(Color::hex(0xe6dcc4), rng.uniform(.1, .3)).alpha(.6),
+                  .5);
+      cv.fill(roundRect({r.right() - r.w * .25, topY, r.w * .25, r.bottom() - topY}), kPlum.alpha(.14));
+    });
+    // The top sheet seen from above, a faded print on it and its corner lifting.
+    const Shape top = polygon({{r.x + 4, r.y}, {r.right() - 4, r.y + 1}, {r.right(), topY}, {r.x, topY}});
+    paper(cv, top, Color::hex(0xf0e6d0));
+    cv.clip(top, [&] {
+      cv.fill(roundRect({r.x + 8, r.y + 2, r.w * .4, topY - r.y - 4}), Color::hex(0x7a9ab8, .35));
+      for (double k = 0; k < 3; ++k)
+        cv.stroke(segment(r.x + r.w * .55, r.y + 3 + k * 2.2, r.right() - 8, r.y + 3 + k * 2.2), Color::hex(0x6a5a50, .3), .6);
+    });
+    paper(cv, polygon({{r.right() - 14, r.y + 1}, {r.right() - 4, r.y + 1}, {r.right() - 6, r.y - 4}}), Color::hex(0xe8dcc4));
+    // The twine, round the near face and over the top to a bow.
+    const double cx = r.centerX();
+    cv.stroke(segment(cx - 1, r.y + 1, cx - 2, topY), Color::hex(0xb89a6a), .9);
+    cv.stroke(segment(cx - 2, topY, cx - 2, r.bottom()), Color::hex(0xa88a5a), .9);
+    cv.stroke(segment(r.x + 2, (r.y + topY) / 2, r.right() - 2, (r.y + topY) / 2), Color::hex(0xb89a6a), .9);
+    tube(cv, svgPath("M" + std::to_string(cx - 1) + " " + std::to_string((r.y + topY) / 2) + " q-5 -3 -6 1 q3 2 6 -1 q5 -3 6 1 q-3 2 -6 -1"),
+         Color::hex(0xc8aa78), .7);
+  });
+}
+
+// A child's wooden sledge stood on end against the plaster for the summer: two ash runners curled over at the top,
+// shod with iron, a seat of slats across them, its paint worn where it was held.
+void leaningSledge(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 2.5);
+  cv.fit(r, 36, 120, [&] {
+    castShadow(cv, 2.5, 2, 3.5, .42, [&] {
+      for (double x : {4.0, 28.0}) {
+        const std::string path = "M" + std::to_string(x) + " 120 L" + std::to_string(x) + " 18 Q" + std::to_string(x) +
+                                 " 2 " + std::to_string(x + 6) + " 4 Q" + std::to_string(x + 10) + " 8 " +
+                                 std::to_string(x + 5) + " 12";
+        tube(cv, svgPath(path), kIron, 3.6);
+        tube(cv, svgPath(path), lighten(t.timber, .1), 2.6);
+      }
+      // The deck: one painted board of close slats, worn pale in the middle where the child sat.
+      const Color paint = Color::hex(0x3f6a8a);
+      wood(cv, roundRect({1, 24, 34, 62}, 2), {1, 24, 34, 62}, paint, Grain::Along, 1);
+      for (double y : {44.5, 65.5}) cv.stroke(segment(2, y, 34, y), darken(paint, .5).alpha(.7), .7);
+      softShape(cv, ellipse(18, 54, 9, 14), lighten(paint, .4).alpha(.35), 4);
+      cv.fill(roundRect({26, 24, 9, 62}, 2), kPlum.alpha(.15));
+      wood(cv, roundRect({6, 104, 24, 4}, 1), {6, 104, 24, 4}, darken(t.timber, .2), Grain::Across, .5);
+      tube(cv, svgPath("M6 16 Q18 30 30 16"), Color::hex(0xc8aa78), .8);
+    });
+  });
+}
+
 // A plain rag rug in the attic's red and ochre, different in size on each wall.
 void ragRug(Canvas& cv, double x1, double x2, double d1, double d2) {
   rug(cv, t, x1, x2, d1, d2, darken(t.cloth, .05), t.accent, false);
@@ -322,9 +501,11 @@ void wall0(Canvas& cv) {
   // A chestnut coat: the nursery has the painted cream horse.
   dartboard(cv, {100, 98, 40, 40});
   trunk(cv, t, {234, 198, 86, 48}, Color::hex(0x4f6a5a));
-  contactShadow(cv, 118, 258, 54, 5);
-  rockingHorse(cv, t, {62, 176, 112, 84}, Color::hex(0x9c6038));
+  contactShadow(cv, 116, 258, 70, 6);
+  rockingHorse(cv, t, {42, 150, 148, 110}, Color::hex(0x9c6038));
+  hungBat(cv, {172, 88});
   sconce(cv, {343, 86, 28, 48}, SconceStyle::CandleBulb);
+  battledore(cv, {404, 92});
   cardboardBoxes(cv, {366, 168, 70, 72}, 3);
   toyBoat(cv, {352, 252, 56, 40});
   toyBall(cv, {318, 288}, 15);
@@ -365,6 +546,7 @@ void wall1(Canvas& cv) {
   leaningOffcuts(cv, {50, 150, 34, 90});
   hungSaw(cv, {176, 104, 80, 24});
   skippingRope(cv, {78, 84, 34, 52});
+  leaningSledge(cv, {398, 124, 36, 118});
   gameBoxes(cv, {352, 186, 62, 54}, 5);
   workbench(cv, {150, 150, 180, 92});
   // A bare bulb on its flex from the tie beam over the bench's right end.
@@ -377,6 +559,7 @@ void wall1(Canvas& cv) {
 void wall2(Canvas& cv) {
   rug(cv, t, 170, 320, .3, .75, t.accent, darken(t.cloth, .1), true);
   gableWindow(cv, {184, 80, 112, 96});
+  gableCurtains(cv, {184, 80, 112, 96});
   kite(cv, {100, 86, 40, 118}, t.cloth, 4);
   wallNail(cv, 120, 88, 1.8);
   // The table and the shelf stand so that the cup and the money box, which the game draws, sit on them.
@@ -385,6 +568,7 @@ void wall2(Canvas& cv) {
   hatBoxes(cv, {360, 184, 68, 58});
   wateringCan(cv, {302, 214, 44, 32});  // left by the window after the sill plants were watered
   spinningTop(cv, {170, 292}, 12);
+  paperBundle(cv, {352, 270, 58, 28});
   boots(cv, {56, 250, 50, 44}, Color::hex(0x3f6a5a));
   dressForm(cv, {132, 128, 46, 112}, Color::hex(0xd8c4a8));
 }
@@ -474,6 +658,7 @@ void wall3(Canvas& cv) {
   gamesTable(cv, {166, 194, 118, 50});
   boardSeenOnTable(cv, kBoardOnWallPainted);
   floorCushion(cv, {86, 280, 64, 22});
+  foldedBlanket(cv, {338, 276, 70, 24});
 }
 
 // The walls as their close-ups see them: the shell and the close-up's own subject, and none of the dressing that
@@ -492,6 +677,17 @@ void washBay(Canvas& cv, double top, double bottom, std::uint32_t seed) {
     const double a = rng.uniform(.03, .09);
     const Color c = rng.uniform() < .5 ? lighten(t.wall, .35) : darken(t.wall, .25);
     cv.stroke(segment(x, top, x + rng.uniform(-2, 2), bottom), c.alpha(a), rng.uniform(1, 2.6));
+  }
+  // The wash lies unevenly: clouds where it went on thick or thin, a fainter tide mark low down where the roof once
+  // let the rain in, all soft enough to stay plaster.
+  for (int i = 0; i < 46; ++i) {
+    const double x = rng.uniform(40, 440), y = rng.uniform(top, bottom), rx = rng.uniform(10, 34);
+    const Color c = rng.uniform() < .55 ? lighten(t.wall, .4) : darken(t.wall, .3);
+    softShape(cv, ellipse(x, y, rx, rx * rng.uniform(.5, .9)), c.alpha(rng.uniform(.05, .11)), rx * .6);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double x = rng.uniform(60, 420), y = bottom - rng.uniform(8, 22);
+    softShape(cv, ellipse(x, y, rng.uniform(20, 36), rng.uniform(5, 9)), Color::hex(0xa08a60, .1), 5);
   }
   const Color sprig = lighten(t.wall, .3).alpha(.4), stem = darken(t.wall, .18).alpha(.35);
   for (int row = -2; row < 6; ++row)
