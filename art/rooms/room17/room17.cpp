@@ -53,6 +53,13 @@ std::string n(double v) {
 // The walls' face: sea-blue limewash down to a cream boarded dado under a cap rail, a terracotta-red skirting.
 void harbourFace(Canvas& cv, Rect area) {
   plaster(cv, {area.x, area.y, area.w, kDado - area.y}, t.wall);
+  cv.clip(roundRect({area.x, area.y, area.w, kDado - area.y}), [&] {  // the limewash's soft clouds, no pattern
+    Rng rng(1717);
+    for (int i = 0; i < 34; ++i)
+      softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y + 20, kDado), rng.uniform(10, 24),
+                            rng.uniform(6, 14)),
+                (i % 2 ? lighten(t.wall, .14) : darken(t.wall, .1)).alpha(.3), 9);
+  });
   cv.fill(roundRect({area.x, area.y, area.w, 40}),
           Paint::vertical({area.x, area.y, area.w, 40}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   Rng& rng = cv.rng();
@@ -88,6 +95,41 @@ void harbourShell(Canvas& cv) {
   layFloor(cv, t, kTiles);
   backAndSideWalls(cv, [&](Rect area) { harbourFace(cv, area); });
   roomDepth(cv);
+}
+
+// Paints `flat` on a side wall in its perspective, in the side wall's own units (x 0 nearest us to 82 at the corner,
+// y 43 to 240 as on the back wall): the left one, or the right one seen in the mirror.
+void onSideWall(Canvas& cv, bool right, const Fn& flat) {
+  auto paint = [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] { cv.at(0, -43, 0, 1, flat); });
+  };
+  if (right)
+    cv.mirror(240, paint);
+  else
+    paint();
+}
+
+// A small frame on a side wall: a limed moulding round a wash of sea and sky, no boat, no shore.
+void sideFrame(Canvas& cv, bool right, double y) {
+  onSideWall(cv, right, [&] {
+    castShadow(cv, right ? -2 : 2, 3, 3, .4, [&] {
+      wood(cv, roundRect({34, y, 30, 36}, 1), {34, y, 30, 36}, Color::hex(0xd8ccb0), Grain::Along, 1);
+    });
+    cv.fill(roundRect({39, y + 5, 20, 26}), Paint::vertical({39, y + 5, 20, 26}, {{0, Color::hex(0xc8dce0)}, {.55, Color::hex(0xe8dcc0)},
+                                                                                     {.56, Color::hex(0x5a90a8)}, {1, Color::hex(0x3a7090)}}));
+    innerShadow(cv, roundRect({39, y + 5, 20, 26}), 1.5, 2, .4);
+  });
+}
+
+// A wooden peg on a side wall with a knitted scarf hung over it.
+void sideScarf(Canvas& cv, bool right) {
+  onSideWall(cv, right, [&] {
+    wood(cv, roundRect({44, 62, 8, 6}, 2), {44, 62, 8, 6}, Color::hex(0x8a6448), Grain::Along, .4);
+    castShadow(cv, right ? -2 : 2, 3, 4, .4, [&] {
+      fabric(cv, svgPath("M38 66 C42 60 54 60 58 66 L60 120 L51 122 L49 76 L47 114 L36 112Z"), Color::hex(0xb84a3a), 1.2);
+      for (double y = 76; y < 120; y += 6) cv.stroke(segment(36, y, 60, y), Color::hex(0xe6d8b8).alpha(.5), 1);
+    });
+  });
 }
 
 // A brass wall lamp with a frosted tulip shade, lit.
@@ -358,6 +400,7 @@ void wall0(Canvas& cv) {
   dresser(cv);
   fitCentered(cv, kPanelNear, kPanelOnWall, [&] { panel(cv, true); });
   marketBasket(cv, {334, 254, 66, 44});
+  sideFrame(cv, false, 62);
 }
 
 // The balcony: its floor of pale tiles, an iron railing against the sea and sky, seen through the open doors.
@@ -548,6 +591,7 @@ void wall1(Canvas& cv) {
   deckChair(cv, {310, 150, 96, 96});
   lemonTree(cv, {36, 150, 52, 95});
   rushStool(cv, {318, 256, 58, 42});
+  sideScarf(cv, false);
 }
 
 // A wicker chair facing us, its seat (the book's place) at y 190.
@@ -668,9 +712,10 @@ void wall2(Canvas& cv) {
   ragRug(cv, 150, 360, .4, .95, {Color::hex(0xe6d8b8), Color::hex(0x2f6f8a), Color::hex(0xd08a48)});
   hatOnPeg(cv, {170, 88, 60, 40});
   roundMirror(cv, {290, 108}, 30);
-  pepperString(cv, {142, 76, 16, 56});
+  pepperString(cv, {138, 70, 22, 70});
   wickerChair(cv, {50, 120, 80, 130});
   pouffe(cv, {356, 258, 56, 36});
+  sideFrame(cv, true, 70);
   lowTable(cv);
   fishbowl(cv, Rect(kFishbowlOnWall).moved(0, -6));
   standardLamp(cv);
@@ -711,20 +756,28 @@ void wallCabinet(Canvas& cv) {
   shade(cv, ellipse(g.right() - 4, c.centerY(), 1.8), kBrass, {.bevel = .4, .gloss = .7});
 }
 
-// A yellow oilskin coat hung by its loop from a peg, its sou'wester over it; fills r.
+// A yellow oilskin coat hung by its loop from a peg, its sleeves hanging at its sides and its sou'wester on the
+// peg over it; fills r.
 void oilskin(Canvas& cv, Rect r) {
   cv.fit(r, 50, 96, [&] {
     const Color oil = Color::hex(0xc89a3a);
     wood(cv, roundRect({22, 4, 6, 5}, 2), {22, 4, 6, 5}, Color::hex(0x8a6448), Grain::Along, .4);
     castShadow(cv, 3, 4, 5, .45, [&] {
-      const Shape coat = svgPath("M25 10 C18 10 12 14 8 20 C4 40 2 70 0 94 L50 94 C48 70 46 40 42 20 C38 14 32 10 25 10Z");
-      shade(cv, coat, oil, {.bevel = 1.4, .gloss = .6}, [&] {
-        cv.stroke(svgPath("M25 22 C24 50 26 70 25 94"), darken(oil, .3).alpha(.7), 1);
-        for (double y : {36.0, 54.0, 72.0}) shade(cv, ellipse(28.5, y, 1.6), darken(oil, .4), {.bevel = .3});
-        cv.stroke(svgPath("M10 24 C6 50 8 72 10 90"), darken(oil, .25).alpha(.5), .8);
-        cv.fill(roundRect({0, 0, 50, 96}), Paint::linear({0, 0}, {50, 0}, {{0, kCream.alpha(.15)}, {1, kPlum.alpha(.2)}}));
+      const Shape body = svgPath("M25 12 C19 12 15 14 13 18 C11 40 9 70 8 92 C18 95 32 95 42 92 C41 70 39 40 37 18 C35 14 31 12 25 12Z");
+      const Shape sleeveL = svgPath("M14 18 C8 20 4 26 3 34 C2 50 3 64 4 76 L11 76 C11 62 12 46 14 32Z");
+      const Shape sleeveR = svgPath("M36 18 C42 20 46 26 47 34 C48 50 47 64 46 76 L39 76 C39 62 38 46 36 32Z");
+      for (const Shape& sl : {sleeveL, sleeveR}) shade(cv, sl, darken(oil, .1), {.bevel = 1.2, .gloss = .5});
+      shade(cv, body, oil, {.bevel = 1.4, .gloss = .6}, [&] {
+        cv.stroke(svgPath("M26 22 C25 50 27 70 26 94"), darken(oil, .35).alpha(.8), 1.1);
+        for (double y : {36.0, 52.0, 68.0}) shade(cv, ellipse(29.5, y, 1.7), darken(oil, .45), {.bevel = .3});
+        cv.stroke(svgPath("M18 30 C16 54 16 72 15 90"), darken(oil, .28).alpha(.5), .9);
+        cv.stroke(svgPath("M33 32 C34 56 35 74 36 90"), lighten(oil, .25).alpha(.5), .9);
+        cv.fill(roundRect({0, 0, 50, 96}), Paint::linear({8, 0}, {42, 0}, {{0, kCream.alpha(.15)}, {1, kPlum.alpha(.22)}}));
       });
-      shade(cv, svgPath("M12 12 C12 0 38 0 38 12 L46 16 C40 20 10 20 4 16Z"), darken(oil, .05), {.bevel = 1, .gloss = .5});
+      shade(cv, svgPath("M17 16 C20 22 30 22 33 16 L30 24 C27 26 23 26 20 24Z"), darken(oil, .2), {.bevel = .6});  // the collar
+      for (double x : {4.0, 40.0}) shade(cv, roundRect({x, 74, 7, 4}, 2), darken(oil, .2), {.bevel = .5});  // the cuffs
+      shade(cv, svgPath("M13 13 C13 2 37 2 37 13 L46 17 C40 21 10 21 4 17Z"), darken(oil, .04), {.bevel = 1, .gloss = .5});
+      cv.stroke(svgPath("M6 17 C16 20 34 20 44 17"), darken(oil, .35).alpha(.6), .8);
     });
   });
 }
@@ -773,6 +826,7 @@ void wall3(Canvas& cv) {
   chestOfDrawers(cv);
   wallCabinet(cv);
   pail(cv, {364, 256, 46, 44});
+  sideScarf(cv, true);
 }
 
 }  // namespace
