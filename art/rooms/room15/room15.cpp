@@ -79,6 +79,45 @@ void workshopShell(Canvas& cv) {
   roomDepth(cv);
 }
 
+// Paints `flat` on a side wall in its perspective, in the side wall's own units (x 0 nearest us to 82 at the corner,
+// y 43 to 240 as on the back wall): the left one, or the right one seen in the mirror.
+void onSideWall(Canvas& cv, bool right, const Fn& flat) {
+  auto paint = [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] { cv.at(0, -43, 0, 1, flat); });
+  };
+  if (right)
+    cv.mirror(240, paint);
+  else
+    paint();
+}
+
+// A bow saw hung on two nails on a side wall, its blade towards the corner.
+void sideBowSaw(Canvas& cv, bool right) {
+  onSideWall(cv, right, [&] {
+    castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
+      wood(cv, svgPath("M30 66 C28 84 30 104 34 120 L38 120 C34 104 32 84 34 66Z"), {28, 66, 10, 54}, kOak, Grain::Along, .6);
+      wood(cv, roundRect({32, 90, 30, 4}, 1.5), {32, 90, 30, 4}, kOak, Grain::Across, .5);
+      metal(cv, polygon({{60, 64}, {63, 64}, {63, 122}, {60, 122}}), kSteel, .5);
+      tube(cv, segment(34, 68, 61, 66), Color::hex(0xc8b088), .8);
+      tube(cv, segment(36, 118, 61, 120), Color::hex(0xc8b088), .8);
+    });
+  });
+}
+
+// A pair of leather gauntlets on a nail on a side wall.
+void sideGauntlets(Canvas& cv, bool right) {
+  onSideWall(cv, right, [&] {
+    stud(cv, 46, 64, 1.6, kIron);
+    castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
+      for (double dx : {-7.0, 6.0})
+        fabric(cv, svgPath("M" + std::to_string(46 + dx - 6) + " 68 L" + std::to_string(46 + dx + 6) + " 68 L" +
+                           std::to_string(46 + dx + 8) + " 96 C" + std::to_string(46 + dx + 8) + " 110 " +
+                           std::to_string(46 + dx - 8) + " 110 " + std::to_string(46 + dx - 8) + " 96Z"),
+               dx < 0 ? Color::hex(0x8a5a3a) : Color::hex(0x9a6a44), 1.2);
+    });
+  });
+}
+
 // ---- the pointers: a scalloped brass plate with a teal enamel face, and a brass arrow on it ----
 }  // namespace
 
@@ -219,10 +258,11 @@ void washTrough(Canvas& cv, Rect r) {
   const Color sandstone = Color::hex(0xb8a488);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
   castShadow(cv, 3, 3, 4, .45, [&] {
-    for (double x : {r.x + 8, r.right() - 30}) {
+    for (double x : {r.x + 8, r.right() - 30}) {  // piers of dressed stone, darker than the dado behind
       const Rect pier{x, r.y + 22, 22, r.h - 22};
-      masonry(cv, pier, kBrick, kMortar, 6, 11, .7);
-      cv.stroke(roundRect(pier), darken(kBrick, .4).alpha(.6), .8);
+      masonry(cv, pier, darken(kRubble, .12), darken(kMortar, .25), 7, 11, .9);
+      cv.fill(roundRect(pier), Paint::linear({x, 0}, {x + 22, 0}, {{0, kCream.alpha(.1)}, {1, kPlum.alpha(.3)}}));
+      cv.stroke(roundRect(pier), darken(kRubble, .5).alpha(.6), .8);
     }
     shade(cv, roundRect({r.x, r.y, r.w, 24}, 2), sandstone, {.bevel = 1.4}, [&] {
       Rng rng(1517);
@@ -230,7 +270,9 @@ void washTrough(Canvas& cv, Rect r) {
         cv.fill(ellipse(r.x + rng.uniform(0, r.w), r.y + rng.uniform(0, 24), rng.uniform(.5, 1.4)),
                 darken(sandstone, .3).alpha(.45));
     });
-    shade(cv, roundRect({r.x + 6, r.y + 2, r.w - 12, 5}, 2), darken(sandstone, .45), {.bevel = -.6, .outline = false});
+    shade(cv, roundRect({r.x + 6, r.y + 2, r.w - 12, 6}, 2), darken(sandstone, .5), {.bevel = -.8, .outline = false});
+    cv.fill(roundRect({r.x, r.y + 8, r.w, 16}), Paint::vertical({r.x, r.y + 8, r.w, 16}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+    cv.stroke(segment(r.x + 2, r.y + 9, r.right() - 2, r.y + 9), lighten(sandstone, .25).alpha(.7), .8);
   });
   shadeBelow(cv, {r.x + 30, r.y + 24, r.w - 60, 8}, .4);
   // The lead pipe down the wall, the cock and its drip.
@@ -260,7 +302,7 @@ void washTrough(Canvas& cv, Rect r) {
 void sandSack(Canvas& cv, Rect r) {
   cv.fit(r, 56, 44, [&] {
     contactShadow(cv, 28, 43, 27, 4);
-    const Color hessian = Color::hex(0xb89a6a);
+    const Color hessian = Color::hex(0x9a7e58);
     castShadow(cv, 3, 2, 4, .45, [&] {
       const Shape body = svgPath("M8 16 C2 24 0 38 6 42 C18 46 40 46 52 42 C58 36 54 22 48 16 C40 10 16 10 8 16Z");
       fabric(cv, body, hessian, 1.6);
@@ -390,6 +432,7 @@ void wall1(Canvas& cv) {
   grindingWheel(cv, {82, 126, 86, 54});
   benchLamp(cv, {330, 120, 50, 60}, true);
   ragBox(cv, {92, 256, 62, 38});
+  sideBowSaw(cv, false);
   // A jar of water with a brush, and an apron of blue ticking thrown over the bench's end.
   glass(cv, roundRect({184, 160, 14, 18}, 3), Color::hex(0xc8e4e8));
   cv.stroke(segment(192, 162, 196, 146), Color::hex(0x9a6a3a), 1.2);
@@ -502,6 +545,7 @@ void wall2(Canvas& cv) {
     cv.at(349, 246, a * 28, 1, [&] { shade(cv, leaf(36 + rng.uniform(-4, 4), 7), kLeaf, {.bevel = .5}); });
   }
   stepStool(cv, {80, 262, 52, 36});
+  sideGauntlets(cv, true);
 }
 
 // ---- wall 3: the narrow plank door with its five sockets, a coat peg and a sconce ----
