@@ -79,21 +79,9 @@ void workshopShell(Canvas& cv) {
   roomDepth(cv);
 }
 
-// Paints `flat` on a side wall in its perspective, in the side wall's own units (x 0 nearest us to 82 at the corner,
-// y 43 to 240 as on the back wall): the left one, or the right one seen in the mirror.
-void onSideWall(Canvas& cv, bool right, const Fn& flat) {
-  auto paint = [&] {
-    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] { cv.at(0, -43, 0, 1, flat); });
-  };
-  if (right)
-    cv.mirror(240, paint);
-  else
-    paint();
-}
-
 // A bow saw hung on two nails on a side wall, its blade towards the corner.
 void sideBowSaw(Canvas& cv, bool right) {
-  onSideWall(cv, right, [&] {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
     castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
       wood(cv, svgPath("M30 66 C28 84 30 104 34 120 L38 120 C34 104 32 84 34 66Z"), {28, 66, 10, 54}, kOak, Grain::Along, .6);
       wood(cv, roundRect({32, 90, 30, 4}, 1.5), {32, 90, 30, 4}, kOak, Grain::Across, .5);
@@ -106,7 +94,7 @@ void sideBowSaw(Canvas& cv, bool right) {
 
 // A pair of leather gauntlets on a nail on a side wall.
 void sideGauntlets(Canvas& cv, bool right) {
-  onSideWall(cv, right, [&] {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
     stud(cv, 46, 64, 1.6, kIron);
     castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
       for (double dx : {-7.0, 6.0})
@@ -328,8 +316,8 @@ void wall0(Canvas& cv) {
     pointer(cv, at, kRosetteRadius * .8, kKnobLock.code[k]);
   }
   oilLampShelf(cv, {382, 96, 40, 44});
-  washTrough(cv, {218, 188, 142, 52});
-  specimenCase(cv, {364, 160, 56, 80});
+  washTrough(cv, {210, 188, 142, 52});
+  specimenCase(cv, {356, 160, 60, 80});
   lensStand(cv);
   sandSack(cv, {352, 262, 58, 44});
   // The stones of the floor before the wall: a wooden tray of rough pebbles pushed into the corner, low.

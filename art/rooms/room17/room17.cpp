@@ -97,21 +97,9 @@ void harbourShell(Canvas& cv) {
   roomDepth(cv);
 }
 
-// Paints `flat` on a side wall in its perspective, in the side wall's own units (x 0 nearest us to 82 at the corner,
-// y 43 to 240 as on the back wall): the left one, or the right one seen in the mirror.
-void onSideWall(Canvas& cv, bool right, const Fn& flat) {
-  auto paint = [&] {
-    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] { cv.at(0, -43, 0, 1, flat); });
-  };
-  if (right)
-    cv.mirror(240, paint);
-  else
-    paint();
-}
-
 // A small frame on a side wall: a limed moulding round a wash of sea and sky, no boat, no shore.
 void sideFrame(Canvas& cv, bool right, double y) {
-  onSideWall(cv, right, [&] {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
     castShadow(cv, right ? -2 : 2, 3, 3, .4, [&] {
       wood(cv, roundRect({34, y, 30, 36}, 1), {34, y, 30, 36}, Color::hex(0xd8ccb0), Grain::Along, 1);
     });
@@ -123,7 +111,7 @@ void sideFrame(Canvas& cv, bool right, double y) {
 
 // A wooden peg on a side wall with a knitted scarf hung over it.
 void sideScarf(Canvas& cv, bool right) {
-  onSideWall(cv, right, [&] {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
     wood(cv, roundRect({44, 62, 8, 6}, 2), {44, 62, 8, 6}, Color::hex(0x8a6448), Grain::Along, .4);
     castShadow(cv, right ? -2 : 2, 3, 4, .4, [&] {
       fabric(cv, svgPath("M38 66 C42 60 54 60 58 66 L60 120 L51 122 L49 76 L47 114 L36 112Z"), Color::hex(0xb84a3a), 1.2);
