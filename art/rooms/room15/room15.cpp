@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -49,10 +51,15 @@ void workshopFace(Canvas& cv, Rect area) {
     wood(cv, roundRect({area.x - 4, kDado - 3, area.w + 8, 6}), {area.x, kDado - 3, area.w, 6}, kOak, Grain::Across,
          .8);
     shade(cv, roundRect({area.x - 4, 231, area.w + 8, 9}), darken(kRubble, .1), {.bevel = .8});
-    // A plank ceiling's edge along the top and its shadow.
-    shadeBelow(cv, {area.x, area.y + 4, area.w, 16}, .35);
-    wood(cv, roundRect({area.x - 4, area.y - 2, area.w + 8, 7}), {area.x, area.y - 2, area.w, 7}, kDarkOak,
-         Grain::Across, .8);
+    // The oak wall plate under the plank ceiling, the joists' ends resting on it, and the shade they throw.
+    shadeBelow(cv, {area.x, area.y + 12, area.w, 16}, .4);
+    wood(cv, roundRect({area.x - 4, area.y - 2, area.w + 8, 14}), {area.x, area.y - 2, area.w, 14}, kDarkOak,
+         Grain::Across, 1);
+    cv.fill(roundRect({area.x - 4, area.y + 9, area.w + 8, 3}), kPlum.alpha(.3));
+    for (double x = area.x + 26; x < area.right() - 10; x += 67) {
+      wood(cv, roundRect({x, area.y - 2, 12, 8}, 1), {x, area.y - 2, 12, 8}, lighten(kDarkOak, .08), Grain::Along, .8);
+      shadeBelow(cv, {x + 1, area.y + 6, 11, 3}, .35);
+    }
   });
 }
 
@@ -70,6 +77,33 @@ void workshopShell(Canvas& cv) {
   layFloor(cv, T, workshopFloor());
   backAndSideWalls(cv, [&](Rect area) { workshopFace(cv, area); });
   roomDepth(cv);
+}
+
+// A bow saw hung on two nails on a side wall, its blade towards the corner.
+void sideBowSaw(Canvas& cv, bool right) {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
+    castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
+      wood(cv, svgPath("M30 66 C28 84 30 104 34 120 L38 120 C34 104 32 84 34 66Z"), {28, 66, 10, 54}, kOak, Grain::Along, .6);
+      wood(cv, roundRect({32, 90, 30, 4}, 1.5), {32, 90, 30, 4}, kOak, Grain::Across, .5);
+      metal(cv, polygon({{60, 64}, {63, 64}, {63, 122}, {60, 122}}), kSteel, .5);
+      tube(cv, segment(34, 68, 61, 66), Color::hex(0xc8b088), .8);
+      tube(cv, segment(36, 118, 61, 120), Color::hex(0xc8b088), .8);
+    });
+  });
+}
+
+// A pair of leather gauntlets on a nail on a side wall.
+void sideGauntlets(Canvas& cv, bool right) {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
+    stud(cv, 46, 64, 1.6, kIron);
+    castShadow(cv, right ? -2 : 2, 3, 3, .42, [&] {
+      for (double dx : {-7.0, 6.0})
+        fabric(cv, svgPath("M" + std::to_string(46 + dx - 6) + " 68 L" + std::to_string(46 + dx + 6) + " 68 L" +
+                           std::to_string(46 + dx + 8) + " 96 C" + std::to_string(46 + dx + 8) + " 110 " +
+                           std::to_string(46 + dx - 8) + " 110 " + std::to_string(46 + dx - 8) + " 96Z"),
+               dx < 0 ? Color::hex(0x8a5a3a) : Color::hex(0x9a6a44), 1.2);
+    });
+  });
 }
 
 // ---- the pointers: a scalloped brass plate with a teal enamel face, and a brass arrow on it ----
@@ -206,6 +240,72 @@ void specimenCase(Canvas& cv, Rect r) {
   });
 }
 
+// The stone washing trough where rough pieces are scrubbed before they are cut: a long slab of sandstone on two
+// brick piers, a brass cock on a lead pipe over it, a scrubbing brush and a tin mug on its rim.
+void washTrough(Canvas& cv, Rect r) {
+  const Color sandstone = Color::hex(0xb8a488);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  castShadow(cv, 3, 3, 4, .45, [&] {
+    for (double x : {r.x + 8, r.right() - 30}) {  // piers of dressed stone, darker than the dado behind
+      const Rect pier{x, r.y + 22, 22, r.h - 22};
+      masonry(cv, pier, darken(kRubble, .12), darken(kMortar, .25), 7, 11, .9);
+      cv.fill(roundRect(pier), Paint::linear({x, 0}, {x + 22, 0}, {{0, kCream.alpha(.1)}, {1, kPlum.alpha(.3)}}));
+      cv.stroke(roundRect(pier), darken(kRubble, .5).alpha(.6), .8);
+    }
+    shade(cv, roundRect({r.x, r.y, r.w, 24}, 2), sandstone, {.bevel = 1.4}, [&] {
+      Rng rng(1517);
+      for (int i = 0; i < 40; ++i)
+        cv.fill(ellipse(r.x + rng.uniform(0, r.w), r.y + rng.uniform(0, 24), rng.uniform(.5, 1.4)),
+                darken(sandstone, .3).alpha(.45));
+    });
+    shade(cv, roundRect({r.x + 6, r.y + 2, r.w - 12, 6}, 2), darken(sandstone, .5), {.bevel = -.8, .outline = false});
+    cv.fill(roundRect({r.x, r.y + 8, r.w, 16}), Paint::vertical({r.x, r.y + 8, r.w, 16}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.25)}}));
+    cv.stroke(segment(r.x + 2, r.y + 9, r.right() - 2, r.y + 9), lighten(sandstone, .25).alpha(.7), .8);
+  });
+  shadeBelow(cv, {r.x + 30, r.y + 24, r.w - 60, 8}, .4);
+  // The lead pipe down the wall, the cock and its drip.
+  const double px = r.x + r.w * .62;
+  castShadow(cv, 1.5, 2, 2, .42, [&] {
+    metal(cv, roundRect({px - 2, r.y - 40, 4, 34}, 2), Color::hex(0x7a7e84), .5);
+    brass(cv, svgPath("M" + std::to_string(px - 3) + " " + std::to_string(r.y - 10) + " L" + std::to_string(px + 10) + " " +
+                      std::to_string(r.y - 10) + " L" + std::to_string(px + 12) + " " + std::to_string(r.y - 3) + " L" +
+                      std::to_string(px + 8) + " " + std::to_string(r.y - 3) + " L" + std::to_string(px + 7) + " " +
+                      std::to_string(r.y - 6) + " L" + std::to_string(px - 3) + " " + std::to_string(r.y - 6) + "Z"),
+          .6);
+    brass(cv, roundRect({px - 1, r.y - 16, 3, 6}, 1), .4);
+    brass(cv, roundRect({px - 5, r.y - 17, 11, 2.4}, 1.2), .4);
+  });
+  castShadow(cv, 1.5, 1.5, 2, .4, [&] {
+    wood(cv, roundRect({r.x + 18, r.y - 5, 22, 6}, 2.5), {r.x + 18, r.y - 5, 22, 6}, Color::hex(0xc89a6a), Grain::Across, .6);
+    for (double x = r.x + 20; x < r.x + 39; x += 2.4) cv.stroke(segment(x, r.y + 1, x, r.y + 3), Color::hex(0x5a4030), .7);
+    metal(cv, roundRect({r.right() - 30, r.y - 10, 11, 11}, 1.5), Color::hex(0x9aa4a8), .6);
+    tube(cv, svgPath("M" + std::to_string(r.right() - 19) + " " + std::to_string(r.y - 8) + " C" +
+                     std::to_string(r.right() - 14) + " " + std::to_string(r.y - 8) + " " + std::to_string(r.right() - 14) +
+                     " " + std::to_string(r.y - 2) + " " + std::to_string(r.right() - 19) + " " + std::to_string(r.y - 2)),
+         Color::hex(0x9aa4a8), 1.2);
+  });
+}
+
+// A hessian sack of polishing sand slumped on the stones near us, its neck rolled down; fills r.
+void sandSack(Canvas& cv, Rect r) {
+  cv.fit(r, 56, 44, [&] {
+    contactShadow(cv, 28, 43, 27, 4);
+    const Color hessian = Color::hex(0x9a7e58);
+    castShadow(cv, 3, 2, 4, .45, [&] {
+      const Shape body = svgPath("M8 16 C2 24 0 38 6 42 C18 46 40 46 52 42 C58 36 54 22 48 16 C40 10 16 10 8 16Z");
+      fabric(cv, body, hessian, 1.6);
+      cv.clip(body, [&] {
+        for (double x = 0; x < 60; x += 2.6) cv.stroke(segment(x, 8, x + 2, 46), darken(hessian, .2).alpha(.35), .5);
+        for (double y = 10; y < 46; y += 2.6) cv.stroke(segment(0, y, 60, y + 1), lighten(hessian, .15).alpha(.3), .5);
+      });
+      fabric(cv, ellipse(28, 15, 19, 6), darken(hessian, .08), 1);
+      cv.fill(ellipse(28, 15, 14, 3.6), Color::hex(0xd8ccae));
+      softShape(cv, ellipse(28, 15.5, 13, 3), Color::hex(0xc8b890), 1.5);
+      cv.stroke(svgPath("M14 34 C22 36 34 35 42 32"), darken(hessian, .35).alpha(.5), .8);
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   rubblePatch(cv);
   lampSwitch(cv);
@@ -216,8 +316,10 @@ void wall0(Canvas& cv) {
     pointer(cv, at, kRosetteRadius * .8, kKnobLock.code[k]);
   }
   oilLampShelf(cv, {382, 96, 40, 44});
+  washTrough(cv, {210, 188, 142, 52});
   specimenCase(cv, {356, 160, 60, 80});
   lensStand(cv);
+  sandSack(cv, {352, 262, 58, 44});
   // The stones of the floor before the wall: a wooden tray of rough pebbles pushed into the corner, low.
   castShadow(cv, 2, 2, 3, .45, [&] {
     wood(cv, roundRect({70, 262, 56, 16}, 2), {70, 262, 56, 16}, kDarkOak, Grain::Across, .8);
@@ -264,6 +366,43 @@ void benchLamp(Canvas& cv, Rect r, bool lit) {
   });
 }
 
+// A plank shelf on iron brackets over the wheel: a stoneware bottle of oil, a brass oil can, a pot of brushes and
+// a small wooden box with its lid ajar; fills r.
+void oilShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 130, 40, [&] {
+    castShadow(cv, 2.5, 3, 3.5, .42, [&] {
+      for (double x : {16.0, 110.0}) metal(cv, svgPath("M" + std::to_string(x) + " 32 L" + std::to_string(x + 4) + " 32 L" + std::to_string(x + 4) + " 40Z"), kIron, .4);
+      wood(cv, roundRect({0, 28, 130, 5}, 1), {0, 28, 130, 5}, kOak, Grain::Across, .8);
+      shade(cv, svgPath("M8 28 C6 20 8 12 13 10 L13 4 L19 4 L19 10 C24 12 26 20 24 28Z"), Color::hex(0x9a7a58),
+            {.bevel = 1, .gloss = .4}, [&] { cv.fill(roundRect({0, 0, 40, 12}), Color::hex(0xd8c8a8).alpha(.6)); });
+      brass(cv, svgPath("M38 28 C36 22 40 16 46 16 C52 16 56 22 54 28Z"), .8);
+      brass(cv, polygon({{50, 18}, {66, 8}, {67, 10}, {53, 21}}), .4);
+      shade(cv, roundRect({74, 16, 14, 12}, 2), Color::hex(0x6a7a8a), {.bevel = .6, .gloss = .3});
+      for (double a : {-14.0, -3.0, 10.0})
+        cv.at(81, 17, a, 1, [&] {
+          wood(cv, roundRect({-1, -14, 2, 14}), {-1, -14, 2, 14}, Color::hex(0xc89a5a), Grain::Along, .3);
+          cv.fill(roundRect({-1.6, -18, 3.2, 5}, 1.5), Color::hex(0x5a4030));
+        });
+      wood(cv, roundRect({94, 16, 28, 12}, 1), {94, 16, 28, 12}, Color::hex(0xa87a50), Grain::Across, .8);
+      cv.at(108, 16, -12, 1, [&] { wood(cv, roundRect({-15, -3, 30, 3}, 1), {-15, -3, 30, 3}, Color::hex(0xb88a5a), Grain::Across, .6); });
+    });
+  });
+}
+
+// A low box of clean rags pushed against the bench, near us; fills r.
+void ragBox(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 36, [&] {
+    contactShadow(cv, 30, 35, 29, 3.5);
+    castShadow(cv, 3, 2, 4, .45, [&] {
+      for (auto [x, y, c] : {std::tuple{14.0, 10.0, 0xd8ccb0}, {30.0, 8.0, 0x8a4a36}, {46.0, 11.0, 0x6a8a88}})
+        fabric(cv, ellipse(x, y, 12, 6), Color::hex(c), 1.2);
+      wood(cv, roundRect({2, 12, 56, 24}, 1), {2, 12, 56, 24}, kOak, Grain::Across, 1);
+      cv.stroke(segment(4, 23, 56, 23), darken(kOak, .35).alpha(.6), .8);
+      shade(cv, roundRect({24, 17, 12, 3}, 1.5), darken(kOak, .45), {.bevel = -.4, .outline = false});
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
   toolBoard(cv, {250, 78, 120, 50});
   // The bench: an oak top on a carcass of drawers left and right, the cupboard of knobs in the middle.
@@ -277,8 +416,11 @@ void wall1(Canvas& cv) {
   for (double x : {133.0, 357.0}) metal(cv, roundRect({x - 7, 205, 14, 4}, 2), kBrass, .4);
   metal(cv, roundRect({126, 226, 14, 4}, 2), kBrass, .4);
   fitCentered(cv, kPanelNear, kPanelPaint, [&] { knobPanel(cv, false); });
+  oilShelf(cv, {66, 72, 130, 40});
   grindingWheel(cv, {82, 126, 86, 54});
   benchLamp(cv, {330, 120, 50, 60}, true);
+  ragBox(cv, {92, 256, 62, 38});
+  sideBowSaw(cv, false);
   // A jar of water with a brush, and an apron of blue ticking thrown over the bench's end.
   glass(cv, roundRect({184, 160, 14, 18}, 3), Color::hex(0xc8e4e8));
   cv.stroke(segment(192, 162, 196, 146), Color::hex(0x9a6a3a), 1.2);
@@ -293,6 +435,42 @@ void wall1(Canvas& cv) {
 }
 
 // ---- wall 2: the window, its seat and the slider cabinet ----
+
+// A plank shelf by the window with the workshop's washing things: an enamel jug, a folded towel and a small
+// potted ivy trailing over the edge; fills r.
+void washShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 90, 46, [&] {
+    castShadow(cv, 2.5, 3, 3.5, .42, [&] {
+      for (double x : {12.0, 74.0}) metal(cv, svgPath("M" + std::to_string(x) + " 38 L" + std::to_string(x + 4) + " 38 L" + std::to_string(x + 4) + " 46Z"), kIron, .4);
+      wood(cv, roundRect({0, 34, 90, 5}, 1), {0, 34, 90, 5}, kOak, Grain::Across, .8);
+      shade(cv, svgPath("M8 34 C6 26 8 16 12 12 L10 8 L28 8 C30 16 30 26 28 34Z"), Color::hex(0xe8e4d8), {.bevel = 1, .gloss = .6},
+            [&] { cv.fill(roundRect({0, 7, 40, 2.4}), kEnamel); });
+      tube(cv, svgPath("M28 14 C36 14 36 26 28 26"), Color::hex(0xe8e4d8), 2);
+      fabric(cv, roundRect({38, 24, 26, 10}, 2), Color::hex(0xc8b890), 1);
+      cv.fill(roundRect({38, 28, 26, 1.6}), Color::hex(0x8a4a36).alpha(.7));
+      shade(cv, svgPath("M68 34 L84 34 L82 22 L70 22Z"), Color::hex(0xa86a48), {.bevel = .8});
+      Rng rng(2152);
+      for (int i = 0; i < 10; ++i)
+        shade(cv, ellipse(70 + rng.uniform(0, 14), 20 - rng.uniform(0, 6), 3, 2.2), mix(kLeaf, Color::hex(0x3a5e3a), rng.uniform()),
+              {.bevel = .3, .outline = false});
+      for (double k = 0; k < 4; ++k)
+        shade(cv, ellipse(83 + k * .6, 36 + k * 2.6, 2.4, 1.8), kLeaf, {.bevel = .3, .outline = false});
+    });
+  });
+}
+
+// A small oak step for reaching the high shelves, near us on the stones; fills r.
+void stepStool(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 36, [&] {
+    contactShadow(cv, 25, 35, 25, 3.5);
+    castShadow(cv, 3, 2, 4, .45, [&] {
+      for (double x : {4.0, 40.0}) wood(cv, roundRect({x, 8, 6, 28}, 1), {x, 8, 6, 28}, kDarkOak, Grain::Along, .6);
+      wood(cv, roundRect({8, 22, 34, 4}), {8, 22, 34, 4}, darken(kOak, .15), Grain::Across, .5);
+      wood(cv, roundRect({0, 4, 50, 7}, 1.5), {0, 4, 50, 7}, kOak, Grain::Across, 1);
+      shade(cv, roundRect({19, 6, 12, 3}, 1.5), darken(kOak, .45), {.bevel = -.4, .outline = false});
+    });
+  });
+}
 
 void wall2(Canvas& cv) {
   const Rect win{150, 70, 140, 104};
@@ -339,6 +517,7 @@ void wall2(Canvas& cv) {
   });
   fabric(cv, roundRect({240, 214, 58, 9}, 4), Color::hex(0x9a4a36), 1.2);  // a cushion at the seat's end
   fitCentered(cv, kCabinetNear, kCabinetPaint, [&] { sliderCabinet(cv, false); });
+  washShelf(cv, {334, 134, 90, 46});
   // A stoneware water jar by the wall's left end, and a fern in a crock on the floor by the seat.
   castShadow(cv, 2.5, 2, 3, .45, [&] {
     shade(cv, svgPath("M78 240 C64 236 62 206 72 192 L70 184 L98 184 L96 192 C106 206 104 236 90 240Z"),
@@ -353,9 +532,62 @@ void wall2(Canvas& cv) {
     const double a = -2.4 + i * .6;
     cv.at(349, 246, a * 28, 1, [&] { shade(cv, leaf(36 + rng.uniform(-4, 4), 7), kLeaf, {.bevel = .5}); });
   }
+  stepStool(cv, {80, 262, 52, 36});
+  sideGauntlets(cv, true);
 }
 
 // ---- wall 3: the narrow plank door with its five sockets, a coat peg and a sconce ----
+
+// The long peg rail left of the door with its shelf over it, and the boot bench under it: a wide piece of joinery
+// the apron hangs from, a felt hat on the shelf, a canvas bag on the last peg.
+void pegRailAndBench(Canvas& cv) {
+  constexpr double l = 52, r = 196, rail = 124;
+  castShadow(cv, 2.5, 3, 4, .45, [&] {
+    wood(cv, roundRect({l, rail - 6, r - l, 5}, 1), {l, rail - 6, r - l, 5}, kOak, Grain::Across, .8);
+    wood(cv, roundRect({l + 2, rail - 1, r - l - 4, 9}, 1), {l, rail - 1, r - l, 9}, darken(kOak, .08), Grain::Across, .8);
+    for (double x : {l + 6, r - 10}) wood(cv, polygon({{x, rail + 8}, {x + 4, rail + 8}, {x + 4, rail + 14}}), {x, rail + 8, 4, 6}, kDarkOak, Grain::Along, .3);
+    // A felt hat on the shelf.
+    shade(cv, ellipse(80, rail - 7, 16, 3.5), Color::hex(0x5a4a44), {.bevel = .6});
+    shade(cv, svgPath("M70 " + std::to_string(rail - 7) + " C70 " + std::to_string(rail - 20) + " 90 " + std::to_string(rail - 20) +
+                      " 90 " + std::to_string(rail - 7) + "Z"),
+          Color::hex(0x6a5a52), {.bevel = .8});
+    cv.fill(roundRect({70.5, rail - 11, 19, 2.6}), Color::hex(0x8a4a36));
+  });
+  for (double x : {104.0, 178.0}) wood(cv, roundRect({x - 2, rail + 1, 4, 6}, 1.5), {x - 2, rail + 1, 4, 6}, kDarkOak, Grain::Along, .4);
+  castShadow(cv, 2, 3, 4, .42, [&] {  // a canvas bag on the last peg
+    tube(cv, svgPath("M172 " + std::to_string(rail + 4) + " L168 " + std::to_string(rail + 22) + " M184 " +
+                     std::to_string(rail + 4) + " L188 " + std::to_string(rail + 22)),
+         Color::hex(0x8a7a5a), 1.4);
+    fabric(cv, svgPath("M164 146 L192 146 L194 178 C186 182 170 182 162 178Z"), Color::hex(0xa8a080), 1.2);
+    cv.fill(roundRect({166, 152, 24, 2}), Color::hex(0x7a6a4a).alpha(.6));
+  });
+  // The bench: a thick oak seat on two end boards, open beneath.
+  contactShadow(cv, (l + r) / 2, 240, (r - l) * .5, 3.5);
+  castShadow(cv, 3, 2, 4, .45, [&] {
+    for (double x : {l + 6, r - 16}) wood(cv, roundRect({x, 212, 10, 28}, 1), {x, 212, 10, 28}, darken(kOak, .1), Grain::Along, .8);
+    wood(cv, roundRect({l + 10, 226, r - l - 20, 4}), {l, 226, r - l, 4}, darken(kOak, .2), Grain::Across, .5);
+    wood(cv, roundRect({l, 204, r - l, 9}, 1.5), {l, 204, r - l, 9}, kOak, Grain::Across, 1.2);
+  });
+  shadeBelow(cv, {l + 10, 213, r - l - 20, 8}, .4);
+}
+
+// A pair of wooden clogs kicked off near us, one on its side; fills r.
+void clogs(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 26, [&] {
+    contactShadow(cv, 30, 25, 29, 3);
+    const Color beech = Color::hex(0xc8965a);
+    castShadow(cv, 2.5, 2, 3, .45, [&] {
+      wood(cv, svgPath("M2 20 C2 12 8 8 16 8 L24 8 C28 8 30 12 30 16 L30 24 L4 24 C2 24 2 22 2 20Z"), {0, 8, 30, 16}, beech,
+           Grain::Across, 1.2);
+      shade(cv, ellipse(22, 11, 6, 2.4), darken(beech, .5), {.bevel = -.4, .outline = false});
+      cv.at(44, 16, 18, 1, [&] {
+        wood(cv, svgPath("M-12 6 C-14 -2 -8 -6 0 -6 L8 -6 C14 -6 14 2 12 6Z"), {-14, -6, 28, 12}, darken(beech, .08),
+             Grain::Across, 1.2);
+        shade(cv, ellipse(8, -2, 4, 3), darken(beech, .5), {.bevel = -.3, .outline = false});
+      });
+    });
+  });
+}
 
 void wall3(Canvas& cv) {
   castShadow(cv, 2, 3, 4, .45, [&] { wood(cv, roundRect(kDoorPaint.inset(-7), 1), kDoorPaint.inset(-7), kDarkOak, Grain::Along, 1.2); });
@@ -375,10 +607,14 @@ void wall3(Canvas& cv) {
   shade(cv, svgPath("M297 110 C299.6 114 299.8 117 297 119.5 C294.2 117 294.4 114 297 110Z"), Color::hex(0xffe9a8),
         {.bevel = 0, .outline = false});
   glow(cv, ellipse(297, 116, 2.4, 4));
-  // A leather apron on a peg left of the door, and a stack of two crates of rough stone in the corner.
-  stud(cv, 150, 108, 2.2, kDarkOak);
-  fabric(cv, svgPath("M144 110 L156 110 L160 126 C166 130 168 134 168 140 L170 186 C158 190 142 190 130 186 L132 140 C132 134 134 130 140 126Z"),
-         Color::hex(0x7a4a2e), 1.4);
+  // The peg rail and the bench left of the door, a leather apron on the rail's first peg; a stack of two crates of
+  // rough stone in the corner.
+  pegRailAndBench(cv);
+  castShadow(cv, 2, 3, 4, .42, [&] {
+    wood(cv, roundRect({138, 125, 4, 6}, 1.5), {138, 125, 4, 6}, kDarkOak, Grain::Along, .4);
+    fabric(cv, svgPath("M134 128 L146 128 L150 140 C156 144 158 148 158 154 L160 198 C148 202 132 202 120 198 L122 154 C122 148 124 144 130 140Z"),
+           Color::hex(0x7a4a2e), 1.4);
+  });
   castShadow(cv, 3, 2, 4, .45, [&] {
     wood(cv, roundRect({330, 196, 74, 44}, 1), {330, 196, 74, 44}, kOak, Grain::Across, 1);
     wood(cv, roundRect({340, 160, 56, 36}, 1), {340, 160, 56, 36}, lighten(kOak, .08), Grain::Across, 1);
@@ -395,6 +631,7 @@ void wall3(Canvas& cv) {
     wood(cv, polygon({{420, 110}, {423, 110}, {412, 270}, {409, 270}}), {409, 110, 14, 160}, Color::hex(0xc89a6a), Grain::Along, .4);
     shade(cv, svgPath("M398 266 L424 266 L430 300 L392 300Z"), Color::hex(0xc8a458), {.bevel = .8});
   });
+  clogs(cv, {96, 268, 58, 26});
 }
 
 void wallSceneOwn(Canvas& cv, int wall) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -37,13 +38,13 @@ constexpr double kDado = 176;
 const FloorStyle kTiles{QuietFloor::Terracotta, hashName("room17")};
 constexpr Color kWicker = Color::hex(0xc8a468);
 constexpr Color kDresserPaint = Color::hex(0x5f8a6a);  // a sage-green kitchen dresser
-constexpr Rect kDresser{186, 64, 98, 176};
-constexpr Rect kChest{236, 128, 100, 112};
+constexpr Rect kDresser{156, 64, 150, 176};
+constexpr Rect kChest{218, 128, 144, 112};
 constexpr Rect kDoorPaint{122, 70, 90, 170};
 constexpr Rect kBalconyDoors{132, 64, 128, 176};
 constexpr double kBalconyStep = 286;
-constexpr Rect kSeaChest{204, 246, 114, 44};
-constexpr Point kWall0Lamp{106, 96}, kWall3Lamp{98, 104}, kWall2Lamp{382, 92};
+constexpr Rect kLowTable{172, 246, 176, 44};
+constexpr Point kWall0Lamp{112, 86}, kWall3Lamp{98, 104}, kWall2Lamp{382, 92};
 
 std::string n(double v) {
   return std::to_string(v);
@@ -52,6 +53,13 @@ std::string n(double v) {
 // The walls' face: sea-blue limewash down to a cream boarded dado under a cap rail, a terracotta-red skirting.
 void harbourFace(Canvas& cv, Rect area) {
   plaster(cv, {area.x, area.y, area.w, kDado - area.y}, t.wall);
+  cv.clip(roundRect({area.x, area.y, area.w, kDado - area.y}), [&] {  // the limewash's soft clouds, no pattern
+    Rng rng(1717);
+    for (int i = 0; i < 34; ++i)
+      softShape(cv, ellipse(area.x + rng.uniform(0, area.w), rng.uniform(area.y + 20, kDado), rng.uniform(10, 24),
+                            rng.uniform(6, 14)),
+                (i % 2 ? lighten(t.wall, .14) : darken(t.wall, .1)).alpha(.3), 9);
+  });
   cv.fill(roundRect({area.x, area.y, area.w, 40}),
           Paint::vertical({area.x, area.y, area.w, 40}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
   Rng& rng = cv.rng();
@@ -63,6 +71,17 @@ void harbourFace(Canvas& cv, Rect area) {
        Grain::Across, .8);
   shadeBelow(cv, {area.x, kDado + 1, area.w, 6}, .25);
   shade(cv, roundRect({area.x, 232, area.w, 8}), Color::hex(0x9a4a34), {.bevel = .8, .outline = false});
+  // A plain limewashed cornice under the joists, a cove over a bead, and the shade it throws on the wall.
+  shadeBelow(cv, {area.x, area.y + 11, area.w, 10}, .3);
+  shade(cv, roundRect({area.x - 2, area.y, area.w + 4, 8}), Color::hex(0xe4dcc8), {.bevel = 1, .outline = false});
+  cv.fill(roundRect({area.x - 2, area.y, area.w + 4, 8}),
+          Paint::vertical({area.x, area.y, area.w, 8}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}}));
+  shade(cv, roundRect({area.x - 2, area.y + 8, area.w + 4, 3}, 1.5), Color::hex(0xd8ccb0), {.bevel = .8});
+  // A picture rail a hand below it, the limewash a shade deeper above it.
+  cv.fill(roundRect({area.x, area.y + 11, area.w, 12}), darken(t.wall, .08).alpha(.6));
+  shadeBelow(cv, {area.x, area.y + 26, area.w, 4}, .3);
+  wood(cv, roundRect({area.x - 2, area.y + 23, area.w + 4, 3}, 1), {area.x, area.y + 23, area.w, 3}, Color::hex(0x8a6448),
+       Grain::Across, .6);
 }
 
 void harbourShell(Canvas& cv) {
@@ -76,6 +95,29 @@ void harbourShell(Canvas& cv) {
   layFloor(cv, t, kTiles);
   backAndSideWalls(cv, [&](Rect area) { harbourFace(cv, area); });
   roomDepth(cv);
+}
+
+// A small frame on a side wall: a limed moulding round a wash of sea and sky, no boat, no shore.
+void sideFrame(Canvas& cv, bool right, double y) {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
+    castShadow(cv, right ? -2 : 2, 3, 3, .4, [&] {
+      wood(cv, roundRect({34, y, 30, 36}, 1), {34, y, 30, 36}, Color::hex(0xd8ccb0), Grain::Along, 1);
+    });
+    cv.fill(roundRect({39, y + 5, 20, 26}), Paint::vertical({39, y + 5, 20, 26}, {{0, Color::hex(0xc8dce0)}, {.55, Color::hex(0xe8dcc0)},
+                                                                                     {.56, Color::hex(0x5a90a8)}, {1, Color::hex(0x3a7090)}}));
+    innerShadow(cv, roundRect({39, y + 5, 20, 26}), 1.5, 2, .4);
+  });
+}
+
+// A wooden peg on a side wall with a knitted scarf hung over it.
+void sideScarf(Canvas& cv, bool right) {
+  onSideWall(cv, right ? Side::Right : Side::Left, [&] {
+    wood(cv, roundRect({44, 62, 8, 6}, 2), {44, 62, 8, 6}, Color::hex(0x8a6448), Grain::Along, .4);
+    castShadow(cv, right ? -2 : 2, 3, 4, .4, [&] {
+      fabric(cv, svgPath("M38 66 C42 60 54 60 58 66 L60 120 L51 122 L49 76 L47 114 L36 112Z"), Color::hex(0xb84a3a), 1.2);
+      for (double y = 76; y < 120; y += 6) cv.stroke(segment(36, y, 60, y), Color::hex(0xe6d8b8).alpha(.5), 1);
+    });
+  });
 }
 
 // A brass wall lamp with a frosted tulip shade, lit.
@@ -92,31 +134,72 @@ void wallLamp(Canvas& cv, Point at) {
   lampAir(cv, {at.x + 4, at.y - 6}, 16, .7);
 }
 
-// The sage dresser: a plate rack of two shelves, the counter, the open shelf (the cord's) and two cupboard doors.
+// The sage dresser: a plate rack of two shelves, the counter, the open shelf (the cord's) between two panelled
+// ends, and two small cupboard doors under it.
 void dresser(Canvas& cv) {
   const Rect d = kDresser;
-  contactShadow(cv, d.centerX(), d.bottom(), d.w * .55, 3);
-  castShadow(cv, 3, 2, 4, .45, [&] {
+  contactShadow(cv, d.centerX(), d.bottom(), d.w * .55, 3.5);
+  castShadow(cv, 4, 3, 5, .45, [&] {
     wood(cv, roundRect({d.x + 6, d.y, d.w - 12, 90}), {d.x, d.y, d.w, 90}, darken(kDresserPaint, .1), Grain::Along, 1);
-    wood(cv, roundRect({d.x, d.y - 4, d.w, 7}, 1.5), {d.x, d.y - 4, d.w, 7}, kDresserPaint, Grain::Across, 1);
-    wood(cv, roundRect({d.x - 2, 150, d.w + 4, 7}, 1.5), {d.x, 150, d.w, 7}, lighten(kDresserPaint, .05),
+    wood(cv, roundRect({d.x - 2, d.y - 5, d.w + 4, 8}, 1.5), {d.x, d.y - 5, d.w, 8}, kDresserPaint, Grain::Across, 1);
+    wood(cv, roundRect({d.x - 3, 150, d.w + 6, 7}, 1.5), {d.x, 150, d.w, 7}, lighten(kDresserPaint, .05),
          Grain::Across, 1);
     wood(cv, roundRect({d.x, 157, d.w, 83}), {d.x, 157, d.w, 83}, kDresserPaint, Grain::Along, 1);
   });
-  // The rack's back in shade, two shelves with a jug, a bowl, a plate stood on edge and a cup.
-  cv.fill(roundRect({d.x + 10, d.y + 6, d.w - 20, 80}), darken(kDresserPaint, .35));
-  for (double y : {d.y + 40, d.y + 80})
+  // The rack's back in shade, lighter at its lamp side; two shelves with their crockery, each piece its own.
+  const Rect back{d.x + 10, d.y + 6, d.w - 20, 80};
+  cv.fill(roundRect(back), darken(kDresserPaint, .35));
+  cv.fill(roundRect(back), Paint::linear({back.x, 0}, {back.right(), 0}, {{0, kCream.alpha(.12)}, {1, kPlum.alpha(.2)}}));
+  for (double x = back.x + 14; x < back.right(); x += 14)
+    cv.stroke(segment(x, back.y, x, back.bottom()), darken(kDresserPaint, .5).alpha(.5), .6);
+  for (double y : {d.y + 40, d.y + 80}) {
     wood(cv, roundRect({d.x + 8, y, d.w - 16, 4}), {d.x, y, d.w, 4}, lighten(kDresserPaint, .1), Grain::Across, .5);
-  shade(cv, ellipse(d.x + 30, d.y + 22, 14), Color::hex(0xf0e6d0), {.bevel = 1, .gloss = .4});  // a plate on edge
-  cv.stroke(ellipse(d.x + 30, d.y + 22, 10), Color::hex(0x2f6f8a).alpha(.8), 1.2);
-  shade(cv, svgPath("M" + n(d.x + 58) + " " + n(d.y + 40) + " L" + n(d.x + 56) + " " + n(d.y + 20) + " C" +
-                    n(d.x + 60) + " " + n(d.y + 14) + " " + n(d.x + 74) + " " + n(d.y + 14) + " " + n(d.x + 76) +
-                    " " + n(d.y + 22) + " L" + n(d.x + 74) + " " + n(d.y + 40) + "Z"),
-        Color::hex(0xd8804a), {.bevel = 1, .gloss = .5});  // a terracotta jug
-  shade(cv, svgPath("M" + n(d.x + 20) + " " + n(d.y + 70) + " C" + n(d.x + 20) + " " + n(d.y + 82) + " " +
-                    n(d.x + 48) + " " + n(d.y + 82) + " " + n(d.x + 48) + " " + n(d.y + 70) + "Z"),
-        Color::hex(0x4a86a8), {.bevel = .8, .gloss = .5});  // a blue bowl
-  shade(cv, roundRect({d.x + 62, d.y + 66, 12, 14}, 2), Color::hex(0xf0e0c0), {.bevel = .6, .gloss = .4});
+    shadeBelow(cv, {d.x + 10, y + 4, d.w - 20, 4}, .35);
+    cv.stroke(segment(d.x + 10, y - 6, d.right() - 10, y - 6), lighten(kDresserPaint, .1), 1);  // the plate rail
+  }
+  // Top shelf: a big plate on edge, a terracotta jug, a smaller sprigged plate leaning, a cream pitcher.
+  castShadow(cv, 2, 1.5, 2, .4, [&] {
+    shade(cv, ellipse(d.x + 30, d.y + 23, 15), Color::hex(0xf0e6d0), {.bevel = 1, .gloss = .4});
+    shade(cv, svgPath("M" + n(d.x + 58) + " " + n(d.y + 40) + " L" + n(d.x + 56) + " " + n(d.y + 20) + " C" +
+                      n(d.x + 60) + " " + n(d.y + 14) + " " + n(d.x + 74) + " " + n(d.y + 14) + " " + n(d.x + 76) +
+                      " " + n(d.y + 22) + " L" + n(d.x + 74) + " " + n(d.y + 40) + "Z"),
+          Color::hex(0xd8804a), {.bevel = 1, .gloss = .5});
+    tube(cv, svgPath("M" + n(d.x + 76) + " " + n(d.y + 22) + " C" + n(d.x + 84) + " " + n(d.y + 22) + " " +
+                     n(d.x + 84) + " " + n(d.y + 34) + " " + n(d.x + 75) + " " + n(d.y + 34)),
+         Color::hex(0xc06a3a), 2);
+    cv.at(d.x + 102, d.y + 26, 8, 1, [&] { shade(cv, ellipse(0, 0, 11), Color::hex(0xe8d8b8), {.bevel = 1, .gloss = .3}); });
+    shade(cv, svgPath("M" + n(d.x + 118) + " " + n(d.y + 40) + " C" + n(d.x + 114) + " " + n(d.y + 30) + " " +
+                      n(d.x + 118) + " " + n(d.y + 24) + " " + n(d.x + 122) + " " + n(d.y + 20) + " L" +
+                      n(d.x + 132) + " " + n(d.y + 20) + " C" + n(d.x + 136) + " " + n(d.y + 26) + " " +
+                      n(d.x + 138) + " " + n(d.y + 32) + " " + n(d.x + 134) + " " + n(d.y + 40) + "Z"),
+          Color::hex(0xf2e8d4), {.bevel = 1, .gloss = .4});
+  });
+  cv.stroke(ellipse(d.x + 30, d.y + 23, 11), Color::hex(0x2f6f8a).alpha(.8), 1.2);
+  cv.stroke(ellipse(d.x + 102, d.y + 26, 7.5), Color::hex(0xc47a52).alpha(.7), 1);
+  for (double a = 0; a < 6.2; a += 1.05)
+    cv.fill(ellipse(d.x + 102 + 9 * std::cos(a + .3), d.y + 26 + 9 * std::sin(a + .3), 1.1), Color::hex(0x5f8a6a));
+  // Lower shelf: a blue bowl, a cup, a brown teapot and a tall tin caddy.
+  castShadow(cv, 2, 1.5, 2, .4, [&] {
+    shade(cv, svgPath("M" + n(d.x + 18) + " " + n(d.y + 68) + " C" + n(d.x + 18) + " " + n(d.y + 81) + " " +
+                      n(d.x + 50) + " " + n(d.y + 81) + " " + n(d.x + 50) + " " + n(d.y + 68) + "Z"),
+          Color::hex(0x4a86a8), {.bevel = .8, .gloss = .5});
+    shade(cv, roundRect({d.x + 60, d.y + 66, 12, 14}, 2), Color::hex(0xf0e0c0), {.bevel = .6, .gloss = .4});
+    tube(cv, svgPath("M" + n(d.x + 72) + " " + n(d.y + 69) + " C" + n(d.x + 77) + " " + n(d.y + 69) + " " +
+                     n(d.x + 77) + " " + n(d.y + 76) + " " + n(d.x + 72) + " " + n(d.y + 76)),
+         Color::hex(0xe0d0b0), 1.4);
+    shade(cv, ellipse(d.x + 98, d.y + 70, 13, 10), Color::hex(0x7a4a32), {.bevel = 1, .gloss = .6});
+    tube(cv, segment(d.x + 86, d.y + 70, d.x + 78, d.y + 62), Color::hex(0x7a4a32), 2.4);
+    shade(cv, ellipse(d.x + 98, d.y + 59, 5, 2.2), darken(Color::hex(0x7a4a32), .15), {.bevel = .5});
+    metal(cv, roundRect({d.x + 118, d.y + 52, 14, 28}, 2), Color::hex(0xb8463a), .8);
+    brass(cv, roundRect({d.x + 117, d.y + 50, 16, 4}, 1.5), .5);
+  });
+  // The counter's ends: fielded panels in the carcass, no handles.
+  const Rect sh = kShelfOnWall;
+  for (double x : {d.x + 5, sh.right() + 4}) {
+    const Rect end{x, 163, (x < sh.x ? sh.x - 4 : d.right() - 5) - x, 70};
+    shade(cv, roundRect(end, 1), darken(kDresserPaint, .12), {.bevel = -.8, .outline = false});
+    wood(cv, roundRect(end.inset(5), 1), end, lighten(kDresserPaint, .06), Grain::Along, 1);
+  }
   // The open shelf below the counter, lit within: the cord's close-up.
   const Rect shelf = Rect(kShelfOnWall).inset(2);
   for (double x = shelf.x; x < shelf.right(); x += 7) {
@@ -128,11 +211,13 @@ void dresser(Canvas& cv) {
   cv.fill(roundRect(shelf, 1.5), Paint::vertical(shelf, {{0, kPlum.alpha(.45)}, {.6, kPlum.alpha(.1)}, {1, kPlum.alpha(0)}}));
   innerShadow(cv, roundRect(shelf, 1.5), 2, 3, .6);
   softShape(cv, ellipse(shelf.centerX(), shelf.bottom() - 8, shelf.w * .4, 8), Color::hex(0xf0c890, .35), 5);
-  for (double x : {d.x + 6, d.x + d.w / 2 + 1}) {
-    const Rect leaf{x, 213, d.w / 2 - 7, 24};
+  const double leafW = sh.w / 2 - 1;
+  for (double x : {sh.x, sh.x + leafW + 2}) {
+    const Rect leaf{x, 213, leafW, 24};
     wood(cv, roundRect(leaf, 1), leaf, lighten(kDresserPaint, .06), Grain::Along, 1);
-    shade(cv, ellipse(x + (x < d.centerX() ? leaf.w - 5 : 5), 225, 1.8), kBrass, {.bevel = .4, .gloss = .7});
+    shade(cv, ellipse(x + (x < sh.x + 10 ? leaf.w - 5 : 5), 225, 1.8), kBrass, {.bevel = .4, .gloss = .7});
   }
+  shade(cv, roundRect({d.x - 1, 236, d.w + 2, 4}), darken(kDresserPaint, .25), {.bevel = .4});  // the plinth
 }
 
 // A red geranium in a terracotta pot; fills r.
@@ -248,15 +333,62 @@ void netFloat(Canvas& cv, Rect r) {
   });
 }
 
+// A short pine shelf on two brackets with what the flat keeps up out of the way: a salt-glazed crock, a rolled
+// chart tied with tape and a little pot of thyme.
+void chartShelf(Canvas& cv, Rect r) {
+  cv.fit(r, 110, 40, [&] {
+    castShadow(cv, 2.5, 3, 3.5, .42, [&] {
+      for (double x : {14.0, 92.0})
+        wood(cv, polygon({{x, 30}, {x + 5, 30}, {x + 5, 40}}), {x, 30, 5, 10}, Color::hex(0x9a6a44), Grain::Along, .4);
+      wood(cv, roundRect({0, 26, 110, 5}, 1), {0, 26, 110, 5}, Color::hex(0xb88a5a), Grain::Across, .8);
+      shade(cv, svgPath("M8 26 C4 18 6 6 12 4 L26 4 C32 6 34 18 30 26Z"), Color::hex(0xc8b48e), {.bevel = 1, .gloss = .4},
+            [&] { cv.fill(roundRect({0, 0, 40, 9}), Color::hex(0x7a5a3a).alpha(.7)); });
+      shade(cv, ellipse(19, 4.5, 7, 2), darken(Color::hex(0xc8b48e), .3), {.bevel = .4});
+      cv.at(64, 20, -6, 1, [&] {
+        paper(cv, roundRect({-22, -6, 44, 12}, 6), Color::hex(0xeadcbc));
+        cv.stroke(ellipse(-22, 0, 2.5, 6), Color::hex(0xb8a078), .8);
+        cv.fill(roundRect({-4, -6.5, 3, 13}), Color::hex(0x9a3a30));
+      });
+      shade(cv, svgPath("M88 26 L102 26 L100 14 L90 14Z"), Color::hex(0xc46a42), {.bevel = .8});
+      Rng& rng = cv.rng();
+      for (int i = 0; i < 14; ++i)
+        cv.fill(ellipse(95 + rng.uniform(-7, 7), 11 - rng.uniform(0, 8), 1.8, 1.2),
+                mix(kLeaf, Color::hex(0x8aa070), rng.uniform()));
+    });
+  });
+}
+
+// A round-bellied market basket of willow with a loaf and lemons in it, set down on the tiles near us; fills r.
+void marketBasket(Canvas& cv, Rect r) {
+  cv.fit(r, 70, 46, [&] {
+    contactShadow(cv, 35, 45, 33, 4);
+    castShadow(cv, 3, 2, 4, .42, [&] {
+      tube(cv, svgPath("M10 18 C12 -4 58 -4 60 18"), darken(kWicker, .2), 3);
+      shade(cv, ellipse(18, 16, 12, 7), Color::hex(0xd8a05a), {.bevel = 1, .gloss = .3});
+      for (auto [x, y] : {std::pair{38.0, 15.0}, {49.0, 17.0}, {30.0, 19.0}})
+        shade(cv, ellipse(x, y, 5.4, 4.4), Color::hex(0xf2cc3a), {.bevel = .6, .gloss = .6});
+      const Shape body = svgPath("M4 18 L66 18 C66 34 58 45 35 45 C12 45 4 34 4 18Z");
+      shade(cv, body, kWicker, {.bevel = 1.2}, [&] {
+        for (double y = 20; y < 46; y += 3.5) cv.stroke(segment(0, y, 70, y), darken(kWicker, .28).alpha(.55), .8);
+        for (double x = 6; x < 70; x += 6) cv.stroke(segment(x, 18, x + 1, 46), lighten(kWicker, .2).alpha(.35), .6);
+      });
+      shade(cv, roundRect({2, 16, 66, 4}, 2), lighten(kWicker, .08), {.bevel = .6});
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 110, 360, .25, .9, {Color::hex(0x2f6f8a), Color::hex(0xe6d8b8), Color::hex(0xc47a52),
                                  Color::hex(0x7aa0a8)});
   wallLamp(cv, kWall0Lamp);
+  netFloat(cv, {56, 68, 24, 34});
+  chartShelf(cv, {46, 112, 96, 35});
   geranium(cv, {48, 170, 60, 80});
-  netFloat(cv, {140, 76, 28, 40});
   dresser(cv);
   fitCentered(cv, kPanelNear, kPanelOnWall, [&] { panel(cv, true); });
+  marketBasket(cv, {334, 254, 66, 44});
+  sideFrame(cv, false, 62);
 }
 
 // The balcony: its floor of pale tiles, an iron railing against the sea and sky, seen through the open doors.
@@ -338,16 +470,116 @@ void wateringCan(Canvas& cv, Rect r) {
 void balconyDressing(Canvas& cv) {
   constexpr uint32_t kTowels = 2;  // rolls in yellow, green and blue
   slattedCrate(cv, {156, 244, 36, 24}, kTowels);
-  wateringCan(cv, {211, 248, 24, 22});
+  wateringCan(cv, {228, 247, 22, 20});
+}
+
+// A pole over the balcony doors, its striped cotton curtains drawn back to either side and held by a cord.
+void balconyCurtains(Canvas& cv) {
+  const Rect f = kBalconyDoors;
+  const double top = f.y - 6, l = f.x - 44, r = f.right() + 44;
+  const Color cotton = Color::hex(0xeadfc6), stripe = Color::hex(0xc47a52);
+  for (int side = 0; side < 2; ++side) {
+    const double x = side ? r - 26 : l + 2, a = side ? -1 : 1;
+    const Shape drape = svgPath("M" + n(x) + " " + n(top) + " L" + n(x + 24) + " " + n(top) + " C" + n(x + 24 + a * 2) +
+                                " 110 " + n(x + 12 + a * 6) + " 140 " + n(x + 13 + a * 4) + " 156 C" +
+                                n(x + 20 + a * 2) + " 180 " + n(x + 26) + " 210 " + n(x + 26) + " 238 L" + n(x - 2) +
+                                " 238 C" + n(x) + " 210 " + n(x + 6) + " 180 " + n(x + 9 + a * 2) + " 156 C" +
+                                n(x + 4) + " 130 " + n(x) + " 100 " + n(x) + " " + n(top) + "Z");
+    castShadow(cv, a * 3, 3, 5, .4, [&] {
+      fabric(cv, drape, cotton, 1.6);
+      cv.clip(drape, [&] {
+        for (double k = 4; k < 26; k += 9)
+          cv.fill(polygon({{x + k, top}, {x + k + 3.5, top}, {x + k * .5 + 12.5, 156}, {x + k * 1.1 - 1, 238},
+                           {x + k * 1.1 - 4.5, 238}, {x + k * .5 + 9, 156}}),
+                  stripe.alpha(.75));
+        cv.fill(roundRect({x - 4, top, 34, 240 - top}),
+                Paint::linear({x, 0}, {x + 26, 0}, {{0, kCream.alpha(a > 0 ? .18 : 0)}, {1, kPlum.alpha(a > 0 ? .18 : .05)}}));
+      });
+    });
+    tube(cv, svgPath("M" + n(x + 6) + " 154 C" + n(x + 12) + " 160 " + n(x + 20) + " 158 " + n(x + 22) + " 152"),
+         Color::hex(0x2f6f8a), 2);
+  }
+  castShadow(cv, 1, 3, 3, .4, [&] {
+    wood(cv, roundRect({l - 4, top - 3, r - l + 8, 5}, 2.5), {l, top - 3, r - l, 5}, Color::hex(0x8a6448), Grain::Across, .8);
+    for (double x : {l - 6, r + 6}) shade(cv, ellipse(x, top - .5, 4), Color::hex(0x8a6448), {.bevel = .8, .gloss = .3});
+  });
+}
+
+// A brass ship's bell on a wall bracket, its clapper on a short lanyard; fills r.
+void shipsBell(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 50, [&] {
+    castShadow(cv, 2, 3, 3, .42, [&] {
+      wood(cv, roundRect({14, 0, 12, 16}, 2), {14, 0, 12, 16}, Color::hex(0x8a6448), Grain::Along, .6);
+      metal(cv, svgPath("M20 8 L34 8 L34 12 L22 12Z"), kIron, .5);
+      brass(cv, svgPath("M24 14 C18 14 16 20 16 28 C16 34 12 38 10 40 L38 40 C36 38 32 34 32 28 C32 20 30 14 24 14Z"), 1.2);
+      brass(cv, roundRect({8, 39, 32, 3}, 1.5), .6);
+    });
+    tube(cv, svgPath("M24 42 C24 46 22 48 23 50"), Color::hex(0xe6d8b8), 1.4);
+  });
+}
+
+// A string bag of onions hung on a peg; fills r.
+void stringBag(Canvas& cv, Rect r) {
+  cv.fit(r, 30, 56, [&] {
+    stud(cv, 15, 2, 1.8, Color::hex(0x8a6448));
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      for (auto [x, y, rr] : {std::tuple{10.0, 26.0, 7.0}, {20.0, 24.0, 6.4}, {14.0, 38.0, 7.6}, {22.0, 36.0, 5.8},
+                              {16.0, 48.0, 6.0}})
+        shade(cv, ellipse(x, y, rr, rr * .92), Color::hex(0xc8864a), {.bevel = .8, .gloss = .4});
+    });
+    const Shape bag = svgPath("M15 3 L3 22 C1 40 8 54 16 55 C24 54 29 40 27 22Z");
+    cv.clip(bag, [&] {
+      for (double k = -20; k < 40; k += 5) {
+        cv.stroke(segment(k, 10, k + 20, 58), Color::hex(0xe6d8b8).alpha(.8), .6);
+        cv.stroke(segment(k + 20, 10, k, 58), Color::hex(0xe6d8b8).alpha(.8), .6);
+      }
+    });
+  });
+}
+
+// A low rush-seated stool near us with a folded towel on it; fills r.
+void rushStool(Canvas& cv, Rect r) {
+  cv.fit(r, 56, 40, [&] {
+    contactShadow(cv, 28, 39, 26, 3.5);
+    castShadow(cv, 3, 2, 4, .42, [&] {
+      for (double x : {6.0, 46.0}) wood(cv, roundRect({x, 12, 4, 28}, 1.5), {x, 12, 4, 28}, Color::hex(0x8a6448), Grain::Along, .5);
+      for (double x : {14.0, 38.0}) wood(cv, roundRect({x, 14, 3.4, 22}, 1.5), {x, 14, 3.4, 22}, darken(Color::hex(0x8a6448), .25), Grain::Along, .4);
+      wood(cv, roundRect({8, 28, 40, 3}, 1), {8, 28, 40, 3}, darken(Color::hex(0x8a6448), .15), Grain::Across, .4);
+      shade(cv, roundRect({2, 6, 52, 10}, 3), Color::hex(0xc8a468), {.bevel = 1}, [&] {
+        for (double x = 4; x < 54; x += 3) cv.stroke(segment(x, 6, x + 2, 16), darken(Color::hex(0xc8a468), .3).alpha(.5), .6);
+      });
+      fabric(cv, roundRect({14, 0, 30, 8}, 2.5), Color::hex(0x7aa0a8), 1);
+      cv.fill(roundRect({14, 3, 30, 1.6}), kCream.alpha(.7));
+    });
+  });
+}
+
+// The coir mat laid on the balcony's flags just past the doors, dark with sea-spray, a cream edge woven round it:
+// the torch lies on it.
+void balconyMat(Canvas& cv) {
+  const Shape mat = polygon({{184, 262}, {224, 262}, {228, 283}, {178, 283}});
+  castShadow(cv, 1, 1.5, 2, .4, [&] {
+    fabric(cv, mat, Color::hex(0x2e4e62), .8);
+  });
+  cv.clip(mat, [&] {
+    for (double y = 264; y < 283; y += 2.2) cv.stroke(segment(170, y, 236, y), Color::hex(0x4a6a7a).alpha(.5), .5);
+  });
+  cv.stroke(polygon({{186, 263.5}, {222, 263.5}, {225.5, 281.5}, {180.5, 281.5}}), Color::hex(0xd8c8a0).alpha(.85), 1.2);
 }
 
 void wall1(Canvas& cv) {
   harbourShell(cv);
   balconyDoors(cv);
+  balconyMat(cv);
   balconyDressing(cv);
+  balconyCurtains(cv);
+  shipsBell(cv, {352, 80, 30, 38});
+  stringBag(cv, {58, 80, 24, 46});
+  ragRug(cv, 270, 440, .3, .85, {Color::hex(0xc47a52), Color::hex(0xe6d8b8), Color::hex(0x2f6f8a)});
   deckChair(cv, {310, 150, 96, 96});
   lemonTree(cv, {36, 150, 52, 95});
-  ragRug(cv, 270, 440, .3, .85, {Color::hex(0xc47a52), Color::hex(0xe6d8b8), Color::hex(0x2f6f8a)});
+  rushStool(cv, {318, 256, 58, 42});
+  sideScarf(cv, false);
 }
 
 // A wicker chair facing us, its seat (the book's place) at y 190.
@@ -379,25 +611,100 @@ void standardLamp(Canvas& cv) {
   lampAir(cv, {at.x, at.y + 18}, 30, .8);
 }
 
-void seaChest(Canvas& cv) {
-  const Rect c = kSeaChest;
-  contactShadow(cv, c.centerX(), c.bottom(), c.w * .55, 3);
+// The low table the bowl stands on, painted harbour blue and long as a bench, a slatted shelf under it with a
+// folded blanket and a stoneware jar.
+void lowTable(Canvas& cv) {
+  const Rect c = kLowTable;
+  const Color paint = Color::hex(0x3f6a80);
+  contactShadow(cv, c.centerX(), c.bottom(), c.w * .55, 4);
   castShadow(cv, 3, 2, 4, .45, [&] {
-    wood(cv, roundRect(c, 2), c, Color::hex(0x3f6a80), Grain::Across, 1.2);
-    wood(cv, roundRect({c.x - 2, c.y - 2, c.w + 4, 8}, 2), {c.x, c.y, c.w, 8}, Color::hex(0x4a7890), Grain::Across, 1);
+    for (double x : {c.x + 4, c.right() - 11}) {
+      wood(cv, roundRect({x, c.y + 4, 7, c.h - 4}, 1), {x, c.y, 7, c.h}, darken(paint, .08), Grain::Along, .8);
+      contactShadow(cv, x + 3.5, c.bottom(), 6, 1.5);
+    }
+    wood(cv, roundRect({c.x + 8, c.y + 30, c.w - 16, 4}), {c.x, c.y + 30, c.w, 4}, darken(paint, .15), Grain::Across, .6);
+    for (double x = c.x + 12; x < c.right() - 12; x += 10)
+      cv.stroke(segment(x, c.y + 30, x, c.y + 34), darken(paint, .4).alpha(.6), .6);
+    wood(cv, roundRect({c.x - 2, c.y - 2, c.w + 4, 9}, 2), {c.x, c.y, c.w, 9}, lighten(paint, .06), Grain::Across, 1.2);
+    wood(cv, roundRect({c.x + 2, c.y + 7, c.w - 4, 5}), {c.x, c.y + 7, c.w, 5}, darken(paint, .1), Grain::Across, .6);
   });
-  for (double x : {c.x + 14, c.right() - 20}) metal(cv, roundRect({x, c.y + 6, 6, c.h - 8}, 1), kIron, .6);
-  tube(cv, svgPath("M" + n(c.centerX() - 10) + " " + n(c.y + 22) + " Q" + n(c.centerX()) + " " + n(c.y + 30) + " " +
-                   n(c.centerX() + 10) + " " + n(c.y + 22)),
-       Color::hex(0xd8c4a0), 2);
+  shadeBelow(cv, {c.x + 8, c.y + 12, c.w - 16, 10}, .35);
+  castShadow(cv, 2, 1.5, 3, .4, [&] {
+    fabric(cv, roundRect({c.x + 18, c.y + 20, 56, 11}, 3), Color::hex(0xd08a48), 1.2);
+    for (double y : {c.y + 23, c.y + 27}) cv.fill(roundRect({c.x + 19, y, 54, 1.4}), kCream.alpha(.7));
+    shade(cv, svgPath("M" + n(c.right() - 54) + " " + n(c.y + 30) + " C" + n(c.right() - 58) + " " + n(c.y + 22) + " " +
+                      n(c.right() - 50) + " " + n(c.y + 16) + " " + n(c.right() - 40) + " " + n(c.y + 16) + " C" +
+                      n(c.right() - 30) + " " + n(c.y + 16) + " " + n(c.right() - 24) + " " + n(c.y + 22) + " " +
+                      n(c.right() - 28) + " " + n(c.y + 30) + "Z"),
+          Color::hex(0xc8b48e), {.bevel = 1, .gloss = .4});
+  });
+}
+
+// A round looking-glass in a painted frame, hung from a picture nail by a cord; the window's light in it.
+void roundMirror(Canvas& cv, Point c, double radius) {
+  cv.stroke(svgPath("M" + n(c.x - radius * .6) + " " + n(c.y - radius * .8) + " L" + n(c.x) + " " + n(c.y - radius - 14) +
+                    " L" + n(c.x + radius * .6) + " " + n(c.y - radius * .8)),
+            Color::hex(0x6a4a30), .9);
+  stud(cv, c.x, c.y - radius - 14, 1.6);
+  castShadow(cv, 3, 4, 5, .45, [&] {
+    wood(cv, ellipse(c.x, c.y, radius), {c.x - radius, c.y - radius, 2 * radius, 2 * radius}, Color::hex(0xd08a48),
+         Grain::Across, 1.4);
+  });
+  cv.stroke(ellipse(c.x, c.y, radius - 3), Color::hex(0x2f6f8a).alpha(.8), 1.4);
+  glass(cv, ellipse(c.x, c.y, radius - 6), Color::hex(0xb8d4d8), [&] {
+    cv.fill(ellipse(c.x, c.y, radius - 6),
+            Paint::linear({c.x - radius, c.y - radius}, {c.x + radius, c.y + radius},
+                          {{0, Color::hex(0xd8e8e4)}, {.5, Color::hex(0x7aa8b4)}, {1, Color::hex(0x4a7a8a)}}));
+    cv.fill(polygon({{c.x - radius, c.y - 2}, {c.x - 4, c.y - radius}, {c.x + 4, c.y - radius}, {c.x - radius, c.y + 8}}),
+            kCream.alpha(.35));
+  });
+}
+
+// A string of dried red peppers hung on a nail; fills r.
+void pepperString(Canvas& cv, Rect r) {
+  cv.fit(r, 20, 70, [&] {
+    stud(cv, 10, 2, 1.6);
+    tube(cv, svgPath("M10 2 C9 20 11 44 10 66"), Color::hex(0xc8b088), 1);
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      Rng& rng = cv.rng();
+      for (double y = 10; y < 64; y += rng.uniform(4.5, 6.5)) {
+        const double a = rng.uniform(-70, 70);
+        cv.at(10, y, a + (a > 0 ? 40 : -40), 1, [&] {
+          shade(cv, svgPath("M0 -2 C5 -3 9 -1 11 1 C8 2 4 2 0 2Z"), mix(Color::hex(0xb8342a), Color::hex(0x8a2a22), rng.uniform()),
+                {.bevel = .5, .gloss = .5});
+        });
+      }
+    });
+  });
+}
+
+// A round leather pouffe, stitched in gores, its top worn paler; fills r.
+void pouffe(Canvas& cv, Rect r) {
+  cv.fit(r, 60, 38, [&] {
+    contactShadow(cv, 30, 37, 30, 4);
+    const Color hide = Color::hex(0xa8643c);
+    castShadow(cv, 3, 2, 4, .42, [&] {
+      const Shape body = svgPath("M2 14 C2 4 58 4 58 14 L57 30 C57 40 3 40 3 30Z");
+      shade(cv, body, hide, {.bevel = 1.3, .gloss = .3}, [&] {
+        for (double x = 8; x < 56; x += 9) cv.stroke(svgPath("M" + n(x) + " 16 C" + n(x - 1) + " 24 " + n(x) + " 32 " + n(x + 1) + " 38"),
+                                                     darken(hide, .35).alpha(.6), .7);
+      });
+      shade(cv, ellipse(30, 13, 27, 7), lighten(hide, .12), {.bevel = .8, .gloss = .3});
+      cv.stroke(ellipse(30, 13, 10, 2.6), darken(hide, .3).alpha(.6), .7);
+    });
+  });
 }
 
 void wall2(Canvas& cv) {
   harbourShell(cv);
   ragRug(cv, 150, 360, .4, .95, {Color::hex(0xe6d8b8), Color::hex(0x2f6f8a), Color::hex(0xd08a48)});
   hatOnPeg(cv, {170, 88, 60, 40});
+  roundMirror(cv, {290, 108}, 30);
+  pepperString(cv, {138, 70, 22, 70});
   wickerChair(cv, {50, 120, 80, 130});
-  seaChest(cv);
+  pouffe(cv, {356, 258, 56, 36});
+  sideFrame(cv, true, 70);
+  lowTable(cv);
   fishbowl(cv, Rect(kFishbowlOnWall).moved(0, -6));
   standardLamp(cv);
 }
@@ -437,13 +744,77 @@ void wallCabinet(Canvas& cv) {
   shade(cv, ellipse(g.right() - 4, c.centerY(), 1.8), kBrass, {.bevel = .4, .gloss = .7});
 }
 
+// A yellow oilskin coat hung by its loop from a peg, its sleeves hanging at its sides and its sou'wester on the
+// peg over it; fills r.
+void oilskin(Canvas& cv, Rect r) {
+  cv.fit(r, 50, 96, [&] {
+    const Color oil = Color::hex(0xc89a3a);
+    wood(cv, roundRect({22, 4, 6, 5}, 2), {22, 4, 6, 5}, Color::hex(0x8a6448), Grain::Along, .4);
+    castShadow(cv, 3, 4, 5, .45, [&] {
+      const Shape body = svgPath("M25 12 C19 12 15 14 13 18 C11 40 9 70 8 92 C18 95 32 95 42 92 C41 70 39 40 37 18 C35 14 31 12 25 12Z");
+      const Shape sleeveL = svgPath("M14 18 C8 20 4 26 3 34 C2 50 3 64 4 76 L11 76 C11 62 12 46 14 32Z");
+      const Shape sleeveR = svgPath("M36 18 C42 20 46 26 47 34 C48 50 47 64 46 76 L39 76 C39 62 38 46 36 32Z");
+      for (const Shape& sl : {sleeveL, sleeveR}) shade(cv, sl, darken(oil, .1), {.bevel = 1.2, .gloss = .5});
+      shade(cv, body, oil, {.bevel = 1.4, .gloss = .6}, [&] {
+        cv.stroke(svgPath("M26 22 C25 50 27 70 26 94"), darken(oil, .35).alpha(.8), 1.1);
+        for (double y : {36.0, 52.0, 68.0}) shade(cv, ellipse(29.5, y, 1.7), darken(oil, .45), {.bevel = .3});
+        cv.stroke(svgPath("M18 30 C16 54 16 72 15 90"), darken(oil, .28).alpha(.5), .9);
+        cv.stroke(svgPath("M33 32 C34 56 35 74 36 90"), lighten(oil, .25).alpha(.5), .9);
+        cv.fill(roundRect({0, 0, 50, 96}), Paint::linear({8, 0}, {42, 0}, {{0, kCream.alpha(.15)}, {1, kPlum.alpha(.22)}}));
+      });
+      shade(cv, svgPath("M17 16 C20 22 30 22 33 16 L30 24 C27 26 23 26 20 24Z"), darken(oil, .2), {.bevel = .6});  // the collar
+      for (double x : {4.0, 40.0}) shade(cv, roundRect({x, 74, 7, 4}, 2), darken(oil, .2), {.bevel = .5});  // the cuffs
+      shade(cv, svgPath("M13 13 C13 2 37 2 37 13 L46 17 C40 21 10 21 4 17Z"), darken(oil, .04), {.bevel = 1, .gloss = .5});
+      cv.stroke(svgPath("M6 17 C16 20 34 20 44 17"), darken(oil, .35).alpha(.6), .8);
+    });
+  });
+}
+
+// A small framed watercolour of a sprig of sea lavender, in a limed frame; fills r.
+void lavenderPrint(Canvas& cv, Rect r) {
+  cv.fit(r, 40, 50, [&] {
+    castShadow(cv, 2.5, 3, 4, .45, [&] { wood(cv, roundRect({0, 0, 40, 50}, 1.5), {0, 0, 40, 50}, Color::hex(0xd8ccb0), Grain::Along, 1); });
+    paper(cv, roundRect({6, 6, 28, 38}), Color::hex(0xf0e6d0));
+    innerShadow(cv, roundRect({6, 6, 28, 38}), 1.5, 2, .4);
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 7; ++i) {
+      const double a = rng.uniform(-.45, .45), len = rng.uniform(14, 24);
+      const double x2 = 20 + a * len, y2 = 38 - len * std::cos(a);
+      cv.stroke(segment(20, 39, x2, y2), Color::hex(0x6a7a4a), .7);
+      for (double k = 0; k < 4; ++k)
+        cv.fill(ellipse(x2 - a * k * 1.8, y2 + k * 1.8, 1.4, 1.8), mix(Color::hex(0x8a78b0), Color::hex(0xb8a8d0), rng.uniform()));
+    }
+  });
+}
+
+// A galvanised pail near us with a scrubbing brush over its rim; fills r.
+void pail(Canvas& cv, Rect r) {
+  cv.fit(r, 44, 42, [&] {
+    contactShadow(cv, 22, 41, 21, 3.5);
+    const Color zinc = Color::hex(0xa8b0b4);
+    castShadow(cv, 3, 2, 4, .42, [&] {
+      tube(cv, svgPath("M5 12 C6 -6 38 -6 39 12"), darken(zinc, .25), 1.6);
+      metal(cv, svgPath("M4 12 L40 12 L36 41 L8 41Z"), zinc, 1.2);
+      for (double y : {20.0, 33.0}) cv.fill(roundRect({5 + (y - 12) * .14, y, 34 - (y - 12) * .28, 1.6}), darken(zinc, .25).alpha(.7));
+      cv.fill(ellipse(22, 12, 18, 3.6), darken(zinc, .5));
+      metal(cv, ellipse(22, 12, 18, 3.6) + ellipse(22, 12, 16.4, 2.6), lighten(zinc, .1), .6);
+      wood(cv, roundRect({18, 4, 22, 7}, 2.5), {18, 4, 22, 7}, Color::hex(0xc89a64), Grain::Across, .8);
+      for (double x = 20; x < 39; x += 2.6) cv.stroke(segment(x, 11, x, 14.5), Color::hex(0x6a4a30), .8);
+    });
+  });
+}
+
 void wall3(Canvas& cv) {
   harbourShell(cv);
+  ragRug(cv, 100, 250, .5, .95, {Color::hex(0x2f6f8a), Color::hex(0xd08a48), Color::hex(0xe6d8b8)});
   harbourDoor(cv, kDoorPaint);
   wallLamp(cv, kWall3Lamp);
+  oilskin(cv, {50, 120, 48, 92});
+  lavenderPrint(cv, {50, 72, 32, 40});
   chestOfDrawers(cv);
   wallCabinet(cv);
-  ragRug(cv, 100, 250, .5, .95, {Color::hex(0x2f6f8a), Color::hex(0xd08a48), Color::hex(0xe6d8b8)});
+  pail(cv, {364, 256, 46, 44});
+  sideScarf(cv, true);
 }
 
 }  // namespace

@@ -146,4 +146,8 @@ enum class Foreground { Beam, CurtainEdge, Leaves };
 enum class Side { Left, Right, Both };
 void foreground(Canvas& cv, const Theme& theme, Foreground kind, Side side = Side::Left);
 
+// Paints `flat` on a side wall of backAndSideWalls in its perspective, in the side wall's own units (x 0 nearest us
+// to 82 at the corner, y 43 to 240 as on the back wall): the left one, or the right one seen in the mirror.
+void onSideWall(Canvas& cv, Side side, const Fn& flat);
+
 }  // namespace art

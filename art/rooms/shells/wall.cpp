@@ -93,6 +93,16 @@ void backAndSideWalls(Canvas& cv, const std::function<void(Rect)>& face) {
   });
 }
 
+void onSideWall(Canvas& cv, Side side, const Fn& flat) {
+  auto paint = [&] {
+    warpInto(cv, {34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}, 82.4, 197, [&] { cv.at(0, -43, 0, 1, flat); });
+  };
+  if (side == Side::Right)
+    cv.mirror(240, paint);
+  else
+    paint();
+}
+
 void roomDepth(Canvas& cv, double strength) {
   const Color shade = palette::kPlum.alpha(.28 * strength);
   for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 7, 43, 14, 197}), shade, 10);
