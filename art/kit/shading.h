@@ -14,6 +14,10 @@ struct Finish {
 
 void shade(Canvas& cv, const Shape& s, Color c, Finish finish = {}, const Fn& texture = {});
 
+// The form that `shade` gives, laid over what is already painted in the shape: for a thing built of flat fills (a
+// rug's rings and medallion), the light-to-shade gradient and the darkening along its lower and far edges.
+void form(Canvas& cv, const Shape& s);
+
 // A rod or cord along a path: dark rim, body and a highlight.
 void tube(Canvas& cv, const Shape& path, Color c, double width);
 

@@ -66,6 +66,7 @@ void ragRug(Canvas& cv, double x1, double x2, double d1, double d2, const std::v
       });
       // A binding along the two long sides.
       for (double y : {r.y, r.bottom() - 2.5}) cv.fill(roundRect({r.x, y, r.w, 2.5}, 1), darken(rags[0], .3));
+      form(cv, roundRect(r, 1.5));
     });
   });
 }
@@ -109,6 +110,7 @@ void rug(Canvas& cv, const Theme& theme, double x1, double x2, double d1, double
           cv.stroke(segment(x, y, x + 2.5, y), i % 2 ? kPlum.alpha(.1) : kCream.alpha(.08), .9);
         }
       });
+      form(cv, ring(0));
     });
   });
 }
