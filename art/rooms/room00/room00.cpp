@@ -886,22 +886,6 @@ void blackout(Canvas& cv, Rect r) {
   for (double x = r.x + 4; x < r.right(); x += 11) metal(cv, ellipse(x, r.y - 2, 2.2, 3), palette::kBrass, .6);
 }
 
-// A rubber darkroom apron hanging by its neck strap from a peg, its ties falling loose, a towel over the same peg.
-void apronOnPeg(Canvas& cv) {
-  const Color rubber = Color::hex(0x3e4a44);
-  castShadow(cv, 3, 4, 4, .4, [&] {
-    wood(cv, ellipse(92, 66, 3.4), {88, 62, 8, 8}, kOak, Grain::Along, .5);
-    cv.stroke(svgPath("M80 80 Q92 60 104 80"), darken(rubber, .2), 1.6);
-    fabric(cv, svgPath("M80 80 L104 80 Q106 90 114 94 L110 132 Q92 136 74 132 L70 94 Q78 90 80 80 Z"), rubber, 1.5);
-    cv.stroke(svgPath("M71 96 Q64 112 68 124"), darken(rubber, .2), 1.2);
-    cv.stroke(svgPath("M113 96 Q120 110 116 122"), darken(rubber, .2), 1.2);
-    fabric(cv, svgPath("M86 66 Q92 62 98 66 L100 104 Q92 108 84 104 Z"), Color::hex(0xe8dcc4), 1.2);
-    for (double y : {96.0, 99.0}) cv.stroke(segment(85, y, 99, y), Color::hex(0x8a4a38).alpha(.6), .8);
-  });
-  cv.fill(svgPath("M80 80 L86 80 L84 132 L74 132 L70 94 Q78 90 80 80 Z"), palette::kHighlight.alpha(.08));
-  cv.stroke(svgPath("M98 84 Q100 110 106 131"), palette::kPlum.alpha(.3), 1.4);
-}
-
 // The water pipe run down the wall from the roof to a brass tap over the bench's first tray, held by saddle clips.
 void waterPipe(Canvas& cv) {
   const Color copper = Color::hex(0xb8704a);
@@ -918,7 +902,7 @@ void waterPipe(Canvas& cv) {
 void wall3(Canvas& cv) {
   shell(cv);
   lockOnSideWall(cv);
-  apronOnPeg(cv);
+  // The lock's tap area runs 120 units into this wall from the corner: the wall beside it stays bare.
   waterPipe(cv);
   layRug(cv, 124, 344, .06, .72, [&](Rect r) { duckboard(cv, r); });
   layRug(cv, 354, 404, .1, .58, [&](Rect r) { ragRug(cv, r, darken(kRust, .3)); });

@@ -33,15 +33,21 @@ void looseTile(Canvas& cv, int p) {
 
 // A strip torn from a printed sheet: cream paper with a ragged edge where the two strips meet, a fold across it, and
 // rows of print too small to read, set in words of uneven length.
-void strip(Canvas& cv, Rect r, bool left) {
+// The left strip is torn along its right side, the right strip along its left.
+Shape tornStrip(Rect r, bool left, double jagged = 1) {
   const double tornX = left ? r.right() : r.x;
   std::string torn = "M" + std::to_string(left ? r.x : r.right()) + " " + std::to_string(r.y);
   for (int k = 0; k <= 12; ++k) {
-    const double y = r.y + r.h * k / 12, jag = (k % 3 == 0 ? 2.2 : k % 2 ? .6 : 1.5) * (left ? -1 : 1);
+    const double y = r.y + r.h * k / 12, jag = (k % 3 == 0 ? 2.2 : k % 2 ? .6 : 1.5) * jagged * (left ? -1 : 1);
     torn += " L" + std::to_string(tornX + jag) + " " + std::to_string(y);
   }
   torn += " L" + std::to_string(left ? r.x : r.right()) + " " + std::to_string(r.bottom()) + " Z";
-  const Shape sheet = svgPath(torn);
+  return svgPath(torn);
+}
+
+// Drawn small, as in the top bar, the torn edge is cut deeper so that it still shows which side it is on.
+void strip(Canvas& cv, Rect r, bool left, double jagged = 1) {
+  const Shape sheet = tornStrip(r, left, jagged);
   castShadow(cv, 2, 4, 5, .45, [&] { paper(cv, sheet, Color::hex(0xf4ecd8)); });
   cv.clip(sheet, [&] {
     cv.fill(roundRect(r), Paint::linear({r.x, 0}, {r.right(), 0},
@@ -85,12 +91,17 @@ void spread(Canvas& cv, bool slots) {
   if (!slots) return;
   // Page 3: the two strips' places, printed album frames side by side, a ruled double border round a faintly toned
   // ground, and black paper photo corners mounted in two opposite corners of each to hold a strip.
-  for (const room::Rect& s : {kPaper0Slot, kPaper1Slot}) {
+  // Inside each, the outline of the strip it takes is pencilled at the strip's size, torn edge and all, so the
+  // two torn edges meet at the middle.
+  for (const bool left : {true, false}) {
+    const room::Rect& s = left ? kPaper0Slot : kPaper1Slot;
     const Rect r{s.x1 - room::kPanelAt.x, s.y1 - room::kPanelAt.y, s.x2 - s.x1, s.y2 - s.y1};
     cv.fill(roundRect(r.inset(2)), Color::hex(0xe8dcc0));
     innerShadow(cv, roundRect(r.inset(2)), 1, 2, .25);
     cv.stroke(roundRect(r.inset(2)), Color::hex(0x7a5a48).alpha(.8), 1.1);
-    cv.stroke(roundRect(r.inset(4.5)), Color::hex(0x7a5a48).alpha(.45), .6);
+    const Shape outline = tornStrip(r.inset(4.5), left);
+    cv.fill(outline, palette::kPlum.alpha(.06));
+    cv.stroke(outline, Color::hex(0x5a4a44).alpha(.75), .9, 2.2);
     for (const auto& [x, y] : {std::pair{r.x + 2, r.y + 2}, {r.right() - 2, r.bottom() - 2}})
       castShadow(cv, .5, 1, 1, .35, [&] {
         shade(cv, polygon({{x, y}, {x + (x < r.centerX() ? 9 : -9), y}, {x, y + (y < r.centerY() ? 9 : -9)}}),
@@ -240,11 +251,11 @@ std::vector<Picture> itemPictures() {
       {kIconPiece3, kBigPiece3, [](Canvas& cv) { looseTile(cv, 3); }},
       {kIconPaper0, 0,
        [](Canvas& cv) {
-         strip(cv, {30, 6, 40, 88}, true);
+         strip(cv, {30, 6, 40, 88}, true, 3.5);
        }},
       {kIconPaper1, 0,
        [](Canvas& cv) {
-         strip(cv, {30, 6, 40, 88}, false);
+         strip(cv, {30, 6, 40, 88}, false, 3.5);
        }},
       {kIconNotebook, 0,
        [](Canvas& cv) {
