@@ -346,13 +346,12 @@ void cabinetKeepsakes(Canvas& cv) {
   for (double x : {112.0, 146.0}) glass(cv, ellipse(x, 240, 12.5, 7.5), Color::hex(0xe0ecf0));
 }
 
-// The velvet cushion on a walnut plinth that a coin stands on in its cabinet, and a glass lying beside it.
+// The velvet cushion on a walnut plinth that a coin stands on in its cabinet.
 void coinStand(Canvas& cv) {
   contactShadow(cv, 275, 256, 56, 6);
   wood(cv, roundRect({230, 236, 90, 18}, 4), {230, 236, 90, 18}, lighten(kWalnut, .06), Grain::Across, 2);
   fabric(cv, svgPath("M238 238 Q236 220 252 218 L298 218 Q314 220 312 238 Z"), darken(kVelvet, .08), 2.5);
   cv.stroke(svgPath("M250 222 L300 222"), darken(kVelvet, .4), 2);
-  cv.at(160, 246, -24, 1, [&] { magnifier(cv, {-28, -28, 56, 56}); });
 }
 
 // A small hollow let into a painting's panel, rimmed in brass and catching the light: where a thing hides.
@@ -897,32 +896,6 @@ void nearFrame(Canvas& cv, Rect r) {
   }
 }
 
-// The duster in the open old box: a bundle of soft yellow flannel in lumps and folds, one corner trailing, its hem
-// whipped in red thread.
-void polishingCloth(Canvas& cv) {
-  const Color flannel = Color::hex(0xe2b84e);
-  softShape(cv, svgPath("M258 266 Q300 240 380 246 L386 284 Q320 292 262 290 Z"), palette::kPlum.alpha(.4), 6);
-  const Shape bundle = svgPath(
-      "M256 262 Q262 242 286 244 Q300 232 318 240 Q338 230 352 242 Q374 240 380 258 Q388 272 372 280 Q350 290 326 "
-      "284 Q300 292 280 284 Q258 282 256 262 Z");
-  fabric(cv, bundle, flannel, 3);
-  cv.clip(bundle, [&] {
-    // The folds: each lump lit on its upper left, a shadowed crease under it.
-    for (const char* fold : {"M268 278 Q284 258 306 252", "M304 284 Q318 262 340 254", "M338 280 Q356 266 376 262"}) {
-      cv.stroke(svgPath(fold), darken(flannel, .3).alpha(.35), 9);
-      cv.stroke(svgPath(fold), darken(flannel, .45).alpha(.7), 3);
-    }
-    for (const char* crest : {"M266 262 Q276 250 292 248", "M306 250 Q320 240 336 244", "M348 250 Q364 246 374 254"})
-      cv.stroke(svgPath(crest), lighten(flannel, .35).alpha(.7), 2.5);
-  });
-  // The corner trailing over the insert's edge, its red hem.
-  const Shape corner = svgPath("M340 282 Q370 278 396 296 Q392 306 366 310 Q354 296 340 282 Z");
-  softShape(cv, svgPath("M344 290 Q372 288 398 302 Q392 312 366 314 Z"), palette::kPlum.alpha(.35), 4);
-  fabric(cv, corner, darken(flannel, .05), 2);
-  cv.stroke(svgPath("M396 296 Q392 306 366 310"), Color::hex(0xb0343a), 2.2);
-  cv.stroke(svgPath("M256 262 Q258 278 280 284 Q300 292 326 284"), Color::hex(0xb0343a, .85), 1.6, 3);
-}
-
 // The copper box's wrapping: a sheet of rose tissue crumpled round where the key lay, its creases catching the
 // light in small facets, its edges torn soft.
 void crumpledTissue(Canvas& cv) {
@@ -970,15 +943,19 @@ void medallion(Canvas& cv) {
 
 // A tile of the first lock: its piece of the medallion when `right`, else the same piece turned over (it joins no
 // neighbour). `lit`: the solved look.
+// The tiles are drawn at uneven points (the third 5 units low, the fourth overlapping the third), so each card is
+// painted on a window of its own within its picture: four windows of one size at one pitch, on one line.
+Rect tileWindow(int i) { return {134.0 + 64 * i, 146, 58, 73}; }
+
 void tile(Canvas& cv, int i, bool right, bool lit) {
   const room::Point at = kTileAt[i];
-  const Rect box{0, 0, kToggleSize.x, kToggleSize.y};
+  const Rect w = tileWindow(i), box{w.x - at.x, w.y - at.y, w.w, w.h};
   shade(cv, roundRect(box.inset(1), 4), lit ? Color::hex(0xfff0c0) : Color::hex(0xf0e0b8), {.bevel = 2});
   cv.clip(roundRect(box.inset(4), 3), [&] {
     if (right) {
       cv.place(-at.x, -at.y, 1, 1, [&] { medallion(cv); });
     } else {
-      cv.flipped(kToggleSize.y / 2, [&] { cv.place(-at.x, -at.y + 22, 1, 1, [&] { medallion(cv); }); });
+      cv.flipped(box.centerY(), [&] { cv.place(-at.x, -at.y + 22, 1, 1, [&] { medallion(cv); }); });
     }
   });
   if (lit) glow(cv, roundRect(box.inset(4), 3));
@@ -1107,7 +1084,7 @@ std::vector<Picture> closeUps() {
         // Unplugged: the socket on the box's side is empty, the tiles' windows are shuttered and the pull is dull.
         outlet(cv, kBoxSocketAt, .75);
         for (int i = 0; i < 4; ++i) {
-          const Rect w{kTileAt[i].x, kTileAt[i].y, kToggleSize.x, kToggleSize.y};
+          const Rect w = tileWindow(i);
           shade(cv, roundRect(w.inset(-3), 5), darken(palette::kBrass, .4), {.bevel = -2});
           for (double y = w.y + 6; y < w.bottom() - 4; y += 9)
             shade(cv, roundRect({w.x + 4, y, w.w - 8, 7}, 1), Color::hex(0x8a7048), {.bevel = .8});
@@ -1121,7 +1098,7 @@ std::vector<Picture> closeUps() {
         oldBoxFace(cv);
         pluggedSocket(cv, kBoxSocketAt);
         for (int i = 0; i < 4; ++i)
-          shade(cv, roundRect({kTileAt[i].x - 3, kTileAt[i].y - 3, kToggleSize.x + 6, kToggleSize.y + 6}, 5),
+          shade(cv, roundRect(tileWindow(i).inset(-3), 5),
                 darken(palette::kBrass, .4), {.bevel = -2});
         boxPull(cv, true);
       },
@@ -1149,7 +1126,7 @@ std::vector<Picture> closeUps() {
         wood(cv, roundRect({60, 40, 360, 270}, 10), {60, 40, 360, 270}, Color::hex(0x7a3a2a), Grain::Across, 3);
         for (Point c : {Point{74, 54}, Point{406, 54}, Point{74, 296}, Point{406, 296}}) stud(cv, c.x, c.y, 9);
         fittedInsert(cv, {84, 70, 312, 220}, Color::hex(0x9a6a44));
-        // The key's bed carved into the insert to its shape, lined with blue velvet; a folded chamois beside it.
+        // The key's bed carved into the insert to its shape, lined with blue velvet.
         cv.place(kBlueKeyInBox.drawAt.x + 18 * kBlueKeyInBox.scale, kBlueKeyInBox.drawAt.y + 22 * kBlueKeyInBox.scale,
                  1.44 * kBlueKeyInBox.scale, 1.44 * kBlueKeyInBox.scale, [&] {
                    cv.at(50, 50, -30, 1, [&] {
@@ -1160,9 +1137,6 @@ std::vector<Picture> closeUps() {
                      carvedRecess(cv, keyShape(13), keyShape(8), Color::hex(0x9a6a44), Color::hex(0x34507a));
                    });
                  });
-        // A yellow polishing duster bundled up beside the bed: soft lumps and folds, a red whipped hem along its
-        // edge, plainly a cloth.
-        polishingCloth(cv);
         pluggedSocket(cv, {72, 200});
         lightPool(cv, 174, 119, 70, 60, palette::kHighlight, .3);
       },
