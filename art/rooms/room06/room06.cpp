@@ -941,7 +941,7 @@ void wall1(Canvas& cv) {
   // The sample board hung on the bare stone and the grocer's teapot sign under it, both in for new gilding; a
   // brass sconce between them and the swan.
   sampleBoard(cv, {318, 104, 84, 38});
-  teapotSign(cv, {330, 162, 56, 40});
+  teapotSign(cv, {372, 142, 52, 36});  // above the leaning board's tap area, which starts at y 180
   tinSconce(cv, {292, 112});
   // A round rag rug where the sign-writer stands at the swan sign.
   rug(cv, t, 180, 360, .3, .7, Color::hex(0x3a5a86), Color::hex(0xe0c890), true);
