@@ -481,7 +481,7 @@ void wall1(Canvas& cv) {
   ropeCoil(cv, {400, 116}, 40);
   cabinRug(cv, 1);
   // A chair drawn up at the sofa's end under the lamp, standing out on the deck in front of the wainscot.
-  ladderbackChair(cv, {100, 178, 44, 82});
+  ladderbackChair(cv, {62, 178, 44, 82});
   sofa(cv);
   knittedBlanket(cv, {176, 146, 30, 66});  // folded over the sofa's back at its left end
 }
@@ -770,6 +770,8 @@ void wall3(Canvas& cv) {
   // The skipper's wet-weather gear on a peg between the lamp's rib and the desk, off every spot.
   oilskin(cv, {106, 108}, 80);
   cabinRug(cv, 3);
+  // Summer's deckchair folded away in the corner under the lamp, standing forward of the coat and clear of the arrow.
+  deckchair(cv, {42, 146, 30, 104});
   boots(cv, {116, 208, 32, 40}, Color::hex(0x3e5a3a));  // under the coat they go with, on the deck by the wainscot
   desk(cv);
   lockPlate(cv, kLockPlateOnWall, true);

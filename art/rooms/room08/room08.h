@@ -65,6 +65,9 @@ void hangingPan(Canvas& cv, Point hook, double size);  // a copper frying pan on
 void galleyTable(Canvas& cv, Rect r);
 // A ladderback chair with a rush seat standing out on the deck, designed in a 44 x 82 box, a cushion on its seat.
 void ladderbackChair(Canvas& cv, Rect r);
+// A folded deckchair leaning on the wainscot, designed in a 30 x 104 box: two beech rails, the striped canvas slung
+// between them, the cross rails and the notched ratchet bar folded flat against them.
+void deckchair(Canvas& cv, Rect r);
 // The boat's old wheel hung on the planks as a keepsake: an oak rim banded in brass, turned spokes and handles.
 void shipsWheel(Canvas& cv, Point centre, double radius);
 

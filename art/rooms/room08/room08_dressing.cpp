@@ -447,6 +447,35 @@ void ladderbackChair(Canvas& cv, Rect r) {
   });
 }
 
+// Lit from the bulkhead lamp above it: the rails' left faces and the canvas's top catch the light.
+void deckchair(Canvas& cv, Rect r) {
+  const Color beech = Color::hex(0xc09058);
+  cv.fit(r, 30, 104, [&] {
+    softShape(cv, polygon({{2, 100}, {28, 100}, {38, 104}, {8, 104}}), kPlum.alpha(.3), 3);
+    contactShadow(cv, 15, 103.5, 14, 1.6);
+    castShadow(cv, 3, 1.5, 3, .4, [&] {
+      cv.at(15, 103, 4, 1, [&] {
+        // The canvas in faded awning stripes, sagging a little between the rails.
+        const Shape canvas = svgPath("M-10 -94 L10 -94 L10 -12 Q0 -9 -10 -12Z");
+        fabric(cv, canvas, Color::hex(0x2f5fa8), 1);
+        cv.clip(canvas, [&] {
+          for (double x = -10; x < 10; x += 5)
+            cv.fill(roundRect({x + 2.5, -96, 2.5, 90}), Color::hex(0xf0dfb0).alpha(.85));
+          cv.fill(roundRect({-10, -96, 20, 90}),
+                  Paint::linear({-10, 0}, {10, 0}, {{0, kHighlight.alpha(.15)}, {1, kPlum.alpha(.3)}}));
+        });
+        // The rails, longer than the canvas, and the legs' frame folded flat over them.
+        for (double x : {-13.0, 10.0})
+          wood(cv, roundRect({x, -100, 3.4, 100}, 1.2), {x, -100, 3.4, 100}, beech, Grain::Along, .6);
+        for (double y : {-96.0, -14.0, -40.0})
+          wood(cv, roundRect({-13, y, 26.4, 3}, 1), {-13, y, 26.4, 3}, darken(beech, .08), Grain::Across, .4);
+        for (double y = -60; y < -46; y += 4.5) cv.fill(roundRect({10.4, y, 2.6, 1.6}), darken(beech, .45));
+        for (Point p : {Point{-11.3, -40}, Point{11.7, -40}}) stud(cv, p.x, p.y + 1.5, 1, kBrass);
+      });
+    });
+  });
+}
+
 // Lit from the lamp at the right: the top's front edge and the legs' right faces catch it, the shadow falls left.
 void galleyTable(Canvas& cv, Rect r) {
   const Color oak = lighten(kBoatTheme.timber, .06);
