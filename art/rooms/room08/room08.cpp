@@ -385,6 +385,9 @@ void wall0(Canvas& cv) {
   lacePlate(cv, {378, 150}, 13);
   buckbyCan(cv, {58, 246}, 40);
   cabinRug(cv, 0);
+  // The galley's table stands out on the deck under the bottle's shelf, left of the broom: the wall's one piece of
+  // furniture, at the rug's back edge.
+  galleyTable(cv, {154, 162, 124, 90});
   // Each shelf holds its one thing alone, so nothing beside the bottle or the battery asks to be tapped.
   shelf(cv, 165, kBottleOnWall.drawAt.y + 24.6, 80);  // under the upright bottle's foot
   shelf(cv, 70, kBatteryOnWall.drawAt.y + 15, 80);    // under the lying battery's lowest edge
@@ -477,6 +480,8 @@ void wall1(Canvas& cv) {
   brassLamp(cv, {66, 104}, 44, 1, LampKind::Storm);
   ropeCoil(cv, {400, 116}, 40);
   cabinRug(cv, 1);
+  // A chair drawn up at the sofa's end under the lamp, standing out on the deck in front of the wainscot.
+  ladderbackChair(cv, {62, 178, 44, 82});
   sofa(cv);
   knittedBlanket(cv, {176, 146, 30, 66});  // folded over the sofa's back at its left end
 }
@@ -765,6 +770,8 @@ void wall3(Canvas& cv) {
   // The skipper's wet-weather gear on a peg between the lamp's rib and the desk, off every spot.
   oilskin(cv, {106, 108}, 80);
   cabinRug(cv, 3);
+  // Summer's deckchair folded away in the corner under the lamp, standing forward of the coat and clear of the arrow.
+  deckchair(cv, {42, 146, 30, 104});
   boots(cv, {116, 208, 32, 40}, Color::hex(0x3e5a3a));  // under the coat they go with, on the deck by the wainscot
   desk(cv);
   lockPlate(cv, kLockPlateOnWall, true);
@@ -853,6 +860,16 @@ void wallLight(Canvas& cv, int wall) {
       {{192, 170, 60, 60, .3}, {273, 175, 50, 45, .35}, {390, 180, 55, 70, .28}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Away from each wall's light the cabin falls into shade: under the deck beams, and into the corner where the
+  // hull turns away, the deeper on the side far from the lamp or the fire.
+  cv.fill(roundRect({0, 30, 480, 64}), Paint::vertical({0, 30, 480, 64}, {{0, kPlum.alpha(.4)}, {1, kPlum.alpha(0)}}));
+  const double far[][2] = {{.38, .12}, {.12, .38}, {.1, .4}, {0, .32}};  // left corner, right corner
+  for (int side = 0; side < 2; ++side) {
+    const double k = far[wall][side], x0 = side ? 480 : 0, x1 = side ? 400 : 80;
+    if (k > 0)
+      cv.fill(roundRect({std::min(x0, x1), 30, 80, 290}),
+              Paint::linear({x0, 0}, {x1, 0}, {{0, kPlum.alpha(k)}, {1, kPlum.alpha(0)}}));
+  }
 }
 
 const RoomWalls kRoom{.files = kWalls,

@@ -60,6 +60,14 @@ void knittedBlanket(Canvas& cv, Rect r);
 void tongueAndGroove(Canvas& cv, Rect r, Color c);     // plain boarding, no panel that could open
 void broom(Canvas& cv, Point foot, double height);     // a besom leaning on the wainscot, its head on the deck
 void hangingPan(Canvas& cv, Point hook, double size);  // a copper frying pan on a hook by the stove
+// The galley's drop-leaf table standing out on the deck, designed in a 124 x 54 box: a scrubbed oak top under a
+// lace runner, turned legs and a low stretcher, no drawer; a geranium in a painted pot at its far end.
+void galleyTable(Canvas& cv, Rect r);
+// A ladderback chair with a rush seat standing out on the deck, designed in a 44 x 82 box, a cushion on its seat.
+void ladderbackChair(Canvas& cv, Rect r);
+// A folded deckchair leaning on the wainscot, designed in a 30 x 104 box: two beech rails, the striped canvas slung
+// between them, the cross rails and the notched ratchet bar folded flat against them.
+void deckchair(Canvas& cv, Rect r);
 // The boat's old wheel hung on the planks as a keepsake: an oak rim banded in brass, turned spokes and handles.
 void shipsWheel(Canvas& cv, Point centre, double radius);
 

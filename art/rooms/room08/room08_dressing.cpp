@@ -396,6 +396,157 @@ void shipsWheel(Canvas& cv, Point c, double r) {
   });
 }
 
+// Lit from the lamp at the upper left: the posts' left faces catch it and the chair's shadow falls to the right.
+void ladderbackChair(Canvas& cv, Rect r) {
+  const Color ash = Color::hex(0xa87a4a), rush = Color::hex(0xc8a45c);
+  cv.fit(r, 44, 82, [&] {
+    softShape(cv, polygon({{4, 78}, {40, 78}, {58, 86}, {18, 86}}), kPlum.alpha(.28), 4);
+    for (double x : {5.0, 39.0}) contactShadow(cv, x, 81, 4, 1.4);
+    castShadow(cv, 2.5, 1.5, 2.5, .4, [&] {
+      // The back legs, which rise on as the back's posts, and the ladder of curved slats between them.
+      for (double x : {6.0, 35.0}) {
+        wood(cv, roundRect({x, 2, 4, 76}, 1.6), {x, 2, 4, 76}, ash, Grain::Along, .6);
+        shade(cv, ellipse(x + 2, 2, 2.6, 2), lighten(ash, .1), {.bevel = .4});  // the turned finial
+      }
+      for (int i = 0; i < 3; ++i) {
+        const double y = 8 + i * 9;
+        const Shape slat = svgPath("M9 " + std::to_string(y + 2) + " Q22 " + std::to_string(y - 1.5) + " 36 " +
+                                   std::to_string(y + 2) + " L36 " + std::to_string(y + 5.4) + " Q22 " +
+                                   std::to_string(y + 2) + " 9 " + std::to_string(y + 5.4) + "Z");
+        wood(cv, slat, {9, y - 2, 27, 8}, lighten(ash, .04), Grain::Across, .5);
+      }
+      // The rush seat, its top seen from above, woven from the corners to the middle.
+      const Shape seat = polygon({{8, 40}, {38, 40}, {43, 48}, {1, 48}});
+      shade(cv, seat, rush, {.bevel = .6});
+      cv.clip(seat, [&] {
+        for (double k = -24; k < 48; k += 2.2) {
+          cv.stroke(segment(22 + k * .5, 40, 22 + k, 48), darken(rush, .3).alpha(.55), .5);
+          cv.stroke(segment(22 - k * .5, 40, 22 - k, 48), darken(rush, .3).alpha(.35), .4);
+        }
+      });
+      // A flat patchwork cushion tied to the back posts, lying on the rush, its squares too many to count.
+      const Shape cushion = svgPath("M10 40.5 Q22 39 35 40.5 L39 46.5 Q22 48 5 46.5Z");
+      fabric(cv, cushion, Color::hex(0xb84a36), 1);
+      cv.clip(cushion, [&] {
+        for (int i = 0; i < 14; ++i)
+          for (int j = 0; j < 3; ++j)
+            if ((i + j) % 2)
+              cv.fill(polygon({{4 + i * 2.6 + j * .2, 40 + j * 2.4}, {6.6 + i * 2.6 + j * .2, 40 + j * 2.4},
+                               {6.9 + i * 2.6 + j * .2, 42.4 + j * 2.4}, {4.3 + i * 2.6 + j * .2, 42.4 + j * 2.4}}),
+                      Color::hex(0xf0dfb0).alpha(.55));
+      });
+      for (double x : {9.0, 36.0}) tube(cv, segment(x, 40.5, x - .5, 36), Color::hex(0xf0dfb0), .6);  // the ties
+      wood(cv, roundRect({1, 47.5, 42, 3}, 1), {1, 47.5, 42, 3}, ash, Grain::Across, .5);
+      cv.stroke(segment(2, 47.8, 42, 47.8), kHighlight.alpha(.5), .6);
+      // Front legs and the rungs between the four.
+      for (double x : {1.5, 38.5})
+        wood(cv, roundRect({x, 49, 4, 31}, 1.4), {x, 49, 4, 31}, lighten(ash, .06), Grain::Along, .6);
+      for (double y : {62.0, 70.0})
+        wood(cv, roundRect({5, y, 34, 2}, 1), {5, y, 34, 2}, darken(ash, .1), Grain::Across, .3);
+    });
+  });
+}
+
+// Lit from the bulkhead lamp above it: the rails' left faces and the canvas's top catch the light.
+void deckchair(Canvas& cv, Rect r) {
+  const Color beech = Color::hex(0xc09058);
+  cv.fit(r, 30, 104, [&] {
+    softShape(cv, polygon({{2, 100}, {28, 100}, {38, 104}, {8, 104}}), kPlum.alpha(.3), 3);
+    contactShadow(cv, 15, 103.5, 14, 1.6);
+    castShadow(cv, 3, 1.5, 3, .4, [&] {
+      cv.at(15, 103, 4, 1, [&] {
+        // The canvas in faded awning stripes, sagging a little between the rails.
+        const Shape canvas = svgPath("M-10 -94 L10 -94 L10 -12 Q0 -9 -10 -12Z");
+        fabric(cv, canvas, Color::hex(0x2f5fa8), 1);
+        cv.clip(canvas, [&] {
+          for (double x = -10; x < 10; x += 5)
+            cv.fill(roundRect({x + 2.5, -96, 2.5, 90}), Color::hex(0xf0dfb0).alpha(.85));
+          cv.fill(roundRect({-10, -96, 20, 90}),
+                  Paint::linear({-10, 0}, {10, 0}, {{0, kHighlight.alpha(.15)}, {1, kPlum.alpha(.3)}}));
+        });
+        // The rails, longer than the canvas, and the legs' frame folded flat over them.
+        for (double x : {-13.0, 10.0})
+          wood(cv, roundRect({x, -100, 3.4, 100}, 1.2), {x, -100, 3.4, 100}, beech, Grain::Along, .6);
+        for (double y : {-96.0, -14.0, -40.0})
+          wood(cv, roundRect({-13, y, 26.4, 3}, 1), {-13, y, 26.4, 3}, darken(beech, .08), Grain::Across, .4);
+        for (double y = -60; y < -46; y += 4.5) cv.fill(roundRect({10.4, y, 2.6, 1.6}), darken(beech, .45));
+        for (Point p : {Point{-11.3, -40}, Point{11.7, -40}}) stud(cv, p.x, p.y + 1.5, 1, kBrass);
+      });
+    });
+  });
+}
+
+// Lit from the lamp at the right: the top's front edge and the legs' right faces catch it, the shadow falls left.
+void galleyTable(Canvas& cv, Rect r) {
+  const Color oak = lighten(kBoatTheme.timber, .06);
+  cv.fit(r, 124, 90, [&] {
+    // The shadow the table throws back on the wainscot and along the deck, away from the lamp.
+    softShape(cv, polygon({{-2, 44}, {110, 44}, {104, 88}, {-14, 88}}), kPlum.alpha(.2), 6);
+    for (double x : {10.0, 108.0}) contactShadow(cv, x + 2, 89, 7, 2);
+    castShadow(cv, -2.5, 2.5, 3, .4, [&] {
+      // Turned legs: a square block under the apron, then a swelling bead and a taper to a small foot.
+      for (double x : {7.0, 105.0}) {
+        wood(cv, roundRect({x, 40, 10, 12}, 1), {x, 40, 10, 12}, darken(oak, .08), Grain::Along, .6);
+        const Shape turned = svgPath("M" + std::to_string(x + 1) + " 52 Q" + std::to_string(x - 1) + " 58 " +
+                                     std::to_string(x + 2) + " 62 L" + std::to_string(x + 3.5) + " 86 L" +
+                                     std::to_string(x + 6.5) + " 86 L" + std::to_string(x + 8) + " 62 Q" +
+                                     std::to_string(x + 11) + " 58 " + std::to_string(x + 9) + " 52Z");
+        wood(cv, turned, {x - 1, 52, 12, 34}, oak, Grain::Along, .7);
+        cv.fill(turned, Paint::linear({x, 0}, {x + 10, 0}, {{0, kPlum.alpha(.3)}, {.6, kPlum.alpha(0)},
+                                                            {1, kHighlight.alpha(.2)}}));
+        shade(cv, ellipse(x + 5, 87, 3.4, 1.6), darken(oak, .25), {.bevel = .3});
+      }
+      // The stretcher low between the legs, half in the table's own shadow.
+      wood(cv, roundRect({14, 72, 96, 3}, 1), {14, 72, 96, 3}, darken(oak, .15), Grain::Across, .4);
+      shadeBelow(cv, {14, 75, 96, 2}, .3);
+      // A plain apron, no drawer: one board scribed with a bead along its foot.
+      wood(cv, roundRect({4, 40, 116, 11}, 1), {4, 40, 116, 11}, darken(oak, .05), Grain::Across, .8);
+      cv.stroke(segment(6, 48.5, 118, 48.5), darken(oak, .4).alpha(.6), .6);
+      shadeBelow(cv, {4, 40, 116, 4}, .35);
+      // The scrubbed top, seen a little from above: its surface receding to the wainscot, its thick front edge.
+      wood(cv, polygon({{4, 31}, {120, 31}, {124, 36}, {0, 36}}), {0, 31, 124, 5}, lighten(oak, .22), Grain::Across,
+           .5);
+      wood(cv, roundRect({0, 36, 124, 5}, 1.2), {0, 36, 124, 5}, oak, Grain::Across, .9);
+      cv.stroke(segment(1, 36.5, 123, 36.5), kHighlight.alpha(.55), .8);
+    });
+    // The lace runner down the middle, falling over the front edge in a scalloped hem.
+    {
+      std::string path = "M40 31 L80 31 L82 36 L82 47";
+      for (double x = 82; x > 38.1; x -= 4)
+        path += " Q" + std::to_string(x - 2) + " 50 " + std::to_string(x - 4) + " 47";
+      path += " L38 36Z";
+      castShadow(cv, -.8, 1.2, 1, .3, [&] { lace(cv, svgPath(path), {38, 31, 44, 19}); });
+    }
+    // The geranium in its pot at the far end: a painted pot with a saucer, round leaves, two heads of red flowers.
+    const Color pot = Color::hex(0x2f5e48), leaf = Color::hex(0x4f8a3a);
+    softShape(cv, ellipse(102, 33, 11, 1.8), kPlum.alpha(.4), 1.2);
+    shade(cv, ellipse(104, 32.5, 10, 2.2), Color::hex(0xb0603c), {.bevel = .4});
+    castShadow(cv, -1.5, 1.5, 1.5, .35, [&] {
+      shade(cv, polygon({{96, 18}, {112, 18}, {110, 32}, {98, 32}}), pot, {.bevel = .8, .gloss = .3});
+      cv.stroke(segment(97.5, 24, 110.5, 24), Color::hex(0xd9a63c).alpha(.8), .8);  // a painted band round it
+      shade(cv, roundRect({95, 16, 18, 3}, 1), darken(pot, .1), {.bevel = .4});
+    });
+    Rng rng(808);
+    for (int i = 0; i < 9; ++i) {
+      const double a = -2.7 + i * .3, d = rng.uniform(7, 11);
+      const double x = 104 + std::cos(a) * d, y = 14 + std::sin(a) * d * .7;
+      tube(cv, segment(104, 16, x, y), darken(leaf, .2), .7);
+      shade(cv, ellipse(x, y, rng.uniform(3.4, 4.4), rng.uniform(2.8, 3.4)), mix(leaf, darken(leaf, .3), rng.uniform()),
+            {.bevel = .5});
+      cv.stroke(ellipse(x, y, 2, 1.6), darken(leaf, .35).alpha(.4), .4);  // the darker zone of a geranium leaf
+    }
+    for (Point head : {Point{99, 2}, Point{110, 5}}) {
+      tube(cv, segment(104, 12, head.x, head.y + 2), darken(leaf, .25), .7);
+      for (int k = 0; k < 7; ++k) {
+        const double a = k * .9;
+        shade(cv, ellipse(head.x + std::cos(a) * 2.6, head.y + std::sin(a) * 2.2, 1.9), Color::hex(0xd0402e),
+              {.bevel = .3});
+      }
+      cv.fill(ellipse(head.x - .8, head.y - .8, 1.1), Color::hex(0xf07a5a).alpha(.7));
+    }
+  });
+}
+
 }  // namespace art::room08
 
 namespace art::room08 {

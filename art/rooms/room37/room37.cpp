@@ -6,6 +6,7 @@
 #include "rooms/room37/room37.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "kit/light.h"
@@ -362,6 +363,111 @@ void foldingScreen(Canvas& cv, Rect r) {
   });
 }
 
+// A parlour palm in a glazed jardinière, standing forward on the boards: arching fronds of narrow leaflets over a
+// blue and cream pot on a short stand; designed in a 60 x 112 box, its stand's feet on the box's foot.
+void parlourPalm(Canvas& cv, Rect r) {
+  const Color frond = Color::hex(0x4e7a40), glaze = Color::hex(0x3e5a82);
+  softShape(cv, ellipse(r.centerX() - 4, r.bottom() - 1, r.w * .45, 4), kPlum.alpha(.4), 4);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .3, 2.2);
+  cv.fit(r, 60, 112, [&] {
+    Rng rng(3701);
+    // The fronds behind the pot first, darker, then the nearer ones lit from the lamp at the left.
+    for (int pass = 0; pass < 2; ++pass)
+      for (int i = 0; i < 6; ++i) {
+        const double a = -2.6 + i * .42 + rng.uniform(-.08, .08), len = rng.uniform(60, 74) - pass * 12;
+        // Each frond rises from the pot and arches over, its tip falling back down.
+        const double out = std::abs(std::cos(a));
+        const Point base{30, 74}, tip{30 + std::cos(a) * len * .46, 74 + std::sin(a) * len * (1 - out * .5) + out * 10};
+        const Point mid{30 + std::cos(a) * len * .4, 74 + std::sin(a) * len * 1.05 - 4};
+        const Color c = pass ? mix(frond, lighten(frond, .2), rng.uniform()) : darken(frond, .3);
+        cv.stroke(svgPath("M" + std::to_string(base.x) + " " + std::to_string(base.y) + " Q" + std::to_string(mid.x) +
+                          " " + std::to_string(mid.y) + " " + std::to_string(tip.x) + " " + std::to_string(tip.y)),
+                  darken(c, .2), .8);
+        for (int k = 2; k < 18; ++k) {
+          const double u = k / 18.0, x = (1 - u) * (1 - u) * base.x + 2 * u * (1 - u) * mid.x + u * u * tip.x,
+                       y = (1 - u) * (1 - u) * base.y + 2 * u * (1 - u) * mid.y + u * u * tip.y;
+          const double l = 11 * (1 - u * .55);
+          for (double side : {-1.0, 1.0})
+            tube(cv, segment(x, y, x + side * l * .55 + std::cos(a) * 3, y + l * .7), c, .9);
+        }
+      }
+    // The jardinière: a glazed bowl with a cream band, on a short three-legged walnut stand.
+    castShadow(cv, 2, 1.5, 2, .4, [&] {
+      for (double x : {17.0, 29.0, 41.0})
+        wood(cv, roundRect({x, 96, 3, 16}, 1), {x, 96, 3, 16}, kStudyTheme.timber, Grain::Along, .4);
+      wood(cv, roundRect({12, 94, 36, 4}, 1.5), {12, 94, 36, 4}, lighten(kStudyTheme.timber, .1), Grain::Across, .5);
+      shade(cv, svgPath("M14 72 L46 72 C46 86 40 94 30 94 C20 94 14 86 14 72Z"), glaze, {.bevel = 1.2, .gloss = .7});
+      cv.stroke(svgPath("M15 79 C22 81 38 81 45 79"), Color::hex(0xead6a8).alpha(.8), 1.6);
+      shade(cv, ellipse(30, 72, 16.5, 2.6), darken(glaze, .15), {.bevel = .5});
+      cv.fill(ellipse(30, 72.3, 14, 1.8), Color::hex(0x3a2a24));  // the soil
+    });
+  });
+}
+
+// A chaise longue under the portrait, its high scrolled end at the left and its back falling away to the right, in a
+// plum velvet of its own; designed in a 200 x 90 box, its feet on the box's foot. The drum table stands before it.
+void chaiseLongue(Canvas& cv, Rect r) {
+  const Color velvet = Color::hex(0x6a3042), timber = kStudyTheme.timber;
+  softShape(cv, ellipse(r.centerX() + 8, r.bottom() - 1, r.w * .56, 5), kPlum.alpha(.4), 5);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .46, 3);
+  cv.fit(r, 200, 90, [&] {
+    castShadow(cv, 2.5, 1.5, 3, .4, [&] {
+      // Short turned feet on brass cups; the far ones stand behind in the frame's shade.
+      for (double x : {14.0, 96.0, 180.0}) {
+        wood(cv,
+             svgPath("M" + std::to_string(x) + " 78 L" + std::to_string(x + 6) + " 78 L" + std::to_string(x + 4.6) +
+                     " 88 L" + std::to_string(x + 1.4) + " 88Z"),
+             {x, 78, 6, 10}, darken(timber, .1), Grain::Along, .4);
+        metal(cv, roundRect({x + 1, 87, 4, 2.4}, .8), kBrass, .3);
+      }
+      // The back, buttoned, highest by the scroll and sweeping down towards the foot end.
+      const Shape back = svgPath("M18 22 C60 10 110 24 160 40 C172 44 176 52 170 56 L20 56Z");
+      fabric(cv, back, darken(velvet, .06), 2.2);
+      cv.clip(back, [&] {
+        cv.fill(roundRect({0, 0, 200, 60}), Paint::vertical({0, 0, 200, 60}, {{0, kHighlight.alpha(.16)},
+                                                                              {.5, kPlum.alpha(0)},
+                                                                              {1, kPlum.alpha(.45)}}));
+        for (int row = 0; row < 2; row++)
+          for (double x = 34 + row * 11; x < 150; x += 22) {
+            const double y = 30 + row * 10 + (x - 34) * .1;
+            softShape(cv, ellipse(x, y + .4, 2, 1.6), kPlum.alpha(.4), .8);
+            shade(cv, ellipse(x, y, 1), lighten(velvet, .12), {.bevel = .4});
+          }
+      });
+      cv.stroke(svgPath("M19 22.6 C60 10.6 110 24.6 160 40.6 C170 44 174 50 170 55"), lighten(velvet, .3).alpha(.6),
+                1);
+      // The seat: a long squab, its top seen a little from above, its front piped, over a show-wood rail.
+      const Shape seatTop = polygon({{22, 52}, {182, 52}, {190, 60}, {14, 60}});
+      fabric(cv, seatTop, lighten(velvet, .1), 1.2);
+      cv.fill(seatTop, Paint::vertical({14, 52, 176, 8}, {{0, kPlum.alpha(.3)}, {1, kHighlight.alpha(.12)}}));
+      const Shape seatFront = roundRect({12, 59.5, 180, 11}, 3);
+      fabric(cv, seatFront, velvet, 1.6);
+      cv.fill(seatFront, Paint::vertical({12, 59.5, 180, 11}, {{0, kHighlight.alpha(.12)}, {1, kPlum.alpha(.35)}}));
+      cv.stroke(segment(14, 60, 190, 60), lighten(velvet, .3), .9);
+      wood(cv, roundRect({10, 70, 184, 8}, 2), {10, 70, 184, 8}, timber, Grain::Across, .8);
+      cv.stroke(segment(12, 70.6, 192, 70.6), kHighlight.alpha(.45), .7);
+      shadeBelow(cv, {10, 78, 184, 3}, .35);
+      // The scrolled head end: a tall arm rolled outwards, its spiral facing us, its inner face in shade.
+      const Shape arm = svgPath("M4 70 L4 24 C4 6 30 4 32 20 L30 70Z");
+      fabric(cv, arm, velvet, 2.2);
+      cv.clip(arm, [&] {
+        cv.fill(roundRect({0, 0, 34, 72}), Paint::linear({4, 0}, {32, 0}, {{0, kPlum.alpha(.2)},
+                                                                           {.35, kHighlight.alpha(.16)},
+                                                                           {.75, kHighlight.alpha(0)},
+                                                                           {1, kPlum.alpha(.4)}}));
+      });
+      fabric(cv, ellipse(18, 20, 11, 10), lighten(velvet, .05), 1.4);
+      cv.stroke(svgPath("M18 20 C21 20 22 17 19 15.6 C14.6 14 11 18 12.6 22 C14.4 26.4 22 26.6 25.6 21"),
+                darken(velvet, .35).alpha(.7), .8);
+      cv.stroke(svgPath("M5.4 22 C6 8 29 6 30.6 18"), lighten(velvet, .3).alpha(.6), .9);
+      // A bolster at the head, lying along the arm, its end tied in a tassel.
+      fabric(cv, roundRect({28, 44, 36, 11}, 5.5), lighten(velvet, .16), 1.4);
+      cv.fill(ellipse(64, 49.5, 2.6, 5.4), darken(velvet, .2));
+      tube(cv, segment(65, 50, 67, 56), kBrass, .9);
+    });
+  });
+}
+
 // A round drum table on a pedestal, the candle on it.
 void drumTable(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .4, 3);
@@ -655,6 +761,8 @@ void wall1(Canvas& cv, bool fromAcross) {
   glow(cv, underShade);
   haze(cv, polygon({{310, 198}, {338, 198}, {352, 214}, {296, 214}}), Color::hex(0xffe2a0, .38), 3);
   studyLockOnWall(cv, kLightLock, kLightLockOnWall, fromAcross);
+  // Nearest of all, forward of the chest at the right: the palm, its fronds over the wainscot.
+  parlourPalm(cv, {374, 152, 60, 112});
 }
 
 // Wall 2: the clock lock high on the right; the candle on the drum table is its lamp.
@@ -665,6 +773,8 @@ void wall2(Canvas& cv, bool fromAcross) {
   foldingScreen(cv, {46, 112, 80, 130});
   portraitFrame(cv, {196, 80, 54, 70});
   wallShelf(cv, {278, 112, 63, 36});
+  // The wall's seat under the portrait, standing out on the boards behind the drum table.
+  chaiseLongue(cv, {140, 150, 190, 88});
   grounded(cv, {170, 198, 110, 46});
   drumTable(cv, {170, 198, 110, 46});
   candle(cv, {216, 150, 18, 50});
@@ -768,6 +878,15 @@ void nearLight(Canvas& cv, int wall) {
 
 void wallLight(Canvas& cv, int wall) {
   litWall(cv, wall, 1.05);
+  // Seen whole, the study darkens under its cornice and into the back corners, and most on the side away from the
+  // wall's lamp (the close-ups stand inside the pools and keep their light).
+  cv.fill(roundRect({0, 40, 480, 70}), Paint::vertical({0, 40, 480, 70}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
+  const double corners[][2] = {{.12, .4}, {.4, .16}, {.28, .3}, {.32, .24}};  // left, right
+  for (int side = 0; side < 2; ++side) {
+    const double x0 = side ? 480 : 0, x1 = side ? 396 : 84;
+    cv.fill(roundRect({std::min(x0, x1), 40, 84, 280}),
+            Paint::linear({x0, 0}, {x1, 0}, {{0, kPlum.alpha(corners[wall][side])}, {1, kPlum.alpha(0)}}));
+  }
 }
 
 namespace {
