@@ -496,8 +496,7 @@ void nightstand(Canvas& cv, Rect r) {
   }
 }
 
-// A round leather pouf near us by the nightstand: stitched panels, a button sunk in its top, an olive throw dropped
-// over its side.
+// A round leather pouf near us by the nightstand: stitched panels, a button sunk in its top, piping round its rim.
 void pouf(Canvas& cv, double cx, double floor) {
   const double rx = 32, ry = 9, h = 30;
   const Color hide = Color::hex(0x8a4a2c);
@@ -518,20 +517,11 @@ void pouf(Canvas& cv, double cx, double floor) {
   fabric(cv, ellipse(cx, floor - h - 2, rx, ry), lighten(hide, .14), 2);
   cv.stroke(ellipse(cx, floor - h - 2, rx - 2, ry - 1.5), darken(hide, .25).alpha(.5), .8, 1.6);
   shade(cv, ellipse(cx, floor - h - 2, 2.4, 1.3), darken(hide, .4), {.bevel = -.5});
-  castShadow(cv, 2, 3, 3, .35, [&] {
-    const Shape throwCloth = svgPath("M" + std::to_string(cx + 4) + " " + std::to_string(floor - h - 6) + " C" +
-                                     std::to_string(cx + 16) + " " + std::to_string(floor - h - 9) + " " +
-                                     std::to_string(cx + rx + 4) + " " + std::to_string(floor - h - 2) + " " +
-                                     std::to_string(cx + rx + 3) + " " + std::to_string(floor - h + 6) + " L" +
-                                     std::to_string(cx + rx + 5) + " " + std::to_string(floor - 4) + " L" +
-                                     std::to_string(cx + rx - 9) + " " + std::to_string(floor - 2) + " C" +
-                                     std::to_string(cx + rx - 12) + " " + std::to_string(floor - h + 6) + " " +
-                                     std::to_string(cx + 10) + " " + std::to_string(floor - h) + " " +
-                                     std::to_string(cx + 4) + " " + std::to_string(floor - h - 6) + "Z");
-    fabric(cv, throwCloth, kOlive, 2);
-  });
-  for (double y = floor - h + 8; y < floor - 4; y += 5)
-    cv.stroke(segment(cx + rx - 9, y, cx + rx + 4, y - 1), kCreamPaper.alpha(.35), 1.2);
+  tube(cv, svgPath("M" + std::to_string(cx - rx + 1) + " " + std::to_string(floor - h - 1) + " C" +
+                   std::to_string(cx - rx + 4) + " " + std::to_string(floor - h + 8) + " " + std::to_string(cx + rx - 4) +
+                   " " + std::to_string(floor - h + 8) + " " + std::to_string(cx + rx - 1) + " " +
+                   std::to_string(floor - h - 1)),
+       darken(hide, .2), 1.6);
 }
 
 // A teak coffee table before the sofa, its oval top seen from above on splayed legs, a striped popcorn carton and a
@@ -1093,6 +1083,20 @@ void wallLight(Canvas& cv, int wall) {
       {{120, 200, 36, 24, .2}, {238, 246, 34, 22, .25}, {350, 115, 50, 45, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // The warm air round each lit lamp: the lava lamp's glass, the arc lamp's dome, the globe, the tulip shade.
+  const std::tuple<Point, double, double> air[4] = {
+      {{129, 172}, 24, .4}, {{300, 112}, 30, .45}, {{380, 106}, 30, .45}, {{94, 104}, 26, .45}};
+  if (wall < 4) {
+    const auto& [c, r, a] = air[wall];
+    lampAir(cv, c, r, a);
+  }
+  if (wall == 4) {
+    // The low sun through the window: its panes laid across the desk's end and the floor, and the beam in the air.
+    lightPatch(cv, polygon({{186, 264}, {262, 264}, {304, 306}, {212, 306}}), palette::kWarmLight, .6, 6);
+    lightPatch(cv, polygon({{136, 150}, {156, 150}, {178, 212}, {152, 212}}), palette::kWarmLight, .35, 5);
+    haze(cv, polygon({{84, 86}, {132, 86}, {304, 306}, {186, 264}}),
+         Paint::vertical({0, 86, 1, 216}, {{0, Color::hex(0xffe2b0, .2)}, {1, Color::hex(0xffe2b0, .02)}}), 8);
+  }
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
