@@ -658,22 +658,23 @@ void snakePlant(Canvas& cv) {
   });
 }
 
-// A long oak bench near us on the rug, a knitted scarf left trailing over its end.
+// A long bench of weathered oak near us on the rug, a grey knitted scarf left trailing over its end.
 void entryBench(Canvas& cv) {
   const Rect seat{150, 262, 150, 8};
+  const Color oak = mix(kOak, Color::hex(0x8a8078), .45);  // weathered grey by years in a hall
   contactShadow(cv, seat.centerX() + 6, 300, 80, 5);
   castShadow(cv, 4, 4, 6, .4, [&] {
     for (double x : {158.0, 286.0})
-      wood(cv, polygon({{x, 268}, {x + 7, 268}, {x + 6, 300}, {x + 1, 300}}), {x, 268, 7, 32}, darken(kOak, .15),
+      wood(cv, polygon({{x, 268}, {x + 7, 268}, {x + 6, 300}, {x + 1, 300}}), {x, 268, 7, 32}, darken(oak, .15),
            Grain::Along, .8);
-    wood(cv, roundRect({160, 288, 132, 4}, 1), {160, 288, 132, 4}, darken(kOak, .25), Grain::Across, .6);
+    wood(cv, roundRect({160, 288, 132, 4}, 1), {160, 288, 132, 4}, darken(oak, .25), Grain::Across, .6);
     wood(cv, polygon({{seat.x + 6, seat.y - 7}, {seat.right() - 6, seat.y - 7}, {seat.right(), seat.y},
                       {seat.x, seat.y}}),
-         {seat.x, seat.y - 7, seat.w, 7}, lighten(kOak, .08), Grain::Across, .6);
-    wood(cv, roundRect(seat, 1.5), seat, darken(kOak, .08), Grain::Across, 1.2);
+         {seat.x, seat.y - 7, seat.w, 7}, lighten(oak, .08), Grain::Across, .6);
+    wood(cv, roundRect(seat, 1.5), seat, darken(oak, .08), Grain::Across, 1.2);
   });
   cv.stroke(segment(seat.x + 1, seat.y + .6, seat.right() - 1, seat.y + .6), palette::kHighlight.alpha(.45), 1);
-  const Color wool = Color::hex(0x3a6a8a);
+  const Color wool = Color::hex(0x62646e);
   castShadow(cv, 2, 3, 3, .35, [&] {
     const Shape scarf = svgPath("M262 257 C272 254 286 254 298 258 L302 262 L304 292 L292 294 L290 268 C282 266 "
                                 "270 264 262 264Z");
@@ -1068,6 +1069,30 @@ void hungBicycle(Canvas& cv) {
   }
 }
 
+// A worn cognac leather club chair near us in the corner by the shelves: a rounded back, rolled arms, a deep seat
+// cushion on short oak feet, the leather creased where it is sat in most.
+void clubChair(Canvas& cv) {
+  const Color hide = Color::hex(0x8a4a2a);
+  contactShadow(cv, 106, 300, 48, 6);
+  castShadow(cv, 6, 4, 8, .45, [&] {
+    for (double x : {70.0, 136.0})
+      wood(cv, polygon({{x, 290}, {x + 7, 290}, {x + 6, 300}, {x + 1, 300}}), {x, 290, 7, 10}, kOak, Grain::Along, .6);
+    fabric(cv, svgPath("M72 264 C70 232 80 222 106 222 C132 222 142 232 140 264Z"), darken(hide, .08), 3);
+    fabric(cv, roundRect({70, 262, 72, 30}, 6), darken(hide, .14), 3);
+    fabric(cv, roundRect({76, 256, 60, 14}, 6), lighten(hide, .08), 2.5);
+    for (double x : {62.0, 128.0}) {
+      fabric(cv, roundRect({x, 244, 22, 50}, 9), hide, 3);
+      fabric(cv, ellipse(x + 11, 250, 11, 8), lighten(hide, .1), 2);
+    }
+  });
+  cv.fill(svgPath("M72 264 C70 232 80 222 106 222 C132 222 142 232 140 264Z"),
+          Paint::vertical({0, 222, 1, 42}, {{0, palette::kHighlight.alpha(.18)}, {1, palette::kPlum.alpha(.3)}}));
+  for (const auto& [x1, y1, x2, y2] : {std::tuple{90.0, 232.0, 96.0, 250.0}, {118.0, 230.0, 114.0, 248.0},
+                                       {84.0, 262.0, 100.0, 266.0}, {112.0, 265.0, 126.0, 261.0}})
+    cv.stroke(segment(x1, y1, x2, y2), darken(hide, .35).alpha(.5), 1.2);
+  for (double x : {62.0, 128.0}) cv.stroke(ellipse(x + 11, 250, 9, 6), darken(hide, .3).alpha(.5), .8);
+}
+
 // Wall 4, the power: open shelving of black pipe and oak boards, the little shelf that holds the drop piece, the barn
 // lamp, the alarm with its wire running on to the bed's hatch, and a plant on a stool.
 void wall4(Canvas& cv) {
@@ -1088,6 +1113,7 @@ void wall4(Canvas& cv) {
   alarmPanel(cv);
   hungBicycle(cv);
   stoolWithPlant(cv);
+  clubChair(cv);
 }
 
 // A lit lamp's mouth at `m`, r wide: a bright rim of bulb under the shade, its bloom, a warm pool on the brick round
