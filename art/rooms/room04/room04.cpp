@@ -484,15 +484,14 @@ void nightstand(Canvas& cv, Rect r) {
     wood(cv, roundRect(r, 2), r, kHoney, Grain::Across, 2);
     wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kHoney, .1), Grain::Across, 1.5);
   });
-  // An open shelf under the top, with nothing to open: two film tins lie stacked in its shade.
+  // An open shelf under the top, with nothing to open: a few record sleeves lie flat in its shade.
   const Rect shelf{r.x + 5, r.y + 6, r.w - 10, r.h * .5};
   shade(cv, roundRect(shelf, 2), darken(kHoney, .45), {.bevel = -1});
   innerShadow(cv, roundRect(shelf, 2), 2, 3, .5);
-  for (int k = 0; k < 2; ++k) {
-    const Rect tin{shelf.x + 5 + k * 4, shelf.bottom() - 5.5 - k * 4.6, shelf.w - 16 - k * 5, 4.6};
-    metal(cv, roundRect(tin, 2), k ? Color::hex(0x8a9098) : Color::hex(0x6a7078), .6);
-    cv.fill(roundRect({tin.centerX() - 4, tin.y + .8, 8, tin.h - 1.6}, .6), (k ? kRust : kMustard).alpha(.85));
-    cv.stroke(segment(tin.x + 2, tin.y + 1.4, tin.right() - 2, tin.y + 1.4), palette::kHighlight.alpha(.4), .5);
+  const Color sleeves[3] = {Color::hex(0x3a4660), kMustard, kCreamPaper};
+  for (int k = 0; k < 3; ++k) {
+    const Rect sleeve{shelf.x + 4 + k * 2.5 - (k == 2 ? 4 : 0), shelf.bottom() - 3.4 - k * 2.6, shelf.w - 14, 2.6};
+    shade(cv, roundRect(sleeve, .6), sleeves[k], {.bevel = .3});
   }
 }
 
@@ -1060,8 +1059,8 @@ void wallLight(Canvas& cv, int wall) {
   // Strong enough that the far side of each wall falls off into the vignette's shade.
   const KeyLight keys[5] = {{KeySource::Lamp, {129, 168}, 1.1},
                             {KeySource::Lamp, {300, 114}, 1.0},
-                            {KeySource::Lamp, {380, 110}, 1.2},
-                            {KeySource::Lamp, {94, 108}, 1.15},
+                            {KeySource::Lamp, {380, 110}, 1.35},
+                            {KeySource::Lamp, {94, 108}, 1.35},
                             {KeySource::Window, {106, 114}, 1.15}};
   keyLight(cv, keys[wall]);
   // The paper falls off into shade under the ceiling and into the corners, away from the wall's own light.
