@@ -537,6 +537,39 @@ void harbourPainting(Canvas& cv, Rect r) {
   innerShadow(cv, roundRect(in), 2, 3, .4);
 }
 
+// A low table before the sofa: a thick oak plank on black steel hairpin legs, a stoneware teapot and its cup on it.
+void plankTable(Canvas& cv) {
+  const Rect top{204, 262, 132, 9};
+  const Color steel = Color::hex(0x2a2830);
+  contactShadow(cv, top.centerX() + 6, 300, 72, 6);
+  castShadow(cv, 4, 4, 6, .4, [&] {
+    for (double x : {214.0, 326.0}) {
+      tube(cv, svgPath("M" + std::to_string(x - 4) + " 270 L" + std::to_string(x - 2) + " 299 L" +
+                       std::to_string(x) + " 270"),
+           steel, 1.6);
+      tube(cv, svgPath("M" + std::to_string(x + 3) + " 270 L" + std::to_string(x + 6) + " 294 L" +
+                       std::to_string(x + 8) + " 270"),
+           darken(steel, .1), 1.4);
+    }
+    wood(cv, polygon({{top.x + 8, top.y - 8}, {top.right() - 8, top.y - 8}, {top.right(), top.y}, {top.x, top.y}}),
+         {top.x, top.y - 8, top.w, 8}, lighten(kOak, .1), Grain::Across, .6);
+    wood(cv, roundRect(top, 1.5), top, darken(kOak, .12), Grain::Across, 1.4);
+  });
+  cv.stroke(segment(top.x + 1, top.y + .6, top.right() - 1, top.y + .6), palette::kHighlight.alpha(.5), 1);
+  // The teapot and its cup, one glaze.
+  const Color glaze = Color::hex(0x3a6a7a);
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    shade(cv, svgPath("M292 258 C282 258 280 246 286 240 C290 236 302 236 306 240 C312 246 310 258 300 258Z"), glaze,
+          {.bevel = 1.2, .gloss = .5});
+    tube(cv, svgPath("M286 246 C278 244 278 238 274 236"), glaze, 2.4);
+    tube(cv, svgPath("M306 242 C314 242 314 252 306 252"), glaze, 1.8);
+    shade(cv, ellipse(296, 237, 5, 2), lighten(glaze, .15), {.bevel = .6});
+    shade(cv, ellipse(296, 234.5, 1.8), lighten(glaze, .2), {.bevel = .5});
+    shade(cv, roundRect({254, 249, 11, 9}, 2.5), glaze, {.bevel = .8, .gloss = .4});
+  });
+  cv.fill(ellipse(259.5, 249.5, 5, 1.3), darken(kOak, .5));
+}
+
 // Wall 1, the sofa: an oil of a harbour, the fig tree, the arc lamp, a throw on the sofa's arm and a rug.
 void wall1(Canvas& cv) {
   shell(cv, Finish::PaintedBrick);
@@ -546,6 +579,7 @@ void wall1(Canvas& cv) {
   castShadow(cv, 3, 4, 4, .3, [&] { cv.fit({300, 72, 100, 150}, 100, 172, [&] { arcLamp(cv); }); });
   sofa(cv);
   throwOnArm(cv);
+  plankTable(cv);
 }
 
 // A pair of boots under the coat stand, one standing, one fallen on its side.
@@ -595,6 +629,63 @@ void umbrellaStand(Canvas& cv) {
   });
 }
 
+// A snake plant in a grey concrete pot near us under the window: stiff banded blades of unlike heights.
+void snakePlant(Canvas& cv) {
+  const double cx = 98, floor = 298;
+  const Color blade = Color::hex(0x3a6a3a);
+  contactShadow(cv, cx + 4, floor, 24, 5);
+  castShadow(cv, 5, 4, 7, .4, [&] {
+    const std::tuple<double, double, double> blades[] = {{-14, 196, -.35}, {-6, 180, -.12}, {2, 172, .05},
+                                                         {9, 188, .2},     {15, 206, .42},  {-1, 210, -.02}};
+    for (const auto& [dx, tip, lean] : blades) {
+      const double bx = cx + dx * .5, tx = cx + dx + lean * 30;
+      const Shape b = svgPath("M" + std::to_string(bx - 4) + " 262 C" + std::to_string(bx - 5) + " 230 " +
+                              std::to_string(tx - 4) + " " + std::to_string(tip + 20) + " " + std::to_string(tx) +
+                              " " + std::to_string(tip) + " C" + std::to_string(tx + 4) + " " +
+                              std::to_string(tip + 20) + " " + std::to_string(bx + 5) + " 230 " +
+                              std::to_string(bx + 4) + " 262Z");
+      shade(cv, b, mix(blade, lighten(blade, .15), (dx + 14) / 30), {.bevel = 1, .gloss = .3});
+      cv.clip(b, [&] {
+        for (double y = tip + 8; y < 262; y += 9)
+          cv.stroke(segment(tx - 8, y, tx + 8, y + 3), Color::hex(0x9ab86a).alpha(.35), 1.4);
+      });
+    }
+    const Shape pot = roundRect({cx - 19, 258, 38, floor - 258}, 3);
+    shade(cv, pot, Color::hex(0x8a8a8e), {.bevel = 1.4});
+    cv.fill(pot, Paint::linear({cx - 19, 0}, {cx + 19, 0},
+                               {{0, palette::kHighlight.alpha(.15)}, {1, palette::kPlum.alpha(.3)}}));
+    cv.stroke(segment(cx - 18, 262, cx + 18, 262), palette::kPlum.alpha(.3), 1);
+  });
+}
+
+// A long bench of weathered oak near us on the rug, a grey knitted scarf left trailing over its end.
+void entryBench(Canvas& cv) {
+  const Rect seat{150, 262, 150, 8};
+  const Color oak = mix(kOak, Color::hex(0x8a8078), .45);  // weathered grey by years in a hall
+  contactShadow(cv, seat.centerX() + 6, 300, 80, 5);
+  castShadow(cv, 4, 4, 6, .4, [&] {
+    for (double x : {158.0, 286.0})
+      wood(cv, polygon({{x, 268}, {x + 7, 268}, {x + 6, 300}, {x + 1, 300}}), {x, 268, 7, 32}, darken(oak, .15),
+           Grain::Along, .8);
+    wood(cv, roundRect({160, 288, 132, 4}, 1), {160, 288, 132, 4}, darken(oak, .25), Grain::Across, .6);
+    wood(cv, polygon({{seat.x + 6, seat.y - 7}, {seat.right() - 6, seat.y - 7}, {seat.right(), seat.y},
+                      {seat.x, seat.y}}),
+         {seat.x, seat.y - 7, seat.w, 7}, lighten(oak, .08), Grain::Across, .6);
+    wood(cv, roundRect(seat, 1.5), seat, darken(oak, .08), Grain::Across, 1.2);
+  });
+  cv.stroke(segment(seat.x + 1, seat.y + .6, seat.right() - 1, seat.y + .6), palette::kHighlight.alpha(.45), 1);
+  const Color wool = Color::hex(0x62646e);
+  castShadow(cv, 2, 3, 3, .35, [&] {
+    const Shape scarf = svgPath("M262 257 C272 254 286 254 298 258 L302 262 L304 292 L292 294 L290 268 C282 266 "
+                                "270 264 262 264Z");
+    fabric(cv, scarf, wool, 1.5);
+    cv.clip(scarf, [&] {
+      for (double y = 262; y < 296; y += 6) cv.stroke(segment(286, y, 306, y), palette::kCream.alpha(.4), 1.6);
+    });
+  });
+  for (double x = 292.5; x < 304; x += 2.6) cv.stroke(segment(x, 293, x - .5, 298), wool, 1);
+}
+
 // Wall 2, the cabinet: the coat stand, an umbrella stand, a runner on the boards, the cage lamp, the small cupboard and
 // the tall wardrobe with its red lock.
 void wall2(Canvas& cv) {
@@ -639,7 +730,7 @@ void wall2(Canvas& cv) {
   for (double x : {304.0, 422.0}) wood(cv, roundRect({x, 238, 8, 6}, 1), {x, 238, 8, 6}, kOak, Grain::Across, 1);
   rug(cv, 130, 380, .2, .72, Color::hex(0x5a7a5a), Color::hex(0xd8b878));
   umbrellaStand(cv);
-  laundryBasket(cv, {378, 262, 50, 34});
+  laundryBasket(cv, {362, 262, 50, 34});
   castShadow(cv, 2, 3, 3, .35, [&] { cv.fit({150, 70, 44, 44}, 40, 40, [&] { cageLamp(cv); }); });
   // The coat stand with a coat and a hat.
   contactShadow(cv, 66, 240, 22, 3);
@@ -665,6 +756,7 @@ void wall2(Canvas& cv) {
   for (double y : {112.0, 130.0, 148.0}) shade(cv, ellipse(67, y, 1.6), Color::hex(0x3a2a30), {.bevel = .5});
   fabric(cv, svgPath("M50 78 C50 64 82 64 82 78 L90 80 L42 80Z"), Color::hex(0x3a3848), 2);
   boots(cv);
+  entryBench(cv);
 }
 
 // A speaker on its stand.
@@ -693,10 +785,28 @@ void wall3(Canvas& cv) {
        Grain::Across, 1);
   cv.fill(polygon({{136, 194}, {374, 194}, {376, 198}, {134, 198}}), palette::kPlum.alpha(.25));  // by the wall
   cv.stroke(segment(127, 213.6, 383, 213.6), palette::kHighlight.alpha(.55), 1.2);
+  // Three open cubbies under the top, nothing in them to open: records on end, a pile of folded blankets, a
+  // stoneware vase.
   for (int i = 0; i < 3; ++i) {
     const Rect d{132 + 83.0 * i, 218, 80, 18};
-    shade(cv, roundRect(d, 2), benchTeal, {.bevel = -1});
-    brass(cv, roundRect({d.centerX() - 7, d.centerY() - 1.5, 14, 3}, 1.5), .8);
+    shade(cv, roundRect(d, 2), darken(benchTeal, .55), {.bevel = -1});
+    innerShadow(cv, roundRect(d, 2), 2, 3, .55);
+  }
+  {
+    Rng& rng = cv.rng();
+    cv.clip(roundRect({134, 219, 76, 17}, 1.5), [&] {
+      for (double x = 138; x < 204; x += rng.uniform(2.2, 3.4)) {
+        const Color sleeve = mix(Color::hex(0x3a5a7a), Color::hex(0xc8904a), rng.uniform());
+        shade(cv, roundRect({x, 221 + rng.uniform(0, 2.5), 2.4, 16}, .4), sleeve, {.bevel = .4});
+      }
+    });
+    const Color blankets[3] = {Color::hex(0xc8504a), Color::hex(0xe4d4b4), Color::hex(0x4f86b0)};
+    for (int k = 0; k < 3; ++k)
+      fabric(cv, roundRect({226 + k * 1.5, 230 - k * 5.0, 48 - k * 3.0, 5.5}, 2.5), blankets[k], 1);
+    castShadow(cv, 1, 1, 2, .4, [&] {
+      shade(cv, svgPath("M326 236 C318 234 318 226 324 222 L324 219 L330 219 L330 222 C336 226 336 234 328 236Z"),
+            Color::hex(0x9a8a6a), {.bevel = 1, .gloss = .3});
+    });
   }
   cv.fill(roundRect({192, 92, 118, 72}, 2),
           Paint::linear({192, 92}, {310, 164}, {{0, Color::hex(0x4a6a8a)}, {1, Color::hex(0x24304a)}}));
@@ -711,10 +821,14 @@ void wall3(Canvas& cv) {
   for (double x : {388.0, 140.0}) speaker(cv, {x, x > 300 ? 150.0 : 134.0, 30, x > 300 ? 84.0 : 60.0});
   cityWindow(cv, {46, 72, 70, 104}, .42);
   castShadow(cv, 2, 3, 3, .3, [&] { cv.fit({336, 142, 36, 54}, 40, 56, [&] { jarLamp(cv); }); });
-  // A floor cushion by the right speaker, sagged where someone sat.
-  contactShadow(cv, 418, 276, 28, 5);
-  fabric(cv, svgPath("M392 256 C392 242 444 242 444 256 L444 266 C444 278 392 278 392 266Z"), Color::hex(0xd29a36), 3);
-  cv.stroke(svgPath("M400 256 C410 264 426 264 436 256"), palette::kPlum.alpha(.3), 1.5);
+  // A floor cushion near us by the right speaker, sagged where someone sat, clear of the corner's button.
+  contactShadow(cv, 386, 292, 30, 5);
+  castShadow(cv, 4, 3, 5, .35, [&] {
+    fabric(cv, svgPath("M358 270 C358 256 414 256 414 270 L414 280 C414 294 358 294 358 280Z"), Color::hex(0xd29a36),
+           3);
+  });
+  cv.stroke(svgPath("M366 270 C376 278 396 278 406 270"), palette::kPlum.alpha(.3), 1.5);
+  snakePlant(cv);
 }
 
 // The alarm, as the wall shows it with the alarm silent: a dark blue lamp, the disc slot beside it and the bell at
@@ -955,6 +1069,30 @@ void hungBicycle(Canvas& cv) {
   }
 }
 
+// A worn cognac leather club chair near us in the corner by the shelves: a rounded back, rolled arms, a deep seat
+// cushion on short oak feet, the leather creased where it is sat in most.
+void clubChair(Canvas& cv) {
+  const Color hide = Color::hex(0x8a4a2a);
+  contactShadow(cv, 106, 300, 48, 6);
+  castShadow(cv, 6, 4, 8, .45, [&] {
+    for (double x : {70.0, 136.0})
+      wood(cv, polygon({{x, 290}, {x + 7, 290}, {x + 6, 300}, {x + 1, 300}}), {x, 290, 7, 10}, kOak, Grain::Along, .6);
+    fabric(cv, svgPath("M72 264 C70 232 80 222 106 222 C132 222 142 232 140 264Z"), darken(hide, .08), 3);
+    fabric(cv, roundRect({70, 262, 72, 30}, 6), darken(hide, .14), 3);
+    fabric(cv, roundRect({76, 256, 60, 14}, 6), lighten(hide, .08), 2.5);
+    for (double x : {62.0, 128.0}) {
+      fabric(cv, roundRect({x, 244, 22, 50}, 9), hide, 3);
+      fabric(cv, ellipse(x + 11, 250, 11, 8), lighten(hide, .1), 2);
+    }
+  });
+  cv.fill(svgPath("M72 264 C70 232 80 222 106 222 C132 222 142 232 140 264Z"),
+          Paint::vertical({0, 222, 1, 42}, {{0, palette::kHighlight.alpha(.18)}, {1, palette::kPlum.alpha(.3)}}));
+  for (const auto& [x1, y1, x2, y2] : {std::tuple{90.0, 232.0, 96.0, 250.0}, {118.0, 230.0, 114.0, 248.0},
+                                       {84.0, 262.0, 100.0, 266.0}, {112.0, 265.0, 126.0, 261.0}})
+    cv.stroke(segment(x1, y1, x2, y2), darken(hide, .35).alpha(.5), 1.2);
+  for (double x : {62.0, 128.0}) cv.stroke(ellipse(x + 11, 250, 9, 6), darken(hide, .3).alpha(.5), .8);
+}
+
 // Wall 4, the power: open shelving of black pipe and oak boards, the little shelf that holds the drop piece, the barn
 // lamp, the alarm with its wire running on to the bed's hatch, and a plant on a stool.
 void wall4(Canvas& cv) {
@@ -975,6 +1113,7 @@ void wall4(Canvas& cv) {
   alarmPanel(cv);
   hungBicycle(cv);
   stoolWithPlant(cv);
+  clubChair(cv);
 }
 
 // A lit lamp's mouth at `m`, r wide: a bright rim of bulb under the shade, its bloom, a warm pool on the brick round

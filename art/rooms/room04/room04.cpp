@@ -484,8 +484,161 @@ void nightstand(Canvas& cv, Rect r) {
     wood(cv, roundRect(r, 2), r, kHoney, Grain::Across, 2);
     wood(cv, roundRect({r.x - 2, r.y - 4, r.w + 4, 6}, 2), r, darken(kHoney, .1), Grain::Across, 1.5);
   });
-  shade(cv, roundRect({r.x + 5, r.y + 6, r.w - 10, r.h * .35}, 2), kHoney, {.bevel = -1});
-  stud(cv, r.centerX(), r.y + 6 + r.h * .17, 2, palette::kBrass);
+  // An open shelf under the top, with nothing to open: a few record sleeves lie flat in its shade.
+  const Rect shelf{r.x + 5, r.y + 6, r.w - 10, r.h * .5};
+  shade(cv, roundRect(shelf, 2), darken(kHoney, .45), {.bevel = -1});
+  innerShadow(cv, roundRect(shelf, 2), 2, 3, .5);
+  const Color sleeves[3] = {Color::hex(0x3a4660), kMustard, kCreamPaper};
+  for (int k = 0; k < 3; ++k) {
+    const Rect sleeve{shelf.x + 4 + k * 2.5 - (k == 2 ? 4 : 0), shelf.bottom() - 3.4 - k * 2.6, shelf.w - 14, 2.6};
+    shade(cv, roundRect(sleeve, .6), sleeves[k], {.bevel = .3});
+  }
+}
+
+// A round leather pouf near us by the nightstand: stitched panels, a button sunk in its top, piping round its rim.
+void pouf(Canvas& cv, double cx, double floor) {
+  const double rx = 32, ry = 9, h = 30;
+  const Color hide = Color::hex(0x8a4a2c);
+  contactShadow(cv, cx + 5, floor, rx + 6, 5);
+  castShadow(cv, 5, 4, 7, .45, [&] {
+    fabric(cv, roundRect({cx - rx, floor - h - 2, 2 * rx, h}, 4) + ellipse(cx, floor - ry + 2, rx, ry), hide, 2.5);
+  });
+  const Rect body{cx - rx, floor - h - 2, 2 * rx, h + ry};
+  cv.clip(roundRect({cx - rx, floor - h - 2, 2 * rx, h}, 4) + ellipse(cx, floor - ry + 2, rx, ry), [&] {
+    for (double t : {-.6, -.2, .2, .6})
+      cv.stroke(svgPath("M" + std::to_string(cx + rx * t) + " " + std::to_string(floor - h) + " Q" +
+                        std::to_string(cx + rx * t * 1.12) + " " + std::to_string(floor - h / 2) + " " +
+                        std::to_string(cx + rx * t) + " " + std::to_string(floor)),
+                darken(hide, .35).alpha(.6), 1, 1.6);
+    cv.fill(roundRect(body), Paint::linear({body.x, 0}, {body.right(), 0},
+                                           {{0, palette::kHighlight.alpha(.16)}, {1, palette::kPlum.alpha(.35)}}));
+  });
+  fabric(cv, ellipse(cx, floor - h - 2, rx, ry), lighten(hide, .14), 2);
+  cv.stroke(ellipse(cx, floor - h - 2, rx - 2, ry - 1.5), darken(hide, .25).alpha(.5), .8, 1.6);
+  shade(cv, ellipse(cx, floor - h - 2, 2.4, 1.3), darken(hide, .4), {.bevel = -.5});
+  tube(cv, svgPath("M" + std::to_string(cx - rx + 1) + " " + std::to_string(floor - h - 1) + " C" +
+                   std::to_string(cx - rx + 4) + " " + std::to_string(floor - h + 8) + " " + std::to_string(cx + rx - 4) +
+                   " " + std::to_string(floor - h + 8) + " " + std::to_string(cx + rx - 1) + " " +
+                   std::to_string(floor - h - 1)),
+       darken(hide, .2), 1.6);
+}
+
+// A teak coffee table before the sofa, its oval top seen from above on splayed legs, a striped popcorn carton and a
+// mug on it: the film night's table.
+void coffeeTable(Canvas& cv) {
+  const double cx = 304, top = 266;
+  contactShadow(cv, cx + 6, 300, 74, 6);
+  softShape(cv, ellipse(cx + 8, 296, 66, 7), palette::kPlum.alpha(.3), 6);
+  castShadow(cv, 3, 4, 5, .4, [&] {
+    for (const auto& [x0, x1] : {std::pair{246.0, 238.0}, {362.0, 370.0}, {274.0, 270.0}, {334.0, 338.0}})
+      wood(cv, polygon({{x0 - 3, top + 4}, {x0 + 3, top + 4}, {x1 + 2, 300}, {x1 - 2, 300}}), {x1 - 3, top, 6, 34},
+           kCocoa, Grain::Along, .8);
+    wood(cv, ellipse(cx, top + 3, 72, 10), {cx - 72, top - 7, 144, 20}, darken(kTeak, .15), Grain::Across, 1.2);
+    wood(cv, ellipse(cx, top, 72, 10), {cx - 72, top - 10, 144, 20}, kTeak, Grain::Across, 1.2);
+  });
+  cv.stroke(svgPath("M236 262 C262 256 346 256 372 262"), palette::kHighlight.alpha(.4), 1);
+  // The popcorn carton: red and cream stripes tapering down, puffs heaped over its rim.
+  const double px = 322;
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    const Shape carton = polygon({{px - 11, top - 30}, {px + 11, top - 30}, {px + 8, top}, {px - 8, top}});
+    shade(cv, carton, kCreamPaper, {.bevel = .8});
+    cv.clip(carton, [&] {
+      for (double x = px - 12; x < px + 12; x += 7.5)
+        cv.fill(polygon({{x, top - 30}, {x + 3.6, top - 30}, {x + 3.6 - (x - px) * .12, top},
+                         {x - (x - px) * .12, top}}),
+                Color::hex(0xc23a32));
+    });
+    Rng& rng = cv.rng();
+    for (int k = 0; k < 13; ++k)
+      shade(cv, ellipse(px - 10 + rng.uniform(0, 20), top - 31 - rng.uniform(0, 6), rng.uniform(2.6, 3.6)),
+            Color::hex(0xf6e4a8), {.bevel = .6});
+  });
+  // A mug, its handle turned to us.
+  castShadow(cv, 2, 2, 3, .4, [&] {
+    shade(cv, roundRect({270, top - 16, 13, 15}, 2), kOlive, {.bevel = .8, .gloss = .4});
+    tube(cv, svgPath("M283 " + std::to_string(top - 13) + " C289 " + std::to_string(top - 12) + " 289 " +
+                     std::to_string(top - 5) + " 283 " + std::to_string(top - 4)),
+         kOlive, 2);
+  });
+  cv.fill(ellipse(276.5, top - 16, 6.5, 1.5), darken(kCocoa, .2));
+}
+
+// A director's chair by the coat: a teak frame, a rust canvas back and seat, its arms on the front posts and a
+// stretcher low between them.
+void directorsChair(Canvas& cv) {
+  const Color canvas = Color::hex(0x9a4a2c);
+  contactShadow(cv, 118, 293, 42, 5);
+  castShadow(cv, 5, 4, 7, .45, [&] {
+    for (double x : {88.0, 144.0})  // the back posts, standing further off
+      wood(cv, roundRect({x - 2.5, 196, 5, 82}, 1.5), {x - 2.5, 196, 5, 82}, darken(kTeak, .1), Grain::Along, .8);
+    fabric(cv, roundRect({84, 200, 64, 22}, 2), canvas, 1.5);
+    // The side frames' crossed legs, seen a little from the left.
+    for (double x : {82.0, 148.0}) {
+      tube(cv, segment(x, 250, x + 8 * (x < 100 ? 1 : -1) + 6, 290), darken(kTeak, .2), 3);
+      tube(cv, segment(x + 6, 250, x - 2, 291), darken(kTeak, .05), 3);
+    }
+    fabric(cv, polygon({{84, 244}, {148, 244}, {154, 254}, {78, 254}}), darken(canvas, .08), 1.5);
+    for (double x : {78.0, 154.0}) {
+      wood(cv, roundRect({x - 3, 232, 6, 62}, 1.5), {x - 3, 232, 6, 62}, kTeak, Grain::Along, 1);
+      wood(cv, roundRect({x - 6, 230, 12, 5}, 2), {x - 6, 230, 12, 5}, lighten(kTeak, .08), Grain::Across, .8);
+    }
+    wood(cv, roundRect({80, 280, 72, 4}, 1), {80, 280, 72, 4}, darken(kTeak, .1), Grain::Across, .6);
+  });
+  cv.fill(roundRect({84, 200, 64, 22}, 2), Paint::vertical({84, 200, 64, 22}, {{0, palette::kHighlight.alpha(.18)},
+                                                                              {1, palette::kPlum.alpha(.25)}}));
+  for (double y : {203.0, 219.0}) cv.stroke(segment(86, y, 146, y), darken(canvas, .3).alpha(.5), .6, 1.4);
+}
+
+// A rubber plant in a woven seagrass pot by the television, its broad leaves overlapping the stand's end.
+void rubberPlant(Canvas& cv) {
+  const double cx = 392, floor = 300;
+  const Color green = Color::hex(0x24502a);
+  contactShadow(cv, cx + 4, floor, 26, 5);
+  castShadow(cv, 5, 5, 7, .4, [&] {
+    tube(cv, svgPath("M392 262 C390 232 396 206 393 182"), Color::hex(0x4a5a2a), 2.4);
+    tube(cv, svgPath("M392 236 C380 224 372 214 370 200"), Color::hex(0x5a4a2a), 1.6);
+    const std::tuple<double, double, double, double> leaves[] = {
+        {393, 182, -75, 28}, {392, 190, -20, 32}, {391, 192, -150, 30}, {394, 206, 10, 34}, {390, 212, 180, 32},
+        {370, 202, -120, 28}, {371, 206, -60, 26}, {393, 232, 30, 30},  {389, 238, 160, 28}};
+    Rng& rng = cv.rng();
+    for (const auto& [x, y, a, len] : leaves)
+      cv.at(x, y, a, 1, [&] {
+        shade(cv, leaf(len, len * .42), mix(green, lighten(green, .2), rng.uniform()), {.bevel = 1, .gloss = .25});
+        cv.stroke(segment(2, 0, len - 4, 0), lighten(green, .35).alpha(.5), .6);
+      });
+    const Shape pot = polygon({{cx - 20, 258}, {cx + 20, 258}, {cx + 16, floor}, {cx - 16, floor}});
+    shade(cv, pot, Color::hex(0xc8a46a), {.bevel = 1.2});
+    cv.clip(pot, [&] {
+      for (double y = 261; y < floor; y += 4)
+        cv.stroke(segment(cx - 22, y, cx + 22, y), darken(Color::hex(0xc8a46a), .3).alpha(.5), 1.2);
+      for (double x = cx - 20; x < cx + 22; x += 5)
+        cv.stroke(segment(x, 258, x - (x - cx) * .2, floor), lighten(Color::hex(0xc8a46a), .2).alpha(.3), 1.2);
+    });
+    tube(cv, segment(cx - 21, 258, cx + 21, 258), darken(Color::hex(0xc8a46a), .15), 3);
+  });
+}
+
+// An orange swivel chair at the desk, its moulded back turned to us, on a chrome column and a five-star base.
+void swivelChair(Canvas& cv) {
+  const double cx = 150;
+  contactShadow(cv, cx + 4, 298, 40, 5);
+  castShadow(cv, 5, 4, 7, .45, [&] {
+    for (int k = 0; k < 5; ++k) {
+      const double a = M_PI * (.1 + .2 * k), ex = cx + 36 * std::cos(a), ey = 288 + 8 * std::sin(a);
+      tube(cv, segment(cx, 284, ex, ey), Color::hex(0x8a9098), 3);
+      shade(cv, ellipse(ex, ey + 3, 3.6, 2.6), Color::hex(0x2a2830), {.bevel = .5});
+    }
+    metal(cv, roundRect({cx - 3, 262, 6, 24}, 2), Color::hex(0xc0c6cc), 1);
+    shade(cv, roundRect({cx - 30, 254, 60, 11}, 5), darken(kOrange, .2), {.bevel = 1});
+    shade(cv, svgPath("M" + std::to_string(cx - 26) + " 258 C" + std::to_string(cx - 30) + " 236 " +
+                      std::to_string(cx - 26) + " 224 " + std::to_string(cx) + " 224 C" + std::to_string(cx + 26) +
+                      " 224 " + std::to_string(cx + 30) + " 236 " + std::to_string(cx + 26) + " 258 Z"),
+          kOrange, {.bevel = 1.6, .gloss = .6});
+  });
+  cv.fill(svgPath("M" + std::to_string(cx - 20) + " 240 C" + std::to_string(cx - 20) + " 231 " +
+                  std::to_string(cx - 12) + " 228 " + std::to_string(cx - 4) + " 228 C" + std::to_string(cx - 12) +
+                  " 232 " + std::to_string(cx - 16) + " 238 " + std::to_string(cx - 16) + " 248 Z"),
+          palette::kHighlight.alpha(.35));
 }
 
 void wall0(Canvas& cv) {
@@ -497,7 +650,8 @@ void wall0(Canvas& cv) {
   nightstand(cv, {100, 200, 58, 40});
   lavaLamp(cv, 129, 196);
   cactus(cv, 150, 196);
-  slippers(cv, 108, 292);
+  pouf(cv, 98, 304);
+  slippers(cv, 150, 298);
 }
 
 // A macrame plant hanger with a trailing fern.
@@ -585,6 +739,7 @@ void wall1(Canvas& cv) {
     for (double x : {70.0, 124.0}) wood(cv, roundRect({x, 220, 5, 22}, 1), {x, 220, 5, 22}, kTeak, Grain::Along, 1);
   });
   sofa(cv);
+  coffeeTable(cv);
   const Rect c = kCabinetOnWall;
   contactShadow(cv, c.centerX(), c.bottom(), c.w * .6, 3);
   magazines(cv, 132, 290);
@@ -687,6 +842,7 @@ void wall2(Canvas& cv) {
     cv.fill(ellipse(380, y, 3), palette::kPlum.alpha(.7));
     brass(cv, ellipse(380, y, 2.2), .8);
   }
+  directorsChair(cv);
 }
 
 // A film clapperboard hung on a nail: a slate under a striped clapper, blank lines for the take.
@@ -746,6 +902,7 @@ void wall3(Canvas& cv) {
   Rect windows[4];
   trunkFront(cv, {t.x, t.y + 12, t.w, t.h - 14}, windows);
   for (const Rect& w : windows) turnedDrum(cv, w);
+  rubberPlant(cv);
 }
 
 // The calendar of the year 2012: a month's picture of a car on a coast road, the year printed beneath it as a
@@ -893,6 +1050,7 @@ void wall4(Canvas& cv) {
     wood(cv, roundRect({320, 206, 76, 34}, 2), {320, 206, 76, 34}, kHoney, Grain::Across, 2);
   });
   for (double y : {214.0, 226.0}) cv.stroke(segment(322, y, 394, y), palette::kPlum.alpha(.3), 1);
+  swivelChair(cv);
 }
 
 // One key light a wall from the lamp or window it shows, and softer pools on what can be tapped.
@@ -901,10 +1059,17 @@ void wallLight(Canvas& cv, int wall) {
   // Strong enough that the far side of each wall falls off into the vignette's shade.
   const KeyLight keys[5] = {{KeySource::Lamp, {129, 168}, 1.1},
                             {KeySource::Lamp, {300, 114}, 1.0},
-                            {KeySource::Lamp, {380, 110}, 1.2},
-                            {KeySource::Lamp, {94, 108}, 1.15},
+                            {KeySource::Lamp, {380, 110}, 1.35},
+                            {KeySource::Lamp, {94, 108}, 1.35},
                             {KeySource::Window, {106, 114}, 1.15}};
   keyLight(cv, keys[wall]);
+  // The paper falls off into shade under the ceiling and into the corners, away from the wall's own light.
+  const Point at = keys[wall].at;
+  cv.fill(roundRect({-10, -10, 500, 340}),
+          Paint::radial({at.x, at.y + 40}, 380,
+                        {{0, palette::kPlum.alpha(0)}, {.55, palette::kPlum.alpha(.04)}, {1, palette::kPlum.alpha(.3)}}));
+  cv.fill(roundRect({-10, 60, 500, 56}),
+          Paint::vertical({0, 60, 1, 56}, {{0, palette::kPlum.alpha(.3)}, {1, palette::kPlum.alpha(0)}}));
   const std::vector<LightPool> pools[5] = {
       {{286, 212, 40, 22, .25},
        {335, 230, 30, 20, .2},
@@ -913,10 +1078,24 @@ void wallLight(Canvas& cv, int wall) {
        {129, 246, 60, 14, .3}},
       {{95, 200, 40, 25, .25}, {178, 228, 36, 22, .25}, {300, 150, 70, 50, .3}},
       {{305, 178, 40, 80, .2}, {244, 114, 30, 40, .25}, {380, 106, 44, 40, .4}, {150, 262, 70, 16, .2}},
-      {{159, 224, 40, 48, .25}, {292, 234, 36, 20, .25}, {94, 130, 44, 50, .35}},
+      {{159, 224, 40, 48, .25}, {292, 234, 36, 20, .25}, {94, 130, 44, 50, .35}, {104, 246, 64, 16, .3}},
       {{120, 200, 36, 24, .2}, {238, 246, 34, 22, .25}, {350, 115, 50, 45, .25}},
   };
   lightPools(cv, pools[wall], palette::kLamplight);
+  // The warm air round each lit lamp: the lava lamp's glass, the arc lamp's dome, the globe, the tulip shade.
+  const std::tuple<Point, double, double> air[4] = {
+      {{129, 172}, 24, .4}, {{300, 112}, 30, .45}, {{380, 106}, 30, .45}, {{94, 104}, 26, .45}};
+  if (wall < 4) {
+    const auto& [c, r, a] = air[wall];
+    lampAir(cv, c, r, a);
+  }
+  if (wall == 4) {
+    // The low sun through the window: its panes laid across the desk's end and the floor, and the beam in the air.
+    lightPatch(cv, polygon({{186, 264}, {262, 264}, {304, 306}, {212, 306}}), palette::kWarmLight, .6, 6);
+    lightPatch(cv, polygon({{136, 150}, {156, 150}, {178, 212}, {152, 212}}), palette::kWarmLight, .35, 5);
+    haze(cv, polygon({{84, 86}, {132, 86}, {304, 306}, {186, 264}}),
+         Paint::vertical({0, 86, 1, 216}, {{0, Color::hex(0xffe2b0, .2)}, {1, Color::hex(0xffe2b0, .02)}}), 8);
+  }
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3, wall4};
