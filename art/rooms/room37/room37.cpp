@@ -68,6 +68,36 @@ void studyRug(Canvas& cv, double x1, double x2, double d1, double d2, Color fiel
   rug(cv, kStudyTheme, x1, x2, d1, d2, field, kStudyTheme.motif, round);
 }
 
+// A flat-woven runner, the study's other rug: a plain field between ruled borders, crossed by three bands of zigzag
+// in cream and the band's colour; knotted fringes at both ends. No medallion, so that it reads as another rug.
+void flatWeave(Canvas& cv, double x1, double x2, double d1, double d2, Color field, Color band) {
+  castShadow(cv, 0, 1.6, 1, .5, [&] {
+    kShellFloor.paint(cv, x1, x2, d1, d2, [&] {
+      const Rect r{6, 0, x2 - x1 - 12, (d2 - d1) * 190};
+      for (double y = 2; y < r.h - 1; y += 2.6)
+        cv.mirror((x2 - x1) / 2, [&] { cv.stroke(segment(1, y, 7, y), lighten(field, .5), 1.1); });
+      cv.clip(roundRect(r, 1.5), [&] {
+        cv.fill(roundRect(r), field);
+        for (double inset : {3.0, 7.0}) cv.stroke(roundRect(r.inset(inset), 1), lighten(band, .35).alpha(.8), 1.4);
+        for (int k = 0; k < 3; ++k) {
+          const double cx = r.x + r.w * (k + 1) / 4, w = r.w * .1;
+          cv.fill(roundRect({cx - w / 2, r.y + 9, w, r.h - 18}), band);
+          std::string zig = "M" + std::to_string(cx) + " " + std::to_string(r.y + 9);
+          for (double y = r.y + 9, side = -1; y <= r.bottom() - 9; y += 6, side = -side)
+            zig += " L" + std::to_string(cx + side * w * .32) + " " + std::to_string(y);
+          cv.stroke(svgPath(zig), lighten(field, .7), 1.6);
+        }
+        Rng& rng = cv.rng();
+        for (int i = 0; i < 1400; i++) {
+          const double x = rng.uniform(r.x, r.right()), y = rng.uniform(0, r.h);
+          cv.stroke(segment(x, y, x + .4, y + 2), i % 2 ? kPlum.alpha(.1) : kCream.alpha(.08), .8);
+        }
+      });
+      form(cv, roundRect(r, 1.5));
+    });
+  });
+}
+
 // A velvet curtain drawn back to the wall: rings on the rod along its heading, deep folds that gather at a corded
 // tie-back and flare out again to the floor side, the outer edge in shade, a tassel below the tie.
 void curtain(Canvas& cv, Rect r) {
@@ -743,7 +773,7 @@ void wall0(Canvas& cv, bool fromAcross) {
 // Wall 1: the reading corner. The banker's lamp on the chest is its lamp.
 void wall1(Canvas& cv, bool fromAcross) {
   studyShell(cv);
-  studyRug(cv, 140, 340, .3, .9, kStudyTheme.cloth, false);
+  flatWeave(cv, 140, 340, .3, .9, darken(kStudyTheme.accent, .1), kStudyTheme.cloth);
   bookcase(cv, {44, 74, 80, 166}, kStudyTheme.timber, 5, Books::Bound);
   ovalMirror(cv, {344, 82, 46, 60});
   coastMap(cv, {196, 80, 90, 57.6});
@@ -790,7 +820,7 @@ void wall2(Canvas& cv, bool fromAcross) {
 // until it is switched on.
 void wall3(Canvas& cv, bool fromAcross) {
   studyShell(cv);
-  studyRug(cv, 150, 330, .4, .9, kStudyTheme.cloth, false);
+  ragRug(cv, 150, 330, .4, .9, {kStudyTheme.cloth, kStudyTheme.accent, Color::hex(0xc9bba6), Color::hex(0x8a4a5a)});
   grounded(cv, {52, 170, 84, 74});
   wingChair(cv, {52, 170, 84, 74});
   hanging(cv, {70, 74, 48, 72});
