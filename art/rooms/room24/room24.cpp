@@ -549,6 +549,8 @@ void wall0(Canvas& cv) {
   marbledPrint(cv, {276, 92, 50, 62});
   leaningBoards(cv, {404, 180, 34, 76});
   standardLamp(cv, 398, 84, 254);
+  // Nearer than the wall: the reading chair turned to the door, in front of the lamp's foot.
+  wingChair(cv, {352, 200, 70, 104});
 }
 
 void wall1(Canvas& cv) {
@@ -563,6 +565,8 @@ void wall1(Canvas& cv) {
   deskLamp(cv, 240, 204);
   chair(cv, {200, 196, 40, 58});
   rollBasket(cv, {360, 192, 38, 62});
+  hideRoll(cv, {70, 276, 96, 22});
+  foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
 void wall2(Canvas& cv) {
@@ -578,6 +582,8 @@ void wall2(Canvas& cv) {
   foldedSheets(cv, {388, 216, 48, 38});
   onWall(cv, sofaNear(), sofaEnd);
   tulipSconce(cv, 74, 108);
+  workStool(cv, {296, 226, 40, 70});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 void wall3(Canvas& cv) {
@@ -593,15 +599,16 @@ void wall3(Canvas& cv) {
   rubberPlant(cv, {270, 128, 56, 126});
   slimStand(cv, {360, 200, 36, 80});
   onWall(cv, buttonLockNear(), buttonBoxOnWall);
+  boardBundle(cv, {196, 272, 64, 22});
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the standard lamps, the desk lamp and the lamp on the paper table.
-constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {398, 100}, .6},
-                               {KeySource::Lamp, {240, 186}, .6},
-                               {KeySource::Lamp, {86, 104}, .6},
-                               {KeySource::Lamp, {140, 180}, .6}};
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {398, 100}, .85},
+                               {KeySource::Lamp, {240, 186}, .85},
+                               {KeySource::Lamp, {86, 104}, .85},
+                               {KeySource::Lamp, {140, 180}, .85}};
 
 }  // namespace
 

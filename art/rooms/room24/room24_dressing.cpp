@@ -1,0 +1,117 @@
+// Room 24's dressing that stands out in the room, nearer than the walls: the binder's reading chair, a hide rolled on
+// the boards, the stool at the sewing frame and a bundle of millboards, each on the floor with its contact shadow.
+#include <string>
+
+#include "kit/materials.h"
+#include "kit/random.h"
+#include "kit/shadow.h"
+#include "rooms/room24/room24.h"
+
+namespace art::room24 {
+
+using namespace palette;
+
+namespace {
+
+const Theme& t = kBinderyTheme;
+
+std::string p(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+}  // namespace
+
+// A wing chair in bottle-green leather, turned a little towards the door: its wings, a rolled arm, a deep seat
+// cushion, short turned legs; a reading blanket thrown over its arm.
+void wingChair(Canvas& cv, Rect r) {
+  const Color hide = darken(t.accent, .05);
+  const double seat = r.y + r.h * .56, foot = r.bottom();
+  contactShadow(cv, r.centerX(), foot, r.w * .62, 6);
+  for (double x : {r.x + 8, r.right() - 14, r.x + r.w * .42})
+    wood(cv, roundRect({x, foot - 12, 6, 12}, 2), {x, foot - 12, 6, 12}, darken(t.timber, .2), Grain::Along, .8);
+  castShadow(cv, 3, 4, 6, .5, [&] {
+    // The back and its two wings, seen a little from the side: the far wing narrower.
+    velvet(cv, svgPath("M" + p(r.x + 10, seat) + " L" + p(r.x + 8, r.y + 14) + " Q" + p(r.x + 10, r.y) + " " +
+                       p(r.x + 26, r.y) + " L" + p(r.right() - 20, r.y + 2) + " Q" + p(r.right() - 8, r.y + 4) + " " +
+                       p(r.right() - 8, r.y + 18) + " L" + p(r.right() - 8, seat) + " Z"),
+           hide, 2.4);
+    velvet(cv, svgPath("M" + p(r.x + 2, seat + 6) + " L" + p(r.x, r.y + 22) + " Q" + p(r.x + 2, r.y + 10) + " " +
+                       p(r.x + 14, r.y + 12) + " L" + p(r.x + 18, seat) + " Z"),
+           lighten(hide, .06), 2);
+    velvet(cv, svgPath("M" + p(r.right() - 14, seat) + " L" + p(r.right() - 12, r.y + 16) + " Q" +
+                       p(r.right() - 2, r.y + 12) + " " + p(r.right(), r.y + 24) + " L" + p(r.right() - 2, seat + 6) +
+                       " Z"),
+           darken(hide, .1), 2);
+    // The seat's cushion, its front, and the near arm rolled over.
+    velvet(cv, roundRect({r.x + 8, seat - 6, r.w - 16, 16}, 6), lighten(hide, .04), 2.2);
+    velvet(cv, roundRect({r.x + 6, seat + 8, r.w - 12, foot - seat - 20}, 4), darken(hide, .14), 2.2);
+    velvet(cv, roundRect({r.x - 2, seat - 16, 20, foot - seat + 4}, 6), hide, 2.4);
+    velvet(cv, ellipse(r.x + 8, seat - 14, 11, 6), lighten(hide, .08), 1.6);
+  });
+  // Brass nails along the front and the arm's face, a line of light, nothing to count from afar.
+  for (double x = r.x + 20; x < r.right() - 8; x += 3.4) cv.fill(ellipse(x, seat + 10, .8), kBrass.alpha(.7));
+  for (double y = seat - 8; y < foot - 14; y += 3.4) cv.fill(ellipse(r.x + 16, y, .8), kBrass.alpha(.7));
+  for (int k = 0; k < 3; k++) {
+    const double x = r.x + 26 + k * (r.w - 44) / 2;
+    cv.fill(ellipse(x, r.y + 24, 1.6, 1.2), darken(hide, .4).alpha(.7));
+  }
+  // A woollen blanket in the bindery's oxblood, folded over the far arm and hanging to the floor.
+  const Shape blanket = svgPath("M" + p(r.right() - 26, seat - 10) + " Q" + p(r.right() - 10, seat - 16) + " " +
+                                p(r.right() + 2, seat - 6) + " L" + p(r.right() + 4, foot - 6) + " Q" +
+                                p(r.right() - 6, foot - 2) + " " + p(r.right() - 16, foot - 8) + " L" +
+                                p(r.right() - 18, seat + 2) + " Z");
+  castShadow(cv, 2, 3, 4, .45, [&] { fabric(cv, blanket, t.cloth, 1.8); });
+  cv.clip(blanket, [&] {
+    for (double y = seat - 8; y < foot; y += 7) cv.stroke(segment(r.right() - 30, y, r.right() + 6, y + 2), kCream.alpha(.35), 1.2);
+  });
+}
+
+// A tanned hide rolled up and tied, lying on the boards near us, its rough edge curling at the end.
+void hideRoll(Canvas& cv, Rect r) {
+  const Color tan = Color::hex(0xb07a4a);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 10, 240, .4);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    shade(cv, roundRect({r.x + r.h * .4, r.y, r.w - r.h * .4, r.h}, r.h / 2), tan, {.bevel = 1.2, .gloss = .2});
+    shade(cv, ellipse(r.x + r.h * .5, r.centerY(), r.h * .42, r.h / 2), lighten(tan, .12), {.bevel = .8});
+  });
+  // The spiral of the roll's end and the curling flap of its last turn.
+  for (double k = .32; k > .05; k -= .09)
+    cv.stroke(ellipse(r.x + r.h * .5, r.centerY(), r.h * k * 1.2, r.h * k * 1.4), darken(tan, .3).alpha(.6), .7);
+  shade(cv, svgPath("M" + p(r.right() - 16, r.y + 2) + " Q" + p(r.right() - 4, r.y - 6) + " " + p(r.right() + 2, r.y + 6) +
+                    " Q" + p(r.right() - 6, r.y + 4) + " " + p(r.right() - 10, r.y + 8) + " Z"),
+        lighten(tan, .08), {.bevel = .6});
+  for (double x : {r.x + r.w * .42, r.x + r.w * .74})
+    cv.stroke(segment(x, r.y - 1, x + 1, r.bottom() + 1), Color::hex(0xe8d8b0), 1.6);
+}
+
+// A tall stool of turned beech at the sewing frame, a folded apron of sacking left on its seat.
+void workStool(Canvas& cv, Rect r) {
+  const Color beech = lighten(t.timber, .18);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .62, 4);
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    for (double k : {0.0, 1.0}) tube(cv, segment(r.x + 8 + k * (r.w - 16), r.y + 8, r.x + 2 + k * (r.w - 4), r.bottom()), beech, 3.2);
+    tube(cv, segment(r.centerX(), r.y + 8, r.centerX(), r.bottom() - 3), darken(beech, .1), 2.8);
+    tube(cv, segment(r.x + 5, r.y + r.h * .64, r.right() - 5, r.y + r.h * .64), darken(beech, .08), 2);
+    wood(cv, ellipse(r.centerX(), r.y + 5, r.w / 2, 6), r, beech, Grain::Across, 1.2);
+  });
+  fabric(cv, svgPath("M" + p(r.x + 4, r.y + 2) + " Q" + p(r.centerX(), r.y - 4) + " " + p(r.right() - 8, r.y + 1) + " L" +
+                     p(r.right() - 6, r.y + 14) + " Q" + p(r.right() - 12, r.y + 10) + " " + p(r.right() - 16, r.y + 8) +
+                     " L" + p(r.x + 6, r.y + 8) + " Z"),
+         Color::hex(0xc8b48a), 1.2);
+}
+
+// A bundle of millboards of two sizes tied crosswise with tape, lying flat on the boards.
+void boardBundle(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .58, 4);
+  Rng rng(2477);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double y = r.bottom() - 5, k = 0; y > r.y; y -= 4.2, ++k) {
+      const double inset = rng.uniform(0, 6), w = r.w - inset - rng.uniform(0, 6);
+      shade(cv, roundRect({r.x + inset, y, w, 4.4}, .8), k == 2 ? Color::hex(0x8a7a64) : Color::hex(0x6e6458), {.bevel = .6});
+    }
+  });
+  for (double x : {r.x + r.w * .3, r.x + r.w * .7})
+    shade(cv, roundRect({x - 2, r.y - 1, 4, r.h + 1}, 1), Color::hex(0xe0cca0), {.bevel = .4});
+}
+
+}  // namespace art::room24
