@@ -115,3 +115,58 @@ void boardBundle(Canvas& cv, Rect r) {
 }
 
 }  // namespace art::room24
+
+namespace art::room24 {
+
+// A tall open bookcase of walnut against the wall, a cornice and a plinth: four shelves of bound volumes in cloth and
+// leather that lean, stand or lie in piles, and a few rolls of paper on the top; nothing is numbered or lettered.
+void openBookcase(Canvas& cv, Rect r) {
+  const Color walnut = darken(t.timber, .12);
+  const double plinth = 12, cornice = 10;
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .56, 5);
+  castShadow(cv, 4, 5, 7, .5, [&] { wood(cv, roundRect(r, 2), r, walnut, Grain::Along, 1.6); });
+  const Rect inside{r.x + 7, r.y + cornice + 4, r.w - 14, r.h - cornice - plinth - 6};
+  shade(cv, roundRect(inside, 1), darken(walnut, .3), {.bevel = -1.4});
+  Rng rng(2463);
+  const Color cloths[] = {Color::hex(0x7a3a2e), Color::hex(0x2e5a48), Color::hex(0x8a6a3a), Color::hex(0x3e4a6a),
+                          Color::hex(0xa0522e), Color::hex(0x5a3a4a), Color::hex(0xc8b48a)};
+  const int shelves = 4;
+  const double bay = inside.h / shelves;
+  for (int s = 0; s < shelves; s++) {
+    const double foot = inside.y + (s + 1) * bay - 3;
+    double x = inside.x + 1;
+    while (x < inside.right() - 4) {
+      const int kind = rng.below(9);
+      if (kind == 0 && x < inside.right() - 22) {  // a pile lying flat
+        double y = foot;
+        for (int k = 0, n = 2 + rng.below(3); k < n; k++) {
+          const double w = rng.uniform(16, 20), h = rng.uniform(2.6, 4);
+          shade(cv, roundRect({x + rng.uniform(0, 2), y - h, w, h}, .6), cloths[rng.below(7)], {.bevel = .4});
+          y -= h;
+        }
+        x += 22;
+        continue;
+      }
+      const double w = rng.uniform(3.4, 7), h = (bay - 6) * rng.uniform(.6, .92);
+      const double lean = kind == 1 ? rng.uniform(8, 16) : 0;
+      const Color c = cloths[rng.below(7)];
+      cv.at(x + (lean ? h * .18 : w / 2), foot, lean, 1, [&] {
+        shade(cv, roundRect({-w / 2, -h, w, h}, .8), c, {.bevel = .5, .gloss = .2});
+        for (double y : {-h * .82, -h * .2}) cv.fill(roundRect({-w / 2 + .5, y, w - 1, 1}), Color::hex(0xe2b656).alpha(.55));
+      });
+      x += w + .5 + (lean ? h * .3 : 0);
+    }
+    wood(cv, roundRect({inside.x - 1, foot, inside.w + 2, 4}, .6), r, lighten(walnut, .1), Grain::Across, .8);
+    shadeBelow(cv, {inside.x, foot + 4, inside.w, 5}, .35);
+  }
+  innerShadow(cv, roundRect(inside, 1), 2, 5, .45);
+  wood(cv, roundRect({r.x - 4, r.y, r.w + 8, cornice}, 1.5), r, lighten(walnut, .08), Grain::Across, 1.4);
+  wood(cv, roundRect({r.x - 2, r.bottom() - plinth, r.w + 4, plinth}, 1), r, darken(walnut, .06), Grain::Across, 1.2);
+  // Rolls of endpaper laid on the top, one leaning against the wall.
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    shade(cv, roundRect({r.x + 8, r.y - 8, r.w * .5, 8}, 4), Color::hex(0xeadcb8), {.bevel = .8});
+    shade(cv, roundRect({r.x + r.w * .36, r.y - 14, r.w * .44, 7}, 3.5), Color::hex(0x8e4a3a), {.bevel = .8});
+  });
+}
+
+}  // namespace art::room24
