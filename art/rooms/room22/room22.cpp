@@ -96,7 +96,9 @@ void bedroomShell(Canvas& cv) {
           Paint::vertical({0, 0, 480, 43}, {{0, Color::hex(0xb4b0b8)}, {1, Color::hex(0xe0d8cc)}}));
   shade(cv, roundRect({30, 37, 420, 7}, 2), Color::hex(0xf2eadc), {.bevel = 1});
   shade(cv, roundRect({30, 33, 420, 4}, 1), Color::hex(0xe6dccc), {.bevel = .6});
-  roomDepth(cv);
+  roomDepth(cv, 1.6);
+  // The grey morning does not reach the paper under the cornice: it falls into shade there.
+  cv.fill(roundRect({34, 43, 412, 70}), Paint::vertical({34, 43, 412, 70}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
 }
 
 // ---- dressing, in wall units ----
@@ -442,6 +444,7 @@ void wall0(Canvas& cv) {
   deskLamp(cv, {234, 186, 22, 40});
   raincoat(cv, {362, 96, 44, 86});
   cv.fill(ellipse(384, 266, 14, 3), Color::hex(0x9ab0c0, .35));  // the coat's drips on the boards
+  rockingHorse(cv, {344, 198, 82, 100});  // nearer than the toy box, on the boards
 }
 
 void wall1(Canvas& cv) {
@@ -455,6 +458,8 @@ void wall1(Canvas& cv) {
   beanbag(cv, {236, 214, 98, 66});
   littleChair(cv, {372, 196, 40, 74});
   wellies(cv, 146, 262);
+  pullDuck(cv, {330, 270, 36, 28});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 void wall2(Canvas& cv) {
@@ -477,6 +482,7 @@ void wall3(Canvas& cv) {
   childBed(cv, {36, 150, 270, 116});
   bedsideTable(cv, {336, 200, 70, 48});
   onWall(cv, clockNear(), clockAtStart);
+  slippers(cv, {232, 294});
   foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
@@ -510,7 +516,7 @@ const RoomWalls kRoom{.files = kWalls,
                       .shell = bedroomShell,
                       .walls = kWallPainters,
                       .light = wallLight,
-                      .vignette = .42,
+                      .vignette = .55,
                       .subject = {210, 150, .22}};
 
 namespace {

@@ -71,6 +71,9 @@ void floorCushion(Canvas& cv, Rect r);
 void whalePoster(Canvas& cv, Rect r);
 void easel(Canvas& cv, Rect r);
 void littleChair(Canvas& cv, Rect r);
+void rockingHorse(Canvas& cv, Rect r);
+void pullDuck(Canvas& cv, Rect r);
+void slippers(Canvas& cv, Point at);
 
 void wallLight(Canvas& cv, int wall);
 

@@ -403,3 +403,94 @@ void littleChair(Canvas& cv, Rect r) {
 }
 
 }  // namespace art::room22
+
+namespace art::room22 {
+
+namespace {
+const Theme& th = kBedroomTheme;
+std::string at2(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y) + " ";
+}
+}  // namespace
+
+// A dappled rocking horse on bow rockers, standing out on the boards nearer than the wall: a cream body with grey
+// dapples, a red saddle, a wool mane and a tail of cord.
+void rockingHorse(Canvas& cv, Rect r) {
+  const Color coat = Color::hex(0xf2e8d8), rocker = darken(th.timber, .05);
+  const double foot = r.bottom(), body = r.y + r.h * .42;
+  contactShadow(cv, r.centerX(), foot - 2, r.w * .56, 5);
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    // The rockers: two bows, the far one a little higher, with a stretcher between them.
+    for (double k : {1.0, 0.0}) {
+      const double dy = k * 5, dx = k * 6;
+      tube(cv, svgPath("M" + at2(r.x + dx, foot - 16 - dy) + "Q" + at2(r.centerX() + dx, foot + 6 - dy) +
+                       at2(r.right() + dx - 2, foot - 18 - dy)),
+           k ? darken(rocker, .15) : rocker, 4.4);
+    }
+    // Four legs splayed to the rockers.
+    for (double k : {1.0, 0.0}) {
+      const Color leg = k ? darken(coat, .14) : coat;
+      tube(cv, segment(r.x + r.w * .32 + k * 5, body + 6, r.x + r.w * .22 + k * 5, foot - 12 - k * 4), leg, 3.4);
+      tube(cv, segment(r.x + r.w * .7 + k * 5, body + 6, r.x + r.w * .8 + k * 5, foot - 14 - k * 4), leg, 3.4);
+    }
+    // The body, the neck raised and the head bowed, its ears pricked.
+    const Shape horse = ellipse(r.x + r.w * .5, body, r.w * .26, r.h * .12) +
+                        svgPath("M" + at2(r.x + r.w * .28, body - 2) + "Q" + at2(r.x + r.w * .2, r.y + r.h * .16) +
+                                at2(r.x + r.w * .14, r.y + r.h * .08) + "L" + at2(r.x + r.w * .02, r.y + r.h * .2) +
+                                "Q" + at2(r.x - 1, r.y + r.h * .26) + at2(r.x + r.w * .06, r.y + r.h * .28) + "L" +
+                                at2(r.x + r.w * .16, r.y + r.h * .24) + "Q" + at2(r.x + r.w * .26, r.y + r.h * .3) +
+                                at2(r.x + r.w * .4, body - 4) + "Z") +
+                        polygon({{r.x + r.w * .13, r.y + r.h * .1}, {r.x + r.w * .15, r.y}, {r.x + r.w * .19, r.y + r.h * .1}});
+    shade(cv, horse, coat, {.bevel = 1.2, .gloss = .3});
+    cv.clip(horse, [&] {
+      Rng rng(2241);
+      for (int i = 0; i < 12; i++)
+        cv.fill(ellipse(r.x + r.w * rng.uniform(.3, .72), body + rng.uniform(-6, 5), rng.uniform(1.6, 3), rng.uniform(1.2, 2.2)),
+                Color::hex(0x9aa0a8, .45));
+    });
+    // The saddle and its cloth, the bridle, the mane and the tail.
+    shade(cv, roundRect({r.x + r.w * .4, body - r.h * .13, r.w * .2, r.h * .14}, 3), kCarRed, {.bevel = .8, .gloss = .4});
+    shade(cv, ellipse(r.x + r.w * .5, body - r.h * .12, r.w * .1, r.h * .035), darken(kCarRed, .2), {.bevel = .6});
+    tube(cv, svgPath("M" + at2(r.x + r.w * .05, r.y + r.h * .24) + "L" + at2(r.x + r.w * .16, r.y + r.h * .18) + "L" +
+                     at2(r.x + r.w * .42, body - r.h * .06)),
+         darken(kCarRed, .25), 1);
+  });
+  cv.stroke(svgPath("M" + at2(r.x + r.w * .16, r.y + r.h * .06) + "Q" + at2(r.x + r.w * .3, r.y + r.h * .14) +
+                    at2(r.x + r.w * .32, r.y + r.h * .3)),
+            Color::hex(0x6a4a3a), 4);
+  tube(cv, svgPath("M" + at2(r.x + r.w * .76, r.y + r.h * .4) + "Q" + at2(r.x + r.w * .92, r.y + r.h * .42) +
+                   at2(r.x + r.w * .9, r.y + r.h * .62)),
+       Color::hex(0x6a4a3a), 2.4);
+  cv.fill(ellipse(r.x + r.w * .1, r.y + r.h * .15, 1.2), kPlum);
+}
+
+// A wooden duck on wheels with its pull-string trailing over the boards.
+void pullDuck(Canvas& cv, Rect r) {
+  const Color yellow = Color::hex(0xe8b830);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    shade(cv, roundRect({r.x + 4, r.bottom() - 12, r.w - 8, 5}, 2), th.timber, {.bevel = .6});
+    shade(cv, ellipse(r.x + r.w * .52, r.bottom() - r.h * .42, r.w * .36, r.h * .26), yellow, {.bevel = 1, .gloss = .4});
+    shade(cv, ellipse(r.x + r.w * .24, r.y + r.h * .26, r.w * .16), yellow, {.bevel = 1, .gloss = .4});
+    shade(cv, polygon({{r.x + r.w * .1, r.y + r.h * .24}, {r.x - 2, r.y + r.h * .3}, {r.x + r.w * .1, r.y + r.h * .36}}),
+          Color::hex(0xe07030), {.bevel = .5});
+    shade(cv, ellipse(r.x + r.w * .6, r.bottom() - r.h * .46, r.w * .16, r.h * .12), darken(yellow, .12), {.bevel = .6});
+    for (double x : {r.x + 9, r.right() - 9}) shade(cv, ellipse(x, r.bottom() - 4, 4.2), kCarRed, {.bevel = .8});
+  });
+  cv.fill(ellipse(r.x + r.w * .22, r.y + r.h * .22, 1.1), kPlum);
+  cv.stroke(svgPath("M" + at2(r.x + 2, r.bottom() - 8) + "Q" + at2(r.x - 14, r.bottom() + 4) + at2(r.x - 30, r.bottom() - 2)),
+            Color::hex(0xc8503e), .9);
+}
+
+// A pair of felt slippers kicked off on the rug, one on its side.
+void slippers(Canvas& cv, Point at) {
+  const Color felt = Color::hex(0x8eaccc);
+  contactShadow(cv, at.x + 12, at.y, 22, 3);
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    fabric(cv, roundRect({at.x - 4, at.y - 8, 22, 8}, 4), felt, 1.2);
+    cv.at(at.x + 30, at.y - 4, -18, 1, [&] { fabric(cv, roundRect({-11, -5, 22, 9}, 4.5), darken(felt, .08), 1.2); });
+  });
+  cv.fill(ellipse(at.x + 12, at.y - 6, 5, 2), Color::hex(0xf0e2c6));
+}
+
+}  // namespace art::room22
