@@ -444,7 +444,7 @@ void wall0(Canvas& cv) {
   deskLamp(cv, {234, 186, 22, 40});
   raincoat(cv, {362, 96, 44, 86});
   cv.fill(ellipse(384, 266, 14, 3), Color::hex(0x9ab0c0, .35));  // the coat's drips on the boards
-  rockingHorse(cv, {344, 198, 82, 100});  // nearer than the toy box, on the boards
+  rockingHorse(cv, {332, 198, 82, 100});  // nearer than the toy box, on the boards
 }
 
 void wall1(Canvas& cv) {
@@ -455,6 +455,7 @@ void wall1(Canvas& cv) {
   onWall(cv, readerNear(), cardReader);
   paperLantern(cv, {196, 92}, 16);
   rocketShelf(cv, {300, 104, 110, 50});
+  clothesHorse(cv, {262, 168, 92, 86});  // behind the beanbag, drying the wet things
   beanbag(cv, {236, 214, 98, 66});
   littleChair(cv, {372, 196, 40, 74});
   wellies(cv, 146, 262);

@@ -74,6 +74,7 @@ void littleChair(Canvas& cv, Rect r);
 void rockingHorse(Canvas& cv, Rect r);
 void pullDuck(Canvas& cv, Rect r);
 void slippers(Canvas& cv, Point at);
+void clothesHorse(Canvas& cv, Rect r);
 
 void wallLight(Canvas& cv, int wall);
 

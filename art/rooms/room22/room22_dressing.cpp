@@ -434,7 +434,7 @@ void rockingHorse(Canvas& cv, Rect r) {
       tube(cv, segment(r.x + r.w * .7 + k * 5, body + 6, r.x + r.w * .8 + k * 5, foot - 14 - k * 4), leg, 3.4);
     }
     // The body, the neck raised and the head bowed, its ears pricked.
-    const Shape horse = ellipse(r.x + r.w * .5, body, r.w * .26, r.h * .12) +
+    const Shape horse = ellipse(r.x + r.w * .5, body, r.w * .3, r.h * .13) +
                         svgPath("M" + at2(r.x + r.w * .28, body - 2) + "Q" + at2(r.x + r.w * .2, r.y + r.h * .16) +
                                 at2(r.x + r.w * .14, r.y + r.h * .08) + "L" + at2(r.x + r.w * .02, r.y + r.h * .2) +
                                 "Q" + at2(r.x - 1, r.y + r.h * .26) + at2(r.x + r.w * .06, r.y + r.h * .28) + "L" +
@@ -448,9 +448,20 @@ void rockingHorse(Canvas& cv, Rect r) {
         cv.fill(ellipse(r.x + r.w * rng.uniform(.3, .72), body + rng.uniform(-6, 5), rng.uniform(1.6, 3), rng.uniform(1.2, 2.2)),
                 Color::hex(0x9aa0a8, .45));
     });
-    // The saddle and its cloth, the bridle, the mane and the tail.
-    shade(cv, roundRect({r.x + r.w * .4, body - r.h * .13, r.w * .2, r.h * .14}, 3), kCarRed, {.bevel = .8, .gloss = .4});
-    shade(cv, ellipse(r.x + r.w * .5, body - r.h * .12, r.w * .1, r.h * .035), darken(kCarRed, .2), {.bevel = .6});
+    // The saddle cloth hanging over the flank, the saddle on it and its stirrup; the bridle, the mane and the tail.
+    const double sx = r.x + r.w * .5, top = body - r.h * .12;
+    shade(cv, svgPath("M" + at2(sx - r.w * .14, top + 2) + "Q" + at2(sx, top - 3) + at2(sx + r.w * .14, top + 2) + "L" +
+                      at2(sx + r.w * .12, body + r.h * .1) + "Q" + at2(sx, body + r.h * .13) + at2(sx - r.w * .12, body + r.h * .1) +
+                      "Z"),
+          th.accent, {.bevel = .8});
+    cv.stroke(svgPath("M" + at2(sx - r.w * .11, body + r.h * .08) + "Q" + at2(sx, body + r.h * .11) + at2(sx + r.w * .11, body + r.h * .08)),
+              Color::hex(0xf2e4c6).alpha(.8), 1);
+    shade(cv, svgPath("M" + at2(sx - r.w * .1, top) + "Q" + at2(sx - r.w * .12, top - 5) + at2(sx - r.w * .07, top - 4) + "Q" +
+                      at2(sx, top + 1) + at2(sx + r.w * .07, top - 5) + "Q" + at2(sx + r.w * .11, top - 6) + at2(sx + r.w * .1, top + 1) +
+                      "Z"),
+          kCarRed, {.bevel = .8, .gloss = .4});
+    cv.stroke(segment(sx, top + 1, sx, body + r.h * .16), darken(th.timber, .3), .8);
+    brass(cv, roundRect({sx - 3, body + r.h * .16, 6, 2.4}, 1), .6);
     tube(cv, svgPath("M" + at2(r.x + r.w * .05, r.y + r.h * .24) + "L" + at2(r.x + r.w * .16, r.y + r.h * .18) + "L" +
                      at2(r.x + r.w * .42, body - r.h * .06)),
          darken(kCarRed, .25), 1);
@@ -491,6 +502,39 @@ void slippers(Canvas& cv, Point at) {
     cv.at(at.x + 30, at.y - 4, -18, 1, [&] { fabric(cv, roundRect({-11, -5, 22, 9}, 4.5), darken(felt, .08), 1.2); });
   });
   cv.fill(ellipse(at.x + 12, at.y - 6, 5, 2), Color::hex(0xf0e2c6));
+}
+
+// A folding clothes horse of white-painted wood with the walk to school's wet things drying on it: a knitted jumper
+// over the top rail, a striped scarf and a towel hung unevenly lower down.
+void clothesHorse(Canvas& cv, Rect r) {
+  const Color paint = Color::hex(0xf0e8dc);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .56, 4);
+  castShadow(cv, 2, 3, 5, .45, [&] {
+    for (double k : {0.0, 1.0}) {
+      const double x0 = r.x + k * (r.w - 5);
+      tube(cv, segment(x0 + 2, r.y, x0 + (k ? 5 : -1), r.bottom()), k ? darken(paint, .1) : paint, 2.6);
+    }
+    for (double f : {.02, .4, .74}) tube(cv, segment(r.x, r.y + r.h * f, r.right(), r.y + r.h * f), paint, 2);
+    // The jumper over the top rail, its sleeves hanging; the scarf and the towel on the rails below.
+    const Color wool = Color::hex(0xd88a84);
+    for (double k : {0.0, 1.0}) {
+      const double x0 = r.x + r.w * (k ? .5 : .1);
+      fabric(cv, polygon({{x0 - 1, r.y + 1}, {x0 + r.w * .07, r.y + 1}, {x0 + r.w * (k ? .1 : .04), r.y + r.h * .5},
+                          {x0 + r.w * (k ? .02 : -.04), r.y + r.h * .49}}),
+             darken(wool, .08), 1.2);
+    }
+    fabric(cv, roundRect({r.x + r.w * .15, r.y - 2, r.w * .36, r.h * .4}, 2), wool, 1.6);
+    for (double x = r.x + r.w * .16; x < r.x + r.w * .5; x += 2.2)
+      cv.stroke(segment(x, r.y + r.h * .34, x, r.y + r.h * .39), darken(wool, .25).alpha(.6), .6);
+    const Shape scarf = svgPath("M" + at2(r.x + r.w * .62, r.y + r.h * .38) + "L" + at2(r.x + r.w * .78, r.y + r.h * .38) + "L" +
+                                at2(r.x + r.w * .8, r.y + r.h * .86) + "L" + at2(r.x + r.w * .7, r.y + r.h * .9) + "Z");
+    fabric(cv, scarf, Color::hex(0xf0e2c6), 1.2);
+    cv.clip(scarf, [&] {
+      for (double y = r.y + r.h * .4; y < r.bottom(); y += 5) cv.fill(roundRect({r.x + r.w * .6, y, r.w * .22, 2.4}), th.accent.alpha(.7));
+    });
+    fabric(cv, roundRect({r.x + r.w * .12, r.y + r.h * .72, r.w * .34, r.h * .22}, 2), Color::hex(0x8fb088), 1.4);
+  });
+  cv.stroke(segment(r.x + r.w * .12, r.y + r.h * .86, r.x + r.w * .46, r.y + r.h * .86), Color::hex(0xf0e2c6).alpha(.7), 1.2);
 }
 
 }  // namespace art::room22
