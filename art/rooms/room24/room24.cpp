@@ -163,7 +163,10 @@ void marbledPrint(Canvas& cv, Rect r) {
 // A writing desk in walnut with a keyboard before the computer and a green-shaded lamp.
 void desk(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 5, .45, [&] {
+    // The far legs stand back against the dado, darker; the near ones carry a stretcher between them.
+    for (double x : {r.x + 14, r.right() - 20}) wood(cv, roundRect({x, r.y + 6, 5, r.h - 12}), r, darken(t.timber, .25), Grain::Along, 1);
     for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 6, 6, r.h - 6}), r, t.timber, Grain::Along, 1);
+    wood(cv, roundRect({r.x + 8, r.bottom() - 14, r.w - 16, 4}, 1), r, darken(t.timber, .1), Grain::Across, .8);
     wood(cv, roundRect({r.x + 10, r.y + 6, r.w - 20, 14}, 1), r, darken(t.timber, .05), Grain::Across, 1);
     wood(cv, roundRect({r.x - 4, r.y, r.w + 8, 7}, 1.5), r, lighten(t.timber, .08), Grain::Across, 1.2);
   });

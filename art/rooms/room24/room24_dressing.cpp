@@ -72,11 +72,11 @@ void hideRoll(Canvas& cv, Rect r) {
   floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 10, 240, .4);
   castShadow(cv, 2, 3, 4, .45, [&] {
     shade(cv, roundRect({r.x + r.h * .4, r.y, r.w - r.h * .4, r.h}, r.h / 2), tan, {.bevel = 1.2, .gloss = .2});
-    shade(cv, ellipse(r.x + r.h * .5, r.centerY(), r.h * .42, r.h / 2), lighten(tan, .12), {.bevel = .8});
+    shade(cv, ellipse(r.x + r.h * .5, r.centerY(), r.h * .42, r.h / 2), Color::hex(0xe8d4b0), {.bevel = .8});
   });
-  // The spiral of the roll's end and the curling flap of its last turn.
-  for (double k = .32; k > .05; k -= .09)
-    cv.stroke(ellipse(r.x + r.h * .5, r.centerY(), r.h * k * 1.2, r.h * k * 1.4), darken(tan, .3).alpha(.6), .7);
+  // The spiral of the roll's end, the grain side turned in, and the curling flap of its last turn.
+  for (double k = .36; k > .05; k -= .08)
+    cv.stroke(ellipse(r.x + r.h * .5 + k * 2, r.centerY(), r.h * k * 1.15, r.h * k * 1.35), darken(tan, .15), 1);
   shade(cv, svgPath("M" + p(r.right() - 16, r.y + 2) + " Q" + p(r.right() - 4, r.y - 6) + " " + p(r.right() + 2, r.y + 6) +
                     " Q" + p(r.right() - 6, r.y + 4) + " " + p(r.right() - 10, r.y + 8) + " Z"),
         lighten(tan, .08), {.bevel = .6});
