@@ -474,6 +474,7 @@ void wall2(Canvas& cv) {
   littleTable(cv, {108, 187, 92, 58});
   onWall(cv, colorBoxNear(), colorBox);
   onWall(cv, consoleNear(), consoleShut);
+  clothBall(cv, {104, 280}, 15);
 }
 
 void wall3(Canvas& cv) {

@@ -75,6 +75,7 @@ void rockingHorse(Canvas& cv, Rect r);
 void pullDuck(Canvas& cv, Rect r);
 void slippers(Canvas& cv, Point at);
 void clothesHorse(Canvas& cv, Rect r);
+void clothBall(Canvas& cv, Point c, double r);
 
 void wallLight(Canvas& cv, int wall);
 
