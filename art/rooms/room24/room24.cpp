@@ -541,7 +541,7 @@ void wall0(Canvas& cv) {
   leaningBoards(cv, {404, 180, 34, 76});
   standardLamp(cv, 398, 84, 254);
   // Nearer than the wall: the reading chair turned to the door, in front of the lamp's foot.
-  wingChair(cv, {352, 200, 70, 104});
+  wingChair(cv, {348, 200, 68, 104});
 }
 
 void wall1(Canvas& cv) {
@@ -582,7 +582,7 @@ void wall3(Canvas& cv) {
   floorShadow(cv, 224, 256, 100, 22, 226, .32);
   floorShadow(cv, 378, 280, 40, 20, 226, .34);
   // The bookcase anchors the wall; the worktable stands under the pinned sheet with its lamp, the plant by the box.
-  openBookcase(cv, {40, 82, 120, 174});
+  openBookcase(cv, {46, 82, 116, 174});
   paperTable(cv, {176, 204, 96, 50});
   deskLamp(cv, 256, 194);
   onWall(cv, sheetNear(), pinnedSheet);
