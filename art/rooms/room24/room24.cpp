@@ -573,6 +573,7 @@ void wall2(Canvas& cv) {
   foldedSheets(cv, {388, 216, 48, 38});
   onWall(cv, sofaNear(), sofaEnd);
   tulipSconce(cv, 74, 108);
+  pouffe(cv, {92, 258, 50, 30});
   workStool(cv, {296, 226, 40, 70});
   foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }

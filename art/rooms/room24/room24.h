@@ -69,6 +69,7 @@ void hideRoll(Canvas& cv, Rect r);
 void workStool(Canvas& cv, Rect r);
 void boardBundle(Canvas& cv, Rect r);
 void openBookcase(Canvas& cv, Rect r);
+void pouffe(Canvas& cv, Rect r);
 
 void wallLight(Canvas& cv, int wall);
 

@@ -169,4 +169,23 @@ void openBookcase(Canvas& cv, Rect r) {
   });
 }
 
+// A low round pouffe of tan leather before the sofa, its top buttoned in the middle and its sides stitched in panels.
+void pouffe(Canvas& cv, Rect r) {
+  const Color hide = Color::hex(0x8a5a3a);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .56, 4);
+  const Shape side = svgPath("M" + p(r.x, r.y + 8) + " L" + p(r.x + 2, r.bottom() - 5) + " Q" + p(r.centerX(), r.bottom() + 4) +
+                             " " + p(r.right() - 2, r.bottom() - 5) + " L" + p(r.right(), r.y + 8) + " Z");
+  castShadow(cv, 2, 3, 5, .45, [&] {
+    shade(cv, side, darken(hide, .1), {.bevel = 1.2, .gloss = .3});
+    shade(cv, ellipse(r.centerX(), r.y + 8, r.w / 2, 8), lighten(hide, .08), {.bevel = 1, .gloss = .4});
+  });
+  cv.clip(side, [&] {
+    for (double k = .2; k < 1; k += .2) {
+      const double x = r.x + r.w * k;
+      cv.stroke(segment(x, r.y + 10, x + (k - .5) * 6, r.bottom()), darken(hide, .35).alpha(.5), .7);
+    }
+  });
+  cv.fill(ellipse(r.centerX(), r.y + 8, 2.2, 1.4), darken(hide, .4));
+}
+
 }  // namespace art::room24
