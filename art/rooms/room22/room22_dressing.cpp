@@ -537,14 +537,13 @@ void clothesHorse(Canvas& cv, Rect r) {
   cv.stroke(segment(r.x + r.w * .12, r.y + r.h * .86, r.x + r.w * .46, r.y + r.h * .86), Color::hex(0xf0e2c6).alpha(.7), 1.2);
 }
 
-// A big soft ball of sewn panels rolled out into the room, lit from the window side.
+// A big soft cloth ball rolled out into the room, lit from the window side.
 void clothBall(Canvas& cv, Point c, double r) {
   contactShadow(cv, c.x + 2, c.y + r - 1, r * .9, 3);
-  castShadow(cv, 2, 3, 5, .4, [&] { fabric(cv, ellipse(c.x, c.y, r), Color::hex(0xf0e2c6), 1.6); });
+  castShadow(cv, 2, 3, 5, .4, [&] { fabric(cv, ellipse(c.x, c.y, r), Color::hex(0xd88a84), 1.6); });
   cv.clip(ellipse(c.x, c.y, r), [&] {
-    const Color panels[] = {Color::hex(0x8fb088), Color::hex(0xd88a84), Color::hex(0xa890b4)};  // none of the lock's colours
-    for (int k = 0; k < 3; k++)
-      cv.at(c.x, c.y, -30 + k * 60.0, 1, [&] { cv.fill(ellipse(0, 0, r * .28, r * 1.1), panels[k].alpha(.85)); });
+    // One broad band round it, in none of the colour lock's colours.
+    cv.at(c.x, c.y, -30, 1, [&] { cv.fill(ellipse(0, 0, r * .34, r * 1.1), Color::hex(0x8fb088).alpha(.9)); });
   });
   innerShadow(cv, ellipse(c.x, c.y, r), 2, r * .3, .35);
 }
