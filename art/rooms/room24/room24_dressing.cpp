@@ -48,13 +48,12 @@ void wingChair(Canvas& cv, Rect r) {
     velvet(cv, roundRect({r.x - 2, seat - 16, 20, foot - seat + 4}, 6), hide, 2.4);
     velvet(cv, ellipse(r.x + 8, seat - 14, 11, 6), lighten(hide, .08), 1.6);
   });
-  // Brass nails along the front and the arm's face, a line of light, nothing to count from afar.
+  // Close-set brass nails along the front and the arm's face: a line of light, too fine to count.
   for (double x = r.x + 20; x < r.right() - 8; x += 3.4) cv.fill(ellipse(x, seat + 10, .8), kBrass.alpha(.7));
   for (double y = seat - 8; y < foot - 14; y += 3.4) cv.fill(ellipse(r.x + 16, y, .8), kBrass.alpha(.7));
-  for (int k = 0; k < 3; k++) {
-    const double x = r.x + 26 + k * (r.w - 44) / 2;
-    cv.fill(ellipse(x, r.y + 24, 1.6, 1.2), darken(hide, .4).alpha(.7));
-  }
+  // The back's leather creased where a reader leans, a soft fold and no buttons to count.
+  cv.stroke(svgPath("M" + p(r.x + 24, r.y + 30) + " Q" + p(r.centerX(), r.y + 38) + " " + p(r.right() - 22, r.y + 28)),
+            darken(hide, .3).alpha(.5), 1.2);
   // A woollen blanket in the bindery's oxblood, folded over the far arm and hanging to the floor.
   const Shape blanket = svgPath("M" + p(r.right() - 26, seat - 10) + " Q" + p(r.right() - 10, seat - 16) + " " +
                                 p(r.right() + 2, seat - 6) + " L" + p(r.right() + 4, foot - 6) + " Q" +
