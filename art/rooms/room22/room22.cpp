@@ -442,6 +442,7 @@ void wall0(Canvas& cv) {
   onWall(cv, paintingNear(), painting);
   onWall(cv, plateLockNear(), plateLock);
   deskLamp(cv, {234, 186, 22, 40});
+  deskStool(cv, {214, 254, 40, 44});  // pulled out before the desk, nearer than its legs
   raincoat(cv, {362, 96, 44, 86});
   cv.fill(ellipse(384, 266, 14, 3), Color::hex(0x9ab0c0, .35));  // the coat's drips on the boards
   rockingHorse(cv, {332, 198, 82, 100});  // nearer than the toy box, on the boards

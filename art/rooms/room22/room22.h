@@ -76,6 +76,7 @@ void pullDuck(Canvas& cv, Rect r);
 void slippers(Canvas& cv, Point at);
 void clothesHorse(Canvas& cv, Rect r);
 void clothBall(Canvas& cv, Point c, double r);
+void deskStool(Canvas& cv, Rect r);
 
 void wallLight(Canvas& cv, int wall);
 

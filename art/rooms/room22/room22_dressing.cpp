@@ -548,4 +548,18 @@ void clothBall(Canvas& cv, Point c, double r) {
   innerShadow(cv, ellipse(c.x, c.y, r), 2, r * .3, .35);
 }
 
+// A child's three-legged stool painted pillar-box red, pulled out from the desk, a gingham cushion tied on its seat.
+void deskStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    tube(cv, segment(r.centerX() + 2, r.y + 8, r.centerX() + 4, r.bottom() - 4), darken(kCarRed, .25), 3);
+    for (double k : {-1.0, 1.0}) tube(cv, segment(r.centerX() + k * r.w * .24, r.y + 8, r.centerX() + k * r.w * .42, r.bottom()), kCarRed, 3.4);
+    shade(cv, ellipse(r.centerX(), r.y + 8, r.w / 2, 6), kCarRed, {.bevel = 1, .gloss = .5});
+    fabric(cv, ellipse(r.centerX(), r.y + 5, r.w * .42, 5), Color::hex(0xb8cce0), 1.4);
+  });
+  cv.clip(ellipse(r.centerX(), r.y + 5, r.w * .42, 5), [&] {
+    for (double x = r.x; x < r.right(); x += 4) cv.fill(roundRect({x, r.y, 2, 10}), th.accent.alpha(.25));
+  });
+}
+
 }  // namespace art::room22
