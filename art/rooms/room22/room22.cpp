@@ -492,7 +492,7 @@ void wall3(Canvas& cv) {
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the rainy window (wall 2) or the lamps lit against the grey morning.
-constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {250, 200}, .65},
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {250, 200}, .58},
                                {KeySource::Lamp, {196, 92}, .6},
                                {KeySource::Window, {265, 128}, .55},
                                {KeySource::Lamp, {382, 192}, .6}};
