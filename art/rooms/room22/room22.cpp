@@ -96,7 +96,9 @@ void bedroomShell(Canvas& cv) {
           Paint::vertical({0, 0, 480, 43}, {{0, Color::hex(0xb4b0b8)}, {1, Color::hex(0xe0d8cc)}}));
   shade(cv, roundRect({30, 37, 420, 7}, 2), Color::hex(0xf2eadc), {.bevel = 1});
   shade(cv, roundRect({30, 33, 420, 4}, 1), Color::hex(0xe6dccc), {.bevel = .6});
-  roomDepth(cv);
+  roomDepth(cv, 1.6);
+  // The grey morning does not reach the paper under the cornice: it falls into shade there.
+  cv.fill(roundRect({34, 43, 412, 70}), Paint::vertical({34, 43, 412, 70}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
 }
 
 // ---- dressing, in wall units ----
@@ -440,8 +442,10 @@ void wall0(Canvas& cv) {
   onWall(cv, paintingNear(), painting);
   onWall(cv, plateLockNear(), plateLock);
   deskLamp(cv, {234, 186, 22, 40});
+  deskStool(cv, {214, 254, 40, 44});  // pulled out before the desk, nearer than its legs
   raincoat(cv, {362, 96, 44, 86});
   cv.fill(ellipse(384, 266, 14, 3), Color::hex(0x9ab0c0, .35));  // the coat's drips on the boards
+  rockingHorse(cv, {332, 198, 82, 100});  // nearer than the toy box, on the boards
 }
 
 void wall1(Canvas& cv) {
@@ -452,9 +456,12 @@ void wall1(Canvas& cv) {
   onWall(cv, readerNear(), cardReader);
   paperLantern(cv, {196, 92}, 16);
   rocketShelf(cv, {300, 104, 110, 50});
+  clothesHorse(cv, {262, 168, 92, 86});  // behind the beanbag, drying the wet things
   beanbag(cv, {236, 214, 98, 66});
   littleChair(cv, {372, 196, 40, 74});
   wellies(cv, 146, 262);
+  pullDuck(cv, {330, 270, 36, 28});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 void wall2(Canvas& cv) {
@@ -468,6 +475,7 @@ void wall2(Canvas& cv) {
   littleTable(cv, {108, 187, 92, 58});
   onWall(cv, colorBoxNear(), colorBox);
   onWall(cv, consoleNear(), consoleShut);
+  clothBall(cv, {104, 280}, 15);
 }
 
 void wall3(Canvas& cv) {
@@ -477,13 +485,14 @@ void wall3(Canvas& cv) {
   childBed(cv, {36, 150, 270, 116});
   bedsideTable(cv, {336, 200, 70, 48});
   onWall(cv, clockNear(), clockAtStart);
+  slippers(cv, {232, 294});
   foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the rainy window (wall 2) or the lamps lit against the grey morning.
-constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {250, 200}, .65},
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {250, 200}, .58},
                                {KeySource::Lamp, {196, 92}, .6},
                                {KeySource::Window, {265, 128}, .55},
                                {KeySource::Lamp, {382, 192}, .6}};
@@ -510,7 +519,7 @@ const RoomWalls kRoom{.files = kWalls,
                       .shell = bedroomShell,
                       .walls = kWallPainters,
                       .light = wallLight,
-                      .vignette = .42,
+                      .vignette = .55,
                       .subject = {210, 150, .22}};
 
 namespace {

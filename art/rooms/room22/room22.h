@@ -13,7 +13,7 @@
 namespace art::room22 {
 
 // Ochre paper, cream clouds, slate-blue boards, honey oak, pillar-box red, a deep blue and the grey light of rain.
-inline constexpr Theme kBedroomTheme{Color::hex(0xd2a058), Color::hex(0xf4e0b8), Color::hex(0x6a88a6),
+inline constexpr Theme kBedroomTheme{Color::hex(0xcea464), Color::hex(0xf4e0b8), Color::hex(0x6a88a6),
                                      Color::hex(0xc49868), Color::hex(0x9c7048), Color::hex(0xa87448),
                                      Color::hex(0xc8503e), Color::hex(0x2f5a8c), Color::hex(0xc4c2cc)};
 inline constexpr Color kPlateYellow = Color::hex(0xf2c232);  // the car's number plate and the plate lock
@@ -71,6 +71,12 @@ void floorCushion(Canvas& cv, Rect r);
 void whalePoster(Canvas& cv, Rect r);
 void easel(Canvas& cv, Rect r);
 void littleChair(Canvas& cv, Rect r);
+void rockingHorse(Canvas& cv, Rect r);
+void pullDuck(Canvas& cv, Rect r);
+void slippers(Canvas& cv, Point at);
+void clothesHorse(Canvas& cv, Rect r);
+void clothBall(Canvas& cv, Point c, double r);
+void deskStool(Canvas& cv, Rect r);
 
 void wallLight(Canvas& cv, int wall);
 

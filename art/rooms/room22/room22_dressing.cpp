@@ -403,3 +403,163 @@ void littleChair(Canvas& cv, Rect r) {
 }
 
 }  // namespace art::room22
+
+namespace art::room22 {
+
+namespace {
+const Theme& th = kBedroomTheme;
+std::string at2(double x, double y) {
+  return std::to_string(x) + " " + std::to_string(y) + " ";
+}
+}  // namespace
+
+// A dappled rocking horse on bow rockers, standing out on the boards nearer than the wall: a cream body with grey
+// dapples, a red saddle, a wool mane and a tail of cord.
+void rockingHorse(Canvas& cv, Rect r) {
+  const Color coat = Color::hex(0xf2e8d8), rocker = darken(th.timber, .05);
+  const double foot = r.bottom(), body = r.y + r.h * .42;
+  contactShadow(cv, r.centerX(), foot - 2, r.w * .56, 5);
+  castShadow(cv, 3, 4, 6, .45, [&] {
+    // The rockers: two bows, the far one a little higher, with a stretcher between them.
+    for (double k : {1.0, 0.0}) {
+      const double dy = k * 5, dx = k * 6;
+      tube(cv, svgPath("M" + at2(r.x + dx, foot - 16 - dy) + "Q" + at2(r.centerX() + dx, foot + 6 - dy) +
+                       at2(r.right() + dx - 2, foot - 18 - dy)),
+           k ? darken(rocker, .15) : rocker, 4.4);
+    }
+    // Four legs splayed to the rockers.
+    for (double k : {1.0, 0.0}) {
+      const Color leg = k ? darken(coat, .14) : coat;
+      tube(cv, segment(r.x + r.w * .32 + k * 5, body + 6, r.x + r.w * .22 + k * 5, foot - 12 - k * 4), leg, 3.4);
+      tube(cv, segment(r.x + r.w * .7 + k * 5, body + 6, r.x + r.w * .8 + k * 5, foot - 14 - k * 4), leg, 3.4);
+    }
+    // The body, the neck raised and the head bowed, its ears pricked.
+    const Shape horse = ellipse(r.x + r.w * .5, body, r.w * .3, r.h * .13) +
+                        svgPath("M" + at2(r.x + r.w * .28, body - 2) + "Q" + at2(r.x + r.w * .2, r.y + r.h * .16) +
+                                at2(r.x + r.w * .14, r.y + r.h * .08) + "L" + at2(r.x + r.w * .02, r.y + r.h * .2) +
+                                "Q" + at2(r.x - 1, r.y + r.h * .26) + at2(r.x + r.w * .06, r.y + r.h * .28) + "L" +
+                                at2(r.x + r.w * .16, r.y + r.h * .24) + "Q" + at2(r.x + r.w * .26, r.y + r.h * .3) +
+                                at2(r.x + r.w * .4, body - 4) + "Z") +
+                        polygon({{r.x + r.w * .13, r.y + r.h * .1}, {r.x + r.w * .15, r.y}, {r.x + r.w * .19, r.y + r.h * .1}});
+    shade(cv, horse, coat, {.bevel = 1.2, .gloss = .3});
+    cv.clip(horse, [&] {
+      Rng rng(2241);
+      for (int i = 0; i < 12; i++)
+        cv.fill(ellipse(r.x + r.w * rng.uniform(.3, .72), body + rng.uniform(-6, 5), rng.uniform(1.6, 3), rng.uniform(1.2, 2.2)),
+                Color::hex(0x9aa0a8, .45));
+    });
+    // The saddle cloth hanging over the flank, the saddle on it and its stirrup; the bridle, the mane and the tail.
+    const double sx = r.x + r.w * .5, top = body - r.h * .12;
+    shade(cv, svgPath("M" + at2(sx - r.w * .14, top + 2) + "Q" + at2(sx, top - 3) + at2(sx + r.w * .14, top + 2) + "L" +
+                      at2(sx + r.w * .12, body + r.h * .1) + "Q" + at2(sx, body + r.h * .13) + at2(sx - r.w * .12, body + r.h * .1) +
+                      "Z"),
+          th.accent, {.bevel = .8});
+    cv.stroke(svgPath("M" + at2(sx - r.w * .11, body + r.h * .08) + "Q" + at2(sx, body + r.h * .11) + at2(sx + r.w * .11, body + r.h * .08)),
+              Color::hex(0xf2e4c6).alpha(.8), 1);
+    shade(cv, svgPath("M" + at2(sx - r.w * .1, top) + "Q" + at2(sx - r.w * .12, top - 5) + at2(sx - r.w * .07, top - 4) + "Q" +
+                      at2(sx, top + 1) + at2(sx + r.w * .07, top - 5) + "Q" + at2(sx + r.w * .11, top - 6) + at2(sx + r.w * .1, top + 1) +
+                      "Z"),
+          kCarRed, {.bevel = .8, .gloss = .4});
+    cv.stroke(segment(sx, top + 1, sx, body + r.h * .16), darken(th.timber, .3), .8);
+    brass(cv, roundRect({sx - 3, body + r.h * .16, 6, 2.4}, 1), .6);
+    tube(cv, svgPath("M" + at2(r.x + r.w * .05, r.y + r.h * .24) + "L" + at2(r.x + r.w * .16, r.y + r.h * .18) + "L" +
+                     at2(r.x + r.w * .42, body - r.h * .06)),
+         darken(kCarRed, .25), 1);
+  });
+  cv.stroke(svgPath("M" + at2(r.x + r.w * .16, r.y + r.h * .06) + "Q" + at2(r.x + r.w * .3, r.y + r.h * .14) +
+                    at2(r.x + r.w * .32, r.y + r.h * .3)),
+            Color::hex(0x6a4a3a), 4);
+  tube(cv, svgPath("M" + at2(r.x + r.w * .76, r.y + r.h * .4) + "Q" + at2(r.x + r.w * .92, r.y + r.h * .42) +
+                   at2(r.x + r.w * .9, r.y + r.h * .62)),
+       Color::hex(0x6a4a3a), 2.4);
+  cv.fill(ellipse(r.x + r.w * .1, r.y + r.h * .15, 1.2), kPlum);
+}
+
+// A wooden duck on wheels with its pull-string trailing over the boards.
+void pullDuck(Canvas& cv, Rect r) {
+  const Color yellow = Color::hex(0xe8b830);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 3);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    shade(cv, roundRect({r.x + 4, r.bottom() - 12, r.w - 8, 5}, 2), th.timber, {.bevel = .6});
+    shade(cv, ellipse(r.x + r.w * .52, r.bottom() - r.h * .42, r.w * .36, r.h * .26), yellow, {.bevel = 1, .gloss = .4});
+    shade(cv, ellipse(r.x + r.w * .24, r.y + r.h * .26, r.w * .16), yellow, {.bevel = 1, .gloss = .4});
+    shade(cv, polygon({{r.x + r.w * .1, r.y + r.h * .24}, {r.x - 2, r.y + r.h * .3}, {r.x + r.w * .1, r.y + r.h * .36}}),
+          Color::hex(0xe07030), {.bevel = .5});
+    shade(cv, ellipse(r.x + r.w * .6, r.bottom() - r.h * .46, r.w * .16, r.h * .12), darken(yellow, .12), {.bevel = .6});
+    for (double x : {r.x + 9, r.right() - 9}) shade(cv, ellipse(x, r.bottom() - 4, 4.2), kCarRed, {.bevel = .8});
+  });
+  cv.fill(ellipse(r.x + r.w * .22, r.y + r.h * .22, 1.1), kPlum);
+  cv.stroke(svgPath("M" + at2(r.x + 2, r.bottom() - 8) + "Q" + at2(r.x - 14, r.bottom() + 4) + at2(r.x - 30, r.bottom() - 2)),
+            Color::hex(0xc8503e), .9);
+}
+
+// A pair of felt slippers kicked off on the rug, one on its side.
+void slippers(Canvas& cv, Point at) {
+  const Color felt = Color::hex(0x8eaccc);
+  contactShadow(cv, at.x + 12, at.y, 22, 3);
+  castShadow(cv, 1, 2, 3, .4, [&] {
+    fabric(cv, roundRect({at.x - 4, at.y - 8, 22, 8}, 4), felt, 1.2);
+    cv.at(at.x + 30, at.y - 4, -18, 1, [&] { fabric(cv, roundRect({-11, -5, 22, 9}, 4.5), darken(felt, .08), 1.2); });
+  });
+  cv.fill(ellipse(at.x + 12, at.y - 6, 5, 2), Color::hex(0xf0e2c6));
+}
+
+// A folding clothes horse of white-painted wood with the walk to school's wet things drying on it: a knitted jumper
+// over the top rail, a striped scarf and a towel hung unevenly lower down.
+void clothesHorse(Canvas& cv, Rect r) {
+  const Color paint = Color::hex(0xf0e8dc);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .56, 4);
+  castShadow(cv, 2, 3, 5, .45, [&] {
+    for (double k : {0.0, 1.0}) {
+      const double x0 = r.x + k * (r.w - 5);
+      tube(cv, segment(x0 + 2, r.y, x0 + (k ? 5 : -1), r.bottom()), k ? darken(paint, .1) : paint, 2.6);
+    }
+    for (double f : {.02, .4, .74}) tube(cv, segment(r.x, r.y + r.h * f, r.right(), r.y + r.h * f), paint, 2);
+    // The jumper over the top rail, its sleeves hanging; the scarf and the towel on the rails below.
+    const Color wool = Color::hex(0xd88a84);
+    for (double k : {0.0, 1.0}) {
+      const double x0 = r.x + r.w * (k ? .5 : .1);
+      fabric(cv, polygon({{x0 - 1, r.y + 1}, {x0 + r.w * .07, r.y + 1}, {x0 + r.w * (k ? .1 : .04), r.y + r.h * .5},
+                          {x0 + r.w * (k ? .02 : -.04), r.y + r.h * .49}}),
+             darken(wool, .08), 1.2);
+    }
+    fabric(cv, roundRect({r.x + r.w * .15, r.y - 2, r.w * .36, r.h * .4}, 2), wool, 1.6);
+    for (double x = r.x + r.w * .16; x < r.x + r.w * .5; x += 2.2)
+      cv.stroke(segment(x, r.y + r.h * .34, x, r.y + r.h * .39), darken(wool, .25).alpha(.6), .6);
+    const Shape scarf = svgPath("M" + at2(r.x + r.w * .62, r.y + r.h * .38) + "L" + at2(r.x + r.w * .78, r.y + r.h * .38) + "L" +
+                                at2(r.x + r.w * .8, r.y + r.h * .86) + "L" + at2(r.x + r.w * .7, r.y + r.h * .9) + "Z");
+    fabric(cv, scarf, Color::hex(0xf0e2c6), 1.2);
+    cv.clip(scarf, [&] {
+      for (double y = r.y + r.h * .4; y < r.bottom(); y += 5) cv.fill(roundRect({r.x + r.w * .6, y, r.w * .22, 2.4}), th.accent.alpha(.7));
+    });
+    fabric(cv, roundRect({r.x + r.w * .12, r.y + r.h * .72, r.w * .34, r.h * .22}, 2), Color::hex(0x8fb088), 1.4);
+  });
+  cv.stroke(segment(r.x + r.w * .12, r.y + r.h * .86, r.x + r.w * .46, r.y + r.h * .86), Color::hex(0xf0e2c6).alpha(.7), 1.2);
+}
+
+// A big soft cloth ball rolled out into the room, lit from the window side.
+void clothBall(Canvas& cv, Point c, double r) {
+  contactShadow(cv, c.x + 2, c.y + r - 1, r * .9, 3);
+  castShadow(cv, 2, 3, 5, .4, [&] { fabric(cv, ellipse(c.x, c.y, r), Color::hex(0xd88a84), 1.6); });
+  cv.clip(ellipse(c.x, c.y, r), [&] {
+    // One broad band round it, in none of the colour lock's colours.
+    cv.at(c.x, c.y, -30, 1, [&] { cv.fill(ellipse(0, 0, r * .34, r * 1.1), Color::hex(0x8fb088).alpha(.9)); });
+  });
+  innerShadow(cv, ellipse(c.x, c.y, r), 2, r * .3, .35);
+}
+
+// A child's three-legged stool painted pillar-box red, pulled out from the desk, a gingham cushion tied on its seat.
+void deskStool(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 4);
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    tube(cv, segment(r.centerX() + 2, r.y + 8, r.centerX() + 4, r.bottom() - 4), darken(kCarRed, .25), 3);
+    for (double k : {-1.0, 1.0}) tube(cv, segment(r.centerX() + k * r.w * .24, r.y + 8, r.centerX() + k * r.w * .42, r.bottom()), kCarRed, 3.4);
+    shade(cv, ellipse(r.centerX(), r.y + 8, r.w / 2, 6), kCarRed, {.bevel = 1, .gloss = .5});
+    fabric(cv, ellipse(r.centerX(), r.y + 5, r.w * .42, 5), Color::hex(0xb8cce0), 1.4);
+  });
+  cv.clip(ellipse(r.centerX(), r.y + 5, r.w * .42, 5), [&] {
+    for (double x = r.x; x < r.right(); x += 4) cv.fill(roundRect({x, r.y, 2, 10}), th.accent.alpha(.25));
+  });
+}
+
+}  // namespace art::room22

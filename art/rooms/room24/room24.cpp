@@ -90,7 +90,9 @@ void binderyShell(Canvas& cv) {
   cv.fill(svgPath("M-10 -4 L490 -4 L490 26 L446 43 L34 43 L-10 26 Z"),
           Paint::vertical({0, 0, 480, 43}, {{0, Color::hex(0xa89c96)}, {1, Color::hex(0xd8ccbc)}}));
   shade(cv, roundRect({30, 38, 420, 6}, 2), Color::hex(0xeadcc4), {.bevel = .8});
-  roomDepth(cv);
+  roomDepth(cv, 1.7);
+  // Lamps stand low in the evening: the paper under the cornice stays in their shade.
+  cv.fill(roundRect({34, 43, 412, 84}), Paint::vertical({34, 43, 412, 84}, {{0, kPlum.alpha(.34)}, {1, kPlum.alpha(0)}}));
 }
 
 // ---- dressing ----
@@ -161,7 +163,10 @@ void marbledPrint(Canvas& cv, Rect r) {
 // A writing desk in walnut with a keyboard before the computer and a green-shaded lamp.
 void desk(Canvas& cv, Rect r) {
   castShadow(cv, 3, 4, 5, .45, [&] {
+    // The far legs stand back against the dado, darker; the near ones carry a stretcher between them.
+    for (double x : {r.x + 14, r.right() - 20}) wood(cv, roundRect({x, r.y + 6, 5, r.h - 12}), r, darken(t.timber, .25), Grain::Along, 1);
     for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 6, 6, r.h - 6}), r, t.timber, Grain::Along, 1);
+    wood(cv, roundRect({r.x + 8, r.bottom() - 14, r.w - 16, 4}, 1), r, darken(t.timber, .1), Grain::Across, .8);
     wood(cv, roundRect({r.x + 10, r.y + 6, r.w - 20, 14}, 1), r, darken(t.timber, .05), Grain::Across, 1);
     wood(cv, roundRect({r.x - 4, r.y, r.w + 8, 7}, 1.5), r, lighten(t.timber, .08), Grain::Across, 1.2);
   });
@@ -452,20 +457,6 @@ void rollBasket(Canvas& cv, Rect r) {
   shade(cv, roundRect({basket.x - 2, basket.y - 2, basket.w + 4, 5}, 2), Color::hex(0xc09a60), {.bevel = .8});
 }
 
-// A roll of paper on a rod between two brackets, a length of it pulled down and hanging.
-void paperRack(Canvas& cv, Rect r) {
-  castShadow(cv, 2, 3, 4, .45, [&] {
-    for (double x : {r.x, r.right() - 6}) wood(cv, roundRect({x, r.y, 6, 18}, 1.5), r, t.timber, Grain::Along, 1);
-    tube(cv, segment(r.x, r.y + 8, r.right(), r.y + 8), darken(kBrass, .1), 2.4);
-    shade(cv, roundRect({r.x + 10, r.y + 1, r.w - 20, 15}, 7), Color::hex(0xeadcc0), {.bevel = 1});
-    paper(cv, svgPath("M" + num(r.x + 18) + " " + num(r.y + 14) + " L" + num(r.right() - 22) + " " + num(r.y + 14) +
-                          " L" + num(r.right() - 20) + " " + num(r.bottom() - 6) + " Q" + num(r.centerX()) + " " +
-                          num(r.bottom() + 2) + " " + num(r.x + 20) + " " + num(r.bottom() - 4) + " Z"),
-          Color::hex(0xf0e4c8));
-  });
-  cv.fill(ellipse(r.right() - 12, r.y + 8, 3, 6.5), Color::hex(0xd0bc94));
-}
-
 // Two hanging shelves of bound volumes over the desk, leaning and of every height and colour, none of them marked.
 void hangingShelves(Canvas& cv, Rect r) {
   Rng rng(2433);
@@ -549,6 +540,8 @@ void wall0(Canvas& cv) {
   marbledPrint(cv, {276, 92, 50, 62});
   leaningBoards(cv, {404, 180, 34, 76});
   standardLamp(cv, 398, 84, 254);
+  // Nearer than the wall: the reading chair turned to the door, in front of the lamp's foot.
+  wingChair(cv, {348, 200, 68, 104});
 }
 
 void wall1(Canvas& cv) {
@@ -563,6 +556,8 @@ void wall1(Canvas& cv) {
   deskLamp(cv, 240, 204);
   chair(cv, {200, 196, 40, 58});
   rollBasket(cv, {360, 192, 38, 62});
+  hideRoll(cv, {70, 276, 96, 22});
+  foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
 void wall2(Canvas& cv) {
@@ -578,30 +573,34 @@ void wall2(Canvas& cv) {
   foldedSheets(cv, {388, 216, 48, 38});
   onWall(cv, sofaNear(), sofaEnd);
   tulipSconce(cv, 74, 108);
+  pouffe(cv, {92, 258, 50, 30});
+  workStool(cv, {296, 226, 40, 70});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 void wall3(Canvas& cv) {
   rug(cv, t, 170, 350, .2, .62, Color::hex(0x6a3a3a), Color::hex(0xd8c49c), false);
-  floorShadow(cv, 108, 254, 96, 22, 140, .32);
-  floorShadow(cv, 298, 254, 30, 20, 140, .34);
-  floorShadow(cv, 378, 280, 40, 20, 140, .34);
-  paperRack(cv, {58, 92, 100, 58});
-  paperTable(cv, {60, 206, 96, 48});
-  deskLamp(cv, 140, 196);
+  floorShadow(cv, 224, 256, 100, 22, 226, .32);
+  floorShadow(cv, 378, 280, 40, 20, 226, .34);
+  // The bookcase anchors the wall; the worktable stands under the pinned sheet with its lamp, the plant by the box.
+  openBookcase(cv, {46, 82, 116, 174});
+  paperTable(cv, {176, 204, 96, 50});
+  deskLamp(cv, 256, 194);
   onWall(cv, sheetNear(), pinnedSheet);
   onWall(cv, mirrorNear(), tallMirror);
-  rubberPlant(cv, {270, 128, 56, 126});
+  rubberPlant(cv, {286, 128, 56, 126});
   slimStand(cv, {360, 200, 36, 80});
   onWall(cv, buttonLockNear(), buttonBoxOnWall);
+  boardBundle(cv, {104, 274, 64, 22});
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the standard lamps, the desk lamp and the lamp on the paper table.
-constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {398, 100}, .6},
-                               {KeySource::Lamp, {240, 186}, .6},
-                               {KeySource::Lamp, {86, 104}, .6},
-                               {KeySource::Lamp, {140, 180}, .6}};
+constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {398, 100}, .85},
+                               {KeySource::Lamp, {240, 186}, .85},
+                               {KeySource::Lamp, {86, 104}, .85},
+                               {KeySource::Lamp, {256, 178}, .85}};
 
 }  // namespace
 
@@ -613,13 +612,14 @@ void wallLight(Canvas& cv, int wall) {
        {398, 262, 60, 22, .16}},
       {{240, 190, 90, 50, .26}, {160, 190, 50, 40, .2}, {354, 130, 60, 60, .1, kMoonlight}, {240, 262, 80, 24, .14}},
       {{86, 110, 60, 60, .26}, {50, 236, 60, 40, .22}, {318, 190, 70, 60, .24}, {318, 250, 60, 24, .14}},
-      {{140, 190, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}, {140, 262, 70, 22, .14}},
+      {{256, 188, 70, 50, .24}, {220, 130, 60, 50, .2}, {400, 170, 50, 90, .2}, {100, 160, 60, 90, .12},
+       {240, 262, 70, 22, .14}},
   };
   lightPools(cv, pools[wall], kLamplight);
 }
 
 const RoomWalls kRoom{
-    .files = kWalls, .shell = binderyShell, .walls = kWallPainters, .light = wallLight, .vignette = .42, .subject = {210, 150, .22}};
+    .files = kWalls, .shell = binderyShell, .walls = kWallPainters, .light = wallLight, .vignette = .55, .subject = {210, 150, .22}};
 
 namespace {
 constexpr const char* kCloseupNames[kCloseupEnd] = {nullptr,     "number lock", "door",     "button lock", "sheet",

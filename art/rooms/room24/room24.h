@@ -13,9 +13,9 @@
 namespace art::room24 {
 
 // Ochre paper, a cream print, walnut dado and boards, oxblood cloth, bottle green and the lilac of a lamplit evening.
-inline constexpr Theme kBinderyTheme{Color::hex(0xb08e4e), Color::hex(0xe8d4a4), Color::hex(0x6a4630),
-                                     Color::hex(0x8a5e3c), Color::hex(0x74492e), Color::hex(0x7a4a2c),
-                                     Color::hex(0x8e3434), Color::hex(0x3a6a52), Color::hex(0xb6a4a8)};
+inline constexpr Theme kBinderyTheme{Color::hex(0xcaab74), Color::hex(0xf0dcae), Color::hex(0x7e5638),
+                                     Color::hex(0x9a7858), Color::hex(0x82644c), Color::hex(0x7a4a2c),
+                                     Color::hex(0x8e3434), Color::hex(0x3a6a52), Color::hex(0xdccec6)};
 inline constexpr Color kTeal = Color::hex(0x2f8a86);   // the square frame: the left button and the screen
 inline constexpr Color kGilt = Color::hex(0xd8aa48);   // the oval frame: the right button and the card
 inline constexpr Color kInk = Color::hex(0x2a2430);    // the pointing hand and the print
@@ -62,6 +62,14 @@ void buttonBox(Canvas& cv);        // its button wells empty
 void buttonBoxOnWall(Canvas& cv);  // its buttons pointing up, as they start
 void buttonBoxOpen(Canvas& cv);
 void barGlass(Canvas& cv);
+
+// Dressing that stands out in the room, in wall units (room24_dressing.cpp).
+void wingChair(Canvas& cv, Rect r);
+void hideRoll(Canvas& cv, Rect r);
+void workStool(Canvas& cv, Rect r);
+void boardBundle(Canvas& cv, Rect r);
+void openBookcase(Canvas& cv, Rect r);
+void pouffe(Canvas& cv, Rect r);
 
 void wallLight(Canvas& cv, int wall);
 

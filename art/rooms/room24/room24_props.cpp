@@ -198,9 +198,9 @@ void carcass(Canvas& cv) {
   wood(cv, roundRect({kCarcass.x - 8, kCarcass.y, kCarcass.w + 16, 18}, 3), kCarcass, lighten(kWalnut, .08),
        Grain::Across, 1.6);
   for (const Rect& r : {kUpper, kLower}) {
-    cv.fill(roundRect(r), Color::hex(0x4a3024));
+    cv.fill(roundRect(r), Color::hex(0x7a5436));
     cv.clip(roundRect(r), [&] {
-      for (double x = r.x + 9; x < r.right(); x += 18) cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x3a241a, .6), 1);
+      for (double x = r.x + 9; x < r.right(); x += 18) cv.stroke(segment(x, r.y, x, r.bottom()), Color::hex(0x5a3c26, .6), 1);
     });
     innerShadow(cv, roundRect(r), 4, 6, .6);
   }
