@@ -77,6 +77,10 @@ void shell(Canvas& cv) {
   // A deep plaster cornice along the ceiling line.
   shade(cv, roundRect({0, 40, 480, 7}), Color::hex(0xe8e0d4), {.bevel = .8, .outline = false});
   roomDepth(cv);
+  // A winter night: only the lamps and the fire light the room, so the paper darkens up to the cornice and into the
+  // far corners.
+  cv.fill(roundRect({0, 47, 480, 80}), Paint::vertical({0, 47, 480, 80}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
+  for (double x : {34.0, 446.0}) softShape(cv, ellipse(x, 110, 30, 90), kPlum.alpha(.22), 20);
 }
 
 // ---- the props of the walls, each its own ----
@@ -427,6 +431,54 @@ void valise(Canvas& cv, Rect r) {
   }
 }
 
+// A wing chair in faded sage damask beside the standard lamp, turned a little towards the window: the guest's reading
+// corner. Its wings and roll arms stand proud of the back; turned walnut feet.
+void wingChair(Canvas& cv, Rect r) {
+  const Color silk = Color::hex(0x6a8070);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 20, 412);
+  for (double x : {r.x + 10, r.right() - 12})
+    wood(cv, roundRect({x, r.bottom() - 12, 5, 12}, 2), r, kWalnut, Grain::Along, .6);
+  castShadow(cv, 3, 4, 6, .5, [&] {
+    velvet(cv, svgPath("M" + n(r.x + 14) + " " + n(r.bottom() - 40) + " L" + n(r.x + 12) + " " + n(r.y + 16) + " Q" +
+                       n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - 12) + " " + n(r.y + 16) + " L" +
+                       n(r.right() - 14) + " " + n(r.bottom() - 40) + " Z"),
+           darken(silk, .06), 2.4);
+    for (double side : {-1.0, 1.0}) {
+      const double x = side < 0 ? r.x : r.right() - 20;
+      velvet(cv, svgPath("M" + n(x) + " " + n(r.bottom() - 16) + " L" + n(x + 2) + " " + n(r.y + 30) + " Q" +
+                         n(x + 10) + " " + n(r.y + 16) + " " + n(x + 20) + " " + n(r.y + 26) + " L" + n(x + 20) + " " +
+                         n(r.bottom() - 16) + " Z"),
+             silk, 2.2);
+    }
+    velvet(cv, roundRect({r.x + 12, r.bottom() - 44, r.w - 24, 22}, 6), lighten(silk, .08), 2);
+    shade(cv, roundRect({r.x + 2, r.bottom() - 20, r.w - 4, 8}, 3), darken(silk, .18), {.bevel = .8});
+  });
+  // The damask's sprig, faint, and the piping along the wings.
+  for (int k = 0; k < 6; k++)
+    cv.fill(ellipse(r.x + 26 + (k % 3) * 14, r.y + 14 + (k / 3) * 18, 2.4, 3.2), lighten(silk, .18).alpha(.5));
+  for (double x : {r.x + 10, r.right() - 10})
+    cv.stroke(segment(x, r.y + 30, x, r.bottom() - 18), darken(silk, .3).alpha(.5), .8);
+}
+
+// A spindle-backed walnut chair drawn up to the desk, its back to us.
+void deskChair(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3.4);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .8, 14, 302);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double x : {r.x + 4, r.right() - 8})
+      wood(cv, roundRect({x, r.y + r.h * .5, 4, r.h * .5}, 1.5), r, kWalnut, Grain::Along, .6);
+    wood(cv, roundRect({r.x + 2, r.y + r.h * .5, r.w - 4, 7}, 3), r, lighten(kWalnut, .06), Grain::Across, 1);
+    tube(cv, svgPath("M" + n(r.x + 6) + " " + n(r.y + r.h * .52) + " L" + n(r.x + 4) + " " + n(r.y + 10) + " Q" +
+                     n(r.centerX()) + " " + n(r.y - 6) + " " + n(r.right() - 4) + " " + n(r.y + 10) + " L" +
+                     n(r.right() - 6) + " " + n(r.y + r.h * .52)),
+         lighten(kWalnut, .04), 3.2);
+    for (double x = r.x + 14; x < r.right() - 10; x += 7)
+      tube(cv, segment(x, r.y + 6, x, r.y + r.h * .5), kWalnut, 1.6);
+  });
+  wood(cv, roundRect({r.x + 2, r.y + r.h * .78, r.w - 4, 3}), r, kWalnut, Grain::Across, .5);
+}
+
 void kilimOnFloor(Canvas& cv) {
   castShadow(cv, 0, 1.6, 1, .5, [&] {
     kShellFloor.paint(cv, 240, 390, .1, .62, [&] { kilimFlat(cv, 150, .52 * 190); });
@@ -440,15 +492,19 @@ void wall0(Canvas& cv) {
   washstand(cv, {134, 206, 112, 34});
   footstool(cv, {290, 222, 62, 24});
   standardLamp(cv, 412, 240);
+  wingChair(cv, {364, 166, 70, 88});
   slippers(cv, 236, 296);
 }
 
 void wall1(Canvas& cv) {
   shell(cv);
   wardrobe(cv, {48, 70, 108, 170});
+  // The wardrobe stands in the corner the desk lamp does not reach.
+  softShape(cv, roundRect({30, 60, 140, 190}, 30), kPlum.alpha(.14), 24);
   desk(cv, {200, 156, 128, 84});
   fitCentered(cv, drawerNear().near, drawerNear().onWall, [&] { drawerCabinet(cv); });
   doorOnWall(cv, doorNear());
+  deskChair(cv, {236, 172, 54, 86});
   valise(cv, {164, 276, 66, 28});
 }
 
@@ -477,7 +533,7 @@ constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the standard lamp, the desk lamp, the fire and the bedside lamp.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {412, 96}, .8},
-                               {KeySource::Lamp, {302, 140}, .8},
+                               {KeySource::Lamp, {302, 140}, .9},
                                {KeySource::Fire, {245, 214}, 1},
                                {KeySource::Lamp, {172, 160}, .8}};
 
@@ -505,11 +561,14 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
       {{412, 110, 70, 90, .4}, {412, 250, 60, 24, .3}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
-      {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}},
+      {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}, {270, 250, 100, 34, .22}},
       {{245, 236, 130, 44, .45, Color::hex(0xffb474)}, {245, 150, 120, 80, .2, Color::hex(0xffc898)}},
       {{172, 150, 60, 60, .4}, {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Moonlight off the snow falls through the sash on to the boards.
+  if (wall == 0)
+    lightPatch(cv, polygon({{44, 244}, {124, 244}, {176, 300}, {72, 300}}), Color::hex(0xb8c8f0), .3, 8);
   if (wall == 0) lampAir(cv, {412, 94}, 34, .35);
   if (wall == 1) lampAir(cv, {302, 136}, 22, .35);
   if (wall == 3) lampAir(cv, {172, 144}, 26, .35);
