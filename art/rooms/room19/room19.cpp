@@ -479,6 +479,25 @@ void deskChair(Canvas& cv, Rect r) {
   wood(cv, roundRect({r.x + 2, r.y + r.h * .78, r.w - 4, 3}), r, kWalnut, Grain::Across, .5);
 }
 
+// A round tripod tea table of walnut drawn up to the fire, a cup and a saucer and a plate of toast on it.
+void teaTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .45, 3);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .5, 16, 245);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    tube(cv, segment(r.centerX(), r.y + 6, r.centerX(), r.bottom() - 8), kWalnut, 3);
+    for (double s : {-1.0, 1.0})
+      tube(cv, svgPath("M" + n(r.centerX()) + " " + n(r.bottom() - 10) + " Q" + n(r.centerX() + s * 8) + " " +
+                       n(r.bottom() - 4) + " " + n(r.centerX() + s * 14) + " " + n(r.bottom())),
+           kWalnut, 2.4);
+    wood(cv, ellipse(r.centerX(), r.y + 4, r.w / 2, 5), r, lighten(kWalnut, .08), Grain::Across, 1);
+  });
+  shade(cv, ellipse(r.centerX() - 8, r.y + 2, 8, 2.2), Color::hex(0xf4f2ee), {.bevel = .6});
+  shade(cv, roundRect({r.centerX() - 12, r.y - 6, 8, 7}, 2), Color::hex(0xf4f2ee), {.bevel = .6, .gloss = .5});
+  cv.stroke(segment(r.centerX() - 12, r.y - 3, r.centerX() - 4, r.y - 3), kCobalt, .8);
+  shade(cv, ellipse(r.centerX() + 10, r.y + 2, 9, 2.4), Color::hex(0xe8e4e0), {.bevel = .6});
+  shade(cv, roundRect({r.centerX() + 5, r.y - 2, 10, 3}, 1), Color::hex(0xc88a4a), {.bevel = .5});
+}
+
 void kilimOnFloor(Canvas& cv) {
   castShadow(cv, 0, 1.6, 1, .5, [&] {
     kShellFloor.paint(cv, 240, 390, .1, .62, [&] { kilimFlat(cv, 150, .52 * 190); });
@@ -506,6 +525,7 @@ void wall1(Canvas& cv) {
   doorOnWall(cv, doorNear());
   deskChair(cv, {236, 172, 54, 86});
   valise(cv, {164, 276, 66, 28});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
 void wall2(Canvas& cv) {
@@ -515,6 +535,7 @@ void wall2(Canvas& cv) {
   ragRug(cv, 160, 330, .12, .5, {Color::hex(0x6a4a3a), Color::hex(0x9a3438), Color::hex(0xd8c8a8), Color::hex(0x3e4a6a)});
   chimneypiece(cv);
   slipperChair(cv, {346, 150, 76, 90}, Color::hex(0x465a8e));
+  teaTable(cv, {330, 228, 40, 40});
   scuttle(cv, {98, 220, 30, 20});
   fireIrons(cv, 126, 240);
 }
@@ -527,6 +548,7 @@ void wall3(Canvas& cv) {
   seascape(cv, {282, 78, 86, 56});
   bed(cv, {214, 150, 220, 92});
   kilimOnFloor(cv);
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
