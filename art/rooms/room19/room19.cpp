@@ -104,18 +104,21 @@ void standardLamp(Canvas& cv, double x, double foot) {
   lampShade(cv, {x - 22, 76, 44, 32}, Color::hex(0xf0d8b0));
 }
 
-// A marble-topped washstand of walnut with a basin and a jug on it.
+// A marble-topped washstand of walnut with a basin and a jug on it, towels on its open shelf.
 void washstand(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   castShadow(cv, 3, 3, 4, .45, [&] {
     wood(cv, roundRect({r.x + 4, r.y + 6, r.w - 8, r.h - 6}, 2), r, kWalnut, Grain::Along, 1.2);
     shade(cv, roundRect({r.x, r.y, r.w, 7}, 2), Color::hex(0xe4e0dc), {.bevel = 1, .gloss = .5});
   });
-  for (double x : {r.x + 10, r.centerX() + 4}) {
-    const Rect d{x, r.y + 12, r.w / 2 - 14, r.h - 22};
-    shade(cv, roundRect(d, 1.5), lighten(kWalnut, .05), {.bevel = 1});
-    brass(cv, ellipse(d.centerX(), d.y + 8, 1.8), .5);
-  }
+  // An open shelf under the marble: a bath towel with a blue stripe folded beside a hand towel.
+  const Rect bay{r.x + 10, r.y + 11, r.w - 20, r.h - 18};
+  cv.fill(roundRect(bay, 1.5), darken(kWalnut, .55));
+  innerShadow(cv, roundRect(bay, 1.5), 2, 3, .6);
+  const Rect bath{bay.x + 6, bay.bottom() - 12, 30, 12}, hand{bay.x + 42, bay.bottom() - 7, 16, 7};
+  shade(cv, roundRect(bath, 3), Color::hex(0xf2eee6), {.bevel = .8});
+  cv.stroke(segment(bath.x + 1, bath.y + 6, bath.right() - 1, bath.y + 6), kCobalt.alpha(.7), 1);
+  shade(cv, roundRect(hand, 2), Color::hex(0xe4dcea), {.bevel = .6});
   shade(cv, ellipse(r.centerX() - 16, r.y - 2, 18, 5), Color::hex(0xf4f2ee), {.bevel = .8, .gloss = .6});
   shade(cv, svgPath("M" + n(r.centerX() + 18) + " " + n(r.y) + " Q" + n(r.centerX() + 12) + " " + n(r.y - 14) + " " +
                     n(r.centerX() + 20) + " " + n(r.y - 24) + " L" + n(r.centerX() + 30) + " " + n(r.y - 24) + " Q" +
@@ -192,9 +195,8 @@ void desk(Canvas& cv, Rect r) {
   castShadow(cv, 3, 3, 5, .45, [&] {
     wood(cv, roundRect({r.x, r.y, r.w, 8}, 1.5), r, lighten(kWalnut, .06), Grain::Across, 1.2);
     for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 8, 6, r.h - 8}), r, kWalnut, Grain::Along, 1);
-    wood(cv, roundRect({r.x + 10, r.y + 8, r.w - 20, 20}), r, kWalnut, Grain::Across, 1);
+    wood(cv, roundRect({r.x + 10, r.y + 8, r.w - 20, 12}), r, kWalnut, Grain::Across, 1);
   });
-  brass(cv, ellipse(r.centerX(), r.y + 18, 2), .5);
   paper(cv, polygon({{r.x + 34, r.y + 1}, {r.x + 70, r.y + 1}, {r.x + 72, r.y + 5}, {r.x + 32, r.y + 5}}),
         Color::hex(0x4a6a4a));
   // The lamp: a column, a green glass dome lit from under.
@@ -329,16 +331,37 @@ void bed(Canvas& cv, Rect r) {
   cv.stroke(segment(r.x, r.y + 70, r.right(), r.y + 70), Color::hex(0xe8c070, .5), 1.2);
   shade(cv, roundRect({r.x + 2, r.y + 40, r.w - 4, 11}, 4), Color::hex(0xf4f0e8), {.bevel = .8});
   cv.stroke(segment(r.x + 6, r.y + 47, r.right() - 6, r.y + 47), Color::hex(0x8a9ac8, .6), 1);
+  // A travelling rug of cream and slate check thrown over the foot of the bed, its fringe hanging down the side.
+  const Shape throwRug = svgPath("M" + n(r.right() - 74) + " " + n(r.y + 50) + " Q" + n(r.right() - 40) + " " +
+                                 n(r.y + 44) + " " + n(r.right() + 2) + " " + n(r.y + 52) + " L" + n(r.right() + 8) +
+                                 " " + n(r.bottom() + 2) + " Q" + n(r.right() - 20) + " " + n(r.bottom() - 4) + " " +
+                                 n(r.right() - 46) + " " + n(r.bottom() - 2) + " Q" + n(r.right() - 66) + " " +
+                                 n(r.y + 70) + " " + n(r.right() - 74) + " " + n(r.y + 50) + " Z");
+  castShadow(cv, -2, 3, 4, .45, [&] {
+    fabric(cv, throwRug, Color::hex(0xd8d0c0), 1.6);
+    cv.clip(throwRug, [&] {
+      for (double x = r.right() - 80; x < r.right() + 10; x += 9)
+        cv.fill(roundRect({x, r.y + 40, 3.5, 60}), Color::hex(0x5a6478, .45));
+      for (double y = r.y + 52; y < r.bottom() + 4; y += 9)
+        cv.fill(roundRect({r.right() - 80, y, 92, 3.5}), Color::hex(0x5a6478, .35));
+    });
+  });
+  for (double y = r.y + 56; y < r.bottom(); y += 2.6)
+    cv.stroke(segment(r.right() + 4 + (y - r.y - 52) * .1, y, r.right() + 8 + (y - r.y - 52) * .1, y + 1),
+              Color::hex(0xd8d0c0), .8);
 }
 
-// A bedside table with a drawer and a lamp lit on it.
+// A bedside table with an open shelf, a book on it and a lamp lit on top.
 void nightTable(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.6);
   castShadow(cv, 2, 3, 4, .45, [&] {
     wood(cv, roundRect({r.x, r.y, r.w, 6}, 1.5), r, lighten(kWalnut, .06), Grain::Across, 1);
     wood(cv, roundRect({r.x + 2, r.y + 6, r.w - 4, r.h - 6}, 1.5), r, kWalnut, Grain::Along, 1);
   });
-  brass(cv, ellipse(r.centerX(), r.y + 14, 1.6), .5);
+  const Rect bay{r.x + 6, r.y + 12, r.w - 12, r.h - 22};
+  cv.fill(roundRect(bay, 1), darken(kWalnut, .55));
+  innerShadow(cv, roundRect(bay, 1), 2, 3, .6);
+  shade(cv, roundRect({bay.x + 3, bay.bottom() - 5, bay.w - 8, 5}, 1), Color::hex(0x2c4c78), {.bevel = .6});
   const double x = r.centerX();
   shade(cv, svgPath("M" + n(x - 8) + " " + n(r.y) + " Q" + n(x - 12) + " " + n(r.y - 14) + " " + n(x) + " " +
                     n(r.y - 22) + " Q" + n(x + 12) + " " + n(r.y - 14) + " " + n(x + 8) + " " + n(r.y) + " Z"),
