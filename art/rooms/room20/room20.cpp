@@ -94,7 +94,7 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
   castShadow(cv, 3, 4, 5, .45, [&] { wood(cv, roundRect(r, 3), r, kTeak, Grain::Along, 1.6); });
-  cv.fill(roundRect(r.inset(5), 2), darken(kTeak, .5));
+  cv.fill(roundRect(r.inset(5), 2), darken(kTeak, .62));
   const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c), Color::hex(0x4f8f52),
                         Color::hex(0xc0563a), Color::hex(0xe8dcc4), Color::hex(0x5c4266)};
   Rng rng(seed);
@@ -102,20 +102,27 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
   const double h = (r.h - 10) / shelves;
   for (int s = 0; s < shelves; ++s) {
     const double floorY = r.y + 5 + h * (s + 1);
+    // The shelf above shades the back of each bay.
+    cv.fill(roundRect({r.x + 5, floorY - h, r.w - 10, h * .4}),
+            Paint::vertical({r.x, floorY - h, r.w, h * .4}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
     double x = r.x + 7;
-    while (x < r.right() - 20) {
-      const bool standing = rng.uniform() < .6;
-      const double w = standing ? rng.uniform(5, 9) : rng.uniform(22, 32);
-      const double bh = standing ? rng.uniform(h * .6, h * .88) : rng.uniform(5, 8);
-      const int stack = standing ? 1 : 2 + rng.below(3);
+    while (x < r.right() - 12) {
+      // Most games lie flat in piles of boxes of a size; a few stand on end like books.
+      const bool standing = rng.uniform() < .4;
+      const double w = standing ? rng.uniform(5, 8) : rng.uniform(20, 30);
+      const double bh = standing ? rng.uniform(h * .62, h * .86) : rng.uniform(5, 9);
+      const int stack = standing ? 1 : 2 + rng.below(4);
       if (x + w > r.right() - 6) break;
-      for (int k = 0; k < stack; ++k) {
+      double top = floorY;
+      for (int k = 0; k < stack && top - bh > floorY - h + 6; ++k) {
         const Color c = lids[rng.below(7)];
-        const Rect b{x + k * 1.5, floorY - bh * (k + 1), w - k * 3, bh};
+        const double jog = rng.uniform(-1.5, 1.5);
+        const Rect b{x + jog + (standing ? 0 : 1), top - bh, w - (standing ? 0 : 2), bh};
         shade(cv, roundRect(b, 1), c, {.bevel = .6});
-        cv.stroke(segment(b.x + 1.5, b.y + 1.5, b.x + 1.5, b.bottom() - 1.5), lighten(c, .3).alpha(.5), .6);
+        cv.stroke(segment(b.x + 1, b.y + 1.4, b.right() - 1, b.y + 1.4), lighten(c, .35).alpha(.5), .6);
+        top -= bh;
       }
-      x += w + rng.uniform(.5, 2.5);
+      x += w + rng.uniform(.4, 1.6);
     }
     wood(cv, roundRect({r.x + 4, floorY, r.w - 8, 3}), r, lighten(kTeak, .1), Grain::Across, .6);
   }
@@ -170,6 +177,14 @@ void loungeChair(Canvas& cv, Rect r) {
     fabric(cv, roundRect({r.x + 6, r.y, r.w - 12, r.h * .6}, 14), darken(t.cloth, .06), 2);
     fabric(cv, roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), t.cloth, 2);
   });
+  // Piping along the seat's front and three deep buttons in the back, worn pale where heads rest.
+  cv.stroke(segment(r.x + 6, r.y + r.h * .62, r.right() - 6, r.y + r.h * .62), darken(t.cloth, .25).alpha(.6), 1);
+  for (int k = 0; k < 3; ++k) {
+    const double x = r.x + r.w * (.3 + .2 * k);
+    cv.fill(ellipse(x, r.y + r.h * .22, 1.8, 1.4), darken(t.cloth, .45));
+    cv.stroke(segment(x, r.y + r.h * .22, x + (k - 1) * 5, r.y + r.h * .36), darken(t.cloth, .25).alpha(.45), .8);
+  }
+  softShape(cv, ellipse(r.centerX(), r.y + r.h * .12, r.w * .22, r.h * .06), lighten(t.cloth, .25).alpha(.4), 3);
 }
 
 // A window on the street at dusk, with mustard curtains drawn back.
@@ -325,9 +340,9 @@ void leatherPouf(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
   castShadow(cv, 3, 3, 5, .45, [&] {
-    shade(cv, roundRect({r.x, r.y + r.h * .25, r.w, r.h * .75}, r.h * .3), Color::hex(0xa8683a),
+    shade(cv, roundRect({r.x, r.y + r.h * .25, r.w, r.h * .75}, r.h * .3), Color::hex(0x8a5030),
           {.bevel = 1.6, .gloss = .35});
-    shade(cv, ellipse(r.centerX(), r.y + r.h * .28, r.w / 2, r.h * .26), Color::hex(0xc48450),
+    shade(cv, ellipse(r.centerX(), r.y + r.h * .28, r.w / 2, r.h * .26), Color::hex(0xa0603a),
           {.bevel = 1.2, .gloss = .4});
   });
   for (double k = -.6; k <= .61; k += .3)
