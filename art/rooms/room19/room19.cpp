@@ -277,16 +277,23 @@ void fireIrons(Canvas& cv, double x, double foot) {
   });
 }
 
+// A coal scuttle in the helmet form, its lip tipped towards the grate and heaped with coal, a brass grip on its back.
 void scuttle(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.6);
   castShadow(cv, 2, 2, 3, .45, [&] {
-    metal(cv, svgPath("M" + n(r.x) + " " + n(r.y + 8) + " L" + n(r.right()) + " " + n(r.y) + " L" + n(r.right() - 4) +
-                      " " + n(r.bottom()) + " L" + n(r.x + 4) + " " + n(r.bottom()) + " Z"),
+    metal(cv, svgPath("M" + n(r.x) + " " + n(r.y + 6) + " Q" + n(r.centerX()) + " " + n(r.y + 2) + " " +
+                      n(r.right()) + " " + n(r.y + 4) + " Q" + n(r.right() + 2) + " " + n(r.bottom() - 6) + " " +
+                      n(r.right() - 6) + " " + n(r.bottom()) + " L" + n(r.x + 6) + " " + n(r.bottom()) + " Q" +
+                      n(r.x - 2) + " " + n(r.centerY()) + " " + n(r.x) + " " + n(r.y + 6) + " Z"),
           Color::hex(0x2a2a30), 1);
-    tube(cv, svgPath("M" + n(r.x + 4) + " " + n(r.y + 6) + " Q" + n(r.centerX()) + " " + n(r.y - 12) + " " +
-                     n(r.right() - 4) + " " + n(r.y + 2)),
-         kBrass, 1.6);
   });
+  Rng rng(hashName("room19 coal"));
+  for (int k = 0; k < 9; k++) {
+    const double x = r.x + 4 + rng.uniform(0, r.w - 8), y = r.y + 4 - rng.uniform(0, 5);
+    shade(cv, ellipse(x, y, rng.uniform(2.4, 4), rng.uniform(1.8, 2.8)), Color::hex(0x1e1c22), {.bevel = .6, .gloss = .6});
+  }
+  brass(cv, roundRect({r.x + 3, r.y + 5, r.w - 6, 2}, 1), .4);
+  tube(cv, svgPath("M" + n(r.right() - 1) + " " + n(r.y + 8) + " q6 2 5 9 q-1 4 -5 4"), kBrass, 1.4);
 }
 
 // A buttoned slipper chair in velvet on turned walnut legs: a tall rounded back, no arms.
