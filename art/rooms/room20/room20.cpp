@@ -242,7 +242,7 @@ void sunburstMirror(Canvas& cv, Point c, double radius) {
   });
 }
 
-// A teak sideboard with a record player on it.
+// A teak sideboard with a record player on it and its records in open bays below.
 void sideboard(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
@@ -250,9 +250,23 @@ void sideboard(Canvas& cv, Rect r) {
     wood(cv, roundRect({r.x, r.y + 14, r.w, r.h - 22}, 3), r, kTeak, Grain::Across, 1.4);
   });
   for (double x : {r.x + 8, r.right() - 8}) cv.fill(roundRect({x - 2, r.bottom() - 8, 4, 8}), darken(kTeak, .3));
-  for (int k = 0; k < 2; ++k)
-    shade(cv, roundRect({r.x + 6 + k * (r.w - 12) / 2, r.y + 20, (r.w - 16) / 2, r.h - 34}, 2), lighten(kTeak, .05),
-          {.bevel = -.8});
+  // Two open bays of records in their sleeves, some leaning, the lounge's music for an evening's play.
+  const Color sleeves[] = {Color::hex(0xe8dcc4), Color::hex(0x3c6e8e), Color::hex(0xc0563a), Color::hex(0x2e2230),
+                           Color::hex(0xd8b040), Color::hex(0x4f8f52)};
+  Rng rng(hashName("room20 records"));
+  for (int k = 0; k < 2; ++k) {
+    const Rect bay{r.x + 6 + k * (r.w - 12) / 2, r.y + 20, (r.w - 16) / 2, r.h - 34};
+    cv.fill(roundRect(bay, 2), darken(kTeak, .6));
+    innerShadow(cv, roundRect(bay, 2), 2, 4, .7);
+    double x = bay.x + 2;
+    const double end = bay.right() - (k ? 14 : 4);
+    while (x < end) {
+      const double w = rng.uniform(1.6, 3.2), lean = x > end - 8 ? rng.uniform(2, 5) : rng.uniform(-.6, .6);
+      cv.fill(polygon({{x + lean, bay.y + 3}, {x + w + lean, bay.y + 3}, {x + w, bay.bottom()}, {x, bay.bottom()}}),
+              sleeves[rng.below(6)]);
+      x += w + .5;
+    }
+  }
   // The record player: a case, a black disc and its arm.
   castShadow(cv, 1, 2, 2, .45, [&] {
     shade(cv, roundRect({r.x + 14, r.y + 4, 50, 10}, 2), Color::hex(0xe8dcc4), {.bevel = .6});
@@ -463,6 +477,7 @@ void wall2(Canvas& cv) {
   sunburstMirror(cv, {368, 118}, 20);
   mushroomLamp(cv, 396, 196);
   onWall(cv, wallpaperCamera(), [&] { wallpaperPanel(cv, false); });
+  contactShadow(cv, 251, 294, 28, 4);
   onWall(cv, flowerpotCamera(), [&] { flowerpot(cv); });
 }
 
