@@ -77,6 +77,10 @@ void shell(Canvas& cv) {
   // A deep plaster cornice along the ceiling line.
   shade(cv, roundRect({0, 40, 480, 7}), Color::hex(0xe8e0d4), {.bevel = .8, .outline = false});
   roomDepth(cv);
+  // A winter night: only the lamps and the fire light the room, so the paper darkens up to the cornice and into the
+  // far corners.
+  cv.fill(roundRect({0, 47, 480, 80}), Paint::vertical({0, 47, 480, 80}, {{0, kPlum.alpha(.42)}, {1, kPlum.alpha(0)}}));
+  for (double x : {34.0, 446.0}) softShape(cv, ellipse(x, 110, 30, 90), kPlum.alpha(.22), 20);
 }
 
 // ---- the props of the walls, each its own ----
@@ -100,18 +104,21 @@ void standardLamp(Canvas& cv, double x, double foot) {
   lampShade(cv, {x - 22, 76, 44, 32}, Color::hex(0xf0d8b0));
 }
 
-// A marble-topped washstand of walnut with a basin and a jug on it.
+// A marble-topped washstand of walnut with a basin and a jug on it, towels on its open shelf.
 void washstand(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 3);
   castShadow(cv, 3, 3, 4, .45, [&] {
     wood(cv, roundRect({r.x + 4, r.y + 6, r.w - 8, r.h - 6}, 2), r, kWalnut, Grain::Along, 1.2);
     shade(cv, roundRect({r.x, r.y, r.w, 7}, 2), Color::hex(0xe4e0dc), {.bevel = 1, .gloss = .5});
   });
-  for (double x : {r.x + 10, r.centerX() + 4}) {
-    const Rect d{x, r.y + 12, r.w / 2 - 14, r.h - 22};
-    shade(cv, roundRect(d, 1.5), lighten(kWalnut, .05), {.bevel = 1});
-    brass(cv, ellipse(d.centerX(), d.y + 8, 1.8), .5);
-  }
+  // An open shelf under the marble: a bath towel with a blue stripe folded beside a hand towel.
+  const Rect bay{r.x + 10, r.y + 11, r.w - 20, r.h - 18};
+  cv.fill(roundRect(bay, 1.5), darken(kWalnut, .55));
+  innerShadow(cv, roundRect(bay, 1.5), 2, 3, .6);
+  const Rect bath{bay.x + 6, bay.bottom() - 12, 30, 12}, hand{bay.x + 42, bay.bottom() - 7, 16, 7};
+  shade(cv, roundRect(bath, 3), Color::hex(0xf2eee6), {.bevel = .8});
+  cv.stroke(segment(bath.x + 1, bath.y + 6, bath.right() - 1, bath.y + 6), kCobalt.alpha(.7), 1);
+  shade(cv, roundRect(hand, 2), Color::hex(0xe4dcea), {.bevel = .6});
   shade(cv, ellipse(r.centerX() - 16, r.y - 2, 18, 5), Color::hex(0xf4f2ee), {.bevel = .8, .gloss = .6});
   shade(cv, svgPath("M" + n(r.centerX() + 18) + " " + n(r.y) + " Q" + n(r.centerX() + 12) + " " + n(r.y - 14) + " " +
                     n(r.centerX() + 20) + " " + n(r.y - 24) + " L" + n(r.centerX() + 30) + " " + n(r.y - 24) + " Q" +
@@ -188,9 +195,8 @@ void desk(Canvas& cv, Rect r) {
   castShadow(cv, 3, 3, 5, .45, [&] {
     wood(cv, roundRect({r.x, r.y, r.w, 8}, 1.5), r, lighten(kWalnut, .06), Grain::Across, 1.2);
     for (double x : {r.x + 4, r.right() - 10}) wood(cv, roundRect({x, r.y + 8, 6, r.h - 8}), r, kWalnut, Grain::Along, 1);
-    wood(cv, roundRect({r.x + 10, r.y + 8, r.w - 20, 20}), r, kWalnut, Grain::Across, 1);
+    wood(cv, roundRect({r.x + 10, r.y + 8, r.w - 20, 12}), r, kWalnut, Grain::Across, 1);
   });
-  brass(cv, ellipse(r.centerX(), r.y + 18, 2), .5);
   paper(cv, polygon({{r.x + 34, r.y + 1}, {r.x + 70, r.y + 1}, {r.x + 72, r.y + 5}, {r.x + 32, r.y + 5}}),
         Color::hex(0x4a6a4a));
   // The lamp: a column, a green glass dome lit from under.
@@ -271,16 +277,23 @@ void fireIrons(Canvas& cv, double x, double foot) {
   });
 }
 
+// A coal scuttle in the helmet form, its lip tipped towards the grate and heaped with coal, a brass grip on its back.
 void scuttle(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.6);
   castShadow(cv, 2, 2, 3, .45, [&] {
-    metal(cv, svgPath("M" + n(r.x) + " " + n(r.y + 8) + " L" + n(r.right()) + " " + n(r.y) + " L" + n(r.right() - 4) +
-                      " " + n(r.bottom()) + " L" + n(r.x + 4) + " " + n(r.bottom()) + " Z"),
+    metal(cv, svgPath("M" + n(r.x) + " " + n(r.y + 6) + " Q" + n(r.centerX()) + " " + n(r.y + 2) + " " +
+                      n(r.right()) + " " + n(r.y + 4) + " Q" + n(r.right() + 2) + " " + n(r.bottom() - 6) + " " +
+                      n(r.right() - 6) + " " + n(r.bottom()) + " L" + n(r.x + 6) + " " + n(r.bottom()) + " Q" +
+                      n(r.x - 2) + " " + n(r.centerY()) + " " + n(r.x) + " " + n(r.y + 6) + " Z"),
           Color::hex(0x2a2a30), 1);
-    tube(cv, svgPath("M" + n(r.x + 4) + " " + n(r.y + 6) + " Q" + n(r.centerX()) + " " + n(r.y - 12) + " " +
-                     n(r.right() - 4) + " " + n(r.y + 2)),
-         kBrass, 1.6);
   });
+  Rng rng(hashName("room19 coal"));
+  for (int k = 0; k < 9; k++) {
+    const double x = r.x + 4 + rng.uniform(0, r.w - 8), y = r.y + 4 - rng.uniform(0, 5);
+    shade(cv, ellipse(x, y, rng.uniform(2.4, 4), rng.uniform(1.8, 2.8)), Color::hex(0x1e1c22), {.bevel = .6, .gloss = .6});
+  }
+  brass(cv, roundRect({r.x + 3, r.y + 5, r.w - 6, 2}, 1), .4);
+  tube(cv, svgPath("M" + n(r.right() - 1) + " " + n(r.y + 8) + " q6 2 5 9 q-1 4 -5 4"), kBrass, 1.4);
 }
 
 // A buttoned slipper chair in velvet on turned walnut legs: a tall rounded back, no arms.
@@ -325,16 +338,37 @@ void bed(Canvas& cv, Rect r) {
   cv.stroke(segment(r.x, r.y + 70, r.right(), r.y + 70), Color::hex(0xe8c070, .5), 1.2);
   shade(cv, roundRect({r.x + 2, r.y + 40, r.w - 4, 11}, 4), Color::hex(0xf4f0e8), {.bevel = .8});
   cv.stroke(segment(r.x + 6, r.y + 47, r.right() - 6, r.y + 47), Color::hex(0x8a9ac8, .6), 1);
+  // A travelling rug of cream and slate check thrown over the foot of the bed, its fringe hanging down the side.
+  const Shape throwRug = svgPath("M" + n(r.right() - 74) + " " + n(r.y + 50) + " Q" + n(r.right() - 40) + " " +
+                                 n(r.y + 44) + " " + n(r.right() + 2) + " " + n(r.y + 52) + " L" + n(r.right() + 8) +
+                                 " " + n(r.bottom() + 2) + " Q" + n(r.right() - 20) + " " + n(r.bottom() - 4) + " " +
+                                 n(r.right() - 46) + " " + n(r.bottom() - 2) + " Q" + n(r.right() - 66) + " " +
+                                 n(r.y + 70) + " " + n(r.right() - 74) + " " + n(r.y + 50) + " Z");
+  castShadow(cv, -2, 3, 4, .45, [&] {
+    fabric(cv, throwRug, Color::hex(0xd8d0c0), 1.6);
+    cv.clip(throwRug, [&] {
+      for (double x = r.right() - 80; x < r.right() + 10; x += 9)
+        cv.fill(roundRect({x, r.y + 40, 3.5, 60}), Color::hex(0x5a6478, .45));
+      for (double y = r.y + 52; y < r.bottom() + 4; y += 9)
+        cv.fill(roundRect({r.right() - 80, y, 92, 3.5}), Color::hex(0x5a6478, .35));
+    });
+  });
+  for (double y = r.y + 56; y < r.bottom(); y += 2.6)
+    cv.stroke(segment(r.right() + 4 + (y - r.y - 52) * .1, y, r.right() + 8 + (y - r.y - 52) * .1, y + 1),
+              Color::hex(0xd8d0c0), .8);
 }
 
-// A bedside table with a drawer and a lamp lit on it.
+// A bedside table with an open shelf, a book on it and a lamp lit on top.
 void nightTable(Canvas& cv, Rect r) {
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 2.6);
   castShadow(cv, 2, 3, 4, .45, [&] {
     wood(cv, roundRect({r.x, r.y, r.w, 6}, 1.5), r, lighten(kWalnut, .06), Grain::Across, 1);
     wood(cv, roundRect({r.x + 2, r.y + 6, r.w - 4, r.h - 6}, 1.5), r, kWalnut, Grain::Along, 1);
   });
-  brass(cv, ellipse(r.centerX(), r.y + 14, 1.6), .5);
+  const Rect bay{r.x + 6, r.y + 12, r.w - 12, r.h - 22};
+  cv.fill(roundRect(bay, 1), darken(kWalnut, .55));
+  innerShadow(cv, roundRect(bay, 1), 2, 3, .6);
+  shade(cv, roundRect({bay.x + 3, bay.bottom() - 5, bay.w - 8, 5}, 1), Color::hex(0x2c4c78), {.bevel = .6});
   const double x = r.centerX();
   shade(cv, svgPath("M" + n(x - 8) + " " + n(r.y) + " Q" + n(x - 12) + " " + n(r.y - 14) + " " + n(x) + " " +
                     n(r.y - 22) + " Q" + n(x + 12) + " " + n(r.y - 14) + " " + n(x + 8) + " " + n(r.y) + " Z"),
@@ -427,6 +461,73 @@ void valise(Canvas& cv, Rect r) {
   }
 }
 
+// A wing chair in faded sage damask beside the standard lamp, turned a little towards the window: the guest's reading
+// corner. Its wings and roll arms stand proud of the back; turned walnut feet.
+void wingChair(Canvas& cv, Rect r) {
+  const Color silk = Color::hex(0x6a8070);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 20, 412);
+  for (double x : {r.x + 10, r.right() - 12})
+    wood(cv, roundRect({x, r.bottom() - 12, 5, 12}, 2), r, kWalnut, Grain::Along, .6);
+  castShadow(cv, 3, 4, 6, .5, [&] {
+    velvet(cv, svgPath("M" + n(r.x + 14) + " " + n(r.bottom() - 40) + " L" + n(r.x + 12) + " " + n(r.y + 16) + " Q" +
+                       n(r.centerX()) + " " + n(r.y - 8) + " " + n(r.right() - 12) + " " + n(r.y + 16) + " L" +
+                       n(r.right() - 14) + " " + n(r.bottom() - 40) + " Z"),
+           darken(silk, .06), 2.4);
+    for (double side : {-1.0, 1.0}) {
+      const double x = side < 0 ? r.x : r.right() - 20;
+      velvet(cv, svgPath("M" + n(x) + " " + n(r.bottom() - 16) + " L" + n(x + 2) + " " + n(r.y + 30) + " Q" +
+                         n(x + 10) + " " + n(r.y + 16) + " " + n(x + 20) + " " + n(r.y + 26) + " L" + n(x + 20) + " " +
+                         n(r.bottom() - 16) + " Z"),
+             silk, 2.2);
+    }
+    velvet(cv, roundRect({r.x + 12, r.bottom() - 44, r.w - 24, 22}, 6), lighten(silk, .08), 2);
+    shade(cv, roundRect({r.x + 2, r.bottom() - 20, r.w - 4, 8}, 3), darken(silk, .18), {.bevel = .8});
+  });
+  // The damask's sprig, faint, and the piping along the wings.
+  for (int k = 0; k < 6; k++)
+    cv.fill(ellipse(r.x + 26 + (k % 3) * 14, r.y + 14 + (k / 3) * 18, 2.4, 3.2), lighten(silk, .18).alpha(.5));
+  for (double x : {r.x + 10, r.right() - 10})
+    cv.stroke(segment(x, r.y + 30, x, r.bottom() - 18), darken(silk, .3).alpha(.5), .8);
+}
+
+// A spindle-backed walnut chair drawn up to the desk, its back to us.
+void deskChair(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3.4);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .8, 14, 302);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    for (double x : {r.x + 4, r.right() - 8})
+      wood(cv, roundRect({x, r.y + r.h * .5, 4, r.h * .5}, 1.5), r, kWalnut, Grain::Along, .6);
+    wood(cv, roundRect({r.x + 2, r.y + r.h * .5, r.w - 4, 7}, 3), r, lighten(kWalnut, .06), Grain::Across, 1);
+    tube(cv, svgPath("M" + n(r.x + 6) + " " + n(r.y + r.h * .52) + " L" + n(r.x + 4) + " " + n(r.y + 10) + " Q" +
+                     n(r.centerX()) + " " + n(r.y - 6) + " " + n(r.right() - 4) + " " + n(r.y + 10) + " L" +
+                     n(r.right() - 6) + " " + n(r.y + r.h * .52)),
+         lighten(kWalnut, .04), 3.2);
+    for (double x = r.x + 14; x < r.right() - 10; x += 7)
+      tube(cv, segment(x, r.y + 6, x, r.y + r.h * .5), kWalnut, 1.6);
+  });
+  wood(cv, roundRect({r.x + 2, r.y + r.h * .78, r.w - 4, 3}), r, kWalnut, Grain::Across, .5);
+}
+
+// A round tripod tea table of walnut drawn up to the fire, a cup and a saucer and a plate of toast on it.
+void teaTable(Canvas& cv, Rect r) {
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .45, 3);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .5, 16, 245);
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    tube(cv, segment(r.centerX(), r.y + 6, r.centerX(), r.bottom() - 8), kWalnut, 3);
+    for (double s : {-1.0, 1.0})
+      tube(cv, svgPath("M" + n(r.centerX()) + " " + n(r.bottom() - 10) + " Q" + n(r.centerX() + s * 8) + " " +
+                       n(r.bottom() - 4) + " " + n(r.centerX() + s * 14) + " " + n(r.bottom())),
+           kWalnut, 2.4);
+    wood(cv, ellipse(r.centerX(), r.y + 4, r.w / 2, 5), r, lighten(kWalnut, .08), Grain::Across, 1);
+  });
+  shade(cv, ellipse(r.centerX() - 8, r.y + 2, 8, 2.2), Color::hex(0xf4f2ee), {.bevel = .6});
+  shade(cv, roundRect({r.centerX() - 12, r.y - 6, 8, 7}, 2), Color::hex(0xf4f2ee), {.bevel = .6, .gloss = .5});
+  cv.stroke(segment(r.centerX() - 12, r.y - 3, r.centerX() - 4, r.y - 3), kCobalt, .8);
+  shade(cv, ellipse(r.centerX() + 10, r.y + 2, 9, 2.4), Color::hex(0xe8e4e0), {.bevel = .6});
+  shade(cv, roundRect({r.centerX() + 5, r.y - 2, 10, 3}, 1), Color::hex(0xc88a4a), {.bevel = .5});
+}
+
 void kilimOnFloor(Canvas& cv) {
   castShadow(cv, 0, 1.6, 1, .5, [&] {
     kShellFloor.paint(cv, 240, 390, .1, .62, [&] { kilimFlat(cv, 150, .52 * 190); });
@@ -440,16 +541,21 @@ void wall0(Canvas& cv) {
   washstand(cv, {134, 206, 112, 34});
   footstool(cv, {290, 222, 62, 24});
   standardLamp(cv, 412, 240);
+  wingChair(cv, {364, 166, 70, 88});
   slippers(cv, 236, 296);
 }
 
 void wall1(Canvas& cv) {
   shell(cv);
   wardrobe(cv, {48, 70, 108, 170});
+  // The wardrobe stands in the corner the desk lamp does not reach.
+  softShape(cv, roundRect({30, 60, 140, 190}, 30), kPlum.alpha(.14), 24);
   desk(cv, {200, 156, 128, 84});
   fitCentered(cv, drawerNear().near, drawerNear().onWall, [&] { drawerCabinet(cv); });
   doorOnWall(cv, doorNear());
+  deskChair(cv, {236, 172, 54, 86});
   valise(cv, {164, 276, 66, 28});
+  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
 void wall2(Canvas& cv) {
@@ -459,6 +565,7 @@ void wall2(Canvas& cv) {
   ragRug(cv, 160, 330, .12, .5, {Color::hex(0x6a4a3a), Color::hex(0x9a3438), Color::hex(0xd8c8a8), Color::hex(0x3e4a6a)});
   chimneypiece(cv);
   slipperChair(cv, {346, 150, 76, 90}, Color::hex(0x465a8e));
+  teaTable(cv, {330, 228, 40, 40});
   scuttle(cv, {98, 220, 30, 20});
   fireIrons(cv, 126, 240);
 }
@@ -471,13 +578,14 @@ void wall3(Canvas& cv) {
   seascape(cv, {282, 78, 86, 56});
   bed(cv, {214, 150, 220, 92});
   kilimOnFloor(cv);
+  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};
 
 // One key light a wall: the standard lamp, the desk lamp, the fire and the bedside lamp.
 constexpr KeyLight kKeys[4] = {{KeySource::Lamp, {412, 96}, .8},
-                               {KeySource::Lamp, {302, 140}, .8},
+                               {KeySource::Lamp, {302, 140}, .9},
                                {KeySource::Fire, {245, 214}, 1},
                                {KeySource::Lamp, {172, 160}, .8}};
 
@@ -505,11 +613,14 @@ void wallLight(Canvas& cv, int wall) {
   keyLight(cv, kKeys[wall]);
   const std::vector<LightPool> pools[] = {
       {{412, 110, 70, 90, .4}, {412, 250, 60, 24, .3}, {190, 160, 90, 70, .15}, {66, 150, 30, 60, .12, kMoonlight}},
-      {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}},
+      {{302, 150, 80, 50, .4}, {262, 80, 80, 44, .18}, {150, 160, 70, 80, .1}, {270, 250, 100, 34, .22}},
       {{245, 236, 130, 44, .45, Color::hex(0xffb474)}, {245, 150, 120, 80, .2, Color::hex(0xffc898)}},
       {{172, 150, 60, 60, .4}, {320, 150, 110, 60, .15}, {320, 270, 90, 30, .15}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // Moonlight off the snow falls through the sash on to the boards.
+  if (wall == 0)
+    lightPatch(cv, polygon({{44, 244}, {124, 244}, {176, 300}, {72, 300}}), Color::hex(0xb8c8f0), .3, 8);
   if (wall == 0) lampAir(cv, {412, 94}, 34, .35);
   if (wall == 1) lampAir(cv, {302, 136}, 22, .35);
   if (wall == 3) lampAir(cv, {172, 144}, 26, .35);

@@ -56,6 +56,9 @@ void loungeShell(Canvas& cv) {
   layFloor(cv, t, kFloor);
   backAndSideWalls(cv, [&](Rect area) { loungeFace(cv, area); });
   roomDepth(cv, .8);
+  // The lounge's lamps hang low: the paper falls off into shade under the ceiling and into the two back corners.
+  cv.fill(roundRect({0, 43, 480, 96}), Paint::vertical({0, 43, 480, 96}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
+  for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 24, 43, 48, 197}), kPlum.alpha(.3), 24);
 }
 
 // A brass floor lamp with a drum shade in cream linen, glowing.
@@ -91,7 +94,7 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 4);
   castShadow(cv, 3, 4, 5, .45, [&] { wood(cv, roundRect(r, 3), r, kTeak, Grain::Along, 1.6); });
-  cv.fill(roundRect(r.inset(5), 2), darken(kTeak, .5));
+  cv.fill(roundRect(r.inset(5), 2), darken(kTeak, .62));
   const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c), Color::hex(0x4f8f52),
                         Color::hex(0xc0563a), Color::hex(0xe8dcc4), Color::hex(0x5c4266)};
   Rng rng(seed);
@@ -99,20 +102,27 @@ void gameShelves(Canvas& cv, Rect r, uint32_t seed) {
   const double h = (r.h - 10) / shelves;
   for (int s = 0; s < shelves; ++s) {
     const double floorY = r.y + 5 + h * (s + 1);
+    // The shelf above shades the back of each bay.
+    cv.fill(roundRect({r.x + 5, floorY - h, r.w - 10, h * .4}),
+            Paint::vertical({r.x, floorY - h, r.w, h * .4}, {{0, kPlum.alpha(.5)}, {1, kPlum.alpha(0)}}));
     double x = r.x + 7;
-    while (x < r.right() - 20) {
-      const bool standing = rng.uniform() < .6;
-      const double w = standing ? rng.uniform(5, 9) : rng.uniform(22, 32);
-      const double bh = standing ? rng.uniform(h * .6, h * .88) : rng.uniform(5, 8);
-      const int stack = standing ? 1 : 2 + rng.below(3);
+    while (x < r.right() - 12) {
+      // Most games lie flat in piles of boxes of a size; a few stand on end like books.
+      const bool standing = rng.uniform() < .4;
+      const double w = standing ? rng.uniform(5, 8) : rng.uniform(20, 30);
+      const double bh = standing ? rng.uniform(h * .62, h * .86) : rng.uniform(5, 9);
+      const int stack = standing ? 1 : 2 + rng.below(4);
       if (x + w > r.right() - 6) break;
-      for (int k = 0; k < stack; ++k) {
+      double top = floorY;
+      for (int k = 0; k < stack && top - bh > floorY - h + 6; ++k) {
         const Color c = lids[rng.below(7)];
-        const Rect b{x + k * 1.5, floorY - bh * (k + 1), w - k * 3, bh};
+        const double jog = rng.uniform(-1.5, 1.5);
+        const Rect b{x + jog + (standing ? 0 : 1), top - bh, w - (standing ? 0 : 2), bh};
         shade(cv, roundRect(b, 1), c, {.bevel = .6});
-        cv.stroke(segment(b.x + 1.5, b.y + 1.5, b.x + 1.5, b.bottom() - 1.5), lighten(c, .3).alpha(.5), .6);
+        cv.stroke(segment(b.x + 1, b.y + 1.4, b.right() - 1, b.y + 1.4), lighten(c, .35).alpha(.5), .6);
+        top -= bh;
       }
-      x += w + rng.uniform(.5, 2.5);
+      x += w + rng.uniform(.4, 1.6);
     }
     wood(cv, roundRect({r.x + 4, floorY, r.w - 8, 3}), r, lighten(kTeak, .1), Grain::Across, .6);
   }
@@ -167,6 +177,14 @@ void loungeChair(Canvas& cv, Rect r) {
     fabric(cv, roundRect({r.x + 6, r.y, r.w - 12, r.h * .6}, 14), darken(t.cloth, .06), 2);
     fabric(cv, roundRect({r.x, r.y + r.h * .45, r.w, r.h * .42}, 8), t.cloth, 2);
   });
+  // Piping along the seat's front and three deep buttons in the back, worn pale where heads rest.
+  cv.stroke(segment(r.x + 6, r.y + r.h * .62, r.right() - 6, r.y + r.h * .62), darken(t.cloth, .25).alpha(.6), 1);
+  for (int k = 0; k < 3; ++k) {
+    const double x = r.x + r.w * (.3 + .2 * k);
+    cv.fill(ellipse(x, r.y + r.h * .22, 1.8, 1.4), darken(t.cloth, .45));
+    cv.stroke(segment(x, r.y + r.h * .22, x + (k - 1) * 5, r.y + r.h * .36), darken(t.cloth, .25).alpha(.45), .8);
+  }
+  softShape(cv, ellipse(r.centerX(), r.y + r.h * .12, r.w * .22, r.h * .06), lighten(t.cloth, .25).alpha(.4), 3);
 }
 
 // A window on the street at dusk, with mustard curtains drawn back.
@@ -224,7 +242,7 @@ void sunburstMirror(Canvas& cv, Point c, double radius) {
   });
 }
 
-// A teak sideboard with a record player on it.
+// A teak sideboard with a record player on it and its records in open bays below.
 void sideboard(Canvas& cv, Rect r) {
   const DrawnHere drawn(cv, "", r);
   contactShadow(cv, r.centerX(), r.bottom(), r.w * .5, 5);
@@ -232,9 +250,23 @@ void sideboard(Canvas& cv, Rect r) {
     wood(cv, roundRect({r.x, r.y + 14, r.w, r.h - 22}, 3), r, kTeak, Grain::Across, 1.4);
   });
   for (double x : {r.x + 8, r.right() - 8}) cv.fill(roundRect({x - 2, r.bottom() - 8, 4, 8}), darken(kTeak, .3));
-  for (int k = 0; k < 2; ++k)
-    shade(cv, roundRect({r.x + 6 + k * (r.w - 12) / 2, r.y + 20, (r.w - 16) / 2, r.h - 34}, 2), lighten(kTeak, .05),
-          {.bevel = -.8});
+  // Two open bays of records in their sleeves, some leaning, the lounge's music for an evening's play.
+  const Color sleeves[] = {Color::hex(0xe8dcc4), Color::hex(0x3c6e8e), Color::hex(0xc0563a), Color::hex(0x2e2230),
+                           Color::hex(0xd8b040), Color::hex(0x4f8f52)};
+  Rng rng(hashName("room20 records"));
+  for (int k = 0; k < 2; ++k) {
+    const Rect bay{r.x + 6 + k * (r.w - 12) / 2, r.y + 20, (r.w - 16) / 2, r.h - 34};
+    cv.fill(roundRect(bay, 2), darken(kTeak, .6));
+    innerShadow(cv, roundRect(bay, 2), 2, 4, .7);
+    double x = bay.x + 2;
+    const double end = bay.right() - (k ? 14 : 4);
+    while (x < end) {
+      const double w = rng.uniform(1.6, 3.2), lean = x > end - 8 ? rng.uniform(2, 5) : rng.uniform(-.6, .6);
+      cv.fill(polygon({{x + lean, bay.y + 3}, {x + w + lean, bay.y + 3}, {x + w, bay.bottom()}, {x, bay.bottom()}}),
+              sleeves[rng.below(6)]);
+      x += w + .5;
+    }
+  }
   // The record player: a case, a black disc and its arm.
   castShadow(cv, 1, 2, 2, .45, [&] {
     shade(cv, roundRect({r.x + 14, r.y + 4, 50, 10}, 2), Color::hex(0xe8dcc4), {.bevel = .6});
@@ -296,6 +328,122 @@ void cabinetBase(Canvas& cv) {
   brass(cv, roundRect({r.right() - 14, r.y + 30, 4, 14}, 2), .8);
 }
 
+// A square floor cushion in rust corduroy, tufted at its middle, dropped on the rug near the viewer.
+void floorCushion(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom() - 2, r.w * .55, 4);
+  castShadow(cv, 2, 3, 5, .45, [&] {
+    fabric(cv, svgPath("M" + std::to_string(r.x + 4) + " " + std::to_string(r.y + 8) + " Q" +
+                           std::to_string(r.centerX()) + " " + std::to_string(r.y - 2) + " " +
+                           std::to_string(r.right() - 4) + " " + std::to_string(r.y + 6) + " Q" +
+                           std::to_string(r.right() + 2) + " " + std::to_string(r.centerY()) + " " +
+                           std::to_string(r.right() - 2) + " " + std::to_string(r.bottom() - 4) + " Q" +
+                           std::to_string(r.centerX()) + " " + std::to_string(r.bottom() + 2) + " " +
+                           std::to_string(r.x + 2) + " " + std::to_string(r.bottom() - 3) + " Q" +
+                           std::to_string(r.x - 2) + " " + std::to_string(r.centerY()) + " " +
+                           std::to_string(r.x + 4) + " " + std::to_string(r.y + 8) + "Z"),
+           t.accent, 2.4);
+  });
+  for (double x = r.x + 8; x < r.right() - 6; x += 4.5)
+    cv.stroke(segment(x, r.y + 6, x + 1, r.bottom() - 5), darken(t.accent, .25).alpha(.35), .7);
+  cv.fill(ellipse(r.centerX(), r.centerY(), 2.4, 1.8), darken(t.accent, .45));
+}
+
+// A round pouf of tan leather with stitched gores, the lounge's low seat for a game on the floor.
+void leatherPouf(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 4);
+  castShadow(cv, 3, 3, 5, .45, [&] {
+    shade(cv, roundRect({r.x, r.y + r.h * .25, r.w, r.h * .75}, r.h * .3), Color::hex(0x8a5030),
+          {.bevel = 1.6, .gloss = .35});
+    shade(cv, ellipse(r.centerX(), r.y + r.h * .28, r.w / 2, r.h * .26), Color::hex(0xa0603a),
+          {.bevel = 1.2, .gloss = .4});
+  });
+  for (double k = -.6; k <= .61; k += .3)
+    cv.stroke(segment(r.centerX() + k * r.w * .5, r.y + r.h * .4, r.centerX() + k * r.w * .56, r.bottom() - 2),
+              Color::hex(0x5a3420, .5), .7);
+  cv.fill(ellipse(r.centerX(), r.y + r.h * .28, 3, 1.6), Color::hex(0x6a3e22));
+}
+
+// A stack of boxed games put down on the boards, lids of the shelves' colours, each a little askew.
+void boxStack(Canvas& cv, Rect r, uint32_t seed) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .6, 3);
+  const Color lids[] = {Color::hex(0x3c6e8e), Color::hex(0xd8b040), Color::hex(0x8f4a5c), Color::hex(0x4f8f52),
+                        Color::hex(0xe8dcc4)};
+  Rng rng(seed);
+  double y = r.bottom();
+  while (y > r.y + 6) {
+    const double h = rng.uniform(5, 8), w = rng.uniform(r.w * .75, r.w), dx = rng.uniform(0, r.w - w);
+    const Color c = lids[rng.below(5)];
+    castShadow(cv, 1, 1.5, 2, .4, [&] {
+      cv.at(r.x + dx + w / 2, y - h / 2, rng.uniform(-3, 3), 1, [&] {
+        shade(cv, roundRect({-w / 2, -h / 2, w, h}, 1), c, {.bevel = .7});
+        cv.stroke(segment(-w / 2 + 1, -h / 2 + 1.6, w / 2 - 1, -h / 2 + 1.6), lighten(c, .35).alpha(.6), .8);
+      });
+    });
+    y -= h;
+  }
+}
+
+// A window seat under the street window: a long teak bench on square legs, a buttoned cushion along it and two
+// scatter cushions against the sill, a folded board left on it.
+void windowSeat(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .52, 4);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w, 16, 95);
+  for (double x : {r.x + 6, r.centerX() - 2, r.right() - 10})
+    wood(cv, roundRect({x, r.y + 18, 6, r.h - 18}, 1), r, darken(kTeak, .2), Grain::Along, .6);
+  castShadow(cv, 2, 4, 5, .45, [&] {
+    wood(cv, roundRect({r.x, r.y + 12, r.w, 8}, 2), r, kTeak, Grain::Across, 1.2);
+    fabric(cv, roundRect({r.x + 2, r.y + 2, r.w - 4, 12}, 5), Color::hex(0x2f6a64), 2);
+  });
+  for (double x = r.x + 14; x < r.right() - 8; x += 18) cv.fill(ellipse(x, r.y + 8, 1.3), darken(Color::hex(0x2f6a64), .4));
+  castShadow(cv, 2, 3, 4, .45, [&] {
+    cv.at(r.x + 20, r.y - 6, -12, 1, [&] { fabric(cv, roundRect({-13, -11, 26, 22}, 7), t.cloth, 2); });
+    cv.at(r.x + 44, r.y - 4, 8, 1, [&] { fabric(cv, roundRect({-11, -9, 22, 18}, 6), Color::hex(0xc0563a), 2); });
+    shade(cv, polygon({{r.right() - 48, r.y + 2}, {r.right() - 20, r.y}, {r.right() - 14, r.y + 4},
+                       {r.right() - 42, r.y + 6}}),
+          Color::hex(0x8f4a5c), {.bevel = .6});
+  });
+}
+
+// A club chair in worn oxblood leather, seen from its near side, turned towards the door.
+void clubChair(Canvas& cv, Rect r) {
+  const DrawnHere drawn(cv, "", r);
+  const Color hide = Color::hex(0x7a3a2c);
+  contactShadow(cv, r.centerX(), r.bottom(), r.w * .55, 5);
+  floorShadow(cv, r.centerX(), r.bottom(), r.w * .9, 18, 344);
+  for (double x : {r.x + 10, r.right() - 10})
+    cv.fill(roundRect({x - 3, r.bottom() - 8, 6, 8}, 1.5), darken(kTeak, .35));
+  castShadow(cv, 3, 4, 6, .5, [&] {
+    shade(cv, roundRect({r.x + 10, r.y, r.w - 20, r.h * .6}, 12), darken(hide, .08), {.bevel = 2, .gloss = .3});
+    shade(cv, roundRect({r.x + 8, r.y + r.h * .45, r.w - 16, r.h * .3}, 8), lighten(hide, .06),
+          {.bevel = 1.6, .gloss = .35});
+    for (double x : {r.x, r.right() - 20})
+      shade(cv, roundRect({x, r.y + r.h * .3, 20, r.h * .62}, 9), hide, {.bevel = 2, .gloss = .3});
+  });
+  for (int k = 0; k < 6; ++k)
+    stud(cv, r.x + 4 + (k % 2) * 12, r.y + r.h * .38 + (k / 2) * 6, .8, kBrass);
+  cv.stroke(svgPath("M" + std::to_string(r.x + 24) + " " + std::to_string(r.y + 14) + " q14 6 30 0"),
+            lighten(hide, .3).alpha(.4), 1.2);
+}
+
+// A glazed umbrella stand by the bench, an umbrella furled in it.
+void umbrellaStand(Canvas& cv, double x, double foot) {
+  const DrawnHere drawn(cv, "", {x - 10, foot - 62, 20, 62});
+  contactShadow(cv, x, foot, 10, 2.6);
+  tube(cv, svgPath("M" + std::to_string(x - 2) + " " + std::to_string(foot - 28) + " L" + std::to_string(x - 6) +
+                       " " + std::to_string(foot - 58) + " q-4 -4 -7 0"),
+       Color::hex(0x2f3a4a), 2.4);
+  shade(cv, polygon({{x - 4, foot - 52}, {x + 1, foot - 52}, {x + 2, foot - 26}, {x - 3, foot - 26}}),
+        Color::hex(0x2f3a4a), {.bevel = .6});
+  castShadow(cv, 2, 2, 3, .45, [&] {
+    shade(cv, roundRect({x - 8, foot - 30, 16, 30}, 3), Color::hex(0x2f6a64), {.bevel = 1.2, .gloss = .5});
+  });
+  cv.stroke(segment(x - 8, foot - 24, x + 8, foot - 24), lighten(Color::hex(0x2f6a64), .3), .8);
+}
+
 void wall0(Canvas& cv) {
   rug(cv, t, 130, 390, .35, .95, Color::hex(0x2f6a64), t.cloth, false);
   sunPrint(cv, {224, 76, 92, 64});
@@ -305,6 +453,7 @@ void wall0(Canvas& cv) {
   onWall(cv, drawerCamera(), [&] { chest(cv, false); });
   onWall(cv, cabinetCamera(), [&] { cabinet(cv, false); });
   cabinetBase(cv);
+  floorCushion(cv, {146, 292, 66, 26});
 }
 
 void wall1(Canvas& cv) {
@@ -313,17 +462,22 @@ void wall1(Canvas& cv) {
   floorLamp(cv, 214, 90, 244);
   hangingBasket(cv, {306, 62, 56, 84}, kLeaf, 20);
   loungeChair(cv, {360, 182, 84, 70});
+  boxStack(cv, {150, 214, 34, 30}, hashName("room20 floor boxes"));
   lowTable(cv, {270, 250, 130, 34});
+  leatherPouf(cv, {176, 246, 52, 34});
   foreground(cv, t, Foreground::Leaves, Side::Right);
 }
 
 void wall2(Canvas& cv) {
   rug(cv, t, 150, 350, .45, .95, Color::hex(0xd8b040), Color::hex(0x2f6a64), true);
   streetWindow(cv, {50, 76, 90, 110});
+  windowSeat(cv, {36, 196, 124, 46});
   sideboard(cv, {318, 182, 100, 58});
+  boxStack(cv, {396, 222, 30, 26}, hashName("room20 sideboard boxes"));
   sunburstMirror(cv, {368, 118}, 20);
   mushroomLamp(cv, 396, 196);
   onWall(cv, wallpaperCamera(), [&] { wallpaperPanel(cv, false); });
+  contactShadow(cv, 251, 294, 28, 4);
   onWall(cv, flowerpotCamera(), [&] { flowerpot(cv); });
 }
 
@@ -331,8 +485,10 @@ void wall3(Canvas& cv) {
   rug(cv, t, 190, 320, .3, .7, Color::hex(0x9a6238), Color::hex(0xe8dcc4), false);
   coatStand(cv, 88, 96, 244);
   onWall(cv, doorCamera(), [&] { loungeDoor(cv); });
+  clubChair(cv, {94, 226, 100, 80});
   wallLamp(cv, 344, 92);
   bench(cv, {304, 214, 76, 36});
+  umbrellaStand(cv, 428, 248);
   foreground(cv, t, Foreground::Leaves, Side::Left);
 }
 
@@ -372,6 +528,9 @@ void wallLight(Canvas& cv, int wall) {
       {{344, 110, 110, 100, .5}, {255, 150, 90, 110, .28}, {255, 250, 90, 30, .3}},
   };
   lightPools(cv, pools[wall], kLamplight);
+  // The evening sun through the street window lies across the boards towards the room.
+  if (wall == 2)
+    lightPatch(cv, polygon({{60, 244}, {150, 244}, {250, 300}, {120, 300}}), Color::hex(0xffe0a8), .6, 10);
   const KeyLight keys[] = {{KeySource::Lamp, {70, 122}, .9},
                            {KeySource::Lamp, {214, 104}, .9},
                            {KeySource::Window, {95, 130}, .9},
