@@ -97,7 +97,8 @@ TEST(LookGreyMatches, MembersOfAColourMatchTellApartInGrey) {
           // Sockets by the picture they share; items, one a picture, by their room.
           std::string subject = a.picture == b.picture ? a.picture : room.name;
           std::replace(subject.begin(), subject.end(), ' ', '-');
-          const std::string pair = set + "-" + a.role + "-" + a.member + "-" + b.member;
+          std::string pair = set + "-" + a.role + "-" + a.member + "-" + b.member;
+          std::replace(pair.begin(), pair.end(), ' ', '_');  // a member's name may have words: the list splits on spaces
           std::printf("%-8s %-52s %-36s %.2f\n", room.name, a.picture.c_str(), pair.c_str(), d);
           std::string says = known.check(subject, pair, d, d >= kApart);
           EXPECT_TRUE(says.empty()) << says;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "engine/sdl/image_decoder.h"
@@ -22,7 +23,9 @@
 #include "rooms/14-25/level19_layout.h"
 #include "rooms/14-25/level20_layout.h"
 #include "rooms/14-25/level21_layout.h"
+#include "rooms/14-25/level22_layout.h"
 #include "rooms/14-25/level23_layout.h"
+#include "rooms/14-25/level24_layout.h"
 #include "rooms/14-25/level25_layout.h"
 #include "rooms/26-37/level26_layout.h"
 #include "rooms/26-37/level30_layout.h"
@@ -78,7 +81,8 @@ std::vector<RoomWalls> rooms() {
       fromLayout("room 16", "room16", level16::kWalls), fromLayout("room 17", "room17", level17::kWalls),
       fromLayout("room 18", "room18", level18::kWalls), fromLayout("room 19", "room19", level19::kWalls),
       fromLayout("room 20", "room20", level20::kWalls), fromLayout("room 21", "room21", level21::kWalls),
-      fromLayout("room 23", "room23", level23::kWalls), fromLayout("room 25", "room25", level25::kWalls),
+      fromLayout("room 22", "room22", level22::kWalls), fromLayout("room 23", "room23", level23::kWalls),
+      fromLayout("room 24", "room24", level24::kWalls), fromLayout("room 25", "room25", level25::kWalls),
       fromLayout("room 26", "room26", level26::kWalls), fromLayout("room 30", "room30", level30::kWalls),
       fromLayout("room 31", "room31", level31::kWalls), fromLayout("room 34", "room34", level34::kWalls),
       fromLayout("room 37", "room37", level37::kWalls), fromLayout("room 39", "room39", level39::kWalls),
@@ -131,7 +135,10 @@ std::vector<Drawn> drawnProps(const RoomWalls& room) {
 std::vector<Matched> colourMatches(const RoomWalls& room) {
   std::vector<Matched> found;
   std::ifstream in(fs::path(LATCHKEY_RECORDS_DIR) / (std::string(room.group) + ".matches.txt"));
+  // A file that several image ids load is painted once for each and records its matches each time: one counts.
+  std::set<std::string> seen;
   for (std::string line; std::getline(in, line);) {
+    if (!seen.insert(line).second) continue;
     std::istringstream fields(line);
     Matched m;
     std::string box;
