@@ -78,22 +78,7 @@ void drawerOpen(Canvas& cv) {
         cv.at(x, y, 30, 1, [&] { cv.fill(leaf(7, 3), Color::hex(0xc8b48e).alpha(.7)); });
   });
   innerShadow(cv, roundRect(inside, 3), 6, 10, .6);
-  // What a drawer gathers: a pencil, a rubber band, a spare tape in its case, all clear of the card's place.
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    cv.at(96, 262, -12, 1, [&] {
-      shade(cv, roundRect({0, 0, 80, 7}, 1), Color::hex(0xd8b040), {.bevel = .8});
-      shade(cv, polygon({{80, 0}, {92, 3.5}, {80, 7}}), Color::hex(0xe8c898), {.bevel = .4});
-      cv.fill(polygon({{88, 2.2}, {92, 3.5}, {88, 4.8}}), Color::hex(0x3a3440));
-      shade(cv, roundRect({-8, 0, 9, 7}, 1), Color::hex(0xd87a8a), {.bevel = .6});
-    });
-    cv.at(330, 186, 8, .55, [&] {
-      shade(cv, roundRect({0, 0, 70, 44}, 3), Color::hex(0x2a2a30).alpha(.9), {.bevel = 1, .gloss = .5});
-      cv.fill(roundRect({4, 4, 62, 36}, 2), Color::hex(0xe07a30));
-      cv.fill(roundRect({10, 14, 50, 14}, 4), Color::hex(0x2a2a30));
-      for (double x : {22.0, 48.0}) cv.stroke(ellipse(x, 21, 4), kCream.alpha(.8), 1.5);
-    });
-  });
-  cv.stroke(ellipse(356, 268, 18, 10), Color::hex(0xa8544a), 2.2);
+  // The drawer holds the card alone: a pencil or a tape lying beside it was taken for another thing to pick up.
   wood(cv, roundRect({62, 292, 356, 28}, 4), {62, 292, 356, 28}, lighten(t.timber, .06), Grain::Across, 3);
   for (int i = 0; i < 4; ++i)
     shade(cv, roundRect({kDrawerButtonAt[i].x + 10, 298, 30, 14}, 3), kEnamel, {.bevel = 1});
