@@ -569,11 +569,62 @@ void wall1(Canvas& cv) {
   stormLantern(cv, kLanternOnWall);
 }
 
+// The scrubbed pine table under the wall lock, standing out on the rug's far edge: a thick top seen a little from
+// above, its near edge lit by the oil lamp on the right, square legs braced by a stretcher, no drawer. On it a
+// stoneware jug and a loaf on its board, the evening's supper. Designed in a 180 x 56 box, its feet at the foot.
+void pineTable(Canvas& cv, Rect r) {
+  const Color pine = lighten(kChalet.timber, .14);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  softShape(cv, polygon({{r.x + 10, r.bottom()}, {r.right() - 8, r.bottom()}, {r.right() - 40, r.bottom() - 8},
+                         {r.x - 24, r.bottom() - 8}}),
+            kPlum.alpha(.28), 5);
+  cv.fit(r, 180, 56, [&] {
+    castShadow(cv, -4, 3, 4, .45, [&] {
+      // The far legs stand a step behind the near ones, in the top's shade.
+      for (double x : {16.0, 154.0})
+        wood(cv, roundRect({x, 20, 7, 30}, 1), {x, 20, 7, 30}, darken(pine, .3), Grain::Along, .6);
+      wood(cv, roundRect({14, 40, 152, 4}, 1), {14, 40, 152, 4}, darken(pine, .32), Grain::Across, .5);
+      for (double x : {6.0, 164.0}) {
+        const Rect leg{x, 22, 10, 34};
+        wood(cv, roundRect(leg, 1.2), leg, darken(pine, .08), Grain::Along, .8);
+        cv.fill(roundRect(leg, 1.2),
+                Paint::linear({x, 0}, {x + 10, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
+      }
+      // The top: a plane running back to the wall, then its thick front edge.
+      const Shape plane = polygon({{0, 14}, {180, 14}, {172, 2}, {8, 2}});
+      wood(cv, plane, {0, 2, 180, 12}, pine, Grain::Across, .7);
+      cv.fill(plane, Paint::linear({0, 0}, {180, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kLamplight.alpha(.2)}}));
+      for (double y : {6.0, 10.0}) cv.stroke(segment(6, y, 174, y), darken(pine, .35).alpha(.5), .5);
+      wood(cv, roundRect({-2, 13, 184, 9}, 2), {-2, 13, 184, 9}, darken(pine, .04), Grain::Across, 1);
+      cv.stroke(segment(0, 13.8, 180, 13.8), kHighlight.alpha(.55), .9);
+      shadeBelow(cv, {4, 22, 172, 5}, .45);
+    });
+    // The jug on the left, glazed brown over grey stoneware, its handle towards the wall.
+    castShadow(cv, -2, 1, 2, .4, [&] {
+      const Shape jug = svgPath("M18 8 C10 8 8 -4 12 -12 L13 -20 L11 -22 L25 -22 L23 -20 L24 -12 C28 -4 26 8 18 8Z");
+      shade(cv, jug, Color::hex(0x8a6a50), {.bevel = 1.2, .gloss = .5}, [&] {
+        cv.fill(roundRect({6, -22, 24, 9}), Color::hex(0x5a3e2e));
+      });
+      tube(cv, svgPath("M24 -17 C32 -17 32 -4 25 -4"), Color::hex(0x6a4e3a), 2);
+    });
+    contactShadow(cv, 18, 8, 9, 1.5);
+    // The loaf on its round board on the right, in the lamp's light.
+    castShadow(cv, -2, 1, 2, .4, [&] {
+      shade(cv, ellipse(160, 7, 17, 4.5), darken(pine, .1), {.bevel = .8});
+      const Shape loaf = svgPath("M146 6 C144 -4 152 -10 160 -10 C170 -10 175 -3 172 6Z");
+      shade(cv, loaf, Color::hex(0xc8884a), {.bevel = 1.4});
+      for (double x : {154.0, 161.0, 168.0})
+        cv.stroke(segment(x - 3, -8, x + 2, -2), Color::hex(0xf0c890, .8), 1.2);
+    });
+  });
+}
+
 void wall2Room(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
   rug(cv, kChalet, 150, 340, .2, .95, kChalet.cloth, kCream, false);
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
+  pineTable(cv, {150, 198, 190, 56});
   chaletChair(cv, {50, 148, 56, 98});
   cushionBench(cv, {374, 204, 90, 44});
   oilLamp(cv, kOilLampOnWall);
