@@ -943,7 +943,70 @@ void wall0(Canvas& cv) {
   shipPortrait(cv, {194, 82, 86, 62});
   // The boots stand on the tiles left of the table, in front of it, not behind it where they seemed to stand on it.
   seaBoots(cv, 64, 306);
-  captainsChair(cv, {296, 218, 66, 104});
+  captainsChair(cv, {322, 216, 66, 104});
+}
+
+// The keeper's rocking chair, set out on the tiles to watch the sea through the round window on its right: a ladder
+// back of three slats between tall posts, a rush seat, arms on turned supports and long curved rockers, a knitted
+// blanket of faded blue thrown over its back. It stands before the bench, overlapping it, and throws its shadow left.
+// Designed in a 70 x 110 box, the rockers' lowest point on the box's foot.
+void rockingChair(Canvas& cv, Rect r) {
+  const Color ash = Color::hex(0xa0744a), rush = Color::hex(0xc8a860), wool = Color::hex(0x5a7c9a);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
+  softShape(cv, polygon({{r.x + 6, r.bottom()}, {r.right() - 6, r.bottom()}, {r.x - 6, r.bottom() - 8},
+                         {r.x - 30, r.bottom() - 7}}),
+            kPlum.alpha(.25), 5);
+  cv.fit(r, 70, 110, [&] {
+    castShadow(cv, -4, 3, 4, .45, [&] {
+      // The back posts, rising behind the seat, and the ladder's slats between them.
+      for (double x : {12.0, 50.0}) {
+        const Rect post{x, 6, 6, 86};
+        wood(cv, roundRect(post, 2.5), post, darken(ash, .1), Grain::Along, .7);
+        formLight(cv, roundRect(post, 2.5), post, 1, .8);
+        shade(cv, ellipse(x + 3, 5, 3.6, 3), lighten(ash, .1), {.bevel = .5});
+      }
+      for (int i = 0; i < 3; i++) {
+        const double y = 14 + i * 13;
+        const Shape slat = svgPath("M17 " + n(y + 2) + " Q34 " + n(y - 2) + " 51 " + n(y + 2) + " L51 " + n(y + 8) +
+                                   " Q34 " + n(y + 4) + " 17 " + n(y + 8) + "Z");
+        wood(cv, slat, {17, y - 2, 34, 10}, ash, Grain::Across, .6);
+        formLight(cv, slat, {17, y - 2, 34, 10}, 1, .6);
+      }
+      // The blanket over the top of the back, its folds and a fringe hanging behind the left post.
+      const Shape blanket = svgPath("M8 10 C20 4 48 4 58 10 L60 30 C52 34 46 26 40 32 C32 38 24 28 16 34 C12 36 8 40 6 46Z");
+      fabric(cv, blanket, wool, 1.6);
+      cv.clip(blanket, [&] {
+        for (double y = 12; y < 40; y += 6) cv.stroke(svgPath("M4 " + n(y) + " Q34 " + n(y - 4) + " 62 " + n(y)), kCream.alpha(.3), 1);
+        cv.fill(svgPath("M8 10 C20 4 48 4 58 10 L58 14 C46 10 22 10 8 16Z"), kHighlight.alpha(.2));
+      });
+      for (double x = 6.5; x < 12; x += 1.6) cv.stroke(segment(x, 44 + (x - 6) * .6, x - .4, 50), wool, .7);
+      // The rush seat seen from above, its woven diamond, then its front rail.
+      const Shape seat = polygon({{10, 62}, {58, 62}, {66, 74}, {2, 74}});
+      shade(cv, seat, rush, {.bevel = .8}, [&] {
+        for (double d = -40; d < 80; d += 3.4) cv.stroke(segment(d, 74, d + 14, 62), darken(rush, .25).alpha(.6), .5);
+        cv.fill(seat, Paint::linear({2, 0}, {66, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
+      });
+      wood(cv, roundRect({1, 73, 66, 4}, 1.5), {1, 73, 66, 4}, darken(ash, .05), Grain::Across, .6);
+      cv.stroke(segment(2, 73.6, 66, 73.6), kHighlight.alpha(.45), .7);
+      // The arms from the back posts to the front posts.
+      for (double s : {-1.0, 1.0}) {
+        const double bx = 34 + s * 19, fx = 34 + s * 31;
+        wood(cv, svgPath("M" + n(bx) + " 46 L" + n(fx + s * 2) + " 50 L" + n(fx + s * 2) + " 54 L" + n(bx) + " 51Z"),
+             {std::min(bx, fx) - 2, 46, 16, 8}, lighten(ash, .06), Grain::Across, .5);
+        wood(cv, roundRect({fx - 2, 52, 4, 22}, 1.5), {fx - 2, 52, 4, 22}, ash, Grain::Along, .5);
+      }
+      // The front legs down to the rockers, and the rockers themselves, longer behind than before.
+      for (double x : {4.0, 60.0}) {
+        const Rect leg{x, 76, 5, 26};
+        wood(cv, roundRect(leg, 1.5), leg, darken(ash, .06), Grain::Along, .6);
+        formLight(cv, roundRect(leg, 1.5), leg, 1, .7);
+      }
+      wood(cv, roundRect({8, 90, 54, 3}, 1), {8, 90, 54, 3}, darken(ash, .25), Grain::Across, .4);
+      const Shape rockers = svgPath("M-2 100 Q34 112 72 100 L72 104 Q34 116 -2 104Z");
+      wood(cv, rockers, {-2, 100, 74, 12}, darken(ash, .12), Grain::Across, .8);
+      cv.stroke(svgPath("M0 100.6 Q34 112.4 70 100.6"), kHighlight.alpha(.4), .7);
+    });
+  });
 }
 
 void wall1(Canvas& cv) {
@@ -959,6 +1022,7 @@ void wall1(Canvas& cv) {
   oilskin(cv, {390, 122, 36, 70});
   bottleShelf(cv, 376, 100, 58);
   creel(cv, 174, 252, 30);
+  rockingChair(cv, {62, 188, 64, 101});
 }
 
 }  // namespace
