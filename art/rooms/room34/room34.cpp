@@ -926,6 +926,8 @@ void fallOff(Canvas& cv, Point source, double reach) {
 void wall0(Canvas& cv) {
   watchShell(cv);
   fallOff(cv, {163, 200}, 330);
+  // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log.
+  rug(cv, kWatchTheme, 112, 372, .12, .86, Color::hex(0x8a4034), Color::hex(0xd8c090), false);
   const Rect spot = kComputerOnWall;
   // The chart table stands out in the room, near enough that its legs run past the frame's foot: a desk's height.
   chartTable(cv, {spot.x - 52, spot.bottom() - 6, spot.w + 104, 8}, 340);
@@ -1012,6 +1014,9 @@ void rockingChair(Canvas& cv, Rect r) {
 void wall1(Canvas& cv) {
   watchShell(cv);
   fallOff(cv, Rect(kWindowOnWall).center(), 290);
+  // A rag rug of old shirts and sailcloth under the rocking chair.
+  ragRug(cv, 34, 196, .1, .62,
+         {Color::hex(0x4a6a7a), Color::hex(0xc8b890), Color::hex(0x9a5040), Color::hex(0x6a8a7a)});
   const Rect spot = kWindowOnWall;
   shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), mix(kWatchTheme.wall, kWatchTheme.motif, .5),
         {.bevel = -3});
