@@ -530,8 +530,25 @@ void windowSide(Canvas& cv) {
   });
 }
 
+// The logs sink into the cabin's dusk away from a wall's one source: an oval of shade wider than it is high, so that
+// the corners and the eaves go dark first and the source's light lies on the logs as a pool. Goes on over the
+// shell, before the things standing in the room.
+void duskAway(Canvas& cv, int wall, double depth) {
+  const Point source = kKeyLights[wall];
+  cv.clip(roundRect({0, 0, 480, 242}), [&] {
+    cv.place(source.x, source.y, 1.6, 1, [&] {
+      cv.fill(ellipse(0, 0, 420), Paint::radial({0, 0}, 230,
+                                                {{0, kPlum.alpha(0)},
+                                                 {.4, kPlum.alpha(.05 * depth)},
+                                                 {.75, kPlum.alpha(.3 * depth)},
+                                                 {1, kPlum.alpha(.45 * depth)}}));
+    });
+  });
+}
+
 void wall0(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
+  duskAway(cv, 0, 1);
   chimneyBreast(cv, {164, 62, 166, 178});
   sheepskin(cv, 176, 318, .3, .8);
   shade(cv, roundRect({168, 236, 158, 8}, 2), Color::hex(0x8a8890), {.bevel = 1});  // the stove's hearth stone
@@ -543,8 +560,38 @@ void wall0(Canvas& cv) {
   fitCentered(cv, kBoxNear, kBoxOnWall, [&] { lockBoxWall(cv); });
 }
 
+// A low pine boot bench under the coat pegs, pulled a little out from the logs: a plank seat seen from above with a
+// pair of thick wool socks drying on it, splayed legs, no lid or shelf. The lantern on its right lights its end.
+// Designed in a 124 x 40 box, its feet on the foot.
+void bootBench(Canvas& cv, Rect r) {
+  const Color pine = lighten(kChalet.timber, .1);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .52, 3.5);
+  cv.fit(r, 124, 40, [&] {
+    castShadow(cv, -4, 2, 3, .45, [&] {
+      for (double x : {10.0, 104.0}) {
+        wood(cv, polygon({{x, 10}, {x + 9, 10}, {x + 11 + (x < 60 ? -4 : 4), 40}, {x + 2 + (x < 60 ? -4 : 4), 40}}),
+             {x - 4, 10, 18, 30}, darken(pine, .14), Grain::Along, .6);
+        cv.fill(polygon({{x, 10}, {x + 9, 10}, {x + 11 + (x < 60 ? -4 : 4), 40}, {x + 2 + (x < 60 ? -4 : 4), 40}}),
+                Paint::linear({x - 4, 0}, {x + 14, 0}, {{0, kPlum.alpha(.25)}, {1, kHighlight.alpha(.12)}}));
+      }
+      const Shape seat = polygon({{0, 10}, {124, 10}, {119, 2}, {5, 2}});
+      wood(cv, seat, {0, 2, 124, 8}, pine, Grain::Across, .6);
+      cv.fill(seat, Paint::linear({0, 0}, {124, 0}, {{0, kPlum.alpha(.2)}, {.7, kPlum.alpha(0)}, {1, kLamplight.alpha(.2)}}));
+      wood(cv, roundRect({-1, 9, 126, 6}, 1.5), {-1, 9, 126, 6}, darken(pine, .06), Grain::Across, .8);
+      cv.stroke(segment(0, 9.6, 124, 9.6), kHighlight.alpha(.5), .7);
+    });
+    // The socks laid side by side, grey wool with a cream heel, one drooping over the front edge.
+    castShadow(cv, -1.5, 1, 1.5, .4, [&] {
+      fabric(cv, svgPath("M70 4 L92 4 C96 4 98 6 98 8 L84 8 L84 18 C84 20 80 20 80 18 L80 8 L70 8Z"), Color::hex(0x8a8890), 1);
+      fabric(cv, svgPath("M66 6 L90 6 C94 6 96 8 95 10 L66 10Z"), Color::hex(0x9a98a0), 1);
+      cv.fill(ellipse(82, 17, 2.4, 2), kCream.alpha(.8));
+    });
+  });
+}
+
 void wall1(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
+  duskAway(cv, 1, .9);
   const Rect door = kDoorOnWall;
   // The mat lies centred before the door where the floor spreads it out towards the viewer.
   doormat(cv, 244, 343, .4, .72);
@@ -561,19 +608,72 @@ void wall1(Canvas& cv) {
   doorStep(cv, {door.x - 10, 244, door.w + 20, door.bottom() - 244});
   pegRail(cv, {96, 96, 104, 100});
   // The boots and the skis stand on the boards, their shade thrown along the floor away from the lantern.
-  for (double bx : {132.0, 160.0}) softShape(cv, ellipse(bx - 8, 246, 20, 4), kPlum.alpha(.45), 4);
+  for (double bx : {132.0, 160.0}) softShape(cv, ellipse(bx - 8, 250, 20, 4), kPlum.alpha(.45), 4);
   softShape(cv, ellipse(414, 243, 22, 4), kPlum.alpha(.5), 4);
-  boots(cv, 120, 242);
+  bootBench(cv, {96, 204, 122, 40});
+  boots(cv, 120, 246);
   skis(cv);
   wood(cv, roundRect({206, 88, 24, 4}, 1.5), {206, 88, 24, 4}, kIron, Grain::Across, .5);  // the lantern's bracket
   stormLantern(cv, kLanternOnWall);
 }
 
+// The scrubbed pine table under the wall lock, standing out on the rug's far edge: a thick top seen a little from
+// above, its near edge lit by the oil lamp on the right, square legs braced by a stretcher, no drawer. On it a
+// stoneware jug and a loaf on its board, the evening's supper. Designed in a 180 x 56 box, its feet at the foot.
+void pineTable(Canvas& cv, Rect r) {
+  const Color pine = lighten(kChalet.timber, .14);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 4);
+  softShape(cv, polygon({{r.x + 10, r.bottom()}, {r.right() - 8, r.bottom()}, {r.right() - 40, r.bottom() - 8},
+                         {r.x - 24, r.bottom() - 8}}),
+            kPlum.alpha(.28), 5);
+  cv.fit(r, 180, 56, [&] {
+    castShadow(cv, -4, 3, 4, .45, [&] {
+      // The far legs stand a step behind the near ones, in the top's shade.
+      for (double x : {16.0, 154.0})
+        wood(cv, roundRect({x, 20, 7, 30}, 1), {x, 20, 7, 30}, darken(pine, .3), Grain::Along, .6);
+      wood(cv, roundRect({14, 40, 152, 4}, 1), {14, 40, 152, 4}, darken(pine, .32), Grain::Across, .5);
+      for (double x : {6.0, 164.0}) {
+        const Rect leg{x, 22, 10, 34};
+        wood(cv, roundRect(leg, 1.2), leg, darken(pine, .08), Grain::Along, .8);
+        cv.fill(roundRect(leg, 1.2),
+                Paint::linear({x, 0}, {x + 10, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
+      }
+      // The top: a plane running back to the wall, then its thick front edge.
+      const Shape plane = polygon({{0, 14}, {180, 14}, {172, 2}, {8, 2}});
+      wood(cv, plane, {0, 2, 180, 12}, pine, Grain::Across, .7);
+      cv.fill(plane, Paint::linear({0, 0}, {180, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kLamplight.alpha(.2)}}));
+      for (double y : {6.0, 10.0}) cv.stroke(segment(6, y, 174, y), darken(pine, .35).alpha(.5), .5);
+      wood(cv, roundRect({-2, 13, 184, 9}, 2), {-2, 13, 184, 9}, darken(pine, .04), Grain::Across, 1);
+      cv.stroke(segment(0, 13.8, 180, 13.8), kHighlight.alpha(.55), .9);
+      shadeBelow(cv, {4, 22, 172, 5}, .45);
+    });
+    // The jug on the left, glazed brown over grey stoneware, its handle towards the wall.
+    castShadow(cv, -2, 1, 2, .4, [&] {
+      const Shape jug = svgPath("M18 8 C10 8 8 -4 12 -12 L13 -20 L11 -22 L25 -22 L23 -20 L24 -12 C28 -4 26 8 18 8Z");
+      shade(cv, jug, Color::hex(0x8a6a50), {.bevel = 1.2, .gloss = .5}, [&] {
+        cv.fill(roundRect({6, -22, 24, 9}), Color::hex(0x5a3e2e));
+      });
+      tube(cv, svgPath("M24 -17 C32 -17 32 -4 25 -4"), Color::hex(0x6a4e3a), 2);
+    });
+    contactShadow(cv, 18, 8, 9, 1.5);
+    // The loaf on its round board on the right, in the lamp's light.
+    castShadow(cv, -2, 1, 2, .4, [&] {
+      shade(cv, ellipse(160, 7, 17, 4.5), darken(pine, .1), {.bevel = .8});
+      const Shape loaf = svgPath("M146 6 C144 -4 152 -10 160 -10 C170 -10 175 -3 172 6Z");
+      shade(cv, loaf, Color::hex(0xc8884a), {.bevel = 1.4});
+      for (double x : {154.0, 161.0, 168.0})
+        cv.stroke(segment(x - 3, -8, x + 2, -2), Color::hex(0xf0c890, .8), 1.2);
+    });
+  });
+}
+
 void wall2Room(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
+  duskAway(cv, 2, .45);
   rug(cv, kChalet, 150, 340, .2, .95, kChalet.cloth, kCream, false);
   wallShelf(cv, kChalet, {40, 120, 96, 12});
   books(cv, {44, 88, 88, 32});
+  pineTable(cv, {150, 198, 190, 56});
   chaletChair(cv, {50, 148, 56, 98});
   cushionBench(cv, {374, 204, 90, 44});
   oilLamp(cv, kOilLampOnWall);
@@ -586,14 +686,62 @@ void wall2(Canvas& cv) {
 
 void wall3Seat(Canvas& cv) {
   chaletShell(cv, kChaletStyle);
+  duskAway(cv, 3, .9);
   ragRug(cv, 120, 330, .5, .95);
   snowWindow(cv);
   windowSeat(cv, kSeat);
 }
 
+// A child's wooden sledge set down on the boards by the snowshoes, waiting for the snow to stop: two ash runners
+// curled up in front and shod with iron, a slatted seat on turned knees, a tow rope coiled on it and a red wool scarf
+// left over its end. Lit cold from the window on its left, it throws its shadow right. Designed in a 120 x 40 box,
+// the runners on its foot.
+void sledge(Canvas& cv, Rect r) {
+  const auto n = [](double v) { return std::to_string(v); };
+  const Color ash = Color::hex(0xb08658);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .5, 3.5);
+  softShape(cv, polygon({{r.x + 8, r.bottom()}, {r.right() - 10, r.bottom()}, {r.right() + 18, r.bottom() - 6},
+                         {r.x + 30, r.bottom() - 7}}),
+            kPlum.alpha(.25), 4);
+  cv.fit(r, 120, 40, [&] {
+    castShadow(cv, 4, 2, 3, .45, [&] {
+      // The far runner, a step behind and in shade, then the knees and the seat, then the near runner.
+      const auto runner = [&](double dy, Color c) {
+        const Shape s = svgPath("M6 " + n(36 + dy) + " L104 " + n(36 + dy) + " C114 " + n(36 + dy) + " 118 " +
+                                n(28 + dy) + " 112 " + n(22 + dy) + " C108 " + n(19 + dy) + " 104 " + n(24 + dy) +
+                                " 108 " + n(27 + dy) + " C110 " + n(30 + dy) + " 106 " + n(32 + dy) + " 102 " +
+                                n(32 + dy) + " L6 " + n(32 + dy) + "Z");
+        wood(cv, s, {4, 18 + dy, 116, 20}, c, Grain::Along, .7);
+        metal(cv, roundRect({6, 35.6 + dy, 100, 1.6}, .8), kIron, .4);
+      };
+      runner(-5, darken(ash, .3));
+      for (double x : {16.0, 52.0, 88.0}) {
+        wood(cv, roundRect({x, 20, 5, 14}, 1.2), {x, 20, 5, 14}, darken(ash, .12), Grain::Along, .5);
+        wood(cv, roundRect({x + 3, 16, 4, 14}, 1.2), {x + 3, 16, 4, 14}, darken(ash, .3), Grain::Along, .4);
+      }
+      const Shape seat = polygon({{8, 21}, {100, 21}, {96, 13}, {12, 13}});
+      wood(cv, seat, {8, 13, 92, 8}, lighten(ash, .1), Grain::Across, .6);
+      for (double x = 22; x < 96; x += 14) cv.stroke(segment(x, 13.4, x - 1, 20.6), darken(ash, .4).alpha(.6), .6);
+      cv.fill(seat, Paint::linear({8, 0}, {100, 0}, {{0, kHighlight.alpha(.22)}, {.5, kPlum.alpha(0)}, {1, kPlum.alpha(.22)}}));
+      wood(cv, roundRect({6, 20, 96, 4}, 1.2), {6, 20, 96, 4}, ash, Grain::Across, .6);
+      cv.stroke(segment(7, 20.6, 101, 20.6), kHighlight.alpha(.45), .6);
+      runner(0, ash);
+    });
+    // The tow rope coiled on the seat and the scarf hung over the sledge's back end.
+    castShadow(cv, 2, 1, 1.5, .4, [&] {
+      for (int i = 0; i < 3; i++) tube(cv, ellipse(40, 14 - i * 1.6, 13 - i * 1.5, 3.2 - i * .4), Color::hex(0xc8a878), 1.6);
+      tube(cv, svgPath("M53 14 C62 16 70 10 96 22 C104 25 108 22 110 20"), Color::hex(0xc8a878), 1.5);
+      const Shape scarf = svgPath("M4 12 C10 10 14 12 16 14 L14 32 C12 34 8 34 6 32Z");
+      fabric(cv, scarf, Color::hex(0xb33a34), 1.2);
+      cv.clip(scarf, [&] { for (double y = 18; y < 34; y += 5) cv.stroke(segment(2, y, 18, y), kCream.alpha(.6), 1.4); });
+    });
+  });
+}
+
 void wall3Dressing(Canvas& cv) {
   choppingBlock(cv, {98, 226, 50, 40});
   snowshoes(cv, {338, 84, 58, 112});
+  sledge(cv, {294, 232, 118, 40});
 }
 
 void wall3(Canvas& cv) {

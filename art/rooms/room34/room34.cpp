@@ -104,7 +104,7 @@ void stoneWall(Canvas& cv, Rect area) {
         Rect block{x + .8, y + .8, w - 1.6, 15.4};
         // Each stone its own: limewash worn thin to the warm stone on some, greyed by damp on a few, a little proud
         // or sunk so the mortar reads as a joint with depth (the stone's shadow lies in the joint under it).
-        Color tone = mix(t.wall, t.motif, rng.uniform(0, .6));
+        Color tone = darken(mix(t.wall, t.motif, rng.uniform(0, .6)), .1);
         const double v = rng.uniform(-1, 1);
         tone = v > 0 ? lighten(tone, v * .08) : darken(tone, -v * .1);
         if (rng.uniform(0, 1) < .14) tone = mix(tone, Color::hex(0xb4aca2), .35);
@@ -854,8 +854,80 @@ void halo(Canvas& cv, Point c, double r, double a) {
        2);
 }
 
+// The keeper's captain's chair, pulled out from the chart table on its right and turned a little towards us: a
+// saddled seat, a bow of bent oak on turned spindles, the arms' ends worn pale. Lit from the lamp on its left; it
+// stands in front of the table, so its back overlaps the table's end. Designed in a 64 x 100 box, its feet at the
+// box's foot.
+void captainsChair(Canvas& cv, Rect r) {
+  const Theme& t = kWatchTheme;
+  const Color oak = darken(t.timber, .02);
+  contactShadow(cv, r.centerX() + 2, r.bottom() - 1, r.w * .55, 4);
+  cv.fit(r, 64, 100, [&] {
+    castShadow(cv, 4, 3, 4, .45, [&] {
+      // The back legs, splayed, and their stretcher in the seat's shade.
+      for (double x : {12.0, 46.0})
+        wood(cv, polygon({{x, 62}, {x + 5, 62}, {x + 6 + (x < 30 ? -3 : 3), 96}, {x + 1 + (x < 30 ? -3 : 3), 96}}),
+             {x - 3, 62, 12, 34}, darken(oak, .3), Grain::Along, .6);
+      // The bow: a crest rail bent round the back, on five spindles, lit on its left.
+      for (int i = 0; i < 5; i++) {
+        const double x = 14 + i * 8.5;
+        const Rect sp{x, 18 + std::abs(i - 2) * 1.5, 3, 42 - std::abs(i - 2) * 1.5};
+        wood(cv, roundRect(sp, 1.4), sp, darken(oak, .08), Grain::Along, .5);
+        formLight(cv, roundRect(sp, 1.4), sp, -1, .7);
+      }
+      const Shape bow = svgPath("M6 60 C4 34 8 14 32 12 C56 14 60 34 58 60 L53 60 C54 36 50 20 32 19 C14 20 10 36 11 60Z");
+      wood(cv, bow, {4, 12, 56, 48}, oak, Grain::Along, 1.2);
+      formLight(cv, bow, {4, 12, 56, 48}, -1, .8);
+      // The arms run forward from the bow to the front posts; their ends are worn by the keeper's hands.
+      for (double s : {-1.0, 1.0}) {
+        const double x = 32 + s * 26;
+        wood(cv, roundRect({x - 2, 46, 4, 18}, 1.5), {x - 2, 46, 4, 18}, darken(oak, .05), Grain::Along, .5);
+        const Shape arm = svgPath("M" + n(x - s * 2) + " 42 Q" + n(x + s * 3) + " 42 " + n(x + s * 4) + " 46 L" +
+                                  n(x + s * 3) + " 49 Q" + n(x) + " 47 " + n(x - s * 3) + " 47Z");
+        wood(cv, arm, {x - 5, 41, 10, 9}, lighten(oak, .08), Grain::Across, .6);
+        softShape(cv, ellipse(x + s * 2.5, 45.5, 2, 1.3), kHighlight.alpha(.45), .8);
+      }
+      // The saddled seat seen from above, its near edge thick, then the front legs splaying towards us.
+      const Shape seat = svgPath("M4 62 C10 56 54 56 60 62 L62 70 C50 74 14 74 2 70Z");
+      wood(cv, seat, {2, 56, 60, 18}, lighten(oak, .12), Grain::Across, 1.1);
+      cv.fill(seat, Paint::linear({2, 0}, {62, 0}, {{0, kLamplight.alpha(.2)}, {.55, kPlum.alpha(0)}, {1, kPlum.alpha(.28)}}));
+      cv.fill(ellipse(32, 63, 16, 3.5), kPlum.alpha(.12));
+      wood(cv, svgPath("M2 70 C14 74 50 74 62 70 L62 74 C50 78 14 78 2 74Z"), {2, 70, 60, 8}, darken(oak, .12),
+           Grain::Across, .8);
+      cv.stroke(svgPath("M4 70.6 C16 74.2 48 74.2 60 70.6"), kHighlight.alpha(.5), .8);
+      for (double x : {7.0, 52.0})
+        wood(cv, polygon({{x, 76}, {x + 5.5, 76}, {x + 6.5 + (x < 30 ? -3 : 3), 100}, {x + 1 + (x < 30 ? -3 : 3), 100}}),
+             {x - 3, 76, 12, 24}, oak, Grain::Along, .7);
+      wood(cv, roundRect({8, 88, 48, 3}, 1.2), {8, 88, 48, 3}, darken(oak, .2), Grain::Across, .5);
+    });
+  });
+}
+
+// The room falls into shade away from its lamps: under the ceiling's boards the limewash darkens, and the corners
+// where the back wall meets the side walls gather a deeper dusk than the shell's own.
+void watchDepth(Canvas& cv) {
+  cv.fill(roundRect({0, 60, 480, 64}),
+          Paint::vertical({0, 60, 480, 64}, {{0, kPlum.alpha(.42)}, {.45, kPlum.alpha(.16)}, {1, kPlum.alpha(0)}}));
+  for (double x : {34.0, 446.0}) softShape(cv, roundRect({x - 20, 60, 40, 180}), kPlum.alpha(.26), 16);
+  cv.mirror(240, [&] {
+    cv.fill(polygon({{34, 43}, {-2, 26}, {-2, 257.5}, {34, 240}}),
+            Paint::linear({34, 0}, {0, 0}, {{0, kPlum.alpha(.18)}, {1, kPlum.alpha(.05)}}));
+  });
+}
+
+// The limewash and the dado dim with distance from a wall's one source, so that its light lies on the stones as a
+// pool and the far corners sink into the dusk.
+void fallOff(Canvas& cv, Point source, double reach) {
+  cv.fill(roundRect({0, 26, 480, 232}),
+          Paint::radial(source, reach,
+                        {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(.06)}, {.65, kPlum.alpha(.34)}, {1, kPlum.alpha(.55)}}));
+}
+
 void wall0(Canvas& cv) {
   watchShell(cv);
+  fallOff(cv, {163, 200}, 330);
+  // A worn madder-red rug under the chart table, where the keeper's feet rest while he writes up the log.
+  rug(cv, kWatchTheme, 112, 372, .12, .86, Color::hex(0x8a4034), Color::hex(0xd8c090), false);
   const Rect spot = kComputerOnWall;
   // The chart table stands out in the room, near enough that its legs run past the frame's foot: a desk's height.
   chartTable(cv, {spot.x - 52, spot.bottom() - 6, spot.w + 104, 8}, 340);
@@ -873,10 +945,78 @@ void wall0(Canvas& cv) {
   shipPortrait(cv, {194, 82, 86, 62});
   // The boots stand on the tiles left of the table, in front of it, not behind it where they seemed to stand on it.
   seaBoots(cv, 64, 306);
+  captainsChair(cv, {322, 216, 66, 104});
+}
+
+// The keeper's rocking chair, set out on the tiles to watch the sea through the round window on its right: a ladder
+// back of three slats between tall posts, a rush seat, arms on turned supports and long curved rockers, a knitted
+// blanket of faded blue thrown over its back. It stands before the bench, overlapping it, and throws its shadow left.
+// Designed in a 70 x 110 box, the rockers' lowest point on the box's foot.
+void rockingChair(Canvas& cv, Rect r) {
+  const Color ash = Color::hex(0xa0744a), rush = Color::hex(0xc8a860), wool = Color::hex(0x5a7c9a);
+  contactShadow(cv, r.centerX(), r.bottom() - 1, r.w * .6, 4);
+  softShape(cv, polygon({{r.x + 6, r.bottom()}, {r.right() - 6, r.bottom()}, {r.x - 6, r.bottom() - 8},
+                         {r.x - 30, r.bottom() - 7}}),
+            kPlum.alpha(.25), 5);
+  cv.fit(r, 70, 110, [&] {
+    castShadow(cv, -4, 3, 4, .45, [&] {
+      // The back posts, rising behind the seat, and the ladder's slats between them.
+      for (double x : {12.0, 50.0}) {
+        const Rect post{x, 6, 6, 86};
+        wood(cv, roundRect(post, 2.5), post, darken(ash, .1), Grain::Along, .7);
+        formLight(cv, roundRect(post, 2.5), post, 1, .8);
+        shade(cv, ellipse(x + 3, 5, 3.6, 3), lighten(ash, .1), {.bevel = .5});
+      }
+      for (int i = 0; i < 3; i++) {
+        const double y = 14 + i * 13;
+        const Shape slat = svgPath("M17 " + n(y + 2) + " Q34 " + n(y - 2) + " 51 " + n(y + 2) + " L51 " + n(y + 8) +
+                                   " Q34 " + n(y + 4) + " 17 " + n(y + 8) + "Z");
+        wood(cv, slat, {17, y - 2, 34, 10}, ash, Grain::Across, .6);
+        formLight(cv, slat, {17, y - 2, 34, 10}, 1, .6);
+      }
+      // The blanket over the top of the back, its folds and a fringe hanging behind the left post.
+      const Shape blanket = svgPath("M8 10 C20 4 48 4 58 10 L60 30 C52 34 46 26 40 32 C32 38 24 28 16 34 C12 36 8 40 6 46Z");
+      fabric(cv, blanket, wool, 1.6);
+      cv.clip(blanket, [&] {
+        for (double y = 12; y < 40; y += 6) cv.stroke(svgPath("M4 " + n(y) + " Q34 " + n(y - 4) + " 62 " + n(y)), kCream.alpha(.3), 1);
+        cv.fill(svgPath("M8 10 C20 4 48 4 58 10 L58 14 C46 10 22 10 8 16Z"), kHighlight.alpha(.2));
+      });
+      for (double x = 6.5; x < 12; x += 1.6) cv.stroke(segment(x, 44 + (x - 6) * .6, x - .4, 50), wool, .7);
+      // The rush seat seen from above, its woven diamond, then its front rail.
+      const Shape seat = polygon({{10, 62}, {58, 62}, {66, 74}, {2, 74}});
+      shade(cv, seat, rush, {.bevel = .8}, [&] {
+        for (double d = -40; d < 80; d += 3.4) cv.stroke(segment(d, 74, d + 14, 62), darken(rush, .25).alpha(.6), .5);
+        cv.fill(seat, Paint::linear({2, 0}, {66, 0}, {{0, kPlum.alpha(.25)}, {.6, kPlum.alpha(0)}, {1, kHighlight.alpha(.2)}}));
+      });
+      wood(cv, roundRect({1, 73, 66, 4}, 1.5), {1, 73, 66, 4}, darken(ash, .05), Grain::Across, .6);
+      cv.stroke(segment(2, 73.6, 66, 73.6), kHighlight.alpha(.45), .7);
+      // The arms from the back posts to the front posts.
+      for (double s : {-1.0, 1.0}) {
+        const double bx = 34 + s * 19, fx = 34 + s * 31;
+        wood(cv, svgPath("M" + n(bx) + " 46 L" + n(fx + s * 2) + " 50 L" + n(fx + s * 2) + " 54 L" + n(bx) + " 51Z"),
+             {std::min(bx, fx) - 2, 46, 16, 8}, lighten(ash, .06), Grain::Across, .5);
+        wood(cv, roundRect({fx - 2, 52, 4, 22}, 1.5), {fx - 2, 52, 4, 22}, ash, Grain::Along, .5);
+      }
+      // The front legs down to the rockers, and the rockers themselves, longer behind than before.
+      for (double x : {4.0, 60.0}) {
+        const Rect leg{x, 76, 5, 26};
+        wood(cv, roundRect(leg, 1.5), leg, darken(ash, .06), Grain::Along, .6);
+        formLight(cv, roundRect(leg, 1.5), leg, 1, .7);
+      }
+      wood(cv, roundRect({8, 90, 54, 3}, 1), {8, 90, 54, 3}, darken(ash, .25), Grain::Across, .4);
+      const Shape rockers = svgPath("M-2 100 Q34 112 72 100 L72 104 Q34 116 -2 104Z");
+      wood(cv, rockers, {-2, 100, 74, 12}, darken(ash, .12), Grain::Across, .8);
+      cv.stroke(svgPath("M0 100.6 Q34 112.4 70 100.6"), kHighlight.alpha(.4), .7);
+    });
+  });
 }
 
 void wall1(Canvas& cv) {
   watchShell(cv);
+  fallOff(cv, Rect(kWindowOnWall).center(), 290);
+  // A rag rug of old shirts and sailcloth under the rocking chair.
+  ragRug(cv, 34, 196, .1, .62,
+         {Color::hex(0x4a6a7a), Color::hex(0xc8b890), Color::hex(0x9a5040), Color::hex(0x6a8a7a)});
   const Rect spot = kWindowOnWall;
   shade(cv, ellipse(spot.centerX(), spot.centerY(), spot.w / 2 + 8), mix(kWatchTheme.wall, kWatchTheme.motif, .5),
         {.bevel = -3});
@@ -887,12 +1027,14 @@ void wall1(Canvas& cv) {
   oilskin(cv, {390, 122, 36, 70});
   bottleShelf(cv, 376, 100, 58);
   creel(cv, 174, 252, 30);
+  rockingChair(cv, {62, 188, 64, 101});
 }
 
 }  // namespace
 
 void stoveWallDressing(Canvas& cv) {
   watchShell(cv);
+  fallOff(cv, {236, 190}, 290);
   // Years of the stove's breath on the limewash above it.
   softShape(cv, ellipse(236, 70, 34, 40), Color::hex(0x3a2a26, .3), 14);
   rug(cv, kWatchTheme, 180, 292, .08, .42, Color::hex(0x5a6a7a), Color::hex(0xd8c8a0), false);
@@ -921,6 +1063,7 @@ void wall2(Canvas& cv) {
 
 void wall3Round(Canvas& cv, bool withFishBox) {
   watchShell(cv);
+  fallOff(cv, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 290);
   rug(cv, kWatchTheme, 246, 356, .05, .4, Color::hex(0x7a5a3a), Color::hex(0xc8a070), false);
   watchDoor(cv, kDoorLeafOnWall);
   // The phone lies on an upturned fish box by the wall, lifted off the tiles into the lantern's light.
@@ -964,6 +1107,7 @@ void watchShell(Canvas& cv) {
   layFloor(cv, t, kQuarryTiles);
   backAndSideWalls(cv, [&](Rect area) { stoneWall(cv, area); });
   roomDepth(cv);
+  watchDepth(cv);
 }
 
 void farBackdrop(Canvas& cv) {
@@ -985,12 +1129,13 @@ void doorNearScene(Canvas& cv, int wall) {
 
 // One key light a wall from the source it shows, and a softer pool on each thing that can be tapped.
 void wallLight(Canvas& cv, int wall) {
-  ambient(cv, kWatchTheme.ambient);
+  // Dusk: the room is dim away from its sources, so that each source's light reads as a pool on the limewash.
+  ambient(cv, darken(kWatchTheme.ambient, .2));
   const KeyLight keys[] = {
-      {KeySource::Lamp, {163, 226}, 1.4},
-      {KeySource::Window, Rect(kWindowOnWall).center(), 1.3},
-      {KeySource::Fire, {236, 200}, 1.4},
-      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 1.4},
+      {KeySource::Lamp, {163, 226}, 2},
+      {KeySource::Window, Rect(kWindowOnWall).center(), 1.8},
+      {KeySource::Fire, {236, 200}, 2},
+      {KeySource::Lamp, {kDoorLantern.centerX(), kDoorLantern.centerY()}, 2},
   };
   keyLight(cv, keys[wall]);
   const std::vector<LightPool> pools[] = {
