@@ -35,6 +35,8 @@ constexpr Color kPalm = Color::hex(0x9a7048);
 constexpr Color kIronWork = Color::hex(0x3e3640);
 constexpr Color kKilimRed = Color::hex(0xa8443a);
 constexpr Color kCeiling = Color::hex(0xb88a64);
+// The finds sack's canvas, dusty and a shade darker than the earth it stands on, so that it stays part of the room.
+constexpr Color kSackCanvas = Color::hex(0x8e7856);
 constexpr double kFloorLine = 240;
 // The tiles' pictures as large as the wall round their places leaves room for, so their rings read from across the
 // room.
@@ -309,23 +311,24 @@ void pinnedSketch(Canvas& cv, Rect r) {
     cv.fill(ellipse(p.x, p.y, 1.4), Color::hex(0x9a3a30));
 }
 
-// A pick and a sieve hung on pegs.
+// A small pick and a sieve hung on pegs in the wall's shade, dull with dust: part of the house, not things to take.
 void toolsOnPegs(Canvas& cv, double x, double y) {
   woodenPeg(cv, {x, y});
-  woodenPeg(cv, {x + 30, y + 4});
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    tube(cv, segment(x, y + 1, x - 6, y + 58), Color::hex(0xb88a56), 2.4);
-    metal(cv, svgPath("M" + pt(x - 14, y + 6) + " Q" + pt(x, y - 2) + " " + pt(x + 14, y + 8) + " L" + pt(x + 12, y + 10) +
-                      " Q" + pt(x, y + 3) + " " + pt(x - 12, y + 9) + "Z"),
-          Color::hex(0x6a6870), .8);
-    tube(cv, ellipse(x + 30, y + 22, 16, 16), Color::hex(0x9a7048), 3);
-    cv.clip(ellipse(x + 30, y + 22, 14.5, 14.5), [&] {
-      for (double d = -16; d < 16; d += 3) {
-        cv.stroke(segment(x + 30 + d, y + 4, x + 30 + d, y + 40), kIronWork.alpha(.5), .4);
-        cv.stroke(segment(x + 12, y + 22 + d, x + 48, y + 22 + d), kIronWork.alpha(.5), .4);
+  woodenPeg(cv, {x + 22, y + 3});
+  castShadow(cv, 1.5, 2, 2.5, .4, [&] {
+    tube(cv, segment(x, y + 1, x - 4, y + 40), Color::hex(0x8a6c4e), 1.8);
+    metal(cv, svgPath("M" + pt(x - 10, y + 5) + " Q" + pt(x, y - 1) + " " + pt(x + 10, y + 6) + " L" + pt(x + 9, y + 8) +
+                      " Q" + pt(x, y + 2.5) + " " + pt(x - 9, y + 7) + "Z"),
+          Color::hex(0x524e56), .5);
+    tube(cv, ellipse(x + 22, y + 17, 11, 11), Color::hex(0x7a5c40), 2.2);
+    cv.clip(ellipse(x + 22, y + 17, 10, 10), [&] {
+      for (double d = -11; d < 11; d += 2.6) {
+        cv.stroke(segment(x + 22 + d, y + 5, x + 22 + d, y + 29), kIronWork.alpha(.4), .35);
+        cv.stroke(segment(x + 10, y + 17 + d, x + 34, y + 17 + d), kIronWork.alpha(.4), .35);
       }
     });
   });
+  softShape(cv, ellipse(x + 8, y + 20, 26, 26), kPlum.alpha(.16), 10);
 }
 
 // A squat earthen water filter on a stand with a cup beside it.
@@ -348,15 +351,15 @@ void rockerSieve(Canvas& cv, Rect r) {
     for (double f : {.12, .88})
       tube(cv, segment(r.x + r.w * f, r.y + 12, r.x + r.w * (f + (f - .5) * .2), r.bottom()), Color::hex(0x7a5a3a), 2);
     const Shape box = polygon({{r.x, r.y + 4}, {r.right(), r.y}, {r.right(), r.y + 14}, {r.x, r.y + 18}});
-    wood(cv, box, {r.x, r.y, r.w, 18}, Color::hex(0x9a7448), Grain::Across, .7);
+    wood(cv, box, {r.x, r.y, r.w, 18}, Color::hex(0x7a5c3c), Grain::Across, .7);
     const Shape mesh = polygon({{r.x + 4, r.y + 7}, {r.right() - 4, r.y + 3.5}, {r.right() - 4, r.y + 11},
                                 {r.x + 4, r.y + 14.5}});
-    cv.fill(mesh, darken(Color::hex(0x9a7448), .45));
+    cv.fill(mesh, darken(Color::hex(0x7a5c3c), .45));
     cv.clip(mesh, [&] {
       for (double x = r.x; x < r.right(); x += 2.2)
-        cv.stroke(segment(x, r.y, x - 2, r.y + 18), Color::hex(0xa8a0a0).alpha(.7), .3);
+        cv.stroke(segment(x, r.y, x - 2, r.y + 18), Color::hex(0x8a8282).alpha(.5), .3);
       for (double y = r.y + 2; y < r.y + 18; y += 2.2)
-        cv.stroke(segment(r.x, y + 4, r.right(), y), Color::hex(0xa8a0a0).alpha(.7), .3);
+        cv.stroke(segment(r.x, y + 4, r.right(), y), Color::hex(0x8a8282).alpha(.5), .3);
     });
   });
 }
@@ -705,7 +708,7 @@ void wall0(Canvas& cv) {
   banco(cv, {266, 212, 168, 28});
   trayStack(cv, {372, 190, 52, 22}, hashName("room13 trays"));
   loosePatch(cv, kPatch);
-  findsSack(cv, {118, 238, 32, 30});
+  findsSack(cv, {120, 247, 24, 22});
   kilim(cv, 240, 352, .35, .8, Weave::Lozenges);
   pouffe(cv, {364, 264, 50, 34});
 }
@@ -738,7 +741,8 @@ void wall1(Canvas& cv) {
     fabric(cv, svgPath("M360 240 Q352 206 364 198 L394 198 Q404 206 398 240Z"), Color::hex(0x7a7a52), 1.5);
     fabric(cv, roundRect({364, 204, 30, 12}, 4), Color::hex(0x6a6a46), 1);
   });
-  rockerSieve(cv, {64, 192, 70, 50});
+  // The sieve stands back against the dado, small and in the corner's shade.
+  rockerSieve(cv, {70, 206, 54, 36});
   kilim(cv, 140, 340, .3, .78, Weave::Zigzag);
   campChair(cv, {80, 226, 50, 64});
   digBasket(cv, {372, 262, 46, 26}, Color::hex(0x3a3a40));
@@ -886,8 +890,10 @@ void studCircle(Canvas& cv, Point c, double r) {
   // The twelve studs: dark brass at each crossing (the close-up's are on the layout's rectangles).
   for (int i = 0; i < kCircleLock.count; ++i) {
     const room::Rect s = kCircleLock.wheels[i];
-    const Point p{c.x + ((s.x1 + s.x2) / 2 - kCircleCentre.x) * k * 100 / 95,
-                  c.y + ((s.y1 + s.y2) / 2 - kCircleCentre.y) * k * 100 / 95};
+    // The top arm's outer stud sits low in its rectangle, on the ring, so that the close-up's clock leaves its body
+    // and collar in sight.
+    const double sy = i == 2 ? s.y2 - 1 : (s.y1 + s.y2) / 2;
+    const Point p{c.x + ((s.x1 + s.x2) / 2 - kCircleCentre.x) * k * 100 / 95, c.y + (sy - kCircleCentre.y) * k * 100 / 95};
     // The outer ring's studs sit in wide brass collars, so that the top one shows round the close-up's clock.
     if (i < 4) {
       shade(cv, ellipse(p.x, p.y, 16 * k), Color::hex(0xf0e2bc), {.bevel = 1 * k});
@@ -1095,9 +1101,10 @@ void lampTable(Canvas& cv, Rect r) {
   castShadow(cv, 2 * k, 3 * k, 3 * k, .45, [&] {
     for (double f : {.2, .5, .8})
       tube(cv, segment(r.x + r.w * f, top + 2 * k, r.x + r.w * (f + (f - .5) * .4), r.bottom()), Color::hex(0x6a4a30), 2.2 * k);
-    // A beaten brass tray, dulled by years of use, its well a little darker than its rim.
-    brushedBrass(cv, ellipse(cx, top, r.w / 2, 7 * k), 1.2 * k);
-    shade(cv, ellipse(cx, top - 1 * k, r.w / 2 - 4 * k, 5 * k), darken(kBrass, .12), {.bevel = -.8 * k});
+    // A brass-rimmed tray whose well is blackened copper, dark with years of soot from the lamp on it.
+    brushedBrass(cv, ellipse(cx, top, r.w / 2, 8 * k), 1.2 * k);
+    shade(cv, ellipse(cx, top - .5 * k, r.w / 2 - 2.5 * k, 6.8 * k), Color::hex(0x3a2620), {.bevel = -.8 * k});
+    cv.stroke(ellipse(cx, top - .5 * k, r.w / 2 - 7 * k, 5 * k), Color::hex(0x5a3c2c).alpha(.6), .6 * k);
   });
   // The oil lamp on the tray: a clay foot, a brass font, a glass chimney with the flame.
   const double base = top - 2 * k;
@@ -1115,28 +1122,46 @@ void lampTable(Canvas& cv, Rect r) {
 }
 
 void loosePatch(Canvas& cv, Rect r) {
-  // Dug and filled again: a shallow dish of darker, crumbly earth, raked, in a ring of pebbles, a few clods on it.
+  // Dug and filled again: a low heap of darker, crumbly earth, lit on its crown, the dry crust round it broken into
+  // lifted plates and loose clods thrown out over the packed floor.
   const double k = r.w / 66;
-  softShape(cv, ellipseIn(r.inset(-3 * k)), kPlum.alpha(.22), 4 * k);
-  cv.fill(ellipseIn(r), Paint::vertical(r, {{0, darken(t.floor, .3)}, {1, darken(t.floor, .16)}}));
   Rng rng(hashName("room13 patch") + static_cast<uint32_t>(r.w));
+  softShape(cv, ellipseIn(r.inset(-4 * k)), kPlum.alpha(.3), 4 * k);
+  // The crust broken round the heap: pale plates, each lifted at its outer edge with its shade under it.
+  for (int i = 0; i < 14; ++i) {
+    const double a = i * 2 * M_PI / 14 + rng.uniform(-.15, .15);
+    const Point p{r.centerX() + r.w * .5 * std::cos(a), r.centerY() + r.h * .5 * std::sin(a)};
+    const double w = rng.uniform(3.5, 5.5) * k, h = rng.uniform(1.8, 2.8) * k, tilt = rng.uniform(-.4, .4);
+    const Shape plate = polygon({{p.x - w, p.y - h * .2 + tilt * w}, {p.x - w * .2, p.y - h}, {p.x + w, p.y - h * .3 - tilt * w},
+                                 {p.x + w * .6, p.y + h}, {p.x - w * .7, p.y + h * .8}});
+    softShape(cv, plate, kPlum.alpha(.55), 1.2 * k);
+    cv.at(0, -.8 * k, 0, 1, [&] { shade(cv, plate, darken(t.floor, .2), {.bevel = .4 * k}); });
+  }
+  cv.fill(ellipseIn(r), Paint::vertical(r, {{0, darken(t.floor, .42)}, {1, darken(t.floor, .3)}}));
   cv.clip(ellipseIn(r), [&] {
-    // Heaped a little higher than the floor round it: lit on its upper left, in shade on its lower right.
-    softShape(cv, ellipse(r.x + r.w * .4, r.y + r.h * .38, r.w * .34, r.h * .28), lighten(t.floor, .06).alpha(.6), 6 * k);
-    softShape(cv, ellipse(r.x + r.w * .66, r.y + r.h * .7, r.w * .36, r.h * .26), darken(t.floor, .35).alpha(.5), 6 * k);
-    for (int i = 0; i < 46; ++i) {
-      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), d = rng.uniform(.7, 2.2) * k;
-      shade(cv, ellipse(x, y, d, d * .8), (i % 2 ? darken(t.floor, .36) : darken(t.floor, .05)), {.bevel = .3 * k});
+    // Heaped higher than the floor round it: its crown lit from the upper left, its lower right in shade.
+    softShape(cv, ellipse(r.x + r.w * .42, r.y + r.h * .4, r.w * .32, r.h * .26), darken(t.floor, .08).alpha(.85), 5 * k);
+    softShape(cv, ellipse(r.x + r.w * .68, r.y + r.h * .74, r.w * .36, r.h * .26), darken(t.floor, .45).alpha(.55), 5 * k);
+    // Spade marks across the heap where it was patted down.
+    for (int i = 0; i < 4; ++i) {
+      const double y = r.y + r.h * (.3 + i * .14), x = r.x + r.w * (.2 + rng.uniform(0, .12));
+      const std::string d = "M" + pt(x, y) + " q" + pt(r.w * .25, -2 * k) + " " + pt(r.w * .55, 1 * k);
+      cv.stroke(svgPath(d), darken(t.floor, .5).alpha(.5), .9 * k);
+      cv.at(0, .9 * k, 0, 1, [&] { cv.stroke(svgPath(d), lighten(t.floor, .1).alpha(.4), .6 * k); });
     }
-    innerShadow(cv, ellipseIn(r), 2 * k, 3 * k, .45);
+    for (int i = 0; i < 50; ++i) {
+      const double x = rng.uniform(r.x, r.right()), y = rng.uniform(r.y, r.bottom()), d = rng.uniform(.8, 2.4) * k;
+      shade(cv, ellipse(x, y, d, d * .8), (i % 2 ? darken(t.floor, .42) : darken(t.floor, .08)), {.bevel = .35 * k});
+    }
+    innerShadow(cv, ellipseIn(r), 2 * k, 3 * k, .4);
   });
-  for (int i = 0; i < 18; ++i) {
-    const double a = i * 2 * M_PI / 18 + rng.uniform(-.1, .1);
-    const Point p{r.centerX() + r.w * .54 * std::cos(a), r.centerY() + r.h * .56 * std::sin(a)};
-    const double w = rng.uniform(2, 3.2) * k, h = rng.uniform(1.2, 2) * k;
-    softShape(cv, ellipse(p.x + .6 * k, p.y + .9 * k, w, h), kPlum.alpha(.4), .8 * k);
-    shade(cv, ellipse(p.x, p.y, w, h), mix(Color::hex(0xc8b8a0), Color::hex(0x9a8a78), rng.uniform()),
-          {.bevel = .5 * k, .gloss = .2});
+  // Clods thrown out over the packed floor, more of them to the right where the spoil was heaped.
+  for (int i = 0; i < 16; ++i) {
+    const double a = rng.uniform(-2.6, 1.2), d = rng.uniform(.58, .8);
+    const Point p{r.centerX() + r.w * d * std::cos(a), r.centerY() + r.h * d * std::sin(a)};
+    const double s = rng.uniform(.9, 2) * k;
+    softShape(cv, ellipse(p.x + .5 * k, p.y + .7 * k, s, s * .7), kPlum.alpha(.4), .6 * k);
+    shade(cv, ellipse(p.x, p.y, s, s * .75), darken(t.floor, rng.uniform(.15, .35)), {.bevel = .4 * k});
   }
 }
 
@@ -1147,22 +1172,18 @@ void findsSack(Canvas& cv, Rect r) {
   castShadow(cv, 2 * k, 3 * k, 4 * k, .5, [&] {
     const Shape body = svgPath("M" + at(22, 16) + " Q" + at(0, 44) + " " + at(10, 68) + " Q" + at(42, 84) + " " +
                                at(74, 68) + " Q" + at(86, 40) + " " + at(58, 16) + " Q" + at(40, 10) + " " + at(22, 16) + "Z");
-    fabric(cv, body, Color::hex(0xb89c6c), 2.5 * k);
+    fabric(cv, body, kSackCanvas, 2.5 * k);
     // Its folds run down from the tie, each in shade with a lit crest.
     for (double x : {28.0, 42.0, 56.0}) {
       const std::string d = "M" + at(x, 20) + " Q" + at(x + (x - 42) * .5, 46) + " " + at(x + (x - 42) * .8, 70);
-      cv.stroke(svgPath(d), darken(Color::hex(0xb89c6c), .35).alpha(.7), 1.4 * k);
-      cv.at(1.2 * k, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(Color::hex(0xb89c6c), .25).alpha(.55), .8 * k); });
+      cv.stroke(svgPath(d), darken(kSackCanvas, .35).alpha(.7), 1.4 * k);
+      cv.at(1.2 * k, 0, 0, 1, [&] { cv.stroke(svgPath(d), lighten(kSackCanvas, .25).alpha(.55), .8 * k); });
     }
     // The gathered neck and the cord round it.
     fabric(cv, svgPath("M" + at(30, 18) + " Q" + at(26, 4) + " " + at(36, 0) + " L" + at(48, 0) + " Q" + at(58, 4) + " " +
                        at(54, 18) + "Z"),
-           Color::hex(0xa88c60), 1.5 * k);
+           darken(kSackCanvas, .1), 1.5 * k);
     tube(cv, svgPath("M" + at(28, 17) + " Q" + at(42, 22) + " " + at(56, 16)), Color::hex(0x7a5a3a), 1.8 * k);
-    tube(cv, svgPath("M" + at(30, 18) + " Q" + at(18, 26) + " " + at(10, 24)), Color::hex(0x7a5a3a), 1 * k);
-    paper(cv, polygon({{r.x - 4 * k, r.y + 20 * k}, {r.x + 10 * k, r.y + 16 * k}, {r.x + 12 * k, r.y + 28 * k},
-                       {r.x - 2 * k, r.y + 32 * k}}),
-          Color::hex(0xeee2c4));
   });
 }
 

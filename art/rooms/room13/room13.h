@@ -53,7 +53,7 @@ void dialHand(Canvas& cv, Point c, double r, int quarters, Color ink);
 void pointerKnob(Canvas& cv, Point c, double r, int quarters);
 // The plank door filling `leaf`, its lock box at `lock`.
 void plankDoor(Canvas& cv, Rect leaf, Point lock, double lockScale);
-// The round brass tray table filling r, with the oil lamp on it (lit).
+// The round tray table filling r, a brass rim round a blackened well, with the oil lamp on it (lit).
 void lampTable(Canvas& cv, Rect r);
 // The drawer front of the cupboard filling r.
 Rect drawerFront(Rect r);
@@ -65,7 +65,7 @@ void adobe(Canvas& cv, Rect r, Color c);
 void earthFloor(Canvas& cv, double w, double h);
 // The loose patch of earth, filling r on the floor's plane as seen from the wall.
 void loosePatch(Canvas& cv, Rect r);
-// A canvas finds sack filling r, tied at its neck, a blank tag on its string.
+// A dusty canvas finds sack filling r, tied at its neck.
 void findsSack(Canvas& cv, Rect r);
 
 void wallLight(Canvas& cv, int wall);

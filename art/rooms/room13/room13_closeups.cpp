@@ -50,10 +50,16 @@ void circleOpen(Canvas& cv) {
     if (kCircleLock.code[i] == 1 && std::pow((p.x - c.x) / (rx + 5), 2) + std::pow((p.y - c.y) / (ry + 5), 2) > 1)
       litStud(cv, {p.x, p.y}, 6.5);
   }
-  castShadow(cv, -3, 3, 4, .5, [&] {
-    // The hub's panel seen edge-on past its hinge, its blue rings on its face.
-    shade(cv, ellipse(c.x - rx - 8, c.y, 6, ry + 4), Color::hex(0xd8c8a8), {.bevel = 1.5});
-    for (double ry2 : {ry - 2, ry * .5}) cv.stroke(ellipse(c.x - rx - 8, c.y, 3.5, ry2), kTileBlue, 1.4);
+  // The hub's lid swung down on its hinge at the niche's lower left, seen nearly edge-on in the quarter between the
+  // left and the bottom arms, clear of every stud.
+  const Point hinge{c.x - rx * .7, c.y + ry * .72};
+  castShadow(cv, 3, 4, 4, .55, [&] {
+    cv.at(hinge.x - 16, hinge.y + 10, 40, 1, [&] {
+      shade(cv, ellipse(0, 0, 8, ry * .72), Color::hex(0xcdb898), {.bevel = 1.5});
+      cv.stroke(ellipse(0, 0, 8, ry * .72), Color::hex(0x6a5440), 1.4);
+      for (double ry2 : {ry * .6, ry * .3}) cv.stroke(ellipse(0, 0, 4.5, ry2), kTileBlue, 1.4);
+    });
+    metal(cv, roundRect({hinge.x - 5, hinge.y - 2, 10, 4}, 1.5), kBrass, .6);
   });
 }
 
@@ -142,37 +148,31 @@ void floorNear(Canvas& cv) {
   softShape(cv, roundRect({-10, 66, 500, 16}), kPlum.alpha(.4), 8);
   loosePatch(cv, Rect(kDigSpot).inset(-6));
   // No tool lies here: the floor is dug with what the player makes, and a trowel by the patch would read as the way.
-  findsSack(cv, {44, 104, 84, 78});
-  castShadow(cv, 2, 3, 3, .45, [&] {
-    // A blank luggage tag dropped on the earth, its string trailing.
-    paper(cv, polygon({{352, 254}, {380, 250}, {384, 268}, {356, 272}}), Color::hex(0xe8dcc0));
-    cv.fill(ellipse(358, 262, 1.6), darken(t.floor, .3));
-    cv.stroke(svgPath("M357 262 Q340 256 326 266"), Color::hex(0x8a6a48), .8);
-  });
-  // The near corner: a palm basket of washed sherds, seen from above, cut by the screen's edge.
+  // The sack stands back by the wall, small and in its shade.
+  findsSack(cv, {40, 110, 64, 60});
+  // The near corner: a palm basket of washed sherds, seen from above, cut by the screen's edge and dimmed by its shade.
   contactShadow(cv, 124, 318, 70, 10);
   castShadow(cv, 3, 4, 5, .5, [&] {
     const Shape rim = ellipse(124, 330, 74, 44);
-    shade(cv, rim, Color::hex(0xc8a868), {.bevel = 2});
+    shade(cv, rim, Color::hex(0x9a8254), {.bevel = 2});
     cv.clip(rim, [&] {
       for (double r = 50; r < 76; r += 5) cv.stroke(ellipse(124, 330, r, r * .6), Color::hex(0x8a6a3a).alpha(.5), 1.2);
     });
     shade(cv, ellipse(124, 330, 56, 32), Color::hex(0x6a4a2a), {.bevel = -2});
-    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0xb86a48), Color::hex(0xd8c0a0), Color::hex(0x9a5a3a)};
+    const Color sherds[] = {Color::hex(0x8a5a40), Color::hex(0x7a5038), Color::hex(0x9a8670), Color::hex(0x6a4430)};
     const Point at[] = {{90, 312}, {116, 304}, {142, 310}, {104, 318}, {134, 320}};
     for (int i = 0; i < 5; ++i)
       shade(cv, polygon({{at[i].x, at[i].y}, {at[i].x + 10, at[i].y - 8}, {at[i].x + 22, at[i].y - 3},
                          {at[i].x + 17, at[i].y + 6}, {at[i].x + 4, at[i].y + 7}}),
             sherds[i % 4], {.bevel = .9, .gloss = .25});
   });
-  // Sherds kicked from the sieve, well apart from the patch.
-  castShadow(cv, 1, 1.5, 1.5, .4, [&] {
-    const Color sherds[] = {Color::hex(0xc87850), Color::hex(0x9a5a3a), Color::hex(0xd8c0a0)};
+  // Sherds kicked from the sieve, well apart from the patch: small, dusty and half trodden into the earth.
+  castShadow(cv, .6, 1, 1, .3, [&] {
     const Point at[] = {{150, 110}, {420, 150}, {330, 300}};
     for (int i = 0; i < 3; ++i)
-      shade(cv, polygon({{at[i].x, at[i].y}, {at[i].x + 6, at[i].y - 5}, {at[i].x + 13, at[i].y - 2},
-                         {at[i].x + 10, at[i].y + 3}}),
-            sherds[i], {.bevel = .6});
+      shade(cv, polygon({{at[i].x, at[i].y}, {at[i].x + 4, at[i].y - 3}, {at[i].x + 8, at[i].y - 1},
+                         {at[i].x + 6, at[i].y + 2}}),
+            mix(t.floor, Color::hex(0x9a5a3a), .45), {.bevel = .4});
   });
   // The kilim's corner, woven in lozenges, its fringe on the earth.
   castShadow(cv, 2, 3, 4, .45, [&] {

@@ -17,6 +17,8 @@ namespace {
 constexpr Color kInk = Color::hex(0x3a3050);
 constexpr Color kHandle = Color::hex(0xa8764a);
 constexpr Color kSteelBlade = Color::hex(0x8c949c);
+// The torn sheet's paper, brighter than the room's cream so that it shows where it lies small.
+constexpr Color kSheetWhite = Color::hex(0xfaf2dc);
 
 // The paper's tear runs down the middle of the joined sheet at x 90 of the joined picture, jagged.
 constexpr double kTearX = 90;
@@ -59,20 +61,23 @@ void paperHalf(Canvas& cv, bool left, double dx, double dy) {
                              tearPath(0, true) + " L" + pt(outer + in * 2, kBottom + 1) + " L" + pt(outer - in, kBottom - 50) +
                              " Z";
     const Shape sheet = svgPath(edge);
-    // A deep soft shadow and a tan rim, so that the sheet still reads as a torn paper where it lies a tenth as big.
-    softShape(cv, ellipse(left ? 56 : 124, kBottom + 3, 40, 7), kPlum.alpha(.55), 5);
-    castShadow(cv, 4, 9, 6, .65, [&] { paper(cv, sheet, kPaperCream); });
+    // A deep shadow and a dark rim, so that the sheet still reads as a torn paper where it lies a tenth as big: at that
+    // size the rim is a line round the pale sheet and the shadow sets it off the tray it lies on.
+    softShape(cv, ellipse(left ? 60 : 128, kBottom + 4, 40, 8), kPlum.alpha(.6), 5);
+    castShadow(cv, 5, 9, 5, .8, [&] { paper(cv, sheet, kSheetWhite); });
     cv.clip(sheet, [&] {
-      // Old paper: yellowed towards its edges, a tea-brown stain on one corner.
-      cv.stroke(sheet, Color::hex(0xd8b878).alpha(.5), 18);
-      softShape(cv, ellipse(left ? 34 : 146, kBottom - 18, 14, 10), Color::hex(0xc09858).alpha(.3), 5);
+      // Old paper, yellowed only at its very edges, a faint tea stain on one corner.
+      cv.stroke(sheet, Color::hex(0xd8b878).alpha(.35), 9);
+      softShape(cv, ellipse(left ? 34 : 146, kBottom - 18, 14, 10), Color::hex(0xc09858).alpha(.22), 5);
       sheetDrawing(cv);
     });
-    cv.stroke(sheet, Color::hex(0x9a7a50), 3);
-    // The folded corner, its back a shade darker, and the torn edge's pale fibres.
+    cv.stroke(sheet, Color::hex(0x4a3020), 5);
+    // The folded corner, its back a shade darker, and the torn edge's pale fibres standing proud of the rim.
     shade(cv, polygon({{outer, kTop + ear}, {outer + in * ear, kTop}, {outer + in * ear, kTop + ear}}),
-          darken(kPaperCream, .18), {.bevel = .6});
-    cv.stroke(svgPath(std::string("M") + pt(kTearX, kTop) + tearPath(0, true)), Color::hex(0xd8c8a0), 1.2);
+          darken(kSheetWhite, .2), {.bevel = .6});
+    cv.stroke(polygon({{outer, kTop + ear}, {outer + in * ear, kTop}, {outer + in * ear, kTop + ear}}),
+              Color::hex(0x4a3020), 2.5);
+    cv.stroke(svgPath(std::string("M") + pt(kTearX, kTop) + tearPath(-in * 2.5, true)), Color::hex(0xfffaf0), 3);
   });
 }
 
@@ -129,12 +134,19 @@ void shaft(Canvas& cv) {
   });
 }
 
-void blade(Canvas& cv) {
+// The blade alone: a bare steel blade whose socket, a short flared iron cone, stands open and empty, its dark mouth
+// and its nail hole waiting for a shaft. `empty` false: the shaft sits in it, as the joined shovel draws it.
+void blade(Canvas& cv, bool empty) {
   castShadow(cv, 3, 4, 5, .45, [&] {
     cv.at(kBladeSocket.x, kBladeSocket.y, kAxisDegrees, 1, [&] {
-      metal(cv, roundRect({-7, 0, 14, 20}, 3), kIron, 1);
+      metal(cv, svgPath("M-8 1 L8 1 L11 22 L-11 22Z"), kIron, 1);
       metal(cv, svgPath("M-22 18 L22 18 Q26 50 20 70 Q10 86 0 90 Q-10 86 -20 70 Q-26 50 -22 18Z"), kSteelBlade, 2);
       cv.stroke(svgPath("M-16 24 Q-18 52 -10 76"), kHighlight.alpha(.5), 2);
+      if (!empty) return;
+      // The socket's open mouth seen end-on, hollow and dark inside its iron lip, and the nail hole that holds a shaft.
+      shade(cv, ellipse(0, 1.5, 9.5, 4.5), lighten(kIron, .35), {.bevel = .6});
+      shade(cv, ellipse(0, 1.8, 7, 3), Color::hex(0x120c0e), {.bevel = -.8});
+      cv.fill(ellipse(0, 12, 1.8), Color::hex(0x120c0e));
     });
   });
 }
@@ -162,7 +174,7 @@ std::vector<Picture> itemPictures() {
       {fileOf(kPictures, kBigPaper2), 360, 360,
        [half](Canvas& cv) { paperHalf(cv, false, 90 - half - kTearX, kPaperLeftAt.y - kPaperRightAt.y); }},
       {fileOf(kPictures, kBigShovel), 360, 360, shaft},
-      {fileOf(kPictures, kBigShovel2), 360, 360, blade},
+      {fileOf(kPictures, kBigShovel2), 360, 360, [](Canvas& cv) { blade(cv, true); }},
       {kJoinedPaperFile, 360, 360,
        [](Canvas& cv) {
          paperHalf(cv, true, 0, 0);
@@ -173,7 +185,7 @@ std::vector<Picture> itemPictures() {
        // fit well inside the view's card, centred.
        [](Canvas& cv) {
          cv.at(90 - .66 * 103, 90 - .66 * 79, 0, .66, [&] {
-           blade(cv);
+           blade(cv, false);
            cv.at(kShaftAt.x - kBladeAt.x, kShaftAt.y - kBladeAt.y, 0, 1, [&] { shaft(cv); });
          });
        }},
