@@ -1083,9 +1083,9 @@ void stepChest(Canvas& cv) {
     wood(cv, roundRect({60, 188, 82, 54}, 2), {60, 188, 82, 54}, kCedar, Grain::Across, 1.5);
     wood(cv, roundRect({140, 170, 52, 72}, 2), {140, 170, 52, 72}, kCedar, Grain::Across, 1.5);
   });
-  // The low door with a narrow crooked slot that a pick fits, the high door with a keyhole plate.
+  // The low door with its small pick lock, the high door with a keyhole plate.
   shade(cv, roundRect({65, 193, 72, 44}, 1), darken(kCedar, .05), {.bevel = -1});
-  castShadow(cv, .8, 1.4, 1.5, .45, [&] { cv.at(101, 215, 0, 1.55, [&] { pickLock(cv); }); });
+  castShadow(cv, .8, 1.4, 1.5, .45, [&] { cv.at(101, 215, 0, 1.6, [&] { pickLock(cv); }); });
   shade(cv, roundRect({145, 175, 42, 44}, 1), darken(kCedar, .05), {.bevel = -1});
   keyPlate(cv, 166, 197, 1);
   for (double x : {62.0, 142.0}) metal(cv, roundRect({x, 190, 6, 4}, 1), palette::kIron, .6);
@@ -1346,15 +1346,6 @@ void boxLid(Canvas& cv, bool open) {
   wood(cv, roundRect(kScreen), kScreen, lighten(kCedar, .08), Grain::Across, 0);
   const Rect lid{92, 64, 296, 240};
   contactShadow(cv, 240, 306, 150, 8);
-  // On the desk round the box: a brush across its rest at the lower left, a sheet of practice paper at the right.
-  castShadow(cv, 2, 3, 4, .4, [&] {
-    paper(cv, polygon({{396, 150}, {466, 142}, {472, 250}, {402, 258}}), kPaperWhite);
-    shade(cv, roundRect({22, 250, 40, 8}, 3), Color::hex(0x3a3a44), {.bevel = .8, .gloss = .4});
-    tube(cv, segment(14, 246, 78, 238), Color::hex(0xa8783c), 4);
-    cv.fill(ellipse(12, 246.5, 6, 3.2), kInk);
-  });
-  for (double y : {172.0, 194.0, 216.0, 238.0})
-    cv.stroke(segment(410, y, 462, y - 6), kInk.alpha(.12), .8);
   castShadow(cv, 6, 8, 12, .5, [&] { wood(cv, roundRect(lid, 10), lid, Color::hex(0x7a4a2e), Grain::Across, 3); });
   cv.stroke(roundRect(lid.inset(10), 6), darken(Color::hex(0x7a4a2e), .3).alpha(.7), 1.6);
   cv.stroke(roundRect(lid.inset(11.5), 6), lighten(Color::hex(0x7a4a2e), .25).alpha(.45), .8);
@@ -1416,8 +1407,8 @@ std::vector<Picture> closeUpPictures() {
   v.push_back(near(kCabinetFront, 2, kCabinetFrontCam, {220, 240}));
   v.push_back(near(kDeskTop, 0, kDeskTopCam, {240, 200}));
   v.push_back(near(kDrawer, 0, kDrawerCam, {200, 170}, [](Canvas& cv) {
-    // The drawer pulled out towards us, seen from above: its floor running back between two sides, its front
-    // with the iron ring nearest; the ink stick and the seal are stowed in the fitted tray at its back.
+    // The drawer pulled out towards us, seen from above: its bare floor running back between two sides, its
+    // front with the iron ring nearest.
     const Shape floor = polygon({{96, 250}, {384, 250}, {350, 96}, {130, 96}});
     castShadow(cv, 4, 10, 14, .5, [&] {
       wood(cv, polygon({{70, 262}, {410, 262}, {366, 84}, {114, 84}}), {70, 84, 340, 178}, kCedar, Grain::Along, 1.5);
@@ -1433,26 +1424,6 @@ std::vector<Picture> closeUpPictures() {
     });
     cv.stroke(ellipse(240, 290, 10), palette::kIron, 3);
     stud(cv, 240, 280, 3, palette::kIron);
-    // A fitted tray across the drawer's back right corner, part of the drawer: the ink stick sunk in its own
-    // groove and the seal in its own square well, both held below the tray's raised front lip.
-    const Rect tray{238, 100, 112, 52};
-    castShadow(cv, 1, 3, 4, .45, [&] { wood(cv, roundRect(tray, 2), tray, darken(kCedar, .12), Grain::Across, 1); });
-    const Rect groove{248, 110, 62, 14}, well{318, 106, 24, 24};
-    for (const Rect& r : {groove, well}) {
-      cv.fill(roundRect(r, 2), Color::hex(0x4a2c1e));
-      innerShadow(cv, roundRect(r, 2), 3, 4, .7);
-    }
-    cv.clip(roundRect(groove, 2), [&] {
-      shade(cv, roundRect({groove.x + 3, groove.y + 4, groove.w - 6, 12}, 2), kInk, {.bevel = .6, .gloss = .3});
-    });
-    cv.clip(roundRect(well, 2), [&] {
-      shade(cv, roundRect({well.x + 3, well.y + 6, well.w - 6, well.h - 6}, 2), Color::hex(0xc8b080), {.bevel = .6});
-      cv.fill(roundRect({well.x + 6, well.y + 7, well.w - 12, well.h - 12}, 1), kVermilion.alpha(.8));
-    });
-    // The lip, a strip of the tray's own wood standing in front of both.
-    const Rect lip{tray.x, tray.bottom() - 16, tray.w, 16};
-    castShadow(cv, 0, 3, 3, .4, [&] { wood(cv, roundRect(lip, 2), lip, kCedar, Grain::Across, 1.2); });
-    cv.stroke(segment(lip.x + 3, lip.y + 1.5, lip.right() - 3, lip.y + 1.5), palette::kHighlight.alpha(.35), .8);
   }));
   v.push_back(near(kBrushPot, 0, kBrushPotCam, {270, 170}));
   v.push_back(near(kPillowSide, 1, kPillowCam, {320, 120}));

@@ -80,51 +80,41 @@ void rubberBand(Canvas& cv, double width) {
 }
 
 void tweezer(Canvas& cv, bool bound) {
-  // Two steel arms joined at a crimped head. Loose they spring wide apart and hang slack, a bright worn groove
-  // round both arms halfway down where a band once sat; bound, the arms are drawn in and their flat ridged tips
-  // pressed together like a pair of pliers.
-  const double tipL = bound ? 45 : 14, tipR = bound ? 55 : 86;
-  auto arm = [&](double headX, double tip, double dir) {
-    const double mid = bound ? headX + (tip - headX) * .55 : headX + (tip - headX) * .62 + dir * 2;
-    return svgPath("M" + std::to_string(headX - 4) + " 10 Q" + std::to_string(mid - 4) + " 52 " +
-                   std::to_string(tip - 4) + " 90 L" + std::to_string(tip + 4) + " 90 Q" + std::to_string(mid + 4) +
-                   " 52 " + std::to_string(headX + 4) + " 10 Z");
+  // Two long flat steel blades joined at a rounded butt: they bow out along their length and come in again to
+  // fine tips. Loose, the tips stand a little apart; bound, the blades are pressed together and the tips shut,
+  // so that they grip like a small vice.
+  const double bow = bound ? 44 : 35, inner = bound ? 47.5 : 40, tip = bound ? 48.8 : 43.5;
+  auto blade = [&](double dir) {
+    auto x = [&](double v) { return std::to_string(50 + dir * (v - 50)); };
+    return svgPath("M" + x(45.5) + " 8 Q" + x(bow - 4) + " 52 " + x(tip - 1.2) + " 95 L" + x(tip + .8) + " 95.5 Q" +
+                   x(inner) + " 52 " + x(49.5) + " 12 Z");
   };
   castShadow(cv, 2, 3, 3, .4, [&] {
-    metal(cv, arm(46, tipL, -1), palette::kSteel, 1.2);
-    metal(cv, arm(54, tipR, 1), palette::kSteel, 1.2);
-    if (bound) {
-      // The jaws: flat ends squeezed shut, ridged across to bite a wire.
-      metal(cv, svgPath("M40 78 L60 78 L62.5 84 L54.5 99 L45.5 99 L37.5 84 Z"), darken(palette::kSteel, .05), 1.4);
-    }
-    metal(cv, roundRect({40, 4, 20, 12}, 3), darken(palette::kSteel, .1), 1.2);
+    for (double dir : {-1.0, 1.0}) metal(cv, blade(dir), palette::kSteel, 1);
+    // The butt where the blades are welded, rounded off.
+    metal(cv, svgPath("M44 16 L44 9 C44 2 56 2 56 9 L56 16 Z"), darken(palette::kSteel, .06), 1);
   });
-  if (bound) {
-    for (double y = 84; y <= 96; y += 3)
-      cv.stroke(segment(41 + (y - 84) * .3, y, 59 - (y - 84) * .3, y), palette::kPlum.alpha(.45), .8);
-    cv.stroke(segment(50, 78, 50, 99), palette::kPlum.alpha(.9), 1.6);
-    return;
-  }
-  // The worn groove: a dark notch cut round each arm with a bright rubbed edge under it.
+  // Each blade's middle, halfway down, between its outer and inner edge.
+  const double mid = (.25 * 45.5 + .5 * (bow - 4) + .25 * (tip - 1.2) + .25 * (tip + .8) + .5 * inner + .25 * 49.5) / 2;
   for (double dir : {-1.0, 1.0}) {
-    const double x = 50 + dir * 17;
-    cv.stroke(segment(x - 6, 54, x + 6, 54), palette::kPlum.alpha(.75), 2.2);
-    cv.stroke(segment(x - 6, 57, x + 6, 57), Color::hex(0xffffff).alpha(.7), 1.2);
+    auto x = [&](double v) { return 50 + dir * (v - 50); };
+    // The grip: fine ridges pressed across each blade where the fingers hold it.
+    for (double y = 42; y <= 58; y += 3.4)
+      cv.stroke(segment(x(mid - 1.8), y, x(mid + 1.8), y + .3), palette::kPlum.alpha(.5), .7);
+    // The lamp's glint down the blade's outer edge.
+    cv.stroke(svgPath("M" + std::to_string(x(46.2)) + " 12 Q" + std::to_string(x(bow - 2.4)) + " 52 " +
+                      std::to_string(x(tip - .4)) + " 90"),
+              Color::hex(0xffffff).alpha(.45), .8);
   }
-  // The arms' spring: a short arc on each side of the gap, as if they had just flicked open.
-  for (double dir : {-1.0, 1.0})
-    cv.stroke(svgPath("M" + std::to_string(50 + dir * 30) + " 78 Q" + std::to_string(50 + dir * 40) + " 84 " +
-                      std::to_string(50 + dir * 38) + " 94"),
-              palette::kPlum.alpha(.4), 1);
 }
 
 void tweezerBinding(Canvas& cv) {
-  // The band wound three times round both arms over the worn groove, holding them drawn in.
+  // The band wound three times round both blades at their grip, holding them pressed together.
   for (int k = 0; k < 3; ++k) {
-    const double y = 50 + k * 5;
-    tube(cv, segment(37, y, 63, y + 1.5), kBandRed, 4);
+    const double y = 46 + k * 5;
+    tube(cv, segment(39.5, y, 60.5, y + 1.5), kBandRed, 4);
   }
-  cv.stroke(svgPath("M63 52 Q68 56 63 61"), darken(kBandRed, .3), 1.5);
+  cv.stroke(svgPath("M60.5 48 Q65 52 60.5 57"), darken(kBandRed, .3), 1.5);
 }
 
 namespace {
@@ -132,7 +122,7 @@ namespace {
 constexpr Color kClipWire = Color::hex(0xc8ccd4);
 
 // The finished pick's working end, standing up from (0, bottom): a straight shaft that steps to the right and up
-// again at its tip, the same step the low cabinet's keyhole is cut to.
+// again at its tip, the same step the low cabinet's keyway is cut to.
 Shape pickPath(double bottom) {
   return svgPath("M0 " + std::to_string(bottom) + " L0 -30 L9 -37 L9 -46");
 }
@@ -144,69 +134,75 @@ void gripMarks(Canvas& cv, double x, double y, double angle) {
   });
 }
 
-// The wire springing back a little from where it was pressed: two short arcs beside its end.
-void springBack(Canvas& cv, double x, double y, double angle) {
-  cv.at(x, y, angle, 1, [&] {
-    for (double r : {5.0, 9.0}) cv.stroke(svgPath("M" + std::to_string(-r) + " -2 Q0 " + std::to_string(-r * .8) +
-                                                  " " + std::to_string(r) + " -2"),
-                                          palette::kPlum.alpha(.45), .9);
-  });
+// The grip being wound round the wire's butt: `turns` turns of the wire about the shaft at (0, top) downwards.
+void gripTurns(Canvas& cv, double top, int turns) {
+  for (int k = 0; k < turns; ++k) tube(cv, ellipse(0, top + k * 3.4, 5.2, 1.8), darken(kClipWire, .1), 2.4);
 }
 
 }  // namespace
 
 void paperClip(Canvas& cv, int bends) {
-  // Each bend a plain change of shape, readable at icon size: 0 a clip as it comes; 1 the clip pulled out into one
-  // straight wire; 2 that wire with one right-angle kink at its top; 3 the finished pick: a straight shaft with the
-  // stepped tip, its butt wound into a grip.
-  const char* shapes[3] = {
-      "M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 58 L54.5 70",
-      "M50 6 L50 94",
-      "M42 94 L42 22 L70 22",
-  };
-  if (bends < 3) {
-    castShadow(cv, 2, 3, 3, .4, [&] { tube(cv, svgPath(shapes[bends]), kClipWire, bends == 0 ? 5 : 6.5); });
-    if (bends == 0) {
-      // A kink in the inner leg's end, already sprung a little out of line, where a grip would pry it further.
-      cv.stroke(svgPath("M52 58 Q55 64 53 70"), palette::kPlum.alpha(.55), 1.3);
-      cv.stroke(svgPath("M54.6 59 Q57 64 55.6 68"), Color::hex(0xffffff).alpha(.6), .9);
-      return;
-    }
-    // The lamp's glint along the drawn wire.
-    const char* glints[2] = {"M48.6 10 L48.6 90", "M40.6 90 L40.6 20.6 L68 20.6"};
-    cv.stroke(svgPath(glints[bends - 1]), Color::hex(0xffffff).alpha(.55), 1.2);
-    if (bends == 1) {
-      gripMarks(cv, 50, 30, 0);
-      gripMarks(cv, 50, 66, 0);
-    } else {
-      gripMarks(cv, 42, 30, 0);
-      springBack(cv, 72, 22, 90);
-    }
+  // Each bend one step from a clip towards the pick, readable at icon size. 0: the clip as it comes. 1: its outer
+  // leg swung wide open, the inner loop still in place. 2: pulled out into one straight wire, the first turns of a
+  // grip wound round its butt, its top end still plain and straight. 3: the finished pick: the grip wound full and
+  // the tip stepped, the one shape of the four that fits the low cabinet's keyway.
+  if (bends == 0) {
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, svgPath("M60 12 L60 80 C60 92 40 92 40 80 L40 24 C40 16 52 16 52 24 L52 58 L54.5 70"), kClipWire, 5);
+    });
+    // A kink in the inner leg's end, already sprung a little out of line, where a grip would pry it further.
+    cv.stroke(svgPath("M52 58 Q55 64 53 70"), palette::kPlum.alpha(.55), 1.3);
+    cv.stroke(svgPath("M54.6 59 Q57 64 55.6 68"), Color::hex(0xffffff).alpha(.6), .9);
+    return;
+  }
+  if (bends == 1) {
+    // The clip's inner loop as it was, its outer leg prised out to a wide angle round the bottom bend.
+    castShadow(cv, 2, 3, 3, .4, [&] {
+      tube(cv, svgPath("M86 18 L52 84 C47 93 36 90 36 80 L36 26 C36 17 48 17 48 26 L48 62"), kClipWire, 5.5);
+    });
+    cv.stroke(svgPath("M84.6 19.5 L51 84"), Color::hex(0xffffff).alpha(.5), 1.1);
+    cv.stroke(segment(34.6, 78, 34.6, 28), Color::hex(0xffffff).alpha(.5), 1.1);
+    gripMarks(cv, 54, 80, 28);
     return;
   }
   cv.at(50, 54, 0, 1, [&] {
     castShadow(cv, 2, 3, 3, .4, [&] {
-      tube(cv, pickPath(44), kClipWire, 5.5);
-      // The butt wound back on itself for a grip.
-      for (int k = 0; k < 6; ++k) tube(cv, ellipse(0, 24 + k * 3.4, 5.2, 1.8), darken(kClipWire, .1), 2.4);
+      if (bends == 2) {
+        // The wire drawn straight to a plain end, three turns of the grip started and the rest of the clip's
+        // wire still running on straight below them.
+        tube(cv, svgPath("M0 44 L0 -46"), kClipWire, 5.5);
+        gripTurns(cv, 20, 3);
+      } else {
+        tube(cv, pickPath(44), kClipWire, 5.5);
+        gripTurns(cv, 24, 6);
+      }
     });
-    // A glint along the shaft and on the step: drawn wire, clean and bright.
-    cv.stroke(segment(-1.2, 18, -1.2, -28), Color::hex(0xffffff).alpha(.6), 1.2);
+    // A glint along the shaft: drawn wire, clean and bright.
+    cv.stroke(segment(-1.2, bends == 2 ? 16 : 18, -1.2, bends == 2 ? -44 : -28), Color::hex(0xffffff).alpha(.6), 1.2);
+    if (bends == 2) {
+      gripMarks(cv, 0, -20, 0);
+      return;
+    }
     cv.stroke(svgPath("M.4 -31 L8 -37 L8 -44"), Color::hex(0xffffff).alpha(.5), 1);
   });
 }
 
 void pickLock(Canvas& cv) {
-  // An iron plate 14 x 22 about the origin, its narrow slot stepped at the top like the pick's tip; the brass
-  // latch shows through the slot's foot.
-  const Color plate = darken(palette::kSteel, .12);
-  metal(cv, roundRect({-7, -11, 14, 22}, 2), plate, 1);
-  cv.stroke(roundRect({-5.6, -9.6, 11.2, 19.2}, 1.5), darken(plate, .4).alpha(.7), .5);
-  cv.at(-2, 8.4, 0, .34, [&] {
-    cv.stroke(pickPath(-2), lighten(plate, .3).alpha(.8), 7.5);
-    cv.stroke(pickPath(-2), kInk, 5.2);
+  // A small lock of its own kind, 14 x 22 about the origin: a dark iron plate riveted at its corners, and in it a
+  // round steel plug whose keyway is no keyhole for a key but a narrow slit cut to the pick's stepped tip.
+  const Color plate = darken(palette::kIron, .05);
+  metal(cv, roundRect({-7, -11, 14, 22}, 2.5), plate, 1);
+  cv.stroke(roundRect({-5.8, -9.8, 11.6, 19.6}, 1.8), darken(plate, .4).alpha(.6), .5);
+  for (double x : {-4.6, 4.6})
+    for (double y : {-8.6, 8.6}) stud(cv, x, y, .8, palette::kSteel);
+  // The plug in its collar, standing a little proud of the plate.
+  castShadow(cv, .3, .6, .8, .5, [&] { metal(cv, ellipse(0, 0, 6.2), darken(palette::kSteel, .08), .8); });
+  cv.stroke(ellipse(0, 0, 4.9), darken(palette::kSteel, .35).alpha(.8), .45);
+  // The keyway: the pick's working end, the last of its shaft and the step, cut through the plug.
+  cv.at(-1.53, 11.56, 0, .34, [&] {
+    cv.stroke(pickPath(-22), lighten(palette::kSteel, .35).alpha(.8), 8.5);
+    cv.stroke(pickPath(-22), kInk, 6);
   });
-  cv.stroke(segment(-2, 5.2, -2, 7.4), palette::kBrass.alpha(.9), 1);
 }
 
 namespace {
@@ -333,10 +329,10 @@ void ruleCard(Canvas& cv) {
     cv.fill(textShape(std::to_string(kCardNumeral[k]), cx, 3, 13, fonts::kStorybook, Align::Center), kInk);
     cv.fill(segment(cx - 6, 18, cx + 6, 18), kInk);
     cv.stroke(segment(cx - 6, 18, cx + 6, 18), kInk, .8);
-    shade(cv, ellipse(cx, 30, 11.5), Color::hex(0xfff8e8), {.bevel = .4});
-    sealRing(cv, cx, 30, 10.5, 1.2);
+    shade(cv, ellipse(cx, 29, 10.8), Color::hex(0xfff8e8), {.bevel = .4});
+    sealRing(cv, cx, 29, 9.8, 1.2);
     // The lock's needle drawn bold at the card's size: an ink shaft, a vermilion head, a brass hub.
-    cv.at(cx, 30, 90.0 * kRulePoints[k], 1, [&] {
+    cv.at(cx, 29, 90.0 * kRulePoints[k], 1, [&] {
       shade(cv, polygon({{-1.6, 1.2}, {0, -8}, {1.6, 1.2}}), kInk, {.bevel = .3});
       shade(cv, polygon({{-3, -4.6}, {0, -9.6}, {3, -4.6}}), kVermilion, {.bevel = .3});
       shade(cv, ellipse(0, 0, 1.9), palette::kBrass, {.bevel = .4, .gloss = .5});
