@@ -555,7 +555,6 @@ void wall1(Canvas& cv) {
   doorOnWall(cv, doorNear());
   deskChair(cv, {236, 172, 54, 86});
   valise(cv, {164, 276, 66, 28});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Left);
 }
 
 void wall2(Canvas& cv) {
@@ -578,7 +577,6 @@ void wall3(Canvas& cv) {
   seascape(cv, {282, 78, 86, 56});
   bed(cv, {214, 150, 220, 92});
   kilimOnFloor(cv);
-  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};

@@ -461,7 +461,6 @@ void wall1(Canvas& cv) {
   littleChair(cv, {372, 196, 40, 74});
   wellies(cv, 146, 262);
   pullDuck(cv, {330, 270, 36, 28});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 void wall2(Canvas& cv) {
@@ -486,7 +485,6 @@ void wall3(Canvas& cv) {
   bedsideTable(cv, {336, 200, 70, 48});
   onWall(cv, clockNear(), clockAtStart);
   slippers(cv, {232, 294});
-  foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
 constexpr WallPainter kWallPainters[] = {wall0, wall1, wall2, wall3};

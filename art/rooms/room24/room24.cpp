@@ -557,7 +557,6 @@ void wall1(Canvas& cv) {
   chair(cv, {200, 196, 40, 58});
   rollBasket(cv, {360, 192, 38, 62});
   hideRoll(cv, {70, 276, 96, 22});
-  foreground(cv, t, Foreground::Beam, Side::Left);
 }
 
 void wall2(Canvas& cv) {
@@ -575,7 +574,6 @@ void wall2(Canvas& cv) {
   tulipSconce(cv, 74, 108);
   pouffe(cv, {92, 258, 50, 30});
   workStool(cv, {296, 226, 40, 70});
-  foreground(cv, t, Foreground::CurtainEdge, Side::Right);
 }
 
 void wall3(Canvas& cv) {

@@ -68,7 +68,8 @@ void leaves(Canvas& cv, const Theme& t) {
       cv.stroke(segment(0, 0, 0, -len * .9), lighten(k, .3).alpha(.45), .5);
     });
   };
-  softShape(cv, ellipse(30, 74, 70, 30), kPlum.alpha(.4), 8);
+  // The shade under the mass, kept below the top bar so that its soft edge is not cut there.
+  softShape(cv, ellipse(30, 96, 70, 22), kPlum.alpha(.4), 8);
   for (int layer = 0; layer < 3; layer++)
     for (int i = 0; i < 12; i++) {
       double x = rng.uniform(-6, 120 - layer * 25), y = 64 + rng.uniform(0, 36 - x * .22);
