@@ -173,6 +173,36 @@ void stove(Canvas& cv, Rect r) {
   glow(cv, roundRect(door.inset(2), 2));
 }
 
+// The log box by the stove: an open crib of weathered slats on two runners, split alder logs heaped in it above its
+// rim and one leaning against it, bark out; fills r. No lid, nothing to open.
+void logBox(Canvas& cv, Rect r) {
+  const Color slat = Color::hex(0x8a6444), bark = Color::hex(0x5a4636), heart = Color::hex(0xd8b07a);
+  cv.fit(r, 40, 36, [&] {
+    contactShadow(cv, 20, 35.5, 19, 2.2);
+    // The logs heaped behind the front slats: split faces pale, bark dark, each at its own slant.
+    const double logs[][4] = {{4, 10, 16, -8}, {14, 6, 18, 6}, {22, 11, 15, -3}};
+    for (const auto& l : logs)
+      cv.at(l[0] + l[2] / 2, l[1] + 3, l[3], 1, [&] {
+        shade(cv, roundRect({-l[2] / 2, -3.2, l[2], 6.4}, 2.5), bark, {.bevel = .6});
+        cv.fill(polygon({{-l[2] / 2 + 1, -1}, {l[2] / 2 - 1, -2}, {l[2] / 2 - 1, .6}, {-l[2] / 2 + 1, 1.4}}),
+                heart.alpha(.85));
+      });
+    castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+      for (double y : {14.0, 21.0, 28.0})
+        wood(cv, roundRect({1, y, 38, 6}, 1), {1, y, 38, 6}, mix(slat, bark, (y - 14) / 40), Grain::Across, .6);
+      for (double x : {1.0, 35.0}) wood(cv, roundRect({x, 12, 4, 22}, 1), {x, 12, 4, 22}, darken(slat, .2), Grain::Along, .6);
+      wood(cv, roundRect({0, 33, 40, 3}, 1), {0, 33, 40, 3}, darken(slat, .35), Grain::Across, .4);
+    });
+    cv.stroke(segment(2, 14.4, 38, 14.4), kHighlight.alpha(.35), .5);
+    // A log leant against the box's end, with its own shadow on the boards.
+    softShape(cv, ellipse(40, 35.5, 4, 1.2), kPlum.alpha(.5), 1.2);
+    cv.at(39, 22, 12, 1, [&] {
+      shade(cv, roundRect({-3.2, -13, 6.4, 26}, 2.5), bark, {.bevel = .7});
+      shade(cv, ellipse(0, -13, 3.2, 1.6), heart, {.bevel = .3});
+    });
+  });
+}
+
 // What every window of the loft looks out on: sky over the wide millpond, the water from `horizon` (a share of r's
 // height) down, rippled paler towards us.
 void millraceView(Canvas& cv, Rect r, double horizon) {
@@ -761,6 +791,7 @@ void wall0(Canvas& cv) {
   softShape(cv, ellipse(94, 262, 44, 9), Color::hex(0xffd090).alpha(.35), 6);
   ragRug(cv, {262, 284}, 120, 25);
   stove(cv, {62, 168, 60, 72});
+  logBox(cv, {134, 206, 40, 36});
   Rect cabinet = kWallLockOnWall;
   switchCupboard(cv, cabinet);
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
@@ -773,6 +804,8 @@ void wall0(Canvas& cv) {
   toolRack(cv, {346, 184, 64, 32});
   hungSack(cv, {140, 100, 30, 48});
   hookLantern(cv, {400, 44}, 52);
+  // Overhead near us, the loft's tie beam crosses the corner over the stove.
+  foreground(cv, kMillTheme, Foreground::Beam, Side::Left);
   cornerShade(cv);
 }
 
@@ -839,6 +872,7 @@ namespace {
 void wall2(Canvas& cv) {
   millShell(cv);
   wall2Things(cv, Wall2Part::None);
+  foreground(cv, kMillTheme, Foreground::Beam, Side::Left);
   cornerShade(cv);
 }
 
