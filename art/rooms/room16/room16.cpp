@@ -6,6 +6,7 @@
 #include "rooms/room16/room16.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -212,6 +213,42 @@ void apronOnPeg(Canvas& cv, Rect r) {
   });
 }
 
+// The maker's workbench: a thick oak top seen a little from above, its front rail dark with handling, square legs
+// on a low shelf where an offcut of board waits, and curled shavings left on the top and under its end; fills r.
+void makersBench(Canvas& cv, Rect r) {
+  const Color oak = kToyTheme.timber, shavings = Color::hex(0xecd2a0);
+  cv.fit(r, 180, 56, [&] {
+    for (double x : {12.0, 168.0}) contactShadow(cv, x, 55.5, 10, 1.6);
+    softShape(cv, roundRect({10, 20, 160, 34}), kPlum.alpha(.35), 6);  // the shade under the top
+    // The back legs, further off and in the top's shadow; then the shelf between them and the front legs.
+    for (double x : {24.0, 146.0})
+      wood(cv, roundRect({x, 14, 10, 36}, 1), {x, 14, 10, 36}, darken(oak, .45), Grain::Along, .4);
+    wood(cv, roundRect({14, 40, 152, 5}, 1), {14, 40, 152, 5}, darken(oak, .25), Grain::Across, .6);
+    wood(cv, roundRect({46, 34, 62, 6}, 1), {46, 34, 62, 6}, lighten(oak, .2), Grain::Across, .6);  // the offcut
+    castShadow(cv, 2, 1.5, 2.5, .4, [&] {
+      for (double x : {6.0, 162.0})
+        wood(cv, roundRect({x, 14, 12, 42}, 1), {x, 14, 12, 42}, darken(oak, .12), Grain::Along, .8);
+      wood(cv, polygon({{6, 0}, {174, 0}, {180, 7}, {0, 7}}), {0, 0, 180, 7}, lighten(oak, .12), Grain::Across, .6);
+      wood(cv, roundRect({0, 7, 180, 9}, 1), {0, 7, 180, 9}, darken(oak, .08), Grain::Across, 1);
+    });
+    cv.stroke(segment(1, 7.3, 179, 7.3), kHighlight.alpha(.5), .7);  // the light along the front arris
+    // Knife marks and a worn patch where the work is held.
+    cv.fill(ellipse(120, 3.5, 26, 2.4), lighten(oak, .3).alpha(.35));
+    for (double x : {112.0, 126.0}) cv.stroke(segment(x, 2, x + 7, 5), darken(oak, .4).alpha(.4), .4);
+    // Shavings: a few pale curls on the top by the left end and more fallen on the boards under it.
+    auto curl = [&](double x, double y, double s) {
+      cv.at(x, y, 0, s, [&] {
+        cv.stroke(svgPath("M0 0 C3 -4 8 -3 7 1 C6 4 2 3 3 0"), shavings, 1.3);
+        cv.stroke(svgPath("M0 0 C3 -4 8 -3 7 1"), darken(shavings, .25).alpha(.6), .4);
+      });
+    };
+    curl(22, 5, .8);
+    curl(32, 4, .7);
+    for (const auto& c : {Point{-2, 55}, Point{9, 57}, Point{26, 56}, Point{40, 58}})
+      curl(c.x, c.y, .9 + .1 * std::fmod(c.x, 3));
+  });
+}
+
 // Where a floor prop meets the boards: a soft dark pool under its feet and a fainter shadow thrown towards the
 // viewer and away from the wall's lamp at `keyX`, so that it stands on the floor rather than over it.
 void standsOn(Canvas& cv, double cx, double y, double halfW, double keyX) {
@@ -270,8 +307,8 @@ void wall1(Canvas& cv) {
   standsOn(cv, 404, 241, 20, 110);
   bookcase(cv, {44, 146, 52, 94}, darken(kToyTheme.timber, .1), 3, Books::Bound);
   barrel(cv, {384, 192, 40, 50});
-  for (double x : {158.0, 322.0}) standsOn(cv, x, 234, 12, 110);
-  writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
+  for (double x : {162.0, 318.0}) standsOn(cv, x, 238, 12, 110);
+  makersBench(cv, {150, 182, 180, 56});
   teddyBear(cv, {162, 146, 34, 38});
   spinningTop(cv, {296, 164, 16, 20}, kToyColors[5]);
   marionette(cv, {222, 70, 44, 84});
@@ -357,6 +394,12 @@ void wallScene(Canvas& cv, int wall) {
   shopWalls(cv, wall);
   pictureRail(cv);
   walls[wall](cv);
+  // The red curtain that hangs in the doorway to the back workshop frames the near corner on the two walls whose
+  // upper corner there holds nothing hung.
+  Theme drape = kToyTheme;
+  drape.cloth = Color::hex(0xa8403a);
+  if (wall == 0) foreground(cv, drape, Foreground::CurtainEdge, Side::Right);
+  if (wall == 3) foreground(cv, drape, Foreground::CurtainEdge, Side::Left);
 }
 
 namespace {
@@ -388,9 +431,11 @@ void wallLightMap(Canvas& cv, int wall) {
 // lamp's pools read by contrast rather than by a brighter wall.
 void fallOff(Canvas& cv, Point source) {
   cv.fill(roundRect({-40, -20, 560, 360}),
-          Paint::radial(source, 300, {{0, kPlum.alpha(0)}, {.32, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
-  cv.fill(roundRect({-40, -20, 560, 120}),
-          Paint::vertical({0, 44, 1, 56}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+          Paint::radial(source, 300, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.48)}}));
+  cv.fill(roundRect({-40, -20, 560, 140}),
+          Paint::vertical({0, 44, 1, 76}, {{0, kPlum.alpha(.38)}, {.4, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
+  // The side walls turn away from the lamp: each corner is a soft band of shade from the ceiling to the floor.
+  for (double x : {-20.0, 500.0}) softShape(cv, ellipse(x, 150, 60, 190), kPlum.alpha(.22), 30);
 }
 
 void wallLight(Canvas& cv, int wall) {
