@@ -203,6 +203,27 @@ void logBox(Canvas& cv, Rect r) {
   });
 }
 
+// The millwright's three-legged stool, left out on the boards nearer us than the wall: an adzed elm seat seen from
+// a little above, splayed ash legs; fills r.
+void stool(Canvas& cv, Rect r) {
+  const Color elm = Color::hex(0x9a6a42), ash = Color::hex(0xb08a5e);
+  cv.fit(r, 44, 48, [&] {
+    contactShadow(cv, 22, 46, 20, 3);
+    softShape(cv, ellipse(22, 44, 17, 3), kPlum.alpha(.3), 3);
+    // The back leg first, in the seat's shadow, then the two front legs splayed out.
+    wood(cv, polygon({{20, 12}, {25, 12}, {26, 40}, {22, 40}}), {20, 12, 6, 28}, darken(ash, .4), Grain::Along, .4);
+    castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+      wood(cv, polygon({{9, 12}, {15, 12}, {9, 47}, {4, 47}}), {4, 12, 11, 35}, ash, Grain::Along, .6);
+      wood(cv, polygon({{29, 12}, {35, 12}, {40, 47}, {35, 47}}), {29, 12, 11, 35}, darken(ash, .1), Grain::Along, .6);
+      wood(cv, roundRect({9, 30, 27, 2.6}, 1.2), {9, 30, 27, 2.6}, darken(ash, .2), Grain::Across, .4);  // the rung
+      // The seat: its thickness, then the top, worn paler where it is sat on.
+      wood(cv, ellipse(22, 11, 21, 7), {1, 4, 42, 14}, darken(elm, .3), Grain::Across, .8);
+      wood(cv, ellipse(22, 8.5, 21, 6.5), {1, 2, 42, 13}, elm, Grain::Across, 1);
+    });
+    cv.fill(ellipse(19, 7.5, 11, 3), lighten(elm, .25).alpha(.35));
+  });
+}
+
 // What every window of the loft looks out on: sky over the wide millpond, the water from `horizon` (a share of r's
 // height) down, rippled paler towards us.
 void millraceView(Canvas& cv, Rect r, double horizon) {
@@ -342,8 +363,10 @@ void switchCupboard(Canvas& cv, Rect r) {
 
 // A worn millstone leaning on the wall, its dressing of furrows in quarters.
 void millstone(Canvas& cv, Point c, double r) {
-  contactShadow(cv, c.x, c.y + r, r * .8, 4);
+  contactShadow(cv, c.x + r * .1, c.y + r, r * .85, 4);
   castShadow(cv, 3, 2, 4, .5, [&] {
+    // The stone stands on its edge a little turned from us: its dressed rim shows as a band on the right.
+    shade(cv, ellipse(c.x + r * .14, c.y, r * .98, r), Color::hex(0x7e7266), {.bevel = 1.5});
     shade(cv, ellipse(c.x, c.y, r, r), Color::hex(0xb0a494), {.bevel = 2.5});
     for (int q = 0; q < 8; q++) {
       const double a = q * 3.14159265 / 4;
@@ -802,6 +825,7 @@ void wall0(Canvas& cv) {
   Rect frame = kColorClueOnWall;
   castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
   toolRack(cv, {346, 184, 64, 32});
+  stool(cv, {356, 242, 40, 44});
   hungSack(cv, {140, 100, 30, 48});
   hookLantern(cv, {400, 44}, 52);
   // Overhead near us, the loft's tie beam crosses the corner over the stove.
@@ -910,7 +934,7 @@ void wall3(Canvas& cv) {
   }
   millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
   pail(cv, {78, 208, 30, 32});
-  millstone(cv, {392, 214}, 24);
+  millstone(cv, {384, 205}, 34);
   eelNet(cv, {404, 60}, 96);
   trestleTable(cv, {150, 210, 210, 9}, 8, 262);
   tableThings(cv, 206);
