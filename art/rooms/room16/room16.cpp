@@ -6,7 +6,6 @@
 #include "rooms/room16/room16.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "kit/light.h"
 #include "kit/materials.h"
@@ -235,17 +234,18 @@ void makersBench(Canvas& cv, Rect r) {
     // Knife marks and a worn patch where the work is held.
     cv.fill(ellipse(120, 3.5, 26, 2.4), lighten(oak, .3).alpha(.35));
     for (double x : {112.0, 126.0}) cv.stroke(segment(x, 2, x + 7, 5), darken(oak, .4).alpha(.4), .4);
-    // Shavings: a few pale curls on the top by the left end and more fallen on the boards under it.
-    auto curl = [&](double x, double y, double s) {
-      cv.at(x, y, 0, s, [&] {
-        cv.stroke(svgPath("M0 0 C3 -4 8 -3 7 1 C6 4 2 3 3 0"), shavings, 1.3);
-        cv.stroke(svgPath("M0 0 C3 -4 8 -3 7 1"), darken(shavings, .25).alpha(.6), .4);
+    // Shavings swept into one loose heap on the boards under the left end: a mound of pale curls, tangled, none
+    // standing alone.
+    softShape(cv, ellipse(30, 56, 22, 3), kPlum.alpha(.35), 2);
+    shade(cv, svgPath("M10 57 C12 50 20 47 30 47 C40 47 48 51 50 57 Z"), darken(shavings, .12), {.bevel = .8});
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 22; i++) {
+      const double x = rng.uniform(13, 47), y = rng.uniform(49, 56), s = rng.uniform(.5, .9);
+      cv.at(x, y, rng.uniform(-40, 40), s, [&] {
+        cv.stroke(svgPath("M-3 1 C-2 -3 3 -3 3 0 C3 2 0 2 0 0"), rng.uniform() < .5 ? shavings : lighten(shavings, .2),
+                  1.1);
       });
-    };
-    curl(22, 5, .8);
-    curl(32, 4, .7);
-    for (const auto& c : {Point{-2, 55}, Point{9, 57}, Point{26, 56}, Point{40, 58}})
-      curl(c.x, c.y, .9 + .1 * std::fmod(c.x, 3));
+    }
   });
 }
 
@@ -340,11 +340,13 @@ void wall2(Canvas& cv) {
   haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
   // The shop's cat asleep in the warm patch the window lays on the boards.
   sleepingCat(cv, {232, 222, 52, 26}, Color::hex(0x8a7a72));
-  standsOn(cv, 355, 239, 14, 250);
-  nutcracker(cv, {340, 146, 30, 94});
-  hangingPlane(cv, {350, 86, 60, 30});
-  standsOn(cv, 393, 241, 15, 250);
-  pullDuck(cv, {376, 214, 34, 28});
+  // The shop's sentry, a nutcracker as tall as a child, guards the corner on a turned plinth; the plane turns over
+  // its shoulder and the duck has been pulled out onto the runner, nearer us.
+  standsOn(cv, 358, 240, 21, 250);
+  nutcracker(cv, {338, 110, 41, 130});
+  hangingPlane(cv, {374, 78, 60, 30});
+  standsOn(cv, 326, 281, 19, 250);
+  pullDuck(cv, {306, 247, 42, 35});
 }
 
 void wall3(Canvas& cv) {
