@@ -249,6 +249,37 @@ void makersBench(Canvas& cv, Rect r) {
   });
 }
 
+// A child's sledge stood on end against the wainscot for the summer, leaning a little: its runners curl over at
+// the top like a scroll, shod with iron, under one red deck of boards and the cord it is pulled by; fills r.
+void sledgeOnEnd(Canvas& cv, Rect r) {
+  const Color red = Color::hex(0xb04a38), iron = Color::hex(0x5a5660);
+  cv.fit(r, 40, 92, [&] {
+    contactShadow(cv, 22, 91, 16, 2);
+    castShadow(cv, 3, 1.5, 3, .4, [&] {
+      cv.at(22, 92, 8, 1, [&] {  // leaning from its foot
+        for (double x : {-15.0, 9.0}) {
+          const std::string a = std::to_string(x), b = std::to_string(x + 6);
+          wood(cv,
+               svgPath("M" + a + " 0 L" + a + " -72 C" + a + " -90 " + std::to_string(x + 18) + " -92 " +
+                       std::to_string(x + 16) + " -80 C" + std::to_string(x + 15) + " -74 " + b + " -76 " + b +
+                       " -70 L" + b + " 0 Z"),
+               {x, -92, 18, 92}, darken(kToyTheme.timber, .05), Grain::Along, .8);
+          cv.stroke(svgPath("M" + std::to_string(x + .6) + " -1 L" + std::to_string(x + .6) + " -72 C" +
+                            std::to_string(x + .6) + " -88 " + std::to_string(x + 17) + " -90 " +
+                            std::to_string(x + 15.5) + " -80"),
+                    iron, 1.1);
+        }
+        const Shape deck = roundRect({-11, -64, 22, 50}, 2);
+        shade(cv, deck, red, {.bevel = 1});
+        cv.clip(deck, [&] {
+          for (double x : {-3.7, 3.7}) cv.stroke(segment(x, -64, x, -14), darken(red, .35).alpha(.7), .6);
+        });
+        cv.stroke(svgPath("M-9 -66 C-6 -52 6 -52 9 -66"), Color::hex(0xe0d0b0), .9);  // the cord
+      });
+    });
+  });
+}
+
 // Where a floor prop meets the boards: a soft dark pool under its feet and a fainter shadow thrown towards the
 // viewer and away from the wall's lamp at `keyX`, so that it stands on the floor rather than over it.
 void standsOn(Canvas& cv, double cx, double y, double halfW, double keyX) {
@@ -306,6 +337,7 @@ void wall1(Canvas& cv) {
   standsOn(cv, 70, 240, 28, 110);
   standsOn(cv, 404, 241, 20, 110);
   bookcase(cv, {44, 146, 52, 94}, darken(kToyTheme.timber, .1), 3, Books::Bound);
+  sledgeOnEnd(cv, {346, 146, 40, 92});
   barrel(cv, {384, 192, 40, 50});
   for (double x : {162.0, 318.0}) standsOn(cv, x, 238, 12, 110);
   makersBench(cv, {150, 182, 180, 56});

@@ -800,6 +800,8 @@ void tableThings(Canvas& cv, double top) {
 void cornerShade(Canvas& cv) {
   softShape(cv, roundRect({-40, 30, 560, 34}), kPlum.alpha(.22), 18);
   for (double x : {-30.0, 510.0}) softShape(cv, ellipse(x, 70, 90, 150), kPlum.alpha(.32), 40);
+  // Lower down the side walls turn from the light too: a softer band of shade down each corner to the boards.
+  for (double x : {-20.0, 500.0}) softShape(cv, ellipse(x, 200, 50, 120), kPlum.alpha(.18), 30);
 }
 
 void wall0(Canvas& cv) {
