@@ -372,11 +372,12 @@ void wall2(Canvas& cv) {
   haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
   // The shop's cat asleep in the warm patch the window lays on the boards.
   sleepingCat(cv, {232, 222, 52, 26}, Color::hex(0x8a7a72));
-  // The shop's sentry, a nutcracker as tall as a child, guards the corner on a turned plinth; the plane turns over
-  // its shoulder and the duck has been pulled out onto the runner, nearer us.
-  standsOn(cv, 358, 240, 21, 250);
-  nutcracker(cv, {338, 110, 41, 130});
-  hangingPlane(cv, {374, 78, 60, 30});
+  // The shop's sentry, a nutcracker as tall as a child, guards the corner on a turned plinth, far enough from the
+  // window that its close-up leaves him out; the plane turns over his shoulder and the duck has been pulled out
+  // onto the runner, nearer us.
+  standsOn(cv, 402, 240, 21, 250);
+  nutcracker(cv, {382, 110, 41, 130});
+  hangingPlane(cv, {382, 76, 56, 28});
   standsOn(cv, 326, 281, 19, 250);
   pullDuck(cv, {306, 247, 42, 35});
 }
