@@ -212,6 +212,74 @@ void apronOnPeg(Canvas& cv, Rect r) {
   });
 }
 
+// The maker's workbench: a thick oak top seen a little from above, its front rail dark with handling, square legs
+// on a low shelf where an offcut of board waits, and curled shavings left on the top and under its end; fills r.
+void makersBench(Canvas& cv, Rect r) {
+  const Color oak = kToyTheme.timber, shavings = Color::hex(0xecd2a0);
+  cv.fit(r, 180, 56, [&] {
+    for (double x : {12.0, 168.0}) contactShadow(cv, x, 55.5, 10, 1.6);
+    softShape(cv, roundRect({10, 20, 160, 34}), kPlum.alpha(.35), 6);  // the shade under the top
+    // The back legs, further off and in the top's shadow; then the shelf between them and the front legs.
+    for (double x : {24.0, 146.0})
+      wood(cv, roundRect({x, 14, 10, 36}, 1), {x, 14, 10, 36}, darken(oak, .45), Grain::Along, .4);
+    wood(cv, roundRect({14, 40, 152, 5}, 1), {14, 40, 152, 5}, darken(oak, .25), Grain::Across, .6);
+    wood(cv, roundRect({46, 34, 62, 6}, 1), {46, 34, 62, 6}, lighten(oak, .2), Grain::Across, .6);  // the offcut
+    castShadow(cv, 2, 1.5, 2.5, .4, [&] {
+      for (double x : {6.0, 162.0})
+        wood(cv, roundRect({x, 14, 12, 42}, 1), {x, 14, 12, 42}, darken(oak, .12), Grain::Along, .8);
+      wood(cv, polygon({{6, 0}, {174, 0}, {180, 7}, {0, 7}}), {0, 0, 180, 7}, lighten(oak, .12), Grain::Across, .6);
+      wood(cv, roundRect({0, 7, 180, 9}, 1), {0, 7, 180, 9}, darken(oak, .08), Grain::Across, 1);
+    });
+    cv.stroke(segment(1, 7.3, 179, 7.3), kHighlight.alpha(.5), .7);  // the light along the front arris
+    // Knife marks and a worn patch where the work is held.
+    cv.fill(ellipse(120, 3.5, 26, 2.4), lighten(oak, .3).alpha(.35));
+    for (double x : {112.0, 126.0}) cv.stroke(segment(x, 2, x + 7, 5), darken(oak, .4).alpha(.4), .4);
+    // Shavings swept into one loose heap on the boards under the left end: a mound of pale curls, tangled, none
+    // standing alone.
+    softShape(cv, ellipse(30, 56, 22, 3), kPlum.alpha(.35), 2);
+    shade(cv, svgPath("M10 57 C12 50 20 47 30 47 C40 47 48 51 50 57 Z"), darken(shavings, .12), {.bevel = .8});
+    Rng& rng = cv.rng();
+    for (int i = 0; i < 22; i++) {
+      const double x = rng.uniform(13, 47), y = rng.uniform(49, 56), s = rng.uniform(.5, .9);
+      cv.at(x, y, rng.uniform(-40, 40), s, [&] {
+        cv.stroke(svgPath("M-3 1 C-2 -3 3 -3 3 0 C3 2 0 2 0 0"), rng.uniform() < .5 ? shavings : lighten(shavings, .2),
+                  1.1);
+      });
+    }
+  });
+}
+
+// A child's sledge stood on end against the wainscot for the summer, leaning a little: its runners curl over at
+// the top like a scroll, shod with iron, under one red deck of boards and the cord it is pulled by; fills r.
+void sledgeOnEnd(Canvas& cv, Rect r) {
+  const Color red = Color::hex(0xb04a38), iron = Color::hex(0x5a5660);
+  cv.fit(r, 40, 92, [&] {
+    contactShadow(cv, 22, 91, 16, 2);
+    castShadow(cv, 3, 1.5, 3, .4, [&] {
+      cv.at(22, 92, 8, 1, [&] {  // leaning from its foot
+        for (double x : {-15.0, 9.0}) {
+          const std::string a = std::to_string(x), b = std::to_string(x + 6);
+          wood(cv,
+               svgPath("M" + a + " 0 L" + a + " -72 C" + a + " -90 " + std::to_string(x + 18) + " -92 " +
+                       std::to_string(x + 16) + " -80 C" + std::to_string(x + 15) + " -74 " + b + " -76 " + b +
+                       " -70 L" + b + " 0 Z"),
+               {x, -92, 18, 92}, darken(kToyTheme.timber, .05), Grain::Along, .8);
+          cv.stroke(svgPath("M" + std::to_string(x + .6) + " -1 L" + std::to_string(x + .6) + " -72 C" +
+                            std::to_string(x + .6) + " -88 " + std::to_string(x + 17) + " -90 " +
+                            std::to_string(x + 15.5) + " -80"),
+                    iron, 1.1);
+        }
+        const Shape deck = roundRect({-11, -64, 22, 50}, 2);
+        shade(cv, deck, red, {.bevel = 1});
+        cv.clip(deck, [&] {
+          for (double x : {-3.7, 3.7}) cv.stroke(segment(x, -64, x, -14), darken(red, .35).alpha(.7), .6);
+        });
+        cv.stroke(svgPath("M-9 -66 C-6 -52 6 -52 9 -66"), Color::hex(0xe0d0b0), .9);  // the cord
+      });
+    });
+  });
+}
+
 // Where a floor prop meets the boards: a soft dark pool under its feet and a fainter shadow thrown towards the
 // viewer and away from the wall's lamp at `keyX`, so that it stands on the floor rather than over it.
 void standsOn(Canvas& cv, double cx, double y, double halfW, double keyX) {
@@ -269,9 +337,10 @@ void wall1(Canvas& cv) {
   standsOn(cv, 70, 240, 28, 110);
   standsOn(cv, 404, 241, 20, 110);
   bookcase(cv, {44, 146, 52, 94}, darken(kToyTheme.timber, .1), 3, Books::Bound);
+  sledgeOnEnd(cv, {346, 146, 40, 92});
   barrel(cv, {384, 192, 40, 50});
-  for (double x : {158.0, 322.0}) standsOn(cv, x, 234, 12, 110);
-  writingDesk(cv, {150, 182, 180, 52}, kToyTheme.timber);
+  for (double x : {162.0, 318.0}) standsOn(cv, x, 238, 12, 110);
+  makersBench(cv, {150, 182, 180, 56});
   teddyBear(cv, {162, 146, 34, 38});
   spinningTop(cv, {296, 164, 16, 20}, kToyColors[5]);
   marionette(cv, {222, 70, 44, 84});
@@ -303,11 +372,14 @@ void wall2(Canvas& cv) {
   haze(cv, roundRect({216, 80, 68, 24}, 3), Color::hex(0xffc888, .5), 5);
   // The shop's cat asleep in the warm patch the window lays on the boards.
   sleepingCat(cv, {232, 222, 52, 26}, Color::hex(0x8a7a72));
-  standsOn(cv, 355, 239, 14, 250);
-  nutcracker(cv, {340, 146, 30, 94});
-  hangingPlane(cv, {350, 86, 60, 30});
-  standsOn(cv, 393, 241, 15, 250);
-  pullDuck(cv, {376, 214, 34, 28});
+  // The shop's sentry, a nutcracker as tall as a child, guards the corner on a turned plinth, far enough from the
+  // window that its close-up leaves him out; the plane turns over his shoulder and the duck has been pulled out
+  // onto the runner, nearer us.
+  standsOn(cv, 402, 240, 21, 250);
+  nutcracker(cv, {382, 110, 41, 130});
+  hangingPlane(cv, {382, 76, 56, 28});
+  standsOn(cv, 326, 281, 19, 250);
+  pullDuck(cv, {306, 247, 42, 35});
 }
 
 void wall3(Canvas& cv) {
@@ -357,6 +429,12 @@ void wallScene(Canvas& cv, int wall) {
   shopWalls(cv, wall);
   pictureRail(cv);
   walls[wall](cv);
+  // The red curtain that hangs in the doorway to the back workshop frames the near corner on the two walls whose
+  // upper corner there holds nothing hung.
+  Theme drape = kToyTheme;
+  drape.cloth = Color::hex(0xa8403a);
+  if (wall == 0) foreground(cv, drape, Foreground::CurtainEdge, Side::Right);
+  if (wall == 3) foreground(cv, drape, Foreground::CurtainEdge, Side::Left);
 }
 
 namespace {
@@ -388,9 +466,11 @@ void wallLightMap(Canvas& cv, int wall) {
 // lamp's pools read by contrast rather than by a brighter wall.
 void fallOff(Canvas& cv, Point source) {
   cv.fill(roundRect({-40, -20, 560, 360}),
-          Paint::radial(source, 300, {{0, kPlum.alpha(0)}, {.32, kPlum.alpha(0)}, {1, kPlum.alpha(.4)}}));
-  cv.fill(roundRect({-40, -20, 560, 120}),
-          Paint::vertical({0, 44, 1, 56}, {{0, kPlum.alpha(.3)}, {1, kPlum.alpha(0)}}));
+          Paint::radial(source, 300, {{0, kPlum.alpha(0)}, {.3, kPlum.alpha(0)}, {1, kPlum.alpha(.48)}}));
+  cv.fill(roundRect({-40, -20, 560, 140}),
+          Paint::vertical({0, 44, 1, 76}, {{0, kPlum.alpha(.38)}, {.4, kPlum.alpha(.14)}, {1, kPlum.alpha(0)}}));
+  // The side walls turn away from the lamp: each corner is a soft band of shade from the ceiling to the floor.
+  for (double x : {-20.0, 500.0}) softShape(cv, ellipse(x, 150, 60, 190), kPlum.alpha(.22), 30);
 }
 
 void wallLight(Canvas& cv, int wall) {

@@ -173,6 +173,57 @@ void stove(Canvas& cv, Rect r) {
   glow(cv, roundRect(door.inset(2), 2));
 }
 
+// The log box by the stove: an open crib of weathered slats on two runners, split alder logs heaped in it above its
+// rim and one leaning against it, bark out; fills r. No lid, nothing to open.
+void logBox(Canvas& cv, Rect r) {
+  const Color slat = Color::hex(0x8a6444), bark = Color::hex(0x5a4636), heart = Color::hex(0xd8b07a);
+  cv.fit(r, 40, 36, [&] {
+    contactShadow(cv, 20, 35.5, 19, 2.2);
+    // The logs heaped behind the front slats: split faces pale, bark dark, each at its own slant.
+    const double logs[][4] = {{4, 10, 16, -8}, {14, 6, 18, 6}, {22, 11, 15, -3}};
+    for (const auto& l : logs)
+      cv.at(l[0] + l[2] / 2, l[1] + 3, l[3], 1, [&] {
+        shade(cv, roundRect({-l[2] / 2, -3.2, l[2], 6.4}, 2.5), bark, {.bevel = .6});
+        cv.fill(polygon({{-l[2] / 2 + 1, -1}, {l[2] / 2 - 1, -2}, {l[2] / 2 - 1, .6}, {-l[2] / 2 + 1, 1.4}}),
+                heart.alpha(.85));
+      });
+    castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+      for (double y : {14.0, 21.0, 28.0})
+        wood(cv, roundRect({1, y, 38, 6}, 1), {1, y, 38, 6}, mix(slat, bark, (y - 14) / 40), Grain::Across, .6);
+      for (double x : {1.0, 35.0}) wood(cv, roundRect({x, 12, 4, 22}, 1), {x, 12, 4, 22}, darken(slat, .2), Grain::Along, .6);
+      wood(cv, roundRect({0, 33, 40, 3}, 1), {0, 33, 40, 3}, darken(slat, .35), Grain::Across, .4);
+    });
+    cv.stroke(segment(2, 14.4, 38, 14.4), kHighlight.alpha(.35), .5);
+    // A log leant against the box's end, with its own shadow on the boards.
+    softShape(cv, ellipse(40, 35.5, 4, 1.2), kPlum.alpha(.5), 1.2);
+    cv.at(39, 22, 12, 1, [&] {
+      shade(cv, roundRect({-3.2, -13, 6.4, 26}, 2.5), bark, {.bevel = .7});
+      shade(cv, ellipse(0, -13, 3.2, 1.6), heart, {.bevel = .3});
+    });
+  });
+}
+
+// The millwright's three-legged stool, left out on the boards nearer us than the wall: an adzed elm seat seen from
+// a little above, splayed ash legs; fills r.
+void stool(Canvas& cv, Rect r) {
+  const Color elm = Color::hex(0x9a6a42), ash = Color::hex(0xb08a5e);
+  cv.fit(r, 44, 48, [&] {
+    contactShadow(cv, 22, 46, 20, 3);
+    softShape(cv, ellipse(22, 44, 17, 3), kPlum.alpha(.3), 3);
+    // The back leg first, in the seat's shadow, then the two front legs splayed out.
+    wood(cv, polygon({{20, 12}, {25, 12}, {26, 40}, {22, 40}}), {20, 12, 6, 28}, darken(ash, .4), Grain::Along, .4);
+    castShadow(cv, 1.5, 1.5, 2, .45, [&] {
+      wood(cv, polygon({{9, 12}, {15, 12}, {9, 47}, {4, 47}}), {4, 12, 11, 35}, ash, Grain::Along, .6);
+      wood(cv, polygon({{29, 12}, {35, 12}, {40, 47}, {35, 47}}), {29, 12, 11, 35}, darken(ash, .1), Grain::Along, .6);
+      wood(cv, roundRect({9, 30, 27, 2.6}, 1.2), {9, 30, 27, 2.6}, darken(ash, .2), Grain::Across, .4);  // the rung
+      // The seat: its thickness, then the top, worn paler where it is sat on.
+      wood(cv, ellipse(22, 11, 21, 7), {1, 4, 42, 14}, darken(elm, .3), Grain::Across, .8);
+      wood(cv, ellipse(22, 8.5, 21, 6.5), {1, 2, 42, 13}, elm, Grain::Across, 1);
+    });
+    cv.fill(ellipse(19, 7.5, 11, 3), lighten(elm, .25).alpha(.35));
+  });
+}
+
 // What every window of the loft looks out on: sky over the wide millpond, the water from `horizon` (a share of r's
 // height) down, rippled paler towards us.
 void millraceView(Canvas& cv, Rect r, double horizon) {
@@ -312,8 +363,10 @@ void switchCupboard(Canvas& cv, Rect r) {
 
 // A worn millstone leaning on the wall, its dressing of furrows in quarters.
 void millstone(Canvas& cv, Point c, double r) {
-  contactShadow(cv, c.x, c.y + r, r * .8, 4);
+  contactShadow(cv, c.x + r * .1, c.y + r, r * .85, 4);
   castShadow(cv, 3, 2, 4, .5, [&] {
+    // The stone stands on its edge a little turned from us: its dressed rim shows as a band on the right.
+    shade(cv, ellipse(c.x + r * .14, c.y, r * .98, r), Color::hex(0x7e7266), {.bevel = 1.5});
     shade(cv, ellipse(c.x, c.y, r, r), Color::hex(0xb0a494), {.bevel = 2.5});
     for (int q = 0; q < 8; q++) {
       const double a = q * 3.14159265 / 4;
@@ -747,6 +800,8 @@ void tableThings(Canvas& cv, double top) {
 void cornerShade(Canvas& cv) {
   softShape(cv, roundRect({-40, 30, 560, 34}), kPlum.alpha(.22), 18);
   for (double x : {-30.0, 510.0}) softShape(cv, ellipse(x, 70, 90, 150), kPlum.alpha(.32), 40);
+  // Lower down the side walls turn from the light too: a softer band of shade down each corner to the boards.
+  for (double x : {-20.0, 500.0}) softShape(cv, ellipse(x, 200, 50, 120), kPlum.alpha(.18), 30);
 }
 
 void wall0(Canvas& cv) {
@@ -761,6 +816,7 @@ void wall0(Canvas& cv) {
   softShape(cv, ellipse(94, 262, 44, 9), Color::hex(0xffd090).alpha(.35), 6);
   ragRug(cv, {262, 284}, 120, 25);
   stove(cv, {62, 168, 60, 72});
+  logBox(cv, {134, 206, 40, 36});
   Rect cabinet = kWallLockOnWall;
   switchCupboard(cv, cabinet);
   fitCentered(cv, kSwitchPanelNear, cabinet.inset(4), [&] {
@@ -771,8 +827,11 @@ void wall0(Canvas& cv) {
   Rect frame = kColorClueOnWall;
   castShadow(cv, 1.5, 2.5, 2, .5, [&] { fitCentered(cv, kMosaicNear, frame, [&] { mosaic(cv); }); });
   toolRack(cv, {346, 184, 64, 32});
+  stool(cv, {356, 242, 40, 44});
   hungSack(cv, {140, 100, 30, 48});
   hookLantern(cv, {400, 44}, 52);
+  // Overhead near us, the loft's tie beam crosses the corner over the stove.
+  foreground(cv, kMillTheme, Foreground::Beam, Side::Left);
   cornerShade(cv);
 }
 
@@ -839,6 +898,7 @@ namespace {
 void wall2(Canvas& cv) {
   millShell(cv);
   wall2Things(cv, Wall2Part::None);
+  foreground(cv, kMillTheme, Foreground::Beam, Side::Left);
   cornerShade(cv);
 }
 
@@ -876,7 +936,7 @@ void wall3(Canvas& cv) {
   }
   millWindow(cv, {70, 76, 56, 70}, Casement::Shuttered);
   pail(cv, {78, 208, 30, 32});
-  millstone(cv, {392, 214}, 24);
+  millstone(cv, {384, 205}, 34);
   eelNet(cv, {404, 60}, 96);
   trestleTable(cv, {150, 210, 210, 9}, 8, 262);
   tableThings(cv, 206);
