@@ -429,12 +429,6 @@ void wallScene(Canvas& cv, int wall) {
   shopWalls(cv, wall);
   pictureRail(cv);
   walls[wall](cv);
-  // The red curtain that hangs in the doorway to the back workshop frames the near corner on the two walls whose
-  // upper corner there holds nothing hung.
-  Theme drape = kToyTheme;
-  drape.cloth = Color::hex(0xa8403a);
-  if (wall == 0) foreground(cv, drape, Foreground::CurtainEdge, Side::Right);
-  if (wall == 3) foreground(cv, drape, Foreground::CurtainEdge, Side::Left);
 }
 
 namespace {

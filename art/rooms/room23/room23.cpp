@@ -830,8 +830,6 @@ void wall0(Canvas& cv) {
   stool(cv, {356, 242, 40, 44});
   hungSack(cv, {140, 100, 30, 48});
   hookLantern(cv, {400, 44}, 52);
-  // Overhead near us, the loft's tie beam crosses the corner over the stove.
-  foreground(cv, kMillTheme, Foreground::Beam, Side::Left);
   cornerShade(cv);
 }
 
@@ -898,7 +896,6 @@ namespace {
 void wall2(Canvas& cv) {
   millShell(cv);
   wall2Things(cv, Wall2Part::None);
-  foreground(cv, kMillTheme, Foreground::Beam, Side::Left);
   cornerShade(cv);
 }
 
