@@ -795,7 +795,7 @@ void kitchenTable(Canvas& cv, double x1, double x2, double y) {
     shade(cv, ellipse(x, foot - 1.2, 2.6, 1.4), darken(c, .15), {.bevel = .4});
     softShape(cv, ellipse(x + 1, foot, 5, 1.5), kPlum.alpha(.55), 1.5);
   };
-  for (double x : {x1 + 14, x2 - 14}) leg(x, y - 2, back, darken(t.timber, .38));
+  for (double x : {x1 + 16, x2 - 16}) leg(x, y - 2, back, darken(t.timber, .22));
   const Rect frame{x1 + 4, y + 4, x2 - x1 - 8, 7};
   wood(cv, roundRect(frame), frame, darken(t.timber, .1), Grain::Across, .9);
   shadeBelow(cv, {frame.x, frame.bottom(), frame.w, 5}, .45);
@@ -809,17 +809,19 @@ void kitchenTable(Canvas& cv, double x1, double x2, double y) {
   cv.stroke(segment(x1 + 1, y + 1.2, x2 - 1, y + 1.2), kCream.alpha(.6), .5);
   // A red-checked cloth laid across its middle, hanging over the front edge in soft folds.
   const double c1 = x1 + (x2 - x1) * .34, c2 = x1 + (x2 - x1) * .7;
-  const Shape cloth = svgPath("M" + std::to_string(c1 + 3) + " " + std::to_string(y - 8) + " L" + std::to_string(c2 - 3) +
-                              " " + std::to_string(y - 8) + " L" + std::to_string(c2) + " " + std::to_string(y + 1) +
-                              " L" + std::to_string(c2 + 1) + " " + std::to_string(y + 13) + " Q" +
-                              std::to_string((c1 + c2) / 2) + " " + std::to_string(y + 16) + " " +
-                              std::to_string(c1 - 1) + " " + std::to_string(y + 13) + " L" + std::to_string(c1) + " " +
-                              std::to_string(y + 1) + "Z");
+  const Shape cloth =
+      svgPath("M" + std::to_string(c1 + 3) + " " + std::to_string(y - 8) + " L" + std::to_string(c2 - 3) + " " +
+              std::to_string(y - 8) + " L" + std::to_string(c2) + " " + std::to_string(y + 1) + " L" +
+              std::to_string(c2 + 1) + " " + std::to_string(y + 13) + " Q" + std::to_string((c1 + c2) / 2) + " " +
+              std::to_string(y + 16) + " " + std::to_string(c1 - 1) + " " + std::to_string(y + 13) + " L" +
+              std::to_string(c1) + " " + std::to_string(y + 1) + "Z");
   fabric(cv, cloth, Color::hex(0xe8dcc8), .8);
   cv.clip(cloth, [&] {
     for (double x = c1 - 4; x < c2 + 4; x += 4) cv.fill(roundRect({x, y - 10, 2, 30}), Color::hex(0xa83a30, .32));
-    for (double yy = y - 8; yy < y + 16; yy += 4) cv.fill(roundRect({c1 - 4, yy, c2 - c1 + 8, 2}), Color::hex(0xa83a30, .32));
-    cv.fill(roundRect({c1 - 4, y + 1, c2 - c1 + 8, 16}), Paint::vertical({0, y + 1, 1, 15}, {{0, kPlum.alpha(.15)}, {1, kPlum.alpha(.32)}}));
+    for (double yy = y - 8; yy < y + 16; yy += 4)
+      cv.fill(roundRect({c1 - 4, yy, c2 - c1 + 8, 2}), Color::hex(0xa83a30, .32));
+    cv.fill(roundRect({c1 - 4, y + 1, c2 - c1 + 8, 16}),
+            Paint::vertical({0, y + 1, 1, 15}, {{0, kPlum.alpha(.15)}, {1, kPlum.alpha(.32)}}));
   });
   // The loaf on its board at the left end, the bowl at the right.
   const double lx = x1 + (x2 - x1) * .18;
@@ -827,9 +829,10 @@ void kitchenTable(Canvas& cv, double x1, double x2, double y) {
   wood(cv, polygon({{lx - 13, y - 5}, {lx + 13, y - 5}, {lx + 15, y - 1}, {lx - 15, y - 1}}), {lx - 15, y - 5, 30, 4},
        Color::hex(0xb08a5a), Grain::Across, .5);
   castShadow(cv, 1, 1, 2, .35, [&] {
-    shade(cv, svgPath("M" + std::to_string(lx - 10) + " " + std::to_string(y - 3) + " C" + std::to_string(lx - 11) +
-                      " " + std::to_string(y - 13) + " " + std::to_string(lx + 11) + " " + std::to_string(y - 13) + " " +
-                      std::to_string(lx + 10) + " " + std::to_string(y - 3) + "Z"),
+    shade(cv,
+          svgPath("M" + std::to_string(lx - 10) + " " + std::to_string(y - 3) + " C" + std::to_string(lx - 11) + " " +
+                  std::to_string(y - 13) + " " + std::to_string(lx + 11) + " " + std::to_string(y - 13) + " " +
+                  std::to_string(lx + 10) + " " + std::to_string(y - 3) + "Z"),
           Color::hex(0xc08444), {.bevel = 1, .gloss = .3});
   });
   for (double k : {-4.0, 0.0, 4.0})
@@ -837,10 +840,11 @@ void kitchenTable(Canvas& cv, double x1, double x2, double y) {
   const double bx = x1 + (x2 - x1) * .86;
   contactShadow(cv, bx, y - 2, 11, 1.5);
   castShadow(cv, 1, 1, 2, .35, [&] {
-    shade(cv, svgPath("M" + std::to_string(bx - 10) + " " + std::to_string(y - 10) + " L" + std::to_string(bx + 10) +
-                      " " + std::to_string(y - 10) + " Q" + std::to_string(bx + 9) + " " + std::to_string(y - 2) + " " +
-                      std::to_string(bx) + " " + std::to_string(y - 2) + " Q" + std::to_string(bx - 9) + " " +
-                      std::to_string(y - 2) + " " + std::to_string(bx - 10) + " " + std::to_string(y - 10) + "Z"),
+    shade(cv,
+          svgPath("M" + std::to_string(bx - 10) + " " + std::to_string(y - 10) + " L" + std::to_string(bx + 10) + " " +
+                  std::to_string(y - 10) + " Q" + std::to_string(bx + 9) + " " + std::to_string(y - 2) + " " +
+                  std::to_string(bx) + " " + std::to_string(y - 2) + " Q" + std::to_string(bx - 9) + " " +
+                  std::to_string(y - 2) + " " + std::to_string(bx - 10) + " " + std::to_string(y - 10) + "Z"),
           Color::hex(0xd8b060), {.bevel = .9, .gloss = .45});
   });
   shade(cv, ellipse(bx, y - 10, 10, 2.2), Color::hex(0x9a7440), {.bevel = -.4});

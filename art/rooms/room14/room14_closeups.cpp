@@ -500,14 +500,13 @@ void drawerButton(Canvas& cv, int tool) {
 
 void cabinetCloseUp(Canvas& cv) {
   nearFace(cv, 3, {178, 182}, 2.6);
-  // The counter it stands on, as wall 3 shows it, seen as near as the cabinet: its marble top and reeded front run
-  // out of the view on both sides (its vase and magazines stand beyond the view's edges).
+  // The counter it stands on, as wall 3 shows it, seen as near as the cabinet: the view's ground, its marble top and
+  // reeded front running out of the view on both sides (its vase and magazines stand beyond the view's edges).
   const Rect c = kCabinetNearBox;
-  const double zoom = c.w / 72, cx = c.centerX() - (139 + 36 - kCounterOnWall3.x) * zoom;
-  const Rect counter{cx, c.bottom() - (218 - kCounterOnWall3.y) * zoom, kCounterOnWall3.w * zoom,
-                     kCounterOnWall3.h * zoom};
+  const double zoom = c.w / 72;
+  cv.place(c.centerX() - (139 + 36 - kCounterOnWall3.x) * zoom, c.bottom() - (218 - kCounterOnWall3.y) * zoom, zoom,
+           zoom, [&] { counterDesign(cv, false); });
   contactShadow(cv, c.centerX(), c.bottom() + 2, c.w * .56, 8);
-  shopCounter(cv, counter, false);
   coinCabinet(cv, c);
   lightPool(cv, c.centerX(), c.y + 80, 130, 70, kLamplight, .25);
 }
