@@ -707,7 +707,28 @@ void wall1(Canvas& cv) {
   plankDoor(cv, kDoorOnWall);
   sampler(cv, {354, 78, 30, 36});  // a needlework picture on the bare plaster: plainly dressing
   bellows(cv, {208, 80, 30, 56});  // hung from a nail by the door post
-  strawHat(cv, {294, 164, 46, 31});  // on a peg in the lamp's light over the bench
+  // A walnut peg rail by the way out, a wool shawl on its first peg and the straw hat on the second, in the lamp's
+  // light over the bench: the hat no longer hangs on the bare plaster.
+  const Rect pegRail{262, 163, 88, 6};
+  castShadow(cv, 1.5, 2, 2.5, .4,
+             [&] { wood(cv, roundRect(pegRail, 1), pegRail, kCottageTheme.panel, Grain::Across, .8); });
+  for (double x : {266.0, 346.0}) timberPeg(cv, {x, 166});
+  castShadow(cv, 2, 3, 3, .4, [&] {
+    const Color wool = Color::hex(0x6f8a66);
+    const Shape shawl =
+        svgPath("M283 164 C276 165 272 172 270 195 L276 198 L283 193 L290 198 L296 195 C294 172 290 165 283 164Z");
+    fabric(cv, shawl, wool, 1.2);
+    cv.clip(shawl, [&] {
+      cv.fill(roundRect({268, 187, 30, 3}), Color::hex(0xe6d8b8, .85));  // a cream stripe knitted in near its edge
+      cv.fill(
+          roundRect({268, 164, 30, 36}),
+          Paint::linear({270, 0}, {296, 0}, {{0, kPlum.alpha(.05)}, {.5, kCream.alpha(.12)}, {1, kPlum.alpha(.3)}}));
+    });
+    cv.stroke(svgPath("M283 166 C281 176 281 186 283 193"), darken(wool, .3).alpha(.6),
+              .6);  // the fold between its halves
+  });
+  shade(cv, roundRect({281, 163.5, 4, 5}, 1), Color::hex(0x5a3a24), {.bevel = .5});  // its peg
+  strawHat(cv, {294, 164, 46, 31});
   rushMat(cv, 214, 350, .14, .56);  // before the bench, on the tiles
   // The table where the box stands, a leather pad under the box so that it reads, and the lamp over it.
   bench(cv, 236, 364, 229);
